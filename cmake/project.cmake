@@ -1,0 +1,36 @@
+# Helpers shared by the folder CMakeLists files.
+
+# project_library(<name> [DEPS <lib>...] [SYSTEM <lib>...])
+# Builds every .cpp of the calling folder into the static library <name>.
+function(project_library name)
+  cmake_parse_arguments(PL "" "" "DEPS;SYSTEM" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_link_libraries(${name} PUBLIC ${PL_DEPS} ${PL_SYSTEM})
+  else()
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE ${PL_DEPS} ${PL_SYSTEM})
+  endif()
+endfunction()
+
+# project_tests(<name> [DEPS <lib>...])
+# Builds every .cpp of the calling tests folder into test_<name>, linked with
+# library <name>, and registers it with CTest. Tests run with the tests folder's
+# data/ directory in TEST_DATA_DIR and a scratch directory in TEST_TMP_DIR.
+function(project_tests name)
+  cmake_parse_arguments(PT "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(test_${name} ${sources})
+  target_link_libraries(test_${name} PRIVATE ${name} ${PT_DEPS} GTest::gtest GTest::gtest_main)
+  target_compile_definitions(test_${name} PRIVATE
+    TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
+    PROJECT_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
+  add_test(NAME ${name} COMMAND test_${name})
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "TEST_TMP_DIR=${CMAKE_CURRENT_BINARY_DIR}/tmp")
+  file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/tmp)
+endfunction()
