@@ -1,0 +1,146 @@
+// Desktop services of the stand-in: environment, current object, program start, timer and the
+// session calls of the GUI library. What the desktop would hand over comes from the environment.
+#include "gui/zeb.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+extern char **environ;
+
+namespace {
+int Timer_On = 0;
+int Mouse_Wheel_On = 0;
+ZEB_Close_Fct Close_Fct = nullptr;
+ZEB_Sometimes_Fct Sometimes_Fct = nullptr;
+char Frame_Title[256] = "";
+}
+
+const char *ZEBGetEnv(const char *name)
+{
+    if (name == nullptr || *name == '\0')
+        return nullptr;
+    const char *value = std::getenv(name);
+    return (value != nullptr && *value != '\0') ? value : nullptr;
+}
+
+int ZEBGetUserSetting(const char *name, int def)
+{
+    if (name == nullptr)
+        return def;
+    std::string key = std::string(ZEB_ENV_USER_SETTING) + name;
+    const char *value = ZEBGetEnv(key.c_str());
+    if (value == nullptr)
+        return def;
+    char *end = nullptr;
+    long v = std::strtol(value, &end, 10);
+    return (end != value) ? static_cast<int>(v) : def;
+}
+
+// Desktop paths are written with '\\'; this machine needs '/'.
+static std::string Slash_Path(const char *path)
+{
+    std::string p(path);
+    for (char &c : p)
+        if (c == '\\')
+            c = '/';
+    return p;
+}
+
+int ZEBSpawnv(int mode, const char *path, const char *const *arguments)
+{
+    if (path == nullptr || *path == '\0')
+        return -1;
+    std::string program = Slash_Path(path);
+    std::vector<char *> argv;
+    std::vector<std::string> copies;
+    if (arguments != nullptr)
+        for (const char *const *a = arguments; *a != nullptr; ++a)
+            copies.emplace_back(*a);
+    if (copies.empty())
+        copies.push_back(program);
+    for (std::string &s : copies)
+        argv.push_back(s.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0)
+        return -1;
+    if (mode != 0)
+        return 0;
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0)
+        if (errno != EINTR)
+            return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+int FindZEBWindow(const char *title, int n)
+{
+    (void)title;
+    (void)n;
+    return 0;
+}
+
+void ZEBSleep(int ms)
+{
+    if (ms <= 0)
+        return;
+    struct timespec t;
+    t.tv_sec = ms / 1000;
+    t.tv_nsec = static_cast<long>(ms % 1000) * 1000000L;
+    while (nanosleep(&t, &t) != 0 && errno == EINTR) {
+    }
+}
+
+int ZEBSetTimer(int on)
+{
+    int former = Timer_On;
+    Timer_On = on ? 1 : 0;
+    return former;
+}
+
+const char *CurOb_Privat_Datapath(void) { return ZEBGetEnv(ZEB_ENV_PRIVATE_DATAPATH); }
+int CurOb_Application_Number(void) { return ZEB_APPLICATION_NUMBER; }
+
+int CurOb_Object_Id(void)
+{
+    const char *id = ZEBGetEnv(ZEB_ENV_OBJECT_ID);
+    return id ? std::atoi(id) : 0;
+}
+
+const char *CurOb_Basicname(void) { return ZEBGetEnv(ZEB_ENV_OBJECT_NAME); }
+const char *CurOb_Filername(void) { return ZEBGetEnv(ZEB_ENV_FILER_NAME); }
+const char *CurOb_Suffixname(void) { return ZEBGetEnv(ZEB_ENV_SUFFIX_NAME); }
+const char *CurOb_Programname(void) { return ZEBGetEnv(ZEB_ENV_PROGRAM_NAME); }
+const char *CurOb_Programstring(void) { return ZEBGetEnv(ZEB_ENV_PROGRAM_STRING); }
+const char *CurOb_Versionstring(void) { return ZEBGetEnv(ZEB_ENV_VERSION_STRING); }
+
+// Without a screen there is no graphics mode and no sheet system to set up or leave; the calls
+// stay so that the start-up and the close callback run unchanged.
+void Init_Grafik_Mode(void) {}
+void Exit_Grafik_Mode(void) {}
+void Init_Prop_Sheets(void) {}
+void Exit_Prop_Sheets(void) {}
+void Set_MouseWheel_Activity(int on) { Mouse_Wheel_On = on ? 1 : 0; }
+int Get_MouseWheel_Activity(void) { return Mouse_Wheel_On; }
+
+void ZEBSetFrameTitle(const char *text)
+{
+    std::snprintf(Frame_Title, sizeof Frame_Title, "%s", text ? text : "");
+}
+
+const char *ZEBGetFrameTitle(void) { return Frame_Title; }
+void ZEBSetCloseFct(ZEB_Close_Fct callback) { Close_Fct = callback; }
+ZEB_Close_Fct ZEBGetCloseFct(void) { return Close_Fct; }
+
+void *ZEB_STDIO_FCT = nullptr;
+
+void ZEBSetStdioFctPtr(void *table) { ZEB_STDIO_FCT = table; }
+
+void Set_CallSometimesFunc_to_PS(ZEB_Sometimes_Fct function) { Sometimes_Fct = function; }
+ZEB_Sometimes_Fct Get_CallSometimesFunc_of_PS(void) { return Sometimes_Fct; }

@@ -1,0 +1,194 @@
+// List layout library stand-in: directive lines for the page layout of the output list,
+// and text measurement with the advance widths of DejaVu Sans.
+#include "listlayout/oli_layout.h"
+
+#include "base/stdio_table.h"
+#include "gui/zeb.h"
+
+#include <array>
+#include <cstdarg>
+#include <string>
+
+namespace {
+
+// Advance widths of DejaVu Sans (units per em 2048) for each list byte, read from the font's
+// hmtx table at development time. Bytes 0x80..0xFF are the glyphs of cp850, except the list
+// font's symbols: 0x88 arrow, 0x8C diameter, 0xB2 sum, 0xEC infinity, 0xF2 >=, 0xF3 <=, 0xFA cube.
+constexpr int DejaVu_Units_Per_Em = 2048;
+const std::array<short, 256> DejaVu_Advance = {
+       0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,
+       0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,
+     651,  821,  942, 1716, 1303, 1946, 1597,  563,  799,  799, 1024, 1716,  651,  739,  651,  690,
+    1303, 1303, 1303, 1303, 1303, 1303, 1303, 1303, 1303, 1303,  690,  690, 1716, 1716, 1716, 1087,
+    2048, 1401, 1405, 1430, 1577, 1294, 1178, 1587, 1540,  604,  604, 1343, 1141, 1767, 1532, 1612,
+    1235, 1612, 1423, 1300, 1251, 1499, 1401, 2025, 1403, 1251, 1403,  799,  690,  799, 1716, 1024,
+    1024, 1255, 1300, 1126, 1300, 1260,  721, 1300, 1298,  569,  569, 1186,  569, 1995, 1298, 1253,
+    1300, 1300,  842, 1067,  803, 1298, 1212, 1675, 1212, 1212, 1075, 1303,  690, 1303, 1716, 1229,
+    1430, 1298, 1260, 1255, 1255, 1255, 1255, 1126, 1716, 1260, 1260,  569, 1233,  569, 1401, 1401,
+    1294, 2011, 1995, 1253, 1253, 1253, 1298, 1298, 1212, 1612, 1499, 1253, 1303, 1612, 1716,  721,
+    1255,  569, 1253, 1298, 1298, 1532,  965,  965, 1087, 2048, 1716, 1985, 1985,  821, 1253, 1253,
+    1575, 1575, 1380, 1233, 1233, 1401, 1401, 1401, 2048, 1233, 1233, 1233, 1233, 1303, 1303, 1233,
+    1233, 1233, 1233, 1233, 1233, 1233, 1255, 1401, 1233, 1233, 1233, 1233, 1233, 1233, 1233, 1303,
+    1253, 1587, 1294, 1294, 1294,  569,  604,  604,  604, 1233, 1233, 1575, 1575,  690,  604, 1575,
+    1612, 1290, 1612, 1612, 1253, 1612, 1303, 1300, 1239, 1499, 1499, 1499, 1706, 1251, 1024, 1024,
+     739, 1716, 1716, 1716, 1303, 1024, 1716, 1024, 1024, 1024,  821,  821,  821,  821, 1935,  651,
+};
+
+constexpr unsigned char Escape_Byte = 0xCE;
+
+OLI_Table_Colours_Record Table_Colours = {0xF0F0F0, 0xF0F0F0, 0x000000, 0x808080, 0};
+
+// One directive line through the stdio table that the program handed over; before the
+// hand-over the line is written as it stands.
+void Write_Directive(FILE* file, const char* format, ...)
+{
+    if (!file) return;
+    char line[600];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(line, sizeof line, format, args);
+    va_end(args);
+    if (ZEB_STDIO_FCT)
+        static_cast<ZEB_Stdio_Functions*>(ZEB_STDIO_FCT)->fprintf(file, "#LAYOUT %s\n", line);
+    else
+        std::fprintf(file, "#LAYOUT %s\n", line);
+}
+
+// Length of the escape that starts at text[i] (0 when none): "\xCE" with one character,
+// or a brace group "\xCE{...}" up to and including its "}" (or the end of the text).
+size_t Escape_Length(const unsigned char* text, size_t i)
+{
+    if (text[i] != Escape_Byte) return 0;
+    if (text[i + 1] == 0) return 1;
+    if (text[i + 1] != '{') return 2;
+    size_t k = i + 2;
+    while (text[k] && text[k] != '}') ++k;
+    return text[k] ? k - i + 1 : k - i;
+}
+
+// Length of a well-formed UTF-8 sequence of 2 to 4 bytes at text[i], else 1.
+size_t Character_Length(const unsigned char* text, size_t i)
+{
+    const unsigned char c = text[i];
+    size_t n = c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 1;
+    for (size_t k = 1; k < n; ++k)
+        if ((text[i + k] & 0xC0) != 0x80) return 1;
+    return n;
+}
+
+} // namespace
+
+void OLI_setYPositionCM(FILE* file, int mode, double cm)
+{
+    Write_Directive(file, "setYPositionCM %d %.6g", mode, cm);
+}
+
+void OLI_reserveSpaceCM(FILE* file, double cm)
+{
+    Write_Directive(file, "reserveSpaceCM %.6g", cm);
+}
+
+void OLI_setMarginsCM(FILE* file, int mode, double left, double right)
+{
+    Write_Directive(file, "setMarginsCM 0x%x %.6g %.6g", mode, left, right);
+}
+
+void OLI_pushMargins(FILE* file)
+{
+    Write_Directive(file, "pushMargins");
+}
+
+void OLI_popMargins(FILE* file, int flags)
+{
+    Write_Directive(file, "popMargins 0x%x", flags);
+}
+
+void OLI_resetMaxMargin(FILE* file)
+{
+    Write_Directive(file, "resetMaxMargin");
+}
+
+void OLI_storeYPosition(FILE* file, int index)
+{
+    Write_Directive(file, "storeYPosition %d", index);
+}
+
+void OLI_restoreYPosition(FILE* file, int index)
+{
+    Write_Directive(file, "restoreYPosition %d", index);
+}
+
+int OLI_setFlags(FILE* file, int flags)
+{
+    Write_Directive(file, "setFlags 0x%x", flags);
+    return file ? 1 : 0;
+}
+
+void OLI_setBookmark(FILE* file, int kind, const char* text)
+{
+    if (!text) {
+        Write_Directive(file, "setBookmark %d", kind);
+        return;
+    }
+    std::string line(text);
+    for (char& c : line)
+        if (c == '\n' || c == '\r') c = ' ';
+    Write_Directive(file, "setBookmark %d \xAE%.500s\xAF", kind, line.c_str());
+}
+
+void OLI_setConvertionFlags(FILE* file, int on)
+{
+    Write_Directive(file, "setConvertionFlags %d", on);
+}
+
+void OLI_setLayout(FILE* file, int layout)
+{
+    Write_Directive(file, "setLayout %d", layout);
+}
+
+int MT_String_Length(const char* text)
+{
+    if (!text) return 0;
+    const auto* t = reinterpret_cast<const unsigned char*>(text);
+    int count = 0;
+    size_t i = 0;
+    while (t[i]) {
+        if (const size_t e = Escape_Length(t, i)) {
+            i += e;
+            continue;
+        }
+        i += Character_Length(t, i);
+        ++count;
+    }
+    return count;
+}
+
+double MT_String_Width_CM(const char* text, double points)
+{
+    if (!text) return 0.0;
+    const auto* t = reinterpret_cast<const unsigned char*>(text);
+    long units = 0;
+    size_t i = 0;
+    while (t[i]) {
+        if (const size_t e = Escape_Length(t, i)) {
+            i += e;
+            continue;
+        }
+        units += DejaVu_Advance[t[i]];
+        ++i;
+    }
+    // One point is 1/72 inch, 2.54 cm.
+    return static_cast<double>(units) / DejaVu_Units_Per_Em * points * 2.54 / 72.0;
+}
+
+int getOLITableColours(OLI_Table_Colours_Record* record)
+{
+    if (!record) return 0;
+    *record = Table_Colours;
+    return 1;
+}
+
+void setOLITableColours(const OLI_Table_Colours_Record* record)
+{
+    if (record) Table_Colours = *record;
+}

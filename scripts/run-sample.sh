@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Runs the program for the sample position as the desktop would start it in a refresh run:
+# copies the sample into ./run/, sets EXEC, DATA, DRAM, TEMP and the desktop stand-in's
+# settings, starts typverb_im and shows what it wrote.
+set -euo pipefail
+[ $# -eq 1 ] || { echo "usage: $0 <builddir>" >&2; exit 2; }
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "$1" && pwd)
+program="$build/app/typverb_im/typverb_im"
+[ -x "$program" ] || { echo "run-sample: $program is missing; build first" >&2; exit 1; }
+
+run="$root/run"
+rm -rf "$run"
+mkdir -p "$run/private" "$run/temp"
+cp -R "$root/data/sample/." "$run/"
+cp -R "$root/data/private/." "$run/private/"
+
+# The desktop's environment and its current object (see README).
+export EXEC="$root/data/exec"
+export DATA="$root/data/data"
+export DRAM="$run/private"
+export TEMP="$run/temp"
+export ZEB_PRIVATE_DATAPATH="$run/private"
+export ZEB_OBJECT_NAME="TV01"
+export ZEB_OBJECT_ID="1"
+export ZEB_PROGRAM_NAME="typverb_im"
+
+# The sample position: component identifier TV01, icon id 0, file id 1, position id 1.
+cd "$run"
+status=0
+"$program" TV01 0 1 1 -refresh || status=$?
+echo "typverb_im TV01 0 1 1 -refresh: exit code $status"
+# 0: start-up finished (or ended quietly); 1: a refresh run that wrote its list.
+[ "$status" -le 1 ] || exit "$status"
+
+echo "position title file TV01_01.TXT:"
+iconv -f CP850 -t UTF-8 "$run/TV01_01.TXT" | sed 's/^/  /'
+echo "files of the position in $run:"
+ls -l "$run" | sed 1d
+for list in "$run"/TV01_01.OLI; do
+  [ -f "$list" ] || { echo "(no output list yet: the refresh run is not built)"; break; }
+  echo "--- $list (cp850 shown as UTF-8) ---"
+  iconv -f CP850 -t UTF-8 "$list" | head -n 200
+done

@@ -1,0 +1,288 @@
+// The active national-annex set: the list of available sets (two standard
+// sets and the numbered user files), activation by name with its fallback,
+// the lazy getters every computation reads through, and the "ACTIV_NADNAME"
+// entry of position files.
+#include "annex/nad_active.h"
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include "annex/nad_apps.h"
+#include "annex/nad_io.h"
+#include "base/datafile.h"
+#include "base/filenames.h"
+#include "base/quoted.h"
+#include "gui/zeb.h"
+#include "widgets/text_time.h"
+
+NAD_Record Active_NAD = {-1, -1, -1, "", {}, {}, {}, {}, {}, {}, {}};
+NAD_Set_List_Record NAD_Set_List;
+NAD_Selection_Sheet_Fct NAD_Selection_Sheet_Hook = nullptr;
+NAD_Warning_Sheet_Fct NAD_Warning_Sheet_Hook = nullptr;
+
+namespace {
+
+const char* const NAD_STANDARD_NAME = "EC-Standardparameter";
+const char* const NAD_GERMAN_NAME = "Deutschland";
+
+std::string Activ_NAD_Name;
+bool Has_Activ_NAD_Name = false;
+int Activ_NAD_Country_Code = 0;
+int NAD_EC1_Tables_Pending = 1;
+
+// Names are held as the set record holds them: at most 27 characters.
+void Set_Activ_NAD_Name(const char* name)
+{
+    char field[NAD_NAME_SIZE];
+    Copy_NAD_Text(field, NAD_NAME_SIZE, name);
+    Activ_NAD_Name = field;
+    Has_Activ_NAD_Name = true;
+}
+
+void Report_NAD(const std::string& text)
+{
+    if (Refresh_Mode)
+        fprintf(stderr, "%s\n", text.c_str());
+    else
+        PrintMessage(text.c_str());
+}
+
+void Add_NAD_Set(int number, int code, const char* name)
+{
+    int i = NAD_Set_List.count;
+    char field[NAD_NAME_SIZE];
+    Copy_NAD_Text(field, NAD_NAME_SIZE, name);
+    NAD_Set_List.file_number[i] = number;
+    NAD_Set_List.country_code[i] = code;
+    NAD_Set_List.name[i] = strdup(field);
+    NAD_Set_List.count = i + 1;
+}
+
+void Clear_User_Sets()
+{
+    if (NAD_Set_List.count == 0) {
+        Add_NAD_Set(0, 19, NAD_STANDARD_NAME);
+        Add_NAD_Set(0, 18, NAD_GERMAN_NAME);
+        return;
+    }
+    for (int i = 2; i < NAD_Set_List.count; i++) {
+        free(NAD_Set_List.name[i]);
+        NAD_Set_List.name[i] = nullptr;
+    }
+    NAD_Set_List.count = 2;
+}
+
+// Header of a user set file: first line skipped, then code and «name».
+int Read_User_Set_Entry(const char* dram, int n)
+{
+    FILE* file = fopen(Join_Path(Join_Path(dram, "NADS"), std::to_string(n) + ".NAD").c_str(), "r");
+    if (!file) return 0;
+    char line[202];
+    int code = 0;
+    char name[100] = "";
+    if (fgets(line, sizeof line, file) && fscanf(file, " %d", &code) == 1) Read_Quoted_String(file, name);
+    fclose(file);
+    Add_NAD_Set(n, code, name);
+    return 1;
+}
+
+int Activate_NAD_Name(const char* name)
+{
+    Set_Activ_NAD_Name(name);
+    NAD_Trace_Printf("\nSET: Preparing %s ...\n", Activ_NAD_Name.c_str());
+    return Activate_NAD();
+}
+
+void Ensure_Active_NAD_Name()
+{
+    Scan_NAD_Applications();
+    if (Has_Activ_NAD_Name) return;
+    Read_NAD_Set_List();
+    Activate_NAD_Name(NAD_GERMAN_NAME);
+}
+
+void Ensure_Active_NAD()
+{
+    Ensure_Active_NAD_Name();
+    if (Active_NAD.country_code < 0) Reset_NAD_Defaults();
+}
+
+int Find_NAD_Set(const std::string& name)
+{
+    for (int i = 0; i < NAD_Set_List.count; i++)
+        if (name == NAD_Set_List.name[i]) return i;
+    return -1;
+}
+
+// A set that cannot be loaded leaves the built-in recommended values in force;
+// the active name then says so, and the engineer is told.
+void Report_NAD_Load_Failure(int index)
+{
+    std::string wanted = Activ_NAD_Name;
+    Set_Activ_NAD_Name(NAD_STANDARD_NAME);
+    Activ_NAD_Country_Code = NAD_Set_List.country_code[0];
+    if (index == 0) return;
+    Report_NAD("Der Parametersatz \"" + wanted + "\" konnte nicht geladen werden.\n"
+               "Es gelten die Standardwerte \"" + NAD_STANDARD_NAME + "\".");
+}
+
+int Default_Warning_Sheet(const char* requested, const char* active)
+{
+    Report_NAD(std::string("Warnung\nDas mit dem Programm verknüpfte NAD\n\"") + requested +
+               "\"\nkann nicht gefunden werden.\nUm die Stabilität des Programms zu\n"
+               "gewährleisten, wird auf das NAD\n\"" + active + "\"\numgeschaltet.");
+    return 0;
+}
+
+}  // namespace
+
+const char* Read_NAD_Set_List()
+{
+    Safeguard_Proper_Version();
+    Clear_User_Sets();
+    const char* dram = getenv("DRAM");
+    if (!dram) return nullptr;
+    for (int n = 1; NAD_Set_List.count < NAD_SET_LIST_SIZE; n++)
+        if (!Read_User_Set_Entry(dram, n)) break;
+    if (!Has_Activ_NAD_Name) Set_Activ_NAD_Name(NAD_GERMAN_NAME);
+    return Activ_NAD_Name.c_str();
+}
+
+void Reset_NAD_Defaults()
+{
+    if (NAD_EC1_Tables_Pending) Read_NAD_EC1_Table_Defs(&Active_NAD.ec1);
+    Reset_NAD_Record(&Active_NAD);
+    NAD_EC1_Tables_Pending = 0;
+}
+
+int Activate_NAD()
+{
+    if (NAD_Set_List.count == 0) Clear_User_Sets();
+    if (!Has_Activ_NAD_Name) Set_Activ_NAD_Name(NAD_GERMAN_NAME);
+    int i = Find_NAD_Set(Activ_NAD_Name);
+    if (i < 0) {
+        NAD_Trace_Printf("Can't find %s, taking Deutschland instead\n", Activ_NAD_Name.c_str());
+        Set_Activ_NAD_Name(NAD_GERMAN_NAME);
+        i = 1;
+    }
+    int number = NAD_Set_List.file_number[i];
+    Activ_NAD_Country_Code = NAD_Set_List.country_code[i];
+    const char* base = i == 0 ? "Standard" : NAD_GERMAN_NAME;
+    Reset_NAD_Defaults();
+    int loaded = Load_NAD(number, base, &Active_NAD);
+    if (!loaded) Report_NAD_Load_Failure(i);
+    return loaded;
+}
+
+int Select_NAD_By_Name(const char* name)
+{
+    Read_NAD_Set_List();
+    Has_Activ_NAD_Name = false;
+    if (!name || !*name || strcmp(name, "lokale Definitionen") == 0) return Activate_NAD_Name(NAD_GERMAN_NAME);
+    char wanted[NAD_NAME_SIZE];
+    Copy_NAD_Text(wanted, NAD_NAME_SIZE, name);
+    Activate_NAD_Name(wanted);
+    if (Activ_NAD_Name == wanted) return 0;
+    NAD_Warning_Sheet_Fct warn = NAD_Warning_Sheet_Hook ? NAD_Warning_Sheet_Hook : Default_Warning_Sheet;
+    if (warn(wanted, Activ_NAD_Name.c_str())) return Edit_NAD_Selection_Sheet();
+    return 0;
+}
+
+int Edit_NAD_Selection_Sheet()
+{
+    if (NAD_Selection_Sheet_Hook) return NAD_Selection_Sheet_Hook();
+    // Without a screen the sheet closes with its default button (OK) at once.
+    Read_NAD_Set_List();
+    if (!Has_Activ_NAD_Name) Set_Activ_NAD_Name(NAD_GERMAN_NAME);
+    NAD_Trace_Printf("\nSELECT: Preparing %s ...\n", Activ_NAD_Name.c_str());
+    return Activate_NAD();
+}
+
+const char* Get_NAD_Activ_Name()
+{
+    Ensure_Active_NAD_Name();
+    return Activ_NAD_Name.c_str();
+}
+
+const char* Get_NAD_Display_Name()
+{
+    static char display[64];
+    Ensure_Active_NAD_Name();
+    if (Activ_NAD_Name == NAD_GERMAN_NAME || Activ_NAD_Name == NAD_STANDARD_NAME)
+        return Activ_NAD_Name.c_str();
+    snprintf(display, sizeof display, "%s (benutzerdefiniert)", Activ_NAD_Name.c_str());
+    return display;
+}
+
+int Get_NAD_Country_Code()
+{
+    Ensure_Active_NAD_Name();
+    return Activ_NAD_Country_Code;
+}
+
+NAD_EC0_Record* Get_NAD_EC0() { Ensure_Active_NAD(); return &Active_NAD.ec0; }
+NAD_EC1_Record* Get_NAD_EC1() { Ensure_Active_NAD(); return &Active_NAD.ec1; }
+NAD_EC2_Record* Get_NAD_EC2() { Ensure_Active_NAD(); return &Active_NAD.ec2; }
+NAD_EC3_Record* Get_NAD_EC3() { Ensure_Active_NAD(); return &Active_NAD.ec3; }
+NAD_EC5_Record* Get_NAD_EC5() { Ensure_Active_NAD(); return &Active_NAD.ec5; }
+NAD_EC6_Record* Get_NAD_EC6() { Ensure_Active_NAD(); return &Active_NAD.ec6; }
+NAD_EC9_Record* Get_NAD_EC9() { Ensure_Active_NAD(); return &Active_NAD.ec9; }
+
+int Get_NAD_Option()
+{
+    Ensure_Active_NAD();
+    return Active_NAD.option;
+}
+
+int Read_NAD_Activ_Name(FILE* file)
+{
+    char name[100] = "";
+    if (file && Find_Keyword_Line("ACTIV_NADNAME", file, nullptr) && Read_Quoted_String(file, name) > 0)
+        return Select_NAD_By_Name(name);
+    Read_NAD_Set_List();
+    return Activate_NAD_Name(NAD_GERMAN_NAME);
+}
+
+int Write_NAD_Activ_Name(FILE* file)
+{
+    if (!file) return -1;
+    Ensure_Active_NAD_Name();
+    NAD_Fprintf(file, "\n\nACTIV_NADNAME\n");
+    return NAD_Fprintf(file, "\xAE%s\xAF\n", Activ_NAD_Name.c_str());
+}
+
+// 1 when the whole active set was written, 0 otherwise.
+int Write_NAD_EC2_File(const char* base_path)
+{
+    if (!base_path) return 0;
+    std::string path = std::string(base_path) + "_EC2.NAD";
+    std::string temp = path + ".tmp";
+    FILE* file = fopen(temp.c_str(), "w");
+    if (!file) return 0;
+    int written = Write_NAD(file, &Active_NAD);
+    int closed = fclose(file);
+    if (written < 0 || closed != 0 || rename(temp.c_str(), path.c_str()) != 0) {
+        remove(temp.c_str());
+        return 0;
+    }
+    return 1;
+}
+
+int Load_NAD_EC1_Standard_Values()
+{
+    return Load_NAD_EC1_Values(0, "DIN 1055-(4+5)", Get_NAD_EC1());
+}
+
+void Reset_NAD_Module()
+{
+    for (int i = 0; i < NAD_Set_List.count; i++) {
+        free(NAD_Set_List.name[i]);
+        NAD_Set_List.name[i] = nullptr;
+    }
+    NAD_Set_List.count = 0;
+    Activ_NAD_Name.clear();
+    Has_Activ_NAD_Name = false;
+    Activ_NAD_Country_Code = 0;
+    Free_NAD_EC1_Tables(&Active_NAD.ec1);
+    Active_NAD.country_code = Active_NAD.user_set = Active_NAD.option = -1;
+    NAD_EC1_Tables_Pending = 1;
+}

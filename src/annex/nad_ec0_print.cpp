@@ -1,0 +1,188 @@
+// Printed EN 1990 tables of the active set: partial factors on actions per
+// design situation (two by two side by side) and the combination factors,
+// for buildings and for bridges as the running application declares them.
+#include <string>
+#include "annex/nad_active.h"
+#include "annex/nad_apps.h"
+#include "annex/nad_io.h"
+#include "annex/nad_print.h"
+#include "base/cp850.h"
+#include "listlayout/oli_layout.h"
+
+namespace {
+
+// List symbol bytes: 0xC0 gamma, 0xD2 psi; 0xCE escapes ("\\" subscript, "r" reset).
+const char* const GAMMA_SUP = "\xC0\xCE\\F,sup\xCEr";
+const char* const GAMMA_INF = "\xC0\xCE\\F,inf\xCEr";
+const char* const PSI[4] = {"\xD2\xCE\\0\xCEr", "\xD2\xCE\\1\xCEr", "\xD2\xCE\\2\xCEr", "\xD2\xCE\\2E\xCEr"};
+
+const char* const SITUATIONS[NAD_EC0_SITUATIONS] = {
+    "in der ständigen und vorübergehenden Bemessungssituation", "in der außergewöhnlichen Bemessungssituation",
+    "in der Erdbebenbemessungssituation", "für Gebrauchstauglichkeits- und Ermüdungsnachweise"};
+
+const char* const BLDG_ACTIONS[NAD_EC0_BLDG_ACTIONS] = {
+    "ständige Lasten", "veränderliche Lasten", "Flüssigkeitsdruck/Maschinenlasten", "Zwang",
+    "Vorspannung", "außergewöhnliche Einwirkungen", "Erdbeben"};
+
+// Actions 11, 13 and 14 have no printed row.
+const char* const BRIDGE_ACTIONS[NAD_EC0_BRIDGE_ACTIONS] = {
+    "ständige Lasten", "Vorspannung linear", "Vorspannung nichtlinear", "Vorspannung lokal",
+    "Setzung linear", "Setzung nichtlinear", "Straßenverkehr", "Fußgängerverkehr",
+    "Schienenverkehr Lastgruppe 11 bis 31", "Schienenverkehr Lastgr. 16, 17, SW/2", "veränderliche Lasten",
+    nullptr, "Temperatur", nullptr, nullptr};
+
+const char* const BLDG_PSI_ROWS[NAD_EC0_BLDG_PSI_ROWS][2] = {
+    {"Wohn-, Büroräume", "A, B"}, {"Versammlungs-, Verkaufsräume", "C, D"}, {"Lagerräume", "E"},
+    {"Fahrzeuge bis 30 kN", "F"}, {"Fahrzeuge bis 160 kN", "G"}, {"Dächer", "H"},
+    {"Schnee/Eis bis 1000 m ü.NN", ""}, {"Schnee/Eis über 1000 m ü.NN", ""}, {"Wind", ""},
+    {"Temperatur", ""}, {"Baugrundsetzungen", ""}, {"sonstige Einwirkungen", ""}};
+
+const char* const ROAD_ROWS[NAD_EC0_ROAD_ROWS] = {
+    "gr1a Doppelachse", "gr1a Gleichmäßig verteilte Last", "gr1a Geh- und Radwegbelastung",
+    "gr1b (Einzelachse)", "gr2 (Horizontalkräfte)", "gr3 (Gehwegbelastung)", "gr4 (LM4 - Menschengedränge)",
+    "gr5 (LM5 - Spezialfahrzeuge)", "Wind ständige Bemessungssituation", "Temperatur", "Baugrundsetzungen",
+    "Temperaturlasten", "Schneelasten (Bauzeit)", "Lasten aus Bauausführung"};
+
+const char* const FOOT_ROWS[NAD_EC0_FOOT_ROWS] = {"gr1", "Qfwk", "gr2", "Fwk", "Tk", "QSn,k", "Qc"};
+
+// A "\n" in a name continues it on a second line.
+const char* const RAIL_ROWS[NAD_EC0_RAIL_ROWS] = {
+    "LM 71", "SW/0", "SW/2", "Unbeladener Zug", "HSLM", "Seitenstoß", "Lasten auf Dienstwege",
+    "Betriebslastenzug", "Horizontaler Erddruck infolge\nÜberschreitung der Verkehrslasten",
+    "Aerodynamische Einwirkungen", "gr11 (LM 71 + SW/0)", "gr12 (LM 71 + SW/0)", "gr13 (Bremsen/Anfahren)",
+    "gr14 (Zentrifugalkraft/Seitenstoß)", "gr15 (unbeladener Zug)", "gr16 (SW/2)", "gr17 (SW/2)",
+    "gr21 (LM 71 +SW/0)", "gr22 (LM 71 +SW/0)", "gr23 (Bremsen/Anfahren)", "gr24 (Zentrifugalkraft/Seitenstoß)",
+    "gr26 (SW/2)", "gr27 (SW/2)", "gr31 (LM 71 +SW/0)", "Aerodynamische Einwirkungen",
+    "Allgemeine Lasten aus\nInstandhaltung für Dienstgehwege", "Fwk", "FW**", "Tk", "QSn,k (Bauzeit)", "Qc"};
+
+std::string Cp850(const char* text) { return Convert_UTF8_To_CP850(text); }
+
+void Heading(FILE* list, const char* title)
+{
+    OLI_setFlags(list, 0x380);
+    OLI_reserveSpaceCM(list, 6.0);
+    NAD_Fprintf(list, "#SHOWTABLE\n1 1 0\n %s\n %s\n0 0 -1 -1\n#END_OF_TEXT\n", title, Get_NAD_Activ_Name());
+    OLI_setYPositionCM(list, 1, -0.5);
+}
+
+// Rows of the actions whose name is given and whose bit is set in rows.
+void Situation_Table(FILE* list, int situation, const double (*pairs)[2], const char* const* actions, int n,
+                     unsigned rows)
+{
+    NAD_Fprintf(list, "#SHOWTABLE\n0 0 2\n Teilsicherheitsfaktoren für Einwirkungen\n %s\n", SITUATIONS[situation]);
+    NAD_Fprintf(list, "1 0 -1 -1 2\n 37 43\n %-36s %s %s\n", "Einwirkungsart", GAMMA_SUP, GAMMA_INF);
+    for (int a = 0; a < n; a++)
+        if (actions[a] && (rows >> a & 1u))
+            NAD_Fprintf(list, " %-36s %5.2lf  %5.2lf\n", Cp850(actions[a]).c_str(), pairs[a][0], pairs[a][1]);
+    NAD_Fprintf(list, "#END_OF_TEXT\n");
+}
+
+// Left, right; then below: left, right.
+void Place_Situation_Table(FILE* list, int situation)
+{
+    if (situation == 2) {
+        OLI_setYPositionCM(list, 4, 0);
+        OLI_setMarginsCM(list, 1, 0, 0);
+        OLI_reserveSpaceCM(list, 5.0);
+    }
+    if (situation == 0) {
+        OLI_storeYPosition(list, 4);
+        OLI_setMarginsCM(list, 1, 0, 0);
+    } else if (situation == 2) {
+        OLI_storeYPosition(list, 4);
+    } else {
+        OLI_restoreYPosition(list, 4);
+        OLI_setMarginsCM(list, 0x10001, 9.0, 0);
+    }
+}
+
+void End_Situation_Tables(FILE* list)
+{
+    OLI_setYPositionCM(list, 4, 0);
+    OLI_setMarginsCM(list, 1, 0, 0);
+}
+
+std::string Psi_Value(double psi)
+{
+    char text[16];
+    if (psi < 0)
+        snprintf(text, sizeof text, "%5s", "a");  // the track factor a
+    else
+        snprintf(text, sizeof text, "%5.2lf", psi);
+    return text;
+}
+
+void Psi_Table(FILE* list, const char* title, const double (*rows)[3], const char* const* names, int n)
+{
+    NAD_Fprintf(list, "#SHOWTABLE\n0 0 1\n %s\n1 0 -1 -1 3\n 37 43 49\n %-36s %s    %s    %s\n", title, "Einwirkung",
+                PSI[0], PSI[1], PSI[2]);
+    for (int r = 0; r < n; r++) {
+        std::string name = Cp850(names[r]);
+        size_t split = name.find('\n');
+        if (split != std::string::npos) {
+            NAD_Fprintf(list, " %s\n", name.substr(0, split).c_str());
+            name = name.substr(split + 1);
+        }
+        NAD_Fprintf(list, " %-36s %5.2lf %s %5.2lf\n", name.c_str(), rows[r][0], Psi_Value(rows[r][1]).c_str(),
+                    rows[r][2]);
+    }
+    NAD_Fprintf(list, "#END_OF_TEXT\n");
+}
+
+void Print_Building_Factors(FILE* list, const NAD_EC0_Record& b)
+{
+    Heading(list, "Lastfaktoren (Hochbau) des nationalen Anhangs");
+    for (int s = 0; s < NAD_EC0_SITUATIONS; s++) {
+        Place_Situation_Table(list, s);
+        // the five common actions, the accidental action in its situation, earthquake in the seismic one
+        unsigned rows = 0x1Fu | (s == 1 ? 0x20u : 0) | (s == 2 ? 0x40u : 0);
+        Situation_Table(list, s, b.bldg_gamma[s], BLDG_ACTIONS, NAD_EC0_BLDG_ACTIONS, rows);
+    }
+    End_Situation_Tables(list);
+    NAD_Fprintf(list, "#SHOWTABLE\n0 0 1\n Kombinationsbeiwerte\n1 0 -1 -1 5\n 30 40 46 52 58\n");
+    NAD_Fprintf(list, " %-29s %-9s %s    %s    %s    %s\n", "Einwirkung", "Kategorie", PSI[0], PSI[1], PSI[2],
+                PSI[3]);
+    for (int r = 0; r < NAD_EC0_BLDG_PSI_ROWS; r++)
+        NAD_Fprintf(list, " %-29s %-9s %5.2lf %5.2lf %5.2lf %5.2lf\n", Cp850(BLDG_PSI_ROWS[r][0]).c_str(),
+                    BLDG_PSI_ROWS[r][1], b.bldg_psi[r][0], b.bldg_psi[r][1], b.bldg_psi[r][2], b.bldg_psi[r][3]);
+    NAD_Fprintf(list, "#END_OF_TEXT\n");
+    NAD_Fprintf(list, "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n %s: %s für die Erdbebenbemessungssituation\n", PSI[3], PSI[2]);
+    NAD_Fprintf(list, " Flüssigkeitsdruck/Maschinenlasten, Zwang sowie Baugrundsetzungen, sonstige Einwirkungen\n");
+    NAD_Fprintf(list, " sind nicht Bestandteil der EN 1990\n#END_OF_TEXT\n");
+}
+
+void Print_Bridge_Factors(FILE* list, const NAD_EC0_Record& b)
+{
+    Heading(list, "Lastfaktoren (Brückenbau) des nationalen Anhangs");
+    for (int s = 0; s < NAD_EC0_SITUATIONS; s++) {
+        Place_Situation_Table(list, s);
+        Situation_Table(list, s, b.bridge_gamma[s], BRIDGE_ACTIONS, NAD_EC0_BRIDGE_ACTIONS, ~0u);
+    }
+    End_Situation_Tables(list);
+    Psi_Table(list, "Kombinationsbeiwerte Straßenbrücken", b.road_psi, ROAD_ROWS, NAD_EC0_ROAD_ROWS);
+    Psi_Table(list, "Kombinationsbeiwerte Fußgängerbrücken", b.foot_psi, FOOT_ROWS, NAD_EC0_FOOT_ROWS);
+    Psi_Table(list, "Kombinationsbeiwerte Eisenbahnbrücken", b.rail_psi, RAIL_ROWS, NAD_EC0_RAIL_ROWS);
+    NAD_Fprintf(list, "#SHOWTABLE\n0 0 1\n Faktor a\n1 0 -1 -1 1\n 49\n");
+    NAD_Fprintf(list, " %-47s %5.2lf\n", "wenn nur 1 Gleis belastet wird", b.rail_a[0]);
+    NAD_Fprintf(list, " %-47s %5.2lf\n", "wenn 2 Gleise gleichzeitg belastet werden", b.rail_a[1]);
+    NAD_Fprintf(list, " %-47s %5.2lf\n belastet werden\n", "wenn 3 oder mehrere Gleise gleichzeitig", b.rail_a[2]);
+    NAD_Fprintf(list, "#END_OF_TEXT\n");
+}
+
+}  // namespace
+
+void Print_NAD_EC0(FILE* list)
+{
+    if (!list) return;
+    const NAD_EC0_Record& b = *Get_NAD_EC0();
+    if (Uses_NAD_Part(0, 0)) Print_Building_Factors(list, b);
+    if (Uses_NAD_Part(0, 1)) Print_Bridge_Factors(list, b);
+    OLI_resetMaxMargin(list);
+}
+
+void Print_NAD_EC0_If_Used(FILE* list)
+{
+    if (Count_NAD_EC2_Params() || Count_NAD_EC3_Params() || Count_NAD_EC5_Params() || Count_NAD_EC6_Params() ||
+        Count_NAD_EC9_Params())
+        Print_NAD_EC0(list);
+}

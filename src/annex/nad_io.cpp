@@ -1,0 +1,61 @@
+// Small text-file helpers of the national-annex module: writing through the
+// program's stdio table, trace lines, and token readers of set-file bodies.
+#include "annex/nad_io.h"
+#include <cstdarg>
+#include <cstring>
+#include <string>
+#include "annex/nad_set.h"
+#include "base/stdio_table.h"
+
+int NAD_Trace = 0;
+
+int NAD_Fprintf(FILE* file, const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    va_list copy;
+    va_copy(copy, args);
+    int length = vsnprintf(nullptr, 0, format, copy);
+    va_end(copy);
+    if (length < 0) {
+        va_end(args);
+        return length;
+    }
+    std::string text((size_t)length + 1, '\0');
+    vsnprintf(text.data(), text.size(), format, args);
+    va_end(args);
+    text.resize((size_t)length);
+    return Get_ZEB_Stdio()->fprintf(file, "%s", text.c_str());
+}
+
+void NAD_Trace_Printf(const char* format, ...)
+{
+    if (!NAD_Trace) return;
+    va_list args;
+    va_start(args, format);
+    vprintf(format, args);
+    va_end(args);
+}
+
+int Read_NAD_Int(FILE* file, int* value)
+{
+    return fscanf(file, "%d", value) == 1;
+}
+
+int Read_NAD_Double(FILE* file, double* value)
+{
+    return fscanf(file, "%lf", value) == 1;
+}
+
+int Read_NAD_Doubles(FILE* file, double* values, int n)
+{
+    for (int i = 0; i < n; i++)
+        if (!Read_NAD_Double(file, &values[i])) return 0;
+    return 1;
+}
+
+void Copy_NAD_Text(char* field, int size, const char* text)
+{
+    if (size < 1) return;
+    snprintf(field, (size_t)size, "%s", text ? text : "");
+}

@@ -1,0 +1,17 @@
+// Small text-file helpers of the national-annex module: writing through the
+// program's stdio table, trace lines, and token readers of set-file bodies.
+#pragma once
+#include <cstdio>
+
+// fprintf through the stdio table's entry (UTF-8 literals become cp850);
+// returns its result, negative on a write error.
+int NAD_Fprintf(FILE* file, const char* format, ...) __attribute__((format(printf, 2, 3)));
+// Prints to standard output while NAD_Trace is on.
+void NAD_Trace_Printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// Token readers: 1 when a value was read, 0 otherwise.
+int Read_NAD_Int(FILE* file, int* value);
+int Read_NAD_Double(FILE* file, double* value);
+// Reads n doubles; 1 when all were read.
+int Read_NAD_Doubles(FILE* file, double* values, int n);
+// Copies text into a field of size bytes, cut to size - 1 characters.
+void Copy_NAD_Text(char* field, int size, const char* text);

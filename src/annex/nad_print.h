@@ -1,0 +1,25 @@
+// Printed national-annex parameter tables of the output list.
+#pragma once
+#include <cstdio>
+
+int Count_NAD_EC0_Params();
+int Count_NAD_EC2_Params();
+int Count_NAD_EC3_Params();
+int Count_NAD_EC5_Params();
+int Count_NAD_EC6_Params();
+int Count_NAD_EC9_Params();
+
+void Select_NAD_EC3_Print_Parts();
+void Print_NAD_EC3_1_1(FILE* list);
+void Print_NAD_EC3_1_8(FILE* list);
+void Print_NAD_EC3_1_5(FILE* list);
+void Print_NAD_EC3_1_9(FILE* list);
+void Print_NAD_EC3_6(FILE* list);
+void Print_NAD_EC3(FILE* list);
+void Print_NAD_EC9(FILE* list);
+void Print_NAD_EC6(FILE* list);
+void Select_NAD_EC5_Print_Parts();
+void Print_NAD_EC5(FILE* list);
+void Print_NAD_EC0(FILE* list);
+void Print_NAD_EC0_If_Used(FILE* list);
+void Print_NAD_Parameter_Tables(FILE* list);

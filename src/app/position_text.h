@@ -1,0 +1,35 @@
+// Position title file "_NN.TXT" beside the position's input file: the position's number and
+// title, read at start-up; and the small message and list helpers of the same module.
+#pragma once
+
+#include <cstdio>
+
+constexpr int POSITION_NUMBER_MAX = 6;
+constexpr int POSITION_TITLE_MAX = 50;
+constexpr int TITLE_FILE_PREFIX_MAX = 4;  // characters of the component identifier in the name
+
+struct Position_Text_Record {
+    char number[POSITION_NUMBER_MAX + 1];
+    char title[POSITION_TITLE_MAX + 1];
+};
+
+extern Position_Text_Record Position_Text;
+
+// Name of the title file: up to four characters of the identifier, then the title-file suffix.
+void Make_Position_Text_File_Name(char *buffer, int size, const char *identifier,
+                                  const char *suffix);
+int Read_Position_Text(const char *identifier);
+int Read_Position_Text_File(const char *path);
+
+void Show_Message_Text(const char *text);
+int Show_Read_Error(void);
+int Show_Write_Error(void);
+int Show_Data_Error(void);
+void Init_OLI_Table_Colours(void);
+FILE *Open_Message_Table(const char *suffix);
+int Add_Message_Table_Line(FILE *file, int value, const char *text);
+int Append_List_Text(FILE *list, FILE *source);
+int Append_Proof_Not_Possible(FILE *list, FILE *source);
+int Read_Quoted_Text(FILE *file, char *buffer);  // buffer of at least 101 bytes
+int Write_Quoted_Text(FILE *file, const char *text);
+FILE *Open_OLI_List_Simple(const char *number, const char *title, int no_new_page);

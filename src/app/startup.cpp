@@ -1,0 +1,70 @@
+// Start-up of the program: reads the desktop's arguments, names the position's files, reads the
+// position title, checks the environment and installs the desktop's standard I/O.
+#include "app/startup.h"
+#include "app/position_text.h"
+#include "base/datafile.h"
+#include "base/filenames.h"
+#include "base/oli.h"
+#include "gui/zeb.h"
+
+#include <cstdio>
+#include <cstring>
+
+TypV_IM_Start_Record TypV_IM_Start = {};
+
+namespace {
+int Read_Int_Argument(const char *text)
+{
+    int value = 0;
+    std::sscanf(text, "%d", &value);
+    return value;
+}
+
+// The fifth argument is read into a field of its own width: a longer word cannot overrun it.
+int Is_Refresh_Option(const char *text)
+{
+    char option[START_OPTION_SIZE] = "";
+    std::sscanf(text, "%15s", option);
+    return std::strcmp(option, "-refresh") == 0;
+}
+}
+
+void Make_TypV_IM_File_Names(TypV_IM_Start_Record *start, const char *prefix)
+{
+    std::snprintf(start->input_suffix, sizeof start->input_suffix, "_%02d.INP", start->file_id);
+    std::snprintf(start->list_suffix, sizeof start->list_suffix, "_%02d.OLI", start->file_id);
+    std::snprintf(start->title_suffix, sizeof start->title_suffix, "_%02d.TXT", start->file_id);
+    std::snprintf(start->plot_file_name, sizeof start->plot_file_name, "%.260s%04d.SPF", prefix,
+                  start->position_id);
+}
+
+int TypV_IM_Main(int argc, const char *const *argv)
+{
+    if (argc < 5) {
+        std::printf("usage: %s Bauteilkennung Icon-Id File-Id Pos-Id\n",
+                    (argc > 0 && argv[0]) ? argv[0] : "typverb_im");
+        return 0;
+    }
+    TypV_IM_Start_Record &start = TypV_IM_Start;
+    start = TypV_IM_Start_Record{};
+    start.icon_id = Read_Int_Argument(argv[2]);
+    start.file_id = Read_Int_Argument(argv[3]);
+    start.position_id = Read_Int_Argument(argv[4]);
+    if (argc > 5 && Is_Refresh_Option(argv[5]))
+        Refresh_Mode = 1;
+    const char *prefix = Set_Component_Prefix(argv[1]);
+    if (prefix == nullptr)
+        return 0;
+    Make_TypV_IM_File_Names(&start, prefix);
+    Read_Position_Text(argv[1]);
+    start.exec_dir = ZEBGetEnv("EXEC");
+    if (start.exec_dir == nullptr)
+        return 0;
+    start.private_dir = CurOb_Privat_Datapath();
+    if (start.private_dir == nullptr)
+        return 0;
+    Init_ZEB_Stdio();
+    Init_RFont();
+    // The refresh run and the sheet follow the start-up here; until they exist the run ends.
+    return 0;
+}

@@ -1,0 +1,14 @@
+// Code page 850: the byte encoding of every text the program writes to a file.
+// Source literals are UTF-8; they become cp850 on the way out and back on the way in.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Turns each well-formed UTF-8 sequence whose code point cp850 holds into that
+// one byte. Every other byte passes unchanged, so list escapes ("\xCE") and
+// symbol bytes ("\xF3") written as hex escapes reach the file as they are.
+std::string Convert_UTF8_To_CP850(std::string_view text);
+
+// The reverse for reading: every byte 0x80..0xFF becomes its UTF-8 sequence.
+std::string Convert_CP850_To_UTF8(std::string_view text);

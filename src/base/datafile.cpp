@@ -1,0 +1,87 @@
+// Data-file string helpers and the block version check.
+// Only the blank (byte 32) counts as a blank here: tabs and line ends are left as they are.
+#include "base/datafile.h"
+
+#include "gui/zeb.h"
+
+#include <cctype>
+#include <cstring>
+
+int Refresh_Mode = 0;
+
+int Check_Data_Version(int file_version, int program_version, int kind)
+{
+    if (file_version <= program_version) return 1;
+    if (kind == Data_Kind_Quiet || Refresh_Mode) return 0;
+    if (kind == Data_Kind_Input)
+        PrintMessage("!! ACHTUNG !!\nDie Eingabedatei ist aktueller als die Programmversion\n"
+                     "Bitte aktualisieren Sie das Programm.");
+    else
+        PrintMessage("!! ACHTUNG !!\nDie Importdatei ist aktueller als die Programmversion\n"
+                     "Bitte fordern Sie eine neue Programmversion an.");
+    return 0;
+}
+
+int Replace_Blank_By_Tilde(char* text)
+{
+    for (char* p = text; p && *p; ++p)
+        if (*p == ' ') *p = '~';
+    return 1;
+}
+
+int Replace_Tilde_By_Blank(char* text)
+{
+    if (!text || !*text) return 0;
+    int other = 0;
+    for (char* p = text; *p; ++p) {
+        if (*p == '~') *p = ' ';
+        else other = 1;
+    }
+    return other;
+}
+
+// Removes trailing, then leading blanks; the rest moves to the front.
+static void Strip_Blanks(char* text)
+{
+    size_t n = std::strlen(text);
+    while (n > 0 && text[n - 1] == ' ') text[--n] = '\0';
+    size_t lead = 0;
+    while (text[lead] == ' ') ++lead;
+    if (lead) std::memmove(text, text + lead, n - lead + 1);
+}
+
+int Trim_String(char* text)
+{
+    if (!text || !*text) return 0;
+    Strip_Blanks(text);
+    return 1;
+}
+
+int Remove_All_Blanks(char* text)
+{
+    if (!text || !*text) return 0;
+    Strip_Blanks(text);
+    if (!*text) return 0;
+    char* out = text;
+    for (const char* p = text; *p; ++p)
+        if (*p != ' ') *out++ = *p;
+    *out = '\0';
+    return 1;
+}
+
+void Pad_String_To_Width(char* text, int n)
+{
+    if (!text || n < 1) return;
+    size_t len = ::strnlen(text, static_cast<size_t>(n - 1));
+    while (len < static_cast<size_t>(n - 1)) text[len++] = ' ';
+    text[n - 1] = '\0';
+}
+
+void Upcase_String(char* text)
+{
+    if (!text) return;
+    for (char* p = text; *p; ++p) {
+        const auto c = static_cast<unsigned char>(*p);
+        if (c >= 'a' && c <= 'z') *p = static_cast<char>(std::toupper(c));
+    }
+}

@@ -1,0 +1,217 @@
+// Component file names: the prefix the desktop passes (a path without extension), names built
+// from prefix and suffix within 260 characters, and a small table of temporary files.
+#include "base/filenames.h"
+
+#include "base/stopgap_copyfile.h"
+#include "gui/zeb.h"
+
+#include <array>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fnmatch.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int Name_Size = Component_Name_Limit + 1;
+
+char Component_Prefix[Name_Size] = "";
+int Component_Prefix_Length = 0;
+char Component_Dir[Name_Size] = "";
+char Static_Name[Name_Size] = "";
+
+struct Temp_File_Slot {
+    FILE* file;
+    char name[Name_Size];
+};
+constexpr int Temp_File_Slots = 5;
+std::array<Temp_File_Slot, Temp_File_Slots> Temp_Files{};
+
+bool Is_Separator(char c) { return c == '\\' || c == '/'; }
+
+// The directory of the prefix: up to its last separator (dropped), else up to and with its
+// last colon (a drive), else the current working directory.
+void Derive_Component_Dir()
+{
+    std::memcpy(Component_Dir, Component_Prefix, static_cast<size_t>(Component_Prefix_Length) + 1);
+    char* last = nullptr;
+    for (char* p = Component_Dir; *p; ++p)
+        if (Is_Separator(*p)) last = p;
+    if (last) {
+        *last = '\0';
+        return;
+    }
+    if (char* colon = std::strrchr(Component_Dir, ':')) {
+        colon[1] = '\0';
+        return;
+    }
+    if (!::getcwd(Component_Dir, Name_Size)) Component_Dir[0] = '\0';
+}
+
+// Prefix and suffix into buffer of size bytes; false when they need size characters or more
+// (the buffer then holds the first size - 1 of them).
+bool Build_Name(char* buffer, const char* suffix, int size)
+{
+    const size_t room = static_cast<size_t>(size) - 1;
+    const size_t n_prefix = std::min(room, static_cast<size_t>(Component_Prefix_Length));
+    std::memcpy(buffer, Component_Prefix, n_prefix);
+    const size_t n_suffix = suffix ? std::strlen(suffix) : 0;
+    const size_t n_copy = std::min(room - n_prefix, n_suffix);
+    if (n_copy) std::memcpy(buffer + n_prefix, suffix, n_copy);
+    buffer[n_prefix + n_copy] = '\0';
+    return static_cast<size_t>(Component_Prefix_Length) + n_suffix <= room;
+}
+
+// A unique name from a template ending in "XXXXXX"; the file made for it is removed again,
+// only the name is used.
+bool Unique_Name(const std::string& pattern, char* buffer)
+{
+    if (pattern.size() > static_cast<size_t>(Component_Name_Limit)) return false;
+    char work[Name_Size];
+    std::memcpy(work, pattern.c_str(), pattern.size() + 1);
+    const int fd = ::mkstemp(work);
+    if (fd < 0) return false;
+    ::close(fd);
+    std::remove(work);
+    std::memcpy(buffer, work, pattern.size() + 1);
+    return true;
+}
+
+} // namespace
+
+std::string Join_Path(std::string_view dir, std::string_view name)
+{
+    std::string path(dir);
+    if (!path.empty() && !name.empty() && !Is_Separator(path.back()) && !Is_Separator(name.front()))
+        path += '/';
+    if (!path.empty() && !name.empty() && Is_Separator(path.back()) && Is_Separator(name.front()))
+        name.remove_prefix(1);
+    path += name;
+    for (char& c : path)
+        if (c == '\\') c = '/';
+    return path;
+}
+
+const char* Set_Component_Prefix(const char* text)
+{
+    // A longer prefix is cut to the limit: the buffer never overflows.
+    const size_t n = text ? ::strnlen(text, Component_Name_Limit) : 0;
+    if (n) std::memcpy(Component_Prefix, text, n);
+    Component_Prefix[n] = '\0';
+    Component_Prefix_Length = static_cast<int>(n);
+    Derive_Component_Dir();
+    return Component_Prefix;
+}
+
+const char* Get_Component_Prefix() { return Component_Prefix; }
+
+const char* Get_Component_Dir() { return Component_Dir; }
+
+char* Make_Component_File_Name(char* buffer, const char* suffix, int size)
+{
+    if (!buffer || size < 1) return nullptr;
+    return Build_Name(buffer, suffix, size) ? buffer : nullptr;
+}
+
+const char* Get_Component_File_Name(const char* suffix)
+{
+    return Build_Name(Static_Name, suffix, Name_Size) ? Static_Name : nullptr;
+}
+
+FILE* Open_Component_File(const char* suffix, const char* mode)
+{
+    char name[Name_Size];
+    if (!mode || !Build_Name(name, suffix, Name_Size)) return nullptr;
+    return std::fopen(name, mode);
+}
+
+int Check_Component_File_Exists(const char* suffix)
+{
+    const char* name = Get_Component_File_Name(suffix);
+    return name && ::access(name, F_OK) == 0 ? 1 : 0;
+}
+
+int Remove_Component_File(const char* suffix)
+{
+    const char* name = Get_Component_File_Name(suffix);
+    return name && std::remove(name) == 0 ? 0 : 1;
+}
+
+int Copy_Component_File(const char* first_suffix, const char* second_suffix, int flag)
+{
+    char first[Name_Size], second[Name_Size];
+    if (!Build_Name(first, first_suffix, Name_Size) || !Build_Name(second, second_suffix, Name_Size))
+        return 0;
+    return ZEBCopyFile(first, second, flag) ? 1 : 0;
+}
+
+int Remove_Component_Files(const char* pattern_suffix)
+{
+    char pattern[Name_Size];
+    if (!Build_Name(pattern, pattern_suffix, Name_Size)) return -1;
+    char* last = nullptr;
+    for (char* p = pattern; *p; ++p)
+        if (Is_Separator(*p)) last = p;
+    const char* name_part = last ? last + 1 : pattern;
+    if (!last)
+        if (const char* colon = std::strchr(pattern, ':')) name_part = colon + 1;
+    const std::string dir(pattern, static_cast<size_t>(name_part - pattern));
+    const std::string mask(name_part);
+
+    std::error_code ec;
+    std::filesystem::directory_iterator it(dir.empty() ? "." : Join_Path(dir, ""), ec);
+    if (ec) return 0;
+    int count = 0;
+    for (const auto& entry : it) {
+        const std::string found = entry.path().filename().string();
+        if (!entry.is_regular_file(ec) || ::fnmatch(mask.c_str(), found.c_str(), FNM_PERIOD) != 0) continue;
+        const std::string full = Join_Path(dir, found);
+        if (full.size() > static_cast<size_t>(Component_Name_Limit)) continue;
+        if (std::remove(full.c_str()) == 0) ++count;
+    }
+    return count;
+}
+
+int Rename_Component_File(const char* old_suffix, const char* new_suffix)
+{
+    char from[Name_Size], to[Name_Size];
+    if (!Build_Name(from, old_suffix, Name_Size) || !Build_Name(to, new_suffix, Name_Size)) return 0;
+    return std::rename(from, to) == 0 ? 1 : 0;
+}
+
+char* Make_Temp_File_Name(char* buffer)
+{
+    if (!buffer) return nullptr;
+    if (const char* temp = ZEBGetEnv("TEMP"))
+        if (Unique_Name(Join_Path(temp, "ZEBXXXXXX"), buffer)) return buffer;
+    std::error_code ec;
+    const std::string system_temp = std::filesystem::temp_directory_path(ec).string();
+    if (!ec && Unique_Name(Join_Path(system_temp, "ZEB_XXXXXX"), buffer)) return buffer;
+    return nullptr;
+}
+
+FILE* Open_Temp_File(const char* mode)
+{
+    if (!mode) return nullptr;
+    for (auto& slot : Temp_Files) {
+        if (slot.file) continue;
+        if (!Make_Temp_File_Name(slot.name)) return nullptr;
+        slot.file = std::fopen(slot.name, mode);
+        return slot.file;
+    }
+    return nullptr;
+}
+
+int Close_Temp_File(FILE* file)
+{
+    if (!file) return 0;
+    for (auto& slot : Temp_Files) {
+        if (slot.file != file) continue;
+        const int closed = std::fclose(file) == 0;
+        slot.file = nullptr;
+        std::remove(slot.name);
+        return closed ? 1 : 0;
+    }
+    return 0;
+}

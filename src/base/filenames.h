@@ -1,0 +1,32 @@
+// File names of the position: the component prefix, names built from it, temporary files.
+// Every path of the program is built with Join_Path, which joins with '/'.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+// Joins directory and name with '/'; every '\\' in either becomes '/'.
+// An empty directory gives the name alone; no separator is doubled.
+std::string Join_Path(std::string_view dir, std::string_view name);
+
+// Longest prefix, directory and built name (characters, without the terminator).
+constexpr int Component_Name_Limit = 260;
+
+const char* Set_Component_Prefix(const char* text);
+const char* Get_Component_Prefix();
+const char* Get_Component_Dir();
+
+char* Make_Component_File_Name(char* buffer, const char* suffix, int size);
+const char* Get_Component_File_Name(const char* suffix);
+FILE* Open_Component_File(const char* suffix, const char* mode);
+int Check_Component_File_Exists(const char* suffix);
+int Remove_Component_File(const char* suffix);
+int Copy_Component_File(const char* first_suffix, const char* second_suffix, int flag);
+int Remove_Component_Files(const char* pattern_suffix);
+int Rename_Component_File(const char* old_suffix, const char* new_suffix);
+
+// Temporary files: buffer needs room for Component_Name_Limit characters.
+char* Make_Temp_File_Name(char* buffer);
+FILE* Open_Temp_File(const char* mode);
+int Close_Temp_File(FILE* file);

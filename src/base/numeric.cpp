@@ -1,0 +1,230 @@
+// Numeric functions: rounding at n decimals (every comparison at a number of decimals goes
+// through it), extremes, index sorts that treat values within 0.00001 as equal, table
+// interpolation with clamping, digit count and a guarded power.
+#include "base/numeric.h"
+#include "base/basic_tools.h"
+#include "toolkit/rebar_steel.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+const double Powers_Of_Ten[19] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8, 1e9,
+                                  1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
+
+bool Tie(double a, double b) { return a - b > -NUMERIC_TIE_TOLERANCE && a - b < NUMERIC_TIE_TOLERANCE; }
+
+// Strict order with the tie tolerance; stable_sort stays within the array even though ties
+// within the tolerance are not transitive.
+bool Before(double a, double b, int ascending)
+{
+    if (Tie(a, b))
+        return false;
+    return ascending ? a < b : a > b;
+}
+
+void Fill_Index(int *index, int n)
+{
+    for (int i = 0; i < n; ++i)
+        index[i] = i;
+}
+
+// Where v lies among n keys that ascend or descend: the segment [i, i + 1] holding it, or,
+// without extrapolation, the end row it lies beyond (clamp).
+struct Table_Position {
+    int segment;
+    int clamp;  // -1: interpolate in the segment
+};
+
+template <typename Key>
+Table_Position Locate(int n, Key key, double v, int extrapolate)
+{
+    for (int i = 0; i + 1 < n; ++i) {
+        double lo = std::min(key(i), key(i + 1)), hi = std::max(key(i), key(i + 1));
+        if (v >= lo - NUMERIC_TIE_TOLERANCE && v <= hi + NUMERIC_TIE_TOLERANCE)
+            return {i, -1};
+    }
+    bool ascending = key(0) <= key(n - 1);
+    bool before_first = ascending ? v < key(0) : v > key(0);
+    if (extrapolate)
+        return {before_first ? 0 : n - 2, -1};
+    return {0, before_first ? 0 : n - 1};
+}
+
+// Straight line through (x1, y1) and (x2, y2) at x; equal ys give y1, a vertical segment gives
+// 1e100 with the sign of x.
+double Interpolate_Linear(double x1, double y1, double x2, double y2, double x)
+{
+    if (Tie(y1, y2))
+        return y1;
+    if (Tie(x1, x2))
+        return x >= 0.0 ? 1e100 : -1e100;
+    return y1 + (y2 - y1) * (x - x1) / (x2 - x1);
+}
+}
+
+double Round_To_Decimals(double x, int n)
+{
+    assert(n >= 0);
+    if (n <= 13) {
+        double p = Powers_Of_Ten[n];
+        return std::floor(x * p + 0.5) / p;
+    }
+    // Beyond 13 decimals the scaled value no longer fits a double's mantissa: go through text.
+    char format[16], text[200];
+    std::snprintf(format, sizeof format, "%%.%dlf", n);
+    std::snprintf(text, sizeof text, format, x + std::pow(10.0, -n - 6));
+    return std::atof(text);
+}
+
+int Find_Index_Of_Extreme(int n, const double *values, int find_max)
+{
+    if (n < 2)
+        return 0;
+    int best = 0;
+    for (int i = 1; i < n; ++i)
+        if (find_max ? values[i] > values[best] : values[i] < values[best])
+            best = i;
+    return best;
+}
+
+void Sort_Index_By_Values(int n, const double *values, int *index, int ascending)
+{
+    if (n < 1)
+        return;
+    Fill_Index(index, n);
+    std::stable_sort(index, index + n,
+                     [=](int a, int b) { return Before(values[a], values[b], ascending); });
+}
+
+void Sort_Index_Ascending(const double *values, int *index, int n)
+{
+    Sort_Index_By_Values(n, values, index, 1);
+}
+
+void Sort_Index_By_Ints(int n, const int *ints, int *index, int ascending)
+{
+    if (n < 1)
+        return;
+    Fill_Index(index, n);
+    std::stable_sort(index, index + n, [=](int a, int b) {
+        return ascending ? ints[a] < ints[b] : ints[a] > ints[b];
+    });
+}
+
+void Sort_Doubles(int n, double *values, int ascending)
+{
+    if (n < 1)
+        return;
+    std::stable_sort(values, values + n, [=](double a, double b) { return Before(a, b, ascending); });
+}
+
+int Sort_Unique_Doubles(int n, double *values, int ascending, int decimals)
+{
+    if (n < 1)
+        return 0;
+    Sort_Doubles(n, values, ascending);
+    double *sorted = static_cast<double *>(Realloc_Counted_Mem(nullptr, sizeof(double) * n, 0));
+    std::copy(values, values + n, sorted);
+    int count = 1;
+    for (int i = 1; i < n; ++i)
+        if (Round_To_Decimals(sorted[i] - sorted[i - 1], decimals) != 0.0)
+            values[count++] = sorted[i];
+    Free_Counted_Mem(&sorted);
+    return count;
+}
+
+void Sort_Value_Pairs(int n, double *keys, int ascending, double *seconds, int subsort, int decimals)
+{
+    if (n < 1)
+        return;
+    std::vector<double> k(keys, keys + n), s(seconds, seconds + n);
+    std::vector<int> index(static_cast<size_t>(n));
+    Sort_Index_By_Values(n, k.data(), index.data(), ascending);
+    if (subsort > 0) {
+        for (int i = 0; i < n;) {
+            int j = i;
+            while (j + 1 < n && Round_To_Decimals(k[index[j + 1]] - k[index[j]], decimals) == 0.0)
+                ++j;
+            if (j > i)
+                std::stable_sort(index.begin() + i, index.begin() + j + 1,
+                                 [&](int a, int b) { return Before(s[a], s[b], 1); });
+            i = j + 1;
+        }
+    }
+    for (int i = 0; i < n; ++i) {
+        keys[i] = k[index[i]];
+        seconds[i] = s[index[i]];
+    }
+}
+
+void Swap_Doubles(double *a, double *b) { std::swap(*a, *b); }
+
+double Interpolate_Table(const double *table, int rows, int stride, double x, int x_column,
+                         int y_column, int extrapolate)
+{
+    if (rows < 1)
+        return 0.0;
+    auto X = [=](int i) { return table[i * stride + x_column]; };
+    auto Y = [=](int i) { return table[i * stride + y_column]; };
+    if (rows == 1)
+        return Y(0);
+    Table_Position p = Locate(rows, X, x, extrapolate);
+    if (p.clamp >= 0)
+        return Y(p.clamp);
+    int i = p.segment;
+    return Interpolate_Linear(X(i), Y(i), X(i + 1), Y(i + 1), x);
+}
+
+double Interpolate_Table_2D(const double *table, int rows, int columns, double x, double y,
+                            int extrapolate)
+{
+    if (rows < 1 || columns < 1)
+        return 0.0;
+    const double *body = table + columns + 1;
+    auto Column_Value = [=](int c) {
+        return Interpolate_Table(body, rows, columns + 1, x, 0, c + 1, extrapolate);
+    };
+    if (columns == 1)
+        return Column_Value(0);
+    auto Key = [=](int c) { return table[c + 1]; };
+    Table_Position p = Locate(columns, Key, y, extrapolate);
+    if (p.clamp >= 0)
+        return Column_Value(p.clamp);
+    int c = p.segment;
+    return Interpolate_Linear(Key(c), Column_Value(c), Key(c + 1), Column_Value(c + 1), y);
+}
+
+int Count_Digits(double a)
+{
+    if (a <= 0.0)
+        return 1;
+    int digits = 0;
+    double v = a;
+    do {
+        v *= 0.1;
+        ++digits;
+    } while (Round_To_Decimals(v, 8) >= 1.0);
+    return digits;
+}
+
+double Power_Positive(double x, double y)
+{
+    if (x <= 0.0)
+        return 0.0;
+    if (y == 2.0)
+        return x * x;
+    return std::pow(x, y);
+}
+
+const char *Init_EC2_Rebar_Steel(Rebar_Steel_Record *record, int kind)
+{
+    if (Init_Rebar_Steel(record, kind) == nullptr)
+        return nullptr;
+    std::snprintf(record->name, sizeof record->name, "%s", kind == 0 ? "B500A" : "B500B");
+    return record->name;
+}

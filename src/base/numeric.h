@@ -1,0 +1,31 @@
+// Numeric functions of the library: rounding at n decimals, extremes, index sorts with a tie
+// tolerance, table interpolation, digit count, guarded power and the EC2 partial-factor cache.
+#pragma once
+
+// Two values count as equal when their difference lies strictly inside this tolerance.
+constexpr double NUMERIC_TIE_TOLERANCE = 0.00001;
+
+double Round_To_Decimals(double x, int n);
+int Find_Index_Of_Extreme(int n, const double *values, int find_max);
+
+void Sort_Index_Ascending(const double *values, int *index, int n);
+void Sort_Index_By_Values(int n, const double *values, int *index, int ascending);
+void Sort_Index_By_Ints(int n, const int *ints, int *index, int ascending);
+void Sort_Doubles(int n, double *values, int ascending);
+int Sort_Unique_Doubles(int n, double *values, int ascending, int decimals);
+void Sort_Value_Pairs(int n, double *keys, int ascending, double *seconds, int subsort, int decimals);
+void Swap_Doubles(double *a, double *b);
+
+double Interpolate_Table(const double *table, int rows, int stride, double x, int x_column,
+                         int y_column, int extrapolate);
+double Interpolate_Table_2D(const double *table, int rows, int columns, double x, double y,
+                            int extrapolate);
+
+int Count_Digits(double a);
+double Power_Positive(double x, double y);
+
+
+struct Rebar_Steel_Record;
+// Initialises a B500 reinforcing steel of ductility class A (kind 0) or B (kind 1) and names it
+// "B500A" or "B500B"; other kinds: nullptr, the record unchanged.
+const char *Init_EC2_Rebar_Steel(Rebar_Steel_Record *record, int kind);

@@ -1,0 +1,63 @@
+// Paragraph writer of the output list: the paragraph format of the next lines, Printf_OLI,
+// the 0xCE escapes the list carries, relation signs and static-string helpers.
+#pragma once
+
+#include <cstdio>
+
+// Header hook and tab writer: write lines of their own after the flags line; 0 fails the header.
+using OLI_Para_Hook = int (*)(FILE* file, void* hook_data);
+
+struct OLI_Para_Format_Record {
+    int flags;
+    OLI_Para_Hook first_hook;
+    OLI_Para_Hook second_hook;
+    int style;
+    double space_before;        // cm
+    double second_space;        // cm
+    int space_unit;
+    int second_space_unit;
+    double left_indent;         // cm
+    double second_indent;       // cm
+    int left_indent_unit;
+    int second_indent_unit;
+    double line_spacing;
+    int int_pair[2];
+    OLI_Para_Hook tab_writer;
+    void* hook_data;
+};
+
+extern const OLI_Para_Format_Record OLI_Para_Default_Format;
+
+constexpr int OLI_Max_Tabs = 100;
+
+// Writing.
+int Printf_OLI(FILE* file, const char* format, ...) __attribute__((format(printf, 2, 3)));
+int End_OLI_Paragraph(FILE* file);
+int Write_OLI_Para_Header(FILE* file, const OLI_Para_Format_Record* format, int with_opening);
+int Write_OLI_Para_Tabs(FILE* file, void* hook_data);
+
+// Format of the next paragraph.
+void Reset_OLI_Para_Format();
+void Set_OLI_Para_Style(int style);
+int Get_OLI_Para_Style();
+void Add_OLI_Para_Space(double cm);
+void Set_OLI_Para_Indent(double cm);
+double Get_OLI_Para_Indent();
+void Set_OLI_Para_Second_Indent(double value);
+double Get_OLI_Para_Second_Indent();
+void Set_OLI_Para_Second_Space(double value);
+double Get_OLI_Para_Second_Space();
+void Set_OLI_Para_Line_Spacing(double value);
+double Get_OLI_Para_Line_Spacing();
+void Set_OLI_Para_Flag_Bits(int bits);
+void Set_OLI_Open_Para_Flag();
+int Clear_OLI_Para_Tabs();
+int Set_OLI_Para_Tabs(int kind, const int* kinds, const double* positions, int n);
+int Set_OLI_Para_Single_Tab(int kind, double position);
+
+// Utilities.
+void Init_ZEB_Stdio();
+const char* Get_Relation_Sign_LE(float a, float b);
+const char* Get_Relation_Sign_GE(float a, float b);
+const char* Format_Static_String(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void Strip_OLI_Escapes(char* text, int strip, int to_ansi);

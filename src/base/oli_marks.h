@@ -1,0 +1,45 @@
+// Coloured verdict marks, relation signs and proof lines of the output list,
+// with the format pieces that nearly every formula line passes as "%s".
+#pragma once
+
+#include <cstdio>
+
+extern const char* OLI_Line_Prefix;
+extern const char* OLI_Times_Sign;
+extern const char* OLI_Perpendicular_Sign;
+extern const char* OLI_Parallel_Sign;
+
+// Set by parts that meet a rule of EN 1993-1-8 whose note the list must show.
+extern int EC3_Rule_Note_Pending;
+
+const char* Get_OLI_Colour_Grey();
+const char* Get_OLI_Colour_Purple();
+const char* Get_OLI_Colour_Blue();
+const char* Get_OLI_Colour_Red();
+const char* Get_OLI_Colour_Reset();
+const char* Get_OLI_Mark_Ok();
+const char* Get_OLI_Mark_Not_Ok();
+const char* Get_OLI_Mark_EC3_Condition();
+const char* Get_OLI_Mark_Red_Alert();
+const char* Get_OLI_Mark_Blue_Alert();
+const char* Get_OLI_Proof_Ok_Text();
+const char* Get_OLI_Capacity_Failed_Text();
+
+const char* Get_OLI_Text_Red(const char* text);
+const char* Get_OLI_Text_Purple(const char* text);
+const char* Get_OLI_Text_Grey(const char* text);
+
+const char* Get_OLI_Check_Sign_LE(double a, double b);
+const char* Get_OLI_Check_Sign_GE(double a, double b);
+
+int Print_OLI_Proof_Not_Done(FILE* file, const char* reference);
+int Print_OLI_Calc_Error(FILE* file, const char* subject);
+int Print_OLI_Red_Line(FILE* file, const char* text);
+int Print_OLI_Ok_Line(FILE* file, const char* text);
+int Print_OLI_ZO318_Condition_Once(FILE* file);
+int Print_OLI_Calc_Not_Done(FILE* file, const char* subject);
+int Print_OLI_Datacheck_Error(FILE* file, const char* subject);
+int Print_OLI_Purple_Line(FILE* file, const char* text);
+
+void Set_OLI_Plain_Marks(int on);
+void Get_OLI_Default_Pair(int ignored, double* first, double* second);

@@ -1,0 +1,32 @@
+// Memory wrappers with source position: the position arguments only tag the call; the run-time
+// allocator does the work and a none result is the caller's to handle.
+#include "base/zeb_mem.h"
+
+#include <cstdlib>
+#include <cstring>
+
+void *Malloc_ZEB_Mem(const char *, int, const char *, size_t size) { return std::malloc(size); }
+
+void *Calloc_ZEB_Mem(const char *, int, const char *, size_t count, size_t size)
+{
+    return std::calloc(count, size);
+}
+
+// On failure realloc leaves the old block valid; the caller still owns it.
+void *Realloc_ZEB_Mem(const char *, int, const char *, void *block, size_t size)
+{
+    return std::realloc(block, size);
+}
+
+char *Strdup_ZEB_Mem(const char *, int, const char *, const char *text)
+{
+    if (text == nullptr)
+        return nullptr;
+    size_t n = std::strlen(text) + 1;
+    char *copy = static_cast<char *>(std::malloc(n));
+    if (copy != nullptr)
+        std::memcpy(copy, text, n);
+    return copy;
+}
+
+void Free_ZEB_Mem(const char *, int, const char *, void *block) { std::free(block); }

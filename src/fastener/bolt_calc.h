@@ -1,0 +1,15 @@
+// Computations on one checked fastener: tension resistance F_t,Rd, elongation length L_b, the preloads
+// of EN 1993-1-8 and its German annex, the distance check of Table 3.3 and the fastener printout.
+#pragma once
+#include <cstdio>
+#include "fastener/bolt.h"
+
+double Calc_Bolt_Tension_Resistance(const Bolt_Record *bolt, int k2_one, double gamma_M2, double gamma_M7,
+                                    FILE *out, int level);
+double Calc_Bolt_Elongation_Length(const Bolt_Record *bolt, double t_ges, FILE *out, int level);
+double Calc_Bolt_Preload(double f_ub, double A_s, double gamma_M7, FILE *out, int level);
+double Calc_Bolt_Preload_Star(double f_yb, double A_s, FILE *out, int level);
+double Calc_Bolt_Half_Preload(double f_yb, double A_s, FILE *out, int level);
+int Check_Bolt_Distances(const Bolt_Record *bolt, double t, double e, double p, int direction_1, int weathering,
+                         const char *label, FILE *out, int messages, int always_print, int check_maxima);
+void Print_Bolt(const Bolt_Record *bolt, int shear_plane, int flags, FILE *out, int level);

@@ -1,0 +1,360 @@
+// Bolted-connection record: defaults, link to the owner's partial factors, copy, the data-file block
+// (version 5 with the conversions of older blocks) and the printed input of the connection.
+#include "fastener/bolt_conn.h"
+#include <cmath>
+#include <cstddef>
+#include <cstring>
+#include "base/datafile.h"
+#include "base/oli.h"
+#include "base/oli_marks.h"
+#include "base/stdio_table.h"
+#include "fastener/bolt_calc.h"
+#include "fastener/bolt_tables.h"
+#include "fastener/fastener_util.h"
+#include "fastener/oli_symbols.h"
+
+namespace {
+
+const char *Get_Kind_Word(const Bolt_Conn_Record *rec)
+{
+  static const char *const words[] = {"Schraube", "Niet", "Injektionsschraube", "Bolzen"};
+  const int kind = rec->Bolt.Kind;
+  return kind >= 0 && kind <= 3 ? words[kind] : "";
+}
+
+char Get_Category_Letter(int category) { return category >= 1 && category <= 5 ? (char)('A' + category - 1) : '?'; }
+
+// Version 0 held the thickness of plate 2 over both shear planes; the shear plane itself governs.
+void Convert_Version_0(Bolt_Conn_Record *rec, int notice)
+{
+  rec->Distances_Unchecked = 0;
+  if (rec->Bolt.Kind == BOLT_KIND_PIN) {
+    rec->Plate_2.T /= 2.0;
+    Show_Fastener_Message(notice, "%s", "*** Bolzenverbindung ***\nÄnderung in der Eingabe der Dicke von Blech 2:\n"
+                                        "Die Blechdicke im Anschlussschnitt ist maßgebend,\nd.h. das bisherige t2 wird halbiert");
+  } else if (rec->Shear_Planes == 2) {
+    rec->Plate_2.T /= 2.0;
+    Show_Fastener_Message(notice, "%s", "*** Schrauben-, Nietverbindung mit zweischnittigem Anschluss ***\n"
+                                        "Änderung in der Eingabe der Dicke von Blech 2:\n"
+                                        "Im Anschlussschnitt sind zwei Bleche der Dicke t2,\nd.h. das bisherige t2 wird halbiert");
+  }
+}
+
+void Print_Plate_Line(const Plate_Record *plate, const char *word, int no_proof, const char *sub, int detailed,
+                      FILE *out, int level)
+{
+  Printf_OLI(out, "%s%s", OLI_Line_Prefix, word);
+  if (no_proof) Printf_OLI(out, " (ohne Nachweis)");
+  Printf_OLI(out, " mit ");
+  Print_Plate(plate, out, detailed ? 0x40 : 0x41, level, sub);
+}
+
+void Print_Plates(const Bolt_Conn_Record *rec, FILE *out, int level)
+{
+  const bool pin = rec->Bolt.Kind == BOLT_KIND_PIN;
+  const char *P = OLI_Line_Prefix;
+  Printf_OLI(out, "%s" BOLD "Anschlussbleche\n", P);
+  Shift_OLI_Indent(1);
+  Print_Plate_Line(&rec->Plate_1, pin ? "Augenstab 1" : "Blech 1", rec->Options & BC_OPT_PLATE1_NO_PROOF, "1",
+                   rec->Detailed_Print, out, level);
+  Print_Plate_Line(&rec->Plate_2, pin ? "Augenstab 2" : "Blech 2", rec->Options & BC_OPT_PLATE2_NO_PROOF, "2",
+                   rec->Detailed_Print, out, level);
+  if (!pin && rec->Packing) {
+    Printf_OLI(out, "%sFutterblech mit ", P);
+    Printf_OLI(out, "Dicke t" SUB "p" RST " = %.1lf mm\n", rec->T_Packing);
+  }
+  if (rec->Detailed_Print)
+    Print_Material_By_Thickness(&rec->Plate_1.Material, out, 0, level,
+                                pin ? "p" : rec->Bolt.Kind == BOLT_KIND_RIVET ? "r" : "");
+  if (pin) {
+    Printf_OLI(out, "%sBiegung:  Lochspiel zwischen den Augenstäben " SYM_DELTA "t = %.1lf mm\n", P, rec->Eye_Clearance);
+    if (rec->Eye_Option) {
+      Printf_OLI(out, "%sGeometrie:  Abstand der Bolzenachse zum Zugrand e" SUB "1" RST " = %.1lf mm\n", P, rec->E1_1);
+      Printf_OLI(out, "%sGeometrie:  Abstand der Bolzenachse zum seitl. Rand e" SUB "2" RST " = %.1lf mm\n", P, rec->E2);
+    }
+  }
+  Shift_OLI_Indent(-1);
+}
+
+void Print_Pin_Proofs(const Bolt_Conn_Record *rec, FILE *out)
+{
+  const char *P = OLI_Line_Prefix;
+  if (!rec->Forces_Given) return;
+  Printf_OLI(out, "%s" BOLD "Nachweise\n", P);
+  Shift_OLI_Indent(1);
+  Printf_OLI(out, "%sBemessungswert der einwirkenden Zugkraft im Blech je %s F" SUB "Ed" RST " = %.1lf kN\n", P,
+             Get_Kind_Word(rec), rec->F_v_Ed * 0.001);
+  if (rec->Bolt.Replaceable)
+    Printf_OLI(out, "%sBemessungswert der einwirkenden Zugkraft im Blech (GZG) je %s F" SUB "Ed,ser" RST " = %.1lf kN\n",
+               P, Get_Kind_Word(rec), rec->F_v_Ed_ser * 0.001);
+  if (rec->Eye_Option) {
+    Printf_OLI(out, "%sGeometrische Anforderungen an Augenstäbe mit ", P);
+    Printf_OLI(out, rec->Eye_Option == 1 ? "Möglichkeit A: Dicke und Lochdurchmesser sind vorgegeben"
+                                         : "Möglichkeit B: Geometrie ist vorgegeben");
+    Printf_OLI(out, "\n");
+  }
+  Shift_OLI_Indent(-1);
+}
+
+void Print_Shear_Check_Names(const Bolt_Conn_Record *rec, FILE *out)
+{
+  const char *names[4];
+  int n = 0;
+  if (rec->Check_Shear) names[n++] = "Abscheren";
+  if (rec->Check_Bearing) names[n++] = "Lochleibungsversagen";
+  if (rec->Check_Slip && (rec->Shear_Cat == BC_CAT_B || rec->Shear_Cat == BC_CAT_C)) names[n++] = "Gleiten";
+  if (rec->Check_Net && rec->Shear_Cat == BC_CAT_C) names[n++] = "Querschnittsversagen";
+  if (n == 0) return;
+  Printf_OLI(out, " (");
+  for (int i = 0; i < n; ++i) Printf_OLI(out, "%s%s", i ? ", " : "", names[i]);
+  Printf_OLI(out, ")");
+}
+
+void Print_Bearing_Geometry(const Bolt_Conn_Record *rec, FILE *out)
+{
+  const char *P = OLI_Line_Prefix;
+  if (rec->E1_1 > 0.001 || rec->E1_2 > 0.001 || rec->P1 > 0.001) {
+    Printf_OLI(out, "%sLochleibung in Kraftrichtung", P);
+    Printf_OLI(out, ":\n");
+    Printf_OLI(out, "%s", P);
+    const bool e1 = rec->E1_1 > 0.001 || rec->E1_2 > 0.001;
+    if (e1) Printf_OLI(out, "Randabstand ");
+    if (rec->E1_1 > 0.001) Printf_OLI(out, "e" SUB "1,1" RST " = %.1lf mm", rec->E1_1);
+    if (rec->E1_1 > 0.001 && rec->E1_2 > 0.001) Printf_OLI(out, ", ");
+    if (rec->E1_2 > 0.001) Printf_OLI(out, "e" SUB "1,2" RST " = %.1lf mm", rec->E1_2);
+    if (e1 && rec->P1 > 0.001) Printf_OLI(out, ",  ");
+    if (rec->P1 > 0.001) Printf_OLI(out, "Lochabstand p" SUB "1" RST " = %.1lf mm", rec->P1);
+    Printf_OLI(out, "\n");
+  }
+  if (rec->E2 > 0.001 || rec->P2 > 0.001) {
+    Printf_OLI(out, "%sLochleibung quer zur Kraftrichtung", P);
+    Printf_OLI(out, ":\n");
+    Printf_OLI(out, "%s", P);
+    if (rec->E2 > 0.001) Printf_OLI(out, "Randabstand e" SUB "2" RST " = %.1lf mm", rec->E2);
+    if (rec->E2 > 0.001 && rec->P2 > 0.001) Printf_OLI(out, ",  ");
+    if (rec->P2 > 0.001) Printf_OLI(out, "Lochabstand p" SUB "2" RST " = %.1lf mm", rec->P2);
+    Printf_OLI(out, "\n");
+  }
+}
+
+void Print_Shear_Category(const Bolt_Conn_Record *rec, FILE *out)
+{
+  const char *P = OLI_Line_Prefix;
+  const char *word = Get_Kind_Word(rec);
+  const bool slip_cat = rec->Shear_Cat == BC_CAT_B || rec->Shear_Cat == BC_CAT_C;
+  Printf_OLI(out, "%sScherverbindung Kategorie %c", P, Get_Category_Letter(rec->Shear_Cat));
+  Print_Shear_Check_Names(rec, out);
+  Printf_OLI(out, ":\n");
+  Shift_OLI_Indent(1);
+  if (rec->Forces_Given) {
+    Printf_OLI(out, "%sBemessungswert der einwirkenden Scherkraft je %s F" SUB "v,Ed" RST " = %.1lf kN\n", P, word,
+               rec->F_v_Ed * 0.001);
+    if (rec->Shear_Cat == BC_CAT_B)
+      Printf_OLI(out, "%sBemessungswert der einwirkenden Scherkraft (GZG) je %s F" SUB "v,Ed,ser" RST " = %.1lf kN\n",
+                 P, word, rec->F_v_Ed_ser * 0.001);
+    if (rec->Shear_Cat == BC_CAT_C)
+      Printf_OLI(out, "%sSumme der einwirkenden Scherkräfte je %s " SYM_SUM "F" SUB "v,Ed" RST " = %.1lf kN\n", P, word,
+                 rec->Sum_F_v_Ed * 0.001);
+  }
+  if (rec->Bolt.Kind == BOLT_KIND_BOLT)
+    Printf_OLI(out, (rec->Options & BC_OPT_THREAD_IN_SHEAR) ? "%sAbscheren:  Gewinde der Schraube liegt in der Scherfuge\n"
+                                                             : "%sAbscheren:  Schaft der Schraube liegt in der Scherfuge\n", P);
+  if (rec->L_j > 0.001) Printf_OLI(out, "%sAbscheren:  Langer Anschluss mit L" SUB "j" RST " = %.1lf mm\n", P, rec->L_j);
+  Print_Bearing_Geometry(rec, out);
+  if (rec->Shear_Planes == 1 && rec->P2 < 0.001)
+    Printf_OLI(out, "%sLochleibung:  einschnittiger Anschluss mit nur einer Schraubenreihe in Kraftrichtung\n", P);
+  if (slip_cat) {
+    Printf_OLI(out, "%sGleiten:  Gleitflächenklasse %s (Reibungszahl " SYM_MU " = %.2lf)\n", P,
+               Get_Slip_Class_Name(rec->Slip_Class), Get_Slip_Factor(rec->Slip_Class, 0.0));
+    if (rec->Shear_Cat == BC_CAT_C && rec->A_Net > 0.1)
+      Printf_OLI(out, "%sGleiten:  Nettofläche längs der kritischen Risslinie durch die Löcher A" SUB "net" RST " = %.3lf cm²\n",
+                 P, rec->A_Net / 100.0);
+  }
+  if (rec->Distances_Unchecked) Printf_OLI(out, "Rand-/Lochabstände werden " OLI_ESC "_nicht" RST " überprüft !\n");
+  Shift_OLI_Indent(-1);
+}
+
+void Print_Tension_Category(const Bolt_Conn_Record *rec, FILE *out)
+{
+  const char *P = OLI_Line_Prefix;
+  Printf_OLI(out, "%sZugverbindung Kategorie %c", P, Get_Category_Letter(rec->Tension_Cat));
+  if (!rec->Forces_Given) {
+    Printf_OLI(out, "\n");
+    return;
+  }
+  if (rec->Check_Punching) Printf_OLI(out, " (Zug, Durchstanzen)");
+  Printf_OLI(out, ":\n");
+  Shift_OLI_Indent(1);
+  Printf_OLI(out, "%sBemessungswert der einwirkenden Zugkraft je %s F" SUB "t,Edr" RST " = %.1lf kN\n", P,
+             Get_Kind_Word(rec), rec->F_t_Ed * 0.001);
+  if (rec->Shear_Cat == BC_CAT_B)
+    Printf_OLI(out, "%sBemessungswert der einwirkenden Zugkraft (GZG) je %s F" SUB "t,Ed,ser" RST " = %.1lf kN\n", P,
+               Get_Kind_Word(rec), rec->F_t_Ed_ser * 0.001);
+  Shift_OLI_Indent(-1);
+}
+
+void Print_Group_Checks(const Bolt_Conn_Record *rec, FILE *out)
+{
+  const char *P = OLI_Line_Prefix;
+  const char *word = Get_Kind_Word(rec);
+  if (rec->Check_Block) {
+    Printf_OLI(out, "%sBlockversagen von Schraubengruppen:\n", P);
+    Shift_OLI_Indent(1);
+    if (rec->Forces_Given)
+      Printf_OLI(out, "%sBemessungswert der einwirkenden Schubkraft je %s V" SUB "eff,Ed" RST " = %.1lf kN\n", P, word,
+                 rec->V_eff_Ed * 0.001);
+    Printf_OLI(out, "%szugbeanspruchte Nettofläche des Blechs A" SUB "nt" RST " = %.1lf mm²\n", P, rec->A_nt);
+    Printf_OLI(out, "%sschubbeanspruchte Nettofläche des Blechs A" SUB "nv" RST " = %.1lf mm²\n", P, rec->A_nv);
+    Printf_OLI(out, (rec->Options & BC_OPT_CONCENTRIC_GROUP)
+                        ? "%ssymmetrisch angeordnete Schraubengruppe unter zentrischer Belastung\n"
+                        : "%sSchraubengruppe unter exzentrischer Belastung\n", P);
+    Shift_OLI_Indent(-1);
+  }
+  if (rec->Angle) {
+    Printf_OLI(out, "%sEinseitig angeschlossene Winkel unter Zugbelastung:\n", P);
+    Shift_OLI_Indent(1);
+    if (rec->Forces_Given)
+      Printf_OLI(out, "%sBemessungswert der einwirkenden Normalkraft je %s N" SUB "Ed" RST " = %.1lf kN\n", P, word,
+                 rec->N_Ed * 0.001);
+    Printf_OLI(out, "%sAnzahl Schrauben je Schraubenreihe n = %d\n", P, rec->Bolts_Per_Row);
+    Printf_OLI(out, "%sNettofläche des Winkels A" SUB "net,L" RST " = %.1lf mm²\n", P, rec->A_Net_L);
+    Shift_OLI_Indent(-1);
+  }
+}
+
+void Print_Proofs(const Bolt_Conn_Record *rec, FILE *out)
+{
+  const char *P = OLI_Line_Prefix;
+  const int kind = rec->Bolt.Kind;
+  Printf_OLI(out, "%s" BOLD "Nachweise\n", P);
+  Shift_OLI_Indent(1);
+  Printf_OLI(out, rec->Shear_Planes == 2 ? "%szweischnittiger Anschluss\n" : "%seinschnittiger Anschluss\n", P);
+  if (rec->Shear_Cat >= BC_CAT_A && rec->Shear_Cat <= BC_CAT_C) Print_Shear_Category(rec, out);
+  if (kind != BOLT_KIND_INJECTION) {
+    if (rec->Tension_Cat == BC_CAT_D || rec->Tension_Cat == BC_CAT_E) Print_Tension_Category(rec, out);
+    if (kind != BOLT_KIND_RIVET) Print_Group_Checks(rec, out);
+  }
+  Shift_OLI_Indent(-1);
+}
+
+}  // namespace
+
+Bolt_Conn_Record *Init_Bolt_Conn(Bolt_Conn_Record *rec)
+{
+  if (!rec) return rec;
+  memset(rec, 0, sizeof *rec);
+  Init_Bolt(&rec->Bolt);
+  Init_Plate(&rec->Plate_1);
+  Init_Plate(&rec->Plate_2);
+  rec->Shear_Cat = BC_CAT_A;
+  rec->Tension_Cat = BC_CAT_D;
+  rec->Shear_Planes = 1;
+  rec->Slip_Class = 0;
+  rec->Check_Punching = rec->Check_Shear = rec->Check_Bearing = 1;
+  rec->Check_Slip = rec->Check_Net = rec->Check_Tension = 1;
+  return rec;
+}
+
+Bolt_Conn_Record *Link_Bolt_Conn(Bolt_Conn_Record *rec, Gamma_M_Record *owner_gamma, int detailed_print,
+                                 int forces_given)
+{
+  if (!rec) return rec;
+  rec->Detailed_Print = detailed_print;
+  rec->Forces_Given = forces_given;
+  rec->Summary = 1;
+  rec->Gamma_M = owner_gamma;
+  rec->K2_One = 0;
+  return rec;
+}
+
+void Copy_Bolt_Conn(const Bolt_Conn_Record *src, Bolt_Conn_Record *dst)
+{
+  if (!dst || src == dst) return;
+  Init_Bolt_Conn(dst);
+  if (!src) return;
+  Copy_Bolt(&src->Bolt, &dst->Bolt);
+  Copy_Plate(&src->Plate_1, &dst->Plate_1);
+  Copy_Plate(&src->Plate_2, &dst->Plate_2);
+  // The input fields from the packing flag to N_Ed lie together; link and results are not copied.
+  const size_t begin = offsetof(Bolt_Conn_Record, Packing);
+  const size_t end = offsetof(Bolt_Conn_Record, M_Ed);
+  memcpy(reinterpret_cast<char *>(dst) + begin, reinterpret_cast<const char *>(src) + begin, end - begin);
+}
+
+int Write_Bolt_Conn(FILE *file, Bolt_Conn_Record *rec)
+{
+  if (!file || !rec) return 1;
+  ZEB_Stdio_Functions *io = Get_ZEB_Stdio();
+  const Bolt_Conn_Record &r = *rec;
+  if (io->fprintf(file, " %d\n", BOLT_CONN_VERSION) < 0) return 1;
+  if (Write_Bolt(file, &rec->Bolt) || Write_Plate(file, &r.Plate_1) || Write_Plate(file, &r.Plate_2)) return 1;
+  Plate_Record packing;
+  Init_Plate(&packing);
+  packing.T = r.T_Packing;
+  if (Write_Plate(file, &packing)) return 1;
+  if (io->fprintf(file, " %d %d %lf %lf %lf %lf %lf %lf %d %lf %lf %lf %lf\n %d %lf %d %d %d %lf %lf %d %d %lf %lf %lf %d %d",
+                  r.Shear_Cat, r.Tension_Cat, r.F_v_Ed, r.F_v_Ed_ser, r.Sum_F_v_Ed, r.F_t_Ed, r.F_t_Ed_ser, r.V_eff_Ed,
+                  r.Options, r.E1_1, r.E2, r.P1, r.P2, 0, r.A_Net, r.Shear_Planes, r.Slip_Class, r.Check_Block, r.A_nt,
+                  r.A_nv, r.Angle, r.Bolts_Per_Row, r.N_Ed, r.A_Net_L, r.Eye_Clearance, r.Eye_Option,
+                  r.Check_Punching) < 0)
+    return 1;
+  if (io->fprintf(file, " %d\n", r.Distances_Unchecked) < 0) return 1;
+  if (io->fprintf(file, " %d %d %d %d %d %d", r.Check_Shear, r.Check_Bearing, r.Check_Slip, r.Check_Net,
+                  r.Check_Tension, r.Packing) < 0)
+    return 1;
+  return io->fprintf(file, " %lf %lf", r.E1_2, r.L_j) < 0 ? 1 : 0;
+}
+
+int Read_Bolt_Conn(FILE *file, Bolt_Conn_Record *rec, int notice)
+{
+  if (!file || !rec) return 1;
+  int version = 0;
+  if (fscanf(file, "%d", &version) != 1) return 1;
+  if (!Check_Data_Version(version, BOLT_CONN_VERSION, Data_Kind_Input)) return 1;
+  Init_Bolt_Conn(rec);
+  Bolt_Conn_Record &r = *rec;
+  if (Read_Bolt(file, &r.Bolt) || Read_Plate(file, &r.Plate_1) || Read_Plate(file, &r.Plate_2)) return 1;
+  Plate_Record packing;
+  Init_Plate(&packing);
+  if (Read_Plate(file, &packing)) return 1;
+  r.T_Packing = packing.T;
+  int constant = 0;
+  if (fscanf(file, "%d%d%lf%lf%lf%lf%lf%lf%d%lf%lf%lf%lf%d%lf%d%d%d%lf%lf%d%d%lf%lf%lf%d%d", &r.Shear_Cat,
+             &r.Tension_Cat, &r.F_v_Ed, &r.F_v_Ed_ser, &r.Sum_F_v_Ed, &r.F_t_Ed, &r.F_t_Ed_ser, &r.V_eff_Ed, &r.Options,
+             &r.E1_1, &r.E2, &r.P1, &r.P2, &constant, &r.A_Net, &r.Shear_Planes, &r.Slip_Class, &r.Check_Block, &r.A_nt,
+             &r.A_nv, &r.Angle, &r.Bolts_Per_Row, &r.N_Ed, &r.A_Net_L, &r.Eye_Clearance, &r.Eye_Option,
+             &r.Check_Punching) != 27)
+    return 1;
+  if (version >= 1) {
+    if (fscanf(file, "%d", &r.Distances_Unchecked) != 1) return 1;
+  } else {
+    Convert_Version_0(rec, notice);
+  }
+  if (version >= 2 &&
+      fscanf(file, "%d%d%d%d%d", &r.Check_Shear, &r.Check_Bearing, &r.Check_Slip, &r.Check_Net, &r.Check_Tension) != 5)
+    return 1;
+  if (version >= 3) {
+    if (fscanf(file, "%d", &r.Packing) != 1) return 1;
+  } else {
+    r.Packing = r.T_Packing > 0.1;
+  }
+  if (version >= 4) {
+    if (fscanf(file, "%lf", &r.E1_2) != 1) return 1;
+  } else {
+    r.E1_2 = r.E1_1;
+  }
+  if (version >= 5 && fscanf(file, "%lf", &r.L_j) != 1) return 1;
+  return 0;
+}
+
+void Print_Bolt_Conn(const Bolt_Conn_Record *rec, FILE *out, int level)
+{
+  if (!out || !rec) return;
+  Printf_OLI(out, "%s" BOLD "Verbindungsmittel\n", OLI_Line_Prefix);
+  Shift_OLI_Indent(1);
+  Print_Bolt(&rec->Bolt, -1, 0, out, level);
+  Shift_OLI_Indent(-1);
+  Print_Plates(rec, out, level);
+  if (rec->Bolt.Kind == BOLT_KIND_PIN) Print_Pin_Proofs(rec, out);
+  else Print_Proofs(rec, out);
+}

@@ -1,0 +1,402 @@
+// Weld-connection record: defaults, copy, input check (EN 1993-1-8 4.3 to 4.5, 4.7), data-file block
+// (version 6 with the conversions of older blocks) and the printed input of the connection.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include "base/datafile.h"
+#include "base/oli.h"
+#include "base/oli_marks.h"
+#include "base/stdio_table.h"
+#include "fastener/fastener_util.h"
+#include "fastener/oli_symbols.h"
+#include "fastener/weld_conn.h"
+
+namespace {
+
+constexpr double EPS = 0.001;
+
+bool Is_Partial_Butt(const Weld_Record &w) { return w.Type == WELD_BUTT && !w.Full_Penetration; }
+
+// Full-penetration butt welds carry the plate: their effective throat is the plate thickness (4.7.1).
+void Set_Butt_Throat(Weld_Conn_Record *rec, FILE *out, int all)
+{
+  const double t1 = rec->Plate_1.T, t2 = rec->Plate_2.T;
+  if (rec->Weld.Angle >= EPS) {
+    rec->Weld.A = rec->Side == 0 ? t2 / 2.0 : t2;
+    if (out && all) Printf_OLI(out, "%swirksame Nahtdicke a = t" SUB "2" RST " = %.1lf mm\n", OLI_Line_Prefix, t2);
+  } else {
+    rec->Weld.A = std::min(t1, t2);
+    if (out && all)
+      Printf_OLI(out, "%swirksame Nahtdicke a = min(t" SUB "1" RST ",t" SUB "2" RST ") = %.1lf mm\n", OLI_Line_Prefix,
+                 rec->Weld.A);
+  }
+}
+
+// Deep penetration counts only up to the contact point of the throat with the plates.
+void Limit_Penetration(Weld_Conn_Record *rec)
+{
+  Weld_Record &w = rec->Weld;
+  const double a = w.A;
+  const double theta = (w.Angle < 0.1 ? 90.0 : w.Angle) * M_PI / 180.0;
+  auto contact = [a](double half, double opposite) {
+    const double c = std::cos(half);
+    const double s = std::sin(opposite);
+    const double first = std::fabs(c) < 1e-12 ? 0.0 : a / c;
+    const double second = std::fabs(s) < 1e-12 ? 0.0 : a * std::sin(half) / s;
+    return first - second;
+  };
+  double e = w.Penetration;
+  const double e1 = contact(theta / 2.0, M_PI - theta);
+  if (e1 > 0.1 && e1 < e) e = e1;
+  if (rec->Side == 0) {
+    const double t2 = rec->Plate_2.T;
+    const double e2 = (t2 - std::max(0.2 * t2, 3.0)) / 2.0;
+    const double e3 = contact((M_PI - theta) / 2.0, theta);
+    if (e2 > 0.1 && e2 < e) e = e2;
+    if (e3 > 0.1 && e3 < e) e = e3;
+  }
+  w.Penetration = e;
+}
+
+int Get_Working_Side(const Weld_Conn_Record *rec)
+{
+  const Weld_Record &w = rec->Weld;
+  const bool two_sided_kind = w.Type == WELD_FILLET || Is_Partial_Butt(w);
+  if (rec->Load_Kind == 0 && two_sided_kind && (rec->Side == 1 || rec->Side == 2) && !(rec->Options & WC_OPT_ECCENTRIC))
+    return 0;
+  return rec->Side;
+}
+
+void End_Line(FILE *out, bool failed)
+{
+  Printf_OLI(out, "  %s\n", failed ? Get_OLI_Mark_Not_Ok() : Get_OLI_Mark_Ok());
+}
+
+// Slot and plug welds, EN 1993-1-8 4.3.4 and 4.3.5, in the plate of thickness t = t1.
+int Check_Slot_And_Plug(const Weld_Conn_Record *rec, FILE *out, int messages, int all)
+{
+  const Weld_Record &w = rec->Weld;
+  const double t = rec->Plate_1.T, d = w.Hole_D, a = w.A;
+  const char *P = OLI_Line_Prefix;
+  int err = 0;
+  if (w.Type == WELD_SLOT) {
+    const double d_req = 4.0 * t;
+    const bool failed = d < d_req - EPS;
+    if (out && (failed || all)) {
+      Printf_OLI(out, "%sLochdurchmesser d = %.1lf mm %s 4%st = %.1lf mm", P, d, Get_Relation_Sign_LE((float)d, (float)d_req),
+                 OLI_Times_Sign, d_req);
+      End_Line(out, failed);
+    }
+    if (failed) Show_Fastener_Message(messages, "Lochdurchmesser d = %.1lf mm < erf d = %.1lf mm", d, d_req);
+    err |= failed;
+  } else {
+    const double d_req = t + 8.0;
+    const bool failed = d < d_req - EPS;
+    if (out && (failed || all)) {
+      Printf_OLI(out, "%sLochdurchmesser d = %.1lf mm %s 8 mm + t = %.1lf mm", P, d,
+                 Get_Relation_Sign_LE((float)d, (float)d_req), d_req);
+      End_Line(out, failed);
+    }
+    if (failed) Show_Fastener_Message(messages, "Lochdurchmesser d = %.1lf mm < erf d = %.1lf mm", d, d_req);
+    err |= failed;
+    if (t <= 16.0) {
+      const bool wrong = std::fabs(a - t) > EPS;
+      if (out && (wrong || all)) {
+        Printf_OLI(out, "%sDicke der Lochschweißung für t " SYM_LE " 16 mm:  a = %.1lf mm %s t = %.1lf mm", P, a,
+                   wrong ? "!=" : "=", t);
+        End_Line(out, wrong);
+      }
+      if (wrong) Show_Fastener_Message(messages, "Dicke der Lochschweißung a = %.1lf mm != erf a = %.1lf mm", a, t);
+      err |= wrong;
+    } else {
+      const double a_req = std::max(t / 2.0, 16.0);
+      const bool thin = a < a_req - EPS;
+      if (out && (thin || all)) {
+        const char *sign = Get_Relation_Sign_GE((float)a, (float)a_req);
+        if (t <= 32.0) Printf_OLI(out, "%sDicke der Lochschweißung für t > 16 mm:  a = %.1lf mm %s %.1lf mm", P, a, sign, a_req);
+        else Printf_OLI(out, "%sDicke der Lochschweißung für t > 32 mm:  a = %.1lf mm %s t/2 = %.1lf mm", P, a, sign, a_req);
+        End_Line(out, thin);
+      }
+      if (thin) Show_Fastener_Message(messages, "Dicke der Lochschweißung a = %.1lf mm < erf a = %.1lf mm", a, a_req);
+      err |= thin;
+    }
+  }
+  // Slot and plug welds carry shear only (4.3.4(1)).
+  if (out && (std::fabs(rec->N) > EPS || std::fabs(rec->M_Par) > EPS || std::fabs(rec->M_Perp) > EPS)) {
+    Printf_OLI(out, w.Type == WELD_SLOT ? "%sSchlitznähte können nur Schubkräfte V" SUB "Ed" RST " übertragen"
+                                        : "%sEine Lochschweißung kann nur Schubkräfte V" SUB "Ed" RST " übertragen", P);
+    Printf_OLI(out, ",  N" SUB "Ed" RST " und M" SUB "Ed" RST " werden ignoriert\n");
+  }
+  return err;
+}
+
+// Printed load values of the connection; values up to 0.001 are left out.
+void Print_Plate_Forces(const Weld_Conn_Record *rec, FILE *out)
+{
+  const char *P = OLI_Line_Prefix;
+  const char *s = OLI_Perpendicular_Sign, *p = OLI_Parallel_Sign;
+  Printf_OLI(out, "%sBemessungsschnittgrößen im Anschlussblech 2", P);
+  Printf_OLI(out, rec->Side == 0 ? " (gesamt)\n" : "\n");
+  Shift_OLI_Indent(1);
+  if (std::fabs(rec->N) > EPS) Printf_OLI(out, "%sNormalkraft  N" SUB "Ed" RST " = %.2lf kN\n", P, rec->N * 0.001);
+  if (std::fabs(rec->M_Par) > EPS)
+    Printf_OLI(out, "%sBiegemoment parallel zur Nahtachse  M" SUB "%s,Ed" RST " = %.2lf kNm\n", P, p, rec->M_Par * 0.001);
+  if (std::fabs(rec->M_Perp) > EPS)
+    Printf_OLI(out, "%sBiegemoment senkrecht zur Nahtachse  M" SUB "%s,Ed" RST " = %.2lf kNm\n", P, s, rec->M_Perp * 0.001);
+  if (std::fabs(rec->V_Par) > EPS)
+    Printf_OLI(out, "%sQuerkraft parallel zur Nahtachse  V" SUB "%s,Ed" RST " = %.2lf kN\n", P, p, rec->V_Par * 0.001);
+  if (std::fabs(rec->V_Perp) > EPS)
+    Printf_OLI(out, "%sQuerkraft senkrecht zur Nahtachse  V" SUB "%s,Ed" RST " = %.2lf kN\n", P, s, rec->V_Perp * 0.001);
+  const bool one_weld = rec->Side == 1 || rec->Side == 2;
+  if (one_weld && (std::fabs(rec->N) > EPS || std::fabs(rec->M_Par) > EPS)) {
+    const bool eccentric = (rec->Options & WC_OPT_DIRECTIONAL) && (rec->Options & WC_OPT_ECCENTRIC);
+    if (eccentric)
+      Printf_OLI(out, "%seinseitige Schweißnaht (%s), Zusatzspannungen aus exzentrischer Belastung berücksichtigen\n", P,
+                 rec->Side == 1 ? "links" : "rechts");
+    else
+      Printf_OLI(out, "%sbeidseitige Schweißnaht, Nachweisführung nur für die %s Seite\n", P,
+                 rec->Side == 1 ? "linke" : "rechte");
+  }
+  Shift_OLI_Indent(-1);
+}
+
+void Print_Line_Forces(const Weld_Conn_Record *rec, FILE *out)
+{
+  const char *P = OLI_Line_Prefix;
+  const char *s = OLI_Perpendicular_Sign, *p = OLI_Parallel_Sign;
+  const Weld_Record &w = rec->Weld;
+  const bool total = (w.Type == WELD_FILLET || w.Type == WELD_BUTT) && w.L_w > 0.1;
+  const double l_eff = w.Type == WELD_FILLET && !w.Full_Length ? w.L_w - 2.0 * w.A : w.L_w;
+  // Totals in kN (N/m x mm x 1e-6) or line forces in kN/cm (N/m x 1e-5).
+  const double factor = total ? l_eff * 1e-6 : 1e-5;
+  const char *unit = total ? "kN" : "kN/cm";
+  if (rec->Options & WC_OPT_DIRECTIONAL) {
+    Printf_OLI(out, "%sBemessungskräfte in der Schweißnaht", P);
+    Printf_OLI(out, rec->Side == 0 ? " (gesamt)\n" : "\n");
+    Shift_OLI_Indent(1);
+    if (std::fabs(rec->F_Sigma_Perp) > EPS)
+      Printf_OLI(out, "%ssenkrecht zur Schweißnahtebene  F" SUB "Ed" RST "(" SYM_SIGMA SUB "%s" RST ") = %.2lf %s\n", P, s,
+                 rec->F_Sigma_Perp * factor, unit);
+    if (std::fabs(rec->F_Tau_Perp) > EPS)
+      Printf_OLI(out, "%ssenkrecht zur Schweißnahtachse " OLI_ESC "S(in der Schweißnahtebene)" RST "  F" SUB "Ed" RST "("
+                      SYM_TAU SUB "%s" RST ") = %.2lf %s\n", P, s, rec->F_Tau_Perp * factor, unit);
+    if (std::fabs(rec->F_Tau_Par) > EPS)
+      Printf_OLI(out, "%sparallel zur Schweißnahtachse " OLI_ESC "S(in der Schweißnahtebene)" RST "  F" SUB "Ed" RST "("
+                      SYM_TAU SUB "%s" RST ") = %.2lf %s\n", P, p, rec->F_Tau_Par * factor, unit);
+    Shift_OLI_Indent(-1);
+  } else {
+    Printf_OLI(out, "%sBemessungskraft in der Schweißnaht", P);
+    if (rec->Side == 0) Printf_OLI(out, " (gesamt)");
+    Printf_OLI(out, "  F" SUB "w,Ed" RST " = %.2lf %s\n", rec->F_w_Ed * factor, unit);
+  }
+}
+
+void Print_Stresses(const Weld_Conn_Record *rec, FILE *out)
+{
+  const char *P = OLI_Line_Prefix;
+  const char *s = OLI_Perpendicular_Sign, *p = OLI_Parallel_Sign;
+  if (rec->Options & WC_OPT_DIRECTIONAL) {
+    Printf_OLI(out, "%sBemessungsspannungen in der Schweißnaht", P);
+    Printf_OLI(out, rec->Side == 0 ? " (gesamt)\n" : "\n");
+    Shift_OLI_Indent(1);
+    if (std::fabs(rec->Sigma_Perp) > EPS)
+      Printf_OLI(out, "%ssenkrecht zur Schweißnahtebene  " SYM_SIGMA SUB "%s,Ed" RST " = %.2lf N/mm²\n", P, s, rec->Sigma_Perp);
+    if (std::fabs(rec->Tau_Perp) > EPS)
+      Printf_OLI(out, "%ssenkrecht zur Schweißnahtachse " OLI_ESC "S(in der Schweißnahtebene)" RST "  " SYM_TAU SUB "%s,Ed" RST
+                      " = %.2lf N/mm²\n", P, s, rec->Tau_Perp);
+    if (std::fabs(rec->Tau_Par) > EPS)
+      Printf_OLI(out, "%sparallel zur Schweißnahtachse " OLI_ESC "S(in der Schweißnahtebene)" RST "  " SYM_TAU SUB "%s,Ed" RST
+                      " = %.2lf N/mm²\n", P, p, rec->Tau_Par);
+    Shift_OLI_Indent(-1);
+  } else if (rec->Sigma_w_Ed > EPS) {
+    Printf_OLI(out, "%sBemessungsspannung in der Schweißnaht", P);
+    if (rec->Side == 0) Printf_OLI(out, " (gesamt)");
+    Printf_OLI(out, "  " SYM_SIGMA SUB "w,Ed" RST " = %.2lf N/mm²\n", rec->Sigma_w_Ed);
+  }
+}
+
+void Print_Weld_Conn_Plates(const Weld_Conn_Record *rec, FILE *out, int level)
+{
+  const char *P = OLI_Line_Prefix;
+  const int flags = rec->Material_Once ? 0x40 : 0x41;
+  const bool slot_or_plug = rec->Weld.Type == WELD_SLOT || rec->Weld.Type == WELD_PLUG;
+  Printf_OLI(out, slot_or_plug ? "%s" BOLD "Anschlussblech\n" : "%s" BOLD "Anschlussbleche\n", P);
+  Shift_OLI_Indent(1);
+  Printf_OLI(out, "%sBlech 1 mit ", P);
+  Print_Plate(&rec->Plate_1, out, flags, level, slot_or_plug ? "" : "1");
+  if (!slot_or_plug) {
+    Printf_OLI(out, "%sBlech 2 mit ", P);
+    Print_Plate(&rec->Plate_2, out, flags, level, "2");
+    if (rec->Weld.Type == WELD_FILLET && rec->Packing) {
+      Printf_OLI(out, "%sFutterblech mit ", P);
+      Printf_OLI(out, "Dicke t" SUB "p" RST " = %.1lf mm\n", rec->T_Packing);
+    }
+  }
+  if (rec->Material_Once) Print_Material_By_Thickness(&rec->Plate_1.Material, out, 0, level, "");
+  Shift_OLI_Indent(-1);
+}
+
+}  // namespace
+
+Weld_Conn_Record *Init_Weld_Conn(Weld_Conn_Record *rec)
+{
+  if (!rec) return rec;
+  Init_Weld(&rec->Weld);
+  rec->Side = 0;
+  Init_Plate(&rec->Plate_1);
+  Init_Plate(&rec->Plate_2);
+  rec->Packing = 0;
+  rec->T_Packing = 0.0;
+  rec->Options = 0;
+  rec->Load_Kind = 0;
+  rec->N = rec->M_Par = rec->M_Perp = rec->V_Par = rec->V_Perp = 0.0;
+  rec->F_Sigma_Perp = rec->F_Tau_Perp = rec->F_Tau_Par = 0.0;
+  rec->Sigma_Perp = rec->Tau_Perp = rec->Tau_Par = rec->F_w_Ed = rec->Sigma_w_Ed = 0.0;
+  rec->Material_Once = rec->Proofs = rec->Summary = rec->Skip_Check = 0;
+  rec->Gamma_M = nullptr;
+  rec->L_eff = 0.0;
+  return rec;
+}
+
+void Copy_Weld_Conn(const Weld_Conn_Record *src, Weld_Conn_Record *dst)
+{
+  if (!dst || src == dst) return;
+  Init_Weld_Conn(dst);
+  if (!src) return;
+  dst->Side = src->Side;
+  dst->Options = src->Options;
+  dst->Load_Kind = src->Load_Kind;
+  dst->N = src->N;
+  dst->M_Par = src->M_Par;
+  dst->M_Perp = src->M_Perp;
+  dst->V_Par = src->V_Par;
+  dst->V_Perp = src->V_Perp;
+  dst->F_Sigma_Perp = src->F_Sigma_Perp;
+  dst->F_Tau_Perp = src->F_Tau_Perp;
+  dst->F_Tau_Par = src->F_Tau_Par;
+  dst->Sigma_Perp = src->Sigma_Perp;
+  dst->Tau_Perp = src->Tau_Perp;
+  dst->Tau_Par = src->Tau_Par;
+  dst->F_w_Ed = src->F_w_Ed;
+  dst->Sigma_w_Ed = src->Sigma_w_Ed;
+  dst->Packing = src->Packing;
+  Copy_Weld(&src->Weld, &dst->Weld);
+  Copy_Plate(&src->Plate_1, &dst->Plate_1);
+  Copy_Plate(&src->Plate_2, &dst->Plate_2);
+  dst->T_Packing = src->T_Packing;
+}
+
+int Check_Weld_Conn(Weld_Conn_Record *rec, FILE *out, int messages, int all)
+{
+  if (!rec) return 0;
+  Weld_Record &w = rec->Weld;
+  const double a_input = w.A;
+  if (w.Type == WELD_SLOT || w.Type == WELD_PLUG) rec->Side = 1;
+  if (w.Type == WELD_BUTT && w.Full_Penetration) Set_Butt_Throat(rec, out, all);
+  if (w.Type == WELD_FILLET && w.Penetration > 0.1 && !rec->Packing) Limit_Penetration(rec);
+  int hole_err = 0;
+  if (!(rec->Options & WC_OPT_SKIP_WELD_CHECKS)) {
+    const int side = Get_Working_Side(rec);
+    if (w.Type == WELD_SLOT || w.Type == WELD_PLUG) w.Angle = 90.0;
+    if (w.Type == WELD_FILLET && w.Angle < 0.1) w.Angle = 90.0;
+    int err = Check_Weld(&w, rec->Plate_1.T, rec->Plate_2.T, side, 0, out, messages, "", all);
+    const int boxes = messages && !Refresh_Mode;
+    if (Check_Plate(&rec->Plate_1, out, boxes, 0x41, "Blech 1: ")) err = 1;
+    if (Check_Plate(&rec->Plate_2, out, boxes, 0x41, "Blech 2: ")) err = 1;
+    if (err) {
+      w.A = a_input;
+      return 1;
+    }
+    if (w.Type == WELD_SLOT || w.Type == WELD_PLUG) hole_err = Check_Slot_And_Plug(rec, out, messages, all);
+  }
+  rec->L_eff = Calc_Weld_Effective_Length(&w, all ? out : nullptr);
+  if (w.Type == WELD_FILLET && !(rec->Options & WC_OPT_SKIP_WELD_CHECKS))
+    Check_Weld_Effective_Length(WELD_FILLET, w.Full_Penetration, w.A, rec->L_eff, out, "", all);
+  if (hole_err && out)
+    Printf_OLI(out, "%s" BOLD "Fehler in den Eingabedaten. Die Tragfähigkeit kann nicht ermittelt werden %s\n",
+               OLI_Line_Prefix, Get_OLI_Mark_Red_Alert());
+  w.A = a_input;
+  return hole_err;
+}
+
+int Write_Weld_Conn(FILE *file, const Weld_Conn_Record *rec)
+{
+  if (!file || !rec) return 1;
+  ZEB_Stdio_Functions *io = Get_ZEB_Stdio();
+  if (io->fprintf(file, " %d\n", WELD_CONN_VERSION) < 0) return 1;
+  if (Write_Weld(file, &rec->Weld) || Write_Plate(file, &rec->Plate_1) || Write_Plate(file, &rec->Plate_2)) return 1;
+  Plate_Record packing;
+  Init_Plate(&packing);
+  packing.T = rec->T_Packing;
+  if (Write_Plate(file, &packing)) return 1;
+  if (io->fprintf(file, " %d %d %lf %lf %lf %lf %lf %lf %lf", rec->Options, rec->Load_Kind, rec->N, rec->V_Par,
+                  rec->M_Perp, rec->V_Perp, rec->F_Sigma_Perp, rec->F_Tau_Perp, rec->F_Tau_Par) < 0)
+    return 1;
+  if (io->fprintf(file, " %lf %lf %lf %lf %lf %d %d", rec->Sigma_Perp, rec->Tau_Perp, rec->Tau_Par, rec->F_w_Ed,
+                  rec->Sigma_w_Ed, rec->Side, rec->Packing) < 0)
+    return 1;
+  return io->fprintf(file, " %lf\n", rec->M_Par) < 0 ? 1 : 0;
+}
+
+int Read_Weld_Conn(FILE *file, Weld_Conn_Record *rec)
+{
+  if (!file || !rec) return 1;
+  int version = 0;
+  if (fscanf(file, "%d", &version) != 1) return 1;
+  if (!Check_Data_Version(version, WELD_CONN_VERSION, Data_Kind_Input)) return 1;
+  if (Read_Weld(file, &rec->Weld) || Read_Plate(file, &rec->Plate_1) || Read_Plate(file, &rec->Plate_2)) return 1;
+  Plate_Record packing;
+  Init_Plate(&packing);
+  if (Read_Plate(file, &packing)) return 1;
+  rec->T_Packing = packing.T;
+  if (fscanf(file, "%d%d%lf%lf%lf", &rec->Options, &rec->Load_Kind, &rec->N, &rec->V_Par, &rec->M_Perp) != 5) return 1;
+  if (fscanf(file, "%lf", &rec->V_Perp) != 1) return 1;
+  // Version 0 stored the weld length in this place.
+  if (version == 0) {
+    rec->Weld.L_w = rec->V_Perp;
+    rec->V_Perp = 0.0;
+  }
+  if (fscanf(file, "%lf%lf%lf", &rec->F_Sigma_Perp, &rec->F_Tau_Perp, &rec->F_Tau_Par) != 3) return 1;
+  if (fscanf(file, "%lf%lf%lf%lf%lf", &rec->Sigma_Perp, &rec->Tau_Perp, &rec->Tau_Par, &rec->F_w_Ed, &rec->Sigma_w_Ed) != 5)
+    return 1;
+  rec->Side = 0;
+  if (version >= 2) {
+    if (fscanf(file, "%d", &rec->Side) != 1) return 1;
+    if (version <= 5) rec->Side = rec->Side == 0 ? 1 : 0;   // versions 2 to 5 stored the opposite sense
+  }
+  if (version >= 3) {
+    if (fscanf(file, "%d", &rec->Packing) != 1) return 1;
+  } else {
+    rec->Packing = rec->T_Packing > 0.1;
+  }
+  if (version >= 4 && fscanf(file, "%lf", &rec->M_Par) != 1) return 1;
+  // Up to version 4 the line forces of two welds referred to one weld; now to both.
+  if (version <= 4 && rec->Side == 0 && rec->Load_Kind == 1) {
+    rec->F_Sigma_Perp *= 2.0;
+    rec->F_Tau_Perp *= 2.0;
+    rec->F_Tau_Par *= 2.0;
+    rec->F_w_Ed *= 2.0;
+    Show_Fastener_Message(1, "*** Die Bemessungskräfte in der Nahtwurzel werden nun auf die gesamte Nahtlänge bezogen. ***");
+  }
+  return 0;
+}
+
+void Print_Weld_Conn(const Weld_Conn_Record *rec, FILE *out, int level)
+{
+  if (!rec || !out) return;
+  const char *P = OLI_Line_Prefix;
+  Printf_OLI(out, "%s" BOLD "Verbindungsmittel\n", P);
+  Shift_OLI_Indent(1);
+  Print_Weld(&rec->Weld, rec->Side, rec->Packing, out, 0);
+  Shift_OLI_Indent(-1);
+  Print_Weld_Conn_Plates(rec, out, level);
+  if (!rec->Proofs) return;
+  Printf_OLI(out, "%s" BOLD "Nachweise\n", P);
+  Shift_OLI_Indent(1);
+  if (rec->Weld.Type != WELD_PLUG)
+    Printf_OLI(out, (rec->Options & WC_OPT_DIRECTIONAL) ? "%srichtungsbezogenes Verfahren\n" : "%svereinfachtes Verfahren\n", P);
+  if (rec->Load_Kind == 0) Print_Plate_Forces(rec, out);
+  else if (rec->Load_Kind == 1) Print_Line_Forces(rec, out);
+  else if (rec->Load_Kind == 2) Print_Stresses(rec, out);
+  Shift_OLI_Indent(-1);
+}

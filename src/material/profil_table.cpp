@@ -1,0 +1,423 @@
+// Look-up in the rolled-profile table PROFIL: checked binary search over the records the file
+// holds, a one-entry cache of the last name, tube names, and the registered-profile table.
+#include "material/profil_table.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "base/filenames.h"
+#include "base/quoted.h"
+#include "base/zeb_mem.h"
+#include "gui/zeb.h"
+#include "material/profman.h"
+
+const Tube_Size_Row Tube_Size_Table[TUBE_DIAMETER_COUNT] = {
+  {"  10.2", 0, 7},   {"  13.5", 0, 10},  {"  16.0", 0, 11},  {"  17.2", 0, 12},  {"  19.0", 0, 13},
+  {"  20.0", 0, 13},  {"  21.3", 0, 13},  {"  25.0", 0, 15},  {"  26.9", 0, 16},  {"  30.0", 0, 16},
+  {"  31.8", 0, 17},  {"  33.7", 0, 17},  {"  38.0", 0, 18},  {"  42.4", 1, 19},  {"  44.5", 1, 20},
+  {"  48.3", 1, 21},  {"  51.0", 1, 22},  {"  54.0", 1, 22},  {"  57.0", 1, 23},  {"  60.3", 1, 23},
+  {"  63.5", 2, 23},  {"  70.0", 3, 24},  {"  73.0", 3, 24},  {"  76.1", 3, 25},  {"  82.5", 3, 26},
+  {"  88.9", 3, 27},  {" 101.6", 5, 28},  {" 108.0", 5, 29},  {" 114.3", 5, 30},  {" 127.0", 5, 31},
+  {" 133.0", 5, 31},  {" 139.7", 5, 32},  {" 152.4", 5, 33},  {" 159.0", 5, 33},  {" 168.3", 8, 34},
+  {" 177.8", 8, 35},  {" 193.7", 8, 36},  {" 219.1", 9, 37},  {" 244.5", 9, 37},  {" 273.0", 9, 37},
+  {" 298.5", 9, 37},  {" 323.9", 9, 37},  {" 355.6", 9, 37},  {" 406.4", 10, 37}, {" 457.0", 10, 37},
+  {" 508.0", 10, 37}, {" 559.0", 12, 37}, {" 610.0", 12, 37}, {" 660.0", 12, 37}, {" 711.0", 12, 30},
+  {" 762.0", 12, 31}, {" 813.0", 12, 32}, {" 864.0", 12, 32}, {" 914.0", 12, 32}, {"1016.0", 12, 32},
+};
+
+const char* const Tube_Thickness_Texts[TUBE_THICKNESS_COUNT] = {
+  " 1.0", " 1.2", " 1.4", " 1.6", " 1.8", " 2.0", " 2.3", " 2.6", " 2.9", " 3.2", " 3.6", " 4.0", " 4.5",
+  " 5.0", " 5.6", " 6.3", " 7.1", " 8.0", " 8.8", "10.0", "11.0", "12.5", "14.2", "16.0", "17.5",
+  "20.0", "22.2", "25.0", "28.0", "30.0", "32.0", "36.0", "40.0", "45.0", "50.0", "55.0", "60.0", "65.0"};
+
+namespace {
+
+constexpr int KEY_SIZE = 37;   // 36 characters and the terminator
+constexpr int NAME_SIGNIFICANT = 15;
+
+struct Profile_Values_Cache_Record {
+  char Key[KEY_SIZE];
+  int Result;
+  char Code[5];
+  float Values[PROFILE_VALUE_COUNT];
+};
+Profile_Values_Cache_Record Profile_Values_Cache = {"", 0, "", {}};
+
+Registered_Profile_Record* Registered_Profiles = nullptr;
+int Registered_Count = 0;
+int Registered_Capacity = 0;
+
+void Set_Values_Unknown(float* values, char* code) {
+  if (values)
+    for (int i = 0; i < PROFILE_VALUE_COUNT; ++i) values[i] = 0.0f;
+  if (code) std::strcpy(code, "ERR");
+}
+
+float Get_Float_LE(const unsigned char* b) {
+  uint32_t bits = uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24;
+  float f;
+  std::memcpy(&f, &bits, 4);
+  return f;
+}
+
+// The name of a record (1-based): it ends at its first blank, or after 15 bytes.
+bool Read_Record_Name(FILE* file, int record, char* name) {
+  unsigned char raw[PROFIL_NAME_BYTES];
+  if (record < 1) return false;
+  if (std::fseek(file, long(record - 1) * PROFIL_RECORD_SIZE, SEEK_SET) != 0) return false;
+  if (std::fread(raw, 1, PROFIL_NAME_BYTES, file) != PROFIL_NAME_BYTES) return false;
+  int n = 0;
+  while (n < NAME_SIGNIFICANT && raw[n] != ' ') {
+    name[n] = char(raw[n]);
+    ++n;
+  }
+  name[n] = '\0';
+  return true;
+}
+
+bool Read_Record_Values(FILE* file, int record, float* values, char* code) {
+  unsigned char raw[PROFIL_RECORD_SIZE - PROFIL_NAME_BYTES];
+  if (std::fseek(file, long(record - 1) * PROFIL_RECORD_SIZE + PROFIL_NAME_BYTES, SEEK_SET) != 0) return false;
+  if (std::fread(raw, 1, sizeof raw, file) != sizeof raw) return false;
+  if (values)
+    for (int i = 0; i < PROFILE_VALUE_COUNT; ++i) values[i] = Get_Float_LE(raw + 4 * i);
+  if (code) {
+    std::memcpy(code, raw + 4 * PROFILE_VALUE_COUNT, 4);
+    code[4] = '\0';
+  }
+  return true;
+}
+
+// Ordering of the table: the upper-cased searched name against the stored bytes; a name
+// that runs out first counts as smaller.
+int Compare_Profile_Names(const char* searched, const char* stored) {
+  for (int i = 0;; ++i) {
+    unsigned char a = std::toupper(static_cast<unsigned char>(searched[i]));
+    unsigned char b = static_cast<unsigned char>(stored[i]);
+    if (a == '\0') return b == '\0' ? 0 : -1;
+    if (b == '\0') return 1;
+    if (a != b) return a < b ? -1 : 1;
+  }
+}
+
+bool Is_Name_Equal(const char* a, const char* b) {
+  for (; *a && *b; ++a, ++b)
+    if (std::toupper(static_cast<unsigned char>(*a)) != std::toupper(static_cast<unsigned char>(*b))) return false;
+  return *a == *b;
+}
+
+void Cut_At_Blank(char* name) {
+  char* blank = std::strchr(name, ' ');
+  if (blank) *blank = '\0';
+}
+
+FILE* Open_Profile_Table(const char* data_dir) {
+  if (!data_dir) return nullptr;
+  return std::fopen(Join_Path(data_dir, "PROFIL").c_str(), "rb");
+}
+
+void Forget_Cached_Key() {
+  Profile_Values_Cache.Key[0] = '\0';
+  Profile_Values_Cache.Result = 0;
+}
+
+void Store_In_Cache(const char* key, int result, const float* values, const char* code) {
+  std::snprintf(Profile_Values_Cache.Key, KEY_SIZE, "%s", key);
+  Profile_Values_Cache.Result = result;
+  std::memcpy(Profile_Values_Cache.Values, values, sizeof Profile_Values_Cache.Values);
+  std::snprintf(Profile_Values_Cache.Code, sizeof Profile_Values_Cache.Code, "%s", code);
+}
+
+// Manager numbers 0-8, 10-27, 29, 30-34 become the table's values 0-8, 9-26, 27, 29-33;
+// negative values from index 24 on are not meaningful there and read as 0.
+void Fill_Values_From_Manager(const Profile_Manager_Record* rec, float* values) {
+  for (int i = 0; i <= 8; ++i) values[i] = rec->Numbers[i];
+  for (int i = 9; i <= 26; ++i) values[i] = rec->Numbers[i + 1];
+  values[27] = rec->Numbers[29];
+  values[28] = 0.0f;
+  for (int i = 29; i <= 33; ++i) values[i] = rec->Numbers[i + 1];
+  values[34] = 0.0f;
+  for (int i = 24; i < PROFILE_VALUE_COUNT; ++i)
+    if (values[i] < 0.0f) values[i] = 0.0f;
+}
+
+int Get_Profile_Values_From_Manager(const char* key, float* values, char* code) {
+  const Profile_Manager_Record* rec = Find_Profile_Manager_Record(key);
+  float found[PROFILE_VALUE_COUNT];
+  if (!rec) {
+    Set_Values_Unknown(values, code);
+    Forget_Cached_Key();
+    return 0;
+  }
+  Fill_Values_From_Manager(rec, found);
+  if (values) std::memcpy(values, found, sizeof found);
+  if (code) std::strcpy(code, "0   ");
+  Store_In_Cache(key, PROFILE_FROM_MANAGER, found, "0   ");
+  return PROFILE_FROM_MANAGER;
+}
+
+int Type_Of_First_Letter(const char* name) {
+  unsigned char c = std::toupper(static_cast<unsigned char>(name[0]));
+  unsigned char second = c ? std::toupper(static_cast<unsigned char>(name[1])) : 0;
+  switch (c) {
+    case '1': case 'T': case 0xAB: return 2;   // 0xAB: '½' in cp850
+    case 'C': case 'U': return 3;
+    case 'D': case 'H': case 'I': case 'S': case 'W': return 1;
+    case 'F': return 11;
+    case 'L': return 5;
+    case 'M': return 4;
+    case 'Q': return second == 'R' ? 4 : 0;
+    case 'R': return second == 'R' ? 4 : 7;
+    case 'Z': return 6;
+    default: return 0;
+  }
+}
+
+int Type_Of_Shape_Letter(int letter) {
+  switch (letter) {
+    case 'D': return 1;
+    case 'T': return 2;
+    case 'U': return 3;
+    case 'R': return 4;
+    case 'L': return 5;
+    case 'Z': return 6;
+    case 'K': return 7;
+    case 'F': return 11;
+    case 'O': return 12;
+    default: return 0;
+  }
+}
+
+// The trimmed key of a name, at most `size` - 1 characters.
+void Make_Key(const char* name, char* key, int size) { Copy_String_Trimmed(name, key, size, 3); }
+
+int Manager_Type_Of_Key(const char* key) {
+  if (!Is_Profile_Manager_Active()) return 0;
+  const Profile_Manager_Record* rec = Find_Profile_Manager_Record(key);
+  return rec ? Type_Of_Shape_Letter(rec->Shape_Letter) : 0;
+}
+
+Registered_Profile_Record* Find_Registered(const char* key) {
+  for (int i = 0; i < Registered_Count; ++i)
+    if (std::strcmp(Registered_Profiles[i].Name, key) == 0) return &Registered_Profiles[i];
+  return nullptr;
+}
+
+void Copy_Registered_Values(const Registered_Profile_Record* r, float* values, int count) {
+  if (!values || count <= 0) return;
+  for (int i = 0; i < count; ++i) values[i] = i < PROFILE_VALUE_COUNT ? r->Values[i] : 0.0f;
+}
+
+// A by-reference name argument: not terminated, at most 35 characters used.
+std::string Ref_Name(const char* name, int length) {
+  if (!name || length <= 0) return std::string();
+  return std::string(name, std::min(length, 35));
+}
+
+}  // namespace
+
+void Clear_Profile_Values_Cache() { Forget_Cached_Key(); }
+
+int Count_Profile_Table_Records(FILE* file) {
+  if (!file || std::fseek(file, 0, SEEK_END) != 0) return 0;
+  long size = std::ftell(file);
+  return size > 0 ? int(size / PROFIL_RECORD_SIZE) : 0;
+}
+
+int Search_Profile_Table(char* name, FILE* file, int count, float* values, char* code) {
+  if (!name || !file) {
+    Set_Values_Unknown(values, code);
+    return 0;
+  }
+  Cut_At_Blank(name);
+  int lo = 1, hi = count;
+  char stored[NAME_SIGNIFICANT + 1];
+  while (*name && lo <= hi) {
+    int mid = lo + (hi - lo) / 2;
+    if (!Read_Record_Name(file, mid, stored)) break;
+    if (Is_Name_Equal(name, stored)) {
+      if (!Read_Record_Values(file, mid, values, code)) break;
+      return mid;
+    }
+    if (Compare_Profile_Names(name, stored) < 0) hi = mid - 1;
+    else lo = mid + 1;
+  }
+  Set_Values_Unknown(values, code);
+  return 0;
+}
+
+int Is_Profile_Not_In_Table(char* name, FILE* file, int count, float* values, char* code) {
+  return Search_Profile_Table(name, file, count, values, code) < 1 ? 1 : 0;
+}
+
+int Get_Profile_Values(const char* name, float* values, char* code) {
+  char key[KEY_SIZE];
+  Make_Key(name, key, KEY_SIZE);
+  if (key[0] && std::strcmp(key, Profile_Values_Cache.Key) == 0) {
+    if (values) std::memcpy(values, Profile_Values_Cache.Values, sizeof Profile_Values_Cache.Values);
+    if (code) std::strcpy(code, Profile_Values_Cache.Code);
+    return Profile_Values_Cache.Result;
+  }
+  if (Is_Profile_Manager_Active()) return Get_Profile_Values_From_Manager(key, values, code);
+  // A failed look-up never leaves the values of an earlier call behind.
+  Set_Values_Unknown(values, code);
+  FILE* file = Open_Profile_Table(std::getenv("DATA"));
+  if (!file) {
+    Forget_Cached_Key();
+    return 0;
+  }
+  float found[PROFILE_VALUE_COUNT];
+  char found_code[5];
+  char searched[KEY_SIZE];
+  std::strcpy(searched, key);
+  int result = Search_Profile_Table(searched, file, Count_Profile_Table_Records(file), found, found_code);
+  std::fclose(file);
+  if (result < 1) {
+    Forget_Cached_Key();
+    return 0;
+  }
+  if (values) std::memcpy(values, found, sizeof found);
+  if (code) std::strcpy(code, found_code);
+  Store_In_Cache(key, result, found, found_code);
+  return result;
+}
+
+int Get_Profile_Type_Of_Name(const char* name) {
+  if (!name) return 0;
+  char key[36];
+  Make_Key(name, key, sizeof key);
+  int by_letter = Manager_Type_Of_Key(key);
+  return by_letter ? by_letter : Type_Of_First_Letter(name);
+}
+
+void Get_Tube_Profile_Name(int d, int t, char* name) {
+  std::strcpy(name, " ??? ");
+  if (d < 0 || d >= TUBE_DIAMETER_COUNT || t < Tube_Size_Table[d].First || t > Tube_Size_Table[d].Last) return;
+  double diameter = std::atof(Tube_Size_Table[d].Diameter), thickness = std::atof(Tube_Thickness_Texts[t]);
+  FILE* file = Open_Profile_Table(ZEBGetEnv("DATA"));
+  if (!file) return;
+  // The tubes form one run of names "R<d>X<t>"; find it by the names instead of a fixed offset.
+  int count = Count_Profile_Table_Records(file);
+  char stored[NAME_SIGNIFICANT + 1];
+  for (int rec = 1; rec <= count && Read_Record_Name(file, rec, stored); ++rec) {
+    float dd, tt;
+    if (std::sscanf(stored, "R%fX%f", &dd, &tt) != 2) continue;
+    if (std::fabs(dd - diameter) < 0.01 && std::fabs(tt - thickness) < 0.01) {
+      std::snprintf(name, NAME_SIGNIFICANT + 1, "%-15s", stored);
+      break;
+    }
+  }
+  std::fclose(file);
+}
+
+int Parse_Tube_Profile_Name(const char* name, int* d_out, int* pos_out, int* t_out) {
+  *d_out = *pos_out = *t_out = -1;
+  if (!name || name[0] != 'R') return 0;
+  char text[100];
+  std::snprintf(text, sizeof text, "%s", name);
+  for (char* c = text; *c; ++c)
+    if (*c == 'X' || *c == 'R') *c = ' ';
+  float d = 0, t = 0;
+  if (std::sscanf(text, "%f %f", &d, &t) < 1) return 0;
+  for (int i = 0; i < TUBE_DIAMETER_COUNT; ++i)
+    if (std::fabs(std::atof(Tube_Size_Table[i].Diameter) - d) < 0.01) {
+      *d_out = i;
+      break;
+    }
+  if (*d_out < 0) return 0;
+  const Tube_Size_Row& row = Tube_Size_Table[*d_out];
+  for (int k = row.First; k <= row.Last; ++k)
+    if (std::fabs(std::atof(Tube_Thickness_Texts[k]) - t) < 0.01) {
+      *t_out = k;
+      *pos_out = k - row.First;
+      return 1;
+    }
+  return 0;
+}
+
+void Clamp_Tube_Indices(int* d, int* t, int* pos_out) {
+  if (*d < 0) *d = 0;
+  if (*d >= TUBE_DIAMETER_COUNT) *d = TUBE_DIAMETER_COUNT - 1;
+  const Tube_Size_Row& row = Tube_Size_Table[*d];
+  if (*t < row.First) *t = row.First;
+  if (*t > row.Last) *t = row.Last;
+  *pos_out = *t - row.First;
+}
+
+int Register_Profile_Name(const char* name) {
+  char key[36];
+  Make_Key(name, key, sizeof key);
+  if (Registered_Profile_Record* r = Find_Registered(key)) return r->Id;
+  if (Registered_Count == Registered_Capacity) {
+    void* grown = Realloc_ZEB_Mem("profil", 182, "Registered_Profiles", Registered_Profiles,
+                                  sizeof(Registered_Profile_Record) * (Registered_Capacity + 10));
+    if (!grown) return 0;
+    Registered_Profiles = static_cast<Registered_Profile_Record*>(grown);
+    Registered_Capacity += 10;
+  }
+  Registered_Profile_Record& r = Registered_Profiles[Registered_Count];
+  if (Get_Profile_Values(key, r.Values, nullptr) == 0) return 0;
+  std::snprintf(r.Name, sizeof r.Name, "%s", key);
+  int by_letter = Manager_Type_Of_Key(key);
+  r.Section_Shape_Code = by_letter ? by_letter : Type_Of_First_Letter(key);
+  r.Id = (Registered_Count + 1) | REGISTERED_PROFILE_ID_BIT;
+  ++Registered_Count;
+  return r.Id;
+}
+
+int Get_Registered_Profile_By_Name(const char* name, float* values, int count, int* shape_code_out) {
+  char key[36];
+  Make_Key(name, key, sizeof key);
+  const Registered_Profile_Record* r = Find_Registered(key);
+  if (!r) return 0;
+  Copy_Registered_Values(r, values, count);
+  if (shape_code_out) *shape_code_out = r->Section_Shape_Code;
+  return r->Id;
+}
+
+int Get_Registered_Profile_By_Id(int id, char* name_out, int name_size, float* values, int count,
+                                 int* shape_code_out) {
+  for (int i = 0; i < Registered_Count; ++i) {
+    const Registered_Profile_Record& r = Registered_Profiles[i];
+    if (r.Id != id) continue;
+    if (name_out && name_size > 0) std::snprintf(name_out, name_size, "%s", r.Name);
+    Copy_Registered_Values(&r, values, count);
+    if (shape_code_out) *shape_code_out = r.Section_Shape_Code;
+    return r.Id;
+  }
+  return 0;
+}
+
+void Get_Profile_Values_By_Ref(int* result, float* values, const char* name, int name_length) {
+  if (!Is_Profile_Manager_Active()) {
+    *result = -1;
+    return;
+  }
+  float found[PROFILE_VALUE_COUNT];
+  *result = Get_Profile_Values(Ref_Name(name, name_length).c_str(), found, nullptr);
+  if (*result && values) std::memcpy(values, found, sizeof found);
+}
+
+void Register_Profile_Name_By_Ref(int* result, const char* name, int name_length) {
+  *result = Register_Profile_Name(Ref_Name(name, name_length).c_str());
+}
+
+void Get_Registered_Profile_By_Name_Ref(int* result, float* values, const int* count, int* shape_code,
+                                        const char* name, int name_length) {
+  *result = Get_Registered_Profile_By_Name(Ref_Name(name, name_length).c_str(), values, count ? *count : 0,
+                                           shape_code);
+}
+
+void Get_Registered_Profile_By_Id_Ref(int* result, const int* id, float* values, const int* count,
+                                      int* shape_code, char* name, int name_length) {
+  char found[36];
+  *result = Get_Registered_Profile_By_Id(id ? *id : 0, found, sizeof found, values, count ? *count : 0,
+                                         shape_code);
+  if (*result == 0 || !name) return;
+  int n = int(std::strlen(found));
+  for (int i = 0; i < name_length; ++i) name[i] = i < n && i < 35 ? found[i] : ' ';
+}

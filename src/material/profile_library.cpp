@@ -1,0 +1,203 @@
+// Rolled profiles by name: once-per-run set-up of the profile library, filling a profile
+// record from a table entry (cm to mm), the shape code of a table family, HE names and the
+// default profiles of the program.
+#include "material/profile_library.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstring>
+
+#include "base/datafile.h"
+#include "material/profile_check.h"
+#include "material/profman.h"
+#include "material/section_sel.h"
+#include "thinwall/dwqb.h"
+
+namespace {
+
+int Library_Initialised = 0;
+int Library_Manager_Available = 0;
+
+// Shape code of a table family (section-selection type), refined by the name's first letter.
+int Shape_Of_Family(int family, char first) {
+  char c = char(std::toupper(static_cast<unsigned char>(first)));
+  switch (family) {
+    case 0:
+      if (c == 'H') return 5;
+      if (c == 'D') return 7;
+      if (c == 'S') return 10;
+      if (c == 'W') return 13;
+      return 4;
+    case 1: return 8;
+    case 2: return c == 'C' ? 6 : 12;
+    case 3: return c == 'T' ? 11 : 15;
+    case 4: return 3;
+    case 5: return 14;
+    case 6: return 9;
+    default: return 0;
+  }
+}
+
+bool Type_Fits_Family(int family, int type) {
+  switch (family) {
+    case 0: return type == 4 || type == 5 || type == 7 || type == 10 || type == 13;
+    case 1: return type == 8;
+    case 2: return type == 6 || type == 12;
+    case 3: return type == 11 || type == 15;
+    case 4: return type == 3;
+    case 5: return type == 14;
+    case 6: return type == 9;
+    default: return false;
+  }
+}
+
+void Clear_Looked_Up_Values(Profile_Record* p) {
+  std::snprintf(p->Name, sizeof p->Name, "???");
+  p->Rolled = 0;
+  p->H = p->T_W = p->B_FO = p->T_FO = p->B_FU = p->T_FU = p->R = p->R2 = 0.0;
+  p->A = p->Y_S = p->Z_S = p->I_Y = p->I_Z = p->I_YZ = p->Alpha = 0.0;
+  p->I_T = p->I_W = p->W_Pl_Y = p->W_Pl_Z = p->Y_M = p->Z_M = 0.0;
+}
+
+void Fill_From_Entry(const Profile_Data_Entry* e, const char* name, Profile_Record* p) {
+  const float* v = e->Values;
+  p->H = 10.0 * v[0];
+  p->B_FO = p->B_FU = 10.0 * v[1];
+  p->T_FO = p->T_FU = 10.0 * v[3];
+  p->T_W = 10.0 * v[2];
+  p->Rolled = 1;
+  p->R = 10.0 * v[25];
+  if (p->R < 0.01) p->R = p->T_FO;
+  p->R2 = v[26] < 0.0f ? 0.0 : 10.0 * v[26];
+  std::snprintf(p->Name, sizeof p->Name, "%s", name);
+  p->A = 100.0 * v[4];
+  p->Y_S = -10.0 * v[7];
+  p->Z_S = 10.0 * (double(v[0]) - double(v[6]));
+  p->I_Y = 1e4 * v[9];
+  p->I_Z = 1e4 * v[10];
+  double alpha = std::atan(double(v[8]));
+  p->Alpha = alpha * 57.29577951308232;
+  p->I_YZ = std::fabs(p->Alpha) > 0.01 ? -0.5 * (double(v[13]) - double(v[18])) * std::sin(2.0 * alpha) * 1e4 : 0.0;
+  p->I_T = 1e4 * v[23];
+  p->I_W = 1e6 * v[24];
+  p->W_Pl_Y = 1e3 * v[16];
+  p->W_Pl_Z = 1e3 * v[21];
+  p->Y_M = p->Z_M = 0.0;
+}
+
+// A default profile: the name depends on the manager only for the angles.
+int Set_Default_Named(Profile_Record* p, int shape, const char* name_manager, const char* name_table) {
+  if (!p) return 0;
+  Init_Profile(p);
+  p->Kind = 1;
+  p->Shape_Type = shape;
+  Profile_Library_Handle handle;
+  p->Manager_Available = Init_Profile_Library(&handle);
+  Find_Profile_By_Name(&handle, p->Manager_Available ? name_manager : name_table);
+  Read_Profile_From_Library(&handle, p);
+  Trim_String(p->Name);
+  Set_Material_Default(&p->Material);
+  Check_Profile(p, nullptr, 0, nullptr);
+  return 1;
+}
+
+}  // namespace
+
+int Init_Profile_Library(Profile_Library_Handle* handle) {
+  if (!Library_Initialised) {
+    Library_Initialised = 1;
+    Enable_Profile_Manager();
+    Library_Manager_Available = Is_Profile_Manager_Active();
+    DWQB_Enabled = 1;
+    DWQB_Plate_Inertia = 1;
+  }
+  if (handle) {
+    handle->Name[0] = '\0';
+    handle->Entry = nullptr;
+  }
+  return Library_Manager_Available;
+}
+
+void Find_Profile_By_Name(Profile_Library_Handle* handle, const char* name) {
+  if (!handle || !name) return;
+  char key[PROFILE_NAME_WIDTH];
+  std::snprintf(key, sizeof key, "%s", name);
+  Trim_String(key);
+  handle->Entry = Find_Profile_Data(key);
+  if (handle->Entry) std::snprintf(handle->Name, sizeof handle->Name, "%s", key);
+  Pad_String_To_Width(handle->Name, PROFILE_NAME_WIDTH);
+}
+
+void Read_Profile_From_Library(Profile_Library_Handle* handle, Profile_Record* p) {
+  if (!handle || !p) return;
+  if (!handle->Entry) {
+    char name[PROFILE_NAME_WIDTH];
+    std::memcpy(name, handle->Name, sizeof name);
+    Find_Profile_By_Name(handle, name);
+  }
+  if (!handle->Entry) Clear_Looked_Up_Values(p);
+  else Fill_From_Entry(handle->Entry, handle->Name, p);
+  Pad_String_To_Width(p->Name, PROFILE_NAME_WIDTH);
+}
+
+int Set_Profile_By_Name(Profile_Record* p, const char* name) {
+  if (!p) return 1;
+  Material_Record material;
+  Copy_Material(&p->Material, &material);
+  Init_Profile(p);
+  p->Kind = 1;
+  Profile_Library_Handle handle;
+  p->Manager_Available = Init_Profile_Library(&handle);
+  Find_Profile_By_Name(&handle, name);
+  Read_Profile_From_Library(&handle, p);
+  int family = Get_Section_Sel_Type_Of_Name(handle.Name);
+  int shape = Shape_Of_Family(family, handle.Name[0]);
+  if (shape == 0) return 1;
+  p->Shape_Type = shape;
+  Copy_Material(&material, &p->Material);
+  // C channels of the program's own table list their two radii the other way round.
+  if (!p->Manager_Available && shape == 6 && p->R2 > p->R) std::swap(p->R, p->R2);
+  Check_Profile(p, nullptr, 0, nullptr);
+  return 0;
+}
+
+int Set_Profile_Type_From_Family(const Profile_Library_Handle* handle, int* type) {
+  if (!handle || !type) return 0;
+  int family = Get_Section_Sel_Type_Of_Name(handle->Name);
+  if (family < 0 || family > 6) return 0;
+  if (*type == 0) {
+    *type = Shape_Of_Family(family, handle->Name[0]);
+    return 1;
+  }
+  return Type_Fits_Family(family, *type) ? 1 : 0;
+}
+
+void Normalize_HE_Profile_Name(char* name) {
+  if (!name) return;
+  char copy[256];
+  std::snprintf(copy, sizeof copy, "%s", name);
+  Upcase_String(copy);
+  Trim_String(copy);
+  size_t n = std::strlen(copy);
+  if (n < 3 || copy[0] != 'H' || copy[1] != 'E' || (copy[2] != 'A' && copy[2] != 'B' && copy[2] != 'M')) return;
+  if (static_cast<unsigned char>(copy[n - 1]) > 0x40) return;
+  char result[256] = "HE";
+  size_t k = 2;
+  for (size_t i = 2; i < n; ++i)
+    if (static_cast<unsigned char>(copy[i]) <= 0x40) result[k++] = copy[i];
+  for (size_t i = 2; i < n; ++i)
+    if (static_cast<unsigned char>(copy[i]) > 0x40) result[k++] = copy[i];
+  result[k] = '\0';
+  if (k == n) std::memcpy(name, result, n);
+}
+
+int Set_Profile_Default_HE280A(Profile_Record* p) { return Set_Default_Named(p, 5, "HE280A", "HE280A"); }
+int Set_Profile_Default_L150X100X10(Profile_Record* p) {
+  return Set_Default_Named(p, 3, "L 150 X 100 X 10", "L150X100X10");
+}
+int Set_Profile_Default_L120X10(Profile_Record* p) { return Set_Default_Named(p, 3, "L 120 X 10", "L120X10"); }
+int Set_Profile_Default_L100X10(Profile_Record* p) { return Set_Default_Named(p, 3, "L 100 X 10", "L100X10"); }
+int Set_Profile_Default_T100(Profile_Record* p) { return Set_Default_Named(p, 11, "T100", "T100"); }
+int Set_Profile_Default_R88_9X5(Profile_Record* p) {
+  return Set_Default_Named(p, 9, "R 88.9 x 5.0(w)", "R 88.9 x 5.0(w)");
+}

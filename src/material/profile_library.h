@@ -1,0 +1,26 @@
+// Rolled profiles by name: the look-up handle, filling a profile record from the profile
+// tables, the shape code of a table family, HE name normalisation and the default profiles.
+#pragma once
+
+#include "material/profile.h"
+
+struct Profile_Data_Entry;
+
+struct Profile_Library_Handle {
+  char Name[PROFILE_NAME_WIDTH];
+  const Profile_Data_Entry* Entry;
+};
+
+int Init_Profile_Library(Profile_Library_Handle* handle);
+void Find_Profile_By_Name(Profile_Library_Handle* handle, const char* name);
+void Read_Profile_From_Library(Profile_Library_Handle* handle, Profile_Record* p);
+int Set_Profile_By_Name(Profile_Record* p, const char* name);
+int Set_Profile_Type_From_Family(const Profile_Library_Handle* handle, int* type);
+void Normalize_HE_Profile_Name(char* name);
+
+int Set_Profile_Default_HE280A(Profile_Record* p);
+int Set_Profile_Default_L150X100X10(Profile_Record* p);
+int Set_Profile_Default_L120X10(Profile_Record* p);
+int Set_Profile_Default_L100X10(Profile_Record* p);
+int Set_Profile_Default_T100(Profile_Record* p);
+int Set_Profile_Default_R88_9X5(Profile_Record* p);

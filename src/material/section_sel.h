@@ -1,0 +1,49 @@
+// Section selection record: the cross-section of one member as the section checks and the
+// thin-walled engine see it (named rolled profile, parametrised shape, or imported section).
+#pragma once
+
+#include <cstdio>
+
+struct QImport_Section;     // entry of the imported-section list, shared by reference count
+
+constexpr int SECTION_SEL_IMPORTED = 999;
+
+struct Section_Sel_Record {
+  int Type;                 // 0..12 standard shape, 999 imported section
+  int Grade_Id;             // steel-grade id (default 5)
+  int Aux_Number;           // kept for the holder (default 110)
+  int Parametrised;         // the ten ints from here on are stored together
+  int Series;
+  int Series_Pos;
+  int Tapered;
+  int Tube_Index;
+  int Profile_Number;
+  int Reserved_1;
+  int Mirrored;
+  int Reserved_2;
+  int Reserved_3;
+  double Params[10];
+  double Dims_1[10];        // cm, start of the member
+  double Dims_2[10];        // cm, end of the member
+  char Name[36];
+  QImport_Section* Imported;
+};
+
+int Init_Section_Sel(Section_Sel_Record* s);
+int Init_Section_Sel_Named(Section_Sel_Record* s, int grade_id, int aux_number, const char* name);
+int Init_Section_Sel_Shape(Section_Sel_Record* s, int grade_id, int aux_number, int type, int tapered,
+                           const double* dims_start, const double* dims_end);
+int Init_Section_Sel_Imported(Section_Sel_Record* s, int grade_id, int aux_number,
+                              QImport_Section* section);
+int Copy_Section_Sel(Section_Sel_Record* dst, const Section_Sel_Record* src);
+void Release_Section_Sel(Section_Sel_Record* s);
+int Normalise_Section_Sel(Section_Sel_Record* s);
+int Update_Section_Sel(Section_Sel_Record* s);
+int Write_Section_Sel(FILE* file, const Section_Sel_Record* s);
+int Read_Section_Sel(FILE* file, Section_Sel_Record* s);
+int Copy_Section_Sel_At(Section_Sel_Record* dst, const Section_Sel_Record* src, double x);
+int Cut_Section_Sel_Range(Section_Sel_Record* s, double a, double b);
+int Get_Section_Sel_Dims(const Section_Sel_Record* s, double* start, double* end);
+int Set_Section_Sel_Dims(Section_Sel_Record* s, const double* start, const double* end);
+int Get_Flat_Section_Dims_At(const Section_Sel_Record* s, double x, double* h, double* t);
+int Get_Section_Sel_Type_Of_Name(const char* name);

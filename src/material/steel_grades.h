@@ -1,0 +1,21 @@
+// Steel-grade tables: the EN and the national table of 44 grades each, user grades added at
+// run time, the fallback record, and the strengths and design stresses of a grade id.
+#pragma once
+
+#include "material/material.h"
+
+constexpr int STEEL_GRADE_ROWS = 44;
+constexpr int STEEL_GRADE_USER_BIT = 0x8000;
+constexpr int STEEL_GRADE_EN_TABLE = 0x10000;   // high half 1 selects the EN table
+
+const Steel_Grade_Record* Get_Steel_Grade(int id);
+double Get_Steel_Grade_Fy(int id, double t);
+double Get_Steel_Grade_E_G(int id, double* G);
+const char* Get_Steel_Grade_Name(int id);
+int Calc_Steel_Grade_Design_Stresses(int id, double t, double gamma, double* stresses);
+int Add_Steel_Grade(const Steel_Grade_Record* grade);
+int Remove_Steel_Grade(int id);
+void Clear_Steel_Grades();
+int Get_Steel_Grade_Count();
+const Steel_Grade_Record* Get_User_Steel_Grade(int position);
+const Steel_Grade_Record* Get_Steel_Fallback_Grade(int selector);

@@ -1,0 +1,24 @@
+// Width-to-thickness classification of single plate parts by EN 1993-1-1 Table 5.2: the material
+// factor epsilon, the class of one part under compression and bending, and the stiffener condition.
+#pragma once
+
+#include <cstdio>
+
+// Plate kinds of the c/t classification.
+constexpr int CT_KIND_INTERNAL = 0;      // both edges supported
+constexpr int CT_KIND_OUTSTAND = 1;      // one edge supported
+constexpr int CT_KIND_ROUND_TUBE = 2;    // d/t of a circular hollow section against epsilon²
+constexpr int CT_KIND_ANGLE_LEG = 3;     // angle condition h/t
+constexpr int CT_KIND_ANGLE_MEAN = 4;    // angle condition (b + h)/2t
+
+// Compression ratio that stands for a part wholly in compression.
+constexpr double CT_ALPHA_FULL = 1000.0;
+
+long double Calc_Epsilon_235(double f_y, double E, FILE* list);
+int Calc_Plate_CT_Class(int kind, int reference_class, double* U, double c_t, double f_y, double E,
+                        double alpha, double sigma_com_Ed, double gamma_M0, FILE* list, int level,
+                        const char* label);
+int Check_Plate_CT(int kind, double c, double t, double f_y, double N_Ed, double gamma_M0, FILE* list,
+                   int level);
+int Check_Stiffener_CT(double c, double t, double f_y, double unused, double N_Ed, double gamma_M0,
+                       FILE* list, int level);

@@ -1,0 +1,411 @@
+// Cross-section class of a whole steel profile (EN 1993-1-1 5.5, Table 5.2): the elastic stress
+// plane under N, M_y, M_z gives each plate part its compression ratio alpha and largest
+// compressive stress; each part is classified and the section takes the largest class.
+#include "sectioncheck/section_class.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/geometry.h"
+#include "base/oli.h"
+#include "base/oli_marks.h"
+#include "material/profile_check.h"
+#include "sectioncheck/classify.h"
+#include "sectioncheck/classify_symbols.h"
+
+namespace {
+
+constexpr double E_STEEL = 210000.0;
+
+
+// Linear normal stress over the section, compression negative, coordinates from the centroid
+// (y horizontal, z downward).
+struct Stress_Plane {
+  double sigma_N, k_y, k_z;
+  double At(double y, double z) const { return sigma_N + k_y * y + k_z * z; }
+};
+
+struct Point { double y, z; };
+
+// The zero line as two points; false when the plane has no zero line (no curvature).
+struct Zero_Line { Point p1, p2; };
+
+Zero_Line Make_Zero_Line(const Stress_Plane& s, const Profile_Record* p)
+{
+  // Two horizontal levels a finite distance apart; z_s itself is the spread the plane is drawn over.
+  const double d = p->Z_S > 0.001 ? p->Z_S : std::max(p->H / 2.0, 1.0);
+  if (std::fabs(s.k_y) > 0.0) {
+    return {{-s.sigma_N / s.k_y + d * s.k_z / s.k_y, -d}, {-s.sigma_N / s.k_y - d * s.k_z / s.k_y, d}};
+  }
+  const double w = p->B_FO > 0.001 ? p->B_FO : p->T_W;
+  const double z0 = -s.sigma_N / s.k_z;
+  return {{-w / 2.0, z0}, {w / 2.0, z0}};
+}
+
+bool Crosses(const Zero_Line& zl, Point a, Point b)
+{
+  double y, z;
+  return Intersect_Lines(zl.p1.y, zl.p1.z, zl.p2.y, zl.p2.z, a.y, a.z, b.y, b.z, &y, &z) == 0;
+}
+
+struct Part_Result {
+  double alpha = 0.0;
+  double sigma = 0.0;
+  bool evaluated = false;
+};
+
+Part_Result Constant_Part(double sigma)
+{
+  Part_Result r;
+  r.alpha = sigma < 0.0 ? CT_ALPHA_FULL : 0.0;
+  r.sigma = sigma;
+  r.evaluated = true;
+  return r;
+}
+
+Part_Result Internal_From_Ends(double s_a, double s_b)
+{
+  Part_Result r;
+  r.evaluated = true;
+  const double s_min = std::min(s_a, s_b), s_max = std::max(s_a, s_b);
+  r.sigma = s_min;
+  if (s_min >= 0.0) r.alpha = 0.0;
+  else if (s_a == s_b) r.alpha = CT_ALPHA_FULL;
+  else r.alpha = s_min / (s_min - s_max);
+  return r;
+}
+
+Part_Result Internal_Part(const Stress_Plane& s, const Zero_Line& zl, Point a, Point b)
+{
+  if (!Crosses(zl, a, b)) return Constant_Part(s.At(a.y, a.z));
+  return Internal_From_Ends(s.At(a.y, a.z), s.At(b.y, b.z));
+}
+
+// Outstand with its tip T and root R: negative alpha when the root is the more compressed end.
+Part_Result Outstand_From_Ends(double s_tip, double s_root, double full_alpha)
+{
+  Part_Result r;
+  r.evaluated = true;
+  if (s_root < s_tip) {
+    const double a = s_root / (s_root - s_tip);
+    r.alpha = a > 0.01 ? -a : 0.0;
+    r.sigma = s_root;
+  } else if (s_tip == s_root) {
+    r.alpha = s_tip >= 0.0 ? 0.0 : full_alpha;
+    r.sigma = s_tip;
+  } else {
+    const double a = s_tip / (s_tip - s_root);
+    r.alpha = a > 0.01 ? a : 0.0;
+    r.sigma = s_tip;
+  }
+  return r;
+}
+
+Part_Result Outstand_Part(const Stress_Plane& s, const Zero_Line& zl, Point tip, Point root, double full_alpha)
+{
+  if (!Crosses(zl, tip, root)) return Constant_Part(s.At(tip.y, tip.z));
+  return Outstand_From_Ends(s.At(tip.y, tip.z), s.At(root.y, root.z), full_alpha);
+}
+
+// I-like flange from -b/2 to +b/2: the tip is the end with the smaller stress, the root on its side.
+Part_Result I_Flange_Part(const Stress_Plane& s, const Zero_Line& zl, double b, double z, double root_y)
+{
+  const Point a{-b / 2.0, z}, bb{b / 2.0, z};
+  if (!Crosses(zl, a, bb)) return Constant_Part(s.At(a.y, a.z));
+  const double s_a = s.At(a.y, z), s_b = s.At(bb.y, z);
+  if (s_a == s_b) {
+    Part_Result r;
+    r.evaluated = true;
+    return r;
+  }
+  const bool left = s_a < s_b;
+  const double s_tip = left ? s_a : s_b;
+  const double s_root = s.At(left ? -root_y : root_y, z);
+  return Outstand_From_Ends(s_tip, s_root, CT_ALPHA_FULL);
+}
+
+// Both webs of a box: the right web replaces the left one when it is more compressed.
+Part_Result Box_Webs(const Stress_Plane& s, const Zero_Line& zl, const Profile_Record* p, double c_h)
+{
+  const double z_a = p->T_FO + c_h - p->Z_S, z_b = p->H - p->Z_S - p->T_FU - c_h;
+  const Point la{-p->B_FO / 2.0 + p->T_W / 2.0, z_a}, lb{-p->B_FU / 2.0 + p->T_W / 2.0, z_b};
+  const Point ra{(p->B_FO - p->T_W) / 2.0, z_a}, rb{(p->B_FU - p->T_W) / 2.0, z_b};
+  if (!Crosses(zl, la, lb)) {
+    Part_Result left = Constant_Part(s.At(la.y, la.z));
+    const double s_r = s.At(ra.y, ra.z);
+    return s_r < left.sigma ? Constant_Part(s_r) : left;
+  }
+  Part_Result left = Internal_From_Ends(s.At(la.y, la.z), s.At(lb.y, lb.z));
+  const double s_ra = s.At(ra.y, ra.z), s_rb = s.At(rb.y, rb.z);
+  if (s_ra < left.sigma || s_rb < left.sigma) return Internal_From_Ends(s_ra, s_rb);
+  return left;
+}
+
+struct Part_Set {
+  Part_Result fo, fu, w;
+};
+
+void Classify_Parts_Of_Shape(const Profile_Record* p, const Stress_Plane& s, Part_Set* out)
+{
+  double c_o = 0.0, c_u = 0.0, c_h = 0.0;
+  Get_Profile_Corner_Sizes(p, &c_o, &c_u, &c_h);
+  const Zero_Line zl = Make_Zero_Line(s, p);
+  const int type = p->Shape_Type;
+  const double z_s = p->Z_S, y_s = p->Y_S, h = p->H;
+  const double z_fo = p->T_FO / 2.0 - z_s, z_fu = h - z_s - p->T_FU / 2.0;
+  switch (type) {
+    case 4: case 5: case 7: case 10: case 13:
+      out->fo = I_Flange_Part(s, zl, p->B_FO, z_fo, p->T_W / 2.0 + c_o);
+      out->fu = I_Flange_Part(s, zl, p->B_FU, z_fu, p->T_W / 2.0 + c_u);
+      out->w = Internal_Part(s, zl, {0.0, p->T_FO + c_o - z_s}, {0.0, h - z_s - p->T_FU - c_u});
+      break;
+    case 6: case 12: case 15:
+      out->fo = I_Flange_Part(s, zl, p->B_FO, z_fo, p->T_W / 2.0 + c_o);
+      out->w = Internal_Part(s, zl, {0.0, p->T_FO + c_o - z_s}, {0.0, h - z_s - p->T_FU - c_u});
+      break;
+    case 11:
+      out->fo = I_Flange_Part(s, zl, p->B_FO, z_fo, p->T_W / 2.0 + c_o);
+      out->w = Outstand_Part(s, zl, {0.0, h - z_s - p->T_FU - c_u}, {0.0, p->T_FO + c_o - z_s}, -CT_ALPHA_FULL);
+      break;
+    case 1:
+      out->w = Internal_Part(s, zl, {0.0, p->T_FO + c_o - z_s}, {0.0, h - z_s - p->T_FU - c_u});
+      break;
+    case 8: case 16:
+      out->fo = Internal_Part(s, zl, {-p->B_FO / 2.0 + p->T_W + c_h, z_fo}, {p->B_FO / 2.0 - p->T_W - c_h, z_fo});
+      out->fu = Internal_Part(s, zl, {-p->B_FU / 2.0 + p->T_W + c_h, z_fu}, {p->B_FU / 2.0 - p->T_W - c_h, z_fu});
+      out->w = Box_Webs(s, zl, p, c_h);
+      break;
+    case 3: {
+      const double z_leg = h - z_s - p->T_FO / 2.0;
+      out->fo = Outstand_Part(s, zl, {-y_s - p->B_FO, z_leg}, {-y_s - p->T_W - c_o, z_leg}, CT_ALPHA_FULL);
+      const double y_leg = -p->T_W / 2.0 - y_s;
+      out->w = Outstand_Part(s, zl, {y_leg, -z_s}, {y_leg, h - z_s - p->T_FO - c_o}, CT_ALPHA_FULL);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+// Round bar and tube: the extreme stresses of the ring under the resultant moment.
+void Round_Part(const Profile_Record* p, double sigma_N, double M_y, double M_z, Part_Result* w)
+{
+  w->evaluated = true;
+  if (p->I_Y == 0.0) {
+    *w = Constant_Part(sigma_N);
+    return;
+  }
+  const double delta = p->H / 2.0 * std::sqrt(M_y * M_y + M_z * M_z) / p->I_Y;
+  const double s_min = sigma_N - delta, s_max = sigma_N + delta;
+  w->sigma = s_min;
+  // A ring wholly in tension has no compressed part (the ratio would come out negative).
+  if (s_min >= 0.0) w->alpha = 0.0;
+  else if (s_min == s_max) w->alpha = CT_ALPHA_FULL;
+  else w->alpha = s_min / (s_min - s_max);
+}
+
+void Write_Part(const Part_Result& r, double* alpha, double* sigma)
+{
+  if (alpha) *alpha = r.alpha;
+  if (sigma) *sigma = -r.sigma;
+}
+
+bool Differs_From_One(const Part_Result& r) { return r.evaluated && std::fabs(r.alpha - 1.0) > 0.01; }
+
+}  // namespace
+
+void Calc_Section_Part_Alpha(const Profile_Record* p, double* alpha_fo, double* alpha_fu, double N, double M_y,
+                             double M_z, double* alpha_w, double* sigma_fo, double* sigma_fu, double* sigma_w,
+                             FILE* list)
+{
+  for (double* v : {alpha_fo, alpha_fu, alpha_w, sigma_fo, sigma_fu, sigma_w})
+    if (v) *v = 0.0;
+  if (!p) return;
+  const bool no_moment = std::fabs(M_y) < 0.1 && std::fabs(M_z) < 0.1;
+  if (std::fabs(N) < 0.1 && no_moment) return;
+  if (no_moment) {
+    if (N <= 0.001) return;
+    const double s = p->A == 0.0 ? 0.0 : N / p->A;
+    for (double* v : {alpha_fo, alpha_fu, alpha_w})
+      if (v) *v = CT_ALPHA_FULL;
+    for (double* v : {sigma_fo, sigma_fu, sigma_w})
+      if (v) *v = s;
+    return;
+  }
+  const double sigma_N = p->A == 0.0 ? 0.0 : -N / p->A;
+  Part_Set parts;
+  bool message = true;
+  if (p->Shape_Type == 2 || p->Shape_Type == 9) {
+    Round_Part(p, sigma_N, M_y, M_z, &parts.w);
+    message = false;
+  } else {
+    const double det = p->I_Y * p->I_Z - p->I_YZ * p->I_YZ;
+    Stress_Plane s{sigma_N, 0.0, 0.0};
+    if (det != 0.0) {
+      s.k_y = (p->I_Y * M_z + p->I_YZ * M_y) / det;
+      s.k_z = -(p->I_Z * M_y + p->I_YZ * M_z) / det;
+    }
+    if (det == 0.0 || (s.k_y == 0.0 && s.k_z == 0.0)) {
+      Part_Result uniform;
+      uniform.alpha = sigma_N < 0.0 ? 1.0 : 0.0;
+      uniform.sigma = sigma_N;
+      parts.fo = parts.fu = parts.w = uniform;
+      message = false;
+    } else {
+      Classify_Parts_Of_Shape(p, s, &parts);
+    }
+  }
+  Write_Part(parts.fo, alpha_fo, sigma_fo);
+  Write_Part(parts.fu, alpha_fu, sigma_fu);
+  Write_Part(parts.w, alpha_w, sigma_w);
+  if (list && message && (Differs_From_One(parts.fo) || Differs_From_One(parts.fu) || Differs_From_One(parts.w)))
+    Printf_OLI(list, "%sDer Beiwert " CS_ALPHA " wird elastisch ermittelt.\n", OLI_Line_Prefix);
+}
+
+namespace {
+
+// Working state of one classification: shared arguments and the largest class and U so far.
+struct Class_Job {
+  const Profile_Record* p;
+  double f_y, E, gamma_M0;
+  int ref;
+  FILE* list;
+  int level;
+  int cls = 0;
+  double U = 0.0;
+
+  int Part(int kind, double c_t, double alpha, double sigma, const char* label)
+  {
+    double u = 0.0;
+    const int c = Calc_Plate_CT_Class(kind, ref, &u, c_t, f_y, E, alpha, sigma, gamma_M0, list, level, label);
+    if (list && level > 0) Printf_OLI(list, "\n");
+    cls = std::max(cls, c);
+    U = std::max(U, u);
+    return c;
+  }
+};
+
+double Ratio(double c, double t) { return t > 0.0 ? c / t : 0.0; }
+
+void Write_Classes(int* class_fo, int* class_fu, int* class_w, int fo, int fu, int w)
+{
+  if (class_fo) *class_fo = fo;
+  if (class_fu) *class_fu = fu;
+  if (class_w) *class_w = w;
+}
+
+void Print_Section_Class_Header(const Class_Job& job, const char* label)
+{
+  const char* P = OLI_Line_Prefix;
+  if (job.level == 1 && job.ref > 0)
+    Printf_OLI(job.list, "%s" CS_SMALL "c/t-Ausnutzung bzgl. Q-Klasse %d\n", P, job.ref);
+  if (job.level < 2) return;
+  Printf_OLI(job.list, "%sQuerschnittsklasse", P);
+  if (label) Printf_OLI(job.list, "%s", label);
+  Printf_OLI(job.list, " (" CS_EPS " = %.2lf)", static_cast<double>(Calc_Epsilon_235(job.f_y, job.E, nullptr)));
+  if (job.ref > 0) Printf_OLI(job.list, ",  c/t-Ausnutzung bzgl. Q-Klasse %d", job.ref);
+  Printf_OLI(job.list, ": ");
+  if (job.p->Shape_Type != 2) Printf_OLI(job.list, "\n");
+}
+
+void Print_Section_Class_Summary(const Class_Job& job)
+{
+  Printf_OLI(job.list, "%s", OLI_Line_Prefix);
+  if (job.level >= 1) Printf_OLI(job.list, "Gesamt: ");
+  Printf_OLI(job.list, "Q-Klasse %d", job.cls);
+  if (job.U > 0.001) {
+    Printf_OLI(job.list, ",  ");
+    if (job.level >= 1) Printf_OLI(job.list, "c/t-Ausnutzung ");
+    Printf_OLI(job.list, "U" CS_SUB "c/t" CS_RST " = %.3lf", job.U);
+    Printf_OLI(job.list, "  %s  1  %s" CS_RST, Get_Relation_Sign_LE(static_cast<float>(job.U), 1.0f),
+               job.U <= 1.0 ? Get_OLI_Mark_Ok() : Get_OLI_Mark_Not_Ok());
+  }
+  Printf_OLI(job.list, "\n");
+}
+
+bool Is_Known_Type(int type) { return type >= 1 && type <= 17; }
+
+}  // namespace
+
+int Calc_Section_Class(const Profile_Record* p, double N, double M_y, double M_z, double gamma_M0, int no_raise,
+                       int use_material_E, int* class_fo, int* class_fu, int* class_w, int reference_class, double* U,
+                       FILE* list, int level, const char* label)
+{
+  Write_Classes(class_fo, class_fu, class_w, 0, 0, 0);
+  if (U) *U = 0.0;
+  if (!p) return 0;
+  if ((N <= 0.01 && std::fabs(M_y) <= 0.0001 && std::fabs(M_z) <= 0.0001) || p->Kind == 2) return 0;
+  // An unknown shape has no parts to classify: the outputs stay 0 (never an uninitialised class).
+  if (!Is_Known_Type(p->Shape_Type)) return -1;
+  Class_Job job{p, p->Material.Fy, use_material_E ? p->Material.E : E_STEEL, no_raise ? 0.0 : gamma_M0,
+                reference_class, list, level};
+  if (job.E < 0.001) job.E = E_STEEL;
+  if (list) Print_Section_Class_Header(job, label);
+  double a_fo, a_fu, a_w, s_fo, s_fu, s_w;
+  Calc_Section_Part_Alpha(p, &a_fo, &a_fu, N, M_y, M_z, &a_w, &s_fo, &s_fu, &s_w, level == 2 ? list : nullptr);
+  int fo = 0, fu = 0, w = 0;
+  switch (p->Shape_Type) {
+    case 1: w = job.Part(CT_KIND_INTERNAL, Ratio(p->H, p->T_W), a_w, s_w, nullptr); break;
+    case 2: w = 1, job.cls = 1; break;
+    case 3:
+      if (std::fabs(std::fabs(a_fo) - 1.0) >= 0.01 || std::fabs(std::fabs(a_w) - 1.0) >= 0.01) {
+        fo = job.Part(CT_KIND_OUTSTAND, Ratio(p->C_FO, p->T_FO), a_fo, s_fo, "Schenkel 2");
+        w = job.Part(CT_KIND_OUTSTAND, Ratio(p->D_W, p->T_W), a_w, s_w, "Schenkel 1");
+      } else {
+        const double h_t = Ratio(p->H, p->T_W), b_t = Ratio(p->B_FO, p->T_FO);
+        fo = job.Part(CT_KIND_ANGLE_LEG, std::max(h_t, b_t), a_fo, s_fo, "Bedingung 1");
+        w = job.Part(CT_KIND_ANGLE_MEAN, (h_t + b_t) / 2.0, a_w, s_w, "Bedingung 2");
+      }
+      break;
+    case 4: case 5: case 7: case 10: case 13:
+      fo = job.Part(CT_KIND_OUTSTAND, Ratio(p->C_FO, p->T_FO), a_fo, s_fo, "Flansch oben");
+      fu = job.Part(CT_KIND_OUTSTAND, Ratio(p->C_FU, p->T_FU), a_fu, s_fu, "Flansch unten");
+      w = job.Part(CT_KIND_INTERNAL, Ratio(p->D_W, p->T_W), a_w, s_w, "Steg");
+      break;
+    case 6: case 12:
+      // The flange outstand is measured against the flange thickness (Table 5.2, sheet 2).
+      fo = job.Part(CT_KIND_OUTSTAND, Ratio(p->C_FO, p->T_FO), a_fo, s_fo, "Flansche");
+      w = job.Part(CT_KIND_INTERNAL, Ratio(p->D_W, p->T_W), a_w, s_w, "Steg");
+      break;
+    case 8:
+      fo = job.Part(CT_KIND_INTERNAL, Ratio(p->C_FO, p->T_FO), a_fo, s_fo, "Flansch oben");
+      fu = job.Part(CT_KIND_INTERNAL, Ratio(p->C_FU, p->T_FU), a_fu, s_fu, "Flansch unten");
+      w = job.Part(CT_KIND_INTERNAL, Ratio(p->D_W, p->T_W), a_w, s_w, "Stege");
+      break;
+    case 9: w = job.Part(CT_KIND_ROUND_TUBE, Ratio(p->H, p->T_W), a_w, s_w, nullptr); break;
+    case 11: case 15:
+      fo = job.Part(CT_KIND_OUTSTAND, Ratio(p->C_FO, p->T_FO), a_fo, s_fo, "Flansch");
+      w = job.Part(CT_KIND_OUTSTAND, Ratio(p->D_W, p->T_W), a_w, s_w, "Steg");
+      break;
+    case 14:
+      fo = job.Part(CT_KIND_OUTSTAND, Ratio(p->C_FO, p->T_FO), 1.0, 0.0, "Flansche");
+      w = job.Part(CT_KIND_INTERNAL, Ratio(p->D_W, p->T_W), 1.0, 0.0, "Steg");
+      break;
+    case 16:
+      fo = job.Part(CT_KIND_INTERNAL, Ratio(p->C_FO, p->T_FO), a_fo, s_fo, "Flansch oben");
+      if (fo > 0 && p->B_UO > 0.001)
+        fo = std::max(fo, job.Part(CT_KIND_OUTSTAND, Ratio(p->B_UO, p->T_FO), 1.0, s_fo, "Überstand oben"));
+      fu = job.Part(CT_KIND_INTERNAL, Ratio(p->C_FU, p->T_FU), a_fu, s_fu, "Flansch unten");
+      if (fu > 0 && p->B_UU > 0.001)
+        fu = std::max(fu, job.Part(CT_KIND_OUTSTAND, Ratio(p->B_UU, p->T_FU), 1.0, s_fu, "Überstand unten"));
+      w = job.Part(CT_KIND_INTERNAL, Ratio(p->D_W, p->T_W), a_w, s_w, "Stege");
+      break;
+    default:
+      break;
+  }
+  if (job.U > 1.0 && job.U < 1.001) job.U = 1.0;
+  Write_Classes(class_fo, class_fu, class_w, fo, fu, w);
+  if (U) *U = job.U;
+  if (list && job.cls > 0 && (fo > 0 || fu > 0)) Print_Section_Class_Summary(job);
+  return job.cls;
+}
+
+double Calc_Section_CT_Utilisation(const Profile_Record* p, int plastic, double N, double M_y, double M_z,
+                                   double gamma_M0, int no_raise, int use_material_E, FILE* list, int level)
+{
+  if (plastic < 0 || !p || p->Kind == 2) return 0.0;
+  double U = 0.0;
+  Calc_Section_Class(p, N, M_y, M_z, gamma_M0, no_raise, use_material_E, nullptr, nullptr, nullptr,
+                     plastic > 0 ? 2 : 3, &U, list, level, "");
+  return U;
+}

@@ -1,0 +1,64 @@
+// Application catalogue and program version text.
+#include <gtest/gtest.h>
+#include <string>
+#include "annex/nad_apps.h"
+#include "nad_test_env.h"
+
+TEST(NadApps, PartFlagsOfTheRunningApplication)
+{
+    std::string exec = Scratch_Dir("apps");
+    Write_Text_File(exec + "/Typ/APP0168.DEF", "#NAME\n\xAETypisiert\xAF\n#NADS -1\n 0 0 0 1011 0 0 0 0 0 0\n");
+    Write_Text_File(exec + "/andere/APP0200.DEF", "#NADS 8\n");
+    Write_Text_File(exec + "/leer/APP0300.DEF", "#NAME\n\xAEX\xAF\n");
+    Restart_NAD_Module("", "", exec);
+    EXPECT_EQ(Get_NAD_Application(), 168);
+    EXPECT_EQ(Has_NAD_Application_Part_Flags(), 1);
+    EXPECT_EQ(Get_NAD_Application_Part_Flag(3, 0), 1);
+    EXPECT_EQ(Get_NAD_Application_Part_Flag(3, 1), 0);
+    EXPECT_EQ(Get_NAD_Application_Part_Flag(3, 3), 1);
+    EXPECT_EQ(Get_NAD_Application_Part_Flag(3, 7), 0);  // beyond the string
+    EXPECT_EQ(Get_NAD_Application_Part_Flag(5, 0), 1);  // no string for EC 5
+    EXPECT_EQ(Get_NAD_Application_Part_Flag(10, 0), 1);
+    EXPECT_EQ(Uses_NAD_Part(3, 1), 0);
+    EXPECT_EQ(Get_NAD_Show_All_Rules(), 0);
+}
+
+TEST(NadApps, MaskOnlyEntryAndNoCatalogue)
+{
+    std::string exec = Scratch_Dir("apps_mask");
+    Write_Text_File(exec + "/typverb/APP0168.DEF", "#NADS 8\n");
+    Restart_NAD_Module("", "", exec);
+    EXPECT_EQ(Has_NAD_Application_Part_Flags(), 0);
+    EXPECT_EQ(Get_NAD_Application_Part_Flag(3, 4), 1);
+    Restart_NAD_Module("", "", "");
+    EXPECT_EQ(Get_NAD_Application(), 0);
+    EXPECT_EQ(Has_NAD_Application_Part_Flags(), 1);
+    EXPECT_EQ(Get_NAD_Show_All_Rules(), 1);
+}
+
+TEST(NadApps, ShippedDefinitionOfThisProgram)
+{
+    Restart_NAD_Module("", "", std::string(PROJECT_DATA_DIR) + "/exec");
+    EXPECT_EQ(Get_NAD_Application(), 168);
+    const int expected[10] = {1, 1, 1, 1, 0, 0, 1, 0, 0, 1};
+    for (int i = 0; i < 10; i++) EXPECT_EQ(Get_NAD_Application_Part_Flag(3, i), expected[i]) << i;
+    EXPECT_EQ(Uses_NAD_Part(0, 0), 1);
+    EXPECT_EQ(Uses_NAD_Part(0, 1), 0);
+    EXPECT_EQ(Uses_NAD_Part(9, 0), 1);  // no string for EN 1999
+    const char* version = Read_Program_Version("Z6-OD318");
+    ASSERT_NE(version, nullptr);
+    EXPECT_STREQ(version, "Z6-OD318 V6-EC3 Typisierte IM-Verbindung, Version 1.00");
+}
+
+TEST(NadApps, VersionMarksReplaceTheLastTwoCharacters)
+{
+    std::string exec = Scratch_Dir("apps_version");
+    Write_Text_File(exec + "/Prog/VERSION", "Version 2.3x\n<15\n");
+    Restart_NAD_Module("", "", exec);
+    EXPECT_STREQ(Read_Program_Version("Prog"), "Version 2.15");
+    Write_Text_File(exec + "/Prog/VERSION", "Version 2.3x\n<15\nx <27 <\n");
+    EXPECT_STREQ(Read_Program_Version("Prog"), "Version 2.27");
+    EXPECT_EQ(Read_Program_Version("Fehlt"), nullptr);
+    unsetenv("EXEC");
+    EXPECT_EQ(Read_Program_Version("Prog"), nullptr);
+}

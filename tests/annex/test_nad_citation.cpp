@@ -1,0 +1,62 @@
+// Standard citations and title lines.
+#include <gtest/gtest.h>
+#include <cstring>
+#include <string>
+#include "annex/nad_active.h"
+#include "annex/nad_citation.h"
+#include "nad_test_env.h"
+
+TEST(NadCitation, CitationForms)
+{
+    struct Case { int type, edition, short_form; const char* text; };
+    const Case cases[] = {
+        {13, 1, 1, "EC 3-1-8 (12.10)"},
+        {13, 0, 0, "DIN EN 1993-1-8 (EC 3, Anschlüsse)"},
+        {13, 1, 0, "DIN EN 1993-1-8 (EC 3, Anschlüsse, 12.10)"},
+        {12, 1, 0, "DIN EN 1993-1-1 (EC 3, Hochbau, 12.10)"},
+        {24, 1, 1, "EC 3-1-5 (10.19)"},
+        {0, 1, 0, "DIN 1045 (7.88)"},
+        {1, 1, 0, "DIN 1045-1 (7.01) mit Ber.2 (6.05)"},
+        {1, 1, 1, "DIN 1045-1 (7.01)"},
+        {5, 0, 1, "DIN-Fb 101"},
+        {16, 1, 1, "DIN 18800 (11.08)"},
+        {29, 1, 0, "DIN EN 1999-1-1 (EC 9, 3.14)"},
+        {14, 1, 0, ""},
+        {33, 1, 1, ""},
+    };
+    for (const Case& c : cases) EXPECT_STREQ(Get_Norm_Citation(c.type, c.edition, c.short_form), c.text) << c.type;
+    Set_Norm_Edition_Switch(0);
+    EXPECT_STREQ(Get_Norm_Citation(1, 1, 0), "DIN 1045-1 (8.08)");
+    EXPECT_STREQ(Get_Norm_Citation(2, 1, 0), "DIN-Fachbericht 102 (3.09)");
+    Set_Norm_Edition_Switch(1);
+}
+
+TEST(NadCitation, SecondCallOverwritesTheBuffer)
+{
+    const char* first = Get_Norm_Citation(11, 0, 1);
+    std::string copy = first;
+    Get_Norm_Citation(12, 0, 1);
+    EXPECT_EQ(copy, "EC 0");
+    EXPECT_STREQ(first, "EC 3-1-1");
+}
+
+TEST(NadCitation, TitleLinesAddTheGermanAnnex)
+{
+    Restart_NAD_Module(Shipped_Data_Dir(), Scratch_Dir("citation"));
+    char (*lines)[NAD_TITLE_LINE_SIZE] = nullptr;
+    struct Case { int type, other, german; };
+    const Case counts[] = {{0, 3, 3}, {4, 3, 4}, {11, 2, 3}, {12, 4, 5}, {13, 3, 4}, {19, 3, 6}, {24, 2, 3},
+                           {29, 3, 5}, {16, 4, 4}, {32, 2, 3}};
+    Select_NAD_By_Name("EC-Standardparameter");
+    for (const Case& c : counts) EXPECT_EQ(Get_Norm_Title_Lines(c.type, &lines), c.other) << c.type;
+    Select_NAD_By_Name("Deutschland");
+    for (const Case& c : counts) EXPECT_EQ(Get_Norm_Title_Lines(c.type, &lines), c.german) << c.type;
+    EXPECT_EQ(Get_Norm_Title_Lines(13, &lines), 4);
+    EXPECT_STREQ(lines[1], "  Teil 1-8: Bemessung von Anschlüssen;");
+    EXPECT_STREQ(lines[3], "DIN EN 1993-1-8/NA, Nationaler Anhang zur DIN EN 1993-1-8, Ausgabe Dezember 2010");
+    lines = nullptr;
+    EXPECT_EQ(Get_Norm_Title_Lines(6, &lines), 0);
+    EXPECT_EQ(lines, nullptr);
+    EXPECT_EQ(Get_Norm_Title_Lines(40, &lines), 1);
+    EXPECT_STREQ(lines[0], "");
+}

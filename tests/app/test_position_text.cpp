@@ -1,0 +1,218 @@
+// Position title file: both layouts, the limits of number and title, a file that ends early, and
+// the name built from a short or long component identifier.
+#include "app/position_text.h"
+#include "app/startup.h"
+#include "base/filenames.h"
+#include "base/stdio_table.h"
+
+#include <gtest/gtest.h>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using testing::internal::CaptureStderr;
+using testing::internal::GetCapturedStderr;
+
+namespace {
+std::string Fixture(const char *name) { return std::string(TEST_DATA_DIR) + "/" + name; }
+
+std::string Scratch_Dir()
+{
+    const char *dir = std::getenv("TEST_TMP_DIR");
+    return dir ? dir : "/tmp";
+}
+
+void Write_File(const std::string &path, const std::string &text)
+{
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+}
+
+std::string Read_File(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+}
+
+TEST(PositionText, ThreeLinesCutNumberAndTitle)
+{
+    EXPECT_EQ(Read_Position_Text_File(Fixture("three_lines.TXT").c_str()), 0);
+    EXPECT_STREQ(Position_Text.number, "123456");
+    EXPECT_STREQ(Position_Text.title, "Riegelanschluss Achse B an Stuetze B2, Rahmenecke ");
+    EXPECT_EQ(std::string(Position_Text.title).size(), 50u);
+}
+
+TEST(PositionText, OneLineSplitsAtTheColon)
+{
+    EXPECT_EQ(Read_Position_Text_File(Fixture("one_line.TXT").c_str()), 0);
+    EXPECT_STREQ(Position_Text.number, "12");
+    EXPECT_STREQ(Position_Text.title, " Rahmenecke Achse B");
+}
+
+TEST(PositionText, TwoLinesKeepTheNumberAndFail)
+{
+    EXPECT_EQ(Read_Position_Text_File(Fixture("two_lines.TXT").c_str()), 1);
+    EXPECT_STREQ(Position_Text.number, "47");
+    EXPECT_STREQ(Position_Text.title, "");
+}
+
+// A second line longer than its limit is not read on as the third line.
+TEST(PositionText, OverlongNumberLineDoesNotBecomeTheTitle)
+{
+    EXPECT_EQ(Read_Position_Text_File(Fixture("long_number.TXT").c_str()), 0);
+    EXPECT_STREQ(Position_Text.number, "123456");
+    EXPECT_STREQ(Position_Text.title, "Titel der Position");
+}
+
+TEST(PositionText, MissingOrEmptyFile)
+{
+    Read_Position_Text_File(Fixture("one_line.TXT").c_str());
+    EXPECT_EQ(Read_Position_Text_File(Fixture("fehlt.TXT").c_str()), 1);
+    EXPECT_STREQ(Position_Text.number, "");
+    EXPECT_STREQ(Position_Text.title, "");
+    std::string empty = Scratch_Dir() + "/empty.TXT";
+    Write_File(empty, "");
+    EXPECT_EQ(Read_Position_Text_File(empty.c_str()), 1);
+}
+
+TEST(PositionText, OneLineWithoutColonOrWithLongParts)
+{
+    std::string path = Scratch_Dir() + "/nocolon.TXT";
+    Write_File(path, "1234567890\n");
+    EXPECT_EQ(Read_Position_Text_File(path.c_str()), 0);
+    EXPECT_STREQ(Position_Text.number, "123456");
+    EXPECT_STREQ(Position_Text.title, "");
+    Write_File(path, "12345678:" + std::string(80, 'T') + "\n");
+    EXPECT_EQ(Read_Position_Text_File(path.c_str()), 0);
+    EXPECT_STREQ(Position_Text.number, "123456");
+    EXPECT_EQ(std::string(Position_Text.title), std::string(50, 'T'));
+}
+
+struct Name_Case {
+    const char *identifier;
+    const char *name;
+};
+
+// The name takes the first four characters of the identifier; a shorter one is taken whole.
+TEST(PositionText, FileNameFromTheIdentifier)
+{
+    const Name_Case cases[] = {
+        {"ZB0815", "ZB08_03.TXT"}, {"ID", "ID_03.TXT"}, {"ABCD", "ABCD_03.TXT"}, {"", "_03.TXT"}};
+    char name[32];
+    for (const Name_Case &c : cases) {
+        Make_Position_Text_File_Name(name, sizeof name, c.identifier, "_03.TXT");
+        EXPECT_STREQ(name, c.name);
+    }
+}
+
+TEST(PositionText, ReadsFromTheCurrentDirectory)
+{
+    std::string dir = Scratch_Dir() + "/cwd_title";
+    ::mkdir(dir.c_str(), 0755);
+    Write_File(dir + "/ID_03.TXT", "7: Stoß\n");
+    char old[4096];
+    ASSERT_NE(getcwd(old, sizeof old), nullptr);
+    ASSERT_EQ(chdir(dir.c_str()), 0);
+    std::snprintf(TypV_IM_Start.title_suffix, sizeof TypV_IM_Start.title_suffix, "_%02d.TXT", 3);
+    EXPECT_EQ(Read_Position_Text("ID"), 0);
+    EXPECT_STREQ(Position_Text.number, "7");
+    EXPECT_STREQ(Position_Text.title, " Stoß");
+    ASSERT_EQ(chdir(old), 0);
+}
+
+TEST(MessageHelpers, FixedErrorBoxes)
+{
+    CaptureStderr();
+    EXPECT_EQ(Show_Read_Error(), 101);
+    EXPECT_EQ(Show_Write_Error(), 102);
+    EXPECT_EQ(Show_Data_Error(), 103);
+    EXPECT_EQ(GetCapturedStderr(), "[Meldung]\n  Lesefehler !!!\n[Meldung]\n  Schreibfehler !!!\n"
+                                   "[Meldung]\n  Datenfehler !!!\n");
+}
+
+TEST(MessageHelpers, QuotedTextRoundTrip)
+{
+    std::string path = Scratch_Dir() + "/quoted.txt";
+    FILE *file = std::fopen(path.c_str(), "w+b");
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(Write_Quoted_Text(file, "Träger A"), 0);
+    EXPECT_EQ(Write_Quoted_Text(file, nullptr), 1);
+    EXPECT_EQ(Write_Quoted_Text(nullptr, "x"), 1);
+    std::fflush(file);
+    EXPECT_EQ(Read_File(path), "\xAETr\x84ger A\xAF\n");
+    std::rewind(file);
+    char buffer[101];
+    EXPECT_EQ(Read_Quoted_Text(file, buffer), 0);
+    EXPECT_STREQ(buffer, "Tr\x84ger A");
+    EXPECT_EQ(Read_Quoted_Text(file, buffer), 1);
+    EXPECT_EQ(Read_Quoted_Text(nullptr, buffer), 1);
+    std::fclose(file);
+}
+
+TEST(MessageHelpers, QuotedTextReadsAtMost100Characters)
+{
+    std::string path = Scratch_Dir() + "/quoted_long.txt";
+    Write_File(path, "\xAE" + std::string(150, 'x') + "\xAF");
+    FILE *file = std::fopen(path.c_str(), "rb");
+    char buffer[101];
+    EXPECT_EQ(Read_Quoted_Text(file, buffer), 0);
+    EXPECT_EQ(std::string(buffer), std::string(100, 'x'));
+    EXPECT_EQ(std::fgetc(file), 'x');
+    std::fclose(file);
+}
+
+TEST(MessageHelpers, ProofNotPossibleAndAppendedText)
+{
+    std::string list_path = Scratch_Dir() + "/append.oli";
+    std::string source_path = Scratch_Dir() + "/source.txt";
+    Write_File(source_path, "Zeile 1\nZeile 2\n");
+    FILE *list = std::fopen(list_path.c_str(), "wb");
+    FILE *source = std::fopen(source_path.c_str(), "rb");
+    EXPECT_EQ(Append_Proof_Not_Possible(list, source), 0);
+    EXPECT_EQ(Append_List_Text(list, source), 0);
+    EXPECT_EQ(Append_List_Text(list, nullptr), 1);
+    EXPECT_EQ(Append_Proof_Not_Possible(nullptr, source), 1);
+    std::fclose(source);
+    std::fclose(list);
+    EXPECT_EQ(Read_File(list_path),
+              " \xCE" "bDer Nachweis kann nicht gef\x81hrt werden ==>\xCEr\n#END_OF_TEXT\n"
+              "Zeile 1\nZeile 2\n#END_OF_TEXT\n"
+              "Zeile 1\nZeile 2\n#END_OF_TEXT\n");
+}
+
+TEST(MessageHelpers, MessageTableAndSimpleList)
+{
+    std::string prefix = Scratch_Dir() + "/MT01";
+    Set_Component_Prefix(prefix.c_str());
+    FILE *table = Open_Message_Table(".MTB");
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(Add_Message_Table_Line(table, 9, "Schraube fehlt"), 9);
+    EXPECT_EQ(Add_Message_Table_Line(nullptr, 4, "x"), 4);
+    std::fclose(table);
+    EXPECT_EQ(Read_File(prefix + ".MTB"), "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n Schraube fehlt\n");
+
+    std::snprintf(TypV_IM_Start.list_suffix, sizeof TypV_IM_Start.list_suffix, "_%02d.OLI", 3);
+    FILE *list = Open_OLI_List_Simple("12", "Rahmenecke", 1);
+    ASSERT_NE(list, nullptr);
+    std::fclose(list);
+    std::string text = Read_File(prefix + "_03.OLI");
+    EXPECT_EQ(text.find("#NEWPAGE"), std::string::npos);
+    EXPECT_NE(text.find("#CONTENTS\n POS. 12: Rahmenecke\n"), std::string::npos);
+    list = Open_OLI_List_Simple("12", "Rahmenecke", 0);
+    std::fclose(list);
+    EXPECT_EQ(Read_File(prefix + "_03.OLI").rfind("#NEWPAGE\n", 0), 0u);
+}
+
+TEST(PositionText, SamplePositionOfTheDataFolder)
+{
+    std::string path = std::string(PROJECT_DATA_DIR) + "/sample/TV01_01.TXT";
+    EXPECT_EQ(Read_Position_Text_File(path.c_str()), 0);
+    EXPECT_STREQ(Position_Text.number, "1");
+    EXPECT_STREQ(Position_Text.title, "Rahmenecke Riegel IPE 300 an St\x81tze HEB 300");
+}

@@ -1,0 +1,71 @@
+// Code page 850 conversion: umlauts and list signs become their single cp850 bytes,
+// list escapes and symbol bytes written as hex escapes pass unchanged.
+#include "base/cp850.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CP850_Case {
+    const char* utf8;
+    unsigned char byte;
+};
+
+// Code points and bytes of the IBM code page 850 chart.
+const CP850_Case Umlaut_Cases[] = {
+    {"ä", 0x84}, {"ö", 0x94}, {"ü", 0x81}, {"Ä", 0x8E}, {"Ö", 0x99}, {"Ü", 0x9A}, {"ß", 0xE1},
+    {"«", 0xAE}, {"»", 0xAF}, {"²", 0xFD}, {"³", 0xFC}, {"µ", 0xE6}, {"°", 0xF8},
+};
+
+TEST(CP850, UmlautsAndSignsBecomeOneByte)
+{
+    for (const auto& c : Umlaut_Cases) {
+        const std::string out = Convert_UTF8_To_CP850(c.utf8);
+        ASSERT_EQ(out.size(), 1u) << c.utf8;
+        EXPECT_EQ(static_cast<unsigned char>(out[0]), c.byte) << c.utf8;
+        EXPECT_EQ(Convert_CP850_To_UTF8(out), c.utf8);
+    }
+}
+
+TEST(CP850, WordWithUmlautsKeepsItsAsciiLetters)
+{
+    EXPECT_EQ(Convert_UTF8_To_CP850("Stahlgüte Träger Größe"), "Stahlg\x81te Tr\x84ger Gr\x94\xE1""e");
+}
+
+TEST(CP850, EscapeAndSymbolBytesPassUnchanged)
+{
+    const char* cases[] = {
+        "\xCE",                  // escape byte at the end of a text
+        "t\xCE\\p\xCEr",         // subscript escapes
+        "\xCE\x40" "1. Eingabe", // heading escape
+        "a \xF3 b",              // the list font's <= sign
+        "\xF2",                  // >=
+        "\xAE Name \xAF",        // guillemets already in cp850
+        "\xC3",                  // truncated sequence
+        "\xC0\xAF",              // overlong form of '/'
+        "\xBC",                  // lone continuation byte
+        "\xED\xA0\x80",          // surrogate
+    };
+    for (const char* text : cases) EXPECT_EQ(Convert_UTF8_To_CP850(text), text);
+}
+
+TEST(CP850, CodePointOutsideCP850PassesAsItsBytes)
+{
+    EXPECT_EQ(Convert_UTF8_To_CP850("5 €"), "5 €");
+    EXPECT_EQ(Convert_UTF8_To_CP850("γ"), "γ");
+}
+
+TEST(CP850, EscapeBeforeUmlautKeepsBoth)
+{
+    EXPECT_EQ(Convert_UTF8_To_CP850("\xCEHüber\xCEr"), "\xCEH\x81" "ber\xCEr");
+}
+
+TEST(CP850, EveryHighByteSurvivesTheRoundTrip)
+{
+    for (int b = 0x80; b <= 0xFF; ++b) {
+        const std::string byte(1, static_cast<char>(b));
+        EXPECT_EQ(Convert_UTF8_To_CP850(Convert_CP850_To_UTF8(byte)), byte) << b;
+    }
+}
+
+} // namespace

@@ -1,0 +1,123 @@
+// Data-file string helpers and the block version check.
+#include "base/datafile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+// Writes a field as the record writers do and reads it back as the readers do.
+std::string Field_Word(const char* text, int size)
+{
+    std::string buffer(static_cast<size_t>(size) + 20, '\0');
+    std::strncpy(buffer.data(), text, buffer.size() - 1);
+    Pad_String_To_Width(buffer.data(), size);
+    Replace_Blank_By_Tilde(buffer.data());
+    return buffer.c_str();
+}
+
+TEST(DataFile, FieldIsWrittenAsOneTildeWord)
+{
+    const std::string word = Field_Word("IPE 300", 40);
+    EXPECT_EQ(word, "IPE~300" + std::string(32, '~'));
+    EXPECT_EQ(word.size(), 39u);
+
+    char field[40];
+    std::strcpy(field, word.c_str());
+    EXPECT_EQ(Replace_Tilde_By_Blank(field), 1);
+    EXPECT_EQ(Trim_String(field), 1);
+    EXPECT_STREQ(field, "IPE 300");
+}
+
+TEST(DataFile, EmptyFieldIsWrittenAsTildesAndReadBackEmpty)
+{
+    const std::string word = Field_Word("", 40);
+    EXPECT_EQ(word, std::string(39, '~'));
+    char field[40];
+    std::strcpy(field, word.c_str());
+    EXPECT_EQ(Replace_Tilde_By_Blank(field), 0);
+    Trim_String(field);
+    EXPECT_STREQ(field, "");
+}
+
+TEST(DataFile, PadCutsALongerText)
+{
+    char text[64];
+    std::memset(text, 'x', 50);
+    text[50] = '\0';
+    Pad_String_To_Width(text, 40);
+    EXPECT_EQ(std::strlen(text), 39u);
+    Pad_String_To_Width(nullptr, 40);
+}
+
+TEST(DataFile, TrimAndRemoveBlanks)
+{
+    char blanks[] = "    ";
+    EXPECT_EQ(Trim_String(blanks), 1);
+    EXPECT_STREQ(blanks, "");
+    char blanks2[] = "    ";
+    EXPECT_EQ(Remove_All_Blanks(blanks2), 0);
+    char empty[] = "";
+    EXPECT_EQ(Trim_String(empty), 0);
+    EXPECT_EQ(Remove_All_Blanks(empty), 0);
+
+    char inner[] = "  H E A  200 ";
+    EXPECT_EQ(Remove_All_Blanks(inner), 1);
+    EXPECT_STREQ(inner, "HEA200");
+    char tabs[] = " \tab\t ";
+    Trim_String(tabs);
+    EXPECT_STREQ(tabs, "\tab\t");
+}
+
+TEST(DataFile, UpcaseChangesOnlyAsciiLetters)
+{
+    char text[] = "s235 gr\x94\xE1" "e";
+    Upcase_String(text);
+    EXPECT_STREQ(text, "S235 GR\x94\xE1" "E");
+    Upcase_String(nullptr);
+}
+
+struct Version_Case {
+    int file_version, program_version, kind, refresh;
+    int result;
+    const char* line2;  // the box's second and third lines; none when no box is shown
+    const char* line3;
+};
+
+const Version_Case Version_Cases[] = {
+    {1, 1, Data_Kind_Input, 0, 1, nullptr, nullptr},
+    {0, 3, Data_Kind_Import, 0, 1, nullptr, nullptr},
+    {2, 1, Data_Kind_Input, 0, 0, "Die Eingabedatei ist aktueller als die Programmversion",
+     "Bitte aktualisieren Sie das Programm."},
+    {2, 1, Data_Kind_Import, 0, 0, "Die Importdatei ist aktueller als die Programmversion",
+     "Bitte fordern Sie eine neue Programmversion an."},
+    {2, 1, Data_Kind_Quiet, 0, 0, nullptr, nullptr},
+    {2, 1, Data_Kind_Input, 1, 0, nullptr, nullptr},
+};
+
+TEST(DataFile, VersionCheckRefusesNewerFilesWithItsMessage)
+{
+    for (const auto& c : Version_Cases) {
+        Refresh_Mode = c.refresh;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Check_Data_Version(c.file_version, c.program_version, c.kind), c.result);
+        const std::string err = testing::internal::GetCapturedStderr();
+        if (!c.line2) {
+            EXPECT_EQ(err, "");
+            continue;
+        }
+        const size_t first = err.find("!! ACHTUNG !!");
+        const size_t second = err.find(c.line2);
+        const size_t third = err.find(c.line3);
+        ASSERT_NE(first, std::string::npos) << err;
+        ASSERT_NE(second, std::string::npos) << err;
+        ASSERT_NE(third, std::string::npos) << err;
+        EXPECT_LT(first, second);
+        EXPECT_LT(second, third);
+    }
+    Refresh_Mode = 0;
+}
+
+} // namespace

@@ -1,0 +1,150 @@
+// Numeric functions: rounding (halves up, also below zero), extremes, sorts with the tie
+// tolerance, table interpolation with clamping and extrapolation, digit count, guarded power.
+#include "base/numeric.h"
+#include "toolkit/rebar_steel.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+struct Round_Case {
+    double x;
+    int n;
+    double expected;
+};
+
+TEST(Numeric, RoundToDecimalsHalvesGoUp)
+{
+    const Round_Case cases[] = {
+        {1.25, 1, 1.3},   {-1.25, 1, -1.2}, {-0.5, 0, 0.0},   {-2.5, 0, -2.0},
+        {2.5, 0, 3.0},    {0.123456, 5, 0.12346}, {1234.5678, 2, 1234.57},
+        {-0.004, 2, -0.0}, {7.0, 0, 7.0},
+    };
+    for (const Round_Case &c : cases)
+        EXPECT_DOUBLE_EQ(Round_To_Decimals(c.x, c.n), c.expected) << c.x << " at " << c.n;
+}
+
+// Above 13 decimals the value goes through its printed form: 0.12345678901234|5678 rounds up.
+TEST(Numeric, RoundToManyDecimalsThroughText)
+{
+    EXPECT_DOUBLE_EQ(Round_To_Decimals(0.123456789012345678, 14), 0.12345678901235);
+    EXPECT_DOUBLE_EQ(Round_To_Decimals(-0.5, 15), -0.5);
+}
+
+TEST(Numeric, ExtremeFindsTheFirstOfEqualValues)
+{
+    const double values[] = {3, 7, 7, 1};
+    EXPECT_EQ(Find_Index_Of_Extreme(4, values, 1), 1);
+    EXPECT_EQ(Find_Index_Of_Extreme(4, values, 0), 3);
+    EXPECT_EQ(Find_Index_Of_Extreme(1, values + 2, 1), 0);
+    EXPECT_EQ(Find_Index_Of_Extreme(0, values, 0), 0);
+}
+
+TEST(Numeric, SortUniqueDoublesByDecimals)
+{
+    double two[] = {2.0, 1.004, 1.0};
+    ASSERT_EQ(Sort_Unique_Doubles(3, two, 1, 2), 2);
+    EXPECT_DOUBLE_EQ(two[0], 1.0);
+    EXPECT_DOUBLE_EQ(two[1], 2.0);
+    double three[] = {1.0, 1.004, 2.0};
+    ASSERT_EQ(Sort_Unique_Doubles(3, three, 1, 3), 3);
+    EXPECT_DOUBLE_EQ(three[1], 1.004);
+    double descending[] = {1.0, 3.0, 3.0, 2.0};
+    ASSERT_EQ(Sort_Unique_Doubles(4, descending, 0, 2), 3);
+    EXPECT_DOUBLE_EQ(descending[0], 3.0);
+    EXPECT_DOUBLE_EQ(descending[2], 1.0);
+    EXPECT_EQ(Sort_Unique_Doubles(0, descending, 1, 2), 0);
+}
+
+TEST(Numeric, IndexSorts)
+{
+    const double values[] = {5.0, 1.0, 3.0};
+    int index[3];
+    Sort_Index_Ascending(values, index, 3);
+    EXPECT_EQ(std::vector<int>(index, index + 3), (std::vector<int>{1, 2, 0}));
+    Sort_Index_By_Values(3, values, index, 0);
+    EXPECT_EQ(std::vector<int>(index, index + 3), (std::vector<int>{0, 2, 1}));
+    const int ints[] = {4, -2, 9};
+    Sort_Index_By_Ints(3, ints, index, 1);
+    EXPECT_EQ(std::vector<int>(index, index + 3), (std::vector<int>{1, 0, 2}));
+    double doubles[] = {2.0, -1.0, 0.5};
+    Sort_Doubles(3, doubles, 0);
+    EXPECT_EQ(std::vector<double>(doubles, doubles + 3), (std::vector<double>{2.0, 0.5, -1.0}));
+}
+
+TEST(Numeric, ValuePairsSubsortedBySeconds)
+{
+    double keys[] = {2.0, 1.0, 2.001, 1.0};
+    double seconds[] = {5.0, 4.0, 3.0, 6.0};
+    Sort_Value_Pairs(4, keys, 1, seconds, 1, 2);
+    EXPECT_EQ(std::vector<double>(seconds, seconds + 4), (std::vector<double>{4.0, 6.0, 3.0, 5.0}));
+    EXPECT_DOUBLE_EQ(keys[2], 2.001);
+    double a = 1.0, b = 2.0;
+    Swap_Doubles(&a, &b);
+    EXPECT_DOUBLE_EQ(a, 2.0);
+    EXPECT_DOUBLE_EQ(b, 1.0);
+}
+
+// Rows (x, y): (0, 0), (1, 10), (2, 30).
+TEST(Numeric, InterpolateTableClampsOrExtrapolates)
+{
+    const double table[] = {0, 0, 1, 10, 2, 30};
+    EXPECT_DOUBLE_EQ(Interpolate_Table(table, 3, 2, 1.5, 0, 1, 0), 20.0);
+    EXPECT_DOUBLE_EQ(Interpolate_Table(table, 3, 2, 3.0, 0, 1, 0), 30.0);
+    EXPECT_DOUBLE_EQ(Interpolate_Table(table, 3, 2, 3.0, 0, 1, 1), 50.0);
+    EXPECT_DOUBLE_EQ(Interpolate_Table(table, 3, 2, -1.0, 0, 1, 0), 0.0);
+    EXPECT_DOUBLE_EQ(Interpolate_Table(table, 3, 2, -1.0, 0, 1, 1), -10.0);
+    const double descending[] = {2, 30, 1, 10, 0, 0};
+    EXPECT_DOUBLE_EQ(Interpolate_Table(descending, 3, 2, 0.5, 0, 1, 0), 5.0);
+    EXPECT_DOUBLE_EQ(Interpolate_Table(descending, 3, 2, 5.0, 0, 1, 0), 30.0);
+}
+
+TEST(Numeric, InterpolateTableFlatAndVerticalSegments)
+{
+    const double flat[] = {0, 4, 1, 4};
+    EXPECT_DOUBLE_EQ(Interpolate_Table(flat, 2, 2, 0.5, 0, 1, 0), 4.0);
+    const double vertical[] = {1, 2, 1, 5};
+    EXPECT_DOUBLE_EQ(Interpolate_Table(vertical, 2, 2, 1.0, 0, 1, 0), 1e100);
+    const double vertical_below[] = {-1, 2, -1, 5};
+    EXPECT_DOUBLE_EQ(Interpolate_Table(vertical_below, 2, 2, -1.0, 0, 1, 0), -1e100);
+}
+
+// Header: corner, column keys 10 and 20; rows x = 0 and x = 1.
+// At x = 0.5 the columns give 1.5 and 3.5; at y = 15 the mean 2.5.
+TEST(Numeric, InterpolateTable2D)
+{
+    const double table[] = {0, 10, 20,
+                            0, 1, 3,
+                            1, 2, 4};
+    EXPECT_DOUBLE_EQ(Interpolate_Table_2D(table, 2, 2, 0.5, 15.0, 0), 2.5);
+    EXPECT_DOUBLE_EQ(Interpolate_Table_2D(table, 2, 2, 0.5, 30.0, 0), 3.5);
+    EXPECT_DOUBLE_EQ(Interpolate_Table_2D(table, 2, 2, 0.5, 30.0, 1), 5.5);
+    EXPECT_DOUBLE_EQ(Interpolate_Table_2D(table, 2, 2, 1.0, 10.0, 0), 2.0);
+}
+
+TEST(Numeric, CountDigits)
+{
+    EXPECT_EQ(Count_Digits(10), 2);
+    EXPECT_EQ(Count_Digits(9), 1);
+    EXPECT_EQ(Count_Digits(0), 1);
+    EXPECT_EQ(Count_Digits(-5), 1);
+    EXPECT_EQ(Count_Digits(99999), 5);
+    EXPECT_EQ(Count_Digits(100000), 6);
+}
+
+TEST(Numeric, PowerPositive)
+{
+    EXPECT_DOUBLE_EQ(Power_Positive(-2.0, 2.0), 0.0);
+    EXPECT_DOUBLE_EQ(Power_Positive(0.0, 0.5), 0.0);
+    EXPECT_DOUBLE_EQ(Power_Positive(3.0, 2.0), 9.0);
+    EXPECT_DOUBLE_EQ(Power_Positive(8.0, 1.0 / 3.0), 2.0);
+}
+
+TEST(Numeric, EC2RebarSteelNames)
+{
+    Rebar_Steel_Record steel = {};
+    EXPECT_STREQ(Init_EC2_Rebar_Steel(&steel, 0), "B500A");
+    EXPECT_DOUBLE_EQ(steel.f_tk, 525000.0);
+    EXPECT_STREQ(Init_EC2_Rebar_Steel(&steel, 1), "B500B");
+    EXPECT_EQ(Init_EC2_Rebar_Steel(&steel, 2), nullptr);
+    EXPECT_STREQ(steel.name, "B500B");
+}

@@ -1,0 +1,299 @@
+// Paragraph writer of the output list: exact bytes of paragraph blocks, trailers, tab blocks,
+// escapes and umlauts as they reach the list file.
+#include "base/oli.h"
+#include "test_oli_support.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+namespace {
+
+class ParagraphWriter : public testing::Test {
+protected:
+    void SetUp() override { Restart_OLI_Writer(); }
+    Scratch_List list;
+};
+
+const std::string Default_Header = "\n#SHOWPARA\n0x0\n4\n-1\n";
+
+TEST_F(ParagraphWriter, FirstTextOpensAParagraph)
+{
+    EXPECT_EQ(Printf_OLI(list.file, "abc\n"), 0);
+    EXPECT_EQ(list.Bytes(), Default_Header + " abc\n");
+}
+
+TEST_F(ParagraphWriter, TextWithoutLineFeedContinuesTheLine)
+{
+    Printf_OLI(list.file, "a");
+    Printf_OLI(list.file, "b\n");
+    EXPECT_EQ(list.Bytes(), Default_Header + " ab\n");
+}
+
+TEST_F(ParagraphWriter, LoneLineFeedGivesALineOfOneBlank)
+{
+    Printf_OLI(list.file, "\n");
+    Printf_OLI(list.file, "x\n\ny\n");
+    EXPECT_EQ(list.Bytes(), Default_Header + " \n x\n \n y\n");
+}
+
+TEST_F(ParagraphWriter, EmptyTextWritesOnlyTheHeader)
+{
+    EXPECT_EQ(Printf_OLI(list.file, "%s", ""), 0);
+    EXPECT_EQ(list.Bytes(), Default_Header);
+}
+
+TEST_F(ParagraphWriter, SpaceWhileOpenGoesIntoTheChainedTrailer)
+{
+    Printf_OLI(list.file, "a\n");
+    Add_OLI_Para_Space(0.3);
+    Printf_OLI(list.file, "b\n");
+    EXPECT_EQ(list.Bytes(), Default_Header + " a\n#END_OF_TEXT\n0x1004\n2 0.3\n0x0\n4\n-1\n b\n");
+}
+
+TEST_F(ParagraphWriter, SpaceWithNoParagraphOpenGoesIntoTheHeader)
+{
+    Add_OLI_Para_Space(0.3);
+    Add_OLI_Para_Space(0.3);
+    Printf_OLI(list.file, "a\n");
+    EXPECT_EQ(list.Bytes(), "\n#SHOWPARA\n0x10\n4\n2 0.6\n-1\n a\n");
+}
+
+TEST_F(ParagraphWriter, SpaceBeforeEndGoesIntoTheClosingTrailer)
+{
+    Printf_OLI(list.file, "a");
+    Add_OLI_Para_Space(0.3);
+    EXPECT_EQ(End_OLI_Paragraph(list.file), 0);
+    EXPECT_EQ(list.Bytes(), Default_Header + " a\n#END_OF_TEXT\n0x1000\n2 0.3\n-1\n");
+}
+
+TEST_F(ParagraphWriter, SpaceWithNoParagraphOpenIsDroppedByEnd)
+{
+    Add_OLI_Para_Space(0.3);
+    EXPECT_EQ(End_OLI_Paragraph(list.file), -1);
+    Printf_OLI(list.file, "a\n");
+    EXPECT_EQ(list.Bytes(), Default_Header + " a\n");
+}
+
+TEST_F(ParagraphWriter, IndentAndBackKeepsTheParagraph)
+{
+    Printf_OLI(list.file, "a\n");
+    Set_OLI_Para_Indent(0.3);
+    Set_OLI_Para_Indent(0.0);
+    Printf_OLI(list.file, "b\n");
+    EXPECT_EQ(list.Bytes(), Default_Header + " a\n b\n");
+}
+
+TEST_F(ParagraphWriter, IndentStartsANewParagraphWithIndentLine)
+{
+    Printf_OLI(list.file, "a\n");
+    Set_OLI_Para_Indent(Get_OLI_Para_Indent() + 1.3);
+    Printf_OLI(list.file, "b\n");
+    EXPECT_EQ(list.Bytes(), Default_Header + " a\n#END_OF_TEXT\n0x4\n0x20\n4\n2 1.3 2 0\n-1\n b\n");
+}
+
+TEST_F(ParagraphWriter, SameStyleKeepsTheParagraphResetAlwaysBreaks)
+{
+    Printf_OLI(list.file, "a\n");
+    Set_OLI_Para_Style(4);
+    Printf_OLI(list.file, "b\n");
+    Reset_OLI_Para_Format();
+    Printf_OLI(list.file, "c\n");
+    EXPECT_EQ(list.Bytes(), Default_Header + " a\n b\n#END_OF_TEXT\n0x4\n0x0\n4\n-1\n c\n");
+}
+
+TEST_F(ParagraphWriter, NewParagraphInsideALineEndsTheLineFirst)
+{
+    Printf_OLI(list.file, "a");
+    Set_OLI_Para_Style(7);
+    Printf_OLI(list.file, "b\n");
+    EXPECT_EQ(list.Bytes(), Default_Header + " a\n#END_OF_TEXT\n0x4\n0x0\n7\n-1\n b\n");
+}
+
+TEST_F(ParagraphWriter, ClearedTabsGiveABlockOfZeroStops)
+{
+    const double positions[] = {6.0, 15.0};
+    Set_OLI_Para_Tabs(2, nullptr, positions, 2);
+    Printf_OLI(list.file, "a\xCEtb\n");
+    EXPECT_EQ(Clear_OLI_Para_Tabs(), 2);
+    Printf_OLI(list.file, "c\n");
+    EXPECT_EQ(list.Bytes(), "\n#SHOWPARA\n0x40\n4\n0x0 2\n2 6\n2 15\n-1\n a\xCEtb\n"
+                            "#END_OF_TEXT\n0x4\n0x40\n4\n0x0 0\n-1\n c\n");
+    EXPECT_EQ(Clear_OLI_Para_Tabs(), 0);
+}
+
+TEST_F(ParagraphWriter, TabKindsAreWrittenByTheirLowBits)
+{
+    const double positions[] = {1.0, 2.0, 3.0, 4.0};
+    const int kinds[] = {2, 17, 50, 4};
+    EXPECT_EQ(Set_OLI_Para_Tabs(2, kinds, positions, 4), 4);
+    Printf_OLI(list.file, "t\n");
+    EXPECT_EQ(list.Bytes(), "\n#SHOWPARA\n0x40\n4\n0x0 4\n2 1\n1 2\n2 3\n4 4\n-1\n t\n");
+}
+
+TEST_F(ParagraphWriter, AtMostOneHundredTabStops)
+{
+    double positions[150];
+    for (int i = 0; i < 150; ++i) positions[i] = i + 1;
+    EXPECT_EQ(Set_OLI_Para_Tabs(2, nullptr, positions, 150), 100);
+    Printf_OLI(list.file, "t\n");
+    const std::string bytes = list.Bytes();
+    EXPECT_NE(bytes.find("0x0 100\n2 1\n"), std::string::npos);
+    EXPECT_NE(bytes.find("\n2 100\n-1\n t\n"), std::string::npos);
+    EXPECT_EQ(bytes.find("\n2 101\n"), std::string::npos);
+}
+
+TEST_F(ParagraphWriter, SingleSpecialTab)
+{
+    EXPECT_EQ(Set_OLI_Para_Single_Tab(2, 3.0), 2);
+    Printf_OLI(list.file, "t\n");
+    EXPECT_EQ(list.Bytes(), "\n#SHOWPARA\n0x40\n4\n0x2\n2 3\n-1\n t\n");
+    EXPECT_EQ(Set_OLI_Para_Single_Tab(2, 0.0), -1);  // as a clear: the former count
+    EXPECT_EQ(Set_OLI_Para_Single_Tab(2, NAN), 0);
+}
+
+TEST_F(ParagraphWriter, OptionalHeaderLinesInGrammarOrder)
+{
+    Set_OLI_Para_Second_Indent(0.5);
+    Set_OLI_Para_Line_Spacing(1.5);
+    Set_OLI_Para_Second_Space(0.2);
+    Set_OLI_Para_Flag_Bits(0x80 | 0x1);
+    Printf_OLI(list.file, "t\n");
+    EXPECT_EQ(list.Bytes(), "\n#SHOWPARA\n0xca0\n4\n2 0 2 0.5\n1.5\n2 0.2\n-1\n t\n");
+    EXPECT_DOUBLE_EQ(Get_OLI_Para_Second_Indent(), 0.5);
+    EXPECT_DOUBLE_EQ(Get_OLI_Para_Line_Spacing(), 1.5);
+    EXPECT_DOUBLE_EQ(Get_OLI_Para_Second_Space(), 0.2);
+}
+
+TEST_F(ParagraphWriter, KeepFlagWhenBothFormatsHaveIt)
+{
+    Set_OLI_Para_Flag_Bits(0x80);
+    Printf_OLI(list.file, "a\n");
+    Set_OLI_Para_Flag_Bits(0x80 | 0x8);
+    Printf_OLI(list.file, "b\n");
+    EXPECT_EQ(list.Bytes(), "\n#SHOWPARA\n0x80\n4\n-1\n a\n#END_OF_TEXT\n0x104\n0x88\n4\n-1\n b\n");
+}
+
+TEST_F(ParagraphWriter, OpenParagraphMarkGoesIntoItsTrailer)
+{
+    Printf_OLI(list.file, "a\n");
+    Set_OLI_Open_Para_Flag();
+    EXPECT_EQ(End_OLI_Paragraph(list.file), 0);
+    EXPECT_EQ(list.Bytes(), Default_Header + " a\n#END_OF_TEXT\n0x2000\n-1\n");
+}
+
+int Hook_Lines(FILE* file, void* data)
+{
+    return std::fprintf(file, "hook %s\n", static_cast<const char*>(data)) > 0;
+}
+
+int Failing_Hook(FILE*, void*) { return 0; }
+
+TEST_F(ParagraphWriter, HeaderHooksWriteAfterTheFlagsLine)
+{
+    OLI_Para_Format_Record format = OLI_Para_Default_Format;
+    char data[] = "X";
+    format.first_hook = Hook_Lines;
+    format.second_hook = Hook_Lines;
+    format.hook_data = data;
+    EXPECT_EQ(Write_OLI_Para_Header(list.file, &format, 1), 0);
+    EXPECT_EQ(list.Bytes(), "\n#SHOWPARA\n0x3\nhook X\nhook X\n4\n");
+    format.second_hook = Failing_Hook;
+    EXPECT_EQ(Write_OLI_Para_Header(list.file, &format, 0), -1);
+    EXPECT_EQ(Write_OLI_Para_Header(nullptr, &format, 0), -1);
+}
+
+TEST_F(ParagraphWriter, HeaderWithoutRecordIsTheDefault)
+{
+    EXPECT_EQ(Write_OLI_Para_Header(list.file, nullptr, 0), 0);
+    EXPECT_EQ(list.Bytes(), "0x0\n4\n");
+}
+
+TEST_F(ParagraphWriter, NaNCountsAsNoSpace)
+{
+    Add_OLI_Para_Space(NAN);
+    Printf_OLI(list.file, "a\n");
+    EXPECT_EQ(list.Bytes(), Default_Header + " a\n");
+}
+
+TEST_F(ParagraphWriter, AbsentFile)
+{
+    EXPECT_EQ(Printf_OLI(nullptr, "a\n"), -1);
+    Printf_OLI(list.file, "a");
+    Set_OLI_Para_Style(7);
+    EXPECT_EQ(End_OLI_Paragraph(nullptr), -1);  // resets the format, the paragraph stays open
+    EXPECT_EQ(Get_OLI_Para_Style(), 4);
+    Printf_OLI(list.file, "b\n");
+    EXPECT_EQ(list.Bytes(), Default_Header + " a\n#END_OF_TEXT\n0x4\n0x0\n4\n-1\n b\n");
+}
+
+TEST_F(ParagraphWriter, WriteErrorIsReported)
+{
+    FILE* read_only = std::fopen("/dev/null", "r");
+    ASSERT_NE(read_only, nullptr);
+    EXPECT_EQ(Printf_OLI(read_only, "a\n"), -1);
+    std::fclose(read_only);
+}
+
+// Mended: a text of 1000 characters or more was dropped; it is written whole.
+TEST_F(ParagraphWriter, LongTextIsWrittenWhole)
+{
+    const std::string text(2500, 'z');
+    EXPECT_EQ(Printf_OLI(list.file, "%s\n", text.c_str()), 0);
+    EXPECT_EQ(list.Bytes(), Default_Header + " " + text + "\n");
+}
+
+TEST_F(ParagraphWriter, EscapesPassAndUmlautsBecomeCP850)
+{
+    Printf_OLI(list.file, "Schraubenkräfte F\xCE\\t,Ed\xCEr \xF3 F\xCE\\t,Rd\xCEr = %.1f kN\n", 127.0);
+    EXPECT_EQ(list.Bytes(), Default_Header + " Schraubenkr\x84" "fte F\xCE\\t,Ed\xCEr \xF3 F\xCE\\t,Rd\xCEr = 127.0 kN\n");
+}
+
+TEST(RelationSigns, EqualInSinglePrecisionGivesTheGlyph)
+{
+    EXPECT_STREQ(Get_Relation_Sign_LE(1.0f, 1.0f), "\xF3");
+    EXPECT_STREQ(Get_Relation_Sign_LE(0.5f, 1.0f), "<");
+    EXPECT_STREQ(Get_Relation_Sign_LE(2.0f, 1.0f), ">");
+    EXPECT_STREQ(Get_Relation_Sign_LE(NAN, 1.0f), ">");
+    EXPECT_STREQ(Get_Relation_Sign_LE(static_cast<float>(1.0 + 1e-10), static_cast<float>(1.0)), "\xF3");
+    EXPECT_STREQ(Get_Relation_Sign_GE(1.0f, 1.0f), "\xF2");
+    EXPECT_STREQ(Get_Relation_Sign_GE(2.0f, 1.0f), ">");
+    EXPECT_STREQ(Get_Relation_Sign_GE(0.5f, 1.0f), "<");
+    EXPECT_STREQ(Get_Relation_Sign_GE(NAN, 1.0f), "<");
+}
+
+TEST(StaticString, AtMost99Characters)
+{
+    EXPECT_STREQ(Format_Static_String("%d mm", 12), "12 mm");
+    const std::string ninety_nine(99, 'a');
+    EXPECT_EQ(std::string(Format_Static_String("%s", ninety_nine.c_str())), ninety_nine);
+    const std::string hundred(100, 'a');
+    EXPECT_STREQ(Format_Static_String("%s", hundred.c_str()), "");
+}
+
+TEST(StripEscapes, RemovesEscapesAndBraceGroups)
+{
+    char text[] = "t\xCE\\p\xCEr \xCE{C 1 230 0 0}rot\xCE{C 768} \xCEHok";
+    Strip_OLI_Escapes(text, 1, 0);
+    EXPECT_STREQ(text, "tp rot ok");
+}
+
+TEST(StripEscapes, BraceGroupEndsAtALineFeed)
+{
+    char text[] = "a\xCE{C 1\nb";
+    Strip_OLI_Escapes(text, 1, 0);
+    EXPECT_STREQ(text, "a\nb");
+}
+
+TEST(StripEscapes, MapsCP850ToWindows1252)
+{
+    // cp850 ä ü ß « ° box-drawing corner, horizontal and vertical line, dotless i, no-break space,
+    // and the control bytes whose glyphs are currency sign, pilcrow and section sign.
+    char text[] = "\x84\x81\xE1\xAE\xF8\xDA\xC4\xB3\xD5\xFF\x0F\x14\x15" "A";
+    Strip_OLI_Escapes(text, 0, 1);
+    EXPECT_STREQ(text, "\xE4\xFC\xDF\xAB\xB0+-\xA6i \xA4\xB6\xA7" "A");
+}
+
+} // namespace

@@ -1,0 +1,120 @@
+// Tension resistance, elongation length, preloads and distance check of one fastener, checked against hand
+// calculations to EN 1993-1-8 Table 3.4 and 3.9, and the printed fastener.
+#include <gtest/gtest.h>
+#include <cmath>
+#include <string>
+#include "base/datafile.h"
+#include "fastener/bolt.h"
+#include "fastener/bolt_calc.h"
+#include "fastener_test_util.h"
+
+namespace {
+
+class BoltCalc : public ::testing::Test {
+protected:
+  Bolt_Record b;
+  void SetUp() override
+  {
+    Refresh_Mode = 1;
+    Set_NA_DE(0);
+    Set_Bolt_Defaults(&b);   // M20 10.9 HV
+    Check_Bolt(&b, nullptr, 0);
+  }
+  void TearDown() override { Refresh_Mode = 0; }
+};
+
+TEST_F(BoltCalc, TensionResistanceByK2)
+{
+  EXPECT_NEAR(Calc_Bolt_Tension_Resistance(&b, 0, 1.25, 0.0, nullptr, 0), 0.9 * 1000 * 245 / 1.25, 1e-6);
+  EXPECT_NEAR(Calc_Bolt_Tension_Resistance(&b, 1, 1.25, 0.0, nullptr, 0), 196000.0, 1e-6);
+  b.Countersunk = 1;
+  EXPECT_NEAR(Calc_Bolt_Tension_Resistance(&b, 0, 1.25, 0.0, nullptr, 0), 0.63 * 1000 * 245 / 1.25, 1e-6);
+  EXPECT_EQ(Calc_Bolt_Tension_Resistance(&b, 0, 0.0, 1.1, nullptr, 0), 0.0);
+}
+
+TEST_F(BoltCalc, DesignPreloadLimitsTensionOfControlledBolt)
+{
+  b.Controlled_Preload = 1;
+  Test_List list("bolt_preload.oli");
+  const double F = Calc_Bolt_Tension_Resistance(&b, 0, 1.25, 1.1, list.file, 1);
+  EXPECT_NEAR(F, 0.7 * 1000 * 245 / 1.1, 1e-6);
+  EXPECT_NE(list.Text().find(Cp850("F\xCE\\t,Rd\xCEr = F\xCE\\p,Cd\xCEr = 0.7\xCE/.\xCEr" "f\xCE\\ub\xCEr\xCE/.\xCEr"
+                                   "A\xCE\\s\xCEr / \xC0\xCE\\M7\xCEr = 155.9 kN")),
+            std::string::npos);
+  b.Given_Preload = 100000;
+  EXPECT_NEAR(Calc_Bolt_Tension_Resistance(&b, 0, 1.25, 1.1, nullptr, 0), 100000 / 1.1, 1e-6);
+}
+
+TEST_F(BoltCalc, CharacteristicFormWithoutPartialFactor)
+{
+  Test_List list("bolt_rk.oli");
+  Calc_Bolt_Tension_Resistance(&b, 0, 1.0, 0.0, list.file, 1);
+  EXPECT_NE(list.Text().find(Cp850("F\xCE\\t,Rk\xCEr = (k\xCE\\2\xCEr\xCE/.\xCEr" "f\xCE\\ub\xCEr\xCE/.\xCEr" "A\xCE\\s\xCEr)"
+                                   " = 220.50 kN,  k\xCE\\2\xCEr = 0.90")),
+            std::string::npos);
+}
+
+TEST_F(BoltCalc, RivetTension)
+{
+  Init_Bolt(&b);
+  b.Kind = BOLT_KIND_RIVET;
+  b.Hole_D = 21;
+  b.Material_Index = 0;
+  Check_Bolt(&b, nullptr, 0);
+  EXPECT_NEAR(Calc_Bolt_Tension_Resistance(&b, 0, 1.25, 0, nullptr, 0), 0.6 * 330 * (M_PI / 4 * 441) / 1.25, 1e-6);
+}
+
+TEST_F(BoltCalc, ElongationLength)
+{
+  EXPECT_NEAR(Calc_Bolt_Elongation_Length(&b, 40, nullptr, 0), 40 + 2 * 4 + (12.5 + 16) / 2, 1e-9);
+  b.Countersunk = 1;
+  b.T_K_S = 10;
+  b.T_M_S = 0;
+  b.Washers = 1;
+  EXPECT_NEAR(Calc_Bolt_Elongation_Length(&b, 40, nullptr, 0), 40 + 4 + 16 / 2.0, 1e-9);
+}
+
+TEST_F(BoltCalc, Preloads)
+{
+  EXPECT_NEAR(Calc_Bolt_Half_Preload(640, 157, nullptr, 0), 0.5 * 0.7 * 640 * 157, 1e-9);
+  EXPECT_NEAR(Calc_Bolt_Preload_Star(640, 157, nullptr, 0), 0.7 * 640 * 157, 1e-9);
+  EXPECT_NEAR(Calc_Bolt_Preload(1000, 245, 0.0, nullptr, 0), 171500, 1e-9);
+  EXPECT_NEAR(Calc_Bolt_Preload(1000, 245, 1.1, nullptr, 0), 171500 / 1.1, 1e-9);
+}
+
+TEST_F(BoltCalc, DistanceCheck)
+{
+  b.Hole_Type = 0;   // d0 = 22
+  {
+    Test_List list("bolt_dist_ok.oli");
+    EXPECT_EQ(Check_Bolt_Distances(&b, 10, 30, 0, 1, 0, nullptr, list.file, 0, 0, 1), 0);
+    EXPECT_EQ(list.Text().find("Randabstand"), std::string::npos);
+  }
+  {
+    Test_List list("bolt_dist_low.oli");
+    EXPECT_EQ(Check_Bolt_Distances(&b, 10, 25, 0, 1, 0, nullptr, list.file, 0, 0, 1), 1);
+    EXPECT_NE(list.Text().find(Cp850("Randabstand: \xCEte\xCE\\1\xCEr = 25.0 mm \xCE{C 1 230 0 0}\xCEH<\xCEr\xCE{C 768}"
+                                     " 1.2\xCE/.\xCEr" "d\xCE\\0\xCEr = 26.4 mm  \xCE{C 1 230 0 0}\xCEH!!\xCE{C 768}\n")),
+              std::string::npos);
+  }
+  // p_max = min(14 t, 200 mm) = 140 mm.
+  EXPECT_EQ(Check_Bolt_Distances(&b, 10, 0, 250, 1, 0, nullptr, nullptr, 0, 0, 1), 2);
+  EXPECT_EQ(Check_Bolt_Distances(&b, 10, 0, 250, 1, 0, nullptr, nullptr, 0, 0, 0), 0);
+  // Weathering steel: e_max = max(8 t, 125 mm).
+  EXPECT_EQ(Check_Bolt_Distances(&b, 10, 126, 0, 1, 1, nullptr, nullptr, 0, 0, 1), 2);
+  EXPECT_EQ(Check_Bolt_Distances(&b, 10, 124, 0, 1, 1, nullptr, nullptr, 0, 0, 1), 0);
+}
+
+TEST_F(BoltCalc, PrintedBoltIsPinned)
+{
+  Test_List list("bolt_print.oli");
+  Print_Bolt(&b, 1, 0, list.file, 0);
+  const std::string text = list.Text();
+  EXPECT_NE(text.find(Cp850("Schraube: Festigkeitsklasse 10.9, Schraubengröße M20\n")), std::string::npos);
+  EXPECT_NE(text.find(Cp850("große Schlüsselweite (HV-Schraube), vorgespannt (zur Info: Regelvorspannkraft "
+                            "F\xCE\\p,C\xCEr* = 0.7\xCE/.\xCEr" "f\xCE\\yb\xCEr\xCE/.\xCEr" "A\xCE\\s\xCEr = 154.4 kN)\n")),
+            std::string::npos);
+  EXPECT_NE(text.find(Cp850("Gewinde in der Scherfuge\n")), std::string::npos);
+}
+
+}  // namespace

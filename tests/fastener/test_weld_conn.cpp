@@ -1,0 +1,345 @@
+// Weld connections: design strengths, throat forces, the directional and the simplified method of
+// EN 1993-1-8 4.5.3 against hand calculations, plug welds, packing plates, the printed proof and the block.
+#include <gtest/gtest.h>
+#include <cmath>
+#include <string>
+#include "base/datafile.h"
+#include "base/oli_marks.h"
+#include "fastener/weld_conn.h"
+#include "fastener_test_util.h"
+
+namespace {
+
+class WeldConn : public ::testing::Test {
+protected:
+  Weld_Conn_Record c;
+  Gamma_M_Record g = Make_Gamma(1.0, 1.25, 1.25, 1.1);
+  void SetUp() override
+  {
+    Refresh_Mode = 1;
+    Set_NA_DE(0);
+    EC3_Rule_Note_Pending = 0;
+    Init_Weld_Conn(&c);
+    Set_Weld_Defaults(&c.Weld);
+    c.Weld.A = 5;
+    c.Weld.L_w = 110;
+    c.Weld.Full_Length = 0;   // l_eff = 100 mm
+    Set_S235_Plate(&c.Plate_1, 20);
+    Set_S235_Plate(&c.Plate_2, 10);
+    c.Gamma_M = &g;
+    c.Proofs = 1;
+    c.Summary = 1;
+    c.N = 100000;   // two welds at 90°: F_N = 100 kN / 200 mm = 500 N/mm
+  }
+  void TearDown() override
+  {
+    Refresh_Mode = 0;
+    Set_NA_DE(0);
+  }
+};
+
+TEST_F(WeldConn, DesignStrengthsOfS235)
+{
+  EXPECT_NEAR(Calc_Weld_Strength_Cond1(&c.Plate_1, &c.Plate_2, 1.25, nullptr, 0), 360.0, 1e-9);
+  EXPECT_NEAR(Calc_Weld_Shear_Strength(&c.Plate_1, &c.Plate_2, 1.25, nullptr, 0), 360.0 / std::sqrt(3.0), 1e-9);
+  EXPECT_EQ(Calc_Weld_Strength_Cond1(&c.Plate_1, &c.Plate_2, 0.0, nullptr, 0), 0.0);
+  c.Weld.A = 4;
+  EXPECT_EQ(Calc_Weld_Conn_Simplified(&c, nullptr, 0), 0);
+  EXPECT_NEAR(c.F_w_Rd, 1000 * 4 * 360 / std::sqrt(3.0), 1e-6);   // N/m, 8.31 kN/cm
+  EXPECT_NEAR(c.F_w_Rd * 1e-5, 8.31, 0.005);
+}
+
+TEST_F(WeldConn, LowerStrengthPlateGoverns)
+{
+  c.Plate_1.Material.Fu = 490;
+  c.Plate_1.Material.Beta_W = 0.9;
+  EXPECT_NEAR(Calc_Weld_Strength_Cond1(&c.Plate_1, &c.Plate_2, 1.25, nullptr, 0), 360 / (0.8 * 1.25), 1e-9);
+  // A 50 mm plate: the German annex takes f_u up to 40 mm.
+  Plate_Record thick;
+  Set_S235_Plate(&thick, 50);
+  thick.Material.Fu_40 = 360;
+  thick.Material.Fu = 340;
+  Set_NA_DE(1);
+  EXPECT_NEAR(Calc_Weld_Strength_Cond1(&thick, nullptr, 1.25, nullptr, 0), 360, 1e-9);
+  Set_NA_DE(0);
+  EXPECT_NEAR(Calc_Weld_Strength_Cond1(&thick, nullptr, 1.25, nullptr, 0), 340, 1e-9);
+}
+
+TEST_F(WeldConn, ThroatForcesOfTwoFilletWelds)
+{
+  ASSERT_EQ(Check_Weld_Conn(&c, nullptr, 0, 0), 0);
+  EXPECT_DOUBLE_EQ(c.L_eff, 100.0);
+  EXPECT_EQ(Calc_Weld_Throat_Forces(&c, nullptr, 0), 0);
+  EXPECT_NEAR(c.F_Sigma_Perp, 500000 / std::sqrt(2.0), 1e-6);
+  EXPECT_NEAR(c.F_Tau_Perp, 500000 / std::sqrt(2.0), 1e-6);
+  EXPECT_NEAR(c.F_Resultant, 500000, 1e-6);
+}
+
+TEST_F(WeldConn, EccentricOneSidedWeld)
+{
+  c.Side = 1;
+  c.Options = WC_OPT_DIRECTIONAL | WC_OPT_ECCENTRIC;
+  c.L_eff = 100;
+  EXPECT_EQ(Calc_Weld_Throat_Forces(&c, nullptr, 0), 0);
+  // dM = N t2 / 2 = 500 000 N mm; F_N = (100 000 + 500 000 / 5) / 100 = 2000 N/mm.
+  EXPECT_NEAR(c.F_Sigma_Perp, 1000 * 2000 / std::sqrt(2.0), 1e-6);
+  c.M_Par = 1000;   // 1 kNm: no tension at the root of the left weld
+  EXPECT_EQ(Calc_Weld_Throat_Forces(&c, nullptr, 0), 0);
+  EXPECT_NEAR(c.F_Sigma_Perp, 1000 * 1000 / std::sqrt(2.0), 1e-6);
+}
+
+TEST_F(WeldConn, DirectionalMethod)
+{
+  c.Options = WC_OPT_DIRECTIONAL;
+  EXPECT_EQ(Calc_Weld_Conn(&c, nullptr, 0, 0, ""), 0);
+  const double s = 500 / std::sqrt(2.0) / 5;   // sigma_perp = tau_perp = 70.71 N/mm²
+  EXPECT_NEAR(c.Sigma_Perp, s, 1e-9);
+  EXPECT_NEAR(c.Tau_Perp, s, 1e-9);
+  EXPECT_NEAR(c.Sigma_1_w_Ed, 2 * s, 1e-9);
+  EXPECT_NEAR(c.F_1w_d, 360, 1e-9);
+  EXPECT_NEAR(c.F_2w_d, 0.9 * 360 / 1.25, 1e-9);
+  EXPECT_NEAR(c.U_Max, 2 * s / 360, 1e-9);
+}
+
+TEST_F(WeldConn, PrintedDirectionalProofIsPinned)
+{
+  c.Options = WC_OPT_DIRECTIONAL;
+  Test_List list("weld_directional.oli");
+  EXPECT_EQ(Calc_Weld_Conn(&c, list.file, 1, 0, "w"), 0);
+  const std::string text = list.Text();
+  const std::string ok = Get_OLI_Mark_Ok();
+  // sigma_perp = tau_perp = 500 / sqrt 2 / 5 = 70.71 N/mm², sigma_1 = 141.42 N/mm², f_2w,d = 0.9 x 360 / 1.25.
+  EXPECT_NE(text.find(Cp850("\xCC\xCE\\1,w,Ed\xCEr = 141.42 N/mm²  <  f\xCE\\1w,d\xCEr = 360.00 N/mm²  \x88  "
+                            "U\xCE\\w\xCEr = 0.393  <  1  " + ok + "\n")),
+            std::string::npos);
+  EXPECT_NE(text.find(Cp850("\xCC\xCE\\2,w,Ed\xCEr = 70.71 N/mm²  <  f\xCE\\2w,d\xCEr = 259.20 N/mm²  \x88  "
+                            "U\xCE\\w\xCEr = 0.273  <  1  " + ok + "\n")),
+            std::string::npos);
+}
+
+TEST_F(WeldConn, DirectionalMethodWithGivenStresses)
+{
+  c.Options = WC_OPT_DIRECTIONAL;
+  c.Load_Kind = 2;
+  c.Sigma_Perp = -50;
+  EXPECT_EQ(Calc_Weld_Conn(&c, nullptr, 0, 0, ""), 0);
+  EXPECT_NEAR(c.Sigma_1_w_Ed, 50, 1e-9);
+  EXPECT_NEAR(c.Sigma_2_w_Ed, 50, 1e-9);
+}
+
+TEST_F(WeldConn, SimplifiedMethod)
+{
+  EXPECT_EQ(Calc_Weld_Conn(&c, nullptr, 0, 0, ""), 0);
+  EXPECT_NEAR(c.F_w_Ed, 500000, 1e-6);
+  EXPECT_NEAR(c.F_w_Rd, 1000 * 5 * 360 / std::sqrt(3.0), 1e-6);
+  EXPECT_NEAR(c.U_Max, 500000 / (1000 * 5 * 360 / std::sqrt(3.0)), 1e-9);
+}
+
+TEST_F(WeldConn, UtilisationJustAboveOneCountsAsOne)
+{
+  c.Load_Kind = 1;
+  const double F_w_Rd = 1000 * 5 * 360 / std::sqrt(3.0);
+  c.F_w_Ed = 1.0005 * F_w_Rd;
+  {
+    Test_List list("weld_u1.oli");
+    EXPECT_EQ(Calc_Weld_Conn(&c, list.file, 1, 0, "w"), 0);
+    EXPECT_DOUBLE_EQ(c.U_Max, 1.0);
+    const std::string text = list.Text();
+    EXPECT_NE(text.find("U\xCE\\w\xCEr = 1.000  \xF3  1  " + std::string(Get_OLI_Mark_Ok())), std::string::npos);
+    EXPECT_NE(text.find(Cp850("\xCE" "B\xCE{C 1 40 140 255}Nachweis erbracht\xCE{C 768}")), std::string::npos);
+  }
+  c.F_w_Ed = 1.002 * F_w_Rd;
+  Test_List list("weld_u2.oli");
+  EXPECT_EQ(Calc_Weld_Conn(&c, list.file, 1, 0, "w"), 0);
+  EXPECT_NEAR(c.U_Max, 1.002, 1e-9);
+  EXPECT_NE(list.Text().find(Cp850("Tragfähigkeit nicht gewährleistet !!")), std::string::npos);
+}
+
+TEST_F(WeldConn, TwoFilletWeldsAtSixtyDegrees)
+{
+  c.Weld.Angle = 60;
+  c.Options = WC_OPT_DIRECTIONAL;
+  Test_List list("weld_60.oli");
+  EXPECT_EQ(Calc_Weld_Conn(&c, list.file, 1, 0, ""), 0);
+  const std::string text = list.Text();
+  EXPECT_NE(text.find(Cp850("Schweißnahtwinkel \xDA = 60.0°:\n")), std::string::npos);
+  EXPECT_NE(text.find(Cp850("Schweißnahtwinkel \xDA = 120.0°:\n")), std::string::npos);
+  EXPECT_DOUBLE_EQ(c.Weld.Angle, 60.0);
+  // alpha = 60° for the second weld: sigma = 500 sin 60 / 5, tau = 500 cos 60 / 5.
+  const double sigma = 500 * std::sin(M_PI / 3) / 5, tau = 500 * std::cos(M_PI / 3) / 5;
+  const double U_60 = std::sqrt(100.0 * 100.0 / 4 + 3 * (100.0 * 100.0 * 3 / 4)) / 360;   // alpha = 30°
+  const double U_120 = std::sqrt(sigma * sigma + 3 * tau * tau) / 360;
+  EXPECT_NEAR(c.U_Max, std::max(U_60, U_120), 1e-9);
+}
+
+TEST_F(WeldConn, ButtWeldThroatIsRestored)
+{
+  c.Weld.Type = WELD_BUTT;
+  c.Weld.Full_Penetration = 0;
+  c.Weld.A = 5;    // two welds in a 10 mm plate: fully penetrated
+  c.Side = 0;
+  c.Skip_Check = 1;   // the constructive check would refuse a throat above (t - 3 mm) / 2
+  c.L_eff = 110;
+  EXPECT_EQ(Calc_Weld_Conn(&c, nullptr, 0, 0, ""), 0);
+  EXPECT_DOUBLE_EQ(c.Weld.A, 5.0);
+  EXPECT_EQ(c.Side, 0);
+  // One weld through t = 10 mm: F_w,Rd = 10 f_vw,d.
+  EXPECT_NEAR(c.F_w_Rd, 1000 * 10 * 360 / std::sqrt(3.0), 1e-6);
+}
+
+TEST_F(WeldConn, FullPenetrationThroatInTheCheck)
+{
+  c.Weld.Type = WELD_BUTT;
+  c.Weld.Full_Penetration = 1;
+  c.Plate_1.T = 12;
+  c.Plate_2.T = 20;
+  c.Weld.A = 3;
+  Test_List list("weld_butt_check.oli");
+  EXPECT_EQ(Check_Weld_Conn(&c, list.file, 0, 1), 0);
+  EXPECT_NE(list.Text().find("wirksame Nahtdicke a = t\xCE\\2\xCEr = 20.0 mm"), std::string::npos);
+  EXPECT_DOUBLE_EQ(c.Weld.A, 3.0);
+}
+
+TEST_F(WeldConn, PenetrationIsLimitedToTheContactPoint)
+{
+  c.Weld.Penetration = 6;
+  c.Side = 1;
+  Check_Weld_Conn(&c, nullptr, 0, 0);
+  EXPECT_NEAR(c.Weld.Penetration, 5 / std::sqrt(2.0), 1e-9);
+  c.Weld.Penetration = 6;
+  c.Side = 0;
+  Check_Weld_Conn(&c, nullptr, 0, 0);
+  EXPECT_NEAR(c.Weld.Penetration, 3.5, 1e-9);   // (10 - 3) / 2
+}
+
+TEST_F(WeldConn, PlugWelds)
+{
+  c.Weld.Type = WELD_PLUG;
+  c.Weld.Hole_D = 28;
+  c.Weld.Hole_L = 48;
+  c.Weld.A = 16;
+  c.Plate_1.T = 20;   // d >= t + 8 = 28, a >= max(t/2, 16)
+  c.N = 0;
+  c.V_Par = 100000;
+  EXPECT_EQ(Calc_Weld_Conn(&c, nullptr, 1, 0, ""), 0);
+  const double A_w = M_PI * 28 * 28 / 4 + 20 * 28;
+  EXPECT_NEAR(c.Plug_Area, A_w, 1e-9);
+  EXPECT_NEAR(c.F_w_Rd, 1000 * (360 / std::sqrt(3.0)) * A_w / (M_PI * 28 + 40), 1e-6);
+  c.Weld.A = 12;
+  EXPECT_EQ(Calc_Weld_Conn(&c, nullptr, 0, 0, ""), 1);
+  EXPECT_EQ(c.Result_Flags & WC_INPUT_ERROR, WC_INPUT_ERROR);
+  EXPECT_DOUBLE_EQ(c.U_Max, -1.0);
+}
+
+TEST_F(WeldConn, PackingPlate)
+{
+  c.Side = 1;
+  c.Weld.A = 4;
+  c.Packing = 1;
+  c.T_Packing = 5;
+  c.Options = WC_OPT_CHECK_ONLY;
+  c.Proofs = 1;
+  // U_max = 0.5 needs a computation; reproduce it with the line-force form.
+  c.Options = 0;
+  c.Load_Kind = 1;
+  c.F_w_Ed = 0.5 * 1000 * 4 * 360 / std::sqrt(3.0);
+  {
+    Test_List list("weld_packing5.oli");
+    EXPECT_EQ(Calc_Weld_Conn(&c, list.file, 1, 0, ""), 0);
+    EXPECT_NE(list.Text().find("2 x a\xCE\\erf\xCEr = 3.0 mm."), std::string::npos);
+  }
+  c.T_Packing = 2;   // a_erf = (3 sqrt 2 + 2) cos 45° = 4.41 mm > a = 4 mm
+  Test_List list("weld_packing2.oli");
+  EXPECT_EQ(Calc_Weld_Conn(&c, list.file, 1, 0, ""), 0);
+  const std::string text = list.Text();
+  EXPECT_NE(text.find(Cp850("erforderliche Schweißnahtdicke  a\xCE\\erf\xCEr = (a\xCE\\1\xCEr+t\xCE\\p\xCEr)\xCE/.\xCEr"
+                            "cos(\xDA/2) = 4.4 mm\n")),
+            std::string::npos);
+  EXPECT_NE(text.find("Nahtdicke a = 4.0 mm  <  a\xCE\\erf\xCEr = 4.4 mm  " + std::string(Get_OLI_Mark_Not_Ok())),
+            std::string::npos);
+}
+
+TEST_F(WeldConn, SkippedCheckWithoutThroatFails)
+{
+  c.Skip_Check = 1;
+  c.Weld.A = 0;
+  c.L_eff = 100;
+  c.Options = WC_OPT_DIRECTIONAL;
+  Test_List list("weld_nothroat.oli");
+  EXPECT_EQ(Calc_Weld_Conn(&c, list.file, 1, 0, ""), 1);
+  const std::string text = list.Text();
+  EXPECT_NE(text.find(Cp850("wirksame Nahtdicke = 0  \x88  Spannungen nicht ermittelbar")), std::string::npos);
+  EXPECT_NE(text.find(Cp850("Tragfähigkeit nicht gewährleistet !!")), std::string::npos);
+}
+
+TEST_F(WeldConn, PrintedSimplifiedProofIsPinned)
+{
+  Test_List list("weld_proof.oli");
+  EXPECT_EQ(Calc_Weld_Conn(&c, list.file, 1, 0, "w"), 0);
+  const std::string text = list.Text();
+  const char *T = "\xCE/.\xCEr";
+  EXPECT_NE(text.find(Cp850("bezogen auf 2 Nähte  \x88  l\xCE\\eff\xCEr = 200.0 mm\n")), std::string::npos);
+  EXPECT_NE(text.find(Cp850(std::string("Tragfähigkeit einer Schweißnaht:  F\xCE\\w,Rd\xCEr = f\xCE\\vw,d\xCEr") + T +
+                            "a = 10.39 kN/cm,  f\xCE\\vw,d\xCEr = 207.85 N/mm²,  a = 5.0 mm\n")),
+            std::string::npos);
+  EXPECT_NE(text.find(Cp850("F\xCE\\w,Ed\xCEr = 5.00 kN/cm  <  F\xCE\\w,Rd\xCEr = 10.39 kN/cm  \x88  U\xCE\\w\xCEr = 0.481  <  1  " +
+                            std::string(Get_OLI_Mark_Ok()) + "\n")),
+            std::string::npos);
+  EXPECT_NE(text.find(Cp850("maximale Ausnutzung U\xCE\\max\xCEr = 0.481  <  1  ")), std::string::npos);
+}
+
+TEST_F(WeldConn, BlockReadsBackAndOldVersions)
+{
+  c.Side = 2;
+  c.Options = WC_OPT_DIRECTIONAL | WC_OPT_ECCENTRIC;
+  c.M_Par = 1500;
+  c.V_Perp = 20000;
+  c.Packing = 1;
+  c.T_Packing = 3;
+  const std::string path = Scratch_Path("weld_conn.dat");
+  FILE *f = std::fopen(path.c_str(), "w");
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(Write_Weld_Conn(f, &c), 0);
+  std::fclose(f);
+  Weld_Conn_Record r;
+  Init_Weld_Conn(&r);
+  f = std::fopen(path.c_str(), "r");
+  EXPECT_EQ(Read_Weld_Conn(f, &r), 0);
+  std::fclose(f);
+  std::remove(path.c_str());
+  EXPECT_EQ(Compare_Weld(&c.Weld, &r.Weld), 1);
+  EXPECT_EQ(Is_Plate_Equal(&c.Plate_2, &r.Plate_2), 1);
+  EXPECT_EQ(r.Side, 2);
+  EXPECT_EQ(r.Options, c.Options);
+  EXPECT_DOUBLE_EQ(r.M_Par, 1500);
+  EXPECT_DOUBLE_EQ(r.V_Perp, 20000);
+  EXPECT_DOUBLE_EQ(r.N, 100000);
+  EXPECT_EQ(r.Packing, 1);
+  EXPECT_DOUBLE_EQ(r.T_Packing, 3);
+
+  // Version 4, two welds, line forces: they now refer to both welds and are doubled.
+  const std::string v4 = std::string(TEST_DATA_DIR) + "/weld_conn_v4.dat";
+  f = std::fopen(v4.c_str(), "r");
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(Read_Weld_Conn(f, &r), 0);
+  std::fclose(f);
+  EXPECT_EQ(r.Side, 0);
+  EXPECT_DOUBLE_EQ(r.F_w_Ed, 2 * 300000);
+  EXPECT_DOUBLE_EQ(r.F_Tau_Par, 2 * 100000);
+}
+
+TEST_F(WeldConn, CopyTakesTheInputsOnly)
+{
+  c.Material_Once = 1;
+  c.L_eff = 77;
+  Weld_Conn_Record r;
+  Copy_Weld_Conn(&c, &r);
+  EXPECT_EQ(r.Gamma_M, nullptr);
+  EXPECT_EQ(r.Material_Once, 0);
+  EXPECT_EQ(r.Proofs, 0);
+  EXPECT_DOUBLE_EQ(r.L_eff, 0);
+  EXPECT_DOUBLE_EQ(r.N, 100000);
+  EXPECT_EQ(Compare_Weld(&c.Weld, &r.Weld), 1);
+}
+
+}  // namespace

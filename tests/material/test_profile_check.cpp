@@ -1,0 +1,201 @@
+// Check of profile dimensions and the closed-form section values, against hand calculations
+// (rectangles plus fillet spandrels) and the published values of rolled sections.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "base/datafile.h"
+#include "material/profil_table.h"
+#include "material/profile.h"
+#include "material/profile_check.h"
+#include "material/profile_library.h"
+#include "material/profman.h"
+
+namespace {
+
+class Profile_Check_Test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    unsetenv("EXEC");
+    Reset_Profile_Manager_State();
+    setenv("DATA", (std::string(PROJECT_DATA_DIR) + "/data").c_str(), 1);
+    Clear_Profile_Values_Cache();
+    Refresh_Mode = 1;
+  }
+  void TearDown() override { Refresh_Mode = 0; }
+};
+
+Profile_Record Make(int shape, double h, double t_w, double b_o, double t_o, double b_u, double t_u, int rolled,
+                    double r = 0, double a = 0) {
+  Profile_Record p;
+  Init_Profile(&p);
+  Set_Material_Default(&p.Material);
+  p.Kind = 0;
+  p.Shape_Type = shape;
+  p.H = h;
+  p.T_W = t_w;
+  p.B_FO = b_o;
+  p.T_FO = t_o;
+  p.B_FU = b_u;
+  p.T_FU = t_u;
+  p.Rolled = rolled;
+  p.R = r;
+  p.A_O = p.A_U = a;
+  return p;
+}
+
+std::string List_Of(Profile_Record* p) {
+  FILE* f = std::tmpfile();
+  Check_Profile(p, f, 0, "Stütze: ");
+  std::fflush(f);
+  std::rewind(f);
+  std::string s;
+  char buf[1024];
+  size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) s.append(buf, n);
+  std::fclose(f);
+  return s;
+}
+
+TEST_F(Profile_Check_Test, Default_Flat_Bar) {
+  Profile_Record p;
+  Set_Profile_Default_Flat(&p);
+  EXPECT_DOUBLE_EQ(p.A, 1000);
+  EXPECT_DOUBLE_EQ(p.U, 220);
+  EXPECT_NEAR(p.I_Y, 833333.3, 0.1);
+  EXPECT_NEAR(p.I_Z, 8333.3, 0.1);
+  EXPECT_DOUBLE_EQ(p.A_Vz, 1000);
+  EXPECT_DOUBLE_EQ(p.A_Vy, 1000);
+  EXPECT_DOUBLE_EQ(p.D_W, 100);
+  EXPECT_DOUBLE_EQ(p.Z_S, 50);
+}
+
+// Welded I 400 x 10 web, flanges 200 x 20, fillet welds a = 5 mm, by hand:
+// A = 360·10 + 2·200·20 = 11600 mm²; I_y = 2(200·20³/12 + 4000·190²) + 10·360³/12;
+// I_z = 2·20·200³/12 + 360·10³/12; A_vz = h_w·t_w (welded); d_w = 360 - 2·5√2.
+TEST_F(Profile_Check_Test, Welded_I_Agrees_With_Hand_Calculation) {
+  Profile_Record p = Make(4, 400, 10, 200, 20, 200, 20, 0, 0, 5);
+  ASSERT_EQ(Check_Profile(&p, nullptr, 0, nullptr), 0);
+  EXPECT_NEAR(p.A, 11600, 1e-6);
+  EXPECT_NEAR(p.Z_S, 200, 1e-9);
+  EXPECT_NEAR(p.I_Y, 2 * (200 * 8000 / 12.0 + 4000 * 190.0 * 190) + 10 * 360.0 * 360 * 360 / 12, 1e-3);
+  EXPECT_NEAR(p.I_Z, 2 * 20 * 200.0 * 200 * 200 / 12 + 360 * 1000 / 12.0, 1e-3);
+  EXPECT_NEAR(p.A_Vz, 3600, 1e-9);
+  EXPECT_NEAR(p.A_Vy, 8000, 1e-9);
+  EXPECT_NEAR(p.D_W, 360 - 10 * std::sqrt(2.0), 1e-9);
+  EXPECT_NEAR(p.C_FO, 95 - 5 * std::sqrt(2.0), 1e-9);
+  EXPECT_NEAR(p.U, 2 * (400 - 10 + 400), 1e-9);
+  EXPECT_EQ(p.Double_Symmetric, 1);
+}
+
+// A rolled IPE 300 described by its dimensions gives the published A and I_y (0.5 %).
+TEST_F(Profile_Check_Test, Rolled_I_With_Fillets_Matches_Published_Values) {
+  Profile_Record p = Make(4, 300, 7.1, 150, 10.7, 150, 10.7, 1, 15);
+  ASSERT_EQ(Check_Profile(&p, nullptr, 0, nullptr), 0);
+  EXPECT_NEAR(p.A, 5381, 0.005 * 5381);
+  EXPECT_NEAR(p.I_Y, 8356e4, 0.005 * 8356e4);
+  EXPECT_NEAR(p.I_Z, 603.8e4, 0.005 * 603.8e4);
+  EXPECT_NEAR(p.A_Vz, 2568, 0.005 * 2568);   // published A_vz of IPE 300: 25.68 cm²
+  EXPECT_NEAR(p.D_W, 248.6, 1e-9);
+}
+
+// Unequal angle L 150x100x10 with fillets left out: centroid and product moment by hand.
+TEST_F(Profile_Check_Test, Welded_Angle_Centroid_And_Product_Moment) {
+  Profile_Record p = Make(3, 150, 10, 100, 10, 0, 0, 0);
+  ASSERT_EQ(Check_Profile(&p, nullptr, 0, nullptr), 0);
+  double A1 = 140 * 10, A2 = 100 * 10, A = A1 + A2;
+  double z = (A1 * 70 + A2 * 145) / A, y = (A1 * 5 + A2 * 50) / A;
+  EXPECT_NEAR(p.A, A, 1e-9);
+  EXPECT_NEAR(p.Z_S, z, 1e-9);
+  EXPECT_NEAR(p.Y_S, -y, 1e-9);
+  double I_yz = A1 * (-5 + y) * (70 - z) + A2 * (-50 + y) * (145 - z);
+  EXPECT_NEAR(p.I_YZ, I_yz, 1e-3);
+  EXPECT_LT(p.I_YZ, 0.0);
+}
+
+TEST_F(Profile_Check_Test, Torsion_Constant_Of_Rectangles) {
+  EXPECT_NEAR(Calc_Torsion_Constant_Rect(20, 20, nullptr), 0.14 * 20 * 20 * 20 * 20, 1e-9);
+  double w_t = 0;
+  EXPECT_NEAR(Calc_Torsion_Constant_Rect(200, 10, &w_t), 0.333 * 200 * 1000, 1e-9);
+  EXPECT_NEAR(w_t, 0.333 * 200 * 100, 1e-9);
+  EXPECT_NEAR(Calc_Torsion_Constant_Rect(25, 10, nullptr), (0.229 + 0.5 * 0.034) * 25 * 1000, 1e-9);
+  EXPECT_NEAR(Calc_Torsion_Constant_Rect(100, 10, nullptr), 0.313 * 100 * 1000, 1e-9);
+  EXPECT_EQ(Calc_Torsion_Constant_Rect(0.0005, 10, nullptr), 0.0);
+}
+
+TEST_F(Profile_Check_Test, Normalisations_And_Errors) {
+  Profile_Record i = Make(4, 300, 8, 150, 0, 150, 12, 1, 15);
+  EXPECT_EQ(Check_Profile(&i, nullptr, 0, nullptr), 0);
+  EXPECT_DOUBLE_EQ(i.T_FO, 12);
+  Profile_Record none = Make(4, 300, 8, 150, 0, 150, 0, 1, 15);
+  EXPECT_EQ(Check_Profile(&none, nullptr, 0, nullptr), 1);
+  Profile_Record channel = Make(12, 200, 90, 80, 11, 0, 0, 1, 10);
+  EXPECT_EQ(Check_Profile(&channel, nullptr, 0, nullptr), 1);
+  Profile_Record tee = Make(11, 100, 20, 15, 10, 0, 0, 0);
+  EXPECT_EQ(Check_Profile(&tee, nullptr, 0, nullptr), 0);
+  EXPECT_DOUBLE_EQ(tee.B_FO, 20);
+  Profile_Record box = Make(16, 500, 10, 300, 20, 300, 20, 0);
+  box.B_UO = 160;
+  EXPECT_EQ(Check_Profile(&box, nullptr, 0, nullptr), 1);
+  Profile_Record narrow_foot = Make(17, 100, 5, 200, 5, 150, 0, 0);
+  EXPECT_EQ(Check_Profile(&narrow_foot, nullptr, 0, nullptr), 1);
+}
+
+TEST_F(Profile_Check_Test, Weld_Throats_Are_Raised_To_3_mm_With_A_Note) {
+  Profile_Record p = Make(4, 400, 10, 200, 20, 200, 20, 0, 0, 2);
+  std::string list = List_Of(&p);
+  EXPECT_DOUBLE_EQ(p.A_O, 3.0);
+  EXPECT_DOUBLE_EQ(p.A_U, 3.0);
+  EXPECT_NE(list.find("wirksame Nahtdicke a\xCE\\o\xCEr < 3.0 mm, wird auf a\xCE\\o\xCEr = 3.0 mm gesetzt."),
+            std::string::npos);
+  EXPECT_NE(list.find("wirksame Nahtdicke a\xCE\\u\xCEr < 3.0 mm, wird auf a\xCE\\u\xCEr = 3.0 mm gesetzt\n"),
+            std::string::npos);
+  Profile_Record tiny = Make(4, 400, 10, 200, 20, 200, 20, 0, 0, 0.005);
+  Check_Profile(&tiny, nullptr, 0, nullptr);
+  EXPECT_DOUBLE_EQ(tiny.A_O, 0.005);
+  Profile_Record full = Make(4, 400, 10, 200, 20, 200, 20, 0, 0, 5);
+  full.Full_Pen_O = 1;
+  Check_Profile(&full, nullptr, 0, nullptr);
+  EXPECT_DOUBLE_EQ(full.A_O, 5.0);
+}
+
+TEST_F(Profile_Check_Test, Short_Name_And_Bad_Dimensions_Are_Reported) {
+  Profile_Record p = Make(4, 300, 8, 150, 10, 150, 10, 1, 15);
+  p.Kind = 1;
+  std::snprintf(p.Name, sizeof p.Name, " H 1 ");
+  std::string list = List_Of(&p);
+  EXPECT_NE(list.find("St\x81tze: Fehler bei der Profilauswahl"), std::string::npos);
+  Profile_Record bad = Make(12, 200, 90, 80, 11, 0, 0, 1, 10);
+  list = List_Of(&bad);
+  EXPECT_NE(list.find("St\x81tze: Fehler bei der Querschnittsbeschreibung"), std::string::npos);
+}
+
+// Trapezoid with upright webs: A = h·b - (b - 2t_w)(h - t_o), I_z = h·b³/12 - (h - t_o)(b - 2t_w)³/12.
+TEST_F(Profile_Check_Test, Trapezoid_With_Upright_Webs) {
+  Profile_Record p = Make(17, 100, 6, 200, 8, 200, 0, 0);
+  ASSERT_EQ(Check_Profile(&p, nullptr, 0, nullptr), 0);
+  EXPECT_NEAR(p.A, 100 * 200 - 188 * 92, 1e-9);
+  EXPECT_NEAR(p.I_Z, 100 * 200.0 * 200 * 200 / 12 - 92 * 188.0 * 188 * 188 / 12, 1e-3);
+}
+
+TEST_F(Profile_Check_Test, Corner_Sizes) {
+  Profile_Record rolled = Make(4, 300, 7.1, 150, 10.7, 150, 10.7, 1, 15);
+  double c_o, c_u, c_3;
+  Get_Profile_Corner_Sizes(&rolled, &c_o, &c_u, &c_3);
+  EXPECT_DOUBLE_EQ(c_o, 15);
+  EXPECT_DOUBLE_EQ(c_u, 15);
+  // A fillet that does not fit beside the web is left out.
+  Profile_Record wide_r = Make(4, 300, 7.1, 40, 10.7, 40, 10.7, 1, 20);
+  Get_Profile_Corner_Sizes(&wide_r, &c_o, &c_u, nullptr);
+  EXPECT_DOUBLE_EQ(c_o, 0);
+  Profile_Record welded = Make(4, 300, 8, 150, 10, 150, 10, 0, 0, 4);
+  welded.Full_Pen_U = 1;
+  Get_Profile_Corner_Sizes(&welded, &c_o, &c_u, &c_3);
+  EXPECT_NEAR(c_o, 4 * std::sqrt(2.0), 1e-12);
+  EXPECT_DOUBLE_EQ(c_u, 0);
+}
+
+}  // namespace

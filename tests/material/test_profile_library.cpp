@@ -1,0 +1,117 @@
+// Profiles by name from the shipped profile table, HE name rewriting and default profiles.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "base/datafile.h"
+#include "material/profil_table.h"
+#include "material/profile.h"
+#include "material/profile_library.h"
+#include "material/profman.h"
+
+namespace {
+
+class Profile_Library_Test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    unsetenv("EXEC");
+    Reset_Profile_Manager_State();
+    setenv("DATA", (std::string(PROJECT_DATA_DIR) + "/data").c_str(), 1);
+    Clear_Profile_Values_Cache();
+    Refresh_Mode = 1;
+  }
+  void TearDown() override { Refresh_Mode = 0; }
+};
+
+TEST_F(Profile_Library_Test, Named_Profiles_Get_Shape_Code_And_Table_Dimensions) {
+  struct Case {
+    const char* Name;
+    int Shape;
+    double H, B, T_W, T_F;
+  } cases[] = {{"HEB300", 5, 300, 300, 11, 19}, {"IPE300", 4, 300, 150, 7.1, 10.7},
+               {"UPE200", 12, 200, 80, 6, 11},  {"L100X10", 3, 100, 100, 10, 10},
+               {"T100", 11, 100, 100, 11, 11},  {"1/2IPE300", 15, 150, 150, 7.1, 10.7},
+               {"QR100X100X5", 8, 100, 100, 5, 5}, {"R88.9X5.0", 9, 88.9, 88.9, 5, 5}};
+  for (const Case& c : cases) {
+    Profile_Record p;
+    Init_Profile(&p);
+    ASSERT_EQ(Set_Profile_By_Name(&p, c.Name), 0) << c.Name;
+    EXPECT_EQ(p.Kind, 1);
+    EXPECT_EQ(p.Shape_Type, c.Shape) << c.Name;
+    EXPECT_NEAR(p.H, c.H, 1e-4) << c.Name;
+    EXPECT_NEAR(p.T_W, c.T_W, 1e-4) << c.Name;
+    if (c.Shape != 9) {   // a tube keeps only d and t
+      EXPECT_NEAR(p.T_FO, c.T_F, 1e-4) << c.Name;
+      EXPECT_NEAR(p.B_FO, c.B, 1e-4) << c.Name;
+    }
+    EXPECT_GT(p.A, 0) << c.Name;
+  }
+}
+
+TEST_F(Profile_Library_Test, HEB300_Recomputed_By_The_Check) {
+  Profile_Record p;
+  Init_Profile(&p);
+  ASSERT_EQ(Set_Profile_By_Name(&p, "HEB300"), 0);
+  EXPECT_STREQ(p.Name, (std::string("HE300B") + std::string(33, ' ')).c_str());
+  EXPECT_NEAR(p.R, 27, 1e-4);
+  EXPECT_NEAR(p.A, 14910, 0.005 * 14910);      // published 149.1 cm²
+  EXPECT_NEAR(p.I_Y, 25170e4, 0.005 * 25170e4);
+}
+
+TEST_F(Profile_Library_Test, Unknown_Name_Fails_With_Cleared_Record) {
+  Profile_Record p;
+  Init_Profile(&p);
+  EXPECT_EQ(Set_Profile_By_Name(&p, "IPE30"), 1);
+  EXPECT_STREQ(p.Name, (std::string("???") + std::string(36, ' ')).c_str());
+  EXPECT_EQ(p.H, 0.0);
+  EXPECT_EQ(p.A, 0.0);
+  EXPECT_EQ(Set_Profile_By_Name(nullptr, "IPE300"), 1);
+  EXPECT_EQ(Set_Profile_By_Name(&p, "FL100X10"), 1);   // flats have no shape code here
+}
+
+TEST_F(Profile_Library_Test, HE_Names_Are_Rewritten) {
+  struct Case {
+    const char* In;
+    const char* Out;
+  } cases[] = {{"HEA280", "HE280A"}, {"hea 300", "HE 300A"}, {"HEM1000", "HE1000M"},
+               {"HE280A", "HE280A"}, {"IPE300", "IPE300"}, {"HD400", "HD400"}, {"HEB", "HEB"}};
+  for (const Case& c : cases) {
+    char name[40];
+    std::snprintf(name, sizeof name, "%s", c.In);
+    Normalize_HE_Profile_Name(name);
+    EXPECT_STREQ(name, c.Out) << c.In;
+  }
+}
+
+TEST_F(Profile_Library_Test, Default_Profiles_Without_Manager) {
+  Profile_Record p;
+  Set_Profile_Default_HE280A(&p);
+  EXPECT_STREQ(p.Name, "HE280A");
+  EXPECT_EQ(p.Shape_Type, 5);
+  EXPECT_NEAR(p.H, 270, 1e-4);
+  EXPECT_NEAR(p.A, 9726, 0.005 * 9726);   // published 97.26 cm²
+  Set_Profile_Default_L150X100X10(&p);
+  EXPECT_STREQ(p.Name, "L150X100X10");
+  EXPECT_EQ(p.Shape_Type, 3);
+  EXPECT_NEAR(p.B_FO, 100, 1e-4);
+  Set_Profile_Default_T100(&p);
+  EXPECT_EQ(p.Shape_Type, 11);
+  EXPECT_NEAR(p.H, 100, 1e-4);
+}
+
+TEST_F(Profile_Library_Test, Type_From_Family) {
+  Profile_Library_Handle h;
+  Init_Profile_Library(&h);
+  Find_Profile_By_Name(&h, "UPE200");
+  int type = 0;
+  EXPECT_EQ(Set_Profile_Type_From_Family(&h, &type), 1);
+  EXPECT_EQ(type, 12);
+  type = 6;
+  EXPECT_EQ(Set_Profile_Type_From_Family(&h, &type), 1);
+  type = 4;
+  EXPECT_EQ(Set_Profile_Type_From_Family(&h, &type), 0);
+}
+
+}  // namespace

@@ -1,0 +1,197 @@
+// c/t classification of single plate parts against EN 1993-1-1 Table 5.2 and the buckling
+// factors of EN 1993-1-5 Table 4.2, worked by hand; epsilon and the printed class lines.
+#include "sectioncheck/classify.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "base/oli_marks.h"
+#include "test_class_support.h"
+
+namespace {
+
+// Limit factors (times epsilon) of classes 1, 2, 3 worked by hand from Table 5.2.
+struct CT_Case {
+  const char* name;
+  int kind;
+  double alpha;
+  double f1, f2, f3;
+};
+
+const CT_Case Cases[] = {
+    // internal parts
+    {"internal, pure compression", CT_KIND_INTERNAL, 1000.0, 33.0, 38.0, 42.0},
+    {"internal, pure bending psi=-1", CT_KIND_INTERNAL, 0.5, 72.0, 83.0, 124.0},
+    // psi = 0.5, wholly compressed: alpha = 1 in 396/(13 alpha - 1); 42/(0.67 + 0.33*0.5) = 50.299
+    {"internal, psi=0.5", CT_KIND_INTERNAL, 2.0, 33.0, 38.0, 42.0 / 0.835},
+    // psi = -0.5, alpha = 2/3: 396/(13*2/3 - 1) = 51.652, 456/7.6667 = 59.478, 42/0.505 = 83.168
+    {"internal, psi=-0.5", CT_KIND_INTERNAL, 2.0 / 3.0, 396.0 / (26.0 / 3.0 - 1.0), 456.0 / (26.0 / 3.0 - 1.0),
+     42.0 / 0.505},
+    // psi = -2, alpha = 1/3: 36*3, 41.5*3, 62*(1+2)*sqrt(2)
+    {"internal, psi=-2", CT_KIND_INTERNAL, 1.0 / 3.0, 108.0, 124.5, 62.0 * 3.0 * std::sqrt(2.0)},
+    // outstands, tip in compression
+    {"outstand, pure compression", CT_KIND_OUTSTAND, 1000.0, 9.0, 10.0, 14.0},
+    // psi = 0.5: k = 0.57 - 0.105 + 0.0175 = 0.4825
+    {"outstand tip compressed, psi=0.5", CT_KIND_OUTSTAND, 2.0, 9.0, 10.0, 21.0 * std::sqrt(0.4825)},
+    // psi = -0.25, alpha = 0.8: 9/0.8, 10/0.8, k = 0.57 + 0.0525 + 0.004375 = 0.626875
+    {"outstand tip compressed, psi=-0.25", CT_KIND_OUTSTAND, 0.8, 11.25, 12.5, 21.0 * std::sqrt(0.626875)},
+    // root compressed, tip in tension, psi = -1: 9/(0.5 sqrt 0.5), k = 23.8
+    {"outstand tip in tension, psi=-1", CT_KIND_OUTSTAND, -0.5, 9.0 / (0.5 * std::sqrt(0.5)),
+     10.0 / (0.5 * std::sqrt(0.5)), 21.0 * std::sqrt(23.8)},
+    // root more compressed, psi = 0.5: k = 0.578/(0.5 + 0.34) = 0.6881 (EN 1993-1-5 Table 4.2)
+    {"outstand root compressed, psi=0.5", CT_KIND_OUTSTAND, -2.0, 9.0, 10.0, 21.0 * std::sqrt(0.578 / 0.84)},
+    {"angle h/t", CT_KIND_ANGLE_LEG, 1000.0, 9.0, 10.0, 15.0},
+    {"angle (b+h)/2t", CT_KIND_ANGLE_MEAN, 1000.0, 9.0, 10.0, 11.5},
+};
+
+struct Grade { double f_y, eps; };
+// epsilon = sqrt(235/f_y): 1.0, 0.81362, 0.71476
+const Grade Grades[] = {{235.0, 1.0}, {355.0, 0.813616}, {460.0, 0.714756}};
+
+TEST(PlateCTClass, LimitsOfTable52ForS235S355S460)
+{
+  for (const CT_Case& c : Cases) {
+    const double f[4] = {0.0, c.f1, c.f2, c.f3};
+    for (const Grade& g : Grades) {
+      for (int k = 1; k <= 3; ++k) {
+        const double limit = f[k] * g.eps;
+        SCOPED_TRACE(std::string(c.name) + " f_y " + std::to_string(g.f_y) + " class " + std::to_string(k));
+        double U = -1.0;
+        EXPECT_EQ(Calc_Plate_CT_Class(c.kind, k, &U, limit * 0.9999, g.f_y, 0.0, c.alpha, 0.0, 0.0, nullptr, 0, nullptr),
+                  k);
+        EXPECT_NEAR(U, 0.9999, 2e-4);
+        const int above = Calc_Plate_CT_Class(c.kind, 0, nullptr, limit * 1.0001, g.f_y, 0.0, c.alpha, 0.0, 0.0,
+                                              nullptr, 0, nullptr);
+        EXPECT_EQ(above, f[k] * 1.0001 < (k < 3 ? f[k + 1] : 1e9) ? k + 1 : k + 2);
+      }
+    }
+  }
+}
+
+TEST(PlateCTClass, RoundTubeAgainstEpsilonSquared)
+{
+  // d/t limits 50, 70, 90 eps²; S355: eps² = 235/355 = 0.66197
+  const double e2 = 235.0 / 355.0;
+  EXPECT_EQ(Calc_Plate_CT_Class(CT_KIND_ROUND_TUBE, 0, nullptr, 50.0 * e2 - 0.01, 355, 0, 1000, 0, 0, nullptr, 0, nullptr), 1);
+  EXPECT_EQ(Calc_Plate_CT_Class(CT_KIND_ROUND_TUBE, 0, nullptr, 70.0 * e2 - 0.01, 355, 0, 1000, 0, 0, nullptr, 0, nullptr), 2);
+  EXPECT_EQ(Calc_Plate_CT_Class(CT_KIND_ROUND_TUBE, 0, nullptr, 90.0 * e2 - 0.01, 355, 0, 1000, 0, 0, nullptr, 0, nullptr), 3);
+  EXPECT_EQ(Calc_Plate_CT_Class(CT_KIND_ROUND_TUBE, 0, nullptr, 90.0 * e2 + 0.01, 355, 0, 1000, 0, 0, nullptr, 0, nullptr), 4);
+}
+
+TEST(PlateCTClass, LimitItselfStaysInTheLowerClass)
+{
+  EXPECT_EQ(Calc_Plate_CT_Class(CT_KIND_INTERNAL, 0, nullptr, 33.0, 235, 0, 1000, 0, 0, nullptr, 0, nullptr), 1);
+  EXPECT_EQ(Calc_Plate_CT_Class(CT_KIND_OUTSTAND, 0, nullptr, 14.0, 235, 0, 1000, 0, 0, nullptr, 0, nullptr), 3);
+  // alpha = 1.005 counts as pure compression
+  EXPECT_EQ(Calc_Plate_CT_Class(CT_KIND_OUTSTAND, 0, nullptr, 9.5, 235, 0, 1.005, 0, 0, nullptr, 0, nullptr), 2);
+}
+
+TEST(PlateCTClass, NoClassWithoutDimensionsStrengthOrCompression)
+{
+  double U = 5.0;
+  EXPECT_EQ(Calc_Plate_CT_Class(CT_KIND_INTERNAL, 3, &U, 0.0, 235, 0, 1000, 0, 0, nullptr, 0, nullptr), 0);
+  EXPECT_EQ(U, 0.0);
+  U = 5.0;
+  EXPECT_EQ(Calc_Plate_CT_Class(CT_KIND_INTERNAL, 3, &U, 30.0, 0.0, 0, 1000, 0, 0, nullptr, 0, nullptr), 0);
+  EXPECT_EQ(U, 0.0);
+  EXPECT_EQ(Calc_Plate_CT_Class(CT_KIND_INTERNAL, 3, &U, 30.0, 235, 0, 0.005, 0, 0, nullptr, 0, nullptr), 0);
+  EXPECT_EQ(Calc_Plate_CT_Class(CT_KIND_INTERNAL, 3, &U, 30.0, 235, 0, -0.5, 0, 0, nullptr, 0, nullptr), 0);
+  EXPECT_EQ(Check_Plate_CT(CT_KIND_OUTSTAND, 100.0, 0.0, 235, 1000, 1.0, nullptr, 0), 0);
+}
+
+TEST(PlateCTClass, RaisedClass3LimitBySigmaCom)
+{
+  // S355, internal, pure compression, sigma_com = 100, gamma_M0 = 1: 42 sqrt(3.55) eps = 79.13*0.8136 = 64.38
+  const double raised = 42.0 * std::sqrt(3.55) * 0.813616;
+  EXPECT_EQ(Calc_Plate_CT_Class(CT_KIND_INTERNAL, 0, nullptr, raised - 0.05, 355, 0, 1000, 100, 1.0, nullptr, 0, nullptr), 3);
+  EXPECT_EQ(Calc_Plate_CT_Class(CT_KIND_INTERNAL, 0, nullptr, raised + 0.05, 355, 0, 1000, 100, 1.0, nullptr, 0, nullptr), 4);
+  // round tube: the factor 3.55 without the root, 90*3.55 eps²
+  const double tube = 90.0 * 3.55 * 235.0 / 355.0;
+  EXPECT_EQ(Calc_Plate_CT_Class(CT_KIND_ROUND_TUBE, 0, nullptr, tube - 0.05, 355, 0, 1000, 100, 1.0, nullptr, 0, nullptr), 3);
+  EXPECT_EQ(Calc_Plate_CT_Class(CT_KIND_ROUND_TUBE, 0, nullptr, tube + 0.05, 355, 0, 1000, 100, 1.0, nullptr, 0, nullptr), 4);
+  // the same plate through Check_Plate_CT: N = 100 N/mm² over c*t
+  EXPECT_EQ(Check_Plate_CT(CT_KIND_INTERNAL, (raised - 0.05) * 10.0, 10.0, 355, 100.0 * (raised - 0.05) * 100.0, 1.0, nullptr, 0), 3);
+}
+
+TEST(PlateCTClass, UtilisationJustAboveOneIsOne)
+{
+  double U = 0.0;
+  Calc_Plate_CT_Class(CT_KIND_INTERNAL, 2, &U, 38.0 * 1.0005, 235, 0, 1000, 0, 0, nullptr, 0, nullptr);
+  EXPECT_EQ(U, 1.0);
+  Calc_Plate_CT_Class(CT_KIND_INTERNAL, 2, &U, 38.0 * 1.001, 235, 0, 1000, 0, 0, nullptr, 0, nullptr);
+  EXPECT_NEAR(U, 1.001, 1e-9);
+  // a reference class above 3 counts as 3
+  Calc_Plate_CT_Class(CT_KIND_INTERNAL, 7, &U, 21.0, 235, 0, 1000, 0, 0, nullptr, 0, nullptr);
+  EXPECT_NEAR(U, 0.5, 1e-12);
+}
+
+class ClassPrint : public testing::Test {
+protected:
+  void SetUp() override { Restart_OLI_Writer(); }
+  Scratch_List list;
+};
+
+TEST_F(ClassPrint, EpsilonTexts)
+{
+  EXPECT_NEAR(static_cast<double>(Calc_Epsilon_235(355, 0, list.file)), 0.8136, 1e-4);
+  End_OLI_Paragraph(list.file);
+  EXPECT_TRUE(Has(list.Bytes(), " \xBE = (235/355)\xCE/0.5\xCEr = 0.814"));
+  Scratch_List second;
+  Calc_Epsilon_235(355, 200000, second.file);
+  End_OLI_Paragraph(second.file);
+  EXPECT_TRUE(Has(second.Bytes(), "\xBE = (235/355" + std::string(OLI_Times_Sign) + "200000/210000)\xCE/0.5\xCEr = 0.794"));
+  Scratch_List none;
+  EXPECT_EQ(Calc_Epsilon_235(0, 0, none.file), 0.0L);
+  EXPECT_EQ(none.Bytes(), "");
+}
+
+TEST_F(ClassPrint, ClassFourPlateShowsClass3LimitAndUtilisation)
+{
+  // web c/t = 45 in S235 pure compression: class 4, limit 42, U against class 3 = 45/42 = 1.071
+  double U = 0.0;
+  EXPECT_EQ(Calc_Plate_CT_Class(CT_KIND_INTERNAL, 3, &U, 45.0, 235, 0, 1000, 0, 0, list.file, 2, "Steg"), 4);
+  End_OLI_Paragraph(list.file);
+  const std::string T = OLI_Times_Sign;
+  EXPECT_TRUE(Has(list.Bytes(), " Steg\n   Q-Klasse 4 für c/t = 45.00 (beidseitig gestützt) > 42.00" + T + "\xBE = 42.00\n"
+                                "   Ausnutzung U\xCE\\c/t\xCEr = (c/t) / (max c/t) = 1.071,  max c/t = 42.00" + T + "\xBE = 42.00\n"))
+      << list.Bytes();
+}
+
+TEST_F(ClassPrint, BendingTextWithPsiAndLevelOne)
+{
+  Calc_Plate_CT_Class(CT_KIND_OUTSTAND, 0, nullptr, 10.0, 235, 0, -0.6, 0, 0, list.file, 2, nullptr);
+  Printf_OLI(list.file, "\n");
+  Calc_Plate_CT_Class(CT_KIND_INTERNAL, 2, nullptr, 19.0, 235, 0, 1000, 0, 0, list.file, 1, "Steg");
+  Printf_OLI(list.file, "\n");
+  End_OLI_Paragraph(list.file);
+  // psi = 1 - 1/0.6 = -0.667, k = 1.7 + 3.333 + 7.6 = 12.63; class 1 limit 9/(0.6 sqrt 0.6) = 19.36
+  EXPECT_TRUE(Has(list.Bytes(), "Q-Klasse 1 für \xBA = 0.600,  c/t = 10.00 (einseitig gestützt, Druck+Biegung (\xD2 = -0.67, k\xCE\\\xCC\xCEr = 12.63)) < 19.36"))
+      << list.Bytes();
+  EXPECT_TRUE(Has(list.Bytes(), " Steg: Q-Klasse 1,  Ausnutzung U\xCE\\c/t\xCEr = 0.500\n")) << list.Bytes();
+}
+
+TEST_F(ClassPrint, StiffenerVerdicts)
+{
+  // 100 x 10 outstand, S235: c/t 10 class 2, not endangered; 150 x 10: class 4 endangered
+  EXPECT_EQ(Check_Stiffener_CT(100, 10, 235, 0, 0, 1.0, list.file, 1), 0);
+  EXPECT_EQ(Check_Stiffener_CT(150, 10, 235, 0, 0, 1.0, list.file, 1), 1);
+  EXPECT_EQ(Check_Stiffener_CT(150, 0, 235, 0, 0, 1.0, list.file, 1), 0);
+  EXPECT_EQ(Check_Stiffener_CT(150, 10, 235, 0, 0, 1.0, list.file, 0), 1);
+  End_OLI_Paragraph(list.file);
+  const std::string b = list.Bytes();
+  EXPECT_TRUE(Has(b, " Voraussetzung: Steifen nicht beulgefährdet:  Q-Klasse 2 \xF3 3  " + std::string(Get_OLI_Mark_Ok()) + "\n")) << b;
+  EXPECT_TRUE(Has(b, " Voraussetzung: Steifen nicht beulgefährdet:  Q-Klasse 4 " + std::string(Get_OLI_Colour_Red()) +
+                     "\xCEH>\xCEr" + Get_OLI_Colour_Reset() + " 3  " + Get_OLI_Mark_Not_Ok() + "\n")) << b;
+  EXPECT_TRUE(Has(b, " Voraussetzung: Steifen nicht beulgefährdet:   \xF3 3  ")) << b;
+  EXPECT_TRUE(Has(b, " Q-Klasse der Steifen 4 ")) << b;
+}
+
+TEST_F(ClassPrint, NothingAtLevelZero)
+{
+  Calc_Plate_CT_Class(CT_KIND_INTERNAL, 3, nullptr, 45.0, 235, 0, 1000, 0, 0, list.file, 0, "Steg");
+  Check_Plate_CT(CT_KIND_INTERNAL, 450, 10, 235, 1000, 1.0, list.file, 0);
+  EXPECT_EQ(list.Bytes(), "");
+}
+
+}  // namespace
