@@ -51,6 +51,10 @@ int ZEBGetUserSetting(const char *name, int def);
 int ZEBSpawnv(int mode, const char *path, const char *const *arguments);
 // Whether a window whose title begins with the first n characters of title is open: no screen, none.
 int FindZEBWindow(const char *title, int n);
+// Copies the file from to the file to; with flag non-zero an existing target is kept and the
+// copy fails. The copy goes to a temporary file beside the target, renamed over it at the end,
+// so a failed copy never leaves a half-written target. 1 on success, 0 on failure.
+int ZEBCopyFile(const char *from, const char *to, int flag);
 void ZEBSleep(int ms);
 int  ZEBSetTimer(int on);
 

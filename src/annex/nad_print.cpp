@@ -331,6 +331,7 @@ void Print_NAD_EC6(FILE* list)
 
 void Print_NAD_Parameter_Tables(FILE* list)
 {
+    if (Count_NAD_EC2_Params()) Print_NAD_EC2_Block(list);
     if (Count_NAD_EC3_Params()) Print_NAD_EC3(list);
     if (Count_NAD_EC5_Params()) Print_NAD_EC5(list);
     if (Count_NAD_EC6_Params()) Print_NAD_EC6(list);

@@ -2,7 +2,6 @@
 // from prefix and suffix within 260 characters, and a small table of temporary files.
 #include "base/filenames.h"
 
-#include "base/stopgap_copyfile.h"
 #include "gui/zeb.h"
 
 #include <array>

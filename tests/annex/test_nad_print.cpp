@@ -177,3 +177,18 @@ TEST_F(NadPrint, Ec5ClauseTableByOption)
     EXPECT_NE(german.find(" 8.6          angewendet                     NA.7\n"), std::string::npos);
     EXPECT_NE(german.find(" k\xCE\\shape\xCEr = 1 + 0.05 h/b \xF3 1.30\n"), std::string::npos);
 }
+
+TEST_F(NadPrint, Ec2TablesWithSwitchesFireAndBridges)
+{
+    Select_NAD_By_Name("Deutschland");
+    std::string text = Printed(Print_NAD_EC2_Block);
+    EXPECT_NE(text.find(" DIN EN 1992-1-1 (EC 2, Hochbau), NA Deutschland\n"), std::string::npos);
+    EXPECT_NE(text.find(" 3.1.6(1)P    \xBA\xCE\\" "cc\xCEr = 0.85   Dauerstandsfestigkeit Druck\n"), std::string::npos);
+    EXPECT_NE(text.find(" 2.4.2.4(1)   \xC0\xCE\\" "c\xCEr = 1.50 / 1.50 / 1.50 / 1.30   "), std::string::npos);
+    // German annex: k2 of the redistribution as a fixed value; nu as a function of f_ck
+    EXPECT_NE(text.find(" 6.2.2(6)     \xC7 = x (1 - f\xCE\\" "ck\xCEr/250) mit x = 0.6   Querkraft\n"), std::string::npos);
+    EXPECT_NE(text.find(" 3.2.3(5)     N (Tabelle 3.2a)   Klasse des Betonstahls\n"), std::string::npos);
+    EXPECT_NE(text.find(" DIN EN 1992-2 (EC 2, Betonbr\x81" "cken), NA Deutschland\n"), std::string::npos);
+    EXPECT_NE(text.find(", k\xCE\\" "1\xCEr = 0.12   Querkraft ohne Bewehrung\n"), std::string::npos);
+    EXPECT_NE(text.find(" 6.4.2.1(3)   k = 1.00   "), std::string::npos);  // option 1: high-strength factor 1.0
+}

@@ -6,6 +6,8 @@
 #include <sstream>
 #include <string>
 
+#include "base/oli.h"
+
 struct OLI_Capture {
     FILE* file = tmpfile();
     ~OLI_Capture() { fclose(file); }
@@ -33,3 +35,13 @@ struct OLI_Capture {
         return out;
     }
 };
+
+// Ends a paragraph that an earlier test left open (on a scratch file), so that the next text
+// opens a new paragraph block, and resets the paragraph format.
+inline void Close_Open_Paragraph()
+{
+    FILE* scratch = tmpfile();
+    End_OLI_Paragraph(scratch);
+    fclose(scratch);
+    Reset_OLI_Para_Format();
+}

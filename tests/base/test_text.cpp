@@ -14,8 +14,9 @@ class Text : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Reset_OLI_Para_Format();
+        Close_Open_Paragraph();
         Set_OLI_Zero_Trim(0);
+        Set_OLI_Value_Row_Style(7);  // the legend table leaves it at 3
     }
     void TearDown() override
     {
@@ -68,7 +69,10 @@ TEST_F(Text, CheckLines)
     EXPECT_EQ(Paragraph(7, "M 10.00 = 10.00\xCEr  ok"), list.Blocks());
 
     OLI_Capture second;
+    float left = OLI_Left_Margin_CM;
+    OLI_Left_Margin_CM = 1.5f;
     EXPECT_EQ(0, Print_OLI_Check_Line(second.file, "V", 12, "<=", 10, 1, "kN", "ok", "nicht ok"));
+    OLI_Left_Margin_CM = left;
     std::string text = second.All();
     EXPECT_NE(std::string::npos, text.find(" V \xCE" "b12.0 > 10.0\xCEr kN \xCE" "bnicht ok\n"));
     // The "!!" mark stands at the right-hand column, and the margin is restored after it.
@@ -77,7 +81,7 @@ TEST_F(Text, CheckLines)
     size_t margin = text.find("#LAYOUT setMarginsCM 0x1 17 ");
     ASSERT_NE(std::string::npos, margin);
     EXPECT_LT(margin, mark);
-    EXPECT_NE(std::string::npos, text.find("#LAYOUT setMarginsCM 0x1 0 ", mark));
+    EXPECT_NE(std::string::npos, text.find("#LAYOUT setMarginsCM 0x1 1.5 ", mark));
     EXPECT_EQ(0, Print_OLI_Table_Line_Check(nullptr, "x", 0));
 }
 

@@ -117,4 +117,34 @@ TEST_F(BoltCalc, PrintedBoltIsPinned)
   EXPECT_NE(text.find(Cp850("Gewinde in der Scherfuge\n")), std::string::npos);
 }
 
+TEST_F(BoltCalc, PrintedUserStrengthsRivetAndLooseningPreload)
+{
+  Init_Bolt(&b);
+  b.Size_Index = 5;
+  b.Class_Index = 0;   // 4.6: not preloadable
+  Check_Bolt(&b, nullptr, 0);
+  Bolt_Record r;
+  Init_Bolt(&r);
+  r.Kind = BOLT_KIND_RIVET;
+  r.Hole_D = 21;
+  Check_Bolt(&r, nullptr, 0);
+  Test_List list("bolt_print_more.oli");
+  Print_Bolt(&b, 0, 0, list.file, 1);
+  Print_Bolt(&r, -1, 0, list.file, 0);
+  const std::string text = list.Text();
+  const char *T = "\xCE/.\xCEr";
+  // 0.5 x 0.7 x 240 x 157 = 13.2 kN, 0.7 x 240 x 157 = 26.4 kN.
+  EXPECT_NE(text.find(Cp850(std::string("normale Schlüsselweite (zur Info: Vorspannkraft gegen Lockern 0.5") + T +
+                            "F\xCE\\p,C\xCEr* = 13.2 kN\n")),
+            std::string::npos);
+  EXPECT_NE(text.find(Cp850(std::string("  F\xCE\\p,C\xCEr* = 0.7") + T + "f\xCE\\yb\xCEr" + T +
+                            "A\xCE\\s\xCEr = 26.4 kN)\n")),
+            std::string::npos);
+  EXPECT_NE(text.find(Cp850("Schaftdurchmesser d = 16.0 mm,  Nennlochspiel \xA3" "d = 2.0 mm  \x88  Lochdurchmesser d\xCE\\0\xCEr = 18.0 mm\n")),
+            std::string::npos);
+  EXPECT_NE(text.find("Schaft in der Scherfuge\n"), std::string::npos);
+  EXPECT_NE(text.find("Niet: Nietwerkstoff: USt 36\n"), std::string::npos);
+  EXPECT_NE(text.find("Durchmesser des Nietlochs d\xCE\\0\xCEr = 21.0 mm\n"), std::string::npos);
+}
+
 }  // namespace

@@ -46,8 +46,8 @@ const CT_Case Cases[] = {
 };
 
 struct Grade { double f_y, eps; };
-// epsilon = sqrt(235/f_y): 1.0, 0.81362, 0.71476
-const Grade Grades[] = {{235.0, 1.0}, {355.0, 0.813616}, {460.0, 0.714756}};
+// epsilon = sqrt(235/f_y): 1.0, 0.81362, 0.71475
+const Grade Grades[] = {{235.0, 1.0}, {355.0, 0.813616}, {460.0, 0.714751}};
 
 TEST(PlateCTClass, LimitsOfTable52ForS235S355S460)
 {
