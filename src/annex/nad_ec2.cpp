@@ -258,11 +258,12 @@ int Read_Doubles(FILE* f, std::initializer_list<double*> fields)
     return 1;
 }
 
-int Skip_Doubles(FILE* f, int n)
+// Version 12 holds placeholders that need not be numbers: skipped as words.
+int Skip_Words(FILE* f, int n)
 {
-    double skip = 0;
+    char word[64];
     for (int i = 0; i < n; i++)
-        if (!Read_NAD_Double(f, &skip)) return 0;
+        if (fscanf(f, "%63s", word) != 1) return 0;
     return 1;
 }
 
@@ -305,7 +306,7 @@ int Read_EC2_Up_To_6(FILE* f, NAD_EC2_Record* b, int K, const char* word)
     if (K != 12 && !Convert_Word(word, &b->extra_value_b)) return 0;
     if (K >= 1) {
         if (!Read_NAD_Int(f, &b->sw_nu_1l) || !Read_NAD_Double(f, &b->nu_1l)) return 0;
-        if (K == 12 ? !Skip_Doubles(f, 1) : !Read_NAD_Double(f, &b->extra_value_a)) return 0;
+        if (K == 12 ? !Skip_Words(f, 1) : !Read_NAD_Double(f, &b->extra_value_a)) return 0;
     }
     if (K > 1 && !(Read_NAD_Int(f, &b->sw_as_min_column) && Read_NAD_Double(f, &b->as_min_column_coef) &&
                    Read_NAD_Int(f, &b->sw_as_vmin_wall) && Read_NAD_Double(f, &b->as_vmin_wall_coef)))
@@ -329,7 +330,7 @@ int Read_EC2_7_To_12(FILE* f, NAD_EC2_Record* b, int K)
 {
     if (K > 6) {
         if (!Read_Doubles(f, {&b->beta_1, &b->nu_l_T, &b->k1_bar_spacing, &b->beta_2})) return 0;
-        if (K == 12 ? !Skip_Doubles(f, 2) : !Read_Doubles(f, {&b->gamma_c_sls, &b->gamma_s_sls}))
+        if (K == 12 ? !Skip_Words(f, 2) : !Read_Doubles(f, {&b->gamma_c_sls, &b->gamma_s_sls}))
             return 0;
         if (!Read_Doubles(f, {&b->as_min_column_lower, &b->as_min_beam_lower})) return 0;
         for (int i = 0; i < 4; i++)

@@ -1,4 +1,5 @@
-// Printed national-annex parameter tables of the output list.
+// Printed national-annex parameter tables of the output list: the values of
+// the active set per standard, with the parts the application catalogue selects.
 #pragma once
 #include <cstdio>
 
@@ -25,4 +26,5 @@ void Select_NAD_EC5_Print_Parts();
 void Print_NAD_EC5(FILE* list);
 void Print_NAD_EC0(FILE* list);
 void Print_NAD_EC0_If_Used(FILE* list);
+// Every table whose counter is non-zero: EN 1992, 1993, 1995, 1996, 1999.
 void Print_NAD_Parameter_Tables(FILE* list);

@@ -160,10 +160,11 @@ double Calc_Sketch_Scale(double extent_x, double extent_y, double box_x, double 
     double rx = box_x > 0.999 ? extent_x / box_x * 100.0 : 0.0;
     double ry = box_y > 0.999 ? extent_y / box_y * 100.0 : 0.0;
     double a = trunc(std::max(rx, ry) + 0.999);
-    if (exact)
-        return 100.0 / a;
+    // Nothing to draw (or no box): scale 1:1 also for the exact ratio, never 100 / 0.
     if (a <= 0.0)
         return 100.0;
+    if (exact)
+        return 100.0 / a;
     for (int step : Sketch_Scale_Steps)
         if (step >= a)
             return 100.0 / step;

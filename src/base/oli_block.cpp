@@ -110,8 +110,8 @@ void Write_Styled_Line(FILE* list, int style, const char* line, int* item)
         Put(list, continued ? "     %s !\n" : " >>> %s !\n", text);
         break;
     case 4:
-        if (!continued)
-            Print_OLI_Text_Line(list, "%s", text);
+        // A continuation line is written too (without its "+"), as in every other style.
+        Print_OLI_Text_Line(list, "%s", text);
         break;
     default:
         Put(list, " %s\n", text);

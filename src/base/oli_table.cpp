@@ -24,8 +24,9 @@ namespace {
 
 constexpr int MAX_HEADING_POSITION = 256;
 constexpr int MAX_TEXT_CELL = 1000;
-constexpr int LAYOUT_BEFORE = 0x280;
-constexpr int LAYOUT_AFTER = 0x380;
+// Layout flags sent around tables; what they mean is the layout library's.
+constexpr int LAYOUT_FLAGS_280 = 0x280;
+constexpr int LAYOUT_FLAGS_380 = 0x380;
 constexpr double FOOTNOTE_LINE_CM = 0.286;
 const double Bar_Diameters[12] = {6, 8, 10, 12, 14, 16, 20, 25, 28, 32, 18, 22};
 
@@ -766,7 +767,7 @@ int OliTabelle(FILE* list, int columns, int rows, const OLI_Table_Column_Record*
 {
     if (list == nullptr || columns < 1 || rows < 1 || cols == nullptr) {
         if (list != nullptr && (flags & OLI_TAB_LAYOUT_FLAGS))
-            OLI_setFlags(list, LAYOUT_AFTER);
+            OLI_setFlags(list, LAYOUT_FLAGS_380);
         return 0;
     }
     if (Allocated_Columns < columns) {
@@ -777,9 +778,9 @@ int OliTabelle(FILE* list, int columns, int rows, const OLI_Table_Column_Record*
     }
     std::vector<Work_Column> work = Prepare_Columns(columns, rows, cols);
     if (flags & OLI_TAB_LAYOUT_BEFORE)
-        OLI_setFlags(list, LAYOUT_AFTER);
+        OLI_setFlags(list, LAYOUT_FLAGS_380);
     else if ((flags & OLI_TAB_LAYOUT_FLAGS) || rows >= Long_Table_Rows)
-        OLI_setFlags(list, LAYOUT_BEFORE);
+        OLI_setFlags(list, LAYOUT_FLAGS_280);
 
     std::vector<char> printed = Select_Rows(work, rows, flags, printed_rows);
     bool any_sum = false;
@@ -811,7 +812,7 @@ int OliTabelle(FILE* list, int columns, int rows, const OLI_Table_Column_Record*
     Write_Footnotes(list);
     Write_Extra_Lines(list, extra_count, extra_lines);
     if (flags & OLI_TAB_LAYOUT_FLAGS)
-        OLI_setFlags(list, LAYOUT_AFTER);
+        OLI_setFlags(list, LAYOUT_FLAGS_380);
     return 0;
 }
 

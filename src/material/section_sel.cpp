@@ -1,15 +1,17 @@
 // Section selection record: defaults and inits, the uniform dimension set of each shape type,
-// tapered members (dimensions interpolated along the member), imported-section references
-// and the text block without version.
+// tapered members (dimensions interpolated along the member), imported-section references,
+// the text block without version and the section description handed to the builder.
 #include "material/section_sel.h"
 
 #include <cstring>
+#include <initializer_list>
 #include <utility>
 
 #include "base/quoted.h"
 #include "base/stdio_table.h"
 #include "material/profil_table.h"
 #include "material/stopgap_qimport.h"
+#include "sectioncheck/proof_data.h"
 
 namespace {
 
@@ -19,6 +21,10 @@ constexpr int TYPE_CHS = 6;
 constexpr int TYPE_FLAT = 10;
 constexpr int SHAPE_CODE_FLAT = 11;
 constexpr double POSITION_TOL = 0.000001;
+constexpr int NAME_RECORD_PREFIX = 4;
+constexpr int NAME_RECORD_NAME = 36;   // 35 characters and the terminator
+constexpr int SHAPE_CODE_NAMED = 0;
+constexpr int SHAPE_CODE_IMPORTED = 99;
 const double FALLBACK_SET[DIMS] = {20, 10, 1, 1, 10, 10, 2, 2, 1, 1};
 
 int* Stored_Ints(Section_Sel_Record* s) { return &s->Parametrised; }
@@ -126,6 +132,34 @@ bool Read_Named_Uniform(const Section_Sel_Record* s, double* u) {
 }
 
 bool Is_Imported(const Section_Sel_Record* s) { return s->Type == SECTION_SEL_IMPORTED; }
+
+// Builder shape codes of the types 0 to 12.
+const int SHAPE_CODES[13] = {1, 4, 3, 2, 5, 6, 7, 8, 9, 10, 11, 12, 13};
+
+void Set_Numbers(float* n, std::initializer_list<double> values) {
+  int i = 0;
+  for (double v : values) n[i++] = static_cast<float>(v);
+}
+
+// The numbers handed to the builder from the dimension set R0..R9 at the member position.
+void Fill_Shape_Numbers(int type, const double* r, float* n) {
+  switch (type) {
+    case TYPE_CHS: n[0] = static_cast<float>(r[0]); n[2] = static_cast<float>(r[5]); break;
+    case 7: Set_Numbers(n, {r[2], r[0], r[4], 0, r[2], r[0], 2 * r[1], r[3]}); break;
+    case 8: Set_Numbers(n, {r[2], r[5], r[6], r[7], r[1], r[4], 2 * r[3], r[0]}); break;
+    case 9: Set_Numbers(n, {r[1], r[4], r[5], r[6], r[1], r[3], 2 * r[2], r[0]}); break;
+    case 10: Set_Numbers(n, {r[0], r[1]}); break;
+    case 11: Set_Numbers(n, {r[0], 0}); break;
+    case 12: Set_Numbers(n, {r[0], r[5], r[4], r[6], r[1], r[2]}); break;
+    default: Set_Numbers(n, {r[0], r[1], r[6], r[5]}); break;
+  }
+}
+
+void Fill_Name_Record(char* name, char sign, const char* text) {
+  name[0] = sign;
+  name[1] = name[2] = name[3] = ' ';
+  Copy_String_Trimmed(text, name + NAME_RECORD_PREFIX, NAME_RECORD_NAME, Trim_Leading | Trim_Trailing | Trim_Pad);
+}
 
 }  // namespace
 
@@ -324,4 +358,35 @@ int Get_Section_Sel_Type_Of_Name(const char* name) {
   static const int types[13] = {0, 3, 2, 1, 4, 5, 6, 7, 8, 9, 10, 11, 12};
   const int code = name != nullptr ? Get_Profile_Type_Of_Name(name) : 0;
   return code >= 1 && code <= 13 ? types[code - 1] : -1;
+}
+
+int Get_Section_Code_At(const Section_Sel_Record* s, double x, Section_Code_Record* code,
+                        Section_Proof_Data_Record* data, char* name) {
+  if (s == nullptr || code == nullptr || data == nullptr || name == nullptr) return 0;
+  code->Grade_Id = s->Grade_Id;
+  code->Interaction_Kind = 0;
+  if (s->Type == SECTION_SEL_IMPORTED) {
+    const int number = Get_QImport_Section_Number(s->Imported);
+    if (number == 0) return 0;
+    char marker[16];
+    snprintf(marker, sizeof marker, "#Q%06d", number);
+    code->Shape_Code = SHAPE_CODE_IMPORTED;
+    code->Profile_Number = 0;
+    Fill_Name_Record(name, ' ', marker);
+    return 1;
+  }
+  if (!s->Parametrised) {
+    code->Shape_Code = SHAPE_CODE_NAMED;
+    code->Profile_Number = s->Profile_Number;
+    Fill_Name_Record(name, s->Mirrored ? '-' : ' ', s->Name);
+    return 1;
+  }
+  if (s->Type < 0 || s->Type > 12) return 0;
+  double r[DIMS];
+  Dims_At(s, x, r);
+  code->Shape_Code = SHAPE_CODES[s->Type];
+  code->Profile_Number = 0;
+  Fill_Shape_Numbers(s->Type, r, data->Shape_Numbers);
+  Fill_Name_Record(name, s->Mirrored ? '-' : ' ', s->Name);
+  return 1;
 }

@@ -5,6 +5,8 @@
 #include <cstdio>
 
 struct QImport_Section;     // entry of the imported-section list, shared by reference count
+struct Section_Code_Record;        // section description of a member-section proof
+struct Section_Proof_Data_Record;  // its proof data, holding the shape numbers
 
 constexpr int SECTION_SEL_IMPORTED = 999;
 
@@ -47,3 +49,8 @@ int Get_Section_Sel_Dims(const Section_Sel_Record* s, double* start, double* end
 int Set_Section_Sel_Dims(Section_Sel_Record* s, const double* start, const double* end);
 int Get_Flat_Section_Dims_At(const Section_Sel_Record* s, double x, double* h, double* t);
 int Get_Section_Sel_Type_Of_Name(const char* name);
+// Description of the section at relative position x for the section proof and the builder:
+// grade id, shape code and profile number, the eight shape numbers (cm) and the name record
+// of 40 characters (sign, three blanks, name padded to 35).
+int Get_Section_Code_At(const Section_Sel_Record* s, double x, Section_Code_Record* code,
+                        Section_Proof_Data_Record* data, char* name);

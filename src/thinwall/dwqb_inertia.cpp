@@ -129,8 +129,10 @@ void Wagner_Integrals() {
   double p_v = 0.0, p_u = 0.0;
   for (DWQB_Line_Record* l = DWQB_Model.Lines; l; l = l->Next) {
     const double ua = l->Node_A->U, va = l->Node_A->V, ub = l->Node_B->U, vb = l->Node_B->V;
-    p_v += l->Area * (2.0 * (vb * ub * ub + va * ua * ua) + ((ua + ub) * (ua + ub) + 3.0 * (va * va + vb * vb)) * (va + vb));
-    p_u += l->Area * (2.0 * (ub * vb * vb + ua * va * va) + ((va + vb) * (va + vb) + 3.0 * (ua * ua + ub * ub)) * (ua + ub));
+    p_v += l->Area *
+           (2.0 * (vb * ub * ub + va * ua * ua) + ((ua + ub) * (ua + ub) + 3.0 * (va * va + vb * vb)) * (va + vb));
+    p_u += l->Area *
+           (2.0 * (ub * vb * vb + ua * va * va) + ((va + vb) * (va + vb) + 3.0 * (ua * ua + ub * ub)) * (ua + ub));
   }
   const double i_u = r[DWQB_I_U], i_v = r[DWQB_I_V];
   r[DWQB_R_U] = std::fabs(i_u) > 0.001 ? p_v / (12.0 * i_u) : 0.0;

@@ -8,7 +8,8 @@
 
 // Ten outline moments (orders 0 to 3), extents and the thickness range.
 struct DWQB_Moment_Sums {
-  double S[16];  // A, ∫y, ∫z, ∫y², ∫yz, ∫z², ∫y³, ∫y²z, ∫yz², ∫z³, y_min, y_max, z_min, z_max, t_min, t_max
+  // A, ∫y, ∫z, ∫y², ∫yz, ∫z², ∫y³, ∫y²z, ∫yz², ∫z³, y_min, y_max, z_min, z_max, t_min, t_max
+  double S[16];
 };
 
 struct DWQB_Part_Values_Record {

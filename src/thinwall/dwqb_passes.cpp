@@ -210,12 +210,14 @@ void Warping_Sums_Closed(DWQB_Line_Values_Record* v) {
   w[1] = L * (tm * ym * wm + (tm * dy * dw + (dy * wm + ym * dw) * dt) / 12.0);
   w[2] = L * (tm * zm * wm + (tm * dz * dw + (dz * wm + zm * dw) * dt) / 12.0);
   w[3] = L * (tm * wm * wm + dw * (tm * dw + 2.0 * dt * wm) / 12.0);
-  w[4] = L * (tm * ym * ym * wm + ((dw * ym * ym + 2.0 * wm * ym * dy) * dt + (2.0 * ym * dy * dw + dy * dy * wm) * tm) / 12.0 +
+  w[4] = L * (tm * ym * ym * wm +
+              ((dw * ym * ym + 2.0 * wm * ym * dy) * dt + (2.0 * ym * dy * dw + dy * dy * wm) * tm) / 12.0 +
               dt * dw * dy * dy / 80.0);
   w[5] = L * (tm * wm * ym * zm +
               ((dw * ym * zm + wm * (ym * dz + zm * dy)) * dt + (dw * (ym * dz + zm * dy) + wm * dy * dz) * tm) / 12.0 +
               dt * dw * dy * dz / 80.0);
-  w[6] = L * (tm * zm * zm * wm + ((dw * zm * zm + 2.0 * wm * zm * dz) * dt + (2.0 * zm * dz * dw + dz * dz * wm) * tm) / 12.0 +
+  w[6] = L * (tm * zm * zm * wm +
+              ((dw * zm * zm + 2.0 * wm * zm * dz) * dt + (2.0 * zm * dz * dw + dz * dz * wm) * tm) / 12.0 +
               dt * dw * dz * dz / 80.0);
 }
 

@@ -58,14 +58,14 @@ int Normalise_DWQB_Part_Warping(DWQB_Result_Group_Record* p, DWQB_Warping_Norm_C
   }
   c->Shift.D = mean;
   if (c->Mode == 0 && c->Parts > 1) {
-    DWQB_Part_Values_Record gross, outline;
+    DWQB_Part_Values_Record moments, outline;
     DWQB_Shear_Centre_Record sc;
-    Calc_DWQB_Moment_Values(p->V.Gross, &gross);
+    Calc_DWQB_Moment_Values(p->V.Sums.S, &moments);
     Calc_DWQB_Full_Outline_Values(p, &outline, &p->V.Sums);
     Calc_DWQB_Part_Shear_Centre(&p->V, &sc);
     const double ym = sc.V[0], zm = sc.V[1];
     for (int k = 0; k < 2; ++k) {
-      const double* m = k ? outline.V : gross.V;
+      const double* m = k ? outline.V : moments.V;
       double* s = c->Sums + 7 * k;
       s[0] += m[9];
       s[1] += m[8];

@@ -1,10 +1,42 @@
-// Section-model builder: the key of the section last built and its cache, so that repeated
-// requests for one member section cost one key comparison.
+// Section-model builder: turns one member cross-section (named rolled profile, standard shape,
+// flat or round bar, section given by its values, imported section) into the engine's current
+// model with its stress tables, and keeps it while the same section is asked for again.
 #pragma once
+
+#include <cstdio>
 
 #include "thinwall/dwqb.h"
 
 constexpr int SECTION_KEY_NONE = 99999;
+constexpr int SECTION_BUILD_IMPORT_FAILED = 99;
+
+// The two ints of a section description the builder reads.
+struct Section_Code_Record {
+  int Profile_Number;   // > 0: a named profile of the profile tables
+  int Shape_Code;       // < 0 values given, 0 named, 1..14 shapes, 11 flat, 12 round, 99 imported
+};
+
+// Sign character ('-': turned by 90°), three further characters, then the name (36, blank-padded).
+struct Section_Name_Record {
+  char Sign;
+  char Reserved[3];
+  char Name[36];
+};
+
+struct Section_Numbers_Record {
+  float Shape_Numbers[8];
+};
+
+// Bits of the value mask: 0x2, 0x4, 0x8, 0x10 take the table values of named profiles,
+// 0x2000 .. 0x10000 ask the shape function for values of standard shapes.
+extern int Section_Value_Mask;
+
+int Build_Section_Model(const double* transformation, const Section_Code_Record* code,
+                        const Section_Name_Record* name, const Section_Numbers_Record* numbers, int mode,
+                        FILE* section_file, FILE* message_file);
+int Build_Section_Model_Default(const Section_Code_Record* code, const Section_Name_Record* name,
+                                const Section_Numbers_Record* numbers, int mode, FILE* section_file,
+                                FILE* message_file);
 
 // The key of the model built last (type SECTION_KEY_NONE: nothing cached).
 const Section_Model_Key* Get_Cached_Section_Key();

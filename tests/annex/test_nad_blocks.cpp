@@ -225,13 +225,13 @@ TEST(NadEc2, Version6ScalesVminAndCopiesNu)
 
 TEST(NadEc2, Version12SkipsItsThreePlaceholders)
 {
-    std::string v12 = Common_Ec2_Lines("xx") + " 12\n 2 0.5 yy\n";
-    Text_File bad(v12);
+    Text_File short_body(Common_Ec2_Lines("xx") + " 12\n 2 0.5");
     NAD_EC2_Record r;
-    EXPECT_EQ(Read_NAD_EC2(bad.file, &r), -1);  // a word where a number must stand
-    Text_File in(Common_Ec2_Lines("xx") + " 12\n 2 0.5 7\n 2 0.1 2 0.002\n 1 0.5 0\n"
+    EXPECT_EQ(Read_NAD_EC2(short_body.file, &r), -1);
+    EXPECT_EQ(r.version, 0);
+    Text_File in(Common_Ec2_Lines("xx") + " 12\n 2 0.5 yy\n 2 0.1 2 0.002\n 1 0.5 0\n"
                  " 1 1.3 1.5 1.2 0.4\n 1 0.8 0.8\n 1.5\n"
-                 " 0.15 0.5 1 0.25 9 9 0.002 0.0013\n 1.5 1.15 1.5 1.15 1.5 1.15 1.2 1\n"
+                 " 0.15 0.5 1 0.25 zz zz 0.002 0.0013\n 1.5 1.15 1.5 1.15 1.5 1.15 1.2 1\n"
                  " 0 0\n 0.6 0.6 0.6 0.6\n 0.85 0.85\n 1 1.1\n 1.2\n 0.95\n 2 10.78\n 0.7\n");
     EXPECT_EQ(Read_NAD_EC2(in.file, &r), 0);
     EXPECT_EQ(r.version, 12);

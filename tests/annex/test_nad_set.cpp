@@ -167,6 +167,10 @@ TEST_F(NadSet, ConversionOfTheOldCombinedFile)
         old += "#NAD\n " + std::to_string(16 + i) + " \xAE" + names[i] + "\xAF\n" + ec2_body;
         old += " EC3 Parameter\n 1\n EC3-1 Parameter\n 4 1.0 " + std::string(i == 1 ? "1.1" : "1.0") +
                " 1.25 1 1 1.15 1 1\n 0.4 0.75 0 1 1 1\n EC3-8 Parameter\n 1 1.25 1 1 1 1.1 1.1\n";
+        if (i != 1) continue;
+        old += " Lastfaktoren 0\n 1.40 1.00\n";  // persistent building pairs, then the psi triples
+        for (int k = 0; k < 6; k++) old += " 1.50 0.00\n";
+        for (int k = 0; k < 12; k++) old += " 0.70 0.50 0.30\n";
     }
     Write_Text_File(dram + "/NADs-EC2.DEF", old);
     Safeguard_Proper_Version();
@@ -182,6 +186,8 @@ TEST_F(NadSet, ConversionOfTheOldCombinedFile)
         EXPECT_DOUBLE_EQ(Set_A.ec3.ec3_1.gamma_M1, n == 2 ? 1.1 : 1.0);
         EXPECT_DOUBLE_EQ(Set_A.ec9.gamma_M0, 1.1);  // not in the old format
         EXPECT_DOUBLE_EQ(Set_A.ec6.gamma_M_persistent, 1.5);
+        EXPECT_DOUBLE_EQ(Set_A.ec0.bldg_gamma[0][0][0], n == 2 ? 1.4 : 1.35);
+        EXPECT_DOUBLE_EQ(Set_A.ec0.bldg_psi[8][0], n == 2 ? 0.7 : 0.6);
     }
     EXPECT_FALSE(std::filesystem::exists(dram + "/NADS/4.NAD"));
     // the directory now exists: a changed old file is never read again

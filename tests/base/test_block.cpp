@@ -6,7 +6,7 @@
 #include "base/oli.h"
 #include "base/oli_block.h"
 #include "base/oli_text.h"
-#include "oli_capture.h"
+#include "test_table_capture.h"
 
 namespace {
 
@@ -106,4 +106,13 @@ TEST_F(Block, FrameOfBlankLinesAndWidthFromWidestLine)
     // (1 + 0.8) x 0.286 = 0.5148 cm; the line is a paragraph line of style 3.
     EXPECT_NE(std::string::npos, third.All().find(" 0.000000 5.000000 0.000000 0.514800\n"));
     EXPECT_NE(std::string::npos, third.Blocks().find("\n3\n-1\n Hinweis\n"));
+}
+
+TEST_F(Block, ParagraphLinesKeepContinuations)
+{
+    Open_OLI_Text_Block(5);
+    Fill(5, {"a", "+b"});
+    Write_OLI_Text_Block(5, 4, list.file);
+    EXPECT_EQ("\n#SHOWPARA\n0x0\n3\n-1\n a\n#END_OF_TEXT\n0x0\n-1\n\n#SHOWPARA\n0x0\n3\n-1\n b\n#END_OF_TEXT\n0x0\n-1\n",
+              list.Blocks());
 }

@@ -74,6 +74,7 @@ TEST(Geometry, SketchScale)
         {1.2, 1, 10, 10, 1, 100.0 / 12.0},
         {0.25, 0.1, 10, 10, 0, 100.0 / 3.0},  // A = truncate(2.5 + 0.999) = 3
         {5, 5, 0.5, 0.5, 0, 100.0},           // boxes below 0.999: no ratio, step 1
+        {0, 0, 10, 10, 1, 100.0},             // nothing to draw: 1:1, not 100 / 0
     };
     for (const Case& c : cases)
         EXPECT_NEAR(c.scale, Calc_Sketch_Scale(c.ex, c.ey, c.bx, c.by, c.exact), 1e-12) << c.ex << " " << c.exact;

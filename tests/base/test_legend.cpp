@@ -5,7 +5,7 @@
 
 #include "base/oli.h"
 #include "base/oli_legend.h"
-#include "oli_capture.h"
+#include "test_table_capture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "base/oli.h"
 #include "base/oli_lowlevel.h"
-#include "oli_capture.h"
+#include "test_table_capture.h"
 
 TEST(LowLevel, TrailersAndHeaders)
 {

@@ -7,7 +7,7 @@
 
 #include "base/oli_table.h"
 #include "base/zeb_mem.h"
-#include "oli_capture.h"
+#include "test_table_capture.h"
 
 namespace {
 
@@ -267,4 +267,31 @@ TEST(TableText, WidthWithSubscripts)
     EXPECT_EQ(1, Is_OLI_Table_Number_Column(&col));
     EXPECT_EQ("   -   ", Format_OLI_Table_Number(0.0, 1.0, 7, 2, "cm\xCE/2\xCEr"));
     EXPECT_EQ("  12.50", Format_OLI_Table_Number(1.25, 10.0, 7, 2, "kN"));
+}
+
+TEST(TableHeadings, LongTitlesGrowTheLinesWithoutOverrun)
+{
+    // Twelve columns of 74-character titles make heading lines far beyond 512 bytes; running
+    // positions stop at 256 characters but the texts are all kept.
+    OLI_Table_Column_Record* cols = nullptr;
+    ASSERT_NE(nullptr, Alloc_OLI_Table_Columns(12, &cols));
+    double v[1] = {1};
+    for (int c = 0; c < 12; c++) {
+        memset(cols[c].title, 'T', 74);
+        cols[c].title[74] = '\0';
+        memset(cols[c].group_title, 'G', 99);
+        cols[c].group_title[99] = '\0';
+        strcpy(cols[c].kind, "kN");
+        cols[c].data = v;
+    }
+    OLI_Capture list;
+    ASSERT_EQ(0, OliTabelle(list.file, 12, 1, cols, nullptr, nullptr, 0, OLI_TAB_NO_VMOVE, nullptr, nullptr, 0, nullptr));
+    std::string text = list.Blocks();
+    size_t titles = 0;
+    for (size_t at = text.find(std::string(74, 'T')); at != std::string::npos; at = text.find(std::string(74, 'T'), at + 74))
+        titles++;
+    EXPECT_EQ(12u, titles);
+    // The first title needs 74 characters, every further one 74 + 1.
+    EXPECT_NE(std::string::npos, text.find(" 75.000000 151.000000 227.000000"));
+    Free_ZEB_Mem(__FILE__, __LINE__, "null", cols);
 }

@@ -1,12 +1,13 @@
 // One-line texts, check lines, value rows and parameter tables of the output list.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "base/oli.h"
 #include "base/oli_heading.h"
 #include "base/oli_text.h"
-#include "oli_capture.h"
+#include "test_table_capture.h"
 
 namespace {
 
@@ -125,4 +126,27 @@ TEST_F(Text, ParamTable)
               " \xCE" "bIy\xCEr  cm4\xCEr   10.0   20.0\n"
               "#END_OF_TEXT\n",
               list.Blocks());
+}
+
+TEST_F(Text, ProgramVersionWithoutVersionFile)
+{
+    const char* old = getenv("EXEC");
+    std::string saved = old != nullptr ? old : "";
+    setenv("EXEC", "/nonexistent-exec-dir", 1);
+    float left = OLI_Left_Margin_CM;
+    OLI_Left_Margin_CM = 0.0f;
+    Print_OLI_Program_Version(list.file, "typv");
+    OLI_Left_Margin_CM = left;
+    if (old != nullptr)
+        setenv("EXEC", saved.c_str(), 1);
+    else
+        unsetenv("EXEC");
+    std::string text = list.All();
+    // "TYPV Version: ???" has 17 characters: 0 + 17 + 1 - 0.13333 x 17 = 15.73339 cm.
+    size_t margin = text.find("#LAYOUT setMarginsCM 0x1 15.7334 ");
+    size_t line = text.find("\n3\n-1\n TYPV Version: ???\n");
+    ASSERT_NE(std::string::npos, margin);
+    ASSERT_NE(std::string::npos, line);
+    EXPECT_LT(margin, line);
+    EXPECT_NE(std::string::npos, text.find("#LAYOUT setMarginsCM 0x1 0 ", line));
 }

@@ -8,6 +8,7 @@
 
 #include "material/section_sel.h"
 #include "material/stopgap_qimport.h"
+#include "sectioncheck/proof_data.h"
 #include "test_material_list.h"
 
 namespace {
@@ -229,3 +230,89 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Section_Block_Case{"section_sel_no_quote.txt", 0, ""},
                     Section_Block_Case{"section_sel_long_name.txt", 1, "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345678"},
                     Section_Block_Case{"section_sel_missing_import.txt", 0, ""}));
+
+namespace {
+
+struct Section_Code {
+  Section_Code_Record code{};
+  Section_Proof_Data_Record data{};
+  char name[SECTION_NAME_SIZE] = {};
+  int Get(const Section_Sel_Record* s, double x) { return Get_Section_Code_At(s, x, &code, &data, name); }
+  std::string Name() const { return std::string(name, SECTION_NAME_SIZE - 1); }
+};
+
+std::string Name_Record(const char* head, const char* name) {
+  std::string text = std::string(head) + name;
+  text.resize(SECTION_NAME_SIZE - 1, ' ');
+  return text;
+}
+
+}  // namespace
+
+TEST(Section_Sel, DefaultRecordIsTheNamedIPE300) {
+  Section_Sel_Record s;
+  Init_Section_Sel(&s);
+  Section_Code c;
+  for (double x : {0.0, 0.5, 1.0}) {
+    ASSERT_EQ(c.Get(&s, x), 1);
+    EXPECT_EQ(c.code.Shape_Code, 0);
+    EXPECT_EQ(c.code.Profile_Number, 311);
+    EXPECT_EQ(c.code.Grade_Id, 5);
+    EXPECT_EQ(c.Name(), Name_Record("    ", "IPE300"));
+  }
+}
+
+TEST(Section_Sel, MirroredProfileNameBeginsWithAHyphen) {
+  Section_Sel_Record s;
+  Init_Section_Sel(&s);
+  std::strcpy(s.Name, "HEA200");
+  s.Mirrored = 1;
+  Section_Code c;
+  ASSERT_EQ(c.Get(&s, 0), 1);
+  EXPECT_EQ(c.Name(), Name_Record("-   ", "HEA200"));
+}
+
+TEST(Section_Sel, TaperedShapeNumbersAtThePosition) {
+  Section_Sel_Record s = Tapered_I(30, 50);
+  Section_Code c;
+  ASSERT_EQ(c.Get(&s, 0.25), 1);
+  EXPECT_EQ(c.code.Shape_Code, 1);
+  EXPECT_EQ(c.code.Grade_Id, 7);
+  EXPECT_FLOAT_EQ(c.data.Shape_Numbers[0], 35);     // height
+  EXPECT_FLOAT_EQ(c.data.Shape_Numbers[1], 15);     // width
+  EXPECT_FLOAT_EQ(c.data.Shape_Numbers[2], 0.71f);  // web
+  EXPECT_FLOAT_EQ(c.data.Shape_Numbers[3], 1.07f);  // flange
+  s.Type = 13;
+  EXPECT_EQ(c.Get(&s, 0.25), 0);
+}
+
+TEST(Section_Sel, BoxGirderNumbers) {
+  Section_Sel_Record s;
+  Init_Section_Sel(&s);
+  const double u[10] = {60, 0, 1.2, 0, 40, 0, 1.0, 1.1, 2.0, 2.5};
+  Init_Section_Sel_Shape(&s, 5, 110, 9, 0, u, u);
+  Section_Code c;
+  ASSERT_EQ(c.Get(&s, 0), 1);
+  EXPECT_EQ(c.code.Shape_Code, 10);
+  // R1, R4, R5, R6, R1, R3, 2 R2, R0 from R4 = U9, R5 = U6, R6 = U7, R1 = U4, R3 = U8, R2 = U2, R0 = U0.
+  const float expected[8] = {40, 2.5, 1.0, 1.1, 40, 2.0, 2.4f, 60};
+  for (int i = 0; i < 8; i++) EXPECT_FLOAT_EQ(c.data.Shape_Numbers[i], expected[i]) << i;
+}
+
+TEST(Section_Sel, ImportedSectionIsCodedByItsNumber) {
+  Section_Sel_Record s;
+  Init_Section_Sel(&s);
+  Init_Section_Sel_Imported(&s, 5, 110, nullptr);
+  Section_Code c;
+  EXPECT_EQ(c.Get(&s, 0), 0);
+
+  QImport_Section* entry = Append_QImport_Section();
+  Init_Section_Sel_Imported(&s, 5, 110, entry);
+  char expected[16];
+  std::snprintf(expected, sizeof expected, "#Q%06d", Get_QImport_Section_Number(entry));
+  ASSERT_EQ(c.Get(&s, 0), 1);
+  EXPECT_EQ(c.code.Shape_Code, 99);
+  EXPECT_EQ(c.Name(), Name_Record("    ", expected));
+  Release_Section_Sel(&s);
+  Free_Unused_QImport_Sections();
+}

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "material/profile.h"
+#include "material/profile_library.h"
 #include "sectioncheck/plate_assembly.h"
 #include "sectioncheck/stiffener_plates.h"
 #include "thinwall/dwqb.h"
@@ -51,7 +52,9 @@ int Count_Lines() {
 
 class Plate_Assembly_Test : public ::testing::Test {
  protected:
-  void SetUp() override { DWQB_Enabled = 0; }
+  // The engine as the program runs it: the profile library switches the extended computation
+  // on the real plate outlines on for the whole run.
+  void SetUp() override { Init_Profile_Library(nullptr); }
   void TearDown() override { Set_Section_Wpl_Switch(0); }
 };
 
@@ -85,24 +88,25 @@ TEST_F(Plate_Assembly_Test, Rolled_I_Is_Laid_With_Fillets_At_The_Web_Junctions) 
   EXPECT_GT(I_T_rolled, 1.3 * w.I_T * 0.99);   // k_T = 1.3 on a model with fillets
 }
 
-// Welded I 400 x 10, flanges 200 x 20, by hand on the centre lines of the plates (the classic
-// computation): flanges b·t_f at ±h_m/2 with h_m = 380 mm, web h_m·t_w;
-// A = 2·4000 + 3800, I_y = 2·4000·190² + 10·380³/12, I_z = 2·20·200³/12, I_T = Σ b t³/3,
-// I_w = I_z,flange·h_m²/2 and W_pl,y = 2·4000·190 + 10·380²/4.
+// Welded I 400 x 10, flanges 200 x 20, by hand on the real plates (the model's outlines):
+// A = 2·200·20 + 360·10 = 11600 mm², I_y = 2(200·20³/12 + 4000·190²) + 10·360³/12,
+// I_z = 2·20·200³/12 + 360·10³/12, I_T ≈ Σ b t³/3 = (2·200·20³ + 360·10³)/3,
+// I_w ≈ I_z,flange·h_m²/2 with h_m = 380 mm; W_pl,y from the plastic axes of the centre lines,
+// whose web runs into the flanges: 2·4000·190 + 10·380²/4 (the solid plates give 1.844e6).
 TEST_F(Plate_Assembly_Test, Welded_I_Agrees_With_Hand_Calculation) {
-  DWQB_Enabled = 0;
   Profile_Record p = Make(4, 400, 10, 200, 20, 200, 20, 0);
   Set_Section_Wpl_Switch(1);
   ASSERT_EQ(Calc_Profile_Section_Values(&p, nullptr, nullptr, 0, 0, nullptr), 0);
   double I_zf = 20 * 200.0 * 200 * 200 / 12;
-  EXPECT_NEAR(p.A, 11800, 1e-6 * 11800);
+  double I_y = 2 * (200 * 8000 / 12.0 + 4000 * 190.0 * 190) + 10 * 360.0 * 360 * 360 / 12;
+  EXPECT_NEAR(p.A, 11600, 1e-6 * 11600);
   EXPECT_NEAR(p.Z_S, 200, 1e-6);
   EXPECT_NEAR(p.Y_S, -100, 1e-6);
-  EXPECT_NEAR(p.I_Y, 2 * 4000 * 190.0 * 190 + 10 * 380.0 * 380 * 380 / 12, 0.002 * 334.5e6);
-  EXPECT_NEAR(p.I_Z, 2 * I_zf, 0.002 * 2 * I_zf);
-  EXPECT_NEAR(p.I_T, (2 * 200 * 8000 + 380 * 1000) / 3.0, 0.01 * 1.19e6);
-  EXPECT_NEAR(p.I_W, I_zf * 380 * 380 / 2, 0.01 * I_zf * 380 * 380 / 2);
-  EXPECT_NEAR(p.W_Pl_Y, 2 * 4000 * 190 + 10 * 380.0 * 380 / 4, 0.01 * 1.88e6);
+  EXPECT_NEAR(p.I_Y, I_y, 1e-6 * I_y);
+  EXPECT_NEAR(p.I_Z, 2 * I_zf + 360 * 1000 / 12.0, 1e-6 * 2 * I_zf);
+  EXPECT_NEAR(p.I_T, (2 * 200 * 8000 + 360 * 1000) / 3.0, 0.05 * 1.19e6);
+  EXPECT_NEAR(p.I_W, I_zf * 380 * 380 / 2, 0.03 * I_zf * 380 * 380 / 2);
+  EXPECT_NEAR(p.W_Pl_Y, 2 * 4000 * 190 + 10 * 380.0 * 380 / 4, 1e-6 * 1.881e6);
   EXPECT_NEAR(p.Y_M, 0.0, 1e-6);
   EXPECT_NEAR(p.Z_M, 0.0, 1e-6);
   EXPECT_EQ(p.Alpha, 0.0);

@@ -75,7 +75,8 @@ TEST(Thinwall_Sections, RolledIWithRootFillets) {
   const double a_f = (1 - M_PI / 4) * r * r;
   const double quarter_c = (M_PI / 4) * (1 - 4 / (3 * M_PI));  // quarter circle: area × centroid distance / r³
   const double c = (0.5 - quarter_c) / (1 - M_PI / 4) * r;      // spandrel centroid from the flange face
-  const double q_i = M_PI / 16 - (M_PI / 4) * std::pow(4 / (3 * M_PI), 2) + (M_PI / 4) * std::pow(1 - 4 / (3 * M_PI), 2);
+  const double q_i =
+      M_PI / 16 - (M_PI / 4) * std::pow(4 / (3 * M_PI), 2) + (M_PI / 4) * std::pow(1 - 4 / (3 * M_PI), 2);
   const double i_own = (1.0 / 3 - q_i) * r * r * r * r - a_f * c * c;
   const double d = hw / 2 - c;
   const double i_y = (b * h * h * h - (b - tw) * hw * hw * hw) / 12 + 4 * (i_own + a_f * d * d);
@@ -142,4 +143,23 @@ TEST(Thinwall_Sections, TwoCellBoxMatchesCompatibility) {
     EXPECT_EQ(DWQB_Exchange.Cell_Count, 2);
     EXPECT_NEAR(Row(DWQB_I_T), 4 * 200.0 * 200.0 / 60.0 + 70.0 / 3.0, 1e-6);
   }
+}
+
+TEST(Thinwall_Sections, RoundTubeOfFourArcs) {
+  // four quarter arcs of radius 10, t = 0.5: Bredt I_T = 4 (π R²)² / (2 π R / t) = 2 π R³ t,
+  // plus 2 π R t³/3 of the open wall; A and I_y of the ring within the chords of the outline
+  // the apex lies outside the chord, to the right of the node order a -> b: negative rise
+  const double r = 10, t = 0.5, rise = -(r - r * std::cos(M_PI / 4));
+  Start_Model(Path::Extended);
+  for (int k = 0; k < 4; ++k) Add_DWQB_Node(k + 1, r * std::cos(k * M_PI / 2), r * std::sin(k * M_PI / 2));
+  const DWQB_Plate_Values arc{t, t, rise, 0, 0, 0, 0, 0, 0};
+  for (int k = 0; k < 4; ++k) Add_DWQB_Line(k + 1, 0, k + 1, (k + 1) % 4 + 1, &arc);
+  ASSERT_EQ(Calc_DWQB(), 0);
+  EXPECT_EQ(DWQB_Exchange.Cell_Count, 1);
+  EXPECT_NEAR(Row(DWQB_I_T), 2 * M_PI * r * r * r * t + 2 * M_PI * r * t * t * t / 3, 1e-6);
+  const double ro = r + t / 2, ri = r - t / 2;
+  EXPECT_NEAR(Row(DWQB_A) / (M_PI * (ro * ro - ri * ri)), 1.0, 2e-3);
+  EXPECT_NEAR(Row(DWQB_I_Y) / (M_PI / 4 * (std::pow(ro, 4) - std::pow(ri, 4))), 1.0, 3e-3);
+  EXPECT_NEAR(Row(DWQB_Y_M), 0.0, 1e-9);
+  EXPECT_EQ(Row(DWQB_I_W), 0.0);
 }

@@ -1,0 +1,100 @@
+// Section proof of a member section: elastic stresses on the section model, one plastic method
+// (interaction formula or partial internal forces), the c/t class and flexural buckling, with
+// the fire case; the result values and the optional record of every intermediate value.
+#pragma once
+
+#include <cstdio>
+
+#include "sectioncheck/proof_data.h"
+#include "sectioncheck/proof_settings.h"
+#include "thinwall/pif.h"
+
+// Method bits of the working set.
+constexpr int PROOF_INTERACTION = 0x1;
+constexpr int PROOF_SIGMA = 0x4;
+constexpr int PROOF_TAU = 0x8;
+constexpr int PROOF_SIGMA_V = 0x10;
+constexpr int PROOF_EL_747 = 0x20;
+constexpr int PROOF_EL_749 = 0x40;
+constexpr int PROOF_EL_750 = 0x80;
+constexpr int PROOF_ELASTIC_ALL = 0x3FC;
+constexpr int PROOF_FIRE = 0x400;
+constexpr int PROOF_CLASS = 0x1000;
+constexpr int PROOF_BUCKLING_1 = 0x10000;
+constexpr int PROOF_BUCKLING_2 = 0x20000;
+constexpr int PROOF_BUCKLING_3 = 0x40000;
+constexpr int PROOF_TSV = 0x100000;
+constexpr int PROOF_VARIANT = 0x200000;
+constexpr int PROOF_PLO = 0x400000;
+constexpr int PROOF_TSVEX = 0x1000000;
+
+// Result code bits.
+constexpr int PROOF_R_SIGMA = 0x100;
+constexpr int PROOF_R_SHEAR = 0x200;
+constexpr int PROOF_R_SIGMA_V = 0x400;
+constexpr int PROOF_R_UTIL = 0x800;
+constexpr int PROOF_R_CLASS = 0x1000;
+constexpr int PROOF_R_GOVERNING = 0x2000;
+constexpr int PROOF_R_PLASTIC = 0x4000;
+constexpr int PROOF_R_NOT_PROVEN = 0x8000;
+constexpr int PROOF_R_METHOD_FAILED = 0x11008000;
+constexpr int PROOF_R_NO_MODEL = 0x1F008000;
+
+// One extreme stress point: coordinates relative to the centroid (cm) and σ, τ, σ_v (kN/cm²).
+struct Proof_Stress_Point {
+  double Y, Z, Sigma, Tau, Sigma_V;
+};
+
+// Order of the seven extreme points.
+enum Proof_Point_Index {
+  POINT_SIGMA_MIN = 0, POINT_SIGMA_MAX, POINT_SIGMA_ABS, POINT_TAU_MIN, POINT_TAU_MAX, POINT_TAU_ABS, POINT_SIGMA_V
+};
+
+struct Section_Proof_Result_Record {
+  int Method_Bits;
+  int Final_Bits;
+  int Result_Code;
+  int Class_Index;           // required class - 1; -1 when not checked
+  Section_Proof_Options Options;
+  TSV_Result_Record TSV;
+  int TSVEX[38];             // result of the extended method (not built in this program)
+  Proof_Stress_Point Points[7];
+  double F_yd, Tau_Rd, Sigma_R;  // × 0.1: kN/cm²
+  double U_Sigma, U_Tau, U_Sigma_V, U_Elastic;
+  int PLO[40];               // result of the plastic limit state (not built in this program)
+  double U_CT_Internal, U_CT_Outstand;
+  double U_Section;
+  double U_Class;
+  double U_Buckling;
+  double U_Overall;
+};
+
+// Stream for the proof's own account; nothing in the program sets it.
+extern FILE* Section_Proof_Log;
+
+int Check_Section_Proof(const Section_Proof_Options* options, double N, double V_y, double V_z, double T_t,
+                        double M_y, double M_z, double T_w, double B, Section_Code_Record* code, char* name,
+                        Section_Proof_Data_Record* data, double gamma_M0, double* O1, double* O2, double* O3,
+                        double* O4, double* O5, double* O6, double* O7, double* O8, double* O9, double gamma_M1,
+                        double* O10, int flags, int spatial, FILE* import_file, int pass_through,
+                        Section_Proof_Result_Record* result);
+
+int Check_Section_Proof_Without_Tw(const Section_Proof_Options* options, double N, double V_y, double V_z, double T_t,
+                                   double M_y, double M_z, double B, Section_Code_Record* code, char* name,
+                                   Section_Proof_Data_Record* data, double gamma_M, double* O1, double* O2,
+                                   double* O3, double* O4, double* O5, double* O6, double* O7, double* O8, double* O9,
+                                   int flags, int spatial, FILE* import_file, int pass_through);
+int Check_Section_Proof_With_Tw(const Section_Proof_Options* options, double N, double V_y, double V_z, double T_t,
+                                double M_y, double M_z, double T_w, double B, Section_Code_Record* code, char* name,
+                                Section_Proof_Data_Record* data, double gamma_M, double* O1, double* O2, double* O3,
+                                double* O4, double* O5, double* O6, double* O7, double* O8, double* O9, int flags,
+                                int spatial, FILE* import_file, int pass_through);
+int Check_Section_Proof_With_Result(const Section_Proof_Options* options, double N, double V_y, double V_z,
+                                    double T_t, double M_y, double M_z, double T_w, double B,
+                                    Section_Code_Record* code, char* name, Section_Proof_Data_Record* data,
+                                    double gamma_M, double* O1, double* O2, double* O3, double* O4, double* O5,
+                                    double* O6, double* O7, double* O8, double* O9, int flags, int spatial,
+                                    FILE* import_file, int pass_through, Section_Proof_Result_Record* result);
+
+int Get_Section_Proof_Methods(const Section_Proof_Options* options, const Section_Code_Record* code, const char* name,
+                              const Section_Proof_Data_Record* data, int spatial);

@@ -1,0 +1,296 @@
+// Drivers of the partial-internal-forces method for a member section: the section described
+// as TSV plates in the method slot of its proof data (from the profile table for rolled
+// profiles, from the shape numbers for parametric shapes), the plastic shape factors, the run
+// for one set of forces, and the preparation of the extended method's slot.
+#include "sectioncheck/section_proof_tsv.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "material/profil_table.h"
+#include "material/steel_grades.h"
+#include "sectioncheck/proof_settings.h"
+#include "sectioncheck/section_proof_model.h"
+#include "thinwall/dwqb.h"
+
+namespace {
+
+// Slot values (0-based): reference point, upper flange, web, lower flange centres; plate sizes;
+// plastic shape factors.
+enum TSV_Slot {
+  S_Y0 = 0, S_Z0, S_YO, S_ZO, S_YS, S_ZS, S_YU, S_ZU, S_BO, S_TO, S_HS, S_TS, S_BU, S_TU, S_ALPHA_Y, S_ALPHA_Z
+};
+
+// Profile-table values (0-based) read here.
+enum { P_H = 0, P_B = 1, P_TW = 2, P_TF = 3, P_A = 4, P_WPL_Y = 16, P_WPL_Z = 21, P_R = 25 };
+
+bool Turned(const char* name) { return name && name[0] == '-'; }
+
+double Result(int row) { return DWQB_Exchange.DWQB_Section_Result[row]; }
+
+// Rolled I-section as equivalent plates that keep A, the shear area and both plastic moduli.
+bool Equivalent_Plates(const float* v, float* d) {
+  double h = v[P_H], b = v[P_B], t_w = v[P_TW], t_f = v[P_TF], A = v[P_A], W_y = v[P_WPL_Y], W_z = v[P_WPL_Z],
+         r = v[P_R];
+  if (!(A > 0 && W_y > 0 && W_z > 0 && r >= 0)) return false;
+  double A_v = A - 2 * b * t_f + (t_w + 2 * r) * t_f;
+  double W_v = W_y - b * t_f * (h - t_f) + (t_w + 2 * r) * t_f * (h - 1.5 * t_f) / 2;
+  if (!(A_v > 0 && A_v < A && W_v > 0 && W_v < W_y)) return false;
+  double h_s = 4 * W_v / A_v;
+  d[S_HS] = h_s, d[S_TS] = A_v / h_s;
+  d[S_BO] = d[S_BU] = 4 * W_z / (A - A_v);
+  d[S_TO] = d[S_TU] = (A - A_v) / (2 * d[S_BO]);
+  d[S_ZU] = (W_y - W_v) / (A - A_v), d[S_ZO] = -d[S_ZU];
+  return true;
+}
+
+// Plates of a rolled profile by the type of its name; 0 when the type has no TSV model.
+int Rolled_Plates(int type, const float* v, bool turned, int bits, float* d) {
+  double h = v[P_H], b = v[P_B], t_w = v[P_TW], t_f = v[P_TF];
+  bool bit0 = bits & 1;
+  switch (type) {
+    case 1:
+      if (turned && bit0) {
+        d[S_TU] = t_w, d[S_BU] = h - t_f, d[S_TS] = 2 * t_f, d[S_HS] = b;
+        return TSV_KIND_T;
+      }
+      if ((bits & 2) && Equivalent_Plates(v, d)) return TSV_KIND_I;
+      d[S_ZU] = (h - t_f) / 2, d[S_ZO] = -d[S_ZU], d[S_TO] = d[S_TU] = t_f, d[S_BO] = d[S_BU] = b;
+      d[S_TS] = t_w, d[S_HS] = h - t_f;
+      return TSV_KIND_I;
+    case 2:
+      if (turned && bit0) return 0;
+      d[S_ZO] = (t_f - h) / 2, d[S_ZS] = t_f / 2, d[S_TO] = t_f, d[S_BO] = b, d[S_TS] = t_w, d[S_HS] = h - t_f;
+      return TSV_KIND_T;
+    case 3:
+      if (bit0 && turned) {
+        d[S_ZU] = (b - t_w) / 2, d[S_TU] = t_w, d[S_BU] = h - 2 * t_f, d[S_TS] = 2 * t_f, d[S_HS] = b;
+        return TSV_KIND_T;
+      }
+      if (bit0) return 0;
+      d[S_ZU] = (h - t_f) / 2, d[S_ZO] = -d[S_ZU], d[S_YS] = (b - t_w) / 2, d[S_TO] = d[S_TU] = t_f;
+      d[S_BO] = d[S_BU] = b, d[S_TS] = t_w, d[S_HS] = h - 2 * t_f;
+      return TSV_KIND_I;
+    case 4:
+      if (!bit0) return 0;
+      if (turned) {
+        d[S_ZU] = (b - t_w) / 2, d[S_ZO] = -d[S_ZU], d[S_TO] = d[S_TU] = t_w, d[S_BO] = d[S_BU] = h;
+        d[S_TS] = 2 * t_f, d[S_HS] = b - 2 * t_w;
+      } else {
+        d[S_ZU] = (h - t_f) / 2, d[S_ZO] = -d[S_ZU], d[S_TO] = d[S_TU] = t_f, d[S_BO] = d[S_BU] = b;
+        d[S_TS] = 2 * t_w, d[S_HS] = h - 2 * t_f;
+      }
+      return TSV_KIND_I;
+    case 5:
+      if (bit0) return 0;
+      d[S_ZU] = (h - t_f) / 2, d[S_YS] = (b - t_w) / 2, d[S_ZS] = -t_f / 2, d[S_TU] = t_f, d[S_BU] = b;
+      d[S_TS] = t_w, d[S_HS] = h - t_f;
+      return TSV_KIND_T;
+    case 6:
+      if (bit0) return 0;
+      d[S_YO] = (b - t_w / 2) / 2, d[S_YU] = -d[S_YO], d[S_ZU] = (h - t_f) / 2, d[S_ZO] = -d[S_ZU];
+      d[S_TO] = d[S_TU] = t_f, d[S_BO] = d[S_BU] = (b + t_w) / 2, d[S_TS] = t_w, d[S_HS] = h - 2 * t_f;
+      return TSV_KIND_I;
+    case 7: d[S_HS] = h, d[S_TS] = t_w; return TSV_KIND_ROUND_HOLLOW;
+    case 11:
+      if (turned) d[S_TS] = h, d[S_HS] = b;
+      else d[S_TS] = b, d[S_HS] = h;
+      return TSV_KIND_RECTANGLE;
+    case 12: d[S_HS] = h, d[S_TS] = h / 2; return TSV_KIND_ROUND_BAR;
+    default: return 0;
+  }
+}
+
+// Box sections Q31 and Q23 (codes 8 and 9): the Pi-section doubles the lower flange width.
+void Box_Plates(const float* p, float* d, bool pi) {
+  d[S_ZU] = (p[7] - p[1]) / 2, d[S_ZO] = (p[5] - p[7]) / 2, d[S_ZS] = (p[5] - p[1]) / 2;
+  d[S_TU] = p[1], d[S_TO] = p[5], d[S_BU] = pi ? 2 * p[0] : p[0], d[S_BO] = p[4];
+  d[S_TS] = p[6], d[S_HS] = p[7] - p[1] - p[5];
+}
+
+// Plates of a parametric shape from its numbers p1..p8 (p[0]..p[7], cm).
+int Parametric_Plates(int code, const float* p, int bits, float* d) {
+  bool bit0 = bits & 1;
+  switch (code) {
+    case 1:
+      d[S_ZU] = (p[0] - p[3]) / 2, d[S_ZO] = -d[S_ZU], d[S_TO] = d[S_TU] = p[3], d[S_BO] = d[S_BU] = p[1];
+      d[S_TS] = p[2], d[S_HS] = p[0] - 2 * p[3];
+      return TSV_KIND_I;
+    case 2:
+      d[S_ZO] = (p[3] - p[0]) / 2, d[S_ZS] = p[3] / 2, d[S_TO] = p[3], d[S_BO] = p[1], d[S_TS] = p[2];
+      d[S_HS] = p[0] - p[3];
+      return TSV_KIND_T;
+    case 3:
+      d[S_ZU] = (p[0] - p[3]) / 2, d[S_ZO] = -d[S_ZU], d[S_YS] = (p[1] - p[2]) / 2, d[S_TO] = d[S_TU] = p[3];
+      d[S_BO] = d[S_BU] = p[1], d[S_TS] = p[2], d[S_HS] = p[0] - 2 * p[3];
+      return TSV_KIND_I;
+    case 4:
+      if (!bit0) return 0;
+      d[S_ZU] = (p[0] - p[3]) / 2, d[S_ZO] = -d[S_ZU], d[S_TO] = d[S_TU] = p[3], d[S_BO] = d[S_BU] = p[1];
+      d[S_TS] = 2 * p[2], d[S_HS] = p[0] - 2 * p[3];
+      return TSV_KIND_I;
+    case 5:
+      if (bit0) return 0;
+      d[S_ZU] = (p[0] - p[3]) / 2, d[S_YS] = (p[1] - p[2]) / 2, d[S_ZS] = -p[3] / 2, d[S_TU] = p[3];
+      d[S_BU] = p[1], d[S_TS] = p[2], d[S_HS] = p[0] - p[3];
+      return TSV_KIND_T;
+    case 6:
+      if (bit0) return 0;
+      d[S_YO] = (2 * p[1] - p[3]) / 4, d[S_YU] = -d[S_YO], d[S_ZU] = (p[0] - p[3]) / 2, d[S_ZO] = -d[S_ZU];
+      d[S_TO] = d[S_TU] = p[3], d[S_BO] = d[S_BU] = (2 * p[1] - p[3]) / 2, d[S_TS] = p[2];
+      d[S_HS] = p[0] - 2 * p[3];
+      return TSV_KIND_I;
+    case 7: d[S_HS] = p[0], d[S_TS] = p[2]; return TSV_KIND_ROUND_HOLLOW;
+    case 8: case 9:
+      if (!bit0) return 0;
+      Box_Plates(p, d, code == 9);
+      return TSV_KIND_I;
+    case 10:
+      if (!bit0) return 0;
+      d[S_ZU] = p[7] / 2 - p[3], d[S_ZO] = (p[5] - p[7]) / 2, d[S_ZS] = p[5] / 2, d[S_TU] = p[1], d[S_TO] = p[5];
+      d[S_BU] = p[4] - 2 * p[2] - p[6] / 2, d[S_BO] = p[4], d[S_TS] = p[6], d[S_HS] = p[7] - p[5];
+      return TSV_KIND_I;
+    case 11: d[S_TS] = p[1], d[S_HS] = p[0]; return TSV_KIND_RECTANGLE;
+    case 12: d[S_HS] = p[0], d[S_TS] = (p[0] - p[2]) / 2; return TSV_KIND_ROUND_BAR;
+    case 13:
+      d[S_ZU] = (p[0] - p[2]) / 2, d[S_ZO] = (p[1] - p[0]) / 2, d[S_ZS] = (p[1] - p[2]) / 2, d[S_TU] = p[2];
+      d[S_TO] = p[1], d[S_BO] = p[4], d[S_BU] = p[5], d[S_TS] = p[3], d[S_HS] = p[0] - p[1] - p[2];
+      return TSV_KIND_I;
+    case 14:
+      if (!bit0) return 0;
+      d[S_TU] = p[2], d[S_BU] = p[0] - 2 * p[3], d[S_TS] = 2 * p[3], d[S_HS] = p[1];
+      return TSV_KIND_T;
+    default: return 0;
+  }
+}
+
+// Shape factor about one axis: the elastic limit moment f_y·min|W| scaled up by the search.
+float Shape_Factor(int axis_z, const double* strength, Section_Code_Record* code, Section_Proof_Data_Record* data,
+                   const char* name) {
+  double W = axis_z ? std::min(std::fabs(Result(DWQB_W_V_UMAX)), std::fabs(Result(DWQB_W_V_UMIN)))
+                    : std::min(std::fabs(Result(DWQB_W_U_VMAX)), std::fabs(Result(DWQB_W_U_VMIN)));
+  double forces[8] = {};
+  forces[axis_z ? 5 : 4] = strength[1] * W;
+  TSV_Result_Record r;
+  if (Calc_TSV_Proof(forces, strength, code, data, name, &r) && (r.Status & TSV_PARTIAL) && r.U > 0)
+    return static_cast<float>(1 / r.U);
+  return 0.0f;
+}
+
+int Shape_Of_Code(const Section_Code_Record* code, const char* name) {
+  return code->Profile_Number > 0 ? Get_Profile_Type_Of_Name(name + 4) : code->Shape_Code;
+}
+
+}  // namespace
+
+int Calc_TSV(int flag_value, Section_Code_Record* code, Section_Proof_Data_Record* data, char* name, int bits) {
+  float* d = Get_TSV_Data(code, data);
+  Set_TSV_Options(code, data, 0);
+  std::fill(d, d + 16, 0.0f);
+  if (code->Shape_Code == 99) return 2;
+  int kind;
+  if (code->Profile_Number > 0) {
+    const char* profile = name + 4;
+    float v[35] = {};
+    char tag[8] = {};
+    int type = Get_Profile_Type_Of_Name(profile);
+    if (Get_Profile_Values(profile, v, tag) != code->Profile_Number) return 2;
+    kind = Rolled_Plates(type, v, Turned(name), bits, d);
+  } else {
+    kind = Parametric_Plates(code->Shape_Code, data->Shape_Numbers, bits, d);
+  }
+  if (!kind) {
+    std::fill(d, d + 16, 0.0f);
+    return 2;
+  }
+  d[S_Y0] = d[S_YS], d[S_Z0] = d[S_ZS];
+  Set_TSV_Options(code, data, kind | ((flag_value << 4) & 0xFFFFF0) | PROOF_SLOT_VALID);
+  if (Build_Proof_Section_Model(code->Profile_Number, code->Shape_Code, name, data->Shape_Numbers, 1, nullptr,
+                                nullptr) > 0)
+    return 3;
+  int grade_id = Make_Section_Grade_Id(nullptr, code->Grade_Id & 0xFFFF);
+  double f_y = 0.1 * Get_Steel_Grade_Fy(grade_id, 10 * Result(DWQB_T_MAX));
+  double strength[2] = {f_y, f_y};
+  d[S_ALPHA_Y] = Shape_Factor(0, strength, code, data, name);
+  d[S_ALPHA_Z] = Shape_Factor(1, strength, code, data, name);
+  return 3;
+}
+
+int Calc_TSV_Proof(const double* forces, const double* strength, Section_Code_Record* code,
+                   Section_Proof_Data_Record* data, const char*, TSV_Result_Record* result) {
+  int word = Get_TSV_Options(code, data);
+  const float* d = Get_TSV_Data(code, data);
+  TSV_Input_Record in{};
+  in.Flags = (word >> 4) & 0xFFFFF;
+  in.Kind = word & 0xF;
+  in.Alpha = Result(DWQB_ALPHA);
+  in.Y_S = Result(DWQB_Y_S), in.Z_S = Result(DWQB_Z_S);
+  in.Y_M = Result(DWQB_Y_M), in.Z_M = Result(DWQB_Z_M);
+  in.Y_0 = d[S_Y0], in.Z_0 = d[S_Z0];
+  in.Y_o = d[S_YO], in.Z_o = d[S_ZO], in.B_o = d[S_BO], in.T_o = d[S_TO];
+  in.Y_u = d[S_YU], in.Z_u = d[S_ZU], in.B_u = d[S_BU], in.T_u = d[S_TU];
+  in.Y_s = d[S_YS], in.Z_s = d[S_ZS], in.H_s = d[S_HS], in.T_s = d[S_TS];
+  return Solve_TSV(forces, strength, &in, result);
+}
+
+int Check_TSV(int flag_value, Section_Code_Record* code, Section_Proof_Data_Record* data, char* name) {
+  return Check_TSV_With_Options(flag_value, code, data, name, 0);
+}
+
+int Check_TSV_With_Options(int flag_value, Section_Code_Record* code, Section_Proof_Data_Record* data, char* name,
+                           int bits) {
+  if (!code || !data || !name) return 2;
+  return Calc_TSV(flag_value, code, data, name, bits);
+}
+
+int Is_TSV_Applicable(const Section_Code_Record* code, const Section_Proof_Data_Record* data, const char* name,
+                      int bits) {
+  if (!code || !data || !name || code->Shape_Code == 99) return 0;
+  int bit0 = bits & 1;
+  bool turned = Turned(name);
+  if (code->Profile_Number > 0) {
+    switch (Get_Profile_Type_Of_Name(name + 4)) {
+      case 1: case 7: case 11: case 12: return 1;
+      case 2: return !(bit0 && turned);
+      case 3: return !(bit0 && !turned);
+      case 4: return bit0;
+      case 5: case 6: return !bit0;
+      default: return 0;
+    }
+  }
+  switch (code->Shape_Code) {
+    case 1: case 3: case 6: case 7: case 11: case 12: case 13: return 1;
+    case 4: case 8: case 9: case 10: case 14: return bit0;
+    case 2: case 5: return !bit0;
+    default: return 0;
+  }
+}
+
+int Is_TSV_Applicable_Default(const Section_Code_Record* code, const Section_Proof_Data_Record* data,
+                              const char* name) {
+  return Is_TSV_Applicable(code, data, name, 0);
+}
+
+int Get_Int_Or_Default(int index, const int* values, int count) {
+  return (values && index >= 0 && index < count) ? values[index] : 5;
+}
+
+int Is_TSVEX_Applicable(const Section_Code_Record* code, const Section_Proof_Data_Record* data, const char* name) {
+  if (!DWQB_Enabled || !code || !data || !name) return 0;
+  if (code->Shape_Code == 99) return 1;
+  int shape = Shape_Of_Code(code, name);
+  return (shape == 11 || shape == 12) ? 0 : 1;
+}
+
+int Init_TSVEX_Slot(const int* source, Section_Code_Record* code, Section_Proof_Data_Record* data, const char* name) {
+  if (!DWQB_Enabled || !code || !data || !name) return 2;
+  float* d = Get_TSVEX_Data(code, data);
+  d[0] = d[1] = 0.0f;
+  if (code->Shape_Code != 99) {
+    int shape = Shape_Of_Code(code, name);
+    if (shape == 11 || shape == 12) return 2;
+  }
+  d[0] = d[1] = 1.0f;
+  Set_TSVEX_Options(code, data, ((source ? *source : 0) & 0xFFFFF) | PROOF_SLOT_VALID);
+  return 5;
+}

@@ -1,0 +1,21 @@
+// Drivers of the partial-internal-forces method for a member section: the TSV plates of a
+// section written into the method slot of its proof data, the plastic shape factors, the run
+// for one set of forces, and the preparation of the extended method's slot.
+#pragma once
+
+#include "sectioncheck/proof_data.h"
+#include "thinwall/pif.h"
+
+int Calc_TSV(int flag_value, Section_Code_Record* code, Section_Proof_Data_Record* data, char* name, int option_bits);
+int Calc_TSV_Proof(const double* forces, const double* strength, Section_Code_Record* code,
+                   Section_Proof_Data_Record* data, const char* name, TSV_Result_Record* result);
+int Check_TSV(int flag_value, Section_Code_Record* code, Section_Proof_Data_Record* data, char* name);
+int Check_TSV_With_Options(int flag_value, Section_Code_Record* code, Section_Proof_Data_Record* data, char* name,
+                           int option_bits);
+int Is_TSV_Applicable(const Section_Code_Record* code, const Section_Proof_Data_Record* data, const char* name,
+                      int option_bits);
+int Is_TSV_Applicable_Default(const Section_Code_Record* code, const Section_Proof_Data_Record* data,
+                              const char* name);
+int Get_Int_Or_Default(int index, const int* values, int count);
+int Is_TSVEX_Applicable(const Section_Code_Record* code, const Section_Proof_Data_Record* data, const char* name);
+int Init_TSVEX_Slot(const int* source, Section_Code_Record* code, Section_Proof_Data_Record* data, const char* name);
