@@ -26,6 +26,8 @@ function(project_tests name)
   endif()
   add_executable(test_${name} ${sources})
   target_link_libraries(test_${name} PRIVATE ${name} ${PT_DEPS} GTest::gtest GTest::gtest_main)
+  # Shared test support lives in tests/support: #include "support/oli_capture.h".
+  target_include_directories(test_${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_compile_definitions(test_${name} PRIVATE
     TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
     PROJECT_DATA_DIR="${CMAKE_SOURCE_DIR}/data")

@@ -1,7 +1,6 @@
 // EN 1990 block of a national-annex set: built-in load and combination
 // factors, the "#EC0" section body (data versions up to 5), compare and copy.
 #include "annex/nad_ec0.h"
-#include <cmath>
 #include <cstddef>
 #include <cstring>
 #include "annex/nad_io.h"
@@ -184,9 +183,7 @@ int Equal_NAD_EC0(const NAD_EC0_Record* a, const NAD_EC0_Record* b)
     const double* x = &a->bldg_gamma[0][0][0];
     const double* y = &b->bldg_gamma[0][0][0];
     const size_t n = (sizeof(NAD_EC0_Record) - offsetof(NAD_EC0_Record, bldg_gamma)) / sizeof(double);
-    for (size_t i = 0; i < n; i++)
-        if (std::fabs(x[i] - y[i]) > 0.0001) return 1;
-    return 0;
+    return NAD_Values_Differ(x, y, n);
 }
 
 void Copy_NAD_EC0(NAD_EC0_Record* dest, const NAD_EC0_Record* src)

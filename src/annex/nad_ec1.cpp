@@ -2,7 +2,6 @@
 // values per set from ZUZO-Tabs.val (standard sets) or ZUZO-NADs.def (user
 // sets), the option's choice of table set, comparison, copy and writer.
 #include "annex/nad_ec1.h"
-#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -257,8 +256,7 @@ int Equal_NAD_EC1(const NAD_EC1_Record* a, const NAD_EC1_Record* b)
         if (x->has_values != y->has_values) return 1;
         if (!x->has_values) continue;
         if (x->columns != y->columns || x->rows != y->rows) return 1;
-        for (int i = 0; i < x->columns * x->rows; i++)
-            if (std::fabs(x->values[i] - y->values[i]) > 0.0001) return 1;
+        if (NAD_Values_Differ(x->values, y->values, (size_t)(x->columns * x->rows))) return 1;
     }
     if (memcmp(a->table_choice, b->table_choice, sizeof a->table_choice) != 0) return 1;
     return a->data_a != b->data_a || a->data_b != b->data_b;

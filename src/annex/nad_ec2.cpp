@@ -2,7 +2,6 @@
 // body (written as data version 18, read from every version 0 to 18), the
 // switch check, comparison, copy and the initialisers for concrete sets.
 #include "annex/nad_ec2.h"
-#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
@@ -244,20 +243,6 @@ int Write_NAD_EC2(FILE* f, const NAD_EC2_Record* b)
 
 namespace {
 
-int Read_Ints(FILE* f, std::initializer_list<int*> fields)
-{
-    for (int* field : fields)
-        if (!Read_NAD_Int(f, field)) return 0;
-    return 1;
-}
-
-int Read_Doubles(FILE* f, std::initializer_list<double*> fields)
-{
-    for (double* field : fields)
-        if (!Read_NAD_Double(f, field)) return 0;
-    return 1;
-}
-
 // Version 12 holds placeholders that need not be numbers: skipped as words.
 int Skip_Words(FILE* f, int n)
 {
@@ -271,10 +256,10 @@ int Skip_Words(FILE* f, int n)
 // extra_value_b is kept as a word: version 12 holds a non-number there.
 int Read_EC2_Common(FILE* f, NAD_EC2_Record* b, char* word, int word_size)
 {
-    if (!Read_Ints(f, {&b->sw_k2_redist, &b->sw_k4_redist, &b->sw_as_min_beam, &b->sw_v_min,
+    if (!Read_NAD_Ints(f, {&b->sw_k2_redist, &b->sw_k4_redist, &b->sw_as_min_beam, &b->sw_v_min,
                        &b->sw_nu, &b->sw_v_l_min, &b->sw_nu_l, &b->sw_nu_1, &b->sw_rho_w_min}))
         return 0;
-    if (!Read_Doubles(f, {&b->delta_c_dev, &b->delta_c_dur_st, &b->delta_c_dur_add, &b->gamma_F_fat,
+    if (!Read_NAD_Doubles(f, {&b->delta_c_dev, &b->delta_c_dur_st, &b->delta_c_dur_add, &b->gamma_F_fat,
                           &b->alpha_ct, &b->as_min_beam_coef, &b->rho_w_min_coef, &b->cot_theta_fz,
                           &b->cot_theta_fd, &b->k1_redist, &b->k2_redist, &b->k3_redist,
                           &b->k4_redist, &b->k5_redist, &b->k6_redist, &b->nu_T, &b->C_Rd_c,
@@ -284,11 +269,11 @@ int Read_EC2_Common(FILE* f, NAD_EC2_Record* b, char* word, int word_size)
     char format[16];
     snprintf(format, sizeof format, "%%%ds", word_size - 1);
     if (fscanf(f, format, word) != 1) return 0;
-    if (!Read_Doubles(f, {&b->nu_1, &b->alpha_cw, &b->k_flange_joint, &b->k1_fatigue, &b->k3_crack,
+    if (!Read_NAD_Doubles(f, {&b->nu_1, &b->alpha_cw, &b->k_flange_joint, &b->k1_fatigue, &b->k3_crack,
                           &b->k4_crack}))
         return 0;
     for (int i = 0; i < 4; i++)
-        if (!Read_Doubles(f, {&b->joint_c[i], &b->joint_mu[i]})) return 0;
+        if (!Read_NAD_Doubles(f, {&b->joint_c[i], &b->joint_mu[i]})) return 0;
     return Read_NAD_Doubles(f, b->c_min_dur, 12) && Read_NAD_Doubles(f, b->delta_c_dur_gamma, 12);
 }
 
@@ -315,7 +300,7 @@ int Read_EC2_Up_To_6(FILE* f, NAD_EC2_Record* b, int K, const char* word)
                    Read_NAD_Int(f, &b->steel_class_fire)))
         return 0;
     if (K > 3 && !Read_NAD_Doubles(f, b->K_span, 5)) return 0;
-    if (K > 4 && !Read_Doubles(f, {&b->alpha_cc, &b->alpha_cc_pl, &b->alpha_ct_pl})) return 0;
+    if (K > 4 && !Read_NAD_Doubles(f, {&b->alpha_cc, &b->alpha_cc_pl, &b->alpha_ct_pl})) return 0;
     if (K > 5 && !Read_NAD_Double(f, &b->k_p)) return 0;
     if (K <= 6) {
         // up to version 6 v_min was stored without the factor 1.5 = gamma_c
@@ -329,14 +314,14 @@ int Read_EC2_Up_To_6(FILE* f, NAD_EC2_Record* b, int K, const char* word)
 int Read_EC2_7_To_12(FILE* f, NAD_EC2_Record* b, int K)
 {
     if (K > 6) {
-        if (!Read_Doubles(f, {&b->beta_1, &b->nu_l_T, &b->k1_bar_spacing, &b->beta_2})) return 0;
-        if (K == 12 ? !Skip_Words(f, 2) : !Read_Doubles(f, {&b->gamma_c_sls, &b->gamma_s_sls}))
+        if (!Read_NAD_Doubles(f, {&b->beta_1, &b->nu_l_T, &b->k1_bar_spacing, &b->beta_2})) return 0;
+        if (K == 12 ? !Skip_Words(f, 2) : !Read_NAD_Doubles(f, {&b->gamma_c_sls, &b->gamma_s_sls}))
             return 0;
-        if (!Read_Doubles(f, {&b->as_min_column_lower, &b->as_min_beam_lower})) return 0;
+        if (!Read_NAD_Doubles(f, {&b->as_min_column_lower, &b->as_min_beam_lower})) return 0;
         for (int i = 0; i < 4; i++)
-            if (!Read_Doubles(f, {&b->gamma_c[i], &b->gamma_s[i]})) return 0;
-        if (!Read_Ints(f, {&b->extra_switch, &b->option})) return 0;
-        if (!Read_NAD_Doubles(f, b->joint_nu, 4) || !Read_Doubles(f, {&b->alpha_lcc, &b->alpha_lct}))
+            if (!Read_NAD_Doubles(f, {&b->gamma_c[i], &b->gamma_s[i]})) return 0;
+        if (!Read_NAD_Ints(f, {&b->extra_switch, &b->option})) return 0;
+        if (!Read_NAD_Doubles(f, b->joint_nu, 4) || !Read_NAD_Doubles(f, {&b->alpha_lcc, &b->alpha_lct}))
             return 0;
     }
     if (K > 7 && !(Read_NAD_Int(f, &b->hsc_class) && Read_NAD_Double(f, &b->k_hsc_section))) return 0;
@@ -393,16 +378,16 @@ void Preset_EC2_Bridge_Factors(NAD_EC2_Record* b)
 int Read_EC2_From_15(FILE* f, NAD_EC2_Record* b, int K)
 {
     if (K >= 15) {
-        if (!Read_Doubles(f, {&b->alpha_cc_bridge, &b->alpha_ct_bridge, &b->C_Rd_c_bridge,
+        if (!Read_NAD_Doubles(f, {&b->alpha_cc_bridge, &b->alpha_ct_bridge, &b->C_Rd_c_bridge,
                               &b->v_min_coef_bridge, &b->k1_shear_bridge, &b->cot_theta_min_bridge,
                               &b->cot_theta_max_bridge, &b->alpha_cw_bridge, &b->nu_1_bridge,
                               &b->k1_fatigue_bridge, &b->as_min_column_coef_bridge,
                               &b->as_min_column_lower_bridge}))
             return 0;
-        if (!Read_Ints(f, {&b->sw_as_min_column_bridge, &b->sw_v_min_bridge, &b->sw_nu_1_bridge}))
+        if (!Read_NAD_Ints(f, {&b->sw_as_min_column_bridge, &b->sw_v_min_bridge, &b->sw_nu_1_bridge}))
             return 0;
     }
-    if (K >= 16 && !Read_Doubles(f, {&b->k1_stress, &b->k2_stress, &b->k3_stress, &b->k4_stress,
+    if (K >= 16 && !Read_NAD_Doubles(f, {&b->k1_stress, &b->k2_stress, &b->k3_stress, &b->k4_stress,
                                      &b->k5_stress}))
         return 0;
     if (K <= 14 && b->option) Preset_EC2_Bridge_By_Option(b);
@@ -410,8 +395,8 @@ int Read_EC2_From_15(FILE* f, NAD_EC2_Record* b, int K)
     if (K <= 16) Preset_EC2_Bridge_Factors(b);
     if (K >= 17) {
         for (int i = 0; i < 4; i++)
-            if (!Read_Doubles(f, {&b->gamma_c_bridge[i], &b->gamma_s_bridge[i]})) return 0;
-        if (!Read_Doubles(f, {&b->P_sup_immediate, &b->P_inf_immediate, &b->P_sup_post,
+            if (!Read_NAD_Doubles(f, {&b->gamma_c_bridge[i], &b->gamma_s_bridge[i]})) return 0;
+        if (!Read_NAD_Doubles(f, {&b->P_sup_immediate, &b->P_inf_immediate, &b->P_sup_post,
                               &b->P_inf_post}))
             return 0;
     }
@@ -526,9 +511,7 @@ int Equal_NAD_EC2(const NAD_EC2_Record* a, const NAD_EC2_Record* b)
     if (a->version < 1 || b->version < 1) return 0;
     if (EC2_Compared_Ints(a) != EC2_Compared_Ints(b)) return 1;
     std::vector<double> x = EC2_Compared_Doubles(a), y = EC2_Compared_Doubles(b);
-    for (size_t i = 0; i < x.size(); i++)
-        if (std::fabs(x[i] - y[i]) > 0.0001) return 1;
-    return 0;
+    return NAD_Values_Differ(x.data(), y.data(), x.size());
 }
 
 void Copy_NAD_EC2(NAD_EC2_Record* dest, const NAD_EC2_Record* src)

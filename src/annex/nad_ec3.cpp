@@ -1,17 +1,8 @@
 // EN 1993 block of a national-annex set: defaults, "#EC3" section body with
 // its version history (sub-block versions 0 to 4), comparison and copy.
 #include "annex/nad_ec3.h"
-#include <cmath>
 #include "annex/nad_io.h"
 #include "annex/nad_set.h"
-
-namespace {
-
-const double NAD_EQUAL_TOL = 0.0001;  // national-annex blocks compare within this
-
-bool Differs(double a, double b) { return std::fabs(a - b) > NAD_EQUAL_TOL; }
-
-}  // namespace
 
 void Init_NAD_EC3_1(NAD_EC3_1_Record* sub)
 {
@@ -119,6 +110,17 @@ int Write_NAD_EC3(FILE* file, const NAD_EC3_Record* block)
     return Write_NAD_EC3_8(file, &block->ec3_8);
 }
 
+namespace {
+
+// The six joint factors that every version of the EC3-8 sub-block begins with.
+int Read_EC3_8_First_Six(FILE* file, NAD_EC3_8_Record* s)
+{
+    return Read_NAD_Doubles(file, {&s->gamma_M3, &s->gamma_M4, &s->gamma_M5, &s->gamma_M6_ser,
+                                   &s->gamma_M7, &s->gamma_M3_ser});
+}
+
+}  // namespace
+
 // Version 0 holds gamma_M0..M2, 1 adds the accidental factors, 2 the f switch,
 // 3 gamma_M,fi, 4 the lateral-torsional buckling parameters.
 int Read_NAD_EC3_1(FILE* file, NAD_EC3_1_Record* s)
@@ -126,13 +128,9 @@ int Read_NAD_EC3_1(FILE* file, NAD_EC3_1_Record* s)
     Init_NAD_EC3_1(s);
     s->version = 0;
     if (!Read_NAD_Int(file, &s->version)) return 1;
-    if (!Read_NAD_Double(file, &s->gamma_M0) || !Read_NAD_Double(file, &s->gamma_M1) ||
-        !Read_NAD_Double(file, &s->gamma_M2))
-        return 1;
+    if (!Read_NAD_Doubles(file, {&s->gamma_M0, &s->gamma_M1, &s->gamma_M2})) return 1;
     if (s->version == 0) return 0;
-    if (!Read_NAD_Double(file, &s->gamma_M0_acc) || !Read_NAD_Double(file, &s->gamma_M1_acc) ||
-        !Read_NAD_Double(file, &s->gamma_M2_acc))
-        return 1;
+    if (!Read_NAD_Doubles(file, {&s->gamma_M0_acc, &s->gamma_M1_acc, &s->gamma_M2_acc})) return 1;
     if (s->version == 1) return 0;
     if (!Read_NAD_Int(file, &s->apply_f_ltb)) return 1;
     if (s->version == 2) return 0;
@@ -150,17 +148,11 @@ int Read_NAD_EC3_8(FILE* file, NAD_EC3_8_Record* s)
     s->version = 0;
     int version = 0;
     if (!Read_NAD_Int(file, &version)) return 1;
-    double* first_six[6] = {&s->gamma_M3, &s->gamma_M4, &s->gamma_M5,
-                            &s->gamma_M6_ser, &s->gamma_M7, &s->gamma_M3_ser};
-    for (double* value : first_six)
-        if (!Read_NAD_Double(file, value)) return 1;
+    if (!Read_EC3_8_First_Six(file, s)) return 1;
     if (version >= 2 && fscanf(file, "%d%lf", &s->shear_lag_note, &s->eta) != 2) return 1;
-    if (version >= 3) {
-        double* fatigue[4] = {&s->gamma_Mf_dt_low, &s->gamma_Mf_sl_low, &s->gamma_Mf_dt_high,
-                              &s->gamma_Mf_sl_high};
-        for (double* value : fatigue)
-            if (!Read_NAD_Double(file, value)) return 1;
-    }
+    if (version >= 3 && !Read_NAD_Doubles(file, {&s->gamma_Mf_dt_low, &s->gamma_Mf_sl_low,
+                                                 &s->gamma_Mf_dt_high, &s->gamma_Mf_sl_high}))
+        return 1;
     if (version >= 4 && !Read_NAD_Double(file, &s->gamma_M_ser)) return 1;
     s->version = version;
     return 0;
@@ -173,11 +165,7 @@ void Read_NAD_EC3_Oldest(FILE* file, NAD_EC3_Record* block)
 {
     if (!Read_NAD_Int(file, &block->option)) return;
     if (Read_NAD_EC3_1(file, &block->ec3_1)) return;
-    NAD_EC3_8_Record* s = &block->ec3_8;
-    double* first_six[6] = {&s->gamma_M3, &s->gamma_M4, &s->gamma_M5,
-                            &s->gamma_M6_ser, &s->gamma_M7, &s->gamma_M3_ser};
-    for (double* value : first_six)
-        if (!Read_NAD_Double(file, value)) return;
+    Read_EC3_8_First_Six(file, &block->ec3_8);
 }
 
 }  // namespace
@@ -215,8 +203,7 @@ int Compare_NAD_EC3_1(const NAD_EC3_1_Record* a, const NAD_EC3_1_Record* b)
     const double db[] = {b->gamma_M0, b->gamma_M0_acc, b->gamma_M1, b->gamma_M1_acc, b->gamma_M2,
                          b->gamma_M2_acc, b->gamma_M_fi, b->lambda_LT0, b->beta_LT, b->f_value,
                          b->kc_value};
-    for (unsigned i = 0; i < sizeof da / sizeof da[0]; i++)
-        if (Differs(da[i], db[i])) return 1;
+    if (NAD_Values_Differ(da, db, sizeof da / sizeof da[0])) return 1;
     return a->apply_f_ltb != b->apply_f_ltb || a->f_given != b->f_given ||
            a->kc_from_table != b->kc_from_table;
 }
@@ -231,8 +218,7 @@ int Compare_NAD_EC3_8(const NAD_EC3_8_Record* a, const NAD_EC3_8_Record* b)
     const double db[] = {b->gamma_M3, b->gamma_M4, b->gamma_M5, b->gamma_M6_ser, b->gamma_M7,
                          b->gamma_M3_ser, b->eta, b->gamma_Mf_dt_low, b->gamma_Mf_sl_low,
                          b->gamma_Mf_dt_high, b->gamma_Mf_sl_high, b->gamma_M_ser};
-    for (unsigned i = 0; i < sizeof da / sizeof da[0]; i++)
-        if (Differs(da[i], db[i])) return 1;
+    if (NAD_Values_Differ(da, db, sizeof da / sizeof da[0])) return 1;
     return a->shear_lag_note != b->shear_lag_note;
 }
 

@@ -1,7 +1,6 @@
 // EN 1995 block of a national-annex set: defaults and "#EC5" section body
 // (version 17) with the reader of every older version.
 #include "annex/nad_ec5.h"
-#include <initializer_list>
 #include "annex/nad_io.h"
 #include "annex/nad_set.h"
 
@@ -75,31 +74,17 @@ int Write_NAD_EC5(FILE* f, const NAD_EC5_Record* b)
 
 namespace {
 
-int Read_Ints(FILE* f, std::initializer_list<int*> fields)
-{
-    for (int* field : fields)
-        if (!Read_NAD_Int(f, field)) return 0;
-    return 1;
-}
-
-int Read_Doubles(FILE* f, std::initializer_list<double*> fields)
-{
-    for (double* field : fields)
-        if (!Read_NAD_Double(f, field)) return 0;
-    return 1;
-}
-
 // Versions 3 to 6: material factors and the annex switches of that time.
 int Read_EC5_Up_To_6(FILE* f, NAD_EC5_Record* b, int v)
 {
     double skip = 0;
     double* m = b->gamma_M_material;
-    if (!Read_Doubles(f, {&skip, &skip, &m[0], &m[1], &m[2], &m[3]})) return 0;
-    if (!Read_Doubles(f, {&m[4], &m[5], &m[6], &m[7], &skip})) return 0;
-    if (!Read_Doubles(f, {&m[8], &m[9]}) || !Read_NAD_Int(f, &b->na4_applies)) return 0;
+    if (!Read_NAD_Doubles(f, {&skip, &skip, &m[0], &m[1], &m[2], &m[3]})) return 0;
+    if (!Read_NAD_Doubles(f, {&m[4], &m[5], &m[6], &m[7], &skip})) return 0;
+    if (!Read_NAD_Doubles(f, {&m[8], &m[9]}) || !Read_NAD_Int(f, &b->na4_applies)) return 0;
     if (v >= 4 && !Read_NAD_Int(f, &b->na15_applies)) return 0;
     if (v >= 5 && !Read_NAD_Int(f, &b->threaded_rods_na)) return 0;
-    if (v >= 6 && !Read_Ints(f, {&b->ltb_na, &b->simplified_fastener_na})) return 0;
+    if (v >= 6 && !Read_NAD_Ints(f, {&b->ltb_na, &b->simplified_fastener_na})) return 0;
     return 1;
 }
 
@@ -107,7 +92,7 @@ int Read_EC5_Up_To_6(FILE* f, NAD_EC5_Record* b, int v)
 int Read_EC5_Tables(FILE* f, NAD_EC5_Record* b)
 {
     if (!Read_NAD_Int(f, &b->kmod_na1_b)) return 0;
-    if (!Read_Doubles(f, {&b->gamma_M_solid, &b->gamma_M_glulam, &b->gamma_M_acc})) return 0;
+    if (!Read_NAD_Doubles(f, {&b->gamma_M_solid, &b->gamma_M_glulam, &b->gamma_M_acc})) return 0;
     for (int k = 0; k < 3; k++)
         for (int i = 0; i < 5; i++)
             if (!Read_NAD_Double(f, &b->k_mod[i][k])) return 0;
@@ -120,7 +105,7 @@ int Read_EC5_Tables(FILE* f, NAD_EC5_Record* b)
 
 int Read_EC5_From_8(FILE* f, NAD_EC5_Record* b, int v)
 {
-    if (v >= 8 && !(Read_NAD_Int(f, &b->k_cr_mode) && Read_Doubles(f, {&b->k_cr_solid, &b->k_cr_other})))
+    if (v >= 8 && !(Read_NAD_Int(f, &b->k_cr_mode) && Read_NAD_Doubles(f, {&b->k_cr_solid, &b->k_cr_other})))
         return 0;
     if (v >= 9 && !Read_NAD_Int(f, &b->w_net_fin_comb)) return 0;
     if (v >= 10 && !(Read_NAD_Int(f, &b->flag_21) && Read_NAD_Double(f, &b->gamma_M_fire))) return 0;
@@ -128,7 +113,7 @@ int Read_EC5_From_8(FILE* f, NAD_EC5_Record* b, int v)
     if (v >= 12 && !Read_NAD_Int(f, &b->na20_applies)) return 0;
     if (v >= 13 && !Read_NAD_Int(f, &b->na816_applies)) return 0;
     if (v >= 14 && !Read_NAD_Int(f, &b->na7_applies)) return 0;
-    if (v >= 15 && !Read_Doubles(f, {&b->k_shape_slope, &b->k_shape_max})) return 0;
+    if (v >= 15 && !Read_NAD_Doubles(f, {&b->k_shape_slope, &b->k_shape_max})) return 0;
     if (v >= 16 && !Read_NAD_Double(f, &b->nci_factor)) return 0;
     if (v >= 17 && !Read_NAD_Double(f, &b->gamma_M_clt)) return 0;
     return 1;
@@ -157,7 +142,7 @@ int Read_EC5_Body(FILE* f, NAD_EC5_Record* b)
     int skip_int = 0;
     double skip = 0;
     if (!Read_NAD_Int(f, &b->na1_applies) || !Read_NAD_Int(f, &skip_int) ||
-        !Read_Doubles(f, {&skip, &skip, &skip}))
+        !Read_NAD_Doubles(f, {&skip, &skip, &skip}))
         return 0;
     if (v >= 2 && !Read_NAD_Int(f, &b->na11_applies)) return 0;
     if (v >= 3 && !Read_EC5_Up_To_6(f, b, v)) return 0;

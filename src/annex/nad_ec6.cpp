@@ -46,10 +46,9 @@ int Read_NAD_EC6(FILE* file, NAD_EC6_Record* b)
     int version = 0;
     if (!Read_NAD_Int(file, &version) || !Read_NAD_Int(file, &b->option)) return 1;
     if (version <= 0) return 0;
-    double* factors[4] = {&b->gamma_M_persistent, &b->gamma_M_accidental, &b->gamma_M_seismic,
-                          &b->gamma_M_ser};
-    for (double* value : factors)
-        if (!Read_NAD_Double(file, value)) return 1;
+    if (!Read_NAD_Doubles(file, {&b->gamma_M_persistent, &b->gamma_M_accidental,
+                                 &b->gamma_M_seismic, &b->gamma_M_ser}))
+        return 1;
     return 0;
 }
 

@@ -1,7 +1,6 @@
 // EN 1999 block of a national-annex set: defaults and "#EC9" section body
 // (version 4; versions 1 to 3 had one factor for gamma_M0 and gamma_M1).
 #include "annex/nad_ec9.h"
-#include <cmath>
 #include "annex/nad_io.h"
 
 void Init_NAD_EC9(NAD_EC9_Record* b)
@@ -52,17 +51,13 @@ int Read_EC9_Factors(FILE* file, NAD_EC9_Record* b, int version)
         // one factor for cross-sections and instability
         if (!Read_NAD_Double(file, &b->gamma_M0) || !Read_NAD_Double(file, &b->gamma_M2)) return 1;
         b->gamma_M1 = b->gamma_M0;
-    } else if (!Read_NAD_Double(file, &b->gamma_M0) || !Read_NAD_Double(file, &b->gamma_M1) ||
-               !Read_NAD_Double(file, &b->gamma_M2)) {
+    } else if (!Read_NAD_Doubles(file, {&b->gamma_M0, &b->gamma_M1, &b->gamma_M2})) {
         return 1;
     }
     if (!Read_NAD_Double(file, &b->gamma_Mp)) return 1;
-    if (version >= 2) {
-        double* joints[5] = {&b->gamma_Mw, &b->gamma_Ms_ser, &b->gamma_Ms_ult, &b->gamma_Ma,
-                             &b->gamma_Mp_ser};
-        for (double* value : joints)
-            if (!Read_NAD_Double(file, value)) return 1;
-    }
+    if (version >= 2 && !Read_NAD_Doubles(file, {&b->gamma_Mw, &b->gamma_Ms_ser, &b->gamma_Ms_ult,
+                                                  &b->gamma_Ma, &b->gamma_Mp_ser}))
+        return 1;
     if (version >= 3 && !Read_NAD_Double(file, &b->c_constant)) return 1;
     return 0;
 }
@@ -87,9 +82,7 @@ int Equal_NAD_EC9(const NAD_EC9_Record* a, const NAD_EC9_Record* b)
     const double fb[] = {b->gamma_M0, b->gamma_M1, b->gamma_M2, b->gamma_Mp, b->gamma_Mw,
                          b->gamma_Ms_ser, b->gamma_Ms_ult, b->gamma_Ma, b->gamma_Mp_ser,
                          b->c_constant};
-    for (unsigned i = 0; i < sizeof fa / sizeof fa[0]; i++)
-        if (std::fabs(fa[i] - fb[i]) > 0.0001) return 0;
-    return 1;
+    return !NAD_Values_Differ(fa, fb, sizeof fa / sizeof fa[0]);
 }
 
 void Copy_NAD_EC9(NAD_EC9_Record* dest, const NAD_EC9_Record* src)

@@ -1,6 +1,7 @@
 // Small text-file helpers of the national-annex module: writing through the
 // program's stdio table, trace lines, and token readers of set-file bodies.
 #include "annex/nad_io.h"
+#include <cmath>
 #include <cstdarg>
 #include <cstring>
 #include <string>
@@ -52,6 +53,27 @@ int Read_NAD_Doubles(FILE* file, double* values, int n)
     for (int i = 0; i < n; i++)
         if (!Read_NAD_Double(file, &values[i])) return 0;
     return 1;
+}
+
+int Read_NAD_Ints(FILE* file, std::initializer_list<int*> fields)
+{
+    for (int* field : fields)
+        if (!Read_NAD_Int(file, field)) return 0;
+    return 1;
+}
+
+int Read_NAD_Doubles(FILE* file, std::initializer_list<double*> fields)
+{
+    for (double* field : fields)
+        if (!Read_NAD_Double(file, field)) return 0;
+    return 1;
+}
+
+int NAD_Values_Differ(const double* x, const double* y, size_t n)
+{
+    for (size_t i = 0; i < n; i++)
+        if (std::fabs(x[i] - y[i]) > NAD_EQUAL_TOL) return 1;
+    return 0;
 }
 
 void Copy_NAD_Text(char* field, int size, const char* text)

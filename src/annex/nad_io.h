@@ -1,7 +1,12 @@
 // Small text-file helpers of the national-annex module: writing through the
 // program's stdio table, trace lines, and token readers of set-file bodies.
 #pragma once
+#include <cstddef>
 #include <cstdio>
+#include <initializer_list>
+
+// Numbers of two annex blocks count as equal within this.
+constexpr double NAD_EQUAL_TOL = 0.0001;
 
 // fprintf through the stdio table's entry (UTF-8 literals become cp850);
 // returns its result, negative on a write error.
@@ -13,5 +18,10 @@ int Read_NAD_Int(FILE* file, int* value);
 int Read_NAD_Double(FILE* file, double* value);
 // Reads n doubles; 1 when all were read.
 int Read_NAD_Doubles(FILE* file, double* values, int n);
+// Reads one value into each field in turn; 1 when all were read.
+int Read_NAD_Ints(FILE* file, std::initializer_list<int*> fields);
+int Read_NAD_Doubles(FILE* file, std::initializer_list<double*> fields);
+// 1 when any of the n values of x and y differ by more than NAD_EQUAL_TOL.
+int NAD_Values_Differ(const double* x, const double* y, size_t n);
 // Copies text into a field of size bytes, cut to size - 1 characters.
 void Copy_NAD_Text(char* field, int size, const char* text);

@@ -2,7 +2,6 @@
 // and the local parameter copy ("ACTIV_NAD_EC2") of old position files,
 // matched against each other so that an old position names its set again.
 #include "annex/nad_legacy.h"
-#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include "annex/nad_io.h"
@@ -63,15 +62,8 @@ void Read_Legacy_Blocks(FILE* file, Legacy_NAD_Record* entry)
 
 bool Equal_Load_Factors(const Load_Factors_Record& a, const Load_Factors_Record& b)
 {
-    const double* x = &a.pairs[0][0];
-    const double* y = &b.pairs[0][0];
-    for (int i = 0; i < 56; i++)
-        if (std::fabs(x[i] - y[i]) > 0.0001) return false;
-    x = &a.triples[0][0];
-    y = &b.triples[0][0];
-    for (int i = 0; i < 36; i++)
-        if (std::fabs(x[i] - y[i]) > 0.0001) return false;
-    return true;
+    return !NAD_Values_Differ(&a.pairs[0][0], &b.pairs[0][0], 56) &&
+           !NAD_Values_Differ(&a.triples[0][0], &b.triples[0][0], 36);
 }
 
 bool Legacy_Entries_Match(const Legacy_NAD_Record* entry, const Legacy_NAD_Record* local)

@@ -63,6 +63,13 @@ void Lazy_Start()
     OLI_Para_State.written_counter = 0;
 }
 
+// The format of the next paragraph, the writer started if it was not.
+OLI_Para_Format_Record& Next_Format()
+{
+    Lazy_Start();
+    return OLI_Para_State.next;
+}
+
 // Unit code of a length and code of a tab kind: 2 when bit 1 is set, else 1 for bit 0, else 4.
 int Low_Bits_Code(int value) { return (value & 2) ? 2 : (value & 1) ? 1 : 4; }
 
@@ -302,74 +309,63 @@ void Reset_OLI_Para_Format()
 
 void Set_OLI_Para_Style(int style)
 {
-    Lazy_Start();
-    OLI_Para_State.next.style = style;
+    Next_Format().style = style;
 }
 
 int Get_OLI_Para_Style()
 {
-    Lazy_Start();
-    return OLI_Para_State.next.style;
+    return Next_Format().style;
 }
 
 void Add_OLI_Para_Space(double cm)
 {
-    Lazy_Start();
-    OLI_Para_State.next.space_before += cm;
+    Next_Format().space_before += cm;
 }
 
 void Set_OLI_Para_Indent(double cm)
 {
-    Lazy_Start();
-    OLI_Para_State.next.left_indent = cm;
+    Next_Format().left_indent = cm;
 }
 
 double Get_OLI_Para_Indent()
 {
-    Lazy_Start();
-    return OLI_Para_State.next.left_indent;
+    return Next_Format().left_indent;
 }
 
 void Set_OLI_Para_Second_Indent(double value)
 {
-    Lazy_Start();
-    OLI_Para_State.next.second_indent = value;
+    Next_Format().second_indent = value;
 }
 
 double Get_OLI_Para_Second_Indent()
 {
-    Lazy_Start();
-    return OLI_Para_State.next.second_indent;
+    return Next_Format().second_indent;
 }
 
 void Set_OLI_Para_Second_Space(double value)
 {
-    Lazy_Start();
-    OLI_Para_State.next.second_space = value;
+    Next_Format().second_space = value;
 }
 
 double Get_OLI_Para_Second_Space()
 {
-    Lazy_Start();
-    return OLI_Para_State.next.second_space;
+    return Next_Format().second_space;
 }
 
 void Set_OLI_Para_Line_Spacing(double value)
 {
-    Lazy_Start();
-    OLI_Para_State.next.line_spacing = value;
+    Next_Format().line_spacing = value;
 }
 
 double Get_OLI_Para_Line_Spacing()
 {
-    Lazy_Start();
-    return OLI_Para_State.next.line_spacing;
+    return Next_Format().line_spacing;
 }
 
 void Set_OLI_Para_Flag_Bits(int bits)
 {
-    Lazy_Start();
-    OLI_Para_State.next.flags = (OLI_Para_State.next.flags & ~Caller_Flag_Bits) | (bits & Caller_Flag_Bits);
+    OLI_Para_Format_Record& next = Next_Format();
+    next.flags = (next.flags & ~Caller_Flag_Bits) | (bits & Caller_Flag_Bits);
 }
 
 void Set_OLI_Open_Para_Flag()

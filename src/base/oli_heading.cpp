@@ -239,6 +239,16 @@ void Format_Heading(char* text, const char* format, va_list args)
     if (!format || std::vsnprintf(text, Heading_Text_Size, format, args) < 0) text[0] = '\0';
 }
 
+// Formats the text and writes the heading; with no file or a negative level nothing is formatted.
+int Heading_From_Format(FILE* file, int level, bool bookmarks, bool close, int kind, const char* format,
+                        va_list args)
+{
+    if (!file || level < 0) return 0;
+    char text[Heading_Text_Size];
+    Format_Heading(text, format, args);
+    return Heading_From_Text(file, level, text, bookmarks, close, kind);
+}
+
 int Clamp_Level(int level) { return std::clamp(level, 1, OLI_Heading_Max_Levels) - 1; }
 
 const std::array<int, 11> Chars_Per_Line_By_Style = {106, 106, 165, 125, 96, 73, 106, 106, 132, 132, 165};
@@ -263,35 +273,29 @@ void Set_OLI_Bookmark_Close_Depth(int n) { Heading.bookmark_close_depth = n; }
 
 int Print_OLI_Heading(FILE* file, int level, const char* format, ...)
 {
-    if (!file || level < 0) return 0;
-    char text[Heading_Text_Size];
     va_list args;
     va_start(args, format);
-    Format_Heading(text, format, args);
+    const int result = Heading_From_Format(file, level, true, true, OLI_Bookmark_Fixed, format, args);
     va_end(args);
-    return Heading_From_Text(file, level, text, true, true, OLI_Bookmark_Fixed);
+    return result;
 }
 
 int Print_OLI_Heading_Flags(FILE* file, int level, int bookmark_kind, const char* format, ...)
 {
-    if (!file || level < 0) return 0;
-    char text[Heading_Text_Size];
     va_list args;
     va_start(args, format);
-    Format_Heading(text, format, args);
+    const int result = Heading_From_Format(file, level, true, false, bookmark_kind, format, args);
     va_end(args);
-    return Heading_From_Text(file, level, text, true, false, bookmark_kind);
+    return result;
 }
 
 int Print_OLI_Heading_No_Bookmark(FILE* file, int level, const char* format, ...)
 {
-    if (!file || level < 0) return 0;
-    char text[Heading_Text_Size];
     va_list args;
     va_start(args, format);
-    Format_Heading(text, format, args);
+    const int result = Heading_From_Format(file, level, false, false, OLI_Bookmark_Fixed, format, args);
     va_end(args);
-    return Heading_From_Text(file, level, text, false, false, OLI_Bookmark_Fixed);
+    return result;
 }
 
 int Count_OLI_Heading(FILE* file, int level, const char* format, ...)

@@ -3,9 +3,8 @@
 #include "material/alu_grades.h"
 
 #include <cctype>
-#include <cstring>
 
-#include "base/zeb_mem.h"
+#include "material/user_grades.h"
 
 namespace {
 
@@ -14,8 +13,6 @@ constexpr double G_ALU = 27000.0;
 constexpr double NU_ALU = 0.3;
 constexpr double ALPHA_T_ALU = 0.000023;
 constexpr int FALLBACK_ID = 97;
-constexpr int USER_GRADE_MAX = 0x8000;   // grade numbers are 15 bits wide
-constexpr int USER_GRADE_STEP = 10;
 const char UNKNOWN_NAME[] = "?????";
 const char CLASS_A[] = "A";
 const char CLASS_B[] = "B";
@@ -191,47 +188,14 @@ const Alu_Tables& Tables() {
   return tables;
 }
 
-struct User_Grade_List {
-  Alu_Grade_Record* Grades = nullptr;
-  int Count = 0;
-  int Capacity = 0;
-  int Last = 0;   // position of the last successful lookup, tried first
-};
+User_Grade_List<Alu_Grade_Record> User_Grades{SOURCE_FILE, UNKNOWN_NAME};
 
-User_Grade_List User_Grades;
-
-int User_Key(int id) { return (id & 0x7fff) | ALU_GRADE_USER_BIT; }
-
-int Find_User_Grade(int id) {
-  const int key = User_Key(id);
-  // The remembered position may lie behind the end after a removal or a clear.
-  if (User_Grades.Last < User_Grades.Count && User_Grades.Grades[User_Grades.Last].Id == key)
-    return User_Grades.Last;
-  for (int i = 0; i < User_Grades.Count; i++) {
-    if (User_Grades.Grades[i].Id == key) {
-      User_Grades.Last = i;
-      return i;
-    }
-  }
-  return -1;
-}
-
-void Free_Text(const char** text) {
-  if (*text != nullptr && *text != UNKNOWN_NAME)
-    Free_ZEB_Mem(SOURCE_FILE, __LINE__, "Text", const_cast<char*>(*text));
-  *text = nullptr;
-}
+int User_Key(int id) { return User_Grade_Key(id, ALU_GRADE_USER_BIT); }
 
 void Free_Grade_Texts(Alu_Grade_Record* g) {
-  Free_Text(&g->Name);
-  Free_Text(&g->Alloy);
-  Free_Text(&g->Temper);
-}
-
-const char* Duplicate_Text(const char* text) {
-  if (text == nullptr) return UNKNOWN_NAME;
-  char* copy = Strdup_ZEB_Mem(SOURCE_FILE, __LINE__, "Text", text);
-  return copy != nullptr ? copy : UNKNOWN_NAME;
+  Free_User_Grade_Text(&User_Grades, &g->Name);
+  Free_User_Grade_Text(&User_Grades, &g->Alloy);
+  Free_User_Grade_Text(&User_Grades, &g->Temper);
 }
 
 const char* Class_Text_Of(const char* text) {
@@ -240,24 +204,13 @@ const char* Class_Text_Of(const char* text) {
   return b ? CLASS_B : CLASS_A;
 }
 
-bool Grow_User_Grades() {
-  if (User_Grades.Capacity >= USER_GRADE_MAX) return false;
-  const int capacity = User_Grades.Capacity + USER_GRADE_STEP;
-  void* grown = Realloc_ZEB_Mem(SOURCE_FILE, __LINE__, "User_Grades", User_Grades.Grades,
-                                sizeof(Alu_Grade_Record) * static_cast<size_t>(capacity));
-  if (grown == nullptr) return false;
-  User_Grades.Grades = static_cast<Alu_Grade_Record*>(grown);
-  User_Grades.Capacity = capacity;
-  return true;
-}
-
 }  // namespace
 
 const Alu_Grade_Record* Get_Alu_Fallback_Grade() { return &Tables().Fallback; }
 
 const Alu_Grade_Record* Get_Alu_Grade(int id) {
   if (id & ALU_GRADE_USER_BIT) {
-    const int position = Find_User_Grade(id);
+    const int position = Find_User_Grade(&User_Grades, User_Key(id));
     if (position >= 0) return &User_Grades.Grades[position];
   } else if ((id & 0xffff) < ALU_GRADE_ROWS) {
     return &Tables().Rows[id & 0xffff];
@@ -287,37 +240,27 @@ int Is_Alu_Grade_Class_B(int id) {
 int Add_Alu_Grade(const Alu_Grade_Record* grade) {
   if (grade == nullptr) return 0;
   const int key = User_Key(grade->Id);
-  int position = Find_User_Grade(key);
-  if (position >= 0) {
-    Free_Grade_Texts(&User_Grades.Grades[position]);
-  } else {
-    if (User_Grades.Count >= User_Grades.Capacity && !Grow_User_Grades()) return 0;
-    position = User_Grades.Count++;
-  }
+  const int position = Reserve_User_Grade(&User_Grades, key, Free_Grade_Texts);
+  if (position < 0) return 0;
   Alu_Grade_Record& stored = User_Grades.Grades[position];
   stored = *grade;
   stored.Id = key;
-  stored.Name = Duplicate_Text(grade->Name);
-  stored.Alloy = Duplicate_Text(grade->Alloy);
-  stored.Temper = Duplicate_Text(grade->Temper);
+  stored.Name = Duplicate_User_Grade_Text(&User_Grades, grade->Name);
+  stored.Alloy = Duplicate_User_Grade_Text(&User_Grades, grade->Alloy);
+  stored.Temper = Duplicate_User_Grade_Text(&User_Grades, grade->Temper);
   stored.Class = Class_Text_Of(grade->Class);
   return key;
 }
 
 int Remove_Alu_Grade(int id) {
-  const int position = (id & ALU_GRADE_USER_BIT) ? Find_User_Grade(id) : -1;
+  const int position =
+      (id & ALU_GRADE_USER_BIT) ? Find_User_Grade(&User_Grades, User_Key(id)) : -1;
   if (position < 0) return 0;
-  Free_Grade_Texts(&User_Grades.Grades[position]);
-  std::memmove(&User_Grades.Grades[position], &User_Grades.Grades[position + 1],
-               sizeof(Alu_Grade_Record) * static_cast<size_t>(User_Grades.Count - position - 1));
-  User_Grades.Count--;
+  Remove_User_Grade_At(&User_Grades, position, Free_Grade_Texts);
   return 1;
 }
 
-void Clear_Alu_Grades() {
-  for (int i = 0; i < User_Grades.Count; i++) Free_Grade_Texts(&User_Grades.Grades[i]);
-  User_Grades.Count = 0;
-}
+void Clear_Alu_Grades() { Clear_User_Grade_List(&User_Grades, Free_Grade_Texts); }
 
 int Get_Alu_Grade_Count() { return User_Grades.Count; }
 

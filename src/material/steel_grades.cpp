@@ -4,9 +4,8 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
-#include "base/zeb_mem.h"
+#include "material/user_grades.h"
 
 namespace {
 
@@ -16,9 +15,6 @@ constexpr double NU_STEEL = 0.3;
 constexpr double ALPHA_T_STEEL = 0.000012;
 constexpr double INV_SQRT_3 = 0.5773502691896258;
 constexpr int FALLBACK_ID = 44;
-// Grade numbers are 15 bits wide, so no more distinct user grades can exist.
-constexpr int USER_GRADE_MAX = 0x8000;
-constexpr int USER_GRADE_STEP = 10;
 const char UNKNOWN_NAME[] = "?????";
 const char SOURCE_FILE[] = "stguete";
 
@@ -108,55 +104,13 @@ const Grade_Tables& Tables() {
   return tables;
 }
 
-struct User_Grade_List {
-  Steel_Grade_Record* Grades = nullptr;
-  int Count = 0;
-  int Capacity = 0;
-  int Last = 0;   // position of the last successful lookup, tried first
-};
-
-User_Grade_List User_Grades;
+User_Grade_List<Steel_Grade_Record> User_Grades{SOURCE_FILE, UNKNOWN_NAME};
 
 bool Is_EN_Table(int id) { return ((static_cast<uint32_t>(id) >> 16) & 0xffff) == 1; }
 
-int User_Key(int id) { return (id & 0x7fff) | STEEL_GRADE_USER_BIT; }
+int User_Key(int id) { return User_Grade_Key(id, STEEL_GRADE_USER_BIT); }
 
-int Find_User_Grade(int id) {
-  const int key = User_Key(id);
-  // The remembered position may lie behind the end after a removal or a clear.
-  if (User_Grades.Last < User_Grades.Count && User_Grades.Grades[User_Grades.Last].Id == key)
-    return User_Grades.Last;
-  for (int i = 0; i < User_Grades.Count; i++) {
-    if (User_Grades.Grades[i].Id == key) {
-      User_Grades.Last = i;
-      return i;
-    }
-  }
-  return -1;
-}
-
-void Free_Grade_Name(Steel_Grade_Record* grade) {
-  if (grade->Name != nullptr && grade->Name != UNKNOWN_NAME)
-    Free_ZEB_Mem(SOURCE_FILE, __LINE__, "Name", const_cast<char*>(grade->Name));
-  grade->Name = nullptr;
-}
-
-const char* Duplicate_Grade_Name(const char* name) {
-  if (name == nullptr) return UNKNOWN_NAME;
-  char* copy = Strdup_ZEB_Mem(SOURCE_FILE, __LINE__, "Name", name);
-  return copy != nullptr ? copy : UNKNOWN_NAME;
-}
-
-bool Grow_User_Grades() {
-  if (User_Grades.Capacity >= USER_GRADE_MAX) return false;
-  const int capacity = User_Grades.Capacity + USER_GRADE_STEP;
-  void* grown = Realloc_ZEB_Mem(SOURCE_FILE, __LINE__, "User_Grades", User_Grades.Grades,
-                                sizeof(Steel_Grade_Record) * static_cast<size_t>(capacity));
-  if (grown == nullptr) return false;
-  User_Grades.Grades = static_cast<Steel_Grade_Record*>(grown);
-  User_Grades.Capacity = capacity;
-  return true;
-}
+void Free_Grade_Name(Steel_Grade_Record* grade) { Free_User_Grade_Text(&User_Grades, &grade->Name); }
 
 }  // namespace
 
@@ -166,7 +120,7 @@ const Steel_Grade_Record* Get_Steel_Fallback_Grade(int selector) {
 
 const Steel_Grade_Record* Get_Steel_Grade(int id) {
   if (id & STEEL_GRADE_USER_BIT) {
-    const int position = Find_User_Grade(id);
+    const int position = Find_User_Grade(&User_Grades, User_Key(id));
     if (position >= 0) return &User_Grades.Grades[position];
   } else if ((id & 0xffff) < STEEL_GRADE_ROWS) {
     return Is_EN_Table(id) ? &Tables().EN[id & 0xffff] : &Tables().National[id & 0xffff];
@@ -202,34 +156,24 @@ int Calc_Steel_Grade_Design_Stresses(int id, double t, double gamma, double* str
 int Add_Steel_Grade(const Steel_Grade_Record* grade) {
   if (grade == nullptr) return 0;
   const int key = User_Key(grade->Id);
-  int position = Find_User_Grade(key);
-  if (position >= 0) {
-    Free_Grade_Name(&User_Grades.Grades[position]);
-  } else {
-    if (User_Grades.Count >= User_Grades.Capacity && !Grow_User_Grades()) return 0;
-    position = User_Grades.Count++;
-  }
+  const int position = Reserve_User_Grade(&User_Grades, key, Free_Grade_Name);
+  if (position < 0) return 0;
   Steel_Grade_Record& stored = User_Grades.Grades[position];
   stored = *grade;
   stored.Id = key;
-  stored.Name = Duplicate_Grade_Name(grade->Name);
+  stored.Name = Duplicate_User_Grade_Text(&User_Grades, grade->Name);
   return key;
 }
 
 int Remove_Steel_Grade(int id) {
-  const int position = (id & STEEL_GRADE_USER_BIT) ? Find_User_Grade(id) : -1;
+  const int position =
+      (id & STEEL_GRADE_USER_BIT) ? Find_User_Grade(&User_Grades, User_Key(id)) : -1;
   if (position < 0) return 0;
-  Free_Grade_Name(&User_Grades.Grades[position]);
-  std::memmove(&User_Grades.Grades[position], &User_Grades.Grades[position + 1],
-               sizeof(Steel_Grade_Record) * static_cast<size_t>(User_Grades.Count - position - 1));
-  User_Grades.Count--;
+  Remove_User_Grade_At(&User_Grades, position, Free_Grade_Name);
   return 1;
 }
 
-void Clear_Steel_Grades() {
-  for (int i = 0; i < User_Grades.Count; i++) Free_Grade_Name(&User_Grades.Grades[i]);
-  User_Grades.Count = 0;
-}
+void Clear_Steel_Grades() { Clear_User_Grade_List(&User_Grades, Free_Grade_Name); }
 
 int Get_Steel_Grade_Count() { return User_Grades.Count; }
 

@@ -12,6 +12,7 @@
 #include "material/profile_check.h"
 #include "sectioncheck/stiffener_plates.h"
 #include "thinwall/dwqb.h"
+#include "thinwall/dwqb_outline.h"
 
 int Section_Wpl_Switch = 0;
 
@@ -545,6 +546,107 @@ bool Store_Model_Values(Profile_Record* p, int mirrored) {
   return true;
 }
 
+// Plastic moduli of the solid plates: every line's outline (faces cut against each other at
+// the junctions, fillets included) is a polygon; W_pl = ∫|x - x_pl| dA about the equal-area
+// axis. Without outlines (classic computation) the line model's values are taken.
+using Polygon = std::vector<Vec>;
+
+bool Outline_Polygons(std::vector<Polygon>* rings) {
+  for (DWQB_Line_Record* l = First_DWQB_Line(); l; l = l->Next) {
+    Polygon ring;
+    for (int i = 0; i < 10; ++i) {
+      const DWQB_Outline_Segment& seg = l->Segments[i];
+      if (!Is_DWQB_Segment_Valid(&seg)) continue;
+      int m = ((seg.Flags & DWQB_SEG_ARC) && seg.N_Points > 1) ? 4 * seg.N_Points : 1;
+      for (int k = 0; k < m; ++k) {
+        Vec v;
+        Get_DWQB_Line_Point(-1.0 + 2.0 * k / m, &seg, &v.y, &v.z);
+        ring.push_back(v);
+      }
+    }
+    if (ring.size() < 3) return false;
+    rings->push_back(ring);
+  }
+  return !rings->empty();
+}
+
+// Area and first moment (about the axis 0) of a ring, by its own orientation made positive.
+void Ring_Area_Moment(const Polygon& r, bool by_z, double* A, double* S) {
+  double a = 0, s = 0;
+  for (size_t i = 0; i < r.size(); ++i) {
+    const Vec& p = r[i];
+    const Vec& q = r[(i + 1) % r.size()];
+    double c = p.y * q.z - q.y * p.z;
+    a += c / 2;
+    s += (by_z ? p.z + q.z : p.y + q.y) * c / 6;
+  }
+  *A = a;
+  *S = s;
+}
+
+Polygon Clip_Below(const Polygon& r, bool by_z, double c) {
+  Polygon out;
+  for (size_t i = 0; i < r.size(); ++i) {
+    const Vec& a = r[i];
+    const Vec& b = r[(i + 1) % r.size()];
+    double da = (by_z ? a.z : a.y) - c, db = (by_z ? b.z : b.y) - c;
+    if (da <= 0) out.push_back(a);
+    if ((da < 0 && db > 0) || (da > 0 && db < 0)) {
+      double t = da / (da - db);
+      out.push_back({a.y + t * (b.y - a.y), a.z + t * (b.z - a.z)});
+    }
+  }
+  return out;
+}
+
+void Sum_Below(const std::vector<Polygon>& rings, const std::vector<double>& sign, bool by_z, double c, double* A,
+               double* S) {
+  *A = *S = 0;
+  for (size_t i = 0; i < rings.size(); ++i) {
+    double a, s;
+    Ring_Area_Moment(Clip_Below(rings[i], by_z, c), by_z, &a, &s);
+    *A += sign[i] * a;
+    *S += sign[i] * s;
+  }
+}
+
+double Plastic_Modulus_Of(const std::vector<Polygon>& rings, const std::vector<double>& sign, bool by_z) {
+  double lo = 1e30, hi = -1e30, A = 0, S = 0;
+  for (size_t i = 0; i < rings.size(); ++i) {
+    double a, s;
+    Ring_Area_Moment(rings[i], by_z, &a, &s);
+    A += sign[i] * a;
+    S += sign[i] * s;
+    for (const Vec& p : rings[i]) {
+      lo = std::fmin(lo, by_z ? p.z : p.y);
+      hi = std::fmax(hi, by_z ? p.z : p.y);
+    }
+  }
+  for (int it = 0; it < 100 && hi - lo > 1e-12; ++it) {
+    double mid = (lo + hi) / 2, a, s;
+    Sum_Below(rings, sign, by_z, mid, &a, &s);
+    (a < A / 2 ? lo : hi) = mid;
+  }
+  double c = (lo + hi) / 2, a, s;
+  Sum_Below(rings, sign, by_z, c, &a, &s);
+  return c * a - s + (S - s) - c * (A - a);
+}
+
+// W_pl,y and W_pl,z in cm³; false when the model has no outlines.
+bool Calc_Outline_Plastic_Moduli(double* W_pl_y, double* W_pl_z) {
+  std::vector<Polygon> rings;
+  if (!Outline_Polygons(&rings)) return false;
+  std::vector<double> sign;
+  for (const Polygon& r : rings) {
+    double a, s;
+    Ring_Area_Moment(r, true, &a, &s);
+    sign.push_back(a >= 0 ? 1.0 : -1.0);
+  }
+  *W_pl_y = Plastic_Modulus_Of(rings, sign, true);
+  *W_pl_z = Plastic_Modulus_Of(rings, sign, false);
+  return true;
+}
+
 }  // namespace
 
 void Set_Section_Wpl_Switch(int on) { Section_Wpl_Switch = on; }
@@ -573,10 +675,13 @@ int Calc_Plate_Section_Values(Profile_Record* p, const Plate_Part_Record* parts,
   if (result != 0) return result;
   if (!Store_Model_Values(p, mirrored)) return 1;
   if (Section_Wpl_Switch) {
-    // W_pl about the centroidal y and z axes from the plastic axes of the line model.
-    const double* r = DWQB_Exchange.DWQB_Section_Result;
-    p->W_Pl_Y = Small_To_Zero(1000.0 * r[DWQB_W_PL_Y]);
-    p->W_Pl_Z = Small_To_Zero(1000.0 * r[DWQB_W_PL_Z]);
+    double w_y, w_z;
+    if (!Calc_Outline_Plastic_Moduli(&w_y, &w_z)) {
+      w_y = DWQB_Exchange.DWQB_Section_Result[DWQB_W_PL_Y];
+      w_z = DWQB_Exchange.DWQB_Section_Result[DWQB_W_PL_Z];
+    }
+    p->W_Pl_Y = Small_To_Zero(1000.0 * w_y);
+    p->W_Pl_Z = Small_To_Zero(1000.0 * w_z);
   }
   for (int i = 0; i < count; ++i)
     if (points[i].Id >= 0 && points[i].Line == 0) result = 1;

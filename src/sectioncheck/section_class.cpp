@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "base/geometry.h"
 #include "base/oli.h"
@@ -325,6 +326,33 @@ void Print_Section_Class_Summary(const Class_Job& job)
 
 bool Is_Known_Type(int type) { return type >= 1 && type <= 17; }
 
+bool Is_Wholly_Compressed(double alpha)
+{
+  return std::fabs(alpha) >= CT_ALPHA_FULL || std::fabs(std::fabs(alpha) - 1.0) < 0.01;
+}
+
+// Angles (Table 5.2, sheet 3): each leg is an outstand; in compression the angle must also meet
+// h/t <= 15 eps and (b + h)/2t <= 11.5 eps, else it is class 4. Both legs are classified as
+// outstands always, and the two angle conditions are added while the angle is wholly compressed.
+void Classify_Angle(const Profile_Record* p, Class_Job* job, double a_fo, double s_fo, double a_w, double s_w,
+                    int* fo, int* w)
+{
+  *fo = job->Part(CT_KIND_OUTSTAND, Ratio(p->C_FO, p->T_FO), a_fo, s_fo, "Schenkel 2");
+  *w = job->Part(CT_KIND_OUTSTAND, Ratio(p->D_W, p->T_W), a_w, s_w, "Schenkel 1");
+  if (!Is_Wholly_Compressed(a_fo) || !Is_Wholly_Compressed(a_w)) return;
+  // The conditions limit class 3 only: they may make the angle class 4 and, against a class-3
+  // reference, raise its utilisation; their class 1/2 factors do not apply to angles.
+  Class_Job conditions = *job;
+  conditions.cls = 0;
+  conditions.U = 0.0;
+  if (conditions.ref < 3) conditions.ref = 0;
+  const double h_t = Ratio(p->H, p->T_W), b_t = Ratio(p->B_FO, p->T_FO);
+  if (conditions.Part(CT_KIND_ANGLE_LEG, std::max(h_t, b_t), a_fo, s_fo, "Bedingung 1") == 4) *fo = 4;
+  if (conditions.Part(CT_KIND_ANGLE_MEAN, (h_t + b_t) / 2.0, a_w, s_w, "Bedingung 2") == 4) *w = 4;
+  job->cls = std::max({job->cls, *fo, *w});
+  job->U = std::max(job->U, conditions.U);
+}
+
 }  // namespace
 
 int Calc_Section_Class(const Profile_Record* p, double N, double M_y, double M_z, double gamma_M0, int no_raise,
@@ -347,16 +375,7 @@ int Calc_Section_Class(const Profile_Record* p, double N, double M_y, double M_z
   switch (p->Shape_Type) {
     case 1: w = job.Part(CT_KIND_INTERNAL, Ratio(p->H, p->T_W), a_w, s_w, nullptr); break;
     case 2: w = 1, job.cls = 1; break;
-    case 3:
-      if (std::fabs(std::fabs(a_fo) - 1.0) >= 0.01 || std::fabs(std::fabs(a_w) - 1.0) >= 0.01) {
-        fo = job.Part(CT_KIND_OUTSTAND, Ratio(p->C_FO, p->T_FO), a_fo, s_fo, "Schenkel 2");
-        w = job.Part(CT_KIND_OUTSTAND, Ratio(p->D_W, p->T_W), a_w, s_w, "Schenkel 1");
-      } else {
-        const double h_t = Ratio(p->H, p->T_W), b_t = Ratio(p->B_FO, p->T_FO);
-        fo = job.Part(CT_KIND_ANGLE_LEG, std::max(h_t, b_t), a_fo, s_fo, "Bedingung 1");
-        w = job.Part(CT_KIND_ANGLE_MEAN, (h_t + b_t) / 2.0, a_w, s_w, "Bedingung 2");
-      }
-      break;
+    case 3: Classify_Angle(p, &job, a_fo, s_fo, a_w, s_w, &fo, &w); break;
     case 4: case 5: case 7: case 10: case 13:
       fo = job.Part(CT_KIND_OUTSTAND, Ratio(p->C_FO, p->T_FO), a_fo, s_fo, "Flansch oben");
       fu = job.Part(CT_KIND_OUTSTAND, Ratio(p->C_FU, p->T_FU), a_fu, s_fu, "Flansch unten");

@@ -47,14 +47,14 @@ bool Equivalent_Plates(const float* v, float* d) {
 // Plates of a rolled profile by the type of its name; 0 when the type has no TSV model.
 int Rolled_Plates(int type, const float* v, bool turned, int bits, float* d) {
   double h = v[P_H], b = v[P_B], t_w = v[P_TW], t_f = v[P_TF];
-  bool bit0 = bits & 1;
+  bool bit0 = bits & TSV_CLOSED_MODELS;
   switch (type) {
     case 1:
       if (turned && bit0) {
         d[S_TU] = t_w, d[S_BU] = h - t_f, d[S_TS] = 2 * t_f, d[S_HS] = b;
         return TSV_KIND_T;
       }
-      if ((bits & 2) && Equivalent_Plates(v, d)) return TSV_KIND_I;
+      if ((bits & TSV_EQUIVALENT_PLATES) && Equivalent_Plates(v, d)) return TSV_KIND_I;
       d[S_ZU] = (h - t_f) / 2, d[S_ZO] = -d[S_ZU], d[S_TO] = d[S_TU] = t_f, d[S_BO] = d[S_BU] = b;
       d[S_TS] = t_w, d[S_HS] = h - t_f;
       return TSV_KIND_I;
@@ -110,7 +110,7 @@ void Box_Plates(const float* p, float* d, bool pi) {
 
 // Plates of a parametric shape from its numbers p1..p8 (p[0]..p[7], cm).
 int Parametric_Plates(int code, const float* p, int bits, float* d) {
-  bool bit0 = bits & 1;
+  bool bit0 = bits & TSV_CLOSED_MODELS;
   switch (code) {
     case 1:
       d[S_ZU] = (p[0] - p[3]) / 2, d[S_ZO] = -d[S_ZU], d[S_TO] = d[S_TU] = p[3], d[S_BO] = d[S_BU] = p[1];
@@ -246,7 +246,7 @@ int Check_TSV_With_Options(int flag_value, Section_Code_Record* code, Section_Pr
 int Is_TSV_Applicable(const Section_Code_Record* code, const Section_Proof_Data_Record* data, const char* name,
                       int bits) {
   if (!code || !data || !name || code->Shape_Code == 99) return 0;
-  int bit0 = bits & 1;
+  int bit0 = bits & TSV_CLOSED_MODELS;
   bool turned = Turned(name);
   if (code->Profile_Number > 0) {
     switch (Get_Profile_Type_Of_Name(name + 4)) {

@@ -6,6 +6,10 @@
 #include "sectioncheck/proof_data.h"
 #include "thinwall/pif.h"
 
+// Option bits of Calc_TSV: closed and turned models; rolled I-sections as equivalent plates.
+constexpr int TSV_CLOSED_MODELS = 0x1;
+constexpr int TSV_EQUIVALENT_PLATES = 0x2;
+
 int Calc_TSV(int flag_value, Section_Code_Record* code, Section_Proof_Data_Record* data, char* name, int option_bits);
 int Calc_TSV_Proof(const double* forces, const double* strength, Section_Code_Record* code,
                    Section_Proof_Data_Record* data, const char* name, TSV_Result_Record* result);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 
 #include "base/oli.h"
 #include "fastener/weld_conn.h"
@@ -145,6 +146,9 @@ int Init_Weld_Group_Example(Weld_Group_Record* group)
   group->plate.Material.Grade_Index = 0;
   group->plate.T = 24.0;
   const int result = Check_Plate(&group->plate, nullptr, 0, 65, "");
+  // The lines are visited by their labels: the example takes the standard labels of its shape.
+  double lengths[WELD_GROUP_POSITIONS];
+  Get_Profile_Weld_Positions(&group->profile, lengths, group->weld_no);
   group->end_craters = 0;
   group->all_round = 1;
   for (int k : {0, 1, 3, 4}) group->a[k] = 10.0;

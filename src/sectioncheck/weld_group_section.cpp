@@ -3,10 +3,10 @@
 // by their stiffness, and the conventional shear split (V_y over horizontal, V_z over vertical welds).
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 #include "base/oli.h"
 #include "base/oli_marks.h"
+#include "listlayout/oli_layout.h"
 #include "material/profile_check.h"
 #include "sectioncheck/classify_symbols.h"
 #include "sectioncheck/weld_group_internal.h"
@@ -32,25 +32,49 @@ void Print_Line_Entry(const Weld_Group_Work& w, int k, const char* format)
   Printf_OLI(w.list, "\n");
 }
 
-// The list of lines. The sketch of the calculation cross-section needs the graphics services,
-// which this program does not have; the list is printed in its place.
+// Lines in label order 1 to 12; the ring of tubes and round bars by position.
+void Print_Line_Entries(const Weld_Group_Work& w, const char* format)
+{
+  if (Is_Round_Shape(w.g->profile.Shape_Type)) {
+    for (int k = 0; k < WELD_GROUP_POSITIONS; ++k)
+      if (w.g->weld_no[k] >= 1 && Is_Point_Used(w.table.lines[k].points[0])) Print_Line_Entry(w, k, format);
+    return;
+  }
+  for (int label = 1; label <= 12; ++label) {
+    const int k = Find_Weld_Position_Of_Label(w, label);
+    if (k >= 0 && Is_Point_Used(w.table.lines[k].points[0])) Print_Line_Entry(w, k, format);
+  }
+}
+
+// The calculation cross-section. Its drawing needs the graphics services of the output list,
+// which this program does not have; the line list takes the place below the heading where it
+// stands when the sketch is too wide to have it beside.
+void Print_Calculation_Section(const Weld_Group_Work& w)
+{
+  End_OLI_Paragraph(w.list);
+  OLI_reserveSpaceCM(w.list, 6.0);
+  Printf_OLI(w.list, "%s" CS_BOLD "Berechnungsquerschnitt:\n", OLI_Line_Prefix);
+  const double d = 0.4;
+  const double tabs[] = {d, d + 1.5, d + 4.0};
+  Set_OLI_Para_Tabs(1, nullptr, tabs, 3);
+  Print_Line_Entries(w, "%s" CS_TAB "%s %d: ");
+  End_OLI_Paragraph(w.list);
+  OLI_setYPositionCM(w.list, 1, 0.2);
+}
+
 void Print_Line_List(const Weld_Group_Work& w)
 {
   if (!w.list || w.level < 1) return;
+  if (w.sketch) {
+    Print_Calculation_Section(w);
+    return;
+  }
   const double tabs[] = {1.5, 4.0};
   Set_OLI_Para_Tabs(1, nullptr, tabs, 2);
   Printf_OLI(w.list, w.g->line_mode < 0 ? "%s" CS_BOLD "Querschnittslinien:\n" : "%s" CS_BOLD "Schweißnähte:\n",
              OLI_Line_Prefix);
   if (w.level != 1) Indent(0.3);
-  if (Is_Round_Shape(w.g->profile.Shape_Type)) {
-    for (int k = 0; k < WELD_GROUP_POSITIONS; ++k)
-      if (w.g->weld_no[k] >= 1 && Is_Point_Used(w.table.lines[k].points[0])) Print_Line_Entry(w, k, "%s%s %d: ");
-  } else {
-    for (int label = 1; label <= 12; ++label) {
-      const int k = Find_Weld_Position_Of_Label(w, label);
-      if (k >= 0 && Is_Point_Used(w.table.lines[k].points[0])) Print_Line_Entry(w, k, "%s%s %d: ");
-    }
-  }
+  Print_Line_Entries(w, "%s%s %d: ");
   if (w.level != 1) Indent(-0.3);
   Add_OLI_Para_Space(0.3);
 }
@@ -240,11 +264,9 @@ void Print_Line_Forces(const Weld_Group_Work& w, int k)
   if (mirror >= 0) {
     Printf_OLI(w.list, CS_TAB "siehe %s %d", w.name, w.g->weld_no[mirror]);
   } else {
-    // Each value only when its printed value is not zero.
+    // Each value only when its printed value (two decimals) is not zero.
     auto item = [&](double v, const char* format) {
-      char text[32];
-      std::snprintf(text, sizeof text, "%.2lf", v);
-      if (std::fabs(std::atof(text)) > 0.0) Printf_OLI(w.list, format, v);
+      if (std::fabs(v) >= 0.005) Printf_OLI(w.list, format, v);
     };
     item(L.N_w * 0.001, CS_TAB "N" CS_SUB "w" CS_RST " = %.2lf kN ");
     item(L.M_y_w * 1e-6, CS_TAB "M" CS_SUB "y,w" CS_RST " = %.2lf kNm ");

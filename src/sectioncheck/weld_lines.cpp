@@ -3,6 +3,7 @@
 // points, and the section values of the line cross-section about the profile's centroid.
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <cstring>
 
 #include "base/oli.h"

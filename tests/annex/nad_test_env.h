@@ -4,42 +4,26 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include "annex/nad_active.h"
 #include "annex/nad_apps.h"
+#include "support/files.h"
 
+// An empty scratch directory of its own for one test.
 inline std::string Scratch_Dir(const std::string& name)
 {
-    const char* base = getenv("TEST_TMP_DIR");
-    std::filesystem::path dir = std::filesystem::path(base ? base : "/tmp") / ("annex_" + name);
+    const std::string dir = Scratch_Path("annex_" + name);
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
-    return dir.string();
+    return dir;
 }
 
-inline void Write_Text_File(const std::string& path, const std::string& text)
+// The text a block writer writes for the block.
+template <typename Block, typename Writer>
+std::string Written(const Block& block, Writer write)
 {
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    std::ofstream(path, std::ios::binary) << text;
+    return Written_Bytes([&](FILE* file) { write(file, &block); });
 }
-
-inline std::string Read_Text_File(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-// Runs text through a temporary file opened for reading.
-struct Text_File {
-    FILE* file;
-    explicit Text_File(const std::string& text) : file(tmpfile())
-    {
-        fwrite(text.data(), 1, text.size(), file);
-        rewind(file);
-    }
-    ~Text_File() { fclose(file); }
-};
 
 inline std::string Shipped_Data_Dir()
 {

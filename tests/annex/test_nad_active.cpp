@@ -19,7 +19,7 @@ protected:
     }
     void Add_User_Set(int n, int code, const std::string& name)
     {
-        Write_Text_File(dram + "/NADS/" + std::to_string(n) + ".NAD",
+        Write_File(dram + "/NADS/" + std::to_string(n) + ".NAD",
                         "NAD/Version 1\n\n " + std::to_string(code) + " \xAE" + name + "\xAF 0\n\n\n#EC3\n"
                         " EC3-1 Parameter\n 4 1.05 1.15 1.3 1 1 1.25 0 1\n 0.4 0.75 0 1 1 1\n");
     }
@@ -95,13 +95,7 @@ TEST_F(NadActive, ShippedFilesAreWhatTheWriterWrites)
         EXPECT_EQ(Read_NAD(in, &set), 1);
         fclose(in);
         set.ec3.option = set.ec5.option = set.ec9.option = set.option;  // as the loader spreads it
-        FILE* out = tmpfile();
-        Write_NAD(out, &set);
-        std::string text(ftell(out), '\0');
-        rewind(out);
-        fread(text.data(), 1, text.size(), out);
-        fclose(out);
-        EXPECT_EQ(text, Read_Text_File(path)) << name;
+        EXPECT_EQ(Written(set, Write_NAD), Read_File(path)) << name;
     }
 }
 
@@ -175,10 +169,7 @@ TEST_F(NadActive, ActivNameEntryRoundTrip)
     FILE* f = tmpfile();
     fprintf(f, "INPUT 1 2 3\n");
     EXPECT_GE(Save_NAD_Activ_Name(f, 0), 0);
-    std::string text(ftell(f), '\0');
-    rewind(f);
-    fread(text.data(), 1, text.size(), f);
-    EXPECT_EQ(text, "INPUT 1 2 3\n\n\nACTIV_NADNAME\n\xAE" "Eins\xAF\n");
+    EXPECT_EQ(File_Bytes(f), "INPUT 1 2 3\n\n\nACTIV_NADNAME\n\xAE" "Eins\xAF\n");
     Select_NAD_By_Name("Deutschland");
     EXPECT_EQ(Read_NAD_Activ_Name(f), 0);
     fclose(f);
@@ -197,6 +188,6 @@ TEST_F(NadActive, WriteEc2FileExportsTheActiveSet)
     Get_NAD_EC3();
     std::string base = dram + "/export";
     EXPECT_EQ(Write_NAD_EC2_File(base.c_str()), 1);
-    std::string text = Read_Text_File(base + "_EC2.NAD");
+    std::string text = Read_File(base + "_EC2.NAD");
     EXPECT_EQ(text.rfind("NAD/Version 1\n\n 18 \xAE" "Deutschland\xAF 1\n", 0), 0u);
 }

@@ -7,9 +7,9 @@
 TEST(NadApps, PartFlagsOfTheRunningApplication)
 {
     std::string exec = Scratch_Dir("apps");
-    Write_Text_File(exec + "/Typ/APP0168.DEF", "#NAME\n\xAETypisiert\xAF\n#NADS -1\n 0 0 0 1011 0 0 0 0 0 0\n");
-    Write_Text_File(exec + "/andere/APP0200.DEF", "#NADS 8\n");
-    Write_Text_File(exec + "/leer/APP0300.DEF", "#NAME\n\xAEX\xAF\n");
+    Write_File(exec + "/Typ/APP0168.DEF", "#NAME\n\xAETypisiert\xAF\n#NADS -1\n 0 0 0 1011 0 0 0 0 0 0\n");
+    Write_File(exec + "/andere/APP0200.DEF", "#NADS 8\n");
+    Write_File(exec + "/leer/APP0300.DEF", "#NAME\n\xAEX\xAF\n");
     Restart_NAD_Module("", "", exec);
     EXPECT_EQ(Get_NAD_Application(), 168);
     EXPECT_EQ(Has_NAD_Application_Part_Flags(), 1);
@@ -26,7 +26,7 @@ TEST(NadApps, PartFlagsOfTheRunningApplication)
 TEST(NadApps, MaskOnlyEntryAndNoCatalogue)
 {
     std::string exec = Scratch_Dir("apps_mask");
-    Write_Text_File(exec + "/typverb/APP0168.DEF", "#NADS 8\n");
+    Write_File(exec + "/typverb/APP0168.DEF", "#NADS 8\n");
     Restart_NAD_Module("", "", exec);
     EXPECT_EQ(Has_NAD_Application_Part_Flags(), 0);
     EXPECT_EQ(Get_NAD_Application_Part_Flag(3, 4), 1);
@@ -53,10 +53,10 @@ TEST(NadApps, ShippedDefinitionOfThisProgram)
 TEST(NadApps, VersionMarksReplaceTheLastTwoCharacters)
 {
     std::string exec = Scratch_Dir("apps_version");
-    Write_Text_File(exec + "/Prog/VERSION", "Version 2.3x\n<15\n");
+    Write_File(exec + "/Prog/VERSION", "Version 2.3x\n<15\n");
     Restart_NAD_Module("", "", exec);
     EXPECT_STREQ(Read_Program_Version("Prog"), "Version 2.15");
-    Write_Text_File(exec + "/Prog/VERSION", "Version 2.3x\n<15\nx <27 <\n");
+    Write_File(exec + "/Prog/VERSION", "Version 2.3x\n<15\nx <27 <\n");
     EXPECT_STREQ(Read_Program_Version("Prog"), "Version 2.27");
     EXPECT_EQ(Read_Program_Version("Fehlt"), nullptr);
     unsetenv("EXEC");

@@ -9,22 +9,6 @@
 #include "annex/nad_ec9.h"
 #include "nad_test_env.h"
 
-namespace {
-
-template <typename Block, typename Writer>
-std::string Written(const Block& block, Writer write)
-{
-    FILE* f = tmpfile();
-    write(f, &block);
-    std::string text(ftell(f), '\0');
-    rewind(f);
-    fread(text.data(), 1, text.size(), f);
-    fclose(f);
-    return text;
-}
-
-}  // namespace
-
 TEST(NadEc9, DefaultsRoundTripAndOldVersion)
 {
     NAD_EC9_Record b;

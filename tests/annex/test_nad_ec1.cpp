@@ -20,8 +20,8 @@ protected:
     {
         data = Scratch_Dir("ec1");
         Restart_NAD_Module(data, "");
-        Write_Text_File(data + "/NAD/ZUZO-Tabs.def", DEFS);
-        Write_Text_File(data + "/NAD/ZUZO-Tabs.val",
+        Write_File(data + "/NAD/ZUZO-Tabs.def", DEFS);
+        Write_File(data + "/NAD/ZUZO-Tabs.val",
                         "#NAD\nA\n1\n~DATA\n 0 5 6\n~TAB1\nTitel A\n 1 2\n 3 4\n~TAB99\n 12 0 1 2 3 4 5 6 7 8 9 10 11 12\n"
                         "#NAD\nAB\n2\n~TAB1\nTitel AB\n 9 9\n 9 9\n");
     }

@@ -5,21 +5,6 @@
 #include "annex/nad_ec3.h"
 #include "nad_test_env.h"
 
-namespace {
-
-std::string Written(const NAD_EC3_Record& block)
-{
-    FILE* f = tmpfile();
-    Write_NAD_EC3(f, &block);
-    std::string text(ftell(f), '\0');
-    rewind(f);
-    fread(text.data(), 1, text.size(), f);
-    fclose(f);
-    return text;
-}
-
-}  // namespace
-
 TEST(NadEc3, DefaultsAreTheRecommendedValues)
 {
     NAD_EC3_Record b;
@@ -52,7 +37,7 @@ TEST(NadEc3, WriterFormatIsTheVersion4Body)
 {
     NAD_EC3_Record b;
     Init_NAD_EC3(&b);
-    EXPECT_EQ(Written(b),
+    EXPECT_EQ(Written(b, Write_NAD_EC3),
               " EC3-1 Parameter\n"
               " 4 1.000000 1.000000 1.250000 1.000000 1.000000 1.250000 0 1.000000\n"
               " 0.400000 0.750000 0 1.000000 1 1.000000\n"
@@ -74,7 +59,7 @@ TEST(NadEc3, RoundTripKeepsEveryFieldAndLeavesOptionZero)
     b.ec3_1.kc_value = 0.861;
     b.ec3_8.shear_lag_note = 2;
     b.ec3_8.gamma_M_ser = 1.05;
-    Text_File in(Written(b));
+    Text_File in(Written(b, Write_NAD_EC3));
     NAD_EC3_Record r;
     Read_NAD_EC3(in.file, &r, 1);
     EXPECT_EQ(r.option, 0);

@@ -13,13 +13,7 @@ std::string Ec2_Body(double gamma_c)
     NAD_EC2_Record b;
     Init_NAD_EC2(&b);
     b.gamma_c[0] = gamma_c;
-    FILE* f = tmpfile();
-    Write_NAD_EC2(f, &b);
-    std::string text(ftell(f), '\0');
-    rewind(f);
-    fread(text.data(), 1, text.size(), f);
-    fclose(f);
-    return text;
+    return Written(b, Write_NAD_EC2);
 }
 
 // Blocks of one old set: EC2 body, old EC3 block, old EC5 block, load factors.
@@ -52,7 +46,7 @@ protected:
         dram = Scratch_Dir("legacy");
         Restart_NAD_Module(Shipped_Data_Dir(), dram);
         Free_Legacy_NAD_List();
-        Write_Text_File(dram + "/NADs-EC2.DEF",
+        Write_File(dram + "/NADs-EC2.DEF",
                         "#NAD\n 5 \xAE" "Ein Name mit dreissig Zeichen\xAF\n" + Old_Blocks(1.4, "1.0", 0.6) +
                         "#NAD\n 18 \xAE" "Deutschland\xAF\n" + Old_Blocks(1.5, "1.1", 0.6));
     }

@@ -15,16 +15,7 @@ protected:
         Restart_NAD_Module(Shipped_Data_Dir(), Scratch_Dir("print"));
         Select_NAD_By_Name("EC-Standardparameter");
     }
-    std::string Printed(void (*print)(FILE*))
-    {
-        FILE* f = tmpfile();
-        print(f);
-        std::string text(ftell(f), '\0');
-        rewind(f);
-        fread(text.data(), 1, text.size(), f);
-        fclose(f);
-        return text;
-    }
+    std::string Printed(void (*print)(FILE*)) { return Written_Bytes(print); }
 };
 
 // cp850: 0x81 u-umlaut, 0x84 a-umlaut, 0x94 o-umlaut, 0xE1 sharp s;
@@ -86,7 +77,7 @@ TEST_F(NadPrint, GivenFactorFAndGivenKcVariants)
 TEST_F(NadPrint, CatalogueFlagsChooseTheTables)
 {
     std::string exec = Scratch_Dir("print_exec");
-    Write_Text_File(exec + "/Z6-OD318/APP0168.DEF", "#NADS -1\n 0 0 0 1011 0 0 0 0 0 0\n");
+    Write_File(exec + "/Z6-OD318/APP0168.DEF", "#NADS -1\n 0 0 0 1011 0 0 0 0 0 0\n");
     Restart_NAD_Module(Shipped_Data_Dir(), Scratch_Dir("print"), exec);
     std::string ec3_1 = Printed(Print_NAD_EC3_1_1);
     // position 1 off: no gamma_M2 row; position 2 on: the heading without situation
@@ -124,7 +115,7 @@ TEST_F(NadPrint, Ec3HeadingAndEc9ConnectionRows)
 TEST_F(NadPrint, MaskOnlyEntryOfThisProgramUsesItsFixedChoice)
 {
     std::string exec = Scratch_Dir("print_mask");
-    Write_Text_File(exec + "/Z6-OD318/APP0168.DEF", "#NADS 8\n");
+    Write_File(exec + "/Z6-OD318/APP0168.DEF", "#NADS 8\n");
     Restart_NAD_Module(Shipped_Data_Dir(), Scratch_Dir("print"), exec);
     EXPECT_EQ(Printed(Print_NAD_EC3_1_1), "");
     EXPECT_EQ(Printed(Print_NAD_EC3_1_8), "");

@@ -11,17 +11,6 @@ namespace {
 NAD_Record Set_A;  // large records live outside the stack
 NAD_Record Set_B;
 
-std::string Written(const NAD_Record& set)
-{
-    FILE* f = tmpfile();
-    Write_NAD(f, &set);
-    std::string text(ftell(f), '\0');
-    rewind(f);
-    fread(text.data(), 1, text.size(), f);
-    fclose(f);
-    return text;
-}
-
 class NadSet : public ::testing::Test {
 protected:
     void SetUp() override { Restart_NAD_Module("", ""); }
@@ -62,7 +51,7 @@ TEST_F(NadSet, WholeSetRoundTrip)
     Set_A.ec5.gamma_M_solid = 1.2;
     Init_NAD_EC6_Alt(&Set_A.ec6);
     Set_A.ec9.gamma_Ma = 2.5;
-    std::string text = Written(Set_A);
+    std::string text = Written(Set_A, Write_NAD);
     EXPECT_EQ(text.rfind("NAD/Version 1\n\n 5 \xAE", 0), 0u);
     Reset_NAD_Record(&Set_B);
     Text_File in(text);
@@ -101,7 +90,7 @@ TEST_F(NadSet, LoadCopiesTheOptionIntoTheBlocks)
 {
     std::string dram = Scratch_Dir("load");
     Restart_NAD_Module("", dram);
-    Write_Text_File(dram + "/NADS/2.NAD", "NAD/Version 1\n\n 4 \xAEU\xAF 1\n");
+    Write_File(dram + "/NADS/2.NAD", "NAD/Version 1\n\n 4 \xAEU\xAF 1\n");
     Reset_NAD_Record(&Set_A);
     EXPECT_EQ(Load_NAD(2, nullptr, &Set_A), 1);
     EXPECT_EQ(Set_A.user_set, 1);
@@ -125,7 +114,7 @@ TEST_F(NadSet, WriteNadFileWritesAndDeletes)
     Reset_NAD_Record(&Set_A);
     Set_NAD_Record_Name(&Set_A, "Benutzer");
     EXPECT_EQ(Write_NAD_File(1, &Set_A), 0);
-    EXPECT_EQ(Read_Text_File(dram + "/NADS/1.NAD"), Written(Set_A));
+    EXPECT_EQ(Read_File(dram + "/NADS/1.NAD"), Written(Set_A, Write_NAD));
     EXPECT_FALSE(std::filesystem::exists(dram + "/NADS/1.NAD.tmp"));
     EXPECT_EQ(Write_NAD_File(1, nullptr), 0);
     EXPECT_FALSE(std::filesystem::exists(dram + "/NADS/1.NAD"));
@@ -155,12 +144,7 @@ TEST_F(NadSet, ConversionOfTheOldCombinedFile)
     Restart_NAD_Module("", dram);
     NAD_EC2_Record c;
     Init_NAD_EC2(&c);
-    FILE* f = tmpfile();
-    Write_NAD_EC2(f, &c);
-    std::string ec2_body(ftell(f), '\0');
-    rewind(f);
-    fread(ec2_body.data(), 1, ec2_body.size(), f);
-    fclose(f);
+    const std::string ec2_body = Written(c, Write_NAD_EC2);
     std::string old;
     const char* names[3] = {"Erster", "Deutschland", "Dritter"};
     for (int i = 0; i < 3; i++) {
@@ -172,7 +156,7 @@ TEST_F(NadSet, ConversionOfTheOldCombinedFile)
         for (int k = 0; k < 6; k++) old += " 1.50 0.00\n";
         for (int k = 0; k < 12; k++) old += " 0.70 0.50 0.30\n";
     }
-    Write_Text_File(dram + "/NADs-EC2.DEF", old);
+    Write_File(dram + "/NADs-EC2.DEF", old);
     Safeguard_Proper_Version();
     for (int n = 1; n <= 3; n++) {
         FILE* in = fopen((dram + "/NADS/" + std::to_string(n) + ".NAD").c_str(), "r");

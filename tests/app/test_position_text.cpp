@@ -4,11 +4,10 @@
 #include "app/startup.h"
 #include "base/filenames.h"
 #include "base/stdio_table.h"
+#include "support/files.h"
 
 #include <gtest/gtest.h>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,33 +15,9 @@
 using testing::internal::CaptureStderr;
 using testing::internal::GetCapturedStderr;
 
-namespace {
-std::string Fixture(const char *name) { return std::string(TEST_DATA_DIR) + "/" + name; }
-
-std::string Scratch_Dir()
-{
-    const char *dir = std::getenv("TEST_TMP_DIR");
-    return dir ? dir : "/tmp";
-}
-
-void Write_File(const std::string &path, const std::string &text)
-{
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-}
-
-std::string Read_File(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-}
-
 TEST(PositionText, ThreeLinesCutNumberAndTitle)
 {
-    EXPECT_EQ(Read_Position_Text_File(Fixture("three_lines.TXT").c_str()), 0);
+    EXPECT_EQ(Read_Position_Text_File(Test_Data_Path("three_lines.TXT").c_str()), 0);
     EXPECT_STREQ(Position_Text.number, "123456");
     EXPECT_STREQ(Position_Text.title, "Riegelanschluss Achse B an Stuetze B2, Rahmenecke ");
     EXPECT_EQ(std::string(Position_Text.title).size(), 50u);
@@ -50,14 +25,14 @@ TEST(PositionText, ThreeLinesCutNumberAndTitle)
 
 TEST(PositionText, OneLineSplitsAtTheColon)
 {
-    EXPECT_EQ(Read_Position_Text_File(Fixture("one_line.TXT").c_str()), 0);
+    EXPECT_EQ(Read_Position_Text_File(Test_Data_Path("one_line.TXT").c_str()), 0);
     EXPECT_STREQ(Position_Text.number, "12");
     EXPECT_STREQ(Position_Text.title, " Rahmenecke Achse B");
 }
 
 TEST(PositionText, TwoLinesKeepTheNumberAndFail)
 {
-    EXPECT_EQ(Read_Position_Text_File(Fixture("two_lines.TXT").c_str()), 1);
+    EXPECT_EQ(Read_Position_Text_File(Test_Data_Path("two_lines.TXT").c_str()), 1);
     EXPECT_STREQ(Position_Text.number, "47");
     EXPECT_STREQ(Position_Text.title, "");
 }
@@ -65,25 +40,25 @@ TEST(PositionText, TwoLinesKeepTheNumberAndFail)
 // A second line longer than its limit is not read on as the third line.
 TEST(PositionText, OverlongNumberLineDoesNotBecomeTheTitle)
 {
-    EXPECT_EQ(Read_Position_Text_File(Fixture("long_number.TXT").c_str()), 0);
+    EXPECT_EQ(Read_Position_Text_File(Test_Data_Path("long_number.TXT").c_str()), 0);
     EXPECT_STREQ(Position_Text.number, "123456");
     EXPECT_STREQ(Position_Text.title, "Titel der Position");
 }
 
 TEST(PositionText, MissingOrEmptyFile)
 {
-    Read_Position_Text_File(Fixture("one_line.TXT").c_str());
-    EXPECT_EQ(Read_Position_Text_File(Fixture("fehlt.TXT").c_str()), 1);
+    Read_Position_Text_File(Test_Data_Path("one_line.TXT").c_str());
+    EXPECT_EQ(Read_Position_Text_File(Test_Data_Path("fehlt.TXT").c_str()), 1);
     EXPECT_STREQ(Position_Text.number, "");
     EXPECT_STREQ(Position_Text.title, "");
-    std::string empty = Scratch_Dir() + "/empty.TXT";
+    std::string empty = Scratch_Path("empty.TXT");
     Write_File(empty, "");
     EXPECT_EQ(Read_Position_Text_File(empty.c_str()), 1);
 }
 
 TEST(PositionText, OneLineWithoutColonOrWithLongParts)
 {
-    std::string path = Scratch_Dir() + "/nocolon.TXT";
+    std::string path = Scratch_Path("nocolon.TXT");
     Write_File(path, "1234567890\n");
     EXPECT_EQ(Read_Position_Text_File(path.c_str()), 0);
     EXPECT_STREQ(Position_Text.number, "123456");
@@ -113,7 +88,7 @@ TEST(PositionText, FileNameFromTheIdentifier)
 
 TEST(PositionText, ReadsFromTheCurrentDirectory)
 {
-    std::string dir = Scratch_Dir() + "/cwd_title";
+    std::string dir = Scratch_Path("cwd_title");
     ::mkdir(dir.c_str(), 0755);
     Write_File(dir + "/ID_03.TXT", "7: Stoß\n");
     char old[4096];
@@ -138,7 +113,7 @@ TEST(MessageHelpers, FixedErrorBoxes)
 
 TEST(MessageHelpers, QuotedTextRoundTrip)
 {
-    std::string path = Scratch_Dir() + "/quoted.txt";
+    std::string path = Scratch_Path("quoted.txt");
     FILE *file = std::fopen(path.c_str(), "w+b");
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(Write_Quoted_Text(file, "Träger A"), 0);
@@ -157,7 +132,7 @@ TEST(MessageHelpers, QuotedTextRoundTrip)
 
 TEST(MessageHelpers, QuotedTextReadsAtMost100Characters)
 {
-    std::string path = Scratch_Dir() + "/quoted_long.txt";
+    std::string path = Scratch_Path("quoted_long.txt");
     Write_File(path, "\xAE" + std::string(150, 'x') + "\xAF");
     FILE *file = std::fopen(path.c_str(), "rb");
     char buffer[101];
@@ -169,8 +144,8 @@ TEST(MessageHelpers, QuotedTextReadsAtMost100Characters)
 
 TEST(MessageHelpers, ProofNotPossibleAndAppendedText)
 {
-    std::string list_path = Scratch_Dir() + "/append.oli";
-    std::string source_path = Scratch_Dir() + "/source.txt";
+    std::string list_path = Scratch_Path("append.oli");
+    std::string source_path = Scratch_Path("source.txt");
     Write_File(source_path, "Zeile 1\nZeile 2\n");
     FILE *list = std::fopen(list_path.c_str(), "wb");
     FILE *source = std::fopen(source_path.c_str(), "rb");
@@ -188,7 +163,7 @@ TEST(MessageHelpers, ProofNotPossibleAndAppendedText)
 
 TEST(MessageHelpers, MessageTableAndSimpleList)
 {
-    std::string prefix = Scratch_Dir() + "/MT01";
+    std::string prefix = Scratch_Path("MT01");
     Set_Component_Prefix(prefix.c_str());
     FILE *table = Open_Message_Table(".MTB");
     ASSERT_NE(table, nullptr);

@@ -2,12 +2,11 @@
 // timing messages, German number words, enumerations, version stamps and small utilities.
 #include "base/basic_tools.h"
 #include "gui/zeb.h"
+#include "support/files.h"
 
 #include <gtest/gtest.h>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <cstring>
 #include <sys/stat.h>
@@ -16,28 +15,6 @@
 
 using testing::internal::CaptureStdout;
 using testing::internal::GetCapturedStdout;
-
-namespace {
-std::string Scratch(const char *name)
-{
-    const char *dir = std::getenv("TEST_TMP_DIR");
-    return std::string(dir ? dir : "/tmp") + "/" + name;
-}
-
-std::string Read_File(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void Write_File(const std::string &path, const std::string &text)
-{
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-}
-}
 
 TEST(CountedMem, AllocateZeroedCountAndFreeOnce)
 {
@@ -129,7 +106,7 @@ TEST(CountedMemDeathTest, HeapExhaustionEndsTheProgramWithZero)
 TEST(BasicOutput, FprintfIfOpenWritesCp850OrNothing)
 {
     EXPECT_EQ(Fprintf_If_Open(nullptr, "%d", 5), 0);
-    std::string path = Scratch("fprintf_if_open.txt");
+    std::string path = Scratch_Path("fprintf_if_open.txt");
     FILE *file = std::fopen(path.c_str(), "wb");
     ASSERT_NE(file, nullptr);
     EXPECT_GT(Fprintf_If_Open(file, "Stahlgüte %d\n", 235), 0);
@@ -281,12 +258,12 @@ TEST(VersionStamp, ParseAndCompare)
 
 TEST(TextFile, ReplaceInTextFile)
 {
-    std::string path = Scratch("replace.txt");
+    std::string path = Scratch_Path("replace.txt");
     Write_File(path, "IPE 300 und IPE 400\nHEA 200\n");
     EXPECT_EQ(Replace_In_Text_File(path.c_str(), "IPE", "HEB"), 2);
     EXPECT_EQ(Read_File(path), "HEB 300 und HEB 400\nHEA 200\n");
-    EXPECT_NE(access(Scratch("_replace.txt").c_str(), F_OK), 0);
-    EXPECT_EQ(Replace_In_Text_File(Scratch("fehlt.txt").c_str(), "a", "b"), 0);
+    EXPECT_NE(access(Scratch_Path("_replace.txt").c_str(), F_OK), 0);
+    EXPECT_EQ(Replace_In_Text_File(Scratch_Path("fehlt.txt").c_str(), "a", "b"), 0);
 }
 
 namespace {
@@ -341,7 +318,7 @@ TEST(SmallTools, InterpolateUnsorted)
 
 TEST(SmallTools, PlaxInstalledUnderExec)
 {
-    std::string exec = Scratch("exec_plax");
+    std::string exec = Scratch_Path("exec_plax");
     mkdir(exec.c_str(), 0755);
     mkdir((exec + "/V6-PLAX").c_str(), 0755);
     Write_File(exec + "/V6-PLAX/P.exe", "");

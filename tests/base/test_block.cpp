@@ -6,7 +6,7 @@
 #include "base/oli.h"
 #include "base/oli_block.h"
 #include "base/oli_text.h"
-#include "test_table_capture.h"
+#include "support/oli_capture.h"
 
 namespace {
 
@@ -14,10 +14,10 @@ class Block : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Close_Open_Paragraph();
+        Restart_OLI_Writer();
         Set_OLI_Value_Row_Style(7);  // the legend table leaves it at 3
     }
-    OLI_Capture list;
+    List_Capture list;
 };
 
 void Fill(int slot, std::initializer_list<const char*> lines)
@@ -40,12 +40,12 @@ TEST_F(Block, LineStylesInsideOneCellTable)
         {0, " a\n b\n \n c\n"},
     };
     for (const auto& c : cases) {
-        OLI_Capture out;
+        List_Capture out;
         Open_OLI_Text_Block(3);
         Fill(3, {"a", "+b", "", "c"});
         EXPECT_EQ(4, Count_OLI_Text_Block_Lines(3));
         Write_OLI_Text_Block(3, c.style, out.file);
-        EXPECT_EQ(std::string("#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n") + c.lines + "#END_OF_TEXT\n", out.All()) << c.style;
+        EXPECT_EQ(std::string("#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n") + c.lines + "#END_OF_TEXT\n", out.Bytes()) << c.style;
         EXPECT_EQ(0, Is_OLI_Text_Block_Open(3));
     }
 }
@@ -85,26 +85,26 @@ TEST_F(Block, FrameOfBlankLinesAndWidthFromWidestLine)
     Open_OLI_Text_Block(2);
     Fill(2, {"", " "});
     Flush_OLI_Text_Block(list.file, 2, 4.0);
-    std::string text = list.All();
+    std::string text = list.Bytes();
     // (0 + 0.8) x 0.38 + 2 x 0.38 = 1.064 cm; 0.5 cm more are reserved.
     EXPECT_NE(std::string::npos, text.find("#LAYOUT reserveSpaceCM 1.564\n"));
     EXPECT_NE(std::string::npos, text.find("#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n 0.000000 4.000000 0.000000 1.064000\n"
                                            " 1  0.000000 0.000000 0.000000 1.064000\n"));
     EXPECT_NE(std::string::npos, text.find(" 1  4.000000 0.000000 0.000000 0.000000\n -1\n"));
 
-    OLI_Capture second;
+    List_Capture second;
     Open_OLI_Text_Block(2);
     Printf_OLI_Text_Block(2, "%s", std::string(50, 'w').c_str());
     Flush_OLI_Text_Block(second.file, 2, -1);
-    EXPECT_NE(std::string::npos, second.All().find(" 0.000000 9.000000 0.000000 0.684000\n"));  // 50 x 0.18 cm wide
+    EXPECT_NE(std::string::npos, second.Bytes().find(" 0.000000 9.000000 0.000000 0.684000\n"));  // 50 x 0.18 cm wide
     EXPECT_NE(std::string::npos, second.Blocks().find("#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n " + std::string(50, 'w')));
 
-    OLI_Capture third;
+    List_Capture third;
     Open_OLI_Text_Block(2);
     Printf_OLI_Text_Block(2, "%s", "Hinweis");
     Flush_OLI_Text_Block_B(third.file, 2, 5);
     // (1 + 0.8) x 0.286 = 0.5148 cm; the line is a paragraph line of style 3.
-    EXPECT_NE(std::string::npos, third.All().find(" 0.000000 5.000000 0.000000 0.514800\n"));
+    EXPECT_NE(std::string::npos, third.Bytes().find(" 0.000000 5.000000 0.000000 0.514800\n"));
     EXPECT_NE(std::string::npos, third.Blocks().find("\n3\n-1\n Hinweis\n"));
 }
 

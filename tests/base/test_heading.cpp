@@ -2,7 +2,7 @@
 // small list with heading, escapes, umlauts, tab block and end of text.
 #include "base/oli_heading.h"
 #include "base/oli.h"
-#include "test_oli_support.h"
+#include "support/oli_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@ protected:
         Set_OLI_Right_Column(17.0);
         Free_OLI_Position_Indices();
     }
-    Scratch_List list;
+    List_Capture list;
 
     size_t Count(const std::string& needle) const
     {

@@ -5,7 +5,7 @@
 
 #include "base/oli.h"
 #include "base/oli_legend.h"
-#include "test_table_capture.h"
+#include "support/oli_capture.h"
 
 namespace {
 
@@ -13,11 +13,11 @@ class Legend : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Close_Open_Paragraph();
+        Restart_OLI_Writer();
         Clear_OLI_Legend();
         Clear_OLI_Literature();
     }
-    OLI_Capture list;
+    List_Capture list;
 };
 
 }  // namespace
@@ -55,7 +55,7 @@ TEST_F(Legend, SourcesGoIntoTheLiterature)
     EXPECT_EQ("#SHOWTABLE\n 0 1 0\n Literatur und Normen:\n0 0 -1 -1\n#END_OF_TEXT\n"
               "#SHOWTABLE\n 0 0 2\n  [1] EN 1993-1-8\n  [2] EN 1993-1-1\n0 0 -1 -1\n#END_OF_TEXT\n",
               list.Blocks());
-    EXPECT_NE(std::string::npos, list.All().find("#LAYOUT reserveSpaceCM 1.43\n"));  // (2 + 3) x 0.286
+    EXPECT_NE(std::string::npos, list.Bytes().find("#LAYOUT reserveSpaceCM 1.43\n"));  // (2 + 3) x 0.286
 }
 
 TEST_F(Legend, LinesSideBySide)
@@ -66,7 +66,7 @@ TEST_F(Legend, LinesSideBySide)
     EXPECT_EQ("\n#SHOWPARA\n0x0\n3\n-1\n a\xCEr - b\xCEr     c\xCEr - d\xCEr  \n#END_OF_TEXT\n0x0\n-1\n", list.Blocks());
 
     // 160 characters per line at the margin 0: entries of 60 characters break after the second.
-    OLI_Capture second;
+    List_Capture second;
     Clear_OLI_Legend();
     for (const char* key : {"k1", "k2", "k3"})
         Add_OLI_Legend_Entry(key, "%s", std::string(52, 't').c_str());
@@ -94,7 +94,7 @@ TEST_F(Legend, Pictures)
               " 1  0.000000 0.000000 0.000000 5.000000\n 1  0.000000 5.000000 8.000000 5.000000\n"
               " 1  8.000000 5.000000 8.000000 0.000000\n 1  8.000000 0.000000 0.000000 0.000000\n-1\n",
               list.Blocks());
-    OLI_Capture second;
+    List_Capture second;
     Set_OLI_Picture_Prefix("TYPV\\");
     Print_OLI_Prefixed_Picture(second.file, 3, 2.5, "a.bmp");
     EXPECT_NE(std::string::npos, second.Blocks().find("0 3.0 0 2.5\n 27 0 2.5 %FONT%\\TYPV\\a.bmp\n-1\n"));

@@ -7,11 +7,11 @@
 
 #include "base/oli.h"
 #include "base/oli_lowlevel.h"
-#include "test_table_capture.h"
+#include "support/oli_capture.h"
 
 TEST(LowLevel, TrailersAndHeaders)
 {
-    OLI_Capture list;
+    List_Capture list;
     const OLI_Para_Trailer_Record spaced = {0x2000, 0.3, 2};
     const OLI_Para_Trailer_Record stale = {0x1004, 0.0, 1};
     ASSERT_EQ(0, Write_OLI_Para_Open(list.file, nullptr));
@@ -23,7 +23,7 @@ TEST(LowLevel, TrailersAndHeaders)
     ASSERT_EQ(0, Write_OLI_Para_Close_Flags(list.file, &stale));
     ASSERT_EQ(0, Write_OLI_Para_Close_Flags(list.file, nullptr));
     EXPECT_EQ("\n#SHOWPARA\n0x0\n4\n-1\n#END_OF_TEXT\n0x3004\n2 0.3\n0x0\n4\n-1\n#END_OF_TEXT\n0x0\n-1\n0x0\n-1\n",
-              list.All());
+              list.Bytes());
     EXPECT_EQ(-1, Write_OLI_Header_End(nullptr));
     EXPECT_EQ(4, Get_OLI_Unit_Code(0));
     EXPECT_EQ(1, Get_OLI_Unit_Code(1));
@@ -32,18 +32,18 @@ TEST(LowLevel, TrailersAndHeaders)
 
 TEST(LowLevel, TabBlocks)
 {
-    OLI_Capture list;
+    List_Capture list;
     const double positions[2] = {3.5, 6};
     const int kinds[2] = {17, 50};
     EXPECT_EQ(1, Write_OLI_Tab_Block(list.file, 2, kinds, positions, 2));
     EXPECT_EQ(1, Write_OLI_Tab_Block(list.file, 2, nullptr, positions, -3));
     EXPECT_EQ(1, Write_OLI_Single_Tab_Block(list.file, 2, 3.0));
-    EXPECT_EQ("0x0 2\n1 3.5\n2 6\n0x0 0\n0x2\n2 3\n", list.All());
+    EXPECT_EQ("0x0 2\n1 3.5\n2 6\n0x0 0\n0x2\n2 3\n", list.Bytes());
 }
 
 TEST(LowLevel, GraficHeader)
 {
-    OLI_Capture list;
+    List_Capture list;
     ASSERT_EQ(0, Write_OLI_Grafic_Header(list.file, nullptr));
     OLI_Grafic_Header_Record record = {};
     record.flags = 0x10000;
@@ -58,42 +58,41 @@ TEST(LowLevel, GraficHeader)
     EXPECT_EQ("\n#SHOWGRAFIC\n0 0 0\n0 0 0\n1\n0 10 0 5\n"
               "\n#SHOWGRAFIC\n0 0 0\n1 0 0\n-999 65536 3\n1 0 0 0\n0 17 0 2.5\n0.5\n"
               "0\n\n",
-              list.All());
+              list.Bytes());
 }
 
 TEST(LowLevel, PictureLines)
 {
-    OLI_Capture list;
+    List_Capture list;
     ASSERT_EQ(0, Write_OLI_Picture_Line(list.file, 1, 2, "bild.bmp", nullptr));
     const OLI_Picture_Line_Record sized = {0x13, 150, {0.5, 2}, {4, 3}};
     ASSERT_EQ(0, Write_OLI_Picture_Line(list.file, 0, 0.25, "a.b.bmp", &sized));
-    EXPECT_EQ("75 0 1 2 \xAE" "bild.bmp\xAF\n75 19 0 0.25 150 0.5 2 4 3 \xAE" "a.b.bmp\xAF\n", list.All());
+    EXPECT_EQ("75 0 1 2 \xAE" "bild.bmp\xAF\n75 19 0 0.25 150 0.5 2 4 3 \xAE" "a.b.bmp\xAF\n", list.Bytes());
 
     // With flag 0x1000 the file's bytes follow in hex, 64 to a line.
-    std::string path = std::string(getenv("TEST_TMP_DIR") != nullptr ? getenv("TEST_TMP_DIR") : "/tmp") +
-                       "/oli_picture_test.bin";
+    std::string path = Scratch_Path("oli_picture_test.bin");
     FILE* picture = fopen(path.c_str(), "wb");
     ASSERT_NE(nullptr, picture);
     for (int i = 0; i < 65; i++)
         fputc(i == 64 ? 0xAB : 0x01, picture);
     fclose(picture);
-    OLI_Capture embedded;
+    List_Capture embedded;
     const OLI_Picture_Line_Record inline_bytes = {0x1000, 300, {1, 1}, {10, 10}};
     ASSERT_EQ(0, Write_OLI_Picture_Line(embedded.file, 0, 0, path.c_str(), &inline_bytes));
     std::string ones;
     for (int i = 0; i < 64; i++)
         ones += "01";
-    EXPECT_EQ("75 4096 0 0 \xAE.bin\xAF\n{\n" + ones + "\nab}\n", embedded.All());
+    EXPECT_EQ("75 4096 0 0 \xAE.bin\xAF\n{\n" + ones + "\nab}\n", embedded.Bytes());
     remove(path.c_str());
     EXPECT_EQ(-1, Write_OLI_Picture_Line(embedded.file, 0, 0, path.c_str(), &inline_bytes));
 }
 
 TEST(LowLevel, PictureInfoRoundTrip)
 {
-    OLI_Capture file;
+    List_Capture file;
     OLI_Picture_Info_Record info = {"logo.bmp", {640, 480}, 96, {16.9333, 12.7}};
     ASSERT_EQ(1, Write_OLI_Picture_Info(file.file, &info));
-    EXPECT_EQ("OLI_GRAPHIC_Picture_Info\n\xAElogo.bmp\xAF\n640 480\n96\n16.9333 12.7000\n", file.All());
+    EXPECT_EQ("OLI_GRAPHIC_Picture_Info\n\xAElogo.bmp\xAF\n640 480\n96\n16.9333 12.7000\n", file.Bytes());
     rewind(file.file);
     OLI_Picture_Info_Record back;
     ASSERT_EQ(1, Read_OLI_Picture_Info(file.file, &back));
@@ -102,7 +101,7 @@ TEST(LowLevel, PictureInfoRoundTrip)
     EXPECT_EQ(96, back.resolution);
     EXPECT_DOUBLE_EQ(12.7, back.extent[1]);
 
-    OLI_Capture garbled;
+    List_Capture garbled;
     fputs("OLI_GRAPHIC_Picture_Info\n\xAEx\xAF\n640 abc\n", garbled.file);
     rewind(garbled.file);
     EXPECT_EQ(0, Read_OLI_Picture_Info(garbled.file, &back));

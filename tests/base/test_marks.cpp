@@ -1,7 +1,7 @@
 // Coloured verdict marks, relation signs and proof lines of the output list.
 #include "base/oli_marks.h"
 #include "base/oli.h"
-#include "test_oli_support.h"
+#include "support/oli_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -106,7 +106,7 @@ protected:
         EC3_Rule_Note_Pending = 0;
         Set_OLI_Plain_Marks(0);
     }
-    Scratch_List list;
+    List_Capture list;
 
     // The text lines of the one paragraph written.
     std::string Text() const { return list.Bytes().substr(std::string("\n#SHOWPARA\n0x0\n4\n-1\n").size()); }

@@ -1,7 +1,7 @@
 // Paragraph writer of the output list: exact bytes of paragraph blocks, trailers, tab blocks,
 // escapes and umlauts as they reach the list file.
 #include "base/oli.h"
-#include "test_oli_support.h"
+#include "support/oli_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ namespace {
 class ParagraphWriter : public testing::Test {
 protected:
     void SetUp() override { Restart_OLI_Writer(); }
-    Scratch_List list;
+    List_Capture list;
 };
 
 const std::string Default_Header = "\n#SHOWPARA\n0x0\n4\n-1\n";

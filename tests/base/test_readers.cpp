@@ -5,18 +5,7 @@
 #include <string>
 
 #include "base/readers.h"
-
-namespace {
-
-FILE* File_With(const std::string& text)
-{
-    FILE* f = tmpfile();
-    fputs(text.c_str(), f);
-    rewind(f);
-    return f;
-}
-
-}  // namespace
+#include "support/files.h"
 
 TEST(Readers, LineDoublesFillsMissingWithZero)
 {

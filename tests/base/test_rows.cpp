@@ -4,11 +4,11 @@
 #include <string>
 
 #include "base/oli_rows.h"
-#include "test_table_capture.h"
+#include "support/oli_capture.h"
 
 TEST(Rows, LineAndRectangleEscapes)
 {
-    OLI_Capture list;
+    List_Capture list;
     Print_OLI_Row_Line(list.file, 0.5, 2, -1, 0.25);
     Print_OLI_Row_Line_Full(list.file, 1.5);
     Print_OLI_Row_Double_Line(list.file, 1);
@@ -22,7 +22,7 @@ TEST(Rows, LineAndRectangleEscapes)
               " \xCE{\xCER 0 1.000000 2.000000 0.200000 0.800000 } "
               " \xCE{\xCER 3840 1.000000 2.000000 0.000000 1.000000 } "
               " \xCE{\xCER 3852 -1 -1 -1 -1} ",
-              list.All());
+              list.Bytes());
     Print_OLI_Row_Line(nullptr, 0, 1, 0, 1);
 }
 
@@ -52,7 +52,7 @@ TEST_F(Combinations, FactorTextsAndTable)
     table.records[0].first_factors[1] = 1.5;
     table.records[0].first_factors[2] = 1.5;
     table.records[1].first_factors[2] = 0.0;  // left out
-    OLI_Capture list;
+    List_Capture list;
     Print_OLI_Combination_Table(list.file, &table);
     const std::string first = "1.35\xCE/.\xCErLf1+1.50\xCE/.\xCEr(Lf2+Lf3)";
     EXPECT_EQ(first, Get_OLI_Combination_Text(0));
@@ -68,7 +68,7 @@ TEST_F(Combinations, FactorTextsAndTable)
                                  "   2  ???             Lf1+Lf2                \n"
                                  "#END_OF_TEXT\n";
     EXPECT_EQ(expected, list.Blocks());
-    EXPECT_NE(std::string::npos, list.All().find("#LAYOUT setFlags 0x380\n"));
+    EXPECT_NE(std::string::npos, list.Bytes().find("#LAYOUT setFlags 0x380\n"));
 }
 
 TEST_F(Combinations, NamesAndLeftOutLoadCases)
@@ -80,7 +80,7 @@ TEST_F(Combinations, NamesAndLeftOutLoadCases)
     table.load_case_numbers[0] = -1;
     table.records[1].second_factors[1] = 0.9;
     table.load_case_name = [](int index) -> const char* { return index == 1 ? "Wind" : "Schnee"; };
-    OLI_Capture list;
+    List_Capture list;
     Print_OLI_Combination_Table(list.file, &table);
     EXPECT_STREQ("Wind+Schnee", Get_OLI_Combination_Text(0));  // no factor written: no parentheses
     EXPECT_STREQ("0.90\xCE/.\xCErWind+Schnee", Get_OLI_Combination_Text(1));

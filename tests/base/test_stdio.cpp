@@ -2,7 +2,7 @@
 #include "base/quoted.h"
 #include "base/stdio_table.h"
 #include "gui/zeb.h"
-#include "test_oli_support.h"
+#include "support/oli_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 namespace {
 
 // A scratch file holding the given bytes, positioned at its start.
-struct Input_File : Scratch_List {
+struct Input_File : List_Capture {
     explicit Input_File(const std::string& bytes)
     {
         std::fwrite(bytes.data(), 1, bytes.size(), file);
@@ -48,7 +48,7 @@ TEST(StdioTable, HandOverPublishesTheTable)
 
 TEST(StdioTable, FprintfWritesUTF8AsCP850)
 {
-    Scratch_List list;
+    List_Capture list;
     const int n = ZEB_Stdio_Table.fprintf(list.file, "Stahlgüte %s \xCE\\y\xCEr \xF3 %d\n", "Träger", 235);
     const std::string expected = "Stahlg\x81te Tr\x84ger \xCE\\y\xCEr \xF3 235\n";
     EXPECT_EQ(list.Bytes(), expected);
@@ -57,7 +57,7 @@ TEST(StdioTable, FprintfWritesUTF8AsCP850)
 
 TEST(StdioTable, FprintfWritesALongTextWhole)
 {
-    Scratch_List list;
+    List_Capture list;
     const std::string text(5000, 'x');
     EXPECT_EQ(ZEB_Stdio_Table.fprintf(list.file, "%s", text.c_str()), 5000);
     EXPECT_EQ(list.Bytes(), text);
@@ -110,7 +110,7 @@ TEST(QuotedString, EndOfFileEndsTheString)
 
 TEST(QuotedString, WriteFramesWithGuillemetsInCP850)
 {
-    Scratch_List list;
+    List_Capture list;
     EXPECT_EQ(Write_Quoted_String(list.file, "Stütze B"), 0);
     EXPECT_EQ(Write_Quoted_String(list.file, nullptr), 0);
     EXPECT_EQ(list.Bytes(), "\xAESt\x81tze B\xAF\xAE\xAF");
@@ -140,7 +140,7 @@ TEST(DelimitedString, WrongOpeningAndMissingArguments)
 
 TEST(DelimitedString, WriteUsesTheGivenBytes)
 {
-    Scratch_List list;
+    List_Capture list;
     EXPECT_EQ(Write_Delimited_String(list.file, "a b", '[', ']'), 0);
     EXPECT_EQ(list.Bytes(), "[a b]");
 }

@@ -7,7 +7,7 @@
 
 #include "base/oli_table.h"
 #include "base/zeb_mem.h"
-#include "test_table_capture.h"
+#include "support/oli_capture.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ protected:
         cols[c].data = data;
     }
     OLI_Table_Column_Record* cols = nullptr;
-    OLI_Capture list;
+    List_Capture list;
 };
 
 }  // namespace
@@ -112,7 +112,7 @@ TEST_F(Table, ChangeFilterKeepsTurningPoints)
                             OLI_TAB_NO_UNITS, nullptr, nullptr, 0, nullptr));
     EXPECT_NE(std::string::npos, list.Blocks().find("    1\n    3\n    2\n"));
 
-    OLI_Capture second;
+    List_Capture second;
     double rising[5] = {1, 2, 3, 4, 5};
     cols[0].data = rising;
     ASSERT_EQ(0, OliTabelle(second.file, 1, 5, cols, nullptr, nullptr, 0, OLI_TAB_NO_VMOVE | OLI_TAB_CHANGE_FILTER |
@@ -142,12 +142,12 @@ TEST_F(Table, MarksAndExtremeSelector)
                             nullptr, 0, nullptr));
     EXPECT_NE(std::string::npos, list.Blocks().find("    2\n \xCE" "b  -5\xCEr\n \xCEu   7\xCEr\n n.e. \n"));
 
-    OLI_Capture second;
+    List_Capture second;
     cols[0].mark1 = cols[0].mark2 = 0;
     ASSERT_EQ(0, OliTabelle(second.file, 1, 4, cols, nullptr, nullptr, -999, OLI_TAB_NO_VMOVE | OLI_TAB_NO_UNITS,
                             nullptr, nullptr, 0, nullptr));
     EXPECT_NE(std::string::npos, second.Blocks().find(" \xCE" "b  -5\xCEr\n    7\n"));
-    OLI_Capture third;
+    List_Capture third;
     ASSERT_EQ(0, OliTabelle(third.file, 1, 4, cols, nullptr, nullptr, 5, OLI_TAB_NO_VMOVE | OLI_TAB_NO_UNITS, nullptr,
                             nullptr, 0, nullptr));
     EXPECT_NE(std::string::npos, third.Blocks().find(" \xCEu   7\xCEr\n"));  // |x| above the count: underlined
@@ -211,7 +211,7 @@ TEST_F(Table, TooFewColumnsIsReportedNotFatal)
     testing::internal::CaptureStderr();
     EXPECT_EQ(1, OliTabelle(list.file, 5, 2, cols, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr));
     testing::internal::GetCapturedStderr();
-    EXPECT_EQ("", list.All());
+    EXPECT_EQ("", list.Bytes());
     EXPECT_EQ(0, OliTabelle(nullptr, 1, 2, cols, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr));
 }
 
@@ -222,7 +222,7 @@ TEST_F(Table, LayoutCallsAroundTheBlock)
     Set_OLI_Table_Long_Rows(2);
     ASSERT_EQ(0, OliTabelle(list.file, 1, 2, cols, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr));
     Set_OLI_Table_Long_Rows(100);
-    std::string text = list.All();
+    std::string text = list.Bytes();
     size_t flags = text.find("#LAYOUT setFlags 0x280");
     size_t up = text.find("#LAYOUT setYPositionCM 1 0.1");
     size_t table = text.find("#SHOWTABLE");
@@ -241,7 +241,7 @@ TEST_F(Table, PrintTableWithDefaultRows)
     ASSERT_EQ(0, Print_OLI_Table(list.file, 3, 1, cols, nullptr));
     EXPECT_NE(std::string::npos, list.Blocks().find("    1\n    0\n    2\n"));
 
-    OLI_Capture second;
+    List_Capture second;
     OLI_Table_Rows_Record sel;
     Init_OLI_Table_Rows(&sel, 3);
     sel.flags = OLI_TAB_SKIP_ZERO_ROWS | OLI_TAB_NO_UNITS;
@@ -284,7 +284,7 @@ TEST(TableHeadings, LongTitlesGrowTheLinesWithoutOverrun)
         strcpy(cols[c].kind, "kN");
         cols[c].data = v;
     }
-    OLI_Capture list;
+    List_Capture list;
     ASSERT_EQ(0, OliTabelle(list.file, 12, 1, cols, nullptr, nullptr, 0, OLI_TAB_NO_VMOVE, nullptr, nullptr, 0, nullptr));
     std::string text = list.Blocks();
     size_t titles = 0;

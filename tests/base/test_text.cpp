@@ -7,7 +7,7 @@
 #include "base/oli.h"
 #include "base/oli_heading.h"
 #include "base/oli_text.h"
-#include "test_table_capture.h"
+#include "support/oli_capture.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ class Text : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Close_Open_Paragraph();
+        Restart_OLI_Writer();
         Set_OLI_Zero_Trim(0);
         Set_OLI_Value_Row_Style(7);  // the legend table leaves it at 3
     }
@@ -29,7 +29,7 @@ protected:
     {
         return "\n#SHOWPARA\n0x0\n" + std::to_string(style) + "\n-1\n " + text + "\n#END_OF_TEXT\n0x0\n-1\n";
     }
-    OLI_Capture list;
+    List_Capture list;
 };
 
 }  // namespace
@@ -69,12 +69,12 @@ TEST_F(Text, CheckLines)
     EXPECT_EQ(1, Print_OLI_Check_Line(list.file, "M", 10.004, "<=", 10.0, 2, "", "ok", "nicht ok"));
     EXPECT_EQ(Paragraph(7, "M 10.00 = 10.00\xCEr  ok"), list.Blocks());
 
-    OLI_Capture second;
+    List_Capture second;
     float left = OLI_Left_Margin_CM;
     OLI_Left_Margin_CM = 1.5f;
     EXPECT_EQ(0, Print_OLI_Check_Line(second.file, "V", 12, "<=", 10, 1, "kN", "ok", "nicht ok"));
     OLI_Left_Margin_CM = left;
-    std::string text = second.All();
+    std::string text = second.Bytes();
     EXPECT_NE(std::string::npos, text.find(" V \xCE" "b12.0 > 10.0\xCEr kN \xCE" "bnicht ok\n"));
     // The "!!" mark stands at the right-hand column, and the margin is restored after it.
     size_t mark = text.find(" \xCE" "b!!\n");
@@ -141,7 +141,7 @@ TEST_F(Text, ProgramVersionWithoutVersionFile)
         setenv("EXEC", saved.c_str(), 1);
     else
         unsetenv("EXEC");
-    std::string text = list.All();
+    std::string text = list.Bytes();
     // "TYPV Version: ???" has 17 characters: 0 + 17 + 1 - 0.13333 x 17 = 15.73339 cm.
     size_t margin = text.find("#LAYOUT setMarginsCM 0x1 15.7334 ");
     size_t line = text.find("\n3\n-1\n TYPV Version: ???\n");

@@ -8,31 +8,13 @@
 
 #include "base/zebexport.h"
 #include "base/zebparam.h"
+#include "support/files.h"
 
 namespace {
 
-std::string Read_All(FILE* f)
-{
-    std::string text;
-    rewind(f);
-    int c;
-    while ((c = fgetc(f)) != EOF)
-        text += static_cast<char>(c);
-    return text;
-}
-
-FILE* File_With(const std::string& text)
-{
-    FILE* f = tmpfile();
-    fwrite(text.data(), 1, text.size(), f);
-    rewind(f);
-    return f;
-}
-
 FILE* Open_Fixture(const char* name)
 {
-    std::string path = std::string(TEST_DATA_DIR) + "/" + name;
-    return fopen(path.c_str(), "rb");
+    return fopen(Test_Data_Path(name).c_str(), "rb");
 }
 
 ZEBExport_Param_Data_Record* Data_Of(ZEBExport_Object_Record* object)
@@ -71,7 +53,7 @@ TEST(ZEBExport, WorkedObjectLines)
     ZEBExport_Object_Record* object = Make_Worked_Object();
     FILE* f = tmpfile();
     ASSERT_EQ(1, Write_ZEBExport_Object(f, object));
-    EXPECT_EQ(std::string(Worked_Object_Lines), Read_All(f));
+    EXPECT_EQ(std::string(Worked_Object_Lines), File_Bytes(f));
     fclose(f);
     Free_ZEBExport_Object(object);
 }
@@ -187,7 +169,7 @@ TEST(ZEBExport, BlockEndAndKindWordLines)
 {
     FILE* f = tmpfile();
     ASSERT_EQ(1, Write_ZEBExport_Block_End(f, 3));
-    EXPECT_EQ("\n0x1 3 \xAE" "End_Of_ZEBExportBlock\xAF -1 0\n0\n0 0 0\n", Read_All(f));
+    EXPECT_EQ("\n0x1 3 \xAE" "End_Of_ZEBExportBlock\xAF -1 0\n0\n0 0 0\n", File_Bytes(f));
     fclose(f);
 
     // Long text and kind 1: kind word 0x10000001, long text before the handler data.
@@ -195,7 +177,7 @@ TEST(ZEBExport, BlockEndAndKindWordLines)
     Set_ZEBExport_Object_Text(object, "");
     f = tmpfile();
     ASSERT_EQ(1, Write_ZEBExport_Object(f, object));
-    EXPECT_EQ("\n0x4 0 \xAER\xAF 1 0\n268435457\n0 0 0\nTXB0\n#DXP_OBJECT_EOC\n0\n\n#DXP_OBJECT_EOD\n", Read_All(f));
+    EXPECT_EQ("\n0x4 0 \xAER\xAF 1 0\n268435457\n0 0 0\nTXB0\n#DXP_OBJECT_EOC\n0\n\n#DXP_OBJECT_EOD\n", File_Bytes(f));
     rewind(f);
     ZEBExport_Object_Record* back = Read_ZEBExport_Object(f);
     ASSERT_NE(nullptr, back);
@@ -294,7 +276,7 @@ TEST(ZEBExportParams, ResizeAndStrings)
     FILE* f = tmpfile();
     ASSERT_EQ(1, Resize_ZEBExport_Params(&list, 0, 0, 2));
     ASSERT_EQ(1, Write_ZEBExport_Params(f, &list));
-    EXPECT_EQ("0 0 2\n\xAE\xAF\n\xAE\xAF\n", Read_All(f));
+    EXPECT_EQ("0 0 2\n\xAE\xAF\n\xAE\xAF\n", File_Bytes(f));
     fclose(f);
     Free_ZEBExport_Params(&list);
     EXPECT_EQ(nullptr, list.strings);
@@ -396,7 +378,7 @@ TEST(ZEBExportResult, WriteFilterRead)
     FILE* f = tmpfile();
     ASSERT_EQ(1, Write_ZEBExport_Result(f, first));
     ASSERT_EQ(1, Write_ZEBExport_Result(f, second));
-    std::string text = Read_All(f);
+    std::string text = File_Bytes(f);
     EXPECT_EQ(0u, text.find("\n<DXP\n3|12|-1|-1|-1|-1|0\n0 2 0\n"));
 
     rewind(f);

@@ -1,10 +1,6 @@
-// Test helpers of the fastener tests: an output list in the scratch directory whose text is read back,
-// and the records of a small bolted connection in S235 plates.
+// Test helpers of the fastener tests: an output list whose text is read back, and the records
+// of a small bolted connection in S235 plates.
 #pragma once
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include "annex/nad_active.h"
 #include "annex/nad_ec3.h"
@@ -12,38 +8,12 @@
 #include "base/oli.h"
 #include "material/gamma_m.h"
 #include "material/plate.h"
+#include "support/oli_capture.h"
 
-inline std::string Scratch_Path(const std::string &name)
-{
-  const char *dir = std::getenv("TEST_TMP_DIR");
-  return std::string(dir && *dir ? dir : "/tmp") + "/" + name;
-}
-
-// An output list file; Text() closes it and returns its bytes (cp850 with the list escapes).
-struct Test_List {
-  std::string path;
-  FILE *file;
-  explicit Test_List(const std::string &name) : path(Scratch_Path(name)), file(std::fopen(path.c_str(), "wb"))
-  {
-    Reset_OLI_Para_Format();
-  }
-  ~Test_List()
-  {
-    if (file) std::fclose(file);
-    std::remove(path.c_str());
-  }
-  std::string Text()
-  {
-    if (file) {
-      End_OLI_Paragraph(file);
-      std::fclose(file);
-      file = nullptr;
-    }
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
+// An output list whose paragraph format starts from the default; Text() ends the paragraph and
+// returns the list's bytes (cp850 with the list escapes).
+struct Test_List : List_Capture {
+  Test_List() { Reset_OLI_Para_Format(); }
 };
 
 // Expected list text written like the program writes it: UTF-8 letters, list bytes as hex escapes.

@@ -87,7 +87,7 @@ TEST_F(BoltCheck, CountersunkBoltCannotBePreloaded)
 {
   Make(BOLT_KIND_BOLT, 6, 6, 1);
   b.Countersunk = 1;
-  Test_List list("bolt_countersunk.oli");
+  Test_List list;
   EXPECT_EQ(Check_Bolt(&b, list.file, 0), 0);
   EXPECT_EQ(b.HV, 0);
   EXPECT_EQ(b.Preloadable, 0);
@@ -110,7 +110,7 @@ TEST_F(BoltCheck, GermanAnnexRefusesClasses48To68)
 {
   Make(BOLT_KIND_BOLT, 6, 3, 0);
   Set_NA_DE(1);
-  Test_List list("bolt_nade.oli");
+  Test_List list;
   EXPECT_EQ(Check_Bolt(&b, list.file, 0), 1);
   EXPECT_NE(list.Text().find(Cp850("NA-DE: Schraubenklasse 5.8 nicht zugelassen \xCE{C 1 230 0 0}\xCEH!!")),
             std::string::npos);
@@ -122,7 +122,7 @@ TEST_F(BoltCheck, GermanAnnexRefusesClasses48To68)
 TEST_F(BoltCheck, StainlessSizeLimits)
 {
   Make(BOLT_KIND_BOLT, 9, 8, 0);
-  Test_List list("bolt_stainless.oli");
+  Test_List list;
   EXPECT_EQ(Check_Bolt(&b, list.file, 0), 1);
   EXPECT_NE(list.Text().find(Cp850("Edelstahl FK 70: Schraubengröße M27 nicht zugelassen ")), std::string::npos);
   Make(BOLT_KIND_BOLT, 8, 8, 0);
@@ -219,17 +219,10 @@ TEST_F(BoltCheck, BlockReadsBackWhatItWrote)
   b.Given_Preload = 150000;
   Set_Material_Default(&b.Material);   // the block carries the material of rivets and pins
   EXPECT_EQ(Check_Bolt(&b, nullptr, 0), 0);
-  const std::string path = Scratch_Path("bolt_block.dat");
-  FILE *f = std::fopen(path.c_str(), "w");
-  ASSERT_NE(f, nullptr);
-  EXPECT_EQ(Write_Bolt(f, &b), 0);
-  std::fclose(f);
+  Text_File in(Written_Bytes([&](FILE *f) { EXPECT_EQ(Write_Bolt(f, &b), 0); }));
   Bolt_Record r;
   Init_Bolt(&r);
-  f = std::fopen(path.c_str(), "r");
-  EXPECT_EQ(Read_Bolt(f, &r), 0);
-  std::fclose(f);
-  std::remove(path.c_str());
+  EXPECT_EQ(Read_Bolt(in.file, &r), 0);
   EXPECT_EQ(Compare_Bolt(&b, &r), 1);
   r.Hole_Extra += 0.1;
   EXPECT_EQ(Compare_Bolt(&b, &r), 0);
@@ -237,7 +230,7 @@ TEST_F(BoltCheck, BlockReadsBackWhatItWrote)
 
 TEST_F(BoltCheck, OldBlocksAndBadFiles)
 {
-  const std::string path = std::string(TEST_DATA_DIR) + "/bolt_v0.dat";
+  const std::string path = Test_Data_Path("bolt_v0.dat");
   FILE *f = std::fopen(path.c_str(), "r");
   ASSERT_NE(f, nullptr);
   Init_Bolt(&b);
@@ -245,7 +238,7 @@ TEST_F(BoltCheck, OldBlocksAndBadFiles)
   std::fclose(f);
   EXPECT_EQ(b.Size_Index, 6);   // version 0 counted from M12
 
-  const std::string newer = std::string(TEST_DATA_DIR) + "/bolt_v9.dat";
+  const std::string newer = Test_Data_Path("bolt_v9.dat");
   f = std::fopen(newer.c_str(), "r");
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(Read_Bolt(f, &b), 1);

@@ -35,7 +35,7 @@ TEST_F(BoltCalc, TensionResistanceByK2)
 TEST_F(BoltCalc, DesignPreloadLimitsTensionOfControlledBolt)
 {
   b.Controlled_Preload = 1;
-  Test_List list("bolt_preload.oli");
+  Test_List list;
   const double F = Calc_Bolt_Tension_Resistance(&b, 0, 1.25, 1.1, list.file, 1);
   EXPECT_NEAR(F, 0.7 * 1000 * 245 / 1.1, 1e-6);
   EXPECT_NE(list.Text().find(Cp850("F\xCE\\t,Rd\xCEr = F\xCE\\p,Cd\xCEr = 0.7\xCE/.\xCEr" "f\xCE\\ub\xCEr\xCE/.\xCEr"
@@ -47,7 +47,7 @@ TEST_F(BoltCalc, DesignPreloadLimitsTensionOfControlledBolt)
 
 TEST_F(BoltCalc, CharacteristicFormWithoutPartialFactor)
 {
-  Test_List list("bolt_rk.oli");
+  Test_List list;
   Calc_Bolt_Tension_Resistance(&b, 0, 1.0, 0.0, list.file, 1);
   EXPECT_NE(list.Text().find(Cp850("F\xCE\\t,Rk\xCEr = (k\xCE\\2\xCEr\xCE/.\xCEr" "f\xCE\\ub\xCEr\xCE/.\xCEr" "A\xCE\\s\xCEr)"
                                    " = 220.50 kN,  k\xCE\\2\xCEr = 0.90")),
@@ -86,12 +86,12 @@ TEST_F(BoltCalc, DistanceCheck)
 {
   b.Hole_Type = 0;   // d0 = 22
   {
-    Test_List list("bolt_dist_ok.oli");
+    Test_List list;
     EXPECT_EQ(Check_Bolt_Distances(&b, 10, 30, 0, 1, 0, nullptr, list.file, 0, 0, 1), 0);
     EXPECT_EQ(list.Text().find("Randabstand"), std::string::npos);
   }
   {
-    Test_List list("bolt_dist_low.oli");
+    Test_List list;
     EXPECT_EQ(Check_Bolt_Distances(&b, 10, 25, 0, 1, 0, nullptr, list.file, 0, 0, 1), 1);
     EXPECT_NE(list.Text().find(Cp850("Randabstand: \xCEte\xCE\\1\xCEr = 25.0 mm \xCE{C 1 230 0 0}\xCEH<\xCEr\xCE{C 768}"
                                      " 1.2\xCE/.\xCEr" "d\xCE\\0\xCEr = 26.4 mm  \xCE{C 1 230 0 0}\xCEH!!\xCE{C 768}\n")),
@@ -107,7 +107,7 @@ TEST_F(BoltCalc, DistanceCheck)
 
 TEST_F(BoltCalc, PrintedBoltIsPinned)
 {
-  Test_List list("bolt_print.oli");
+  Test_List list;
   Print_Bolt(&b, 1, 0, list.file, 0);
   const std::string text = list.Text();
   EXPECT_NE(text.find(Cp850("Schraube: Festigkeitsklasse 10.9, Schraubengröße M20\n")), std::string::npos);
@@ -128,7 +128,7 @@ TEST_F(BoltCalc, PrintedUserStrengthsRivetAndLooseningPreload)
   r.Kind = BOLT_KIND_RIVET;
   r.Hole_D = 21;
   Check_Bolt(&r, nullptr, 0);
-  Test_List list("bolt_print_more.oli");
+  Test_List list;
   Print_Bolt(&b, 0, 0, list.file, 1);
   Print_Bolt(&r, -1, 0, list.file, 0);
   const std::string text = list.Text();

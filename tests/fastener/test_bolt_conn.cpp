@@ -70,7 +70,7 @@ TEST_F(BoltConn, M12WithTwoMillimetreClearance)
   double factor = 0;
   EXPECT_EQ(Get_Bolt_M12_Shear_Factor(&c.Bolt, &factor), 1);
   EXPECT_DOUBLE_EQ(factor, 0.85);
-  Test_List list("bolt_m12.oli");
+  Test_List list;
   EXPECT_EQ(Calc_Bolt_Conn_Shear(&c, list.file, 1), 0);
   EXPECT_NEAR(c.Results[BC_F_V_RD], 0.6 * (M_PI / 4 * 144) * 800 / 1.25 * 0.85, 1e-6);
   EXPECT_NE(list.Text().find(Cp850("M12-Schraube mit vergrößertem Lochspiel von maximal 2 mm:  Abminderungsfaktor 0.85")),
@@ -200,7 +200,7 @@ TEST_F(BoltConn, TensionPunchingSlip)
   EXPECT_NEAR(c.Results[BC_F_P_C], 171500, 1e-6);
 
   c.Bolt.Controlled_Preload = 0;
-  Test_List list("bolt_slip.oli");
+  Test_List list;
   EXPECT_EQ(Calc_Bolt_Conn_Slip(&c, list.file, 0), 1);
   EXPECT_NE(list.Text().find("Schraube nicht gleitfest (kontrolliert voll) vorgespannt !!"), std::string::npos);
 }
@@ -234,7 +234,7 @@ TEST_F(BoltConn, PrintedResistancesArePinned)
 {
   c.Bolt.Class_Index = 5;
   Check_Bolt(&c.Bolt, nullptr, 0);
-  Test_List list("bolt_conn_proof.oli");
+  Test_List list;
   Calc_Bolt_Conn_Shear(&c, list.file, 1);
   Calc_Bolt_Conn_Bearing(&c, list.file, 1, 1);
   Calc_Bolt_Conn_Tension(&c, list.file, 1);
@@ -272,7 +272,7 @@ TEST_F(BoltConn, InputCheck)
   r.Bolt.Class_Index = 0;
   r.Shear_Cat = BC_CAT_B;
   {
-    Test_List list("conn_cat_b.oli");
+    Test_List list;
     EXPECT_EQ(Check_Bolt_Conn(&r, list.file, 0), 1);
     const std::string text = list.Text();
     EXPECT_NE(text.find("Kategorie B/C: Fehler Festigkeitsklasse"), std::string::npos);
@@ -299,7 +299,7 @@ TEST_F(BoltConn, DistanceLimitsInTheCheck)
   Bolt_Conn_Record r = c;
   r.E1_1 = r.E1_2 = 25;   // 25 < 1.2 x 22 = 26.4
   {
-    Test_List list("conn_dist_low.oli");
+    Test_List list;
     EXPECT_EQ(Check_Bolt_Conn(&r, list.file, 0), 1);
     const std::string text = list.Text();
     EXPECT_NE(text.find(Cp850("Minimale Rand- und Lochabstände müssen immer eingehalten werden")), std::string::npos);
@@ -308,7 +308,7 @@ TEST_F(BoltConn, DistanceLimitsInTheCheck)
   r = c;
   r.E1_1 = r.E1_2 = 150;   // above 4 t + 40 = 80 mm: a warning
   {
-    Test_List list("conn_dist_high.oli");
+    Test_List list;
     EXPECT_EQ(Check_Bolt_Conn(&r, list.file, 0), 0);
     const std::string text = list.Text();
     EXPECT_NE(text.find(Cp850("Randabstand: \xCEte\xCE\\1\xCEr = 150.0 mm > 1.2\xCE/.\xCEr" "d\xCE\\0\xCEr = 26.4 mm,  "
@@ -340,16 +340,9 @@ TEST_F(BoltConn, BlockReadsBackWhatItWrote)
   c.Check_Slip = 0;
   c.Shear_Planes = 2;
   Set_Material_Default(&c.Bolt.Material);
-  const std::string path = Scratch_Path("bolt_conn.dat");
-  FILE *f = std::fopen(path.c_str(), "w");
-  ASSERT_NE(f, nullptr);
-  EXPECT_EQ(Write_Bolt_Conn(f, &c), 0);
-  std::fclose(f);
+  Text_File in(Written_Bytes([&](FILE *f) { EXPECT_EQ(Write_Bolt_Conn(f, &c), 0); }));
   Bolt_Conn_Record r;
-  f = std::fopen(path.c_str(), "r");
-  EXPECT_EQ(Read_Bolt_Conn(f, &r, 0), 0);
-  std::fclose(f);
-  std::remove(path.c_str());
+  EXPECT_EQ(Read_Bolt_Conn(in.file, &r, 0), 0);
   EXPECT_EQ(Compare_Bolt(&c.Bolt, &r.Bolt), 1);
   EXPECT_EQ(Is_Plate_Equal(&c.Plate_1, &r.Plate_1), 1);
   EXPECT_EQ(r.Shear_Cat, BC_CAT_C);
@@ -369,7 +362,7 @@ TEST_F(BoltConn, BlockReadsBackWhatItWrote)
 
 TEST_F(BoltConn, OldBlocksAreConverted)
 {
-  const std::string path = std::string(TEST_DATA_DIR) + "/bolt_conn_v0.dat";
+  const std::string path = Test_Data_Path("bolt_conn_v0.dat");
   FILE *f = std::fopen(path.c_str(), "r");
   ASSERT_NE(f, nullptr);
   Bolt_Conn_Record r;
@@ -401,7 +394,7 @@ TEST_F(BoltConn, PrintedInputNamesTheSwitchedOnChecks)
   c.Shear_Cat = BC_CAT_C;
   c.Check_Bearing = 0;
   c.Check_Net = 0;
-  Test_List list("conn_print.oli");
+  Test_List list;
   Print_Bolt_Conn(&c, list.file, 0);
   const std::string text = list.Text();
   EXPECT_NE(text.find("Scherverbindung Kategorie C (Abscheren, Gleiten):\n"), std::string::npos);

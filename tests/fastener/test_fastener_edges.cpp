@@ -37,7 +37,7 @@ TEST_F(QuietRun, SlipWithClassesOutsideTheTablesTakesTheSafeSide)
 TEST(OldBlocks, DoubleShearNoticeOutsideQuietRun)
 {
   Refresh_Mode = 0;
-  const std::string path = std::string(TEST_DATA_DIR) + "/bolt_conn_v0.dat";
+  const std::string path = Test_Data_Path("bolt_conn_v0.dat");
   FILE *f = std::fopen(path.c_str(), "r");
   ASSERT_NE(f, nullptr);
   Bolt_Conn_Record r;
@@ -60,19 +60,15 @@ TEST_F(QuietRun, WeldConnVersion1SetsPackingFromThickness)
 {
   const char *mat = " 2\n 0 0 0.0 0.0 0.8 210000.0 0.3 80769.23 1.2 235.0 360.0 215.0 360.0 215.0 360.0\n S235~~~~~~~~~~~~~~~~~~~~~\n";
   for (double t_p : {0.2, 0.05}) {
-    const std::string path = Scratch_Path("weld_conn_v1.dat");
-    FILE *f = std::fopen(path.c_str(), "w");
-    std::fprintf(f, " 1\n 2\n 0 4.0 0 0 0 0 90.0 100.0 1 0.0\n");
-    std::fprintf(f, " 0\n 10.0 0 0\n%s 0\n 10.0 0 0\n%s 0\n %lf 0 0\n%s", mat, mat, t_p, mat);
-    std::fprintf(f, " 0 0 1000.0 0.0 0.0 0.0 0 0 0 0 0 0 0 0\n");
-    std::fclose(f);
+    Text_File in(Written_Bytes([&](FILE *f) {
+      std::fprintf(f, " 1\n 2\n 0 4.0 0 0 0 0 90.0 100.0 1 0.0\n");
+      std::fprintf(f, " 0\n 10.0 0 0\n%s 0\n 10.0 0 0\n%s 0\n %lf 0 0\n%s", mat, mat, t_p, mat);
+      std::fprintf(f, " 0 0 1000.0 0.0 0.0 0.0 0 0 0 0 0 0 0 0\n");
+    }));
     Weld_Conn_Record r;
     Init_Weld_Conn(&r);
     r.Side = 2;
-    f = std::fopen(path.c_str(), "r");
-    EXPECT_EQ(Read_Weld_Conn(f, &r), 0);
-    std::fclose(f);
-    std::remove(path.c_str());
+    EXPECT_EQ(Read_Weld_Conn(in.file, &r), 0);
     EXPECT_EQ(r.Side, 0);
     EXPECT_EQ(r.Packing, t_p > 0.1 ? 1 : 0);
     EXPECT_DOUBLE_EQ(r.N, 1000.0);
@@ -81,16 +77,10 @@ TEST_F(QuietRun, WeldConnVersion1SetsPackingFromThickness)
 
 TEST_F(QuietRun, ShortWeldBlockFails)
 {
-  const std::string path = Scratch_Path("weld_conn_short.dat");
-  FILE *f = std::fopen(path.c_str(), "w");
-  std::fprintf(f, " 6\n 2\n 0 4.0 0 0\n");
-  std::fclose(f);
+  Text_File in(" 6\n 2\n 0 4.0 0 0\n");
   Weld_Conn_Record r;
   Init_Weld_Conn(&r);
-  f = std::fopen(path.c_str(), "r");
-  EXPECT_EQ(Read_Weld_Conn(f, &r), 1);
-  std::fclose(f);
-  std::remove(path.c_str());
+  EXPECT_EQ(Read_Weld_Conn(in.file, &r), 1);
 }
 
 TEST_F(QuietRun, PinAndRivetInput)
@@ -110,7 +100,7 @@ TEST_F(QuietRun, PinAndRivetInput)
   Set_S235_Plate(&c.Plate_2, 10);
   EXPECT_EQ(Check_Bolt_Conn(&c, nullptr, 0), 0);
   EXPECT_EQ(c.Shear_Planes, 2);
-  Test_List list("pin_print.oli");
+  Test_List list;
   Print_Bolt_Conn(&c, list.file, 0);
   const std::string text = list.Text();
   EXPECT_NE(text.find(Cp850("Bolzen, austauschbar: Bolzenwerkstoff: S235J2 + C450        \n")), std::string::npos);
@@ -135,7 +125,7 @@ TEST_F(QuietRun, SlotAndPlugWeldsInTheConnectionCheck)
   Set_S235_Plate(&c.Plate_1, 10);
   Set_S235_Plate(&c.Plate_2, 10);
   {
-    Test_List list("slot_check.oli");
+    Test_List list;
     EXPECT_EQ(Check_Weld_Conn(&c, list.file, 0, 0), 1);
     const std::string text = list.Text();
     EXPECT_NE(text.find("Lochdurchmesser d = 30.0 mm < 4\xCE/.\xCErt = 40.0 mm"), std::string::npos);

@@ -63,7 +63,7 @@ TEST_F(WeldTest, EffectiveLength)
 TEST_F(WeldTest, ShortWeldsCarryNoLoad)
 {
   {
-    Test_List list("weld_short30.oli");
+    Test_List list;
     EXPECT_EQ(Check_Weld_Effective_Length(WELD_FILLET, 0, 3, 25, list.file, "", 0), 1);
     const std::string text = list.Text();
     EXPECT_NE(text.find(Cp850("wirksame Nahtlänge l\xCE\\eff\xCEr = 25.0 mm < 30 mm  \x88  statisch nicht wirksam")),
@@ -71,7 +71,7 @@ TEST_F(WeldTest, ShortWeldsCarryNoLoad)
     EXPECT_EQ(text.find("6\xCE/.\xCEr" "a"), std::string::npos);
   }
   {
-    Test_List list("weld_short6a.oli");
+    Test_List list;
     EXPECT_EQ(Check_Weld_Effective_Length(WELD_FILLET, 0, 7, 35, list.file, "", 0), 1);
     const std::string text = list.Text();
     EXPECT_EQ(text.find("30 mm"), std::string::npos);
@@ -83,7 +83,7 @@ TEST_F(WeldTest, ShortWeldsCarryNoLoad)
 
 TEST_F(WeldTest, PlateThicknesses)
 {
-  Test_List list("weld_thin.oli");
+  Test_List list;
   EXPECT_EQ(Check_Weld(&w, 3, 10, 0, 0, list.file, 0, "", 0), 1);
   EXPECT_NE(list.Text().find("Blechdicke t\xCE\\1\xCEr = 3.0 mm < 4 mm"), std::string::npos);
   EXPECT_EQ(Check_Weld(&w, 2, 10, 0, 0, nullptr, 0, "", 0), 0);
@@ -94,14 +94,14 @@ TEST_F(WeldTest, FilletThroatLimitsOfGermanAnnex)
 {
   Set_NA_DE(1);
   {
-    Test_List list("weld_nade30.oli");
+    Test_List list;
     EXPECT_EQ(Check_Weld(&w, 10, 40, 0, 0, list.file, 0, "", 0), 0);
     EXPECT_NE(list.Text().find("Nahtdicke a = 4.0 mm < a\xCE\\min\xCEr = 5 mm"), std::string::npos);
     EXPECT_EQ(EC3_Rule_Note_Pending, 0);
   }
   w.A = 3;
   {
-    Test_List list("weld_nade_sqrt.oli");
+    Test_List list;
     EXPECT_EQ(Check_Weld(&w, 10, 16, 0, 0, list.file, 0, "", 0), 0);
     EXPECT_NE(list.Text().find("= t\xCE\\max\xCEr\xCE/1/2\xCEr - 0.5 = 3.50 mm"), std::string::npos);
     EXPECT_EQ(EC3_Rule_Note_Pending, 1);
@@ -109,13 +109,13 @@ TEST_F(WeldTest, FilletThroatLimitsOfGermanAnnex)
   // a = 8 > 0.7 x 10 + 0.1: the maximum throat warns.
   w.A = 8;
   {
-    Test_List list("weld_max.oli");
+    Test_List list;
     Check_Weld(&w, 10, 16, 0, 0, list.file, 0, "", 0);
     EXPECT_NE(list.Text().find(" (Schweisstechnik, s. DIN 18800)"), std::string::npos);
   }
   Set_NA_DE(0);
   {
-    Test_List list("weld_no_nade.oli");
+    Test_List list;
     Check_Weld(&w, 10, 16, 0, 0, list.file, 0, "", 0);
     EXPECT_EQ(list.Text().find("Schweisstechnik"), std::string::npos);
   }
@@ -173,7 +173,7 @@ TEST_F(WeldTest, PrintedDescription)
   w.Angle = 60;
   w.Penetration = 2;
   w.Full_Length = 0;
-  Test_List list("weld_print.oli");
+  Test_List list;
   Print_Weld(&w, 0, 0, list.file, 0);
   Weld_Record b;
   Init_Weld(&b);
@@ -196,39 +196,20 @@ TEST_F(WeldTest, BlockReadsBackAndOldVersions)
   w.L_w = 150;
   w.Penetration = 1.5;
   w.Angle = 75;
-  const std::string path = Scratch_Path("weld.dat");
-  FILE *f = std::fopen(path.c_str(), "w");
-  ASSERT_NE(f, nullptr);
-  EXPECT_EQ(Write_Weld(f, &w), 0);
-  std::fclose(f);
+  Text_File in(Written_Bytes([&](FILE *f) { EXPECT_EQ(Write_Weld(f, &w), 0); }));
   Weld_Record r;
   Init_Weld(&r);
-  f = std::fopen(path.c_str(), "r");
-  EXPECT_EQ(Read_Weld(f, &r), 0);
-  std::fclose(f);
-  std::remove(path.c_str());
+  EXPECT_EQ(Read_Weld(in.file, &r), 0);
   EXPECT_EQ(Compare_Weld(&w, &r), 1);
 
-  const std::string old = Scratch_Path("weld_v1.dat");
-  f = std::fopen(old.c_str(), "w");
-  std::fputs(" 1\n 0 5.0 0 0 0 0 90.0 200.0 1\n", f);
-  std::fclose(f);
+  Text_File old(" 1\n 0 5.0 0 0 0 0 90.0 200.0 1\n");
   r.Penetration = 9;
-  f = std::fopen(old.c_str(), "r");
-  EXPECT_EQ(Read_Weld(f, &r), 0);
-  std::fclose(f);
-  std::remove(old.c_str());
+  EXPECT_EQ(Read_Weld(old.file, &r), 0);
   EXPECT_DOUBLE_EQ(r.L_w, 200.0);
   EXPECT_DOUBLE_EQ(r.Penetration, 0.0);
 
-  const std::string newer = Scratch_Path("weld_v3.dat");
-  f = std::fopen(newer.c_str(), "w");
-  std::fputs(" 3\n 0 5.0 0 0 0 0 90.0 200.0 1 0\n", f);
-  std::fclose(f);
-  f = std::fopen(newer.c_str(), "r");
-  EXPECT_EQ(Read_Weld(f, &r), 1);
-  std::fclose(f);
-  std::remove(newer.c_str());
+  Text_File newer(" 3\n 0 5.0 0 0 0 0 90.0 200.0 1 0\n");
+  EXPECT_EQ(Read_Weld(newer.file, &r), 1);
 }
 
 }  // namespace

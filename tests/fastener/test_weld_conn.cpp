@@ -104,7 +104,7 @@ TEST_F(WeldConn, DirectionalMethod)
 TEST_F(WeldConn, PrintedDirectionalProofIsPinned)
 {
   c.Options = WC_OPT_DIRECTIONAL;
-  Test_List list("weld_directional.oli");
+  Test_List list;
   EXPECT_EQ(Calc_Weld_Conn(&c, list.file, 1, 0, "w"), 0);
   const std::string text = list.Text();
   const std::string ok = Get_OLI_Mark_Ok();
@@ -141,7 +141,7 @@ TEST_F(WeldConn, UtilisationJustAboveOneCountsAsOne)
   const double F_w_Rd = 1000 * 5 * 360 / std::sqrt(3.0);
   c.F_w_Ed = 1.0005 * F_w_Rd;
   {
-    Test_List list("weld_u1.oli");
+    Test_List list;
     EXPECT_EQ(Calc_Weld_Conn(&c, list.file, 1, 0, "w"), 0);
     EXPECT_DOUBLE_EQ(c.U_Max, 1.0);
     const std::string text = list.Text();
@@ -149,7 +149,7 @@ TEST_F(WeldConn, UtilisationJustAboveOneCountsAsOne)
     EXPECT_NE(text.find(Cp850("\xCE" "B\xCE{C 1 40 140 255}Nachweis erbracht\xCE{C 768}")), std::string::npos);
   }
   c.F_w_Ed = 1.002 * F_w_Rd;
-  Test_List list("weld_u2.oli");
+  Test_List list;
   EXPECT_EQ(Calc_Weld_Conn(&c, list.file, 1, 0, "w"), 0);
   EXPECT_NEAR(c.U_Max, 1.002, 1e-9);
   EXPECT_NE(list.Text().find(Cp850("Tragfähigkeit nicht gewährleistet !!")), std::string::npos);
@@ -159,7 +159,7 @@ TEST_F(WeldConn, TwoFilletWeldsAtSixtyDegrees)
 {
   c.Weld.Angle = 60;
   c.Options = WC_OPT_DIRECTIONAL;
-  Test_List list("weld_60.oli");
+  Test_List list;
   EXPECT_EQ(Calc_Weld_Conn(&c, list.file, 1, 0, ""), 0);
   const std::string text = list.Text();
   EXPECT_NE(text.find(Cp850("Schweißnahtwinkel \xDA = 60.0°:\n")), std::string::npos);
@@ -194,7 +194,7 @@ TEST_F(WeldConn, FullPenetrationThroatInTheCheck)
   c.Plate_1.T = 12;
   c.Plate_2.T = 20;
   c.Weld.A = 3;
-  Test_List list("weld_butt_check.oli");
+  Test_List list;
   EXPECT_EQ(Check_Weld_Conn(&c, list.file, 0, 1), 0);
   EXPECT_NE(list.Text().find("wirksame Nahtdicke a = t\xCE\\2\xCEr = 20.0 mm"), std::string::npos);
   EXPECT_DOUBLE_EQ(c.Weld.A, 3.0);
@@ -244,12 +244,12 @@ TEST_F(WeldConn, PackingPlate)
   c.Load_Kind = 1;
   c.F_w_Ed = 0.5 * 1000 * 4 * 360 / std::sqrt(3.0);
   {
-    Test_List list("weld_packing5.oli");
+    Test_List list;
     EXPECT_EQ(Calc_Weld_Conn(&c, list.file, 1, 0, ""), 0);
     EXPECT_NE(list.Text().find("2 x a\xCE\\erf\xCEr = 3.0 mm."), std::string::npos);
   }
   c.T_Packing = 2;   // a_erf = (3 sqrt 2 + 2) cos 45° = 4.41 mm > a = 4 mm
-  Test_List list("weld_packing2.oli");
+  Test_List list;
   EXPECT_EQ(Calc_Weld_Conn(&c, list.file, 1, 0, ""), 0);
   const std::string text = list.Text();
   EXPECT_NE(text.find(Cp850("erforderliche Schweißnahtdicke  a\xCE\\erf\xCEr = (a\xCE\\1\xCEr+t\xCE\\p\xCEr)\xCE/.\xCEr"
@@ -265,7 +265,7 @@ TEST_F(WeldConn, SkippedCheckWithoutThroatFails)
   c.Weld.A = 0;
   c.L_eff = 100;
   c.Options = WC_OPT_DIRECTIONAL;
-  Test_List list("weld_nothroat.oli");
+  Test_List list;
   EXPECT_EQ(Calc_Weld_Conn(&c, list.file, 1, 0, ""), 1);
   const std::string text = list.Text();
   EXPECT_NE(text.find(Cp850("wirksame Nahtdicke = 0  \x88  Spannungen nicht ermittelbar")), std::string::npos);
@@ -274,7 +274,7 @@ TEST_F(WeldConn, SkippedCheckWithoutThroatFails)
 
 TEST_F(WeldConn, PrintedSimplifiedProofIsPinned)
 {
-  Test_List list("weld_proof.oli");
+  Test_List list;
   EXPECT_EQ(Calc_Weld_Conn(&c, list.file, 1, 0, "w"), 0);
   const std::string text = list.Text();
   const char *T = "\xCE/.\xCEr";
@@ -296,17 +296,10 @@ TEST_F(WeldConn, BlockReadsBackAndOldVersions)
   c.V_Perp = 20000;
   c.Packing = 1;
   c.T_Packing = 3;
-  const std::string path = Scratch_Path("weld_conn.dat");
-  FILE *f = std::fopen(path.c_str(), "w");
-  ASSERT_NE(f, nullptr);
-  EXPECT_EQ(Write_Weld_Conn(f, &c), 0);
-  std::fclose(f);
+  Text_File in(Written_Bytes([&](FILE *f) { EXPECT_EQ(Write_Weld_Conn(f, &c), 0); }));
   Weld_Conn_Record r;
   Init_Weld_Conn(&r);
-  f = std::fopen(path.c_str(), "r");
-  EXPECT_EQ(Read_Weld_Conn(f, &r), 0);
-  std::fclose(f);
-  std::remove(path.c_str());
+  EXPECT_EQ(Read_Weld_Conn(in.file, &r), 0);
   EXPECT_EQ(Compare_Weld(&c.Weld, &r.Weld), 1);
   EXPECT_EQ(Is_Plate_Equal(&c.Plate_2, &r.Plate_2), 1);
   EXPECT_EQ(r.Side, 2);
@@ -318,8 +311,8 @@ TEST_F(WeldConn, BlockReadsBackAndOldVersions)
   EXPECT_DOUBLE_EQ(r.T_Packing, 3);
 
   // Version 4, two welds, line forces: they now refer to both welds and are doubled.
-  const std::string v4 = std::string(TEST_DATA_DIR) + "/weld_conn_v4.dat";
-  f = std::fopen(v4.c_str(), "r");
+  const std::string v4 = Test_Data_Path("weld_conn_v4.dat");
+  FILE *f = std::fopen(v4.c_str(), "r");
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(Read_Weld_Conn(f, &r), 0);
   std::fclose(f);

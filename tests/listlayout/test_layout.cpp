@@ -2,6 +2,7 @@
 #include "listlayout/oli_layout.h"
 
 #include "gui/zeb.h"
+#include "support/files.h"
 
 #include <gtest/gtest.h>
 
@@ -9,15 +10,6 @@
 #include <string>
 
 namespace {
-
-std::string Bytes(FILE* file)
-{
-    std::fflush(file);
-    std::string bytes(static_cast<size_t>(std::ftell(file)), '\0');
-    std::rewind(file);
-    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
-    return bytes;
-}
 
 TEST(LayoutDirectives, EachCallWritesItsLine)
 {
@@ -36,7 +28,7 @@ TEST(LayoutDirectives, EachCallWritesItsLine)
     OLI_setBookmark(file, 17, nullptr);
     OLI_setConvertionFlags(file, 1);
     OLI_setLayout(file, 4115);
-    EXPECT_EQ(Bytes(file), "#LAYOUT setYPositionCM 1 -0.19\n"
+    EXPECT_EQ(File_Bytes(file), "#LAYOUT setYPositionCM 1 -0.19\n"
                            "#LAYOUT reserveSpaceCM 3\n"
                            "#LAYOUT setMarginsCM 0x10001 9 0\n"
                            "#LAYOUT pushMargins\n"

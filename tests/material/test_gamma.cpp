@@ -8,7 +8,7 @@
 #include "annex/nad_ec3.h"
 #include "annex/nad_ec9.h"
 #include "material/gamma_m.h"
-#include "test_material_list.h"
+#include "support/oli_capture.h"
 
 namespace {
 

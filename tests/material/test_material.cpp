@@ -9,7 +9,7 @@
 #include "annex/nad_active.h"
 #include "annex/nad_ec3.h"
 #include "material/material.h"
-#include "test_material_list.h"
+#include "support/oli_capture.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "material/section_sel.h"
 #include "material/stopgap_qimport.h"
 #include "sectioncheck/proof_data.h"
-#include "test_material_list.h"
+#include "support/oli_capture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "material/plate.h"
-#include "test_material_list.h"
+#include "support/oli_capture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "material/plate_resistance.h"
-#include "test_material_list.h"
+#include "support/oli_capture.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "material/profile_check.h"
 #include "material/profile_library.h"
 #include "material/profman.h"
+#include "sectioncheck/plate_assembly.h"
 
 namespace {
 
@@ -196,6 +197,25 @@ TEST_F(Profile_Check_Test, Corner_Sizes) {
   Get_Profile_Corner_Sizes(&welded, &c_o, &c_u, &c_3);
   EXPECT_NEAR(c_o, 4 * std::sqrt(2.0), 1e-12);
   EXPECT_DOUBLE_EQ(c_u, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Values of a rolled IPE 300 that only the plate model gives, against the published ones:
+// W_pl,y = 628.4 cm³, W_pl,z = 125.2 cm³ (the outlines carry the root fillets), I_T = 20.12 cm⁴,
+// I_w = 125.9e3 cm⁶.
+TEST_F(Profile_Check_Test, Plastic_Moduli_Of_A_Rolled_I_From_The_Plate_Model) {
+  Profile_Record p = Make(4, 300, 7.1, 150, 10.7, 150, 10.7, 1, 15);
+  Set_Section_Wpl_Switch(1);
+  ASSERT_EQ(Check_Profile(&p, nullptr, 0, nullptr), 0);
+  Set_Section_Wpl_Switch(0);
+  EXPECT_NEAR(p.W_Pl_Y, 628.4e3, 0.005 * 628.4e3);
+  EXPECT_NEAR(p.W_Pl_Z, 125.2e3, 0.005 * 125.2e3);
+  EXPECT_NEAR(p.I_T, 20.12e4, 0.02 * 20.12e4);
+  EXPECT_NEAR(p.I_W, 125.9e9, 0.01 * 125.9e9);
+  EXPECT_NEAR(p.Y_M, 0.0, 1e-6);
 }
 
 }  // namespace

@@ -70,9 +70,9 @@ Profile_Record Welded_I(double a_o, double a_u) {
 }
 
 // Welded I 400 x 10 / 200 x 20, a = 5 mm; values by hand: d_w = 360 - 2·5√2, c_f = 95 - 5√2,
-// A = 116 cm², U = 2(400 - 10 + 400) mm, I_y = 32794.67 cm⁴, I_z = 2669.67 cm⁴; from the plate
-// model on centre lines (h_m = 380 mm): W_pl,y = 2·400·19 + 1·38²/4 cm³, W_pl,z = 2·2·20²/4,
-// I_T = (2·20·2³ + 38·1³)/3 cm⁴, I_w = 1333.33·38²/2 cm⁶.
+// A = 116 cm², U = 2(400 - 10 + 400) mm, I_y = 32794.67 cm⁴, I_z = 2669.67 cm⁴,
+// W_pl,y = 2·400·19 + 1·36²/4 cm³, W_pl,z = 2·2·20²/4 + 36·1²/4 cm³; from the plate model on
+// centre lines (h_m = 38 cm): I_T = (2·20·2³ + 38·1³)/3 cm⁴, I_w = 1333.33·38²/2 cm⁶.
 TEST_F(Profile_Print_Test, Labelled_Block_With_Section_Values) {
   Profile_Record p = Welded_I(5, 5);
   EXPECT_EQ(Text_Lines(Printed(&p, 1, 1, 0)),
@@ -85,7 +85,7 @@ TEST_F(Profile_Print_Test, Labelled_Block_With_Section_Values) {
             "Schwerpunktabstand von oben z\xCE\\s\xCEr = 200.0 mm\n"
             "Querschnittsfl\x84" "che A = 116.00 cm\xFD,  Umfang U = 158.00 cm\n"
             "Fl\x84" "chentr\x84gheitsmomente I\xCE\\y\xCEr = 32794.67 cm\xCE/4\xCEr,  I\xCE\\z\xCEr = 2669.67 cm\xCE/4\xCEr\n"
-            "plastische Widerstandsmomente W\xCE\\pl,y\xCEr = 1881.00 cm\xFA,  W\xCE\\pl,z\xCEr = 400.00 cm\xFA\n"
+            "plastische Widerstandsmomente W\xCE\\pl,y\xCEr = 1844.00 cm\xFA,  W\xCE\\pl,z\xCEr = 409.00 cm\xFA\n"
             "wirksame Schubfl\x84" "chen A\xCE\\vy\xCEr = 80.00 cm\xFD,  A\xCE\\vz\xCEr = 36.00 cm\xFD\n"
             "Torsionstr\x84gheitsmoment I\xCE\\T\xCEr = 119.33 cm\xCE/4\xCEr\n"
             "W\x94lbtr\x84gheitsmoment I\xCE\\\xD0\xCEr = 962666.67 cm\xCE/6\xCEr\n");

@@ -67,6 +67,17 @@ TEST_F(Profile_Table_Test, Shipped_Sections_Have_Published_Values) {
   }
 }
 
+// HE sections are found under both spellings with the same values.
+TEST_F(Profile_Table_Test, HE_Sections_Under_Both_Names) {
+  const char* pairs[][2] = {{"HEA300", "HE300A"}, {"HEB200", "HE200B"}, {"HEM300", "HE300M"}, {"HEAA400", "HE400AA"}};
+  for (const auto& pair : pairs) {
+    float a[PROFILE_VALUE_COUNT], b[PROFILE_VALUE_COUNT];
+    ASSERT_GT(Get_Profile_Values(pair[0], a, nullptr), 0) << pair[0];
+    ASSERT_GT(Get_Profile_Values(pair[1], b, nullptr), 0) << pair[1];
+    for (int i = 0; i < PROFILE_VALUE_COUNT; ++i) EXPECT_EQ(a[i], b[i]) << pair[0] << " " << i;
+  }
+}
+
 TEST_F(Profile_Table_Test, Series_Are_Complete) {
   const char* ipe[] = {"80", "100", "120", "140", "160", "180", "200", "220", "240",
                        "270", "300", "330", "360", "400", "450", "500", "550", "600"};

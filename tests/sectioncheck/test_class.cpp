@@ -96,6 +96,49 @@ TEST(SectionClass, ChannelFlangeAgainstItsOwnThickness)
   EXPECT_EQ(fo, 1);
 }
 
+TEST(SectionClass, AngleInCompressionMeetsTheAngleConditions)
+{
+  // L 100 x 6 rolled (r 10): legs c/t = (100 - 6 - 10)/6 = 14 (class 3 as outstands), but
+  // h/t = 16.7 > 15 eps and (b + h)/2t = 16.7 > 11.5 eps: class 4 by Table 5.2, sheet 3
+  Profile_Record p;
+  Init_Profile(&p);
+  p.Shape_Type = 3;
+  p.H = p.B_FO = 100, p.T_W = p.T_FO = 6, p.Rolled = 1, p.R = 10, p.R2 = 5;
+  p.Material.Grade_Index = S235;
+  Check_Profile(&p, nullptr, 0, "");
+  ASSERT_NEAR(p.C_FO / p.T_FO, 14.0, 1e-9);
+  int first = 0, second = 0;
+  double U = 0.0;
+  EXPECT_EQ(Calc_Section_Class(&p, 1.0e5, 0, 0, 0, 1, 0, &first, nullptr, &second, 3, &U, nullptr, 0, nullptr), 4);
+  EXPECT_EQ(first, 4);
+  EXPECT_EQ(second, 4);
+  EXPECT_NEAR(U, (200.0 / 12.0) / 11.5, 1e-9);
+  // L 100 x 10: (b + h)/2t = 10, legs 7.8: class 1
+  p.T_W = p.T_FO = 10, p.R = 12;
+  Check_Profile(&p, nullptr, 0, "");
+  EXPECT_EQ(Calc_Section_Class(&p, 1.0e5, 0, 0, 0, 1, 0, nullptr, nullptr, nullptr, 0, nullptr, nullptr, 0, nullptr), 1);
+}
+
+TEST(SectionClass, RoundBarAndTube)
+{
+  Profile_Record p;
+  Init_Profile(&p);
+  p.Shape_Type = 2;
+  p.H = 50;
+  p.Material.Grade_Index = S355;
+  Check_Profile(&p, nullptr, 0, "");
+  int w = 0;
+  EXPECT_EQ(Calc_Section_Class(&p, 1.0e5, 0, 0, 0, 1, 0, nullptr, nullptr, &w, 0, nullptr, nullptr, 0, nullptr), 1);
+  EXPECT_EQ(w, 1);
+  // tube 168.3 x 4 S355: d/t = 42.1 between 50 eps² = 33.1 and 70 eps² = 46.3: class 2
+  p.Shape_Type = 9;
+  p.H = 168.3, p.T_W = 4;
+  Check_Profile(&p, nullptr, 0, "");
+  EXPECT_EQ(Calc_Section_Class(&p, 1.0e5, 0, 0, 0, 1, 0, nullptr, nullptr, &w, 0, nullptr, nullptr, 0, nullptr), 2);
+  // in bending a tube is only partly compressed but keeps the limits of Table 5.2 on d/t
+  EXPECT_EQ(Calc_Section_Class(&p, 0, 20.0e6, 0, 0, 1, 0, nullptr, nullptr, &w, 0, nullptr, nullptr, 0, nullptr), 2);
+}
+
 TEST(SectionClass, UnknownShapeReturnsMinusOneWithCleanOutputs)
 {
   Profile_Record p = Make_Rolled_I(4, 300, 150, 7.1, 10.7, 15, S235);

@@ -91,8 +91,8 @@ TEST_F(Plate_Assembly_Test, Rolled_I_Is_Laid_With_Fillets_At_The_Web_Junctions) 
 // Welded I 400 x 10, flanges 200 x 20, by hand on the real plates (the model's outlines):
 // A = 2·200·20 + 360·10 = 11600 mm², I_y = 2(200·20³/12 + 4000·190²) + 10·360³/12,
 // I_z = 2·20·200³/12 + 360·10³/12, I_T ≈ Σ b t³/3 = (2·200·20³ + 360·10³)/3,
-// I_w ≈ I_z,flange·h_m²/2 with h_m = 380 mm; W_pl,y from the plastic axes of the centre lines,
-// whose web runs into the flanges: 2·4000·190 + 10·380²/4 (the solid plates give 1.844e6).
+// I_w ≈ I_z,flange·h_m²/2 with h_m = 380 mm, W_pl,y = 2·4000·190 + 10·360²/4,
+// W_pl,z = 2·20·200²/4 + 360·10²/4.
 TEST_F(Plate_Assembly_Test, Welded_I_Agrees_With_Hand_Calculation) {
   Profile_Record p = Make(4, 400, 10, 200, 20, 200, 20, 0);
   Set_Section_Wpl_Switch(1);
@@ -106,7 +106,8 @@ TEST_F(Plate_Assembly_Test, Welded_I_Agrees_With_Hand_Calculation) {
   EXPECT_NEAR(p.I_Z, 2 * I_zf + 360 * 1000 / 12.0, 1e-6 * 2 * I_zf);
   EXPECT_NEAR(p.I_T, (2 * 200 * 8000 + 360 * 1000) / 3.0, 0.05 * 1.19e6);
   EXPECT_NEAR(p.I_W, I_zf * 380 * 380 / 2, 0.03 * I_zf * 380 * 380 / 2);
-  EXPECT_NEAR(p.W_Pl_Y, 2 * 4000 * 190 + 10 * 380.0 * 380 / 4, 1e-6 * 1.881e6);
+  EXPECT_NEAR(p.W_Pl_Y, 2 * 4000 * 190 + 10 * 360.0 * 360 / 4, 1e-6 * 1.844e6);
+  EXPECT_NEAR(p.W_Pl_Z, 2 * 20 * 200.0 * 200 / 4 + 360 * 100 / 4.0, 1e-6 * 409e3);
   EXPECT_NEAR(p.Y_M, 0.0, 1e-6);
   EXPECT_NEAR(p.Z_M, 0.0, 1e-6);
   EXPECT_EQ(p.Alpha, 0.0);

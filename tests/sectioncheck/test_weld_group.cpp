@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "base/oli_marks.h"
 #include "material/plate.h"
@@ -124,6 +126,18 @@ TEST_F(WeldGroup, PrintedWeldProofAtLevelOne)
       << list.Bytes();
   EXPECT_TRUE(Has(list.Bytes(), " M\xCE\\y,Ed\xCEr = 100.00 kNm,  V\xCE\\z,Ed\xCEr = 150.00 kN\n"));
   EXPECT_TRUE(Has(list.Bytes(), " I\xCE\\w,y\xCEr = 8816.34 cm\xCE/4\xCEr,  "));
+}
+
+TEST_F(WeldGroup, CalculationSectionListWithTheSketchFlag)
+{
+  g.M_y_Ed = 100.0e6;
+  Check_Weld_Group(&g, list.file, 1, 0, 1, 0);
+  const std::string b = list.Bytes();
+  EXPECT_TRUE(Has(b, "#LAYOUT reserveSpaceCM 6\n")) << b;
+  EXPECT_TRUE(Has(b, " \xCEHBerechnungsquerschnitt:\n")) << b;
+  EXPECT_TRUE(Has(b, "\n \xCEtNaht 1: \xCE" "ta\xCE\\w\xCEr = 7.0 mm\xCEtl\xCE\\w\xCEr = 150.0 mm\n")) << b;
+  EXPECT_TRUE(Has(b, " \xCEtNaht 5: \xCEtsiehe Naht 4\n")) << b;
+  EXPECT_FALSE(Has(b, "Schweißnähte:"));
 }
 
 TEST_F(WeldGroup, SimplifiedMethod)
@@ -335,6 +349,23 @@ TEST_F(WeldGroup, EveryShapeAllRoundUnderAllForces)
     EXPECT_GT(w.U_w, 0.0);
     EXPECT_LT(w.U_w, 5.0);
   }
+}
+
+TEST(WeldGroupExample, HE400AAllRound)
+{
+  setenv("DATA", (std::string(PROJECT_DATA_DIR) + "/data").c_str(), 1);
+  Weld_Group_Record g;
+  EXPECT_EQ(Init_Weld_Group_Example(&g), 0);
+  EXPECT_NEAR(g.gamma_M2, 1.25, 1e-12);
+  EXPECT_NEAR(g.profile.H, 390.0, 1e-9);
+  EXPECT_NEAR(g.profile.B_FO, 300.0, 1e-9);
+  EXPECT_EQ(g.all_round, 1);
+  EXPECT_EQ(g.a[2], 5.0);
+  EXPECT_EQ(g.V_z_Ed, 370000.0);
+  // all round an HE 400 A: the closed ring carries every force; N at the centroid, tension negative
+  EXPECT_EQ(g.weld_no[2], 4);
+  EXPECT_EQ(Check_Weld_Group(&g, nullptr, 0, 0, 0, 0), 0);
+  EXPECT_GT(g.U_w, 0.0);
 }
 
 TEST(WeldPositions, IShapeLabelsAndLengths)

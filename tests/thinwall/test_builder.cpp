@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "material/profil_table.h"
@@ -43,7 +44,15 @@ class Builder_Test : public ::testing::Test {
     Clear_Profile_Values_Cache();
     Invalidate_Section_Cache();
     Section_Value_Mask = 0x1E;
+    saved_enabled = DWQB_Enabled;
   }
+  // The engine-wide switches go back to what the other tests of the engine expect.
+  void TearDown() override {
+    DWQB_Enabled = saved_enabled;
+    Reset_DWQB();
+    Invalidate_Section_Cache();
+  }
+  int saved_enabled = 0;
 };
 
 TEST_F(Builder_Test, Named_Profile_Takes_The_Table_Values_And_Is_Cached) {
@@ -195,6 +204,49 @@ TEST_F(Builder_Test, Force_Transformations) {
   Move_Section_Forces_From_Principal(0, 1, 2, 0.5, 0.4, 3, 4, 5, 6, &g[0], &g[1], &g[2], &g[3], &g[4], &g[5], &g[6],
                                      &g[7]);
   for (int i = 0; i < 8; ++i) EXPECT_NEAR(g[i], f[i], 1e-9) << i;
+}
+
+// With the profile manager active a named I-section is laid from the manager's outline:
+// six nodes and five lines with the root radius at the web junctions.
+TEST_F(Builder_Test, Manager_Profile_Is_Laid_From_Its_Outline) {
+  std::string dir = std::string(std::getenv("TEST_TMP_DIR") ? std::getenv("TEST_TMP_DIR") : "/tmp") + "/builder_pm";
+  std::filesystem::create_directories(dir);
+  std::fclose(std::fopen((dir + "/Shapeman.exe").c_str(), "wb"));
+  FILE* f = std::fopen((dir + "/ProfilData.bin").c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  unsigned char rec[PROFMAN_RECORD_SIZE] = {};
+  rec[1] = 6;   // shape index 0 (D), no rotation of the text
+  std::memcpy(rec + 5, "IPE300", 6);
+  float numbers[PROFMAN_NUMBER_COUNT] = {30, 15, 0.71f, 1.07f, 53.81f};
+  numbers[26] = 1.5f;
+  std::memcpy(rec + 44, numbers, sizeof numbers);
+  std::fwrite(rec, 1, sizeof rec, f);
+  std::fclose(f);
+  setenv("EXEC", dir.c_str(), 1);
+  setenv("DATA", dir.c_str(), 1);
+  Reset_Profile_Manager_State();
+  Enable_Profile_Manager();
+  Section_Code_Record code{1, 0};
+  Section_Name_Record name = Name_Of("IPE300");
+  ASSERT_EQ(Build_Section_Model_Default(&code, &name, nullptr, 1, nullptr, nullptr), 0);
+  EXPECT_EQ(DWQB_Exchange.Node_Count, 6);
+  EXPECT_EQ(DWQB_Exchange.Line_Count, 5);
+  const DWQB_Line_Record* web = Find_DWQB_Line(3);
+  ASSERT_NE(web, nullptr);
+  EXPECT_NEAR(web->R_A_Left, 1.5, 1e-6);
+  EXPECT_NEAR(web->R_B_Right, 1.5, 1e-6);
+  // The part table comes from the plate strands: four outstands and the web between them.
+  int internal = 0, outstands = 0;
+  for (int i = 0; i < Section_Stress.Part_Count; ++i) {
+    double ct = 0;
+    int kind = Get_Section_Part_Stresses(i, &ct, nullptr, nullptr);
+    if (kind == 2) ++internal;
+    if (kind == 0 || kind == 1) ++outstands;
+  }
+  EXPECT_EQ(internal, 1);
+  EXPECT_EQ(outstands, 4);
+  unsetenv("EXEC");
+  Reset_Profile_Manager_State();
 }
 
 }  // namespace

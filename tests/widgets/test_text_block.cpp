@@ -7,28 +7,7 @@
 #include <string>
 
 #include "widgets/text_block.h"
-
-namespace {
-
-std::string Read_All(FILE* f)
-{
-    std::string text;
-    rewind(f);
-    int c;
-    while ((c = fgetc(f)) != EOF)
-        text += static_cast<char>(c);
-    return text;
-}
-
-FILE* File_With(const std::string& text)
-{
-    FILE* f = tmpfile();
-    fwrite(text.data(), 1, text.size(), f);
-    rewind(f);
-    return f;
-}
-
-}  // namespace
+#include "support/files.h"
 
 TEST(TextBlock, WritesChunksOfHundredBytes)
 {
@@ -38,7 +17,7 @@ TEST(TextBlock, WritesChunksOfHundredBytes)
     ASSERT_EQ(0, Write_TXB_Text_Block(f, text.c_str()));
     std::string expected = "TXB250\n\xAE" + std::string(99, 'a') + "\x01\xAF\n\xAE" + std::string(100, 'a') +
                            "\xAF\n\xAE" + std::string(50, 'a') + "\xAF\n";
-    EXPECT_EQ(expected, Read_All(f));
+    EXPECT_EQ(expected, File_Bytes(f));
     rewind(f);
     char* back = Read_TXB_Text_Block(f);
     ASSERT_NE(nullptr, back);
@@ -52,7 +31,7 @@ TEST(TextBlock, EmptyAndAbsentTexts)
     for (const char* text : {static_cast<const char*>(nullptr), ""}) {
         FILE* f = tmpfile();
         ASSERT_EQ(0, Write_TXB_Text_Block(f, text));
-        EXPECT_EQ("TXB0\n", Read_All(f));
+        EXPECT_EQ("TXB0\n", File_Bytes(f));
         rewind(f);
         EXPECT_EQ(nullptr, Read_TXB_Text_Block(f));
         fclose(f);

@@ -3,25 +3,15 @@
 #include "widgets/busy.h"
 #include "widgets/text_time.h"
 #include "gui/zeb.h"
+#include "support/files.h"
 
 #include <gtest/gtest.h>
 #include <cstdio>
 #include <string>
 
-namespace {
-// A scratch file holding text, positioned at its start.
-FILE *Text_File(const std::string &text)
-{
-    FILE *file = std::tmpfile();
-    std::fwrite(text.data(), 1, text.size(), file);
-    std::rewind(file);
-    return file;
-}
-}
-
 TEST(KeywordLine, FindsTheLineAndItsNumber)
 {
-    FILE *file = Text_File("#EC3\nRESULTS 5\nweiter\n");
+    FILE *file = File_With("#EC3\nRESULTS 5\nweiter\n");
     int number = -1;
     EXPECT_EQ(Find_Keyword_Line("RESULTS", file, &number), 1);
     EXPECT_EQ(number, 5);
@@ -32,7 +22,7 @@ TEST(KeywordLine, FindsTheLineAndItsNumber)
 
 TEST(KeywordLine, LongerWordMatchesAndLeavesTheNumber)
 {
-    FILE *file = Text_File("RESULTSX\n");
+    FILE *file = File_With("RESULTSX\n");
     int number = 77;
     EXPECT_EQ(Find_Keyword_Line("RESULTS", file, &number), 1);
     EXPECT_EQ(number, 77);
@@ -46,7 +36,7 @@ TEST(KeywordLine, LongLinesAreReadInPieces)
 {
     std::string line(600, 'a');
     line.replace(510, 7, "RESULTS");
-    FILE *file = Text_File(line + "\n");
+    FILE *file = File_With(line + "\n");
     int number = 0;
     EXPECT_EQ(Find_Keyword_Line("RESULTS", file, &number), 1);
     std::fclose(file);
@@ -54,7 +44,7 @@ TEST(KeywordLine, LongLinesAreReadInPieces)
 
 TEST(QuotedText, ReadsBetweenTheCp850Marks)
 {
-    FILE *file = Text_File("  \xAE" "Abc\xAF\n");
+    FILE *file = File_With("  \xAE" "Abc\xAF\n");
     char buffer[QUOTED_TEXT_MAX + 1];
     EXPECT_EQ(Scan_Quoted_Text(file, buffer), 3);
     EXPECT_STREQ(buffer, "Abc");
@@ -64,7 +54,7 @@ TEST(QuotedText, ReadsBetweenTheCp850Marks)
 
 TEST(QuotedText, MissingMarkConsumesOneCharacter)
 {
-    FILE *file = Text_File("Abc");
+    FILE *file = File_With("Abc");
     char buffer[QUOTED_TEXT_MAX + 1];
     EXPECT_EQ(Scan_Quoted_Text(file, buffer), -1);
     EXPECT_EQ(std::fgetc(file), 'b');
@@ -75,7 +65,7 @@ TEST(QuotedText, LongTextIsCutAfter255)
 {
     std::string text(300, 'q');
     text[255] = 'R';
-    FILE *file = Text_File("\xAE" + text + "\xAF");
+    FILE *file = File_With("\xAE" + text + "\xAF");
     char buffer[QUOTED_TEXT_MAX + 1];
     EXPECT_EQ(Scan_Quoted_Text(file, buffer), 255);
     EXPECT_EQ(std::string(buffer), std::string(255, 'q'));
@@ -85,7 +75,7 @@ TEST(QuotedText, LongTextIsCutAfter255)
 
 TEST(QuotedText, UnclosedTextEndsAtTheEndOfTheFile)
 {
-    FILE *file = Text_File("\xAE" "offen");
+    FILE *file = File_With("\xAE" "offen");
     char buffer[QUOTED_TEXT_MAX + 1];
     EXPECT_EQ(Scan_Quoted_Text(file, buffer), 5);
     EXPECT_STREQ(buffer, "offen");
@@ -94,7 +84,7 @@ TEST(QuotedText, UnclosedTextEndsAtTheEndOfTheFile)
 
 TEST(TextFile, LineReaderAndBlankSkipper)
 {
-    FILE *file = Text_File("erste\n \t\n x");
+    FILE *file = File_With("erste\n \t\n x");
     char buffer[16];
     EXPECT_EQ(Read_Text_Line(nullptr, 16, file), nullptr);
     EXPECT_EQ(Read_Text_Line(buffer, 0, file), nullptr);

@@ -1,0 +1,391 @@
+// Section stress proof of a profile: the member-section proof runs silently on the section the
+// stress check has just described; this file writes the account of its results (heading with
+// the forces, stress points, elastic proof lines, partial internal forces of I-sections, c/t
+// utilisations, or only the plastic limit moment M_pl,N,Q) and returns the chosen values.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "base/oli.h"
+#include "base/oli_marks.h"
+#include "material/section_sel.h"
+#include "sectioncheck/section_proof.h"
+#include "sectioncheck/section_proof_tsv.h"
+#include "sectioncheck/section_stress.h"
+
+#define SS_ESC "\xCE"
+#define SS_SUB SS_ESC "\\"
+#define SS_RST SS_ESC "r"
+#define SS_TAB SS_ESC "t"
+#define SS_SIGMA "\xCC"
+#define SS_TAU "\xD6"
+#define SS_ARROW "\x88"
+
+namespace {
+
+// Bits of the proof's final method set: a plastic method finished; elastic stress checks done.
+constexpr int FINAL_PLASTIC = 0x1500001;
+constexpr int FINAL_ELASTIC = 0x31C;
+
+float Control(int k) { return static_cast<float>(k * 65536 + k + 0.1); }
+
+void Round_To_One(double& u) {
+  if (u > 1 && u < 1.001) u = 1;
+}
+
+const char* Mark(double u) { return u > 1 ? Get_OLI_Mark_Not_Ok() : Get_OLI_Mark_Ok(); }
+const char* Rel(double a, double b) { return Get_Relation_Sign_LE(static_cast<float>(a), static_cast<float>(b)); }
+
+struct Stress_Proof {
+  const Section_Sel_Record* section;
+  const int* options;
+  int proof;
+  double F[8];  // N, M_y, M_z, V_y, V_z, T_t, T_w, B in the order of the arguments
+  Section_Code_Record code;
+  Section_Proof_Data_Record data;
+  char name[SECTION_NAME_SIZE + 1];
+  Section_Proof_Result_Record r;
+  double O[9];
+  int word;
+  double U_sigma, U_ct, U_gov;
+  FILE* list;
+  int detail;
+};
+
+void Set_Up(Stress_Proof& s) {
+  s.code = Section_Code_Record{};
+  s.code.Kind = -1, s.code.Reserved_6 = -1, s.code.Reserved_8 = 4;
+  std::memset(&s.data, 0, sizeof s.data);
+  std::memset(s.name, 0, sizeof s.name);
+  if (!Get_Section_Code_At(s.section, 0.5, &s.code, &s.data, s.name)) return;
+  s.code.Kind = 2;
+  bool plastic = s.options[0] > 0;
+  s.data.Method_Word = Control(plastic ? 3 : 2);
+  s.data.Class_Word = Control(s.options[9]);
+  s.data.Elastic_Word = Control(4 + (s.options[1] ? 1 : 0) + (s.options[2] ? 2 : 0));
+  s.data.Options_Word = 4096.0f * 65536.0f + 4096.0f;
+  if (plastic) {
+    // Rolled I-sections as equivalent plates that keep A, the shear area of EN 1993-1-1
+    // 6.2.6(3)a and W_pl (root fillets included); a plate model without the fillets would give
+    // V_pl,Rd some 20 % and M_pl,Rd some 2 % below the standard's values. When the method is not
+    // applicable, its answer becomes the method.
+    int k = Check_TSV_With_Options(1, &s.code, &s.data, s.name, TSV_EQUIVALENT_PLATES);
+    if (k != 3) s.data.Method_Word = Control(k);
+  }
+}
+
+void Heading(const Stress_Proof& s) {
+  FILE* f = s.list;
+  Set_OLI_Para_Single_Tab(2, 1.5);
+  Printf_OLI(f, "%s%slastische%s für  ", OLI_Line_Prefix, s.options[0] > 0 ? "p" : "e",
+             s.proof ? "r Spannungsnachweis" : " Spannungen");
+  const double N = s.F[0], M_y = s.F[1], M_z = s.F[2], V_y = s.F[3], V_z = s.F[4], T_t = s.F[5], T_w = s.F[6],
+               B = s.F[7];
+  int count = 0;
+  auto item = [&](double v, const char* format, const char* axis) {
+    if (std::fabs(v) <= 0.01) return;
+    const char* sep = count == 0 ? "" : (count == 4 ? SS_TAB : ", ");
+    if (axis) Printf_OLI(f, format, sep, axis, v);
+    else Printf_OLI(f, format, sep, v);
+    if (++count == 4) Printf_OLI(f, "\n");
+  };
+  item(N, "%sN = %.2lf kN", nullptr);
+  item(M_y, "%sM" SS_SUB "%s" SS_RST " = %.2lf kNm", "y");
+  item(V_z, "%sV" SS_SUB "%s" SS_RST " = %.2lf kN", "z");
+  item(M_z, "%sM" SS_SUB "%s" SS_RST " = %.2lf kNm", "z");
+  item(V_y, "%sV" SS_SUB "%s" SS_RST " = %.2lf kN", "y");
+  item(T_t, "%sT" SS_SUB "t" SS_RST " = %.2lf kNm", nullptr);
+  item(T_w, "%sT" SS_SUB "\xD0" SS_RST " = %.2lf kNm", nullptr);
+  item(B, "%sB = %.2lf kNm²", nullptr);
+  Printf_OLI(f, "\n");
+}
+
+void Adjust_CT(Stress_Proof& s) {
+  const double* p = s.section->Dims_1;
+  Section_Proof_Result_Record& r = s.r;
+  if (s.section->Type == 1 &&
+      (std::fabs(2 * p[6] - p[1]) < 0.0001 || std::fabs(2 * p[5] - p[0]) < 0.0001)) {
+    // The flat-bar strip models: two webs or two flanges together make the one plate.
+    r.U_CT_Internal /= 2, r.U_CT_Outstand /= 2, r.U_Class /= 2;
+    s.O[6] /= 2, s.O[7] /= 2;
+  } else if (s.section->Type == 9 && 10 * p[2] < 10 * p[1] + 5 * p[6] - 0.001) {
+    r.U_CT_Outstand = 0, s.O[7] = 0;
+  }
+}
+
+void Round_Utilisations(Stress_Proof& s) {
+  Section_Proof_Result_Record& r = s.r;
+  if (r.Final_Bits & PROOF_TSV) {
+    for (double* u : {&r.TSV.U_tau_o, &r.TSV.U_tau_u, &r.TSV.U_tau_s, &r.TSV.U_MS_o, &r.TSV.U_MS_u, &r.TSV.U_N,
+                      &r.TSV.U_My, &r.TSV.U})
+      Round_To_One(*u);
+  } else {
+    for (double* u : {&r.U_Sigma, &r.U_Tau, &r.U_Sigma_V, &r.U_Elastic}) Round_To_One(*u);
+  }
+  for (double* u : {&r.U_CT_Internal, &r.U_CT_Outstand, &s.U_sigma, &s.U_ct, &s.U_gov}) Round_To_One(*u);
+}
+
+void Point_Line(FILE* f, const char* label, const Proof_Stress_Point& p, double tau_sign) {
+  Printf_OLI(f,
+             "%s%s " SS_TAB "bei y = %.1lf mm, z = %.1lf mm: " SS_TAB SS_SIGMA SS_SUB "x" SS_RST
+             " = %.2lf N/mm², " SS_TAU " = %.2lf N/mm², " SS_SIGMA SS_SUB "v" SS_RST " = %.2lf N/mm²\n",
+             OLI_Line_Prefix, label, p.Y * 10, p.Z * 10, p.Sigma * 10, tau_sign * p.Tau * 10, p.Sigma_V * 10);
+}
+
+void Stress_Points(const Stress_Proof& s) {
+  FILE* f = s.list;
+  const Proof_Stress_Point* P = s.r.Points;
+  double indent = Get_OLI_Para_Indent();
+  Set_OLI_Para_Indent(indent + 0.3);
+  const double tabs[2] = {9, 35};
+  Set_OLI_Para_Tabs(1, nullptr, tabs, 2);
+  if (std::fabs(P[POINT_SIGMA_MAX].Sigma) > 0.001) Point_Line(f, "max " SS_SIGMA SS_SUB "x" SS_RST, P[POINT_SIGMA_MAX], 1);
+  if (std::fabs(P[POINT_SIGMA_MIN].Sigma) > 0.001) Point_Line(f, "min " SS_SIGMA SS_SUB "x" SS_RST, P[POINT_SIGMA_MIN], 1);
+  bool min_larger = std::fabs(P[POINT_TAU_MIN].Tau) > std::fabs(P[POINT_TAU_MAX].Tau);
+  const Proof_Stress_Point& t = min_larger ? P[POINT_TAU_MIN] : P[POINT_TAU_MAX];
+  if (std::fabs(t.Tau) > 0.001) Point_Line(f, "max " SS_TAU, t, min_larger ? -1 : 1);
+  Point_Line(f, "max " SS_SIGMA SS_SUB "v" SS_RST, P[POINT_SIGMA_V], 1);
+  Clear_OLI_Para_Tabs();
+  Set_OLI_Para_Indent(indent);
+}
+
+void Elastic_Lines(const Stress_Proof& s) {
+  FILE* f = s.list;
+  const Section_Proof_Result_Record& r = s.r;
+  bool u_s = r.U_Sigma > 0.001, u_t = r.U_Tau > 0.001;
+  if (s.detail >= 2 && s.section->Type != 10 && s.section->Type != 1) Stress_Points(s);
+  if (s.detail >= 2) {
+    Printf_OLI(f, "zul. %s%sVergleichsspannung: ", u_s ? "Normal-, " : "", u_t ? "Schub-, " : "");
+    if (u_s) Printf_OLI(f, SS_SIGMA SS_SUB "x,Rd" SS_RST " = %.1lf N/mm²,  ", r.F_yd * 10);
+    if (u_t) Printf_OLI(f, SS_TAU SS_SUB "Rd" SS_RST " = %.1lf N/mm²,  ", r.Tau_Rd * 10);
+    Printf_OLI(f, SS_SIGMA SS_SUB "v,Rd" SS_RST " = %.1lf N/mm²\n", r.Sigma_R * 10);
+  }
+  Set_OLI_Para_Single_Tab(1, 8);
+  Printf_OLI(f, "%sNachweis: ", OLI_Line_Prefix);
+  if (s.detail >= 2 && u_s) {
+    double v = std::fabs(r.Points[POINT_SIGMA_ABS].Sigma) * 10;
+    Printf_OLI(f,
+               SS_TAB "max |" SS_SIGMA SS_SUB "x" SS_RST "| = %.2lf N/mm²  %s  " SS_SIGMA SS_SUB "x,Rd" SS_RST
+                      " = %.2lf N/mm²  " SS_ARROW "  U" SS_SUB SS_SIGMA "x" SS_RST " = %.3lf  %s  1  %s\n",
+               v, Rel(v, r.F_yd * 10), r.F_yd * 10, r.U_Sigma, Rel(r.U_Sigma, 1), Mark(r.U_Sigma));
+  }
+  if (s.detail >= 2 && u_t) {
+    double v = std::fabs(r.Points[POINT_TAU_ABS].Tau) * 10;
+    Printf_OLI(f,
+               SS_TAB "max " SS_TAU " = %.2lf N/mm²  %s  " SS_TAU SS_SUB "Rd" SS_RST " = %.2lf N/mm²  " SS_ARROW
+                      "  U" SS_SUB SS_TAU SS_RST " = %.3lf  %s  1  %s\n",
+               v, Rel(v, r.Tau_Rd * 10), r.Tau_Rd * 10, r.U_Tau, Rel(r.U_Tau, 1), Mark(r.U_Tau));
+  }
+  double v = r.Points[POINT_SIGMA_V].Sigma_V * 10;
+  Printf_OLI(f,
+             SS_TAB SS_SIGMA SS_SUB "v" SS_RST " = %.2lf N/mm²  %s  " SS_SIGMA SS_SUB "v,Rd" SS_RST
+                    " = %.2lf N/mm²  " SS_ARROW "  U" SS_SUB SS_SIGMA "%s" SS_RST " = %.3lf  %s  1  %s\n",
+             v, Rel(v, r.Sigma_R * 10), r.Sigma_R * 10, (s.detail >= 2 && (u_s || u_t)) ? "v" : "", r.U_Sigma_V,
+             Rel(r.U_Sigma_V, 1), Mark(r.U_Sigma_V));
+  if (s.detail >= 2 && (u_s || u_t))
+    Printf_OLI(f, SS_TAB "Gesamt: U" SS_SUB SS_SIGMA SS_RST " = %.3lf  %s  1  %s\n", r.U_Elastic,
+               Rel(r.U_Elastic, 1), Mark(r.U_Elastic));
+  Clear_OLI_Para_Tabs();
+}
+
+// One plate block of the partial-internal-forces account.
+struct Plate_Block {
+  const char *label, *sub;
+  double V, T, U_tau, M, rho, U_MS, N_max, N_min;
+  bool flange;
+};
+
+void Plate_Lines(const Stress_Proof& s, const Plate_Block& b) {
+  FILE* f = s.list;
+  double values[] = {b.V, b.T, b.U_tau, b.M, b.N_max, b.N_min};
+  if (std::none_of(values, values + 6, [](double v) { return std::fabs(v) > 0.001; })) return;
+  const TSV_Result_Record& t = s.r.TSV;
+  Printf_OLI(f, "%s%s: " SS_TAB, OLI_Line_Prefix, b.label);
+  const char* sep = "";
+  if (std::fabs(b.V) > 0.001) Printf_OLI(f, "Querkraft V" SS_SUB "%s" SS_RST " = %.2lf kN", b.sub, b.V), sep = ", ";
+  if (std::fabs(b.T) > 0.001)
+    Printf_OLI(f, "%sTorsion T" SS_SUB "p%s" SS_RST " = %.2lf kNm", sep, b.sub, b.T * 0.01), sep = ", ";
+  if (b.U_tau > 0.001)
+    Printf_OLI(f, "%sSchubspg. " SS_TAU SS_SUB "%s" SS_RST " = %.2lf N/mm²  " SS_ARROW "  U" SS_SUB SS_TAU ",%s" SS_RST
+                  " = %.3lf",
+               sep, b.sub, t.tau_R * 10 * b.U_tau, b.sub, b.U_tau);
+  if (b.flange && std::fabs(b.M) > 0.001) {
+    Printf_OLI(f, "\n%s " SS_TAB "Gurtbiegung M" SS_SUB SS_SIGMA ",%s" SS_RST " = %.2lf kNm, ", OLI_Line_Prefix, b.sub,
+               b.M * 0.01);
+    if (b.U_MS > 0.001)
+      Printf_OLI(f, "Biegespannung " SS_SIGMA SS_SUB "%s" SS_RST " = %.2lf N/mm²  " SS_ARROW "  U" SS_SUB SS_SIGMA
+                    ",%s" SS_RST " = %.3lf",
+                 b.sub, t.f_y * 10 * b.rho * b.U_MS, b.sub, b.U_MS);
+    else Printf_OLI(f, "keine weitere Lastaufnahme möglich %s", Get_OLI_Mark_Red_Alert());
+  }
+  if (b.N_max != 0 || b.N_min != 0)
+    Printf_OLI(f, "\n%s " SS_TAB "Grenznormalkräfte N" SS_SUB "max,%s" SS_RST " = %.2lf kN, N" SS_SUB "min,%s" SS_RST
+                  " = %.2lf kN",
+               OLI_Line_Prefix, b.sub, b.N_max, b.sub, b.N_min);
+  Printf_OLI(f, "\n");
+}
+
+void Main_Bending(const Stress_Proof& s) {
+  FILE* f = s.list;
+  const TSV_Result_Record& t = s.r.TSV;
+  if (t.N == 0 && t.M_y_s == 0) return;
+  Printf_OLI(f, "%sHauptbieg.: " SS_TAB, OLI_Line_Prefix);
+  if (t.N != 0) {
+    Printf_OLI(f, "N = %.2lf kN", t.N);
+    if (t.N_max != 0 || t.N_min != 0) {
+      Printf_OLI(f, ", Grenznormalkräfte N" SS_SUB "max" SS_RST " = %.2lf kN, N" SS_SUB "min" SS_RST " = %.2lf kN",
+                 t.N_max, t.N_min);
+      if (t.U_N > 0.001) Printf_OLI(f, "  " SS_ARROW "  U" SS_SUB "N" SS_RST " = %.3lf", t.U_N);
+    }
+    if (t.M_y_s != 0) Printf_OLI(f, "\n " SS_TAB);
+  }
+  if (t.M_y_s != 0) {
+    Printf_OLI(f, "M" SS_SUB "y" SS_RST " = %.2lf kNm, ", t.M_y_s * 0.01);
+    if (t.M_max_s == 0 && t.M_min_s == 0) {
+      Printf_OLI(f, "keine weitere Lastaufnahme möglich %s", Get_OLI_Mark_Red_Alert());
+    } else {
+      Printf_OLI(f, "Grenzmomente M" SS_SUB "y,max" SS_RST " = %.2lf kNm, M" SS_SUB "y,min" SS_RST " = %.2lf kNm",
+                 t.M_max_s * 0.01, t.M_min_s * 0.01);
+      if (t.U_My > 0.001) Printf_OLI(f, "  " SS_ARROW "  U" SS_SUB "My" SS_RST " = %.3lf", t.U_My);
+    }
+  }
+  Printf_OLI(f, "\n");
+}
+
+void TSV_Lines(const Stress_Proof& s) {
+  FILE* f = s.list;
+  const TSV_Result_Record& t = s.r.TSV;
+  Set_OLI_Para_Single_Tab(1, 10);
+  if (s.detail >= 2) {
+    Printf_OLI(f, "%szul. Normal-/Schubspannung: " SS_SIGMA SS_SUB "x,Rd" SS_RST " = %.1lf N/mm²,  " SS_TAU SS_SUB
+                  "Rd" SS_RST " = %.1lf N/mm²\n",
+               OLI_Line_Prefix, t.f_y * 10, t.tau_R * 10);
+    Plate_Lines(s, {"Obergurt", "O", t.V_o, t.M_xp_o, t.U_tau_o, t.M_Sa_o, t.rho_o, t.U_MS_o, t.N_o_max, t.N_o_min, true});
+    Plate_Lines(s, {"Untergurt", "U", t.V_u, t.M_xp_u, t.U_tau_u, t.M_Sa_u, t.rho_u, t.U_MS_u, t.N_u_max, t.N_u_min, true});
+    Plate_Lines(s, {"Steg", "S", t.V_s, t.M_xp_s, t.U_tau_s, 0, t.rho_s, 0, t.N_s_max, t.N_s_min, false});
+  }
+  Main_Bending(s);
+  Printf_OLI(f, "%sGesamt (ggf. aus Laststeigerung): max U = %.3lf  %s  1  %s\n", OLI_Line_Prefix, t.U, Rel(t.U, 1),
+             Mark(t.U));
+  Clear_OLI_Para_Tabs();
+}
+
+void CT_Line(FILE* f, bool tube, const char* support, double u) {
+  Printf_OLI(f, SS_TAB "%sAusnutzung U" SS_SUB "c/t" SS_RST " = %.3lf  %s  1  %s" SS_RST "\n", tube ? "" : support, u,
+             Rel(u, 1), Mark(u));
+}
+
+void CT_Block(const Stress_Proof& s, bool tube) {
+  FILE* f = s.list;
+  const Section_Proof_Result_Record& r = s.r;
+  double in = r.U_CT_Internal, out = r.U_CT_Outstand;
+  if (s.detail >= 1 && (in > 0.01 || out > 0.01)) {
+    Set_OLI_Para_Single_Tab(1, 10);
+    if (s.detail == 1) {
+      Printf_OLI(f, "%sc/t-Verhältnis: ", OLI_Line_Prefix);
+    } else {
+      Add_OLI_Para_Space(0.3);
+      Printf_OLI(f, "%sc/t-Verhältnis", OLI_Line_Prefix);
+      if (r.Class_Index >= 0) Printf_OLI(f, " bzgl. Q-Klasse %d:\n", r.Class_Index + 1);
+    }
+    if (out > 0.01) CT_Line(f, tube, "einseitig gestützt: ", out);
+    if (in > 0.01) CT_Line(f, tube, "beidseitig gestützt: ", in);
+    if (s.detail >= 2 && in > 0.01 && out > 0.01 && s.U_ct > 0.01) CT_Line(f, tube, "gesamt: ", s.U_ct);
+    Clear_OLI_Para_Tabs();
+  }
+  if (s.detail == 0 && (s.U_sigma > 0.001 || s.U_ct > 0.001)) {
+    Printf_OLI(f, "%s", OLI_Line_Prefix);
+    if (s.U_sigma > 0.001)
+      Printf_OLI(f, "U" SS_SUB SS_SIGMA SS_RST " = %.3lf  %s  1  %s" SS_RST, s.U_sigma, Rel(s.U_sigma, 1),
+                 Mark(s.U_sigma));
+    if (s.U_sigma > 0.001 && s.U_ct > 0.001) Printf_OLI(f, ",  ");
+    if (s.U_ct > 0.001)
+      Printf_OLI(f, "U" SS_SUB "c/t" SS_RST " = %.3lf  %s  1  %s" SS_RST, s.U_ct, Rel(s.U_ct, 1), Mark(s.U_ct));
+    Printf_OLI(f, "\n");
+  }
+}
+
+int With_Plastic_Mark(const Stress_Proof& s) {
+  bool elastic_only = s.options[0] > 0 && !(s.word & PROOF_R_PLASTIC) && (s.r.Final_Bits & FINAL_ELASTIC);
+  return elastic_only ? s.word | PROOF_R_PLASTIC : s.word;
+}
+
+int Printout(const Stress_Proof& s, bool tube) {
+  FILE* f = s.list;
+  int final_bits = s.r.Final_Bits;
+  if (s.word & PROOF_R_NOT_PROVEN) {
+    Printf_OLI(f, "%sDer Querschnitt kann nicht nachgewiesen werden %s\n", OLI_Line_Prefix, Get_OLI_Mark_Red_Alert());
+    return s.word;
+  }
+  if (s.options[0] > 0 && !(final_bits & FINAL_PLASTIC)) {
+    Printf_OLI(f, "%sDer Querschnitt kann plastisch nicht nachgewiesen werden", OLI_Line_Prefix);
+    if (final_bits & FINAL_ELASTIC) Printf_OLI(f, " %s", Get_OLI_Mark_Red_Alert());
+    Printf_OLI(f, "\n");
+    if (!(final_bits & FINAL_ELASTIC)) return s.word;
+  }
+  if (!s.proof) {
+    if (s.word & PROOF_R_PLASTIC)
+      Printf_OLI(f, "%s%sM" SS_SUB "pl,N,Q" SS_RST " = %.2lf kNm\n", OLI_Line_Prefix,
+                 s.detail >= 1 ? "plastisches Grenzmoment: " : "", s.O[5]);
+    return s.word;
+  }
+  if (s.detail >= 1) {
+    if (s.detail >= 2 && !(s.word & PROOF_R_PLASTIC)) {
+      const Proof_Stress_Point* P = s.r.Points;
+      double sx = std::max(std::fabs(P[POINT_SIGMA_MIN].Sigma), std::fabs(P[POINT_SIGMA_MAX].Sigma)) * 10;
+      double tx = std::max(std::fabs(P[POINT_TAU_MIN].Tau), std::fabs(P[POINT_TAU_MAX].Tau)) * 10;
+      Printf_OLI(f, "%selastische Spannungen: max |" SS_SIGMA SS_SUB "x" SS_RST "| = %.2lf N/mm²,  max " SS_TAU
+                    " = %.2lf N/mm²,  max " SS_SIGMA SS_SUB "v" SS_RST " = %.2lf N/mm²\n",
+                 OLI_Line_Prefix, sx, tx, P[POINT_SIGMA_V].Sigma_V * 10);
+    }
+    if (final_bits & PROOF_TSV) TSV_Lines(s);
+    else Elastic_Lines(s);
+  }
+  CT_Block(s, tube);
+  return With_Plastic_Mark(s);
+}
+
+}  // namespace
+
+int Check_Section_Stress_Proof(const Section_Sel_Record* section, const int* options, int proof, double gamma_M0,
+                               int tube, double N, double M_y, double M_z, double V_y, double V_z, double T_t,
+                               double T_w, double B, double* U, double* U_sigma, double* U_ct, double* sigma_max,
+                               double* sigma_min, double* tau, double* sigma_v, double* M_pl_N_Q, FILE* list,
+                               int detail) {
+  Stress_Proof s{};
+  s.section = section, s.options = options, s.proof = proof, s.list = list, s.detail = detail;
+  const double F[8] = {N, M_y, M_z, V_y, V_z, T_t, T_w, B};
+  std::copy(F, F + 8, s.F);
+  Set_Up(s);
+  bool heading = list && detail >= 1;
+  if (heading) Heading(s);
+  const Section_Proof_Options proof_options = {{1, 0}};
+  double* O = s.O;
+  s.word = Check_Section_Proof_With_Result(&proof_options, N, V_y, V_z, T_t, M_y, M_z, T_w, B, &s.code, s.name,
+                                           &s.data, gamma_M0, &O[0], &O[1], &O[2], &O[3], &O[4], &O[5], &O[6], &O[7],
+                                           &O[8], 0, 1, nullptr, 0, &s.r);
+  O[6] = O[7] = O[8] = 0;
+  if (!(s.word & PROOF_R_SIGMA)) {
+    if (heading) Printf_OLI(list, "%sNachweis wurde nicht geführt\n", OLI_Line_Prefix);
+    return 0;
+  }
+  Adjust_CT(s);
+  s.U_sigma = s.r.U_Section, s.U_ct = s.r.U_Class, s.U_gov = s.r.U_Overall;
+  Round_Utilisations(s);
+  if (!U_sigma) s.U_sigma = 0;
+  if (!U_ct) s.U_ct = s.r.U_CT_Internal = s.r.U_CT_Outstand = 0;
+  if (!proof) {
+    s.U_sigma = s.U_ct = s.U_gov = 0;
+    O[0] = O[1] = O[2] = O[3] = 0;
+  }
+  if (U) *U = s.U_gov;
+  if (U_sigma) *U_sigma = s.U_sigma;
+  if (U_ct) *U_ct = s.U_ct;
+  if (sigma_max) *sigma_max = std::max(O[0], O[1]);
+  if (sigma_min) *sigma_min = std::min(O[0], O[1]);
+  if (tau) *tau = O[2];
+  if (sigma_v) *sigma_v = O[3];
+  if (M_pl_N_Q) *M_pl_N_Q = O[5];
+  if (!list) return With_Plastic_Mark(s);
+  return Printout(s, tube != 0);
+}

@@ -1,0 +1,331 @@
+// Stress check of a profile section at a cut: the plastic resistances of rolled I-profiles by
+// the partial-internal-forces method against EN 1993-1-1 6.2 hand calculations with the
+// published section values, the closed-form check of flat and round bars, the gates of the
+// check modes and the printed proof as list text.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "base/datafile.h"
+#include "base/oli_marks.h"
+#include "material/material.h"
+#include "material/profil_table.h"
+#include "material/profile.h"
+#include "material/profile_check.h"
+#include "material/profile_library.h"
+#include "sectioncheck/section_stress.h"
+
+namespace {
+
+class Section_Stress_Test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    unsetenv("EXEC");
+    setenv("DATA", (std::string(PROJECT_DATA_DIR) + "/data").c_str(), 1);
+    Clear_Profile_Values_Cache();
+    Refresh_Mode = 1;
+  }
+  void TearDown() override { Refresh_Mode = 0; }
+};
+
+void Set_Grade(Material_Record* m, int en_index) {
+  Set_Material_Default(m);
+  m->Kind = 0;
+  m->Grade_Index = en_index;
+  m->Fy_40 = EN_Grade_Table[en_index].Fy_40, m->Fu_40 = EN_Grade_Table[en_index].Fu_40;
+  m->Fy_80 = EN_Grade_Table[en_index].Fy_80, m->Fu_80 = EN_Grade_Table[en_index].Fu_80;
+  Check_Material(m, 20, nullptr, 0, "");
+}
+
+Profile_Record Rolled(const char* name, int en_index) {
+  Profile_Record p;
+  Init_Profile(&p);
+  Set_Profile_By_Name(&p, name);
+  Set_Grade(&p.Material, en_index);
+  Check_Profile(&p, nullptr, 0, "");
+  Set_Grade(&p.Material, en_index);
+  return p;
+}
+
+std::string Read_All(FILE* f) {
+  std::fflush(f);
+  std::rewind(f);
+  std::string s;
+  char buf[1024];
+  size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) s.append(buf, n);
+  std::fclose(f);
+  return s;
+}
+
+// Published values (EN 10365): A, W_pl,y and the shear area A_v,z = A - 2 b t_f + (t_w + 2 r) t_f
+// of EN 1993-1-1 6.2.6(3)a; h_w t_w for 6.2.8(5); a = (A - 2 b t_f)/A for 6.2.9.1(5).
+struct Rolled_Case {
+  const char* name;
+  int en_index;  // 0 S235, 2 S355
+  double f_y;    // N/mm²
+  double A, W_pl, A_v, h_w, t_w, b, t_f;  // cm, cm², cm³
+};
+
+const Rolled_Case ROLLED[] = {
+    {"IPE300", 0, 235, 53.81, 628.4, 25.68, 27.86, 0.71, 15, 1.07},
+    {"IPE300", 2, 355, 53.81, 628.4, 25.68, 27.86, 0.71, 15, 1.07},
+    {"HEB200", 0, 235, 78.08, 642.5, 24.83, 17.0, 0.9, 20, 1.5},
+    {"HEB200", 2, 355, 78.08, 642.5, 24.83, 17.0, 0.9, 20, 1.5},
+};
+
+struct EC3 {
+  double N_pl, V_pl, M_pl;  // kN, kN, kNm with γ_M0 = 1.0
+};
+
+EC3 Hand(const Rolled_Case& c) {
+  double f = c.f_y / 10;  // kN/cm²
+  return {c.A * f, c.A_v * f / std::sqrt(3.0), c.W_pl * f / 100};
+}
+
+// EN 1993-1-1 (6.36): M_N,y,Rd = M_pl,y,Rd (1 - n)/(1 - 0.5 a), not above M_pl,y,Rd.
+double EC3_M_N(const Rolled_Case& c, double n) {
+  double a = std::min((c.A - 2 * c.b * c.t_f) / c.A, 0.5);
+  return std::min(Hand(c).M_pl, Hand(c).M_pl * (1 - n) / (1 - 0.5 * a));
+}
+
+// EN 1993-1-1 6.2.8(5): M_y,V,Rd = (W_pl - ρ A_w²/(4 t_w)) f_y with ρ = (2 V/V_pl - 1)².
+double EC3_M_V(const Rolled_Case& c, double v) {
+  double rho = v > 0.5 ? (2 * v - 1) * (2 * v - 1) : 0.0, A_w = c.h_w * c.t_w;
+  return (c.W_pl - rho * A_w * A_w / (4 * c.t_w)) * c.f_y / 10 / 100;
+}
+
+// The plastic limit moment M_pl,N,Q of the stress check at a cut (plastic mode, proof off).
+double M_pl_N_Q(Profile_Record* p, double N, double V_z, double gamma_M0 = 1.0) {
+  double M = -1;
+  int r = Check_Section_Stress_Elastic(p, gamma_M0, 0, 0, 0, 1, N, 10, 0, 0, V_z, 0, 0, 0, nullptr, nullptr, nullptr,
+                                       nullptr, nullptr, nullptr, nullptr, &M, nullptr, 0);
+  EXPECT_TRUE(r & SECTION_STRESS_PLASTIC) << std::hex << r;
+  return M;
+}
+
+class Rolled_Resistances : public Section_Stress_Test, public ::testing::WithParamInterface<Rolled_Case> {};
+
+TEST_P(Rolled_Resistances, PlasticResistancesAgreeWithEN1993_1_1) {
+  const Rolled_Case& c = GetParam();
+  Profile_Record p = Rolled(c.name, c.en_index);
+  EC3 h = Hand(c);
+  // M_pl,Rd (6.13).
+  EXPECT_NEAR(M_pl_N_Q(&p, 0, 0), h.M_pl, 0.005 * h.M_pl);
+  // N_pl,Rd (6.6): the section carries N_pl,Rd with no moment left; slightly below it a moment.
+  EXPECT_NEAR(M_pl_N_Q(&p, 0.995 * h.N_pl, 0), 0, 0.02 * h.M_pl);
+  EXPECT_GT(M_pl_N_Q(&p, -0.985 * h.N_pl, 0), 0.002 * h.M_pl);
+  // V_pl,Rd (6.18): just below it the section still carries a moment, above it nothing.
+  EXPECT_GT(M_pl_N_Q(&p, 0, 0.99 * h.V_pl), 0.5 * h.M_pl);
+  double M = -1;
+  Check_Section_Stress_Elastic(&p, 1.0, 0, 0, 0, 1, 0, 10, 0, 0, 1.01 * h.V_pl, 0, 0, 0, nullptr, nullptr, nullptr,
+                               nullptr, nullptr, nullptr, nullptr, &M, nullptr, 0);
+  EXPECT_DOUBLE_EQ(M, 0);
+}
+
+TEST_P(Rolled_Resistances, ReducedMomentsUnderNAndV) {
+  const Rolled_Case& c = GetParam();
+  Profile_Record p = Rolled(c.name, c.en_index);
+  EC3 h = Hand(c);
+  // M_N,Rd at n = 0.5 (6.36): the plastic interaction of the plates agrees within 2 %.
+  double M_N = M_pl_N_Q(&p, -0.5 * h.N_pl, 0);
+  EXPECT_NEAR(M_N, EC3_M_N(c, 0.5), 0.02 * EC3_M_N(c, 0.5));
+  EXPECT_NEAR(M_pl_N_Q(&p, 0.5 * h.N_pl, 0), M_N, 1e-6 * M_N);
+  // M_V,Rd at V = 0.75 V_pl,Rd (6.2.8(5)): the von Mises reduction of the web is stricter
+  // than ρ = (2V/V_pl - 1)², within 8 %.
+  double M_V = M_pl_N_Q(&p, 0, 0.75 * h.V_pl);
+  EXPECT_LE(M_V, EC3_M_V(c, 0.75));
+  EXPECT_GT(M_V, 0.92 * EC3_M_V(c, 0.75));
+  // Combined N and V: below both single reductions, and still a moment.
+  double M_NV = M_pl_N_Q(&p, 0.3 * h.N_pl, 0.75 * h.V_pl);
+  EXPECT_LT(M_NV, std::min(EC3_M_N(c, 0.3), EC3_M_V(c, 0.75)));
+  EXPECT_GT(M_NV, 0.5 * h.M_pl);
+}
+
+INSTANTIATE_TEST_SUITE_P(IPE300_HEB200, Rolled_Resistances, ::testing::ValuesIn(ROLLED));
+
+TEST_F(Section_Stress_Test, PartialFactorDividesTheResistance) {
+  Profile_Record p = Rolled("IPE300", 0);
+  EXPECT_NEAR(M_pl_N_Q(&p, 0, 0, 1.1), 628.4 * 23.5 / 100 / 1.1, 0.005 * 134.2);
+}
+
+Profile_Record Bar(int shape, double h, double t) {
+  Profile_Record p;
+  Init_Profile(&p);
+  Set_Grade(&p.Material, 0);
+  p.Kind = 0, p.Shape_Type = shape, p.H = h, p.T_W = t;
+  if (shape == 1) p.A = h * t, p.I_Y = t * h * h * h / 12, p.I_Z = h * t * t * t / 12;
+  if (shape == 2) p.A = M_PI * h * h / 4, p.I_Y = p.I_Z = M_PI * std::pow(h, 4) / 64;
+  return p;
+}
+
+struct Closed {
+  int result;
+  double U, U_sigma, s_max, s_min, tau, s_v, M;
+  std::string text;
+};
+
+Closed Check(const Profile_Record& p, int proof, int mode, const double* F, int detail, double gamma_M0 = 1.0) {
+  Closed c{};
+  FILE* f = std::tmpfile();
+  c.M = -1;
+  c.result = Check_Section_Stress_Elastic(&p, gamma_M0, 0, 0, proof, mode, F[0], F[1], F[2], F[3], F[4], F[5], F[6],
+                                          F[7], &c.U, &c.U_sigma, nullptr, &c.s_max, &c.s_min, &c.tau, &c.s_v, &c.M,
+                                          f, detail);
+  c.text = Read_All(f);
+  return c;
+}
+
+bool Has(const std::string& text, const std::string& line) { return text.find(line) != std::string::npos; }
+
+TEST_F(Section_Stress_Test, FlatBarClosedFormUsesVonMisesAtTheSurface) {
+  Profile_Record p = Bar(1, 40, 20);
+  const double F[8] = {20, 0.5, 0, 0, 10, 0.1, 0, 0};  // N, M_y, M_z, V_y, V_z, T_t, T_w, B
+  Closed c = Check(p, 1, 0, F, 2);
+  // σ = 20000/800 ± 0.5e6·20/106666.7 = 25 ± 93.75; τ = 1.5·10000/800 + 0.1e6/W_t,
+  // W_t = 0.246·40·20² (side ratio 2); σ_v = √(σ² + 3τ²).
+  double tau = 18.75 + 1e5 / (0.246 * 40 * 400), s_v = std::sqrt(118.75 * 118.75 + 3 * tau * tau);
+  EXPECT_EQ(c.result, SECTION_STRESS_DONE);
+  EXPECT_NEAR(c.s_max, 118.75, 1e-9);
+  EXPECT_NEAR(c.s_min, -68.75, 1e-9);
+  EXPECT_NEAR(c.tau, tau, 1e-9);
+  EXPECT_NEAR(c.s_v, s_v, 1e-9);
+  EXPECT_NEAR(c.U, s_v / 235, 1e-9);
+  EXPECT_DOUBLE_EQ(c.M, 0);
+  EXPECT_TRUE(Has(c.text, "elastischer Spannungsnachweis f\x81r  N\xCE\\Ed\xCEr = 20.00 kN, M\xCE\\y,Ed\xCEr = "
+                          "0.50 kNm, V\xCE\\z,Ed\xCEr = 10.00 kN, T\xCE\\t,Ed\xCEr = 0.10 kNm\n"))
+      << c.text;
+  EXPECT_TRUE(Has(c.text, "elastische Spannungen: min / max \xCC\xCE\\x\xCEr = -68.75 / 118.75 N/mm\xFD, max \xD6 = "
+                          "44.16 N/mm\xFD,  max \xCC\xCE\\v\xCEr = 141.25 N/mm\xFD\n"));
+  EXPECT_TRUE(Has(c.text, "zul. Vergleichsspannung: \xCC\xCE\\v,Rd\xCEr = 235.0 N/mm\xFD\n"));
+  EXPECT_TRUE(Has(c.text, std::string("Nachweis: \xCE" "t\xCC\xCE\\v\xCEr = 141.25 N/mm\xFD  <  \xCC\xCE\\v,Rd\xCEr = "
+                                      "235.00 N/mm\xFD  \x88  U\xCE\\\xCCv\xCEr = 0.601  <  1  ") +
+                      Get_OLI_Mark_Ok() + "\n"));
+}
+
+TEST_F(Section_Stress_Test, RoundBarTakesTheResultantMomentWithoutAxisLetter) {
+  Profile_Record p = Bar(2, 40, 0);
+  const double F[8] = {0, 3, 4, 0, 0, 0, 0, 0};
+  Closed c = Check(p, 1, 0, F, 1);
+  double W = M_PI * 40 * 40 * 40 / 32;
+  EXPECT_NEAR(c.s_max, 5e6 / W, 1e-9);
+  EXPECT_TRUE(Has(c.text, "elastischer Spannungsnachweis f\x81r  M\xCE\\,Ed\xCEr = 5.00 kNm\n")) << c.text;
+}
+
+TEST_F(Section_Stress_Test, UtilisationJustAboveOneIsRoundedOnlyBelow1001) {
+  Profile_Record p = Bar(1, 40, 20);
+  for (double u : {1.0005, 1.001}) {
+    const double F[8] = {u * 235 * 800 / 1000, 0, 0, 0, 0, 0, 0, 0};
+    Closed c = Check(p, 1, 0, F, 0);
+    EXPECT_NEAR(c.U, u < 1.001 ? 1.0 : u, 1e-9);
+    EXPECT_TRUE(Has(c.text, u < 1.001 ? Get_OLI_Mark_Ok() : Get_OLI_Mark_Not_Ok())) << c.text;
+  }
+}
+
+TEST_F(Section_Stress_Test, ZeroForcesNeedNoProofOnlyWithTheProofSwitch) {
+  Profile_Record p = Bar(1, 40, 20);
+  const double F[8] = {0.005, 0.00005, 0, 0, 0.009, 0, 0, 0};
+  Closed c = Check(p, 1, 0, F, 1);
+  EXPECT_EQ(c.result, 0);
+  EXPECT_TRUE(Has(c.text, std::string("Schnittgr\x94\xE1" "en = 0: Nachweis nicht erforderlich ") +
+                              Get_OLI_Mark_Blue_Alert() + "\n"))
+      << c.text;
+  c = Check(p, 0, 0, F, 1);
+  EXPECT_EQ(c.result, SECTION_STRESS_DONE);
+  EXPECT_DOUBLE_EQ(c.s_v, 0);
+}
+
+struct Gate_Case {
+  int shape;
+  double h, t;
+  int mode;
+  int refused;  // 1: refused with the plastic message
+};
+
+class Section_Stress_Gates : public Section_Stress_Test, public ::testing::WithParamInterface<Gate_Case> {};
+
+TEST_P(Section_Stress_Gates, ModeAndShape) {
+  const Gate_Case& g = GetParam();
+  Profile_Record p = Bar(g.shape, g.h, g.t);
+  const double F[8] = {10, 0.2, 0, 0, 1, 0, 0, 0};
+  Closed c = Check(p, 1, g.mode, F, 1);
+  if (g.refused) {
+    EXPECT_EQ(c.result, 0);
+    EXPECT_TRUE(Has(c.text, "plastischer Nachweis f\x81r dieses Profil nicht m\x94glich")) << c.text;
+  } else {
+    EXPECT_NE(c.result, 0);
+    EXPECT_FALSE(Has(c.text, "nicht m\x94glich"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bars, Section_Stress_Gates,
+                         ::testing::Values(Gate_Case{1, 100, 10, 0, 0}, Gate_Case{1, 40, 20, 0, 0},
+                                           Gate_Case{1, 100, 10, 1, 1}, Gate_Case{1, 40, 20, 1, 1},
+                                           Gate_Case{2, 40, 0, 1, 1}, Gate_Case{2, 40, 0, 2, 1}));
+
+TEST_F(Section_Stress_Test, ThinFlatBarGoesTheSectionProofWay) {
+  Profile_Record p = Bar(1, 100, 10);
+  const double F[8] = {10, 0.2, 0, 0, 1, 0, 0, 0};
+  Closed c = Check(p, 1, 0, F, 1);
+  EXPECT_TRUE(Has(c.text, "elastischer Spannungsnachweis f\x81r  N = 10.00 kN")) << c.text;
+  // σ = N/A + M/W of the upright strip: 10000/1000 + 0.2e6·6/(10·100²) = 22 N/mm².
+  EXPECT_NEAR(c.s_max, 22.0, 0.05);
+}
+
+TEST_F(Section_Stress_Test, WarpingOfABarIsDroppedWithANote) {
+  Profile_Record p = Bar(1, 40, 20);
+  const double F[8] = {10, 0, 0, 0, 0, 0, 0.5, 0.01};
+  Closed c = Check(p, 1, 0, F, 1);
+  EXPECT_TRUE(Has(c.text, "Flachstahl: W\x94lbkrafttorsion wird nach EC 3-1-1, 6.2.7(7) nicht "
+                          "ber\x81" "cksichtigt.\n"));
+  EXPECT_NEAR(c.s_max, 12.5, 1e-9);
+}
+
+TEST_F(Section_Stress_Test, TakenOverSectionIsRefusedInPlasticMode) {
+  Profile_Record p = Bar(1, 40, 20);
+  p.Kind = 2;
+  const double F[8] = {10, 0, 0, 0, 0, 0, 0, 0};
+  Closed c = Check(p, 1, 1, F, 1);
+  EXPECT_EQ(c.result, 0);
+  EXPECT_TRUE(Has(c.text, "V6-PLAX-Profil: Nachweis nicht m\x94glich "));
+}
+
+TEST_F(Section_Stress_Test, UserStrengthOffTheGradeTableIsRefused) {
+  Profile_Record p = Rolled("IPE300", 0);
+  p.Material.Fy = 240;
+  const double F[8] = {0, 10, 0, 0, 0, 0, 0, 0};
+  Closed c = Check(p, 0, 1, F, 1);
+  EXPECT_EQ(c.result, SECTION_STRESS_GRADE);
+  EXPECT_DOUBLE_EQ(c.M, -1);  // no result pointer written
+}
+
+TEST_F(Section_Stress_Test, PrintedPlasticLimitMomentAtACut) {
+  Profile_Record p = Rolled("IPE300", 0);
+  const double F[8] = {-120, 85, 0, 0, 60, 0, 0, 0};
+  Closed c = Check(p, 0, 1, F, 2);
+  EXPECT_DOUBLE_EQ(c.U, 0);
+  EXPECT_DOUBLE_EQ(c.s_max, 0);
+  EXPECT_GT(c.M, 0);
+  char line[128];
+  std::snprintf(line, sizeof line, "plastisches Grenzmoment: M\xCE\\pl,N,Q\xCEr = %.2f kNm\n", c.M);
+  std::string heading = "plastische Spannungen f\x81r  N = -120.00 kN, M\xCE\\y\xCEr = 85.00 kNm, V\xCE\\z\xCEr = "
+                        "60.00 kN\n";
+  size_t at = c.text.find(heading);
+  ASSERT_NE(at, std::string::npos) << c.text;
+  EXPECT_NE(c.text.find(line, at), std::string::npos) << c.text;
+  Closed quiet = Check(p, 0, 1, F, 0);
+  std::snprintf(line, sizeof line, "M\xCE\\pl,N,Q\xCEr = %.2f kNm\n", c.M);
+  EXPECT_TRUE(Has(quiet.text, line));
+  EXPECT_FALSE(Has(quiet.text, "Grenzmoment"));
+  EXPECT_FALSE(Has(quiet.text, "plastische Spannungen"));
+}
+
+TEST_F(Section_Stress_Test, SectionCheckSuffix) {
+  EXPECT_EQ(Set_Section_Check_Index(7), 7);
+  EXPECT_STREQ(Get_Section_Check_Suffix(), "_7");
+}
+
+}  // namespace
