@@ -1,30 +1,21 @@
 // Screen size, font stack and text extents of the stand-in. Widths use the advance widths of
 // DejaVu Sans (2048 units per em), so that every machine measures the same.
 #include "gui/zeb.h"
+#include "gui/dejavu_widths.h"
 
 #include <cstdlib>
 #include <cstring>
 
 namespace {
-// Advance widths of the characters 32 to 126.
-const int Ascii_Advance[95] = {
-    651, 821, 942, 1716, 1303, 1946, 1597, 563, 799, 799, 1024, 1716, 651, 739, 651, 690,
-    1303, 1303, 1303, 1303, 1303, 1303, 1303, 1303, 1303, 1303, 690, 690, 1716, 1716, 1716, 1087,
-    2048, 1401, 1405, 1430, 1577, 1294, 1178, 1587, 1540, 604, 604, 1343, 1141, 1767, 1532, 1612,
-    1235, 1612, 1423, 1300, 1251, 1499, 1401, 2025, 1403, 1251, 1403, 799, 690, 799, 1716, 1024,
-    1024, 1255, 1300, 1126, 1300, 1260, 721, 1300, 1298, 569, 569, 1186, 569, 1995, 1298, 1253,
-    1300, 1300, 842, 1067, 803, 1298, 1212, 1675, 1212, 1212, 1075, 1303, 690, 1303, 1716};
-const int Units_Per_Em = 2048;
 const int Other_Advance = 1298;  // 'n': any glyph the table does not hold
 
-struct Umlaut_Width {
+// The German letters beyond ASCII: their code point and their byte in cp850.
+struct Umlaut_Code {
     unsigned code_point;
     unsigned char cp850;
-    int advance;
 };
-const Umlaut_Width Umlauts[] = {
-    {0xE4, 0x84, 1255}, {0xF6, 0x94, 1253}, {0xFC, 0x81, 1298}, {0xC4, 0x8E, 1401},
-    {0xD6, 0x99, 1612}, {0xDC, 0x9A, 1499}, {0xDF, 0xE1, 1290}};
+const Umlaut_Code Umlauts[] = {
+    {0xE4, 0x84}, {0xF6, 0x94}, {0xFC, 0x81}, {0xC4, 0x8E}, {0xD6, 0x99}, {0xDC, 0x9A}, {0xDF, 0xE1}};
 
 const int Font_Stack_Size = 32;
 int Font_Stack[Font_Stack_Size];
@@ -45,18 +36,18 @@ int Line_Pixels(int font) { return ((font & 0xFFF) == 2) ? 13 : 16; }
 int Advance_Of_Code_Point(unsigned cp)
 {
     if (cp >= 32 && cp < 127)
-        return Ascii_Advance[cp - 32];
-    for (const Umlaut_Width &u : Umlauts)
+        return DejaVu_Advance[cp];
+    for (const Umlaut_Code &u : Umlauts)
         if (u.code_point == cp)
-            return u.advance;
+            return DejaVu_Advance[u.cp850];
     return Other_Advance;
 }
 
 int Advance_Of_Cp850(unsigned char c)
 {
-    for (const Umlaut_Width &u : Umlauts)
+    for (const Umlaut_Code &u : Umlauts)
         if (u.cp850 == c)
-            return u.advance;
+            return DejaVu_Advance[c];
     return Other_Advance;
 }
 
@@ -138,7 +129,7 @@ void pxQTxX(const char *text, int length, int box[4])
     long units = (text != nullptr) ? Text_Units(text, n) : 0;
     int em = Em_Pixels(Current_Font);
     box[0] = 0;
-    box[1] = static_cast<int>((units * em + Units_Per_Em / 2) / Units_Per_Em);
+    box[1] = static_cast<int>((units * em + DejaVu_Units_Per_Em / 2) / DejaVu_Units_Per_Em);
     box[2] = 0;
     box[3] = RFONT_HEIGHT;
 }

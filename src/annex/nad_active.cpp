@@ -254,17 +254,8 @@ int Write_NAD_Activ_Name(FILE* file)
 int Write_NAD_EC2_File(const char* base_path)
 {
     if (!base_path) return 0;
-    std::string path = std::string(base_path) + "_EC2.NAD";
-    std::string temp = path + ".tmp";
-    FILE* file = fopen(temp.c_str(), "w");
-    if (!file) return 0;
-    int written = Write_NAD(file, &Active_NAD);
-    int closed = fclose(file);
-    if (written < 0 || closed != 0 || rename(temp.c_str(), path.c_str()) != 0) {
-        remove(temp.c_str());
-        return 0;
-    }
-    return 1;
+    const std::string path = std::string(base_path) + "_EC2.NAD";
+    return Write_NAD_Set_File(path.c_str(), &Active_NAD);
 }
 
 int Load_NAD_EC1_Standard_Values()

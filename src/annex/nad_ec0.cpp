@@ -67,20 +67,6 @@ void Init_Bridge_Gamma(NAD_EC0_Record* b)
         }
 }
 
-int Read_Pairs(FILE* file, double (*pairs)[2], int n)
-{
-    for (int i = 0; i < n; i++)
-        if (!Read_NAD_Doubles(file, pairs[i], 2)) return 0;
-    return 1;
-}
-
-int Read_Triples(FILE* file, double (*rows)[3], int n)
-{
-    for (int i = 0; i < n; i++)
-        if (!Read_NAD_Doubles(file, rows[i], 3)) return 0;
-    return 1;
-}
-
 // Before data version 4 each situation lacked the footbridge pair, which
 // then equals the road-traffic pair.
 int Read_Bridge_Gamma(FILE* file, NAD_EC0_Record* b)
@@ -88,13 +74,13 @@ int Read_Bridge_Gamma(FILE* file, NAD_EC0_Record* b)
     for (int s = 0; s < NAD_EC0_SITUATIONS; s++) {
         double (*pairs)[2] = b->bridge_gamma[s];
         if (b->version > 3) {
-            if (!Read_Pairs(file, pairs, NAD_EC0_BRIDGE_ACTIONS)) return 0;
+            if (!Read_NAD_Rows(file, pairs, NAD_EC0_BRIDGE_ACTIONS)) return 0;
             continue;
         }
-        if (!Read_Pairs(file, pairs, 7)) return 0;
+        if (!Read_NAD_Rows(file, pairs, 7)) return 0;
         pairs[7][0] = pairs[6][0];
         pairs[7][1] = pairs[6][1];
-        if (!Read_Pairs(file, pairs + 8, NAD_EC0_BRIDGE_ACTIONS - 8)) return 0;
+        if (!Read_NAD_Rows(file, pairs + 8, NAD_EC0_BRIDGE_ACTIONS - 8)) return 0;
     }
     return 1;
 }
@@ -106,9 +92,9 @@ int Read_EC0_Versioned(FILE* file, NAD_EC0_Record* b)
     if (!Read_NAD_Int(file, &version)) return 1;
     b->version = version;
     if (!Read_Bridge_Gamma(file, b)) return 0;
-    if (!Read_Triples(file, b->road_psi, NAD_EC0_ROAD_ROWS) ||
-        !Read_Triples(file, b->foot_psi, NAD_EC0_FOOT_ROWS) ||
-        !Read_Triples(file, b->rail_psi, NAD_EC0_RAIL_ROWS) || !Read_NAD_Doubles(file, b->rail_a, 3))
+    if (!Read_NAD_Rows(file, b->road_psi, NAD_EC0_ROAD_ROWS) ||
+        !Read_NAD_Rows(file, b->foot_psi, NAD_EC0_FOOT_ROWS) ||
+        !Read_NAD_Rows(file, b->rail_psi, NAD_EC0_RAIL_ROWS) || !Read_NAD_Doubles(file, b->rail_a, 3))
         return 0;
     if (b->version >= 5)
         for (int r = 0; r < NAD_EC0_BLDG_PSI_ROWS; r++)
@@ -167,10 +153,10 @@ int Read_NAD_EC0(FILE* file, NAD_EC0_Record* b, int in_section)
         return 1;
     }
     NAD_Trace_Printf(" EC0: version=%2d  (ok)\n", outer);
-    if (!Read_Pairs(file, b->bldg_gamma[0], NAD_EC0_BLDG_ACTIONS)) return 1;
+    if (!Read_NAD_Rows(file, b->bldg_gamma[0], NAD_EC0_BLDG_ACTIONS)) return 1;
     if (outer > 0)
         for (int s = 1; s < NAD_EC0_SITUATIONS; s++)
-            if (!Read_Pairs(file, b->bldg_gamma[s], NAD_EC0_BLDG_ACTIONS)) return 1;
+            if (!Read_NAD_Rows(file, b->bldg_gamma[s], NAD_EC0_BLDG_ACTIONS)) return 1;
     for (int r = 0; r < NAD_EC0_BLDG_PSI_ROWS; r++)
         if (!Read_NAD_Doubles(file, b->bldg_psi[r], 3)) return 1;
     return Read_EC0_Versioned(file, b) ? 0 : 1;

@@ -13,14 +13,14 @@ void Init_NAD_EC6(NAD_EC6_Record* b)
     b->gamma_M_ser = 1.0;
 }
 
+// The alternative set differs only in option and the accidental and seismic factors.
 void Init_NAD_EC6_Alt(NAD_EC6_Record* b)
 {
     if (!b) return;
+    Init_NAD_EC6(b);
     b->option = 1;
-    b->gamma_M_persistent = 1.5;
     b->gamma_M_accidental = 1.3;
     b->gamma_M_seismic = 1.2;
-    b->gamma_M_ser = 1.0;
 }
 
 void Set_NAD_EC6_Option(NAD_EC6_Record* b, int option)

@@ -18,6 +18,14 @@ int Read_NAD_Int(FILE* file, int* value);
 int Read_NAD_Double(FILE* file, double* value);
 // Reads n doubles; 1 when all were read.
 int Read_NAD_Doubles(FILE* file, double* values, int n);
+// Reads n rows of N doubles each (pairs, triples of a factor table); 1 when all were read.
+template <int N>
+int Read_NAD_Rows(FILE* file, double (*rows)[N], int n)
+{
+    for (int i = 0; i < n; i++)
+        if (!Read_NAD_Doubles(file, rows[i], N)) return 0;
+    return 1;
+}
 // Reads one value into each field in turn; 1 when all were read.
 int Read_NAD_Ints(FILE* file, std::initializer_list<int*> fields);
 int Read_NAD_Doubles(FILE* file, std::initializer_list<double*> fields);

@@ -90,10 +90,7 @@ int Read_Load_Factors(FILE* file, Load_Factors_Record* factors)
     int version = 0;
     if (fscanf(file, "%d", &version) != 1) return 1;
     int pairs = version > 0 ? 28 : 7;
-    for (int i = 0; i < pairs; i++)
-        if (!Read_NAD_Doubles(file, factors->pairs[i], 2)) return 1;
-    for (int i = 0; i < 12; i++)
-        if (!Read_NAD_Doubles(file, factors->triples[i], 3)) return 1;
+    if (!Read_NAD_Rows(file, factors->pairs, pairs) || !Read_NAD_Rows(file, factors->triples, 12)) return 1;
     return 0;
 }
 

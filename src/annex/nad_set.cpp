@@ -119,24 +119,28 @@ int Load_NAD(int number, const char* name, NAD_Record* set)
     return result;
 }
 
-// Writes beside the target and renames over it, so a failed write keeps the
-// last good set. Returns 0 on success; -1 when DRAM is unset or writing fails.
+int Write_NAD_Set_File(const char* path, const NAD_Record* set)
+{
+    const std::string temp = std::string(path) + ".tmp";
+    FILE* file = fopen(temp.c_str(), "w");
+    if (!file) return 0;
+    int written = Write_NAD(file, set);
+    int closed = fclose(file);
+    if (written < 0 || closed != 0 || rename(temp.c_str(), path) != 0) {
+        remove(temp.c_str());
+        return 0;
+    }
+    return 1;
+}
+
+// Returns 0 on success; -1 when DRAM is unset or writing fails.
 int Write_NAD_File(int number, const NAD_Record* set)
 {
     const char* dram = ZEBGetEnv("DRAM");
     if (!dram) return -1;
     std::string path = User_Set_Path(dram, number);
     if (!set) return remove(path.c_str());
-    std::string temp = path + ".tmp";
-    FILE* file = fopen(temp.c_str(), "w");
-    if (!file) return -1;
-    int written = Write_NAD(file, set);
-    int closed = fclose(file);
-    if (written < 0 || closed != 0 || rename(temp.c_str(), path.c_str()) != 0) {
-        remove(temp.c_str());
-        return -1;
-    }
-    return 0;
+    return Write_NAD_Set_File(path.c_str(), set) ? 0 : -1;
 }
 
 int Find_NAD_Section_Line(FILE* file, const char* title, const char* stop, int* number)

@@ -36,6 +36,9 @@ void Set_NAD_Record_Name(NAD_Record* set, const char* name);
 void Reset_NAD_Record(NAD_Record* set);
 
 int Write_NAD(FILE* file, const NAD_Record* set);
+// Writes the set beside the file and renames it over the old one, so that a failed write keeps
+// the last good file. 1 when written, 0 otherwise.
+int Write_NAD_Set_File(const char* path, const NAD_Record* set);
 int Read_NAD(FILE* file, NAD_Record* set);  // 1 read, 0 no "NAD/Version" header
 int Load_NAD(int number, const char* name, NAD_Record* set);  // 1 loaded, 0 not
 int Write_NAD_File(int number, const NAD_Record* set);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstring>
+#include <initializer_list>
 
 #include "base/oli.h"
 #include "base/oli_heading.h"
@@ -190,27 +191,29 @@ void Open_OLI_Text_Block(int slot)
     s->widest = 0;
 }
 
-void Open_OLI_Text_Block_2(int slot, double x1_cm, double x2_cm)
+namespace {
+
+// A block of rows of two or three cells: the layout is the number of cell positions.
+void Open_Cell_Block(int slot, std::initializer_list<double> x_cm)
 {
     Text_Slot* s = Slot(slot);
     if (s == nullptr)
         return;
     Open_OLI_Text_Block(slot);
-    s->layout = 2;
-    Cell_Positions[0] = x1_cm;
-    Cell_Positions[1] = x2_cm;
+    s->layout = static_cast<int>(x_cm.size());
+    std::copy(x_cm.begin(), x_cm.end(), Cell_Positions);
+}
+
+}  // namespace
+
+void Open_OLI_Text_Block_2(int slot, double x1_cm, double x2_cm)
+{
+    Open_Cell_Block(slot, {x1_cm, x2_cm});
 }
 
 void Open_OLI_Text_Block_3(int slot, double x1_cm, double x2_cm, double x3_cm)
 {
-    Text_Slot* s = Slot(slot);
-    if (s == nullptr)
-        return;
-    Open_OLI_Text_Block(slot);
-    s->layout = 3;
-    Cell_Positions[0] = x1_cm;
-    Cell_Positions[1] = x2_cm;
-    Cell_Positions[2] = x3_cm;
+    Open_Cell_Block(slot, {x1_cm, x2_cm, x3_cm});
 }
 
 int Is_OLI_Text_Block_Open(int slot)

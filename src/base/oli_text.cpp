@@ -166,6 +166,12 @@ std::string Param_Value(const OLI_Param_Item_Record& item, int i, int width)
                                    item.kind);
 }
 
+// The text line of both text-line entries: style 3, moved up 0.85 cm.
+int Write_Text_Line(FILE* list, const char* format, va_list args)
+{
+    return Write_Line(list, TEXT_LINE_STYLE, " 0 0 1\n", -0.85, Format_Text(format, args));
+}
+
 }  // namespace
 
 int Print_OLI_Table_Line(FILE* list, const char* format, ...)
@@ -227,18 +233,18 @@ int Print_OLI_Text_Line(FILE* list, const char* format, ...)
 {
     va_list args;
     va_start(args, format);
-    std::string text = Format_Text(format, args);
+    const int status = Write_Text_Line(list, format, args);
     va_end(args);
-    return Write_Line(list, TEXT_LINE_STYLE, " 0 0 1\n", -0.85, text);
+    return status;
 }
 
 int Print_OLI_Text_Line_Forced(FILE* list, const char* format, ...)
 {
     va_list args;
     va_start(args, format);
-    std::string text = Format_Text(format, args);
+    const int status = Write_Text_Line(list, format, args);
     va_end(args);
-    return Write_Line(list, TEXT_LINE_STYLE, " 0 0 1\n", -0.85, text);
+    return status;
 }
 
 int Print_OLI_Title_Line(FILE* list, const char* format, ...)

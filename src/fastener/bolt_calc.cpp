@@ -356,8 +356,7 @@ double Calc_Bolt_Half_Preload(double f_yb, double A_s, FILE *out, int level)
     Printf_OLI(out, " = %.1lf kN", 0.5 * F_p_C_star * 0.001);
     if (level >= 1) {
       Printf_OLI(out, "\n%s  ", OLI_Line_Prefix);
-      Printf_OLI(out, "F" SUB "p,C" RST "* = 0.7%sf" SUB "yb" RST "%sA" SUB "s" RST, OLI_Times_Sign, OLI_Times_Sign);
-      Printf_OLI(out, " = %.1lf kN", F_p_C_star * 0.001);
+      Calc_Bolt_Preload_Star(f_yb, A_s, out, 0);   // the formula line of F_p,C*, without the inputs
     }
   }
   return 0.5 * F_p_C_star;

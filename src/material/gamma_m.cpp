@@ -7,6 +7,7 @@
 #include "base/oli.h"
 #include "base/oli_marks.h"
 #include "base/stdio_table.h"
+#include "material/record_copy.h"
 
 namespace {
 
@@ -104,13 +105,7 @@ int Update_Gamma_M(Gamma_M_Record* g) {
   return 0;
 }
 
-int Copy_Gamma_M(const Gamma_M_Record* src, Gamma_M_Record* dst) {
-  if (dst == nullptr) return 0;
-  const Gamma_M_Record source = src != nullptr ? *src : Gamma_M_Record{};
-  Init_Gamma_M(dst);
-  if (src != nullptr) *dst = source;
-  return 0;
-}
+int Copy_Gamma_M(const Gamma_M_Record* src, Gamma_M_Record* dst) { return Copy_Record(src, dst, Init_Gamma_M); }
 
 int Is_Gamma_M_Equal(const Gamma_M_Record* a, const Gamma_M_Record* b) {
   if (a == nullptr || b == nullptr || a->Genormt != b->Genormt) return 0;

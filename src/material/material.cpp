@@ -13,6 +13,7 @@
 #include "base/stdio_table.h"
 #include "gui/zeb.h"
 #include "material/alu_grades.h"
+#include "material/record_copy.h"
 #include "material/steel_grades.h"
 
 // EN 1993-1-1 Table 3.1 with beta_w of EN 1993-1-8 Table 4.1; rows 26..30 stainless steels.
@@ -145,10 +146,9 @@ int Check_User_Alu(Material_Record* m, FILE* list, int show, const char* prefix)
   return error | Check_E(m, list, show, prefix);
 }
 
-// Steel user values: the pair of the thickness range (EN 1993-1-1 Table 3.1 ranges).
-int Check_User_Steel(Material_Record* m, double t, FILE* list, int show, const char* prefix) {
-  int error = 0;
-  if (m->Grade_Index > EN_GRADE_LAST_STEEL || t < 40.001) {
+// f_y and f_u of the user values' thickness range: t <= 40, 40 < t <= 80, t > 80 mm.
+void Take_Strengths_For_Thickness(Material_Record* m, double t) {
+  if (t < 40.001) {
     m->Fy = m->Fy_40;
     m->Fu = m->Fu_40;
   } else if (t < 80.001) {
@@ -158,6 +158,13 @@ int Check_User_Steel(Material_Record* m, double t, FILE* list, int show, const c
     m->Fy = m->Fy_Over_80;
     m->Fu = m->Fu_Over_80;
   }
+}
+
+// Steel user values: the pair of the thickness range (EN 1993-1-1 Table 3.1 ranges).
+int Check_User_Steel(Material_Record* m, double t, FILE* list, int show, const char* prefix) {
+  int error = 0;
+  // Stainless grades have one pair for every thickness.
+  Take_Strengths_For_Thickness(m, m->Grade_Index > EN_GRADE_LAST_STEEL ? 0.0 : t);
   if (m->Fy < LIMIT) error = Check_Fy_Below_Limit(m, list, show, prefix, false);
   if (m->Fu < m->Fy - 0.001)
     error |= Check_Fu_Below_Fy(m, list, show, prefix, false);
@@ -252,15 +259,20 @@ int Trimmed_Length(const char* name, char* trimmed) {
   return static_cast<int>(std::strlen(trimmed));
 }
 
+// Head of user values: the user's name of the material, if any, and the label.
+void Print_User_Values_Head(FILE* list, const char* name, const char* label) {
+  Printf_OLI(list, "%s", OLI_Line_Prefix);
+  if (name != nullptr) Printf_OLI(list, "%s, ", name);
+  Printf_OLI(list, "%s\n", label);
+}
+
 // Head of a steel material: "Stahlgüte ..." or the user's "Stahlparameter:"; false when the
 // print ends with the head.
 bool Print_Steel_Head(const Material_Record* m, FILE* list, int with_values) {
   char name[NAME_WIDTH];
   const bool has_name = Trimmed_Length(m->Name, name) > 1;
   if (m->User_Values) {
-    Printf_OLI(list, "%s", OLI_Line_Prefix);
-    if (has_name) Printf_OLI(list, "%s, ", name);
-    Printf_OLI(list, "Stahlparameter:\n");
+    Print_User_Values_Head(list, has_name ? name : nullptr, "Stahlparameter:");
     return true;
   }
   Printf_OLI(list, "%sStahlgüte %s", OLI_Line_Prefix, Get_EN_Grade_Name(0, m->Grade_Index));
@@ -278,9 +290,7 @@ bool Print_Alu_Head(const Material_Record* m, FILE* list, int with_values) {
   char name[NAME_WIDTH];
   const bool has_name = Trimmed_Length(m->Name, name) > 1;
   if (m->User_Values) {
-    Printf_OLI(list, "%s", OLI_Line_Prefix);
-    if (has_name) Printf_OLI(list, "%s, ", name);
-    Printf_OLI(list, "Parameter:\n");
+    Print_User_Values_Head(list, has_name ? name : nullptr, "Parameter:");
     return true;
   }
   Printf_OLI(list, "%sLegierung %s, %s", OLI_Line_Prefix, Get_Alu_Grade_Alloy(m->Grade_Index),
@@ -473,27 +483,12 @@ int Check_Material(Material_Record* m, double t, FILE* list, int show, const cha
   return error;
 }
 
-int Copy_Material(const Material_Record* src, Material_Record* dst) {
-  if (dst == nullptr) return 0;
-  const Material_Record source = src != nullptr ? *src : Material_Record{};
-  Init_Material(dst);
-  if (src != nullptr) *dst = source;
-  return 0;
-}
+int Copy_Material(const Material_Record* src, Material_Record* dst) { return Copy_Record(src, dst, Init_Material); }
 
 int Copy_Material_For_Thickness(const Material_Record* src, Material_Record* dst, double t) {
   if (dst == nullptr) return 0;
   Copy_Material(src, dst);
-  if (t < 40.001) {
-    dst->Fy = dst->Fy_40;
-    dst->Fu = dst->Fu_40;
-  } else if (t < 80.001) {
-    dst->Fy = dst->Fy_80;
-    dst->Fu = dst->Fu_80;
-  } else {
-    dst->Fy = dst->Fy_Over_80;
-    dst->Fu = dst->Fu_Over_80;
-  }
+  Take_Strengths_For_Thickness(dst, t);
   return 0;
 }
 

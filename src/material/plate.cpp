@@ -9,6 +9,7 @@
 #include "base/oli_marks.h"
 #include "base/stdio_table.h"
 #include "gui/zeb.h"
+#include "material/record_copy.h"
 
 namespace {
 
@@ -62,13 +63,7 @@ int Check_Plate(Plate_Record* p, FILE* list, int show, int flags, const char* pr
   return error;
 }
 
-int Copy_Plate(const Plate_Record* src, Plate_Record* dst) {
-  if (dst == nullptr) return 0;
-  const Plate_Record source = src != nullptr ? *src : Plate_Record{};
-  Init_Plate(dst);
-  if (src != nullptr) *dst = source;
-  return 0;
-}
+int Copy_Plate(const Plate_Record* src, Plate_Record* dst) { return Copy_Record(src, dst, Init_Plate); }
 
 int Is_Plate_Equal(const Plate_Record* a, const Plate_Record* b) {
   if (a == nullptr || b == nullptr) return 0;

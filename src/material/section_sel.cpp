@@ -12,6 +12,7 @@
 #include "material/profil_table.h"
 #include "material/stopgap_qimport.h"
 #include "sectioncheck/proof_data.h"
+#include "sectioncheck/section_proof_model.h"
 
 namespace {
 
@@ -389,4 +390,18 @@ int Get_Section_Code_At(const Section_Sel_Record* s, double x, Section_Code_Reco
   Fill_Shape_Numbers(s->Type, r, data->Shape_Numbers);
   Fill_Name_Record(name, s->Mirrored ? '-' : ' ', s->Name);
   return 1;
+}
+
+int Build_Section_Model_From_Code(const double* transformation, const Section_Code_Record* code,
+                                  const Section_Proof_Data_Record* numbers, const char* name, int mode) {
+  if (code == nullptr || numbers == nullptr || name == nullptr) return 0;
+  return Build_Proof_Section_Model(transformation, code, name, numbers->Shape_Numbers, mode, nullptr, nullptr) == 0;
+}
+
+int Build_Section_Model_At(const Section_Sel_Record* s, double x, const double* transformation, int mode) {
+  Section_Code_Record code{};
+  Section_Proof_Data_Record numbers{};
+  char name[SECTION_NAME_SIZE + 1];
+  if (!Get_Section_Code_At(s, x, &code, &numbers, name)) return 0;
+  return Build_Section_Model_From_Code(transformation, &code, &numbers, name, mode);
 }

@@ -54,3 +54,9 @@ int Get_Section_Sel_Type_Of_Name(const char* name);
 // of 40 characters (sign, three blanks, name padded to 35).
 int Get_Section_Code_At(const Section_Sel_Record* s, double x, Section_Code_Record* code,
                         Section_Proof_Data_Record* data, char* name);
+// Builds the section model of the section at relative position x (transformation: dy, dz in cm
+// and the angle, or none) under the stress mode; 1 when the model was built, 0 otherwise.
+int Build_Section_Model_At(const Section_Sel_Record* s, double x, const double* transformation, int mode);
+// The same for a section description already filled by Get_Section_Code_At.
+int Build_Section_Model_From_Code(const double* transformation, const Section_Code_Record* code,
+                                  const Section_Proof_Data_Record* numbers, const char* name, int mode);

@@ -7,9 +7,7 @@
 #include <cmath>
 
 #include "thinwall/dwqb.h"
-
-// Part geometry of the current section model (section-model builder).
-int Get_Section_Part_Geometry(int index, double* c_t, double* s_1, double* s_2);
+#include "thinwall/stress_tables.h"
 
 namespace {
 
@@ -192,7 +190,8 @@ Part_View Get_Part(const Section_Part_Arrays* arrays, int i)
     if (!arrays->Kind || !arrays->C_T || !arrays->S_1 || !arrays->S_2) return v;
     v = {arrays->Kind[i], arrays->C_T[i], arrays->S_1[i], arrays->S_2[i]};
   } else {
-    v.kind = Get_Section_Part_Geometry(i, &v.c_t, &v.s_1, &v.s_2);
+    // Kind, c/t and end stresses (N/mm²) of the part, from the last stress evaluation.
+    v.kind = Get_Section_Part_Stresses(i, &v.c_t, &v.s_1, &v.s_2);
   }
   return v;
 }

@@ -3,17 +3,7 @@
 // standard descriptor of a proof object.
 #pragma once
 
-// Which cross-section is meant (filled by Get_Section_Code_At of the section selection).
-struct Section_Code_Record {
-  int Kind;              // leading int: -1 preset by the section stress proof, 2 once coded
-  int Grade_Id;          // low 16 bits: grade number; bit 15 a user grade
-  int Profile_Number;    // > 0: rolled profile found by name in the profile table
-  int Shape_Code;        // -1 general section, 0 rolled profile, 1..13 parametric, 99 imported
-  int Interaction_Kind;  // 1..5: formula of Calc_Section_Utilisation; 0 none
-  int Reserved_6;        // -1 preset
-  int Reserved_7;
-  int Reserved_8;        // 4 preset
-};
+#include "thinwall/section_code.h"
 
 constexpr int SECTION_NAME_SIZE = 40;  // four characters of prefix ('-' turned), then the name
 

@@ -667,8 +667,7 @@ int Check_Section_Proof(const Section_Proof_Options* options, double N, double V
     General_Section(p);
   } else {
     int mode = Get_Effective_Section_Model_Mode(code->Shape_Code, spatial);
-    if (Build_Proof_Section_Model(code->Profile_Number, code->Shape_Code, name, data->Shape_Numbers, mode,
-                                  import_file, nullptr) > 0) {
+    if (Build_Proof_Section_Model(nullptr, code, name, data->Shape_Numbers, mode, import_file, nullptr) > 0) {
       p.result = PROOF_R_NO_MODEL;
     } else {
       Model_Proof(p, pass_through);

@@ -1,8 +1,11 @@
 // Bridge from the section proofs to the section-model builder of the thin-walled engine: the
-// build from a section code's profile number, shape code, name and numbers.
+// build from a section code, its 40-character name record and its eight shape numbers.
 #pragma once
 
 #include <cstdio>
 
-int Build_Proof_Section_Model(int profile_number, int shape_code, const char* name, const float* numbers, int mode,
-                              FILE* import_file, FILE* message_file);
+#include "thinwall/section_code.h"
+
+// Builder result: 0 when the model is ready, > 0 on failure.
+int Build_Proof_Section_Model(const double* transformation, const Section_Code_Record* code, const char* name,
+                              const float* numbers, int mode, FILE* import_file, FILE* message_file);

@@ -205,8 +205,7 @@ int Calc_TSV(int flag_value, Section_Code_Record* code, Section_Proof_Data_Recor
   }
   d[S_Y0] = d[S_YS], d[S_Z0] = d[S_ZS];
   Set_TSV_Options(code, data, kind | ((flag_value << 4) & 0xFFFFF0) | PROOF_SLOT_VALID);
-  if (Build_Proof_Section_Model(code->Profile_Number, code->Shape_Code, name, data->Shape_Numbers, 1, nullptr,
-                                nullptr) > 0)
+  if (Build_Proof_Section_Model(nullptr, code, name, data->Shape_Numbers, 1, nullptr, nullptr) > 0)
     return 3;
   int grade_id = Make_Section_Grade_Id(nullptr, code->Grade_Id & 0xFFFF);
   double f_y = 0.1 * Get_Steel_Grade_Fy(grade_id, 10 * Result(DWQB_T_MAX));

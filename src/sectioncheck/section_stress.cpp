@@ -12,9 +12,9 @@
 #include "material/plate_resistance.h"
 #include "material/profile.h"
 #include "material/profile_check.h"
+#include "material/profile_model.h"
 #include "material/steel_grades.h"
 #include "sectioncheck/section_class.h"
-#include "sectioncheck/section_stress_profile.h"
 
 #define SC_ESC "\xCE"
 #define SC_SUB SC_ESC "\\"

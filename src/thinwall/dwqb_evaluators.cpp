@@ -57,6 +57,22 @@ int Get_DWQB_Unit_Stress_Coefficients(double y, double z, int ref_kind, double y
   return 1;
 }
 
+// Walks every line of the part tree with the visitor, which gathers the n extremes in the
+// context, and hands them out.
+template <typename Context>
+static int Walk_Extremes(int (*visit)(DWQB_Line_Record*, int, void*), Context& c, int n, double* minimum,
+                         double* maximum) {
+  DWQB_Tree_Visitor v{};
+  v.line_visit = visit;
+  v.line_context = &c;
+  Walk_DWQB_Part_Tree(&v);
+  for (int k = 0; k < n; ++k) {
+    if (minimum) minimum[k] = c.Min[k];
+    if (maximum) maximum[k] = c.Max[k];
+  }
+  return 1;
+}
+
 int Find_DWQB_Normal_Stress_Extremes(int ref_kind, double y_r, double z_r, int angle_kind, double theta,
                                      double minimum[3], double maximum[3]) {
   DWQB_Unit_Extreme_Context c{};
@@ -65,15 +81,7 @@ int Find_DWQB_Normal_Stress_Extremes(int ref_kind, double y_r, double z_r, int a
   c.Z0 = z_r;
   c.Axes = angle_kind;
   c.Beta = theta;
-  DWQB_Tree_Visitor v{};
-  v.line_visit = Find_DWQB_Unit_Stress_Extremes;
-  v.line_context = &c;
-  Walk_DWQB_Part_Tree(&v);
-  for (int k = 0; k < 3; ++k) {
-    if (minimum) minimum[k] = c.Min[k];
-    if (maximum) maximum[k] = c.Max[k];
-  }
-  return 1;
+  return Walk_Extremes(Find_DWQB_Unit_Stress_Extremes, c, 3, minimum, maximum);
 }
 
 static int Line_Shear(const DWQB_Line_Record* l, double x, int angle_kind, double theta, double out[5], int stress) {
@@ -184,15 +192,7 @@ int Sample_DWQB_Line_Warping(DWQB_Line_Record* line, int, void* context) {
 static int Sample_Walk(int (*visit)(DWQB_Line_Record*, int, void*), DWQB_Shear_Sample_Context& c, double minimum[5],
                        double maximum[5]) {
   if (c.Points < 2) c.Points = 11;
-  DWQB_Tree_Visitor v{};
-  v.line_visit = visit;
-  v.line_context = &c;
-  Walk_DWQB_Part_Tree(&v);
-  for (int k = 0; k < 5; ++k) {
-    if (minimum) minimum[k] = c.Min[k];
-    if (maximum) maximum[k] = c.Max[k];
-  }
-  return 1;
+  return Walk_Extremes(visit, c, 5, minimum, maximum);
 }
 
 int Find_DWQB_Shear_Flow_Extremes(int angle_kind, double theta, int samples, double minimum[5], double maximum[5]) {

@@ -16,37 +16,42 @@ DWQB_Model_State DWQB_Model;
 
 void Release_DWQB_Hook_Object();
 
-static DWQB_Node_Record* Take_Node_Record() {
-  DWQB_Node_Record* n = DWQB_Model.Free_Nodes;
-  if (n) {
-    DWQB_Model.Free_Nodes = n->Next;
-    return n;
+// A record from the front of its free list, or a new one when the list is empty.
+template <typename Record>
+static Record* Take_Record(Record*& free_list) {
+  Record* r = free_list;
+  if (r) {
+    free_list = r->Next;
+    return r;
   }
-  return new (std::nothrow) DWQB_Node_Record;
+  return new (std::nothrow) Record;
 }
 
-static DWQB_Line_Record* Take_Line_Record() {
-  DWQB_Line_Record* l = DWQB_Model.Free_Lines;
-  if (l) {
-    DWQB_Model.Free_Lines = l->Next;
-    return l;
+// Moves every record of a model list to the front of its free list.
+template <typename Record>
+static void Recycle_Records(Record*& list, Record*& free_list) {
+  while (list) {
+    Record* r = list;
+    list = r->Next;
+    r->Next = free_list;
+    free_list = r;
   }
-  return new (std::nothrow) DWQB_Line_Record;
+}
+
+// Appends a cleared record at the tail of a model list.
+template <typename Record>
+static void Append_Record(Record* r, Record*& head, Record*& tail) {
+  r->Prev = tail;
+  if (tail)
+    tail->Next = r;
+  else
+    head = r;
+  tail = r;
 }
 
 void Free_DWQB() {
-  while (DWQB_Model.Lines) {
-    DWQB_Line_Record* l = DWQB_Model.Lines;
-    DWQB_Model.Lines = l->Next;
-    l->Next = DWQB_Model.Free_Lines;
-    DWQB_Model.Free_Lines = l;
-  }
-  while (DWQB_Model.Nodes) {
-    DWQB_Node_Record* n = DWQB_Model.Nodes;
-    DWQB_Model.Nodes = n->Next;
-    n->Next = DWQB_Model.Free_Nodes;
-    DWQB_Model.Free_Nodes = n;
-  }
+  Recycle_Records(DWQB_Model.Lines, DWQB_Model.Free_Lines);
+  Recycle_Records(DWQB_Model.Nodes, DWQB_Model.Free_Nodes);
   DWQB_Model.Lines_Tail = nullptr;
   DWQB_Model.Nodes_Tail = nullptr;
   DWQB_Model.Last_Line = nullptr;
@@ -74,18 +79,13 @@ void Reset_DWQB() {
 }
 
 DWQB_Node_Record* Add_DWQB_Node(int id, double y, double z) {
-  DWQB_Node_Record* n = Take_Node_Record();
+  DWQB_Node_Record* n = Take_Record(DWQB_Model.Free_Nodes);
   if (!n) return nullptr;
   std::memset(n, 0, sizeof *n);
   n->Id = id;
   n->Y = y;
   n->Z = z;
-  n->Prev = DWQB_Model.Nodes_Tail;
-  if (DWQB_Model.Nodes_Tail)
-    DWQB_Model.Nodes_Tail->Next = n;
-  else
-    DWQB_Model.Nodes = n;
-  DWQB_Model.Nodes_Tail = n;
+  Append_Record(n, DWQB_Model.Nodes, DWQB_Model.Nodes_Tail);
   return n;
 }
 
@@ -104,18 +104,13 @@ static void Clear_Line_Record(DWQB_Line_Record* l) {
 }
 
 DWQB_Line_Record* Add_DWQB_Line(int id, int kind, int node_a, int node_b, const DWQB_Plate_Values* plate) {
-  DWQB_Line_Record* l = Take_Line_Record();
+  DWQB_Line_Record* l = Take_Record(DWQB_Model.Free_Lines);
   if (!l) {
     if (DWQB_Model.State == DWQB_OK) DWQB_Model.State = DWQB_NO_MEMORY;
     return nullptr;
   }
   Clear_Line_Record(l);
-  l->Prev = DWQB_Model.Lines_Tail;
-  if (DWQB_Model.Lines_Tail)
-    DWQB_Model.Lines_Tail->Next = l;
-  else
-    DWQB_Model.Lines = l;
-  DWQB_Model.Lines_Tail = l;
+  Append_Record(l, DWQB_Model.Lines, DWQB_Model.Lines_Tail);
 
   const DWQB_Plate_Values p = plate ? *plate : DWQB_Plate_Values{};
   l->Id = id;

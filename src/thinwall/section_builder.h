@@ -6,15 +6,10 @@
 #include <cstdio>
 
 #include "thinwall/dwqb.h"
+#include "thinwall/section_code.h"
 
 constexpr int SECTION_KEY_NONE = 99999;
 constexpr int SECTION_BUILD_IMPORT_FAILED = 99;
-
-// The two ints of a section description the builder reads.
-struct Section_Code_Record {
-  int Profile_Number;   // > 0: a named profile of the profile tables
-  int Shape_Code;       // < 0 values given, 0 named, 1..14 shapes, 11 flat, 12 round, 99 imported
-};
 
 // Sign character ('-': turned by 90°), three further characters, then the name (36, blank-padded).
 struct Section_Name_Record {

@@ -159,35 +159,38 @@ void Disable_Messages(void) { Messages_Enabled = 0; }
 void Enable_Messages(void) { Messages_Enabled = 1; }
 void Set_Message_Redirect(void *pointer) { Message_Redirect = pointer; }
 
-void Print_Message_In_Mode(int mode, const char *fmt, ...)
+namespace {
+// Formats into a buffer made on first use and kept for the run, then delivers the text in the
+// given mode and restores the mode in force.
+void Format_In_Mode(int mode, const char *fmt, va_list args)
 {
     static char *text = nullptr;
     if (!Messages_Enabled || fmt == nullptr || fmt[0] == '\0')
         return;
     if (text == nullptr)
         text = static_cast<char *>(Realloc_Counted_Mem(nullptr, MESSAGE_BUFFER_SIZE + 1, 1));
-    va_list args;
-    va_start(args, fmt);
     std::vsnprintf(text, MESSAGE_BUFFER_SIZE + 1, fmt, args);
-    va_end(args);
     int previous = Message_Mode;
     Set_Message_Mode(mode);
     Print_Message_Formatted("%s", text);
     Set_Message_Mode(previous);
 }
+}
+
+void Print_Message_In_Mode(int mode, const char *fmt, ...)
+{
+    va_list args;
+    va_start(args, fmt);
+    Format_In_Mode(mode, fmt, args);
+    va_end(args);
+}
 
 void Collect_Message(const char *fmt, ...)
 {
-    static char *text = nullptr;
-    if (!Messages_Enabled || fmt == nullptr || fmt[0] == '\0')
-        return;
-    if (text == nullptr)
-        text = static_cast<char *>(Realloc_Counted_Mem(nullptr, MESSAGE_BUFFER_SIZE + 1, 1));
     va_list args;
     va_start(args, fmt);
-    std::vsnprintf(text, MESSAGE_BUFFER_SIZE + 1, fmt, args);
+    Format_In_Mode(MESSAGE_MODE_COLLECT, fmt, args);
     va_end(args);
-    Print_Message_In_Mode(MESSAGE_MODE_COLLECT, "%s", text);
 }
 
 #define TYPED_MESSAGE(name, mode_expr, frame, ...)                                                \

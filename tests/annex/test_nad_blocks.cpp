@@ -45,6 +45,9 @@ TEST(NadEc6, RoundTripAndVersionZero)
 {
     NAD_EC6_Record b;
     Init_NAD_EC6_Alt(&b);
+    EXPECT_EQ(b.option, 1);  // alternative set: 1.5, 1.3, 1.2, 1.0
+    EXPECT_DOUBLE_EQ(b.gamma_M_persistent, 1.5);
+    EXPECT_DOUBLE_EQ(b.gamma_M_ser, 1.0);
     Text_File in(Written(b, Write_NAD_EC6));
     NAD_EC6_Record r;
     EXPECT_EQ(Read_NAD_EC6(in.file, &r), 0);

@@ -4,47 +4,12 @@
 #include <cmath>
 
 #include "base/member_geometry.h"
-
-namespace {
-
-struct Vec {
-    double x, y, z;
-};
-
-ZEBExport_Object_Record* Make_Member(Vec o, Vec x, Vec y, Vec z, double t, double length)
-{
-    ZEBExport_Object_Record* m = New_ZEBExport_Object(3, 0, 1, "Stab", 1, nullptr);
-    Resize_ZEBExport_Params(&m->params, 0, 16, 0);
-    double* d = m->params.doubles;
-    d[1] = o.x;
-    d[2] = o.y;
-    d[3] = o.z;
-    const Vec axes[3] = {x, y, z};
-    for (int c = 0; c < 3; c++) {
-        d[4 + c] = axes[c].x;
-        d[7 + c] = axes[c].y;
-        d[10 + c] = axes[c].z;
-    }
-    d[14] = t;
-    d[15] = length;
-    return m;
-}
-
-void Expect_Vec(Vec expected, const double* v, const char* what)
-{
-    EXPECT_NEAR(expected.x, v[0], 1e-12) << what;
-    EXPECT_NEAR(expected.y, v[1], 1e-12) << what;
-    EXPECT_NEAR(expected.z, v[2], 1e-12) << what;
-}
-
-const Vec EX = {1, 0, 0}, EY = {0, 1, 0}, EZ = {0, 0, 1};
-
-}  // namespace
+#include "member_test_support.h"
 
 TEST(MemberGeometry, ParallelMembers)
 {
-    ZEBExport_Object_Record* p = Make_Member({3, 0, 0}, EX, EY, EZ, 0, 5);
-    ZEBExport_Object_Record* q = Make_Member({0, 0, 0}, EX, EY, EZ, 1, 10);
+    ZEBExport_Object_Record* p = Make_Member({3, 0, 0}, EX, EY, EZ, 0, 0, 5);
+    ZEBExport_Object_Record* q = Make_Member({0, 0, 0}, EX, EY, EZ, 0, 1, 10);
     ZEBExport_Pair_Geometry_Record g;
     ASSERT_EQ(1, Calc_ZEBExport_Pair_Geometry_Unmirrored(p, q, &g));
     Expect_Vec(EY, g.frame_a.y, "y of the second member");
@@ -61,8 +26,8 @@ TEST(MemberGeometry, ParallelMembers)
 TEST(MemberGeometry, CrossingAtTheSecondCutFlipsFrameA)
 {
     // q starts at its cut (t = 0) at the origin along x; p comes down the y axis to it.
-    ZEBExport_Object_Record* q = Make_Member({0, 0, 0}, EX, EY, EZ, 0, 10);
-    ZEBExport_Object_Record* p = Make_Member({0, 4, 0}, {0, -1, 0}, EX, EZ, 1, 4);
+    ZEBExport_Object_Record* q = Make_Member({0, 0, 0}, EX, EY, EZ, 0, 0, 10);
+    ZEBExport_Object_Record* p = Make_Member({0, 4, 0}, {0, -1, 0}, EX, EZ, 0, 1, 4);
     ZEBExport_Pair_Geometry_Record g;
     ASSERT_EQ(1, Calc_ZEBExport_Pair_Geometry(p, q, &g, 0));
     Expect_Vec({-1, 0, 0}, g.frame_a.x, "A x flipped");

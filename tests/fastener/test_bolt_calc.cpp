@@ -74,6 +74,19 @@ TEST_F(BoltCalc, ElongationLength)
   EXPECT_NEAR(Calc_Bolt_Elongation_Length(&b, 40, nullptr, 0), 40 + 4 + 16 / 2.0, 1e-9);
 }
 
+// F_p,C* = 0.7 x 640 x 157 = 70 336 N; at level 1 the half value carries the line of F_p,C*.
+TEST_F(BoltCalc, HalfPreloadListsTheFullPreloadBelow)
+{
+  Test_List list;
+  Calc_Bolt_Half_Preload(640, 157, list.file, 1);
+  const std::string text = list.Text();
+  const size_t half = text.find("0.5\xCE/.\xCEr" "F\xCE\\p,C\xCEr* = 35.2 kN\n");
+  const size_t full = text.find("F\xCE\\p,C\xCEr* = 0.7\xCE/.\xCEr" "f\xCE\\yb\xCEr\xCE/.\xCEr" "A\xCE\\s\xCEr = 70.3 kN");
+  ASSERT_NE(half, std::string::npos);
+  ASSERT_NE(full, std::string::npos);
+  EXPECT_LT(half, full);
+}
+
 TEST_F(BoltCalc, Preloads)
 {
   EXPECT_NEAR(Calc_Bolt_Half_Preload(640, 157, nullptr, 0), 0.5 * 0.7 * 640 * 157, 1e-9);

@@ -408,6 +408,16 @@ TEST(Material, PrintOfUserValuesNamesTheMaterial) {
   EXPECT_NE(text.find("10\xCE/-5\xCEr 1/K\n"), std::string::npos);
 }
 
+TEST(Material, PrintOfAluminiumUserValuesNamesTheMaterial) {
+  Material_Record m = User_Steel(200, 250);
+  m.Kind = 2;
+  std::memcpy(m.Name, "Sonderlegierung", 15);
+  Check_Material(&m, 10, nullptr, 0, nullptr);
+  List_Capture list;
+  Print_Material(&m, list.file, 0x84, 0, "");
+  EXPECT_NE(list.Text().find("Sonderlegierung, Parameter:\n"), std::string::npos);
+}
+
 TEST(Material, PrintOfAnAluminiumGradeGivesAlloyAndTemper) {
   Material_Record m = EN_Grade(86);
   m.Kind = 2;

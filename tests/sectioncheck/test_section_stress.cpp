@@ -206,6 +206,14 @@ TEST_F(Section_Stress_Test, FlatBarClosedFormUsesVonMisesAtTheSurface) {
                       Get_OLI_Mark_Ok() + "\n"));
 }
 
+TEST_F(Section_Stress_Test, ZeroPartialFactorGivesAFailedCheckInsteadOfADivision) {
+  Profile_Record p = Bar(1, 40, 20);
+  const double F[8] = {20, 0, 0, 0, 0, 0, 0, 0};
+  Closed c = Check(p, 1, 0, F, 0, 0.0);
+  EXPECT_DOUBLE_EQ(c.U, 1000.0);
+  EXPECT_TRUE(Has(c.text, Get_OLI_Mark_Not_Ok()));
+}
+
 TEST_F(Section_Stress_Test, RoundBarTakesTheResultantMomentWithoutAxisLetter) {
   Profile_Record p = Bar(2, 40, 0);
   const double F[8] = {0, 3, 4, 0, 0, 0, 0, 0};
@@ -326,6 +334,35 @@ TEST_F(Section_Stress_Test, PrintedPlasticLimitMomentAtACut) {
 TEST_F(Section_Stress_Test, SectionCheckSuffix) {
   EXPECT_EQ(Set_Section_Check_Index(7), 7);
   EXPECT_STREQ(Get_Section_Check_Suffix(), "_7");
+}
+
+TEST_F(Section_Stress_Test, PrintedPlasticProofOfAnIPE300) {
+  Profile_Record p = Rolled("IPE300", 0);
+  const double F[8] = {-300, 100, 0, 0, 150, 0, 0, 0};
+  Closed c = Check(p, 1, 1, F, 2);
+  // Equivalent plates of IPE 300: web A_v = 25.68 cm², flanges (53.81 - 25.68)/2 cm² each.
+  // τ_S = 150/25.68 = 58.41 N/mm², U_τ,S = 58.41/(235/√3) = 0.430; the web's limit force
+  // A_v f_y √(1 - 0.430²) = 544.75 kN; N_max = 2·330.53 + 544.75 kN; U_N = 300/1205.82.
+  const char* lines[] = {
+      "plastischer Spannungsnachweis f\x81r  N = -300.00 kN, M\xCE\\y\xCEr = 100.00 kNm, V\xCE\\z\xCEr = 150.00 kN\n",
+      "zul. Normal-/Schubspannung: \xCC\xCE\\x,Rd\xCEr = 235.0 N/mm\xFD,  \xD6\xCE\\Rd\xCEr = 135.7 N/mm\xFD\n",
+      "Obergurt: \xCE" "t\n",
+      "\xCE" "tGrenznormalkr\x84" "fte N\xCE\\max,O\xCEr = 330.53 kN, N\xCE\\min,O\xCEr = -330.53 kN\n",
+      "Steg: \xCE" "tQuerkraft V\xCE\\S\xCEr = 150.00 kN, Schubspg. \xD6\xCE\\S\xCEr = 58.41 N/mm\xFD  \x88  U\xCE\\\xD6,S\xCEr "
+      "= 0.430\n",
+      "\xCE" "tGrenznormalkr\x84" "fte N\xCE\\max,S\xCEr = 544.75 kN, N\xCE\\min,S\xCEr = -544.75 kN\n",
+      "Hauptbieg.: \xCE" "tN = -300.00 kN, Grenznormalkr\x84" "fte N\xCE\\max\xCEr = 1205.82 kN, N\xCE\\min\xCEr = "
+      "-1205.82 kN  \x88  U\xCE\\N\xCEr = 0.249\n",
+      "Gesamt (ggf. aus Laststeigerung): max U = ",
+  };
+  size_t at = 0;
+  for (const char* line : lines) {
+    size_t next = c.text.find(line, at);
+    ASSERT_NE(next, std::string::npos) << line << "\n" << c.text;
+    at = next;
+  }
+  EXPECT_EQ(c.result & (SECTION_STRESS_DONE | SECTION_STRESS_PLASTIC), SECTION_STRESS_DONE | SECTION_STRESS_PLASTIC);
+  EXPECT_LT(c.U, 1);
 }
 
 }  // namespace

@@ -18,6 +18,14 @@
 
 namespace {
 
+// The builder reads only the profile number and the shape code of a section code.
+Section_Code_Record Code_Of(int profile_number, int shape_code) {
+  Section_Code_Record code{};
+  code.Profile_Number = profile_number;
+  code.Shape_Code = shape_code;
+  return code;
+}
+
 Section_Name_Record Name_Of(const char* name, char sign = ' ') {
   Section_Name_Record r;
   std::memset(&r, ' ', sizeof r);
@@ -56,7 +64,7 @@ class Builder_Test : public ::testing::Test {
 };
 
 TEST_F(Builder_Test, Named_Profile_Takes_The_Table_Values_And_Is_Cached) {
-  Section_Code_Record code{1, 0};
+  Section_Code_Record code = Code_Of(1, 0);
   Section_Name_Record name = Name_Of("IPE300");
   ASSERT_EQ(Build_Section_Model_Default(&code, &name, nullptr, 2, nullptr, nullptr), 0);
   const double* r = DWQB_Exchange.DWQB_Section_Result;
@@ -75,7 +83,7 @@ TEST_F(Builder_Test, Named_Profile_Takes_The_Table_Values_And_Is_Cached) {
 
 // A model moved or replaced by another caller must not be taken for the cached section.
 TEST_F(Builder_Test, Moved_Or_Replaced_Model_Is_Built_Again) {
-  Section_Code_Record code{0, 1};
+  Section_Code_Record code = Code_Of(0, 1);
   Section_Numbers_Record n{{30, 15, 0.71f, 1.07f}};
   Section_Name_Record name = Name_Of("");
   ASSERT_EQ(Build_Section_Model_Default(&code, &name, &n, 1, nullptr, nullptr), 0);
@@ -93,7 +101,7 @@ TEST_F(Builder_Test, Moved_Or_Replaced_Model_Is_Built_Again) {
 }
 
 TEST_F(Builder_Test, Failed_Build_Stays_Failed_Until_Invalidated) {
-  Section_Code_Record code{1, 0};
+  Section_Code_Record code = Code_Of(1, 0);
   Section_Name_Record name = Name_Of("XYZ42");
   FILE* msg = std::tmpfile();
   EXPECT_GT(Build_Section_Model_Default(&code, &name, nullptr, 1, nullptr, msg), 0);
@@ -107,7 +115,7 @@ TEST_F(Builder_Test, Failed_Build_Stays_Failed_Until_Invalidated) {
 
 // An unknown flat bar is not built with zero values.
 TEST_F(Builder_Test, Unknown_Flat_Bar_Fails) {
-  Section_Code_Record code{1, 0};
+  Section_Code_Record code = Code_Of(1, 0);
   Section_Name_Record name = Name_Of("FL999X1");
   FILE* msg = std::tmpfile();
   EXPECT_NE(Build_Section_Model_Default(&code, &name, nullptr, 1, nullptr, msg), 0);
@@ -122,7 +130,7 @@ TEST_F(Builder_Test, Unknown_Flat_Bar_Fails) {
 // Section given by values: A = 100 cm², I = 10000 cm⁴, W = 1000 cm³ up and down.
 // σ = N/A ± M/W: 100 kN and 1000 kNcm give 2 and 0 kN/cm².
 TEST_F(Builder_Test, Section_Given_By_Values) {
-  Section_Code_Record code{0, -1};
+  Section_Code_Record code = Code_Of(0, -1);
   Section_Numbers_Record n{{0.01f, 1e-4f, 1e-3f, 1e-3f}};
   Section_Name_Record name = Name_Of("");
   ASSERT_EQ(Build_Section_Model_Default(&code, &name, &n, 3, nullptr, nullptr), 0);
@@ -140,7 +148,7 @@ TEST_F(Builder_Test, Imported_Section_From_The_Input_File) {
   std::fputs("#Q000001\n 1 0\n 'Blechträger'\n 4\n 1 0 0\n 2 0 -20\n 3 -10 -20\n 4 10 -20\n 3\n"
              " 1 1 2 1.0\n 2 3 2 1.5\n 3 4 2 1.5\n",
              f);
-  Section_Code_Record code{0, 99};
+  Section_Code_Record code = Code_Of(0, 99);
   Section_Name_Record name = Name_Of("#Q000001");
   ASSERT_EQ(Build_Section_Model_Default(&code, &name, nullptr, 1, f, nullptr), 0);
   EXPECT_EQ(DWQB_Exchange.Node_Count, 4);
@@ -162,7 +170,7 @@ TEST_F(Builder_Test, Imported_Section_From_The_Input_File) {
 
 // Doubly symmetric I under M_y only: extreme σ = M_y·v_max/I_u, no shear.
 TEST_F(Builder_Test, Stresses_Of_An_I_Section_Under_Bending) {
-  Section_Code_Record code{0, 1};
+  Section_Code_Record code = Code_Of(0, 1);
   Section_Numbers_Record n{{30, 15, 0.71f, 1.07f}};
   Section_Name_Record name = Name_Of("");
   ASSERT_EQ(Build_Section_Model_Default(&code, &name, &n, 1, nullptr, nullptr), 0);
@@ -226,7 +234,7 @@ TEST_F(Builder_Test, Manager_Profile_Is_Laid_From_Its_Outline) {
   setenv("DATA", dir.c_str(), 1);
   Reset_Profile_Manager_State();
   Enable_Profile_Manager();
-  Section_Code_Record code{1, 0};
+  Section_Code_Record code = Code_Of(1, 0);
   Section_Name_Record name = Name_Of("IPE300");
   ASSERT_EQ(Build_Section_Model_Default(&code, &name, nullptr, 1, nullptr, nullptr), 0);
   EXPECT_EQ(DWQB_Exchange.Node_Count, 6);

@@ -14,7 +14,6 @@
 
 namespace {
 
-
 // Writes beside the target and renames over it.
 bool Write_File(const std::string& path, void (*write)(FILE*, const NAD_Record*), const NAD_Record* set)
 {

@@ -1,0 +1,219 @@
+// Profile in the section model: grade ids of materials, user grades "frei", the selection
+// records of named and parametrised profiles, and extreme stresses checked by σ = N/A + M·z/I.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "base/datafile.h"
+#include "material/material.h"
+#include "material/profil_table.h"
+#include "material/profile.h"
+#include "material/profile_library.h"
+#include "material/profile_model.h"
+#include "material/profman.h"
+#include "material/section_sel.h"
+#include "material/steel_grades.h"
+#include "thinwall/dwqb.h"
+#include "thinwall/section_builder.h"
+
+namespace {
+
+class Profile_Model_Test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    unsetenv("EXEC");
+    Reset_Profile_Manager_State();
+    setenv("DATA", (std::string(PROJECT_DATA_DIR) + "/data").c_str(), 1);
+    Clear_Profile_Values_Cache();
+    Refresh_Mode = 1;
+  }
+  // The user grades "frei" registered here must not reach the tests of the grade list.
+  void TearDown() override {
+    Refresh_Mode = 0;
+    Invalidate_Section_Cache();
+    Clear_Steel_Grades();
+  }
+};
+
+Profile_Record Named(const char* name) {
+  Profile_Record p;
+  Init_Profile(&p);
+  Set_Material_Default(&p.Material);
+  Set_Profile_By_Name(&p, name);
+  return p;
+}
+
+Profile_Record Welded_I(double h, double t_w, double b_o, double t_o, double b_u, double t_u) {
+  Profile_Record p;
+  Init_Profile(&p);
+  Set_Material_Default(&p.Material);
+  p.Kind = 0;
+  p.Shape_Type = 4;
+  p.H = h, p.T_W = t_w, p.B_FO = b_o, p.T_FO = t_o, p.B_FU = b_u, p.T_FU = t_u;
+  p.Rolled = 0;
+  return p;
+}
+
+void Set_User_Values(Material_Record* m, double f_y, double f_u) {
+  m->User_Values = 1;
+  m->Fy = f_y;
+  m->Fu = f_u;
+}
+
+TEST_F(Profile_Model_Test, Grade_Ids_Of_Table_Grades) {
+  Material_Record m;
+  Set_Material_Default(&m);          // EN S235 -> steel-grade table row 5 of the EN table
+  EXPECT_EQ(Get_Material_Steel_Grade_Id(&m), 5 + 0x10000);
+  m.Grade_Index = 28;                // a stainless row has no table grade
+  m.Kind = 1;
+  EXPECT_EQ(Get_Material_Steel_Grade_Id(&m), 28);
+  m.Kind = 2;                        // aluminium
+  EXPECT_EQ(Get_Material_Steel_Grade_Id(&m), -1);
+  EXPECT_EQ(Get_Material_Steel_Grade_Id(nullptr), -1);
+}
+
+TEST_F(Profile_Model_Test, User_Values_Become_The_User_Grade_Frei) {
+  Profile_Record p = Named("IPE300");
+  Set_User_Values(&p.Material, 300, 450);
+  ASSERT_NE(Build_Profile_DWQB_Section(&p, 0), nullptr);
+  const int id = Get_Material_Steel_Grade_Id(&p.Material);
+  EXPECT_EQ(id, 0x18000 | 101);
+  const Steel_Grade_Record* grade = Get_Steel_Grade(id);
+  EXPECT_STREQ(grade->Name, "frei");
+  EXPECT_DOUBLE_EQ(grade->Fy, 300);
+  EXPECT_DOUBLE_EQ(grade->Fu, 450);
+  EXPECT_DOUBLE_EQ(Get_Steel_Grade_Fy(id, 60), 300);   // also above the 40 mm limit
+  // A second profile with other user values updates the same grade.
+  Profile_Record q = Named("HEA300");
+  Set_User_Values(&q.Material, 320, 470);
+  ASSERT_NE(Build_Profile_DWQB_Section(&q, 0), nullptr);
+  EXPECT_EQ(Get_Material_Steel_Grade_Id(&q.Material), id);
+  EXPECT_DOUBLE_EQ(Get_Steel_Grade(id)->Fy, 320);
+  EXPECT_STREQ(Get_Steel_Grade(id)->Name, "frei");
+}
+
+TEST_F(Profile_Model_Test, Kind_1_User_Values_Take_Grade_100) {
+  Profile_Record p = Named("IPE300");
+  p.Material.Kind = 1;
+  Set_User_Values(&p.Material, 280, 430);
+  ASSERT_NE(Build_Profile_DWQB_Section(&p, 0), nullptr);
+  EXPECT_EQ(Get_Material_Steel_Grade_Id(&p.Material), 0x8000 | 100);
+  EXPECT_DOUBLE_EQ(Get_Steel_Grade(0x8000 | 100)->Fy, 280);
+}
+
+TEST_F(Profile_Model_Test, Stainless_EN_Grade_Is_Treated_As_User_Grade) {
+  Profile_Record p = Named("IPE300");
+  p.Material.Grade_Index = PROFILE_MODEL_STAINLESS_INDEX;
+  p.Material.Fy = 230;
+  p.Material.Fu = 540;
+  ASSERT_NE(Build_Profile_DWQB_Section(&p, 0), nullptr);
+  const int id = Get_Material_Steel_Grade_Id(&p.Material);
+  EXPECT_EQ(id, 0x18000 | 101);
+  EXPECT_DOUBLE_EQ(Get_Steel_Grade(id)->Fy, 230);
+}
+
+TEST_F(Profile_Model_Test, Named_Profile_Builds_IPE300) {
+  Profile_Record p = Named("IPE300");
+  const Section_Sel_Record* s = Build_Profile_DWQB_Section(&p, 0);
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->Parametrised, 0);
+  EXPECT_STREQ(s->Name, "IPE300");
+  EXPECT_EQ(s->Aux_Number, 100);
+  EXPECT_EQ(s->Grade_Id, 5 + 0x10000);
+  EXPECT_NEAR(DWQB_Exchange.DWQB_Section_Result[DWQB_A], 53.81, 0.005 * 53.81);
+}
+
+// Types and uniform sets of parametrised profiles (cm).
+struct Shape_Case {
+  int variant;
+  Profile_Record profile;
+  int type;
+  double U[4];   // U0..U3 read back from the selection
+};
+
+TEST_F(Profile_Model_Test, Parametrised_Profiles_Get_Their_Selection_Type) {
+  Profile_Record flat;
+  Init_Profile(&flat);
+  Set_Material_Default(&flat.Material);
+  flat.Kind = 0, flat.Shape_Type = 1, flat.H = 100, flat.T_W = 10;
+  const Shape_Case cases[] = {
+      {0, Welded_I(300, 8, 150, 12, 150, 12), 0, {30, 15, 0.8, 1.2}},
+      {0, flat, 10, {10, 10, 1, 1}},
+      {2, flat, 1, {10, 1, 0.5, 0.001}},
+      {3, flat, 1, {10, 1, 0.001, 5}},
+  };
+  for (const Shape_Case& c : cases) {
+    const Section_Sel_Record* s = Build_Profile_DWQB_Section(&c.profile, c.variant);
+    ASSERT_NE(s, nullptr) << c.type;
+    EXPECT_EQ(s->Type, c.type);
+    EXPECT_EQ(s->Parametrised, 1);
+    double start[10], end[10];
+    Get_Section_Sel_Dims(s, start, end);
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(start[i], c.U[i], 1e-9) << c.type << " U" << i;
+  }
+}
+
+TEST_F(Profile_Model_Test, Unequal_Flanges_Pass_As_Type_12) {
+  Profile_Record p = Welded_I(400, 10, 200, 20, 160, 15);
+  const Section_Sel_Record* s = Build_Profile_DWQB_Section(&p, 0);
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->Type, 12);
+  double start[10], end[10];
+  Get_Section_Sel_Dims(s, start, end);
+  EXPECT_NEAR(start[0], 40, 1e-9);    // h
+  EXPECT_NEAR(start[2], 1.0, 1e-9);   // t_w
+  EXPECT_NEAR(start[4], 20, 1e-9);    // b_fo
+  EXPECT_NEAR(start[5], 16, 1e-9);    // b_fu
+  EXPECT_NEAR(start[8], 2.0, 1e-9);   // t_fo
+  EXPECT_NEAR(start[9], 1.5, 1e-9);   // t_fu
+  // A = 20·2 + 16·1.5 + 1·(40 − 3.5) = 100.5 cm²
+  EXPECT_NEAR(DWQB_Exchange.DWQB_Section_Result[DWQB_A], 100.5, 0.005 * 100.5);
+}
+
+TEST_F(Profile_Model_Test, Unknown_Shape_Code_Gives_No_Section) {
+  Profile_Record p = Welded_I(300, 8, 150, 12, 150, 12);
+  p.Shape_Type = 0;
+  EXPECT_EQ(Build_Profile_DWQB_Section(&p, 0), nullptr);
+  p.Shape_Type = 18;
+  EXPECT_EQ(Build_Profile_DWQB_Section(&p, 0), nullptr);
+}
+
+TEST_F(Profile_Model_Test, No_Forces_Give_Zero_Without_A_Build) {
+  Invalidate_Section_Cache();
+  Profile_Record p = Named("IPE300");
+  double out[4] = {9, 9, 9, 9};
+  EXPECT_EQ(Calc_Profile_DWQB_Stresses(&p, 0, 0.0005, 0, 0, 0, 0, 0, 0, &out[0], &out[1], &out[2], &out[3]), 0);
+  for (double v : out) EXPECT_EQ(v, 0);
+  EXPECT_EQ(Get_Cached_Section_Key()->Key_Type, SECTION_KEY_NONE);
+}
+
+// The stress points lie on the plate model of IPE 300 without its root fillets (the radius enters
+// only the c/t ratios): h = 30, b = 15, t_w = 0.71, t_f = 1.07 cm.
+// A = 2·15·1.07 + (30 − 2·1.07)·0.71 = 51.88 cm²;
+// I_y = 2·(15·1.07³/12 + 15·1.07·14.465²) + 0.71·27.86³/12 = 6719.5 + 1279.5 = 7999 cm⁴.
+TEST_F(Profile_Model_Test, Stresses_Of_IPE300_Under_N_And_M_y) {
+  Profile_Record p = Named("IPE300");
+  double s_max, s_min, tau, alpha;
+  // M_y = 100 kNm: σ = 10000 kNcm · 15 cm / 7999 cm⁴ = 18.75 kN/cm² = 187.5 N/mm².
+  ASSERT_EQ(Calc_Profile_DWQB_Stresses(&p, 0, 100, 0, 0, 0, 0, 0, 0, &s_max, &s_min, &tau, &alpha), 0);
+  EXPECT_NEAR(s_max, 187.5, 0.002 * 187.5);
+  EXPECT_NEAR(s_min, -187.5, 0.002 * 187.5);
+  EXPECT_NEAR(alpha, 0, 1e-9);
+  // N = 100 kN tension: σ = 100 / 51.88 = 1.9275 kN/cm² = 19.28 N/mm² everywhere.
+  ASSERT_EQ(Calc_Profile_DWQB_Stresses(&p, 100, 0, 0, 0, 0, 0, 0, 0, &s_max, &s_min, &tau, nullptr), 0);
+  EXPECT_NEAR(s_max, 19.28, 0.002 * 19.28);
+  EXPECT_NEAR(s_min, 19.28, 0.002 * 19.28);
+  EXPECT_NEAR(tau, 0, 1e-6);
+}
+
+TEST_F(Profile_Model_Test, Unbuildable_Profile_Gives_1) {
+  Profile_Record p = Welded_I(300, 8, 150, 12, 150, 12);
+  p.Shape_Type = 0;
+  double s_max = 9;
+  EXPECT_EQ(Calc_Profile_DWQB_Stresses(&p, 10, 0, 0, 0, 0, 0, 0, 0, &s_max, nullptr, nullptr, nullptr), 1);
+  EXPECT_EQ(s_max, 0);
+}
+
+}  // namespace
