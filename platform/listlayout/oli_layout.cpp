@@ -1,5 +1,5 @@
-// List layout library stand-in: directive lines for the page layout of the output list,
-// and text measurement with the advance widths of DejaVu Sans.
+// List layout library stand-in: directive lines for the page layout of the output list, text
+// measurement with the advance widths of DejaVu Sans, and list tables read back and shown.
 #include "listlayout/oli_layout.h"
 
 #include "base/stdio_table.h"
@@ -7,7 +7,13 @@
 #include "gui/zeb.h"
 
 #include <cstdarg>
+#include <cstring>
 #include <string>
+#include <vector>
+
+struct OLI_Table_Record {
+    std::vector<std::string> rows;
+};
 
 namespace {
 
@@ -168,4 +174,59 @@ int getOLITableColours(OLI_Table_Colours_Record* record)
 void setOLITableColours(const OLI_Table_Colours_Record* record)
 {
     if (record) Table_Colours = *record;
+}
+
+namespace {
+
+// One line of at most OLI_TABLE_ROW_MAX characters without its line feed; false at the end.
+bool Read_Table_Line(FILE* file, std::string& line)
+{
+    line.clear();
+    int c = std::fgetc(file);
+    if (c == EOF) return false;
+    for (; c != EOF && c != '\n'; c = std::fgetc(file))
+        if (line.size() < static_cast<size_t>(OLI_TABLE_ROW_MAX)) line += static_cast<char>(c);
+    return true;
+}
+
+} // namespace
+
+OLI_Table_Record* readOLITableFromFILE(FILE* file)
+{
+    if (!file) return nullptr;
+    std::string line;
+    while (Read_Table_Line(file, line) && line != "#SHOWTABLE") {
+    }
+    if (line != "#SHOWTABLE") return nullptr;
+    // Two header lines: the table's flags and its column layout.
+    if (!Read_Table_Line(file, line) || !Read_Table_Line(file, line)) return nullptr;
+    auto* table = new OLI_Table_Record;
+    while (Read_Table_Line(file, line) && line != "#END_OF_TEXT")
+        table->rows.push_back(line.empty() || line[0] != ' ' ? line : line.substr(1));
+    return table;
+}
+
+int OLI_Table_Row_Count(const OLI_Table_Record* table)
+{
+    return table ? static_cast<int>(table->rows.size()) : 0;
+}
+
+const char* OLI_Table_Row(const OLI_Table_Record* table, int row)
+{
+    if (!table || row < 0 || row >= OLI_Table_Row_Count(table)) return nullptr;
+    return table->rows[static_cast<size_t>(row)].c_str();
+}
+
+void deleteOLITable(OLI_Table_Record* table)
+{
+    delete table;
+}
+
+int OLITablePropSheet(const OLI_Table_Record* table, const char* title, const OLI_Table_Sheet_Params*)
+{
+    if (!table) return -1;
+    std::fprintf(stderr, "[Tabelle] %s\n", title ? title : "");
+    for (const std::string& row : table->rows) std::fprintf(stderr, "  %s\n", row.c_str());
+    std::fflush(stderr);
+    return 0;
 }

@@ -56,3 +56,29 @@ struct OLI_Table_Colours_Record {
 // The library keeps one set of table colours for the tables it shows on screen.
 int getOLITableColours(OLI_Table_Colours_Record* record);
 void setOLITableColours(const OLI_Table_Colours_Record* record);
+
+// A list table read back from a "#SHOWTABLE" block: its text rows, each without the leading
+// blank of a list line, up to the "#END_OF_TEXT" line. Rows longer than OLI_TABLE_ROW_MAX
+// characters are cut; the rest of such a row is read and dropped.
+constexpr int OLI_TABLE_ROW_MAX = 1000;
+struct OLI_Table_Record;
+OLI_Table_Record* readOLITableFromFILE(FILE* file);
+int OLI_Table_Row_Count(const OLI_Table_Record* table);
+const char* OLI_Table_Row(const OLI_Table_Record* table, int row);
+void deleteOLITable(OLI_Table_Record* table);
+
+// Placement of the table sheet: flags, margins, size and centre in screen pixels, the rest 0.
+struct OLI_Table_Sheet_Params {
+    int flags;
+    int margin_x;
+    int margin_y;
+    int width;
+    int height;
+    int centre_x;
+    int centre_y;
+    int rest[4];
+};
+
+// Shows the table in a sheet with the title. Without a screen the sheet goes to standard error
+// like a message box: "[Tabelle] title", then each row indented. Returns 0 when it was closed.
+int OLITablePropSheet(const OLI_Table_Record* table, const char* title, const OLI_Table_Sheet_Params* params);

@@ -186,3 +186,9 @@ void Print_NAD_EC0_If_Used(FILE* list)
         Count_NAD_EC9_Params())
         Print_NAD_EC0(list);
 }
+
+// Entry kept for the library's other programs; it prints the EN 1990 tables when any block prints.
+void Print_NAD_EC0_Tables(FILE* list)
+{
+    Print_NAD_EC0_If_Used(list);
+}

@@ -26,5 +26,6 @@ void Select_NAD_EC5_Print_Parts();
 void Print_NAD_EC5(FILE* list);
 void Print_NAD_EC0(FILE* list);
 void Print_NAD_EC0_If_Used(FILE* list);
+void Print_NAD_EC0_Tables(FILE* list);  // the same, under the set file's hook name
 // Every table whose counter is non-zero: EN 1992, 1993, 1995, 1996, 1999.
 void Print_NAD_Parameter_Tables(FILE* list);

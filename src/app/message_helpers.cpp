@@ -1,5 +1,5 @@
 // Message helpers of the position module: fixed error boxes, a message table written as a list
-// table file, text copied into the output list, «...» texts and a simple list opener.
+// table file and shown, text copied into the output list, «...» texts and a simple list opener.
 #include "app/position_text.h"
 #include "app/startup.h"
 #include "base/filenames.h"
@@ -41,12 +41,10 @@ int Show_Read_Error(void) { return Show_Error_Box("Lesefehler !!!", 101); }
 int Show_Write_Error(void) { return Show_Error_Box("Schreibfehler !!!", 102); }
 int Show_Data_Error(void) { return Show_Error_Box("Datenfehler !!!", 103); }
 
-void Init_OLI_Table_Colours(void)
+namespace {
+// The first two list-table colours light grey, the buttons in the sheets' button colour.
+void Set_Message_Table_Colours(void)
 {
-    static int done = 0;
-    if (done)
-        return;
-    done = 1;
     OLI_Table_Colours_Record colours;
     if (!getOLITableColours(&colours))
         return;
@@ -54,6 +52,16 @@ void Init_OLI_Table_Colours(void)
     colours.key_background = Light_Grey;
     colours.button_colour = BUTTON_CI;
     setOLITableColours(&colours);
+}
+}
+
+void Init_OLI_Table_Colours(void)
+{
+    static int done = 0;
+    if (done)
+        return;
+    done = 1;
+    Set_Message_Table_Colours();
 }
 
 FILE *Open_Message_Table(const char *suffix)
@@ -69,6 +77,26 @@ int Add_Message_Table_Line(FILE *file, int value, const char *text)
     if (file != nullptr)
         Get_ZEB_Stdio()->fprintf(file, " %s\n", text ? text : "");
     return value;
+}
+
+// Ends the table, reads it back from its start and shows it in a sheet over the whole screen.
+void Show_Message_Table(FILE *file)
+{
+    static int first = 1;
+    static OLI_Table_Sheet_Params params = {};
+    if (file == nullptr)
+        return;
+    std::fseek(file, 0, SEEK_END);
+    Write_End_Of_Text(file);
+    std::rewind(file);
+    if (first) {
+        first = 0;
+        Set_Message_Table_Colours();
+        params = {512, 5, 5, NPIXEL_X - 12, NPIXEL_Y - 12, (NPIXEL_X - 7) / 2, (NPIXEL_Y - 7) / 2, {0, 0, 0, 0}};
+    }
+    OLI_Table_Record *table = readOLITableFromFILE(file);
+    OLITablePropSheet(table, "Fehlermeldungen", &params);
+    deleteOLITable(table);
 }
 
 int Append_List_Text(FILE *list, FILE *source)

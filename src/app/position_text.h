@@ -28,6 +28,7 @@ int Show_Data_Error(void);
 void Init_OLI_Table_Colours(void);
 FILE *Open_Message_Table(const char *suffix);
 int Add_Message_Table_Line(FILE *file, int value, const char *text);
+void Show_Message_Table(FILE *file);
 int Append_List_Text(FILE *list, FILE *source);
 int Append_Proof_Not_Possible(FILE *list, FILE *source);
 int Read_Quoted_Text(FILE *file, char *buffer);  // buffer of at least 101 bytes

@@ -2,6 +2,7 @@
 // Only the blank (byte 32) counts as a blank here: tabs and line ends are left as they are.
 #include "base/datafile.h"
 
+#include "base/stdio_table.h"
 #include "gui/zeb.h"
 
 #include <cctype>
@@ -84,4 +85,31 @@ void Upcase_String(char* text)
         const auto c = static_cast<unsigned char>(*p);
         if (c >= 'a' && c <= 'z') *p = static_cast<char>(std::toupper(c));
     }
+}
+
+int Write_String_Field(FILE* file, char* text, int size)
+{
+    if (!file || !text || size < 1) return 1;
+    Pad_String_To_Width(text, size);
+    Replace_Blank_By_Tilde(text);
+    return Get_ZEB_Stdio()->fprintf(file, " %s", text) < 0 ? 1 : 0;
+}
+
+// The word is read byte by byte into the field's width: a longer word never overruns the record.
+int Read_String_Field(FILE* file, char* buffer, int size)
+{
+    if (!file || !buffer || size < 1) return 1;
+    buffer[0] = '\0';
+    int c;
+    do c = std::fgetc(file);
+    while (c != EOF && std::isspace(c));
+    if (c == EOF) return 1;
+    int stored = 0;
+    for (; c != EOF && !std::isspace(c); c = std::fgetc(file))
+        if (stored < size - 1) buffer[stored++] = static_cast<char>(c);
+    if (c != EOF) std::ungetc(c, file);
+    buffer[stored] = '\0';
+    Replace_Tilde_By_Blank(buffer);
+    Trim_String(buffer);
+    return 0;
 }

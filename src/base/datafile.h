@@ -2,6 +2,8 @@
 // String fields are stored as one word: padded to their width with blanks kept as '~'.
 #pragma once
 
+#include <cstdio>
+
 // The quiet flag: while set (refresh run, compute driver) no message box is shown.
 extern int Refresh_Mode;
 
@@ -18,3 +20,10 @@ int Trim_String(char* text);
 int Remove_All_Blanks(char* text);
 void Pad_String_To_Width(char* text, int n);
 void Upcase_String(char* text);
+
+// A string field of a record block in a buffer of size bytes. The writer pads the buffer in place
+// to size - 1 characters, stores its blanks as '~' and writes it as " %s"; the reader reads one
+// word of at most size - 1 characters (the rest of a longer word is read and dropped), turns
+// '~' back into blanks and trims. Both return 0 on success, 1 on failure.
+int Write_String_Field(FILE* file, char* text, int size);
+int Read_String_Field(FILE* file, char* buffer, int size);

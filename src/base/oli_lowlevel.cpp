@@ -74,6 +74,9 @@ int Write_Embedded_Picture(FILE* file, const char* path)
     int ok = Put(file, "{\n");
     unsigned char bytes[HEX_BYTES_PER_LINE];
     size_t n = fread(bytes, 1, sizeof bytes, picture);
+    // An empty picture file still closes its byte block, or the viewer reads on past it.
+    if (ok && n == 0)
+        ok = Put(file, "}\n");
     while (ok && n > 0) {
         char line[2 * HEX_BYTES_PER_LINE + 1];
         for (size_t i = 0; i < n; i++)

@@ -269,7 +269,7 @@ void Print_OLI_Program_Version(FILE* list, const char* program_name)
             *p = static_cast<char>(toupper(static_cast<unsigned char>(*p)));
         text = std::string(name) + " Version: ???";
     }
-    if (list == nullptr || name[0] == '\0' || text.empty())
+    if (list == nullptr || text.empty())
         return;
     float left = OLI_Left_Margin_CM;
     double at = left + OLI_Right_Column_CM + 1 - 0.13333 * static_cast<double>(text.size());

@@ -11,28 +11,37 @@
 
 namespace {
 
-// Formats into a buffer that grows to the text's length: no text is cut.
-std::string Format_Vargs(const char* format, va_list args)
+// Formats into a buffer that grows to the text's length: no text is cut. false when the
+// format cannot be formatted.
+bool Format_Vargs(std::string& text, const char* format, va_list args)
 {
     char small[512];
     va_list copy;
     va_copy(copy, args);
     const int n = std::vsnprintf(small, sizeof small, format, copy);
     va_end(copy);
-    if (n < 0) return std::string();
-    if (static_cast<size_t>(n) < sizeof small) return std::string(small, static_cast<size_t>(n));
+    if (n < 0) return false;
+    if (static_cast<size_t>(n) < sizeof small) {
+        text.assign(small, static_cast<size_t>(n));
+        return true;
+    }
     std::vector<char> big(static_cast<size_t>(n) + 1);
     std::vsnprintf(big.data(), big.size(), format, args);
-    return std::string(big.data(), static_cast<size_t>(n));
+    text.assign(big.data(), static_cast<size_t>(n));
+    return true;
 }
 
+// A text that cannot be formatted counts as a write error, never as an empty success.
 int Fprintf_CP850(FILE* file, const char* format, ...)
 {
     if (!file || !format) return -1;
+    std::string formatted;
     va_list args;
     va_start(args, format);
-    const std::string text = Convert_UTF8_To_CP850(Format_Vargs(format, args));
+    const bool ok = Format_Vargs(formatted, format, args);
     va_end(args);
+    if (!ok) return -1;
+    const std::string text = Convert_UTF8_To_CP850(formatted);
     if (text.empty()) return 0;
     if (std::fwrite(text.data(), 1, text.size(), file) != text.size()) return -1;
     return static_cast<int>(text.size());

@@ -185,7 +185,7 @@ int Check_Stainless_Size(const Bolt_Record *bolt, FILE *out, int messages)
     case CLASS_80: d_max = 20.1; break;
     default: return 0;
   }
-  if (bolt->User_Strengths || bolt->D <= d_max) return 0;
+  if (bolt->Kind != BOLT_KIND_BOLT || bolt->User_Strengths || bolt->D <= d_max) return 0;
   char size[40];
   if (bolt->User_Dimensions) snprintf(size, sizeof size, "d = %.1lf mm", bolt->D);
   else snprintf(size, sizeof size, "%s", Get_Bolt_Size_Name(bolt->Size_Index));

@@ -1,6 +1,7 @@
 // Shared services of the fastener and weld code: German-annex switch, quiet-aware message boxes,
 // block indent of the output list and the utilisation rule.
 #include "fastener/fastener_util.h"
+#include <cmath>
 #include <cstdarg>
 #include "annex/nad_active.h"
 #include "annex/nad_ec3.h"
@@ -34,6 +35,8 @@ void Shift_OLI_Indent(int steps)
 double Rate_Utilisation(double E, double R, double *U_max)
 {
   double U = E / R;
+  // An undeterminable utilisation (NaN from missing input) must fail, never pass unnoticed.
+  if (std::isnan(U)) U = 1000.0;
   if (U > 1.0 && U < 1.001) U = 1.0;
   if (U_max != nullptr && U > *U_max) *U_max = U;
   return U;

@@ -13,7 +13,8 @@ void Show_Fastener_Message(int messages, const char *format, ...) __attribute__(
 // Raises (+1) or lowers (-1) the paragraph indent of the output list by one 0.3 cm block step.
 void Shift_OLI_Indent(int steps);
 
-// U = E / R with the rule shared by all proofs: 1 < U < 1.001 counts as 1. Raises *U_max.
+// U = E / R with the rule shared by all proofs: 1 < U < 1.001 counts as 1, an undeterminable U (NaN)
+// as 1000 (failed). Raises *U_max.
 double Rate_Utilisation(double E, double R, double *U_max);
 
 // Mark of a rated utilisation: ok up to 1, not ok above.

@@ -101,6 +101,10 @@ int Print_Stress_Proof(Weld_Conn_Record *rec, double E, double R, const char *R_
 
 struct Throat_Geometry { double F_N, F_V_par, F_V_perp, alpha_deg, L, delta_M; bool delta_M_used; };
 
+// Couple of a moment over the plate thickness (N). Without a moment there is no couple, also when plate 2
+// has no thickness (a skipped check): 0 / 0 would turn every proof into NaN and let it pass.
+double Get_Moment_Couple(double M, double t) { return std::fabs(M) <= EPS ? 0.0 : M / t; }
+
 // Normal and shear line forces (N/mm) of the weld from the internal forces of plate 2 (load kind 0).
 Throat_Geometry Calc_Plate_Line_Forces(const Weld_Conn_Record *rec)
 {
@@ -111,12 +115,13 @@ Throat_Geometry Calc_Plate_Line_Forces(const Weld_Conn_Record *rec)
   g.alpha_deg = w.Angle < 0.1 ? 90.0 : (w.Type == WELD_BUTT ? w.Angle : w.Angle / 2.0);
   const bool eccentric = (rec->Options & WC_OPT_DIRECTIONAL) && (rec->Options & WC_OPT_ECCENTRIC);
   if (w.Type == WELD_BUTT && w.Full_Penetration) {
-    g.F_N = (std::fabs(N + 6.0 * M_par / t2) + 6.0 * std::fabs(M_perp) / g.L) / g.L;
+    g.F_N = (std::fabs(N + 6.0 * Get_Moment_Couple(M_par, t2)) + 6.0 * std::fabs(M_perp) / g.L) / g.L;
   } else if (rec->Side == 0) {
     g.L = 2.0 * l_eff;
-    g.F_N = (std::fabs(N) + 2.0 * std::fabs(M_par) / t2 + 6.0 * std::fabs(M_perp) / g.L) / g.L;
+    g.F_N = (std::fabs(N) + 2.0 * std::fabs(Get_Moment_Couple(M_par, t2)) + 6.0 * std::fabs(M_perp) / g.L) / g.L;
   } else if (!eccentric) {
-    const double couple = rec->Side == 1 ? N / 2.0 + M_par / t2 : N / 2.0 - M_par / t2;
+    const double M_t = Get_Moment_Couple(M_par, t2);
+    const double couple = rec->Side == 1 ? N / 2.0 + M_t : N / 2.0 - M_t;
     g.F_N = (std::fabs(couple) + 6.0 * std::fabs(M_perp) / g.L) / g.L;
   } else {
     // One-sided weld: N acts eccentrically at half the plate thickness from the weld root.
@@ -325,8 +330,9 @@ int Calc_Directional_Proof(Weld_Conn_Record *rec, FILE *out, int level, const ch
   const char *P = OLI_Line_Prefix;
   const char *s = OLI_Perpendicular_Sign, *p = OLI_Parallel_Sign;
   rec->F_1w_d = Calc_Strength(b, gamma_M2, 1.0);
-  rec->F_2w_d = gamma_M2 < 0.01 ? 0.0 : 0.9 * b.f_u / gamma_M2;
+  const double f_2w_d = gamma_M2 < 0.01 ? 0.0 : 0.9 * b.f_u / gamma_M2;
   if (!rec->Proofs) {
+    rec->F_2w_d = f_2w_d;
     if (out && level >= 1) {
       if (level >= 2) Printf_OLI(out, "%sBedingung 1:\n", P);
       Print_Cond1_Strength(b, rec->F_1w_d, COND1_FORMAT, out, level);
@@ -357,6 +363,7 @@ int Calc_Directional_Proof(Weld_Conn_Record *rec, FILE *out, int level, const ch
   // Condition 2, EN 1993-1-8 (4.1): |sigma_perp| <= 0.9 f_u / gamma_M2.
   if (std::fabs(rec->Sigma_Perp) > EPS) {
     rec->Sigma_2_w_Ed = std::fabs(rec->Sigma_Perp);
+    rec->F_2w_d = f_2w_d;
     if (out && level >= 2) Printf_OLI(out, "%sBedingung 2:\n", P);
     if (out && level >= 1) {
       Printf_OLI(out, "%s" SYM_SIGMA SUB "2,w,Ed" RST " = |" SYM_SIGMA SUB "%s" RST "| = %.2lf N/mm²\n", P, s, rec->Sigma_2_w_Ed);

@@ -239,17 +239,21 @@ int Is_Alu_Grade_Class_B(int id) {
 
 int Add_Alu_Grade(const Alu_Grade_Record* grade) {
   if (grade == nullptr) return 0;
-  const int key = User_Key(grade->Id);
-  const int position = Reserve_User_Grade(&User_Grades, key, Free_Grade_Texts);
-  if (position < 0) return 0;
-  Alu_Grade_Record& stored = User_Grades.Grades[position];
-  stored = *grade;
-  stored.Id = key;
+  // Copy and duplicate before the slot is freed: the given record may be the stored grade it
+  // replaces, or a copy whose texts are that grade's own.
+  Alu_Grade_Record stored = *grade;
+  stored.Id = User_Key(grade->Id);
   stored.Name = Duplicate_User_Grade_Text(&User_Grades, grade->Name);
   stored.Alloy = Duplicate_User_Grade_Text(&User_Grades, grade->Alloy);
   stored.Temper = Duplicate_User_Grade_Text(&User_Grades, grade->Temper);
   stored.Class = Class_Text_Of(grade->Class);
-  return key;
+  const int position = Reserve_User_Grade(&User_Grades, stored.Id, Free_Grade_Texts);
+  if (position < 0) {
+    Free_Grade_Texts(&stored);
+    return 0;
+  }
+  User_Grades.Grades[position] = stored;
+  return stored.Id;
 }
 
 int Remove_Alu_Grade(int id) {

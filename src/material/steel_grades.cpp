@@ -155,14 +155,18 @@ int Calc_Steel_Grade_Design_Stresses(int id, double t, double gamma, double* str
 
 int Add_Steel_Grade(const Steel_Grade_Record* grade) {
   if (grade == nullptr) return 0;
-  const int key = User_Key(grade->Id);
-  const int position = Reserve_User_Grade(&User_Grades, key, Free_Grade_Name);
-  if (position < 0) return 0;
-  Steel_Grade_Record& stored = User_Grades.Grades[position];
-  stored = *grade;
-  stored.Id = key;
+  // Copy and duplicate before the slot is freed: the given record may be the stored grade it
+  // replaces, or a copy whose name is that grade's own text.
+  Steel_Grade_Record stored = *grade;
+  stored.Id = User_Key(grade->Id);
   stored.Name = Duplicate_User_Grade_Text(&User_Grades, grade->Name);
-  return key;
+  const int position = Reserve_User_Grade(&User_Grades, stored.Id, Free_Grade_Name);
+  if (position < 0) {
+    Free_Grade_Name(&stored);
+    return 0;
+  }
+  User_Grades.Grades[position] = stored;
+  return stored.Id;
 }
 
 int Remove_Steel_Grade(int id) {

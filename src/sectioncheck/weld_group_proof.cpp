@@ -139,8 +139,10 @@ void Stress_Components(Weld_Group_Work* w, Shared_Stresses* s)
   s->tau_z0 = sums.A_w_z > WG_EPS ? 1000.0 * w->V_z / sums.A_w_z : 0.0;
   s->tau_y0 = sums.A_w_y > WG_EPS ? 1000.0 * w->V_y / sums.A_w_y : 0.0;
   s->tau_T = sums.W_w_t > WG_EPS ? 1e6 * w->M_x / sums.W_w_t : 0.0;
-  // At most three quarters of a compressive stress may go by contact; the record keeps its value.
-  s->contact = std::min(w->g->contact_share, 0.75);
+  // At most three quarters of a compressive stress may go by contact; a larger share in the
+  // record is cut back there, so that the caller reads the share that was used.
+  if (w->g->contact_share > 0.75) w->g->contact_share = 0.75;
+  s->contact = w->g->contact_share;
 }
 
 void Complete_Point(const Weld_Group_Work& w, const Shared_Stresses& s, int k, Weld_Line_Point* p)
@@ -559,9 +561,9 @@ void Prove_Welds(Weld_Group_Work* w, double tau_T)
     if (g->weld_type == WELD_BUTT && !g->full_penetration)
       Printf_OLI(w->list, "%s" CS_SMALL "Eine nicht durchgeschweißte Stumpfnaht (HY-Naht) wird wie eine Kehlnaht nachgewiesen.\n",
                  OLI_Line_Prefix);
-    const double share = std::min(g->contact_share, 0.75);
-    if (share > 0.001)
-      Printf_OLI(w->list, "%s" CS_SMALL "%.0lf%% Spannungsabtrag über Druckkontakt\n", OLI_Line_Prefix, share * 100.0);
+    if (g->contact_share > 0.001)
+      Printf_OLI(w->list, "%s" CS_SMALL "%.0lf%% Spannungsabtrag über Druckkontakt\n", OLI_Line_Prefix,
+                 g->contact_share * 100.0);
     if (w->level == 1 && Nonzero(tau_T))
       Printf_OLI(w->list, "%saus Torsion:  " CS_TAU CS_SUB "w,T" CS_RST " = %.2lf N/mm²\n", OLI_Line_Prefix, tau_T);
   }

@@ -105,8 +105,10 @@ void Get_DWQB_Outline_Point(const DWQB_Line_Record* line, double x, double c, do
   }
   const double s_lo = std::fmin(s->X_S, s->X_E), s_hi = std::fmax(s->X_S, s->X_E);
   const double xc = std::fmax(s_lo, std::fmin(s_hi, xt));
-  double p = s->X_E != s->X_S ? (2.0 * xc - (s->X_S + s->X_E)) / (s->X_E - s->X_S) : 0.0;
-  if (left) p = -p;
+  // The segment's own parameter of x_t. Left-face segments run from node b to node a, so their
+  // X_S lies above X_E; the quotient already accounts for that, and negating it once more would
+  // mirror the point along the line (x = -1 landing at the node-b end of the face).
+  const double p = s->X_E != s->X_S ? (2.0 * xc - (s->X_S + s->X_E)) / (s->X_E - s->X_S) : 0.0;
   double fy, fz;
   Get_DWQB_Line_Point(p, s, &fy, &fz);
   const double c_lo = left ? sg[9].X_E : sg[0].X_S, c_hi = left ? sg[5].X_S : sg[4].X_E;

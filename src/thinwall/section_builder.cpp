@@ -13,6 +13,7 @@
 #include "material/profile_outline.h"
 #include "material/profman.h"
 #include "thinwall/dwqb_outline.h"
+#include "thinwall/section_util.h"
 #include "thinwall/standard_shapes.h"
 #include "thinwall/stress_tables.h"
 
@@ -62,7 +63,8 @@ void Transform_Point(const double* tr, double* y, double* z) {
 // Values by formulas: 17 values of a rectangle or circle as the key's numbers.
 void Set_Bar_Key(Section_Model_Key* key, int kind, double d1, double d2, int* mode) {
   double v[17];
-  Calc_Bar_Section_Values(kind, float(d1), float(d2), v, 17);
+  const float dims[2] = {float(d1), float(d2)};
+  Calc_Simple_Section_Values(kind, dims, v, 17);
   key->Key_Type = -1;
   key->Key_Profile = 0;
   // A, I_y, W_y up, W_y low, A_vz, I_z, W_z max, W_z min, A_vy, W_T, I_T, 0, 0, extents.
@@ -157,6 +159,10 @@ void Set_Stress_Point(int p, double y, double z, double t) {
 
 double Inv(double d) { return d != 0.0 ? 1.0 / d : 0.0; }
 
+// A section given by values gets four corner points (both bending axes, both shears, torsion)
+// under these modes, else two points on the z axis.
+bool Four_Stress_Points(int mode) { return mode == 1 || mode == 2 || mode == 5 || mode == 6 || mode == 7; }
+
 // Stage 1: a section given by its values: no plate model, two or four stress points.
 int Build_From_Values(const Section_Model_Key& key, int mode) {
   const float* k = key.Key_Numbers;
@@ -175,8 +181,7 @@ int Build_From_Values(const Section_Model_Key& key, int mode) {
   s.Part_Count = 0;
   s.Station_Count = 1;
   double t = k[14] - k[13];
-  bool four = mode == 1 || mode == 2 || mode == 5 || mode == 6 || mode == 7;
-  if (four) {
+  if (Four_Stress_Points(mode)) {
     r[DWQB_I_T] = k[10];
     r[DWQB_Y_MIN] = k[13];
     r[DWQB_Y_MAX] = k[14];
@@ -552,8 +557,11 @@ int Build_Section_Model(const double* transformation, const Section_Code_Record*
   Section_Model_Key key;
   bool known = Compose_Key(&key, transformation, code, name, numbers, &mode, message_file);
   if (Compare_Section_Key(&key, &Cached_Key) == 0) {
+    // The mode is no part of the key, but the points of a section given by values depend on it:
+    // two points laid for a plane proof would lose V_y, M_z and torsion in a spatial one.
     bool valid = Section_Stress.Stress_Mode != 0 &&
-                 (key.Key_Type < 0 || Same_Signature(Built_Signature, Current_Signature()));
+                 (key.Key_Type < 0 ? Four_Stress_Points(mode) == Four_Stress_Points(Section_Stress.Stress_Mode)
+                                   : Same_Signature(Built_Signature, Current_Signature()));
     if (valid) {
       Section_Stress.Stress_Mode = mode;
       return 0;

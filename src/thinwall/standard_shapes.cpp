@@ -268,31 +268,4 @@ int Get_Standard_Shape_Numbers(int shape_code, float* key, const float* n, char*
   return count;
 }
 
-int Calc_Bar_Section_Values(int kind, float d1, float d2, double* r, int count) {
-  double v[17] = {};
-  if (kind == 1) {
-    double b = d1, h = d2;
-    double A = b * h, I_y = b * h * h * h / 12, I_z = h * b * b * b / 12;
-    double L = std::fmax(b, h), t = std::fmin(b, h);
-    double n = t > 0 ? L / t : 0;
-    // St. Venant torsion of a solid rectangle (Saint-Venant's series, first terms).
-    double beta = n > 0 ? (1.0 - 0.63 / n + 0.052 / std::pow(n, 5)) / 3.0 : 0;
-    double I_T = beta * L * t * t * t;
-    double W_T = t > 0 ? I_T / t : 0;
-    double v_[17] = {A, W_T, I_y / (h / 2), -I_y / (h / 2), I_z / (b / 2), -I_z / (b / 2), A, A, I_y, I_z,
-                     I_T, 0, h / 2, -b / 2, b / 2, 0, h};
-    std::memcpy(v, v_, sizeof v);
-  } else if (kind == 4) {
-    double D = d1, d = d2;
-    double A = PI / 4 * (D * D - d * d), I = PI / 64 * (std::pow(D, 4) - std::pow(d, 4));
-    double I_T = 2 * I, W_T = D > 0 ? I_T / (D / 2) : 0;
-    double A_v = d > 0 ? 2 * A / PI : A;
-    double v_[17] = {A, W_T, I / (D / 2), -I / (D / 2), I / (D / 2), -I / (D / 2), A_v, A_v, I, I,
-                     I_T, 0, D / 2, -D / 2, D / 2, 0, D};
-    std::memcpy(v, v_, sizeof v);
-  }
-  for (int i = 0; i < count && i < 17; ++i) r[i] = v[i];
-  return 0;
-}
-
 int Get_Standard_Shape_Values(int, const float*, int, void*) { return 0; }

@@ -1,6 +1,6 @@
 // Standard shapes laid as plate lines on the wall centre lines (I, T, channel, rectangular
 // hollow, angle, Z, round tube and the built-up sections Q31, Q23, Q24, Q22), with the part
-// table of their plates; the closed-form values of flat and round bars.
+// table of their plates.
 #pragma once
 
 constexpr int STANDARD_SHAPE_NAME_SIZE = 36;
@@ -8,9 +8,6 @@ constexpr int STANDARD_SHAPE_NAME_SIZE = 36;
 int Build_Standard_Shape_Model(int profile_number, const char* name, const float* numbers, int* standard_flag);
 int Get_Standard_Shape_Numbers(int shape_code, float* key_numbers, const float* request, char* key_name);
 
-// Closed forms of a solid rectangle (kind 1: width d1, height d2) or a circle (kind 4: outer
-// diameter d1, inner d2, 0 solid); 17 results in the units of the dimensions.
-int Calc_Bar_Section_Values(int kind, float d1, float d2, double* results, int count);
 // Given values of standard shapes: this engine lays every standard shape as a plate model and
 // answers no request (0), so the builder computes the values from the model.
 int Get_Standard_Shape_Values(int shape_code, const float* numbers, int request, void* buffer);

@@ -4,7 +4,9 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
+#include "base/cp850.h"
 #include "base/stdio_table.h"
 #include "widgets/text_time.h"
 
@@ -17,13 +19,14 @@ constexpr int MAX_CHUNKS = 100000;
 constexpr long MAX_TEXT_LENGTH = static_cast<long>(CHUNK_BYTES) * MAX_CHUNKS;
 constexpr unsigned char LINE_FEED_MARK = 0x01;
 
-int Write_Chunk(FILE* file, const char* text, int length)
+// The chunk's bytes are already cp850: they are written as they are, not converted again.
+int Write_Chunk(FILE* file, const char* text, size_t length)
 {
-    char chunk[CHUNK_BYTES + 1];
-    for (int i = 0; i < length; i++)
-        chunk[i] = text[i] == '\n' ? static_cast<char>(LINE_FEED_MARK) : text[i];
-    chunk[length] = '\0';
-    return Get_ZEB_Stdio()->fprintf(file, "\xAE%s\xAF\n", chunk) >= 0;
+    std::string chunk = "\xAE";
+    for (size_t i = 0; i < length; i++)
+        chunk += text[i] == '\n' ? static_cast<char>(LINE_FEED_MARK) : text[i];
+    chunk += "\xAF\n";
+    return Get_ZEB_Stdio()->fwrite(chunk.data(), 1, chunk.size(), file) == chunk.size();
 }
 
 // Reads the head "TXB%d"; the announced length, or 0 when there is no valid head.
@@ -44,12 +47,15 @@ int Write_TXB_Text_Block(FILE* file, const char* text)
 {
     if (file == nullptr)
         return 1;
-    size_t length = text != nullptr ? strlen(text) : 0;
-    if (Get_ZEB_Stdio()->fprintf(file, "TXB%d\n", static_cast<int>(length)) < 0)
+    // The head counts the bytes the file holds: a UTF-8 text is stored in cp850, so its
+    // length is taken after the conversion, or the reader would wait for bytes never written.
+    std::string stored = Convert_UTF8_To_CP850(text != nullptr ? text : "");
+    if (Get_ZEB_Stdio()->fprintf(file, "TXB%d\n", static_cast<int>(stored.size())) < 0)
         return 1;
-    for (size_t done = 0; done < length; done += CHUNK_BYTES) {
-        size_t n = length - done < CHUNK_BYTES ? length - done : CHUNK_BYTES;
-        if (!Write_Chunk(file, text + done, static_cast<int>(n)))
+    const size_t chunk = CHUNK_BYTES;
+    for (size_t done = 0; done < stored.size(); done += chunk) {
+        size_t n = stored.size() - done < chunk ? stored.size() - done : chunk;
+        if (!Write_Chunk(file, stored.data() + done, n))
             return 1;
     }
     return 0;

@@ -54,6 +54,8 @@ int Find_Keyword_Line(const char *keyword, FILE *file, int *number)
 
 int Scan_Quoted_Text(FILE *file, char *buffer)
 {
+    if (file == nullptr || buffer == nullptr)
+        return -1;
     int c = EOF;
     do
         c = std::fgetc(file);
@@ -83,6 +85,8 @@ char *Read_Text_Line(char *buffer, int size, FILE *file)
 
 int Skip_File_Blanks(FILE *file)
 {
+    if (file == nullptr)
+        return EOF;
     int c = EOF;
     do
         c = std::fgetc(file);

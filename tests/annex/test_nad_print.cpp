@@ -183,3 +183,62 @@ TEST_F(NadPrint, Ec2TablesWithSwitchesFireAndBridges)
     EXPECT_NE(text.find(", k\xCE\\" "1\xCEr = 0.12   Querkraft ohne Bewehrung\n"), std::string::npos);
     EXPECT_NE(text.find(" 6.4.2.1(3)   k = 1.00   "), std::string::npos);  // option 1: high-strength factor 1.0
 }
+
+TEST_F(NadPrint, Ec3_1_8TableOfTheDefaultBlockAsExactText)
+{
+    const std::string expected =
+        "#SHOWTABLE\n0 0 1\n DIN EN 1993-1-8 (EC 3, Anschl\x81sse), NA EC-Standardparameter\n0 0 -1 -1\n"
+        "#END_OF_TEXT\n"
+        "#LAYOUT setYPositionCM 1 -0.5\n"
+        "#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n"
+        " Kapitel      Wert                          Bedeutung\n"
+        " 2.2(2)                                     Teilsicherheitsbeiwerte f\x81r Anschl\x81sse\n"
+        "              \xC0\xCE\\M3\xCEr     = 1.25                Gleitfestigkeit (Kat.C, GZT)            \n"
+        "              \xC0\xCE\\M3,ser\xCEr = 1.10                Gleitfestigkeit (Kat.B, GZG)            \n"
+        "              \xC0\xCE\\M4\xCEr     = 1.00                Injektionsschrauben                     \n"
+        "              \xC0\xCE\\M6,ser\xCEr = 1.00                Bolzen (GZG)                            \n"
+        "              \xC0\xCE\\M7\xCEr     = 1.10                Vorspannung hochfester Schrauben        \n"
+        "              \xC0\xCE\\M5\xCEr     = 1.00                Hohlprofile in Fachwerken               \n"
+        "#END_OF_TEXT\n";
+    EXPECT_EQ(Printed(Print_NAD_EC3_1_8), expected);
+}
+
+TEST_F(NadPrint, GermanAnnexFactorsInTheEc3_1_1Table)
+{
+    Select_NAD_By_Name("Deutschland");
+    const std::string text = Printed(Print_NAD_EC3_1_1);
+    // DIN EN 1993-1-1/NA: gamma_M1 1.10; accidental gamma_M2 1.15; f applied to chi_LT
+    EXPECT_NE(text.find(" DIN EN 1993-1-1 (EC 3, Hochbau), NA Deutschland\n"), std::string::npos);
+    EXPECT_NE(text.find("              \xC0\xCE\\M1\xCEr     = 1.10                Stabilit\x84tsversagen"),
+              std::string::npos);
+    const size_t accidental = text.find("au\xE1" "ergew\x94hnliche Situation");
+    ASSERT_NE(accidental, std::string::npos);
+    EXPECT_NE(text.find("              \xC0\xCE\\M2\xCEr     = 1.15                Bruchversagen infolge Zug",
+                        accidental),
+              std::string::npos);
+    EXPECT_NE(text.find("              f auf \xBC\xCE\\LT\xCEr ansetzen"), std::string::npos);
+}
+
+TEST_F(NadPrint, Ec0TablesHookPrintsTheLoadFactorTables)
+{
+    EXPECT_EQ(Printed(Print_NAD_EC0_Tables), Printed(Print_NAD_EC0));
+    EXPECT_NE(Printed(Print_NAD_EC0_Tables).find(" Lastfaktoren (Hochbau) des nationalen Anhangs\n"), std::string::npos);
+}
+
+TEST_F(NadPrint, WithoutCatalogueEveryEc3TablePrintsInItsOrder)
+{
+    const std::string all = Printed(Print_NAD_EC3);
+    const char* const titles[] = {
+        " DIN EN 1993-1-1 (EC 3, Hochbau), NA ", " DIN EN 1993-1-2 (EC 3, Brandfall), NA ",
+        " DIN EN 1993-1-8 (EC 3, Anschl\x81sse), NA ", " DIN EN 1993-1-5 (EC 3, Plattenbeulen), NA ",
+        " DIN EN 1993-1-9 (EC 3, Erm\x81" "dung), NA ", " DIN EN 1993-6 (EC 3, Kranbahnen), NA "};
+    size_t previous = 0;
+    for (const char* title : titles) {
+        const size_t at = all.find(title);
+        ASSERT_NE(at, std::string::npos) << title;
+        EXPECT_GT(at, previous) << title;
+        previous = at;
+    }
+    EXPECT_NE(all.find(" 7.5(1)       \xC0\xCE\\M,ser\xCEr = 1.00"), std::string::npos);
+    EXPECT_NE(all.find(" 5.1(2)       \xD3 = 1.20"), std::string::npos);
+}

@@ -179,3 +179,20 @@ TEST_F(NadSet, ConversionOfTheOldCombinedFile)
     Safeguard_Proper_Version();
     EXPECT_FALSE(std::filesystem::exists(dram + "/NADS/3.NAD"));
 }
+
+// The conversion reports its failures on standard output only and goes on.
+TEST_F(NadSet, ConversionFailuresAreReportedOnStandardOutput)
+{
+    Restart_NAD_Module("", "");
+    ::testing::internal::CaptureStdout();
+    Safeguard_Proper_Version();
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "Safeguard_Proper_Version: ERROR 1\n");
+
+    // DRAM names a plain file: the NADS directory cannot be made below it
+    const std::string dram = Scratch_Dir("convert_fail") + "/kein_verzeichnis";
+    Write_File(dram, "x");
+    Restart_NAD_Module("", dram);
+    ::testing::internal::CaptureStdout();
+    Safeguard_Proper_Version();
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "Safeguard_Proper_Version: ERROR 2\n");
+}

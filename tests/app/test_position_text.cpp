@@ -4,6 +4,8 @@
 #include "app/startup.h"
 #include "base/filenames.h"
 #include "base/stdio_table.h"
+#include "gui/zeb.h"
+#include "listlayout/oli_layout.h"
 #include "support/files.h"
 
 #include <gtest/gtest.h>
@@ -182,6 +184,33 @@ TEST(MessageHelpers, MessageTableAndSimpleList)
     list = Open_OLI_List_Simple("12", "Rahmenecke", 0);
     std::fclose(list);
     EXPECT_EQ(Read_File(prefix + "_03.OLI").rfind("#NEWPAGE\n", 0), 0u);
+}
+
+TEST(MessageHelpers, MessageTableIsEndedReadBackAndShown)
+{
+    std::string prefix = Scratch_Path("MT02");
+    Set_Component_Prefix(prefix.c_str());
+    OLI_Table_Colours_Record colours{};
+    ASSERT_EQ(getOLITableColours(&colours), 1);
+    colours.header_background = colours.key_background = 0;
+    colours.button_colour = -1;
+    setOLITableColours(&colours);
+
+    FILE *table = Open_Message_Table(".MTB");
+    ASSERT_NE(table, nullptr);
+    Add_Message_Table_Line(table, 0, "Schraube fehlt");
+    Add_Message_Table_Line(table, 0, "Nahtdicke zu groß");
+    CaptureStderr();
+    Show_Message_Table(table);
+    EXPECT_EQ(GetCapturedStderr(), "[Tabelle] Fehlermeldungen\n  Schraube fehlt\n  Nahtdicke zu gro\xE1\n");
+    std::fclose(table);
+    EXPECT_EQ(Read_File(prefix + ".MTB"),
+              "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n Schraube fehlt\n Nahtdicke zu gro\xE1\n#END_OF_TEXT\n");
+    ASSERT_EQ(getOLITableColours(&colours), 1);
+    EXPECT_EQ(colours.header_background, 0xF0F0F0ul);  // light grey 240, 240, 240
+    EXPECT_EQ(colours.key_background, 0xF0F0F0ul);
+    EXPECT_EQ(colours.button_colour, BUTTON_CI);
+    Show_Message_Table(nullptr);
 }
 
 TEST(PositionText, SamplePositionOfTheDataFolder)

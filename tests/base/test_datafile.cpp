@@ -1,5 +1,6 @@
 // Data-file string helpers and the block version check.
 #include "base/datafile.h"
+#include "support/files.h"
 
 #include <gtest/gtest.h>
 
@@ -118,6 +119,45 @@ TEST(DataFile, VersionCheckRefusesNewerFilesWithItsMessage)
         EXPECT_LT(second, third);
     }
     Refresh_Mode = 0;
+}
+
+TEST(DataFile, StringFieldsRoundTripThroughAFile)
+{
+    char profile[40] = "IPE 300";
+    char label[12] = "";
+    const std::string bytes = Written_Bytes([&](FILE* file) {
+        EXPECT_EQ(Write_String_Field(file, profile, sizeof profile), 0);
+        EXPECT_EQ(Write_String_Field(file, label, sizeof label), 0);
+    });
+    EXPECT_EQ(bytes, " IPE~300" + std::string(32, '~') + " " + std::string(11, '~'));
+    // The writer leaves the record's buffer padded and tilde-filled.
+    EXPECT_EQ(std::string(profile), "IPE~300" + std::string(32, '~'));
+
+    Text_File in(bytes + "\n 7");
+    char read_profile[40] = "old";
+    char read_label[12] = "old";
+    EXPECT_EQ(Read_String_Field(in.file, read_profile, sizeof read_profile), 0);
+    EXPECT_EQ(Read_String_Field(in.file, read_label, sizeof read_label), 0);
+    EXPECT_STREQ(read_profile, "IPE 300");
+    EXPECT_STREQ(read_label, "");
+    int next = 0;
+    EXPECT_EQ(std::fscanf(in.file, "%d", &next), 1);
+    EXPECT_EQ(next, 7);
+}
+
+// Mended: a word longer than its field was read into the fixed buffer without a limit.
+TEST(DataFile, OverlongWordIsCutToItsField)
+{
+    Text_File in(std::string(300, 'W') + " HEB~200\n");
+    char name[10];
+    std::memset(name, 'x', sizeof name);
+    EXPECT_EQ(Read_String_Field(in.file, name, sizeof name), 0);
+    EXPECT_EQ(std::string(name), std::string(9, 'W'));
+    EXPECT_EQ(Read_String_Field(in.file, name, sizeof name), 0);
+    EXPECT_STREQ(name, "HEB 200");
+    EXPECT_EQ(Read_String_Field(in.file, name, sizeof name), 1);  // end of the file
+    EXPECT_EQ(Read_String_Field(nullptr, name, sizeof name), 1);
+    EXPECT_EQ(Write_String_Field(nullptr, name, sizeof name), 1);
 }
 
 } // namespace

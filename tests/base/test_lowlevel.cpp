@@ -83,6 +83,11 @@ TEST(LowLevel, PictureLines)
     for (int i = 0; i < 64; i++)
         ones += "01";
     EXPECT_EQ("75 4096 0 0 \xAE.bin\xAF\n{\n" + ones + "\nab}\n", embedded.Bytes());
+    // An empty picture file gives an empty byte block that is still closed.
+    fclose(fopen(path.c_str(), "wb"));
+    List_Capture empty;
+    ASSERT_EQ(0, Write_OLI_Picture_Line(empty.file, 0, 0, path.c_str(), &inline_bytes));
+    EXPECT_EQ("75 4096 0 0 \xAE.bin\xAF\n{\n}\n", empty.Bytes());
     remove(path.c_str());
     EXPECT_EQ(-1, Write_OLI_Picture_Line(embedded.file, 0, 0, path.c_str(), &inline_bytes));
 }

@@ -72,6 +72,16 @@ TEST(StdioTable, FprintfReportsAWriteError)
     EXPECT_LT(ZEB_Stdio_Table.fprintf(nullptr, "abc"), 0);
 }
 
+// Mended: a text that could not be formatted was reported as written (0 bytes, no error).
+TEST(StdioTable, FormatFailureIsAWriteError)
+{
+    List_Capture list;
+    // A wide character outside ASCII cannot be converted in the C locale: vsnprintf fails.
+    EXPECT_LT(ZEB_Stdio_Table.fprintf(list.file, "%ls", L"\u00e4"), 0);
+    EXPECT_EQ(list.Bytes(), "");
+    EXPECT_EQ(ZEB_Stdio_Table.fprintf(list.file, "%s", ""), 0);
+}
+
 TEST(QuotedString, ReadsFramedTextAndLeavesTheLineFeed)
 {
     Input_File in("  \xAETr\x84ger A\xAF\nnext");

@@ -206,6 +206,110 @@ TEST_F(Table, TextCharAndBarCells)
     EXPECT_EQ(expected, list.Blocks());
 }
 
+TEST_F(Table, WidenedValuesStrideRowNumbersAndSelector9999)
+{
+    // Values at a stride of 16 bytes; ZZ numbers from 3; widths from the values only (0x20, 0x80).
+    struct Row {
+        double m;
+        double other;
+    } data[3] = {{12.34, 99}, {-130.46, 99}, {4, 99}};
+    cols[0].decimals = 3;
+    Numeric(1, "M", "kNm", 3, 1, &data[0].m);
+    cols[1].stride = sizeof(Row);
+    cols[1].sum = 1;
+    const char* extra[1] = {"Zusatz"};
+    ASSERT_EQ(0, OliTabelle(list.file, 2, 3, cols, nullptr, nullptr, 9999,
+                            OLI_TAB_NO_VMOVE | OLI_TAB_WIDEN_VALUES | OLI_TAB_NO_TITLE_WIDTH | OLI_TAB_NO_UNITS, nullptr,
+                            nullptr, 1, extra));
+    // "-130.5" has 6 characters: width 7. 9999 underlines the greatest and the smallest value.
+    // Sum 12.34 - 130.46 + 4 = -114.12; the sum sign stands at the end of the ZZ column.
+    const std::string expected =
+        "#SHOWTABLE\n"
+        " 0 0 0\n"
+        " 1 0 -1 -1 1\n"
+        " 5.000000\n"
+        " \xCEr Nr  \xCEr     M  \n"
+        "    3 \xCEu   12.3\xCEr\n"
+        "    4 \xCEu -130.5\xCEr\n"
+        "    5     4.0\n"
+        "    \xB2  -114.1 \xCE{\xCEL 0 -1 -1 0.000000 0.000000 }\n"
+        "#END_OF_TEXT\n";
+    std::string text = list.Blocks();
+    EXPECT_EQ(expected, text.substr(0, expected.size()));
+    EXPECT_NE(std::string::npos, text.find(" Zusatz\n", expected.size()));
+    std::string bytes = list.Bytes();
+    size_t reserve = bytes.find("#LAYOUT reserveSpaceCM 0.286\n");
+    size_t up = bytes.find("#LAYOUT setYPositionCM 1 -0.19\n");
+    size_t down = bytes.find("#LAYOUT setYPositionCM 1 0.19\n");
+    ASSERT_NE(std::string::npos, reserve);
+    EXPECT_LT(reserve, up);
+    EXPECT_LT(up, bytes.find(" Zusatz\n"));
+    EXPECT_LT(bytes.find(" Zusatz\n"), down);
+}
+
+TEST_F(Table, ExtremeAndChangeFiltersSelectRows)
+{
+    const unsigned flags = OLI_TAB_NO_VMOVE | OLI_TAB_NO_UNITS;
+    // Extremes filter: only the rows of the smallest and the greatest value.
+    double peaks[5] = {5, 1, 3, 9, 4};
+    Numeric(0, "x", "m", 4, 0, peaks);
+    ASSERT_EQ(0, OliTabelle(list.file, 1, 5, cols, nullptr, nullptr, 0, flags | OLI_TAB_EXTREMES_FILTER, nullptr,
+                            nullptr, 0, nullptr));
+    EXPECT_NE(std::string::npos, list.Blocks().find(" \xCEr  x  \n    1\n    9\n#END_OF_TEXT"));
+
+    // Change filter: 2 -> -1 changes the sign, so both rows stay beside first, turning point and last.
+    List_Capture sign;
+    double signs[5] = {1, 2, -1, -2, -3};
+    cols[0].data = signs;
+    ASSERT_EQ(0, OliTabelle(sign.file, 1, 5, cols, nullptr, nullptr, 0, flags | OLI_TAB_CHANGE_FILTER, nullptr,
+                            nullptr, 0, nullptr));
+    EXPECT_NE(std::string::npos, sign.Blocks().find(" \xCEr  x  \n    1\n    2\n   -1\n   -3\n#END_OF_TEXT"));
+
+    // Key column: v changes from row 1 to row 2 while the key stays 1, so row 1 is kept too;
+    // row 4 holds no change, turning point or extreme and is left out.
+    List_Capture keyed;
+    double key[6] = {1, 1, 1, 2, 2, 2};
+    double v[6] = {0, 0, 5, 5, 5, 5};
+    Numeric(0, "k", "-", 4, 0, key);
+    Numeric(1, "v", "-", 4, 0, v);
+    OLI_Table_Rows_Record sel;
+    Init_OLI_Table_Rows(&sel, 6);
+    sel.flags = flags | OLI_TAB_CHANGE_FILTER;
+    sel.key_column = 0;
+    ASSERT_EQ(0, Print_OLI_Table(keyed.file, 6, 2, cols, &sel));
+    EXPECT_NE(std::string::npos, keyed.Blocks().find(
+                                     "    1    0\n    1    0\n    1    5\n    2    5\n    2    5\n#END_OF_TEXT"));
+    Free_OLI_Table_Rows(&sel);
+}
+
+TEST_F(Table, LayoutFlagsOfFlags40And400)
+{
+    double v[1] = {1};
+    Numeric(0, "x", "m", 4, 0, v);
+    ASSERT_EQ(0, OliTabelle(list.file, 1, 1, cols, nullptr, nullptr, 0, OLI_TAB_LAYOUT_FLAGS, nullptr, nullptr, 0,
+                            nullptr));
+    std::string text = list.Bytes();
+    size_t before = text.find("#LAYOUT setFlags 0x280\n");
+    size_t table = text.find("#SHOWTABLE");
+    size_t after = text.find("#LAYOUT setFlags 0x380\n");
+    ASSERT_NE(std::string::npos, before);
+    EXPECT_LT(before, table);
+    EXPECT_LT(table, after);
+
+    List_Capture first;
+    ASSERT_EQ(0, OliTabelle(first.file, 1, 1, cols, nullptr, nullptr, 0, OLI_TAB_LAYOUT_BEFORE, nullptr, nullptr, 0,
+                            nullptr));
+    text = first.Bytes();
+    EXPECT_LT(text.find("#LAYOUT setFlags 0x380\n"), text.find("#SHOWTABLE"));
+    EXPECT_EQ(std::string::npos, text.find("0x280"));
+
+    // No rows: nothing is written but the closing layout flags of 0x40.
+    List_Capture empty;
+    ASSERT_EQ(0, OliTabelle(empty.file, 1, 0, cols, nullptr, nullptr, 0, OLI_TAB_LAYOUT_FLAGS, nullptr, nullptr, 0,
+                            nullptr));
+    EXPECT_EQ("#LAYOUT setFlags 0x380\n", empty.Bytes());
+}
+
 TEST_F(Table, TooFewColumnsIsReportedNotFatal)
 {
     testing::internal::CaptureStderr();

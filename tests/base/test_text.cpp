@@ -136,6 +136,9 @@ TEST_F(Text, ProgramVersionWithoutVersionFile)
     float left = OLI_Left_Margin_CM;
     OLI_Left_Margin_CM = 0.0f;
     Print_OLI_Program_Version(list.file, "typv");
+    // Without a name the text is still " Version: ???"; only an empty text writes nothing.
+    List_Capture unnamed;
+    Print_OLI_Program_Version(unnamed.file, "");
     OLI_Left_Margin_CM = left;
     if (old != nullptr)
         setenv("EXEC", saved.c_str(), 1);
@@ -149,4 +152,5 @@ TEST_F(Text, ProgramVersionWithoutVersionFile)
     ASSERT_NE(std::string::npos, line);
     EXPECT_LT(margin, line);
     EXPECT_NE(std::string::npos, text.find("#LAYOUT setMarginsCM 0x1 0 ", line));
+    EXPECT_NE(std::string::npos, unnamed.Bytes().find("\n3\n-1\n  Version: ???\n"));
 }

@@ -255,6 +255,25 @@ TEST(ZEBExport, HeaderRefusesOtherTypes)
     fclose(f);
 }
 
+TEST(ZEBExport, HeaderListIsBroughtToThreeIntsAndSixStrings)
+{
+    // A header with 1 int, 2 doubles and 1 string: ints padded with 0, doubles dropped,
+    // strings padded with empty slots.
+    FILE* f = File_With("\n0x2 1 \xAE" "ZEBExportObject_Header\xAF 0 0\n0\n1 2 1\n 1\n 1.5 2.5\n\xAE" "datei\xAF\n");
+    ZEBExport_Object_Record* header = Read_ZEBExport_Header(f);
+    ASSERT_NE(nullptr, header);
+    ASSERT_EQ(3, header->params.n_int);
+    EXPECT_EQ(1, header->params.ints[0]);
+    EXPECT_EQ(0, header->params.ints[2]);
+    EXPECT_EQ(0, header->params.n_double);
+    EXPECT_EQ(nullptr, header->params.doubles);
+    ASSERT_EQ(6, header->params.n_string);
+    EXPECT_STREQ("datei", header->params.strings[0]);
+    EXPECT_EQ(nullptr, header->params.strings[5]);
+    Free_ZEBExport_Object(header);
+    fclose(f);
+}
+
 TEST(ZEBExportParams, ResizeAndStrings)
 {
     ZEBExport_Param_Record list;

@@ -138,6 +138,8 @@ TEST_F(BoltConn, BearingInSlotsAndSingleLap)
   EXPECT_EQ(Bearing(), 0.0);
   c.Slot_Bearing_Share = 50;
   EXPECT_GT(Bearing(), 0.0);
+  // A slot parallel to the force keeps d0 = d + 2 mm: half of the round-hole value.
+  EXPECT_NEAR(Bearing(), 0.5 * normal, 1e-6);
 
   Set_Bolt_Defaults(&c.Bolt);
   Check_Bolt(&c.Bolt, nullptr, 0);

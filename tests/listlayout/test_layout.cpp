@@ -1,4 +1,5 @@
-// List layout stand-in: the directive lines it writes, display length and text width.
+// List layout stand-in: the directive lines it writes, display length and text width, list tables
+// read back and shown.
 #include "listlayout/oli_layout.h"
 
 #include "gui/zeb.h"
@@ -96,6 +97,33 @@ TEST(TableColours, StoredAndReadBack)
     EXPECT_EQ(again.header_background, 0xF0F0F0ul);
     EXPECT_EQ(again.button_colour, 7);
     EXPECT_EQ(getOLITableColours(nullptr), 0);
+}
+
+TEST(ListTables, ReadBackFromTheShowtableBlock)
+{
+    FILE* file = std::tmpfile();
+    const std::string long_row(1500, 'r');
+    const std::string text = "#LAYOUT setFlags 0x280\n#SHOWTABLE\n0 0 0\n0 0 -1 -1\n Zeile 1\n\n " + long_row
+                             + "\n#END_OF_TEXT\n after\n";
+    std::fwrite(text.data(), 1, text.size(), file);
+    std::rewind(file);
+    OLI_Table_Record* table = readOLITableFromFILE(file);
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(OLI_Table_Row_Count(table), 3);
+    EXPECT_STREQ(OLI_Table_Row(table, 0), "Zeile 1");
+    EXPECT_STREQ(OLI_Table_Row(table, 1), "");
+    EXPECT_EQ(std::string(OLI_Table_Row(table, 2)), std::string(long_row, 0, OLI_TABLE_ROW_MAX - 1));
+    EXPECT_EQ(OLI_Table_Row(table, 3), nullptr);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(OLITablePropSheet(table, "Fehlermeldungen", nullptr), 0);
+    const std::string shown = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(shown.rfind("[Tabelle] Fehlermeldungen\n  Zeile 1\n  \n  rrr", 0), 0u);
+    deleteOLITable(table);
+
+    EXPECT_EQ(readOLITableFromFILE(file), nullptr);  // no further table block behind the first
+    std::fclose(file);
+    EXPECT_EQ(readOLITableFromFILE(nullptr), nullptr);
+    EXPECT_EQ(OLITablePropSheet(nullptr, "x", nullptr), -1);
 }
 
 } // namespace

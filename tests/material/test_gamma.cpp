@@ -204,3 +204,27 @@ TEST(Gamma_M_Record_Ops, PrintOnlyTheMaskedFactors) {
   EXPECT_NE(both.find("M2\xCEr"), std::string::npos);
   EXPECT_EQ(both.find("M1\xCEr"), std::string::npos);
 }
+
+TEST(Gamma_M_Record_Ops, WrittenBlockIsVersionTwoWithElevenFactors) {
+  Gamma_M_Record g = Filled(1.0);
+  g.Genormt = 1;
+  g.Gamma_M2 = 1.25;
+  g.Gamma_M_Fi = 1.1;
+  g.Kind = 2;   // not written
+  FILE* file = std::tmpfile();
+  ASSERT_EQ(Write_Gamma_M(file, &g), 0);
+  EXPECT_EQ(File_Bytes(file),
+            " 2\n 1\n 1.000000 1.000000 1.250000 1.000000 1.000000 1.000000 1.000000 1.000000"
+            " 1.000000 1.000000 1.100000\n");
+  std::fclose(file);
+}
+
+TEST(Gamma_M_Record_Ops, EngineerValuesPrintTheSmallPrintLineFirst) {
+  Gamma_M_Record g = Filled(1.2);
+  List_Capture list;
+  Print_Gamma_M(&g, list.file, 0);
+  const std::string text = list.Text();
+  const size_t note = text.find("Sicherheitsbeiwerte unabh\x84ngig");
+  ASSERT_NE(note, std::string::npos);
+  EXPECT_LT(note, text.find("Querschnitten \xC0\xCE\\M0\xCEr = 1.20\n"));
+}

@@ -125,6 +125,20 @@ TEST_F(User_Steel_Grades, RemoveMovesLaterGradesUpAndForgetsTheLastLookup) {
   EXPECT_STREQ(Get_Steel_Grade_Name(0x8003), "?????");
 }
 
+TEST_F(User_Steel_Grades, ReplacingAGradeByItselfOrItsCopyKeepsItsName) {
+  const Steel_Grade_Record g = Grade(9, "eigener Stahl", 300);
+  Add_Steel_Grade(&g);
+  // The stored record itself, and a copy that shares its name text.
+  EXPECT_EQ(Add_Steel_Grade(Get_Steel_Grade(0x8009)), 0x8009);
+  EXPECT_STREQ(Get_Steel_Grade_Name(0x8009), "eigener Stahl");
+  Steel_Grade_Record changed = *Get_Steel_Grade(0x8009);
+  changed.Fy = 310;
+  EXPECT_EQ(Add_Steel_Grade(&changed), 0x8009);
+  EXPECT_STREQ(Get_Steel_Grade_Name(0x8009), "eigener Stahl");
+  EXPECT_DOUBLE_EQ(Get_Steel_Grade_Fy(0x8009, 10), 310);
+  EXPECT_EQ(Get_Steel_Grade_Count(), 1);
+}
+
 TEST(Grades, AluminiumValuesAndFallback) {
   EXPECT_DOUBLE_EQ(Get_Alu_Grade_F0(44), 240);
   EXPECT_DOUBLE_EQ(Get_Alu_Grade_Fu(44), 295);
@@ -171,6 +185,26 @@ TEST(Grades, UserAluminiumGradeClassAndTexts) {
   EXPECT_DOUBLE_EQ(Get_Alu_Grade_F0(0x8007), 180);
   EXPECT_EQ(Get_User_Alu_Grade(0)->Id, 97);
   Clear_Alu_Grades();
+}
+
+TEST(Grades, ReplacingAnAluminiumGradeByItsCopyKeepsItsTexts) {
+  Alu_Grade_Record g = *Get_Alu_Grade(37);
+  g.Id = 12;
+  g.Name = "Profil A";
+  g.Alloy = "6061";
+  g.Temper = "T6 eigen";
+  ASSERT_EQ(Add_Alu_Grade(&g), 0x800C);
+  Alu_Grade_Record changed = *Get_Alu_Grade(0x800C);
+  changed.F0 = 230;
+  EXPECT_EQ(Add_Alu_Grade(&changed), 0x800C);
+  EXPECT_EQ(Add_Alu_Grade(Get_Alu_Grade(0x800C)), 0x800C);
+  EXPECT_STREQ(Get_Alu_Grade_Name(0x800C), "Profil A");
+  EXPECT_STREQ(Get_Alu_Grade_Alloy(0x800C), "6061");
+  EXPECT_STREQ(Get_Alu_Grade_Temper(0x800C), "T6 eigen");
+  EXPECT_DOUBLE_EQ(Get_Alu_Grade_F0(0x800C), 230);
+  EXPECT_EQ(Is_Alu_Grade_Class_B(0x800C), 0);
+  Clear_Alu_Grades();
+  EXPECT_EQ(Get_Alu_Grade_Count(), 0);
 }
 
 }  // namespace

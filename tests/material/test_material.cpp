@@ -8,6 +8,7 @@
 
 #include "annex/nad_active.h"
 #include "annex/nad_ec3.h"
+#include "base/oli_marks.h"
 #include "material/material.h"
 #include "support/oli_capture.h"
 
@@ -429,4 +430,163 @@ TEST(Material, PrintOfAnAluminiumGradeGivesAlloyAndTemper) {
   EXPECT_NE(text.find("char. Wert der 0,2%-Dehngrenze f\xCE\\o\xCEr = 260.0 N/mm\xFD\n"), std::string::npos);
   EXPECT_NE(text.find("char. Zugfestigkeit f\xCE\\u\xCEr = 310.0 N/mm\xFD\n"), std::string::npos);
   EXPECT_NE(text.find("E\xCE\\\xCEr = 70000.0 N/mm\xFD\n"), std::string::npos);
+}
+
+namespace {
+
+Material_Record With_Kind(Material_Record m, int kind) {
+  m.Kind = kind;
+  return m;
+}
+
+Material_Record With_E(Material_Record m, double e) {
+  m.E = e;
+  return m;
+}
+
+size_t Count_Of(const std::string& text, const std::string& piece) {
+  size_t n = 0;
+  for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) n++;
+  return n;
+}
+
+struct Check_Message_Case {
+  Material_Record material;
+  const char* list_line;   // after the caller's prefix, up to the red mark
+  const char* box_line;    // after the caller's prefix
+};
+
+class Material_Check_Message : public testing::TestWithParam<Check_Message_Case> {};
+
+}  // namespace
+
+// Each failed check writes one red list line and shows one box, both with the caller's prefix.
+TEST_P(Material_Check_Message, OneListLineAndOneBoxWithThePrefix) {
+  const Check_Message_Case& c = GetParam();
+  Material_Record m = c.material;
+  List_Capture list;
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(Check_Material(&m, 10, list.file, 1, "Steg: "), 1);
+  const std::string shown = testing::internal::GetCapturedStderr();
+  const std::string text = list.Text();
+  EXPECT_NE(text.find(std::string("Steg: ") + c.list_line + "  " + Get_OLI_Mark_Not_Ok()), std::string::npos)
+      << text;
+  EXPECT_EQ(Count_Of(text, "nicht ok"), 1u);
+  EXPECT_NE(shown.find(std::string("  Steg: ") + c.box_line + "\n"), std::string::npos) << shown;
+  EXPECT_EQ(Count_Of(shown, "[Meldung]"), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Material, Material_Check_Message,
+    testing::Values(
+        Check_Message_Case{User_Steel(0.5, 360),
+                           "Streckgrenze f\xCE\\y\xCEr = 0.5 N/mm\xFD < 1 N/mm\xFD",
+                           "Streckgrenze fy = 0.5 N/mm² < 1 N/mm²"},
+        Check_Message_Case{User_Steel(300, 280),
+                           "Zugfestigkeit f\xCE\\u\xCEr = 280.0 N/mm\xFD < Streckgrenze f\xCE\\y\xCEr = 300.0 N/mm\xFD",
+                           "Zugfestigkeit fu = 280.0 N/mm² < Streckgrenze fy = 300.0 N/mm²"},
+        Check_Message_Case{With_Kind(User_Steel(0.5, 200), 2),
+                           "0,2%-Dehngrenze f\xCE\\o\xCEr = 0.5 N/mm\xFD < 1 N/mm\xFD",
+                           "0,2%-Dehngrenze fo = 0.5 N/mm² < 1 N/mm²"},
+        Check_Message_Case{With_Kind(User_Steel(200, 198.9), 2),
+                           "Zugfestigkeit f\xCE\\u\xCEr = 198.9 N/mm\xFD < f\xCE\\o\xCEr = 200 N/mm\xFD",
+                           "Zugfestigkeit fu = 198.9 N/mm² < fo = 200 N/mm²"},
+        Check_Message_Case{With_E(User_Steel(300, 400), 0.5),
+                           "E-Modul E = 0.5 N/mm\xFD < 1.0 N/mm\xFD",
+                           "E-Modul E = 0.5 N/mm² < 1.0 N/mm²"}));
+
+TEST(Material, GradeTableIndexTenTakesS420MNotTheListEntry) {
+  Material_Record m = With_Kind(EN_Grade(10), 1);
+  EXPECT_EQ(Check_Material(&m, 50, nullptr, 0, nullptr), 0);
+  // Steel-grade id 34 (S420 M/ML): 420 up to 40 mm, 390 above, f_u 520; the choice list
+  // holds S460 M/ML (id 13: 460/430, 530) at this position.
+  EXPECT_DOUBLE_EQ(m.Fy, 390);
+  EXPECT_DOUBLE_EQ(m.Fy_40, 420);
+  EXPECT_DOUBLE_EQ(m.Fu, 520);
+  Init_Steel_Grade_Choice_Names();
+  EXPECT_STREQ(Grade_Module_List[10], "S460 M/ML");
+
+  Material_Record negative = With_Kind(EN_Grade(-1), 1);
+  EXPECT_EQ(Check_Material(&negative, 10, nullptr, 0, nullptr), 1);
+  EXPECT_EQ(negative.Grade_Index, 0);
+  EXPECT_DOUBLE_EQ(negative.Fy, 240);   // national S235 (St37)
+}
+
+TEST(Material, OtherKindWithoutUserValuesOnlyGetsReferenceAndName) {
+  Material_Record m = With_Kind(EN_Grade(4), 3);
+  m.Fy = 111;
+  m.G = 5;
+  m.Name[0] = '\0';
+  EXPECT_EQ(Check_Material(&m, 10, nullptr, 0, nullptr), 0);
+  EXPECT_DOUBLE_EQ(m.Fy, 111);
+  EXPECT_DOUBLE_EQ(m.G, 5);
+  EXPECT_EQ(m.Ref_Grade_Index, 4);
+  EXPECT_EQ(std::string(m.Name), std::string(25, ' '));
+  EXPECT_EQ(Check_Material(nullptr, 10, nullptr, 0, nullptr), 0);
+}
+
+TEST(Material, WrittenBlockHasTheFormatOfVersionTwo) {
+  Material_Record m;
+  Set_Material_Default(&m);
+  std::memcpy(m.Name, "S235 Platte", 11);
+  FILE* file = std::tmpfile();
+  ASSERT_EQ(Write_Material(file, &m), 0);
+  EXPECT_EQ(File_Bytes(file),
+            " 2\n 0 0 0.000000 0.000000 0.800000 210000.000000 0.300000 80769.230769 1.200000"
+            " 235.000000 360.000000 215.000000 360.000000 215.000000 360.000000\n"
+            " S235~Platte~~~~~~~~~~~~~~\n");
+  std::fclose(file);
+  EXPECT_EQ(std::string(m.Name), "S235 Platte" + std::string(14, ' '));   // own name untouched
+  EXPECT_EQ(Write_Material(nullptr, &m), 1);
+}
+
+TEST(Material, PrintHeadNamesTheMaterialAndMarksStainless) {
+  Material_Record named = EN_Grade(1);
+  std::memcpy(named.Name, "Kopfplatte", 10);
+  Check_Material(&named, 10, nullptr, 0, nullptr);
+  List_Capture list;
+  Print_Material(&named, list.file, 0, 0, "");
+  EXPECT_NE(list.Text().find("Stahlg\x81te S275  (Kopfplatte)\n"), std::string::npos);
+
+  Material_Record stainless = EN_Grade(26);
+  Check_Material(&stainless, 10, nullptr, 0, nullptr);
+  List_Capture steel;
+  Print_Material(&stainless, steel.file, 0, 0, "");
+  EXPECT_NE(steel.Text().find("Stahlg\x81te , Edelstahl\n"), std::string::npos);
+
+  Material_Record other = With_Kind(EN_Grade(0), 3);
+  List_Capture none;
+  Print_Material(&other, none.file, 6, 1, "");
+  EXPECT_EQ(none.Text().find("Stahl"), std::string::npos);
+}
+
+TEST(Material, PrintByThicknessOfAGradeTableMaterial) {
+  // Kind 1, index 0: steel-grade id 5 of the national table, 240 up to 40 mm, 215 above, f_u 360.
+  Material_Record m = With_Kind(EN_Grade(0), 1);
+  Check_Material(&m, 10, nullptr, 0, nullptr);
+  List_Capture list;
+  Print_Material_By_Thickness(&m, list.file, 2, 1, "");
+  const std::string text = list.Text();
+  EXPECT_NE(text.find("f\xCE\\y,t\xF3" "40mm\xCEr = 240.0 N/mm\xFD,  f\xCE\\y,t\xF3" "80mm\xCEr = 215.0 N/mm\xFD,  "
+                      "f\xCE\\y,t>80mm\xCEr = 215.0 N/mm\xFD\n"),
+            std::string::npos);
+  EXPECT_NE(text.find("f\xCE\\u,t>80mm\xCEr = 360.0 N/mm\xFD\n"), std::string::npos);
+  EXPECT_NE(text.find("\xBB\xCE\\w\xCEr = 0.95\n"), std::string::npos);
+}
+
+TEST(Material, PrintByThicknessOfUserValuesGivesTheStoredPairs) {
+  Material_Record m = User_Steel(300, 400);
+  m.Fy_80 = 280;
+  m.Fu_80 = 390;
+  m.Fy_Over_80 = 260;
+  m.Fu_Over_80 = 380;
+  Check_Material(&m, 10, nullptr, 0, nullptr);
+  List_Capture list;
+  Print_Material_By_Thickness(&m, list.file, 0, 0, "");
+  const std::string text = list.Text();
+  EXPECT_NE(text.find("Stahlparameter:\n"), std::string::npos);
+  EXPECT_NE(text.find("= 300.0 N/mm\xFD,  f\xCE\\y,t\xF3" "80mm\xCEr = 280.0 N/mm\xFD,  f\xCE\\y,t>80mm\xCEr = 260.0"),
+            std::string::npos);
+  EXPECT_NE(text.find("= 400.0 N/mm\xFD,  f\xCE\\u,t\xF3" "80mm\xCEr = 390.0 N/mm\xFD,  f\xCE\\u,t>80mm\xCEr = 380.0"),
+            std::string::npos);
 }

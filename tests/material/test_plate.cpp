@@ -174,3 +174,26 @@ TEST(Plate, PrintWithValuesEndsTheDimensionLineFirst) {
   EXPECT_NE(text.find("Dicke t\xCE\\" "1\xCEr = 10.0 mm,  L\x84nge l\xCE\\" "1\xCEr = 300.0 mm\n"), std::string::npos);
   EXPECT_NE(text.find("char. Streckgrenze f\xCE\\y1\xCEr = 235.0 N/mm\xFD\n"), std::string::npos);
 }
+
+TEST(Plate, PrintWithoutValuesIsOneLineEndingWithTheGradeHead) {
+  Plate_Record p = S_Plate(0, 10, 200, 0);
+  Check_Plate(&p, nullptr, 0, 0, nullptr);
+  List_Capture list;
+  Print_Plate(&p, list.file, 0x61, 0, "");
+  EXPECT_NE(list.Text().find("Dicke t\xCE\\\xCEr = 10.0 mm,  Breite b\xCE\\\xCEr = 200.0 mm,  Stahlg\x81te S235\n"),
+            std::string::npos);
+
+  List_Capture nothing;
+  Print_Plate(&p, nothing.file, 0, 1, "");
+  EXPECT_EQ(nothing.Text().find("Dicke"), std::string::npos);
+}
+
+TEST(Plate, WrittenBlockIsVersionZeroFollowedByTheMaterial) {
+  Plate_Record p = S_Plate(0, 12, 150, 300.5);
+  FILE* file = std::tmpfile();
+  ASSERT_EQ(Write_Plate(file, &p), 0);
+  const std::string bytes = File_Bytes(file);
+  std::fclose(file);
+  EXPECT_EQ(bytes.rfind(" 0\n 12.000000 150.000000 300.500000\n 2\n 0 0 ", 0), 0u) << bytes;
+  EXPECT_EQ(Write_Plate(nullptr, &p), 1);
+}

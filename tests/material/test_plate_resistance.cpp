@@ -129,4 +129,30 @@ TEST(Plate_Resistance, DesignStrengths) {
   EXPECT_DOUBLE_EQ(Calc_Design_Strength(360, 1.25), 288);
 }
 
+TEST(Plate_Resistance, ShearWithoutGammaM0PrintsOnlyTheNetFormula) {
+  // V_u,Rd = 10 * 160 * 360 / (sqrt 3 * 1.25) = 266.04 kN
+  List_Capture list;
+  Print_Plate_Shear_Resistance(235, 360, 10, 200, 160, 0.0, 1.25, list.file, 2, "b");
+  const std::string text = list.Text();
+  EXPECT_NE(text.find("Schubtragf\x84higkeit V\xCE\\Rd\xCEr = (A\xCE\\v,net\xCEr"), std::string::npos) << text;
+  EXPECT_NE(text.find(" = 266.04 kN  mit A\xCE\\v,net\xCEr = b\xCE\\net\xCEr"), std::string::npos);
+  EXPECT_NE(text.find("t = 16.00 cm\xFD,  b\xCE\\net\xCEr = 160.0 mm\n"), std::string::npos);
+  EXPECT_EQ(text.find("pl,Rd"), std::string::npos);
+  EXPECT_EQ(text.find("min("), std::string::npos);
+}
+
+TEST(Plate_Resistance, TensionModeOneGivesTheBareFormulas) {
+  // N_pl,Rd = 10 * 200 * 235 / 1.0 = 470.00 kN, N_u,Rd = 0.9 * 1780 * 360 / 1.25 = 461.38 kN
+  List_Capture list;
+  Print_Plate_Tension_Resistance(235, 360, 10, 200, 178, 1.0, 1.25, list.file, 1);
+  const std::string text = list.Text();
+  EXPECT_NE(text.find("N\xCE\\pl,Rd\xCEr = (A"), std::string::npos) << text;
+  EXPECT_NE(text.find(") / \xC0\xCE\\M0\xCEr = 470.00 kN\n"), std::string::npos);
+  EXPECT_NE(text.find(") / \xC0\xCE\\M2\xCEr = 461.38 kN\n"), std::string::npos);
+  EXPECT_NE(text.find("= min(N\xCE\\pl,Rd\xCEr, N\xCE\\u,Rd\xCEr) = 461.38 kN\n"), std::string::npos);
+  EXPECT_EQ(text.find("plastische"), std::string::npos);
+  EXPECT_EQ(text.find("Nettoquerschnitts"), std::string::npos);
+  EXPECT_EQ(text.find("mit"), std::string::npos);
+}
+
 }  // namespace

@@ -76,7 +76,7 @@ TEST(SectionClass, PartAlphaOfAnIProfile)
   EXPECT_NEAR(a_w, 2.0, 1e-9);
   EXPECT_NEAR(s_w, 100.0, 1e-9);
   // a tension-only load forms no class and prints nothing
-  Scratch_List list;
+  List_Capture list;
   EXPECT_EQ(Calc_Section_Class(&p, -1.0e6, 0, 0, 1.0, 0, 0, nullptr, nullptr, nullptr, 3, nullptr, list.file, 2, ""), 0);
   EXPECT_EQ(list.Bytes(), "");
 }
@@ -154,10 +154,40 @@ TEST(SectionClass, UnknownShapeReturnsMinusOneWithCleanOutputs)
   EXPECT_EQ(Calc_Section_Class(&p, 1.0e6, 0, 0, 1.0, 0, 0, &fo, &fu, &w, 3, &U, nullptr, 0, nullptr), -1);
 }
 
+TEST(SectionClass, CTUtilisationAgainstTheProcedure)
+{
+  // IPE 600 S235 in compression: web 42.83 against 42 (elastic, class 3) and 38 (plastic, class 2)
+  const Profile_Record p = Make_Rolled_I(4, 600, 220, 12, 19, 24, S235);
+  EXPECT_NEAR(Calc_Section_CT_Utilisation(&p, 0, 1.0e6, 0, 0, 0, 1, 0, nullptr, 0), 514.0 / 12.0 / 42.0, 1e-9);
+  EXPECT_NEAR(Calc_Section_CT_Utilisation(&p, 1, 1.0e6, 0, 0, 0, 1, 0, nullptr, 0), 514.0 / 12.0 / 38.0, 1e-9);
+  EXPECT_EQ(Calc_Section_CT_Utilisation(&p, -1, 1.0e6, 0, 0, 0, 1, 0, nullptr, 0), 0.0);
+  Profile_Record taken_over = p;
+  taken_over.Kind = 2;
+  EXPECT_EQ(Calc_Section_CT_Utilisation(&taken_over, 0, 1.0e6, 0, 0, 0, 1, 0, nullptr, 0), 0.0);
+}
+
+TEST(SectionClass, TShapeWebIsAnOutstand)
+{
+  // welded T 200 x 200, t_w 10, t_f 15 in S235 under compression: web c/t = 185/10 = 18.5 as
+  // an outstand (14 eps) is class 4, flange (200 - 10)/2/15 = 6.3 class 1
+  Profile_Record p;
+  Init_Profile(&p);
+  p.Shape_Type = 11;
+  p.H = 200, p.B_FO = 200, p.T_W = 10, p.T_FO = 15;
+  p.Material.Grade_Index = S235;
+  Check_Profile(&p, nullptr, 0, "");
+  ASSERT_NEAR(p.D_W, 185.0, 1e-9);
+  int fo = 0, fu = -1, w = 0;
+  EXPECT_EQ(Calc_Section_Class(&p, 1.0e5, 0, 0, 0, 1, 0, &fo, &fu, &w, 0, nullptr, nullptr, 0, nullptr), 4);
+  EXPECT_EQ(fo, 1);
+  EXPECT_EQ(fu, 0);
+  EXPECT_EQ(w, 4);
+}
+
 class SectionClassPrint : public testing::Test {
 protected:
   void SetUp() override { Restart_OLI_Writer(); }
-  Scratch_List list;
+  List_Capture list;
 };
 
 TEST_F(SectionClassPrint, ClassFourWebFailsTheClass3Utilisation)
@@ -185,6 +215,52 @@ TEST_F(SectionClassPrint, LevelTwoHeaderWithEpsilon)
   EXPECT_TRUE(Has(b, " Querschnittsklasse des Trägers (\xBE = 0.81): \n")) << b;
   EXPECT_TRUE(Has(b, " Der Beiwert \xBA wird elastisch ermittelt.\n")) << b;
   EXPECT_TRUE(Has(b, " Steg\n   Q-Klasse 1 für \xBA = 0.500,  c/t = 35.01 (beidseitig gestützt, Biegung) < 72.00")) << b;
+}
+
+TEST_F(SectionClassPrint, OnePartShapesPrintNoSummary)
+{
+  // tube 168.3 x 4 S355 (d/t = 42.1, class 2) and a flat bar 100 x 10 (h/t = 10, class 1)
+  Profile_Record p;
+  Init_Profile(&p);
+  p.Shape_Type = 9;
+  p.H = 168.3, p.T_W = 4;
+  p.Material.Grade_Index = S355;
+  Check_Profile(&p, nullptr, 0, "");
+  EXPECT_EQ(Calc_Section_Class(&p, 1.0e5, 0, 0, 0, 1, 0, nullptr, nullptr, nullptr, 0, nullptr, list.file, 1, nullptr), 2);
+  Init_Profile(&p);
+  p.Shape_Type = 1;
+  p.H = 100, p.T_W = 10;
+  p.Material.Grade_Index = S235;
+  Check_Profile(&p, nullptr, 0, "");
+  EXPECT_EQ(Calc_Section_Class(&p, 1.0e5, 0, 0, 0, 1, 0, nullptr, nullptr, nullptr, 0, nullptr, list.file, 1, nullptr), 1);
+  End_OLI_Paragraph(list.file);
+  EXPECT_TRUE(Has(list.Bytes(), " Q-Klasse 2\n Q-Klasse 1\n")) << list.Bytes();
+  EXPECT_FALSE(Has(list.Bytes(), "Gesamt"));
+}
+
+TEST_F(SectionClassPrint, BoxGirderOverhangOnlyWhenGiven)
+{
+  // welded box girder 400 x 300, webs 10, flanges 20 in S235 under compression, overhang 100:
+  // the overhang is an outstand of 100/20 = 5 (class 1); without it no overhang line
+  Profile_Record p;
+  Init_Profile(&p);
+  p.Shape_Type = 16;
+  p.H = 400, p.B_FO = p.B_FU = 300, p.T_W = 10, p.T_FO = p.T_FU = 20, p.B_UO = 100.0;
+  p.Material.Grade_Index = S235;
+  Check_Profile(&p, nullptr, 0, "");
+  int fo = 0;
+  EXPECT_GE(Calc_Section_Class(&p, 1.0e5, 0, 0, 0, 1, 0, &fo, nullptr, nullptr, 0, nullptr, list.file, 1, nullptr), 1);
+  End_OLI_Paragraph(list.file);
+  EXPECT_TRUE(Has(list.Bytes(), " Überstand oben: Q-Klasse 1\n")) << list.Bytes();
+  EXPECT_FALSE(Has(list.Bytes(), "Überstand unten"));
+  List_Capture second;
+  Restart_OLI_Writer();
+  p.B_UO = 0.0;
+  Check_Profile(&p, nullptr, 0, "");
+  Calc_Section_Class(&p, 1.0e5, 0, 0, 0, 1, 0, nullptr, nullptr, nullptr, 0, nullptr, second.file, 1, nullptr);
+  End_OLI_Paragraph(second.file);
+  EXPECT_TRUE(Has(second.Bytes(), " Flansch oben: Q-Klasse")) << second.Bytes();
+  EXPECT_FALSE(Has(second.Bytes(), "Überstand"));
 }
 
 TEST_F(SectionClassPrint, PlateBucklingAgainstTheProcedure)

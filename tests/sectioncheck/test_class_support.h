@@ -1,41 +1,14 @@
-// Helpers of the classification and weld-group tests: a scratch list whose bytes can be read
-// back, a restarted paragraph writer, and rolled I-profiles built from their catalogue dimensions.
+// Helpers of the classification, plate-section and weld-group tests: rolled I-profiles built from
+// their catalogue dimensions and a search for list bytes; the list is the shared List_Capture.
 #pragma once
 
-#include <cstdio>
 #include <string>
 
 #include "base/cp850.h"
-#include "base/oli.h"
 #include "material/material.h"
 #include "material/profile.h"
 #include "material/profile_check.h"
-
-struct Scratch_List {
-  FILE* file = std::tmpfile();
-  ~Scratch_List()
-  {
-    if (file) std::fclose(file);
-  }
-  std::string Bytes() const
-  {
-    std::fflush(file);
-    const long end = std::ftell(file);
-    std::string bytes(static_cast<size_t>(end), '\0');
-    std::rewind(file);
-    const size_t n = std::fread(bytes.data(), 1, bytes.size(), file);
-    bytes.resize(n);
-    std::fseek(file, 0, SEEK_END);
-    return bytes;
-  }
-};
-
-inline void Restart_OLI_Writer()
-{
-  Scratch_List throwaway;
-  End_OLI_Paragraph(throwaway.file);
-  Reset_OLI_Para_Format();
-}
+#include "support/oli_capture.h"
 
 // A rolled I-profile (shape 4 or 5) of the given catalogue dimensions in grade index `grade`
 // of the EN table (0 S235, 2 S355, 7 S460 N/NL), checked so that its section values are filled.
@@ -56,7 +29,7 @@ inline Profile_Record Make_Rolled_I(int shape, double h, double b, double t_w, d
   return p;
 }
 
-// Contains: the list holds the byte sequence.
+// Contains: the list holds the byte sequence (UTF-8 text converted to the list's cp850).
 inline bool Has(const std::string& bytes, const std::string& part)
 {
   return bytes.find(Convert_UTF8_To_CP850(part)) != std::string::npos;

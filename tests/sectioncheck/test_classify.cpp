@@ -129,7 +129,7 @@ TEST(PlateCTClass, UtilisationJustAboveOneIsOne)
 class ClassPrint : public testing::Test {
 protected:
   void SetUp() override { Restart_OLI_Writer(); }
-  Scratch_List list;
+  List_Capture list;
 };
 
 TEST_F(ClassPrint, EpsilonTexts)
@@ -137,11 +137,11 @@ TEST_F(ClassPrint, EpsilonTexts)
   EXPECT_NEAR(static_cast<double>(Calc_Epsilon_235(355, 0, list.file)), 0.8136, 1e-4);
   End_OLI_Paragraph(list.file);
   EXPECT_TRUE(Has(list.Bytes(), " \xBE = (235/355)\xCE/0.5\xCEr = 0.814"));
-  Scratch_List second;
+  List_Capture second;
   Calc_Epsilon_235(355, 200000, second.file);
   End_OLI_Paragraph(second.file);
   EXPECT_TRUE(Has(second.Bytes(), "\xBE = (235/355" + std::string(OLI_Times_Sign) + "200000/210000)\xCE/0.5\xCEr = 0.794"));
-  Scratch_List none;
+  List_Capture none;
   EXPECT_EQ(Calc_Epsilon_235(0, 0, none.file), 0.0L);
   EXPECT_EQ(none.Bytes(), "");
 }
@@ -185,6 +185,34 @@ TEST_F(ClassPrint, StiffenerVerdicts)
                      "\xCEH>\xCEr" + Get_OLI_Colour_Reset() + " 3  " + Get_OLI_Mark_Not_Ok() + "\n")) << b;
   EXPECT_TRUE(Has(b, " Voraussetzung: Steifen nicht beulgefährdet:   \xF3 3  ")) << b;
   EXPECT_TRUE(Has(b, " Q-Klasse der Steifen 4 ")) << b;
+}
+
+TEST_F(ClassPrint, PureCompressionTwinOnTheLimit)
+{
+  // outstand 100 x 10 in S235: c/t = 10 equals the class-2 limit 10 eps and stays in class 2,
+  // printed with the equality glyph; no alpha or stress-state text in the twin
+  EXPECT_EQ(Check_Plate_CT(CT_KIND_OUTSTAND, 100.0, 10.0, 235, 1000.0, 1.0, list.file, 2), 2);
+  End_OLI_Paragraph(list.file);
+  const std::string T = OLI_Times_Sign;
+  EXPECT_TRUE(Has(list.Bytes(), " Q-Klasse 2 für c/t = 10.00 (einseitig gestützt) \xF3 10.00" + T + "\xBE = 10.00\n"))
+      << list.Bytes();
+}
+
+TEST_F(ClassPrint, RaisedClass3LimitIsShownAgainstClass3)
+{
+  // internal part c/t = 60 in S355 (eps 0.8136) under sigma_com = 100, gamma_M0 = 1:
+  // X = sqrt(355/100) = 1.884, max c/t = 1.884*42 = 79.13 eps = 64.38; r = 73.74 -> class 3,
+  // U = 73.74/79.13 = 0.932 (the raised limit replaces the max c/t tail)
+  double U = 0.0;
+  EXPECT_EQ(Calc_Plate_CT_Class(CT_KIND_INTERNAL, 3, &U, 60.0, 355, 0, 1000, 100.0, 1.0, list.file, 2, nullptr), 3);
+  EXPECT_NEAR(U, (60.0 / 0.8136163) / (42.0 * std::sqrt(3.55)), 1e-6);
+  End_OLI_Paragraph(list.file);
+  const std::string T = OLI_Times_Sign;
+  const std::string b = list.Bytes();
+  EXPECT_TRUE(Has(b, "\n   \xCC\xCE\\com,Ed\xCEr = 100.00 N/mm²:  max c/t = 1.88" + T + "42.00" + T + "\xBE = 79.13" + T +
+                         "\xBE = 64.38\n   Ausnutzung U\xCE\\c/t\xCEr = (c/t) / (max c/t) = 0.932\n"))
+      << b;
+  EXPECT_FALSE(Has(b, ",  max c/t = "));
 }
 
 TEST_F(ClassPrint, NothingAtLevelZero)

@@ -28,7 +28,7 @@ protected:
   }
   Plate_Section_Record rec;
   Profile_Record gross;
-  Scratch_List list;
+  List_Capture list;
 };
 
 TEST_F(PlateSection, ClearedRecord)
@@ -68,7 +68,7 @@ TEST_F(PlateSection, NetSectionWithFlangeHolesPrinted)
                 "y\xCE\\s\xCEr = %.1lf mm, I\xCE\\z\xCEr = %.2lf cm\xCE/4\xCEr\n",
                 p.A * 0.01, p.Z_S, p.I_Y * 1e-4, p.Y_S - gross.Y_S, p.I_Z * 1e-4);
   EXPECT_TRUE(Has(list.Bytes(), line)) << list.Bytes();
-  Scratch_List short_list;
+  List_Capture short_list;
   Restart_OLI_Writer();
   Print_Plate_Section_Values(&rec, &p, short_list.file, 1, 0);
   End_OLI_Paragraph(short_list.file);

@@ -4,6 +4,7 @@
 // check modes and the printed proof as list text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -62,19 +63,20 @@ std::string Read_All(FILE* f) {
 }
 
 // Published values (EN 10365): A, W_pl,y and the shear area A_v,z = A - 2 b t_f + (t_w + 2 r) t_f
-// of EN 1993-1-1 6.2.6(3)a; h_w t_w for 6.2.8(5); a = (A - 2 b t_f)/A for 6.2.9.1(5).
+// of EN 1993-1-1 6.2.6(3)a; h_w t_w for 6.2.8(5); a = (A - 2 b t_f)/A for 6.2.9.1(5); the root
+// radius r for the stress blocks of the real section.
 struct Rolled_Case {
   const char* name;
   int en_index;  // 0 S235, 2 S355
   double f_y;    // N/mm²
-  double A, W_pl, A_v, h_w, t_w, b, t_f;  // cm, cm², cm³
+  double A, W_pl, A_v, h_w, t_w, b, t_f, r;  // cm, cm², cm³
 };
 
 const Rolled_Case ROLLED[] = {
-    {"IPE300", 0, 235, 53.81, 628.4, 25.68, 27.86, 0.71, 15, 1.07},
-    {"IPE300", 2, 355, 53.81, 628.4, 25.68, 27.86, 0.71, 15, 1.07},
-    {"HEB200", 0, 235, 78.08, 642.5, 24.83, 17.0, 0.9, 20, 1.5},
-    {"HEB200", 2, 355, 78.08, 642.5, 24.83, 17.0, 0.9, 20, 1.5},
+    {"IPE300", 0, 235, 53.81, 628.4, 25.68, 27.86, 0.71, 15, 1.07, 1.5},
+    {"IPE300", 2, 355, 53.81, 628.4, 25.68, 27.86, 0.71, 15, 1.07, 1.5},
+    {"HEB200", 0, 235, 78.08, 642.5, 24.83, 17.0, 0.9, 20, 1.5, 1.8},
+    {"HEB200", 2, 355, 78.08, 642.5, 24.83, 17.0, 0.9, 20, 1.5, 1.8},
 };
 
 struct EC3 {
@@ -96,6 +98,42 @@ double EC3_M_N(const Rolled_Case& c, double n) {
 double EC3_M_V(const Rolled_Case& c, double v) {
   double rho = v > 0.5 ? (2 * v - 1) * (2 * v - 1) : 0.0, A_w = c.h_w * c.t_w;
   return (c.W_pl - rho * A_w * A_w / (4 * c.t_w)) * c.f_y / 10 / 100;
+}
+
+// EN 1993-1-1 6.2.9.1(2): the exact plastic moment of the real section (flanges, web, root
+// fillets) under N, by stress blocks. With the compressed band inside the straight web
+// M = W_pl f_y - N²/(4 t_w f_y); with the neutral axis in a flange, web and fillets are wholly
+// compressed and the flange carries the rest. The fillet zone between is not needed here.
+double Exact_M_N(const Rolled_Case& c, double n) {
+  double f = c.f_y / 10, h = c.h_w + 2 * c.t_f, N = n * c.A * f;
+  double d = c.h_w - 2 * c.r, A_web = c.A - 2 * c.b * c.t_f;
+  if (N <= d * c.t_w * f) return (c.W_pl * f - N * N / (4 * c.t_w * f)) / 100;
+  EXPECT_GE(N, A_web * f) << "neutral axis in the root fillets";
+  double C = (N - A_web * f) / 2, t_c = C / (c.b * f), t_t = c.t_f - t_c;  // compressed part of the flange
+  double upper = c.b * c.t_f * f * (h - c.t_f) / 2;
+  double lower = c.b * t_t * f * (h - t_t) / 2 - C * (h / 2 - t_t - t_c / 2);
+  return (upper + lower) / 100;
+}
+
+// Plastic modulus of the shear area of 6.2.6(3)a: the web between the flanges, the four root
+// fillets (centroid 0.2234 r from the flange, (10 - 3π)/(3 (4 - π)) r) and the added
+// (t_w + 2r) t_f as the inner halves of the two flanges.
+double W_Shear_Area(const Rolled_Case& c) {
+  double h2 = c.h_w / 2 + c.t_f, e = (10 - 3 * M_PI) / (3 * (4 - M_PI)) * c.r;
+  return c.t_w * (h2 - c.t_f) * (h2 - c.t_f) + 4 * (1 - M_PI / 4) * c.r * c.r * (h2 - c.t_f - e) +
+         (c.t_w + 2 * c.r) * c.t_f * (h2 - 0.75 * c.t_f);
+}
+
+// The plastic optimum of two flanges (each (A - A_v)/2 at the lever arm that keeps W_pl) and the
+// shear area, whose yield strength is k f_y under the shear force (EN 1993-1-1 6.2.8(3),
+// 6.2.10(3)). The shear area takes the part N_w of N that maximises
+//   M = (2 A_f f_y - |N - N_w|) z + M_w,pl k (1 - (N_w/N_w,pl)²),  N_w,pl = A_v k f_y,
+// i.e. N_w = min(N, z N_w,pl²/(2 M_w,pl), N_w,pl) for N >= 0 [kNm].
+double Plates_M(const Rolled_Case& c, double n, double k) {
+  double f = c.f_y / 10, N = n * c.A * f, W_v = W_Shear_Area(c), A_f = (c.A - c.A_v) / 2;
+  double z = (c.W_pl - W_v) / (2 * A_f), N_w_pl = c.A_v * k * f, M_w_pl = W_v * k * f;
+  double N_w = std::min({N, z * N_w_pl * N_w_pl / (2 * M_w_pl), N_w_pl});
+  return ((2 * A_f * f - (N - N_w)) * z + M_w_pl * (1 - (N_w / N_w_pl) * (N_w / N_w_pl))) / 100;
 }
 
 // The plastic limit moment M_pl,N,Q of the stress check at a cut (plastic mode, proof off).
@@ -143,6 +181,51 @@ TEST_P(Rolled_Resistances, ReducedMomentsUnderNAndV) {
   double M_NV = M_pl_N_Q(&p, 0.3 * h.N_pl, 0.75 * h.V_pl);
   EXPECT_LT(M_NV, std::min(EC3_M_N(c, 0.3), EC3_M_V(c, 0.75)));
   EXPECT_GT(M_NV, 0.5 * h.M_pl);
+}
+
+TEST_P(Rolled_Resistances, ReducedMomentFollowsThePlasticStressBlocksOfTheSection) {
+  const Rolled_Case& c = GetParam();
+  Profile_Record p = Rolled(c.name, c.en_index);
+  EC3 h = Hand(c);
+  // n = 0.1 and (IPE) 0.3 inside the straight web, the others with the neutral axis in a flange.
+  // The equivalent plates give the real section's interaction within 1.25 % of M_pl,Rd (IPE 300
+  // up to +0.75 %, HEB 200 up to +0.95 % at n = 0.3); the approximation (6.36) lies up to 2.3 %
+  // of M_pl,Rd above it at n = 0.3, and for n = 0.5 and 0.7 the method is within 1.5 % of (6.36).
+  for (double n : {0.1, 0.3, 0.5, 0.7}) {
+    double M = M_pl_N_Q(&p, -n * h.N_pl, 0);
+    EXPECT_NEAR(M, Exact_M_N(c, n), 0.0125 * h.M_pl) << "n = " << n;
+    if (n >= 0.5) {
+      EXPECT_NEAR(M, EC3_M_N(c, n), 0.015 * h.M_pl) << "n = " << n;
+    }
+  }
+}
+
+// Shear ratio at which the von Mises strength of the shear area √(1 - v²) equals the factor
+// 1 - ρ = 4 v (1 - v) of EN 1993-1-1 6.2.8(3): the root of 16 v² (1 - v) = 1 + v.
+constexpr double V_EQUAL = 0.8357307707;
+
+struct N_V_Case {
+  double n, v;  // N/N_pl,Rd, V/V_pl,Rd
+};
+
+TEST_P(Rolled_Resistances, ShearAreaYieldsByVonMisesUnderCombinedNAndV) {
+  const Rolled_Case& c = GetParam();
+  Profile_Record p = Rolled(c.name, c.en_index);
+  EC3 h = Hand(c);
+  const N_V_Case cases[] = {{0, 0.3}, {0, 0.5}, {0, 0.9}, {0.1, 0}, {0.5, 0}, {0.3, 0.5},
+                            {0.5, 0.75}, {0.7, 0.3}, {-0.3, 0.75}, {0.3, V_EQUAL}};
+  for (const N_V_Case& q : cases) {
+    double M = M_pl_N_Q(&p, q.n * h.N_pl, q.v * h.V_pl);
+    EXPECT_NEAR(M, Plates_M(c, std::fabs(q.n), std::sqrt(1 - q.v * q.v)), 0.001 * h.M_pl)
+        << "n = " << q.n << ", v = " << q.v;
+    // Bending and shear alone: never above M_y,V,Rd of (6.30).
+    if (q.n == 0) {
+      EXPECT_LE(M, EC3_M_V(c, q.v)) << "v = " << q.v;
+    }
+  }
+  // At V_EQUAL the method is the hand calculation of 6.2.10(3) with (1 - ρ) f_y in the shear area.
+  double rho = (2 * V_EQUAL - 1) * (2 * V_EQUAL - 1);
+  EXPECT_NEAR(M_pl_N_Q(&p, 0.3 * h.N_pl, V_EQUAL * h.V_pl), Plates_M(c, 0.3, 1 - rho), 0.001 * h.M_pl);
 }
 
 INSTANTIATE_TEST_SUITE_P(IPE300_HEB200, Rolled_Resistances, ::testing::ValuesIn(ROLLED));
@@ -329,6 +412,31 @@ TEST_F(Section_Stress_Test, PrintedPlasticLimitMomentAtACut) {
   EXPECT_TRUE(Has(quiet.text, line));
   EXPECT_FALSE(Has(quiet.text, "Grenzmoment"));
   EXPECT_FALSE(Has(quiet.text, "plastische Spannungen"));
+}
+
+std::string Elastic_IPE300_Text(const double* F, double* U_ct) {
+  Profile_Record p = Rolled("IPE300", 0);
+  FILE* f = std::tmpfile();
+  int r = Check_Section_Stress_Elastic(&p, 1.0, 0, 0, 1, 0, F[0], F[1], F[2], F[3], F[4], F[5], F[6], F[7], nullptr,
+                                       nullptr, U_ct, nullptr, nullptr, nullptr, nullptr, nullptr, f, 2);
+  EXPECT_TRUE(r & SECTION_STRESS_DONE) << std::hex << r;
+  return Read_All(f);
+}
+
+TEST_F(Section_Stress_Test, HeadingWithAllEightForcesBreaksOnceAfterTheFourth) {
+  const double F[8] = {-10, 20, 5, 6, 30, 0.5, 0.2, 0.02};  // N, M_y, M_z, V_y, V_z, T_t, T_w, B
+  double U_ct = -1;
+  std::string text = Elastic_IPE300_Text(F, &U_ct);
+  // The list writes each line of a paragraph after the line prefix (one blank here).
+  EXPECT_TRUE(Has(text, "elastischer Spannungsnachweis f\x81r  N = -10.00 kN, M\xCE\\y\xCEr = 20.00 kNm, "
+                        "V\xCE\\z\xCEr = 30.00 kN, M\xCE\\z\xCEr = 5.00 kNm\n \xCE" "tV\xCE\\y\xCEr = 6.00 kN, "
+                        "T\xCE\\t\xCEr = 0.50 kNm, T\xCE\\\xD0\xCEr = 0.20 kNm, B = 0.02 kNm\xFD\n"))
+      << text;
+  // The compressed flange is an outstand: its c/t utilisation is printed only for a caller that
+  // asks for it.
+  EXPECT_GT(U_ct, 0.01);
+  EXPECT_TRUE(Has(text, "c/t-Verh\x84ltnis")) << text;
+  EXPECT_FALSE(Has(Elastic_IPE300_Text(F, nullptr), "c/t-Verh\x84ltnis"));
 }
 
 TEST_F(Section_Stress_Test, SectionCheckSuffix) {

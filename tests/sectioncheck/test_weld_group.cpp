@@ -55,7 +55,7 @@ protected:
     g = Make_IPE300_Group();
   }
   Weld_Group_Record g;
-  Scratch_List list;
+  List_Capture list;
   IPE300_Hand hand;
 };
 
@@ -192,12 +192,12 @@ TEST_F(WeldGroup, NormalForceAloneOnASymmetricGroupIsUniform)
   EXPECT_NEAR(g.U_line[2], g.U_w, 1e-9);
 }
 
-TEST_F(WeldGroup, ContactShareIsLimitedWithoutChangingTheRecord)
+TEST_F(WeldGroup, ContactShareIsLimitedToThreeQuarters)
 {
   g.N_Ed = -200.0e3;
   g.contact_share = 0.9;
   Check_Weld_Group(&g, list.file, 1, 0, 0, 0);
-  EXPECT_EQ(g.contact_share, 0.9);
+  EXPECT_EQ(g.contact_share, 0.75);
   const double A_w = 2.0 * hand.A_f + 4.0 * hand.A_i + 2.0 * hand.A_web;
   EXPECT_NEAR(g.U_w, 0.25 * std::sqrt(2.0) * 200.0e3 / A_w / F_1W_D, 1e-9);
   EXPECT_TRUE(Has(list.Bytes(), " \xCES" "75% Spannungsabtrag über Druckkontakt\n")) << list.Bytes();
@@ -318,6 +318,217 @@ TEST_F(WeldGroup, FlatBarOnItsLongFacesByHand)
   EXPECT_NEAR(g.U_line[1], g.U_w, 1e-9);
 }
 
+TEST_F(WeldGroup, ShearModeTwoSharesByInertiaAboutTheCentroid)
+{
+  // each line takes V_z,i = V_z (I_y,i + A_i dz²)/I_w,y across and V_y,i = V_z A_i dy dz/I_w,y
+  // along a flange weld (dy, dz from the centroid of the line cross-section, y_w = 0):
+  // outer flange halves (centre dy = 37.5) tau_z = V 150²/I = 38.28, tau_y = V 37.5*150/I = 9.57;
+  // inner flange welds (centre dy = 18.55 + 56.45/2) at 139.3; web welds V (248.6²/12)/I = 8.76
+  g.shear_mode = 2;
+  g.weld_no[12] = 9, g.weld_no[13] = 10;
+  g.a[12] = g.a[13] = 7.0;
+  g.V_z_Ed = 150.0e3;
+  EXPECT_EQ(Check_Weld_Group(&g, nullptr, 0, 0, 0, 0), 0);
+  const double V = 150.0e3, I = hand.I_w_y;
+  const double tau_f = V * 150.0 * 150.0 / I, tau_fy = V * 37.5 * 150.0 / I;
+  const double tau_i = V * 139.3 * 139.3 / I, tau_iy = V * (18.55 + 56.45 / 2.0) * 139.3 / I;
+  const double tau_w = V * 248.6 * 248.6 / 12.0 / I;
+  EXPECT_NEAR(tau_f, 38.28, 0.01);
+  EXPECT_NEAR(tau_fy, 9.57, 0.01);
+  EXPECT_NEAR(tau_w, 8.76, 0.01);
+  // across a flange weld on the 45° throat sigma_perp = tau_perp = tau/sqrt 2, along it tau_par:
+  // sigma_1 = sqrt(2 tau² + 3 tau_par²); along a web weld sqrt 3 tau
+  const double U_f = std::sqrt(2.0 * tau_f * tau_f + 3.0 * tau_fy * tau_fy) / F_1W_D;
+  for (int k : {0, 12, 3, 13}) EXPECT_NEAR(g.U_line[k], U_f, 1e-9) << k;
+  EXPECT_NEAR(g.U_line[1], std::sqrt(2.0 * tau_i * tau_i + 3.0 * tau_iy * tau_iy) / F_1W_D, 1e-9);
+  EXPECT_NEAR(g.U_line[2], std::sqrt(3.0) * tau_w / F_1W_D, 1e-9);
+  EXPECT_NEAR(g.U_w, U_f, 1e-12);
+}
+
+TEST_F(WeldGroup, ShearModeOneDropsTheSteinerTerms)
+{
+  // only the lines' own inertias count: the flange welds (I_y,i = 0) take no V_z, the two web
+  // welds share it: tau = V_z/(2 a_w d_w) = 75.42 N/mm² along the weld
+  g.shear_mode = 1;
+  g.V_z_Ed = 150.0e3;
+  EXPECT_EQ(Check_Weld_Group(&g, nullptr, 0, 0, 0, 0), 0);
+  EXPECT_EQ(g.U_line[0], 0.0);
+  EXPECT_EQ(g.U_line[1], 0.0);
+  EXPECT_NEAR(g.U_line[2], std::sqrt(3.0) * 150.0e3 / hand.A_w_z / F_1W_D, 1e-9);
+  EXPECT_NEAR(g.U_line[6], g.U_line[2], 1e-12);
+  // web welds alone have no I_z of their own (D' = 0): the shares come from I'_y / max(sum I')
+  for (int k : {0, 1, 3, 4, 5, 7}) g.a[k] = 0.0;
+  EXPECT_EQ(Check_Weld_Group(&g, nullptr, 0, 0, 0, 0), 0);
+  EXPECT_NEAR(g.U_w, std::sqrt(3.0) * 150.0e3 / hand.A_w_z / F_1W_D, 1e-9);
+}
+
+TEST_F(WeldGroup, SymmetricCaseNeedsEqualSides)
+{
+  g.M_y_Ed = 100.0e6;
+  g.a[6] = 4.005;   // within 0.01 of a[2]: still symmetric, the -y web weld refers to the +y one
+  Check_Weld_Group(&g, list.file, 1, 0, 0, 0);
+  EXPECT_TRUE(Has(list.Bytes(), " Naht 5: \xCEtsiehe Naht 4\n")) << list.Bytes();
+  EXPECT_FALSE(Has(list.Bytes(), "\xA3y\xCE\\w\xCEr"));
+  List_Capture second;
+  Restart_OLI_Writer();
+  g.a[6] = 4.02;    // more than 0.01 apart: both sides are laid and listed on their own
+  Check_Weld_Group(&g, second.file, 1, 0, 0, 0);
+  EXPECT_TRUE(Has(second.Bytes(), " Naht 5: \xCE" "ta\xCE\\w\xCEr = 4.0 mm\xCEtl\xCE\\w\xCEr = 248.6 mm\n")) << second.Bytes();
+  EXPECT_TRUE(Has(second.Bytes(), "\xA3y\xCE\\w\xCEr = 0.0 mm,  \xA3z\xCE\\w\xCEr = 0.0 mm\n")) << second.Bytes();
+}
+
+TEST_F(WeldGroup, AllRoundIShapeClosesTheRing)
+{
+  // a[0] = a[3] = 10, a[2] = 5 all round: twelve lines (flange tips included), the count of
+  // standard positions 8 and W_w,t = 2 A_p a_min = 2 A_p 5; M_x alone gives tau_T along every line
+  for (double& a : g.a) a = 0.0;
+  g.a[0] = g.a[3] = 10.0;
+  g.a[2] = 5.0;
+  const int tips[4] = {9, 11, 10, 12};
+  for (int k = 8; k < 12; ++k) g.weld_no[k] = tips[k - 8];
+  g.all_round = 1;
+  g.M_x_Ed = 2.0e6;
+  EXPECT_EQ(Check_Weld_Group(&g, nullptr, 0, 0, 0, 0), 0);
+  const double tau_T = 2.0e6 / (2.0 * g.profile.A * 5.0);
+  EXPECT_NEAR(g.U_w, std::sqrt(3.0) * tau_T / F_1W_D, 1e-9);
+  for (int k = 0; k < 12; ++k) EXPECT_NEAR(g.U_line[k], g.U_w, 1e-9) << k;
+  // as a full-penetration butt weld the flange tips are not welded
+  Weld_Group_Record butt = g;
+  std::fill(butt.U_line, butt.U_line + WELD_GROUP_POSITIONS, 0.0);
+  butt.weld_type = 2;
+  butt.full_penetration = 1;
+  butt.M_x_Ed = 0.0;
+  butt.M_y_Ed = 50.0e6;
+  EXPECT_EQ(Check_Weld_Group(&butt, nullptr, 0, 0, 0, 0), 0);
+  EXPECT_GT(butt.U_line[0], 0.0);
+  for (int k = 8; k < 12; ++k) EXPECT_EQ(butt.U_line[k], 0.0) << k;
+}
+
+TEST_F(WeldGroup, FullPenetrationAllRoundFlatBarJoinsOnlyTheLongFaces)
+{
+  Init_Profile(&g.profile);
+  g.profile.Shape_Type = 1;
+  g.profile.H = 100.0;
+  g.profile.T_W = 10.0;
+  g.profile.Material.Grade_Index = 0;
+  Check_Profile(&g.profile, nullptr, 0, "");
+  for (int k = 0; k < WELD_GROUP_POSITIONS; ++k) g.a[k] = 0.0, g.weld_no[k] = 0;
+  g.weld_no[0] = 1, g.weld_no[1] = 2, g.weld_no[2] = 3, g.weld_no[3] = 4;
+  g.a[0] = 10.0;
+  g.all_round = 1;
+  g.weld_type = 2;
+  g.full_penetration = 1;
+  g.M_y_Ed = 2.0e6;
+  EXPECT_EQ(Check_Weld_Group(&g, nullptr, 0, 0, 0, 0), 0);
+  EXPECT_GT(g.U_line[1], 0.0);
+  EXPECT_GT(g.U_line[2], 0.0);
+  EXPECT_EQ(g.U_line[0], 0.0);
+  EXPECT_EQ(g.U_line[3], 0.0);
+}
+
+TEST_F(WeldGroup, TorsionOfAnOpenGroupIsIgnoredWithTheRedRemark)
+{
+  // only the outer flange welds: no closed ring, M_x cannot be carried; M_y is proved as usual
+  for (int k : {1, 2, 4, 5, 6, 7}) g.a[k] = 0.0;
+  g.M_x_Ed = 1.0e6;
+  g.M_y_Ed = 50.0e6;
+  EXPECT_EQ(Check_Weld_Group(&g, list.file, 1, 0, 0, 0), 0);
+  EXPECT_TRUE(Has(list.Bytes(), " Das Torsionsmoment kann von diesem Profil nicht aufgenommen werden  \x88  " +
+                                    std::string(Get_OLI_Colour_Red()) + "M\xCE\\x,Ed\xCEr wird ignoriert !!" +
+                                    Get_OLI_Colour_Reset() + "\n"))
+      << list.Bytes();
+  // two flange lines 150 x 7 at +-150 mm: sigma = M 150 / (2 A_f 150²)
+  const double s = 50.0e6 / (2.0 * hand.A_f * 150.0);
+  EXPECT_NEAR(g.U_w, std::sqrt(2.0) * s / F_1W_D, 1e-9);
+}
+
+TEST_F(WeldGroup, StressesOnlyWithoutProofInLineModeZero)
+{
+  g.line_mode = 0;
+  g.M_y_Ed = 100.0e6;
+  EXPECT_EQ(Check_Weld_Group(&g, list.file, 2, 0, 0, 0), 0);
+  EXPECT_EQ(g.U_w, 0.0);
+  EXPECT_EQ(g.U_line[0], 0.0);
+  const std::string b = list.Bytes();
+  EXPECT_TRUE(Has(b, " \xCEHSpannungen in den Endpunkten der Nähte:\n")) << b;
+  EXPECT_TRUE(Has(b, "\xCC\xCE\\w,x\xCEr = -170.14 N/mm² ")) << b;
+  EXPECT_FALSE(Has(b, "Nachweis"));
+}
+
+struct Throat_Case {
+  const char* name;
+  int weld_type, full_penetration;
+  double weld_angle;
+  const char* heading;     // angle of the throat section as printed
+  double cos_a, sin_a;
+};
+
+TEST_F(WeldGroup, DetailedPointProofOnTheThroat)
+{
+  // outer flange weld, sigma_w,x = -170.14: sigma_perp = sigma cos(alpha), tau_perp = sigma sin(alpha)
+  const Throat_Case cases[] = {
+      {"fillet 90°", 0, 0, 90.0, "(\xBA = 45°", std::sqrt(0.5), std::sqrt(0.5)},
+      {"HY 60°", 2, 0, 60.0, "(\xBA = 30°", std::sqrt(3.0) / 2.0, 0.5},
+  };
+  for (const Throat_Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Restart_OLI_Writer();
+    List_Capture out;
+    Weld_Group_Record w = Make_IPE300_Group();
+    w.weld_type = c.weld_type, w.full_penetration = c.full_penetration, w.weld_angle = c.weld_angle;
+    w.no_weld_check = 1;
+    w.M_y_Ed = 100.0e6;
+    Check_Weld_Group(&w, out.file, 2, 0, 0, 0);
+    const std::string b = out.Bytes();
+    const double s_f = 100.0e6 * 150.0 / hand.I_w_y;
+    char perp[160], tau[160];
+    std::snprintf(perp, sizeof perp, " \xCC\xCE\\s\xCEr = \xCC\xCE\\w\xCEr%scos(\xBA) = %.1lf N/mm²\n", OLI_Times_Sign,
+                  -s_f * c.cos_a);
+    std::snprintf(tau, sizeof tau, " \xD6\xCE\\s\xCEr = \xCC\xCE\\w\xCEr%ssin(\xBA) = %.1lf N/mm²\n", OLI_Times_Sign,
+                  -s_f * c.sin_a);
+    EXPECT_TRUE(Has(b, " \xCEHNachweis für Naht 1, Pkt. 0:\n")) << b;
+    EXPECT_TRUE(Has(b, std::string(" Spannungen auf der wirksamen Nahtfläche ") + c.heading +
+                           ",  \xCC\xCE\\w\xCEr = \xCC\xCE\\w,x\xCEr):\n")) << b;
+    EXPECT_TRUE(Has(b, perp)) << b;
+    EXPECT_TRUE(Has(b, tau)) << b;
+    EXPECT_EQ(Has(b, "\xCES" "Eine nicht durchgeschweißte Stumpfnaht (HY-Naht) wird wie eine Kehlnaht nachgewiesen.\n"),
+              c.weld_type == 2);
+  }
+}
+
+TEST_F(WeldGroup, FullPenetrationButtWeldHasNoThroatAngle)
+{
+  g.weld_type = 2;
+  g.full_penetration = 1;
+  g.M_y_Ed = 100.0e6;
+  g.V_z_Ed = 150.0e3;
+  Check_Weld_Group(&g, list.file, 2, 0, 0, 0);
+  // alpha = 0: sigma_perp = sigma_w,x, and on a web weld tau_par = tau_w,z
+  EXPECT_TRUE(Has(list.Bytes(), "(\xBA = 0°,  \xCC\xCE\\w\xCEr = \xCC\xCE\\w,x\xCEr):\n")) << list.Bytes();
+  EXPECT_TRUE(Has(list.Bytes(), "cos(\xBA) = -170.1 N/mm²\n")) << list.Bytes();
+  EXPECT_TRUE(Has(list.Bytes(), " \xD6\xCE\\p\xCEr = \xD6\xCE\\w,z\xCEr = 75.4 N/mm²\n")) << list.Bytes();
+}
+
+TEST_F(WeldGroup, RingRefusedByItsLimitsLeavesAnEmptyGroupThatFails)
+{
+  // a slot weld without hole data violates its limits: the tube's ring is not laid, and the
+  // empty line cross-section is reported instead of passing with U = 0
+  Init_Profile(&g.profile);
+  g.profile.Shape_Type = 9;
+  g.profile.H = 168.3;
+  g.profile.T_W = 8.0;
+  g.profile.Material.Grade_Index = 0;
+  Check_Profile(&g.profile, nullptr, 0, "");
+  for (int k = 0; k < WELD_GROUP_POSITIONS; ++k) g.a[k] = 0.0, g.weld_no[k] = 0;
+  g.a[0] = 5.0;
+  g.weld_no[0] = 1;
+  g.weld_type = 1;
+  g.M_x_Ed = 5.0e6;
+  EXPECT_EQ(Check_Weld_Group(&g, list.file, 1, 0, 0, 0), 1);
+  EXPECT_EQ(g.U_w, -1.0);
+  EXPECT_TRUE(Has(list.Bytes(), " Kein wirksamer Nahtquerschnitt vorhanden, ")) << list.Bytes();
+}
+
 struct Shape_Case {
   const char* name;
   int shape;
@@ -344,7 +555,7 @@ TEST_F(WeldGroup, EveryShapeAllRoundUnderAllForces)
     for (int k = 0; k < WELD_GROUP_POSITIONS; ++k) w.a[k] = 4.0, w.l[k] = 0.0;
     w.all_round = 1;
     w.N_Ed = 50.0e3, w.M_y_Ed = 5.0e6, w.V_z_Ed = 20.0e3, w.M_z_Ed = 1.0e6, w.V_y_Ed = 5.0e3;
-    Scratch_List out;
+    List_Capture out;
     EXPECT_EQ(Check_Weld_Group(&w, out.file, 2, 1, 1, 1), 0);
     EXPECT_GT(w.U_w, 0.0);
     EXPECT_LT(w.U_w, 5.0);
@@ -366,6 +577,25 @@ TEST(WeldGroupExample, HE400AAllRound)
   EXPECT_EQ(g.weld_no[2], 4);
   EXPECT_EQ(Check_Weld_Group(&g, nullptr, 0, 0, 0, 0), 0);
   EXPECT_GT(g.U_w, 0.0);
+}
+
+TEST(WeldGroupConn, SingleWeldBySimplifiedMethod)
+{
+  // a = 5 mm fillet weld, resultant stress 100 N/mm², S235 on both sides, gamma_M2 1.25:
+  // f_vw,d = 360/(sqrt 3 * 0.8 * 1.25) = 207.85, U = 100/207.85 = 0.481
+  Weld_Group_Record g;
+  Init_Weld_Group(&g);
+  g.gamma_M2 = 1.25;
+  g.plate.Material.Grade_Index = 0;
+  g.plate.T = 20.0;
+  Check_Plate(&g.plate, nullptr, 0, 0x41, "");
+  Profile_Record p = Make_Rolled_I(4, 300, 150, 7.1, 10.7, 15, 0);
+  EXPECT_EQ(Calc_Weld_Group_Conn(&g, 5.0, 10.7, 100.0, &p.Material, nullptr, 0), 0);
+  EXPECT_NEAR(g.U_w, 100.0 / (360.0 / (std::sqrt(3.0) * 0.8 * 1.25)), 1e-6);
+  // a smaller utilisation leaves the larger one in the record
+  EXPECT_EQ(Calc_Weld_Group_Conn(&g, 5.0, 10.7, 50.0, &p.Material, nullptr, 0), 0);
+  EXPECT_NEAR(g.U_w, 100.0 / (360.0 / (std::sqrt(3.0) * 0.8 * 1.25)), 1e-6);
+  EXPECT_EQ(Calc_Weld_Group_Conn(nullptr, 5.0, 10.7, 50.0, &p.Material, nullptr, 0), 0);
 }
 
 TEST(WeldPositions, IShapeLabelsAndLengths)

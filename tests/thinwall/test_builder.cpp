@@ -127,6 +127,29 @@ TEST_F(Builder_Test, Unknown_Flat_Bar_Fails) {
   EXPECT_NEAR(DWQB_Exchange.DWQB_Section_Result[DWQB_A], 10.0, 1e-5);
 }
 
+// A flat bar 10 cm high and 2 cm wide by its closed forms. Under mode 3 the shear stress is the
+// elastic maximum of a rectangle, τ = 1.5·V/A = V/(2A/3): V_z = 20 kN gives 1.5 kN/cm².
+// Saint-Venant torsion (series): I_t = t³h/3·(1 − 192t/(π⁵h)·Σ tanh(iπh/2t)/i⁵)
+// = 23.305 cm⁴ for h/t = 5 (tables: 0.291·h·t³ = 23.28 cm⁴).
+TEST_F(Builder_Test, Flat_Bar_By_Closed_Forms) {
+  Section_Code_Record code = Code_Of(0, 11);
+  Section_Numbers_Record n{{10, 2}};
+  Section_Name_Record name = Name_Of("");
+  ASSERT_EQ(Build_Section_Model_Default(&code, &name, &n, 3, nullptr, nullptr), 0);
+  const double* r = DWQB_Exchange.DWQB_Section_Result;
+  EXPECT_NEAR(r[DWQB_A], 20, 1e-5);
+  EXPECT_NEAR(r[DWQB_I_Y], 2 * 1000 / 12.0, 1e-3);
+  EXPECT_NEAR(r[DWQB_Z_MAX] - r[DWQB_Z_MIN], 10, 1e-5);
+  Calc_Section_Part_Stresses(0, 0, 20, 0, 0, 0, 0, 0);
+  EXPECT_NEAR(Section_Stress.Extremes[3], 1.5, 1e-5);
+  EXPECT_EQ(Section_Stress.Point_Count, 2);
+  // The same bar for a spatial proof: four corner points with torsion, not the two cached ones.
+  ASSERT_EQ(Build_Section_Model_Default(&code, &name, &n, 1, nullptr, nullptr), 0);
+  EXPECT_EQ(Section_Stress.Point_Count, 4);
+  EXPECT_EQ(Section_Stress.Stress_Mode, 5);
+  EXPECT_NEAR(r[DWQB_I_T], 23.3053, 0.001);
+}
+
 // Section given by values: A = 100 cm², I = 10000 cm⁴, W = 1000 cm³ up and down.
 // σ = N/A ± M/W: 100 kN and 1000 kNcm give 2 and 0 kN/cm².
 TEST_F(Builder_Test, Section_Given_By_Values) {

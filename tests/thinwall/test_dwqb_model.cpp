@@ -8,6 +8,7 @@
 
 #include "dwqb_test_models.h"
 #include "thinwall/dwqb_internal.h"
+#include "thinwall/dwqb_stress.h"
 
 namespace {
 
@@ -263,6 +264,22 @@ TEST_F(Failed_Growth, ResultBufferFailsTheComputation) {
   EXPECT_EQ(Get_DWQB_State(), DWQB_NO_MEMORY);
   EXPECT_EQ(DWQB_Exchange.Cell_Count, 0);
   EXPECT_NE(Row(DWQB_A), stale_a);
+  // nothing of the failed section reaches the exchange block: it keeps the reset values, and
+  // there are no extended results to read
+  EXPECT_EQ(Row(DWQB_A), 0.0);
+  EXPECT_EQ(Row(DWQB_I_Y), 0.0);
+  EXPECT_EQ(DWQB_Model.Root, nullptr);
+  DWQB_Stress_Point_Record p = DWQB_Default_Stress_Point;
+  EXPECT_EQ(Init_DWQB_Stress_Point(1, 0, 2, 0, 1, 0, 0, 1, 0, 2, 0, 0, &p), 0);
+  // the state is sticky; the same model computes once memory is there again
+  EXPECT_EQ(Calc_DWQB(), DWQB_NO_MEMORY);
+  DWQB_Realloc = saved_;
+  Reset_DWQB();
+  DWQB_Exchange.Options = DWQB_OPT_EXTENDED;
+  Fifty_Parts();
+  ASSERT_EQ(Calc_DWQB(), DWQB_OK);
+  EXPECT_NEAR(Row(DWQB_A), 100 * 5.0 * 0.5, 1e-9);
+  EXPECT_EQ(DWQB_Model.Root->Child_Count, 50);
 }
 
 // A strip of twelve closed cells 10 x 10 in one part: more than the first growth of the

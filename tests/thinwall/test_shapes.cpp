@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "thinwall/dwqb.h"
+#include "thinwall/section_util.h"
 #include "thinwall/standard_shapes.h"
 #include "thinwall/stress_tables.h"
 
@@ -94,15 +95,18 @@ TEST(Standard_Shapes, Key_Numbers_And_Generic_Names) {
   EXPECT_STREQ(name, "keep");
 }
 
+// The builder's flat and round bars take the closed forms of the section utilities.
 TEST(Standard_Shapes, Bar_Values_By_Closed_Forms) {
   double r[17];
-  Calc_Bar_Section_Values(1, 2, 10, r, 17);   // 2 cm wide, 10 cm high
+  const float flat[2] = {2, 10};   // 2 cm wide, 10 cm high
+  Calc_Simple_Section_Values(1, flat, r, 17);
   EXPECT_DOUBLE_EQ(r[0], 20);
   EXPECT_NEAR(r[8], 2 * 1000 / 12.0, 1e-9);
   EXPECT_NEAR(r[2], 2 * 1000 / 12.0 / 5, 1e-9);
   EXPECT_DOUBLE_EQ(r[12], 5);
   EXPECT_DOUBLE_EQ(r[16], 10);
-  Calc_Bar_Section_Values(4, 2, 0, r, 17);
+  const float round[2] = {2, 0};
+  Calc_Simple_Section_Values(4, round, r, 17);
   EXPECT_NEAR(r[0], M_PI, 1e-12);
   EXPECT_NEAR(r[8], M_PI / 4, 1e-12);
   EXPECT_NEAR(r[10], M_PI / 2, 1e-12);

@@ -26,6 +26,35 @@ TEST(TextBlock, WritesChunksOfHundredBytes)
     fclose(f);
 }
 
+TEST(TextBlock, HeadCountsTheStoredCp850Bytes)
+{
+    // "Trägerstoß" has 12 bytes in UTF-8 and 10 in cp850 (ä = 0x84, ß = 0xE1); the head must
+    // announce what the file holds, and the block ends where its last chunk ends.
+    FILE* f = tmpfile();
+    ASSERT_EQ(0, Write_TXB_Text_Block(f, "Trägerstoß"));
+    fputs("\xAEnext\xAF\n", f);
+    EXPECT_EQ("TXB10\n\xAETr\x84gersto\xE1\xAF\n\xAEnext\xAF\n", File_Bytes(f));
+    rewind(f);
+    char* back = Read_TXB_Text_Block(f);
+    ASSERT_NE(nullptr, back);
+    EXPECT_STREQ("Tr\x84gersto\xE1", back);
+    Free_Buffer_Null(back);
+    char next[16];
+    EXPECT_EQ(1, fscanf(f, " \xAE%4s", next));  // the following string is left for its reader
+    EXPECT_STREQ("next", next);
+    fclose(f);
+
+    // 150 umlauts: 300 UTF-8 bytes become 150 stored bytes in chunks of 100 and 50.
+    std::string umlauts;
+    for (int i = 0; i < 150; i++)
+        umlauts += "ü";
+    f = tmpfile();
+    ASSERT_EQ(0, Write_TXB_Text_Block(f, umlauts.c_str()));
+    EXPECT_EQ("TXB150\n\xAE" + std::string(100, '\x81') + "\xAF\n\xAE" + std::string(50, '\x81') + "\xAF\n",
+              File_Bytes(f));
+    fclose(f);
+}
+
 TEST(TextBlock, EmptyAndAbsentTexts)
 {
     for (const char* text : {static_cast<const char*>(nullptr), ""}) {

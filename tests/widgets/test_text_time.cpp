@@ -82,6 +82,17 @@ TEST(QuotedText, UnclosedTextEndsAtTheEndOfTheFile)
     std::fclose(file);
 }
 
+TEST(QuotedText, MissingFileOrBufferFindsNoText)
+{
+    char buffer[QUOTED_TEXT_MAX + 1];
+    EXPECT_EQ(Scan_Quoted_Text(nullptr, buffer), -1);
+    FILE *file = File_With("\xAE" "Abc\xAF");
+    EXPECT_EQ(Scan_Quoted_Text(file, nullptr), -1);
+    EXPECT_EQ(std::fgetc(file), 0xAE);  // nothing was consumed
+    std::fclose(file);
+    EXPECT_EQ(Skip_File_Blanks(nullptr), EOF);
+}
+
 TEST(TextFile, LineReaderAndBlankSkipper)
 {
     FILE *file = File_With("erste\n \t\n x");
