@@ -166,10 +166,15 @@ int Prepare_Points(Plate_Section_Record* rec, FILE* list)
   for (int i = 0; i < count; ++i) rec->Points[i].Sigma = rec->Points[i].Tau = rec->Points[i].Sigma_V = 0.0;
   const bool taken_over = rec->Profile.Kind == 2;
   if (count == 0 && taken_over) return 0;
-  if (!taken_over && (!Are_Rows_In_Order(&rec->Profile, rec) ||
-                      Calc_Plate_Section_Values(&rec->Profile, rec->Parts, rec->Holes, rec->Mirrored, count, rec->Points))) {
-    Print_Not_Computable(list);
-    return 1;
+  if (!taken_over) {
+    // As in the print: a failed net section gives the record its member's values back.
+    const Profile_Record gross = rec->Profile;
+    if (!Are_Rows_In_Order(&rec->Profile, rec) ||
+        Calc_Plate_Section_Values(&rec->Profile, rec->Parts, rec->Holes, rec->Mirrored, count, rec->Points)) {
+      rec->Profile = gross;
+      Print_Not_Computable(list);
+      return 1;
+    }
   }
   int result = 0;
   for (int i = 0; i < count; ++i) {

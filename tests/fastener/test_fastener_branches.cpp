@@ -209,6 +209,37 @@ TEST_F(Connection, DistanceLineOnRequest)
             std::string::npos);
 }
 
+// Printed input of a bolted connection with forces: bearing geometry, tension category and block tearing.
+TEST_F(Connection, PrintedInputWithForces)
+{
+  c.Forces_Given = 1;
+  c.F_v_Ed = 30000;
+  c.F_t_Ed = 50000;
+  c.Tension_Cat = BC_CAT_E;
+  c.Check_Block = 1;
+  c.Options |= BC_OPT_CONCENTRIC_GROUP;
+  c.A_nt = 500;
+  c.A_nv = 1500;
+  Test_List list;
+  Print_Bolt_Conn(&c, list.file, 0);
+  const std::string text = list.Text();
+  const char *expected[] = {
+      "Bemessungswert der einwirkenden Scherkraft je Schraube F\xCE\\v,Ed\xCEr = 30.0 kN\n",
+      "Abscheren:  Schaft der Schraube liegt in der Scherfuge\n",
+      "Lochleibung in Kraftrichtung:\n",
+      "Randabstand e\xCE\\1,1\xCEr = 40.0 mm, e\xCE\\1,2\xCEr = 40.0 mm,  Lochabstand p\xCE\\1\xCEr = 70.0 mm\n",
+      "Randabstand e\xCE\\2\xCEr = 30.0 mm,  Lochabstand p\xCE\\2\xCEr = 60.0 mm\n",
+      "Zugverbindung Kategorie E (Zug, Durchstanzen):\n",
+      "Bemessungswert der einwirkenden Zugkraft je Schraube F\xCE\\t,Edr\xCEr = 50.0 kN\n",
+      "zugbeanspruchte Nettofläche des Blechs A\xCE\\nt\xCEr = 500.0 mm²\n",
+      "symmetrisch angeordnete Schraubengruppe unter zentrischer Belastung\n",
+  };
+  for (const char *line : expected) {
+    SCOPED_TRACE(line);
+    EXPECT_NE(text.find(Cp850(line)), std::string::npos);
+  }
+}
+
 class Welds : public Quiet {
 protected:
   Weld_Conn_Record c;
@@ -370,6 +401,59 @@ TEST_F(Welds, PlateWithoutThicknessNeverPasses)
   double U_max = 0;
   EXPECT_DOUBLE_EQ(Rate_Utilisation(std::nan(""), 1.0, &U_max), 1000.0);
   EXPECT_DOUBLE_EQ(U_max, 1000.0);
+}
+
+// Printed input of a weld connection: plate forces of two welds (totals), the one-sided variants, line forces
+// as totals over l_eff = 110 - 2 x 5 = 100 mm (100 N/mm x 100 mm = 10 kN) or per length (1.00 kN/cm), stresses.
+TEST_F(Welds, PrintedInputByLoadKind)
+{
+  c.M_Par = 2000;   // N·m
+  {
+    Test_List list;
+    Print_Weld_Conn(&c, list.file, 0);
+    const std::string text = list.Text();
+    EXPECT_NE(text.find(Cp850("Kehlnaht, beidseitig, Nahtdicke a = 5.0 mm, Nahtlänge l\xCE\\w\xCEr = 110.0 mm\n")),
+              std::string::npos);
+    EXPECT_NE(text.find("vereinfachtes Verfahren\n"), std::string::npos);
+    EXPECT_NE(text.find(Cp850("Bemessungsschnittgrößen im Anschlussblech 2 (gesamt)\n")), std::string::npos);
+    EXPECT_NE(text.find("Normalkraft  N\xCE\\Ed\xCEr = 100.00 kN\n"), std::string::npos);
+    EXPECT_NE(text.find("Biegemoment parallel zur Nahtachse  M\xCE\\p,Ed\xCEr = 2.00 kNm\n"), std::string::npos);
+    EXPECT_EQ(text.find("Querkraft"), std::string::npos);
+  }
+  c.Side = 1;
+  {
+    Test_List list;
+    Print_Weld_Conn(&c, list.file, 0);
+    EXPECT_NE(list.Text().find(Cp850("beidseitige Schweißnaht, Nachweisführung nur für die linke Seite\n")), std::string::npos);
+  }
+  c.Options = WC_OPT_DIRECTIONAL | WC_OPT_ECCENTRIC;
+  {
+    Test_List list;
+    Print_Weld_Conn(&c, list.file, 0);
+    const std::string text = list.Text();
+    EXPECT_NE(text.find("richtungsbezogenes Verfahren\n"), std::string::npos);
+    EXPECT_NE(text.find(Cp850("einseitige Schweißnaht (links), Zusatzspannungen aus exzentrischer Belastung berücksichtigen\n")),
+              std::string::npos);
+  }
+  c.Load_Kind = 1;
+  c.F_Tau_Par = 100000;   // N/m
+  for (double L_w : {110.0, 0.0}) {
+    c.Weld.L_w = L_w;
+    Test_List list;
+    Print_Weld_Conn(&c, list.file, 0);
+    EXPECT_NE(list.Text().find(Cp850(std::string("parallel zur Schweißnahtachse \xCES(in der Schweißnahtebene)\xCEr  "
+                                                 "F\xCE\\Ed\xCEr(\xD6\xCE\\p\xCEr) = ") +
+                                     (L_w > 0 ? "10.00 kN\n" : "1.00 kN/cm\n"))),
+              std::string::npos);
+  }
+  c.Load_Kind = 2;
+  c.Options = 0;
+  c.Side = 0;
+  c.Sigma_w_Ed = 120;
+  Test_List list;
+  Print_Weld_Conn(&c, list.file, 0);
+  EXPECT_NE(list.Text().find(Cp850("Bemessungsspannung in der Schweißnaht (gesamt)  \xCC\xCE\\w,Ed\xCEr = 120.00 N/mm²\n")),
+            std::string::npos);
 }
 
 }  // namespace

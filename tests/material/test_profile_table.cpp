@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "material/profil_table.h"
 #include "material/profman.h"
@@ -38,6 +39,19 @@ const Published_Section Published[] = {
   {"HE200B", 200, 200, 9.0, 15.0, 18, 78.08, 5696, 642.5, 59.28},
   {"HE300M", 340, 310, 21.0, 39.0, 27, 303.1, 59200, 4078, 1408},
   {"HE400AA", 378, 300, 9.5, 13.0, 27, 117.7, 31250, 1824, 84.69},
+  // First, middle and last rows of each series.
+  {"IPE80", 80, 46, 3.8, 5.2, 5, 7.64, 80.14, 23.22, 0.70},
+  {"IPE200", 200, 100, 5.6, 8.5, 12, 28.48, 1943, 220.6, 6.98},
+  {"IPE600", 600, 220, 12.0, 19.0, 24, 156.0, 92080, 3512, 165.4},
+  {"HEAA100", 91, 100, 4.2, 5.5, 12, 15.60, 236.5, 58.36, 2.51},
+  {"HE1000AA", 970, 300, 16.0, 21.0, 30, 282.2, 406500, 9777, 403.4},
+  {"HEA100", 96, 100, 5.0, 8.0, 12, 21.24, 349.2, 83.01, 5.24},
+  {"HE1000A", 990, 300, 16.5, 31.0, 30, 346.8, 553800, 12820, 822.4},
+  {"HE100B", 100, 100, 6.0, 10.0, 12, 26.04, 449.5, 104.2, 9.25},
+  {"HEB1000", 1000, 300, 19.0, 36.0, 30, 400.0, 644700, 14860, 1254},
+  {"HE100M", 120, 106, 12.0, 20.0, 12, 53.24, 1143, 235.8, 68.21},
+  {"HEM500", 524, 306, 21.0, 40.0, 27, 344.3, 161900, 7094, 1539},
+  {"HE1000M", 1008, 302, 21.0, 40.0, 30, 444.2, 722300, 16570, 1701},
 };
 
 void Expect_Within(double actual, double expected, double rel, const char* what, const char* name) {
@@ -61,9 +75,53 @@ TEST_F(Profile_Table_Test, Shipped_Sections_Have_Published_Values) {
     Expect_Within(v[17], s.W_pl_y, 0.005, "W_pl,y (builder slot)", s.Name);
     Expect_Within(v[23], s.I_T, 0.005, "I_T", s.Name);
     // Doubly symmetric: centroid at mid-height and mid-width, no principal-axis rotation.
-    EXPECT_NEAR(v[6], s.h / 20, 1e-3);
-    EXPECT_NEAR(v[7], s.b / 20, 1e-3);
-    EXPECT_EQ(v[8], 0.0f);
+    EXPECT_NEAR(v[6], s.h / 20, 1e-3) << s.Name;
+    EXPECT_NEAR(v[7], s.b / 20, 1e-3) << s.Name;
+    EXPECT_EQ(v[8], 0.0f) << s.Name;
+  }
+}
+
+// Closed-form values of a rolled I section with four root fillets (each a spandrel of area
+// (1 - π/4)·r² whose centroid lies r·(10 - 3π)/(12 - 3π) from the web and flange faces).
+struct Closed_Form_I {
+  double A, I_y, W_pl_y;   // mm², mm⁴, mm³
+};
+
+Closed_Form_I Closed_Form_Values(double h, double b, double t_w, double t_f, double r) {
+  double h_w = h - 2 * t_f;
+  double a_f = (1 - M_PI / 4) * r * r;
+  double c = r * (10 - 3 * M_PI) / (12 - 3 * M_PI);
+  // Spandrel about its own centroidal axis: square r⁴/3 minus the quarter disc, both about the
+  // corner line, then shifted to the centroid.
+  double c_q = r - 4 * r / (3 * M_PI);
+  double I_quarter = M_PI * r * r * r * r / 16 - M_PI * r * r / 4 * std::pow(4 * r / (3 * M_PI), 2) +
+                     M_PI * r * r / 4 * c_q * c_q;
+  double I_f = r * r * r * r / 3 - I_quarter - a_f * c * c;
+  double d = h_w / 2 - c;
+  return {2 * b * t_f + h_w * t_w + 4 * a_f,
+          (b * h * h * h - (b - t_w) * h_w * h_w * h_w) / 12 + 4 * (I_f + a_f * d * d),
+          t_w * h * h / 4 + (b - t_w) * t_f * (h - t_f) + 4 * a_f * d};
+}
+
+// Every row of the IPE and HE series: A, I_y and W_pl,y of the stored dimensions agree with
+// the closed forms, so no row was computed from other dimensions than it carries.
+TEST_F(Profile_Table_Test, Every_IPE_And_HE_Row_Agrees_With_Closed_Form) {
+  const char* ipe[] = {"80", "100", "120", "140", "160", "180", "200", "220", "240",
+                       "270", "300", "330", "360", "400", "450", "500", "550", "600"};
+  const char* he[] = {"100", "120", "140", "160", "180", "200", "220", "240", "260", "280", "300", "320",
+                      "340", "360", "400", "450", "500", "550", "600", "650", "700", "800", "900", "1000"};
+  std::vector<std::string> names;
+  for (const char* s : ipe) names.push_back(std::string("IPE") + s);
+  for (const char* series : {"AA", "A", "B", "M"})
+    for (const char* s : he) names.push_back(std::string("HE") + s + series);
+  ASSERT_EQ(names.size(), 114u);
+  for (const std::string& name : names) {
+    float v[PROFILE_VALUE_COUNT];
+    ASSERT_GT(Get_Profile_Values(name.c_str(), v, nullptr), 0) << name;
+    Closed_Form_I cf = Closed_Form_Values(v[0] * 10.0, v[1] * 10.0, v[2] * 10.0, v[3] * 10.0, v[25] * 10.0);
+    Expect_Within(v[4], cf.A / 1e2, 1e-4, "A", name.c_str());
+    Expect_Within(v[9], cf.I_y / 1e4, 1e-4, "I_y", name.c_str());
+    Expect_Within(v[16], cf.W_pl_y / 1e3, 1e-4, "W_pl,y", name.c_str());
   }
 }
 

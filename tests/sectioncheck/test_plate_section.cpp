@@ -137,6 +137,8 @@ TEST_F(PlateSection, PointsThatCannotBePrepared)
   EXPECT_EQ(Calc_Plate_Section_Point_Stresses(&rec, nullptr, list.file), 1);
   End_OLI_Paragraph(list.file);
   EXPECT_TRUE(Has(list.Bytes(), " Querschnittswerte nicht ermittelbar "));
+  EXPECT_EQ(rec.Profile.A, gross.A);   // the record keeps its member's values
+  EXPECT_EQ(rec.Profile.I_Y, gross.I_Y);
   // more points than the record holds
   rec.Point_Count = PLATE_SECTION_MAX_POINTS + 1;
   EXPECT_EQ(Calc_Plate_Section_Point_Stresses(&rec, nullptr, nullptr), 1);
@@ -148,6 +150,48 @@ TEST_F(PlateSection, PointsThatCannotBePrepared)
   Add_Point(1, SECTION_POINT_ON_WEB, 0.0, 100.0);
   rec.Points[0].Line = 9999;
   EXPECT_EQ(Calc_Plate_Section_Point_Stresses(&rec, nullptr, nullptr), 1);
+}
+
+TEST_F(PlateSection, TakenOverSectionUsesTheModelAsItStands)
+{
+  // prepared once on the built model, the same points of a taken-over section (kind 2) keep
+  // their lines and give the same stresses without a rebuild: sigma = N/A at the flange tips
+  Add_Point(1, SECTION_POINT_ON_UPPER_FLANGE, 75.0, 5.35);
+  Add_Point(2, SECTION_POINT_ON_WEB, 0.0, 150.0);
+  ASSERT_EQ(Calc_Plate_Section_Point_Stresses(&rec, nullptr, nullptr), 0);
+  Plate_Section_Record taken = rec;
+  taken.Profile.Kind = 2;
+  ASSERT_EQ(Calc_Plate_Section_Point_Stresses(&taken, nullptr, nullptr), 0);
+  EXPECT_EQ(taken.Points[0].Line, rec.Points[0].Line);
+  Section_Forces_Record f;
+  Clear_Section_Forces(&f);
+  f.N = 100.0e3;
+  ASSERT_EQ(Calc_Plate_Section_Point_Stresses(&taken, &f, nullptr), 0);
+  EXPECT_NEAR(taken.Points[0].Sigma, 100.0e3 / rec.Profile.A, 1e-3);
+  EXPECT_NEAR(taken.Points[1].Sigma, 100.0e3 / rec.Profile.A, 1e-3);
+}
+
+TEST_F(PlateSection, PlasticModuliOnlyWhenAsked)
+{
+  // IPE 300 without holes: W_pl,y = 628.4 cm³ and W_pl,z = 125.2 cm³ of the section tables
+  Set_Section_Wpl_Switch(1);
+  Profile_Record p = gross;
+  EXPECT_EQ(Print_Plate_Section_Values(&rec, &p, list.file, 1, 1), 0);
+  Set_Section_Wpl_Switch(0);
+  EXPECT_NEAR(p.W_Pl_Y * 0.001, 628.4, 628.4 * 0.01);
+  EXPECT_NEAR(p.W_Pl_Z * 0.001, 125.2, 125.2 * 0.03);
+  End_OLI_Paragraph(list.file);
+  char line[160];
+  std::snprintf(line, sizeof line, " W\xCE\\pl,y\xCEr = %.2lf cm\xCE/3\xCEr, W\xCE\\pl,z\xCEr = %.2lf cm\xCE/3\xCEr\n",
+                p.W_Pl_Y * 0.001, p.W_Pl_Z * 0.001);
+  EXPECT_TRUE(Has(list.Bytes(), line)) << list.Bytes();
+  List_Capture without;
+  Restart_OLI_Writer();
+  Set_Section_Wpl_Switch(1);
+  Print_Plate_Section_Values(&rec, &p, without.file, 1, 0);
+  Set_Section_Wpl_Switch(0);
+  End_OLI_Paragraph(without.file);
+  EXPECT_FALSE(Has(without.Bytes(), "pl,y"));
 }
 
 }  // namespace

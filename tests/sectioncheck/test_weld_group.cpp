@@ -183,6 +183,23 @@ TEST_F(WeldGroup, NormalForceActsAtTheProfilesCentroid)
   EXPECT_NEAR(moment, 0.0, 1.0);
 }
 
+TEST_F(WeldGroup, NormalForceOffTheLineCentroidSideways)
+{
+  // welds on the +y side only: inner flange welds 1 and 4 (56.45 x 7, centre y = 3.55 + 15 +
+  // 28.225 = 46.775) and the web weld 2 (248.6 x 4 at y = 3.55). N at the profile's centroid
+  // (y = 0) lies y_w to the left of the line centroid: M_z = N y_w, sigma = N/A - M_z dy/I_w,z
+  for (int k : {0, 3, 5, 6, 7}) g.a[k] = 0.0;
+  g.N_Ed = 100.0e3;
+  EXPECT_EQ(Check_Weld_Group(&g, nullptr, 0, 0, 0, 0), 0);
+  const double A_f = 56.45 * 7.0, y_f = 3.55 + 15.0 + 56.45 / 2.0, A_web = 248.6 * 4.0, y_web = 3.55;
+  const double A_w = 2.0 * A_f + A_web;
+  const double y_w = (2.0 * A_f * y_f + A_web * y_web) / A_w;
+  const double I_z = 2.0 * (A_f * y_f * y_f + 7.0 * std::pow(56.45, 3) / 12.0) + A_web * y_web * y_web - A_w * y_w * y_w;
+  const double sigma_web = 100.0e3 / A_w - 100.0e3 * y_w * (y_web - y_w) / I_z;
+  EXPECT_GT(sigma_web, 100.0e3 / A_w);   // the weld nearest to the load is pulled hardest
+  EXPECT_NEAR(g.U_line[2], std::sqrt(2.0) * sigma_web / F_1W_D, 1e-9);
+}
+
 TEST_F(WeldGroup, NormalForceAloneOnASymmetricGroupIsUniform)
 {
   g.N_Ed = -200.0e3;
@@ -527,6 +544,24 @@ TEST_F(WeldGroup, RingRefusedByItsLimitsLeavesAnEmptyGroupThatFails)
   EXPECT_EQ(Check_Weld_Group(&g, list.file, 1, 0, 0, 0), 1);
   EXPECT_EQ(g.U_w, -1.0);
   EXPECT_TRUE(Has(list.Bytes(), " Kein wirksamer Nahtquerschnitt vorhanden, ")) << list.Bytes();
+}
+
+TEST_F(WeldGroup, ConstructiveLimitsListedPerWeld)
+{
+  // print-limits flag at level 1: the heading, each weld's label on its own line with the
+  // checks beside it; the short web weld (l = 40, end craters, a = 6) is statically ineffective
+  g.end_craters = 1;
+  g.a[2] = g.a[6] = 6.0;
+  g.l[2] = g.l[6] = 40.0;
+  g.M_y_Ed = 50.0e6;
+  EXPECT_EQ(Check_Weld_Group(&g, list.file, 1, 1, 0, 0), 0);
+  EXPECT_EQ(g.U_line[2], 0.0);
+  const std::string b = list.Text();
+  EXPECT_TRUE(Has(b, " \xCEHKonstruktive Grenzwerte der Schweißnähte:\n")) << b;
+  EXPECT_TRUE(Has(b, " Naht 4: \n")) << b;
+  EXPECT_TRUE(Has(b, "wirksame Nahtlänge l\xCE\\eff\xCEr = 28.0 mm < 30 mm")) << b;
+  // the symmetric web weld on the -y side is checked silently
+  EXPECT_FALSE(Has(b, " Naht 5: \n")) << b;
 }
 
 struct Shape_Case {

@@ -61,6 +61,35 @@ TEST(TSV, WebShearReducesTheWebByVonMises) {
   EXPECT_NEAR(r.N_s_max, 0.8 * A_s * FY, 1e-9);
 }
 
+// Limit moment of the three plates under N and V_z by hand: the web (A_s = h_s t_s, whose
+// height is the distance of the flange centres) yields at ρ f_y, ρ = √(1 - (V/V_pl,s)²);
+// |N| ≤ N_s = ρ A_s f_y: M = A_f f_y h_s + ρ f_y A_s h_s/4 (1 - (N/N_s)²);
+// above: the web is wholly yielded and M = (2 A_f f_y + N_s - |N|) h_s/2.
+struct Limit_Case {
+  double n, v;  // N/N_pl, V_z/V_pl of the web
+};
+
+class TSV_Limit_Moment : public ::testing::TestWithParam<Limit_Case> {};
+
+TEST_P(TSV_Limit_Moment, PlasticInteractionOfThreePlates) {
+  const Limit_Case& c = GetParam();
+  TSV_Input_Record in = I_Section();
+  double A_f = 15 * 1.07, A_s = 28.93 * 0.71, h_s = 28.93;
+  double N_pl = (2 * A_f + A_s) * FY, V_pl = A_s * FY / std::sqrt(3.0);
+  double rho = std::sqrt(1 - c.v * c.v), N_s = rho * A_s * FY, N = c.n * N_pl;
+  double M = std::fabs(N) <= N_s ? A_f * FY * h_s + rho * FY * A_s * h_s / 4 * (1 - (N / N_s) * (N / N_s))
+                                 : (2 * A_f * FY + N_s - std::fabs(N)) * h_s / 2;
+  double f[8] = {N, 0, c.v * V_pl, 0, 0.1 * M, 0, 0, 0};
+  TSV_Result_Record r = Evaluate(f, in);
+  EXPECT_NEAR(r.M_max_s, M, 1e-6 * M) << "n = " << c.n << ", v = " << c.v;
+  EXPECT_NEAR(r.M_min_s, -M, 1e-6 * M);
+  EXPECT_NEAR(r.U_My, 0.1, 1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(I_Section, TSV_Limit_Moment,
+                         ::testing::Values(Limit_Case{0.2, 0}, Limit_Case{-0.2, 0}, Limit_Case{0.6, 0},
+                                           Limit_Case{0, 0.7}, Limit_Case{0.2, 0.7}, Limit_Case{-0.5, 0.9}));
+
 TEST(TSV, AngleOfPrincipalAxesTurnsShearAndMoments) {
   TSV_Input_Record in = I_Section();
   in.Alpha = std::acos(-1.0) / 2;  // 90°: V_y becomes V_z
