@@ -1,6 +1,7 @@
 // Profiles by name from the shipped profile table, HE name rewriting and default profiles.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -58,6 +59,31 @@ TEST_F(Profile_Library_Test, HEB300_Recomputed_By_The_Check) {
   EXPECT_NEAR(p.R, 27, 1e-4);
   EXPECT_NEAR(p.A, 14910, 0.005 * 14910);      // published 149.1 cm²
   EXPECT_NEAR(p.I_Y, 25170e4, 0.005 * 25170e4);
+}
+
+// The table's centroid slots and principal-axis angle of an unequal angle give, through the
+// table fill, the centroid and product moment that a hand calculation of the same outline
+// gives: L 150x100x10 as two rectangles (the long leg on the left, the short leg at the
+// bottom), which the root fillet and toe roundings change by a few per cent only.
+TEST_F(Profile_Library_Test, Unequal_Angle_From_The_Table_Keeps_Its_Orientation) {
+  Profile_Library_Handle handle;
+  Init_Profile_Library(&handle);
+  Find_Profile_By_Name(&handle, "L150X100X10");
+  Profile_Record p;
+  Init_Profile(&p);
+  Read_Profile_From_Library(&handle, &p);
+  ASSERT_EQ(p.Rolled, 1);
+  double A1 = 140 * 10, A2 = 100 * 10, A = A1 + A2;
+  double z = (A1 * 70 + A2 * 145) / A, y = (A1 * 5 + A2 * 50) / A;
+  double I_yz = A1 * (-5 + y) * (70 - z) + A2 * (-50 + y) * (145 - z);
+  EXPECT_NEAR(p.A, A, 0.02 * A);
+  EXPECT_NEAR(p.Z_S, z, 0.02 * z);
+  EXPECT_NEAR(p.Y_S, -y, 0.02 * y);
+  EXPECT_NEAR(p.I_YZ, I_yz, 0.05 * std::fabs(I_yz));
+  // Published for L 150x100x10 (EN 10056-1): tan α = 0.439, I_y = 552 cm⁴, I_z = 198 cm⁴.
+  EXPECT_NEAR(std::tan(p.Alpha / 57.29577951308232), 0.439, 0.005);
+  EXPECT_NEAR(p.I_Y, 552e4, 0.005 * 552e4);
+  EXPECT_NEAR(p.I_Z, 198e4, 0.005 * 198e4);
 }
 
 TEST_F(Profile_Library_Test, Unknown_Name_Fails_With_Cleared_Record) {

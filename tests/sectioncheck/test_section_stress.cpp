@@ -204,6 +204,13 @@ TEST_P(Rolled_Resistances, ReducedMomentFollowsThePlasticStressBlocksOfTheSectio
 // 1 - ρ = 4 v (1 - v) of EN 1993-1-1 6.2.8(3): the root of 16 v² (1 - v) = 1 + v.
 constexpr double V_EQUAL = 0.8357307707;
 
+// Strength factor of the shear area: von Mises √(1 - v²), but never above 1 - ρ of
+// EN 1993-1-1 6.2.8(3), which is the stricter one above V_EQUAL.
+double Shear_Area_Factor(double v) {
+  double rho = v > 0.5 ? (2 * v - 1) * (2 * v - 1) : 0.0;
+  return std::min(std::sqrt(1 - v * v), 1 - rho);
+}
+
 struct N_V_Case {
   double n, v;  // N/N_pl,Rd, V/V_pl,Rd
 };
@@ -213,19 +220,24 @@ TEST_P(Rolled_Resistances, ShearAreaYieldsByVonMisesUnderCombinedNAndV) {
   Profile_Record p = Rolled(c.name, c.en_index);
   EC3 h = Hand(c);
   const N_V_Case cases[] = {{0, 0.3}, {0, 0.5}, {0, 0.9}, {0.1, 0}, {0.5, 0}, {0.3, 0.5},
-                            {0.5, 0.75}, {0.7, 0.3}, {-0.3, 0.75}, {0.3, V_EQUAL}};
+                            {0.5, 0.75}, {0.7, 0.3}, {-0.3, 0.75}, {0.3, V_EQUAL}, {0.3, 0.9},
+                            {0.5, 0.95}};
   for (const N_V_Case& q : cases) {
     double M = M_pl_N_Q(&p, q.n * h.N_pl, q.v * h.V_pl);
-    EXPECT_NEAR(M, Plates_M(c, std::fabs(q.n), std::sqrt(1 - q.v * q.v)), 0.001 * h.M_pl)
+    EXPECT_NEAR(M, Plates_M(c, std::fabs(q.n), Shear_Area_Factor(q.v)), 0.001 * h.M_pl)
         << "n = " << q.n << ", v = " << q.v;
     // Bending and shear alone: never above M_y,V,Rd of (6.30).
     if (q.n == 0) {
       EXPECT_LE(M, EC3_M_V(c, q.v)) << "v = " << q.v;
     }
   }
-  // At V_EQUAL the method is the hand calculation of 6.2.10(3) with (1 - ρ) f_y in the shear area.
-  double rho = (2 * V_EQUAL - 1) * (2 * V_EQUAL - 1);
-  EXPECT_NEAR(M_pl_N_Q(&p, 0.3 * h.N_pl, V_EQUAL * h.V_pl), Plates_M(c, 0.3, 1 - rho), 0.001 * h.M_pl);
+  // From V_EQUAL on the method is the hand calculation of 6.2.10(3) with (1 - ρ) f_y in the shear
+  // area; beyond it von Mises alone would give more (IPE 300, n = 0.3, v = 0.9: 79.6 instead of
+  // 72.8 kNm).
+  for (double v : {V_EQUAL, 0.9, 0.95}) {
+    double rho = (2 * v - 1) * (2 * v - 1);
+    EXPECT_NEAR(M_pl_N_Q(&p, 0.3 * h.N_pl, v * h.V_pl), Plates_M(c, 0.3, 1 - rho), 0.001 * h.M_pl) << "v = " << v;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(IPE300_HEB200, Rolled_Resistances, ::testing::ValuesIn(ROLLED));
@@ -373,6 +385,19 @@ TEST_F(Section_Stress_Test, WarpingOfABarIsDroppedWithANote) {
   EXPECT_TRUE(Has(c.text, "Flachstahl: W\x94lbkrafttorsion wird nach EC 3-1-1, 6.2.7(7) nicht "
                           "ber\x81" "cksichtigt.\n"));
   EXPECT_NEAR(c.s_max, 12.5, 1e-9);
+}
+
+TEST_F(Section_Stress_Test, WarpingDroppedOnceIsNotHandedToTheSectionProof) {
+  Profile_Record p = Bar(1, 100, 10);  // ratio 10: the section-proof way
+  const double F[8] = {10, 0.2, 0, 0, 1, 0, 0.5, 0.02};
+  Closed c = Check(p, 1, 0, F, 1);
+  const std::string note = "Flachstahl: W\x94lbkrafttorsion wird nach EC 3-1-1, 6.2.7(7) nicht ber\x81" "cksichtigt.\n";
+  size_t at = c.text.find(note);
+  ASSERT_NE(at, std::string::npos) << c.text;
+  EXPECT_EQ(c.text.find(note, at + 1), std::string::npos);
+  EXPECT_TRUE(Has(c.text, "elastischer Spannungsnachweis f\x81r  N = 10.00 kN, M\xCE\\y\xCEr = 0.20 kNm, "
+                          "V\xCE\\z\xCEr = 1.00 kN\n"))
+      << c.text;
 }
 
 TEST_F(Section_Stress_Test, TakenOverSectionIsRefusedInPlasticMode) {

@@ -2,6 +2,7 @@
 // search and the printed account, against hand calculations of the method's formulas.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -62,7 +63,8 @@ TEST(TSV, WebShearReducesTheWebByVonMises) {
 }
 
 // Limit moment of the three plates under N and V_z by hand: the web (A_s = h_s t_s, whose
-// height is the distance of the flange centres) yields at ρ f_y, ρ = √(1 - (V/V_pl,s)²);
+// height is the distance of the flange centres) yields at ρ f_y, ρ = √(1 - (V/V_pl,s)²) by
+// von Mises, but never above 1 - (2 V/V_pl,s - 1)² of EN 1993-1-1 6.2.8(3) (stricter above 0.836);
 // |N| ≤ N_s = ρ A_s f_y: M = A_f f_y h_s + ρ f_y A_s h_s/4 (1 - (N/N_s)²);
 // above: the web is wholly yielded and M = (2 A_f f_y + N_s - |N|) h_s/2.
 struct Limit_Case {
@@ -76,7 +78,8 @@ TEST_P(TSV_Limit_Moment, PlasticInteractionOfThreePlates) {
   TSV_Input_Record in = I_Section();
   double A_f = 15 * 1.07, A_s = 28.93 * 0.71, h_s = 28.93;
   double N_pl = (2 * A_f + A_s) * FY, V_pl = A_s * FY / std::sqrt(3.0);
-  double rho = std::sqrt(1 - c.v * c.v), N_s = rho * A_s * FY, N = c.n * N_pl;
+  double rho_EC = c.v > 0.5 ? (2 * c.v - 1) * (2 * c.v - 1) : 0.0;
+  double rho = std::min(std::sqrt(1 - c.v * c.v), 1 - rho_EC), N_s = rho * A_s * FY, N = c.n * N_pl;
   double M = std::fabs(N) <= N_s ? A_f * FY * h_s + rho * FY * A_s * h_s / 4 * (1 - (N / N_s) * (N / N_s))
                                  : (2 * A_f * FY + N_s - std::fabs(N)) * h_s / 2;
   double f[8] = {N, 0, c.v * V_pl, 0, 0.1 * M, 0, 0, 0};
