@@ -84,6 +84,13 @@ TEST_F(Profile_Library_Test, Unequal_Angle_From_The_Table_Keeps_Its_Orientation)
   EXPECT_NEAR(std::tan(p.Alpha / 57.29577951308232), 0.439, 0.005);
   EXPECT_NEAR(p.I_Y, 552e4, 0.005 * 552e4);
   EXPECT_NEAR(p.I_Z, 198e4, 0.005 * 198e4);
+  // The profile check recomputes the same named angle from its model: same frame, same sign.
+  Profile_Record checked;
+  Init_Profile(&checked);
+  ASSERT_EQ(Set_Profile_By_Name(&checked, "L150X100X10"), 0);
+  EXPECT_NEAR(checked.I_YZ, p.I_YZ, 0.05 * std::fabs(p.I_YZ));
+  EXPECT_NEAR(checked.Y_S, p.Y_S, 0.5);
+  EXPECT_NEAR(checked.Z_S, p.Z_S, 0.5);
 }
 
 TEST_F(Profile_Library_Test, Unknown_Name_Fails_With_Cleared_Record) {

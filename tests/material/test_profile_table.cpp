@@ -125,6 +125,33 @@ TEST_F(Profile_Table_Test, Every_IPE_And_HE_Row_Agrees_With_Closed_Form) {
   }
 }
 
+// EN 10055 tees taper by 2 % on the flange underside and the stem faces; the published values
+// (A, centroid e below the flange top, I_y, I_z) hold within 2 %, where tees with parallel
+// faces came out 6 to 8 % too stiff about y.
+TEST_F(Profile_Table_Test, Tees_Have_The_Published_Values_Of_Tapered_Sections) {
+  struct Published_Tee {
+    const char* Name;
+    double h, t;                 // mm
+    double A, e, I_y, I_z;       // cm², cm, cm⁴, cm⁴
+  } tees[] = {{"T50", 50, 6, 5.66, 1.39, 12.1, 6.06},
+              {"T100", 100, 11, 20.9, 2.74, 179, 88.3},
+              {"T120", 120, 13, 29.6, 3.28, 366, 178},
+              {"T140", 140, 15, 39.9, 3.80, 660, 330}};
+  for (const Published_Tee& s : tees) {
+    float v[PROFILE_VALUE_COUNT];
+    char code[5];
+    ASSERT_GT(Get_Profile_Values(s.Name, v, code), 0) << s.Name;
+    EXPECT_EQ(code[3], 'T') << s.Name;
+    EXPECT_NEAR(v[0] * 10, s.h, 1e-3) << s.Name;
+    EXPECT_NEAR(v[2] * 10, s.t, 1e-3) << s.Name;
+    EXPECT_NEAR(v[3] * 10, s.t, 1e-3) << s.Name;
+    Expect_Within(v[4], s.A, 0.02, "A", s.Name);
+    EXPECT_NEAR(v[0] - v[6], s.e, 0.03) << s.Name;
+    Expect_Within(v[9], s.I_y, 0.02, "I_y", s.Name);
+    Expect_Within(v[10], s.I_z, 0.02, "I_z", s.Name);
+  }
+}
+
 // HE sections are found under both spellings with the same values.
 TEST_F(Profile_Table_Test, HE_Sections_Under_Both_Names) {
   const char* pairs[][2] = {{"HEA300", "HE300A"}, {"HEB200", "HE200B"}, {"HEM300", "HE300M"}, {"HEAA400", "HE400AA"}};

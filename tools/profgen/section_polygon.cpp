@@ -18,8 +18,10 @@ struct Moments {
   double A, Sy, Sz, Iyy, Izz, Iyz;   // ∫dA, ∫z dA, ∫y dA, ∫z² dA, ∫y² dA, ∫yz dA
 };
 
-// A right-angled corner of radius r becomes the tangent arc between V - r·u1 and V + r·u2;
-// the centre lies at V - r·u1 + r·u2 for inner (fillet) and outer (rounding) corners alike.
+// A corner of radius r becomes the tangent arc between T1 = V - d·u1 and T2 = V + d·u2 with
+// d = r·tan(φ/2), φ the turn between the edges; the centre lies r from T1 along the normal of
+// u1 towards u2, for inner (fillet) and outer (rounding) corners alike. A right angle keeps
+// d = r exactly, so that sections of right-angled plates come out bit for bit the same.
 void Append_Rounded_Corner(Ring& out, const Outline_Vertex& p, const Outline_Vertex& v,
                            const Outline_Vertex& n) {
   if (v.r <= 0.0) {
@@ -29,9 +31,21 @@ void Append_Rounded_Corner(Ring& out, const Outline_Vertex& p, const Outline_Ver
   double l1 = std::hypot(v.y - p.y, v.z - p.z), l2 = std::hypot(n.y - v.y, n.z - v.z);
   double u1y = (v.y - p.y) / l1, u1z = (v.z - p.z) / l1;
   double u2y = (n.y - v.y) / l2, u2z = (n.z - v.z) / l2;
-  double cy = v.y - v.r * u1y + v.r * u2y, cz = v.z - v.r * u1z + v.r * u2z;
-  double a1 = std::atan2(-u2z, -u2y);           // T1 - C = -r·u2
-  double a2 = std::atan2(u1z, u1y);             // T2 - C = +r·u1
+  double cos_phi = u1y * u2y + u1z * u2z;
+  double d = v.r, ny = u2y, nz = u2z;
+  if (cos_phi != 0.0) {
+    d = v.r * std::tan(std::acos(std::clamp(cos_phi, -1.0, 1.0)) / 2.0);
+    ny = u2y - cos_phi * u1y;
+    nz = u2z - cos_phi * u1z;
+    double l = std::hypot(ny, nz);
+    ny /= l;
+    nz /= l;
+  }
+  double t1y = v.y - d * u1y, t1z = v.z - d * u1z;
+  double t2y = v.y + d * u2y, t2z = v.z + d * u2z;
+  double cy = t1y + v.r * ny, cz = t1z + v.r * nz;
+  double a1 = std::atan2(t1z - cz, t1y - cy);
+  double a2 = std::atan2(t2z - cz, t2y - cy);
   double sweep = a2 - a1;
   while (sweep > M_PI) sweep -= 2.0 * M_PI;
   while (sweep <= -M_PI) sweep += 2.0 * M_PI;

@@ -24,6 +24,6 @@ struct Polygon_Values {
   std::vector<double> Y, Z;  // the polygonised outline points, for extreme-fibre distances
 };
 
-// Replaces every rounded corner by a tangent arc (right-angled corners only) and evaluates
+// Replaces every rounded corner by a tangent arc and evaluates
 // the rings. Arcs are polygonised finely enough that the error stays below 1e-5 relative.
 Polygon_Values Calc_Outline_Values(const std::vector<Outline_Ring>& rings);

@@ -134,7 +134,8 @@ const Leg_Dims Angle_Series[] = {
   {"L150X100X10", 150, 100, 10, 10, 12, 6},
 };
 
-// EN 10055 tees with equal flange and stem thickness, root radius r1 and toe radius r2.
+// EN 10055 tees with equal flange and stem thickness, root radius r1 and toe radius r2; the
+// inner flange faces and both stem faces slope 2 % (see Tapered_Tee_Outline).
 const Leg_Dims Tee_Series[] = {
   {"T50", 50, 50, 6, 6, 6, 3},       {"T60", 60, 60, 7, 7, 7, 3.5},
   {"T80", 80, 80, 9, 9, 9, 4.5},     {"T100", 100, 100, 11, 11, 11, 5.5},
@@ -231,6 +232,23 @@ Outline_Ring Tee_Outline(double h, double b, double t_w, double t_f, double r, d
   double yl = (b - t_w) / 2, yr = (b + t_w) / 2;
   return {{{0, 0, 0}, {b, 0, 0}, {b, t_f, r2}, {yr, t_f, r}, {yr, h, r2}, {yl, h, r2},
            {yl, t_f, r}, {0, t_f, r2}},
+          false};
+}
+
+// EN 10055 tee, flange on top: the underside of each flange half and both stem faces slope
+// by 2 %, the nominal thickness t holding a quarter of the width from the flange tips and
+// half-way down the stem below the flange. Parallel faces would overstate I_y by 6 to 8 %.
+Outline_Ring Tapered_Tee_Outline(double h, double b, double t, double r, double r2) {
+  constexpr double slope = 0.02;
+  double z_m = (t + h) / 2;
+  // Corner of the flange underside z = t + slope·(y - b/4) with the stem face
+  // y = b/2 - t/2 - slope·(z_m - z), solved for z.
+  double z_i = (t + slope * (b / 4 - t / 2 - slope * z_m)) / (1 - slope * slope);
+  double y_i = b / 2 - t / 2 - slope * (z_m - z_i);
+  double z_tip = t - slope * b / 4;
+  double half_toe = t / 2 - slope * (h - z_m);
+  return {{{0, 0, 0}, {b, 0, 0}, {b, z_tip, r2}, {b - y_i, z_i, r}, {b / 2 + half_toe, h, r2},
+           {b / 2 - half_toe, h, r2}, {y_i, z_i, r}, {0, z_tip, r2}},
           false};
 }
 
@@ -353,7 +371,7 @@ Table_Entry Half_I_Entry(const std::string& name, const I_Dims& d) {
 
 Table_Entry Tee_Entry(const Leg_Dims& d) {
   Section_Values s{d.h, d.b, d.t_w, d.t_f, d.r, d.r2, {}, 0, 0, 0, 0};
-  s.P = Calc_Outline_Values({Tee_Outline(d.h, d.b, d.t_w, d.t_f, d.r, d.r2)});
+  s.P = Calc_Outline_Values({Tapered_Tee_Outline(d.h, d.b, d.t_w, d.r, d.r2)});
   s.I_T = (d.b - 0.63 * d.t_f) * std::pow(d.t_f, 3) / 3.0 +
           (d.h - d.t_f - 0.63 * d.t_w / 2) * std::pow(d.t_w, 3) / 3.0 + Junction_T(d.t_w, d.t_f, d.r);
   s.A_vz = s.P.A - d.b * d.t_f + (d.t_w + 2 * d.r) * d.t_f / 2;
