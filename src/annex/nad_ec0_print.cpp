@@ -7,14 +7,15 @@
 #include "annex/nad_io.h"
 #include "annex/nad_print.h"
 #include "base/cp850.h"
+#include "base/oli_symbols.h"
 #include "listlayout/oli_layout.h"
 
 namespace {
 
-// List symbol bytes: 0xC0 gamma, 0xD2 psi; 0xCE escapes ("\\" subscript, "r" reset).
-const char* const GAMMA_SUP = "\xC0\xCE\\F,sup\xCEr";
-const char* const GAMMA_INF = "\xC0\xCE\\F,inf\xCEr";
-const char* const PSI[4] = {"\xD2\xCE\\0\xCEr", "\xD2\xCE\\1\xCEr", "\xD2\xCE\\2\xCEr", "\xD2\xCE\\2E\xCEr"};
+const char* const GAMMA_SUP = SYM_GAMMA OLI_SUB "F,sup" OLI_RST;
+const char* const GAMMA_INF = SYM_GAMMA OLI_SUB "F,inf" OLI_RST;
+const char* const PSI[4] = {SYM_PSI OLI_SUB "0" OLI_RST, SYM_PSI OLI_SUB "1" OLI_RST, SYM_PSI OLI_SUB "2" OLI_RST,
+                            SYM_PSI OLI_SUB "2E" OLI_RST};
 
 const char* const SITUATIONS[NAD_EC0_SITUATIONS] = {
     "in der ständigen und vorübergehenden Bemessungssituation", "in der außergewöhnlichen Bemessungssituation",

@@ -238,12 +238,7 @@ int Write_NAD_EC1_File(int append, const char* set_name, const NAD_EC1_Record* b
     }
     NAD_Fprintf(out, "#NAD\n%s\n%d\n\n", set_name ? set_name : "", block->table_set);
     Write_NAD_EC1_Tables(out, block);
-    int failed = ferror(out);
-    if (fclose(out) != 0 || failed || rename(temp.c_str(), path.c_str()) != 0) {
-        remove(temp.c_str());
-        return 0;
-    }
-    return 1;
+    return Replace_File_By_Copy(out, temp, path, !ferror(out));
 }
 
 int Equal_NAD_EC1(const NAD_EC1_Record* a, const NAD_EC1_Record* b)

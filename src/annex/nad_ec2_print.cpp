@@ -7,6 +7,7 @@
 #include "annex/nad_citation.h"
 #include "annex/nad_io.h"
 #include "annex/nad_print.h"
+#include "base/oli_symbols.h"
 #include "listlayout/oli_layout.h"
 
 namespace {
@@ -15,20 +16,9 @@ namespace {
 // 2 EN 1992-2 (bridges), 3 lightweight concrete rows, 4 plain concrete rows.
 int EC2_Part[5];
 
-// List symbol bytes: gamma, alpha, theta, nu, mu, rho, beta, lambda, Delta.
-const char* const GAMMA = "\xC0";
-const char* const ALPHA = "\xBA";
-const char* const THETA = "\xCA";
-const char* const NU = "\xC7";
-const char* const MU = "\xC6";
-const char* const RHO = "\xCB";
-const char* const BETA = "\xBB";
-const char* const LAMBDA = "\xC5";
-const char* const DELTA = "\xA3";
-
 std::string Sub(const char* symbol, const char* subscript)
 {
-    return std::string(symbol) + "\xCE\\" + subscript + "\xCEr";
+    return std::string(symbol) + OLI_SUB + subscript + OLI_RST;
 }
 
 std::string Num(const char* format, double value)
@@ -82,63 +72,63 @@ void Exposure_Rows(FILE* list, const char* clause, const NAD_EC2_Record& b, cons
 
 void Factors_And_Covers(FILE* list, const NAD_EC2_Record& b)
 {
-    Row(list, "2.4.2.4(1)", Sub(GAMMA, "c") + " = " + Four(b.gamma_c, "%.2f"),
+    Row(list, "2.4.2.4(1)", Sub(SYM_GAMMA, "c") + " = " + Four(b.gamma_c, "%.2f"),
         "Beton: ständig / Ermüdung / Erdbeben / außergewöhnlich");
-    Row(list, "", Sub(GAMMA, "s") + " = " + Four(b.gamma_s, "%.2f"), "Betonstahl, Spannstahl");
-    Row(list, "2.4.2.4(2)", Sub(GAMMA, "c") + " = " + Num("%.2f", b.gamma_c_sls) + ", " + Sub(GAMMA, "s") + " = " +
+    Row(list, "", Sub(SYM_GAMMA, "s") + " = " + Four(b.gamma_s, "%.2f"), "Betonstahl, Spannstahl");
+    Row(list, "2.4.2.4(2)", Sub(SYM_GAMMA, "c") + " = " + Num("%.2f", b.gamma_c_sls) + ", " + Sub(SYM_GAMMA, "s") + " = " +
                                 Num("%.2f", b.gamma_s_sls),
         "Grenzzustand der Gebrauchstauglichkeit");
     Row(list, "5.10.9(1)P", Sub("r", "sup") + " = " + Num("%.2f", b.P_sup_immediate) + " / " + Num("%.2f", b.P_sup_post) +
                                 ", " + Sub("r", "inf") + " = " + Num("%.2f", b.P_inf_immediate) + " / " +
                                 Num("%.2f", b.P_inf_post),
         "Vorspannung: sofortiger oder ohne Verbund / nachträglicher Verbund");
-    Row(list, "3.1.6(1)P", Sub(ALPHA, "cc") + " = " + Num("%.2f", b.alpha_cc), "Dauerstandsfestigkeit Druck");
-    Row(list, "3.1.6(2)P", Sub(ALPHA, "ct") + " = " + Num("%.2f", b.alpha_ct), "Dauerstandsfestigkeit Zug");
+    Row(list, "3.1.6(1)P", Sub(SYM_ALPHA, "cc") + " = " + Num("%.2f", b.alpha_cc), "Dauerstandsfestigkeit Druck");
+    Row(list, "3.1.6(2)P", Sub(SYM_ALPHA, "ct") + " = " + Num("%.2f", b.alpha_ct), "Dauerstandsfestigkeit Zug");
     Exposure_Rows(list, "4.4.1.2(5)", b, b.c_min_dur, "c\xCE\\min,dur\xCEr [cm]");
     Exposure_Rows(list, "4.4.1.2(6)", b, b.delta_c_dur_gamma, "\xA3" "c\xCE\\dur,\xC0\xCEr [cm]");
-    Row(list, "4.4.1.2(7)", std::string(DELTA) + "c\xCE\\" "dur,st\xCEr = " + Num("%.1f", b.delta_c_dur_st) + " cm",
+    Row(list, "4.4.1.2(7)", std::string(SYM_DELTA) + "c\xCE\\" "dur,st\xCEr = " + Num("%.1f", b.delta_c_dur_st) + " cm",
         "Verringerung bei nichtrostendem Stahl");
-    Row(list, "4.4.1.2(8)", std::string(DELTA) + "c\xCE\\" "dur,add\xCEr = " + Num("%.1f", b.delta_c_dur_add) + " cm",
+    Row(list, "4.4.1.2(8)", std::string(SYM_DELTA) + "c\xCE\\" "dur,add\xCEr = " + Num("%.1f", b.delta_c_dur_add) + " cm",
         "Verringerung bei zusätzlichem Schutz");
-    Row(list, "4.4.1.3(1)P", std::string(DELTA) + "c\xCE\\" "dev\xCEr = " + Num("%.1f", b.delta_c_dev) + " cm",
+    Row(list, "4.4.1.3(1)P", std::string(SYM_DELTA) + "c\xCE\\" "dev\xCEr = " + Num("%.1f", b.delta_c_dev) + " cm",
         "Vorhaltemaß");
 }
 
 void Analysis_Rows(FILE* list, const NAD_EC2_Record& b)
 {
-    Row(list, "5.2(6)", Sub(THETA, "0") + " = 1/" + Num("%.0f", b.theta_0_denominator), "Schiefstellung");
+    Row(list, "5.2(6)", Sub(SYM_THETA, "0") + " = 1/" + Num("%.0f", b.theta_0_denominator), "Schiefstellung");
     Row(list, "5.5(4)", "k\xCE\\1\xCEr..k\xCE\\6\xCEr = " + Num("%.2f", b.k1_redist) + " " + Num("%.2f", b.k2_redist) + " " +
                             Num("%.2f", b.k3_redist) + " " + Num("%.2f", b.k4_redist) + " " + Num("%.2f", b.k5_redist) +
                             " " + Num("%.2f", b.k6_redist),
         "begrenzte Umlagerung");
-    Switch_Row(list, "5.8.3.1(1)", Sub(LAMBDA, "lim"), b.sw_lambda_lim, b.lambda_lim_coef, "x/n\xCE/1/2\xCEr",
+    Switch_Row(list, "5.8.3.1(1)", Sub(SYM_LAMBDA, "lim"), b.sw_lambda_lim, b.lambda_lim_coef, "x/n\xCE/1/2\xCEr",
                "Grenzschlankheit");
-    Row(list, "5.8.6(3)", Sub(GAMMA, "cE") + " = " + Num("%.2f", b.gamma_cE), "Elastizitätsmodul Theorie II. Ordnung");
+    Row(list, "5.8.6(3)", Sub(SYM_GAMMA, "cE") + " = " + Num("%.2f", b.gamma_cE), "Elastizitätsmodul Theorie II. Ordnung");
 }
 
 void Shear_Rows(FILE* list, const NAD_EC2_Record& b)
 {
-    Row(list, "6.2.2(1)", "C\xCE\\Rd,c\xCEr = " + Num("%.3f", b.C_Rd_c) + "/" + Sub(GAMMA, "c") + ", k\xCE\\1\xCEr = " +
+    Row(list, "6.2.2(1)", "C\xCE\\Rd,c\xCEr = " + Num("%.3f", b.C_Rd_c) + "/" + Sub(SYM_GAMMA, "c") + ", k\xCE\\1\xCEr = " +
                               Num("%.2f", b.k1_shear),
         "Querkraft ohne Bewehrung");
     Switch_Row(list, "", "v\xCE\\min\xCEr", b.sw_v_min, b.v_min_coef, "x/\xC0\xCE\\c\xCEr k\xCE/3/2\xCEr f\xCE\\ck\xCE/1/2\xCEr",
                "Mindestquerkrafttragfähigkeit");
-    Switch_Row(list, "6.2.2(6)", NU, b.sw_nu, b.nu_V, "x (1 - f\xCE\\ck\xCEr/250)", "Querkraft");
-    Switch_Row(list, "6.3.2(4)", NU, b.sw_nu, b.nu_T, "x (1 - f\xCE\\ck\xCEr/250)", "Torsion");
-    Row(list, "6.2.3(2)", "cot " + std::string(THETA) + " = " + Num("%.2f", b.cot_theta_min) + " ... " +
+    Switch_Row(list, "6.2.2(6)", SYM_NU, b.sw_nu, b.nu_V, "x (1 - f\xCE\\ck\xCEr/250)", "Querkraft");
+    Switch_Row(list, "6.3.2(4)", SYM_NU, b.sw_nu, b.nu_T, "x (1 - f\xCE\\ck\xCEr/250)", "Torsion");
+    Row(list, "6.2.3(2)", "cot " + std::string(SYM_THETA) + " = " + Num("%.2f", b.cot_theta_min) + " ... " +
                               Num("%.2f", b.cot_theta_max),
         "Druckstrebenneigung");
-    Switch_Row(list, "6.2.3(3)", Sub(NU, "1"), b.sw_nu_1, b.nu_1, "x (1 - f\xCE\\ck\xCEr/250)", "Druckstrebe");
-    Row(list, "", Sub(ALPHA, "cw") + " = " + Num("%.2f", b.alpha_cw), "Spannungszustand im Druckgurt");
-    Row(list, "6.2.4(4)", "cot " + Sub(THETA, "f") + " = " + Num("%.2f", b.cot_theta_fz) + " / " +
+    Switch_Row(list, "6.2.3(3)", Sub(SYM_NU, "1"), b.sw_nu_1, b.nu_1, "x (1 - f\xCE\\ck\xCEr/250)", "Druckstrebe");
+    Row(list, "", Sub(SYM_ALPHA, "cw") + " = " + Num("%.2f", b.alpha_cw), "Spannungszustand im Druckgurt");
+    Row(list, "6.2.4(4)", "cot " + Sub(SYM_THETA, "f") + " = " + Num("%.2f", b.cot_theta_fz) + " / " +
                               Num("%.2f", b.cot_theta_fd),
         "Zuggurt / Druckgurt");
     Row(list, "6.2.4(6)", "k = " + Num("%.2f", b.k_flange_joint), "Gurtanschluss ohne Nachweis");
     for (int i = 0; i < 4; i++)
-        Row(list, i ? "" : "6.2.5(1)", "c = " + Num("%.3f", b.joint_c[i]) + ", " + std::string(MU) + " = " +
-                                         Num("%.2f", b.joint_mu[i]) + ", " + NU + " = " + Num("%.2f", b.joint_nu[i]),
+        Row(list, i ? "" : "6.2.5(1)", "c = " + Num("%.3f", b.joint_c[i]) + ", " + std::string(SYM_MU) + " = " +
+                                         Num("%.2f", b.joint_mu[i]) + ", " + SYM_NU + " = " + Num("%.2f", b.joint_nu[i]),
             b.joint_surface_names[i]);
-    Row(list, "6.8.4(1)", Sub(GAMMA, "F,fat") + " = " + Num("%.2f", b.gamma_F_fat), "Ermüdung");
+    Row(list, "6.8.4(1)", Sub(SYM_GAMMA, "F,fat") + " = " + Num("%.2f", b.gamma_F_fat), "Ermüdung");
     Row(list, "6.8.7(1)", "k\xCE\\1\xCEr = " + Num("%.2f", b.k1_fatigue), "Ermüdung Beton unter Druck");
 }
 
@@ -153,9 +143,9 @@ void Detailing_Rows(FILE* list, const NAD_EC2_Record& b)
     Switch_Row(list, "9.2.1.1(1)", "A\xCE\\s,min\xCEr", b.sw_as_min_beam, b.as_min_beam_coef,
                "x f\xCE\\" "ctm\xCEr/f\xCE\\yk\xCEr b\xCE\\t\xCEr d", "Mindestbewehrung Balken");
     Row(list, "", "A\xCE\\s,min\xCEr >= " + Num("%.4f", b.as_min_beam_lower) + " b\xCE\\t\xCEr d", "untere Grenze");
-    Row(list, "9.2.1.2(1)", Sub(BETA, "1") + " = " + Num("%.2f", b.beta_1), "Endauflager");
-    Row(list, "9.2.1.4(1)", Sub(BETA, "2") + " = " + Num("%.2f", b.beta_2), "Verankerung am Endauflager");
-    Switch_Row(list, "9.2.2(5)", Sub(RHO, "w,min"), b.sw_rho_w_min, b.rho_w_min_coef,
+    Row(list, "9.2.1.2(1)", Sub(SYM_BETA, "1") + " = " + Num("%.2f", b.beta_1), "Endauflager");
+    Row(list, "9.2.1.4(1)", Sub(SYM_BETA, "2") + " = " + Num("%.2f", b.beta_2), "Verankerung am Endauflager");
+    Switch_Row(list, "9.2.2(5)", Sub(SYM_RHO, "w,min"), b.sw_rho_w_min, b.rho_w_min_coef,
                "x f\xCE\\" "ck\xCE/1/2\xCEr/f\xCE\\yk\xCEr", "Mindestquerkraftbewehrung");
     Switch_Row(list, "9.5.2(2)", "A\xCE\\s,min\xCEr", b.sw_as_min_column, b.as_min_column_coef,
                "x N\xCE\\" "Ed\xCEr/f\xCE\\yd\xCEr", "Mindestbewehrung Stützen");
@@ -167,20 +157,20 @@ void Detailing_Rows(FILE* list, const NAD_EC2_Record& b)
 void Lightweight_And_Plain_Rows(FILE* list, const NAD_EC2_Record& b)
 {
     if (EC2_Part[3]) {
-        Row(list, "11.3.5(1)", Sub(ALPHA, "lcc") + " = " + Num("%.2f", b.alpha_lcc), "Leichtbeton Druck");
-        Row(list, "11.3.5(2)", Sub(ALPHA, "lct") + " = " + Num("%.2f", b.alpha_lct), "Leichtbeton Zug");
+        Row(list, "11.3.5(1)", Sub(SYM_ALPHA, "lcc") + " = " + Num("%.2f", b.alpha_lcc), "Leichtbeton Druck");
+        Row(list, "11.3.5(2)", Sub(SYM_ALPHA, "lct") + " = " + Num("%.2f", b.alpha_lct), "Leichtbeton Zug");
         Row(list, "11.6.1(1)", "C\xCE\\lRd,c\xCEr = " + Num("%.3f", b.C_lRd_c) + ", k\xCE\\l1\xCEr = " + Num("%.2f", b.k_l1),
             "Leichtbeton Querkraft");
         Switch_Row(list, "", "v\xCE\\l,min\xCEr", b.sw_v_l_min, b.v_l_min_coef,
                    "x k\xCE/3/2\xCEr f\xCE\\lck\xCE/1/2\xCEr", "Leichtbeton Mindestquerkraft");
-        Switch_Row(list, "11.6.1(2)", Sub(NU, "l"), b.sw_nu_l, b.nu_l_V, "x (1 - f\xCE\\lck\xCEr/250)",
+        Switch_Row(list, "11.6.1(2)", Sub(SYM_NU, "l"), b.sw_nu_l, b.nu_l_V, "x (1 - f\xCE\\lck\xCEr/250)",
                    "Leichtbeton Querkraft");
-        Switch_Row(list, "", Sub(NU, "l"), b.sw_nu_l, b.nu_l_T, "x (1 - f\xCE\\lck\xCEr/250)", "Leichtbeton Torsion");
-        Switch_Row(list, "11.6.2(1)", Sub(NU, "1l"), b.sw_nu_1l, b.nu_1l, "x (1 - f\xCE\\lck\xCEr/250)",
+        Switch_Row(list, "", Sub(SYM_NU, "l"), b.sw_nu_l, b.nu_l_T, "x (1 - f\xCE\\lck\xCEr/250)", "Leichtbeton Torsion");
+        Switch_Row(list, "11.6.2(1)", Sub(SYM_NU, "1l"), b.sw_nu_1l, b.nu_1l, "x (1 - f\xCE\\lck\xCEr/250)",
                    "Leichtbeton Druckstrebe");
     }
     if (EC2_Part[4]) {
-        Row(list, "12.3.1(1)", Sub(ALPHA, "cc,pl") + " = " + Num("%.2f", b.alpha_cc_pl) + ", " + Sub(ALPHA, "ct,pl") +
+        Row(list, "12.3.1(1)", Sub(SYM_ALPHA, "cc,pl") + " = " + Num("%.2f", b.alpha_cc_pl) + ", " + Sub(SYM_ALPHA, "ct,pl") +
                                    " = " + Num("%.2f", b.alpha_ct_pl),
             "unbewehrter Beton");
         Row(list, "12.6.3(2)", "k\xCE\\p\xCEr = " + Num("%.2f", b.k_p), "unbewehrter Beton Querkraft");
@@ -191,7 +181,7 @@ void Fire_Table(FILE* list, const NAD_EC2_Record& b)
 {
     Open_Table(list, 10);
     Row(list, "3.2.3(5)", b.steel_class_fire ? "X (Tabelle 3.2b)" : "N (Tabelle 3.2a)", "Klasse des Betonstahls");
-    Switch_Row(list, "3.3.3(1)", Sub(LAMBDA, "c"), b.sw_lambda_c, b.lambda_c_x, "Funktion von x",
+    Switch_Row(list, "3.3.3(1)", Sub(SYM_LAMBDA, "c"), b.sw_lambda_c, b.lambda_c_x, "Funktion von x",
                "Wärmeleitfähigkeit");
     Row(list, "6.1(5)", "Klasse " + std::to_string(b.hsc_class), "hochfester Beton");
     Row(list, "6.4.2.1(3)", "k = " + Num("%.2f", b.k_hsc_section), "Querschnittsreduktion hochfester Beton");
@@ -202,18 +192,18 @@ void Fire_Table(FILE* list, const NAD_EC2_Record& b)
 void Bridge_Table(FILE* list, const NAD_EC2_Record& b)
 {
     Open_Table(list, 21);
-    Row(list, "3.1.6(101)P", Sub(ALPHA, "cc") + " = " + Num("%.2f", b.alpha_cc_bridge), "Dauerstandsfestigkeit Druck");
-    Row(list, "3.1.6(102)P", Sub(ALPHA, "ct") + " = " + Num("%.2f", b.alpha_ct_bridge), "Dauerstandsfestigkeit Zug");
-    Row(list, "6.2.2(101)", "C\xCE\\Rd,c\xCEr = " + Num("%.3f", b.C_Rd_c_bridge) + "/" + Sub(GAMMA, "c") +
+    Row(list, "3.1.6(101)P", Sub(SYM_ALPHA, "cc") + " = " + Num("%.2f", b.alpha_cc_bridge), "Dauerstandsfestigkeit Druck");
+    Row(list, "3.1.6(102)P", Sub(SYM_ALPHA, "ct") + " = " + Num("%.2f", b.alpha_ct_bridge), "Dauerstandsfestigkeit Zug");
+    Row(list, "6.2.2(101)", "C\xCE\\Rd,c\xCEr = " + Num("%.3f", b.C_Rd_c_bridge) + "/" + Sub(SYM_GAMMA, "c") +
                                 ", k\xCE\\1\xCEr = " + Num("%.2f", b.k1_shear_bridge),
         "Querkraft ohne Bewehrung");
     Switch_Row(list, "", "v\xCE\\min\xCEr", b.sw_v_min_bridge, b.v_min_coef_bridge,
                "x/\xC0\xCE\\c\xCEr k\xCE/3/2\xCEr f\xCE\\ck\xCE/1/2\xCEr", "Mindestquerkrafttragfähigkeit");
-    Row(list, "6.2.3(2)", "cot " + std::string(THETA) + " = " + Num("%.2f", b.cot_theta_min_bridge) + " ... " +
+    Row(list, "6.2.3(2)", "cot " + std::string(SYM_THETA) + " = " + Num("%.2f", b.cot_theta_min_bridge) + " ... " +
                               Num("%.2f", b.cot_theta_max_bridge),
         "Druckstrebenneigung");
-    Row(list, "6.2.3(103)", Sub(ALPHA, "cw") + " = " + Num("%.2f", b.alpha_cw_bridge), "Spannungszustand im Druckgurt");
-    Switch_Row(list, "", Sub(NU, "1"), b.sw_nu_1_bridge, b.nu_1_bridge, "x (1 - f\xCE\\ck\xCEr/250)", "Druckstrebe");
+    Row(list, "6.2.3(103)", Sub(SYM_ALPHA, "cw") + " = " + Num("%.2f", b.alpha_cw_bridge), "Spannungszustand im Druckgurt");
+    Switch_Row(list, "", Sub(SYM_NU, "1"), b.sw_nu_1_bridge, b.nu_1_bridge, "x (1 - f\xCE\\ck\xCEr/250)", "Druckstrebe");
     Row(list, "6.8.7(101)", "k\xCE\\1\xCEr = " + Num("%.2f", b.k1_fatigue_bridge), "Ermüdung Beton unter Druck");
     Row(list, "7.2(102)", "k\xCE\\1\xCEr = " + Num("%.2f", b.k1_stress), "Begrenzung der Betondruckspannungen");
     Row(list, "7.2(3)", "k\xCE\\2\xCEr = " + Num("%.2f", b.k2_stress), "lineares Kriechen");

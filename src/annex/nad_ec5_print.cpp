@@ -7,6 +7,7 @@
 #include "annex/nad_io.h"
 #include "annex/nad_print.h"
 #include "base/cp850.h"
+#include "base/oli_symbols.h"
 #include "listlayout/oli_layout.h"
 
 namespace {
@@ -16,7 +17,7 @@ namespace {
 // 7 NCI 6.3.3(2), 8 clause table.
 int EC5_Part[9];
 
-const char* const GAMMA_M = "\xC0\xCE\\M\xCEr";
+const char* const GAMMA_M = SYM_GAMMA OLI_SUB "M" OLI_RST;
 
 std::string Cp850(const char* text) { return Convert_UTF8_To_CP850(text); }
 

@@ -14,18 +14,10 @@ int NAD_Fprintf(FILE* file, const char* format, ...)
 {
     va_list args;
     va_start(args, format);
-    va_list copy;
-    va_copy(copy, args);
-    int length = vsnprintf(nullptr, 0, format, copy);
-    va_end(copy);
-    if (length < 0) {
-        va_end(args);
-        return length;
-    }
-    std::string text((size_t)length + 1, '\0');
-    vsnprintf(text.data(), text.size(), format, args);
+    std::string text;
+    const bool formatted = Format_Vargs(text, format, args);
     va_end(args);
-    text.resize((size_t)length);
+    if (!formatted) return -1;
     return Get_ZEB_Stdio()->fprintf(file, "%s", text.c_str());
 }
 

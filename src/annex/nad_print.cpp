@@ -9,6 +9,7 @@
 #include "annex/nad_io.h"
 #include "base/cp850.h"
 #include "base/geometry.h"
+#include "base/oli_symbols.h"
 #include "listlayout/oli_layout.h"
 
 namespace {
@@ -77,15 +78,8 @@ std::string Padded(const std::string& text, int width)
 
 std::string Label(const char* symbol, const char* subscript)
 {
-    return std::string(symbol) + "\xCE\\" + subscript + "\xCEr";
+    return std::string(symbol) + OLI_SUB + subscript + OLI_RST;
 }
-
-// Symbol bytes of the list font: gamma, chi (reduction factor), lambda, beta, eta.
-const char* const GAMMA = "\xC0";
-const char* const CHI = "\xBC";
-const char* const LAMBDA = "\xC5";
-const char* const BETA = "\xBB";
-const char* const ETA = "\xD3";
 
 void Factor_Row(FILE* list, const std::string& label, double value, const char* meaning)
 {
@@ -145,10 +139,10 @@ void Print_EC3_Steel_Factors(FILE* list, const NAD_EC3_1_Record& s)
         NAD_Fprintf(list, " 6.1(1)                                     Teilsicherheitsbeiwerte für Baustahl\n");
     else
         NAD_Fprintf(list, " 6.1(1)       ständige/vorüberg. Situation  Teilsicherheitsbeiwerte für Baustahl\n");
-    Factor_Row(list, Label(GAMMA, "M0"), s.gamma_M0, "Querschnittsversagen");
-    Factor_Row(list, Label(GAMMA, "M1"), s.gamma_M1, "Stabilitätsversagen");
+    Factor_Row(list, Label(SYM_GAMMA, "M0"), s.gamma_M0, "Querschnittsversagen");
+    Factor_Row(list, Label(SYM_GAMMA, "M1"), s.gamma_M1, "Stabilitätsversagen");
     if (EC3_Part[1]) {
-        Factor_Row(list, Label(GAMMA, "M2"), s.gamma_M2, "Bruchversagen infolge Zug");
+        Factor_Row(list, Label(SYM_GAMMA, "M2"), s.gamma_M2, "Bruchversagen infolge Zug");
         if (EC3_Part[2]) {
             Text_Row(list, "", "", "bzw. Beanspruchbarkeit von Schrauben,");
             Text_Row(list, "", "", "Schweißnähten, Blechen auf Lochleibung");
@@ -156,9 +150,9 @@ void Print_EC3_Steel_Factors(FILE* list, const NAD_EC3_1_Record& s)
     }
     if (!EC3_Part[4]) return;
     NAD_Fprintf(list, "              außergewöhnliche Situation    Teilsicherheitsbeiwerte für Baustahl\n");
-    Factor_Row(list, Label(GAMMA, "M0"), s.gamma_M0_acc, "Querschnittsversagen");
-    Factor_Row(list, Label(GAMMA, "M1"), s.gamma_M1_acc, "Stabilitätsversagen");
-    if (EC3_Part[1]) Factor_Row(list, Label(GAMMA, "M2"), s.gamma_M2_acc, "Bruchversagen infolge Zug");
+    Factor_Row(list, Label(SYM_GAMMA, "M0"), s.gamma_M0_acc, "Querschnittsversagen");
+    Factor_Row(list, Label(SYM_GAMMA, "M1"), s.gamma_M1_acc, "Stabilitätsversagen");
+    if (EC3_Part[1]) Factor_Row(list, Label(SYM_GAMMA, "M2"), s.gamma_M2_acc, "Bruchversagen infolge Zug");
 }
 
 // EN 1993-1-1 6.3.2.2(2) and 6.3.2.3: the modification factor f and kc of
@@ -166,10 +160,10 @@ void Print_EC3_Steel_Factors(FILE* list, const NAD_EC3_1_Record& s)
 void Print_EC3_Buckling(FILE* list, const NAD_EC3_1_Record& s)
 {
     NAD_Fprintf(list, " 6.3.2.2(2)   Faktor f zur Modifizierung    Biegedrillknicken\n");
-    std::string chi_LT = Label(CHI, "LT");
+    std::string chi_LT = Label(SYM_CHI, "LT");
     Text_Row(list, "", "f auf " + chi_LT + (s.apply_f_ltb ? " ansetzen" : " nicht ansetzen"), "Allgemeiner Fall");
-    Number_Row(list, "6.3.2.3(1)", Label(LAMBDA, "LT,0"), "%.2f", s.lambda_LT0, "Schlankheitsgrad Gl. (6.57)");
-    Number_Row(list, "", BETA, "%.2f", s.beta_LT, "Korrekturfaktor Gl. (6.57)");
+    Number_Row(list, "6.3.2.3(1)", Label(SYM_LAMBDA, "LT,0"), "%.2f", s.lambda_LT0, "Schlankheitsgrad Gl. (6.57)");
+    Number_Row(list, "", SYM_BETA, "%.2f", s.beta_LT, "Korrekturfaktor Gl. (6.57)");
     std::string text = "Berechnung des Abminderungsfaktors " + chi_LT;
     const char* meaning = text.c_str();
     if (s.f_given)
@@ -208,7 +202,7 @@ void Print_NAD_EC3_1_1(FILE* list)
     if (!EC3_Part[9]) return;
     Open_Clause_Table(list, 31, true);
     NAD_Fprintf(list, " 2.3(1)       Brandfall                     Teilsicherheitsbeiwert für\n");
-    Factor_Row(list, Label(GAMMA, "M,fi"), s.gamma_M_fi, "mechanisches Versagen");
+    Factor_Row(list, Label(SYM_GAMMA, "M,fi"), s.gamma_M_fi, "mechanisches Versagen");
     Close_Clause_Table(list);
 }
 
@@ -220,12 +214,12 @@ void Print_NAD_EC3_1_8(FILE* list)
     const NAD_EC3_8_Record& s = Get_NAD_EC3()->ec3_8;
     Open_Clause_Table(list, 13, true);
     NAD_Fprintf(list, " 2.2(2)                                     Teilsicherheitsbeiwerte für Anschlüsse\n");
-    Factor_Row(list, Label(GAMMA, "M3"), s.gamma_M3, "Gleitfestigkeit (Kat.C, GZT)");
-    Factor_Row(list, Label(GAMMA, "M3,ser"), s.gamma_M3_ser, "Gleitfestigkeit (Kat.B, GZG)");
-    Factor_Row(list, Label(GAMMA, "M4"), s.gamma_M4, "Injektionsschrauben");
-    Factor_Row(list, Label(GAMMA, "M6,ser"), s.gamma_M6_ser, "Bolzen (GZG)");
-    Factor_Row(list, Label(GAMMA, "M7"), s.gamma_M7, "Vorspannung hochfester Schrauben");
-    Factor_Row(list, Label(GAMMA, "M5"), s.gamma_M5, "Hohlprofile in Fachwerken");
+    Factor_Row(list, Label(SYM_GAMMA, "M3"), s.gamma_M3, "Gleitfestigkeit (Kat.C, GZT)");
+    Factor_Row(list, Label(SYM_GAMMA, "M3,ser"), s.gamma_M3_ser, "Gleitfestigkeit (Kat.B, GZG)");
+    Factor_Row(list, Label(SYM_GAMMA, "M4"), s.gamma_M4, "Injektionsschrauben");
+    Factor_Row(list, Label(SYM_GAMMA, "M6,ser"), s.gamma_M6_ser, "Bolzen (GZG)");
+    Factor_Row(list, Label(SYM_GAMMA, "M7"), s.gamma_M7, "Vorspannung hochfester Schrauben");
+    Factor_Row(list, Label(SYM_GAMMA, "M5"), s.gamma_M5, "Hohlprofile in Fachwerken");
     Close_Clause_Table(list);
 }
 
@@ -238,7 +232,7 @@ void Print_NAD_EC3_1_5(FILE* list)
     Open_Clause_Table(list, 24, true);
     NAD_Fprintf(list, " 3.1(1)       Anmerkung %d                   zur Berücksichtigung der Schubverzerrungen\n",
                 s.shear_lag_note);
-    Number_Row(list, "5.1(2)", ETA, "%.2f", s.eta, "Beiwert zur Berechnung des Schubbeulens");
+    Number_Row(list, "5.1(2)", SYM_ETA, "%.2f", s.eta, "Beiwert zur Berechnung des Schubbeulens");
     Close_Clause_Table(list);
 }
 
@@ -264,7 +258,7 @@ void Print_NAD_EC3_6(FILE* list)
     Select_NAD_EC3_Print_Parts();
     if (!EC3_Part[8]) return;
     Open_Clause_Table(list, 27, true);
-    Number_Row(list, "7.5(1)", Label(GAMMA, "M,ser"), "%.2f", Get_NAD_EC3()->ec3_8.gamma_M_ser,
+    Number_Row(list, "7.5(1)", Label(SYM_GAMMA, "M,ser"), "%.2f", Get_NAD_EC3()->ec3_8.gamma_M_ser,
                "Teilsicherheitsbeiwert (GZG)");
     Close_Clause_Table(list);
 }
@@ -290,21 +284,21 @@ void Print_NAD_EC9(FILE* list)
     Open_Clause_Table(list, 29, false);
     if (EC9_Part[0]) {
         NAD_Fprintf(list, " 6.1.3(1)     Teilsicherheitsbeiwerte für   Querschnitte / Bauteile \n");
-        Factor_Row(list, Label(GAMMA, "M0"), b.gamma_M0, "Querschnittsversagen");
-        Factor_Row(list, Label(GAMMA, "M1"), b.gamma_M1, "Stabilitätsversagen");
-        if (EC9_Part[1]) Factor_Row(list, Label(GAMMA, "M2"), b.gamma_M2, "Bruchversagen infolge Zug");
+        Factor_Row(list, Label(SYM_GAMMA, "M0"), b.gamma_M0, "Querschnittsversagen");
+        Factor_Row(list, Label(SYM_GAMMA, "M1"), b.gamma_M1, "Stabilitätsversagen");
+        if (EC9_Part[1]) Factor_Row(list, Label(SYM_GAMMA, "M2"), b.gamma_M2, "Bruchversagen infolge Zug");
     }
     NAD_Fprintf(list, " 6.2.1(5)     Beanspruchbark. d. Querschn.\n");
     NAD_Fprintf(list, "              %-7.7s = %-5.2lf               %-40s\n", "C", b.c_constant,
                 "Konstante, ANMERKUNG 2");
     if (EC9_Part[0] && EC9_Part[2]) {
         NAD_Fprintf(list, " 8.1.1(2)     Teilsicherheitsbeiwerte für   Anschlüsse\n");
-        Factor_Row(list, Label(GAMMA, "Mp"), b.gamma_Mp, "Bolzenverbindungen");
-        Factor_Row(list, Label(GAMMA, "Mw"), b.gamma_Mw, "Schweißverbindungen");
-        Factor_Row(list, Label(GAMMA, "Ms,ser"), b.gamma_Ms_ser, "Gleitwiderstand im GZ d. Gebrauchst.");
-        Factor_Row(list, Label(GAMMA, "Ms,ult"), b.gamma_Ms_ult, "Gleitwiderstand im GZ d. Tragf.");
-        Factor_Row(list, Label(GAMMA, "Ma"), b.gamma_Ma, "Geklebte Verbindungen");
-        Factor_Row(list, Label(GAMMA, "Mp,ser"), b.gamma_Mp_ser, "Bolzen im GZ d. Gebrauchst.");
+        Factor_Row(list, Label(SYM_GAMMA, "Mp"), b.gamma_Mp, "Bolzenverbindungen");
+        Factor_Row(list, Label(SYM_GAMMA, "Mw"), b.gamma_Mw, "Schweißverbindungen");
+        Factor_Row(list, Label(SYM_GAMMA, "Ms,ser"), b.gamma_Ms_ser, "Gleitwiderstand im GZ d. Gebrauchst.");
+        Factor_Row(list, Label(SYM_GAMMA, "Ms,ult"), b.gamma_Ms_ult, "Gleitwiderstand im GZ d. Tragf.");
+        Factor_Row(list, Label(SYM_GAMMA, "Ma"), b.gamma_Ma, "Geklebte Verbindungen");
+        Factor_Row(list, Label(SYM_GAMMA, "Mp,ser"), b.gamma_Mp_ser, "Bolzen im GZ d. Gebrauchst.");
     }
     Close_Clause_Table(list);
 }
@@ -319,13 +313,13 @@ void Print_NAD_EC6(FILE* list)
     Open_Clause_Table(list, 22, false);
     NAD_Fprintf(list, " 2.4.3                                      Teilsicherheitsbeiwerte für Mauerwerk\n");
     Text_Row(list, "", "", "im Grenzzustand der Tragfähigkeit für die");
-    Factor_Row(list, Label(GAMMA, "M"), b.gamma_M_persistent, "- ständige und vorübergehende Bemessungssituation");
+    Factor_Row(list, Label(SYM_GAMMA, "M"), b.gamma_M_persistent, "- ständige und vorübergehende Bemessungssituation");
     if (EC6_Part[1]) {
-        Factor_Row(list, Label(GAMMA, "M"), b.gamma_M_accidental, "- außergewöhnliche Bemessungssituation");
-        Factor_Row(list, Label(GAMMA, "M"), b.gamma_M_seismic, "- Erdbeben-Bemessungssituation");
+        Factor_Row(list, Label(SYM_GAMMA, "M"), b.gamma_M_accidental, "- außergewöhnliche Bemessungssituation");
+        Factor_Row(list, Label(SYM_GAMMA, "M"), b.gamma_M_seismic, "- Erdbeben-Bemessungssituation");
     }
     NAD_Fprintf(list, " 2.4.4                                      Teilsicherheitsbeiwert\n");
-    Factor_Row(list, Label(GAMMA, "M"), b.gamma_M_ser, "im Grenzzustand der Gebrauchstauglichkeit");
+    Factor_Row(list, Label(SYM_GAMMA, "M"), b.gamma_M_ser, "im Grenzzustand der Gebrauchstauglichkeit");
     Close_Clause_Table(list);
 }
 

@@ -124,13 +124,7 @@ int Write_NAD_Set_File(const char* path, const NAD_Record* set)
     const std::string temp = std::string(path) + ".tmp";
     FILE* file = fopen(temp.c_str(), "w");
     if (!file) return 0;
-    int written = Write_NAD(file, set);
-    int closed = fclose(file);
-    if (written < 0 || closed != 0 || rename(temp.c_str(), path) != 0) {
-        remove(temp.c_str());
-        return 0;
-    }
-    return 1;
+    return Replace_File_By_Copy(file, temp, path, Write_NAD(file, set) >= 0);
 }
 
 // Returns 0 on success; -1 when DRAM is unset or writing fails.

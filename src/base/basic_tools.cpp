@@ -105,12 +105,7 @@ int Replace_In_Text_File(const char *path, const char *pattern, const char *repl
     while (std::fgets(line, sizeof line, source) != nullptr)
         written = written && std::fputs(Replace_All(line, pattern, replacement, &count).c_str(), copy) >= 0;
     std::fclose(source);
-    written = (std::fclose(copy) == 0) && written;
-    if (!written || std::rename(copy_name.c_str(), source_name.c_str()) != 0) {
-        std::remove(copy_name.c_str());
-        return 0;
-    }
-    return count;
+    return Replace_File_By_Copy(copy, copy_name, source_name, written) ? count : 0;
 }
 
 void Push_Sheet_Callback(Sheet_Callback function)

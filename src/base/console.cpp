@@ -14,20 +14,6 @@ int Timers_Cleared = 0;
 const int Timer_Count = 100;
 clock_t Timer_Start[Timer_Count];
 clock_t Timer_Stop[Timer_Count];
-
-std::string Format_Text(const char *format, va_list args)
-{
-    va_list copy;
-    va_copy(copy, args);
-    int n = std::vsnprintf(nullptr, 0, format, copy);
-    va_end(copy);
-    if (n <= 0)
-        return std::string();
-    std::string text(static_cast<size_t>(n) + 1, '\0');
-    std::vsnprintf(text.data(), text.size(), format, args);
-    text.resize(static_cast<size_t>(n));
-    return text;
-}
 }
 
 // Lines go through the stdio table's fprintf, so that their texts reach the list in cp850.
@@ -37,7 +23,8 @@ int Fprintf_If_Open(FILE *file, const char *format, ...)
         return 0;
     va_list args;
     va_start(args, format);
-    std::string text = Format_Text(format, args);
+    std::string text;
+    Format_Vargs(text, format, args);  // a text that cannot be formatted is written empty
     va_end(args);
     return Get_ZEB_Stdio()->fprintf(file, "%s", text.c_str());
 }

@@ -172,6 +172,14 @@ int Remove_Component_Files(const char* pattern_suffix)
     return count;
 }
 
+int Replace_File_By_Copy(FILE* copy, const std::string& copy_path, const std::string& path, bool written)
+{
+    const bool closed = copy && std::fclose(copy) == 0;
+    if (written && closed && std::rename(copy_path.c_str(), path.c_str()) == 0) return 1;
+    std::remove(copy_path.c_str());
+    return 0;
+}
+
 int Rename_Component_File(const char* old_suffix, const char* new_suffix)
 {
     char from[Name_Size], to[Name_Size];

@@ -26,6 +26,11 @@ int Copy_Component_File(const char* first_suffix, const char* second_suffix, int
 int Remove_Component_Files(const char* pattern_suffix);
 int Rename_Component_File(const char* old_suffix, const char* new_suffix);
 
+// Data files are written to a copy beside the target and renamed over it, so that a failed write
+// keeps the last good file. Closes copy; renames copy_path over path when the writer reports the
+// copy written and the close succeeds, removes copy_path otherwise. 1 when path was replaced.
+int Replace_File_By_Copy(FILE* copy, const std::string& copy_path, const std::string& path, bool written);
+
 // Temporary files: buffer needs room for Component_Name_Limit characters.
 char* Make_Temp_File_Name(char* buffer);
 FILE* Open_Temp_File(const char* mode);

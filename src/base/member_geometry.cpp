@@ -11,26 +11,10 @@ namespace {
 constexpr double PARALLEL_LIMIT = 1.0000000000000002e-10;
 constexpr double REL_EPS = 1e-5;
 
-double Dot(const double* a, const double* b)
-{
-    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
-}
-
-void Cross(const double* a, const double* b, double* c)
-{
-    double r[3] = {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
-    memcpy(c, r, sizeof r);
-}
-
 void Negate(double* a)
 {
     for (int i = 0; i < 3; i++)
         a[i] = -a[i];
-}
-
-int Is_Member(const ZEBExport_Object_Record* object)
-{
-    return object != nullptr && object->base.type == ZEBEXPORT_TYPE_MEMBER;
 }
 
 void Init_Pair_Geometry(ZEBExport_Pair_Geometry_Record* g)
@@ -48,7 +32,7 @@ int Calc_ZEBExport_Pair_Geometry(const ZEBExport_Object_Record* first, const ZEB
     if (geometry == nullptr)
         return 0;
     Init_Pair_Geometry(geometry);
-    if (!Is_Member(first) || !Is_Member(second))
+    if (!Is_ZEBExport_Member(first) || !Is_ZEBExport_Member(second))
         return 0;
     ZEBExport_Frame_Record p;
     ZEBExport_Frame_Record q;
@@ -62,24 +46,24 @@ int Calc_ZEBExport_Pair_Geometry(const ZEBExport_Object_Record* first, const ZEB
     ZEBExport_Frame_Record& a = geometry->frame_a;
     memcpy(a.origin, q.origin, sizeof a.origin);
     memcpy(a.x, q.x, sizeof a.x);
-    Cross(p.x, q.x, a.y);
-    double yy = Dot(a.y, a.y);
+    Cross_3(p.x, q.x, a.y);
+    double yy = Dot_3(a.y, a.y);
     if (yy >= PARALLEL_LIMIT) {
         for (double& c : a.y)
             c /= sqrt(yy);
     } else {
         memcpy(a.y, q.y, sizeof a.y);
     }
-    Cross(q.x, a.y, a.z);
+    Cross_3(q.x, a.y, a.z);
 
     // s: coordinate along x_q where the first member's axis meets the x-y plane of frame A.
-    double op_xq = Dot(p.origin, q.x);
-    double xp_xq = Dot(p.x, q.x);
+    double op_xq = Dot_3(p.origin, q.x);
+    double xp_xq = Dot_3(p.x, q.x);
     double s = op_xq;
-    double xp_za = Dot(p.x, a.z);
+    double xp_za = Dot_3(p.x, a.z);
     if (fabs(xp_za) >= REL_EPS)
-        s += ((Dot(q.origin, a.z) - Dot(p.origin, a.z)) / xp_za) * xp_xq;
-    double oq_xq = Dot(q.origin, q.x);
+        s += ((Dot_3(q.origin, a.z) - Dot_3(p.origin, a.z)) / xp_za) * xp_xq;
+    double oq_xq = Dot_3(q.origin, q.x);
     for (int i = 0; i < 3; i++)
         geometry->point[i] = q.origin[i] + (s - oq_xq) * q.x[i];
 
@@ -94,13 +78,13 @@ int Calc_ZEBExport_Pair_Geometry(const ZEBExport_Object_Record* first, const ZEB
         s = -s;
     }
     double diff[3] = {p.origin[0] - q.origin[0], p.origin[1] - q.origin[1], p.origin[2] - q.origin[2]};
-    double e = Dot(diff, a.z);
+    double e = Dot_3(diff, a.z);
     if (e < REL_EPS * l_p && (e < -REL_EPS * l_p || t_p > 0.99999)) {
         Negate(a.y);
         Negate(a.z);
         e = -e;
     }
-    double w = Dot(p.x, a.z);
+    double w = Dot_3(p.x, a.z);
     int w_negative = w < 0.0;
     if (w_negative) {
         w = -w;
@@ -113,7 +97,7 @@ int Calc_ZEBExport_Pair_Geometry(const ZEBExport_Object_Record* first, const ZEB
     geometry->g[1] = 0.0;
     geometry->g[2] = op_xq - s;
     geometry->g[3] = e;
-    geometry->g[4] = Dot(to_point, a.y);
+    geometry->g[4] = Dot_3(to_point, a.y);
 
     ZEBExport_Frame_Record& b = geometry->frame_b;
     memcpy(b.origin, p.origin, sizeof b.origin);
@@ -121,7 +105,7 @@ int Calc_ZEBExport_Pair_Geometry(const ZEBExport_Object_Record* first, const ZEB
     if (w_negative)
         Negate(b.x);
     memcpy(b.y, a.y, sizeof b.y);
-    Cross(b.x, b.y, b.z);
+    Cross_3(b.x, b.y, b.z);
 
     if (mirror == 1) {
         Negate(a.y);
@@ -174,9 +158,9 @@ double Calc_ZEBExport_Vector_Angle(const double* u, const double* v)
     static const double unit_x[3] = {1, 0, 0};
     const double* a = u != nullptr ? u : unit_x;
     const double* b = v != nullptr ? v : unit_x;
-    if (Dot(a, a) == 0.0 || Dot(b, b) == 0.0)
+    if (Dot_3(a, a) == 0.0 || Dot_3(b, b) == 0.0)
         return 0.0;
-    double c = Dot(a, b);
+    double c = Dot_3(a, b);
     return atan2(sqrt(fabs(1.0 - c * c)), c);
 }
 
@@ -185,8 +169,8 @@ double Calc_ZEBExport_Frame_Angle(const ZEBExport_Frame_Record* frame, const dou
     static const double unit_x[3] = {1, 0, 0};
     const ZEBExport_Frame_Record* f = frame != nullptr ? frame : &ZEBExport_Identity_Frame;
     const double* w = v != nullptr ? v : unit_x;
-    double a = Dot(w, f->x);
-    double b = Dot(w, f->z);
+    double a = Dot_3(w, f->x);
+    double b = Dot_3(w, f->z);
     if (a == 0.0 && b == 0.0)
         return 0.0;
     return atan2(-b, a);
@@ -216,10 +200,10 @@ int Project_ZEBExport_Frames(const ZEBExport_Frame_Record* node, const double* p
     for (int k = 0; positions != nullptr && k < n; k++) {
         const ZEBExport_Frame_Record& g = frames[k];
         double rel[3] = {g.origin[0] - f->origin[0], g.origin[1] - f->origin[1], g.origin[2] - f->origin[2]};
-        double bx = Dot(b, g.x);
-        double ax = Dot(a, g.x);
-        positions[3 * k] = Dot(rel, a) + pl[0];
-        positions[3 * k + 1] = Dot(rel, b) + pl[1];
+        double bx = Dot_3(b, g.x);
+        double ax = Dot_3(a, g.x);
+        positions[3 * k] = Dot_3(rel, a) + pl[0];
+        positions[3 * k + 1] = Dot_3(rel, b) + pl[1];
         positions[3 * k + 2] = (bx == 0.0 && ax == 0.0) ? 0.0 : atan2(-bx, ax);
     }
     if (frame_out != nullptr) {

@@ -68,6 +68,22 @@ double Interpolate_Linear(double x1, double y1, double x2, double y2, double x)
 }
 }
 
+double Round_Utilisation(double U)
+{
+    return U > 1.0 && U < 1.001 ? 1.0 : U;
+}
+
+double Rate_Load(double a, double b)
+{
+    if (b > 0) return std::fabs(a) / b;
+    return a != 0 ? 1000.0 : 0.0;
+}
+
+double Divide_Or_Zero(double a, double b)
+{
+    return b != 0.0 ? a / b : 0.0;
+}
+
 double Round_To_Decimals(double x, int n)
 {
     assert(n >= 0);

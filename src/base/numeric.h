@@ -6,6 +6,16 @@
 constexpr double NUMERIC_TIE_TOLERANCE = 0.00001;
 
 double Round_To_Decimals(double x, int n);
+// A utilisation less than 0.1 % above 1 counts as 1: the rounding of inputs and factors must not
+// fail a proof that holds. Every other value, NaN included, is returned as it is.
+double Round_Utilisation(double U);
+// |a| / b, a load over its resistance; a missing resistance (b <= 0) gives 1000 for a load and 0
+// for none, so that a grade without strength or a partial factor of 0 fails visibly instead of
+// dividing by zero.
+double Rate_Load(double a, double b);
+
+// a / b, or 0 where b is 0: the value of a part without area or stiffness.
+double Divide_Or_Zero(double a, double b);
 int Find_Index_Of_Extreme(int n, const double *values, int find_max);
 
 void Sort_Index_Ascending(const double *values, int *index, int n);

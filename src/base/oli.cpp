@@ -2,6 +2,7 @@
 // "#END_OF_TEXT" trailer) written through the stdio table's fprintf, so texts reach the list in cp850.
 #include "base/oli.h"
 
+#include "base/oli_symbols.h"
 #include "base/stdio_table.h"
 #include "gui/zeb.h"
 
@@ -332,6 +333,11 @@ double Get_OLI_Para_Indent()
     return Next_Format().left_indent;
 }
 
+void Add_OLI_Para_Indent(double cm)
+{
+    Next_Format().left_indent += cm;
+}
+
 void Set_OLI_Para_Second_Indent(double value)
 {
     Next_Format().second_indent = value;
@@ -418,14 +424,14 @@ void Init_ZEB_Stdio()
 const char* Get_Relation_Sign_LE(float a, float b)
 {
     if (a < b) return "<";
-    if (a == b) return "\xF3";
+    if (a == b) return SYM_LE;
     return ">";
 }
 
 const char* Get_Relation_Sign_GE(float a, float b)
 {
     if (a > b) return ">";
-    if (a == b) return "\xF2";
+    if (a == b) return SYM_GE;
     return "<";
 }
 

@@ -43,6 +43,8 @@ int Get_OLI_Para_Style();
 void Add_OLI_Para_Space(double cm);
 void Set_OLI_Para_Indent(double cm);
 double Get_OLI_Para_Indent();
+// Raises (cm > 0) or lowers the left indent of the next paragraph: the step indent of a block.
+void Add_OLI_Para_Indent(double cm);
 void Set_OLI_Para_Second_Indent(double value);
 double Get_OLI_Para_Second_Indent();
 void Set_OLI_Para_Second_Space(double value);

@@ -5,6 +5,7 @@
 #include "base/basic_tools.h"
 #include "base/numeric.h"
 #include "base/oli.h"
+#include "base/oli_symbols.h"
 #include "base/stdio_table.h"
 #include "base/stopgap_viewer_level.h"
 #include "listlayout/oli_layout.h"
@@ -27,7 +28,7 @@ constexpr int Box_Renderer_Max_Level = 334; // viewer levels up to this draw hea
 constexpr double Line_Height_CM = 0.38;
 constexpr double Small_Line_Height_CM = 0.286;
 constexpr int Position_Slots = 10;
-const char Heading_Escape[] = "\xCE\x40";
+const char Heading_Escape[] = OLI_ESC "\x40";
 
 struct OLI_Heading_State {
     int levels = 3;
@@ -434,7 +435,7 @@ void Free_OLI_Position_Indices() { Position_Used.fill(0); }
 
 namespace {
 
-const char Format_Reset[] = "\xCEr";
+const char Format_Reset[] = OLI_RST;
 
 // Start of the last occurrence of needle in text[0, end), or npos.
 size_t Last_Before(const std::string& text, const char* needle, size_t end)
@@ -453,7 +454,8 @@ bool Region_Open(const std::string& text, const char* escape, size_t end)
 }
 
 // Escapes whose regions a replacement must open again, in the order they are written.
-const std::array<const char*, 6> Reopened_Escapes = {"\xCE\\", "\xCE/", "\xCE_", "\xCEu", "\xCE" "b", "\xCEs"};
+const std::array<const char*, 6> Reopened_Escapes = {OLI_SUB, OLI_SUP, OLI_UNDERLINE,
+                                                      OLI_ESC "u", OLI_BOLD, OLI_ESC "s"};
 
 // Compare sign on values rounded to the decimals; 0xF7 (as the int -9) when a is below b
 // by no more than the tolerance.

@@ -3,13 +3,14 @@
 #include "base/oli_marks.h"
 
 #include "base/oli.h"
+#include "base/oli_symbols.h"
 
 #include <cmath>
 #include <cstdio>
 #include <string>
 
 const char* OLI_Line_Prefix = "";
-const char* OLI_Times_Sign = "\xCE/.\xCEr";
+const char* OLI_Times_Sign = OLI_SUP "." OLI_RST;
 const char* OLI_Perpendicular_Sign = "s";
 const char* OLI_Parallel_Sign = "p";
 
@@ -95,6 +96,11 @@ const char* Get_OLI_Mark_Not_Ok()
 {
     static std::string mark;
     return Mark(mark, Get_OLI_Colour_Red(), "\xCEHnicht ok !!", true);
+}
+
+const char* Get_Utilisation_Mark(double U)
+{
+    return U > 1.0 ? Get_OLI_Mark_Not_Ok() : Get_OLI_Mark_Ok();
 }
 
 const char* Get_OLI_Mark_EC3_Condition()

@@ -19,6 +19,8 @@ const char* Get_OLI_Colour_Red();
 const char* Get_OLI_Colour_Reset();
 const char* Get_OLI_Mark_Ok();
 const char* Get_OLI_Mark_Not_Ok();
+// Mark of a utilisation: ok up to 1, not ok above.
+const char* Get_Utilisation_Mark(double U);
 const char* Get_OLI_Mark_EC3_Condition();
 const char* Get_OLI_Mark_Red_Alert();
 const char* Get_OLI_Mark_Blue_Alert();

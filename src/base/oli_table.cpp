@@ -9,6 +9,7 @@
 
 #include "base/numeric.h"
 #include "base/oli_heading.h"
+#include "base/oli_symbols.h"
 #include "base/oli_text.h"
 #include "base/stdio_table.h"
 #include "base/zeb_mem.h"
@@ -16,7 +17,7 @@
 #include "listlayout/oli_layout.h"
 #include "toolkit/message.h"
 
-const char OLI_Sum_Sign[] = "\xB2";
+const char OLI_Sum_Sign[] = SYM_SUM;
 int OLI_Table_Key_Column = -1;
 const int* OLI_Table_Separator_Rows = nullptr;
 

@@ -12,6 +12,7 @@
 #include "base/numeric.h"
 #include "base/oli.h"
 #include "base/oli_heading.h"
+#include "base/oli_symbols.h"
 #include "base/oli_table.h"
 #include "base/stdio_table.h"
 #include "base/stopgap_viewer_level.h"
@@ -298,7 +299,7 @@ int Print_OLI_Check_Line(FILE* list, const char* name, double a, const char* rel
 {
     bool holds = false;
     std::string comparison = Comparison(a, relation, b, decimals, &holds);
-    const char* bold = holds ? "" : "\xCE" "b";
+    const char* bold = holds ? "" : OLI_BOLD;
     const char* verdict = holds ? ok_text : fail_text;
     Print_OLI_Table_Line(list, "%s %s%s\xCEr %s %s%s", name != nullptr ? name : "", bold, comparison.c_str(),
                          middle != nullptr ? middle : "", bold, verdict != nullptr ? verdict : "");

@@ -9,10 +9,6 @@
 #include <string>
 #include <vector>
 
-namespace {
-
-// Formats into a buffer that grows to the text's length: no text is cut. false when the
-// format cannot be formatted.
 bool Format_Vargs(std::string& text, const char* format, va_list args)
 {
     char small[512];
@@ -30,6 +26,8 @@ bool Format_Vargs(std::string& text, const char* format, va_list args)
     text.assign(big.data(), static_cast<size_t>(n));
     return true;
 }
+
+namespace {
 
 // A text that cannot be formatted counts as a write error, never as an empty success.
 int Fprintf_CP850(FILE* file, const char* format, ...)

@@ -2,7 +2,9 @@
 // so that both work on the same open files. Its fprintf entry writes every text in cp850.
 #pragma once
 
+#include <cstdarg>
 #include <cstdio>
+#include <string>
 
 struct ZEB_Stdio_Functions {
     int count;  // 18
@@ -32,6 +34,10 @@ constexpr int ZEB_Stdio_Count = 18;
 // UTF-8 sequences into cp850 bytes (base/cp850.h); every other byte passes unchanged.
 // Returns the number of bytes written, negative on a write error.
 extern ZEB_Stdio_Functions ZEB_Stdio_Table;
+
+// Formats into text, which grows to the text's length: no text is cut. false, text unchanged,
+// when the format cannot be formatted. For writers that format before the table's fprintf.
+bool Format_Vargs(std::string& text, const char* format, va_list args);
 
 // Hands ZEB_Stdio_Table to the desktop library (ZEBSetStdioFctPtr).
 void Set_ZEB_Stdio_Table();

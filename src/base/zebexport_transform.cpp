@@ -21,17 +21,6 @@ constexpr int PARAM_DATA_LIST_FOLLOWS = 0x1;
 constexpr int MEMBER_INTS = 5;
 constexpr int MEMBER_DOUBLES = 8;
 
-double Dot(const double* a, const double* b)
-{
-    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
-}
-
-void Cross(const double* a, const double* b, double* c)
-{
-    double r[3] = {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
-    memcpy(c, r, sizeof r);
-}
-
 void Scale(double* a, double f)
 {
     for (int i = 0; i < 3; i++)
@@ -40,7 +29,7 @@ void Scale(double* a, double f)
 
 void Normalise(double* a)
 {
-    double len = sqrt(Dot(a, a));
+    double len = sqrt(Dot_3(a, a));
     if (len > 0.0)
         Scale(a, 1.0 / len);
 }
@@ -48,7 +37,7 @@ void Normalise(double* a)
 double Distance(const double* a, const double* b)
 {
     double d[3] = {a[0] - b[0], a[1] - b[1], a[2] - b[2]};
-    return sqrt(Dot(d, d));
+    return sqrt(Dot_3(d, d));
 }
 
 double Clamped_Acos(double c)
@@ -69,11 +58,6 @@ int Has_Handler_Data(const ZEBExport_Object_Record* object)
 ZEBExport_Param_Data_Record* Member_Data(const ZEBExport_Object_Record* object)
 {
     return static_cast<ZEBExport_Param_Data_Record*>(object->data);
-}
-
-int Is_Member(const ZEBExport_Object_Record* object)
-{
-    return object != nullptr && object->base.type == ZEBEXPORT_TYPE_MEMBER;
 }
 
 // A member's frame (rows x, y, z) and its ends A (start) and B (end).
@@ -116,10 +100,10 @@ void Add_Newell_Terms(const double* p, const double* c, double* normal)
 // Node x axis perpendicular to the plane normal y; a fallback when x lies along y.
 void Orthogonal_X_Axis(const double* y, double* x)
 {
-    double xy = Dot(x, y);
+    double xy = Dot_3(x, y);
     for (int i = 0; i < 3; i++)
         x[i] -= xy * y[i];
-    if (Dot(x, x) > 0.0) {
+    if (Dot_3(x, x) > 0.0) {
         Normalise(x);
     } else if (y[0] == 0.0) {
         x[0] = 0.0;
@@ -134,6 +118,22 @@ void Orthogonal_X_Axis(const double* y, double* x)
 }
 
 }  // namespace
+
+double Dot_3(const double* a, const double* b)
+{
+    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+}
+
+void Cross_3(const double* a, const double* b, double* c)
+{
+    double r[3] = {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+    memcpy(c, r, sizeof r);
+}
+
+int Is_ZEBExport_Member(const ZEBExport_Object_Record* object)
+{
+    return object != nullptr && object->base.type == ZEBEXPORT_TYPE_MEMBER;
+}
 
 int Get_ZEBExport_Frame(const ZEBExport_Object_Record* object, ZEBExport_Frame_Record* frame, int rotation_mode,
                         int transpose)
@@ -199,7 +199,7 @@ int Calc_ZEBExport_Node_Axes(ZEBExport_Object_Record* const* objects, int n, int
     int first = -1;
     int second = -1;
     for (int k = 0; k < n; k++) {
-        if (!Is_Member(objects[k]))
+        if (!Is_ZEBExport_Member(objects[k]))
             continue;
         if (first < 0)
             first = k;
@@ -223,7 +223,7 @@ int Calc_ZEBExport_Node_Axes(ZEBExport_Object_Record* const* objects, int n, int
         double far_prev[3] = {0, 0, 0};
         int taken = 0;
         for (int k = first; k < n; k++) {
-            if (!Is_Member(objects[k]))
+            if (!Is_ZEBExport_Member(objects[k]))
                 continue;
             Member_Ends m;
             Get_Member_Ends(objects[k], rotation_mode, &m);
@@ -251,27 +251,27 @@ int Calc_ZEBExport_Node_Axes(ZEBExport_Object_Record* const* objects, int n, int
             q[i] = point_sum[i] / n;
         Add_Newell_Terms(far_prev, q, normal);
         Add_Newell_Terms(q, far_first, normal);
-        if (Dot(normal, normal) > 1e-6 * length_sum) {
+        if (Dot_3(normal, normal) > 1e-6 * length_sum) {
             memcpy(node->y, normal, sizeof node->y);
             Normalise(node->y);
             Orthogonal_X_Axis(node->y, node->x);
         }
     }
     memcpy(node->origin, q, sizeof q);
-    Cross(node->x, node->y, node->z);
+    Cross_3(node->x, node->y, node->z);
     if (node->z[2] < 0.0) {
         Scale(node->y, -1.0);
         Scale(node->z, -1.0);
     }
     if (distance != nullptr) {
         for (int k = 0; k < n; k++) {
-            if (!Is_Member(objects[k]))
+            if (!Is_ZEBExport_Member(objects[k]))
                 continue;
             Member_Ends m;
             Get_Member_Ends(objects[k], rotation_mode, &m);
             double da[3] = {m.a[0] - q[0], m.a[1] - q[1], m.a[2] - q[2]};
             double db[3] = {m.b[0] - q[0], m.b[1] - q[1], m.b[2] - q[2]};
-            *distance = fmax(*distance, fmax(fabs(Dot(da, node->y)), fabs(Dot(db, node->y))));
+            *distance = fmax(*distance, fmax(fabs(Dot_3(da, node->y)), fabs(Dot_3(db, node->y))));
         }
     }
     return 1;
@@ -326,18 +326,18 @@ int Calc_ZEBExport_Cut_Record(const ZEBExport_Frame_Record* cut_frame, const ZEB
     if (record == nullptr)
         return 0;
     *record = ZEBExport_Cut_Template;
-    if (cut_frame == nullptr || !Is_Member(member))
+    if (cut_frame == nullptr || !Is_ZEBExport_Member(member))
         return 0;
     ZEBExport_Frame_Record l;
     Get_ZEBExport_Frame(member, &l, 0, 1);
     ZEBExport_Frame_Record cf = *cut_frame;
-    double e = Dot(l.x, cf.x) < 0.0 ? -1.0 : 1.0;
+    double e = Dot_3(l.x, cf.x) < 0.0 ? -1.0 : 1.0;
     for (int i = 0; i < 3; i++)
         for (int j = 0; j < 3; j++)
-            record->m1[i][j] = record->m2[i][j] = e * Dot(Row(&l, i), Row(&cf, j));
-    record->angle[0] = Clamped_Acos(Dot(l.x, cf.x));
-    record->angle[1] = Clamped_Acos(Dot(l.y, cf.y));
-    record->angle[2] = Clamped_Acos(Dot(l.z, cf.z));
+            record->m1[i][j] = record->m2[i][j] = e * Dot_3(Row(&l, i), Row(&cf, j));
+    record->angle[0] = Clamped_Acos(Dot_3(l.x, cf.x));
+    record->angle[1] = Clamped_Acos(Dot_3(l.y, cf.y));
+    record->angle[2] = Clamped_Acos(Dot_3(l.z, cf.z));
     return 1;
 }
 
@@ -360,10 +360,10 @@ int Build_ZEBExport_Cut_Transforms(const ZEBExport_Frame_Record* node, ZEBExport
             member_frames[i] = m.frame;
         ZEBExport_Frame_Record cf = *nf;
         memcpy(cf.origin, m.frame.origin, sizeof cf.origin);
-        double xy = Dot(m.frame.x, cf.y);
+        double xy = Dot_3(m.frame.x, cf.y);
         for (int k = 0; k < 3; k++)
             cf.x[k] = m.frame.x[k] - xy * cf.y[k];
-        if (Dot(cf.x, cf.x) > 0.0) {
+        if (Dot_3(cf.x, cf.x) > 0.0) {
             Normalise(cf.x);
             // The cut x axis points from the member towards the node.
             if (Distance(nf->origin, m.a) < Distance(nf->origin, m.b))
@@ -374,7 +374,7 @@ int Build_ZEBExport_Cut_Transforms(const ZEBExport_Frame_Record* node, ZEBExport
         int flag = side_flags != nullptr ? side_flags[i] : 0;
         if (flag == 0)
             Scale(cf.x, -1.0);
-        Cross(cf.x, cf.y, cf.z);
+        Cross_3(cf.x, cf.y, cf.z);
         Calc_ZEBExport_Cut_Record(&cf, member, &(*set)->records[i]);
         if (cut_frames != nullptr)
             cut_frames[i] = cf;
@@ -461,7 +461,7 @@ int Get_ZEBExport_Member_Data(const ZEBExport_Object_Record* object, ZEBExport_M
     if (!Has_Handler_Data(object))
         return 0;
     const ZEBExport_Param_Data_Record* data = Member_Data(object);
-    if (Is_Member(object) && (data->flags & PARAM_DATA_LIST_FOLLOWS)) {
+    if (Is_ZEBExport_Member(object) && (data->flags & PARAM_DATA_LIST_FOLLOWS)) {
         for (int i = 0; i < MEMBER_INTS; i++)
             record->ints[i] = Get_ZEBExport_Param_Int(&data->params, i);
         for (int i = 0; i < MEMBER_DOUBLES; i++)
@@ -473,7 +473,7 @@ int Get_ZEBExport_Member_Data(const ZEBExport_Object_Record* object, ZEBExport_M
 
 int Set_ZEBExport_Member_Data(ZEBExport_Object_Record* object, const ZEBExport_Member_Data_Record* record)
 {
-    if (!Has_Handler_Data(object) || !Is_Member(object))
+    if (!Has_Handler_Data(object) || !Is_ZEBExport_Member(object))
         return 0;
     ZEBExport_Param_Data_Record* data = Member_Data(object);
     ZEBExport_Member_Data_Record zeros = {};

@@ -3,6 +3,13 @@
 #pragma once
 #include "base/zebexport.h"
 
+// Products of vectors of three components; the cross product may overwrite a or b.
+double Dot_3(const double* a, const double* b);
+void Cross_3(const double* a, const double* b, double* c);
+
+// True for an exported object of type member.
+int Is_ZEBExport_Member(const ZEBExport_Object_Record* object);
+
 // Origin, then the x, y and z axis in global coordinates (rows of the frame).
 struct ZEBExport_Frame_Record {
     double origin[3];

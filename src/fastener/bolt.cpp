@@ -7,10 +7,10 @@
 #include "base/datafile.h"
 #include "base/oli.h"
 #include "base/oli_marks.h"
+#include "base/oli_symbols.h"
 #include "base/stdio_table.h"
 #include "fastener/bolt_tables.h"
 #include "fastener/fastener_util.h"
-#include "fastener/oli_symbols.h"
 
 namespace {
 
@@ -33,8 +33,6 @@ void Report_Error(FILE *out, int messages, int box_newline, const char *format, 
   if (out) Printf_OLI(out, "%s%s %s\n", OLI_Line_Prefix, text, Get_OLI_Mark_Red_Alert());
 }
 
-int Boxes(int messages) { return messages && !Refresh_Mode; }
-
 void Set_Table_Strengths(Bolt_Record *bolt, double f_y, double f_u)
 {
   bolt->Material.Fy = f_y;
@@ -53,7 +51,7 @@ int Check_Rivet_Or_Pin(Bolt_Record *bolt, FILE *out, int messages)
   bolt->Fitted = 0;
   bolt->Countersunk = 0;
   if (bolt->Material_Index == 2) {
-    err |= Check_Material(&m, rivet ? bolt->Hole_D : bolt->Pin_D, out, Boxes(messages), "") != 0;
+    err |= Check_Material(&m, rivet ? bolt->Hole_D : bolt->Pin_D, out, Use_Message_Boxes(messages), "") != 0;
     if (rivet && !m.User_Values && Is_Grade_S235(m.Ref_Grade_Index)) m.Fu = 400.0;
     const bool admitted = rivet ? Is_Grade_S235(m.Ref_Grade_Index)
                                 : Is_Grade_S235(m.Ref_Grade_Index) || Is_Grade_S355(m.Ref_Grade_Index);
@@ -67,7 +65,7 @@ int Check_Rivet_Or_Pin(Bolt_Record *bolt, FILE *out, int messages)
     if (rivet) Set_Table_Strengths(bolt, Get_Rivet_Steel_Fy(i, m.Fy), Get_Rivet_Steel_Fu(i, m.Fu));
     else Set_Table_Strengths(bolt, Get_Pin_Material_Fy(i, m.Fy), Get_Pin_Material_Fu(i, m.Fu));
     if (!na_de && out) {
-      Printf_OLI(out, "%s%s entsprechend " OLI_ESC "_deutschem" RST " nationalen Anhang (NA-DE)\n",
+      Printf_OLI(out, "%s%s entsprechend " OLI_UNDERLINE "deutschem" OLI_RST " nationalen Anhang (NA-DE)\n",
                  OLI_Line_Prefix, rivet ? "Nietwerkstoff" : "Bolzenwerkstoff");
       na_de_note = true;
     }

@@ -7,7 +7,7 @@
 #include "base/oli_marks.h"
 #include "fastener/bolt_tables.h"
 #include "fastener/fastener_util.h"
-#include "fastener/oli_symbols.h"
+#include "fastener/formula_fragments.h"
 
 namespace {
 
@@ -18,26 +18,26 @@ void Print_Tension_Formula(const Bolt_Record *bolt, int k2_one, double k2, doubl
 {
   const char *divisor = Is_Gamma_One(gamma_M2) ? "" : " / " G_M2;
   const char *T = OLI_Times_Sign;
-  Printf_OLI(out, Is_Gamma_One(gamma_M2) ? "F" SUB "t,Rk" RST " = " : "F" SUB "t,Rd" RST " = ");
+  Printf_OLI(out, Is_Gamma_One(gamma_M2) ? "F" OLI_SUB "t,Rk" OLI_RST " = " : "F" OLI_SUB "t,Rd" OLI_RST " = ");
   if (level <= 0) {
     Printf_OLI(out, "%.2lf kN", F_t_Rd * 0.001);
     return;
   }
   if (bolt->Kind == BOLT_KIND_RIVET) {
-    Printf_OLI(out, "(0.6%sf" SUB "ur" RST "%sA" SUB "0" RST ")%s = %.2lf kN", T, T, divisor, F_t_Rd * 0.001);
+    Printf_OLI(out, "(0.6%sf" OLI_SUB "ur" OLI_RST "%sA" OLI_SUB "0" OLI_RST ")%s = %.2lf kN", T, T, divisor, F_t_Rd * 0.001);
     if (level >= 2)
-      Printf_OLI(out, ",  f" SUB "ur" RST " = %.1lf N/mm²,  A" SUB "0" RST " = %.1lf mm²", bolt->Material.Fu,
+      Printf_OLI(out, ",  f" OLI_SUB "ur" OLI_RST " = %.1lf N/mm²,  A" OLI_SUB "0" OLI_RST " = %.1lf mm²", bolt->Material.Fu,
                  M_PI / 4.0 * bolt->Hole_D * bolt->Hole_D);
   } else if (k2_one) {
-    Printf_OLI(out, "(f" SUB "ub" RST "%sA" SUB "s" RST ")%s = %.2lf kN", T, divisor, F_t_Rd * 0.001);
-    if (level >= 2) Printf_OLI(out, " (Bruchversagen),  f" SUB "ub" RST " = %.1lf N/mm²", bolt->F_ub);
+    Printf_OLI(out, "(f" OLI_SUB "ub" OLI_RST "%sA" OLI_SUB "s" OLI_RST ")%s = %.2lf kN", T, divisor, F_t_Rd * 0.001);
+    if (level >= 2) Printf_OLI(out, " (Bruchversagen),  f" OLI_SUB "ub" OLI_RST " = %.1lf N/mm²", bolt->F_ub);
   } else {
-    Printf_OLI(out, "(k" SUB "2" RST "%sf" SUB "ub" RST "%sA" SUB "s" RST ")%s = %.2lf kN", T, T, divisor,
+    Printf_OLI(out, "(k" OLI_SUB "2" OLI_RST "%sf" OLI_SUB "ub" OLI_RST "%sA" OLI_SUB "s" OLI_RST ")%s = %.2lf kN", T, T, divisor,
                F_t_Rd * 0.001);
-    Printf_OLI(out, ",  k" SUB "2" RST " = %.2lf", k2);
+    Printf_OLI(out, ",  k" OLI_SUB "2" OLI_RST " = %.2lf", k2);
     if (level >= 2) {
       if (bolt->Countersunk) Printf_OLI(out, " (Senkschraube)");
-      Printf_OLI(out, ",  f" SUB "ub" RST " = %.1lf N/mm²", bolt->F_ub);
+      Printf_OLI(out, ",  f" OLI_SUB "ub" OLI_RST " = %.1lf N/mm²", bolt->F_ub);
     }
   }
 }
@@ -50,9 +50,9 @@ double Get_Elongation_Washer(const Bolt_Record *bolt)
 // Head of a distance line: no label names the distance, an empty label leaves only the prefix.
 void Format_Distance_Head(char *head, size_t size, const char *label, const char *word)
 {
-  if (!label) snprintf(head, size, "%s%s: " OLI_ESC "t", OLI_Line_Prefix, word);
+  if (!label) snprintf(head, size, "%s%s: " OLI_TAB, OLI_Line_Prefix, word);
   else if (!*label) snprintf(head, size, "%s", OLI_Line_Prefix);
-  else snprintf(head, size, "%s%s " OLI_ESC "t", OLI_Line_Prefix, label);
+  else snprintf(head, size, "%s%s " OLI_TAB, OLI_Line_Prefix, label);
 }
 
 struct Distance_Rule {
@@ -74,14 +74,14 @@ int Check_One_Distance(const Distance_Rule &rule, double value, double d0, const
   if (low) Show_Fastener_Message(messages, "%s%c%s < %.1lf*d0 = %.1lf mm", "Schraubenabstand ", rule.letter, index,
                                  rule.factor, v_min);
   if (out && (low || always)) {
-    Printf_OLI(out, "%s%c" SUB "%s" RST " = %.1lf mm %s %.1lf%sd" SUB "0" RST " = %.1lf mm", head, rule.letter,
+    Printf_OLI(out, "%s%c" OLI_SUB "%s" OLI_RST " = %.1lf mm %s %.1lf%sd" OLI_SUB "0" OLI_RST " = %.1lf mm", head, rule.letter,
                index, value, Get_OLI_Check_Sign_GE(value, v_min), rule.factor, OLI_Times_Sign, v_min);
     line_open = true;
   }
   if (out && rule.check_max && (high || always)) {
     char max_formula[80];
     snprintf(max_formula, sizeof max_formula, rule.max_text, OLI_Times_Sign);
-    Printf_OLI(out, "%s" OLI_ESC "t%c" SUB "%s" RST " = %.1lf mm %s %s = %.1lf mm", line_open ? ",  " : head,
+    Printf_OLI(out, "%s" OLI_TAB "%c" OLI_SUB "%s" OLI_RST " = %.1lf mm %s %s = %.1lf mm", line_open ? ",  " : head,
                rule.letter, index, value, Get_Relation_Sign_LE((float)value, (float)rule.limit_max), max_formula,
                rule.limit_max);
     line_open = true;
@@ -107,14 +107,14 @@ void Print_Strengths(const Bolt_Record *bolt, int flags, FILE *out, int level)
   }
   Printf_OLI(out, "\n");
   Printf_OLI(out, bolt->User_Strengths ? "%sFestigkeiten:\n" : "%sRechenparameter:\n", OLI_Line_Prefix);
-  Shift_OLI_Indent(1);
-  Printf_OLI(out, "%schar. Streckgrenze f" SUB "yb" RST " = %.1lf N/mm²\n", OLI_Line_Prefix, bolt->F_yb);
-  Printf_OLI(out, "%schar. Zugfestigkeit f" SUB "ub" RST " = %.1lf N/mm²\n", OLI_Line_Prefix, bolt->F_ub);
+  Add_OLI_Para_Indent(0.3);
+  Printf_OLI(out, "%schar. Streckgrenze f" OLI_SUB "yb" OLI_RST " = %.1lf N/mm²\n", OLI_Line_Prefix, bolt->F_yb);
+  Printf_OLI(out, "%schar. Zugfestigkeit f" OLI_SUB "ub" OLI_RST " = %.1lf N/mm²\n", OLI_Line_Prefix, bolt->F_ub);
   if (bolt->Kind == BOLT_KIND_BOLT && (flags & 0x40)) {
     if (stainless_table) Printf_OLI(out, "%sEdelstahl: Bruchdehnung abhänigig von der Schraubenlänge\n", OLI_Line_Prefix);
     else Printf_OLI(out, "%sBruchdehnung = %.1lf %%\n", OLI_Line_Prefix, bolt->Elongation);
   }
-  Shift_OLI_Indent(-1);
+  Add_OLI_Para_Indent(-0.3);
   Printf_OLI(out, "%s", OLI_Line_Prefix);
 }
 
@@ -124,7 +124,7 @@ void Print_Preload_Text(const Bolt_Record *bolt, FILE *out, int level)
   const double F_p_C = 0.7 * bolt->F_ub * bolt->A_s;
   if (bolt->Controlled_Preload && bolt->Given_Preload > 0.1) {
     Printf_OLI(out, ", gleitfeste Verbindung (kontrolliert vorgespannt)");
-    Printf_OLI(out, "\n%sVorspannkraft je Schraube F" SUB "p,C" RST " = %.1lf kN  %s  zul ", OLI_Line_Prefix,
+    Printf_OLI(out, "\n%sVorspannkraft je Schraube F" OLI_SUB "p,C" OLI_RST " = %.1lf kN  %s  zul ", OLI_Line_Prefix,
                bolt->Given_Preload * 0.001, Get_Relation_Sign_LE((float)bolt->Given_Preload, (float)(F_p_C + 0.1)));
     Calc_Bolt_Preload(bolt->F_ub, bolt->A_s, 0.0, out, level);
     Printf_OLI(out, "  %s", F_p_C + 0.1 <= bolt->Given_Preload ? Get_OLI_Mark_Not_Ok() : Get_OLI_Mark_Ok());
@@ -153,9 +153,9 @@ void Print_Size_And_Set(const Bolt_Record *bolt, int flags, FILE *out, int level
   if (bolt->Fitted) Printf_OLI(out, ", Passschraube");
   if (bolt->Countersunk) {
     Printf_OLI(out, "\n%sSenkschraube (", OLI_Line_Prefix);
-    if (bolt->T_K_S > 0.001) Printf_OLI(out, "t" SUB "k,s" RST " = %.1lf mm", bolt->T_K_S);
+    if (bolt->T_K_S > 0.001) Printf_OLI(out, "t" OLI_SUB "k,s" OLI_RST " = %.1lf mm", bolt->T_K_S);
     if (bolt->T_K_S > 0.001 && bolt->T_M_S > 0.001) Printf_OLI(out, ", ");
-    if (bolt->T_M_S > 0.001) Printf_OLI(out, "t" SUB "m,s" RST " = %.1lf mm", bolt->T_M_S);
+    if (bolt->T_M_S > 0.001) Printf_OLI(out, "t" OLI_SUB "m,s" OLI_RST " = %.1lf mm", bolt->T_M_S);
     Printf_OLI(out, ")");
   }
   if (!(flags & 0x08)) {
@@ -190,9 +190,9 @@ void Print_Hole(const Bolt_Record *bolt, FILE *out)
   if (bolt->Hole_Type <= 0) return;
   Printf_OLI(out, "%s%s", OLI_Line_Prefix, Get_Hole_Text(bolt));
   if (bolt->Hole_Type == 1 && bolt->Hole_Extra > bolt->Delta_D + 0.01)
-    Printf_OLI(out, " (Lochspiel " SYM_DELTA "d" SUB "groß" RST " = %.1lf mm)", bolt->Hole_Extra);
+    Printf_OLI(out, " (Lochspiel " SYM_DELTA "d" OLI_SUB "groß" OLI_RST " = %.1lf mm)", bolt->Hole_Extra);
   if (bolt->Hole_Type >= 2)
-    Printf_OLI(out, " (Lochlänge d" SUB "L" RST " = %.1lf mm)", bolt->D + bolt->Delta_D + bolt->Hole_Extra);
+    Printf_OLI(out, " (Lochlänge d" OLI_SUB "L" OLI_RST " = %.1lf mm)", bolt->D + bolt->Delta_D + bolt->Hole_Extra);
   Printf_OLI(out, "\n");
 }
 
@@ -201,20 +201,20 @@ void Print_Dimensions(const Bolt_Record *bolt, FILE *out)
   const char *P = OLI_Line_Prefix;
   const double clearance = bolt->Hole_Type == 1 ? bolt->Hole_Extra : bolt->Delta_D;
   Printf_OLI(out, "%s%s", P, bolt->User_Dimensions ? "Abmessungen:\n" : "Rechenparameter:\n");
-  Shift_OLI_Indent(1);
+  Add_OLI_Para_Indent(0.3);
   Printf_OLI(out, "%sSchaftdurchmesser d = %.1lf mm,", P, bolt->D);
-  Printf_OLI(out, "  Nennlochspiel " SYM_DELTA "d = %.1lf mm  " SYM_ARROW "  Lochdurchmesser d" SUB "0" RST " = %.1lf mm\n",
+  Printf_OLI(out, "  Nennlochspiel " SYM_DELTA "d = %.1lf mm  " SYM_ARROW "  Lochdurchmesser d" OLI_SUB "0" OLI_RST " = %.1lf mm\n",
              clearance, bolt->D + clearance);
   Printf_OLI(out, "%sBruttoquerschnittsfläche (Schaft) A = %.3lf cm²\n", P, bolt->A / 100.0);
-  Printf_OLI(out, "%sSpannungsquerschnittsfläche A" SUB "s" RST " = %.3lf cm²\n", P, bolt->A_s / 100.0);
-  Printf_OLI(out, "%sDurchmesser des Schraubenkopfes (Schlüsselweite) d" SUB "s" RST " = %.2lf mm\n", P, bolt->S);
-  Printf_OLI(out, "%sDurchmesser des Schraubenkopfes (Eckenmaß) d" SUB "e" RST " = %.2lf mm\n", P, bolt->E);
-  Printf_OLI(out, "%sSchraubenkopfhöhe t" SUB "k" RST " = %.1lf mm\n", P, bolt->T_K);
-  Printf_OLI(out, "%sHöhe der Mutter t" SUB "m" RST " = %.1lf mm\n", P, bolt->T_M);
-  Printf_OLI(out, "%sDurchmesser der Unterlegscheibe d" SUB "p" RST " = %.1lf mm\n", P, bolt->D_P);
-  Printf_OLI(out, "%sBlechdicke der Unterlegscheibe t" SUB "p" RST " = %.1lf mm\n", P, bolt->T_P);
+  Printf_OLI(out, "%sSpannungsquerschnittsfläche A" OLI_SUB "s" OLI_RST " = %.3lf cm²\n", P, bolt->A_s / 100.0);
+  Printf_OLI(out, "%sDurchmesser des Schraubenkopfes (Schlüsselweite) d" OLI_SUB "s" OLI_RST " = %.2lf mm\n", P, bolt->S);
+  Printf_OLI(out, "%sDurchmesser des Schraubenkopfes (Eckenmaß) d" OLI_SUB "e" OLI_RST " = %.2lf mm\n", P, bolt->E);
+  Printf_OLI(out, "%sSchraubenkopfhöhe t" OLI_SUB "k" OLI_RST " = %.1lf mm\n", P, bolt->T_K);
+  Printf_OLI(out, "%sHöhe der Mutter t" OLI_SUB "m" OLI_RST " = %.1lf mm\n", P, bolt->T_M);
+  Printf_OLI(out, "%sDurchmesser der Unterlegscheibe d" OLI_SUB "p" OLI_RST " = %.1lf mm\n", P, bolt->D_P);
+  Printf_OLI(out, "%sBlechdicke der Unterlegscheibe t" OLI_SUB "p" OLI_RST " = %.1lf mm\n", P, bolt->T_P);
   Printf_OLI(out, "%sUnterlegscheibe %sseitig\n", P, bolt->Washers == 1 ? "ein" : "beid");
-  Shift_OLI_Indent(-1);
+  Add_OLI_Para_Indent(-0.3);
 }
 
 // Rivets and pins: the material of the table or the steel grade, then the hole (and pin) diameter.
@@ -231,17 +231,17 @@ void Print_Rivet_Or_Pin(const Bolt_Record *bolt, FILE *out, int level)
                rivet ? Get_Rivet_Steel_Name(bolt->Material_Index) : Get_Pin_Material_Name(bolt->Material_Index));
     if (level >= 1) {
       Printf_OLI(out, "%sRechenparameter:\n", P);
-      Shift_OLI_Indent(1);
-      Printf_OLI(out, "%schar. Streckgrenze f" SUB "y%s" RST " = %.1lf N/mm²\n", P, sub, bolt->Material.Fy);
-      Printf_OLI(out, "%schar. Zugfestigkeit f" SUB "u%s" RST " = %.1lf N/mm²\n", P, sub, bolt->Material.Fu);
-      Shift_OLI_Indent(-1);
+      Add_OLI_Para_Indent(0.3);
+      Printf_OLI(out, "%schar. Streckgrenze f" OLI_SUB "y%s" OLI_RST " = %.1lf N/mm²\n", P, sub, bolt->Material.Fy);
+      Printf_OLI(out, "%schar. Zugfestigkeit f" OLI_SUB "u%s" OLI_RST " = %.1lf N/mm²\n", P, sub, bolt->Material.Fu);
+      Add_OLI_Para_Indent(-0.3);
     }
   }
   if (rivet) {
-    Printf_OLI(out, "%sDurchmesser des Nietlochs d" SUB "0" RST " = %.1lf mm\n", P, bolt->Hole_D);
+    Printf_OLI(out, "%sDurchmesser des Nietlochs d" OLI_SUB "0" OLI_RST " = %.1lf mm\n", P, bolt->Hole_D);
   } else {
     Printf_OLI(out, "%sDurchmesser des Bolzens d = %.1lf mm\n", P, bolt->Pin_D);
-    Printf_OLI(out, "%sDurchmesser des Bolzenlochs d" SUB "0" RST " = %.1lf mm\n", P, bolt->Hole_D);
+    Printf_OLI(out, "%sDurchmesser des Bolzenlochs d" OLI_SUB "0" OLI_RST " = %.1lf mm\n", P, bolt->Hole_D);
   }
 }
 
@@ -268,12 +268,12 @@ double Calc_Bolt_Tension_Resistance(const Bolt_Record *bolt, int k2_one, double 
     const double F_p_Cd = given ? bolt->Given_Preload / gamma_M7 : Calc_Bolt_Preload(bolt->F_ub, bolt->A_s, gamma_M7, nullptr, 0);
     if (F_p_Cd > 0.001 && F_p_Cd < F_t_Rd - 0.001) {
       if (out) {
-        Printf_OLI(out, "F" SUB "t,Rd" RST " = ");
+        Printf_OLI(out, "F" OLI_SUB "t,Rd" OLI_RST " = ");
         if (!given) {
           Calc_Bolt_Preload(bolt->F_ub, bolt->A_s, gamma_M7, out, level);
         } else {
           const bool divided = gamma_M7 > 0.1;
-          Printf_OLI(out, "F" SUB "p,C%s" RST " = %.1lf%s", divided ? "d" : "", bolt->Given_Preload * 0.001,
+          Printf_OLI(out, "F" OLI_SUB "p,C%s" OLI_RST " = %.1lf%s", divided ? "d" : "", bolt->Given_Preload * 0.001,
                      divided ? " / " G_M7 : "");
           Printf_OLI(out, " = %.1lf kN", F_p_Cd * 0.001);
         }
@@ -300,10 +300,10 @@ double Calc_Bolt_Elongation_Length(const Bolt_Record *bolt, double t_ges, FILE *
     if (normal_head) L_b += bolt->T_K / 2.0 + (both ? t_p : 0.0);
     if (normal_nut) L_b += t_p + bolt->T_M / 2.0;
     if (print) {
-      Printf_OLI(out, "L" SUB "b" RST " = t" SUB "ges" RST);
-      if (normal_head) Printf_OLI(out, " + t" SUB "k" RST "/2");
-      if (normal_head && both) Printf_OLI(out, " + t" SUB "p" RST);
-      if (normal_nut) Printf_OLI(out, " + t" SUB "p" RST " + t" SUB "m" RST "/2");
+      Printf_OLI(out, "L" OLI_SUB "b" OLI_RST " = t" OLI_SUB "ges" OLI_RST);
+      if (normal_head) Printf_OLI(out, " + t" OLI_SUB "k" OLI_RST "/2");
+      if (normal_head && both) Printf_OLI(out, " + t" OLI_SUB "p" OLI_RST);
+      if (normal_nut) Printf_OLI(out, " + t" OLI_SUB "p" OLI_RST " + t" OLI_SUB "m" OLI_RST "/2");
       Printf_OLI(out, " = %.1lf mm", L_b);
     }
   } else {
@@ -312,12 +312,12 @@ double Calc_Bolt_Elongation_Length(const Bolt_Record *bolt, double t_ges, FILE *
     if (print) {
       char factor[40] = "";
       if (n == 2) snprintf(factor, sizeof factor, "2%s", OLI_Times_Sign);
-      Printf_OLI(out, "L" SUB "b" RST " = t" SUB "ges" RST " + %st" SUB "p" RST " + (t" SUB "k" RST "+t" SUB "m" RST
+      Printf_OLI(out, "L" OLI_SUB "b" OLI_RST " = t" OLI_SUB "ges" OLI_RST " + %st" OLI_SUB "p" OLI_RST " + (t" OLI_SUB "k" OLI_RST "+t" OLI_SUB "m" OLI_RST
                       ")/2 = %.1lf mm", factor, L_b);
     }
   }
   if (print) {
-    Printf_OLI(out, ",  t" SUB "ges" RST " = %.1lf mm", t_ges);
+    Printf_OLI(out, ",  t" OLI_SUB "ges" OLI_RST " = %.1lf mm", t_ges);
     if (level >= 2) Printf_OLI(out, "\n");
   }
   return L_b;
@@ -329,10 +329,10 @@ double Calc_Bolt_Preload(double f_ub, double A_s, double gamma_M7, FILE *out, in
   const bool divided = gamma_M7 > 0.001;
   const double result = divided ? F_p_C / gamma_M7 : F_p_C;
   if (out) {
-    Printf_OLI(out, "F" SUB "p,C%s" RST " = 0.7%sf" SUB "ub" RST "%sA" SUB "s" RST "%s", divided ? "d" : "",
+    Printf_OLI(out, "F" OLI_SUB "p,C%s" OLI_RST " = 0.7%sf" OLI_SUB "ub" OLI_RST "%sA" OLI_SUB "s" OLI_RST "%s", divided ? "d" : "",
                OLI_Times_Sign, OLI_Times_Sign, divided ? " / " G_M7 : "");
     Printf_OLI(out, " = %.1lf kN", result * 0.001);
-    if (level >= 2) Printf_OLI(out, ",  f" SUB "ub" RST " = %.1lf N/mm²,  A" SUB "s" RST " = %.1lf mm²", f_ub, A_s);
+    if (level >= 2) Printf_OLI(out, ",  f" OLI_SUB "ub" OLI_RST " = %.1lf N/mm²,  A" OLI_SUB "s" OLI_RST " = %.1lf mm²", f_ub, A_s);
   }
   return result;
 }
@@ -341,9 +341,9 @@ double Calc_Bolt_Preload_Star(double f_yb, double A_s, FILE *out, int level)
 {
   const double F_p_C_star = 0.7 * f_yb * A_s;
   if (out) {
-    Printf_OLI(out, "F" SUB "p,C" RST "* = 0.7%sf" SUB "yb" RST "%sA" SUB "s" RST, OLI_Times_Sign, OLI_Times_Sign);
+    Printf_OLI(out, "F" OLI_SUB "p,C" OLI_RST "* = 0.7%sf" OLI_SUB "yb" OLI_RST "%sA" OLI_SUB "s" OLI_RST, OLI_Times_Sign, OLI_Times_Sign);
     Printf_OLI(out, " = %.1lf kN", F_p_C_star * 0.001);
-    if (level >= 2) Printf_OLI(out, ",  f" SUB "yb" RST " = %.1lf N/mm²,  A" SUB "s" RST " = %.1lf mm²", f_yb, A_s);
+    if (level >= 2) Printf_OLI(out, ",  f" OLI_SUB "yb" OLI_RST " = %.1lf N/mm²,  A" OLI_SUB "s" OLI_RST " = %.1lf mm²", f_yb, A_s);
   }
   return F_p_C_star;
 }
@@ -352,7 +352,7 @@ double Calc_Bolt_Half_Preload(double f_yb, double A_s, FILE *out, int level)
 {
   const double F_p_C_star = 0.7 * f_yb * A_s;
   if (out) {
-    Printf_OLI(out, "0.5%sF" SUB "p,C" RST "*", OLI_Times_Sign);
+    Printf_OLI(out, "0.5%sF" OLI_SUB "p,C" OLI_RST "*", OLI_Times_Sign);
     Printf_OLI(out, " = %.1lf kN", 0.5 * F_p_C_star * 0.001);
     if (level >= 1) {
       Printf_OLI(out, "\n%s  ", OLI_Line_Prefix);
@@ -410,6 +410,6 @@ void Print_Bolt(const Bolt_Record *bolt, int shear_plane, int flags, FILE *out, 
   if (bolt->Kind == BOLT_KIND_BOLT && shear_plane >= 0)
     Printf_OLI(out, "%s%s in der Scherfuge\n", OLI_Line_Prefix, shear_plane == 0 ? "Schaft" : "Gewinde");
   if (bolt->Kind == BOLT_KIND_INJECTION)
-    Printf_OLI(out, "%sFestigkeit des Injektionsharzes f" SUB "b,resin" RST " = %.1lf N/mm²\n", OLI_Line_Prefix,
+    Printf_OLI(out, "%sFestigkeit des Injektionsharzes f" OLI_SUB "b,resin" OLI_RST " = %.1lf N/mm²\n", OLI_Line_Prefix,
                bolt->F_B_Resin);
 }

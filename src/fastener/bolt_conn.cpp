@@ -7,11 +7,11 @@
 #include "base/datafile.h"
 #include "base/oli.h"
 #include "base/oli_marks.h"
+#include "base/oli_symbols.h"
 #include "base/stdio_table.h"
 #include "fastener/bolt_calc.h"
 #include "fastener/bolt_tables.h"
 #include "fastener/fastener_util.h"
-#include "fastener/oli_symbols.h"
 
 namespace {
 
@@ -53,15 +53,15 @@ void Print_Plates(const Bolt_Conn_Record *rec, FILE *out, int level)
 {
   const bool pin = rec->Bolt.Kind == BOLT_KIND_PIN;
   const char *P = OLI_Line_Prefix;
-  Printf_OLI(out, "%s" BOLD "Anschlussbleche\n", P);
-  Shift_OLI_Indent(1);
+  Printf_OLI(out, "%s" OLI_HEAD "Anschlussbleche\n", P);
+  Add_OLI_Para_Indent(0.3);
   Print_Plate_Line(&rec->Plate_1, pin ? "Augenstab 1" : "Blech 1", rec->Options & BC_OPT_PLATE1_NO_PROOF, "1",
                    rec->Detailed_Print, out, level);
   Print_Plate_Line(&rec->Plate_2, pin ? "Augenstab 2" : "Blech 2", rec->Options & BC_OPT_PLATE2_NO_PROOF, "2",
                    rec->Detailed_Print, out, level);
   if (!pin && rec->Packing) {
     Printf_OLI(out, "%sFutterblech mit ", P);
-    Printf_OLI(out, "Dicke t" SUB "p" RST " = %.1lf mm\n", rec->T_Packing);
+    Printf_OLI(out, "Dicke t" OLI_SUB "p" OLI_RST " = %.1lf mm\n", rec->T_Packing);
   }
   if (rec->Detailed_Print)
     Print_Material_By_Thickness(&rec->Plate_1.Material, out, 0, level,
@@ -69,23 +69,23 @@ void Print_Plates(const Bolt_Conn_Record *rec, FILE *out, int level)
   if (pin) {
     Printf_OLI(out, "%sBiegung:  Lochspiel zwischen den Augenstäben " SYM_DELTA "t = %.1lf mm\n", P, rec->Eye_Clearance);
     if (rec->Eye_Option) {
-      Printf_OLI(out, "%sGeometrie:  Abstand der Bolzenachse zum Zugrand e" SUB "1" RST " = %.1lf mm\n", P, rec->E1_1);
-      Printf_OLI(out, "%sGeometrie:  Abstand der Bolzenachse zum seitl. Rand e" SUB "2" RST " = %.1lf mm\n", P, rec->E2);
+      Printf_OLI(out, "%sGeometrie:  Abstand der Bolzenachse zum Zugrand e" OLI_SUB "1" OLI_RST " = %.1lf mm\n", P, rec->E1_1);
+      Printf_OLI(out, "%sGeometrie:  Abstand der Bolzenachse zum seitl. Rand e" OLI_SUB "2" OLI_RST " = %.1lf mm\n", P, rec->E2);
     }
   }
-  Shift_OLI_Indent(-1);
+  Add_OLI_Para_Indent(-0.3);
 }
 
 void Print_Pin_Proofs(const Bolt_Conn_Record *rec, FILE *out)
 {
   const char *P = OLI_Line_Prefix;
   if (!rec->Forces_Given) return;
-  Printf_OLI(out, "%s" BOLD "Nachweise\n", P);
-  Shift_OLI_Indent(1);
-  Printf_OLI(out, "%sBemessungswert der einwirkenden Zugkraft im Blech je %s F" SUB "Ed" RST " = %.1lf kN\n", P,
+  Printf_OLI(out, "%s" OLI_HEAD "Nachweise\n", P);
+  Add_OLI_Para_Indent(0.3);
+  Printf_OLI(out, "%sBemessungswert der einwirkenden Zugkraft im Blech je %s F" OLI_SUB "Ed" OLI_RST " = %.1lf kN\n", P,
              Get_Kind_Word(rec), rec->F_v_Ed * 0.001);
   if (rec->Bolt.Replaceable)
-    Printf_OLI(out, "%sBemessungswert der einwirkenden Zugkraft im Blech (GZG) je %s F" SUB "Ed,ser" RST " = %.1lf kN\n",
+    Printf_OLI(out, "%sBemessungswert der einwirkenden Zugkraft im Blech (GZG) je %s F" OLI_SUB "Ed,ser" OLI_RST " = %.1lf kN\n",
                P, Get_Kind_Word(rec), rec->F_v_Ed_ser * 0.001);
   if (rec->Eye_Option) {
     Printf_OLI(out, "%sGeometrische Anforderungen an Augenstäbe mit ", P);
@@ -93,7 +93,7 @@ void Print_Pin_Proofs(const Bolt_Conn_Record *rec, FILE *out)
                                          : "Möglichkeit B: Geometrie ist vorgegeben");
     Printf_OLI(out, "\n");
   }
-  Shift_OLI_Indent(-1);
+  Add_OLI_Para_Indent(-0.3);
 }
 
 void Print_Shear_Check_Names(const Bolt_Conn_Record *rec, FILE *out)
@@ -119,20 +119,20 @@ void Print_Bearing_Geometry(const Bolt_Conn_Record *rec, FILE *out)
     Printf_OLI(out, "%s", P);
     const bool e1 = rec->E1_1 > 0.001 || rec->E1_2 > 0.001;
     if (e1) Printf_OLI(out, "Randabstand ");
-    if (rec->E1_1 > 0.001) Printf_OLI(out, "e" SUB "1,1" RST " = %.1lf mm", rec->E1_1);
+    if (rec->E1_1 > 0.001) Printf_OLI(out, "e" OLI_SUB "1,1" OLI_RST " = %.1lf mm", rec->E1_1);
     if (rec->E1_1 > 0.001 && rec->E1_2 > 0.001) Printf_OLI(out, ", ");
-    if (rec->E1_2 > 0.001) Printf_OLI(out, "e" SUB "1,2" RST " = %.1lf mm", rec->E1_2);
+    if (rec->E1_2 > 0.001) Printf_OLI(out, "e" OLI_SUB "1,2" OLI_RST " = %.1lf mm", rec->E1_2);
     if (e1 && rec->P1 > 0.001) Printf_OLI(out, ",  ");
-    if (rec->P1 > 0.001) Printf_OLI(out, "Lochabstand p" SUB "1" RST " = %.1lf mm", rec->P1);
+    if (rec->P1 > 0.001) Printf_OLI(out, "Lochabstand p" OLI_SUB "1" OLI_RST " = %.1lf mm", rec->P1);
     Printf_OLI(out, "\n");
   }
   if (rec->E2 > 0.001 || rec->P2 > 0.001) {
     Printf_OLI(out, "%sLochleibung quer zur Kraftrichtung", P);
     Printf_OLI(out, ":\n");
     Printf_OLI(out, "%s", P);
-    if (rec->E2 > 0.001) Printf_OLI(out, "Randabstand e" SUB "2" RST " = %.1lf mm", rec->E2);
+    if (rec->E2 > 0.001) Printf_OLI(out, "Randabstand e" OLI_SUB "2" OLI_RST " = %.1lf mm", rec->E2);
     if (rec->E2 > 0.001 && rec->P2 > 0.001) Printf_OLI(out, ",  ");
-    if (rec->P2 > 0.001) Printf_OLI(out, "Lochabstand p" SUB "2" RST " = %.1lf mm", rec->P2);
+    if (rec->P2 > 0.001) Printf_OLI(out, "Lochabstand p" OLI_SUB "2" OLI_RST " = %.1lf mm", rec->P2);
     Printf_OLI(out, "\n");
   }
 }
@@ -145,21 +145,21 @@ void Print_Shear_Category(const Bolt_Conn_Record *rec, FILE *out)
   Printf_OLI(out, "%sScherverbindung Kategorie %c", P, Get_Category_Letter(rec->Shear_Cat));
   Print_Shear_Check_Names(rec, out);
   Printf_OLI(out, ":\n");
-  Shift_OLI_Indent(1);
+  Add_OLI_Para_Indent(0.3);
   if (rec->Forces_Given) {
-    Printf_OLI(out, "%sBemessungswert der einwirkenden Scherkraft je %s F" SUB "v,Ed" RST " = %.1lf kN\n", P, word,
+    Printf_OLI(out, "%sBemessungswert der einwirkenden Scherkraft je %s F" OLI_SUB "v,Ed" OLI_RST " = %.1lf kN\n", P, word,
                rec->F_v_Ed * 0.001);
     if (rec->Shear_Cat == BC_CAT_B)
-      Printf_OLI(out, "%sBemessungswert der einwirkenden Scherkraft (GZG) je %s F" SUB "v,Ed,ser" RST " = %.1lf kN\n",
+      Printf_OLI(out, "%sBemessungswert der einwirkenden Scherkraft (GZG) je %s F" OLI_SUB "v,Ed,ser" OLI_RST " = %.1lf kN\n",
                  P, word, rec->F_v_Ed_ser * 0.001);
     if (rec->Shear_Cat == BC_CAT_C)
-      Printf_OLI(out, "%sSumme der einwirkenden Scherkräfte je %s " SYM_SUM "F" SUB "v,Ed" RST " = %.1lf kN\n", P, word,
+      Printf_OLI(out, "%sSumme der einwirkenden Scherkräfte je %s " SYM_SUM "F" OLI_SUB "v,Ed" OLI_RST " = %.1lf kN\n", P, word,
                  rec->Sum_F_v_Ed * 0.001);
   }
   if (rec->Bolt.Kind == BOLT_KIND_BOLT)
     Printf_OLI(out, (rec->Options & BC_OPT_THREAD_IN_SHEAR) ? "%sAbscheren:  Gewinde der Schraube liegt in der Scherfuge\n"
                                                              : "%sAbscheren:  Schaft der Schraube liegt in der Scherfuge\n", P);
-  if (rec->L_j > 0.001) Printf_OLI(out, "%sAbscheren:  Langer Anschluss mit L" SUB "j" RST " = %.1lf mm\n", P, rec->L_j);
+  if (rec->L_j > 0.001) Printf_OLI(out, "%sAbscheren:  Langer Anschluss mit L" OLI_SUB "j" OLI_RST " = %.1lf mm\n", P, rec->L_j);
   Print_Bearing_Geometry(rec, out);
   if (rec->Shear_Planes == 1 && rec->P2 < 0.001)
     Printf_OLI(out, "%sLochleibung:  einschnittiger Anschluss mit nur einer Schraubenreihe in Kraftrichtung\n", P);
@@ -167,11 +167,11 @@ void Print_Shear_Category(const Bolt_Conn_Record *rec, FILE *out)
     Printf_OLI(out, "%sGleiten:  Gleitflächenklasse %s (Reibungszahl " SYM_MU " = %.2lf)\n", P,
                Get_Slip_Class_Name(rec->Slip_Class), Get_Slip_Factor(rec->Slip_Class, 0.0));
     if (rec->Shear_Cat == BC_CAT_C && rec->A_Net > 0.1)
-      Printf_OLI(out, "%sGleiten:  Nettofläche längs der kritischen Risslinie durch die Löcher A" SUB "net" RST " = %.3lf cm²\n",
+      Printf_OLI(out, "%sGleiten:  Nettofläche längs der kritischen Risslinie durch die Löcher A" OLI_SUB "net" OLI_RST " = %.3lf cm²\n",
                  P, rec->A_Net / 100.0);
   }
-  if (rec->Distances_Unchecked) Printf_OLI(out, "Rand-/Lochabstände werden " OLI_ESC "_nicht" RST " überprüft !\n");
-  Shift_OLI_Indent(-1);
+  if (rec->Distances_Unchecked) Printf_OLI(out, "Rand-/Lochabstände werden " OLI_UNDERLINE "nicht" OLI_RST " überprüft !\n");
+  Add_OLI_Para_Indent(-0.3);
 }
 
 void Print_Tension_Category(const Bolt_Conn_Record *rec, FILE *out)
@@ -184,13 +184,13 @@ void Print_Tension_Category(const Bolt_Conn_Record *rec, FILE *out)
   }
   if (rec->Check_Punching) Printf_OLI(out, " (Zug, Durchstanzen)");
   Printf_OLI(out, ":\n");
-  Shift_OLI_Indent(1);
-  Printf_OLI(out, "%sBemessungswert der einwirkenden Zugkraft je %s F" SUB "t,Edr" RST " = %.1lf kN\n", P,
+  Add_OLI_Para_Indent(0.3);
+  Printf_OLI(out, "%sBemessungswert der einwirkenden Zugkraft je %s F" OLI_SUB "t,Edr" OLI_RST " = %.1lf kN\n", P,
              Get_Kind_Word(rec), rec->F_t_Ed * 0.001);
   if (rec->Shear_Cat == BC_CAT_B)
-    Printf_OLI(out, "%sBemessungswert der einwirkenden Zugkraft (GZG) je %s F" SUB "t,Ed,ser" RST " = %.1lf kN\n", P,
+    Printf_OLI(out, "%sBemessungswert der einwirkenden Zugkraft (GZG) je %s F" OLI_SUB "t,Ed,ser" OLI_RST " = %.1lf kN\n", P,
                Get_Kind_Word(rec), rec->F_t_Ed_ser * 0.001);
-  Shift_OLI_Indent(-1);
+  Add_OLI_Para_Indent(-0.3);
 }
 
 void Print_Group_Checks(const Bolt_Conn_Record *rec, FILE *out)
@@ -199,26 +199,26 @@ void Print_Group_Checks(const Bolt_Conn_Record *rec, FILE *out)
   const char *word = Get_Kind_Word(rec);
   if (rec->Check_Block) {
     Printf_OLI(out, "%sBlockversagen von Schraubengruppen:\n", P);
-    Shift_OLI_Indent(1);
+    Add_OLI_Para_Indent(0.3);
     if (rec->Forces_Given)
-      Printf_OLI(out, "%sBemessungswert der einwirkenden Schubkraft je %s V" SUB "eff,Ed" RST " = %.1lf kN\n", P, word,
+      Printf_OLI(out, "%sBemessungswert der einwirkenden Schubkraft je %s V" OLI_SUB "eff,Ed" OLI_RST " = %.1lf kN\n", P, word,
                  rec->V_eff_Ed * 0.001);
-    Printf_OLI(out, "%szugbeanspruchte Nettofläche des Blechs A" SUB "nt" RST " = %.1lf mm²\n", P, rec->A_nt);
-    Printf_OLI(out, "%sschubbeanspruchte Nettofläche des Blechs A" SUB "nv" RST " = %.1lf mm²\n", P, rec->A_nv);
+    Printf_OLI(out, "%szugbeanspruchte Nettofläche des Blechs A" OLI_SUB "nt" OLI_RST " = %.1lf mm²\n", P, rec->A_nt);
+    Printf_OLI(out, "%sschubbeanspruchte Nettofläche des Blechs A" OLI_SUB "nv" OLI_RST " = %.1lf mm²\n", P, rec->A_nv);
     Printf_OLI(out, (rec->Options & BC_OPT_CONCENTRIC_GROUP)
                         ? "%ssymmetrisch angeordnete Schraubengruppe unter zentrischer Belastung\n"
                         : "%sSchraubengruppe unter exzentrischer Belastung\n", P);
-    Shift_OLI_Indent(-1);
+    Add_OLI_Para_Indent(-0.3);
   }
   if (rec->Angle) {
     Printf_OLI(out, "%sEinseitig angeschlossene Winkel unter Zugbelastung:\n", P);
-    Shift_OLI_Indent(1);
+    Add_OLI_Para_Indent(0.3);
     if (rec->Forces_Given)
-      Printf_OLI(out, "%sBemessungswert der einwirkenden Normalkraft je %s N" SUB "Ed" RST " = %.1lf kN\n", P, word,
+      Printf_OLI(out, "%sBemessungswert der einwirkenden Normalkraft je %s N" OLI_SUB "Ed" OLI_RST " = %.1lf kN\n", P, word,
                  rec->N_Ed * 0.001);
     Printf_OLI(out, "%sAnzahl Schrauben je Schraubenreihe n = %d\n", P, rec->Bolts_Per_Row);
-    Printf_OLI(out, "%sNettofläche des Winkels A" SUB "net,L" RST " = %.1lf mm²\n", P, rec->A_Net_L);
-    Shift_OLI_Indent(-1);
+    Printf_OLI(out, "%sNettofläche des Winkels A" OLI_SUB "net,L" OLI_RST " = %.1lf mm²\n", P, rec->A_Net_L);
+    Add_OLI_Para_Indent(-0.3);
   }
 }
 
@@ -226,15 +226,15 @@ void Print_Proofs(const Bolt_Conn_Record *rec, FILE *out)
 {
   const char *P = OLI_Line_Prefix;
   const int kind = rec->Bolt.Kind;
-  Printf_OLI(out, "%s" BOLD "Nachweise\n", P);
-  Shift_OLI_Indent(1);
+  Printf_OLI(out, "%s" OLI_HEAD "Nachweise\n", P);
+  Add_OLI_Para_Indent(0.3);
   Printf_OLI(out, rec->Shear_Planes == 2 ? "%szweischnittiger Anschluss\n" : "%seinschnittiger Anschluss\n", P);
   if (rec->Shear_Cat >= BC_CAT_A && rec->Shear_Cat <= BC_CAT_C) Print_Shear_Category(rec, out);
   if (kind != BOLT_KIND_INJECTION) {
     if (rec->Tension_Cat == BC_CAT_D || rec->Tension_Cat == BC_CAT_E) Print_Tension_Category(rec, out);
     if (kind != BOLT_KIND_RIVET) Print_Group_Checks(rec, out);
   }
-  Shift_OLI_Indent(-1);
+  Add_OLI_Para_Indent(-0.3);
 }
 
 }  // namespace
@@ -350,10 +350,10 @@ int Read_Bolt_Conn(FILE *file, Bolt_Conn_Record *rec, int notice)
 void Print_Bolt_Conn(const Bolt_Conn_Record *rec, FILE *out, int level)
 {
   if (!out || !rec) return;
-  Printf_OLI(out, "%s" BOLD "Verbindungsmittel\n", OLI_Line_Prefix);
-  Shift_OLI_Indent(1);
+  Printf_OLI(out, "%s" OLI_HEAD "Verbindungsmittel\n", OLI_Line_Prefix);
+  Add_OLI_Para_Indent(0.3);
   Print_Bolt(&rec->Bolt, -1, 0, out, level);
-  Shift_OLI_Indent(-1);
+  Add_OLI_Para_Indent(-0.3);
   Print_Plates(rec, out, level);
   if (rec->Bolt.Kind == BOLT_KIND_PIN) Print_Pin_Proofs(rec, out);
   else Print_Proofs(rec, out);

@@ -2,13 +2,12 @@
 // heads, fastener and plate checks, and the end, edge and spacing limits of Table 3.3.
 #include <algorithm>
 #include <cmath>
-#include "base/datafile.h"
 #include "base/oli.h"
 #include "base/oli_marks.h"
+#include "base/oli_symbols.h"
 #include "fastener/bolt_conn.h"
 #include "fastener/bolt_tables.h"
 #include "fastener/fastener_util.h"
-#include "fastener/oli_symbols.h"
 
 namespace {
 
@@ -62,9 +61,9 @@ void Check_Bolt_Rules(Bolt_Conn_Record *rec, Check_State &s)
   if (!b.Countersunk) return;
   const double t1 = rec->Plate_1.T, t2 = rec->Plate_2.T;
   if (b.T_K_S > 0.001 && t1 > 0.001 && t1 < b.T_K_S + 1.0)
-    Report_Error(s, "Senkschraube: tk,s > t1 - 1 mm !!", "Senkschraube: t" SUB "k,s" RST " > t" SUB "1" RST " - 1 mm");
+    Report_Error(s, "Senkschraube: tk,s > t1 - 1 mm !!", "Senkschraube: t" OLI_SUB "k,s" OLI_RST " > t" OLI_SUB "1" OLI_RST " - 1 mm");
   if (b.T_M_S > 0.001 && t2 > 0.001 && t2 < b.T_M_S + 1.0)
-    Report_Error(s, "Senkschraube: tm,s > t2 - 1 mm !!", "Senkschraube: t" SUB "m,s" RST " > t" SUB "2" RST " - 1 mm");
+    Report_Error(s, "Senkschraube: tm,s > t2 - 1 mm !!", "Senkschraube: t" OLI_SUB "m,s" OLI_RST " > t" OLI_SUB "2" OLI_RST " - 1 mm");
 }
 
 // Categories B, C and E need high-strength preloadable bolts (EN 1993-1-8 3.4.1).
@@ -121,12 +120,12 @@ void Check_Distance_Line(const Distance_Line &d, double d0, Check_State &s, Dist
   if (s.out) {
     char head[80];
     snprintf(head, sizeof head, "%s%s: ", OLI_Line_Prefix, d.head);
-    Printf_OLI(s.out, "%s" OLI_ESC "t%s" SUB "%s" RST " = %.1lf mm %s %.1lf%sd" SUB "0" RST " = %.1lf mm", head,
+    Printf_OLI(s.out, "%s" OLI_TAB "%s" OLI_SUB "%s" OLI_RST " = %.1lf mm %s %.1lf%sd" OLI_SUB "0" OLI_RST " = %.1lf mm", head,
                d.symbol, d.index, d.value, Get_OLI_Check_Sign_GE(d.value, v_min), d.factor, OLI_Times_Sign, v_min);
     if (d.with_max) {
       char formula[80];
       snprintf(formula, sizeof formula, d.max_text, OLI_Times_Sign);
-      Printf_OLI(s.out, "%s" OLI_ESC "t%s" SUB "%s" RST " = %.1lf mm %s %s = %.1lf mm", ",  ", d.symbol, d.index,
+      Printf_OLI(s.out, "%s" OLI_TAB "%s" OLI_SUB "%s" OLI_RST " = %.1lf mm %s %s = %.1lf mm", ",  ", d.symbol, d.index,
                  d.value, Get_Relation_Sign_LE((float)d.value, (float)d.limit_max), formula, d.limit_max);
     }
     if (low) Printf_OLI(s.out, "  %s\n", Get_OLI_Mark_Red_Alert());
@@ -149,16 +148,16 @@ bool Check_Distances(const Bolt_Conn_Record *rec, Check_State &s)
   const bool e_max = b.Hole_Type <= 1;
   auto edge_max = [&](double t) { return weathering ? std::max(8.0 * t, 125.0) : 4.0 * t + 40.0; };
   const double p_max = std::min(14.0 * t_min, weathering ? 175.0 : 200.0);
-  const char *p_text = weathering ? "min(14%st" SUB "min" RST ", 175 mm)" : "min(14%st" SUB "min" RST ", 200 mm)";
+  const char *p_text = weathering ? "min(14%st" OLI_SUB "min" OLI_RST ", 175 mm)" : "min(14%st" OLI_SUB "min" OLI_RST ", 200 mm)";
   const bool second_e1 = std::fabs(rec->E1_2 - rec->E1_1) > 0.1 || std::fabs(t1 - t2) > 0.1;
   const Distance_Line lines[] = {
       {"Randabstand", "e", "1", "e1", rec->E1_1, fe, e_max, edge_max(t1),
-       weathering ? "max(8%st" SUB "1" RST ", 125 mm)" : "4%st" SUB "1" RST " + 40 mm"},
+       weathering ? "max(8%st" OLI_SUB "1" OLI_RST ", 125 mm)" : "4%st" OLI_SUB "1" OLI_RST " + 40 mm"},
       {"Randabstand", "e", "1", "e1", second_e1 ? rec->E1_2 : 0.0, fe, e_max, edge_max(t2),
-       weathering ? "max(8%st" SUB "2" RST ", 125 mm)" : "4%st" SUB "2" RST " + 40 mm"},
+       weathering ? "max(8%st" OLI_SUB "2" OLI_RST ", 125 mm)" : "4%st" OLI_SUB "2" OLI_RST " + 40 mm"},
       {"Lochabstand", "p", "1", "p1", rec->P1, 2.2, true, p_max, p_text},
       {"Randabstand", "e", "2", "e2", rec->E2, fe, e_max, edge_max(t_min),
-       weathering ? "max(8%st" SUB "min" RST ", 125 mm)" : "4%st" SUB "min" RST " + 40 mm"},
+       weathering ? "max(8%st" OLI_SUB "min" OLI_RST ", 125 mm)" : "4%st" OLI_SUB "min" OLI_RST " + 40 mm"},
       {"Lochabstand", "p", "2", "p2", rec->P2, 2.4, true, p_max, p_text},
   };
   if (s.out) Set_OLI_Para_Single_Tab(2, 3.0);
@@ -170,11 +169,11 @@ bool Check_Distances(const Bolt_Conn_Record *rec, Check_State &s)
     written = true;
   }
   if (s.out && o.high)
-    Printf_OLI(s.out, "%s" OLI_ESC "SMaximale Rand- und Lochabstände sollten zur Vermeidung von Korrosion "
+    Printf_OLI(s.out, "%s" OLI_SMALL "Maximale Rand- und Lochabstände sollten zur Vermeidung von Korrosion "
                       "sowie zur Verhinderung lokalen Beulens eingehalten werden.\n", OLI_Line_Prefix);
   if (o.low) {
     if (s.out)
-      Printf_OLI(s.out, "%s" OLI_ESC "SMinimale Rand- und Lochabstände müssen immer eingehalten werden %s\n",
+      Printf_OLI(s.out, "%s" OLI_SMALL "Minimale Rand- und Lochabstände müssen immer eingehalten werden %s\n",
                  OLI_Line_Prefix, Get_OLI_Mark_Red_Alert());
     s.error = 1;
   }
@@ -195,7 +194,7 @@ int Check_Bolt_Conn(Bolt_Conn_Record *rec, FILE *out, int messages)
   if (kind == BOLT_KIND_BOLT) Check_Bolt_Rules(rec, s);
   if (kind == BOLT_KIND_BOLT || kind == BOLT_KIND_INJECTION) Check_Categories(rec, s);
 
-  const int boxes = messages && !Refresh_Mode;
+  const int boxes = Use_Message_Boxes(messages);
   if (Check_Bolt(&rec->Bolt, out, messages)) s.error = 1;
   if (Check_Plate(&rec->Plate_1, out, boxes, 0x41, "Blech 1: ")) s.error = 1;
   if (Check_Plate(&rec->Plate_2, out, boxes, 0x41, "Blech 2: ")) s.error = 1;
@@ -213,7 +212,7 @@ int Check_Bolt_Conn(Bolt_Conn_Record *rec, FILE *out, int messages)
   if (shear_kind && !s.error && !rec->Distances_Unchecked) distance_block = Check_Distances(rec, s);
   if (s.error) {
     if (out)
-      Printf_OLI(out, "%s" BOLD "Fehler in den Eingabedaten. Die Tragfähigkeit kann nicht ermittelt werden %s\n",
+      Printf_OLI(out, "%s" OLI_HEAD "Fehler in den Eingabedaten. Die Tragfähigkeit kann nicht ermittelt werden %s\n",
                  OLI_Line_Prefix, Get_OLI_Mark_Red_Alert());
     return 1;
   }

@@ -8,7 +8,7 @@
 #include "fastener/bolt_calc.h"
 #include "fastener/bolt_tables.h"
 #include "fastener/fastener_util.h"
-#include "fastener/oli_symbols.h"
+#include "fastener/formula_fragments.h"
 
 namespace {
 
@@ -36,15 +36,15 @@ double Apply_Packing(const Bolt_Conn_Record *rec, double F, const char *head, co
   const char *T = OLI_Times_Sign;
   if (t_p <= d / 3.0 + 0.001) {
     if (out && level >= 2)
-      Printf_OLI(out, "%s%s mit t" SUB "p" RST " " SYM_LE " d/3 = %.1lf mm:  Schertragfähigkeit muss nicht abgemindert werden!\n",
+      Printf_OLI(out, "%s%s mit t" OLI_SUB "p" OLI_RST " " SYM_LE " d/3 = %.1lf mm:  Schertragfähigkeit muss nicht abgemindert werden!\n",
                  OLI_Line_Prefix, head, d / 3.0);
     return F;
   }
   const double beta_p = std::min(9.0 * d / (8.0 * d + 3.0 * t_p), 1.0);
   F *= beta_p;
   if (out && level >= 1)
-    Printf_OLI(out, "%s%s mit t" SUB "p" RST " = %.1lf mm > d/3 = %.1lf mm:  Abminderungsfaktor " SYM_BETA SUB "p" RST
-                    " = 9%sd/(8%sd+3%st" SUB "p" RST ") = %.2lf  " SYM_ARROW "  F" SUB "%s" RST " = %.2lf kN\n",
+    Printf_OLI(out, "%s%s mit t" OLI_SUB "p" OLI_RST " = %.1lf mm > d/3 = %.1lf mm:  Abminderungsfaktor " SYM_BETA OLI_SUB "p" OLI_RST
+                    " = 9%sd/(8%sd+3%st" OLI_SUB "p" OLI_RST ") = %.2lf  " SYM_ARROW "  F" OLI_SUB "%s" OLI_RST " = %.2lf kN\n",
                OLI_Line_Prefix, head, t_p, d / 3.0, T, T, T, beta_p, symbol, F * 0.001);
   return F;
 }
@@ -58,10 +58,10 @@ double Calc_Bolt_Shear_Value(const Bolt_Conn_Record *rec, double gamma_M2, doubl
   const double A = thread ? b.A_s : b.A;
   if (out && level >= 2) {
     if (!thread) {
-      Printf_OLI(out, "%sSchaft in der Scherfuge:  " SYM_ALPHA SUB "v" RST " = %.1lf,  A = %.2lf cm²", OLI_Line_Prefix,
+      Printf_OLI(out, "%sSchaft in der Scherfuge:  " SYM_ALPHA OLI_SUB "v" OLI_RST " = %.1lf,  A = %.2lf cm²", OLI_Line_Prefix,
                  *alpha_v, A / 100.0);
     } else {
-      Printf_OLI(out, "%sGewinde in der Scherfuge: " SYM_ALPHA SUB "v" RST " = %.1lf", OLI_Line_Prefix, *alpha_v);
+      Printf_OLI(out, "%sGewinde in der Scherfuge: " SYM_ALPHA OLI_SUB "v" OLI_RST " = %.1lf", OLI_Line_Prefix, *alpha_v);
       if (!b.User_Strengths) Printf_OLI(out, " für FK %s", Get_Bolt_Class_Name(b.Eff_Class));
       Printf_OLI(out, ",  A = %.2lf cm²", A / 100.0);
     }
@@ -72,8 +72,8 @@ double Calc_Bolt_Shear_Value(const Bolt_Conn_Record *rec, double gamma_M2, doubl
   if (rec->L_j > 15.0 * b.D + 0.001) {
     *beta_Lf = std::clamp(1.0 - (rec->L_j - 15.0 * b.D) / (200.0 * b.D), 0.75, 1.0);
     if (out && level >= 2)
-      Printf_OLI(out, "%slanger Anschluss:  " SYM_BETA SUB "Lf" RST " = 1 - (L" SUB "j" RST "-15%sd)/(200%sd) = %.2lf "
-                      SYM_GE " 0.75,  L" SUB "j" RST " = %.1lf mm\n",
+      Printf_OLI(out, "%slanger Anschluss:  " SYM_BETA OLI_SUB "Lf" OLI_RST " = 1 - (L" OLI_SUB "j" OLI_RST "-15%sd)/(200%sd) = %.2lf "
+                      SYM_GE " 0.75,  L" OLI_SUB "j" OLI_RST " = %.1lf mm\n",
                  OLI_Line_Prefix, OLI_Times_Sign, OLI_Times_Sign, *beta_Lf, rec->L_j);
   }
   return *alpha_v * A * b.F_ub * *beta_Lf / gamma_M2;
@@ -86,22 +86,22 @@ void Print_Shear_Result(const Bolt_Conn_Record *rec, double F, double alpha, dou
   const char *P = OLI_Line_Prefix;
   const char *c = Level_Colon(level);
   if (b.Kind == BOLT_KIND_RIVET) {
-    Printf_OLI(out, "%sAbschertragfähigkeit je Scherfuge%s F" SUB "v,Rd" RST " = (0.6%sf" SUB "ur" RST "%sA" SUB "0" RST
+    Printf_OLI(out, "%sAbschertragfähigkeit je Scherfuge%s F" OLI_SUB "v,Rd" OLI_RST " = (0.6%sf" OLI_SUB "ur" OLI_RST "%sA" OLI_SUB "0" OLI_RST
                     ") / " G_M2 " = %.2lf kN", P, c, T, T, F * 0.001);
-    if (level >= 2) Printf_OLI(out, ",  f" SUB "ur" RST " = %.1lf N/mm²", b.Material.Fu);
+    if (level >= 2) Printf_OLI(out, ",  f" OLI_SUB "ur" OLI_RST " = %.1lf N/mm²", b.Material.Fu);
   } else if (b.Kind == BOLT_KIND_PIN) {
-    Printf_OLI(out, "%sAbschertragfähigkeit je Scherfuge%s F" SUB "v,Rd" RST " = (%.1lf%sf" SUB "up" RST "%sA) / " G_M2
+    Printf_OLI(out, "%sAbschertragfähigkeit je Scherfuge%s F" OLI_SUB "v,Rd" OLI_RST " = (%.1lf%sf" OLI_SUB "up" OLI_RST "%sA) / " G_M2
                     " = %.2lf kN", P, c, alpha, T, T, F * 0.001);
-    if (level >= 2) Printf_OLI(out, ",  f" SUB "up" RST " = %.1lf N/mm²", b.Material.Fu);
+    if (level >= 2) Printf_OLI(out, ",  f" OLI_SUB "up" OLI_RST " = %.1lf N/mm²", b.Material.Fu);
   } else {
-    Printf_OLI(out, "%sAbschertragfähigkeit je Scherfuge%s F" SUB "v,Rd" RST " = ", P, c);
-    if (beta_Lf < 0.99) Printf_OLI(out, SYM_BETA SUB "Lf" RST "%s", T);
-    Printf_OLI(out, SYM_ALPHA SUB "v" RST "%sf" SUB "ub" RST "%sA / " G_M2 " = %.2lf kN", T, T, F * 0.001);
+    Printf_OLI(out, "%sAbschertragfähigkeit je Scherfuge%s F" OLI_SUB "v,Rd" OLI_RST " = ", P, c);
+    if (beta_Lf < 0.99) Printf_OLI(out, SYM_BETA OLI_SUB "Lf" OLI_RST "%s", T);
+    Printf_OLI(out, SYM_ALPHA OLI_SUB "v" OLI_RST "%sf" OLI_SUB "ub" OLI_RST "%sA / " G_M2 " = %.2lf kN", T, T, F * 0.001);
     if (level == 1) {
-      Printf_OLI(out, ",  " SYM_ALPHA SUB "v" RST " = %.2lf", alpha);
-      if (beta_Lf < 0.99) Printf_OLI(out, ",  " SYM_BETA SUB "Lf" RST " = %.2lf", beta_Lf);
+      Printf_OLI(out, ",  " SYM_ALPHA OLI_SUB "v" OLI_RST " = %.2lf", alpha);
+      if (beta_Lf < 0.99) Printf_OLI(out, ",  " SYM_BETA OLI_SUB "Lf" OLI_RST " = %.2lf", beta_Lf);
     }
-    if (level >= 2) Printf_OLI(out, ",  f" SUB "ub" RST " = %.1lf N/mm²", b.F_ub);
+    if (level >= 2) Printf_OLI(out, ",  f" OLI_SUB "ub" OLI_RST " = %.1lf N/mm²", b.F_ub);
   }
   Printf_OLI(out, "\n");
 }
@@ -150,7 +150,7 @@ double Calc_Alpha_B(const Bolt_Conn_Record *rec, const Bearing_Values &v, double
   const char *T = OLI_Times_Sign;
   const bool print = out && level >= 2;
   if (rec->P1 <= 0.1 && e1 <= 0.1) {
-    if (print) Printf_OLI(out, "%sin Kraftrichtung wirkend:  " SYM_ALPHA SUB "b" RST " = %.2lf\n", P, 1.0);
+    if (print) Printf_OLI(out, "%sin Kraftrichtung wirkend:  " SYM_ALPHA OLI_SUB "b" OLI_RST " = %.2lf\n", P, 1.0);
     return 1.0;
   }
   const double ratio = v.f_ub / v.f_u;
@@ -159,22 +159,22 @@ double Calc_Alpha_B(const Bolt_Conn_Record *rec, const Bearing_Values &v, double
     const double alpha_d_i = rec->P1 / (3.0 * v.d0) - 0.25;
     alpha_b = std::min(alpha_b, alpha_d_i);
     if (print)
-      Printf_OLI(out, "%sin Kraftrichtung wirkend:  " SYM_ALPHA SUB "d,i" RST " = p" SUB "1" RST "/(3%sd" SUB "0" RST
+      Printf_OLI(out, "%sin Kraftrichtung wirkend:  " SYM_ALPHA OLI_SUB "d,i" OLI_RST " = p" OLI_SUB "1" OLI_RST "/(3%sd" OLI_SUB "0" OLI_RST
                       ")-1/4 = %.2lf  (innen liegende%s)\n", P, T, alpha_d_i, who);
   }
   if (e1 > 0.1) {
     const double alpha_d_a = e1 / (3.0 * v.d0);
     alpha_b = std::min(alpha_b, alpha_d_a);
     if (print)
-      Printf_OLI(out, "%sin Kraftrichtung wirkend:  " SYM_ALPHA SUB "d,a" RST " = e" SUB "1" RST "/(3%sd" SUB "0" RST
+      Printf_OLI(out, "%sin Kraftrichtung wirkend:  " SYM_ALPHA OLI_SUB "d,a" OLI_RST " = e" OLI_SUB "1" OLI_RST "/(3%sd" OLI_SUB "0" OLI_RST
                       ") = %.2lf  (am Rand liegende%s)\n", P, T, alpha_d_a, who);
   }
   if (print) {
-    Printf_OLI(out, "%s  " SYM_ARROW "  " SYM_ALPHA SUB "b" RST " = %.2lf  (der kleinste Wert von  " SYM_ALPHA SUB "d" RST
-                    "  oder  f" SUB "ub" RST "/f" SUB "u" RST " = %.2lf  oder  1.0)\n", P, alpha_b, ratio);
+    Printf_OLI(out, "%s  " SYM_ARROW "  " SYM_ALPHA OLI_SUB "b" OLI_RST " = %.2lf  (der kleinste Wert von  " SYM_ALPHA OLI_SUB "d" OLI_RST
+                    "  oder  f" OLI_SUB "ub" OLI_RST "/f" OLI_SUB "u" OLI_RST " = %.2lf  oder  1.0)\n", P, alpha_b, ratio);
     if (v.stainless)
-      Printf_OLI(out, "%s  mit f" SUB "u" RST " = 0.5%sf" SUB "y" RST " + 0.6%sf" SUB "u" RST " = %.1lf N/mm² " SYM_LE
-                      " f" SUB "u" RST "  (Edelstahl)\n", P, T, T, v.f_u);
+      Printf_OLI(out, "%s  mit f" OLI_SUB "u" OLI_RST " = 0.5%sf" OLI_SUB "y" OLI_RST " + 0.6%sf" OLI_SUB "u" OLI_RST " = %.1lf N/mm² " SYM_LE
+                      " f" OLI_SUB "u" OLI_RST "  (Edelstahl)\n", P, T, T, v.f_u);
   }
   return alpha_b;
 }
@@ -188,7 +188,7 @@ double Calc_K_1(const Bolt_Conn_Record *rec, const Bearing_Values &v, FILE *out,
   const bool print = out && level >= 2;
   const double p2 = rec->P2, e2 = rec->E2;
   if (p2 <= 0.1 && e2 <= 0.1) {
-    if (print) Printf_OLI(out, "%squer zur Kraftrichtung wirkend:  k" SUB "1" RST " = %.2lf\n", P, 2.5);
+    if (print) Printf_OLI(out, "%squer zur Kraftrichtung wirkend:  k" OLI_SUB "1" OLI_RST " = %.2lf\n", P, 2.5);
     return 2.5;
   }
   double k_1 = 2.5;
@@ -196,7 +196,7 @@ double Calc_K_1(const Bolt_Conn_Record *rec, const Bearing_Values &v, FILE *out,
     const double k_1_i = 1.4 * p2 / v.d0 - 1.7;
     k_1 = std::min(k_1, k_1_i);
     if (print)
-      Printf_OLI(out, "%squer zur Kraftrichtung wirkend:  k" SUB "1,i" RST " = 1.4%sp" SUB "2" RST "/d" SUB "0" RST
+      Printf_OLI(out, "%squer zur Kraftrichtung wirkend:  k" OLI_SUB "1,i" OLI_RST " = 1.4%sp" OLI_SUB "2" OLI_RST "/d" OLI_SUB "0" OLI_RST
                       "-1.7 = %.2lf  (innen liegende%s)\n", P, T, k_1_i, who);
   }
   if (e2 > 0.001) {
@@ -205,15 +205,15 @@ double Calc_K_1(const Bolt_Conn_Record *rec, const Bearing_Values &v, FILE *out,
     k_1 = std::min(k_1, k_1_a);
     if (print) {
       char terms[120];
-      snprintf(terms, sizeof terms, "2.8%se" SUB "2" RST "/d" SUB "0" RST "-1.7%s", T, p2 > 0.001 ? ", 1.4" : "");
+      snprintf(terms, sizeof terms, "2.8%se" OLI_SUB "2" OLI_RST "/d" OLI_SUB "0" OLI_RST "-1.7%s", T, p2 > 0.001 ? ", 1.4" : "");
       char tail[80] = "";
-      if (p2 > 0.001) snprintf(tail, sizeof tail, "%sp" SUB "2" RST "/d" SUB "0" RST "-1.7", T);
-      Printf_OLI(out, "%squer zur Kraftrichtung wirkend:  k" SUB "1,a" RST " = min(%s%s) = %.2lf  (am Rand liegende%s)\n",
+      if (p2 > 0.001) snprintf(tail, sizeof tail, "%sp" OLI_SUB "2" OLI_RST "/d" OLI_SUB "0" OLI_RST "-1.7", T);
+      Printf_OLI(out, "%squer zur Kraftrichtung wirkend:  k" OLI_SUB "1,a" OLI_RST " = min(%s%s) = %.2lf  (am Rand liegende%s)\n",
                  P, terms, tail, k_1_a, who);
     }
   }
   if (print)
-    Printf_OLI(out, "%s  " SYM_ARROW "  k" SUB "1" RST " = %.2lf  (der kleinste Wert von  k" SUB "1" RST "  oder  2.5)\n",
+    Printf_OLI(out, "%s  " SYM_ARROW "  k" OLI_SUB "1" OLI_RST " = %.2lf  (der kleinste Wert von  k" OLI_SUB "1" OLI_RST "  oder  2.5)\n",
                P, k_1);
   return k_1;
 }
@@ -227,7 +227,7 @@ double Apply_Hole_Rules(const Bolt_Conn_Record *rec, double F, bool m12_rule, FI
     F *= 0.6;
     if (out)
       Printf_OLI(out, "%sLangloch quer zur Kraftrichtung  " SYM_ARROW "  Lochleibungstragfähigkeit wird mit 0.6 abgemindert (F"
-                      SUB "b,Rd" RST " = %.2lf kN)\n", P, F * 0.001);
+                      OLI_SUB "b,Rd" OLI_RST " = %.2lf kN)\n", P, F * 0.001);
   } else if (b.Hole_Type == 3 || b.Hole_Type == 5) {
     const double s = rec->Slot_Bearing_Share;
     if (s > 99.9) {
@@ -236,16 +236,16 @@ double Apply_Hole_Rules(const Bolt_Conn_Record *rec, double F, bool m12_rule, FI
       F *= s / 100.0;
       if (out)
         Printf_OLI(out, "%sLangloch in Kraftrichtung  " SYM_ARROW "  Lochleibungstragfähigkeit wird mit %.1lf abgemindert (F"
-                        SUB "b,Rd" RST " = %.2lf kN)\n", P, s / 100.0, F * 0.001);
+                        OLI_SUB "b,Rd" OLI_RST " = %.2lf kN)\n", P, s / 100.0, F * 0.001);
     } else {
       F = 0.0;
       if (out)
-        Printf_OLI(out, "%sLangloch in Kraftrichtung  " SYM_ARROW "  keine Lochleibungstragfähigkeit (F" SUB "b,Rd" RST " = 0)\n", P);
+        Printf_OLI(out, "%sLangloch in Kraftrichtung  " SYM_ARROW "  keine Lochleibungstragfähigkeit (F" OLI_SUB "b,Rd" OLI_RST " = 0)\n", P);
     }
   } else if (Is_Oversize_Hole(&b) && !m12_rule) {
     F *= 0.8;
     if (out)
-      Printf_OLI(out, "%sGroßes Lochspiel  " SYM_ARROW "  Lochleibungstragfähigkeit wird mit 0.8 abgemindert (F" SUB "b,Rd" RST
+      Printf_OLI(out, "%sGroßes Lochspiel  " SYM_ARROW "  Lochleibungstragfähigkeit wird mit 0.8 abgemindert (F" OLI_SUB "b,Rd" OLI_RST
                       " = %.2lf kN)\n", P, F * 0.001);
   }
   return F;
@@ -259,9 +259,9 @@ int Calc_Pin_Bearing(Bolt_Conn_Record *rec, const Plate_Record &plate, int plate
   const double F = 1.5 * plate.T * b.Pin_D * f_y_min / gamma_M0;
   if (out && level >= 1) {
     const char *T = OLI_Times_Sign;
-    Printf_OLI(out, "%sLochleibungstragfähigkeit%s F" SUB "b,Rd" RST " = (1.5%sf" SUB "y,min" RST "%sd%st) / " G_M0
+    Printf_OLI(out, "%sLochleibungstragfähigkeit%s F" OLI_SUB "b,Rd" OLI_RST " = (1.5%sf" OLI_SUB "y,min" OLI_RST "%sd%st) / " G_M0
                     " = %.2lf kN", OLI_Line_Prefix, Level_Colon(level), T, T, T, F * 0.001);
-    if (level >= 2) Printf_OLI(out, ",  f" SUB "y,min" RST " = %.1lf N/mm²,  t = %.1lf mm", f_y_min, plate.T);
+    if (level >= 2) Printf_OLI(out, ",  f" OLI_SUB "y,min" OLI_RST " = %.1lf N/mm²,  t = %.1lf mm", f_y_min, plate.T);
     Printf_OLI(out, "\n");
   }
   rec->Results[plate_no == 2 ? BC_F_B_RD_2 : BC_F_B_RD_1] = F;
@@ -302,7 +302,7 @@ int Calc_Bolt_Conn_Shear(Bolt_Conn_Record *rec, FILE *out, int level)
     const double A_0 = M_PI / 4.0 * b.Hole_D * b.Hole_D;
     F = 0.6 * b.Material.Fu * A_0 / gamma_M2;
     if (out && level >= 2)
-      Printf_OLI(out, "%sQuerschnittsfläche des Nietlochs:  A" SUB "0" RST " = " SYM_PI "%sd" SUB "0" RST "²/4 = %.2lf cm²\n",
+      Printf_OLI(out, "%sQuerschnittsfläche des Nietlochs:  A" OLI_SUB "0" OLI_RST " = " SYM_PI "%sd" OLI_SUB "0" OLI_RST "²/4 = %.2lf cm²\n",
                  OLI_Line_Prefix, OLI_Times_Sign, A_0 / 100.0);
   } else if (b.Kind == BOLT_KIND_PIN) {
     const bool layer = rec->Options & BC_OPT_SEPARATION_LAYER;
@@ -324,7 +324,7 @@ int Calc_Bolt_Conn_Shear(Bolt_Conn_Record *rec, FILE *out, int level)
     F *= m12_factor;
     if (m12_factor < 0.999 && out && level >= 1)
       Printf_OLI(out, "%sM12-Schraube mit vergrößertem Lochspiel von maximal 2 mm:  Abminderungsfaktor %.2lf  " SYM_ARROW
-                      "  F" SUB "v,Rd" RST " = %.2lf kN\n", OLI_Line_Prefix, m12_factor, F * 0.001);
+                      "  F" OLI_SUB "v,Rd" OLI_RST " = %.2lf kN\n", OLI_Line_Prefix, m12_factor, F * 0.001);
   }
   rec->Results[BC_F_V_RD] = F;
   return F < -0.001;
@@ -351,9 +351,9 @@ int Calc_Bolt_Conn_Bearing(Bolt_Conn_Record *rec, FILE *out, int level, int plat
   if (single_lap) {
     const double limited = std::min(k1_alpha_b, 1.5);
     if (out && level >= 2) {
-      Printf_OLI(out, "%s1-schnittiger Anschluss mit nur einer Schraubenreihe:  k" SUB "1" RST "%s" SYM_ALPHA SUB "b" RST
+      Printf_OLI(out, "%s1-schnittiger Anschluss mit nur einer Schraubenreihe:  k" OLI_SUB "1" OLI_RST "%s" SYM_ALPHA OLI_SUB "b" OLI_RST
                       " = %.2lf %s 1.5", P, T, k1_alpha_b, Get_Relation_Sign_LE((float)k1_alpha_b, 1.5f));
-      if (k1_alpha_b > 1.5) Printf_OLI(out, "  " SYM_ARROW "  k" SUB "1" RST "%s" SYM_ALPHA SUB "b" RST " = %.2lf", T, 1.5);
+      if (k1_alpha_b > 1.5) Printf_OLI(out, "  " SYM_ARROW "  k" OLI_SUB "1" OLI_RST "%s" SYM_ALPHA OLI_SUB "b" OLI_RST " = %.2lf", T, 1.5);
       Printf_OLI(out, "\n");
     }
     k1_alpha_b = limited;
@@ -361,14 +361,14 @@ int Calc_Bolt_Conn_Bearing(Bolt_Conn_Record *rec, FILE *out, int level, int plat
   double F = k1_alpha_b * v.f_u * v.d * v.t / gamma_M2;
   const bool print = out && level >= 1;
   if (print) {
-    Printf_OLI(out, "%sLochleibungstragfähigkeit%s F" SUB "b,Rd" RST " = (k" SUB "1" RST "%s" SYM_ALPHA SUB "b" RST "%sf"
-                    SUB "u" RST "%sd%st) / " G_M2 " = %.2lf kN", P, Level_Colon(level), T, T, T, T, F * 0.001);
+    Printf_OLI(out, "%sLochleibungstragfähigkeit%s F" OLI_SUB "b,Rd" OLI_RST " = (k" OLI_SUB "1" OLI_RST "%s" SYM_ALPHA OLI_SUB "b" OLI_RST "%sf"
+                    OLI_SUB "u" OLI_RST "%sd%st) / " G_M2 " = %.2lf kN", P, Level_Colon(level), T, T, T, T, F * 0.001);
     if (level == 1) {
-      if (single_lap) Printf_OLI(out, ",  k" SUB "1" RST "%s" SYM_ALPHA SUB "b" RST " = %.2lf", T, k1_alpha_b);
-      else Printf_OLI(out, ",  k" SUB "1" RST " = %.2lf,  " SYM_ALPHA SUB "b" RST " = %.2lf", k_1, alpha_b);
+      if (single_lap) Printf_OLI(out, ",  k" OLI_SUB "1" OLI_RST "%s" SYM_ALPHA OLI_SUB "b" OLI_RST " = %.2lf", T, k1_alpha_b);
+      else Printf_OLI(out, ",  k" OLI_SUB "1" OLI_RST " = %.2lf,  " SYM_ALPHA OLI_SUB "b" OLI_RST " = %.2lf", k_1, alpha_b);
     }
     if (level >= 2) {
-      Printf_OLI(out, ",  f" SUB "u" RST " = %.1lf N/mm²%s,  t = %.1lf mm", v.f_u, v.stainless ? " (s.o.)" : "", v.t);
+      Printf_OLI(out, ",  f" OLI_SUB "u" OLI_RST " = %.1lf N/mm²%s,  t = %.1lf mm", v.f_u, v.stainless ? " (s.o.)" : "", v.t);
       if (v.countersunk_reduced) Printf_OLI(out, " (Senkschraube)");
       else Printf_OLI(out, ",  d = %.1lf mm", v.d);
     }
@@ -417,14 +417,14 @@ int Calc_Bolt_Conn_Punching(Bolt_Conn_Record *rec, FILE *out, int level)
   const double B_p_Rd = 0.6 * M_PI * d_m * t_p * f_u / rec->Gamma_M->Gamma_M2;
   if (out && level >= 1) {
     const char *T = OLI_Times_Sign;
-    Printf_OLI(out, "%sDurchstanztragfähigkeit%s B" SUB "p,Rd" RST " = (0.6%s" SYM_PI "%sd" SUB "m" RST "%st" SUB "p" RST
-                    "%sf" SUB "u" RST ")) / " G_M2 " = %.2lf kN", OLI_Line_Prefix, Level_Colon(level), T, T, T, T,
+    Printf_OLI(out, "%sDurchstanztragfähigkeit%s B" OLI_SUB "p,Rd" OLI_RST " = (0.6%s" SYM_PI "%sd" OLI_SUB "m" OLI_RST "%st" OLI_SUB "p" OLI_RST
+                    "%sf" OLI_SUB "u" OLI_RST ")) / " G_M2 " = %.2lf kN", OLI_Line_Prefix, Level_Colon(level), T, T, T, T,
                B_p_Rd * 0.001);
-    if (level == 1) Printf_OLI(out, ",  t" SUB "p" RST " = %.1lf mm", t_p);
+    if (level == 1) Printf_OLI(out, ",  t" OLI_SUB "p" OLI_RST " = %.1lf mm", t_p);
     if (level >= 2) {
-      Printf_OLI(out, ",  d" SUB "m" RST " = %.1lf mm", d_m);
-      Printf_OLI(out, ",  t" SUB "p" RST " = %.1lf mm", t_p);
-      Printf_OLI(out, ",  f" SUB "u" RST " = %.1lf N/mm²", f_u);
+      Printf_OLI(out, ",  d" OLI_SUB "m" OLI_RST " = %.1lf mm", d_m);
+      Printf_OLI(out, ",  t" OLI_SUB "p" OLI_RST " = %.1lf mm", t_p);
+      Printf_OLI(out, ",  f" OLI_SUB "u" OLI_RST " = %.1lf N/mm²", f_u);
     }
     Printf_OLI(out, "\n");
   }
@@ -455,14 +455,14 @@ int Calc_Bolt_Conn_Slip(Bolt_Conn_Record *rec, FILE *out, int level)
                                             "Großes Langloch p zur Kraftrichtung"};
     Printf_OLI(out, "%sBemessungswert des Gleitwiderstands:\n", P);
     Printf_OLI(out, "%s%s", P, hole >= 0 && hole <= 5 ? hole_text[hole] : "");
-    Printf_OLI(out, "  " SYM_ARROW "  Beiwert k" SUB "s" RST " = %.2lf\n", k_s);
+    Printf_OLI(out, "  " SYM_ARROW "  Beiwert k" OLI_SUB "s" OLI_RST " = %.2lf\n", k_s);
     Printf_OLI(out, "%sAnzahl Reibflächen n = %d\n", P, n);
   }
   if (out && level >= 1) Printf_OLI(out, "%sVorspannkraft ", P);
   double F_p_C = Calc_Bolt_Preload(b.F_ub, b.A_s, 0.0, nullptr, 0);
   if (b.Given_Preload > 0.001 && b.Given_Preload < F_p_C + 0.1) {
     F_p_C = b.Given_Preload;
-    if (out && level >= 1) Printf_OLI(out, "F" SUB "p,C" RST " = %.1lf kN", F_p_C * 0.001);
+    if (out && level >= 1) Printf_OLI(out, "F" OLI_SUB "p,C" OLI_RST " = %.1lf kN", F_p_C * 0.001);
   } else if (out && level >= 1) {
     Calc_Bolt_Preload(b.F_ub, b.A_s, 0.0, out, level);
   }
@@ -477,17 +477,17 @@ int Calc_Bolt_Conn_Slip(Bolt_Conn_Record *rec, FILE *out, int level)
     F_s_Rd = k_s * n * mu * (F_p_C - 0.8 * rec->F_t_Ed) / gamma_M3;
     if (out && level >= 1) {
       Printf_OLI(out, "%sGleitwiderstand im GZT (kombinierte Scher- und Zugbeanspr.)%s\n", P, Level_Colon(level));
-      Printf_OLI(out, "%s  F" SUB "s,Rd" RST " = (k" SUB "s" RST "%sn%s" SYM_MU "%s(F" SUB "p,C" RST "-0.8%sF" SUB "t,Ed" RST
+      Printf_OLI(out, "%s  F" OLI_SUB "s,Rd" OLI_RST " = (k" OLI_SUB "s" OLI_RST "%sn%s" SYM_MU "%s(F" OLI_SUB "p,C" OLI_RST "-0.8%sF" OLI_SUB "t,Ed" OLI_RST
                       ")) / " G_M3 " = %.2lf kN", P, T, T, T, T, F_s_Rd * 0.001);
     }
   } else {
     F_s_Rd = k_s * n * mu * F_p_C / gamma_M3;
     if (out && level >= 1)
-      Printf_OLI(out, "%sGleitwiderstand im GZT%s F" SUB "s,Rd" RST " = (k" SUB "s" RST "%sn%s" SYM_MU "%sF" SUB "p,C" RST
+      Printf_OLI(out, "%sGleitwiderstand im GZT%s F" OLI_SUB "s,Rd" OLI_RST " = (k" OLI_SUB "s" OLI_RST "%sn%s" SYM_MU "%sF" OLI_SUB "p,C" OLI_RST
                       ") / " G_M3 " = %.2lf kN", P, Level_Colon(level), T, T, T, F_s_Rd * 0.001);
   }
   if (out && level >= 1) {
-    if (level == 1) Printf_OLI(out, ",  k" SUB "s" RST " = %.2lf,  n = %d", k_s, n);
+    if (level == 1) Printf_OLI(out, ",  k" OLI_SUB "s" OLI_RST " = %.2lf,  n = %d", k_s, n);
     Printf_OLI(out, "\n");
   }
   rec->Results[BC_F_S_RD] = F_s_Rd;
@@ -509,12 +509,12 @@ double Calc_Block_Tearing_Resistance(int concentric, double t, double l_nt, doub
       Printf_OLI(out, concentric ? "%ssymmetrisch angeordnete Schraubengruppe unter zentrischer Belastung:\n"
                                  : "%sSchraubengruppe unter exzentrischer Belastung:\n", P);
     if (concentric)
-      Printf_OLI(out, "%sSchubwiderstand V" SUB "eff,Rd" RST " = (A" SUB "nt" RST "%sf" SUB "u" RST ") / " G_M2 " + (A" SUB
-                      "nv" RST "%sf" SUB "y" RST "/" SQRT_3 ") / " G_M0 " = %.2lf kN", P, T, T, V_eff_Rd * 0.001);
+      Printf_OLI(out, "%sSchubwiderstand V" OLI_SUB "eff,Rd" OLI_RST " = (A" OLI_SUB "nt" OLI_RST "%sf" OLI_SUB "u" OLI_RST ") / " G_M2 " + (A" OLI_SUB
+                      "nv" OLI_RST "%sf" OLI_SUB "y" OLI_RST "/" SQRT_3 ") / " G_M0 " = %.2lf kN", P, T, T, V_eff_Rd * 0.001);
     else
-      Printf_OLI(out, "%sSchubwiderstand V" SUB "eff,Rd" RST " = (0.5%sA" SUB "nt" RST "%sf" SUB "u" RST ") / " G_M2 " + (A"
-                      SUB "nv" RST "%sf" SUB "y" RST "/" SQRT_3 ") / " G_M0 " = %.2lf kN", P, T, T, T, V_eff_Rd * 0.001);
-    if (level >= 2) Printf_OLI(out, ",  f" SUB "u" RST " = %.1lf N/mm²,  f" SUB "y" RST " = %.1lf N/mm²", f_u, f_y);
+      Printf_OLI(out, "%sSchubwiderstand V" OLI_SUB "eff,Rd" OLI_RST " = (0.5%sA" OLI_SUB "nt" OLI_RST "%sf" OLI_SUB "u" OLI_RST ") / " G_M2 " + (A"
+                      OLI_SUB "nv" OLI_RST "%sf" OLI_SUB "y" OLI_RST "/" SQRT_3 ") / " G_M0 " = %.2lf kN", P, T, T, T, V_eff_Rd * 0.001);
+    if (level >= 2) Printf_OLI(out, ",  f" OLI_SUB "u" OLI_RST " = %.1lf N/mm²,  f" OLI_SUB "y" OLI_RST " = %.1lf N/mm²", f_u, f_y);
     Printf_OLI(out, "\n");
   }
   return V_eff_Rd;

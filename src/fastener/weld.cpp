@@ -8,9 +8,9 @@
 #include "base/datafile.h"
 #include "base/oli.h"
 #include "base/oli_marks.h"
+#include "base/oli_symbols.h"
 #include "base/stdio_table.h"
 #include "fastener/fastener_util.h"
-#include "fastener/oli_symbols.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ int Check_Plate_Thickness(const Weld_Check &c, double t, int index)
   if (t <= NOT_GIVEN) return 0;
   const bool failed = t < 4.0 - EPS;
   if (Is_Line_Due(c, failed)) {
-    Printf_OLI(c.out, "%s%sBlechdicke t" SUB "%d" RST " = %.1lf mm %s 4 mm", OLI_Line_Prefix, c.prefix, index, t,
+    Printf_OLI(c.out, "%s%sBlechdicke t" OLI_SUB "%d" OLI_RST " = %.1lf mm %s 4 mm", OLI_Line_Prefix, c.prefix, index, t,
                Get_Relation_Sign_LE((float)t, 4.0f));
     End_Check_Line(c, failed, Get_OLI_Mark_Not_Ok());
   }
@@ -54,7 +54,7 @@ void Print_Hollow_Thicknesses(const Weld_Check &c, double t1, double t2)
   const double t[2] = {t1, t2};
   for (int i = 0; i < 2; ++i) {
     if (t[i] <= NOT_GIVEN) continue;
-    Printf_OLI(c.out, "%s%sHohlprofil: Blechdicke t" SUB "%d" RST " = %.1lf mm %s 2.5 mm", OLI_Line_Prefix, c.prefix,
+    Printf_OLI(c.out, "%s%sHohlprofil: Blechdicke t" OLI_SUB "%d" OLI_RST " = %.1lf mm %s 2.5 mm", OLI_Line_Prefix, c.prefix,
                i + 1, t[i], Get_Relation_Sign_LE((float)t[i], 2.5f));
     End_Check_Line(c, false, "");
   }
@@ -68,8 +68,8 @@ bool Check_NA_DE_Min_Throat(const Weld_Check &c, double a, double t_max)
     const bool failed = a < 5.0 - EPS;
     const char *sign = Get_Relation_Sign_LE((float)a, 5.0f);
     if (Is_Line_Due(c, failed)) {
-      Printf_OLI(c.out, "%s%sNA-DE: Blechdicke t" SUB "max" RST " " SYM_GE " 30 mm: Nahtdicke a = %.1lf mm %s a" SUB "min"
-                        RST " = %.0lf mm", OLI_Line_Prefix, c.prefix, a, sign, 5.0);
+      Printf_OLI(c.out, "%s%sNA-DE: Blechdicke t" OLI_SUB "max" OLI_RST " " SYM_GE " 30 mm: Nahtdicke a = %.1lf mm %s a" OLI_SUB "min"
+                        OLI_RST " = %.0lf mm", OLI_Line_Prefix, c.prefix, a, sign, 5.0);
       End_Check_Line(c, failed, Get_OLI_Mark_Red_Alert());
     }
     if (failed)
@@ -82,8 +82,8 @@ bool Check_NA_DE_Min_Throat(const Weld_Check &c, double a, double t_max)
     const bool failed = a < a_min - EPS;
     const char *sign = Get_Relation_Sign_LE((float)a, (float)a_min);
     if (Is_Line_Due(c, failed)) {
-      Printf_OLI(c.out, "%s%sNA-DE: Blechdicke t" SUB "max" RST " " SYM_GE " 3 mm: Nahtdicke a = %.1lf mm %s a" SUB "min"
-                        RST " = t" SUB "max" RST OLI_ESC "/1/2" RST " - 0.5 = %.2lf mm", OLI_Line_Prefix, c.prefix, a,
+      Printf_OLI(c.out, "%s%sNA-DE: Blechdicke t" OLI_SUB "max" OLI_RST " " SYM_GE " 3 mm: Nahtdicke a = %.1lf mm %s a" OLI_SUB "min"
+                        OLI_RST " = t" OLI_SUB "max" OLI_RST OLI_SUP "1/2" OLI_RST " - 0.5 = %.2lf mm", OLI_Line_Prefix, c.prefix, a,
                  sign, a_min);
       End_Check_Line(c, failed, Get_OLI_Mark_EC3_Condition());
     }
@@ -102,7 +102,7 @@ void Check_Max_Throat(const Weld_Check &c, double a, double t_min)
   const double a_max = 0.7 * t_min;
   const bool due = a > a_max + 0.1;
   if (!c.out || !(due || c.all)) return;
-  Printf_OLI(c.out, "%s%sNahtdicke a = %.1lf mm %s a" SUB "max" RST " = 0.7%st" SUB "min" RST " = %.1lf mm", OLI_Line_Prefix,
+  Printf_OLI(c.out, "%s%sNahtdicke a = %.1lf mm %s a" OLI_SUB "max" OLI_RST " = 0.7%st" OLI_SUB "min" OLI_RST " = %.1lf mm", OLI_Line_Prefix,
              c.prefix, a, Get_Relation_Sign_LE((float)a, (float)a_max), OLI_Times_Sign, a_max);
   Printf_OLI(c.out, " (Schweisstechnik, s. DIN 18800)");
   End_Check_Line(c, a > a_max + EPS, Get_OLI_Mark_Blue_Alert());
@@ -113,7 +113,7 @@ void Check_General_Min_Throat(const Weld_Check &c, double a)
   const bool failed = a < 3.0 - EPS;
   const char *sign = Get_Relation_Sign_GE((float)a, 3.0f);
   if (Is_Line_Due(c, failed)) {
-    Printf_OLI(c.out, "%s%sNahtdicke a = %.1lf mm %s a" SUB "min" RST " = %.0lf mm", OLI_Line_Prefix, c.prefix, a, sign, 3.0);
+    Printf_OLI(c.out, "%s%sNahtdicke a = %.1lf mm %s a" OLI_SUB "min" OLI_RST " = %.0lf mm", OLI_Line_Prefix, c.prefix, a, sign, 3.0);
     End_Check_Line(c, failed, Get_OLI_Mark_EC3_Condition());
   }
   if (failed) {
@@ -213,7 +213,7 @@ void Print_Weld_Length_And_Angle(const Weld_Record *weld, int side, FILE *out)
 {
   bool full_length_text = false;
   if (weld->L_w > 0.1) {
-    Printf_OLI(out, ", Nahtlänge l" SUB "w" RST " = %.1lf mm", weld->L_w);
+    Printf_OLI(out, ", Nahtlänge l" OLI_SUB "w" OLI_RST " = %.1lf mm", weld->L_w);
     if (weld->Type == WELD_FILLET && weld->Full_Length) {
       Printf_OLI(out, " (voll ausgeführt)");
       full_length_text = true;
@@ -225,7 +225,7 @@ void Print_Weld_Length_And_Angle(const Weld_Record *weld, int side, FILE *out)
     const bool partial_butt = weld->Type == WELD_BUTT && !weld->Full_Penetration;
     if (partial_butt || full_length_text) Printf_OLI(out, ",\n%s", OLI_Line_Prefix);
     else Printf_OLI(out, ", ");
-    Printf_OLI(out, "Öffnungswinkel " SYM_THETA " = %.0lf°", weld->Angle);
+    Printf_OLI(out, "Öffnungswinkel " SYM_THETA_WELD " = %.0lf°", weld->Angle);
     if (side == 0) Printf_OLI(out, " / %.0lf°", 180.0 - weld->Angle);
   }
   Printf_OLI(out, "\n");
@@ -321,22 +321,22 @@ double Calc_Weld_Effective_Length(const Weld_Record *weld, FILE *out)
   const char *P = OLI_Line_Prefix;
   if (weld->Type == WELD_SLOT) {
     const double l_eff = 2.0 * (weld->Hole_L - weld->Hole_D);
-    if (out) Printf_OLI(out, "%swirksame Nahtlänge l" SUB "eff" RST " = 2%s(l-d) = %.1lf mm\n", P, OLI_Times_Sign, l_eff);
+    if (out) Printf_OLI(out, "%swirksame Nahtlänge l" OLI_SUB "eff" OLI_RST " = 2%s(l-d) = %.1lf mm\n", P, OLI_Times_Sign, l_eff);
     return l_eff;
   }
   if (weld->Type == WELD_PLUG) {
-    if (out) Printf_OLI(out, "%swirksame Nahtlänge l" SUB "eff" RST " = l = %.1lf mm\n", P, weld->Hole_L);
+    if (out) Printf_OLI(out, "%swirksame Nahtlänge l" OLI_SUB "eff" OLI_RST " = l = %.1lf mm\n", P, weld->Hole_L);
     return weld->Hole_L;
   }
   if (weld->L_w <= 0.001) return 0.0;
   // End craters: a fillet weld not executed at full size loses 2a (EN 1993-1-8 4.5.1(2)).
   if (weld->Type == WELD_FILLET && !weld->Full_Length) {
     const double l_eff = weld->L_w - 2.0 * weld->A;
-    if (out) Printf_OLI(out, "%swirksame Nahtlänge l" SUB "eff" RST " = l" SUB "w" RST "-2%sa = %.1lf mm\n", P,
+    if (out) Printf_OLI(out, "%swirksame Nahtlänge l" OLI_SUB "eff" OLI_RST " = l" OLI_SUB "w" OLI_RST "-2%sa = %.1lf mm\n", P,
                         OLI_Times_Sign, l_eff);
     return l_eff;
   }
-  if (out) Printf_OLI(out, "%swirksame Nahtlänge l" SUB "eff" RST " = l" SUB "w" RST " = %.1lf mm\n", P, weld->L_w);
+  if (out) Printf_OLI(out, "%swirksame Nahtlänge l" OLI_SUB "eff" OLI_RST " = l" OLI_SUB "w" OLI_RST " = %.1lf mm\n", P, weld->L_w);
   return weld->L_w;
 }
 
@@ -354,7 +354,7 @@ int Check_Weld_Effective_Length(int type, int full_penetration, double a, double
     Printf_OLI(out, "\n");
   };
   auto line_6a = [&]() {
-    Printf_OLI(out, "%s%swirksame Nahtlänge l" SUB "eff" RST " = %.1lf mm %s 6%sa = %.1lf mm", OLI_Line_Prefix, prefix,
+    Printf_OLI(out, "%s%swirksame Nahtlänge l" OLI_SUB "eff" OLI_RST " = %.1lf mm %s 6%sa = %.1lf mm", OLI_Line_Prefix, prefix,
                l_eff, Get_Relation_Sign_LE((float)l_eff, (float)(6.0 * a)), OLI_Times_Sign, 6.0 * a);
     tail(short6a);
   };
@@ -365,7 +365,7 @@ int Check_Weld_Effective_Length(int type, int full_penetration, double a, double
     return 1;
   }
   if (!out) return short30 || short6a;
-  Printf_OLI(out, "%s%swirksame Nahtlänge l" SUB "eff" RST " = %.1lf mm %s 30 mm", OLI_Line_Prefix, prefix, l_eff,
+  Printf_OLI(out, "%s%swirksame Nahtlänge l" OLI_SUB "eff" OLI_RST " = %.1lf mm %s 30 mm", OLI_Line_Prefix, prefix, l_eff,
              Get_Relation_Sign_LE((float)l_eff, 30.0f));
   tail(short30);
   if (short30 && !short6a && !all) return 1;

@@ -6,9 +6,9 @@
 #include "base/datafile.h"
 #include "base/oli.h"
 #include "base/oli_marks.h"
+#include "base/oli_symbols.h"
 #include "base/stdio_table.h"
 #include "fastener/fastener_util.h"
-#include "fastener/oli_symbols.h"
 #include "fastener/weld_conn.h"
 
 namespace {
@@ -23,11 +23,11 @@ void Set_Butt_Throat(Weld_Conn_Record *rec, FILE *out, int all)
   const double t1 = rec->Plate_1.T, t2 = rec->Plate_2.T;
   if (rec->Weld.Angle >= EPS) {
     rec->Weld.A = rec->Side == 0 ? t2 / 2.0 : t2;
-    if (out && all) Printf_OLI(out, "%swirksame Nahtdicke a = t" SUB "2" RST " = %.1lf mm\n", OLI_Line_Prefix, t2);
+    if (out && all) Printf_OLI(out, "%swirksame Nahtdicke a = t" OLI_SUB "2" OLI_RST " = %.1lf mm\n", OLI_Line_Prefix, t2);
   } else {
     rec->Weld.A = std::min(t1, t2);
     if (out && all)
-      Printf_OLI(out, "%swirksame Nahtdicke a = min(t" SUB "1" RST ",t" SUB "2" RST ") = %.1lf mm\n", OLI_Line_Prefix,
+      Printf_OLI(out, "%swirksame Nahtdicke a = min(t" OLI_SUB "1" OLI_RST ",t" OLI_SUB "2" OLI_RST ") = %.1lf mm\n", OLI_Line_Prefix,
                  rec->Weld.A);
   }
 }
@@ -123,9 +123,9 @@ int Check_Slot_And_Plug(const Weld_Conn_Record *rec, FILE *out, int messages, in
   }
   // Slot and plug welds carry shear only (4.3.4(1)).
   if (out && (std::fabs(rec->N) > EPS || std::fabs(rec->M_Par) > EPS || std::fabs(rec->M_Perp) > EPS)) {
-    Printf_OLI(out, w.Type == WELD_SLOT ? "%sSchlitznähte können nur Schubkräfte V" SUB "Ed" RST " übertragen"
-                                        : "%sEine Lochschweißung kann nur Schubkräfte V" SUB "Ed" RST " übertragen", P);
-    Printf_OLI(out, ",  N" SUB "Ed" RST " und M" SUB "Ed" RST " werden ignoriert\n");
+    Printf_OLI(out, w.Type == WELD_SLOT ? "%sSchlitznähte können nur Schubkräfte V" OLI_SUB "Ed" OLI_RST " übertragen"
+                                        : "%sEine Lochschweißung kann nur Schubkräfte V" OLI_SUB "Ed" OLI_RST " übertragen", P);
+    Printf_OLI(out, ",  N" OLI_SUB "Ed" OLI_RST " und M" OLI_SUB "Ed" OLI_RST " werden ignoriert\n");
   }
   return err;
 }
@@ -137,16 +137,16 @@ void Print_Plate_Forces(const Weld_Conn_Record *rec, FILE *out)
   const char *s = OLI_Perpendicular_Sign, *p = OLI_Parallel_Sign;
   Printf_OLI(out, "%sBemessungsschnittgrößen im Anschlussblech 2", P);
   Printf_OLI(out, rec->Side == 0 ? " (gesamt)\n" : "\n");
-  Shift_OLI_Indent(1);
-  if (std::fabs(rec->N) > EPS) Printf_OLI(out, "%sNormalkraft  N" SUB "Ed" RST " = %.2lf kN\n", P, rec->N * 0.001);
+  Add_OLI_Para_Indent(0.3);
+  if (std::fabs(rec->N) > EPS) Printf_OLI(out, "%sNormalkraft  N" OLI_SUB "Ed" OLI_RST " = %.2lf kN\n", P, rec->N * 0.001);
   if (std::fabs(rec->M_Par) > EPS)
-    Printf_OLI(out, "%sBiegemoment parallel zur Nahtachse  M" SUB "%s,Ed" RST " = %.2lf kNm\n", P, p, rec->M_Par * 0.001);
+    Printf_OLI(out, "%sBiegemoment parallel zur Nahtachse  M" OLI_SUB "%s,Ed" OLI_RST " = %.2lf kNm\n", P, p, rec->M_Par * 0.001);
   if (std::fabs(rec->M_Perp) > EPS)
-    Printf_OLI(out, "%sBiegemoment senkrecht zur Nahtachse  M" SUB "%s,Ed" RST " = %.2lf kNm\n", P, s, rec->M_Perp * 0.001);
+    Printf_OLI(out, "%sBiegemoment senkrecht zur Nahtachse  M" OLI_SUB "%s,Ed" OLI_RST " = %.2lf kNm\n", P, s, rec->M_Perp * 0.001);
   if (std::fabs(rec->V_Par) > EPS)
-    Printf_OLI(out, "%sQuerkraft parallel zur Nahtachse  V" SUB "%s,Ed" RST " = %.2lf kN\n", P, p, rec->V_Par * 0.001);
+    Printf_OLI(out, "%sQuerkraft parallel zur Nahtachse  V" OLI_SUB "%s,Ed" OLI_RST " = %.2lf kN\n", P, p, rec->V_Par * 0.001);
   if (std::fabs(rec->V_Perp) > EPS)
-    Printf_OLI(out, "%sQuerkraft senkrecht zur Nahtachse  V" SUB "%s,Ed" RST " = %.2lf kN\n", P, s, rec->V_Perp * 0.001);
+    Printf_OLI(out, "%sQuerkraft senkrecht zur Nahtachse  V" OLI_SUB "%s,Ed" OLI_RST " = %.2lf kN\n", P, s, rec->V_Perp * 0.001);
   const bool one_weld = rec->Side == 1 || rec->Side == 2;
   if (one_weld && (std::fabs(rec->N) > EPS || std::fabs(rec->M_Par) > EPS)) {
     const bool eccentric = (rec->Options & WC_OPT_DIRECTIONAL) && (rec->Options & WC_OPT_ECCENTRIC);
@@ -157,7 +157,7 @@ void Print_Plate_Forces(const Weld_Conn_Record *rec, FILE *out)
       Printf_OLI(out, "%sbeidseitige Schweißnaht, Nachweisführung nur für die %s Seite\n", P,
                  rec->Side == 1 ? "linke" : "rechte");
   }
-  Shift_OLI_Indent(-1);
+  Add_OLI_Para_Indent(-0.3);
 }
 
 void Print_Line_Forces(const Weld_Conn_Record *rec, FILE *out)
@@ -173,21 +173,21 @@ void Print_Line_Forces(const Weld_Conn_Record *rec, FILE *out)
   if (rec->Options & WC_OPT_DIRECTIONAL) {
     Printf_OLI(out, "%sBemessungskräfte in der Schweißnaht", P);
     Printf_OLI(out, rec->Side == 0 ? " (gesamt)\n" : "\n");
-    Shift_OLI_Indent(1);
+    Add_OLI_Para_Indent(0.3);
     if (std::fabs(rec->F_Sigma_Perp) > EPS)
-      Printf_OLI(out, "%ssenkrecht zur Schweißnahtebene  F" SUB "Ed" RST "(" SYM_SIGMA SUB "%s" RST ") = %.2lf %s\n", P, s,
+      Printf_OLI(out, "%ssenkrecht zur Schweißnahtebene  F" OLI_SUB "Ed" OLI_RST "(" SYM_SIGMA OLI_SUB "%s" OLI_RST ") = %.2lf %s\n", P, s,
                  rec->F_Sigma_Perp * factor, unit);
     if (std::fabs(rec->F_Tau_Perp) > EPS)
-      Printf_OLI(out, "%ssenkrecht zur Schweißnahtachse " OLI_ESC "S(in der Schweißnahtebene)" RST "  F" SUB "Ed" RST "("
-                      SYM_TAU SUB "%s" RST ") = %.2lf %s\n", P, s, rec->F_Tau_Perp * factor, unit);
+      Printf_OLI(out, "%ssenkrecht zur Schweißnahtachse " OLI_SMALL "(in der Schweißnahtebene)" OLI_RST "  F" OLI_SUB "Ed" OLI_RST "("
+                      SYM_TAU OLI_SUB "%s" OLI_RST ") = %.2lf %s\n", P, s, rec->F_Tau_Perp * factor, unit);
     if (std::fabs(rec->F_Tau_Par) > EPS)
-      Printf_OLI(out, "%sparallel zur Schweißnahtachse " OLI_ESC "S(in der Schweißnahtebene)" RST "  F" SUB "Ed" RST "("
-                      SYM_TAU SUB "%s" RST ") = %.2lf %s\n", P, p, rec->F_Tau_Par * factor, unit);
-    Shift_OLI_Indent(-1);
+      Printf_OLI(out, "%sparallel zur Schweißnahtachse " OLI_SMALL "(in der Schweißnahtebene)" OLI_RST "  F" OLI_SUB "Ed" OLI_RST "("
+                      SYM_TAU OLI_SUB "%s" OLI_RST ") = %.2lf %s\n", P, p, rec->F_Tau_Par * factor, unit);
+    Add_OLI_Para_Indent(-0.3);
   } else {
     Printf_OLI(out, "%sBemessungskraft in der Schweißnaht", P);
     if (rec->Side == 0) Printf_OLI(out, " (gesamt)");
-    Printf_OLI(out, "  F" SUB "w,Ed" RST " = %.2lf %s\n", rec->F_w_Ed * factor, unit);
+    Printf_OLI(out, "  F" OLI_SUB "w,Ed" OLI_RST " = %.2lf %s\n", rec->F_w_Ed * factor, unit);
   }
 }
 
@@ -198,20 +198,20 @@ void Print_Stresses(const Weld_Conn_Record *rec, FILE *out)
   if (rec->Options & WC_OPT_DIRECTIONAL) {
     Printf_OLI(out, "%sBemessungsspannungen in der Schweißnaht", P);
     Printf_OLI(out, rec->Side == 0 ? " (gesamt)\n" : "\n");
-    Shift_OLI_Indent(1);
+    Add_OLI_Para_Indent(0.3);
     if (std::fabs(rec->Sigma_Perp) > EPS)
-      Printf_OLI(out, "%ssenkrecht zur Schweißnahtebene  " SYM_SIGMA SUB "%s,Ed" RST " = %.2lf N/mm²\n", P, s, rec->Sigma_Perp);
+      Printf_OLI(out, "%ssenkrecht zur Schweißnahtebene  " SYM_SIGMA OLI_SUB "%s,Ed" OLI_RST " = %.2lf N/mm²\n", P, s, rec->Sigma_Perp);
     if (std::fabs(rec->Tau_Perp) > EPS)
-      Printf_OLI(out, "%ssenkrecht zur Schweißnahtachse " OLI_ESC "S(in der Schweißnahtebene)" RST "  " SYM_TAU SUB "%s,Ed" RST
+      Printf_OLI(out, "%ssenkrecht zur Schweißnahtachse " OLI_SMALL "(in der Schweißnahtebene)" OLI_RST "  " SYM_TAU OLI_SUB "%s,Ed" OLI_RST
                       " = %.2lf N/mm²\n", P, s, rec->Tau_Perp);
     if (std::fabs(rec->Tau_Par) > EPS)
-      Printf_OLI(out, "%sparallel zur Schweißnahtachse " OLI_ESC "S(in der Schweißnahtebene)" RST "  " SYM_TAU SUB "%s,Ed" RST
+      Printf_OLI(out, "%sparallel zur Schweißnahtachse " OLI_SMALL "(in der Schweißnahtebene)" OLI_RST "  " SYM_TAU OLI_SUB "%s,Ed" OLI_RST
                       " = %.2lf N/mm²\n", P, p, rec->Tau_Par);
-    Shift_OLI_Indent(-1);
+    Add_OLI_Para_Indent(-0.3);
   } else if (rec->Sigma_w_Ed > EPS) {
     Printf_OLI(out, "%sBemessungsspannung in der Schweißnaht", P);
     if (rec->Side == 0) Printf_OLI(out, " (gesamt)");
-    Printf_OLI(out, "  " SYM_SIGMA SUB "w,Ed" RST " = %.2lf N/mm²\n", rec->Sigma_w_Ed);
+    Printf_OLI(out, "  " SYM_SIGMA OLI_SUB "w,Ed" OLI_RST " = %.2lf N/mm²\n", rec->Sigma_w_Ed);
   }
 }
 
@@ -220,8 +220,8 @@ void Print_Weld_Conn_Plates(const Weld_Conn_Record *rec, FILE *out, int level)
   const char *P = OLI_Line_Prefix;
   const int flags = rec->Material_Once ? 0x40 : 0x41;
   const bool slot_or_plug = rec->Weld.Type == WELD_SLOT || rec->Weld.Type == WELD_PLUG;
-  Printf_OLI(out, slot_or_plug ? "%s" BOLD "Anschlussblech\n" : "%s" BOLD "Anschlussbleche\n", P);
-  Shift_OLI_Indent(1);
+  Printf_OLI(out, slot_or_plug ? "%s" OLI_HEAD "Anschlussblech\n" : "%s" OLI_HEAD "Anschlussbleche\n", P);
+  Add_OLI_Para_Indent(0.3);
   Printf_OLI(out, "%sBlech 1 mit ", P);
   Print_Plate(&rec->Plate_1, out, flags, level, slot_or_plug ? "" : "1");
   if (!slot_or_plug) {
@@ -229,11 +229,11 @@ void Print_Weld_Conn_Plates(const Weld_Conn_Record *rec, FILE *out, int level)
     Print_Plate(&rec->Plate_2, out, flags, level, "2");
     if (rec->Weld.Type == WELD_FILLET && rec->Packing) {
       Printf_OLI(out, "%sFutterblech mit ", P);
-      Printf_OLI(out, "Dicke t" SUB "p" RST " = %.1lf mm\n", rec->T_Packing);
+      Printf_OLI(out, "Dicke t" OLI_SUB "p" OLI_RST " = %.1lf mm\n", rec->T_Packing);
     }
   }
   if (rec->Material_Once) Print_Material_By_Thickness(&rec->Plate_1.Material, out, 0, level, "");
-  Shift_OLI_Indent(-1);
+  Add_OLI_Para_Indent(-0.3);
 }
 
 }  // namespace
@@ -300,7 +300,7 @@ int Check_Weld_Conn(Weld_Conn_Record *rec, FILE *out, int messages, int all)
     if (w.Type == WELD_SLOT || w.Type == WELD_PLUG) w.Angle = 90.0;
     if (w.Type == WELD_FILLET && w.Angle < 0.1) w.Angle = 90.0;
     int err = Check_Weld(&w, rec->Plate_1.T, rec->Plate_2.T, side, 0, out, messages, "", all);
-    const int boxes = messages && !Refresh_Mode;
+    const int boxes = Use_Message_Boxes(messages);
     if (Check_Plate(&rec->Plate_1, out, boxes, 0x41, "Blech 1: ")) err = 1;
     if (Check_Plate(&rec->Plate_2, out, boxes, 0x41, "Blech 2: ")) err = 1;
     if (err) {
@@ -313,7 +313,7 @@ int Check_Weld_Conn(Weld_Conn_Record *rec, FILE *out, int messages, int all)
   if (w.Type == WELD_FILLET && !(rec->Options & WC_OPT_SKIP_WELD_CHECKS))
     Check_Weld_Effective_Length(WELD_FILLET, w.Full_Penetration, w.A, rec->L_eff, out, "", all);
   if (hole_err && out)
-    Printf_OLI(out, "%s" BOLD "Fehler in den Eingabedaten. Die Tragfähigkeit kann nicht ermittelt werden %s\n",
+    Printf_OLI(out, "%s" OLI_HEAD "Fehler in den Eingabedaten. Die Tragfähigkeit kann nicht ermittelt werden %s\n",
                OLI_Line_Prefix, Get_OLI_Mark_Red_Alert());
   w.A = a_input;
   return hole_err;
@@ -385,18 +385,18 @@ void Print_Weld_Conn(const Weld_Conn_Record *rec, FILE *out, int level)
 {
   if (!rec || !out) return;
   const char *P = OLI_Line_Prefix;
-  Printf_OLI(out, "%s" BOLD "Verbindungsmittel\n", P);
-  Shift_OLI_Indent(1);
+  Printf_OLI(out, "%s" OLI_HEAD "Verbindungsmittel\n", P);
+  Add_OLI_Para_Indent(0.3);
   Print_Weld(&rec->Weld, rec->Side, rec->Packing, out, 0);
-  Shift_OLI_Indent(-1);
+  Add_OLI_Para_Indent(-0.3);
   Print_Weld_Conn_Plates(rec, out, level);
   if (!rec->Proofs) return;
-  Printf_OLI(out, "%s" BOLD "Nachweise\n", P);
-  Shift_OLI_Indent(1);
+  Printf_OLI(out, "%s" OLI_HEAD "Nachweise\n", P);
+  Add_OLI_Para_Indent(0.3);
   if (rec->Weld.Type != WELD_PLUG)
     Printf_OLI(out, (rec->Options & WC_OPT_DIRECTIONAL) ? "%srichtungsbezogenes Verfahren\n" : "%svereinfachtes Verfahren\n", P);
   if (rec->Load_Kind == 0) Print_Plate_Forces(rec, out);
   else if (rec->Load_Kind == 1) Print_Line_Forces(rec, out);
   else if (rec->Load_Kind == 2) Print_Stresses(rec, out);
-  Shift_OLI_Indent(-1);
+  Add_OLI_Para_Indent(-0.3);
 }

@@ -4,8 +4,8 @@
 #include <cmath>
 #include "base/oli.h"
 #include "base/oli_marks.h"
+#include "base/oli_symbols.h"
 #include "fastener/fastener_util.h"
-#include "fastener/oli_symbols.h"
 #include "fastener/weld_conn.h"
 #include "fastener/weld_internal.h"
 
@@ -17,7 +17,7 @@ bool Has_Second_Angle(double angle) { return angle > 0.1 && std::fabs(angle - 90
 
 void Print_Angle_Heading(FILE *out, int level, double angle)
 {
-  if (out) Printf_OLI(out, "%s%sSchweißnahtwinkel " SYM_THETA " = %.1lf°:\n", OLI_Line_Prefix, level >= 2 ? BOLD : "", angle);
+  if (out) Printf_OLI(out, "%s%sSchweißnahtwinkel " SYM_THETA_WELD " = %.1lf°:\n", OLI_Line_Prefix, level >= 2 ? OLI_HEAD : "", angle);
 }
 
 int Calc_Fillet_Welds(Weld_Conn_Record *rec, FILE *out, int level, const char *label)
@@ -60,15 +60,15 @@ int Calc_Plug_Weld(Weld_Conn_Record *rec, FILE *out, int level, const char *labe
   const double d = w.Hole_D, extra = std::max(w.Hole_L - d, 0.0);
   rec->Plug_Area = M_PI * d * d / 4.0 + extra * d;
   if (out && level >= 1)
-    Printf_OLI(out, "%swirksame Schweißnahtfläche:  A" SUB "w" RST " = " SYM_PI "%sd²/4 + (l-d)%sd = %.2lf cm²\n", P, T, T,
+    Printf_OLI(out, "%swirksame Schweißnahtfläche:  A" OLI_SUB "w" OLI_RST " = " SYM_PI "%sd²/4 + (l-d)%sd = %.2lf cm²\n", P, T, T,
                rec->Plug_Area * 0.01);
   rec->F_vw_d = Get_Weld_Conn_Shear_Strength(rec, out, level);
   const double perimeter = M_PI * d + 2.0 * extra;
   rec->F_w_Rd = perimeter < EPS ? 0.0 : 1000.0 * rec->F_vw_d * rec->Plug_Area / perimeter;
   if (out && level >= 1) {
-    Printf_OLI(out, "%sTragfähigkeit bezogen auf die Nahtlänge:  F" SUB "w,Rd" RST " = f" SUB "vw,d" RST "%sA" SUB "w" RST
+    Printf_OLI(out, "%sTragfähigkeit bezogen auf die Nahtlänge:  F" OLI_SUB "w,Rd" OLI_RST " = f" OLI_SUB "vw,d" OLI_RST "%sA" OLI_SUB "w" OLI_RST
                     "/(" SYM_PI "%sd+2%s(l-d)) = %.2lf kN/cm", P, T, T, T, rec->F_w_Rd * 1e-5);
-    if (level == 1) Printf_OLI(out, ",  f" SUB "vw,d" RST " = %.2lf N/mm²", rec->F_vw_d);
+    if (level == 1) Printf_OLI(out, ",  f" OLI_SUB "vw,d" OLI_RST " = %.2lf N/mm²", rec->F_vw_d);
     Printf_OLI(out, "\n");
   }
   int err = rec->F_w_Rd < -EPS;
@@ -83,59 +83,59 @@ void Calc_Packing_Weld(Weld_Conn_Record *rec, FILE *out, int level)
   const char *T = OLI_Times_Sign;
   const double a = rec->Weld.A, t_p = rec->T_Packing;
   if (out) {
-    Printf_OLI(out, "%s" BOLD "Schweißen mit Futterblechen\n", P);
-    Shift_OLI_Indent(1);
+    Printf_OLI(out, "%s" OLI_HEAD "Schweißen mit Futterblechen\n", P);
+    Add_OLI_Para_Indent(0.3);
   }
   double theta = rec->Weld.Angle * M_PI / 180.0;
   if (rec->Side == 0 && rec->Weld.Angle > 90.0) theta = M_PI - theta;
   if (out && level >= 2 && std::fabs(theta - M_PI / 2.0) > 0.001)
-    Printf_OLI(out, "%sminimaler Neidungswinkel " SYM_THETA " = %.0lf°\n", P, theta * 180.0 / M_PI);
+    Printf_OLI(out, "%sminimaler Neidungswinkel " SYM_THETA_WELD " = %.0lf°\n", P, theta * 180.0 / M_PI);
   const double c = std::cos(theta / 2.0);
   const double k = std::fabs(c) < 1e-12 ? 0.0 : 1.0 / c;
   double a_erf = a;
   if (rec->U_Max >= 0.001) {
     a_erf = rec->U_Max * a;
     if (out && level >= 2)
-      Printf_OLI(out, "%serforderliche Schweißnahtdicke a" SUB "erf" RST " = U" SUB "max" RST "%sa = %.1lf mm,  U" SUB "max" RST
+      Printf_OLI(out, "%serforderliche Schweißnahtdicke a" OLI_SUB "erf" OLI_RST " = U" OLI_SUB "max" OLI_RST "%sa = %.1lf mm,  U" OLI_SUB "max" OLI_RST
                       " = %.3lf\n", P, T, a_erf, rec->U_Max);
   } else if (out && level >= 2) {
-    Printf_OLI(out, "%sSchweißnahtdicke a" SUB "erf" RST " = a = %.1lf mm\n", P, a_erf);
+    Printf_OLI(out, "%sSchweißnahtdicke a" OLI_SUB "erf" OLI_RST " = a = %.1lf mm\n", P, a_erf);
   }
   if (a_erf < 3.0 - 0.001) {
     if (out && level >= 2)
-      Printf_OLI(out, "%sNahtdicke a" SUB "erf" RST " = %.1lf mm < %.1lf mm  " SYM_ARROW "  a" SUB "erf" RST " = %.1lf mm\n", P,
+      Printf_OLI(out, "%sNahtdicke a" OLI_SUB "erf" OLI_RST " = %.1lf mm < %.1lf mm  " SYM_ARROW "  a" OLI_SUB "erf" OLI_RST " = %.1lf mm\n", P,
                  a_erf, 3.0, 3.0);
     a_erf = 3.0;
   }
   const double a_1 = a_erf * k;
   if (out && level >= 2)
-    Printf_OLI(out, "%serforderliche Schenkellänge der Schweißnaht a" SUB "1" RST " = a" SUB "erf" RST "/cos(" SYM_THETA
-                    "/2) = %.1lf mm,  cos(" SYM_THETA "/2) = %.3lf\n", P, a_1, c);
+    Printf_OLI(out, "%serforderliche Schenkellänge der Schweißnaht a" OLI_SUB "1" OLI_RST " = a" OLI_SUB "erf" OLI_RST "/cos(" SYM_THETA_WELD
+                    "/2) = %.1lf mm,  cos(" SYM_THETA_WELD "/2) = %.3lf\n", P, a_1, c);
   const bool bridged = t_p < a_1 - 0.001;
   if (bridged) {
     a_erf = k > 0.0 ? (a_1 + t_p) / k : a_erf;
     if (out && level >= 1) {
       if (level >= 2) Printf_OLI(out, "%sFutterblechdicke < erforderliche Schenkellänge der Schweißnaht  " SYM_ARROW "  \n%s  ", P, P);
       else Printf_OLI(out, "%s", P);
-      Printf_OLI(out, "erforderliche Schweißnahtdicke  a" SUB "erf" RST " = (a" SUB "1" RST "+t" SUB "p" RST ")%scos(" SYM_THETA
+      Printf_OLI(out, "erforderliche Schweißnahtdicke  a" OLI_SUB "erf" OLI_RST " = (a" OLI_SUB "1" OLI_RST "+t" OLI_SUB "p" OLI_RST ")%scos(" SYM_THETA_WELD
                       "/2) = %.1lf mm\n", T, a_erf);
     }
   } else if (out && level >= 1) {
     if (level >= 2)
       Printf_OLI(out, "%sFutterblechdicke " SYM_GE " erforderliche Schenkellänge der Schweißnaht  " SYM_ARROW "  \n%s  ", P, P);
     else Printf_OLI(out, "%s", P);
-    Printf_OLI(out, "Verbindung der Bauteile mit dem Futterblech mittels separater Schweißnähte der Dicke 2 x a" SUB "erf" RST
+    Printf_OLI(out, "Verbindung der Bauteile mit dem Futterblech mittels separater Schweißnähte der Dicke 2 x a" OLI_SUB "erf" OLI_RST
                     " = %.1lf mm.\n", a_erf);
   }
   if (rec->Proofs && out) {
     const double r = a <= 0.001 ? 1000.0 : a_erf / a;
-    Printf_OLI(out, "%sNahtdicke a = %.1lf mm  %s  a" SUB "erf" RST " = %.1lf mm", P, a, Get_Relation_Sign_LE((float)a, (float)a_erf),
+    Printf_OLI(out, "%sNahtdicke a = %.1lf mm  %s  a" OLI_SUB "erf" OLI_RST " = %.1lf mm", P, a, Get_Relation_Sign_LE((float)a, (float)a_erf),
                a_erf);
     Printf_OLI(out, "  %s\n", r <= 1.0 || r < 1.001 ? Get_OLI_Mark_Ok() : Get_OLI_Mark_Not_Ok());
   } else if (out && level == 0) {
-    Printf_OLI(out, bridged ? "%sa" SUB "erf" RST " = %.1lf mm\n" : "%s2 x a" SUB "erf" RST " = %.1lf mm\n", P, a_erf);
+    Printf_OLI(out, bridged ? "%sa" OLI_SUB "erf" OLI_RST " = %.1lf mm\n" : "%s2 x a" OLI_SUB "erf" OLI_RST " = %.1lf mm\n", P, a_erf);
   }
-  if (out) Shift_OLI_Indent(-1);
+  if (out) Add_OLI_Para_Indent(-0.3);
 }
 
 void Print_Weld_Summary(const Weld_Conn_Record *rec, FILE *out, int level)
@@ -146,7 +146,7 @@ void Print_Weld_Summary(const Weld_Conn_Record *rec, FILE *out, int level)
   if (level >= 1 && U > 0.001 && U < 999.999) {
     Add_OLI_Para_Space(0.3);
     Printf_OLI(out, "%s", P);
-    Printf_OLI(out, level >= 2 ? BOLD "maximale Ausnutzung U" SUB "max" RST BOLD : "maximale Ausnutzung U" SUB "max" RST);
+    Printf_OLI(out, level >= 2 ? OLI_HEAD "maximale Ausnutzung U" OLI_SUB "max" OLI_RST OLI_HEAD : "maximale Ausnutzung U" OLI_SUB "max" OLI_RST);
     Printf_OLI(out, " = %.3lf  %s  1  %s\n", U, Get_Relation_Sign_LE((float)U, 1.0f), Get_Utilisation_Mark(U));
   }
   Add_OLI_Para_Space(0.3);
@@ -187,8 +187,8 @@ int Calc_Weld_Conn(Weld_Conn_Record *rec, FILE *out, int level, int messages, co
   }
   const bool block = out && level >= 2;
   if (block) {
-    Printf_OLI(out, "%s" BOLD "%s", OLI_Line_Prefix, Get_Weld_Heading(rec->Weld));
-    Shift_OLI_Indent(1);
+    Printf_OLI(out, "%s" OLI_HEAD "%s", OLI_Line_Prefix, Get_Weld_Heading(rec->Weld));
+    Add_OLI_Para_Indent(0.3);
   }
   int err = 0;
   switch (type) {
@@ -197,7 +197,7 @@ int Calc_Weld_Conn(Weld_Conn_Record *rec, FILE *out, int level, int messages, co
     case WELD_BUTT: err = Calc_Butt_Welds(rec, out, level, label); break;
     default: err = Calc_Plug_Weld(rec, out, level, label); break;
   }
-  if (block) Shift_OLI_Indent(-1);
+  if (block) Add_OLI_Para_Indent(-0.3);
   if (err) rec->Result_Flags |= WC_INPUT_ERROR | WC_CALC_ERROR;
   if (!err && type == WELD_FILLET && rec->Packing) Calc_Packing_Weld(rec, out, level);
   if (err) rec->U_Max = -1.0;

@@ -5,7 +5,7 @@
 #include "base/oli.h"
 #include "base/oli_marks.h"
 #include "fastener/fastener_util.h"
-#include "fastener/oli_symbols.h"
+#include "fastener/formula_fragments.h"
 #include "fastener/weld_conn.h"
 #include "fastener/weld_internal.h"
 #include "material/gamma_m.h"
@@ -65,15 +65,15 @@ void Print_Cond1_Strength(const Weld_Strength_Base &b, double f_1w_d, const char
 {
   Printf_OLI(out, "%sTragfähigkeit einer Schweißnaht (Bed.1):  ", OLI_Line_Prefix);
   Printf_OLI(out, format, OLI_Times_Sign, f_1w_d);
-  if (level >= 2) Printf_OLI(out, ",  f" SUB "u" RST " = %.1lf N/mm²,  " SYM_BETA SUB "w" RST " = %.2lf", b.f_u, b.beta_w);
+  if (level >= 2) Printf_OLI(out, ",  f" OLI_SUB "u" OLI_RST " = %.1lf N/mm²,  " SYM_BETA OLI_SUB "w" OLI_RST " = %.2lf", b.f_u, b.beta_w);
   Printf_OLI(out, "\n");
 }
 
 void Print_Cond2_Strength(const Weld_Strength_Base &b, double f_2w_d, FILE *out, int level)
 {
   Printf_OLI(out, "%sTragfähigkeit einer Schweißnaht (Bed.2):  ", OLI_Line_Prefix);
-  Printf_OLI(out, "f" SUB "2w,d" RST " = 0.9%sf" SUB "u" RST " / " G_M2 " = %.2lf N/mm²", OLI_Times_Sign, f_2w_d);
-  if (level >= 2) Printf_OLI(out, ",  f" SUB "u" RST " = %.1lf N/mm²", b.f_u);
+  Printf_OLI(out, "f" OLI_SUB "2w,d" OLI_RST " = 0.9%sf" OLI_SUB "u" OLI_RST " / " G_M2 " = %.2lf N/mm²", OLI_Times_Sign, f_2w_d);
+  if (level >= 2) Printf_OLI(out, ",  f" OLI_SUB "u" OLI_RST " = %.1lf N/mm²", b.f_u);
   Printf_OLI(out, "\n");
 }
 
@@ -82,7 +82,7 @@ int Print_Stress_Proof(Weld_Conn_Record *rec, double E, double R, const char *R_
                        const char *label, double scale = 1.0)
 {
   if (R < -EPS) {
-    if (out) Printf_OLI(out, "%s" BOLD "Fehler" RST ": %s < 0 %s\n", OLI_Line_Prefix, R_name, Get_OLI_Mark_Red_Alert());
+    if (out) Printf_OLI(out, "%s" OLI_HEAD "Fehler" OLI_RST ": %s < 0 %s\n", OLI_Line_Prefix, R_name, Get_OLI_Mark_Red_Alert());
     return 1;
   }
   if (R < EPS) {
@@ -151,36 +151,36 @@ void Print_Line_Force_Formula(const Weld_Conn_Record *rec, const Throat_Geometry
   Printf_OLI(out, "maximalen Kräfte:\n");
   if (g.F_N > EPS) {
     if (eccentric && g.delta_M > EPS)
-      Printf_OLI(out, "%sZusatzmoment aus Lastexzentrizität " SYM_DELTA "M" SUB "%s,Ed" RST " = N" SUB "Ed" RST "%st" SUB "2"
-                      RST "/2 %s M" SUB "%s,Ed" RST " = %.2lf kNm\n", P, p, T, rec->Side == 1 ? "-" : "+", p,
+      Printf_OLI(out, "%sZusatzmoment aus Lastexzentrizität " SYM_DELTA "M" OLI_SUB "%s,Ed" OLI_RST " = N" OLI_SUB "Ed" OLI_RST "%st" OLI_SUB "2"
+                      OLI_RST "/2 %s M" OLI_SUB "%s,Ed" OLI_RST " = %.2lf kNm\n", P, p, T, rec->Side == 1 ? "-" : "+", p,
                  g.delta_M * 1e-6);
     else if (eccentric)
       Printf_OLI(out, "%sZusatzmoment aus Lastexzentrizität muss nicht berücksichtigt werden (kein Zug in der Nahtwurzel)\n", P);
     const bool m_par = std::fabs(rec->M_Par) > EPS, m_perp = std::fabs(rec->M_Perp) > EPS;
-    Printf_OLI(out, "%sF" SUB "N,Ed" RST " = ", P);
+    Printf_OLI(out, "%sF" OLI_SUB "N,Ed" OLI_RST " = ", P);
     if (!m_par && !m_perp && !(eccentric && g.delta_M_used)) {
-      Printf_OLI(out, "N" SUB "Ed" RST " / l" SUB "eff" RST " = %.2lf kN/cm\n", g.F_N * 0.01);
+      Printf_OLI(out, "N" OLI_SUB "Ed" OLI_RST " / l" OLI_SUB "eff" OLI_RST " = %.2lf kN/cm\n", g.F_N * 0.01);
     } else {
-      Printf_OLI(out, "(N" SUB "Ed" RST);
+      Printf_OLI(out, "(N" OLI_SUB "Ed" OLI_RST);
       if (eccentric) {
-        if (g.delta_M_used) Printf_OLI(out, " + " SYM_DELTA "M" SUB "%s,Ed" RST "/a", p);
+        if (g.delta_M_used) Printf_OLI(out, " + " SYM_DELTA "M" OLI_SUB "%s,Ed" OLI_RST "/a", p);
       } else if (m_par && full_butt) {
-        Printf_OLI(out, " + M" SUB "%s,Ed" RST "%s6/t" SUB "2" RST, p, T);
+        Printf_OLI(out, " + M" OLI_SUB "%s,Ed" OLI_RST "%s6/t" OLI_SUB "2" OLI_RST, p, T);
       } else if (m_par && rec->Side == 0) {
-        Printf_OLI(out, " + 2%sM" SUB "%s,Ed" RST "/t" SUB "2" RST, T, p);
+        Printf_OLI(out, " + 2%sM" OLI_SUB "%s,Ed" OLI_RST "/t" OLI_SUB "2" OLI_RST, T, p);
       } else if (m_par) {
         Printf_OLI(out, "/2");
-        Printf_OLI(out, " %s M" SUB "%s,Ed" RST "/t" SUB "2" RST, rec->Side == 1 ? "+" : "-", p);
+        Printf_OLI(out, " %s M" OLI_SUB "%s,Ed" OLI_RST "/t" OLI_SUB "2" OLI_RST, rec->Side == 1 ? "+" : "-", p);
       }
-      if (m_perp) Printf_OLI(out, " + M" SUB "%s,Ed" RST "%s6/l" SUB "eff" RST, s, T);
+      if (m_perp) Printf_OLI(out, " + M" OLI_SUB "%s,Ed" OLI_RST "%s6/l" OLI_SUB "eff" OLI_RST, s, T);
       Printf_OLI(out, ")");
-      Printf_OLI(out, " / l" SUB "eff" RST " = %.2lf kN/cm\n", g.F_N * 0.01);
+      Printf_OLI(out, " / l" OLI_SUB "eff" OLI_RST " = %.2lf kN/cm\n", g.F_N * 0.01);
     }
   }
   if (g.F_V_par > EPS)
-    Printf_OLI(out, "%sF" SUB "V%s,Ed" RST " = V" SUB "%s,Ed" RST " / l" SUB "eff" RST " = %.2lf kN/cm\n", P, p, p, g.F_V_par * 0.01);
+    Printf_OLI(out, "%sF" OLI_SUB "V%s,Ed" OLI_RST " = V" OLI_SUB "%s,Ed" OLI_RST " / l" OLI_SUB "eff" OLI_RST " = %.2lf kN/cm\n", P, p, p, g.F_V_par * 0.01);
   if (g.F_V_perp > EPS)
-    Printf_OLI(out, "%sF" SUB "V%s,Ed" RST " = V" SUB "%s,Ed" RST " / l" SUB "eff" RST " = %.2lf kN/cm\n", P, s, s,
+    Printf_OLI(out, "%sF" OLI_SUB "V%s,Ed" OLI_RST " = V" OLI_SUB "%s,Ed" OLI_RST " / l" OLI_SUB "eff" OLI_RST " = %.2lf kN/cm\n", P, s, s,
                g.F_V_perp * 0.01);
 }
 
@@ -194,29 +194,29 @@ void Print_Throat_Components(const Weld_Conn_Record *rec, const Throat_Geometry 
     Printf_OLI(out, "%sBemessungswerte der auf die wirksame Nahtfläche einwirkenden Kräfte (" SYM_ALPHA " = %.2lf°):\n", P,
                g.alpha_deg);
     if (std::fabs(rec->F_Sigma_Perp) > EPS) {
-      Printf_OLI(out, "%sF" SUB "Ed" RST "(" SYM_SIGMA SUB "%s" RST ") = F" SUB "N,Ed" RST "%ssin(" SYM_ALPHA ")", P, s, T);
-      if (g.F_V_perp > EPS) Printf_OLI(out, " + F" SUB "V%s,Ed" RST "%scos(" SYM_ALPHA ")", s, T);
+      Printf_OLI(out, "%sF" OLI_SUB "Ed" OLI_RST "(" SYM_SIGMA OLI_SUB "%s" OLI_RST ") = F" OLI_SUB "N,Ed" OLI_RST "%ssin(" SYM_ALPHA ")", P, s, T);
+      if (g.F_V_perp > EPS) Printf_OLI(out, " + F" OLI_SUB "V%s,Ed" OLI_RST "%scos(" SYM_ALPHA ")", s, T);
       Printf_OLI(out, " = %.2lf kN/cm\n", F_s);
     } else {
-      Printf_OLI(out, "%sF" SUB "Ed" RST "(" SYM_SIGMA SUB "%s" RST ") = 0\n", P, s);
+      Printf_OLI(out, "%sF" OLI_SUB "Ed" OLI_RST "(" SYM_SIGMA OLI_SUB "%s" OLI_RST ") = 0\n", P, s);
     }
     if (std::fabs(rec->F_Tau_Perp) > EPS) {
-      Printf_OLI(out, "%sF" SUB "Ed" RST "(" SYM_TAU SUB "%s" RST ") = F" SUB "N,Ed" RST "%scos(" SYM_ALPHA ")", P, s, T);
-      if (g.F_V_perp > EPS) Printf_OLI(out, " - F" SUB "V%s,Ed" RST "%ssin(" SYM_ALPHA ")", s, T);
+      Printf_OLI(out, "%sF" OLI_SUB "Ed" OLI_RST "(" SYM_TAU OLI_SUB "%s" OLI_RST ") = F" OLI_SUB "N,Ed" OLI_RST "%scos(" SYM_ALPHA ")", P, s, T);
+      if (g.F_V_perp > EPS) Printf_OLI(out, " - F" OLI_SUB "V%s,Ed" OLI_RST "%ssin(" SYM_ALPHA ")", s, T);
       Printf_OLI(out, " = %.2lf kN/cm\n", F_t);
     } else {
-      Printf_OLI(out, "%sF" SUB "Ed" RST "(" SYM_TAU SUB "%s" RST ") = 0\n", P, s);
+      Printf_OLI(out, "%sF" OLI_SUB "Ed" OLI_RST "(" SYM_TAU OLI_SUB "%s" OLI_RST ") = 0\n", P, s);
     }
     if (std::fabs(rec->F_Tau_Par) > EPS)
-      Printf_OLI(out, "%sF" SUB "Ed" RST "(" SYM_TAU SUB "%s" RST ") = F" SUB "V%s,Ed" RST " = %.2lf kN/cm\n", P, p, p, F_p);
+      Printf_OLI(out, "%sF" OLI_SUB "Ed" OLI_RST "(" SYM_TAU OLI_SUB "%s" OLI_RST ") = F" OLI_SUB "V%s,Ed" OLI_RST " = %.2lf kN/cm\n", P, p, p, F_p);
     else
-      Printf_OLI(out, "%sF" SUB "Ed" RST "(" SYM_TAU SUB "%s" RST ") = 0\n", P, p);
+      Printf_OLI(out, "%sF" OLI_SUB "Ed" OLI_RST "(" SYM_TAU OLI_SUB "%s" OLI_RST ") = 0\n", P, p);
     return;
   }
   Printf_OLI(out, "%sKräfte auf der wirksamen Nahtfläche:  ", P);
-  if (std::fabs(rec->F_Sigma_Perp) > EPS) Printf_OLI(out, "F" SUB "Ed" RST "(" SYM_SIGMA SUB "%s" RST ") = %.2lf kN/cm  ", s, F_s);
-  if (std::fabs(rec->F_Tau_Perp) > EPS) Printf_OLI(out, "F" SUB "Ed" RST "(" SYM_TAU SUB "%s" RST ") = %.2lf kN/cm  ", s, F_t);
-  if (std::fabs(rec->F_Tau_Par) > EPS) Printf_OLI(out, "F" SUB "Ed" RST "(" SYM_TAU SUB "%s" RST ") = %.2lf kN/cm  ", p, F_p);
+  if (std::fabs(rec->F_Sigma_Perp) > EPS) Printf_OLI(out, "F" OLI_SUB "Ed" OLI_RST "(" SYM_SIGMA OLI_SUB "%s" OLI_RST ") = %.2lf kN/cm  ", s, F_s);
+  if (std::fabs(rec->F_Tau_Perp) > EPS) Printf_OLI(out, "F" OLI_SUB "Ed" OLI_RST "(" SYM_TAU OLI_SUB "%s" OLI_RST ") = %.2lf kN/cm  ", s, F_t);
+  if (std::fabs(rec->F_Tau_Par) > EPS) Printf_OLI(out, "F" OLI_SUB "Ed" OLI_RST "(" SYM_TAU OLI_SUB "%s" OLI_RST ") = %.2lf kN/cm  ", p, F_p);
   Printf_OLI(out, "\n");
 }
 
@@ -233,7 +233,7 @@ int Calc_Plate_Throat_Forces(Weld_Conn_Record *rec, FILE *out, int level)
   }
   const Throat_Geometry g = Calc_Plate_Line_Forces(rec);
   if (out && level >= 1 && rec->Side == 0 && !(rec->Weld.Type == WELD_BUTT && rec->Weld.Full_Penetration))
-    Printf_OLI(out, "%sbezogen auf 2 Nähte  " SYM_ARROW "  l" SUB "eff" RST " = %.1lf mm\n", P, g.L);
+    Printf_OLI(out, "%sbezogen auf 2 Nähte  " SYM_ARROW "  l" OLI_SUB "eff" OLI_RST " = %.1lf mm\n", P, g.L);
   const double alpha = g.alpha_deg * M_PI / 180.0;
   rec->F_Sigma_Perp = 1000.0 * (g.F_N * std::sin(alpha) + g.F_V_perp * std::cos(alpha));
   rec->F_Tau_Perp = 1000.0 * (g.F_N * std::cos(alpha) - g.F_V_perp * std::sin(alpha));
@@ -252,11 +252,11 @@ void Print_Resultant(const Weld_Conn_Record *rec, double resultant_N_mm, FILE *o
   Printf_OLI(out, "%s", OLI_Line_Prefix);
   if (level == 1) Printf_OLI(out, "resultierende Nahtkraft: ");
   if (slot_or_plug)
-    Printf_OLI(out, "F" SUB "w,Ed" RST " = (F" SUB "Ed" RST "(" SYM_TAU SUB "%s" RST ")² + F" SUB "Ed" RST "(" SYM_TAU SUB "%s"
-                    RST ")²)" OLI_ESC "/1/2" RST, s, p);
+    Printf_OLI(out, "F" OLI_SUB "w,Ed" OLI_RST " = (F" OLI_SUB "Ed" OLI_RST "(" SYM_TAU OLI_SUB "%s" OLI_RST ")² + F" OLI_SUB "Ed" OLI_RST "(" SYM_TAU OLI_SUB "%s"
+                    OLI_RST ")²)" OLI_SUP "1/2" OLI_RST, s, p);
   else
-    Printf_OLI(out, "F" SUB "w,Ed" RST " = (F" SUB "Ed" RST "(" SYM_SIGMA SUB "%s" RST ")² + F" SUB "Ed" RST "(" SYM_TAU SUB
-                    "%s" RST ")² + F" SUB "Ed" RST "(" SYM_TAU SUB "%s" RST ")²)" OLI_ESC "/1/2" RST, s, s, p);
+    Printf_OLI(out, "F" OLI_SUB "w,Ed" OLI_RST " = (F" OLI_SUB "Ed" OLI_RST "(" SYM_SIGMA OLI_SUB "%s" OLI_RST ")² + F" OLI_SUB "Ed" OLI_RST "(" SYM_TAU OLI_SUB
+                    "%s" OLI_RST ")² + F" OLI_SUB "Ed" OLI_RST "(" SYM_TAU OLI_SUB "%s" OLI_RST ")²)" OLI_SUP "1/2" OLI_RST, s, s, p);
   Printf_OLI(out, " = %.2lf kN/cm\n", resultant_N_mm * 0.01);
 }
 
@@ -303,25 +303,25 @@ int Calc_Throat_Stresses(Weld_Conn_Record *rec, FILE *out, int level)
     Printf_OLI(out, "%s%s", OLI_Line_Prefix, STRESS_HEADING);
     Printf_OLI(out, "%s", OLI_Line_Prefix);
     if (std::fabs(rec->Sigma_Perp) > EPS)
-      Printf_OLI(out, SYM_SIGMA SUB "%s" RST " = F" SUB "Ed" RST "(" SYM_SIGMA SUB "%s" RST ")/a = %.2lf N/mm²,", s, s, rec->Sigma_Perp);
-    else Printf_OLI(out, SYM_SIGMA SUB "%s" RST " = 0,", s);
+      Printf_OLI(out, SYM_SIGMA OLI_SUB "%s" OLI_RST " = F" OLI_SUB "Ed" OLI_RST "(" SYM_SIGMA OLI_SUB "%s" OLI_RST ")/a = %.2lf N/mm²,", s, s, rec->Sigma_Perp);
+    else Printf_OLI(out, SYM_SIGMA OLI_SUB "%s" OLI_RST " = 0,", s);
     if (std::fabs(rec->Tau_Perp) > EPS)
-      Printf_OLI(out, "  " SYM_TAU SUB "%s" RST " = F" SUB "Ed" RST "(" SYM_TAU SUB "%s" RST ")/a = %.2lf N/mm²,", s, s, rec->Tau_Perp);
-    else Printf_OLI(out, "  " SYM_TAU SUB "%s" RST " = 0,", s);
+      Printf_OLI(out, "  " SYM_TAU OLI_SUB "%s" OLI_RST " = F" OLI_SUB "Ed" OLI_RST "(" SYM_TAU OLI_SUB "%s" OLI_RST ")/a = %.2lf N/mm²,", s, s, rec->Tau_Perp);
+    else Printf_OLI(out, "  " SYM_TAU OLI_SUB "%s" OLI_RST " = 0,", s);
     if (std::fabs(rec->Tau_Par) > EPS)
-      Printf_OLI(out, "  " SYM_TAU SUB "%s" RST " = F" SUB "Ed" RST "(" SYM_TAU SUB "%s" RST ")/a = %.2lf N/mm²\n", p, p, rec->Tau_Par);
-    else Printf_OLI(out, "  " SYM_TAU SUB "%s" RST " = 0\n", p);
+      Printf_OLI(out, "  " SYM_TAU OLI_SUB "%s" OLI_RST " = F" OLI_SUB "Ed" OLI_RST "(" SYM_TAU OLI_SUB "%s" OLI_RST ")/a = %.2lf N/mm²\n", p, p, rec->Tau_Par);
+    else Printf_OLI(out, "  " SYM_TAU OLI_SUB "%s" OLI_RST " = 0\n", p);
     return 0;
   }
   Printf_OLI(out, "%sSpannungen auf der wirksamen Nahtfläche:  ", OLI_Line_Prefix);
-  if (std::fabs(rec->Sigma_Perp) > EPS) Printf_OLI(out, SYM_SIGMA SUB "%s" RST " = %.2lf N/mm²  ", s, rec->Sigma_Perp);
-  if (std::fabs(rec->Tau_Perp) > EPS) Printf_OLI(out, SYM_TAU SUB "%s" RST " = %.2lf N/mm²  ", s, rec->Tau_Perp);
-  if (std::fabs(rec->Tau_Par) > EPS) Printf_OLI(out, SYM_TAU SUB "%s" RST " = %.2lf N/mm²  ", p, rec->Tau_Par);
+  if (std::fabs(rec->Sigma_Perp) > EPS) Printf_OLI(out, SYM_SIGMA OLI_SUB "%s" OLI_RST " = %.2lf N/mm²  ", s, rec->Sigma_Perp);
+  if (std::fabs(rec->Tau_Perp) > EPS) Printf_OLI(out, SYM_TAU OLI_SUB "%s" OLI_RST " = %.2lf N/mm²  ", s, rec->Tau_Perp);
+  if (std::fabs(rec->Tau_Par) > EPS) Printf_OLI(out, SYM_TAU OLI_SUB "%s" OLI_RST " = %.2lf N/mm²  ", p, rec->Tau_Par);
   Printf_OLI(out, "\n");
   return 0;
 }
 
-const char *const COND1_FORMAT = "f" SUB "1w,d" RST " = f" SUB "u" RST " / (" SYM_BETA SUB "w" RST "%s" G_M2 ") = %.2lf N/mm²";
+const char *const COND1_FORMAT = "f" OLI_SUB "1w,d" OLI_RST " = f" OLI_SUB "u" OLI_RST " / (" SYM_BETA OLI_SUB "w" OLI_RST "%s" G_M2 ") = %.2lf N/mm²";
 
 int Calc_Directional_Proof(Weld_Conn_Record *rec, FILE *out, int level, const char *label)
 {
@@ -340,8 +340,8 @@ int Calc_Directional_Proof(Weld_Conn_Record *rec, FILE *out, int level, const ch
       Print_Cond2_Strength(b, rec->F_2w_d, out, level);
     } else if (out) {
       Printf_OLI(out, "%sTragfähigkeiten einer Schweißnaht:", P);
-      Printf_OLI(out, "  f" SUB "1w,d" RST " = %.2lf N/mm²", rec->F_1w_d);
-      Printf_OLI(out, ", f" SUB "2w,d" RST " = %.2lf N/mm²", rec->F_2w_d);
+      Printf_OLI(out, "  f" OLI_SUB "1w,d" OLI_RST " = %.2lf N/mm²", rec->F_1w_d);
+      Printf_OLI(out, ", f" OLI_SUB "2w,d" OLI_RST " = %.2lf N/mm²", rec->F_2w_d);
       Printf_OLI(out, "\n");
     }
     return 0;
@@ -353,25 +353,25 @@ int Calc_Directional_Proof(Weld_Conn_Record *rec, FILE *out, int level, const ch
   int result = 0;
   if (out && level >= 2) Printf_OLI(out, "%sBedingung 1:\n", P);
   if (out && level >= 1) {
-    Printf_OLI(out, "%s" SYM_SIGMA SUB "1,w,Ed" RST " = (" SYM_SIGMA SUB "%s" RST "² + 3%s(" SYM_TAU SUB "%s" RST "² + " SYM_TAU
-                    SUB "%s" RST "²))" OLI_ESC "/1/2" RST " = %.2lf N/mm²\n", P, s, OLI_Times_Sign, s, p, rec->Sigma_1_w_Ed);
+    Printf_OLI(out, "%s" SYM_SIGMA OLI_SUB "1,w,Ed" OLI_RST " = (" SYM_SIGMA OLI_SUB "%s" OLI_RST "² + 3%s(" SYM_TAU OLI_SUB "%s" OLI_RST "² + " SYM_TAU
+                    OLI_SUB "%s" OLI_RST "²))" OLI_SUP "1/2" OLI_RST " = %.2lf N/mm²\n", P, s, OLI_Times_Sign, s, p, rec->Sigma_1_w_Ed);
     Print_Cond1_Strength(b, rec->F_1w_d, COND1_FORMAT, out, level);
   }
-  result |= Print_Stress_Proof(rec, rec->Sigma_1_w_Ed, rec->F_1w_d, "f" SUB "1w,d" RST,
-                               "%s" SYM_SIGMA SUB "1,w,Ed" RST " = %.2lf N/mm²  %s  f" SUB "1w,d" RST " = %.2lf N/mm²  "
-                               SYM_ARROW "  U" SUB "%s" RST " = %.3lf  %s  1", out, label);
+  result |= Print_Stress_Proof(rec, rec->Sigma_1_w_Ed, rec->F_1w_d, "f" OLI_SUB "1w,d" OLI_RST,
+                               "%s" SYM_SIGMA OLI_SUB "1,w,Ed" OLI_RST " = %.2lf N/mm²  %s  f" OLI_SUB "1w,d" OLI_RST " = %.2lf N/mm²  "
+                               SYM_ARROW "  U" OLI_SUB "%s" OLI_RST " = %.3lf  %s  1", out, label);
   // Condition 2, EN 1993-1-8 (4.1): |sigma_perp| <= 0.9 f_u / gamma_M2.
   if (std::fabs(rec->Sigma_Perp) > EPS) {
     rec->Sigma_2_w_Ed = std::fabs(rec->Sigma_Perp);
     rec->F_2w_d = f_2w_d;
     if (out && level >= 2) Printf_OLI(out, "%sBedingung 2:\n", P);
     if (out && level >= 1) {
-      Printf_OLI(out, "%s" SYM_SIGMA SUB "2,w,Ed" RST " = |" SYM_SIGMA SUB "%s" RST "| = %.2lf N/mm²\n", P, s, rec->Sigma_2_w_Ed);
+      Printf_OLI(out, "%s" SYM_SIGMA OLI_SUB "2,w,Ed" OLI_RST " = |" SYM_SIGMA OLI_SUB "%s" OLI_RST "| = %.2lf N/mm²\n", P, s, rec->Sigma_2_w_Ed);
       Print_Cond2_Strength(b, rec->F_2w_d, out, level);
     }
-    result |= Print_Stress_Proof(rec, rec->Sigma_2_w_Ed, rec->F_2w_d, "f" SUB "2w,d" RST,
-                                 "%s" SYM_SIGMA SUB "2,w,Ed" RST " = %.2lf N/mm²  %s  f" SUB "2w,d" RST " = %.2lf N/mm²  "
-                                 SYM_ARROW "  U" SUB "%s" RST " = %.3lf  %s  1", out, label);
+    result |= Print_Stress_Proof(rec, rec->Sigma_2_w_Ed, rec->F_2w_d, "f" OLI_SUB "2w,d" OLI_RST,
+                                 "%s" SYM_SIGMA OLI_SUB "2,w,Ed" OLI_RST " = %.2lf N/mm²  %s  f" OLI_SUB "2w,d" OLI_RST " = %.2lf N/mm²  "
+                                 SYM_ARROW "  U" OLI_SUB "%s" OLI_RST " = %.3lf  %s  1", out, label);
   }
   return result;
 }
@@ -381,9 +381,9 @@ int Calc_Directional_Proof(Weld_Conn_Record *rec, FILE *out, int level, const ch
 // Shared with the plug-weld computation and the butt-weld route.
 int Print_Weld_Force_Proof(Weld_Conn_Record *rec, double F_Ed, FILE *out, const char *label)
 {
-  return Print_Stress_Proof(rec, F_Ed, rec->F_w_Rd, "F" SUB "w,Rd" RST,
-                            "%sF" SUB "w,Ed" RST " = %.2lf kN/cm  %s  F" SUB "w,Rd" RST " = %.2lf kN/cm  " SYM_ARROW
-                            "  U" SUB "%s" RST " = %.3lf  %s  1", out, label, 1e-5);
+  return Print_Stress_Proof(rec, F_Ed, rec->F_w_Rd, "F" OLI_SUB "w,Rd" OLI_RST,
+                            "%sF" OLI_SUB "w,Ed" OLI_RST " = %.2lf kN/cm  %s  F" OLI_SUB "w,Rd" OLI_RST " = %.2lf kN/cm  " SYM_ARROW
+                            "  U" OLI_SUB "%s" OLI_RST " = %.3lf  %s  1", out, label, 1e-5);
 }
 
 double Get_Weld_Conn_Shear_Strength(Weld_Conn_Record *rec, FILE *out, int level)
@@ -391,9 +391,9 @@ double Get_Weld_Conn_Shear_Strength(Weld_Conn_Record *rec, FILE *out, int level)
   const Weld_Strength_Base b = Get_Governing_Plate(&rec->Plate_1, &rec->Plate_2);
   const double f_vw_d = Calc_Strength(b, Get_Record_Gamma_M2(rec), std::sqrt(3.0));
   if (out && level >= 2) {
-    Printf_OLI(out, "%sScherfestigkeit:  f" SUB "vw,d" RST " = (f" SUB "u" RST "/" SQRT_3 ") / (" SYM_BETA SUB "w" RST "%s" G_M2
+    Printf_OLI(out, "%sScherfestigkeit:  f" OLI_SUB "vw,d" OLI_RST " = (f" OLI_SUB "u" OLI_RST "/" SQRT_3 ") / (" SYM_BETA OLI_SUB "w" OLI_RST "%s" G_M2
                     ") = %.2lf N/mm²", OLI_Line_Prefix, OLI_Times_Sign, f_vw_d);
-    Printf_OLI(out, ",  f" SUB "u" RST " = %.1lf N/mm²,  " SYM_BETA SUB "w" RST " = %.2lf", b.f_u, b.beta_w);
+    Printf_OLI(out, ",  f" OLI_SUB "u" OLI_RST " = %.1lf N/mm²,  " SYM_BETA OLI_SUB "w" OLI_RST " = %.2lf", b.f_u, b.beta_w);
     Printf_OLI(out, "\n");
   }
   return f_vw_d;
@@ -406,7 +406,7 @@ double Calc_Weld_Strength_Cond1(const Plate_Record *plate1, const Plate_Record *
   const Weld_Strength_Base b = Get_Governing_Plate(plate1, plate2);
   const double f_1w_d = Calc_Strength(b, gamma_M2, 1.0);
   if (out && level >= 1)
-    Print_Cond1_Strength(b, f_1w_d, "f" SUB "1w,d" RST " = f" SUB "u" RST " / (" SYM_BETA SUB "w" RST "%s" G_M2 ") = %.1lf N/mm²",
+    Print_Cond1_Strength(b, f_1w_d, "f" OLI_SUB "1w,d" OLI_RST " = f" OLI_SUB "u" OLI_RST " / (" SYM_BETA OLI_SUB "w" OLI_RST "%s" G_M2 ") = %.1lf N/mm²",
                          out, level);
   return f_1w_d;
 }
@@ -419,9 +419,9 @@ double Calc_Weld_Shear_Strength(const Plate_Record *plate1, const Plate_Record *
   // EN 1993-1-8 (4.4): f_vw,d = f_u / (sqrt(3) beta_w gamma_M2).
   const double f_vw_d = Calc_Strength(b, gamma_M2, std::sqrt(3.0));
   if (out && level >= 1) {
-    Printf_OLI(out, "%sScherfestigkeit:  f" SUB "vw,d" RST " = (f" SUB "u" RST "/" SQRT_3 ") / (" SYM_BETA SUB "w" RST "%s" G_M2
+    Printf_OLI(out, "%sScherfestigkeit:  f" OLI_SUB "vw,d" OLI_RST " = (f" OLI_SUB "u" OLI_RST "/" SQRT_3 ") / (" SYM_BETA OLI_SUB "w" OLI_RST "%s" G_M2
                     ") = %.1lf N/mm²", OLI_Line_Prefix, OLI_Times_Sign, f_vw_d);
-    if (level >= 2) Printf_OLI(out, ",  f" SUB "u" RST " = %.1lf N/mm²,  " SYM_BETA SUB "w" RST " = %.2lf", b.f_u, b.beta_w);
+    if (level >= 2) Printf_OLI(out, ",  f" OLI_SUB "u" OLI_RST " = %.1lf N/mm²,  " SYM_BETA OLI_SUB "w" OLI_RST " = %.2lf", b.f_u, b.beta_w);
     Printf_OLI(out, "\n");
   }
   return f_vw_d;
@@ -433,11 +433,11 @@ int Calc_Weld_Simplified_Core(Weld_Conn_Record *rec, FILE *out, int level)
   // EN 1993-1-8 (4.3): F_w,Rd = f_vw,d a, per metre of weld.
   rec->F_w_Rd = 1000.0 * rec->Weld.A * rec->F_vw_d;
   if (out && level >= 1) {
-    Printf_OLI(out, "%sTragfähigkeit einer Schweißnaht:  F" SUB "w,Rd" RST " = f" SUB "vw,d" RST "%sa", OLI_Line_Prefix,
+    Printf_OLI(out, "%sTragfähigkeit einer Schweißnaht:  F" OLI_SUB "w,Rd" OLI_RST " = f" OLI_SUB "vw,d" OLI_RST "%sa", OLI_Line_Prefix,
                OLI_Times_Sign);
     Printf_OLI(out, " = %.2lf kN/cm", rec->F_w_Rd * 1e-5);
     if (level == 1) {
-      Printf_OLI(out, ",  f" SUB "vw,d" RST " = %.2lf N/mm²", rec->F_vw_d);
+      Printf_OLI(out, ",  f" OLI_SUB "vw,d" OLI_RST " = %.2lf N/mm²", rec->F_vw_d);
       Printf_OLI(out, ",  a = %.1lf mm", rec->Weld.A);
     }
     Printf_OLI(out, "\n");
@@ -471,7 +471,7 @@ int Calc_Weld_Throat_Forces(Weld_Conn_Record *rec, FILE *out, int level)
     if (out && level >= 1 && rec->Weld.L_w > 0.1) {
       Printf_OLI(out, "%s", P);
       Printf_OLI(out, level == 1 ? "Nahtkraft " : "Bemessungswert der auf die wirksame Nahtfläche einwirkenden Kraft ");
-      Printf_OLI(out, "F" SUB "w,Ed" RST " = %.2lf kN/cm\n", rec->F_w_Ed * 1e-5);
+      Printf_OLI(out, "F" OLI_SUB "w,Ed" OLI_RST " = %.2lf kN/cm\n", rec->F_w_Ed * 1e-5);
     }
     return 0;
   }
@@ -482,7 +482,7 @@ int Calc_Weld_Throat_Forces(Weld_Conn_Record *rec, FILE *out, int level)
       if (level >= 2) Printf_OLI(out, "%s%s", P, RESULTANT_HEADING);
       Printf_OLI(out, "%s", P);
       if (level == 1) Printf_OLI(out, "resultierende Nahtkraft ");
-      Printf_OLI(out, "F" SUB "w,Ed" RST " = " SYM_SIGMA SUB "w,Ed" RST "%sa", OLI_Times_Sign);
+      Printf_OLI(out, "F" OLI_SUB "w,Ed" OLI_RST " = " SYM_SIGMA OLI_SUB "w,Ed" OLI_RST "%sa", OLI_Times_Sign);
       Printf_OLI(out, " = %.2lf kN/cm\n", rec->F_w_Ed * 1e-5);
     }
     return 0;
@@ -510,16 +510,16 @@ int Calc_Weld_Proof(Weld_Conn_Record *rec, FILE *out, int level, const char *lab
   const int core = Calc_Weld_Simplified_Core(rec, out, level);
   if (!rec->Proofs) {
     if (out && level == 0)
-      Printf_OLI(out, "%sTragfähigkeit einer Schweißnaht:  F" SUB "w,Rd" RST " = %.2lf kN/cm\n", OLI_Line_Prefix,
+      Printf_OLI(out, "%sTragfähigkeit einer Schweißnaht:  F" OLI_SUB "w,Rd" OLI_RST " = %.2lf kN/cm\n", OLI_Line_Prefix,
                  rec->F_w_Rd * 1e-5);
     return core;
   }
   if (rec->F_w_Ed < -EPS) {
-    if (out) Printf_OLI(out, "%s" BOLD "Fehler" RST ": F" SUB "w,Ed" RST " < 0 %s\n", OLI_Line_Prefix, Get_OLI_Mark_Red_Alert());
+    if (out) Printf_OLI(out, "%s" OLI_HEAD "Fehler" OLI_RST ": F" OLI_SUB "w,Ed" OLI_RST " < 0 %s\n", OLI_Line_Prefix, Get_OLI_Mark_Red_Alert());
     return 1;
   }
   if (core) {
-    if (out) Printf_OLI(out, "%s" BOLD "Fehler" RST ": F" SUB "w,Rd" RST " < 0 %s\n", OLI_Line_Prefix, Get_OLI_Mark_Red_Alert());
+    if (out) Printf_OLI(out, "%s" OLI_HEAD "Fehler" OLI_RST ": F" OLI_SUB "w,Rd" OLI_RST " < 0 %s\n", OLI_Line_Prefix, Get_OLI_Mark_Red_Alert());
     return 1;
   }
   return Print_Weld_Force_Proof(rec, rec->F_w_Ed, out, label);
@@ -552,7 +552,7 @@ int Calc_Butt_Weld_Conn(Weld_Conn_Record *rec, FILE *out, int level, const char 
     result = Calc_Weld_Simplified_Core(rec, out, level);
     if (rec->Proofs && rec->F_Resultant > EPS) {
       if (result) {
-        if (out) Printf_OLI(out, "%s" BOLD "Fehler" RST ": F" SUB "w,Rd" RST " < 0 %s\n", OLI_Line_Prefix, Get_OLI_Mark_Red_Alert());
+        if (out) Printf_OLI(out, "%s" OLI_HEAD "Fehler" OLI_RST ": F" OLI_SUB "w,Rd" OLI_RST " < 0 %s\n", OLI_Line_Prefix, Get_OLI_Mark_Red_Alert());
       } else {
         Print_Weld_Force_Proof(rec, rec->F_Resultant, out, label);
       }

@@ -68,7 +68,6 @@ constexpr double G_OVER_E = 0.3846153846153846;   // G = E / (2 (1 + 0.3))
 constexpr double ALPHA_T_STEEL = 1.2;
 constexpr double ALPHA_T_ALU = 2.3;
 constexpr double LIMIT = 1.0;
-constexpr double EQUAL_TOL = 0.01;
 
 bool In_List(int index, std::initializer_list<int> list) {
   for (int i : list)
@@ -250,8 +249,6 @@ double Working_Thickness(const Material_Record* m, double t, int show, const cha
   return t > 80.0 ? 80.0 : t;
 }
 
-bool Near(double a, double b) { return a - b < EQUAL_TOL && b - a < EQUAL_TOL; }
-
 int Trimmed_Length(const char* name, char* trimmed) {
   std::memcpy(trimmed, name, NAME_WIDTH);
   trimmed[NAME_WIDTH - 1] = '\0';
@@ -370,9 +367,9 @@ void Print_Range_Values(const Material_Record* m, FILE* list, const char* index)
 // Runs body between an indent raised by 0.3 cm and its reset.
 template <typename Body>
 void With_Indent(Body body) {
-  Set_OLI_Para_Indent(Get_OLI_Para_Indent() + 0.3);
+  Add_OLI_Para_Indent(0.3);
   body();
-  Set_OLI_Para_Indent(Get_OLI_Para_Indent() - 0.3);
+  Add_OLI_Para_Indent(-0.3);
 }
 
 }  // namespace
@@ -497,12 +494,12 @@ int Is_Material_Equal(const Material_Record* a, const Material_Record* b) {
   if (a->User_Values != b->User_Values || a->Grade_Index != b->Grade_Index || a->Kind != b->Kind)
     return 0;
   if (a->User_Values &&
-      !(Near(a->Fy_40, b->Fy_40) && Near(a->Fu_40, b->Fu_40) && Near(a->Fy_80, b->Fy_80) &&
-        Near(a->Fu_80, b->Fu_80) && Near(a->Fy_Over_80, b->Fy_Over_80) &&
-        Near(a->Fu_Over_80, b->Fu_Over_80) && Near(a->E, b->E) && Near(a->Beta_W, b->Beta_W)))
+      !(Near_Value(a->Fy_40, b->Fy_40) && Near_Value(a->Fu_40, b->Fu_40) && Near_Value(a->Fy_80, b->Fy_80) &&
+        Near_Value(a->Fu_80, b->Fu_80) && Near_Value(a->Fy_Over_80, b->Fy_Over_80) &&
+        Near_Value(a->Fu_Over_80, b->Fu_Over_80) && Near_Value(a->E, b->E) && Near_Value(a->Beta_W, b->Beta_W)))
     return 0;
-  return Near(a->Fy, b->Fy) && Near(a->Fu, b->Fu) && Near(a->G, b->G) && Near(a->Nu, b->Nu) &&
-                 Near(a->Alpha_T, b->Alpha_T)
+  return Near_Value(a->Fy, b->Fy) && Near_Value(a->Fu, b->Fu) && Near_Value(a->G, b->G) &&
+                 Near_Value(a->Nu, b->Nu) && Near_Value(a->Alpha_T, b->Alpha_T)
              ? 1
              : 0;
 }

@@ -15,9 +15,6 @@ namespace {
 
 constexpr int PLATE_VERSION = 0;
 constexpr double MIN_DIMENSION = 1.0;   // mm
-constexpr double EQUAL_TOL = 0.01;
-
-bool Near(double a, double b) { return a - b < EQUAL_TOL && b - a < EQUAL_TOL; }
 
 // One geometric check: value below 1 mm gives a red list line and a message box.
 int Check_Dimension(double value, const char* what, const char* symbol, FILE* list, int show,
@@ -67,7 +64,7 @@ int Copy_Plate(const Plate_Record* src, Plate_Record* dst) { return Copy_Record(
 
 int Is_Plate_Equal(const Plate_Record* a, const Plate_Record* b) {
   if (a == nullptr || b == nullptr) return 0;
-  return Near(a->T, b->T) && Near(a->B, b->B) && Near(a->L, b->L) &&
+  return Near_Value(a->T, b->T) && Near_Value(a->B, b->B) && Near_Value(a->L, b->L) &&
                  Is_Material_Equal(&a->Material, &b->Material)
              ? 1
              : 0;

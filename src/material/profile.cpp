@@ -23,12 +23,10 @@ const char* const Type_Names[PROFILE_SHAPE_COUNT] = {
 int Message_Not_Available_Shown = 0;
 int Message_Available_Shown = 0;
 
-bool Is_I_Group(int type) { return type == 4 || type == 5 || type == 7 || type == 10 || type == 13; }
-
 bool Near(double a, double b) { return std::fabs(a - b) <= 0.01; }
 
 int Type_Group(int type) {
-  if (Is_I_Group(type)) return 4;
+  if (Is_I_Profile_Type(type)) return 4;
   if (type == 6 || type == 12) return 12;
   if (type == 8 || type == 9) return 9;
   if (type == 11 || type == 15) return 11;
@@ -108,7 +106,7 @@ int Is_Profile_Equal(const Profile_Record* a, const Profile_Record* b) {
 
 int Set_Profile_Symmetric(Profile_Record* p) {
   if (!p || p->Kind != 0) return 0;
-  if (Is_I_Group(p->Shape_Type) || p->Shape_Type == 16) {
+  if (Is_I_Profile_Type(p->Shape_Type) || p->Shape_Type == 16) {
     p->B_FU = p->B_FO;
     p->T_FU = p->T_FO;
     if (!p->Rolled) p->A_U = p->A_O;
@@ -119,6 +117,8 @@ int Set_Profile_Symmetric(Profile_Record* p) {
 }
 
 int Is_Profile_Type_In_Group(int group, int type) { return Type_Group(type) == group ? 1 : 0; }
+
+bool Is_I_Profile_Type(int type) { return type == 4 || type == 5 || type == 7 || type == 10 || type == 13; }
 
 double Get_Profile_Max_Thickness(const Profile_Record* p) {
   if (!p || p->Kind == 2 || p->Shape_Type <= 0 || p->Shape_Type > 17) return 0.0;

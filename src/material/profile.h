@@ -64,6 +64,8 @@ int Copy_Profile(const Profile_Record* src, Profile_Record* dst);
 int Is_Profile_Equal(const Profile_Record* a, const Profile_Record* b);
 int Set_Profile_Symmetric(Profile_Record* p);
 int Is_Profile_Type_In_Group(int group, int type);
+// True for the I-shaped types 4, 5, 7, 10 and 13 (two flanges joined by one web).
+bool Is_I_Profile_Type(int type);
 double Get_Profile_Max_Thickness(const Profile_Record* p);
 double Get_Profile_Min_Thickness(const Profile_Record* p);
 double Calc_Profile_Net_Area(const Profile_Record* p, int leg, double n, double d, double t);

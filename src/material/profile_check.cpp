@@ -22,7 +22,6 @@ constexpr double RHO = PROFILE_RHO;
 constexpr double E_SP = PROFILE_E_SPANDREL;
 constexpr double PI = 3.14159265358979323846;
 
-bool Is_I_Group(int t) { return t == 4 || t == 5 || t == 7 || t == 10 || t == 13; }
 double Sq(double x) { return x * x; }
 
 // The dimensions under their engineering names, with the corner sizes.
@@ -606,12 +605,12 @@ int Check_Profile(Profile_Record* p, FILE* file, int show, const char* prefix) {
     }
   }
   if (!Normalize_Shape(p)) {
-    if (Is_I_Group(p->Shape_Type)) p->R2 = 0.0;
+    if (Is_I_Profile_Type(p->Shape_Type)) p->R2 = 0.0;
     Report(p, file, show, prefix, "Fehler bei der Querschnittsbeschreibung");
     return 1;
   }
   Normalize_Welds(p, file, prefix);
-  if (!(Is_I_Group(p->Shape_Type) || p->Shape_Type == 16)) p->A_U = p->A_O;
+  if (!(Is_I_Profile_Type(p->Shape_Type) || p->Shape_Type == 16)) p->A_U = p->A_O;
   Set_Hot_Finished(p);
   Dims d = Get_Dims(p);
   p->D_W = Calc_Web_Depth(p, d);

@@ -40,7 +40,7 @@ int Shape_Of_Family(int family, char first) {
 
 bool Type_Fits_Family(int family, int type) {
   switch (family) {
-    case 0: return type == 4 || type == 5 || type == 7 || type == 10 || type == 13;
+    case 0: return Is_I_Profile_Type(type);
     case 1: return type == 8;
     case 2: return type == 6 || type == 12;
     case 3: return type == 11 || type == 15;

@@ -15,7 +15,6 @@
 
 namespace {
 
-bool Is_I_Group(int t) { return t == 4 || t == 5 || t == 7 || t == 10 || t == 13; }
 bool Same(double a, double b) { return std::fabs(a - b) <= 0.001; }
 
 // Collects the text of one printed block piece by piece; printf-style appends.
@@ -95,14 +94,14 @@ void Dims_Compact(const Profile_Record* p, Text& t, bool material_follows) {
   }
   int c = p->Shape_Type;
   if (p->Rolled) {
-    bool with_r = c == 3 || c == 6 || c == 12 || c == 8 || c == 11 || c == 14 || c == 15 || Is_I_Group(c);
+    bool with_r = c == 3 || c == 6 || c == 12 || c == 8 || c == 11 || c == 14 || c == 15 || Is_I_Profile_Type(c);
     if (with_r && p->R > 0.1) t(",  r = %.1lf mm", p->R);
     bool with_r2 = c == 3 || c == 8 || c == 11 || c == 14 || c == 15;
     if (with_r && with_r2 && p->R2 > 0.1) t(",  r\xCE\\2\xCEr = %.1lf mm", p->R2);
   } else if (c == 11 || c == 15) {
     if (p->Full_Pen_O) t(",  durchgeschweißt");
     else t(",  Kehlnaht a = %.1lf mm", p->A_O);
-  } else if (Is_I_Group(c) && (p->A_O > 0.1 || p->A_U > 0.1)) {
+  } else if (Is_I_Profile_Type(c) && (p->A_O > 0.1 || p->A_U > 0.1)) {
     if (Flanges_Equal(p)) t("\n%s", pre);
     else t(",  ");
     if (p->Full_Pen_O != p->Full_Pen_U || std::fabs(p->A_O - p->A_U) > 0.001) {
@@ -209,7 +208,7 @@ void Detailing_Labelled(const Profile_Record* p, Text& t) {
   t("%sgeschweißtes Profil", pre);
   if (c == 3 || c == 6 || c == 8 || c == 12 || c == 16) {
     t(" (durchgeschweißt)");
-  } else if (Is_I_Group(c) && (p->Full_Pen_O != p->Full_Pen_U || std::fabs(p->A_O - p->A_U) > 0.001)) {
+  } else if (Is_I_Profile_Type(c) && (p->Full_Pen_O != p->Full_Pen_U || std::fabs(p->A_O - p->A_U) > 0.001)) {
     t(": ");
     if (p->Full_Pen_O) t("oben durchgeschweißt (DHV-Naht)");
     else t("oben Kehlnaht a\xCE\\o\xCEr = %.1lf mm", p->A_O);
@@ -346,10 +345,10 @@ int Print_Profile(Profile_Record* p, FILE* file, int long_form, int detail, int 
   bool block = p->Kind == 0 || detail;
   if (block) {
     Flush(file, t);
-    Set_OLI_Para_Indent(Get_OLI_Para_Indent() + 0.3);
+    Add_OLI_Para_Indent(0.3);
     if (p->Shape_Type <= 0 || p->Shape_Type > 17) {
       Printf_OLI(file, "%s\xCEHProfil nicht möglich %s\n", OLI_Line_Prefix, Get_OLI_Mark_Red_Alert());
-      Set_OLI_Para_Indent(Get_OLI_Para_Indent() - 0.3);
+      Add_OLI_Para_Indent(-0.3);
       return 1;
     }
     if (long_form) {
@@ -368,6 +367,6 @@ int Print_Profile(Profile_Record* p, FILE* file, int long_form, int detail, int 
   }
   Flush(file, t);
   if (material) Print_Material(&p->Material, file, flags & 6, detail, "");
-  if (block) Set_OLI_Para_Indent(Get_OLI_Para_Indent() - 0.3);
+  if (block) Add_OLI_Para_Indent(-0.3);
   return 1;
 }

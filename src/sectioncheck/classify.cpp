@@ -6,9 +6,10 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/numeric.h"
 #include "base/oli.h"
 #include "base/oli_marks.h"
-#include "sectioncheck/classify_symbols.h"
+#include "base/oli_symbols.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ void Set_Outstand_Limits(CT_Limits* L, int kind, double psi)
       L->f[2] = 10.0 / a;
     }
     L->f[3] = 21.0 * std::sqrt(k_sigma);
-    std::snprintf(L->state, sizeof L->state, "Druck+Biegung (" CS_PSI " = %.2lf, k" CS_SUB CS_SIGMA CS_RST " = %.2lf)",
+    std::snprintf(L->state, sizeof L->state, "Druck+Biegung (" SYM_PSI " = %.2lf, k" OLI_SUB SYM_SIGMA OLI_RST " = %.2lf)",
                   psi, k_sigma);
   }
   if (kind == CT_KIND_ANGLE_LEG) L->f[3] = 15.0;
@@ -94,7 +95,7 @@ void Set_Internal_Limits(CT_Limits* L, double psi)
   }
   // Class 3 of Table 5.2: 42/(0.67 + 0.33 psi) for psi > -1, 62 (1 - psi) sqrt(-psi) below.
   L->f[3] = psi > -1.0 ? 42.0 / (0.67 + 0.33 * psi) : 62.0 * (1.0 - psi) * std::sqrt(-psi);
-  std::snprintf(L->state, sizeof L->state, "Druck+Biegung (" CS_PSI " = %.2lf)", psi);
+  std::snprintf(L->state, sizeof L->state, "Druck+Biegung (" SYM_PSI " = %.2lf)", psi);
   const double a = std::min(L->alpha, 1.0);
   if (a > 0.5) {
     L->f[1] = 396.0 / (13.0 * a - 1.0);
@@ -119,7 +120,7 @@ void Raise_Class_3_Limit(CT_Limits* L, int kind, double f_y, double sigma_com_Ed
   const char* exponent = kind == CT_KIND_ROUND_TUBE ? "²" : "";
   const double eps_power = kind == CT_KIND_ROUND_TUBE ? L->eps * L->eps : L->eps;
   std::snprintf(L->raise, sizeof L->raise,
-                CS_SIGMA CS_SUB "com,Ed" CS_RST " = %.2lf N/mm²:  max c/t = %.2f%s%.2lf%s" CS_EPS "%s = %.2lf%s" CS_EPS
+                SYM_SIGMA OLI_SUB "com,Ed" OLI_RST " = %.2lf N/mm²:  max c/t = %.2f%s%.2lf%s" SYM_EPS "%s = %.2lf%s" SYM_EPS
                 "%s = %.2lf",
                 sigma_com_Ed, X, OLI_Times_Sign, old_f3, OLI_Times_Sign, exponent, L->f[3], OLI_Times_Sign, exponent,
                 L->f[3] * eps_power);
@@ -182,14 +183,14 @@ void Print_CT_Limit(FILE* list, const CT_Limits& L, int kind, int cls, double c_
     Printf_OLI(list, " c/t = %.2lf", c_t);
     Printf_OLI(list, " (runder Hohlquerschnitt)");
   } else {
-    if (with_state && std::fabs(L.alpha - 1.0) > 0.01) Printf_OLI(list, " " CS_ALPHA " = %.3lf, ", L.alpha);
+    if (with_state && std::fabs(L.alpha - 1.0) > 0.01) Printf_OLI(list, " " SYM_ALPHA " = %.3lf, ", L.alpha);
     Printf_OLI(list, " c/t = %.2lf", c_t);
     Printf_OLI(list, " (%s gestützt", Support_Text(kind));
     if (with_state && std::strlen(L.state) > 5) Printf_OLI(list, ", %s", L.state);
     Printf_OLI(list, ")");
   }
   const double f = L.f[std::min(cls, 3)];
-  Printf_OLI(list, " %s %.2lf%s" CS_EPS, Get_Relation_Sign_LE(static_cast<float>(L.r), static_cast<float>(f)), f,
+  Printf_OLI(list, " %s %.2lf%s" SYM_EPS, Get_Relation_Sign_LE(static_cast<float>(L.r), static_cast<float>(f)), f,
              OLI_Times_Sign);
   if (kind == CT_KIND_ROUND_TUBE) Printf_OLI(list, "²");
   Printf_OLI(list, " = %.2lf", f * Eps_Power(L, kind));
@@ -210,7 +211,7 @@ void Print_Plate_CT_Class(FILE* list, int level, const CT_Limits& L, int kind, i
     if (U > 0.001) {
       Printf_OLI(list, ",  ");
       Printf_OLI(list, "Ausnutzung ");
-      Printf_OLI(list, "U" CS_SUB "c/t" CS_RST);
+      Printf_OLI(list, "U" OLI_SUB "c/t" OLI_RST);
       Printf_OLI(list, " = %.3lf", U);
     }
     return;
@@ -221,12 +222,12 @@ void Print_Plate_CT_Class(FILE* list, int level, const CT_Limits& L, int kind, i
   if (U > 0.001) {
     Printf_OLI(list, "\n%s  ", P);
     Printf_OLI(list, "Ausnutzung ");
-    Printf_OLI(list, "U" CS_SUB "c/t" CS_RST);
+    Printf_OLI(list, "U" OLI_SUB "c/t" OLI_RST);
     Printf_OLI(list, " = (c/t) / (max c/t)");
     Printf_OLI(list, " = %.3lf", U);
     if (!raise_printed) {
       const double f_k = L.f[std::min(ref, 3)];
-      Printf_OLI(list, kind == CT_KIND_ROUND_TUBE ? ",  max c/t = %.2lf%s" CS_EPS "²" : ",  max c/t = %.2lf%s" CS_EPS, f_k,
+      Printf_OLI(list, kind == CT_KIND_ROUND_TUBE ? ",  max c/t = %.2lf%s" SYM_EPS "²" : ",  max c/t = %.2lf%s" SYM_EPS, f_k,
                  OLI_Times_Sign);
       Printf_OLI(list, " = %.2lf", f_k * Eps_Power(L, kind));
     }
@@ -241,7 +242,7 @@ long double Calc_Epsilon_235(double f_y, double E, FILE* list)
   if (E < 0.001) E = E_STEEL;
   const long double eps = std::sqrt(235.0L / f_y * E / E_STEEL);
   if (!list) return eps;
-  Printf_OLI(list, CS_EPS);
+  Printf_OLI(list, SYM_EPS);
   const bool e_term = std::fabs(E - E_STEEL) > 1.0;
   if (std::fabs(235.0 / f_y) > 0.1) {
     Printf_OLI(list, " = (");
@@ -250,11 +251,11 @@ long double Calc_Epsilon_235(double f_y, double E, FILE* list)
       Printf_OLI(list, "%s", OLI_Times_Sign);
       Printf_OLI(list, "%.0lf/210000", E);
     }
-    Printf_OLI(list, ")" CS_SUP "0.5" CS_RST);
+    Printf_OLI(list, ")" OLI_SUP "0.5" OLI_RST);
   } else if (e_term) {
     Printf_OLI(list, " = (");
     Printf_OLI(list, "%.0lf/210000", E);
-    Printf_OLI(list, ")" CS_SUP "0.5" CS_RST);
+    Printf_OLI(list, ")" OLI_SUP "0.5" OLI_RST);
   }
   Printf_OLI(list, " = %.3lf", static_cast<double>(eps));
   return eps;
@@ -269,10 +270,7 @@ int Calc_Plate_CT_Class(int kind, int reference_class, double* U, double c_t, do
   const int cls = Class_Of(L);
   const int ref = std::min(reference_class, 3);
   double u = 0.0;
-  if (ref > 0) {
-    u = L.r / L.f[ref];
-    if (u > 1.0 && u < 1.001) u = 1.0;
-  }
+  if (ref > 0) u = Round_Utilisation(L.r / L.f[ref]);
   if (U) *U = u;
   if (list && level > 0) Print_Plate_CT_Class(list, level, L, kind, cls, ref, u, c_t, label);
   return cls;
@@ -307,11 +305,11 @@ int Check_Stiffener_CT(double c, double t, double f_y, double, double N_Ed, doub
   if (!list) return cls > 3 ? 1 : 0;
   if (level <= 0) Printf_OLI(list, "%sQ-Klasse der Steifen %d", P, cls);
   if (cls > 3) {
-    Printf_OLI(list, " %s" CS_BOLD ">" CS_RST "%s ", Get_OLI_Colour_Red(), Get_OLI_Colour_Reset());
+    Printf_OLI(list, " %s" OLI_HEAD ">" OLI_RST "%s ", Get_OLI_Colour_Red(), Get_OLI_Colour_Reset());
     Printf_OLI(list, "%d", 3);
     Printf_OLI(list, "  %s", Get_OLI_Mark_Not_Ok());
   } else if (level > 0) {
-    Printf_OLI(list, " " CS_LE " %d", 3);
+    Printf_OLI(list, " " SYM_LE " %d", 3);
     Printf_OLI(list, "  %s", Get_OLI_Mark_Ok());
   }
   Printf_OLI(list, "\n");

@@ -25,7 +25,6 @@ struct Vec {
   double y, z;
 };
 
-bool Is_I_Family(int c) { return c == 4 || c == 5 || c == 7 || c == 10 || c == 13; }
 bool Is_Channel(int c) { return c == 6 || c == 12; }
 bool Is_T_Family(int c) { return c == 11 || c == 15; }
 
@@ -457,7 +456,7 @@ bool Lay_Shape(Model_Builder& m, const Shape_Input& in) {
   else if (c == 2) Lay_Circle(m, in.P, in.P->H / 4, in.P->H / 2);
   else if (c == 9) Lay_Circle(m, in.P, (in.P->H - in.P->T_W) / 2, in.P->T_W);
   else if (c == 3) Lay_Angle(m, in);
-  else if (Is_I_Family(c)) Lay_I(m, in);
+  else if (Is_I_Profile_Type(c)) Lay_I(m, in);
   else if (Is_Channel(c)) Lay_Channel(m, in);
   else if (c == 8) Lay_Box(m, in);
   else if (Is_T_Family(c)) Lay_T(m, in);
@@ -471,7 +470,7 @@ bool Lay_Shape(Model_Builder& m, const Shape_Input& in) {
 // Shift of y_s from the model's origin into the profile's own reference.
 double Delta_Y(const Profile_Record* p) {
   int c = p->Shape_Type;
-  if (Is_I_Family(c)) return -std::max(p->B_FO, p->B_FU) / 2;
+  if (Is_I_Profile_Type(c)) return -std::max(p->B_FO, p->B_FU) / 2;
   if (Is_Channel(c) || Is_T_Family(c) || c == 14 || c == 8 || c == 3) return -p->B_FO / 2;
   if (c == 1) return -p->T_W / 2;
   if (c == 16) return -std::max(p->B_FO + 2 * p->B_UO, p->B_FU + 2 * p->B_UU) / 2;
@@ -482,7 +481,7 @@ double Delta_Y(const Profile_Record* p) {
 double Torsion_Factor(const Profile_Record* p) {
   if (!p->Rolled) return 1.0;
   int c = p->Shape_Type;
-  if (Is_I_Family(c) && p->R > std::max({p->T_W, p->T_FO, p->T_FU})) return 1.3;
+  if (Is_I_Profile_Type(c) && p->R > std::max({p->T_W, p->T_FO, p->T_FU})) return 1.3;
   if ((Is_Channel(c) || Is_T_Family(c) || c == 14) && p->R > std::max(p->T_W, p->T_FO)) return 1.12;
   if (c == 3 && p->R > std::max(p->T_W, p->T_FO)) return 0.99;
   return 1.0;

@@ -8,8 +8,8 @@
 
 #include "base/oli.h"
 #include "base/oli_marks.h"
+#include "base/oli_symbols.h"
 #include "material/profile_check.h"
-#include "sectioncheck/classify_symbols.h"
 
 DWQB_Stress_Point_Record Plate_Section_Stress_Points[PLATE_SECTION_MAX_POINTS];
 
@@ -31,8 +31,6 @@ void Print_Not_Computable(FILE* list)
   if (list) Printf_OLI(list, "%sQuerschnittswerte nicht ermittelbar %s\n", OLI_Line_Prefix, Get_OLI_Mark_Red_Alert());
 }
 
-bool Is_I_Family(int type) { return type == 4 || type == 5 || type == 7 || type == 10 || type == 13; }
-
 // Where the stiffener row of plate `index` (0 web, 1 upper, 2 lower flange) starts, in the measure
 // of its hole positions e; false when the shape lays no holes and stiffeners on that plate.
 bool Stiffener_Origin(const Profile_Record* p, int index, double* origin)
@@ -42,7 +40,7 @@ bool Stiffener_Origin(const Profile_Record* p, int index, double* origin)
     *origin = 0.0;
     return index == 0;
   }
-  if (Is_I_Family(type)) {
+  if (Is_I_Profile_Type(type)) {
     *origin = index == 0 ? p->T_FO : 0.0;
     return true;
   }
@@ -97,18 +95,18 @@ void Print_Section_Values(const Profile_Record* p, double y_0, FILE* list, int l
     Printf_OLI(list, "Querschnittswerte");
     Printf_OLI(list, ": ");
   } else {
-    Printf_OLI(list, CS_UNDERLINE);
+    Printf_OLI(list, OLI_UNDERLINE);
     Printf_OLI(list, "Querschnittswerte");
     Printf_OLI(list, "\n%s", P);
   }
   Printf_OLI(list,
-             "A = %.2lf cm²,  z" CS_SUB "s" CS_RST " = %.1lf mm, I" CS_SUB "y" CS_RST " = %.2lf cm" CS_SUP "4" CS_RST
-             ",  y" CS_SUB "s" CS_RST " = %.1lf mm, I" CS_SUB "z" CS_RST " = %.2lf cm" CS_SUP "4" CS_RST "\n",
+             "A = %.2lf cm²,  z" OLI_SUB "s" OLI_RST " = %.1lf mm, I" OLI_SUB "y" OLI_RST " = %.2lf cm" OLI_SUP "4" OLI_RST
+             ",  y" OLI_SUB "s" OLI_RST " = %.1lf mm, I" OLI_SUB "z" OLI_RST " = %.2lf cm" OLI_SUP "4" OLI_RST "\n",
              p->A * 0.01, p->Z_S, p->I_Y * 0.0001, p->Y_S - y_0, p->I_Z * 0.0001);
   if (plastic && (p->W_Pl_Y > 0.1 || p->W_Pl_Z > 0.1)) {
     Printf_OLI(list, "%s", P);
-    Printf_OLI(list, "W" CS_SUB "pl,y" CS_RST " = %.2lf cm" CS_SUP "3" CS_RST ", W" CS_SUB "pl,z" CS_RST " = %.2lf cm" CS_SUP
-                     "3" CS_RST, p->W_Pl_Y * 0.001, p->W_Pl_Z * 0.001);
+    Printf_OLI(list, "W" OLI_SUB "pl,y" OLI_RST " = %.2lf cm" OLI_SUP "3" OLI_RST ", W" OLI_SUB "pl,z" OLI_RST " = %.2lf cm" OLI_SUP
+                     "3" OLI_RST, p->W_Pl_Y * 0.001, p->W_Pl_Z * 0.001);
     Printf_OLI(list, "\n");
   }
 }

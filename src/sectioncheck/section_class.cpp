@@ -8,11 +8,12 @@
 #include <initializer_list>
 
 #include "base/geometry.h"
+#include "base/numeric.h"
 #include "base/oli.h"
 #include "base/oli_marks.h"
+#include "base/oli_symbols.h"
 #include "material/profile_check.h"
 #include "sectioncheck/classify.h"
-#include "sectioncheck/classify_symbols.h"
 
 namespace {
 
@@ -260,7 +261,7 @@ void Calc_Section_Part_Alpha(const Profile_Record* p, double* alpha_fo, double* 
   Write_Part(parts.fu, alpha_fu, sigma_fu);
   Write_Part(parts.w, alpha_w, sigma_w);
   if (list && message && (Differs_From_One(parts.fo) || Differs_From_One(parts.fu) || Differs_From_One(parts.w)))
-    Printf_OLI(list, "%sDer Beiwert " CS_ALPHA " wird elastisch ermittelt.\n", OLI_Line_Prefix);
+    Printf_OLI(list, "%sDer Beiwert " SYM_ALPHA " wird elastisch ermittelt.\n", OLI_Line_Prefix);
 }
 
 namespace {
@@ -299,11 +300,11 @@ void Print_Section_Class_Header(const Class_Job& job, const char* label)
 {
   const char* P = OLI_Line_Prefix;
   if (job.level == 1 && job.ref > 0)
-    Printf_OLI(job.list, "%s" CS_SMALL "c/t-Ausnutzung bzgl. Q-Klasse %d\n", P, job.ref);
+    Printf_OLI(job.list, "%s" OLI_SMALL "c/t-Ausnutzung bzgl. Q-Klasse %d\n", P, job.ref);
   if (job.level < 2) return;
   Printf_OLI(job.list, "%sQuerschnittsklasse", P);
   if (label) Printf_OLI(job.list, "%s", label);
-  Printf_OLI(job.list, " (" CS_EPS " = %.2lf)", static_cast<double>(Calc_Epsilon_235(job.f_y, job.E, nullptr)));
+  Printf_OLI(job.list, " (" SYM_EPS " = %.2lf)", static_cast<double>(Calc_Epsilon_235(job.f_y, job.E, nullptr)));
   if (job.ref > 0) Printf_OLI(job.list, ",  c/t-Ausnutzung bzgl. Q-Klasse %d", job.ref);
   Printf_OLI(job.list, ": ");
   if (job.p->Shape_Type != 2) Printf_OLI(job.list, "\n");
@@ -317,8 +318,8 @@ void Print_Section_Class_Summary(const Class_Job& job)
   if (job.U > 0.001) {
     Printf_OLI(job.list, ",  ");
     if (job.level >= 1) Printf_OLI(job.list, "c/t-Ausnutzung ");
-    Printf_OLI(job.list, "U" CS_SUB "c/t" CS_RST " = %.3lf", job.U);
-    Printf_OLI(job.list, "  %s  1  %s" CS_RST, Get_Relation_Sign_LE(static_cast<float>(job.U), 1.0f),
+    Printf_OLI(job.list, "U" OLI_SUB "c/t" OLI_RST " = %.3lf", job.U);
+    Printf_OLI(job.list, "  %s  1  %s" OLI_RST, Get_Relation_Sign_LE(static_cast<float>(job.U), 1.0f),
                job.U <= 1.0 ? Get_OLI_Mark_Ok() : Get_OLI_Mark_Not_Ok());
   }
   Printf_OLI(job.list, "\n");
@@ -412,7 +413,7 @@ int Calc_Section_Class(const Profile_Record* p, double N, double M_y, double M_z
     default:
       break;
   }
-  if (job.U > 1.0 && job.U < 1.001) job.U = 1.0;
+  job.U = Round_Utilisation(job.U);
   Write_Classes(class_fo, class_fu, class_w, fo, fu, w);
   if (U) *U = job.U;
   if (list && job.cls > 0 && (fo > 0 || fu > 0)) Print_Section_Class_Summary(job);

@@ -5,8 +5,8 @@
 #include "annex/nad_active.h"
 #include "base/oli.h"
 #include "base/oli_marks.h"
+#include "base/oli_symbols.h"
 #include "sectioncheck/classify.h"
-#include "sectioncheck/classify_symbols.h"
 #include "sectioncheck/section_class.h"
 
 namespace {
@@ -17,7 +17,7 @@ void Print_Procedure(FILE* list, int level, int procedure)
 {
   if (!list || level <= 1) return;
   Printf_OLI(list, "%s", OLI_Line_Prefix);
-  Printf_OLI(list, "Nachweisverfahren '%s' " CS_ARROW " zul. Q-Klasse %d",
+  Printf_OLI(list, "Nachweisverfahren '%s' " SYM_ARROW " zul. Q-Klasse %d",
              procedure == 0 ? "Elastisch-Elastisch" : "Elastisch-Plastisch", Allowed_Class(procedure));
   Printf_OLI(list, "\n");
 }
@@ -28,11 +28,11 @@ int Judge_Class(FILE* list, const char* line, int cls, int allowed, bool endange
   if (list) {
     Printf_OLI(list, line, OLI_Line_Prefix, cls);
     if (endangered) {
-      Printf_OLI(list, " %s" CS_BOLD ">" CS_RST "%s ", Get_OLI_Colour_Red(), Get_OLI_Colour_Reset());
+      Printf_OLI(list, " %s" OLI_HEAD ">" OLI_RST "%s ", Get_OLI_Colour_Red(), Get_OLI_Colour_Reset());
       Printf_OLI(list, "%d", allowed);
-      Printf_OLI(list, "  " CS_ARROW "  genauer Nachweis erforderlich %s", Get_OLI_Mark_Red_Alert());
+      Printf_OLI(list, "  " SYM_ARROW "  genauer Nachweis erforderlich %s", Get_OLI_Mark_Red_Alert());
     } else {
-      Printf_OLI(list, " " CS_LE " ");
+      Printf_OLI(list, " " SYM_LE " ");
       Printf_OLI(list, "%d", allowed);
       Printf_OLI(list, "  %s", Get_OLI_Mark_Ok());
     }
@@ -78,12 +78,12 @@ int Check_Web_Shear_Buckling(double h_p, double t_p, double f_y, double E, FILE*
   const bool endangered = ratio > limit + 0.001;
   if (list) {
     Printf_OLI(list, "%sSchubbeulen: ", OLI_Line_Prefix);
-    Printf_OLI(list, "h" CS_SUB "p" CS_RST "/t" CS_SUB "p" CS_RST " = %.2lf", ratio);
-    if (endangered) Printf_OLI(list, " %s" CS_BOLD ">" CS_RST "%s ", Get_OLI_Colour_Red(), Get_OLI_Colour_Reset());
-    else Printf_OLI(list, " " CS_LE " ");
-    Printf_OLI(list, "72%s" CS_EPS "/" CS_ETA " = %.2lf", OLI_Times_Sign, limit);
-    if (level > 1) Printf_OLI(list, ",  h" CS_SUB "p" CS_RST " = %.1lf mm,  t" CS_SUB "p" CS_RST " = %.1lf mm", h_p, t_p);
-    if (endangered) Printf_OLI(list, "  " CS_ARROW "  genauer Nachweis erforderlich %s", Get_OLI_Mark_Red_Alert());
+    Printf_OLI(list, "h" OLI_SUB "p" OLI_RST "/t" OLI_SUB "p" OLI_RST " = %.2lf", ratio);
+    if (endangered) Printf_OLI(list, " %s" OLI_HEAD ">" OLI_RST "%s ", Get_OLI_Colour_Red(), Get_OLI_Colour_Reset());
+    else Printf_OLI(list, " " SYM_LE " ");
+    Printf_OLI(list, "72%s" SYM_EPS "/" SYM_ETA_PROOF " = %.2lf", OLI_Times_Sign, limit);
+    if (level > 1) Printf_OLI(list, ",  h" OLI_SUB "p" OLI_RST " = %.1lf mm,  t" OLI_SUB "p" OLI_RST " = %.1lf mm", h_p, t_p);
+    if (endangered) Printf_OLI(list, "  " SYM_ARROW "  genauer Nachweis erforderlich %s", Get_OLI_Mark_Red_Alert());
     else Printf_OLI(list, "  %s", Get_OLI_Mark_Ok());
     Printf_OLI(list, "\n");
   }

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/numeric.h"
+#include "base/oli_symbols.h"
 #include "base/stdio_table.h"
 #include "material/alu_grades.h"
 #include "material/profil_table.h"
@@ -18,12 +20,6 @@
 #include "thinwall/section_util.h"
 #include "thinwall/stress_tables.h"
 
-#define SP_ESC "\xCE"
-#define SP_SUB SP_ESC "\\"
-#define SP_SUP SP_ESC "/"
-#define SP_RST SP_ESC "r"
-#define SP_BOLD SP_ESC "b"
-
 FILE* Section_Proof_Log = nullptr;
 
 namespace {
@@ -31,38 +27,20 @@ namespace {
 constexpr double PI = 3.14159265358979323846;
 constexpr double SQRT3 = 1.7320508075688772;
 const char* const PREFIX = "   ";
-const char* const S_GAMMA = "\xC0";
-const char* const S_SIGMA = "\xCC";
-const char* const S_TAU = "\xD6";
-const char* const S_BETA = "\xBB";
-const char* const S_LAMBDA = "\xC5";
-const char* const S_ALPHA = "\xBA";
-const char* const S_PHI = "\xDA";
-const char* const S_CHI = "\xBC";
-const char* const S_EPS = "\xBE";
-const char* const S_Y = "\xC1";
-const char* const S_Z = "\xD3";
-const char* const S_SEP = "\x88";
 
 // Symbol texts of the notation: ratio label, shear force, St. Venant torsion, warping torsion,
 // bimoment.
 struct Notation {
   const char *ratio, *shear, *t_t, *t_w, *bimoment;
 };
-const Notation EC_NOTATION = {"c/t", "V", "T" SP_SUB "t" SP_RST, "T" SP_SUB "w" SP_RST, "B"};
-const Notation DIN_NOTATION = {"b/t", "Q", "T" SP_SUB "p" SP_RST, "T" SP_SUB "s" SP_RST, "M" SP_SUB "\xD0" SP_RST};
+const Notation EC_NOTATION = {"c/t", "V", "T" OLI_SUB "t" OLI_RST, "T" OLI_SUB "w" OLI_RST, "B"};
+const Notation DIN_NOTATION = {"b/t", "Q", "T" OLI_SUB "p" OLI_RST, "T" OLI_SUB "s" OLI_RST, "M" OLI_SUB SYM_OMEGA OLI_RST};
 
 template <typename... Args>
 void Log(const char* format, Args... args) {
   if (Section_Proof_Log) Get_ZEB_Stdio()->fprintf(Section_Proof_Log, format, args...);
 }
 
-// A stress over a strength; a missing strength gives 1000 for a stress and 0 for none, so a
-// grade without strength or a partial factor of 0 fails visibly instead of dividing by zero.
-double Ratio(double a, double b) {
-  if (b > 0) return std::fabs(a) / b;
-  return a != 0 ? 1000.0 : 0.0;
-}
 
 double Result(int row) { return DWQB_Exchange.DWQB_Section_Result[row]; }
 
@@ -107,15 +85,15 @@ void Update_Level(Proof& p, double U) {
 
 void Log_Forces(const Proof& p, const Section_Proof_Options* options) {
   if (options && (options->Word[1] & 0xFFFF))
-    Log("%saußergewöhnliche Kombination:  %s" SP_SUB "M" SP_RST " = %.2f\n", PREFIX, S_GAMMA, p.gamma_M0);
+    Log("%saußergewöhnliche Kombination:  %s" OLI_SUB "M" OLI_RST " = %.2f\n", PREFIX, SYM_GAMMA, p.gamma_M0);
   const double* F = p.F;
   if (p.spatial) {
-    Log("%sSchnittkräfte:  N = %.2f kN,  %s" SP_SUB "\xC1" SP_RST " = %.2f kN,  %s" SP_SUB "\xD3" SP_RST
-        " = %.2f kN\n%sMomente:  T = %.3f kNm,  M" SP_SUB "\xC1" SP_RST " = %.2f kNm,  M" SP_SUB "\xD3" SP_RST
+    Log("%sSchnittkräfte:  N = %.2f kN,  %s" OLI_SUB SYM_XI OLI_RST " = %.2f kN,  %s" OLI_SUB SYM_ETA OLI_RST
+        " = %.2f kN\n%sMomente:  T = %.3f kNm,  M" OLI_SUB SYM_XI OLI_RST " = %.2f kNm,  M" OLI_SUB SYM_ETA OLI_RST
         " = %.2f kNm\n",
         PREFIX, F[0], p.notation.shear, F[1], p.notation.shear, F[2], PREFIX, F[3] + F[6], F[4], F[5]);
     if (F[6] != 0 || F[7] != 0)
-      Log("%sWölbkrafttorsion:  %s = %.3f kNm,  %s = %.3f kNm,  %s = %.3f kNm" SP_SUP "2" SP_RST "\n", PREFIX,
+      Log("%sWölbkrafttorsion:  %s = %.3f kNm,  %s = %.3f kNm,  %s = %.3f kNm" OLI_SUP "2" OLI_RST "\n", PREFIX,
           p.notation.t_t, F[3], p.notation.t_w, F[6], p.notation.bimoment, F[7]);
   } else {
     Log("%sSchnittgrößen:  N = %.2f kN,  %s = %.2f kN,  M = %.2f kNm\n", PREFIX, F[0], p.notation.shear, F[2], F[4]);
@@ -132,17 +110,17 @@ void General_Section(Proof& p) {
   double s_u = W_u != 0 ? s_N + M * std::fabs(1 / W_u) : s_N;
   p.O[0] = s_o * 0.001, p.O[1] = s_u * 0.001;
   p.result |= PROOF_R_SIGMA;
-  Log("%sSpannungen (elast.):  %s" SP_SUB "o" SP_RST " = %.2f MN/m" SP_SUP "2" SP_RST ",  %s" SP_SUB "u" SP_RST
-      " = %.2f MN/m" SP_SUP "2" SP_RST,
-      PREFIX, S_SIGMA, p.O[0], S_SIGMA, p.O[1]);
+  Log("%sSpannungen (elast.):  %s" OLI_SUB "o" OLI_RST " = %.2f MN/m" OLI_SUP "2" OLI_RST ",  %s" OLI_SUB "u" OLI_RST
+      " = %.2f MN/m" OLI_SUP "2" OLI_RST,
+      PREFIX, SYM_SIGMA, p.O[0], SYM_SIGMA, p.O[1]);
   if (p.set & PROOF_ELASTIC_ALL) {
     double f_y = p.alu ? Get_Alu_Grade_F0(p.grade_id) : Get_Steel_Grade_Fy(p.grade_id, 0);
     if (p.set & PROOF_FIRE) f_y *= p.data->K_Y_Fi;
     p.result |= 0x2900;
     p.O[4] = std::max(std::fabs(p.O[0]), std::fabs(p.O[1]));
     p.f_yd = p.gamma_M0 > 0 ? f_y / p.gamma_M0 : 0.0;
-    p.O[8] = Ratio(p.O[4], p.f_yd);
-    Log(",  %s/%s" SP_SUB "R,d" SP_RST " = %.1f/%.1f = %.3f\n", S_SIGMA, S_SIGMA, p.O[4], p.f_yd, p.O[8]);
+    p.O[8] = Rate_Load(p.O[4], p.f_yd);
+    Log(",  %s/%s" OLI_SUB "R,d" OLI_RST " = %.1f/%.1f = %.3f\n", SYM_SIGMA, SYM_SIGMA, p.O[4], p.f_yd, p.O[8]);
   } else {
     Log("\n");
   }
@@ -168,12 +146,12 @@ void Model_Stresses(Proof& p) {
   p.sigma_min = x[0] * 10, p.sigma_max = x[1] * 10;
   p.sigma_abs = std::fabs(x[6]) * 10, p.tau_abs = std::fabs(x[7]) * 10, p.sigma_v_abs = std::fabs(x[8]) * 10;
   if (p.record) Store_Points(p);
-  Log("%sNormalspannungen (elast.):  %s" SP_SUB "max" SP_RST " = %.2f MN/m" SP_SUP "2" SP_RST ",  %s" SP_SUB
-      "min" SP_RST " = %.2f MN/m" SP_SUP "2" SP_RST "\n",
-      PREFIX, S_SIGMA, p.sigma_max, S_SIGMA, p.sigma_min);
-  Log("%sextr. Spannungen (elast.):  %s = %.2f MN/m" SP_SUP "2" SP_RST ",  %s = %.2f MN/m" SP_SUP "2" SP_RST
-      ",  %s" SP_SUB "v" SP_RST " = %.2f MN/m" SP_SUP "2" SP_RST "\n",
-      PREFIX, S_SIGMA, p.sigma_abs, S_TAU, p.tau_abs, S_SIGMA, p.sigma_v_abs);
+  Log("%sNormalspannungen (elast.):  %s" OLI_SUB "max" OLI_RST " = %.2f MN/m" OLI_SUP "2" OLI_RST ",  %s" OLI_SUB
+      "min" OLI_RST " = %.2f MN/m" OLI_SUP "2" OLI_RST "\n",
+      PREFIX, SYM_SIGMA, p.sigma_max, SYM_SIGMA, p.sigma_min);
+  Log("%sextr. Spannungen (elast.):  %s = %.2f MN/m" OLI_SUP "2" OLI_RST ",  %s = %.2f MN/m" OLI_SUP "2" OLI_RST
+      ",  %s" OLI_SUB "v" OLI_RST " = %.2f MN/m" OLI_SUP "2" OLI_RST "\n",
+      PREFIX, SYM_SIGMA, p.sigma_abs, SYM_TAU, p.tau_abs, SYM_SIGMA, p.sigma_v_abs);
 }
 
 void Strengths(Proof& p) {
@@ -243,21 +221,21 @@ void Interaction(Proof& p, int pass_through) {
     p.level = U > 0.999 ? ((p.flags & 4) ? 2 : 1) : (p.sigma_v_abs > 1.001 * p.f_yd ? 1 : 0);
     p.U = U;
     p.result |= 0x4F00;
-    Log("%sAusnutzung aus Interaktion:  M" SP_SUB "gr" SP_RST " = %.2f kNm  %s  U" SP_SUB "%s" SP_RST " = %.3f\n",
-        PREFIX, M_gr, S_SEP, S_SIGMA, U);
+    Log("%sAusnutzung aus Interaktion:  M" OLI_SUB "gr" OLI_RST " = %.2f kNm  %s  U" OLI_SUB "%s" OLI_RST " = %.3f\n",
+        PREFIX, M_gr, SYM_ARROW, SYM_SIGMA, U);
     return;
   }
   p.set = (p.set & ~(PROOF_INTERACTION | PROOF_EL_750)) | p.c;
   p.result |= 0x11008700;
   p.level = 0, p.U = 0;
-  Log("%s" SP_BOLD "Fehler" SP_RST " in Interaktion:  ", PREFIX);
+  Log("%s" OLI_BOLD "Fehler" OLI_RST " in Interaktion:  ", PREFIX);
   switch (error) {
-    case 1: Log("N / N" SP_SUB "pl" SP_RST " = %.2f > %.2f", pair[0], pair[1]); break;
+    case 1: Log("N / N" OLI_SUB "pl" OLI_RST " = %.2f > %.2f", pair[0], pair[1]); break;
     case 2:
-      Log("%s / %s" SP_SUB "pl" SP_RST " = %.2f > %.2f", p.notation.shear, p.notation.shear, pair[0], pair[1]);
+      Log("%s / %s" OLI_SUB "pl" OLI_RST " = %.2f > %.2f", p.notation.shear, p.notation.shear, pair[0], pair[1]);
       break;
-    case 3: Log("N" SP_SUB "0" SP_RST " / N" SP_SUB "pl" SP_RST " = %.2f > %.2f", pair[0], pair[1]); break;
-    case 4: Log("M / M" SP_SUB "pl" SP_RST " = %.2f > %.2f", pair[0], pair[1]); break;
+    case 3: Log("N" OLI_SUB "0" OLI_RST " / N" OLI_SUB "pl" OLI_RST " = %.2f > %.2f", pair[0], pair[1]); break;
+    case 4: Log("M / M" OLI_SUB "pl" OLI_RST " = %.2f > %.2f", pair[0], pair[1]); break;
     default: Log("unbekannter Fehler !!!"); break;
   }
   Log("\n");
@@ -278,32 +256,32 @@ void Plastic_Forces(const Proof& p, double* P) {
 // installed solver; this program has neither, so both report the failure of the method.
 void Unavailable_Method(Proof& p, int bit, const char* text) {
   Fail_Method(p, bit);
-  Log("%s" SP_BOLD "Unbekannter Fehler" SP_RST " %s !!!\n", PREFIX, text);
+  Log("%s" OLI_BOLD "Unbekannter Fehler" OLI_RST " %s !!!\n", PREFIX, text);
 }
 
 void Log_TSV_Reason(const TSV_Result_Record& r, bool failed, int kind) {
   int S = r.Status;
-  if (!(S & 0x10)) Log("%s" SP_BOLD "Der Querschnitt kann nicht nachgewiesen werden !!!" SP_RST "\n", PREFIX);
+  if (!(S & 0x10)) Log("%s" OLI_BOLD "Der Querschnitt kann nicht nachgewiesen werden !!!" OLI_RST "\n", PREFIX);
   else if (!(S & 0x1))
-    Log("%s" SP_BOLD "Die Schubspannungen können vom Querschnitt nicht aufgenommen werden !!!" SP_RST "\n", PREFIX);
+    Log("%s" OLI_BOLD "Die Schubspannungen können vom Querschnitt nicht aufgenommen werden !!!" OLI_RST "\n", PREFIX);
   else if (!(S & 0x2) && (kind == 1 || kind == 14 || kind == 15))
-    Log("%s" SP_BOLD "Die Biegemomente können vom Querschnitt (mit Schub) nicht aufgenommen werden !!!" SP_RST "\n",
+    Log("%s" OLI_BOLD "Die Biegemomente können vom Querschnitt (mit Schub) nicht aufgenommen werden !!!" OLI_RST "\n",
         PREFIX);
   else if (!(S & 0x2))
-    Log("%s" SP_BOLD "Die Gurtbiegemomente können vom Querschnitt (mit Schub) nicht aufgenommen werden !!!" SP_RST
+    Log("%s" OLI_BOLD "Die Gurtbiegemomente können vom Querschnitt (mit Schub) nicht aufgenommen werden !!!" OLI_RST
         "\n",
         PREFIX);
   else if (!(S & 0x4))
-    Log("%s" SP_BOLD
-        "Die Normalkraft kann vom Querschnitt (mit Schub und Gurtbiegung) nicht aufgenommen werden !!!" SP_RST "\n",
+    Log("%s" OLI_BOLD
+        "Die Normalkraft kann vom Querschnitt (mit Schub und Gurtbiegung) nicht aufgenommen werden !!!" OLI_RST "\n",
         PREFIX);
   else if (!(S & 0x8))
-    Log("%s" SP_BOLD "Das y-Moment kann vom Querschnitt (mit Schub, Gurtbiegung und Normalkraft) nicht "
-        "aufgenommen werden !!!" SP_RST "\n",
+    Log("%s" OLI_BOLD "Das y-Moment kann vom Querschnitt (mit Schub, Gurtbiegung und Normalkraft) nicht "
+        "aufgenommen werden !!!" OLI_RST "\n",
         PREFIX);
   else if (failed)
-    Log("%s" SP_BOLD "Unbekannter Fehler" SP_RST " in Teilschnittgrößenverfahren !!!\n", PREFIX);
-  if (failed) Log("%s" SP_BOLD "Der Nachweis wird elastisch geführt !!!\n", PREFIX);
+    Log("%s" OLI_BOLD "Unbekannter Fehler" OLI_RST " in Teilschnittgrößenverfahren !!!\n", PREFIX);
+  if (failed) Log("%s" OLI_BOLD "Der Nachweis wird elastisch geführt !!!\n", PREFIX);
 }
 
 void TSV_Method(Proof& p, const double* P, const double* strength) {
@@ -318,7 +296,7 @@ void TSV_Method(Proof& p, const double* P, const double* strength) {
   TSV_Result_Record r;
   if (!Calc_TSV_Proof(forces, strength, p.code, p.data, p.name, &r)) {
     Fail_Method(p, PROOF_TSV);
-    Log("%s" SP_BOLD "Unbekannter Fehler" SP_RST " in Teilschnittgrößenverfahren !!!\n", PREFIX);
+    Log("%s" OLI_BOLD "Unbekannter Fehler" OLI_RST " in Teilschnittgrößenverfahren !!!\n", PREFIX);
     return;
   }
   if (p.record) p.record->TSV = r;
@@ -363,19 +341,19 @@ void Elastic_Checks(Proof& p) {
   double tau_Rd = p.f_yd / SQRT3;
   bool el750 = false;
   if (p.set & PROOF_SIGMA) {
-    u_s = Ratio(p.sigma_abs, p.f_yd);
+    u_s = Rate_Load(p.sigma_abs, p.f_yd);
     if (p.set & PROOF_EL_750) {
       const double* F = p.F;
       double s = (std::fabs(p.k_y * F[4]) + (p.spatial ? std::fabs(p.k_z * F[5]) : 0.0) + std::fabs(p.k_N * F[0])) *
                  0.001;
       if (F[7] != 0) s += std::fabs(p.k_B * F[7]) * 0.001;
-      u_s750 = Ratio(s, p.f_yd);
-      u_v750 = Ratio(std::sqrt(s * s + 3 * p.tau_abs * p.tau_abs), p.f_yd);
+      u_s750 = Rate_Load(s, p.f_yd);
+      u_v750 = Rate_Load(std::sqrt(s * s + 3 * p.tau_abs * p.tau_abs), p.f_yd);
       el750 = true;
       p.set &= ~PROOF_EL_750;
     }
   }
-  if (p.set & PROOF_TAU) u_t = Ratio(p.tau_abs, tau_Rd);
+  if (p.set & PROOF_TAU) u_t = Rate_Load(p.tau_abs, tau_Rd);
   bool el747_stands = false;
   if (p.set & PROOF_SIGMA_V) {
     if ((p.set & PROOF_EL_747) && !(p.sigma_abs > 0.5 * p.f_yd && p.tau_abs > 0.5 * tau_Rd)) {
@@ -390,7 +368,7 @@ void Elastic_Checks(Proof& p) {
       }
       if (p.alu) sigma_R *= std::sqrt(Get_Alu_Criterion_C());
       p.set &= ~PROOF_EL_747;
-      u_v = Ratio(p.sigma_v_abs, sigma_R);
+      u_v = Rate_Load(p.sigma_v_abs, sigma_R);
     }
   }
   if (el750 && ((u_s > 1 && u_s750 < u_s) || (u_v > 1 && u_v750 < u_v))) {
@@ -411,17 +389,17 @@ void Elastic_Checks(Proof& p) {
   const char* sep = "";
   Log("%s", PREFIX);
   if (p.set & PROOF_SIGMA) {
-    Log("%s%s/%s" SP_SUB "R,d" SP_RST " = %.1f/%.1f = %.3f", sep, S_SIGMA, S_SIGMA, u_s * p.f_yd, p.f_yd, u_s);
+    Log("%s%s/%s" OLI_SUB "R,d" OLI_RST " = %.1f/%.1f = %.3f", sep, SYM_SIGMA, SYM_SIGMA, u_s * p.f_yd, p.f_yd, u_s);
     sep = ",  ";
   }
   if (p.set & PROOF_TAU) {
-    Log("%s%s/%s" SP_SUB "R,d" SP_RST " = %.1f/%.1f = %.3f", sep, S_TAU, S_TAU, u_t * tau_Rd, tau_Rd, u_t);
+    Log("%s%s/%s" OLI_SUB "R,d" OLI_RST " = %.1f/%.1f = %.3f", sep, SYM_TAU, SYM_TAU, u_t * tau_Rd, tau_Rd, u_t);
     sep = ",  ";
   }
   if (p.set & PROOF_SIGMA_V) {
     if (el747_stands) Log("  (El. 747)");
     else
-      Log("%s%s" SP_SUB "v" SP_RST "/%s" SP_SUB "vR,d" SP_RST " = %.1f/%.1f = %.3f", sep, S_SIGMA, S_SIGMA,
+      Log("%s%s" OLI_SUB "v" OLI_RST "/%s" OLI_SUB "vR,d" OLI_RST " = %.1f/%.1f = %.3f", sep, SYM_SIGMA, SYM_SIGMA,
           u_v * sigma_R, sigma_R, u_v);
   }
   if (p.set & PROOF_EL_749) Log("  (El. 749)");
@@ -456,14 +434,14 @@ void Class_Check(Proof& p) {
   }
   const char* ratio = p.notation.ratio;
   if (p.std_code == 1 || p.std_code == 2)
-    Log("%sAusnutzung %s (%s, cl%d, %s = %.3f):  %s" SP_SUB "o-o" SP_RST " = %.3f,  %s" SP_SUB "--o" SP_RST
+    Log("%sAusnutzung %s (%s, cl%d, %s = %.3f):  %s" OLI_SUB "o-o" OLI_RST " = %.3f,  %s" OLI_SUB "--o" OLI_RST
         " = %.3f\n",
-        PREFIX, ratio, p.alu ? "EN 1999-1-1, Tab. 6.2" : "EN 1993-1-1, Tab. 5.2", k, S_EPS, eps, ratio, internal,
+        PREFIX, ratio, p.alu ? "EN 1999-1-1, Tab. 6.2" : "EN 1993-1-1, Tab. 5.2", k, SYM_EPS, eps, ratio, internal,
         ratio, outstand);
   else
-    Log("%sAusnutzung %s (DIN 18800, Tab. %s, %s = %.3f):  %s" SP_SUB "o-o" SP_RST " = %.3f,  %s" SP_SUB "--o" SP_RST
+    Log("%sAusnutzung %s (DIN 18800, Tab. %s, %s = %.3f):  %s" OLI_SUB "o-o" OLI_RST " = %.3f,  %s" OLI_SUB "--o" OLI_RST
         " = %.3f\n",
-        PREFIX, ratio, i == 2 ? "12-14" : (i == 1 ? "15" : "18"), S_EPS, eps, ratio, internal, ratio, outstand);
+        PREFIX, ratio, i == 2 ? "12-14" : (i == 1 ? "15" : "18"), SYM_EPS, eps, ratio, internal, ratio, outstand);
 }
 
 // ----- Step 17: flexural buckling --------------------------------------------------------------
@@ -494,12 +472,12 @@ void Buckling_Axis(Proof& p, int axis, double I, double A, double N_pl_d, double
   p.O[9] = std::max({p.O[9], U, 0.0});
   p.result |= axis == 1 ? 0x10000 : 0x20000;
   if (!p.spatial) Log(axis == 1 ? "%sKnicken in der Ebene" : "%sKnicken aus der Ebene heraus", PREFIX);
-  else Log("%sKnicken um die %s-Achse", PREFIX, axis == 1 ? S_Y : S_Z);
-  Log(":  L" SP_SUB "cr" SP_RST " = %s * L = %.2f * %.0f cm = %.0f cm,  %s" SP_SUB "quer" SP_RST " = %.3f, %s[%s] = %.2f\n",
-      S_BETA, beta, L, L_cr, S_LAMBDA, lambda, S_ALPHA, Curve_Name(curve), a);
-  Log("%s    %s = %.3f,  N" SP_SUB "b,Rd" SP_RST " = %s * N" SP_SUB "pl,d" SP_RST " = %.3f * %.2f kN = %.2f kN  %s  U" SP_SUB
-      "b,Rd" SP_RST " = %.3f\n",
-      PREFIX, S_PHI, Phi, S_CHI, chi, N_pl_d, N_b, S_SEP, U);
+  else Log("%sKnicken um die %s-Achse", PREFIX, axis == 1 ? SYM_XI : SYM_ETA);
+  Log(":  L" OLI_SUB "cr" OLI_RST " = %s * L = %.2f * %.0f cm = %.0f cm,  %s" OLI_SUB "quer" OLI_RST " = %.3f, %s[%s] = %.2f\n",
+      SYM_BETA, beta, L, L_cr, SYM_LAMBDA, lambda, SYM_ALPHA, Curve_Name(curve), a);
+  Log("%s    %s = %.3f,  N" OLI_SUB "b,Rd" OLI_RST " = %s * N" OLI_SUB "pl,d" OLI_RST " = %.3f * %.2f kN = %.2f kN  %s  U" OLI_SUB
+      "b,Rd" OLI_RST " = %.3f\n",
+      PREFIX, SYM_PHI, Phi, SYM_CHI, chi, N_pl_d, N_b, SYM_ARROW, U);
 }
 
 void Buckling(Proof& p) {

@@ -7,22 +7,16 @@
 #include <cmath>
 #include <cstdio>
 
+#include "base/numeric.h"
 #include "base/oli.h"
 #include "base/oli_marks.h"
+#include "base/oli_symbols.h"
 #include "material/plate_resistance.h"
 #include "material/profile.h"
 #include "material/profile_check.h"
 #include "material/profile_model.h"
 #include "material/steel_grades.h"
 #include "sectioncheck/section_class.h"
-
-#define SC_ESC "\xCE"
-#define SC_SUB SC_ESC "\\"
-#define SC_RST SC_ESC "r"
-#define SC_TAB SC_ESC "t"
-#define SC_SIGMA "\xCC"
-#define SC_TAU "\xD6"
-#define SC_ARROW "\x88"
 
 namespace {
 
@@ -53,7 +47,6 @@ bool All_Zero(const Forces& f) {
   return true;
 }
 
-const char* Mark(double u) { return u > 1 ? Get_OLI_Mark_Not_Ok() : Get_OLI_Mark_Ok(); }
 const char* Rel(double a, double b) { return Get_Relation_Sign_LE(static_cast<float>(a), static_cast<float>(b)); }
 
 // EN 1993-1-1 6.2.7(7): the warping torsion of a tube, a flat or a round bar may be neglected.
@@ -102,8 +95,8 @@ Closed_Result Closed_Form_Values(const Profile_Record* p, double gamma_M0, int n
     Calc_Section_Class(p, -1000 * f.N, -1e6 * f.M_y, -1e6 * f.M_z, gamma_M0, no_raise, material_E, nullptr, nullptr,
                        nullptr, 3, &r.U_ct, list, detail, "");
   r.U = r.sigma_Rd > 0 ? r.sigma_v / r.sigma_Rd : (r.sigma_v > 0 ? 1000.0 : 0.0);
-  if (r.U > 1 && r.U < 1.001) r.U = 1;
-  if (r.U_ct > 1 && r.U_ct < 1.001) r.U_ct = 1;
+  r.U = Round_Utilisation(r.U);
+  r.U_ct = Round_Utilisation(r.U_ct);
   return r;
 }
 
@@ -120,12 +113,12 @@ void Print_Closed_Heading(const Forces& f, bool round, FILE* list) {
     else Printf_OLI(list, format, sep, v);
     ++count;
   };
-  item(f.N, "%sN" SC_SUB "Ed" SC_RST " = %.2lf kN", nullptr);
-  item(f.M_y, "%sM" SC_SUB "%s,Ed" SC_RST " = %.2lf kNm", y);
-  item(f.V_z, "%sV" SC_SUB "%s,Ed" SC_RST " = %.2lf kN", z);
-  item(f.M_z, "%sM" SC_SUB "%s,Ed" SC_RST " = %.2lf kNm", z);
-  item(f.V_y, "%sV" SC_SUB "%s,Ed" SC_RST " = %.2lf kN", y);
-  item(f.T_t, "%sT" SC_SUB "t,Ed" SC_RST " = %.2lf kNm", nullptr);
+  item(f.N, "%sN" OLI_SUB "Ed" OLI_RST " = %.2lf kN", nullptr);
+  item(f.M_y, "%sM" OLI_SUB "%s,Ed" OLI_RST " = %.2lf kNm", y);
+  item(f.V_z, "%sV" OLI_SUB "%s,Ed" OLI_RST " = %.2lf kN", z);
+  item(f.M_z, "%sM" OLI_SUB "%s,Ed" OLI_RST " = %.2lf kNm", z);
+  item(f.V_y, "%sV" OLI_SUB "%s,Ed" OLI_RST " = %.2lf kN", y);
+  item(f.T_t, "%sT" OLI_SUB "t,Ed" OLI_RST " = %.2lf kNm", nullptr);
   Printf_OLI(list, "\n");
 }
 
@@ -133,24 +126,25 @@ void Print_Closed_Form(const Closed_Result& r, const Forces& f, bool round, int 
   if (detail >= 1) Print_Closed_Heading(f, round, list);
   if (detail >= 2)
     Printf_OLI(list,
-               "%selastische Spannungen: min / max " SC_SIGMA SC_SUB "x" SC_RST " = %.2lf / %.2lf N/mm², max " SC_TAU
-               " = %.2lf N/mm²,  max " SC_SIGMA SC_SUB "v" SC_RST " = %.2lf N/mm²\n",
+               "%selastische Spannungen: min / max " SYM_SIGMA OLI_SUB "x" OLI_RST " = %.2lf / %.2lf N/mm², max " SYM_TAU
+               " = %.2lf N/mm²,  max " SYM_SIGMA OLI_SUB "v" OLI_RST " = %.2lf N/mm²\n",
                OLI_Line_Prefix, r.sigma_min, r.sigma_max, r.tau, r.sigma_v);
   if (detail >= 2 && proof)
-    Printf_OLI(list, "%szul. Vergleichsspannung: " SC_SIGMA SC_SUB "v,Rd" SC_RST " = %.1lf N/mm²\n", OLI_Line_Prefix,
+    Printf_OLI(list, "%szul. Vergleichsspannung: " SYM_SIGMA OLI_SUB "v,Rd" OLI_RST " = %.1lf N/mm²\n", OLI_Line_Prefix,
                r.sigma_Rd);
   Set_OLI_Para_Single_Tab(1, 8);
-  Printf_OLI(list, "%s%s", OLI_Line_Prefix, detail >= 1 ? "Nachweis: " SC_TAB : "");
+  Printf_OLI(list, "%s%s", OLI_Line_Prefix, detail >= 1 ? "Nachweis: " OLI_TAB : "");
   Printf_OLI(list,
-             SC_SIGMA SC_SUB "v" SC_RST " = %.2lf N/mm²  %s  " SC_SIGMA SC_SUB "v,Rd" SC_RST " = %.2lf N/mm²  " SC_ARROW
+             SYM_SIGMA OLI_SUB "v" OLI_RST " = %.2lf N/mm²  %s  " SYM_SIGMA OLI_SUB "v,Rd" OLI_RST " = %.2lf N/mm²  " SYM_ARROW
                       "  U%s = %.3lf  %s  1  %s\n",
-             r.sigma_v, Rel(r.sigma_v, r.sigma_Rd), r.sigma_Rd, detail >= 2 ? SC_SUB SC_SIGMA "v" SC_RST : "", r.U,
-             Rel(r.U, 1), Mark(r.U));
+             r.sigma_v, Rel(r.sigma_v, r.sigma_Rd), r.sigma_Rd, detail >= 2 ? OLI_SUB SYM_SIGMA "v" OLI_RST : "", r.U,
+             Rel(r.U, 1), Get_Utilisation_Mark(r.U));
   if (r.U > 0.001 && r.U_ct > 0.001) {
-    Printf_OLI(list, "%s%sU" SC_SUB SC_SIGMA SC_RST " = %.3lf  %s  1  %s" SC_RST ",  %sU" SC_SUB "c/t" SC_RST
-                     " = %.3lf  %s  1  %s" SC_RST "\n",
-               OLI_Line_Prefix, detail >= 1 ? "Ausnutzungen: Tragfähigkeit " : "", r.U, Rel(r.U, 1), Mark(r.U),
-               detail >= 1 ? "c/t-Verhältnis " : "", r.U_ct, Rel(r.U_ct, 1), Mark(r.U_ct));
+    Printf_OLI(list, "%s%sU" OLI_SUB SYM_SIGMA OLI_RST " = %.3lf  %s  1  %s" OLI_RST ",  %sU" OLI_SUB "c/t" OLI_RST
+                     " = %.3lf  %s  1  %s" OLI_RST "\n",
+               OLI_Line_Prefix, detail >= 1 ? "Ausnutzungen: Tragfähigkeit " : "", r.U, Rel(r.U, 1),
+               Get_Utilisation_Mark(r.U), detail >= 1 ? "c/t-Verhältnis " : "", r.U_ct, Rel(r.U_ct, 1),
+               Get_Utilisation_Mark(r.U_ct));
   }
   Clear_OLI_Para_Tabs();
 }

@@ -6,20 +6,14 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/numeric.h"
 #include "base/oli.h"
 #include "base/oli_marks.h"
+#include "base/oli_symbols.h"
 #include "material/section_sel.h"
 #include "sectioncheck/section_proof.h"
 #include "sectioncheck/section_proof_tsv.h"
 #include "sectioncheck/section_stress.h"
-
-#define SS_ESC "\xCE"
-#define SS_SUB SS_ESC "\\"
-#define SS_RST SS_ESC "r"
-#define SS_TAB SS_ESC "t"
-#define SS_SIGMA "\xCC"
-#define SS_TAU "\xD6"
-#define SS_ARROW "\x88"
 
 namespace {
 
@@ -29,11 +23,6 @@ constexpr int FINAL_ELASTIC = 0x31C;
 
 float Control(int k) { return static_cast<float>(k * 65536 + k + 0.1); }
 
-void Round_To_One(double& u) {
-  if (u > 1 && u < 1.001) u = 1;
-}
-
-const char* Mark(double u) { return u > 1 ? Get_OLI_Mark_Not_Ok() : Get_OLI_Mark_Ok(); }
 const char* Rel(double a, double b) { return Get_Relation_Sign_LE(static_cast<float>(a), static_cast<float>(b)); }
 
 struct Stress_Proof {
@@ -84,18 +73,18 @@ void Heading(const Stress_Proof& s) {
   int count = 0;
   auto item = [&](double v, const char* format, const char* axis) {
     if (std::fabs(v) <= 0.01) return;
-    const char* sep = count == 0 ? "" : (count == 4 ? SS_TAB : ", ");
+    const char* sep = count == 0 ? "" : (count == 4 ? OLI_TAB : ", ");
     if (axis) Printf_OLI(f, format, sep, axis, v);
     else Printf_OLI(f, format, sep, v);
     if (++count == 4) Printf_OLI(f, "\n");
   };
   item(N, "%sN = %.2lf kN", nullptr);
-  item(M_y, "%sM" SS_SUB "%s" SS_RST " = %.2lf kNm", "y");
-  item(V_z, "%sV" SS_SUB "%s" SS_RST " = %.2lf kN", "z");
-  item(M_z, "%sM" SS_SUB "%s" SS_RST " = %.2lf kNm", "z");
-  item(V_y, "%sV" SS_SUB "%s" SS_RST " = %.2lf kN", "y");
-  item(T_t, "%sT" SS_SUB "t" SS_RST " = %.2lf kNm", nullptr);
-  item(T_w, "%sT" SS_SUB "\xD0" SS_RST " = %.2lf kNm", nullptr);
+  item(M_y, "%sM" OLI_SUB "%s" OLI_RST " = %.2lf kNm", "y");
+  item(V_z, "%sV" OLI_SUB "%s" OLI_RST " = %.2lf kN", "z");
+  item(M_z, "%sM" OLI_SUB "%s" OLI_RST " = %.2lf kNm", "z");
+  item(V_y, "%sV" OLI_SUB "%s" OLI_RST " = %.2lf kN", "y");
+  item(T_t, "%sT" OLI_SUB "t" OLI_RST " = %.2lf kNm", nullptr);
+  item(T_w, "%sT" OLI_SUB SYM_OMEGA OLI_RST " = %.2lf kNm", nullptr);
   item(B, "%sB = %.2lf kNm²", nullptr);
   Printf_OLI(f, "\n");
 }
@@ -118,17 +107,17 @@ void Round_Utilisations(Stress_Proof& s) {
   if (r.Final_Bits & PROOF_TSV) {
     for (double* u : {&r.TSV.U_tau_o, &r.TSV.U_tau_u, &r.TSV.U_tau_s, &r.TSV.U_MS_o, &r.TSV.U_MS_u, &r.TSV.U_N,
                       &r.TSV.U_My, &r.TSV.U})
-      Round_To_One(*u);
+      *u = Round_Utilisation(*u);
   } else {
-    for (double* u : {&r.U_Sigma, &r.U_Tau, &r.U_Sigma_V, &r.U_Elastic}) Round_To_One(*u);
+    for (double* u : {&r.U_Sigma, &r.U_Tau, &r.U_Sigma_V, &r.U_Elastic}) *u = Round_Utilisation(*u);
   }
-  for (double* u : {&r.U_CT_Internal, &r.U_CT_Outstand, &s.U_sigma, &s.U_ct, &s.U_gov}) Round_To_One(*u);
+  for (double* u : {&r.U_CT_Internal, &r.U_CT_Outstand, &s.U_sigma, &s.U_ct, &s.U_gov}) *u = Round_Utilisation(*u);
 }
 
 void Point_Line(FILE* f, const char* label, const Proof_Stress_Point& p, double tau_sign) {
   Printf_OLI(f,
-             "%s%s " SS_TAB "bei y = %.1lf mm, z = %.1lf mm: " SS_TAB SS_SIGMA SS_SUB "x" SS_RST
-             " = %.2lf N/mm², " SS_TAU " = %.2lf N/mm², " SS_SIGMA SS_SUB "v" SS_RST " = %.2lf N/mm²\n",
+             "%s%s " OLI_TAB "bei y = %.1lf mm, z = %.1lf mm: " OLI_TAB SYM_SIGMA OLI_SUB "x" OLI_RST
+             " = %.2lf N/mm², " SYM_TAU " = %.2lf N/mm², " SYM_SIGMA OLI_SUB "v" OLI_RST " = %.2lf N/mm²\n",
              OLI_Line_Prefix, label, p.Y * 10, p.Z * 10, p.Sigma * 10, tau_sign * p.Tau * 10, p.Sigma_V * 10);
 }
 
@@ -139,12 +128,12 @@ void Stress_Points(const Stress_Proof& s) {
   Set_OLI_Para_Indent(indent + 0.3);
   const double tabs[2] = {9, 35};
   Set_OLI_Para_Tabs(1, nullptr, tabs, 2);
-  if (std::fabs(P[POINT_SIGMA_MAX].Sigma) > 0.001) Point_Line(f, "max " SS_SIGMA SS_SUB "x" SS_RST, P[POINT_SIGMA_MAX], 1);
-  if (std::fabs(P[POINT_SIGMA_MIN].Sigma) > 0.001) Point_Line(f, "min " SS_SIGMA SS_SUB "x" SS_RST, P[POINT_SIGMA_MIN], 1);
+  if (std::fabs(P[POINT_SIGMA_MAX].Sigma) > 0.001) Point_Line(f, "max " SYM_SIGMA OLI_SUB "x" OLI_RST, P[POINT_SIGMA_MAX], 1);
+  if (std::fabs(P[POINT_SIGMA_MIN].Sigma) > 0.001) Point_Line(f, "min " SYM_SIGMA OLI_SUB "x" OLI_RST, P[POINT_SIGMA_MIN], 1);
   bool min_larger = std::fabs(P[POINT_TAU_MIN].Tau) > std::fabs(P[POINT_TAU_MAX].Tau);
   const Proof_Stress_Point& t = min_larger ? P[POINT_TAU_MIN] : P[POINT_TAU_MAX];
-  if (std::fabs(t.Tau) > 0.001) Point_Line(f, "max " SS_TAU, t, min_larger ? -1 : 1);
-  Point_Line(f, "max " SS_SIGMA SS_SUB "v" SS_RST, P[POINT_SIGMA_V], 1);
+  if (std::fabs(t.Tau) > 0.001) Point_Line(f, "max " SYM_TAU, t, min_larger ? -1 : 1);
+  Point_Line(f, "max " SYM_SIGMA OLI_SUB "v" OLI_RST, P[POINT_SIGMA_V], 1);
   Clear_OLI_Para_Tabs();
   Set_OLI_Para_Indent(indent);
 }
@@ -156,35 +145,35 @@ void Elastic_Lines(const Stress_Proof& s) {
   if (s.detail >= 2 && s.section->Type != 10 && s.section->Type != 1) Stress_Points(s);
   if (s.detail >= 2) {
     Printf_OLI(f, "zul. %s%sVergleichsspannung: ", u_s ? "Normal-, " : "", u_t ? "Schub-, " : "");
-    if (u_s) Printf_OLI(f, SS_SIGMA SS_SUB "x,Rd" SS_RST " = %.1lf N/mm²,  ", r.F_yd * 10);
-    if (u_t) Printf_OLI(f, SS_TAU SS_SUB "Rd" SS_RST " = %.1lf N/mm²,  ", r.Tau_Rd * 10);
-    Printf_OLI(f, SS_SIGMA SS_SUB "v,Rd" SS_RST " = %.1lf N/mm²\n", r.Sigma_R * 10);
+    if (u_s) Printf_OLI(f, SYM_SIGMA OLI_SUB "x,Rd" OLI_RST " = %.1lf N/mm²,  ", r.F_yd * 10);
+    if (u_t) Printf_OLI(f, SYM_TAU OLI_SUB "Rd" OLI_RST " = %.1lf N/mm²,  ", r.Tau_Rd * 10);
+    Printf_OLI(f, SYM_SIGMA OLI_SUB "v,Rd" OLI_RST " = %.1lf N/mm²\n", r.Sigma_R * 10);
   }
   Set_OLI_Para_Single_Tab(1, 8);
   Printf_OLI(f, "%sNachweis: ", OLI_Line_Prefix);
   if (s.detail >= 2 && u_s) {
     double v = std::fabs(r.Points[POINT_SIGMA_ABS].Sigma) * 10;
     Printf_OLI(f,
-               SS_TAB "max |" SS_SIGMA SS_SUB "x" SS_RST "| = %.2lf N/mm²  %s  " SS_SIGMA SS_SUB "x,Rd" SS_RST
-                      " = %.2lf N/mm²  " SS_ARROW "  U" SS_SUB SS_SIGMA "x" SS_RST " = %.3lf  %s  1  %s\n",
-               v, Rel(v, r.F_yd * 10), r.F_yd * 10, r.U_Sigma, Rel(r.U_Sigma, 1), Mark(r.U_Sigma));
+               OLI_TAB "max |" SYM_SIGMA OLI_SUB "x" OLI_RST "| = %.2lf N/mm²  %s  " SYM_SIGMA OLI_SUB "x,Rd" OLI_RST
+                      " = %.2lf N/mm²  " SYM_ARROW "  U" OLI_SUB SYM_SIGMA "x" OLI_RST " = %.3lf  %s  1  %s\n",
+               v, Rel(v, r.F_yd * 10), r.F_yd * 10, r.U_Sigma, Rel(r.U_Sigma, 1), Get_Utilisation_Mark(r.U_Sigma));
   }
   if (s.detail >= 2 && u_t) {
     double v = std::fabs(r.Points[POINT_TAU_ABS].Tau) * 10;
     Printf_OLI(f,
-               SS_TAB "max " SS_TAU " = %.2lf N/mm²  %s  " SS_TAU SS_SUB "Rd" SS_RST " = %.2lf N/mm²  " SS_ARROW
-                      "  U" SS_SUB SS_TAU SS_RST " = %.3lf  %s  1  %s\n",
-               v, Rel(v, r.Tau_Rd * 10), r.Tau_Rd * 10, r.U_Tau, Rel(r.U_Tau, 1), Mark(r.U_Tau));
+               OLI_TAB "max " SYM_TAU " = %.2lf N/mm²  %s  " SYM_TAU OLI_SUB "Rd" OLI_RST " = %.2lf N/mm²  " SYM_ARROW
+                      "  U" OLI_SUB SYM_TAU OLI_RST " = %.3lf  %s  1  %s\n",
+               v, Rel(v, r.Tau_Rd * 10), r.Tau_Rd * 10, r.U_Tau, Rel(r.U_Tau, 1), Get_Utilisation_Mark(r.U_Tau));
   }
   double v = r.Points[POINT_SIGMA_V].Sigma_V * 10;
   Printf_OLI(f,
-             SS_TAB SS_SIGMA SS_SUB "v" SS_RST " = %.2lf N/mm²  %s  " SS_SIGMA SS_SUB "v,Rd" SS_RST
-                    " = %.2lf N/mm²  " SS_ARROW "  U" SS_SUB SS_SIGMA "%s" SS_RST " = %.3lf  %s  1  %s\n",
+             OLI_TAB SYM_SIGMA OLI_SUB "v" OLI_RST " = %.2lf N/mm²  %s  " SYM_SIGMA OLI_SUB "v,Rd" OLI_RST
+                    " = %.2lf N/mm²  " SYM_ARROW "  U" OLI_SUB SYM_SIGMA "%s" OLI_RST " = %.3lf  %s  1  %s\n",
              v, Rel(v, r.Sigma_R * 10), r.Sigma_R * 10, (s.detail >= 2 && (u_s || u_t)) ? "v" : "", r.U_Sigma_V,
-             Rel(r.U_Sigma_V, 1), Mark(r.U_Sigma_V));
+             Rel(r.U_Sigma_V, 1), Get_Utilisation_Mark(r.U_Sigma_V));
   if (s.detail >= 2 && (u_s || u_t))
-    Printf_OLI(f, SS_TAB "Gesamt: U" SS_SUB SS_SIGMA SS_RST " = %.3lf  %s  1  %s\n", r.U_Elastic,
-               Rel(r.U_Elastic, 1), Mark(r.U_Elastic));
+    Printf_OLI(f, OLI_TAB "Gesamt: U" OLI_SUB SYM_SIGMA OLI_RST " = %.3lf  %s  1  %s\n", r.U_Elastic,
+               Rel(r.U_Elastic, 1), Get_Utilisation_Mark(r.U_Elastic));
   Clear_OLI_Para_Tabs();
 }
 
@@ -200,26 +189,26 @@ void Plate_Lines(const Stress_Proof& s, const Plate_Block& b) {
   double values[] = {b.V, b.T, b.U_tau, b.M, b.N_max, b.N_min};
   if (std::none_of(values, values + 6, [](double v) { return std::fabs(v) > 0.001; })) return;
   const TSV_Result_Record& t = s.r.TSV;
-  Printf_OLI(f, "%s%s: " SS_TAB, OLI_Line_Prefix, b.label);
+  Printf_OLI(f, "%s%s: " OLI_TAB, OLI_Line_Prefix, b.label);
   const char* sep = "";
-  if (std::fabs(b.V) > 0.001) Printf_OLI(f, "Querkraft V" SS_SUB "%s" SS_RST " = %.2lf kN", b.sub, b.V), sep = ", ";
+  if (std::fabs(b.V) > 0.001) Printf_OLI(f, "Querkraft V" OLI_SUB "%s" OLI_RST " = %.2lf kN", b.sub, b.V), sep = ", ";
   if (std::fabs(b.T) > 0.001)
-    Printf_OLI(f, "%sTorsion T" SS_SUB "p%s" SS_RST " = %.2lf kNm", sep, b.sub, b.T * 0.01), sep = ", ";
+    Printf_OLI(f, "%sTorsion T" OLI_SUB "p%s" OLI_RST " = %.2lf kNm", sep, b.sub, b.T * 0.01), sep = ", ";
   if (b.U_tau > 0.001)
-    Printf_OLI(f, "%sSchubspg. " SS_TAU SS_SUB "%s" SS_RST " = %.2lf N/mm²  " SS_ARROW "  U" SS_SUB SS_TAU ",%s" SS_RST
+    Printf_OLI(f, "%sSchubspg. " SYM_TAU OLI_SUB "%s" OLI_RST " = %.2lf N/mm²  " SYM_ARROW "  U" OLI_SUB SYM_TAU ",%s" OLI_RST
                   " = %.3lf",
                sep, b.sub, t.tau_R * 10 * b.U_tau, b.sub, b.U_tau);
   if (b.flange && std::fabs(b.M) > 0.001) {
-    Printf_OLI(f, "\n%s " SS_TAB "Gurtbiegung M" SS_SUB SS_SIGMA ",%s" SS_RST " = %.2lf kNm, ", OLI_Line_Prefix, b.sub,
+    Printf_OLI(f, "\n%s " OLI_TAB "Gurtbiegung M" OLI_SUB SYM_SIGMA ",%s" OLI_RST " = %.2lf kNm, ", OLI_Line_Prefix, b.sub,
                b.M * 0.01);
     if (b.U_MS > 0.001)
-      Printf_OLI(f, "Biegespannung " SS_SIGMA SS_SUB "%s" SS_RST " = %.2lf N/mm²  " SS_ARROW "  U" SS_SUB SS_SIGMA
-                    ",%s" SS_RST " = %.3lf",
+      Printf_OLI(f, "Biegespannung " SYM_SIGMA OLI_SUB "%s" OLI_RST " = %.2lf N/mm²  " SYM_ARROW "  U" OLI_SUB SYM_SIGMA
+                    ",%s" OLI_RST " = %.3lf",
                  b.sub, t.f_y * 10 * b.rho * b.U_MS, b.sub, b.U_MS);
     else Printf_OLI(f, "keine weitere Lastaufnahme möglich %s", Get_OLI_Mark_Red_Alert());
   }
   if (b.N_max != 0 || b.N_min != 0)
-    Printf_OLI(f, "\n%s " SS_TAB "Grenznormalkräfte N" SS_SUB "max,%s" SS_RST " = %.2lf kN, N" SS_SUB "min,%s" SS_RST
+    Printf_OLI(f, "\n%s " OLI_TAB "Grenznormalkräfte N" OLI_SUB "max,%s" OLI_RST " = %.2lf kN, N" OLI_SUB "min,%s" OLI_RST
                   " = %.2lf kN",
                OLI_Line_Prefix, b.sub, b.N_max, b.sub, b.N_min);
   Printf_OLI(f, "\n");
@@ -229,24 +218,24 @@ void Main_Bending(const Stress_Proof& s) {
   FILE* f = s.list;
   const TSV_Result_Record& t = s.r.TSV;
   if (t.N == 0 && t.M_y_s == 0) return;
-  Printf_OLI(f, "%sHauptbieg.: " SS_TAB, OLI_Line_Prefix);
+  Printf_OLI(f, "%sHauptbieg.: " OLI_TAB, OLI_Line_Prefix);
   if (t.N != 0) {
     Printf_OLI(f, "N = %.2lf kN", t.N);
     if (t.N_max != 0 || t.N_min != 0) {
-      Printf_OLI(f, ", Grenznormalkräfte N" SS_SUB "max" SS_RST " = %.2lf kN, N" SS_SUB "min" SS_RST " = %.2lf kN",
+      Printf_OLI(f, ", Grenznormalkräfte N" OLI_SUB "max" OLI_RST " = %.2lf kN, N" OLI_SUB "min" OLI_RST " = %.2lf kN",
                  t.N_max, t.N_min);
-      if (t.U_N > 0.001) Printf_OLI(f, "  " SS_ARROW "  U" SS_SUB "N" SS_RST " = %.3lf", t.U_N);
+      if (t.U_N > 0.001) Printf_OLI(f, "  " SYM_ARROW "  U" OLI_SUB "N" OLI_RST " = %.3lf", t.U_N);
     }
-    if (t.M_y_s != 0) Printf_OLI(f, "\n " SS_TAB);
+    if (t.M_y_s != 0) Printf_OLI(f, "\n " OLI_TAB);
   }
   if (t.M_y_s != 0) {
-    Printf_OLI(f, "M" SS_SUB "y" SS_RST " = %.2lf kNm, ", t.M_y_s * 0.01);
+    Printf_OLI(f, "M" OLI_SUB "y" OLI_RST " = %.2lf kNm, ", t.M_y_s * 0.01);
     if (t.M_max_s == 0 && t.M_min_s == 0) {
       Printf_OLI(f, "keine weitere Lastaufnahme möglich %s", Get_OLI_Mark_Red_Alert());
     } else {
-      Printf_OLI(f, "Grenzmomente M" SS_SUB "y,max" SS_RST " = %.2lf kNm, M" SS_SUB "y,min" SS_RST " = %.2lf kNm",
+      Printf_OLI(f, "Grenzmomente M" OLI_SUB "y,max" OLI_RST " = %.2lf kNm, M" OLI_SUB "y,min" OLI_RST " = %.2lf kNm",
                  t.M_max_s * 0.01, t.M_min_s * 0.01);
-      if (t.U_My > 0.001) Printf_OLI(f, "  " SS_ARROW "  U" SS_SUB "My" SS_RST " = %.3lf", t.U_My);
+      if (t.U_My > 0.001) Printf_OLI(f, "  " SYM_ARROW "  U" OLI_SUB "My" OLI_RST " = %.3lf", t.U_My);
     }
   }
   Printf_OLI(f, "\n");
@@ -257,8 +246,8 @@ void TSV_Lines(const Stress_Proof& s) {
   const TSV_Result_Record& t = s.r.TSV;
   Set_OLI_Para_Single_Tab(1, 10);
   if (s.detail >= 2) {
-    Printf_OLI(f, "%szul. Normal-/Schubspannung: " SS_SIGMA SS_SUB "x,Rd" SS_RST " = %.1lf N/mm²,  " SS_TAU SS_SUB
-                  "Rd" SS_RST " = %.1lf N/mm²\n",
+    Printf_OLI(f, "%szul. Normal-/Schubspannung: " SYM_SIGMA OLI_SUB "x,Rd" OLI_RST " = %.1lf N/mm²,  " SYM_TAU OLI_SUB
+                  "Rd" OLI_RST " = %.1lf N/mm²\n",
                OLI_Line_Prefix, t.f_y * 10, t.tau_R * 10);
     Plate_Lines(s, {"Obergurt", "O", t.V_o, t.M_xp_o, t.U_tau_o, t.M_Sa_o, t.rho_o, t.U_MS_o, t.N_o_max, t.N_o_min, true});
     Plate_Lines(s, {"Untergurt", "U", t.V_u, t.M_xp_u, t.U_tau_u, t.M_Sa_u, t.rho_u, t.U_MS_u, t.N_u_max, t.N_u_min, true});
@@ -266,13 +255,13 @@ void TSV_Lines(const Stress_Proof& s) {
   }
   Main_Bending(s);
   Printf_OLI(f, "%sGesamt (ggf. aus Laststeigerung): max U = %.3lf  %s  1  %s\n", OLI_Line_Prefix, t.U, Rel(t.U, 1),
-             Mark(t.U));
+             Get_Utilisation_Mark(t.U));
   Clear_OLI_Para_Tabs();
 }
 
 void CT_Line(FILE* f, bool tube, const char* support, double u) {
-  Printf_OLI(f, SS_TAB "%sAusnutzung U" SS_SUB "c/t" SS_RST " = %.3lf  %s  1  %s" SS_RST "\n", tube ? "" : support, u,
-             Rel(u, 1), Mark(u));
+  Printf_OLI(f, OLI_TAB "%sAusnutzung U" OLI_SUB "c/t" OLI_RST " = %.3lf  %s  1  %s" OLI_RST "\n", tube ? "" : support, u,
+             Rel(u, 1), Get_Utilisation_Mark(u));
 }
 
 void CT_Block(const Stress_Proof& s, bool tube) {
@@ -296,11 +285,12 @@ void CT_Block(const Stress_Proof& s, bool tube) {
   if (s.detail == 0 && (s.U_sigma > 0.001 || s.U_ct > 0.001)) {
     Printf_OLI(f, "%s", OLI_Line_Prefix);
     if (s.U_sigma > 0.001)
-      Printf_OLI(f, "U" SS_SUB SS_SIGMA SS_RST " = %.3lf  %s  1  %s" SS_RST, s.U_sigma, Rel(s.U_sigma, 1),
-                 Mark(s.U_sigma));
+      Printf_OLI(f, "U" OLI_SUB SYM_SIGMA OLI_RST " = %.3lf  %s  1  %s" OLI_RST, s.U_sigma, Rel(s.U_sigma, 1),
+                 Get_Utilisation_Mark(s.U_sigma));
     if (s.U_sigma > 0.001 && s.U_ct > 0.001) Printf_OLI(f, ",  ");
     if (s.U_ct > 0.001)
-      Printf_OLI(f, "U" SS_SUB "c/t" SS_RST " = %.3lf  %s  1  %s" SS_RST, s.U_ct, Rel(s.U_ct, 1), Mark(s.U_ct));
+      Printf_OLI(f, "U" OLI_SUB "c/t" OLI_RST " = %.3lf  %s  1  %s" OLI_RST, s.U_ct, Rel(s.U_ct, 1),
+                 Get_Utilisation_Mark(s.U_ct));
     Printf_OLI(f, "\n");
   }
 }
@@ -325,7 +315,7 @@ int Printout(const Stress_Proof& s, bool tube) {
   }
   if (!s.proof) {
     if (s.word & PROOF_R_PLASTIC)
-      Printf_OLI(f, "%s%sM" SS_SUB "pl,N,Q" SS_RST " = %.2lf kNm\n", OLI_Line_Prefix,
+      Printf_OLI(f, "%s%sM" OLI_SUB "pl,N,Q" OLI_RST " = %.2lf kNm\n", OLI_Line_Prefix,
                  s.detail >= 1 ? "plastisches Grenzmoment: " : "", s.O[5]);
     return s.word;
   }
@@ -334,8 +324,8 @@ int Printout(const Stress_Proof& s, bool tube) {
       const Proof_Stress_Point* P = s.r.Points;
       double sx = std::max(std::fabs(P[POINT_SIGMA_MIN].Sigma), std::fabs(P[POINT_SIGMA_MAX].Sigma)) * 10;
       double tx = std::max(std::fabs(P[POINT_TAU_MIN].Tau), std::fabs(P[POINT_TAU_MAX].Tau)) * 10;
-      Printf_OLI(f, "%selastische Spannungen: max |" SS_SIGMA SS_SUB "x" SS_RST "| = %.2lf N/mm²,  max " SS_TAU
-                    " = %.2lf N/mm²,  max " SS_SIGMA SS_SUB "v" SS_RST " = %.2lf N/mm²\n",
+      Printf_OLI(f, "%selastische Spannungen: max |" SYM_SIGMA OLI_SUB "x" OLI_RST "| = %.2lf N/mm²,  max " SYM_TAU
+                    " = %.2lf N/mm²,  max " SYM_SIGMA OLI_SUB "v" OLI_RST " = %.2lf N/mm²\n",
                  OLI_Line_Prefix, sx, tx, P[POINT_SIGMA_V].Sigma_V * 10);
     }
     if (final_bits & PROOF_TSV) TSV_Lines(s);

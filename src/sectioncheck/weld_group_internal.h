@@ -3,6 +3,7 @@
 // weld proofs (weld_group_proof.cpp). Everything here lives for one call of Check_Weld_Group.
 #pragma once
 
+#include <cmath>
 #include <cstdio>
 
 #include "fastener/weld.h"
@@ -10,6 +11,9 @@
 
 constexpr int WELD_LINE_POINTS = 8;
 constexpr double WG_EPS = 0.001;
+
+// A force, moment or section value counts only beyond WG_EPS.
+inline bool Nonzero(double v) { return std::fabs(v) > WG_EPS; }
 
 struct Weld_Line_Point {
   double y;      // from the profile's centroid

@@ -5,20 +5,15 @@
 #include <cfloat>
 #include <cmath>
 
+#include "base/numeric.h"
 #include "base/oli.h"
 #include "base/oli_marks.h"
+#include "base/oli_symbols.h"
 #include "fastener/weld_conn.h"
 #include "material/gamma_m.h"
-#include "sectioncheck/classify_symbols.h"
 #include "sectioncheck/weld_group_internal.h"
 
 namespace {
-
-bool Nonzero(double v) { return std::fabs(v) > WG_EPS; }
-
-void Indent(double cm) { Set_OLI_Para_Indent(Get_OLI_Para_Indent() + cm); }
-
-double Limit_Utilisation(double U) { return (U > 1.0 && U < 1.001) ? 1.0 : U; }
 
 // Stresses of the line cross-section that the end points share.
 struct Shared_Stresses {
@@ -63,9 +58,9 @@ void Print_End_Points(const Weld_Group_Work& w)
   const double tabs[] = {p / 0.3 + 7, p / 0.3 + 13, p / 0.3 + 27};
   Set_OLI_Para_Tabs(2, nullptr, tabs, 3);
   Add_OLI_Para_Space(0.3);
-  Printf_OLI(w.list, "%s" CS_BOLD "Endpunkte der %s", OLI_Line_Prefix, w.plural);
+  Printf_OLI(w.list, "%s" OLI_HEAD "Endpunkte der %s", OLI_Line_Prefix, w.plural);
   Printf_OLI(w.list, ":\n");
-  Indent(0.3);
+  Add_OLI_Para_Indent(0.3);
   For_Each_Position(w, [&](int k) {
     if (Get_Weld_Mirror_Position(w, k) >= 0) return;
     bool first = true;
@@ -73,12 +68,12 @@ void Print_End_Points(const Weld_Group_Work& w)
       const Weld_Line_Point& pt = w.table.lines[k].points[j];
       if (!Is_Point_Used(pt) || (!first && !Shows_Point(w, k, j))) continue;
       if (first) Printf_OLI(w.list, "%s%s %d, ", OLI_Line_Prefix, w.name, w.g->weld_no[k]);
-      Printf_OLI(w.list, CS_TAB "Pkt. %d: ", j);
-      Printf_OLI(w.list, CS_TAB "y' = %.1lf mm " CS_TAB "z' = %.1lf mm\n", pt.y, pt.z);
+      Printf_OLI(w.list, OLI_TAB "Pkt. %d: ", j);
+      Printf_OLI(w.list, OLI_TAB "y' = %.1lf mm " OLI_TAB "z' = %.1lf mm\n", pt.y, pt.z);
       first = false;
     }
   });
-  Indent(-0.3);
+  Add_OLI_Para_Indent(-0.3);
 }
 
 void Set_Up_Stress_Table(const Weld_Group_Work& w)
@@ -91,10 +86,10 @@ void Set_Up_Stress_Table(const Weld_Group_Work& w)
   if (w.level < 2) return;
   Add_OLI_Para_Space(0.3);
   if (w.g->profile.Shape_Type == 9)
-    Printf_OLI(w.list, "%s" CS_BOLD "Maximale Spannungen im Linienquerschnitt:\n", OLI_Line_Prefix);
+    Printf_OLI(w.list, "%s" OLI_HEAD "Maximale Spannungen im Linienquerschnitt:\n", OLI_Line_Prefix);
   else
-    Printf_OLI(w.list, "%s" CS_BOLD "Spannungen in den Endpunkten der %s:\n", OLI_Line_Prefix, w.plural);
-  Indent(0.3);
+    Printf_OLI(w.list, "%s" OLI_HEAD "Spannungen in den Endpunkten der %s:\n", OLI_Line_Prefix, w.plural);
+  Add_OLI_Para_Indent(0.3);
 }
 
 // Block 3: the ring of tubes and round bars is stressed as a whole about its own centroid.
@@ -107,14 +102,14 @@ void Ring_Moments(Weld_Group_Work* w, Shared_Stresses* s)
   if (w->list && w->level >= 2 && (dy || dz)) {
     Printf_OLI(w->list, "%s", OLI_Line_Prefix);
     if (dy) {
-      Printf_OLI(w->list, "M" CS_SUB "w,y" CS_RST);
-      Printf_OLI(w->list, " = M" CS_SUB "y,Ed" CS_RST " - N" CS_SUB "Ed" CS_RST "%sz" CS_SUB "w" CS_RST, OLI_Times_Sign);
+      Printf_OLI(w->list, "M" OLI_SUB "w,y" OLI_RST);
+      Printf_OLI(w->list, " = M" OLI_SUB "y,Ed" OLI_RST " - N" OLI_SUB "Ed" OLI_RST "%sz" OLI_SUB "w" OLI_RST, OLI_Times_Sign);
       Printf_OLI(w->list, " = %.2lf kNm", s->M_w_y);
     }
     if (dz) {
       if (dy) Printf_OLI(w->list, ",  ");
-      Printf_OLI(w->list, "M" CS_SUB "w,z" CS_RST);
-      Printf_OLI(w->list, " = M" CS_SUB "z,Ed" CS_RST " + N" CS_SUB "Ed" CS_RST "%sy" CS_SUB "w" CS_RST, OLI_Times_Sign);
+      Printf_OLI(w->list, "M" OLI_SUB "w,z" OLI_RST);
+      Printf_OLI(w->list, " = M" OLI_SUB "z,Ed" OLI_RST " + N" OLI_SUB "Ed" OLI_RST "%sy" OLI_SUB "w" OLI_RST, OLI_Times_Sign);
       Printf_OLI(w->list, " = %.2lf kNm", s->M_w_z);
     }
     Printf_OLI(w->list, "\n");
@@ -197,23 +192,23 @@ void Add_Torsion(const Weld_Group_Work& w, const Shared_Stresses& s, int k, Weld
 void Print_Stress_Values(const Weld_Group_Work& w, const Shared_Stresses& s, const Weld_Line_Point& p)
 {
   FILE* list = w.list;
-  if (Nonzero(p.sigma_w_x)) Printf_OLI(list, CS_TAB CS_SIGMA CS_SUB "w,x" CS_RST " = %.2lf N/mm² ", p.sigma_w_x);
-  else if (w.col_sigma) Printf_OLI(list, CS_TAB " ");
+  if (Nonzero(p.sigma_w_x)) Printf_OLI(list, OLI_TAB SYM_SIGMA OLI_SUB "w,x" OLI_RST " = %.2lf N/mm² ", p.sigma_w_x);
+  else if (w.col_sigma) Printf_OLI(list, OLI_TAB " ");
   const char* v = Nonzero(s.tau_T) ? "V" : "";
   if (Is_Round(w)) {
     if (Nonzero(s.tau_T)) {
-      Printf_OLI(list, CS_TAB CS_TAU CS_SUB "w,%st" CS_RST " = %.2lf N/mm² ", "V", p.tau_w_z);
-      Printf_OLI(list, CS_TAB CS_TAU CS_SUB "w,T" CS_RST " = %.2lf N/mm² " CS_TAB CS_ARROW "  " CS_TAU CS_SUB "w,t+T" CS_RST
+      Printf_OLI(list, OLI_TAB SYM_TAU OLI_SUB "w,%st" OLI_RST " = %.2lf N/mm² ", "V", p.tau_w_z);
+      Printf_OLI(list, OLI_TAB SYM_TAU OLI_SUB "w,T" OLI_RST " = %.2lf N/mm² " OLI_TAB SYM_ARROW "  " SYM_TAU OLI_SUB "w,t+T" OLI_RST
                        " = %.2lf N/mm²", s.tau_T, p.tau_w_z + s.tau_T);
     } else {
-      Printf_OLI(list, CS_TAB CS_TAU CS_SUB "w,%st" CS_RST " = %.2lf N/mm² ", "", p.tau_w_z);
+      Printf_OLI(list, OLI_TAB SYM_TAU OLI_SUB "w,%st" OLI_RST " = %.2lf N/mm² ", "", p.tau_w_z);
     }
   } else {
-    if (Nonzero(p.tau_w_y)) Printf_OLI(list, CS_TAB CS_TAU CS_SUB "w,%sy" CS_RST " = %.2lf N/mm² ", v, p.tau_w_y);
-    else if (w.col_tau_y) Printf_OLI(list, CS_TAB " ");
-    if (Nonzero(p.tau_w_z)) Printf_OLI(list, CS_TAB CS_TAU CS_SUB "w,%sz" CS_RST " = %.2lf N/mm² ", v, p.tau_w_z);
-    else if (w.col_tau_z) Printf_OLI(list, CS_TAB " ");
-    if (Nonzero(s.tau_T)) Printf_OLI(list, CS_TAB CS_TAU CS_SUB "w,T" CS_RST " = %.2lf N/mm²", s.tau_T);
+    if (Nonzero(p.tau_w_y)) Printf_OLI(list, OLI_TAB SYM_TAU OLI_SUB "w,%sy" OLI_RST " = %.2lf N/mm² ", v, p.tau_w_y);
+    else if (w.col_tau_y) Printf_OLI(list, OLI_TAB " ");
+    if (Nonzero(p.tau_w_z)) Printf_OLI(list, OLI_TAB SYM_TAU OLI_SUB "w,%sz" OLI_RST " = %.2lf N/mm² ", v, p.tau_w_z);
+    else if (w.col_tau_z) Printf_OLI(list, OLI_TAB " ");
+    if (Nonzero(s.tau_T)) Printf_OLI(list, OLI_TAB SYM_TAU OLI_SUB "w,T" OLI_RST " = %.2lf N/mm²", s.tau_T);
   }
   if (p.contact) Printf_OLI(list, "  (Druckkontakt)");
   Printf_OLI(list, "\n");
@@ -225,8 +220,8 @@ void Print_Point_Stresses(const Weld_Group_Work& w, const Shared_Stresses& s, in
   const int mirror = Get_Weld_Mirror_Position(w, k);
   if (mirror >= 0) {
     if (*first) Printf_OLI(w.list, "%s%s %d, ", OLI_Line_Prefix, w.name, w.g->weld_no[k]);
-    Printf_OLI(w.list, CS_TAB "Pkt. %d: ", j);
-    Printf_OLI(w.list, CS_TAB "siehe %s %d", w.name, w.g->weld_no[mirror]);
+    Printf_OLI(w.list, OLI_TAB "Pkt. %d: ", j);
+    Printf_OLI(w.list, OLI_TAB "siehe %s %d", w.name, w.g->weld_no[mirror]);
     Printf_OLI(w.list, "\n");
     *first = false;
     return;
@@ -236,7 +231,7 @@ void Print_Point_Stresses(const Weld_Group_Work& w, const Shared_Stresses& s, in
     Printf_OLI(w.list, "%sPkt. %d: ", OLI_Line_Prefix, j);
   } else {
     if (*first) Printf_OLI(w.list, "%s%s %d, ", OLI_Line_Prefix, w.name, w.g->weld_no[k]);
-    Printf_OLI(w.list, CS_TAB "Pkt. %d: ", j);
+    Printf_OLI(w.list, OLI_TAB "Pkt. %d: ", j);
   }
   *first = false;
   Print_Stress_Values(w, s, p);
@@ -281,24 +276,24 @@ void Print_Extremes(const Weld_Group_Work& w)
       for (const Weld_Line_Point& p : L.points)
         if (Is_Point_Used(p) && Is_Stressed(p)) e.Add(p);
     if (w.level == 1) {
-      Printf_OLI(w.list, "%s" CS_BOLD "Extremale Spannungen:\n", OLI_Line_Prefix);
+      Printf_OLI(w.list, "%s" OLI_HEAD "Extremale Spannungen:\n", OLI_Line_Prefix);
       Printf_OLI(w.list, "%s", OLI_Line_Prefix);
     } else {
-      Indent(-0.3);
+      Add_OLI_Para_Indent(-0.3);
       Printf_OLI(w.list, "%sExtremale Spannungen  ", OLI_Line_Prefix);
     }
-    Printf_OLI(w.list, CS_SIGMA CS_SUB "w,x,max" CS_RST " = %.1lf N/mm²  " CS_SIGMA CS_SUB "w,x,min" CS_RST " = %.1lf N/mm²",
+    Printf_OLI(w.list, SYM_SIGMA OLI_SUB "w,x,max" OLI_RST " = %.1lf N/mm²  " SYM_SIGMA OLI_SUB "w,x,min" OLI_RST " = %.1lf N/mm²",
                Shown_Max(e.s_max), Shown_Min(e.s_min));
     if (Is_Round(w)) {
-      Printf_OLI(w.list, "  " CS_TAU CS_SUB "w,t,max" CS_RST " = %.1lf N/mm²", Shown_Max(e.tz_max));
+      Printf_OLI(w.list, "  " SYM_TAU OLI_SUB "w,t,max" OLI_RST " = %.1lf N/mm²", Shown_Max(e.tz_max));
     } else {
-      if (Nonzero(w.V_y)) Printf_OLI(w.list, "  " CS_TAU CS_SUB "w,y,max" CS_RST " = %.1lf N/mm²", Shown_Max(e.ty_max));
-      if (Nonzero(w.V_z)) Printf_OLI(w.list, "  " CS_TAU CS_SUB "w,z,max" CS_RST " = %.1lf N/mm²", Shown_Max(e.tz_max));
+      if (Nonzero(w.V_y)) Printf_OLI(w.list, "  " SYM_TAU OLI_SUB "w,y,max" OLI_RST " = %.1lf N/mm²", Shown_Max(e.ty_max));
+      if (Nonzero(w.V_z)) Printf_OLI(w.list, "  " SYM_TAU OLI_SUB "w,z,max" OLI_RST " = %.1lf N/mm²", Shown_Max(e.tz_max));
     }
     Printf_OLI(w.list, "\n");
-    if (w.level >= 2) Indent(0.3);
+    if (w.level >= 2) Add_OLI_Para_Indent(0.3);
   }
-  if (w.list && w.level >= 2) Indent(-0.3);
+  if (w.list && w.level >= 2) Add_OLI_Para_Indent(-0.3);
 }
 
 void Store_Line_Extremes(Weld_Group_Work* w)
@@ -363,41 +358,41 @@ void Print_Point_Heading(const Weld_Group_Work& w, const Proof_State& ps, int k,
   FILE* list = w.list;
   const char* P = OLI_Line_Prefix;
   const char* T = OLI_Times_Sign;
-  Printf_OLI(list, "%s" CS_BOLD "Nachweis für ", P);
+  Printf_OLI(list, "%s" OLI_HEAD "Nachweis für ", P);
   if (Is_Round(w)) Printf_OLI(list, "Pkt. %d:\n", j);
   else Printf_OLI(list, "Naht %d, Pkt. %d:\n", w.g->weld_no[k], j);
-  Indent(0.3);
-  Printf_OLI(list, "%sSpannungen auf der wirksamen Nahtfläche (" CS_ALPHA " = %.0lf°", P, ps.alpha * 180.0 / M_PI);
-  if (Nonzero(p.sigma_w_x)) Printf_OLI(list, ",  " CS_SIGMA CS_SUB "w" CS_RST " = " CS_SIGMA CS_SUB "w,x" CS_RST);
-  if (Nonzero(tau_w)) Printf_OLI(list, ",  " CS_TAU CS_SUB "w" CS_RST " = " CS_TAU CS_SUB "w,%s" CS_RST, Across_Index(w, dir));
+  Add_OLI_Para_Indent(0.3);
+  Printf_OLI(list, "%sSpannungen auf der wirksamen Nahtfläche (" SYM_ALPHA " = %.0lf°", P, ps.alpha * 180.0 / M_PI);
+  if (Nonzero(p.sigma_w_x)) Printf_OLI(list, ",  " SYM_SIGMA OLI_SUB "w" OLI_RST " = " SYM_SIGMA OLI_SUB "w,x" OLI_RST);
+  if (Nonzero(tau_w)) Printf_OLI(list, ",  " SYM_TAU OLI_SUB "w" OLI_RST " = " SYM_TAU OLI_SUB "w,%s" OLI_RST, Across_Index(w, dir));
   Printf_OLI(list, "):\n");
   const Weld_Conn_Record& c = ps.conn;
   const char* perp = OLI_Perpendicular_Sign;
   if (Nonzero(c.Sigma_Perp)) {
-    Printf_OLI(list, "%s" CS_SIGMA CS_SUB "%s" CS_RST " = " CS_SIGMA CS_SUB "w" CS_RST "%scos(" CS_ALPHA ")", P, perp, T);
-    if (Nonzero(tau_w)) Printf_OLI(list, " - " CS_TAU CS_SUB "w" CS_RST "%ssin(" CS_ALPHA ")", T);
+    Printf_OLI(list, "%s" SYM_SIGMA OLI_SUB "%s" OLI_RST " = " SYM_SIGMA OLI_SUB "w" OLI_RST "%scos(" SYM_ALPHA ")", P, perp, T);
+    if (Nonzero(tau_w)) Printf_OLI(list, " - " SYM_TAU OLI_SUB "w" OLI_RST "%ssin(" SYM_ALPHA ")", T);
     Printf_OLI(list, " = %.1lf N/mm²\n", c.Sigma_Perp);
   }
   if (Nonzero(c.Tau_Perp)) {
-    Printf_OLI(list, "%s" CS_TAU CS_SUB "%s" CS_RST " = " CS_SIGMA CS_SUB "w" CS_RST "%ssin(" CS_ALPHA ")", P, perp, T);
-    if (Nonzero(tau_w)) Printf_OLI(list, " + " CS_TAU CS_SUB "w" CS_RST "%scos(" CS_ALPHA ")", T);
+    Printf_OLI(list, "%s" SYM_TAU OLI_SUB "%s" OLI_RST " = " SYM_SIGMA OLI_SUB "w" OLI_RST "%ssin(" SYM_ALPHA ")", P, perp, T);
+    if (Nonzero(tau_w)) Printf_OLI(list, " + " SYM_TAU OLI_SUB "w" OLI_RST "%scos(" SYM_ALPHA ")", T);
     Printf_OLI(list, " = %.1lf N/mm²\n", c.Tau_Perp);
   }
   if (Nonzero(c.Tau_Par)) {
-    Printf_OLI(list, "%s" CS_TAU CS_SUB "%s" CS_RST, P, OLI_Parallel_Sign);
-    if (Is_Round(w)) Printf_OLI(list, " = " CS_TAU CS_SUB "w,%s" CS_RST, "t");
-    else if (dir == 1) Printf_OLI(list, " = " CS_TAU CS_SUB "w,%s" CS_RST, "y");
-    else if (dir == 2) Printf_OLI(list, " = " CS_TAU CS_SUB "w,%s" CS_RST, "z");
+    Printf_OLI(list, "%s" SYM_TAU OLI_SUB "%s" OLI_RST, P, OLI_Parallel_Sign);
+    if (Is_Round(w)) Printf_OLI(list, " = " SYM_TAU OLI_SUB "w,%s" OLI_RST, "t");
+    else if (dir == 1) Printf_OLI(list, " = " SYM_TAU OLI_SUB "w,%s" OLI_RST, "y");
+    else if (dir == 2) Printf_OLI(list, " = " SYM_TAU OLI_SUB "w,%s" OLI_RST, "z");
     Printf_OLI(list, " = %.1lf N/mm²\n", c.Tau_Par);
   }
   if (Nonzero(c.Sigma_w_Ed)) {
     if (!Nonzero(p.tau_w_y) && !Nonzero(p.tau_w_z)) {
-      Printf_OLI(list, "%s" CS_SIGMA CS_SUB "w,Ed" CS_RST " = " CS_SIGMA CS_SUB "w,x" CS_RST, P);
+      Printf_OLI(list, "%s" SYM_SIGMA OLI_SUB "w,Ed" OLI_RST " = " SYM_SIGMA OLI_SUB "w,x" OLI_RST, P);
     } else {
-      Printf_OLI(list, "%s" CS_SIGMA CS_SUB "w,Ed" CS_RST " = (" CS_SIGMA CS_SUB "w,x" CS_RST "²", P);
-      if (Nonzero(p.tau_w_y)) Printf_OLI(list, " + " CS_TAU CS_SUB "w,%s" CS_RST "²", Is_Round(w) ? "r" : "y");
-      if (Nonzero(p.tau_w_z)) Printf_OLI(list, " + " CS_TAU CS_SUB "w,%s" CS_RST "²", Is_Round(w) ? "t" : "z");
-      Printf_OLI(list, ")" CS_SUP "1/2" CS_RST);
+      Printf_OLI(list, "%s" SYM_SIGMA OLI_SUB "w,Ed" OLI_RST " = (" SYM_SIGMA OLI_SUB "w,x" OLI_RST "²", P);
+      if (Nonzero(p.tau_w_y)) Printf_OLI(list, " + " SYM_TAU OLI_SUB "w,%s" OLI_RST "²", Is_Round(w) ? "r" : "y");
+      if (Nonzero(p.tau_w_z)) Printf_OLI(list, " + " SYM_TAU OLI_SUB "w,%s" OLI_RST "²", Is_Round(w) ? "t" : "z");
+      Printf_OLI(list, ")" OLI_SUP "1/2" OLI_RST);
     }
     Printf_OLI(list, " = %.1lf N/mm²\n", c.Sigma_w_Ed);
   }
@@ -410,24 +405,24 @@ void Print_Short_Line(const Weld_Group_Work& w, int k, int j, const Weld_Line_Po
     Printf_OLI(list, "%sPkt. %d: ", OLI_Line_Prefix, j);
   } else {
     if (first) Printf_OLI(list, "%sNaht %d, ", OLI_Line_Prefix, w.g->weld_no[k]);
-    Printf_OLI(list, CS_TAB "Pkt. %d: ", j);
+    Printf_OLI(list, OLI_TAB "Pkt. %d: ", j);
   }
-  if (Nonzero(p.sigma_w_x)) Printf_OLI(list, CS_TAB CS_SIGMA CS_SUB "w,x" CS_RST " = %.2lf N/mm² ", p.sigma_w_x);
-  else if (w.col_sigma) Printf_OLI(list, CS_TAB " ");
+  if (Nonzero(p.sigma_w_x)) Printf_OLI(list, OLI_TAB SYM_SIGMA OLI_SUB "w,x" OLI_RST " = %.2lf N/mm² ", p.sigma_w_x);
+  else if (w.col_sigma) Printf_OLI(list, OLI_TAB " ");
   if (Is_Round(w)) {
-    Printf_OLI(list, CS_TAB CS_TAU CS_SUB "w,t" CS_RST " = %.2lf N/mm² ", p.tau_w_z);
+    Printf_OLI(list, OLI_TAB SYM_TAU OLI_SUB "w,t" OLI_RST " = %.2lf N/mm² ", p.tau_w_z);
   } else {
-    if (Nonzero(p.tau_w_y)) Printf_OLI(list, CS_TAB CS_TAU CS_SUB "w,%s" CS_RST " = %.2lf N/mm² ", "y", p.tau_w_y);
-    else if (w.col_tau_y) Printf_OLI(list, CS_TAB " ");
-    if (Nonzero(p.tau_w_z)) Printf_OLI(list, CS_TAB CS_TAU CS_SUB "w,%s" CS_RST " = %.2lf N/mm² ", "z", p.tau_w_z);
-    else if (w.col_tau_z) Printf_OLI(list, CS_TAB " ");
+    if (Nonzero(p.tau_w_y)) Printf_OLI(list, OLI_TAB SYM_TAU OLI_SUB "w,%s" OLI_RST " = %.2lf N/mm² ", "y", p.tau_w_y);
+    else if (w.col_tau_y) Printf_OLI(list, OLI_TAB " ");
+    if (Nonzero(p.tau_w_z)) Printf_OLI(list, OLI_TAB SYM_TAU OLI_SUB "w,%s" OLI_RST " = %.2lf N/mm² ", "z", p.tau_w_z);
+    else if (w.col_tau_z) Printf_OLI(list, OLI_TAB " ");
   }
   if (U < 0.001) {
-    Printf_OLI(list, CS_TAB "%snicht ok !!%s", Get_OLI_Colour_Red(), Get_OLI_Colour_Reset());
+    Printf_OLI(list, OLI_TAB "%snicht ok !!%s", Get_OLI_Colour_Red(), Get_OLI_Colour_Reset());
   } else {
-    Printf_OLI(list, CS_TAB CS_ARROW "  U" CS_SUB "w" CS_RST " = %.3lf  %s  1", U,
+    Printf_OLI(list, OLI_TAB SYM_ARROW "  U" OLI_SUB "w" OLI_RST " = %.3lf  %s  1", U,
                Get_Relation_Sign_LE(static_cast<float>(U), 1.0f));
-    Printf_OLI(list, "  %s", U > 1.0 ? Get_OLI_Mark_Not_Ok() : Get_OLI_Mark_Ok());
+    Printf_OLI(list, "  %s", Get_Utilisation_Mark(U));
   }
   Printf_OLI(list, "\n");
 }
@@ -484,13 +479,13 @@ void Prove_Point(Weld_Group_Work* w, Proof_State* ps, int k, int j, bool* first)
   const bool detailed = w->list && w->level >= 2 && shown;
   if (detailed) Print_Point_Heading(*w, *ps, k, j, p, tau_w, dir);
   if (Calc_Weld_Conn(&c, detailed ? w->list : nullptr, w->level >= 2 ? 1 : 0, 0, "")) ps->error = true;
-  double U = Limit_Utilisation(c.U_Max);
+  double U = Round_Utilisation(c.U_Max);
   if (ps->error) {
     w->result = 1;
     if (U < 0.001) U = -1.0;
   }
   Keep_Governing(w, ps, k, j, p, U);
-  if (detailed) Indent(-0.3);
+  if (detailed) Add_OLI_Para_Indent(-0.3);
   else if (w->list && w->level == 1 && shown) Print_Short_Line(*w, k, j, p, U, *first);
   if (shown) *first = false;
 }
@@ -505,49 +500,49 @@ void Print_Result(const Weld_Group_Work& w, const Proof_State& ps)
   const int label = ps.gov_k >= 0 ? g->weld_no[ps.gov_k] : 0;
   if (w.level >= 2) {
     Add_OLI_Para_Space(0.3);
-    Printf_OLI(list, "%s" CS_BOLD "Ergebnis:\n", OLI_Line_Prefix);
-    Indent(0.3);
+    Printf_OLI(list, "%s" OLI_HEAD "Ergebnis:\n", OLI_Line_Prefix);
+    Add_OLI_Para_Indent(0.3);
     if (round) Printf_OLI(list, "%sPkt. %d: ", OLI_Line_Prefix, ps.gov_j);
     else Printf_OLI(list, "%sNaht %d, Pkt. %d: ", OLI_Line_Prefix, label, ps.gov_j);
   } else if (w.level == 1) {
-    Printf_OLI(list, "%s" CS_BOLD "Ergebnis:\n", OLI_Line_Prefix);
+    Printf_OLI(list, "%s" OLI_HEAD "Ergebnis:\n", OLI_Line_Prefix);
     if (round) Printf_OLI(list, "%sPkt. %d: ", OLI_Line_Prefix, ps.gov_j);
-    else Printf_OLI(list, "%sNaht %d, " CS_TAB "Pkt. %d: ", OLI_Line_Prefix, label, ps.gov_j);
+    else Printf_OLI(list, "%sNaht %d, " OLI_TAB "Pkt. %d: ", OLI_Line_Prefix, label, ps.gov_j);
   }
   if (w.level >= 1) {
-    if (Nonzero(v[WG_SIGMA_W_X])) Printf_OLI(list, CS_TAB CS_SIGMA CS_SUB "w,x" CS_RST " = %.2lf N/mm²", v[WG_SIGMA_W_X]);
+    if (Nonzero(v[WG_SIGMA_W_X])) Printf_OLI(list, OLI_TAB SYM_SIGMA OLI_SUB "w,x" OLI_RST " = %.2lf N/mm²", v[WG_SIGMA_W_X]);
     if (round) {
-      Printf_OLI(list, CS_TAB CS_TAU CS_SUB "w,t" CS_RST " = %.2lf N/mm² ", v[WG_TAU_W_Z]);
+      Printf_OLI(list, OLI_TAB SYM_TAU OLI_SUB "w,t" OLI_RST " = %.2lf N/mm² ", v[WG_TAU_W_Z]);
     } else {
-      if (Nonzero(v[WG_TAU_W_Y])) Printf_OLI(list, CS_TAB CS_TAU CS_SUB "w,y" CS_RST " = %.2lf N/mm²", v[WG_TAU_W_Y]);
-      if (Nonzero(v[WG_TAU_W_Z])) Printf_OLI(list, CS_TAB CS_TAU CS_SUB "w,z" CS_RST " = %.2lf N/mm²", v[WG_TAU_W_Z]);
+      if (Nonzero(v[WG_TAU_W_Y])) Printf_OLI(list, OLI_TAB SYM_TAU OLI_SUB "w,y" OLI_RST " = %.2lf N/mm²", v[WG_TAU_W_Y]);
+      if (Nonzero(v[WG_TAU_W_Z])) Printf_OLI(list, OLI_TAB SYM_TAU OLI_SUB "w,z" OLI_RST " = %.2lf N/mm²", v[WG_TAU_W_Z]);
     }
     Printf_OLI(list, "\n");
   }
   Printf_OLI(list, "%s", OLI_Line_Prefix);
   Printf_OLI(list, "Max:  ");
-  Printf_OLI(list, CS_TAB);
+  Printf_OLI(list, OLI_TAB);
   const double s1 = v[WG_SIGMA_1W_ED], f1 = v[WG_F_1W_D], s2 = v[WG_SIGMA_2W_ED], f2 = v[WG_F_2W_D];
   const double F_Ed = v[WG_F_W_ED], F_Rd = v[WG_F_W_RD];
   const bool first = f1 > 0.001;
   if (first)
-    Printf_OLI(list, CS_SIGMA CS_SUB "1,w,Ed" CS_RST " = %.2lf N/mm²  %s  f" CS_SUB "1w,d" CS_RST " = %.2lf N/mm²", s1,
+    Printf_OLI(list, SYM_SIGMA OLI_SUB "1,w,Ed" OLI_RST " = %.2lf N/mm²  %s  f" OLI_SUB "1w,d" OLI_RST " = %.2lf N/mm²", s1,
                Get_Relation_Sign_LE(static_cast<float>(s1), static_cast<float>(f1)), f1);
   if (f2 > 0.001 && s2 > 0.001) {
     if (first) {
       Printf_OLI(list, ",\n%s", OLI_Line_Prefix);
-      Printf_OLI(list, " " CS_TAB);
+      Printf_OLI(list, " " OLI_TAB);
     }
-    Printf_OLI(list, CS_SIGMA CS_SUB "2,w,Ed" CS_RST " = %.2lf N/mm²  %s  f" CS_SUB "2w,d" CS_RST " = %.2lf N/mm²", s2,
+    Printf_OLI(list, SYM_SIGMA OLI_SUB "2,w,Ed" OLI_RST " = %.2lf N/mm²  %s  f" OLI_SUB "2w,d" OLI_RST " = %.2lf N/mm²", s2,
                Get_Relation_Sign_LE(static_cast<float>(s2), static_cast<float>(f2)), f2);
   }
   if (f1 <= 0.001 && f2 <= 0.001 && F_Rd > 0.001)
-    Printf_OLI(list, "F" CS_SUB "w,Ed" CS_RST " = %.2lf kN/cm  %s  F" CS_SUB "w,Rd" CS_RST " = %.2lf kN/cm", F_Ed * 1e-5,
+    Printf_OLI(list, "F" OLI_SUB "w,Ed" OLI_RST " = %.2lf kN/cm  %s  F" OLI_SUB "w,Rd" OLI_RST " = %.2lf kN/cm", F_Ed * 1e-5,
                Get_Relation_Sign_LE(static_cast<float>(F_Ed), static_cast<float>(F_Rd)), F_Rd * 1e-5);
-  if (f1 > 0.001 || f2 > 0.001 || F_Rd > 0.001) Printf_OLI(list, "  " CS_ARROW "  ");
-  Printf_OLI(list, "U" CS_SUB "w" CS_RST " = %.3lf  %s  1", g->U_w, Get_Relation_Sign_LE(static_cast<float>(g->U_w), 1.0f));
-  Printf_OLI(list, "  %s\n", g->U_w > 1.0 ? Get_OLI_Mark_Not_Ok() : Get_OLI_Mark_Ok());
-  if (w.level >= 2) Indent(-0.3);
+  if (f1 > 0.001 || f2 > 0.001 || F_Rd > 0.001) Printf_OLI(list, "  " SYM_ARROW "  ");
+  Printf_OLI(list, "U" OLI_SUB "w" OLI_RST " = %.3lf  %s  1", g->U_w, Get_Relation_Sign_LE(static_cast<float>(g->U_w), 1.0f));
+  Printf_OLI(list, "  %s\n", Get_Utilisation_Mark(g->U_w));
+  if (w.level >= 2) Add_OLI_Para_Indent(-0.3);
 }
 
 void Prove_Welds(Weld_Group_Work* w, double tau_T)
@@ -555,17 +550,17 @@ void Prove_Welds(Weld_Group_Work* w, double tau_T)
   const Weld_Group_Record* g = w->g;
   if (w->list && w->level >= 1) {
     if (w->level >= 2) Add_OLI_Para_Space(0.3);
-    Printf_OLI(w->list, Is_Round(*w) ? "%s" CS_BOLD "Nachweis des Linienquerschnitts:\n"
-                                     : "%s" CS_BOLD "Nachweise in den Endpunkten der Nähte:\n", OLI_Line_Prefix);
-    if (w->level != 1) Indent(0.3);
+    Printf_OLI(w->list, Is_Round(*w) ? "%s" OLI_HEAD "Nachweis des Linienquerschnitts:\n"
+                                     : "%s" OLI_HEAD "Nachweise in den Endpunkten der Nähte:\n", OLI_Line_Prefix);
+    if (w->level != 1) Add_OLI_Para_Indent(0.3);
     if (g->weld_type == WELD_BUTT && !g->full_penetration)
-      Printf_OLI(w->list, "%s" CS_SMALL "Eine nicht durchgeschweißte Stumpfnaht (HY-Naht) wird wie eine Kehlnaht nachgewiesen.\n",
+      Printf_OLI(w->list, "%s" OLI_SMALL "Eine nicht durchgeschweißte Stumpfnaht (HY-Naht) wird wie eine Kehlnaht nachgewiesen.\n",
                  OLI_Line_Prefix);
     if (g->contact_share > 0.001)
-      Printf_OLI(w->list, "%s" CS_SMALL "%.0lf%% Spannungsabtrag über Druckkontakt\n", OLI_Line_Prefix,
+      Printf_OLI(w->list, "%s" OLI_SMALL "%.0lf%% Spannungsabtrag über Druckkontakt\n", OLI_Line_Prefix,
                  g->contact_share * 100.0);
     if (w->level == 1 && Nonzero(tau_T))
-      Printf_OLI(w->list, "%saus Torsion:  " CS_TAU CS_SUB "w,T" CS_RST " = %.2lf N/mm²\n", OLI_Line_Prefix, tau_T);
+      Printf_OLI(w->list, "%saus Torsion:  " SYM_TAU OLI_SUB "w,T" OLI_RST " = %.2lf N/mm²\n", OLI_Line_Prefix, tau_T);
   }
   Proof_State ps;
   Set_Up_Connection(*w, &ps);
@@ -577,7 +572,7 @@ void Prove_Welds(Weld_Group_Work* w, double tau_T)
     }
   });
   Print_Result(*w, ps);
-  if (w->list && w->level >= 1 && w->level != 1) Indent(-0.3);
+  if (w->list && w->level >= 1 && w->level != 1) Add_OLI_Para_Indent(-0.3);
 }
 
 }  // namespace

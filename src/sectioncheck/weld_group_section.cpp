@@ -6,16 +6,12 @@
 
 #include "base/oli.h"
 #include "base/oli_marks.h"
+#include "base/oli_symbols.h"
 #include "listlayout/oli_layout.h"
 #include "material/profile_check.h"
-#include "sectioncheck/classify_symbols.h"
 #include "sectioncheck/weld_group_internal.h"
 
 namespace {
-
-bool Nonzero(double v) { return std::fabs(v) > WG_EPS; }
-
-void Indent(double cm) { Set_OLI_Para_Indent(Get_OLI_Para_Indent() + cm); }
 
 // One line of the line list: throat and length, or the reference to the mirror position.
 void Print_Line_Entry(const Weld_Group_Work& w, int k, const char* format)
@@ -24,10 +20,10 @@ void Print_Line_Entry(const Weld_Group_Work& w, int k, const char* format)
   Printf_OLI(w.list, format, OLI_Line_Prefix, w.name, w.g->weld_no[k]);
   const int mirror = Get_Weld_Mirror_Position(w, k);
   if (mirror >= 0) {
-    Printf_OLI(w.list, CS_TAB "siehe %s %d", w.name, w.g->weld_no[mirror]);
+    Printf_OLI(w.list, OLI_TAB "siehe %s %d", w.name, w.g->weld_no[mirror]);
   } else {
-    Printf_OLI(w.list, CS_TAB "a" CS_SUB "w" CS_RST " = %.1lf mm", L.a_w);
-    Printf_OLI(w.list, CS_TAB "l" CS_SUB "w" CS_RST " = %.1lf mm", L.l_w);
+    Printf_OLI(w.list, OLI_TAB "a" OLI_SUB "w" OLI_RST " = %.1lf mm", L.a_w);
+    Printf_OLI(w.list, OLI_TAB "l" OLI_SUB "w" OLI_RST " = %.1lf mm", L.l_w);
   }
   Printf_OLI(w.list, "\n");
 }
@@ -53,11 +49,11 @@ void Print_Calculation_Section(const Weld_Group_Work& w)
 {
   End_OLI_Paragraph(w.list);
   OLI_reserveSpaceCM(w.list, 6.0);
-  Printf_OLI(w.list, "%s" CS_BOLD "Berechnungsquerschnitt:\n", OLI_Line_Prefix);
+  Printf_OLI(w.list, "%s" OLI_HEAD "Berechnungsquerschnitt:\n", OLI_Line_Prefix);
   const double d = 0.4;
   const double tabs[] = {d, d + 1.5, d + 4.0};
   Set_OLI_Para_Tabs(1, nullptr, tabs, 3);
-  Print_Line_Entries(w, "%s" CS_TAB "%s %d: ");
+  Print_Line_Entries(w, "%s" OLI_TAB "%s %d: ");
   End_OLI_Paragraph(w.list);
   OLI_setYPositionCM(w.list, 1, 0.2);
 }
@@ -71,11 +67,11 @@ void Print_Line_List(const Weld_Group_Work& w)
   }
   const double tabs[] = {1.5, 4.0};
   Set_OLI_Para_Tabs(1, nullptr, tabs, 2);
-  Printf_OLI(w.list, w.g->line_mode < 0 ? "%s" CS_BOLD "Querschnittslinien:\n" : "%s" CS_BOLD "Schweißnähte:\n",
+  Printf_OLI(w.list, w.g->line_mode < 0 ? "%s" OLI_HEAD "Querschnittslinien:\n" : "%s" OLI_HEAD "Schweißnähte:\n",
              OLI_Line_Prefix);
-  if (w.level != 1) Indent(0.3);
+  if (w.level != 1) Add_OLI_Para_Indent(0.3);
   Print_Line_Entries(w, "%s%s %d: ");
-  if (w.level != 1) Indent(-0.3);
+  if (w.level != 1) Add_OLI_Para_Indent(-0.3);
   Add_OLI_Para_Space(0.3);
 }
 
@@ -83,16 +79,16 @@ void Print_Forces(const Weld_Group_Work& w)
 {
   if (!w.list || w.level < 1) return;
   FILE* list = w.list;
-  Printf_OLI(list, "%s" CS_BOLD "Bemessungsgrößen bezogen auf den Schwerpunkt des Profils:\n", OLI_Line_Prefix);
-  if (w.level != 1) Indent(0.3);
+  Printf_OLI(list, "%s" OLI_HEAD "Bemessungsgrößen bezogen auf den Schwerpunkt des Profils:\n", OLI_Line_Prefix);
+  if (w.level != 1) Add_OLI_Para_Indent(0.3);
   Printf_OLI(list, "%s", OLI_Line_Prefix);
   const struct {
     double v;
     const char* format;
   } items[] = {
-      {w.N, "N" CS_SUB "Ed" CS_RST " = %.2lf kN"},        {w.M_y, "M" CS_SUB "y,Ed" CS_RST " = %.2lf kNm"},
-      {w.V_z, "V" CS_SUB "z,Ed" CS_RST " = %.2lf kN"},    {w.M_z, "M" CS_SUB "z,Ed" CS_RST " = %.2lf kNm"},
-      {w.V_y, "V" CS_SUB "y,Ed" CS_RST " = %.2lf kN"},    {w.M_x_given, "M" CS_SUB "x,Ed" CS_RST " = %.2lf kNm"},
+      {w.N, "N" OLI_SUB "Ed" OLI_RST " = %.2lf kN"},        {w.M_y, "M" OLI_SUB "y,Ed" OLI_RST " = %.2lf kNm"},
+      {w.V_z, "V" OLI_SUB "z,Ed" OLI_RST " = %.2lf kN"},    {w.M_z, "M" OLI_SUB "z,Ed" OLI_RST " = %.2lf kNm"},
+      {w.V_y, "V" OLI_SUB "y,Ed" OLI_RST " = %.2lf kN"},    {w.M_x_given, "M" OLI_SUB "x,Ed" OLI_RST " = %.2lf kNm"},
   };
   bool first = true;
   for (const auto& item : items) {
@@ -105,15 +101,15 @@ void Print_Forces(const Weld_Group_Work& w)
   if (Nonzero(w.M_x_given)) {
     if (w.sums.W_w_t <= WG_EPS)
       Printf_OLI(list,
-                 "%sDas Torsionsmoment kann von diesem Profil nicht aufgenommen werden  " CS_ARROW "  %sM" CS_SUB "x,Ed" CS_RST
+                 "%sDas Torsionsmoment kann von diesem Profil nicht aufgenommen werden  " SYM_ARROW "  %sM" OLI_SUB "x,Ed" OLI_RST
                  " wird ignoriert !!%s\n",
                  OLI_Line_Prefix, Get_OLI_Colour_Red(), Get_OLI_Colour_Reset());
     else if (!w.g->all_round)
       Printf_OLI(list,
-                 "%sDas Torsionswiderstandsmoments W" CS_SUB "t,w" CS_RST " wird für ein geschlossenes Hohlprofil ermittelt %s\n",
+                 "%sDas Torsionswiderstandsmoments W" OLI_SUB "t,w" OLI_RST " wird für ein geschlossenes Hohlprofil ermittelt %s\n",
                  OLI_Line_Prefix, Get_OLI_Mark_Blue_Alert());
   }
-  if (w.level != 1) Indent(-0.3);
+  if (w.level != 1) Add_OLI_Para_Indent(-0.3);
 }
 
 double Print_Centroid(double v) { return std::fabs(v) <= 0.01 ? 0.0 : v; }
@@ -137,33 +133,33 @@ void Print_Section_Values(const Weld_Group_Work& w)
   FILE* list = w.list;
   const Line_Section_Sums& s = w.sums;
   if (w.level >= 2) Add_OLI_Para_Space(0.3);
-  Printf_OLI(list, "%s" CS_BOLD "Querschnittswerte bezogen auf den Schwerpunkt des Linienquerschnitts:\n", OLI_Line_Prefix);
-  if (w.level >= 2) Indent(0.3);
+  Printf_OLI(list, "%s" OLI_HEAD "Querschnittswerte bezogen auf den Schwerpunkt des Linienquerschnitts:\n", OLI_Line_Prefix);
+  if (w.level >= 2) Add_OLI_Para_Indent(0.3);
   if (Shows_Fillet_Remark(w))
     Printf_OLI(list, "%sBei umlaufender Schweißnaht werden die Ausrundungen nicht berücksichtigt.\n", OLI_Line_Prefix);
   if (s.A_w > WG_EPS) {
     Printf_OLI(list, "%s", OLI_Line_Prefix);
-    Printf_OLI(list, CS_SUM "A" CS_SUB "w" CS_RST " = %.2lf cm²,  ", s.A_w * 0.01);
+    Printf_OLI(list, SYM_SUM "A" OLI_SUB "w" OLI_RST " = %.2lf cm²,  ", s.A_w * 0.01);
     if (w.g->shear_mode == 0) {
-      if (Nonzero(s.A_w_y)) Printf_OLI(list, "A" CS_SUB "w,y" CS_RST " = %.2lf cm²,  ", s.A_w_y * 0.01);
-      if (Nonzero(s.A_w_z)) Printf_OLI(list, "A" CS_SUB "w,z" CS_RST " = %.2lf cm²,  ", s.A_w_z * 0.01);
+      if (Nonzero(s.A_w_y)) Printf_OLI(list, "A" OLI_SUB "w,y" OLI_RST " = %.2lf cm²,  ", s.A_w_y * 0.01);
+      if (Nonzero(s.A_w_z)) Printf_OLI(list, "A" OLI_SUB "w,z" OLI_RST " = %.2lf cm²,  ", s.A_w_z * 0.01);
     }
-    Printf_OLI(list, CS_SUM "l" CS_SUB "w" CS_RST " = %.1lf cm\n", w.sum_l * 0.1);
+    Printf_OLI(list, SYM_SUM "l" OLI_SUB "w" OLI_RST " = %.1lf cm\n", w.sum_l * 0.1);
   }
   if (Nonzero(w.I_w_y) || Nonzero(w.I_w_z) || Nonzero(s.W_w_t)) {
     Printf_OLI(list, "%s", OLI_Line_Prefix);
-    if (Nonzero(w.I_w_y)) Printf_OLI(list, "I" CS_SUB "w,y" CS_RST " = %.2lf cm" CS_SUP "4" CS_RST ",  ", w.I_w_y * 1e-4);
-    if (Nonzero(w.I_w_z)) Printf_OLI(list, "I" CS_SUB "w,z" CS_RST " = %.2lf cm" CS_SUP "4" CS_RST ",  ", w.I_w_z * 1e-4);
-    if (Nonzero(w.I_w_yz)) Printf_OLI(list, "I" CS_SUB "w,yz" CS_RST " = %.2lf cm" CS_SUP "4" CS_RST ",  ", w.I_w_yz * 1e-4);
-    if (Nonzero(s.W_w_t)) Printf_OLI(list, "W" CS_SUB "w,t" CS_RST " = %.2lf cm" CS_CM3 ",  ", s.W_w_t * 0.001);
+    if (Nonzero(w.I_w_y)) Printf_OLI(list, "I" OLI_SUB "w,y" OLI_RST " = %.2lf cm" OLI_SUP "4" OLI_RST ",  ", w.I_w_y * 1e-4);
+    if (Nonzero(w.I_w_z)) Printf_OLI(list, "I" OLI_SUB "w,z" OLI_RST " = %.2lf cm" OLI_SUP "4" OLI_RST ",  ", w.I_w_z * 1e-4);
+    if (Nonzero(w.I_w_yz)) Printf_OLI(list, "I" OLI_SUB "w,yz" OLI_RST " = %.2lf cm" OLI_SUP "4" OLI_RST ",  ", w.I_w_yz * 1e-4);
+    if (Nonzero(s.W_w_t)) Printf_OLI(list, "W" OLI_SUB "w,t" OLI_RST " = %.2lf cm" SYM_CUBED ",  ", s.W_w_t * 0.001);
     if (!w.symmetric) {
-      Printf_OLI(list, CS_DELTA "y" CS_SUB "w" CS_RST " = %.1lf mm", Print_Centroid(w.y_w));
+      Printf_OLI(list, SYM_DELTA "y" OLI_SUB "w" OLI_RST " = %.1lf mm", Print_Centroid(w.y_w));
       Printf_OLI(list, ",  ");
     }
-    Printf_OLI(list, CS_DELTA "z" CS_SUB "w" CS_RST " = %.1lf mm", Print_Centroid(w.z_w));
+    Printf_OLI(list, SYM_DELTA "z" OLI_SUB "w" OLI_RST " = %.1lf mm", Print_Centroid(w.z_w));
     Printf_OLI(list, "\n");
   }
-  if (w.level >= 2) Indent(-0.3);
+  if (w.level >= 2) Add_OLI_Para_Indent(-0.3);
 }
 
 // Section values about the centroid of the line cross-section; false when it is empty.
@@ -262,17 +258,17 @@ void Print_Line_Forces(const Weld_Group_Work& w, int k)
   Printf_OLI(w.list, "%s%s %d: ", OLI_Line_Prefix, w.name, w.g->weld_no[k]);
   const int mirror = Get_Weld_Mirror_Position(w, k);
   if (mirror >= 0) {
-    Printf_OLI(w.list, CS_TAB "siehe %s %d", w.name, w.g->weld_no[mirror]);
+    Printf_OLI(w.list, OLI_TAB "siehe %s %d", w.name, w.g->weld_no[mirror]);
   } else {
     // Each value only when its printed value (two decimals) is not zero.
     auto item = [&](double v, const char* format) {
       if (std::fabs(v) >= 0.005) Printf_OLI(w.list, format, v);
     };
-    item(L.N_w * 0.001, CS_TAB "N" CS_SUB "w" CS_RST " = %.2lf kN ");
-    item(L.M_y_w * 1e-6, CS_TAB "M" CS_SUB "y,w" CS_RST " = %.2lf kNm ");
-    item(L.M_z_w * 1e-6, CS_TAB "M" CS_SUB "z,w" CS_RST " = %.2lf kNm ");
-    item(L.V_y_w * 0.001, CS_TAB "V" CS_SUB "y,w" CS_RST " = %.2lf kN ");
-    item(L.V_z_w * 0.001, CS_TAB "V" CS_SUB "z,w" CS_RST " = %.2lf kN ");
+    item(L.N_w * 0.001, OLI_TAB "N" OLI_SUB "w" OLI_RST " = %.2lf kN ");
+    item(L.M_y_w * 1e-6, OLI_TAB "M" OLI_SUB "y,w" OLI_RST " = %.2lf kNm ");
+    item(L.M_z_w * 1e-6, OLI_TAB "M" OLI_SUB "z,w" OLI_RST " = %.2lf kNm ");
+    item(L.V_y_w * 0.001, OLI_TAB "V" OLI_SUB "y,w" OLI_RST " = %.2lf kN ");
+    item(L.V_z_w * 0.001, OLI_TAB "V" OLI_SUB "z,w" OLI_RST " = %.2lf kN ");
   }
   Printf_OLI(w.list, "\n");
 }
@@ -284,7 +280,7 @@ int Fail_Forces(Weld_Group_Work* w, bool normal, bool shear, bool indented)
       Printf_OLI(w->list, "%sNormalkraft/Momente können nicht aufgenommen werden, %s\n", OLI_Line_Prefix, Get_OLI_Mark_Not_Ok());
     if (shear) Printf_OLI(w->list, "%sQuerkräfte können nicht aufgenommen werden, %s\n", OLI_Line_Prefix, Get_OLI_Mark_Not_Ok());
   }
-  if (indented) Indent(-0.3);
+  if (indented) Add_OLI_Para_Indent(-0.3);
   w->g->U_w = -1.0;
   if (w->list) Add_OLI_Para_Space(0.3);
   return 1;
@@ -306,8 +302,8 @@ int Distribute_Forces(Weld_Group_Work* w)
   }
   if (detail) {
     if (w->level != 1) Add_OLI_Para_Space(0.3);
-    Printf_OLI(w->list, "%s" CS_BOLD "Schnittgrößenverteilung:\n", OLI_Line_Prefix);
-    if (w->level != 1) Indent(0.3), indented = true;
+    Printf_OLI(w->list, "%s" OLI_HEAD "Schnittgrößenverteilung:\n", OLI_Line_Prefix);
+    if (w->level != 1) Add_OLI_Para_Indent(0.3), indented = true;
   }
   Distribution d{};
   d.V_y = shear_mode != 0 ? w->V_y : 0.0;
@@ -343,7 +339,7 @@ int Distribute_Forces(Weld_Group_Work* w)
   const bool shear = shear_mode != 0 && (std::fabs(sum_Vy * 0.001 - w->V_y) > WG_EPS ||
                                          std::fabs(sum_Vz * 0.001 - w->V_z) > WG_EPS);
   if (normal || shear) return Fail_Forces(w, normal, shear, indented);
-  if (indented) Indent(-0.3);
+  if (indented) Add_OLI_Para_Indent(-0.3);
   return 0;
 }
 
@@ -354,8 +350,8 @@ int Conventional_Shear_Split(Weld_Group_Work* w)
   const bool vy = Nonzero(w->V_y), vz = Nonzero(w->V_z);
   if (w->list && w->level >= 1 && w->detail && (vy || vz)) {
     Printf_OLI(w->list, "%saus konventioneller Querkraftaufteilung:", OLI_Line_Prefix);
-    if (vy) Printf_OLI(w->list, "  V" CS_SUB "y,w" CS_RST " = %.2lf kN", w->V_y);
-    if (vz) Printf_OLI(w->list, "  V" CS_SUB "z,w" CS_RST " = %.2lf kN", w->V_z);
+    if (vy) Printf_OLI(w->list, "  V" OLI_SUB "y,w" OLI_RST " = %.2lf kN", w->V_y);
+    if (vz) Printf_OLI(w->list, "  V" OLI_SUB "z,w" OLI_RST " = %.2lf kN", w->V_z);
     Printf_OLI(w->list, "\n");
   }
   if (!vy) s.A_w_y = 0.0;
@@ -364,10 +360,10 @@ int Conventional_Shear_Split(Weld_Group_Work* w)
   if (!fail_y && !fail_z) return 0;
   if (w->list) {
     if (fail_y)
-      Printf_OLI(w->list, "%sQuerkraft V" CS_SUB "y" CS_RST " aus der konventionellen Aufteilungsmethode kann nicht aufgenommen werden, %s\n",
+      Printf_OLI(w->list, "%sQuerkraft V" OLI_SUB "y" OLI_RST " aus der konventionellen Aufteilungsmethode kann nicht aufgenommen werden, %s\n",
                  OLI_Line_Prefix, Get_OLI_Mark_Not_Ok());
     if (fail_z)
-      Printf_OLI(w->list, "%sQuerkraft V" CS_SUB "z" CS_RST " aus der konventionellen Aufteilungsmethode kann nicht aufgenommen werden, %s\n",
+      Printf_OLI(w->list, "%sQuerkraft V" OLI_SUB "z" OLI_RST " aus der konventionellen Aufteilungsmethode kann nicht aufgenommen werden, %s\n",
                  OLI_Line_Prefix, Get_OLI_Mark_Not_Ok());
   }
   w->g->U_w = -1.0;

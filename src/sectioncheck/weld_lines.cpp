@@ -155,7 +155,7 @@ void Visit_Position(Weld_Group_Work* w, const Shape_Frame& f, const Pos_Spec& s,
     Printf_OLI(w->list, "%s%s\n", OLI_Line_Prefix, prefix);
     End_OLI_Paragraph(w->list);
     OLI_restoreYPosition(w->list, 1);
-    Set_OLI_Para_Indent(Get_OLI_Para_Indent() + 1.3);
+    Add_OLI_Para_Indent(1.3);
     if (!keep_prefix) prefix[0] = '\0';
   }
   w->weld.A = s.a;
@@ -167,7 +167,7 @@ void Visit_Position(Weld_Group_Work* w, const Shape_Frame& f, const Pos_Spec& s,
   double l = 0.0;
   if (violated) w->error = true;
   else l = Position_Length(w, s, prefix);
-  if (listed) Set_OLI_Para_Indent(Get_OLI_Para_Indent() - 1.3);
+  if (listed) Add_OLI_Para_Indent(-1.3);
   const bool laid = l > 0.001;
   if (laid) Lay_Line(w, f, s, l);
   Note_Standard(w, s, laid);
@@ -195,54 +195,57 @@ Pos_Spec Tip(int k, bool horizontal, double a, double avail, double t_line, doub
 
 bool Tips_Exist(const Weld_Group_Work* w) { return w->g->all_round && !w->g->full_pen_butt; }
 
+// One flange of an I shape: the outer weld (in two halves with shear_mode 2), the inner welds
+// either side of the web and, all round, the flange tips. z_face is the flange's outer face,
+// dir points from it into the section (+1 upper flange, -1 lower flange).
+struct I_Flange {
+  int k_outer, k_half, k_inner, k_inner_mirror, k_tip, k_tip_mirror;
+  double b, t_f, c, e, z_face;
+  int dir;
+};
+
+void Lay_I_Flange(Weld_Group_Work* w, const Shape_Frame& f, const I_Flange& fl)
+{
+  const Weld_Group_Record* g = w->g;
+  const bool sm2 = g->shear_mode == 2, ar = g->all_round;
+  const double* a = g->a;
+  const double a_o = a[fl.k_outer], b = fl.b, t_f = fl.t_f, r2 = w->r2;
+  const double z_outer = fl.z_face + fl.dir * (w->mid_plane ? t_f / 2.0 : 0.0), z_inner = fl.z_face + fl.dir * t_f;
+  Pos_Spec s = Spec(fl.k_outer, true, a_o, sm2 ? b / 2.0 : b, t_f, 0, t_f, 0.0, z_outer, sm2 ? 1 : 0, true);
+  s.half_crater = sm2;
+  Visit_Position(w, f, s);
+  if (sm2) {
+    s = Spec(fl.k_half, true, ar ? a_o : a[fl.k_half], b / 2.0, t_f, 0, t_f, 0.0, z_outer, -1, false);
+    s.rule = LEN_HALVED, s.half_crater = true, s.standard = false;
+    Visit_Position(w, f, s);
+  }
+  const double l_inner = fl.c - r2;
+  Visit_Position(w, f, Spec(fl.k_inner, true, ar ? a_o : a[fl.k_inner], l_inner, t_f, 0, t_f, fl.e, z_inner, 1, true));
+  s = Spec(fl.k_inner_mirror, true, ar ? a_o : a[fl.k_inner_mirror], l_inner, t_f, 0, t_f, -fl.e, z_inner, -1, false);
+  s.rule = LEN_GIVEN_ALL_ROUND, s.suppress = w->symmetric;
+  Visit_Position(w, f, s);
+  if (Tips_Exist(w)) {
+    Visit_Position(w, f, Tip(fl.k_tip, false, a_o, t_f - r2, t_f, b / 2.0, fl.z_face, fl.dir, fl.dir > 0));
+    Visit_Position(w, f, Tip(fl.k_tip_mirror, false, a_o, t_f - r2, t_f, -b / 2.0, fl.z_face, fl.dir, fl.dir > 0));
+  }
+}
+
 void Lay_I_Shape(Weld_Group_Work* w)
 {
   const Weld_Group_Record* g = w->g;
   const Profile_Record& p = g->profile;
   const Shape_Frame f{true, std::max(p.B_FO, p.B_FU), p.Y_S};
-  const bool sm2 = g->shear_mode == 2, ar = g->all_round, mid = w->mid_plane, sym = w->symmetric;
+  const bool ar = g->all_round, mid = w->mid_plane, sym = w->symmetric;
   const double* a = g->a;
-  const double bo = p.B_FO, bu = p.B_FU, tfo = p.T_FO, tfu = p.T_FU, tw = p.T_W, h = p.H, r2 = w->r2;
-  const double e_o = tw / 2.0 + w->c_o, e_u = tw / 2.0 + w->c_u;
+  const double tfo = p.T_FO, tw = p.T_W;
   w->standard_positions = 8;
-
-  Pos_Spec s = Spec(0, true, a[0], sm2 ? bo / 2.0 : bo, tfo, 0, tfo, 0.0, mid ? tfo / 2.0 : 0.0, sm2 ? 1 : 0, true);
-  s.half_crater = sm2;
-  Visit_Position(w, f, s);
-  if (sm2) {
-    s = Spec(12, true, ar ? a[0] : a[12], bo / 2.0, tfo, 0, tfo, 0.0, mid ? tfo / 2.0 : 0.0, -1, false);
-    s.rule = LEN_HALVED, s.half_crater = true, s.standard = false;
-    Visit_Position(w, f, s);
-  }
-  Visit_Position(w, f, Spec(1, true, ar ? a[0] : a[1], p.C_FO - r2, tfo, 0, tfo, e_o, tfo, 1, true));
-  s = Spec(5, true, ar ? a[0] : a[5], p.C_FO - r2, tfo, 0, tfo, -e_o, tfo, -1, false);
-  s.rule = LEN_GIVEN_ALL_ROUND, s.suppress = sym;
-  Visit_Position(w, f, s);
-  if (Tips_Exist(w)) {
-    Visit_Position(w, f, Tip(8, false, a[0], tfo - r2, tfo, bo / 2.0, 0.0, 1, true));
-    Visit_Position(w, f, Tip(10, false, a[0], tfo - r2, tfo, -bo / 2.0, 0.0, 1, true));
-  }
+  Lay_I_Flange(w, f, {0, 12, 1, 5, 8, 10, p.B_FO, tfo, p.C_FO, tw / 2.0 + w->c_o, 0.0, 1});
   const double z_web = tfo + w->c_o + p.D_W / 2.0;
   Visit_Position(w, f, Spec(2, false, a[2], p.D_W, tw, 1, tw, mid ? 0.0 : tw / 2.0, z_web, 0, true));
-  s = Spec(6, false, ar ? a[2] : a[6], p.D_W, tw, 1, tw, -tw / 2.0, z_web, 0, true);
+  Pos_Spec s = Spec(6, false, ar ? a[2] : a[6], p.D_W, tw, 1, tw, -tw / 2.0, z_web, 0, true);
   s.rule = LEN_GIVEN_ALL_ROUND, s.suppress = sym;
   Visit_Position(w, f, s);
-  s = Spec(3, true, a[3], sm2 ? bu / 2.0 : bu, tfu, 0, tfu, 0.0, mid ? h - tfu / 2.0 : h, sm2 ? 1 : 0, true);
-  s.half_crater = sm2;
-  Visit_Position(w, f, s);
-  if (sm2) {
-    s = Spec(13, true, ar ? a[3] : a[13], bu / 2.0, tfu, 0, tfu, 0.0, mid ? h - tfu / 2.0 : h, -1, false);
-    s.rule = LEN_HALVED, s.half_crater = true, s.standard = false;
-    Visit_Position(w, f, s);
-  }
-  Visit_Position(w, f, Spec(4, true, ar ? a[3] : a[4], p.C_FU - r2, tfu, 0, tfu, e_u, h - tfu, 1, true));
-  s = Spec(7, true, ar ? a[3] : a[7], p.C_FU - r2, tfu, 0, tfu, -e_u, h - tfu, -1, false);
-  s.rule = LEN_GIVEN_ALL_ROUND, s.suppress = sym;
-  Visit_Position(w, f, s);
-  if (Tips_Exist(w)) {
-    Visit_Position(w, f, Tip(9, false, a[3], tfu - r2, tfu, bu / 2.0, h, -1, false));
-    Visit_Position(w, f, Tip(11, false, a[3], tfu - r2, tfu, -bu / 2.0, h, -1, false));
-  }
+  Lay_I_Flange(w, f, {3, 13, 4, 7, 9, 11, p.B_FU, p.T_FU, p.C_FU, tw / 2.0 + w->c_u, p.H, -1});
 }
 
 void Lay_T_Shape(Weld_Group_Work* w)
@@ -441,14 +444,12 @@ void Lay_Ring(Weld_Group_Work* w)
     for (int j = 0; j < 4; ++j) L.points[j] = {0.0, z_s, 0, 0, 0, 0};
 }
 
-bool Is_I_Type(int type) { return type == 4 || type == 5 || type == 7 || type == 10 || type == 13; }
-
 bool Pair_Differs(const double* v, int i, int j) { return std::fabs(v[i] - v[j]) >= 0.01; }
 
 bool Is_Symmetric(const Weld_Group_Work& w)
 {
   const Weld_Group_Record* g = w.g;
-  if (!Is_I_Type(g->profile.Shape_Type) || g->no_symmetry || g->shear_mode == 2) return false;
+  if (!Is_I_Profile_Type(g->profile.Shape_Type) || g->no_symmetry || g->shear_mode == 2) return false;
   if (std::fabs(w.M_z) >= 0.01 || std::fabs(w.V_y) >= 0.01 || std::fabs(w.M_x) >= 0.01) return false;
   for (const double* v : {g->a, g->l})
     if (Pair_Differs(v, 1, 5) || Pair_Differs(v, 2, 6) || Pair_Differs(v, 4, 7)) return false;

@@ -270,10 +270,6 @@ double Calc_DWQB_Line_Omega(const DWQB_Line_Record* l, double x) {
   return omega;
 }
 
-static double Thickness_At(const DWQB_Line_Record* l, double x) {
-  return (l->T_A * (1.0 - x) + l->T_B * (1.0 + x)) / 2.0;
-}
-
 void Get_DWQB_Shear_Coefficients(const DWQB_Line_Record* l, int mode, double out[5], double x, double angle,
                                  int stress) {
   const DWQB_Line_Values_Record* v = l->Values;
@@ -281,7 +277,7 @@ void Get_DWQB_Shear_Coefficients(const DWQB_Line_Record* l, int mode, double out
   out[0] = Eval_DWQB_Station_Flow(v->Q_Y, x);
   out[1] = Eval_DWQB_Station_Flow(v->Q_Z, x);
   out[2] = v->Q_T;
-  const double t = Thickness_At(l, x);
+  const double t = Get_DWQB_Line_Thickness(l, x);
   if (t != 0.0) out[4] = 1.0 / t;
   if (mode == 1 && DWQB_Model.Part_Values) angle += DWQB_Model.Part_Values->V[11];
   if (angle != 0.0) {
@@ -306,7 +302,7 @@ void Get_DWQB_Warping_Coefficients(const DWQB_Line_Record* l, int mode, double o
   const DWQB_Line_Values_Record* v = l->Values;
   if (!v) return;
   out[3] = Eval_DWQB_Station_Flow(v->Q_W, x);
-  const double t = Thickness_At(l, x);
+  const double t = Get_DWQB_Line_Thickness(l, x);
   out[4] = t != 0.0 ? 1.0 / t : 0.0;
   const double omega = Calc_DWQB_Line_Omega(l, x);
   double py, pz;

@@ -91,7 +91,7 @@ static int Line_Shear(const DWQB_Line_Record* l, double x, int angle_kind, doubl
   Get_DWQB_Reference_Angle(angle_kind, theta, &theta);
   const DWQB_Line_Values_Record* v = l->Values;
   double qy = Eval_DWQB_Station_Flow(v->Q_Y, x), qz = Eval_DWQB_Station_Flow(v->Q_Z, x);
-  const double t = (l->T_A * (1.0 - x) + l->T_B * (1.0 + x)) / 2.0;
+  const double t = Get_DWQB_Line_Thickness(l, x);
   out[4] = t != 0.0 ? 1.0 / t : 0.0;
   if (theta != 0.0) {
     const double c = std::cos(theta), s = std::sin(theta), q = qy;
@@ -126,7 +126,7 @@ static int Line_Warping(const DWQB_Line_Record* l, double x, int ref_kind, doubl
   for (int k = 0; k < 5; ++k) out[k] = 0.0;
   const DWQB_Line_Values_Record* v = l->Values;
   if (!v) return 1;
-  const double t = (l->T_A * (1.0 - x) + l->T_B * (1.0 + x)) / 2.0;
+  const double t = Get_DWQB_Line_Thickness(l, x);
   out[4] = t != 0.0 ? 1.0 / t : 0.0;
   out[3] = Eval_DWQB_Station_Flow(v->Q_W, x);
   const double omega = Calc_DWQB_Line_Omega(l, x);
@@ -189,49 +189,35 @@ int Sample_DWQB_Line_Warping(DWQB_Line_Record* line, int, void* context) {
   return 1;
 }
 
-static int Sample_Walk(int (*visit)(DWQB_Line_Record*, int, void*), DWQB_Shear_Sample_Context& c, double minimum[5],
-                       double maximum[5]) {
-  if (c.Points < 2) c.Points = 11;
-  return Walk_Extremes(visit, c, 5, minimum, maximum);
+// Warping ordinate (stress 0) or warping stress (stress 1) sampled along every line.
+static int Find_Warping_Extremes(int stress, int ref_kind, double y_p, double z_p, int samples, double minimum[5],
+                                 double maximum[5]) {
+  DWQB_Shear_Sample_Context c{};
+  c.Stress = stress;
+  c.Points = samples < 2 ? 11 : samples;
+  c.Ref_Kind = ref_kind;
+  c.Y_P = y_p;
+  c.Z_P = z_p;
+  return Walk_Extremes(Sample_DWQB_Line_Warping, c, 5, minimum, maximum);
 }
 
 int Find_DWQB_Shear_Flow_Extremes(int angle_kind, double theta, int samples, double minimum[5], double maximum[5]) {
-  DWQB_Shear_Sample_Context c{};
-  c.Points = samples;
-  c.Angle = theta;
-  c.Axis_Mode = angle_kind;
-  return Sample_Walk(Sample_DWQB_Line_Shear, c, minimum, maximum);
+  return Find_DWQB_Shear_Extremes(angle_kind, samples, minimum, theta, maximum, 0);
 }
 
 int Find_DWQB_Shear_Stress_Extremes(int angle_kind, double theta, int samples, double minimum[5],
                                     double maximum[5]) {
-  DWQB_Shear_Sample_Context c{};
-  c.Stress = 1;
-  c.Points = samples;
-  c.Angle = theta;
-  c.Axis_Mode = angle_kind;
-  return Sample_Walk(Sample_DWQB_Line_Shear, c, minimum, maximum);
+  return Find_DWQB_Shear_Extremes(angle_kind, samples, minimum, theta, maximum, 1);
 }
 
 int Find_DWQB_Warping_Extremes(int ref_kind, double y_p, double z_p, int samples, double minimum[5],
                                double maximum[5]) {
-  DWQB_Shear_Sample_Context c{};
-  c.Points = samples;
-  c.Ref_Kind = ref_kind;
-  c.Y_P = y_p;
-  c.Z_P = z_p;
-  return Sample_Walk(Sample_DWQB_Line_Warping, c, minimum, maximum);
+  return Find_Warping_Extremes(0, ref_kind, y_p, z_p, samples, minimum, maximum);
 }
 
 int Find_DWQB_Warping_Stress_Extremes(int ref_kind, double y_p, double z_p, int samples, double minimum[5],
                                       double maximum[5]) {
-  DWQB_Shear_Sample_Context c{};
-  c.Stress = 1;
-  c.Points = samples;
-  c.Ref_Kind = ref_kind;
-  c.Y_P = y_p;
-  c.Z_P = z_p;
-  return Sample_Walk(Sample_DWQB_Line_Warping, c, minimum, maximum);
+  return Find_Warping_Extremes(1, ref_kind, y_p, z_p, samples, minimum, maximum);
 }
 
 int Walk_DWQB_Geometry_Points(const DWQB_Line_Geometry_Record* g, int count, DWQB_Piece_Fcn fcn, void* user) {

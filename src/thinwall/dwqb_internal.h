@@ -6,6 +6,11 @@
 #include "thinwall/dwqb.h"
 #include "thinwall/dwqb_outline.h"
 
+// Thickness of a line at x (-1 at node A, +1 at node B), linear between T_A and T_B.
+inline double Get_DWQB_Line_Thickness(const DWQB_Line_Record* l, double x) {
+  return (l->T_A * (1.0 - x) + l->T_B * (1.0 + x)) / 2.0;
+}
+
 // Ten outline moments (orders 0 to 3), extents and the thickness range.
 struct DWQB_Moment_Sums {
   // A, ∫y, ∫z, ∫y², ∫yz, ∫z², ∫y³, ∫y²z, ∫yz², ∫z³, y_min, y_max, z_min, z_max, t_min, t_max

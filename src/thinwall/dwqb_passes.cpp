@@ -401,7 +401,7 @@ void Finish_DWQB_Part_Warping_Shear(DWQB_Result_Group_Record* part, DWQB_Warping
     for (int kk = 0; kk < n; ++kk)
       for (int j = 0; j < 5; ++j) {
         const Quad_Point p = Point_Of(l, n, kk, j);
-        const double t = (l->T_A * (1.0 - p.X) + l->T_B * (1.0 + p.X)) / 2.0;
+        const double t = Get_DWQB_Line_Thickness(l, p.X);
         if (t != 0.0) v->F_W += p.W * Eval_DWQB_Station_Flow(v->Q_W, p.X) / t;
       }
   }

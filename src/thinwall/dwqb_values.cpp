@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <cstring>
 
+#include "base/numeric.h"
 #include "thinwall/dwqb_internal.h"
 #include "thinwall/dwqb_results.h"
 
@@ -85,7 +86,6 @@ int Normalise_DWQB_Part_Warping_Cb(DWQB_Result_Group_Record* part, void* context
 
 namespace {
 
-double Safe_Div(double a, double b) { return b != 0.0 ? a / b : 0.0; }
 double Radius(double i, double a) { return std::fabs(a) > 0.001 ? std::sqrt(std::fabs(i / a)) : 0.0; }
 
 // The 86 summary values from the root, the outline values W and the shear-centre record.
@@ -122,10 +122,10 @@ void Fill_Summary(const DWQB_Result_Group_Record* root, const double* w, const d
   set(33, Radius(w[8], a));
   set(34, Radius(w[9], a));
   set(35, Radius(w[10], a));
-  set(36, std::fabs(Safe_Div(w[8], w[19])));
-  set(37, std::fabs(Safe_Div(w[8], w[18])));
-  set(38, std::fabs(Safe_Div(w[9], w[17])));
-  set(39, std::fabs(Safe_Div(w[9], w[16])));
+  set(36, std::fabs(Divide_Or_Zero(w[8], w[19])));
+  set(37, std::fabs(Divide_Or_Zero(w[8], w[18])));
+  set(38, std::fabs(Divide_Or_Zero(w[9], w[17])));
+  set(39, std::fabs(Divide_Or_Zero(w[9], w[16])));
   set(40, std::fmin(get(36), get(37)));
   set(41, std::fmin(get(38), get(39)));
   const double iu = w[12], iv = w[13], ip = iu + iv;
@@ -139,10 +139,10 @@ void Fill_Summary(const DWQB_Result_Group_Record* root, const double* w, const d
   set(46, Radius(iu, a));
   set(47, Radius(iv, a));
   set(48, Radius(ip, a));
-  set(49, std::fabs(Safe_Div(iu, w[33])));
-  set(50, std::fabs(Safe_Div(iu, w[32])));
-  set(51, std::fabs(Safe_Div(iv, w[31])));
-  set(52, std::fabs(Safe_Div(iv, w[30])));
+  set(49, std::fabs(Divide_Or_Zero(iu, w[33])));
+  set(50, std::fabs(Divide_Or_Zero(iu, w[32])));
+  set(51, std::fabs(Divide_Or_Zero(iv, w[31])));
+  set(52, std::fabs(Divide_Or_Zero(iv, w[30])));
   set(53, std::fmin(get(49), get(50)));
   set(54, std::fmin(get(51), get(52)));
   set(55, ym);
@@ -153,13 +153,13 @@ void Fill_Summary(const DWQB_Result_Group_Record* root, const double* w, const d
   set(60, vm);
   set(61, sc[5]);
   set(62, sc[4]);
-  set(63, std::sqrt(std::fabs(Safe_Div(sc[4], im))));
+  set(63, std::sqrt(std::fabs(Divide_Or_Zero(sc[4], im))));
   set(64, sc[6]);
   set(65, sc[7]);
   set(66, sc[2]);
   set(67, sc[3]);
-  set(68, std::fabs(Safe_Div(sc[4], sc[2])));
-  set(69, std::fabs(Safe_Div(sc[4], sc[3])));
+  set(68, std::fabs(Divide_Or_Zero(sc[4], sc[2])));
+  set(69, std::fabs(Divide_Or_Zero(sc[4], sc[3])));
   set(70, std::fmin(get(68), get(69)));
   set(71, root->V.Torsion + root->V.Torsion_Cells);
   set(72, root->V.Torsion);

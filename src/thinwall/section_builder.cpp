@@ -235,6 +235,17 @@ bool Read_Import_Line(FILE* f, char* buffer, int size) {
   return true;
 }
 
+// Reads the count line of the node or line table; a count beyond the model's tables gets the
+// message too_many. False when the count cannot be used.
+bool Read_Import_Count(FILE* f, char* line, FILE* msg, const char* too_many, int* count) {
+  if (!Read_Import_Line(f, line, LINE_BUFFER) || std::sscanf(line, " %d", count) != 1 || *count < 0) return false;
+  if (*count > DWQB_TABLE_SIZE) {
+    Message(msg, too_many);
+    return false;
+  }
+  return true;
+}
+
 // Stage 2: the imported section from the section input file (nodes and lines in cm).
 int Read_Imported_Section(const Section_Model_Key& key, FILE* f, FILE* msg) {
   if (!f || !Seek_File_Marker(f, key.Key_Name, 1)) return SECTION_BUILD_IMPORT_FAILED;
@@ -260,12 +271,8 @@ int Read_Imported_Section(const Section_Model_Key& key, FILE* f, FILE* msg) {
     }
   }
   int nodes = 0;
-  if (!Read_Import_Line(f, line, LINE_BUFFER) || std::sscanf(line, " %d", &nodes) != 1 || nodes < 0)
+  if (!Read_Import_Count(f, line, msg, "Es sind zuviele Knoten im V6-PLAX-Profil vorhanden.", &nodes))
     return SECTION_BUILD_IMPORT_FAILED;
-  if (nodes > DWQB_TABLE_SIZE) {
-    Message(msg, "Es sind zuviele Knoten im V6-PLAX-Profil vorhanden.");
-    return SECTION_BUILD_IMPORT_FAILED;
-  }
   for (int i = 0; i < nodes; ++i) {
     int id;
     float y, z;
@@ -276,12 +283,8 @@ int Read_Imported_Section(const Section_Model_Key& key, FILE* f, FILE* msg) {
     x.Node_Z[i] = z;
   }
   int lines = 0;
-  if (!Read_Import_Line(f, line, LINE_BUFFER) || std::sscanf(line, " %d", &lines) != 1 || lines < 0)
+  if (!Read_Import_Count(f, line, msg, "Es sind zuviele Kanten im V6-PLAX-Profil vorhanden.", &lines))
     return SECTION_BUILD_IMPORT_FAILED;
-  if (lines > DWQB_TABLE_SIZE) {
-    Message(msg, "Es sind zuviele Kanten im V6-PLAX-Profil vorhanden.");
-    return SECTION_BUILD_IMPORT_FAILED;
-  }
   DWQB_Plate_Values plates[DWQB_TABLE_SIZE];
   int node_a[DWQB_TABLE_SIZE], node_b[DWQB_TABLE_SIZE];
   for (int i = 0; i < lines; ++i) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/numeric.h"
 #include "thinwall/section_util.h"
 
 namespace {
@@ -22,13 +23,6 @@ struct {
   Output_Hook Hook;
 } Table_3;
 
-// |a| / b; a missing strength or area (b ≤ 0) gives 1000 for a load and 0 for none, so the
-// ratios never divide by zero.
-double Ratio(double a, double b) {
-  if (b > 0) return std::fabs(a) / b;
-  return a != 0 ? 1000.0 : 0.0;
-}
-
 struct Outcome {
   int error;       // 0 success
   double r, L;     // failed ratio and its limit
@@ -42,18 +36,18 @@ Outcome Finish(double M, double M_R, double a, double b) {
   Outcome o{};
   o.exceeded = std::fabs(M_R) < std::fabs(M);
   o.M_R = std::copysign(std::fabs(M_R), M);
-  o.U = std::max({a, b, Ratio(M, M_R)});
+  o.U = std::max({a, b, Rate_Load(M, M_R)});
   return o;
 }
 
 // Kind 3: doubly symmetric I-section, plastic, web reduced for shear.
 Outcome Kind_3(double N, double M, double V, const double* D) {
   double A = D[0], A_w = D[1], h = D[2], f = D[4];
-  double v_r = Ratio(V, A_w * f / SQRT3);
+  double v_r = Rate_Load(V, A_w * f / SQRT3);
   if (v_r > 1) return Fail(2, v_r, 1);
   double A_w1 = A_w, A1 = A;
   if (v_r > 0.33333) A_w1 = A_w * std::sqrt(1 - v_r * v_r), A1 = A - A_w + A_w1;
-  double N_pl = f * A1, n = Ratio(N, N_pl);
+  double N_pl = f * A1, n = Rate_Load(N, N_pl);
   if (n > 1) return Fail(1, n, 1);
   double a = A1 > 0 ? A_w1 / A1 : 0.0;
   double M_pl = N_pl * (h / 4) * (2 - a);
@@ -65,7 +59,7 @@ Outcome Kind_3(double N, double M, double V, const double* D) {
 // Kind 1: doubly symmetric I-section by DIN 18800-1 Table 16.
 Outcome Kind_1(double N, double M, double V, const double* D) {
   double f = D[4];
-  double n = Ratio(N, D[0] * f), v_r = Ratio(V, D[1] * D[2] * f / SQRT3), M_pl = f * D[3];
+  double n = Rate_Load(N, D[0] * f), v_r = Rate_Load(V, D[1] * D[2] * f / SQRT3), M_pl = f * D[3];
   if (n > 1) return Fail(1, n, 1);
   if (v_r > 0.9) return Fail(2, v_r, 0.9);
   double M_R;
@@ -77,7 +71,7 @@ Outcome Kind_1(double N, double M, double V, const double* D) {
 // Kind 2: I-section with unequal flanges; the compressed flange follows the sign of M.
 Outcome Kind_2(double N, double M, double V, const double* D) {
   double c = M < 0 ? D[0] : D[1], d = M < 0 ? D[1] : D[0], A_w = D[2], f = D[4];
-  double v_r = Ratio(V, A_w * f / SQRT3);
+  double v_r = Rate_Load(V, A_w * f / SQRT3);
   if (v_r > 1) return Fail(2, v_r, 1);
   double A_w1 = v_r > 0.33333 ? A_w * std::sqrt(1 - v_r * v_r) : A_w;
   double A1 = A_w1 + c + d, N_pl = f * A1;
@@ -94,10 +88,10 @@ Outcome Kind_2(double N, double M, double V, const double* D) {
 // Kind 4: box of two webs and two flanges.
 Outcome Kind_4(double N, double M, double V, const double* D) {
   double f = D[4];
-  double v_r = Ratio(V, D[0] * f * 2 / SQRT3);
+  double v_r = Rate_Load(V, D[0] * f * 2 / SQRT3);
   if (v_r > 1) return Fail(2, v_r, 1);
   double u = v_r > 0.25 ? std::sqrt(1 - v_r * v_r) : 1.0;
-  double A1 = D[1] + 2 * u * D[0], N_pl = f * A1, n = Ratio(N, N_pl);
+  double A1 = D[1] + 2 * u * D[0], N_pl = f * A1, n = Rate_Load(N, N_pl);
   if (n > 0.999) return Fail(1, n, 1);
   double b = D[1] / A1, M1 = N_pl * (1 - b) * D[2] / 4, M_R;
   if (n <= b) {
@@ -113,13 +107,13 @@ Outcome Kind_4(double N, double M, double V, const double* D) {
 // Kind 5: circular hollow section of mean diameter d and wall t.
 Outcome Kind_5(double N, double M, double V, const double* D) {
   double d = D[0], t = D[1], f = D[4];
-  double v_r = Ratio(V, d * t * f * 2 / SQRT3);
+  double v_r = Rate_Load(V, d * t * f * 2 / SQRT3);
   if (v_r > 1) return Fail(2, v_r, 1);
   double N_pl = PI * d * t * f;
   if (v_r > 0.25) N_pl *= std::sqrt(1 - v_r * v_r);
-  double n = Ratio(N, N_pl);
+  double n = Rate_Load(N, N_pl);
   if (n > 1) return Fail(1, n, 1);
-  double M_pl = N_pl * d / PI, m = Ratio(M, M_pl);
+  double M_pl = N_pl * d / PI, m = Rate_Load(M, M_pl);
   if (m > 1) return Fail(4, m, 1);
   double M_R = std::min(M_pl * std::cos(PI / 2 * n), 1.25 * f * D[5] * 1e-6);
   return Finish(M, M_R, n, v_r);

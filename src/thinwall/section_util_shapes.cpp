@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/numeric.h"
 #include "thinwall/section_util.h"
 
 namespace {
@@ -19,8 +20,6 @@ Rect Make_Rect(double width, double height, double y, double z) {
   return {width * height, y, z, width * height * height * height / 12, height * width * width * width / 12};
 }
 
-double Safe_Div(double a, double b) { return b != 0 ? a / b : 0.0; }
-
 // Parts rule of a T (one flange over the web) or an I with unequal flanges, for the simple values.
 struct Stack_Values {
   double A, z_c, I_y;
@@ -34,7 +33,7 @@ Stack_Values Stack(const double* w, const double* t, int n) {
     first += w[i] * t[i] * (top + t[i] / 2);
     top += t[i];
   }
-  s.z_c = Safe_Div(first, s.A);
+  s.z_c = Divide_Or_Zero(first, s.A);
   top = 0;
   for (int i = 0; i < n; ++i) {
     double d = s.z_c - top - t[i] / 2;
@@ -46,9 +45,9 @@ Stack_Values Stack(const double* w, const double* t, int n) {
 
 double Shear_Area_Z(double A, double I_y, double A_1, double e_1, double A_2, double m, double h_w) {
   double A_web = A - A_1 - A_2;
-  double U = Safe_Div(A_1 * (e_1 + 2 * h_w) + h_w * A_web - m * A_2, 2 * A);
-  double den = (2 * U + m) * Safe_Div(h_w * A_2, A_web) + U * U;
-  return Safe_Div(2 * I_y, den);
+  double U = Divide_Or_Zero(A_1 * (e_1 + 2 * h_w) + h_w * A_web - m * A_2, 2 * A);
+  double den = (2 * U + m) * Divide_Or_Zero(h_w * A_2, A_web) + U * U;
+  return Divide_Or_Zero(2 * I_y, den);
 }
 
 // The 17 simple values from area, moduli fibres, shear areas, inertias, torsion, extents.
@@ -59,10 +58,10 @@ struct Simple {
 void Store_Simple(const Simple& s, double* v) {
   v[0] = s.A;
   v[1] = s.W_t;
-  v[2] = Safe_Div(s.I_y, s.t);
-  v[3] = Safe_Div(s.I_y, s.u);
-  v[4] = Safe_Div(s.I_z, s.width / 2);
-  v[5] = -Safe_Div(s.I_z, s.width / 2);
+  v[2] = Divide_Or_Zero(s.I_y, s.t);
+  v[3] = Divide_Or_Zero(s.I_y, s.u);
+  v[4] = Divide_Or_Zero(s.I_z, s.width / 2);
+  v[5] = -Divide_Or_Zero(s.I_z, s.width / 2);
   v[6] = s.A_z;
   v[7] = s.A_y;
   v[8] = s.I_y;
@@ -92,7 +91,7 @@ void Simple_Round(const float* d, double* v) {
   s.A = PI * (r * r - ri * ri);
   s.I_y = s.I_z = PI / 4 * (r * r * r * r - ri * ri * ri * ri);
   s.I_t = 2 * s.I_y;
-  s.W_t = Safe_Div(s.I_t, r);
+  s.W_t = Divide_Or_Zero(s.I_t, r);
   s.t = r, s.u = -r, s.width = d[0], s.height = d[0], s.z_c = r;
   s.A_z = s.A_y = ri > 0 ? s.A / 2 : 0.75 * s.A;
   Store_Simple(s, v);
@@ -139,8 +138,8 @@ void Simple_Stored(const float* f, double* v) {
   s.A = A, s.I_y = I_y, s.I_z = I_z, s.I_t = I_t, s.t = t, s.u = u, s.width = width, s.height = height, s.z_c = t;
   s.A_y = s.A_z = 2 * A / 3;
   Store_Simple(s, v);
-  v[4] = Safe_Div(I_z, z1);
-  v[5] = Safe_Div(I_z, z2);
+  v[4] = Divide_Or_Zero(I_z, z1);
+  v[5] = Divide_Or_Zero(I_z, z2);
 }
 
 // Elastic values of the rolled shapes built from rectangles.
@@ -217,8 +216,8 @@ void Corners(int type, const float* d, double* y, double* z, int* n) {
 void Store_Elastic(double* v, double A, double y_S, double z_S, double alpha, double I_y, double I_z, double z_max,
                    double z_min, double y_max, double y_min) {
   v[3] = A, v[4] = y_S, v[5] = z_S, v[7] = alpha, v[8] = I_y, v[9] = I_z;
-  v[10] = Safe_Div(I_y, z_max), v[11] = Safe_Div(I_y, z_min);
-  v[12] = Safe_Div(I_z, y_max), v[13] = Safe_Div(I_z, y_min);
+  v[10] = Divide_Or_Zero(I_y, z_max), v[11] = Divide_Or_Zero(I_y, z_min);
+  v[12] = Divide_Or_Zero(I_z, y_max), v[13] = Divide_Or_Zero(I_z, y_min);
 }
 
 void Elastic_Rolled(int type, const float* d, double* v) {
@@ -229,7 +228,7 @@ void Elastic_Rolled(int type, const float* d, double* v) {
     A += p.A, Sy += p.A * p.y, Sz += p.A * p.z;
     Iy += p.I_y + p.A * p.z * p.z, Iz += p.I_z + p.A * p.y * p.y, Iyz += p.A * p.y * p.z;
   }
-  double y_S = Safe_Div(Sy, A), z_S = Safe_Div(Sz, A);
+  double y_S = Divide_Or_Zero(Sy, A), z_S = Divide_Or_Zero(Sz, A);
   Iy -= A * z_S * z_S, Iz -= A * y_S * y_S, Iyz -= A * y_S * z_S;
   v[1] = r.b, v[2] = r.h;
   double alpha = 0;
@@ -277,17 +276,18 @@ double Torsion_Rolled(int type, const float* d) {
   double h = d[0], b = d[1], t_w = d[2], t_f = d[3];
   if (type == 4) {
     double den = t_w * (b - t_w) + t_f * (h - t_f), a = (b - t_w) * (h - t_f);
-    return Safe_Div(2 * t_w * t_f * a * a, den);
+    return Divide_Or_Zero(2 * t_w * t_f * a * a, den);
   }
   if (type == 7) {
     double ro = d[0] / 2.0, ri = (d[0] - 2.0 * d[2]) / 2;
     return PI * (ro * ro * ro * ro - ri * ri * ri * ri) / 2;
   }
   double t_max = std::max(t_f, t_w), t_min = std::min(t_f, t_w);
-  double ratio = Safe_Div(t_min, t_max);
+  double ratio = Divide_Or_Zero(t_min, t_max);
   bool i_or_t = type == 1 || type == 2;
   double a = (i_or_t ? 0.145 : 0.076) * ratio;
-  double D = i_or_t ? Safe_Div(t_f * t_f + t_w * t_w / 4, t_f) : 2 * (t_f + t_w - std::sqrt(2 * std::fabs(t_f * t_w)));
+  double D = i_or_t ? Divide_Or_Zero(t_f * t_f + t_w * t_w / 4, t_f)
+                    : 2 * (t_f + t_w - std::sqrt(2 * std::fabs(t_f * t_w)));
   double aD4 = a * D * D * D * D;
   double tf3 = t_f * t_f * t_f, tw3 = t_w * t_w * t_w;
   switch (type) {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/numeric.h"
 #include "thinwall/dwqb.h"
 #include "thinwall/dwqb_internal.h"
 #include "thinwall/dwqb_outline.h"
@@ -14,15 +15,9 @@ Section_Stress_Tables Section_Stress;
 
 namespace {
 
-double Div(double a, double b) { return b != 0.0 ? a / b : 0.0; }
-
 int Point_Index(int line, int station, int j) { return SECTION_POINTS_PER_LINE * line + 3 * station + j; }
 
 DWQB_Line_Record* Line_Of_Compact(int i) { return Find_DWQB_Line(DWQB_Exchange.Line_Id[i]); }
-
-double Thickness_At(const DWQB_Line_Record* line, double x) {
-  return ((1.0 - x) * line->T_A + (1.0 + x) * line->T_B) / 2.0;
-}
 
 void Set_Normal_Coefficients(int p, bool plate_line) {
   double c[3] = {0.0, 0.0, 0.0};
@@ -86,7 +81,7 @@ void Outline_Station(DWQB_Line_Record* line, int i, int k) {
   if (k == 0) s.Line_Torsion_Flow[i] = q[2];
   double c[5] = {0, 0, 0, 0, 0};
   Get_DWQB_Shear_Coefficients(line, 1, c, x, 0.0, 1);
-  double t = Thickness_At(line, x);
+  double t = Get_DWQB_Line_Thickness(line, x);
   double R = c[3];
   if ((DWQB_Model.Options & DWQB_OPT_GIVEN_IT) && DWQB_Given.I_T > 0.0) R = t / DWQB_Given.I_T;
   for (int j = 0; j < 3; ++j) {
@@ -130,7 +125,7 @@ void Straight_Line(DWQB_Line_Record* line, int i) {
   const double* r = DWQB_Exchange.DWQB_Section_Result;
   double A = r[DWQB_A], I_u = r[DWQB_I_U], I_v = r[DWQB_I_V], I_w = r[DWQB_I_W], I_T = r[DWQB_I_T];
   double c = s.Cos_Alpha, sn = s.Sin_Alpha, y_s = r[DWQB_Y_S], z_s = r[DWQB_Z_S];
-  double K = Div(s.Line_Torsion_Flow[i], t), R = Div(t, I_T);
+  double K = Divide_Or_Zero(s.Line_Torsion_Flow[i], t), R = Divide_Or_Zero(t, I_T);
   for (int k = 0; k < SECTION_STATIONS_PER_LINE; ++k) {
     int st = SECTION_STATIONS_PER_LINE * i + k;
     s.Station_Flow_1[st] = -line->Q_Y[k];
@@ -147,15 +142,15 @@ void Straight_Line(DWQB_Line_Record* line, int i) {
       s.Point_T[p] = t;
       double u = c * (s.Point_Y[p] - y_s) + sn * (s.Point_Z[p] - z_s);
       double v = c * (s.Point_Z[p] - z_s) - sn * (s.Point_Y[p] - y_s);
-      s.Coef_N[p] = Div(1.0, A);
-      s.Coef_My[p] = Div(v, I_u);
-      s.Coef_Mz[p] = -Div(u, I_v);
+      s.Coef_N[p] = Divide_Or_Zero(1.0, A);
+      s.Coef_My[p] = Divide_Or_Zero(v, I_u);
+      s.Coef_Mz[p] = -Divide_Or_Zero(u, I_v);
       s.Coef_B[p] = std::fabs(I_w) > 1e-10 ? omega / I_w : 0.0;
       double F1 = s.Station_Flow_1[st], F2 = s.Station_Flow_2[st];
-      s.Coef_Vy[p] = Div(c * F1 + sn * F2, t);
-      s.Coef_Vz[p] = Div(c * F2 - sn * F1, t);
+      s.Coef_Vy[p] = Divide_Or_Zero(c * F1 + sn * F2, t);
+      s.Coef_Vz[p] = Divide_Or_Zero(c * F2 - sn * F1, t);
       s.Coef_T[p] = j == 0 ? K : (j == 1 ? K - R : K + R);
-      s.Coef_Tw[p] = Div(s.Station_Flow_W[st], t);
+      s.Coef_Tw[p] = Divide_Or_Zero(s.Station_Flow_W[st], t);
     }
   }
 }
@@ -270,7 +265,7 @@ int Calc_Section_Part_Stresses(double N, double V_y, double V_z, double T, doubl
     case 4:
       if (std::fabs(s.Ref_Alpha) > 0.001) {
         const double* r = DWQB_Exchange.DWQB_Section_Result;
-        double k = Div(r[DWQB_I_YZ], r[DWQB_I_Y]);
+        double k = Divide_Or_Zero(r[DWQB_I_YZ], r[DWQB_I_Y]);
         V_y = k * V_z;
         M_z = -k * M_y;
         Turn(c, sn, &V_y, &V_z);

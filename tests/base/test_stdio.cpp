@@ -11,15 +11,6 @@
 
 namespace {
 
-// A scratch file holding the given bytes, positioned at its start.
-struct Input_File : List_Capture {
-    explicit Input_File(const std::string& bytes)
-    {
-        std::fwrite(bytes.data(), 1, bytes.size(), file);
-        std::rewind(file);
-    }
-};
-
 TEST(StdioTable, HoldsEighteenRunTimeFunctionsInOrder)
 {
     EXPECT_EQ(ZEB_Stdio_Table.count, 18);
@@ -84,7 +75,7 @@ TEST(StdioTable, FormatFailureIsAWriteError)
 
 TEST(QuotedString, ReadsFramedTextAndLeavesTheLineFeed)
 {
-    Input_File in("  \xAETr\x84ger A\xAF\nnext");
+    Text_File in("  \xAETr\x84ger A\xAF\nnext");
     char buffer[100];
     EXPECT_EQ(Read_Quoted_String(in.file, buffer), 8);
     EXPECT_STREQ(buffer, "Tr\x84ger A");
@@ -93,7 +84,7 @@ TEST(QuotedString, ReadsFramedTextAndLeavesTheLineFeed)
 
 TEST(QuotedString, UnquotedWordGivesEmptyAndConsumesOneLetter)
 {
-    Input_File in("abc\n");
+    Text_File in("abc\n");
     char buffer[100] = "old";
     EXPECT_EQ(Read_Quoted_String(in.file, buffer), 0);
     EXPECT_STREQ(buffer, "");
@@ -103,7 +94,7 @@ TEST(QuotedString, UnquotedWordGivesEmptyAndConsumesOneLetter)
 TEST(QuotedString, LongStringKeeps99AndTheRestStaysInTheFile)
 {
     const std::string text(150, 'q');
-    Input_File in("\xAE" + text.substr(0, 99) + "RS" + text.substr(101) + "\xAF");
+    Text_File in("\xAE" + text.substr(0, 99) + "RS" + text.substr(101) + "\xAF");
     char buffer[100];
     EXPECT_EQ(Read_Quoted_String(in.file, buffer), 99);
     EXPECT_EQ(std::string(buffer), text.substr(0, 99));
@@ -112,7 +103,7 @@ TEST(QuotedString, LongStringKeeps99AndTheRestStaysInTheFile)
 
 TEST(QuotedString, EndOfFileEndsTheString)
 {
-    Input_File in("\t\xAEohne Ende");
+    Text_File in("\t\xAEohne Ende");
     char buffer[100];
     EXPECT_EQ(Read_Quoted_String(in.file, buffer), 9);
     EXPECT_STREQ(buffer, "ohne Ende");
@@ -130,7 +121,7 @@ TEST(QuotedString, WriteFramesWithGuillemetsInCP850)
 TEST(DelimitedString, KeepsSizeMinusOneAndConsumesToTheClosingByte)
 {
     const std::string name(300, 'n');
-    Input_File in("  <" + name + ">rest");
+    Text_File in("  <" + name + ">rest");
     char buffer[200];
     EXPECT_EQ(Read_Delimited_String(in.file, buffer, 200, '<', '>'), 199);
     EXPECT_EQ(std::string(buffer), name.substr(0, 199));
@@ -139,7 +130,7 @@ TEST(DelimitedString, KeepsSizeMinusOneAndConsumesToTheClosingByte)
 
 TEST(DelimitedString, WrongOpeningAndMissingArguments)
 {
-    Input_File in(" x<abc>");
+    Text_File in(" x<abc>");
     char buffer[10] = "old";
     EXPECT_EQ(Read_Delimited_String(in.file, buffer, 10, '<', '>'), 0);
     EXPECT_STREQ(buffer, "");
@@ -157,7 +148,7 @@ TEST(DelimitedString, WriteUsesTheGivenBytes)
 
 TEST(FileMarker, FindsTheMarkerAfterAThreeCharacterLine)
 {
-    Input_File in("abc\n#EOC\nafter\n");
+    Text_File in("abc\n#EOC\nafter\n");
     EXPECT_EQ(Seek_File_Marker(in.file, "#EOC", 1), 1);
     char line[20];
     Read_Line(in.file, line, sizeof line);
@@ -166,13 +157,13 @@ TEST(FileMarker, FindsTheMarkerAfterAThreeCharacterLine)
 
 TEST(FileMarker, MatchesTheLineStartOnly)
 {
-    Input_File in(" #DXP_OBJECT_EOD\n#DXP_OBJECT_EOD and more\nnext\n");
+    Text_File in(" #DXP_OBJECT_EOD\n#DXP_OBJECT_EOD and more\nnext\n");
     EXPECT_EQ(Seek_File_Marker(in.file, "#DXP_OBJECT_EOD", 1), 1);
     char line[20];
     Read_Line(in.file, line, sizeof line);
     EXPECT_STREQ(line, "next");
 
-    Input_File only_indented(" #DXP_OBJECT_EOD\n#DXP\n");
+    Text_File only_indented(" #DXP_OBJECT_EOD\n#DXP\n");
     EXPECT_EQ(Seek_File_Marker(only_indented.file, "#DXP_OBJECT_EOD", 1), 0);
     EXPECT_EQ(Seek_File_Marker(only_indented.file, "", 1), 0);
     EXPECT_EQ(Seek_File_Marker(nullptr, "#X", 1), 0);
@@ -180,7 +171,7 @@ TEST(FileMarker, MatchesTheLineStartOnly)
 
 TEST(FileMarker, SearchesFromTheCurrentPositionUnlessAskedToRewind)
 {
-    Input_File in("#A\n#B\n");
+    Text_File in("#A\n#B\n");
     EXPECT_EQ(Seek_File_Marker(in.file, "#B", 0), 1);
     EXPECT_EQ(Seek_File_Marker(in.file, "#A", 0), 0);
     EXPECT_EQ(Seek_File_Marker(in.file, "#A", 1), 1);
@@ -188,7 +179,7 @@ TEST(FileMarker, SearchesFromTheCurrentPositionUnlessAskedToRewind)
 
 TEST(Lines, ReadLineCutsAndSkipsTheRest)
 {
-    Input_File in("abcdefgh\nxy\n\n");
+    Text_File in("abcdefgh\nxy\n\n");
     char buffer[5];
     EXPECT_EQ(Read_Line(in.file, buffer, 5), 5);
     EXPECT_STREQ(buffer, "abcd");
@@ -203,7 +194,7 @@ TEST(Lines, ReadLineCutsAndSkipsTheRest)
 
 TEST(Lines, SkipLineAndBlankChars)
 {
-    Input_File in("rest of line\n \t\n x");
+    Text_File in("rest of line\n \t\n x");
     EXPECT_EQ(Skip_Line(in.file), '\n');
     EXPECT_EQ(Skip_Blank_Chars(in.file), 'x');
     EXPECT_EQ(Skip_Line(in.file), EOF);

@@ -1,11 +1,16 @@
-// Test helpers of the fastener tests: an output list whose text is read back, and the records
-// of a small bolted connection in S235 plates.
+// Test helpers of the fastener tests: the quiet-run fixture, an output list whose text is read
+// back, and the records of small bolted and welded connections in S235 plates.
 #pragma once
+#include <gtest/gtest.h>
 #include <string>
 #include "annex/nad_active.h"
 #include "annex/nad_ec3.h"
 #include "base/cp850.h"
+#include "base/datafile.h"
 #include "base/oli.h"
+#include "base/oli_marks.h"
+#include "fastener/bolt_conn.h"
+#include "fastener/weld_conn.h"
 #include "material/gamma_m.h"
 #include "material/plate.h"
 #include "support/oli_capture.h"
@@ -20,6 +25,23 @@ struct Test_List : List_Capture {
 inline std::string Cp850(const std::string &utf8) { return Convert_UTF8_To_CP850(utf8); }
 
 inline void Set_NA_DE(int on) { Set_NAD_EC3_Option(Get_NAD_EC3(), on); }
+
+// A quiet run (no message boxes) without the German annex and without a pending rule note;
+// afterwards the run is interactive again and the annex off.
+struct Quiet_Fastener_Test : public ::testing::Test {
+  void SetUp() override
+  {
+    Refresh_Mode = 1;
+    Set_NA_DE(0);
+    EC3_Rule_Note_Pending = 0;
+  }
+  void TearDown() override
+  {
+    Refresh_Mode = 0;
+    Set_NA_DE(0);
+    EC3_Rule_Note_Pending = 0;
+  }
+};
 
 inline void Set_S235_Plate(Plate_Record *p, double t)
 {
@@ -37,4 +59,31 @@ inline Gamma_M_Record Make_Gamma(double M0, double M2, double M3, double M7)
   g.Gamma_M3 = M3;
   g.Gamma_M7 = M7;
   return g;
+}
+
+// The connection with its bolt replaced by a rivet of the default size in a 21 mm hole.
+inline Bolt_Conn_Record With_Rivet(const Bolt_Conn_Record &c)
+{
+  Bolt_Conn_Record r = c;
+  Init_Bolt(&r.Bolt);
+  r.Bolt.Kind = BOLT_KIND_RIVET;
+  r.Bolt.Hole_D = 21;
+  return r;
+}
+
+// Two fillet welds a = 5 mm, l = 110 mm (l_eff = 100 mm) joining S235 plates of 20 and 10 mm
+// under N = 100 kN, proofs and summary on; g gives the partial factors.
+inline void Set_Test_Weld_Conn(Weld_Conn_Record *c, Gamma_M_Record *g)
+{
+  Init_Weld_Conn(c);
+  Set_Weld_Defaults(&c->Weld);
+  c->Weld.A = 5;
+  c->Weld.L_w = 110;
+  c->Weld.Full_Length = 0;
+  Set_S235_Plate(&c->Plate_1, 20);
+  Set_S235_Plate(&c->Plate_2, 10);
+  c->Gamma_M = g;
+  c->Proofs = 1;
+  c->Summary = 1;
+  c->N = 100000;   // two welds at 90°: F_N = 100 kN / 200 mm = 500 N/mm
 }

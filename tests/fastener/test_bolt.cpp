@@ -10,19 +10,13 @@
 
 namespace {
 
-class BoltCheck : public ::testing::Test {
+class BoltCheck : public Quiet_Fastener_Test {
 protected:
   Bolt_Record b;
   void SetUp() override
   {
-    Set_NA_DE(0);
-    Refresh_Mode = 1;
+    Quiet_Fastener_Test::SetUp();
     Set_Bolt_Defaults(&b);
-  }
-  void TearDown() override
-  {
-    Refresh_Mode = 0;
-    Set_NA_DE(0);
   }
   void Make(int kind, int size, int cls, int hv)
   {

@@ -10,17 +10,15 @@
 
 namespace {
 
-class BoltCalc : public ::testing::Test {
+class BoltCalc : public Quiet_Fastener_Test {
 protected:
   Bolt_Record b;
   void SetUp() override
   {
-    Refresh_Mode = 1;
-    Set_NA_DE(0);
+    Quiet_Fastener_Test::SetUp();
     Set_Bolt_Defaults(&b);   // M20 10.9 HV
     Check_Bolt(&b, nullptr, 0);
   }
-  void TearDown() override { Refresh_Mode = 0; }
 };
 
 TEST_F(BoltCalc, TensionResistanceByK2)

@@ -10,14 +10,13 @@
 
 namespace {
 
-class BoltConn : public ::testing::Test {
+class BoltConn : public Quiet_Fastener_Test {
 protected:
   Bolt_Conn_Record c;
   Gamma_M_Record g = Make_Gamma(1.0, 1.25, 1.25, 1.1);
   void SetUp() override
   {
-    Refresh_Mode = 1;
-    Set_NA_DE(0);
+    Quiet_Fastener_Test::SetUp();
     Init_Bolt_Conn(&c);
     Set_Bolt_Defaults(&c.Bolt);   // M20 10.9 HV, d0 = 22
     Set_S235_Plate(&c.Plate_1, 10);
@@ -29,7 +28,6 @@ protected:
     c.Gamma_M = &g;
     ASSERT_EQ(Check_Bolt_Conn(&c, nullptr, 0), 0);
   }
-  void TearDown() override { Refresh_Mode = 0; }
   double Bearing(int plate = 1)
   {
     EXPECT_EQ(Calc_Bolt_Conn_Bearing(&c, nullptr, 0, plate), 0);
@@ -257,10 +255,7 @@ TEST_F(BoltConn, PrintedResistancesArePinned)
 TEST_F(BoltConn, InputCheck)
 {
   // Rivets in category C become category A first.
-  Bolt_Conn_Record r = c;
-  Init_Bolt(&r.Bolt);
-  r.Bolt.Kind = BOLT_KIND_RIVET;
-  r.Bolt.Hole_D = 21;
+  Bolt_Conn_Record r = With_Rivet(c);
   r.Shear_Cat = BC_CAT_C;
   r.Tension_Cat = BC_CAT_E;
   EXPECT_EQ(Check_Bolt_Conn(&r, nullptr, 0), 0);

@@ -18,20 +18,7 @@ namespace {
 
 constexpr int GRADE_S355 = 2;   // row of the EN grade table
 
-struct Quiet : public ::testing::Test {
-  void SetUp() override
-  {
-    Refresh_Mode = 1;
-    Set_NA_DE(0);
-    EC3_Rule_Note_Pending = 0;
-  }
-  void TearDown() override
-  {
-    Refresh_Mode = 0;
-    Set_NA_DE(0);
-    EC3_Rule_Note_Pending = 0;
-  }
-};
+using Quiet = Quiet_Fastener_Test;
 
 Bolt_Record Make_Steel_Fastener(int kind, int grade)
 {
@@ -180,10 +167,7 @@ TEST_F(Connection, OversizeHoleNote)
 
 TEST_F(Connection, SingleRivetAndUncheckedDistances)
 {
-  Bolt_Conn_Record r = c;
-  Init_Bolt(&r.Bolt);
-  r.Bolt.Kind = BOLT_KIND_RIVET;
-  r.Bolt.Hole_D = 21;
+  Bolt_Conn_Record r = With_Rivet(c);
   r.P1 = r.P2 = 0;
   {
     Test_List list;
@@ -247,17 +231,7 @@ protected:
   void SetUp() override
   {
     Quiet::SetUp();
-    Init_Weld_Conn(&c);
-    Set_Weld_Defaults(&c.Weld);
-    c.Weld.A = 5;
-    c.Weld.L_w = 110;
-    c.Weld.Full_Length = 0;   // l_eff = 100 mm
-    Set_S235_Plate(&c.Plate_1, 20);
-    Set_S235_Plate(&c.Plate_2, 10);
-    c.Gamma_M = &g;
-    c.Proofs = 1;
-    c.Summary = 1;
-    c.N = 100000;
+    Set_Test_Weld_Conn(&c, &g);
   }
 };
 

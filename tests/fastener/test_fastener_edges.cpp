@@ -11,14 +11,7 @@
 
 namespace {
 
-struct QuietRun : public ::testing::Test {
-  void SetUp() override
-  {
-    Refresh_Mode = 1;
-    Set_NA_DE(0);
-  }
-  void TearDown() override { Refresh_Mode = 0; }
-};
+using QuietRun = Quiet_Fastener_Test;
 
 TEST_F(QuietRun, SlipWithClassesOutsideTheTablesTakesTheSafeSide)
 {
@@ -140,21 +133,18 @@ TEST_F(QuietRun, SlotAndPlugWeldsInTheConnectionCheck)
   EXPECT_EQ(Check_Weld_Conn(&c, nullptr, 0, 0), 0);
 
   // Plug weld in a 12 mm plate: the plug must be exactly 12 mm thick; in a 40 mm plate at least 20 mm.
+  struct Plug_Case { double t, hole, a_ok, a_short; };
   c.Weld.Type = WELD_PLUG;
-  c.Weld.Hole_D = 20;
-  c.Weld.Hole_L = 20;
-  c.Plate_1.T = 12;
-  c.Weld.A = 12;
-  EXPECT_EQ(Check_Weld_Conn(&c, nullptr, 0, 0), 0);
-  c.Weld.A = 11;
-  EXPECT_EQ(Check_Weld_Conn(&c, nullptr, 0, 0), 1);
-  c.Plate_1.T = 40;
-  c.Weld.Hole_D = 48;
-  c.Weld.Hole_L = 48;
-  c.Weld.A = 20;
-  EXPECT_EQ(Check_Weld_Conn(&c, nullptr, 0, 0), 0);
-  c.Weld.A = 19.9;
-  EXPECT_EQ(Check_Weld_Conn(&c, nullptr, 0, 0), 1);
+  for (const Plug_Case& p : {Plug_Case{12, 20, 12, 11}, Plug_Case{40, 48, 20, 19.9}}) {
+    SCOPED_TRACE(p.t);
+    c.Plate_1.T = p.t;
+    c.Weld.Hole_D = p.hole;
+    c.Weld.Hole_L = p.hole;
+    c.Weld.A = p.a_ok;
+    EXPECT_EQ(Check_Weld_Conn(&c, nullptr, 0, 0), 0);
+    c.Weld.A = p.a_short;
+    EXPECT_EQ(Check_Weld_Conn(&c, nullptr, 0, 0), 1);
+  }
 }
 
 TEST_F(QuietRun, SkipWeldChecksStillComputesLength)

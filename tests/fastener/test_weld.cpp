@@ -10,21 +10,13 @@
 
 namespace {
 
-class WeldTest : public ::testing::Test {
+class WeldTest : public Quiet_Fastener_Test {
 protected:
   Weld_Record w;
   void SetUp() override
   {
-    Refresh_Mode = 1;
-    Set_NA_DE(0);
-    EC3_Rule_Note_Pending = 0;
+    Quiet_Fastener_Test::SetUp();
     Set_Weld_Defaults(&w);
-  }
-  void TearDown() override
-  {
-    Refresh_Mode = 0;
-    Set_NA_DE(0);
-    EC3_Rule_Note_Pending = 0;
   }
 };
 

@@ -10,31 +10,14 @@
 
 namespace {
 
-class WeldConn : public ::testing::Test {
+class WeldConn : public Quiet_Fastener_Test {
 protected:
   Weld_Conn_Record c;
   Gamma_M_Record g = Make_Gamma(1.0, 1.25, 1.25, 1.1);
   void SetUp() override
   {
-    Refresh_Mode = 1;
-    Set_NA_DE(0);
-    EC3_Rule_Note_Pending = 0;
-    Init_Weld_Conn(&c);
-    Set_Weld_Defaults(&c.Weld);
-    c.Weld.A = 5;
-    c.Weld.L_w = 110;
-    c.Weld.Full_Length = 0;   // l_eff = 100 mm
-    Set_S235_Plate(&c.Plate_1, 20);
-    Set_S235_Plate(&c.Plate_2, 10);
-    c.Gamma_M = &g;
-    c.Proofs = 1;
-    c.Summary = 1;
-    c.N = 100000;   // two welds at 90°: F_N = 100 kN / 200 mm = 500 N/mm
-  }
-  void TearDown() override
-  {
-    Refresh_Mode = 0;
-    Set_NA_DE(0);
+    Quiet_Fastener_Test::SetUp();
+    Set_Test_Weld_Conn(&c, &g);
   }
 };
 

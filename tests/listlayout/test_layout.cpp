@@ -101,12 +101,9 @@ TEST(TableColours, StoredAndReadBack)
 
 TEST(ListTables, ReadBackFromTheShowtableBlock)
 {
-    FILE* file = std::tmpfile();
     const std::string long_row(1500, 'r');
-    const std::string text = "#LAYOUT setFlags 0x280\n#SHOWTABLE\n0 0 0\n0 0 -1 -1\n Zeile 1\n\n " + long_row
-                             + "\n#END_OF_TEXT\n after\n";
-    std::fwrite(text.data(), 1, text.size(), file);
-    std::rewind(file);
+    FILE* file = File_With("#LAYOUT setFlags 0x280\n#SHOWTABLE\n0 0 0\n0 0 -1 -1\n Zeile 1\n\n " + long_row
+                           + "\n#END_OF_TEXT\n after\n");
     OLI_Table_Record* table = readOLITableFromFILE(file);
     ASSERT_NE(table, nullptr);
     ASSERT_EQ(OLI_Table_Row_Count(table), 3);

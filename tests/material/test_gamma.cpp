@@ -9,6 +9,7 @@
 #include "annex/nad_ec9.h"
 #include "material/gamma_m.h"
 #include "support/oli_capture.h"
+#include "round_trip.h"
 
 namespace {
 
@@ -132,12 +133,8 @@ TEST(Gamma_M_Record_Ops, WriteReadRoundTrip) {
   g.Gamma_M2 = 1.25;
   g.Gamma_M_Ser = 1.05;
   g.Gamma_M_Fi = 1.15;
-  FILE* file = std::tmpfile();
-  ASSERT_EQ(Write_Gamma_M(file, &g), 0);
-  std::rewind(file);
   Gamma_M_Record back = Filled(3);
-  ASSERT_EQ(Read_Gamma_M(file, &back), 0);
-  std::fclose(file);
+  ASSERT_NO_FATAL_FAILURE(Write_And_Read_Back(Write_Gamma_M, Read_Gamma_M, &g, &back, 0));
   EXPECT_EQ(Is_Gamma_M_Equal(&g, &back), 1);
   EXPECT_DOUBLE_EQ(back.Gamma_M_Fi, 1.15);
 }

@@ -11,6 +11,7 @@
 #include "base/oli_marks.h"
 #include "material/material.h"
 #include "support/oli_capture.h"
+#include "round_trip.h"
 
 namespace {
 
@@ -294,13 +295,9 @@ TEST(Material, WriteReadRoundTrip) {
   m.Beta_W = 0.87;
   std::memcpy(m.Name, "Mein Stahl", 11);
   Check_Material(&m, 50, nullptr, 0, nullptr);
-  FILE* file = std::tmpfile();
-  ASSERT_EQ(Write_Material(file, &m), 0);
-  std::rewind(file);
   Material_Record back;
   Init_Material(&back);
-  ASSERT_EQ(Read_Material(file, &back), 0);
-  std::fclose(file);
+  ASSERT_NO_FATAL_FAILURE(Write_And_Read_Back(Write_Material, Read_Material, &m, &back, 0));
   EXPECT_EQ(back.User_Values, 1);
   EXPECT_DOUBLE_EQ(back.Fy_Over_80, 270);
   EXPECT_DOUBLE_EQ(back.Beta_W, 0.87);

@@ -10,6 +10,7 @@
 #include "material/stopgap_qimport.h"
 #include "sectioncheck/proof_data.h"
 #include "support/oli_capture.h"
+#include "round_trip.h"
 
 namespace {
 
@@ -160,13 +161,9 @@ TEST(Section_Sel, ImportedSectionIsSharedByReference) {
   Copy_Section_Sel(&b, &a);
   EXPECT_EQ(entry->References, 2);
 
-  FILE* file = std::tmpfile();
-  ASSERT_EQ(Write_Section_Sel(file, &a), 1);
-  std::rewind(file);
   Section_Sel_Record c;
   Init_Section_Sel(&c);
-  ASSERT_EQ(Read_Section_Sel(file, &c), 1);
-  std::fclose(file);
+  ASSERT_NO_FATAL_FAILURE(Write_And_Read_Back(Write_Section_Sel, Read_Section_Sel, &a, &c, 1));
   EXPECT_EQ(c.Imported, entry);
   EXPECT_EQ(entry->References, 3);
   EXPECT_GT(number, 0);
@@ -184,13 +181,9 @@ TEST(Section_Sel, WriteReadRoundTrip) {
   s.Mirrored = 1;
   s.Params[3] = 2.5;
   std::strcpy(s.Name, "HEA200");
-  FILE* file = std::tmpfile();
-  ASSERT_EQ(Write_Section_Sel(file, &s), 1);
-  std::rewind(file);
   Section_Sel_Record back;
   Init_Section_Sel(&back);
-  ASSERT_EQ(Read_Section_Sel(file, &back), 1);
-  std::fclose(file);
+  ASSERT_NO_FATAL_FAILURE(Write_And_Read_Back(Write_Section_Sel, Read_Section_Sel, &s, &back, 1));
   EXPECT_EQ(back.Type, 0);
   EXPECT_EQ(back.Grade_Id, 7);
   EXPECT_EQ(back.Aux_Number, 100);

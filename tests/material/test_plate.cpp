@@ -7,6 +7,7 @@
 
 #include "material/plate.h"
 #include "support/oli_capture.h"
+#include "round_trip.h"
 
 namespace {
 
@@ -111,13 +112,9 @@ TEST(Plate, WriteReadRoundTripUpdatesForThicknessZero) {
   Plate_Record p = S_Plate(1, 50, 220, 480);
   Check_Plate(&p, nullptr, 0, 0x01, nullptr);
   ASSERT_DOUBLE_EQ(p.Material.Fy, 255);
-  FILE* file = std::tmpfile();
-  ASSERT_EQ(Write_Plate(file, &p), 0);
-  std::rewind(file);
   Plate_Record back;
   Init_Plate(&back);
-  ASSERT_EQ(Read_Plate(file, &back), 0);
-  std::fclose(file);
+  ASSERT_NO_FATAL_FAILURE(Write_And_Read_Back(Write_Plate, Read_Plate, &p, &back, 0));
   EXPECT_DOUBLE_EQ(back.T, 50);
   EXPECT_DOUBLE_EQ(back.B, 220);
   EXPECT_DOUBLE_EQ(back.L, 480);

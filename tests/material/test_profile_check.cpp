@@ -14,20 +14,12 @@
 #include "material/profile_library.h"
 #include "material/profman.h"
 #include "sectioncheck/plate_assembly.h"
+#include "support/files.h"
+#include "support/shipped_profiles.h"
 
 namespace {
 
-class Profile_Check_Test : public ::testing::Test {
- protected:
-  void SetUp() override {
-    unsetenv("EXEC");
-    Reset_Profile_Manager_State();
-    setenv("DATA", (std::string(PROJECT_DATA_DIR) + "/data").c_str(), 1);
-    Clear_Profile_Values_Cache();
-    Refresh_Mode = 1;
-  }
-  void TearDown() override { Refresh_Mode = 0; }
-};
+class Profile_Check_Test : public Shipped_Profiles_Test {};
 
 Profile_Record Make(int shape, double h, double t_w, double b_o, double t_o, double b_u, double t_u, int rolled,
                     double r = 0, double a = 0) {
@@ -49,16 +41,7 @@ Profile_Record Make(int shape, double h, double t_w, double b_o, double t_o, dou
 }
 
 std::string List_Of(Profile_Record* p) {
-  FILE* f = std::tmpfile();
-  Check_Profile(p, f, 0, "Stütze: ");
-  std::fflush(f);
-  std::rewind(f);
-  std::string s;
-  char buf[1024];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) s.append(buf, n);
-  std::fclose(f);
-  return s;
+  return Written_Bytes([&](FILE* f) { Check_Profile(p, f, 0, "Stütze: "); });
 }
 
 TEST_F(Profile_Check_Test, Default_Flat_Bar) {

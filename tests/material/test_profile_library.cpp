@@ -11,20 +11,11 @@
 #include "material/profile.h"
 #include "material/profile_library.h"
 #include "material/profman.h"
+#include "support/shipped_profiles.h"
 
 namespace {
 
-class Profile_Library_Test : public ::testing::Test {
- protected:
-  void SetUp() override {
-    unsetenv("EXEC");
-    Reset_Profile_Manager_State();
-    setenv("DATA", (std::string(PROJECT_DATA_DIR) + "/data").c_str(), 1);
-    Clear_Profile_Values_Cache();
-    Refresh_Mode = 1;
-  }
-  void TearDown() override { Refresh_Mode = 0; }
-};
+class Profile_Library_Test : public Shipped_Profiles_Test {};
 
 TEST_F(Profile_Library_Test, Named_Profiles_Get_Shape_Code_And_Table_Dimensions) {
   struct Case {

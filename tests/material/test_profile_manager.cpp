@@ -12,6 +12,7 @@
 
 #include "material/profil_table.h"
 #include "material/profman.h"
+#include "support/files.h"
 
 namespace {
 
@@ -23,11 +24,6 @@ struct Fixture_Record {
   float First_Numbers[4];
   int Name_Bytes_Override;   // > 0: a damaged header claiming this many name bytes
 };
-
-std::string Tmp_Dir() {
-  const char* t = std::getenv("TEST_TMP_DIR");
-  return t ? t : "/tmp";
-}
 
 void Put_Record(FILE* f, const Fixture_Record& r) {
   unsigned char rec[PROFMAN_RECORD_SIZE] = {};
@@ -52,9 +48,8 @@ void Put_Record(FILE* f, const Fixture_Record& r) {
 class Profile_Manager_Test : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string dir = Tmp_Dir();
-    exec_dir = dir + "/exec";
-    data_dir = dir + "/pmdata";
+    exec_dir = Scratch_Path("exec");
+    data_dir = Scratch_Path("pmdata");
     std::filesystem::create_directories(exec_dir);
     std::filesystem::create_directories(data_dir);
     FILE* exe = std::fopen((exec_dir + "/Shapeman.exe").c_str(), "wb");

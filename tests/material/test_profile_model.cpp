@@ -15,23 +15,17 @@
 #include "material/profman.h"
 #include "material/section_sel.h"
 #include "material/steel_grades.h"
+#include "support/shipped_profiles.h"
 #include "thinwall/dwqb.h"
 #include "thinwall/section_builder.h"
 
 namespace {
 
-class Profile_Model_Test : public ::testing::Test {
+class Profile_Model_Test : public Shipped_Profiles_Test {
  protected:
-  void SetUp() override {
-    unsetenv("EXEC");
-    Reset_Profile_Manager_State();
-    setenv("DATA", (std::string(PROJECT_DATA_DIR) + "/data").c_str(), 1);
-    Clear_Profile_Values_Cache();
-    Refresh_Mode = 1;
-  }
   // The user grades "frei" registered here must not reach the tests of the grade list.
   void TearDown() override {
-    Refresh_Mode = 0;
+    Shipped_Profiles_Test::TearDown();
     Invalidate_Section_Cache();
     Clear_Steel_Grades();
   }

@@ -13,33 +13,18 @@
 #include "material/profile_check.h"
 #include "material/profile_print.h"
 #include "material/profman.h"
+#include "support/files.h"
+#include "support/shipped_profiles.h"
 
 namespace {
 
-class Profile_Print_Test : public ::testing::Test {
- protected:
-  void SetUp() override {
-    unsetenv("EXEC");
-    Reset_Profile_Manager_State();
-    setenv("DATA", (std::string(PROJECT_DATA_DIR) + "/data").c_str(), 1);
-    Clear_Profile_Values_Cache();
-    Refresh_Mode = 1;
-  }
-  void TearDown() override { Refresh_Mode = 0; }
-};
+class Profile_Print_Test : public Shipped_Profiles_Test {};
 
 std::string Printed(Profile_Record* p, int long_form, int detail, int flags) {
-  FILE* f = std::tmpfile();
-  Print_Profile(p, f, long_form, detail, flags);
-  End_OLI_Paragraph(f);
-  std::fflush(f);
-  std::rewind(f);
-  std::string s;
-  char buf[4096];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) s.append(buf, n);
-  std::fclose(f);
-  return s;
+  return Written_Bytes([&](FILE* f) {
+    Print_Profile(p, f, long_form, detail, flags);
+    End_OLI_Paragraph(f);
+  });
 }
 
 // The text lines of the list (paragraph frames of the list format left out).
@@ -132,14 +117,7 @@ TEST_F(Profile_Print_Test, Named_Profile_Without_Detail_Continues_With_The_Mater
   Pad_String_To_Width(p.Name, PROFILE_NAME_WIDTH);
   std::string lines = Text_Lines(Printed(&p, 0, 0, 0));
   EXPECT_EQ(lines, "Profil  HE280A\n");
-  FILE* f = std::tmpfile();
-  Print_Profile(&p, f, 0, 0, 1);
-  End_OLI_Paragraph(f);
-  std::rewind(f);
-  char buf[4096] = {};
-  size_t n = std::fread(buf, 1, sizeof buf - 1, f);
-  std::fclose(f);
-  std::string all(buf, n);
+  std::string all = Printed(&p, 0, 0, 1);
   EXPECT_NE(all.find("Profil  HE280A,  "), std::string::npos);
   EXPECT_EQ(all.find("Profil  HE280A\n"), std::string::npos);
 }

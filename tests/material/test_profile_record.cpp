@@ -12,53 +12,30 @@
 #include "material/profile.h"
 #include "material/profile_check.h"
 #include "material/profman.h"
+#include "support/files.h"
+#include "support/shipped_profiles.h"
 
 namespace {
 
-class Profile_Record_Test : public ::testing::Test {
+class Profile_Record_Test : public Shipped_Profiles_Test {
  protected:
   void SetUp() override {
-    unsetenv("EXEC");
-    Reset_Profile_Manager_State();
-    setenv("DATA", (std::string(PROJECT_DATA_DIR) + "/data").c_str(), 1);
-    Clear_Profile_Values_Cache();
+    Shipped_Profiles_Test::SetUp();
     Reset_Profile_Read_Messages();
-    Refresh_Mode = 1;
   }
-  void TearDown() override { Refresh_Mode = 0; }
 };
 
 std::string Written(Profile_Record* p) {
-  FILE* f = std::tmpfile();
-  EXPECT_EQ(Write_Profile(f, p), 0);
-  std::rewind(f);
-  std::string s;
-  char buf[512];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) s.append(buf, n);
-  std::fclose(f);
-  return s;
+  return Written_Bytes([&](FILE* f) { EXPECT_EQ(Write_Profile(f, p), 0); });
 }
 
 std::string Material_Block(const Material_Record* m) {
-  FILE* f = std::tmpfile();
-  EXPECT_EQ(Write_Material(f, m), 0);
-  std::rewind(f);
-  std::string s;
-  char buf[512];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) s.append(buf, n);
-  std::fclose(f);
-  return s;
+  return Written_Bytes([&](FILE* f) { EXPECT_EQ(Write_Material(f, m), 0); });
 }
 
 int Read_From_Text(const std::string& text, Profile_Record* p) {
-  FILE* f = std::tmpfile();
-  std::fwrite(text.data(), 1, text.size(), f);
-  std::rewind(f);
-  int r = Read_Profile(f, p);
-  std::fclose(f);
-  return r;
+  Text_File in(text);
+  return Read_Profile(in.file, p);
 }
 
 // Version-0 material block: grade, user flag, f_y, f_u, beta_w, E, nu, G, alpha_T.

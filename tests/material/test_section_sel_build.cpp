@@ -11,6 +11,7 @@
 #include "material/section_sel.h"
 #include "material/stopgap_qimport.h"
 #include "sectioncheck/proof_data.h"
+#include "support/shipped_profiles.h"
 #include "thinwall/dwqb.h"
 #include "thinwall/dwqb_outline.h"
 #include "thinwall/section_builder.h"
@@ -21,10 +22,7 @@ namespace {
 class Section_Sel_Build : public ::testing::Test {
  protected:
   void SetUp() override {
-    unsetenv("EXEC");
-    Reset_Profile_Manager_State();
-    setenv("DATA", (std::string(PROJECT_DATA_DIR) + "/data").c_str(), 1);
-    Clear_Profile_Values_Cache();
+    Use_Shipped_Profile_Table();
     Invalidate_Section_Cache();
     Section_Value_Mask = 0x1E;
     saved_enabled = DWQB_Enabled;

@@ -220,18 +220,9 @@ TEST_F(SectionClassPrint, LevelTwoHeaderWithEpsilon)
 TEST_F(SectionClassPrint, OnePartShapesPrintNoSummary)
 {
   // tube 168.3 x 4 S355 (d/t = 42.1, class 2) and a flat bar 100 x 10 (h/t = 10, class 1)
-  Profile_Record p;
-  Init_Profile(&p);
-  p.Shape_Type = 9;
-  p.H = 168.3, p.T_W = 4;
-  p.Material.Grade_Index = S355;
-  Check_Profile(&p, nullptr, 0, "");
+  Profile_Record p = Make_Tube_Or_Flat(9, 168.3, 4, S355);
   EXPECT_EQ(Calc_Section_Class(&p, 1.0e5, 0, 0, 0, 1, 0, nullptr, nullptr, nullptr, 0, nullptr, list.file, 1, nullptr), 2);
-  Init_Profile(&p);
-  p.Shape_Type = 1;
-  p.H = 100, p.T_W = 10;
-  p.Material.Grade_Index = S235;
-  Check_Profile(&p, nullptr, 0, "");
+  p = Make_Tube_Or_Flat(1, 100, 10, S235);
   EXPECT_EQ(Calc_Section_Class(&p, 1.0e5, 0, 0, 0, 1, 0, nullptr, nullptr, nullptr, 0, nullptr, list.file, 1, nullptr), 1);
   End_OLI_Paragraph(list.file);
   EXPECT_TRUE(Has(list.Bytes(), " Q-Klasse 2\n Q-Klasse 1\n")) << list.Bytes();

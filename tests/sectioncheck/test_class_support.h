@@ -1,5 +1,5 @@
-// Helpers of the classification, plate-section and weld-group tests: rolled I-profiles built from
-// their catalogue dimensions and a search for list bytes; the list is the shared List_Capture.
+// Helpers of the classification, plate-section and weld-group tests: rolled I-profiles, tubes and
+// flat bars built from their dimensions and a search for list bytes; the list is the shared List_Capture.
 #pragma once
 
 #include <string>
@@ -24,6 +24,20 @@ inline Profile_Record Make_Rolled_I(int shape, double h, double b, double t_w, d
   p.T_FO = p.T_FU = t_f;
   p.Rolled = 1;
   p.R = r;
+  p.Material.Grade_Index = grade;
+  Check_Profile(&p, nullptr, 0, "");
+  return p;
+}
+
+// A tube (shape 9) of diameter h or a flat bar (shape 1) of height h, wall or bar thickness t_w,
+// in grade index `grade` of the EN table, checked so that its section values are filled.
+inline Profile_Record Make_Tube_Or_Flat(int shape, double h, double t_w, int grade)
+{
+  Profile_Record p;
+  Init_Profile(&p);
+  p.Shape_Type = shape;
+  p.H = h;
+  p.T_W = t_w;
   p.Material.Grade_Index = grade;
   Check_Profile(&p, nullptr, 0, "");
   return p;

@@ -14,6 +14,8 @@
 #include "material/section_sel.h"
 #include "sectioncheck/classify_model.h"
 #include "sectioncheck/section_proof.h"
+#include "support/files.h"
+#include "support/shipped_profiles.h"
 #include "thinwall/dwqb.h"
 #include "thinwall/section_builder.h"
 #include "thinwall/stress_tables.h"
@@ -29,10 +31,7 @@ constexpr double FLANGE_CT = 56.45 / 10.7;
 class Section_Model_Classes : public ::testing::Test {
  protected:
   void SetUp() override {
-    unsetenv("EXEC");
-    Reset_Profile_Manager_State();
-    setenv("DATA", (std::string(PROJECT_DATA_DIR) + "/data").c_str(), 1);
-    Clear_Profile_Values_Cache();
+    Use_Shipped_Profile_Table();
     Invalidate_Section_Cache();
     Refresh_Mode = 1;
     saved_enabled = DWQB_Enabled;
@@ -132,16 +131,6 @@ TEST_F(Section_Model_Classes, Tension_Classifies_Nothing) {
   for (double v : r.V) EXPECT_EQ(v, 0);
 }
 
-std::string Read_All(FILE* f) {
-  std::fflush(f);
-  std::rewind(f);
-  std::string s;
-  char buf[1024];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) s.append(buf, n);
-  return s;
-}
-
 TEST_F(Section_Model_Classes, Section_Proof_Prints_The_CT_Check) {
   Section_Sel_Record sel;
   Init_Section_Sel(&sel);
@@ -158,7 +147,7 @@ TEST_F(Section_Model_Classes, Section_Proof_Prints_The_CT_Check) {
   double O[10] = {};
   Check_Section_Proof(&o, -500, 0, 0, 0, 0, 0, 0, 0, &code, name, &data, 1.0, &O[0], &O[1], &O[2], &O[3], &O[4], &O[5],
                       &O[6], &O[7], &O[8], 1.0, &O[9], 0, 0, nullptr, 0, nullptr);
-  const std::string text = Read_All(log);
+  const std::string text = File_Bytes(log);
   std::fclose(log);
   // N = −500 kN: σ = 500 / 51.88 = 96.38 N/mm² < f_yd = 235, so the class-3 limits take
   // ε = √(235/96.38) = 1.5615 (EN 1993-1-1 5.5.2(9)): web 35.01 / (42·1.5615) = 0.534,

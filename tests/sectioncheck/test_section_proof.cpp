@@ -13,6 +13,8 @@
 #include "material/profil_table.h"
 #include "material/section_sel.h"
 #include "sectioncheck/section_proof.h"
+#include "support/files.h"
+#include "support/shipped_profiles.h"
 
 namespace {
 
@@ -24,16 +26,10 @@ struct Section {
   char name[SECTION_NAME_SIZE + 1] = {};
 };
 
-class Section_Proof_Test : public ::testing::Test {
+class Section_Proof_Test : public Shipped_Profiles_Test {
  protected:
-  void SetUp() override {
-    unsetenv("EXEC");
-    setenv("DATA", (std::string(PROJECT_DATA_DIR) + "/data").c_str(), 1);
-    Clear_Profile_Values_Cache();
-    Refresh_Mode = 1;
-  }
   void TearDown() override {
-    Refresh_Mode = 0;
+    Shipped_Profiles_Test::TearDown();
     Section_Proof_Log = nullptr;
   }
 
@@ -154,11 +150,8 @@ TEST_F(Section_Proof_Test, FlexuralBucklingAboutBothAxes) {
   EXPECT_GT(U_z, U_y);
   EXPECT_NEAR(O[9], U_z, 0.01 * U_z);
   EXPECT_DOUBLE_EQ(rec.U_Buckling, O[9]);
-  std::fseek(log, 0, SEEK_SET);
-  char text[4096] = {};
-  size_t n = std::fread(text, 1, sizeof text - 1, log);
+  const std::string t = File_Bytes(log);
   std::fclose(log);
-  std::string t(text, n);
   EXPECT_NE(t.find("Knicken um die \xC1-Achse:  L\xCE\\cr\xCEr = \xBB * L = 1.00 * 500 cm = 500 cm"), std::string::npos)
       << t;
   EXPECT_NE(t.find("\xBA[a] = 0.21"), std::string::npos);
@@ -195,11 +188,9 @@ TEST_F(Section_Proof_Test, El747DropsTheEquivalentStressForSmallShear) {
   Section_Proof_Log = nullptr;
   EXPECT_DOUBLE_EQ(rec.U_Sigma_V, 0);
   EXPECT_NEAR(rec.U_Sigma, 0.6, 0.03);
-  std::fseek(log, 0, SEEK_SET);
-  char text[4096] = {};
-  size_t n = std::fread(text, 1, sizeof text - 1, log);
+  const std::string text = File_Bytes(log);
   std::fclose(log);
-  EXPECT_NE(std::string(text, n).find("  (El. 747)"), std::string::npos);
+  EXPECT_NE(text.find("  (El. 747)"), std::string::npos);
 }
 
 TEST_F(Section_Proof_Test, MissingModelGivesTheWholeFailureCode) {

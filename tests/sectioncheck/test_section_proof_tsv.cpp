@@ -10,6 +10,7 @@
 #include "material/profil_table.h"
 #include "material/section_sel.h"
 #include "sectioncheck/section_proof_tsv.h"
+#include "support/shipped_profiles.h"
 #include "thinwall/dwqb.h"
 
 namespace {
@@ -21,16 +22,8 @@ struct Section {
   const float* d() { return data.Method_Data; }
 };
 
-class TSV_Driver_Test : public ::testing::Test {
+class TSV_Driver_Test : public Shipped_Profiles_Test {
  protected:
-  void SetUp() override {
-    unsetenv("EXEC");
-    setenv("DATA", (std::string(PROJECT_DATA_DIR) + "/data").c_str(), 1);
-    Clear_Profile_Values_Cache();
-    Refresh_Mode = 1;
-  }
-  void TearDown() override { Refresh_Mode = 0; }
-
   Section Named(const char* profile, bool mirrored = false) {
     Section s;
     Section_Sel_Record sel;

@@ -18,19 +18,12 @@
 #include "material/profile_check.h"
 #include "material/profile_library.h"
 #include "sectioncheck/section_stress.h"
+#include "support/files.h"
+#include "support/shipped_profiles.h"
 
 namespace {
 
-class Section_Stress_Test : public ::testing::Test {
- protected:
-  void SetUp() override {
-    unsetenv("EXEC");
-    setenv("DATA", (std::string(PROJECT_DATA_DIR) + "/data").c_str(), 1);
-    Clear_Profile_Values_Cache();
-    Refresh_Mode = 1;
-  }
-  void TearDown() override { Refresh_Mode = 0; }
-};
+class Section_Stress_Test : public Shipped_Profiles_Test {};
 
 void Set_Grade(Material_Record* m, int en_index) {
   Set_Material_Default(m);
@@ -49,17 +42,6 @@ Profile_Record Rolled(const char* name, int en_index) {
   Check_Profile(&p, nullptr, 0, "");
   Set_Grade(&p.Material, en_index);
   return p;
-}
-
-std::string Read_All(FILE* f) {
-  std::fflush(f);
-  std::rewind(f);
-  std::string s;
-  char buf[1024];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) s.append(buf, n);
-  std::fclose(f);
-  return s;
 }
 
 // Published values (EN 10365): A, W_pl,y and the shear area A_v,z = A - 2 b t_f + (t_w + 2 r) t_f
@@ -265,12 +247,12 @@ struct Closed {
 
 Closed Check(const Profile_Record& p, int proof, int mode, const double* F, int detail, double gamma_M0 = 1.0) {
   Closed c{};
-  FILE* f = std::tmpfile();
   c.M = -1;
-  c.result = Check_Section_Stress_Elastic(&p, gamma_M0, 0, 0, proof, mode, F[0], F[1], F[2], F[3], F[4], F[5], F[6],
-                                          F[7], &c.U, &c.U_sigma, nullptr, &c.s_max, &c.s_min, &c.tau, &c.s_v, &c.M,
-                                          f, detail);
-  c.text = Read_All(f);
+  c.text = Written_Bytes([&](FILE* f) {
+    c.result = Check_Section_Stress_Elastic(&p, gamma_M0, 0, 0, proof, mode, F[0], F[1], F[2], F[3], F[4], F[5], F[6],
+                                            F[7], &c.U, &c.U_sigma, nullptr, &c.s_max, &c.s_min, &c.tau, &c.s_v, &c.M,
+                                            f, detail);
+  });
   return c;
 }
 
@@ -441,11 +423,11 @@ TEST_F(Section_Stress_Test, PrintedPlasticLimitMomentAtACut) {
 
 std::string Elastic_IPE300_Text(const double* F, double* U_ct) {
   Profile_Record p = Rolled("IPE300", 0);
-  FILE* f = std::tmpfile();
-  int r = Check_Section_Stress_Elastic(&p, 1.0, 0, 0, 1, 0, F[0], F[1], F[2], F[3], F[4], F[5], F[6], F[7], nullptr,
-                                       nullptr, U_ct, nullptr, nullptr, nullptr, nullptr, nullptr, f, 2);
-  EXPECT_TRUE(r & SECTION_STRESS_DONE) << std::hex << r;
-  return Read_All(f);
+  return Written_Bytes([&](FILE* f) {
+    int r = Check_Section_Stress_Elastic(&p, 1.0, 0, 0, 1, 0, F[0], F[1], F[2], F[3], F[4], F[5], F[6], F[7], nullptr,
+                                         nullptr, U_ct, nullptr, nullptr, nullptr, nullptr, nullptr, f, 2);
+    EXPECT_TRUE(r & SECTION_STRESS_DONE) << std::hex << r;
+  });
 }
 
 TEST_F(Section_Stress_Test, HeadingWithAllEightForcesBreaksOnceAfterTheFourth) {

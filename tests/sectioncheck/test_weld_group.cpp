@@ -54,6 +54,16 @@ protected:
     Restart_OLI_Writer();
     g = Make_IPE300_Group();
   }
+  // Puts a tube (9) or flat bar (1) of S235 in place of the IPE 300, with no weld laid yet.
+  void Use_Profile(int shape, double h, double t_w)
+  {
+    g.profile = Make_Tube_Or_Flat(shape, h, t_w, 0);
+    No_Welds();
+  }
+  void No_Welds()
+  {
+    for (int k = 0; k < WELD_GROUP_POSITIONS; ++k) g.a[k] = 0.0, g.weld_no[k] = 0;
+  }
   Weld_Group_Record g;
   List_Capture list;
   IPE300_Hand hand;
@@ -272,7 +282,7 @@ TEST_F(WeldGroup, TorsionOfAClosedRingIsProved)
 TEST_F(WeldGroup, LineModeStoresExtremesWithoutProof)
 {
   // flanges and web of the section as lines on their mid-planes (full-penetration butt weld)
-  for (int k = 0; k < WELD_GROUP_POSITIONS; ++k) g.a[k] = 0.0, g.weld_no[k] = 0;
+  No_Welds();
   g.a[0] = g.a[3] = 10.7;
   g.a[2] = 7.1;
   g.l[2] = 278.6;
@@ -297,13 +307,7 @@ TEST_F(WeldGroup, LineModeStoresExtremesWithoutProof)
 TEST_F(WeldGroup, TubeRingUnderShearAndTorsion)
 {
   // tube 168.3 x 8 with a 5 mm ring weld: tau_t = V_z/(pi R a) at the sides, plus M_x/(2 pi R² a)
-  Init_Profile(&g.profile);
-  g.profile.Shape_Type = 9;
-  g.profile.H = 168.3;
-  g.profile.T_W = 8.0;
-  g.profile.Material.Grade_Index = 0;
-  Check_Profile(&g.profile, nullptr, 0, "");
-  for (int k = 0; k < WELD_GROUP_POSITIONS; ++k) g.a[k] = 0.0, g.weld_no[k] = 0;
+  Use_Profile(9, 168.3, 8.0);
   g.a[0] = 5.0;
   g.weld_no[0] = 1;
   g.V_z_Ed = 100.0e3;
@@ -319,13 +323,7 @@ TEST_F(WeldGroup, FlatBarOnItsLongFacesByHand)
 {
   // flat 100 x 10, fillet welds a = 4 on both long faces: I_w,y = 2*4*100³/12,
   // sigma = M*50/I = 150, tau_par = V/(2*4*100) = 25, sigma_1 = sqrt(2 sigma² + 3 tau²)
-  Init_Profile(&g.profile);
-  g.profile.Shape_Type = 1;
-  g.profile.H = 100.0;
-  g.profile.T_W = 10.0;
-  g.profile.Material.Grade_Index = 0;
-  Check_Profile(&g.profile, nullptr, 0, "");
-  for (int k = 0; k < WELD_GROUP_POSITIONS; ++k) g.a[k] = 0.0, g.weld_no[k] = 0;
+  Use_Profile(1, 100.0, 10.0);
   g.a[1] = g.a[2] = 4.0;
   g.weld_no[1] = 2, g.weld_no[2] = 3;
   g.M_y_Ed = 2.0e6;
@@ -423,13 +421,7 @@ TEST_F(WeldGroup, AllRoundIShapeClosesTheRing)
 
 TEST_F(WeldGroup, FullPenetrationAllRoundFlatBarJoinsOnlyTheLongFaces)
 {
-  Init_Profile(&g.profile);
-  g.profile.Shape_Type = 1;
-  g.profile.H = 100.0;
-  g.profile.T_W = 10.0;
-  g.profile.Material.Grade_Index = 0;
-  Check_Profile(&g.profile, nullptr, 0, "");
-  for (int k = 0; k < WELD_GROUP_POSITIONS; ++k) g.a[k] = 0.0, g.weld_no[k] = 0;
+  Use_Profile(1, 100.0, 10.0);
   g.weld_no[0] = 1, g.weld_no[1] = 2, g.weld_no[2] = 3, g.weld_no[3] = 4;
   g.a[0] = 10.0;
   g.all_round = 1;
@@ -530,13 +522,7 @@ TEST_F(WeldGroup, RingRefusedByItsLimitsLeavesAnEmptyGroupThatFails)
 {
   // a slot weld without hole data violates its limits: the tube's ring is not laid, and the
   // empty line cross-section is reported instead of passing with U = 0
-  Init_Profile(&g.profile);
-  g.profile.Shape_Type = 9;
-  g.profile.H = 168.3;
-  g.profile.T_W = 8.0;
-  g.profile.Material.Grade_Index = 0;
-  Check_Profile(&g.profile, nullptr, 0, "");
-  for (int k = 0; k < WELD_GROUP_POSITIONS; ++k) g.a[k] = 0.0, g.weld_no[k] = 0;
+  Use_Profile(9, 168.3, 8.0);
   g.a[0] = 5.0;
   g.weld_no[0] = 1;
   g.weld_type = 1;

@@ -20,6 +20,13 @@ inline void Lay_Plate(double w, double t) {
   Add_DWQB_Plate_Line(1, 1, 2, t);
 }
 
+// One line 1 from node 1 at the origin to node 2 at (y, z), with the plate values given.
+inline DWQB_Line_Record* Lay_Single_Line(double y, double z, const DWQB_Plate_Values& plate) {
+  Add_DWQB_Node(1, 0, 0);
+  Add_DWQB_Node(2, y, z);
+  return Add_DWQB_Line(1, 0, 1, 2, &plate);
+}
+
 // Doubly symmetric I of flange width b, flange thickness tf, web thickness tw and distance h_s
 // of the flange centre lines; each flange is two lines meeting the web at its centre node.
 // With r > 0 the web-flange corners get root fillets of that radius.
@@ -61,4 +68,17 @@ inline void Lay_Box(double b, double h, double t) {
   Add_DWQB_Plate_Line(2, 2, 3, t);
   Add_DWQB_Plate_Line(3, 3, 4, t);
   Add_DWQB_Plate_Line(4, 4, 1, t);
+}
+
+// Box of width b and height h, t = 1, whose fourth wall (y = 0, length h) is a line of kind 1.
+inline void Lay_Box_With_Kind_One_Wall(double b, double h) {
+  Add_DWQB_Node(1, 0, 0);
+  Add_DWQB_Node(2, b, 0);
+  Add_DWQB_Node(3, b, h);
+  Add_DWQB_Node(4, 0, h);
+  Add_DWQB_Plate_Line(1, 1, 2, 1);
+  Add_DWQB_Plate_Line(2, 2, 3, 1);
+  Add_DWQB_Plate_Line(3, 3, 4, 1);
+  const DWQB_Plate_Values p{1, 1, 0, 0, 0, 0, 0, 0, 0};
+  Add_DWQB_Line(4, 1, 4, 1, &p);
 }

@@ -11,6 +11,8 @@
 
 #include "material/profil_table.h"
 #include "material/profman.h"
+#include "support/files.h"
+#include "support/shipped_profiles.h"
 #include "thinwall/dwqb.h"
 #include "thinwall/dwqb_outline.h"
 #include "thinwall/section_builder.h"
@@ -34,22 +36,10 @@ Section_Name_Record Name_Of(const char* name, char sign = ' ') {
   return r;
 }
 
-std::string Read_All(FILE* f) {
-  std::rewind(f);
-  std::string s;
-  char buf[512];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) s.append(buf, n);
-  return s;
-}
-
 class Builder_Test : public ::testing::Test {
  protected:
   void SetUp() override {
-    unsetenv("EXEC");
-    Reset_Profile_Manager_State();
-    setenv("DATA", (std::string(PROJECT_DATA_DIR) + "/data").c_str(), 1);
-    Clear_Profile_Values_Cache();
+    Use_Shipped_Profile_Table();
     Invalidate_Section_Cache();
     Section_Value_Mask = 0x1E;
     saved_enabled = DWQB_Enabled;
@@ -105,7 +95,7 @@ TEST_F(Builder_Test, Failed_Build_Stays_Failed_Until_Invalidated) {
   Section_Name_Record name = Name_Of("XYZ42");
   FILE* msg = std::tmpfile();
   EXPECT_GT(Build_Section_Model_Default(&code, &name, nullptr, 1, nullptr, msg), 0);
-  EXPECT_EQ(Read_All(msg), " Profil nicht bekannt.\n");
+  EXPECT_EQ(File_Bytes(msg), " Profil nicht bekannt.\n");
   EXPECT_EQ(Section_Stress.Stress_Mode, 0);
   EXPECT_EQ(Build_Section_Model_Default(&code, &name, nullptr, 1, nullptr, msg), 1);
   Invalidate_Section_Cache();
@@ -119,7 +109,7 @@ TEST_F(Builder_Test, Unknown_Flat_Bar_Fails) {
   Section_Name_Record name = Name_Of("FL999X1");
   FILE* msg = std::tmpfile();
   EXPECT_NE(Build_Section_Model_Default(&code, &name, nullptr, 1, nullptr, msg), 0);
-  EXPECT_EQ(Read_All(msg), " Profil nicht bekannt.\n");
+  EXPECT_EQ(File_Bytes(msg), " Profil nicht bekannt.\n");
   std::fclose(msg);
   Section_Name_Record known = Name_Of("FL100X10");
   EXPECT_EQ(Build_Section_Model_Default(&code, &known, nullptr, 1, nullptr, nullptr), 0);
@@ -184,7 +174,7 @@ TEST_F(Builder_Test, Imported_Section_From_The_Input_File) {
   FILE* msg = std::tmpfile();
   Section_Name_Record name2 = Name_Of("#Q000002");
   EXPECT_EQ(Build_Section_Model_Default(&code, &name2, nullptr, 1, big, msg), SECTION_BUILD_IMPORT_FAILED);
-  EXPECT_EQ(Read_All(msg), " Es sind zuviele Knoten im V6-PLAX-Profil vorhanden.\n");
+  EXPECT_EQ(File_Bytes(msg), " Es sind zuviele Knoten im V6-PLAX-Profil vorhanden.\n");
   Section_Name_Record missing = Name_Of("#Q000009");
   EXPECT_EQ(Build_Section_Model_Default(&code, &missing, nullptr, 1, big, nullptr), SECTION_BUILD_IMPORT_FAILED);
   std::fclose(big);
@@ -240,7 +230,7 @@ TEST_F(Builder_Test, Force_Transformations) {
 // With the profile manager active a named I-section is laid from the manager's outline:
 // six nodes and five lines with the root radius at the web junctions.
 TEST_F(Builder_Test, Manager_Profile_Is_Laid_From_Its_Outline) {
-  std::string dir = std::string(std::getenv("TEST_TMP_DIR") ? std::getenv("TEST_TMP_DIR") : "/tmp") + "/builder_pm";
+  std::string dir = Scratch_Path("builder_pm");
   std::filesystem::create_directories(dir);
   std::fclose(std::fopen((dir + "/Shapeman.exe").c_str(), "wb"));
   FILE* f = std::fopen((dir + "/ProfilData.bin").c_str(), "wb");

@@ -98,10 +98,7 @@ TEST(Thinwall_Moments, NormalStressCoefficientsAtTheCentroid) {
 
 TEST(Thinwall_Moments, StripValuesOfAStraightLine) {
   Start_Model(Path::Extended);
-  Add_DWQB_Node(1, 0, 0);
-  Add_DWQB_Node(2, 10, 0);
-  const DWQB_Plate_Values p{1, 3, 0, 0, 0, 0, 0, 0, 0};
-  const DWQB_Line_Record* l = Add_DWQB_Line(1, 0, 1, 2, &p);
+  const DWQB_Line_Record* l = Lay_Single_Line(10, 0, {1, 3, 0, 0, 0, 0, 0, 0, 0});
   double a, iy, iz, iyy, izz, iyz;
   // tapered strip 1 -> 3 over 10: A = 20, centroid at 10 (1 + 2·3)/(3 (1 + 3)) = 5.8333
   Calc_DWQB_Line_Strip_Values(l, 1.0, &a, &iy, &iz, &iyy, &izz, &iyz);

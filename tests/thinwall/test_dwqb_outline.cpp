@@ -120,10 +120,7 @@ TEST(Thinwall_Outline, CollinearLinesAreCutThroughTheNode) {
 TEST(Thinwall_Outline, RotatedFreeEndKeepsTheArea) {
   // the end cut through node a turned by 0.3 rad: the corners lie on the turned cut line
   Start_Model(Path::Extended);
-  Add_DWQB_Node(1, 0, 0);
-  Add_DWQB_Node(2, 10, 0);
-  const DWQB_Plate_Values p{1, 1, 0, 0.3, 0, 0, 0, 0, 0};
-  Add_DWQB_Line(1, 0, 1, 2, &p);
+  Lay_Single_Line(10, 0, {1, 1, 0, 0.3, 0, 0, 0, 0, 0});
   ASSERT_EQ(Calc_DWQB(), 0);
   const DWQB_Outline_Segment* s = Find_DWQB_Line_Result(1);
   const double dy = -std::sin(0.3), dz = std::cos(0.3);
@@ -134,10 +131,7 @@ TEST(Thinwall_Outline, RotatedFreeEndKeepsTheArea) {
 
 TEST(Thinwall_Outline, RoundedFreeCorner) {
   Start_Model(Path::Extended);
-  Add_DWQB_Node(1, 0, 0);
-  Add_DWQB_Node(2, 10, 0);
-  const DWQB_Plate_Values p{2, 2, 0, 0, 0, 0, 0.5, 0, 0};
-  Add_DWQB_Line(1, 0, 1, 2, &p);
+  Lay_Single_Line(10, 0, {2, 2, 0, 0, 0, 0, 0.5, 0, 0});
   ASSERT_EQ(Calc_DWQB(), 0);
   // the fillet is walked as 40 chords: the polygon lacks about 5e-5 of the arc area
   EXPECT_NEAR(Row(DWQB_A), 20.0 - Spandrel(0.5), 1e-4);

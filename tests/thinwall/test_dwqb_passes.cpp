@@ -37,32 +37,17 @@ TEST(Thinwall_Integrals, TaperedLineTorsionShare) {
   // t from 1 to 3 over L = 6: T = (L/3) t_m (t_m² + Δt²/4) with t_m = 2, Δt = 2: 2 · 2 · 5 = 20;
   // the exact ∫t³ ds/3 of the linear taper is (L/3)(t_a⁴ - t_b⁴)/(4 (t_a - t_b)) = 20 as well
   Start_Model(Path::Extended);
-  Add_DWQB_Node(1, 0, 0);
-  Add_DWQB_Node(2, 0, 6);
   const DWQB_Plate_Values taper{1, 3, 0, 0, 0, 0, 0, 0, 0};
-  Add_DWQB_Line(1, 0, 1, 2, &taper);
+  Lay_Single_Line(0, 6, taper);
   ASSERT_EQ(Calc_DWQB(), 0);
   EXPECT_NEAR(Values_Of(1)->V.Torsion, 20.0, 1e-12);
   EXPECT_NEAR(Row(DWQB_A), 12.0, 1e-9);
   EXPECT_NEAR(Row(DWQB_I_T), 20.0, 1e-9);
 }
 
-// Box 20 x 10 of t = 1 whose fourth wall (x = 0, length 10) is a line of kind 1.
-void Lay_Box_With_Kind_One_Wall() {
-  Add_DWQB_Node(1, 0, 0);
-  Add_DWQB_Node(2, 20, 0);
-  Add_DWQB_Node(3, 20, 10);
-  Add_DWQB_Node(4, 0, 10);
-  Add_DWQB_Plate_Line(1, 1, 2, 1);
-  Add_DWQB_Plate_Line(2, 2, 3, 1);
-  Add_DWQB_Plate_Line(3, 3, 4, 1);
-  const DWQB_Plate_Values p{1, 1, 0, 0, 0, 0, 0, 0, 0};
-  Add_DWQB_Line(4, 1, 4, 1, &p);
-}
-
 TEST(Thinwall_Integrals, KindOneLineCountsInGrossSumsAndTorsionOnly) {
   Start_Model(Path::Extended);
-  Lay_Box_With_Kind_One_Wall();
+  Lay_Box_With_Kind_One_Wall(20, 10);
   ASSERT_EQ(Calc_DWQB(), 0);
   const DWQB_Line_Values_Record* v = Values_Of(4);
   ASSERT_NE(v, nullptr);
@@ -162,10 +147,8 @@ TEST(Thinwall_Passes, ExtremeWalksSampleElevenPointsForOne) {
 TEST(Thinwall_Evaluators, ZeroThicknessAtALineEndGivesNoDivision) {
   // a wedge plate from t = 0 to t = 2: 1/t is 0 at the sharp end, 1 in the middle
   Start_Model(Path::Extended);
-  Add_DWQB_Node(1, 0, 0);
-  Add_DWQB_Node(2, 0, 10);
   const DWQB_Plate_Values wedge{0, 2, 0, 0, 0, 0, 0, 0, 0};
-  Add_DWQB_Line(1, 0, 1, 2, &wedge);
+  Lay_Single_Line(0, 10, wedge);
   ASSERT_EQ(Calc_DWQB(), 0);
   double out[5];
   ASSERT_EQ(Get_DWQB_Line_Shear_Stresses(Find_DWQB_Line(1), -1.0, 0, 0.0, out), 1);
@@ -241,7 +224,7 @@ TEST(Thinwall_Strands, RightAngleCornerMakesTwoSupportedStrands) {
 
 TEST(Thinwall_Strands, ExcludedLineIsNoStrand) {
   Start_Model(Path::Extended);
-  Lay_Box_With_Kind_One_Wall();
+  Lay_Box_With_Kind_One_Wall(20, 10);
   ASSERT_EQ(Calc_DWQB(), 0);
   EXPECT_EQ(Build_DWQB_Plate_Strands(1, 0), 3);
   EXPECT_EQ(Find_DWQB_Line(4)->Strand_Kind, -2);

@@ -152,15 +152,7 @@ TEST(Thinwall_Stress, ClassicComputationHasNoStressPoints) {
 TEST(Thinwall_Stress, LineOfKindOneGetsNoNormalStress) {
   // a box closed by a line of kind 1: it carries shear and torsion but no normal stress
   Start_Model(Path::Extended);
-  Add_DWQB_Node(1, 0, 0);
-  Add_DWQB_Node(2, 10, 0);
-  Add_DWQB_Node(3, 10, 10);
-  Add_DWQB_Node(4, 0, 10);
-  Add_DWQB_Plate_Line(1, 1, 2, 1);
-  Add_DWQB_Plate_Line(2, 2, 3, 1);
-  Add_DWQB_Plate_Line(3, 3, 4, 1);
-  const DWQB_Plate_Values p{1, 1, 0, 0, 0, 0, 0, 0, 0};
-  Add_DWQB_Line(4, 1, 4, 1, &p);
+  Lay_Box_With_Kind_One_Wall(10, 10);
   ASSERT_EQ(Calc_DWQB(), 0);
   EXPECT_EQ(DWQB_Exchange.Cell_Count, 1);
   DWQB_Stress_Point_Record sp = DWQB_Default_Stress_Point;

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "support/files.h"
 #include "thinwall/pif.h"
 
 namespace {
@@ -283,14 +284,7 @@ TEST(TSVLoadIncrease, RectangleIsNeverSearchedAndMissingRecordFails) {
 }
 
 std::string Print(const TSV_Result_Record& r) {
-  FILE* f = std::tmpfile();
-  EXPECT_EQ(Print_TSV_Result(f, nullptr, "  ", &r), 1);
-  std::rewind(f);
-  std::string text;
-  char buffer[512];
-  while (size_t n = std::fread(buffer, 1, sizeof buffer, f)) text.append(buffer, n);
-  std::fclose(f);
-  return text;
+  return Written_Bytes([&](FILE* f) { EXPECT_EQ(Print_TSV_Result(f, nullptr, "  ", &r), 1); });
 }
 
 TEST(TSVPrint, RoundSectionAccount) {

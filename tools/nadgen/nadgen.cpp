@@ -22,9 +22,7 @@ bool Write_File(const std::string& path, void (*write)(FILE*, const NAD_Record*)
     FILE* file = fopen(temp.c_str(), "w");
     if (!file) return false;
     write(file, set);
-    bool ok = !ferror(file);
-    if (fclose(file) != 0 || !ok || rename(temp.c_str(), path.c_str()) != 0) {
-        remove(temp.c_str());
+    if (!Replace_File_By_Copy(file, temp, path, !ferror(file))) {
         fprintf(stderr, "nadgen: cannot write %s\n", path.c_str());
         return false;
     }
