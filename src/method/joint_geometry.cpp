@@ -241,7 +241,7 @@ double Calc_Member_Height_Inclined(const Joint_Side_Record* s)
     if (type == 1 || Is_I_Profile_Type(type) || type == 11 || type == 15)
         h = s->beam.H;
     else if (type == 3)
-        h = s->beam.B_FU;
+        h = s->beam.B_FO;
     if (std::fabs(s->beam_angle) > PRESENT) h /= std::cos(s->beam_angle * DEG);
     return h;
 }
