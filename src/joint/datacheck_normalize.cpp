@@ -205,7 +205,7 @@ void Normalize_E1_Column(Datacheck_Context& c, Joint_Side_Record* s)
 double Rise_Above_Beam(const Joint_Side_Record& s)
 {
     if (s.joint_type == JOINT_END_PLATE) return s.end_plate_overhang_top;
-    if (s.joint_type == JOINT_FLANGE_CLEATS) return s.cleat_profile.H;
+    if (s.joint_type == JOINT_FLANGE_CLEATS) return s.cleat_profile.B_FO;
     return 0.0;
 }
 
