@@ -516,12 +516,6 @@ void Convert_Geometry(Joint_Record* j, int gv)
                      "Bei Aktivierung der Funktion 'weitere Einstellungen' (s. 1.Registerblatt) kann die",
                      "automatische Generierung von Schraubengruppen (s. 'Schraubengruppen automatisch',",
                      "2.Registerblatt) unterdrückt und der bisherige Zustand wieder hergestellt werden."});
-    if (gv < 30 && j->options_user_defined == 0 && Is_Bolted(*s0) && j->common_bolt && j->bolt.Fitted) {
-        Show_Notice({"Anschluss mit Passschrauben:",
-                     "Diese können nun bei Aktivierung der Funktion 'weitere Einstellungen'",
-                     "(s. 1.Registerblatt) verwendet werden."});
-        j->options_user_defined = 1;
-    }
     if (gv < 38) Copy_Joint_Side(s0, &g->side[1]);
 }
 
@@ -564,10 +558,23 @@ void Convert_Late_Geometry(Joint_Record* j, int gv)
     const bool corner_1 = g->config == JOINT_FRAME_CORNER && g->variant == 1;
     if (gv < 42 && corner_1 && g->head_plate_effective && g->head_plate_thickness > 0.1)
         Shift_Intermediate_Stiffeners(g);
-    if (g->opt_limit_bolt_resistance) j->options_user_defined = 1;
     if (gv < 43 && (g->config == JOINT_BEAM_TO_COLUMN || corner_1) && g->sides == JOINT_SIDES_BOTH &&
         g->column.stiffeners > 0)
         Remove_Two_Sided_Intermediate_Stiffeners(g);
+}
+
+// The geometry conversions that read or set the joint's options and bolt, which the file holds
+// only after the geometry: applied once those are read.
+void Convert_Geometry_Options(Joint_Record* j, int gv)
+{
+    const Joint_Side_Record& s0 = j->geometry.side[0];
+    if (gv < 30 && j->options_user_defined == 0 && Is_Bolted(s0) && j->common_bolt && j->bolt.Fitted) {
+        Show_Notice({"Anschluss mit Passschrauben:",
+                     "Diese können nun bei Aktivierung der Funktion 'weitere Einstellungen'",
+                     "(s. 1.Registerblatt) verwendet werden."});
+        j->options_user_defined = 1;
+    }
+    if (j->geometry.opt_limit_bolt_resistance) j->options_user_defined = 1;
 }
 
 void Convert_Options(Joint_Record* j, int version, int skipped)
@@ -638,6 +645,7 @@ bool Read_Joint_Items(FILE* file, Joint_Record* j, int version)
     const int skipped = Read_Options(r, j);
     if (!r.ok) return false;
     Convert_Options(j, version, skipped);
+    Convert_Geometry_Options(j, gv);
     return true;
 }
 
