@@ -490,3 +490,16 @@ TEST(DataCheck, ColumnWebPlateLengthIsLimitedAndPrintedWhenDerived)
     EXPECT_EQ(g.column.web_plate.L, 0);
     EXPECT_TRUE(Has(c.list, " (mittlere) Länge des Stegblechs l\xCE\\s\xCEr = 300.0 mm\n"));
 }
+
+TEST(DataCheck, RowCountIsKeptWithinTheRowArrays)
+{
+    for (int rows : {0, -3, 21, 1000}) {
+        Joint_Geometry_Record g;
+        Set_End_Plate_Joint(&g);
+        g.side[0].rows = rows;
+        g.side[1].rows = rows;
+        Check_Joint_Data(&g, 0, nullptr, 1, 0);
+        EXPECT_EQ(g.side[0].rows, rows < 1 ? 1 : JOINT_MAX_ROWS) << rows;
+        EXPECT_EQ(g.side[1].rows, rows < 1 ? 1 : JOINT_MAX_ROWS) << rows;
+    }
+}
