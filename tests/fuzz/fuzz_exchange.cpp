@@ -5,13 +5,11 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    Fuzz_Quiet();
-    if (size == 0)
-        return 0;
-    FILE* file = Fuzz_Open(data + 1, size - 1);
+    int choice = 0;
+    FILE* file = Fuzz_Open_Selected(data, size, 3, &choice);
     if (file == nullptr)
         return 0;
-    switch (data[0] % 3) {
+    switch (choice) {
     case 0:
         while (ZEBExport_Object_Record* object = Read_ZEBExport_Object(file))
             Free_ZEBExport_Object(object);

@@ -9,14 +9,11 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    Fuzz_Quiet();
-    if (size == 0)
-        return 0;
-    // The first byte chooses the reader, the rest is the block.
-    FILE* file = Fuzz_Open(data + 1, size - 1);
+    int choice = 0;
+    FILE* file = Fuzz_Open_Selected(data, size, 5, &choice);
     if (file == nullptr)
         return 0;
-    switch (data[0] % 5) {
+    switch (choice) {
     case 0: {
         Material_Record m;
         Init_Material(&m);

@@ -6,13 +6,11 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    Fuzz_Quiet();
-    if (size == 0)
-        return 0;
-    FILE* file = Fuzz_Open(data + 1, size - 1);
+    int choice = 0;
+    FILE* file = Fuzz_Open_Selected(data, size, 4, &choice);
     if (file == nullptr)
         return 0;
-    switch (data[0] % 4) {
+    switch (choice) {
     case 0: {
         static NAD_Record set;
         Reset_NAD_Record(&set);

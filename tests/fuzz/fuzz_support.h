@@ -23,6 +23,17 @@ inline void Fuzz_Quiet()
     Refresh_Mode = 1;
 }
 
+// Targets with several readers: the first byte chooses the reader (its value modulo the count), the
+// rest is the file. Runs quiet; nullptr for an empty input.
+inline FILE* Fuzz_Open_Selected(const uint8_t* data, size_t size, int count, int* choice)
+{
+    Refresh_Mode = 1;
+    if (size == 0)
+        return nullptr;
+    *choice = data[0] % count;
+    return Fuzz_Open(data + 1, size - 1);
+}
+
 // A reader's invariant that does not hold is a finding: stop the target loudly.
 #define FUZZ_ASSERT(condition)                                                             \
     do {                                                                                   \
