@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 struct Rolled_I_Strips {
   double h, b, t_w, t_f, r;  // one length unit
@@ -24,32 +23,39 @@ struct Rolled_I_Strips {
     return k * t_w;
   }
 
+  // Visits the strips of the height, each zone (outer and inner flange halves, fillets, web)
+  // cut into n equal strips so that no strip straddles a change of width: centre and depth.
+  template <class Visit>
+  void Each_Strip(int n, Visit visit) const {
+    const double edges[] = {0, t_f / 2, t_f, t_f + r, h - t_f - r, h - t_f, h - t_f / 2, h};
+    for (int z = 0; z < 7; ++z) {
+      double dx = (edges[z + 1] - edges[z]) / n;
+      for (int i = 0; i < n; ++i) visit(edges[z] + (i + 0.5) * dx, dx);
+    }
+  }
+
   // N_pl and the greatest moment about the major axis under |N| (f_y = 1 unless given).
-  double N_pl(double f_y = 1.0, int n = 200000) const {
-    double dx = h / n, F = 0;
-    for (int i = 0; i < n; ++i) F += Width((i + 0.5) * dx) * dx;
+  double N_pl(double f_y = 1.0, int n = 5000) const {
+    double F = 0;
+    Each_Strip(n, [&](double x, double dx) { F += Width(x) * dx; });
     return F * f_y;
   }
-  double M_N(double N, double f_y = 1.0, int n = 200000) const {
-    double dx = h / n;
-    std::vector<double> F(n);
-    double total = 0;
-    for (int i = 0; i < n; ++i) total += F[i] = Width((i + 0.5) * dx) * dx;
+  double M_N(double N, double f_y = 1.0, int n = 5000) const {
     // Compressed from the top down until the compression exceeds the tension by |N|/f_y.
-    double wanted = (total + std::fabs(N) / f_y) / 2, C = 0, M = 0;
-    for (int i = 0; i < n; ++i) {
-      double x = (i + 0.5) * dx;
-      if (C + F[i] <= wanted) {
-        C += F[i];
-        M += F[i] * (h / 2 - x);
+    double wanted = (N_pl(1.0, n) + std::fabs(N) / f_y) / 2, C = 0, M = 0;
+    Each_Strip(n, [&](double x, double dx) {
+      double F = Width(x) * dx;
+      if (C + F <= wanted) {
+        C += F;
+        M += F * (h / 2 - x);
       } else if (C < wanted) {
-        double p = (wanted - C) / F[i], top = i * dx;
+        double p = (wanted - C) / F, top = x - dx / 2;
         C = wanted;
-        M += F[i] * p * (h / 2 - (top + p * dx / 2)) + F[i] * (1 - p) * ((top + (1 + p) * dx / 2) - h / 2);
+        M += F * p * (h / 2 - (top + p * dx / 2)) + F * (1 - p) * ((top + (1 + p) * dx / 2) - h / 2);
       } else {
-        M += F[i] * (x - h / 2);
+        M += F * (x - h / 2);
       }
-    }
+    });
     return M * f_y;
   }
 };
