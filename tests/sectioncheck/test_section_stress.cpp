@@ -267,6 +267,25 @@ TEST_P(Real_I_Interaction, ReducedMomentNeverAboveTheRealSection) {
   }
 }
 
+// The plastic proof's utilisation under N and M_y follows the same bound: a moment 1.5 % above the
+// real section's interaction at n = 0.2 fails (the plates alone allowed HE 300 A 1.7 % more),
+// 1 % below it passes.
+TEST_P(Real_I_Interaction, PlasticProofFailsAboveTheRealSection) {
+  const Real_I_Case& c = GetParam();
+  Profile_Record p = Rolled(c.name, 0);
+  const double f = 23.5;
+  Rolled_I_Strips s{c.h, c.b, c.t_w, c.t_f, c.r};
+  const double N = -0.2 * s.N_pl(f), M_exact = s.M_N(N, f) / 100;
+  for (double factor : {1.015, 0.99}) {
+    double U = -1, U_sigma = -1;
+    int r = Check_Section_Stress_Elastic(&p, 1.0, 0, 0, 1, 1, N, factor * M_exact, 0, 0, 0, 0, 0, 0, &U, &U_sigma,
+                                         nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0);
+    EXPECT_TRUE(r & SECTION_STRESS_PLASTIC) << c.name;
+    if (factor > 1) EXPECT_GE(U_sigma, 1.01) << c.name;
+    else EXPECT_LE(U_sigma, 1.0) << c.name;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(IPE_HEA_HEB_HEM, Real_I_Interaction, ::testing::ValuesIn(REAL_I));
 
 TEST_F(Section_Stress_Test, PartialFactorDividesTheResistance) {
