@@ -385,15 +385,6 @@ double Calc_Product_Moment(const Profile_Record* p, const Dims& d) {
   return I_yz;
 }
 
-// The section model's values with the plastic moduli whatever the switch says: the joint and
-// the section proofs read W_pl,y and W_pl,z of every evaluated member from the record.
-void Calc_Section_Values_With_Wpl(Profile_Record* p) {
-  const int saved = Section_Wpl_Switch;
-  Set_Section_Wpl_Switch(1);
-  Calc_Profile_Section_Values(p, nullptr, nullptr, 0, 0, nullptr);
-  Set_Section_Wpl_Switch(saved);
-}
-
 // A rolled profile from the table keeps the table's torsion and warping constants: I_T holds
 // the fillets exactly (a flat factor on Σ b t³/3 is up to 10 % off) and I_w is the flanges'
 // t_f b³ (h - t_f)²/24 of the section tables. Sections without a table value keep the model's.
@@ -636,7 +627,9 @@ int Check_Profile(Profile_Record* p, FILE* file, int show, const char* prefix) {
   p->D_W = Calc_Web_Depth(p, d);
   p->C_FO = Calc_Profile_Flange_Outstand(p, 1);
   p->C_FU = Calc_Profile_Flange_Outstand(p, 0);
-  Calc_Section_Values_With_Wpl(p);
+  // The plastic moduli whatever the switch says: the joint and the section proofs read W_pl,y and
+  // W_pl,z of every evaluated member from the record.
+  Calc_Plate_Section_Values_With_Wpl(p, nullptr, nullptr, 0, 0, nullptr);
   Keep_Table_Constants(p);
   p->A = Calc_Area(d, p->A);
   p->U = Calc_Perimeter(d);
