@@ -77,8 +77,9 @@ void Expect_Equilibrium(const NMV& s)
     V += w->V_row[i];
     EXPECT_LE(w->Ft_row[i], m->tension_rows[i].FR + 1e-6);
     EXPECT_GE(w->Ft_row[i], -1e-9);
-    if (m->tension_rows[i].FvR > 0.0)
+    if (m->tension_rows[i].FvR > 0.0) {
       EXPECT_LE(std::fabs(w->V_row[i]), m->tension_rows[i].FvR + 1e-6);
+    }
   }
   for (int j = 0; j < m->n_compression; ++j) {
     N -= w->Fc_row[j];
