@@ -465,8 +465,10 @@ double Check_Reduced_Stress_Method(Plate_Record* plate, double h_w, int kind, do
   const double alpha_cr_tau = with_tau && tau_cr > 0.0 ? tau_cr / tau_Ed : 0.0;
   const double inv_x = with_sigma ? (alpha_cr_x > 0.0 ? 1.0 / alpha_cr_x : HUGE_VAL) : 0.0;
   const double inv_tau = with_tau ? (alpha_cr_tau > 0.0 ? 1.0 / alpha_cr_tau : HUGE_VAL) : 0.0;
-  const double A = (1.0 + psi) / 4.0 * inv_x;
-  const double inv_cr = A + std::sqrt(A * A + (1.0 - psi) / 2.0 * inv_x * inv_x + inv_tau * inv_tau);
+  // without direct stress psi may be infinite (tension at one edge, 0 at the other): no x terms
+  const double A = with_sigma ? (1.0 + psi) / 4.0 * inv_x : 0.0;
+  const double B = with_sigma ? (1.0 - psi) / 2.0 * inv_x * inv_x : 0.0;
+  const double inv_cr = A + std::sqrt(A * A + B + inv_tau * inv_tau);
   const double alpha_cr = inv_cr <= 0.001 ? 0.0 : 1.0 / inv_cr;
   if (detail) {
     Printf_OLI(detail, "%sLaststeigerungsfaktor für Stabilität " SYM_ALPHA OLI_SUB "cr" OLI_RST, OLI_Line_Prefix);

@@ -374,6 +374,9 @@ TEST_F(ReducedStress, ShearOnlyAndDirectStressOnly)
   // a negative shear stress buckles the same way
   EXPECT_NEAR(Check_Reduced_Stress_Method(&p, 1000.0, PLATE_INTERNAL, 0.0, 0.0, -50.0, 1.1, nullptr, 0),
               std::sqrt(3.0) * 50.0 / (chi_w * 235.0 / 1.1), 1e-6);
+  // tension at one edge and none at the other (psi infinite): shear only as well
+  EXPECT_NEAR(Check_Reduced_Stress_Method(&p, 1000.0, PLATE_INTERNAL, 0.0, -50.0, 50.0, 1.1, nullptr, 0),
+              std::sqrt(3.0) * 50.0 / (chi_w * 235.0 / 1.1), 1e-6);
   // direct stress only: U = sigma / (rho f_y / gamma_M1) with rho = 0.49731
   EXPECT_NEAR(Check_Reduced_Stress_Method(&p, 1000.0, PLATE_INTERNAL, 100.0, 100.0, 0.0, 1.1, nullptr, 0),
               100.0 / (0.4973131 * 235.0 / 1.1), 1e-5);
