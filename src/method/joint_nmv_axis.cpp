@@ -20,22 +20,28 @@ void Reference_Forces(const jointNMV_Model_Record* model, double* N, double* M)
 
 int Sign_Of(double value) { return value >= 0.0 ? 1 : -1; }
 
+// Calls visit(row, kind) for every tension row, then every compression row, without
+// NMV_ROW_INACTIVE; kind 1 tension, NMV_KIND_COMPRESSION compression.
+template <class Visit>
+void For_Each_Row(const jointNMV_Model_Record* model, Visit visit)
+{
+  for (int i = 0; i < model->n_tension; ++i)
+    if (!(model->tension_rows[i].flags & NMV_ROW_INACTIVE)) visit(model->tension_rows[i], 1);
+  for (int j = 0; j < model->n_compression; ++j)
+    if (!(model->compression_rows[j].flags & NMV_ROW_INACTIVE)) visit(model->compression_rows[j], NMV_KIND_COMPRESSION);
+}
+
 // Elastic axis of the rows active at h for direction d (rows on h excluded): forces Kini (z - h')
 // are in equilibrium with N' and M' exactly at this h'.
 double Elastic_Axis(const jointNMV_Model_Record* model, double N, double M, double h, int d)
 {
   double numerator = 0.0, denominator = 0.0;
-  const jointNMV_Row_Record* rows[2] = {model->tension_rows, model->compression_rows};
-  const int counts[2] = {model->n_tension, model->n_compression};
-  for (int k = 0; k < 2; ++k)
-    for (int r = 0; r < counts[k]; ++r) {
-      const jointNMV_Row_Record& row = rows[k][r];
-      if ((row.flags & NMV_ROW_INACTIVE) || jointNMV_Row_Side(row.z, k == 1 ? NMV_KIND_COMPRESSION : 1, h, d) != 1)
-        continue;
-      const double m_r = M - N * row.z;
-      numerator += row.Kini * row.z * m_r;
-      denominator += row.Kini * m_r;
-    }
+  For_Each_Row(model, [&](const jointNMV_Row_Record& row, int kind) {
+    if (jointNMV_Row_Side(row.z, kind, h, d) != 1) return;
+    const double m_r = M - N * row.z;
+    numerator += row.Kini * row.z * m_r;
+    denominator += row.Kini * m_r;
+  });
   if (std::fabs(denominator) <= 1e-10 * std::fabs(numerator)) return denominator < 0.0 ? -1e10 : 1e10;
   return numerator / denominator;
 }
@@ -43,15 +49,9 @@ double Elastic_Axis(const jointNMV_Model_Record* model, double N, double M, doub
 int Count_Wrong_Rows(const jointNMV_Model_Record* model, double h, double h_new, int d)
 {
   int wrong = 0;
-  const jointNMV_Row_Record* rows[2] = {model->tension_rows, model->compression_rows};
-  const int counts[2] = {model->n_tension, model->n_compression};
-  for (int k = 0; k < 2; ++k)
-    for (int r = 0; r < counts[k]; ++r) {
-      const jointNMV_Row_Record& row = rows[k][r];
-      if (row.flags & NMV_ROW_INACTIVE) continue;
-      const int kind = k == 1 ? NMV_KIND_COMPRESSION : 1;
-      if (jointNMV_Row_Side(row.z, kind, h_new, d) != jointNMV_Row_Side(row.z, kind, h, d)) ++wrong;
-    }
+  For_Each_Row(model, [&](const jointNMV_Row_Record& row, int kind) {
+    if (jointNMV_Row_Side(row.z, kind, h_new, d) != jointNMV_Row_Side(row.z, kind, h, d)) ++wrong;
+  });
   return wrong;
 }
 
@@ -101,14 +101,10 @@ int jointNMV_Neutral_Axis_Elastic(const jointNMV_Model_Record* model, double e, 
   if (!model) return 0;
   double h_best = 0.0;
   int d_best = 0, w_best = model->n_tension + model->n_compression + 1, t = 0;
-  const jointNMV_Row_Record* rows[2] = {model->tension_rows, model->compression_rows};
-  const int counts[2] = {model->n_tension, model->n_compression};
-  for (int k = 0; k < 2; ++k)
-    for (int r = 0; r < counts[k]; ++r) {
-      if (rows[k][r].flags & NMV_ROW_INACTIVE) continue;
-      jointNMV_Check_Neutral_Axis(model, e, rows[k][r].z - e, &h_best, &d_best, &w_best, &t);
-      jointNMV_Check_Neutral_Axis(model, e, rows[k][r].z + e, &h_best, &d_best, &w_best, &t);
-    }
+  For_Each_Row(model, [&](const jointNMV_Row_Record& row, int) {
+    jointNMV_Check_Neutral_Axis(model, e, row.z - e, &h_best, &d_best, &w_best, &t);
+    jointNMV_Check_Neutral_Axis(model, e, row.z + e, &h_best, &d_best, &w_best, &t);
+  });
   int result_status = 0;
   if (w_best > 0 || t > 0) {
     std::fprintf(stdout,
@@ -131,17 +127,12 @@ int jointNMV_Axis_Stiffness_Sums(const jointNMV_Model_Record* model, double e, d
   if (c) *c = 0.0;
   if (!model) return 0;
   double sum_a = 0.0, sum_b = 0.0, sum_k = 0.0;
-  const jointNMV_Row_Record* rows[2] = {model->tension_rows, model->compression_rows};
-  const int counts[2] = {model->n_tension, model->n_compression};
-  for (int k = 0; k < 2; ++k)
-    for (int r = 0; r < counts[k]; ++r) {
-      const jointNMV_Row_Record& row = rows[k][r];
-      if ((row.flags & NMV_ROW_INACTIVE) || jointNMV_Row_Side(row.z, k == 1 ? NMV_KIND_COMPRESSION : 1, e, d) != 1)
-        continue;
-      sum_a += row.Kini * (row.z - e) * (row.z - e);
-      sum_b += row.Kini * row.z * (row.z - e);
-      sum_k += row.Kini * (row.z - e);
-    }
+  For_Each_Row(model, [&](const jointNMV_Row_Record& row, int kind) {
+    if (jointNMV_Row_Side(row.z, kind, e, d) != 1) return;
+    sum_a += row.Kini * (row.z - e) * (row.z - e);
+    sum_b += row.Kini * row.z * (row.z - e);
+    sum_k += row.Kini * (row.z - e);
+  });
   double sum_c;
   if (e != 0.0) sum_c = -sum_k / e;
   else sum_c = sum_k < 0.0 ? -1e10 : (sum_k > 0.0 ? 1e10 : 0.0);

@@ -65,6 +65,15 @@ void Print_Euler_Formula(FILE* list, double sigma_E, int level)
     Printf_OLI(list, ",   " SYM_SIGMA OLI_SUB "E" OLI_RST " = %.1lf N/mm²", sigma_E);
 }
 
+// "<label> <s>cr,p = k<s> sigma_E = value N/mm²" (s the stress symbol) with sigma_E or its formula.
+void Print_Critical_Stress(FILE* list, const char* label, const char* symbol, double value, double sigma_E, int level)
+{
+  Printf_OLI(list, "%s%s%s" OLI_SUB "cr,p" OLI_RST " = k" OLI_SUB "%s" OLI_RST "%s" SYM_SIGMA OLI_SUB "E" OLI_RST " = %.1lf N/mm²",
+             OLI_Line_Prefix, label, symbol, symbol, OLI_Times_Sign, value);
+  Print_Euler_Formula(list, sigma_E, level);
+  Printf_OLI(list, "\n");
+}
+
 }  // namespace
 
 double Get_Shear_Buckling_Eta()
@@ -99,12 +108,7 @@ double Calc_Plate_Buckling_Stress(const Plate_Record* plate, int support, double
                psi);
     Printf_OLI(list, "Beulwert k" OLI_SUB SYM_SIGMA OLI_RST " = %.2lf", k_sigma);
     Printf_OLI(list, "\n");
-    Printf_OLI(list,
-               "%skritische Beulspannung " SYM_SIGMA OLI_SUB "cr,p" OLI_RST " = k" OLI_SUB SYM_SIGMA OLI_RST
-               "%s" SYM_SIGMA OLI_SUB "E" OLI_RST " = %.1lf N/mm²",
-               OLI_Line_Prefix, OLI_Times_Sign, sigma_cr);
-    Print_Euler_Formula(list, sigma_E, level);
-    Printf_OLI(list, "\n");
+    Print_Critical_Stress(list, "kritische Beulspannung ", SYM_SIGMA, sigma_cr, sigma_E, level);
   }
   return sigma_cr;
 }
@@ -126,12 +130,7 @@ double Calc_Shear_Buckling_Stress(const Plate_Record* plate, FILE* list, int lev
     Printf_OLI(list, " = %.2lf", k_tau);
     if (level >= 2) Printf_OLI(list, ",  a = %.1lf mm,  h" OLI_SUB "w" OLI_RST " = %.1lf mm", plate->L, plate->B);
     Printf_OLI(list, "\n");
-    Printf_OLI(list,
-               "%skritische Schubbeulspannung " SYM_TAU OLI_SUB "cr,p" OLI_RST " = k" OLI_SUB SYM_TAU OLI_RST
-               "%s" SYM_SIGMA OLI_SUB "E" OLI_RST " = %.1lf N/mm²",
-               OLI_Line_Prefix, OLI_Times_Sign, tau_cr);
-    Print_Euler_Formula(list, sigma_E, level);
-    Printf_OLI(list, "\n");
+    Print_Critical_Stress(list, "kritische Schubbeulspannung ", SYM_TAU, tau_cr, sigma_E, level);
   }
   return tau_cr;
 }
