@@ -783,3 +783,59 @@ TEST(JointNMVLimits, RefinedScanFindsTheCornersOfThePolygon)
   jointNMV_Free_Limits(limits);
   EXPECT_EQ(jointNMV_Scan_Limits(nullptr, s.work, 0, 0.0), nullptr);
 }
+
+TEST(JointNMVReport, PrintWorkOfShearRowsAndTheStiffLinearisation)
+{
+  // bending with shear: one interaction row per row with tension and shear
+  NMV s({{100, 50, 0.2}, {100, 0, 0.1}}, {{1000, 0, 0.0}});
+  s.Loads(0.0, 1.0, 1.0);
+  ASSERT_EQ(s.Solve(), 1);
+  FILE* file = std::tmpfile();
+  jointNMV_Print_Work(file, nullptr, s.model, s.work);
+  std::string text = File_Bytes(file);
+  std::fclose(file);
+  char line[160];
+  std::snprintf(line, sizeof line, " Schub[0]: V = %.4f, FvR = 50.0000, U = %.4f, UNMV = 1.0000\n", s.work->V_row[0],
+                s.work->Uv_row[0]);
+  EXPECT_NE(text.find(line), std::string::npos) << text;
+  EXPECT_NE(text.find(" Schub[1]: FvR = 0.0000 *** inaktiv ***\n"), std::string::npos) << text;
+
+  // stiffness variant: Ft1 h0 K0 - Ft0 h K1 with Kini 2 and 1 (Ft1 <= 0.1/(0.2 * 2) Ft0 = 25)
+  NMV l({{100, 0, 0.2}, {100, 0, 0.1}}, {{1000, 0, 0.0}});
+  l.model->options = NMV_LINEAR | NMV_LINEAR_STIFF;
+  l.model->tension_rows[0].Kini = 2.0;
+  l.model->tension_rows[1].Kini = 1.0;
+  l.Loads(0.0, 1.0, 0.0);
+  ASSERT_EQ(l.Solve(), 1);
+  EXPECT_NEAR(l.work->scale, 20.0 + 2.5, 1e-9);
+  file = std::tmpfile();
+  jointNMV_Print_Work(file, nullptr, l.model, l.work);
+  text = File_Bytes(file);
+  std::fclose(file);
+  // the difference is 0 within rounding: printed 0.0000 or -0.0000
+  const size_t at = text.find(" Linear[1]: Ft * h0 * K0,ini - Ft[0] * h * Kini = 25.0000 * 0.2000 * 2.0000 - 100.0000 * "
+                              "0.1000 * 1.0000 = ");
+  ASSERT_NE(at, std::string::npos) << text;
+  EXPECT_NE(text.find("0.0000 <= 0.0\n", at), std::string::npos) << text;
+}
+
+TEST(JointNMVRecords, ResetWorkClearsTheLastSolution)
+{
+  NMV s({{100, 20, 0.5}}, {{500, 0, 0.0}});
+  s.Loads(0.0, 1.0, 1.0);
+  ASSERT_EQ(s.Solve(), 1);
+  ASSERT_GT(s.work->scale, 0.0);
+  s.work->dir = -1;
+  s.work->axis_z = 0.3;
+  jointNMV_Reset_Work(s.work);
+  EXPECT_EQ(s.work->scale, 0.0);
+  EXPECT_EQ(s.work->U, 0.0);
+  EXPECT_EQ(s.work->Ft_row[0], 0.0);
+  EXPECT_EQ(s.work->V_row[0], 0.0);
+  EXPECT_EQ(s.work->interaction_state[0], 0);
+  EXPECT_EQ(s.work->options, 0);
+  EXPECT_EQ(s.work->dir, 1);
+  EXPECT_EQ(s.work->axis_z, 0.0);
+  EXPECT_EQ(s.work->active_shear, 1);
+  EXPECT_EQ(s.work->n_tension, 1);
+}
