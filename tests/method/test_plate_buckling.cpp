@@ -395,3 +395,32 @@ TEST_F(ReducedStress, PanelWithoutStressesAndUtilisationJustAboveOne)
   EXPECT_EQ(Check_Reduced_Stress_Method(&p, 1000.0, PLATE_INTERNAL, sigma, sigma, 0.0, 1.1, out.file, 1), 1.0);
   EXPECT_TRUE(Has(out.Text(), " = 1.000  \xF3  1  " + std::string(Get_OLI_Mark_Ok()))) << out.Text();
 }
+
+TEST_F(EffectiveWidth, ShearLagByTheNoteOfTheNationalAnnex)
+{
+  // plate of the bending case (b_c,eff = 378.73 mm), L_e = 5000 mm, sagging
+  const Plate_Record p = Make_Plate(6, 1000, 2000);
+  struct Case {
+      int note;
+      const char* width;
+  };
+  // note 3: kappa = 0.2, beta = 1/(1 + 6.4 * 0.04) = 0.79618, beta^kappa = 0.95544 -> 361.9 mm;
+  // note 2: alpha0 = (378.73/1000)^0.5 = 0.61541, kappa = 0.12308, beta = 0.91162 -> 345.3 mm;
+  // any other note: no width from shear lag
+  const Case cases[] = {{3, " = 361.9 mm\n"}, {2, " = 345.3 mm\n"}, {1, " = 0.0 mm\n"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.note);
+    Get_NAD_EC3()->ec3_8.shear_lag_note = c.note;
+    List_Capture out;
+    double b_eff = 0.0, b_t = 0.0;
+    Calc_Effective_Section_Buckling(&p, SHEAR_LAG_SAGGING, 5000.0, PLATE_INTERNAL, 100.0, -100.0, 0, 100.0, &b_eff, &b_t,
+                                    out.file, 1);
+    // the returned width is the one from plate buckling
+    EXPECT_NEAR(b_eff, 0.4 * 378.72878, 1e-3);
+    const std::string text = out.Text();
+    EXPECT_TRUE(Has(text, "wirksame Breite aus Plattenbeulen b\xCE\\c,eff\xCEr"));
+    EXPECT_TRUE(Has(text, "wirksame Breite aus Schubverzerrung b\xCE\\eff\xCEr = \xBB\xCE\\ult\xCEr" +
+                              std::string(OLI_Times_Sign) + "b\xCE\\c,eff\xCEr" + c.width))
+        << text;
+  }
+}
