@@ -40,7 +40,9 @@ double K_Sigma_Internal(double psi)
 }
 
 // Outstand compression element, EN 1993-1-5 Table 4.2: the larger stress at the supported edge
-// (first) or at the free edge.
+// (first) or at the free edge. With the larger stress at the free edge the table's formula
+// 0.57 - 0.21 psi + 0.07 psi² holds for the whole range 1 >= psi >= -3: straight lines between its
+// values at 1, 0 and -1 would lie above it (up to 3.6 % at psi = 0.5) on the unsafe side.
 double K_Sigma_Outstand(double psi, bool larger_at_free_edge)
 {
   if (!larger_at_free_edge) {
@@ -48,8 +50,6 @@ double K_Sigma_Outstand(double psi, bool larger_at_free_edge)
     if (psi > -1.0) return 1.7 - 5.0 * psi + 17.1 * psi * psi;
     return 23.8;
   }
-  if (psi > 0.0) return 0.57 - 0.14 * psi;
-  if (psi > -1.0) return 0.57 - 0.28 * psi;
   if (psi > -3.0) return 0.57 - 0.21 * psi + 0.07 * psi * psi;
   return 1.83;
 }

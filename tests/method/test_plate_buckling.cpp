@@ -76,7 +76,11 @@ TEST_F(PlateBuckling, BucklingFactorsOfTables41And42)
       {"outstand, uniform compression", PLATE_OUTSTAND, 100, 100, 0.578 / 1.34, 1.0},
       {"outstand, zero at the free edge", PLATE_OUTSTAND, 100, 0, 1.7, 0.0},
       {"outstand, tension at the free edge", PLATE_OUTSTAND, 100, -100, 23.8, -1.0},
-      {"outstand, larger stress at the free edge", PLATE_OUTSTAND, 50, 100, 0.57 - 0.14 * 0.5, 0.5},
+      // EN 1993-1-5 Table 4.2 with the larger stress at the free edge: 0.57 - 0.21 psi + 0.07 psi²
+      // over the whole range (0.4825 at psi = 0.5, not 0.50 of a straight line from 0.57 to 0.43)
+      {"outstand, larger stress at the free edge", PLATE_OUTSTAND, 50, 100, 0.4825, 0.5},
+      {"outstand, free edge, psi = 0.9", PLATE_OUTSTAND, 90, 100, 0.57 - 0.189 + 0.0567, 0.9},
+      {"outstand, free edge, psi = -0.5", PLATE_OUTSTAND, -50, 100, 0.6925, -0.5},
       {"outstand, free edge, psi = -2", PLATE_OUTSTAND, -100, 50, 0.57 + 0.42 + 0.28, -2.0},
   };
   const Plate_Record p = Make_Plate(10, 1000, 2000);
