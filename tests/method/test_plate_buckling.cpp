@@ -428,3 +428,45 @@ TEST_F(EffectiveWidth, ShearLagByTheNoteOfTheNationalAnnex)
         << text;
   }
 }
+
+TEST_F(ShearResistance, PrintoutOfWebAndFlanges)
+{
+  const Plate_Record web = Make_Plate(8, 1000, 2000);
+  const Plate_Record flange = Make_Plate(20, 300, 2000);
+  Calc_Shear_Buckling_Resistance(&web, &flange, &flange, 1, 0.0, 0.0, 1.0, 1.1, nullptr, list.file, 2);
+  const std::string text = list.Text();
+  const std::string x = OLI_Times_Sign;
+  // the lines in the order written; paragraph blocks (indent steps) lie between them
+  const std::string lines[] = {
+      " Beitrag des Stegs:\n",
+      " Schubbeulwert f\x81r a/h\xCE\\w\xCEr = 2.00 > 1:  k\xCE\\\xD6\xCEr = 5.34 + 4/(a/h\xCE\\w\xCEr)\xFD = 6.34,  a = 2000.0 mm,  "
+      "h\xCE\\w\xCEr = 1000.0 mm\n",
+      " modifizierte Schlankheit \xC5\xCE\\w\xCEr = 0.76" + x + "(f\xCE\\yw\xCEr/\xD6\xCE\\cr,p\xCEr) = 1.328,  f\xCE\\yw\xCEr = "
+      "235.0 N/mm\xFD\n",
+      " Abminderungsfaktor f\x81r \xC5\xCE\\w\xCEr \xF2 1.08:  \xBC\xCE\\w\xCEr = 1.37/(0.7+\xC5\xCE\\w\xCEr) = 0.676\n",
+      " Beanspruchbarkeit V\xCE\\bw,Rd\xCEr = (\xBC\xCE\\w\xCEr" + x + "f\xCE\\yw\xCEr" + x + "h\xCE\\w\xCEr" + x +
+          "t\xCE\\w\xCEr) / (3\xCE/1/2\xCEr" + x + "\xC0\xCE\\M1\xCEr) = 666.72 kN\n",
+      " Beitrag der Flansche:\n",
+      " aufnehmbares Moment alleine der eff. Fl\x84" "chen der Flansche M\xCE\\f,Rd\xCEr = M\xCE\\f,k\xCEr/\xC0\xCE\\M0\xCEr = "
+      "1438.20 kNm\n   mit M\xCE\\f,k\xCEr = min(A\xCE\\f1\xCEr,A\xCE\\f2\xCEr)" + x + "(h\xCE\\w\xCEr+(t\xCE\\f1\xCEr+t\xCE\\f2"
+      "\xCEr)/2)" + x + "f\xCE\\y\xCEr = 1438.20 kNm,  A\xCE\\f1\xCEr = b\xCE\\f1\xCEr" + x + "t\xCE\\f1\xCEr = 60.00 cm\xFD,  "
+      "A\xCE\\f2\xCEr = b\xCE\\f2\xCEr" + x + "t\xCE\\f2\xCEr = 60.00 cm\xFD\n",
+      " M\xCE\\Ed\xCEr = 0.00 kNm < M\xCE\\f,Rd\xCEr = 1438.20 kNm:\n",
+      " Flansch 1: \xCEtt\xCE\\f\xCEr = 20.0 mm,  b\xCE\\f\xCEr = 300.0 mm \xF3 2" + x + "15" + x + "t\xCE\\f\xCEr" + x +
+          "\xBE = 600.0 mm,  a = 2000.0 mm\n",
+      "            \xCEtc = a" + x + "(0.25+(1.6" + x + "b\xCE\\f\xCEr" + x + "t\xCE\\f\xCEr\xFD" + x + "f\xCE\\yf\xCEr)/(t\xCE\\w"
+      "\xCEr" + x + "h\xCE\\w\xCEr\xFD" + x + "f\xCE\\yw\xCEr)) = 548.0 mm\n",
+      " Flansch 2: \xCEtt\xCE\\f\xCEr = 20.0 mm,  b\xCE\\f\xCEr = 300.0 mm",
+      " Beanspruchbarkeit V\xCE\\bf,Rd\xCEr = (b\xCE\\f\xCEr" + x + "t\xCE\\f\xCEr\xFD" + x + "f\xCE\\yf\xCEr)/(c" + x +
+          "\xC0\xCE\\M1\xCEr)" + x + "(1-(M\xCE\\Ed\xCEr/M\xCE\\f,Rd\xCEr)\xFD) = 46.78 kN\n",
+      " Bemessungswert der Beanspruchbarkeit V\xCE\\b,Rd\xCEr = V\xCE\\bw,Rd\xCEr + V\xCE\\bf,Rd\xCEr = 713.5 kN\n",
+  };
+  size_t at = 0;
+  for (const std::string& line : lines) {
+    const size_t found = text.find(line, at);
+    ASSERT_NE(found, std::string::npos) << line << "\n---\n" << text;
+    at = found + line.size();
+  }
+  // equal flanges: no governing flange named
+  EXPECT_FALSE(Has(text, "ma\xE1geb."));
+}
