@@ -214,12 +214,12 @@ void Draw_GR_Hatched_Band(double x1, double y1, double x2, double y2, double w, 
             }
         }
     }
-    // The band itself goes to the stream only: its hatching stands for it in the plot file.
-    FILE* plot = Plot_File;
-    Plot_File = nullptr;
-    if (GR_State.fill_switch)
-        Write_GR_Polygon(4, xs, ys);
-    Plot_File = plot;
+    {
+        // The band itself goes to the stream only: its hatching stands for it in the plot file.
+        Plot_File_Hold hold;
+        if (GR_State.fill_switch)
+            Write_GR_Polygon(4, xs, ys);
+    }
     End_GR_Element();
 }
 

@@ -10,6 +10,7 @@
 
 #include "base/basic_tools.h"
 #include "base/numeric.h"
+#include "base/oli.h"
 #include "graphics/gr_stream.h"
 #include "graphics/gr_text.h"
 #include "graphics/gr_text_bytes.h"
@@ -17,6 +18,19 @@
 #include "graphics/plot_file.h"
 
 namespace {
+// The " 24" line of a filled rectangle: corners turned, then ordered in the window's directions.
+void Write_Box_Line(double* x1, double* y1, double* x2, double* y2)
+{
+    Turn_GR_Point(x1, y1);
+    Turn_GR_Point(x2, y2);
+    if (GR_State.x_reversed ? *x1 < *x2 : *x1 > *x2)
+        std::swap(*x1, *x2);
+    if (GR_State.y_reversed ? *y1 < *y2 : *y1 > *y2)
+        std::swap(*y1, *y2);
+    const double sx = GR_State.scale_x, sy = GR_State.scale_y;
+    Fprintf_If_Open(GR_Stream, " 24  %lf %lf %lf %lf\n", *x1 * sx, *y2 * sy, *x2 * sx, *y1 * sy);
+}
+
 constexpr double Two_Pi = 6.283185307179586;
 constexpr double Radians_Per_Degree = M_PI / 180.0;
 
@@ -139,15 +153,78 @@ void Draw_GR_Outline(int n, const double* xs, const double* ys)
 
 void Draw_GR_Box(double x1, double y1, double x2, double y2)
 {
-    Turn_GR_Point(&x1, &y1);
-    Turn_GR_Point(&x2, &y2);
-    if (GR_State.x_reversed ? x1 < x2 : x1 > x2)
-        std::swap(x1, x2);
-    if (GR_State.y_reversed ? y1 < y2 : y1 > y2)
-        std::swap(y1, y2);
-    const double sx = GR_State.scale_x, sy = GR_State.scale_y;
-    Fprintf_If_Open(GR_Stream, " 24  %lf %lf %lf %lf\n", x1 * sx, y2 * sy, x2 * sx, y1 * sy);
+    Write_Box_Line(&x1, &y1, &x2, &y2);
     Write_Plot_Rect_Area(x1, y1, x2, y2);
+}
+
+void Draw_GR_Box_With_Hole(double x1, double y1, double x2, double y2, double hx1, double hy1, double hx2,
+                           double hy2)
+{
+    Write_Box_Line(&x1, &y1, &x2, &y2);
+    Write_GR_Fill_Line(0);
+    Write_Box_Line(&hx1, &hy1, &hx2, &hy2);
+    const double xs[4] = {x1, x1, x2, x2}, ys[4] = {y1, y2, y2, y1};
+    const double hxs[4] = {hx1, hx1, hx2, hx2}, hys[4] = {hy1, hy2, hy2, hy1};
+    const double* hole_xs[1] = {hxs};
+    const double* hole_ys[1] = {hys};
+    const int hole_n[1] = {4};
+    Write_Plot_Holed_Area(4, xs, ys, 1, hole_n, hole_xs, hole_ys, 0, nullptr, nullptr, nullptr, "0 0.0");
+}
+
+void Draw_GR_Polygon_With_Holes(int n, double* xs, double* ys, int hole_count, const int* hole_ns, double** hole_xs,
+                                double** hole_ys, int circle_count, const double* circle_xs, const double* circle_ys,
+                                const double* diameters)
+{
+    {
+        Plot_File_Hold hold;
+        Draw_GR_Filled_Polygon(n, xs, ys);
+        Write_GR_Fill_Line(0);
+        for (int h = 0; h < hole_count; h++)
+            Draw_GR_Filled_Polygon(hole_ns[h], hole_xs[h], hole_ys[h]);
+        for (int c = 0; c < circle_count; c++)
+            Draw_GR_Disc(circle_xs[c], circle_ys[c], diameters[c]);
+    }
+    if (Plot_File == nullptr || n < 1)
+        return;
+    // The plot file receives one area of the turned points with every hole as an inner contour.
+    std::vector<std::vector<double>> px, py;
+    auto Turned = [&](int count, const double* x, const double* y) {
+        px.emplace_back(x, x + count);
+        py.emplace_back(y, y + count);
+        Transform_Points(px.back().data(), py.back().data(), count, 0.0, 0.0, GR_State.rotation, 1.0);
+    };
+    Turned(n, xs, ys);
+    for (int h = 0; h < hole_count; h++)
+        Turned(hole_ns[h], hole_xs[h], hole_ys[h]);
+    std::vector<double> cx(circle_xs, circle_xs + circle_count), cy(circle_ys, circle_ys + circle_count), radii;
+    Transform_Points(cx.data(), cy.data(), circle_count, 0.0, 0.0, GR_State.rotation, 1.0);
+    for (int c = 0; c < circle_count; c++)
+        radii.push_back(diameters[c] / 2);
+    std::vector<const double*> hx, hy;
+    for (int h = 1; h <= hole_count; h++) {
+        hx.push_back(px[h].data());
+        hy.push_back(py[h].data());
+    }
+    Write_Plot_Holed_Area(n, px[0].data(), py[0].data(), hole_count, hole_ns, hx.data(), hy.data(), circle_count,
+                          cx.data(), cy.data(), radii.data(), "1 0.0");
+}
+
+void Write_GR_Fill_Sample_List(FILE* list)
+{
+    Printf_OLI(list, "%s", "\xCE" "bAuswahl an Füllmustern zur Schichtdarstelllung im Ausdruck:\n");
+    End_OLI_Paragraph(list);
+    // 65 boxes of 1.2 x 0.6 cm in rows of 13, each with its pattern number below it.
+    const int columns = 13, rows = 5;
+    const double w = 1.2, h = 0.6, step_x = 1.3, step_y = 1.1;
+    Open_GR_Window(list, 0, rows * step_y, columns * step_x, 0, 1, 1, 0.0, nullptr);
+    for (int pattern = 0; pattern <= 64; pattern++) {
+        const double x = (pattern % columns) * step_x, y = (pattern / columns) * step_y;
+        Set_GR_Fill_Pattern(pattern);
+        Draw_GR_Box(x, y, x + w, y + h);
+        Draw_GR_Rect_Outline(x, y, x + w, y + h);
+        Draw_GR_Text_Printf(x + w / 2, y + h + 0.05, 4, 1, "%d", pattern);
+    }
+    Fprintf_If_Open(GR_Stream, " -1\n");
 }
 
 void Draw_GR_Filled_Polygon(int n, double* xs, double* ys)

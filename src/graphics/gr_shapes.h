@@ -3,6 +3,8 @@
 // Angles of arcs and sectors are degrees counter-clockwise from +x; circle sizes are diameters.
 #pragma once
 
+#include <cstdio>
+
 void Draw_GR_Line(double x1, double y1, double x2, double y2);
 // n >= 2 closed outline through n points; n <= -2 open polyline through -n points.
 void Draw_GR_Outline(int n, const double* xs, const double* ys);
@@ -31,4 +33,15 @@ void Draw_GR_Slot_Outline(double x, double y, double length, double width);
 void Draw_GR_Slot(double x, double y, double length, double width);
 // A disc whose y offsets use scale x: round on paper when the scales differ.
 void Draw_GR_Disc_Round(double x, double y, double diameter);
+// Filled rectangle with a rectangular hole (the hole written over it with pattern 0); one plot
+// area with the hole as inner contour.
+void Draw_GR_Box_With_Hole(double x1, double y1, double x2, double y2, double hx1, double hy1, double hx2,
+                           double hy2);
+// Filled polygon with polygonal and circular holes drawn over it with pattern 0; one plot area
+// with every hole as inner contour.
+void Draw_GR_Polygon_With_Holes(int n, double* xs, double* ys, int hole_count, const int* hole_ns, double** hole_xs,
+                                double** hole_ys, int circle_count, const double* circle_xs, const double* circle_ys,
+                                const double* diameters);
+// The heading and a window of the 65 fill patterns 0 ... 64, numbered, into a list.
+void Write_GR_Fill_Sample_List(FILE* list);
 void Draw_GR_Thick_Line(double x1, double y1, double x2, double y2, double width, int outline);

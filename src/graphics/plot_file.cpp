@@ -103,6 +103,17 @@ void Write_Circle_Contour(double x, double y, double r)
 }
 
 bool Areas_Written() { return Plot_File != nullptr && Plot_State.filling >= 0; }
+
+// The edges of one closed contour, each pointing to the next vertex, the last to the first.
+void Write_Polygon_Contour(int n, const double* xs, const double* ys, const char* tail)
+{
+    const int L = Plot_State.line_id;
+    const int P = Plot_State.point_id;
+    for (int i = 0; i < n; i++)
+        Write_Area_Edge(L + i, P + i, xs[i], Mirror_Y(ys[i]), i + 1 < n ? P + i + 1 : P, tail, 0.0);
+    Plot_State.line_id += n;
+    Plot_State.point_id += n;
+}
 }  // namespace
 
 void Open_Plot_File(FILE* file, double x1, double y1, double x2, double y2, double scale, double rotation,
@@ -222,13 +233,27 @@ void Write_Plot_Polygon_Area(int n, const double* xs, const double* ys)
 {
     if (!Areas_Written() || n < 1)
         return;
-    const int L = Plot_State.line_id;
-    const int P = Plot_State.point_id;
     Note(Fprintf_If_Open(Plot_File, "-area / 0 %d\n %d", Plot_State.filling, n));
-    for (int i = 0; i < n; i++)
-        Write_Area_Edge(L + i, P + i, xs[i], Mirror_Y(ys[i]), i + 1 < n ? P + i + 1 : P, "1 0.0", 0.0);
-    Plot_State.line_id += n;
-    Plot_State.point_id += n;
+    Write_Polygon_Contour(n, xs, ys, "1 0.0");
+}
+
+void Write_Plot_Holed_Area(int n, const double* xs, const double* ys, int hole_count, const int* hole_ns,
+                           const double* const* hole_xs, const double* const* hole_ys, int circle_count,
+                           const double* circle_xs, const double* circle_ys, const double* radii,
+                           const char* edge_tail)
+{
+    if (!Areas_Written() || n < 1)
+        return;
+    Note(Fprintf_If_Open(Plot_File, "-area / %d %d\n %d", hole_count + circle_count, Plot_State.filling, n));
+    Write_Polygon_Contour(n, xs, ys, edge_tail);
+    for (int h = 0; h < hole_count; h++) {
+        Note(Fprintf_If_Open(Plot_File, " %d", hole_ns[h]));
+        Write_Polygon_Contour(hole_ns[h], hole_xs[h], hole_ys[h], edge_tail);
+    }
+    for (int c = 0; c < circle_count; c++) {
+        Note(Fprintf_If_Open(Plot_File, " %d", 2));
+        Write_Circle_Contour(circle_xs[c], Mirror_Y(circle_ys[c]), radii[c]);
+    }
 }
 
 void Write_Plot_Rect_Area(double x1, double y1, double x2, double y2)

@@ -49,3 +49,19 @@ void Write_Plot_Ring_Area(double x, double y, double r_outer, double r_inner);
 void Write_Plot_Text(const char* text, int alignment, double x, double y, double angle, const char* angle_text);
 void Open_Plot_Group();
 void Close_Plot_Group();
+// One area of an outer polygon with polygonal and circular holes as inner contours; edge_tail
+// is the text after the pen of each straight edge ("0 0.0" for boxes, "1 0.0" for polygons).
+void Write_Plot_Holed_Area(int n, const double* xs, const double* ys, int hole_count, const int* hole_ns,
+                           const double* const* hole_xs, const double* const* hole_ys, int circle_count,
+                           const double* circle_xs, const double* circle_ys, const double* radii,
+                           const char* edge_tail);
+
+// Keeps the plot file out of the primitives drawn while it lives: for shapes whose plot record
+// is written separately.
+struct Plot_File_Hold {
+    FILE* saved = Plot_File;
+    Plot_File_Hold() { Plot_File = nullptr; }
+    ~Plot_File_Hold() { Plot_File = saved; }
+    Plot_File_Hold(const Plot_File_Hold&) = delete;
+    Plot_File_Hold& operator=(const Plot_File_Hold&) = delete;
+};

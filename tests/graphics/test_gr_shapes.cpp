@@ -173,3 +173,51 @@ TEST(GR_Shapes, RectangleOutlineAndCircledNumber)
     EXPECT_EQ(0u, bytes.find(" 30\n 38 0   0\n 20  0\n 4 2\n 18 32 0.342000 0.000000 "));
     EXPECT_NE(std::string::npos, bytes.find(" 9 0.000000 0.000000 0.000000 0.000000 210 \xAE" "7\xAF\n 31\n"));
 }
+
+TEST(GR_Shapes, BoxWithHoleIsOneAreaWithAnInnerContour)
+{
+    GR_Capture cap;
+    cap.Window(0, 0, 100, 100);
+    cap.Plot(0, 0, 100, 100);
+    Draw_GR_Box_With_Hole(0, 0, 10, 10, 2, 2, 8, 8);
+    EXPECT_EQ(" 24  0.000000 10.000000 10.000000 0.000000\n 20  0\n 24  2.000000 8.000000 8.000000 2.000000\n",
+              cap.Bytes());
+    EXPECT_EQ("-area / 1 0\n 4 0 ( @1 ( @1 0.000000 0.000000 ) #2 0 0 0 0.0 )\n"
+              " 0 ( @2 ( @2 0.000000 10.000000 ) #3 0 0 0 0.0 )\n"
+              " 0 ( @3 ( @3 10.000000 10.000000 ) #4 0 0 0 0.0 )\n"
+              " 0 ( @4 ( @4 10.000000 0.000000 ) #1 0 0 0 0.0 )\n"
+              " 4 0 ( @5 ( @5 2.000000 2.000000 ) #6 0 0 0 0.0 )\n"
+              " 0 ( @6 ( @6 2.000000 8.000000 ) #7 0 0 0 0.0 )\n"
+              " 0 ( @7 ( @7 8.000000 8.000000 ) #8 0 0 0 0.0 )\n"
+              " 0 ( @8 ( @8 8.000000 2.000000 ) #5 0 0 0 0.0 )\n",
+              cap.Plot_Bytes());
+}
+
+TEST(GR_Shapes, PolygonWithACircularHole)
+{
+    GR_Capture cap;
+    cap.Window(0, 0, 100, 100);
+    cap.Plot(0, 0, 100, 100);
+    double xs[3] = {0, 20, 0}, ys[3] = {0, 0, 20};
+    const double cx[1] = {5}, cy[1] = {5}, d[1] = {4};
+    Draw_GR_Polygon_With_Holes(3, xs, ys, 0, nullptr, nullptr, nullptr, 1, cx, cy, d);
+    const std::string bytes = cap.Bytes();
+    EXPECT_EQ(0u, bytes.find(" 18 3 0.000000 0.000000 20.000000 0.000000 0.000000 20.000000 \n 20  0\n 18 32 7.000000 5.000000 "));
+    EXPECT_EQ("-area / 1 0\n 3 0 ( @1 ( @1 0.000000 0.000000 ) #2 0 0 1 0.0 )\n"
+              " 0 ( @2 ( @2 20.000000 0.000000 ) #3 0 0 1 0.0 )\n"
+              " 0 ( @3 ( @3 0.000000 20.000000 ) #1 0 0 1 0.0 )\n"
+              " 2 0 ( @4 ( @4 5.000000 7.000000 ) #5 0 0 0 2.000000 )\n"
+              " 0 ( @5 ( @5 5.000000 3.000000 ) #4 0 0 0 2.000000 )\n",
+              cap.Plot_Bytes());
+}
+
+TEST(GR_Shapes, FillSampleList)
+{
+    GR_Capture cap;
+    Write_GR_Fill_Sample_List(cap.stream);
+    const std::string bytes = cap.Bytes();
+    EXPECT_NE(std::string::npos, bytes.find("\xCE" "bAuswahl an F\x81llmustern zur Schichtdarstelllung im Ausdruck:\n"));
+    EXPECT_EQ(65, Count_Lines_Starting(bytes, " 24  "));
+    EXPECT_NE(std::string::npos, bytes.find(" 20  64\n"));
+    EXPECT_EQ(bytes.size() - 4, bytes.rfind(" -1\n"));
+}
