@@ -84,6 +84,14 @@ void Append(double** xs, double** ys, int count, double x, double y)
     (*ys)[count] = y;
 }
 
+// Where an edge meets an infinite line, within the edge's ranges (8 decimals); parallel: false.
+bool Edge_Meets_Line(double x1, double y1, double x2, double y2, const double* line_xs, const double* line_ys,
+                     double* x, double* y)
+{
+    return Cross_Lines(x1, y1, x2, y2, line_xs[0], line_ys[0], line_xs[1], line_ys[1], x, y) &&
+           Within(*x, *y, x1, y1, x2, y2, 8);
+}
+
 int Edge_Count(int n, int closed) { return closed ? n : n - 1; }
 
 void Far_Point(double x1, double y1, double x2, double y2, double reach, double* x, double* y)
@@ -114,6 +122,19 @@ int Segment_Circle_Points(double cx, double cy, double r, const double* xs, cons
 void Centroid(int n, const double* xs, const double* ys, double* cx, double* cy)
 {
     Calc_Polygon_Values(n, xs, ys, cx, cy, nullptr, nullptr);
+}
+
+// Moves the kept points to the front; returns their count.
+int Keep_Points(int n, double* xs, double* ys, const std::vector<bool>& keep)
+{
+    int count = 0;
+    for (int k = 0; k < n; k++)
+        if (keep[k]) {
+            xs[count] = xs[k];
+            ys[count] = ys[k];
+            count++;
+        }
+    return count;
 }
 
 // Distance of a point from a segment, exact also next to its ends.
@@ -461,9 +482,7 @@ int Intersect_Polyline_Line_Grow(int n, const double* xs, const double* ys, int 
     for (int i = 0; i < Edge_Count(n, closed); i++) {
         const int j = (i + 1) % n;
         double x, y;
-        if (!Cross_Lines(xs[i], ys[i], xs[j], ys[j], line_xs[0], line_ys[0], line_xs[1], line_ys[1], &x, &y))
-            continue;
-        if (!Within(x, y, xs[i], ys[i], xs[j], ys[j], 8))
+        if (!Edge_Meets_Line(xs[i], ys[i], xs[j], ys[j], line_xs, line_ys, &x, &y))
             continue;
         if (count > 0 && Same_Point(x, y, (*out_xs)[count - 1], (*out_ys)[count - 1], 6))
             continue;
@@ -479,9 +498,7 @@ int Intersect_Polyline_Line(int n, const double* xs, const double* ys, int close
     for (int i = 0; i < Edge_Count(n, closed) && count < GR_POLYLINE_HITS_MAX; i++) {
         const int j = (i + 1) % n;
         double x, y;
-        if (!Cross_Lines(xs[i], ys[i], xs[j], ys[j], line_xs[0], line_ys[0], line_xs[1], line_ys[1], &x, &y))
-            continue;
-        if (!Within(x, y, xs[i], ys[i], xs[j], ys[j], 8))
+        if (!Edge_Meets_Line(xs[i], ys[i], xs[j], ys[j], line_xs, line_ys, &x, &y))
             continue;
         if (count > 0 && Same_Point(x, y, out_xs[count - 1], out_ys[count - 1], 5))
             continue;
@@ -760,14 +777,7 @@ int Remove_Concave_Points(int n, double* xs, double* ys)
         const double turn = (xs[k] - xs[p]) * (ys[q] - ys[k]) - (ys[k] - ys[p]) * (xs[q] - xs[k]);
         keep[k] = !(turn < 0);
     }
-    int count = 0;
-    for (int k = 0; k < n; k++)
-        if (keep[k]) {
-            xs[count] = xs[k];
-            ys[count] = ys[k];
-            count++;
-        }
-    return count;
+    return Keep_Points(n, xs, ys, keep);
 }
 
 int Remove_Duplicate_Points(int n, double* xs, double* ys)
@@ -777,14 +787,7 @@ int Remove_Duplicate_Points(int n, double* xs, double* ys)
     std::vector<bool> keep(n);
     for (int k = 0; k < n; k++)
         keep[k] = !Same_Point(xs[k], ys[k], xs[(k + 1) % n], ys[(k + 1) % n], 5);
-    int count = 0;
-    for (int k = 0; k < n; k++)
-        if (keep[k]) {
-            xs[count] = xs[k];
-            ys[count] = ys[k];
-            count++;
-        }
-    return count;
+    return Keep_Points(n, xs, ys, keep);
 }
 
 int Count_Self_Intersections(int n, const double* xs, const double* ys, int closed)
