@@ -1,5 +1,5 @@
 // Outline walkers over the thin-walled section model: the section's (y, z) become the drawing's
-// (x, y). Pieces 2 and 7 are the curved corner pieces and get twice the stored subdivision.
+// (x, y). Pieces 2 and 7, the two long sides along the line, get twice the stored subdivision.
 #include "graphics/gr_dwqb_outline.h"
 
 #include "base/basic_tools.h"
