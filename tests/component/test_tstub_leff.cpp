@@ -3,20 +3,20 @@
 // Figure 6.11, and the rules for four bolts per row.
 #include <gtest/gtest.h>
 #include <cmath>
-#include "component_test_util.h"
+#include "example_test_util.h"
 #include "component/tstub.h"
 
 namespace {
 
 const double PI = M_PI;
 
-class TStubLeff : public Quiet_Component_Test {
+class TStubLeff : public Quiet_Example_Test {
 protected:
   TStub_Record t;
   Gamma_M_Record g = Make_Gamma(1.0, 1.0, 1.25, 1.1);
   void SetUp() override
   {
-    Quiet_Component_Test::SetUp();
+    Quiet_Example_Test::SetUp();
     Make_Column_Flange_TStub(&t, &g);
   }
 };

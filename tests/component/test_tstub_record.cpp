@@ -2,19 +2,19 @@
 // check with its distance modes, and the printed input pinned as list text.
 #include <gtest/gtest.h>
 #include <cstring>
-#include "component_test_util.h"
+#include "example_test_util.h"
 #include "base/stdio_table.h"
 #include "component/tstub.h"
 
 namespace {
 
-class TStubRecord : public Quiet_Component_Test {
+class TStubRecord : public Quiet_Example_Test {
 protected:
   TStub_Record t;
   Gamma_M_Record g = Make_Gamma(1.0, 1.0, 1.25, 1.1);
   void SetUp() override
   {
-    Quiet_Component_Test::SetUp();
+    Quiet_Example_Test::SetUp();
     Make_Column_Flange_TStub(&t, &g);
   }
   // Writes the record and reads it back into a fresh one.

@@ -3,13 +3,13 @@
 // M20 10.9 bolts, four bolts per row after the handbook, and the failure paths.
 #include <gtest/gtest.h>
 #include <cmath>
-#include "component_test_util.h"
+#include "example_test_util.h"
 #include "component/tstub.h"
 #include "fastener/bolt_calc.h"
 
 namespace {
 
-class TStubResist : public Quiet_Component_Test {
+class TStubResist : public Quiet_Example_Test {
 protected:
   TStub_Record t;
   Gamma_M_Record g = Make_Gamma(1.0, 1.0, 1.25, 1.1);
@@ -19,7 +19,7 @@ protected:
   const double F_t_Rd = 0.9 * 1000 * 245 / 1.25;  // 176.4 kN, Table 3.4
   void SetUp() override
   {
-    Quiet_Component_Test::SetUp();
+    Quiet_Example_Test::SetUp();
     Make_Column_Flange_TStub(&t, &g);
     t.L_Eff_1 = t.L_Eff_2 = l_eff;
     t.E_Min = Example::e_cf;
