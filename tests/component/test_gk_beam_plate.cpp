@@ -92,8 +92,7 @@ TEST_F(GK7, WeldsLimitAndRoundTrip)
   r.With_Welds = 1;
   r.A_F = 3;
   r.Gamma_M2 = 1.25;
-  // F_c,f,w,Rd = sqrt 2 f_1w,d a l_eff with f_1w,d = f_u/(sqrt 2 beta_w gamma_M2)... the directional
-  // method's condition 1: f_1w,d = 0.9 f_u / gamma_M2 / sqrt 2? Taken from the weld routine here.
+  // F_c,f,w,Rd = sqrt 2 f_1w,d a l_eff of 3 mm welds along the 150 mm flange limits the flange.
   Calc_GK7_Flange_Compression(&r, nullptr, 0);
   const double plate_only = r.W * 235.0 / (r.H - r.T_F);
   EXPECT_LT(r.F_C_Fb_Rd, plate_only);
