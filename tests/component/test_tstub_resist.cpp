@@ -289,3 +289,35 @@ TEST_F(TStubFourBolts, ThesisMethodWithoutStiffenerDistanceIsNoNaN)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TStubResist, EndPlateTStubModes)
+{
+  // End plate 20 mm of the IPE 300, inner row alone: m = 36.92, e = e_min = 30 (Table 6.6):
+  // l_eff,1 = min(2 pi m, 4m + 1.25e) = 185.18 mm; n = min(e_min, 1.25m) = 30;
+  // M_pl = 0.25 l_eff t_p² f_y = 4.35 kNm; F_T,1 = 4M/m = 471.5 kN; F_T,2 = (2M + n 2F_t,Rd)/(m + n) = 288.2 kN;
+  // F_T,3 = 352.8 kN.
+  const double m_p = (90 - Example::IPE_tw) / 2 - 0.8 * 4 * std::sqrt(2.0), e = 30;
+  Clear_TStub(&t);
+  t.Part = TSTUB_PART_END_PLATE;
+  t.N_Sr = 2;
+  t.Inner = 1;
+  t.Individual = 1;
+  t.M = m_p;
+  t.E = e;
+  Set_S235_Plate(&t.Flange, 20);
+  Calc_TStub_Effective_Lengths(&t, 1, 37.0, nullptr, 0, 0);
+  const double l = std::min(2 * M_PI * m_p, 4 * m_p + 1.25 * e);
+  ASSERT_NEAR(t.L_Eff_1, l, 1e-9);
+  t.M_Mode = m_p;
+  t.E_Min = e;
+  ASSERT_EQ(Calc_TStub(&t, nullptr, 0, 1), 0);
+  const double M = 0.25 * l * 400 * 235, n = std::min(e, 1.25 * m_p);
+  const double F1 = 4 * M / m_p, F2 = (2 * M + n * 2 * F_t_Rd) / (m_p + n);
+  EXPECT_NEAR(F1, 471.5e3, 0.1e3);
+  EXPECT_NEAR(t.F_T_Rd, std::min({F1, F2, 2 * F_t_Rd}), 1e-6);
+  EXPECT_NEAR(t.F_T_Rd, 288.2e3, 0.1e3);
+}
+
+}  // namespace
