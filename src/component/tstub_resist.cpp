@@ -441,9 +441,12 @@ int Calc_TStub(TStub_Record *record, FILE *out, int level, int from_component)
     if (out && level > 1) {
       Printf_OLI(out, "%sBemessungswert der Zugtragfähigkeit:\n", p);
       Printf_OLI(out, "%sZugtragfähigkeit einer Schraube:  ", p);
+    } else if (p1) {
+      Printf_OLI(out, "%s", p);
     }
     w.F_t_Rd = Calc_Bolt_Tension_Resistance(&r.Bolt, r.Ultimate, r.Gamma->Gamma_M2, r.Gamma->Gamma_M7, p1 ? out : nullptr, level);
-    if (p1 && level > 1) Printf_OLI(out, "\n");
+    // The bolt's formula ends without a line end.
+    if (p1) Printf_OLI(out, "\n");
     w.Sum_F_t_Rd = r.N_B * r.N_Sr * w.F_t_Rd;
     if (p1) {
       Printf_OLI(out, "%sfür Modus 3:  " SYM_SUM "F" SUB("t,Rd") " = %d%sn" SUB("b") "%sF" SUB("t,Rd") " = %.2lf kN", p, r.N_Sr, ts, ts,

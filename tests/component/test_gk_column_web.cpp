@@ -380,3 +380,27 @@ TEST_F(WebCompression, ShortStiffeners)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WebCompression, PrintedResistance)
+{
+  Check_GK2_Web_Compression(&r, nullptr, 0, 0);
+  Component_List list;
+  Calc_GK2_Web_Compression(&r, list.file, 1);
+  EXPECT_EQ(Printed_Lines(list.Text()),
+            Cp850(" wirksame Breite des Stützenstegs für Querdruck b\xCE\\eff,c\xCEr = t\xCE\\f,b\xCEr + 2\xCE/.\xCEr" "2\xCE/1/2\xCEr\xCE/.\xCEr"
+                  "a\xCE\\p\xCEr + 5\xCE/.\xCEr(t\xCE\\f,c\xCEr+s\xCE\\c\xCEr) + s\xCE\\p\xCEr = 229.8 mm\n"
+                  " Abminderungsbeiwert k\xCE\\w\xCEr = 1.0  für \xCC\xCE\\com,Ed\xCEr = 100.0 N/mm² \xF3 0.7\xCE/.\xCErf\xCE\\y,w\xCEr = 164.5 N/mm²\n"
+                  " Plattenschlankheitsgrad \xC5\xCE\\p\xCEr = 0.932\xCE/.\xCEr[(b\xCE\\eff,c\xCEr\xCE/.\xCEr" "d\xCE\\w\xCEr\xCE/.\xCEr"
+                  "f\xCE\\y\xCEr) / (E\xCE/.\xCErt\xCE\\w\xCEr\xCE/2\xCEr)]\xCE/1/2\xCEr = 0.608\n"
+                  " Abminderungsbeiwert für Stegbeulen \xCB = 1\n"
+                  " Abminderungsbeiwert für die Interaktion mit Schubbeanspruchung \xBB = 1  \x88  \xD0 = 0.725\n"
+                  " Tragfähigkeit eines nicht ausgesteiften Stegs mit Querdruckbeanspruchung:\n"
+                  " F\xCE\\c,w,Rd\xCEr = \xD0 \xCE/.\xCEr (k\xCE\\w\xCEr\xCE/.\xCEr" "b\xCE\\eff,c\xCEr\xCE/.\xCErt\xCE\\w\xCEr\xCE/.\xCEr"
+                  "f\xCE\\y,w\xCEr) / \xC0\xCE\\M0\xCEr = 352.46 kN\n"
+                  " F\xCE\\c,w,Rd\xCEr = \xD0 \xCE/.\xCEr (k\xCE\\w\xCEr\xCE/.\xCEr\xCB\xCE/.\xCEr" "b\xCE\\eff,c\xCEr\xCE/.\xCErt\xCE\\w\xCEr\xCE/.\xCEr"
+                  "f\xCE\\y,w\xCEr) / \xC0\xCE\\M1\xCEr = 320.42 kN (maßgebend)\n"));
+}
+
+}  // namespace

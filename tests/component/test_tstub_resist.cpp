@@ -321,3 +321,34 @@ TEST_F(TStubResist, EndPlateTStubModes)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TStubResist, PrintedResistanceAndProof)
+{
+  t.Loads_Given = 1;
+  t.Summary = 1;
+  t.F_t_Ed[0] = 100000;
+  Component_List list;
+  Calc_TStub(&t, list.file, 1, 0);
+  EXPECT_EQ(Printed_Lines(list.Text()),
+            Cp850(" Grenzzugkraft des T-Stummelflanschs:\n"
+                  " für Modus 1+2:  M\xCE\\pl,Rd\xCEr = (0.25\xCE/.\xCEr\xB2l\xCE\\eff\xCEr\xCE/.\xCErt\xCE\\f\xCEr\xCE/2\xCEr\xCE/.\xCErf\xCE\\y\xCEr) / \xC0\xCE\\M0\xCEr = 2.47 kNm\n"
+                  " F\xCE\\t,Rd\xCEr = (k\xCE\\2\xCEr\xCE/.\xCErf\xCE\\ub\xCEr\xCE/.\xCErA\xCE\\s\xCEr) / \xC0\xCE\\M2\xCEr = 176.40 kN,  k\xCE\\2\xCEr = 0.90\n"
+                  " für Modus 3:  \xB2" "F\xCE\\t,Rd\xCEr = 2\xCE/.\xCErn\xCE\\b\xCEr\xCE/.\xCEr" "F\xCE\\t,Rd\xCEr = 352.80 kN\n"
+                  " Berechnung mit dem Standard-Verfahren\n"
+                  " Modus 1: Vollständiges Fließen des T-Stummelflanschs\n"
+                  " F\xCE\\T,1,Rd\xCEr = (4\xCE/.\xCErM\xCE\\pl,1,Rd\xCEr) / m = 317.76 kN\n"
+                  " Modus 2: Schraubenversagen gleichzeitig mit Fließen des T-Stummelflanschs\n"
+                  " F\xCE\\T,2,Rd\xCEr = (2\xCE/.\xCErM\xCE\\pl,2,Rd\xCEr + n\xCE/.\xCEr\xB2" "F\xCE\\t,Rd\xCEr) / (m+n) = 266.61 kN\n"
+                  " Modus 3: Schraubenversagen\n"
+                  " F\xCE\\T,3,Rd\xCEr = \xB2" "F\xCE\\t,Rd\xCEr = 352.80 kN\n"
+                  " Zugtragfähigkeit des T-Stummelflanschs:  F\xCE\\T,Rd\xCEr = min(F\xCE\\T,1,Rd\xCEr, F\xCE\\T,2,Rd\xCEr, F\xCE\\T,3,Rd\xCEr) = 266.61 kN\n"
+                  " \xCEHNachweis\n"
+                  " F\xCE\\T,Ed\xCEr = 2\xCE/.\xCEr" "F\xCE\\t,Ed\xCEr = 200.0 kN  <  F\xCE\\T,Rd\xCEr = 266.61 kN  \x88  Ausnutzung U = 0.750  <  1  "
+                  "\xCE{C 1 40 140 255}\xCEHok\xCE{C 768}\n"
+                  " maximale Ausnutzung U\xCE\\max\xCEr = 0.750  <  1  \xCE{C 1 40 140 255}\xCEHok\xCE{C 768}\n"
+                  " \xCE" "B\xCE{C 1 40 140 255}Nachweis erbracht\xCE{C 768}\n"));
+}
+
+}  // namespace
