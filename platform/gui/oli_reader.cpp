@@ -20,6 +20,7 @@ struct Line_Source {
     std::vector<std::string> lines;
     std::vector<bool> cut;
     std::size_t next = 0;
+    std::vector<int> cut_taken;    // numbers of cut lines read since the last block ended
 
     bool At_End() const { return next >= lines.size(); }
     const std::string& Peek() const { return lines[next]; }
@@ -150,6 +151,7 @@ void Add_Directive(OLI_Document* document, const std::string& line, int number)
 bool Take(Line_Source* source, std::string* line)
 {
     if (source->At_End()) return false;
+    if (source->cut[source->next]) source->cut_taken.push_back(source->Number());
     *line = source->lines[source->next++];
     return true;
 }
@@ -458,9 +460,11 @@ int Skip_To_Block(Line_Source* source)
 void Read_Blocks(Line_Source* source, OLI_Document* document)
 {
     while (!source->At_End()) {
+        for (int cut : source->cut_taken) Add_Damaged(document, cut, Message("[Zeile %d gekürzt]", cut));
+        source->cut_taken.clear();
         const int number = source->Number();
-        if (source->cut[source->next]) Add_Damaged(document, number, Message("[Zeile %d gekürzt]", number));
-        const std::string line = source->lines[source->next++];
+        std::string line;
+        Take(source, &line);
         if (line.empty()) continue;
         OLI_Block block;
         block.line = number;
@@ -487,7 +491,8 @@ void Read_Blocks(Line_Source* source, OLI_Document* document)
             if (result == 2) Add_Damaged(document, number, Message("[Grafik ohne Ende, Zeile %d]", number));
         } else if (line == "#CONTENTS") {
             block.kind = OLI_Block_Kind::Contents;
-            if (!source->At_End() && !Opens_Block(source->Peek())) block.text = Without_Blank(source->lines[source->next++]);
+            std::string title;
+            if (!source->At_End() && !Opens_Block(source->Peek()) && Take(source, &title)) block.text = Without_Blank(title);
             if (document->contents_title.empty()) document->contents_title = block.text;
             document->blocks.push_back(block);
         } else if (line == "#NEWPAGE") {
@@ -512,6 +517,7 @@ int Parse_OLI_Document(const std::string& bytes, OLI_Document* document, std::st
     Line_Source source;
     Split_Lines(bytes, &source);
     Read_Blocks(&source, document);
+    for (int cut : source.cut_taken) Add_Damaged(document, cut, Message("[Zeile %d gekürzt]", cut));
     for (const OLI_Block& block : document->blocks)
         if (block.kind != OLI_Block_Kind::Damaged && block.kind != OLI_Block_Kind::Directive) return 0;
     if (error) *error = "Die Datei enthält keine Ausgabeliste.";

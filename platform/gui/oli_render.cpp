@@ -234,3 +234,11 @@ int Render_OLI_List_PDF(const std::string& list, const std::string& pdf, const s
     }
     return Render_OLI_Pages_PDF(pages, pdf, error);
 }
+
+std::string Replace_File_Extension(const std::string& path, const char* extension)
+{
+    const std::size_t slash = path.find_last_of('/');
+    const std::size_t dot = path.find_last_of('.');
+    const bool has_extension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+    return (has_extension ? path.substr(0, dot) : path) + extension;
+}

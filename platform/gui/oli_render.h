@@ -30,3 +30,7 @@ struct OLI_Render_Result {
 // the PDF cannot be written, with the German reason in error.
 int Render_OLI_List_PDF(const std::string& list, const std::string& pdf, const std::string& head_title,
                         OLI_Render_Result* result, std::string* error);
+
+// The name of a file beside the input: its extension (from the last '.' of the last part)
+// replaced by extension, e.g. "TV01_01.OLI" -> "TV01_01.pdf".
+std::string Replace_File_Extension(const std::string& path, const char* extension);

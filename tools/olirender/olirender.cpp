@@ -48,15 +48,6 @@ bool Parse_Options(int argc, char** argv, Options* o)
     return !o->input.empty() && o->dpi >= 10 && o->dpi <= 1200;
 }
 
-// The input's name with its extension replaced.
-std::string Beside(const std::string& path, const char* extension)
-{
-    const std::size_t slash = path.find_last_of('/');
-    const std::size_t dot = path.find_last_of('.');
-    const std::string stem = dot != std::string::npos && (slash == std::string::npos || dot > slash) ? path.substr(0, dot) : path;
-    return stem + extension;
-}
-
 bool File_Exists(const std::string& path)
 {
     std::FILE* f = std::fopen(path.c_str(), "rb");
@@ -69,7 +60,7 @@ std::string Head_Title(const Options& o)
 {
     std::string file = o.title_file;
     if (file.empty()) {
-        const std::string beside = Beside(o.input, ".TXT");
+        const std::string beside = Replace_File_Extension(o.input, ".TXT");
         if (File_Exists(beside)) file = beside;
     }
     if (file.empty() || Read_Position_Text_File(file.c_str()) != 0) return std::string();
@@ -98,7 +89,7 @@ int Render_List(const Options& o)
         for (const std::string& f : files) std::printf("%s\n", f.c_str());
     }
     if (o.png_prefix.empty() || !o.output.empty()) {
-        const std::string pdf = o.output.empty() ? Beside(o.input, ".pdf") : o.output;
+        const std::string pdf = o.output.empty() ? Replace_File_Extension(o.input, ".pdf") : o.output;
         if (Render_OLI_Pages_PDF(pages, pdf, &error) != 0) {
             std::fprintf(stderr, "olirender: %s\n", error.c_str());
             return 1;
@@ -112,7 +103,7 @@ int Render_List(const Options& o)
 
 int Render_Plot(const Options& o)
 {
-    const std::string output = o.output.empty() ? Beside(o.input, ".svg") : o.output;
+    const std::string output = o.output.empty() ? Replace_File_Extension(o.input, ".svg") : o.output;
     std::string error;
     if (Render_Plot_File(o.input, output, &error) != 0) {
         std::fprintf(stderr, "olirender: %s\n", error.c_str());
