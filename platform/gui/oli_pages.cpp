@@ -304,15 +304,17 @@ void Layout_Paragraph(Layout_State* s, const OLI_Paragraph_Record& p, bool chain
     Text_Frame frame{Area_Left(s) + p.left_indent, Area_Right(s), Area_Left(s), &p.tabs, em,
                      Style_Line_Height(p.style) * (p.line_spacing > 0.2 && p.line_spacing < 5 ? p.line_spacing : 1.0),
                      false};
+    bool text = false;
     for (const std::string& line : p.lines) {
         if (line == "#NEWPAGE") {
             if (!Page_Is_Empty(s)) New_Page(s);
             continue;
         }
         Layout_Text_Line(s, line, frame);
+        text = true;
     }
     s->y += p.space_after;
-    if (chain_ends && !p.lines.empty()) s->y += Paragraph_Gap_CM;
+    if (chain_ends && text) s->y += Paragraph_Gap_CM;
 }
 
 // ---- tables ------------------------------------------------------------------------------
