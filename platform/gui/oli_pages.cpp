@@ -256,6 +256,7 @@ void Layout_Text_Line(Layout_State* s, const std::string& line, const Text_Frame
         for (Atom& a : atoms) a.piece.style.bold = true;
     const double blank = OLI_Text_Em(" ") * f.em;
     std::size_t i = 0;
+    bool wrapped = false;              // a continuation line drops the blanks at the break
     do {
         Ensure_Space(s, f.line_height);
         const double top = s->y;
@@ -283,10 +284,13 @@ void Layout_Text_Line(Layout_State* s, const std::string& line, const Text_Frame
             if (a.blank) {
                 // Blanks inside a line stay in the text run, so that a run keeps its own spacing.
                 if (placed) Add_Text(s, p.text, x, baseline, f.em, p.style);
-                if (placed || x > f.start) x += w;
+                if (placed || !wrapped || x > f.start) x += w;
                 continue;
             }
-            if (placed && x + w > f.right + 1e-6) break;      // wrap before this word
+            if (placed && x + w > f.right + 1e-6) {            // wrap before this word
+                wrapped = true;
+                break;
+            }
             Add_Text(s, p.text, x, baseline, f.em, p.style);
             x += w;
             placed = true;

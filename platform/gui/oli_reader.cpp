@@ -156,6 +156,13 @@ bool Take(Line_Source* source, std::string* line)
     return true;
 }
 
+// The next line as exactly count numbers.
+bool Take_Numbers(Line_Source* source, std::size_t count, std::vector<double>* numbers)
+{
+    std::string line;
+    return Take(source, &line) && Read_Exact(line, count, numbers);
+}
+
 bool Read_Tab_Block(Line_Source* source, OLI_Paragraph_Record* p)
 {
     std::string line;
@@ -167,7 +174,7 @@ bool Read_Tab_Block(Line_Source* source, OLI_Paragraph_Record* p)
     else if (v.size() != 1) return false;
     if (count < 0 || count > 100) return false;
     for (int i = 0; i < count; ++i) {
-        if (!Take(source, &line) || !Read_Exact(line, 2, &v)) return false;
+        if (!Take_Numbers(source, 2, &v)) return false;
         p->tabs.push_back({static_cast<int>(v[0]), v[1]});
     }
     return true;
@@ -182,27 +189,27 @@ bool Read_Para_Header(Line_Source* source, OLI_Paragraph_Record* p)
     p->flags = static_cast<int>(v[0]);
     // Header hooks write lines of their own that the viewer cannot delimit.
     if (p->flags & 0x3) return false;
-    if (!Take(source, &line) || !Read_Exact(line, 1, &v)) return false;
+    if (!Take_Numbers(source, 1, &v)) return false;
     p->style = static_cast<int>(v[0]);
     if (p->flags & 0x10) {
-        if (!Take(source, &line) || !Read_Exact(line, 2, &v)) return false;
+        if (!Take_Numbers(source, 2, &v)) return false;
         p->space_before = v[1];
     }
     if (p->flags & 0x20) {
-        if (!Take(source, &line) || !Read_Exact(line, 4, &v)) return false;
+        if (!Take_Numbers(source, 4, &v)) return false;
         p->left_indent = v[1];
         p->second_indent = v[3];
     }
     if ((p->flags & 0x40) && !Read_Tab_Block(source, p)) return false;
     if (p->flags & 0x400) {
-        if (!Take(source, &line) || !Read_Exact(line, 1, &v)) return false;
+        if (!Take_Numbers(source, 1, &v)) return false;
         p->line_spacing = v[0];
     }
     if (p->flags & 0x800) {
-        if (!Take(source, &line) || !Read_Exact(line, 2, &v)) return false;
+        if (!Take_Numbers(source, 2, &v)) return false;
         p->second_space = v[1];
     }
-    if ((p->flags & 0x200) && (!Take(source, &line) || !Read_Exact(line, 2, &v))) return false;
+    if ((p->flags & 0x200) && !Take_Numbers(source, 2, &v)) return false;
     return Take(source, &line) && line == "-1";
 }
 
@@ -251,19 +258,14 @@ bool Read_Paragraph_Chain(Line_Source* source, OLI_Document* document)
         }
         Take(source, &line);
         std::vector<double> v;
-        if (!Take(source, &line) || !Read_Exact(line, 1, &v) || !Starts_With(line, "0x")) {
+        const bool flags_read = Take(source, &line) && Read_Exact(line, 1, &v) && Starts_With(line, "0x");
+        if (flags_read) p.trailer_flags = static_cast<int>(v[0]);
+        const bool space_read = flags_read && (!(p.trailer_flags & 0x1000) || Take_Numbers(source, 2, &v));
+        if (space_read && (p.trailer_flags & 0x1000)) p.space_after = v[1];
+        if (!space_read) {
             Add_Paragraph(document, first, p);
             Add_Damaged(document, source->Number(), Message("[Absatzende unlesbar, Zeile %d]", source->Number()));
             return false;
-        }
-        p.trailer_flags = static_cast<int>(v[0]);
-        if (p.trailer_flags & 0x1000) {
-            if (!Take(source, &line) || !Read_Exact(line, 2, &v)) {
-                Add_Paragraph(document, first, p);
-                Add_Damaged(document, source->Number(), Message("[Absatzende unlesbar, Zeile %d]", source->Number()));
-                return false;
-            }
-            p.space_after = v[1];
         }
         Add_Paragraph(document, first, p);
         if (!(p.trailer_flags & 0x4)) {
@@ -280,7 +282,7 @@ bool Read_Table(Line_Source* source, OLI_Table_Block_Record* t)
 {
     std::string line;
     std::vector<double> v;
-    if (!Take(source, &line) || !Read_Exact(line, 3, &v)) return false;
+    if (!Take_Numbers(source, 3, &v)) return false;
     int total = 0;
     for (int k = 0; k < 3; ++k) {
         if (v[k] < 0 || v[k] > 1000) return false;
@@ -319,7 +321,7 @@ bool Read_Caption_Group(Line_Source* source, std::vector<std::string>* captions)
 {
     std::string line;
     std::vector<double> v;
-    if (!Take(source, &line) || !Read_Exact(line, 3, &v)) return false;
+    if (!Take_Numbers(source, 3, &v)) return false;
     for (double flag : v) {
         if (flag == 0) continue;
         if (!Take(source, &line) || Opens_Block(line)) return false;
@@ -415,7 +417,7 @@ int Read_Grafic(Line_Source* source, OLI_Grafic_Record* g)
         if (v.size() != 3) return 1;
         g->flags = static_cast<int>(v[1]);
         g->kind = static_cast<int>(v[2]);
-        if ((g->flags & 0x10000) && (!Take(source, &line) || !Read_Exact(line, 4, &v))) return 1;
+        if ((g->flags & 0x10000) && !Take_Numbers(source, 4, &v)) return 1;
     } else {
         g->kind = static_cast<int>(v[0]);
     }

@@ -153,6 +153,29 @@ void Draw_Page_Items(cairo_t* cr, const Page& page)
     }
 }
 
+int Write_Pages_Surface(cairo_surface_t* surface, const std::vector<Page>& pages, const std::string& temporary,
+                        const std::string& path, const char* what, std::string* error)
+{
+    cairo_t* cr = cairo_create(surface);
+    for (const Page& page : pages) {
+        cairo_save(cr);
+        cairo_scale(cr, Points_Per_CM, Points_Per_CM);
+        Draw_Page_Items(cr, page);
+        cairo_restore(cr);
+        cairo_show_page(cr);
+    }
+    cairo_destroy(cr);
+    cairo_surface_finish(surface);
+    const cairo_status_t status = cairo_surface_status(surface);
+    cairo_surface_destroy(surface);
+    if (status != CAIRO_STATUS_SUCCESS || std::rename(temporary.c_str(), path.c_str()) != 0) {
+        std::remove(temporary.c_str());
+        if (error) *error = std::string(what) + " kann nicht geschrieben werden: " + path + " (" + cairo_status_to_string(status) + ")";
+        return 1;
+    }
+    return 0;
+}
+
 int Render_OLI_Pages_PDF(const OLI_Pages& pages, const std::string& path, std::string* error)
 {
     if (!Get_DejaVu_Face(0, error)) return 1;
@@ -170,24 +193,7 @@ int Render_OLI_Pages_PDF(const OLI_Pages& pages, const std::string& path, std::s
         ids.push_back(cairo_pdf_surface_add_outline(surface, parent, e.title.c_str(), link,
                                                     e.parent < 0 ? CAIRO_PDF_OUTLINE_FLAG_OPEN : cairo_pdf_outline_flags_t(0)));
     }
-    cairo_t* cr = cairo_create(surface);
-    for (const Page& page : pages.pages) {
-        cairo_save(cr);
-        cairo_scale(cr, Points_Per_CM, Points_Per_CM);
-        Draw_Page_Items(cr, page);
-        cairo_restore(cr);
-        cairo_show_page(cr);
-    }
-    cairo_destroy(cr);
-    cairo_surface_finish(surface);
-    const cairo_status_t status = cairo_surface_status(surface);
-    cairo_surface_destroy(surface);
-    if (status != CAIRO_STATUS_SUCCESS || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        if (error) *error = "Die PDF-Datei kann nicht geschrieben werden: " + path + " (" + cairo_status_to_string(status) + ")";
-        return 1;
-    }
-    return 0;
+    return Write_Pages_Surface(surface, pages.pages, temporary, path, "Die PDF-Datei", error);
 }
 
 int Render_OLI_Pages_PNG(const OLI_Pages& pages, const std::string& prefix, double dpi,

@@ -14,6 +14,12 @@ void Draw_Page_Items(cairo_t* cr, const Page& page);
 // others hatched over a light tint of the colour). Lengths in the context's units (cm).
 void Fill_With_Pattern(cairo_t* cr, int pattern, const Page_Colour& colour);
 
+// Draws the pages (one cm of a page is 72/2.54 units) on a PDF or SVG surface that writes into
+// temporary, finishes it and renames temporary over path, so that a failed write leaves the
+// last good file. Takes the surface. 0 on success, 1 with "<what> kann nicht geschrieben werden".
+int Write_Pages_Surface(cairo_surface_t* surface, const std::vector<Page>& pages, const std::string& temporary,
+                        const std::string& path, const char* what, std::string* error);
+
 // 0 on success, 1 with the German reason in error.
 int Render_OLI_Pages_PDF(const OLI_Pages& pages, const std::string& path, std::string* error);
 // Writes prefix + "-001.png" ... at dpi dots per inch; the names written go to files.

@@ -139,20 +139,7 @@ int Render_Plot_Document(const Plot_Document& plot, const std::string& output, s
     cairo_surface_t* surface = svg ? cairo_svg_surface_create(temporary.c_str(), width, height)
                                    : cairo_pdf_surface_create(temporary.c_str(), width, height);
     if (!svg) cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, OLI_Text_To_UTF8(plot.title).c_str());
-    cairo_t* cr = cairo_create(surface);
-    cairo_scale(cr, Points_Per_CM, Points_Per_CM);
-    Draw_Page_Items(cr, page);
-    cairo_show_page(cr);
-    cairo_destroy(cr);
-    cairo_surface_finish(surface);
-    const cairo_status_t status = cairo_surface_status(surface);
-    cairo_surface_destroy(surface);
-    if (status != CAIRO_STATUS_SUCCESS || std::rename(temporary.c_str(), output.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        if (error) *error = "Die Zeichnung kann nicht geschrieben werden: " + output;
-        return 1;
-    }
-    return 0;
+    return Write_Pages_Surface(surface, {page}, temporary, output, "Die Zeichnung", error);
 }
 
 int Render_Plot_File(const std::string& plot_path, const std::string& output, std::string* error)

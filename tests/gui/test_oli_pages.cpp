@@ -4,6 +4,7 @@
 #include "gui/oli_pages.h"
 #include "gui/oli_reader.h"
 
+#include "list_fixture.h"
 #include "support/files.h"
 
 #include <gtest/gtest.h>
@@ -107,11 +108,7 @@ TEST(OliPages, OutlineFromBookmarks)
 // page; every page has the head with the position title and "Seite n von N".
 TEST(OliPages, ContentsAndPageHeads)
 {
-    OLI_Document document;
-    std::string error;
-    ASSERT_EQ(Read_OLI_Document(Test_Data_Path("small.OLI").c_str(), &document, &error), 0);
-    OLI_Pages pages;
-    Layout_OLI_Pages(document, "", &pages);
+    const OLI_Pages pages = Lay_Out_Fixture("small.OLI");
     ASSERT_EQ(pages.pages.size(), 3u);
     EXPECT_EQ(pages.title, "POS. 7: Trägerstoß IPE 300");
     std::vector<std::string> numbers;
@@ -205,15 +202,37 @@ TEST(OliPages, TextAnchorOffsets)
 // Damaged parts become red markers; the good text around them is laid out.
 TEST(OliPages, MarkersForDamagedParts)
 {
-    OLI_Document document;
-    std::string error;
-    ASSERT_EQ(Read_OLI_Document(Test_Data_Path("garbled.OLI").c_str(), &document, &error), 0);
-    OLI_Pages pages;
-    Layout_OLI_Pages(document, "", &pages);
+    const OLI_Pages pages = Lay_Out_Fixture("garbled.OLI");
     EXPECT_EQ(pages.markers, 5);
     const Page_Item* marker = Find_Text(pages, 0, "▶ [Absatzkopf unlesbar, Zeile 14]");
     ASSERT_TRUE(marker);
     EXPECT_EQ(marker->colour.r, 0.85);
     EXPECT_TRUE(Find_Text(pages, 0, "[1 unbekannte Grafikzeile(n)]"));
     EXPECT_TRUE(Find_Text(pages, 0, "Letzter Absatz ist gut."));
+}
+
+// Blanks at the start of a list line indent it (651 of 2048 em each); a line longer than the
+// width wraps at a blank and the continuation starts at the paragraph's left edge.
+TEST(OliPages, LeadingBlanksAndWrapping)
+{
+    std::string words;
+    for (int i = 0; i < 40; ++i) words += " Wort" + std::to_string(i);
+    const OLI_Pages pages = Lay_Out(Paragraph("    abc\n" + words + "\n"));
+    const Page_Item* indented = Find_Text(pages, 0, "abc");
+    ASSERT_TRUE(indented);
+    EXPECT_NEAR(indented->x, 2.5 + 3 * 651.0 / 2048 * Em_4, 1e-9);
+    int starts = 0;
+    double last_y = 0;
+    for (const Page_Item& item : pages.pages[0].items)
+        if (item.kind == Page_Item_Kind::Text && item.text.rfind("Wort", 0) == 0 && std::abs(item.x - 2.5) < 1e-9) {
+            ++starts;
+            EXPECT_GT(item.y, last_y);
+            last_y = item.y;
+        }
+    EXPECT_GE(starts, 2);
+    for (const Page_Item& item : pages.pages[0].items) {
+        if (item.kind == Page_Item_Kind::Text && item.y > 2.4 && item.y < 27) {
+            EXPECT_LE(item.x + item.advance, 19.5 + 0.5);
+        }
+    }
 }

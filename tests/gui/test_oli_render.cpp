@@ -1,8 +1,10 @@
 // List viewer, rendering: PDF documents (pages, extracted text, outline), PNG pages, the plot
 // file as SVG and PDF, and the olirender command with its exit codes.
 #include "gui/oli_render.h"
+#include "gui/oli_runs.h"
 #include "gui/plot_render.h"
 
+#include "list_fixture.h"
 #include "run_program.h"
 #include "support/files.h"
 
@@ -12,26 +14,12 @@
 
 namespace {
 
-void Append_UTF8_Of(std::string* out, unsigned cp)
-{
-    if (cp < 0x80) {
-        *out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        *out += static_cast<char>(0xC0 | (cp >> 6));
-        *out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        *out += static_cast<char>(0xE0 | (cp >> 12));
-        *out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        *out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
 // A PDF string: "(literal)" with backslash escapes, or "<FEFF...>" in UTF-16BE.
 std::string Decode_PDF_String(const std::string& s)
 {
     std::string out;
     if (s.front() == '<') {
-        for (std::size_t i = 5; i + 3 < s.size(); i += 4) Append_UTF8_Of(&out, std::stoul(s.substr(i, 4), nullptr, 16));
+        for (std::size_t i = 5; i + 3 < s.size(); i += 4) Append_UTF8(&out, std::stoul(s.substr(i, 4), nullptr, 16));
         return out;
     }
     for (std::size_t i = 1; i + 1 < s.size(); ++i) out += s[i] == '\\' ? s[++i] : s[i];
@@ -150,12 +138,9 @@ TEST(OliRender, UnreadableListWritesNothing)
 // PNG pages of A4 at 100 dpi: 827 x 1169 pixels (21 and 29.7 cm over 2.54 cm per inch).
 TEST(OliRender, PngPages)
 {
-    OLI_Document document;
-    std::string error;
-    ASSERT_EQ(Read_OLI_Document(Test_Data_Path("small.OLI").c_str(), &document, &error), 0);
-    OLI_Pages pages;
-    Layout_OLI_Pages(document, "", &pages);
+    const OLI_Pages pages = Lay_Out_Fixture("small.OLI");
     std::vector<std::string> files;
+    std::string error;
     ASSERT_EQ(Render_OLI_Pages_PNG(pages, Scratch_Path("small"), 100, &files, &error), 0) << error;
     ASSERT_EQ(files.size(), 3u);
     EXPECT_EQ(files[2], Scratch_Path("small-003.png"));
