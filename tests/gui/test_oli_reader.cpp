@@ -1,5 +1,6 @@
 // List viewer, reading: the blocks of the output list as the writers produce them, escapes and
 // font bytes of text lines, and damaged or unreadable lists.
+#include "gui/oli_pages.h"
 #include "gui/oli_reader.h"
 #include "gui/oli_runs.h"
 
@@ -254,4 +255,23 @@ TEST(OliRuns, ListFontBytes)
     for (const Case& c : cases)
         EXPECT_EQ(OLI_Text_To_UTF8(std::string(1, static_cast<char>(c.byte))), c.utf8) << int(c.byte);
     EXPECT_EQ(Strip_OLI_Text("\xCEH\xCE@1. St\x81tze\xCEr"), "1. St\x81tze");
+}
+
+// Every cut-off prefix of a list written by the writers reads (as a list with markers or as no
+// list at all) and lays out without a crash or an overrun.
+TEST(OliReader, EveryPrefixOfAListReads)
+{
+    const std::string bytes = Read_File(Test_Data_Path("sample_list.OLI"));
+    ASSERT_GT(bytes.size(), 1000u);
+    for (std::size_t n = 0; n <= bytes.size(); n += 7) {
+        OLI_Document d;
+        std::string error;
+        if (Parse_OLI_Document(bytes.substr(0, n), &d, &error) != 0) {
+            EXPECT_FALSE(error.empty());
+            continue;
+        }
+        OLI_Pages pages;
+        Layout_OLI_Pages(d, "", &pages);
+        EXPECT_GE(pages.pages.size(), 1u);
+    }
 }

@@ -232,3 +232,28 @@ TEST(OliRenderCommand, ExitCodes)
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.err.rfind("usage: olirender", 0), 0u);
 }
+
+// A PDF that cannot be written is reported, and no temporary file is left.
+TEST(OliRender, UnwritablePdfIsReported)
+{
+    const std::string pdf = Scratch_Path("no-such-folder/list.pdf");
+    std::string error;
+    EXPECT_EQ(Render_OLI_List_PDF(Test_Data_Path("small.OLI"), pdf, "", nullptr, &error), 1);
+    EXPECT_EQ(error.rfind("Die PDF-Datei kann nicht geschrieben werden: " + pdf, 0), 0u) << error;
+    EXPECT_TRUE(Read_File(pdf + ".tmp").empty());
+}
+
+// Records the reader does not know are skipped up to the next record and counted.
+TEST(PlotRender, UnknownRecordsAreSkipped)
+{
+    Plot_Document plot;
+    std::string error;
+    ASSERT_EQ(Parse_Plot_File("kest-DrawShow (1.0)A\nT\n10 5\n0\n*TABLES\n-bogus 3 x\n*EOT\n*ENTITIES\n"
+                              "-line @1 ( @1 0 0 ) #2 0 0 1 0.0\n-point @2 10 5\n-wobble 1 2\n-text / 1 2\n*EOI\n",
+                              &plot, &error), 0);
+    EXPECT_EQ(plot.unknown, 3);
+    ASSERT_EQ(plot.entities.size(), 1u);
+    EXPECT_DOUBLE_EQ(plot.entities[0].x2, 10);
+    EXPECT_DOUBLE_EQ(plot.entities[0].y2, 5);
+    EXPECT_EQ(Parse_Plot_File("kest-DrawShow (1.0)A\nT\n0 5\n", &plot, &error), 1);
+}

@@ -5,7 +5,8 @@
 //   olirender --plot [-o out.svg|out.pdf] file.SPF
 //
 // Exit code 0 when written (damaged parts of a list are marked on the pages and counted on
-// standard error), 1 when the input cannot be read or the output cannot be written, 2 on usage.
+// standard error, skipped records of a plot file counted there too), 1 when the input cannot be
+// read or the output cannot be written, 2 on usage.
 #include "app/position_text.h"
 #include "base/cp850.h"
 #include "gui/oli_render.h"
@@ -105,11 +106,14 @@ int Render_Plot(const Options& o)
 {
     const std::string output = o.output.empty() ? Replace_File_Extension(o.input, ".svg") : o.output;
     std::string error;
-    if (Render_Plot_File(o.input, output, &error) != 0) {
+    Plot_Document plot;
+    if (Read_Plot_File(o.input.c_str(), &plot, &error) != 0 || Render_Plot_Document(plot, output, &error) != 0) {
         std::fprintf(stderr, "olirender: %s\n", error.c_str());
         return 1;
     }
     std::printf("%s\n", output.c_str());
+    if (plot.unknown > 0)
+        std::fprintf(stderr, "olirender: %d unlesbare Einträge der Plotdatei übergangen\n", plot.unknown);
     return 0;
 }
 
