@@ -54,12 +54,18 @@ struct Layout_State {
     double beside_bottom = -1;         // lowest y of a block before a stored position was restored
     std::vector<int> open_bookmarks;
     std::vector<TOC_Slot> toc;
+    bool truncated = false;            // the page limit was reached: the rest is left out
 };
 
 Page& Current(Layout_State* s) { return s->out->pages[static_cast<std::size_t>(s->page)]; }
 
 void New_Page(Layout_State* s)
 {
+    if (s->out->pages.size() >= OLI_PAGES_MAX) {
+        s->truncated = true;
+        s->y = OLI_BODY_TOP_CM;
+        return;
+    }
     s->out->pages.emplace_back();
     ++s->page;
     s->y = OLI_BODY_TOP_CM;
@@ -259,6 +265,7 @@ void Layout_Text_Line(Layout_State* s, const std::string& line, const Text_Frame
     bool wrapped = false;              // a continuation line drops the blanks at the break
     do {
         Ensure_Space(s, f.line_height);
+        if (s->truncated) return;
         const double top = s->y;
         const double baseline = top + 0.78 * f.line_height;
         double x = f.start;
@@ -303,9 +310,10 @@ double Style_Line_Height(int style) { return OLI_Style_Em_CM(style) * Line_Heigh
 
 void Layout_Paragraph(Layout_State* s, const OLI_Paragraph_Record& p, bool chain_ends)
 {
-    s->y += p.space_before;
+    s->y = std::max(OLI_BODY_TOP_CM, s->y + p.space_before);
     const double em = OLI_Style_Em_CM(p.style);
-    Text_Frame frame{Area_Left(s) + p.left_indent, Area_Right(s), Area_Left(s), &p.tabs, em,
+    const double indent = std::clamp(p.left_indent, -Area_Left(s) + 0.5, Area_Right(s) - Area_Left(s) - 1.0);
+    Text_Frame frame{Area_Left(s) + indent, Area_Right(s), Area_Left(s), &p.tabs, em,
                      Style_Line_Height(p.style) * (p.line_spacing > 0.2 && p.line_spacing < 5 ? p.line_spacing : 1.0),
                      false};
     bool text = false;
@@ -317,7 +325,7 @@ void Layout_Paragraph(Layout_State* s, const OLI_Paragraph_Record& p, bool chain
         Layout_Text_Line(s, line, frame);
         text = true;
     }
-    s->y += p.space_after;
+    s->y = std::max(OLI_BODY_TOP_CM, s->y + p.space_after);
     if (chain_ends && text) s->y += Paragraph_Gap_CM;
 }
 
@@ -433,6 +441,7 @@ void Layout_Table(Layout_State* s, const OLI_Table_Block_Record& t)
         if (s->y + g.row_height > OLI_BODY_BOTTOM_CM && s->y > OLI_BODY_TOP_CM + 1e-9) {
             Close_Table_Segment(s, g, top);
             New_Page(s);
+            if (s->truncated) return;
             top = s->y;
             if (r >= head)
                 for (std::size_t h = 0; h < head; ++h) Layout_Grid_Row(s, t.rows[h], g);
@@ -455,8 +464,10 @@ void Layout_Grafic(Layout_State* s, const OLI_Grafic_Record& g)
     const double caption_height = Style_Line_Height(4);
     const double available = Area_Right(s) - Area_Left(s);
     const double w = std::fabs(g.x2 - g.x1), h = std::fabs(g.y2 - g.y1);
-    const double scale = w > available && w > 0 ? available / w : 1.0;
     const double captions = caption_height * static_cast<double>(g.captions_top.size() + g.captions_bottom.size());
+    // A drawing wider than the text area or taller than a page is shrunk to fit.
+    const double room = OLI_BODY_BOTTOM_CM - OLI_BODY_TOP_CM - captions;
+    const double scale = std::min({1.0, w > 0 ? available / w : 1.0, h > 0 && room > 1 ? room / h : 1.0});
     if (h * scale + captions <= OLI_BODY_BOTTOM_CM - OLI_BODY_TOP_CM) Ensure_Space(s, h * scale + captions);
     Text_Frame frame{Area_Left(s), Area_Right(s), Area_Left(s), nullptr, em, caption_height, false};
     for (const std::string& caption : g.captions_top) Layout_Text_Line(s, caption, frame);
@@ -636,7 +647,7 @@ void Layout_OLI_Pages(const OLI_Document& document, const std::string& head_titl
     s.out = pages;
     New_Page(&s);
     bool first_contents = true;
-    for (std::size_t i = 0; i < document.blocks.size(); ++i) {
+    for (std::size_t i = 0; i < document.blocks.size() && !s.truncated; ++i) {
         const OLI_Block& b = document.blocks[i];
         const bool side_ends = b.kind != OLI_Block_Kind::Directive && s.left == 0 && s.beside_bottom >= 0;
         if (side_ends) Leave_Side_Block(&s);
@@ -658,6 +669,13 @@ void Layout_OLI_Pages(const OLI_Document& document, const std::string& head_titl
             break;
         case OLI_Block_Kind::Damaged: Layout_Damaged(&s, b.text); break;
         }
+    }
+    if (s.truncated) {
+        s.truncated = false;
+        s.y = OLI_BODY_BOTTOM_CM - Style_Line_Height(4);
+        char text[80];
+        std::snprintf(text, sizeof text, "[Liste nach %zu Seiten abgeschnitten]", OLI_PAGES_MAX);
+        Layout_Damaged(&s, text);
     }
     Fill_Contents_Pages(&s);
     Add_Page_Heads(pages);

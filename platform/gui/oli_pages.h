@@ -15,6 +15,8 @@ constexpr double OLI_BODY_LEFT_CM = 2.5;
 constexpr double OLI_BODY_WIDTH_CM = 17.0;   // the list's right-hand column
 constexpr double OLI_BODY_TOP_CM = 2.4;
 constexpr double OLI_BODY_BOTTOM_CM = 28.2;
+// Pages the viewer lays out at most; the rest of a longer list is left out with a marker.
+constexpr std::size_t OLI_PAGES_MAX = 2000;
 
 struct Page_Colour {
     double r = 0, g = 0, b = 0;      // 0..1

@@ -5,6 +5,7 @@
 
 #include "gui/bounded_file.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -77,7 +78,8 @@ bool Read_Numbers(const std::string& line, std::vector<double>* numbers)
             value = static_cast<double>(std::strtol(p, &end, 16));
         else
             value = std::strtod(p, &end);
-        if (end == p) return false;
+        // Lengths of a list are centimetres: a value beyond a million is garbage, not a length.
+        if (end == p || !std::isfinite(value) || std::fabs(value) > 1e6) return false;
         numbers->push_back(value);
         p = end;
     }
@@ -394,6 +396,7 @@ bool Parse_Op(const std::string& line, OLI_Grafic_Op* op)
         while (*p == ' ' || *p == '\t') ++p;
         if (*p == 0) break;
         const double value = std::strtod(p, &end);
+        if (end != p && (!std::isfinite(value) || std::fabs(value) > 1e6)) return false;
         if (end == p) {
             if (op->code != 27 || open != std::string::npos) return false;
             op->text = p;              // " 27 0 h %FONT%\name": the path runs to the line end

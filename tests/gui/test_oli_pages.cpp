@@ -236,3 +236,22 @@ TEST(OliPages, LeadingBlanksAndWrapping)
         }
     }
 }
+
+// A list longer than the page limit is cut with a marker on the last page instead of filling
+// memory; a paragraph of absurd indent and space stays on the sheet.
+TEST(OliPages, PageLimitAndAbsurdLengths)
+{
+    std::string lines;
+    for (std::size_t i = 0; i < 68 * (OLI_PAGES_MAX + 5); ++i) lines += " x\n";
+    const OLI_Pages pages = Lay_Out(Paragraph(lines));
+    ASSERT_EQ(pages.pages.size(), OLI_PAGES_MAX);
+    EXPECT_TRUE(Find_Text(pages, static_cast<int>(OLI_PAGES_MAX) - 1, "▶ [Liste nach 2000 Seiten abgeschnitten]"));
+    const OLI_Pages odd = Lay_Out("\n#SHOWPARA\n0x30\n4\n2 -900000\n2 900000 2 0\n-1\n Text\n#END_OF_TEXT\n0x0\n-1\n");
+    const Page_Item* text = Find_Text(odd, 0, "Text");
+    ASSERT_TRUE(text);
+    EXPECT_LT(text->x, 19.5);
+    EXPECT_GT(text->y, 2.4);
+    OLI_Document d;
+    std::string error;
+    EXPECT_EQ(Parse_OLI_Document("\n#SHOWPARA\n0x10\n4\n2 nan\n-1\n x\n#END_OF_TEXT\n0x0\n-1\n", &d, &error), 1);
+}
