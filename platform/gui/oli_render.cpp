@@ -130,6 +130,13 @@ void Fill_With_Pattern(cairo_t* cr, int pattern, const Page_Colour& colour)
 
 void Draw_Page_Items(cairo_t* cr, const Page& page)
 {
+    // Glyphs advance by the font's own metrics, not rounded to pixels, so that a run drawn on a
+    // PNG page is as long as the list layout measured it.
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_set_font_options(cr, options);
+    cairo_font_options_destroy(options);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
     for (const Page_Item& item : page.items) {
