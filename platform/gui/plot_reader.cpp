@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -27,6 +28,9 @@ struct Tokens {
         return At_End() ? none : items[next];
     }
     std::string Take() { return At_End() ? std::string() : items[next++]; }
+    // The next field of a record; a record name is never taken as a field, so that a short
+    // record does not swallow the next one.
+    std::string Take_Field();
 };
 
 void Split_Tokens(const std::string& text, std::size_t from, Tokens* tokens)
@@ -50,15 +54,28 @@ void Split_Tokens(const std::string& text, std::size_t from, Tokens* tokens)
     }
 }
 
+// A record name: "-" followed by a letter (numbers such as "-45.0" are not names).
+bool Is_Record(const std::string& token)
+{
+    return (token.size() > 1 && token[0] == '-' && std::isalpha(static_cast<unsigned char>(token[1]))) ||
+           (!token.empty() && token[0] == '*');
+}
+
+std::string Tokens::Take_Field()
+{
+    return At_End() || Is_Record(Peek()) ? std::string() : items[next++];
+}
+
 bool Number(const std::string& token, double* value)
 {
     if (token.empty()) return false;
     char* end = nullptr;
     *value = std::strtod(token.c_str(), &end);
-    return end && *end == 0;
+    // Coordinates and sizes are finite; a NaN or an infinity would poison the whole drawing.
+    return end && *end == 0 && std::isfinite(*value) && std::fabs(*value) < 1e12;
 }
 
-bool Take_Number(Tokens* t, double* value) { return Number(t->Take(), value); }
+bool Take_Number(Tokens* t, double* value) { return Number(t->Take_Field(), value); }
 
 bool Take_Int(Tokens* t, int* value)
 {
@@ -70,29 +87,22 @@ bool Take_Int(Tokens* t, int* value)
 
 bool Take_Text(Tokens* t, std::string* text)
 {
-    const std::string token = t->Take();
+    const std::string token = t->Take_Field();
     if (token.size() < 2 || token.front() != Quote_Open || token.back() != Quote_Close) return false;
     *text = token.substr(1, token.size() - 2);
     return true;
 }
 
-bool Expect(Tokens* t, const char* token) { return t->Take() == token; }
+bool Expect(Tokens* t, const char* token) { return t->Take_Field() == token; }
 
 // Point id tokens "@12" and references "#12".
 bool Take_Id(Tokens* t, char mark, int* id)
 {
-    const std::string token = t->Take();
+    const std::string token = t->Take_Field();
     if (token.size() < 2 || token[0] != mark) return false;
     char* end = nullptr;
     *id = static_cast<int>(std::strtol(token.c_str() + 1, &end, 10));
     return *end == 0;
-}
-
-// A record name: "-" followed by a letter (numbers such as "-45.0" are not names).
-bool Is_Record(const std::string& token)
-{
-    return (token.size() > 1 && token[0] == '-' && std::isalpha(static_cast<unsigned char>(token[1]))) ||
-           (!token.empty() && token[0] == '*');
 }
 
 void Skip_Record(Tokens* t, Plot_Document* plot)

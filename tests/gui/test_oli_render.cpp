@@ -249,9 +249,10 @@ TEST(PlotRender, UnknownRecordsAreSkipped)
     Plot_Document plot;
     std::string error;
     ASSERT_EQ(Parse_Plot_File("kest-DrawShow (1.0)A\nT\n10 5\n0\n*TABLES\n-bogus 3 x\n*EOT\n*ENTITIES\n"
-                              "-line @1 ( @1 0 0 ) #2 0 0 1 0.0\n-point @2 10 5\n-wobble 1 2\n-text / 1 2\n*EOI\n",
+                              "-line @1 ( @1 0 0 ) #2 0 0 1 0.0\n-point @2 10 5\n-wobble 1 2\n-text / 1 2\n"
+                              "-line @2 ( @3 nan 0 ) #4 0 0 1 0.0\n*EOI\n",
                               &plot, &error), 0);
-    EXPECT_EQ(plot.unknown, 3);
+    EXPECT_EQ(plot.unknown, 4);
     ASSERT_EQ(plot.entities.size(), 1u);
     EXPECT_DOUBLE_EQ(plot.entities[0].x2, 10);
     EXPECT_DOUBLE_EQ(plot.entities[0].y2, 5);
