@@ -4,6 +4,7 @@
 #include "component/gk10_12_bolts.h"
 #include <algorithm>
 #include "base/datafile.h"
+#include "component/gk_family.h"
 #include "base/oli.h"
 #include "base/oli_marks.h"
 #include "base/oli_symbols.h"
@@ -17,35 +18,9 @@
 
 namespace {
 
-// Status of a component resistance: "Widerstand < 0" (red) or "Widerstand = 0" (blue) and 1.
-int Check_Resistance(FILE *out, double R)
-{
-  if (R < -0.001) {
-    if (out) Printf_OLI(out, "%s" OLI_HEAD "Widerstand < 0 %s\n", OLI_Line_Prefix, Get_OLI_Mark_Red_Alert());
-    return 1;
-  }
-  if (R < 0.001) {
-    if (out) Printf_OLI(out, "%s" OLI_HEAD "Widerstand = 0 %s\n", OLI_Line_Prefix, Get_OLI_Mark_Blue_Alert());
-    return 1;
-  }
-  return 0;
-}
-
 void Print_Zero_Resistance(FILE *out)
 {
   if (out) Printf_OLI(out, "%s" OLI_HEAD "Widerstand = 0 %s\n", OLI_Line_Prefix, Get_OLI_Mark_Blue_Alert());
-}
-
-void Print_Gamma_Tail(FILE *out, int genormt)
-{
-  Printf_OLI(out, "%s\n", genormt ? "  (genormt)" : "  (benutzerdefiniert)");
-}
-
-// Reads the version of a text block; 1 when it is missing or newer than the program's.
-int Read_Version(FILE *file, int current, int *version)
-{
-  if (fscanf(file, "%d", version) != 1) return 1;
-  return Check_Data_Version(*version, current, Data_Kind_Input) ? 0 : 1;
 }
 
 // Work record of one bolt: the component's bolt and a partial-factor set that it points to.
@@ -176,7 +151,7 @@ int Calc_GK11_Shear_Phase(GK11_Bolts_Shear_Record *rec, FILE *out, int level)
       Printf_OLI(out, "F" OLI_SUB "v,Rd" OLI_RST " = %.2lf kN\n", rec->F_v_Rd * 0.001);
     }
   }
-  return Check_Resistance(out, rec->F_v_Rd) ? 1 : status;
+  return Print_GK_Resistance_Status(out, rec->F_v_Rd) ? 1 : status;
 }
 
 int Calc_GK11_Tension_Phase(GK11_Bolts_Shear_Record *rec, FILE *out, int level)
@@ -197,7 +172,7 @@ int Calc_GK11_Tension_Phase(GK11_Bolts_Shear_Record *rec, FILE *out, int level)
       Printf_OLI(out, "%sZugtragfähigkeit für %d Schrauben:  " SYM_SUM "F" OLI_SUB "t,Rd" OLI_RST " = %d%sF" OLI_SUB "t,Rd" OLI_RST " = %.2lf kN\n",
                  OLI_Line_Prefix, rec->N, rec->N, OLI_Times_Sign, rec->F_t_Rd * 0.001);
   }
-  return Check_Resistance(out, rec->F_t_Rd);
+  return Print_GK_Resistance_Status(out, rec->F_t_Rd);
 }
 
 // Versions up to 5 knew only p_1: two rows when it is given.
@@ -251,7 +226,7 @@ int Calc_GK10_Bolts_Tension(GK10_Bolts_Tension_Record *rec, FILE *out, int level
   else if (rec->Check_Punching) one = B_p;
   rec->F_tp_Rd = rec->N * one;
   if (out) Print_GK10_Sum(rec, out, level);
-  return Check_Resistance(out, rec->F_tp_Rd);
+  return Print_GK_Resistance_Status(out, rec->F_tp_Rd);
 }
 
 GK10_Bolts_Tension_Record *Clear_GK10_Bolts_Tension(GK10_Bolts_Tension_Record *rec)
@@ -275,7 +250,7 @@ void Set_GK10_Bolts_Tension_Gammas(GK10_Bolts_Tension_Record *rec)
 {
   if (!rec || !rec->Genormt) return;
   double gamma[9];
-  Get_Gamma_M_Array(0, gamma);
+  Get_GK_Gamma_Array(gamma);
   rec->Gamma_M2 = gamma[2];
   rec->Gamma_M7 = gamma[7];
 }
@@ -331,7 +306,7 @@ int Read_GK10_Bolts_Tension(FILE *file, GK10_Bolts_Tension_Record *rec)
 {
   if (!file || !rec) return 1;
   int v = 0;
-  if (Read_Version(file, GK10_VERSION, &v)) return 1;
+  if (Read_GK_Version(file, GK10_VERSION, &v)) return 1;
   if (v <= 0) return 0;
   if (fscanf(file, "%lf", &rec->Gamma_M2) != 1 || Read_Bolt(file, &rec->Bolt)) return 1;
   if (v >= 2 && fscanf(file, "%d", &rec->Genormt) != 1) return 1;
@@ -349,7 +324,7 @@ int Print_GK10_Bolts_Tension(GK10_Bolts_Tension_Record *rec, FILE *out, int opti
   Print_Count(out, rec->N);
   Printf_OLI(out, "%sMaterialsicherheitsbeiwerte:  " SYM_GAMMA OLI_SUB "M2" OLI_RST " = %.2lf,  " SYM_GAMMA OLI_SUB "M7" OLI_RST " = %.2lf",
              OLI_Line_Prefix, rec->Gamma_M2, rec->Gamma_M7);
-  Print_Gamma_Tail(out, rec->Genormt);
+  Print_GK_Gamma_Tail(out, rec->Genormt);
   return 1;
 }
 
@@ -385,7 +360,7 @@ void Set_GK11_Bolts_Shear_Gammas(GK11_Bolts_Shear_Record *rec)
 {
   if (!rec || !rec->Genormt) return;
   double gamma[9];
-  Get_Gamma_M_Array(0, gamma);
+  Get_GK_Gamma_Array(gamma);
   rec->Gamma_M2 = gamma[2];
   rec->Gamma_M3 = gamma[3];
 }
@@ -435,7 +410,7 @@ int Read_GK11_Bolts_Shear(FILE *file, GK11_Bolts_Shear_Record *rec)
 {
   if (!file || !rec) return 1;
   int v = 0, placeholder = 0;
-  if (Read_Version(file, GK11_VERSION, &v)) return 1;
+  if (Read_GK_Version(file, GK11_VERSION, &v)) return 1;
   if (v <= 0) return 0;
   if (fscanf(file, "%d%d%lf", &placeholder, &rec->Options, &rec->Gamma_M2) != 3 || Read_Bolt(file, &rec->Bolt)) return 1;
   if (v == 1) {
@@ -471,7 +446,7 @@ int Print_GK11_Bolts_Shear(GK11_Bolts_Shear_Record *rec, FILE *out, int option)
   Print_Count(out, rec->N);
   Printf_OLI(out, "%sMaterialsicherheitsbeiwerte:  " SYM_GAMMA OLI_SUB "M2" OLI_RST " = %.2lf", OLI_Line_Prefix, rec->Gamma_M2);
   if (slip) Printf_OLI(out, ",  " SYM_GAMMA OLI_SUB "M3" OLI_RST " = %.2lf", rec->Gamma_M3);
-  Print_Gamma_Tail(out, rec->Genormt);
+  Print_GK_Gamma_Tail(out, rec->Genormt);
   return 1;
 }
 
@@ -524,7 +499,7 @@ int Calc_GK12_Plate_Bearing(GK12_Plate_Bearing_Record *rec, FILE *out, int level
                  rec->Rows, n2, rec->F_b_Rd * 0.001);
     }
   }
-  return Check_Resistance(out, rec->F_b_Rd) || failed;
+  return Print_GK_Resistance_Status(out, rec->F_b_Rd) || failed;
 }
 
 GK12_Plate_Bearing_Record *Clear_GK12_Plate_Bearing(GK12_Plate_Bearing_Record *rec)
@@ -550,7 +525,7 @@ void Set_GK12_Plate_Bearing_Gammas(GK12_Plate_Bearing_Record *rec)
 {
   if (!rec || !rec->Genormt) return;
   double gamma[9];
-  Get_Gamma_M_Array(0, gamma);
+  Get_GK_Gamma_Array(gamma);
   rec->Gamma_M2 = gamma[2];
 }
 
@@ -623,7 +598,7 @@ int Read_GK12_Plate_Bearing(FILE *file, GK12_Plate_Bearing_Record *rec)
 {
   if (!file || !rec) return 1;
   int v = 0, placeholder = 0;
-  if (Read_Version(file, GK12_VERSION, &v)) return 1;
+  if (Read_GK_Version(file, GK12_VERSION, &v)) return 1;
   if (v >= 1) {
     if (fscanf(file, "%d%lf%lf%lf%lf%lf", &placeholder, &rec->Gamma_M2, &rec->E_1, &rec->E_2, &rec->P_1, &rec->P_2) != 6) return 1;
     if (Read_Bolt(file, &rec->Bolt) || Read_Plate(file, &rec->Plate)) return 1;
@@ -668,6 +643,6 @@ int Print_GK12_Plate_Bearing(GK12_Plate_Bearing_Record *rec, FILE *out, int opti
     Add_OLI_Para_Indent(-0.3);
   }
   Printf_OLI(out, "%sMaterialsicherheitsbeiwert:  " SYM_GAMMA OLI_SUB "M2" OLI_RST " = %.2lf", OLI_Line_Prefix, rec->Gamma_M2);
-  Print_Gamma_Tail(out, rec->Genormt);
+  Print_GK_Gamma_Tail(out, rec->Genormt);
   return 1;
 }

@@ -3,6 +3,7 @@
 // the directional method 4.5.3.2, through one weld-connection work record.
 #include "component/gk19_weld.h"
 #include "base/datafile.h"
+#include "component/gk_family.h"
 #include "base/oli.h"
 #include "base/oli_marks.h"
 #include "base/oli_symbols.h"
@@ -11,19 +12,6 @@
 #include "material/gamma_m.h"
 
 namespace {
-
-int Check_Resistance(FILE *out, double R)
-{
-  if (R < -0.001) {
-    if (out) Printf_OLI(out, "%s" OLI_HEAD "Widerstand < 0 %s\n", OLI_Line_Prefix, Get_OLI_Mark_Red_Alert());
-    return 1;
-  }
-  if (R < 0.001) {
-    if (out) Printf_OLI(out, "%s" OLI_HEAD "Widerstand = 0 %s\n", OLI_Line_Prefix, Get_OLI_Mark_Blue_Alert());
-    return 1;
-  }
-  return 0;
-}
 
 void Fill_Weld_Conn(const GK19_Weld_Record *rec, Weld_Conn_Record *wc)
 {
@@ -66,7 +54,7 @@ int Calc_Simplified(GK19_Weld_Record *rec, const Weld_Conn_Record &wc, FILE *out
     if (l_w >= 0.1) Printf_OLI(out, " %.1lf kN\n", rec->F_w_Rd * 0.001);
     else Printf_OLI(out, " %.2lf kN/cm\n", rec->F_w_Rd * 1e-5);
   }
-  return Check_Resistance(out, rec->F_w_Rd) ? 1 : wc.Result_Flags;
+  return Print_GK_Resistance_Status(out, rec->F_w_Rd) ? 1 : wc.Result_Flags;
 }
 
 }  // namespace
@@ -87,8 +75,8 @@ int Calc_GK19_Weld(GK19_Weld_Record *rec, FILE *out, int level)
   if (rec->Method != 1) return Calc_Simplified(rec, wc, out, level);
   rec->F_1w_d = wc.F_1w_d;
   rec->F_2w_d = wc.F_2w_d;
-  if (rec->F_1w_d < -0.001 || rec->F_2w_d < -0.001) return Check_Resistance(out, -1.0);
-  if (rec->F_1w_d < 0.001 || rec->F_2w_d < 0.001) return Check_Resistance(out, 0.0);
+  if (rec->F_1w_d < -0.001 || rec->F_2w_d < -0.001) return Print_GK_Resistance_Status(out, -1.0);
+  if (rec->F_1w_d < 0.001 || rec->F_2w_d < 0.001) return Print_GK_Resistance_Status(out, 0.0);
   return wc.Result_Flags;
 }
 
@@ -118,7 +106,7 @@ void Set_GK19_Weld_Gammas(GK19_Weld_Record *rec)
 {
   if (!rec || !rec->Genormt) return;
   double gamma[9];
-  Get_Gamma_M_Array(0, gamma);
+  Get_GK_Gamma_Array(gamma);
   rec->Gamma_M2 = gamma[2];
 }
 
@@ -169,7 +157,7 @@ int Write_GK19_Weld(FILE *file, GK19_Weld_Record *rec)
 {
   if (!file || !rec) return 1;
   ZEB_Stdio_Functions *io = Get_ZEB_Stdio();
-  if (io->fprintf(file, " %d\n %lf %d %d %lf\n", GK19_VERSION, rec->Gamma_M2, rec->Side, rec->Packing, rec->T_P) < 0) return 1;
+  if (Write_GK_Version(file, GK19_VERSION) || io->fprintf(file, " %lf %d %d %lf\n", rec->Gamma_M2, rec->Side, rec->Packing, rec->T_P) < 0) return 1;
   if (Write_Weld(file, &rec->Weld) || Write_Plate(file, &rec->Plate_1) || Write_Plate(file, &rec->Plate_2)) return 1;
   return io->fprintf(file, " %d %d\n", rec->Genormt, rec->Method) < 0;
 }
@@ -178,7 +166,7 @@ int Read_GK19_Weld(FILE *file, GK19_Weld_Record *rec)
 {
   if (!file || !rec) return 1;
   int v = 0;
-  if (fscanf(file, "%d", &v) != 1 || !Check_Data_Version(v, GK19_VERSION, Data_Kind_Input)) return 1;
+  if (Read_GK_Version(file, GK19_VERSION, &v)) return 1;
   if (v <= 0) return 0;
   if (fscanf(file, "%lf%d%d%lf", &rec->Gamma_M2, &rec->Side, &rec->Packing, &rec->T_P) != 4) return 1;
   if (Read_Weld(file, &rec->Weld) || Read_Plate(file, &rec->Plate_1) || Read_Plate(file, &rec->Plate_2)) return 1;
@@ -208,8 +196,8 @@ int Print_GK19_Weld(GK19_Weld_Record *rec, FILE *out, int option)
   Add_OLI_Para_Indent(-0.3);
   if (w.Type == WELD_FILLET && rec->Packing && rec->T_P > 0.1)
     Printf_OLI(out, "%sFutterblech mit t" OLI_SUB "p" OLI_RST " = %.1lf mm\n", P, rec->T_P);
-  Printf_OLI(out, "%sMaterialsicherheitsbeiwert:  " SYM_GAMMA OLI_SUB "M2" OLI_RST " = %.2lf%s\n", P, rec->Gamma_M2,
-             rec->Genormt ? "  (genormt)" : "  (benutzerdefiniert)");
+  Printf_OLI(out, "%sMaterialsicherheitsbeiwert:  " SYM_GAMMA OLI_SUB "M2" OLI_RST " = %.2lf", P, rec->Gamma_M2);
+  Print_GK_Gamma_Tail(out, rec->Genormt);
   if (!rec->Check_Only) Printf_OLI(out, rec->Method == 1 ? "%srichtungsbezogenes Verfahren\n" : "%svereinfachtes Verfahren\n", P);
   return 1;
 }
