@@ -6,6 +6,7 @@
 #include "base/oli_symbols.h"
 #include "base/stdio_table.h"
 #include "component/gk_family.h"
+#include "fastener/fastener_util.h"
 #include "fastener/weld_conn.h"
 #include "material/plate.h"
 
@@ -52,7 +53,7 @@ int Check_GK8_Beam_Web_Tension(GK8_Beam_Web_Tension_Record *record, FILE *list, 
   (void)extra;
   if (!record) return 0;
   int err = record->T_Wb < 0.01 || std::fabs(record->B_Eff_T_Wb) < 0.01;
-  if (Check_Material(&record->Material, record->T_Wb, list, messages, "Steg: ")) err = 1;
+  if (Check_Material(&record->Material, record->T_Wb, list, Use_Message_Boxes(messages), "Steg: ")) err = 1;
   return err;
 }
 

@@ -1,0 +1,27 @@
+// What the column-web components 1, 2 and 3 take from the column profile and share in their
+// computation: the web and flange values of an evaluated profile and the block headings.
+#pragma once
+#include <cstdio>
+#include "material/material.h"
+#include "material/profile.h"
+
+// The column values the web components use.
+struct GK_Column_Values {
+  double D_C;               // clear web depth between the root radii, mm
+  double T_W;
+  double T_F;               // upper flange
+  double B_F;
+  double A_V;               // shear area A_vz, mm²
+  double S;                 // root radius (rolled) or sqrt 2 times the upper flange weld throat
+};
+
+// Evaluates the profile silently and takes its values and a copy of its material.
+void Take_GK_Column_Values(Profile_Record *profile, GK_Column_Values *values, Material_Record *material);
+
+// The root radius or weld leg s of a profile: r (rolled), sqrt 2 a (welded) or 0 (full penetration).
+double Get_GK_Column_Corner(const Profile_Record *profile, int upper);
+
+// Heading of a sub-block of compute: bold at level > 1 (indent raised), "X:" at level 1 (indent
+// raised), plain "X:" at level 0 when print_at_0; returns 1 when the indent was raised.
+int Open_GK_Block(FILE *list, int level, const char *heading, int print_at_0);
+void Close_GK_Block(FILE *list, int opened);
