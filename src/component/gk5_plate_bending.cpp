@@ -168,9 +168,9 @@ struct Group_Outcome {
 void Print_Group_Heading(Plate_Bending &c, int pass, int first, int last, const char *suffix)
 {
   const char *P = OLI_Line_Prefix;
-  if (c.auto_groups) Printf_OLI(c.out, "%s" OLI_HEAD "Äquivalenter T-Stummelflansch (Schraubengruppe %d):%s\n", P, pass + 1, suffix);
-  else Printf_OLI(c.out, "%s" OLI_HEAD "Äquivalenter T-Stummelflansch (Gruppe von Schraubenreihen):%s\n", P, suffix);
-  Printf_OLI(c.out, "%s" OLI_SMALL "hier: Anzahl Schraubenreihen n" OLI_SUB "b" OLI_RST OLI_SMALL " = %d", P, last - first + 1);
+  if (c.auto_groups) Printf_OLI(c.out, "%s" OLI_HEAD "Äquivalenter T-Stummelflansch (Schraubengruppe %d):\n", P, pass + 1);
+  else Printf_OLI(c.out, "%s" OLI_HEAD "Äquivalenter T-Stummelflansch (Gruppe von Schraubenreihen):\n", P);
+  Printf_OLI(c.out, "%s" OLI_SMALL "hier: Anzahl Schraubenreihen n" OLI_SUB "b" OLI_RST OLI_SMALL " = %d%s", P, last - first + 1, suffix);
   if (c.level == 1) {
     Printf_OLI(c.out, " (");
     bool plus = false;

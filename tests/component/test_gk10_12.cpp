@@ -330,4 +330,30 @@ TEST_F(Bolt_Components, BearingPrintIsPinned)
   EXPECT_NE(text.find(Cp850_Text(" Materialsicherheitsbeiwert:  \xC0\xCE\\M2\xCEr = 1.25  (benutzerdefiniert)\n")), std::string::npos);
 }
 
+TEST_F(Bolt_Components, TensionAndShearPrintsArePinned)
+{
+  t.N = 3;
+  Component_List list;
+  Print_GK10_Bolts_Tension(&t, list.file, 0);
+  const std::string text = list.Text();
+  EXPECT_NE(text.find(" Verbindungsmittel:\n"), std::string::npos);
+  EXPECT_NE(text.find(" Anschlussblech:\n"), std::string::npos);
+  EXPECT_NE(text.find(" Anzahl Schrauben n\xCE\\s\xCEr = 3\n Materialsicherheitsbeiwerte:  \xC0\xCE\\M2\xCEr = 1.25,  \xC0\xCE\\M7\xCEr = 1.10  (benutzerdefiniert)\n"),
+            std::string::npos);
+  s.Shear_Planes = 2;
+  s.T_P = 6;
+  s.L_j = 400;
+  s.Slip_Class = 1;
+  s.Bolt.Controlled_Preload = 1;
+  Component_List shear;
+  Print_GK11_Bolts_Shear(&s, shear.file, 0);
+  const std::string lines = shear.Text();
+  EXPECT_NE(lines.find(Cp850_Text(" 2-schnittige Verbindung mit Futterblech, Blechdicke t\xCE\\p\xCEr = 6.0 mm\n"
+                                  " Langer Anschluss mit L\xCE\\j\xCEr = 400.0 mm\n"
+                                  " Gleiten:  Gleitflächenklasse B (Reibungszahl \xC6 = 0.40)\n"
+                                  " Materialsicherheitsbeiwerte:  \xC0\xCE\\M2\xCEr = 1.25,  \xC0\xCE\\M3\xCEr = 1.25  (benutzerdefiniert)\n")),
+            std::string::npos)
+      << lines;
+}
+
 }  // namespace

@@ -233,4 +233,24 @@ TEST_F(Thermal_Layer, LevelZeroListIsPinned)
             std::string::npos);
 }
 
+TEST_F(Thermal_Layer, PrintIsPinned)
+{
+  r.V_Ed = 50000;
+  r.A_p = 5;
+  Component_List list;
+  Print_GK15_Thermal_Layer(&r, list.file, 0);
+  const std::string text = list.Text();
+  const std::string expected = Cp850_Text(
+      " Träger:  Höhe h\xCE\\b\xCEr = 300.0 mm,  Flanschdicke t\xCE\\fb\xCEr = 10.7 mm\n"
+      " Stirnblech:  Blechdicke t\xCE\\p\xCEr = 20.0 mm,  Schweißnahtdicke Träger-Stirnblech a\xCE\\p\xCEr = 5.0 mm\n");
+  EXPECT_NE(text.find(expected), std::string::npos) << text;
+  EXPECT_NE(text.find(Cp850_Text(" n\xCE\\s\xCEr = 2 Schraubenreihen mit je n\xCE\\sr\xCEr = 2 Schrauben je Reihe\n einheitliche Schraubenkräfte\n"
+                                 " Vorspannkraft je Schraube F\xCE\\p,C\xCEr = 80.0 kN\n"
+                                 " Materialsicherheitsbeiwerte \xC0\xCE\\M0\xCEr = 1.00,  \xC0\xCE\\M2\xCEr = 1.25  (benutzerdefiniert)\n")),
+            std::string::npos);
+  EXPECT_NE(text.find(Cp850_Text(" charakteristische Normalkraft, Biegemoment in der Systemachse N = 20.0 kN,  M = -30.0 kNm\n"
+                                 " Querkraft am Stirnblech V\xCE\\Ed\xCEr = 50.0 kN\n")),
+            std::string::npos);
+}
+
 }  // namespace

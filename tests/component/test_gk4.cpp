@@ -199,4 +199,18 @@ TEST_F(Column_Flange, LevelZeroListIsPinned)
   EXPECT_NE(text.find(" F\xCE\\t,fc,Rd,1\xCEr = 270.26 kN,  l\xCE\\eff,1\xCEr = "), std::string::npos);
 }
 
+TEST_F(Column_Flange, PrintIsPinned)
+{
+  Check_GK4_Column_Flange(&r, nullptr, 0, 0);
+  Component_List list;
+  Print_GK4_Column_Flange(&r, list.file, 0);
+  const std::string text = list.Text();
+  EXPECT_NE(text.find(Cp850_Text(" Dicke des Stützenstegs t\xCE\\wc\xCEr = 9.0 mm\n"
+                                 " Ausrundung bzw. Länge des Schweißnahtschenkels am Steg s\xCE\\c\xCEr = 18.0 mm\n"
+                                 " Breite, Dicke des Stirnblechs oder Flanschwinkels b\xCE\\ep\xCEr = 150.0 mm,  t\xCE\\ep\xCEr = 15.0 mm\n")),
+            std::string::npos) << text;
+  EXPECT_NE(text.find(Cp850_Text(" Abstand der äußeren Schrauben vom seitl. Rand des Stützenflanschs e\xCE\\2s\xCEr = 55.0 mm (des Stirnblechs e\xCE\\2\xCEr = 30.0 mm)\n")),
+            std::string::npos);
+}
+
 }  // namespace

@@ -263,4 +263,26 @@ TEST_F(End_Plate, LevelZeroListIsPinned)
             std::string::npos);
 }
 
+TEST_F(End_Plate, PrintIsPinned)
+{
+  Check_GK5_End_Plate(&r, nullptr, 0, 0);
+  Component_List list;
+  Print_GK5_End_Plate(&r, list.file, 0);
+  const std::string text = list.Text();
+  EXPECT_NE(text.find(Cp850_Text(" Höhe h\xCE\\b\xCEr = 300.0 mm,  Flanschdicke t\xCE\\fb\xCEr = 10.7 mm,  Stegdicke t\xCE\\wb\xCEr = 7.1 mm\n")),
+            std::string::npos) << text;
+  EXPECT_NE(text.find(Cp850_Text(" Breite, Dicke des Stützenflanschs b\xCE\\fc\xCEr = 200.0 mm,  t\xCE\\fc\xCEr = 15.0 mm\n"
+                                 " Überstand des Stirnblechs h\xCE\\pü\xCEr = 80.0 mm\n"
+                                 " Schweißnaht zwischen Stirnblech und Trägerflansch a\xCE\\f\xCEr = 5.0 mm\n"
+                                 " Schweißnaht zwischen Stirnblech und Trägersteg a\xCE\\w\xCEr = 3.0 mm\n")),
+            std::string::npos);
+  EXPECT_NE(text.find(Cp850_Text(" Insgesamt 2 Schraubenreihen, davon maximal 2 Schraubenreihen für die Gruppenbildung\n"
+                                 " Abstand der äußeren Schrauben vom seitl. Rand des Stirnblechs e\xCE\\2\xCEr = 30.0 mm (des Stützenflanschs e\xCE\\2s\xCEr = 55.0 mm)\n"
+                                 " Abstand der ersten Schraubenreihe vom Zugrand des Stirnblechs e\xCE\\1\xCEr = 40.0 mm\n"
+                                 " Abstand der Schraubenreihen voneinander p\xCE\\1-2\xCEr = 100.7 mm\n"
+                                 " Die Berechnung der T-Stummel-Tragfähigkeit erfolgt mit dem Standard-Verfahren.\n"
+                                 " Materialsicherheitsbeiwerte:  \xC0\xCE\\M0\xCEr = 1.00,  \xC0\xCE\\M2\xCEr = 1.25,  \xC0\xCE\\M7\xCEr = 1.10  (benutzerdefiniert)\n")),
+            std::string::npos);
+}
+
 }  // namespace
