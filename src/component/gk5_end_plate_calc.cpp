@@ -59,11 +59,6 @@ void Set_Common_TStub(Calc &c, int part)
   T.Gamma = &c.gamma;
 }
 
-void Bind_Results(GK5_End_Plate_Record &r, Plate_Bending_Results &res)
-{
-  res = Plate_Bending_Results{r.F_Row, r.L_Eff_Row, r.L_Eff_Min, r.Psi_F, r.M_2, r.M_Row, r.L_Eff_Group, r.F_Group, r.Group_First,
-                              r.Group_Last, &r.F_Governing, &r.L_Eff_Governing, &r.Governing_Rows};
-}
 // Step 5: the extended part, one bolt row above the tension flange (EN 1993-1-8 Table 6.6).
 int Calc_Extended_Part(Calc &c)
 {
@@ -277,7 +272,7 @@ int Calc_GK5_End_Plate(GK5_End_Plate_Record *rec, FILE *out, int level)
   e.out = out;
   e.level = level;
   e.texts = End_Plate_Texts;
-  Bind_Results(r, e.res);
+  e.res = Get_GK5_Results(rec);
   e.n_sr = r.N_SR;
   e.four_bolt_method = r.Four_Bolt_Method;
   e.auto_groups = r.Auto_Groups;
@@ -293,7 +288,6 @@ int Calc_GK5_End_Plate(GK5_End_Plate_Record *rec, FILE *out, int level)
   c.d_0 = r.Bolt.D + r.Bolt.Delta_D;
   c.c_f = LEG * r.A_F;
   const int failed = Run(c);
-  for (double &l : r.L_Eff_Min)
-    if (l > 1e9) l = 0.0;
+  Clear_Plate_Bending_Lengths(r.L_Eff_Min);
   return failed ? 1 : e.status;
 }
