@@ -23,7 +23,6 @@
 namespace {
 
 constexpr double LEG = 1.1313708498984762;   // 0.8 sqrt2
-constexpr double NO_LENGTH = 1e10;
 
 const Plate_Bending_Texts Column_Flange_Texts{"Stützenflanschs", "t,fc", "fc", "t,fc", "", "%.1lf kN"};
 
@@ -360,17 +359,13 @@ int Calc_GK4_Column_Flange(GK4_Column_Flange_Record *rec, FILE *out, int level)
   GK4_Column_Flange_Record &r = *rec;
   Clear_GK4_Column_Flange(rec);
   if (!r.Bolted) return Run_Welded(r, out, level);
-  for (int k = 0; k < std::clamp(r.N, 0, GK4_MAX_ROWS); ++k) r.L_Eff_Min[k] = NO_LENGTH;
   Calc c(r);
-  Init_Gamma_M(&c.gamma);
-  c.gamma.Gamma_M0 = r.Gamma_M0;
-  c.gamma.Gamma_M2 = r.Gamma_M2;
-  c.gamma.Gamma_M7 = r.Gamma_M7;
   Plate_Bending &e = c.e;
   e.out = out;
   e.level = level;
   e.texts = Column_Flange_Texts;
   e.res = Results_Of(rec);
+  Start_Plate_Bending(e, c.gamma, r.Gamma_M0, r.Gamma_M2, r.Gamma_M7, r.N);
   e.part = TSTUB_PART_COLUMN_FLANGE;
   e.n_sr = r.N_SR;
   e.four_bolt_method = r.Four_Bolt_Method;

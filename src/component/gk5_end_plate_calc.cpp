@@ -17,7 +17,6 @@
 namespace {
 
 constexpr double LEG = 1.1313708498984762;   // 0.8 sqrt2
-constexpr double NO_LENGTH = 1e10;
 
 const Plate_Bending_Texts End_Plate_Texts{"Stirnblechs", "ep", "ep", "t,ep", OLI_SUB "max" OLI_RST, "%.2lf kN"};
 
@@ -263,16 +262,12 @@ int Calc_GK5_End_Plate(GK5_End_Plate_Record *rec, FILE *out, int level)
   GK5_End_Plate_Record &r = *rec;
   if (r.N_SR == 4 && r.Four_Bolt_Method == 1) c.ih2 = r.E_1 > r.H_PU ? 1 : 0;
   Clear_GK5_End_Plate(rec);
-  for (int k = 0; k < std::clamp(r.N, 0, GK5_MAX_ROWS); ++k) r.L_Eff_Min[k] = NO_LENGTH;
-  Init_Gamma_M(&c.gamma);
-  c.gamma.Gamma_M0 = r.Gamma_M0;
-  c.gamma.Gamma_M2 = r.Gamma_M2;
-  c.gamma.Gamma_M7 = r.Gamma_M7;
   Plate_Bending &e = c.e;
   e.out = out;
   e.level = level;
   e.texts = End_Plate_Texts;
   e.res = Get_GK5_Results(rec);
+  Start_Plate_Bending(e, c.gamma, r.Gamma_M0, r.Gamma_M2, r.Gamma_M7, r.N);
   e.n_sr = r.N_SR;
   e.four_bolt_method = r.Four_Bolt_Method;
   e.auto_groups = r.Auto_Groups;

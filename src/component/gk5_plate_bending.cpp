@@ -535,3 +535,13 @@ void Print_Plate_Bending_Spacings(FILE *out, int n, const double *p)
   }
   Printf_OLI(out, "\n");
 }
+
+void Start_Plate_Bending(Plate_Bending &e, Gamma_M_Record &gamma, double gamma_M0, double gamma_M2, double gamma_M7, int n)
+{
+  Init_Gamma_M(&gamma);
+  gamma.Gamma_M0 = gamma_M0;
+  gamma.Gamma_M2 = gamma_M2;
+  gamma.Gamma_M7 = gamma_M7;
+  // Rows never computed keep this value and are cleared to 0 at the end.
+  for (int k = 0; k < std::clamp(n, 0, PLATE_BENDING_ROWS); ++k) e.res.L_Eff_Min[k] = 1e10;
+}

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdio>
 #include "component/tstub.h"
+#include "material/gamma_m.h"
 #include "material/material.h"
 
 constexpr int PLATE_BENDING_ROWS = 20;
@@ -81,3 +82,6 @@ void Normalise_Plate_Bending_Bolts(int n, int n_sr, int *counts, int *positions)
 // The printed row lines: count, group option, and (separately) the spacings.
 void Print_Plate_Bending_Row_Count(FILE *out, int n, int n_g, int n_sr, int auto_groups, int group_mode);
 void Print_Plate_Bending_Spacings(FILE *out, int n, const double *p);
+// The partial factors of the T-stubs (gamma_M0, gamma_M2, gamma_M7) and the start values of the
+// minimum effective lengths of the n rows; the results must be bound before.
+void Start_Plate_Bending(Plate_Bending &e, Gamma_M_Record &gamma, double gamma_M0, double gamma_M2, double gamma_M7, int n);
