@@ -193,6 +193,7 @@ int Calc_First_Group(Calc &c, const double *y)
   // One group of these rows, whatever the group options; its values go to the first-group fields only.
   const int auto_groups = e.auto_groups;
   e.auto_groups = 0;
+  e.own_group_lines = true;
   int groups = 0, kept = -1;
   double scratch_F[GK4_MAX_ROWS] = {}, scratch_L[GK4_MAX_ROWS] = {}, gov_F = 0, gov_L = 0;
   int scratch_first[GK4_MAX_ROWS], scratch_last[GK4_MAX_ROWS], gov_rows = 0;
@@ -207,12 +208,23 @@ int Calc_First_Group(Calc &c, const double *y)
   const int failed = Calc_Plate_Bending_Groups(e, 0, above - 1, " (oberhalb einer Steife)", &groups, &kept);
   e.res = saved;
   e.auto_groups = auto_groups;
+  e.own_group_lines = false;
   if (failed) return 1;
-  if (groups > 0) {
-    r.First_Group_Rows = above;
-    r.F_First = scratch_F[0];
-    r.L_Eff_First = scratch_L[0];
+  if (groups == 0) return 0;
+  r.First_Group_Rows = above;
+  r.F_First = scratch_F[0];
+  r.L_Eff_First = scratch_L[0];
+  if (e.out) {
+    const char *P = OLI_Line_Prefix;
+    Printf_OLI(e.out, "%s%sTragfähigkeit%s eines Stützenflanschs mit Biegung (Schraubengruppe, %d Reihen)\n", P, e.level >= 1 ? OLI_HEAD : "",
+               r.L_Eff_First > 0.001 ? " und effektive Länge" : "", above);
+    Add_OLI_Para_Indent(0.3);
+    Printf_OLI(e.out, "%sF" OLI_SUB "t,fc,Rd" OLI_RST " = %.2lf kN", P, r.F_First * 0.001);
+    if (r.L_Eff_First > 0.001) Printf_OLI(e.out, ",  l" OLI_SUB "eff" OLI_RST " = %.1lf mm", r.L_Eff_First);
+    Printf_OLI(e.out, "\n");
+    Add_OLI_Para_Indent(-0.3);
   }
+  if (Print_GK_Resistance_Status(e.out, r.F_First)) e.status = 1;
   return 0;
 }
 

@@ -398,7 +398,7 @@ int Calc_Plate_Bending_Groups(Plate_Bending &c, int first, int last, const char 
       if (c.group_mode == 0 && (*kept < 0 || kept_ratio < -0.001 || (ratio > 0.001 && ratio < kept_ratio))) *kept = n;
       if (c.group_mode == 1) Distribute_Group(c, start, end, g.F);
       ++size;
-    } else {
+    } else if (!c.own_group_lines) {
       if (c.out) Print_Single_Group(c, g, size);
       if (Print_GK_Resistance_Status(c.out, g.F)) c.status = 1;
     }

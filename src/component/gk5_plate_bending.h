@@ -37,6 +37,7 @@ struct Plate_Bending {
   TStub_Record base;
   int part;                  // TSTUB_PART_COLUMN_FLANGE or TSTUB_PART_END_PLATE
   int n_sr, four_bolt_method, auto_groups, group_mode, row_selector, distance_mode;
+  bool own_group_lines;      // the caller prints the result of a single group itself
   int *bolts_per_row;
   const int *bolt_position;
   const double *p;           // spacings
