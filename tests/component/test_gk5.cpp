@@ -250,6 +250,13 @@ TEST_F(End_Plate, TextBlockReadsBackWhatItWrote)
   EXPECT_EQ(old.Group_Mode, 2);
   EXPECT_DOUBLE_EQ(old.T_FB2, 10.7);
   EXPECT_DOUBLE_EQ(old.A_F2, 5);
+  // More rows than the record holds: the block is refused, nothing is read past the arrays.
+  std::string many = bytes;
+  many.replace(many.find(" 16\n 2\n"), 8, " 16\n 21\n");
+  Text_File in21(many);
+  GK5_End_Plate_Record refused;
+  Init_GK5_End_Plate(&refused);
+  EXPECT_EQ(Read_GK5_End_Plate(in21.file, &refused), 1);
 }
 
 TEST_F(End_Plate, LevelZeroListIsPinned)
