@@ -244,4 +244,16 @@ TEST_F(Column_Flange, PrintIsPinned)
             std::string::npos);
 }
 
+TEST_F(Column_Flange, IndentIsRestoredAtEveryLevel)
+{
+  r.Auto_Groups = 1;
+  Check_GK4_Column_Flange(&r, nullptr, 0, 0);
+  for (int level = 0; level <= 2; ++level) {
+    Component_List list;
+    const double before = Get_OLI_Para_Indent();
+    Calc_GK4_Column_Flange(&r, list.file, level);
+    EXPECT_NEAR(Get_OLI_Para_Indent(), before, 1e-9) << level;
+  }
+}
+
 }  // namespace

@@ -292,4 +292,20 @@ TEST_F(End_Plate, PrintIsPinned)
             std::string::npos);
 }
 
+TEST_F(End_Plate, IndentIsRestoredAtEveryLevel)
+{
+  r.N = r.N_G = 3;
+  r.P[1] = 80;
+  r.Bolts_Per_Row[2] = 2;
+  r.Auto_Groups = 1;
+  r.Group_Mode = 1;
+  Check_GK5_End_Plate(&r, nullptr, 0, 0);
+  for (int level = 0; level <= 2; ++level) {
+    Component_List list;
+    const double before = Get_OLI_Para_Indent();
+    Calc_GK5_End_Plate(&r, list.file, level);
+    EXPECT_NEAR(Get_OLI_Para_Indent(), before, 1e-9) << level;
+  }
+}
+
 }  // namespace

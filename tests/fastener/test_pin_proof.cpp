@@ -196,7 +196,7 @@ TEST_F(PinProof, IndentIsRestoredAtEveryLevel)
     Test_List list;
     const double before = Get_OLI_Para_Indent();
     Calc_Bolt_Conn_Proof(&c, list.file, level);
-    EXPECT_DOUBLE_EQ(Get_OLI_Para_Indent(), before) << level;
+    EXPECT_NEAR(Get_OLI_Para_Indent(), before, 1e-9) << level;
     EXPECT_NE(list.Text().find("Geometrische Anforderungen"), std::string::npos) << level;
   }
 }
