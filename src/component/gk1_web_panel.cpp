@@ -27,12 +27,7 @@ int Init_GK1_Web_Panel(GK1_Web_Panel_Record *record)
   r.D_St = r.A_S = r.B_Eff_T_Wc = r.B_Eff_C_Wc = r.R_C = r.V_Wp_Rd = 0.0;
   r.Stiffeners = r.N_S = r.From_Profile = 0;
   r.Weld_Check_Off = 1;
-  Init_Material(&r.Material);
-  Init_Plate(&r.Stiffener);
-  Init_Plate(&r.Web_Plate);
-  const int result = Init_Profile(&r.Profile);
-  r.Profile.Kind = 1;
-  return result;
+  return Init_GK_Column_Parts(&r.Material, &r.Stiffener, &r.Web_Plate, &r.Profile);
 }
 
 GK1_Web_Panel_Record *Clear_GK1_Web_Panel(GK1_Web_Panel_Record *record)
@@ -93,14 +88,10 @@ int Check_GK1_Web_Panel(GK1_Web_Panel_Record *record, FILE *list, int extra, int
   r.Stiffener.L = 0.0;
   int err = r.D_C < 0.01 || r.T_WC < 0.01 || r.A_VC < 0.01 || (r.Stiffeners && r.D_St < 0.01);
   if (Check_Material(&r.Material, r.T_WC, list, show, "Stützensteg: ")) err = 1;
-  if (r.N_S > 0) {
-    if (Check_Plate(&r.Web_Plate, list, show, PLATE_CHECK_THICKNESS | PLATE_CHECK_WIDTH, "Stegblech: ")) err = 1;
-    if (Check_Web_Plate(&r.Web_Plate, r.A_S, r.T_WC, r.D_C, &r.Material, r.B_Eff_T_Wc, r.B_Eff_C_Wc, 0.0, 0, list, show, extra))
-      err = 1;
-  }
+  if (Check_GK_Web_Plates(r.N_S, &r.Web_Plate, r.A_S, r.T_WC, r.D_C, &r.Material, r.B_Eff_T_Wc, r.B_Eff_C_Wc, list, show, extra))
+    err = 1;
   if (r.Stiffeners) {
-    if (Check_Plate(&r.Stiffener, list, show, PLATE_CHECK_THICKNESS | PLATE_CHECK_WIDTH | PLATE_CHECK_MATERIAL, "Stegsteifen: "))
-      err = 1;
+    if (Check_GK_Stiffeners(1, &r.Stiffener, list, show)) err = 1;
     if (r.T_FC < 0.01 || r.B_FC < 0.01) return 1;
     r.Stiffener.B = std::min(r.Stiffener.B, 0.5 * (r.B_FC - r.T_WC));
   }
@@ -332,13 +323,7 @@ int Print_GK1_Web_Panel(const GK1_Web_Panel_Record *record, FILE *list, int opti
     Printf_OLI(list, "%sSchubfläche %sA" SUB("vc") " = %.1lf mm²\n", p, r.N_S > 0 ? "(ohne Verstärkung) " : "", r.A_VC);
   }
   Add_OLI_Para_Indent(-0.3);
-  if (r.N_S > 0) {
-    Printf_OLI(list, "%sVerstärkung des Stützenstegs durch %d Stegblech(e):\n", p, r.N_S);
-    Add_OLI_Para_Indent(0.3);
-    Print_Plate(&r.Web_Plate, list, PLATE_CHECK_THICKNESS | PLATE_CHECK_WIDTH, option, "s");
-    if (r.A_S > 0.1) Printf_OLI(list, "%sNahtdicke der Kehlnaht um das Stegblech herum a" SUB("s") " = %.1lf mm\n", p, r.A_S);
-    Add_OLI_Para_Indent(-0.3);
-  }
+  Print_GK_Web_Plates(r.N_S, &r.Web_Plate, r.A_S, "Nahtdicke der Kehlnaht um das Stegblech herum", list, option);
   if (r.Stiffeners) {
     Printf_OLI(list, "%sVerstärkung des Stützenstegs durch Stegsteifen:\n", p);
     Add_OLI_Para_Indent(0.3);

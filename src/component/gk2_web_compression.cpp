@@ -28,12 +28,7 @@ int Init_GK2_Web_Compression(GK2_Web_Compression_Record *record)
   r.T_FB = r.A_B = r.T_FC = r.S_C = r.S_P = r.D_St = r.C_St = r.A_S = r.B_Eff_T = 0.0;
   r.Kind = r.Stiffeners = r.N_S = r.From_Profile = 0;
   r.B_Eff_C_Wc = r.F_C_Wc_Rd = 0.0;
-  Init_Material(&r.Material);
-  Init_Plate(&r.Stiffener);
-  Init_Plate(&r.Web_Plate);
-  const int result = Init_Profile(&r.Profile);
-  r.Profile.Kind = 1;
-  return result;
+  return Init_GK_Column_Parts(&r.Material, &r.Stiffener, &r.Web_Plate, &r.Profile);
 }
 
 GK2_Web_Compression_Record *Clear_GK2_Web_Compression(GK2_Web_Compression_Record *record)
@@ -97,15 +92,8 @@ int Check_GK2_Web_Compression(GK2_Web_Compression_Record *record, FILE *list, in
   r.Web_Plate.L = 0.0;
   int err = r.D_WC < 0.01 || r.T_WC < 0.01 || r.A_VC < 0.01 || r.T_FB < 0.01 || r.T_FC < 0.01 || (r.Kind == 1 && r.S_P < 0.01);
   if (Check_Material(&r.Material, r.T_WC, list, show, "Steg: ")) err = 1;
-  if (r.N_S > 0) {
-    if (Check_Plate(&r.Web_Plate, list, show, PLATE_CHECK_THICKNESS | PLATE_CHECK_WIDTH, "Stegblech: ")) err = 1;
-    if (Check_Web_Plate(&r.Web_Plate, r.A_S, r.T_WC, r.D_WC, &r.Material, r.B_Eff_T, r.B_Eff_C_Wc, 0.0, 0, list, show, extra))
-      err = 1;
-  }
-  if (r.Stiffeners &&
-      (Check_Plate(&r.Stiffener, list, show, PLATE_CHECK_THICKNESS | PLATE_CHECK_WIDTH | PLATE_CHECK_MATERIAL, "Stegsteifen: ") ||
-       r.D_St < 0.01))
-    err = 1;
+  if (Check_GK_Web_Plates(r.N_S, &r.Web_Plate, r.A_S, r.T_WC, r.D_WC, &r.Material, r.B_Eff_T, r.B_Eff_C_Wc, list, show, extra)) err = 1;
+  if (Check_GK_Stiffeners(r.Stiffeners, &r.Stiffener, list, show) || (r.Stiffeners && r.D_St < 0.01)) err = 1;
   return err;
 }
 
@@ -589,13 +577,7 @@ int Print_GK2_Web_Compression(const GK2_Web_Compression_Record *record, FILE *li
     if (r.Kind == 1)
       Printf_OLI(list, "%sAusbreitungsmaß durch das Stirnblech:  s" SUB("p") " = 2%s%.1lf = %.1lf mm\n", p, OLI_Times_Sign, 0.5 * r.S_P, r.S_P);
   }
-  if (r.N_S > 0) {
-    Printf_OLI(list, "%sVerstärkung des Stützenstegs durch %d Stegblech(e):\n", p, r.N_S);
-    Add_OLI_Para_Indent(0.3);
-    Print_Plate(&r.Web_Plate, list, PLATE_CHECK_THICKNESS | PLATE_CHECK_WIDTH, option, "s");
-    if (r.A_S > 0.1) Printf_OLI(list, "%sNahtdicke um das Stegblech herum a" SUB("s") " = %.1lf mm\n", p, r.A_S);
-    Add_OLI_Para_Indent(-0.3);
-  }
+  Print_GK_Web_Plates(r.N_S, &r.Web_Plate, r.A_S, "Nahtdicke um das Stegblech herum", list, option);
   if (r.Stiffeners) {
     Printf_OLI(list, "%sVerstärkung des Stützenstegs durch Stegsteifen:\n", p);
     Add_OLI_Para_Indent(0.3);

@@ -26,12 +26,7 @@ int Init_GK3_Web_Tension(GK3_Web_Tension_Record *record)
   r.T_FB = r.A_B = r.T_FC = r.S_C = r.E_End = r.B_Eff_T = r.A_S = r.B_Eff_C = 0.0;
   r.Kind = r.Stiffeners = r.N_S = r.From_Profile = 0;
   r.B_Eff_T_Wc = r.F_T_Wc_Rd = 0.0;
-  Init_Material(&r.Material);
-  Init_Plate(&r.Stiffener);
-  Init_Plate(&r.Web_Plate);
-  const int result = Init_Profile(&r.Profile);
-  r.Profile.Kind = 1;
-  return result;
+  return Init_GK_Column_Parts(&r.Material, &r.Stiffener, &r.Web_Plate, &r.Profile);
 }
 
 GK3_Web_Tension_Record *Clear_GK3_Web_Tension(GK3_Web_Tension_Record *record)
@@ -92,14 +87,8 @@ int Check_GK3_Web_Tension(GK3_Web_Tension_Record *record, FILE *list, int extra,
   int err = (r.Kind >= 1 && std::fabs(r.B_Eff_T) < 0.01) || r.D_WC < 0.01 || r.T_WC < 0.01 || r.A_VC < 0.01 ||
             (r.Kind == 0 && (r.T_FB < 0.01 || r.T_FC < 0.01 || r.S_C < 0.01));
   if (Check_Material(&r.Material, r.T_WC, list, show, "Stützensteg: ")) err = 1;
-  if (r.N_S > 0) {
-    if (Check_Plate(&r.Web_Plate, list, show, PLATE_CHECK_THICKNESS | PLATE_CHECK_WIDTH, "Stegblech: ")) err = 1;
-    if (Check_Web_Plate(&r.Web_Plate, r.A_S, r.T_WC, r.D_WC, &r.Material, r.B_Eff_T_Wc, r.B_Eff_C, 0.0, 0, list, show, extra))
-      err = 1;
-  }
-  if (r.Stiffeners &&
-      Check_Plate(&r.Stiffener, list, show, PLATE_CHECK_THICKNESS | PLATE_CHECK_WIDTH | PLATE_CHECK_MATERIAL, "Stegsteifen: "))
-    err = 1;
+  if (Check_GK_Web_Plates(r.N_S, &r.Web_Plate, r.A_S, r.T_WC, r.D_WC, &r.Material, r.B_Eff_T_Wc, r.B_Eff_C, list, show, extra)) err = 1;
+  if (Check_GK_Stiffeners(r.Stiffeners, &r.Stiffener, list, show)) err = 1;
   return err;
 }
 
@@ -343,13 +332,7 @@ int Print_GK3_Web_Tension(const GK3_Web_Tension_Record *record, FILE *list, int 
     Printf_OLI(list, "%sSchweißnaht zwischen Trägerzug- und Stützenflansch a" SUB("b") " = %.1lf mm\n", p, r.A_B);
     Add_OLI_Para_Indent(-0.3);
   }
-  if (r.N_S > 0) {
-    Printf_OLI(list, "%sVerstärkung des Stützenstegs durch %d Stegblech(e):\n", p, r.N_S);
-    Add_OLI_Para_Indent(0.3);
-    Print_Plate(&r.Web_Plate, list, PLATE_CHECK_THICKNESS | PLATE_CHECK_WIDTH, option, "s");
-    if (r.A_S > 0.1) Printf_OLI(list, "%sNahtdicke um das Stegblech herum a" SUB("s") " = %.1lf mm\n", p, r.A_S);
-    Add_OLI_Para_Indent(-0.3);
-  }
+  Print_GK_Web_Plates(r.N_S, &r.Web_Plate, r.A_S, "Nahtdicke um das Stegblech herum", list, option);
   if (r.Stiffeners) {
     Printf_OLI(list, "%sVerstärkung des Stützenstegs durch Stegsteifen:\n", p);
     Add_OLI_Para_Indent(0.3);

@@ -4,6 +4,8 @@
 #include "base/oli.h"
 #include "base/oli_marks.h"
 #include "base/oli_symbols.h"
+#include "component/column_web_routines.h"
+#include "material/plate.h"
 #include "material/profile_check.h"
 
 double Get_GK_Column_Corner(const Profile_Record *profile, int upper)
@@ -43,4 +45,39 @@ int Open_GK_Block(FILE *list, int level, const char *heading, int print_at_0)
 void Close_GK_Block(FILE *list, int opened)
 {
   if (list && opened) Add_OLI_Para_Indent(-0.3);
+}
+
+int Init_GK_Column_Parts(Material_Record *material, Plate_Record *stiffener, Plate_Record *web_plate, Profile_Record *profile)
+{
+  Init_Material(material);
+  Init_Plate(stiffener);
+  Init_Plate(web_plate);
+  const int result = Init_Profile(profile);
+  profile->Kind = 1;
+  return result;
+}
+
+int Check_GK_Web_Plates(int n_s, Plate_Record *web_plate, double a_s, double t_wc, double d_c, const Material_Record *column,
+                        double b_eff_t, double b_eff_c, FILE *list, int show, int extra)
+{
+  if (n_s <= 0) return 0;
+  int err = Check_Plate(web_plate, list, show, PLATE_CHECK_THICKNESS | PLATE_CHECK_WIDTH, "Stegblech: ");
+  if (Check_Web_Plate(web_plate, a_s, t_wc, d_c, column, b_eff_t, b_eff_c, 0.0, 0, list, show, extra)) err = 1;
+  return err;
+}
+
+int Check_GK_Stiffeners(int on, Plate_Record *stiffener, FILE *list, int show)
+{
+  if (!on) return 0;
+  return Check_Plate(stiffener, list, show, PLATE_CHECK_THICKNESS | PLATE_CHECK_WIDTH | PLATE_CHECK_MATERIAL, "Stegsteifen: ") ? 1 : 0;
+}
+
+void Print_GK_Web_Plates(int n_s, const Plate_Record *web_plate, double a_s, const char *weld_text, FILE *list, int option)
+{
+  if (n_s <= 0) return;
+  Printf_OLI(list, "%sVerstärkung des Stützenstegs durch %d Stegblech(e):\n", OLI_Line_Prefix, n_s);
+  Add_OLI_Para_Indent(0.3);
+  Print_Plate(web_plate, list, PLATE_CHECK_THICKNESS | PLATE_CHECK_WIDTH, option, "s");
+  if (a_s > 0.1) Printf_OLI(list, "%s%s a" OLI_SUB "s" OLI_RST " = %.1lf mm\n", OLI_Line_Prefix, weld_text, a_s);
+  Add_OLI_Para_Indent(-0.3);
 }

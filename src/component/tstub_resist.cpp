@@ -325,17 +325,7 @@ int Check_TStub_Four_Bolt_Rules(TStub_Record *record, int part, double d_p, FILE
   else
     TStub_Distance_Msg_Label[0] = '\0';
   snprintf(TStub_Distance_List_Label, sizeof TStub_Distance_List_Label, "%s", out ? "Äquivalenter T-Stummel: " : "");
-  if (r.N_Sr != 2 && r.N_Sr != 4) r.N_Sr = 2;
-  if (part == TSTUB_PART_EXTENDED) {
-    r.N_B = 1;
-    r.Individual = 1;
-    r.Inner = 0;
-    r.Adjacent = 1;
-  } else if (part == TSTUB_PART_END_PLATE && !r.Inner) {
-    r.Adjacent = 0;
-  } else if (part == TSTUB_PART_COLUMN_FLANGE) {
-    r.N_Sr = 2;
-  }
+  Normalise_TStub_Part(&r, part);
   int rule_error = 0;
   if (r.N_Sr == 4 && r.Four_Bolt_Method != TSTUB_METHOD_HANDBOOK) {
     r.N_B = 1;

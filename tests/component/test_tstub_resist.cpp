@@ -243,3 +243,81 @@ TEST_F(TStubFourBolts, ThesisMethodAcceptsOnlyRowsAtTheFlange)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TStubFourBolts, ThesisMethodWithWeightingFactors)
+{
+  // Flush end plate IH2, inner row at the tension flange: m = 30, m2 = 40, w2 = 60, w3 = 40, b_p = 300,
+  // beam flange 200 x 10.7 as tension stiffener, t_w = 7.1, l_eff = 300, Table 6.2 method 1.
+  t.Four_Bolt_Method = TSTUB_METHOD_THESIS;
+  t.IH2 = 1;
+  t.M2 = 40;
+  t.B_P = 300;
+  t.T_W = 7.1;
+  Set_S235_Plate(&t.Stiffener, 10.7);
+  t.Stiffener.L = 200;
+  const double M_pl = M(20), M_st = 0.25 * 300 * 10.7 * 10.7 * 235;
+  // n = 1.25 m, m_s = m2, n_s = 1.25 m2.
+  const double m = 30, n = 37.5, m_s = 40, n_s = 50;
+  // psi_F = (2/m2³) / S, psi_S = (1/l3³ + 1/m³) / S with l3 = m + w, S = 2/m2³ + 1/m³ + 1/l3³.
+  const double S = 2 / std::pow(40.0, 3) + 1 / std::pow(30.0, 3) + 1 / std::pow(90.0, 3);
+  const double psi_F = 2 / std::pow(40.0, 3) / S, psi_S = (1 / std::pow(90.0, 3) + 1 / std::pow(30.0, 3)) / S;
+  // kappa_Fi = (w1 + w2)/b_st with w1 = b_p - 2(w2 + w3) = 100: 0.8; kappa_Fa = 0.2.
+  const double kappa_Fi = 0.8, kappa_Fa = 0.2;
+  const double F1 = psi_F * (2 * M_pl + 2 * std::min(M_pl, M_st)) / m_s + psi_S * 4 * M_pl / m;
+  const double F2 = 2 * (kappa_Fa * psi_F * std::min(M_pl, M_st) + n_s * F_t_Rd) / (m_s + n_s) +
+                    2 * ((kappa_Fi * psi_F + psi_S) * M_pl + n * F_t_Rd) / (m + n);
+  EXPECT_NEAR(psi_F, 0.4486, 0.0001);
+  EXPECT_EQ(Calc_TStub(&t, nullptr, 0, 1), 0);
+  EXPECT_NEAR(t.Psi_F, psi_F, 1e-9);
+  // Mode 3 (4 F_t,Rd = 705.6 kN) and the beam flange limit (A_F + A_S) f_y = 778.9 kN do not govern.
+  ASSERT_LT(F2, F1);
+  EXPECT_NEAR(t.F_T_Rd, F2, 1e-6);
+  EXPECT_NEAR(t.F_T_Rd, 586.2e3, 0.1e3);
+}
+
+TEST_F(TStubFourBolts, ThesisMethodWithoutStiffenerDistanceIsNoNaN)
+{
+  // m2 = 0: psi_F = psi_S = 0 and m_s = 0 - the flange terms are 0, never 0/0.
+  t.Four_Bolt_Method = TSTUB_METHOD_THESIS;
+  t.M2 = 0;
+  t.Distance_Check_Mode = 0;
+  Calc_TStub(&t, nullptr, 0, 1);
+  EXPECT_FALSE(std::isnan(t.F_T_Rd));
+  EXPECT_FALSE(std::isnan(t.U_Max));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TStubResist, EndPlateTStubModes)
+{
+  // End plate 20 mm of the IPE 300, inner row alone: m = 36.92, e = e_min = 30 (Table 6.6):
+  // l_eff,1 = min(2 pi m, 4m + 1.25e) = 185.18 mm; n = min(e_min, 1.25m) = 30;
+  // M_pl = 0.25 l_eff t_p² f_y = 4.35 kNm; F_T,1 = 4M/m = 471.5 kN; F_T,2 = (2M + n 2F_t,Rd)/(m + n) = 288.2 kN;
+  // F_T,3 = 352.8 kN.
+  const double m_p = (90 - Example::IPE_tw) / 2 - 0.8 * 4 * std::sqrt(2.0), e = 30;
+  Clear_TStub(&t);
+  t.Part = TSTUB_PART_END_PLATE;
+  t.N_Sr = 2;
+  t.Inner = 1;
+  t.Individual = 1;
+  t.M = m_p;
+  t.E = e;
+  Set_S235_Plate(&t.Flange, 20);
+  Calc_TStub_Effective_Lengths(&t, 1, 37.0, nullptr, 0, 0);
+  const double l = std::min(2 * M_PI * m_p, 4 * m_p + 1.25 * e);
+  ASSERT_NEAR(t.L_Eff_1, l, 1e-9);
+  t.M_Mode = m_p;
+  t.E_Min = e;
+  ASSERT_EQ(Calc_TStub(&t, nullptr, 0, 1), 0);
+  const double M = 0.25 * l * 400 * 235, n = std::min(e, 1.25 * m_p);
+  const double F1 = 4 * M / m_p, F2 = (2 * M + n * 2 * F_t_Rd) / (m_p + n);
+  EXPECT_NEAR(F1, 471.5e3, 0.1e3);
+  EXPECT_NEAR(t.F_T_Rd, std::min({F1, F2, 2 * F_t_Rd}), 1e-6);
+  EXPECT_NEAR(t.F_T_Rd, 288.2e3, 0.1e3);
+}
+
+}  // namespace
