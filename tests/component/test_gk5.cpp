@@ -130,6 +130,14 @@ TEST_F(End_Plate, FlushPlateGroups)
   const bool first = F_12 / 2 <= F_123 / 3;
   EXPECT_NEAR(r.F_Governing, first ? F_12 : F_123, 1e-3);
   EXPECT_EQ(r.Governing_Rows, first ? 2 : 3);
+  // Without automatic groups: one group of all rows.
+  r.Auto_Groups = 0;
+  Component_List list;
+  EXPECT_EQ(Calc_GK5_End_Plate(&r, list.file, 0), 0);
+  EXPECT_NEAR(r.F_Group[0], F_123, 1e-3);
+  EXPECT_EQ(r.Group_First[1], -1);
+  EXPECT_NEAR(r.F_Governing, F_123, 1e-3);
+  EXPECT_NE(list.Text().find(Cp850_Text(" eines Stirnblechs mit Biegung (Schraubengruppe)\n")), std::string::npos);
 }
 
 // An intermediate stiffener between rows 2 and 3: only rows above it form groups.
