@@ -1,10 +1,13 @@
 # make run  - install what is missing, build, compute the sample position, write its output list
 # make test - install what is missing, build, run every test
 # make asan - the same tests under AddressSanitizer and UndefinedBehaviorSanitizer
+# make fuzz - fuzz every file reader for FUZZ_SECONDS (default 60) each, in parallel
 BUILD ?= build
 JOBS  ?= $(shell nproc)
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
 
-.PHONY: all setup build run test asan clean
+.PHONY: all setup build run test asan fuzz fuzz-regress clean
 
 all: build
 
@@ -18,8 +21,17 @@ build: setup
 run: build
 	@bash scripts/run-sample.sh $(BUILD)
 
-test: build
+# The unit tests, then every fuzz target once over its committed corpus (a regression run, no fuzzing).
+test: build fuzz-regress
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+fuzz-regress: setup
+	@JOBS=$(JOBS) bash scripts/fuzz.sh build $(FUZZ_BUILD)
+	@bash scripts/fuzz.sh regress $(FUZZ_BUILD)
+
+fuzz: setup
+	@JOBS=$(JOBS) bash scripts/fuzz.sh build $(FUZZ_BUILD)
+	@bash scripts/fuzz.sh run $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 asan: setup
 	cmake -S . -B $(BUILD)-asan -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON >/dev/null
@@ -27,4 +39,4 @@ asan: setup
 	cd $(BUILD)-asan && ctest --output-on-failure -j $(JOBS)
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-asan run
+	rm -rf $(BUILD) $(BUILD)-asan $(FUZZ_BUILD) run fuzz-findings

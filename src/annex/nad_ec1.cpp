@@ -2,6 +2,7 @@
 // values per set from ZUZO-Tabs.val (standard sets) or ZUZO-NADs.def (user
 // sets), the option's choice of table set, comparison, copy and writer.
 #include "annex/nad_ec1.h"
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -12,6 +13,7 @@
 namespace {
 
 const int EC1_MAX_CELLS = 100000;  // bound of one table's grid
+const int EC1_MAX_LAYOUT = 100000;  // bound of a layout position or size in pixels
 
 char* Copy_Line(const char* line)
 {
@@ -31,7 +33,12 @@ void Free_EC1_Table(NAD_EC1_Table_Record* table)
     free(table);
 }
 
-// One "#TAB n" definition; 0 when a line or number is missing.
+bool Is_Layout_Value(int v)
+{
+    return v >= -EC1_MAX_LAYOUT && v <= EC1_MAX_LAYOUT;
+}
+
+// One "#TAB n" definition; 0 when a line or number is missing or a value lies beyond its range.
 int Read_EC1_Table_Def(FILE* file, NAD_EC1_Table_Record* t)
 {
     char line[200];
@@ -46,6 +53,9 @@ int Read_EC1_Table_Def(FILE* file, NAD_EC1_Table_Record* t)
     char word[200];
     if (fscanf(file, "%d%d%199s", &t->columns, &t->rows, word) != 3) return 0;
     t->word = strdup(word);
+    // Layout values are screen positions and sizes: anything beyond them is a damaged definition.
+    for (int i = 0; i < 4; i++)
+        if (!Is_Layout_Value(t->layout[i]) || !Is_Layout_Value(t->layout2[i])) return 0;
     t->layout2[0] -= t->layout[0];
     t->layout2[1] -= t->layout[1];
     if (t->columns <= 0 || t->rows <= 0 || (long)t->columns * t->rows > EC1_MAX_CELLS) return 0;
@@ -57,7 +67,9 @@ int Table_Number(const char* line, const char* key)
 {
     size_t n = strlen(key);
     if (strncmp(line, key, n) != 0) return 0;
-    return atoi(line + n);
+    // strtol, unlike atoi, has a defined result for a number beyond int; such a number names no table.
+    const long number = strtol(line + n, nullptr, 10);
+    return number >= INT_MIN && number <= INT_MAX ? (int)number : 0;
 }
 
 void Read_EC1_Table_Values(FILE* file, NAD_EC1_Table_Record* t, int n)

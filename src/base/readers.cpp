@@ -3,6 +3,7 @@
 #include "base/readers.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -83,4 +84,12 @@ int Read_Doubles(FILE* file, double* values, int n)
 int Read_Ints(FILE* file, int* values, int n)
 {
     return Read_Stream_Numbers(file, " %i", values, n);
+}
+
+int Are_Finite(std::initializer_list<double> values)
+{
+    for (double v : values)
+        if (!std::isfinite(v))
+            return 0;
+    return 1;
 }

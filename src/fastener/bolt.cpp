@@ -8,6 +8,7 @@
 #include "base/oli.h"
 #include "base/oli_marks.h"
 #include "base/oli_symbols.h"
+#include "base/readers.h"
 #include "base/stdio_table.h"
 #include "fastener/bolt_tables.h"
 #include "fastener/fastener_util.h"
@@ -346,6 +347,16 @@ int Write_Bolt(FILE *file, Bolt_Record *bolt)
   return Write_Material(file, &bolt->Material) ? 1 : 0;
 }
 
+// Indices read from a file must address the tables, and every dimension must be a finite number.
+static bool Is_Bolt_Read_Sound(const Bolt_Record &b)
+{
+  return b.Kind >= BOLT_KIND_BOLT && b.Kind <= BOLT_KIND_PIN && b.Size_Index >= 0 && b.Size_Index < BOLT_SIZE_COUNT &&
+         b.Class_Index >= 0 && b.Class_Index < BOLT_CLASS_COUNT && b.Hole_Type >= 0 && b.Hole_Type <= 5 &&
+         b.Material_Index >= 0 && b.Material_Index <= 2 &&
+         Are_Finite({b.T_K_S, b.F_yb, b.F_ub, b.D, b.Delta_D, b.Hole_D, b.A, b.A_s, b.S, b.E, b.T_P, b.D_P, b.T_K,
+                     b.T_M, b.F_B_Resin, b.Hole_Extra, b.Pin_D});
+}
+
 int Read_Bolt(FILE *file, Bolt_Record *bolt)
 {
   if (!file || !bolt) return 1;
@@ -360,10 +371,12 @@ int Read_Bolt(FILE *file, Bolt_Record *bolt)
              &b.Material_Index) != 28)
     return 1;
   // Version 0 counted the sizes from M12.
-  if (version == 0) b.Size_Index += 4;
+  if (version == 0 && b.Size_Index >= 0 && b.Size_Index < BOLT_SIZE_COUNT - 4) b.Size_Index += 4;
+  if (!Is_Bolt_Read_Sound(b)) return 1;
   if (version >= 2 && fscanf(file, "%d%lf%lf", &b.Countersunk, &b.T_M_S, &b.Countersunk_Head_D) != 3) return 1;
   if (version >= 3 && fscanf(file, "%lf", &b.Elongation) != 1) return 1;
   if (version >= 4 && fscanf(file, "%lf", &b.Given_Preload) != 1) return 1;
   if (version >= 5 && fscanf(file, "%d", &b.Washers) != 1) return 1;
+  if (!Are_Finite({b.T_M_S, b.Countersunk_Head_D, b.Elongation, b.Given_Preload})) return 1;
   return Read_Material(file, &bolt->Material) ? 1 : 0;
 }

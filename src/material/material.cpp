@@ -10,6 +10,7 @@
 #include "base/datafile.h"
 #include "base/oli.h"
 #include "base/oli_marks.h"
+#include "base/readers.h"
 #include "base/stdio_table.h"
 #include "gui/zeb.h"
 #include "material/alu_grades.h"
@@ -547,6 +548,9 @@ int Read_Material(FILE* file, Material_Record* m) {
     Replace_Tilde_By_Blank(name);
     std::memcpy(m->Name, name, NAME_WIDTH);
   }
+  if (!Are_Finite({m->Beta_W, m->E, m->Nu, m->G, m->Alpha_T, m->Fy_40, m->Fu_40, m->Fy_80, m->Fu_80,
+                   m->Fy_Over_80, m->Fu_Over_80}))
+    return 1;
   Check_Material(m, 0.0, nullptr, 0, nullptr);
   return 0;
 }

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "base/datafile.h"
+#include "base/readers.h"
 #include "base/stdio_table.h"
 #include "gui/zeb.h"
 #include "material/profile_check.h"
@@ -214,6 +215,8 @@ int Read_Profile(FILE* file, Profile_Record* p) {
     Pad_String_To_Width(p->Name, PROFILE_NAME_WIDTH);
   }
   if (Read_Material(file, &p->Material) != 0) return 1;
+  // A kind or shape code beyond every code in use (99 marks imported sections) is a damaged block.
+  if (p->Kind < 0 || p->Kind > 2 || p->Shape_Type < 0 || p->Shape_Type > 99) return 1;
   if (version < 2) {
     // Version 2 inserted shape code 2, the round bar.
     if ((p->Kind == 0 || p->Kind == 2) && p->Shape_Type > 1) p->Shape_Type += 1;
@@ -238,5 +241,7 @@ int Read_Profile(FILE* file, Profile_Record* p) {
   if (version >= 5 && std::fscanf(file, "%lf%lf", &p->B_UO, &p->B_UU) != 2) return 1;
   if (version >= 6 && std::fscanf(file, "%d%d", &p->Full_Pen_O, &p->Full_Pen_U) != 2) return 1;
   if (version >= 10 && std::fscanf(file, "%d", &p->Hot_Finished) != 1) return 1;
+  if (!Are_Finite({p->H, p->T_W, p->B_FO, p->T_FO, p->B_FU, p->T_FU, p->R, p->A_O, p->A_U, p->R2, p->B_UO, p->B_UU}))
+    return 1;
   return 0;
 }

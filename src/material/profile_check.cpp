@@ -1,6 +1,7 @@
 // Check of a profile's dimensions and its section values by closed formulas: rectangles of
 // the plates plus fillet spandrels (area ρc², centroid e·c from both faces, own moments
-// neglected); shear centre, I_T, principal angle and W_pl come from the thin-walled model.
+// neglected); shear centre, I_T, principal angle and W_pl come from the thin-walled model,
+// I_T and I_w of table profiles from the profile table.
 #include "material/profile_check.h"
 
 #include <algorithm>
@@ -384,6 +385,16 @@ double Calc_Product_Moment(const Profile_Record* p, const Dims& d) {
   return I_yz;
 }
 
+// A rolled profile from the table keeps the table's torsion and warping constants: I_T holds
+// the fillets exactly (a flat factor on Σ b t³/3 is up to 10 % off) and I_w is the flanges'
+// t_f b³ (h - t_f)²/24 of the section tables. Sections without a table value keep the model's.
+void Keep_Table_Constants(Profile_Record* p) {
+  double I_T = 0.0, I_w = 0.0;
+  if (!Get_Profile_Table_Constants(p, &I_T, &I_w)) return;
+  if (I_T > 0.0) p->I_T = I_T;
+  if (I_w > 0.0) p->I_W = I_w;
+}
+
 }  // namespace
 
 void Get_Profile_Corner_Sizes(const Profile_Record* p, double* upper, double* lower, double* third) {
@@ -616,7 +627,10 @@ int Check_Profile(Profile_Record* p, FILE* file, int show, const char* prefix) {
   p->D_W = Calc_Web_Depth(p, d);
   p->C_FO = Calc_Profile_Flange_Outstand(p, 1);
   p->C_FU = Calc_Profile_Flange_Outstand(p, 0);
-  Calc_Profile_Section_Values(p, nullptr, nullptr, 0, 0, nullptr);
+  // The plastic moduli whatever the switch says: the joint and the section proofs read W_pl,y and
+  // W_pl,z of every evaluated member from the record.
+  Calc_Plate_Section_Values_With_Wpl(p, nullptr, nullptr, 0, 0, nullptr);
+  Keep_Table_Constants(p);
   p->A = Calc_Area(d, p->A);
   p->U = Calc_Perimeter(d);
   p->A_Vz = Calc_Profile_Shear_Area_Z(p);
@@ -627,8 +641,8 @@ int Check_Profile(Profile_Record* p, FILE* file, int show, const char* prefix) {
   p->I_YZ = (d.code == 3 || d.code == 14) ? Calc_Product_Moment(p, d) : 0.0;
   p->Double_Symmetric = std::fabs(p->T_FO - p->T_FU) < 0.01 && std::fabs(p->B_FO - p->B_FU) < 0.01 &&
                         std::fabs(p->A_O - p->A_U) < 0.01;
-  // I_w stays as the section model gave it: a zero warping constant would be a wrong value
-  // for every open section that reaches the stability checks.
+  // I_w stays as the table or the section model gave it: a zero warping constant would be a wrong
+  // value for every open section that reaches the stability checks.
   return Check_Material(&p->Material, Get_Profile_Max_Thickness(p), file, show, prefix) ? 1 : 0;
 }
 

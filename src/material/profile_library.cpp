@@ -191,6 +191,22 @@ void Normalize_HE_Profile_Name(char* name) {
   if (k == n) std::memcpy(name, result, n);
 }
 
+int Get_Profile_Table_Constants(const Profile_Record* p, double* I_T, double* I_w) {
+  if (!p || p->Kind != 1 || !I_T || !I_w) return 0;
+  Profile_Library_Handle handle;
+  Init_Profile_Library(&handle);
+  Find_Profile_By_Name(&handle, p->Name);
+  if (!handle.Entry) return 0;
+  // The table's constants belong to the table's dimensions only.
+  const float* v = handle.Entry->Values;
+  const double dims[4][2] = {{p->H, v[0]}, {p->B_FO, v[1]}, {p->T_W, v[2]}, {p->T_FO, v[3]}};
+  for (const auto& d : dims)
+    if (std::fabs(d[0] - 10.0 * d[1]) > 0.01) return 0;
+  *I_T = 1e4 * v[23];
+  *I_w = 1e6 * v[24];
+  return 1;
+}
+
 int Set_Profile_Default_HE280A(Profile_Record* p) { return Set_Default_Named(p, 5, "HE280A", "HE280A"); }
 int Set_Profile_Default_L150X100X10(Profile_Record* p) {
   return Set_Default_Named(p, 3, "L 150 X 100 X 10", "L150X100X10");

@@ -17,6 +17,9 @@ void Read_Profile_From_Library(Profile_Library_Handle* handle, Profile_Record* p
 int Set_Profile_By_Name(Profile_Record* p, const char* name);
 int Set_Profile_Type_From_Family(const Profile_Library_Handle* handle, int* type);
 void Normalize_HE_Profile_Name(char* name);
+// Torsion and warping constants of a kind-1 profile as its table entry holds them (mm⁴, mm⁶);
+// 0 when the name is not in the table or the record's dimensions are no longer the entry's.
+int Get_Profile_Table_Constants(const Profile_Record* p, double* I_T, double* I_w);
 
 int Set_Profile_Default_HE280A(Profile_Record* p);
 int Set_Profile_Default_L150X100X10(Profile_Record* p);

@@ -687,6 +687,16 @@ int Calc_Plate_Section_Values(Profile_Record* p, const Plate_Part_Record* parts,
   return result;
 }
 
+int Calc_Plate_Section_Values_With_Wpl(Profile_Record* p, const Plate_Part_Record* parts,
+                                       const Plate_Holes_Record* holes, int mirrored, int count,
+                                       Section_Point_Record* points) {
+  const int saved = Section_Wpl_Switch;
+  Section_Wpl_Switch = 1;
+  const int result = Calc_Plate_Section_Values(p, parts, holes, mirrored, count, points);
+  Section_Wpl_Switch = saved;
+  return result;
+}
+
 int Calc_Profile_Section_Values(Profile_Record* p, const Plate_Part_Record* parts, const Plate_Holes_Record* holes,
                                 int mirrored, int count, Section_Point_Record* points) {
   if (!p || p->Kind == 2) return 0;

@@ -43,3 +43,8 @@ int Calc_Profile_Section_Values(Profile_Record* p, const Plate_Part_Record* part
                                 const Plate_Holes_Record* holes, int mirrored, int count,
                                 Section_Point_Record* points);
 void Set_Section_Wpl_Switch(int on);
+// Calc_Plate_Section_Values with the plastic moduli whatever the switch says; the switch keeps
+// its setting.
+int Calc_Plate_Section_Values_With_Wpl(Profile_Record* p, const Plate_Part_Record* parts,
+                                       const Plate_Holes_Record* holes, int mirrored, int count,
+                                       Section_Point_Record* points);

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "material/profil_table.h"
+#include "material/profile_plastic.h"
 #include "material/steel_grades.h"
 #include "sectioncheck/proof_settings.h"
 #include "sectioncheck/section_proof_model.h"
@@ -181,6 +182,62 @@ int Shape_Of_Code(const Section_Code_Record* code, const char* name) {
   return code->Profile_Number > 0 ? Get_Profile_Type_Of_Name(name + 4) : code->Shape_Code;
 }
 
+// The real outline of a rolled I section (not turned) from the profile table, in cm.
+bool Real_I_Section(const Section_Code_Record* code, const char* name, Rolled_I_Dims* d) {
+  if (code->Profile_Number <= 0 || !name || Turned(name)) return false;
+  const char* profile = name + 4;
+  if (Get_Profile_Type_Of_Name(profile) != 1) return false;
+  float v[35] = {};
+  char tag[8] = {};
+  if (Get_Profile_Values(profile, v, tag) != code->Profile_Number) return false;
+  *d = Rolled_I_Dims{v[P_H], v[P_B], v[P_TW], v[P_TF], v[P_R]};
+  return true;
+}
+
+// M_N,V of the real section (kNcm); -1 when N or V alone exceed it. The shear force reduces the
+// strength of the shear area as in the method's web.
+double Real_Section_Moment(const Rolled_I_Dims& d, double f_y, double N, double V_z) {
+  const double A_v = Calc_Rolled_I_Plastic_Force(d, 1, 1) - Calc_Rolled_I_Plastic_Force(d, 1, 0);
+  const double k = Calc_Shear_Area_Strength_Factor(V_z * std::sqrt(3.0) / (A_v * f_y));
+  return k > 0 ? Calc_Rolled_I_Plastic_Moment(d, f_y, k, N) : -1.0;
+}
+
+// Utilisation of the real section under N, V_z and M_y raised together: 1/λ at the interaction.
+double Real_Section_Utilisation(const Rolled_I_Dims& d, double f_y, const double* forces) {
+  const double N = forces[0], V_z = forces[2], M_y = std::fabs(forces[4]);
+  auto fits = [&](double lam) {
+    double M = Real_Section_Moment(d, f_y, lam * N, lam * V_z);
+    return M >= 0 && lam * M_y <= M;
+  };
+  double lo = 0, hi = 1;
+  for (int i = 0; i < 60 && fits(hi); ++i) lo = hi, hi *= 2;
+  if (fits(hi)) return 0.0;
+  for (int i = 0; i < 80; ++i) {
+    double mid = (lo + hi) / 2;
+    (fits(mid) ? lo : hi) = mid;
+  }
+  return 1 / hi;
+}
+
+// The equivalent plates keep A, A_v and W_pl but not where the material sits, so their reduced
+// moment under N can lie about 1 % above the real section's (wide flanges: unsafe). The exact
+// plastic interaction of the real outline with its fillets bounds the limit moments and the
+// utilisation of a rolled I section.
+void Bound_By_Real_Section(const Section_Code_Record* code, const char* name, const double* forces,
+                           const double* strength, TSV_Result_Record* r) {
+  Rolled_I_Dims d{};
+  if ((r->Status & 0xF) != 0xF || !(r->Status & TSV_U_VALID) || !Real_I_Section(code, name, &d)) return;
+  const double f_y = strength[1];
+  const double M = Real_Section_Moment(d, f_y, forces[0], forces[2]);
+  if (M >= 0) {
+    const double over_max = r->M_max_s - M, over_min = -M - r->M_min_s;
+    if (over_max > 0) r->M_max_s -= over_max, r->M_max_r -= over_max;
+    if (over_min > 0) r->M_min_s += over_min, r->M_min_r += over_min;
+    if (M > 0) r->U_My = std::max(r->U_My, std::fabs(r->M_y_s) / M);
+  }
+  r->U = std::max({r->U, r->U_My, Real_Section_Utilisation(d, f_y, forces)});
+}
+
 }  // namespace
 
 int Calc_TSV(int flag_value, Section_Code_Record* code, Section_Proof_Data_Record* data, char* name, int bits) {
@@ -216,7 +273,7 @@ int Calc_TSV(int flag_value, Section_Code_Record* code, Section_Proof_Data_Recor
 }
 
 int Calc_TSV_Proof(const double* forces, const double* strength, Section_Code_Record* code,
-                   Section_Proof_Data_Record* data, const char*, TSV_Result_Record* result) {
+                   Section_Proof_Data_Record* data, const char* name, TSV_Result_Record* result) {
   int word = Get_TSV_Options(code, data);
   const float* d = Get_TSV_Data(code, data);
   TSV_Input_Record in{};
@@ -229,7 +286,9 @@ int Calc_TSV_Proof(const double* forces, const double* strength, Section_Code_Re
   in.Y_o = d[S_YO], in.Z_o = d[S_ZO], in.B_o = d[S_BO], in.T_o = d[S_TO];
   in.Y_u = d[S_YU], in.Z_u = d[S_ZU], in.B_u = d[S_BU], in.T_u = d[S_TU];
   in.Y_s = d[S_YS], in.Z_s = d[S_ZS], in.H_s = d[S_HS], in.T_s = d[S_TS];
-  return Solve_TSV(forces, strength, &in, result);
+  const int solved = Solve_TSV(forces, strength, &in, result);
+  if (solved && strength && in.Kind == TSV_KIND_I) Bound_By_Real_Section(code, name, forces, strength, result);
+  return solved;
 }
 
 int Check_TSV(int flag_value, Section_Code_Record* code, Section_Proof_Data_Record* data, char* name) {

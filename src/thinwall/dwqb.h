@@ -202,7 +202,9 @@ enum DWQB_State {
   // the section values would be stale or incomplete, so the computation fails.
   DWQB_NO_MEMORY = 8,
   // The lines of a part could not all be ordered into shear groups.
-  DWQB_NO_SHEAR_GROUPS = 9
+  DWQB_NO_SHEAR_GROUPS = 9,
+  // A node coordinate or a plate thickness is not a finite number (nan, inf): no geometry to compute.
+  DWQB_NOT_FINITE = 10
 };
 
 // Eight plastic-limit halves of the model (filled by the plastic analysis of the model).

@@ -44,6 +44,7 @@ static int Check_DWQB_Lines() {
   for (DWQB_Line_Record* l = DWQB_Model.Lines; l; l = l->Next) {
     const double dy = l->Node_B->Y - l->Node_A->Y, dz = l->Node_B->Z - l->Node_A->Z;
     const double l2 = dy * dy + dz * dz;
+    if (!std::isfinite(l2) || !std::isfinite(l->T)) return DWQB_NOT_FINITE;
     if (l2 == 0.0) return DWQB_ZERO_LENGTH;
     if (l->T <= 0.0) return DWQB_ZERO_THICKNESS;
     l->L = std::sqrt(l2);

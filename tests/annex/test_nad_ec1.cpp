@@ -95,3 +95,16 @@ TEST_F(NadEc1, UserFileRoundTripCompareAndCopy)
     EXPECT_STREQ(block.tables[0]->title, "benutzerdefiniert, editierbar");
     Free_NAD_EC1_Tables(&other);
 }
+
+// Layout values beyond any screen were subtracted from each other and overflowed: such a definition
+// is damaged and ends the reading, the tables before it stay.
+TEST_F(NadEc1, AbsurdLayoutValuesEndTheDefinitions)
+{
+    Write_File(data + "/NAD/ZUZO-Tabs.def",
+               "#TAB1\nSchneelastzone\nZone\n 1 2 3 4\n 11 12 13 14\n 2 2 x\n"
+               "#TAB2\nKaputt\nk\n -2147483648 0 0 0\n 2147483647 0 0 0\n 1 1 y\n"
+               "#TAB99999999999999999999\nZu gross\nz\n 0 0 0 0\n 0 0 0 0\n 1 1 z\n");
+    EXPECT_EQ(Read_NAD_EC1_Table_Defs(&block), 1);
+    EXPECT_NE(block.tables[0], nullptr);
+    EXPECT_EQ(block.tables[1], nullptr);
+}

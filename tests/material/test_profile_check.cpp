@@ -202,3 +202,74 @@ TEST_F(Profile_Check_Test, Plastic_Moduli_Of_A_Rolled_I_From_The_Plate_Model) {
 }
 
 }  // namespace
+
+namespace {
+
+// A rolled profile from the table by name, in S235.
+Profile_Record Named(const char* name) {
+  Profile_Record p;
+  Init_Profile(&p);
+  Set_Material_Default(&p.Material);
+  EXPECT_EQ(Set_Profile_By_Name(&p, name), 0) << name;
+  return p;
+}
+
+struct Published_Constants {
+  const char* Name;
+  double I_T, I_w, W_pl_y, W_pl_z;  // cm⁴, 10³ cm⁶, cm³, cm³
+};
+
+// Published values of the section tables (EN 10365 sections).
+const Published_Constants Published_Rolled[] = {
+    {"IPE300", 20.12, 125.9, 628.4, 125.2},   {"IPE600", 165.4, 2846, 3512, 485.6},
+    {"HE300A", 85.17, 1200, 1383, 641.2},     {"HE1000A", 822.4, 32070, 12820, 1470},
+    {"HE300B", 185.0, 1688, 1869, 870.1},     {"HE200B", 59.28, 171.1, 642.5, 305.8},
+    {"HE300M", 1408, 4386, 4078, 1913},       {"HEM500", 1539, 11190, 7094, 1932},
+};
+
+// A table profile keeps the table's I_T (a flat k_T = 1.3 on Σ b t³/3 would put HE 300 B about
+// 5 % high) and I_w of the flanges alone, and carries W_pl without the plastic-moduli switch.
+TEST_F(Profile_Check_Test, Table_Profiles_Keep_Published_Torsion_And_Warping_Constants) {
+  Set_Section_Wpl_Switch(0);
+  for (const Published_Constants& s : Published_Rolled) {
+    Profile_Record p = Named(s.Name);
+    ASSERT_EQ(Check_Profile(&p, nullptr, 0, nullptr), 0) << s.Name;
+    EXPECT_NEAR(p.I_T, 1e4 * s.I_T, 0.005 * 1e4 * s.I_T) << s.Name;
+    EXPECT_NEAR(p.I_W, 1e9 * s.I_w, 0.001 * 1e9 * s.I_w) << s.Name;
+    EXPECT_NEAR(p.W_Pl_Y, 1e3 * s.W_pl_y, 0.005 * 1e3 * s.W_pl_y) << s.Name;
+    EXPECT_NEAR(p.W_Pl_Z, 1e3 * s.W_pl_z, 0.005 * 1e3 * s.W_pl_z) << s.Name;
+  }
+}
+
+// Sections without a table value keep the section model's I_T with the rolled-junction factor:
+// a parametrised copy, and a table profile whose dimensions were changed.
+TEST_F(Profile_Check_Test, Sections_Without_Table_Value_Keep_The_Model_Torsion_Constant) {
+  Profile_Record table = Named("HE300B");
+  Profile_Record parametrised = table;
+  parametrised.Kind = 0;
+  ASSERT_EQ(Check_Profile(&parametrised, nullptr, 0, nullptr), 0);
+  Profile_Record changed = table;
+  changed.H = 310;
+  ASSERT_EQ(Check_Profile(&changed, nullptr, 0, nullptr), 0);
+  for (Profile_Record* p : {&parametrised, &changed}) {
+    Profile_Record model = *p;
+    Calc_Profile_Section_Values(&model, nullptr, nullptr, 0, 0, nullptr);
+    EXPECT_DOUBLE_EQ(p->I_T, model.I_T);
+    EXPECT_DOUBLE_EQ(p->I_W, model.I_W);
+    EXPECT_GT(std::fabs(p->I_T - 185.0e4), 0.02 * 185.0e4);
+  }
+}
+
+// The plastic moduli come with every evaluation, switch or not. Welded I 400 x 10, flanges
+// 200 x 20, full-penetration welds: W_pl,y = 2·4000·190 + 10·360²/4, W_pl,z = 2·20·200²/4 + 360·10²/4.
+TEST_F(Profile_Check_Test, Plastic_Moduli_Without_The_Switch) {
+  Set_Section_Wpl_Switch(0);
+  Profile_Record p = Make(4, 400, 10, 200, 20, 200, 20, 0);
+  p.Full_Pen_O = p.Full_Pen_U = 1;
+  ASSERT_EQ(Check_Profile(&p, nullptr, 0, nullptr), 0);
+  EXPECT_NEAR(p.W_Pl_Y, 2 * 4000 * 190 + 10 * 360.0 * 360 / 4, 1e-6 * 1.844e6);
+  EXPECT_NEAR(p.W_Pl_Z, 2 * 20 * 200.0 * 200 / 4 + 360 * 100 / 4.0, 1e-6 * 409e3);
+  EXPECT_EQ(Section_Wpl_Switch, 0);
+}
+
+}  // namespace

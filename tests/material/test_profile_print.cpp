@@ -11,6 +11,7 @@
 #include "material/profil_table.h"
 #include "material/profile.h"
 #include "material/profile_check.h"
+#include "material/profile_library.h"
 #include "material/profile_print.h"
 #include "material/profman.h"
 #include "support/files.h"
@@ -120,6 +121,26 @@ TEST_F(Profile_Print_Test, Named_Profile_Without_Detail_Continues_With_The_Mater
   std::string all = Printed(&p, 0, 0, 1);
   EXPECT_NE(all.find("Profil  HE280A,  "), std::string::npos);
   EXPECT_EQ(all.find("Profil  HE280A\n"), std::string::npos);
+}
+
+// A rolled profile from the table prints the table's torsion constant, the published one
+// (HE 300 A: 85.17 cm⁴, IPE 300: 20.12 cm⁴), not the model's Σ b t³/3 with a flat factor.
+TEST_F(Profile_Print_Test, Rolled_Profile_Prints_The_Table_Torsion_Constant) {
+  const struct {
+    const char* Name;
+    const char* Line;
+  } cases[] = {{"HE300A", "Torsionstr\x84gheitsmoment I\xCE\\T\xCEr = 85.17 cm\xCE/4\xCEr\n"},
+               {"IPE300", "Torsionstr\x84gheitsmoment I\xCE\\T\xCEr = 20.12 cm\xCE/4\xCEr\n"}};
+  for (const auto& c : cases) {
+    Profile_Record p;
+    Init_Profile(&p);
+    Set_Material_Default(&p.Material);
+    ASSERT_EQ(Set_Profile_By_Name(&p, c.Name), 0);
+    std::string lines = Text_Lines(Printed(&p, 1, 1, 0));
+    EXPECT_NE(lines.find(std::string("\n") + c.Line), std::string::npos) << lines;
+    p.Kind = 0;
+    EXPECT_EQ(Text_Lines(Printed(&p, 1, 1, 0)).find(c.Line), std::string::npos) << c.Name;
+  }
 }
 
 TEST_F(Profile_Print_Test, Unknown_Shape_Prints_Only_The_Red_Line) {

@@ -194,4 +194,25 @@ TEST_F(PlateSection, PlasticModuliOnlyWhenAsked)
   EXPECT_FALSE(Has(without.Bytes(), "pl,y"));
 }
 
+TEST_F(PlateSection, PlasticModuliOfTheNetSectionWithoutTheSwitch)
+{
+  // The check gives the gross IPE 300 its published W_pl,y = 628.4 cm³ with the switch off.
+  Set_Section_Wpl_Switch(0);
+  EXPECT_NEAR(gross.W_Pl_Y * 0.001, 628.4, 628.4 * 0.005);
+  // Holes d 22 at 30 mm from the tips of both flanges keep the plastic axes at mid-height and
+  // mid-width: W_pl,y loses 4·22·10.7·(300 - 10.7)/2, W_pl,z loses 4·22·10.7·45.
+  rec.Holes[1].D[0] = rec.Holes[2].D[0] = 22.0;
+  rec.Holes[1].E[0] = rec.Holes[2].E[0] = 30.0;
+  Profile_Record p = gross;
+  EXPECT_EQ(Print_Plate_Section_Values(&rec, &p, list.file, 1, 1), 0);
+  EXPECT_EQ(Section_Wpl_Switch, 0);
+  EXPECT_NEAR(p.W_Pl_Y, gross.W_Pl_Y - 4 * 22 * 10.7 * (300 - 10.7) / 2, 1e-3 * gross.W_Pl_Y);
+  EXPECT_NEAR(p.W_Pl_Z, gross.W_Pl_Z - 4 * 22 * 10.7 * 45, 1e-3 * gross.W_Pl_Z);
+  End_OLI_Paragraph(list.file);
+  char line[160];
+  std::snprintf(line, sizeof line, " W\xCE\\pl,y\xCEr = %.2lf cm\xCE/3\xCEr, W\xCE\\pl,z\xCEr = %.2lf cm\xCE/3\xCEr\n",
+                p.W_Pl_Y * 0.001, p.W_Pl_Z * 0.001);
+  EXPECT_TRUE(Has(list.Bytes(), line)) << list.Bytes();
+}
+
 }  // namespace

@@ -19,6 +19,7 @@
 #include "material/profile_library.h"
 #include "sectioncheck/section_stress.h"
 #include "support/files.h"
+#include "support/rolled_i_strips.h"
 #include "support/shipped_profiles.h"
 
 namespace {
@@ -197,16 +198,24 @@ struct N_V_Case {
   double n, v;  // N/N_pl,Rd, V/V_pl,Rd
 };
 
+// The real section by strips, with its shear area at k f_y: the bound of the method's moment
+// (the equivalent plates keep A, A_v and W_pl but not where the material sits) [kNm].
+double Real_Section_M(const Rolled_Case& c, double n, double k) {
+  Rolled_I_Strips s{c.h_w + 2 * c.t_f, c.b, c.t_w, c.t_f, c.r, k};
+  return s.M_N(n * c.A * c.f_y / 10, c.f_y / 10) / 100;
+}
+
 TEST_P(Rolled_Resistances, ShearAreaYieldsByVonMisesUnderCombinedNAndV) {
   const Rolled_Case& c = GetParam();
   Profile_Record p = Rolled(c.name, c.en_index);
   EC3 h = Hand(c);
+  auto Expected = [&](double n, double k) { return std::min(Plates_M(c, n, k), Real_Section_M(c, n, k)); };
   const N_V_Case cases[] = {{0, 0.3}, {0, 0.5}, {0, 0.9}, {0.1, 0}, {0.5, 0}, {0.3, 0.5},
                             {0.5, 0.75}, {0.7, 0.3}, {-0.3, 0.75}, {0.3, V_EQUAL}, {0.3, 0.9},
                             {0.5, 0.95}};
   for (const N_V_Case& q : cases) {
     double M = M_pl_N_Q(&p, q.n * h.N_pl, q.v * h.V_pl);
-    EXPECT_NEAR(M, Plates_M(c, std::fabs(q.n), Shear_Area_Factor(q.v)), 0.001 * h.M_pl)
+    EXPECT_NEAR(M, Expected(std::fabs(q.n), Shear_Area_Factor(q.v)), 0.001 * h.M_pl)
         << "n = " << q.n << ", v = " << q.v;
     // Bending and shear alone: never above M_y,V,Rd of (6.30).
     if (q.n == 0) {
@@ -218,11 +227,66 @@ TEST_P(Rolled_Resistances, ShearAreaYieldsByVonMisesUnderCombinedNAndV) {
   // 72.8 kNm).
   for (double v : {V_EQUAL, 0.9, 0.95}) {
     double rho = (2 * v - 1) * (2 * v - 1);
-    EXPECT_NEAR(M_pl_N_Q(&p, 0.3 * h.N_pl, v * h.V_pl), Plates_M(c, 0.3, 1 - rho), 0.001 * h.M_pl) << "v = " << v;
+    EXPECT_NEAR(M_pl_N_Q(&p, 0.3 * h.N_pl, v * h.V_pl), Expected(0.3, 1 - rho), 0.001 * h.M_pl) << "v = " << v;
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(IPE300_HEB200, Rolled_Resistances, ::testing::ValuesIn(ROLLED));
+
+// EN 10365 dimensions of IPE, HEA, HEB and HEM sections (cm).
+struct Real_I_Case {
+  const char* name;
+  double h, b, t_w, t_f, r;
+};
+
+const Real_I_Case REAL_I[] = {
+    {"IPE300", 30, 15, 0.71, 1.07, 1.5},     {"IPE600", 60, 22, 1.2, 1.9, 2.4},
+    {"HE300A", 29, 30, 0.85, 1.4, 2.7},      {"HE1000A", 99, 30, 1.65, 3.1, 3.0},
+    {"HEB200", 20, 20, 0.9, 1.5, 1.8},       {"HE500B", 50, 30, 1.45, 2.8, 2.7},
+    {"HE300M", 34, 31, 2.1, 3.9, 2.7},       {"HE500M", 52.4, 30.6, 2.1, 4.0, 2.7},
+};
+
+class Real_I_Interaction : public Section_Stress_Test, public ::testing::WithParamInterface<Real_I_Case> {};
+
+// EN 1993-1-1 6.2.9.1(2): the reduced moment under N never exceeds the exact plastic interaction
+// of the real section (flanges, web, four root fillets; strip integration) by more than 0.2 %;
+// where the method lies below it (safe side), it stays within 2 % of M_pl,Rd (HEM 300 at
+// n = 0.6 … 0.8: about 1.7 %).
+TEST_P(Real_I_Interaction, ReducedMomentNeverAboveTheRealSection) {
+  const Real_I_Case& c = GetParam();
+  Profile_Record p = Rolled(c.name, 0);
+  const double f = 23.5;  // kN/cm²
+  Rolled_I_Strips s{c.h, c.b, c.t_w, c.t_f, c.r};
+  const double N_pl = s.N_pl(f), M_pl = s.M_N(0, f) / 100;
+  for (double n : {0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8}) {
+    double exact = s.M_N(n * N_pl, f) / 100;
+    double M = M_pl_N_Q(&p, -n * N_pl, 0);
+    EXPECT_LE(M, 1.002 * exact) << c.name << ", n = " << n;
+    EXPECT_GE(M, exact - 0.02 * M_pl) << c.name << ", n = " << n;
+    EXPECT_NEAR(M_pl_N_Q(&p, n * N_pl, 0), M, 1e-6 * M) << c.name << ", n = " << n;
+  }
+}
+
+// The plastic proof's utilisation under N and M_y follows the same bound: a moment 1.5 % above the
+// real section's interaction at n = 0.2 fails (the plates alone allowed HE 300 A 1.7 % more),
+// 1 % below it passes.
+TEST_P(Real_I_Interaction, PlasticProofFailsAboveTheRealSection) {
+  const Real_I_Case& c = GetParam();
+  Profile_Record p = Rolled(c.name, 0);
+  const double f = 23.5;
+  Rolled_I_Strips s{c.h, c.b, c.t_w, c.t_f, c.r};
+  const double N = -0.2 * s.N_pl(f), M_exact = s.M_N(N, f) / 100;
+  for (double factor : {1.015, 0.99}) {
+    double U = -1, U_sigma = -1;
+    int r = Check_Section_Stress_Elastic(&p, 1.0, 0, 0, 1, 1, N, factor * M_exact, 0, 0, 0, 0, 0, 0, &U, &U_sigma,
+                                         nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0);
+    EXPECT_TRUE(r & SECTION_STRESS_PLASTIC) << c.name;
+    if (factor > 1) EXPECT_GE(U_sigma, 1.01) << c.name;
+    else EXPECT_LE(U_sigma, 1.0) << c.name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(IPE_HEA_HEB_HEM, Real_I_Interaction, ::testing::ValuesIn(REAL_I));
 
 TEST_F(Section_Stress_Test, PartialFactorDividesTheResistance) {
   Profile_Record p = Rolled("IPE300", 0);

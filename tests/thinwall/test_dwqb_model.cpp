@@ -66,6 +66,23 @@ void Too_Many_Lines() {
   Add_DWQB_Node(2, 0, 5);
   for (int i = 1; i <= 101; ++i) Add_DWQB_Plate_Line(i, 1, 2, 0.5);
 }
+// Imported geometry with a coordinate that is no number, or beyond double range once squared,
+// and a plate of unknown thickness.
+void Nan_Coordinate() {
+  Add_DWQB_Node(1, 0, 0);
+  Add_DWQB_Node(2, std::nan(""), 5);
+  Add_DWQB_Plate_Line(1, 1, 2, 1.0);
+}
+void Huge_Coordinate() {
+  Add_DWQB_Node(1, 0, 0);
+  Add_DWQB_Node(2, 1e300, 5);
+  Add_DWQB_Plate_Line(1, 1, 2, 1.0);
+}
+void Infinite_Thickness() {
+  Add_DWQB_Node(1, 0, 0);
+  Add_DWQB_Node(2, 0, 5);
+  Add_DWQB_Plate_Line(1, 1, 2, HUGE_VAL);
+}
 void Hundred_Nodes() {
   for (int i = 1; i <= 100; ++i) Add_DWQB_Node(i, 0.0, i);
   for (int i = 1; i <= 99; ++i) Add_DWQB_Plate_Line(i, i, i + 1, 0.5);
@@ -94,7 +111,12 @@ INSTANTIATE_TEST_SUITE_P(
                       State_Case{"TooManyNodes", Path::Extended, Too_Many_Nodes, DWQB_TOO_LARGE},
                       State_Case{"TooManyNodesClassic", Path::Classic, Too_Many_Nodes, DWQB_TOO_LARGE},
                       State_Case{"TooManyLines", Path::Extended, Too_Many_Lines, DWQB_TOO_LARGE},
-                      State_Case{"HundredNodesFit", Path::Extended, Hundred_Nodes, DWQB_OK}),
+                      State_Case{"HundredNodesFit", Path::Extended, Hundred_Nodes, DWQB_OK},
+                      State_Case{"NanCoordinate", Path::Extended, Nan_Coordinate, DWQB_NOT_FINITE},
+                      State_Case{"NanCoordinateClassic", Path::Classic, Nan_Coordinate, DWQB_NOT_FINITE},
+                      State_Case{"HugeCoordinateClassic", Path::Classic, Huge_Coordinate, DWQB_NOT_FINITE},
+                      State_Case{"InfiniteThickness", Path::Extended, Infinite_Thickness, DWQB_NOT_FINITE},
+                      State_Case{"EqualNodeIdsClassic", Path::Classic, Equal_Node_Ids, DWQB_ZERO_LENGTH}),
     [](const ::testing::TestParamInfo<State_Case>& i) { return std::string(i.param.Name); });
 
 TEST(Thinwall_Model, EqualNodeIdsCountTheNodeTwice) {

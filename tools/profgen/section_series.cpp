@@ -345,13 +345,14 @@ Table_Entry Make_Entry(const std::string& name, char letter, const Section_Value
 }
 
 // I_T of rolled I sections: two flanges and the web as rectangles plus the two T junctions;
-// I_w = I_z·(h - t_f)²/4 for the doubly symmetric section; A_vz by EN 1993-1-1 6.2.6(3)a.
+// I_w of the flanges alone, t_f b³ (h - t_f)²/24, as the section tables define it (the whole
+// I_z with web and fillets would put it 0.15 to 0.45 % higher); A_vz by EN 1993-1-1 6.2.6(3)a.
 Table_Entry I_Entry(const std::string& name, const I_Dims& d) {
   Section_Values s{d.h, d.b, d.t_w, d.t_f, d.r, 0, {}, 0, 0, 0, 0};
   s.P = Calc_Outline_Values({I_Outline(d.h, d.b, d.t_w, d.t_f, d.r)});
   s.I_T = 2.0 / 3.0 * (d.b - 0.63 * d.t_f) * std::pow(d.t_f, 3) +
           (d.h - 2 * d.t_f) * std::pow(d.t_w, 3) / 3.0 + 2.0 * Junction_T(d.t_w, d.t_f, d.r);
-  s.I_w = s.P.I_z * (d.h - d.t_f) * (d.h - d.t_f) / 4.0;
+  s.I_w = d.t_f * std::pow(d.b, 3) * (d.h - d.t_f) * (d.h - d.t_f) / 24.0;
   s.A_vz = std::max(s.P.A - 2 * d.b * d.t_f + (d.t_w + 2 * d.r) * d.t_f, (d.h - 2 * d.t_f) * d.t_w);
   s.Perimeter = Outline_Perimeter(s.P);
   return Make_Entry(name, 'D', s);

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Fuzz targets of tests/fuzz, built with clang into a build folder of their own.
+#   fuzz.sh build  BUILD            configure and build every target
+#   fuzz.sh regress BUILD           run every target once over its committed corpus (no fuzzing)
+#   fuzz.sh run    BUILD SECONDS    fuzz every target for SECONDS in parallel; findings are kept
+set -uo pipefail
+cd "$(dirname "$0")/.."
+mode=${1:?mode}
+build=${2:?build folder}
+corpus_root=tests/fuzz/corpus
+
+targets() {
+  for source in tests/fuzz/fuzz_*.cpp; do basename "$source" .cpp; done
+}
+
+case "$mode" in
+build)
+  CC=clang CXX=clang++ cmake -S . -B "$build" -DFUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null || exit 1
+  cmake --build "$build" -j "${JOBS:-$(nproc)}" --target fuzz_targets || exit 1
+  ;;
+regress)
+  passed=0 failed=0
+  for target in $(targets); do
+    inputs=("$corpus_root/${target#fuzz_}"/*)
+    if [ ! -e "${inputs[0]}" ]; then
+      echo "fuzz regress: $target has no corpus"; failed=$((failed + 1)); continue
+    fi
+    if "$build/tests/fuzz/$target" -rss_limit_mb=2048 -timeout=20 "${inputs[@]}" >"$build/$target.regress.log" 2>&1; then
+      passed=$((passed + 1))
+    else
+      echo "fuzz regress: $target FAILED (log: $build/$target.regress.log)"; tail -20 "$build/$target.regress.log"
+      failed=$((failed + 1))
+    fi
+  done
+  echo "fuzz-regress: $passed passed, $failed failed"
+  [ "$failed" -eq 0 ]
+  ;;
+run)
+  seconds=${3:-60}
+  findings=fuzz-findings
+  mkdir -p "$findings"
+  pids=()
+  for target in $(targets); do
+    name=${target#fuzz_}
+    work="$build/fuzz-corpus/$name"
+    mkdir -p "$work"
+    cp -n "$corpus_root/$name"/* "$work"/ 2>/dev/null || true
+    "$build/tests/fuzz/$target" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=20 -print_final_stats=1 \
+      -artifact_prefix="$findings/$name-" "$work" >"$build/$target.fuzz.log" 2>&1 &
+    pids+=($!)
+  done
+  for pid in "${pids[@]}"; do wait "$pid"; done
+  for target in $(targets); do
+    runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$build/$target.fuzz.log" | grep -o '[0-9]*$')
+    echo "$target: ${runs:-?} executions"
+  done
+  found=$(ls "$findings" 2>/dev/null)
+  if [ -n "$found" ]; then
+    echo "findings (kept in $findings/):"; echo "$found" | sed 's/^/  /'; exit 1
+  fi
+  echo "no findings"
+  ;;
+*) echo "usage: fuzz.sh build|regress|run BUILD [SECONDS]" >&2; exit 2 ;;
+esac

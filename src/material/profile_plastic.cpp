@@ -1,0 +1,79 @@
+// Exact plastic interaction of a rolled I section by stress blocks over its real outline: the
+// outer halves of the flanges at f_y; the inner halves of the flanges over t_w + 2r, the four
+// root fillets and the web (the shear area of EN 1993-1-1 6.2.6(3)a) at k·f_y.
+#include "material/profile_plastic.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Strength-weighted area F and its first moment M about mid-height of the layer from the top
+// edge down to depth a (a <= h/2), for f_y = 1.
+struct Layer {
+  double F, M;
+};
+
+void Add_Band(const Rolled_I_Dims& d, double g, double x0, double x1, double a, Layer* l) {
+  x1 = std::min(x1, a);
+  if (x1 <= x0) return;
+  l->F += g * (x1 - x0);
+  l->M += g * (d.h / 2 * (x1 - x0) - (x1 * x1 - x0 * x0) / 2);
+}
+
+// Root fillets below one flange, depth s1 from the flange's inner face: the width per side is
+// r - √(r² - v²), v = r - s. With P(v) = ∫√(r² - v²) dv and R(v) = ∫v√(r² - v²) dv in closed form.
+void Add_Fillets(const Rolled_I_Dims& d, double k, double a, Layer* l) {
+  const double r = d.r, s1 = std::min(a - d.t_f, r);
+  if (s1 <= 0) return;
+  auto P = [r](double v) { return (v * std::sqrt(std::max(r * r - v * v, 0.0)) + r * r * std::asin(v / r)) / 2; };
+  auto R = [r](double v) { return -std::pow(std::max(r * r - v * v, 0.0), 1.5) / 3; };
+  const double w = d.t_w + 2 * r, v1 = r - s1, lever = d.h / 2 - d.t_f;
+  const double Q = P(r) - P(v1), Q_v = R(r) - R(v1);
+  l->F += k * (w * s1 - 2 * Q);
+  l->M += k * (w * (lever * s1 - s1 * s1 / 2) - 2 * ((lever - r) * Q + Q_v));
+}
+
+Layer Upper_Layer(const Rolled_I_Dims& d, double k, double a) {
+  Layer l{0, 0};
+  const double w_v = std::min(d.t_w + 2 * d.r, d.b);
+  Add_Band(d, d.b, 0, d.t_f / 2, a, &l);
+  Add_Band(d, d.b - w_v + k * w_v, d.t_f / 2, d.t_f, a, &l);
+  if (d.r > 0) Add_Fillets(d, k, a, &l);
+  Add_Band(d, k * d.t_w, d.t_f + d.r, d.h / 2, a, &l);
+  return l;
+}
+
+bool Is_Valid(const Rolled_I_Dims& d) {
+  return d.h > 0 && d.b > 0 && d.t_w > 0 && d.t_f > 0 && d.r >= 0 && 2 * (d.t_f + d.r) < d.h &&
+         d.t_w + 2 * d.r <= d.b;
+}
+
+}  // namespace
+
+double Calc_Rolled_I_Plastic_Force(const Rolled_I_Dims& d, double f_y, double k) {
+  if (!Is_Valid(d)) return 0.0;
+  return 2 * f_y * Upper_Layer(d, k, d.h / 2).F;
+}
+
+double Calc_Rolled_I_Plastic_Moment(const Rolled_I_Dims& d, double f_y, double k, double N) {
+  if (!Is_Valid(d) || f_y <= 0) return -1.0;
+  const double F_half = Upper_Layer(d, k, d.h / 2).F, n = std::fabs(N) / f_y;
+  if (n > 2 * F_half) return -1.0;
+  // The neutral axis lies where the band beyond it on the weaker side carries (N_pl - |N|)/2;
+  // by symmetry the moment is twice that band's first moment about mid-height.
+  const double target = F_half - n / 2;
+  double lo = 0, hi = d.h / 2;
+  for (int i = 0; i < 200 && hi - lo > 1e-13 * d.h; ++i) {
+    double mid = (lo + hi) / 2;
+    (Upper_Layer(d, k, mid).F < target ? lo : hi) = mid;
+  }
+  return 2 * f_y * Upper_Layer(d, k, (lo + hi) / 2).M;
+}
+
+double Calc_Shear_Area_Strength_Factor(double u) {
+  u = std::fabs(u);
+  if (u >= 1) return 0.0;
+  const double rho = u > 0.5 ? (2 * u - 1) * (2 * u - 1) : 0.0;
+  return std::min(std::sqrt(1 - u * u), 1 - rho);
+}

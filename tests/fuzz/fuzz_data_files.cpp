@@ -1,0 +1,98 @@
+// Data files the program opens by name: the profile table PROFIL, the profile manager's file, the EN 1991
+// table definitions of the annex sets, the program version file and the position title file. The input
+// is written where the program looks for the file, then the program's own reader opens it.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "annex/nad_apps.h"
+#include "annex/nad_ec1.h"
+#include "app/position_text.h"
+#include "base/filenames.h"
+#include "fuzz_support.h"
+#include "material/profil_table.h"
+#include "material/profman.h"
+
+namespace {
+
+// One scratch directory per fuzzing process, used as DATA and EXEC.
+const std::string& Scratch_Dir()
+{
+    static std::string dir;
+    if (dir.empty()) {
+        char pattern[] = "/tmp/fuzz-data-XXXXXX";
+        const char* made = mkdtemp(pattern);
+        dir = made != nullptr ? made : "/tmp";
+        mkdir(Join_Path(dir, "NAD").c_str(), 0700);
+        mkdir(Join_Path(dir, "prog").c_str(), 0700);
+        setenv("DATA", dir.c_str(), 1);
+        setenv("EXEC", dir.c_str(), 1);
+    }
+    return dir;
+}
+
+bool Write_Input(const std::string& path, const uint8_t* data, size_t size)
+{
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr)
+        return false;
+    const bool written = std::fwrite(data, 1, size, file) == size;
+    return std::fclose(file) == 0 && written;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    Fuzz_Quiet();
+    if (size == 0)
+        return 0;
+    const std::string& dir = Scratch_Dir();
+    const uint8_t* body = data + 1;
+    const size_t length = size - 1;
+    switch (data[0] % 5) {
+    case 0: {
+        if (!Write_Input(Join_Path(dir, "PROFIL"), body, length))
+            return 0;
+        Clear_Profile_Values_Cache();
+        float values[PROFILE_VALUE_COUNT] = {};
+        char code[8] = {};
+        Get_Profile_Values("IPE300", values, code);
+        Clear_Profile_Values_Cache();
+        Get_Profile_Values("RO 88.9x5", values, code);
+        FUZZ_TERMINATED(code);
+        break;
+    }
+    case 1: {
+        if (!Write_Input(Join_Path(dir, "ProfilData.bin"), body, length))
+            return 0;
+        Read_Profile_Manager_Record("HEA300");
+        Read_Profile_Manager_Record("zz");
+        break;
+    }
+    case 2: {
+        if (!Write_Input(Join_Path(Join_Path(dir, "NAD"), "ZUZO-Tabs.def"), body, length))
+            return 0;
+        static NAD_EC1_Record block;
+        Read_NAD_EC1_Table_Defs(&block);
+        Free_NAD_EC1_Tables(&block);
+        break;
+    }
+    case 3: {
+        if (!Write_Input(Join_Path(Join_Path(dir, "prog"), "VERSION"), body, length))
+            return 0;
+        const char* version = Read_Program_Version("prog");
+        FUZZ_ASSERT(version == nullptr || std::strlen(version) < 256);
+        break;
+    }
+    default: {
+        const std::string path = Join_Path(dir, "POS_01.TXT");
+        if (!Write_Input(path, body, length))
+            return 0;
+        Read_Position_Text_File(path.c_str());
+        break;
+    }
+    }
+    return 0;
+}

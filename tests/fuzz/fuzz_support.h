@@ -1,0 +1,47 @@
+// Support of the fuzz targets: the fuzzer's bytes as an open text file, a quiet program state
+// (no message boxes) and the invariants every reader promises.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "base/datafile.h"
+
+// The input as a read-only FILE in memory; an empty input is an empty temporary file.
+inline FILE* Fuzz_Open(const uint8_t* data, size_t size)
+{
+    if (size == 0)
+        return std::tmpfile();
+    return fmemopen(const_cast<uint8_t*>(data), size, "r");
+}
+
+// Message boxes would go to standard error and slow the fuzzer down: run quiet, as the refresh run.
+inline void Fuzz_Quiet()
+{
+    Refresh_Mode = 1;
+}
+
+// Targets with several readers: the first byte chooses the reader (its value modulo the count), the
+// rest is the file. Runs quiet; nullptr for an empty input.
+inline FILE* Fuzz_Open_Selected(const uint8_t* data, size_t size, int count, int* choice)
+{
+    Refresh_Mode = 1;
+    if (size == 0)
+        return nullptr;
+    *choice = data[0] % count;
+    return Fuzz_Open(data + 1, size - 1);
+}
+
+// A reader's invariant that does not hold is a finding: stop the target loudly.
+#define FUZZ_ASSERT(condition)                                                             \
+    do {                                                                                   \
+        if (!(condition)) {                                                                \
+            std::fprintf(stderr, "invariant broken: %s (%s:%d)\n", #condition, __FILE__, __LINE__); \
+            std::abort();                                                                  \
+        }                                                                                  \
+    } while (0)
+
+// A fixed text field is terminated within its size.
+#define FUZZ_TERMINATED(field) FUZZ_ASSERT(std::memchr((field), '\0', sizeof(field)) != nullptr)
