@@ -370,7 +370,7 @@ void Check_Cleat_Distances(Datacheck_Context& c, Side_State& st, const Joint_Sid
                     "Flanschwinkel: Abstände überprüfen !\n", "%sFlanschwinkel: Abstände nicht ausführbar %s\n");
     if (s.cleat_rows <= 0) return;
     const Profile_Record& a = s.cleat_profile;
-    const double t_min = std::min(a.T_FO, s.beam.T_FO);
+    const double t_min = std::min(a.T_W, s.beam.T_FO);
     const int weathering = Is_Grade_Weathering(a.Material.Grade_Index) || Is_Grade_Weathering(s.beam.Material.Grade_Index);
     const Distance_Call d{&b, t_min, weathering, mode == MODE_CHECK ? 1 : 0, c.level > 0 ? 1 : 0};
     const double w2 = s.bolts_per_row == 4 ? s.w2 : 0.0;
@@ -380,7 +380,7 @@ void Check_Cleat_Distances(Datacheck_Context& c, Side_State& st, const Joint_Sid
     v.Add(Check_Distance(c, d, 0.0, s.cleat_length - 2 * (s.e2 + w2), 2, "horizontal:"));
     v.Add(Check_Distance(c, d, s.e_top, 0.0, 1, "oben-unten:"));
     if (s.e1_column > 0.001) v.Add(Check_Distance(c, d, s.e1_column, 0.0, 1, "oben-unten:"));
-    v.Add(Check_Distance(c, d, 0.0, 2 * (a.H - s.e_top) + s.beam.H, 1, "oben-unten:"));
+    v.Add(Check_Distance(c, d, 0.0, 2 * (a.B_FO - s.e_top) + s.beam.H, 1, "oben-unten:"));
     Print_Distance_Heading(c, mode, column_error, "Schraubenabstände am Winkelschenkel 1 (Trägerflansch)");
     v.Add(Check_Distance(c, d, s.cleat_e, 0.0, 1, "in Kraftrichtung:"));
     v.Add(Check_Distance(c, d, 0.0, s.cleat_p, 1, "in Kraftrichtung:"));

@@ -70,7 +70,7 @@ void Check_Cleats(Datacheck_Context& c, Joint_Side_Record* s)
     if (s->cleat_length < 1.0)
         Report_Datacheck_Error(c, "Flanschwinkel: Winkelbreite überprüfen!", "%sFlanschwinkel: Winkelbreite überprüfen!\n",
                                OLI_Line_Prefix);
-    if (s->cleat_gap > s->cleat_profile.T_W + 0.001)
+    if (s->cleat_gap > s->cleat_profile.T_FO + 0.001)
         Report_Datacheck_Error(c, "Flanschwinkel: Spaltabstand > Schenkeldicke des Winkels!",
                                "%sFlanschwinkel: Spaltabstand > Schenkeldicke des Winkels!\n", OLI_Line_Prefix);
 }
@@ -94,7 +94,7 @@ void Check_Cleat_Rows(Datacheck_Context& c, Joint_Side_Record* s)
     if (s->cleat_rows <= 0) return;
     const Profile_Record& a = s->cleat_profile;
     const double k = a.Rolled ? a.R : a.A_O;
-    if (a.B_FO - a.T_W - k - s->cleat_e - (s->cleat_rows - 1) * s->cleat_p < 0.001)
+    if (a.H - a.T_FO - k - s->cleat_e - (s->cleat_rows - 1) * s->cleat_p < 0.001)
         Report_Datacheck_Error(c, "Schraubenreihe außerhalb des Winkelschenkels 1 (Trägerflansch)!",
                                "%sMindestens eine Schraubenreihe befindet sich außerhalb des Winkelschenkels 1 "
                                "(Trägerflansch)!\n",

@@ -84,7 +84,7 @@ struct Joint_Side_Record : Joint_Beam_Record {
     double thermal_layer_preload;        // F_p,C per bolt in N
     int thermal_layer_preloaded;
     double thermal_layer_edge;           // e_e
-    Profile_Record cleat_profile;
+    Profile_Record cleat_profile;        // angle: leg 1 (H, t_w) on the beam flange, leg 2 (b_fo, t_fo) at the column
     double cleat_length, cleat_gap;      // b_a, g_a
     int rib;
     Plate_Record rib_plate;

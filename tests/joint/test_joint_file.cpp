@@ -296,3 +296,18 @@ TEST(JointFile, TruncatedAndGarbledFilesFailAndLeaveTheDefaults)
     }
     Refresh_Mode = 0;
 }
+
+// The file holds the options after the geometry: a conversion that sets them must outlast them.
+TEST(JointFile, LimitedBoltResistanceMakesTheOptionsUserDefined)
+{
+    Refresh_Mode = 1;
+    Joint_Holder h;
+    Set_End_Plate_Joint(&h.j.geometry);
+    h.j.geometry.opt_limit_bolt_resistance = 1;
+    h.j.options_user_defined = 0;
+    Text_File in(Write_Text(&h.j));
+    Joint_Holder back;
+    ASSERT_EQ(Read_Joint(in.file, &back.j), 0);
+    EXPECT_EQ(back.j.options_user_defined, 1);
+    Refresh_Mode = 0;
+}
