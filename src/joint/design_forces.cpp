@@ -12,6 +12,7 @@
 #include "joint/partial_forces.h"
 #include "listlayout/oli_layout.h"
 #include "method/joint_geometry.h"
+#include "method/lever_arm.h"
 #include "proof/joint_heading_level.h"
 
 namespace {
@@ -176,6 +177,13 @@ void Turn_Over(const Joint_Record* joint, Joint_Side_Result_Record* r, FILE* lis
 
 }  // namespace
 
+void Reset_Joint_Computation_State()
+{
+    Clear_Joint_Design_Forces();
+    Lever_Arm_Approximate = 0;
+    Joint_Heading_Level = JOINT_HEADING_LEVEL_START;
+}
+
 int Calc_Design_Forces(Joint_Record* joint, Load_Case_Result_Record* case_result, int k, int s, FILE* list, int level,
                        int print_geometry, int print_steps, int variant)
 {
@@ -192,6 +200,7 @@ int Calc_Design_Forces(Joint_Record* joint, Load_Case_Result_Record* case_result
         if (print_geometry) Print_Pictures(joint, s, list);
     }
     Clear_Joint_Design_Forces();
+    Lever_Arm_Approximate = 0;
     Transform_Joint_Forces(joint, k, s, list, level, print_geometry, print_steps, variant);
     Copy_Forces(joint, s, case_result, variant);
     if (r->mirrored) Turn_Over(joint, r, list, level);

@@ -351,7 +351,7 @@ void Close_End_Plate_Side(Joint_Record* joint, int side, Joint_Side_Result_Recor
         if (r->row_bolts[i] > 0) with_bolts++;
     r->tension_rows_with_bolts = with_bolts;
     bool all_four = s->bolts_per_row == 4;
-    for (int i = 0; i < Clamp_Rows(s->rows) && all_four; i++) all_four = r->row_bolts[i] == 4;
+    for (int i = 0; i < Clamp_Rows(s->rows) && all_four; i++) all_four = s->row_bolts[i] == 4;
     s->bolts_per_row = all_four ? 4 : 2;
 }
 

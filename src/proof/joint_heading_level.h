@@ -2,4 +2,6 @@
 // sections; the parts of a joint computation print their headings at this level.
 #pragma once
 
+constexpr int JOINT_HEADING_LEVEL_START = 1;
+
 extern int Joint_Heading_Level;
