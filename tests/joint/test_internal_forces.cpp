@@ -164,6 +164,69 @@ TEST(Internal_Forces, Resistances_Only_Keep_Every_Force_Zero)
     EXPECT_EQ(Print_Joint_Notes(&f.j, nullptr, 0), 0);
 }
 
+TEST(Internal_Forces, Haunch_Cut_At_The_End_Of_The_Haunch)
+{
+    Force_Joint f(LOAD_KIND_SECTION);
+    f.j.haunch_connection_proof = 1;
+    Joint_Side_Record* s = &f.j.geometry.side[0];
+    s->haunch_angle = 10.0;
+    s->haunch_length = 500.0;
+    s->haunch_flange_thickness = 13.0;
+    s->haunch_flange_width = 280.0;
+    s->haunch_web_thickness = 8.0;
+    Check_Joint_Beam(s, 0, 0, nullptr, nullptr, 0, 0);
+    ASSERT_TRUE(s->haunch_present);
+    ASSERT_NEAR(s->joint_angle, 5.0, 1e-12);
+    ASSERT_NEAR(s->beam.T_FU, 13.0, 1e-5);
+    ASSERT_TRUE(Has_Haunch_Cut(&f.j, 0));
+    f.Set({0, 100 * kNm, 50 * kN, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    const Joint_Design_Forces_Record d = f.Run();
+    // alpha = 5 deg: N_d = -50 sin 5 = -4.3578 kN, V_d = 50 cos 5 = 49.8097 kN.
+    // e_4 = L_v - (cos 0 * 13 - cos 10 * 13) / (2 sin 5) + t_p = 500 - 1.1330 + 20 = 518.867 mm
+    // M_vd = M_d + (N_d tan 5 - V_d) e_4 = 100 - (0.3813 + 49.8097) * 0.518867 = 73.9576 kNm
+    EXPECT_NEAR(d.N_d, -4357.787, 1e-3);
+    EXPECT_NEAR(d.N_vd, -4357.787, 1e-3);
+    EXPECT_NEAR(d.V_vd, 49809.735, 1e-3);
+    EXPECT_NEAR(d.M_vd, 73.957552 * kNm, 10.0);
+}
+
+TEST(Internal_Forces, Node_Forces_On_The_Unhaunched_Axis)
+{
+    Force_Joint f(LOAD_KIND_NODE);
+    f.j.haunch_connection_proof = 1;
+    f.j.load_cases.unhaunched_axis = 1;
+    Joint_Side_Record* s = &f.j.geometry.side[0];
+    s->haunch_angle = 10.0;
+    s->haunch_length = 500.0;
+    s->haunch_flange_thickness = 13.0;
+    s->haunch_flange_width = 280.0;
+    s->haunch_web_thickness = 8.0;
+    Check_Joint_Beam(s, 0, 0, nullptr, nullptr, 0, 0);
+    f.Set({0, 0, 100 * kN, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    const Joint_Design_Forces_Record d = f.Run();
+    // alpha = 5 deg, delta = 5 deg. Axis depth at the plane: r = 135 + (500 - 135 tan 5)(tan 5) = 177.711,
+    // dz = r + e_1 tan 5 - z_s = 55.834 mm. On the inclined axis: N' = -100 sin 5 = -8.7156 kN,
+    // V' = 100 cos 5 = 99.6195 kN, M' = (sin 5 V' - cos 5 N') dz = 0.96955 kNm (statics).
+    // EC3: M = -0.96955 kNm; at the face: M_b = M - e_1 V' / cos 5 = -0.96955 - 15.0 = -15.96955 kNm.
+    // Resolved at the plane the shear is vertical again: N_d = 0, V_d = 100 kN.
+    EXPECT_NEAR(d.M_d, -15.969553 * kNm, 5.0);
+    EXPECT_NEAR(d.N_d, 0.0, 1e-6);
+    EXPECT_NEAR(d.V_d, 100 * kN, 1e-6);
+}
+
+TEST(Internal_Forces, Beam_Splice_Node_Forces_At_The_Intermediate_Plate)
+{
+    Force_Joint f(LOAD_KIND_NODE);
+    f.j.geometry.config = JOINT_BEAM_SPLICE;
+    f.j.geometry.side[0].joint_type = JOINT_WELDED;
+    f.j.geometry.intermediate_plate.T = 20.0;
+    // No column: e_1 is half the intermediate plate, 10 mm: M_d = 0 - 10 * 100 kN = -1 kNm.
+    f.Set({0, 0, 100 * kN, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    EXPECT_NEAR(f.Run().M_d, -1 * kNm, 1e-6);
+    f.j.geometry.intermediate_plate.T = 0.0;
+    EXPECT_NEAR(f.Run().M_d, 0.0, 1e-9);
+}
+
 TEST(Internal_Forces, Printed_Stages_Of_A_Node_Force_Case)
 {
     Force_Joint f(LOAD_KIND_NODE);
