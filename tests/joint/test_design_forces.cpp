@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 
+#include "base/oli_heading.h"
 #include "base/oli_marks.h"
 #include "joint/design_forces.h"
 #include "joint/internal_forces.h"
@@ -95,6 +96,48 @@ TEST(Side_Case_Model, Negative_Moment_Mirrors_The_Layout)
     EXPECT_NEAR(r.row_height[0], 270.0 + 20.0 - (6.5 + s.e_bottom), 1e-5);
     EXPECT_NEAR(r.row_height[1], r.row_height[0] - 170.0, 1e-9);
     EXPECT_EQ(r.tension_group_rows, s.tension_rows_bottom);
+}
+
+TEST(Side_Case_Model, Flange_Cleat_Row)
+{
+    Design_Case c;
+    Joint_Side_Record* s = &c.j.geometry.side[0];
+    s->joint_type = JOINT_FLANGE_CLEATS;
+    s->cleat_profile.B_FO = 100.0;
+    s->cleat_profile.T_FO = 10.0;
+    s->e_top = 55.0;
+    c.Load(0, 100 * kNm, 0);
+    c.Fill();
+    // Row at the column flange: E = h + b_L + t_L/2 - e_o = 270 + 100 + 5 - 55; D = h + 2 (b_L - e_o).
+    EXPECT_NEAR(c.R().row_height[0], 320.0, 1e-5);
+    EXPECT_NEAR(c.R().row_pitch[0], 360.0, 1e-5);
+    EXPECT_EQ(c.R().tension_rows, 1);
+    EXPECT_EQ(c.R().shear_rows, s->rows);
+}
+
+TEST(Design_Forces, Pictures_Of_The_Design_Forces)
+{
+    Design_Case c;
+    c.j.load_cases.kind = LOAD_KIND_NODE;
+    Init_Load_Cases(&c.j.load_cases, 1, LOAD_KIND_NODE);
+    c.Load(0, 100 * kNm, 0);
+    Restart_OLI_Writer();
+    List_Capture list;
+    *c.lc = Load_Case_Result_Record{};
+    Fill_Side_Case_Model(&c.j, 0, 0, c.lc.get(), 0);
+    Calc_Design_Forces(&c.j, c.lc.get(), 0, 0, list.file, 1, 1, 0, 0);
+    const std::string text = list.Text();
+    // Node forces of a beam-to-column joint: captions, then the pictures side by side.
+    const size_t node = text.find("Knotenschnittgr");
+    const size_t p1 = text.find("schnittgroessen_1t.ocm");
+    const size_t p3 = text.find("schnittgroessen_3t.ocm");
+    const size_t p4 = text.find("schnittgroessen_4t.ocm");
+    ASSERT_NE(node, std::string::npos);
+    EXPECT_LT(node, p1);
+    EXPECT_LT(p1, p3);
+    EXPECT_LT(p3, p4);
+    EXPECT_NE(text.find("0 4.500000 0 3.500000\n27 0 3.500000 %FONT%\\schnittgroessen_3t.ocm"), std::string::npos);
+    EXPECT_NE(text.find("#LAYOUT setMarginsCM 0x1 8 0"), std::string::npos);
 }
 
 TEST(Design_Forces, Pure_Bending_Gives_Equal_Flange_Forces)
@@ -292,6 +335,8 @@ TEST(Design_Forces, Printout_Of_A_Bending_Case)
     Set_OLI_Plain_Marks(1);
     Restart_OLI_Writer();
     Joint_Heading_Level = 2;
+    Set_OLI_Heading_Counter(1, 2);
+    Set_OLI_Heading_Counter(2, 0);
     List_Capture list;
     c.Run(list.file, 1);
     const std::string text = list.Blocks();
