@@ -1,0 +1,625 @@
+// M-N-V interaction: the linear program. The variables are the forces of the active rows; it
+// maximises the load factor lambda along (dN, dM, dV) under the row, group, shear-tension and
+// linearisation limits, solved by lp_solve 5.5 in row-entry mode with its default settings.
+#include <lpsolve/lp_lib.h>
+// lp_solve names its free row type FR, the name of a row's resistance here
+#undef FR
+
+#include <cmath>
+#include <cstring>
+
+#include "base/zeb_mem.h"
+#include "method/joint_nmv.h"
+#include "method/joint_nmv_solver.h"
+
+const jointNMV_Solver_Calls jointNMV_LP_Solve_Calls = {
+    make_lp,      set_maxim,        set_verbose,    set_upbo, set_add_rowmode, set_obj_fn,    get_Ncolumns,
+    resize_lp,    add_constraintex, add_constraint, solve,    get_objective,   get_variables, delete_lp,
+};
+
+jointNMV_Solver_Calls jointNMV_Solver = jointNMV_LP_Solve_Calls;
+
+namespace {
+
+// What step 5 decided and the columns of the program.
+struct NMV_Program {
+    const jointNMV_Model_Record* model;
+    jointNMV_Work_Record* work;
+    double dN, dM, dV, N0, M0, V0;  // dV >= 0 and V0 with the sign change of a negative dV
+    double s_V;                     // sign of the shear results
+    double tol;
+    bool linear;                    // linearisation requested with a valid reference row
+    double z_ref, B, k_ref;
+    bool nm, v;                     // N/M part, shear part
+    bool N_var, M_var, V_var;       // directions that vary
+    bool N_fixed, M_fixed, V_fixed;
+    int columns;
+    int rows;
+    int largest_group;
+    double zmax;
+    int* col_t;  // column of tension row i (0: none)
+    int* col_c;
+    int* col_v;
+    double* row;    // dense row, index 0 unused
+    int* colno;     // column numbers of a sparse row
+    double* value;  // values of a sparse row
+};
+
+bool On(int state) { return (state & NMV_STATE_OFF) == 0; }
+
+// Side of z against the neutral axis: dir above it, -dir below it, 0 on it.
+int Axis_Side(const jointNMV_Work_Record* work, double z)
+{
+  if (z > work->axis_z) return work->dir;
+  if (z < work->axis_z) return -work->dir;
+  return 0;
+}
+
+// Rows of the linearisation: active tension rows other than the reference row on its z0 side.
+bool Is_Linearised_Row(const NMV_Program& p, int i)
+{
+  if (i == p.model->lin_row || !On(p.work->tension_state[i])) return false;
+  const double z = p.model->tension_rows[i].z;
+  return p.B >= 0.0 ? z >= p.z_ref : z <= p.z_ref;
+}
+
+void Set_Forces_And_Options(NMV_Program& p)
+{
+  const jointNMV_Model_Record* m = p.model;
+  jointNMV_Work_Record* w = p.work;
+  w->dN = m->dN, w->dM = m->dM, w->dV = m->dV;
+  w->N0 = m->N0, w->M0 = m->M0, w->V0 = m->V0;
+  p.dN = m->dN, p.dM = m->dM, p.N0 = m->N0, p.M0 = m->M0;
+  p.s_V = 1.0, p.dV = m->dV, p.V0 = m->V0;
+  if (m->dV < 0.0) p.s_V = -1.0, p.dV = -m->dV, p.V0 = -m->V0;
+  p.tol = m->tolerance > 0.0 ? m->tolerance : 0.0;
+  int options = m->options;
+  if (std::fabs(p.dN) <= p.tol) options |= std::fabs(p.dM) <= p.tol ? NMV_NO_NM : NMV_N_FIXED;
+  else if (std::fabs(p.dM) <= p.tol) options |= NMV_M_FIXED;
+  if (p.dV <= p.tol) options |= NMV_NO_V | NMV_V_FIXED;
+  if (options & (NMV_NO_NM | NMV_NO_V)) options |= NMV_NO_INTERACTION;
+  p.linear = (options & NMV_LINEAR) && m->lin_row >= 0 && m->lin_row < m->n_tension;
+  if (p.linear) {
+    p.z_ref = m->tension_rows[m->lin_row].z;
+    p.B = m->z0 - p.z_ref;
+    p.k_ref = m->tension_rows[m->lin_row].Kini;
+  }
+  w->options = options;
+}
+
+void Set_Neutral_Axis(NMV_Program& p)
+{
+  jointNMV_Work_Record* w = p.work;
+  if (!(w->options & NMV_AXIS)) {
+    w->options &= ~NMV_AXIS_AUTO;
+    return;
+  }
+  if (w->options & NMV_AXIS_AUTO) {
+    int status = 0;
+    jointNMV_Neutral_Axis_Elastic(p.model, 1e-6, &w->axis_z, &w->dir, &status);
+  } else {
+    w->axis_z = p.model->axis_z;
+    w->dir = p.model->dir;
+  }
+}
+
+void Activate_Tension_Rows(NMV_Program& p)
+{
+  const jointNMV_Model_Record* m = p.model;
+  jointNMV_Work_Record* w = p.work;
+  const bool axis = (w->options & NMV_AXIS) != 0;
+  for (int i = 0; i < m->n_tension; ++i) {
+    const jointNMV_Row_Record& r = m->tension_rows[i];
+    if (r.flags & NMV_ROW_INACTIVE) {
+      w->tension_state[i] = NMV_STATE_OFF | NMV_STATE_NO_SHEAR;
+      w->shear_state[i] = NMV_STATE_OFF;
+      continue;
+    }
+    const bool beyond_z0 = p.linear && i != m->lin_row && (p.B >= 0.0 ? r.z >= m->z0 : r.z <= m->z0);
+    if (beyond_z0 || (axis && Axis_Side(w, r.z) <= 0)) {
+      w->tension_state[i] |= NMV_STATE_OFF;
+      if (r.flags & NMV_ROW_SHEAR_WITH_TENSION) {
+        w->tension_state[i] |= NMV_STATE_NO_SHEAR;
+        w->shear_state[i] |= NMV_STATE_OFF;
+      }
+    }
+    if (r.FR <= 0.0) w->tension_state[i] |= NMV_STATE_OFF;
+    if (r.FvR <= 0.0) {
+      w->tension_state[i] |= NMV_STATE_NO_SHEAR;
+      w->shear_state[i] |= NMV_STATE_OFF;
+    }
+  }
+}
+
+void Activate_Compression_Rows(NMV_Program& p)
+{
+  const jointNMV_Model_Record* m = p.model;
+  jointNMV_Work_Record* w = p.work;
+  const bool axis = (w->options & NMV_AXIS) != 0;
+  for (int j = 0; j < m->n_compression; ++j) {
+    const jointNMV_Row_Record& r = m->compression_rows[j];
+    if ((r.flags & NMV_ROW_INACTIVE) || r.FR <= 0.0 || (axis && Axis_Side(w, r.z) >= 0))
+      w->compression_state[j] |= NMV_STATE_OFF;
+  }
+}
+
+// Rows first..last of a group, clipped to the rows that exist: a group may name rows beyond them.
+void Clip_Group(const jointNMV_Group_Record& g, int n_rows, int* first, int* last)
+{
+  *first = g.first < 0 ? 0 : g.first;
+  *last = g.last >= n_rows ? n_rows - 1 : g.last;
+}
+
+void Activate_Groups(const jointNMV_Group_Record* groups, int n_groups, int* group_state, int* row_state,
+                     int n_rows)
+{
+  for (int g = 0; g < n_groups; ++g) {
+    const jointNMV_Group_Record& grp = groups[g];
+    if ((grp.flags & NMV_ROW_INACTIVE) || grp.last < grp.first) {
+      group_state[g] |= NMV_STATE_OFF;
+      continue;
+    }
+    if (grp.FR <= 0.0) {
+      int first, last;
+      Clip_Group(grp, n_rows, &first, &last);
+      for (int k = first; k <= last; ++k) row_state[k] |= NMV_STATE_OFF;
+      group_state[g] |= NMV_STATE_OFF;
+    }
+  }
+}
+
+// Second pass: a group whose rows are all off is off itself.
+void Switch_Off_Empty_Groups(const jointNMV_Group_Record* groups, int n_groups, int* group_state,
+                             const int* row_state, int n_rows)
+{
+  for (int g = 0; g < n_groups; ++g) {
+    if (!On(group_state[g])) continue;
+    int first, last;
+    Clip_Group(groups[g], n_rows, &first, &last);
+    bool any = false;
+    for (int k = first; k <= last; ++k) any = any || On(row_state[k]);
+    if (!any) group_state[g] |= NMV_STATE_OFF;
+  }
+}
+
+int Count_On(const int* state, int n)
+{
+  int count = 0;
+  for (int k = 0; k < n; ++k) count += On(state[k]) ? 1 : 0;
+  return count;
+}
+
+void Activate_Rows(NMV_Program& p)
+{
+  const jointNMV_Model_Record* m = p.model;
+  jointNMV_Work_Record* w = p.work;
+  Activate_Tension_Rows(p);
+  Activate_Compression_Rows(p);
+  Activate_Groups(m->tension_groups, m->n_tension_groups, w->tension_group_state, w->tension_state, m->n_tension);
+  Activate_Groups(m->compression_groups, m->n_compression_groups, w->compression_group_state, w->compression_state,
+                  m->n_compression);
+  Switch_Off_Empty_Groups(m->tension_groups, m->n_tension_groups, w->tension_group_state, w->tension_state,
+                          m->n_tension);
+  Switch_Off_Empty_Groups(m->compression_groups, m->n_compression_groups, w->compression_group_state,
+                          w->compression_state, m->n_compression);
+  w->active_tension = Count_On(w->tension_state, m->n_tension);
+  w->active_compression = Count_On(w->compression_state, m->n_compression);
+  w->active_shear = Count_On(w->shear_state, m->n_tension);
+  w->active_tension_groups = Count_On(w->tension_group_state, m->n_tension_groups);
+  w->active_compression_groups = Count_On(w->compression_group_state, m->n_compression_groups);
+  w->active_interaction = 0;
+  for (int i = 0; i < m->n_tension; ++i) {
+    if (On(w->tension_state[i]) && On(w->shear_state[i])) ++w->active_interaction;
+    else w->interaction_state[i] |= NMV_STATE_OFF;
+  }
+  bool keep_linear = false;
+  if (p.linear && On(w->tension_state[m->lin_row]))
+    for (int i = 0; i < m->n_tension; ++i) keep_linear = keep_linear || Is_Linearised_Row(p, i);
+  if (!keep_linear) w->options &= ~(NMV_LINEAR | NMV_LINEAR_STIFF);
+  if (w->active_tension == 0 && w->active_compression == 0) w->options |= NMV_NO_NM;
+  if (w->active_shear == 0) w->options |= NMV_NO_V;
+  if ((w->options & (NMV_NO_NM | NMV_NO_V)) || w->active_interaction == 0) w->options |= NMV_NO_INTERACTION;
+}
+
+void Size_Program(NMV_Program& p)
+{
+  const jointNMV_Model_Record* m = p.model;
+  const jointNMV_Work_Record* w = p.work;
+  const int o = w->options;
+  p.nm = !(o & NMV_NO_NM);
+  p.v = !(o & NMV_NO_V);
+  p.N_fixed = p.nm && (o & NMV_N_FIXED);
+  p.M_fixed = p.nm && (o & NMV_M_FIXED);
+  p.V_fixed = p.v && (o & NMV_V_FIXED);
+  p.N_var = p.nm && !p.N_fixed;
+  p.M_var = p.nm && !p.M_fixed;
+  p.V_var = p.v && !p.V_fixed;
+  const int present = (p.nm ? 2 : 0) + (p.v ? 1 : 0);
+  const int varying = (p.N_var ? 1 : 0) + (p.M_var ? 1 : 0) + (p.V_var ? 1 : 0);
+  const int equilibrium = varying > 0 ? present - 1 : present;
+  p.columns = (p.nm ? w->active_tension + w->active_compression : 0) + (p.v ? w->active_shear : 0);
+  p.rows = equilibrium;
+  p.largest_group = 0;
+  if (p.nm) {
+    p.rows += w->active_tension_groups + w->active_compression_groups;
+    const jointNMV_Group_Record* kinds[2] = {m->tension_groups, m->compression_groups};
+    const int counts[2] = {m->n_tension_groups, m->n_compression_groups};
+    const int* states[2] = {w->tension_group_state, w->compression_group_state};
+    const int n_rows[2] = {m->n_tension, m->n_compression};
+    for (int k = 0; k < 2; ++k)
+      for (int g = 0; g < counts[k]; ++g) {
+        if (!On(states[k][g])) continue;
+        int first, last;
+        Clip_Group(kinds[k][g], n_rows[k], &first, &last);
+        if (last - first + 1 > p.largest_group) p.largest_group = last - first + 1;
+      }
+    if (o & NMV_LINEAR)
+      for (int i = 0; i < m->n_tension; ++i) p.rows += Is_Linearised_Row(p, i) ? 1 : 0;
+  }
+  if (!(o & NMV_NO_INTERACTION)) p.rows += w->active_interaction;
+  p.zmax = 0.001;
+  for (int i = 0; i < m->n_tension; ++i)
+    if (!(m->tension_rows[i].flags & NMV_ROW_INACTIVE)) p.zmax = std::fmax(p.zmax, std::fabs(m->tension_rows[i].z));
+  for (int j = 0; j < m->n_compression; ++j)
+    if (!(m->compression_rows[j].flags & NMV_ROW_INACTIVE))
+      p.zmax = std::fmax(p.zmax, std::fabs(m->compression_rows[j].z));
+}
+
+// One block: the dense row (columns + 1), the sparse values, the column numbers of a sparse row
+// and the column of each row of the model.
+void* Allocate_Buffers(NMV_Program& p)
+{
+  const jointNMV_Model_Record* m = p.model;
+  const size_t n_dense = (size_t)p.columns + 1;
+  const size_t n_sparse = (size_t)p.largest_group + 2;
+  const size_t n_ints = n_sparse + 2 * (size_t)m->n_tension + (size_t)m->n_compression;
+  void* block =
+      Malloc_ZEB_Mem(__FILE__, __LINE__, "jointNMV_Buffer", (n_dense + n_sparse) * sizeof(double) + n_ints * sizeof(int));
+  if (!block) return nullptr;
+  p.row = static_cast<double*>(block);
+  p.value = p.row + n_dense;
+  p.colno = reinterpret_cast<int*>(p.value + n_sparse);
+  p.col_t = p.colno + n_sparse;
+  p.col_v = p.col_t + m->n_tension;
+  p.col_c = p.col_v + m->n_tension;
+  int column = 0;
+  for (int i = 0; i < m->n_tension; ++i) p.col_t[i] = p.nm && On(p.work->tension_state[i]) ? ++column : 0;
+  for (int j = 0; j < m->n_compression; ++j) p.col_c[j] = p.nm && On(p.work->compression_state[j]) ? ++column : 0;
+  for (int i = 0; i < m->n_tension; ++i) p.col_v[i] = p.v && On(p.work->shear_state[i]) ? ++column : 0;
+  return block;
+}
+
+void Clear_Row(NMV_Program& p) { std::memset(p.row, 0, ((size_t)p.columns + 1) * sizeof(double)); }
+
+// Dense row of the axial columns: tension row i gets a_t + b_t z_i, compression row j a_c + b_c z_j;
+// shear columns get c_v.
+void Fill_Row(NMV_Program& p, double a_t, double b_t, double a_c, double b_c, double c_v)
+{
+  const jointNMV_Model_Record* m = p.model;
+  Clear_Row(p);
+  for (int i = 0; i < m->n_tension; ++i) {
+    if (p.col_t[i]) p.row[p.col_t[i]] = a_t + b_t * m->tension_rows[i].z;
+    if (p.col_v[i]) p.row[p.col_v[i]] = c_v;
+  }
+  for (int j = 0; j < m->n_compression; ++j)
+    if (p.col_c[j]) p.row[p.col_c[j]] = a_c + b_c * m->compression_rows[j].z;
+}
+
+bool Set_Bounds_And_Objective(NMV_Program& p, _lprec* lp)
+{
+  const jointNMV_Model_Record* m = p.model;
+  for (int i = 0; i < m->n_tension; ++i)
+    if (p.col_t[i] && !jointNMV_Solver.set_upbo(lp, p.col_t[i], m->tension_rows[i].FR)) return false;
+  for (int j = 0; j < m->n_compression; ++j)
+    if (p.col_c[j] && !jointNMV_Solver.set_upbo(lp, p.col_c[j], m->compression_rows[j].FR)) return false;
+  for (int i = 0; i < m->n_tension; ++i)
+    if (p.col_v[i] && !jointNMV_Solver.set_upbo(lp, p.col_v[i], m->tension_rows[i].FvR)) return false;
+  jointNMV_Solver.set_add_rowmode(lp, TRUE);
+  // lambda = sum d_k F_k / sum d_k^2 over the varying directions
+  const double S = (p.N_var ? p.dN * p.dN : 0.0) + (p.M_var ? p.dM * p.dM : 0.0) + (p.V_var ? p.dV * p.dV : 0.0);
+  const double s = S > 0.0 ? 1.0 / S : 0.0;
+  const double n = p.N_var ? p.dN * s : 0.0, mz = p.M_var ? p.dM * s : 0.0, v = p.V_var ? p.dV * s : 0.0;
+  Fill_Row(p, n, mz, -n, -mz, v);
+  if (!jointNMV_Solver.set_obj_fn(lp, p.row)) return false;
+  const int columns = jointNMV_Solver.get_Ncolumns(lp);
+  return jointNMV_Solver.resize_lp(lp, p.rows, columns) != 0;
+}
+
+bool Add_Sparse(NMV_Program& p, _lprec* lp, int count, int type, double rh)
+{
+  return jointNMV_Solver.add_constraintex(lp, count, p.value, p.colno, type, rh) != 0;
+}
+
+bool Add_Group_Rows(NMV_Program& p, _lprec* lp, const jointNMV_Group_Record* groups, int n_groups,
+                    const int* group_state, const int* columns, int n_rows)
+{
+  for (int g = 0; g < n_groups; ++g) {
+    if (!On(group_state[g])) continue;
+    int first, last, count = 0;
+    Clip_Group(groups[g], n_rows, &first, &last);
+    for (int k = first; k <= last; ++k)
+      if (columns[k]) p.colno[count] = columns[k], p.value[count++] = 1.0;
+    if (!Add_Sparse(p, lp, count, LE, groups[g].FR)) return false;
+  }
+  return true;
+}
+
+bool Add_Interaction_Rows(NMV_Program& p, _lprec* lp)
+{
+  const jointNMV_Model_Record* m = p.model;
+  for (int i = 0; i < m->n_tension; ++i) {
+    if (!On(p.work->interaction_state[i])) continue;
+    const jointNMV_Row_Record& r = m->tension_rows[i];
+    p.colno[0] = p.col_t[i], p.value[0] = m->tension_factor / r.FR;
+    p.colno[1] = p.col_v[i], p.value[1] = m->shear_factor / r.FvR;
+    if (!Add_Sparse(p, lp, 2, LE, 1.0)) return false;
+  }
+  return true;
+}
+
+bool Add_Dense(NMV_Program& p, _lprec* lp, int type, double rh)
+{
+  return jointNMV_Solver.add_constraint(lp, p.row, type, rh) != 0;
+}
+
+// Fixed directions, then the rows that keep the varying directions proportional to (dN, dM, dV).
+bool Add_Equilibrium_Rows(NMV_Program& p, _lprec* lp)
+{
+  if (p.N_fixed) {
+    Fill_Row(p, 1.0, 0.0, -1.0, 0.0, 0.0);
+    if (!Add_Dense(p, lp, EQ, p.N0)) return false;
+  }
+  if (p.M_fixed) {
+    Fill_Row(p, 0.0, 1.0, 0.0, -1.0, 0.0);
+    if (!Add_Dense(p, lp, EQ, p.M0)) return false;
+  }
+  if (p.V_fixed) {
+    Fill_Row(p, 0.0, 0.0, 0.0, 0.0, 1.0);
+    if (!Add_Dense(p, lp, EQ, p.V0)) return false;
+  }
+  if (!p.nm) return true;
+  if (p.N_var && p.M_var) {  // dM N - dN M = dM N0 - dN M0
+    const double r = 1.0 / std::sqrt(p.dN * p.zmax * p.dN * p.zmax + p.dM * p.dM);
+    Fill_Row(p, r * p.dM, -r * p.dN, -r * p.dM, r * p.dN, 0.0);
+    if (!Add_Dense(p, lp, EQ, r * (p.dM * p.N0 - p.dN * p.M0))) return false;
+  }
+  if (p.N_var && p.V_var) {  // dV N - dN V = dV N0 - dN V0
+    const double r = 1.0 / std::sqrt(p.dN * p.dN + p.dV * p.dV);
+    Fill_Row(p, r * p.dV, 0.0, -r * p.dV, 0.0, -r * p.dN);
+    if (!Add_Dense(p, lp, EQ, r * (p.dV * p.N0 - p.dN * p.V0))) return false;
+  }
+  if (p.N_fixed && p.M_var && p.V_var) {  // dV M - dM V = dV M0 - dM V0
+    const double r = 1.0 / std::sqrt(p.zmax * p.dV * p.zmax * p.dV + p.dM * p.dM);
+    Fill_Row(p, 0.0, r * p.dV, 0.0, -r * p.dV, -r * p.dM);
+    if (!Add_Dense(p, lp, EQ, r * (p.dV * p.M0 - p.dM * p.V0))) return false;
+  }
+  return true;
+}
+
+// Rows between the reference row and z0 stay below the straight line from the reference row's
+// force (or deformation Ft/Kini) to 0 at z0: EN 1993-1-8 6.2.7.2(9).
+bool Add_Linearisation_Rows(NMV_Program& p, _lprec* lp)
+{
+  const jointNMV_Model_Record* m = p.model;
+  const bool stiff = (p.work->options & NMV_LINEAR_STIFF) != 0;
+  const double h0 = std::fabs(p.B);
+  for (int i = 0; i < m->n_tension; ++i) {
+    if (!Is_Linearised_Row(p, i)) continue;
+    const double h = m->z0 - m->tension_rows[i].z;
+    p.colno[0] = p.col_t[i];
+    if (p.B * h <= 0.0) {
+      p.value[0] = 1.0;
+      if (!Add_Sparse(p, lp, 1, EQ, 0.0)) return false;
+      continue;
+    }
+    p.value[0] = stiff ? h0 * p.k_ref : h0;
+    p.colno[1] = p.col_t[m->lin_row];
+    p.value[1] = stiff ? -std::fabs(h) * m->tension_rows[i].Kini : -std::fabs(h);
+    if (!Add_Sparse(p, lp, 2, LE, 0.0)) return false;
+  }
+  return true;
+}
+
+bool Add_Rows(NMV_Program& p, _lprec* lp)
+{
+  const jointNMV_Model_Record* m = p.model;
+  const jointNMV_Work_Record* w = p.work;
+  if (p.nm) {
+    if (!Add_Group_Rows(p, lp, m->tension_groups, m->n_tension_groups, w->tension_group_state, p.col_t, m->n_tension))
+      return false;
+    if (!Add_Group_Rows(p, lp, m->compression_groups, m->n_compression_groups, w->compression_group_state, p.col_c,
+                        m->n_compression))
+      return false;
+  }
+  if (!(w->options & NMV_NO_INTERACTION) && !Add_Interaction_Rows(p, lp)) return false;
+  if (!Add_Equilibrium_Rows(p, lp)) return false;
+  if (p.nm && (w->options & NMV_LINEAR) && !Add_Linearisation_Rows(p, lp)) return false;
+  return true;
+}
+
+int Error_Of_Status(int status)
+{
+  switch (status) {
+    case NOMEMORY: return NMV_ERROR_MEMORY;
+    case INFEASIBLE: return NMV_ERROR_INFEASIBLE;
+    case UNBOUNDED: return NMV_ERROR_UNBOUNDED;
+    case DEGENERATE: return NMV_ERROR_DEGENERATE;
+    case NUMFAILURE:
+    case ACCURACYERROR: return NMV_ERROR_NUMERIC;
+    default: return NMV_ERROR_BUILD;
+  }
+}
+
+// The objective exceeds lambda by sum d_k k0 / sum d_k^2 when a varying direction has a constant part.
+double Load_Factor(const NMV_Program& p, double objective)
+{
+  const double S = (p.N_var ? p.dN * p.dN : 0.0) + (p.M_var ? p.dM * p.dM : 0.0) + (p.V_var ? p.dV * p.dV : 0.0);
+  if (S <= 0.0) return objective;
+  const double offset = (p.N_var ? p.dN * p.N0 : 0.0) + (p.M_var ? p.dM * p.M0 : 0.0) + (p.V_var ? p.dV * p.V0 : 0.0);
+  return objective - offset / S;
+}
+
+void Store_NM_Results(NMV_Program& p, const double* x)
+{
+  const jointNMV_Model_Record* m = p.model;
+  jointNMV_Work_Record* w = p.work;
+  const double q = m->shear_factor > 0.0 ? 1.0 / m->shear_factor : 0.0;
+  const double k_t = m->tension_factor;
+  for (int i = 0; i < m->n_tension; ++i) {
+    const jointNMV_Row_Record& r = m->tension_rows[i];
+    if (!p.col_t[i]) {
+      if (!(w->tension_state[i] & NMV_STATE_NO_SHEAR)) w->Vzug += r.FvR, w->Vmax += r.FvR, w->Vmin += r.FvR;
+      continue;
+    }
+    const double Ft = x[p.col_t[i]];
+    const double Ut = r.FR != 0.0 ? Ft / r.FR : 0.0;
+    w->Ft_row[i] = Ft;
+    w->Ut_row[i] = Ut;
+    w->N += Ft;
+    w->M += Ft * r.z;
+    if (q > 0.0) {
+      w->Vzug += r.FvR * q * (1.0 - k_t * Ut);
+      w->Vmax += r.FvR * q * (1.0 - w->U * k_t * Ut);
+    } else {
+      w->Vzug += r.FvR;
+      w->Vmax += r.FvR;
+    }
+    w->Vmin += Ft > p.tol ? r.FvR * (1.0 - k_t) : r.FvR;
+    w->Ft += Ft;
+    w->zt += Ft * r.z;
+  }
+  for (int j = 0; j < m->n_compression; ++j) {
+    if (!p.col_c[j]) continue;
+    const jointNMV_Row_Record& r = m->compression_rows[j];
+    const double Fc = x[p.col_c[j]];
+    w->Fc_row[j] = Fc;
+    w->Uc_row[j] = r.FR != 0.0 ? Fc / r.FR : 0.0;
+    w->N -= Fc;
+    w->M -= Fc * r.z;
+    w->Fc += Fc;
+    w->zc += Fc * r.z;
+  }
+  if (w->Ft != 0.0) w->zt /= w->Ft;
+  if (w->Fc != 0.0) w->zc /= w->Fc;
+  if (w->Ft != 0.0 && w->Fc != 0.0) w->z = w->zt - w->zc;
+  w->res_N = (w->N - m->N0) - w->scale * m->dN;
+  w->res_M = (w->M - m->M0) - w->scale * m->dM;
+}
+
+double Group_Sum(const jointNMV_Group_Record& g, const double* forces, int n_rows)
+{
+  int first, last;
+  Clip_Group(g, n_rows, &first, &last);
+  double sum = 0.0;
+  for (int k = first; k <= last; ++k) sum += forces[k];
+  return sum;
+}
+
+void Store_Group_Results(NMV_Program& p)
+{
+  const jointNMV_Model_Record* m = p.model;
+  jointNMV_Work_Record* w = p.work;
+  for (int g = 0; g < m->n_tension_groups; ++g)
+    if (On(w->tension_group_state[g]) && m->tension_groups[g].FR != 0.0)
+      w->Ut_group[g] = Group_Sum(m->tension_groups[g], w->Ft_row, m->n_tension) / m->tension_groups[g].FR;
+  for (int g = 0; g < m->n_compression_groups; ++g)
+    if (On(w->compression_group_state[g]) && m->compression_groups[g].FR != 0.0)
+      w->Uc_group[g] = Group_Sum(m->compression_groups[g], w->Fc_row, m->n_compression) / m->compression_groups[g].FR;
+}
+
+void Store_Shear_Results(NMV_Program& p, const double* x)
+{
+  const jointNMV_Model_Record* m = p.model;
+  jointNMV_Work_Record* w = p.work;
+  const bool interaction = !(w->options & NMV_NO_INTERACTION);
+  for (int i = 0; i < m->n_tension; ++i) {
+    if (!p.col_v[i]) continue;
+    const jointNMV_Row_Record& r = m->tension_rows[i];
+    const double v = x[p.col_v[i]];
+    w->V_row[i] = p.s_V * v;
+    w->Uv_row[i] = r.FvR != 0.0 ? v / r.FvR : 0.0;
+    w->UNMV_row[i] = w->Uv_row[i];
+    if (interaction && On(w->interaction_state[i])) {
+      w->UNMV_row[i] = m->shear_factor * w->Uv_row[i];
+      if (r.FR != 0.0) w->UNMV_row[i] += m->tension_factor * w->Ft_row[i] / r.FR;
+    }
+    w->V += p.s_V * v;
+  }
+  w->res_V = (w->V - m->V0) - w->scale * m->dV;
+}
+
+void Store_Results(NMV_Program& p, double objective, const double* x)
+{
+  const jointNMV_Model_Record* m = p.model;
+  jointNMV_Work_Record* w = p.work;
+  w->scale = Load_Factor(p, objective);
+  // A load factor of 0 or below means the loads cannot be carried: never a small or negative U
+  w->U = w->scale > 0.0 ? 1.0 / w->scale : NMV_U_NO_CAPACITY;
+  if (p.nm) {
+    Store_NM_Results(p, x);
+    Store_Group_Results(p);
+  } else {
+    double sum = 0.0;
+    for (int i = 0; i < m->n_tension; ++i)
+      if (!(m->tension_rows[i].flags & (NMV_ROW_INACTIVE | NMV_ROW_SHEAR_WITH_TENSION))) sum += m->tension_rows[i].FvR;
+    w->Vzug = w->Vmax = w->Vmin = sum;
+  }
+  if (p.v) Store_Shear_Results(p, x);
+}
+
+// Builds, solves and reads the program; the solver model exists only inside this call.
+int Run_Program(NMV_Program& p)
+{
+  _lprec* lp = jointNMV_Solver.make_lp(0, p.columns);
+  if (!lp) return NMV_ERROR_MEMORY;
+  jointNMV_Solver.set_maxim(lp);
+  jointNMV_Solver.set_verbose(lp, 1);
+  int error = NMV_ERROR_NONE;
+  if (!Set_Bounds_And_Objective(p, lp) || !Add_Rows(p, lp)) error = NMV_ERROR_BUILD;
+  if (error == NMV_ERROR_NONE) {
+    jointNMV_Solver.set_add_rowmode(lp, FALSE);
+    const int status = jointNMV_Solver.solve(lp);
+    if (status != OPTIMAL) error = Error_Of_Status(status);
+  }
+  if (error == NMV_ERROR_NONE) {
+    const double objective = jointNMV_Solver.get_objective(lp);
+    Clear_Row(p);
+    // the column values land at index 1.., as the columns are numbered
+    if (!jointNMV_Solver.get_variables(lp, p.row + 1)) error = NMV_ERROR_BUILD;
+    else Store_Results(p, objective, p.row);
+  }
+  jointNMV_Solver.delete_lp(lp);
+  return error;
+}
+
+}  // namespace
+
+int jointNMV_Solve(const jointNMV_Model_Record* model, jointNMV_Work_Record* work)
+{
+  if (!work) return 0;
+  jointNMV_Reset_Work(work);
+  if (!model || model->n_tension != work->n_tension || model->n_compression != work->n_compression ||
+      model->n_tension_groups != work->n_tension_groups ||
+      model->n_compression_groups != work->n_compression_groups) {
+    work->error = NMV_ERROR_MODEL;
+    return 0;
+  }
+  if (model->n_tension + model->n_compression <= 0) return 1;
+  NMV_Program p{};
+  p.model = model;
+  p.work = work;
+  Set_Forces_And_Options(p);
+  if ((work->options & NMV_NO_NM) && (work->options & NMV_NO_V)) return 1;
+  Set_Neutral_Axis(p);
+  Activate_Rows(p);
+  if ((work->options & NMV_NO_NM) && (work->options & NMV_NO_V)) return 1;
+  Size_Program(p);
+  void* buffers = Allocate_Buffers(p);
+  if (!buffers) {
+    work->error = NMV_ERROR_MEMORY;
+    return 0;
+  }
+  work->error = Run_Program(p);
+  Free_ZEB_Mem(__FILE__, __LINE__, "jointNMV_Buffer", buffers);
+  return work->error == NMV_ERROR_NONE ? 1 : 0;
+}

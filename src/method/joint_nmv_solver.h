@@ -1,0 +1,26 @@
+// The lp_solve 5.5 calls of the M-N-V linear program, held in one table so that every way a call can
+// fail is reachable: the table points at lp_solve itself; a test may put its own function in a slot.
+#pragma once
+
+struct _lprec;
+
+struct jointNMV_Solver_Calls {
+    _lprec* (*make_lp)(int rows, int columns);
+    void (*set_maxim)(_lprec* lp);
+    void (*set_verbose)(_lprec* lp, int verbose);
+    unsigned char (*set_upbo)(_lprec* lp, int column, double value);
+    unsigned char (*set_add_rowmode)(_lprec* lp, unsigned char turn_on);
+    unsigned char (*set_obj_fn)(_lprec* lp, double* row);
+    int (*get_Ncolumns)(_lprec* lp);
+    unsigned char (*resize_lp)(_lprec* lp, int rows, int columns);
+    unsigned char (*add_constraintex)(_lprec* lp, int count, double* row, int* column_numbers, int type, double rh);
+    unsigned char (*add_constraint)(_lprec* lp, double* row, int type, double rh);
+    int (*solve)(_lprec* lp);
+    double (*get_objective)(_lprec* lp);
+    unsigned char (*get_variables)(_lprec* lp, double* values);
+    void (*delete_lp)(_lprec* lp);
+};
+
+// The calls of lp_solve itself, and the table jointNMV_Solve uses (a copy of them at start).
+extern const jointNMV_Solver_Calls jointNMV_LP_Solve_Calls;
+extern jointNMV_Solver_Calls jointNMV_Solver;
