@@ -354,6 +354,10 @@ void Destroy_XMASQUE_Section(XMASQUE_Section_Record* section) {
     Free_Ptr_Array(section->Groups);
   }
   if (section->Laws) {
+    // Base laws are detached first: releasing the base of a law after that base was freed
+    // (a base earlier in the list) would write into freed memory.
+    for (int i = 0; i < section->Laws->count; ++i)
+      if (section->Laws->items[i]) static_cast<XMASQUE_Law_Record*>(section->Laws->items[i])->Base = nullptr;
     for (int i = 0; i < section->Laws->count; ++i)
       Free_XMASQUE_Law(static_cast<XMASQUE_Law_Record*>(section->Laws->items[i]));
     Free_Ptr_Array(section->Laws);

@@ -19,7 +19,8 @@ bool Put(int r) { return r >= 0; }
 // Reads "count" and refuses negative counts.
 bool Read_Count(FILE* f, int* n) { return std::fscanf(f, " %d", n) == 1 && *n >= 0; }
 
-const char* Name_Of(const XMASQUE_Law_Record* law) { return law->Name ? law->Name : "???"; }
+// A law without name, or with an empty one (which could not be read back), is written "???".
+const char* Name_Of(const XMASQUE_Law_Record* law) { return law->Name && *law->Name ? law->Name : "???"; }
 
 template <class T>
 bool All_Written(FILE* f, const Ptr_Array_Record* list, int (*write)(FILE*, const T*)) {
@@ -182,7 +183,11 @@ XMASQUE_Law_Record* Read_XMASQUE_Law(FILE* f, XMASQUE_Section_Record* section) {
   if (!Read_XMASQUE_Header(f, &XMASQUE_Law_Descriptor, &h)) return nullptr;
   if (std::fscanf(f, " %i ", &type) != 1 || std::fgetc(f) != static_cast<unsigned char>(OPEN_MARK)) return nullptr;
   // The name runs to the closing mark and may not be longer than its field.
-  if (std::fscanf(f, "%111[^\xAF]", name) != 1 || std::fgetc(f) != CLOSE_MARK) return nullptr;
+  // A NUL byte inside the marks is no text: the name would not be the one written back.
+  int length = 0;
+  if (std::fscanf(f, "%111[^\xAF]%n", name, &length) != 1 || std::fgetc(f) != CLOSE_MARK ||
+      static_cast<int>(std::strlen(name)) != length)
+    return nullptr;
   XMASQUE_Law_Params params{};
   if (type & XMASQUE_LAW_EXTERN) {
     const XMASQUE_Law_Record* named = Find_XMASQUE_Law_By_Name(name);

@@ -102,8 +102,21 @@ TEST(XmasqueText, InconsistentOrUnboundedInputIsRefused) {
       "Q 1 1\n0\n0\n1\nM 5 1\n1 \xAE" + std::string(200, 'x') + "\xAF\n 1 1 -1 1 5 0 1 0 0 0\n0\n",  // long name
       "Q 1 1\n0\n0\n1\nM 5 1\n1 \xAE" "offen\n",                                // name without closing mark
       nodes + "0\n0\n",                                                        // cut short
+      std::string("Q 1 1\n0\n0\n1\nM 5 1\n1 \xAE\0a\xAF\n 1 1 -1 1 5 0 1 0 0 0\n0\n", 36),  // NUL in name
   };
   for (const std::string& text : cases) EXPECT_EQ(Read_Text(text), nullptr) << text;
+}
+
+TEST(XmasqueText, EmptyLawNameIsWrittenAsUnnamed) {
+  XMASQUE_Section_Record* s = Create_XMASQUE_Section(1, 0);
+  Add_Steel_Law(s, 235)->Name[0] = '\0';
+  std::string text = Written(s);
+  EXPECT_NE(text.find("2 \xAE???\xAF\n"), std::string::npos);
+  XMASQUE_Section_Record* r = Read_Text(text);
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(Written(r), text);
+  Free_XMASQUE_Section(s);
+  Free_XMASQUE_Section(r);
 }
 
 TEST(XmasqueText, DumpOfASmallSection) {
