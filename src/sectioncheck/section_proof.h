@@ -8,6 +8,7 @@
 #include "sectioncheck/proof_data.h"
 #include "sectioncheck/proof_settings.h"
 #include "thinwall/pif.h"
+#include "thinwall/plo.h"
 
 // Method bits of the working set.
 constexpr int PROOF_INTERACTION = 0x1;
@@ -61,7 +62,7 @@ struct Section_Proof_Result_Record {
   Proof_Stress_Point Points[7];
   double F_yd, Tau_Rd, Sigma_R;  // × 0.1: kN/cm²
   double U_Sigma, U_Tau, U_Sigma_V, U_Elastic;
-  int PLO[40];               // result of the plastic limit state (not built in this program)
+  PLO_Result_Record PLO;     // result of the plastic limit state
   double U_CT_Internal, U_CT_Outstand;
   double U_Section;
   double U_Class;
