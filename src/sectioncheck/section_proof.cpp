@@ -326,6 +326,7 @@ void PLO_Method(Proof& p, const double* P) {
     return;
   }
   if (p.record) p.record->PLO = r;
+  Print_DWQB_PLO_Result(Section_Proof_Log, nullptr, PREFIX, &f, &r, nullptr);
   if (r.Flags & PLO_COMPUTED) {
     if (r.U > 990000) std::printf("  pl: U > 0.99e6\n");
     Update_Level(p, r.U);

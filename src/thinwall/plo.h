@@ -3,6 +3,8 @@
 // by strain iteration (PLO) with yield strengths reduced for shear. Units: cm, kN, kNcm, kN/cm².
 #pragma once
 
+#include <cstdio>
+
 #include "thinwall/dwqb_plastic.h"
 
 struct Plastic_Force_Record {
@@ -100,5 +102,24 @@ int Calc_DWQB_PLO_Limit_State(const Plastic_Force_Record* forces, const PLO_Mate
 int Calc_PLO_Point_Result(int line_id, double y, double z, XMASQUE_Section_Record* section,
                           const XMASQUE_Group_Record* group, const PLO_Result_Record* result,
                           const PLO_Line_Result_List* list, double* strain, double* stresses);
+// Printed account and node results over the triangulated section (plo_print.cpp).
+struct DWQB_Tri_Node;
+struct DWQB_Triangulation;
+int Print_DWQB_PLO_Result(FILE* f, const void* unused, const char* prefix, const Plastic_Force_Record* forces,
+                          const PLO_Result_Record* result, const PLO_Line_Result_List* list);
+int Calc_DWQB_OUTLINE_TRIANGULATION_NODE_PLO_Result(const DWQB_Tri_Node* node, const PLO_Result_Record* result,
+                                                    const PLO_Line_Result_List* list, double* strain,
+                                                    double* stresses);
+int Calc_DWQB_OUTLINE_TRIANGULATION_NODE_PLO_Result_MinMax(const DWQB_Triangulation* t, const PLO_Result_Record* r,
+                                                           const PLO_Line_Result_List* list, double* e_min,
+                                                           double* e_max, double* s_min, double* s_max);
+int Calc_DWQB_OUTLINE_TRIANGULATION_LINE_INDEX_PLO_Result_MinMax(const DWQB_Triangulation* t, int key,
+                                                                 const PLO_Result_Record* r,
+                                                                 const PLO_Line_Result_List* list, double* e_min,
+                                                                 double* e_max, double* s_min, double* s_max);
+int Calc_DWQB_OUTLINE_TRIANGULATION_LINE_NR_PLO_Result_MinMax(const DWQB_Triangulation* t, int key,
+                                                              const PLO_Result_Record* r,
+                                                              const PLO_Line_Result_List* list, double* e_min,
+                                                              double* e_max, double* s_min, double* s_max);
 const PLO_Line_Result* Find_PLO_Line_Result(const PLO_Line_Result_List* list, int line_id);
 void Free_PLO_Line_Results(PLO_Line_Result_List* list);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
 #include <cmath>
 
 #include "dwqb_test_models.h"
@@ -152,5 +154,51 @@ TEST(PLO, PartialSectionForcesAndLineResults) {
   EXPECT_NEAR(std::fabs(st[0]), F_Y, 0.01 * F_Y);
   ASSERT_EQ(Calc_PLO_Point_Result(5, 0, 0, s, Find_DWQB_PLO_Group(s, 5), &r, lines, &eps, st), 1);
   EXPECT_NEAR(st[1], r.F_Tau * web->Forces.Tau, 1e-12);
+  Free_PLO_Line_Results(lines);
+}
+
+namespace {
+
+std::string Printed(const PLO_Result_Record& r, const Plastic_Force_Record& f, const PLO_Line_Result_List* list) {
+  FILE* out = std::tmpfile();
+  Print_DWQB_PLO_Result(out, nullptr, "  ", &f, &r, list);
+  std::rewind(out);
+  std::string text;
+  for (int c; (c = std::fgetc(out)) != EOF;) text += static_cast<char>(c);
+  std::fclose(out);
+  return text;
+}
+
+}  // namespace
+
+TEST(PLO, PrintoutWithoutLoads) {
+  Lay();
+  Plastic_Force_Record f{};
+  PLO_Result_Record r = Run_PLO(f, 0);
+  EXPECT_EQ(Printed(r, f, nullptr),
+            "  Verdrillungsableitung des Grenzzustands (plast.):  \xCA = 0.000 \x89/cm\xCE/2\xCEr\n"
+            "  Keine Schubspannungen vorhanden.\n"
+            "  Keine Normalspannungen vorhanden.\n"
+            "  Ausnutzung:  U\xCE\\\xCC,pl\xCEr = 0.000\n");
+  EXPECT_EQ(Print_DWQB_PLO_Result(nullptr, nullptr, "", &f, &r, nullptr), 0);
+}
+
+TEST(PLO, PrintoutOfBendingWithLineStresses) {
+  Lay();
+  PLO_Material_Record m{0, F_Y, 21000, 150, 0, 0, 1.0};
+  Plastic_Force_Record f{0, 0, 0, 0, 10000, 0, 0, 0};
+  PLO_Line_Result_List* lines = nullptr;
+  PLO_Result_Record r{};
+  ASSERT_EQ(Calc_DWQB_PLO_Limit_State(&f, &m, nullptr, &r, &lines), 1);
+  std::string text = Printed(r, f, lines);
+  // σ_max of the limit state is f_y = 235 MN/m² over the area, the zero line at the centroid.
+  EXPECT_NE(text.find("Grenznormalspannungen des Querschnitts (plast.):  \xCC\xCE\\min\xCEr = -235.00 MN/m"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("\xCC\xCE\\max\xCEr = 235.00 MN/m"), std::string::npos);
+  EXPECT_NE(text.find("Grenzspannungen der Linien des Querschnitts (plast.) in MN/m\xCE/2\xCEr:\n"), std::string::npos);
+  EXPECT_NE(text.find("    5:  "), std::string::npos);
+  EXPECT_NE(text.find("Keine Schubspannungen vorhanden."), std::string::npos);
+  EXPECT_NE(text.find("Ausnutzung:  U\xCE\\\xCC,pl\xCEr = 0.70"), std::string::npos) << text;
   Free_PLO_Line_Results(lines);
 }
