@@ -35,3 +35,12 @@ int Calc_PLO_Proof(const Plastic_Force_Record* forces, const PLO_Material_Record
   }
   return Calc_DWQB_PLO_Limit_State(forces, material, &o, result, list);
 }
+
+int Calc_TSVEX_Proof_Of_Record(const Plastic_Force_Record* forces, const PLO_Material_Record* material,
+                               const Section_Code_Record* code, Section_Proof_Data_Record* data, const void*,
+                               TSVEX_Result_Record* result, TSVEX_Line_List** list) {
+  const double* sv = DWQB_Exchange.DWQB_Section_Result;
+  TSVEX_Options_Record o{code && data ? Get_TSVEX_Options(code, data) : 0, 0, sv[DWQB_ALPHA], sv[DWQB_Y_S],
+                         sv[DWQB_Z_S], sv[DWQB_Y_M], sv[DWQB_Z_M], 100.0, 0};
+  return Calc_TSVEX_Proof(forces, material, &o, result, list);
+}

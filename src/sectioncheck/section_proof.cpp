@@ -254,13 +254,6 @@ void Plastic_Forces(const Proof& p, double* P) {
   std::copy(v, v + 8, P);
 }
 
-// The extended method needs an installed solver, which this program has none of: it reports
-// the failure of the method.
-void Unavailable_Method(Proof& p, int bit, const char* text) {
-  Fail_Method(p, bit);
-  Log("%s" OLI_BOLD "Unbekannter Fehler" OLI_RST " %s !!!\n", PREFIX, text);
-}
-
 void Log_TSV_Reason(const TSV_Result_Record& r, bool failed, int kind) {
   int S = r.Status;
   if (!(S & 0x10)) Log("%s" OLI_BOLD "Der Querschnitt kann nicht nachgewiesen werden !!!" OLI_RST "\n", PREFIX);
@@ -335,13 +328,34 @@ void PLO_Method(Proof& p, const double* P) {
   }
 }
 
+// Extended partial-internal-forces method through an installed solver (none in this program:
+// the method then fails and the elastic checks take over).
+void TSVEX_Method(Proof& p, const double* P) {
+  PLO_Material_Record m{p.f_y_theta * 0.1, p.f_yd * 0.1, p.E * 0.1, 0, 0, 0, 1.0};
+  Plastic_Force_Record f{P[0], P[1], P[2], P[3], P[4], P[5], P[6], P[7]};
+  TSVEX_Result_Record r{};
+  if (!Calc_TSVEX_Proof_Of_Record(&f, &m, p.code, p.data, nullptr, &r, nullptr)) {
+    Fail_Method(p, PROOF_TSVEX);
+    Log("%s" OLI_BOLD "Unbekannter Fehler" OLI_RST " im Teilschnittgrößen-Verfahren !!!\n", PREFIX);
+    return;
+  }
+  if (p.record) p.record->TSVEX = r;
+  Print_TSVEX_Result(Section_Proof_Log, nullptr, PREFIX, &f, &r, nullptr);
+  if (r.Flags & TSVEX_COMPUTED) {
+    if (r.U > 990000) std::printf("  pl: U > 0.99e6\n");
+    Update_Level(p, r.U);
+    p.result |= 0x4800;
+    p.O[5] = std::fabs(r.M_y) * 0.01;
+  }
+}
+
 void Plastic_Methods(Proof& p) {
   if (!(p.set & (PROOF_PLO | PROOF_TSVEX | PROOF_TSV))) return;
   double P[8];
   Plastic_Forces(p, P);
   double strength[2] = {p.f_y_theta * 0.1, p.f_yd * 0.1};
   if (p.set & PROOF_PLO) PLO_Method(p, P);
-  if (p.set & PROOF_TSVEX) Unavailable_Method(p, PROOF_TSVEX, "im Teilschnittgrößen-Verfahren");
+  if (p.set & PROOF_TSVEX) TSVEX_Method(p, P);
   if (p.set & PROOF_TSV) TSV_Method(p, P, strength);
 }
 

@@ -9,6 +9,7 @@
 #include "sectioncheck/proof_settings.h"
 #include "thinwall/pif.h"
 #include "thinwall/plo.h"
+#include "thinwall/tsvex.h"
 
 // Method bits of the working set.
 constexpr int PROOF_INTERACTION = 0x1;
@@ -58,7 +59,7 @@ struct Section_Proof_Result_Record {
   int Class_Index;           // required class - 1; -1 when not checked
   Section_Proof_Options Options;
   TSV_Result_Record TSV;
-  int TSVEX[38];             // result of the extended method (not built in this program)
+  TSVEX_Result_Record TSVEX;  // result of the extended method
   Proof_Stress_Point Points[7];
   double F_yd, Tau_Rd, Sigma_R;  // × 0.1: kN/cm²
   double U_Sigma, U_Tau, U_Sigma_V, U_Elastic;
