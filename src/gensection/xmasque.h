@@ -397,6 +397,10 @@ int Integrate_XMASQUE_Area_Group(const XMASQUE_Strain_Offset* offset, const XMAS
 int Integrate_XMASQUE_Point_Group(const XMASQUE_Strain_Offset* offset, const XMASQUE_Law_Eval_Block* block,
                                   const Ptr_Array_Record* members, double factor, XMASQUE_Response_Record* response,
                                   int flags);
+// The integrator of the group's type; 0 for an unknown type. The offset reaches point and area
+// groups only.
+int Integrate_XMASQUE_Group(const XMASQUE_Group_Record* group, const XMASQUE_Law_Eval_Block* block, double factor,
+                            XMASQUE_Response_Record* response, int flags, const XMASQUE_Strain_Offset* offset);
 int Get_XMASQUE_Group_U_Range(const XMASQUE_Group_Record* group, double* min, double* max);
 int Add_XMASQUE_Response(const XMASQUE_Response_Record* a, const XMASQUE_Response_Record* b,
                          XMASQUE_Response_Record* out);

@@ -226,6 +226,22 @@ int Integrate_XMASQUE_Point_Group(const XMASQUE_Strain_Offset* offset, const XMA
   return 1;
 }
 
+int Integrate_XMASQUE_Group(const XMASQUE_Group_Record* g, const XMASQUE_Law_Eval_Block* block, double factor,
+                            XMASQUE_Response_Record* response, int flags, const XMASQUE_Strain_Offset* offset) {
+  switch (g->Type) {
+    case XMASQUE_POINT_GROUP:
+      return Integrate_XMASQUE_Point_Group(offset, block, g->Members, factor, response, flags);
+    case XMASQUE_AREA_GROUP:
+      return Integrate_XMASQUE_Area_Group(offset, block, g->Members, factor, response, flags);
+    case XMASQUE_CIRCLE_GROUP:
+      return Integrate_XMASQUE_Circle_Group(block, g, response, factor, flags);
+    case XMASQUE_LINE_GROUP:
+      return Integrate_XMASQUE_Line_Group(block, g->Members, response, factor, flags);
+    default:
+      return 0;
+  }
+}
+
 int Get_XMASQUE_Group_U_Range(const XMASQUE_Group_Record* group, double* min, double* max) {
   if (!group) return 0;
   double lo = XMASQUE_HUGE, hi = -XMASQUE_HUGE;

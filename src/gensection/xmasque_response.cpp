@@ -37,22 +37,6 @@ void Add_Into(XMASQUE_Response_Record* acc, const XMASQUE_Response_Record& t, bo
       if ((i < 3 && j < 3) || fourth) acc->Tangent[i][j] += t.Tangent[i][j];
 }
 
-int Integrate_Group(const XMASQUE_Group_Record* g, const XMASQUE_Law_Eval_Block* b, double w,
-                    XMASQUE_Response_Record* r, int what) {
-  switch (g->Type) {
-    case XMASQUE_POINT_GROUP:
-      return Integrate_XMASQUE_Point_Group(nullptr, b, g->Members, w, r, what);
-    case XMASQUE_AREA_GROUP:
-      return Integrate_XMASQUE_Area_Group(nullptr, b, g->Members, w, r, what);
-    case XMASQUE_CIRCLE_GROUP:
-      return Integrate_XMASQUE_Circle_Group(b, g, r, w, what);
-    case XMASQUE_LINE_GROUP:
-      return Integrate_XMASQUE_Line_Group(b, g->Members, r, w, what);
-    default:
-      return 0;
-  }
-}
-
 // Fourth force and fourth row and column from the offset o (e0, ky, kz) of the group.
 void Fill_Fourth(XMASQUE_Response_Record* t, const XMASQUE_Strain_Offset& o) {
   double o0 = o.E0, o1 = o.Ky, o2 = o.Kz;
@@ -104,7 +88,7 @@ int Add_Group_Contribution(XMASQUE_Section_Record* s, XMASQUE_Law_Record* law, c
   work.X4 = 0;
   bool direct = !offset && beta == 0;
   XMASQUE_Response_Record temp{};
-  int ok = Integrate_Group(g, &law->Eval, w, direct ? acc : &temp, what);
+  int ok = Integrate_XMASQUE_Group(g, &law->Eval, w, direct ? acc : &temp, what, nullptr);
   if (offset) Fill_Fourth(&temp, o);
   if (beta != 0) {
     Turn_Back(&temp, beta, offset);

@@ -36,23 +36,7 @@ bool Selected(const XMASQUE_Group_Record* g, int selection) {
 int Integrate(const XMASQUE_Group_Record* g, const XMASQUE_Law_Eval_Block* b, double f, double* forces,
               const XMASQUE_Strain_Offset* offset) {
   XMASQUE_Response_Record r{};
-  int ok = 1;
-  switch (g->Type) {
-    case XMASQUE_POINT_GROUP:
-      ok = Integrate_XMASQUE_Point_Group(offset, b, g->Members, f, &r, XMASQUE_WANT_FORCES);
-      break;
-    case XMASQUE_AREA_GROUP:
-      ok = Integrate_XMASQUE_Area_Group(offset, b, g->Members, f, &r, XMASQUE_WANT_FORCES);
-      break;
-    case XMASQUE_CIRCLE_GROUP:
-      ok = Integrate_XMASQUE_Circle_Group(b, g, &r, f, XMASQUE_WANT_FORCES);
-      break;
-    case XMASQUE_LINE_GROUP:
-      ok = Integrate_XMASQUE_Line_Group(b, g->Members, &r, f, XMASQUE_WANT_FORCES);
-      break;
-    default:
-      ok = 0;
-  }
+  int ok = Integrate_XMASQUE_Group(g, b, f, &r, XMASQUE_WANT_FORCES, offset);
   for (int i = 0; i < 4; ++i) forces[i] = r.Forces[i];
   return ok;
 }

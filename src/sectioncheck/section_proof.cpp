@@ -307,25 +307,31 @@ void TSV_Method(Proof& p, const double* P, const double* strength) {
   Log_TSV_Reason(r, !valid, Get_TSV_Options(p.code, p.data) & 0xF);
 }
 
+// A plastic method that found no result: the elastic checks take over.
+void Fail_Plastic_Method(Proof& p, int bit, const char* method) {
+  Fail_Method(p, bit);
+  Log("%s" OLI_BOLD "Unbekannter Fehler" OLI_RST " %s !!!\n", PREFIX, method);
+}
+
+// A computed plastic result: procedure level, plastic bits and the limit moment (kNcm to kNm).
+void Accept_Plastic_Result(Proof& p, double U, double M_y) {
+  if (U > 990000) std::printf("  pl: U > 0.99e6\n");
+  Update_Level(p, U);
+  p.result |= 0x4800;
+  p.O[5] = std::fabs(M_y) * 0.01;
+}
+
 // Plastic limit state by strain iteration on the section model, with f_y,d and the PLO data.
 void PLO_Method(Proof& p, const double* P) {
   const float* d = Get_PLO_Data(p.code, p.data);
   PLO_Material_Record m{p.f_y_theta * 0.1, p.f_yd * 0.1, p.E * 0.1, d[3], d[4], 0, d[5] != 0 ? d[5] : 1.0};
   Plastic_Force_Record f{P[0], P[1], P[2], P[3], P[4], P[5], P[6], P[7]};
   PLO_Result_Record r{};
-  if (!Calc_PLO_Proof(&f, &m, p.code, p.data, nullptr, &r, nullptr)) {
-    Fail_Method(p, PROOF_PLO);
-    Log("%s" OLI_BOLD "Unbekannter Fehler" OLI_RST " im Verfahren der Dehnungsiteration !!!\n", PREFIX);
-    return;
-  }
+  if (!Calc_PLO_Proof(&f, &m, p.code, p.data, nullptr, &r, nullptr))
+    return Fail_Plastic_Method(p, PROOF_PLO, "im Verfahren der Dehnungsiteration");
   if (p.record) p.record->PLO = r;
   Print_DWQB_PLO_Result(Section_Proof_Log, nullptr, PREFIX, &f, &r, nullptr);
-  if (r.Flags & PLO_COMPUTED) {
-    if (r.U > 990000) std::printf("  pl: U > 0.99e6\n");
-    Update_Level(p, r.U);
-    p.result |= 0x4800;
-    p.O[5] = std::fabs(r.M_y) * 0.01;
-  }
+  if (r.Flags & PLO_COMPUTED) Accept_Plastic_Result(p, r.U, r.M_y);
 }
 
 // Extended partial-internal-forces method through an installed solver (none in this program:
@@ -334,19 +340,11 @@ void TSVEX_Method(Proof& p, const double* P) {
   PLO_Material_Record m{p.f_y_theta * 0.1, p.f_yd * 0.1, p.E * 0.1, 0, 0, 0, 1.0};
   Plastic_Force_Record f{P[0], P[1], P[2], P[3], P[4], P[5], P[6], P[7]};
   TSVEX_Result_Record r{};
-  if (!Calc_TSVEX_Proof_Of_Record(&f, &m, p.code, p.data, nullptr, &r, nullptr)) {
-    Fail_Method(p, PROOF_TSVEX);
-    Log("%s" OLI_BOLD "Unbekannter Fehler" OLI_RST " im Teilschnittgrößen-Verfahren !!!\n", PREFIX);
-    return;
-  }
+  if (!Calc_TSVEX_Proof_Of_Record(&f, &m, p.code, p.data, nullptr, &r, nullptr))
+    return Fail_Plastic_Method(p, PROOF_TSVEX, "im Teilschnittgrößen-Verfahren");
   if (p.record) p.record->TSVEX = r;
   Print_TSVEX_Result(Section_Proof_Log, nullptr, PREFIX, &f, &r, nullptr);
-  if (r.Flags & TSVEX_COMPUTED) {
-    if (r.U > 990000) std::printf("  pl: U > 0.99e6\n");
-    Update_Level(p, r.U);
-    p.result |= 0x4800;
-    p.O[5] = std::fabs(r.M_y) * 0.01;
-  }
+  if (r.Flags & TSVEX_COMPUTED) Accept_Plastic_Result(p, r.U, r.M_y);
 }
 
 void Plastic_Methods(Proof& p) {

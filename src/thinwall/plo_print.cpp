@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "base/oli_symbols.h"
-#include "base/stdio_table.h"
+#include "thinwall/plastic_printer.h"
 #include "thinwall/dwqb_triangulation.h"
 #include "thinwall/plo.h"
 
@@ -13,14 +13,7 @@
 
 namespace {
 
-struct Out {
-  FILE* f;
-  const char* p;
-  template <typename... Args>
-  void operator()(const char* format, Args... args) const {
-    Get_ZEB_Stdio()->fprintf(f, format, args...);
-  }
-};
+using Out = Plastic_Printer;
 
 // Strain and σ, τ, σ_v at every node the filter takes; false when a node gave no values.
 template <class Filter>

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "base/oli_symbols.h"
-#include "base/stdio_table.h"
+#include "thinwall/plastic_printer.h"
 #include "base/zeb_mem.h"
 #include "thinwall/dwqb_internal.h"
 
@@ -19,14 +19,7 @@ bool Handle_Failed = false;
 
 bool Model_On() { return DWQB_Enabled || ((DWQB_Exchange.Options | DWQB_Model.Options) & DWQB_OPT_EXTENDED); }
 
-struct Out {
-  FILE* f;
-  const char* p;
-  template <typename... Args>
-  void operator()(const char* format, Args... args) const {
-    Get_ZEB_Stdio()->fprintf(f, format, args...);
-  }
-};
+using Out = Plastic_Printer;
 
 void Label(const Out& out, const TSVEX_Line_Result& e) {
   if (e.Sub_Index < 0) out("%s%3d:   ", out.p, e.Line_Id);
