@@ -175,3 +175,46 @@ TEST(XmasqueUtilities, AxisMovesAndBuilder) {
   Free_XMASQUE_Section(s);
   EXPECT_EQ(Build_XMASQUE_RC_Section(1, 3, y, z, 0, nullptr, nullptr, nullptr, nullptr, nullptr), nullptr);
 }
+
+TEST(XmasquePrestrain, ExtentsAndForcesSeeTheSameStrains) {
+  XMASQUE_Section_Record* s = Create_XMASQUE_Section(1, 0);
+  XMASQUE_Law_Params p = Find_XMASQUE_Named_Law("BSt 500 SA")->Params;
+  p.EpsV = 1.0;  // 1 ‰ prestrain: 200 MN/m² at a zero plane
+  XMASQUE_Law_Record* law = Create_XMASQUE_Law(1, 2, "vorgedehnt", &p);
+  Add_XMASQUE_Law(s, law);
+  Add_Rectangle(s, law, 1, 0, 0, 0.1, 0.1);
+  XMASQUE_Polar_Plane zero{0, 0, 0, 0};
+  double F[4];
+  Calc_XMASQUE_Section_Forces(s, &zero, 1.0, F);
+  EXPECT_NEAR(F[0], 200000 * 0.01, 1e-6);
+  XMASQUE_Strain_Extents x;
+  Get_XMASQUE_Strain_Extents(s, &zero, &x);
+  EXPECT_NEAR(x.Min2, 1.0, 1e-12);  // the extents include the prestrain the forces carry
+  EXPECT_NEAR(x.Max2, 1.0, 1e-12);
+  // A prestrain factor 0 removes the prestrain for one evaluation and leaves the law intact.
+  XMASQUE_Prestrain_Factor = 0;
+  Calc_XMASQUE_Section_Forces(s, &zero, 1.0, F);
+  XMASQUE_Prestrain_Factor = 1.0;
+  EXPECT_DOUBLE_EQ(F[0], 0);
+  EXPECT_DOUBLE_EQ(law->Eval.Prestrain.Eps0, 1.0);
+  Calc_XMASQUE_Section_Forces(s, &zero, 1.0, F);
+  EXPECT_NEAR(F[0], 200000 * 0.01, 1e-6);
+  Free_XMASQUE_Section(s);
+}
+
+TEST(XmasqueKinds, MoreThan256PointsAreNotWrittenPastTheRecord) {
+  XMASQUE_Section_Record* s = Create_XMASQUE_Section(1, 0);
+  XMASQUE_Law_Record* law = Clone_XMASQUE_Law(Find_XMASQUE_Named_Law("BSt 500 SA"));
+  Add_XMASQUE_Law(s, law);
+  for (int i = 0; i < 10; ++i) {  // ten circles of 32 points each
+    XMASQUE_Node_Record* c = Create_XMASQUE_Node(i, 0.1 * i, 0);
+    Add_XMASQUE_Node(s, c);
+    Add_XMASQUE_Group(s, Create_XMASQUE_Circle_Group(i, law, c, 0.01));
+  }
+  XMASQUE_Polar_Plane p{0, 1, 0, 0};
+  XMASQUE_Analysis_Result r{};
+  EXPECT_EQ(Calc_XMASQUE_Point_Results(s, &p, &r), 1);
+  EXPECT_DOUBLE_EQ(r.Strains[255], 1);
+  EXPECT_NEAR(r.Stresses[255], 200000, 1e-6);
+  Free_XMASQUE_Section(s);
+}
