@@ -95,3 +95,15 @@ TEST_F(Plastic_EC3_Test, PrintedCheckOfNormalForce) {
   std::snprintf(line, sizeof line, "Nachweis: |N\xCE\\Ed\xCEr|/N\xCE\\pl,Rd\xCEr = %.3f  <  1", r.U_pl);
   EXPECT_NE(text.find(line), std::string::npos) << text;
 }
+
+TEST_F(Plastic_EC3_Test, BiaxialBendingOfAnIWithSmallNormalForce) {
+  // HEB 200, n = 0.1: no reduction about y (f_N,y = 0.9/(1 - 0.5 a) > 1) nor z (N below h_w t_w f_y);
+  // 6.2.9.1(6) with α = 2 and β = max(5 n, 1) = 1 (W_pl,z = 305.8 cm³).
+  const Profile_Record heb = Make_Rolled_I(5, 200, 200, 9, 15, 18, 0);
+  const double A = 7808, W_y = 642.5e3, W_z = 305.8e3, N = 0.1 * A * F_Y, M_y = 60e6, M_z = 20e6;
+  Profile_Record p = heb;
+  double U = 0, U_pl = 0;
+  Check_Section_Plastic_EC3(&p, 1.0, 1, 0, 1, -N, M_y, M_z, 0, 0, 0, 0, 0, &U, &U_pl, nullptr, nullptr, 0);
+  double expected = std::pow(M_y / (W_y * F_Y), 2) + M_z / (W_z * F_Y);
+  EXPECT_NEAR(U_pl, expected, 0.01 * expected);
+}
