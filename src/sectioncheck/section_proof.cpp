@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "base/numeric.h"
 #include "base/oli_symbols.h"
@@ -13,6 +14,7 @@
 #include "material/alu_grades.h"
 #include "material/profil_table.h"
 #include "material/steel_grades.h"
+#include "sectioncheck/plo_proof.h"
 #include "sectioncheck/classify_model.h"
 #include "sectioncheck/section_proof_model.h"
 #include "sectioncheck/section_proof_tsv.h"
@@ -252,13 +254,6 @@ void Plastic_Forces(const Proof& p, double* P) {
   std::copy(v, v + 8, P);
 }
 
-// The plastic limit state and the extended method need the general section model and an
-// installed solver; this program has neither, so both report the failure of the method.
-void Unavailable_Method(Proof& p, int bit, const char* text) {
-  Fail_Method(p, bit);
-  Log("%s" OLI_BOLD "Unbekannter Fehler" OLI_RST " %s !!!\n", PREFIX, text);
-}
-
 void Log_TSV_Reason(const TSV_Result_Record& r, bool failed, int kind) {
   int S = r.Status;
   if (!(S & 0x10)) Log("%s" OLI_BOLD "Der Querschnitt kann nicht nachgewiesen werden !!!" OLI_RST "\n", PREFIX);
@@ -312,13 +307,53 @@ void TSV_Method(Proof& p, const double* P, const double* strength) {
   Log_TSV_Reason(r, !valid, Get_TSV_Options(p.code, p.data) & 0xF);
 }
 
+// A plastic method that found no result: the elastic checks take over.
+void Fail_Plastic_Method(Proof& p, int bit, const char* method) {
+  Fail_Method(p, bit);
+  Log("%s" OLI_BOLD "Unbekannter Fehler" OLI_RST " %s !!!\n", PREFIX, method);
+}
+
+// A computed plastic result: procedure level, plastic bits and the limit moment (kNcm to kNm).
+void Accept_Plastic_Result(Proof& p, double U, double M_y) {
+  if (U > 990000) std::printf("  pl: U > 0.99e6\n");
+  Update_Level(p, U);
+  p.result |= 0x4800;
+  p.O[5] = std::fabs(M_y) * 0.01;
+}
+
+// Plastic limit state by strain iteration on the section model, with f_y,d and the PLO data.
+void PLO_Method(Proof& p, const double* P) {
+  const float* d = Get_PLO_Data(p.code, p.data);
+  PLO_Material_Record m{p.f_y_theta * 0.1, p.f_yd * 0.1, p.E * 0.1, d[3], d[4], 0, d[5] != 0 ? d[5] : 1.0};
+  Plastic_Force_Record f{P[0], P[1], P[2], P[3], P[4], P[5], P[6], P[7]};
+  PLO_Result_Record r{};
+  if (!Calc_PLO_Proof(&f, &m, p.code, p.data, nullptr, &r, nullptr))
+    return Fail_Plastic_Method(p, PROOF_PLO, "im Verfahren der Dehnungsiteration");
+  if (p.record) p.record->PLO = r;
+  Print_DWQB_PLO_Result(Section_Proof_Log, nullptr, PREFIX, &f, &r, nullptr);
+  if (r.Flags & PLO_COMPUTED) Accept_Plastic_Result(p, r.U, r.M_y);
+}
+
+// Extended partial-internal-forces method through an installed solver (none in this program:
+// the method then fails and the elastic checks take over).
+void TSVEX_Method(Proof& p, const double* P) {
+  PLO_Material_Record m{p.f_y_theta * 0.1, p.f_yd * 0.1, p.E * 0.1, 0, 0, 0, 1.0};
+  Plastic_Force_Record f{P[0], P[1], P[2], P[3], P[4], P[5], P[6], P[7]};
+  TSVEX_Result_Record r{};
+  if (!Calc_TSVEX_Proof_Of_Record(&f, &m, p.code, p.data, nullptr, &r, nullptr))
+    return Fail_Plastic_Method(p, PROOF_TSVEX, "im Teilschnittgrößen-Verfahren");
+  if (p.record) p.record->TSVEX = r;
+  Print_TSVEX_Result(Section_Proof_Log, nullptr, PREFIX, &f, &r, nullptr);
+  if (r.Flags & TSVEX_COMPUTED) Accept_Plastic_Result(p, r.U, r.M_y);
+}
+
 void Plastic_Methods(Proof& p) {
   if (!(p.set & (PROOF_PLO | PROOF_TSVEX | PROOF_TSV))) return;
   double P[8];
   Plastic_Forces(p, P);
   double strength[2] = {p.f_y_theta * 0.1, p.f_yd * 0.1};
-  if (p.set & PROOF_PLO) Unavailable_Method(p, PROOF_PLO, "im Verfahren der Dehnungsiteration");
-  if (p.set & PROOF_TSVEX) Unavailable_Method(p, PROOF_TSVEX, "im Teilschnittgrößen-Verfahren");
+  if (p.set & PROOF_PLO) PLO_Method(p, P);
+  if (p.set & PROOF_TSVEX) TSVEX_Method(p, P);
   if (p.set & PROOF_TSV) TSV_Method(p, P, strength);
 }
 

@@ -8,6 +8,8 @@
 #include "sectioncheck/proof_data.h"
 #include "sectioncheck/proof_settings.h"
 #include "thinwall/pif.h"
+#include "thinwall/plo.h"
+#include "thinwall/tsvex.h"
 
 // Method bits of the working set.
 constexpr int PROOF_INTERACTION = 0x1;
@@ -57,11 +59,11 @@ struct Section_Proof_Result_Record {
   int Class_Index;           // required class - 1; -1 when not checked
   Section_Proof_Options Options;
   TSV_Result_Record TSV;
-  int TSVEX[38];             // result of the extended method (not built in this program)
+  TSVEX_Result_Record TSVEX;  // result of the extended method
   Proof_Stress_Point Points[7];
   double F_yd, Tau_Rd, Sigma_R;  // × 0.1: kN/cm²
   double U_Sigma, U_Tau, U_Sigma_V, U_Elastic;
-  int PLO[40];               // result of the plastic limit state (not built in this program)
+  PLO_Result_Record PLO;     // result of the plastic limit state
   double U_CT_Internal, U_CT_Outstand;
   double U_Section;
   double U_Class;

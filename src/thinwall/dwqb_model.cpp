@@ -15,6 +15,7 @@ int DWQB_Plate_Inertia = 0;
 DWQB_Model_State DWQB_Model;
 
 void Release_DWQB_Hook_Object();
+void Free_DWQB_Nonlinear_Sections();
 
 // A record from the front of its free list, or a new one when the list is empty.
 template <typename Record>
@@ -60,6 +61,7 @@ void Free_DWQB() {
   DWQB_Model.Root = nullptr;
   DWQB_Model.All_Lines = nullptr;
   Release_DWQB_Hook_Object();
+  Free_DWQB_Nonlinear_Sections();
   DWQB_Model.State = DWQB_OK;
 }
 

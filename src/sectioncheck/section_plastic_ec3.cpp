@@ -1,0 +1,613 @@
+// Plastic cross-section check by EN 1993-1-1 6.2 with closed formulas: resistances, torsion,
+// shear and its reduction of the yield strength (6.2.6 to 6.2.8), normal force, bending with
+// shear and with normal force (6.2.9) and biaxial bending (6.2.9.1(6)). Forces in N and Nmm.
+#include "sectioncheck/section_plastic_ec3.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "base/numeric.h"
+#include "base/oli.h"
+#include "base/oli_marks.h"
+#include "base/oli_symbols.h"
+#include "material/plate_resistance.h"
+#include "material/profile_check.h"
+#include "material/profile_model.h"
+#include "sectioncheck/plate_assembly.h"
+#include "sectioncheck/section_class.h"
+#include "sectioncheck/section_class_buckling.h"
+
+namespace {
+
+constexpr double PI = 3.14159265358979323846;
+constexpr double SQRT3 = 1.7320508075688772;
+#define GAMMA_M0 SYM_GAMMA OLI_SUB "M0" OLI_RST
+
+struct Check {
+  Profile_Record* p;
+  FILE* list;
+  int detail;
+  double g, f_y, tau_Rd;
+  double N, My, Mz, Vy, Vz, Tt, Tw, B;
+  bool I, rhs, tube, flat;
+  std::string lN = "pl,", lVy = "pl,", lVz = "pl,", lMy = "pl,", lMz = "pl,", lA = "";
+  double N_Rd = 0, My_Rd = 0, Mz_Rd = 0, Vz_Rd = 0, Vy_Rd = 0;
+  double tau_t = 0, rho_y = 0, rho_z = 0, A_red = 0;
+  double U = 0, U_pl = 0;
+
+  template <typename... Args>
+  void Out(const char* format, Args... args) const {
+    if (list && detail >= 1) Printf_OLI(list, format, args...);
+  }
+  template <typename... Args>
+  void Any(const char* format, Args... args) const {
+    if (list) Printf_OLI(list, format, args...);
+  }
+  bool Moment() const { return My != 0 || Mz != 0; }
+  const char* T() const { return OLI_Times_Sign; }
+};
+
+double Utilisation(double E, double R) { return Round_Utilisation(R <= 0.001 ? 1000.0 : std::fabs(E) / R); }
+
+// A proof line of steps 11, 13, 15 and 18: written with any list, "Nachweis: " from detail 1.
+void Proof_Line(const Check& c, const std::string& ratio, double U) {
+  c.Any("%s", OLI_Line_Prefix);
+  if (c.detail >= 1) c.Any("Nachweis: ");
+  c.Any("%s", ratio.c_str());
+  c.Any(" = %.3lf  %s  1  %s" OLI_RST, U, Get_Relation_Sign_LE(static_cast<float>(U), 1.0f), Get_Utilisation_Mark(U));
+  c.Any("\n");
+}
+
+void Heading(const Check& c, const char* text) { c.Out("%s" OLI_UNDERLINE "%s\n", OLI_Line_Prefix, text); }
+
+// The list of forces or resistances: items separated by ",  ", a line break before item k.
+struct Item_List {
+  const Check& c;
+  int count = 0, break_at;
+  void Item(const char* format, double v, const char* axis = nullptr) {
+    const char* sep = count == 0 ? "" : ",  ";
+    if (count == break_at) c.Out("\n%s  ", OLI_Line_Prefix), sep = "";
+    if (axis) c.Out(format, sep, axis, v);
+    else c.Out(format, sep, v);
+    ++count;
+  }
+};
+
+void Print_Heading(const Check& c) {
+  c.Out("%splastischer Spannungsnachweis für  ", OLI_Line_Prefix);
+  Item_List l{c, 0, 4};
+  if (c.N != 0) l.Item("%sN" OLI_SUB "Ed" OLI_RST " = %.2lf kN", c.N * 0.001);
+  if (c.tube) {
+    if (c.My != 0) l.Item("%sM" OLI_SUB "Ed" OLI_RST " = %.2lf kNm", c.My * 1e-6);
+    if (c.Vz != 0) l.Item("%sV" OLI_SUB "Ed" OLI_RST " = %.2lf kN", c.Vz * 0.001);
+  } else {
+    if (c.My != 0) l.Item("%sM" OLI_SUB "%s,Ed" OLI_RST " = %.2lf kNm", c.My * 1e-6, "y");
+    if (c.Vz != 0) l.Item("%sV" OLI_SUB "%s,Ed" OLI_RST " = %.2lf kN", c.Vz * 0.001, "z");
+    if (c.Mz != 0) l.Item("%sM" OLI_SUB "%s,Ed" OLI_RST " = %.2lf kNm", c.Mz * 1e-6, "z");
+    if (c.Vy != 0) l.Item("%sV" OLI_SUB "%s,Ed" OLI_RST " = %.2lf kN", c.Vy * 0.001, "y");
+  }
+  if (c.Tt != 0) l.Item("%sT" OLI_SUB "t,Ed" OLI_RST " = %.2lf kNm", c.Tt * 1e-6);
+  if (c.Tw != 0) l.Item("%sM" OLI_SUB SYM_OMEGA ",Ed" OLI_RST " = %.2lf kNm", c.Tw * 1e-6);
+  if (c.B != 0) l.Item("%sB" OLI_SUB "Ed" OLI_RST " = %.2lf kNm²", c.B * 1e-9);
+  c.Out("\n");
+}
+
+void Resistances(Check& c) {
+  const Profile_Record* p = c.p;
+  c.N_Rd = p->A * c.f_y / c.g;
+  c.My_Rd = p->W_Pl_Y * c.f_y / c.g;
+  c.Mz_Rd = p->W_Pl_Z * c.f_y / c.g;
+  c.Vz_Rd = p->A_Vz * c.f_y / (SQRT3 * c.g);
+  c.Vy_Rd = p->A_Vy * c.f_y / (SQRT3 * c.g);
+  c.A_red = p->A;
+  c.Out("%splastische Kenngrößen: ", OLI_Line_Prefix);
+  Item_List l{c, 0, 2};
+  const char* t = c.T();
+  char f[160];
+  auto item = [&](const char* fmt, double v) {
+    std::snprintf(f, sizeof f, fmt, "%s", t, t);
+    l.Item(f, v);
+  };
+  if (c.N != 0) item("%sN" OLI_SUB "pl,Rd" OLI_RST " = A%sf" OLI_SUB "y" OLI_RST "/" GAMMA_M0 " = %%.2lf kN", c.N_Rd * 0.001);
+  if (c.tube) {
+    if (c.My != 0)
+      item("%sM" OLI_SUB "pl,Rd" OLI_RST " = W" OLI_SUB "pl" OLI_RST "%sf" OLI_SUB "y" OLI_RST "/" GAMMA_M0 " = %%.2lf kNm",
+           c.My_Rd * 1e-6);
+    if (c.Vz != 0)
+      item("%sV" OLI_SUB "pl,Rd" OLI_RST " = A" OLI_SUB "v" OLI_RST "%sf" OLI_SUB "y" OLI_RST "/(3" OLI_SUP "1/2" OLI_RST
+           "%s" GAMMA_M0 ") = %%.2lf kN",
+           c.Vz_Rd * 0.001);
+  } else {
+    if (c.My != 0)
+      item("%sM" OLI_SUB "pl,y,Rd" OLI_RST " = W" OLI_SUB "pl,y" OLI_RST "%sf" OLI_SUB "y" OLI_RST "/" GAMMA_M0
+           " = %%.2lf kNm",
+           c.My_Rd * 1e-6);
+    if (c.Vz != 0)
+      item("%sV" OLI_SUB "pl,z,Rd" OLI_RST " = A" OLI_SUB "vz" OLI_RST "%sf" OLI_SUB "y" OLI_RST "/(3" OLI_SUP "1/2" OLI_RST
+           "%s" GAMMA_M0 ") = %%.2lf kN",
+           c.Vz_Rd * 0.001);
+    if (c.Mz != 0)
+      item("%sM" OLI_SUB "pl,z,Rd" OLI_RST " = W" OLI_SUB "pl,z" OLI_RST "%sf" OLI_SUB "y" OLI_RST "/" GAMMA_M0
+           " = %%.2lf kNm",
+           c.Mz_Rd * 1e-6);
+    if (c.Vy != 0)
+      item("%sV" OLI_SUB "pl,y,Rd" OLI_RST " = A" OLI_SUB "vy" OLI_RST "%sf" OLI_SUB "y" OLI_RST "/(3" OLI_SUP "1/2" OLI_RST
+           "%s" GAMMA_M0 ") = %%.2lf kN",
+           c.Vy_Rd * 0.001);
+  }
+  c.Out("\n");
+}
+
+double Torsion_Modulus(const Check& c) {
+  const Profile_Record* p = c.p;
+  if (c.tube) {
+    double r = (p->H - p->T_W) / 2;
+    return 2 * PI * p->T_W * r * r;
+  }
+  if (c.rhs) {
+    double bm = p->B_FO - p->T_W, hm = p->H - p->T_FO, Am = hm * bm;
+    if (p->Rolled) {
+      double upper, lower;
+      Get_Profile_Corner_Sizes(p, &upper, &lower, 0);
+      double r = (upper + lower) / 2;
+      Am = bm * (hm - 2 * r) + (PI * r + 2 * (bm - 2 * r)) * r;
+    }
+    return 2 * std::min(p->T_W, p->T_FO) * Am;
+  }
+  if (c.I) return p->I_T / std::max({p->T_FO, p->T_FU, p->T_W});
+  if (c.flat) {
+    double w = 0;
+    Calc_Torsion_Constant_Rect(p->T_W, p->H, &w);
+    return w;
+  }
+  return 0;
+}
+
+// Step 11; false when the torsion alone exceeds the resistance.
+bool Torsion(Check& c) {
+  if (std::fabs(c.Tt) <= 100) return true;
+  Heading(c, "Torsion");
+  double W = Torsion_Modulus(c);
+  c.tau_t = W > 0.001 ? std::fabs(c.Tt) / W : 0;
+  if (std::fabs(c.tau_t - c.tau_Rd) <= 0.01) c.tau_t = c.tau_Rd;
+  const char* min = c.tube ? "" : "min ";
+  c.Out("%s" SYM_TAU OLI_SUB "t,Ed" OLI_RST " = |T" OLI_SUB "t,Ed" OLI_RST "|/%sW" OLI_SUB "t" OLI_RST " = %.2lf N/mm²",
+        OLI_Line_Prefix, min, c.tau_t);
+  if (c.detail >= 2) c.Out(",  %sW" OLI_SUB "t" OLI_RST " = %.2lf cm" SYM_CUBED, min, W * 0.001);
+  c.Out("\n");
+  if (c.Moment()) return true;
+  double U_T = Round_Utilisation(c.tau_Rd > 0 ? c.tau_t / c.tau_Rd : 1000);
+  c.U_pl = std::max(c.U_pl, U_T);
+  if (U_T > 0.001) Proof_Line(c, SYM_TAU OLI_SUB "t,Ed" OLI_RST "/" SYM_TAU OLI_SUB "Rd" OLI_RST, U_T);
+  return U_T <= 1;
+}
+
+double Root_Or_Zero(double v) { return v > 0 ? std::sqrt(v) : 0; }
+
+// Step 12: shear resistances reduced for torsion.
+void Shear_Under_Torsion(Check& c) {
+  if (c.tau_t <= 0 || (std::fabs(c.Vz) <= 10 && std::fabs(c.Vy) <= 10)) return;
+  const Profile_Record* p = c.p;
+  Heading(c, "Querkraft und Torsion");
+  double r = c.tau_Rd > 0 ? c.tau_t / c.tau_Rd : 1;
+  if (std::fabs(c.Vz) > 10) {
+    double f = 0, tz = c.tau_t;
+    if (c.tube || c.rhs) f = 1 - r;
+    else if (c.flat) f = Root_Or_Zero(1 - r);
+    else if (c.I) tz = p->T_W > 0 ? std::fabs(c.Tt) / (p->I_T / p->T_W) : 0, f = Root_Or_Zero(1 - tz / (1.25 * c.tau_Rd));
+    f = std::max(f, 0.0);
+    c.Vz_Rd *= f;
+    c.lVz += "T,";
+    c.Out(c.tube ? "%sAbminderung:  " : "%sAbminderung V" OLI_SUB "z" OLI_RST ":  ", OLI_Line_Prefix);
+    if (c.tube) c.Out("f" OLI_SUB "T" OLI_RST " = 1 - " SYM_TAU OLI_SUB "t,Ed" OLI_RST "/" SYM_TAU OLI_SUB "Rd" OLI_RST OLI_RST " = %.3lf", f);
+    else if (c.rhs) c.Out("f" OLI_SUB "T,z" OLI_RST " = 1 - " SYM_TAU OLI_SUB "t,z,Ed" OLI_RST "/" SYM_TAU OLI_SUB "Rd" OLI_RST OLI_RST " = %.3lf", f);
+    else {
+      c.Out("f" OLI_SUB "T,z" OLI_RST " = ");
+      if (f > 0.001) c.Out("(1 - " SYM_TAU OLI_SUB "t,z,Ed" OLI_RST "/%s)" OLI_SUP "1/2" OLI_RST,
+                           c.I ? "(1.25" "\xFA" SYM_TAU OLI_SUB "Rd" OLI_RST ")" : SYM_TAU OLI_SUB "Rd" OLI_RST);
+      c.Out(" = %.3lf", f);
+    }
+    c.Out("  " SYM_ARROW "  V" OLI_SUB "%sz,Rd" OLI_RST " = %.2lf kN\n", c.lVz.c_str(), c.Vz_Rd * 0.001);
+  }
+  if (std::fabs(c.Vy) > 10) {
+    double f = 0;
+    if (c.rhs) f = 1 - r;
+    else if (c.flat) f = Root_Or_Zero(1 - r);
+    else if (c.I) {
+      double ty = std::fabs(c.Tt) / (p->I_T / std::max(p->T_FO, p->T_FU));
+      f = Root_Or_Zero(1 - ty / c.tau_Rd);
+    }
+    f = std::max(f, 0.0);
+    c.Vy_Rd *= f;
+    c.lVy += "T,";
+    c.Out("%sAbminderung V" OLI_SUB "y" OLI_RST ":  ", OLI_Line_Prefix);
+    if (c.rhs) c.Out("f" OLI_SUB "T,y" OLI_RST " = 1 - " SYM_TAU OLI_SUB "t,y,Ed" OLI_RST "/" SYM_TAU OLI_SUB "Rd" OLI_RST OLI_RST " = %.3lf", f);
+    else {
+      c.Out("f" OLI_SUB "T,y" OLI_RST " = ");
+      if (f > 0.001) c.Out("(1 - " SYM_TAU OLI_SUB "t,y,Ed" OLI_RST "/" SYM_TAU OLI_SUB "Rd" OLI_RST ")" OLI_SUP "1/2" OLI_RST);
+      c.Out(" = %.3lf", f);
+    }
+    c.Out("  " SYM_ARROW "  V" OLI_SUB "%sy,Rd" OLI_RST " = %.2lf kN\n", c.lVy.c_str(), c.Vy_Rd * 0.001);
+  }
+}
+
+// ρ of EN 1993-1-1 6.2.8(3) against half the shear resistance.
+double Rho(double V, double V_Rd) {
+  double h = 0.5 * V_Rd;
+  if (std::fabs(V) <= h + 0.001) return 0;
+  if (h < 0.001) return 1;
+  double r = std::fabs(V) / h - 1;
+  return std::min(r * r, 1.0);
+}
+
+void Print_Rho(const Check& c, const char* part, const char* axis, const std::string& label, double V, double V_Rd,
+               double rho) {
+  c.Out("%s%s:  ", OLI_Line_Prefix, part);
+  c.Out("%.1lf%sV" OLI_SUB "%s%s,Rd" OLI_RST " = %.2lf kN  %s  |V" OLI_SUB "%s,Ed" OLI_RST "| = %.2lf kN", 0.5, c.T(),
+        label.c_str(), axis, 0.5 * V_Rd * 0.001, Get_Relation_Sign_LE(static_cast<float>(0.5 * V_Rd), std::fabs(V)),
+        axis, std::fabs(V) * 0.001);
+  if (rho == 0) {
+    c.Out(":  " SYM_RHO OLI_SUB "%s" OLI_RST " = %.0lf  (keine Abminderung)", axis, 0.0);
+  } else {
+    double sq = std::pow(std::fabs(V) / (0.5 * V_Rd) - 1, 2);
+    c.Out(":  " SYM_RHO OLI_SUB "%s" OLI_RST " = (|V" OLI_SUB "%s,Ed" OLI_RST "|/(%.1lf%sV" OLI_SUB "%s%s,Rd" OLI_RST
+          ") - 1)² = %.3lf",
+          axis, axis, 0.5, c.T(), label.c_str(), axis, sq);
+    if (sq > 1.001) c.Out(" > 1  " SYM_ARROW "  " SYM_RHO OLI_SUB "%s" OLI_RST " = 1", axis);
+  }
+  c.Out("\n");
+}
+
+// Step 13; false when a shear force alone exceeds its resistance.
+bool Shear(Check& c) {
+  bool vz = std::fabs(c.Vz) > 10, vy = std::fabs(c.Vy) > 10;
+  if (vz || vy) {
+    Heading(c, "Querkraft");
+    if (!c.Moment()) {
+      if (vz) {
+        double u = Utilisation(c.Vz, c.Vz_Rd);
+        Proof_Line(c, c.tube ? "V" OLI_SUB "Ed" OLI_RST "/V" OLI_SUB + c.lVz + "Rd" OLI_RST
+                             : "|V" OLI_SUB "z,Ed" OLI_RST "|/V" OLI_SUB + c.lVz + "z,Rd" OLI_RST,
+                   u);
+        c.U_pl = std::max(c.U_pl, u);
+        if (u > 1) return false;
+      }
+      if (vy) {
+        double u = Utilisation(c.Vy, c.Vy_Rd);
+        Proof_Line(c, "|V" OLI_SUB "y,Ed" OLI_RST "|/V" OLI_SUB + c.lVy + "y,Rd" OLI_RST, u);
+        c.U_pl = std::max(c.U_pl, u);
+        if (u > 1) return false;
+      }
+      if (c.N == 0) return true;
+    }
+    c.Out("%sAbminderungsfaktoren:\n", OLI_Line_Prefix);
+    if (vz) {
+      c.rho_z = Rho(c.Vz, c.Vz_Rd);
+      Print_Rho(c, c.I ? "Steg" : "z-Ri", "z", c.lVz, c.Vz, c.Vz_Rd, c.rho_z);
+    }
+    if (vy) {
+      c.rho_y = Rho(static_cast<float>(c.Vy), static_cast<float>(c.Vy_Rd));
+      Print_Rho(c, c.I ? "Flansche" : "y-Ri", "y", c.lVy, c.Vy, c.Vy_Rd, c.rho_y);
+    }
+  } else if (c.tau_t > 0 && (c.N != 0 || c.Moment())) {
+    double r = c.tau_Rd > 0 ? c.tau_t / c.tau_Rd : 1;
+    double rho = 1 - Root_Or_Zero(1 - r * r);
+    c.rho_y = c.rho_z = std::min(rho, 1.0);
+    c.Out("%sAbminderungsfaktoren:  " SYM_RHO OLI_SUB "y" OLI_RST " = " SYM_RHO OLI_SUB "z" OLI_RST " = ", OLI_Line_Prefix);
+    if (rho <= 0.001) c.Out("%.0lf  (keine Abminderung)", 0.0);
+    else c.Out("1 - (1-(" SYM_TAU OLI_SUB "t,Ed" OLI_RST "/" SYM_TAU OLI_SUB "Rd" OLI_RST ")²)" OLI_SUP "1/2" OLI_RST " = %.3lf", rho);
+    c.Out("\n");
+  }
+  return true;
+}
+
+// Step 14: the normal-force resistance of the area left by the shear; false when none is left.
+bool Normal_With_Shear(Check& c) {
+  if (std::fabs(c.N) <= 10 || (c.rho_z <= 0.001 && c.rho_y <= 0.001)) return true;
+  const Profile_Record* p = c.p;
+  c.Out("%s" OLI_UNDERLINE "Normalkraft und Querkraft%s\n", OLI_Line_Prefix, std::fabs(c.Tt) > 100 ? "/Torsion" : "");
+  c.lN += "V,";
+  if (c.tube) {
+    double rho = std::max(c.rho_z, c.rho_y);
+    c.N_Rd = (1 - rho) * p->A * c.f_y / c.g;
+    c.Out("%sN" OLI_SUB "%sRd" OLI_RST " = A" OLI_SUB "%s" OLI_RST "%s(1-" SYM_RHO ")%sf" OLI_SUB "y" OLI_RST "/" GAMMA_M0
+          " = %.2lf kN\n",
+          OLI_Line_Prefix, c.lN.c_str(), c.lA.c_str(), c.T(), c.T(), c.N_Rd * 0.001);
+  } else {
+    double A_w, A_f;
+    if (c.I) {
+      A_f = p->B_FO * p->T_FO + p->B_FU * p->T_FU, A_w = p->A - A_f;
+    } else if (c.flat) {
+      double h = p->H, t = p->T_W;
+      A_w = h >= 5 * t ? p->A : (5 * h <= t ? 0 : p->A * h / (5 * t));
+      A_f = p->A - A_w;
+    } else {
+      A_w = p->A_Vz, A_f = p->A - p->A_Vz;
+    }
+    double dAw = c.rho_z * A_w, dAf = c.rho_y * A_f;
+    c.A_red = p->A - dAw - dAf;
+    c.lA = "red";
+    c.N_Rd = c.A_red * c.f_y / c.g;
+    if (c.detail >= 2 && c.rho_z > 0.001)
+      c.Out("%s%s:  " SYM_DELTA "A" OLI_SUB "w" OLI_RST " = " SYM_RHO OLI_SUB "z" OLI_RST "%sA" OLI_SUB "w" OLI_RST
+            " = %.2lf cm²,  A" OLI_SUB "w" OLI_RST " = %.2lf cm²\n",
+            OLI_Line_Prefix, c.I ? "Steg" : "z-Ri", c.T(), dAw * 0.01, A_w * 0.01);
+    if (c.detail >= 2 && c.rho_y > 0.001)
+      c.Out("%s%s:  " SYM_DELTA "A" OLI_SUB "f" OLI_RST " = " SYM_RHO OLI_SUB "y" OLI_RST "%sA" OLI_SUB "f" OLI_RST
+            " = %.2lf cm²,  A" OLI_SUB "f" OLI_RST " = %.2lf cm²\n",
+            OLI_Line_Prefix, c.I ? "Flansche" : "y-Ri", c.T(), dAf * 0.01, A_f * 0.01);
+    c.Out("%s  " SYM_ARROW "  N" OLI_SUB "%sRd" OLI_RST " = A" OLI_SUB "%s" OLI_RST "%sf" OLI_SUB "y" OLI_RST "/" GAMMA_M0
+          " = %.2lf kN",
+          OLI_Line_Prefix, c.lN.c_str(), c.lA.c_str(), c.T(), c.N_Rd * 0.001);
+    if (c.detail >= 2) {
+      c.Out(",  A" OLI_SUB "%s" OLI_RST " = A", c.lA.c_str());
+      if (c.rho_z > 0.001) c.Out(" - " SYM_DELTA "A" OLI_SUB "w" OLI_RST);
+      if (c.rho_y > 0.001) c.Out(" - " SYM_DELTA "A" OLI_SUB "f" OLI_RST);
+      c.Out(" = %.2lf cm²\n", c.A_red * 0.01);
+    }
+    c.Out("\n");
+  }
+  if (c.N_Rd < 0.001) {
+    c.U_pl = -1;
+    return false;
+  }
+  return true;
+}
+
+// Step 15; false when the normal force exceeds its resistance.
+bool Normal_Alone(Check& c) {
+  if (std::fabs(c.N) <= 10 || c.Moment()) return true;
+  Heading(c, "Normalkraft");
+  double u = Utilisation(c.N, c.N_Rd);
+  Proof_Line(c, "|N" OLI_SUB "Ed" OLI_RST "|/N" OLI_SUB + c.lN + "Rd" OLI_RST, u);
+  c.U_pl = std::max(c.U_pl, u);
+  return u <= 1;
+}
+
+// Step 16: moment resistances reduced by the shear.
+void Bending_With_Shear(Check& c) {
+  if (!c.Moment() || (c.rho_z <= 0.001 && c.rho_y <= 0.001)) return;
+  const Profile_Record* p = c.p;
+  c.Out("%s" OLI_UNDERLINE "Biegung und Querkraft%s\n", OLI_Line_Prefix, std::fabs(c.Tt) > 100 ? "/Torsion" : "");
+  if (c.tube) {
+    double rho = std::max(c.rho_z, c.rho_y);
+    c.lMy += "V,";
+    c.My_Rd = (1 - rho) * p->W_Pl_Y * c.f_y / c.g;
+    c.Out("%sM" OLI_SUB "%sRd" OLI_RST " = W" OLI_SUB "pl" OLI_RST "%s(1-" SYM_RHO ")%sf" OLI_SUB "y" OLI_RST "/" GAMMA_M0
+          " = %.2lf kNm\n",
+          OLI_Line_Prefix, c.lMy.c_str(), c.T(), c.T(), c.My_Rd * 1e-6);
+    return;
+  }
+  if (c.rho_z > 0.001) {
+    double Wf = c.flat ? 0
+                       : p->B_FU * p->T_FU * (p->H - p->Z_S - p->T_FU / 2) + p->B_FO * p->T_FO * (p->Z_S - p->T_FO / 2);
+    double Ww = p->W_Pl_Y - Wf, WV = p->W_Pl_Y - c.rho_z * Ww;
+    c.My_Rd = WV * c.f_y / c.g;
+    c.lMy += "V,";
+    if (c.flat)
+      c.Out("%sz-Ri:  W" OLI_SUB "V,y" OLI_RST " = (1-" SYM_RHO OLI_SUB "z" OLI_RST ")%sW" OLI_SUB "pl,y" OLI_RST
+            " = %.2lf cm" SYM_CUBED "\n",
+            OLI_Line_Prefix, c.T(), (p->W_Pl_Y - c.rho_z * p->W_Pl_Y) * 0.001);
+    else
+      c.Out("%s%s:  W" OLI_SUB "V,y" OLI_RST " = W" OLI_SUB "pl,y" OLI_RST " - " SYM_RHO OLI_SUB "z" OLI_RST "%sW" OLI_SUB
+            "pl,w" OLI_RST " = %.2lf cm" SYM_CUBED ",  W" OLI_SUB "pl,w" OLI_RST " = W" OLI_SUB "pl,y" OLI_RST "-W" OLI_SUB
+            "pl,y,f" OLI_RST " = %.2lf cm" SYM_CUBED ",  W" OLI_SUB "pl,y,f" OLI_RST " = 2%sb" OLI_SUB "f" OLI_RST "%st" OLI_SUB
+            "f" OLI_RST "%sz" OLI_SUB "f" OLI_RST " = %.2lf cm" SYM_CUBED "\n",
+            OLI_Line_Prefix, c.I ? "Steg" : "z-Ri", c.T(), WV * 0.001, Ww * 0.001, c.T(), c.T(), c.T(), Wf * 0.001);
+    c.Out("%s  " SYM_ARROW "  M" OLI_SUB "%sy,Rd" OLI_RST " = W" OLI_SUB "V,y" OLI_RST "%sf" OLI_SUB "y" OLI_RST "/" GAMMA_M0
+          " = %.2lf kNm\n",
+          OLI_Line_Prefix, c.lMy.c_str(), c.T(), c.My_Rd * 1e-6);
+  }
+  if (c.rho_y > 0.001) {
+    double Wf = c.flat ? p->W_Pl_Z : (p->T_FU * p->B_FU * p->B_FU + p->T_FO * p->B_FO * p->B_FO) / 4;
+    double WV = p->W_Pl_Z - c.rho_y * Wf;
+    c.Mz_Rd = WV * c.f_y / c.g;
+    c.lMz += "V,";
+    if (c.flat)
+      c.Out("%sy-Ri:  W" OLI_SUB "V,z" OLI_RST " = (1-" SYM_RHO OLI_SUB "y" OLI_RST ")%sW" OLI_SUB "pl,z" OLI_RST
+            " = %.2lf cm" SYM_CUBED "\n",
+            OLI_Line_Prefix, c.T(), WV * 0.001);
+    else
+      c.Out("%s%s:  W" OLI_SUB "V,z" OLI_RST " = W" OLI_SUB "pl,z" OLI_RST " - " SYM_RHO OLI_SUB "y" OLI_RST "%sW" OLI_SUB
+            "pl,z,f" OLI_RST " = %.2lf cm" SYM_CUBED ",  W" OLI_SUB "pl,z,f" OLI_RST " = 2%sb" OLI_SUB "f" OLI_RST "%st" OLI_SUB
+            "f" OLI_RST "%sb" OLI_SUB "f" OLI_RST "/4 = %.2lf cm" SYM_CUBED "\n",
+            OLI_Line_Prefix, c.I ? "Flansche" : "y-Ri", c.T(), WV * 0.001, c.T(), c.T(), c.T(), Wf * 0.001);
+    c.Out("%s  " SYM_ARROW "  M" OLI_SUB "%sz,Rd" OLI_RST " = W" OLI_SUB "V,z" OLI_RST "%sf" OLI_SUB "y" OLI_RST "/" GAMMA_M0
+          " = %.2lf kNm\n",
+          OLI_Line_Prefix, c.lMz.c_str(), c.T(), c.Mz_Rd * 1e-6);
+  }
+}
+
+// Step 17: moment resistances reduced by the normal force (EN 1993-1-1 6.2.9.1).
+void Bending_With_Normal(Check& c) {
+  if (std::fabs(c.N) <= 10 || !c.Moment()) return;
+  const Profile_Record* p = c.p;
+  Heading(c, "Biegung und Normalkraft");
+  double n = c.N_Rd > 0.001 ? std::fabs(c.N) / c.N_Rd : 1000;
+  double fy = 1, fz = 1;
+  std::string ny = c.lN;
+  if (c.flat) {
+    fy = fz = n > 1 ? 0 : 1 - n * n;
+  } else if (c.tube) {
+    double n17 = std::pow(n, 1.7);
+    fy = fz = n17 > 1 ? 0 : 1 - n17;
+  } else {
+    double hw = p->H - p->T_FO - p->T_FU;
+    double Af_red = (1 - c.rho_y) * (p->B_FO * p->T_FO + p->B_FU * p->T_FU);
+    double a = c.A_red > 0 ? std::min((c.A_red - Af_red) / c.A_red, 0.5) : 0;
+    if (c.I) {
+      double Nc_y = std::min(0.25 * c.N_Rd, 0.5 * hw * p->T_W * (1 - c.rho_z) * c.f_y / c.g);
+      fy = std::fabs(c.N) <= Nc_y + 0.001 ? 1 : std::clamp((1 - n) / (1 - 0.5 * a), 0.0, 1.0);
+      double Nc_z = hw * p->T_W * (1 - c.rho_y) * c.f_y / c.g;
+      if (std::fabs(c.N) <= Nc_z + 0.001 || n <= a + 0.001) {
+        fz = 1;
+      } else {
+        double s = std::pow((n - a) / (1 - a), 2);
+        fz = s > 1 ? 0 : 1 - s;
+      }
+    } else {
+      fy = (1 - n) / (1 - 0.5 * a);
+      double aw = c.A_red > 0 ? std::min((c.A_red - 2 * hw * p->T_W * (1 - c.rho_z)) / c.A_red, 0.5) : 0;
+      fz = (1 - n) / (1 - 0.5 * aw);
+    }
+  }
+  auto apply = [&](double f, double& M_Rd, std::string& label, const char* axis, bool present) {
+    if (!present) return;
+    c.Out("%sAbminderung M" OLI_SUB "%s" OLI_RST ":  f" OLI_SUB "N,%s" OLI_RST " = %.3lf,  n = |N" OLI_SUB "Ed" OLI_RST
+          "|/N" OLI_SUB "%sRd" OLI_RST " = %.3lf",
+          OLI_Line_Prefix, axis, axis, f, ny.c_str(), n);
+    if (f > 1) {
+      c.Out(" " SYM_ARROW " f" OLI_SUB "N,%s" OLI_RST " = 1", axis);
+      f = 1;
+    }
+    f = std::max(f, 0.0);
+    M_Rd *= f;
+    label += "N,";
+    c.Out("  " SYM_ARROW "  M" OLI_SUB "%s%s,Rd" OLI_RST " = %.2lf kNm\n", label.c_str(), axis, M_Rd * 1e-6);
+  };
+  apply(fy, c.My_Rd, c.lMy, "y", c.My != 0);
+  apply(fz, c.Mz_Rd, c.lMz, "z", c.Mz != 0 && !c.tube);
+}
+
+// Step 18: bending about one or both axes.
+void Bending(Check& c) {
+  if (!c.Moment()) return;
+  Heading(c, "Biegung");
+  double u;
+  if (c.My == 0 || c.Mz == 0 || c.tube) {
+    bool y = c.My != 0;
+    u = Utilisation(y ? c.My : c.Mz, y ? c.My_Rd : c.Mz_Rd);
+    Proof_Line(c, y ? "|M" OLI_SUB "y,Ed" OLI_RST "|/M" OLI_SUB + c.lMy + "y,Rd" OLI_RST
+                    : "|M" OLI_SUB "z,Ed" OLI_RST "|/M" OLI_SUB + c.lMz + "z,Rd" OLI_RST,
+               u);
+  } else {
+    double n = c.N_Rd > 0.001 ? std::fabs(c.N) / c.N_Rd : 1000, a = 1, b = 1;
+    double d = 1 - 1.13 * n * n;
+    if (c.rhs) a = b = d <= 0 ? 1.0 : std::clamp(1.66 / d, 1.0, 6.0);
+    else if (c.I) a = 2, b = std::max(5 * n, 1.0);
+    double ty = c.My_Rd <= 0.001 ? 1000 : std::pow(std::fabs(c.My) / c.My_Rd, a);
+    double tz = c.Mz_Rd <= 0.001 ? 1000 : std::pow(std::fabs(c.Mz) / c.Mz_Rd, b);
+    u = std::max(Round_Utilisation(ty + tz), 0.0);
+    c.Any("%s", OLI_Line_Prefix);
+    if (c.detail >= 1) c.Any("Nachweis: ");
+    if (c.flat)
+      c.Any("|M" OLI_SUB "y,Ed" OLI_RST "|/M" OLI_SUB "%sy,Rd" OLI_RST " + |M" OLI_SUB "z,Ed" OLI_RST "|/M" OLI_SUB "%sz,Rd" OLI_RST,
+            c.lMy.c_str(), c.lMz.c_str());
+    else
+      c.Any("(|M" OLI_SUB "y,Ed" OLI_RST "|/M" OLI_SUB "%sy,Rd" OLI_RST ")" OLI_SUP SYM_ALPHA OLI_RST " + (|M" OLI_SUB "z,Ed" OLI_RST
+            "|/M" OLI_SUB "%sz,Rd" OLI_RST ")" OLI_SUP SYM_BETA OLI_RST,
+            c.lMy.c_str(), c.lMz.c_str());
+    if (c.detail >= 1) c.Any(" = %.3lf + %.3lf", ty, tz);
+    c.Any(" = %.3lf  %s  1  %s" OLI_RST "\n", u, Get_Relation_Sign_LE(static_cast<float>(u), 1.0f), Get_Utilisation_Mark(u));
+    if (c.detail >= 1 && !c.flat) {
+      c.Any("%s  mit " SYM_ALPHA " = %.2lf,  " SYM_BETA " = %.2lf", OLI_Line_Prefix, a, b);
+      if (c.I) c.Any(" = 5%sn " SYM_GE " 1", c.T());
+      c.Any("\n");
+    }
+  }
+  c.U_pl = std::max(c.U_pl, u);
+}
+
+}  // namespace
+
+int Check_Section_Plastic_EC3(Profile_Record* p, double gamma_M0, int no_raise, int material_E, int proof, double N,
+                              double M_y, double M_z, double V_y, double V_z, double T_t, double T_w, double B,
+                              double* U, double* U_pl, double* U_ct, FILE* list, int detail) {
+  if (U) *U = 0;
+  if (U_pl) *U_pl = 0;
+  if (U_ct) *U_ct = 0;
+  if (!p) return 2;
+  auto small = [](double v, double limit) { return std::fabs(v) < limit ? 0.0 : v; };
+  Check c{p, list, detail, gamma_M0, p->Material.Fy, 0,
+          small(N, 10), small(M_y, 100), small(M_z, 100), small(V_y, 10), small(V_z, 10), small(T_t, 100),
+          small(T_w, 100), small(B, 1000), false, false, false, false};
+  c.tau_Rd = Calc_Shear_Design_Strength(c.f_y, gamma_M0);
+  auto finish = [&](int result) {
+    c.U = std::max(c.U, c.U_pl);
+    if (U) *U = c.U;
+    if (U_pl) *U_pl = c.U_pl;
+    return result;
+  };
+  const double F[8] = {c.N, c.My, c.Mz, c.Vy, c.Vz, c.Tt, c.Tw, c.B};
+  bool any = false;
+  for (double v : F) any = any || std::fabs(v) >= 0.001;
+  if (proof && !any) {
+    c.Out("%sSchnittgrößen = 0: Nachweis nicht erforderlich %s\n", OLI_Line_Prefix, Get_OLI_Mark_Blue_Alert());
+    return 0;
+  }
+  int type = p->Shape_Type;
+  c.I = Is_I_Profile_Type(type), c.rhs = type == 8, c.tube = type == 9, c.flat = type == 1;
+  if (p->Kind == 2) {
+    c.Out("%sV6-PLAX-Profil: Berechnung nicht möglich %s\n", OLI_Line_Prefix, Get_OLI_Mark_Red_Alert());
+    return 2;
+  }
+  if (!(c.I || c.rhs || c.tube || c.flat)) {
+    c.Out("%sBerechnung nach EC 3-1-1, 6.2 für dieses Profil nicht möglich %s\n", OLI_Line_Prefix, Get_OLI_Mark_Red_Alert());
+    return 2;
+  }
+  if (c.I && (std::fabs(p->B_FO - p->B_FU) > 0.1 * std::max(p->B_FO, p->B_FU) ||
+              std::fabs(p->T_FO - p->T_FU) > 0.1 * std::max(p->T_FO, p->T_FU))) {
+    c.Out("%sI-Profil mit ungleichen Flanschen: Berechnung nach EC 3-1-1, 6.2 nicht möglich %s\n", OLI_Line_Prefix,
+          Get_OLI_Mark_Red_Alert());
+    return 2;
+  }
+  if (proof) {
+    if (U_ct && !c.flat) {
+      *U_ct = Calc_Section_CT_Utilisation(p, 0, -c.N, -c.My, -c.Mz, gamma_M0, no_raise, material_E, list, detail);
+      c.U = std::max(c.U, *U_ct);
+      if (list && detail >= 2 && *U_ct > 0.001) Add_OLI_Para_Space(0.3);
+    }
+    if (c.tube) {
+      bool v2 = c.Vy != 0 && c.Vz != 0, m2 = c.My != 0 && c.Mz != 0;
+      double V = std::hypot(c.Vy, c.Vz), M = std::hypot(c.My, c.Mz);
+      if (v2 || m2) {
+        c.Out("%sKreis-Hohlprofil:  ", OLI_Line_Prefix);
+        if (v2) c.Out("V = (V" OLI_SUB "y" OLI_RST "²+V" OLI_SUB "z" OLI_RST "²)" OLI_SUP "1/2" OLI_RST " = %.2lf kN", V * 0.001);
+        if (v2 && m2) c.Out(",  ");
+        if (m2) c.Out("M = (M" OLI_SUB "y" OLI_RST "²+M" OLI_SUB "z" OLI_RST "²)" OLI_SUP "1/2" OLI_RST " = %.2lf kNm", M * 1e-6);
+        c.Out("\n");
+      }
+      c.Vz = V, c.Vy = 0, c.My = M, c.Mz = 0;
+    }
+    Print_Heading(c);
+    if (c.I) {
+      bool problem = false;
+      if (std::fabs(c.N) > 10 || std::fabs(c.My) > 10 || std::fabs(c.Mz) > 10)
+        problem = Check_Plate_Buckling_Class(p, 1, -c.N, -c.My, -c.Mz, gamma_M0, list, 1) != 0;
+      if (std::fabs(c.Vy) > 10 || std::fabs(c.Vz) > 10)
+        problem = Check_Web_Shear_Buckling(p->H - p->T_FO - p->T_FU, p->T_W, c.f_y, p->Material.E, list, 1) != 0 || problem;
+      if (problem) {
+        c.Out("%sNachweis nicht möglich %s\n", OLI_Line_Prefix, Get_OLI_Mark_Red_Alert());
+        return finish(2);
+      }
+    }
+    if (std::fabs(c.Tw) > 100 || std::fabs(c.B) > 1000 || c.Tw != 0 || c.B != 0) {
+      if (c.tube || c.flat) {
+        if (std::fabs(c.Tw) > 100 || std::fabs(c.B) > 1000)
+          c.Out(c.tube ? "%sHohlprofil: Wölbkrafttorsion wird nach EC 3-1-1, 6.2.7(7) nicht berücksichtigt.\n"
+                       : "%sFlachstahl: Wölbkrafttorsion wird nach EC 3-1-1, 6.2.7(7) nicht berücksichtigt.\n",
+                OLI_Line_Prefix);
+        c.Tw = c.B = 0;
+      } else {
+        c.Out("%sWölbkrafttorsion: Nachweis nach EC 3-1-1, 6.2 nicht möglich %s\n", OLI_Line_Prefix,
+              Get_OLI_Mark_Red_Alert());
+        return finish(2);
+      }
+    }
+  }
+  Set_Section_Wpl_Switch(1);
+  Check_Profile(p, nullptr, 0, "");
+  Set_Section_Wpl_Switch(0);
+  Resistances(c);
+  if (!proof) return 0;
+  if (!Torsion(c)) return finish(0);
+  Shear_Under_Torsion(c);
+  if (!Shear(c)) return finish(0);
+  if (!Normal_With_Shear(c)) return finish(0);
+  if (!Normal_Alone(c)) return finish(0);
+  Bending_With_Shear(c);
+  Bending_With_Normal(c);
+  Bending(c);
+  return finish(0);
+}
