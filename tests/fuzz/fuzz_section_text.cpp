@@ -1,9 +1,5 @@
 // Fuzz target of the general-section text format: any input is read as a section; a section
-// that reads back is written again, read again and must give the same text. Built by hand with
-//   clang++ -std=c++20 -fsanitize=fuzzer,address,undefined -I src -I /usr/include/cminpack-1
-//     tests/fuzz/fuzz_section_text.cpp src/gensection/*.cpp src/base/ptr_array.cpp src/base/zeb_mem.cpp
-//     -lcminpack
-// and run on the seed corpus in tests/fuzz/section_text_corpus.
+// that reads back is written again, read again and must give the same text.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
