@@ -11,7 +11,8 @@
 #include "base/oli_heading.h"
 #include "base/oli_text.h"
 #include "base/stdio_table.h"
-#include "base/stopgap_graphics.h"
+#include "graphics/gr_shapes.h"
+#include "graphics/gr_stream.h"
 #include "listlayout/oli_layout.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "base/oli.h"
 #include "base/oli_symbols.h"
 #include "base/stdio_table.h"
-#include "base/stopgap_viewer_level.h"
+#include "graphics/gr_stream.h"
 #include "listlayout/oli_layout.h"
 
 #include <algorithm>

@@ -15,7 +15,7 @@
 #include "base/oli_symbols.h"
 #include "base/oli_table.h"
 #include "base/stdio_table.h"
-#include "base/stopgap_viewer_level.h"
+#include "graphics/gr_stream.h"
 #include "listlayout/oli_layout.h"
 
 namespace {

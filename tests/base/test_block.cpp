@@ -88,7 +88,8 @@ TEST_F(Block, FrameOfBlankLinesAndWidthFromWidestLine)
     std::string text = list.Bytes();
     // (0 + 0.8) x 0.38 + 2 x 0.38 = 1.064 cm; 0.5 cm more are reserved.
     EXPECT_NE(std::string::npos, text.find("#LAYOUT reserveSpaceCM 1.564\n"));
-    EXPECT_NE(std::string::npos, text.find("#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n 0.000000 4.000000 0.000000 1.064000\n"
+    // The window line of the graphic stream is written without a leading blank.
+    EXPECT_NE(std::string::npos, text.find("#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0.000000 4.000000 0.000000 1.064000\n"
                                            " 1  0.000000 0.000000 0.000000 1.064000\n"));
     EXPECT_NE(std::string::npos, text.find(" 1  4.000000 0.000000 0.000000 0.000000\n -1\n"));
 
@@ -96,7 +97,7 @@ TEST_F(Block, FrameOfBlankLinesAndWidthFromWidestLine)
     Open_OLI_Text_Block(2);
     Printf_OLI_Text_Block(2, "%s", std::string(50, 'w').c_str());
     Flush_OLI_Text_Block(second.file, 2, -1);
-    EXPECT_NE(std::string::npos, second.Bytes().find(" 0.000000 9.000000 0.000000 0.684000\n"));  // 50 x 0.18 cm wide
+    EXPECT_NE(std::string::npos, second.Bytes().find("-1\n0.000000 9.000000 0.000000 0.684000\n"));  // 50 x 0.18 cm wide
     EXPECT_NE(std::string::npos, second.Blocks().find("#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n " + std::string(50, 'w')));
 
     List_Capture third;
@@ -104,7 +105,7 @@ TEST_F(Block, FrameOfBlankLinesAndWidthFromWidestLine)
     Printf_OLI_Text_Block(2, "%s", "Hinweis");
     Flush_OLI_Text_Block_B(third.file, 2, 5);
     // (1 + 0.8) x 0.286 = 0.5148 cm; the line is a paragraph line of style 3.
-    EXPECT_NE(std::string::npos, third.Bytes().find(" 0.000000 5.000000 0.000000 0.514800\n"));
+    EXPECT_NE(std::string::npos, third.Bytes().find("-1\n0.000000 5.000000 0.000000 0.514800\n"));
     EXPECT_NE(std::string::npos, third.Blocks().find("\n3\n-1\n Hinweis\n"));
 }
 
