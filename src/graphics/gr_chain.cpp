@@ -152,6 +152,17 @@ double Draw_GR_Dimension_Chain_Along(Ptr_Array_Record* list, const char* unit, d
     return result;
 }
 
+double Draw_GR_Dimension_Chain(int n, const double* xs, const double* ys, double x0, double y0, double angle,
+                               double h, int mode)
+{
+    Ptr_Array_Record list{};
+    for (int i = 0; i < n; i++)
+        Add_GR_Point(&list, xs[i], ys[i]);
+    const double result = Draw_GR_Dimension_Chain_Along(&list, "mm", x0, y0, angle, h, 0, mode);
+    Free_Points(&list);  // a single point is left to free
+    return result;
+}
+
 double Draw_GR_Dimension_Chain_XY(Ptr_Array_Record* list, const char* unit, int kind, double c, double h,
                                   double factor, int mode)
 {

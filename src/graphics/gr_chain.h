@@ -10,6 +10,10 @@ int Add_GR_Point(Ptr_Array_Record* list, double x, double y);
 // Both chains consume the list: its points are freed and the list emptied.
 double Draw_GR_Dimension_Chain_Along(Ptr_Array_Record* list, const char* unit, double x0, double y0, double angle,
                                      double h, double factor, int mode);
+// A chain of millimetre dimensions over n points projected onto the line through (x0, y0) at
+// the angle, in their order along it.
+double Draw_GR_Dimension_Chain(int n, const double* xs, const double* ys, double x0, double y0, double angle,
+                               double h, int mode);
 // Kind 0 descending x, 1 descending y, 2 ascending x, 3 ascending y; c the line's coordinate.
 double Draw_GR_Dimension_Chain_XY(Ptr_Array_Record* list, const char* unit, int kind, double c, double h,
                                   double factor, int mode);

@@ -133,3 +133,15 @@ TEST(GR_Band, StreamPolygonAndPlotHatching)
     EXPECT_EQ(std::string::npos, plot.find("-area"));
     EXPECT_EQ(0u, plot.find("-line @1 ( @1 1.000000 0.000000 ) #2 0 0 1 0.0\n-point @2 1.000000 1.999256\n"));
 }
+
+TEST(GR_Chain, ChainOfArrays)
+{
+    GR_Capture cap;
+    cap.Window(0, 0, 1000, 1000);
+    const double xs[3] = {50, 0, 20}, ys[3] = {3, 8, -4};
+    Draw_GR_Dimension_Chain(3, xs, ys, 0, 100, 0, 0.1, 0);
+    const std::vector<std::string> expected = {"20", "30"};
+    EXPECT_EQ(expected, Main_Texts(cap.Bytes()));
+    EXPECT_NE(std::string::npos, cap.Bytes().find(" 1  -0.100000 100.000000 20.100000 100.000000\n"));
+    EXPECT_EQ(0.0, Draw_GR_Dimension_Chain(1, xs, ys, 0, 100, 0, 0.1, 0));
+}
