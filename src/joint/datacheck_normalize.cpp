@@ -431,6 +431,8 @@ double Get_Bolt_Nominal_Diameter(const Bolt_Record* bolt) { return Get_Bolt_Diam
 void Normalize_Prologue(Datacheck_Context& c)
 {
     Joint_Geometry_Record* g = c.g;
+    // Every row array holds 20 places; a count outside 1..20 would index past them.
+    for (Joint_Side_Record& s : g->side) s.rows = std::clamp(s.rows, 1, JOINT_MAX_ROWS);
     if (g->bolt_group_mode == 1) g->bolt_group_mode = 2;
     switch (g->config) {
     case JOINT_BEAM_SPLICE: Normalize_Splice_Prologue(g); break;

@@ -202,22 +202,81 @@ void Read_Column(Joint_Reader& r, Joint_Column_Record* c)
     r.Skip_D(27, 37);
 }
 
-void Write_Side0(Joint_Writer& w, Joint_Geometry_Record* g)
+// Items shared by both side blocks: overhangs and cleat, the head and tail of the row data, the
+// packing plate, bolt and welds.
+void Write_Side_Overhangs(Joint_Writer& w, const Joint_Side_Record* s)
 {
-    Joint_Side_Record* s = &g->side[0];
-    w.Sub(Write_Plate(w.file, &s->end_plate));
-    w.Sub(Write_Profile(w.file, &s->cleat_profile));
     w.Put(" %lf %lf %lf %lf", s->end_plate_overhang_top, s->end_plate_overhang_bottom, s->cleat_length, s->cleat_gap);
-    w.Put(" %d %lf %lf %lf %d", s->tension_rows_top, s->e2, s->e_top, s->e1_column, g->opt_check_bolt_distances);
+}
+
+void Read_Side_Overhangs(Joint_Reader& r, Joint_Side_Record* s)
+{
+    r.D(s->end_plate_overhang_top);
+    r.D(s->end_plate_overhang_bottom);
+    r.D(s->cleat_length);
+    r.D(s->cleat_gap);
+}
+
+void Write_Row_Head(Joint_Writer& w, const Joint_Side_Record* s)
+{
+    w.Put(" %d %lf %lf %lf", s->tension_rows_top, s->e2, s->e_top, s->e1_column);
+}
+
+void Read_Row_Head(Joint_Reader& r, Joint_Side_Record* s)
+{
+    r.I(s->tension_rows_top);
+    r.D(s->e2);
+    r.D(s->e_top);
+    r.D(s->e1_column);
+}
+
+void Write_Row_Tail(Joint_Writer& w, const Joint_Side_Record* s)
+{
     w.Put(" %d %lf %lf %d %d %d\n", s->cleat_rows, s->cleat_e, s->cleat_p, s->packing_plate, s->shear_rows_top,
           s->rows);
     Write_Pitches(w, s);
-    w.Put(" %d\n", s->thread_in_shear_plane);
+}
+
+void Read_Row_Tail(Joint_Reader& r, Joint_Side_Record* s)
+{
+    r.I(s->cleat_rows);
+    r.D(s->cleat_e);
+    r.D(s->cleat_p);
+    r.I(s->packing_plate);
+    r.I(s->shear_rows_top);
+    r.I(s->rows);
+    Read_Pitches(r, s);
+}
+
+void Write_Side_Fasteners(Joint_Writer& w, Joint_Side_Record* s)
+{
     w.Sub(Write_Plate(w.file, &s->packing_plate_rec));
     w.Sub(Write_Bolt(w.file, &s->bolt));
     w.Sub(Write_Weld(w.file, &s->weld_flange_top));
     w.Sub(Write_Weld(w.file, &s->weld_web));
     w.Sub(Write_Weld(w.file, &s->weld_flange_bottom));
+}
+
+void Read_Side_Fasteners(Joint_Reader& r, Joint_Side_Record* s)
+{
+    r.Plate(s->packing_plate_rec);
+    r.Bolt(s->bolt);
+    r.Weld(s->weld_flange_top);
+    r.Weld(s->weld_web);
+    r.Weld(s->weld_flange_bottom);
+}
+
+void Write_Side0(Joint_Writer& w, Joint_Geometry_Record* g)
+{
+    Joint_Side_Record* s = &g->side[0];
+    w.Sub(Write_Plate(w.file, &s->end_plate));
+    w.Sub(Write_Profile(w.file, &s->cleat_profile));
+    Write_Side_Overhangs(w, s);
+    Write_Row_Head(w, s);
+    w.Put(" %d", g->opt_check_bolt_distances);
+    Write_Row_Tail(w, s);
+    w.Put(" %d\n", s->thread_in_shear_plane);
+    Write_Side_Fasteners(w, s);
     w.Put(" %d %d %d %d %lf %d %d %d %d\n", s->tension_rows_bottom, s->slip_class, s->flange_weld_mode,
           s->bolts_per_row, s->w2, s->shear_rows_bottom, g->four_bolt_method, g->opt_rows_individually,
           g->opt_limit_bolt_resistance);
@@ -228,28 +287,12 @@ void Read_Side0(Joint_Reader& r, Joint_Geometry_Record* g)
     Joint_Side_Record* s = &g->side[0];
     r.Plate(s->end_plate);
     r.Profile(s->cleat_profile);
-    r.D(s->end_plate_overhang_top);
-    r.D(s->end_plate_overhang_bottom);
-    r.D(s->cleat_length);
-    r.D(s->cleat_gap);
-    r.I(s->tension_rows_top);
-    r.D(s->e2);
-    r.D(s->e_top);
-    r.D(s->e1_column);
+    Read_Side_Overhangs(r, s);
+    Read_Row_Head(r, s);
     r.I(g->opt_check_bolt_distances);
-    r.I(s->cleat_rows);
-    r.D(s->cleat_e);
-    r.D(s->cleat_p);
-    r.I(s->packing_plate);
-    r.I(s->shear_rows_top);
-    r.I(s->rows);
-    Read_Pitches(r, s);
+    Read_Row_Tail(r, s);
     r.I(s->thread_in_shear_plane);
-    r.Plate(s->packing_plate_rec);
-    r.Bolt(s->bolt);
-    r.Weld(s->weld_flange_top);
-    r.Weld(s->weld_web);
-    r.Weld(s->weld_flange_bottom);
+    Read_Side_Fasteners(r, s);
     r.I(s->tension_rows_bottom, 1);
     r.I(s->slip_class, 2);
     r.I(s->flange_weld_mode, 4);
@@ -354,16 +397,10 @@ void Write_Side1(Joint_Writer& w, Joint_Side_Record* s)
     w.Sub(Write_Plate(w.file, &s->end_plate));
     w.Sub(Write_Profile(w.file, &s->cleat_profile));
     w.Put(" %d", s->joint_type);
-    w.Put(" %lf %lf %lf %lf", s->end_plate_overhang_top, s->end_plate_overhang_bottom, s->cleat_length, s->cleat_gap);
-    w.Put(" %d %lf %lf %lf", s->tension_rows_top, s->e2, s->e_top, s->e1_column);
-    w.Put(" %d %lf %lf %d %d %d\n", s->cleat_rows, s->cleat_e, s->cleat_p, s->packing_plate, s->shear_rows_top,
-          s->rows);
-    Write_Pitches(w, s);
-    w.Sub(Write_Plate(w.file, &s->packing_plate_rec));
-    w.Sub(Write_Bolt(w.file, &s->bolt));
-    w.Sub(Write_Weld(w.file, &s->weld_flange_top));
-    w.Sub(Write_Weld(w.file, &s->weld_web));
-    w.Sub(Write_Weld(w.file, &s->weld_flange_bottom));
+    Write_Side_Overhangs(w, s);
+    Write_Row_Head(w, s);
+    Write_Row_Tail(w, s);
+    Write_Side_Fasteners(w, s);
     w.Put(" %d %d %d %d %d %lf %d\n", s->thread_in_shear_plane, s->tension_rows_bottom, s->slip_class,
           s->flange_weld_mode, s->bolts_per_row, s->w2, s->shear_rows_bottom);
     w.Sub(Write_Plate(w.file, &s->thermal_layer_plate));
@@ -384,26 +421,10 @@ void Read_Side1(Joint_Reader& r, Joint_Side_Record* s)
     r.Plate(s->end_plate);
     r.Profile(s->cleat_profile);
     r.I(s->joint_type);
-    r.D(s->end_plate_overhang_top);
-    r.D(s->end_plate_overhang_bottom);
-    r.D(s->cleat_length);
-    r.D(s->cleat_gap);
-    r.I(s->tension_rows_top);
-    r.D(s->e2);
-    r.D(s->e_top);
-    r.D(s->e1_column);
-    r.I(s->cleat_rows);
-    r.D(s->cleat_e);
-    r.D(s->cleat_p);
-    r.I(s->packing_plate);
-    r.I(s->shear_rows_top);
-    r.I(s->rows);
-    Read_Pitches(r, s);
-    r.Plate(s->packing_plate_rec);
-    r.Bolt(s->bolt);
-    r.Weld(s->weld_flange_top);
-    r.Weld(s->weld_web);
-    r.Weld(s->weld_flange_bottom);
+    Read_Side_Overhangs(r, s);
+    Read_Row_Head(r, s);
+    Read_Row_Tail(r, s);
+    Read_Side_Fasteners(r, s);
     r.I(s->thread_in_shear_plane);
     r.I(s->tension_rows_bottom);
     r.I(s->slip_class);
@@ -495,12 +516,6 @@ void Convert_Geometry(Joint_Record* j, int gv)
                      "Bei Aktivierung der Funktion 'weitere Einstellungen' (s. 1.Registerblatt) kann die",
                      "automatische Generierung von Schraubengruppen (s. 'Schraubengruppen automatisch',",
                      "2.Registerblatt) unterdrückt und der bisherige Zustand wieder hergestellt werden."});
-    if (gv < 30 && j->options_user_defined == 0 && Is_Bolted(*s0) && j->common_bolt && j->bolt.Fitted) {
-        Show_Notice({"Anschluss mit Passschrauben:",
-                     "Diese können nun bei Aktivierung der Funktion 'weitere Einstellungen'",
-                     "(s. 1.Registerblatt) verwendet werden."});
-        j->options_user_defined = 1;
-    }
     if (gv < 38) Copy_Joint_Side(s0, &g->side[1]);
 }
 
@@ -543,10 +558,23 @@ void Convert_Late_Geometry(Joint_Record* j, int gv)
     const bool corner_1 = g->config == JOINT_FRAME_CORNER && g->variant == 1;
     if (gv < 42 && corner_1 && g->head_plate_effective && g->head_plate_thickness > 0.1)
         Shift_Intermediate_Stiffeners(g);
-    if (g->opt_limit_bolt_resistance) j->options_user_defined = 1;
     if (gv < 43 && (g->config == JOINT_BEAM_TO_COLUMN || corner_1) && g->sides == JOINT_SIDES_BOTH &&
         g->column.stiffeners > 0)
         Remove_Two_Sided_Intermediate_Stiffeners(g);
+}
+
+// The geometry conversions that read or set the joint's options and bolt, which the file holds
+// only after the geometry: applied once those are read.
+void Convert_Geometry_Options(Joint_Record* j, int gv)
+{
+    const Joint_Side_Record& s0 = j->geometry.side[0];
+    if (gv < 30 && j->options_user_defined == 0 && Is_Bolted(s0) && j->common_bolt && j->bolt.Fitted) {
+        Show_Notice({"Anschluss mit Passschrauben:",
+                     "Diese können nun bei Aktivierung der Funktion 'weitere Einstellungen'",
+                     "(s. 1.Registerblatt) verwendet werden."});
+        j->options_user_defined = 1;
+    }
+    if (j->geometry.opt_limit_bolt_resistance) j->options_user_defined = 1;
 }
 
 void Convert_Options(Joint_Record* j, int version, int skipped)
@@ -583,15 +611,6 @@ void Show_Bolt_Group_Notice(const Joint_Record* j)
                  "befindet sich in den Registern zur Anschlussbeschreibung."});
 }
 
-void Set_Default_Joint_From_File(Joint_Record* j)
-{
-    Init_Joint(j);
-    Set_Joint_Geometry_Defaults(&j->geometry);
-    if (j->geometry.config == JOINT_BEAM_SPLICE && j->geometry.side[0].joint_type == JOINT_COVER_PLATES)
-        j->partial_forces = 1;
-    j->aux_switch_b = 1;
-}
-
 // Items 2 to 22; false at the first item that cannot be read.
 bool Read_Joint_Items(FILE* file, Joint_Record* j, int version)
 {
@@ -626,6 +645,7 @@ bool Read_Joint_Items(FILE* file, Joint_Record* j, int version)
     const int skipped = Read_Options(r, j);
     if (!r.ok) return false;
     Convert_Options(j, version, skipped);
+    Convert_Geometry_Options(j, gv);
     return true;
 }
 
@@ -687,7 +707,7 @@ int Read_Joint(FILE* file, Joint_Record* j)
     int result = 1;
     if (std::fscanf(file, "%d", &version) == 1) {
         if (version < 0) {
-            Set_Default_Joint_From_File(j);
+            Set_Joint_Defaults(j);
             return 2;
         }
         if (Check_Data_Version(version, JOINT_FILE_VERSION, Data_Kind_Input) && Read_Joint_Items(file, j, version))

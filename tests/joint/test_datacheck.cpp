@@ -490,3 +490,36 @@ TEST(DataCheck, ColumnWebPlateLengthIsLimitedAndPrintedWhenDerived)
     EXPECT_EQ(g.column.web_plate.L, 0);
     EXPECT_TRUE(Has(c.list, " (mittlere) Länge des Stegblechs l\xCE\\s\xCEr = 300.0 mm\n"));
 }
+
+TEST(DataCheck, RowCountIsKeptWithinTheRowArrays)
+{
+    for (int rows : {0, -3, 21, 1000}) {
+        Joint_Geometry_Record g;
+        Set_End_Plate_Joint(&g);
+        g.side[0].rows = rows;
+        g.side[1].rows = rows;
+        Check_Joint_Data(&g, 0, nullptr, 1, 0);
+        EXPECT_EQ(g.side[0].rows, rows < 1 ? 1 : JOINT_MAX_ROWS) << rows;
+        EXPECT_EQ(g.side[1].rows, rows < 1 ? 1 : JOINT_MAX_ROWS) << rows;
+    }
+}
+
+TEST(DataCheck, ListOfAFaultlessJointByteForByte)
+{
+    Joint_Geometry_Record g;
+    Set_End_Plate_Joint(&g);
+    g.opt_check_bolt_distances = 2;
+    g.side[0].rib = 1;
+    g.side[0].rib_plate.T = 10;
+    g.side[0].rib_plate.L = 15;
+    g.side[0].rib_weld = 2;
+    const Checked c = Run_Check(&g);
+    EXPECT_EQ(c.result, 0);
+    const std::string expected = "\n#SHOWPARA\n0x0\n4\n-1\n"
+                                 " \xCEHDatencheck\n"
+                                 " Dreieckrippe: wirksame Nahtdicke a\xCE\\R\xCEr < 3.0 mm, wird auf a\xCE\\R\xCEr = 3.0 mm "
+                                 "gesetzt.\n"
+                                 " \xCE{C 1 40 140 255}\xCEHok\xCE{C 768}\n"
+                                 "#END_OF_TEXT\n0x0\n-1\n";
+    EXPECT_EQ(c.list, expected);
+}

@@ -296,3 +296,79 @@ TEST(JointFile, TruncatedAndGarbledFilesFailAndLeaveTheDefaults)
     }
     Refresh_Mode = 0;
 }
+
+// The file holds the options after the geometry: a conversion that sets them must outlast them.
+TEST(JointFile, LimitedBoltResistanceMakesTheOptionsUserDefined)
+{
+    Refresh_Mode = 1;
+    Joint_Holder h;
+    Set_End_Plate_Joint(&h.j.geometry);
+    h.j.geometry.opt_limit_bolt_resistance = 1;
+    h.j.options_user_defined = 0;
+    Text_File in(Write_Text(&h.j));
+    Joint_Holder back;
+    ASSERT_EQ(Read_Joint(in.file, &back.j), 0);
+    EXPECT_EQ(back.j.options_user_defined, 1);
+    Refresh_Mode = 0;
+}
+
+TEST(JointFile, NoticeOfTheImprovedBoltGroupsOutsideTheQuietMode)
+{
+    Refresh_Mode = 0;
+    Joint_Holder h;
+    Set_End_Plate_Joint(&h.j.geometry);
+    h.j.geometry.opt_auto_bolt_groups = 1;
+    h.j.geometry.bolt_group_mode = 0;
+    const std::string text = Write_Text(&h.j);
+    for (int quiet : {0, 1}) {
+        Refresh_Mode = quiet;
+        Text_File in(text);
+        Joint_Holder back;
+        testing::internal::CaptureStderr();
+        ASSERT_EQ(Read_Joint(in.file, &back.j), 0);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(err.find("Ein verbessertes Verfahren zur automatischen Bildung von Schraubengruppen wurde "
+                           "implementiert.") != std::string::npos,
+                  quiet == 0);
+    }
+    Refresh_Mode = 0;
+}
+
+// Geometry version 42 lacks the column's inner-flange switch; two-sided joints with column
+// stiffeners lose their intermediate stiffeners and a stiffener shorter than the clear web.
+TEST(JointFile, GeometryVersion42RemovesTwoSidedIntermediateStiffeners)
+{
+    Refresh_Mode = 0;
+    Joint_Holder h;
+    Joint_Geometry_Record& g = h.j.geometry;
+    Set_End_Plate_Joint(&g);
+    g.sides = JOINT_SIDES_BOTH;
+    g.column.stiffeners = 1;
+    g.column.stiffener_plate.T = 10;
+    g.column.stiffener_plate.L = 100;
+    g.column.stiffener_weld_flange = 5.5;
+    g.column.stiffener_weld_web = 4.5;
+    for (Joint_Side_Record& s : g.side) {
+        s.intermediate_stiffener_count = 1;
+        s.intermediate_stiffener_position = 120;
+    }
+    std::string text = Write_Text(&h.j);
+    const std::string line = " 0 1 0.000000 5.500000 0.000000 4.500000 0\n";
+    const size_t at = text.find(line);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, line.size(), " 0 1 0.000000 5.500000 0.000000 4.500000\n");
+    text.replace(text.find(" 43\n"), 4, " 42\n");
+    Text_File in(text);
+    Joint_Holder back;
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(Read_Joint(in.file, &back.j), 0);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("Bei zweiseitigen Anschlussknoten können Zwischensteifen nicht berücksichtigt werden!"),
+              std::string::npos);
+    EXPECT_NE(err.find("Bei zweiseitigen Anschlussknoten sind Stegsteifen stets zwischenliegend anzuordnen!"),
+              std::string::npos);
+    EXPECT_EQ(back.j.geometry.side[1].intermediate_stiffener_count, 0);
+    EXPECT_EQ(back.j.geometry.side[1].intermediate_stiffener_position, 0);
+    EXPECT_EQ(back.j.geometry.column.stiffener_plate.L, 0);
+    EXPECT_EQ(back.j.geometry.column.stiffener_weld_web, 4.5);
+}

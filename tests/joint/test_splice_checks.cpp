@@ -177,3 +177,20 @@ TEST(SpliceChecks, CheckRoutinesIgnoreSetsWithoutOuterPlates)
     EXPECT_EQ(s.w1, 7);
     EXPECT_EQ(Check_Splice_Plate_Widths(nullptr, nullptr, nullptr, 0, 0, 0, SPLICE_WEB, nullptr, 0, 0, ""), 0);
 }
+
+TEST(SpliceChecks, ContactNeedsTheFlangesToMeet)
+{
+    struct Case {
+        double dz;
+        int contact;
+    } cases[] = {{0, 1}, {10, 1}, {50, 0}};
+    for (const Case& k : cases) {
+        Joint_Geometry_Record g;
+        Set_Cover_Plate_Splice(&g);
+        g.splice_top.outer_present = 0;
+        g.splice_contact = 1;
+        g.splice_offset = k.dz;
+        Check_Joint_Data(&g, 0, nullptr, 0, 0);
+        EXPECT_EQ(g.splice_contact, k.contact) << k.dz;
+    }
+}
