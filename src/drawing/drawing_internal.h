@@ -1,0 +1,74 @@
+// Shared state of one printed joint drawing while it is drawn: the joint copy, the extents and
+// scale, the window and plot switches, the side frame the elevation elements are placed in,
+// and the element drawers of the elevation and the section views.
+#pragma once
+
+#include <cstdio>
+
+#include "drawing/drawing_extents.h"
+#include "joint/joint_record.h"
+
+// Drawing roles: palette slots and fill patterns.
+constexpr int DR_BODY = 5, DR_BODY_PATTERN = 34;
+constexpr int DR_FLANGE = 6, DR_FLANGE_PATTERN = 26;
+constexpr int DR_STIFFENER = 15, DR_STIFFENER_PATTERN = 26;
+constexpr int DR_PLATE = 16, DR_PLATE_PATTERN = 43;
+constexpr int DR_WELD = 2, DR_WELD_PATTERN = 64;
+constexpr int DR_BOLT = 10, DR_BOLT_PATTERN = 59;
+constexpr int DR_LAYER = 13, DR_LAYER_PATTERN = 26;
+constexpr double DR_TEXT = 0.1;  // text height of every dimension, cm
+constexpr double DR_SQRT2 = 1.4142135623730951;
+constexpr double DR_PI = 3.14159265358979323846;
+constexpr double DR_DEG = DR_PI / 180.0;
+
+struct Drawing_Context {
+    const Joint_Record* joint;
+    Joint_Geometry_Record* g;   // a copy: the drawing never writes into the caller's joint
+    Joint_Drawing_Extents e;
+    int selection;
+    int load_kind;
+    int result_mode;
+    double k;                   // mm of the joint per cm of paper
+    double W2;                  // the drawing width W' with the free space at the right
+    int m_r, m_t;               // margin counts right and top
+    bool plot;                  // the plot file is open
+    FILE* list;
+};
+
+// The place of one side in the elevation.
+struct Side_Frame {
+    int k;                      // side block
+    double d;                   // +1 side 0 (right of the face), -1 side 1
+    double x_c;                 // connection face: column face or joint plane
+    double y_u, y_l;            // beam's upper and lower edge at the connection
+    double alpha;               // beam inclination, radians
+    const Joint_Side_Record* s;
+    const Profile_Record* b;    // section at the connection
+    double t_sep, t_p;
+};
+
+void Set_Side_Frame(const Drawing_Context* c, int k, Side_Frame* f);
+// Plot layer and pen of the following elements (nothing without a plot file).
+void Select_Drawing_Plot(const Drawing_Context* c, int layer, int pen);
+// Black dimension of text height 0.1 cm on plot layer 2 pen 0.
+void Draw_Drawing_Dimension(const Drawing_Context* c, double x1, double y1, double x2, double y2, int mode);
+void Draw_Drawing_Weld(double x, double y, double a, double t1, double dt);
+void Draw_Drawing_Label(const Drawing_Context* c, double x, double y, double a, int direction, bool both);
+
+// Cover-plate splice: top of the plate stack and the upper faces of the left and right beams.
+void Get_Cover_Splice_Levels(const Drawing_Context* c, double* stack_top, double* upper_L, double* upper_R);
+
+void Draw_Drawing_Column(const Drawing_Context* c, const Side_Frame* f);
+void Draw_Drawing_Stiffeners(const Drawing_Context* c, const Side_Frame* f);
+void Draw_Drawing_Beam(const Drawing_Context* c, const Side_Frame* f, bool mirrored_half);
+void Draw_Drawing_End_Plates(const Drawing_Context* c, const Side_Frame* f);
+void Draw_Drawing_Bolts(const Drawing_Context* c, const Side_Frame* f);
+void Draw_Drawing_Bolt_Label(const Drawing_Context* c, const Side_Frame* f);
+void Draw_Drawing_Welded(const Drawing_Context* c, const Side_Frame* f);
+void Draw_Drawing_Cover_Splice(const Drawing_Context* c, const Side_Frame* f);
+void Draw_Drawing_Axes(const Drawing_Context* c, const Side_Frame* f);
+void Draw_Drawing_Chains(const Drawing_Context* c, const Side_Frame* f);
+void Draw_Drawing_Web_Plate_Note(const Drawing_Context* c);
+void Draw_Drawing_Section(const Drawing_Context* c, const Side_Frame* f);
+// The cuts through the two beams of a cover-plate splice, centred on x_v within the width B.
+void Draw_Drawing_Cover_Section(const Drawing_Context* c, const Side_Frame* f, double x_v, double B);
