@@ -84,8 +84,8 @@ inline void Set_Column_Joint(Drawing_Joint* d)
     Check_Joint_Data(&g, 0, nullptr, 0, 0);
 }
 
-// IPE 300 end-plate splice: plates 15 x 150 standing 40 mm above and below (length 380), four
-// rows at 40, 110, 270 and 340 mm.
+// IPE 300 end-plate splice: plates 15 x 150 standing 80 mm above and below (length 460), four
+// rows at 40, 130, 330 and 420 mm from the plate's top.
 inline void Set_Splice_Joint(Drawing_Joint* d)
 {
     Joint_Geometry_Record& g = d->j.geometry;
@@ -97,8 +97,8 @@ inline void Set_Splice_Joint(Drawing_Joint* d)
     s.end_plate.T = 15;
     s.end_plate.B = 150;
     s.end_plate.L = 0;
-    s.end_plate_overhang_top = s.end_plate_overhang_bottom = 40;
-    const double pitches[] = {70, 160, 70};
+    s.end_plate_overhang_top = s.end_plate_overhang_bottom = 80;
+    const double pitches[] = {90, 200, 90};
     Set_Rows(&s, 4, pitches);
     s.weld_flange_top.A = s.weld_flange_bottom.A = 7;
     s.weld_web.A = 4;
@@ -106,6 +106,60 @@ inline void Set_Splice_Joint(Drawing_Joint* d)
     d->j.common_material = 1;
     d->j.material.Grade_Index = 0;  // S235
     Check_Joint_Data(&g, 0, nullptr, 0, 0);
+}
+
+// The IPE 300 welded to the HEB 200 (fillet welds a 7 at the flanges, a 4 at the web).
+inline void Set_Welded_Joint(Drawing_Joint* d)
+{
+    Joint_Geometry_Record& g = d->j.geometry;
+    g.config = JOINT_BEAM_TO_COLUMN;
+    g.sides = JOINT_SIDE_RIGHT;
+    ASSERT_EQ(Set_Profile_By_Name(&g.column.profile, "HEB200"), 0);
+    Joint_Side_Record& s = g.side[0];
+    ASSERT_EQ(Set_Profile_By_Name(&s.beam, "IPE300"), 0);
+    s.joint_type = JOINT_WELDED;
+    s.weld_flange_top.A = s.weld_flange_bottom.A = 7;
+    s.weld_web.A = 4;
+    Check_Joint_Data(&g, 0, nullptr, 0, 0);
+}
+
+inline void Set_Layout(Splice_Bolt_Layout_Record* l, double e2, double p2)
+{
+    l->rows = 2;
+    l->columns = 2;
+    l->e1 = 40;
+    l->p1 = 70;
+    l->e2 = e2;
+    l->p2 = p2;
+    Set_M20(&l->bolt, 0);
+}
+
+// Two IPE 300 joined by cover plates: flanges 10 x 150 x 400 outside and 10 x 60 x 400 inside,
+// web plates 8 x 200 x 300, two by two M20 on each side of the joint, no gap.
+inline void Set_Cover_Splice(Drawing_Joint* d)
+{
+    Joint_Geometry_Record& g = d->j.geometry;
+    g.config = JOINT_BEAM_SPLICE;
+    g.sides = JOINT_SIDE_RIGHT;
+    for (Joint_Side_Record& s : g.side) ASSERT_EQ(Set_Profile_By_Name(&s.beam, "IPE300"), 0);
+    g.side[0].joint_type = JOINT_COVER_PLATES;
+    for (Splice_Plates_Record* r : {&g.splice_top, &g.splice_bottom}) {
+        r->outer_present = r->inner_present = 1;
+        r->outer_plate.T = r->inner_plate.T = 10;
+        r->outer_plate.B = 150;
+        r->inner_plate.B = 60;
+        r->outer_plate.L = r->inner_plate.L = 400;
+        Set_Layout(&r->layout_left, 35, 80);
+        Set_Layout(&r->layout_right, 35, 80);
+    }
+    g.splice_web.outer_present = 1;
+    g.splice_web.inner_present = 0;
+    g.splice_web.outer_plate.T = 8;
+    g.splice_web.outer_plate.B = 200;
+    g.splice_web.outer_plate.L = 300;
+    Set_Layout(&g.splice_web.layout_left, 50, 100);
+    Set_Layout(&g.splice_web.layout_right, 50, 100);
+    g.splice_gap = 0;
 }
 
 struct Drawn {
