@@ -58,6 +58,17 @@ void Draw_Drawing_Label(const Drawing_Context* c, double x, double y, double a, 
 // Cover-plate splice: top of the plate stack and the upper faces of the left and right beams.
 void Get_Cover_Splice_Levels(const Drawing_Context* c, double* stack_top, double* upper_L, double* upper_R);
 
+// The beam-to-plate fillet welds seen on the plate's face; the overhangs decide which outer and
+// inner flange welds fit (a welded side passes large ones).
+struct Weld_Band_View {
+    double x_c, y_t;     // plate centre line and the beam's upper edge
+    double b_p, h_p;     // plate width and height
+    double u_o, u_u;     // plate overhangs above and below the beam
+    bool labels;
+    double k;            // label size
+};
+void Draw_Beam_Weld_Bands(const Joint_Side_Record& s, const Profile_Record& p, double alpha, const Weld_Band_View& v);
+
 void Draw_Drawing_Column(const Drawing_Context* c, const Side_Frame* f);
 void Draw_Drawing_Stiffeners(const Drawing_Context* c, const Side_Frame* f);
 void Draw_Drawing_Beam(const Drawing_Context* c, const Side_Frame* f, bool mirrored_half);

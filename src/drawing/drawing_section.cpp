@@ -66,59 +66,21 @@ void Draw_Column_Strip(const Drawing_Context* c, const Side_Frame* f, const View
     }
 }
 
-void Weld_Band(double x1, double y1, double x2, double y2)
-{
-    if (std::fabs(x2 - x1) < 1e-6 || std::fabs(y2 - y1) < 1e-6) return;
-    Draw_Sketch_Rect(x1, y1, x2, y2, DR_WELD, 59, 1, DR_WELD);
-}
-
 // Fillet welds of the beam to the end plate (a welded side: to the column) seen along the beam.
 void Draw_Section_Welds(const Drawing_Context* c, const Side_Frame* f, const View& v)
 {
     const Joint_Side_Record& s = *f->s;
-    const Profile_Record& p = *v.p;
     const bool ep = s.joint_type == JOINT_END_PLATE;
-    const double b_p = ep ? s.end_plate.B : std::max(p.B_FO, p.B_FU);
-    const double u_o = s.end_plate_overhang_top, u_u = s.end_plate_overhang_bottom;
-    const double a_b = f->alpha;
-    const double cos_o = a_b == 0 ? std::cos(DR_PI / 4) : std::cos((DR_PI / 2 - a_b) / 2);
-    const double cos_i = a_b == 0 ? std::cos(DR_PI / 4) : std::cos((DR_PI / 2 + a_b) / 2);
-    const double a_1 = s.weld_flange_top.A, a_2 = s.weld_web.A, a_3 = s.weld_flange_bottom.A;
-    double r_o = 0, r_u = 0;
-    Get_Profile_Corner_Sizes(&p, &r_o, &r_u, nullptr);
-    const double x = v.x_v, tw = p.T_W / 2;
+    Weld_Band_View w{};
+    w.x_c = v.x_v;
+    w.y_t = v.y_t;
+    w.b_p = ep ? s.end_plate.B : std::max(v.p->B_FO, v.p->B_FU);
+    w.h_p = ep ? s.end_plate.L : 1e9;
+    w.u_o = ep ? s.end_plate_overhang_top : 1e9;
+    w.u_u = ep ? s.end_plate_overhang_bottom : 1e9;
+    w.k = c->k;
     Select_Drawing_Plot(c, 1, 1);
-
-    const double W_o = s.weld_flange_top.L_w >= 0.001 ? s.weld_flange_top.L_w : std::min(p.B_FO, b_p);
-    const double L_1 = a_1 / cos_o, L_1i = a_1 / cos_i;
-    if (a_1 > 0.1) {
-        if (!ep || L_1 <= u_o + 0.001) Weld_Band(x - W_o / 2, v.y_t - L_1, x + W_o / 2, v.y_t);
-        if (!ep || u_o > -p.T_FO) {
-            Weld_Band(x - W_o / 2, v.y_t + p.T_FO, x - tw - r_o, v.y_t + p.T_FO + L_1i);
-            Weld_Band(x + tw + r_o, v.y_t + p.T_FO, x + W_o / 2, v.y_t + p.T_FO + L_1i);
-        }
-    }
-    const double W_u = s.weld_flange_bottom.L_w >= 0.001 ? s.weld_flange_bottom.L_w : std::min(p.B_FU, b_p);
-    const double L_3 = a_3 / cos_i, L_3i = a_3 / cos_o;
-    if (a_3 > 0.1) {
-        if (!ep || L_3 <= u_u) Weld_Band(x - W_u / 2, v.y_u, x + W_u / 2, v.y_u + L_3);
-        if (!ep || u_u > -p.T_FU) {
-            Weld_Band(x - W_u / 2, v.y_u - p.T_FU - L_3i, x - tw - r_u, v.y_u - p.T_FU);
-            Weld_Band(x + tw + r_u, v.y_u - p.T_FU - L_3i, x + W_u / 2, v.y_u - p.T_FU);
-        }
-    }
-    if (a_2 > 0.1) {
-        double D = p.H, t_fu = p.T_FU, ru = r_u;
-        if (ep && s.end_plate.L - u_o + 0.1 < p.H) {
-            D = s.end_plate.L - u_o;
-            t_fu = ru = 0;
-        }
-        const double top = v.y_t + p.T_FO + r_o, bottom = v.y_t + D - t_fu - ru;
-        const double l = s.weld_web.L_w >= 0.001 ? s.weld_web.L_w : bottom - top;
-        const double mid = (top + bottom) / 2, w = a_2 * DR_SQRT2;
-        Weld_Band(x - tw - w, mid - l / 2, x - tw, mid + l / 2);
-        Weld_Band(x + tw, mid - l / 2, x + tw + w, mid + l / 2);
-    }
+    Draw_Beam_Weld_Bands(s, *v.p, f->alpha, w);
     Select_Drawing_Plot(c, 0, 2);
 }
 
@@ -240,8 +202,9 @@ void Draw_Section_Ribs(const Drawing_Context* c, const Side_Frame* f, const View
         if (a > 0.1) {
             Draw_Sketch_Weld_Triangle(v.x_v - t / 2, y_foot, leg, dir < 0 ? 1 : 2, DR_WELD, 1, 0);
             Draw_Sketch_Weld_Triangle(v.x_v + t / 2, y_foot, leg, dir < 0 ? 0 : 3, DR_WELD, 1, 0);
-            Weld_Band(v.x_v - t / 2 - band, std::min(y_foot, y_end), v.x_v - t / 2, std::max(y_foot, y_end));
-            Weld_Band(v.x_v + t / 2, std::min(y_foot, y_end), v.x_v + t / 2 + band, std::max(y_foot, y_end));
+            const double y1 = std::min(y_foot, y_end), y2 = std::max(y_foot, y_end);
+            Draw_Sketch_Rect(v.x_v - t / 2 - band, y1, v.x_v - t / 2, y2, DR_WELD, 59, 1, DR_WELD);
+            Draw_Sketch_Rect(v.x_v + t / 2, y1, v.x_v + t / 2 + band, y2, DR_WELD, 59, 1, DR_WELD);
         }
     };
     rib(v.y_u, 1.0);

@@ -73,7 +73,7 @@ void Draw_Bolt_Rows(const Joint_Side_Record& s, const Plate_View& v, double x_c,
 }
 
 void Draw_Plate_And_Layer(int fill_slot, int fill_pattern, const Joint_Side_Record& s, const Plate_View& v,
-                          double x_c, double y_top, FILE* plot, bool embedded)
+                          double x_c, double y_top, FILE* plot, bool embedded, bool layer_centred = false)
 {
     const int outline = fill_slot == 0 ? 2 : 0;
     if (fill_slot == 0) fill_pattern = 0;
@@ -85,7 +85,8 @@ void Draw_Plate_And_Layer(int fill_slot, int fill_pattern, const Joint_Side_Reco
     const double xs[4] = {x_l, x_l + v.b_p, x_l + v.b_p, x_l}, ys[4] = {y_top, y_top, y_top + v.h_p, y_top + v.h_p};
     Draw_Sketch_Polygon(4, xs, ys, fill_slot, fill_pattern, 2, outline);
     if (s.thermal_layer && s.thermal_layer_plate.T > 0.1) {
-        const double b = s.thermal_layer_plate.B, l = s.thermal_layer_plate.L, y = y_top + s.thermal_layer_edge;
+        const double b = s.thermal_layer_plate.B, l = s.thermal_layer_plate.L;
+        const double y = layer_centred ? y_top + (v.h_p - l) / 2 : y_top + s.thermal_layer_edge;
         Fprintf_If_Open(GR_Stream, " 38 %d %s %d\n", 2, "0.1 0.1", 0);
         Draw_GR_Line_Styled(x_c - b / 2, y, x_c + b / 2, y, 2, 2);
         Draw_GR_Line_Styled(x_c + b / 2, y, x_c + b / 2, y + l, 2, 2);
@@ -151,6 +152,113 @@ void Draw_Row_Numbers(const Joint_Side_Record& s, const Plate_View& v, double x_
     Set_GR_Palette_Colour(0);
 }
 
+void Open_Figure_Window(FILE* list, double W, double H, double k, double sx)
+{
+    Open_GR_Window(list, -0.4 * k, H + 1.6 * k, W + 1.6 * k, -0.4 * k, sx, sx, 0.0, nullptr);
+    Set_GR_Colour_Mode(1);
+    Begin_GR_Element();
+    Fprintf_If_Open(GR_Stream, " 8 %d\n", 6);
+    Fprintf_If_Open(GR_Stream, " 7 %d\n", 9);
+    Fprintf_If_Open(GR_Stream, " 4 %d\n", 1);
+    Fprintf_If_Open(GR_Stream, " 38 %d %s %d\n", 0, " ", 0);
+    Set_GR_Dimension_Flags(8);
+    Set_GR_Palette_Colour(0);
+}
+
+void Close_Figure_Window()
+{
+    End_GR_Element();
+    Fprintf_If_Open(GR_Stream, " -1\n");
+}
+
+// One chain of a flange width f against the plate width across the view.
+void Draw_Width_Chain(double f, double b_p, double x_c, double y)
+{
+    const double x_l = x_c - b_p / 2;
+    if (f + 0.1 < b_p) {
+        Draw_GR_Dimension(x_c - f / 2, y, x_l, y, DR_TEXT, 2);
+        Draw_GR_Dimension(x_c + b_p / 2, y, x_c + f / 2, y, DR_TEXT, -2);
+        Draw_GR_Dimension(x_c + f / 2, y, x_c - f / 2, y, DR_TEXT, 0);
+    } else if (f - 0.1 > b_p) {
+        Draw_GR_Dimension(x_l, y, x_c - f / 2, y, DR_TEXT, 2);
+        Draw_GR_Dimension(x_c + f / 2, y, x_c + b_p / 2, y, DR_TEXT, -2);
+        Draw_GR_Dimension(x_c + b_p / 2, y, x_l, y, DR_TEXT, 0);
+    } else {
+        Draw_GR_Dimension(x_c + f / 2, y, x_c - f / 2, y, DR_TEXT, 0);
+    }
+}
+
+// Triangular ribs seen edge-on on the plate's face, with their welds; the upper one only at a
+// typed beam-to-column joint.
+void Draw_View_Ribs(const Joint_Geometry_Record* g, const Joint_Side_Record& s, double x_c, double y_t, double y_b,
+                    double k)
+{
+    if (!s.rib || s.haunch_present || s.beam_inclined) return;
+    const double t = s.rib_plate.T, l = s.rib_plate.L, a = s.rib_weld, w = a * DR_SQRT2;
+    const double c = s.rib_cutout >= 0.1 ? s.rib_cutout : 2.1213 * s.weld_flange_top.A;
+    auto rib = [&](double edge, double dir, bool upper) {
+        if (a > 0.1) {
+            Draw_Sketch_Weld_Triangle(x_c - t / 2, edge, w, upper ? 1 : 2, DR_WELD, 1, 0);
+            Draw_Sketch_Weld_Label_Double(x_c - t / 2 - 0.7 * a, edge + dir * 0.7 * a, a, upper ? 1 : 2, k, -1, 1, 0);
+            Draw_Sketch_Weld_Triangle(x_c + t / 2, edge, w, upper ? 0 : 3, DR_WELD, 1, 0);
+            const double y1 = edge + dir * c, y2 = edge + dir * l, y_mid = edge + dir * (c + l) / 2;
+            Draw_Sketch_Rect(x_c - t / 2 - w, std::min(y1, y2), x_c - t / 2, std::max(y1, y2), DR_WELD, 59, 1, DR_WELD);
+            Draw_Sketch_Weld_Label(x_c - t / 2 - w, y_mid, a, upper ? 1 : 2, k, -1, 1, 0);
+            Draw_Sketch_Rect(x_c + t / 2, std::min(y1, y2), x_c + t / 2 + w, std::max(y1, y2), DR_WELD, 59, 1, DR_WELD);
+            Draw_Sketch_Weld_Label(x_c + t / 2 + w, y_mid, a, upper ? 0 : 3, k, -1, 1, 0);
+        }
+        Draw_Sketch_Rect(x_c - t / 2, std::min(edge, edge + dir * l), x_c + t / 2, std::max(edge, edge + dir * l),
+                         DR_STIFFENER, DR_STIFFENER_PATTERN, 2, 0);
+    };
+    if (g->config == JOINT_BEAM_TO_COLUMN) rib(y_t, -1.0, true);
+    rib(y_b, 1.0, false);
+}
+
+// The weld view: the plate face with every fillet weld of the beam, labelled, and the beam cut.
+double Draw_Weld_View(int fill_slot, int fill_pattern, const Joint_Geometry_Record* g, int side, const Plate_View& v,
+                      double k, FILE* list)
+{
+    const Joint_Side_Record& s = g->side[side];
+    const Profile_Record& p = s.joint_section.H > 0.001 ? s.joint_section : s.beam;
+    const double W = std::max({p.B_FO, p.B_FU, v.b_p});
+    const double H = std::max(v.rib_above + v.rib_below + p.H, v.h_p);
+    if (W < 1 || H < 1) return 0.0;
+    const double sx = k >= 0.001 ? 1 / k : Calc_Sketch_Scale(W, H, 16.0 / 3 - 2, 22.0 / 2 - 2, 1);
+    k = 1 / sx;
+    Open_Figure_Window(list, W, H, k, sx);
+    const double x_c = W / 2;
+    const double y_t = v.o_top > 0 ? v.o_top : v.rib_above;
+    const double y_top = y_t - v.o_top, y_b = y_t + p.H;
+    double y = H + 0.6 * k;
+    if (std::fabs(p.B_FO - p.B_FU) > 0.1) {
+        Draw_Width_Chain(p.B_FO, v.b_p, x_c, y);
+        y += 0.6 * k;
+    }
+    Draw_Width_Chain(p.B_FU, v.b_p, x_c, y);
+    double x = W + 0.6 * k;
+    if (v.rib_below > 0) {
+        if (g->config == JOINT_BEAM_TO_COLUMN) Draw_GR_Dimension(x, y_t, x, y_t - v.rib_above, DR_TEXT, -2);
+        Draw_GR_Dimension(x, y_b, x, y_b + v.rib_below, DR_TEXT, -2);
+        x += 0.6 * k;
+    }
+    if (v.o_top > 0.1) Draw_GR_Dimension(x, y_top, x, y_t, DR_TEXT, -2);
+    Draw_GR_Dimension(x, y_t, x, y_b, DR_TEXT, 0);
+    if (v.o_bottom > 0.1) Draw_GR_Dimension(x, y_b, x, y_top + v.h_p, DR_TEXT, 2);
+    Draw_Plate_And_Layer(fill_slot, fill_pattern, s, v, x_c, y_top, nullptr, false, true);
+    const Weld_Band_View bands{x_c, y_t, v.b_p, v.h_p, v.o_top, v.o_bottom, true, k};
+    Draw_Beam_Weld_Bands(s, p, s.beam_inclined ? s.beam_angle * DR_DEG : 0.0, bands);
+    Draw_View_Ribs(g, s, x_c, y_t, y_b, k);
+    Sketch_Options_Record options;
+    Clear_Sketch_Options(&options);
+    options.scale = k;
+    options.fill_slot = DR_BODY;
+    options.fill_switch = 2;
+    options.outline_slot = 0;
+    Draw_Sketch_Profile_Section(nullptr, &p, x_c, y_t, &options);
+    Close_Figure_Window();
+    return W * sx + 2.4;
+}
+
 }  // namespace
 
 double Draw_Sketch_Tension_Details(int fill_slot, int fill_pattern, const Joint_Geometry_Record* geometry, double x0,
@@ -168,37 +276,37 @@ double Draw_Sketch_Tension_Details(int fill_slot, int fill_pattern, const Joint_
         Draw_Bolt_Rows(s, v, x0, y0 - v.o_top);
         return 0.0;
     }
-    if (!(figure_code & 2)) return 0.0;
     const Profile_Record& p = s.beam;
     const double W = std::max({p.B_FO, p.B_FU, v.b_p});
     const double H = std::max(v.rib_above + v.rib_below + p.H, v.h_p);
     if (W < 1 || H < 1) return 0.0;
     const double sx = k >= 0.001 ? 1 / k : Calc_Sketch_Scale(W, H, 16.0 / 3 - 2, 22.0 / 2 - 2, 1);
-    k = 1 / sx;
+    const double k_fig = 1 / sx;
     OLI_storeYPosition(list, 1);
-    OLI_reserveSpaceCM(list, H * sx + 3.0);
-    const bool side_b = side == 1 && geometry->sides == JOINT_SIDES_BOTH;
-    Printf_OLI(list, "%sDetails \xCE" "S(Schnitt %s)\n", OLI_Line_Prefix, side_b ? "B - B" : "A - A");
-    End_OLI_Paragraph(list);
-    OLI_storeYPosition(list, 1);
-    Open_GR_Window(list, -0.4 * k, H + 1.6 * k, W + 1.6 * k, -0.4 * k, sx, sx, 0.0, nullptr);
-    Set_GR_Colour_Mode(1);
-    Begin_GR_Element();
-    Fprintf_If_Open(GR_Stream, " 8 %d\n", 6);
-    Fprintf_If_Open(GR_Stream, " 7 %d\n", 9);
-    Fprintf_If_Open(GR_Stream, " 4 %d\n", 1);
-    Fprintf_If_Open(GR_Stream, " 38 %d %s %d\n", 0, " ", 0);
-    Set_GR_Dimension_Flags(8);
-    Set_GR_Palette_Colour(0);
-    const double x_c = W / 2;
-    const double y_top = v.o_top > 0 ? 0.0 : v.rib_above - v.o_top;
-    Draw_Row_View_Chains(s, v, x_c, y_top, W, H, k);
-    Draw_Plate_And_Layer(fill_slot, fill_pattern, s, v, x_c, y_top, nullptr, false);
-    Draw_Bolt_Rows(s, v, x_c, y_top);
-    Draw_Row_Numbers(s, v, x_c, y_top, k);
-    End_GR_Element();
-    Fprintf_If_Open(GR_Stream, " -1\n");
-    const double width = W * sx + 2.4;
+    double width = 0;
+    if (figure_code & 2) {
+        OLI_reserveSpaceCM(list, H * sx + 3.0);
+        const bool side_b = side == 1 && geometry->sides == JOINT_SIDES_BOTH;
+        Printf_OLI(list, "%sDetails \xCE" "S(Schnitt %s)\n", OLI_Line_Prefix, side_b ? "B - B" : "A - A");
+        End_OLI_Paragraph(list);
+        OLI_storeYPosition(list, 1);
+        Open_Figure_Window(list, W, H, k_fig, sx);
+        const double x_c = W / 2;
+        const double y_top = v.o_top > 0 ? 0.0 : v.rib_above - v.o_top;
+        Draw_Row_View_Chains(s, v, x_c, y_top, W, H, k_fig);
+        Draw_Plate_And_Layer(fill_slot, fill_pattern, s, v, x_c, y_top, nullptr, false);
+        Draw_Bolt_Rows(s, v, x_c, y_top);
+        Draw_Row_Numbers(s, v, x_c, y_top, k_fig);
+        Close_Figure_Window();
+        width += W * sx + 2.4;
+    }
+    if (figure_code & 4) {
+        if (width > 0) {
+            OLI_restoreYPosition(list, 1);
+            OLI_setMarginsCM(list, 1, width, 0);
+        }
+        width += Draw_Weld_View(fill_slot, fill_pattern, geometry, side, v, k, list);
+    }
     OLI_setMarginsCM(list, 1, 0, 0);
     OLI_setYPositionCM(list, 4, 0);
     OLI_setYPositionCM(list, 1, -0.5);

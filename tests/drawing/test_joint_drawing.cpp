@@ -13,6 +13,7 @@
 #include "base/cp850.h"
 #include "drawing/drawing_extents.h"
 #include "drawing_fixtures.h"
+#include "graphics/plot_file.h"
 #include "plot_png.h"
 
 namespace {
@@ -306,4 +307,23 @@ TEST(JointDrawing, RenderTypedJointsToPng)
     plot = Use_Plot_File("LOOK0003.SPF");
     EXPECT_GT(Draw(&c, 0, 10, 2, 1).k, 0.0);
     EXPECT_GT(Render_Plot_File_PNG(plot, Scratch_Path("cover_splice.png"), 1.5), 20);
+}
+
+// The tension-side figures, mirrored into a plot file of their own for looking at them.
+TEST(JointDrawing, RenderTensionDetailsToPng)
+{
+    Drawing_Joint d;
+    Set_Column_Joint(&d);
+    for (int code : {2, 4}) {
+        const std::string path = Scratch_Path(code == 2 ? "ROWS0001.SPF" : "WELD0001.SPF");
+        FILE* file = std::fopen(path.c_str(), "w");
+        ASSERT_NE(file, nullptr);
+        Open_Plot_File(file, 0, 0, 300, 500, 1, 0, "%s", "details");
+        Set_Plot_Filling(-1);
+        List_Capture list;
+        EXPECT_GT(Draw_Sketch_Tension_Details(16, 43, &d.j.geometry, 0, 0, 0, 0, nullptr, list.file, code, nullptr),
+                  2.4);
+        Close_Plot_File();
+        EXPECT_GT(Render_Plot_File_PNG(path, path + ".png", 2.0), 20);
+    }
 }
