@@ -120,14 +120,55 @@ void Draw_Side_Elevation(const Drawing_Context* c, int k)
     Draw_Drawing_Chains(c, &f);
 }
 
-// The figures after the main drawing of one side: the tension-side details of an end plate.
+// The part drawings of the cover plates side by side, at one scale.
+void Draw_Cover_Parts(const Drawing_Context* c, double scale, double w)
+{
+    const Joint_Geometry_Record* g = c->g;
+    FILE* list = c->list;
+    OLI_setYPositionCM(list, 4, 0);
+    OLI_setYPositionCM(list, 1, -0.5);
+    double L = 0, B = 0;
+    for (const Splice_Plates_Record* r : {&g->splice_top, &g->splice_web, &g->splice_bottom})
+        if (r->outer_present) {
+            L = std::max(L, r->outer_plate.L);
+            B = std::max(B, r->outer_plate.B * (r != &g->splice_web && r->inner_present ? 2 : 1));
+        }
+    const double sx = scale > 0.1 ? 1 / c->k : Calc_Sketch_Scale(L, B, 3.333, 8.0, 1);
+    const double gap = g->splice_gap;
+    OLI_storeYPosition(list, 1);
+    OLI_setMarginsCM(list, 1, w, 0);
+    if (g->splice_top.outer_present || g->splice_top.inner_present) {
+        Draw_Sketch_Flange_Web_Parts(DR_PLATE, DR_PLATE_PATTERN, &g->splice_top, 1 / sx, L, B, gap, 0, list, 6);
+        w += L * sx + 2.0;
+        OLI_restoreYPosition(list, 1);
+        OLI_setMarginsCM(list, 1, w, 0);
+    }
+    if (g->splice_bottom.outer_present || g->splice_bottom.inner_present) {
+        Draw_Sketch_Flange_Web_Parts(DR_PLATE, DR_PLATE_PATTERN, &g->splice_bottom, 1 / sx, L, B, gap, 2, list, 6);
+        OLI_restoreYPosition(list, 1);
+        OLI_setMarginsCM(list, 1, w + L * sx + 2.0, 0);
+    }
+    const bool flanges = g->splice_top.outer_present || g->splice_bottom.outer_present;
+    const bool flat_bars = g->side[0].beam.Shape_Type == 1 && g->side[1].beam.Shape_Type == 1;
+    if (g->splice_web.outer_present && !(c->e.symmetric && flat_bars && !flanges))
+        Draw_Sketch_Flange_Web_Parts(DR_PLATE, DR_PLATE_PATTERN, &g->splice_web, 1 / sx, L, B, gap, 1, list, 2);
+    OLI_setMarginsCM(list, 1, 0, 0);
+    OLI_setYPositionCM(list, 4, 0);
+    OLI_setYPositionCM(list, 1, -0.5);
+}
+
+// The figures after the main drawing of one side: the detail figure of a welded side, the
+// tension-side details of an end plate, the part drawings of cover plates.
 void Draw_Following_Figures(const Drawing_Context* c, double scale)
 {
     const int k = Main_Side(c->g, c->selection);
     const double k_fig = scale > 0.1 ? c->k : 0.0;
-    int code = 14;
-    if (c->result_mode == 1) code = 6;
-    Draw_Sketch_Tension_Details(DR_PLATE, DR_PLATE_PATTERN, c->g, 0, 0, k_fig, k, nullptr, c->list, code, nullptr);
+    double w = 0;
+    if (c->g->side[k].joint_type == JOINT_WELDED) w = std::max(w, Draw_Welded_Detail_Figure(c, k, k_fig));
+    const int code = c->result_mode == 1 ? 6 : 14;
+    w = std::max(w, Draw_Sketch_Tension_Details(DR_PLATE, DR_PLATE_PATTERN, c->g, 0, 0, k_fig, k, nullptr, c->list,
+                                                code, nullptr));
+    if (c->e.cover_splice) Draw_Cover_Parts(c, scale, w);
 }
 
 }  // namespace

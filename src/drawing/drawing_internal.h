@@ -81,5 +81,7 @@ void Draw_Drawing_Axes(const Drawing_Context* c, const Side_Frame* f);
 void Draw_Drawing_Chains(const Drawing_Context* c, const Side_Frame* f);
 void Draw_Drawing_Web_Plate_Note(const Drawing_Context* c);
 void Draw_Drawing_Section(const Drawing_Context* c, const Side_Frame* f);
+// The detail figure of a welded side after the main drawing; returns its width in cm + 2.0.
+double Draw_Welded_Detail_Figure(const Drawing_Context* c, int side, double k_given);
 // The cuts through the two beams of a cover-plate splice, centred on x_v within the width B.
 void Draw_Drawing_Cover_Section(const Drawing_Context* c, const Side_Frame* f, double x_v, double B);

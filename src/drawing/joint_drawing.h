@@ -22,3 +22,8 @@ double Draw_Joint_Sketch_Print(Joint_Record* joint, int selection, const Joint_S
 double Draw_Sketch_Tension_Details(int fill_slot, int fill_pattern, const Joint_Geometry_Record* geometry, double x0,
                                    double y0, double k, int side, const Joint_Side_Result_Record* results,
                                    FILE* list, int figure_code, FILE* plot);
+
+// The part drawing of one set of cover plates (part 0 upper flange, 1 web, 2 lower flange) in a
+// window of its own: flags 2 the outer plate with its bolts, 4 the inner plates as well.
+void Draw_Sketch_Flange_Web_Parts(int fill_slot, int fill_pattern, const Splice_Plates_Record* plates, double k,
+                                  double w, double h, double gap, int part, FILE* list, int flags);

@@ -123,10 +123,12 @@ inline void Set_Welded_Joint(Drawing_Joint* d)
     Check_Joint_Data(&g, 0, nullptr, 0, 0);
 }
 
+// Two rows along the beam; across it one bolt on each side of the web for a flange (p2 = 0),
+// two for the web.
 inline void Set_Layout(Splice_Bolt_Layout_Record* l, double e2, double p2)
 {
     l->rows = 2;
-    l->columns = 2;
+    l->columns = p2 > 0 ? 2 : 1;
     l->e1 = 40;
     l->p1 = 70;
     l->e2 = e2;
@@ -135,7 +137,8 @@ inline void Set_Layout(Splice_Bolt_Layout_Record* l, double e2, double p2)
 }
 
 // Two IPE 300 joined by cover plates: flanges 10 x 150 x 400 outside and 10 x 60 x 400 inside,
-// web plates 8 x 200 x 300, two by two M20 on each side of the joint, no gap.
+// web plates 8 x 200 x 300; M20 in two rows on each side of the joint, one bolt beside the web
+// in the flanges, two across the web; no gap.
 inline void Set_Cover_Splice(Drawing_Joint* d)
 {
     Joint_Geometry_Record& g = d->j.geometry;
@@ -149,8 +152,8 @@ inline void Set_Cover_Splice(Drawing_Joint* d)
         r->outer_plate.B = 150;
         r->inner_plate.B = 60;
         r->outer_plate.L = r->inner_plate.L = 400;
-        Set_Layout(&r->layout_left, 35, 80);
-        Set_Layout(&r->layout_right, 35, 80);
+        Set_Layout(&r->layout_left, 35, 0);
+        Set_Layout(&r->layout_right, 35, 0);
     }
     g.splice_web.outer_present = 1;
     g.splice_web.inner_present = 0;

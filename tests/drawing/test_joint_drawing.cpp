@@ -269,7 +269,9 @@ TEST(JointDrawing, WeldedJointAndCoverSpliceFromJointRecords)
     EXPECT_GT(welded.k, 0.0);
     EXPECT_TRUE(Has(welded.list, Quoted("a7")));
     EXPECT_TRUE(Has(welded.list, Quoted("a4")));
-    EXPECT_FALSE(Has(welded.list, "Details"));
+    // Its detail figure, not the end plate's: no bolt rows to number.
+    EXPECT_EQ(Count(welded.list, "Details \xCES(Schnitt A - A)"), 1);
+    EXPECT_FALSE(Has(welded.list, Quoted("oben Zug")));
 
     Drawing_Joint c;
     Set_Cover_Splice(&c);
@@ -282,6 +284,7 @@ TEST(JointDrawing, WeldedJointAndCoverSpliceFromJointRecords)
     const Drawn cover = Draw(&c, 0, 10, 2);
     EXPECT_DOUBLE_EQ(cover.k, 100.0);
     EXPECT_TRUE(Has(cover.list, Quoted("400")));
+    for (const char* part : {"Obergurt", "Steg", "Untergurt"}) EXPECT_TRUE(Has(cover.list, Quoted(part))) << part;
     c.j.geometry.splice_gap = 10;
     EXPECT_FALSE(Extents_Of(&c, 0).symmetric);
     const Drawn apart = Draw(&c, 0, 10, 2);
@@ -307,6 +310,22 @@ TEST(JointDrawing, RenderTypedJointsToPng)
     plot = Use_Plot_File("LOOK0003.SPF");
     EXPECT_GT(Draw(&c, 0, 10, 2, 1).k, 0.0);
     EXPECT_GT(Render_Plot_File_PNG(plot, Scratch_Path("cover_splice.png"), 1.5), 20);
+}
+
+// The cover plates' part drawing of the upper flange, mirrored into a plot file for looking.
+TEST(JointDrawing, RenderCoverPartsToPng)
+{
+    Drawing_Joint c;
+    Set_Cover_Splice(&c);
+    const std::string path = Scratch_Path("PART0001.SPF");
+    FILE* file = std::fopen(path.c_str(), "w");
+    ASSERT_NE(file, nullptr);
+    Open_Plot_File(file, 0, 0, 400, 400, 1, 0, "%s", "parts");
+    Set_Plot_Filling(-1);
+    List_Capture list;
+    Draw_Sketch_Flange_Web_Parts(16, 43, &c.j.geometry.splice_top, 50, 400, 300, 0, 0, list.file, 6);
+    Close_Plot_File();
+    EXPECT_GT(Render_Plot_File_PNG(path, path + ".png", 2.0), 20);
 }
 
 // The tension-side figures, mirrored into a plot file of their own for looking at them.
