@@ -7,6 +7,7 @@
 #include "base/basic_tools.h"
 #include "drawing/drawing_internal.h"
 #include "drawing/drawing_sketch_calls.h"
+#include "drawing/joint_drawing.h"
 #include "graphics/gr_stream.h"
 #include "graphics/gr_text.h"
 #include "graphics/plot_palette.h"
@@ -60,6 +61,27 @@ void Flange_Bolts(const Splice_Bolt_Layout_Record& lay, double x_end, double dir
 }
 
 }  // namespace
+
+void Draw_Drawing_Cleats(const Drawing_Context* c, const Side_Frame* f)
+{
+    const Joint_Side_Record& s = *f->s;
+    const double k = c->k, d = f->d;
+    Select_Drawing_Plot(c, 0, 2);
+    Draw_Sketch_Detail_Section(DR_PLATE, DR_PLATE_PATTERN, c->g, f->x_c, f->y_u, k, f->k, nullptr, 2);
+    Draw_Sketch_Detail_Section(DR_PLATE, DR_PLATE_PATTERN, c->g, f->x_c, f->y_l, k, f->k, nullptr, 10);
+    if (c->selection != 0 && c->selection != 1) return;
+    // Leader and name of each leg, from the tip of the leg.
+    const double u_1 = s.cleat_profile.H, v_1 = s.cleat_profile.T_W;
+    const double u_2 = s.cleat_profile.T_FO, v_2 = s.cleat_profile.B_FO;
+    const double p2x = f->x_c + d * u_2, p2y = f->y_u - v_2;
+    Set_GR_Palette_Colour(0);
+    Draw_GR_Line_Styled(p2x, p2y, p2x + 0.3 * k * d, p2y - 0.6 * k, 0, 1);
+    if (f->k == 0) Draw_GR_Text_At(p2x + 0.3 * k * d, p2y - 0.7 * k, "Schenkel 2");
+    else Draw_GR_Text_At(p2x - 1.7 * k, p2y - 0.5 * k, "Schenkel 2");
+    const double p1x = f->x_c + d * u_1, p1y = f->y_u - v_1;
+    Draw_GR_Line_Styled(p1x, p1y, p1x + 0.3 * k * d, p1y - 0.6 * k, 0, 1);
+    Draw_GR_Text_Centred_H(p1x + 0.3 * k * d, p1y - 0.7 * k, "Schenkel 1");
+}
 
 void Draw_Drawing_Cover_Splice(const Drawing_Context* c, const Side_Frame* f)
 {

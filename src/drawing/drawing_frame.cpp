@@ -114,6 +114,8 @@ void Draw_Side_Elevation(const Drawing_Context* c, int k)
         Draw_Drawing_Welded(c, &f);
     } else if (s.joint_type == JOINT_COVER_PLATES) {
         Draw_Drawing_Cover_Splice(c, &f);
+    } else if (s.joint_type == JOINT_FLANGE_CLEATS) {
+        Draw_Drawing_Cleats(c, &f);
     }
     if (c->selection == 0 || c->selection == 1) Draw_Drawing_Bolt_Label(c, &f);
     Draw_Drawing_Axes(c, &f);
@@ -163,7 +165,7 @@ void Draw_Following_Figures(const Drawing_Context* c, double scale)
 {
     const int k = Main_Side(c->g, c->selection);
     const double k_fig = scale > 0.1 ? c->k : 0.0;
-    double w = 0;
+    double w = std::max(0.0, Draw_Sketch_Detail_Section(DR_PLATE, DR_PLATE_PATTERN, c->g, 0, 0, k_fig, k, c->list, 6));
     if (c->g->side[k].joint_type == JOINT_WELDED) w = std::max(w, Draw_Welded_Detail_Figure(c, k, k_fig));
     const int code = c->result_mode == 1 ? 6 : 14;
     w = std::max(w, Draw_Sketch_Tension_Details(DR_PLATE, DR_PLATE_PATTERN, c->g, 0, 0, k_fig, k, nullptr, c->list,

@@ -77,6 +77,8 @@ void Draw_Drawing_Bolts(const Drawing_Context* c, const Side_Frame* f);
 void Draw_Drawing_Bolt_Label(const Drawing_Context* c, const Side_Frame* f);
 void Draw_Drawing_Welded(const Drawing_Context* c, const Side_Frame* f);
 void Draw_Drawing_Cover_Splice(const Drawing_Context* c, const Side_Frame* f);
+// Flange cleats at both beam flanges with the names of their legs.
+void Draw_Drawing_Cleats(const Drawing_Context* c, const Side_Frame* f);
 void Draw_Drawing_Axes(const Drawing_Context* c, const Side_Frame* f);
 void Draw_Drawing_Chains(const Drawing_Context* c, const Side_Frame* f);
 void Draw_Drawing_Web_Plate_Note(const Drawing_Context* c);

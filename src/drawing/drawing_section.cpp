@@ -241,7 +241,7 @@ void Draw_Drawing_Section(const Drawing_Context* c, const Side_Frame* f)
         Draw_Sketch_Tension_Details(DR_PLATE, DR_PLATE_PATTERN, g, v.x_v, v.y_t, k, f->k, nullptr, nullptr, 2,
                                     c->plot ? Plot_File : nullptr);
     Select_Drawing_Plot(c, 0, 2);
-    Draw_Section_Welds(c, f, v);
+    if (s.joint_type == JOINT_END_PLATE || s.joint_type == JOINT_WELDED) Draw_Section_Welds(c, f, v);
     Sketch_Options_Record options;
     Clear_Sketch_Options(&options);
     options.scale = k;

@@ -27,3 +27,9 @@ double Draw_Sketch_Tension_Details(int fill_slot, int fill_pattern, const Joint_
 // window of its own: flags 2 the outer plate with its bolts, 4 the inner plates as well.
 void Draw_Sketch_Flange_Web_Parts(int fill_slot, int fill_pattern, const Splice_Plates_Record* plates, double k,
                                   double w, double h, double gap, int part, FILE* list, int flags);
+
+// The flange-cleat section of a side with flange cleats (other sides: 0, nothing drawn): code
+// 2 the cut along the beam, 8 the cleat at the lower flange. With a list a figure of its own
+// (returns its width in cm + 2.0), without one into the open window with the heel at (x0, y0).
+double Draw_Sketch_Detail_Section(int fill_slot, int fill_pattern, const Joint_Geometry_Record* geometry, double x0,
+                                  double y0, double k, int side, FILE* list, int code);

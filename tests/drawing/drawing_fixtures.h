@@ -125,6 +125,28 @@ inline void Set_Welded_Joint(Drawing_Joint* d)
 
 // Two rows along the beam; across it one bolt on each side of the web for a flange (p2 = 0),
 // two for the web.
+// The IPE 300 on the HEB 200 with flange cleats L 120 x 10 (150 long, 10 mm from the column
+// face): one M20 in the column leg 60 mm from its end, two rows in the beam leg at 40 and 90.
+inline void Set_Cleat_Joint(Drawing_Joint* d)
+{
+    Joint_Geometry_Record& g = d->j.geometry;
+    g.config = JOINT_BEAM_TO_COLUMN;
+    g.sides = JOINT_SIDE_RIGHT;
+    ASSERT_EQ(Set_Profile_By_Name(&g.column.profile, "HEB200"), 0);
+    Joint_Side_Record& s = g.side[0];
+    ASSERT_EQ(Set_Profile_By_Name(&s.beam, "IPE300"), 0);
+    s.joint_type = JOINT_FLANGE_CLEATS;
+    Set_Profile_Default_L120X10(&s.cleat_profile);
+    s.cleat_length = 150;
+    s.cleat_gap = 10;
+    s.cleat_rows = 2;
+    s.cleat_e = 40;
+    s.cleat_p = 50;
+    s.e_top = 60;
+    Set_M20(&s.bolt, 0);
+    Check_Joint_Data(&g, 0, nullptr, 0, 0);
+}
+
 inline void Set_Layout(Splice_Bolt_Layout_Record* l, double e2, double p2)
 {
     l->rows = 2;
@@ -163,6 +185,7 @@ inline void Set_Cover_Splice(Drawing_Joint* d)
     Set_Layout(&g.splice_web.layout_left, 50, 100);
     Set_Layout(&g.splice_web.layout_right, 50, 100);
     g.splice_gap = 0;
+    Check_Joint_Data(&g, 0, nullptr, 0, 0);
 }
 
 struct Drawn {

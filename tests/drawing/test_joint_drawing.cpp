@@ -292,6 +292,25 @@ TEST(JointDrawing, WeldedJointAndCoverSpliceFromJointRecords)
     EXPECT_TRUE(Has(apart.list, Quoted("Träger rechts")));
 }
 
+TEST(JointDrawing, FlangeCleatsWithTheirSection)
+{
+    Drawing_Joint d;
+    Set_Cleat_Joint(&d);
+    const Drawn r = Draw(&d, 0, 10, 2);
+    EXPECT_DOUBLE_EQ(r.k, 100.0);
+    EXPECT_TRUE(Has(r.list, Quoted("Schenkel 1")));
+    EXPECT_TRUE(Has(r.list, Quoted("Schenkel 2")));
+    EXPECT_EQ(Count(r.list, "Details \xCES(Schnitt A - A)"), 1);
+    // The column leg's bolt: 60 from the end of the 120 leg, 60 on to the heel.
+    EXPECT_TRUE(Has(r.list, Quoted("60")));
+    Drawing_Joint e;
+    Set_Column_Joint(&e);
+    EXPECT_EQ(Draw_Sketch_Detail_Section(16, 43, &e.j.geometry, 0, 0, 0, 0, nullptr, 6), 0.0);
+    const std::string plot = Use_Plot_File("LOOK0005.SPF");
+    Draw(&d, 0, 10, 0, 1);
+    EXPECT_GT(Render_Plot_File_PNG(plot, Scratch_Path("cleat_joint.png"), 1.5), 20);
+}
+
 // Render the two typed joints for looking at them (scratch directory, not compared).
 TEST(JointDrawing, RenderTypedJointsToPng)
 {
