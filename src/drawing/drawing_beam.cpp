@@ -154,7 +154,6 @@ void Draw_Drawing_Beam(const Drawing_Context* c, const Side_Frame* f, bool mirro
     const Drawing_Side_Extent& x = c->e.side[f->k];
     Stub b;
     b.d = mirrored_half ? -f->d : f->d;
-    b.p = Get_Drawing_Profile(&s);
     double gap = 0;
     switch (s.joint_type) {
     case JOINT_END_PLATE: gap = f->t_p; break;
@@ -163,8 +162,10 @@ void Draw_Drawing_Beam(const Drawing_Context* c, const Side_Frame* f, bool mirro
     default: break;
     }
     b.x_e = f->x_c + b.d * (f->t_sep / 2 + gap);
+    // The stub is the beam itself; a haunch hangs below it down to the connection's lower edge.
+    b.p = &s.beam;
     b.y_b = f->y_u;
-    b.y_t = f->y_l;
+    b.y_t = f->y_u + Calc_Member_Height_Inclined(&s);
     b.L = x.L_s;
     b.tan_a = -std::tan(f->alpha);
     b.x_cut = f->x_c + b.d * 1e9;

@@ -126,6 +126,25 @@ void Draw_Joint_Line_Chain(const Drawing_Context* c, const Side_Frame* f)
     }
 }
 
+// With a haunch the end plate's rows are dimensioned against the inner faces of the flanges:
+// the first row below the upper flange and the last row above the lower one.
+void Draw_Haunch_Row_Chain(const Drawing_Context* c, const Side_Frame* f)
+{
+    const Joint_Side_Record& s = *f->s;
+    if (!s.haunch_present || s.joint_type != JOINT_END_PLATE) return;
+    const int n = std::clamp(s.rows, 0, JOINT_MAX_ROWS);
+    if (n < 1) return;
+    const Profile_Record& v = *f->b;
+    const double x = f->x_c + f->d * (f->t_sep / 2 + f->t_p + 1.2 * c->k);
+    const double y_f = f->y_u + v.T_FO, y_g = f->y_u + v.H - v.T_FU;
+    double y = f->y_u - s.end_plate_overhang_top + s.e_top;
+    for (int i = 0; i + 1 < n && y < y_f; ++i) y += s.row_pitch[i];
+    if (y >= y_f) Draw_Drawing_Dimension(c, x, y_f, x, y, -2);
+    double z = f->y_u + v.H + s.end_plate_overhang_bottom - s.e_bottom;
+    for (int i = n - 2; i >= 0 && z > y_g; --i) z -= s.row_pitch[i];
+    if (z <= y_g) Draw_Drawing_Dimension(c, x, z, x, y_g, 2);
+}
+
 void Draw_Rib_Chain(const Drawing_Context* c, const Side_Frame* f)
 {
     const Joint_Side_Record& s = *f->s;
@@ -162,8 +181,8 @@ void Draw_Inclination_Marks(const Drawing_Context* c, const Side_Frame* f)
         const double dist = std::min(0.7 * s.haunch_length, s_i);
         double x = f->x_c + f->d * dist;
         if (s.joint_type == JOINT_END_PLATE) x += f->d * f->t_p;
-        const double h_v = Calc_Haunch_Height(s.haunch_length, s.beam_angle, s.haunch_angle, nullptr, 0);
-        const double y = f->y_l + h_v - std::tan((s.haunch_angle - a_b) * DR_DEG) * dist;
+        // y_l is the haunch's lower edge at the face; it rises by the haunch angle away from it.
+        const double y = f->y_l - std::tan((s.haunch_angle - a_b) * DR_DEG) * dist;
         mark(x, y, s.haunch_angle);
     }
 }
@@ -283,6 +302,7 @@ void Draw_Drawing_Chains(const Drawing_Context* c, const Side_Frame* f)
         const double l = s.thermal_layer_plate.L > 0.1 ? s.thermal_layer_plate.L : s.end_plate.L;
         Draw_Drawing_Dimension(c, x, y, x, y + l, 2);
     }
+    Draw_Haunch_Row_Chain(c, f);
     Draw_Rib_Chain(c, f);
     Draw_Inclination_Marks(c, f);
     Draw_Force_Mark(c, f);

@@ -311,6 +311,32 @@ TEST(JointDrawing, FlangeCleatsWithTheirSection)
     EXPECT_GT(Render_Plot_File_PNG(plot, Scratch_Path("cleat_joint.png"), 1.5), 20);
 }
 
+// A haunch of 800 mm under the beam of the column joint: longer than twice the stub (2 h_c),
+// so it is cut at the side's drawn width (its share capped at 3 h_c) and named by its length.
+TEST(JointDrawing, LongHaunchIsCutAndNamed)
+{
+    Drawing_Joint d;
+    Set_Column_Joint(&d);
+    Joint_Side_Record& s = d.side();
+    s.haunch_angle = 20;
+    s.haunch_length = 800;
+    s.haunch_flange_thickness = 10;
+    s.haunch_flange_width = 150;
+    s.haunch_web_thickness = 7;
+    s.end_plate.L = 0;
+    Check_Joint_Data(&d.j.geometry, 0, nullptr, 0, 0);
+    ASSERT_TRUE(s.haunch_present);
+    const Joint_Drawing_Extents e = Extents_Of(&d, 0);
+    EXPECT_TRUE(e.side[0].haunch_cut);
+    EXPECT_DOUBLE_EQ(e.side[0].S, 3 * 200);
+    const Drawn r = Draw(&d, 0, 10, 0);
+    EXPECT_TRUE(Has(r.list, Quoted("Lv = 800.0 mm")));
+    EXPECT_TRUE(Has(r.list, Quoted("20°")));
+    const std::string plot = Use_Plot_File("LOOK0006.SPF");
+    Draw(&d, 0, 10, 0, 1);
+    EXPECT_GT(Render_Plot_File_PNG(plot, Scratch_Path("haunch_joint.png"), 1.2), 20);
+}
+
 // Render the two typed joints for looking at them (scratch directory, not compared).
 TEST(JointDrawing, RenderTypedJointsToPng)
 {
