@@ -132,7 +132,7 @@ void Draw_Drawing_Cover_Splice(const Drawing_Context* c, const Side_Frame* f)
             Plate(x_c - F1.l_o / 2, y_i, x_c + F1.l_o / 2, y_i + F1.t_i);
         }
     }
-    if (g->splice_contact && gap > 0.1) {
+    if (gap > 0.1) {
         if (F1.t_o <= 0.1) Plate(x_c - gap / 2, y_u, x_c + gap / 2, y_u + std::max(delta + R.T_FO, L.T_FO));
         if (F2.t_o <= 0.1) {
             const double Y_0 = y_u + F1.t_o;
