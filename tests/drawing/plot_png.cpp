@@ -111,3 +111,7 @@ int Render_Plot_File_PNG(const std::string& plot_path, const std::string& png_pa
     cairo_surface_destroy(surface);
     return ok ? static_cast<int>(lines.size()) : 0;
 }
+
+// fontconfig, which cairo's text calls load, keeps its caches to the end of the process; the
+// leak checker of a sanitizer build is told to leave them alone (the hook is unused otherwise).
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
