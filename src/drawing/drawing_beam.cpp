@@ -58,15 +58,7 @@ void Draw_Haunch(const Drawing_Context* c, const Stub& b, const Joint_Side_Recor
     }
     Draw_GR_Line_Styled(b.x_e, b.y_t, fx, fy, 0, 2);
     Draw_GR_Line_Styled(fx, fy, tx, ty, 0, 2);
-    if (c->plot) {
-        Set_Plot_Pen(6);
-        Set_Plot_Linetype(3);
-    }
-    Draw_GR_Line_Styled(tx, ty, ux, uy, DR_BODY, 1);
-    if (c->plot) {
-        Set_Plot_Pen(2);
-        Set_Plot_Linetype(0);
-    }
+    Draw_Cut_Line(c, tx, ty, ux, uy);
     if ((b.x_cut - (b.x_e + b.d * L_v)) * b.d > 0)
         Draw_Drawing_Dimension(c, tx + b.d * 0.6 * c->k, ty, tx + b.d * 0.6 * c->k, fy, 0);
 }

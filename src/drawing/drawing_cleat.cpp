@@ -84,20 +84,8 @@ double Draw_Sketch_Detail_Section(int fill_slot, int fill_pattern, const Joint_G
     if (W < 1 || H < 1) return 0.0;
     const double sx = k >= 0.001 ? 1 / k : Calc_Sketch_Scale(W, H, 16.0 / 2 - 2, 22.0 / 2 - 2, 1);
     k = 1 / sx;
-    OLI_reserveSpaceCM(list, H * sx + 3.0);
-    const bool side_b = side == 1 && g->sides == JOINT_SIDES_BOTH;
-    Printf_OLI(list, "%sDetails \xCE" "S(Schnitt %s)\n", OLI_Line_Prefix, side_b ? "B - B" : "A - A");
-    End_OLI_Paragraph(list);
-    OLI_storeYPosition(list, 1);
-    Open_GR_Window(list, -0.4 * k, H + 1.6 * k, W + 1.6 * k, -0.4 * k, sx, sx, 0.0, nullptr);
-    Set_GR_Colour_Mode(1);
-    Begin_GR_Element();
-    Fprintf_If_Open(GR_Stream, " 8 %d\n", 6);
-    Fprintf_If_Open(GR_Stream, " 7 %d\n", 9);
-    Fprintf_If_Open(GR_Stream, " 4 %d\n", 1);
-    Fprintf_If_Open(GR_Stream, " 38 %d %s %d\n", 0, " ", 0);
-    Set_GR_Dimension_Flags(8);
-    Set_GR_Palette_Colour(0);
+    Write_Details_Heading(list, g, side, H * sx + 3.0);
+    Open_Drawing_Figure(list, -0.4 * k, H + 1.6 * k, W + 1.6 * k, -0.4 * k, sx);
     const double x_f = side == 0 ? 2 * nut + t_fill + t_c : W - 2 * nut - t_fill - t_c;
     const double y_0 = c.b;
     // Beam flange from the beam end outwards, column flange over the whole height.
@@ -143,10 +131,7 @@ double Draw_Sketch_Detail_Section(int fill_slot, int fill_pattern, const Joint_G
     for (int i = 0; i < c.n; ++i)
         Draw_GR_Text_Printf(x_f + dx * (c.a - c.first - i * c.p), y_0 - c.t_a, 0, 4, "%d", c.n + 1 - i);
     Set_GR_Palette_Colour(0);
-    End_GR_Element();
-    Fprintf_If_Open(GR_Stream, " -1\n");
-    OLI_setMarginsCM(list, 1, 0, 0);
-    OLI_setYPositionCM(list, 4, 0);
-    OLI_setYPositionCM(list, 1, -0.5);
+    Close_Drawing_Figure();
+    End_Figure_Block(list);
     return W * sx + 2.0;
 }

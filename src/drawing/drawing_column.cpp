@@ -50,19 +50,6 @@ Column_Faces Get_Column_Faces(const Drawing_Context* c, const Side_Frame* f)
     return o;
 }
 
-void Draw_Column_Line(const Drawing_Context* c, double x1, double y1, double x2, double y2)
-{
-    if (c->plot) {
-        Set_Plot_Pen(6);
-        Set_Plot_Linetype(3);
-    }
-    Draw_GR_Line_Styled(x1, y1, x2, y2, DR_BODY, 1);
-    if (c->plot) {
-        Set_Plot_Pen(2);
-        Set_Plot_Linetype(0);
-    }
-}
-
 // Stiffener levels below the reference level; side 1 of a two-sided joint corrects by the
 // offset between the beams so that the stiffeners keep their place on the column.
 void Get_Stiffener_Levels(const Drawing_Context* c, const Side_Frame* f, double* s_1, double* s_2)
@@ -181,8 +168,8 @@ void Draw_Drawing_Column(const Drawing_Context* c, const Side_Frame* f)
     Select_Drawing_Plot(c, 0, 2);
     const double bx[4] = {o.x_f, o.x_f, o.x_b, o.x_b}, by[4] = {o.y_top, o.H, o.H, o.y_top};
     Draw_Sketch_Polygon(4, bx, by, DR_BODY, DR_BODY_PATTERN, -1, -1);
-    Draw_Column_Line(c, o.x_f, o.H, o.x_b, o.H);
-    Draw_Column_Line(c, o.x_f, o.y_top, o.x_b, o.y_top);
+    Draw_Cut_Line(c, o.x_f, o.H, o.x_b, o.H);
+    Draw_Cut_Line(c, o.x_f, o.y_top, o.x_b, o.y_top);
 
     Begin_GR_Element();
     Set_GR_Palette_Colour(DR_FLANGE);

@@ -199,14 +199,7 @@ void Draw_Drawing_Cover_Section(const Drawing_Context* c, const Side_Frame* f, d
                 Plate(x_w, y_w - Wb.b_o / 2, x_w + s * Wb.t_o, y_w + Wb.b_o / 2);
             }
         }
-        Sketch_Options_Record options;
-        Clear_Sketch_Options(&options);
-        options.scale = k;
-        options.fill_slot = DR_FLANGE;
-        options.fill_switch = 2;
-        options.outline_slot = 0;
-        const double x_ref = p.Shape_Type == 1 ? x - p.T_W / 2 : x;
-        Draw_Sketch_Profile_Section(nullptr, &p, x_ref, y_t, &options);
+        Draw_Section_Cut(&p, p.Shape_Type == 1 ? x - p.T_W / 2 : x, y_t, k, DR_FLANGE);
         Fprintf_If_Open(GR_Stream, " 7 %d\n", 10);
         const double b = std::max(p.B_FO, p.B_FU);
         Draw_Drawing_Dimension(c, x + b / 2, c->e.H + 0.6 * k, x - b / 2, c->e.H + 0.6 * k, -2);

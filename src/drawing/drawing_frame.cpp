@@ -68,16 +68,6 @@ double Draw_Profile_Instead(const Joint_Geometry_Record* g, int k, FILE* list)
     return Draw_Sketch_Profile_Section(list, &s.beam, 0, 0, &options);
 }
 
-void Write_Stream_Preamble()
-{
-    Fprintf_If_Open(GR_Stream, " 8 %d\n", 6);
-    Fprintf_If_Open(GR_Stream, " 7 %d\n", 9);
-    Fprintf_If_Open(GR_Stream, " 4 %d\n", 1);
-    Fprintf_If_Open(GR_Stream, " 38 %d %s %d\n", 0, " ", 0);
-    Set_GR_Dimension_Flags(8);
-    Set_GR_Palette_Colour(0);
-}
-
 void Write_Scale_Caption(const Drawing_Context* c, double n)
 {
     const double k = c->k;
@@ -154,9 +144,7 @@ void Draw_Cover_Parts(const Drawing_Context* c, double scale, double w)
     const bool flat_bars = g->side[0].beam.Shape_Type == 1 && g->side[1].beam.Shape_Type == 1;
     if (g->splice_web.outer_present && !(c->e.symmetric && flat_bars && !flanges))
         Draw_Sketch_Flange_Web_Parts(DR_PLATE, DR_PLATE_PATTERN, &g->splice_web, 1 / sx, L, B, gap, 1, list, 2);
-    OLI_setMarginsCM(list, 1, 0, 0);
-    OLI_setYPositionCM(list, 4, 0);
-    OLI_setYPositionCM(list, 1, -0.5);
+    End_Figure_Block(list);
 }
 
 // The figures after the main drawing of one side: the detail figure of a welded side, the
@@ -188,6 +176,70 @@ void Set_Side_Frame(const Drawing_Context* c, int k, Side_Frame* f)
     f->y_l = f->y_u + (s.beam_inclined ? f->b->H / std::cos(f->alpha) : f->b->H);
     f->t_sep = c->e.side[k].t_sep;
     f->t_p = c->e.side[k].t_p;
+}
+
+void Write_Drawing_Preamble()
+{
+    Fprintf_If_Open(GR_Stream, " 8 %d\n", 6);
+    Fprintf_If_Open(GR_Stream, " 7 %d\n", 9);
+    Fprintf_If_Open(GR_Stream, " 4 %d\n", 1);
+    Fprintf_If_Open(GR_Stream, " 38 %d %s %d\n", 0, " ", 0);
+    Set_GR_Dimension_Flags(8);
+    Set_GR_Palette_Colour(0);
+}
+
+void Open_Drawing_Figure(FILE* list, double x1, double y1, double x2, double y2, double sx)
+{
+    Open_GR_Window(list, x1, y1, x2, y2, sx, sx, 0.0, nullptr);
+    Set_GR_Colour_Mode(1);
+    Begin_GR_Element();
+    Write_Drawing_Preamble();
+}
+
+void Close_Drawing_Figure()
+{
+    End_GR_Element();
+    Fprintf_If_Open(GR_Stream, " -1\n");
+}
+
+void Write_Details_Heading(FILE* list, const Joint_Geometry_Record* g, int side, double reserve_cm)
+{
+    OLI_reserveSpaceCM(list, reserve_cm);
+    const bool side_b = side == 1 && g->sides == JOINT_SIDES_BOTH;
+    Printf_OLI(list, "%sDetails \xCE" "S(Schnitt %s)\n", OLI_Line_Prefix, side_b ? "B - B" : "A - A");
+    End_OLI_Paragraph(list);
+    OLI_storeYPosition(list, 1);
+}
+
+void End_Figure_Block(FILE* list)
+{
+    OLI_setMarginsCM(list, 1, 0, 0);
+    OLI_setYPositionCM(list, 4, 0);
+    OLI_setYPositionCM(list, 1, -0.5);
+}
+
+void Draw_Cut_Line(const Drawing_Context* c, double x1, double y1, double x2, double y2)
+{
+    if (c->plot) {
+        Set_Plot_Pen(6);
+        Set_Plot_Linetype(3);
+    }
+    Draw_GR_Line_Styled(x1, y1, x2, y2, DR_BODY, 1);
+    if (c->plot) {
+        Set_Plot_Pen(2);
+        Set_Plot_Linetype(0);
+    }
+}
+
+void Draw_Section_Cut(const Profile_Record* p, double x, double y, double k, int fill_slot)
+{
+    Sketch_Options_Record options;
+    Clear_Sketch_Options(&options);
+    options.scale = k;
+    options.fill_slot = fill_slot;
+    options.fill_switch = 2;
+    options.outline_slot = 0;
+    Draw_Sketch_Profile_Section(nullptr, p, x, y, &options);
 }
 
 void Select_Drawing_Plot(const Drawing_Context* c, int layer, int pen)
@@ -278,7 +330,7 @@ double Draw_Joint_Sketch_Print(Joint_Record* joint, int selection, const Joint_S
             c.plot = true;
         }
     }
-    Write_Stream_Preamble();
+    Write_Drawing_Preamble();
     if (c.plot) {
         Set_Plot_Font(0);
         Set_Plot_Layer(0);

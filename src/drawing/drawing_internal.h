@@ -48,6 +48,21 @@ struct Side_Frame {
 };
 
 void Set_Side_Frame(const Drawing_Context* c, int k, Side_Frame* f);
+
+// The set-up every window of the drawing gets: the stream lines " 8 6", " 7 9", " 4 1" and the
+// solid line, dimension flags 8 and colour slot 0.
+void Write_Drawing_Preamble();
+// A figure window of its own (scale sx cm per mm) with that set-up, and its end.
+void Open_Drawing_Figure(FILE* list, double x1, double y1, double x2, double y2, double sx);
+void Close_Drawing_Figure();
+// "Details (Schnitt A - A)" ("B - B" for side 1 of a two-sided joint) after reserving the space.
+void Write_Details_Heading(FILE* list, const Joint_Geometry_Record* g, int side, double reserve_cm);
+// Back to the full width and below the figures printed side by side.
+void End_Figure_Block(FILE* list);
+// The open cut of a member: thin in the body colour, in the plot file pen 6 line type 3.
+void Draw_Cut_Line(const Drawing_Context* c, double x1, double y1, double x2, double y2);
+// A profile cut in the open window with its upper edge's middle at (x, y).
+void Draw_Section_Cut(const Profile_Record* p, double x, double y, double k, int fill_slot);
 // Plot layer and pen of the following elements (nothing without a plot file).
 void Select_Drawing_Plot(const Drawing_Context* c, int layer, int pen);
 // Black dimension of text height 0.1 cm on plot layer 2 pen 0.

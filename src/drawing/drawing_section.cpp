@@ -38,16 +38,8 @@ void Draw_Column_Strip(const Drawing_Context* c, const Side_Frame* f, const View
     Select_Drawing_Plot(c, 0, 2);
     const double xs[4] = {x1, x2, x2, x1}, ys[4] = {y_c, y_c, H, H};
     Draw_Sketch_Polygon(4, xs, ys, DR_BODY, DR_BODY_PATTERN, -1, -1);
-    if (c->plot) {
-        Set_Plot_Pen(6);
-        Set_Plot_Linetype(3);
-    }
-    Draw_GR_Line_Styled(x1, y_c, x2, y_c, DR_BODY, 1);
-    Draw_GR_Line_Styled(x1, H, x2, H, DR_BODY, 1);
-    if (c->plot) {
-        Set_Plot_Pen(2);
-        Set_Plot_Linetype(0);
-    }
+    Draw_Cut_Line(c, x1, y_c, x2, y_c);
+    Draw_Cut_Line(c, x1, H, x2, H);
     Draw_GR_Line_Styled(x1, y_c, x1, H, 0, 2);
     Draw_GR_Line_Styled(x2, y_c, x2, H, 0, 2);
     if (v.c_o > 0.1) Draw_GR_Line_Styled(x1, y_c, x2, y_c, 0, 2);

@@ -3,6 +3,8 @@
 
 #include "drawing/drawing_sketch_calls.h"
 
+#include "drawing/drawing_internal.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -309,15 +311,7 @@ double Draw_Sketch_Profile_Section(FILE* list, const Profile_Record* profile, do
         x = b / 2;
         y = 0;
         Init_Plot_Palette();
-        Open_GR_Window(list, -0.2 * k, profile->H + 0.2 * k, b + 0.2 * k, -0.2 * k, 1 / k, 1 / k, 0.0, nullptr);
-        Set_GR_Colour_Mode(1);
-        Begin_GR_Element();
-        Fprintf_If_Open(GR_Stream, " 8 %d\n", 6);
-        Fprintf_If_Open(GR_Stream, " 7 %d\n", 9);
-        Fprintf_If_Open(GR_Stream, " 4 %d\n", 1);
-        Write_Solid_Line();
-        Set_GR_Dimension_Flags(8);
-        Set_GR_Palette_Colour(0);
+        Open_Drawing_Figure(list, -0.2 * k, profile->H + 0.2 * k, b + 0.2 * k, -0.2 * k, 1 / k);
     }
     double xs[12], ys[12];
     const int n = Build_Section_Outline(profile, x, y, xs, ys);
@@ -333,9 +327,6 @@ double Draw_Sketch_Profile_Section(FILE* list, const Profile_Record* profile, do
                              t > 0 ? 1 : -1, 0);
         }
     }
-    if (own_window) {
-        End_GR_Element();
-        Fprintf_If_Open(GR_Stream, " -1\n");
-    }
+    if (own_window) Close_Drawing_Figure();
     return k;
 }

@@ -71,14 +71,7 @@ void Draw_Sketch_Flange_Web_Parts(int fill_slot, int fill_pattern, const Splice_
     const int outline = fill_slot == 0 ? 2 : 0;
     if (fill_slot == 0) fill_pattern = 0;
     const bool inner = (flags & 4) && r->outer_present && r->inner_present && part != 1;
-    Open_GR_Window(list, -k, h + k + (inner ? 0.4 * k : 0.0), w + k, -k, 1 / k, 1 / k, 0.0, nullptr);
-    Set_GR_Colour_Mode(1);
-    Begin_GR_Element();
-    Fprintf_If_Open(GR_Stream, " 8 %d\n", 6);
-    Fprintf_If_Open(GR_Stream, " 7 %d\n", 9);
-    Fprintf_If_Open(GR_Stream, " 4 %d\n", 1);
-    Fprintf_If_Open(GR_Stream, " 38 %d %s %d\n", 0, " ", 0);
-    Set_GR_Dimension_Flags(8);
+    Open_Drawing_Figure(list, -k, h + k + (inner ? 0.4 * k : 0.0), w + k, -k, 1 / k);
     Set_GR_Palette_Colour(DR_FLANGE);
     const char* titles[] = {"Obergurt", "Steg", "Untergurt"};
     Draw_GR_Text_Printf(w / 2, -k, 0, 4, "%s", titles[std::clamp(part, 0, 2)]);
@@ -113,8 +106,7 @@ void Draw_Sketch_Flange_Web_Parts(int fill_slot, int fill_pattern, const Splice_
     Draw_Edge_Chain(l2, m + L / 2 + 0.8 * k, 0, W, flange);
 
     if (!(flags & 2) || !r->outer_present) {
-        End_GR_Element();
-        Fprintf_If_Open(GR_Stream, " -1\n");
+        Close_Drawing_Figure();
         return;
     }
     const double xs[4] = {m - L / 2, m + L / 2, m + L / 2, m - L / 2}, ys[4] = {0, 0, W, W};
@@ -137,6 +129,5 @@ void Draw_Sketch_Flange_Web_Parts(int fill_slot, int fill_pattern, const Splice_
         if (Is_Equal_Bolt_Layout(&l1, &l2)) Draw_GR_Dimension(xl, y0, xl, y0 + Wi, DR_TEXT, -2);
         else Draw_Edge_Chain(l1, xl, y0, Wi, false);
     }
-    End_GR_Element();
-    Fprintf_If_Open(GR_Stream, " -1\n");
+    Close_Drawing_Figure();
 }

@@ -152,25 +152,6 @@ void Draw_Row_Numbers(const Joint_Side_Record& s, const Plate_View& v, double x_
     Set_GR_Palette_Colour(0);
 }
 
-void Open_Figure_Window(FILE* list, double W, double H, double k, double sx)
-{
-    Open_GR_Window(list, -0.4 * k, H + 1.6 * k, W + 1.6 * k, -0.4 * k, sx, sx, 0.0, nullptr);
-    Set_GR_Colour_Mode(1);
-    Begin_GR_Element();
-    Fprintf_If_Open(GR_Stream, " 8 %d\n", 6);
-    Fprintf_If_Open(GR_Stream, " 7 %d\n", 9);
-    Fprintf_If_Open(GR_Stream, " 4 %d\n", 1);
-    Fprintf_If_Open(GR_Stream, " 38 %d %s %d\n", 0, " ", 0);
-    Set_GR_Dimension_Flags(8);
-    Set_GR_Palette_Colour(0);
-}
-
-void Close_Figure_Window()
-{
-    End_GR_Element();
-    Fprintf_If_Open(GR_Stream, " -1\n");
-}
-
 // One chain of a flange width f against the plate width across the view.
 void Draw_Width_Chain(double f, double b_p, double x_c, double y)
 {
@@ -225,7 +206,7 @@ double Draw_Weld_View(int fill_slot, int fill_pattern, const Joint_Geometry_Reco
     if (W < 1 || H < 1) return 0.0;
     const double sx = k >= 0.001 ? 1 / k : Calc_Sketch_Scale(W, H, 16.0 / 3 - 2, 22.0 / 2 - 2, 1);
     k = 1 / sx;
-    Open_Figure_Window(list, W, H, k, sx);
+    Open_Drawing_Figure(list, -0.4 * k, H + 1.6 * k, W + 1.6 * k, -0.4 * k, sx);
     const double x_c = W / 2;
     const double y_t = v.o_top > 0 ? v.o_top : v.rib_above;
     const double y_top = y_t - v.o_top, y_b = y_t + p.H;
@@ -248,14 +229,8 @@ double Draw_Weld_View(int fill_slot, int fill_pattern, const Joint_Geometry_Reco
     const Weld_Band_View bands{x_c, y_t, v.b_p, v.h_p, v.o_top, v.o_bottom, true, k};
     Draw_Beam_Weld_Bands(s, p, s.beam_inclined ? s.beam_angle * DR_DEG : 0.0, bands);
     Draw_View_Ribs(g, s, x_c, y_t, y_b, k);
-    Sketch_Options_Record options;
-    Clear_Sketch_Options(&options);
-    options.scale = k;
-    options.fill_slot = DR_BODY;
-    options.fill_switch = 2;
-    options.outline_slot = 0;
-    Draw_Sketch_Profile_Section(nullptr, &p, x_c, y_t, &options);
-    Close_Figure_Window();
+    Draw_Section_Cut(&p, x_c, y_t, k, DR_BODY);
+    Close_Drawing_Figure();
     return W * sx + 2.4;
 }
 
@@ -285,19 +260,15 @@ double Draw_Sketch_Tension_Details(int fill_slot, int fill_pattern, const Joint_
     OLI_storeYPosition(list, 1);
     double width = 0;
     if (figure_code & 2) {
-        OLI_reserveSpaceCM(list, H * sx + 3.0);
-        const bool side_b = side == 1 && geometry->sides == JOINT_SIDES_BOTH;
-        Printf_OLI(list, "%sDetails \xCE" "S(Schnitt %s)\n", OLI_Line_Prefix, side_b ? "B - B" : "A - A");
-        End_OLI_Paragraph(list);
-        OLI_storeYPosition(list, 1);
-        Open_Figure_Window(list, W, H, k_fig, sx);
+        Write_Details_Heading(list, geometry, side, H * sx + 3.0);
+        Open_Drawing_Figure(list, -0.4 * k_fig, H + 1.6 * k_fig, W + 1.6 * k_fig, -0.4 * k_fig, sx);
         const double x_c = W / 2;
         const double y_top = v.o_top > 0 ? 0.0 : v.rib_above - v.o_top;
         Draw_Row_View_Chains(s, v, x_c, y_top, W, H, k_fig);
         Draw_Plate_And_Layer(fill_slot, fill_pattern, s, v, x_c, y_top, nullptr, false);
         Draw_Bolt_Rows(s, v, x_c, y_top);
         Draw_Row_Numbers(s, v, x_c, y_top, k_fig);
-        Close_Figure_Window();
+        Close_Drawing_Figure();
         width += W * sx + 2.4;
     }
     if (figure_code & 4) {
@@ -307,8 +278,6 @@ double Draw_Sketch_Tension_Details(int fill_slot, int fill_pattern, const Joint_
         }
         width += Draw_Weld_View(fill_slot, fill_pattern, geometry, side, v, k, list);
     }
-    OLI_setMarginsCM(list, 1, 0, 0);
-    OLI_setYPositionCM(list, 4, 0);
-    OLI_setYPositionCM(list, 1, -0.5);
+    End_Figure_Block(list);
     return width;
 }

@@ -53,20 +53,8 @@ double Draw_Welded_Detail_Figure(const Drawing_Context* c, int side, double k_gi
     const double k = k_given > 0.001 ? k_given : 1 / Calc_Sketch_Scale(W, H, 10.0 / 3, 9.0, 1);
     FILE* list = c->list;
     Init_Plot_Palette();
-    OLI_reserveSpaceCM(list, H / k + 3.0);
-    const bool side_b = side == 1 && g->sides == JOINT_SIDES_BOTH;
-    Printf_OLI(list, "%sDetails \xCE" "S(Schnitt %s)\n", OLI_Line_Prefix, side_b ? "B - B" : "A - A");
-    End_OLI_Paragraph(list);
-    OLI_storeYPosition(list, 1);
-    Open_GR_Window(list, -0.4 * k, H + 1.6 * k, W + 1.6 * k, -0.4 * k, 1 / k, 1 / k, 0.0, nullptr);
-    Set_GR_Colour_Mode(1);
-    Begin_GR_Element();
-    Fprintf_If_Open(GR_Stream, " 8 %d\n", 6);
-    Fprintf_If_Open(GR_Stream, " 7 %d\n", 9);
-    Fprintf_If_Open(GR_Stream, " 4 %d\n", 1);
-    Fprintf_If_Open(GR_Stream, " 38 %d %s %d\n", 0, " ", 0);
-    Set_GR_Dimension_Flags(8);
-    Set_GR_Palette_Colour(0);
+    Write_Details_Heading(list, g, side, H / k + 3.0);
+    Open_Drawing_Figure(list, -0.4 * k, H + 1.6 * k, W + 1.6 * k, -0.4 * k, 1 / k);
 
     const double x_m = W / 2, y_t = m_t, y_b = m_t + P.H / ca;
     Draw_Width_Dimensions(P.B_FU, b_r, x_m, H + 0.6 * k, k);
@@ -86,19 +74,10 @@ double Draw_Welded_Detail_Figure(const Drawing_Context* c, int side, double k_gi
     // The welds to the column flange: no plate, so every outer and inner flange weld fits.
     const Weld_Band_View bands{x_m, y_t, std::max(P.B_FO, P.B_FU), 1e9, 1e9, 1e9, true, k};
     Draw_Beam_Weld_Bands(s, P, alpha, bands);
-    Sketch_Options_Record options;
-    Clear_Sketch_Options(&options);
-    options.scale = k;
-    options.fill_slot = DR_BODY;
-    options.fill_switch = 2;
-    options.outline_slot = 0;
-    Draw_Sketch_Profile_Section(nullptr, &P, x_m, y_t, &options);
+    Draw_Section_Cut(&P, x_m, y_t, k, DR_BODY);
     Set_GR_Palette_Colour(0);
     Draw_GR_Dimension(x_m + P.T_W / 2, y_t + 0.75 * P.H / ca, x_m - P.T_W / 2, y_t + 0.75 * P.H / ca, DR_TEXT, -2);
-    End_GR_Element();
-    Fprintf_If_Open(GR_Stream, " -1\n");
-    OLI_setMarginsCM(list, 1, 0, 0);
-    OLI_setYPositionCM(list, 4, 0);
-    OLI_setYPositionCM(list, 1, -0.5);
+    Close_Drawing_Figure();
+    End_Figure_Block(list);
     return W / k + 2.0;
 }

@@ -57,17 +57,24 @@ inline void Set_Rows(Joint_Side_Record* s, int rows, const double* pitches)
     }
 }
 
-// IPE 300 on HEB 200, end plate 15 x 150 standing 80 mm above and 15 mm below the beam (length
-// 395), rows at 40, 130 and 300 mm from its top, flange welds a 7, web weld a 4, S355.
-inline void Set_Column_Joint(Drawing_Joint* d)
+// The IPE 300 beam on the HEB 200 column, one side, joined as the type says.
+inline Joint_Side_Record& Set_Beam_On_Column(Drawing_Joint* d, int joint_type)
 {
     Joint_Geometry_Record& g = d->j.geometry;
     g.config = JOINT_BEAM_TO_COLUMN;
     g.sides = JOINT_SIDE_RIGHT;
-    ASSERT_EQ(Set_Profile_By_Name(&g.column.profile, "HEB200"), 0);
+    EXPECT_EQ(Set_Profile_By_Name(&g.column.profile, "HEB200"), 0);
     Joint_Side_Record& s = g.side[0];
-    ASSERT_EQ(Set_Profile_By_Name(&s.beam, "IPE300"), 0);
-    s.joint_type = JOINT_END_PLATE;
+    EXPECT_EQ(Set_Profile_By_Name(&s.beam, "IPE300"), 0);
+    s.joint_type = joint_type;
+    return s;
+}
+
+// IPE 300 on HEB 200, end plate 15 x 150 standing 80 mm above and 15 mm below the beam (length
+// 395), rows at 40, 130 and 300 mm from its top, flange welds a 7, web weld a 4, S355.
+inline void Set_Column_Joint(Drawing_Joint* d)
+{
+    Joint_Side_Record& s = Set_Beam_On_Column(d, JOINT_END_PLATE);
     s.end_plate.T = 15;
     s.end_plate.B = 150;
     s.end_plate.L = 0;
@@ -81,7 +88,7 @@ inline void Set_Column_Joint(Drawing_Joint* d)
     d->j.common_material = 1;
     d->j.material.Grade_Index = 2;  // S355
     d->j.material.User_Values = 0;
-    Check_Joint_Data(&g, 0, nullptr, 0, 0);
+    Check_Joint_Data(&d->j.geometry, 0, nullptr, 0, 0);
 }
 
 // IPE 300 end-plate splice: plates 15 x 150 standing 80 mm above and below (length 460), four
@@ -111,16 +118,10 @@ inline void Set_Splice_Joint(Drawing_Joint* d)
 // The IPE 300 welded to the HEB 200 (fillet welds a 7 at the flanges, a 4 at the web).
 inline void Set_Welded_Joint(Drawing_Joint* d)
 {
-    Joint_Geometry_Record& g = d->j.geometry;
-    g.config = JOINT_BEAM_TO_COLUMN;
-    g.sides = JOINT_SIDE_RIGHT;
-    ASSERT_EQ(Set_Profile_By_Name(&g.column.profile, "HEB200"), 0);
-    Joint_Side_Record& s = g.side[0];
-    ASSERT_EQ(Set_Profile_By_Name(&s.beam, "IPE300"), 0);
-    s.joint_type = JOINT_WELDED;
+    Joint_Side_Record& s = Set_Beam_On_Column(d, JOINT_WELDED);
     s.weld_flange_top.A = s.weld_flange_bottom.A = 7;
     s.weld_web.A = 4;
-    Check_Joint_Data(&g, 0, nullptr, 0, 0);
+    Check_Joint_Data(&d->j.geometry, 0, nullptr, 0, 0);
 }
 
 // Two rows along the beam; across it one bolt on each side of the web for a flange (p2 = 0),
@@ -129,13 +130,7 @@ inline void Set_Welded_Joint(Drawing_Joint* d)
 // face): one M20 in the column leg 60 mm from its end, two rows in the beam leg at 40 and 90.
 inline void Set_Cleat_Joint(Drawing_Joint* d)
 {
-    Joint_Geometry_Record& g = d->j.geometry;
-    g.config = JOINT_BEAM_TO_COLUMN;
-    g.sides = JOINT_SIDE_RIGHT;
-    ASSERT_EQ(Set_Profile_By_Name(&g.column.profile, "HEB200"), 0);
-    Joint_Side_Record& s = g.side[0];
-    ASSERT_EQ(Set_Profile_By_Name(&s.beam, "IPE300"), 0);
-    s.joint_type = JOINT_FLANGE_CLEATS;
+    Joint_Side_Record& s = Set_Beam_On_Column(d, JOINT_FLANGE_CLEATS);
     Set_Profile_Default_L120X10(&s.cleat_profile);
     s.cleat_length = 150;
     s.cleat_gap = 10;
@@ -144,7 +139,7 @@ inline void Set_Cleat_Joint(Drawing_Joint* d)
     s.cleat_p = 50;
     s.e_top = 60;
     Set_M20(&s.bolt, 0);
-    Check_Joint_Data(&g, 0, nullptr, 0, 0);
+    Check_Joint_Data(&d->j.geometry, 0, nullptr, 0, 0);
 }
 
 inline void Set_Layout(Splice_Bolt_Layout_Record* l, double e2, double p2)

@@ -357,37 +357,39 @@ TEST(JointDrawing, RenderTypedJointsToPng)
     EXPECT_GT(Render_Plot_File_PNG(plot, Scratch_Path("cover_splice.png"), 1.5), 20);
 }
 
-// The cover plates' part drawing of the upper flange, mirrored into a plot file for looking.
-TEST(JointDrawing, RenderCoverPartsToPng)
+// A figure drawn into the list, mirrored into a plot file of its own and rendered for looking.
+template <typename F>
+int Render_Figure(const char* name, F draw)
+{
+    const std::string path = Scratch_Path(name);
+    FILE* file = std::fopen(path.c_str(), "w");
+    if (!file) return 0;
+    Open_Plot_File(file, 0, 0, 400, 400, 1, 0, "%s", name);
+    Set_Plot_Filling(-1);
+    List_Capture list;
+    draw(list.file);
+    Close_Plot_File();
+    return Render_Plot_File_PNG(path, path + ".png", 2.0);
+}
+
+TEST(JointDrawing, RenderFiguresToPng)
 {
     Drawing_Joint c;
     Set_Cover_Splice(&c);
-    const std::string path = Scratch_Path("PART0001.SPF");
-    FILE* file = std::fopen(path.c_str(), "w");
-    ASSERT_NE(file, nullptr);
-    Open_Plot_File(file, 0, 0, 400, 400, 1, 0, "%s", "parts");
-    Set_Plot_Filling(-1);
-    List_Capture list;
-    Draw_Sketch_Flange_Web_Parts(16, 43, &c.j.geometry.splice_top, 50, 400, 300, 0, 0, list.file, 6);
-    Close_Plot_File();
-    EXPECT_GT(Render_Plot_File_PNG(path, path + ".png", 2.0), 20);
-}
-
-// The tension-side figures, mirrored into a plot file of their own for looking at them.
-TEST(JointDrawing, RenderTensionDetailsToPng)
-{
+    EXPECT_GT(Render_Figure("PART0001.SPF",
+                            [&](FILE* list) {
+                                Draw_Sketch_Flange_Web_Parts(16, 43, &c.j.geometry.splice_top, 50, 400, 300, 0, 0,
+                                                             list, 6);
+                            }),
+              20);
     Drawing_Joint d;
     Set_Column_Joint(&d);
-    for (int code : {2, 4}) {
-        const std::string path = Scratch_Path(code == 2 ? "ROWS0001.SPF" : "WELD0001.SPF");
-        FILE* file = std::fopen(path.c_str(), "w");
-        ASSERT_NE(file, nullptr);
-        Open_Plot_File(file, 0, 0, 300, 500, 1, 0, "%s", "details");
-        Set_Plot_Filling(-1);
-        List_Capture list;
-        EXPECT_GT(Draw_Sketch_Tension_Details(16, 43, &d.j.geometry, 0, 0, 0, 0, nullptr, list.file, code, nullptr),
-                  2.4);
-        Close_Plot_File();
-        EXPECT_GT(Render_Plot_File_PNG(path, path + ".png", 2.0), 20);
-    }
+    for (int code : {2, 4})
+        EXPECT_GT(Render_Figure(code == 2 ? "ROWS0001.SPF" : "WELD0001.SPF",
+                                [&](FILE* list) {
+                                    EXPECT_GT(Draw_Sketch_Tension_Details(16, 43, &d.j.geometry, 0, 0, 0, 0, nullptr,
+                                                                          list, code, nullptr),
+                                              2.4);
+                                }),
+                  20);
 }
