@@ -138,7 +138,7 @@ void Measure_Side(const Joint_Geometry_Record* g, int k, int selection, const Jo
 
     double B = std::max(b->B_FO, b->B_FU);
     if (column) B = std::max({B, g->column.profile.B_FO, g->column.profile.B_FU});
-    else B = std::max(B, g->side[0].end_plate.B);
+    else if (g->side[0].joint_type == JOINT_END_PLATE) B = std::max(B, g->side[0].end_plate.B);
     if (ep) B = std::max(B, s.end_plate.B);
     if (s.joint_type == JOINT_FLANGE_CLEATS) B = std::max(B, s.cleat_length);
     if (s.joint_type == JOINT_WELDED && !column && g->intermediate_plate.T > 0.1)

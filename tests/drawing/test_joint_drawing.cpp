@@ -116,6 +116,41 @@ TEST(JointDrawing, ScaleFittedOrGiven)
     EXPECT_TRUE(Has(given.list, "#SHOWGRAFIC"));
 }
 
+// Both sides in one figure leave 11.6 cm of width (six right-hand margins): the two-sided joint
+// of the extents test, W = 1230 and H = 625, gives A = trunc(100 * 1230 / 11.6 + 0.999) = 10604.
+// A cover-plate splice leaves 19.0 cm of height; W = 2 * 300 + 150 + 150, H = 300 + 2 * 10:
+// A = trunc(100 * 900 / 12.8 + 0.999) = 7032.
+TEST(JointDrawing, FittedScaleOfTheMarginVariants)
+{
+    Drawing_Joint d;
+    Set_Column_Joint(&d);
+    Joint_Geometry_Record& g = d.j.geometry;
+    g.sides = JOINT_SIDES_BOTH;
+    Copy_Joint_Side(&g.side[0], &g.side[1]);
+    g.side[1].end_plate_overhang_top = 40;
+    g.side_offset = 30;
+    EXPECT_NEAR(Draw(&d, 2, 0).k, 106.04, 1e-9);
+    Drawing_Joint c;
+    Set_Cover_Splice(&c);
+    const Joint_Drawing_Extents e = Extents_Of(&c, 0);
+    EXPECT_DOUBLE_EQ(e.W, 900);
+    EXPECT_DOUBLE_EQ(e.H, 320);
+    EXPECT_NEAR(Draw(&c, 0, 0).k, 70.32, 1e-9);
+}
+
+// The window of the column joint at 1:10 (k = 100) in cm of paper: x from -0.4 k to
+// W' + (0.4 + 0.6 * 4) k with W' = 715 + 100, y from H + 1.8 k = 595 + 180 to -0.6 k.
+TEST(JointDrawing, WindowOfTheMainFigure)
+{
+    Drawing_Joint d;
+    Set_Column_Joint(&d);
+    const std::string list = Draw(&d, 0, 10).list;
+    EXPECT_EQ(list.rfind("#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n-0.400000 10.950000 7.750000 -0.600000\n", 0), 0u)
+        << list.substr(0, 120);
+    // The set-up lines of the figure, then the first element.
+    EXPECT_TRUE(Has(list, " 8 6\n 7 9\n 4 1\n 38 0   0\n"));
+}
+
 TEST(JointDrawing, NothingToDrawReturnsZero)
 {
     Drawing_Joint d;
