@@ -1,0 +1,39 @@
+// Steps shared by the T-stub operations of this folder (check, effective lengths, resistance) and
+// not used elsewhere: the preparation of the record, the label texts and the flange checks.
+#pragma once
+#include <cstdio>
+#include "component/tstub.h"
+
+// n_sr other than 4 counts as 2.
+inline int TStub_Bolts_Per_Row(const TStub_Record *record) { return record->N_Sr == 4 ? 4 : 2; }
+
+// The normalisation that check and resistance run first (plate widths, b_st, Table 6.2 method,
+// the bolt as an ordinary bolt in a normal hole, the part forced by given lengths).
+void Prepare_TStub(TStub_Record *record);
+// Sets or empties the two general labels.
+void Set_TStub_Labels(int on);
+// The flange dimension checks and the plate and bolt checks; 1 when an error was found.
+int Check_TStub_Flange(TStub_Record *record, FILE *out, int message_flag);
+// Number of design tensions a record really holds (n_b within 0 … TSTUB_MAX_ROWS).
+int TStub_Row_Count(const TStub_Record *record);
+
+// Values of one resistance computation that live only during the call.
+struct TStub_Calc_Work {
+  double k, gamma;              // f_y and gamma_M0, or f_u and gamma_M2 (ultimate flag)
+  double M_pl_1, M_pl_2, M_bp;  // plastic moments of the flange and the backing plates, Nmm
+  double M_st_1, M_st_2;        // plastic moments of the tension stiffener (four bolts, thesis)
+  double F_t_Rd, Sum_F_t_Rd;    // one bolt, all bolts of the T-stub, N
+  double n, n1, n2, n_s, m_s;
+  double psi_F, psi_S, kappa_Fi, kappa_Fa;
+  double F_1, F_2, F_3, F_4;    // mode resistances, N (F_4: additional condition of the handbook)
+};
+
+// Four bolts per row: the distances n, n1, n2 (or n_s, m_s of the thesis method).
+void Calc_Four_Bolt_Distances(const TStub_Record *record, TStub_Calc_Work *w, FILE *out, int level);
+// Four bolts per row: the plastic moments of the tension stiffener (thesis method, IH2).
+void Calc_Four_Bolt_Stiffener_Moments(const TStub_Record *record, TStub_Calc_Work *w, FILE *out, int level);
+// Four bolts per row: modes 1 to 3 (and the additional condition); returns F_T,Rd before the L-stub rule,
+// NaN when a mode cannot be found (zero denominators of the formulas).
+double Calc_Four_Bolt_Modes(TStub_Record *record, TStub_Calc_Work *w, FILE *out, int level);
+// Four bolts per row, thesis method: the limit of the beam flange or tension stiffener.
+void Check_Four_Bolt_Beam_Flange(TStub_Record *record, const TStub_Calc_Work *w, FILE *out, int level);

@@ -1,0 +1,343 @@
+// Components 1, 2 and 3 of the column web of an HEB 200 (S235) under an IPE 300 with a bolted end
+// plate, against hand calculations to EN 1993-1-8 6.2.6.1 to 6.2.6.3.
+#include <gtest/gtest.h>
+#include <cmath>
+#include "example_test_util.h"
+#include "component/gk1_web_panel.h"
+#include "component/gk2_web_compression.h"
+#include "component/gk3_web_tension.h"
+#include "material/profile_library.h"
+#include "support/shipped_profiles.h"
+
+namespace {
+
+using namespace Example;
+
+// The shipped profile table holds single-precision values: comparisons with the profile allow 0.1 N.
+
+// HEB 200: d_wc = h - 2(t_f + r) = 134 mm; A_vc = A - 2 b t_f + (t_w + 2r) t_f with
+// A = 2 b t_f + (h - 2 t_f) t_w + (4 - pi) r² = 7808.1 mm², so A_vc = 2483.1 mm² (EN 1993-1-1 6.2.6(3)a).
+const double d_wc = HEB_h - 2 * (HEB_tf + HEB_r);
+const double A_HEB = 2 * HEB_b * HEB_tf + (HEB_h - 2 * HEB_tf) * HEB_tw + (4 - M_PI) * HEB_r * HEB_r;
+const double A_vc = A_HEB - 2 * HEB_b * HEB_tf + (HEB_tw + 2 * HEB_r) * HEB_tf;
+
+class HEB200_Web : public Quiet_Example_Test {
+protected:
+  Profile_Record heb;
+  void SetUp() override
+  {
+    Quiet_Example_Test::SetUp();
+    Use_Shipped_Profile_Table();
+    Init_Profile(&heb);
+    ASSERT_EQ(Set_Profile_By_Name(&heb, "HEB200"), 0);
+    Set_Material_Default(&heb.Material);
+  }
+};
+
+TEST_F(HEB200_Web, ShearPanel)
+{
+  GK1_Web_Panel_Record r;
+  Init_GK1_Web_Panel(&r);
+  r.Genormt = 0;
+  r.Gamma_M0 = 1.0;
+  r.Gamma_M2 = 1.25;
+  r.From_Profile = 1;
+  Copy_Profile(&heb, &r.Profile);
+  ASSERT_EQ(Check_GK1_Web_Panel(&r, nullptr, 0, 0), 0);
+  EXPECT_NEAR(r.D_C, d_wc, 0.01);
+  EXPECT_NEAR(r.A_VC, A_vc, 0.5);
+  // d_c/t_w = 14.9 <= 69 epsilon = 69; V_wp,Rd = 0.9 f_y A_vc / (sqrt 3 gamma_M0) = 303.2 kN.
+  EXPECT_EQ(Calc_GK1_Web_Panel(&r, nullptr, 0), 0);
+  EXPECT_NEAR(r.V_Wp_Rd, 0.9 * 235 * A_vc / std::sqrt(3.0), 60.0);
+  EXPECT_NEAR(r.V_Wp_Rd, 303.2e3, 0.1e3);
+}
+
+TEST_F(HEB200_Web, ShearPanelWithPlateStiffenersAndSlenderWeb)
+{
+  GK1_Web_Panel_Record r;
+  Init_GK1_Web_Panel(&r);
+  r.Gamma_M0 = 1.0;
+  r.D_C = 134;
+  r.T_WC = 9;
+  r.T_FC = 15;
+  r.B_FC = 200;
+  r.A_VC = 2483;
+  Set_Material_Default(&r.Material);
+  Check_Material(&r.Material, 9, nullptr, 0, "");
+  // One web plate 134 x 12 (thicker than the web: counts with t_wc): A_v = 2483 + 134 * 9.
+  r.N_S = 2;
+  Set_S235_Plate(&r.Web_Plate, 12);
+  r.Web_Plate.B = 134;
+  Calc_GK1_Web_Panel(&r, nullptr, 0);
+  EXPECT_NEAR(r.V_Wp_Rd, 0.9 * 235 * (2483 + 134 * 9) / std::sqrt(3.0), 1e-6);
+  // Stiffeners 10 x 95 at d_st = 270 (EN 1993-1-8 6.2.6.1(4)): V_add = 4 M_pl,fc/d_st = 39.2 kN with
+  // M_pl,fc = 200 * 15²/4 * 235 exceeds 2 (M_pl,fc + M_pl,st)/d_st = 27.9 kN (M_pl,st = 2 * 95 * 10²/4 * 235):
+  // the limit is added.
+  r.N_S = 0;
+  r.Stiffeners = 1;
+  Set_S235_Plate(&r.Stiffener, 10);
+  r.Stiffener.B = 95;
+  r.D_St = 270;
+  Calc_GK1_Web_Panel(&r, nullptr, 0);
+  const double M_fc = 200 * 15 * 15 / 4.0 * 235, M_st = 2 * 95 * 10 * 10 / 4.0 * 235;
+  ASSERT_GT(4 * M_fc / 270, 2 * (M_fc + M_st) / 270);
+  EXPECT_NEAR(r.V_Wp_Rd, 0.9 * 235 * 2483 / std::sqrt(3.0) + 2 * (M_fc + M_st) / 270, 1e-6);
+  // A thin flange (t_fc = 5): V_add = 4 M_pl,fc / d_st stays below the limit.
+  r.T_FC = 5;
+  Calc_GK1_Web_Panel(&r, nullptr, 0);
+  EXPECT_NEAR(r.V_Wp_Rd, 0.9 * 235 * 2483 / std::sqrt(3.0) + 4 * (200 * 25 / 4.0 * 235) / 270, 1e-6);
+  // d_c/t_w = 700/9 > 69 epsilon: method not applicable.
+  r.D_C = 700;
+  EXPECT_EQ(Calc_GK1_Web_Panel(&r, nullptr, 0), 2);
+  EXPECT_EQ(r.V_Wp_Rd, 0.0);
+}
+
+class WebCompression : public HEB200_Web {
+protected:
+  GK2_Web_Compression_Record r;
+  void SetUp() override
+  {
+    HEB200_Web::SetUp();
+    Init_GK2_Web_Compression(&r);
+    r.Genormt = 0;
+    r.Gamma_M0 = 1.0;
+    r.Gamma_M1 = 1.1;
+    r.From_Profile = 1;
+    Copy_Profile(&heb, &r.Profile);
+    // Bolted end plate 20 mm thick, extended: s_p = 2 t_p = 40; flange weld a_p = 5; beam flange 10.7.
+    r.Kind = 1;
+    r.T_FB = IPE_tf;
+    r.A_B = 5;
+    r.S_P = 40;
+    r.Beta = 1.0;
+    r.Sigma_Com_Ed = 100;
+  }
+};
+
+TEST_F(WebCompression, EndPlateConnection)
+{
+  ASSERT_EQ(Check_GK2_Web_Compression(&r, nullptr, 0, 0), 0);
+  ASSERT_EQ(Calc_GK2_Web_Compression(&r, nullptr, 0), 0);
+  // b_eff,c,wc = t_fb + 2 sqrt 2 a_p + 5 (t_fc + s) + s_p = 10.7 + 14.14 + 165 + 40 = 229.84 mm (6.10).
+  const double b_eff = IPE_tf + 2 * std::sqrt(2.0) * 5 + 5 * (HEB_tf + HEB_r) + 40;
+  EXPECT_NEAR(r.B_Eff_C_Wc, b_eff, 1e-5);
+  // lambda_p = 0.932 sqrt(b_eff d_wc f_y / (E t_w²)) = 0.608 <= 0.72: rho = 1.
+  const double lambda_p = 0.932 * std::sqrt(b_eff * d_wc * 235 / (210000.0 * HEB_tw * HEB_tw));
+  EXPECT_NEAR(lambda_p, 0.608, 0.001);
+  // beta = 1: omega = omega_1 = 1/sqrt(1 + 1.3 (b_eff t_w / A_vc)²) = 0.725 (Table 6.3);
+  // sigma_com,Ed = 100 <= 0.7 f_y: k_wc = 1.
+  const double omega = 1 / std::sqrt(1 + 1.3 * std::pow(b_eff * HEB_tw / A_vc, 2));
+  EXPECT_NEAR(omega, 0.725, 0.001);
+  // F_c,wc,Rd = min(omega k_wc b_eff t_w f_y / gamma_M0, omega k_wc rho b_eff t_w f_y / gamma_M1) = 320.4 kN.
+  const double F = omega * b_eff * HEB_tw * 235 / 1.1;
+  EXPECT_NEAR(r.F_C_Wc_Rd, F, 0.0005 * F);
+  EXPECT_NEAR(r.F_C_Wc_Rd, 320.4e3, 0.3e3);
+}
+
+struct K_Case {
+  double sigma_over_fy, k_wc;
+};
+
+TEST_F(WebCompression, ReductionForLongitudinalStress)
+{
+  // k_wc = 1.7 - sigma/f_y above 0.7 f_y (6.2.6.2(2)), never below 0.
+  const K_Case cases[] = {{0.7, 1.0}, {0.9, 0.8}, {1.2, 0.5}};
+  Check_GK2_Web_Compression(&r, nullptr, 0, 0);
+  r.Sigma_Com_Ed = 0;
+  Calc_GK2_Web_Compression(&r, nullptr, 0);
+  const double F_1 = r.F_C_Wc_Rd;
+  for (const K_Case &c : cases) {
+    r.Sigma_Com_Ed = c.sigma_over_fy * 235;
+    Calc_GK2_Web_Compression(&r, nullptr, 0);
+    EXPECT_NEAR(r.F_C_Wc_Rd, c.k_wc * F_1, 1e-6) << c.sigma_over_fy;
+  }
+  r.Sigma_Com_Ed = 1.8 * 235;
+  EXPECT_EQ(Calc_GK2_Web_Compression(&r, nullptr, 0), 1);
+  EXPECT_EQ(r.F_C_Wc_Rd, 0.0);
+}
+
+TEST_F(WebCompression, OtherConnectionsAndBeta)
+{
+  Check_GK2_Web_Compression(&r, nullptr, 0, 0);
+  // Welded: t_fb + 2 sqrt 2 a_b + 5 (t_fc + s) (6.11); cleats: 2 t_a + 0.6 r_a + 5 (t_fc + s) (6.12).
+  r.Kind = 0;
+  Calc_GK2_Web_Compression(&r, nullptr, 0);
+  EXPECT_NEAR(r.B_Eff_C_Wc, IPE_tf + 2 * std::sqrt(2.0) * 5 + 5 * 33, 1e-5);
+  r.Kind = 2;
+  r.T_FB = 10;
+  r.A_B = 12;
+  Calc_GK2_Web_Compression(&r, nullptr, 0);
+  EXPECT_NEAR(r.B_Eff_C_Wc, 20 + 0.6 * 12 + 5 * 33, 1e-5);
+  r.Kind = 7;
+  EXPECT_EQ(Calc_GK2_Web_Compression(&r, nullptr, 0), 1);
+  // beta outside 0..2: omega = 1 and the remark.
+  r.Kind = 1;
+  r.T_FB = IPE_tf;
+  r.A_B = 5;
+  r.Beta = -1;
+  Component_List list;
+  Calc_GK2_Web_Compression(&r, list.file, 1);
+  const double b_eff = IPE_tf + 2 * std::sqrt(2.0) * 5 + 165 + 40;
+  EXPECT_NEAR(r.F_C_Wc_Rd, b_eff * 9 * 235 / 1.1, 0.1);
+  EXPECT_NE(list.Text().find(Cp850("Der lastabhängige Abminderungsbeiwert \xD0 (Tab. 6.3) wird nicht berücksichtigt, d.h. \xD0 = 1.")),
+            std::string::npos);
+}
+
+TEST_F(WebCompression, FullHeightStiffenersAsCruciformColumn)
+{
+  // Stiffeners 10 x 95, S235, a = d_st = 0 (a/h_wc taken as sqrt 2): h_wc = 134 + 36 = 170;
+  // I_st,min = 0.75 h_wc t_w³; I_st = (2 b_st + t_w)³ t_st / 12; A_st = (2 b_st + t_w) t_st;
+  // lambda = h_wc / (i * 93.9); chi by curve c; F = chi A_st f_y / gamma_M1.
+  Check_GK2_Web_Compression(&r, nullptr, 0, 0);
+  r.Stiffeners = 1;
+  Set_S235_Plate(&r.Stiffener, 10);
+  r.Stiffener.B = 95;
+  r.D_St = 0.0;
+  const double h_wc = 170, w = 2 * 95 + 9.0;
+  const double I_st = w * w * w * 10 / 12, A_st = w * 10;
+  ASSERT_GT(I_st, 0.75 * h_wc * 729);
+  const double lambda = h_wc / (std::sqrt(I_st / A_st) * M_PI * std::sqrt(210000 / 235.0));
+  ASSERT_LT(lambda, 0.2);  // stocky: chi = 1
+  Calc_GK2_Web_Compression(&r, nullptr, 0);
+  EXPECT_NEAR(r.F_C_Wc_Rd, A_st * 235 / 1.1, 0.1);
+}
+
+class WebTension : public HEB200_Web {
+protected:
+  GK3_Web_Tension_Record r;
+  void SetUp() override
+  {
+    HEB200_Web::SetUp();
+    Init_GK3_Web_Tension(&r);
+    r.Genormt = 0;
+    r.Gamma_M0 = 1.0;
+    r.From_Profile = 1;
+    Copy_Profile(&heb, &r.Profile);
+    r.Kind = 1;
+    r.Beta = 1.0;
+    // l_eff of the column flange, inner row alone: 4m + 1.25e = 186.9 mm (component 4).
+    r.B_Eff_T = 4 * m_cf + 1.25 * e_cf;
+  }
+};
+
+TEST_F(WebTension, BoltedConnection)
+{
+  ASSERT_EQ(Check_GK3_Web_Tension(&r, nullptr, 0, 0), 0);
+  ASSERT_EQ(Calc_GK3_Web_Tension(&r, nullptr, 0), 0);
+  // omega_1 = 1/sqrt(1 + 1.3 (b_eff t_w / A_vc)²) = 0.791; F_t,wc,Rd = omega b_eff t_w f_y / gamma_M0 = 312.9 kN.
+  const double b = 4 * m_cf + 1.25 * e_cf;
+  const double omega = 1 / std::sqrt(1 + 1.3 * std::pow(b * HEB_tw / A_vc, 2));
+  EXPECT_NEAR(r.B_Eff_T_Wc, b, 1e-9);
+  EXPECT_NEAR(r.F_T_Wc_Rd, omega * b * HEB_tw * 235, 0.0005 * r.F_T_Wc_Rd);
+  EXPECT_NEAR(r.F_T_Wc_Rd, 312.8e3, 0.3e3);
+  r.E_End = 3;  // the bolted width does not depend on the column end
+  Calc_GK3_Web_Tension(&r, nullptr, 0);
+  EXPECT_NEAR(r.B_Eff_T_Wc, b, 1e-9);
+}
+
+struct Welded_Case {
+  double e_end, b_eff;
+};
+
+TEST_F(WebTension, WeldedConnectionNearTheColumnEnd)
+{
+  r.From_Profile = 0;
+  r.Kind = 0;
+  r.D_WC = 134;
+  r.T_WC = 9;
+  r.A_VC = 2483;
+  Set_Material_Default(&r.Material);
+  Check_Material(&r.Material, 9, nullptr, 0, "");
+  r.T_FB = 10;
+  r.A_B = 5;
+  r.T_FC = 15;
+  r.S_C = 20;
+  const double s2 = 2 * std::sqrt(2.0);
+  const Welded_Case cases[] = {
+      {0.0, 10 + s2 * 5 + 5 * 35},
+      {5.0, 10 + s2 * 2.5 + 5 * 17.5},
+      {20.0, 10 + s2 * 5 + 5 * 17.5},
+      {50.0, 10 + s2 * 5 + 5 * (15 + 10)},
+      {100.0, 10 + s2 * 5 + 5 * 35},
+  };
+  for (const Welded_Case &c : cases) {
+    r.E_End = c.e_end;
+    Calc_GK3_Web_Tension(&r, nullptr, 0);
+    EXPECT_NEAR(r.B_Eff_T_Wc, c.b_eff, 1e-9) << c.e_end;
+  }
+}
+
+TEST_F(WebTension, WebPlatesAndStiffeners)
+{
+  Check_GK3_Web_Tension(&r, nullptr, 0, 0);
+  r.Beta = 3;  // omega = 1
+  const double b = r.B_Eff_T;
+  // Full-penetration welds: t_w,eff = t_wc + 0.5 n_s t_s; fillet welds on S355: t_wc + 0.4 t_s.
+  r.N_S = 1;
+  Set_S235_Plate(&r.Web_Plate, 9);
+  r.Web_Plate.B = 134;
+  r.A_S = 9;
+  Calc_GK3_Web_Tension(&r, nullptr, 0);
+  EXPECT_NEAR(r.F_T_Wc_Rd, 1.5 * 9 * b * 235, 0.1);
+  r.N_S = 2;
+  Calc_GK3_Web_Tension(&r, nullptr, 0);
+  EXPECT_NEAR(r.F_T_Wc_Rd, 2 * 9 * b * 235, 0.1);
+  r.A_S = 7;  // >= 9/sqrt 2
+  Calc_GK3_Web_Tension(&r, nullptr, 0);
+  EXPECT_NEAR(r.F_T_Wc_Rd, 1.4 * 9 * b * 235, 0.1);
+  r.A_S = 3;
+  Calc_GK3_Web_Tension(&r, nullptr, 0);
+  EXPECT_NEAR(r.F_T_Wc_Rd, 9 * b * 235, 0.1);
+  // Welded connection with full-height stiffeners: (2 b_st + t_wc) t_st f_y,st / gamma_M0.
+  r.N_S = 0;
+  r.Kind = 0;
+  r.T_FB = 10;
+  r.Stiffeners = 1;
+  Set_S235_Plate(&r.Stiffener, 10);
+  r.Stiffener.B = 95;
+  Calc_GK3_Web_Tension(&r, nullptr, 0);
+  EXPECT_EQ(r.B_Eff_T_Wc, 0.0);
+  EXPECT_NEAR(r.F_T_Wc_Rd, (2 * 95 + 9.0) * 10 * 235, 0.1);
+}
+
+TEST_F(WebTension, RoundTripAndVersion0)
+{
+  Check_GK3_Web_Tension(&r, nullptr, 0, 0);
+  r.N_S = 1;
+  r.A_S = 6;
+  FILE *f = std::tmpfile();
+  ASSERT_EQ(Write_GK3_Web_Tension(f, &r), 0);
+  std::rewind(f);
+  GK3_Web_Tension_Record back;
+  Init_GK3_Web_Tension(&back);
+  ASSERT_EQ(Read_GK3_Web_Tension(f, &back), 0);
+  std::fclose(f);
+  EXPECT_EQ(back.N_S, 1);
+  EXPECT_EQ(back.A_S, 6.0);
+  EXPECT_EQ(back.Kind, 1);
+  EXPECT_NEAR(back.B_Eff_T, r.B_Eff_T, 1e-6);
+  EXPECT_EQ(back.From_Profile, 1);
+  GK3_Web_Tension_Record untouched;
+  Init_GK3_Web_Tension(&untouched);
+  untouched.T_WC = 7;
+  FILE *zero = std::tmpfile();
+  std::fputs(" 0\n", zero);
+  std::rewind(zero);
+  EXPECT_EQ(Read_GK3_Web_Tension(zero, &untouched), 0);
+  std::fclose(zero);
+  EXPECT_EQ(untouched.T_WC, 7.0);
+}
+
+TEST_F(WebTension, PrintedResistance)
+{
+  Check_GK3_Web_Tension(&r, nullptr, 0, 0);
+  Component_List list;
+  Calc_GK3_Web_Tension(&r, list.file, 1);
+  EXPECT_EQ(Printed_Lines(list.Text()),
+            Cp850(" wirksame Breite b\xCE\\eff,t\xCEr = 186.9 mm  (l\xCE\\eff\xCEr aus Gk 4)\n"
+                  " Abminderungsbeiwert für die Interaktion mit Schubbeanspruchung \xBB = 1  \x88  \xD0 = 0.791\n"
+                  " Tragfähigkeit eines Stützenstegs mit Querzug\n"
+                  " F\xCE\\t,wc,Rd\xCEr = \xD0 \xCE/.\xCEr (b\xCE\\eff,t\xCEr\xCE/.\xCErt\xCE\\wc\xCEr\xCE/.\xCErf\xCE\\y,wc\xCEr) / \xC0\xCE\\M0\xCEr = 312.8 kN\n"));
+}
+
+}  // namespace

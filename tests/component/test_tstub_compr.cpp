@@ -1,0 +1,123 @@
+// The equivalent T-stub in compression against hand calculations to EN 1993-1-8 6.2.5 (f_jd, the
+// additional bearing width c, F_C,Rd) with the recommended concrete factors gamma_c = 1.5 and
+// alpha_cc = 1.0 of the standard annex set, and the record's text block and failure paths.
+#include <gtest/gtest.h>
+#include <cmath>
+#include "example_test_util.h"
+#include "component/tstub_compr.h"
+
+namespace {
+
+class TStubCompr : public Quiet_Example_Test {
+protected:
+  TStub_Compr_Record r;
+  Gamma_M_Record g = Make_Gamma(1.0, 1.0, 1.25, 1.1);
+  void SetUp() override
+  {
+    Quiet_Example_Test::SetUp();
+    Init_TStub_Compr(&r);
+    Set_S235_Plate(&r.Plate, 20);
+    r.Plate.B = 300;
+    r.C_1 = 50;
+    r.C_2 = 80;
+    r.T_S = 10;
+    r.B_S = 300;
+  }
+  // C20/25: f_cd = 1.0 * 20 / 1.5 = 13.33 N/mm²; f_jd = beta_j f_cd (A_c1/A_c0)^0.5 = 8.89 N/mm² (6.2.5(7));
+  // c = t (f_y / (3 f_jd gamma_M0))^0.5 = 20 * 2.969 = 59.37 mm (6.5).
+  const double f_jd = 2.0 / 3.0 * 20 / 1.5;
+  const double c = 20 * std::sqrt(235 / (3 * f_jd));
+};
+
+TEST_F(TStubCompr, TStubFlangeOnGrout)
+{
+  Link_TStub_Compr(&r, 0, 0, &g);
+  EXPECT_EQ(r.L_Eff, 300.0);
+  EXPECT_EQ(r.B_Eff, 140.0);
+  ASSERT_EQ(Calc_TStub_Compr(&r, nullptr, 0), 0);
+  EXPECT_NEAR(r.C_Max, c, 1e-9);
+  // c_2 = 80 > c: b_eff = c_1 + t_s + c = 119.37 mm; l_eff = b_s = b_p = 300 (c_3 = 0); F_C,Rd = 318.3 kN.
+  EXPECT_NEAR(r.B_Eff, 50 + 10 + c, 1e-9);
+  EXPECT_NEAR(r.L_Eff, 300.0, 1e-9);
+  EXPECT_NEAR(r.F_C_Rd, f_jd * (60 + c) * 300, 1e-6);
+  EXPECT_NEAR(r.F_C_Rd, 318.3e3, 0.1e3);
+}
+
+TEST_F(TStubCompr, BasePlateAndSpreadRatio)
+{
+  // Base plate l_p = 400, t_s = 10, c_1 = 100: c_2 = l_p - t_s - c_1 = 290 before the limit; both limited to c.
+  // A_c1/A_c0 = 16 takes sqrt = 3 (not 4); b_s = 200 < b_p = 300: c_3 = 50 (limited to c_max when larger).
+  r.C_2 = 0;
+  r.Plate.L = 400;
+  r.C_1 = 100;
+  r.B_S = 200;
+  r.A_C1_A_C0 = 16;
+  Link_TStub_Compr(&r, 0, 0, &g);
+  Component_List list;
+  ASSERT_EQ(Calc_TStub_Compr(&r, list.file, 2), 0);
+  const double f_jd_3 = 2.0 / 3.0 * 20 / 1.5 * 3;
+  const double c3 = 20 * std::sqrt(235 / (3 * f_jd_3));
+  EXPECT_NEAR(r.C_Max, c3, 1e-9);
+  EXPECT_NEAR(r.B_Eff, c3 + 10 + c3, 1e-9);
+  EXPECT_NEAR(r.L_Eff, 200 + 2 * std::min(50.0, c3), 1e-9);
+  EXPECT_NEAR(r.F_C_Rd, f_jd_3 * r.B_Eff * r.L_Eff, 1e-6);
+  const std::string text = list.Text();
+  EXPECT_NE(text.find(Cp850("  mit (A\xCE\\c1\xCEr/A\xCE\\c0\xCEr)\xCE/1/2\xCEr = 4.000 > 3  \x88  (A\xCE\\c1\xCEr/A\xCE\\c0\xCEr)\xCE/1/2\xCEr = 3\n")),
+            std::string::npos);
+  EXPECT_NE(text.find(Cp850(" c\xCE\\2\xCEr = l\xCE\\p\xCEr - t\xCE\\s\xCEr - c\xCE\\1\xCEr = 290.0 mm")), std::string::npos);
+}
+
+TEST_F(TStubCompr, ProofAndUtilisation)
+{
+  Link_TStub_Compr(&r, 0, 1, &g);
+  const double F_C_Rd = f_jd * (60 + c) * 300;
+  r.F_C_Ed = 1.0005 * F_C_Rd;
+  EXPECT_EQ(Calc_TStub_Compr(&r, nullptr, 1), 0);
+  EXPECT_EQ(r.U, 1.0);
+  r.F_C_Ed = 1.002 * F_C_Rd;
+  EXPECT_EQ(Calc_TStub_Compr(&r, nullptr, 1), 1);
+  EXPECT_NEAR(r.U, 1.002, 1e-9);
+}
+
+TEST_F(TStubCompr, UnlinkedOrWeakInputIsAnInputError)
+{
+  // Without its owner the record has no gamma_M0: an input error, not a crash.
+  EXPECT_EQ(Calc_TStub_Compr(&r, nullptr, 0), 1);
+  EXPECT_EQ(r.U, -1.0);
+  Link_TStub_Compr(&r, 0, 0, &g);
+  r.F_Ck = 4;
+  EXPECT_EQ(Check_TStub_Compr(&r, nullptr, 0, 0), 1);
+  EXPECT_EQ(Calc_TStub_Compr(&r, nullptr, 0), 1);
+  // beta_j = 0: no bearing strength, no resistance; never an infinite spread width.
+  r.F_Ck = 20;
+  r.Beta_J = 0;
+  Calc_TStub_Compr(&r, nullptr, 0);
+  EXPECT_EQ(r.C_Max, 0.0);
+  EXPECT_EQ(r.F_C_Rd, 0.0);
+}
+
+TEST_F(TStubCompr, TextBlock)
+{
+  FILE *f = std::tmpfile();
+  ASSERT_EQ(Write_TStub_Compr(f, &r), 0);
+  std::rewind(f);
+  TStub_Compr_Record back;
+  Init_TStub_Compr(&back);
+  ASSERT_EQ(Read_TStub_Compr(f, &back), 0);
+  std::fclose(f);
+  EXPECT_EQ(back.C_2, 80.0);
+  EXPECT_EQ(back.B_S, 300.0);
+  EXPECT_NEAR(back.Beta_J, 2.0 / 3.0, 1e-6);
+  // Version 0: b_s = b_p and l_p = t_s + c_1 + c_2.
+  FILE *old = std::tmpfile();
+  std::fputs(" 0\n", old);
+  Write_Plate(old, &r.Plate);
+  std::fputs(" 0.666667 1 20 0 50 80 10\n", old);
+  std::rewind(old);
+  ASSERT_EQ(Read_TStub_Compr(old, &back), 0);
+  std::fclose(old);
+  EXPECT_EQ(back.B_S, 300.0);
+  EXPECT_EQ(back.Plate.L, 140.0);
+}
+
+}  // namespace

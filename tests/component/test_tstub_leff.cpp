@@ -1,0 +1,229 @@
+// Effective lengths of the equivalent T-stub against hand calculations to EN 1993-1-8 Tables 6.4
+// and 6.6 (column flange of an HEB 200, end plate of an IPE 300), the factor alpha against
+// Figure 6.11, and the rules for four bolts per row.
+#include <gtest/gtest.h>
+#include <cmath>
+#include "example_test_util.h"
+#include "component/tstub.h"
+
+namespace {
+
+const double PI = M_PI;
+
+class TStubLeff : public Quiet_Example_Test {
+protected:
+  TStub_Record t;
+  Gamma_M_Record g = Make_Gamma(1.0, 1.0, 1.25, 1.1);
+  void SetUp() override
+  {
+    Quiet_Example_Test::SetUp();
+    Make_Column_Flange_TStub(&t, &g);
+  }
+};
+
+struct Alpha_Case {
+  double m, e, m2, alpha, tolerance;
+};
+
+TEST_F(TStubLeff, AlphaAgreesWithFigure611)
+{
+  // lambda_1 = m/(m+e), lambda_2 = m2/(m+e). At lambda_1 = lambda_2 = 0.4286 the chart's 2 pi curve
+  // passes (0.44 at lambda_2 0.4, 0.40 at 0.5: 0.44 - 0.04 * 0.286 = 0.4286): alpha = 6.28.
+  // lambda_1 = 0.74 right of the 4.45 limit curve at lambda_2 = 1.7: alpha = 4.45.
+  const Alpha_Case cases[] = {
+      {30, 40, 30, 2.0 * PI, 0.03},
+      {74, 26, 170, 4.45, 1e-9},
+      {30, 40, 60, 5.69, 0.03},
+      {40, 30, 10, 7.65, 0.05},
+  };
+  for (const Alpha_Case &c : cases)
+    EXPECT_NEAR(Calc_Alpha_Factor(nullptr, 0, c.m, c.e, c.m2), c.alpha, c.tolerance) << c.m << " " << c.e << " " << c.m2;
+}
+
+TEST_F(TStubLeff, AlphaWithoutEdgeDistanceIsMinusOneWithoutALine)
+{
+  Test_List list;
+  EXPECT_EQ(Calc_Alpha_Factor(list.file, 2, 30, 0, 30), -1.0);
+  EXPECT_EQ(list.Blocks().find("Beiwert"), std::string::npos);
+}
+
+TEST_F(TStubLeff, AlphaLinePrintsTheSource)
+{
+  Test_List list;
+  Calc_Alpha_Factor(list.file, 1, 74, 26, 170);
+  EXPECT_NE(list.Text().find(Cp850("Beiwert für ausgesteifte Stützenflansche/Stirnbleche \xBA = 4.45 (berechnet)")),
+            std::string::npos);
+}
+
+struct Leff_Case {
+  const char *name;
+  int part, inner, adjacent, individual, n_b;
+  double e1, p;
+  double l_eff_1, l_eff_2;
+};
+
+TEST_F(TStubLeff, ColumnFlangeAndEndPlateRowsAgreeWithTables64And66)
+{
+  using namespace Example;
+  const double m = m_cf, e = e_cf;  // 31.1 and 50 mm
+  const double alpha = Calc_Alpha_Factor(nullptr, 0, m, e, 40.0);
+  const Leff_Case cases[] = {
+      // Inner row alone: l_eff,cp = 2 pi m = 195.4, l_eff,nc = 4m + 1.25e = 186.9.
+      {"inner", 0, 1, 0, 1, 1, 0.0, 0.0, 4 * m + 1.25 * e, 4 * m + 1.25 * e},
+      // End row alone with e1 = 50: cp = min(2 pi m, pi m + 2 e1) = 195.4; nc = min(186.9, 2m + 0.625e + e1 = 143.45).
+      {"end row", 0, 0, 0, 1, 1, 50.0, 0.0, 2 * m + 0.625 * e + 50, 2 * m + 0.625 * e + 50},
+      // e1 = 0.1 is no free end: as an inner-type end row 4m + 1.25e (distances not checked).
+      {"e1 0.1", 0, 0, 0, 1, 1, 0.1, 0.0, 4 * m + 1.25 * e, 4 * m + 1.25 * e},
+      // Group of 3 rows, p = 80, e1 = 50: end row cp = min(pi m + p, 2e1 + p) = 177.70, nc = min(2m + 0.625e + p/2, e1 + p/2) = 90;
+      // inner rows cp = 2p = 160, nc = p = 80. Sum cp = 497.70, sum nc = 250.
+      {"group", 0, 0, 0, 0, 3, 50.0, 80.0, 90 + 2 * 80, 90 + 2 * 80},
+      // Inner row next to a stiffener (m2 = 40): cp = 2 pi m, nc = alpha m.
+      {"next to stiffener", 0, 1, 1, 1, 1, 0.0, 0.0, std::min(alpha * m, 2 * PI * m), alpha * m},
+      // Group of 3 rows with one next to a stiffener: a + si + i.
+      {"group at stiffener", 0, 0, 1, 0, 3, 50.0, 80.0,
+       std::min(90 + (0.5 * 80 + alpha * m - (2 * m + 0.625 * e)) + 80, std::min(PI * m + 80, 2 * 50.0 + 80) + (PI * m + 80) + 160),
+       90 + (0.5 * 80 + alpha * m - (2 * m + 0.625 * e)) + 80},
+  };
+  for (const Leff_Case &c : cases) {
+    Clear_TStub(&t);
+    t.N_Sr = 2;
+    t.E = e;
+    t.M = m;
+    t.M2 = 40.0;
+    t.Inner = c.inner;
+    t.Adjacent = c.adjacent;
+    t.Individual = c.individual;
+    t.N_B = c.n_b;
+    t.E1 = c.e1;
+    t.P = c.p;
+    t.Distance_Check_Mode = c.e1 > 0.0 && c.e1 < 1.0 ? 0 : 1;
+    Calc_TStub_Effective_Lengths(&t, c.part, 37.0, nullptr, 0, 0);
+    EXPECT_NEAR(t.L_Eff_1, c.l_eff_1, 1e-6) << c.name;
+    EXPECT_NEAR(t.L_Eff_2, c.l_eff_2, 1e-6) << c.name;
+  }
+}
+
+TEST_F(TStubLeff, EndRowTakesAFreeEndFromOneTenthOfAMillimetreOn)
+{
+  // e1 = 0.11 enters the minimum: nc = 2m + 0.625e + 0.11 < 4m + 1.25e.
+  t.E1 = 0.11;
+  t.Inner = 0;
+  Calc_TStub_Effective_Lengths(&t, 0, 0.0, nullptr, 0, 0);
+  EXPECT_NEAR(t.L_Eff_2, 2 * Example::m_cf + 0.625 * Example::e_cf + 0.11, 1e-9);
+}
+
+TEST_F(TStubLeff, SeparateRowGivesCircularLengthForMode1)
+{
+  Calc_TStub_Effective_Lengths(&t, 0, 37.0, nullptr, 0, 1);
+  EXPECT_NEAR(t.L_Eff_1, 2 * PI * Example::m_cf, 1e-9);
+  EXPECT_NEAR(t.L_Eff_2, 4 * Example::m_cf + 1.25 * Example::e_cf, 1e-9);
+}
+
+TEST_F(TStubLeff, ColumnFlangeWithFourBoltsCountsTwo)
+{
+  t.N_Sr = 4;
+  t.W = 60;
+  Calc_TStub_Effective_Lengths(&t, 0, 37.0, nullptr, 0, 0);
+  EXPECT_EQ(t.N_Sr, 2);
+  EXPECT_NEAR(t.L_Eff_1, 4 * Example::m_cf + 1.25 * Example::e_cf, 1e-9);
+}
+
+TEST_F(TStubLeff, DistanceViolationGivesMinusOneInMode1AndGoesOnInMode2)
+{
+  t.E = 15.0;  // < d_p/2 = 18.5
+  Calc_TStub_Effective_Lengths(&t, 0, 37.0, nullptr, 0, 0);
+  EXPECT_EQ(t.L_Eff_1, -1.0);
+  EXPECT_EQ(t.L_Eff_2, -1.0);
+  t.Distance_Check_Mode = 2;
+  Calc_TStub_Effective_Lengths(&t, 0, 37.0, nullptr, 0, 0);
+  EXPECT_NEAR(t.L_Eff_2, 4 * Example::m_cf + 1.25 * 15.0, 1e-9);
+}
+
+TEST_F(TStubLeff, ExtendedEndPlateOfTheBeam)
+{
+  // IPE 300 end plate 150 wide, gauge w = 90, e = 30, m_x = 40, e_x = 40 (Table 6.6, extended part):
+  // l_eff,cp = min(2 pi m_x, pi m_x + w, pi m_x + 2e) = pi 40 + 60 = 185.66,
+  // l_eff,nc = min(4 m_x + 1.25 e_x, e + 2 m_x + 0.625 e_x, 0.5 b_p, 0.5 w + 2 m_x + 0.625 e_x) = 0.5 * 150 = 75.
+  t.E = 30;
+  t.E1 = 40;
+  t.M1 = 40;
+  t.B_P = 150;
+  t.W_Ext = 90;
+  Calc_TStub_Effective_Lengths(&t, 2, 37.0, nullptr, 0, 1);
+  EXPECT_NEAR(t.L_Eff_1, PI * 40 + 60, 1e-9);
+  EXPECT_NEAR(t.L_Eff_2, 75.0, 1e-9);
+  // Stiffened: cp = min(2 pi m_x, pi m_x + 2e) = 185.66, nc = min(210, 30 + 80 + 25) = 135.
+  t.Stiffened_Ext = 1;
+  Calc_TStub_Effective_Lengths(&t, 2, 37.0, nullptr, 0, 1);
+  EXPECT_NEAR(t.L_Eff_1, PI * 40 + 60, 1e-9);
+  EXPECT_NEAR(t.L_Eff_2, 135.0, 1e-9);
+  // w derived from b_p - 2e = 90 when not given: same as above without stiffening.
+  t.Stiffened_Ext = 0;
+  t.W_Ext = 0.0;
+  Calc_TStub_Effective_Lengths(&t, 2, 37.0, nullptr, 0, 0);
+  EXPECT_NEAR(t.L_Eff_1, 75.0, 1e-9);
+}
+
+TEST_F(TStubLeff, FourBoltsPerRowHandbook)
+{
+  // Inner row alone, m = 30, w2 = 60, w3 = 40: cp = min(4 pi m, 2(pi m + w2), pi m + 2(w2 + w3)) = 94.25 + 200 = 294.25,
+  // nc = 4m + 1.25(w2 + w3) = 245.
+  Clear_TStub(&t);
+  t.N_Sr = 4;
+  t.Four_Bolt_Method = TSTUB_METHOD_HANDBOOK;
+  t.Inner = 1;
+  t.Individual = 1;
+  t.M = 30;
+  t.W = 60;
+  t.E = 40;
+  t.B_P = 300;
+  Calc_TStub_Effective_Lengths(&t, 1, 37.0, nullptr, 0, 1);
+  EXPECT_NEAR(t.L_Eff_1, PI * 30 + 200, 1e-9);
+  EXPECT_NEAR(t.L_Eff_2, 245.0, 1e-9);
+  // Extended part, m_x = e_x = 40, w2 = 50, w3 = 30, b_p = 300 (w1 = 140): cp candidates 351.33, 365.66,
+  // 285.66, 502.65 -> 285.66; nc candidates 260, 225, 185, 420, 150 -> 150.
+  Clear_TStub(&t);
+  t.N_Sr = 4;
+  t.Four_Bolt_Method = TSTUB_METHOD_HANDBOOK;
+  t.M1 = 40;
+  t.E1 = 40;
+  t.W = 50;
+  t.E = 30;
+  t.B_P = 300;
+  Calc_TStub_Effective_Lengths(&t, 2, 37.0, nullptr, 0, 1);
+  EXPECT_NEAR(t.L_Eff_1, PI * 40 + 160, 1e-9);
+  EXPECT_NEAR(t.L_Eff_2, 150.0, 1e-9);
+  // The thesis method admits only inner rows next to the tension flange.
+  Clear_TStub(&t);
+  t.N_Sr = 4;
+  t.Four_Bolt_Method = TSTUB_METHOD_THESIS;
+  t.Inner = 1;
+  t.M = 30;
+  t.W = 60;
+  t.E = 40;
+  Calc_TStub_Effective_Lengths(&t, 1, 37.0, nullptr, 0, 1);
+  EXPECT_EQ(t.L_Eff_1, -1.0);
+}
+
+TEST_F(TStubLeff, GivenLengthsStayUntouched)
+{
+  t.Lengths_Given = 1;
+  t.L_Eff_1 = 123;
+  t.L_Eff_2 = 456;
+  Calc_TStub_Effective_Lengths(&t, 0, 37.0, nullptr, 2, 0);
+  EXPECT_EQ(t.L_Eff_1, 123);
+  EXPECT_EQ(t.L_Eff_2, 456);
+}
+
+TEST_F(TStubLeff, PrintedLengthsOfOneRow)
+{
+  Test_List list;
+  Calc_TStub_Effective_Lengths(&t, 0, 37.0, list.file, 1, 0);
+  const std::string text = list.Text();
+  EXPECT_NE(text.find(Cp850("wirksame Länge des T-Stummelflanschs (Stützenflansch):")), std::string::npos);
+  EXPECT_NE(text.find(Cp850("für Modus 1:  \xB2l\xCE\\eff,1\xCEr = l\xCE\\eff,1\xCEr = min(l\xCE\\eff,nc\xCEr, l\xCE\\eff,cp\xCEr) = 186.9 mm,  "
+                            "l\xCE\\eff,cp\xCEr = 195.4 mm\n")),
+            std::string::npos);
+}
+
+}  // namespace

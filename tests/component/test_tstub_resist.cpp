@@ -1,0 +1,291 @@
+// Resistance of the equivalent T-stub against hand calculations to EN 1993-1-8 Table 6.2 (modes 1
+// to 3, methods 1 and 2, backing plates, no prying) for the column flange of an HEB 200 with
+// M20 10.9 bolts, four bolts per row after the handbook, and the failure paths.
+#include <gtest/gtest.h>
+#include <cmath>
+#include "example_test_util.h"
+#include "component/tstub.h"
+#include "fastener/bolt_calc.h"
+
+namespace {
+
+class TStubResist : public Quiet_Example_Test {
+protected:
+  TStub_Record t;
+  Gamma_M_Record g = Make_Gamma(1.0, 1.0, 1.25, 1.1);
+  // One inner row: l_eff,1 = l_eff,2 = 4m + 1.25e = 186.9 mm (Table 6.4), e_min = e = 50, m = 31.1.
+  const double m = Example::m_cf;
+  const double l_eff = 4 * Example::m_cf + 1.25 * Example::e_cf;
+  const double F_t_Rd = 0.9 * 1000 * 245 / 1.25;  // 176.4 kN, Table 3.4
+  void SetUp() override
+  {
+    Quiet_Example_Test::SetUp();
+    Make_Column_Flange_TStub(&t, &g);
+    t.L_Eff_1 = t.L_Eff_2 = l_eff;
+    t.E_Min = Example::e_cf;
+    t.M_Mode = m;
+  }
+  // M_pl,Rd = 0.25 l_eff t_f² f_y / gamma_M0.
+  double M_pl(double t_f) const { return 0.25 * l_eff * t_f * t_f * 235.0 / 1.0; }
+};
+
+TEST_F(TStubResist, ColumnFlangeMethod1)
+{
+  // n = min(e_min, 1.25 m) = 38.875. Mode 1: 4 M/m = 317.76 kN; mode 2: (2M + n 2 F_t,Rd)/(m + n) = 266.61 kN;
+  // mode 3: 2 F_t,Rd = 352.8 kN.
+  const double n = std::min(50.0, 1.25 * m);
+  const double F1 = 4 * M_pl(15) / m;
+  const double F2 = (2 * M_pl(15) + n * 2 * F_t_Rd) / (m + n);
+  EXPECT_NEAR(F1, 317760.0, 1.0);
+  EXPECT_NEAR(F2, 266613.0, 1.0);
+  EXPECT_EQ(Calc_TStub(&t, nullptr, 0, 1), 0);
+  EXPECT_NEAR(t.F_T_Rd, std::min({F1, F2, 2 * F_t_Rd}), 1e-6);
+  EXPECT_NEAR(t.L_Eff_Used, l_eff, 1e-9);
+  EXPECT_EQ(t.Psi_F, 0.0);
+}
+
+TEST_F(TStubResist, ColumnFlangeMethod2WithEw)
+{
+  // e_w = d_p/4 = 9.25; mode 1 = (8n - 2e_w) M / (2mn - e_w(m + n)) = 408.1 kN; mode 2 governs still.
+  t.Table62_Method = 1;
+  t.Flange.T = 10.0;  // thinner flange so that mode 1 governs
+  const double n = 1.25 * m, e_w = 37.0 / 4;
+  const double M = M_pl(10);
+  const double F1 = (8 * n - 2 * e_w) * M / (2 * m * n - e_w * (m + n));
+  const double F2 = (2 * M + n * 2 * F_t_Rd) / (m + n);
+  ASSERT_LT(F1, F2);
+  EXPECT_EQ(Calc_TStub(&t, nullptr, 0, 1), 0);
+  EXPECT_NEAR(t.F_T_Rd, F1, 1e-6);
+  // Method 1 with the same flange: 4M/m.
+  t.Table62_Method = 0;
+  Calc_TStub(&t, nullptr, 0, 1);
+  EXPECT_NEAR(t.F_T_Rd, 4 * M / m, 1e-6);
+}
+
+TEST_F(TStubResist, BackingPlatesRaiseMode1)
+{
+  // M_bp = 0.25 l_eff,1 t_bp² f_y / gamma_M0 with t_bp = 10; mode 1 = (4 M_pl + 2 M_bp)/m.
+  t.Flange.T = 10.0;
+  t.Backing_Plates = 1;
+  t.T_Bp = 10.0;
+  const double M = M_pl(10);
+  Calc_TStub(&t, nullptr, 0, 1);
+  EXPECT_NEAR(t.F_T_Rd, (4 * M + 2 * M) / m, 1e-6);
+}
+
+TEST_F(TStubResist, NoPryingWithLongBolts)
+{
+  // Bolts not preloadable, t_f = 30: L_b* = 8.8 m³ A_s n_b / (l_eff t_f³) = 12.9 mm < L_b.
+  t.Bolt.HV = 0;
+  Check_Bolt(&t.Bolt, nullptr, 0);
+  ASSERT_EQ(t.Bolt.Preloadable, 0);
+  t.Flange.T = 30.0;
+  const double L_b_star = 8.8 * m * m * m * 245 * 1 / (l_eff * 30.0 * 30.0 * 30.0);
+  EXPECT_NEAR(L_b_star, 12.85, 0.01);
+  ASSERT_GT(Calc_Bolt_Elongation_Length(&t.Bolt, 60.0, nullptr, 0), L_b_star);
+  Calc_TStub(&t, nullptr, 0, 1);
+  // F_T,1-2 = 2 M/m = 635.5 kN > F_T,3 = 352.8 kN.
+  EXPECT_NEAR(t.F_T_Rd, std::min(2 * M_pl(30) / m, 2 * F_t_Rd), 1e-6);
+  // t_f = 20: L_b* = 43.4 mm still below L_b; F_T,1-2 = 2M/m = 282.45 kN governs.
+  t.Flange.T = 20.0;
+  ASSERT_GT(Calc_Bolt_Elongation_Length(&t.Bolt, 40.0, nullptr, 0), 8.8 * m * m * m * 245 / (l_eff * 8000.0));
+  Calc_TStub(&t, nullptr, 0, 1);
+  EXPECT_NEAR(t.F_T_Rd, 2 * M_pl(20) / m, 1e-6);
+  EXPECT_NEAR(t.F_T_Rd, 282453.4, 0.1);
+}
+
+TEST_F(TStubResist, PreloadableBoltsAlwaysPry)
+{
+  t.Flange.T = 40.0;
+  Calc_TStub(&t, nullptr, 0, 1);
+  const double M = M_pl(40), n = 1.25 * m;
+  EXPECT_NEAR(t.F_T_Rd, std::min({4 * M / m, (2 * M + n * 2 * F_t_Rd) / (m + n), 2 * F_t_Rd}), 1e-6);
+}
+
+TEST_F(TStubResist, LStubIsHalved)
+{
+  t.Lengths_Given = 1;
+  t.L_Stub_Flag = 1;
+  t.Flange.T = 10.0;
+  Calc_TStub(&t, nullptr, 0, 1);
+  EXPECT_NEAR(t.F_T_Rd, 0.5 * 4 * M_pl(10) / m, 1e-6);
+}
+
+TEST_F(TStubResist, Method2WithVanishingDenominatorIsNotDeterminable)
+{
+  // 2mn - e_w(m + n) = 0 for m = n = e_w: the formula of Table 6.2 has no value.
+  t.Table62_Method = 1;
+  t.M_Mode = 9.25;
+  t.E_Min = 9.25;
+  t.Distance_Check_Mode = 0;
+  EXPECT_EQ(Calc_TStub(&t, nullptr, 0, 0), 1);
+  EXPECT_EQ(t.U_Max, -1.0);
+  EXPECT_EQ(t.F_T_Rd, 0.0);
+  EXPECT_TRUE(t.Error_Bits & 1);
+}
+
+TEST_F(TStubResist, MissingPartialFactorsAreAnInputError)
+{
+  t.Gamma = nullptr;
+  EXPECT_EQ(Calc_TStub(&t, nullptr, 0, 1), 1);
+  EXPECT_EQ(Calc_TStub(&t, nullptr, 0, 0), 1);
+  EXPECT_EQ(t.U_Max, -1.0);
+}
+
+TEST_F(TStubResist, InvalidLengthsEndWithoutMessage)
+{
+  t.L_Eff_1 = 0.0;
+  Test_List list;
+  EXPECT_EQ(Calc_TStub(&t, list.file, 0, 1), 1);
+  EXPECT_EQ(t.U_Max, -1.0);
+  EXPECT_EQ(list.Blocks(), "");
+}
+
+TEST_F(TStubResist, ProofWithUtilisation)
+{
+  t.Loads_Given = 1;
+  t.Summary = 1;
+  const double F_T_Rd = (2 * M_pl(15) + 1.25 * m * 2 * F_t_Rd) / (m + 1.25 * m);
+  // U = 1.0005 counts as 1 and passes.
+  t.F_t_Ed[0] = 1.0005 * F_T_Rd / 2;
+  EXPECT_EQ(Calc_TStub(&t, nullptr, 1, 0), 0);
+  EXPECT_NEAR(t.U_Max, 1.0, 1e-12);
+  t.F_t_Ed[0] = 1.002 * F_T_Rd / 2;
+  EXPECT_EQ(Calc_TStub(&t, nullptr, 1, 0), 1);
+  EXPECT_NEAR(t.U_Max, 1.002, 1e-9);
+}
+
+TEST_F(TStubResist, FromComponentAtLevel0PrintsNothing)
+{
+  Test_List list;
+  Calc_TStub(&t, list.file, 0, 1);
+  EXPECT_EQ(list.Blocks(), "");
+  Test_List element;
+  Calc_TStub(&t, element.file, 0, 0);
+  EXPECT_NE(element.Text().find(Cp850("Zugtragfähigkeit des T-Stummelflanschs:  F\xCE\\T,Rd\xCEr = 266.61 kN\n")), std::string::npos);
+}
+
+class TStubFourBolts : public TStubResist {
+protected:
+  void SetUp() override
+  {
+    TStubResist::SetUp();
+    // Flush end plate, lengths given l_eff = 300, m = 30, e_min = 40, w = w2 = 60, w3 = 40, t_p = 20.
+    t.N_Sr = 4;
+    t.Four_Bolt_Method = TSTUB_METHOD_HANDBOOK;
+    t.Lengths_Given = 1;
+    t.L_Eff_1 = t.L_Eff_2 = 300;
+    t.M = t.M_Mode = 30;
+    t.E = 40;
+    t.E_Min = 40;
+    t.W = 60;
+    t.Inner = 1;
+    t.Adjacent = 1;
+    Set_S235_Plate(&t.Flange, 20.0);
+  }
+  double M(double t_f) const { return 0.25 * 300 * t_f * t_f * 235.0; }
+};
+
+TEST_F(TStubFourBolts, HandbookModes)
+{
+  // n1 = w = 60, n = min(1.25 m, w + e_min) = 37.5, n2 = min(e_min, 1.25 m + n1) = 40; sum F_t,Rd = 4 * 176.4 kN.
+  // Mode 1: 4M/m = 940 kN; mode 2: (2M + (n1+n2) 0.25 sum F_t (3.6 - 1.6 n1/(n1+n2)))/(m+n1+n2) = 466.69 kN;
+  // mode 3: 0.9 sum F_t = 635.04 kN.
+  const double sum = 4 * F_t_Rd, n1 = 60, n2 = 40;
+  const double F2 = (2 * M(20) + (n1 + n2) * 0.25 * sum * (3.6 - 1.6 * n1 / (n1 + n2))) / (30 + n1 + n2);
+  EXPECT_NEAR(F2, 466689.2, 0.1);
+  EXPECT_EQ(Calc_TStub(&t, nullptr, 0, 1), 0);
+  EXPECT_NEAR(t.F_T_Rd, F2, 1e-6);
+  // Thick plate: mode 3 with the factor 0.9; the additional condition 3.6 M/(1.8 m + 0.8 n1) = 995.3 kN does not govern.
+  t.Flange.T = 40.0;
+  Calc_TStub(&t, nullptr, 0, 1);
+  EXPECT_NEAR(t.F_T_Rd, 0.9 * sum, 1e-6);
+}
+
+TEST_F(TStubFourBolts, AifReportMode2)
+{
+  // Table method 2 with e_w = d_e/4 in mode 1; mode 2 = min(F_T,2,p, F_T,2,np).
+  t.Four_Bolt_Method = TSTUB_METHOD_AIF;
+  const double sum = 4 * F_t_Rd, n1 = 60, n2 = 40, n = 37.5, mm = 30;
+  const double e_w = t.Bolt.E / 4;
+  const double F1 = (8 * n - 2 * e_w) * M(20) / (2 * mm * n - e_w * (mm + n));
+  const double F2p = (2 * M(20) + 0.5 * sum * (n1 * n1 + 2 * n2 * n2 + 2 * n1 * n2) / (n1 + n2)) / (mm + n1 + n2);
+  const double F2np = (2 * M(20) + 0.5 * sum * n1) / (mm + n1);
+  Calc_TStub(&t, nullptr, 0, 1);
+  EXPECT_NEAR(t.F_T_Rd, std::min({F1, F2p, F2np, 0.9 * sum}), 1e-6);
+}
+
+TEST_F(TStubFourBolts, HandbookExtendedPartUsesTwoBoltFormulas)
+{
+  // Extended part: n = min(e_min, 1.25 m) = 37.5, mode 2 as for two bolts, mode 3 without 0.9,
+  // F_T,4 = 2M/m = 940/2 kN.
+  t.Lengths_Given = 0;
+  t.Part = TSTUB_PART_EXTENDED;
+  t.M1 = 30;
+  t.E1 = 40;
+  t.Flange.L = 400;
+  t.Distance_Check_Mode = 0;
+  const double sum = 4 * F_t_Rd, n = 37.5;
+  const double F2 = (2 * M(20) + n * sum) / (30 + n);
+  Calc_TStub(&t, nullptr, 0, 1);
+  EXPECT_NEAR(t.F_T_Rd, std::min(4 * M(20) / 30, F2), 1e-6);
+}
+
+TEST_F(TStubFourBolts, ThesisMethodAcceptsOnlyRowsAtTheFlange)
+{
+  t.Four_Bolt_Method = TSTUB_METHOD_THESIS;
+  t.Lengths_Given = 0;
+  t.Part = TSTUB_PART_END_PLATE;
+  t.Inner = 0;
+  Test_List list;
+  EXPECT_EQ(Check_TStub_Four_Bolt_Rules(&t, 1, 37.0, list.file, 0), 1);
+  EXPECT_NE(list.Text().find("nur innere Schraubenreihen sind zugelassen!"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TStubFourBolts, ThesisMethodWithWeightingFactors)
+{
+  // Flush end plate IH2, inner row at the tension flange: m = 30, m2 = 40, w2 = 60, w3 = 40, b_p = 300,
+  // beam flange 200 x 10.7 as tension stiffener, t_w = 7.1, l_eff = 300, Table 6.2 method 1.
+  t.Four_Bolt_Method = TSTUB_METHOD_THESIS;
+  t.IH2 = 1;
+  t.M2 = 40;
+  t.B_P = 300;
+  t.T_W = 7.1;
+  Set_S235_Plate(&t.Stiffener, 10.7);
+  t.Stiffener.L = 200;
+  const double M_pl = M(20), M_st = 0.25 * 300 * 10.7 * 10.7 * 235;
+  // n = 1.25 m, m_s = m2, n_s = 1.25 m2.
+  const double m = 30, n = 37.5, m_s = 40, n_s = 50;
+  // psi_F = (2/m2³) / S, psi_S = (1/l3³ + 1/m³) / S with l3 = m + w, S = 2/m2³ + 1/m³ + 1/l3³.
+  const double S = 2 / std::pow(40.0, 3) + 1 / std::pow(30.0, 3) + 1 / std::pow(90.0, 3);
+  const double psi_F = 2 / std::pow(40.0, 3) / S, psi_S = (1 / std::pow(90.0, 3) + 1 / std::pow(30.0, 3)) / S;
+  // kappa_Fi = (w1 + w2)/b_st with w1 = b_p - 2(w2 + w3) = 100: 0.8; kappa_Fa = 0.2.
+  const double kappa_Fi = 0.8, kappa_Fa = 0.2;
+  const double F1 = psi_F * (2 * M_pl + 2 * std::min(M_pl, M_st)) / m_s + psi_S * 4 * M_pl / m;
+  const double F2 = 2 * (kappa_Fa * psi_F * std::min(M_pl, M_st) + n_s * F_t_Rd) / (m_s + n_s) +
+                    2 * ((kappa_Fi * psi_F + psi_S) * M_pl + n * F_t_Rd) / (m + n);
+  EXPECT_NEAR(psi_F, 0.4486, 0.0001);
+  EXPECT_EQ(Calc_TStub(&t, nullptr, 0, 1), 0);
+  EXPECT_NEAR(t.Psi_F, psi_F, 1e-9);
+  // Mode 3 (4 F_t,Rd = 705.6 kN) and the beam flange limit (A_F + A_S) f_y = 778.9 kN do not govern.
+  ASSERT_LT(F2, F1);
+  EXPECT_NEAR(t.F_T_Rd, F2, 1e-6);
+  EXPECT_NEAR(t.F_T_Rd, 586.2e3, 0.1e3);
+}
+
+TEST_F(TStubFourBolts, ThesisMethodWithoutStiffenerDistanceIsNoNaN)
+{
+  // m2 = 0: psi_F = psi_S = 0 and m_s = 0 - the flange terms are 0, never 0/0.
+  t.Four_Bolt_Method = TSTUB_METHOD_THESIS;
+  t.M2 = 0;
+  t.Distance_Check_Mode = 0;
+  Calc_TStub(&t, nullptr, 0, 1);
+  EXPECT_FALSE(std::isnan(t.F_T_Rd));
+  EXPECT_FALSE(std::isnan(t.U_Max));
+}
+
+}  // namespace
