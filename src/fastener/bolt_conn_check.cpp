@@ -192,7 +192,12 @@ int Check_Bolt_Conn(Bolt_Conn_Record *rec, FILE *out, int messages)
   if (kind == BOLT_KIND_INJECTION) rec->Options &= ~BC_OPT_THREAD_IN_SHEAR;
   if (kind == BOLT_KIND_PIN) rec->Shear_Planes = 2;
   if (kind == BOLT_KIND_BOLT) Check_Bolt_Rules(rec, s);
-  if (kind == BOLT_KIND_BOLT || kind == BOLT_KIND_INJECTION) Check_Categories(rec, s);
+  // The category rules read the effective class and the preload flag that the bolt check derives
+  // (a user-strength bolt just read from a file has neither yet): derive them silently first.
+  if (kind == BOLT_KIND_BOLT || kind == BOLT_KIND_INJECTION) {
+    Check_Bolt(&rec->Bolt, nullptr, 0);
+    Check_Categories(rec, s);
+  }
 
   const int boxes = Use_Message_Boxes(messages);
   if (Check_Bolt(&rec->Bolt, out, messages)) s.error = 1;

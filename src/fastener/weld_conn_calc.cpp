@@ -56,7 +56,7 @@ int Calc_Plug_Weld(Weld_Conn_Record *rec, FILE *out, int level, const char *labe
   const char *P = OLI_Line_Prefix;
   const char *T = OLI_Times_Sign;
   if (rec->Proofs && rec->Load_Kind == 0 && Calc_Weld_Throat_Forces(rec, out, level)) return 1;
-  if (rec->Proofs && rec->Load_Kind == 2) rec->F_Resultant = 1000.0 * rec->Sigma_w_Ed * w.A;
+  Set_Weld_Given_Resultant(rec, w.A);
   const double d = w.Hole_D, extra = std::max(w.Hole_L - d, 0.0);
   rec->Plug_Area = M_PI * d * d / 4.0 + extra * d;
   if (out && level >= 1)

@@ -11,3 +11,7 @@ double Get_Weld_Conn_Shear_Strength(Weld_Conn_Record *rec, FILE *out, int level)
 
 // Result flags 0 and every result value 0.
 void Clear_Weld_Conn_Results(Weld_Conn_Record *rec);
+
+// The resultant line force (N/m) of a proof whose loads are given as a line force (kind 1) or a
+// stress (kind 2, on the throat a); plate forces (kind 0) are resolved by the throat forces instead.
+void Set_Weld_Given_Resultant(Weld_Conn_Record *rec, double a);

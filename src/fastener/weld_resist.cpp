@@ -548,7 +548,7 @@ int Calc_Butt_Weld_Conn(Weld_Conn_Record *rec, FILE *out, int level, const char 
     rec->U_Max = 1000.0;
     result = 1;
   } else {
-    if (rec->Proofs && rec->Load_Kind == 2) rec->F_Resultant = 1000.0 * rec->Sigma_w_Ed * w.A;
+    Set_Weld_Given_Resultant(rec, w.A);
     result = Calc_Weld_Simplified_Core(rec, out, level);
     if (rec->Proofs && rec->F_Resultant > EPS) {
       if (result) {
@@ -561,4 +561,11 @@ int Calc_Butt_Weld_Conn(Weld_Conn_Record *rec, FILE *out, int level, const char 
   w.A = a_saved;
   rec->Side = side_saved;
   return result;
+}
+
+void Set_Weld_Given_Resultant(Weld_Conn_Record *rec, double a)
+{
+  if (!rec->Proofs) return;
+  if (rec->Load_Kind == 1) rec->F_Resultant = rec->F_w_Ed;
+  else if (rec->Load_Kind == 2) rec->F_Resultant = 1000.0 * rec->Sigma_w_Ed * a;
 }

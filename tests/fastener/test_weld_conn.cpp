@@ -214,6 +214,42 @@ TEST_F(WeldConn, PlugWelds)
   EXPECT_DOUBLE_EQ(c.U_Max, -1.0);
 }
 
+// A line force F_w,Ed (load kind 1) is proved against F_w,Rd by plug welds and by the simplified route
+// of a fully penetrated butt weld too: 1.2 F_w,Rd fails, 0.5 F_w,Rd passes with U = 0.5.
+TEST_F(WeldConn, GivenLineForceIsCheckedByPlugAndButtWelds)
+{
+  const double f_vw = 360 / std::sqrt(3.0);
+  const double A_w = M_PI * 28 * 28 / 4 + 20 * 28;
+  struct Case { const char *name; int type; double F_w_Rd; } cases[] = {
+      {"plug", WELD_PLUG, 1000 * f_vw * A_w / (M_PI * 28 + 40)},
+      {"butt", WELD_BUTT, 1000 * 10 * f_vw},
+  };
+  for (const Case &k : cases) {
+    Set_Test_Weld_Conn(&c, &g);
+    c.Weld.Type = k.type;
+    c.Weld.Hole_D = 28;
+    c.Weld.Hole_L = 48;
+    c.Weld.A = k.type == WELD_PLUG ? 16 : 5;
+    c.Weld.Full_Penetration = k.type == WELD_BUTT;
+    c.Plate_1.T = k.type == WELD_PLUG ? 20 : 10;
+    c.Side = 1;
+    c.Skip_Check = 1;
+    c.L_eff = 110;
+    c.Load_Kind = 1;
+    c.F_w_Ed = 1.2 * k.F_w_Rd;
+    Test_List list;
+    EXPECT_EQ(Calc_Weld_Conn(&c, list.file, 1, 0, ""), 0) << k.name;
+    EXPECT_NEAR(c.F_w_Rd, k.F_w_Rd, 1e-6) << k.name;
+    EXPECT_NEAR(c.U_Max, 1.2, 1e-9) << k.name;
+    const std::string text = list.Text();
+    EXPECT_NE(text.find(Cp850("Tragfähigkeit nicht gewährleistet")), std::string::npos) << k.name;
+    EXPECT_EQ(text.find("Nachweis erbracht"), std::string::npos) << k.name;
+    c.F_w_Ed = 0.5 * k.F_w_Rd;
+    Calc_Weld_Conn(&c, nullptr, 1, 0, "");
+    EXPECT_NEAR(c.U_Max, 0.5, 1e-9) << k.name;
+  }
+}
+
 TEST_F(WeldConn, PackingPlate)
 {
   c.Side = 1;

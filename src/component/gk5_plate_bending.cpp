@@ -1,0 +1,439 @@
+// Engine of the plates in bending (end plate, column flange): every bolt row alone and groups of
+// adjacent rows through an equivalent T-stub (EN 1993-1-8 Tables 6.4 to 6.6 and 6.2), the per-row
+// and per-group results, the governing group and the distribution of group resistances over rows.
+#include "component/gk5_plate_bending.h"
+#include <algorithm>
+#include <cmath>
+#include "base/oli.h"
+#include "base/oli_marks.h"
+#include "base/oli_symbols.h"
+#include "component/bolt_rows_stiffener.h"
+#include "component/gk_family.h"
+
+namespace {
+
+bool Printing(const Plate_Bending &c) { return c.out && c.level >= 1; }
+bool Detailed(const Plate_Bending &c) { return c.out && c.level >= 2; }
+
+struct Row_Bolts {
+  int count;
+  double e, w, e_m;
+};
+
+// The bolts of row k: e to the edge, w between outer and inner bolt, e_m for the preliminary m;
+// false for a count other than 2 or 4 (the row is left out).
+bool Get_Row_Bolts(Plate_Bending &c, int k, Row_Bolts &b)
+{
+  b = Row_Bolts{2, c.e_2, 0.0, c.e_2};
+  if (c.n_sr != 4) return true;
+  b.count = c.bolts_per_row[k];
+  if (b.count == 4) {
+    b.w = c.w_2;
+    b.e_m = c.e_2 + c.w_2;
+    return true;
+  }
+  if (b.count == 2) {
+    if (c.bolt_position[k] == 1) b.e += c.w_2;
+    return true;
+  }
+  if (c.out) Printf_OLI(c.out, "%s%d Schrauben je Reihe: Schraubenreihe %d wird ignoriert", OLI_Line_Prefix, b.count, k + 1);
+  return false;
+}
+
+// Row k of a series ending at last, prepared in the T-stub: 0 ready, 1 left out, -1 failed.
+int Prepare_Row(Plate_Bending &c, int k, int last, bool single, const char *four_text)
+{
+  TStub_Record &T = c.T;
+  const char *P = OLI_Line_Prefix;
+  Clear_TStub(&T);
+  T.N_B = 1;
+  T.Individual = single;
+  Row_Bolts b;
+  if (!Get_Row_Bolts(c, k, b)) return 1;
+  T.N_Sr = b.count;
+  T.W = b.w;
+  if (b.count == 4) T.Four_Bolt_Method = c.four_bolt_method;
+  const double m_0 = Check_TStub_Distance_M(c.part, c.b, c.t_w, c.c_w, b.e_m, 0.0, 0.0, nullptr, 0);
+  double m_2 = Calc_Row_Stiffener_Distance(k, c.n_eff, c.x, c.z, c.L, c.y);
+  if (m_2 > 0.001) {
+    if (Detailed(c)) Printf_OLI(c.out, "%sAbstand der Schraubenachse von der Steife m" OLI_SUB "2" OLI_RST " = %.1lf mm", P, m_2);
+    // A stiffener further away than 2m does not stiffen the row.
+    if (m_0 > 0.001 && m_2 > 2.0 * m_0 + 0.001) {
+      if (Detailed(c)) Printf_OLI(c.out, " > 2%sm = %.1lf mm  " SYM_ARROW "  m" OLI_SUB "2" OLI_RST " = 0", OLI_Times_Sign, 2.0 * m_0);
+      m_2 = 0.0;
+    } else {
+      T.Adjacent = 1;
+    }
+    if (Detailed(c)) Printf_OLI(c.out, "\n");
+  }
+  c.res.M_2[k] = m_2;
+  T.M2 = m_2;
+  if (b.count == 4 && !T.Adjacent && c.four_bolt_method != 2) {
+    T.N_Sr = 2;
+    T.W = b.w = 0.0;
+    b.e = c.e_2 + (c.bolt_position[k] == 1 ? c.w_2 : 0.0);
+    if (Detailed(c)) Printf_OLI(c.out, four_text, P, c.bolt_position[k] == 1 ? "Innen" : "Außen");
+    c.bolts_per_row[k] = 2;
+  }
+  T.Inner = 1;
+  T.E1 = 0.0;
+  if (k == last) {
+    T.Inner = 0;
+    if (c.bottom_free) {
+      T.E1 = c.bottom_edge - c.x[k];
+      if (k > 0 && T.E1 > 0.1 && T.E1 < c.p[k - 1] && Detailed(c))
+        Printf_OLI(c.out, "%sAbstand der Schraubenachse vom freien Rand e" OLI_SUB "1" OLI_RST " = %.1lf mm\n", P, T.E1);
+    }
+    if (T.Adjacent && T.E1 < 0.001) T.Inner = 1;
+  }
+  // The first row of a column flange near the column's free end is an end row (Table 6.4).
+  if (k == 0 && c.top_e1 > 0.001) {
+    T.Inner = 0;
+    T.E1 = c.top_e1;
+  }
+  T.B_P = c.b;
+  T.E = b.e;
+  if (Detailed(c)) Printf_OLI(c.out, "%sAbstand der Schraubenachse vom Flanschrand e = %.1lf mm\n", P, b.e);
+  const double m = Check_TStub_Distance_M(c.part, c.b, c.t_w, c.c_w, b.e + b.w, 0.0, 0.0, Detailed(c) ? c.out : nullptr, c.level);
+  if (m < 0.001) return -1;
+  c.res.M_Row[k] = m;
+  T.M = T.M_Mode = m;
+  T.B_St = c.b_st;
+  T.Distance_Check_Mode = c.distance_mode;
+  T.A_St = c.a_st;
+  return 0;
+}
+
+int Calc_Lengths(Plate_Bending &c, int k, int separate)
+{
+  TStub_Record &T = c.T;
+  if (Check_TStub_Four_Bolt_Rules(&T, c.part, c.d_p, c.out, 0)) return 1;
+  Calc_TStub_Effective_Lengths(&T, c.part, c.d_p, c.out, c.level, separate);
+  if (T.L_Eff_1 < 0.001 || T.L_Eff_2 < 0.001) return 1;
+  c.res.L_Eff_Min[k] = std::min({c.res.L_Eff_Min[k], T.L_Eff_1, T.L_Eff_2});
+  return 0;
+}
+
+void Begin_Row_Heading(Plate_Bending &c, int k, bool bold)
+{
+  Printf_OLI(c.out, "%s%sReihe %d", OLI_Line_Prefix, bold ? OLI_HEAD : "", k + 1);
+  if (c.n_sr == 4) Printf_OLI(c.out, "  " OLI_RST OLI_SMALL "(%d Schrauben je Reihe)", c.bolts_per_row[k]);
+  Printf_OLI(c.out, "\n");
+  Add_OLI_Para_Indent(0.3);
+}
+
+int Fail_Leff(Plate_Bending &c)
+{
+  Print_TStub_Leff_Warning(c.out);
+  return 1;
+}
+
+// Spacing p of row k in the group first .. last; closes the group where the rows lie too far apart.
+double Get_Group_Spacing(Plate_Bending &c, int k, int first, int last, double p_min, bool &closed)
+{
+  const char *P = OLI_Line_Prefix;
+  double p;
+  if (k == first) {
+    p = c.p[k];
+  } else if (k == last) {
+    p = c.p[k - 1];
+  } else {
+    const double up = c.p[k - 1], down = c.p[k];
+    p = (up + down) / 2.0;
+    if (std::fabs(up - down) > 0.5 * p_min + 0.001) {
+      if (Printing(c))
+        Printf_OLI(c.out, "%sAbstand der Schraubenreihen voneinander zu groß (p" OLI_SUB "%d-%d" OLI_RST " = %.1lf mm, p" OLI_SUB "%d-%d" OLI_RST
+                          " = %.1lf mm)  " SYM_ARROW "  Gruppe geschlossen\n", P, k + 1, k, up, k + 1, k + 2, down);
+      closed = true;
+      return 0.0;
+    }
+  }
+  if (p > 1.5 * p_min + 0.001) {
+    if (Printing(c))
+      Printf_OLI(c.out, "%sAbstand der Schraubenreihen voneinander zu groß (p = %.1lf mm > " SYM_DELTA "p%s = %.1lf mm)  " SYM_ARROW "  Gruppe geschlossen\n",
+                 P, p, c.texts.gap_limit, 1.5 * p_min);
+    closed = true;
+    return 0.0;
+  }
+  if (Detailed(c) && p > 0.001) Printf_OLI(c.out, "%sAbstand der Schraubenreihen voneinander p = %.1lf mm\n", P, p);
+  return p;
+}
+
+struct Group_Outcome {
+  bool computed = false, failed = false;
+  int closed_at = -1;
+  double F = 0, l_eff = 0;
+};
+
+void Print_Group_Heading(Plate_Bending &c, int pass, int first, int last, const char *suffix)
+{
+  const char *P = OLI_Line_Prefix;
+  if (c.auto_groups) Printf_OLI(c.out, "%s" OLI_HEAD "Äquivalenter T-Stummelflansch (Schraubengruppe %d):\n", P, pass + 1);
+  else Printf_OLI(c.out, "%s" OLI_HEAD "Äquivalenter T-Stummelflansch (Gruppe von Schraubenreihen):\n", P);
+  Printf_OLI(c.out, "%s" OLI_SMALL "hier: Anzahl Schraubenreihen n" OLI_SUB "b" OLI_RST OLI_SMALL " = %d%s", P, last - first + 1, suffix);
+  if (c.level == 1) {
+    Printf_OLI(c.out, " (");
+    bool plus = false;
+    for (int k = first; k <= last; ++k)
+      if (c.bolts_per_row[k] != 0) {
+        Printf_OLI(c.out, "%sR%d", plus ? "+" : "", k + 1);
+        plus = true;
+      }
+    Printf_OLI(c.out, ")");
+  }
+  Printf_OLI(c.out, "\n");
+}
+
+// One group of the rows first .. last (EN 1993-1-8 Tables 6.4 and 6.6, rows as part of a group).
+Group_Outcome Calc_Group(Plate_Bending &c, int pass, int first, int last, double p_min, const char *suffix)
+{
+  TStub_Record &T = c.T;
+  const char *P = OLI_Line_Prefix;
+  Group_Outcome g;
+  if (c.out && (pass == 0 || Detailed(c))) Add_OLI_Para_Space(0.3);
+  if (Printing(c)) Print_Group_Heading(c, pass, first, last, suffix);
+  double sum_cp = 0.0, sum_nc = 0.0, e_min = 0.0, m = 0.0;
+  for (int k = first; k <= last; ++k) {
+    if (c.bolts_per_row[k] == 0) continue;
+    if (Detailed(c)) Begin_Row_Heading(c, k, true);
+    const int prepared = Prepare_Row(c, k, last, false, "%s4 Schraube je Reihe: Es werden nur die beiden %sschrauben berücksichtigt.\n");
+    bool closed = false;
+    if (prepared < 0) g.failed = true;
+    if (prepared == 0) {
+      T.P = Get_Group_Spacing(c, k, first, last, p_min, closed);
+      if (!closed && Calc_Lengths(c, k, 1)) g.failed = true;
+      if (!closed && !g.failed) {
+        sum_cp += T.L_Eff_1;
+        sum_nc += T.L_Eff_2;
+        e_min = Check_TStub_Distance_E(c.part, c.b, c.b_other, T.E, T.E1, nullptr, 0);
+        m = T.M;
+      }
+    }
+    if (Detailed(c)) Add_OLI_Para_Indent(-0.3);
+    if (g.failed) {
+      Fail_Leff(c);
+      return g;
+    }
+    if (closed) {
+      g.closed_at = k;
+      return g;
+    }
+  }
+  T.L_Eff_1 = std::min(sum_cp, sum_nc);
+  T.L_Eff_2 = sum_nc;
+  if (Printing(c)) {
+    const char *what = c.part == TSTUB_PART_COLUMN_FLANGE ? "irksame Länge des T-Stummelflanschs (Stützenflansch)" : "irksame Länge des T-Stummelflanschs (Stirnblech)";
+    if (c.level == 1) Printf_OLI(c.out, "%sw%s:\n", P, what);
+    else Printf_OLI(c.out, "%s" OLI_HEAD "W%s\n", P, what);
+    Add_OLI_Para_Indent(0.3);
+    Printf_OLI(c.out, "%sfür Modus 1:  " SYM_SUM "l" OLI_SUB "eff,1" OLI_RST " = min(" SYM_SUM "l" OLI_SUB "eff,nc" OLI_RST ", " SYM_SUM "l" OLI_SUB "eff,cp" OLI_RST
+                      ") = %.1lf mm,  " SYM_SUM "l" OLI_SUB "eff,cp" OLI_RST " = %.1lf mm\n", P, T.L_Eff_1, sum_cp);
+    Printf_OLI(c.out, "%sfür Modus 2:  " SYM_SUM "l" OLI_SUB "eff,2" OLI_RST " = " SYM_SUM "l" OLI_SUB "eff,nc" OLI_RST " = %.1lf mm\n", P, sum_nc);
+    Add_OLI_Para_Indent(-0.3);
+  }
+  T.N_B = last - first + 1;
+  T.E_Min = e_min;
+  T.M = T.M_Mode = m;
+  if (Calc_TStub(&T, c.out, c.level, 1)) {
+    Print_TStub_Resistance_Warning(c.out);
+    g.failed = true;
+    return g;
+  }
+  g.computed = true;
+  g.F = T.F_T_Rd;
+  g.l_eff = T.L_Eff_Used;
+  return g;
+}
+
+// Group mode 1: the group's shortfall against the sum of its rows comes off its rows, last row first.
+void Distribute_Group(Plate_Bending &c, int first, int last, double F)
+{
+  double cut = -F;
+  for (int k = first; k <= last; ++k) cut += c.res.F_Row[k];
+  for (int k = last; k >= first && cut > 0.0; --k) {
+    const double take = std::min(cut, c.res.F_Row[k]);
+    c.res.F_Row[k] -= take;
+    cut -= take;
+  }
+}
+
+void Print_Single_Group(Plate_Bending &c, const Group_Outcome &g, int size)
+{
+  const char *P = OLI_Line_Prefix;
+  if (g.l_eff > 0.001 && c.level >= 1) {
+    Printf_OLI(c.out, "%seffektive Länge:  " SYM_SUM "l" OLI_SUB "eff" OLI_RST " = %.1lf mm", P, g.l_eff);
+    if (Printing(c)) Printf_OLI(c.out, ",  %d Reihen", size);
+    Printf_OLI(c.out, "\n");
+  }
+  if (c.level == 0) {
+    Printf_OLI(c.out, "%sTragfähigkeit%s eines %s mit Biegung (Schraubengruppe)\n", P, g.l_eff > 0.001 ? " und effektive Länge" : "", c.texts.noun);
+    Add_OLI_Para_Indent(0.3);
+    Printf_OLI(c.out, "%sF" OLI_SUB "%s,Rd" OLI_RST " = %.2lf kN,  " SYM_SUM "l" OLI_SUB "eff" OLI_RST " = %.1lf mm\n", P, c.texts.group_symbol, g.F * 0.001,
+               g.l_eff);
+    Add_OLI_Para_Indent(-0.3);
+  }
+}
+
+void Print_Group_Table(Plate_Bending &c, int groups)
+{
+  const Plate_Bending_Results &r = c.res;
+  const char *P = OLI_Line_Prefix;
+  bool lengths = false;
+  for (int g = 0; g < groups; ++g) lengths |= r.L_Eff_Group[g] > 0.001;
+  Printf_OLI(c.out, "%s%sTragfähigkeiten%s eines %s mit Biegung (je Schraubengruppe):\n", P, Printing(c) ? OLI_HEAD : "",
+             lengths ? " und effektive Längen" : "", c.texts.noun);
+  Add_OLI_Para_Indent(0.3);
+  for (int g = 0; g < groups; ++g) {
+    if (r.F_Group[g] < 0.001) continue;
+    Printf_OLI(c.out, "%sF" OLI_SUB "ep,Rd,%d-%d" OLI_RST " = %.2lf kN", P, r.Group_First[g] + 1, r.Group_Last[g] + 1, r.F_Group[g] * 0.001);
+    if (r.L_Eff_Group[g] > 0.001) Printf_OLI(c.out, ",  " SYM_SUM "l" OLI_SUB "eff" OLI_RST " = %.1lf mm", r.L_Eff_Group[g]);
+    if (Printing(c)) Printf_OLI(c.out, ",  %d Reihen", r.Group_Last[g] - r.Group_First[g] + 1);
+    Printf_OLI(c.out, "\n");
+  }
+  Add_OLI_Para_Indent(-0.3);
+}
+
+void Print_Distributed(Plate_Bending &c)
+{
+  const char *P = OLI_Line_Prefix;
+  Add_OLI_Para_Space(0.3);
+  Printf_OLI(c.out, "%s%sTragfähigkeiten eines %s mit Biegung (einschl. Schraubengruppen, je Schraubenreihe):\n", P, c.level != 0 ? OLI_HEAD : "",
+             c.texts.noun);
+  Add_OLI_Para_Indent(0.3);
+  Printf_OLI(c.out, "%s", P);
+  for (int k = 0; k < c.n_eff; ++k) {
+    if (k > 0) {
+      if (k >= 5 && (k - 5) % 4 == 0) Printf_OLI(c.out, "\n%s", P);
+      else Printf_OLI(c.out, ",  ");
+    }
+    Printf_OLI(c.out, "F" OLI_SUB "%s,Rd,%d" OLI_RST " = %.2lf kN", c.texts.dist_symbol, k + 1, c.res.F_Row[k] * 0.001);
+  }
+  Printf_OLI(c.out, "\n");
+  Add_OLI_Para_Indent(-0.3);
+}
+
+}  // namespace
+
+int Calc_Plate_Bending_Rows(Plate_Bending &c, int r0)
+{
+  TStub_Record &T = c.T;
+  for (int k = r0; k < c.n_eff; ++k) {
+    if (c.bolts_per_row[k] == 0) continue;
+    if (c.row_selector >= 0 && c.row_selector != k) continue;
+    const bool heading = c.n_eff > 1 && Printing(c);
+    if (heading) Begin_Row_Heading(c, k, c.level != 1);
+    const int prepared = Prepare_Row(c, k, c.n_eff - 1, true, "%s4 Schrauben je Reihe: Es werden nur die beiden %sschrauben berücksichtigt.\n");
+    if (prepared < 0) return Fail_Leff(c);
+    if (prepared == 0) {
+      if (Calc_Lengths(c, k, 0)) return Fail_Leff(c);
+      T.E_Min = Check_TStub_Distance_E(c.part, c.b, c.b_other, T.E, T.E1, c.out, 0);
+      if (T.E_Min < 0.001) return Fail_Leff(c);
+      if (Calc_TStub(&T, c.out, c.level, 1)) {
+        Print_TStub_Resistance_Warning(c.out);
+        return 1;
+      }
+      c.res.F_Row[k] = T.F_T_Rd;
+      c.res.L_Eff_Row[k] = T.L_Eff_Used;
+      c.res.Psi_F[k] = T.Psi_F;
+    }
+    if (heading) Add_OLI_Para_Indent(-0.3);
+  }
+  return 0;
+}
+
+void Print_Plate_Bending_Row_Table(Plate_Bending &c, int r0, const char *further)
+{
+  const char *P = OLI_Line_Prefix;
+  bool lengths = false;
+  double F_min = 1e30;
+  for (int k = r0; k < c.n_eff; ++k) {
+    lengths |= c.res.L_Eff_Row[k] > 0.001;
+    F_min = std::min(F_min, c.res.F_Row[k]);
+  }
+  if (c.out) {
+    Printf_OLI(c.out, "%s%sTragfähigkeiten%s eines %s mit Biegung (je %sSchraubenreihe):\n", P, Printing(c) ? OLI_HEAD : "",
+               lengths ? " und effektive Längen" : "", c.texts.noun, further);
+    Add_OLI_Para_Indent(0.3);
+    for (int k = r0; k < c.n_eff; ++k) {
+      Printf_OLI(c.out, "%sF" OLI_SUB "%s,Rd,%d" OLI_RST " = %.2lf kN", P, c.texts.row_symbol, k + 1, c.res.F_Row[k] * 0.001);
+      if (c.res.L_Eff_Row[k] > 0.001) Printf_OLI(c.out, ",  l" OLI_SUB "eff,%d" OLI_RST " = %.1lf mm", k + 1, c.res.L_Eff_Row[k]);
+      Printf_OLI(c.out, "\n");
+    }
+    Add_OLI_Para_Indent(-0.3);
+  }
+  if (c.n_eff > r0 && Print_GK_Resistance_Status(c.out, F_min)) c.status = 1;
+}
+
+int Calc_Plate_Bending_Groups(Plate_Bending &c, int first, int last, const char *suffix, int *groups_done, int *kept)
+{
+  Plate_Bending_Results &r = c.res;
+  if (last - first < 1) return 0;
+  double p_min = 1e30;
+  for (int k = first; k < last; ++k) p_min = std::min(p_min, c.p[k]);
+  const int passes = c.auto_groups ? last - first : 1;
+  int start = first, size = c.auto_groups ? 2 : last - first + 1;
+  for (int pass = 0; pass < passes && start + size - 1 <= last && *groups_done < PLATE_BENDING_ROWS; ++pass) {
+    const int end = start + size - 1;
+    const Group_Outcome g = Calc_Group(c, pass, start, end, p_min, suffix);
+    if (g.failed) return 1;
+    if (!g.computed) {
+      if (g.closed_at < 0 || g.closed_at >= last) break;
+      start = g.closed_at + 1;
+      size = 2;
+      continue;
+    }
+    const int n = (*groups_done)++;
+    r.F_Group[n] = g.F;
+    r.L_Eff_Group[n] = g.l_eff;
+    r.Group_First[n] = start;
+    r.Group_Last[n] = end;
+    *r.F_Governing = g.F;
+    *r.L_Eff_Governing = g.l_eff;
+    *r.Governing_Rows = size;
+    if (c.auto_groups) {
+      // Governing group: the smallest resistance per row; ties keep the earlier group.
+      const double ratio = g.F / size;
+      const double kept_ratio = *kept >= 0 ? r.F_Group[*kept] / (r.Group_Last[*kept] - r.Group_First[*kept] + 1) : 0.0;
+      if (c.group_mode == 0 && (*kept < 0 || kept_ratio < -0.001 || (ratio > 0.001 && ratio < kept_ratio))) *kept = n;
+      if (c.group_mode == 1) Distribute_Group(c, start, end, g.F);
+      ++size;
+    } else {
+      if (c.out) Print_Single_Group(c, g, size);
+      if (Print_GK_Resistance_Status(c.out, g.F)) c.status = 1;
+    }
+  }
+  return 0;
+}
+
+void Print_Plate_Bending_Governing(Plate_Bending &c)
+{
+  const Plate_Bending_Results &r = c.res;
+  const char *P = OLI_Line_Prefix;
+  if (!c.out) return;
+  Add_OLI_Para_Space(0.3);
+  Printf_OLI(c.out, "%s%sTragfähigkeit%s eines %s mit Biegung (maßgebende Schraubengruppe)\n", P, Printing(c) ? OLI_HEAD : "",
+             *r.L_Eff_Governing > 0.001 ? " und effektive Länge" : "", c.texts.noun);
+  Add_OLI_Para_Indent(0.3);
+  Printf_OLI(c.out, "%sF" OLI_SUB "%s,Rd" OLI_RST " = ", P, c.texts.group_symbol);
+  Printf_OLI(c.out, c.texts.governing_format, *r.F_Governing * 0.001);
+  if (*r.L_Eff_Governing > 0.001) Printf_OLI(c.out, ",  " SYM_SUM "l" OLI_SUB "eff" OLI_RST " = %.1lf mm", *r.L_Eff_Governing);
+  Printf_OLI(c.out, ",  %d Reihen\n", *r.Governing_Rows);
+  Add_OLI_Para_Indent(-0.3);
+}
+
+void Finish_Plate_Bending_Groups(Plate_Bending &c, int groups, int kept, bool distributed_table)
+{
+  Plate_Bending_Results &r = c.res;
+  if (!c.auto_groups) return;
+  if (c.group_mode == 0) {
+    *r.F_Governing = kept >= 0 ? r.F_Group[kept] : 0.0;
+    *r.L_Eff_Governing = kept >= 0 ? r.L_Eff_Group[kept] : 0.0;
+    *r.Governing_Rows = kept >= 0 ? r.Group_Last[kept] - r.Group_First[kept] + 1 : 0;
+    Print_Plate_Bending_Governing(c);
+    return;
+  }
+  *r.F_Governing = *r.L_Eff_Governing = 0.0;
+  *r.Governing_Rows = 0;
+  if (c.out && groups >= 1) Print_Group_Table(c, groups);
+  if (c.group_mode == 1 && distributed_table && c.out) Print_Distributed(c);
+}

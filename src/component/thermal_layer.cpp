@@ -1,0 +1,410 @@
+// Elastic pressure distribution on a thermal separation layer under N, M, the bolt preloads and the
+// bolt tensions of the tension zone; the shape-factor limit of the bearing pad; the bolts through the
+// layer proved as pins in single shear with the bending moment over the layer thickness.
+#include "component/thermal_layer.h"
+#include <algorithm>
+#include <cmath>
+#include "base/numeric.h"
+#include "base/oli.h"
+#include "base/oli_marks.h"
+#include "base/oli_symbols.h"
+#include "fastener/bolt_conn.h"
+#include "fastener/bolt_proof.h"
+#include "material/gamma_m.h"
+
+namespace {
+
+// Everything of the pressure computation, lengths from the layer's mid-length, downwards positive.
+struct Layer_State {
+  double half, e, M_e, z[GK15_MAX_ROWS], N_0, sigma_o, sigma_u, z_0, h_0, z_c;
+  double sum_F_r, sum_Fz, M_p, N_1, h_m, sigma_m, S, sigma_zul_raw;
+  int n_tension, n_c, n_d;
+};
+
+// The paragraph indent of the list is the same on every way out of the function.
+struct Indent_Keeper {
+  FILE *out;
+  double saved;
+  explicit Indent_Keeper(FILE *o) : out(o), saved(o ? Get_OLI_Para_Indent() : 0.0) {}
+  ~Indent_Keeper()
+  {
+    if (out) Set_OLI_Para_Indent(saved);
+  }
+};
+
+int Row_Count(const GK15_Thermal_Layer_Record *rec) { return std::clamp(rec->N_s, 0, GK15_MAX_ROWS); }
+
+bool In_Tension_Zone(const Layer_State &s, double z)
+{
+  if (s.sigma_o > s.sigma_u + 0.001) return z < s.z_0;
+  if (s.sigma_o < s.sigma_u - 0.001) return z > s.z_0;
+  return false;
+}
+
+void Calc_Stresses(const GK15_Thermal_Layer_Record *rec, Layer_State &s)
+{
+  const double b_e = rec->Layer.B, l_e = rec->Layer.L;
+  const double sigma_N = -s.N_0 / (b_e * l_e);
+  const double k = s.M_e / (b_e * l_e * l_e * l_e / 12.0);
+  s.sigma_o = sigma_N + k * s.half;
+  s.sigma_u = sigma_N - k * s.half;
+  if (std::fabs(s.sigma_u - s.sigma_o) < 0.01) s.sigma_o = s.sigma_u = (s.sigma_o + s.sigma_u) / 2.0;
+}
+
+void Calc_Zero_Line(const GK15_Thermal_Layer_Record *rec, Layer_State &s)
+{
+  const double l_e = rec->Layer.L;
+  s.z_0 = std::fabs(s.sigma_o - s.sigma_u) > 0.001 ? s.sigma_o / (s.sigma_o - s.sigma_u) * l_e - s.half : s.half;
+  if (s.sigma_o <= s.sigma_u) {
+    s.h_0 = s.half + s.z_0;
+    s.z_c = s.half;
+  } else {
+    s.h_0 = s.half - s.z_0;
+    s.z_c = -s.half;
+  }
+  s.h_0 = std::clamp(s.h_0, 0.0, l_e);
+}
+
+// Step 7: tension forces of the bolts above or below the zero line, given or from the stress block.
+void Calc_Tension_Zone(const GK15_Thermal_Layer_Record *rec, Layer_State &s)
+{
+  const int n = Row_Count(rec);
+  const double l_e = rec->Layer.L;
+  s.sum_F_r = s.sum_Fz = 0.0;
+  s.n_tension = 0;
+  bool preload_moment = true;
+  if (rec->Uniform == 0) {
+    for (int i = 0; i < n; ++i) {
+      if (!In_Tension_Zone(s, s.z[i]) || rec->F_r[i] <= 0.001) continue;
+      s.sum_F_r += rec->F_r[i];
+      s.sum_Fz += rec->F_r[i] * s.z[i];
+      ++s.n_tension;
+    }
+  } else if (n > 0) {
+    double T = (s.z_0 - s.z_c) * s.N_0 / l_e + 6.0 * s.M_e * (s.z_0 * s.z_0 - s.z_c * s.z_c) / (l_e * l_e * l_e);
+    if (s.sigma_u < s.sigma_o - 0.001) T = -T;
+    double sum_z = 0.0;
+    for (int i = 0; i < n; ++i)
+      if (In_Tension_Zone(s, s.z[i])) {
+        ++s.n_tension;
+        sum_z += s.z[i];
+      }
+    if (T > 0.001 && s.n_tension > 0) {
+      s.sum_F_r = T;
+      s.sum_Fz = T * sum_z / s.n_tension;
+    } else {
+      s.n_tension = 0;
+      if (T <= 0.001) preload_moment = false;
+    }
+  }
+  s.n_c = n - s.n_tension;
+  double sum_z = 0.0;
+  for (int i = 0; i < n; ++i) sum_z += s.z[i];
+  s.M_p = preload_moment && std::fabs(sum_z) > 0.1 ? rec->N_sr * rec->F_p_C * sum_z : 0.0;
+}
+
+// Step 12: rows in the effective compression zone.
+int Count_Compressed_Rows(const GK15_Thermal_Layer_Record *rec, const Layer_State &s)
+{
+  int count = 0;
+  for (int i = 0; i < Row_Count(rec); ++i) {
+    const double z = s.z[i];
+    bool in = false;
+    if (s.sigma_o < s.sigma_u - 0.001) in = z < s.h_m - s.half - 0.001;
+    else if (s.sigma_o < -0.001 && s.sigma_u < -0.001) {
+      if (s.sigma_o <= s.sigma_u + 0.001) in = -s.h_m / 2.0 + 0.001 < z && z < s.h_m / 2.0 - 0.001;
+      else in = z > s.half + 0.001 - s.h_m;
+    } else if (s.sigma_o > s.sigma_u + 0.001) {
+      in = z > s.half + 0.001 - s.h_m;
+    }
+    count += in;
+  }
+  return count;
+}
+
+const char *Plural_N(int n) { return n == 1 ? "" : "n"; }
+
+void Print_Effective_Length_Head(const GK15_Thermal_Layer_Record *rec, const Layer_State &s, FILE *out)
+{
+  const char *P = OLI_Line_Prefix;
+  Printf_OLI(out, "%s" OLI_HEAD "effektive Trennschichtlänge:\n", P);
+  Add_OLI_Para_Indent(0.3);
+  if (rec->Uniform && s.n_c < Row_Count(rec)) Printf_OLI(out, "%sAnnahme: Schraubenkräfte gleichmäßig verteilt\n", P);
+  const bool n_given = std::fabs(rec->N) > 0.001, m_given = std::fabs(s.M_e) > 0.001;
+  if (!n_given && !m_given) return;
+  Printf_OLI(out, "%scharakteristische Schnittgrößen bzgl. der Trennschichtachse (e = %.1lf mm) ", P, s.e);
+  if (n_given) {
+    Printf_OLI(out, "N = %.2lf kN", rec->N * 0.001);
+    if (m_given) Printf_OLI(out, ",  ");
+  }
+  if (m_given) Printf_OLI(out, "M = %.2lf kNm", s.M_e * 1e-6);
+  Printf_OLI(out, "\n");
+}
+
+void Print_Preload_Terms(const GK15_Thermal_Layer_Record *rec, const Layer_State &s, FILE *out)
+{
+  if (std::fabs(s.M_p) > 0.001)
+    Printf_OLI(out, "+%d%sF" OLI_SUB "p,C" OLI_RST "%s" SYM_SUM "z" OLI_SUB "r,i" OLI_RST, rec->N_sr, OLI_Times_Sign, OLI_Times_Sign);
+}
+
+void Print_Effective_Length_Detail(const GK15_Thermal_Layer_Record *rec, const Layer_State &s, double h_m_raw, FILE *out)
+{
+  const char *P = OLI_Line_Prefix;
+  const char *T = OLI_Times_Sign;
+  if (rec->Uniform == 0) {
+    Printf_OLI(out, "%sSchraubenzugkraft " SYM_SUM "F" OLI_SUB "r,i" OLI_RST " = %.1lf kN,  " SYM_SUM "(F" OLI_SUB "r,i" OLI_RST "%sz" OLI_SUB "r,i" OLI_RST
+                    ") = %.1lf kNm\n", P, s.sum_F_r * 0.001, T, s.sum_Fz * 1e-6);
+  } else {
+    Printf_OLI(out, "%selastische Spannungen%s oben/unten " SYM_SIGMA OLI_SUB "o" OLI_RST " = %.2lf N/mm²,  " SYM_SIGMA OLI_SUB "u" OLI_RST
+                    " = %.2lf N/mm²\n", P, std::fabs(rec->F_p_C) > 0.001 ? " (einschl. Vorspannung)" : "", s.sigma_o, s.sigma_u);
+    Printf_OLI(out, "%sNulldurchgang z" OLI_SUB "0" OLI_RST " = %.1lf mm", P, s.z_0);
+    if (s.z_0 > s.half - 0.001) Printf_OLI(out, "  " SYM_GE "  %.1lf mm  (überdrückt)", s.half);
+    else if (s.z_0 < -s.half - 0.001) Printf_OLI(out, "  " SYM_LE "  %.1lf mm  (überdrückt)", -s.half);
+    Printf_OLI(out, "\n");
+    Printf_OLI(out, "%sSchraubenkraft im elastischen Zugbereich (%d Schraubenreihe%s) " SYM_SUM "F" OLI_SUB "r,i" OLI_RST " = %.1lf kN,  " SYM_SUM
+                    "(F" OLI_SUB "r,i" OLI_RST "%sz" OLI_SUB "r,i" OLI_RST ") = %.1lf kNm\n",
+               P, s.n_tension, Plural_N(s.n_tension), s.sum_F_r * 0.001, T, s.sum_Fz * 1e-6);
+    if (rec->F_p_C > 0.001) {
+      Printf_OLI(out, "%sVorspannkraft insgesamt " SYM_SUM "F" OLI_SUB "p,C" OLI_RST " = n%s%d%sF" OLI_SUB "p,C" OLI_RST " = %.1lf kN", P, T,
+                 rec->N_sr, T, (s.N_0 - rec->N) * 0.001);
+      if (std::fabs(s.M_p) > 0.001)
+        Printf_OLI(out, ",  %d%sF" OLI_SUB "p,C" OLI_RST "%s" SYM_SUM "z" OLI_SUB "r,i" OLI_RST " = %.1lf kNm", rec->N_sr, T, T, s.M_p * 1e-6);
+      Printf_OLI(out, "\n");
+    }
+  }
+  const char *sign = s.sigma_u < s.sigma_o ? "-" : "";
+  Printf_OLI(out, "%seffektive Trennschichtlänge h" OLI_SUB "m" OLI_RST, P);
+  Printf_OLI(out, " = %s2%s(z + (M+" SYM_SUM "(F" OLI_SUB "r,i" OLI_RST "%sz" OLI_SUB "r,i" OLI_RST ")", sign, T, T);
+  Print_Preload_Terms(rec, s, out);
+  Printf_OLI(out, ")/(N+" SYM_SUM "F" OLI_SUB "r,i" OLI_RST);
+  if (rec->F_p_C > 0.001) Printf_OLI(out, "+" SYM_SUM "F" OLI_SUB "p,C" OLI_RST);
+  Printf_OLI(out, "))");
+  Printf_OLI(out, " = %.1lf mm", h_m_raw);
+  Printf_OLI(out, ",  z = %.1lf mm", s.z_c);
+  Printf_OLI(out, "\n");
+}
+
+void Print_Mean_Pressure(const GK15_Thermal_Layer_Record *rec, const Layer_State &s, FILE *out, int level)
+{
+  const char *T = OLI_Times_Sign;
+  Printf_OLI(out, "%smittlere Druckspannung " SYM_SIGMA OLI_SUB "m" OLI_RST, OLI_Line_Prefix);
+  if (level == 1) {
+    Printf_OLI(out, " = %.2lf N/mm²\n", s.sigma_m);
+    return;
+  }
+  const bool preload = rec->F_p_C > 0.001;
+  Printf_OLI(out, " = %s(N+" SYM_SUM "F" OLI_SUB "r,i" OLI_RST, s.sigma_u < s.sigma_o ? "-" : "");
+  if (preload) Printf_OLI(out, "+" SYM_SUM "F" OLI_SUB "p,C" OLI_RST);
+  Printf_OLI(out, ")² / (b" OLI_SUB "e" OLI_RST "%s[2%sz%s(N+" SYM_SUM "F" OLI_SUB "r,i" OLI_RST, T, T, T);
+  if (preload) Printf_OLI(out, "+" SYM_SUM "F" OLI_SUB "p,C" OLI_RST);
+  Printf_OLI(out, ") + 2%s(M+" SYM_SUM "(F" OLI_SUB "r,i" OLI_RST "%sz" OLI_SUB "r,i" OLI_RST ")", T, T);
+  Print_Preload_Terms(rec, s, out);
+  Printf_OLI(out, ")])");
+  Printf_OLI(out, " = %.2lf N/mm²\n", s.sigma_m);
+  Add_OLI_Para_Indent(-0.3);
+}
+
+void Print_Layer_Proof(const GK15_Thermal_Layer_Record *rec, const Layer_State &s, FILE *out, int level)
+{
+  const char *P = OLI_Line_Prefix;
+  const char *T = OLI_Times_Sign;
+  const double eta = rec->Eta;
+  if (level >= 1) Printf_OLI(out, "%s" OLI_HEAD "Nachweis der Trennschicht:\n", P);
+  if (level >= 2) {
+    Add_OLI_Para_Indent(0.3);
+    const int rows = rec->N_sr > 0 ? s.n_d / rec->N_sr : 0;
+    Printf_OLI(out, "%sAnzahl Schrauben im effektiven Druckbereich (%d Schraubenreihe%s) n" OLI_SUB "d" OLI_RST " = %d\n", P, rows, Plural_N(rows),
+               s.n_d);
+    const double d0 = rec->Bolt.D + rec->Bolt.Delta_D;
+    Printf_OLI(out, "%sFormfaktor S", P);
+    Printf_OLI(out, " = (h" OLI_SUB "m" OLI_RST "%sb" OLI_SUB "e" OLI_RST "-n" OLI_SUB "d" OLI_RST "%sA" OLI_SUB "s" OLI_RST ") / (t" OLI_SUB "e" OLI_RST
+                    "%s(2%s(h" OLI_SUB "m" OLI_RST "+b" OLI_SUB "e" OLI_RST ")+n" OLI_SUB "d" OLI_RST "%sU" OLI_SUB "s" OLI_RST "))", T, T, T, T, T);
+    Printf_OLI(out, " = %.3lf", s.S);
+    Printf_OLI(out, ",  A" OLI_SUB "s" OLI_RST " = " SYM_PI "%s(d+" SYM_DELTA "d)²/4 = %.1lf mm²,  U" OLI_SUB "s" OLI_RST " = " SYM_PI "%s(d+" SYM_DELTA
+                    "d) = %.1lf mm", T, M_PI * d0 * d0 / 4.0, T, M_PI * d0);
+    Printf_OLI(out, "\n");
+    Printf_OLI(out, "%szulässige mittlere Druckspannung " SYM_SIGMA OLI_SUB "m,zul" OLI_RST, P);
+    Printf_OLI(out, " = (S²+S+1)/0.7 = %.2lf N/mm²  %s  30 N/mm²", s.sigma_zul_raw, Get_Relation_Sign_LE((float)s.sigma_zul_raw, 30.0f));
+    if (std::fabs(s.sigma_zul_raw - rec->Sigma_m_zul) > 0.001)
+      Printf_OLI(out, "  " SYM_ARROW "  " SYM_SIGMA OLI_SUB "m,zul" OLI_RST " = %.2lf N/mm²", rec->Sigma_m_zul);
+    Printf_OLI(out, "\n");
+    Printf_OLI(out, "%sAuslastung der Trennschicht", P);
+    Printf_OLI(out, " " SYM_SIGMA OLI_SUB "m" OLI_RST "/" SYM_SIGMA OLI_SUB "m,zul" OLI_RST " =");
+  } else if (level == 1) {
+    Printf_OLI(out, "%sFormfaktor S", P);
+    Printf_OLI(out, " = %.3lf", s.S);
+    Printf_OLI(out, " für %d Schrauben im Druckbereich", s.n_d);
+    Printf_OLI(out, "\n");
+    Printf_OLI(out, "%szulässige mittlere Druckspannung " SYM_SIGMA OLI_SUB "m,zul" OLI_RST, P);
+    Printf_OLI(out, " = %.2lf N/mm²", rec->Sigma_m_zul);
+    Printf_OLI(out, "\n");
+    Printf_OLI(out, "%sAuslastung der Trennschicht", P);
+  } else {
+    Printf_OLI(out, " " SYM_SIGMA OLI_SUB "m" OLI_RST "/" SYM_SIGMA OLI_SUB "m,zul" OLI_RST " =");
+  }
+  Printf_OLI(out, " %.3lf  %s  1  %s\n", eta, Get_Relation_Sign_LE((float)eta, 1.0f), eta > 1.0 ? Get_OLI_Mark_Not_Ok() : Get_OLI_Mark_Ok());
+  if (level >= 2) Add_OLI_Para_Indent(-0.3);
+}
+
+// Part B: the bolts share V_Ed; each is a pin in single shear with the moment over the layer
+// thickness, its thread in the shear plane (diameter of the stress area).
+double Prove_Layer_Bolts(GK15_Thermal_Layer_Record *rec, FILE *out, int level, int n_d, double h_m)
+{
+  if (std::fabs(rec->V_Ed) <= 0.001) return h_m;
+  const char *P = OLI_Line_Prefix;
+  const char *T = OLI_Times_Sign;
+  const Bolt_Record &lb = rec->Bolt;
+  const bool preload_note = rec->F_p_C > 0.1;
+  const char *note = "%s" OLI_SMALL "Die Vorspannkraft wird analog EC 3-1-8 beim Nachweis der Schrauben nicht berücksichtigt.\n";
+  if (out) {
+    Printf_OLI(out, "%s" OLI_HEAD "Nachweis der Schrauben:\n", P);
+    if (level == 1 && preload_note) Printf_OLI(out, note, P);
+    if (level >= 2) {
+      Add_OLI_Para_Indent(0.3);
+      if (preload_note) Printf_OLI(out, note, P);
+      Printf_OLI(out, "%sBemessungsgröße V" OLI_SUB "Ed" OLI_RST " = %.2lf kN\n", P, rec->V_Ed * 0.001);
+    }
+  }
+  if (n_d == 0) {
+    n_d = 1;
+    if (out && level >= 2)
+      Printf_OLI(out, "%skeine Schraube im Druckbereich der Trennschicht  " SYM_ARROW "  Nachweis für n" OLI_SUB "d" OLI_RST " = %d Schraubenreihe.\n", P, 1);
+  }
+  const double t_e = rec->Layer.T;
+  const double F_Ed = std::fabs(rec->V_Ed) / n_d;
+  const double d_s = 2.0 * std::sqrt(lb.A_s / M_PI);
+  Bolt_Conn_Record c;
+  Gamma_M_Record g;
+  Init_Bolt_Conn(&c);
+  Init_Gamma_M(&g);
+  g.Gamma_M0 = rec->Gamma_M0;
+  g.Gamma_M2 = rec->Gamma_M2;
+  c.Gamma_M = &g;
+  Bolt_Record &pin = c.Bolt;
+  pin.Kind = BOLT_KIND_PIN;
+  pin.Material_Index = 2;
+  pin.Replaceable = 0;
+  pin.Pin_D = d_s;
+  pin.Hole_D = lb.D + lb.Delta_D;
+  Set_Material_Default(&pin.Material);
+  Material_Record &m = pin.Material;
+  m.User_Values = 1;
+  m.Fy_40 = m.Fy_80 = m.Fy_Over_80 = m.Fy = lb.F_yb;
+  m.Fu_40 = m.Fu_80 = m.Fu_Over_80 = m.Fu = lb.F_ub;
+  pin.Class_Index = lb.Class_Index;
+  pin.User_Strengths = lb.User_Strengths;
+  pin.F_yb = lb.F_yb;
+  pin.F_ub = lb.F_ub;
+  pin.Eff_Class = lb.Eff_Class;
+  // The plates are not checked (no bearing); they get the default steel so that their input is sound.
+  Set_Material_Default(&c.Plate_1.Material);
+  Set_Material_Default(&c.Plate_2.Material);
+  c.Plate_1.T = t_e;
+  c.Plate_2.T = rec->T_p;
+  c.Eye_Clearance = 0.0;
+  c.Eye_Option = 0;
+  c.Forces_Given = 1;
+  c.F_v_Ed = F_Ed;
+  c.M_Ed = F_Ed * t_e / 1000.0;
+  c.Options |= BC_OPT_PLATE2_NO_PROOF | BC_OPT_PIN_NO_BEARING | BC_OPT_PIN_M_GIVEN | BC_OPT_SEPARATION_LAYER;
+  if (out && level >= 1) {
+    Printf_OLI(out, "%sAbscherkraft:  F" OLI_SUB "Ed" OLI_RST " = V" OLI_SUB "Ed" OLI_RST " / n" OLI_SUB "d" OLI_RST " = %.1lf kN\n", P, F_Ed * 0.001);
+    Printf_OLI(out, "%sBiegemoment:  M" OLI_SUB "Ed" OLI_RST " = V" OLI_SUB "Ed" OLI_RST " %s t" OLI_SUB "e" OLI_RST " / n" OLI_SUB "d" OLI_RST " = %.2lf kNm",
+               P, T, F_Ed * t_e * 1e-6);
+    if (level >= 2) {
+      Printf_OLI(out, ", t" OLI_SUB "e" OLI_RST " = %.1lf mm, n" OLI_SUB "d" OLI_RST " = %d", t_e, n_d);
+      Printf_OLI(out, "\n");
+      Printf_OLI(out, "%sNachweis für Schrauben mit dem Gewinde in der Scherfuge:\n", P);
+      Printf_OLI(out, "%s  Durchmesser des Spannungsquerschnitts d = 2%s(A" OLI_SUB "s" OLI_RST "/" SYM_PI ")" OLI_SUP "1/2" OLI_RST " = %.2lf mm\n", P, T,
+                 d_s);
+    } else {
+      Printf_OLI(out, "\n");
+    }
+  }
+  const int failed = Calc_Bolt_Conn_Proof(&c, out, level);
+  rec->U_Max = c.Results[BC_U_MAX];
+  return failed ? -1.0 : h_m;
+}
+
+// Bolts sharing V_Ed where the layer has no compression zone: all bolts of the given rows.
+double No_Compression(GK15_Thermal_Layer_Record *rec, FILE *out, int level, int rows)
+{
+  return Prove_Layer_Bolts(rec, out, level, rows * rec->N_sr, 0.0);
+}
+
+void Print_No_Compression(FILE *out, int level, const char *why)
+{
+  if (out && level >= 1)
+    Printf_OLI(out, "%sTrennschicht überzogen:%s" SYM_ARROW "  effektive Trennschichtlänge h" OLI_SUB "m" OLI_RST " = 0\n", OLI_Line_Prefix, why);
+}
+
+}  // namespace
+
+double Calc_GK15_Layer_Bolts(GK15_Thermal_Layer_Record *rec, FILE *out, int level)
+{
+  if (!rec) return -1.0;
+  if (std::fabs(rec->N) < 0.001 && std::fabs(rec->M) < 0.001 && rec->F_p_C < 0.001) return 0.0;
+  Indent_Keeper keeper(out);
+  Layer_State s{};
+  const int n = Row_Count(rec);
+  const double b_e = rec->Layer.B, l_e = rec->Layer.L, t_e = rec->Layer.T;
+  s.half = l_e / 2.0;
+  s.e = rec->Z_se - s.half;
+  s.M_e = rec->N * s.e + rec->M;
+  for (int i = 0; i < n; ++i) s.z[i] = rec->Z_r[i] + s.e;
+  s.N_0 = rec->N + n * rec->N_sr * rec->F_p_C;
+  Calc_Stresses(rec, s);
+  if (s.sigma_o > -0.001 && s.sigma_u > -0.001) {
+    Print_No_Compression(out, level, " nur Zugspannungen vorhanden  ");
+    return No_Compression(rec, out, level, n);
+  }
+  Calc_Zero_Line(rec, s);
+  if (s.h_0 < 0.001) {
+    Print_No_Compression(out, level, " keine Druckzone vorhanden  ");
+    return No_Compression(rec, out, level, n);
+  }
+  Calc_Tension_Zone(rec, s);
+  if (out && level >= 2) Print_Effective_Length_Head(rec, s, out);
+  if (std::fabs(rec->N) <= 0.001 && std::fabs(s.M_e) <= 0.001 && rec->F_p_C <= 0.001)
+    return No_Compression(rec, out, level, s.n_c);
+  const double M_add = s.sum_Fz + s.M_p;
+  s.N_1 = s.N_0 + s.sum_F_r;
+  double h_m = std::fabs(s.N_1) > 0.001 ? 2.0 * s.z_c + 2.0 * (s.M_e + M_add) / s.N_1 : s.h_0;
+  if (s.sigma_u < s.sigma_o) h_m = -h_m;
+  if (out && level >= 2) Print_Effective_Length_Detail(rec, s, h_m, out);
+  if (out && level == 1)
+    Printf_OLI(out, "%seffektive Trennschichtlänge h" OLI_SUB "m" OLI_RST " = %.1lf mm\n", OLI_Line_Prefix, h_m);
+  if (h_m > s.h_0 + 0.01) {
+    if (out && level >= 1)
+      Printf_OLI(out, "%sh" OLI_SUB "m" OLI_RST " > h" OLI_SUB "0" OLI_RST "  " SYM_ARROW "  h" OLI_SUB "m" OLI_RST " = h" OLI_SUB "0" OLI_RST " = %.1lf mm\n",
+                 OLI_Line_Prefix, s.h_0);
+  } else if (h_m < 0.001) {
+    if (out && level >= 1)
+      Printf_OLI(out, "%sh" OLI_SUB "m" OLI_RST " " SYM_LE " 0  " SYM_ARROW "  Fehler: kein Druckbereich vorhanden %s\n", OLI_Line_Prefix,
+                 Get_OLI_Mark_Red_Alert());
+    return -1.0;
+  }
+  // sigma_m = N_1 / (b_e h_m) with h_m before the limit to h_0.
+  const double divisor = 2.0 * b_e * (s.M_e + M_add + s.z_c * s.N_1);
+  s.sigma_m = std::fabs(divisor) > 0.001 ? s.N_1 * s.N_1 / divisor : 0.0;
+  if (s.sigma_u < s.sigma_o) s.sigma_m = -s.sigma_m;
+  s.h_m = std::min(h_m, s.h_0);
+  if (out && level >= 1) Print_Mean_Pressure(rec, s, out, level);
+  s.n_d = Count_Compressed_Rows(rec, s) * rec->N_sr;
+  // Shape factor of the loaded part of the bearing pad, bolt holes taken out.
+  const double d0 = rec->Bolt.D + rec->Bolt.Delta_D;
+  const double A_sh = M_PI * d0 * d0 / 4.0, U_sh = M_PI * d0;
+  const double D = t_e * (2.0 * (s.h_m + b_e) + s.n_d * U_sh);
+  if (std::fabs(D) > 0.001) {
+    s.S = (b_e * s.h_m - s.n_d * A_sh) / D;
+    s.sigma_zul_raw = (s.S * s.S + s.S + 1.0) / 0.7;
+    rec->Sigma_m_zul = std::min(s.sigma_zul_raw, 30.0);
+  } else {
+    s.S = 0.0;
+    s.sigma_zul_raw = rec->Sigma_m_zul = 1.0 / 0.7;
+  }
+  rec->Eta = Round_Utilisation(s.sigma_m / rec->Sigma_m_zul);
+  if (out) Print_Layer_Proof(rec, s, out, level);
+  if (rec->Eta > 1.0) return -1.0;
+  return Prove_Layer_Bolts(rec, out, level, s.n_d, s.h_m);
+}

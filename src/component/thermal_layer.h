@@ -1,0 +1,10 @@
+// Pressure on the thermal separation layer of component 15 (effective compressed length h_m, mean
+// pressure, shape factor S, permissible pressure (S² + S + 1)/0.7 <= 30 N/mm²) and the proof of the
+// bolts through the layer as pins in single shear and bending.
+#pragma once
+#include <cstdio>
+#include "component/gk15_thermal_layer.h"
+
+// Sets Sigma_m_zul, Eta and U_Max of the record. Returns h_m >= 0 (0: the layer carries no
+// compression), or -1 when the layer is overloaded, has no compressed length or the bolts fail.
+double Calc_GK15_Layer_Bolts(GK15_Thermal_Layer_Record *rec, FILE *out, int level);

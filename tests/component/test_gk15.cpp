@@ -1,0 +1,256 @@
+// Basic component 15, end-plate splice with a thermal separation layer: the elastic pressure on the
+// layer, shape factor and permissible pressure, the compression resistance under the beam flange and
+// the bolts through the layer, against hand calculations and the values of the worked defaults;
+// checks, text block, print.
+#include <gtest/gtest.h>
+#include <cmath>
+#include <string>
+#include "component/gk15_thermal_layer.h"
+#include "component/thermal_layer.h"
+#include "component_test_util.h"
+#include "support/files.h"
+
+namespace {
+
+struct Thermal_Layer : Quiet_Component_Test {
+  GK15_Thermal_Layer_Record r;
+  void SetUp() override
+  {
+    Quiet_Component_Test::SetUp();
+    Set_GK15_Thermal_Layer_Defaults(&r);
+    r.Genormt = 0;
+    r.Gamma_M0 = 1.0;
+    r.Gamma_M2 = 1.25;
+    Set_Material_Default(&r.Layer.Material);
+  }
+};
+
+// Defaults: N = 20 kN, M = -30 kNm, 4 bolts of 80 kN preload, layer 10 x 130 x 320, axis at mid-length.
+// N_0 = 340 kN; sigma = -N_0/(b l) -/+ M/(b l^3/12) l/2 = -21.69 (top), +5.35 (bottom); zero line
+// z_0 = 21.69/27.04 * 320 - 160 = 96.7; stress block below it: T = (z_0 - 160) N_0/l + 6 M (z_0^2 - 160^2)/l^3
+// = 22.0 kN in row 2 (z = 105); h_m = 2*160 + 2 (M + T*105)/(N_0 + T); sigma_m = (N_0 + T)/(b h_m);
+// two bolts (row 1) in the compressed zone: S = (b h_m - 2 A_h)/(t (2 (h_m + b) + 2 U_h)), d0 = 22.
+TEST_F(Thermal_Layer, DefaultsAgainstHandCalculation)
+{
+  const double l = 320, b = 130, N_0 = 340000, M = -3e7;
+  const double k = M / (b * l * l * l / 12);
+  const double s_o = -N_0 / (b * l) + k * 160, s_u = -N_0 / (b * l) - k * 160;
+  const double z_0 = s_o / (s_o - s_u) * l - 160;
+  const double T = (z_0 - 160) * N_0 / l + 6 * M * (z_0 * z_0 - 160 * 160) / (l * l * l);
+  const double h_m = 320 + 2 * (M + T * 105) / (N_0 + T);
+  const double sigma_m = (N_0 + T) / (b * h_m);
+  const double A_h = M_PI * 22 * 22 / 4, U_h = M_PI * 22;
+  const double S = (b * h_m - 2 * A_h) / (10 * (2 * (h_m + b) + 2 * U_h));
+  const double zul = (S * S + S + 1) / 0.7;
+  EXPECT_NEAR(s_o, -21.7, 0.05);
+  EXPECT_NEAR(s_u, 5.35, 0.01);
+  EXPECT_NEAR(T, 22000, 50);
+  EXPECT_NEAR(h_m, 167, 0.5);
+  EXPECT_NEAR(S, 2.86, 0.005);
+  ASSERT_EQ(Check_GK15_Thermal_Layer(&r, nullptr, 0, 0), 0);
+  EXPECT_NEAR(Calc_GK15_Layer_Bolts(&r, nullptr, 0), h_m, 1e-6);
+  EXPECT_NEAR(r.Sigma_m_zul, zul, 1e-9);
+  EXPECT_NEAR(r.Sigma_m_zul, 17.2, 0.05);
+  EXPECT_NEAR(r.Eta, sigma_m / zul, 1e-9);
+  EXPECT_NEAR(r.Eta, 0.97, 0.005);
+  // F_c,e,Rd: u_b = 320 + 150 - 160 - 300 = 10, m = 1.25*20 + 10/2 = 30, b_eff = 10.7 + 30 + 10 = 50.7.
+  EXPECT_EQ(Calc_GK15_Thermal_Layer(&r, nullptr, 0), 0);
+  EXPECT_NEAR(r.A_eff, 50.7 * 130, 1e-9);
+  EXPECT_NEAR(r.F_c_e_Rd, 50.7 * 130 * zul / 1.0, 1e-6);
+  EXPECT_NEAR(r.F_c_e_Rd, 113000, 1000);
+}
+
+// Preload only: uniform -7.69 N/mm², h_m = l_e, all four bolts compressed, S = 3.41, zul 22.9, eta 0.34.
+TEST_F(Thermal_Layer, PreloadOnly)
+{
+  r.N = r.M = 0;
+  const double A_h = M_PI * 22 * 22 / 4, U_h = M_PI * 22;
+  const double S = (130 * 320 - 4 * A_h) / (10 * (2 * (320 + 130) + 4 * U_h));
+  EXPECT_NEAR(Calc_GK15_Layer_Bolts(&r, nullptr, 0), 320, 1e-9);
+  EXPECT_NEAR(S, 3.41, 0.005);
+  EXPECT_NEAR(r.Sigma_m_zul, (S * S + S + 1) / 0.7, 1e-9);
+  EXPECT_NEAR(r.Eta, 320000.0 / (130 * 320) / r.Sigma_m_zul, 1e-9);
+  EXPECT_NEAR(r.Eta, 0.34, 0.005);
+}
+
+// A thick pad with a high shape factor is limited to 30 N/mm²; the list shows the arrow.
+TEST_F(Thermal_Layer, PermissiblePressureLimitedTo30)
+{
+  r.N = r.M = 0;
+  r.Layer.T = 2;
+  r.U_e = 2;
+  Component_List list;
+  Calc_GK15_Layer_Bolts(&r, list.file, 2);
+  EXPECT_DOUBLE_EQ(r.Sigma_m_zul, 30.0);
+  EXPECT_NE(list.Text().find(Cp850_Text("  \x88  \xCC\xCE\\m,zul\xCEr = 30.00 N/mm²\n")), std::string::npos);
+}
+
+// Layer in tension only: no compression, result 0; with V_Ed the bolts are still proved.
+TEST_F(Thermal_Layer, LayerInTension)
+{
+  r.N = -500000;
+  r.F_p_C = 0;
+  r.M = 0;
+  EXPECT_EQ(Calc_GK15_Layer_Bolts(&r, nullptr, 0), 0.0);
+  EXPECT_EQ(Calc_GK15_Thermal_Layer(&r, nullptr, 0), 0);
+  EXPECT_EQ(r.F_c_e_Rd, 0.0);
+  r.V_Ed = 20000;
+  EXPECT_EQ(Calc_GK15_Layer_Bolts(&r, nullptr, 0), 0.0);
+  EXPECT_GT(r.U_Max, 0.0);
+}
+
+// Bolts through the layer: V_Ed shared by the n_d = 2 bolts of the compressed zone, each a pin of the
+// stress-area diameter in single shear: F_v,Rd = 0.5 f_ub A_s / gamma_M2 (10.9, thread in the shear
+// plane), M_Ed = F_Ed t_e, M_Rd = 0.9 f_yb W_el / gamma_M0 (10.9); U = (F/F_v)^2 + (M/M_Rd)^2 governs.
+TEST_F(Thermal_Layer, BoltsThroughTheLayer)
+{
+  r.V_Ed = 60000;
+  ASSERT_EQ(Check_GK15_Thermal_Layer(&r, nullptr, 0, 0), 0);
+  Component_List list;
+  EXPECT_EQ(Calc_GK15_Thermal_Layer(&r, list.file, 1), 0);
+  const double F_Ed = 30000, d_s = 2 * std::sqrt(245 / M_PI);
+  const double F_v = 0.5 * 1000 * 245 / 1.25;
+  const double M_Rd = 0.9 * 900 * M_PI * d_s * d_s * d_s / 32 / 1.0;
+  const double U_v = F_Ed / F_v, U_m = F_Ed * 10 / M_Rd;
+  EXPECT_NEAR(r.U_Max, std::max({U_v, U_m, U_v * U_v + U_m * U_m}), 1e-9);
+  EXPECT_NE(list.Text().find(Cp850_Text("Abscherkraft:  F\xCE\\Ed\xCEr = V\xCE\\Ed\xCEr / n\xCE\\d\xCEr = 30.0 kN\n")), std::string::npos);
+  // A shear force the bolts cannot carry fails the component without a resistance.
+  r.V_Ed = 400000;
+  EXPECT_EQ(Calc_GK15_Thermal_Layer(&r, nullptr, 0), 1);
+  EXPECT_EQ(r.F_c_e_Rd, 0.0);
+}
+
+// eta just above 1 counts as 1; 1.002 fails.
+TEST_F(Thermal_Layer, LayerUtilisationRule)
+{
+  r.N = r.M = 0;
+  Calc_GK15_Layer_Bolts(&r, nullptr, 0);
+  const double sigma_m = r.Eta * r.Sigma_m_zul;   // preload only: sigma_m = sum F_p / (b l)
+  struct { double eta; double result_sign; } cases[] = {{1.0005, 1}, {1.002, -1}};
+  for (const auto &k : cases) {
+    r.F_p_C = 80000 * k.eta * r.Sigma_m_zul / sigma_m;
+    const double h = Calc_GK15_Layer_Bolts(&r, nullptr, 0);
+    EXPECT_EQ(h > 0 ? 1 : -1, k.result_sign) << k.eta;
+  }
+}
+
+TEST_F(Thermal_Layer, Checks)
+{
+  ASSERT_EQ(Check_GK15_Thermal_Layer(&r, nullptr, 0, 0), 0);
+  struct Case { const char *name; void (*change)(GK15_Thermal_Layer_Record &); const char *line; } cases[] = {
+      {"no load", [](GK15_Thermal_Layer_Record &x) { x.N = x.M = x.F_p_C = 0; }, "keine Belastung vorhanden"},
+      {"n_sr 3", [](GK15_Thermal_Layer_Record &x) { x.N_sr = 3; }, nullptr},
+      {"21 rows", [](GK15_Thermal_Layer_Record &x) { x.N_s = 21; }, nullptr},
+      {"thick layer", [](GK15_Thermal_Layer_Record &x) { x.Layer.T = 25; x.U_e = 0; }, "Die Trennschichtdicke ist größer als die Stirnblechdicke"},
+      {"short layer", [](GK15_Thermal_Layer_Record &x) { x.Z_se = 145; }, "Die Trennschichtlänge deckt nicht die gesamte Trägerhöhe ab"},
+      {"preload", [](GK15_Thermal_Layer_Record &x) { x.F_p_C = 0.7 * 1000 * 245 + 0.002; }, "Vorspannkraft überschreitet zul. Vorspannkraft"},
+  };
+  for (const Case &k : cases) {
+    GK15_Thermal_Layer_Record x = r;
+    k.change(x);
+    Component_List list;
+    EXPECT_EQ(Check_GK15_Thermal_Layer(&x, list.file, 0, 0), 1) << k.name;
+    if (k.line) {
+      EXPECT_NE(list.Text().find(Cp850_Text(k.line)), std::string::npos) << k.name;
+    }
+  }
+  // Limits that pass: the preload exactly at 0.7 f_ub A_s + 0.0005 N, a short layer with no edge distance.
+  GK15_Thermal_Layer_Record x = r;
+  x.F_p_C = 0.7 * 1000 * 245 + 0.0005;
+  EXPECT_EQ(Check_GK15_Thermal_Layer(&x, nullptr, 0, 0), 0);
+  x = r;
+  x.Z_se = 145;   // 5 mm short at the top
+  x.U_e = 0;
+  EXPECT_EQ(Check_GK15_Thermal_Layer(&x, nullptr, 0, 0), 0);
+  x = r;
+  x.U_e = 25;
+  Check_GK15_Thermal_Layer(&x, nullptr, 0, 0);
+  EXPECT_DOUBLE_EQ(x.U_e, 10);
+}
+
+TEST_F(Thermal_Layer, TextBlockReadsBackWhatItWrote)
+{
+  r.Uniform = 0;
+  r.N_s = 3;
+  r.F_r[2] = 15000;
+  r.Z_r[2] = 140;
+  r.A_p = 5;
+  const std::string bytes = Written_Bytes([&](FILE *f) { EXPECT_EQ(Write_GK15_Thermal_Layer(f, &r), 0); });
+  EXPECT_EQ(bytes.rfind(" 1\n 1.000000 0 1.000000 1.250000 0 2 3 80000.000000 20000.000000 -30000000.000000 0.000000 160.000000 "
+                        "20.000000 10.700000 300.000000 10.000000 150.000000\n 22000.000000 -105.000000 22000.000000 105.000000 "
+                        "15000.000000 140.000000\n", 0),
+            0u);
+  GK15_Thermal_Layer_Record back;
+  Init_GK15_Thermal_Layer(&back);
+  Text_File in(bytes);
+  ASSERT_EQ(Read_GK15_Thermal_Layer(in.file, &back), 0);
+  EXPECT_EQ(back.N_s, 3);
+  EXPECT_DOUBLE_EQ(back.Z_r[2], 140);
+  EXPECT_DOUBLE_EQ(back.A_p, 5);
+  EXPECT_DOUBLE_EQ(back.Layer.L, 320);
+  EXPECT_EQ(back.Bolt.Size_Index, r.Bolt.Size_Index);
+  // Version 0 keeps a_p; a row count beyond 20 is refused; no rows, no row line.
+  std::string v0 = bytes;
+  v0[1] = '0';
+  v0 = v0.substr(0, v0.rfind(" 5.000000\n"));
+  back.A_p = 7;
+  Text_File in0(v0);
+  ASSERT_EQ(Read_GK15_Thermal_Layer(in0.file, &back), 0);
+  EXPECT_DOUBLE_EQ(back.A_p, 7);
+  std::string many = bytes;
+  many.replace(many.find(" 0 2 3 "), 7, " 0 2 21 ");
+  Text_File in21(many);
+  EXPECT_EQ(Read_GK15_Thermal_Layer(in21.file, &back), 1);
+  r.N_s = 0;
+  const std::string none = Written_Bytes([&](FILE *f) { Write_GK15_Thermal_Layer(f, &r); });
+  EXPECT_NE(none.find("150.000000\n 0\n"), std::string::npos);
+}
+
+TEST_F(Thermal_Layer, CopyAndComputeWithoutList)
+{
+  GK15_Thermal_Layer_Record c;
+  Calc_GK15_Thermal_Layer(&r, nullptr, 0);
+  Copy_GK15_Thermal_Layer(&r, &c);
+  EXPECT_EQ(c.F_c_e_Rd, 0.0);
+  EXPECT_DOUBLE_EQ(c.Z_r[1], 105);
+  Component_List list;
+  EXPECT_EQ(Calc_GK15_Thermal_Layer(&c, list.file, 2), 0);
+  EXPECT_DOUBLE_EQ(c.F_c_e_Rd, r.F_c_e_Rd);
+  EXPECT_DOUBLE_EQ(c.Eta, r.Eta);
+}
+
+TEST_F(Thermal_Layer, LevelZeroListIsPinned)
+{
+  Component_List list;
+  ASSERT_EQ(Calc_GK15_Thermal_Layer(&r, list.file, 0), 0);
+  const std::string text = list.Text();
+  const std::string expected = Cp850_Text(
+      " \xCC\xCE\\m\xCEr/\xCC\xCE\\m,zul\xCEr = 0.969  <  1  \xCE{C 1 40 140 255}\xCEHok\xCE{C 768}\n"
+      " \xCEHTragfähigkeit eines Stirnblechstoßes mit thermischer Trennschicht:\n"
+      " F\xCE\\c,e,Rd\xCEr = A\xCE\\eff\xCEr \xCE/.\xCEr f\xCE\\e\xCEr / \xC0\xCE\\Me\xCEr = 113.4 kN\n");
+  EXPECT_NE(text.find(expected), std::string::npos) << text;
+  EXPECT_NE(text.find(Cp850_Text(" Bei der Berechnung wird eine Vorspannkraft der Schrauben von F\xCE\\p,C\xCEr = 80.0 kN berücksichtigt.\n")),
+            std::string::npos);
+}
+
+TEST_F(Thermal_Layer, PrintIsPinned)
+{
+  r.V_Ed = 50000;
+  r.A_p = 5;
+  Component_List list;
+  Print_GK15_Thermal_Layer(&r, list.file, 0);
+  const std::string text = list.Text();
+  const std::string expected = Cp850_Text(
+      " Träger:  Höhe h\xCE\\b\xCEr = 300.0 mm,  Flanschdicke t\xCE\\fb\xCEr = 10.7 mm\n"
+      " Stirnblech:  Blechdicke t\xCE\\p\xCEr = 20.0 mm,  Schweißnahtdicke Träger-Stirnblech a\xCE\\p\xCEr = 5.0 mm\n");
+  EXPECT_NE(text.find(expected), std::string::npos) << text;
+  EXPECT_NE(text.find(Cp850_Text(" n\xCE\\s\xCEr = 2 Schraubenreihen mit je n\xCE\\sr\xCEr = 2 Schrauben je Reihe\n einheitliche Schraubenkräfte\n"
+                                 " Vorspannkraft je Schraube F\xCE\\p,C\xCEr = 80.0 kN\n"
+                                 " Materialsicherheitsbeiwerte \xC0\xCE\\M0\xCEr = 1.00,  \xC0\xCE\\M2\xCEr = 1.25  (benutzerdefiniert)\n")),
+            std::string::npos);
+  EXPECT_NE(text.find(Cp850_Text(" charakteristische Normalkraft, Biegemoment in der Systemachse N = 20.0 kN,  M = -30.0 kNm\n"
+                                 " Querkraft am Stirnblech V\xCE\\Ed\xCEr = 50.0 kN\n")),
+            std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,216 @@
+// Basic component 4, column flange in bending: the HEB 200 flange under the end plate of an IPE 300
+// (S235, M20 10.9, w = 90, rows 100.7 mm apart) against EN 1993-1-8 6.2.6.4 with Tables 6.2 and 6.4,
+// alone and as a group; stiffeners split the groups; a beam flange welded to the flange; record block.
+#include <gtest/gtest.h>
+#include <cmath>
+#include <string>
+#include "component/gk4_column_flange.h"
+#include "component_test_util.h"
+#include "support/files.h"
+
+namespace {
+
+struct Column_Flange : Quiet_Component_Test {
+  GK4_Column_Flange_Record r;
+  const double F_t_Rd = 0.9 * 1000 * 245 / 1.25;
+  // HEB 200: t_fc = 15, b_fc = 200, t_wc = 9, r = 18; w = 90: e = 55; m = w/2 - t_w/2 - 0.8 r.
+  const double m = 45 - 4.5 - 0.8 * 18, e = 55, p = 100.7;
+  void SetUp() override
+  {
+    Quiet_Component_Test::SetUp();
+    Init_GK4_Column_Flange(&r);
+    r.Genormt = 0;
+    r.Gamma_M0 = 1.0;
+    r.Gamma_M2 = 1.25;
+    r.Gamma_M7 = 1.1;
+    r.Bolted = 1;
+    Set_Material_Default(&r.Column_Flange.Material);
+    r.Column_Flange.T = 15;
+    r.Column_Flange.B = 200;
+    r.T_WC = 9;
+    r.S_C = 18;
+    r.N = r.N_G = 2;
+    r.N_SR = 2;
+    Set_Bolt_Defaults(&r.Bolt);
+    r.Bolt.Controlled_Preload = 0;
+    r.P[0] = p;
+    r.E_2S = 55;
+    r.B_EP = 150;
+    r.T_EP = 15;
+    r.Alternative_Method = 0;
+    r.Bolts_Per_Row[0] = r.Bolts_Per_Row[1] = 2;
+  }
+  // Table 6.2 method 1, n = min(e_min, 1.25 m); e_min = 30 in the narrower end plate.
+  double T_Stub(double l_1, double l_2, int rows) const
+  {
+    const double M_1 = 0.25 * l_1 * 15 * 15 * 235, M_2 = 0.25 * l_2 * 15 * 15 * 235;
+    const double n = std::min(30.0, 1.25 * m), F_t = rows * 2 * F_t_Rd;
+    return std::min({4 * M_1 / m, (2 * M_2 + n * F_t) / (m + n), F_t});
+  }
+};
+
+// Rows alone (no free column end): l_cp = 2 pi m, l_nc = 4m + 1.25 e; the group of the two rows:
+// the upper row as a row with a neighbour (2p, p), the lower as the end row of the group
+// (pi m + p, 2m + 0.625 e + 0.5 p).
+TEST_F(Column_Flange, RowsAloneAndGroup)
+{
+  ASSERT_EQ(Check_GK4_Column_Flange(&r, nullptr, 0, 0), 0);
+  EXPECT_EQ(Calc_GK4_Column_Flange(&r, nullptr, 0), 0);
+  const double alone = T_Stub(std::min(2 * M_PI * m, 4 * m + 1.25 * e), 4 * m + 1.25 * e, 1);
+  EXPECT_NEAR(r.M_Row[0], 26.1, 1e-9);
+  EXPECT_NEAR(r.F_Row[0], alone, 1e-3);
+  EXPECT_NEAR(r.F_Row[1], alone, 1e-3);
+  EXPECT_NEAR(alone, 270261, 1);   // mode 2
+  const double cp = 2 * p + (M_PI * m + p), nc = p + (2 * m + 0.625 * e + 0.5 * p);
+  EXPECT_NEAR(r.F_Group[0], T_Stub(std::min(cp, nc), nc, 2), 1e-3);
+  EXPECT_EQ(r.Group_First[0], 0);
+  EXPECT_EQ(r.Group_Last[0], 1);
+}
+
+// A stiffener between the rows: no range holds two rows, no group; each row lies beside it (m_2).
+TEST_F(Column_Flange, StiffenerBetweenTheRowsSplitsTheGroup)
+{
+  r.Stiffener = 1;
+  r.N_St = 0;      // two stiffeners at the distance d_st
+  Set_Material_Default(&r.Stiffener_Plate.Material);
+  r.Stiffener_Plate.T = 10;
+  r.A_ST = r.A_ST1 = 5;
+  r.E_ST = 50;     // first stiffener 50 mm below row 1
+  r.D_ST = 200;    // second one below row 2
+  Component_List check;
+  ASSERT_EQ(Check_GK4_Column_Flange(&r, check.file, 0, 0), 0) << check.Text();
+  EXPECT_EQ(Calc_GK4_Column_Flange(&r, nullptr, 0), 0);
+  EXPECT_EQ(r.Group_First[0], -1);
+  EXPECT_EQ(r.F_Group[0], 0.0);
+  EXPECT_EQ(r.First_Group_Rows, 1);
+  const double z = 5 + 0.8 * std::sqrt(2.0) * 5;
+  EXPECT_NEAR(r.M_2[0], 50 - z, 1e-9);
+  EXPECT_NEAR(r.M_2[1], p - 50 - z, 1e-9);   // nearer to the stiffener above it
+  // Both rows stiffened now: more than the unstiffened row alone.
+  EXPECT_GT(r.F_Row[0], T_Stub(std::min(2 * M_PI * m, 4 * m + 1.25 * e), 4 * m + 1.25 * e, 1));
+}
+
+// Several stiffener ranges with automatic groups and the governing group: every range is computed.
+TEST_F(Column_Flange, GoverningGroupOverAllRanges)
+{
+  r.N = r.N_G = 4;
+  r.P[0] = 80;
+  r.P[1] = 120;
+  r.P[2] = 80;
+  r.Bolts_Per_Row[2] = r.Bolts_Per_Row[3] = 2;
+  r.Auto_Groups = 1;
+  r.Group_Mode = 0;
+  r.Stiffener = 1;
+  r.N_St = 3;
+  Set_Material_Default(&r.Stiffener_Plate.Material);
+  r.Stiffener_Plate.T = 10;
+  r.A_ST = r.A_ST1 = 5;
+  r.E_ST = -40;          // first stiffener 40 mm above row 1
+  r.P_ST[0] = 180;       // second between rows 2 and 3
+  r.P_ST[1] = 180;       // third below row 4
+  ASSERT_EQ(Check_GK4_Column_Flange(&r, nullptr, 0, 0), 0);
+  EXPECT_EQ(Calc_GK4_Column_Flange(&r, nullptr, 0), 0);
+  EXPECT_EQ(r.Group_First[0], 0);
+  EXPECT_EQ(r.Group_Last[0], 1);
+  EXPECT_EQ(r.Group_First[1], 2);   // the second range is computed too
+  EXPECT_EQ(r.Group_Last[1], 3);
+  const double ratio_0 = r.F_Group[0] / 2, ratio_1 = r.F_Group[1] / 2;
+  EXPECT_NEAR(r.F_Governing, ratio_1 < ratio_0 ? r.F_Group[1] : r.F_Group[0], 1e-9);
+}
+
+// Welded beam flange 150 x 10.7 on the HEB 200 flange: b_eff = t_wc + 2 s + 7 k t_fc, k = 1.
+TEST_F(Column_Flange, WeldedBeamFlange)
+{
+  r.Bolted = 0;
+  Set_Material_Default(&r.Beam_Flange.Material);
+  r.Beam_Flange.T = 10.7;
+  r.Beam_Flange.B = 150;
+  r.A = 7;
+  ASSERT_EQ(Check_GK4_Column_Flange(&r, nullptr, 0, 0), 0);
+  EXPECT_EQ(Calc_GK4_Column_Flange(&r, nullptr, 0), 0);
+  const double b_eff = std::min(9 + 2 * 18 + 7 * 1.0 * 15, 150.0);
+  EXPECT_NEAR(r.B_Eff_Welded, b_eff, 1e-9);
+  EXPECT_NEAR(r.F_Welded, b_eff * 10.7 * 235 / 1.0, 1e-6);
+  // A thin column flange: b_eff below (f_y/f_u) b_fb asks for stiffeners.
+  r.Column_Flange.T = 5;
+  Component_List list;
+  EXPECT_EQ(Calc_GK4_Column_Flange(&r, list.file, 0), 1);
+  EXPECT_NE(list.Text().find("Der Anschluss ist auszusteifen (Stegsteifen)"), std::string::npos);
+}
+
+TEST_F(Column_Flange, ChecksOfTheRecord)
+{
+  struct Case { const char *name; void (*change)(GK4_Column_Flange_Record &); const char *line; } cases[] = {
+      {"free end", [](GK4_Column_Flange_Record &x) { x.E_1S = 15; }, "Die erste Schraubenreihe befindet sich nicht mehr an der Stütze"},
+      {"spacing", [](GK4_Column_Flange_Record &x) { x.P[0] = 20; }, "Abstand zwischen den Schraubenreihen p"},
+      {"narrow plate", [](GK4_Column_Flange_Record &x) { x.B_EP = 100; }, "Stirnblech bzw. Flanschwinkel: Blechbreite b"},
+      {"21 rows", [](GK4_Column_Flange_Record &x) { x.N = 21; }, nullptr},
+  };
+  for (const Case &k : cases) {
+    GK4_Column_Flange_Record x = r;
+    k.change(x);
+    Component_List list;
+    EXPECT_EQ(Check_GK4_Column_Flange(&x, list.file, 0, 0), 1) << k.name;
+    if (k.line) {
+      EXPECT_NE(list.Text().find(Cp850_Text(k.line)), std::string::npos) << k.name;
+    }
+  }
+}
+
+TEST_F(Column_Flange, TextBlockReadsBackWhatItWrote)
+{
+  r.Group_Mode = 1;
+  r.Stiffener = 1;
+  r.N_St = 3;
+  r.P_ST[0] = 100;
+  r.P_ST[1] = 120;
+  r.A_ST1 = 6;
+  r.A_ST = 4;
+  const std::string bytes = Written_Bytes([&](FILE *f) { EXPECT_EQ(Write_GK4_Column_Flange(f, &r), 0); });
+  GK4_Column_Flange_Record back;
+  Init_GK4_Column_Flange(&back);
+  Text_File in(bytes);
+  ASSERT_EQ(Read_GK4_Column_Flange(in.file, &back), 0);
+  EXPECT_EQ(back.Group_Mode, 1);   // a current block keeps mode 1
+  EXPECT_EQ(back.N_St, 3);
+  EXPECT_DOUBLE_EQ(back.P_ST[1], 120);
+  EXPECT_DOUBLE_EQ(back.A_ST1, 6);
+  EXPECT_DOUBLE_EQ(back.P[0], p);
+  EXPECT_DOUBLE_EQ(back.Column_Flange.T, 15);
+  // Version 16 has no a_st1: it takes a_st.
+  std::string v16 = bytes;
+  v16.replace(0, 4, " 16\n");
+  v16 = v16.substr(0, v16.rfind(' ')) + "\n";
+  Text_File in16(v16);
+  GK4_Column_Flange_Record old;
+  Init_GK4_Column_Flange(&old);
+  ASSERT_EQ(Read_GK4_Column_Flange(in16.file, &old), 0);
+  EXPECT_DOUBLE_EQ(old.A_ST1, 4);
+}
+
+TEST_F(Column_Flange, LevelZeroListIsPinned)
+{
+  Check_GK4_Column_Flange(&r, nullptr, 0, 0);
+  Component_List list;
+  ASSERT_EQ(Calc_GK4_Column_Flange(&r, list.file, 0), 0);
+  const std::string text = list.Text();
+  EXPECT_NE(text.find(Cp850_Text(" Tragfähigkeiten und effektive Längen eines Stützenflanschs mit Biegung (je Schraubenreihe):\n")), std::string::npos)
+      << text;
+  EXPECT_NE(text.find(" F\xCE\\t,fc,Rd,1\xCEr = 270.26 kN,  l\xCE\\eff,1\xCEr = "), std::string::npos);
+}
+
+TEST_F(Column_Flange, PrintIsPinned)
+{
+  Check_GK4_Column_Flange(&r, nullptr, 0, 0);
+  Component_List list;
+  Print_GK4_Column_Flange(&r, list.file, 0);
+  const std::string text = list.Text();
+  EXPECT_NE(text.find(Cp850_Text(" Dicke des Stützenstegs t\xCE\\wc\xCEr = 9.0 mm\n"
+                                 " Ausrundung bzw. Länge des Schweißnahtschenkels am Steg s\xCE\\c\xCEr = 18.0 mm\n"
+                                 " Breite, Dicke des Stirnblechs oder Flanschwinkels b\xCE\\ep\xCEr = 150.0 mm,  t\xCE\\ep\xCEr = 15.0 mm\n")),
+            std::string::npos) << text;
+  EXPECT_NE(text.find(Cp850_Text(" Abstand der äußeren Schrauben vom seitl. Rand des Stützenflanschs e\xCE\\2s\xCEr = 55.0 mm (des Stirnblechs e\xCE\\2\xCEr = 30.0 mm)\n")),
+            std::string::npos);
+}
+
+}  // namespace
