@@ -1,4 +1,5 @@
-# make run  - install what is missing, build, compute the sample position, write its output list
+# make run  - install what is missing, build, compute the sample position, write its output list,
+#             render it to PDF and the plot file to SVG
 # make test - install what is missing, build, run every test
 # make asan - the same tests under AddressSanitizer and UndefinedBehaviorSanitizer
 # make fuzz - fuzz every file reader for FUZZ_SECONDS (default 60) each, in parallel

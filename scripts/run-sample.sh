@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the program for the sample position as the desktop would start it in a refresh run:
 # copies the sample into ./run/, sets EXEC, DATA, DRAM, TEMP and the desktop stand-in's
-# settings, starts typverb_im and shows what it wrote.
+# settings, starts typverb_im and shows what it wrote; renders the output list to PDF and the
+# plot file to SVG when they exist and prints their paths.
 set -euo pipefail
 [ $# -eq 1 ] || { echo "usage: $0 <builddir>" >&2; exit 2; }
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -42,3 +43,18 @@ for list in "$run"/TV01_01.OLI; do
   echo "--- $list (cp850 shown as UTF-8) ---"
   iconv -f CP850 -t UTF-8 "$list" | head -n 200
 done
+
+# The list as the engineer reads it (list viewer of the desktop stand-in) and the plot file as
+# the plot viewer shows it: <prefix>_01.OLI -> .pdf, <prefix>0001.SPF -> .svg.
+olirender="$build/tools/olirender/olirender"
+[ -x "$olirender" ] || { echo "run-sample: $olirender is missing; build first" >&2; exit 1; }
+if [ -f "$run/TV01_01.OLI" ]; then
+  echo "output list as PDF: $("$olirender" -o "$run/TV01_01.pdf" "$run/TV01_01.OLI")"
+else
+  echo "(no output list to render)"
+fi
+if [ -f "$run/TV010001.SPF" ]; then
+  echo "plot file as SVG: $("$olirender" --plot -o "$run/TV010001.svg" "$run/TV010001.SPF")"
+else
+  echo "(no plot file TV010001.SPF to render)"
+fi

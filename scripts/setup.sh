@@ -2,7 +2,8 @@
 # Installs the Debian packages the build needs, only those that are missing.
 set -euo pipefail
 packages=(g++ make cmake pkg-config libgtest-dev googletest
-          liblpsolve55-dev libcminpack-dev libcairo2-dev fonts-dejavu-core clang)
+          liblpsolve55-dev libcminpack-dev libcairo2-dev fonts-dejavu-core
+          poppler-utils clang)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -88,6 +88,15 @@ int  Answer_is_Yes(int default_yes);      // 1 yes, 0 no
 // The program's stdio table (count, then its file functions); the library publishes it back.
 void ZEBSetStdioFctPtr(void *table);
 extern void *ZEB_STDIO_FCT;
+// Show or print a closed output list: both render it to a PDF beside the list (same name, ".pdf").
+// The view opens it with the program named by ZEB_LIST_VIEWER, else xdg-open when present and a
+// display exists, else says where it is; the print hands it to ZEB_LIST_PRINTER, else lp when
+// present, else says where it is. Programs start with an argument vector, never a shell.
+// The component prefix names the position in the page head of a list without a contents line.
+// 0 when shown or printed (or written and its place told), 1 when the list cannot be rendered
+// or the print command fails.
+int Quick_OLI_View(const char *prefix, const char *list_name);
+int Quick_OLI_Print(const char *prefix, const char *list_name);
 
 // ---- screen, fonts, text extents ------------------------------------------------------------
 extern int NPIXEL_X;

@@ -23,25 +23,20 @@
 namespace {
 
 constexpr double LEG = 1.1313708498984762;   // 0.8 sqrt2
-constexpr double NO_LENGTH = 1e10;
 
 const Plate_Bending_Texts Column_Flange_Texts{"Stützenflanschs", "t,fc", "fc", "t,fc", "", "%.1lf kN"};
 
-void Report(FILE *out, int messages, const char *box, const char *line)
+Plate_Bending_Results Results_Of(GK4_Column_Flange_Record *r)
 {
-  Show_Fastener_Message(messages, "%s", box);
-  if (out) Printf_OLI(out, "%s", line);
+  return Plate_Bending_Results{r->F_Row, r->L_Eff_Row, r->L_Eff_Min, r->Psi_F, r->M_2, r->M_Row, r->L_Eff_Group, r->F_Group, r->Group_First,
+                               r->Group_Last, &r->F_Governing, &r->L_Eff_Governing, &r->Governing_Rows};
 }
 
 void Reset_Results(GK4_Column_Flange_Record *r)
 {
-  r->First_Group_Rows = r->Governing_Rows = 0;
-  r->F_First = r->L_Eff_First = r->F_Governing = r->L_Eff_Governing = r->F_Welded = r->B_Eff_Welded = 0.0;
-  for (int i = 0; i < GK4_MAX_ROWS; ++i) {
-    r->F_Row[i] = r->L_Eff_Row[i] = r->L_Eff_Min[i] = r->Psi_F[i] = r->M_2[i] = r->M_Row[i] = 0.0;
-    r->L_Eff_Group[i] = r->F_Group[i] = 0.0;
-    r->Group_First[i] = r->Group_Last[i] = -1;
-  }
+  Reset_Plate_Bending_Results(Results_Of(r));
+  r->First_Group_Rows = 0;
+  r->F_First = r->L_Eff_First = r->F_Welded = r->B_Eff_Welded = 0.0;
 }
 
 void Take_Column_From_Profile(GK4_Column_Flange_Record *r)
@@ -91,15 +86,7 @@ int Check_Stiffeners(GK4_Column_Flange_Record *r, FILE *out, int messages)
     r->D_ST = 0.0;
     for (int j = 0; j + 1 < r->N_St; ++j) r->D_ST += r->P_ST[j];
   }
-  for (int j = 0; j + 1 < r->N_St; ++j)
-    if (r->P_ST[j] < t_st + 0.001) {
-      char box[160], line[200];
-      snprintf(box, sizeof box, "Abstand zwischen den Steifen pst,%d-%d = %.1lf mm " SYM_LE " %.1lf mm", j + 1, j + 2, r->P_ST[j], t_st);
-      snprintf(line, sizeof line, "%sAbstand zwischen den Steifen p" OLI_SUB "st,%d-%d" OLI_RST " = %.1lf mm " SYM_LE " t" OLI_SUB "st" OLI_RST " = %.1lf mm\n",
-               OLI_Line_Prefix, j + 1, j + 2, r->P_ST[j], t_st);
-      Report(out, messages, box, line);
-      error = 1;
-    }
+  for (int j = 0; j + 1 < r->N_St; ++j) error |= Check_Stiffener_Spacing(out, messages, j, r->P_ST[j], t_st);
   if (r->D_ST < 0.1) error = 1;
   for (int j = std::max(r->N_St - 1, 0); j < GK4_MAX_ROWS; ++j) r->P_ST[j] = 0.0;
   if (Check_Plate(&r->Stiffener_Plate, out, messages, 65, "Quersteifen: ")) error = 1;
@@ -121,22 +108,7 @@ int Check_Bolted(GK4_Column_Flange_Record *r, FILE *out, int messages)
     error = 1;
   }
   const double d_p = r->Bolt.D_P;
-  if (r->N_SR == 4 && d_p > r->W_2) {
-    snprintf(box, sizeof box, "Abstand zwischen Außen- und Innenschraube w2 = %.1lf mm < %.1lf mm", r->W_2, d_p);
-    snprintf(line, sizeof line, "%sAbstand zwischen Außen- und Innenschraube w" OLI_SUB "2" OLI_RST " = %.1lf mm < d" OLI_SUB "p" OLI_RST " = %.1lf mm\n", P,
-             r->W_2, d_p);
-    Report(out, messages, box, line);
-    error = 1;
-  }
-  for (int i = 0; i + 1 < r->N; ++i)
-    if (r->P[i] < d_p) {
-      snprintf(box, sizeof box, "Abstand zwischen den Schraubenreihen p%d-%d = %.1lf mm < %.1lf mm", i + 1, i + 2, r->P[i], d_p);
-      snprintf(line, sizeof line, "%sAbstand zwischen den Schraubenreihen p" OLI_SUB "%d-%d" OLI_RST " = %.1lf mm < d" OLI_SUB "p" OLI_RST " = %.1lf mm\n", P,
-               i + 1, i + 2, r->P[i], d_p);
-      Report(out, messages, box, line);
-      error = 1;
-    }
-  for (int i = std::max(r->N - 1, 0); i < GK4_MAX_ROWS; ++i) r->P[i] = 0.0;
+  if (Check_Plate_Bending_Bolt_Spacings(out, messages, r->N, r->N_SR, r->P, r->W_2, d_p)) error = 1;
   if (Check_Plate(&r->Column_Flange, out, messages, 97, "Stützenflansch: ")) error = 1;
   if (Check_Bolt(&r->Bolt, out, messages)) error = 1;
   if (r->Backing && Check_Plate(&r->Backing_Plate, out, messages, 65, "Flanschverstärkung: ")) error = 1;
@@ -144,7 +116,7 @@ int Check_Bolted(GK4_Column_Flange_Record *r, FILE *out, int messages)
   if (r->E_1S > 0.001 && r->E_1S < d + 0.001) {
     snprintf(line, sizeof line, "%sDie erste Schraubenreihe befindet sich nicht mehr an der Stütze (e" OLI_SUB "1" OLI_RST "' = %.1lf mm < d = %.1lf mm)\n", P,
              r->E_1S, d);
-    Report(out, messages, "Die erste Schraubenreihe befindet sich nicht mehr an der Stütze", line);
+    Report_Plate_Bending_Error(out, messages, "Die erste Schraubenreihe befindet sich nicht mehr an der Stütze", line);
     error = 1;
   }
   if (r->Stiffener && Check_Stiffeners(r, out, messages)) error = 1;
@@ -157,24 +129,14 @@ int Check_Bolted(GK4_Column_Flange_Record *r, FILE *out, int messages)
     snprintf(box, sizeof box, "%sBlechbreite bep = %.1lf mm < %.1lf mm\n", "", r->B_EP, limit);
     snprintf(line, sizeof line, "%sStirnblech bzw. Flanschwinkel: Blechbreite b" OLI_SUB "ep" OLI_RST " = %.1lf mm < b" OLI_SUB "fc" OLI_RST " - 2%s(e" OLI_SUB
              "2s" OLI_RST "-0.5%sd" OLI_SUB "p" OLI_RST ") = %.1lf mm\n", P, r->B_EP, OLI_Times_Sign, OLI_Times_Sign, limit);
-    Report(out, messages, box, line);
+    Report_Plate_Bending_Error(out, messages, box, line);
     error = 1;
   }
   if (r->N_SR == 4 && r->Four_Bolt_Method != 2) {
     if (r->Auto_Groups && out) Printf_OLI(out, "%sSchraubengruppen werden bei Anschlüssen mit 4 Schrauben je Reihe nicht untersucht.\n", P);
     r->Auto_Groups = 0;
   }
-  for (int i = 0; i < GK4_MAX_ROWS; ++i) {
-    if (i >= r->N) {
-      r->Bolts_Per_Row[i] = r->N_SR;
-      r->Bolt_Position[i] = 0;
-    } else if (r->N_SR == 2) {
-      if (r->Bolts_Per_Row[i] > 0) r->Bolts_Per_Row[i] = 2;
-      r->Bolt_Position[i] = 0;
-    } else if (r->Bolts_Per_Row[i] == 4) {
-      r->Bolt_Position[i] = 1;
-    }
-  }
+  Normalise_Plate_Bending_Bolts(r->N, r->N_SR, r->Bolts_Per_Row, r->Bolt_Position);
   return error;
 }
 
@@ -231,6 +193,7 @@ int Calc_First_Group(Calc &c, const double *y)
   // One group of these rows, whatever the group options; its values go to the first-group fields only.
   const int auto_groups = e.auto_groups;
   e.auto_groups = 0;
+  e.own_group_lines = true;
   int groups = 0, kept = -1;
   double scratch_F[GK4_MAX_ROWS] = {}, scratch_L[GK4_MAX_ROWS] = {}, gov_F = 0, gov_L = 0;
   int scratch_first[GK4_MAX_ROWS], scratch_last[GK4_MAX_ROWS], gov_rows = 0;
@@ -245,12 +208,23 @@ int Calc_First_Group(Calc &c, const double *y)
   const int failed = Calc_Plate_Bending_Groups(e, 0, above - 1, " (oberhalb einer Steife)", &groups, &kept);
   e.res = saved;
   e.auto_groups = auto_groups;
+  e.own_group_lines = false;
   if (failed) return 1;
-  if (groups > 0) {
-    r.First_Group_Rows = above;
-    r.F_First = scratch_F[0];
-    r.L_Eff_First = scratch_L[0];
+  if (groups == 0) return 0;
+  r.First_Group_Rows = above;
+  r.F_First = scratch_F[0];
+  r.L_Eff_First = scratch_L[0];
+  if (e.out) {
+    const char *P = OLI_Line_Prefix;
+    Printf_OLI(e.out, "%s%sTragfähigkeit%s eines Stützenflanschs mit Biegung (Schraubengruppe, %d Reihen)\n", P, e.level >= 1 ? OLI_HEAD : "",
+               r.L_Eff_First > 0.001 ? " und effektive Länge" : "", above);
+    Add_OLI_Para_Indent(0.3);
+    Printf_OLI(e.out, "%sF" OLI_SUB "t,fc,Rd" OLI_RST " = %.2lf kN", P, r.F_First * 0.001);
+    if (r.L_Eff_First > 0.001) Printf_OLI(e.out, ",  l" OLI_SUB "eff" OLI_RST " = %.1lf mm", r.L_Eff_First);
+    Printf_OLI(e.out, "\n");
+    Add_OLI_Para_Indent(-0.3);
   }
+  if (Print_GK_Resistance_Status(e.out, r.F_First)) e.status = 1;
   return 0;
 }
 
@@ -397,18 +371,13 @@ int Calc_GK4_Column_Flange(GK4_Column_Flange_Record *rec, FILE *out, int level)
   GK4_Column_Flange_Record &r = *rec;
   Clear_GK4_Column_Flange(rec);
   if (!r.Bolted) return Run_Welded(r, out, level);
-  for (int k = 0; k < std::clamp(r.N, 0, GK4_MAX_ROWS); ++k) r.L_Eff_Min[k] = NO_LENGTH;
   Calc c(r);
-  Init_Gamma_M(&c.gamma);
-  c.gamma.Gamma_M0 = r.Gamma_M0;
-  c.gamma.Gamma_M2 = r.Gamma_M2;
-  c.gamma.Gamma_M7 = r.Gamma_M7;
   Plate_Bending &e = c.e;
   e.out = out;
   e.level = level;
   e.texts = Column_Flange_Texts;
-  e.res = Plate_Bending_Results{r.F_Row, r.L_Eff_Row, r.L_Eff_Min, r.Psi_F, r.M_2, r.M_Row, r.L_Eff_Group, r.F_Group, r.Group_First,
-                                r.Group_Last, &r.F_Governing, &r.L_Eff_Governing, &r.Governing_Rows};
+  e.res = Results_Of(rec);
+  Start_Plate_Bending(e, c.gamma, r.Gamma_M0, r.Gamma_M2, r.Gamma_M7, r.N);
   e.part = TSTUB_PART_COLUMN_FLANGE;
   e.n_sr = r.N_SR;
   e.four_bolt_method = r.Four_Bolt_Method;
@@ -430,8 +399,7 @@ int Calc_GK4_Column_Flange(GK4_Column_Flange_Record *rec, FILE *out, int level)
   e.d_p = r.Bolt.D_P;
   e.top_e1 = r.E_1S;
   const int failed = Run_Bolted(c);
-  for (double &l : r.L_Eff_Min)
-    if (l > 1e9) l = 0.0;
+  Clear_Plate_Bending_Lengths(r.L_Eff_Min);
   return failed ? 1 : e.status;
 }
 
@@ -650,21 +618,9 @@ int Print_GK4_Column_Flange(GK4_Column_Flange_Record *rec, FILE *out, int option
       Printf_OLI(out, "%sFlanschverstärkung: ", P);
       Print_Plate(&r.Backing_Plate, out, 65, option, "bp");
     }
-    Printf_OLI(out, "%sInsgesamt %d Schraubenreihen", P, r.N);
-    if (r.N_SR == 2) Printf_OLI(out, ", davon maximal %d Schraubenreihen für die Gruppenbildung", r.N_G);
-    Printf_OLI(out, "\n");
-    if (r.Auto_Groups)
-      Printf_OLI(out, "%sSchraubengruppen automatisch bilden%s, Berücks. %s\n", P, r.N_SR == 4 ? " (nicht bei 4 Schrauben je Reihe)" : "",
-                 r.Group_Mode == 0 ? "der maßgebenden Gruppe" : "aller Gruppen");
+    Print_Plate_Bending_Row_Count(out, r.N, r.N_G, r.N_SR, r.Auto_Groups, r.Group_Mode);
     if (r.E_1S > 0.001) Printf_OLI(out, "%sAbstand der ersten Schraubenreihe vom freien Rand der Stütze e" OLI_SUB "1s" OLI_RST " = %.1lf mm\n", P, r.E_1S);
-    if (r.N > 1) {
-      Printf_OLI(out, "%sAbstand der Schraubenreihen voneinander", P);
-      for (int i = 0; i + 1 < std::min(r.N, GK4_MAX_ROWS); ++i) {
-        if (i > 0 && i % 4 == 0) Printf_OLI(out, "\n%s", P);
-        Printf_OLI(out, " p" OLI_SUB "%d-%d" OLI_RST " = %.1lf mm", i + 1, i + 2, r.P[i]);
-      }
-      Printf_OLI(out, "\n");
-    }
+    Print_Plate_Bending_Spacings(out, r.N, r.P);
     Printf_OLI(out, "%sAbstand der äußeren Schrauben vom seitl. Rand des Stützenflanschs e" OLI_SUB "2s" OLI_RST " = %.1lf mm", P, r.E_2S);
     if (std::fabs(r.B_EP - b_fc) > 0.1) Printf_OLI(out, " (des Stirnblechs e" OLI_SUB "2" OLI_RST " = %.1lf mm)", r.E_2S + (r.B_EP - b_fc) / 2.0);
     Printf_OLI(out, "\n");

@@ -9,6 +9,7 @@
 #include "base/stdio_table.h"
 #include "component/bolt_rows_stiffener.h"
 #include "component/gk5_end_plate_levels.h"
+#include "component/gk5_plate_bending.h"
 #include "component/gk_family.h"
 #include "fastener/bolt_calc.h"
 #include "fastener/fastener_util.h"
@@ -21,22 +22,7 @@ namespace {
 // 0.8 sqrt2: weld leg to the root of the T-stub (EN 1993-1-8 Figure 6.8).
 constexpr double LEG = 1.1313708498984762;
 
-void Report(FILE *out, int messages, const char *box, const char *line)
-{
-  Show_Fastener_Message(messages, "%s", box);
-  if (out) Printf_OLI(out, "%s", line);
-}
-
-void Reset_Results(GK5_End_Plate_Record *rec)
-{
-  rec->Governing_Rows = 0;
-  rec->F_Governing = rec->L_Eff_Governing = 0.0;
-  for (int i = 0; i < GK5_MAX_ROWS; ++i) {
-    rec->F_Row[i] = rec->L_Eff_Row[i] = rec->L_Eff_Min[i] = rec->Psi_F[i] = rec->M_2[i] = rec->M_Row[i] = 0.0;
-    rec->L_Eff_Group[i] = rec->F_Group[i] = 0.0;
-    rec->Group_First[i] = rec->Group_Last[i] = -1;
-  }
-}
+void Reset_Results(GK5_End_Plate_Record *rec) { Reset_Plate_Bending_Results(Get_GK5_Results(rec)); }
 
 void Take_Beam_From_Profile(GK5_End_Plate_Record *rec)
 {
@@ -58,32 +44,10 @@ int Check_Level_Spacings(GK5_Levels &lv, FILE *out, int messages)
   for (int j = 0; j + 1 < lv.L; ++j) {
     if (lv.s[j] < 0.001) lv.s[j] = 0.0;
     sum += lv.s[j];
-    if (lv.s[j] < lv.t[j] + 0.001) {
-      char box[160], line[200];
-      snprintf(box, sizeof box, "Abstand zwischen den Steifen pst,%d-%d = %.1lf mm " SYM_LE " %.1lf mm", j + 1, j + 2, lv.s[j], lv.t[j]);
-      snprintf(line, sizeof line, "%sAbstand zwischen den Steifen p" OLI_SUB "st,%d-%d" OLI_RST " = %.1lf mm " SYM_LE " t" OLI_SUB "st" OLI_RST " = %.1lf mm\n",
-               OLI_Line_Prefix, j + 1, j + 2, lv.s[j], lv.t[j]);
-      Report(out, messages, box, line);
-      error = 1;
-    }
+    error |= Check_Stiffener_Spacing(out, messages, j, lv.s[j], lv.t[j]);
   }
   if (lv.L > 1 && sum < 0.01) error = 1;
   return error;
-}
-
-void Normalise_Bolts_Per_Row(GK5_End_Plate_Record *rec)
-{
-  for (int i = 0; i < GK5_MAX_ROWS; ++i) {
-    if (i >= rec->N) {
-      rec->Bolts_Per_Row[i] = rec->N_SR;
-      rec->Bolt_Position[i] = 0;
-    } else if (rec->N_SR == 2) {
-      if (rec->Bolts_Per_Row[i] > 0) rec->Bolts_Per_Row[i] = 2;
-      rec->Bolt_Position[i] = 0;
-    } else if (rec->Bolts_Per_Row[i] == 4) {
-      rec->Bolt_Position[i] = 1;
-    }
-  }
 }
 
 const char *Four_Bolt_Method_Text(int method)
@@ -111,6 +75,12 @@ void Print_Rows_Of_Four(const GK5_End_Plate_Record *rec, FILE *out)
 }
 
 }  // namespace
+
+Plate_Bending_Results Get_GK5_Results(GK5_End_Plate_Record *r)
+{
+  return Plate_Bending_Results{r->F_Row, r->L_Eff_Row, r->L_Eff_Min, r->Psi_F, r->M_2, r->M_Row, r->L_Eff_Group, r->F_Group, r->Group_First,
+                               r->Group_Last, &r->F_Governing, &r->L_Eff_Governing, &r->Governing_Rows};
+}
 
 GK5_Levels Build_GK5_Levels(const GK5_End_Plate_Record *rec, GK5_Level_Use use)
 {
@@ -227,7 +197,7 @@ int Check_GK5_End_Plate(GK5_End_Plate_Record *rec, FILE *out, int, int messages)
     snprintf(box, sizeof box, "Stirnblechlänge lep-hpü = %.1lf mm < Steghöhe hw = %.1lf mm", l_p - rec->H_PU, h_w);
     snprintf(line, sizeof line, "%sStirnblechlänge l" OLI_SUB "ep" OLI_RST "-h" OLI_SUB "pü" OLI_RST " = %.1lf mm < Steghöhe h" OLI_SUB "w" OLI_RST " = %.1lf mm\n",
              P, l_p - rec->H_PU, h_w);
-    Report(out, messages, box, line);
+    Report_Plate_Bending_Error(out, messages, box, line);
     error = 1;
   }
   if (rec->N_SR != 2 && rec->N_SR != 4) rec->N_SR = 2;
@@ -239,26 +209,11 @@ int Check_GK5_End_Plate(GK5_End_Plate_Record *rec, FILE *out, int, int messages)
     error = 1;
   }
   const double d_p = rec->Bolt.D_P;
+  if (Check_Plate_Bending_Bolt_Spacings(out, messages, rec->N, rec->N_SR, rec->P, rec->W_2, d_p)) error = 1;
   if (rec->N_SR == 4) {
-    if (d_p > rec->W_2) {
-      snprintf(box, sizeof box, "Abstand zwischen Außen- und Innenschraube w2 = %.1lf mm < %.1lf mm", rec->W_2, d_p);
-      snprintf(line, sizeof line, "%sAbstand zwischen Außen- und Innenschraube w" OLI_SUB "2" OLI_RST " = %.1lf mm < d" OLI_SUB "p" OLI_RST " = %.1lf mm\n", P,
-               rec->W_2, d_p);
-      Report(out, messages, box, line);
-      error = 1;
-    }
     if (Check_Material(&rec->Beam_Material, rec->End_Plate.T, out, Use_Message_Boxes(messages), "Stirnblech: ")) error = 1;
     if (rec->B_FB < 0.01) error = 1;
   }
-  for (int i = 0; i + 1 < rec->N; ++i)
-    if (d_p > rec->P[i]) {
-      snprintf(box, sizeof box, "Abstand zwischen den Schraubenreihen p%d-%d = %.1lf mm < %.1lf mm", i + 1, i + 2, rec->P[i], d_p);
-      snprintf(line, sizeof line, "%sAbstand zwischen den Schraubenreihen p" OLI_SUB "%d-%d" OLI_RST " = %.1lf mm < d" OLI_SUB "p" OLI_RST " = %.1lf mm\n", P,
-               i + 1, i + 2, rec->P[i], d_p);
-      Report(out, messages, box, line);
-      error = 1;
-    }
-  for (int i = std::max(rec->N - 1, 0); i < GK5_MAX_ROWS; ++i) rec->P[i] = 0.0;
   if (Check_Bolt(&rec->Bolt, out, messages)) error = 1;
   const bool below = rec->E_1 > rec->H_PU + 0.001 || (rec->N > 1 && rec->E_1 + rec->P[0] > rec->H_PU + 0.001);
   if (below) {
@@ -276,7 +231,7 @@ int Check_GK5_End_Plate(GK5_End_Plate_Record *rec, FILE *out, int, int messages)
   if (edge - d < -0.001) {
     snprintf(line, sizeof line, "%sEine oder mehrere Schraubenreihen befinden sich nicht am Stirnblech (e" OLI_SUB "1" OLI_RST " = %.1lf mm < d = %.1lf mm)\n",
              P, edge, d);
-    Report(out, messages, "Eine oder mehrere Schraubenreihen befinden sich nicht am Stirnblech", line);
+    Report_Plate_Bending_Error(out, messages, "Eine oder mehrere Schraubenreihen befinden sich nicht am Stirnblech", line);
     error = 1;
   }
   const double b_p = rec->End_Plate.B;
@@ -287,7 +242,7 @@ int Check_GK5_End_Plate(GK5_End_Plate_Record *rec, FILE *out, int, int messages)
     snprintf(box, sizeof box, "Stützenflansch: Blechbreite bfc = %.1lf mm < %.1lf mm", rec->B_FC, limit);
     snprintf(line, sizeof line, "%sStützenflansch: Blechbreite b" OLI_SUB "fc" OLI_RST " = %.1lf mm < b" OLI_SUB "ep" OLI_RST " - 2%s(e" OLI_SUB "2" OLI_RST
              "-0.5%sd" OLI_SUB "ep" OLI_RST ") = %.1lf mm\n", P, rec->B_FC, OLI_Times_Sign, OLI_Times_Sign, limit);
-    Report(out, messages, box, line);
+    Report_Plate_Bending_Error(out, messages, box, line);
     error = 1;
   }
   if (rec->N_SR == 4 && rec->Four_Bolt_Method != 2) {
@@ -295,7 +250,7 @@ int Check_GK5_End_Plate(GK5_End_Plate_Record *rec, FILE *out, int, int messages)
     if (note && out) Printf_OLI(out, "%sSchraubengruppen werden bei Anschlüssen mit 4 Schrauben je Reihe nicht untersucht.\n", P);
     rec->Auto_Groups = 0;
   }
-  Normalise_Bolts_Per_Row(rec);
+  Normalise_Plate_Bending_Bolts(rec->N, rec->N_SR, rec->Bolts_Per_Row, rec->Bolt_Position);
   return error;
 }
 
@@ -452,14 +407,7 @@ int Print_GK5_End_Plate(GK5_End_Plate_Record *rec, FILE *out, int option)
   Add_OLI_Para_Indent(0.3);
   Print_Bolt(&rec->Bolt, -1, 6, out, option);
   Add_OLI_Para_Indent(-0.3);
-  Printf_OLI(out, "%sInsgesamt %d Schraubenreihen", P, r.N);
-  if (r.N_SR == 2) Printf_OLI(out, ", davon maximal %d Schraubenreihen für die Gruppenbildung", r.N_G);
-  Printf_OLI(out, "\n");
-  if (r.Auto_Groups) {
-    Printf_OLI(out, "%sSchraubengruppen automatisch bilden", P);
-    if (r.N_SR == 4) Printf_OLI(out, " (nicht bei 4 Schrauben je Reihe)");
-    Printf_OLI(out, ", Berücks. %s\n", r.Group_Mode == 0 ? "der maßgebenden Gruppe" : "aller Gruppen");
-  }
+  Print_Plate_Bending_Row_Count(out, r.N, r.N_G, r.N_SR, r.Auto_Groups, r.Group_Mode);
   if (r.N_SR == 4) Print_Rows_Of_Four(rec, out);
   Printf_OLI(out, "%sAbstand der äußeren Schrauben vom seitl. Rand des Stirnblechs e" OLI_SUB "2" OLI_RST " = %.1lf mm", P, r.E_2);
   if (std::fabs(r.B_FC - b_p) > 0.1) Printf_OLI(out, " (des Stützenflanschs e" OLI_SUB "2s" OLI_RST " = %.1lf mm)", r.E_2 + (r.B_FC - b_p) / 2.0);
@@ -468,14 +416,7 @@ int Print_GK5_End_Plate(GK5_End_Plate_Record *rec, FILE *out, int option)
     Printf_OLI(out, "%sAbstand der Schrauben einer Reihe w" OLI_SUB "2" OLI_RST " = %.1lf mm,  w" OLI_SUB "1" OLI_RST " = %.1lf mm\n", P, r.W_2,
                b_p - 2.0 * (r.W_2 + r.E_2));
   Printf_OLI(out, "%sAbstand der ersten Schraubenreihe vom Zugrand des Stirnblechs e" OLI_SUB "1" OLI_RST " = %.1lf mm\n", P, r.E_1);
-  if (r.N > 1) {
-    Printf_OLI(out, "%sAbstand der Schraubenreihen voneinander", P);
-    for (int i = 0; i + 1 < std::min(r.N, GK5_MAX_ROWS); ++i) {
-      if (i > 0 && i % 4 == 0) Printf_OLI(out, "\n%s", P);
-      Printf_OLI(out, " p" OLI_SUB "%d-%d" OLI_RST " = %.1lf mm", i + 1, i + 2, r.P[i]);
-    }
-    Printf_OLI(out, "\n");
-  }
+  Print_Plate_Bending_Spacings(out, r.N, r.P);
   if (r.Free_Edge) Printf_OLI(out, "%sDie letzte Schraubenreihe befindet sich am freien Stirnblechrand\n", P);
   Printf_OLI(out, "%sDie Berechnung der T-Stummel-Tragfähigkeit erfolgt mit dem %sVerfahren.\n", P, r.Alternative_Method ? "alternativen " : "Standard-");
   if (!r.Corresponding_Row_Check)

@@ -17,7 +17,6 @@
 namespace {
 
 constexpr double LEG = 1.1313708498984762;   // 0.8 sqrt2
-constexpr double NO_LENGTH = 1e10;
 
 const Plate_Bending_Texts End_Plate_Texts{"Stirnblechs", "ep", "ep", "t,ep", OLI_SUB "max" OLI_RST, "%.2lf kN"};
 
@@ -59,11 +58,6 @@ void Set_Common_TStub(Calc &c, int part)
   T.Gamma = &c.gamma;
 }
 
-void Bind_Results(GK5_End_Plate_Record &r, Plate_Bending_Results &res)
-{
-  res = Plate_Bending_Results{r.F_Row, r.L_Eff_Row, r.L_Eff_Min, r.Psi_F, r.M_2, r.M_Row, r.L_Eff_Group, r.F_Group, r.Group_First,
-                              r.Group_Last, &r.F_Governing, &r.L_Eff_Governing, &r.Governing_Rows};
-}
 // Step 5: the extended part, one bolt row above the tension flange (EN 1993-1-8 Table 6.6).
 int Calc_Extended_Part(Calc &c)
 {
@@ -268,16 +262,12 @@ int Calc_GK5_End_Plate(GK5_End_Plate_Record *rec, FILE *out, int level)
   GK5_End_Plate_Record &r = *rec;
   if (r.N_SR == 4 && r.Four_Bolt_Method == 1) c.ih2 = r.E_1 > r.H_PU ? 1 : 0;
   Clear_GK5_End_Plate(rec);
-  for (int k = 0; k < std::clamp(r.N, 0, GK5_MAX_ROWS); ++k) r.L_Eff_Min[k] = NO_LENGTH;
-  Init_Gamma_M(&c.gamma);
-  c.gamma.Gamma_M0 = r.Gamma_M0;
-  c.gamma.Gamma_M2 = r.Gamma_M2;
-  c.gamma.Gamma_M7 = r.Gamma_M7;
   Plate_Bending &e = c.e;
   e.out = out;
   e.level = level;
   e.texts = End_Plate_Texts;
-  Bind_Results(r, e.res);
+  e.res = Get_GK5_Results(rec);
+  Start_Plate_Bending(e, c.gamma, r.Gamma_M0, r.Gamma_M2, r.Gamma_M7, r.N);
   e.n_sr = r.N_SR;
   e.four_bolt_method = r.Four_Bolt_Method;
   e.auto_groups = r.Auto_Groups;
@@ -293,7 +283,6 @@ int Calc_GK5_End_Plate(GK5_End_Plate_Record *rec, FILE *out, int level)
   c.d_0 = r.Bolt.D + r.Bolt.Delta_D;
   c.c_f = LEG * r.A_F;
   const int failed = Run(c);
-  for (double &l : r.L_Eff_Min)
-    if (l > 1e9) l = 0.0;
+  Clear_Plate_Bending_Lengths(r.L_Eff_Min);
   return failed ? 1 : e.status;
 }

@@ -2,6 +2,7 @@
 // on the axis from the tension edge, as the check, the row count and the distance m_2 need them.
 #pragma once
 #include "component/gk5_end_plate.h"
+#include "component/gk5_plate_bending.h"
 
 struct GK5_Levels {
   int L;
@@ -15,3 +16,6 @@ struct GK5_Levels {
 enum GK5_Level_Use { GK5_LEVELS_CHECK, GK5_LEVELS_ROW_COUNT, GK5_LEVELS_M2 };
 
 GK5_Levels Build_GK5_Levels(const GK5_End_Plate_Record *rec, GK5_Level_Use use);
+
+// The places of the component's results, as the plate-bending engine fills them.
+Plate_Bending_Results Get_GK5_Results(GK5_End_Plate_Record *rec);

@@ -9,6 +9,7 @@
 #include "base/oli_symbols.h"
 #include "component/bolt_rows_stiffener.h"
 #include "component/gk_family.h"
+#include "fastener/fastener_util.h"
 
 namespace {
 
@@ -397,7 +398,7 @@ int Calc_Plate_Bending_Groups(Plate_Bending &c, int first, int last, const char 
       if (c.group_mode == 0 && (*kept < 0 || kept_ratio < -0.001 || (ratio > 0.001 && ratio < kept_ratio))) *kept = n;
       if (c.group_mode == 1) Distribute_Group(c, start, end, g.F);
       ++size;
-    } else {
+    } else if (!c.own_group_lines) {
       if (c.out) Print_Single_Group(c, g, size);
       if (Print_GK_Resistance_Status(c.out, g.F)) c.status = 1;
     }
@@ -436,4 +437,111 @@ void Finish_Plate_Bending_Groups(Plate_Bending &c, int groups, int kept, bool di
   *r.Governing_Rows = 0;
   if (c.out && groups >= 1) Print_Group_Table(c, groups);
   if (c.group_mode == 1 && distributed_table && c.out) Print_Distributed(c);
+}
+
+void Reset_Plate_Bending_Results(const Plate_Bending_Results &res)
+{
+  *res.F_Governing = *res.L_Eff_Governing = 0.0;
+  *res.Governing_Rows = 0;
+  for (int i = 0; i < PLATE_BENDING_ROWS; ++i) {
+    res.F_Row[i] = res.L_Eff_Row[i] = res.L_Eff_Min[i] = res.Psi_F[i] = res.M_2[i] = res.M_Row[i] = 0.0;
+    res.L_Eff_Group[i] = res.F_Group[i] = 0.0;
+    res.Group_First[i] = res.Group_Last[i] = -1;
+  }
+}
+
+void Clear_Plate_Bending_Lengths(double *l_eff_min)
+{
+  for (int i = 0; i < PLATE_BENDING_ROWS; ++i)
+    if (l_eff_min[i] > 1e9) l_eff_min[i] = 0.0;
+}
+
+void Report_Plate_Bending_Error(FILE *out, int messages, const char *box, const char *line)
+{
+  Show_Fastener_Message(messages, "%s", box);
+  if (out) Printf_OLI(out, "%s", line);
+}
+
+int Check_Stiffener_Spacing(FILE *out, int messages, int j, double s, double t)
+{
+  if (s >= t + 0.001) return 0;
+  char box[160], line[200];
+  snprintf(box, sizeof box, "Abstand zwischen den Steifen pst,%d-%d = %.1lf mm " SYM_LE " %.1lf mm", j + 1, j + 2, s, t);
+  snprintf(line, sizeof line, "%sAbstand zwischen den Steifen p" OLI_SUB "st,%d-%d" OLI_RST " = %.1lf mm " SYM_LE " t" OLI_SUB "st" OLI_RST " = %.1lf mm\n",
+           OLI_Line_Prefix, j + 1, j + 2, s, t);
+  Report_Plate_Bending_Error(out, messages, box, line);
+  return 1;
+}
+
+int Check_Plate_Bending_Bolt_Spacings(FILE *out, int messages, int n, int n_sr, double *p, double w_2, double d_p)
+{
+  const char *P = OLI_Line_Prefix;
+  char box[200], line[260];
+  int error = 0;
+  if (n_sr == 4 && d_p > w_2) {
+    snprintf(box, sizeof box, "Abstand zwischen Außen- und Innenschraube w2 = %.1lf mm < %.1lf mm", w_2, d_p);
+    snprintf(line, sizeof line, "%sAbstand zwischen Außen- und Innenschraube w" OLI_SUB "2" OLI_RST " = %.1lf mm < d" OLI_SUB "p" OLI_RST " = %.1lf mm\n", P,
+             w_2, d_p);
+    Report_Plate_Bending_Error(out, messages, box, line);
+    error = 1;
+  }
+  for (int i = 0; i + 1 < n; ++i)
+    if (d_p > p[i]) {
+      snprintf(box, sizeof box, "Abstand zwischen den Schraubenreihen p%d-%d = %.1lf mm < %.1lf mm", i + 1, i + 2, p[i], d_p);
+      snprintf(line, sizeof line, "%sAbstand zwischen den Schraubenreihen p" OLI_SUB "%d-%d" OLI_RST " = %.1lf mm < d" OLI_SUB "p" OLI_RST " = %.1lf mm\n", P,
+               i + 1, i + 2, p[i], d_p);
+      Report_Plate_Bending_Error(out, messages, box, line);
+      error = 1;
+    }
+  for (int i = std::max(n - 1, 0); i < PLATE_BENDING_ROWS; ++i) p[i] = 0.0;
+  return error;
+}
+
+void Normalise_Plate_Bending_Bolts(int n, int n_sr, int *counts, int *positions)
+{
+  for (int i = 0; i < PLATE_BENDING_ROWS; ++i) {
+    if (i >= n) {
+      counts[i] = n_sr;
+      positions[i] = 0;
+    } else if (n_sr == 2) {
+      if (counts[i] > 0) counts[i] = 2;
+      positions[i] = 0;
+    } else if (counts[i] == 4) {
+      positions[i] = 1;
+    }
+  }
+}
+
+void Print_Plate_Bending_Row_Count(FILE *out, int n, int n_g, int n_sr, int auto_groups, int group_mode)
+{
+  const char *P = OLI_Line_Prefix;
+  Printf_OLI(out, "%sInsgesamt %d Schraubenreihen", P, n);
+  if (n_sr == 2) Printf_OLI(out, ", davon maximal %d Schraubenreihen für die Gruppenbildung", n_g);
+  Printf_OLI(out, "\n");
+  if (!auto_groups) return;
+  Printf_OLI(out, "%sSchraubengruppen automatisch bilden", P);
+  if (n_sr == 4) Printf_OLI(out, " (nicht bei 4 Schrauben je Reihe)");
+  Printf_OLI(out, ", Berücks. %s\n", group_mode == 0 ? "der maßgebenden Gruppe" : "aller Gruppen");
+}
+
+void Print_Plate_Bending_Spacings(FILE *out, int n, const double *p)
+{
+  if (n <= 1) return;
+  const char *P = OLI_Line_Prefix;
+  Printf_OLI(out, "%sAbstand der Schraubenreihen voneinander", P);
+  for (int i = 0; i + 1 < std::min(n, PLATE_BENDING_ROWS); ++i) {
+    if (i > 0 && i % 4 == 0) Printf_OLI(out, "\n%s", P);
+    Printf_OLI(out, " p" OLI_SUB "%d-%d" OLI_RST " = %.1lf mm", i + 1, i + 2, p[i]);
+  }
+  Printf_OLI(out, "\n");
+}
+
+void Start_Plate_Bending(Plate_Bending &e, Gamma_M_Record &gamma, double gamma_M0, double gamma_M2, double gamma_M7, int n)
+{
+  Init_Gamma_M(&gamma);
+  gamma.Gamma_M0 = gamma_M0;
+  gamma.Gamma_M2 = gamma_M2;
+  gamma.Gamma_M7 = gamma_M7;
+  // Rows never computed keep this value and are cleared to 0 at the end.
+  for (int k = 0; k < std::clamp(n, 0, PLATE_BENDING_ROWS); ++k) e.res.L_Eff_Min[k] = 1e10;
 }

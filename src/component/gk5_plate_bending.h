@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdio>
 #include "component/tstub.h"
+#include "material/gamma_m.h"
 #include "material/material.h"
 
 constexpr int PLATE_BENDING_ROWS = 20;
@@ -36,6 +37,7 @@ struct Plate_Bending {
   TStub_Record base;
   int part;                  // TSTUB_PART_COLUMN_FLANGE or TSTUB_PART_END_PLATE
   int n_sr, four_bolt_method, auto_groups, group_mode, row_selector, distance_mode;
+  bool own_group_lines;      // the caller prints the result of a single group itself
   int *bolts_per_row;
   const int *bolt_position;
   const double *p;           // spacings
@@ -61,3 +63,26 @@ int Calc_Plate_Bending_Groups(Plate_Bending &c, int first, int last, const char 
 // the distributed row resistances.
 void Finish_Plate_Bending_Groups(Plate_Bending &c, int groups, int kept, bool distributed_table);
 void Print_Plate_Bending_Governing(Plate_Bending &c);
+
+// ---- Input services of the plate-in-bending records (checks and prints of rows and bolts) ----
+
+// Results to their reset values: arrays 0, group rows -1, governing values 0.
+void Reset_Plate_Bending_Results(const Plate_Bending_Results &res);
+// Minimum effective lengths never reached (still at their start value) become 0.
+void Clear_Plate_Bending_Lengths(double *l_eff_min);
+// A check error: the message box (when asked) and the list line.
+void Report_Plate_Bending_Error(FILE *out, int messages, const char *box, const char *line);
+// 1 with its message when the spacing s of levels j, j+1 is not above the upper thickness t.
+int Check_Stiffener_Spacing(FILE *out, int messages, int j, double s, double t);
+// Washer diameter against w_2 (four bolts) and against every row spacing; spacings beyond the rows
+// become 0. 1 on an error.
+int Check_Plate_Bending_Bolt_Spacings(FILE *out, int messages, int n, int n_sr, double *p, double w_2, double d_p);
+// Bolts per row: 2 for every row with bolts when n_sr = 2, inner position for four-bolt rows, and
+// the places beyond the rows set to n_sr with position 0.
+void Normalise_Plate_Bending_Bolts(int n, int n_sr, int *counts, int *positions);
+// The printed row lines: count, group option, and (separately) the spacings.
+void Print_Plate_Bending_Row_Count(FILE *out, int n, int n_g, int n_sr, int auto_groups, int group_mode);
+void Print_Plate_Bending_Spacings(FILE *out, int n, const double *p);
+// The partial factors of the T-stubs (gamma_M0, gamma_M2, gamma_M7) and the start values of the
+// minimum effective lengths of the n rows; the results must be bound before.
+void Start_Plate_Bending(Plate_Bending &e, Gamma_M_Record &gamma, double gamma_M0, double gamma_M2, double gamma_M7, int n);

@@ -142,6 +142,22 @@ void Prepare_TStub(TStub_Record *record)
   }
 }
 
+void Normalise_TStub_Part(TStub_Record *record, int part)
+{
+  TStub_Record &r = *record;
+  if (r.N_Sr != 2 && r.N_Sr != 4) r.N_Sr = 2;
+  if (part == TSTUB_PART_EXTENDED) {
+    r.N_B = 1;
+    r.Individual = 1;
+    r.Inner = 0;
+    r.Adjacent = 1;
+  } else if (part == TSTUB_PART_END_PLATE && !r.Inner) {
+    r.Adjacent = 0;
+  } else if (part == TSTUB_PART_COLUMN_FLANGE) {
+    r.N_Sr = 2;
+  }
+}
+
 void Set_TStub_Labels(int on)
 {
   strcpy(TStub_Msg_Label, on ? "Äquivalenter T-Stummel (Zug)\n" : "");

@@ -10,6 +10,10 @@ inline int TStub_Bolts_Per_Row(const TStub_Record *record) { return record->N_Sr
 // The normalisation that check and resistance run first (plate widths, b_st, Table 6.2 method,
 // the bolt as an ordinary bolt in a normal hole, the part forced by given lengths).
 void Prepare_TStub(TStub_Record *record);
+// n_sr other than 2 and 4 becomes 2; the extended part is one individual outer row next to the
+// tension flange, an outer row between the flanges lies next to no flange, and the column flange
+// has two bolts per row.
+void Normalise_TStub_Part(TStub_Record *record, int part);
 // Sets or empties the two general labels.
 void Set_TStub_Labels(int on);
 // The flange dimension checks and the plate and bolt checks; 1 when an error was found.

@@ -607,19 +607,9 @@ void Calc_TStub_Effective_Lengths(TStub_Record *record, int part, double d_p, FI
   if (!record || record->Lengths_Given) return;
   TStub_Record &r = *record;
   r.L_Eff_1 = r.L_Eff_2 = -1.0;
-  if (r.N_Sr != 2 && r.N_Sr != 4) r.N_Sr = 2;
   TStub_Distance_Msg_Label[0] = '\0';
   TStub_Distance_List_Label[0] = '\0';
-  if (part == TSTUB_PART_EXTENDED) {
-    r.N_B = 1;
-    r.Individual = 1;
-    r.Inner = 0;
-    r.Adjacent = 1;
-  } else if (part == TSTUB_PART_END_PLATE && !r.Inner) {
-    r.Adjacent = 0;
-  } else if (part == TSTUB_PART_COLUMN_FLANGE) {
-    r.N_Sr = 2;
-  }
+  Normalise_TStub_Part(&r, part);
   const int four = r.N_Sr == 4;
   const int method = r.Four_Bolt_Method;
   if (four && method != TSTUB_METHOD_HANDBOOK) {

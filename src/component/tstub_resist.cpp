@@ -325,17 +325,7 @@ int Check_TStub_Four_Bolt_Rules(TStub_Record *record, int part, double d_p, FILE
   else
     TStub_Distance_Msg_Label[0] = '\0';
   snprintf(TStub_Distance_List_Label, sizeof TStub_Distance_List_Label, "%s", out ? "Äquivalenter T-Stummel: " : "");
-  if (r.N_Sr != 2 && r.N_Sr != 4) r.N_Sr = 2;
-  if (part == TSTUB_PART_EXTENDED) {
-    r.N_B = 1;
-    r.Individual = 1;
-    r.Inner = 0;
-    r.Adjacent = 1;
-  } else if (part == TSTUB_PART_END_PLATE && !r.Inner) {
-    r.Adjacent = 0;
-  } else if (part == TSTUB_PART_COLUMN_FLANGE) {
-    r.N_Sr = 2;
-  }
+  Normalise_TStub_Part(&r, part);
   int rule_error = 0;
   if (r.N_Sr == 4 && r.Four_Bolt_Method != TSTUB_METHOD_HANDBOOK) {
     r.N_B = 1;
@@ -451,9 +441,12 @@ int Calc_TStub(TStub_Record *record, FILE *out, int level, int from_component)
     if (out && level > 1) {
       Printf_OLI(out, "%sBemessungswert der Zugtragfähigkeit:\n", p);
       Printf_OLI(out, "%sZugtragfähigkeit einer Schraube:  ", p);
+    } else if (p1) {
+      Printf_OLI(out, "%s", p);
     }
     w.F_t_Rd = Calc_Bolt_Tension_Resistance(&r.Bolt, r.Ultimate, r.Gamma->Gamma_M2, r.Gamma->Gamma_M7, p1 ? out : nullptr, level);
-    if (p1 && level > 1) Printf_OLI(out, "\n");
+    // The bolt's formula ends without a line end.
+    if (p1) Printf_OLI(out, "\n");
     w.Sum_F_t_Rd = r.N_B * r.N_Sr * w.F_t_Rd;
     if (p1) {
       Printf_OLI(out, "%sfür Modus 3:  " SYM_SUM "F" SUB("t,Rd") " = %d%sn" SUB("b") "%sF" SUB("t,Rd") " = %.2lf kN", p, r.N_Sr, ts, ts,

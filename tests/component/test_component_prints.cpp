@@ -145,3 +145,60 @@ TEST_F(Printed_Input, TStubInCompression)
 }
 
 }  // namespace
+
+namespace {
+
+// Every compute restores the indentation it raised, at every level and also on failure.
+TEST_F(Printed_Input, ComputeRestoresTheIndent)
+{
+  GK1_Web_Panel_Record r1;
+  Init_GK1_Web_Panel(&r1);
+  r1.D_C = 134;
+  r1.T_WC = 9;
+  r1.A_VC = 2483;
+  r1.Gamma_M0 = 1;
+  r1.N_S = 1;
+  r1.Stiffeners = 1;
+  r1.D_St = 200;
+  r1.B_FC = 200;
+  r1.T_FC = 15;
+  Set_Material_Default(&r1.Material);
+  Check_Material(&r1.Material, 9, nullptr, 0, "");
+  GK2_Web_Compression_Record r2;
+  Init_GK2_Web_Compression(&r2);
+  r2.D_WC = 134;
+  r2.T_WC = 9;
+  r2.T_FC = 15;
+  r2.S_C = 18;
+  r2.A_VC = 2483;
+  r2.Kind = 1;
+  r2.T_FB = 10.7;
+  r2.A_B = 5;
+  r2.S_P = 40;
+  r2.Gamma_M0 = 1;
+  r2.Gamma_M1 = 1.1;
+  r2.Beta = 1;
+  r2.Stiffeners = 1;
+  Set_S235_Plate(&r2.Stiffener, 10);
+  r2.Stiffener.B = 90;
+  Set_Material_Default(&r2.Material);
+  Check_Material(&r2.Material, 9, nullptr, 0, "");
+  for (int level = 0; level <= 2; ++level) {
+    Component_List list;
+    const double indent = Get_OLI_Para_Indent();
+    Calc_GK1_Web_Panel(&r1, list.file, level);
+    EXPECT_EQ(Get_OLI_Para_Indent(), indent) << "GK1 " << level;
+    Calc_GK2_Web_Compression(&r2, list.file, level);
+    EXPECT_EQ(Get_OLI_Para_Indent(), indent) << "GK2 " << level;
+    r1.D_C = 900;  // not applicable
+    Calc_GK1_Web_Panel(&r1, list.file, level);
+    EXPECT_EQ(Get_OLI_Para_Indent(), indent) << "GK1 not applicable " << level;
+    r1.D_C = 134;
+    r2.Kind = 9;  // no effective width
+    Calc_GK2_Web_Compression(&r2, list.file, level);
+    EXPECT_EQ(Get_OLI_Para_Indent(), indent) << "GK2 early return " << level;
+    r2.Kind = 1;
+  }
+}
+
+}  // namespace

@@ -253,4 +253,15 @@ TEST_F(Thermal_Layer, PrintIsPinned)
             std::string::npos);
 }
 
+TEST_F(Thermal_Layer, IndentIsRestoredAtEveryLevel)
+{
+  r.V_Ed = 40000;
+  for (int level = 0; level <= 2; ++level) {
+    Component_List list;
+    const double before = Get_OLI_Para_Indent();
+    Calc_GK15_Thermal_Layer(&r, list.file, level);
+    EXPECT_NEAR(Get_OLI_Para_Indent(), before, 1e-9) << level;
+  }
+}
+
 }  // namespace

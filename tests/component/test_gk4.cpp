@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 #include "component/gk4_column_flange.h"
+#include "component/tstub.h"
 #include "component_test_util.h"
 #include "support/files.h"
 
@@ -88,6 +89,36 @@ TEST_F(Column_Flange, StiffenerBetweenTheRowsSplitsTheGroup)
   EXPECT_NEAR(r.M_2[1], p - 50 - z, 1e-9);   // nearer to the stiffener above it
   // Both rows stiffened now: more than the unstiffened row alone.
   EXPECT_GT(r.F_Row[0], T_Stub(std::min(2 * M_PI * m, 4 * m + 1.25 * e), 4 * m + 1.25 * e, 1));
+}
+
+// Rows 1 and 2 above the first stiffener form one group (EN 1993-1-8 Table 6.5): row 1 with a
+// neighbour (2p, p), row 2 beside the stiffener (pi m + p, 0.5 p + alpha m - (2m + 0.625 e)).
+TEST_F(Column_Flange, GroupAboveTheFirstStiffener)
+{
+  r.N = r.N_G = 3;
+  r.P[0] = 80;
+  r.P[1] = 120;
+  r.Bolts_Per_Row[2] = 2;
+  r.Stiffener = 1;
+  r.N_St = 0;
+  Set_Material_Default(&r.Stiffener_Plate.Material);
+  r.Stiffener_Plate.T = 10;
+  r.A_ST = r.A_ST1 = 5;
+  r.E_ST = 120;    // between rows 2 (80) and 3 (200)
+  r.D_ST = 200;
+  // The row check refuses two rows above the first stiffener; the record is prepared all the same.
+  Component_List check;
+  EXPECT_EQ(Check_GK4_Column_Flange(&r, check.file, 0, 0), 1);
+  EXPECT_NE(check.Text().find("Es befinden sich mehr als eine Schraubenreihe oberhalb der Steife (des Flanschs)"), std::string::npos);
+  Component_List list;
+  EXPECT_EQ(Calc_GK4_Column_Flange(&r, list.file, 0), 0);
+  EXPECT_EQ(r.First_Group_Rows, 2);
+  const double m_2 = 120 - 80 - (5 + 0.8 * std::sqrt(2.0) * 5);
+  EXPECT_NEAR(r.M_2[1], m_2, 1e-9);
+  const double alpha = Calc_Alpha_Factor(nullptr, 0, m, e, m_2);
+  const double cp = 2 * 80 + (M_PI * m + 80), nc = 80 + (40 + alpha * m - (2 * m + 0.625 * e));
+  EXPECT_NEAR(r.F_First, T_Stub(std::min(cp, nc), nc, 2), 1e-3);
+  EXPECT_NE(list.Text().find(Cp850_Text("eines Stützenflanschs mit Biegung (Schraubengruppe, 2 Reihen)\n")), std::string::npos);
 }
 
 // Several stiffener ranges with automatic groups and the governing group: every range is computed.
@@ -211,6 +242,18 @@ TEST_F(Column_Flange, PrintIsPinned)
             std::string::npos) << text;
   EXPECT_NE(text.find(Cp850_Text(" Abstand der äußeren Schrauben vom seitl. Rand des Stützenflanschs e\xCE\\2s\xCEr = 55.0 mm (des Stirnblechs e\xCE\\2\xCEr = 30.0 mm)\n")),
             std::string::npos);
+}
+
+TEST_F(Column_Flange, IndentIsRestoredAtEveryLevel)
+{
+  r.Auto_Groups = 1;
+  Check_GK4_Column_Flange(&r, nullptr, 0, 0);
+  for (int level = 0; level <= 2; ++level) {
+    Component_List list;
+    const double before = Get_OLI_Para_Indent();
+    Calc_GK4_Column_Flange(&r, list.file, level);
+    EXPECT_NEAR(Get_OLI_Para_Indent(), before, 1e-9) << level;
+  }
 }
 
 }  // namespace

@@ -130,6 +130,14 @@ TEST_F(End_Plate, FlushPlateGroups)
   const bool first = F_12 / 2 <= F_123 / 3;
   EXPECT_NEAR(r.F_Governing, first ? F_12 : F_123, 1e-3);
   EXPECT_EQ(r.Governing_Rows, first ? 2 : 3);
+  // Without automatic groups: one group of all rows.
+  r.Auto_Groups = 0;
+  Component_List list;
+  EXPECT_EQ(Calc_GK5_End_Plate(&r, list.file, 0), 0);
+  EXPECT_NEAR(r.F_Group[0], F_123, 1e-3);
+  EXPECT_EQ(r.Group_First[1], -1);
+  EXPECT_NEAR(r.F_Governing, F_123, 1e-3);
+  EXPECT_NE(list.Text().find(Cp850_Text(" eines Stirnblechs mit Biegung (Schraubengruppe)\n")), std::string::npos);
 }
 
 // An intermediate stiffener between rows 2 and 3: only rows above it form groups.
@@ -250,6 +258,13 @@ TEST_F(End_Plate, TextBlockReadsBackWhatItWrote)
   EXPECT_EQ(old.Group_Mode, 2);
   EXPECT_DOUBLE_EQ(old.T_FB2, 10.7);
   EXPECT_DOUBLE_EQ(old.A_F2, 5);
+  // More rows than the record holds: the block is refused, nothing is read past the arrays.
+  std::string many = bytes;
+  many.replace(many.find(" 16\n 2\n"), 8, " 16\n 21\n");
+  Text_File in21(many);
+  GK5_End_Plate_Record refused;
+  Init_GK5_End_Plate(&refused);
+  EXPECT_EQ(Read_GK5_End_Plate(in21.file, &refused), 1);
 }
 
 TEST_F(End_Plate, LevelZeroListIsPinned)
@@ -283,6 +298,22 @@ TEST_F(End_Plate, PrintIsPinned)
                                  " Die Berechnung der T-Stummel-Tragfähigkeit erfolgt mit dem Standard-Verfahren.\n"
                                  " Materialsicherheitsbeiwerte:  \xC0\xCE\\M0\xCEr = 1.00,  \xC0\xCE\\M2\xCEr = 1.25,  \xC0\xCE\\M7\xCEr = 1.10  (benutzerdefiniert)\n")),
             std::string::npos);
+}
+
+TEST_F(End_Plate, IndentIsRestoredAtEveryLevel)
+{
+  r.N = r.N_G = 3;
+  r.P[1] = 80;
+  r.Bolts_Per_Row[2] = 2;
+  r.Auto_Groups = 1;
+  r.Group_Mode = 1;
+  Check_GK5_End_Plate(&r, nullptr, 0, 0);
+  for (int level = 0; level <= 2; ++level) {
+    Component_List list;
+    const double before = Get_OLI_Para_Indent();
+    Calc_GK5_End_Plate(&r, list.file, level);
+    EXPECT_NEAR(Get_OLI_Para_Indent(), before, 1e-9) << level;
+  }
 }
 
 }  // namespace

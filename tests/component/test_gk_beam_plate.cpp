@@ -144,7 +144,7 @@ TEST_F(GK8, BeamWebInTensionOfIPE300)
   EXPECT_NEAR(r.F_T_Wb_Rd, r.B_Eff_T_Wb * 7.1 * 360.0 / 1.25, 1e-6);
 }
 
-TEST_F(GK8, PartStatedValueAndPrintout)
+TEST_F(GK8, StatedValueAndPrintout)
 {
   // t_wb = 8, b_eff = 100, f_y = 235, gamma_M0 = 1.0: 188 kN.
   r.T_Wb = 8;

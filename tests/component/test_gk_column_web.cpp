@@ -341,3 +341,66 @@ TEST_F(WebTension, PrintedResistance)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WebCompression, ShortStiffeners)
+{
+  // h_wc = d_wc + 2 s = 170. A stiffener 50 long (< h_wc/2) is ignored: the web counts unstiffened.
+  Check_GK2_Web_Compression(&r, nullptr, 0, 0);
+  Calc_GK2_Web_Compression(&r, nullptr, 0);
+  const double unstiffened = r.F_C_Wc_Rd;
+  r.Stiffeners = 1;
+  Set_S235_Plate(&r.Stiffener, 10);
+  r.Stiffener.B = 90;
+  r.Stiffener.L = 50;
+  r.D_St = 200;
+  Component_List list;
+  Calc_GK2_Web_Compression(&r, list.file, 1);
+  EXPECT_NEAR(r.F_C_Wc_Rd, unstiffened, 1e-6);
+  EXPECT_NE(list.Text().find("Stegsteifen nicht wirksam !"), std::string::npos);
+  // 160 long: EN 1993-1-5 6.4 with a = d_st = 200: k_F = 6 + 2 (h_wc/a)² = 7.445,
+  // F_cr = 0.9 k_F E t_w³ / h_wc = 6034 kN, l_y = min(b_eff, a) = 200,
+  // lambda_F = (l_y t_w f_y / F_cr)^0.5 = 0.265 < 0.5: no web buckling, F = omega b_eff t_w f_y / gamma_M0 = 352.5 kN.
+  // The stiffener must pass it into the web: l_min = 0.5 F / (t_w f_y/sqrt 3) + 1.5 r = 171.3 mm > 160: status 1.
+  r.Stiffener.L = 160;
+  const double b_eff = IPE_tf + 2 * std::sqrt(2.0) * 5 + 5 * (HEB_tf + HEB_r) + 40;
+  const double omega = 1 / std::sqrt(1 + 1.3 * std::pow(b_eff * HEB_tw / A_vc, 2));
+  const double k_F = 6 + 2 * std::pow(170.0 / 200, 2);
+  const double lambda_F = std::sqrt(200 * 9 * 235 / (0.9 * k_F * 210000 * 729 / 170));
+  ASSERT_LT(lambda_F, 0.5);
+  const double F = omega * b_eff * HEB_tw * 235;
+  EXPECT_EQ(Calc_GK2_Web_Compression(&r, nullptr, 0), 1);
+  EXPECT_NEAR(r.F_C_Wc_Rd, F, 0.0005 * F);
+  const double l_min = 0.5 * F / (9 * 235 / std::sqrt(3.0)) + 1.5 * HEB_r;
+  EXPECT_NEAR(l_min, 171.3, 0.1);
+  // A cope of 5 mm given: l_min = 144.3 + 5 = 149.3 mm <= 160.
+  r.C_St = 5;
+  EXPECT_EQ(Calc_GK2_Web_Compression(&r, nullptr, 0), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WebCompression, PrintedResistance)
+{
+  Check_GK2_Web_Compression(&r, nullptr, 0, 0);
+  Component_List list;
+  Calc_GK2_Web_Compression(&r, list.file, 1);
+  EXPECT_EQ(Printed_Lines(list.Text()),
+            Cp850(" wirksame Breite des Stützenstegs für Querdruck b\xCE\\eff,c\xCEr = t\xCE\\f,b\xCEr + 2\xCE/.\xCEr" "2\xCE/1/2\xCEr\xCE/.\xCEr"
+                  "a\xCE\\p\xCEr + 5\xCE/.\xCEr(t\xCE\\f,c\xCEr+s\xCE\\c\xCEr) + s\xCE\\p\xCEr = 229.8 mm\n"
+                  " Abminderungsbeiwert k\xCE\\w\xCEr = 1.0  für \xCC\xCE\\com,Ed\xCEr = 100.0 N/mm² \xF3 0.7\xCE/.\xCErf\xCE\\y,w\xCEr = 164.5 N/mm²\n"
+                  " Plattenschlankheitsgrad \xC5\xCE\\p\xCEr = 0.932\xCE/.\xCEr[(b\xCE\\eff,c\xCEr\xCE/.\xCEr" "d\xCE\\w\xCEr\xCE/.\xCEr"
+                  "f\xCE\\y\xCEr) / (E\xCE/.\xCErt\xCE\\w\xCEr\xCE/2\xCEr)]\xCE/1/2\xCEr = 0.608\n"
+                  " Abminderungsbeiwert für Stegbeulen \xCB = 1\n"
+                  " Abminderungsbeiwert für die Interaktion mit Schubbeanspruchung \xBB = 1  \x88  \xD0 = 0.725\n"
+                  " Tragfähigkeit eines nicht ausgesteiften Stegs mit Querdruckbeanspruchung:\n"
+                  " F\xCE\\c,w,Rd\xCEr = \xD0 \xCE/.\xCEr (k\xCE\\w\xCEr\xCE/.\xCEr" "b\xCE\\eff,c\xCEr\xCE/.\xCErt\xCE\\w\xCEr\xCE/.\xCEr"
+                  "f\xCE\\y,w\xCEr) / \xC0\xCE\\M0\xCEr = 352.46 kN\n"
+                  " F\xCE\\c,w,Rd\xCEr = \xD0 \xCE/.\xCEr (k\xCE\\w\xCEr\xCE/.\xCEr\xCB\xCE/.\xCEr" "b\xCE\\eff,c\xCEr\xCE/.\xCErt\xCE\\w\xCEr\xCE/.\xCEr"
+                  "f\xCE\\y,w\xCEr) / \xC0\xCE\\M1\xCEr = 320.42 kN (maßgebend)\n"));
+}
+
+}  // namespace

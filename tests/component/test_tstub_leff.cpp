@@ -227,3 +227,51 @@ TEST_F(TStubLeff, PrintedLengthsOfOneRow)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TStubLeff, EndPlateRowsOfTable66)
+{
+  // End plate of the IPE 300: gauge 90, e = 30, m = (90 - t_w)/2 - 0.8 a sqrt 2 = 36.92 (a = 4), m2 = 40.
+  const double m = (90 - Example::IPE_tw) / 2 - 0.8 * 4 * std::sqrt(2.0), e = 30, m2 = 40, p = 90, e1 = 50;
+  const double alpha = Calc_Alpha_Factor(nullptr, 0, m, e, m2);
+  ASSERT_GT(alpha, 4.45);
+  struct Row {
+    const char *name;
+    int inner, adjacent, individual, n_b;
+    double l_eff_1, l_eff_2;
+  };
+  const Row rows[] = {
+      // First row below the tension flange: cp = 2 pi m, nc = alpha m.
+      {"first row", 1, 1, 1, 1, std::min(2 * PI * m, alpha * m), alpha * m},
+      // Other inner row: cp = 2 pi m, nc = 4m + 1.25e.
+      {"inner", 1, 0, 1, 1, std::min(2 * PI * m, 4 * m + 1.25 * e), 4 * m + 1.25 * e},
+      // Other end row with e1 = 50: min(2 pi m, pi m + 2 e1) and min(4m + 1.25e, 2m + 0.625e + e1).
+      {"end row", 0, 0, 1, 1, std::min({2 * PI * m, PI * m + 2 * e1, 4 * m + 1.25 * e, 2 * m + 0.625 * e + e1}),
+       std::min(4 * m + 1.25 * e, 2 * m + 0.625 * e + e1)},
+      // Group of 3 below the tension flange (the record's inner flag set: an end plate's outer row is
+      // never next to the flange): end row a + first row si + one inner row i (group columns).
+      {"group", 1, 1, 0, 3,
+       std::min(std::min(2 * m + 0.625 * e + 0.5 * p, e1 + 0.5 * p) + (0.5 * p + alpha * m - (2 * m + 0.625 * e)) + p,
+                std::min(PI * m + p, 2 * e1 + p) + (PI * m + p) + 2 * p),
+       std::min(2 * m + 0.625 * e + 0.5 * p, e1 + 0.5 * p) + (0.5 * p + alpha * m - (2 * m + 0.625 * e)) + p},
+  };
+  for (const Row &row : rows) {
+    Clear_TStub(&t);
+    t.N_Sr = 2;
+    t.M = m;
+    t.E = e;
+    t.M2 = m2;
+    t.P = p;
+    t.E1 = e1;
+    t.Inner = row.inner;
+    t.Adjacent = row.adjacent;
+    t.Individual = row.individual;
+    t.N_B = row.n_b;
+    Calc_TStub_Effective_Lengths(&t, 1, 37.0, nullptr, 0, 0);
+    EXPECT_NEAR(t.L_Eff_1, row.l_eff_1, 1e-9) << row.name;
+    EXPECT_NEAR(t.L_Eff_2, row.l_eff_2, 1e-9) << row.name;
+  }
+}
+
+}  // namespace

@@ -243,3 +243,27 @@ TEST_F(TStubRecord, MethodReference)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TStubRecord, MessageBoxesStayQuietInARefreshRun)
+{
+  // A quiet run reports into the list only, even when the caller asks for message boxes.
+  t.E = 15;
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(Check_TStub(&t, nullptr, 1, 1), 1);
+  Gamma_M_Record gamma = Make_Gamma(1.0, 1.0, 1.25, 1.1);
+  t.Gamma = &gamma;
+  t.L_Eff_1 = t.L_Eff_2 = 100;
+  t.M_Mode = t.E_Min = 30;
+  EXPECT_EQ(Calc_TStub(&t, nullptr, 0, 1), 1);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  // Interactively the box is shown (without a screen its text goes to standard error).
+  Refresh_Mode = 0;
+  testing::internal::CaptureStderr();
+  Check_TStub(&t, nullptr, 1, 1);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("Abstand der Schraubenachse zum freien Rand oder Steganschnitt"), std::string::npos);
+  Refresh_Mode = 1;
+}
+
+}  // namespace

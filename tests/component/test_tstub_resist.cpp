@@ -289,3 +289,66 @@ TEST_F(TStubFourBolts, ThesisMethodWithoutStiffenerDistanceIsNoNaN)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TStubResist, EndPlateTStubModes)
+{
+  // End plate 20 mm of the IPE 300, inner row alone: m = 36.92, e = e_min = 30 (Table 6.6):
+  // l_eff,1 = min(2 pi m, 4m + 1.25e) = 185.18 mm; n = min(e_min, 1.25m) = 30;
+  // M_pl = 0.25 l_eff t_p² f_y = 4.35 kNm; F_T,1 = 4M/m = 471.5 kN; F_T,2 = (2M + n 2F_t,Rd)/(m + n) = 288.2 kN;
+  // F_T,3 = 352.8 kN.
+  const double m_p = (90 - Example::IPE_tw) / 2 - 0.8 * 4 * std::sqrt(2.0), e = 30;
+  Clear_TStub(&t);
+  t.Part = TSTUB_PART_END_PLATE;
+  t.N_Sr = 2;
+  t.Inner = 1;
+  t.Individual = 1;
+  t.M = m_p;
+  t.E = e;
+  Set_S235_Plate(&t.Flange, 20);
+  Calc_TStub_Effective_Lengths(&t, 1, 37.0, nullptr, 0, 0);
+  const double l = std::min(2 * M_PI * m_p, 4 * m_p + 1.25 * e);
+  ASSERT_NEAR(t.L_Eff_1, l, 1e-9);
+  t.M_Mode = m_p;
+  t.E_Min = e;
+  ASSERT_EQ(Calc_TStub(&t, nullptr, 0, 1), 0);
+  const double M = 0.25 * l * 400 * 235, n = std::min(e, 1.25 * m_p);
+  const double F1 = 4 * M / m_p, F2 = (2 * M + n * 2 * F_t_Rd) / (m_p + n);
+  EXPECT_NEAR(F1, 471.5e3, 0.1e3);
+  EXPECT_NEAR(t.F_T_Rd, std::min({F1, F2, 2 * F_t_Rd}), 1e-6);
+  EXPECT_NEAR(t.F_T_Rd, 288.2e3, 0.1e3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TStubResist, PrintedResistanceAndProof)
+{
+  t.Loads_Given = 1;
+  t.Summary = 1;
+  t.F_t_Ed[0] = 100000;
+  Component_List list;
+  Calc_TStub(&t, list.file, 1, 0);
+  EXPECT_EQ(Printed_Lines(list.Text()),
+            Cp850(" Grenzzugkraft des T-Stummelflanschs:\n"
+                  " für Modus 1+2:  M\xCE\\pl,Rd\xCEr = (0.25\xCE/.\xCEr\xB2l\xCE\\eff\xCEr\xCE/.\xCErt\xCE\\f\xCEr\xCE/2\xCEr\xCE/.\xCErf\xCE\\y\xCEr) / \xC0\xCE\\M0\xCEr = 2.47 kNm\n"
+                  " F\xCE\\t,Rd\xCEr = (k\xCE\\2\xCEr\xCE/.\xCErf\xCE\\ub\xCEr\xCE/.\xCErA\xCE\\s\xCEr) / \xC0\xCE\\M2\xCEr = 176.40 kN,  k\xCE\\2\xCEr = 0.90\n"
+                  " für Modus 3:  \xB2" "F\xCE\\t,Rd\xCEr = 2\xCE/.\xCErn\xCE\\b\xCEr\xCE/.\xCEr" "F\xCE\\t,Rd\xCEr = 352.80 kN\n"
+                  " Berechnung mit dem Standard-Verfahren\n"
+                  " Modus 1: Vollständiges Fließen des T-Stummelflanschs\n"
+                  " F\xCE\\T,1,Rd\xCEr = (4\xCE/.\xCErM\xCE\\pl,1,Rd\xCEr) / m = 317.76 kN\n"
+                  " Modus 2: Schraubenversagen gleichzeitig mit Fließen des T-Stummelflanschs\n"
+                  " F\xCE\\T,2,Rd\xCEr = (2\xCE/.\xCErM\xCE\\pl,2,Rd\xCEr + n\xCE/.\xCEr\xB2" "F\xCE\\t,Rd\xCEr) / (m+n) = 266.61 kN\n"
+                  " Modus 3: Schraubenversagen\n"
+                  " F\xCE\\T,3,Rd\xCEr = \xB2" "F\xCE\\t,Rd\xCEr = 352.80 kN\n"
+                  " Zugtragfähigkeit des T-Stummelflanschs:  F\xCE\\T,Rd\xCEr = min(F\xCE\\T,1,Rd\xCEr, F\xCE\\T,2,Rd\xCEr, F\xCE\\T,3,Rd\xCEr) = 266.61 kN\n"
+                  " \xCEHNachweis\n"
+                  " F\xCE\\T,Ed\xCEr = 2\xCE/.\xCEr" "F\xCE\\t,Ed\xCEr = 200.0 kN  <  F\xCE\\T,Rd\xCEr = 266.61 kN  \x88  Ausnutzung U = 0.750  <  1  "
+                  "\xCE{C 1 40 140 255}\xCEHok\xCE{C 768}\n"
+                  " maximale Ausnutzung U\xCE\\max\xCEr = 0.750  <  1  \xCE{C 1 40 140 255}\xCEHok\xCE{C 768}\n"
+                  " \xCE" "B\xCE{C 1 40 140 255}Nachweis erbracht\xCE{C 768}\n"));
+}
+
+}  // namespace

@@ -304,3 +304,27 @@ TEST_F(BoltProof, LevelZeroListIsPinned)
   EXPECT_NE(text.find(summary + "#END_OF_TEXT\n"), std::string::npos);
 }
 }  // namespace
+
+namespace {
+
+// Every indent step of the proof is taken back, at every level, for bolts and pins.
+TEST_F(BoltProof, IndentIsRestoredAtEveryLevel)
+{
+  c.Tension_Cat = BC_CAT_D;
+  c.Check_Tension = c.Check_Punching = c.Check_Block = c.Angle = 1;
+  c.A_nt = 500;
+  c.A_nv = 1000;
+  c.A_Net_L = 800;
+  c.F_v_Ed = 50000;
+  c.F_t_Ed = 50000;
+  c.V_eff_Ed = c.N_Ed = 50000;
+  for (int level = 0; level <= 2; ++level) {
+    Test_List list;
+    const double before = Get_OLI_Para_Indent();
+    Calc_Bolt_Conn_Proof(&c, list.file, level);
+    EXPECT_NEAR(Get_OLI_Para_Indent(), before, 1e-9) << level;
+    EXPECT_NE(list.Text().find("Maximale Ausnutzung"), std::string::npos) << level;
+  }
+}
+
+}  // namespace

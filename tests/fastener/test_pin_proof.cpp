@@ -182,3 +182,23 @@ TEST_F(PinProof, LevelZeroListIsPinned)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PinProof, IndentIsRestoredAtEveryLevel)
+{
+  c.Eye_Option = 2;
+  c.E1_1 = 60;
+  c.E2 = 45;
+  c.Bolt.Replaceable = 1;
+  c.F_v_Ed_ser = 60000;
+  for (int level = 0; level <= 2; ++level) {
+    Test_List list;
+    const double before = Get_OLI_Para_Indent();
+    Calc_Bolt_Conn_Proof(&c, list.file, level);
+    EXPECT_NEAR(Get_OLI_Para_Indent(), before, 1e-9) << level;
+    EXPECT_NE(list.Text().find("Geometrische Anforderungen"), std::string::npos) << level;
+  }
+}
+
+}  // namespace

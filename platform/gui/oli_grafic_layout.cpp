@@ -1,0 +1,230 @@
+// Graphic blocks of the output list on the page: walks the opcode lines with the drawing state
+// they set (colour, line width, dash, fill pattern, text height and direction, element brackets)
+// and turns lines, polygons, rectangles, texts and pictures into page items.
+#include "gui/oli_grafic_layout.h"
+
+#include "gui/oli_runs.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double Pi = 3.14159265358979323846;
+constexpr double Cap_Height_Em = 0.73;      // capital height of DejaVu Sans
+
+struct Pen_State {
+    Page_Colour colour;
+    double width = 0.018;
+    std::vector<double> dash;
+    int pattern = 64;
+    double em = 0;
+    double direction = 0;                   // degrees, drawing axes
+};
+
+struct Mapping {
+    const OLI_Grafic_Record* g;
+    Grafic_Frame f;
+    double xs, ys;                          // +1 or -1: direction of the window's axes
+    double X(double x) const { return f.left + (x - g->x1) * xs * f.scale; }
+    double Y(double y) const { return f.top + (g->y2 - y) * ys * f.scale; }
+    // Angle on the page (counterclockwise, degrees) of a direction given in drawing axes.
+    double Angle(double degrees) const
+    {
+        const double a = degrees * Pi / 180.0;
+        return std::atan2(std::sin(a) * ys, std::cos(a) * xs) * 180.0 / Pi;
+    }
+};
+
+double Line_Width_Of_Class(int width_class)
+{
+    static const double widths[] = {0.018, 0.018, 0.025, 0.035, 0.05};
+    return width_class >= 0 && width_class <= 4 ? widths[width_class] : 0.05;
+}
+
+void Add_Polyline(std::vector<Page_Item>* items, const Pen_State& pen, const Mapping& m, std::vector<double> points)
+{
+    Page_Item item;
+    item.kind = Page_Item_Kind::Line;
+    for (std::size_t i = 0; i + 1 < points.size(); i += 2) {
+        item.points.push_back(m.X(points[i]));
+        item.points.push_back(m.Y(points[i + 1]));
+    }
+    item.width = pen.width * m.f.scale;
+    item.dash = pen.dash;
+    for (double& d : item.dash) d *= m.f.scale;
+    item.colour = pen.colour;
+    items->push_back(item);
+}
+
+void Add_Fill(std::vector<Page_Item>* items, const Pen_State& pen, const Mapping& m, const std::vector<double>& points)
+{
+    Page_Item item;
+    item.kind = Page_Item_Kind::Fill;
+    for (std::size_t i = 0; i + 1 < points.size(); i += 2) {
+        item.points.push_back(m.X(points[i]));
+        item.points.push_back(m.Y(points[i + 1]));
+    }
+    item.pattern = pen.pattern;
+    item.colour = pen.colour;
+    items->push_back(item);
+}
+
+void Add_Text_At(std::vector<Page_Item>* items, const Pen_State& pen, const Mapping& m, double x, double y,
+                 int alignment, double drawing_angle, const std::string& bytes)
+{
+    const std::string plain = Strip_OLI_Text(bytes);
+    Page_Item item;
+    item.kind = Page_Item_Kind::Text;
+    item.text = OLI_Text_To_UTF8(plain);
+    item.size = pen.em * m.f.scale;
+    item.advance = OLI_Text_Em(plain) * item.size;
+    item.colour = pen.colour;
+    item.angle = m.Angle(drawing_angle);
+    double dx = 0, dy = 0;
+    Text_Anchor_Offset(alignment, item.advance, item.size, &dx, &dy);
+    const double t = item.angle * Pi / 180.0;
+    item.x = m.X(x) + dx * std::cos(t) + dy * std::sin(t);
+    item.y = m.Y(y) - dx * std::sin(t) + dy * std::cos(t);
+    items->push_back(item);
+}
+
+bool Is_PNG(const std::vector<unsigned char>& data)
+{
+    static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    return data.size() > 8 && std::equal(signature, signature + 8, data.begin());
+}
+
+// A picture the viewer cannot show: a grey frame with its name.
+void Add_Picture_Placeholder(std::vector<Page_Item>* items, const Mapping& m, double x1, double y1, double x2,
+                             double y2, const std::string& name)
+{
+    Pen_State grey;
+    grey.colour = {0.5, 0.5, 0.5};
+    Add_Polyline(items, grey, m, {x1, y1, x2, y1, x2, y2, x1, y2, x1, y1});
+    grey.em = OLI_Style_Em_CM(3);
+    Add_Text_At(items, grey, m, (x1 + x2) / 2, (y1 + y2) / 2, 0xC0 + 0x10 + 0x02, 0, "Bild: " + name);
+}
+
+void Add_Picture(std::vector<Page_Item>* items, const OLI_Grafic_Op& op, const Mapping& m)
+{
+    const OLI_Grafic_Record& g = *m.g;
+    double x1 = g.x1, y1 = g.y1, x2 = g.x2, y2 = g.y2;
+    if (op.code == 75 && op.numbers.size() >= 3) {
+        const int flags = static_cast<int>(op.numbers[0]);
+        std::size_t k = 3;
+        if (flags & 0x30) ++k;
+        if (flags & 0x1) k += 2;
+        x1 = op.numbers[1];
+        y1 = op.numbers[2];
+        const bool sized = (flags & 0xE) && op.numbers.size() >= k + 2;
+        x2 = x1 + (sized ? op.numbers[k] : 10.0);
+        y2 = y1 + (sized ? op.numbers[k + 1] : 10.0);
+    }
+    if (op.code == 75 && Is_PNG(op.data)) {
+        Page_Item item;
+        item.kind = Page_Item_Kind::Image;
+        item.png = op.data;
+        item.x = std::min(m.X(x1), m.X(x2));
+        item.y = std::min(m.Y(y1), m.Y(y2));
+        item.w = std::fabs(m.X(x2) - m.X(x1));
+        item.h = std::fabs(m.Y(y2) - m.Y(y1));
+        items->push_back(item);
+        return;
+    }
+    Add_Picture_Placeholder(items, m, x1, y1, x2, y2, OLI_Text_To_UTF8(op.text));
+}
+
+bool Has(const OLI_Grafic_Op& op, std::size_t n) { return op.numbers.size() >= n; }
+
+void Apply_Op(const OLI_Grafic_Op& op, const Mapping& m, Pen_State* pen, std::vector<Pen_State>* saved,
+              std::vector<Page_Item>* items)
+{
+    const std::vector<double>& n = op.numbers;
+    switch (op.code) {
+    case 1:
+        if (Has(op, 4)) Add_Polyline(items, *pen, m, {n[0], n[1], n[2], n[3]});
+        break;
+    case 2:
+        if (Has(op, 2)) Add_Text_At(items, *pen, m, n[0], n[1], 0xC0 + 0x20 + 0x01, 0, op.text);
+        break;
+    case 3:
+        if (Has(op, 2)) Add_Text_At(items, *pen, m, n[0], n[1], 0xC0 + 0x20 + 0x01, pen->direction, op.text);
+        break;
+    case 9:
+    case 10:
+        if (Has(op, 5)) {
+            const int code = static_cast<int>(n[4]);
+            const double turned = code >= 256 ? 90.0 : 0.0;
+            Add_Text_At(items, *pen, m, n[0], n[1], code % 256, (op.code == 10 ? pen->direction : 0.0) + turned, op.text);
+        }
+        break;
+    case 4:
+        if (Has(op, 1)) pen->width = Line_Width_Of_Class(static_cast<int>(n[0]));
+        break;
+    case 6:
+        if (Has(op, 1) && n[0] > 0 && n[0] < 1) pen->width = n[0];
+        break;
+    case 7:
+        if (Has(op, 1)) pen->em = OLI_Style_Em_CM(static_cast<int>(n[0]));
+        break;
+    case 13:
+        if (Has(op, 1) && n[0] > 0 && n[0] < 10) pen->em = n[0];
+        break;
+    case 14:
+        if (Has(op, 1)) pen->direction = n[0];
+        break;
+    case 18:
+        if (Has(op, 1) && n[0] >= 3 && op.numbers.size() >= 1 + 2 * static_cast<std::size_t>(n[0]))
+            Add_Fill(items, *pen, m, std::vector<double>(n.begin() + 1, n.begin() + 1 + 2 * static_cast<long>(n[0])));
+        break;
+    case 20:
+        if (Has(op, 1)) pen->pattern = static_cast<int>(n[0]);
+        break;
+    case 24:
+        if (Has(op, 4)) Add_Fill(items, *pen, m, {n[0], n[1], n[2], n[1], n[2], n[3], n[0], n[3]});
+        break;
+    case 27:
+    case 75:
+        Add_Picture(items, op, m);
+        break;
+    case 30:
+        saved->push_back(*pen);
+        break;
+    case 31:
+        if (!saved->empty()) {
+            *pen = saved->back();
+            saved->pop_back();
+        }
+        break;
+    case 38: {
+        pen->dash.clear();
+        const std::size_t count = Has(op, 1) && n[0] > 0 ? static_cast<std::size_t>(n[0]) : 0;
+        for (std::size_t k = 1; k <= count && k < n.size(); ++k) pen->dash.push_back(n[k]);
+        break;
+    }
+    case 50:
+        if (Has(op, 3)) pen->colour = {n[0] / 255.0, n[1] / 255.0, n[2] / 255.0};
+        break;
+    default:
+        break;                 // settings without a drawing of their own (8, 16, 23, 51 ... 62)
+    }
+}
+
+} // namespace
+
+void Text_Anchor_Offset(int alignment, double advance, double em, double* dx, double* dy)
+{
+    const int h = alignment & 0x38, v = alignment & 0x07;
+    *dx = h == 0x08 ? -advance : h == 0x10 ? -advance / 2 : 0.0;
+    *dy = v == 0x04 ? Cap_Height_Em * em : v == 0x02 ? Cap_Height_Em * em / 2 : 0.0;
+}
+
+void Layout_Grafic_Ops(const OLI_Grafic_Record& grafic, const Grafic_Frame& frame, std::vector<Page_Item>* items)
+{
+    Mapping m{&grafic, frame, grafic.x2 >= grafic.x1 ? 1.0 : -1.0, grafic.y2 >= grafic.y1 ? 1.0 : -1.0};
+    Pen_State pen;
+    pen.em = OLI_Style_Em_CM(4);
+    std::vector<Pen_State> saved;
+    for (const OLI_Grafic_Op& op : grafic.ops) Apply_Op(op, m, &pen, &saved, items);
+}

@@ -1,0 +1,120 @@
+// Print control of an output list: defaults, deep copy and the text block with its remarks.
+#include "app/print_control.h"
+
+#include <cstring>
+#include <string>
+
+#include "base/cp850.h"
+#include "base/datafile.h"
+#include "base/stdio_table.h"
+#include "base/zeb_mem.h"
+
+namespace {
+
+int Read_Ints(FILE* file, int* const* fields, int n)
+{
+    for (int i = 0; i < n; ++i)
+        if (std::fscanf(file, "%d", fields[i]) != 1) return 1;
+    return 0;
+}
+
+// The remarks are stored as their length and the text with '~' for every blank, read back
+// character by character after the separating blank.
+int Read_Remarks(FILE* file, Print_Control_Record* record)
+{
+    int length = 0;
+    if (std::fscanf(file, "%d", &length) != 1) return 1;
+    if (length <= 0) return 0;
+    if (length > PRINT_CONTROL_MAX_REMARKS) return 1;
+    auto* text = static_cast<char*>(Malloc_ZEB_Mem(__FILE__, __LINE__, "remarks", static_cast<size_t>(length) + 1));
+    if (!text) return 1;
+    bool ok = std::fgetc(file) != EOF;
+    for (int i = 0; ok && i < length; ++i) {
+        const int c = std::fgetc(file);
+        ok = c != EOF;
+        text[i] = static_cast<char>(c);
+    }
+    if (!ok) {
+        Free_ZEB_Mem(__FILE__, __LINE__, "remarks", text);
+        return 1;
+    }
+    text[length] = '\0';
+    for (char* p = text; *p; ++p)
+        if (*p == '~') *p = ' ';
+    const std::string utf8 = Convert_CP850_To_UTF8(text);
+    Free_ZEB_Mem(__FILE__, __LINE__, "remarks", text);
+    Free_ZEB_Mem(__FILE__, __LINE__, "remarks", record->remarks);
+    record->remarks = Strdup_ZEB_Mem(__FILE__, __LINE__, "remarks", utf8.c_str());
+    return record->remarks ? 0 : 1;
+}
+
+}  // namespace
+
+void Free_Print_Control(Print_Control_Record* record)
+{
+    if (!record) return;
+    Free_ZEB_Mem(__FILE__, __LINE__, "remarks", record->remarks);
+    record->remarks = nullptr;
+}
+
+void Init_Print_Control(Print_Control_Record* record)
+{
+    if (!record) return;
+    Free_Print_Control(record);
+    *record = Print_Control_Record{};
+    record->graphics = 1;
+    record->material_factors = 1;
+    record->input = 1;
+    record->rules = 1;
+    record->design_values = 1;
+    record->intermediate_results = 1;
+    record->sketches = 1;
+    record->result_mode = 3;
+    record->detail = 1;
+}
+
+void Copy_Print_Control(const Print_Control_Record* source, Print_Control_Record* destination)
+{
+    if (!source || !destination || source == destination) return;
+    Init_Print_Control(destination);
+    *destination = *source;
+    destination->remarks = nullptr;
+    if (source->remarks && *source->remarks)
+        destination->remarks = Strdup_ZEB_Mem(__FILE__, __LINE__, "remarks", source->remarks);
+}
+
+int Write_Print_Control(FILE* file, Print_Control_Record* r)
+{
+    if (!file || !r) return 1;
+    ZEB_Stdio_Functions* io = Get_ZEB_Stdio();
+    if (io->fprintf(file, " %d\n", PRINT_CONTROL_VERSION) < 0) return 1;
+    if (io->fprintf(file, " %d %d %d %d %d %lf %d %d %d %d %d %d %d %d %lf\n", r->graphics, r->extra_information,
+                    r->material_factors, r->input, r->result_mode, r->scale, r->annex_parameters, r->rules,
+                    r->design_values, r->intermediate_results, r->sketches, r->detail, r->no_numbering,
+                    r->spare_flag, r->tolerance) < 0)
+        return 1;
+    // The length counts the stored cp850 bytes, which the reader reads back one by one.
+    std::string stored = Convert_UTF8_To_CP850(r->remarks ? r->remarks : "");
+    for (char& c : stored)
+        if (c == ' ') c = '~';
+    if (io->fprintf(file, " %d", static_cast<int>(stored.size())) < 0) return 1;
+    if (!stored.empty() && io->fprintf(file, " %s", stored.c_str()) < 0) return 1;
+    return io->fprintf(file, "\n") < 0 ? 1 : 0;
+}
+
+int Read_Print_Control(FILE* file, Print_Control_Record* r)
+{
+    if (!file || !r) return 1;
+    int version = 0;
+    if (std::fscanf(file, "%d", &version) != 1) return 1;
+    if (!Check_Data_Version(version, PRINT_CONTROL_VERSION, Data_Kind_Input)) return 1;
+    if (std::fscanf(file, "%d%d%d%d%d%lf%d%d%d", &r->graphics, &r->extra_information, &r->material_factors,
+                    &r->input, &r->result_mode, &r->scale, &r->annex_parameters, &r->rules, &r->design_values) != 9)
+        return 1;
+    int* const by_version[] = {&r->intermediate_results, &r->sketches, &r->detail, &r->no_numbering};
+    if (Read_Ints(file, by_version, version < 4 ? version : 4)) return 1;
+    if (version >= 6 && std::fscanf(file, "%d", &r->spare_flag) != 1) return 1;
+    if (version >= 7 && std::fscanf(file, "%lf", &r->tolerance) != 1) return 1;
+    if (version >= 5 && Read_Remarks(file, r)) return 1;
+    return 0;
+}

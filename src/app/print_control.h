@@ -1,0 +1,36 @@
+// Print control ("Ausdrucksteuerung") of an output list: which sections are printed, how
+// detailed the results are, drawing scale, tolerance of the final result and the remarks;
+// its defaults, copy and text block (version 7).
+#pragma once
+
+#include <cstdio>
+
+constexpr int PRINT_CONTROL_VERSION = 7;
+// Remarks are lines of at most 110 characters; a longer stored length is garbage.
+constexpr int PRINT_CONTROL_MAX_REMARKS = 65536;
+
+struct Print_Control_Record {
+    int graphics;
+    int extra_information;
+    int material_factors;
+    int input;
+    int annex_parameters;
+    int rules;
+    int design_values;
+    int intermediate_results;
+    int sketches;
+    int result_mode;             // 0 minimal .. 3 tabular, 4 governing combination, 5 one combination
+    int detail;
+    int no_numbering;
+    int spare_flag;
+    double scale;
+    double tolerance;            // per cent
+    char* remarks;               // owned; lines separated by "\n"
+};
+
+void Init_Print_Control(Print_Control_Record* record);
+void Copy_Print_Control(const Print_Control_Record* source, Print_Control_Record* destination);
+// Releases the remarks (a record going out of use).
+void Free_Print_Control(Print_Control_Record* record);
+int Write_Print_Control(FILE* file, Print_Control_Record* record);
+int Read_Print_Control(FILE* file, Print_Control_Record* record);

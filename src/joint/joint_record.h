@@ -1,0 +1,63 @@
+// The general steel joint: partial factors, grade and bolt of the joint, the proof options,
+// geometry, load cases, print control and, after a computation, the results of every case.
+#pragma once
+
+#include "app/print_control.h"
+#include "fastener/bolt.h"
+#include "joint/joint_geometry_record.h"
+#include "joint/load_cases.h"
+#include "material/material.h"
+
+struct Load_Case_Result_Record;
+
+// Basic components 1 to 8, 10 to 12, 19 and 20 (component n is bit n-1).
+constexpr int JOINT_DEFAULT_COMPONENT_MASK = 0xC0EFF;
+
+struct Joint_Record {
+    int options_user_defined;
+    Gamma_M_Record gamma_m;
+    int common_material;
+    Material_Record material;
+    int common_bolt;
+    Bolt_Record bolt;
+    int component_mask;
+    int splice_shear_proof;
+    int aux_switch_a;
+    int splice_share_by_plates;
+    int section_proofs;
+    int bending_resistance;
+    int weld_proofs;
+    int shear_bolts;
+    int partial_forces;
+    int beam_section_proof;
+    int haunch_connection_proof;
+    int web_stiffener_proof;
+    int plate_buckling_proof;
+    int web_buckling_mode;
+    int shear_field_proof;
+    int column_web_panel;
+    int member_proofs;
+    int simplified_weld_method;
+    int weld_component_off;
+    int component_selection;     // 0 standard, 1 by component_mask, 2 none
+    int typed_connection;
+    int result_table_mode;
+    int aux_switch_b;
+    Joint_Geometry_Record geometry;
+    Load_Cases_Record load_cases;
+    Print_Control_Record print_control;
+    Load_Case_Result_Record* results;   // one per load case; owned
+    double max_utilisation;
+    double side_max_value[2];
+    double side_companion_a[2];
+    double side_companion_b[2];
+    int governing_case;          // counted from 1; -1 none
+    int results_flag;
+    int input_state;
+    int nonzero_case_count;
+};
+
+void Init_Joint(Joint_Record* joint);
+void Clear_Joint_Geometry(Joint_Geometry_Record* geometry);
+int Set_Joint_Standard_Options(Joint_Record* joint);
+int Set_Joint_Plate_Materials(Joint_Record* joint);

@@ -1,0 +1,278 @@
+// Load cases of a joint: allocation, copy, conversion between the load kinds, compaction and
+// the text block (version 6) with the conversions of every older block.
+#include "joint/load_cases.h"
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "base/cp850.h"
+#include "base/datafile.h"
+#include "base/stdio_table.h"
+#include "base/zeb_mem.h"
+#include "widgets/text_time.h"
+
+namespace {
+
+// A force or moment counts when its magnitude exceeds this (N or N mm).
+constexpr double FORCE_TOLERANCE = 0.001;
+
+Load_Case_Row_Record** Array_Of_Kind_Index(Load_Cases_Record* record, int index)
+{
+    switch (index) {
+    case 0: return &record->section_cases;
+    case 1: return &record->node_cases;
+    case 2: return &record->plane_cases;
+    default: return nullptr;
+    }
+}
+
+Load_Case_Row_Record* Alloc_Load_Case_Rows(int count)
+{
+    auto* rows = static_cast<Load_Case_Row_Record*>(
+        Calloc_ZEB_Mem(__FILE__, __LINE__, "Load_Case_Rows", static_cast<size_t>(count),
+                       sizeof(Load_Case_Row_Record)));
+    if (!rows) Exit_On_Memory_Shortage();
+    for (int i = 0; i < count; ++i) std::strcpy(rows[i].label, " ");
+    return rows;
+}
+
+void Replace_Load_Case_Rows(Load_Case_Row_Record** array, int count)
+{
+    Free_ZEB_Mem(__FILE__, __LINE__, "Load_Case_Rows", *array);
+    *array = nullptr;
+    *array = Alloc_Load_Case_Rows(count);
+}
+
+void Copy_Load_Case_Rows(const Load_Case_Row_Record* src, Load_Case_Row_Record* dst, int count)
+{
+    for (int i = 0; i < count; ++i) dst[i] = src[i];
+}
+
+bool Is_Row_Empty(const Load_Case_Row_Record& row)
+{
+    for (double v : row.values)
+        if (std::fabs(v) > FORCE_TOLERANCE) return false;
+    return true;
+}
+
+// Cuts the label after `width` characters (UTF-8: continuation bytes are no characters of their
+// own) and pads it with blanks to exactly `width` characters.
+void Fit_Label_To_Width(char* label, int width)
+{
+    size_t pos = 0;
+    int chars = 0;
+    while (label[pos] != '\0') {
+        const auto c = static_cast<unsigned char>(label[pos]);
+        if ((c & 0xC0) != 0x80) {
+            if (chars == width) break;
+            ++chars;
+        }
+        ++pos;
+    }
+    while (chars < width && pos + 1 < LOAD_CASE_LABEL_SIZE) {
+        label[pos++] = ' ';
+        ++chars;
+    }
+    label[pos] = '\0';
+}
+
+int Write_Load_Case_Row(FILE* file, Load_Case_Row_Record* row)
+{
+    ZEB_Stdio_Functions* io = Get_ZEB_Stdio();
+    Fit_Label_To_Width(row->label, LOAD_CASE_LABEL_FILE_WIDTH);
+    Replace_Blank_By_Tilde(row->label);
+    const int written = io->fprintf(file, " %d %s\n", 0, row->label);
+    Replace_Tilde_By_Blank(row->label);
+    Trim_String(row->label);
+    if (written < 0) return 1;
+    const double* v = row->values;
+    for (int g = 0; g < 4; ++g)
+        if (io->fprintf(file, " %lf %lf %lf", v[3 * g], v[3 * g + 1], v[3 * g + 2]) < 0) return 1;
+    return io->fprintf(file, "\n") < 0 ? 1 : 0;
+}
+
+// The label token is read bounded; the stored cp850 bytes come back as UTF-8, cut on a
+// character boundary so that the field always ends inside its 48 bytes.
+int Read_Load_Case_Label(FILE* file, char* label)
+{
+    int ignored = 0;
+    if (std::fscanf(file, "%d", &ignored) != 1) return 1;
+    char raw[LOAD_CASE_LABEL_SIZE];
+    if (Read_String_Field(file, raw, sizeof raw) != 0) return 1;
+    const std::string text = Convert_CP850_To_UTF8(raw);
+    size_t n = text.size();
+    if (n > LOAD_CASE_LABEL_SIZE - 1) {
+        n = LOAD_CASE_LABEL_SIZE - 1;
+        while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+    }
+    std::memcpy(label, text.data(), n);
+    label[n] = '\0';
+    return 0;
+}
+
+int Read_Values(FILE* file, double* values, int n)
+{
+    for (int i = 0; i < n; ++i)
+        if (std::fscanf(file, "%lf", &values[i]) != 1) return 1;
+    return 0;
+}
+
+// The b2 triple and the column triples of a plane case changed their layout with the versions.
+int Read_Plane_Case_Values(FILE* file, double* v, int version)
+{
+    if (Read_Values(file, v, 3)) return 1;
+    if (version <= 2) {
+        double m = 0, n = 0, skipped = 0, q = 0;
+        if (std::fscanf(file, "%lf%lf%lf%lf", &m, &n, &skipped, &q) != 4) return 1;
+        v[3] = n;
+        v[4] = m;
+        v[5] = q;
+    } else if (Read_Values(file, v + 3, 3)) {
+        return 1;
+    }
+    if (version <= 0) return 0;
+    if (Read_Values(file, v + 6, 3)) return 1;
+    if (version == 1) return 0;
+    return Read_Values(file, v + 9, 3);
+}
+
+// Blocks up to version 4 held only the column shear force in the c2 triple's first place.
+void Move_Old_Column_Shear(Load_Case_Row_Record* row)
+{
+    row->values[11] = row->values[9];
+    row->values[9] = 0.0;
+    row->values[10] = 0.0;
+}
+
+int Read_Load_Case_Arrays(FILE* file, Load_Cases_Record* record, int version)
+{
+    for (int a = 0; a < 3; ++a) {
+        Load_Case_Row_Record* rows = *Array_Of_Kind_Index(record, a);
+        for (int i = 0; i < record->count; ++i) {
+            if (Read_Load_Case_Label(file, rows[i].label)) return 1;
+            const int failed = a < 2 ? Read_Values(file, rows[i].values, LOAD_CASE_VALUE_COUNT)
+                                     : Read_Plane_Case_Values(file, rows[i].values, version);
+            if (failed) return 1;
+            if (version <= 4) Move_Old_Column_Shear(&rows[i]);
+        }
+    }
+    return 0;
+}
+
+int Read_Load_Cases_Body(FILE* file, Load_Cases_Record* record)
+{
+    int version = 0;
+    if (std::fscanf(file, "%d", &version) != 1) return 1;
+    if (!Check_Data_Version(version, LOAD_CASES_VERSION, Data_Kind_Input)) return 1;
+    int kind = 0, count = 0;
+    if (std::fscanf(file, "%d%d", &kind, &count) != 2) return 1;
+    if (count > LOAD_CASES_MAX_COUNT) return 1;
+    Init_Load_Cases(record, count, kind);
+    if (version >= 4 && std::fscanf(file, "%d", &record->aux_option) != 1) return 1;
+    if (version >= 6 && std::fscanf(file, "%d", &record->unhaunched_axis) != 1) return 1;
+    return Read_Load_Case_Arrays(file, record, version);
+}
+
+}  // namespace
+
+void Init_Load_Cases(Load_Cases_Record* record, int n, int kind)
+{
+    if (!record) return;
+    record->aux_option = 0;
+    record->unhaunched_axis = 0;
+    record->count = n > 0 ? n : 1;
+    record->kind = kind;
+    for (int a = 0; a < 3; ++a) Replace_Load_Case_Rows(Array_Of_Kind_Index(record, a), record->count);
+}
+
+void Free_Load_Cases(Load_Cases_Record* record)
+{
+    if (!record) return;
+    for (int a = 0; a < 3; ++a) {
+        Load_Case_Row_Record** array = Array_Of_Kind_Index(record, a);
+        Free_ZEB_Mem(__FILE__, __LINE__, "Load_Case_Rows", *array);
+        *array = nullptr;
+    }
+    record->count = 0;
+}
+
+void Copy_Load_Cases(const Load_Cases_Record* source, Load_Cases_Record* destination)
+{
+    if (!source || !destination || source == destination) return;
+    Init_Load_Cases(destination, source->count, source->kind);
+    destination->aux_option = source->aux_option;
+    destination->unhaunched_axis = source->unhaunched_axis;
+    Copy_Load_Case_Rows(source->section_cases, destination->section_cases, destination->count);
+    Copy_Load_Case_Rows(source->node_cases, destination->node_cases, destination->count);
+    Copy_Load_Case_Rows(source->plane_cases, destination->plane_cases, destination->count);
+}
+
+void Convert_Load_Cases(Load_Cases_Record* record, int from, int to)
+{
+    if (!record || from == to) return;
+    Load_Case_Row_Record** src = Array_Of_Kind_Index(record, from);
+    Load_Case_Row_Record** dst = Array_Of_Kind_Index(record, to);
+    if (!src || !dst) return;
+    Replace_Load_Case_Rows(dst, record->count);
+    Copy_Load_Case_Rows(*src, *dst, record->count);
+}
+
+int Write_Load_Cases(FILE* file, Load_Cases_Record* record)
+{
+    if (!file || !record) return 1;
+    ZEB_Stdio_Functions* io = Get_ZEB_Stdio();
+    if (io->fprintf(file, " %d\n", LOAD_CASES_VERSION) < 0) return 1;
+    if (io->fprintf(file, " %d %d %d %d\n", record->kind, record->count, record->aux_option,
+                    record->unhaunched_axis) < 0)
+        return 1;
+    for (int a = 0; a < 3; ++a) {
+        Load_Case_Row_Record* rows = *Array_Of_Kind_Index(record, a);
+        for (int i = 0; i < record->count; ++i)
+            if (Write_Load_Case_Row(file, &rows[i])) return 1;
+    }
+    return 0;
+}
+
+// A failed read leaves one empty case of kind 1 (the joint's default), never a half-read record.
+int Read_Load_Cases(FILE* file, Load_Cases_Record* record)
+{
+    if (!file || !record) return 1;
+    if (Read_Load_Cases_Body(file, record) == 0) return 0;
+    Init_Load_Cases(record, 0, LOAD_KIND_NODE);
+    return 1;
+}
+
+Load_Case_Row_Record* Get_Active_Load_Cases(const Load_Cases_Record* record)
+{
+    if (!record) return nullptr;
+    switch (record->kind) {
+    case LOAD_KIND_SECTION:
+    case LOAD_KIND_SECTION_STATICS: return record->section_cases;
+    case LOAD_KIND_NODE: return record->node_cases;
+    case LOAD_KIND_PLANE: return record->plane_cases;
+    default: return nullptr;
+    }
+}
+
+int Is_Load_Case_Nonzero(const Load_Cases_Record* record, int i)
+{
+    const Load_Case_Row_Record* rows = Get_Active_Load_Cases(record);
+    if (!rows || i < 0 || i >= record->count) return 0;
+    return Is_Row_Empty(rows[i]) ? 0 : 1;
+}
+
+void Compact_Load_Cases(Load_Cases_Record* record)
+{
+    Load_Case_Row_Record* rows = Get_Active_Load_Cases(record);
+    if (!rows) return;
+    int i = 0;
+    while (i < record->count) {
+        if (!Is_Row_Empty(rows[i]) || record->count == 1) {
+            ++i;
+            continue;
+        }
+        for (int k = i; k + 1 < record->count; ++k) rows[k] = rows[k + 1];
+        --record->count;
+    }
+}

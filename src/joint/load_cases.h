@@ -1,0 +1,51 @@
+// Load cases of a joint: the internal-force combinations for which it is proved, in three
+// arrays (section forces, node forces, forces perpendicular to the connection plane), with
+// their text block in the position input file and in the joint record file.
+#pragma once
+
+#include <cstdio>
+
+constexpr int LOAD_CASES_VERSION = 6;
+constexpr int LOAD_CASE_LABEL_SIZE = 48;     // 47 characters and the terminator
+constexpr int LOAD_CASE_LABEL_FILE_WIDTH = 40;
+constexpr int LOAD_CASE_VALUE_COUNT = 12;
+// The loads editor and the importers never hold more combinations than the result sets an
+// import may deliver; a larger count in a file is garbage, not a request for memory.
+constexpr int LOAD_CASES_MAX_COUNT = 10000;
+
+// Load kinds: which array holds the cases.
+enum Load_Kind {
+    LOAD_KIND_SECTION = 0,       // at the section of the connection, EC3 sign convention
+    LOAD_KIND_NODE = 1,          // at the intersection of the system axes
+    LOAD_KIND_PLANE = 2,         // perpendicular to the connection plane
+    LOAD_KIND_NONE = 3,          // resistances only
+    LOAD_KIND_SECTION_STATICS = 4
+};
+
+// One combination: N (N), M (N mm), V (N) at the member ends b1, b2, c1, c2 in this order.
+struct Load_Case_Row_Record {
+    char label[LOAD_CASE_LABEL_SIZE];
+    double values[LOAD_CASE_VALUE_COUNT];
+};
+
+struct Load_Cases_Record {
+    int count;                               // never below 1 after any operation
+    int kind;                                // Load_Kind
+    Load_Case_Row_Record* section_cases;     // kinds 0 and 4
+    Load_Case_Row_Record* node_cases;        // kind 1
+    Load_Case_Row_Record* plane_cases;       // kind 2
+    int aux_option;
+    int unhaunched_axis;                     // node forces refer to the unhaunched beam axis
+};
+
+void Init_Load_Cases(Load_Cases_Record* record, int n, int kind);
+void Copy_Load_Cases(const Load_Cases_Record* source, Load_Cases_Record* destination);
+void Convert_Load_Cases(Load_Cases_Record* record, int from, int to);
+// Releases the three arrays (a record going out of use); the record is then empty.
+void Free_Load_Cases(Load_Cases_Record* record);
+int Write_Load_Cases(FILE* file, Load_Cases_Record* record);
+int Read_Load_Cases(FILE* file, Load_Cases_Record* record);
+int Is_Load_Case_Nonzero(const Load_Cases_Record* record, int i);
+void Compact_Load_Cases(Load_Cases_Record* record);
+// The array of the record's kind; null for kind 3 and unknown kinds.
+Load_Case_Row_Record* Get_Active_Load_Cases(const Load_Cases_Record* record);

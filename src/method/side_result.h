@@ -1,0 +1,144 @@
+// Results of one side of a joint for one load case: design forces, the beam and bolt-row data
+// of the case, the basic components, the resistances, the M-N-V results, the stiffness and the
+// utilisations of the proofs; and the record of one load case that holds both sides.
+// The records start zero-filled (the array of a computation is allocated cleared); each writer
+// sets its own fields. Forces in N, moments in N mm, lengths in mm, angles in degrees.
+#pragma once
+
+#include "fastener/weld.h"
+#include "joint/joint_geometry_record.h"
+
+constexpr int SIDE_RESULT_ROWS = 20;
+// component_flags: bit n-1 basic component n computed; this bit: tension rows taken from the
+// elastic tension zone.
+constexpr int SIDE_RESULT_ELASTIC_ZONE_FLAG = 0x200000;
+
+struct Joint_Side_Result_Record {
+    // Design forces (EC3 sign convention, turned over on the mirrored model).
+    double N_d, M_d, V_d;
+    double N_c, M_c, V_c;
+    double N_c2, M_c2, V_c2;
+    double N_d2, M_d2, V_d2;
+    double M_d_section;
+    double N_vd, M_vd, V_vd;
+    double M_node_b, M_node_b2;
+    double alpha_2;
+    double other_h, other_t_fo, other_t_fu;
+    double other_axis_distance;
+    double N_bt, N_bc;
+    double V_bt, V_bc, V_bw;
+    int mirrored;
+    int load_kind;                   // 0 bending, 1 pure compression, 2 pure tension
+
+    // Beam and bolt-row data of the case.
+    Joint_Beam_Record beam_data;
+    double hp_o, hp_u;
+    double e_o, e_u;
+    double row_pitch[SIDE_RESULT_ROWS];
+    double e1_column;
+    int row_shear_bolts[SIDE_RESULT_ROWS];
+    int row_bolts[SIDE_RESULT_ROWS];
+    int row_flag[SIDE_RESULT_ROWS];
+    Weld_Record weld_tension_flange, weld_web, weld_compression_flange;
+    int rib_active;
+    int tension_group_rows;
+    int shear_rows;
+    int tension_rows;
+    double row_height[SIDE_RESULT_ROWS];
+    double shear_row_pitch[SIDE_RESULT_ROWS];
+
+    // Basic-component results.
+    double V_wp_Rd;                                              // 1
+    double F_c_wc_Rd_lower, F_c_wc_Rd_upper;                     // 2
+    double b_eff_c_wc;
+    double F_t_wc_Rd;                                            // 3
+    double F_t_wc_Rd_row[SIDE_RESULT_ROWS], F_t_wc_Rd_group[SIDE_RESULT_ROWS];
+    double b_eff_t_wc;
+    double F_t_fc_Rd, l_eff_fc;                                  // 4
+    int fc_group_flag[SIDE_RESULT_ROWS];
+    double F_t_fc_Rd_row[SIDE_RESULT_ROWS];
+    double l_eff_fc_row[SIDE_RESULT_ROWS];
+    double l_eff_fc_stiff_row[SIDE_RESULT_ROWS], psi_fc_row[SIDE_RESULT_ROWS];
+    double m2_fc_row[SIDE_RESULT_ROWS], m_fc_row[SIDE_RESULT_ROWS];
+    double l_eff_fc_group[SIDE_RESULT_ROWS], F_t_fc_Rd_group[SIDE_RESULT_ROWS];
+    int fc_group_first[SIDE_RESULT_ROWS], fc_group_last[SIDE_RESULT_ROWS];
+    double F_t_ep_Rd, l_eff_ep;                                  // 5
+    int ep_group_flag[SIDE_RESULT_ROWS];
+    double F_t_ep_Rd_row[SIDE_RESULT_ROWS];
+    double l_eff_ep_row[SIDE_RESULT_ROWS];
+    double l_eff_ep_stiff_row[SIDE_RESULT_ROWS], psi_ep_row[SIDE_RESULT_ROWS];
+    double m2_ep_row[SIDE_RESULT_ROWS], m_ep_row[SIDE_RESULT_ROWS];
+    int row_type[SIDE_RESULT_ROWS];
+    double l_eff_ep_group[SIDE_RESULT_ROWS], F_t_ep_Rd_group[SIDE_RESULT_ROWS];
+    int ep_group_first[SIDE_RESULT_ROWS], ep_group_last[SIDE_RESULT_ROWS];
+    double F_t_cleat_Rd;                                         // 6
+    double F_c_fb_Rd_lower, F_c_fb_Rd_upper;                     // 7
+    double F_t_wb_Rd;                                            // 8
+    double F_t_wb_Rd_row[SIDE_RESULT_ROWS], F_t_wb_Rd_group[SIDE_RESULT_ROWS];
+    double F_t_pl_Rd, F_c_pl_Rd;                                 // 9
+    double F_t_Rd_row_bolts;                                     // 10
+    double F_v_Rd_row_bolts;                                     // 11
+    double F_b_Rd_cleat_column, F_b_Rd_cleat_beam;               // 12
+    double F_b_Rd_row[SIDE_RESULT_ROWS];
+    double layer_results[4];                                     // 15
+    double F_w_Rd[3];                                            // 19
+    double F_c_v_Rd_lower, F_c_fb_Rd_upper_haunch;               // 20
+    double beta_j;
+    double sigma_com_Ed_column, V_Ed_interaction, sigma_com_Ed_beam;
+    int section_class;
+    int column_stiffeners_effective;
+    int haunch_proof_with_stiffeners;
+
+    // Resistances of the side.
+    double F_t_Rd_welded, F_Rd_welded;
+    double F_c_Rd_lower, F_c_Rd_upper;
+    double F_tr_Rd[SIDE_RESULT_ROWS];
+    double M_j_Rd;
+    double N_j_t_Rd;
+    double U_mnv;
+    double F_tr_Rd_before_compression[SIDE_RESULT_ROWS];
+    double F_vr_Rd[SIDE_RESULT_ROWS];
+    double V_j_Rd;
+    double V_j_b_Rd;
+    double N_j_c_Rd;
+    double V_wp_Rd_joint;
+    double V_pl_Rd;
+    double V_ep_Rd;
+    double mnv_z_compression, mnv_z_tension;
+    double mnv_F_compression, mnv_F_tension;
+
+    // Stiffness and state.
+    double S_j;                      // N mm/rad; 1e20 rigid
+    double S_j_ini;
+    double phi_j_Ed;                 // rad; -1 when S_j,ini <= 0.001
+    int component_flags;
+    double F_vr_Rd_unreduced[SIDE_RESULT_ROWS];
+    int tension_rows_with_bolts;
+
+    // Utilisations of the proofs (0 not checked, below -0.001 failed).
+    double U_Stress_Beam, U_CT_Beam, M_c_Rd_Beam;
+    double U_Stress_Column, U_CT_Column, M_c_Rd_Column;
+    double U_Stress_Haunch, U_CT_Haunch, M_c_Rd_Haunch;
+    double U_Thermal_Layer, U_Thermal_Layer_Bolts;
+    double U_Bending;
+    double U_Bolt_Shear, U_Bolt_Shear_Leg2;
+    double U_Column_Web_Shear;
+    double U_Shear_Plastic;
+    double U_End_Plate_Shear;
+    double U_Welds;
+    double U_Stiffeners;
+    double U_Partial_Forces;
+    double U_Buckling;
+    double U_Shear_Panel;
+    double U_Side;
+    double U_Second_Model;
+    double U_Splice_Stress, U_Splice_CT, U_Splice_Plates;
+    double U_Intermediate_Plate;
+};
+
+// The results of one load case: side block 0 (right, or the only side), side block 1 (left),
+// and the governing utilisation of the case.
+struct Load_Case_Result_Record {
+    Joint_Side_Result_Record side[2];
+    double U_Joint;
+};

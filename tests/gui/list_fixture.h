@@ -1,0 +1,19 @@
+// Test helper of the viewer tests: a fixture list read and laid out on pages.
+#pragma once
+
+#include "gui/oli_pages.h"
+#include "gui/oli_reader.h"
+
+#include "support/files.h"
+
+#include <gtest/gtest.h>
+
+inline OLI_Pages Lay_Out_Fixture(const std::string& name)
+{
+    OLI_Document document;
+    std::string error;
+    EXPECT_EQ(Read_OLI_Document(Test_Data_Path(name).c_str(), &document, &error), 0) << error;
+    OLI_Pages pages;
+    Layout_OLI_Pages(document, "", &pages);
+    return pages;
+}

@@ -1,0 +1,14 @@
+// Every joint test reads its profiles (HE 280 A, L 150 X 100 X 10) from the shipped profile table.
+#include <gtest/gtest.h>
+
+#include "support/shipped_profiles.h"
+
+namespace {
+
+struct Shipped_Table_Environment : testing::Environment {
+    void SetUp() override { Use_Shipped_Profile_Table(); }
+};
+
+const testing::Environment* const environment = testing::AddGlobalTestEnvironment(new Shipped_Table_Environment);
+
+}  // namespace

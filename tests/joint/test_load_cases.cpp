@@ -1,0 +1,280 @@
+// Tests of the load cases of a joint: allocation, copy, conversion, compaction and the text block
+// with every older version, bounded labels and refused counts.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+#include <string>
+
+#include "base/datafile.h"
+#include "joint/load_cases.h"
+#include "support/files.h"
+
+namespace {
+
+struct Cases {
+    Load_Cases_Record r{};
+    Cases(int n, int kind) { Init_Load_Cases(&r, n, kind); }
+    ~Cases() { Free_Load_Cases(&r); }
+};
+
+void Set_Row(Load_Case_Row_Record* row, const char* label, double first)
+{
+    std::strcpy(row->label, label);
+    for (int i = 0; i < LOAD_CASE_VALUE_COUNT; ++i) row->values[i] = first + i;
+}
+
+std::string Written(Load_Cases_Record* r)
+{
+    return Written_Bytes([&](FILE* f) { ASSERT_EQ(Write_Load_Cases(f, r), 0); });
+}
+
+// One old block with a single case per array; `plane` is the plane case's value text.
+std::string Old_Block(int version, const std::string& section, const std::string& plane)
+{
+    std::string head = " " + std::to_string(version) + "\n 1 1";
+    if (version >= 4) head += " 0";
+    if (version >= 6) head += " 0";
+    return head + "\n 0 LK1 " + section + "\n 0 LK2 " + section + "\n 0 LK3 " + plane + "\n";
+}
+
+}  // namespace
+
+TEST(LoadCases, InitWithNoCasesGivesOneEmptyCaseInEveryArray)
+{
+    Cases c(0, LOAD_KIND_NODE);
+    EXPECT_EQ(c.r.count, 1);
+    EXPECT_EQ(c.r.kind, LOAD_KIND_NODE);
+    for (Load_Case_Row_Record* rows : {c.r.section_cases, c.r.node_cases, c.r.plane_cases}) {
+        EXPECT_STREQ(rows[0].label, " ");
+        for (double v : rows[0].values) EXPECT_EQ(v, 0.0);
+    }
+    EXPECT_EQ(c.r.aux_option, 0);
+    EXPECT_EQ(c.r.unhaunched_axis, 0);
+}
+
+TEST(LoadCases, LabelsAreCutPaddedAndTrimmedByTheWrite)
+{
+    struct Case {
+        const char* label;
+        const char* in_file;
+        const char* after;
+    } cases[] = {
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcdefghi", "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcd",
+         "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcd"},
+        {" ", "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~", ""},
+        {"Wind von links", "Wind~von~links~~~~~~~~~~~~~~~~~~~~~~~~~~", "Wind von links"},
+    };
+    for (const Case& k : cases) {
+        Cases c(1, LOAD_KIND_SECTION);
+        std::strcpy(c.r.section_cases[0].label, k.label);
+        const std::string text = Written(&c.r);
+        EXPECT_NE(text.find(std::string(" 0 ") + k.in_file + "\n"), std::string::npos) << k.label;
+        EXPECT_STREQ(c.r.section_cases[0].label, k.after);
+        Text_File in(text);
+        Cases back(3, LOAD_KIND_NONE);
+        ASSERT_EQ(Read_Load_Cases(in.file, &back.r), 0);
+        EXPECT_STREQ(back.r.section_cases[0].label, k.after);
+    }
+}
+
+TEST(LoadCases, HeaderHoldsKindBeforeCountAndEveryArrayIsWritten)
+{
+    Cases c(2, LOAD_KIND_PLANE);
+    c.r.aux_option = 1;
+    c.r.unhaunched_axis = 1;
+    const std::string text = Written(&c.r);
+    EXPECT_EQ(text.rfind(" 6\n 2 2 1 1\n", 0), 0u);
+    size_t lines = 0;
+    for (char ch : text) lines += ch == '\n';
+    EXPECT_EQ(lines, 2u + 3u * 2u * 2u);
+    EXPECT_NE(text.find(" 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 "
+                        "0.000000 0.000000 0.000000\n"),
+              std::string::npos);
+}
+
+TEST(LoadCases, RoundTripKeepsEveryCaseOfEveryArrayForEveryKind)
+{
+    for (int kind = 0; kind <= 4; ++kind) {
+        Cases c(3, kind);
+        c.r.aux_option = 7;
+        c.r.unhaunched_axis = 1;
+        for (int i = 0; i < 3; ++i) {
+            Set_Row(&c.r.section_cases[i], "S", 100.0 * i + 0.5);
+            Set_Row(&c.r.node_cases[i], "Knoten Lk", -1e6 * (i + 1));
+            Set_Row(&c.r.plane_cases[i], "Ebene", 3.25 * i);
+        }
+        Text_File in(Written(&c.r));
+        Cases back(1, 0);
+        ASSERT_EQ(Read_Load_Cases(in.file, &back.r), 0);
+        EXPECT_EQ(back.r.kind, kind);
+        EXPECT_EQ(back.r.count, 3);
+        EXPECT_EQ(back.r.aux_option, 7);
+        EXPECT_EQ(back.r.unhaunched_axis, 1);
+        for (int i = 0; i < 3; ++i)
+            for (int v = 0; v < LOAD_CASE_VALUE_COUNT; ++v) {
+                EXPECT_NEAR(back.r.section_cases[i].values[v], c.r.section_cases[i].values[v], 1e-6);
+                EXPECT_NEAR(back.r.node_cases[i].values[v], c.r.node_cases[i].values[v], 1e-6);
+                EXPECT_NEAR(back.r.plane_cases[i].values[v], c.r.plane_cases[i].values[v], 1e-6);
+            }
+        EXPECT_STREQ(back.r.node_cases[2].label, "Knoten Lk");
+    }
+}
+
+TEST(LoadCases, UmlautLabelReadsBackAsTheSameText)
+{
+    Cases c(1, LOAD_KIND_SECTION);
+    std::strcpy(c.r.section_cases[0].label, "Größte Last");
+    const std::string text = Written(&c.r);
+    EXPECT_NE(text.find("Gr\x94\xE1te~Last"), std::string::npos);
+    Text_File in(text);
+    Cases back(1, 0);
+    ASSERT_EQ(Read_Load_Cases(in.file, &back.r), 0);
+    EXPECT_STREQ(back.r.section_cases[0].label, "Größte Last");
+}
+
+TEST(LoadCases, OlderBlocksConvert)
+{
+    const std::string twelve = "1 2 3 4 5 6 7 8 9 10 11 12";
+    {   // version 4: the c2 group held only the column shear in its first place
+        Text_File in(Old_Block(4, "1 2 3 4 5 6 7 8 9 5 7 9", "1 2 3 4 5 6 7 8 9 5 7 9"));
+        Cases back(1, 0);
+        ASSERT_EQ(Read_Load_Cases(in.file, &back.r), 0);
+        EXPECT_EQ(back.r.section_cases[0].values[9], 0.0);
+        EXPECT_EQ(back.r.section_cases[0].values[10], 0.0);
+        EXPECT_EQ(back.r.section_cases[0].values[11], 5.0);
+        EXPECT_EQ(back.r.plane_cases[0].values[11], 5.0);
+    }
+    {   // version 2: the plane case's b2 triple as M, N, a dropped value, V
+        Text_File in(Old_Block(2, twelve, "1 2 3 10 20 30 40 7 8 9 1 1 1"));
+        Cases back(1, 0);
+        ASSERT_EQ(Read_Load_Cases(in.file, &back.r), 0);
+        EXPECT_EQ(back.r.plane_cases[0].values[3], 20.0);
+        EXPECT_EQ(back.r.plane_cases[0].values[4], 10.0);
+        EXPECT_EQ(back.r.plane_cases[0].values[5], 40.0);
+        EXPECT_EQ(back.r.aux_option, 0);
+    }
+    {   // version 0: the plane case ends after its b2 values
+        Text_File in(Old_Block(0, twelve, "1 2 3 10 20 30 40"));
+        Cases back(1, 0);
+        ASSERT_EQ(Read_Load_Cases(in.file, &back.r), 0);
+        EXPECT_EQ(back.r.plane_cases[0].values[8], 0.0);
+        EXPECT_EQ(back.r.plane_cases[0].values[11], 0.0);
+    }
+    {   // version 1: the c1 triple follows, the c2 triple does not
+        Text_File in(Old_Block(1, twelve, "1 2 3 10 20 30 40 7 8 9"));
+        Cases back(1, 0);
+        ASSERT_EQ(Read_Load_Cases(in.file, &back.r), 0);
+        EXPECT_EQ(back.r.plane_cases[0].values[8], 9.0);
+        EXPECT_EQ(back.r.plane_cases[0].values[11], 0.0);
+    }
+}
+
+TEST(LoadCases, TildeInLabelReadsBackAsBlank)
+{
+    Text_File in(Old_Block(6, "1 2 3 4 5 6 7 8 9 10 11 12", "1 2 3 4 5 6 7 8 9 10 11 12"));
+    Cases back(1, 0);
+    ASSERT_EQ(Read_Load_Cases(in.file, &back.r), 0);
+    EXPECT_STREQ(back.r.section_cases[0].label, "LK1");
+    Text_File tilde(" 6\n 0 1 0 0\n 0 Lk~A 1 2 3 4 5 6 7 8 9 10 11 12\n 0 B 0 0 0 0 0 0 0 0 0 0 0 0\n"
+                    " 0 C 0 0 0 0 0 0 0 0 0 0 0 0\n");
+    ASSERT_EQ(Read_Load_Cases(tilde.file, &back.r), 0);
+    EXPECT_STREQ(back.r.section_cases[0].label, "Lk A");
+}
+
+TEST(LoadCases, OverlongLabelTokenIsCutInsideTheField)
+{
+    const std::string token(300, 'X');
+    Text_File in(" 6\n 0 1 0 0\n 0 " + token + " 1 2 3 4 5 6 7 8 9 10 11 12\n 0 B 0 0 0 0 0 0 0 0 0 0 0 0\n"
+                 " 0 C 0 0 0 0 0 0 0 0 0 0 0 0\n");
+    Cases back(1, 0);
+    ASSERT_EQ(Read_Load_Cases(in.file, &back.r), 0);
+    EXPECT_EQ(std::strlen(back.r.section_cases[0].label), 47u);
+    EXPECT_EQ(back.r.section_cases[0].values[11], 12.0);
+}
+
+TEST(LoadCases, NewerBlockIsRefusedWithTheInputFileMessage)
+{
+    Refresh_Mode = 0;
+    Text_File in(" 7\n 0 1 0 0 0\n");
+    Cases back(2, LOAD_KIND_SECTION);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Read_Load_Cases(in.file, &back.r), 1);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("Die Eingabedatei ist aktueller als die Programmversion"), std::string::npos);
+    EXPECT_EQ(back.r.count, 1);
+}
+
+TEST(LoadCases, AbsurdCountAndTruncatedBlocksFailWithOneEmptyCase)
+{
+    Cases c(2, LOAD_KIND_SECTION);
+    Set_Row(&c.r.section_cases[1], "Lk", 1.0);
+    const std::string good = Written(&c.r);
+    std::vector<std::string> bad = {" 6\n 0 2000000000 0 0\n", " 6\n 0 10001 0 0\n", " 6\n 0 x", "", " 6 0 1 0 0 0 L 1 2 x"};
+    // Every cut before the last number (a cut inside it still reads as a shorter number).
+    for (size_t n = 0; n + 12 < good.size(); n += 7) bad.push_back(good.substr(0, n));
+    for (const std::string& text : bad) {
+        Text_File in(text);
+        Cases back(3, LOAD_KIND_SECTION);
+        back.r.section_cases[0].values[0] = 99;
+        EXPECT_EQ(Read_Load_Cases(in.file, &back.r), 1) << text.size();
+        EXPECT_EQ(back.r.count, 1);
+        EXPECT_EQ(back.r.kind, LOAD_KIND_NODE);
+        EXPECT_EQ(back.r.section_cases[0].values[0], 0.0);
+    }
+}
+
+TEST(LoadCases, NonzeroTestUsesTheActiveArrayAndItsTolerance)
+{
+    Cases c(2, LOAD_KIND_SECTION);
+    c.r.section_cases[0].values[4] = 0.001;
+    c.r.section_cases[1].values[4] = -0.0011;
+    c.r.node_cases[0].values[0] = 5.0;
+    EXPECT_EQ(Is_Load_Case_Nonzero(&c.r, 0), 0);
+    EXPECT_EQ(Is_Load_Case_Nonzero(&c.r, 1), 1);
+    c.r.kind = LOAD_KIND_NODE;
+    EXPECT_EQ(Is_Load_Case_Nonzero(&c.r, 0), 1);
+    c.r.kind = LOAD_KIND_NONE;
+    EXPECT_EQ(Is_Load_Case_Nonzero(&c.r, 0), 0);
+    EXPECT_EQ(Is_Load_Case_Nonzero(&c.r, 1), 0);
+}
+
+TEST(LoadCases, CompactionRemovesEmptyCasesOfTheActiveArrayOnly)
+{
+    Cases c(4, LOAD_KIND_SECTION);
+    Set_Row(&c.r.section_cases[0], "P", 1);
+    Set_Row(&c.r.section_cases[2], "Q", 2);
+    Set_Row(&c.r.section_cases[3], "R", 3);
+    Set_Row(&c.r.node_cases[1], "N", 9);
+    Compact_Load_Cases(&c.r);
+    ASSERT_EQ(c.r.count, 3);
+    EXPECT_STREQ(c.r.section_cases[0].label, "P");
+    EXPECT_STREQ(c.r.section_cases[1].label, "Q");
+    EXPECT_STREQ(c.r.section_cases[2].label, "R");
+    EXPECT_EQ(c.r.section_cases[2].values[0], 3.0);
+    EXPECT_STREQ(c.r.node_cases[1].label, "N");
+
+    Cases empty(3, LOAD_KIND_NODE);
+    Compact_Load_Cases(&empty.r);
+    EXPECT_EQ(empty.r.count, 1);
+    Cases none(2, LOAD_KIND_NONE);
+    Compact_Load_Cases(&none.r);
+    EXPECT_EQ(none.r.count, 2);
+}
+
+TEST(LoadCases, CopyAndConversionAreDeepAndUnchanged)
+{
+    Cases c(2, LOAD_KIND_NODE);
+    Set_Row(&c.r.node_cases[1], "Knoten", -7);
+    c.r.aux_option = 3;
+    Cases copy(1, 0);
+    Copy_Load_Cases(&c.r, &copy.r);
+    EXPECT_NE(copy.r.node_cases, c.r.node_cases);
+    EXPECT_EQ(copy.r.count, 2);
+    EXPECT_EQ(copy.r.aux_option, 3);
+    EXPECT_STREQ(copy.r.node_cases[1].label, "Knoten");
+    Convert_Load_Cases(&c.r, 1, 0);
+    EXPECT_STREQ(c.r.section_cases[1].label, "Knoten");
+    EXPECT_EQ(c.r.section_cases[1].values[0], -7.0);
+    EXPECT_EQ(c.r.section_cases[1].values[11], 4.0);
+}
