@@ -299,7 +299,8 @@ void Draw_Dimensions(const Sketch_Work& w, int axes_mode)
             Dim(x0 + h, y0 + p->B_FO + 0.48 * s, x0, y0 + p->B_FO + 0.48 * s);
         } else {
             Dim(x0 - 0.48 * s, y0 - p->B_FO, x0 - 0.48 * s, y0);
-            Dim(x0 + h, y0 - p->B_FO + 0.48 * s, x0, y0 - p->B_FO + 0.48 * s);
+            // Beyond the tip of leg 2, as in the mirrored case: inside the section it would cross it.
+            Dim(x0 + h, y0 - p->B_FO - 0.48 * s, x0, y0 - p->B_FO - 0.48 * s);
         }
         break;
     case SKETCH_Z:
@@ -327,7 +328,7 @@ void Draw_Dimensions(const Sketch_Work& w, int axes_mode)
     case SKETCH_RHS:
         Dim(x0 + p->B_FO / 2 + 0.6 * s, y0, x0 + p->B_FO / 2 + 0.6 * s, y0 + h);
         Dim(x0 - p->B_FO / 2 - 0.6 * s, y0 + p->T_FO, x0 - p->B_FO / 2 - 0.6 * s, y0 + h - p->T_FO);
-        Dim(x0 - p->B_FO / 2, y0 + h / 2 + 0.3 * s, x0 + p->B_FO / 2, y0 + h / 2 + 0.3 * s);
+        Dim(x0 + p->B_FO / 2, y0 + h / 2 + 0.3 * s, x0 - p->B_FO / 2, y0 + h / 2 + 0.3 * s);
         Dim(x0 + p->B_FO / 2 - p->T_W, y0 + h / 2 - 0.3 * s, x0 - p->B_FO / 2 + p->T_W, y0 + h / 2 - 0.3 * s);
         break;
     case SKETCH_BOX: {
