@@ -207,3 +207,16 @@ void Draw_Sketch_Bolt_Plan(double x, double y, double hole_r, double hex_r, doub
         Write_Sketch_Solid_Line();
     }
 }
+
+void Draw_Sketch_Bolt_Plan_Outline(double x, double y, double r1, double r2, double r3, int line_code, int line_slot)
+{
+    if (r3 > 0.1) Draw_Sketch_Circle(-1, -1, line_code, x, y, r3, line_slot);
+    if (r2 > 0.1) Draw_Sketch_Hexagon(-1, -1, line_code, x, y, r2, line_slot);
+    if (r1 > 0.1) Draw_Sketch_Circle(-1, -1, line_code, x, y, r1, line_slot);
+}
+
+void Draw_Sketch_Circle_Checked(double x, double y, double r, int fill_slot, int fill_pattern, int line_code,
+                                int outline_slot)
+{
+    if (r > 0.1) Draw_Sketch_Circle(fill_slot, fill_pattern, line_code, x, y, r, outline_slot);
+}

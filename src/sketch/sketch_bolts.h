@@ -20,3 +20,9 @@ void Draw_Sketch_Bolt_Side(double a, double b, double c, double d, double e, dou
                            int outline_flag);
 void Draw_Sketch_Bolt_Plan(double x, double y, double hole_r, double hex_r, double washer_r, int head_fill_slot,
                            int fill_pattern, int line_slot, int line_code);
+// Unfilled plan view: circles of radius r3 and r1 and the hexagon of radius r2, each above 0.1.
+void Draw_Sketch_Bolt_Plan_Outline(double x, double y, double r1, double r2, double r3, int line_code,
+                                   int line_slot);
+// Draw_Sketch_Circle when r > 0.1, else nothing.
+void Draw_Sketch_Circle_Checked(double x, double y, double r, int fill_slot, int fill_pattern, int line_code,
+                                int outline_slot);

@@ -146,6 +146,11 @@ void Rotate_Sketch_Point(double* x, double* y, double cx, double cy, double angl
     Rotate_Sketch_Points(x, y, 1, cx, cy, angle);
 }
 
+void Rotate_Outline_Point(double* x, double* y, double cx, double cy, double angle)
+{
+    Rotate_Sketch_Point(x, y, cx, cy, angle);
+}
+
 void Draw_Sketch_Polygon(int n, double* xs, double* ys, int fill_slot, int fill_pattern, int line_code,
                          int outline_slot)
 {

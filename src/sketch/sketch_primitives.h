@@ -8,6 +8,7 @@ void Rotate_Sketch_Points(double* xs, double* ys, int n, double cx, double cy, d
 void Rotate_Sketch_Points_6(double* xs, double* ys, double cx, double cy, double angle);
 void Rotate_Sketch_Points_4(double* xs, double* ys, double cx, double cy, double angle);
 void Rotate_Sketch_Point(double* x, double* y, double cx, double cy, double angle);
+void Rotate_Outline_Point(double* x, double* y, double cx, double cy, double angle);
 
 void Draw_Sketch_Polygon(int n, double* xs, double* ys, int fill_slot, int fill_pattern, int line_code,
                          int outline_slot);

@@ -5,6 +5,8 @@
 
 #include "../graphics/gr_capture.h"
 #include "graphics/plot_palette.h"
+#include "sketch/profile_sketch.h"
+#include "sketch/sketch_bolts.h"
 #include "sketch/sketch_primitives.h"
 
 TEST(Sketch_Rotate, QuarterTurnSnapsOnlyWithinTolerance)
@@ -87,4 +89,31 @@ TEST(Sketch_Primitives, NothingWrittenWithoutStream)
     Draw_Sketch_Weld_Label_Double(0, 0, 5, 1, 10, 2, 1, 0);
     Draw_Sketch_Radius_Label(0, 0, 8, 2, 10, 0, 0, 0);
     SUCCEED();
+}
+
+TEST(Sketch_Bolt_Symbols, SmallRadiiWriteNothing)
+{
+    GR_Capture cap;
+    cap.Window(-100, 100, 100, -100);
+    Draw_Sketch_Circle_Checked(0, 0, 0.1, 1, 34, 1, 0);
+    Draw_Sketch_Hexagon(1, 34, 1, 0, 0, 0.09, 0);
+    EXPECT_EQ("", cap.Bytes());
+    Draw_Sketch_Circle_Checked(0, 0, 5, 1, 34, 1, 0);
+    EXPECT_EQ(1, Count_Lines_Starting(cap.Bytes(), " 18 16"));
+}
+
+TEST(Sketch_Bolt_Symbols, PlanWithoutLineSlotHasEmptyHoleElement)
+{
+    Init_Plot_Palette();
+    GR_Capture cap;
+    cap.Window(-100, 100, 100, -100);
+    Draw_Sketch_Bolt_Plan(0, 0, 5, 8, 10, 10, 59, -1, 1);
+    EXPECT_NE(std::string::npos, cap.Bytes().find(" 38 2 0.03 0.05 0\n 30\n 31\n 38 0   0\n")) << cap.Bytes();
+}
+
+TEST(Sketch_Height_Limit, TruncatedToWholeCentimetres)
+{
+    Set_Sketch_Height_Limit(6.9);
+    EXPECT_EQ(6.0, Sketch_Height_Limit);
+    Set_Sketch_Height_Limit(5.0);
 }
