@@ -6,6 +6,7 @@
 #include <cstdio>
 
 struct GK5_End_Plate_Record;
+struct GK15_Thermal_Layer_Record;
 
 constexpr int SKETCH_STYLE_PAIRS = 8;
 // Pair k (1..8) at index k - 1: fill pattern and palette slot.
@@ -29,3 +30,9 @@ void Draw_GK5_Sketch(const GK5_End_Plate_Record* r, FILE* list, double unit, dou
                      double band_y, int mode);
 // The sketch of component 5 above its formulas: mode 1, centred.
 void Show_GK5_Sketch(const GK5_End_Plate_Record* r, FILE* list);
+
+void Calc_GK15_Sketch_Extent(const GK15_Thermal_Layer_Record* r, double* width1, double* width2, double* height);
+// Mode 1 only: section through the end-plate splice with its separation layer.
+void Draw_GK15_Sketch(const GK15_Thermal_Layer_Record* r, FILE* list, double unit, double x0, double y0,
+                      double band_x, double band_y, int mode);
+void Show_GK15_Sketch(const GK15_Thermal_Layer_Record* r, FILE* list);
