@@ -51,7 +51,7 @@ void Draw_Section(const GK15_Thermal_Layer_Record* r, double u, double x0, doubl
     Draw_Sketch_Rect(x0 + t_e / 2, y0, X_2, top, 16, 43, 1, 0);
     Dim(x0 + t_e / 2, top + by, X_2, top + by, -2);
     Draw_Sketch_Rect(x0 - t_e / 2, y0 + c_e, x0 + t_e / 2, y0 + c_e + l_e, 13, 26, 1, 0);
-    Dim(x0 - t_e / 2, top + by, x0 + t_e / 2, top + by, 0);
+    Dim(x0 + t_e / 2, top + by, x0 - t_e / 2, top + by, 0);
     const double x_m = X_2 + std::max(0.5 * h_b, 10 * t_p);
     Dim(x_m, y0 + c_e, x_m, y_u, -2);
     Dim(x_m, y_u, x_m, y_u + t_fb, 2);
