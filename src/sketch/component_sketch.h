@@ -25,6 +25,20 @@ double Run_Component_Sketch(FILE* list, const void* record, Component_Sketch_Dra
                             double right, double height, double top_band, double extra_right, double bottom_band,
                             double scale, double x0_mm, double x0_cm, int mode);
 
+// The centred layout of the component method (mode 1, x0 = width1 / 2, top band 0.6, no bottom
+// band) for a record type with its extent function and drawer.
+template <typename Record, void (*Extent)(const Record*, double*, double*, double*),
+          void (*Draw)(const Record*, FILE*, double, double, double, double, double, int)>
+void Show_Centred_Component_Sketch(const Record* r, FILE* list)
+{
+    double width1 = 0, height = 0;
+    Extent(r, &width1, nullptr, &height);
+    auto drawer = [](const void* rec, FILE* l, double unit, double x0, double y0, double bx, double by, int mode) {
+        Draw(static_cast<const Record*>(rec), l, unit, x0, y0, bx, by, mode);
+    };
+    Run_Component_Sketch(list, r, drawer, width1, 0.0, height, 0.6, 0.0, 0.0, 0.0, width1 / 2, 0.0, 1);
+}
+
 void Calc_GK5_Sketch_Extent(const GK5_End_Plate_Record* r, double* width1, double* width2, double* height);
 void Draw_GK5_Sketch(const GK5_End_Plate_Record* r, FILE* list, double unit, double x0, double y0, double band_x,
                      double band_y, int mode);

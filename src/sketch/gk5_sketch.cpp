@@ -208,10 +208,5 @@ void Draw_GK5_Sketch(const GK5_End_Plate_Record* r, FILE*, double unit, double x
 
 void Show_GK5_Sketch(const GK5_End_Plate_Record* r, FILE* list)
 {
-    double width1 = 0, height = 0;
-    Calc_GK5_Sketch_Extent(r, &width1, nullptr, &height);
-    auto drawer = [](const void* rec, FILE* l, double unit, double x0, double y0, double bx, double by, int mode) {
-        Draw_GK5_Sketch(static_cast<const GK5_End_Plate_Record*>(rec), l, unit, x0, y0, bx, by, mode);
-    };
-    Run_Component_Sketch(list, r, drawer, width1, 0.0, height, 0.6, 0.0, 0.0, 0.0, width1 / 2, 0.0, 1);
+    Show_Centred_Component_Sketch<GK5_End_Plate_Record, Calc_GK5_Sketch_Extent, Draw_GK5_Sketch>(r, list);
 }

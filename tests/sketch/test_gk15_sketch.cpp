@@ -1,6 +1,8 @@
 // Component 15 sketch: extent, mode, the section through the splice with its layer and bolts.
 #include <gtest/gtest.h>
 
+#include "sketch_test_util.h"
+
 #include "../graphics/gr_capture.h"
 #include "component/gk15_thermal_layer.h"
 #include "support/oli_capture.h"
@@ -30,13 +32,6 @@ GK15_Thermal_Layer_Record Small_Layer()
     r.Bolt.T_P = 4;
     r.Bolt.D_P = 37;
     return r;
-}
-
-int Count(const std::string& text, const std::string& what)
-{
-    int n = 0;
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-    return n;
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Component 5 sketch: extent, frame geometry, bolts, labels and the pinned stream of a small case.
 #include <gtest/gtest.h>
 
+#include "sketch_test_util.h"
+
 #include <fstream>
 #include <sstream>
 
@@ -37,21 +39,6 @@ GK5_End_Plate_Record Small_End_Plate()
     r.Bolt.T_P = 4;
     r.Bolt.D_P = 37;
     return r;
-}
-
-std::string Fixture(const char* name)
-{
-    std::ifstream in(std::string(TEST_DATA_DIR "/") + name, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-int Count(const std::string& text, const std::string& what)
-{
-    int n = 0;
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-    return n;
 }
 
 }  // namespace

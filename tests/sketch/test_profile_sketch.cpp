@@ -1,6 +1,8 @@
 // Profile cross-section sketch: own window and scale, pinned stream of a flat bar, outlines.
 #include <gtest/gtest.h>
 
+#include "sketch_test_util.h"
+
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -27,6 +29,17 @@ Profile_Record Make_Profile(int type, double h, double t_w, double b, double t_f
     return p;
 }
 
+// Options of a sketch in its own window: fill slot 5, outline code 1 in slot 0.
+Sketch_Options_Record Own_Window_Options(const Profile_Record* p)
+{
+    Sketch_Options_Record o;
+    Clear_Sketch_Options(&o);
+    o.profile = p;
+    o.fill_slot = 5;
+    o.line_code = 1;
+    return o;
+}
+
 }  // namespace
 
 TEST(Profile_Sketch, FlatBarInOwnWindowPinned)
@@ -34,11 +47,7 @@ TEST(Profile_Sketch, FlatBarInOwnWindowPinned)
     Restart_OLI_Writer();
     List_Capture list;
     Profile_Record p = Make_Profile(1, 100, 10, 0, 0, 1, 0);
-    Sketch_Options_Record o;
-    Clear_Sketch_Options(&o);
-    o.profile = &p;
-    o.fill_slot = 5;
-    o.line_code = 1;
+    Sketch_Options_Record o = Own_Window_Options(&p);
     // Box 15.2 by 4.2 cm: A = trunc(100 * 100 / 4.2 + 0.999) = 2381, s = 23.81 mm per cm.
     const double s = Draw_Sketch_Profile_Section(&o, list.file, 0, 0, 0);
     EXPECT_DOUBLE_EQ(23.81, s);
@@ -48,14 +57,10 @@ TEST(Profile_Sketch, FlatBarInOwnWindowPinned)
                   -0.4 * s * k);
     const std::string bytes = list.Bytes();
     EXPECT_NE(std::string::npos, bytes.find(window)) << bytes;
-    // One element: the filled rectangle in slot 5 with pattern 34, its four edges, the block end.
-    const std::string expected_tail =
-        " 8 6\n 7 9\n 4 1\n 38 0   0\n";
-    EXPECT_NE(std::string::npos, bytes.find(expected_tail));
-    std::ifstream pinned(TEST_DATA_DIR "/flat_bar_sketch.txt", std::ios::binary);
-    std::stringstream want;
-    want << pinned.rdbuf();
-    EXPECT_EQ(want.str(), bytes.substr(bytes.find("#SHOWGRAFIC")));
+    // The window set-up, then one element: the filled rectangle in slot 5 with pattern 34, its
+    // four edges, the block end.
+    EXPECT_NE(std::string::npos, bytes.find(" 8 6\n 7 9\n 4 1\n 38 0   0\n"));
+    EXPECT_EQ(Fixture("flat_bar_sketch.txt"), bytes.substr(bytes.find("#SHOWGRAFIC")));
 }
 
 TEST(Profile_Sketch, ScaleOfRolledISectionWithDimensions)
@@ -63,11 +68,7 @@ TEST(Profile_Sketch, ScaleOfRolledISectionWithDimensions)
     Restart_OLI_Writer();
     List_Capture list;
     Profile_Record p = Make_Profile(4, 400, 10, 200, 15, 1, 21);
-    Sketch_Options_Record o;
-    Clear_Sketch_Options(&o);
-    o.profile = &p;
-    o.fill_slot = 5;
-    o.line_code = 1;
+    Sketch_Options_Record o = Own_Window_Options(&p);
     // Box 14.0 by 3.6 cm: the height governs, A = trunc(40000 / 3.6 + 0.999) = 11112.
     EXPECT_DOUBLE_EQ(111.12, Draw_Sketch_Profile_Section(&o, list.file, 0, 1, 1));
     Restart_OLI_Writer();

@@ -1,23 +1,14 @@
 // Component-sketch window: scale choice, caption, footnote and the protocol around a drawer.
 #include <gtest/gtest.h>
 
+#include "sketch_test_util.h"
+
 #include <cmath>
 
 #include "../graphics/gr_capture.h"
 #include "support/oli_capture.h"
 #include "sketch/component_sketch.h"
 #include "sketch/sketch_frame.h"
-
-namespace {
-
-int Count(const std::string& text, const std::string& what)
-{
-    int n = 0;
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-    return n;
-}
-
-}  // namespace
 
 TEST(Sketch_Frame, WantedScaleThatDoesNotFitIsReplaced)
 {

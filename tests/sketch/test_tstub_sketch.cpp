@@ -1,6 +1,8 @@
 // T-stub sketch in tension: extents, scale, caption, elevation geometry and a pinned stream.
 #include <gtest/gtest.h>
 
+#include "sketch_test_util.h"
+
 #include <fstream>
 #include <sstream>
 
@@ -25,13 +27,6 @@ struct TStub_Sketch : Quiet_Example_Test {
     Gamma_M_Record g;
     TStub_Record t;
 };
-
-int Count(const std::string& text, const std::string& what)
-{
-    int n = 0;
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-    return n;
-}
 
 }  // namespace
 
