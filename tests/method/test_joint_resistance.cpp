@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <memory>
+#include <sstream>
+#include <string>
 
 #include "base/oli_marks.h"
 #include "joint/joint_record.h"
@@ -519,6 +521,53 @@ TEST(Joint_Resistance, Selection_Lists)
     List_Capture list;
     EXPECT_EQ(Print_Joint_GK_Selection(k.joint.get(), 0, list.file, 1), 0);
     EXPECT_EQ(list.Text().find("Grundkomponenten"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Joint_Resistance_Print, Worked_Splice_Rows_Detail_1)
+{
+    Resistance_Case k;
+    k.c.g->config = JOINT_BEAM_SPLICE;
+    Joint_Side_Result_Record* r = k.R();
+    r->tension_rows = r->tension_group_rows = 2;
+    r->row_height[0] = 400.0;
+    r->row_height[1] = 300.0;
+    r->row_bolts[0] = r->row_bolts[1] = 2;
+    r->F_t_ep_Rd_row[0] = 200.0 * kN;
+    r->F_t_ep_Rd_row[1] = 180.0 * kN;
+    r->F_c_fb_Rd_lower = r->F_c_fb_Rd_upper = 350.0 * kN;
+    k.Computed({5, 7});
+    k.Sync();
+    List_Capture list;
+    Joint_Resistance_Print print{list.file, 1, 0, 1};
+    Calc_End_Plate_Row_Resistances(k.joint.get(), 0, &k.lc->side[0], 300.0, &print);
+    // The text lines of the list (paragraph headers of the list format left out).
+    std::string lines;
+    std::istringstream in(list.Text());
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty() && line[0] == ' ') lines += line + "\n";
+    EXPECT_EQ(lines, In_List(" ╬HTragfähigkeit je Schraubenreihe╬r (Zug)\n"
+                             " Reihe 1: ╬tF╬\\tr,Rd╬r = 200.0 kN\n"
+                             " Reihe 2: ╬tF╬\\tr,Rd╬r = 180.0 kN\n"
+                             " ╬t▓F╬\\tr,Rd╬/*╬r = 380.0 kN\n"
+                             " ╬HTragfähigkeit je Schraubenreihe╬r (Biegung)\n"
+                             " Reihe 1: ╬tF╬\\tr,Rd╬r = 200.0 kN\n"
+                             " Reihe 2: ╬tF╬\\tr,Rd╬r = 150.0 kN\n"
+                             " ╬t▓F╬\\tr,Rd╬r = 350.0 kN\n"
+                             " Mögliches Versagen durch Grundkomponente 5, 7\n"
+                             " ╬HTragfähigkeit der Flansche\n"
+                             " ▓F╬\\c,Rd╬/*╬r = 700.0 kN\n"
+                             " ╬HBiegetragfähigkeit\n"
+                             " M╬\\j,Rd╬r = ▓(F╬\\tr,Rd╬r") +
+                         std::string(OLI_Times_Sign) +
+                     In_List("h╬\\r╬r) = 125.0 kNm\n"
+                             " ╬HZugtragfähigkeit\n"
+                             " N╬\\j,t,Rd╬r = ▓F╬\\tr,Rd╬/*╬r = 380.0 kN\n"
+                             " ╬HDrucktragfähigkeit\n"
+                             " N╬\\j,c,Rd╬r = ▓F╬\\c,Rd╬/*╬r = 700.0 kN\n"));
 }
 
 }  // namespace
