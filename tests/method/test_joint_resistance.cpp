@@ -571,3 +571,43 @@ TEST(Joint_Resistance_Print, Worked_Splice_Rows_Detail_1)
 }
 
 }  // namespace
+
+namespace {
+
+// Compression at the top flange (negative moment with tension): the linearisation about the upper
+// flange binds, and its result is taken over although the lower flange carries no compression.
+TEST(Joint_Resistance, MNV_Linearisation_With_Compression_At_Top)
+{
+    auto run = [](bool with_bolts) {
+        Hand h;
+        Resistance_Case k;
+        Set_IPE300_HEB200(&k, h);
+        Joint_Side_Result_Record* r = k.R();
+        r->component_flags = GK_Bit(5) | GK_Bit(7);
+        if (with_bolts) r->component_flags |= GK_Bit(10);
+        for (int i = 0; i < 3; ++i) r->F_t_ep_Rd_row[i] = 500.0 * kN;
+        r->ep_group_flag[1] = r->ep_group_flag[2] = 0;
+        r->M_d = -20e6;
+        r->N_d = -300.0 * kN;
+        r->V_d = 0.0;
+        r->load_kind = 0;
+        k.c.g->opt_mnv_interaction = 1;
+        EXPECT_EQ(k.Driver(), 0);
+        return std::make_pair(k.Out().U_mnv, k.Out());
+    };
+    const auto plain = run(false);
+    const auto linear = run(true);
+    // Without the bolt limit row 3 (h 144.65, at the centroid) carries its 500 kN alone.
+    // With it, row 3 exceeds 0.95 * 2 * 176.4 = 335.2 kN: about the upper flange (h 289.3) row 2 may carry
+    // at most 500 * (289.3 - 234.65) / (289.3 - 144.65) = 188.90 kN. Equilibrium about the centroid
+    // (row 2 at z 90, upper flange at z 144.65 mm): 688.90 - F_c = 300 lambda, 188.90 * 0.090 - F_c * 0.14465
+    // = -20 lambda gives lambda = 82.649 / 63.395 = 1.30372, U = 0.76704.
+    EXPECT_NEAR(plain.second.F_tr_Rd[2], 500.0 * kN, 1.0);
+    EXPECT_NEAR(linear.second.F_tr_Rd[1], 500.0 * kN * (289.3 - 234.65) / (289.3 - 144.65), 1.0);
+    EXPECT_NEAR(linear.first, 0.76704, 1e-4);
+    EXPECT_GT(linear.first, plain.first + 0.1);
+    EXPECT_GT(linear.second.F_c_Rd_upper, 0.1);
+    EXPECT_EQ(linear.second.F_c_Rd_lower, 0.0);
+}
+
+}  // namespace
