@@ -151,6 +151,8 @@ void Set_IPE300_HEB200(Resistance_Case* k, const Hand& h)
     s->bolts_per_row = 2;
     s->end_plate.T = 15.0;
     s->end_plate.B = 150.0;
+    s->bolt.Class_Index = 6;   // 10.9
+    s->thread_in_shear_plane = 1;
     r->hp_o = 80.0;
     r->e_o = 40.0;
     r->row_pitch[0] = 100.0;
@@ -585,6 +587,8 @@ TEST(Joint_Resistance, MNV_Linearisation_With_Compression_At_Top)
         Joint_Side_Result_Record* r = k.R();
         r->component_flags = GK_Bit(5) | GK_Bit(7);
         if (with_bolts) r->component_flags |= GK_Bit(10);
+        k.joint->component_selection = 1;
+        k.joint->component_mask = r->component_flags;
         for (int i = 0; i < 3; ++i) r->F_t_ep_Rd_row[i] = 500.0 * kN;
         r->ep_group_flag[1] = r->ep_group_flag[2] = 0;
         r->M_d = -20e6;
@@ -608,6 +612,38 @@ TEST(Joint_Resistance, MNV_Linearisation_With_Compression_At_Top)
     EXPECT_GT(linear.first, plain.first + 0.1);
     EXPECT_GT(linear.second.F_c_Rd_upper, 0.1);
     EXPECT_EQ(linear.second.F_c_Rd_lower, 0.0);
+}
+
+}  // namespace
+
+namespace {
+
+// Components 10 and 11 fed from the joint: M20 10.9, two bolts per row, 15 mm S235 end plate on a
+// 15 mm column flange. F_t,Rd = 0.9 * 1000 * 245 / 1.25 = 176.4 kN per bolt; punching
+// B_p,Rd = 0.6 pi d_m t_p f_u / 1.25 is larger. F_v,Rd = 0.5 * 1000 * 245 / 1.25 = 98 kN per bolt
+// (shear plane through the thread, class 10.9: alpha_v = 0.5).
+TEST(Joint_Resistance, Bolt_Components_From_The_Joint)
+{
+    Resistance_Case k;
+    Joint_Side_Record* s = &k.c.g->side[0];
+    s->end_plate.T = 15.0;
+    s->thread_in_shear_plane = 1;
+    s->bolt.Class_Index = 6;   // 10.9
+    k.joint->gamma_m.Gamma_M2 = 1.25;
+    Joint_Side_Result_Record* r = k.R();
+    r->tension_rows = r->tension_group_rows = 1;
+    r->shear_rows = 1;
+    k.Sync();
+    EXPECT_EQ(Calc_Joint_GK(10, k.joint.get(), 0, k.lc.get(), nullptr, 1, 0), 0);
+    EXPECT_EQ(Calc_Joint_GK(11, k.joint.get(), 0, k.lc.get(), nullptr, 1, 0), 0);
+    EXPECT_NEAR(k.Out().F_t_Rd_row_bolts / kN, 2.0 * 176.4, 0.05);
+    EXPECT_NEAR(k.Out().F_v_Rd_row_bolts / kN, 2.0 * 98.0, 0.05);
+    EXPECT_EQ(k.Out().component_flags & (GK_Bit(10) | GK_Bit(11)), GK_Bit(10) | GK_Bit(11));
+    // Without a tension row component 10 is not computed (its bit stays clear).
+    Resistance_Case n;
+    n.Sync();
+    EXPECT_EQ(Calc_Joint_GK(10, n.joint.get(), 0, n.lc.get(), nullptr, 1, 0), 0);
+    EXPECT_EQ(n.Out().component_flags & GK_Bit(10), 0);
 }
 
 }  // namespace
