@@ -281,14 +281,11 @@ TEST(Joint_Resistance, Bolt_Limits_Two_And_Four_Bolts)
     EXPECT_NEAR(k.Out().M_j_Rd, 350.0 * kN * 300.0 + 190.0 * kN * 200.0, 1e-3);
 }
 
-// A splice with rows at 400 and 300 mm: rows alone 200 and 180 kN (N_j,t,Rd = 380 kN), the beam
-// flange in compression F_c,fb,Rd = 350 kN cuts row 2 to 350 - 200 = 150 kN:
-// M_j,Rd = 200 * 0.4 + 150 * 0.3 = 125 kNm.
-TEST(Joint_Resistance, Worked_Splice)
+// A splice with rows at 400 and 300 mm: rows alone 200 and 180 kN, beam flange 350 kN.
+void Set_Worked_Splice(Resistance_Case* k)
 {
-    Resistance_Case k;
-    k.c.g->config = JOINT_BEAM_SPLICE;
-    Joint_Side_Result_Record* r = k.R();
+    k->c.g->config = JOINT_BEAM_SPLICE;
+    Joint_Side_Result_Record* r = k->R();
     r->tension_rows = r->tension_group_rows = 2;
     r->row_height[0] = 400.0;
     r->row_height[1] = 300.0;
@@ -296,7 +293,16 @@ TEST(Joint_Resistance, Worked_Splice)
     r->F_t_ep_Rd_row[0] = 200.0 * kN;
     r->F_t_ep_Rd_row[1] = 180.0 * kN;
     r->F_c_fb_Rd_lower = r->F_c_fb_Rd_upper = 350.0 * kN;
-    k.Computed({5, 7});
+    k->Computed({5, 7});
+}
+
+// A splice with rows at 400 and 300 mm: rows alone 200 and 180 kN (N_j,t,Rd = 380 kN), the beam
+// flange in compression F_c,fb,Rd = 350 kN cuts row 2 to 350 - 200 = 150 kN:
+// M_j,Rd = 200 * 0.4 + 150 * 0.3 = 125 kNm.
+TEST(Joint_Resistance, Worked_Splice)
+{
+    Resistance_Case k;
+    Set_Worked_Splice(&k);
     k.Rows();
     EXPECT_NEAR(k.Out().M_j_Rd * 1e-6, 125.0, 1e-9);
     EXPECT_NEAR(k.Out().N_j_t_Rd / kN, 380.0, 1e-9);
@@ -532,16 +538,7 @@ namespace {
 TEST(Joint_Resistance_Print, Worked_Splice_Rows_Detail_1)
 {
     Resistance_Case k;
-    k.c.g->config = JOINT_BEAM_SPLICE;
-    Joint_Side_Result_Record* r = k.R();
-    r->tension_rows = r->tension_group_rows = 2;
-    r->row_height[0] = 400.0;
-    r->row_height[1] = 300.0;
-    r->row_bolts[0] = r->row_bolts[1] = 2;
-    r->F_t_ep_Rd_row[0] = 200.0 * kN;
-    r->F_t_ep_Rd_row[1] = 180.0 * kN;
-    r->F_c_fb_Rd_lower = r->F_c_fb_Rd_upper = 350.0 * kN;
-    k.Computed({5, 7});
+    Set_Worked_Splice(&k);
     k.Sync();
     List_Capture list;
     Joint_Resistance_Print print{list.file, 1, 0, 1};
