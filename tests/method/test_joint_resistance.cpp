@@ -644,3 +644,27 @@ TEST(Joint_Resistance, Bolt_Components_From_The_Joint)
 }
 
 }  // namespace
+
+namespace {
+
+// The summary "Gesamt" of the IPE 300 on HEB 200: seven values break the line after the sixth.
+// V_pl,Rd = 0.5 * 2568 * 235 / sqrt3 = 174.2 kN (A_v of IPE 300 25.68 cm2);
+// V_ep,Rd = 235 / sqrt3 * 15 * 248.6 = 505.9 kN (no web weld given).
+TEST(Joint_Resistance_Print, Summary_Line)
+{
+    Hand h;
+    Resistance_Case k;
+    Set_IPE300_HEB200(&k, h);
+    k.R()->beam_data.joint_section.A_Vz = 2568.0;
+    k.R()->beam_data.beam.D_W = 248.6;
+    k.c.g->endplate_shear_check = 1;
+    List_Capture list;
+    ASSERT_EQ(k.Driver(list.file, 1), 0);
+    const std::string text = list.Text();
+    const std::string summary = In_List(" M╬\\j,Rd╬r = 83.5 kNm  N╬\\j,t,Rd╬r = 425.9 kN  N╬\\j,c,Rd╬r = 606.4 kN  "
+                                        "V╬\\j,Rd╬r = 320.7 kN  V╬\\wp,Rd╬r = 303.2 kN  V╬\\pl,Rd╬r = 174.2 kN  \n"
+                                        " V╬\\ep,Rd╬r = 505.9 kN  \n");
+    EXPECT_NE(text.find(summary), std::string::npos) << text;
+}
+
+}  // namespace
