@@ -668,3 +668,20 @@ TEST(Joint_Resistance_Print, Summary_Line)
 }
 
 }  // namespace
+
+namespace {
+
+// Components whose input check fails are named in the calculation error; the side gets no resistance.
+TEST(Joint_Resistance_Print, Failed_Components_Named)
+{
+    Hand h;
+    Resistance_Case k;
+    Set_IPE300_HEB200(&k, h);
+    k.c.g->side[0].bolt.Size_Index = 99;   // no such bolt size
+    List_Capture list;
+    EXPECT_EQ(k.Driver(list.file, 1), 1);
+    EXPECT_NE(list.Text().find("der Grundkomponente(n) 10 "), std::string::npos) << list.Text();
+    EXPECT_EQ(k.Out().M_j_Rd, 0.0);
+}
+
+}  // namespace
