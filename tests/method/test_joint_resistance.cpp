@@ -44,6 +44,13 @@ struct Resistance_Case {
         c.r->beta_j = 0.0;
         c.r->shear_rows = 0;
     }
+    ~Resistance_Case()
+    {
+        Free_Load_Cases(&joint->load_cases);
+        Free_Print_Control(&joint->print_control);
+    }
+    Resistance_Case(const Resistance_Case&) = delete;
+    Resistance_Case& operator=(const Resistance_Case&) = delete;
     Joint_Side_Result_Record* R() { return c.r.get(); }
     void Computed(std::initializer_list<int> gks)
     {
