@@ -692,3 +692,30 @@ TEST(Joint_Resistance_Print, Failed_Components_Named)
 }
 
 }  // namespace
+
+namespace {
+
+// sigma_com,Ed of the column web before component 2: HEB 200 (A 7808 mm2, I_y 56.96e6 mm4, d_wc 134):
+// 500e3 / 7808 + 50e6 / (56.96e6 / 67) = 64.04 + 58.81 = 122.85 N/mm2.
+TEST(Joint_Resistance, Column_Web_Stress_Before_Component_2)
+{
+    Resistance_Case k;
+    Profile_Record* c = &k.c.g->column.profile;
+    c->A = 7808.0;
+    c->I_Y = 56.96e6;
+    k.R()->N_c = 500e3;
+    k.R()->M_c = 50e6;
+    k.Sync();
+    List_Capture list;
+    EXPECT_EQ(Calc_Joint_GK(2, k.joint.get(), 0, k.lc.get(), list.file, 2, 0), 0);
+    EXPECT_NEAR(k.Out().sigma_com_Ed_column, 500e3 / 7808.0 + 50e6 / (56.96e6 / 67.0), 1e-9);
+    EXPECT_NEAR(k.Out().sigma_com_Ed_column, 122.85, 0.01);
+    EXPECT_NE(list.Text().find(In_List(" = 122.85 N/mm²")), std::string::npos);
+    // Tension in the column web: no compression stress.
+    k.R()->N_c = -900e3;
+    k.Sync();
+    Calc_Joint_GK(2, k.joint.get(), 0, k.lc.get(), nullptr, 2, 0);
+    EXPECT_EQ(k.Out().sigma_com_Ed_column, 0.0);
+}
+
+}  // namespace
