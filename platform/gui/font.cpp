@@ -1,7 +1,7 @@
 // Screen size, font stack and text extents of the stand-in. Widths use the advance widths of
 // DejaVu Sans (2048 units per em), so that every machine measures the same.
 #include "gui/zeb.h"
-#include "gui/dejavu_widths.h"
+#include "render/dejavu_widths.h"
 
 #include <cstdlib>
 #include <cstring>
