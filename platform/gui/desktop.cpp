@@ -2,6 +2,8 @@
 // session calls of the GUI library. What the desktop would hand over comes from the environment.
 #include "gui/zeb.h"
 
+#include "gui/event_source.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -69,8 +71,13 @@ int ZEBSpawnv(int mode, const char *path, const char *const *arguments)
         argv.push_back(s.data());
     argv.push_back(nullptr);
     pid_t pid = 0;
-    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0)
+    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
+        Transcript("spawn failed " + program);
         return -1;
+    }
+    Transcript("spawn " + std::to_string(mode) + " " + program);
+    if (mode == 2)
+        return static_cast<int>(pid);
     if (mode != 0)
         return 0;
     int status = 0;
@@ -82,25 +89,21 @@ int ZEBSpawnv(int mode, const char *path, const char *const *arguments)
 
 int FindZEBWindow(const char *title, int n)
 {
-    (void)title;
-    (void)n;
-    return 0;
+    if (title == nullptr)
+        return 0;
+    return Current_Event_Source().find_window(title, n);
 }
 
 void ZEBSleep(int ms)
 {
-    if (ms <= 0)
-        return;
-    struct timespec t;
-    t.tv_sec = ms / 1000;
-    t.tv_nsec = static_cast<long>(ms % 1000) * 1000000L;
-    while (nanosleep(&t, &t) != 0 && errno == EINTR) {
-    }
+    Current_Event_Source().sleep_ms(ms);
 }
 
 int ZEBSetTimer(int on)
 {
     int former = Timer_On;
+    if (on < 0)  // a query: the timer stays as it is
+        return former;
     Timer_On = on ? 1 : 0;
     return former;
 }
@@ -132,6 +135,7 @@ int Get_MouseWheel_Activity(void) { return Mouse_Wheel_On; }
 
 void ZEBSetFrameTitle(const char *text)
 {
+    Transcript(std::string("title ") + (text ? text : ""));
     std::snprintf(Frame_Title, sizeof Frame_Title, "%s", text ? text : "");
 }
 
