@@ -6,6 +6,7 @@
 #include "gui/zeb.h"
 #include "render/text_codec.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -50,6 +51,7 @@ public:
 
     bool wait(Input_Event& event, int timeout_ms) override
     {
+        int left = timeout_ms;  // of this wait, in virtual time
         for (;;) {
             if (!pending_.empty()) {
                 event = pending_.front();
@@ -57,11 +59,16 @@ public:
                 return true;
             }
             if (waiting_ > 0) {
-                // A scripted pause: the clock runs on, the pointer stays, timeouts expire.
-                const int step = timeout_ms < 0 ? waiting_ : std::min(waiting_, timeout_ms);
-                waiting_ -= step;
-                clock_ += step;
-                if (timeout_ms >= 0) return false;
+                // A scripted pause: the clock runs on with the pointer still; the wait times out
+                // when the pause outlasts it, else the next command comes within it.
+                if (left >= 0 && waiting_ >= left) {
+                    waiting_ -= left;
+                    clock_ += left;
+                    return false;
+                }
+                clock_ += waiting_;
+                if (left >= 0) left -= waiting_;
+                waiting_ = 0;
                 continue;
             }
             if (commands_.empty()) {
@@ -78,11 +85,8 @@ public:
     void sleep_ms(int ms) override { clock_ += ms > 0 ? ms : 0; }
     std::optional<std::string> take_answer() override
     {
-        // Settings that need no input come first; an answer counts only as the next command.
-        while (!commands_.empty() && commands_.front().op == Script_Op::Window) {
-            take(commands_.front());
-            commands_.pop_front();
-        }
+        // An answer counts only as the next command (after window states, which need no input).
+        take_window_states();
         if (commands_.empty() || commands_.front().op != Script_Op::Answer) return {};
         std::string answer = commands_.front().text;
         Transcript("> " + commands_.front().source);
@@ -91,14 +95,23 @@ public:
     }
     int find_window(const std::string& title, int n) override
     {
+        take_window_states();
         const std::size_t len = n < 0 ? title.size() : std::min(title.size(), static_cast<std::size_t>(n));
         for (const auto& w : windows_)
-            if (w.second && w.first.compare(0, len, title, 0, len) == 0 && w.first.size() >= len) return 1;
+            if (w.second && w.first.compare(0, len, title, 0, len) == 0) return 1;
         return 0;
     }
     const char* name() const override { return "script"; }
 
 private:
+    void take_window_states()
+    {
+        while (!commands_.empty() && commands_.front().op == Script_Op::Window) {
+            take(commands_.front());
+            commands_.pop_front();
+        }
+    }
+
     Input_Event at(Input_Kind kind, int x, int y, int button = 1)
     {
         Input_Event e;
@@ -142,7 +155,12 @@ private:
         }
         case Script_Op::Wait: waiting_ = c.a; break;
         case Script_Op::Answer: Transcript("answer not asked for: " + c.text); break;
-        case Script_Op::Window: windows_.emplace_back(c.text, c.right); break;
+        case Script_Op::Window: {
+            auto known = std::find_if(windows_.begin(), windows_.end(), [&](const auto& w) { return w.first == c.text; });
+            if (known != windows_.end()) known->second = c.right;
+            else windows_.emplace_back(c.text, c.right);
+            break;
+        }
         case Script_Op::Screenshot: {
             const std::string path = shot_dir_ + "/" + c.text + (c.text.size() > 4 && c.text.compare(c.text.size() - 4, 4, ".png") == 0 ? "" : ".png");
             Transcript(Screen_Canvas().write_png(path) ? "screenshot " + path : "screenshot failed " + path);

@@ -84,7 +84,7 @@ TEST(ScreenFonts, WidthsSumTheTableAndGlyphsSitAtTheirAdvances)
     EXPECT_EQ(Screen_Text_Width(0x1002, "IPE", -1), 15);
     EXPECT_EQ(Screen_Text_Width(0x1001, "IPE", -1), 23);  // 3133 · 15 / 2048 = 22.95
     EXPECT_EQ(Screen_Text_Width(0, "abc", -1), 24);       // fixed: 8 px a character
-    // Bold: I 748, P 1479, E 1400 in DejaVu Sans Bold → 3627 · 12 / 2048 = 21.25.
+    // Bold: I 762, P 1501, E 1399 in DejaVu Sans Bold → 3662 · 12 / 2048 = 21.46.
     EXPECT_EQ(Screen_Text_Width(0x11000, "IPE", -1), 21);
     int width = 0;
     const std::vector<double> at = Screen_Glyph_Offsets(0x1000, {'I', 'P'}, &width);
