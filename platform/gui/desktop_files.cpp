@@ -77,7 +77,7 @@ int ZEBGetUserString(const char* key, char* buffer)
     if (buffer == nullptr) return -1;
     buffer[0] = '\0';
     if (key == nullptr) return -1;
-    const char* v = ZEBGetEnv((std::string("ZEB_USER_") + key).c_str());
+    const char* v = ZEBGetEnv((std::string(ZEB_ENV_USER_SETTING) + key).c_str());
     if (v == nullptr) return -1;
     std::snprintf(buffer, 21, "%s", v);
     return 0;

@@ -14,5 +14,6 @@ void DOSFindClose(DOS_Find_Record* record);
 // The clipboard (in the process): copies at most size - 1 bytes and a terminating zero.
 int ZEBGetClipboardText(char* buffer, int size);
 int ZEBSetClipboardText(const char* text);
-// A user string of the desktop (ZEB_USER_<key>) into buffer[21]; 0 when set, -1 when not.
+// A user string of the desktop (ZEB_SETTING_<key>, as ZEBGetUserSetting reads it) into
+// buffer[21]; 0 when set, -1 when not (buffer then empty).
 int ZEBGetUserString(const char* key, char* buffer);

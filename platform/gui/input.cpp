@@ -78,6 +78,7 @@ int GetZEBMessage(int mask, ZEB_Message* message)
     Event_Source& source = Current_Event_Source();
     const int interval = message->wait_ms > 0 ? message->wait_ms : 100;
     const bool ticks = (mask & ZEB_MSG_TIMER) != 0 || ZEBSetTimer(-1) == 1;
+    Reap_Started_Programs();
     for (;;) {
         if (Close_Pending) {
             Fill(message, ZEB_MSG_SYSTEM);

@@ -22,6 +22,10 @@ void pxFill(int n, const int* xs, const int* ys);   // polygon, n <= 72
 void pxCrcl(int x, int y, int r);
 void pxTri(int x1, int y1, int x2, int y2, int x3, int y3);
 void pxDot(int x, int y);
+void pxArc(int x, int y, int r, double a1, double a2);  // degrees, counter-clockwise
+void pxSUFA(const int* pattern);                     // 16 rows of 16 bits (bit 15 leftmost) for fills
+void pxSFA(int style);                               // 0: solid fills again
+void pxQVwp(int* x1, int* y1, int* x2, int* y2);     // the clip
 void pxSBop(int mode);                               // 3 XOR, 0 copy
 // 1-bit picture in the colour: rows of bytes_per_row bytes, high bit leftmost.
 void pxMask(int x1, int y1, int x2, int y2, const unsigned char* rows, int bytes_per_row);
@@ -29,7 +33,8 @@ void pxSLn(int style);                               // 0 solid, 1 dotted, 2 con
 void pxSULn(unsigned pattern);                       // own pattern, bit 31 first
 void pxText(int x, int y, const char* text, int n = -1);
 // Text aligned in a box: code 0x08 left, 0x10 centre, 0x20 right; 0x04 top, 0x02 middle,
-// 0x01 bottom (high bits 0xC0 ignored).
+// 0x01 bottom (high bits 0xC0 ignored); 0x100, 0x200, 0x400 turn the text by 90°, 180°, 270°
+// counter-clockwise, aligned in the box as turned with it.
 void pxBTxt(int x1, int y1, int x2, int y2, const char* text, int n, int code);
 void pxRTxt(int x, int y, const char* text, int n, int code);
 void pxSFnt(int font);

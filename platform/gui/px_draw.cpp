@@ -65,6 +65,17 @@ void pxTri(int x1, int y1, int x2, int y2, int x3, int y3)
     const int xs[3] = {x1, x2, x3}, ys[3] = {y1, y2, y3};
     Screen_Canvas().polygon(3, xs, ys);
 }
+void pxArc(int x, int y, int r, double a1, double a2) { Screen_Canvas().arc(x, y, r, a1, a2); }
+void pxSUFA(const int* pattern) { Screen_Canvas().set_fill_pattern(pattern); }
+void pxSFA(int style) { if (style == 0) Screen_Canvas().set_fill_pattern(nullptr); }
+void pxQVwp(int* x1, int* y1, int* x2, int* y2)
+{
+    const Pixel_Rect r = Screen_Canvas().clip();
+    if (x1) *x1 = r.x1;
+    if (y1) *y1 = r.y1;
+    if (x2) *x2 = r.x2;
+    if (y2) *y2 = r.y2;
+}
 void pxDot(int x, int y) { Screen_Canvas().set_pixel(x, y); }
 void pxSBop(int mode) { Screen_Canvas().set_xor(mode == 3); }
 void pxMask(int x1, int y1, int x2, int y2, const unsigned char* rows, int bytes_per_row)
@@ -74,26 +85,37 @@ void pxMask(int x1, int y1, int x2, int y2, const unsigned char* rows, int bytes
 void pxSLn(int style) { Screen_Canvas().set_line_pattern(style >= 0 && style < 6 ? Line_Patterns[style] : Line_Patterns[0]); }
 void pxSULn(unsigned pattern) { Screen_Canvas().set_line_pattern(pattern); }
 
-void pxText(int x, int y, const char* text, int n)
+namespace {
+void Draw_Text(int x, int y, const char* text, int n, int quarter_turns)
 {
     const int id = Get_RFont();
     const std::vector<unsigned> cps = Decode_Screen_Text(text, n);
     const std::vector<double> offsets = Screen_Glyph_Offsets(id, cps, nullptr);
     const Screen_Font font = Screen_Font_Of(id);
-    Screen_Canvas().text(x, y, Face_Of(font), font.pixels, cps, offsets);
+    Screen_Canvas().text(x, y, Face_Of(font), font.pixels, cps, offsets, quarter_turns);
 }
+} // namespace
+
+void pxText(int x, int y, const char* text, int n) { Draw_Text(x, y, text, n, 0); }
 
 void pxBTxt(int x1, int y1, int x2, int y2, const char* text, int n, int code)
 {
     const Pixel_Rect r = Normalised(x1, y1, x2, y2);
+    const int turns = (code & 0x400) ? 3 : (code & 0x200) ? 2 : (code & 0x100) ? 1 : 0;
+    // Alignment in the frame of the text: a box turned with it (sides swapped by a quarter turn).
+    const int w = (turns & 1) ? r.y2 - r.y1 : r.x2 - r.x1;
+    const int h = (turns & 1) ? r.x2 - r.x1 : r.y2 - r.y1;
     const Screen_Font font = Screen_Font_Of(Get_RFont());
     const int width = Screen_Text_Width(Get_RFont(), text, n);
-    const int x = (code & 0x20) ? r.x2 - width + 1 : (code & 0x10) ? (r.x1 + r.x2 + 1 - width) / 2 : r.x1;
+    const int lx = (code & 0x20) ? w - width + 1 : (code & 0x10) ? (w + 1 - width) / 2 : 0;
     const int descent = font.line - font.ascent;
-    const int y = (code & 0x04) ? r.y1 + font.ascent
-                : (code & 0x02) ? (r.y1 + r.y2 + 1) / 2 + (font.ascent - descent) / 2
-                                : r.y2 - descent + 1;
-    pxText(x, y, text, n);
+    const int ly = (code & 0x04) ? font.ascent : (code & 0x02) ? (h + 1) / 2 + (font.ascent - descent) / 2 : h - descent + 1;
+    switch (turns) {
+    case 1: Draw_Text(r.x1 + ly, r.y2 - lx, text, n, 1); break;   // reads upwards
+    case 2: Draw_Text(r.x2 - lx, r.y2 - ly, text, n, 2); break;   // upside down
+    case 3: Draw_Text(r.x2 - ly, r.y1 + lx, text, n, 3); break;   // reads downwards
+    default: Draw_Text(r.x1 + lx, r.y1 + ly, text, n, 0); break;
+    }
 }
 
 void pxRTxt(int x, int y, const char* text, int n, int code) { pxBTxt(x, y, x, y, text, n, code); }

@@ -47,8 +47,14 @@ const char *ZEBGetEnv(const char *name);
 // A user setting of the desktop (ZEB_SETTING_<name>); def when the desktop has none.
 int ZEBGetUserSetting(const char *name, int def);
 // Starts path with the nullptr-terminated argument vector (no shell). Mode 0 waits and returns
-// the program's exit status; other modes return 0 once it is started. -1 when it cannot be started.
+// the program's exit status; mode 2 returns its process id (see CheckZEBProcess); other modes
+// return 0 once it is started. -1 when it cannot be started. A desktop name is looked for with
+// slashes, without ".exe" and in any letter case.
 int ZEBSpawnv(int mode, const char *path, const char *const *arguments);
+// 1 when the program of process id pid (from mode 2) has ended, with its exit status; else 0.
+int CheckZEBProcess(int pid, int *status);
+// Collects the programs started without waiting that have ended (called at each wait).
+void Reap_Started_Programs(void);
 // Whether a window whose title begins with the first n characters of title is open: no screen, none.
 int FindZEBWindow(const char *title, int n);
 // Copies the file from to the file to; with flag non-zero an existing target is kept and the

@@ -1,12 +1,12 @@
 // BMP decoding with bounds checks on every header field, and the cache of loaded pictures.
 #include "render/bmp_reader.h"
 
+#include "render/file_names.h"
+
 #include <cstdio>
-#include <dirent.h>
 #include <fstream>
 #include <map>
 #include <memory>
-#include <strings.h>
 
 namespace {
 
@@ -24,27 +24,6 @@ unsigned U16(const std::string& b, std::size_t at)
 {
     return static_cast<unsigned>(static_cast<unsigned char>(b[at])) |
            static_cast<unsigned>(static_cast<unsigned char>(b[at + 1])) << 8;
-}
-
-// The path with its last component matched case-insensitively in its folder, when needed.
-std::string Find_Case_Insensitive(std::string path)
-{
-    for (char& c : path)
-        if (c == '\\') c = '/';
-    if (std::ifstream(path).good()) return path;
-    const std::size_t slash = path.rfind('/');
-    const std::string dir = slash == std::string::npos ? "." : path.substr(0, slash);
-    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    std::string found;
-    if (DIR* d = opendir(dir.c_str())) {
-        while (dirent* e = readdir(d))
-            if (strcasecmp(e->d_name, name.c_str()) == 0) {
-                found = dir + "/" + e->d_name;
-                break;
-            }
-        closedir(d);
-    }
-    return found;
 }
 
 std::map<std::string, std::unique_ptr<Bitmap>>& Cache()
@@ -136,7 +115,7 @@ const Bitmap* Load_Bitmap(const std::string& path)
     if (it != cache.end()) return it->second.get();
     std::unique_ptr<Bitmap> bitmap;
     std::string error = "Bilddatei nicht gefunden";
-    const std::string file = Find_Case_Insensitive(path);
+    const std::string file = Find_File_Case_Insensitive(path);
     if (!file.empty()) {
         std::ifstream in(file, std::ios::binary);
         std::string bytes;

@@ -47,6 +47,17 @@ void Canvas::set_pixel(int x, int y)
     p = xor_ ? ((p ^ colour_) & 0xFFFFFF) | 0xFF000000u : colour_ | 0xFF000000u;
 }
 
+void Canvas::set_fill_pattern(const int* rows16)
+{
+    patterned_ = rows16 != nullptr;
+    for (int i = 0; i < 16; ++i) fill_pattern_[i] = rows16 ? static_cast<std::uint16_t>(rows16[i]) : 0xFFFF;
+}
+
+void Canvas::fill_pixel(int x, int y)
+{
+    if (!patterned_ || (fill_pattern_[(y % 16 + 16) % 16] >> (15 - (x % 16 + 16) % 16) & 1u)) set_pixel(x, y);
+}
+
 void Canvas::clear(std::uint32_t rgb)
 {
     cairo_surface_flush(surface_);
@@ -59,7 +70,7 @@ void Canvas::fill_rect(int x1, int y1, int x2, int y2)
     cairo_surface_flush(surface_);
     const Pixel_Rect r = Normalised(x1, y1, x2, y2);
     for (int y = std::max(r.y1, clip_.y1); y <= std::min(r.y2, clip_.y2); ++y)
-        for (int x = std::max(r.x1, clip_.x1); x <= std::min(r.x2, clip_.x2); ++x) set_pixel(x, y);
+        for (int x = std::max(r.x1, clip_.x1); x <= std::min(r.x2, clip_.x2); ++x) fill_pixel(x, y);
     cairo_surface_mark_dirty(surface_);
 }
 
@@ -81,7 +92,7 @@ void Canvas::line(int x1, int y1, int x2, int y2)
     cairo_surface_mark_dirty(surface_);
 }
 
-template <class Draw> void Canvas::apply_shape(Draw draw)
+template <class Draw> void Canvas::apply_shape(Draw draw, bool filled)
 {
     const int w = clip_.x2 - clip_.x1 + 1, h = clip_.y2 - clip_.y1 + 1;
     if (w <= 0 || h <= 0) return;
@@ -96,7 +107,10 @@ template <class Draw> void Canvas::apply_shape(Draw draw)
     const int stride = cairo_image_surface_get_stride(m);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            if (data[y * stride + x] >= 128) set_pixel(clip_.x1 + x, clip_.y1 + y);
+            if (data[y * stride + x] >= 128) {
+                if (filled) fill_pixel(clip_.x1 + x, clip_.y1 + y);
+                else set_pixel(clip_.x1 + x, clip_.y1 + y);
+            }
     cairo_surface_mark_dirty(surface_);
     cairo_surface_destroy(m);
 }
@@ -110,7 +124,7 @@ void Canvas::thick_line(int x1, int y1, int x2, int y2, int width)
         cairo_move_to(cr, x1 + 0.5, y1 + 0.5);
         cairo_line_to(cr, x2 + 0.5, y2 + 0.5);
         cairo_stroke(cr);
-    });
+    }, false);
 }
 
 void Canvas::polygon(int n, const int* xs, const int* ys)
@@ -124,10 +138,9 @@ void Canvas::polygon(int n, const int* xs, const int* ys)
         cairo_fill_preserve(cr);
         cairo_set_line_width(cr, 1.0);
         cairo_stroke(cr);
-    });
+    }, true);
     // The edges as 1-px lines, so that a flat or thin polygon still shows.
-    const bool was_xor = xor_;
-    if (!was_xor)
+    if (!xor_ && !patterned_)
         for (int i = 0; i < n; ++i) line(xs[i], ys[i], xs[(i + 1) % n], ys[(i + 1) % n]);
 }
 
@@ -155,6 +168,19 @@ void Canvas::circle(int cx, int cy, int r)
     cairo_surface_mark_dirty(surface_);
 }
 
+void Canvas::arc(int x, int y, int r, double a1, double a2)
+{
+    const double pi = 3.14159265358979323846;
+    apply_shape([&](cairo_t* cr) {
+        cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+        cairo_set_line_width(cr, 1.0);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);  // both ends set, as with lines
+        // Screen y runs down: counter-clockwise on the screen is cairo's negative direction.
+        cairo_arc_negative(cr, x + 0.5, y + 0.5, r, -a1 * pi / 180.0, -a2 * pi / 180.0);
+        cairo_stroke(cr);
+    }, false);
+}
+
 void Canvas::mask(int x1, int y1, int x2, int y2, const unsigned char* bits, int bytes_per_row)
 {
     if (bits == nullptr || bytes_per_row <= 0) return;
@@ -170,12 +196,15 @@ void Canvas::mask(int x1, int y1, int x2, int y2, const unsigned char* bits, int
 }
 
 void Canvas::text(double x, double baseline, cairo_font_face_t* face, double pixels,
-                  const std::vector<unsigned>& code_points, const std::vector<double>& offsets)
+                  const std::vector<unsigned>& code_points, const std::vector<double>& offsets,
+                  int quarter_turns)
 {
     if (face == nullptr || code_points.empty()) return;
     cairo_t* cr = cairo_create(surface_);
     cairo_rectangle(cr, clip_.x1, clip_.y1, clip_.x2 - clip_.x1 + 1, clip_.y2 - clip_.y1 + 1);
     cairo_clip(cr);
+    cairo_translate(cr, x, baseline);
+    cairo_rotate(cr, -1.57079632679489661923 * (quarter_turns & 3));
     cairo_set_font_face(cr, face);
     cairo_set_font_size(cr, pixels);
     cairo_set_source_rgb(cr, (colour_ >> 16 & 0xFF) / 255.0, (colour_ >> 8 & 0xFF) / 255.0, (colour_ & 0xFF) / 255.0);
@@ -193,7 +222,7 @@ void Canvas::text(double x, double baseline, cairo_font_face_t* face, double pix
         int count = 0;
         if (cairo_scaled_font_text_to_glyphs(font, 0, 0, utf8.c_str(), static_cast<int>(utf8.size()), &g, &count,
                                              nullptr, nullptr, nullptr) == CAIRO_STATUS_SUCCESS && count > 0)
-            glyphs.push_back({g[0].index, x + offsets[i], baseline});
+            glyphs.push_back({g[0].index, offsets[i], 0.0});
         cairo_glyph_free(g);
     }
     cairo_show_glyphs(cr, glyphs.data(), static_cast<int>(glyphs.size()));

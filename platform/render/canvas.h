@@ -38,6 +38,8 @@ public:
     bool xor_mode() const { return xor_; }
     // Bit pattern of 1-px lines, bit 31 first, repeated along the line; 0xFFFFFFFF solid.
     void set_line_pattern(std::uint32_t pattern) { pattern_ = pattern ? pattern : 0xFFFFFFFFu; }
+    // 16 × 16 fill pattern of filled rectangles and polygons (bit 15 leftmost); nullptr solid.
+    void set_fill_pattern(const int* rows16);
     void set_clip(int x1, int y1, int x2, int y2);
     void reset_clip() { clip_ = {0, 0, width_ - 1, height_ - 1}; }
     Pixel_Rect clip() const { return clip_; }
@@ -50,11 +52,15 @@ public:
     void thick_line(int x1, int y1, int x2, int y2, int width);
     void polygon(int n, const int* xs, const int* ys);
     void circle(int x, int y, int r);
+    // Arc of a circle from angle a1 to a2 (degrees, counter-clockwise from the x axis, y up).
+    void arc(int x, int y, int r, double a1, double a2);
     // 1-bit picture: rows of bytes_per_row bytes, the high bit leftmost; set bits in the colour.
     void mask(int x1, int y1, int x2, int y2, const unsigned char* bits, int bytes_per_row);
-    // Glyphs of a cairo face at the given pen offsets from (x, baseline).
+    // Glyphs of a cairo face at the given pen offsets from (x, baseline), the line turned by
+    // quarter_turns × 90° counter-clockwise about that point.
     void text(double x, double baseline, cairo_font_face_t* face, double pixels,
-              const std::vector<unsigned>& code_points, const std::vector<double>& offsets);
+              const std::vector<unsigned>& code_points, const std::vector<double>& offsets,
+              int quarter_turns = 0);
     Pixel_Block save(int x1, int y1, int x2, int y2) const;
     void restore(const Pixel_Block& block);
     // Part src of a picture stretched into dst (nearest pixel); pixels of colour key (when
@@ -64,7 +70,8 @@ public:
 
 private:
     // Sets every pixel where a shape drawn by draw() into an A8 mask covers at least half.
-    template <class Draw> void apply_shape(Draw draw);
+    template <class Draw> void apply_shape(Draw draw, bool filled);
+    void fill_pixel(int x, int y);  // set_pixel where the fill pattern has its bit
     std::uint32_t* row(int y) const;
 
     int width_, height_;
@@ -73,4 +80,6 @@ private:
     bool xor_ = false;
     std::uint32_t pattern_ = 0xFFFFFFFFu;
     Pixel_Rect clip_;
+    bool patterned_ = false;
+    std::uint16_t fill_pattern_[16] = {};
 };

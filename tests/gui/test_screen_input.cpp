@@ -16,7 +16,7 @@
 
 namespace {
 
-std::string Tmp_Dir() { return std::getenv("TEST_TMP_DIR") ? std::getenv("TEST_TMP_DIR") : "/tmp"; }
+std::string Tmp_Dir() { return std::getenv("TEST_TMP_DIR") ? std::getenv("TEST_TMP_DIR") : "."; }
 
 std::string Read_All(const std::string& path)
 {
@@ -324,11 +324,54 @@ TEST(Desktop, FileFindsClipboardUserStrings)
     EXPECT_EQ(ZEBGetClipboardText(text, sizeof text), 7);
     EXPECT_STREQ(text, "Kopfpla");
     char buffer[21];
-    setenv("ZEB_USER_UseSheetOkShortKey", "13", 1);
+    setenv("ZEB_SETTING_UseSheetOkShortKey", "13", 1);
     EXPECT_EQ(ZEBGetUserString("UseSheetOkShortKey", buffer), 0);
     EXPECT_STREQ(buffer, "13");
-    unsetenv("ZEB_USER_UseSheetOkShortKey");
+    unsetenv("ZEB_SETTING_UseSheetOkShortKey");
     EXPECT_EQ(ZEBGetUserString("UseSheetOkShortKey", buffer), -1);
+}
+
+TEST(ScreenCalls, TurnedBoxTextStaysInItsBox)
+{
+    struct Case { int code; bool upright; };
+    const Case cases[] = {{0x0C0 | 0x10 | 0x02, true}, {0x1C0 | 0x10 | 0x02, false},
+                          {0x2C0 | 0x10 | 0x02, true}, {0x4C0 | 0x10 | 0x02, false}};
+    for (const Case& c : cases) {
+        Reset_Screen(80, 80);
+        Init_RFont();
+        pxFgc(BLACK_CI);
+        pxBTxt(10, 10, 69, 69, "Schnitt", -1, c.code);
+        int x1 = 99, y1 = 99, x2 = -1, y2 = -1;
+        for (int y = 0; y < 80; ++y)
+            for (int x = 0; x < 80; ++x)
+                if (Screen_Canvas().pixel(x, y) != 0xFFFFFFu)
+                    x1 = std::min(x1, x), y1 = std::min(y1, y), x2 = std::max(x2, x), y2 = std::max(y2, y);
+        ASSERT_GE(x2, 0) << c.code;
+        EXPECT_GE(x1, 10) << c.code;
+        EXPECT_GE(y1, 10) << c.code;
+        EXPECT_LE(x2, 69) << c.code;
+        EXPECT_LE(y2, 69) << c.code;
+        // A turned line is taller than wide; centred, it straddles the box's centre 39.5.
+        EXPECT_EQ(x2 - x1 > y2 - y1, c.upright) << c.code;
+        EXPECT_TRUE(x1 < 40 && x2 > 39 && y1 < 40 && y2 > 39) << c.code;
+    }
+    Reset_Screen(1280, 1024);
+}
+
+TEST(Desktop, SpawnModesAndDesktopNames)
+{
+    const char* const true_argv[] = {"true", nullptr};
+    const char* const false_argv[] = {"false", nullptr};
+    // A desktop name: backslashes, upper case, ".exe"; found as /bin/true.
+    EXPECT_EQ(ZEBSpawnv(0, "\\bin\\TRUE.exe", true_argv), 0);
+    EXPECT_EQ(ZEBSpawnv(0, "/bin/false", false_argv), 1);
+    EXPECT_EQ(ZEBSpawnv(1, "/bin/true", true_argv), 0);
+    const int pid = ZEBSpawnv(2, "/bin/true", true_argv);
+    EXPECT_GT(pid, 0);
+    int status = -1;
+    while (CheckZEBProcess(pid, &status) == 0) ZEBSleep(5);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(ZEBSpawnv(0, "/kein/programm.exe", true_argv), -1);
 }
 
 TEST_F(Scripted, ScreenshotOfAScriptedDrawing)

@@ -126,3 +126,28 @@ TEST(Canvas, BlitKeyPartAndMissingPicture)
     EXPECT_EQ(m.pixel(2, 0), 0xFF00FFu);
     EXPECT_EQ(m.pixel(1, 0), W);
 }
+
+TEST(Canvas, FillPatternAndArcQuadrant)
+{
+    Canvas c(4, 2);
+    c.set_colour(K);
+    int checker[16];
+    for (int i = 0; i < 16; ++i) checker[i] = (i % 2) ? 0x5555 : 0xAAAA;
+    c.set_fill_pattern(checker);
+    c.fill_rect(0, 0, 3, 1);
+    EXPECT_EQ(Picture(c), "#.#.\n.#.#\n");
+    c.set_fill_pattern(nullptr);
+    c.fill_rect(0, 0, 3, 1);
+    EXPECT_EQ(Picture(c), "####\n####\n");
+    // A quarter arc from 0° to 90° (counter-clockwise, y up) stays in the upper right quadrant.
+    Canvas a(9, 9);
+    a.set_colour(K);
+    a.arc(4, 4, 3, 0.0, 90.0);
+    EXPECT_EQ(a.pixel(7, 4), K);
+    EXPECT_EQ(a.pixel(4, 1), K);
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 9; ++x)
+            if (a.pixel(x, y) == K) {
+                EXPECT_TRUE(x >= 4 && y <= 4) << x << "," << y;
+            }
+}

@@ -132,7 +132,7 @@ TEST(BmpReader, OneAndTwentyFourBitsBottomUp)
 
 TEST(BmpReader, CaseInsensitiveCachedMissingOnce)
 {
-    const std::string dir = std::getenv("TEST_TMP_DIR") ? std::getenv("TEST_TMP_DIR") : "/tmp";
+    const std::string dir = std::getenv("TEST_TMP_DIR") ? std::getenv("TEST_TMP_DIR") : ".";
     std::ofstream(dir + "/Knopf.bmp", std::ios::binary) << Make_BMP(1, 1, 24, "", std::string("\0\0\xFF\0", 4));
     Clear_Bitmap_Cache();
     const Bitmap* b = Load_Bitmap(dir + "/KNOPF.BMP");
