@@ -1,6 +1,8 @@
 // Pixel loops and cairo shapes on the screen surface.
 #include "render/canvas.h"
 
+#include "render/text_codec.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -214,10 +216,7 @@ void Canvas::text(double x, double baseline, cairo_font_face_t* face, double pix
         std::string utf8;
         const unsigned cp = code_points[i];
         if (cp < 0x20) continue;
-        if (cp < 0x80) utf8 += static_cast<char>(cp);
-        else if (cp < 0x800) utf8 += static_cast<char>(0xC0 | (cp >> 6)), utf8 += static_cast<char>(0x80 | (cp & 0x3F));
-        else utf8 += static_cast<char>(0xE0 | (cp >> 12)), utf8 += static_cast<char>(0x80 | ((cp >> 6) & 0x3F)),
-             utf8 += static_cast<char>(0x80 | (cp & 0x3F));
+        Append_UTF8(&utf8, cp);
         cairo_glyph_t* g = nullptr;
         int count = 0;
         if (cairo_scaled_font_text_to_glyphs(font, 0, 0, utf8.c_str(), static_cast<int>(utf8.size()), &g, &count,
