@@ -38,6 +38,7 @@ void Write_Box(const char *kind)
 void PrintMessage(const char *text)
 {
     std::fprintf(stderr, "[Meldung]\n");
+    Transcript(std::string("box Meldung ") + (text ? text : ""));
     const char *line = text ? text : "";
     for (;;) {
         const char *end = std::strchr(line, '\n');
@@ -80,6 +81,7 @@ void Draw_Message(void)
 void Show_Message(void)
 {
     Write_Box("Hinweis");
+    Transcript(std::string("box Hinweis ") + Box.title);
     std::fflush(stderr);
 }
 
