@@ -2,12 +2,16 @@
 // session calls of the GUI library. What the desktop would hand over comes from the environment.
 #include "gui/zeb.h"
 
+#include "gui/event_source.h"
+#include "render/file_names.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <spawn.h>
 #include <string>
+#include <strings.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -43,21 +47,60 @@ int ZEBGetUserSetting(const char *name, int def)
     return (end != value) ? static_cast<int>(v) : def;
 }
 
-// Desktop paths are written with '\\'; this machine needs '/'.
-static std::string Slash_Path(const char *path)
+// The program file of a desktop path: slashes for backslashes; a missing file is looked for
+// without its ".exe" and in any letter case.
+static std::string Program_Path(const char *path)
 {
-    std::string p(path);
+    std::string p = Find_File_Case_Insensitive(path);
+    if (!p.empty())
+        return p;
+    std::string bare(path);
+    if (bare.size() > 4 && strcasecmp(bare.c_str() + bare.size() - 4, ".exe") == 0) {
+        bare.resize(bare.size() - 4);
+        p = Find_File_Case_Insensitive(bare);
+        if (!p.empty())
+            return p;
+    }
+    p = path;
     for (char &c : p)
         if (c == '\\')
             c = '/';
     return p;
 }
 
+namespace {
+std::vector<pid_t> Started;  // programs started without waiting (mode 1), reaped at each wait
+}
+
+void Reap_Started_Programs(void)
+{
+    for (std::size_t i = 0; i < Started.size();) {
+        int status = 0;
+        const pid_t r = waitpid(Started[i], &status, WNOHANG);
+        if (r == Started[i] || (r < 0 && errno == ECHILD))
+            Started.erase(Started.begin() + static_cast<std::ptrdiff_t>(i));
+        else
+            ++i;
+    }
+}
+
+int CheckZEBProcess(int pid, int *status)
+{
+    int st = 0;
+    const pid_t r = waitpid(static_cast<pid_t>(pid), &st, WNOHANG);
+    if (r == 0)
+        return 0;
+    if (status != nullptr)
+        *status = (r > 0 && WIFEXITED(st)) ? WEXITSTATUS(st) : -1;
+    return 1;
+}
+
 int ZEBSpawnv(int mode, const char *path, const char *const *arguments)
 {
+    Reap_Started_Programs();
     if (path == nullptr || *path == '\0')
         return -1;
-    std::string program = Slash_Path(path);
+    std::string program = Program_Path(path);
     std::vector<char *> argv;
     std::vector<std::string> copies;
     if (arguments != nullptr)
@@ -69,10 +112,17 @@ int ZEBSpawnv(int mode, const char *path, const char *const *arguments)
         argv.push_back(s.data());
     argv.push_back(nullptr);
     pid_t pid = 0;
-    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0)
+    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
+        Transcript("spawn failed " + program);
         return -1;
-    if (mode != 0)
+    }
+    Transcript("spawn " + std::to_string(mode) + " " + program);
+    if (mode == 2)
+        return static_cast<int>(pid);
+    if (mode != 0) {
+        Started.push_back(pid);
         return 0;
+    }
     int status = 0;
     while (waitpid(pid, &status, 0) < 0)
         if (errno != EINTR)
@@ -82,25 +132,21 @@ int ZEBSpawnv(int mode, const char *path, const char *const *arguments)
 
 int FindZEBWindow(const char *title, int n)
 {
-    (void)title;
-    (void)n;
-    return 0;
+    if (title == nullptr)
+        return 0;
+    return Current_Event_Source().find_window(title, n);
 }
 
 void ZEBSleep(int ms)
 {
-    if (ms <= 0)
-        return;
-    struct timespec t;
-    t.tv_sec = ms / 1000;
-    t.tv_nsec = static_cast<long>(ms % 1000) * 1000000L;
-    while (nanosleep(&t, &t) != 0 && errno == EINTR) {
-    }
+    Current_Event_Source().sleep_ms(ms);
 }
 
 int ZEBSetTimer(int on)
 {
     int former = Timer_On;
+    if (on < 0)  // a query: the timer stays as it is
+        return former;
     Timer_On = on ? 1 : 0;
     return former;
 }
@@ -132,6 +178,7 @@ int Get_MouseWheel_Activity(void) { return Mouse_Wheel_On; }
 
 void ZEBSetFrameTitle(const char *text)
 {
+    Transcript(std::string("title ") + (text ? text : ""));
     std::snprintf(Frame_Title, sizeof Frame_Title, "%s", text ? text : "");
 }
 

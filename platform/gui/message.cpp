@@ -2,6 +2,11 @@
 // to standard error with its title; questions take their default answer.
 #include "gui/zeb.h"
 
+#include "gui/event_source.h"
+
+#include <optional>
+#include <string>
+
 #include <cstdio>
 #include <cstring>
 
@@ -33,6 +38,7 @@ void Write_Box(const char *kind)
 void PrintMessage(const char *text)
 {
     std::fprintf(stderr, "[Meldung]\n");
+    Transcript(std::string("box Meldung ") + (text ? text : ""));
     const char *line = text ? text : "";
     for (;;) {
         const char *end = std::strchr(line, '\n');
@@ -67,12 +73,15 @@ void Set_Message_Symbol(int symbol, int a, int b, int c)
 void Draw_Message(void)
 {
     Write_Box("Meldung");
+    Transcript(std::string("box Meldung ") + Box.title);
+    Current_Event_Source().take_answer();
     std::fflush(stderr);
 }
 
 void Show_Message(void)
 {
     Write_Box("Hinweis");
+    Transcript(std::string("box Hinweis ") + Box.title);
     std::fflush(stderr);
 }
 
@@ -81,6 +90,14 @@ void Quit_Message(void) { Box = Message_Box{}; }
 int Answer_is_Yes(int default_yes)
 {
     Write_Box("Frage");
+    if (std::optional<std::string> answer = Current_Event_Source().take_answer()) {
+        const int yes = *answer == "yes" || *answer == "ok" ? 1 : 0;
+        Transcript(std::string("box Frage ") + Box.title + " -> " + (yes ? "Ja" : "Nein"));
+        std::fprintf(stderr, "  -> %s\n", yes ? "Ja" : "Nein");
+        std::fflush(stderr);
+        return yes;
+    }
+    Transcript(std::string("box Frage ") + Box.title + " -> Vorgabe");
     std::fprintf(stderr, "  -> %s (Vorgabe)\n", default_yes ? "Ja" : "Nein");
     std::fflush(stderr);
     return default_yes ? 1 : 0;

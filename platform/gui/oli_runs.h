@@ -3,6 +3,8 @@
 // rectangles), and the bytes of the list font turned into Unicode for drawing.
 #pragma once
 
+#include "render/text_codec.h"
+
 #include <string>
 #include <vector>
 
@@ -40,5 +42,3 @@ std::string Strip_OLI_Text(const std::string& line);
 int OLI_Display_Length(const std::string& line);
 // Advance width of list bytes in em, from the DejaVu Sans metrics of the list layout.
 double OLI_Text_Em(const std::string& bytes);
-// Appends the UTF-8 form of a code point.
-void Append_UTF8(std::string* out, unsigned code_point);

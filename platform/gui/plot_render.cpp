@@ -2,7 +2,7 @@
 // margin, drawn by the same cairo routines as the list pages.
 #include "gui/plot_render.h"
 
-#include "gui/cairo_fonts.h"
+#include "render/cairo_fonts.h"
 #include "gui/oli_grafic_layout.h"
 #include "gui/oli_render.h"
 #include "gui/oli_runs.h"

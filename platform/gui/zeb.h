@@ -47,8 +47,14 @@ const char *ZEBGetEnv(const char *name);
 // A user setting of the desktop (ZEB_SETTING_<name>); def when the desktop has none.
 int ZEBGetUserSetting(const char *name, int def);
 // Starts path with the nullptr-terminated argument vector (no shell). Mode 0 waits and returns
-// the program's exit status; other modes return 0 once it is started. -1 when it cannot be started.
+// the program's exit status; mode 2 returns its process id (see CheckZEBProcess); other modes
+// return 0 once it is started. -1 when it cannot be started. A desktop name is looked for with
+// slashes, without ".exe" and in any letter case.
 int ZEBSpawnv(int mode, const char *path, const char *const *arguments);
+// 1 when the program of process id pid (from mode 2) has ended, with its exit status; else 0.
+int CheckZEBProcess(int pid, int *status);
+// Collects the programs started without waiting that have ended (called at each wait).
+void Reap_Started_Programs(void);
 // Whether a window whose title begins with the first n characters of title is open: no screen, none.
 int FindZEBWindow(const char *title, int n);
 // Copies the file from to the file to; with flag non-zero an existing target is kept and the
@@ -56,7 +62,7 @@ int FindZEBWindow(const char *title, int n);
 // so a failed copy never leaves a half-written target. 1 on success, 0 on failure.
 int ZEBCopyFile(const char *from, const char *to, int flag);
 void ZEBSleep(int ms);
-int  ZEBSetTimer(int on);
+int  ZEBSetTimer(int on);           // on < 0 asks without changing; returns the former state
 
 // ---- current object -------------------------------------------------------------------------
 const char *CurOb_Privat_Datapath(void);  // private data directory, nullptr when none
@@ -104,13 +110,16 @@ extern int NPIXEL_Y;
 extern int RFONT_HEIGHT;
 // Colour index of the sheets' buttons.
 extern int BUTTON_CI;
-// Fonts: 0x1000 normal, 0x1002 small; style bits 0x10000, 0x20000, 0x40000 draw bold.
+// Fonts: 0 fixed, 0x1000 normal, 0x1001 large, 0x1002 small, 0x1003 editor; style bits
+// 0x10000, 0x20000, 0x40000 draw bold (render/screen_fonts.h).
 constexpr int ZEB_FONT_NORMAL = 0x1000;
 constexpr int ZEB_FONT_SMALL  = 0x1002;
 // Pop_RFont selects a font and keeps the former one; Push_RFont gives the former one back.
 void Pop_RFont(int font);
 void Push_RFont(void);
 int  Get_RFont(void);
+// Selects a font without keeping the former one.
+void Set_RFont(int font);
 // Extent of the first length characters (-1: all) in the current font:
 // box[0] left x, box[1] right x, box[2] top y, box[3] bottom y. Width = box[1] - box[0].
 void pxQTxX(const char *text, int length, int box[4]);

@@ -3,7 +3,7 @@
 #include "listlayout/oli_layout.h"
 
 #include "base/stdio_table.h"
-#include "gui/dejavu_widths.h"
+#include "render/dejavu_widths.h"
 #include "gui/zeb.h"
 
 #include <cstdarg>

@@ -1,5 +1,6 @@
 // Advance widths of DejaVu Sans for each byte of the list's character set (cp850), in font
-// units, shared by the desktop stand-in's text extents and the list layout's text measurement.
+// units, shared by the screen's text extents, the list viewer and the list layout's text
+// measurement. Control bytes measure 0.
 #pragma once
 
 #include <array>

@@ -1,0 +1,50 @@
+// Where input comes from, behind one interface, chosen by ZEB_GUI (README):
+//   none   (default; refresh run, unit tests): every wait reports a close, boxes go to stderr;
+//   script (default when ZEB_GUI_SCRIPT names a script): headless, virtual clock, one command a
+//          line; a script that ends while the program waits ends the process with exit code 3.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+enum class Input_Kind { Move, Down, Up, Wheel, Key, Close };
+
+struct Input_Event {
+    Input_Kind kind = Input_Kind::Close;
+    int x = 0, y = 0;
+    int button = 1;  // 1 left, 2 right
+    int key = 0;
+    int wheel = 0;   // notches, negative = away from the user
+};
+
+constexpr int ZEB_SCRIPT_EXHAUSTED_EXIT = 3;
+
+class Event_Source {
+public:
+    virtual ~Event_Source() = default;
+    // The next event within timeout_ms (< 0: no limit); false when the time ran out.
+    virtual bool wait(Input_Event& event, int timeout_ms) = 0;
+    virtual std::int64_t now_ms() = 0;
+    virtual void sleep_ms(int ms) = 0;
+    // The answer to a box, file dialog or menu when the next command gives one.
+    virtual std::optional<std::string> take_answer() { return {}; }
+    // What the session says about a window whose title starts with the first n bytes of title.
+    virtual int find_window(const std::string&, int) { return 0; }
+    virtual const char* name() const = 0;
+};
+
+// The source of this process, made on first use from the settings.
+Event_Source& Current_Event_Source(void);
+// Replaces the source (tests); nullptr goes back to the settings' choice on next use.
+void Set_Event_Source(std::unique_ptr<Event_Source> source);
+std::unique_ptr<Event_Source> Make_None_Source(void);
+// A script source from a script's text; nullptr with the reason in error when it does not parse.
+// Screenshots go to shot_dir.
+std::unique_ptr<Event_Source> Make_Script_Source(const std::string& script, const std::string& shot_dir,
+                                                 std::string* error);
+// One line of the session transcript (ZEB_GUI_LOG), when a transcript is kept.
+void Transcript(const std::string& line);
+// The transcript goes to path from now on (tests); empty stops it.
+void Set_Transcript(const std::string& path);

@@ -1,0 +1,157 @@
+// Mouse ints, the key queue, the close flag and the message wait on the event source.
+#include "gui/mouse_keys.h"
+
+#include "gui/event_source.h"
+#include "gui/zeb.h"
+#include "render/canvas.h"
+
+#include <algorithm>
+#include <deque>
+#include <vector>
+
+int M_LEFT = 0, M_RIGHT = 0, M_SCROLL = 0, M_XPOS = 0, M_YPOS = 0;
+
+namespace {
+
+std::deque<int> Keys;
+bool Close_Pending = false;
+int Cursor = 0;
+int Saved_X = 0, Saved_Y = 0;
+std::vector<Pixel_Rect> Restrictions;
+
+void Confine(int* x, int* y)
+{
+    if (Restrictions.empty()) return;
+    const Pixel_Rect& r = Restrictions.back();
+    *x = std::clamp(*x, r.x1, r.x2);
+    *y = std::clamp(*y, r.y1, r.y2);
+}
+
+// Takes an event into the mouse ints, key queue and close flag; its message kind.
+int Take(const Input_Event& e)
+{
+    if (e.kind == Input_Kind::Close) {
+        Close_Pending = true;
+        return ZEB_MSG_SYSTEM;
+    }
+    if (e.kind == Input_Kind::Key) {
+        Keys.push_back(e.key);
+        return ZEB_MSG_KEY;
+    }
+    int x = e.x, y = e.y;
+    Confine(&x, &y);
+    M_XPOS = x;
+    M_YPOS = y;
+    switch (e.kind) {
+    case Input_Kind::Move: return ZEB_MSG_MOVE;
+    case Input_Kind::Down:
+        (e.button == 2 ? M_RIGHT : M_LEFT) = 1;
+        return e.button == 2 ? ZEB_MSG_RIGHT_DOWN : ZEB_MSG_LEFT_DOWN;
+    case Input_Kind::Up:
+        (e.button == 2 ? M_RIGHT : M_LEFT) = 0;
+        return e.button == 2 ? ZEB_MSG_RIGHT_UP : ZEB_MSG_LEFT_UP;
+    case Input_Kind::Wheel:
+        M_SCROLL += e.wheel;
+        return ZEB_MSG_WHEEL;
+    default: return 0;
+    }
+}
+
+void Fill(ZEB_Message* m, int kind)
+{
+    m->kind = kind;
+    m->x = M_XPOS;
+    m->y = M_YPOS;
+    m->key = kind == ZEB_MSG_KEY && !Keys.empty() ? Keys.back() : 0;
+    m->buttons = (M_LEFT ? 1 : 0) | (M_RIGHT ? 2 : 0);
+}
+
+} // namespace
+
+void InitZEBMessage(ZEB_Message* message)
+{
+    *message = ZEB_Message{0, M_XPOS, M_YPOS, 0, 0, 100};
+}
+
+int GetZEBMessage(int mask, ZEB_Message* message)
+{
+    Event_Source& source = Current_Event_Source();
+    const int interval = message->wait_ms > 0 ? message->wait_ms : 100;
+    const bool ticks = (mask & ZEB_MSG_TIMER) != 0 || ZEBSetTimer(-1) == 1;
+    Reap_Started_Programs();
+    for (;;) {
+        if (Close_Pending) {
+            Fill(message, ZEB_MSG_SYSTEM);
+            return ZEB_MSG_SYSTEM;
+        }
+        Input_Event e;
+        if (!source.wait(e, ticks ? interval : -1)) {
+            Fill(message, ZEB_MSG_TIMER);
+            return ZEB_MSG_TIMER;
+        }
+        const int kind = Take(e);
+        if (kind == ZEB_MSG_KEY && !(mask & ZEB_MSG_KEY)) continue;  // stays queued for getkey
+        if (kind & (mask | ZEB_MSG_SYSTEM)) {
+            Fill(message, kind);
+            if (kind == ZEB_MSG_KEY) Keys.pop_back();
+            return kind;
+        }
+    }
+}
+
+int Get_Mouse_Event(void)
+{
+    if (Close_Pending) {
+        M_LEFT = M_RIGHT = 0;  // release loops end once a close is asked for
+        return 0;
+    }
+    Input_Event e;
+    if (!Current_Event_Source().wait(e, 10)) return 0;
+    Take(e);
+    if (Close_Pending) M_LEFT = M_RIGHT = 0;
+    return 1;
+}
+
+int hitkey(void) { return Keys.empty() ? -1 : Keys.front(); }
+
+int getkey(void)
+{
+    while (Keys.empty()) {
+        if (Close_Pending) return ZEB_KEY_ESC;
+        Input_Event e;
+        if (Current_Event_Source().wait(e, -1)) Take(e);
+    }
+    const int key = Keys.front();
+    Keys.pop_front();
+    return key;
+}
+
+int getkeymask(void) { return Close_Pending ? 1 : 0; }
+
+void setMouseCursor(int shape) { Cursor = shape; }
+int currentMouseCursor(void) { return Cursor; }
+void msStCu(int x, int y)
+{
+    Confine(&x, &y);
+    M_XPOS = x;
+    M_YPOS = y;
+}
+void Save_Mouse_Position(void) { Saved_X = M_XPOS, Saved_Y = M_YPOS; }
+void Restore_Mouse_Position(void) { msStCu(Saved_X, Saved_Y); }
+void Pop_Mouse_Move_Restriction(int x1, int y1, int x2, int y2)
+{
+    Restrictions.push_back(Normalised(x1, y1, x2, y2));
+    msStCu(M_XPOS, M_YPOS);
+}
+void Push_Mouse_Move_Restriction(void)
+{
+    if (!Restrictions.empty()) Restrictions.pop_back();
+}
+
+void Reset_Input(void)
+{
+    Keys.clear();
+    Close_Pending = false;
+    M_LEFT = M_RIGHT = M_SCROLL = M_XPOS = M_YPOS = 0;
+    Restrictions.clear();
+}

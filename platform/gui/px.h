@@ -1,0 +1,54 @@
+// The px* drawing calls, colours, fonts and bitmaps of the GUI library, on the one screen
+// surface (NPIXEL_X × NPIXEL_Y). Integer pixels, y down, rectangles inclusive in either corner
+// order; text at y = baseline.
+#pragma once
+
+#include "render/canvas.h"
+
+// The screen surface; made at the screen size on first use.
+Canvas& Screen_Canvas(void);
+// A new blank (white) screen of w × h pixels, drawing state back to its start (tests, scripts).
+void Reset_Screen(int width, int height);
+
+extern int BLACK_CI;
+
+void pxFgc(int colour);
+int  pxQFgc(void);
+void pxQFgc(int* colour);
+void pxRect(int x1, int y1, int x2, int y2);
+void pxLine(int x1, int y1, int x2, int y2);
+void pxTkLn(int x1, int y1, int x2, int y2, int width);
+void pxFill(int n, const int* xs, const int* ys);   // polygon, n <= 72
+void pxCrcl(int x, int y, int r);
+void pxTri(int x1, int y1, int x2, int y2, int x3, int y3);
+void pxDot(int x, int y);
+void pxArc(int x, int y, int r, double a1, double a2);  // degrees, counter-clockwise
+void pxSUFA(const int* pattern);                     // 16 rows of 16 bits (bit 15 leftmost) for fills
+void pxSFA(int style);                               // 0: solid fills again
+void pxQVwp(int* x1, int* y1, int* x2, int* y2);     // the clip
+void pxSBop(int mode);                               // 3 XOR, 0 copy
+// 1-bit picture in the colour: rows of bytes_per_row bytes, high bit leftmost.
+void pxMask(int x1, int y1, int x2, int y2, const unsigned char* rows, int bytes_per_row);
+void pxSLn(int style);                               // 0 solid, 1 dotted, 2 construction, 3/4 dashed, 5 dash-dot
+void pxSULn(unsigned pattern);                       // own pattern, bit 31 first
+void pxText(int x, int y, const char* text, int n = -1);
+// Text aligned in a box: code 0x08 left, 0x10 centre, 0x20 right; 0x04 top, 0x02 middle,
+// 0x01 bottom (high bits 0xC0 ignored); 0x100, 0x200, 0x400 turn the text by 90°, 180°, 270°
+// counter-clockwise, aligned in the box as turned with it.
+void pxBTxt(int x1, int y1, int x2, int y2, const char* text, int n, int code);
+void pxRTxt(int x, int y, const char* text, int n, int code);
+void pxSFnt(int font);
+void pxView(int x1, int y1, int x2, int y2);         // clip
+int  pxBuff(int mode);                               // -1 asks; returns the former mode
+void pxFlsh(void);
+void pxQCR(int colour, int* r, int* g, int* b);
+void Save_Screen_Rectangle(int x1, int y1, int x2, int y2);
+void Restore_Screen_Rectangle(int x1, int y1, int x2, int y2);
+int  Nearest_Color_Index(int r, int g, int b);
+int  Nearest_RGB_Color(int r, int g, int b);
+int  GetZEBColor(int desktop_colour);                // palette index of a desktop-scheme colour
+// Part of a BMP (source -1, -1, ... = whole) into a rectangle; pixels of r, g, b stay transparent.
+void pxDrawPartialTransparentDIB(const char* file, int sx1, int sy1, int sx2, int sy2, int x1, int y1,
+                                 int x2, int y2, int mode, int flag, int r, int g, int b);
+void pxDrawTransparentDIB(const char* file, int x1, int y1, int x2, int y2, int mode, int flag, int r, int g, int b);
+void pxDrawDIB(const char* file, int x1, int y1, int x2, int y2);

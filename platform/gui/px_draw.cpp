@@ -1,0 +1,173 @@
+// px* calls on the screen canvas: colours, shapes, text, masks, save blocks and pictures.
+#include "gui/px.h"
+
+#include "gui/zeb.h"
+#include "render/cairo_fonts.h"
+#include "render/palette.h"
+#include "render/screen_fonts.h"
+#include "render/text_codec.h"
+
+#include <map>
+#include <memory>
+#include <tuple>
+
+int BLACK_CI = 0;
+
+namespace {
+
+std::unique_ptr<Canvas> Screen;
+int Colour = 0;
+int Buffer_Mode = 0;
+std::map<std::tuple<int, int, int, int>, Pixel_Block> Saved_Blocks;
+
+const unsigned Line_Patterns[6] = {0xFFFFFFFFu, 0xAAAAAAAAu, 0xFFFF18FFu, 0xFFF0FFF0u, 0xF0F0F0F0u, 0xFFE01C00u};
+
+cairo_font_face_t* Face_Of(const Screen_Font& font)
+{
+    if (font.fixed_advance > 0) return Get_DejaVu_Mono_Face(font.face == 3, nullptr);
+    return Get_DejaVu_Face(font.face == 1 ? 1 : 0, nullptr);
+}
+
+} // namespace
+
+Canvas& Screen_Canvas(void)
+{
+    if (!Screen) Screen = std::make_unique<Canvas>(NPIXEL_X, NPIXEL_Y);
+    return *Screen;
+}
+
+void Reset_Screen(int width, int height)
+{
+    NPIXEL_X = width;
+    NPIXEL_Y = height;
+    Screen = std::make_unique<Canvas>(width, height);
+    Colour = 0;
+    Saved_Blocks.clear();
+}
+
+void pxFgc(int colour)
+{
+    Colour = colour;
+    Screen_Canvas().set_colour(Palette_RGB(colour));
+}
+int pxQFgc(void) { return Colour; }
+void pxQFgc(int* colour) { if (colour) *colour = Colour; }
+void pxRect(int x1, int y1, int x2, int y2) { Screen_Canvas().fill_rect(x1, y1, x2, y2); }
+void pxLine(int x1, int y1, int x2, int y2) { Screen_Canvas().line(x1, y1, x2, y2); }
+void pxTkLn(int x1, int y1, int x2, int y2, int width) { Screen_Canvas().thick_line(x1, y1, x2, y2, width); }
+void pxFill(int n, const int* xs, const int* ys)
+{
+    if (xs && ys && n > 0) Screen_Canvas().polygon(n > 72 ? 72 : n, xs, ys);
+}
+void pxCrcl(int x, int y, int r) { Screen_Canvas().circle(x, y, r); }
+void pxTri(int x1, int y1, int x2, int y2, int x3, int y3)
+{
+    const int xs[3] = {x1, x2, x3}, ys[3] = {y1, y2, y3};
+    Screen_Canvas().polygon(3, xs, ys);
+}
+void pxArc(int x, int y, int r, double a1, double a2) { Screen_Canvas().arc(x, y, r, a1, a2); }
+void pxSUFA(const int* pattern) { Screen_Canvas().set_fill_pattern(pattern); }
+void pxSFA(int style) { if (style == 0) Screen_Canvas().set_fill_pattern(nullptr); }
+void pxQVwp(int* x1, int* y1, int* x2, int* y2)
+{
+    const Pixel_Rect r = Screen_Canvas().clip();
+    if (x1) *x1 = r.x1;
+    if (y1) *y1 = r.y1;
+    if (x2) *x2 = r.x2;
+    if (y2) *y2 = r.y2;
+}
+void pxDot(int x, int y) { Screen_Canvas().set_pixel(x, y); }
+void pxSBop(int mode) { Screen_Canvas().set_xor(mode == 3); }
+void pxMask(int x1, int y1, int x2, int y2, const unsigned char* rows, int bytes_per_row)
+{
+    Screen_Canvas().mask(x1, y1, x2, y2, rows, bytes_per_row);
+}
+void pxSLn(int style) { Screen_Canvas().set_line_pattern(style >= 0 && style < 6 ? Line_Patterns[style] : Line_Patterns[0]); }
+void pxSULn(unsigned pattern) { Screen_Canvas().set_line_pattern(pattern); }
+
+namespace {
+void Draw_Text(int x, int y, const char* text, int n, int quarter_turns)
+{
+    const int id = Get_RFont();
+    const std::vector<unsigned> cps = Decode_Screen_Text(text, n);
+    const std::vector<double> offsets = Screen_Glyph_Offsets(id, cps, nullptr);
+    const Screen_Font font = Screen_Font_Of(id);
+    Screen_Canvas().text(x, y, Face_Of(font), font.pixels, cps, offsets, quarter_turns);
+}
+} // namespace
+
+void pxText(int x, int y, const char* text, int n) { Draw_Text(x, y, text, n, 0); }
+
+void pxBTxt(int x1, int y1, int x2, int y2, const char* text, int n, int code)
+{
+    const Pixel_Rect r = Normalised(x1, y1, x2, y2);
+    const int turns = (code & 0x400) ? 3 : (code & 0x200) ? 2 : (code & 0x100) ? 1 : 0;
+    // Alignment in the frame of the text: a box turned with it (sides swapped by a quarter turn).
+    const int w = (turns & 1) ? r.y2 - r.y1 : r.x2 - r.x1;
+    const int h = (turns & 1) ? r.x2 - r.x1 : r.y2 - r.y1;
+    const Screen_Font font = Screen_Font_Of(Get_RFont());
+    const int width = Screen_Text_Width(Get_RFont(), text, n);
+    const int lx = (code & 0x20) ? w - width + 1 : (code & 0x10) ? (w + 1 - width) / 2 : 0;
+    const int descent = font.line - font.ascent;
+    const int ly = (code & 0x04) ? font.ascent : (code & 0x02) ? (h + 1) / 2 + (font.ascent - descent) / 2 : h - descent + 1;
+    switch (turns) {
+    case 1: Draw_Text(r.x1 + ly, r.y2 - lx, text, n, 1); break;   // reads upwards
+    case 2: Draw_Text(r.x2 - lx, r.y2 - ly, text, n, 2); break;   // upside down
+    case 3: Draw_Text(r.x2 - ly, r.y1 + lx, text, n, 3); break;   // reads downwards
+    default: Draw_Text(r.x1 + lx, r.y1 + ly, text, n, 0); break;
+    }
+}
+
+void pxRTxt(int x, int y, const char* text, int n, int code) { pxBTxt(x, y, x, y, text, n, code); }
+void pxSFnt(int font) { Set_RFont(font); }
+void pxView(int x1, int y1, int x2, int y2) { Screen_Canvas().set_clip(x1, y1, x2, y2); }
+int pxBuff(int mode)
+{
+    const int former = Buffer_Mode;
+    if (mode != -1) Buffer_Mode = mode;
+    return former;
+}
+void pxFlsh(void) { cairo_surface_flush(Screen_Canvas().surface()); }
+void pxQCR(int colour, int* r, int* g, int* b)
+{
+    const std::uint32_t v = Palette_RGB(colour);
+    if (r) *r = static_cast<int>(v >> 16 & 0xFF);
+    if (g) *g = static_cast<int>(v >> 8 & 0xFF);
+    if (b) *b = static_cast<int>(v & 0xFF);
+}
+void Save_Screen_Rectangle(int x1, int y1, int x2, int y2)
+{
+    const Pixel_Rect r = Normalised(x1, y1, x2, y2);
+    Saved_Blocks[{r.x1, r.y1, r.x2, r.y2}] = Screen_Canvas().save(r.x1, r.y1, r.x2, r.y2);
+}
+void Restore_Screen_Rectangle(int x1, int y1, int x2, int y2)
+{
+    const Pixel_Rect r = Normalised(x1, y1, x2, y2);
+    auto it = Saved_Blocks.find({r.x1, r.y1, r.x2, r.y2});
+    if (it == Saved_Blocks.end()) return;
+    Screen_Canvas().restore(it->second);
+    Saved_Blocks.erase(it);
+}
+int Nearest_Color_Index(int r, int g, int b) { return Palette_Index(r, g, b); }
+int Nearest_RGB_Color(int r, int g, int b) { return Palette_Index(r, g, b); }
+int GetZEBColor(int desktop_colour)
+{
+    const std::uint32_t v = Palette_RGB(desktop_colour < 0 ? desktop_colour : -desktop_colour);
+    return Palette_Index(static_cast<int>(v >> 16 & 0xFF), static_cast<int>(v >> 8 & 0xFF), static_cast<int>(v & 0xFF));
+}
+
+void pxDrawPartialTransparentDIB(const char* file, int sx1, int sy1, int sx2, int sy2, int x1, int y1,
+                                 int x2, int y2, int, int, int r, int g, int b)
+{
+    const Bitmap* bitmap = file ? Load_Bitmap(file) : nullptr;
+    const long key = (r < 0 || g < 0 || b < 0) ? -1 : static_cast<long>(r << 16 | g << 8 | b);
+    Screen_Canvas().blit(bitmap, {sx1, sy1, sx2, sy2}, {x1, y1, x2, y2}, key);
+}
+void pxDrawTransparentDIB(const char* file, int x1, int y1, int x2, int y2, int mode, int flag, int r, int g, int b)
+{
+    pxDrawPartialTransparentDIB(file, -1, -1, -1, -1, x1, y1, x2, y2, mode, flag, r, g, b);
+}
+void pxDrawDIB(const char* file, int x1, int y1, int x2, int y2)
+{
+    pxDrawPartialTransparentDIB(file, -1, -1, -1, -1, x1, y1, x2, y2, 0, 0, -1, -1, -1);
+}
