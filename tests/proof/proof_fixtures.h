@@ -1,47 +1,25 @@
-// Profiles and plates shared by the proof tests: a rolled IPE 300 and a welded I-section in
-// S235, and a plate of given thickness, width and length.
+// Joints and result arrays for the tests of the proof stage.
 #pragma once
 
-#include "material/material.h"
-#include "material/profile.h"
-#include "material/profile_check.h"
+#include "joint/joint_record.h"
+#include "method/side_result.h"
+#include "proof/load_case_results.h"
 
-// IPE 300: h 300, b 150, t_w 7.1, t_f 10.7, r 15.
-inline void Set_IPE_300(Profile_Record* p)
-{
-    Init_Profile(p);
-    p->Shape_Type = 4;
-    p->Rolled = 1;
-    p->H = 300;
-    p->B_FO = p->B_FU = 150;
-    p->T_W = 7.1;
-    p->T_FO = p->T_FU = 10.7;
-    p->R = 15;
-    Set_Material_Default(&p->Material);
-    Check_Profile(p, nullptr, 0, "");
-}
-
-// Welded I 400 x 200 x 8 x 12 with 5 mm flange welds.
-inline void Set_Welded_I_400(Profile_Record* p)
-{
-    Init_Profile(p);
-    p->Shape_Type = 4;
-    p->Rolled = 0;
-    p->H = 400;
-    p->B_FO = p->B_FU = 200;
-    p->T_W = 8;
-    p->T_FO = p->T_FU = 12;
-    p->A_O = p->A_U = 5;
-    Set_Material_Default(&p->Material);
-    Check_Profile(p, nullptr, 0, "");
-}
-
-inline Plate_Record Make_Plate(double t, double b, double l)
-{
-    Plate_Record plate{};
-    Set_Material_Default(&plate.Material);
-    plate.T = t;
-    plate.B = b;
-    plate.L = l;
-    return plate;
-}
+// A joint owning its load cases and results; released at the end of the test.
+struct Proof_Joint {
+    Joint_Record j{};
+    explicit Proof_Joint(int cases = 1)
+    {
+        Init_Joint(&j);
+        Init_Load_Cases(&j.load_cases, cases, LOAD_KIND_SECTION);
+        Alloc_Joint_Results(&j);
+    }
+    ~Proof_Joint()
+    {
+        Free_Joint_Results(&j);
+        Free_Load_Cases(&j.load_cases);
+    }
+    Proof_Joint(const Proof_Joint&) = delete;
+    Proof_Joint& operator=(const Proof_Joint&) = delete;
+    Joint_Side_Result_Record& Side(int k, int s = 0) { return j.results[k].side[s]; }
+};

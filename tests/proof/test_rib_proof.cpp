@@ -9,7 +9,7 @@
 #include <string>
 
 #include "proof/rib_proof.h"
-#include "proof_fixtures.h"
+#include "section_fixtures.h"
 #include "support/oli_capture.h"
 
 namespace {
