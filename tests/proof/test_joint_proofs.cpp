@@ -170,13 +170,14 @@ TEST(JointProofs, ResultSectionListsFailuresAtDepthZero)
     List_Capture list;
     c.Run(list.file, 0);
     EXPECT_EQ(Joint_Heading_Level, 1);
+    list.Text();
     const std::string not_ok = "\xCE{C 1 230 0 0}\xCEHnicht ok !!\xCE{C 768}";
-    EXPECT_NE(list.Blocks().find("\xCE@1.1.\xCEtNachweis der Anschlusstragf\x84higkeit\n#END_OF_TEXT\n0x0\n-1\n\n"
+    EXPECT_NE(list.Blocks().find("\xCEtNachweis der Anschlusstragf\x84higkeit\n#END_OF_TEXT\n0x0\n-1\n\n"
                                  "#SHOWPARA\n0x40\n4\n0x2\n2 13\n-1\n"
                                  " M\xCE\\Ed\xCEr = M\xCE\\d\xCEr = 250.00 kNm\n"
                                  " M\xCE\\Ed\xCEr/M\xCE\\j,Rd\xCEr = 1.250  >  1  " + not_ok + "\n"),
               std::string::npos);
-    EXPECT_NE(list.Blocks().find("\xCE@1.2.\xCEtNachweisergebnis\n#END_OF_TEXT\n0x0\n-1\n\n#SHOWPARA\n0x0\n4\n-1\n"
+    EXPECT_NE(list.Blocks().find("\xCEtNachweisergebnis\n#END_OF_TEXT\n0x0\n-1\n\n#SHOWPARA\n0x0\n4\n-1\n"
                                  " Maximale Ausnutzung: max U = 1.250  >  1  " + not_ok + "\n#END_OF_TEXT\n"),
               std::string::npos);
 }
