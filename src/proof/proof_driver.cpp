@@ -34,6 +34,8 @@
 #include "proof/proof_options.h"
 #include "proof/result_table.h"
 #include "proof/side_models.h"
+#include "proof/splice_check.h"
+#include "proof/splice_table.h"
 #include "proof/utilisation_table.h"
 
 #define OLI_BOLD_B OLI_ESC "B"
@@ -317,16 +319,15 @@ bool Compute_Side(Run_State& r, int k, int s)
     m->bending_resistance = r.saved_force_proof;
     m->partial_forces = r.saved_partial_forces;
     if (r.cls == COVER_SPLICE) {
-        // The cover-plate splice check is not part of this build.
         if (m->nonzero_case_count > 0 && Calc_Design_Forces(m, results, k, s, l, mode, r.sketches, pc.intermediate_results, r.joint->geometry.variant)) {
             Print_OLI_Calc_Error(l, "der Bemessungsgrößen");
             Add_OLI_Para_Space(0.3);
             failed = true;
         }
-        if (m->input_state) {
-            Print_OLI_Calc_Not_Done(l, "Stoßlaschen");
+        // The splice check takes both beams of the case at once, after the last side's forces.
+        if (m->input_state && (s == 1 || !Is_Side_Present(&m->geometry, 1)) &&
+            Check_Splice_Plates(m, pc.result_mode == 3 ? -1 : k, results, l, 0))
             failed = true;
-        }
     } else {
         Print_Joint_GK_Selection(m, s, l, 0);
         if (m->nonzero_case_count > 0) {
@@ -699,6 +700,7 @@ void Run_Joint_Proofs(Joint_Record* joint, FILE* list)
             Open_Heading(list, 0, "Ergebnistabelle", true);
             Print_Utilisation_Table(m, list, "");
         }
+        if (r.cls == COVER_SPLICE) Print_Splice_Utilisation(m, list);
         if (m->input_state) {
             if (m->nonzero_case_count == 0) {
                 m->governing_case = 1;
