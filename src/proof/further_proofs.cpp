@@ -1,5 +1,5 @@
-// Calls of the further proofs of a joint side. The stiffener, shear-panel and web-buckling proofs
-// are not part of this build yet: a requested one is reported as not carried out and counts as
+// Calls of the further proofs of a joint side. The partial-forces, flange-weld, shear-panel and
+// web-buckling proofs are not part of this build yet: a requested one is reported as not carried out and counts as
 // failed, so that the final result never claims a proof that was not made.
 
 #include "proof/further_proofs.h"
@@ -7,6 +7,7 @@
 #include "base/oli.h"
 #include "base/oli_marks.h"
 #include "method/joint_resistance.h"
+#include "proof/stiffener_proof.h"
 
 namespace {
 
@@ -33,9 +34,10 @@ int Call_Thermal_Layer(Joint_Record* joint, Load_Case_Result_Record* results, FI
     return Calc_Joint_GK(15, joint, 0, results, list, depth, sketches);
 }
 
-int Call_Stiffener_Proof(Joint_Record*, int, Load_Case_Result_Record*, int, FILE* list, int)
+int Call_Stiffener_Proof(Joint_Record* joint, int side, Load_Case_Result_Record* results, int frame_corner, FILE* list,
+                         int depth)
 {
-    return Report_Not_Available(list, "Stegsteifen");
+    return Check_Joint_Stiffeners(joint, side, results, frame_corner, list, depth);
 }
 
 int Call_Shear_Panel_Proof(Joint_Record*, int, Load_Case_Result_Record*, FILE* list, int)

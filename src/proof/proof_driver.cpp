@@ -34,6 +34,7 @@
 #include "proof/proof_options.h"
 #include "proof/result_table.h"
 #include "proof/side_models.h"
+#include "proof/splice_table.h"
 #include "proof/utilisation_table.h"
 
 #define OLI_BOLD_B OLI_ESC "B"
@@ -697,7 +698,8 @@ void Run_Joint_Proofs(Joint_Record* joint, FILE* list)
         if (r.first_failed >= 0) m->results_flag = 1;
         if (mode == 3 && list) {
             Open_Heading(list, 0, "Ergebnistabelle", true);
-            Print_Utilisation_Table(m, list, "");
+            if (r.cls == COVER_SPLICE) Print_Splice_Utilisation(m, list);
+            else Print_Utilisation_Table(m, list, "");
         }
         if (m->input_state) {
             if (m->nonzero_case_count == 0) {
