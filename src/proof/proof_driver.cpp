@@ -34,6 +34,7 @@
 #include "proof/proof_options.h"
 #include "proof/result_table.h"
 #include "proof/side_models.h"
+#include "proof/splice_check.h"
 #include "proof/splice_table.h"
 #include "proof/utilisation_table.h"
 
@@ -318,15 +319,21 @@ bool Compute_Side(Run_State& r, int k, int s)
     m->bending_resistance = r.saved_force_proof;
     m->partial_forces = r.saved_partial_forces;
     if (r.cls == COVER_SPLICE) {
-        // The cover-plate splice check is not part of this build.
         if (m->nonzero_case_count > 0 && Calc_Design_Forces(m, results, k, s, l, mode, r.sketches, pc.intermediate_results, r.joint->geometry.variant)) {
             Print_OLI_Calc_Error(l, "der Bemessungsgrößen");
             Add_OLI_Para_Space(0.3);
             failed = true;
         }
-        if (m->input_state) {
-            Print_OLI_Calc_Not_Done(l, "Stoßlaschen");
-            failed = true;
+        // The splice check takes both beams of the case at once, after the last side's forces.
+        if (m->input_state && (s == 1 || !Is_Side_Present(&m->geometry, 1))) {
+            if (m->nonzero_case_count == 0 && l) {
+                Printf_OLI(l, "%skeine Belastung vorhanden  " SYM_ARROW "  Nachweise werden nicht geführt %s\n",
+                           OLI_Line_Prefix, Get_OLI_Mark_Blue_Alert());
+            } else if (Check_Splice_Plates(m, pc.result_mode == 3 ? -1 : k, results, l, !Refresh_Mode)) {
+                // A failed splice check fails the case; it is no longer ignored.
+                failed = true;
+            }
+            if (l) Add_OLI_Para_Space(0.3);
         }
     } else {
         Print_Joint_GK_Selection(m, s, l, 0);
