@@ -60,11 +60,17 @@ bool Any_Resistance(const Partial_Run& p)
     return false;
 }
 
-// A force shared by n bolts; without bolts there is nothing to share it (and no division).
-double Per_Bolt(double F, int n) { return n > 0 ? F / n : 0.0; }
+// A force shared by n bolts; without bolts the share cannot be determined (*undetermined set
+// when there is a force to share).
+double Per_Bolt(double F, int n, bool* undetermined)
+{
+    if (n > 0) return F / n;
+    if (F > 0.001) *undetermined = true;
+    return 0.0;
+}
 
 // F_Ed of part j of component gk and its definition text.
-double Partial_Force(const Partial_Run& p, int gk, int j, char* text, size_t size)
+double Partial_Force(const Partial_Run& p, int gk, int j, char* text, size_t size, bool* undetermined)
 {
     const Joint_Side_Result_Record* r = p.r;
     const Joint_Geometry_Record* g = &p.joint->geometry;
@@ -103,7 +109,7 @@ double Partial_Force(const Partial_Run& p, int gk, int j, char* text, size_t siz
         if (p.end_plate && n_v > 1) snprintf(text, size, " = |V" OLI_SUB "d" OLI_RST "|/%d", n_v);
         else snprintf(text, size, " = |V" OLI_SUB "d" OLI_RST "|");
         // Without shear rows an end plate has no bolts to share the shear.
-        return p.end_plate ? Per_Bolt(std::fabs(r->V_d), n_v) : std::fabs(r->V_d);
+        return p.end_plate ? Per_Bolt(std::fabs(r->V_d), n_v, undetermined) : std::fabs(r->V_d);
     }
     case 111: case 121:
         if (p.end_plate) {
@@ -112,11 +118,11 @@ double Partial_Force(const Partial_Run& p, int gk, int j, char* text, size_t siz
         }
         if (p.n_fc > 1) snprintf(text, size, " = |N" OLI_SUB "b,t" OLI_RST "|/%d", p.n_fc);
         else snprintf(text, size, " = |N" OLI_SUB "b,t" OLI_RST "|");
-        return Per_Bolt(std::fabs(r->N_bt), p.n_fc);
+        return Per_Bolt(std::fabs(r->N_bt), p.n_fc, undetermined);
     case 112: case 122:
         if (p.n_fc > 1) snprintf(text, size, " = |N" OLI_SUB "b,c" OLI_RST "|/%d", p.n_fc);
         else snprintf(text, size, " = |N" OLI_SUB "b,c" OLI_RST "|");
-        return Per_Bolt(std::fabs(r->N_bc), p.n_fc);
+        return Per_Bolt(std::fabs(r->N_bc), p.n_fc, undetermined);
     case 150: case 200:
         if (!p.welded) {
             snprintf(text, size, " = N'" OLI_SUB "b,c" OLI_RST);
@@ -199,7 +205,14 @@ int Check_Part(const Partial_Run& p, int gk, int j, bool* labelled)
         }
     }
     char text[160];
-    const double E = Partial_Force(p, gk, j, text, sizeof text);
+    bool undetermined = false;
+    const double E = Partial_Force(p, gk, j, text, sizeof text, &undetermined);
+    if (undetermined) {
+        // No bolts to share the force: the part cannot be proved, which fails the proof.
+        if (l) Printf_OLI(l, "F" OLI_SUB "Ed" OLI_RST " nicht ermittelbar %s\n", Get_OLI_Mark_Red_Alert());
+        p.r->U_Partial_Forces = -1.0;
+        return 1;
+    }
     if (l) {
         if (gk == 20 && j == 1) Printf_OLI(l, "F" OLI_SUB "%sEd" OLI_RST " = %s%.2lf kN", "", p.depth >= 1 ? text : "", E * 0.001);
         else Printf_OLI(l, "F" OLI_SUB "%sEd" OLI_RST "%s = %.2lf kN", "", p.depth >= 1 ? text : "", E * 0.001);

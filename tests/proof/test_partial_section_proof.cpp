@@ -61,3 +61,23 @@ TEST(PartialForces, LargestPartGoverns)
     EXPECT_NE(text.find("U = 0.600"), std::string::npos);
     EXPECT_NE(text.find("Ausnutzung Teilschnittgr\x94\xE1" "en U\xCE\\Gk\xCEr = 1.250"), std::string::npos);
 }
+
+// A flange-cleat side whose cleat at the beam flange has rows but no bolts counted (n_fc = 0):
+// the bolt force N_b,t / n_fc cannot be formed, the part fails instead of dividing by zero.
+TEST(PartialForces, CleatForceWithoutBoltsIsUndetermined)
+{
+    Partial_Case c;
+    Joint_Side_Record& s = c.p.j.geometry.side[0];
+    s.joint_type = JOINT_FLANGE_CLEATS;
+    s.cleat_rows = 2;
+    s.bolts_per_row = 0;
+    c.r.F_b_Rd_cleat_beam = c.r.F_b_Rd_cleat_column = 100 * kN;
+    c.r.N_bt = 50 * kN;
+    Restart_OLI_Writer();
+    List_Capture list;
+    EXPECT_EQ(c.Run(list.file, 0), 1);
+    EXPECT_NE(list.Text().find("F\xCE\\Ed\xCEr nicht ermittelbar"), std::string::npos);
+    EXPECT_EQ(c.r.U_Partial_Forces, -1.0);
+    EXPECT_EQ(c.r.U_Side, -1.0);
+    EXPECT_EQ(c.p.j.results[0].U_Joint, -1.0);
+}
