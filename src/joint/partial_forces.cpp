@@ -122,8 +122,8 @@ void Check_Normal_Force_Limit(Joint_Record* joint, const Joint_Side_Record* s, c
     }
 }
 
-void Print_Flange_Force(FILE* list, bool tension, double N, const Beam_Angles& a, const Joint_Beam_Record* b, int joint_type,
-                        double z_b, double z_part, int level)
+void Print_Flange_Force(FILE* list, bool tension, double N, const Joint_Beam_Record* b, int joint_type, double z_b,
+                        double z_part, int level)
 {
     const bool inclined = b->beam_inclined != 0;
     Printf_OLI(list, tension ? "%sN╬\\b,t╬r ╬t= " : "%sN╬\\b,c╬r ╬t= ", OLI_Line_Prefix);
@@ -142,7 +142,6 @@ void Print_Flange_Force(FILE* list, bool tension, double N, const Beam_Angles& a
     if (N < -0.001)
         Printf_OLI(list, " ╬t< 0 %s", Get_OLI_Text_Purple(tension ? "(Druckanschluss)" : "(Zugverbindung)"));
     Printf_OLI(list, "\n");
-    (void)a;
 }
 
 void Calc_Flange_Forces(const Joint_Record* joint, int s, Joint_Side_Result_Record* r, FILE* list, int level)
@@ -193,8 +192,8 @@ void Calc_Flange_Forces(const Joint_Record* joint, int s, Joint_Side_Result_Reco
     r->V_bc = Zero_Small(V_bc);
     r->V_bw = Zero_Small(r->V_d - V_bt - V_bc);
     if (!list) return;
-    if (std::fabs(N_bt) > 0.001) Print_Flange_Force(list, true, N_bt, a, b, side->joint_type, z_b, z_bu, level);
-    if (std::fabs(N_bc) > 0.001) Print_Flange_Force(list, false, N_bc, a, b, side->joint_type, z_b, z_bo, level);
+    if (std::fabs(N_bt) > 0.001) Print_Flange_Force(list, true, N_bt, b, side->joint_type, z_b, z_bu, level);
+    if (std::fabs(N_bc) > 0.001) Print_Flange_Force(list, false, N_bc, b, side->joint_type, z_b, z_bo, level);
     if (r->V_bt != 0.0 || r->V_bc != 0.0 || r->V_bw != 0.0) {
         Printf_OLI(list, "%s", OLI_Line_Prefix);
         Printf_OLI(list, "V╬\\b,t╬r ╬t= -N╬\\b,t╬r%ssin(║╬\\b╬r) = %.2lf kN,  ", x, r->V_bt * 0.001);

@@ -54,9 +54,11 @@ struct Joint_Resistance_Print {
 // EN 1993-1-8 6.2.7.2: bolt-row tension resistances, M_j,Rd, N_j,t,Rd and N_j,c,Rd of an end plate.
 void Calc_End_Plate_Row_Resistances(const Joint_Record* joint, int side, Joint_Side_Result_Record* result,
                                     double z, Joint_Resistance_Print* print);
-// Compression resistances of the two flanges from components 1, 2, 7, 15 and 20 (those computed).
+// Compression resistances of the two flanges: the smallest of V_wp,Rd/beta_j and the values of
+// components 2, 7, 20 and 15 that are computed and named in the mask (component bits).
+constexpr int GK_COMPRESSION_SIDE = (1 << 0) | (1 << 1) | (1 << 6) | (1 << 14) | (1 << 19);
 void Calc_Flange_Compression_Resistances(const Joint_Side_Result_Record* result, double* lower, double* upper,
-                                         int with_15);
+                                         int components);
 // Welded side and flange cleats: tension zone, compression reductions and M_j,Rd, N_j,t,Rd, N_j,c,Rd.
 void Calc_Welded_Side_Resistance(const Joint_Record* joint, int side, Joint_Side_Result_Record* result, double z,
                                  const Joint_Resistance_Print* print);
@@ -74,5 +76,7 @@ int Calc_Joint_NMV_Resistance(const Joint_Record* joint, int side, Joint_Side_Re
 // Lines shared by the resistance routes: the flanges' compression resistance and the results
 // M_j,Rd, N_j,t,Rd, N_j,c,Rd of the side.
 void Print_Flange_Compression(FILE* list, const Joint_Side_Result_Record* result, int detail, bool with_kind);
+void Print_Row_Forces(FILE* list, const Joint_Side_Result_Record* result, int n, double z, int detail);
+void Print_Moment_Heading(FILE* list, int detail);
 void Print_Side_Results(FILE* list, const Joint_Side_Result_Record* result, int detail, bool below_zero_note,
                         bool with_moment);

@@ -69,16 +69,9 @@ std::vector<Group_Spec> Get_Groups(const Joint_Geometry_Record* g, const Joint_S
 
 double Flange_Limit(const Joint_Side_Result_Record* r, bool lower)
 {
-    double F = 1e10;
-    if (Computed(r, 1) && r->beta_j > 0.001) {
-        const double v = r->V_wp_Rd / r->beta_j;
-        if (v > 0.001 && v < 1e10) Lower_To(v, &F);
-    }
-    if (Computed(r, 2)) Lower_To(lower ? r->F_c_wc_Rd_lower : r->F_c_wc_Rd_upper, &F);
-    if (Computed(r, 7)) Lower_To(lower ? r->F_c_fb_Rd_lower : r->F_c_fb_Rd_upper, &F);
-    if (Computed(r, 20)) Lower_To(lower ? r->F_c_v_Rd_lower : r->F_c_fb_Rd_upper_haunch, &F);
-    if (Computed(r, 15)) Lower_To(r->layer_results[0], &F);
-    return Zero_Above(F);
+    double F_lower, F_upper;
+    Calc_Flange_Compression_Resistances(r, &F_lower, &F_upper, GK_COMPRESSION_SIDE);
+    return lower ? F_lower : F_upper;
 }
 
 struct Solution {
@@ -244,15 +237,7 @@ void Print_NMV_Tables(const Joint_Side_Result_Record* r, int rows, double z, con
         Set_OLI_Para_Single_Tab(1, rows >= 10 ? 7.5 : 7.0);
         Printf_OLI(list, "%s%s", OLI_Line_Prefix, detail >= 1 ? "╬H" : "");
         Printf_OLI(list, "Zugkraft je Schraubenreihe╬r (MNV-Interaktion)\n");
-        for (int i = 0; i < rows; ++i) {
-            if (detail >= 1)
-                Printf_OLI(list, "%sReihe %d: ╬tF╬\\tr,Rd╬r = %.1lf kN\n", OLI_Line_Prefix, i + 1, r->F_tr_Rd[i] * 0.001);
-            else if (z >= 0.001)
-                Printf_OLI(list, "%sReihe %2d (h╬\\r╬r = %.1lf mm): ╬tF╬\\tr,Rd╬r = %.1lf kN\n", OLI_Line_Prefix, i + 1,
-                           r->row_height[i], r->F_tr_Rd[i] * 0.001);
-            else
-                Printf_OLI(list, "%sReihe %2d: ╬tF╬\\tr,Rd╬r = %.1lf kN\n", OLI_Line_Prefix, i + 1, r->F_tr_Rd[i] * 0.001);
-        }
+        Print_Row_Forces(list, r, rows, z, detail);
         if (r->load_kind == 2 && detail >= 1)
             Printf_OLI(list, "%s╬t▓F╬\\tr,Rd╬r = %.1lf kN\n", OLI_Line_Prefix, sum * 0.001);
         if (detail >= 1) Add_OLI_Para_Space(0.3);

@@ -165,6 +165,16 @@ const char* const GROUP_FORMULA[4] = {
     "%s╬tGk 8:╬túF╬\\tr,Rd╬r = F╬\\t,wb,Rd╬r - ▓F╬\\tr,Rd╬r = %.1lf kN",
 };
 
+void Print_Group_Heading(const Row_Pass* p, bool column)
+{
+    if (!Print_IR(p) || !p->first_pass) return;
+    Printf_OLI(p->print->list,
+               column ? "%s╬HAbminderungen nach EC 3-1-8, 6.2.7.2(8) für Schraubenreihen als Teil einer Gruppe (Stütze)\n"
+                      : "%s╬HAbminderungen nach EC 3-1-8, 6.2.7.2(8) für Schraubenreihen als Teil einer Gruppe (Stirnblech)\n",
+               OLI_Line_Prefix);
+    Print_Governing(p, column ? "%smaßgebende Grundkomponenten: 3, 4\n" : "%smaßgebende Grundkomponenten: 5, 8\n");
+}
+
 void Print_Group_Sum(const Row_Pass* p, int i, int first, double S, bool explicit_group)
 {
     if (!Print_IR(p) || !p->first_pass) return;
@@ -187,13 +197,7 @@ void Reduce_Flag_Group(Row_Pass* p, bool column)
     if (!Computed(r, gk_a) && !Computed(r, gk_b)) return;
     const int* flag = column ? r->fc_group_flag : r->ep_group_flag;
     const bool per_row = !column && p->joint->geometry.bolt_group_mode != 0;
-    if (Print_IR(p) && p->first_pass) {
-        Printf_OLI(p->print->list,
-                   column ? "%s╬HAbminderungen nach EC 3-1-8, 6.2.7.2(8) für Schraubenreihen als Teil einer Gruppe (Stütze)\n"
-                          : "%s╬HAbminderungen nach EC 3-1-8, 6.2.7.2(8) für Schraubenreihen als Teil einer Gruppe (Stirnblech)\n",
-                   OLI_Line_Prefix);
-        Print_Governing(p, column ? "%smaßgebende Grundkomponenten: 3, 4\n" : "%smaßgebende Grundkomponenten: 5, 8\n");
-    }
+    Print_Group_Heading(p, column);
     int s = -1;
     for (int i = 0; i < p->n_t; ++i) {
         if (!flag[i] || r->F_tr_Rd[i] < 0.001) continue;
@@ -227,13 +231,7 @@ void Reduce_Explicit_Groups(Row_Pass* p, bool column)
     bool any = false;
     for (int g = 0; g + 1 < p->n_t; ++g) any = any || main_value[g] > 0.001;
     if (!any) return;
-    if (Print_IR(p) && p->first_pass) {
-        Printf_OLI(p->print->list,
-                   column ? "%s╬HAbminderungen nach EC 3-1-8, 6.2.7.2(8) für Schraubenreihen als Teil einer Gruppe (Stütze)\n"
-                          : "%s╬HAbminderungen nach EC 3-1-8, 6.2.7.2(8) für Schraubenreihen als Teil einer Gruppe (Stirnblech)\n",
-                   OLI_Line_Prefix);
-        Print_Governing(p, column ? "%smaßgebende Grundkomponenten: 3, 4\n" : "%smaßgebende Grundkomponenten: 5, 8\n");
-    }
+    Print_Group_Heading(p, column);
     for (int g = 0; g + 1 < p->n_t; ++g) {
         if (main_value[g] < 0.001) continue;
         if (Print_IR(p) && p->first_pass) Printf_OLI(p->print->list, "%s╬HGruppe %d\n", OLI_Line_Prefix, g + 1);
@@ -297,7 +295,7 @@ void Reduce_By_Compression(Row_Pass* p)
     Joint_Side_Result_Record* r = p->r;
     if (p->first_pass && r->load_kind != 1)
         for (int i = 0; i < SIDE_RESULT_ROWS; ++i) r->F_tr_Rd_before_compression[i] = i < p->n ? r->F_tr_Rd[i] : 0.0;
-    Calc_Flange_Compression_Resistances(r, &r->F_c_Rd_lower, &r->F_c_Rd_upper, 1);
+    Calc_Flange_Compression_Resistances(r, &r->F_c_Rd_lower, &r->F_c_Rd_upper, GK_COMPRESSION_SIDE);
     Compression_Limit limits[5];
     const int k = Get_Compression_Limits(r, limits);
     const bool gk1_irrelevant = Computed(r, 1) && r->beta_j < 0.001;
@@ -405,16 +403,8 @@ void Print_Final_Rows(const Row_Pass* p, double z)
     Printf_OLI(list, "%s%s", OLI_Line_Prefix, detail >= 1 ? "╬H" : "");
     Printf_OLI(list, "Tragfähigkeit je Schraubenreihe╬r (Biegung)\n");
     double sum = 0.0;
-    for (int i = 0; i < p->n; ++i) {
-        sum += r->F_tr_Rd[i];
-        if (detail >= 1)
-            Printf_OLI(list, "%sReihe %d: ╬tF╬\\tr,Rd╬r = %.1lf kN\n", OLI_Line_Prefix, i + 1, r->F_tr_Rd[i] * 0.001);
-        else if (z >= 0.001)
-            Printf_OLI(list, "%sReihe %2d (h╬\\r╬r = %.1lf mm): ╬tF╬\\tr,Rd╬r = %.1lf kN\n", OLI_Line_Prefix, i + 1,
-                       r->row_height[i], r->F_tr_Rd[i] * 0.001);
-        else
-            Printf_OLI(list, "%sReihe %2d: ╬tF╬\\tr,Rd╬r = %.1lf kN\n", OLI_Line_Prefix, i + 1, r->F_tr_Rd[i] * 0.001);
-    }
+    for (int i = 0; i < p->n; ++i) sum += r->F_tr_Rd[i];
+    Print_Row_Forces(list, r, p->n, z, detail);
     if (detail >= 1) {
         if (sum > 0.001) Printf_OLI(list, "%s╬t▓F╬\\tr,Rd╬r = %.1lf kN\n", OLI_Line_Prefix, sum * 0.001);
         if (p->governing) {
@@ -435,31 +425,53 @@ void Print_Final_Rows(const Row_Pass* p, double z)
 
 }  // namespace
 
-void Calc_Flange_Compression_Resistances(const Joint_Side_Result_Record* r, double* lower, double* upper, int with_15)
+void Calc_Flange_Compression_Resistances(const Joint_Side_Result_Record* r, double* lower, double* upper, int components)
 {
     double lo = NO_LIMIT, up = NO_LIMIT;
-    if (Computed(r, 1) && r->beta_j > 0.001) {
+    auto use = [r, components](int gk) { return (components & GK_Bit(gk)) && Computed(r, gk); };
+    if (use(1) && r->beta_j > 0.001) {
         Lower_To(r->V_wp_Rd / r->beta_j, &lo);
         Lower_To(r->V_wp_Rd / r->beta_j, &up);
     }
-    if (Computed(r, 2)) {
+    if (use(2)) {
         Lower_To(r->F_c_wc_Rd_lower, &lo);
         Lower_To(r->F_c_wc_Rd_upper, &up);
     }
-    if (Computed(r, 7)) {
+    if (use(7)) {
         Lower_To(r->F_c_fb_Rd_lower, &lo);
         Lower_To(r->F_c_fb_Rd_upper, &up);
     }
-    if (Computed(r, 20)) {
+    if (use(20)) {
         Lower_To(r->F_c_v_Rd_lower, &lo);
         Lower_To(r->F_c_fb_Rd_upper_haunch, &up);
     }
-    if (with_15 && Computed(r, 15)) {
+    if (use(15)) {
         Lower_To(r->layer_results[0], &lo);
         Lower_To(r->layer_results[0], &up);
     }
     *lower = lo > 1e9 ? 0.0 : lo;
     *upper = up > 1e9 ? 0.0 : up;
+}
+
+void Print_Row_Forces(FILE* list, const Joint_Side_Result_Record* r, int n, double z, int detail)
+{
+    for (int i = 0; i < n; ++i) {
+        if (detail >= 1)
+            Printf_OLI(list, "%sReihe %d: ╬tF╬\\tr,Rd╬r = %.1lf kN\n", OLI_Line_Prefix, i + 1, r->F_tr_Rd[i] * 0.001);
+        else if (z >= 0.001)
+            Printf_OLI(list, "%sReihe %2d (h╬\\r╬r = %.1lf mm): ╬tF╬\\tr,Rd╬r = %.1lf kN\n", OLI_Line_Prefix, i + 1,
+                       r->row_height[i], r->F_tr_Rd[i] * 0.001);
+        else
+            Printf_OLI(list, "%sReihe %2d: ╬tF╬\\tr,Rd╬r = %.1lf kN\n", OLI_Line_Prefix, i + 1, r->F_tr_Rd[i] * 0.001);
+    }
+}
+
+void Print_Moment_Heading(FILE* list, int detail)
+{
+    if (detail < 1) return;
+    Printf_OLI(list, "%s%sBiegetragfähigkeit", OLI_Line_Prefix, "╬H");
+    if (detail >= 2) Printf_OLI(list, " ╬r╬Sbezüglich des Druckpunkts");
+    Printf_OLI(list, "\n");
 }
 
 void Print_Flange_Compression(FILE* list, const Joint_Side_Result_Record* r, int detail, bool with_kind)
@@ -474,11 +486,7 @@ void Print_Flange_Compression(FILE* list, const Joint_Side_Result_Record* r, int
 void Print_Side_Results(FILE* list, const Joint_Side_Result_Record* r, int detail, bool below_zero_note, bool with_moment)
 {
     if (with_moment && r->M_j_Rd > 0.001) {
-        if (detail >= 1) {
-            Printf_OLI(list, "%s%sBiegetragfähigkeit", OLI_Line_Prefix, "╬H");
-            if (detail >= 2) Printf_OLI(list, " ╬r╬Sbezüglich des Druckpunkts");
-            Printf_OLI(list, "\n");
-        }
+        Print_Moment_Heading(list, detail);
         Printf_OLI(list, "%sM╬\\j,Rd╬r = ▓(F╬\\tr,Rd╬r%sh╬\\r╬r)", OLI_Line_Prefix, OLI_Times_Sign);
         Printf_OLI(list, " = %.1lf kNm", r->M_j_Rd * 1e-6);
         if (below_zero_note) Printf_OLI(list, "  für h╬\\r╬r ‗ 0");
@@ -523,7 +531,7 @@ void Calc_End_Plate_Row_Resistances(const Joint_Record* joint, int side, Joint_S
     for (;;) {
         Calc_Rows_Alone(&p);
         if (Row_Sum(r, 0, p.n) <= 0.001) {
-            Calc_Flange_Compression_Resistances(r, &r->F_c_Rd_lower, &r->F_c_Rd_upper, 1);
+            Calc_Flange_Compression_Resistances(r, &r->F_c_Rd_lower, &r->F_c_Rd_upper, GK_COMPRESSION_SIDE);
             break;
         }
         if (p.bolt_cap) Cap_Rows_By_Bolts(&p);

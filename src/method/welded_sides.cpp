@@ -26,28 +26,12 @@ void Print_Governing(const Joint_Resistance_Print* p, const char* format, const 
     Set_OLI_Para_Style(4);
 }
 
-// Flange values of a welded side or of flange cleats (components 1, 2 and, welded, 7 and 20).
+// Flange values of a welded side (components 1, 2, 7, 20) or of flange cleats (1, 2).
 void Form_Flanges(Joint_Side_Result_Record* r, bool cleats)
 {
-    double lo = 1e10, up = 1e10;
-    if (Computed(r, 1) && r->beta_j > 0.001) {
-        Lower_To(r->V_wp_Rd / r->beta_j, &lo);
-        Lower_To(r->V_wp_Rd / r->beta_j, &up);
-    }
-    if (Computed(r, 2)) {
-        Lower_To(r->F_c_wc_Rd_lower, &lo);
-        Lower_To(r->F_c_wc_Rd_upper, &up);
-    }
-    if (!cleats && Computed(r, 7)) {
-        Lower_To(r->F_c_fb_Rd_lower, &lo);
-        Lower_To(r->F_c_fb_Rd_upper, &up);
-    }
-    if (!cleats && Computed(r, 20)) {
-        Lower_To(r->F_c_v_Rd_lower, &lo);
-        Lower_To(r->F_c_fb_Rd_upper_haunch, &up);
-    }
-    r->F_c_Rd_lower = lo > 1e9 ? 0.0 : lo;
-    r->F_c_Rd_upper = up > 1e9 ? 0.0 : up;
+    const int welded = GK_Bit(1) | GK_Bit(2) | GK_Bit(7) | GK_Bit(20);
+    Calc_Flange_Compression_Resistances(r, &r->F_c_Rd_lower, &r->F_c_Rd_upper,
+                                        cleats ? GK_Bit(1) | GK_Bit(2) : welded);
 }
 
 // One reduction of the tension zone by a compression value: F = min(F, max(0, value)).
@@ -148,11 +132,7 @@ void Calc_Welded_Side_Resistance(const Joint_Record* joint, int side, Joint_Side
     if (r->load_kind != 2) r->N_j_c_Rd = r->F_c_Rd_lower + r->F_c_Rd_upper;
     if (!list) return;
     if (r->M_j_Rd > 0.001) {
-        if (print->detail >= 1) {
-            Printf_OLI(list, "%s%sBiegetragfähigkeit", OLI_Line_Prefix, "╬H");
-            if (print->detail >= 2) Printf_OLI(list, " ╬r╬Sbezüglich des Druckpunkts");
-            Printf_OLI(list, "\n");
-        }
+        Print_Moment_Heading(list, print->detail);
         Printf_OLI(list, "%sM╬\\j,Rd╬r = F╬\\Rd╬r%sz = %.1lf kNm\n", OLI_Line_Prefix, OLI_Times_Sign, r->M_j_Rd * 1e-6);
     }
     if (r->N_j_t_Rd > 0.001) {
@@ -251,11 +231,7 @@ void Calc_Cleat_Side_Resistance(const Joint_Record* joint, int side, Joint_Side_
     if (r->load_kind != 2) r->N_j_c_Rd = r->F_c_Rd_lower + r->F_c_Rd_upper;
     if (!list) return;
     if (r->M_j_Rd > 0.001) {
-        if (print->detail >= 1) {
-            Printf_OLI(list, "%s%sBiegetragfähigkeit", OLI_Line_Prefix, "╬H");
-            if (print->detail >= 2) Printf_OLI(list, " ╬r╬Sbezüglich des Druckpunkts");
-            Printf_OLI(list, "\n");
-        }
+        Print_Moment_Heading(list, print->detail);
         Printf_OLI(list, "%sM╬\\j,Rd╬r = F╬\\t,Rd╬r%sz = %.1lf kNm\n", OLI_Line_Prefix, OLI_Times_Sign, r->M_j_Rd * 1e-6);
     }
     Print_Side_Results(list, r, print->detail, false, false);

@@ -1,5 +1,5 @@
-// Calls of the further proofs of a joint side. The shear-panel and web-buckling proofs are not
-// part of this build yet: a requested one is reported as not carried out and counts as
+// Calls of the further proofs of a joint side. The flange-weld, shear-panel and web-buckling
+// proofs are not part of this build yet: a requested one is reported as not carried out and counts as
 // failed, so that the final result never claims a proof that was not made.
 
 #include "proof/further_proofs.h"
@@ -7,6 +7,7 @@
 #include "base/oli.h"
 #include "base/oli_marks.h"
 #include "method/joint_resistance.h"
+#include "proof/partial_section_proof.h"
 #include "proof/stiffener_proof.h"
 
 namespace {
@@ -19,9 +20,9 @@ int Report_Not_Available(FILE* list, const char* subject)
 
 }  // namespace
 
-int Call_Partial_Forces_Proof(Joint_Record*, int, Load_Case_Result_Record*, FILE* list, int)
+int Call_Partial_Forces_Proof(Joint_Record* joint, int side, Load_Case_Result_Record* results, FILE* list, int depth)
 {
-    return Report_Not_Available(list, "Nachweis mit Teilschnittgrößen");
+    return Check_Partial_Forces(joint, side, results, list, depth);
 }
 
 int Call_Flange_Weld_Proof(Joint_Record*, int, Load_Case_Result_Record*, const char*, FILE* list, int, int)

@@ -150,6 +150,15 @@ void Copy_Returned_Side_Results(const Joint_Side_Result_Record* m, Joint_Side_Re
     c->U_Splice_CT = m->U_Splice_CT;
     c->U_Splice_Plates = m->U_Splice_Plates;
     c->U_Intermediate_Plate = m->U_Intermediate_Plate;
+    const Splice_Part_Result* mp[] = {&m->Splice_Top_Flange, &m->Splice_Web, &m->Splice_Bottom_Flange};
+    Splice_Part_Result* cp[] = {&c->Splice_Top_Flange, &c->Splice_Web, &c->Splice_Bottom_Flange};
+    for (int i = 0; i < 3; ++i) {
+        cp[i]->U_Section = mp[i]->U_Section;
+        cp[i]->U_Outer_Plate = mp[i]->U_Outer_Plate;
+        cp[i]->U_Inner_Plates = mp[i]->U_Inner_Plates;
+        cp[i]->U_Bolt_Shear = mp[i]->U_Bolt_Shear;
+        cp[i]->U_Bolt_Bearing = mp[i]->U_Bolt_Bearing;
+    }
 }
 
 void Copy_Back_Joint_Results(const Joint_Record* model, Joint_Record* caller)

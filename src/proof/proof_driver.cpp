@@ -325,9 +325,16 @@ bool Compute_Side(Run_State& r, int k, int s)
             failed = true;
         }
         // The splice check takes both beams of the case at once, after the last side's forces.
-        if (m->input_state && (s == 1 || !Is_Side_Present(&m->geometry, 1)) &&
-            Check_Splice_Plates(m, pc.result_mode == 3 ? -1 : k, results, l, 0))
-            failed = true;
+        if (m->input_state && (s == 1 || !Is_Side_Present(&m->geometry, 1))) {
+            if (m->nonzero_case_count == 0 && l) {
+                Printf_OLI(l, "%skeine Belastung vorhanden  " SYM_ARROW "  Nachweise werden nicht geführt %s\n",
+                           OLI_Line_Prefix, Get_OLI_Mark_Blue_Alert());
+            } else if (Check_Splice_Plates(m, pc.result_mode == 3 ? -1 : k, results, l, !Refresh_Mode)) {
+                // A failed splice check fails the case; it is no longer ignored.
+                failed = true;
+            }
+            if (l) Add_OLI_Para_Space(0.3);
+        }
     } else {
         Print_Joint_GK_Selection(m, s, l, 0);
         if (m->nonzero_case_count > 0) {
@@ -698,9 +705,9 @@ void Run_Joint_Proofs(Joint_Record* joint, FILE* list)
         if (r.first_failed >= 0) m->results_flag = 1;
         if (mode == 3 && list) {
             Open_Heading(list, 0, "Ergebnistabelle", true);
-            Print_Utilisation_Table(m, list, "");
+            if (r.cls == COVER_SPLICE) Print_Splice_Utilisation(m, list);
+            else Print_Utilisation_Table(m, list, "");
         }
-        if (r.cls == COVER_SPLICE) Print_Splice_Utilisation(m, list);
         if (m->input_state) {
             if (m->nonzero_case_count == 0) {
                 m->governing_case = 1;

@@ -110,6 +110,33 @@ TEST(Rotational_Stiffness, Notes_Errors_And_Rigid_Sides)
     EXPECT_EQ(Calc_Rotational_Stiffness(j.joint.get(), 0, nullptr, 0, nullptr, 0), 0);
 }
 
+TEST(Rotational_Stiffness, Sum_Lines_Normal_Force_Note_And_Equivalent_Stiffness)
+{
+    Joint_Case j;
+    Set_Three_Rows(&j.c);
+    j.c.r->M_d = 120e6;
+    j.c.r->M_d2 = 120e6;      // M = M_2: no shear in the column web panel, k_1 is not formed
+    j.c.r->N_d = 0.06 * 5381.0 * 235.0;   // 6 % of N_pl,Rd = A f_y / gamma_M0
+    j.c.r->M_j_Rd = 150e6;
+    Set_OLI_Plain_Marks(1);
+    Restart_OLI_Writer();
+    List_Capture list;
+    ASSERT_EQ(j.Run(list.file, 2), 0);
+    const std::string text = list.Text();
+    Set_OLI_Plain_Marks(0);
+    // sum = 1/k_2 + 1/k_eq = 1/9.23373 + 1/7.39991 = 0.243433
+    EXPECT_NE(text.find(In_List(" Summe der Steifigkeitskoeffizienten \xB2(1/k\xCE\\i\xCEr) = 1/k\xCE\\2\xCEr + 1/k\xCE\\eq\xCEr = 0.243\n")),
+              std::string::npos) << text;
+    EXPECT_NE(text.find(In_List("  \x88  Rotationssteifigkeit ggf. ungenau")), std::string::npos);
+    EXPECT_NE(text.find(In_List(" k\xCE\\eq\xCEr = \xB2(k\xCE\\eff,r\xCEr" + std::string(OLI_Times_Sign) +
+                                "h\xCE\\r\xCEr) / z\xCE\\eq\xCEr = 7.400 mm\n")),
+              std::string::npos) << text;
+    // M_j,Ed about the centre of compression: M - d_c N with d_c = 300 - 150 - 5.35 - 20 tan 0.
+    const double M_j_Ed = 120e6 - 144.65 * j.c.r->N_d;
+    EXPECT_NEAR(j.R().S_j_ini * 1e-6, 210000.0 * 273.6231 * 273.6231 / (1 / 9.233731 + 1 / 7.399909) * 1e-6, 0.5);
+    EXPECT_NEAR(j.R().phi_j_Ed, M_j_Ed / j.R().S_j, 1e-12);
+}
+
 TEST(Rotational_Stiffness, Printout_Of_The_One_Row_Example)
 {
     Joint_Case j;

@@ -81,6 +81,8 @@ TEST(CopyBack, ShearResistanceTakesTheSmallerEndPlateValue)
         model.Side(0).V_ep_Rd = c.V_ep;
         model.Side(0).U_Side = 0.6;
         model.Side(0).N_d = 1234;          // not returned
+        model.Side(0).Splice_Web.U_Section = 0.4;
+        model.Side(0).Splice_Web.N_Part = 5e3;   // not returned
         model.j.results[0].U_Joint = 0.6;
         model.j.governing_case = 1;
         model.j.side_max_value[0] = 5e9;
@@ -90,6 +92,8 @@ TEST(CopyBack, ShearResistanceTakesTheSmallerEndPlateValue)
         EXPECT_EQ(model.Side(0).V_j_Rd, c.V_j);
         EXPECT_EQ(caller.Side(0).U_Side, 0.6);
         EXPECT_EQ(caller.Side(0).N_d, 0.0);
+        EXPECT_EQ(caller.Side(0).Splice_Web.U_Section, 0.4);
+        EXPECT_EQ(caller.Side(0).Splice_Web.N_Part, 0.0);
         EXPECT_EQ(caller.j.results[0].U_Joint, 0.6);
         EXPECT_EQ(caller.j.governing_case, 1);
         EXPECT_EQ(caller.j.side_max_value[0], 5e9);
