@@ -146,27 +146,6 @@ void Check_Beam_Flange(Flange_Splice& c, double sigma_net)
     }
 }
 
-// Bolt resistance in bearing (basic component 12) of one bolt on one plate; an outer row or
-// bolt takes the end or edge distance, an inner one the pitch.
-double Calc_Bearing(const Flange_Splice& c, const Plate_Record& plate, bool end_row, bool edge_bolt, int planes)
-{
-    GK12_Plate_Bearing_Record b;
-    Init_GK12_Plate_Bearing(&b);
-    b.Gamma_M2 = c.gamma_M2;
-    b.Bolt = c.layout->bolt;
-    b.Plate = plate;
-    b.Rows = 1;
-    b.Bolts_Per_Row = 1;
-    b.E_1 = end_row ? c.layout->e1 : 0.0;
-    b.E_2 = edge_bolt ? c.layout->e2 : 0.0;
-    b.P_1 = c.layout->p1;
-    b.P_2 = c.layout->p2;
-    b.Shear_Planes = planes;
-    if (Check_GK12_Plate_Bearing(&b, nullptr, 0, 0)) return -1;
-    if (Calc_GK12_Plate_Bearing(&b, nullptr, 0)) return -1;
-    return b.F_b_Rd;
-}
-
 int Check_Bolts(Flange_Splice& c, int side)
 {
     const char* P = OLI_Line_Prefix;
@@ -196,28 +175,15 @@ int Check_Bolts(Flange_Splice& c, int side)
 
     // Shear: one plane per bolt, two with inner plates.
     const int planes = c.rec->inner_present ? 2 : 1;
-    GK11_Bolts_Shear_Record v;
-    Init_GK11_Bolts_Shear(&v);
-    v.Gamma_M2 = c.gamma_M2;
-    v.Gamma_M3 = c.gamma_M3;
-    v.Bolt = L.bolt;
-    v.Shear_Planes = planes;
-    v.Options = L.thread_in_shear_plane ? GK11_OPT_THREAD : 0;
-    v.N = 1;
-    const double e_last = L.e11 > 0.001 ? L.e11 : L.e1;
-    v.L_j = std::max(0.0, (c.rec->outer_plate.L - c.g->splice_gap) / 2 - L.e1 - e_last);
     if (c.list) Printf_OLI(c.list, "%s╬_Abscheren\n", P);
-    if (Check_GK11_Bolts_Shear(&v, c.list, 0, 0)) {
-        Print_OLI_Datacheck_Error(c.list, "");
-        return 1;
-    }
-    Calc_GK11_Bolts_Shear(&v, c.list, c.detail - 1);
-    if (v.F_v_Rd <= 0.001) return 1;
-    const double U_v = Ratio_Utilisation(T, v.F_v_Rd);
+    const double F_v_Rd = Calc_Splice_Bolt_Shear(c.rec, &L, c.g->splice_gap, planes, c.gamma_M2, c.gamma_M3, c.list,
+                                                 c.detail);
+    if (F_v_Rd <= 0.001) return 1;
+    const double U_v = Ratio_Utilisation(T, F_v_Rd);
     c.result->U_Bolt_Shear = U_v;
     if (c.list) {
         Printf_OLI(c.list, "%sNachweis: ", P);
-        Print_Force_Proof(c.list, "F╬\\Ed╬r", T, "F╬\\v,Rd╬r", v.F_v_Rd, U_v);
+        Print_Force_Proof(c.list, "F╬\\Ed╬r", T, "F╬\\v,Rd╬r", F_v_Rd, U_v);
     }
 
     // Bearing on the outer plate, the inner plates (together) and the flange, bolt position by
@@ -237,7 +203,8 @@ int Check_Bolts(Flange_Splice& c, int side)
             for (int plate = 0; plate < 3; plate++) {
                 if (plate == 1 && !c.rec->inner_present) continue;
                 const Plate_Record& pl = plate == 0 ? c.rec->outer_plate : plate == 1 ? inner : flange;
-                const double F_b = Calc_Bearing(c, pl, end_row, edge_bolt, planes);
+                const double F_b = Calc_Splice_Bolt_Bearing(&L, &pl, end_row ? L.e1 : 0, edge_bolt ? L.e2 : 0, L.p1, L.p2,
+                                                            planes, c.gamma_M2);
                 if (F_b < 0) return 1;
                 if (F_b_min < 0 || F_b < F_b_min) F_b_min = F_b;
             }
@@ -254,6 +221,48 @@ int Check_Bolts(Flange_Splice& c, int side)
 }
 
 } // namespace
+
+double Calc_Splice_Bolt_Shear(const Splice_Plates_Record* rec, const Splice_Bolt_Layout_Record* L, double gap,
+                              int planes, double gamma_M2, double gamma_M3, FILE* list, int detail)
+{
+    GK11_Bolts_Shear_Record v;
+    Init_GK11_Bolts_Shear(&v);
+    v.Gamma_M2 = gamma_M2;
+    v.Gamma_M3 = gamma_M3;
+    v.Bolt = L->bolt;
+    v.Shear_Planes = planes;
+    v.Options = L->thread_in_shear_plane ? GK11_OPT_THREAD : 0;
+    v.N = 1;
+    // Joint length between the outer bolts (EN 1993-1-8 3.8): half the plate less the gap and
+    // both end distances.
+    const double e_last = L->e11 > 0.001 ? L->e11 : L->e1;
+    v.L_j = std::max(0.0, (rec->outer_plate.L - gap) / 2 - L->e1 - e_last);
+    if (Check_GK11_Bolts_Shear(&v, list, 0, 0)) {
+        Print_OLI_Datacheck_Error(list, "");
+        return -1;
+    }
+    Calc_GK11_Bolts_Shear(&v, list, detail - 1);
+    return v.F_v_Rd;
+}
+
+double Calc_Splice_Bolt_Bearing(const Splice_Bolt_Layout_Record* L, const Plate_Record* plate, double e_1, double e_2,
+                                double p_1, double p_2, int planes, double gamma_M2)
+{
+    GK12_Plate_Bearing_Record b;
+    Init_GK12_Plate_Bearing(&b);
+    b.Gamma_M2 = gamma_M2;
+    b.Bolt = L->bolt;
+    b.Plate = *plate;
+    b.Rows = 1;
+    b.Bolts_Per_Row = 1;
+    b.E_1 = e_1;
+    b.E_2 = e_2;
+    b.P_1 = p_1;
+    b.P_2 = p_2;
+    b.Shear_Planes = planes;
+    if (Check_GK12_Plate_Bearing(&b, nullptr, 0, 0) || Calc_GK12_Plate_Bearing(&b, nullptr, 0)) return -1;
+    return b.F_b_Rd;
+}
 
 void Calc_Flange_Splice_Shares(const Splice_Plates_Record* s, double* f_a, double* f_i)
 {

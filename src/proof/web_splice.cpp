@@ -137,24 +137,6 @@ int Check_As_Plates(Web_Splice& c, const Material_Record& m, double t, double b,
     return U_max < -0.001 ? 1 : 0;
 }
 
-double Calc_Bearing(const Web_Splice& c, const Plate_Record& plate, double e_1, double e_2, double p_1, double p_2)
-{
-    GK12_Plate_Bearing_Record b;
-    Init_GK12_Plate_Bearing(&b);
-    b.Gamma_M2 = c.gamma_M2;
-    b.Bolt = c.layout->bolt;
-    b.Plate = plate;
-    b.Rows = 1;
-    b.Bolts_Per_Row = 1;
-    b.E_1 = e_1;
-    b.E_2 = e_2;
-    b.P_1 = p_1;
-    b.P_2 = p_2;
-    b.Shear_Planes = 2;
-    if (Check_GK12_Plate_Bearing(&b, nullptr, 0, 0) || Calc_GK12_Plate_Bearing(&b, nullptr, 0)) return -1;
-    return b.F_b_Rd;
-}
-
 int Check_Bolts(Web_Splice& c, int side, double M_group, double z_0, int intermediate)
 {
     const char* P = OLI_Line_Prefix;
@@ -187,30 +169,16 @@ int Check_Bolts(Web_Splice& c, int side, double M_group, double z_0, int interme
         }
     }
 
-    GK11_Bolts_Shear_Record v;
-    Init_GK11_Bolts_Shear(&v);
-    v.Gamma_M2 = c.gamma_M2;
-    v.Gamma_M3 = c.gamma_M3;
-    v.Bolt = L.bolt;
-    v.Shear_Planes = 2;
-    v.Options = L.thread_in_shear_plane ? GK11_OPT_THREAD : 0;
-    v.N = 1;
-    const double e_last = L.e11 > 0.001 ? L.e11 : L.e1;
-    v.L_j = std::max(0.0, (c.rec->outer_plate.L - c.g->splice_gap) / 2 - L.e1 - e_last);
     if (c.list) Printf_OLI(c.list, "%s╬_Abscheren\n", P);
-    if (Check_GK11_Bolts_Shear(&v, c.list, 0, 0)) {
-        Print_OLI_Datacheck_Error(c.list, "");
-        return 1;
-    }
-    Calc_GK11_Bolts_Shear(&v, c.list, c.detail - 1);
-    if (v.F_v_Rd <= 0.001) return 1;
-    const double U_v = Ratio_Utilisation(T_max, v.F_v_Rd);
+    const double F_v_Rd = Calc_Splice_Bolt_Shear(c.rec, &L, c.g->splice_gap, 2, c.gamma_M2, c.gamma_M3, c.list, c.detail);
+    if (F_v_Rd <= 0.001) return 1;
+    const double U_v = Ratio_Utilisation(T_max, F_v_Rd);
     Raise(&c.result->U_Bolt_Shear, U_v);
     if (c.list) {
         Printf_OLI(c.list, "%sNachweis: ╬tF╬\\Ed╬r", P);
         if (intermediate) Printf_OLI(c.list, " = T╬\\%d╬r", i_max + 1);
         Printf_OLI(c.list, " = %.2lf kN  %s  F╬\\v,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n", T_max * 0.001,
-                   Get_Relation_Sign_LE(T_max, v.F_v_Rd), v.F_v_Rd * 0.001, U_v, Get_Relation_Sign_LE(U_v, 1.0),
+                   Get_Relation_Sign_LE(T_max, F_v_Rd), F_v_Rd * 0.001, U_v, Get_Relation_Sign_LE(U_v, 1.0),
                    Mark(U_v));
     }
 
@@ -234,8 +202,10 @@ int Check_Bolts(Web_Splice& c, int side, double M_group, double z_0, int interme
             const bool edge_bolt = k == 0 || k == n_2 - 1;
             double F_h = -1, F_v = -1;
             for (const Plate_Record* pl : {&web, &plates}) {
-                const double h = Calc_Bearing(c, *pl, end_row ? L.e1 : 0, edge_bolt ? L.e2 : 0, L.p1, L.p2);
-                const double w = Calc_Bearing(c, *pl, edge_bolt ? L.e2 : 0, end_row ? L.e1 : 0, L.p2, L.p1);
+                const double h = Calc_Splice_Bolt_Bearing(&L, pl, end_row ? L.e1 : 0, edge_bolt ? L.e2 : 0, L.p1, L.p2, 2,
+                                                          c.gamma_M2);
+                const double w = Calc_Splice_Bolt_Bearing(&L, pl, edge_bolt ? L.e2 : 0, end_row ? L.e1 : 0, L.p2, L.p1, 2,
+                                                          c.gamma_M2);
                 if (h < 0 || w < 0) return 1;
                 F_h = F_h < 0 ? h : std::min(F_h, h);
                 F_v = F_v < 0 ? w : std::min(F_v, w);
