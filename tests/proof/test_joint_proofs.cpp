@@ -63,7 +63,8 @@ TEST(JointProofs, BendingAlone)
 // HE 280 A: A = 9726 mm2 (9.73e3 by the table), f_y 235, gamma_M0 1.0: 5 % N_pl,Rd = 114.3 kN.
 TEST(JointProofs, NormalForceUpToFivePercentIsNeglected)
 {
-    const Profile_Record& b = Proof_Case().r.beam_data.joint_section;
+    Proof_Case section;
+    const Profile_Record& b = section.r.beam_data.joint_section;
     const double N5 = 0.05 * b.A * b.Material.Fy / 1.0;
     ASSERT_NEAR(N5, 0.05 * 9726 * 235, 0.01 * N5);
     {
