@@ -264,8 +264,7 @@ int Check_Splice_Plates(Joint_Record* joint, int case_index, Load_Case_Result_Re
     const Print_Control_Record& pc = joint->print_control;
     Splice_Run c{joint, g, results, list, pc.result_mode, pc.intermediate_results, pc.sketches, pc.extra_information, 0};
     const bool flat = g->side[0].beam.Shape_Type == 1;
-    if (list)
-        Printf_OLI(list, "%sLastaufteilung auf die Laschen über die %ssteifigkeiten\n", P, flat ? "" : "Profil");
+    if (list && !flat) Printf_OLI(list, "%sLastaufteilung auf die Laschen über die %ssteifigkeiten\n", P, "Profil");
     if (std::fabs(g->splice_offset) > 0.001) {
         if (list && c.d >= 1) {
             Printf_OLI(list, "%sDas Versatzmoment beträgt úM╬\\y,Ed╬r = N╬\\Ed╬r%súz╬\\s╬r = %.2lf kN  mit úz╬\\s╬r = %.1lf mm.\n",

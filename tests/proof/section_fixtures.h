@@ -1,7 +1,8 @@
-// Profiles and plates of the stiffener and splice tests: a rolled IPE 300 and a welded
-// I-section in S235, and a plate of given thickness, width and length.
+// Profiles, plates and bolts of the stiffener and splice tests: a rolled IPE 300 and a welded
+// I-section in S235, a plate of given thickness, width and length, and an M16 8.8 bolt.
 #pragma once
 
+#include "fastener/bolt.h"
 #include "material/material.h"
 #include "material/profile.h"
 #include "material/profile_check.h"
@@ -44,4 +45,16 @@ inline Plate_Record Make_Plate(double t, double b, double l)
     plate.B = b;
     plate.L = l;
     return plate;
+}
+
+// M16 8.8 in a normal hole (d0 = 18 mm).
+inline Bolt_Record Make_M16_8_8()
+{
+    Bolt_Record b;
+    Set_Bolt_Defaults(&b);
+    b.Size_Index = 5;
+    b.Class_Index = 5;
+    b.HV = 0;
+    Check_Bolt(&b, nullptr, 0);
+    return b;
 }

@@ -31,18 +31,6 @@ TEST(Flange_Splice, Load_Shares_By_Plate_Area)
     EXPECT_EQ(f_i, 0.0);
 }
 
-// M16 8.8 with the thread in the shear plane.
-Bolt_Record M16_8_8()
-{
-    Bolt_Record b;
-    Set_Bolt_Defaults(&b);
-    b.Size_Index = 5;
-    b.Class_Index = 5;
-    b.HV = 0;
-    Check_Bolt(&b, nullptr, 0);
-    return b;
-}
-
 struct IPE_Splice : Proof_Joint {
     IPE_Splice()
     {
@@ -59,7 +47,7 @@ struct IPE_Splice : Proof_Joint {
             L->rows = 2;
             L->columns = 1;
             L->thread_in_shear_plane = 1;
-            L->bolt = M16_8_8();
+            L->bolt = Make_M16_8_8();
             L->e1 = 40;
             L->p1 = 60;
             L->e2 = 35;

@@ -36,17 +36,6 @@ TEST(Splice_Check, Load_Distribution_Of_An_IPE_300)
     EXPECT_EQ(Calc_Splice_Load_Distribution(&p, 0, 0, 0, 10e3, 0, 0, &N_fo, &N_fu, &N_w, &M_w, &V_w), 1);
 }
 
-Bolt_Record M16()
-{
-    Bolt_Record b;
-    Set_Bolt_Defaults(&b);
-    b.Size_Index = 5;
-    b.Class_Index = 5;
-    b.HV = 0;
-    Check_Bolt(&b, nullptr, 0);
-    return b;
-}
-
 void Set_Plates(Splice_Plates_Record* s, Plate_Record outer, int rows, int columns, double e2, double p2)
 {
     s->outer_present = 1;
@@ -56,7 +45,7 @@ void Set_Plates(Splice_Plates_Record* s, Plate_Record outer, int rows, int colum
         L->rows = rows;
         L->columns = columns;
         L->thread_in_shear_plane = 1;
-        L->bolt = M16();
+        L->bolt = Make_M16_8_8();
         L->e1 = 40;
         L->p1 = 60;
         L->e2 = e2;

@@ -12,24 +12,13 @@
 
 namespace {
 
-Bolt_Record M16()
-{
-    Bolt_Record b;
-    Set_Bolt_Defaults(&b);
-    b.Size_Index = 5;
-    b.Class_Index = 5;
-    b.HV = 0;
-    Check_Bolt(&b, nullptr, 0);
-    return b;
-}
-
 void Set_Layout(Splice_Plates_Record* s, int columns, double e2, double p2)
 {
     s->outer_present = 1;
     for (Splice_Bolt_Layout_Record* L : {&s->layout_left, &s->layout_right}) {
         L->rows = 2;
         L->columns = columns;
-        L->bolt = M16();
+        L->bolt = Make_M16_8_8();
         L->e1 = 40;
         L->p1 = 60;
         L->e2 = e2;

@@ -192,3 +192,75 @@ TEST(Stiffener_Proof, Triangular_Rib_Takes_A_Fifth_Of_The_Compression_Force)
 }
 
 } // namespace
+namespace {
+
+// The printout of the -20 kN case at detail 1: both stiffeners with their sign notes, forces per
+// rib, cross-sections and simplified welds.
+TEST(Stiffener_Proof, Printout_Of_A_Stiffener_Pair_Under_Tension_Pinned)
+{
+    Stiffener_Joint s;
+    s.R().M_d = -20e3 * Z_B;
+    Restart_OLI_Writer();
+    List_Capture list;
+    s.Run(list.file, 1);
+    const std::string expected =
+        " \xCEHDrucksteife (unten)\n"
+        " F\xCE\\c,Ed\xCEr = -20.00 kN\n"
+        " F\xCE\\c,Ed\xCEr < 0  \x88  Nachweis als Zugsteife mit F\xCE\\t,Ed\xCEr = 20.00 kN \xCE{C 1 40 140 255}\xCEH!!\xCE{C 768}\n"
+        " \xCE_Kr\x84" "fte je Rippe\n"
+        " F = 0.5\xCE/.\xCErF\xCE\\t,Ed\xCEr = 10.00 kN,  H = F \xCE/.\xCEr e\xCE\\F\xCEr/e\xCE\\H\xCEr = 1.42 kN\n"
+        " \xCE_Querschnitt am Flansch\n"
+        " Zugtragf\x84higkeit N\xCE\\t,Rd\xCEr = 200.67 kN\n"
+        " Bemessungsgr\x94\xE1" "e:  F\xCE\\Ed\xCEr = (F\xFD + 3\xCE/.\xCErH\xFD)\xCE/1/2\xCEr = 10.30 kN\n"
+        " F\xCE\\Ed\xCEr = 10.30 kN  <  F\xCE\\Rd\xCEr = 200.67 kN  \x88  U = 0.051  <  1  \xCE{C 1 40 140 255}\xCEHok\xCE{C 768}\n"
+        " \xCE_Querschnitt am Steg\n"
+        " V\xCE\\pl,Rd\xCEr = (A\xCE\\v\xCEr\xCE/.\xCErf\xCE\\y\xCEr) / (3\xCE/1/2\xCEr\xCE/.\xCEr\xC0\xCE\\M0\xCEr) = 481.37 kN\n"
+        " V\xCE\\u,Rd\xCEr = (A\xCE\\v,net\xCEr\xCE/.\xCErf\xCE\\u\xCEr) / (3\xCE/1/2\xCEr\xCE/.\xCEr\xC0\xCE\\M2\xCEr) = 589.93 kN\n"
+        " Schubtragf\x84higkeit V\xCE\\Rd\xCEr = 481.37 kN\n"
+        " Bemessungsgr\x94\xE1" "e:  F\xCE\\Ed\xCEr = F = 10.00 kN\n"
+        " F\xCE\\Ed\xCEr = 10.00 kN  <  F\xCE\\Rd\xCEr = 481.37 kN  \x88  U = 0.021  <  1  \xCE{C 1 40 140 255}\xCEHok\xCE{C 768}\n"
+        " \xCE_Schwei\xE1n\x84hte am Flansch\n"
+        " Bemessungsgr\x94\xE1" "e:  F\xCE\\Ed\xCEr = (F\xFD + H\xFD)\xCE/1/2\xCEr / (2\xCE/.\xCErb\xCE\\1\xCEr) = 0.59 kN/cm\n"
+        " Tragf\x84higkeit einer Schwei\xE1naht:  F\xCE\\w,Rd\xCEr = 10.39 kN/cm\n"
+        " F\xCE\\Ed\xCEr = 0.59 kN/cm  <  F\xCE\\Rd\xCEr = 10.39 kN/cm  \x88  U = 0.057  <  1  \xCE{C 1 40 140 255}\xCEHok\xCE{C 768}\n"
+        " \xCE_Schwei\xE1n\x84hte am Steg\n"
+        " dreiseitiger Rippenanschluss:\n"
+        " Bemessungsgr\x94\xE1" "e:  F\xCE\\Ed\xCEr = F / (2\xCE/.\xCErl\xCE\\1\xCEr) = 0.14 kN/cm\n"
+        " Tragf\x84higkeit einer Schwei\xE1naht:  F\xCE\\w,Rd\xCEr = 10.39 kN/cm\n"
+        " F\xCE\\Ed\xCEr = 0.14 kN/cm  <  F\xCE\\Rd\xCEr = 10.39 kN/cm  \x88  U = 0.014  <  1  \xCE{C 1 40 140 255}\xCEHok\xCE{C 768}\n"
+        " \xCEHZugsteife (oben)\n"
+        " F\xCE\\t,Ed\xCEr = -20.00 kN\n"
+        " F\xCE\\t,Ed\xCEr < 0  \x88  Nachweis als Drucksteife mit F\xCE\\c,Ed\xCEr = 20.00 kN \xCE{C 1 40 140 255}\xCEH!!\xCE{C 768}\n"
+        " \xCE_Kr\x84" "fte je Rippe\n"
+        " F = 0.5\xCE/.\xCErF\xCE\\c,Ed\xCEr = 10.00 kN,  H = F \xCE/.\xCEr e\xCE\\F\xCEr/e\xCE\\H\xCEr = 1.42 kN\n"
+        " Voraussetzung: Steifen nicht beulgef\x84hrdet:  Q-Klasse 2 \xF3 3  \xCE{C 1 40 140 255}\xCEHok\xCE{C 768}\n"
+        " \xCE_Querschnitt am Flansch\n"
+        " Drucktragf\x84higkeit N\xCE\\c,Rd\xCEr = (A\xCE/.\xCErf\xCE\\y\xCEr) / \xC0\xCE\\M0\xCEr = 200.67 kN  mit A = b\xCE/.\xCErt = 8.54 cm\xFD\n"
+        " Bemessungsgr\x94\xE1" "e:  F\xCE\\Ed\xCEr = (F\xFD + 3\xCE/.\xCErH\xFD)\xCE/1/2\xCEr = 10.30 kN\n"
+        " F\xCE\\Ed\xCEr = 10.30 kN  <  F\xCE\\Rd\xCEr = 200.67 kN  \x88  U = 0.051  <  1  \xCE{C 1 40 140 255}\xCEHok\xCE{C 768}\n"
+        " \xCE_Querschnitt am Steg\n"
+        " V\xCE\\pl,Rd\xCEr = (A\xCE\\v\xCEr\xCE/.\xCErf\xCE\\y\xCEr) / (3\xCE/1/2\xCEr\xCE/.\xCEr\xC0\xCE\\M0\xCEr) = 481.37 kN\n"
+        " V\xCE\\u,Rd\xCEr = (A\xCE\\v,net\xCEr\xCE/.\xCErf\xCE\\u\xCEr) / (3\xCE/1/2\xCEr\xCE/.\xCEr\xC0\xCE\\M2\xCEr) = 589.93 kN\n"
+        " Schubtragf\x84higkeit V\xCE\\Rd\xCEr = 481.37 kN\n"
+        " Bemessungsgr\x94\xE1" "e:  F\xCE\\Ed\xCEr = F = 10.00 kN\n"
+        " F\xCE\\Ed\xCEr = 10.00 kN  <  F\xCE\\Rd\xCEr = 481.37 kN  \x88  U = 0.021  <  1  \xCE{C 1 40 140 255}\xCEHok\xCE{C 768}\n"
+        " \xCE_Schwei\xE1n\x84hte am Flansch\n"
+        " Bemessungsgr\x94\xE1" "e:  F\xCE\\Ed\xCEr = (F\xFD + H\xFD)\xCE/1/2\xCEr / (2\xCE/.\xCErb\xCE\\1\xCEr) = 0.59 kN/cm\n"
+        " Tragf\x84higkeit einer Schwei\xE1naht:  F\xCE\\w,Rd\xCEr = 10.39 kN/cm\n"
+        " F\xCE\\Ed\xCEr = 0.59 kN/cm  <  F\xCE\\Rd\xCEr = 10.39 kN/cm  \x88  U = 0.057  <  1  \xCE{C 1 40 140 255}\xCEHok\xCE{C 768}\n"
+        " \xCE_Schwei\xE1n\x84hte am Steg\n"
+        " dreiseitiger Rippenanschluss:\n"
+        " Bemessungsgr\x94\xE1" "e:  F\xCE\\Ed\xCEr = F / (2\xCE/.\xCErl\xCE\\1\xCEr) = 0.14 kN/cm\n"
+        " Tragf\x84higkeit einer Schwei\xE1naht:  F\xCE\\w,Rd\xCEr = 10.39 kN/cm\n"
+        " F\xCE\\Ed\xCEr = 0.14 kN/cm  <  F\xCE\\Rd\xCEr = 10.39 kN/cm  \x88  U = 0.014  <  1  \xCE{C 1 40 140 255}\xCEHok\xCE{C 768}\n";
+    // The heading's number and format belong to the report around it; the body is pinned.
+    const std::string text = list.Blocks();
+    const size_t heading = text.find("Nachweis der Stegsteifen");
+    const size_t body = text.find(" \xCEHDrucksteife (unten)\n");
+    ASSERT_NE(heading, std::string::npos);
+    ASSERT_NE(body, std::string::npos);
+    EXPECT_LT(heading, body);
+    EXPECT_EQ(text.substr(body), expected);
+}
+
+} // namespace

@@ -25,11 +25,7 @@ struct Web_Joint : Proof_Joint {
         s.outer_plate = Make_Plate(8, 200, 300);
         s.w1 = 90;
         for (Splice_Bolt_Layout_Record* L : {&s.layout_left, &s.layout_right}) {
-            Set_Bolt_Defaults(&L->bolt);
-            L->bolt.Size_Index = 5;
-            L->bolt.Class_Index = 5;
-            L->bolt.HV = 0;
-            Check_Bolt(&L->bolt, nullptr, 0);
+            L->bolt = Make_M16_8_8();
             L->rows = 2;
             L->columns = 2;
             L->thread_in_shear_plane = 1;
