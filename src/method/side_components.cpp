@@ -70,6 +70,27 @@ void Calc_Interaction_Shear(Joint_Side_Result_Record* r, bool P, FILE* list)
                    OLI_Line_Prefix, V * 0.001);
 }
 
+// Longitudinal compression stress of the column web at the root (EN 1993-1-8 6.2.6.2(2), k_wc):
+// sigma_com,Ed = N_c/A_c + M_c/W_w,c with W_w,c = I_y,c / (d_wc/2).
+void Calc_Column_Web_Stress(const Joint_Record* joint, Joint_Side_Result_Record* r, bool P, FILE* list)
+{
+    const Profile_Record* c = &joint->geometry.column.profile;
+    const double z_w = c->D_W / 2.0;
+    const double W = z_w > 0.001 ? c->I_Y / z_w : 0.0;
+    double sigma = 0.0;
+    if (c->A > 0.001) sigma += r->N_c / c->A;
+    if (W > 0.001) sigma += r->M_c / W;
+    r->sigma_com_Ed_column = sigma > 0.001 ? sigma : 0.0;
+    if (!P || sigma <= 0.001) return;
+    Printf_OLI(list, "%sLängsdruckspannung im Stützensteg ╠╬\\com,Ed╬r", OLI_Line_Prefix);
+    Printf_OLI(list, " = N╬\\c╬r/A╬\\c╬r + M╬\\c╬r/W╬\\w,c╬r");
+    Printf_OLI(list, " = %.2lf N/mm²", sigma);
+    Printf_OLI(list, "\n");
+    Printf_OLI(list, "  N╬\\c╬r = %.1lf kN,  A╬\\c╬r = %.1lf cm²", r->N_c * 0.001, c->A * 0.01);
+    Printf_OLI(list, ",  M╬\\c╬r = %.1lf kNm,  W╬\\w,c╬r = I╬\\y,c╬r/z╬\\w,c╬r = %.1lf cm·,  z╬\\w,c╬r = %.1lf mm\n",
+               r->M_c * 1e-6, W * 0.001, z_w);
+}
+
 // Refusals common to all components; returns -1 when the component goes on, else the result.
 int Refuse_Component(int gk, const Joint_Record* joint, int side, const Joint_Side_Result_Record* r, FILE* list)
 {
@@ -213,6 +234,7 @@ int Calc_Joint_GK(int gk, Joint_Record* joint, int side, Load_Case_Result_Record
     const bool welded = joint->geometry.side[side].joint_type == JOINT_WELDED;
     if (joint->geometry.column.stiffeners && (gk == 1 || gk == 2 || gk == 4 || (gk == 3 && welded)))
         Check_Column_Stiffeners(joint, side, gk, r, P, list);
+    if (gk == 2 && joint->geometry.config != JOINT_BEAM_SPLICE) Calc_Column_Web_Stress(joint, r, P, list);
 
     int result = 0;
     switch (gk) {

@@ -44,6 +44,13 @@ struct Resistance_Case {
         c.r->beta_j = 0.0;
         c.r->shear_rows = 0;
     }
+    ~Resistance_Case()
+    {
+        Free_Load_Cases(&joint->load_cases);
+        Free_Print_Control(&joint->print_control);
+    }
+    Resistance_Case(const Resistance_Case&) = delete;
+    Resistance_Case& operator=(const Resistance_Case&) = delete;
     Joint_Side_Result_Record* R() { return c.r.get(); }
     void Computed(std::initializer_list<int> gks)
     {
@@ -665,6 +672,50 @@ TEST(Joint_Resistance_Print, Summary_Line)
                                         "V╬\\j,Rd╬r = 320.7 kN  V╬\\wp,Rd╬r = 303.2 kN  V╬\\pl,Rd╬r = 174.2 kN  \n"
                                         " V╬\\ep,Rd╬r = 505.9 kN  \n");
     EXPECT_NE(text.find(summary), std::string::npos) << text;
+}
+
+}  // namespace
+
+namespace {
+
+// Components whose input check fails are named in the calculation error; the side gets no resistance.
+TEST(Joint_Resistance_Print, Failed_Components_Named)
+{
+    Hand h;
+    Resistance_Case k;
+    Set_IPE300_HEB200(&k, h);
+    k.c.g->side[0].bolt.Size_Index = 99;   // no such bolt size
+    List_Capture list;
+    EXPECT_EQ(k.Driver(list.file, 1), 1);
+    EXPECT_NE(list.Text().find("der Grundkomponente(n) 10 "), std::string::npos) << list.Text();
+    EXPECT_EQ(k.Out().M_j_Rd, 0.0);
+}
+
+}  // namespace
+
+namespace {
+
+// sigma_com,Ed of the column web before component 2: HEB 200 (A 7808 mm2, I_y 56.96e6 mm4, d_wc 134):
+// 500e3 / 7808 + 50e6 / (56.96e6 / 67) = 64.04 + 58.81 = 122.85 N/mm2.
+TEST(Joint_Resistance, Column_Web_Stress_Before_Component_2)
+{
+    Resistance_Case k;
+    Profile_Record* c = &k.c.g->column.profile;
+    c->A = 7808.0;
+    c->I_Y = 56.96e6;
+    k.R()->N_c = 500e3;
+    k.R()->M_c = 50e6;
+    k.Sync();
+    List_Capture list;
+    EXPECT_EQ(Calc_Joint_GK(2, k.joint.get(), 0, k.lc.get(), list.file, 2, 0), 0);
+    EXPECT_NEAR(k.Out().sigma_com_Ed_column, 500e3 / 7808.0 + 50e6 / (56.96e6 / 67.0), 1e-9);
+    EXPECT_NEAR(k.Out().sigma_com_Ed_column, 122.85, 0.01);
+    EXPECT_NE(list.Text().find(In_List(" = 122.85 N/mm²")), std::string::npos);
+    // Tension in the column web: no compression stress.
+    k.R()->N_c = -900e3;
+    k.Sync();
+    Calc_Joint_GK(2, k.joint.get(), 0, k.lc.get(), nullptr, 2, 0);
+    EXPECT_EQ(k.Out().sigma_com_Ed_column, 0.0);
 }
 
 }  // namespace

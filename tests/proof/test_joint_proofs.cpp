@@ -63,7 +63,8 @@ TEST(JointProofs, BendingAlone)
 // HE 280 A: A = 9726 mm2 (9.73e3 by the table), f_y 235, gamma_M0 1.0: 5 % N_pl,Rd = 114.3 kN.
 TEST(JointProofs, NormalForceUpToFivePercentIsNeglected)
 {
-    const Profile_Record& b = Proof_Case().r.beam_data.joint_section;
+    Proof_Case section;
+    const Profile_Record& b = section.r.beam_data.joint_section;
     const double N5 = 0.05 * b.A * b.Material.Fy / 1.0;
     ASSERT_NEAR(N5, 0.05 * 9726 * 235, 0.01 * N5);
     {
@@ -204,4 +205,29 @@ TEST(JointProofs, ResultSectionListsFailuresAndErrors)
         EXPECT_NE(text.find("\xCEHTragf\x84higkeit nicht vorhanden !!"), std::string::npos);
         EXPECT_NE(text.find("Fehler bei Berechnung der Biegetragf\x84higkeit !!"), std::string::npos);
     }
+}
+
+// A welded beam splice whose intermediate plate has no width: the plate's data check fails in the
+// normal-force part; the shear part that follows does not hide it, and the short error list of a
+// failed side names the plate.
+TEST(JointProofs, FailedIntermediatePlateIsNamedInTheShortList)
+{
+    Proof_Case c;
+    Joint_Geometry_Record& g = c.p.j.geometry;
+    g.config = JOINT_BEAM_SPLICE;
+    g.side[0].joint_type = JOINT_WELDED;
+    g.intermediate_plate.T = 20;
+    g.intermediate_plate.B = 0;
+    g.intermediate_plate.L = 400;
+    c.p.j.bending_resistance = 0;
+    c.r.V_bt = 10 * kN;
+    c.r.U_Side = -1.0;           // a failed section check before the proofs
+    c.r.U_Stress_Beam = 0.5;
+    Restart_OLI_Writer();
+    List_Capture list;
+    Joint_Heading_Level = 1;
+    EXPECT_EQ(Check_Joint_Proofs(&c.p.j, 0, &c.p.j.results[0], 1, nullptr, list.file, 1, 0), 1);
+    const std::string text = list.Text();
+    EXPECT_NE(text.find("Fehler beim Datencheck"), std::string::npos);
+    EXPECT_NE(text.find("Fehler bei Berechnung des Zwischenblechs !!"), std::string::npos);
 }
