@@ -1,0 +1,32 @@
+// Flange splice of a cover-plate beam splice for one beam: the shares of the outer and inner
+// cover plates, the beam flange at the splice, the plates in tension or compression, the bolts
+// in shear and in bearing. Forces in N, stresses in N/mm².
+#pragma once
+
+#include <cstdio>
+
+#include "joint/joint_geometry_record.h"
+#include "method/side_result.h"
+
+// At most this many bolts in one cover-plate group (both sides of the web of a flange).
+constexpr int SPLICE_MAX_BOLTS = 100;
+
+// Shear resistance F_v,Rd of one bolt of a splice layout (basic component 11) with the joint
+// length of the plate; -1 after a failed input check (its data-check line is printed).
+double Calc_Splice_Bolt_Shear(const Splice_Plates_Record* splice, const Splice_Bolt_Layout_Record* layout, double gap,
+                              int planes, double gamma_M2, double gamma_M3, FILE* list, int detail);
+
+// Bearing resistance of one bolt on one plate (basic component 12); an end or edge distance of 0
+// marks an inner position, which takes the pitch. -1 when the component fails.
+double Calc_Splice_Bolt_Bearing(const Splice_Bolt_Layout_Record* layout, const Plate_Record* plate, double e_1,
+                                double e_2, double p_1, double p_2, int planes, double gamma_M2);
+
+// Share f_a of the outer plate and f_i of each inner plate (by area); without inner plates the
+// outer plate takes all.
+void Calc_Flange_Splice_Shares(const Splice_Plates_Record* splice, double* f_a, double* f_i);
+
+// part 1 top flange, 3 bottom flange; sigma the net-section stresses [web, top, bottom]. Returns
+// 1 when a component input check or a computation failed, else 0.
+int Check_Flange_Splice(const Joint_Geometry_Record* geometry, const double sigma[3],
+                        Load_Case_Result_Record* case_result, double gamma_M0, double gamma_M2, double gamma_M3,
+                        int side, int part, FILE* list, int detail, int sketches, int extra, int intermediate);
