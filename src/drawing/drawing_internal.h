@@ -84,6 +84,14 @@ struct Weld_Band_View {
 };
 void Draw_Beam_Weld_Bands(const Joint_Side_Record& s, const Profile_Record& p, double alpha, const Weld_Band_View& v);
 
+// Bolt sizes in the order the side view takes them: shank radius, half head width, head and nut
+// height, washer thicknesses under head and nut, half washer width.
+struct Bolt_Sizes {
+    double e, f, g, h, l, m, o;
+};
+Bolt_Sizes Get_Bolt_Sizes(const Bolt_Record& b);
+int Bounded_Rows(int rows);
+
 void Draw_Drawing_Column(const Drawing_Context* c, const Side_Frame* f);
 void Draw_Drawing_Stiffeners(const Drawing_Context* c, const Side_Frame* f);
 void Draw_Drawing_Beam(const Drawing_Context* c, const Side_Frame* f, bool mirrored_half);
@@ -102,3 +110,8 @@ void Draw_Drawing_Section(const Drawing_Context* c, const Side_Frame* f);
 double Draw_Welded_Detail_Figure(const Drawing_Context* c, int side, double k_given);
 // The cuts through the two beams of a cover-plate splice, centred on x_v within the width B.
 void Draw_Drawing_Cover_Section(const Drawing_Context* c, const Side_Frame* f, double x_v, double B);
+// The bolted end-plate splice inside the beam of a welded side, and its figure after the main
+// drawing (returns its width in cm + 2.0, 0 without such a side).
+bool Has_Beam_Endplate_Splice(const Joint_Geometry_Record* g, int side);
+void Draw_Drawing_Endplate_Splice(const Drawing_Context* c, const Side_Frame* f);
+double Draw_Endplate_Splice_Figure(const Drawing_Context* c, int side, double k_given, double offset_cm);
