@@ -115,3 +115,7 @@ void Draw_Drawing_Cover_Section(const Drawing_Context* c, const Side_Frame* f, d
 bool Has_Beam_Endplate_Splice(const Joint_Geometry_Record* g, int side);
 void Draw_Drawing_Endplate_Splice(const Drawing_Context* c, const Side_Frame* f);
 double Draw_Endplate_Splice_Figure(const Drawing_Context* c, int side, double k_given, double offset_cm);
+// The beam's web plate over a support in variant 2 (with its note), and the note
+// "Stegblechverstärkung (…seitig), t = …" at the figure's lower left corner.
+void Draw_Drawing_Beam_Web_Plate(const Drawing_Context* c, const Side_Frame* f);
+void Write_Web_Plate_Note(const Drawing_Context* c, int count, double t);

@@ -258,9 +258,31 @@ void Draw_Drawing_Axes(const Drawing_Context* c, const Side_Frame* f)
     double x1 = c->e.has_column ? Column_Axis_X(c, f) : f->x_c;
     if (!c->e.has_column && c->g->sides != JOINT_SIDES_BOTH) x1 = f->x_c - f->d * (f->t_sep / 2 + t_e + L_b);
     double x2 = f->x_c + f->d * (f->t_sep / 2 + t_e + L_b);
-    if (c->e.side[f->k].haunch_cut) x2 = f->x_c + f->d * (c->e.side[f->k].width - c->e.h_c);
+    const bool cut = c->e.side[f->k].haunch_cut;
+    const double x_cut = f->x_c + f->d * (c->e.side[f->k].width - c->e.h_c);
+    if (cut) x2 = x_cut;
     Begin_System_Line(c);
-    Draw_GR_Line_Styled(x1, y_a + tau * (x1 - f->x_c) * f->d, x2, y_a + tau * (x2 - f->x_c) * f->d, 0, 2);
+    if (s.haunch_present) {
+        // Inside the haunch the line follows the haunch's axis (grey) to the point where the
+        // beam's own axis begins, L_v - (h - t_fu) sin((a + a_v)/2) / cos((a_v - a)/2) from the face.
+        const double a_b = s.beam_angle * DR_DEG, a_v = s.haunch_angle * DR_DEG;
+        const double L_h = s.haunch_length - (s.beam.H - s.beam.T_FU) * std::sin((a_b + a_v) / 2) /
+                                                 std::cos((a_v - a_b) / 2);
+        double x_h = f->x_c + f->d * L_h;
+        double y_h = f->y_u + Calc_Member_Axis_Distance(&s, 1) + tau * L_h;
+        const double slope = L_h > 0.001 ? (y_h - y_a) / L_h : tau;
+        auto on_haunch = [&](double x) { return y_a + slope * (x - f->x_c) * f->d; };
+        auto on_beam = [&](double x) { return y_h + tau * (x - x_h) * f->d; };
+        // A haunch cut short moves every point beyond the cut back along its line.
+        if (cut && f->d * (x_h - x_cut) > 0) {
+            x_h = x_cut;
+            y_h = on_haunch(x_cut);
+        }
+        Draw_GR_Line_Styled(x1, on_haunch(x1), x_h, y_h, DR_WELD, 2);
+        if (f->d * (x2 - x_h) > 0.1) Draw_GR_Line_Styled(x_h, y_h, x2, on_beam(x2), 0, 2);
+    } else {
+        Draw_GR_Line_Styled(x1, y_a + tau * (x1 - f->x_c) * f->d, x2, y_a + tau * (x2 - f->x_c) * f->d, 0, 2);
+    }
     End_System_Line(c);
 
     // Section mark beside the connection: "A" for the first side, "B" for side 1 of a two-sided joint.
@@ -317,13 +339,5 @@ void Draw_Drawing_Web_Plate_Note(const Drawing_Context* c)
     const int k = c->e.side[0].drawn ? 0 : 1;
     Get_Web_Plate(c->g, k, 0, &count, nullptr, nullptr, &plate, 0);
     if (count <= 0) return;
-    Select_Drawing_Plot(c, 2, 0);
-    Set_GR_Palette_Colour(0);
-    Fprintf_If_Open(GR_Stream, " 7 %d\n", 7);
-    char text[96];
-    snprintf(text, sizeof text, "Stegblechverstärkung (%sseitig), t = %.1lf mm", count == 1 ? "ein" : "beid",
-             plate.T);
-    Draw_GR_Text_At(0, c->e.H + 1.8 * c->k, text);
-    Fprintf_If_Open(GR_Stream, " 7 %d\n", 9);
-    Select_Drawing_Plot(c, 0, 2);
+    Write_Web_Plate_Note(c, count, plate.T);
 }

@@ -14,19 +14,6 @@
 
 namespace {
 
-int Count(const std::string& haystack, const std::string& utf8)
-{
-    int n = 0;
-    for (const std::string& needle : {utf8, Convert_UTF8_To_CP850(utf8)}) {
-        int m = 0;
-        for (size_t at = haystack.find(needle); at != std::string::npos; at = haystack.find(needle, at + 1)) ++m;
-        n = std::max(n, m);
-    }
-    return n;
-}
-
-std::string Quoted(const std::string& text) { return "\xAE" + text + "\xAF"; }
-
 // The welded IPE 300 on the HEB 200 with a splice 400 mm from the column face: two plates
 // 20 x 150 x 300, bolt rows 60 and 240 mm from the plate's top, gauge 150 - 2 * 35 = 80,
 // welds a 6 at both flanges and a 4 at the web.
@@ -153,4 +140,158 @@ TEST(EndplateSplice, RenderToPng)
     const std::string plot = Use_Plot_File("LOOK0010.SPF");
     EXPECT_DOUBLE_EQ(Draw(&d, 0, 10, 0, 1).k, 100.0);
     EXPECT_GT(Render_Plot_File_PNG(plot, Scratch_Path("endplate_splice.png"), 1.2), 50);
+}
+
+namespace {
+
+// The IPE 300 of the column joint running over the HEB 200 (variant 2), with a web plate 10 mm
+// on one side over the support of 180 mm (no support stiffeners: the plate is 180 long), welds a 4.
+void Set_Beam_Web_Plate(Drawing_Joint* d, int config, int count, double a)
+{
+    Set_Column_Joint(d);
+    Joint_Geometry_Record& g = d->j.geometry;
+    g.config = config;
+    g.variant = 2;
+    Joint_Side_Record& s = d->side();
+    s.web_plate_count = count;
+    s.web_plate.T = 10;
+    s.web_plate.B = 0;
+    s.web_plate.L = 0;
+    s.web_plate_weld = a;
+    s.stiffeners = 0;
+    s.stiffener_spacing = 180;
+}
+
+int Chamfer_Fills(const std::string& list) { return Count(list, " 20  64\n"); }
+
+}  // namespace
+
+// The note names the beam's plate once, one- or two-sided; the dimensions give the plate's
+// length 180 (support width) and the clear web depth 300 - 2 * 10.7 - 2 * 15 = 248.6.
+TEST(BeamWebPlate, NoteAndDimensions)
+{
+    for (int count : {1, 2}) {
+        Drawing_Joint d;
+        Set_Beam_Web_Plate(&d, JOINT_FRAME_CORNER, count, 4);
+        const Drawn r = Draw(&d, 0, 10, 0);
+        EXPECT_DOUBLE_EQ(r.k, 100.0);
+        const char* note = count == 1 ? "Stegblechverstärkung (einseitig), t = 10.0 mm"
+                                       : "Stegblechverstärkung (beidseitig), t = 10.0 mm";
+        EXPECT_EQ(Count(r.list, Quoted(note)), 1) << count;
+        EXPECT_GE(Count(r.list, Quoted("180")), 1);
+        EXPECT_GE(Count(r.list, Quoted("248")), 1);
+        EXPECT_GE(Count(r.list, Quoted("a4")), 1);
+    }
+    // Not in variant 1, not without the flag.
+    Drawing_Joint d;
+    Set_Beam_Web_Plate(&d, JOINT_FRAME_CORNER, 1, 4);
+    d.j.geometry.variant = 1;
+    EXPECT_FALSE(Count(Draw(&d, 0, 10, 0).list, "Stegblechverstärkung"));
+    d.j.geometry.variant = 2;
+    d.side().web_plate_count = 0;
+    EXPECT_FALSE(Count(Draw(&d, 0, 10, 0).list, "Stegblechverstärkung"));
+}
+
+// Weld chamfers only for 0.001 <= a <= t - 0.001: one chamfer fill more than without them.
+TEST(BeamWebPlate, ChamfersOnlyForAThroatBelowThePlate)
+{
+    Drawing_Joint none;
+    Set_Beam_Web_Plate(&none, JOINT_FRAME_CORNER, 1, 0);
+    const int base = Chamfer_Fills(Draw(&none, 0, 10, 0).list);
+    struct Case {
+        double a;
+        int extra;
+    };
+    for (const Case& t : {Case{4, 1}, Case{10, 0}, Case{12, 0}, Case{0.0005, 0}}) {
+        Drawing_Joint d;
+        Set_Beam_Web_Plate(&d, JOINT_FRAME_CORNER, 1, t.a);
+        EXPECT_EQ(Chamfer_Fills(Draw(&d, 0, 10, 0).list) - base, t.extra) << t.a;
+    }
+}
+
+// On a column head the plate is drawn turned with the beam, without dimensions, label or note.
+TEST(BeamWebPlate, ColumnHeadWithoutNote)
+{
+    Drawing_Joint d;
+    Set_Beam_Web_Plate(&d, JOINT_COLUMN_HEAD, 1, 4);
+    Drawing_Joint w;
+    Set_Beam_Web_Plate(&w, JOINT_COLUMN_HEAD, 0, 4);
+    const Drawn with = Draw(&d, 0, 10, 0), without = Draw(&w, 0, 10, 0);
+    EXPECT_EQ(Count(with.list, "Stegblechverstärkung"), 0);
+    EXPECT_EQ(Chamfer_Fills(with.list) - Chamfer_Fills(without.list), 1);
+    EXPECT_EQ(Count(with.list, Quoted("a4")), Count(without.list, Quoted("a4")));
+}
+
+TEST(BeamWebPlate, RenderToPng)
+{
+    Drawing_Joint d;
+    Set_Beam_Web_Plate(&d, JOINT_FRAME_CORNER, 1, 4);
+    const std::string plot = Use_Plot_File("LOOK0011.SPF");
+    EXPECT_DOUBLE_EQ(Draw(&d, 0, 10, 0, 1).k, 100.0);
+    EXPECT_GT(Render_Plot_File_PNG(plot, Scratch_Path("beam_web_plate.png"), 1.2), 50);
+}
+
+// The cleat seen from the beam end (L 120 x 10, 150 long on the IPE 300 flange 150, e2 = 35):
+// view 2 alone writes its own heading and returns 0; with view 1 it stands beside it, and the
+// result stays view 1's width. Chains 35 | 80 | 35 and the length 150 (not wider than the flange).
+TEST(CleatView2, AloneOrBesideTheSection)
+{
+    Drawing_Joint d;
+    Set_Cleat_Joint(&d);
+    d.side().e2 = 35;
+    const Joint_Geometry_Record* g = &d.j.geometry;
+    auto draw = [&](int code, double* result) {
+        Restart_OLI_Writer();
+        List_Capture list;
+        *result = Draw_Sketch_Detail_Section(16, 43, g, 0, 0, 100, 0, list.file, code);
+        return list.Text();
+    };
+    double r2 = 0, r4 = 0, r6 = 0;
+    const std::string v1 = draw(2, &r2), v2 = draw(4, &r4), both = draw(6, &r6);
+    // View 1 at 1:10: W = max(150, 120 + 2 * nut + 15) cm / 100 + 2.0.
+    const double nut = d.side().bolt.T_M;
+    EXPECT_NEAR(r2, std::max(150.0, 120 + 2 * nut + 15) / 100 + 2.0, 1e-9);
+    EXPECT_DOUBLE_EQ(r4, 0.0);
+    EXPECT_DOUBLE_EQ(r6, r2);
+    EXPECT_EQ(Count(v2, "Details \xCES(Schnitt A - A)"), 1);
+    EXPECT_EQ(Count(both, "Details \xCES(Schnitt A - A)"), 1);
+    EXPECT_EQ(Count(v2, Quoted("35")), 2);
+    EXPECT_EQ(Count(v2, Quoted("80")), 1);
+    EXPECT_EQ(Count(v2, Quoted("150")), 1);
+    // Two bolts of leg b numbered 1.
+    EXPECT_EQ(Count(v2, Quoted("1")), 2);
+    EXPECT_GT(both.size(), v1.size());
+    // Another joint type: nothing.
+    Drawing_Joint e;
+    Set_Column_Joint(&e);
+    Restart_OLI_Writer();
+    List_Capture list;
+    EXPECT_EQ(Draw_Sketch_Detail_Section(16, 43, &e.j.geometry, 0, 0, 100, 0, list.file, 4), 0.0);
+    EXPECT_TRUE(list.Text().empty());
+}
+
+// A cleat longer than the flange: the flange width with the cleat's projections (200 = 25 + 150 + 25).
+TEST(CleatView2, CleatWiderThanTheFlange)
+{
+    Drawing_Joint d;
+    Set_Cleat_Joint(&d);
+    d.side().e2 = 35;
+    d.side().cleat_length = 200;
+    Restart_OLI_Writer();
+    List_Capture list;
+    Draw_Sketch_Detail_Section(16, 43, &d.j.geometry, 0, 0, 100, 0, list.file, 4);
+    const std::string text = list.Text();
+    EXPECT_EQ(Count(text, Quoted("25")), 2);
+    EXPECT_EQ(Count(text, Quoted("150")), 1);
+    EXPECT_EQ(Count(text, Quoted("130")), 1);  // gauge 200 - 70
+}
+
+TEST(CleatView2, InTheSectionViewAndRendered)
+{
+    Drawing_Joint d;
+    Set_Cleat_Joint(&d);
+    d.side().e2 = 35;
+    const std::string plot = Use_Plot_File("LOOK0012.SPF");
+    EXPECT_DOUBLE_EQ(Draw(&d, 0, 10, 0, 1).k, 100.0);
+    EXPECT_GT(Render_Plot_File_PNG(plot, Scratch_Path("cleat_section_view.png"), 1.5), 50);
 }
