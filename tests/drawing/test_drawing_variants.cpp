@@ -4,7 +4,9 @@
 // geometry is set on the record after it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "base/cp850.h"
 #include "drawing/drawing_extents.h"
@@ -294,4 +296,53 @@ TEST(CleatView2, InTheSectionViewAndRendered)
     const std::string plot = Use_Plot_File("LOOK0012.SPF");
     EXPECT_DOUBLE_EQ(Draw(&d, 0, 10, 0, 1).k, 100.0);
     EXPECT_GT(Render_Plot_File_PNG(plot, Scratch_Path("cleat_section_view.png"), 1.5), 50);
+}
+
+namespace {
+
+// The colours of the lines drawn with the system-line dash: one entry per stream colour line
+// between the dash's start and its end.
+std::vector<std::string> System_Line_Colours(const std::string& list)
+{
+    std::vector<std::string> colours;
+    const std::string start = " 38 4 0.28 0.05 0.04 0.05 0\n", end = " 38 0   0\n";
+    for (size_t at = list.find(start); at != std::string::npos; at = list.find(start, at + 1)) {
+        const size_t stop = list.find(end, at);
+        const std::string block = list.substr(at, stop == std::string::npos ? std::string::npos : stop - at);
+        for (size_t c = block.find("50 "); c != std::string::npos; c = block.find("50 ", c + 1))
+            if (c == 0 || block[c - 1] == '\n') colours.push_back(block.substr(c, block.find('\n', c) - c));
+    }
+    return colours;
+}
+
+}  // namespace
+
+// The beam's system line: black without a haunch; with a haunch (20 degrees, 300 long) first the
+// haunch's axis in grey, then the beam's axis in black; with a haunch cut short (800 long) the
+// grey segment ends at the cut and no black segment follows.
+TEST(SystemLine, HaunchSegmentInGrey)
+{
+    const std::string grey = "50 110 110 110", black = "50 0 0 0";
+    struct Case {
+        double L_v;
+        int grey, black;
+    };
+    for (const Case& t : {Case{0, 0, 2}, Case{300, 1, 2}, Case{800, 1, 1}}) {
+        Drawing_Joint d;
+        Set_Column_Joint(&d);
+        if (t.L_v > 0) {
+            Joint_Side_Record& s = d.side();
+            s.haunch_angle = 20;
+            s.haunch_length = t.L_v;
+            s.haunch_flange_thickness = 10;
+            s.haunch_flange_width = 150;
+            s.haunch_web_thickness = 7;
+            Check_Joint_Data(&d.j.geometry, 0, nullptr, 0, 0);
+            ASSERT_TRUE(s.haunch_present);
+        }
+        const std::vector<std::string> colours = System_Line_Colours(Draw(&d, 0, 10, 0).list);
+        // The column axis and the beam's axis (black), the haunch segment (grey).
+        EXPECT_EQ(std::count(colours.begin(), colours.end(), grey), t.grey) << t.L_v;
+        EXPECT_EQ(std::count(colours.begin(), colours.end(), black), t.black) << t.L_v;
+    }
 }
