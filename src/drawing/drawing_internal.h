@@ -72,6 +72,8 @@ void Draw_Drawing_Label(const Drawing_Context* c, double x, double y, double a, 
 
 // Cover-plate splice: top of the plate stack and the upper faces of the left and right beams.
 void Get_Cover_Splice_Levels(const Drawing_Context* c, double* stack_top, double* upper_L, double* upper_R);
+// The centre line of the web cover plate in the elevation.
+double Get_Cover_Web_Plate_Centre(const Drawing_Context* c);
 
 // The beam-to-plate fillet welds seen on the plate's face; the overhangs decide which outer and
 // inner flange welds fit (a welded side passes large ones).

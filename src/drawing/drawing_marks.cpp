@@ -123,6 +123,22 @@ void Draw_Joint_Line_Chain(const Drawing_Context* c, const Side_Frame* f)
         if (L > 0.001) Draw_Drawing_Dimension(c, x + L / 2, y, x - L / 2, y, -2);
         if (L_o > 0.001 && L_u > 0.001 && std::fabs(L_o - L_u) > 0.1)
             Draw_Drawing_Dimension(c, x + L_o / 2, -0.3 * k, x - L_o / 2, -0.3 * k, -2);
+        // The web cover plate off the middle or between two different beams: its place in each beam.
+        const Splice_Plates_Record& web = g->splice_web;
+        if (web.outer_present && web.outer_plate.T > 0.001 &&
+            (std::fabs(g->web_splice_position) > 0.1 || !c->e.symmetric)) {
+            double top, upper[2];
+            Get_Cover_Splice_Levels(c, &top, &upper[0], &upper[1]);
+            const double y_w = Get_Cover_Web_Plate_Centre(c), b_w = web.outer_plate.B;
+            const double L_s = c->e.side[f->k].L_s, X = f->x_c;
+            const double xs[2] = {X - L_s - 0.3 * k, X + L_s + 0.6 * k};
+            for (int i = 0; i < 2; ++i) {
+                const double y_t = upper[i], y_b = y_t + g->side[i].beam.H;
+                Draw_Drawing_Dimension(c, xs[i], y_t, xs[i], y_w - b_w / 2, -2);
+                Draw_Drawing_Dimension(c, xs[i], y_w - b_w / 2, xs[i], y_w + b_w / 2, 2);
+                Draw_Drawing_Dimension(c, xs[i], y_w + b_w / 2, xs[i], y_b, 2);
+            }
+        }
     }
 }
 

@@ -346,3 +346,17 @@ TEST(SystemLine, HaunchSegmentInGrey)
         EXPECT_EQ(std::count(colours.begin(), colours.end(), black), t.black) << t.L_v;
     }
 }
+
+// The web cover plate (200 high) of the IPE 300 cover splice 20 mm below the system line: chains
+// 300/2 + 20 - 100 = 70 | 200 | 30 beside both beams; in the middle no such chains.
+TEST(CoverSpliceChains, WebPlateOffTheMiddle)
+{
+    Drawing_Joint c;
+    Set_Cover_Splice(&c);
+    const Drawn middle = Draw(&c, 0, 10, 0);
+    c.j.geometry.web_splice_position = 20;
+    const Drawn off = Draw(&c, 0, 10, 0);
+    EXPECT_EQ(Count(off.list, Quoted("70")) - Count(middle.list, Quoted("70")), 2);
+    EXPECT_EQ(Count(off.list, Quoted("30")) - Count(middle.list, Quoted("30")), 2);
+    EXPECT_EQ(Count(off.list, Quoted("200")) - Count(middle.list, Quoted("200")), 2);
+}
