@@ -57,16 +57,11 @@ void Draw_Cleat_Bolts(const Joint_Side_Record& s, const Cleat& c, double x_f, do
     }
 }
 
-}  // namespace
-
-double Draw_Sketch_Detail_Section(int fill_slot, int fill_pattern, const Joint_Geometry_Record* g, double x0,
-                                  double y0, double k, int side, FILE* list, int code)
+// View 1: the cut along the beam. Returns the figure's width in cm + 2.0 (0 embedded or not drawn).
+double Draw_Cleat_View_1(int fill_slot, int fill_pattern, const Joint_Geometry_Record* g, double x0, double y0,
+                         double k, int side, FILE* list, int code)
 {
-    if (!g || side < 0 || side > 1) return 0.0;
     const Joint_Side_Record& s = g->side[side];
-    if (s.joint_type != JOINT_FLANGE_CLEATS || !(code & 2)) return 0.0;
-    if (fill_slot == 0) fill_pattern = 0;
-    Init_Plot_Palette();
     const Cleat c = Get_Cleat(s);
     const double dx = side == 0 ? 1.0 : -1.0, dy = (code & 8) ? -1.0 : 1.0;
     const double t_c = side == 0 ? g->column.profile.T_FU : g->column.profile.T_FO;
@@ -132,6 +127,106 @@ double Draw_Sketch_Detail_Section(int fill_slot, int fill_pattern, const Joint_G
         Draw_GR_Text_Printf(x_f + dx * (c.a - c.first - i * c.p), y_0 - c.t_a, 0, 4, "%d", c.n + 1 - i);
     Set_GR_Palette_Colour(0);
     Close_Drawing_Figure();
-    End_Figure_Block(list);
     return W * sx + 2.0;
+}
+
+// View 2 seen from the beam end: leg b against the column with its two bolts in plan, leg a
+// end-on on the beam flange with its first bolt row, and the beam cut near the cleat as a T.
+bool Draw_Cleat_View_2(int fill_slot, int fill_pattern, const Joint_Geometry_Record* g, double x0, double y0,
+                       double k, int side, FILE* list, int code, double left_cm)
+{
+    const Joint_Side_Record& s = g->side[side];
+    const Cleat c = Get_Cleat(s);
+    const Bolt_Record& b = s.bolt;
+    const double dy = (code & 8) ? -1.0 : 1.0;
+    const double l_c = s.cleat_length, e2 = s.e2, gauge = l_c - 2 * e2;
+    const double t_fill = s.packing_plate ? s.packing_plate_rec.T : 0.0;
+    const double t_fb = (code & 8) ? s.beam.T_FU : s.beam.T_FO;
+    const double nut = b.T_M;
+    double x_m = x0, y_0 = y0;
+    double W = l_c, H = 2 * nut + c.b + t_fill + t_fb;
+    if (list) {
+        if (W < 1 || H < 1) return false;
+        const double sx = k >= 0.001 ? 1 / k : Calc_Sketch_Scale(W, H, 16.0 / 2 - 0.8, 22.0 / 2 - 2, 1);
+        k = 1 / sx;
+        if (left_cm > 0) {
+            OLI_restoreYPosition(list, 1);
+            OLI_setMarginsCM(list, 1, left_cm, 0);
+        } else {
+            Write_Details_Heading(list, g, side, H * sx + 3.0);
+        }
+        Open_Drawing_Figure(list, -0.4 * k, H + 1.6 * k, W + 0.4 * k, -0.4 * k, sx);
+        x_m = l_c / 2;
+        y_0 = c.b;
+        // The beam near the cleat as a T: flange under leg a, web down to the cut.
+        const Profile_Record& P = s.beam;
+        const double b_T = std::min((code & 8) ? P.B_FU : P.B_FO, l_c), t_w = P.T_W, depth = H - c.b;
+        const double xs[8] = {x_m - b_T / 2, x_m + b_T / 2, x_m + b_T / 2, x_m + t_w / 2,
+                              x_m + t_w / 2, x_m - t_w / 2, x_m - t_w / 2, x_m - b_T / 2};
+        const double ys[8] = {y_0, y_0, y_0 + t_fb, y_0 + t_fb, y_0 + depth, y_0 + depth, y_0 + t_fb, y_0 + t_fb};
+        Draw_Sketch_Polygon(8, xs, ys, DR_BODY, DR_BODY_PATTERN, 2, 0);
+        // The cut edges in white.
+        Draw_GR_Line_Styled(x_m - t_w / 2, y_0 + depth, x_m + t_w / 2, y_0 + depth, 1, 2);
+        if (std::max(P.B_FO, P.B_FU) > l_c + 0.001 && ((code & 8) ? P.B_FU : P.B_FO) > l_c + 0.001) {
+            Draw_GR_Line_Styled(x_m - b_T / 2, y_0, x_m - b_T / 2, y_0 + t_fb, 1, 2);
+            Draw_GR_Line_Styled(x_m + b_T / 2, y_0, x_m + b_T / 2, y_0 + t_fb, 1, 2);
+        }
+        // Chains across: e2 | gauge | e2, then the cleat length or the flange with the projections.
+        Set_GR_Palette_Colour(0);
+        const double xl = x_m - l_c / 2, xr = x_m + l_c / 2, y1 = H + 0.6 * k, y2 = y1 + 0.6 * k;
+        Draw_GR_Dimension(xr, y1, xr - e2, y1, DR_TEXT, -2);
+        Draw_GR_Dimension(xr - e2, y1, xl + e2, y1, DR_TEXT, 0);
+        Draw_GR_Dimension(xl + e2, y1, xl, y1, DR_TEXT, 2);
+        const double b_f = (code & 8) ? P.B_FU : P.B_FO;
+        if (l_c <= b_f + 0.001) {
+            Draw_GR_Dimension(xr, y2, xl, y2, DR_TEXT, 0);
+        } else {
+            Draw_GR_Dimension(xr, y2, x_m + b_f / 2, y2, DR_TEXT, -2);
+            Draw_GR_Dimension(x_m + b_f / 2, y2, x_m - b_f / 2, y2, DR_TEXT, 0);
+            Draw_GR_Dimension(x_m - b_f / 2, y2, xl, y2, DR_TEXT, 2);
+        }
+    } else if (k < 0.001) {
+        return false;
+    }
+    const double fy = list ? 1.0 : dy;
+    // Leg b behind, leg a end-on in front of it on the beam flange.
+    auto rect = [&](double y_a, double y_b) {
+        const double xs[4] = {x_m - l_c / 2, x_m + l_c / 2, x_m + l_c / 2, x_m - l_c / 2};
+        const double ys[4] = {y_a, y_a, y_b, y_b};
+        Draw_Sketch_Polygon(4, xs, ys, fill_slot, fill_pattern, 2, 0);
+    };
+    rect(y_0 - fy * c.b, y_0);
+    rect(y_0 - fy * c.t_a, y_0);
+    const double e = b.D / 2, f = b.E / 2, l = b.Washers == 2 ? b.T_P : 0.0, o = b.D_P / 2;
+    const double y_c = y_0 - fy * (c.b - c.e_c);
+    for (double x : {x_m - gauge / 2, x_m + gauge / 2}) {
+        Draw_Sketch_Bolt_Plan(x, y_c, e, f, o, DR_BOLT, DR_BOLT_PATTERN, 0, 1);
+        if (c.n > 0)
+            Draw_Sketch_Bolt_Side(x, y_0 - fy * c.t_a, x, y_0 + fy * t_fb, e, f, b.T_K, b.T_M, l, b.T_P, o,
+                                  fy > 0 ? 1 : 3, DR_BOLT, DR_BOLT_PATTERN, 1);
+    }
+    if (!list) return true;
+    Fprintf_If_Open(GR_Stream, " 7 %d\n", 9);
+    Set_GR_Palette_Colour(DR_LAYER);
+    for (double x : {x_m - gauge / 2, x_m + gauge / 2}) Draw_GR_Text_Printf(x, y_c, 4, 4, "%d", 1);
+    Set_GR_Palette_Colour(0);
+    Close_Drawing_Figure();
+    return true;
+}
+
+}  // namespace
+
+double Draw_Sketch_Detail_Section(int fill_slot, int fill_pattern, const Joint_Geometry_Record* g, double x0,
+                                  double y0, double k, int side, FILE* list, int code)
+{
+    if (!g || side < 0 || side > 1) return 0.0;
+    if (g->side[side].joint_type != JOINT_FLANGE_CLEATS || !(code & 6)) return 0.0;
+    if (fill_slot == 0) fill_pattern = 0;
+    Init_Plot_Palette();
+    double result = 0.0;
+    bool drawn = false;
+    if (code & 2) result = Draw_Cleat_View_1(fill_slot, fill_pattern, g, x0, y0, k, side, list, code);
+    if (code & 4) drawn = Draw_Cleat_View_2(fill_slot, fill_pattern, g, x0, y0, k, side, list, code, result);
+    if (list && (result > 0 || drawn)) End_Figure_Block(list);
+    return result;
 }

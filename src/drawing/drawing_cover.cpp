@@ -83,6 +83,18 @@ void Draw_Drawing_Cleats(const Drawing_Context* c, const Side_Frame* f)
     Draw_GR_Text_Centred_H(p1x + 0.3 * k * d, p1y - 0.7 * k, "Schenkel 1");
 }
 
+double Get_Cover_Web_Plate_Centre(const Drawing_Context* c)
+{
+    const Joint_Geometry_Record* g = c->g;
+    const Profile_Record& L = g->side[0].beam;
+    const Profile_Record& R = g->side[1].beam;
+    const Plates F1 = Get_Plates(g->splice_top);
+    double y_u, up_L, up_R;
+    Get_Cover_Splice_Levels(c, &y_u, &up_L, &up_R);
+    const double delta = L.Z_S + g->splice_offset - R.Z_S;
+    return y_u + (g->web_splice_position - g->splice_offset + R.Z_S) + (F1.t_o > 0.001 ? F1.t_o + pos(F1.o) : delta);
+}
+
 void Draw_Drawing_Cover_Splice(const Drawing_Context* c, const Side_Frame* f)
 {
     const Joint_Geometry_Record* g = c->g;
@@ -107,8 +119,7 @@ void Draw_Drawing_Cover_Splice(const Drawing_Context* c, const Side_Frame* f)
     if (F2.t_i > 0.001 && F2.o_i < -0.001) filler(D - L.T_FU, D - L.T_FU + F2.o_i, F2.l_o);
 
     if (Wb.t_o > 0.001) {
-        const double y_w = y_u + (g->web_splice_position - g->splice_offset + R.Z_S) +
-                           (F1.t_o > 0.001 ? F1.t_o + pos(F1.o) : delta);
+        const double y_w = Get_Cover_Web_Plate_Centre(c);
         const double l_w = Wb.l_o, b_w = Wb.b_o;
         Plate(x_c - l_w / 2, y_w - b_w / 2, x_c + l_w / 2, y_w + b_w / 2);
         Select_Drawing_Plot(c, 1, 1);

@@ -65,6 +65,9 @@ void Measure_Side(const Joint_Geometry_Record* g, int k, int selection, const Jo
         break;
     }
     if (x->ribs) L_s = std::max(L_s, rib);
+    // A bolted end-plate splice in the beam of a welded side is shown with half a beam depth beyond.
+    if (g->config == JOINT_FRAME_CORNER && g->variant == 1 && s.joint_type == JOINT_WELDED && s.beam_endplate_splice)
+        L_s = std::max(L_s, s.haunch_length + 2 * s.beam_splice_plate.T + h_b / 2);
     x->L_s = L_s;
 
     const double a_b = s.beam_angle * DEG;

@@ -97,11 +97,13 @@ void Draw_Side_Elevation(const Drawing_Context* c, int k)
     if (!c->e.has_column && (s.joint_type == JOINT_END_PLATE || s.joint_type == JOINT_WELDED) &&
         c->g->sides != JOINT_SIDES_BOTH)
         Draw_Drawing_Beam(c, &f, true);
+    Draw_Drawing_Beam_Web_Plate(c, &f);
     if (s.joint_type == JOINT_END_PLATE) {
         Draw_Drawing_End_Plates(c, &f);
         Draw_Drawing_Bolts(c, &f);
     } else if (s.joint_type == JOINT_WELDED) {
         Draw_Drawing_Welded(c, &f);
+        if (Has_Beam_Endplate_Splice(c->g, k)) Draw_Drawing_Endplate_Splice(c, &f);
     } else if (s.joint_type == JOINT_COVER_PLATES) {
         Draw_Drawing_Cover_Splice(c, &f);
     } else if (s.joint_type == JOINT_FLANGE_CLEATS) {
@@ -158,6 +160,7 @@ void Draw_Following_Figures(const Drawing_Context* c, double scale)
     const int code = c->result_mode == 1 ? 6 : 14;
     w = std::max(w, Draw_Sketch_Tension_Details(DR_PLATE, DR_PLATE_PATTERN, c->g, 0, 0, k_fig, k, nullptr, c->list,
                                                 code, nullptr));
+    w = std::max(w, Draw_Endplate_Splice_Figure(c, k, k_fig, w));
     if (c->e.cover_splice) Draw_Cover_Parts(c, scale, w);
 }
 

@@ -72,6 +72,8 @@ void Draw_Drawing_Label(const Drawing_Context* c, double x, double y, double a, 
 
 // Cover-plate splice: top of the plate stack and the upper faces of the left and right beams.
 void Get_Cover_Splice_Levels(const Drawing_Context* c, double* stack_top, double* upper_L, double* upper_R);
+// The centre line of the web cover plate in the elevation.
+double Get_Cover_Web_Plate_Centre(const Drawing_Context* c);
 
 // The beam-to-plate fillet welds seen on the plate's face; the overhangs decide which outer and
 // inner flange welds fit (a welded side passes large ones).
@@ -83,6 +85,14 @@ struct Weld_Band_View {
     double k;            // label size
 };
 void Draw_Beam_Weld_Bands(const Joint_Side_Record& s, const Profile_Record& p, double alpha, const Weld_Band_View& v);
+
+// Bolt sizes in the order the side view takes them: shank radius, half head width, head and nut
+// height, washer thicknesses under head and nut, half washer width.
+struct Bolt_Sizes {
+    double e, f, g, h, l, m, o;
+};
+Bolt_Sizes Get_Bolt_Sizes(const Bolt_Record& b);
+int Bounded_Rows(int rows);
 
 void Draw_Drawing_Column(const Drawing_Context* c, const Side_Frame* f);
 void Draw_Drawing_Stiffeners(const Drawing_Context* c, const Side_Frame* f);
@@ -102,3 +112,12 @@ void Draw_Drawing_Section(const Drawing_Context* c, const Side_Frame* f);
 double Draw_Welded_Detail_Figure(const Drawing_Context* c, int side, double k_given);
 // The cuts through the two beams of a cover-plate splice, centred on x_v within the width B.
 void Draw_Drawing_Cover_Section(const Drawing_Context* c, const Side_Frame* f, double x_v, double B);
+// The bolted end-plate splice inside the beam of a welded side, and its figure after the main
+// drawing (returns its width in cm + 2.0, 0 without such a side).
+bool Has_Beam_Endplate_Splice(const Joint_Geometry_Record* g, int side);
+void Draw_Drawing_Endplate_Splice(const Drawing_Context* c, const Side_Frame* f);
+double Draw_Endplate_Splice_Figure(const Drawing_Context* c, int side, double k_given, double offset_cm);
+// The beam's web plate over a support in variant 2 (with its note), and the note
+// "Stegblechverstärkung (…seitig), t = …" at the figure's lower left corner.
+void Draw_Drawing_Beam_Web_Plate(const Drawing_Context* c, const Side_Frame* f);
+void Write_Web_Plate_Note(const Drawing_Context* c, int count, double t);

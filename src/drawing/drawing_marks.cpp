@@ -123,6 +123,22 @@ void Draw_Joint_Line_Chain(const Drawing_Context* c, const Side_Frame* f)
         if (L > 0.001) Draw_Drawing_Dimension(c, x + L / 2, y, x - L / 2, y, -2);
         if (L_o > 0.001 && L_u > 0.001 && std::fabs(L_o - L_u) > 0.1)
             Draw_Drawing_Dimension(c, x + L_o / 2, -0.3 * k, x - L_o / 2, -0.3 * k, -2);
+        // The web cover plate off the middle or between two different beams: its place in each beam.
+        const Splice_Plates_Record& web = g->splice_web;
+        if (web.outer_present && web.outer_plate.T > 0.001 &&
+            (std::fabs(g->web_splice_position) > 0.1 || !c->e.symmetric)) {
+            double top, upper[2];
+            Get_Cover_Splice_Levels(c, &top, &upper[0], &upper[1]);
+            const double y_w = Get_Cover_Web_Plate_Centre(c), b_w = web.outer_plate.B;
+            const double L_s = c->e.side[f->k].L_s, X = f->x_c;
+            const double xs[2] = {X - L_s - 0.3 * k, X + L_s + 0.6 * k};
+            for (int i = 0; i < 2; ++i) {
+                const double y_t = upper[i], y_b = y_t + g->side[i].beam.H;
+                Draw_Drawing_Dimension(c, xs[i], y_t, xs[i], y_w - b_w / 2, -2);
+                Draw_Drawing_Dimension(c, xs[i], y_w - b_w / 2, xs[i], y_w + b_w / 2, 2);
+                Draw_Drawing_Dimension(c, xs[i], y_w + b_w / 2, xs[i], y_b, 2);
+            }
+        }
     }
 }
 
@@ -258,9 +274,31 @@ void Draw_Drawing_Axes(const Drawing_Context* c, const Side_Frame* f)
     double x1 = c->e.has_column ? Column_Axis_X(c, f) : f->x_c;
     if (!c->e.has_column && c->g->sides != JOINT_SIDES_BOTH) x1 = f->x_c - f->d * (f->t_sep / 2 + t_e + L_b);
     double x2 = f->x_c + f->d * (f->t_sep / 2 + t_e + L_b);
-    if (c->e.side[f->k].haunch_cut) x2 = f->x_c + f->d * (c->e.side[f->k].width - c->e.h_c);
+    const bool cut = c->e.side[f->k].haunch_cut;
+    const double x_cut = f->x_c + f->d * (c->e.side[f->k].width - c->e.h_c);
+    if (cut) x2 = x_cut;
     Begin_System_Line(c);
-    Draw_GR_Line_Styled(x1, y_a + tau * (x1 - f->x_c) * f->d, x2, y_a + tau * (x2 - f->x_c) * f->d, 0, 2);
+    if (s.haunch_present) {
+        // Inside the haunch the line follows the haunch's axis (grey) to the point where the
+        // beam's own axis begins, L_v - (h - t_fu) sin((a + a_v)/2) / cos((a_v - a)/2) from the face.
+        const double a_b = s.beam_angle * DR_DEG, a_v = s.haunch_angle * DR_DEG;
+        const double L_h = s.haunch_length - (s.beam.H - s.beam.T_FU) * std::sin((a_b + a_v) / 2) /
+                                                 std::cos((a_v - a_b) / 2);
+        double x_h = f->x_c + f->d * L_h;
+        double y_h = f->y_u + Calc_Member_Axis_Distance(&s, 1) + tau * L_h;
+        const double slope = L_h > 0.001 ? (y_h - y_a) / L_h : tau;
+        auto on_haunch = [&](double x) { return y_a + slope * (x - f->x_c) * f->d; };
+        auto on_beam = [&](double x) { return y_h + tau * (x - x_h) * f->d; };
+        // A haunch cut short moves every point beyond the cut back along its line.
+        if (cut && f->d * (x_h - x_cut) > 0) {
+            x_h = x_cut;
+            y_h = on_haunch(x_cut);
+        }
+        Draw_GR_Line_Styled(x1, on_haunch(x1), x_h, y_h, DR_WELD, 2);
+        if (f->d * (x2 - x_h) > 0.1) Draw_GR_Line_Styled(x_h, y_h, x2, on_beam(x2), 0, 2);
+    } else {
+        Draw_GR_Line_Styled(x1, y_a + tau * (x1 - f->x_c) * f->d, x2, y_a + tau * (x2 - f->x_c) * f->d, 0, 2);
+    }
     End_System_Line(c);
 
     // Section mark beside the connection: "A" for the first side, "B" for side 1 of a two-sided joint.
@@ -317,13 +355,5 @@ void Draw_Drawing_Web_Plate_Note(const Drawing_Context* c)
     const int k = c->e.side[0].drawn ? 0 : 1;
     Get_Web_Plate(c->g, k, 0, &count, nullptr, nullptr, &plate, 0);
     if (count <= 0) return;
-    Select_Drawing_Plot(c, 2, 0);
-    Set_GR_Palette_Colour(0);
-    Fprintf_If_Open(GR_Stream, " 7 %d\n", 7);
-    char text[96];
-    snprintf(text, sizeof text, "Stegblechverstärkung (%sseitig), t = %.1lf mm", count == 1 ? "ein" : "beid",
-             plate.T);
-    Draw_GR_Text_At(0, c->e.H + 1.8 * c->k, text);
-    Fprintf_If_Open(GR_Stream, " 7 %d\n", 9);
-    Select_Drawing_Plot(c, 0, 2);
+    Write_Web_Plate_Note(c, count, plate.T);
 }

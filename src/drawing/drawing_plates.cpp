@@ -96,9 +96,7 @@ void Draw_Plate_Rect(const Drawing_Context* c, double x1, double y1, double x2, 
     Select_Drawing_Plot(c, 0, 2);
 }
 
-struct Bolt_Sizes {
-    double e, f, g, h, l, m, o;
-};
+}  // namespace
 
 Bolt_Sizes Get_Bolt_Sizes(const Bolt_Record& b)
 {
@@ -107,8 +105,6 @@ Bolt_Sizes Get_Bolt_Sizes(const Bolt_Record& b)
 
 // Rows are bounded by the arrays they index, whatever count the record holds.
 int Bounded_Rows(int rows) { return std::clamp(rows, 0, JOINT_MAX_ROWS); }
-
-}  // namespace
 
 void Draw_Drawing_End_Plates(const Drawing_Context* c, const Side_Frame* f)
 {

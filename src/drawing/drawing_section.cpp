@@ -232,6 +232,12 @@ void Draw_Drawing_Section(const Drawing_Context* c, const Side_Frame* f)
     if (s.joint_type == JOINT_END_PLATE)
         Draw_Sketch_Tension_Details(DR_PLATE, DR_PLATE_PATTERN, g, v.x_v, v.y_t, k, f->k, nullptr, nullptr, 2,
                                     c->plot ? Plot_File : nullptr);
+    if (s.joint_type == JOINT_FLANGE_CLEATS) {
+        // The cleats at both flanges seen from the beam end.
+        Select_Drawing_Plot(c, 0, 2);
+        Draw_Sketch_Detail_Section(DR_PLATE, DR_PLATE_PATTERN, g, v.x_v, v.y_t, k, f->k, nullptr, 4);
+        Draw_Sketch_Detail_Section(DR_PLATE, DR_PLATE_PATTERN, g, v.x_v, v.y_u, k, f->k, nullptr, 12);
+    }
     Select_Drawing_Plot(c, 0, 2);
     if (s.joint_type == JOINT_END_PLATE || s.joint_type == JOINT_WELDED) Draw_Section_Welds(c, f, v);
     Sketch_Options_Record options;

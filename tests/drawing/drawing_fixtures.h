@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
 #include "app/position_text.h"
+#include "base/cp850.h"
 #include "app/startup.h"
 #include "drawing/joint_drawing.h"
 #include "fastener/bolt.h"
@@ -206,3 +208,19 @@ inline std::string Use_Plot_File(const char* name)
     std::snprintf(Position_Text.title, sizeof Position_Text.title, "%s", "Rahmenecke");
     return path;
 }
+
+// A text as the list or the plot file holds it (cp850), or as written (UTF-8).
+inline int Count(const std::string& haystack, const std::string& utf8)
+{
+    int n = 0;
+    for (const std::string& needle : {utf8, Convert_UTF8_To_CP850(utf8)}) {
+        int m = 0;
+        for (size_t at = haystack.find(needle); at != std::string::npos; at = haystack.find(needle, at + 1)) ++m;
+        n = std::max(n, m);
+    }
+    return n;
+}
+
+// A text of the stream or the plot file between its delimiters « and ».
+inline std::string Quoted(const std::string& text) { return "\xAE" + text + "\xAF"; }
+

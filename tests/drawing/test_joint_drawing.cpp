@@ -18,22 +18,7 @@
 
 namespace {
 
-// A text as the list or the plot file holds it (cp850), or as written (UTF-8).
-int Count(const std::string& haystack, const std::string& utf8)
-{
-    int n = 0;
-    for (const std::string& needle : {utf8, Convert_UTF8_To_CP850(utf8)}) {
-        int m = 0;
-        for (size_t at = haystack.find(needle); at != std::string::npos; at = haystack.find(needle, at + 1)) ++m;
-        n = std::max(n, m);
-    }
-    return n;
-}
-
 bool Has(const std::string& haystack, const std::string& utf8) { return Count(haystack, utf8) > 0; }
-
-// A text of the stream or the plot file between its delimiters « and ».
-std::string Quoted(const std::string& text) { return "\xAE" + text + "\xAF"; }
 
 Joint_Drawing_Extents Extents_Of(Drawing_Joint* d, int selection)
 {

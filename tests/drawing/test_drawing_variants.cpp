@@ -1,0 +1,362 @@
+// Tests of the variant branches of the printed joint drawing: the bolted end-plate splice inside
+// the beam of a welded side (elevation and its figure "Stirnblechstoß") and the beam's web plate
+// over a support. The joint check turns these configurations back into the typed one, so the
+// geometry is set on the record after it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "base/cp850.h"
+#include "drawing/drawing_extents.h"
+#include "drawing_fixtures.h"
+#include "graphics/plot_file.h"
+#include "plot_png.h"
+
+namespace {
+
+// The welded IPE 300 on the HEB 200 with a splice 400 mm from the column face: two plates
+// 20 x 150 x 300, bolt rows 60 and 240 mm from the plate's top, gauge 150 - 2 * 35 = 80,
+// welds a 6 at both flanges and a 4 at the web.
+void Set_Welded_With_Splice(Drawing_Joint* d)
+{
+    Set_Welded_Joint(d);
+    Joint_Geometry_Record& g = d->j.geometry;
+    g.config = JOINT_FRAME_CORNER;
+    g.variant = 1;
+    Joint_Side_Record& s = d->side();
+    s.beam_endplate_splice = 1;
+    s.haunch_length = 400;
+    s.beam_splice_plate.T = 20;
+    s.beam_splice_plate.B = 150;
+    s.beam_splice_plate.L = 300;
+    s.beam_splice_e2 = 35;
+    s.beam_splice_eo = 60;
+    s.beam_splice_p = 180;
+    s.beam_splice_values[0] = s.beam_splice_values[1] = 6;
+    s.beam_splice_values[2] = 4;
+    Set_M20(&s.bolt, 0);
+}
+
+// The stream's colour lines of the bolt fill (slot 10, green 30 150 30): a bolt in side view
+// sets it for its shank, head and nut.
+int Bolt_Colour_Lines(const std::string& list) { return Count(list, "50 30 150 30\n"); }
+
+}  // namespace
+
+// The stub shows the splice: L_s = 400 + 2 * 20 + 300 / 2 = 590 beyond the column face (h_c 200).
+TEST(EndplateSplice, StubReachesBeyondTheSplice)
+{
+    Drawing_Joint d;
+    Set_Welded_With_Splice(&d);
+    Joint_Drawing_Extents e;
+    ASSERT_TRUE(Calc_Joint_Drawing_Extents(&d.j.geometry, 0, &e));
+    EXPECT_DOUBLE_EQ(e.side[0].L_s, 590);
+    EXPECT_DOUBLE_EQ(e.side[0].S, 590);
+    // Fitted: the width h_c + 590 = 790 and the section view decide the scale.
+    const Drawn r = Draw(&d, 0, 0, 2);
+    EXPECT_GT(r.k, 0.0);
+}
+
+// The figure follows the main drawing once, with the plate's chains: 35 | 80 | 35 and 150 across,
+// 60 | 180 | 60 and 300 along; the weld throats a6 (flanges) and a4 (web).
+TEST(EndplateSplice, FigureWithItsChains)
+{
+    Drawing_Joint d;
+    Set_Welded_With_Splice(&d);
+    const Drawn r = Draw(&d, 0, 10, 2);
+    EXPECT_DOUBLE_EQ(r.k, 100.0);
+    EXPECT_EQ(Count(r.list, Quoted("Stirnblechstoß")), 1);
+    EXPECT_GE(Count(r.list, Quoted("35")), 2);
+    EXPECT_GE(Count(r.list, Quoted("80")), 1);
+    EXPECT_GE(Count(r.list, Quoted("150")), 1);
+    EXPECT_GE(Count(r.list, Quoted("60")), 2);
+    EXPECT_GE(Count(r.list, Quoted("180")), 1);
+    EXPECT_GE(Count(r.list, Quoted("300")), 1);
+    EXPECT_GE(Count(r.list, Quoted("a6")), 4);
+
+    // Without the flag, in another variant or without a list: no figure.
+    d.side().beam_endplate_splice = 0;
+    EXPECT_EQ(Count(Draw(&d, 0, 10, 2).list, "Stirnblechstoß"), 0);
+    d.side().beam_endplate_splice = 1;
+    d.j.geometry.variant = 2;
+    EXPECT_EQ(Count(Draw(&d, 0, 10, 2).list, "Stirnblechstoß"), 0);
+}
+
+// One bolt when p_s <= 0.1, two otherwise; a throat of 0 leaves its welds and label out; the
+// distance dimension only for a beam inclined by more than 5 degrees.
+TEST(EndplateSplice, BoltsWeldsAndDistanceByTheirSwitches)
+{
+    struct Case {
+        double p, a1, a2, a3, angle;
+        int bolts, a6_labels;
+        bool distance;
+    };
+    const Case cases[] = {
+        {180, 6, 6, 4, 0, 2, 2, false},
+        {0.1, 6, 6, 4, 0, 1, 2, false},
+        {180, 0, 6, 4, 0, 2, 1, false},
+        {180, 6, 6, 0, 0, 2, 2, false},
+        {180, 6, 6, 4, 10, 2, 2, true},
+        {180, 6, 6, 4, 5, 2, 2, false},
+    };
+    int per_bolt = 0;
+    for (const Case& t : {cases[1], cases[0], cases[2], cases[3], cases[4], cases[5]}) {
+        Drawing_Joint d;
+        Set_Welded_With_Splice(&d);
+        Joint_Side_Record& s = d.side();
+        s.beam_splice_p = t.p;
+        s.beam_splice_values[0] = t.a1;
+        s.beam_splice_values[1] = t.a2;
+        s.beam_splice_values[2] = t.a3;
+        s.beam_angle = t.angle;
+        s.beam_inclined = t.angle > 0.1;
+        // The elevation alone (result mode 0: no figures after it), at 1:10.
+        const Drawn without = [&] {
+            Drawing_Joint w;
+            Set_Welded_With_Splice(&w);
+            w.side().beam_endplate_splice = 0;
+            w.side().beam_angle = t.angle;
+            w.side().beam_inclined = t.angle > 0.1;
+            return Draw(&w, 0, 10, 0);
+        }();
+        const Drawn with = Draw(&d, 0, 10, 0);
+        const int bolt_lines = Bolt_Colour_Lines(with.list) - Bolt_Colour_Lines(without.list);
+        EXPECT_GT(bolt_lines, 0);
+        if (t.bolts == 1) per_bolt = bolt_lines;
+        if (per_bolt > 0) {
+            EXPECT_EQ(bolt_lines, t.bolts * per_bolt) << t.p;
+        }
+        EXPECT_EQ(Count(with.list, Quoted("a6")) - Count(without.list, Quoted("a6")), t.a6_labels) << t.p << t.a1;
+        EXPECT_EQ(Count(with.list, Quoted("a4")) - Count(without.list, Quoted("a4")), t.a3 > 0 ? 1 : 0);
+        // The distance L_s + t_ps = 420 along the beam, written as a dimension text.
+        EXPECT_EQ(Count(with.list, Quoted("420")) > Count(without.list, Quoted("420")), t.distance) << t.angle;
+    }
+}
+
+TEST(EndplateSplice, RenderToPng)
+{
+    Drawing_Joint d;
+    Set_Welded_With_Splice(&d);
+    const std::string plot = Use_Plot_File("LOOK0010.SPF");
+    EXPECT_DOUBLE_EQ(Draw(&d, 0, 10, 0, 1).k, 100.0);
+    EXPECT_GT(Render_Plot_File_PNG(plot, Scratch_Path("endplate_splice.png"), 1.2), 50);
+}
+
+namespace {
+
+// The IPE 300 of the column joint running over the HEB 200 (variant 2), with a web plate 10 mm
+// on one side over the support of 180 mm (no support stiffeners: the plate is 180 long), welds a 4.
+void Set_Beam_Web_Plate(Drawing_Joint* d, int config, int count, double a)
+{
+    Set_Column_Joint(d);
+    Joint_Geometry_Record& g = d->j.geometry;
+    g.config = config;
+    g.variant = 2;
+    Joint_Side_Record& s = d->side();
+    s.web_plate_count = count;
+    s.web_plate.T = 10;
+    s.web_plate.B = 0;
+    s.web_plate.L = 0;
+    s.web_plate_weld = a;
+    s.stiffeners = 0;
+    s.stiffener_spacing = 180;
+}
+
+int Chamfer_Fills(const std::string& list) { return Count(list, " 20  64\n"); }
+
+}  // namespace
+
+// The note names the beam's plate once, one- or two-sided; the dimensions give the plate's
+// length 180 (support width) and the clear web depth 300 - 2 * 10.7 - 2 * 15 = 248.6.
+TEST(BeamWebPlate, NoteAndDimensions)
+{
+    for (int count : {1, 2}) {
+        Drawing_Joint d;
+        Set_Beam_Web_Plate(&d, JOINT_FRAME_CORNER, count, 4);
+        const Drawn r = Draw(&d, 0, 10, 0);
+        EXPECT_DOUBLE_EQ(r.k, 100.0);
+        const char* note = count == 1 ? "Stegblechverstärkung (einseitig), t = 10.0 mm"
+                                       : "Stegblechverstärkung (beidseitig), t = 10.0 mm";
+        EXPECT_EQ(Count(r.list, Quoted(note)), 1) << count;
+        EXPECT_GE(Count(r.list, Quoted("180")), 1);
+        EXPECT_GE(Count(r.list, Quoted("248")), 1);
+        EXPECT_GE(Count(r.list, Quoted("a4")), 1);
+    }
+    // Not in variant 1, not without the flag.
+    Drawing_Joint d;
+    Set_Beam_Web_Plate(&d, JOINT_FRAME_CORNER, 1, 4);
+    d.j.geometry.variant = 1;
+    EXPECT_FALSE(Count(Draw(&d, 0, 10, 0).list, "Stegblechverstärkung"));
+    d.j.geometry.variant = 2;
+    d.side().web_plate_count = 0;
+    EXPECT_FALSE(Count(Draw(&d, 0, 10, 0).list, "Stegblechverstärkung"));
+}
+
+// Weld chamfers only for 0.001 <= a <= t - 0.001: one chamfer fill more than without them.
+TEST(BeamWebPlate, ChamfersOnlyForAThroatBelowThePlate)
+{
+    Drawing_Joint none;
+    Set_Beam_Web_Plate(&none, JOINT_FRAME_CORNER, 1, 0);
+    const int base = Chamfer_Fills(Draw(&none, 0, 10, 0).list);
+    struct Case {
+        double a;
+        int extra;
+    };
+    for (const Case& t : {Case{4, 1}, Case{10, 0}, Case{12, 0}, Case{0.0005, 0}}) {
+        Drawing_Joint d;
+        Set_Beam_Web_Plate(&d, JOINT_FRAME_CORNER, 1, t.a);
+        EXPECT_EQ(Chamfer_Fills(Draw(&d, 0, 10, 0).list) - base, t.extra) << t.a;
+    }
+}
+
+// On a column head the plate is drawn turned with the beam, without dimensions, label or note.
+TEST(BeamWebPlate, ColumnHeadWithoutNote)
+{
+    Drawing_Joint d;
+    Set_Beam_Web_Plate(&d, JOINT_COLUMN_HEAD, 1, 4);
+    Drawing_Joint w;
+    Set_Beam_Web_Plate(&w, JOINT_COLUMN_HEAD, 0, 4);
+    const Drawn with = Draw(&d, 0, 10, 0), without = Draw(&w, 0, 10, 0);
+    EXPECT_EQ(Count(with.list, "Stegblechverstärkung"), 0);
+    EXPECT_EQ(Chamfer_Fills(with.list) - Chamfer_Fills(without.list), 1);
+    EXPECT_EQ(Count(with.list, Quoted("a4")), Count(without.list, Quoted("a4")));
+}
+
+TEST(BeamWebPlate, RenderToPng)
+{
+    Drawing_Joint d;
+    Set_Beam_Web_Plate(&d, JOINT_FRAME_CORNER, 1, 4);
+    const std::string plot = Use_Plot_File("LOOK0011.SPF");
+    EXPECT_DOUBLE_EQ(Draw(&d, 0, 10, 0, 1).k, 100.0);
+    EXPECT_GT(Render_Plot_File_PNG(plot, Scratch_Path("beam_web_plate.png"), 1.2), 50);
+}
+
+// The cleat seen from the beam end (L 120 x 10, 150 long on the IPE 300 flange 150, e2 = 35):
+// view 2 alone writes its own heading and returns 0; with view 1 it stands beside it, and the
+// result stays view 1's width. Chains 35 | 80 | 35 and the length 150 (not wider than the flange).
+TEST(CleatView2, AloneOrBesideTheSection)
+{
+    Drawing_Joint d;
+    Set_Cleat_Joint(&d);
+    d.side().e2 = 35;
+    const Joint_Geometry_Record* g = &d.j.geometry;
+    auto draw = [&](int code, double* result) {
+        Restart_OLI_Writer();
+        List_Capture list;
+        *result = Draw_Sketch_Detail_Section(16, 43, g, 0, 0, 100, 0, list.file, code);
+        return list.Text();
+    };
+    double r2 = 0, r4 = 0, r6 = 0;
+    const std::string v1 = draw(2, &r2), v2 = draw(4, &r4), both = draw(6, &r6);
+    // View 1 at 1:10: W = max(150, 120 + 2 * nut + 15) cm / 100 + 2.0.
+    const double nut = d.side().bolt.T_M;
+    EXPECT_NEAR(r2, std::max(150.0, 120 + 2 * nut + 15) / 100 + 2.0, 1e-9);
+    EXPECT_DOUBLE_EQ(r4, 0.0);
+    EXPECT_DOUBLE_EQ(r6, r2);
+    EXPECT_EQ(Count(v2, "Details \xCES(Schnitt A - A)"), 1);
+    EXPECT_EQ(Count(both, "Details \xCES(Schnitt A - A)"), 1);
+    EXPECT_EQ(Count(v2, Quoted("35")), 2);
+    EXPECT_EQ(Count(v2, Quoted("80")), 1);
+    EXPECT_EQ(Count(v2, Quoted("150")), 1);
+    // Two bolts of leg b numbered 1.
+    EXPECT_EQ(Count(v2, Quoted("1")), 2);
+    EXPECT_GT(both.size(), v1.size());
+    // Another joint type: nothing.
+    Drawing_Joint e;
+    Set_Column_Joint(&e);
+    Restart_OLI_Writer();
+    List_Capture list;
+    EXPECT_EQ(Draw_Sketch_Detail_Section(16, 43, &e.j.geometry, 0, 0, 100, 0, list.file, 4), 0.0);
+    EXPECT_TRUE(list.Text().empty());
+}
+
+// A cleat longer than the flange: the flange width with the cleat's projections (200 = 25 + 150 + 25).
+TEST(CleatView2, CleatWiderThanTheFlange)
+{
+    Drawing_Joint d;
+    Set_Cleat_Joint(&d);
+    d.side().e2 = 35;
+    d.side().cleat_length = 200;
+    Restart_OLI_Writer();
+    List_Capture list;
+    Draw_Sketch_Detail_Section(16, 43, &d.j.geometry, 0, 0, 100, 0, list.file, 4);
+    const std::string text = list.Text();
+    EXPECT_EQ(Count(text, Quoted("25")), 2);
+    EXPECT_EQ(Count(text, Quoted("150")), 1);
+    EXPECT_EQ(Count(text, Quoted("130")), 1);  // gauge 200 - 70
+}
+
+TEST(CleatView2, InTheSectionViewAndRendered)
+{
+    Drawing_Joint d;
+    Set_Cleat_Joint(&d);
+    d.side().e2 = 35;
+    const std::string plot = Use_Plot_File("LOOK0012.SPF");
+    EXPECT_DOUBLE_EQ(Draw(&d, 0, 10, 0, 1).k, 100.0);
+    EXPECT_GT(Render_Plot_File_PNG(plot, Scratch_Path("cleat_section_view.png"), 1.5), 50);
+}
+
+namespace {
+
+// The colours of the lines drawn with the system-line dash: one entry per stream colour line
+// between the dash's start and its end.
+std::vector<std::string> System_Line_Colours(const std::string& list)
+{
+    std::vector<std::string> colours;
+    const std::string start = " 38 4 0.28 0.05 0.04 0.05 0\n", end = " 38 0   0\n";
+    for (size_t at = list.find(start); at != std::string::npos; at = list.find(start, at + 1)) {
+        const size_t stop = list.find(end, at);
+        const std::string block = list.substr(at, stop == std::string::npos ? std::string::npos : stop - at);
+        for (size_t c = block.find("50 "); c != std::string::npos; c = block.find("50 ", c + 1))
+            if (c == 0 || block[c - 1] == '\n') colours.push_back(block.substr(c, block.find('\n', c) - c));
+    }
+    return colours;
+}
+
+}  // namespace
+
+// The beam's system line: black without a haunch; with a haunch (20 degrees, 300 long) first the
+// haunch's axis in grey, then the beam's axis in black; with a haunch cut short (800 long) the
+// grey segment ends at the cut and no black segment follows.
+TEST(SystemLine, HaunchSegmentInGrey)
+{
+    const std::string grey = "50 110 110 110", black = "50 0 0 0";
+    struct Case {
+        double L_v;
+        int grey, black;
+    };
+    for (const Case& t : {Case{0, 0, 2}, Case{300, 1, 2}, Case{800, 1, 1}}) {
+        Drawing_Joint d;
+        Set_Column_Joint(&d);
+        if (t.L_v > 0) {
+            Joint_Side_Record& s = d.side();
+            s.haunch_angle = 20;
+            s.haunch_length = t.L_v;
+            s.haunch_flange_thickness = 10;
+            s.haunch_flange_width = 150;
+            s.haunch_web_thickness = 7;
+            Check_Joint_Data(&d.j.geometry, 0, nullptr, 0, 0);
+            ASSERT_TRUE(s.haunch_present);
+        }
+        const std::vector<std::string> colours = System_Line_Colours(Draw(&d, 0, 10, 0).list);
+        // The column axis and the beam's axis (black), the haunch segment (grey).
+        EXPECT_EQ(std::count(colours.begin(), colours.end(), grey), t.grey) << t.L_v;
+        EXPECT_EQ(std::count(colours.begin(), colours.end(), black), t.black) << t.L_v;
+    }
+}
+
+// The web cover plate (200 high) of the IPE 300 cover splice 20 mm below the system line: chains
+// 300/2 + 20 - 100 = 70 | 200 | 30 beside both beams; in the middle no such chains.
+TEST(CoverSpliceChains, WebPlateOffTheMiddle)
+{
+    Drawing_Joint c;
+    Set_Cover_Splice(&c);
+    const Drawn middle = Draw(&c, 0, 10, 0);
+    c.j.geometry.web_splice_position = 20;
+    const Drawn off = Draw(&c, 0, 10, 0);
+    EXPECT_EQ(Count(off.list, Quoted("70")) - Count(middle.list, Quoted("70")), 2);
+    EXPECT_EQ(Count(off.list, Quoted("30")) - Count(middle.list, Quoted("30")), 2);
+    EXPECT_EQ(Count(off.list, Quoted("200")) - Count(middle.list, Quoted("200")), 2);
+}
