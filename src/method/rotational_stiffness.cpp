@@ -1,0 +1,296 @@
+// Rotational stiffness of a joint side: S_j,ini = E z^2 / sum(1/k_i), mu and S_j = S_j,ini / mu.
+#include "method/rotational_stiffness.h"
+
+#include <cmath>
+
+#include "base/oli.h"
+#include "base/oli_marks.h"
+#include "method/lever_arm.h"
+#include "method/stiffness.h"
+
+namespace {
+
+constexpr double INF = STIFFNESS_INFINITE;
+constexpr double DEG = M_PI / 180.0;
+
+// Depth of the centre of compression below the centroid of the beam section.
+double Compression_Centre_Depth(const Joint_Side_Record* s, const Joint_Side_Result_Record* r)
+{
+    const Profile_Record* p = &r->beam_data.joint_section;
+    const double alpha = r->beam_data.joint_angle * DEG;
+    switch (s->joint_type) {
+    case JOINT_WELDED: return p->H - p->Z_S - p->T_FU / 2.0;
+    case JOINT_END_PLATE:
+        return p->H - p->Z_S - Calc_Thickened_Flange(p->T_FU, r->hp_u) / 2.0 - s->end_plate.T * std::tan(alpha);
+    case JOINT_FLANGE_CLEATS: return p->H - p->Z_S + s->cleat_profile.T_FO / 2.0;
+    default: return 0.0;
+    }
+}
+
+struct Stiffness_Sum {
+    double sum;
+    bool valid;
+    bool k1_formed;
+};
+
+double Inverse(double k)
+{
+    return k < INF ? 1.0 / k : 0.0;
+}
+
+// Coefficients of row 0 and their sum by joint type; prints them through list and level.
+Stiffness_Sum Sum_Coefficients(const Joint_Record* joint, int side, const Joint_Side_Result_Record* r, FILE* list,
+                               int level)
+{
+    const Joint_Geometry_Record* g = &joint->geometry;
+    const Joint_Side_Record* s = &g->side[side];
+    Stiffness_Sum out{0.0, true, false};
+    auto k = [&](int i) {
+        const double value = Calc_GK_Stiffness_Coefficient(g, side, 0, i, r, list, level);
+        if (value <= 0.001) out.valid = false;
+        return value;
+    };
+    const bool sums = list && level >= 2;
+    const int n = Get_Side_Tension_Row_Count(g, r);
+    const char* head = "%sSumme der Steifigkeitskoeffizienten ▓(1/k╬\\i╬r) = ";
+    double front = 0.0;   // 1/k_1 + 1/k_2 of the column components
+    auto column_front = [&]() {
+        if (std::fabs(r->M_d - r->M_d2) > 0.001) {
+            out.k1_formed = true;
+            front += Inverse(k(1));
+        }
+        front += Inverse(k(2));
+    };
+    auto print_front = [&]() {
+        Printf_OLI(list, head, OLI_Line_Prefix);
+        Printf_OLI(list, out.k1_formed ? "1/k╬\\1╬r + 1/k╬\\2╬r" : "1/k╬\\2╬r");
+    };
+    if (s->joint_type == JOINT_END_PLATE && g->config == JOINT_BEAM_SPLICE) {
+        if (n == 1) {
+            const double k5 = k(5), k10 = k(10);
+            if (!out.valid) return out;
+            const bool four = s->bolts_per_row == 4 && r->row_type[0] == 4;
+            if (four && (g->four_bolt_method != 1 || r->e_o < r->hp_o)) {
+                out.sum = 2.0 * Inverse(k5) + (k10 < INF ? 1.0 / (2.0 * k10) : 0.0);
+                if (sums)
+                    Printf_OLI(list, "%sSumme der Steifigkeitskoeffizienten ▓(1/k╬\\i╬r) = 1/k╬\\5╬r + 1/k╬\\5╬r + "
+                                     "1/(2%sk╬\\10╬r) = %.3lf\n", OLI_Line_Prefix, OLI_Times_Sign, out.sum);
+            } else if (four) {
+                const double k5F = k(STIFFNESS_GK_5F);
+                if (!out.valid) return out;
+                const double k_S = 1.0 / (2.0 * Inverse(k5) + Inverse(k10));
+                const double k_F = 1.0 / (2.0 * Inverse(k5F) + Inverse(k10));
+                out.sum = 1.0 / (k_S + k_F);
+                if (sums)
+                    Printf_OLI(list, "%sSumme der Steifigkeitskoeffizienten ▓(1/k╬\\i╬r) = 1 / (1/(2/k╬\\5,S╬r+1/k╬"
+                                     "\\10╬r) + 1/(2/k╬\\5,F╬r+1/k╬\\10╬r)) = %.3lf\n", OLI_Line_Prefix, out.sum);
+            } else {
+                out.sum = 2.0 * Inverse(k5) + Inverse(k10);
+                if (sums) {
+                    Printf_OLI(list, "%sSumme der Steifigkeitskoeffizienten ", OLI_Line_Prefix);
+                    Printf_OLI(list, "▓(1/k╬\\i╬r) = 1/k╬\\5╬r + 1/k╬\\5╬r + 1/k╬\\10╬r");
+                    Printf_OLI(list, " = %.3lf\n", out.sum);
+                }
+            }
+        } else {
+            const double k_eq = Calc_Effective_Row_Stiffness(g, side, r, list, level);
+            if (k_eq <= 0.001 || k_eq >= INF) {
+                out.valid = false;
+                return out;
+            }
+            out.sum = 1.0 / k_eq;
+            if (sums)
+                Printf_OLI(list, "%sSumme der Steifigkeitskoeffizienten ▓(1/k╬\\i╬r) = 1/k╬\\eq╬r = %.3lf\n",
+                           OLI_Line_Prefix, out.sum);
+        }
+        return out;
+    }
+    switch (s->joint_type) {
+    case JOINT_END_PLATE:
+        column_front();
+        if (n == 1) {
+            out.sum = front + Inverse(k(3)) + Inverse(k(4)) + Inverse(k(5)) + Inverse(k(10));
+            if (out.valid && sums) {
+                print_front();
+                Printf_OLI(list, " + 1/k╬\\3╬r + 1/k╬\\4╬r + 1/k╬\\5╬r + 1/k╬\\10╬r = %.3lf\n", out.sum);
+            }
+        } else {
+            const double k_eq = Calc_Effective_Row_Stiffness(g, side, r, list, level);
+            if (k_eq <= 0.001) out.valid = false;
+            out.sum = front + Inverse(k_eq);
+            if (out.valid && sums) {
+                print_front();
+                Printf_OLI(list, " + 1/k╬\\eq╬r = %.3lf\n", out.sum);
+            }
+        }
+        break;
+    case JOINT_WELDED:
+        column_front();
+        out.sum = front + Inverse(k(3));
+        if (out.valid && sums) {
+            print_front();
+            Printf_OLI(list, " + 1/k╬\\3╬r = %.3lf\n", out.sum);
+        }
+        break;
+    case JOINT_FLANGE_CLEATS:
+        column_front();
+        out.sum = front + Inverse(k(3)) + Inverse(k(4)) + Inverse(k(6)) + Inverse(k(10)) + 2.0 * Inverse(k(11)) +
+                  4.0 * Inverse(k(12));
+        if (out.valid && sums) {
+            print_front();
+            Printf_OLI(list, " + 1/k╬\\3╬r + 1/k╬\\4╬r + 1/k╬\\6╬r + 1/k╬\\10╬r + 2%s1/k╬\\11╬r + 4%s1/k╬\\12╬r = %.3lf\n",
+                       OLI_Times_Sign, OLI_Times_Sign, out.sum);
+        }
+        break;
+    default:
+        break;
+    }
+    return out;
+}
+
+void Store(Joint_Side_Result_Record* r, double S_j, double S_j_ini, double phi)
+{
+    r->S_j = S_j;
+    r->S_j_ini = S_j_ini;
+    r->phi_j_Ed = phi;
+}
+
+// Normal-force note of the beam: the stiffness holds for N_b,Ed up to 5 % of N_pl,Rd.
+void Print_Normal_Force(const Joint_Record* joint, const Joint_Side_Result_Record* r, double N_b, FILE* list, int level)
+{
+    const Profile_Record* p = &r->beam_data.joint_section;
+    const double alpha = r->beam_data.joint_angle * DEG;
+    if (level >= 2) {
+        Printf_OLI(list, "%s", OLI_Line_Prefix);
+        Printf_OLI(list, "Normalkraft im Träger: N╬\\b,Ed╬r");
+        if (std::fabs(alpha) <= 0.001)
+            Printf_OLI(list, " = N╬\\d╬r");
+        else
+            Printf_OLI(list, " = N╬\\d╬r%scos(║) + V╬\\d╬r%ssin(║)", OLI_Times_Sign, OLI_Times_Sign);
+        Printf_OLI(list, " = %.2lf kN\n", N_b * 0.001);
+    }
+    const double gamma_M0 = joint->gamma_m.Gamma_M0 > 0.0 ? joint->gamma_m.Gamma_M0 : 1.0;
+    const double N_pl = p->A * p->Material.Fy / gamma_M0;
+    Printf_OLI(list, "%s|N╬\\b,Ed╬r| = %.2lf kN  %s  5%%%sN╬\\pl,Rd╬r = %.2lf kN", OLI_Line_Prefix, N_b * 0.001,
+               Get_Relation_Sign_LE(N_b, 0.05 * N_pl), OLI_Times_Sign, 0.05 * N_pl * 0.001);
+    if (N_b <= 0.05 * N_pl + 0.001)
+        Printf_OLI(list, "  %s", Get_OLI_Mark_Ok());
+    else
+        Printf_OLI(list, "  ê  Rotationssteifigkeit ggf. ungenau %s", Get_OLI_Mark_Blue_Alert());
+    Printf_OLI(list, "\n");
+    if (level >= 2) {
+        const double indent = Get_OLI_Para_Indent();
+        Set_OLI_Para_Indent(indent + 0.3);
+        Printf_OLI(list, "%s  mit  N╬\\pl,Rd╬r = A╬\\b╬r%sf╬\\yb╬r / └╬\\M0╬r = %.2lf kN\n", OLI_Line_Prefix,
+                   OLI_Times_Sign, N_pl * 0.001);
+        Set_OLI_Para_Indent(indent);
+    }
+}
+
+}  // namespace
+
+int Calc_Rotational_Stiffness(const Joint_Record* joint, int side, Joint_Side_Result_Record* results, int,
+                              FILE* list, int level)
+{
+    if (!results || !joint) return 0;
+    Joint_Side_Result_Record* r = &results[side];
+    const Joint_Geometry_Record* g = &joint->geometry;
+    const Joint_Side_Record* s = &g->side[side];
+    if (r->load_kind != 0) {
+        if (list)
+            Printf_OLI(list, "%sDie Rotationssteifigkeit wird nur für biegebeanspruchte Verbindungen ermittelt %s\n",
+                       OLI_Line_Prefix, Get_OLI_Mark_Blue_Alert());
+        return 0;
+    }
+    if (s->thermal_layer) {
+        if (list)
+            Printf_OLI(list, "%sDie Rotationssteifigkeit wird bei Anordnung einer thermischen Trennschicht nicht "
+                             "ermittelt %s\n", OLI_Line_Prefix, Get_OLI_Mark_Blue_Alert());
+        return 0;
+    }
+    const double alpha = r->beam_data.joint_angle * DEG;
+    const double d_c = Compression_Centre_Depth(s, r);
+    double M_j_Ed = std::fabs(r->M_d - d_c * r->N_d);
+    if (M_j_Ed < 1e5) M_j_Ed = 0.0;
+    const bool with_loads = joint->load_cases.kind != LOAD_KIND_NONE;
+    const double N_b = with_loads ? std::fabs(r->N_d * std::cos(alpha) + r->V_d * std::sin(alpha)) : 0.0;
+
+    if (list && level >= 1) Printf_OLI(list, "%s╬HSteifigkeitskoeffizienten\n", OLI_Line_Prefix);
+    const Stiffness_Sum sum = Sum_Coefficients(joint, side, r, list, level);
+    if (!sum.valid) {
+        Print_OLI_Calc_Error(list, "der Steifigkeitskoeffizienten");
+        return 1;
+    }
+    if (list && level >= 1) Printf_OLI(list, "%s╬HRotationssteifigkeit\n", OLI_Line_Prefix);
+    if (sum.sum < 0.001) {
+        if (list) {
+            Printf_OLI(list, "%sS╬\\j,Rd╬r = S╬\\j,ini╬r = (E%sz²) / (ã %s ▓(1/k╬\\i╬r)) = ý", OLI_Line_Prefix,
+                       OLI_Times_Sign, OLI_Times_Sign);
+            Printf_OLI(list, ",  ▓(1/k╬\\i╬r) = 0\n");
+        }
+        Store(r, INF, INF, 0.0);
+        return 0;
+    }
+    const int n = Get_Side_Tension_Row_Count(g, r);
+    const double z = s->joint_type == JOINT_END_PLATE ? Calc_Equivalent_Lever_Arm(g, side, r, nullptr, 0)
+                                                       : Calc_Inner_Lever_Arm(g, side, r, nullptr, nullptr, nullptr, 0);
+    if (z <= 0.001) {
+        Print_OLI_Calc_Error(list, "der Rotationssteifigkeit");
+        return 1;
+    }
+    const double E = r->beam_data.joint_section.Material.E;
+    const double S_j_ini = z * z * E / sum.sum;
+    if (list) {
+        Printf_OLI(list, "%sAnfangsrotationssteifigkeit: S╬\\j,ini╬r = (E%sz²) / ▓(1/k╬\\i╬r) = %.1lf kNm/rad",
+                   OLI_Line_Prefix, OLI_Times_Sign, S_j_ini * 1e-6);
+        if (level >= 1) {
+            if (s->joint_type == JOINT_END_PLATE && n > 1)
+                Printf_OLI(list, ",  z = z╬\\eq╬r = %.1lf mm", z);
+            else
+                Printf_OLI(list, ",  z = %.1lf mm", z);
+        }
+        if (level <= 1) Printf_OLI(list, ",  ▓(1/k╬\\i╬r) = %.3lf mm╬/-1╬r", sum.sum);
+        Printf_OLI(list, "\n");
+    }
+    const double M_j_Rd = r->M_j_Rd;
+    if (M_j_Rd < 0.001) {
+        if (list)
+            Printf_OLI(list, "%sM╬\\j,Rd╬r = 0  ê  Rotationssteifigkeit und Verdrehung nicht ermittelbar %s\n",
+                       OLI_Line_Prefix, Get_OLI_Mark_Blue_Alert());
+        Store(r, 0.0, S_j_ini, 0.0);
+        return 0;
+    }
+    if (with_loads && list) {
+        if (level >= 2)
+            Printf_OLI(list, "%sBiegemomente im Anschluss ╬Sbzgl. des Druckpunkts╬r: M╬\\j,Ed╬r = %.2lf kNm,  M╬\\j,Rd╬r "
+                             "= %.2lf kNm\n", OLI_Line_Prefix, M_j_Ed * 1e-6, M_j_Rd * 1e-6);
+        if (N_b > 0.1) Print_Normal_Force(joint, r, N_b, list, level);
+    }
+    double S_j = 0.0, phi = S_j_ini <= 0.001 ? -1.0 : 0.0;
+    if (M_j_Ed > 0.0) {
+        double mu = 1.0;
+        if (M_j_Ed <= 2.0 / 3.0 * M_j_Rd + 0.001) {
+            if (list)
+                Printf_OLI(list, "%s|M╬\\j,Ed╬r| = %.2lf kNm  ¾  2/3 M╬\\j,Rd╬r = %.1lf kNm  ê  ã = %.0lf\n",
+                           OLI_Line_Prefix, M_j_Ed * 1e-6, 2.0 / 3.0 * M_j_Rd * 1e-6, mu);
+        } else {
+            const double psi = s->joint_type == JOINT_FLANGE_CLEATS ? 3.1 : 2.7;
+            mu = std::pow(1.5 * M_j_Ed / M_j_Rd, psi);
+            if (list)
+                Printf_OLI(list, "%s|M╬\\j,Ed╬r| = %.2lf kNm  >  2/3 M╬\\j,Rd╬r = %.1lf kNm  ê  ã = ((1.5%sM╬\\j,Ed╬r) / "
+                                 "M╬\\j,Rd╬r)╬/©╬r = %.3lf,  © = %.1lf\n", OLI_Line_Prefix, M_j_Ed * 1e-6,
+                           2.0 / 3.0 * M_j_Rd * 1e-6, OLI_Times_Sign, mu, psi);
+        }
+        S_j = S_j_ini / mu;
+        phi = S_j > 0.001 ? M_j_Ed / S_j : 0.0;
+        if (list) {
+            Printf_OLI(list, "%sRotationssteifigkeit: S╬\\j,Rd╬r = S╬\\j,ini╬r / ã = %.1lf kNm/rad\n", OLI_Line_Prefix,
+                       S_j * 1e-6);
+            if (phi > 1e-8)
+                Printf_OLI(list, "%sVerdrehung: ┌╬\\j,Ed╬r = M╬\\j,Ed╬r / S╬\\j,Rd╬r = %.3lf°\n", OLI_Line_Prefix,
+                           phi / DEG);
+        }
+    }
+    Store(r, S_j, S_j_ini, phi);
+    return 0;
+}

@@ -1,0 +1,371 @@
+// Design forces of a joint side: per-case side models, partial forces, bolt rows in tension,
+// the mirrored model and the reduced flange forces, against hand calculations.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "base/oli_heading.h"
+#include "base/oli_marks.h"
+#include "joint/design_forces.h"
+#include "joint/internal_forces.h"
+#include "joint/partial_forces.h"
+#include "joint/side_case_model.h"
+#include "joint_fixtures.h"
+#include "method/lever_arm.h"
+#include "proof/joint_heading_level.h"
+#include "support/oli_capture.h"
+
+namespace {
+
+constexpr double kN = 1e3, kNm = 1e6;
+
+// The default HE 280 A end-plate joint (h 270, t_f 13, z_s 135; overhangs 80 and 20, rows at
+// e_o 40 with pitches 90 and 170, two tension rows from the top) under one load case of kind 0.
+struct Design_Case {
+    Joint_Holder h;
+    Joint_Record& j = h.j;
+    std::unique_ptr<Load_Case_Result_Record> lc{new Load_Case_Result_Record{}};
+
+    Design_Case()
+    {
+        Set_End_Plate_Joint(&j.geometry);
+        j.typed_connection = 0;
+        j.print_control.design_values = 1;
+        Init_Load_Cases(&j.load_cases, 1, LOAD_KIND_SECTION);
+    }
+    void Load(double N, double M, double V, double N_c = 0, double N_c2 = 0)
+    {
+        double* v = Get_Active_Load_Cases(&j.load_cases)[0].values;
+        v[0] = N;
+        v[1] = M;
+        v[2] = V;
+        v[6] = N_c;
+        v[9] = N_c2;
+    }
+    void Fill()
+    {
+        *lc = Load_Case_Result_Record{};
+        Fill_Side_Case_Model(&j, 0, 0, lc.get(), 0);
+    }
+    int Run(FILE* list = nullptr, int level = 0)
+    {
+        Fill();
+        return Calc_Design_Forces(&j, lc.get(), 0, 0, list, level, 0, 0, 0);
+    }
+    Joint_Side_Result_Record& R() { return lc->side[0]; }
+};
+
+TEST(Side_Case_Model, Upright_Rows_Measured_From_The_Compression_Flange)
+{
+    Design_Case c;
+    c.Load(0, 100 * kNm, 0);
+    c.Fill();
+    const Joint_Side_Result_Record& r = c.R();
+    const Joint_Side_Record& s = c.j.geometry.side[0];
+    EXPECT_EQ(r.mirrored, 0);
+    // d(1) = h + h_p,o - (t_fu/2 + e_o) = 270 + 80 - (6.5 + 40); then the pitches 90 and 170.
+    EXPECT_NEAR(r.row_height[0], 303.5, 1e-5);
+    EXPECT_NEAR(r.row_height[1], 213.5, 1e-5);
+    EXPECT_NEAR(r.row_height[2], 43.5, 1e-5);
+    EXPECT_EQ(r.tension_rows, 3);
+    EXPECT_EQ(r.tension_group_rows, s.tension_rows_top);
+    EXPECT_EQ(r.shear_rows, s.shear_rows_top);
+    EXPECT_EQ(r.hp_o, 80.0);
+    EXPECT_EQ(r.e_o, 40.0);
+    EXPECT_EQ(r.row_pitch[0], 90.0);
+    EXPECT_EQ(r.row_pitch[1], 170.0);
+    EXPECT_EQ(r.row_pitch[2], 0.0);
+    EXPECT_EQ(r.row_bolts[2], 2);
+}
+
+TEST(Side_Case_Model, Negative_Moment_Mirrors_The_Layout)
+{
+    Design_Case c;
+    c.Load(0, -100 * kNm, 0);
+    c.Fill();
+    const Joint_Side_Result_Record& r = c.R();
+    const Joint_Side_Record& s = c.j.geometry.side[0];
+    EXPECT_EQ(r.mirrored, 1);
+    EXPECT_EQ(r.row_pitch[0], 170.0);
+    EXPECT_EQ(r.row_pitch[1], 90.0);
+    EXPECT_EQ(r.hp_o, 20.0);
+    EXPECT_EQ(r.hp_u, 80.0);
+    EXPECT_EQ(r.e_o, s.e_bottom);
+    // d(1) = h + h_p,u - (t_fo/2 + e_u)
+    EXPECT_NEAR(r.row_height[0], 270.0 + 20.0 - (6.5 + s.e_bottom), 1e-5);
+    EXPECT_NEAR(r.row_height[1], r.row_height[0] - 170.0, 1e-9);
+    EXPECT_EQ(r.tension_group_rows, s.tension_rows_bottom);
+}
+
+TEST(Side_Case_Model, Flange_Cleat_Row)
+{
+    Design_Case c;
+    Joint_Side_Record* s = &c.j.geometry.side[0];
+    s->joint_type = JOINT_FLANGE_CLEATS;
+    s->cleat_profile.B_FO = 100.0;
+    s->cleat_profile.T_FO = 10.0;
+    s->e_top = 55.0;
+    c.Load(0, 100 * kNm, 0);
+    c.Fill();
+    // Row at the column flange: E = h + b_L + t_L/2 - e_o = 270 + 100 + 5 - 55; D = h + 2 (b_L - e_o).
+    EXPECT_NEAR(c.R().row_height[0], 320.0, 1e-5);
+    EXPECT_NEAR(c.R().row_pitch[0], 360.0, 1e-5);
+    EXPECT_EQ(c.R().tension_rows, 1);
+    EXPECT_EQ(c.R().shear_rows, s->rows);
+}
+
+TEST(Design_Forces, Pictures_Of_The_Design_Forces)
+{
+    Design_Case c;
+    c.j.load_cases.kind = LOAD_KIND_NODE;
+    Init_Load_Cases(&c.j.load_cases, 1, LOAD_KIND_NODE);
+    c.Load(0, 100 * kNm, 0);
+    Restart_OLI_Writer();
+    List_Capture list;
+    *c.lc = Load_Case_Result_Record{};
+    Fill_Side_Case_Model(&c.j, 0, 0, c.lc.get(), 0);
+    Calc_Design_Forces(&c.j, c.lc.get(), 0, 0, list.file, 1, 1, 0, 0);
+    const std::string text = list.Text();
+    // Node forces of a beam-to-column joint: captions, then the pictures side by side.
+    const size_t node = text.find("Knotenschnittgr");
+    const size_t p1 = text.find("schnittgroessen_1t.ocm");
+    const size_t p3 = text.find("schnittgroessen_3t.ocm");
+    const size_t p4 = text.find("schnittgroessen_4t.ocm");
+    ASSERT_NE(node, std::string::npos);
+    EXPECT_LT(node, p1);
+    EXPECT_LT(p1, p3);
+    EXPECT_LT(p3, p4);
+    EXPECT_NE(text.find("0 4.500000 0 3.500000\n27 0 3.500000 %FONT%\\schnittgroessen_3t.ocm"), std::string::npos);
+    EXPECT_NE(text.find("#LAYOUT setMarginsCM 0x1 8 0"), std::string::npos);
+}
+
+TEST(Design_Forces, Pure_Bending_Gives_Equal_Flange_Forces)
+{
+    Design_Case c;
+    c.Load(0, 100 * kNm, 50 * kN);
+    EXPECT_EQ(c.Run(), 0);
+    const Joint_Side_Result_Record& r = c.R();
+    EXPECT_NEAR(r.M_d, 100 * kNm, 1e-6);
+    // M'_d = M_d - V_d t_p = 100 - 50 * 0.020 = 99 kNm at the end plate; z_b = 270 - 13 = 257.
+    EXPECT_NEAR(r.M_d_section, 99 * kNm, 1e-6);
+    EXPECT_NEAR(Joint_Design_Forces.M_d, 99 * kNm, 1e-6);
+    EXPECT_NEAR(r.N_bt, 99 * kNm / 257.0, 0.01);
+    EXPECT_NEAR(r.N_bc, 99 * kNm / 257.0, 0.01);
+    EXPECT_EQ(r.V_bt, 0.0);
+    EXPECT_NEAR(r.V_bw, 50 * kN, 1e-9);
+    EXPECT_EQ(r.load_kind, 0);
+    EXPECT_EQ(r.tension_rows_with_bolts, r.tension_group_rows);
+}
+
+TEST(Design_Forces, Compression_Only_Is_A_Compression_Joint)
+{
+    Design_Case c;
+    c.Load(200 * kN, 0, 0);
+    c.Run();
+    // N_b,t = -N_d z_bu / z_b = -200 * 128.5 / 257 = -100 kN, N_b,c = +100 kN.
+    EXPECT_NEAR(c.R().N_bt, -100 * kN, 1e-6);
+    EXPECT_NEAR(c.R().N_bc, 100 * kN, 1e-6);
+    EXPECT_EQ(c.R().load_kind, 1);
+}
+
+TEST(Design_Forces, Mirrored_Model_Turns_The_Forces_Over)
+{
+    Design_Case c;
+    c.Load(0, -100 * kNm, 20 * kN, 300 * kN, 100 * kN);
+    c.Run();
+    const Joint_Side_Result_Record& r = c.R();
+    ASSERT_EQ(r.mirrored, 1);
+    EXPECT_NEAR(r.M_d, 100 * kNm, 1e-6);
+    EXPECT_NEAR(r.V_d, -20 * kN, 1e-9);
+    // Beam-to-column joint: the column's lower and upper cut exchange their forces.
+    EXPECT_NEAR(r.N_c, 100 * kN, 1e-9);
+    EXPECT_NEAR(r.N_c2, 300 * kN, 1e-9);
+    // M'_d = M_d - V_d t_p = 100 + 20 * 0.02
+    EXPECT_NEAR(r.M_d_section, 100.4 * kNm, 1e-6);
+}
+
+TEST(Design_Forces, Normal_Force_Beyond_Five_Percent_Switches_To_Partial_Forces)
+{
+    for (double extra : {0.0, 1.0}) {
+        Design_Case c;
+        c.j.bending_resistance = 1;
+        c.j.partial_forces = 0;
+        c.j.options_user_defined = 0;
+        c.j.gamma_m.Gamma_M0 = 1.0;
+        const Profile_Record& p = c.j.geometry.side[0].joint_section;
+        ASSERT_NEAR(p.A, 9730.0, 10.0);
+        ASSERT_NEAR(p.Material.Fy, 235.0, 1e-9);
+        // N_pl,Rd = A f_y / gamma_M0; the limit is 5 % of it plus 0.001 N.
+        c.Load(0.05 * p.A * p.Material.Fy + extra, 0, 0);
+        c.Run();
+        EXPECT_EQ(c.j.partial_forces, extra > 0.5 ? 1 : 0) << extra;
+        EXPECT_EQ(c.j.bending_resistance, extra > 0.5 ? 0 : 1) << extra;
+    }
+}
+
+TEST(Design_Forces, Elastic_Tension_Zone)
+{
+    struct Row {
+        const char* name;
+        double N, M;
+        int result, rows, flag;
+    } rows[] = {
+        // Symmetric section in bending: zero stress at mid-depth, x = 128.5 mm: rows at 303.5 and 213.5.
+        {"bending", 0, 100 * kNm, 0, 2, 1},
+        // Normal force alone: equal stresses at both flanges (no division by zero): tension keeps
+        // every row, compression none.
+        {"tension", -200 * kN, 0, 0, 3, 0},
+        {"compression", 200 * kN, 0, 1, 0, 1},
+    };
+    for (const Row& row : rows) {
+        Design_Case c;
+        c.j.geometry.opt_rows_from_elastic_zone = 1;
+        c.Load(row.N, row.M, 0);
+        EXPECT_EQ(c.Run(), row.result) << row.name;
+        EXPECT_EQ(c.R().tension_rows, row.rows) << row.name;
+        EXPECT_EQ((c.R().component_flags & SIDE_RESULT_ELASTIC_ZONE_FLAG) != 0, row.flag != 0) << row.name;
+    }
+}
+
+TEST(Design_Forces, Tension_Ignores_The_Row_Of_One_Overhang)
+{
+    Design_Case c;
+    c.Load(-300 * kN, 0, 0);
+    Set_OLI_Plain_Marks(1);
+    Restart_OLI_Writer();
+    List_Capture list;
+    c.Run(list.file, 1);
+    const std::string text = list.Text();
+    Set_OLI_Plain_Marks(0);
+    EXPECT_EQ(c.R().load_kind, 2);
+    int empty = 0;
+    for (int i = 0; i < 3; i++) empty += c.R().row_bolts[i] == 0;
+    EXPECT_EQ(empty, 1);
+    EXPECT_NE(text.find(In_List("Zug: Unsymmetrischer Anschluss  \x88  Schraubenreihe im Überstand wird ignoriert")),
+              std::string::npos);
+    EXPECT_NE(text.find(In_List("Die Komponentenmethode n. EC 3-1-8 gilt für überwiegend biegebeanspruchte Anschlüsse")),
+              std::string::npos);
+}
+
+TEST(Design_Forces, Bolts_Per_Row_Mode)
+{
+    for (int two_bolt_row : {0, 1}) {
+        Design_Case c;
+        Joint_Side_Record* s = &c.j.geometry.side[0];
+        s->bolts_per_row = 4;
+        for (int i = 0; i < s->rows; i++) s->row_bolts[i] = 4;
+        if (two_bolt_row) s->row_bolts[2] = 2;
+        c.Load(0, 100 * kNm, 0);
+        c.Run();
+        EXPECT_EQ(s->bolts_per_row, two_bolt_row ? 2 : 4) << two_bolt_row;
+    }
+}
+
+TEST(Design_Forces, Cover_Plate_Splice_Hands_Its_Forces_To_The_Second_Side)
+{
+    Design_Case c;
+    c.j.geometry.config = JOINT_BEAM_SPLICE;
+    c.j.geometry.side[0].joint_type = JOINT_COVER_PLATES;
+    c.j.geometry.splice_offset = 10.0;
+    c.Load(100 * kN, 50 * kNm, 30 * kN, 70 * kN);
+    *c.lc = Load_Case_Result_Record{};
+    Calc_Design_Forces(&c.j, c.lc.get(), 0, 0, nullptr, 0, 0, 0, 0);
+    const Joint_Side_Result_Record& second = c.lc->side[1];
+    EXPECT_NEAR(second.N_d, 100 * kN, 1e-9);
+    // M_d + N_d * splice_offset = 50 + 100 * 0.010
+    EXPECT_NEAR(second.M_d, 51 * kNm, 1e-6);
+    EXPECT_NEAR(second.V_d, 30 * kN, 1e-9);
+    EXPECT_EQ(c.R().N_c, 0.0);
+}
+
+TEST(Design_Forces, Reduced_Flange_Forces_With_The_Lever_Arm)
+{
+    Design_Case c;
+    c.Load(0, 100 * kNm, 0);
+    c.Run();
+    const Joint_Geometry_Record* g = &c.j.geometry;
+    // Two tension rows, the first in the overhang: z = 270 + 80 - 40 - 90/2 - 6.5 = 258.5,
+    // z_bu = 128.5, z_bo = 130: N' = M_d / z on both flanges.
+    EXPECT_NEAR(Calc_Tension_Flange_Force(g, 0, &c.R(), nullptr, 0), 100 * kNm / 258.5, 0.01);
+    EXPECT_NEAR(Calc_Compression_Flange_Force(g, 0, &c.R(), nullptr, 0), 100 * kNm / 258.5, 0.01);
+    EXPECT_EQ(Calc_Tension_Flange_Force(g, 0, nullptr, nullptr, 0), 0.0);
+    c.j.geometry.side[0].joint_type = JOINT_WELDED;
+    EXPECT_NEAR(Calc_Tension_Flange_Force(g, 0, &c.R(), nullptr, 0), c.R().N_bt, 1e-9);
+}
+
+TEST(Design_Forces, Run_State_Is_Reset)
+{
+    Joint_Design_Forces.M_d = 5.0;
+    Lever_Arm_Approximate = 1;
+    Joint_Heading_Level = 4;
+    Reset_Joint_Computation_State();
+    EXPECT_EQ(Joint_Design_Forces.M_d, 0.0);
+    EXPECT_EQ(Lever_Arm_Approximate, 0);
+    EXPECT_EQ(Joint_Heading_Level, JOINT_HEADING_LEVEL_START);
+    // A design-force computation never takes over an earlier transformation's values.
+    Design_Case c;
+    c.Load(0, 0, 0);
+    Joint_Design_Forces.N_vd = 123.0;
+    c.Run();
+    EXPECT_EQ(Joint_Design_Forces.N_vd, 0.0);
+}
+
+TEST(Design_Forces, Switch_Off_Prints_Nothing_And_Fills_The_Same)
+{
+    Design_Case on, off;
+    on.Load(0, 100 * kNm, 50 * kN);
+    off.Load(0, 100 * kNm, 50 * kN);
+    off.j.print_control.design_values = 0;
+    Restart_OLI_Writer();
+    List_Capture b;
+    off.Run(b.file, 1);
+    EXPECT_EQ(b.Bytes(), "");
+    List_Capture a;
+    on.Run(a.file, 1);
+    EXPECT_NE(a.Text(), "");
+    EXPECT_EQ(on.R().N_bt, off.R().N_bt);
+    EXPECT_EQ(on.R().M_d_section, off.R().M_d_section);
+}
+
+TEST(Design_Forces, Printout_Of_A_Bending_Case)
+{
+    Design_Case c;
+    c.Load(0, 100 * kNm, 50 * kN);
+    Set_OLI_Plain_Marks(1);
+    Restart_OLI_Writer();
+    Joint_Heading_Level = 2;
+    Set_OLI_Heading_Counter(1, 2);
+    Set_OLI_Heading_Counter(2, 0);
+    List_Capture list;
+    c.Run(list.file, 1);
+    const std::string text = list.Blocks();
+    Set_OLI_Plain_Marks(0);
+    Joint_Heading_Level = JOINT_HEADING_LEVEL_START;
+    const std::string x = OLI_Times_Sign;
+    std::string lines;
+    for (size_t p = 0, e; (e = text.find('\n', p)) != std::string::npos; p = e + 1) {
+        const std::string line = text.substr(p, e - p + 1);
+        if (!line.empty() && line[0] == ' ') lines += line;
+    }
+    // M'_d = 100 - 50 * 0.02 = 99 kNm; N_b,t = N_b,c = 99 / 0.257 = 385.21 kN.
+    const std::string expected = In_List(
+        " \xCE@2.1.\xCEtBemessungsgrößen\n"
+        " Neigungswinkel:  \xCEt\xBA\xCE\\b\xCEr = \xBA = \xBA\xCE\\v\xCEr = 0°\n"
+        " \xCEHSchnittgrößen senkrecht zu den Anschlussebenen\n"
+        " Anschnitt Träger\n"
+        " M\xCE\\d\xCEr = 100.00 kNm,  V\xCE\\d\xCEr = 50.00 kN\n"
+        " \xCEHTeilschnittgrößen\n"
+        " Schnittgrößen im Anschnitt Stirnblech-Träger: M'\xCE\\d\xCEr = M\xCE\\d\xCEr - V\xCE\\d\xCEr" + x +
+        "t\xCE\\p\xCEr = 99.00 kNm\n"
+        " N\xCE\\b,t\xCEr \xCEt= -N\xCE\\d\xCEr" + x + "z\xCE\\bu\xCEr/z\xCE\\b\xCEr + M'\xCE\\d\xCEr/z\xCE\\b\xCEr = 385.21 kN,  "
+        "z\xCE\\b\xCEr = 257.0 mm,  z\xCE\\bu\xCEr = 128.5 mm\n"
+        " N\xCE\\b,c\xCEr \xCEt= N\xCE\\d\xCEr" + x + "z\xCE\\bo\xCEr/z\xCE\\b\xCEr + M'\xCE\\d\xCEr/z\xCE\\b\xCEr = 385.21 kN,  "
+        "z\xCE\\b\xCEr = 257.0 mm,  z\xCE\\bo\xCEr = 128.5 mm\n"
+        " V\xCE\\b,t\xCEr \xCEt= -N\xCE\\b,t\xCEr" + x + "sin(\xBA\xCE\\b\xCEr) = 0.00 kN,  V\xCE\\b,c\xCEr = N\xCE\\b,c\xCEr" + x +
+        "sin(\xBA\xCE\\v\xCEr) = 0.00 kN,  V\xCE\\b,w\xCEr = V\xCE\\d\xCEr - V\xCE\\b,t\xCEr - V\xCE\\b,c\xCEr = 50.00 kN\n");
+    EXPECT_EQ(lines, expected);
+    EXPECT_NE(text.find(In_List("Bemessungsgrößen")), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,126 @@
+// Printout of the joint parameters.
+#include <gtest/gtest.h>
+
+#include "base/oli_marks.h"
+#include "joint/joint_print.h"
+#include "joint_fixtures.h"
+#include "support/oli_capture.h"
+
+namespace {
+
+std::string Print(Joint_Geometry_Record* g, int extra = 0, int* result = nullptr)
+{
+    Set_OLI_Plain_Marks(1);
+    Restart_OLI_Writer();
+    testing::internal::CaptureStderr();
+    List_Capture list;
+    const int r = Print_Joint_Parameters(g, list.file, extra);
+    if (result) *result = r;
+    const std::string text = list.Blocks();
+    testing::internal::GetCapturedStderr();
+    Set_OLI_Plain_Marks(0);
+    std::string lines;
+    for (size_t p = 0, e; (e = text.find('\n', p)) != std::string::npos; p = e + 1)
+        if (text[p] == ' ') lines += text.substr(p, e - p + 1);
+    return lines;
+}
+
+bool Has(const std::string& text, const std::string& utf8) { return text.find(In_List(utf8)) != std::string::npos; }
+
+TEST(Joint_Print, Default_End_Plate_Joint)
+{
+    Joint_Geometry_Record g;
+    Set_End_Plate_Joint(&g);
+    int result = -1;
+    const std::string x = OLI_Times_Sign;
+    EXPECT_EQ(Print(&g, 0, &result),
+              In_List(" \xCEHParameter der Stütze\n"
+                      " Profil  HE280A,  Stahlgüte S235\n"
+                      " \xCEHSchrauben\n"
+                      " Festigkeitsklasse 10.9, Schraubengröße M20\n"
+                      " große Schlüsselweite (HV-Schraube), vorgespannt (zur Info: Regelvorspannkraft F\xCE\\p,C\xCEr* = 0.7" +
+                      x + "f\xCE\\yb\xCEr" + x + "A\xCE\\s\xCEr = 154.4 kN)\n"
+                      " Schaft in der Scherfuge\n"
+                      " \xCEHParameter des Trägers\n"
+                      " Profil  HE280A,  Stahlgüte S235\n"
+                      " \xCEHNachweisparameter\n"
+                      " geschraubter Stirnblechanschluss:\n"
+                      " Dicke t\xCE\\p\xCEr = 20.0 mm,  Breite b\xCE\\p\xCEr = 280.0 mm,  Länge l\xCE\\p\xCEr = 370.0 mm,  Stahlgüte S235\n"
+                      " Überstände h\xCE\\p,o\xCEr = 80.0 mm,  h\xCE\\p,u\xCEr = 20.0 mm\n"
+                      " Schrauben im Anschluss:\n"
+                      " 3 Schraubenreihen mit je 2 Schrauben\n"
+                      " Achsabstand der Schrauben zum seitlichen Rand des Stirnblechs e\xCE\\2\xCEr = 50.0 mm\n"
+                      " Achsabstand der ersten Schraubenreihe zum oberen Rand des Stirnblechs (Endreihe) e\xCE\\o\xCEr = 40.0 mm\n"
+                      " Achsabstand der letzten Schraubenreihe zum unteren Rand des Stirnblechs (Endreihe) e\xCE\\u\xCEr = 70.0 mm\n"
+                      " Achsabstand der Schraubenreihen voneinander  p\xCE\\1-2\xCEr = 90.0 mm,  p\xCE\\2-3\xCEr = 170.0 mm\n"
+                      " Schweißnähte im Anschluss:\n"
+                      " Trägerflansch oben:  Kehlnaht, Nahtdicke a = 4.0 mm\n"
+                      " Trägersteg:  Kehlnaht, Nahtdicke a = 4.0 mm\n"
+                      " Trägerflansch unten:  Kehlnaht, Nahtdicke a = 4.0 mm\n"));
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(Print_Joint_Parameters(&g, nullptr, 0), 0);
+    EXPECT_EQ(Print_Joint_Parameters(nullptr, nullptr, 0), 0);
+}
+
+TEST(Joint_Print, Transformation_Parameter_Above_One_Hundredth)
+{
+    Joint_Geometry_Record g;
+    Set_End_Plate_Joint(&g);
+    g.side[0].beta_j = 0.01;
+    EXPECT_FALSE(Has(Print(&g), "Übertragungsparameter"));
+    g.side[0].beta_j = 0.02;
+    EXPECT_TRUE(Has(Print(&g), " Übertragungsparameter \xBB\xCE\\j\xCEr = 0.02\n"));
+}
+
+TEST(Joint_Print, Four_Bolt_Rows_And_Eight_Pitches)
+{
+    Joint_Geometry_Record g;
+    Set_End_Plate_Joint(&g);
+    Joint_Side_Record* s = &g.side[0];
+    s->bolts_per_row = 4;
+    s->w2 = 60;
+    s->rows = 4;
+    const int bolts[4] = {4, 2, 2, 0}, flags[4] = {0, 0, 1, 2};
+    for (int i = 0; i < 4; i++) {
+        s->row_bolts[i] = bolts[i];
+        s->row_flag[i] = flags[i];
+    }
+    std::string text = Print(&g);
+    EXPECT_TRUE(Has(text, " 4 Schraubenreihen mit je 4 Schrauben (maximal):\n"
+                          " Reihe 1: 4 Schrauben,  Reihe 2: 2 Außenschrauben,  Reihe 3: 2 Innenschrauben,  Reihe 4: 0 Schrauben\n"
+                          " Achsabstand zwischen Außen- und Innenschraube w\xCE\\2\xCEr = 60.0 mm\n"))
+        << text;
+    EXPECT_FALSE(Has(text, "Berechnungsmethode"));
+    s->rows = 5;
+    s->row_bolts[4] = 4;
+    EXPECT_TRUE(Has(Print(&g), "Reihe 4: 0 Schrauben\n Reihe 5: 4 Schrauben\n"));
+    s->bolts_per_row = 2;
+    s->rows = 8;
+    for (int i = 0; i < 7; i++) s->row_pitch[i] = 60.0 + i;
+    text = Print(&g);
+    EXPECT_TRUE(Has(text, "  p\xCE\\3-4\xCEr = 62.0 mm\n   p\xCE\\4-5\xCEr = 63.0 mm,  p\xCE\\5-6\xCEr = 64.0 mm,  "
+                          "p\xCE\\6-7\xCEr = 65.0 mm,  p\xCE\\7-8\xCEr = 66.0 mm\n"))
+        << text;
+}
+
+TEST(Joint_Print, Derived_Web_Plate_And_Shape_Check)
+{
+    Joint_Geometry_Record g;
+    Set_End_Plate_Joint(&g);
+    g.column.web_plate_count = 1;
+    g.column.web_plate.B = 0.0;
+    g.column.web_plate.T = 0.0;
+    g.column.web_plate_weld = 5.0;
+    const std::string text = Print(&g);
+    // Thickness t_w = 8; width = clear web height: 270 - 2 * 13 - 2 * max(24, 5 * sqrt 2) = 196.
+    EXPECT_TRUE(Has(text, " Verstärkung des Profils durch 1 Stegblech(e):\n"
+                          " Dicke t\xCE\\s\xCEr = 8.0 mm,  Breite b\xCE\\s\xCEr = 196.0 mm"))
+        << text;
+    EXPECT_EQ(g.column.web_plate.B, 0.0);
+    int result = 0;
+    g.side[0].beam.Shape_Type = 3;
+    Print(&g, 0, &result);
+    EXPECT_EQ(result, 1);
+}
+
+}  // namespace

@@ -1,0 +1,173 @@
+// Rotational stiffness of a joint side (EN 1993-1-8 6.3.1) against hand calculations.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "base/oli_marks.h"
+#include "joint/joint_record.h"
+#include "method/rotational_stiffness.h"
+#include "stiffness_fixtures.h"
+#include "support/oli_capture.h"
+
+namespace {
+
+// A joint around a stiffness case; the side results of one load case, side 0 filled.
+struct Joint_Case {
+    Stiffness_Case c;
+    std::unique_ptr<Joint_Record> joint{new Joint_Record{}};
+    std::unique_ptr<Load_Case_Result_Record> lc{new Load_Case_Result_Record{}};
+
+    Joint_Case()
+    {
+        joint->geometry = *c.g;
+        joint->gamma_m.Gamma_M0 = 1.0;
+        joint->load_cases.kind = LOAD_KIND_SECTION;
+    }
+    void Sync()
+    {
+        joint->geometry = *c.g;
+        lc->side[0] = *c.r;
+    }
+    int Run(FILE* list = nullptr, int level = 0)
+    {
+        Sync();
+        return Calc_Rotational_Stiffness(joint.get(), 0, lc->side, 0, list, level);
+    }
+    const Joint_Side_Result_Record& R() const { return lc->side[0]; }
+};
+
+TEST(Rotational_Stiffness, One_Row_Example)
+{
+    Joint_Case j;
+    Set_One_Row(&j.c);
+    j.c.r->M_d = 50e6;
+    j.c.r->M_j_Rd = 100e6;
+    ASSERT_EQ(j.Run(), 0);
+    // sum 1/k = 1/3.85669 + 1/9.23373 + 1/7.05224 + 1/5.27027 + 1/16.875 + 1/7.06306 = 0.899972 mm^-1
+    // S_j,ini = E z^2 / sum = 210000 * 244.65^2 / 0.899972 = 13,966 kNm/rad
+    EXPECT_NEAR(j.R().S_j_ini * 1e-6, 13966.3, 0.5);
+    // M_j,Ed = 50 <= 2/3 * 100: mu = 1
+    EXPECT_NEAR(j.R().S_j, j.R().S_j_ini, 1e-6);
+    EXPECT_NEAR(j.R().phi_j_Ed, 50e6 / j.R().S_j, 1e-12);
+}
+
+TEST(Rotational_Stiffness, Three_Rows_With_Mu_Above_Two_Thirds)
+{
+    Joint_Case j;
+    Set_Three_Rows(&j.c);
+    j.c.r->M_d = 120e6;
+    j.c.r->M_j_Rd = 150e6;
+    ASSERT_EQ(j.Run(), 0);
+    // Hand calculation: z_eq = 273.623 mm, k_eq = 7.39991 mm, k_1 = 0.38*2483/273.623 = 3.44832,
+    // k_2 = 9.23373; sum = 1/k_1 + 1/k_2 + 1/k_eq = 0.533432; S_j,ini = 210000 * 273.623^2 / 0.533432
+    EXPECT_NEAR(j.R().S_j_ini * 1e-6, 29474.47, 0.05);
+    // M_j,Ed = 120 > 2/3 * 150 = 100: mu = (1.5 * 120 / 150)^2.7 = 1.63602
+    EXPECT_NEAR(j.R().S_j * 1e-6, 29474.47 / 1.636023, 0.05);
+    EXPECT_NEAR(j.R().phi_j_Ed * 180.0 / M_PI, 0.38163, 1e-4);
+}
+
+TEST(Rotational_Stiffness, Mu_Limits)
+{
+    struct Row {
+        int joint_type;
+        double M_Ed, M_Rd, mu;
+    } rows[] = {
+        {JOINT_END_PLATE, 100e6, 150e6, 1.0},                    // exactly 2/3 M_j,Rd
+        {JOINT_END_PLATE, 150e6, 150e6, std::pow(1.5, 2.7)},     // 2.988
+    };
+    for (const Row& row : rows) {
+        Joint_Case j;
+        Set_One_Row(&j.c);
+        j.c.r->M_d = row.M_Ed;
+        j.c.r->M_j_Rd = row.M_Rd;
+        ASSERT_EQ(j.Run(), 0);
+        EXPECT_NEAR(j.R().S_j_ini / j.R().S_j, row.mu, 1e-9);
+    }
+}
+
+TEST(Rotational_Stiffness, Notes_Errors_And_Rigid_Sides)
+{
+    Joint_Case j;
+    Set_One_Row(&j.c);
+    j.c.r->load_kind = 1;
+    j.c.r->S_j = 7.0;
+    EXPECT_EQ(j.Run(), 0);
+    EXPECT_EQ(j.R().S_j, 7.0);   // not computed
+    j.c.r->load_kind = 0;
+    j.c.r->m_ep_row[0] = 0.0;    // k_5 = 0
+    EXPECT_EQ(j.Run(), 1);
+    j.c.r->m_ep_row[0] = 40.0;
+    j.c.r->M_j_Rd = 0.0;
+    j.c.r->M_d = 50e6;
+    EXPECT_EQ(j.Run(), 0);
+    EXPECT_EQ(j.R().S_j, 0.0);
+    EXPECT_GT(j.R().S_j_ini, 0.0);
+    // Every component rigid: S_j,ini = S_j = infinite.
+    j.c.r->component_flags = 0;
+    EXPECT_EQ(j.Run(), 0);
+    EXPECT_EQ(j.R().S_j_ini, 1e20);
+    EXPECT_EQ(j.R().S_j, 1e20);
+    EXPECT_EQ(Calc_Rotational_Stiffness(j.joint.get(), 0, nullptr, 0, nullptr, 0), 0);
+}
+
+TEST(Rotational_Stiffness, Sum_Lines_Normal_Force_Note_And_Equivalent_Stiffness)
+{
+    Joint_Case j;
+    Set_Three_Rows(&j.c);
+    j.c.r->M_d = 120e6;
+    j.c.r->M_d2 = 120e6;      // M = M_2: no shear in the column web panel, k_1 is not formed
+    j.c.r->N_d = 0.06 * 5381.0 * 235.0;   // 6 % of N_pl,Rd = A f_y / gamma_M0
+    j.c.r->M_j_Rd = 150e6;
+    Set_OLI_Plain_Marks(1);
+    Restart_OLI_Writer();
+    List_Capture list;
+    ASSERT_EQ(j.Run(list.file, 2), 0);
+    const std::string text = list.Text();
+    Set_OLI_Plain_Marks(0);
+    // sum = 1/k_2 + 1/k_eq = 1/9.23373 + 1/7.39991 = 0.243433
+    EXPECT_NE(text.find(In_List(" Summe der Steifigkeitskoeffizienten \xB2(1/k\xCE\\i\xCEr) = 1/k\xCE\\2\xCEr + 1/k\xCE\\eq\xCEr = 0.243\n")),
+              std::string::npos) << text;
+    EXPECT_NE(text.find(In_List("  \x88  Rotationssteifigkeit ggf. ungenau")), std::string::npos);
+    EXPECT_NE(text.find(In_List(" k\xCE\\eq\xCEr = \xB2(k\xCE\\eff,r\xCEr" + std::string(OLI_Times_Sign) +
+                                "h\xCE\\r\xCEr) / z\xCE\\eq\xCEr = 7.400 mm\n")),
+              std::string::npos) << text;
+    // M_j,Ed about the centre of compression: M - d_c N with d_c = 300 - 150 - 5.35 - 20 tan 0.
+    const double M_j_Ed = 120e6 - 144.65 * j.c.r->N_d;
+    EXPECT_NEAR(j.R().S_j_ini * 1e-6, 210000.0 * 273.6231 * 273.6231 / (1 / 9.233731 + 1 / 7.399909) * 1e-6, 0.5);
+    EXPECT_NEAR(j.R().phi_j_Ed, M_j_Ed / j.R().S_j, 1e-12);
+}
+
+TEST(Rotational_Stiffness, Printout_Of_The_One_Row_Example)
+{
+    Joint_Case j;
+    Set_One_Row(&j.c);
+    j.c.r->M_d = 80e6;
+    j.c.r->M_j_Rd = 100e6;
+    Set_OLI_Plain_Marks(1);
+    Restart_OLI_Writer();
+    List_Capture list;
+    ASSERT_EQ(j.Run(list.file, 1), 0);
+    const std::string text = list.Text();
+    Set_OLI_Plain_Marks(0);
+    const std::string x = OLI_Times_Sign;
+    const std::string expected = In_List(
+        // mu = (1.5 * 80 / 100)^2.7 = 1.636, S_j = 13966.3 / 1.636, phi = 80 kNm / S_j
+        " \xCEHSteifigkeitskoeffizienten\n"
+        " k\xCE\\1\xCEr = 0.38" + x + "A\xCE\\vc\xCEr / (\xBB" + x + "z) = 3.86 mm\n"
+        " k\xCE\\2\xCEr = 0.7" + x + "b\xCE\\eff,c,wc\xCEr" + x + "t\xCE\\wc\xCEr / d\xCE\\c\xCEr = 9.23 mm\n"
+        " k\xCE\\3\xCEr = 0.7" + x + "b\xCE\\eff,t,wc\xCEr" + x + "t\xCE\\wc\xCEr / d\xCE\\c\xCEr = 7.05 mm,  b\xCE\\eff,t,wc\xCEr = 150.0 mm\n"
+        " k\xCE\\4\xCEr = 0.9" + x + "l\xCE\\eff\xCEr" + x + "t\xCE\\tc\xCEr\xFA / m\xFA = 5.27 mm,  l\xCE\\eff\xCEr = 147.8 mm,  m = 44.0 mm\n"
+        " k\xCE\\5\xCEr = 0.9" + x + "l\xCE\\eff\xCEr" + x + "t\xCE\\p\xCEr\xFA / m\xFA = 16.88 mm,  l\xCE\\eff\xCEr = 150.0 mm,  m = 40.0 mm\n"
+        " k\xCE\\10\xCEr = 1.6" + x + "A\xCE\\s\xCEr / L\xCE\\b\xCEr = 7.06 mm,  L\xCE\\b\xCEr = t\xCE\\ges\xCEr + 2" + x +
+        "t\xCE\\p\xCEr + (t\xCE\\k\xCEr+t\xCE\\m\xCEr)/2 = 55.5 mm,  t\xCE\\ges\xCEr = 35.0 mm\n"
+        " \xCEHRotationssteifigkeit\n"
+        " Anfangsrotationssteifigkeit: S\xCE\\j,ini\xCEr = (E" + x + "z²) / \xB2(1/k\xCE\\i\xCEr) = 13966.3 kNm/rad,  z = 244.7 mm,  "
+        "\xB2(1/k\xCE\\i\xCEr) = 0.900 mm\xCE/-1\xCEr\n"
+        " |M\xCE\\j,Ed\xCEr| = 80.00 kNm  >  2/3 M\xCE\\j,Rd\xCEr = 66.7 kNm  \x88  \xC6 = ((1.5" + x +
+        "M\xCE\\j,Ed\xCEr) / M\xCE\\j,Rd\xCEr)\xCE/\xB8\xCEr = 1.636,  \xB8 = 2.7\n"
+        " Rotationssteifigkeit: S\xCE\\j,Rd\xCEr = S\xCE\\j,ini\xCEr / \xC6 = 8536.7 kNm/rad\n"
+        " Verdrehung: \xDA\xCE\\j,Ed\xCEr = M\xCE\\j,Ed\xCEr / S\xCE\\j,Rd\xCEr = 0.537°\n");
+    EXPECT_NE(text.find(expected), std::string::npos) << text;
+}
+
+}  // namespace
