@@ -2,6 +2,8 @@
 // position title, checks the environment and installs the desktop's standard I/O.
 #include "app/startup.h"
 #include "app/position_text.h"
+#include "app/refresh_run.h"
+#include "app/typv_input.h"
 #include "base/datafile.h"
 #include "base/filenames.h"
 #include "base/oli.h"
@@ -65,6 +67,10 @@ int TypV_IM_Main(int argc, const char *const *argv)
         return 0;
     Init_ZEB_Stdio();
     Init_RFont();
-    // The refresh run and the sheet follow the start-up here; until they exist the run ends.
+    TypV_IM_Input.loads.section_cases = TypV_IM_Input.loads.node_cases = TypV_IM_Input.loads.plane_cases = nullptr;
+    TypV_IM_Input.results = nullptr;
+    if (Refresh_Mode)
+        return Run_TypV_IM_Refresh();
+    // The full-screen sheet comes with its pages; without it an interactive start ends here.
     return 0;
 }
