@@ -20,7 +20,7 @@
 #include "base/oli_marks.h"
 #include "base/stdio_table.h"
 #include "material/profile_print.h"
-#include "material/steel_grades.h"
+#include "material/material.h"
 #include "method/side_result.h"
 #include "listlayout/oli_layout.h"
 
@@ -89,8 +89,8 @@ void Print_Notes(FILE *f, const TypV_IM_Record *r)
 void Print_Row(FILE *f, const TypV_IM_Record *r)
 {
     const TypV_IM_Row_Record &row = r->row;
-    const char *grade = Get_Steel_Grade_Name(r->grade_index);
-    const std::string grade_name = Trimmed(grade ? grade : "");
+    const bool known = r->grade_index >= 0 && r->grade_index < EN_GRADE_COUNT;
+    const std::string grade_name = Trimmed(known ? EN_Grade_Table[r->grade_index].Name : "");
     const int c = r->bolt_class_index;
     Printf_OLI(f, "%s%s,  Stahlgüte %s,  Festigkeitsklasse der Schrauben %.1lf\n", P(),
                r->connection_type == 0 ? "Träger-Stützenverbindung" : "Trägerstoß", grade_name.c_str(),

@@ -181,7 +181,13 @@ int Read_TypV_IM_Input(FILE *file, TypV_IM_Record *r)
         Draw_Message();
     }
     const int result = file ? Read_Body(file, r) : 1;
-    // Forces at the connection face read as forces in the connection plane.
-    if (r->loads.kind == LOAD_KIND_SECTION) r->loads.kind = LOAD_KIND_PLANE;
+    // Forces at the connection face read as forces in the connection plane; the values move
+    // with them when the plane array holds none, so that no load is lost.
+    if (r->loads.kind == LOAD_KIND_SECTION) {
+        r->loads.kind = LOAD_KIND_PLANE;
+        bool plane_given = false;
+        for (int i = 0; i < r->loads.count; ++i) plane_given = plane_given || Is_Load_Case_Nonzero(&r->loads, i);
+        if (!plane_given) Convert_Load_Cases(&r->loads, LOAD_KIND_SECTION, LOAD_KIND_PLANE);
+    }
     return result;
 }

@@ -80,9 +80,11 @@ void Set_Welds(const TypV_IM_Row_Record &row, Joint_Side_Record *s)
     s->thread_in_shear_plane = 0;
 }
 
+}
+
 // Rows end at the first pitch below 0.001; four bolts per row when p_2 is given. One threshold
 // for the count and the copy, so the row count never takes pitches the copy left out.
-void Set_Bolt_Layout(const TypV_IM_Row_Record &row, int code, Joint_Side_Record *s)
+void Set_TypV_IM_Bolt_Rows(const TypV_IM_Row_Record &row, int code, Joint_Side_Record *s)
 {
     const bool four = row.p_2 > 0.001;
     const int pitches = Count_TypV_IM_Pitches(&row, 0.001);
@@ -116,6 +118,8 @@ void Set_Bolt_Layout(const TypV_IM_Row_Record &row, int code, Joint_Side_Record 
     for (int i = 0; i < n; ++i)
         if (s->row_bolts[i] == 2) s->row_flag[i] = 1;
 }
+
+namespace {
 
 void Set_Geometry_Flags(const TypV_IM_Record *r, Joint_Geometry_Record *g)
 {
@@ -197,7 +201,7 @@ int Build_TypV_IM_Joint(const TypV_IM_Record *r, Joint_Record *j)
     s->end_plate.B = row.b_p;
     s->end_plate_overhang_top = row.u_1;
     s->end_plate_overhang_bottom = row.h_p - row.u_1 - s->beam.H;
-    Set_Bolt_Layout(row, row.code, s);
+    Set_TypV_IM_Bolt_Rows(row, row.code, s);
     Set_Geometry_Flags(r, g);
     Set_Joint_Plate_Materials(j);
     int result = Check_Joint_Data(g, 0, nullptr, 0, 0);
