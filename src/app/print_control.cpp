@@ -118,3 +118,34 @@ int Read_Print_Control(FILE* file, Print_Control_Record* r)
     if (version >= 5 && Read_Remarks(file, r)) return 1;
     return 0;
 }
+
+int Wrap_Print_Control_Remarks(Print_Control_Record* record)
+{
+    constexpr int width = 110;
+    if (!record || !record->remarks) return 0;
+    char* line = record->remarks;
+    while (char* end = std::strchr(line, '\n')) {
+        if (end - line > width) {
+            char* blank = nullptr;
+            for (char* p = line + width; p > line && !blank; --p)
+                if (*p == ' ') blank = p;
+            if (blank) {
+                *blank = '\n';
+                line = blank + 1;
+                continue;
+            }
+        }
+        line = end + 1;
+    }
+    int lines = 0;
+    for (const char* p = record->remarks; *p; ++p)
+        if (*p == '\n') ++lines;
+    return lines;
+}
+
+void Clamp_Float_0_10(double* value)
+{
+    if (!value) return;
+    if (*value < 0) *value = 0;
+    if (*value > 10) *value = 10;
+}

@@ -33,4 +33,9 @@ void Copy_Print_Control(const Print_Control_Record* source, Print_Control_Record
 // Releases the remarks (a record going out of use).
 void Free_Print_Control(Print_Control_Record* record);
 int Write_Print_Control(FILE* file, Print_Control_Record* record);
+// Breaks every remarks line that ends with a line feed and is longer than 110 characters at
+// its last blank at or before the 110th character; returns the number of line feeds.
+int Wrap_Print_Control_Remarks(Print_Control_Record* record);
+// Field callback of the tolerance: holds the value within 0 to 10 (per cent).
+void Clamp_Float_0_10(double* value);
 int Read_Print_Control(FILE* file, Print_Control_Record* record);
