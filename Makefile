@@ -5,6 +5,7 @@
 # make fuzz - fuzz every file reader for FUZZ_SECONDS (default 60) each, in parallel
 # make bench - timings of the typed-connection program, each printed with its target
 BUILD ?= build
+FILE_ID ?= 1
 JOBS  ?= $(shell nproc)
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
@@ -21,7 +22,7 @@ build: setup
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	@bash scripts/run-sample.sh $(BUILD)
+	@FILE_ID=$(FILE_ID) bash scripts/run-sample.sh $(BUILD)
 
 bench: build
 	@$(BUILD)/tools/typvbench/typvbench data
