@@ -153,6 +153,7 @@ struct Joint_Geometry_Record {
     int endplate_shear_check;
     int common_material_copy;
     int common_bolt_copy;
+    int derived_splice_model;            // set in the splice model the proof driver derives
 };
 
 void Init_Joint_Geometry(Joint_Geometry_Record* geometry);

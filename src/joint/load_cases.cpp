@@ -46,6 +46,7 @@ void Replace_Load_Case_Rows(Load_Case_Row_Record** array, int count)
 
 void Copy_Load_Case_Rows(const Load_Case_Row_Record* src, Load_Case_Row_Record* dst, int count)
 {
+    if (!src || !dst) return;
     for (int i = 0; i < count; ++i) dst[i] = src[i];
 }
 
@@ -203,9 +204,11 @@ void Copy_Load_Cases(const Load_Cases_Record* source, Load_Cases_Record* destina
     Init_Load_Cases(destination, source->count, source->kind);
     destination->aux_option = source->aux_option;
     destination->unhaunched_axis = source->unhaunched_axis;
-    Copy_Load_Case_Rows(source->section_cases, destination->section_cases, destination->count);
-    Copy_Load_Case_Rows(source->node_cases, destination->node_cases, destination->count);
-    Copy_Load_Case_Rows(source->plane_cases, destination->plane_cases, destination->count);
+    // A source without cases (count 0) leaves the destination's one zero case as it is.
+    int n = source->count < destination->count ? source->count : destination->count;
+    Copy_Load_Case_Rows(source->section_cases, destination->section_cases, n);
+    Copy_Load_Case_Rows(source->node_cases, destination->node_cases, n);
+    Copy_Load_Case_Rows(source->plane_cases, destination->plane_cases, n);
 }
 
 void Convert_Load_Cases(Load_Cases_Record* record, int from, int to)

@@ -13,6 +13,15 @@ constexpr int SIDE_RESULT_ROWS = 20;
 // elastic tension zone.
 constexpr int SIDE_RESULT_ELASTIC_ZONE_FLAG = 0x200000;
 
+// Results of one part (top flange, web, bottom flange) of a cover-plate splice: the part's forces
+// from the load distribution (N, N mm; the flanges use only N_Part) and its utilisations.
+struct Splice_Part_Result {
+    double N_Part, M_Part, V_Part;
+    double U_Sigma, U_Tau, U_SigmaV, U_Section;
+    double U_Outer_Plate, U_Inner_Plates, U_Bolt_Shear, U_Bolt_Bearing;
+    double U_Max;
+};
+
 struct Joint_Side_Result_Record {
     // Design forces (EC3 sign convention, turned over on the mirrored model).
     double N_d, M_d, V_d;
@@ -134,6 +143,7 @@ struct Joint_Side_Result_Record {
     double U_Second_Model;
     double U_Splice_Stress, U_Splice_CT, U_Splice_Plates;
     double U_Intermediate_Plate;
+    Splice_Part_Result Splice_Top_Flange, Splice_Web, Splice_Bottom_Flange;
 };
 
 // The results of one load case: side block 0 (right, or the only side), side block 1 (left),

@@ -1,0 +1,13 @@
+// Cells and running legends of the utilisation tables in the output list: one eight-character
+// utilisation cell, and one item of a legend written as a running list.
+#pragma once
+
+#include <cstdio>
+
+// One cell: a failed check (negative) is the red "  Fehler", zero "   ---  ", a value equal to
+// the governing one (within 0.0001) is underlined, a value above 1.001 red. A governing value
+// below -1.1 turns the marking off.
+void Print_Utilisation_Cell(FILE* list, double governing, double value);
+// Item i of a running list, n items a line (n < 1 counts as 3): ";  " before every item but the
+// first, a line break instead before every n-th.
+int Print_OLI_List_Item(FILE* list, int i, int n, const char* text);

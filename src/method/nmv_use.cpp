@@ -1,0 +1,305 @@
+// End-plate side by the M-N-V interaction: the bolt rows as tension rows, the flanges as
+// compression rows and the bolt groups as tension groups; the linear program finds the largest
+// multiple of the design forces, and the rule of EN 1993-1-8 6.2.7.2(9) follows by linearisation.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "base/oli.h"
+#include "base/oli_marks.h"
+#include "method/joint_nmv.h"
+#include "method/joint_resistance.h"
+
+namespace {
+
+bool Computed(const Joint_Side_Result_Record* r, int gk) { return (r->component_flags & GK_Bit(gk)) != 0; }
+
+void Lower_To(double v, double* F)
+{
+    if (v > 0.001 && v < *F) *F = v;
+}
+
+double Zero_Above(double v) { return v > 1e9 ? 0.0 : v; }
+
+struct Group_Spec {
+    double FR;
+    int first, last;
+};
+
+// Groups of 6.2.7.2(8) the model gets: column side first, then end plate.
+std::vector<Group_Spec> Get_Groups(const Joint_Geometry_Record* g, const Joint_Side_Result_Record* r, int n_t)
+{
+    std::vector<Group_Spec> groups;
+    if ((g->opt_auto_bolt_groups && g->bolt_group_mode == 1) || r->tension_group_rows < 2) return groups;
+    auto side_groups = [&](bool column) {
+        const int gk_main = column ? 4 : 5, gk_second = column ? 3 : 8;
+        if (!Computed(r, gk_main) && !Computed(r, gk_second)) return;
+        const double* main_value = column ? r->F_t_fc_Rd_group : r->F_t_ep_Rd_group;
+        const double* second_value = column ? r->F_t_wc_Rd_group : r->F_t_wb_Rd_group;
+        const int* first = column ? r->fc_group_first : r->ep_group_first;
+        const int* last = column ? r->fc_group_last : r->ep_group_last;
+        const int* flag = column ? r->fc_group_flag : r->ep_group_flag;
+        if (g->bolt_group_mode == 2) {
+            for (int k = 0; k + 1 < n_t; ++k) {
+                if (!(main_value[k] > 0.001)) continue;
+                double FR = main_value[k];
+                if (second_value[k] > 0.001 && second_value[k] < FR) FR = second_value[k];
+                groups.push_back({Zero_Above(FR), first[k], last[k]});
+            }
+            return;
+        }
+        const double single_main = column ? r->F_t_fc_Rd : r->F_t_ep_Rd;
+        const double single_second = column ? r->F_t_wc_Rd : r->F_t_wb_Rd;
+        int a = -1, b = -1;
+        for (int i = 0; i < n_t; ++i)
+            if (flag[i]) {
+                if (a < 0) a = i;
+                b = i;
+            }
+        if (a < 0 || !(single_main > 0.001)) return;
+        double FR = 1e10;
+        Lower_To(single_main, &FR);
+        Lower_To(single_second, &FR);
+        groups.push_back({Zero_Above(FR), a, b});
+    };
+    side_groups(true);
+    side_groups(false);
+    return groups;
+}
+
+double Flange_Limit(const Joint_Side_Result_Record* r, bool lower)
+{
+    double F = 1e10;
+    if (Computed(r, 1) && r->beta_j > 0.001) {
+        const double v = r->V_wp_Rd / r->beta_j;
+        if (v > 0.001 && v < 1e10) Lower_To(v, &F);
+    }
+    if (Computed(r, 2)) Lower_To(lower ? r->F_c_wc_Rd_lower : r->F_c_wc_Rd_upper, &F);
+    if (Computed(r, 7)) Lower_To(lower ? r->F_c_fb_Rd_lower : r->F_c_fb_Rd_upper, &F);
+    if (Computed(r, 20)) Lower_To(lower ? r->F_c_v_Rd_lower : r->F_c_fb_Rd_upper_haunch, &F);
+    if (Computed(r, 15)) Lower_To(r->layer_results[0], &F);
+    return Zero_Above(F);
+}
+
+struct Solution {
+    std::vector<double> Ft, V;
+    double Fc_lower = 0.0, Fc_upper = 0.0, V_total = 0.0, U = 0.0, zc = 0.0, zt = 0.0, Fc = 0.0, Ft_sum = 0.0;
+};
+
+Solution Take_Solution(const jointNMV_Work_Record* w, double shift)
+{
+    Solution s;
+    for (int i = 0; i < w->n_tension; ++i) {
+        s.Ft.push_back(w->Ft_row[i] * 1000.0);
+        s.V.push_back(w->V_row[i] * 1000.0);
+    }
+    s.Fc_lower = w->Fc_row[1] * 1000.0;
+    s.Fc_upper = w->Fc_row[0] * 1000.0;
+    s.V_total = w->V * 1000.0;
+    s.U = w->U;
+    s.zc = w->zc * 1000.0 + shift;
+    s.zt = w->zt * 1000.0 + shift;
+    s.Fc = w->Fc * 1000.0;
+    s.Ft_sum = w->Ft * 1000.0;
+    return s;
+}
+
+void Store_Solution(const Solution& s, Joint_Side_Result_Record* r)
+{
+    for (size_t i = 0; i < s.Ft.size() && i < size_t(SIDE_RESULT_ROWS); ++i) {
+        r->F_tr_Rd[i] = r->F_tr_Rd_before_compression[i] = s.Ft[i];
+        r->F_vr_Rd[i] = s.V[i];
+    }
+    r->F_c_Rd_lower = s.Fc_lower;
+    r->F_c_Rd_upper = s.Fc_upper;
+    r->V_j_Rd = s.V_total;
+    r->U_mnv = s.U;
+    r->mnv_z_compression = s.zc;
+    r->mnv_z_tension = s.zt;
+    r->mnv_F_compression = s.Fc;
+    r->mnv_F_tension = s.Ft_sum;
+}
+
+// Builds and solves the model; 0 failure. lim95 receives the per-row bolt limits.
+int Solve_Interaction(const Joint_Record* joint, int side, Joint_Side_Result_Record* r)
+{
+    const Joint_Geometry_Record* g = &joint->geometry;
+    const Joint_Side_Record* s = &g->side[side];
+    const int rows = std::clamp(s->rows, 0, SIDE_RESULT_ROWS);
+    const int n_t = std::clamp(g->opt_rows_individually ? r->tension_rows : r->tension_group_rows, 0, rows);
+    const int bpr = s->bolts_per_row > 0 ? s->bolts_per_row : 2;
+    const Profile_Record* p = r->beam_data.joint_section.H > 0.1 ? &r->beam_data.joint_section : &r->beam_data.beam;
+    const double shift = (p->H - p->Z_S) - p->T_FU / 2.0;
+    const std::vector<Group_Spec> groups = Get_Groups(g, r, n_t);
+
+    jointNMV_Model_Record* model = jointNMV_Create_Model(rows, 2, int(groups.size()), 0);
+    jointNMV_Work_Record* work = jointNMV_Create_Work(rows, 2, int(groups.size()), 0);
+    int ok = model && work;
+    if (ok) {
+        jointNMV_Reset_Model(model);
+        // Per-row bolt limit of this mode: 0.95 F_t,Rd per bolt, also in rows of four bolts.
+        std::vector<double> lim95(rows, 0.0);
+        for (int i = 0; i < rows; ++i) lim95[i] = 0.95 * r->row_bolts[i] * r->F_t_Rd_row_bolts / bpr;
+        const int first_shear = rows - std::clamp(r->shear_rows, 0, rows);
+        for (int i = 0; i < rows; ++i) {
+            jointNMV_Row_Record* row = &model->tension_rows[i];
+            double FR = 0.0;
+            if (i < n_t) {
+                FR = 1e10;
+                if (Computed(r, 3) && r->F_t_wc_Rd_row[i] < 1e10) Lower_To(r->F_t_wc_Rd_row[i], &FR);
+                if (Computed(r, 4)) Lower_To(r->F_t_fc_Rd_row[i], &FR);
+                if (Computed(r, 5)) Lower_To(r->F_t_ep_Rd_row[i], &FR);
+                if (Computed(r, 8)) Lower_To(r->F_t_wb_Rd_row[i], &FR);
+                FR = Zero_Above(FR);
+                if (g->opt_limit_bolt_resistance && Computed(r, 10)) FR = std::min(FR, lim95[i]);
+            }
+            double FvR = 0.0;
+            if (i >= first_shear) {
+                FvR = 1e10;
+                if (Computed(r, 11)) {
+                    const int n_v = g->opt_simplified_shear ? s->shear_row_bolts : r->row_shear_bolts[i];
+                    FvR = n_v / double(bpr) * r->F_v_Rd_row_bolts;
+                }
+                if (Computed(r, 12)) FvR = std::min(FvR, r->F_b_Rd_row[i]);
+                FvR = Zero_Above(FvR);
+            }
+            row->FR = FR * 0.001;
+            row->FvR = FvR * 0.001;
+            row->z = (i < n_t ? r->row_height[i] - shift : 0.0) * 0.001;
+            row->Kini = 0.0;
+            row->flags = 0;
+        }
+        jointNMV_Row_Record* upper = &model->compression_rows[0];
+        jointNMV_Row_Record* lower = &model->compression_rows[1];
+        lower->FR = Flange_Limit(r, true) * 0.001;
+        lower->z = -shift * 0.001;
+        upper->FR = Flange_Limit(r, false) * 0.001;
+        upper->z = ((p->H - (p->T_FO + p->T_FU) / 2.0) - shift) * 0.001;
+        upper->FvR = lower->FvR = upper->Kini = lower->Kini = 0.0;
+        upper->flags = lower->flags = 0;
+        for (size_t k = 0; k < groups.size(); ++k) {
+            model->tension_groups[k].FR = groups[k].FR * 0.001;
+            model->tension_groups[k].first = groups[k].first;
+            model->tension_groups[k].last = groups[k].last;
+            model->tension_groups[k].flags = 0;
+        }
+        jointNMV_Clear_Loads(model);
+        model->dN = -0.001 * r->N_d;
+        model->dM = 1e-6 * r->M_d;
+        model->dV = 0.001 * std::fabs(r->V_d);
+        ok = jointNMV_Solve(model, work);
+        Solution first;
+        if (ok) {
+            first = Take_Solution(work, shift);
+            Store_Solution(first, r);
+        }
+        // The counterpart of 6.2.7.2(9): a row above its bolt limit makes the rows beyond it
+        // follow the linear distribution about the compression flange.
+        if (ok && n_t > 1 && !g->opt_limit_bolt_resistance && Computed(r, 10)) {
+            std::vector<double> F = first.Ft;
+            Solution last = first;
+            const bool bottom = first.Fc_lower > first.Fc_upper + 0.001;
+            const bool top = first.Fc_upper > first.Fc_lower + 0.001;
+            bool solved_again = false;
+            if (bottom || top) {
+                model->options = NMV_LINEAR;
+                model->z0 = bottom ? lower->z : upper->z;
+                for (int k = 0; k < n_t - (bottom ? 1 : 0) && ok; ++k) {
+                    const int i = bottom ? k : n_t - 1 - k;
+                    if (!(lim95[i] + 0.001 < F[i])) continue;
+                    model->lin_row = i;
+                    ok = jointNMV_Solve(model, work);
+                    if (!ok) break;
+                    last = Take_Solution(work, shift);
+                    F = last.Ft;
+                    solved_again = true;
+                }
+            }
+            // The flange in compression of the linearised case must carry compression in both
+            // solutions (with compression at the top this is the upper flange).
+            const double first_flange = bottom ? first.Fc_lower : first.Fc_upper;
+            const double last_flange = bottom ? last.Fc_lower : last.Fc_upper;
+            if (ok && solved_again && first_flange > 0.1 && last_flange > 0.1) {
+                last.Ft = F;
+                Store_Solution(last, r);
+            }
+        }
+    }
+    jointNMV_Free_Model(model);
+    jointNMV_Free_Work(work);
+    if (ok && r->U_mnv > 1e9) {
+        r->U_mnv = 0.0;
+        ok = 0;
+    }
+    return ok;
+}
+
+void Print_NMV_Tables(const Joint_Side_Result_Record* r, int rows, double z, const Joint_Resistance_Print* print)
+{
+    FILE* list = print->list;
+    const int detail = print->detail;
+    double sum = 0.0;
+    for (int i = 0; i < rows; ++i) sum += r->F_tr_Rd[i];
+    if (sum > 0.001) {
+        Set_OLI_Para_Single_Tab(1, rows >= 10 ? 7.5 : 7.0);
+        Printf_OLI(list, "%s%s", OLI_Line_Prefix, detail >= 1 ? "╬H" : "");
+        Printf_OLI(list, "Zugkraft je Schraubenreihe╬r (MNV-Interaktion)\n");
+        for (int i = 0; i < rows; ++i) {
+            if (detail >= 1)
+                Printf_OLI(list, "%sReihe %d: ╬tF╬\\tr,Rd╬r = %.1lf kN\n", OLI_Line_Prefix, i + 1, r->F_tr_Rd[i] * 0.001);
+            else if (z >= 0.001)
+                Printf_OLI(list, "%sReihe %2d (h╬\\r╬r = %.1lf mm): ╬tF╬\\tr,Rd╬r = %.1lf kN\n", OLI_Line_Prefix, i + 1,
+                           r->row_height[i], r->F_tr_Rd[i] * 0.001);
+            else
+                Printf_OLI(list, "%sReihe %2d: ╬tF╬\\tr,Rd╬r = %.1lf kN\n", OLI_Line_Prefix, i + 1, r->F_tr_Rd[i] * 0.001);
+        }
+        if (r->load_kind == 2 && detail >= 1)
+            Printf_OLI(list, "%s╬t▓F╬\\tr,Rd╬r = %.1lf kN\n", OLI_Line_Prefix, sum * 0.001);
+        if (detail >= 1) Add_OLI_Para_Space(0.3);
+        Clear_OLI_Para_Tabs();
+    }
+    if (r->F_c_Rd_lower > 0.001 || r->F_c_Rd_upper > 0.001) {
+        Printf_OLI(list, "%s%sDruckkraft in den Flanschen╬r (MNV-Interaktion)\n", OLI_Line_Prefix,
+                   detail >= 1 ? "╬H" : "");
+        if (r->F_c_Rd_lower > 0.001)
+            Printf_OLI(list, "%sunten: ╬tF╬\\c,Rd╬r = %.1lf kN\n", OLI_Line_Prefix, r->F_c_Rd_lower * 0.001);
+        if (r->F_c_Rd_upper > 0.001)
+            Printf_OLI(list, "%soben: ╬tF╬\\c,Rd╬r = %.1lf kN\n", OLI_Line_Prefix, r->F_c_Rd_upper * 0.001);
+        if (detail >= 1) {
+            Add_OLI_Para_Space(0.3);
+            Add_OLI_Para_Space(-0.3);
+        } else {
+            Printf_OLI(list, "%sBiegetragfähigkeit\n", OLI_Line_Prefix);
+        }
+    }
+}
+
+}  // namespace
+
+int Calc_Joint_NMV_Resistance(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, double z,
+                              Joint_Resistance_Print* print)
+{
+    const int rows = std::clamp(joint->geometry.side[side].rows, 0, SIDE_RESULT_ROWS);
+    const bool nothing = (r->load_kind == 1 && GK_Not_Compression_Only == 0) ||
+                         (std::fabs(r->N_d) < 0.01 && std::fabs(r->M_d) < 0.01 && std::fabs(r->V_d) < 0.01);
+    int failed = 0;
+    if (!nothing && !Solve_Interaction(joint, side, r)) {
+        failed = 1;
+    }
+    if (failed) {
+        // Fallback: the ordinary route of 6.2.7.2 gives the resistances; the error stays.
+        if (print->list)
+            Printf_OLI(print->list, "%sMNV-Interaktion nicht erfolgreich  ê  Berechnung ohne MNV-Interaktion %s",
+                       OLI_Line_Prefix, Get_OLI_Mark_Blue_Alert());
+        if (print->list) Printf_OLI(print->list, "\n");
+        Calc_End_Plate_Row_Resistances(joint, side, r, z, print);
+        return 1;
+    }
+    r->M_j_Rd = r->N_j_t_Rd = r->N_j_c_Rd = 0.0;
+    if (nothing) {
+        for (int i = 0; i < SIDE_RESULT_ROWS; ++i) r->F_tr_Rd[i] = 0.0;
+        r->F_c_Rd_lower = r->F_c_Rd_upper = 0.0;
+    }
+    if (print->list) Print_NMV_Tables(r, rows, z, print);
+    return 0;
+}

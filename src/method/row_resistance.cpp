@@ -1,0 +1,575 @@
+// Bolt-row tension resistances of an end-plate side by EN 1993-1-8 6.2.7.2: rows alone (6),
+// rows in groups (8), reductions by the compression side (7) and the linear rule (9) with one
+// repeated pass; then M_j,Rd, N_j,t,Rd and N_j,c,Rd. Forces in N, lengths in mm.
+#include <algorithm>
+
+#include "base/oli.h"
+#include "base/oli_heading.h"
+#include "base/oli_marks.h"
+#include "method/joint_resistance.h"
+#include "proof/joint_heading_level.h"
+
+double Bolt_Row_Tension_Limits[SIDE_RESULT_ROWS];
+
+namespace {
+
+constexpr double NO_LIMIT = 1e10;
+
+bool Computed(const Joint_Side_Result_Record* r, int gk) { return (r->component_flags & GK_Bit(gk)) != 0; }
+
+// A value limits when it counts (> 0.001 N) and lies below the current one.
+void Lower_To(double v, double* F)
+{
+    if (v > 0.001 && v < *F) *F = v;
+}
+
+struct Row_Pass {
+    const Joint_Record* joint;
+    const Joint_Side_Record* s;
+    Joint_Side_Result_Record* r;
+    Joint_Resistance_Print* print;
+    int n;          // rows under consideration
+    int n_t;        // tension rows of the group steps and of (9)
+    int tag[SIDE_RESULT_ROWS];
+    int governing;  // mask of the components that limited some row
+    int first_pass;
+    int bolt_cap;
+};
+
+bool Print_IR(const Row_Pass* p) { return p->print->list && p->print->detail >= 1 && p->print->intermediate; }
+
+void Print_Governing(const Row_Pass* p, const char* format, const char* a = "", const char* b = "")
+{
+    if (!Print_IR(p) || !p->print->governing) return;
+    Set_OLI_Para_Style(3);
+    Printf_OLI(p->print->list, format, OLI_Line_Prefix, a, b);
+    Set_OLI_Para_Style(4);
+}
+
+double Row_Sum(const Joint_Side_Result_Record* r, int from, int to)
+{
+    double S = 0.0;
+    for (int i = from; i < to; ++i) S += r->F_tr_Rd[i];
+    return S;
+}
+
+void Print_Row_Table(const Row_Pass* p)
+{
+    for (int i = 0; i < p->n; ++i)
+        Printf_OLI(p->print->list, "%sReihe %d: ╬tF╬\\tr,Rd╬r = %.1lf kN\n", OLI_Line_Prefix, i + 1,
+                   p->r->F_tr_Rd[i] * 0.001);
+    Add_OLI_Para_Space(0.3);
+}
+
+// 6.2.7.2(6): each row alone.
+void Calc_Rows_Alone(Row_Pass* p)
+{
+    Joint_Side_Result_Record* r = p->r;
+    const int gks[4] = {3, 4, 5, 8};
+    const double* values[4] = {r->F_t_wc_Rd_row, r->F_t_fc_Rd_row, r->F_t_ep_Rd_row, r->F_t_wb_Rd_row};
+    bool any = false;
+    for (int gk : gks) any = any || Computed(r, gk);
+    for (int i = 0; i < p->n; ++i) {
+        double F = r->F_tr_Rd[i];
+        if (any) {
+            for (int k = 0; k < 4; ++k) {
+                if (!Computed(r, gks[k])) continue;
+                const double v = values[k][i];
+                if (v > 0.001 && v < F) {
+                    F = v;
+                    p->tag[i] = GK_Bit(gks[k]);
+                }
+            }
+        } else if (Computed(r, 10) && Bolt_Row_Tension_Limits[i] > 0.001 && Bolt_Row_Tension_Limits[i] < F) {
+            F = Bolt_Row_Tension_Limits[i];
+            p->tag[i] = GK_Bit(10);
+        }
+        r->F_tr_Rd[i] = F > 1e9 ? 0.0 : F;
+        p->governing |= p->tag[i];
+    }
+    if (!Print_IR(p) || !p->first_pass) return;
+    FILE* list = p->print->list;
+    if (!any && Computed(r, 10)) {
+        Printf_OLI(list, "%s╬HTragfähigkeiten nach EC 3-1-8, 6.2.7.2(6) der Schraubenreihen\n", OLI_Line_Prefix);
+        Print_Governing(p, "%smaßgebende Grundkomponente: 10\n");
+    } else {
+        const Joint_Geometry_Record* g = &p->joint->geometry;
+        if (g->opt_auto_bolt_groups && g->bolt_group_mode == 1)
+            Printf_OLI(list, "%s╬HTragfähigkeiten nach EC 3-1-8, 6.2.7.2(6)+(8)\n", OLI_Line_Prefix);
+        else
+            Printf_OLI(list, "%s╬HTragfähigkeiten nach EC 3-1-8, 6.2.7.2(6) für Schraubenreihen einzeln betrachtet\n",
+                       OLI_Line_Prefix);
+        if (p->print->governing) {
+            Set_OLI_Para_Style(3);
+            Printf_OLI(list, g->config == JOINT_BEAM_SPLICE ? "%smaßgebende Grundkomponenten: 5, 8"
+                                                            : "%smaßgebende Grundkomponenten: 3, 4, 5, 8",
+                       OLI_Line_Prefix);
+            Printf_OLI(list, "%s\n", p->bolt_cap ? ", 10" : "");
+            Set_OLI_Para_Style(4);
+        }
+    }
+    Print_Row_Table(p);
+}
+
+// Bolt cap of the option: every row at most lim F_t,Rd.
+void Cap_Rows_By_Bolts(Row_Pass* p)
+{
+    const bool ir = Print_IR(p) && p->first_pass;
+    if (ir) Printf_OLI(p->print->list, "%s╬HBegrenzung der Schraubentragfähigkeit\n", OLI_Line_Prefix);
+    for (int i = 0; i < p->n; ++i) {
+        const double lim = Bolt_Row_Tension_Limits[i];
+        const double F = p->r->F_tr_Rd[i];
+        if (ir) {
+            Printf_OLI(p->print->list, "%sReihe %d: ╬tF╬\\tr,Rd╬r = %.1lf kN", OLI_Line_Prefix, i + 1, F * 0.001);
+            if (lim > 0.001) {
+                if (F - lim > 0.1)
+                    Printf_OLI(p->print->list, "  >  lim F╬\\t,Rd╬r = %.1lf kN  ê  F╬\\tr,Rd╬r = %.1lf kN",
+                               lim * 0.001, lim * 0.001);
+                else
+                    Printf_OLI(p->print->list, "  %s  lim F╬\\t,Rd╬r = %.1lf kN", std::abs(F - lim) < 0.1 ? "=" : "<",
+                               lim * 0.001);
+            }
+            Printf_OLI(p->print->list, "\n");
+        }
+        if (lim > 0.001 && lim < F) {
+            p->r->F_tr_Rd[i] = lim;
+            p->tag[i] = GK_Bit(10);
+            p->governing |= GK_Bit(10);
+        }
+    }
+    if (ir) Add_OLI_Para_Space(0.3);
+}
+
+// The Delta-F rule: a group value G limits row i to G minus the sum S of the rows before it.
+void Reduce_Row(Row_Pass* p, int i, int gk, double G, double S, const char* formula)
+{
+    if (!(G > 0.001)) return;
+    const double dF = std::max(0.0, G - S);
+    const double before = p->r->F_tr_Rd[i];
+    if (dF + 0.001 < before) {
+        p->r->F_tr_Rd[i] = dF;
+        p->tag[i] = GK_Bit(gk);
+        p->governing |= GK_Bit(gk);
+    }
+    if (Print_IR(p) && p->first_pass && formula) {
+        Printf_OLI(p->print->list, formula, OLI_Line_Prefix, dF * 0.001);
+        Printf_OLI(p->print->list, "╬tF╬\\tr,Rd╬r = %.1lf kN  %s  úF╬\\tr,Rd╬r  ê  F╬\\tr,Rd╬r = %.1lf kN\n",
+                   before * 0.001, Get_OLI_Check_Sign_LE(before, dF), p->r->F_tr_Rd[i] * 0.001);
+    }
+}
+
+const char* const GROUP_FORMULA[4] = {
+    "%s╬tGk 3:╬túF╬\\tr,Rd╬r = F╬\\t,wc,Rd╬r - ▓F╬\\tr,Rd╬r = %.1lf kN",
+    "%s╬tGk 4:╬túF╬\\tr,Rd╬r = F╬\\t,fc,Rd╬r - ▓F╬\\tr,Rd╬r = %.1lf kN",
+    "%s╬tGk 5:╬túF╬\\tr,Rd╬r = F╬\\t,ep,Rd╬r - ▓F╬\\tr,Rd╬r = %.1lf kN",
+    "%s╬tGk 8:╬túF╬\\tr,Rd╬r = F╬\\t,wb,Rd╬r - ▓F╬\\tr,Rd╬r = %.1lf kN",
+};
+
+void Print_Group_Sum(const Row_Pass* p, int i, int first, double S, bool explicit_group)
+{
+    if (!Print_IR(p) || !p->first_pass) return;
+    FILE* list = p->print->list;
+    Printf_OLI(list, "%sReihe %d: ╬t▓F╬\\tr,Rd╬r = %.1lf kN  ", OLI_Line_Prefix, i + 1, S * 0.001);
+    if (i > first) {
+        if (i - 1 == first)
+            Printf_OLI(list, explicit_group ? "(aus Reihe %d)" : "(Reihe %d)", first + 1);
+        else
+            Printf_OLI(list, explicit_group ? "(aus Reihen %d bis %d)" : "(Reihen %d bis %d)", first + 1, i);
+    }
+    Printf_OLI(list, "\n");
+}
+
+// 6.2.7.2(8) with the group of flagged rows; column (components 3, 4) or end plate (5, 8).
+void Reduce_Flag_Group(Row_Pass* p, bool column)
+{
+    Joint_Side_Result_Record* r = p->r;
+    const int gk_a = column ? 3 : 5, gk_b = column ? 4 : 8;
+    if (!Computed(r, gk_a) && !Computed(r, gk_b)) return;
+    const int* flag = column ? r->fc_group_flag : r->ep_group_flag;
+    const bool per_row = !column && p->joint->geometry.bolt_group_mode != 0;
+    if (Print_IR(p) && p->first_pass) {
+        Printf_OLI(p->print->list,
+                   column ? "%s╬HAbminderungen nach EC 3-1-8, 6.2.7.2(8) für Schraubenreihen als Teil einer Gruppe (Stütze)\n"
+                          : "%s╬HAbminderungen nach EC 3-1-8, 6.2.7.2(8) für Schraubenreihen als Teil einer Gruppe (Stirnblech)\n",
+                   OLI_Line_Prefix);
+        Print_Governing(p, column ? "%smaßgebende Grundkomponenten: 3, 4\n" : "%smaßgebende Grundkomponenten: 5, 8\n");
+    }
+    int s = -1;
+    for (int i = 0; i < p->n_t; ++i) {
+        if (!flag[i] || r->F_tr_Rd[i] < 0.001) continue;
+        if (s < 0) s = i;
+        const double S = Row_Sum(r, s, i);
+        Print_Group_Sum(p, i, s, S, false);
+        double G_a, G_b;
+        if (column) {
+            G_a = r->F_t_wc_Rd;
+            G_b = r->F_t_fc_Rd;
+        } else {
+            G_a = per_row ? r->F_t_ep_Rd_group[i] : r->F_t_ep_Rd;
+            G_b = per_row ? r->F_t_wb_Rd_group[i] : r->F_t_wb_Rd;
+        }
+        if (Computed(r, gk_a)) Reduce_Row(p, i, gk_a, G_a, S, GROUP_FORMULA[column ? 0 : 2]);
+        if (Computed(r, gk_b)) Reduce_Row(p, i, gk_b, G_b, S, GROUP_FORMULA[column ? 1 : 3]);
+    }
+    if (Print_IR(p) && p->first_pass) Add_OLI_Para_Space(0.3);
+}
+
+// 6.2.7.2(8) with the explicit groups of the joint.
+void Reduce_Explicit_Groups(Row_Pass* p, bool column)
+{
+    Joint_Side_Result_Record* r = p->r;
+    const double* main_value = column ? r->F_t_fc_Rd_group : r->F_t_ep_Rd_group;
+    const double* second_value = column ? r->F_t_wc_Rd_group : r->F_t_wb_Rd_group;
+    const int* first = column ? r->fc_group_first : r->ep_group_first;
+    const int* last = column ? r->fc_group_last : r->ep_group_last;
+    const int gk_main = column ? 4 : 5, gk_second = column ? 3 : 8;
+    if (!Computed(r, gk_main) && !Computed(r, gk_second)) return;
+    bool any = false;
+    for (int g = 0; g + 1 < p->n_t; ++g) any = any || main_value[g] > 0.001;
+    if (!any) return;
+    if (Print_IR(p) && p->first_pass) {
+        Printf_OLI(p->print->list,
+                   column ? "%s╬HAbminderungen nach EC 3-1-8, 6.2.7.2(8) für Schraubenreihen als Teil einer Gruppe (Stütze)\n"
+                          : "%s╬HAbminderungen nach EC 3-1-8, 6.2.7.2(8) für Schraubenreihen als Teil einer Gruppe (Stirnblech)\n",
+                   OLI_Line_Prefix);
+        Print_Governing(p, column ? "%smaßgebende Grundkomponenten: 3, 4\n" : "%smaßgebende Grundkomponenten: 5, 8\n");
+    }
+    for (int g = 0; g + 1 < p->n_t; ++g) {
+        if (main_value[g] < 0.001) continue;
+        if (Print_IR(p) && p->first_pass) Printf_OLI(p->print->list, "%s╬HGruppe %d\n", OLI_Line_Prefix, g + 1);
+        const int a = std::max(0, first[g]), b = std::min(last[g], p->n - 1);
+        for (int i = a; i <= b; ++i) {
+            const double S = Row_Sum(r, a, i);
+            Print_Group_Sum(p, i, a, S, true);
+            if (column) {
+                if (Computed(r, 3)) Reduce_Row(p, i, 3, second_value[g], S, GROUP_FORMULA[0]);
+                if (Computed(r, 4)) Reduce_Row(p, i, 4, main_value[g], S, GROUP_FORMULA[1]);
+            } else {
+                if (Computed(r, 5)) Reduce_Row(p, i, 5, main_value[g], S, GROUP_FORMULA[2]);
+                if (Computed(r, 8)) Reduce_Row(p, i, 8, second_value[g], S, GROUP_FORMULA[3]);
+            }
+        }
+    }
+    if (Print_IR(p) && p->first_pass) Add_OLI_Para_Space(0.3);
+}
+
+void Reduce_By_Groups(Row_Pass* p)
+{
+    const Joint_Geometry_Record* g = &p->joint->geometry;
+    if (p->n_t <= 1) return;
+    if (!g->opt_auto_bolt_groups || g->bolt_group_mode == 0) {
+        Reduce_Flag_Group(p, true);
+        Reduce_Flag_Group(p, false);
+    } else if (g->bolt_group_mode == 2) {
+        Reduce_Explicit_Groups(p, true);
+        Reduce_Explicit_Groups(p, false);
+    }
+}
+
+// Values of the compression side that limit the tension rows: V_wp,Rd/beta_j (when beta_j counts)
+// and the lower-flange values of components 2, 7, 20 and the value of 15.
+struct Compression_Limit {
+    int gk;
+    double value;
+    const char* formula;
+};
+
+int Get_Compression_Limits(const Joint_Side_Result_Record* r, Compression_Limit* out)
+{
+    int k = 0;
+    if (Computed(r, 1) && r->beta_j >= 0.001)
+        out[k++] = {1, r->V_wp_Rd / r->beta_j,
+                    "%s╬tGk 1:╬túF╬\\tr,Rd╬r = V╬\\wp,Rd╬r/╗╬\\j╬r - ▓F╬\\tr,Rd╬r = %.1lf kN"};
+    if (Computed(r, 2))
+        out[k++] = {2, r->F_c_wc_Rd_lower, "%s╬tGk 2:╬túF╬\\tr,Rd╬r = F╬\\c,w,Rd╬r - ▓F╬\\tr,Rd╬r = %.1lf kN"};
+    if (Computed(r, 7))
+        out[k++] = {7, r->F_c_fb_Rd_lower, "%s╬tGk 7:╬túF╬\\tr,Rd╬r = F╬\\c,f,Rd╬r - ▓F╬\\tr,Rd╬r = %.1lf kN"};
+    if (Computed(r, 20))
+        out[k++] = {20, r->F_c_v_Rd_lower, "%s╬tGk 20:╬túF╬\\tr,Rd╬r = F╬\\c,v,Rd╬r - ▓F╬\\tr,Rd╬r = %.1lf kN"};
+    if (Computed(r, 15))
+        out[k++] = {15, r->layer_results[0], "%s╬tGk 15:╬túF╬\\tr,Rd╬r = F╬\\c,e,Rd╬r - ▓F╬\\tr,Rd╬r = %.1lf kN"};
+    return k;
+}
+
+// 6.2.7.2(7): the rows above a row and that row together carry no more than the compression side.
+void Reduce_By_Compression(Row_Pass* p)
+{
+    Joint_Side_Result_Record* r = p->r;
+    if (p->first_pass && r->load_kind != 1)
+        for (int i = 0; i < SIDE_RESULT_ROWS; ++i) r->F_tr_Rd_before_compression[i] = i < p->n ? r->F_tr_Rd[i] : 0.0;
+    Calc_Flange_Compression_Resistances(r, &r->F_c_Rd_lower, &r->F_c_Rd_upper, 1);
+    Compression_Limit limits[5];
+    const int k = Get_Compression_Limits(r, limits);
+    const bool gk1_irrelevant = Computed(r, 1) && r->beta_j < 0.001;
+    if (k == 0 && !gk1_irrelevant) return;
+    const bool ir = Print_IR(p) && p->first_pass;
+    FILE* list = p->print->list;
+    if (ir) {
+        Printf_OLI(list, "%s╬HAbminderungen nach EC 3-1-8, 6.2.7.2(7)\n", OLI_Line_Prefix);
+        const char* flange = r->beam_data.haunch_present ? "20" : "7";
+        if (p->joint->geometry.config == JOINT_BEAM_SPLICE)
+            Print_Governing(p, "%smaßgebende Grundkomponente: %s%s\n", flange, Computed(r, 15) ? ", 15" : "");
+        else
+            Print_Governing(p, "%smaßgebende Grundkomponenten: 1, 2, %s\n", flange);
+    }
+    for (int i = 0; i < p->n; ++i) {
+        if (r->F_tr_Rd[i] < 0.001) continue;
+        const double S = Row_Sum(r, 0, i);
+        if (ir) {
+            Printf_OLI(list, "%sReihe %d: ╬t▓F╬\\tr,Rd╬r = %.1lf kN  ", OLI_Line_Prefix, i + 1, S * 0.001);
+            if (i == 1) Printf_OLI(list, "(Reihe 1)");
+            if (i > 1) Printf_OLI(list, "(Reihen 1 bis %d)", i);
+            Printf_OLI(list, "\n");
+            if (gk1_irrelevant)
+                Printf_OLI(list, "%sÜbertragungsparameter ╗╬\\j╬r = 0  ê  Abminderung durch Gk 1 irrelevant\n",
+                           OLI_Line_Prefix);
+        }
+        for (int c = 0; c < k; ++c) Reduce_Row(p, i, limits[c].gk, limits[c].value, S, limits[c].formula);
+    }
+    if (ir) Add_OLI_Para_Space(0.3);
+}
+
+// 6.2.7.2(9): a row above 1.9 F_t,Rd (lim) makes every later row carry at most F_tx h_r / h_x.
+// Returns 1 when the procedure must run again.
+int Check_Linear_Rule(Row_Pass* p)
+{
+    Joint_Side_Result_Record* r = p->r;
+    const bool ir = Print_IR(p);
+    FILE* list = p->print->list;
+    if (ir) {
+        Printf_OLI(list, "%s╬HKontrolle nach EC 3-1-8, 6.2.7.2(9)\n", OLI_Line_Prefix);
+        Print_Governing(p, "%smaßgebende Grundkomponente: 10\n");
+    }
+    for (int x = 0; x + 1 < p->n_t; ++x) {
+        const double F_x = r->F_tr_Rd[x];
+        if (F_x < 0.001) continue;
+        const double h_x = r->row_height[x];
+        const double lim = Bolt_Row_Tension_Limits[x];
+        if (ir) Printf_OLI(list, "%sReihe %d: ╬tF╬\\tx,Rd╬r = %.1lf kN,  h╬\\x╬r = %.1lf mm", OLI_Line_Prefix, x + 1,
+                           F_x * 0.001, h_x);
+        if (!(lim + 0.001 < F_x)) {
+            if (ir) Printf_OLI(list, "  ê  F╬\\tx,Rd╬r ¾ lim F╬\\tx,Rd╬r = %.1lf kN,  keine Abminderung\n", lim * 0.001);
+            continue;
+        }
+        if (ir) {
+            Printf_OLI(list, "\n");
+            Add_OLI_Para_Indent(0.3);
+            Printf_OLI(list, "%sF╬\\tx,Rd╬r %s lim F╬\\tx,Rd╬r = %.1lf kN  ê  für alle Reihen r>x gilt:  "
+                             "F╬\\tr,Rd╬r ¾ F╬\\tx,Rd╬r%sh╬\\r╬r/h╬\\x╬r\n",
+                       OLI_Line_Prefix, ">", lim * 0.001, OLI_Times_Sign);
+        }
+        for (int i = x + 1; i < p->n; ++i) {
+            r->F_tr_Rd[i] = h_x > 0.001 ? F_x * std::max(0.0, r->row_height[i]) / h_x : 0.0;
+            if (ir) {
+                Printf_OLI(list, "%sF╬\\t%d,Rd╬r = ", OLI_Line_Prefix, i + 1);
+                Printf_OLI(list, "%.1lf kN = F╬\\tx,Rd╬r%sh╬\\%d╬r/h╬\\x╬r,  h╬\\%d╬r = %.1lf mm\n", r->F_tr_Rd[i] * 0.001,
+                           OLI_Times_Sign, i + 1, i + 1, r->row_height[i]);
+            }
+        }
+        if (ir) {
+            Add_OLI_Para_Indent(-0.3);
+            if (p->print->detail >= 2) {
+                Printf_OLI(list, "%sKontrolle der Tragfähigkeiten (Wiederholung)\n", OLI_Line_Prefix);
+                Add_OLI_Para_Space(0.3);
+            }
+        }
+        return 1;
+    }
+    if (ir) Add_OLI_Para_Space(0.3);
+    return 0;
+}
+
+void Print_Tension_Copy(const Row_Pass* p)
+{
+    const Joint_Side_Result_Record* r = p->r;
+    FILE* list = p->print->list;
+    double sum = 0.0;
+    for (int i = 0; i < p->n; ++i) sum += r->F_tr_Rd[i];
+    Printf_OLI(list, "%s%sTragfähigkeit je Schraubenreihe", OLI_Line_Prefix, "╬H");
+    Printf_OLI(list, "╬r (Zug)\n");
+    Set_OLI_Para_Single_Tab(1, p->n >= 10 ? 7.5 : 7.0);
+    for (int i = 0; i < p->n; ++i)
+        Printf_OLI(list, "%sReihe %d: ╬tF╬\\tr,Rd╬r = %.1lf kN\n", OLI_Line_Prefix, i + 1,
+                   r->F_tr_Rd[i] * 0.001);
+    Printf_OLI(list, "%s╬t▓F╬\\tr,Rd%s╬r = %.1lf kN\n", OLI_Line_Prefix, "╬/*", sum * 0.001);
+    Clear_OLI_Para_Tabs();
+    Add_OLI_Para_Space(0.3);
+}
+
+void Print_Final_Rows(const Row_Pass* p, double z)
+{
+    const Joint_Side_Result_Record* r = p->r;
+    FILE* list = p->print->list;
+    const int detail = p->print->detail;
+    Set_OLI_Para_Single_Tab(1, p->n >= 10 ? 7.5 : 7.0);
+    Printf_OLI(list, "%s%s", OLI_Line_Prefix, detail >= 1 ? "╬H" : "");
+    Printf_OLI(list, "Tragfähigkeit je Schraubenreihe╬r (Biegung)\n");
+    double sum = 0.0;
+    for (int i = 0; i < p->n; ++i) {
+        sum += r->F_tr_Rd[i];
+        if (detail >= 1)
+            Printf_OLI(list, "%sReihe %d: ╬tF╬\\tr,Rd╬r = %.1lf kN\n", OLI_Line_Prefix, i + 1, r->F_tr_Rd[i] * 0.001);
+        else if (z >= 0.001)
+            Printf_OLI(list, "%sReihe %2d (h╬\\r╬r = %.1lf mm): ╬tF╬\\tr,Rd╬r = %.1lf kN\n", OLI_Line_Prefix, i + 1,
+                       r->row_height[i], r->F_tr_Rd[i] * 0.001);
+        else
+            Printf_OLI(list, "%sReihe %2d: ╬tF╬\\tr,Rd╬r = %.1lf kN\n", OLI_Line_Prefix, i + 1, r->F_tr_Rd[i] * 0.001);
+    }
+    if (detail >= 1) {
+        if (sum > 0.001) Printf_OLI(list, "%s╬t▓F╬\\tr,Rd╬r = %.1lf kN\n", OLI_Line_Prefix, sum * 0.001);
+        if (p->governing) {
+            Printf_OLI(list, "%sMögliches Versagen durch Grundkomponente", OLI_Line_Prefix);
+            const int gks[10] = {1, 2, 3, 4, 5, 7, 8, 10, 15, 20};
+            bool first = true;
+            for (int gk : gks)
+                if (p->governing & GK_Bit(gk)) {
+                    Printf_OLI(list, "%s %d", first ? "" : ",", gk);
+                    first = false;
+                }
+            Printf_OLI(list, "\n");
+        }
+        Add_OLI_Para_Space(0.3);
+    }
+    Clear_OLI_Para_Tabs();
+}
+
+}  // namespace
+
+void Calc_Flange_Compression_Resistances(const Joint_Side_Result_Record* r, double* lower, double* upper, int with_15)
+{
+    double lo = NO_LIMIT, up = NO_LIMIT;
+    if (Computed(r, 1) && r->beta_j > 0.001) {
+        Lower_To(r->V_wp_Rd / r->beta_j, &lo);
+        Lower_To(r->V_wp_Rd / r->beta_j, &up);
+    }
+    if (Computed(r, 2)) {
+        Lower_To(r->F_c_wc_Rd_lower, &lo);
+        Lower_To(r->F_c_wc_Rd_upper, &up);
+    }
+    if (Computed(r, 7)) {
+        Lower_To(r->F_c_fb_Rd_lower, &lo);
+        Lower_To(r->F_c_fb_Rd_upper, &up);
+    }
+    if (Computed(r, 20)) {
+        Lower_To(r->F_c_v_Rd_lower, &lo);
+        Lower_To(r->F_c_fb_Rd_upper_haunch, &up);
+    }
+    if (with_15 && Computed(r, 15)) {
+        Lower_To(r->layer_results[0], &lo);
+        Lower_To(r->layer_results[0], &up);
+    }
+    *lower = lo > 1e9 ? 0.0 : lo;
+    *upper = up > 1e9 ? 0.0 : up;
+}
+
+void Print_Flange_Compression(FILE* list, const Joint_Side_Result_Record* r, int detail, bool with_kind)
+{
+    Printf_OLI(list, "%s%sTragfähigkeit der Flansche", OLI_Line_Prefix, detail >= 1 ? "╬H" : "");
+    if (with_kind) Printf_OLI(list, "╬r (Druck)");
+    Printf_OLI(list, "\n");
+    Printf_OLI(list, "%s▓F╬\\c,Rd╬/*╬r = %.1lf kN\n", OLI_Line_Prefix, (r->F_c_Rd_lower + r->F_c_Rd_upper) * 0.001);
+    if (detail >= 1) Add_OLI_Para_Space(0.3);
+}
+
+void Print_Side_Results(FILE* list, const Joint_Side_Result_Record* r, int detail, bool below_zero_note, bool with_moment)
+{
+    if (with_moment && r->M_j_Rd > 0.001) {
+        if (detail >= 1) {
+            Printf_OLI(list, "%s%sBiegetragfähigkeit", OLI_Line_Prefix, "╬H");
+            if (detail >= 2) Printf_OLI(list, " ╬r╬Sbezüglich des Druckpunkts");
+            Printf_OLI(list, "\n");
+        }
+        Printf_OLI(list, "%sM╬\\j,Rd╬r = ▓(F╬\\tr,Rd╬r%sh╬\\r╬r)", OLI_Line_Prefix, OLI_Times_Sign);
+        Printf_OLI(list, " = %.1lf kNm", r->M_j_Rd * 1e-6);
+        if (below_zero_note) Printf_OLI(list, "  für h╬\\r╬r ‗ 0");
+        Printf_OLI(list, "\n");
+    }
+    if (r->N_j_t_Rd > 0.001) {
+        if (detail >= 1) Printf_OLI(list, "%s%sZugtragfähigkeit\n", OLI_Line_Prefix, "╬H");
+        Printf_OLI(list, "%sN╬\\j,t,Rd╬r = ▓F╬\\tr,Rd%s╬r = %.1lf kN\n", OLI_Line_Prefix, "╬/*", r->N_j_t_Rd * 0.001);
+    }
+    if (r->N_j_c_Rd > 0.001) {
+        if (detail >= 1) Printf_OLI(list, "%s%sDrucktragfähigkeit\n", OLI_Line_Prefix, "╬H");
+        Printf_OLI(list, "%sN╬\\j,c,Rd╬r = ▓F╬\\c,Rd%s╬r = %.1lf kN\n", OLI_Line_Prefix, "╬/*", r->N_j_c_Rd * 0.001);
+        Add_OLI_Para_Space(0.3);
+    }
+}
+
+void Calc_End_Plate_Row_Resistances(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, double z,
+                                    Joint_Resistance_Print* print)
+{
+    const Joint_Geometry_Record* g = &joint->geometry;
+    Row_Pass p{};
+    p.joint = joint;
+    p.s = &g->side[side];
+    p.r = r;
+    p.print = print;
+    p.n = std::clamp(g->opt_rows_individually ? r->tension_rows : r->tension_group_rows, 0, SIDE_RESULT_ROWS);
+    p.n_t = std::clamp(r->tension_group_rows, 0, p.n);
+    p.first_pass = 1;
+    p.bolt_cap = g->opt_limit_bolt_resistance && Computed(r, 10);
+
+    // Limits: 1.9 F_t,Rd for two bolts (0.95 per bolt); a row of four bolts 3.5 F_t,Rd.
+    std::fill(Bolt_Row_Tension_Limits, Bolt_Row_Tension_Limits + SIDE_RESULT_ROWS, 0.0);
+    const int bolts_per_row = p.s->bolts_per_row > 0 ? p.s->bolts_per_row : 2;
+    if (Computed(r, 10)) {
+        const double F1 = r->F_t_Rd_row_bolts / bolts_per_row;
+        for (int i = 0; i < p.n; ++i)
+            Bolt_Row_Tension_Limits[i] = r->row_bolts[i] == 4 ? 3.5 * F1 : r->row_bolts[i] * 0.95 * F1;
+    }
+    for (int i = 0; i < SIDE_RESULT_ROWS; ++i) r->F_tr_Rd[i] = i < p.n ? NO_LIMIT : 0.0;
+
+    const int saved_intermediate = print->intermediate;
+    for (;;) {
+        Calc_Rows_Alone(&p);
+        if (Row_Sum(r, 0, p.n) <= 0.001) {
+            Calc_Flange_Compression_Resistances(r, &r->F_c_Rd_lower, &r->F_c_Rd_upper, 1);
+            break;
+        }
+        if (p.bolt_cap) Cap_Rows_By_Bolts(&p);
+        Reduce_By_Groups(&p);
+        if (p.first_pass && r->load_kind != 1 && print->list && print->detail >= 1) Print_Tension_Copy(&p);
+        Reduce_By_Compression(&p);
+        if (!p.first_pass || p.bolt_cap || p.n_t < 2 || !Computed(r, 10) || !Check_Linear_Rule(&p)) break;
+        p.first_pass = 0;
+        print->intermediate = 0;
+    }
+    // After a repeated pass no intermediate line is printed in this call, the shear part included.
+    if (p.first_pass) print->intermediate = saved_intermediate;
+
+    double M = 0.0;
+    bool below_zero = false;
+    for (int i = 0; i < p.n; ++i) {
+        if (r->row_height[i] > 0.0) M += r->F_tr_Rd[i] * r->row_height[i];
+        if (r->row_height[i] < -0.1) below_zero = true;
+    }
+    r->M_j_Rd = z > 0.001 ? M : 0.0;
+    if (r->load_kind != 1) {
+        double N = 0.0;
+        for (int i = 0; i < p.n; ++i) N += r->F_tr_Rd_before_compression[i];
+        r->N_j_t_Rd = N;
+    }
+    if (r->load_kind != 2) r->N_j_c_Rd = r->F_c_Rd_lower + r->F_c_Rd_upper;
+
+    if (!print->list) return;
+    if (Row_Sum(r, 0, p.n) <= 0.001) {
+        const char* flange = r->beam_data.haunch_present ? "20" : "7";
+        if (g->config == JOINT_BEAM_SPLICE)
+            Print_Governing(&p, "%smaßgebende Grundkomponente: %s%s\n", flange, Computed(r, 15) ? ", 15" : "");
+        else
+            Print_Governing(&p, "%smaßgebende Grundkomponenten: 1, 2, %s\n", flange);
+        Print_Flange_Compression(print->list, r, print->detail, false);
+    } else {
+        Print_Final_Rows(&p, z);
+        if (r->load_kind != 2) {
+            Printf_OLI(print->list, "%s%sTragfähigkeit der Flansche", OLI_Line_Prefix, print->detail >= 1 ? "╬H" : "");
+            if (print->detail >= 2) Printf_OLI(print->list, "╬r (Druck)");
+            Printf_OLI(print->list, "\n");
+            Printf_OLI(print->list, "%s▓F╬\\c,Rd╬/*╬r = %.1lf kN\n", OLI_Line_Prefix,
+                       (r->F_c_Rd_lower + r->F_c_Rd_upper) * 0.001);
+            if (print->detail >= 1) Add_OLI_Para_Space(0.3);
+        }
+        if (print->detail == 0) Printf_OLI(print->list, "%sBiegetragfähigkeit\n", OLI_Line_Prefix);
+    }
+    Print_Side_Results(print->list, r, print->detail, below_zero, true);
+}

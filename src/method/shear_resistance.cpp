@@ -1,0 +1,394 @@
+// Shear resistances of a joint side: bolt rows in shear and bearing reduced for tension by
+// EN 1993-1-8 Table 3.4 (F_v,Ed/F_v,Rd + F_t,Ed/(1.4 F_t,Rd) <= 1), the M12 check, V_j,Rd,
+// the end plate with its web welds V_ep,Rd, the column web panel and V_pl,Rd. N and mm.
+#include <algorithm>
+#include <cmath>
+
+#include "base/oli.h"
+#include "base/oli_heading.h"
+#include "base/oli_marks.h"
+#include "fastener/bolt_resist.h"
+#include "fastener/weld_conn.h"
+#include "material/plate.h"
+#include "material/plate_resistance.h"
+#include "method/joint_resistance.h"
+#include "proof/joint_heading_level.h"
+
+namespace {
+
+bool Computed(const Joint_Side_Result_Record* r, int gk) { return (r->component_flags & GK_Bit(gk)) != 0; }
+
+struct Shear_Rows {
+    int first, last;   // rows taking shear, 0-based, inclusive
+};
+
+Shear_Rows Get_Shear_Rows(const Joint_Side_Record* s, const Joint_Side_Result_Record* r)
+{
+    if (s->joint_type == JOINT_FLANGE_CLEATS) return {0, std::min(s->cleat_rows, SIDE_RESULT_ROWS - 1)};
+    if (s->joint_type != JOINT_END_PLATE) return {0, -1};
+    const int N = std::clamp(s->rows, 0, SIDE_RESULT_ROWS);
+    const int n_s = std::clamp(r->shear_rows, 0, N);
+    return {N - n_s, N - 1};
+}
+
+int Row_Shear_Bolts(const Joint_Record* joint, const Joint_Side_Record* s, const Joint_Side_Result_Record* r, int i)
+{
+    if (s->joint_type == JOINT_END_PLATE && !joint->geometry.opt_simplified_shear) return r->row_shear_bolts[i];
+    return s->shear_row_bolts;
+}
+
+double Row_Bearing(const Joint_Side_Record* s, const Joint_Side_Result_Record* r, int i)
+{
+    if (s->joint_type == JOINT_END_PLATE) return r->F_b_Rd_row[i];
+    if (s->joint_type == JOINT_FLANGE_CLEATS) return i == 0 ? r->F_b_Rd_cleat_column : r->F_b_Rd_cleat_beam;
+    return 0.0;
+}
+
+// Steps 2 to 5: row resistances, tension reduction and the M12 check. Returns 1 on M12 failure.
+int Calc_Bolt_Shear_Rows(const Joint_Record* joint, const Joint_Side_Record* s, Joint_Side_Result_Record* r,
+                         Shear_Rows rows, const Joint_Resistance_Print* print)
+{
+    FILE* list = print->list;
+    const bool full = list && print->detail >= 2;
+    const bool ir = full && print->intermediate;
+    const int bpr = s->bolts_per_row > 0 ? s->bolts_per_row : 2;
+    const bool end_plate = s->joint_type == JOINT_END_PLATE;
+    const int n_rows = rows.last - rows.first + 1;
+    const double tab = n_rows >= 10 ? 7.5 : 7.0;
+    for (int i = 0; i < SIDE_RESULT_ROWS; ++i) {
+        if (i < rows.first || i > rows.last) {
+            r->F_vr_Rd[i] = 0.0;
+            continue;
+        }
+        double F = 1e10;
+        if (Computed(r, 11)) {
+            const int n_v = Row_Shear_Bolts(joint, s, r, i);
+            if (n_v > 0) F = std::min(F, n_v / double(bpr) * r->F_v_Rd_row_bolts);
+        }
+        if (Computed(r, 12)) F = std::min(F, Row_Bearing(s, r, i));
+        r->F_vr_Rd[i] = F > 1e9 ? 0.0 : F;
+    }
+    double sum = 0.0;
+    for (int i = 0; i < SIDE_RESULT_ROWS; ++i) {
+        r->F_vr_Rd_unreduced[i] = r->F_vr_Rd[i];
+        sum += r->F_vr_Rd[i];
+    }
+    if (list) {
+        End_OLI_Paragraph(list);
+        Print_OLI_Heading(list, Joint_Heading_Level, "Abscher-/Lochleibungstragfähigkeit");
+        if (print->detail >= 1) Add_OLI_Para_Space(0.3);
+    }
+    if (full) {
+        Printf_OLI(list, "%s╬HTragfähigkeit je Schraubenreihe╬r\n", OLI_Line_Prefix);
+        if (ir && print->governing) {
+            Set_OLI_Para_Style(3);
+            Printf_OLI(list, "%smaßgebende Grundkomponenten: 11, 12\n", OLI_Line_Prefix);
+            Set_OLI_Para_Style(4);
+        }
+        Set_OLI_Para_Single_Tab(1, tab);
+        for (int i = rows.first; i <= rows.last; ++i)
+            if (r->F_vr_Rd[i] > 0.001)
+                Printf_OLI(list, "%sReihe %d: ╬tF╬\\vr,Rd╬r = %.1lf kN\n", OLI_Line_Prefix, i + 1, r->F_vr_Rd[i] * 0.001);
+        Add_OLI_Para_Space(0.3);
+    }
+    if (sum > 0.001 && Computed(r, 10)) {
+        const bool simplified = end_plate && joint->geometry.opt_simplified_shear;
+        bool odd_rows = false;
+        for (int i = rows.first; i <= rows.last; ++i) odd_rows = odd_rows || r->row_bolts[i] != bpr;
+        if (full) {
+            const int kinds[2] = {1, 1};
+            const double positions[2] = {tab, 32.0};
+            Set_OLI_Para_Tabs(2, kinds, positions, 2);
+            Printf_OLI(list, "%s╬HAbminderungen aufgrund der Zugkraft", OLI_Line_Prefix);
+            if (end_plate)
+                Printf_OLI(list, simplified ? "╬r (vereinfacht)" : "╬r (bei voller Ausnutzung der Biegetragfähigkeit)");
+            Printf_OLI(list, "\n");
+            if (ir && print->governing) {
+                Set_OLI_Para_Style(3);
+                Printf_OLI(list, "%smaßgebende Grundkomponente: 10\n", OLI_Line_Prefix);
+                Set_OLI_Para_Style(4);
+            }
+        }
+        const int last = s->joint_type == JOINT_FLANGE_CLEATS ? rows.first : rows.last;
+        for (int i = rows.first; i <= last; ++i) {
+            const double F = r->F_vr_Rd[i];
+            if (F <= 0.001) {
+                if (full) Printf_OLI(list, "%sReihe %d: ╬tF╬\\vr,Rd╬r = %.1lf kN\n", OLI_Line_Prefix, i + 1, F * 0.001);
+                continue;
+            }
+            if (simplified) {
+                r->F_vr_Rd[i] = (1.0 - 1.0 / 1.4) * F;
+                if (full)
+                    Printf_OLI(list, "%sReihe %d: ╬tF╬\\vr,Rd╬r = (1-1/1.4)%s%.1lf kN = %.1lf kN\n", OLI_Line_Prefix,
+                               i + 1, OLI_Times_Sign, F * 0.001, r->F_vr_Rd[i] * 0.001);
+                continue;
+            }
+            const double sum_F_t_Rd = r->row_bolts[i] / double(bpr) * r->F_t_Rd_row_bolts;
+            const double F_t = r->load_kind == 2 ? r->F_tr_Rd_before_compression[i] : r->F_tr_Rd[i];
+            const double f_vt = sum_F_t_Rd <= 0.001 ? 1.0 : std::max(0.0, 1.0 - F_t / (1.4 * sum_F_t_Rd));
+            r->F_vr_Rd[i] = f_vt * F;
+            if (full) {
+                Printf_OLI(list, "%sReihe %d: ╬tF╬\\vr,Rd╬r = f╬\\vt╬r %s %.1lf kN = %.1lf kN", OLI_Line_Prefix, i + 1,
+                           OLI_Times_Sign, F * 0.001, r->F_vr_Rd[i] * 0.001);
+                Printf_OLI(list, "╬tmit  f╬\\vt╬r = 1 - F╬\\tr,Rd╬r / (1.4%s▓F╬\\t,Rd╬r) = %.3lf", OLI_Times_Sign, f_vt);
+                if (odd_rows) Printf_OLI(list, ",  ▓F╬\\t,Rd╬r = %.1lf kN", sum_F_t_Rd * 0.001);
+                Printf_OLI(list, "\n");
+            }
+        }
+        if (full) Add_OLI_Para_Space(0.3);
+    }
+    // M12 bolts in holes with 2 mm clearance (EN 1993-1-8 3.6.1(5)): the reduced shear
+    // resistance F_v,Rd/beta may not exceed the bearing resistance.
+    int m12_failed = 0;
+    double beta = 1.0;
+    if (Computed(r, 11) && Computed(r, 12) && Get_Bolt_M12_Shear_Factor(&s->bolt, &beta) == 1 && beta > 0.001) {
+        if (full) {
+            Printf_OLI(list, "%s╬HM12-Schraube mit vergrößertem Lochspiel von maximal 2 mm\n", OLI_Line_Prefix);
+            if (ir && print->governing) {
+                Set_OLI_Para_Style(3);
+                Printf_OLI(list, "%smaßgebende Grundkomponenten: 11, 12\n", OLI_Line_Prefix);
+                Set_OLI_Para_Style(4);
+            }
+        }
+        for (int i = rows.first; i <= rows.last; ++i) {
+            if (r->F_vr_Rd[i] <= 0.001) continue;
+            const double F_v = end_plate ? Row_Shear_Bolts(joint, s, r, i) / double(bpr) * r->F_v_Rd_row_bolts
+                                         : r->F_v_Rd_row_bolts;
+            const double F_prime = F_v / beta;
+            const double F_br = Row_Bearing(s, r, i);
+            const bool fails = F_prime > F_br + 0.001;
+            if (fails) m12_failed = 1;
+            if (list) {
+                Printf_OLI(list, "%sReihe %d: ╬tF'╬\\vr,Rd╬r = %.2lf kN %s %.2lf kN = F╬\\br,Rd╬r", OLI_Line_Prefix, i + 1,
+                           F_prime * 0.001, Get_Relation_Sign_LE(float(F_prime), float(F_br)), F_br * 0.001);
+                Printf_OLI(list, "  ╬t%s\n", F_prime >= F_br + 0.001 ? Get_OLI_Mark_Not_Ok() : Get_OLI_Mark_Ok());
+            }
+        }
+        if (full) Add_OLI_Para_Space(0.3);
+    }
+    return m12_failed;
+}
+
+void Print_Row_Shear_Table(const Joint_Side_Record* s, const Joint_Side_Result_Record* r, Shear_Rows rows, int mnv,
+                           const Joint_Resistance_Print* print)
+{
+    FILE* list = print->list;
+    const bool cleats = s->joint_type == JOINT_FLANGE_CLEATS;
+    Set_OLI_Para_Single_Tab(1, rows.last - rows.first + 1 >= 10 ? 7.5 : 7.0);
+    Printf_OLI(list, "%s", OLI_Line_Prefix);
+    if (print->detail >= 1) Printf_OLI(list, "╬H");
+    if (mnv) {
+        Printf_OLI(list, "Querkraft je Schraubenreihe╬r (MNV-Interaktion)\n");
+    } else {
+        Printf_OLI(list, "Tragfähigkeit je Schraubenreihe");
+        if (cleats || print->detail >= 2) Printf_OLI(list, "╬r (endgültig)");
+        Printf_OLI(list, "\n");
+    }
+    double sum = 0.0;
+    for (int i = rows.first; i <= rows.last; ++i) {
+        sum += r->F_vr_Rd[i];
+        Printf_OLI(list, "%sReihe %d: ╬tF╬\\vr,Rd╬r = %.1lf kN\n", OLI_Line_Prefix, i + 1, r->F_vr_Rd[i] * 0.001);
+    }
+    if (print->detail >= 1 && !mnv && !cleats && sum > 0.001)
+        Printf_OLI(list, "%s╬t▓F╬\\vr,Rd╬r = %.1lf kN\n", OLI_Line_Prefix, sum * 0.001);
+    if (print->detail >= 1) Add_OLI_Para_Space(0.3);
+    Clear_OLI_Para_Tabs();
+}
+
+void Print_V_j_Rd(const Joint_Side_Record* s, const Joint_Side_Result_Record* r, const Joint_Resistance_Print* print)
+{
+    FILE* list = print->list;
+    Printf_OLI(list, "%s%sAbscher-/Lochleibungstragfähigkeit\n", OLI_Line_Prefix, print->detail >= 1 ? "╬H" : "");
+    if (s->joint_type == JOINT_END_PLATE) {
+        Printf_OLI(list, "%sV╬\\j,Rd╬r = ▓F╬\\vr,Rd╬r = %.1lf kN\n", OLI_Line_Prefix, r->V_j_Rd * 0.001);
+    } else {
+        Set_OLI_Para_Single_Tab(2, 14.0);
+        Printf_OLI(list, "%sStützenflansch╬tV╬\\j,Rd╬r = F╬\\v1,Rd╬r = %.1lf kN\n", OLI_Line_Prefix, r->V_j_Rd * 0.001);
+        if (r->V_j_b_Rd > 0.001) {
+            Printf_OLI(list, "%sTrägerflansch╬tV╬\\j,b,Rd╬r = ▓F╬\\vr,Rd╬r = %.1lf kN  (Reihe 2", OLI_Line_Prefix,
+                       r->V_j_b_Rd * 0.001);
+            if (s->cleat_rows > 1) Printf_OLI(list, " bis %d", s->cleat_rows + 1);
+            Printf_OLI(list, ")\n");
+        }
+        Clear_OLI_Para_Tabs();
+    }
+    Add_OLI_Para_Space(0.3);
+}
+
+// V_ep,Rd of the end plate in shear over the beam web depth, limited by the web welds.
+void Calc_End_Plate_Shear(const Joint_Record* joint, const Joint_Side_Record* s, Joint_Side_Result_Record* r,
+                          bool full_route, const Joint_Resistance_Print* print)
+{
+    FILE* list = print->list;
+    const int detail = print->detail;
+    const double d_w = r->beam_data.beam.D_W;
+    const double t_p = s->end_plate.T;
+    const double tau_Rd = Calc_Shear_Design_Strength(s->end_plate.Material.Fy, joint->gamma_m.Gamma_M0);
+    r->V_ep_Rd = tau_Rd * t_p * d_w;
+    if (list && detail >= 1) {
+        Printf_OLI(list, "%s", OLI_Line_Prefix);
+        Printf_OLI(list, "╬H");
+        Printf_OLI(list, "Schubtragfähigkeit des Stirnblechs\n");
+        Printf_OLI(list, full_route ? "%sStirnblech:  V╬\\ep,Rd╬r" : "%sBlech:  V╬\\ep,Rd╬r", OLI_Line_Prefix);
+        if (detail == 1) Printf_OLI(list, " = %.2lf kN", r->V_ep_Rd * 0.001);
+        if (detail >= 2) {
+            Printf_OLI(list, " = Í╬\\Rd╬r%st%sl╬\\eff╬r", OLI_Times_Sign, OLI_Times_Sign);
+            Printf_OLI(list, " = %.2lf kN", r->V_ep_Rd * 0.001);
+            if (full_route)
+                Printf_OLI(list, ",  Í╬\\Rd╬r = %.1lf N/mm²,  t = %.1lf mm,  l╬\\eff╬r = d╬\\w╬r = %.1lf mm", tau_Rd,
+                           t_p, d_w);
+            else
+                Printf_OLI(list, ",  t = %.1lf mm,  l╬\\eff╬r = d╬\\w╬r = %.1lf mm", t_p, d_w);
+        }
+        Printf_OLI(list, "\n");
+    }
+    const double a = s->weld_web.A;
+    bool weld_governs = false;
+    double F_w_Rd = 0.0;
+    if (a > 0.1) {
+        Plate_Record web;
+        Init_Plate(&web);
+        Copy_Material(&r->beam_data.beam.Material, &web.Material);
+        web.T = r->beam_data.beam.T_W;
+        FILE* weld_list = (full_route ? detail >= 2 : detail >= 1) ? list : nullptr;
+        if (joint->simplified_weld_method == 1)
+            F_w_Rd = 2.0 * a * d_w *
+                     Calc_Weld_Shear_Strength(&s->end_plate, &web, joint->gamma_m.Gamma_M2, weld_list, detail);
+        else
+            F_w_Rd = 2.0 * a * d_w *
+                     Calc_Weld_Strength_Cond1(&s->end_plate, &web, joint->gamma_m.Gamma_M2, weld_list, detail) /
+                     std::sqrt(3.0);
+        weld_governs = F_w_Rd < r->V_ep_Rd - 0.01;
+        if (list && detail >= 1) {
+            Printf_OLI(list, "%sSchweißnähte:  F╬\\w,Rd╬r", OLI_Line_Prefix);
+            if (detail >= 2)
+                Printf_OLI(list, joint->simplified_weld_method == 1 ? " = 2%sa%sl╬\\eff╬r%sf╬\\vw,d╬r"
+                                                                     : " = 2%sa%sl╬\\eff╬r%sf╬\\1w,d╬r/3╬/1/2╬r",
+                           OLI_Times_Sign, OLI_Times_Sign, OLI_Times_Sign);
+            Printf_OLI(list, " = %.2lf kN", F_w_Rd * 0.001);
+            if (!weld_governs) {
+                Printf_OLI(list, "  (‗ %.2lf kN, nicht maßgebend)\n", r->V_ep_Rd * 0.001);
+            } else {
+                if (detail >= 2) Printf_OLI(list, ",  a = %.1lf mm,  l╬\\eff╬r = d╬\\w╬r = %.1lf mm", a, d_w);
+                Printf_OLI(list,
+                           full_route ? "\n%sSchubtragfähigkeit des Stirnblechs:  V╬\\ep,Rd╬r = F╬\\w,Rd╬r = %.2lf kN\n"
+                                      : "\n%sSchubtragfähigkeit des Stirnblechs  V╬\\ep,Rd╬r = F╬\\w,Rd╬r = %.2lf kN\n",
+                           OLI_Line_Prefix, F_w_Rd * 0.001);
+            }
+        }
+        if (weld_governs) r->V_ep_Rd = F_w_Rd;
+    }
+    if (list && detail == 0)
+        Printf_OLI(list,
+                   full_route ? "%sSchubtragfähigkeit des Stirnblechs:  V╬\\ep,Rd╬r = %.2lf kN\n"
+                              : "%sSchubtragfähigkeit des Stirnblechs  V╬\\ep,Rd╬r = %.2lf kN\n",
+                   OLI_Line_Prefix, r->V_ep_Rd * 0.001);
+}
+
+void Print_Governing_Line(FILE* list, bool full_route, int gk, bool governing)
+{
+    if (!governing) {
+        if (!full_route) Printf_OLI(list, "\n%s", OLI_Line_Prefix);
+        return;
+    }
+    Set_OLI_Para_Style(3);
+    if (full_route)
+        Printf_OLI(list, "maßgebende Grundkomponente: %d\n%s", gk, OLI_Line_Prefix);
+    else
+        Printf_OLI(list, "\n%smaßgebende Grundkomponente: %d\n%s", OLI_Line_Prefix, gk, OLI_Line_Prefix);
+    Set_OLI_Para_Style(4);
+}
+
+}  // namespace
+
+int Calc_Joint_Shear_Resistances(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, int with_bolts,
+                                 int mnv, const Joint_Resistance_Print* print)
+{
+    const Joint_Side_Record* s = &joint->geometry.side[side];
+    FILE* list = print->list;
+    const int detail = print->detail;
+    const bool full_route = with_bolts != 0;
+    const bool governing = print->governing && print->intermediate && detail >= 1;
+    int m12_failed = 0;
+    const Shear_Rows rows = Get_Shear_Rows(s, r);
+
+    if (full_route && joint->shear_bolts && s->joint_type > 0 && (Computed(r, 11) || Computed(r, 12))) {
+        if (mnv) {
+            r->V_j_Rd = 0.0;
+            if (list) {
+                End_OLI_Paragraph(list);
+                Print_OLI_Heading(list, Joint_Heading_Level, "Abscher-/Lochleibungstragfähigkeit");
+                if (detail >= 1) Add_OLI_Para_Space(0.3);
+                Print_Row_Shear_Table(s, r, rows, 1, print);
+            }
+        } else {
+            m12_failed = Calc_Bolt_Shear_Rows(joint, s, r, rows, print);
+            if (s->joint_type == JOINT_FLANGE_CLEATS) {
+                r->V_j_Rd = r->F_vr_Rd[0];
+                r->V_j_b_Rd = 0.0;
+                for (int i = 1; i <= rows.last; ++i) r->V_j_b_Rd += r->F_vr_Rd[i];
+            } else {
+                r->V_j_Rd = 0.0;
+                for (int i = rows.first; i <= rows.last; ++i) r->V_j_Rd += r->F_vr_Rd[i];
+            }
+            if (list) {
+                Print_Row_Shear_Table(s, r, rows, 0, print);
+                Print_V_j_Rd(s, r, print);
+            }
+        }
+    }
+    if (list && full_route) {
+        End_OLI_Paragraph(list);
+        Print_OLI_Heading(list, Joint_Heading_Level, "Schubtragfähigkeit");
+        if (detail >= 1) Add_OLI_Para_Space(0.3);
+    }
+    if (joint->shear_bolts && s->joint_type == JOINT_END_PLATE && joint->geometry.endplate_shear_check)
+        Calc_End_Plate_Shear(joint, s, r, full_route, print);
+
+    if (Computed(r, 1) && r->V_wp_Rd > 0.001) {
+        r->V_wp_Rd_joint = r->V_wp_Rd;
+        if (list) {
+            Printf_OLI(list, "%s", OLI_Line_Prefix);
+            if (detail >= 1) Printf_OLI(list, "╬H");
+            Printf_OLI(list, "Schubtragfähigkeit des Stützenstegs  ");
+            if (detail >= 1) Print_Governing_Line(list, full_route, 1, governing);
+            Printf_OLI(list, "V╬\\wp,Rd╬r = %.1lf kN\n", r->V_wp_Rd_joint * 0.001);
+        }
+    }
+
+    // V_pl,Rd of the member section at the joint (EN 1993-1-1 6.2.6), halved as the typed
+    // connections assume.
+    const Profile_Record* section = &r->beam_data.joint_section;
+    const bool from_gk7 = Computed(r, 7) && r->V_pl_Rd > 0.001;
+    if (!from_gk7) {
+        const double gamma_M0 = joint->gamma_m.Gamma_M0;
+        r->V_pl_Rd = gamma_M0 < 0.001 ? 0.0 : 0.5 * section->A_Vz * section->Material.Fy / (std::sqrt(3.0) * gamma_M0);
+    }
+    if (list) {
+        Printf_OLI(list, "%s", OLI_Line_Prefix);
+        if (from_gk7) {
+            if (detail >= 1) Printf_OLI(list, "╬H");
+            Printf_OLI(list, "plastische Schubtragfähigkeit  ");
+            if (detail >= 1) Print_Governing_Line(list, full_route, 7, governing);
+            Printf_OLI(list, "V╬\\pl,Rd╬r = ");
+            Printf_OLI(list, "%.1lf kN", r->V_pl_Rd * 0.001);
+            Printf_OLI(list, "\n");
+        } else if (detail == 0) {
+            Printf_OLI(list, "plastische Schubtragfähigkeit  ");
+            Printf_OLI(list, "V╬\\pl,Rd╬r");
+            Printf_OLI(list, " = %.1lf kN", r->V_pl_Rd * 0.001);
+            Printf_OLI(list, "  (Bedingung, s. 'Typisierte Anschlüsse')\n");
+        } else {
+            Printf_OLI(list, "╬H");
+            Printf_OLI(list, "plastische Schubtragfähigkeit  ");
+            Printf_OLI(list, "\n%s", OLI_Line_Prefix);
+            Printf_OLI(list, "V╬\\pl,Rd╬r");
+            Printf_OLI(list, " = 0.5 %s A╬\\v╬r%s(f╬\\y╬r/3╬/1/2╬r) / └╬\\M0╬r", OLI_Times_Sign, OLI_Times_Sign);
+            Printf_OLI(list, " = %.1lf kN", r->V_pl_Rd * 0.001);
+            if (detail >= 2) Printf_OLI(list, ",  A╬\\v╬r = %.2lf cm²", section->A_Vz * 0.01);
+            Printf_OLI(list, "  (Bedingung, s. 'Typisierte Anschlüsse')\n");
+        }
+        Add_OLI_Para_Space(0.3);
+    }
+    return m12_failed;
+}

@@ -1,0 +1,220 @@
+// Frame of the computation of one basic component of a joint side for one load case: heading,
+// the values formed before a component (transformation parameter beta_j of EN 1993-1-8 5.3(9),
+// effectiveness of the column stiffeners, shear force of the M-V interaction), common refusals
+// and the mask of computed components.
+#include <cmath>
+
+#include "base/oli.h"
+#include "base/oli_heading.h"
+#include "base/oli_marks.h"
+#include "component/component_names.h"
+#include "method/joint_resistance.h"
+#include "method/lever_arm.h"
+#include "listlayout/oli_layout.h"
+#include "proof/joint_heading_level.h"
+
+namespace {
+
+constexpr double EPS = 0.001;
+constexpr double PI = 3.14159265358979323846;
+
+// Column stiffeners at the flanges of the side (EN 1993-1-8 6.2.6.1(12)): A at the upper, B at
+// the lower flange, within three stiffener thicknesses of the flange centre.
+void Check_Column_Stiffeners(const Joint_Record* joint, int side, int gk, Joint_Side_Result_Record* r, bool P,
+                             FILE* list)
+{
+    const Joint_Geometry_Record* g = &joint->geometry;
+    const Joint_Column_Record* c = &g->column;
+    const Joint_Side_Record* s = &g->side[side];
+    const double t_st = c->stiffener_plate.T;
+    if (Is_Small_Positive(t_st)) return;
+    const Profile_Record* b = &r->beam_data.beam;
+    const double tol = t_st > 0.1 ? 3.0 * t_st : 3.0 * (b->T_FO + b->T_FU) / 2.0;
+    double dz = 0.0;
+    if (s->joint_type == JOINT_END_PLATE && r->beam_data.haunch_present)
+        dz = s->end_plate.T * std::tan(r->beam_data.haunch_angle * PI / 180.0);
+    else if (s->joint_type == JOINT_END_PLATE && r->beam_data.beam_inclined)
+        dz = s->end_plate.T * std::tan(r->beam_data.beam_angle * PI / 180.0);
+    const Profile_Record* js = &r->beam_data.joint_section;
+    const double X = c->top_stiffener_position;
+    const double off = side == 1 ? g->side_offset : 0.0;
+    const double top = off + js->T_FO / 2.0;
+    const double bottom = off + js->H - js->T_FU / 2.0 + dz;
+    const bool A = std::fabs(X - top) < tol || std::fabs(X + c->inner_stiffener_top - top) < tol;
+    const bool B = std::fabs(X + c->stiffener_spacing - bottom) < tol ||
+                   std::fabs(X + c->inner_stiffener_bottom - bottom) < tol;
+    bool holds = false;
+    if (gk == 1) holds = A && B;
+    if (gk == 2) holds = r->mirrored ? A : B;
+    if (gk == 3 || gk == 4) holds = r->mirrored ? B : A;
+    if (holds) r->column_stiffeners_effective = 1;
+    if (gk == 1 && r->column_stiffeners_effective && c->stiffener_full_height == 0) {
+        if (P)
+            Printf_OLI(list,
+                       "%sStegsteifen können nur als zwischenliegende Quersteifen zur Tragfähigkeit beitragen  ê  "
+                       "nicht wirksam !\n",
+                       OLI_Line_Prefix);
+        r->column_stiffeners_effective = 0;
+    }
+}
+
+// V_Ed of the moment-shear interaction of components 7 and 20.
+void Calc_Interaction_Shear(Joint_Side_Result_Record* r, bool P, FILE* list)
+{
+    const double a = r->beam_data.joint_angle * PI / 180.0;
+    const double V = std::fabs(r->N_d * std::sin(a) - r->V_d * std::cos(a));
+    r->V_Ed_interaction = V <= 0.001 ? 0.0 : V;
+    if (P && V > 0.001)
+        Printf_OLI(list, "%sZur Berücksichtigung der Momenten-Querkraft-Interaktion V╬\\Ed╬r = %.1lf kN\n",
+                   OLI_Line_Prefix, V * 0.001);
+}
+
+// Refusals common to all components; returns -1 when the component goes on, else the result.
+int Refuse_Component(int gk, const Joint_Record* joint, int side, const Joint_Side_Result_Record* r, FILE* list)
+{
+    const Joint_Geometry_Record* g = &joint->geometry;
+    const Joint_Side_Record* s = &g->side[side];
+    const bool end_plate = s->joint_type == JOINT_END_PLATE;
+    const bool bolted = s->joint_type == JOINT_END_PLATE || s->joint_type == JOINT_FLANGE_CLEATS;
+    const int n = g->opt_rows_individually ? r->tension_rows : r->tension_group_rows;
+    if (end_plate && n < 1 && (gk == 3 || gk == 4 || gk == 5 || gk == 8 || gk == 10)) {
+        Print_OLI_Calc_Not_Done(list, "keine Schrauben zur Zugkraftübertragung vorhanden");
+        return 0;
+    }
+    if (end_plate && r->shear_rows < 1 && (gk == 11 || gk == 12)) {
+        Print_OLI_Calc_Not_Done(list, "keine Schrauben zur Querkraftübertragung vorhanden");
+        return 0;
+    }
+    const bool bpr_bad = s->joint_type == JOINT_FLANGE_CLEATS ? s->bolts_per_row != 2
+                                                              : s->bolts_per_row != 2 && s->bolts_per_row != 4;
+    if (bolted && bpr_bad && (gk == 4 || gk == 5 || gk == 6 || gk == 15)) {
+        Print_OLI_Datacheck_Error(list, "(Anzahl Schrauben je Reihe)");
+        return 1;
+    }
+    if (gk == 9 && bolted) {
+        Print_OLI_Calc_Not_Done(list, "kein geschweißter Anschluss");
+        return 0;
+    }
+    if (gk == 19 && s->weld_flange_top.A <= 0.001 && s->weld_web.A <= 0.001 && s->weld_flange_bottom.A <= 0.001) {
+        Print_OLI_Calc_Not_Done(list, "keine Schweißnähte vorhanden");
+        return 0;
+    }
+    if (gk == 15 && (!end_plate || !s->thermal_layer_preloaded)) return 0;
+    return -1;
+}
+
+}  // namespace
+
+double Calc_Joint_Beta(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int P)
+{
+    const Joint_Side_Record* s = &joint->geometry.side[side];
+    if (s->beta_j >= 0.001) {
+        r->beta_j = s->beta_j;
+        if (P) Printf_OLI(list, "%sÜbertragungsparameter ╗╬\\j╬r = %.2lf (Vorgabewert)\n", OLI_Line_Prefix, r->beta_j);
+        return r->beta_j;
+    }
+    const double z_1 = Calc_Inner_Lever_Arm(&joint->geometry, side, r, nullptr, nullptr, nullptr, 0);
+    const double M_1 = r->M_node_b, M_2 = r->M_node_b2, z_2 = r->other_axis_distance;
+    double beta;
+    if (std::fabs(M_1) > EPS || std::fabs(M_2) > EPS) {
+        const bool big_1 = std::fabs(M_1) >= 0.1, big_2 = std::fabs(M_2) > 0.1;
+        bool with_r = false;
+        if (big_1 && !big_2) {
+            beta = 1.0;
+        } else if (big_1) {
+            with_r = z_2 > EPS;
+            const double ratio = with_r ? z_1 / z_2 : 1.0;
+            beta = std::fabs(1.0 - (M_2 / M_1) * ratio);
+            if (beta < EPS) beta = 0.0;
+            if (beta > 2.0 - EPS) beta = 2.0;
+            if (std::fabs(beta - 1.0) < EPS) beta = 1.0;
+        } else {
+            beta = std::fabs(M_2) >= 0.1 ? 1.0 : 0.0;
+        }
+        if (P) {
+            Printf_OLI(list, "%sÜbertragungsparameter (EC 3-1-8, 5.3(9)) ╗╬\\j╬r", OLI_Line_Prefix);
+            if (big_1 && big_2) {
+                Printf_OLI(list, " = |1 - M╬\\j2╬r/M╬\\j1╬r");
+                if (with_r) Printf_OLI(list, "%sz╬\\1╬r/z╬\\2╬r", OLI_Times_Sign);
+                Printf_OLI(list, "|");
+            }
+            Printf_OLI(list, " = %.2lf ¾ 2", beta);
+            if (big_1 && big_2) {
+                Printf_OLI(list, "  für M╬\\j1╬r = %.2lf kNm,  M╬\\j2╬r = %.2lf kNm", M_1 * 1e-6, M_2 * 1e-6);
+                if (with_r)
+                    Printf_OLI(list, "\n%s,  z╬\\1╬r = %.1lf mm,  z╬\\2╬r = %.1lf mm", OLI_Line_Prefix, z_1, z_2);
+            } else if (big_1 || std::fabs(M_2) >= 0.1) {
+                // A moment on the other side only: it takes the place of M_j1.
+                Printf_OLI(list, "  für M╬\\j1╬r = %.2lf kNm (M╬\\j2╬r = 0)", (big_1 ? M_1 : M_2) * 1e-6);
+            } else {
+                Printf_OLI(list, "  für M╬\\j1╬r = M╬\\j2╬r = 0");
+            }
+            Printf_OLI(list, "\n");
+        }
+    } else {
+        // EN 1993-1-8 Table 5.4: a single-sided joint transfers its moment: beta = 1.
+        const bool moment = std::fabs(r->M_d) >= 0.1;
+        beta = moment ? 1.0 : 0.0;
+        if (P) {
+            Printf_OLI(list, "%sÜbertragungsparameter (Tabelle 5.4) ╗╬\\j╬r = %.1lf", OLI_Line_Prefix, beta);
+            Printf_OLI(list, "  für  ");
+            if (moment)
+                Printf_OLI(list, "M╬\\1╬r = %.2lf kNm (M╬\\2╬r = 0)", std::fabs(r->M_d) * 1e-6);
+            else
+                Printf_OLI(list, "M╬\\1╬r = M╬\\2╬r = 0");
+            Printf_OLI(list, "\n");
+        }
+    }
+    r->beta_j = beta;
+    return beta;
+}
+
+int Calc_Joint_GK(int gk, Joint_Record* joint, int side, Load_Case_Result_Record* results, FILE* list, int level,
+                  int sketches)
+{
+    Joint_Side_Result_Record* r = &results->side[side];
+    const bool P = list && level >= 1;
+    if (list) {
+        End_OLI_Paragraph(list);
+        OLI_reserveSpaceCM(list, sketches ? 8.0 : 3.0);
+        if (level >= 1) {
+            Print_OLI_Heading(list, Joint_Heading_Level, "Gk %d: %s", gk, Get_GK_Name(gk, 0));
+            Add_OLI_Para_Space(0.3);
+        } else {
+            char heading[200];
+            std::snprintf(heading, sizeof heading, "Gk %d: %s", gk, Get_GK_Name(gk, 1));
+            Printf_OLI(list, "%s╬_%s\n", OLI_Line_Prefix, heading);
+        }
+    }
+    const bool known = (gk >= 1 && gk <= 12) || gk == 15 || gk == 19 || gk == 20;
+    if (!known) return 0;
+
+    const int refusal = Refuse_Component(gk, joint, side, r, list);
+    if (refusal >= 0) return refusal;
+    if (gk == 3 && joint->geometry.side[side].joint_type != JOINT_WELDED && !(r->component_flags & GK_Bit(4))) {
+        if (list)
+            Printf_OLI(list, "%sGrundkomponente %d muss zur Bestimmung der effektiven Breiten ebenfalls berechnet werden\n",
+                       OLI_Line_Prefix, 4);
+        return 0;
+    }
+    if (gk == 8 && !(r->component_flags & GK_Bit(5))) {
+        if (list)
+            Printf_OLI(list, "%sGrundkomponente %d muss zur Bestimmung der effektiven Breiten ebenfalls berechnet werden\n",
+                       OLI_Line_Prefix, 5);
+        return 0;
+    }
+    if (gk == 7 && r->mirrored && r->beam_data.haunch_present && !r->beam_data.haunch_both_faces && P)
+        Printf_OLI(list, "%sgespiegeltes Modell  ê  Grundkomponente 20 nicht maßgebend %s\n", OLI_Line_Prefix,
+                   Get_OLI_Mark_Blue_Alert());
+    if (gk == 7 || gk == 20) Calc_Interaction_Shear(r, P, list);
+    if ((gk == 1 && !joint->geometry.column.diagonal_stiffeners) || gk == 2 || gk == 3)
+        Calc_Joint_Beta(joint, side, r, list, P);
+    const bool welded = joint->geometry.side[side].joint_type == JOINT_WELDED;
+    if (joint->geometry.column.stiffeners && (gk == 1 || gk == 2 || gk == 4 || (gk == 3 && welded)))
+        Check_Column_Stiffeners(joint, side, gk, r, P, list);
+
+    // The feeding of the component records from the joint is not part of this build: the
+    // component is reported as not computed and its bit stays clear.
+    Print_OLI_Calc_Not_Done(list, "");
+    return 0;
+}

@@ -1,0 +1,11 @@
+// Elastic cross-section check (stresses and c/t) of the members at the faces of the connection:
+// the column below and above, the beam at the cut, the beam at the end of a haunch.
+#pragma once
+
+#include <cstdio>
+
+#include "joint/joint_record.h"
+#include "method/side_result.h"
+
+// 1 when a member's check could not be carried out (U_Side and U_Joint then -1), else 0.
+int Check_Section_At_Cut(Joint_Record* joint, int side, Load_Case_Result_Record* results, FILE* list, int depth);

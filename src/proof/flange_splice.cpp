@@ -1,0 +1,329 @@
+// Flange splice. The flange force N_f is shared by the cover plates in proportion to their areas
+// (outer plate f_a, each inner plate f_i); the bolts carry it in single shear, or in double
+// shear with inner plates (EN 1993-1-8 Table 3.4), and bear on plates and flange.
+#include "proof/flange_splice.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/oli.h"
+#include "base/oli_heading.h"
+#include "base/oli_marks.h"
+#include "component/gk10_12_bolts.h"
+#include "component/gk9_plate.h"
+#include "listlayout/oli_layout.h"
+#include "proof/bolt_group_shear.h"
+#include "proof/joint_heading_level.h"
+#include "proof/load_case_results.h"
+
+namespace {
+
+const char* Mark(double U)
+{
+    return U > 1.0 ? Get_OLI_Mark_Not_Ok() : Get_OLI_Mark_Ok();
+}
+
+// "╬tF_Ed = ... kN  <=  <resistance> = ... kN  ê  U = ...  <=  1  ok"
+void Print_Force_Proof(FILE* list, const char* action, double E, const char* resistance, double R, double U)
+{
+    if (!list) return;
+    Printf_OLI(list, "╬t%s = %.2lf kN  %s  %s = %.2lf kN  ê  U = %.3lf  %s  1  %s\n", action, E * 0.001,
+               Get_Relation_Sign_LE(E, R), resistance, R * 0.001, U, Get_Relation_Sign_LE(U, 1.0), Mark(U));
+}
+
+struct Flange_Splice {
+    const Joint_Geometry_Record* g;
+    const Splice_Plates_Record* rec;
+    const Splice_Bolt_Layout_Record* layout;
+    const Profile_Record* beam;
+    Splice_Part_Result* result;
+    double gamma_M0, gamma_M2, gamma_M3;
+    FILE* list;
+    int detail;
+    int top;
+    double N_f, d0;
+};
+
+// Basic component 9 for one plate; returns the resistance in tension or compression, -1 when its
+// input check fails.
+double Calc_Cover_Plate(const Flange_Splice& c, const Plate_Record& plate, double b_net, bool tension)
+{
+    GK9_Plate_Record p;
+    Init_GK9_Plate(&p);
+    Copy_Material(&plate.Material, &p.Material);
+    p.Gamma_M0 = c.gamma_M0;
+    p.Gamma_M2 = c.gamma_M2;
+    p.T = plate.T;
+    p.B = plate.B;
+    p.L = plate.L;
+    p.B_Net = tension ? b_net : plate.B;
+    p.Check_Tension = tension;
+    p.Check_Compression = !tension;
+    p.Class = 1;
+    p.B_Eff = plate.B;
+    if (Check_GK9_Plate(&p, c.list, 0, 0)) {
+        Print_OLI_Datacheck_Error(c.list, "");
+        return -1;
+    }
+    if (Calc_GK9_Plate(&p, c.list, c.detail - 1)) return -1;
+    return tension ? p.N_T_Rd : p.N_C_Rd;
+}
+
+int Check_Plate(Flange_Splice& c, const Plate_Record& plate, int outer, double share, double holes)
+{
+    const char* P = OLI_Line_Prefix;
+    const bool tension = c.N_f > 0;
+    const double b_net = plate.B - holes * c.d0;
+    if (c.list) {
+        Printf_OLI(c.list, "%s╬H%s\n", P, outer ? (c.rec->inner_present ? "Außenlasche" : "Lasche") : "Innenlaschen");
+        if (c.detail >= 2) Printf_OLI(c.list, "%s╬_%s\n", P, tension ? "Zug" : "Druck");
+        if (c.detail >= 2 && tension && holes * c.d0 > 0.1) {
+            Printf_OLI(c.list, "%sNettoquerschnitt b╬\\net╬r = b - úb = %.1lf mm,  t╬\\net╬r = %.1lf mm  mit  úb = ", P,
+                       b_net, plate.T);
+            if (outer) Printf_OLI(c.list, "2%s", OLI_Times_Sign);
+            Printf_OLI(c.list, "n╬\\2╬r%sd╬\\0╬r = %.1lf mm,  d╬\\0╬r = d+úd\n", OLI_Times_Sign, holes * c.d0);
+        }
+    }
+    const double F_Rd = Calc_Cover_Plate(c, plate, b_net, tension);
+    if (F_Rd < 0) return 1;
+    double U = share > 0.001 ? Ratio_Utilisation(std::fabs(c.N_f), F_Rd / share) : 0.0;
+    if (F_Rd <= 0.001) U = -1.0;
+    if (c.list && F_Rd > 0.001)
+        Print_Force_Proof(c.list, "F╬\\Ed╬r", std::fabs(c.N_f),
+                          outer ? (tension ? "F╬\\t,Rd╬r/f╬\\a╬r" : "F╬\\c,Rd╬r/f╬\\a╬r")
+                                : (tension ? "F╬\\t,Rd╬r/f╬\\i╬r" : "F╬\\c,Rd╬r/f╬\\i╬r"),
+                          F_Rd / share, U);
+    (outer ? c.result->U_Outer_Plate : c.result->U_Inner_Plates) = U;
+    return U < -0.001 ? 1 : 0;
+}
+
+void Check_Beam_Flange(Flange_Splice& c, double sigma_net)
+{
+    const char* P = OLI_Line_Prefix;
+    const double b_f = c.top ? c.beam->B_FO : c.beam->B_FU;
+    const double t_f = c.top ? c.beam->T_FO : c.beam->T_FU;
+    Material_Record m;
+    Copy_Material_For_Thickness(&c.beam->Material, &m, t_f);
+    const bool tension = c.N_f > 0;
+    const double A_f = b_f * t_f;
+    const int n_2 = c.layout->columns;
+    double sigma_x = std::fabs(sigma_net);
+    if (c.list) {
+        Printf_OLI(c.list, "%s╬HTräger\n", P);
+        if (c.detail >= 2) Printf_OLI(c.list, "%s╬_%s\n", P, tension ? "Zug" : "Druck");
+    }
+    bool gross = false;
+    if (tension) {
+        // EN 1993-1-1 6.2.5(4): holes need no deduction where 0.9 A_net f_u/gamma_M2 >= A f_y/gamma_M0.
+        const double A_net = A_f - 2 * n_2 * c.d0 * t_f;
+        const double N_u = 0.9 * A_net * m.Fu / c.gamma_M2;
+        const double N_pl = A_f * m.Fy / c.gamma_M0;
+        gross = N_u >= N_pl - 0.001;
+        if (gross && A_f > 0.001) sigma_x = std::fabs(c.N_f) / A_f;
+        if (c.list && c.detail >= 2)
+            Printf_OLI(c.list,
+                       "%sA╬\\f,net╬r%s0.9%sf╬\\u╬r/└╬\\M2╬r = %.2lf kN  %s  A╬\\f╬r%sf╬\\y╬r/└╬\\M0╬r = %.2lf kN,  "
+                       "A╬\\f,net╬r = %.2lf cm²,  A╬\\f╬r = %.2lf cm²  ê  %s\n",
+                       P, OLI_Times_Sign, OLI_Times_Sign, N_u * 0.001, Get_Relation_Sign_GE(N_u, N_pl), OLI_Times_Sign,
+                       N_pl * 0.001, A_net * 0.01, A_f * 0.01, gross ? "kein Lochabzug" : "Lochabzug berücksichtigen");
+    }
+    const double sigma_Rd = m.Fy / c.gamma_M0;
+    const double U = Ratio_Utilisation(sigma_x, sigma_Rd);
+    c.result->U_Sigma = U;
+    c.result->U_Tau = c.result->U_SigmaV = 0;
+    c.result->U_Section = U;
+    if (!c.list) return;
+    if (c.detail >= 1) {
+        Printf_OLI(c.list, "%smaximale Normalspannung:  ╠╬\\x╬r = %.2lf N/mm²%s\n", P, sigma_x,
+                   gross ? " = N/A" : " (s.o.)");
+        if (c.detail >= 2) Printf_OLI(c.list, "%szulässige Normalspannung: ╠╬\\Rd╬r = %.2lf N/mm²\n", P, sigma_Rd);
+        Printf_OLI(c.list, "%sNachweis: ╬t╠╬\\x╬r = %.2lf N/mm²  %s  ╠╬\\Rd╬r = %.2lf N/mm²  ê  U╬\\╠x╬r = %.3lf  %s  1  %s\n",
+                   P, sigma_x, Get_Relation_Sign_LE(sigma_x, sigma_Rd), sigma_Rd, U, Get_Relation_Sign_LE(U, 1.0),
+                   Mark(U));
+    } else {
+        Printf_OLI(c.list, "%sNachweis: ╬tGesamt: max U = %.3lf  %s  1  %s\n", P, U, Get_Relation_Sign_LE(U, 1.0),
+                   Mark(U));
+    }
+}
+
+// Bolt resistance in bearing (basic component 12) of one bolt on one plate; an outer row or
+// bolt takes the end or edge distance, an inner one the pitch.
+double Calc_Bearing(const Flange_Splice& c, const Plate_Record& plate, bool end_row, bool edge_bolt, int planes)
+{
+    GK12_Plate_Bearing_Record b;
+    Init_GK12_Plate_Bearing(&b);
+    b.Gamma_M2 = c.gamma_M2;
+    b.Bolt = c.layout->bolt;
+    b.Plate = plate;
+    b.Rows = 1;
+    b.Bolts_Per_Row = 1;
+    b.E_1 = end_row ? c.layout->e1 : 0.0;
+    b.E_2 = edge_bolt ? c.layout->e2 : 0.0;
+    b.P_1 = c.layout->p1;
+    b.P_2 = c.layout->p2;
+    b.Shear_Planes = planes;
+    if (Check_GK12_Plate_Bearing(&b, nullptr, 0, 0)) return -1;
+    if (Calc_GK12_Plate_Bearing(&b, nullptr, 0)) return -1;
+    return b.F_b_Rd;
+}
+
+int Check_Bolts(Flange_Splice& c, int side)
+{
+    const char* P = OLI_Line_Prefix;
+    const Splice_Bolt_Layout_Record& L = *c.layout;
+    const int n_1 = L.rows, n_2 = L.columns;
+    const int n = 2 * n_1 * n_2;
+    if (n < 1) return 0;
+    if (n > SPLICE_MAX_BOLTS) {
+        Print_OLI_Datacheck_Error(c.list, "mehr als 100 Schrauben je Laschenstoß");
+        return 1;
+    }
+    const double s = side == 1 ? -1.0 : 1.0;
+    const double b_a = c.rec->outer_plate.B;
+    double y[SPLICE_MAX_BOLTS], z[SPLICE_MAX_BOLTS];
+    int count = 0;
+    for (int r = 0; r < n_1; r++)
+        for (int k = 0; k < n_2; k++) {
+            const double yr = s * (c.rec->w1 / 2 + r * L.p1);
+            y[count] = yr;
+            z[count++] = L.e2 + k * L.p2;
+            y[count] = yr;
+            z[count++] = b_a - (L.e2 + k * L.p2);
+        }
+    if (c.list) Printf_OLI(c.list, "%s╬HSchrauben\n", P);
+    const double T = Calc_Bolt_Group_Eccentric_Shear(n, y, z, nullptr, -s * c.N_f, 0, 0, 0, b_a / 2, -1, 0, nullptr,
+                                                     nullptr, nullptr, c.list, c.detail >= 2 ? 1 : 0);
+
+    // Shear: one plane per bolt, two with inner plates.
+    const int planes = c.rec->inner_present ? 2 : 1;
+    GK11_Bolts_Shear_Record v;
+    Init_GK11_Bolts_Shear(&v);
+    v.Gamma_M2 = c.gamma_M2;
+    v.Gamma_M3 = c.gamma_M3;
+    v.Bolt = L.bolt;
+    v.Shear_Planes = planes;
+    v.Options = L.thread_in_shear_plane ? GK11_OPT_THREAD : 0;
+    v.N = 1;
+    const double e_last = L.e11 > 0.001 ? L.e11 : L.e1;
+    v.L_j = std::max(0.0, (c.rec->outer_plate.L - c.g->splice_gap) / 2 - L.e1 - e_last);
+    if (c.list) Printf_OLI(c.list, "%s╬_Abscheren\n", P);
+    if (Check_GK11_Bolts_Shear(&v, c.list, 0, 0)) {
+        Print_OLI_Datacheck_Error(c.list, "");
+        return 1;
+    }
+    Calc_GK11_Bolts_Shear(&v, c.list, c.detail - 1);
+    if (v.F_v_Rd <= 0.001) return 1;
+    const double U_v = Ratio_Utilisation(T, v.F_v_Rd);
+    c.result->U_Bolt_Shear = U_v;
+    if (c.list) {
+        Printf_OLI(c.list, "%sNachweis: ", P);
+        Print_Force_Proof(c.list, "F╬\\Ed╬r", T, "F╬\\v,Rd╬r", v.F_v_Rd, U_v);
+    }
+
+    // Bearing on the outer plate, the inner plates (together) and the flange, bolt position by
+    // bolt position; every bolt carries the same force T.
+    if (c.list) Printf_OLI(c.list, "%s╬_Lochleibung\n", P);
+    Plate_Record flange{};
+    Copy_Material(&c.beam->Material, &flange.Material);
+    flange.T = c.top ? c.beam->T_FO : c.beam->T_FU;
+    flange.B = c.top ? c.beam->B_FO : c.beam->B_FU;
+    Plate_Record inner = c.rec->inner_plate;
+    inner.T *= 2;
+    double F_b_min = -1;
+    for (int r = 0; r < n_1; r++)
+        for (int k = 0; k < n_2; k++) {
+            const bool end_row = r == 0 || r == n_1 - 1;
+            const bool edge_bolt = k == 0 || k == n_2 - 1;
+            for (int plate = 0; plate < 3; plate++) {
+                if (plate == 1 && !c.rec->inner_present) continue;
+                const Plate_Record& pl = plate == 0 ? c.rec->outer_plate : plate == 1 ? inner : flange;
+                const double F_b = Calc_Bearing(c, pl, end_row, edge_bolt, planes);
+                if (F_b < 0) return 1;
+                if (F_b_min < 0 || F_b < F_b_min) F_b_min = F_b;
+            }
+        }
+    if (F_b_min <= 0.001) return 1;
+    const double U_b = Ratio_Utilisation(T, F_b_min);
+    c.result->U_Bolt_Bearing = U_b;
+    if (c.list) {
+        Printf_OLI(c.list, "%sMinimale Lochleibungstragfähigkeit:  min F╬\\b,Rd╬r = %.2lf kN\n", P, F_b_min * 0.001);
+        Printf_OLI(c.list, "%sNachweis: ", P);
+        Print_Force_Proof(c.list, "F╬\\Ed╬r", T, "F╬\\b,Rd╬r", F_b_min, U_b);
+    }
+    return 0;
+}
+
+} // namespace
+
+void Calc_Flange_Splice_Shares(const Splice_Plates_Record* s, double* f_a, double* f_i)
+{
+    *f_a = 1.0;
+    *f_i = 0.0;
+    if (!s->outer_present || !s->inner_present) return;
+    const double A_a = s->outer_plate.T * s->outer_plate.B;
+    const double A_i = s->inner_plate.T * s->inner_plate.B;
+    const double A = A_a + 2 * A_i;
+    *f_a = A > 0.001 ? A_a / A : 0.0;
+    *f_i = A > 0.001 ? A_i / A : 0.0;
+    if (*f_a < 0.001 && *f_i < 0.001) {
+        *f_a = 0.5;
+        *f_i = 0.25;
+    }
+}
+
+int Check_Flange_Splice(const Joint_Geometry_Record* g, const double sigma[3], Load_Case_Result_Record* case_result,
+                        double gamma_M0, double gamma_M2, double gamma_M3, int side, int part, FILE* list, int detail,
+                        int sketches, int extra, int intermediate)
+{
+    (void)sketches;
+    (void)extra;
+    (void)intermediate;
+    const char* P = OLI_Line_Prefix;
+    const bool top = part == 1;
+    const Splice_Plates_Record* rec = top ? &g->splice_top : &g->splice_bottom;
+    Joint_Side_Result_Record& r = case_result->side[side];
+    Splice_Part_Result* result = top ? &r.Splice_Top_Flange : &r.Splice_Bottom_Flange;
+    const double sigma_f = sigma[top ? 1 : 2];
+    const bool plates = rec->outer_present != 0;
+    const bool contact_only = !plates && g->splice_contact && sigma_f < -0.001;
+    const double N_f = result->N_Part;
+    if ((!plates && !contact_only) || std::fabs(N_f) < 0.001) return 0;
+
+    Flange_Splice c{g, rec, side == 0 ? &rec->layout_left : &rec->layout_right, &g->side[side].beam, result,
+                    gamma_M0, gamma_M2, gamma_M3, list, detail, top, N_f, 0};
+    Bolt_Record bolt = c.layout->bolt;
+    Check_Bolt(&bolt, nullptr, 0);
+    c.d0 = bolt.D + bolt.Delta_D;
+    const char* name = top ? "Obergurt" : "Untergurt";
+    const double indent = Get_OLI_Para_Indent();
+    if (list) {
+        if (detail >= 1) {
+            End_OLI_Paragraph(list);
+            OLI_reserveSpaceCM(list, 3.0);
+            Print_OLI_Heading(list, Joint_Heading_Level, "%s", name);
+            Add_OLI_Para_Space(0.3);
+            Printf_OLI(list, top ? "%sSchnittgrößen im Flansch: N = N╬\\fo╬r = %.2lf kN\n"
+                                 : "%sSchnittgrößen im Flansch: N = N╬\\fu╬r = %.2lf kN\n",
+                       P, N_f * 0.001);
+            if (contact_only) Printf_OLI(list, "%sDruckkraftübertragung über Kontakt\n", P);
+        } else {
+            Printf_OLI(list, "%s╬H╬_%s\n", P, name);
+        }
+    }
+    double f_a = 1, f_i = 0;
+    if (!contact_only) Calc_Flange_Splice_Shares(rec, &f_a, &f_i);
+    if (list && detail >= 1 && plates && rec->inner_present)
+        Printf_OLI(list, "%sLastanteile: Außenlasche f╬\\a╬r = %.1lf%%,  je Innenlasche f╬\\i╬r = %.1lf%%\n", P,
+                   100 * f_a, 100 * f_i);
+
+    Check_Beam_Flange(c, sigma_f);
+    int failed = 0;
+    if (!contact_only) {
+        const int n_2 = c.layout->columns;
+        failed |= Check_Plate(c, rec->outer_plate, 1, f_a, 2.0 * n_2);
+        if (!failed && rec->inner_present) failed |= Check_Plate(c, rec->inner_plate, 0, f_i, n_2);
+        if (!failed) failed |= Check_Bolts(c, side);
+    }
+    if (list) Set_OLI_Para_Indent(indent);
+    return failed ? 1 : 0;
+}

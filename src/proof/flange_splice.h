@@ -1,0 +1,22 @@
+// Flange splice of a cover-plate beam splice for one beam: the shares of the outer and inner
+// cover plates, the beam flange at the splice, the plates in tension or compression, the bolts
+// in shear and in bearing. Forces in N, stresses in N/mm².
+#pragma once
+
+#include <cstdio>
+
+#include "joint/joint_geometry_record.h"
+#include "method/side_result.h"
+
+// At most this many bolts in one cover-plate group (both sides of the web of a flange).
+constexpr int SPLICE_MAX_BOLTS = 100;
+
+// Share f_a of the outer plate and f_i of each inner plate (by area); without inner plates the
+// outer plate takes all.
+void Calc_Flange_Splice_Shares(const Splice_Plates_Record* splice, double* f_a, double* f_i);
+
+// part 1 top flange, 3 bottom flange; sigma the net-section stresses [web, top, bottom]. Returns
+// 1 when a component input check or a computation failed, else 0.
+int Check_Flange_Splice(const Joint_Geometry_Record* geometry, const double sigma[3],
+                        Load_Case_Result_Record* case_result, double gamma_M0, double gamma_M2, double gamma_M3,
+                        int side, int part, FILE* list, int detail, int sketches, int extra, int intermediate);

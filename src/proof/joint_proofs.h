@@ -1,0 +1,27 @@
+// The proofs ("Nachweise") of one joint side for one load case: bending, tension, compression or
+// the M-N-V interaction, bolt shear (recomputed for the actual bending utilisation), shear of the
+// column web, beam web and end plate, the further proofs and the section "Nachweisergebnis".
+#pragma once
+
+#include <cstdio>
+
+#include "joint/joint_record.h"
+#include "method/side_result.h"
+
+// Error flags of the proofs, in the order the result section lists them.
+enum Proof_Error_Flag {
+    PROOF_ERR_RESISTANCE = 0x1,
+    PROOF_ERR_PARTIAL_FORCES = 0x4,
+    PROOF_ERR_WELDS = 0x8,
+    PROOF_ERR_STIFFENERS = 0x10,
+    PROOF_ERR_SHEAR_PANEL = 0x20,
+    PROOF_ERR_BUCKLING = 0x40,
+    PROOF_ERR_THERMAL_LAYER = 0x80,
+    PROOF_ERR_INTERMEDIATE_PLATE = 0x100
+};
+
+// 1 when a proof could not be carried out, else 0 (a utilisation above 1 is no error).
+// input_config: the configuration as entered (0 for the derived second model); member: the
+// member's word in the texts, none for "Träger".
+int Check_Joint_Proofs(Joint_Record* joint, int side, Load_Case_Result_Record* results, int input_config,
+                       const char* member, FILE* list, int depth, int sketches);

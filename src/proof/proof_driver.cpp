@@ -1,0 +1,736 @@
+// Joint proof driver: the whole computation of a joint for every load case and its report.
+
+#include "proof/proof_driver.h"
+
+#include <utility>
+
+#include <cmath>
+#include <cstring>
+
+#include "annex/nad_citation.h"
+#include "annex/nad_print.h"
+#include "base/datafile.h"
+#include "base/oli.h"
+#include "base/oli_heading.h"
+#include "base/oli_marks.h"
+#include "base/oli_symbols.h"
+#include "fastener/bolt_calc.h"
+#include "joint/design_forces.h"
+#include "joint/force_print.h"
+#include "joint/joint_datacheck.h"
+#include "joint/joint_print.h"
+#include "joint/model_notes.h"
+#include "listlayout/oli_layout.h"
+#include "material/gamma_m.h"
+#include "material/profile_check.h"
+#include "method/joint_geometry.h"
+#include "method/joint_resistance.h"
+#include "method/rotational_stiffness.h"
+#include "method/side_result.h"
+#include "proof/cut_resistance.h"
+#include "proof/joint_heading_level.h"
+#include "proof/joint_proofs.h"
+#include "proof/load_case_results.h"
+#include "proof/proof_options.h"
+#include "proof/result_table.h"
+#include "proof/side_models.h"
+#include "proof/splice_table.h"
+#include "proof/utilisation_table.h"
+
+#define OLI_BOLD_B OLI_ESC "B"
+
+Joint_Record Joint_Model;
+Joint_Record Joint_Splice_Model;
+
+namespace {
+
+enum Joint_Class { PLAIN, COVER_SPLICE, SPLICE, CORNER_1, LYING_CORNER, CORNER_3, T_JOINT_1, LYING_T, OTHER };
+
+Joint_Class Classify_Joint(const Joint_Record* joint)
+{
+    const Joint_Geometry_Record& g = joint->geometry;
+    switch (g.config) {
+    case JOINT_BEAM_TO_COLUMN: return PLAIN;
+    case JOINT_BEAM_SPLICE: return g.side[0].joint_type == JOINT_COVER_PLATES ? COVER_SPLICE : SPLICE;
+    case JOINT_FRAME_CORNER: return g.variant == 1 ? CORNER_1 : g.variant == 2 ? LYING_CORNER : g.variant == 3 ? CORNER_3 : OTHER;
+    case JOINT_COLUMN_HEAD: return g.variant == 1 ? T_JOINT_1 : g.variant == 2 ? LYING_T : OTHER;
+    default: return OTHER;
+    }
+}
+
+// Which member ends of a load case the class can carry; cleared ends get N, M and V = 0.
+void Clear_End(Load_Case_Row_Record& row, int end, bool normal_force_only)
+{
+    row.values[3 * end] = 0.0;
+    if (!normal_force_only) row.values[3 * end + 1] = row.values[3 * end + 2] = 0.0;
+}
+
+void Clear_Unsupported_Forces(Joint_Record* model, Joint_Class c, int column_end)
+{
+    const int sides = model->geometry.sides;
+    Load_Cases_Record& lc = model->load_cases;
+    for (Load_Case_Row_Record* rows : {lc.section_cases, lc.node_cases, lc.plane_cases}) {
+        if (!rows) continue;
+        for (int k = 0; k < lc.count; ++k) {
+            Load_Case_Row_Record& row = rows[k];
+            switch (c) {
+            case PLAIN:
+                if (sides == JOINT_SIDE_RIGHT) Clear_End(row, 1, false);
+                if (sides == JOINT_SIDE_LEFT) Clear_End(row, 0, false);
+                if (sides != JOINT_SIDES_BOTH && column_end) Clear_End(row, 3, false);
+                break;
+            case COVER_SPLICE: case SPLICE: case CORNER_3:
+                Clear_End(row, 1, false), Clear_End(row, 2, false), Clear_End(row, 3, false);
+                break;
+            case CORNER_1: case LYING_CORNER:
+                Clear_End(row, 1, true), Clear_End(row, 2, false), Clear_End(row, 3, false);
+                break;
+            case T_JOINT_1: case LYING_T:
+                if (column_end) Clear_End(row, 2, false);
+                Clear_End(row, 3, false);
+                break;
+            default: break;
+            }
+        }
+    }
+}
+
+bool Is_End_Plate(const Joint_Geometry_Record& g, int s) { return g.side[s].joint_type == JOINT_END_PLATE; }
+
+void Clean_Model_Column(Joint_Record* model, Joint_Class c)
+{
+    Joint_Geometry_Record& g = model->geometry;
+    Joint_Column_Record& col = g.column;
+    const bool both_end_plates = Is_End_Plate(g, 0) && Is_End_Plate(g, 1);
+    const bool any_end_plate = (Is_Side_Present(&g, 0) && Is_End_Plate(g, 0)) || (Is_Side_Present(&g, 1) && Is_End_Plate(g, 1));
+    switch (c) {
+    case PLAIN:
+        g.head_plate_thickness = 0, g.head_plate_effective = 0;
+        if (col.stiffeners > 1 && col.web_plate_count > 0) col.stiffeners = 1;
+        if (g.sides == JOINT_SIDES_BOTH) model->aux_switch_b = 1;
+        break;
+    case COVER_SPLICE: case SPLICE: g.head_plate_thickness = 0, g.head_plate_effective = 0; break;
+    case CORNER_1: case T_JOINT_1:
+        if (!both_end_plates) g.head_plate_thickness = 0;
+        if (col.stiffeners > 1 && col.web_plate_count > 0) col.stiffeners = 1;
+        g.head_plate_effective = col.stiffeners && any_end_plate && g.head_plate_thickness > 0.1 ? g.head_plate_effective : 0;
+        break;
+    case LYING_CORNER: case LYING_T:
+        if (c == LYING_T || !both_end_plates) g.head_plate_thickness = 0;
+        g.head_plate_effective = 0, col.stiffeners = 0, col.web_plate_count = 0;
+        break;
+    case CORNER_3: g.head_plate_thickness = 0, g.head_plate_effective = 0, col.stiffeners = 0, col.web_plate_count = 0; break;
+    default: break;
+    }
+    if (c != PLAIN && c != T_JOINT_1 && c != LYING_T) model->aux_switch_b = 1;
+}
+
+void Clean_Model_Side(Joint_Record* model, Joint_Class c, int s)
+{
+    Joint_Geometry_Record& g = model->geometry;
+    Joint_Side_Record& side = g.side[s];
+    const bool haunch = side.beam_inclined || side.haunch_present;
+    // Intermediate stiffeners act only with column stiffeners, no web plates and one side.
+    const bool keep_intermediate = g.column.stiffeners && g.column.web_plate_count == 0 && g.sides != JOINT_SIDES_BOTH;
+    switch (c) {
+    case PLAIN:
+        if (side.joint_type == JOINT_FLANGE_CLEATS || haunch) side.rib = 0;
+        if (!keep_intermediate) side.intermediate_stiffeners = 0;
+        break;
+    case COVER_SPLICE: case SPLICE: case CORNER_3:
+        side.web_plate_count = 0, side.haunch_both_faces = 0, side.rib = 0, side.packing_plate = 0;
+        side.intermediate_stiffeners = 0;
+        if (c == CORNER_3) side.beam_endplate_splice = 0, side.stiffeners = 0;
+        break;
+    case CORNER_1: case T_JOINT_1:
+        side.web_plate_count = 0;
+        if (side.joint_type == JOINT_WELDED) side.packing_plate = 0;
+        if (haunch) side.rib = 0;
+        side.haunch_both_faces = 0;
+        if (!keep_intermediate) side.intermediate_stiffeners = 0;
+        break;
+    case LYING_CORNER: case LYING_T:
+        side.beam_endplate_splice = 0;
+        if (side.joint_type == JOINT_WELDED) side.packing_plate = 0;
+        if (c == LYING_CORNER) side.haunch_both_faces = 0, side.rib = 0;
+        else if (haunch) side.rib = 0;
+        side.intermediate_stiffeners = 0;
+        if (side.stiffeners > 1 && side.web_plate_count > 0) side.stiffeners = 1;
+        break;
+    default: break;
+    }
+}
+
+bool Side_Needs_Proofs(const Joint_Record* m, int s)
+{
+    const int type = m->geometry.side[s].joint_type;
+    return Opt_Proof(m) &&
+           (Opt_Section_At_Cut(m) || ((type == JOINT_WELDED || type == JOINT_END_PLATE) && Opt_Weld_Proof(m)) ||
+            Opt_Stiffener_Proof(m) || Opt_Web_Buckling(m) || type == JOINT_COVER_PLATES || Opt_Shear_Panel(m) ||
+            (Opt_Component_Selection(m) != 2 && (Opt_Resistance_Proof(m) || Opt_Partial_Forces_Proof(m))));
+}
+
+void Open_Heading(FILE* list, int flags, const char* text, bool top)
+{
+    End_OLI_Paragraph(list);
+    OLI_reserveSpaceCM(list, 3.0);
+    if (top) Joint_Heading_Level = 1;
+    Print_OLI_Heading_Flags(list, Joint_Heading_Level, flags, "%s", text);
+    ++Joint_Heading_Level;
+    Add_OLI_Para_Space(0.3);
+}
+
+struct Run_State {
+    Joint_Record* joint;       // the caller's
+    Joint_Record* model;
+    FILE* list;                // none for a silent pass
+    Joint_Class cls;
+    int result_mode;
+    int sketches;
+    int first_failed;          // 0-based, -1 none
+    char failed_cases[FAILED_CASES_SIZE];
+    int messages;
+    int saved_force_proof, saved_partial_forces;
+    bool input_error;
+};
+
+int Prologue_Gamma_Mask(const Run_State& r)
+{
+    const Joint_Geometry_Record& g = r.model->geometry;
+    if (r.cls == COVER_SPLICE)
+        return g.sides != JOINT_SIDE_RIGHT && g.side[1].joint_type == JOINT_WELDED ? 0x006 : 0x005;
+    for (int s = 0; s < 2; ++s)
+        if (Is_Side_Present(&g, s) && g.side[s].joint_type == JOINT_WELDED) return 0x00E;
+    return 0x20D;
+}
+
+void Print_Two_Side_Note(Run_State& r)
+{
+    FILE* l = r.list;
+    const Joint_Geometry_Record& g = r.model->geometry;
+    Printf_OLI(l, "%sNach EC 3-1-8, 5.3 wird bei zweiseitigen Träger-Stützen-Verbindungen jede Anschlussseite unabhängig von der\n", OLI_Line_Prefix);
+    Printf_OLI(l, "%sanderen untersucht. ", OLI_Line_Prefix);
+    const bool offset = std::fabs(g.side_offset) > 0.1;
+    if (offset) Printf_OLI(l, "Der Versatz der Trägeroberkanten (rechts-links) beträgt %.1lf mm.", g.side_offset);
+    const double d = Calc_Beam_Axis_Offset(&g);
+    const double h = std::fmax(g.side[0].joint_section.H, g.side[1].joint_section.H);
+    if (std::fabs(d) > 0.1) {
+        if (offset) Printf_OLI(l, "\n%s", OLI_Line_Prefix);
+        if (std::fabs(d) >= 0.1 * h) {
+            char value[64];
+            snprintf(value, sizeof value, SYM_DELTA " = %.1lf mm != 0", std::fabs(d));
+            Printf_OLI(l, "Die Systemlinien der Träger treffen sich nicht in einem Punkt (%s).", Get_OLI_Text_Red(value));
+            Printf_OLI(l, "  %s", Get_OLI_Mark_EC3_Condition());
+            EC3_Rule_Note_Pending = 1;
+        } else {
+            Printf_OLI(l, "Der Versatz der Systemlinien der Träger (rechts-links) beträgt " SYM_DELTA " = %.1lf mm.", d);
+        }
+    }
+    Printf_OLI(l, "\n");
+    Add_OLI_Para_Space(0.3);
+}
+
+void Print_Prologue(Run_State& r)
+{
+    FILE* l = r.list;
+    Joint_Record* m = r.model;
+    const Print_Control_Record& pc = r.joint->print_control;
+    OLI_setFlags(l, 0x380);
+    if (pc.input || pc.material_factors) Open_Heading(l, 0, "Eingabeprotokoll", true);
+    // The joint sketch ("Grafik") belongs to the printed joint drawing, which this build lacks.
+    if (m->geometry.sides == JOINT_SIDES_BOTH) Print_Two_Side_Note(r);
+    if (pc.input) {
+        if (m->common_material) {
+            Printf_OLI(l, "%s" OLI_HEAD "Stahlsorte\n", OLI_Line_Prefix);
+            Print_Material_By_Thickness(&m->material, l, 6, pc.extra_information, "");
+        }
+        if (r.cls == COVER_SPLICE && m->common_bolt) {
+            Printf_OLI(l, "%s" OLI_HEAD "Schrauben\n", OLI_Line_Prefix);
+            Print_Bolt(&m->bolt, -1, 2, l, pc.extra_information);
+        }
+        r.input_error = Print_Joint_Parameters(&m->geometry, l, pc.extra_information) != 0;
+        Print_Load_Cases(m, l, pc.result_mode);
+    }
+    if (pc.material_factors) {
+        Printf_OLI(l, "%s" OLI_HEAD "Materialsicherheitsbeiwerte\n", OLI_Line_Prefix);
+        Print_Gamma_M(&m->gamma_m, l, Prologue_Gamma_Mask(r));
+    }
+    if (pc.input || pc.design_values || pc.material_factors || pc.result_mode >= 1) {
+        if (pc.input || pc.material_factors) Add_OLI_Para_Space(0.3);
+        Print_Joint_Notes(r.joint, l, 0);
+        Add_OLI_Para_Space(0.3);
+        --Joint_Heading_Level;
+    }
+}
+
+const Load_Case_Row_Record* Case_Rows(const Joint_Record* m) { return Get_Active_Load_Cases(&m->load_cases); }
+
+void Print_Case_Heading(const Run_State& r, int k, bool governing)
+{
+    FILE* l = r.list;
+    Joint_Heading_Level = 1;
+    End_OLI_Paragraph(l);
+    OLI_reserveSpaceCM(l, 3.0);
+    OLI_setBookmark(l, 0x13, nullptr);
+    char text[160];
+    snprintf(text, sizeof text, "Lk %d", k + 1);
+    const Load_Case_Row_Record* rows = Case_Rows(r.model);
+    if (governing) {
+        std::strcat(text, " (maßgebend)");
+    } else if (rows) {
+        char label[LOAD_CASE_LABEL_SIZE];
+        std::memcpy(label, rows[k].label, sizeof label);
+        label[sizeof label - 1] = '\0';
+        Trim_String(label);
+        if (*label) snprintf(text + std::strlen(text), sizeof text - std::strlen(text), ": %s", Get_OLI_Text_Grey(label));
+    }
+    Print_OLI_Heading_Flags(l, 1, 0x10, "%s", text);
+    ++Joint_Heading_Level;
+    Add_OLI_Para_Space(0.3);
+}
+
+bool Stiffness_Wanted(const Joint_Record* m, int s)
+{
+    return Opt_Rotational_Stiffness(m) && Opt_Component_Selection(m) < 2 &&
+           !(m->geometry.config == JOINT_BEAM_SPLICE && m->geometry.side[s].joint_type == JOINT_WELDED);
+}
+
+// One side of one case; true when a step failed.
+bool Compute_Side(Run_State& r, int k, int s)
+{
+    Joint_Record* m = r.model;
+    Load_Case_Result_Record* results = &m->results[k];
+    FILE* l = r.list;
+    const Print_Control_Record& pc = r.joint->print_control;
+    const int mode = r.result_mode;
+    if (l && m->geometry.sides == JOINT_SIDES_BOTH) {
+        Open_Heading(l, 0x10, s == 0 ? "Anschluss rechts" : "Anschluss links", false);
+    }
+    bool failed = false;
+    if (m->geometry.config != JOINT_BEAM_SPLICE && m->geometry.sides > 0) {
+        Copy_Profile(&r.joint->geometry.column.profile, &m->geometry.column.profile);
+        if (s == 1) {
+            Profile_Record& p = m->geometry.column.profile;
+            std::swap(p.B_FO, p.B_FU), std::swap(p.T_FO, p.T_FU), std::swap(p.A_O, p.A_U);
+            Check_Profile(&p, nullptr, 0, "");
+        }
+    }
+    m->bending_resistance = r.saved_force_proof;
+    m->partial_forces = r.saved_partial_forces;
+    if (r.cls == COVER_SPLICE) {
+        // The cover-plate splice check is not part of this build.
+        if (m->nonzero_case_count > 0 && Calc_Design_Forces(m, results, k, s, l, mode, r.sketches, pc.intermediate_results, r.joint->geometry.variant)) {
+            Print_OLI_Calc_Error(l, "der Bemessungsgrößen");
+            Add_OLI_Para_Space(0.3);
+            failed = true;
+        }
+        if (m->input_state) {
+            Print_OLI_Calc_Not_Done(l, "Stoßlaschen");
+            failed = true;
+        }
+    } else {
+        Print_Joint_GK_Selection(m, s, l, 0);
+        if (m->nonzero_case_count > 0) {
+            if (Calc_Design_Forces(m, results, k, s, l, mode, r.sketches, pc.intermediate_results, r.joint->geometry.variant)) {
+                if (l) {
+                    Print_OLI_Calc_Error(l, "der Bemessungsgrößen");
+                    Add_OLI_Para_Space(0.3);
+                }
+                return true;
+            }
+            if (Opt_Section_At_Cut(m) && Check_Section_At_Cut(m, s, results, l, mode)) failed = true;
+        }
+        if (Calc_Joint_Resistance(m, s, results, l, mode, r.sketches, pc.intermediate_results, r.messages)) {
+            failed = true;
+            if (m->input_state) results->U_Joint = results->side[s].U_Side = -1.0;
+        } else {
+            if (m->input_state && Check_Joint_Proofs(m, s, results, r.joint->geometry.config, nullptr, l, mode, r.sketches)) {
+                failed = true;
+                if (!Stiffness_Wanted(m, s)) return true;
+            }
+            if (Stiffness_Wanted(m, s)) {
+                if (l) {
+                    End_OLI_Paragraph(l);
+                    OLI_reserveSpaceCM(l, 3.0);
+                    Print_OLI_Heading(l, Joint_Heading_Level, "Rotationssteifigkeit");
+                    Add_OLI_Para_Space(0.3);
+                }
+                if (Calc_Rotational_Stiffness(m, s, &results->side[s], k, l, mode)) failed = true;
+                if (l) Add_OLI_Para_Space(0.3);
+            }
+        }
+    }
+    return failed;
+}
+
+void Close_Side(const Run_State& r)
+{
+    if (!r.list || r.model->geometry.sides != JOINT_SIDES_BOTH) return;
+    End_OLI_Paragraph(r.list);
+    OLI_setBookmark(r.list, 0x11, nullptr);
+    --Joint_Heading_Level;
+}
+
+void Compute_Case(Run_State& r, int k, bool heading)
+{
+    if (r.list && heading) Print_Case_Heading(r, k, false);
+    bool failed = false;
+    for (int s = 0; s < 2; ++s) {
+        if (!Is_Side_Present(&r.model->geometry, s)) continue;
+        if (Compute_Side(r, k, s)) failed = true;
+        Close_Side(r);
+    }
+    if (failed) {
+        Append_Failed_Case(r.failed_cases, k + 1);
+        if (r.first_failed < 0) r.first_failed = k;
+        r.messages = 0;
+    }
+    if (r.list) {
+        End_OLI_Paragraph(r.list);
+        OLI_setBookmark(r.list, 0x11, nullptr);
+        --Joint_Heading_Level;
+        OLI_setBookmark(r.list, 0x14, nullptr);
+    }
+}
+
+void Run_Load_Cases(Run_State& r)
+{
+    const int n = r.model->load_cases.count;
+    for (int k = 0; k < n; ++k) {
+        if (k > 0 && n > 1 && !Is_Load_Case_Nonzero(&r.model->load_cases, k)) continue;
+        Compute_Case(r, k, true);
+    }
+}
+
+void Print_Stiffness_Summary(const Run_State& r, const char* label_prefix)
+{
+    const Joint_Record* m = r.model;
+    FILE* l = r.list;
+    for (int s = 0; s < 2; ++s) {
+        if (!Is_Side_Present(&m->geometry, s)) continue;
+        const char* suffix = m->geometry.sides == JOINT_SIDES_BOTH ? (s == 0 ? " (rechts)" : " (links)") : "";
+        const double S = m->side_max_value[s];
+        if (S > 1e19) {
+            Printf_OLI(l, "%s%sRotationssteifigkeit%s:" OLI_RST " " OLI_TAB "S" OLI_SUB "j" OLI_RST " = \xEC\n", OLI_Line_Prefix, label_prefix, suffix);
+        } else if (S > 0.001) {
+            Printf_OLI(l, "%s%sMinimale Rotationssteifigkeit%s", OLI_Line_Prefix, label_prefix, suffix);
+            Printf_OLI(l, ":" OLI_RST " " OLI_TAB "min S" OLI_SUB "j" OLI_RST " = %.1lf MNm/rad", S * 1e-9);
+            if (m->side_companion_a[s] > 0.001)
+                Printf_OLI(l, ",  S" OLI_SUB "j,ini" OLI_RST " = %.1lf MNm/rad", m->side_companion_a[s] * 1e-9);
+            if (m->side_companion_b[s] > 1e-8)
+                Printf_OLI(l, ",  " SYM_PHI OLI_SUB "j" OLI_RST " = %.3lf°\n", m->side_companion_b[s] * 57.29577951308232);
+            Printf_OLI(l, "\n");
+        } else if (S < -0.1) {
+            Print_OLI_Calc_Error(l, "der minimalen Rotationssteifigkeit");
+        }
+    }
+}
+
+void Print_Final_Result(Run_State& r)
+{
+    Joint_Record* m = r.model;
+    FILE* l = r.list;
+    const int mode = r.joint->print_control.result_mode;
+    Print_Result_Table(m, l);
+    const char* label_prefix = mode >= 1 ? OLI_HEAD : "";
+    const bool stiffness = Opt_Rotational_Stiffness(m) && Opt_Component_Selection(m) < 2;
+    Set_OLI_Para_Single_Tab(2, stiffness ? 28.0 : 12.0);
+    if (m->max_utilisation > 0.001) {
+        Printf_OLI(l, "%s%sMaximale Ausnutzung", OLI_Line_Prefix, label_prefix);
+        if (m->load_cases.count > 1 && m->governing_case > 0) Printf_OLI(l, " [Lk %d]", m->governing_case);
+        Printf_OLI(l, ":" OLI_RST " " OLI_TAB);
+        Printf_OLI(l, "max U = %.3lf  %s  1  %s\n", m->max_utilisation, Get_Relation_Sign_LE(m->max_utilisation, 1),
+                   m->max_utilisation <= 1.0 ? Get_OLI_Mark_Ok() : Get_OLI_Mark_Not_Ok());
+    } else if (m->max_utilisation < -0.1) {
+        Print_OLI_Calc_Error(l, "der maximalen Ausnutzung");
+    }
+    if (stiffness) Print_Stiffness_Summary(r, label_prefix);
+    Print_Final_Verdict(l, m, mode, r.joint->print_control.tolerance);
+    Print_OLI_ZO318_Condition_Once(l);
+    Print_Joint_Notes(m, l, 1);
+    if (m->results_flag) {
+        Add_OLI_Para_Space(0.3);
+        Print_OLI_Proof_Not_Done(l, r.failed_cases);
+        if (r.first_failed >= 0) m->governing_case = r.first_failed + 1;
+    }
+    Add_OLI_Para_Space(0.3);
+}
+
+void Print_Literature(const Run_State& r)
+{
+    FILE* l = r.list;
+    const Joint_Geometry_Record& g = r.model->geometry;
+    bool four_bolts = false, thermal = false;
+    for (int s = 0; s < 2; ++s) {
+        if (!Is_Side_Present(&g, s) || g.side[s].joint_type != JOINT_END_PLATE) continue;
+        four_bolts = four_bolts || g.side[s].bolts_per_row == 4;
+        thermal = thermal || g.side[s].thermal_layer;
+    }
+    if (four_bolts) {
+        switch (g.four_bolt_method) {
+        case 1:
+            Printf_OLI(l, "%sTobias Kramer: Zum Tragverhalten von geschraubten momententragfähigen Stirnplattenanschlüssen\n", OLI_Line_Prefix);
+            Printf_OLI(l, "%s  mit 4 Schrauben in jeder Schraubenreihe, Dissertation, TU Dortmund, 2008\n", OLI_Line_Prefix);
+            break;
+        case 2:
+            Printf_OLI(l, "%sArno Hallstedt: Stahlbau-Praxis nach Eurocode 3, Band 3, Beuth Verlag GmbH, 2014\n", OLI_Line_Prefix);
+            break;
+        default:
+            Printf_OLI(l, "%sSchlussbericht: Entwicklung eines Bemessungsmodells für geschraubte, momententragfähige Kopfplattenverbindungen\n", OLI_Line_Prefix);
+            Printf_OLI(l, "%s  mit 4 Schrauben in einer Schraubenreihe auf Grundlage der prEN 1993-1-8:2003, Forschungsprojekt, AIF-Nr. 15059\n", OLI_Line_Prefix);
+            break;
+        }
+        Add_OLI_Para_Space(0.3);
+    }
+    if (g.config == JOINT_BEAM_SPLICE && thermal) {
+        Printf_OLI(l, "%sDruckschrift Rivadozadodidoza, Vazudaded Ingenieure GmbH, Salzhemmendorf,\n", OLI_Line_Prefix);
+        Printf_OLI(l, "%s  www.vazudaded.de\n", OLI_Line_Prefix);
+        Add_OLI_Para_Space(0.3);
+    }
+    Printf_OLI(l, "%sPeter Tessloff, Jens Lindner, Till Bramsch: Typisierte Anschlüsse im Stahlhochbau\n", OLI_Line_Prefix);
+    Printf_OLI(l, "%s  nach DIN EN 1993-1-8, Ergänzungsband 2018, Momententragfähige Stirnplattenanschlüsse IM,\n", OLI_Line_Prefix);
+    Printf_OLI(l, "%s  Stahlbau Verlags- und Service GmbH, Ausgabe 2018\n", OLI_Line_Prefix);
+    Add_OLI_Para_Space(0.3);
+    if (g.config == JOINT_BEAM_SPLICE && Is_End_Plate(g, 0) && g.opt_mnv_interaction) {
+        Printf_OLI(l, "%sMarc-Andre Vellmar, Peter Tessloff: Design of Joints in Steel and Composite Structures,\n", OLI_Line_Prefix);
+        Printf_OLI(l, "%s  ECCS - European Convention for Contructional Steelwork, Verlag Ernst und Sohn, 2016\n", OLI_Line_Prefix);
+    }
+    Add_OLI_Para_Space(0.3);
+}
+
+void Print_Closing_Sections(const Run_State& r)
+{
+    FILE* l = r.list;
+    const Print_Control_Record& pc = r.joint->print_control;
+    const bool corner = r.model->geometry.config == JOINT_FRAME_CORNER && r.cls != CORNER_3;
+    if (pc.annex_parameters) {
+        Open_Heading(l, 0, "Ausgewählte Bemessungsparameter des nationalen Anhangs", true);
+        Print_NAD_EC3_1_1(l);
+        if (corner) Print_NAD_EC3_1_5(l);
+    }
+    if (pc.rules) {
+        Open_Heading(l, 0, "Vorschriften", true);
+        for (int type : {11, 12, 13, 24}) {
+            if (type == 24 && !corner) continue;
+            char (*lines)[NAD_TITLE_LINE_SIZE] = nullptr;
+            const int n = Get_Norm_Title_Lines(type, &lines);
+            for (int i = 0; i < n; ++i) Printf_OLI(l, "%s%s\n", OLI_Line_Prefix, lines[i]);
+            if (n > 0) Add_OLI_Para_Space(0.3);
+        }
+        Print_Literature(r);
+    }
+}
+
+// The load case the result modes 3, 4 and 5 repeat in detail; -1 none.
+int Detailed_Case(const Joint_Record* joint, const Joint_Record* model)
+{
+    const int mode = joint->print_control.result_mode, choice = joint->print_control.detail;
+    int k = -1;
+    if (mode == 3) k = choice > 0 ? model->governing_case - 1 : choice < 0 ? -choice - 1 : -1;
+    else if (mode == 4) k = model->governing_case - 1;
+    else if (mode == 5 && choice < 0) k = -choice - 1;
+    return k >= 0 && k < model->load_cases.count ? k : -1;
+}
+
+void Prepare_Caller_Joint(Joint_Record* joint, Joint_Class cls)
+{
+    EC3_Rule_Note_Pending = 0;
+    if (cls == SPLICE || cls == CORNER_1 || cls == LYING_CORNER || cls == CORNER_3 || cls == LYING_T) joint->common_bolt = 1;
+    Set_Joint_Standard_Options(joint);
+    int lying = 0;
+    if (joint->geometry.config == JOINT_FRAME_CORNER) {
+        joint->column_web_panel = 1;
+        lying = cls == LYING_CORNER;
+    } else {
+        joint->plate_buckling_proof = 0;
+    }
+    Check_Joint_Data(&joint->geometry, lying, nullptr, 0, 0);
+    Alloc_Joint_Results(joint);
+}
+
+void Prepare_Model(Run_State& r)
+{
+    Joint_Record* m = r.model;
+    Copy_Joint(r.joint, m);
+    Clear_Unsupported_Forces(m, r.cls, Opt_Column_End(r.joint));
+    Clean_Model_Column(m, r.cls);
+    for (int s = 0; s < 2; ++s)
+        if (Is_Side_Present(&m->geometry, s)) Clean_Model_Side(m, r.cls, s);
+    if (m->geometry.config == JOINT_FRAME_CORNER && m->geometry.sides != JOINT_SIDES_BOTH) {
+        const int from = m->geometry.sides == JOINT_SIDE_LEFT ? 1 : 0;
+        Copy_Joint_Side(&m->geometry.side[from], &m->geometry.side[1 - from]);
+    }
+    r.saved_force_proof = m->bending_resistance;
+    r.saved_partial_forces = m->partial_forces;
+    if (m->gamma_m.Genormt) Update_Gamma_M(&m->gamma_m);
+    m->input_state = 0;
+    for (int s = 0; s < 2; ++s)
+        if (Is_Side_Present(&m->geometry, s) && Side_Needs_Proofs(m, s)) m->input_state = 1;
+    if (Opt_Component_Selection(m) >= 2 ||
+        (m->geometry.config == JOINT_BEAM_SPLICE && ((Is_Side_Present(&m->geometry, 0) && m->geometry.side[0].joint_type == JOINT_WELDED) ||
+                                                     (Is_Side_Present(&m->geometry, 1) && m->geometry.side[1].joint_type == JOINT_WELDED))))
+        m->beam_section_proof = 0;
+    m->nonzero_case_count = 0;
+    for (int k = 0; k < m->load_cases.count; ++k) m->nonzero_case_count += Is_Load_Case_Nonzero(&m->load_cases, k) ? 1 : 0;
+}
+
+}  // namespace
+
+void Print_GK_Needed_Note(FILE* list, int number)
+{
+    if (!list) return;
+    Printf_OLI(list, "%sGrundkomponente %d muss zur Bestimmung der effektiven Breiten ebenfalls berechnet werden %s\n",
+               OLI_Line_Prefix, number, Get_OLI_Mark_Blue_Alert());
+}
+
+void Print_GK_Not_Required_Note(FILE* list)
+{
+    if (!list) return;
+    Printf_OLI(list, "%sDie Berechnung der Grundkomponente ist nicht erforderlich %s\n", OLI_Line_Prefix, Get_OLI_Mark_Blue_Alert());
+}
+
+void Append_Failed_Case(char text[FAILED_CASES_SIZE], int number)
+{
+    const size_t room = FAILED_CASES_SIZE - 1, len = std::strlen(text);
+    const char* more = " ...";
+    if (len >= std::strlen(more) && std::strcmp(text + len - std::strlen(more), more) == 0) return;
+    char item[32];
+    snprintf(item, sizeof item, "%s Lk %d", len ? "," : "", number);
+    // An item goes in only while the closing " ..." still fits behind it.
+    if (len <= 49 && len + std::strlen(item) + std::strlen(more) <= room) std::strcat(text, item);
+    else if (len + std::strlen(more) <= room) std::strcat(text, more);
+}
+
+void Find_Governing_Case(Joint_Record* m)
+{
+    m->governing_case = -1;
+    m->max_utilisation = 0.0;
+    if (m->results_flag || !m->results) return;
+    for (int k = 0; k < m->load_cases.count; ++k) {
+        const Load_Case_Result_Record& c = m->results[k];
+        for (int s = 0; s < 2; ++s) {
+            const Joint_Side_Result_Record& r = c.side[s];
+            for (double U : {r.U_Side, r.U_Second_Model, r.U_Intermediate_Plate, r.U_Splice_Plates}) {
+                if (U < U_FAILED_LIMIT) {
+                    // A failed case governs, and no later value replaces it.
+                    m->max_utilisation = U;
+                    m->governing_case = k + 1;
+                    return;
+                }
+                if (U > m->max_utilisation) {
+                    m->max_utilisation = U;
+                    m->governing_case = k + 1;
+                }
+            }
+        }
+    }
+}
+
+void Find_Min_Stiffness(Joint_Record* m)
+{
+    if (!m->results) return;
+    for (int s = 0; s < 2; ++s) {
+        for (int k = 0; k < m->load_cases.count; ++k) {
+            const Joint_Side_Result_Record& r = m->results[k].side[s];
+            if (k == 0 || r.S_j < m->side_max_value[s]) {
+                m->side_max_value[s] = r.S_j;
+                m->side_companion_a[s] = r.S_j_ini;
+                m->side_companion_b[s] = r.phi_j_Ed;
+            }
+            if (m->side_max_value[s] < U_FAILED_LIMIT) break;
+        }
+    }
+}
+
+void Print_Final_Verdict(FILE* list, const Joint_Record* m, int result_mode, double tolerance)
+{
+    const double U = m->max_utilisation;
+    if (U >= -0.001 && U <= 1.0 && !m->results_flag) {
+        if (result_mode >= 1) {
+            Add_OLI_Para_Space(0.3);
+            Printf_OLI(list, "%s" OLI_BOLD_B "%s\n", OLI_Line_Prefix, Get_OLI_Proof_Ok_Text());
+        }
+        return;
+    }
+    Add_OLI_Para_Space(0.3);
+    if (!m->results_flag && U > 1.0 && U < 1.0 + tolerance / 100.0)
+        Printf_OLI(list, "%s" OLI_BOLD_B "%s" OLI_RST "  (%.0lf%% Toleranz)\n", OLI_Line_Prefix, Get_OLI_Proof_Ok_Text(), tolerance);
+    else
+        Printf_OLI(list, "%s" OLI_BOLD_B "%s\n", OLI_Line_Prefix, Get_OLI_Capacity_Failed_Text());
+}
+
+void Run_Joint_Proofs(Joint_Record* joint, FILE* list)
+{
+    if (!joint) return;
+    Run_State r{};
+    r.joint = joint;
+    r.model = &Joint_Model;
+    r.list = list;
+    r.cls = Classify_Joint(joint);
+    r.first_failed = -1;
+    r.messages = !Refresh_Mode;
+    Prepare_Caller_Joint(joint, r.cls);
+    Prepare_Model(r);
+    Joint_Record* m = r.model;
+    const Print_Control_Record& pc = joint->print_control;
+    if (list) Print_Prologue(r);
+    const int mode = pc.result_mode;
+    const int detail = mode == 3 || mode == 4 ? 1 : mode == 5 ? 2 : mode;
+    const bool data_ok = Check_Joint_Data(&m->geometry, 0, list, detail, !Refresh_Mode) == 0 && !r.input_error;
+    if (list && data_ok) Add_OLI_Para_Space(0.3);
+    if (!data_ok) {
+        if (list) {
+            Add_OLI_Para_Space(0.3);
+            Printf_OLI(list, "%s" OLI_HEAD "%sFehler in den Eingabedaten  " SYM_ARROW "  Nachweise werden nicht geführt !!%s\n",
+                       OLI_Line_Prefix, Get_OLI_Colour_Red(), Get_OLI_Colour_Reset());
+            Add_OLI_Para_Space(0.3);
+        }
+        m->results_flag = 1;
+        joint->results_flag = 1;
+    } else {
+        Calc_All_Design_Forces(m);
+        const bool silent = mode >= 3;
+        r.list = silent ? nullptr : list;
+        r.result_mode = mode == 5 ? 2 : mode >= 3 ? 1 : mode;
+        r.sketches = mode >= 1 ? pc.sketches : 0;
+        Run_Load_Cases(r);
+        r.list = list;
+        if (r.first_failed >= 0) m->results_flag = 1;
+        if (mode == 3 && list) {
+            Open_Heading(list, 0, "Ergebnistabelle", true);
+            if (r.cls == COVER_SPLICE) Print_Splice_Utilisation(m, list);
+            else Print_Utilisation_Table(m, list, "");
+        }
+        if (m->input_state) {
+            if (m->nonzero_case_count == 0) {
+                m->governing_case = 1;
+            } else {
+                if (list) Open_Heading(list, 0, "Endergebnis", true);
+                Find_Governing_Case(m);
+                Find_Min_Stiffness(m);
+                if (list) Print_Final_Result(r);
+                else if (m->results_flag && r.first_failed >= 0) m->governing_case = r.first_failed + 1;
+            }
+        }
+    }
+    Copy_Back_Joint_Results(m, joint);
+    if (!list) return;
+    Print_Closing_Sections(r);
+    const int k = data_ok ? Detailed_Case(joint, m) : -1;
+    if (k >= 0) {
+        End_OLI_Paragraph(list);
+        OLI_reserveSpaceCM(list, 3.0);
+        char text[64];
+        snprintf(text, sizeof text, "Lk %d%s", k + 1, pc.detail > 0 ? " (maßgebend)" : "");
+        Joint_Heading_Level = 1;
+        OLI_setBookmark(list, 0x13, nullptr);
+        Print_OLI_Heading_Flags(list, 1, 0x10, "%s", text);
+        ++Joint_Heading_Level;
+        Add_OLI_Para_Space(0.3);
+        r.result_mode = mode == 5 ? 2 : 1;
+        r.sketches = pc.sketches;
+        Compute_Case(r, k, false);
+    }
+    End_OLI_Paragraph(list);
+    Reset_OLI_Para_Format();
+}

@@ -1,0 +1,33 @@
+// The joint proof driver: normalises the caller's joint, copies it into the computation model,
+// writes the input, checks the data, computes every load case and side (design forces, section
+// at the cut, component method, proofs, rotational stiffness), writes the tables, the final
+// result and the closing sections, and copies the results back into the caller's joint.
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+
+#include "joint/joint_record.h"
+
+// The computation models of the last run (static, not reentrant).
+extern Joint_Record Joint_Model;
+extern Joint_Record Joint_Splice_Model;
+
+// Room of the failure list " Lk 1, Lk 2 ..." that the final result names.
+constexpr size_t FAILED_CASES_SIZE = 56;
+
+void Run_Joint_Proofs(Joint_Record* joint, FILE* list);
+
+// One-line notes of the component selection.
+void Print_GK_Needed_Note(FILE* list, int number);
+void Print_GK_Not_Required_Note(FILE* list);
+
+// Appends " Lk n" (with a comma after the first) while the list is short; once no further item
+// and the closing " ..." fit, " ..." is appended once. The text never exceeds its room.
+void Append_Failed_Case(char text[FAILED_CASES_SIZE], int number);
+// Governing case and Max_Utilisation over the cases (a failure, once found, stays governing;
+// equal maxima keep the earlier case), and per side the smallest S_j with its S_j,ini and phi_j.
+void Find_Governing_Case(Joint_Record* model);
+void Find_Min_Stiffness(Joint_Record* model);
+// The verdict of the final result with the tolerance of the print control in per cent.
+void Print_Final_Verdict(FILE* list, const Joint_Record* model, int result_mode, double tolerance);

@@ -1,0 +1,24 @@
+// Proof of the web stiffeners of one joint side for one load case ("Nachweis der Stegsteifen"):
+// the forces of the column's compression, tension, intermediate and diagonal stiffeners, of the
+// beam stiffener at a haunch and of a triangular rib, each checked as a rib connection.
+#pragma once
+
+#include <cstdio>
+
+#include "joint/joint_record.h"
+#include "method/side_result.h"
+
+// Design forces of the stiffeners (N; tension positive for t and z, compression for c, b).
+struct Stiffener_Forces_Record {
+    double N_R_t, N_R_c, N_R_z, N_R_dg, N_R_b;
+    int failed;   // the intermediate stiffener's share could not be formed
+};
+
+// The design quantities of step "Bemessungsgrößen"; written to list when given.
+void Calc_Stiffener_Forces(const Joint_Record* joint, int side, const Joint_Side_Result_Record* r, int beam_part,
+                           Stiffener_Forces_Record* f, FILE* list, int detail);
+
+// Returns 1 when a stiffener could not be verified or is missing, else 0. Writes U_Stiffeners
+// and merges it into U_Side and U_Joint of the case.
+int Check_Joint_Stiffeners(Joint_Record* joint, int side, Load_Case_Result_Record* case_results, int frame_corner,
+                           FILE* list, int detail);

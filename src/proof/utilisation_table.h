@@ -1,0 +1,14 @@
+// The "Ausnutzung" table of a computation model: one row per load case with every check that
+// carried load, the governing U of the side, the thermal layer and the rotational stiffness.
+#pragma once
+
+#include <cstdio>
+
+#include "joint/joint_record.h"
+
+void Print_Utilisation_Table(const Joint_Record* joint, FILE* list, const char* title);
+
+// The three stiffness cells of a table row (S_j,ini, S_j in MNm/rad, phi_j in degrees).
+void Print_Rotation_Cells(FILE* list, double S_j_ini, double S_j, double phi_j);
+// The governing-U cell: red above 1.001, blue and "*" at the maximum (marker off with star 0).
+void Print_Governing_Cell(FILE* list, double U, double maximum, int star);

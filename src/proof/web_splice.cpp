@@ -1,0 +1,388 @@
+// Web splice. The web forces act at the centre of the web's clear height; the bolt group takes
+// them elastically about its centroid (EN 1993-1-8 3.12), each bolt is checked in shear and, by
+// direction, in bearing (Table 3.4), and the plates and the web at the splice by their stresses
+// or as plates in tension, compression or shear.
+#include "proof/web_splice.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/oli.h"
+#include "base/oli_heading.h"
+#include "base/oli_marks.h"
+#include "component/gk10_12_bolts.h"
+#include "component/gk9_plate.h"
+#include "listlayout/oli_layout.h"
+#include "proof/bolt_group_shear.h"
+#include "proof/flange_splice.h"
+#include "proof/joint_heading_level.h"
+#include "proof/load_case_results.h"
+#include "proof/splice_stresses.h"
+
+namespace {
+
+enum Web_Load { WEB_SHEAR, WEB_BENDING, WEB_TENSION, WEB_COMPRESSION };
+
+const char* Mark(double U)
+{
+    return U > 1.0 ? Get_OLI_Mark_Not_Ok() : Get_OLI_Mark_Ok();
+}
+
+struct Web_Splice {
+    const Joint_Geometry_Record* g;
+    const Splice_Plates_Record* rec;
+    const Splice_Bolt_Layout_Record* layout;
+    const Profile_Record* beam;
+    Splice_Part_Result* result;
+    double gamma_M0, gamma_M2, gamma_M3;
+    FILE* list;
+    int detail;
+    double N, M, V;
+    double d0;
+};
+
+double Raise(double* field, double U)
+{
+    Merge_Utilisation(field, U);
+    return U;
+}
+
+// Stress checks of one part: sigma_x, tau and their comparison stress (EN 1993-1-1 6.2.1(5)).
+void Check_Stresses(Web_Splice& c, double sigma_x, double tau, double f_y, double* U_section, double* U_s, double* U_t,
+                    double* U_v)
+{
+    const char* P = OLI_Line_Prefix;
+    const double sigma_v = sigma_x > 0.001 && tau > 0.001 ? std::sqrt(sigma_x * sigma_x + 3 * tau * tau) : 0.0;
+    const double sigma_Rd = f_y / c.gamma_M0;
+    const double tau_Rd = f_y / (std::sqrt(3.0) * c.gamma_M0);
+    *U_s = Ratio_Utilisation(sigma_x, sigma_Rd);
+    *U_t = Ratio_Utilisation(tau, tau_Rd);
+    *U_v = Ratio_Utilisation(sigma_v, sigma_Rd);
+    *U_section = std::max(*U_s, std::max(*U_t, *U_v));
+    if (!c.list) return;
+    const double tabs[1] = {9};
+    Set_OLI_Para_Tabs(1, nullptr, tabs, 1);
+    Printf_OLI(c.list, "%sNachweis: ", P);
+    if (sigma_x > 0.001)
+        Printf_OLI(c.list, "╬t╠╬\\x╬r = %.2lf N/mm²  %s  ╠╬\\Rd╬r = %.2lf N/mm²  ê  U╬\\╠x╬r = %.3lf  %s  1  %s\n", sigma_x,
+                   Get_Relation_Sign_LE(sigma_x, sigma_Rd), sigma_Rd, *U_s, Get_Relation_Sign_LE(*U_s, 1.0), Mark(*U_s));
+    if (tau > 0.001)
+        Printf_OLI(c.list, "╬tÍ = %.2lf N/mm²  %s  Í╬\\Rd╬r = %.2lf N/mm²  ê  U╬\\Í╬r = %.3lf  %s  1  %s\n", tau,
+                   Get_Relation_Sign_LE(tau, tau_Rd), tau_Rd, *U_t, Get_Relation_Sign_LE(*U_t, 1.0), Mark(*U_t));
+    if (sigma_v > 0.001)
+        Printf_OLI(c.list, "╬t╠╬\\v╬r = %.2lf N/mm²  %s  ╠╬\\Rd╬r = %.2lf N/mm²  ê  U%s = %.3lf  %s  1  %s\n", sigma_v,
+                   Get_Relation_Sign_LE(sigma_v, sigma_Rd), sigma_Rd, c.detail > 1 ? "╬\\╠v╬r" : "", *U_v,
+                   Get_Relation_Sign_LE(*U_v, 1.0), Mark(*U_v));
+    if ((sigma_v > 0.001 && c.detail >= 2) || c.detail == 0)
+        Printf_OLI(c.list, "╬tGesamt: max U = %.3lf  %s  1  %s\n", *U_section, Get_Relation_Sign_LE(*U_section, 1.0),
+                   Mark(*U_section));
+}
+
+// One plate of thickness t and width b as basic component 9 in the mode of the load; the
+// returned resistance is that of one plate.
+double Calc_Plate(const Web_Splice& c, const Material_Record& m, double t, double b, double b_net, int load)
+{
+    GK9_Plate_Record p;
+    Init_GK9_Plate(&p);
+    Copy_Material(&m, &p.Material);
+    p.Gamma_M0 = c.gamma_M0;
+    p.Gamma_M2 = c.gamma_M2;
+    p.T = t;
+    p.B = b;
+    p.B_Net = load == WEB_TENSION ? b_net : b;
+    p.B_Eff = b;
+    p.Class = 1;
+    p.Check_Tension = load == WEB_TENSION;
+    p.Check_Compression = load == WEB_COMPRESSION;
+    p.Check_Shear = load == WEB_SHEAR;
+    if (Check_GK9_Plate(&p, c.list, 0, 0)) {
+        Print_OLI_Datacheck_Error(c.list, "");
+        return -1;
+    }
+    if (Calc_GK9_Plate(&p, c.list, c.detail - 1)) return -1;
+    return load == WEB_TENSION ? p.N_T_Rd : load == WEB_COMPRESSION ? p.N_C_Rd : p.V_Rd;
+}
+
+void Print_Proof(FILE* list, const char* action, double E, const char* resistance, double R, double U)
+{
+    if (list)
+        Printf_OLI(list, "╬t%s = %.2lf kN  %s  %s = %.2lf kN  ê  U = %.3lf  %s  1  %s\n", action, E * 0.001,
+                   Get_Relation_Sign_LE(E, R), resistance, R * 0.001, U, Get_Relation_Sign_LE(U, 1.0), Mark(U));
+}
+
+// Plates and web as plates: n_plates 2 for the cover plates (each takes f_a = 50 %), 1 for the web.
+int Check_As_Plates(Web_Splice& c, const Material_Record& m, double t, double b, double b_net, int n_plates)
+{
+    const double fa = n_plates == 2 ? 2.0 : 1.0;
+    double U_max = 0;
+    if (c.N > 0.001 || c.N < -0.001) {
+        const int load = c.N > 0 ? WEB_TENSION : WEB_COMPRESSION;
+        const double R = Calc_Plate(c, m, t, b, b_net, load);
+        if (R < 0) return 1;
+        const double U = R > 0.001 ? Ratio_Utilisation(std::fabs(c.N), fa * R) : -1.0;
+        Print_Proof(c.list, "F╬\\Ed╬r", std::fabs(c.N),
+                    n_plates == 2 ? (load == WEB_TENSION ? "F╬\\t,Rd╬r/f╬\\a╬r" : "F╬\\c,Rd╬r/f╬\\a╬r")
+                                  : (load == WEB_TENSION ? "F╬\\t,Rd╬r" : "F╬\\c,Rd╬r"),
+                    fa * R, U);
+        Merge_Utilisation(&U_max, U);
+    }
+    if (std::fabs(c.V) > 0.001) {
+        const double R = Calc_Plate(c, m, t, b, b, WEB_SHEAR);
+        if (R < 0) return 1;
+        const double U = R > 0.001 ? Ratio_Utilisation(std::fabs(c.V), fa * R) : -1.0;
+        Print_Proof(c.list, "V╬\\Ed╬r", std::fabs(c.V), n_plates == 2 ? "V╬\\Rd╬r/f╬\\a╬r" : "V╬\\Rd╬r", fa * R, U);
+        Merge_Utilisation(&U_max, U);
+    }
+    Raise(&c.result->U_Outer_Plate, U_max);
+    return U_max < -0.001 ? 1 : 0;
+}
+
+double Calc_Bearing(const Web_Splice& c, const Plate_Record& plate, double e_1, double e_2, double p_1, double p_2)
+{
+    GK12_Plate_Bearing_Record b;
+    Init_GK12_Plate_Bearing(&b);
+    b.Gamma_M2 = c.gamma_M2;
+    b.Bolt = c.layout->bolt;
+    b.Plate = plate;
+    b.Rows = 1;
+    b.Bolts_Per_Row = 1;
+    b.E_1 = e_1;
+    b.E_2 = e_2;
+    b.P_1 = p_1;
+    b.P_2 = p_2;
+    b.Shear_Planes = 2;
+    if (Check_GK12_Plate_Bearing(&b, nullptr, 0, 0) || Calc_GK12_Plate_Bearing(&b, nullptr, 0)) return -1;
+    return b.F_b_Rd;
+}
+
+int Check_Bolts(Web_Splice& c, int side, double M_group, double z_0, int intermediate)
+{
+    const char* P = OLI_Line_Prefix;
+    const Splice_Bolt_Layout_Record& L = *c.layout;
+    const int n_1 = L.rows, n_2 = L.columns, n = n_1 * n_2;
+    if (n < 1) return 0;
+    if (n > SPLICE_MAX_BOLTS) {
+        Print_OLI_Datacheck_Error(c.list, "mehr als 100 Schrauben je Laschenstoß");
+        return 1;
+    }
+    const double s = side == 1 ? -1.0 : 1.0;
+    double y[SPLICE_MAX_BOLTS], z[SPLICE_MAX_BOLTS], T_y[SPLICE_MAX_BOLTS], T_z[SPLICE_MAX_BOLTS], T[SPLICE_MAX_BOLTS];
+    for (int r = 0; r < n_1; r++)
+        for (int k = 0; k < n_2; k++) {
+            y[r * n_2 + k] = s * (c.rec->w1 / 2 + r * L.p1);
+            z[r * n_2 + k] = L.e2 + k * L.p2;
+        }
+    if (c.list) Printf_OLI(c.list, "%s╬HSchrauben\n", P);
+    const bool print = c.list && c.detail >= 1 && intermediate;
+    if (print) Printf_OLI(c.list, "%s╬_Punktequerschnitt\n", P);
+    double T_max = 0, sum_T = 0;
+    int i_max = 0;
+    for (int i = 0; i < n; i++) {
+        T[i] = Calc_Bolt_Group_Eccentric_Shear(n, y, z, nullptr, -s * c.N, s * c.V, s * M_group, 0, z_0, i, 0, &T_y[i],
+                                               &T_z[i], nullptr, print && i == 0 ? c.list : nullptr, print && i == 0);
+        sum_T += T[i];
+        if (T[i] > T_max) {
+            T_max = T[i];
+            i_max = i;
+        }
+    }
+
+    GK11_Bolts_Shear_Record v;
+    Init_GK11_Bolts_Shear(&v);
+    v.Gamma_M2 = c.gamma_M2;
+    v.Gamma_M3 = c.gamma_M3;
+    v.Bolt = L.bolt;
+    v.Shear_Planes = 2;
+    v.Options = L.thread_in_shear_plane ? GK11_OPT_THREAD : 0;
+    v.N = 1;
+    const double e_last = L.e11 > 0.001 ? L.e11 : L.e1;
+    v.L_j = std::max(0.0, (c.rec->outer_plate.L - c.g->splice_gap) / 2 - L.e1 - e_last);
+    if (c.list) Printf_OLI(c.list, "%s╬_Abscheren\n", P);
+    if (Check_GK11_Bolts_Shear(&v, c.list, 0, 0)) {
+        Print_OLI_Datacheck_Error(c.list, "");
+        return 1;
+    }
+    Calc_GK11_Bolts_Shear(&v, c.list, c.detail - 1);
+    if (v.F_v_Rd <= 0.001) return 1;
+    const double U_v = Ratio_Utilisation(T_max, v.F_v_Rd);
+    Raise(&c.result->U_Bolt_Shear, U_v);
+    if (c.list) {
+        Printf_OLI(c.list, "%sNachweis: ╬tF╬\\Ed╬r", P);
+        if (intermediate) Printf_OLI(c.list, " = T╬\\%d╬r", i_max + 1);
+        Printf_OLI(c.list, " = %.2lf kN  %s  F╬\\v,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n", T_max * 0.001,
+                   Get_Relation_Sign_LE(T_max, v.F_v_Rd), v.F_v_Rd * 0.001, U_v, Get_Relation_Sign_LE(U_v, 1.0),
+                   Mark(U_v));
+    }
+
+    // Bearing by direction: horizontally the layout's e_1/p_1 are end distances and e_2/p_2 edge
+    // distances, vertically the other way round; outer positions take the end and edge distances.
+    if (c.list) {
+        Printf_OLI(c.list, "%s╬_Lochleibung╬r", P);
+        if (c.detail >= 2) Printf_OLI(c.list, " (getrennt nach den Richtungen)");
+        Printf_OLI(c.list, "\n");
+    }
+    Plate_Record web{};
+    Copy_Material(&c.beam->Material, &web.Material);
+    web.T = c.beam->T_W;
+    Plate_Record plates = c.rec->outer_plate;
+    plates.T *= 2;
+    double F_h_min = -1, F_v_min = -1, U_b = 0;
+    int i_gov = 0;
+    for (int r = 0; r < n_1; r++)
+        for (int k = 0; k < n_2; k++) {
+            const bool end_row = r == n_1 - 1;
+            const bool edge_bolt = k == 0 || k == n_2 - 1;
+            double F_h = -1, F_v = -1;
+            for (const Plate_Record* pl : {&web, &plates}) {
+                const double h = Calc_Bearing(c, *pl, end_row ? L.e1 : 0, edge_bolt ? L.e2 : 0, L.p1, L.p2);
+                const double w = Calc_Bearing(c, *pl, edge_bolt ? L.e2 : 0, end_row ? L.e1 : 0, L.p2, L.p1);
+                if (h < 0 || w < 0) return 1;
+                F_h = F_h < 0 ? h : std::min(F_h, h);
+                F_v = F_v < 0 ? w : std::min(F_v, w);
+            }
+            const int i = r * n_2 + k;
+            const double U = std::max(Ratio_Utilisation(std::fabs(T_y[i]), F_h), Ratio_Utilisation(std::fabs(T_z[i]), F_v));
+            if (U > U_b) {
+                U_b = U;
+                i_gov = i;
+            }
+            F_h_min = F_h_min < 0 ? F_h : std::min(F_h_min, F_h);
+            F_v_min = F_v_min < 0 ? F_v : std::min(F_v_min, F_v);
+        }
+    Raise(&c.result->U_Bolt_Bearing, U_b);
+    if (c.list) {
+        Printf_OLI(c.list,
+                   "%sMinimale Lochleibungstragfähigkeit:  min F╬\\b,h,Rd╬r = %.2lf kN,  min F╬\\b,v,Rd╬r = %.2lf kN\n", P,
+                   F_h_min * 0.001, F_v_min * 0.001);
+        Printf_OLI(c.list, "%sSchraube %d:  Nachweis: U = %.3lf  %s  1  %s\n", P, i_gov + 1, U_b,
+                   Get_Relation_Sign_LE(U_b, 1.0), Mark(U_b));
+    }
+
+    // Shear at the centre of the pattern: half the bolt forces cross it.
+    if (n_1 > 1) {
+        const double b_w = c.rec->outer_plate.B;
+        Material_Record m_web, m_plate;
+        Copy_Material_For_Thickness(&c.beam->Material, &m_web, c.beam->T_W);
+        Copy_Material_For_Thickness(&c.rec->outer_plate.Material, &m_plate, c.rec->outer_plate.T);
+        const double V_max = sum_T / 2;
+        const double V_web = b_w * c.beam->T_W * m_web.Fy / (std::sqrt(3.0) * c.gamma_M0);
+        const double V_plate = b_w * c.rec->outer_plate.T * m_plate.Fy / (std::sqrt(3.0) * c.gamma_M0);
+        const double V_Rd = std::min(V_web, 2 * V_plate);
+        const double U = Ratio_Utilisation(V_max, V_Rd);
+        Raise(&c.result->U_Bolt_Shear, U);
+        if (c.list) {
+            Printf_OLI(c.list, "%s╬_max. Schubbeanspruchung in Mitte des Schraubenbilds\n", P);
+            if (c.detail >= 2)
+                Printf_OLI(c.list, "%smax V╬\\Ed╬r ¸ ▓(T╬\\y,i╬r²+T╬\\z,i╬r²)╬/1/2╬r/2 = %.2lf kN\n", P, V_max * 0.001);
+            Printf_OLI(c.list, "%sMinimale Schubtragfähigkeit:  min V╬\\Rd╬r = min(%.2lf, 2%s%.2lf) = %.2lf kN\n", P,
+                       V_web * 0.001, OLI_Times_Sign, V_plate * 0.001, V_Rd * 0.001);
+            Printf_OLI(c.list, "%sNachweis: ╬tmax V╬\\Ed╬r = %.2lf kN  %s  min V╬\\Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n",
+                       P, V_max * 0.001, Get_Relation_Sign_LE(V_max, V_Rd), V_Rd * 0.001, U,
+                       Get_Relation_Sign_LE(U, 1.0), Mark(U));
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+int Check_Web_Splice(const Joint_Geometry_Record* g, const double sigma[3], Load_Case_Result_Record* case_result,
+                     double gamma_M0, double gamma_M2, double gamma_M3, int side, FILE* list, int detail,
+                     int intermediate)
+{
+    const char* P = OLI_Line_Prefix;
+    const Splice_Plates_Record* rec = &g->splice_web;
+    Splice_Part_Result* result = &case_result->side[side].Splice_Web;
+    Web_Splice c{g, rec, side == 0 ? &rec->layout_left : &rec->layout_right, &g->side[side].beam, result, gamma_M0,
+                 gamma_M2, gamma_M3, list, detail, result->N_Part, result->M_Part, result->V_Part, 0};
+    if (!rec->outer_present) return 0;
+    Bolt_Record bolt = c.layout->bolt;
+    Check_Bolt(&bolt, nullptr, 0);
+    c.d0 = bolt.D + bolt.Delta_D;
+    const Profile_Record& p = *c.beam;
+    const bool flat = p.Shape_Type == 1;
+    const char* name = flat ? "Träger" : "Steg";
+    const double b_w = rec->outer_plate.B, t_p = rec->outer_plate.T;
+    const double indent = Get_OLI_Para_Indent();
+
+    if (list) {
+        if (detail < 1) {
+            Printf_OLI(list, "%s╬H╬_%s\n", P, name);
+        } else {
+            End_OLI_Paragraph(list);
+            OLI_reserveSpaceCM(list, 3.0);
+            Print_OLI_Heading(list, Joint_Heading_Level, "%s", name);
+            Add_OLI_Para_Space(0.3);
+            Printf_OLI(list, "%sSchnittgrößen im %s:", P, name);
+            const char* sep = "";
+            if (std::fabs(c.N) > 0.001) {
+                Printf_OLI(list, "%s N = N╬\\w╬r = %.2lf kN", sep, c.N * 0.001);
+                sep = ",";
+            }
+            if (std::fabs(c.M) > 0.001) {
+                Printf_OLI(list, "%s M = M╬\\y,w╬r = %.2lf kNm", sep, c.M * 1e-6);
+                sep = ",";
+            }
+            // The shear force is a force: kN, not kNm.
+            if (std::fabs(c.V) > 0.001) Printf_OLI(list, "%s V = V╬\\z,w╬r = %.2lf kN", sep, c.V * 0.001);
+            Printf_OLI(list, "\n%sLastanteile: Je Lasche f╬\\a╬r = %.0lf%%\n", P, 50.0);
+        }
+    }
+    int load = WEB_SHEAR;
+    if (std::fabs(c.M) > 0.001 && (std::fabs(c.N) < 0.001 || std::fabs(c.M / c.N) > 0.1 * b_w)) load = WEB_BENDING;
+    else if (c.N < -0.001) load = WEB_COMPRESSION;
+    else if (c.N > 0.001) load = WEB_TENSION;
+
+    Material_Record m_web;
+    Copy_Material_For_Thickness(&p.Material, &m_web, p.T_W);
+    if (load != WEB_SHEAR) {
+        const double sigma_x = std::fabs(sigma[0]);
+        const double tau = p.A_Vz > 0.001 ? std::fabs(c.V) / p.A_Vz : 0.0;
+        if (list) {
+            Printf_OLI(list, "%s╬HTräger\n", P);
+            if (load != WEB_COMPRESSION) Printf_OLI(list, "%sLochabzug wird berücksichtigt.\n", P);
+        }
+        Check_Stresses(c, sigma_x, tau, m_web.Fy, &result->U_Section, &result->U_Sigma, &result->U_Tau, &result->U_SigmaV);
+    }
+
+    int failed = 0;
+    const double Delta = side == 1 ? g->splice_offset - g->web_splice_position : -g->web_splice_position;
+    const double M_plates = c.M + c.N * Delta;
+    if (list) Printf_OLI(list, "%s╬HLaschen\n", P);
+    if (load == WEB_BENDING) {
+        const double a_r = (side == 1 ? 1.0 : -1.0) * rec->w1 / 2;
+        const double M_r = M_plates + a_r * c.V;
+        if (list)
+            Printf_OLI(list, "%skritische Risslinie bei a╬\\r╬r = %.1lf mm  ê  M╬\\r╬r = M+a╬\\r╬r%sV = %.2lf kNm\n", P, a_r,
+                       OLI_Times_Sign, M_r * 1e-6);
+        double s_plate[3];
+        if (Calc_Splice_Section_Stresses(g, side, s_plate, c.N / 2, M_r / 2, 1, list, detail, 0)) {
+            if (list) Printf_OLI(list, "%sQuerschnittsspannungen nicht ermittelbar %s\n", P, Get_OLI_Mark_Red_Alert());
+            failed = 1;
+        } else {
+            Material_Record m_plate;
+            Copy_Material_For_Thickness(&rec->outer_plate.Material, &m_plate, t_p);
+            const double tau = b_w * t_p > 0.001 ? std::fabs(c.V / 2) / (b_w * t_p) : 0.0;
+            double U, U_s, U_t, U_v;
+            Check_Stresses(c, std::fabs(s_plate[0]), tau, m_plate.Fy, &U, &U_s, &U_t, &U_v);
+            Raise(&result->U_Outer_Plate, U);
+        }
+    } else {
+        failed |= Check_As_Plates(c, rec->outer_plate.Material, t_p, b_w, b_w - c.layout->columns * c.d0, 2);
+        if (list) {
+            Printf_OLI(list, "%s╬HTräger", P);
+            if (std::fabs(b_w - (p.H - p.T_FO - p.T_FU)) > 0.1)
+                Printf_OLI(list, "╬r (Modellannahme: b = %.1lf mm)", b_w);
+            Printf_OLI(list, "\n");
+        }
+        failed |= Check_As_Plates(c, p.Material, p.T_W, b_w, b_w, 1);
+    }
+    if (!failed) {
+        // The web forces act at the centre of the clear web height.
+        const double z_web = (p.H + p.T_FO - p.T_FU) / 2 - p.Z_S + (side == 1 ? g->splice_offset : 0.0);
+        const double z_0 = b_w / 2 - g->web_splice_position + z_web;
+        failed |= Check_Bolts(c, side, load == WEB_BENDING ? M_plates : c.M, z_0, intermediate);
+    }
+    if (list) Set_OLI_Para_Indent(indent);
+    return failed ? 1 : 0;
+}

@@ -1,0 +1,25 @@
+// Joints and result arrays for the tests of the proof stage.
+#pragma once
+
+#include "joint/joint_record.h"
+#include "method/side_result.h"
+#include "proof/load_case_results.h"
+
+// A joint owning its load cases and results; released at the end of the test.
+struct Proof_Joint {
+    Joint_Record j{};
+    explicit Proof_Joint(int cases = 1)
+    {
+        Init_Joint(&j);
+        Init_Load_Cases(&j.load_cases, cases, LOAD_KIND_SECTION);
+        Alloc_Joint_Results(&j);
+    }
+    ~Proof_Joint()
+    {
+        Free_Joint_Results(&j);
+        Free_Load_Cases(&j.load_cases);
+    }
+    Proof_Joint(const Proof_Joint&) = delete;
+    Proof_Joint& operator=(const Proof_Joint&) = delete;
+    Joint_Side_Result_Record& Side(int k, int s = 0) { return j.results[k].side[s]; }
+};

@@ -1,0 +1,91 @@
+// Section resistance at the cut: the column's two ends merged, the failure of a member, and the
+// indent of the labels restored; stresses against sigma = M / W_el,y of the HE 280 A taken as its
+// three plates (the check's plate model has no root radii): I_y = 2*280*13*128.5^2 + 8*244^3/12
+// + 2*280*13^3/12 = 12999.5 cm4, W_el,y = 962.9 cm3; f_y 235, gamma_M0 1.0.
+#include <gtest/gtest.h>
+
+#include "base/oli.h"
+#include "joint/joint_datacheck.h"
+#include "joint/side_case_model.h"
+#include "proof/cut_resistance.h"
+#include "proof/joint_heading_level.h"
+#include "proof_fixtures.h"
+#include "support/oli_capture.h"
+
+namespace {
+
+constexpr double kNm = 1e6;
+
+struct Cut_Case {
+    Proof_Joint p;
+    Joint_Side_Result_Record& r = p.Side(0);
+    Cut_Case()
+    {
+        Set_Joint_Geometry_Defaults(&p.j.geometry);
+        p.j.geometry.sides = JOINT_SIDE_RIGHT;
+        p.j.gamma_m.Gamma_M0 = 1.0;
+        p.j.input_state = 1;       // proofs requested
+        p.j.member_proofs = 1;     // the column sections are checked
+        Fill_Side_Case_Model(&p.j, 0, 0, &p.j.results[0], 0);
+    }
+    int Run(FILE* list = nullptr, int depth = 0)
+    {
+        Joint_Heading_Level = 1;
+        return Check_Section_At_Cut(&p.j, 0, &p.j.results[0], list, depth);
+    }
+};
+
+}  // namespace
+
+TEST(CutResistance, ColumnTakesTheWorseEnd)
+{
+    Cut_Case c;
+    c.r.M_c = 100 * kNm;
+    c.r.M_c2 = 150 * kNm;
+    EXPECT_EQ(c.Run(), 0);
+    EXPECT_NEAR(c.r.U_Stress_Column, 150e6 / 962.9e3 / 235.0, 0.001);
+    EXPECT_DOUBLE_EQ(c.r.U_Side, c.r.U_Stress_Column);
+    EXPECT_DOUBLE_EQ(c.p.j.results[0].U_Joint, c.r.U_Stress_Column);
+    EXPECT_EQ(c.r.U_Stress_Beam, 0.0);    // the beam carries nothing here
+}
+
+TEST(CutResistance, BeamSpliceNeverChecksTheColumns)
+{
+    Cut_Case c;
+    c.p.j.geometry.config = JOINT_BEAM_SPLICE;
+    c.r.M_c = 100 * kNm;
+    EXPECT_EQ(c.Run(), 0);
+    EXPECT_EQ(c.r.U_Stress_Column, 0.0);
+}
+
+TEST(CutResistance, NothingLoadedWritesTheHeadingOnly)
+{
+    Cut_Case c;
+    Restart_OLI_Writer();
+    List_Capture list;
+    EXPECT_EQ(c.Run(list.file, 1), 0);
+    const std::string text = list.Text();
+    EXPECT_NE(text.find("Querschnittstragf\x84higkeit im Anschnitt"), std::string::npos);
+    EXPECT_EQ(text.find("Tr\x84ger\n"), std::string::npos);
+    EXPECT_EQ(c.r.U_Side, 0.0);
+}
+
+// Beam and end of the haunch without a column: the beam's label raises the indent, which is
+// taken back at the end.
+TEST(CutResistance, IndentIsRestoredAfterTheHaunchWithoutColumn)
+{
+    Cut_Case c;
+    c.p.j.member_proofs = 0;
+    c.p.j.haunch_connection_proof = 1;
+    c.p.j.geometry.side[0].haunch_present = 1;
+    c.r.M_d_section = 50 * kNm;
+    c.r.M_vd = 40 * kNm;
+    Restart_OLI_Writer();
+    List_Capture list;
+    const double before = Get_OLI_Para_Indent();
+    c.Run(list.file, 1);
+    EXPECT_DOUBLE_EQ(Get_OLI_Para_Indent(), before);
+    const std::string text = list.Text();
+    EXPECT_NE(text.find("Tr\x84ger am Anschnitt Voute-Tr\x84ger"), std::string::npos);
+    EXPECT_GT(c.r.U_Stress_Haunch, 0.0);
+}

@@ -1,0 +1,136 @@
+// Tests of the flange splice: the load shares of outer and inner plates, and the top-flange
+// splice of an IPE 300 (outer plate 12 x 150, M16 8.8, two rows of one bolt each side of the
+// web) against an EN 1993-1-8 hand calculation of bolt shear, bearing and the net section.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "proof/flange_splice.h"
+#include "proof_fixtures.h"
+#include "section_fixtures.h"
+#include "support/oli_capture.h"
+
+namespace {
+
+TEST(Flange_Splice, Load_Shares_By_Plate_Area)
+{
+    Splice_Plates_Record s;
+    Init_Splice_Plates(&s);
+    s.outer_present = 1;
+    s.inner_present = 1;
+    s.outer_plate = Make_Plate(10, 300, 500);
+    s.inner_plate = Make_Plate(10, 120, 500);
+    double f_a, f_i;
+    Calc_Flange_Splice_Shares(&s, &f_a, &f_i);
+    // 3000 / (3000 + 2 * 1200) = 55.6 %, 1200 / 5400 = 22.2 %.
+    EXPECT_NEAR(100 * f_a, 55.6, 0.05);
+    EXPECT_NEAR(100 * f_i, 22.2, 0.05);
+    s.inner_present = 0;
+    Calc_Flange_Splice_Shares(&s, &f_a, &f_i);
+    EXPECT_EQ(f_a, 1.0);
+    EXPECT_EQ(f_i, 0.0);
+}
+
+// M16 8.8 with the thread in the shear plane.
+Bolt_Record M16_8_8()
+{
+    Bolt_Record b;
+    Set_Bolt_Defaults(&b);
+    b.Size_Index = 5;
+    b.Class_Index = 5;
+    b.HV = 0;
+    Check_Bolt(&b, nullptr, 0);
+    return b;
+}
+
+struct IPE_Splice : Proof_Joint {
+    IPE_Splice()
+    {
+        Joint_Geometry_Record& g = j.geometry;
+        g.config = JOINT_BEAM_SPLICE;
+        Set_IPE_300(&g.side[0].beam);
+        Set_IPE_300(&g.side[1].beam);
+        Splice_Plates_Record& s = g.splice_top;
+        s.outer_present = 1;
+        s.inner_present = 0;
+        s.outer_plate = Make_Plate(12, 150, 300);
+        s.w1 = 90;
+        for (Splice_Bolt_Layout_Record* L : {&s.layout_left, &s.layout_right}) {
+            L->rows = 2;
+            L->columns = 1;
+            L->thread_in_shear_plane = 1;
+            L->bolt = M16_8_8();
+            L->e1 = 40;
+            L->p1 = 60;
+            L->e2 = 35;
+            L->p2 = 70;
+        }
+        g.splice_gap = 10;
+    }
+};
+
+TEST(Flange_Splice, IPE_300_Top_Flange_By_Hand)
+{
+    IPE_Splice p;
+    ASSERT_NEAR(p.j.geometry.splice_top.layout_left.bolt.D, 16, 1e-9);
+    Splice_Part_Result& f = p.Side(0, 1).Splice_Top_Flange;
+    f.N_Part = 200e3;
+    // Net flange: 150*10.7 - 2*18*10.7 = 1219.8 mm^2; 0.9 A_net f_u/1.25 = 316.2 kN < A f_y = 377.2 kN,
+    // so the net-section stress of the section (here 200 kN / 1219.8 mm^2) is taken.
+    const double sigma[3] = {0, 200e3 / 1219.8, 0};
+    Restart_OLI_Writer();
+    List_Capture list;
+    EXPECT_EQ(Check_Flange_Splice(&p.j.geometry, sigma, &p.j.results[0], 1.0, 1.25, 1.25, 1, 1, list.file, 2, 0, 0, 1),
+              0);
+    const std::string text = list.Text();
+    EXPECT_NE(text.find("Lochabzug ber\x81" "cksichtigen"), std::string::npos);
+    EXPECT_NEAR(f.U_Section, 163.96 / 235, 1e-3);
+    // Outer plate: b_net = 150 - 2*18 = 114; N_u = 0.9*1368*360/1.25 = 354.6 kN < N_pl = 423 kN.
+    EXPECT_NEAR(f.U_Outer_Plate, 200.0 / 354.586, 1e-4);
+    // Shear per bolt 200/4 = 50 kN; F_v,Rd = 0.6*800*157/1.25 = 60.29 kN.
+    EXPECT_NEAR(f.U_Bolt_Shear, 50.0 / 60.288, 1e-4);
+    // Bearing on the 10.7 mm flange: alpha_b = e1/(3 d0) = 40/54, k1 = 2.5 (2.8*35/18 - 1.7 > 2.5):
+    // F_b,Rd = 2.5*0.7407*360*16*10.7/1.25 = 91.31 kN.
+    EXPECT_NEAR(f.U_Bolt_Bearing, 50.0 / 91.307, 1e-3);
+    EXPECT_NE(text.find("Maximale Beanspruchung  max T\xCE\\i\xCEr = T\xCE\\" "1\xCEr = 50.00 kN  bei 4 Schrauben"),
+              std::string::npos);
+}
+
+TEST(Flange_Splice, Tiny_Force_And_Missing_Plates_Are_Not_Checked)
+{
+    IPE_Splice p;
+    const double sigma[3] = {0, -10, -10};
+    Splice_Part_Result& f = p.Side(0, 1).Splice_Top_Flange;
+    f.N_Part = 0.0005;
+    EXPECT_EQ(Check_Flange_Splice(&p.j.geometry, sigma, &p.j.results[0], 1.0, 1.25, 1.25, 1, 1, nullptr, 1, 0, 0, 0), 0);
+    EXPECT_EQ(f.U_Section, 0);
+    // Bottom flange without plates in compression: only with contact transmission.
+    Splice_Part_Result& b = p.Side(0, 1).Splice_Bottom_Flange;
+    b.N_Part = -100e3;
+    EXPECT_EQ(Check_Flange_Splice(&p.j.geometry, sigma, &p.j.results[0], 1.0, 1.25, 1.25, 1, 3, nullptr, 1, 0, 0, 0), 0);
+    EXPECT_EQ(b.U_Section, 0);
+    p.j.geometry.splice_contact = 1;
+    Restart_OLI_Writer();
+    List_Capture list;
+    EXPECT_EQ(Check_Flange_Splice(&p.j.geometry, sigma, &p.j.results[0], 1.0, 1.25, 1.25, 1, 3, list.file, 1, 0, 0, 0),
+              0);
+    EXPECT_NE(list.Text().find("Druckkraft\x81" "bertragung \x81" "ber Kontakt"), std::string::npos);
+    EXPECT_NEAR(b.U_Section, 10.0 / 235, 1e-6);
+    EXPECT_EQ(b.U_Bolt_Shear, 0);
+}
+
+TEST(Flange_Splice, More_Than_100_Bolts_Is_A_Data_Error)
+{
+    IPE_Splice p;
+    p.j.geometry.splice_top.layout_right.rows = 51;
+    Splice_Part_Result& f = p.Side(0, 1).Splice_Top_Flange;
+    f.N_Part = 100e3;
+    const double sigma[3] = {0, 50, 0};
+    Restart_OLI_Writer();
+    List_Capture list;
+    EXPECT_EQ(Check_Flange_Splice(&p.j.geometry, sigma, &p.j.results[0], 1.0, 1.25, 1.25, 1, 1, list.file, 1, 0, 0, 0),
+              1);
+    EXPECT_NE(list.Text().find("Fehler beim Datencheck"), std::string::npos);
+}
+
+} // namespace

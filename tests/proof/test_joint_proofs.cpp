@@ -1,0 +1,207 @@
+// Proofs of a joint side against hand calculations to EN 1993-1-8 6.2.7 and Table 3.4: bending
+// with the 5 % rule of 6.2.7.1(2), the missing resistance, the near-1 rule, the bolt-shear
+// reduction for the actual bending utilisation and the M-N-V branch.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "joint/joint_datacheck.h"
+#include "joint/side_case_model.h"
+#include "method/lever_arm.h"
+#include "proof/joint_heading_level.h"
+#include "proof/joint_proofs.h"
+#include "proof_fixtures.h"
+#include "support/oli_capture.h"
+
+namespace {
+
+constexpr double kN = 1e3, kNm = 1e6;
+
+// The default HE 280 A end-plate joint (right side only), one load case, bending proof only.
+struct Proof_Case {
+    Proof_Joint p;
+    Joint_Side_Result_Record& r = p.Side(0);
+    Proof_Case()
+    {
+        Set_Joint_Geometry_Defaults(&p.j.geometry);
+        p.j.geometry.sides = JOINT_SIDE_RIGHT;
+        p.j.bending_resistance = 1;
+        p.j.shear_bolts = 1;
+        p.j.partial_forces = p.j.weld_proofs = p.j.web_stiffener_proof = 0;
+        p.j.shear_field_proof = p.j.plate_buckling_proof = 0;
+        p.j.nonzero_case_count = 1;
+        Fill_Side_Case_Model(&p.j, 0, 0, &p.j.results[0], 0);
+        r.M_j_Rd = 200 * kNm;
+        r.N_j_t_Rd = 500 * kN;
+        r.N_j_c_Rd = 800 * kN;
+    }
+    int Run(FILE* list = nullptr, int depth = 0)
+    {
+        Joint_Heading_Level = 1;
+        return Check_Joint_Proofs(&p.j, 0, &p.j.results[0], 0, nullptr, list, depth, 0);
+    }
+    double z_bu()
+    {
+        double z = 0;
+        Calc_Inner_Lever_Arm(&p.j.geometry, 0, &r, nullptr, &z, nullptr, 0);
+        return z;
+    }
+};
+
+}  // namespace
+
+TEST(JointProofs, BendingAlone)
+{
+    Proof_Case c;
+    c.r.M_d = 100 * kNm;
+    EXPECT_EQ(c.Run(), 0);
+    EXPECT_DOUBLE_EQ(c.r.U_Bending, 0.5);
+    EXPECT_DOUBLE_EQ(c.r.U_Side, 0.5);
+    EXPECT_DOUBLE_EQ(c.p.j.results[0].U_Joint, 0.5);
+}
+
+// HE 280 A: A = 9726 mm2 (9.73e3 by the table), f_y 235, gamma_M0 1.0: 5 % N_pl,Rd = 114.3 kN.
+TEST(JointProofs, NormalForceUpToFivePercentIsNeglected)
+{
+    const Profile_Record& b = Proof_Case().r.beam_data.joint_section;
+    const double N5 = 0.05 * b.A * b.Material.Fy / 1.0;
+    ASSERT_NEAR(N5, 0.05 * 9726 * 235, 0.01 * N5);
+    {
+        Proof_Case c;
+        c.p.j.gamma_m.Gamma_M0 = 1.0;
+        c.r.M_d = 100 * kNm;
+        c.r.N_d = -100 * kN;     // tension below 5 %: moment about the centre of compression
+        c.Run();
+        EXPECT_NEAR(c.r.U_Bending, (100 * kNm + 100 * kN * c.z_bu()) / (200 * kNm), 1e-9);
+    }
+    {
+        Proof_Case c;
+        c.p.j.gamma_m.Gamma_M0 = 1.0;
+        c.r.M_d = 100 * kNm;
+        c.r.N_d = -150 * kN;     // above 5 %: M_Ed = M_d and N_Ed / N_j,t,Rd added (6.2.7.1(3))
+        c.Run();
+        EXPECT_NEAR(c.r.U_Bending, 0.5 + 150.0 / 500.0, 1e-9);
+    }
+}
+
+TEST(JointProofs, MissingResistanceFailsAndTheFailureStays)
+{
+    Proof_Case c;
+    c.r.M_d = 100 * kNm;
+    c.r.M_j_Rd = 0.0;
+    c.r.U_Side = 0.4;
+    EXPECT_EQ(c.Run(), 1);
+    EXPECT_EQ(c.r.U_Bending, -1.0);
+    EXPECT_EQ(c.r.U_Side, -1.0);
+    EXPECT_EQ(c.p.j.results[0].U_Joint, -1.0);
+}
+
+TEST(JointProofs, UtilisationJustAboveOneIsStoredAsOne)
+{
+    struct Case { double M, U; } cases[] = {{200.1 * kNm, 1.0}, {200.2 * kNm, 1.001}};
+    for (const Case& x : cases) {
+        Proof_Case c;
+        c.r.M_d = x.M;
+        c.Run();
+        EXPECT_NEAR(c.r.U_Bending, x.U, 1e-12);
+    }
+}
+
+// Three rows, the last one in shear: F_v,Rd 100 kN per row, F_tr,Rd 50 kN in that row, two bolts
+// M20 10.9 with F_t,Rd 141.1 kN each. U_m 0.5: f_v = 1 - 0.5 * 50 / (1.4 * 282.2) = 0.93672,
+// V_j,Rd = 93.672 kN, V_Ed 50 kN: U_v = 0.53378.
+TEST(JointProofs, BoltShearIsReducedForTheActualBendingUtilisation)
+{
+    Proof_Case c;
+    c.r.M_d = 100 * kNm;
+    c.r.V_d = 50 * kN;
+    c.r.V_j_Rd = 100 * kN;
+    c.r.shear_rows = 1;
+    for (int i = 0; i < 3; ++i) c.r.F_vr_Rd_unreduced[i] = 100 * kN;
+    c.r.F_tr_Rd[2] = 50 * kN;
+    c.r.F_t_Rd_row_bolts = 282.2 * kN;
+    EXPECT_EQ(c.Run(), 0);
+    const double f_v = 1.0 - 0.5 * 50.0 / (1.4 * 282.2);
+    EXPECT_NEAR(c.r.V_j_Rd, 100 * kN * f_v, 1e-6);
+    EXPECT_NEAR(c.r.U_Bolt_Shear, 50.0 / (100.0 * f_v), 1e-9);
+    EXPECT_NEAR(c.r.U_Bolt_Shear, 0.53378, 5e-5);
+    // Without shear rows nothing divides by zero: V_j,Rd 0 and no bolt-shear utilisation.
+    Proof_Case d;
+    d.r.M_d = 100 * kNm;
+    d.r.V_d = 50 * kN;
+    d.r.V_j_Rd = 100 * kN;
+    d.r.shear_rows = 0;
+    d.r.F_tr_Rd[2] = 50 * kN;
+    for (int i = 0; i < 3; ++i) d.r.F_vr_Rd_unreduced[i] = 100 * kN;
+    d.Run();
+    EXPECT_DOUBLE_EQ(d.r.U_Bolt_Shear, 0.5);
+}
+
+TEST(JointProofs, MNVTakesTheComponentMethodsUtilisation)
+{
+    Proof_Case c;
+    c.p.j.geometry.opt_mnv_interaction = 1;
+    c.r.M_d = 100 * kNm;
+    c.r.U_mnv = 0.77;
+    c.r.V_d = 50 * kN;
+    c.r.V_j_Rd = 100 * kN;
+    c.Run();
+    EXPECT_DOUBLE_EQ(c.r.U_Bending, 0.77);
+    EXPECT_EQ(c.r.U_Bolt_Shear, 0.0);    // no bolt-shear check in the M-N-V branch
+    EXPECT_DOUBLE_EQ(c.r.U_Side, 0.77);
+}
+
+TEST(JointProofs, NoLoadedCaseWritesOneLineAndKeepsTheLevel)
+{
+    Proof_Case c;
+    c.p.j.nonzero_case_count = 0;
+    Restart_OLI_Writer();
+    List_Capture list;
+    EXPECT_EQ(c.Run(list.file, 1), 0);
+    EXPECT_EQ(Joint_Heading_Level, 1);
+    EXPECT_NE(list.Text().find("keine Belastung vorhanden  \x88  Nachweise werden nicht gef\x81hrt"), std::string::npos);
+}
+
+TEST(JointProofs, ResultSectionListsFailuresAtDepthZero)
+{
+    Proof_Case c;
+    c.r.M_d = 250 * kNm;
+    Restart_OLI_Writer();
+    List_Capture list;
+    c.Run(list.file, 0);
+    EXPECT_EQ(Joint_Heading_Level, 1);
+    list.Text();
+    const std::string not_ok = "\xCE{C 1 230 0 0}\xCEHnicht ok !!\xCE{C 768}";
+    EXPECT_NE(list.Blocks().find("\xCEtNachweis der Anschlusstragf\x84higkeit\n#END_OF_TEXT\n0x0\n-1\n\n"
+                                 "#SHOWPARA\n0x40\n4\n0x2\n2 13\n-1\n"
+                                 " M\xCE\\Ed\xCEr = M\xCE\\d\xCEr = 250.00 kNm\n"
+                                 " M\xCE\\Ed\xCEr/M\xCE\\j,Rd\xCEr = 1.250  >  1  " + not_ok + "\n"),
+              std::string::npos);
+    EXPECT_NE(list.Blocks().find("\xCEtNachweisergebnis\n#END_OF_TEXT\n0x0\n-1\n\n#SHOWPARA\n0x0\n4\n-1\n"
+                                 " Maximale Ausnutzung: max U = 1.250  >  1  " + not_ok + "\n#END_OF_TEXT\n"),
+              std::string::npos);
+}
+
+TEST(JointProofs, ResultSectionListsFailuresAndErrors)
+{
+    {
+        Proof_Case c;
+        c.r.M_d = 250 * kNm;
+        Restart_OLI_Writer();
+        List_Capture list;
+        c.Run(list.file, 1);
+        EXPECT_NE(list.Text().find(" Versagen beim Nachweis f\x81r Biegung: U = 1.250\n"), std::string::npos);
+    }
+    {
+        // A failed calculation: the short list names it (the intermediate plate as well).
+        Proof_Case c;
+        c.r.M_d = 250 * kNm;
+        c.r.M_j_Rd = 0;
+        Restart_OLI_Writer();
+        List_Capture list;
+        EXPECT_EQ(c.Run(list.file, 1), 1);
+        const std::string text = list.Text();
+        EXPECT_NE(text.find("\xCEHTragf\x84higkeit nicht vorhanden !!"), std::string::npos);
+        EXPECT_NE(text.find("Fehler bei Berechnung der Biegetragf\x84higkeit !!"), std::string::npos);
+    }
+}

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include "proof_fixtures.h"
+
+TEST(MergeRule, FailureStaysAndLargerPositiveWins)
+{
+    struct Case { double m, x, expected; } cases[] = {
+        {-1.0, 0.8, -1.0}, {0.8, -1.0, -1.0}, {0.8, 0.5, 0.8}, {0.5, 0.8, 0.8},
+        {0.0, 0.0, 0.0},   {-1.0, -0.5, -0.5}, {0.3, -0.0005, 0.3}};
+    for (const Case& c : cases) {
+        double m = c.m;
+        Merge_Utilisation(&m, c.x);
+        EXPECT_DOUBLE_EQ(m, c.expected) << c.m << " <- " << c.x;
+    }
+}
+
+TEST(MergeRule, SideMergesIntoTheCase)
+{
+    Load_Case_Result_Record r{};
+    Merge_Side_Utilisation(&r, 0, 0.7);
+    Merge_Side_Utilisation(&r, 1, -1.0);
+    Merge_Side_Utilisation(&r, 0, 0.9);
+    EXPECT_DOUBLE_EQ(r.side[0].U_Side, 0.9);
+    EXPECT_DOUBLE_EQ(r.side[1].U_Side, -1.0);
+    EXPECT_DOUBLE_EQ(r.U_Joint, -1.0);
+}
+
+TEST(RatioRule, GuardsRoundsAndCapsNearOne)
+{
+    struct Case { double E, R, U; } cases[] = {
+        {100, 0.001, 0.0},   {100, 0.0, 0.0},  {0.05, 100, 0.0},  {1000.5, 1000, 1.0},
+        {1001, 1000, 1.001}, {1000, 1000, 1.0}, {500, 1000, 0.5}, {1200, 1000, 1.2}};
+    for (const Case& c : cases) EXPECT_DOUBLE_EQ(Ratio_Utilisation(c.E, c.R), c.U) << c.E << "/" << c.R;
+}
+
+TEST(CopyJoint, ZeroCountGetsOneClearedCaseAndTheSourceStays)
+{
+    Proof_Joint src;
+    Free_Load_Cases(&src.j.load_cases);        // count 0, no arrays
+    Proof_Joint dst(3);
+    dst.Side(0).U_Side = 0.7;
+    Copy_Joint(&src.j, &dst.j);
+    EXPECT_EQ(src.j.load_cases.count, 0);
+    ASSERT_EQ(dst.j.load_cases.count, 1);
+    ASSERT_NE(Get_Active_Load_Cases(&dst.j.load_cases), nullptr);
+    EXPECT_EQ(Is_Load_Case_Nonzero(&dst.j.load_cases, 0), 0);
+    EXPECT_EQ(dst.Side(0).U_Side, 0.0);
+    EXPECT_EQ(dst.j.governing_case, -1);
+}
+
+TEST(CopyJoint, CopiesInputAndResetsSummary)
+{
+    Proof_Joint src(2);
+    src.j.weld_proofs = 0;
+    src.j.geometry.config = JOINT_BEAM_SPLICE;
+    src.j.load_cases.section_cases[1].values[1] = 5e7;
+    src.j.max_utilisation = 0.9;
+    src.Side(1).U_Side = 0.9;
+    Proof_Joint dst;
+    dst.j.max_utilisation = 0.4;
+    dst.j.results_flag = 1;
+    Copy_Joint(&src.j, &dst.j);
+    Copy_Joint(&src.j, &dst.j);    // the second copy frees the first array (checked by ASan)
+    EXPECT_EQ(dst.j.weld_proofs, 0);
+    EXPECT_EQ(dst.j.geometry.config, JOINT_BEAM_SPLICE);
+    EXPECT_EQ(dst.j.load_cases.count, 2);
+    EXPECT_EQ(dst.j.load_cases.section_cases[1].values[1], 5e7);
+    EXPECT_EQ(dst.j.max_utilisation, 0.0);
+    EXPECT_EQ(dst.j.results_flag, 0);
+    EXPECT_EQ(dst.Side(1).U_Side, 0.0);
+    EXPECT_EQ(src.Side(1).U_Side, 0.9);
+}
+
+TEST(CopyBack, ShearResistanceTakesTheSmallerEndPlateValue)
+{
+    struct Case { double V_j, V_ep, caller; } cases[] = {
+        {200e3, 150e3, 150e3}, {200e3, 0.0, 200e3}, {200e3, 250e3, 200e3}};
+    for (const Case& c : cases) {
+        Proof_Joint model, caller;
+        model.Side(0).V_j_Rd = c.V_j;
+        model.Side(0).V_ep_Rd = c.V_ep;
+        model.Side(0).U_Side = 0.6;
+        model.Side(0).N_d = 1234;          // not returned
+        model.Side(0).Splice_Web.U_Section = 0.4;
+        model.Side(0).Splice_Web.N_Part = 5e3;   // not returned
+        model.j.results[0].U_Joint = 0.6;
+        model.j.governing_case = 1;
+        model.j.side_max_value[0] = 5e9;
+        model.j.input_state = 1;
+        Copy_Back_Joint_Results(&model.j, &caller.j);
+        EXPECT_EQ(caller.Side(0).V_j_Rd, c.caller);
+        EXPECT_EQ(model.Side(0).V_j_Rd, c.V_j);
+        EXPECT_EQ(caller.Side(0).U_Side, 0.6);
+        EXPECT_EQ(caller.Side(0).N_d, 0.0);
+        EXPECT_EQ(caller.Side(0).Splice_Web.U_Section, 0.4);
+        EXPECT_EQ(caller.Side(0).Splice_Web.N_Part, 0.0);
+        EXPECT_EQ(caller.j.results[0].U_Joint, 0.6);
+        EXPECT_EQ(caller.j.governing_case, 1);
+        EXPECT_EQ(caller.j.side_max_value[0], 5e9);
+        EXPECT_EQ(caller.j.input_state, 0);
+        // One side only: the left side stays all zero.
+        EXPECT_EQ(caller.Side(0, 1).U_Side, 0.0);
+    }
+}
+
+TEST(TypedResults, TwentyFiveValuesInTheirOrder)
+{
+    Joint_Side_Result_Record r{};
+    double* fields[] = {&r.U_Stress_Beam, &r.U_CT_Beam, &r.U_Stress_Column, &r.U_CT_Column,
+                        &r.U_Stress_Haunch, &r.U_CT_Haunch, &r.M_j_Rd, &r.N_j_t_Rd, &r.N_j_c_Rd,
+                        &r.V_j_Rd, &r.M_c_Rd_Beam, &r.U_Bending, &r.U_Bolt_Shear,
+                        &r.U_Bolt_Shear_Leg2, &r.U_Column_Web_Shear, &r.U_Shear_Plastic, &r.U_Welds,
+                        &r.U_Stiffeners, &r.U_Partial_Forces, &r.U_Buckling, &r.U_Shear_Panel,
+                        &r.U_Second_Model, &r.U_Side, &r.S_j, &r.phi_j_Ed};
+    for (int i = 0; i < TYPED_RESULT_VALUES; ++i) *fields[i] = i + 1;
+    r.V_pl_Rd = 5.5;    // smaller than V_j_Rd = 10: the tenth value
+    double v[TYPED_RESULT_VALUES];
+    Get_Typed_Result_Values(&r, v);
+    for (int i = 0; i < TYPED_RESULT_VALUES; ++i) EXPECT_EQ(v[i], i == 9 ? 5.5 : i + 1) << i;
+}

@@ -1,0 +1,63 @@
+// Proof with partial section forces on a welded side: each component's part against its force.
+#include <gtest/gtest.h>
+
+#include "joint/joint_datacheck.h"
+#include "joint/side_case_model.h"
+#include "proof/joint_heading_level.h"
+#include "proof/partial_section_proof.h"
+#include "proof_fixtures.h"
+#include "support/oli_capture.h"
+
+namespace {
+
+constexpr double kN = 1e3;
+
+struct Partial_Case {
+    Proof_Joint p;
+    Joint_Side_Result_Record& r = p.Side(0);
+    Partial_Case()
+    {
+        Set_Joint_Geometry_Defaults(&p.j.geometry);
+        p.j.geometry.sides = JOINT_SIDE_RIGHT;
+        p.j.geometry.side[0].joint_type = JOINT_WELDED;
+        Fill_Side_Case_Model(&p.j, 0, 0, &p.j.results[0], 0);
+    }
+    int Run(FILE* list = nullptr, int depth = 0)
+    {
+        Joint_Heading_Level = 1;
+        return Check_Partial_Forces(&p.j, 0, &p.j.results[0], list, depth);
+    }
+};
+
+}  // namespace
+
+TEST(PartialForces, NoResistanceWritesNothing)
+{
+    Partial_Case c;
+    c.r.U_Partial_Forces = 0.3;
+    Restart_OLI_Writer();
+    List_Capture list;
+    EXPECT_EQ(c.Run(list.file, 1), 0);
+    EXPECT_EQ(list.Text().find("Teilschnittgr"), std::string::npos);
+    EXPECT_EQ(c.r.U_Partial_Forces, 0.3);
+}
+
+// Gk 7 (beam flange in compression) 500 kN against N_b,c 300 kN: 0.6; Gk 9 (plate in tension)
+// 200 kN against N_b,t 250 kN: 1.25, the largest, which is no calculation error.
+TEST(PartialForces, LargestPartGoverns)
+{
+    Partial_Case c;
+    c.r.F_c_fb_Rd_lower = 500 * kN;
+    c.r.N_bc = 300 * kN;
+    c.r.F_t_pl_Rd = 200 * kN;
+    c.r.N_bt = 250 * kN;
+    Restart_OLI_Writer();
+    List_Capture list;
+    EXPECT_EQ(c.Run(list.file, 0), 0);
+    EXPECT_DOUBLE_EQ(c.r.U_Partial_Forces, 1.25);
+    EXPECT_DOUBLE_EQ(c.r.U_Side, 1.25);
+    EXPECT_DOUBLE_EQ(c.p.j.results[0].U_Joint, 1.25);
+    const std::string text = list.Text();
+    EXPECT_NE(text.find("U = 0.600"), std::string::npos);
+    EXPECT_NE(text.find("Ausnutzung Teilschnittgr\x94\xE1" "en U\xCE\\Gk\xCEr = 1.250"), std::string::npos);
+}

@@ -1,0 +1,170 @@
+// The proof driver: failure list, governing case, verdict with tolerance, and whole runs of the
+// default end-plate joint (HE 280 A beam on HE 280 A column) with three load cases.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "base/cp850.h"
+#include "base/datafile.h"
+#include "base/oli_heading.h"
+#include "support/files.h"
+#include "joint/joint_datacheck.h"
+#include "proof/joint_heading_level.h"
+#include "proof/proof_driver.h"
+#include "proof_fixtures.h"
+#include "support/oli_capture.h"
+
+namespace {
+
+constexpr double kN = 1e3, kNm = 1e6;
+
+
+}  // namespace
+
+TEST(ProofDriver, FailureListStaysInsideItsRoom)
+{
+    char text[FAILED_CASES_SIZE] = "";
+    for (int k = 1; k <= 12; ++k) Append_Failed_Case(text, k);
+    EXPECT_STREQ(text, " Lk 1, Lk 2, Lk 3, Lk 4, Lk 5, Lk 6, Lk 7, Lk 8 ...");
+    char two[FAILED_CASES_SIZE] = "";
+    Append_Failed_Case(two, 3);
+    Append_Failed_Case(two, 12);
+    EXPECT_STREQ(two, " Lk 3, Lk 12");
+    // A list already at 49 characters takes no 7-character item that would overrun the room.
+    char full[FAILED_CASES_SIZE];
+    std::memset(full, 'x', 49);
+    full[49] = '\0';
+    Append_Failed_Case(full, 12);
+    EXPECT_EQ(std::strlen(full), 53u);
+    EXPECT_STREQ(full + 49, " ...");
+}
+
+TEST(ProofDriver, EqualMaximaKeepTheEarlierCaseAndAFailureStays)
+{
+    Proof_Joint p(3);
+    p.Side(0).U_Side = 0.7;
+    p.Side(1).U_Side = 0.9;
+    p.Side(2).U_Side = 0.9;
+    Find_Governing_Case(&p.j);
+    EXPECT_EQ(p.j.governing_case, 2);
+    EXPECT_DOUBLE_EQ(p.j.max_utilisation, 0.9);
+    p.Side(0).U_Intermediate_Plate = -1.0;   // a failed check in case 1, larger values later
+    Find_Governing_Case(&p.j);
+    EXPECT_EQ(p.j.governing_case, 1);
+    EXPECT_DOUBLE_EQ(p.j.max_utilisation, -1.0);
+    p.Side(0).U_Intermediate_Plate = 0;
+    p.Side(2, 1).U_Splice_Plates = 0.95;       // the left side's candidates count as well
+    Find_Governing_Case(&p.j);
+    EXPECT_EQ(p.j.governing_case, 3);
+}
+
+TEST(ProofDriver, SmallestStiffnessWithItsCompanions)
+{
+    Proof_Joint p(3);
+    const double S[] = {30e9, 20e9, 25e9};
+    for (int k = 0; k < 3; ++k) {
+        p.Side(k).S_j = S[k];
+        p.Side(k).S_j_ini = 2 * S[k];
+        p.Side(k).phi_j_Ed = 0.001 * (k + 1);
+    }
+    Find_Min_Stiffness(&p.j);
+    EXPECT_EQ(p.j.side_max_value[0], 20e9);
+    EXPECT_EQ(p.j.side_companion_a[0], 40e9);
+    EXPECT_EQ(p.j.side_companion_b[0], 0.002);
+}
+
+TEST(ProofDriver, VerdictWithTolerance)
+{
+    struct Case { double U; int error; const char* expected; } cases[] = {
+        {1.03, 0, "\xCE" "B\xCE{C 1 40 140 255}Nachweis erbracht\xCE{C 768}\xCEr  (5% Toleranz)\n"},
+        {1.05, 0, "\xCE" "B\xCE{C 1 230 0 0}Tragf\x84higkeit nicht gew\x84hrleistet !!\xCE{C 768}\n"},
+        {1.0, 0, "\xCE" "B\xCE{C 1 40 140 255}Nachweis erbracht\xCE{C 768}\n"},
+        {0.5, 1, "\xCE" "B\xCE{C 1 230 0 0}Tragf\x84higkeit nicht gew\x84hrleistet !!\xCE{C 768}\n"}};
+    for (const Case& c : cases) {
+        Proof_Joint p;
+        p.j.max_utilisation = c.U;
+        p.j.results_flag = c.error;
+        Restart_OLI_Writer();
+        List_Capture list;
+        Print_Final_Verdict(list.file, &p.j, 1, 5.0);
+        const std::string text = list.Text();
+        EXPECT_NE(text.find(c.expected), std::string::npos) << c.U << "\n" << text;
+        if (c.U == 1.0) {
+            EXPECT_EQ(text.find("Toleranz"), std::string::npos);
+        }
+    }
+}
+
+namespace {
+
+// The default end-plate joint on the right side of an HE 280 A column, three load cases of which
+// the second is all zero; only the section at the cut is proved (no basic components).
+struct Driver_Case {
+    Joint_Record j{};
+    Driver_Case()
+    {
+        Init_Joint(&j);
+        Set_Joint_Geometry_Defaults(&j.geometry);
+        j.geometry.sides = JOINT_SIDE_RIGHT;
+        j.section_proofs = 1;
+        j.component_selection = 2;    // section proofs only: no basic components
+        j.weld_proofs = j.web_stiffener_proof = j.plate_buckling_proof = 0;
+        j.print_control.result_mode = 0;
+        j.print_control.input = j.print_control.material_factors = j.print_control.design_values = 0;
+        j.print_control.rules = j.print_control.annex_parameters = j.print_control.graphics = 0;
+        Init_Load_Cases(&j.load_cases, 3, LOAD_KIND_SECTION);
+        double* v0 = j.load_cases.section_cases[0].values;
+        v0[1] = 60 * kNm, v0[4] = 99 * kNm;   // the left beam's moment is cleared
+        double* v2 = j.load_cases.section_cases[2].values;
+        v2[1] = 120 * kNm;
+    }
+    ~Driver_Case()
+    {
+        Free_Joint_Results(&j);
+        Free_Load_Cases(&j.load_cases);
+        Free_Print_Control(&j.print_control);
+    }
+};
+
+}  // namespace
+
+TEST(ProofDriver, ThreeCasesWithoutListFillTheCallersJoint)
+{
+    Driver_Case d;
+    Refresh_Mode = 1;
+    Run_Joint_Proofs(&d.j, nullptr);
+    ASSERT_NE(d.j.results, nullptr);
+    EXPECT_EQ(Joint_Model.nonzero_case_count, 2);
+    EXPECT_EQ(Joint_Model.load_cases.section_cases[0].values[4], 0.0);
+    EXPECT_EQ(d.j.results[1].U_Joint, 0.0);
+    const Joint_Side_Result_Record& r0 = d.j.results[0].side[0];
+    const Joint_Side_Result_Record& r2 = d.j.results[2].side[0];
+    // sigma = M / W_el,y of the beam's plates (962.9 cm3), f_y 235, gamma_M0 1.0.
+    EXPECT_NEAR(r0.U_Stress_Beam, 60e6 / 962.9e3 / 235.0, 1e-3);
+    EXPECT_NEAR(r2.U_Stress_Beam, 120e6 / 962.9e3 / 235.0, 1e-3);
+    EXPECT_DOUBLE_EQ(r2.U_Side, r2.U_Stress_Beam);
+    EXPECT_EQ(d.j.governing_case, 3);
+    EXPECT_DOUBLE_EQ(d.j.max_utilisation, r2.U_Side);
+    EXPECT_EQ(d.j.results_flag, 0);
+    EXPECT_EQ(d.j.input_state, 0);                        // the caller's Proofs_Requested stays 0
+    EXPECT_EQ(d.j.results[0].side[1].U_Side, 0.0);        // no left side
+    double values[TYPED_RESULT_VALUES];
+    Get_Typed_Result_Values(&r2, values);
+    EXPECT_EQ(values[0], r2.U_Stress_Beam);
+    EXPECT_EQ(values[22], r2.U_Side);
+}
+
+TEST(ProofDriver, ReportOfThreeCases)
+{
+    Driver_Case d;
+    Refresh_Mode = 1;
+    Restart_OLI_Writer();
+    List_Capture list;
+    Init_OLI_Headings(0, 0, 1);
+    Run_Joint_Proofs(&d.j, list.file);
+    // The case headings of cases 1 and 3 only, the sections at the cut with U = M / W_el,y f_y
+    // (0.265 and 0.530, see above), each side's result and the final result of case 3.
+    const std::string text = list.Text();
+    EXPECT_EQ(text, Read_File(Test_Data_Path("report_three_cases.lst")));
+    EXPECT_EQ(Joint_Heading_Level, 2);
+}

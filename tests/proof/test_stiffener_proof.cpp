@@ -1,0 +1,194 @@
+// Tests of the stiffener proof: which stiffeners take part (plate thickness, force), the flange
+// forces over the lever arm, a compression stiffener under tension, the intermediate stiffener
+// at the lever-arm point and with no distance to share by, the triangular rib's 20 % and the
+// failure passed into the side and case utilisations.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "proof/rib_proof.h"
+#include "proof/stiffener_proof.h"
+#include "proof_fixtures.h"
+#include "section_fixtures.h"
+#include "support/oli_capture.h"
+
+namespace {
+
+// IPE 300 welded to a welded I 400 column with transverse stiffeners 10 mm (5 mm welds).
+struct Stiffener_Joint : Proof_Joint {
+    Stiffener_Joint(double t_stiffener = 10)
+    {
+        Joint_Geometry_Record& g = j.geometry;
+        g.config = JOINT_BEAM_TO_COLUMN;
+        g.sides = JOINT_SIDE_RIGHT;
+        Set_Welded_I_400(&g.column.profile);
+        g.column.stiffeners = 1;
+        g.column.stiffener_plate = Make_Plate(t_stiffener, 0, 0);
+        g.column.stiffener_weld_flange = g.column.stiffener_weld_web = 5;
+        g.side[0].joint_type = JOINT_WELDED;
+        Set_IPE_300(&g.side[0].beam);
+        j.gamma_m.Gamma_M0 = 1.0;
+        j.gamma_m.Gamma_M2 = 1.25;
+        j.simplified_weld_method = 1;
+        Set_IPE_300(&R().beam_data.joint_section);
+        Set_IPE_300(&R().beam_data.beam);
+    }
+    Joint_Side_Result_Record& R() { return Side(0, 0); }
+    int Run(FILE* list = nullptr, int detail = 1) { return Check_Joint_Stiffeners(&j, 0, &j.results[0], 0, list, detail); }
+};
+
+// Lever arm of the welded IPE 300: z = 300 - 10.7 = 289.3 mm.
+constexpr double Z_B = 289.3;
+
+TEST(Stiffener_Proof, Side_Without_Stiffeners_Or_Rib_Writes_Nothing)
+{
+    Stiffener_Joint s;
+    s.j.geometry.column.stiffeners = 0;
+    s.R().M_d = 100e6;
+    Restart_OLI_Writer();
+    List_Capture list;
+    EXPECT_EQ(s.Run(list.file), 0);
+    EXPECT_EQ(list.Text(), "");
+    EXPECT_EQ(s.R().U_Stiffeners, 0);
+}
+
+TEST(Stiffener_Proof, Flange_Forces_Over_The_Lever_Arm)
+{
+    Stiffener_Joint s;
+    s.R().M_d = 100e6;
+    s.R().N_d = 50e3;
+    Stiffener_Forces_Record f;
+    Calc_Stiffener_Forces(&s.j, 0, &s.R(), 0, &f, nullptr, 0);
+    // z_bu = z_bo = 144.65 mm: N_R,t = (M - N z_bu)/z, N_R,c = (N z_bo + M)/z.
+    EXPECT_NEAR(f.N_R_t, (100e6 - 50e3 * 144.65) / Z_B, 0.01);
+    EXPECT_NEAR(f.N_R_c, (100e6 + 50e3 * 144.65) / Z_B, 0.01);
+}
+
+struct Thickness_Case {
+    double t;
+    bool checked;
+};
+
+class Stiffener_Thickness : public ::testing::TestWithParam<Thickness_Case> {};
+
+TEST_P(Stiffener_Thickness, Placeholder_Plates_Are_Not_Checked)
+{
+    Stiffener_Joint s(GetParam().t);
+    s.R().M_d = 100e6;
+    Restart_OLI_Writer();
+    List_Capture list;
+    s.Run(list.file, 2);
+    const std::string text = list.Text();
+    EXPECT_EQ(text.find("Drucksteife (unten)") != std::string::npos, GetParam().checked);
+    EXPECT_EQ(s.R().U_Stiffeners != 0, GetParam().checked);
+}
+
+INSTANTIATE_TEST_SUITE_P(Plates, Stiffener_Thickness,
+                         ::testing::Values(Thickness_Case{2, false}, Thickness_Case{3, true},
+                                           Thickness_Case{10, true}));
+
+TEST(Stiffener_Proof, Compression_Stiffener_Under_Tension_Is_A_Tension_Stiffener)
+{
+    Stiffener_Joint s;
+    // M_d = -20 kN * z: N_R,c = -20 kN (and N_R,t = -20 kN, checked in compression).
+    s.R().M_d = -20e3 * Z_B;
+    Restart_OLI_Writer();
+    List_Capture list;
+    EXPECT_EQ(s.Run(list.file, 1), 0);
+    EXPECT_NE(list.Text().find("Nachweis als Zugsteife mit F\xCE\\t,Ed\xCEr = 20.00 kN"), std::string::npos);
+    // By hand for the tension stiffener, F = 10 kN per rib: b_R = 96, r_R = 2.1213*5, b_1 = 85.39,
+    // e_F = 53.30, e_H = l_R = 376 (three-sided), H = 1.418 kN; section (F^2+3H^2)^1/2 / (b_1 t f_y)
+    // = 10.297/200.67 = 0.051; flange weld (F^2+H^2)^1/2/(2 b_1) = 59.1 N/mm over
+    // f_vw,d a = 360/(sqrt3 0.8 1.25) * 5 = 1039 N/mm = 0.0569.
+    double U_tension = 0;
+    Check_Rib_Connection(&s.j.geometry.column.profile, RIB_TENSION, 0, 20e3, 2, &s.j.geometry.column.stiffener_plate,
+                         0, 5, 5, 0, 1.0, 1.25, &U_tension, nullptr, nullptr, 0);
+    EXPECT_NEAR(U_tension, 0.0569, 0.0005);
+    double U_compression = 0;
+    Check_Rib_Connection(&s.j.geometry.column.profile, RIB_COMPRESSION, 0, 20e3, 2,
+                         &s.j.geometry.column.stiffener_plate, 0, 5, 5, 0, 1.0, 1.25, &U_compression, nullptr,
+                         nullptr, 0);
+    EXPECT_NEAR(s.R().U_Stiffeners, std::max(U_tension, U_compression), 1e-9);
+    EXPECT_NEAR(s.j.results[0].U_Joint, s.R().U_Stiffeners, 1e-9);
+}
+
+TEST(Stiffener_Proof, Intermediate_Stiffener_At_The_Lever_Arm_Takes_The_Tension)
+{
+    Stiffener_Joint s;
+    s.R().M_d = 100e6;
+    s.j.geometry.column.stiffener_spacing = 400;
+    s.j.geometry.side[0].intermediate_stiffener_count = 1;
+    s.j.geometry.side[0].intermediate_stiffener_position = Z_B + 5;   // within t_st = 10 mm
+    Stiffener_Forces_Record f;
+    Calc_Stiffener_Forces(&s.j, 0, &s.R(), 0, &f, nullptr, 0);
+    EXPECT_NEAR(f.N_R_z, 100e6 / Z_B, 0.01);
+    EXPECT_EQ(f.N_R_t, 0);
+    // Far below the lever arm point: N_R,z = (d_st - z) N_R,t / d_st,z.
+    s.j.geometry.side[0].intermediate_stiffener_position = 200;
+    Calc_Stiffener_Forces(&s.j, 0, &s.R(), 0, &f, nullptr, 0);
+    const double N_t = 100e6 / Z_B;
+    EXPECT_NEAR(f.N_R_z, (400 - Z_B) * N_t / 200, 0.01);
+    EXPECT_NEAR(f.N_R_t, N_t - (400 - Z_B) * N_t / 200, 0.01);
+}
+
+TEST(Stiffener_Proof, Intermediate_Stiffener_Without_Distance_Fails_Without_Dividing)
+{
+    Stiffener_Joint s;
+    s.R().M_d = 100e6;
+    s.j.geometry.column.stiffener_spacing = 400;
+    s.j.geometry.side[0].intermediate_stiffener_count = 1;
+    s.j.geometry.side[0].intermediate_stiffener_position = 0;
+    Restart_OLI_Writer();
+    List_Capture list;
+    EXPECT_EQ(s.Run(list.file, 2), 1);
+    EXPECT_NE(list.Text().find("nicht ermittelbar"), std::string::npos);
+    EXPECT_EQ(s.R().U_Stiffeners, -1.0);
+    EXPECT_EQ(s.R().U_Side, -1.0);
+    EXPECT_EQ(s.j.results[0].U_Joint, -1.0);
+}
+
+TEST(Stiffener_Proof, Slender_Stiffener_Fails_The_Case)
+{
+    Stiffener_Joint s;
+    s.R().M_d = 100e6;
+    // The stiffener of 3 mm: c/t = 96/3 is slender, so the rib check reports its failure.
+    s.j.geometry.column.stiffener_plate.T = 3;
+    Restart_OLI_Writer();
+    List_Capture list;
+    EXPECT_EQ(s.Run(list.file, 1), 1);
+    EXPECT_NE(list.Text().find("Fehler beim Nachweis der Drucksteife"), std::string::npos);
+    EXPECT_EQ(s.R().U_Side, -1.0);
+    EXPECT_EQ(s.j.results[0].U_Joint, -1.0);
+}
+
+TEST(Stiffener_Proof, Triangular_Rib_Takes_A_Fifth_Of_The_Compression_Force)
+{
+    Stiffener_Joint s;
+    s.j.geometry.column.stiffeners = 0;
+    s.R().rib_active = 1;
+    s.R().M_d = 100e6;
+    s.R().weld_compression_flange.A = 5;
+    s.j.geometry.side[0].rib_plate = Make_Plate(10, 100, 150);
+    s.j.geometry.side[0].rib_weld = 5;
+    Restart_OLI_Writer();
+    List_Capture list;
+    EXPECT_EQ(s.Run(list.file, 2), 0);
+    char expected[128];
+    std::snprintf(expected, sizeof expected, " = %.2lf kN\n", 0.2 * 100e6 / Z_B * 0.001);
+    const std::string text = list.Text();
+    EXPECT_NE(text.find("Dreieckrippe (Druck)"), std::string::npos);
+    EXPECT_NE(text.find(std::string("Annahme: F\xCE\\c,Ed\xCEr = 20%") + "\xCE/.\xCEr" + "N\xCE\\R,c\xCEr" + expected),
+              std::string::npos);
+    EXPECT_GT(s.R().U_Stiffeners, 0);
+    // Under a negative moment N_R,c < 0: the rib is not checked.
+    Stiffener_Joint t;
+    t.j.geometry.column.stiffeners = 0;
+    t.R().rib_active = 1;
+    t.R().M_d = -100e6;
+    t.j.geometry.side[0].rib_plate = Make_Plate(10, 100, 150);
+    EXPECT_EQ(t.Run(), 0);
+    EXPECT_EQ(t.R().U_Stiffeners, 0);
+}
+
+} // namespace

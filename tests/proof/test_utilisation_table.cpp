@@ -1,0 +1,79 @@
+// The utilisation table: columns shown by load, the failed case, the markers and the legend,
+// pinned as list text.
+#include <gtest/gtest.h>
+
+#include "base/cp850.h"
+#include "proof/utilisation_table.h"
+#include "proof_fixtures.h"
+#include "support/oli_capture.h"
+
+namespace {
+
+std::string List(const std::string& utf8) { return Convert_UTF8_To_CP850(utf8); }
+
+std::string Table_Of(Proof_Joint& p, const char* title = "")
+{
+    Restart_OLI_Writer();
+    List_Capture list;
+    Print_Utilisation_Table(&p.j, list.file, title);
+    return list.Text();
+}
+
+}  // namespace
+
+TEST(UtilisationTable, FailedCaseIsRedFehlerAndMaximumIsStarred)
+{
+    Proof_Joint p(3);
+    p.Side(0).U_Bending = 0.6;
+    p.Side(0).U_Bolt_Shear = 0.3;
+    p.Side(0).U_Side = 0.6;
+    p.Side(2).U_Bending = -1.0;
+    p.Side(2).U_Side = -1.0;
+    p.Side(2).U_Bolt_Shear = 1.2;
+    const std::string red = "\xCE{C 1 230 0 0}", blue = "\xCE{C 1 40 140 255}", reset = "\xCE{C 768}";
+    const std::string expected =
+        "\n#SHOWPARA\n0x0\n4\n-1\n \xCEHAusnutzung\n#END_OF_TEXT\n0x0\n-1\n"
+        "#LAYOUT setFlags 0x280\n#SHOWTABLE\n0 0 0\n1 1 -1 -1 8\n"
+        "4.4 4.6 4.4 4.6 20.5 28.5 28.5 28.5\n"
+        " Lk    U\xCE\\m\xCEr      U\xCE\\v\xCEr       U    \n"
+        " --    ---     ---     ---   \n"
+        " 1    \xCEu  0.600\xCEr   0.300" + blue + "  0.600\xCEH*\xCEr" + reset + "\n"
+        " 2      ---     ---    ---   \n"
+        " 3   " + red + "  Fehler" + reset + " " + red + "  1.200" + reset + "  ---   \n"
+        "#END_OF_TEXT\n#LAYOUT setYPositionCM 1 -0.5\n#LAYOUT setFlags 0x380\n"
+        "\n#SHOWPARA\n0x0\n3\n-1\n"
+        " U\xCE\\m\xCEr: Ausnutzung aus Biegung;  U\xCE\\v\xCEr: Ausnutzung aus Abscheren/Lochleibung;  "
+        "U: Ausnutzung der Verbindung\n \xCEH*\xCEr) maximale Ausnutzung\n#END_OF_TEXT\n0x1000\n2 0.3\n-1\n";
+    EXPECT_EQ(Table_Of(p), expected);
+}
+
+TEST(UtilisationTable, CalcErrorMarksNothingAndOneCheckShowsUAlone)
+{
+    Proof_Joint p(2);
+    p.j.results_flag = 1;
+    p.Side(0).U_Bending = 0.6;
+    p.Side(0).U_Side = 0.6;
+    p.Side(1).U_Bending = 1.5;
+    p.Side(1).U_Side = 1.5;
+    std::string text = Table_Of(p, "X");
+    EXPECT_NE(text.find("4.4 4.6 4.4 4.6 4.5 12.5 12.5 12.5\n Lk     U    \n --    ---   \n"), std::string::npos);
+    EXPECT_NE(text.find(" 1     0.600 \xCE{C 768}\n"), std::string::npos);
+    EXPECT_NE(text.find(" 2   \xCE{C 1 230 0 0}  1.500\xCEH!\xCEr\xCE{C 768}\n"), std::string::npos);
+    EXPECT_EQ(text.find("Ausnutzung X"), std::string::npos);   // a one-character title adds nothing
+    EXPECT_EQ(text.find("Biegung"), std::string::npos);
+}
+
+TEST(UtilisationTable, RotationColumnsRigidAndZeroRotation)
+{
+    Proof_Joint p(21);
+    for (int k = 0; k < 21; ++k) {
+        p.Side(k).U_Bending = 0.5;
+        p.Side(k).U_Side = 0.5;
+        p.Side(k).S_j_ini = 1e20;
+        p.Side(k).S_j = 25e9;
+    }
+    std::string text = Table_Of(p, "Stirnblechstoß");
+    EXPECT_NE(text.find(List("Ausnutzung/Rotation Stirnblechstoß")), std::string::npos);
+    EXPECT_NE(text.find("1 1 -1 -1 8 0 0 0 0 0 0 0 2\n4.4 4.6 4.4 4.6 12.5 20.5 20.5 44.5\n"), std::string::npos);
+    EXPECT_NE(text.find("   \xEC       25.0    0    \n"), std::string::npos);
+}

@@ -1,0 +1,85 @@
+// Tests of the web splice: pure shear on an IPE 300 web splice (two rows of two M16 8.8 bolts,
+// double shear) against a hand calculation of the eccentric bolt group, the bolt shear and the
+// shear at the centre of the pattern; the shear force printed in kN.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "proof/web_splice.h"
+#include "proof_fixtures.h"
+#include "section_fixtures.h"
+#include "support/oli_capture.h"
+
+namespace {
+
+struct Web_Joint : Proof_Joint {
+    Web_Joint()
+    {
+        Joint_Geometry_Record& g = j.geometry;
+        g.config = JOINT_BEAM_SPLICE;
+        Set_IPE_300(&g.side[0].beam);
+        Set_IPE_300(&g.side[1].beam);
+        Splice_Plates_Record& s = g.splice_web;
+        s.outer_present = 1;
+        s.outer_plate = Make_Plate(8, 200, 300);
+        s.w1 = 90;
+        for (Splice_Bolt_Layout_Record* L : {&s.layout_left, &s.layout_right}) {
+            Set_Bolt_Defaults(&L->bolt);
+            L->bolt.Size_Index = 5;
+            L->bolt.Class_Index = 5;
+            L->bolt.HV = 0;
+            Check_Bolt(&L->bolt, nullptr, 0);
+            L->rows = 2;
+            L->columns = 2;
+            L->thread_in_shear_plane = 1;
+            L->e1 = 40;
+            L->p1 = 60;
+            L->e2 = 70;
+            L->p2 = 60;
+        }
+        g.splice_gap = 10;
+    }
+};
+
+TEST(Web_Splice, Pure_Shear_By_Hand)
+{
+    Web_Joint w;
+    Splice_Part_Result& r = w.Side(0, 1).Splice_Web;
+    r.V_Part = 100e3;
+    const double sigma[3] = {0, 0, 0};
+    Restart_OLI_Writer();
+    List_Capture list;
+    EXPECT_EQ(Check_Web_Splice(&w.j.geometry, sigma, &w.j.results[0], 1.0, 1.25, 1.25, 1, list.file, 1, 1), 0);
+    const std::string text = list.Text();
+    EXPECT_NE(text.find(" V = V\xCE\\z,w\xCEr = 100.00 kN\n"), std::string::npos);
+    // Pure shear: no stress check of the beam web.
+    EXPECT_EQ(r.U_Section, 0);
+    // Bolts of the right beam at y = -45, -105 and z = 70, 130; load at (0, 100): e = 75 mm,
+    // M' = -7.5 kNm, I_p' = 4 (30^2 + 30^2) = 7200 mm^2. Inner bolts: T_z = -25 - 31.25,
+    // T_y = -31.25 kN, T = 64.35 kN; outer bolts 31.87 kN.
+    const double T_inner = std::hypot(56.25, 31.25), T_outer = std::hypot(6.25, 31.25);
+    // Double shear, thread in the shear plane: 2 * 0.6 * 800 * 157 / 1.25 = 120.58 kN.
+    const double U_bolt = T_inner / 120.576;
+    // Centre shear (sum T / 2 = 96.2 kN) against the web 200 * 7.1 * 235 / sqrt 3 = 192.7 kN.
+    const double U_centre = (T_inner + T_outer) / (200 * 7.1 * 235 / std::sqrt(3.0) * 0.001);
+    EXPECT_NEAR(U_centre, 0.4994, 1e-3);
+    EXPECT_NEAR(r.U_Bolt_Shear, std::max(U_bolt, U_centre), 1e-3);
+    EXPECT_NEAR(r.U_Bolt_Shear, 0.5337, 1e-3);
+    EXPECT_GT(r.U_Bolt_Bearing, 0);
+    EXPECT_GT(r.U_Outer_Plate, 0);
+}
+
+TEST(Web_Splice, Left_Beam_Mirrors_The_Bolts)
+{
+    Web_Joint w;
+    const double sigma[3] = {0, 0, 0};
+    w.Side(0, 0).Splice_Web.V_Part = 100e3;
+    w.Side(0, 1).Splice_Web.V_Part = 100e3;
+    EXPECT_EQ(Check_Web_Splice(&w.j.geometry, sigma, &w.j.results[0], 1.0, 1.25, 1.25, 0, nullptr, 0, 0), 0);
+    EXPECT_EQ(Check_Web_Splice(&w.j.geometry, sigma, &w.j.results[0], 1.0, 1.25, 1.25, 1, nullptr, 0, 0), 0);
+    EXPECT_NEAR(w.Side(0, 0).Splice_Web.U_Bolt_Shear, w.Side(0, 1).Splice_Web.U_Bolt_Shear, 1e-9);
+    EXPECT_NEAR(w.Side(0, 0).Splice_Web.U_Bolt_Bearing, w.Side(0, 1).Splice_Web.U_Bolt_Bearing, 1e-9);
+}
+
+} // namespace
