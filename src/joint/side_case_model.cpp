@@ -200,7 +200,7 @@ void Fill_Side_Case_Model(const Joint_Record* model, int k, int s, Load_Case_Res
     r->mirrored = 0;
     Copy_Joint_Beam(side, &r->beam_data);
     r->rib_active = side->rib && side->joint_type != JOINT_FLANGE_CLEATS && !side->beam_inclined && !side->haunch_present;
-    const bool corner_splice = g->config == JOINT_FRAME_CORNER && side->joint_type == JOINT_WELDED &&
+    const bool corner_splice = g->config == JOINT_FRAME_CORNER && g->variant == 1 && side->joint_type == JOINT_WELDED &&
                                side->beam_endplate_splice;
     if (!(side->haunch_present && !corner_splice)) r->beam_data.stiffeners = 0;
     if (g->config == JOINT_BEAM_SPLICE && g->side[0].joint_type == JOINT_COVER_PLATES) {

@@ -2,6 +2,7 @@
 #include "method/rotational_stiffness.h"
 
 #include <cmath>
+#include <string>
 
 #include "base/oli.h"
 #include "base/oli_marks.h"
@@ -61,9 +62,12 @@ Stiffness_Sum Sum_Coefficients(const Joint_Record* joint, int side, const Joint_
         }
         front += Inverse(k(2));
     };
-    auto print_front = [&]() {
+    // Sum line of the column components and the side's own ones (tail), at level 2.
+    auto print_sum = [&](const std::string& tail) {
+        if (!out.valid || !sums) return;
         Printf_OLI(list, head, OLI_Line_Prefix);
         Printf_OLI(list, out.k1_formed ? "1/k╬\\1╬r + 1/k╬\\2╬r" : "1/k╬\\2╬r");
+        Printf_OLI(list, "%s = %.3lf\n", tail.c_str(), out.sum);
     };
     if (s->joint_type == JOINT_END_PLATE && g->config == JOINT_BEAM_SPLICE) {
         if (n == 1) {
@@ -110,37 +114,25 @@ Stiffness_Sum Sum_Coefficients(const Joint_Record* joint, int side, const Joint_
         column_front();
         if (n == 1) {
             out.sum = front + Inverse(k(3)) + Inverse(k(4)) + Inverse(k(5)) + Inverse(k(10));
-            if (out.valid && sums) {
-                print_front();
-                Printf_OLI(list, " + 1/k╬\\3╬r + 1/k╬\\4╬r + 1/k╬\\5╬r + 1/k╬\\10╬r = %.3lf\n", out.sum);
-            }
+            print_sum(" + 1/k╬\\3╬r + 1/k╬\\4╬r + 1/k╬\\5╬r + 1/k╬\\10╬r");
         } else {
             const double k_eq = Calc_Effective_Row_Stiffness(g, side, r, list, level);
             if (k_eq <= 0.001) out.valid = false;
             out.sum = front + Inverse(k_eq);
-            if (out.valid && sums) {
-                print_front();
-                Printf_OLI(list, " + 1/k╬\\eq╬r = %.3lf\n", out.sum);
-            }
+            print_sum(" + 1/k╬\\eq╬r");
         }
         break;
     case JOINT_WELDED:
         column_front();
         out.sum = front + Inverse(k(3));
-        if (out.valid && sums) {
-            print_front();
-            Printf_OLI(list, " + 1/k╬\\3╬r = %.3lf\n", out.sum);
-        }
+        print_sum(" + 1/k╬\\3╬r");
         break;
     case JOINT_FLANGE_CLEATS:
         column_front();
         out.sum = front + Inverse(k(3)) + Inverse(k(4)) + Inverse(k(6)) + Inverse(k(10)) + 2.0 * Inverse(k(11)) +
                   4.0 * Inverse(k(12));
-        if (out.valid && sums) {
-            print_front();
-            Printf_OLI(list, " + 1/k╬\\3╬r + 1/k╬\\4╬r + 1/k╬\\6╬r + 1/k╬\\10╬r + 2%s1/k╬\\11╬r + 4%s1/k╬\\12╬r = %.3lf\n",
-                       OLI_Times_Sign, OLI_Times_Sign, out.sum);
-        }
+        print_sum(std::string(" + 1/k╬\\3╬r + 1/k╬\\4╬r + 1/k╬\\6╬r + 1/k╬\\10╬r + 2") + OLI_Times_Sign +
+                  "1/k╬\\11╬r + 4" + OLI_Times_Sign + "1/k╬\\12╬r");
         break;
     default:
         break;

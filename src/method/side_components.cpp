@@ -8,6 +8,7 @@
 #include "base/oli_heading.h"
 #include "base/oli_marks.h"
 #include "component/component_names.h"
+#include "method/bolt_components.h"
 #include "method/joint_resistance.h"
 #include "method/lever_arm.h"
 #include "listlayout/oli_layout.h"
@@ -213,8 +214,20 @@ int Calc_Joint_GK(int gk, Joint_Record* joint, int side, Load_Case_Result_Record
     if (joint->geometry.column.stiffeners && (gk == 1 || gk == 2 || gk == 4 || (gk == 3 && welded)))
         Check_Column_Stiffeners(joint, side, gk, r, P, list);
 
-    // The feeding of the component records from the joint is not part of this build: the
-    // component is reported as not computed and its bit stays clear.
-    Print_OLI_Calc_Not_Done(list, "");
-    return 0;
+    int result = 0;
+    switch (gk) {
+    case 10:
+        result = Calc_Joint_GK10(joint, side, r, list, level);
+        break;
+    case 11:
+        result = Calc_Joint_GK11(joint, side, r, list, level);
+        break;
+    default:
+        // The feeding of the other component records from the joint is not part of this build:
+        // the component is reported as not computed and its bit stays clear.
+        Print_OLI_Calc_Not_Done(list, "");
+        break;
+    }
+    if (P) Add_OLI_Para_Space(0.3);
+    return result;
 }

@@ -262,6 +262,40 @@ TEST(Design_Forces, Bolts_Per_Row_Mode)
     }
 }
 
+TEST(Design_Forces, Bending_With_Four_Bolts_Keeps_The_Inner_Bolts_At_The_Compression_Flange)
+{
+    Design_Case c;
+    Joint_Side_Record* s = &c.j.geometry.side[0];
+    s->bolts_per_row = 4;
+    for (int i = 0; i < s->rows; i++) s->row_bolts[i] = 4;
+    c.Load(0, 100 * kNm, 0);
+    Set_OLI_Plain_Marks(1);
+    Restart_OLI_Writer();
+    List_Capture list;
+    c.Run(list.file, 1);
+    const std::string text = list.Text();
+    Set_OLI_Plain_Marks(0);
+    // The last tension row lies e_u = 70 mm above the plate's lower edge, beyond t_fu + h_p,u = 33:
+    // it alone keeps its two inner bolts.
+    EXPECT_EQ(c.R().row_bolts[0], 4);
+    EXPECT_EQ(c.R().row_bolts[1], 4);
+    EXPECT_EQ(c.R().row_bolts[2], 2);
+    EXPECT_EQ(c.R().row_flag[2], 1);
+    EXPECT_NE(text.find(In_List("4 Schrauben je Reihe: Am Druckflansch werden nur 2 Innenschrauben je Reihe berücksichtigt")),
+              std::string::npos);
+}
+
+TEST(Design_Forces, Two_Sided_Joint_Knows_The_Other_Beam)
+{
+    Design_Case c;
+    c.j.geometry.sides = JOINT_SIDES_BOTH;
+    c.Load(0, 100 * kNm, 0);
+    c.Run();
+    EXPECT_NEAR(c.R().other_h, 270.0, 1e-5);
+    EXPECT_NEAR(c.R().other_t_fo, 13.0, 1e-5);
+    EXPECT_NEAR(c.R().other_axis_distance, 135.0, 1e-5);
+}
+
 TEST(Design_Forces, Cover_Plate_Splice_Hands_Its_Forces_To_The_Second_Side)
 {
     Design_Case c;

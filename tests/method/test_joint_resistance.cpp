@@ -1,0 +1,649 @@
+// Joint resistance of a side: EN 1993-1-8 6.2.7.2 bolt-row resistances, the driver, shear
+// resistances, the M-N-V interaction and the component selection against hand calculations.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "base/oli_marks.h"
+#include "joint/joint_record.h"
+#include "method/joint_resistance.h"
+#include "stiffness_fixtures.h"
+#include "support/oli_capture.h"
+
+namespace {
+
+constexpr double kN = 1000.0;
+
+// A joint with one right side and the results of one load case; every component value is set by
+// the test from its own hand calculation.
+struct Resistance_Case {
+    Stiffness_Case c;
+    std::unique_ptr<Joint_Record> joint{new Joint_Record{}};
+    std::unique_ptr<Load_Case_Result_Record> lc{new Load_Case_Result_Record{}};
+
+    Resistance_Case()
+    {
+        Init_Joint(joint.get());
+        joint->gamma_m.Gamma_M0 = 1.0;
+        joint->gamma_m.Gamma_M2 = 1.25;
+        joint->component_selection = 0;
+        joint->bending_resistance = 1;
+        joint->shear_bolts = 1;
+        joint->column_web_panel = 1;
+        joint->print_control.intermediate_results = 0;
+        c.g->opt_rows_individually = 1;
+        c.g->opt_auto_bolt_groups = 0;
+        c.g->bolt_group_mode = 0;
+        c.g->opt_limit_bolt_resistance = 0;
+        c.g->opt_mnv_interaction = 0;
+        c.g->endplate_shear_check = 0;
+        c.r->component_flags = 0;
+        c.r->beta_j = 0.0;
+        c.r->shear_rows = 0;
+    }
+    Joint_Side_Result_Record* R() { return c.r.get(); }
+    void Computed(std::initializer_list<int> gks)
+    {
+        for (int gk : gks) c.r->component_flags |= GK_Bit(gk);
+    }
+    void Sync()
+    {
+        joint->geometry = *c.g;
+        lc->side[0] = *c.r;
+    }
+    const Joint_Side_Result_Record& Out() const { return lc->side[0]; }
+    // The bolt-row route alone.
+    void Rows(double z = 300.0)
+    {
+        Sync();
+        Joint_Resistance_Print print{nullptr, 2, 0, 0};
+        Calc_End_Plate_Row_Resistances(joint.get(), 0, &lc->side[0], z, &print);
+    }
+    int Driver(FILE* list = nullptr, int detail = 1)
+    {
+        Sync();
+        return Calc_Joint_Resistance(joint.get(), 0, lc.get(), list, detail, 0, 0, 0);
+    }
+};
+
+// ---------------------------------------------------------------------------------------------
+// IPE 300 on HEB 200, S235, extended end plate t_p 15, b_p 150, w 90, M20 10.9, three rows.
+// Rows: h_p,o 80, e_o 40, pitches 100 and 90 mm; centre of compression in the lower flange:
+//   h_1 = 300 - 10.7/2 + 40 = 334.65, h_2 = 334.65 - 100 = 234.65, h_3 = 234.65 - 90 = 144.65 mm.
+// Component values by EN 1993-1-8 6.2.6 (f_y 235, gamma_M0 1.0, gamma_M2 1.25):
+struct Hand {
+    // Bolts (Table 3.4): F_t,Rd = 0.9 * 1000 * 245 / 1.25 = 176.4 kN; a row of two 352.8 kN.
+    double F_t = 0.9 * 1000.0 * 245.0 / 1.25;
+    // Column flange, unstiffened, every row an inner row (6.2.6.4.1, Table 6.4):
+    //   m = (90 - 9)/2 - 0.8 * 18 = 26.1, e = (200 - 90)/2 = 55, n = min(e_min 30, 1.25 m) = 30.
+    double m_c = (90.0 - 9.0) / 2.0 - 0.8 * 18.0;
+    double n_c = 30.0;
+    //   l_eff,cp = 2 pi m = 163.99, l_eff,nc = 4 m + 1.25 e = 173.15; l_eff,1 = 163.99, l_eff,2 = 173.15.
+    double l1_c = 2.0 * M_PI * m_c;
+    double l2_c = 4.0 * m_c + 1.25 * 55.0;
+    //   Mode 1: 4 M_pl,1/m = 4 * 0.25 l_1 15^2 235 / m = 332.2 kN; mode 2: (2 M_pl,2 + n 352.8)/(m + n) = 270.3 kN.
+    double F_fc() const
+    {
+        const double Mpl1 = 0.25 * l1_c * 225.0 * 235.0, Mpl2 = 0.25 * l2_c * 225.0 * 235.0;
+        return std::min({4.0 * Mpl1 / m_c, (2.0 * Mpl2 + n_c * 2.0 * F_t) / (m_c + n_c), 2.0 * F_t});
+    }
+    // Column web in tension (6.2.6.3), b_eff = l_eff,1 = 163.99, A_vc 2483, beta 1:
+    //   omega = 1/sqrt(1 + 1.3 (b t_wc / A_vc)^2) = 0.8278; F = omega b 9 * 235 = 287.1 kN.
+    static double F_wc(double b)
+    {
+        const double w = 1.0 / std::sqrt(1.0 + 1.3 * std::pow(b * 9.0 / 2483.0, 2));
+        return w * b * 9.0 * 235.0;
+    }
+    // Column group of rows 1 to 3: end rows 2m + 0.625e + 0.5p, inner row p:
+    //   (52.2 + 34.375 + 50) + 95 + (52.2 + 34.375 + 45) = 363.15 (circular 544.0 is larger).
+    double l_group_c = (2 * m_c + 0.625 * 55.0 + 50.0) + 95.0 + (2 * m_c + 0.625 * 55.0 + 45.0);
+    double F_fc_group() const
+    {
+        const double Mpl = 0.25 * l_group_c * 225.0 * 235.0;
+        return std::min({4.0 * Mpl / m_c, (2.0 * Mpl + n_c * 6.0 * F_t) / (m_c + n_c), 6.0 * F_t});
+    }
+    // End plate, row 1 in the extension (Table 6.6): m_x = 40 - 0.8 * 7 sqrt2 = 32.08, e_x = 40,
+    //   l_eff = min(cp 160.8, nc 0.5 b_p = 75) = 75; n = min(e_x, 1.25 m_x) = 40.
+    double m_x = 40.0 - 0.8 * 7.0 * std::sqrt(2.0);
+    double F_ep1() const
+    {
+        const double Mpl = 0.25 * 75.0 * 225.0 * 235.0;
+        return std::min({4.0 * Mpl / m_x, (2.0 * Mpl + 40.0 * 2.0 * F_t) / (m_x + 40.0), 2.0 * F_t});
+    }
+    // End plate rows 2 and 3 below the flange: m = (90 - 7.1)/2 - 0.8 * 4 sqrt2 = 36.93, e = 30;
+    //   taken as other inner rows, l_eff = min(2 pi m 232.0, 4 m + 1.25 e 185.2) = 185.2
+    //   (alpha m of the row next to the flange is larger: this is on the safe side).
+    double m_p = (90.0 - 7.1) / 2.0 - 0.8 * 4.0 * std::sqrt(2.0);
+    double l_p = 4.0 * m_p + 1.25 * 30.0;
+    double F_ep(double l, int bolts) const
+    {
+        const double Mpl = 0.25 * l * 225.0 * 235.0;
+        return std::min({4.0 * Mpl / m_p, (2.0 * Mpl + 30.0 * bolts * F_t) / (m_p + 30.0), bolts * F_t});
+    }
+    // Beam web in tension (6.2.6.8): b_eff t_wb f_y = 185.2 * 7.1 * 235 = 309.0 kN.
+    static double F_wb(double b) { return b * 7.1 * 235.0; }
+    // End-plate group of rows 2 and 3: two end rows 2m + 0.625e + 0.5p = 137.6 each.
+    double l_group_p = 2.0 * (2.0 * m_p + 0.625 * 30.0 + 0.5 * 90.0);
+    // Column web panel (6.2.6.1): 0.9 * 235 * 2483 / sqrt3 = 303.2 kN.
+    double V_wp = 0.9 * 235.0 * 2483.0 / std::sqrt(3.0);
+    // Column web in compression (6.2.6.2): b_eff = 10.7 + 2 sqrt2 7 + 5 (15 + 18) + 2 * 15 = 225.5;
+    //   lambda_p = 0.932 sqrt(225.5 * 134 * 235 / (210000 * 81)) = 0.602 <= 0.72: rho 1;
+    //   omega_1 = 0.7315; F = 0.7315 * 225.5 * 9 * 235 = 348.9 kN.
+    double F_cwc() const
+    {
+        const double b = 10.7 + 2.0 * std::sqrt(2.0) * 7.0 + 5.0 * 33.0 + 30.0;
+        return b * 9.0 * 235.0 / std::sqrt(1.0 + 1.3 * std::pow(b * 9.0 / 2483.0, 2));
+    }
+    // Beam flange in compression (6.2.6.7): W_pl 628.4 cm3 * 235 / (300 - 10.7) = 510.5 kN.
+    double F_cfb = 628.4e3 * 235.0 / 289.3;
+    // Bolts in shear: 0.5 * 1000 * 245 / 1.25 = 98 kN per bolt; bearing of the 15 mm plate is larger.
+    double F_v = 0.5 * 1000.0 * 245.0 / 1.25;
+};
+
+void Set_IPE300_HEB200(Resistance_Case* k, const Hand& h)
+{
+    Joint_Side_Record* s = &k->c.g->side[0];
+    Joint_Side_Result_Record* r = k->R();
+    s->rows = 3;
+    s->bolts_per_row = 2;
+    s->end_plate.T = 15.0;
+    s->end_plate.B = 150.0;
+    s->bolt.Class_Index = 6;   // 10.9
+    s->thread_in_shear_plane = 1;
+    r->hp_o = 80.0;
+    r->e_o = 40.0;
+    r->row_pitch[0] = 100.0;
+    r->row_pitch[1] = 90.0;
+    const double hr[3] = {334.65, 234.65, 144.65};
+    for (int i = 0; i < 3; ++i) {
+        r->row_height[i] = hr[i];
+        r->row_bolts[i] = 2;
+        r->row_type[i] = 1;
+        r->F_t_fc_Rd_row[i] = h.F_fc();
+        r->F_t_wc_Rd_row[i] = Hand::F_wc(h.l1_c);
+        r->fc_group_flag[i] = 1;
+    }
+    r->tension_rows = r->tension_group_rows = 3;
+    r->F_t_ep_Rd_row[0] = h.F_ep1();
+    r->F_t_ep_Rd_row[1] = r->F_t_ep_Rd_row[2] = h.F_ep(h.l_p, 2);
+    r->F_t_wb_Rd_row[1] = r->F_t_wb_Rd_row[2] = Hand::F_wb(h.l_p);   // row 1 has no beam web
+    r->ep_group_flag[1] = r->ep_group_flag[2] = 1;
+    r->F_t_fc_Rd = h.F_fc_group();
+    r->F_t_wc_Rd = Hand::F_wc(h.l_group_c);
+    r->F_t_ep_Rd = h.F_ep(h.l_group_p, 4);
+    r->F_t_wb_Rd = Hand::F_wb(h.l_group_p);
+    r->V_wp_Rd = h.V_wp;
+    r->F_c_wc_Rd_lower = r->F_c_wc_Rd_upper = h.F_cwc();
+    r->F_c_fb_Rd_lower = r->F_c_fb_Rd_upper = h.F_cfb;
+    r->F_t_Rd_row_bolts = 2.0 * h.F_t;
+    r->F_v_Rd_row_bolts = 2.0 * h.F_v;
+    r->shear_rows = 2;
+    r->row_shear_bolts[1] = r->row_shear_bolts[2] = 2;
+    r->F_b_Rd_row[1] = r->F_b_Rd_row[2] = 366.0 * kN;
+    // M_j1 = 80 kNm on this side only: beta_j = 1.
+    r->M_node_b = 80e6;
+    r->M_d = 80e6;
+    r->load_kind = 0;
+    k->Computed({1, 2, 3, 4, 5, 7, 8, 10, 11, 12});
+}
+
+TEST(Joint_Resistance, IPE300_On_HEB200_Rows_By_6272)
+{
+    Hand h;
+    // The component values themselves: 270.3, 287.1, 123.6, 231.3, 309.0 kN (rounded checks).
+    EXPECT_NEAR(h.F_fc() / kN, 270.3, 0.1);
+    EXPECT_NEAR(Hand::F_wc(h.l1_c) / kN, 287.1, 0.1);
+    EXPECT_NEAR(h.F_ep1() / kN, 123.6, 0.1);
+    EXPECT_NEAR(h.F_ep(h.l_p, 2) / kN, 231.3, 0.1);
+    EXPECT_NEAR(h.V_wp / kN, 303.2, 0.1);
+    EXPECT_NEAR(h.F_cwc() / kN, 348.9, 0.1);
+    EXPECT_NEAR(Hand::F_wc(h.l_group_c) / kN, 425.9, 0.1);
+
+    Resistance_Case k;
+    Set_IPE300_HEB200(&k, h);
+    ASSERT_EQ(k.Driver(), 0);
+    const Joint_Side_Result_Record& r = k.Out();
+    EXPECT_DOUBLE_EQ(r.beta_j, 1.0);
+    // (6) rows alone: 123.6 (Gk 5), 231.3 (Gk 5), 231.3 (Gk 5).
+    const double F1 = h.F_ep1(), F2_alone = h.F_ep(h.l_p, 2);
+    // (8) column-web group 425.9: row 3 <= 425.9 - (123.6 + 231.3) = 71.0 kN.
+    const double F3_group = Hand::F_wc(h.l_group_c) - (F1 + F2_alone);
+    EXPECT_NEAR(r.F_tr_Rd_before_compression[0], F1, 1.0);
+    EXPECT_NEAR(r.F_tr_Rd_before_compression[1], F2_alone, 1.0);
+    EXPECT_NEAR(r.F_tr_Rd_before_compression[2], F3_group, 1.0);
+    EXPECT_NEAR(r.N_j_t_Rd, F1 + F2_alone + F3_group, 1.0);
+    // (7) web panel V_wp/beta = 303.2: row 2 <= 303.2 - 123.6 = 179.6 (Gk 1); row 3 <= 303.2 - 303.2 = 0.
+    //     Compression of the web (348.9 - 123.6 = 225.3) and of the flange (510.5) do not govern.
+    EXPECT_NEAR(r.F_tr_Rd[0], F1, 1.0);
+    EXPECT_NEAR(r.F_tr_Rd[1], h.V_wp - F1, 1.0);
+    EXPECT_NEAR(r.F_tr_Rd[2], 0.0, 1.0);
+    // (9) 1.9 F_t,Rd = 335.2 kN is above every row: no linear reduction.
+    EXPECT_NEAR(Bolt_Row_Tension_Limits[0], 1.9 * h.F_t, 1e-6);
+    // M_j,Rd = 123.6 * 0.33465 + 179.6 * 0.23465 = 41.36 + 42.14 = 83.5 kNm.
+    EXPECT_NEAR(r.M_j_Rd * 1e-6, (F1 * 334.65 + (h.V_wp - F1) * 234.65) * 1e-6, 0.01);
+    EXPECT_NEAR(r.M_j_Rd * 1e-6, 83.5, 0.1);
+    // N_j,c,Rd: both flanges take min(303.2, 348.9, 510.5) = 303.2.
+    EXPECT_NEAR(r.N_j_c_Rd, 2.0 * h.V_wp, 1.0);
+    // V_j,Rd (Table 3.4 with tension): row 2 f_vt = 1 - 179.6 / (1.4 * 352.8) = 0.6364, 196 * 0.6364 = 124.7;
+    // row 3 carries no tension: 196.0 kN. V_j,Rd = 320.7 kN.
+    const double f_vt = 1.0 - (h.V_wp - F1) / (1.4 * 2.0 * h.F_t);
+    EXPECT_NEAR(r.F_vr_Rd[1] / kN, 196.0 * f_vt, 0.1);
+    EXPECT_NEAR(r.F_vr_Rd[2] / kN, 196.0, 0.1);
+    EXPECT_NEAR(r.V_j_Rd / kN, 196.0 * (1.0 + f_vt), 0.1);
+    EXPECT_NEAR(r.V_j_Rd / kN, 320.7, 0.1);
+}
+
+// The 1.9 F_t,Rd rule of 6.2.7.2(9): row 1 at 400 kN > 1.9 * 176.4 = 335.2 kN, so row 2
+// (h 234.65) is cut to 400 * 234.65 / 334.65 = 280.5 kN and row 3 to 400 * 144.65 / 334.65 = 172.9 kN.
+TEST(Joint_Resistance, Linear_Rule_Of_6272_9)
+{
+    Hand h;
+    Resistance_Case k;
+    Set_IPE300_HEB200(&k, h);
+    Joint_Side_Result_Record* r = k.R();
+    r->component_flags = GK_Bit(5) | GK_Bit(10);
+    r->F_t_ep_Rd_row[0] = 400.0 * kN;
+    r->F_t_ep_Rd_row[1] = r->F_t_ep_Rd_row[2] = 300.0 * kN;
+    r->ep_group_flag[1] = r->ep_group_flag[2] = 0;
+    k.Rows();
+    EXPECT_NEAR(k.Out().F_tr_Rd[0], 400.0 * kN, 1e-6);
+    EXPECT_NEAR(k.Out().F_tr_Rd[1], 400.0 * kN * 234.65 / 334.65, 1e-3);
+    EXPECT_NEAR(k.Out().F_tr_Rd[2], 400.0 * kN * 144.65 / 334.65, 1e-3);
+    // The copy for N_j,t,Rd is taken on the first pass, before the linear rule.
+    EXPECT_NEAR(k.Out().N_j_t_Rd, 1000.0 * kN, 1e-6);
+    // With the end-plate group of rows 2 and 3 (394.0 kN) the repeated pass also applies (8):
+    // row 3 <= 394.0 - 280.5 = 113.6 kN.
+    r->ep_group_flag[1] = r->ep_group_flag[2] = 1;
+    k.Rows();
+    EXPECT_NEAR(k.Out().F_tr_Rd[2], h.F_ep(h.l_group_p, 4) - 400.0 * kN * 234.65 / 334.65, 1e-3);
+}
+
+TEST(Joint_Resistance, Bolt_Limits_Two_And_Four_Bolts)
+{
+    Resistance_Case k;
+    Joint_Side_Result_Record* r = k.R();
+    k.c.g->side[0].bolts_per_row = 4;
+    r->tension_rows = r->tension_group_rows = 2;
+    r->row_bolts[0] = 4;
+    r->row_bolts[1] = 2;
+    r->row_height[0] = 300.0;
+    r->row_height[1] = 200.0;
+    r->F_t_Rd_row_bolts = 4.0 * 100.0 * kN;
+    k.Computed({10});
+    k.c.g->opt_limit_bolt_resistance = 1;
+    k.Rows();
+    // Only component 10: a row of four bolts 3.5 F_t,Rd = 350 kN, a row of two 1.9 F_t,Rd = 190 kN.
+    EXPECT_NEAR(k.Out().F_tr_Rd[0], 350.0 * kN, 1e-6);
+    EXPECT_NEAR(k.Out().F_tr_Rd[1], 190.0 * kN, 1e-6);
+    EXPECT_NEAR(k.Out().M_j_Rd, 350.0 * kN * 300.0 + 190.0 * kN * 200.0, 1e-3);
+}
+
+// A splice with rows at 400 and 300 mm: rows alone 200 and 180 kN (N_j,t,Rd = 380 kN), the beam
+// flange in compression F_c,fb,Rd = 350 kN cuts row 2 to 350 - 200 = 150 kN:
+// M_j,Rd = 200 * 0.4 + 150 * 0.3 = 125 kNm.
+TEST(Joint_Resistance, Worked_Splice)
+{
+    Resistance_Case k;
+    k.c.g->config = JOINT_BEAM_SPLICE;
+    Joint_Side_Result_Record* r = k.R();
+    r->tension_rows = r->tension_group_rows = 2;
+    r->row_height[0] = 400.0;
+    r->row_height[1] = 300.0;
+    r->row_bolts[0] = r->row_bolts[1] = 2;
+    r->F_t_ep_Rd_row[0] = 200.0 * kN;
+    r->F_t_ep_Rd_row[1] = 180.0 * kN;
+    r->F_c_fb_Rd_lower = r->F_c_fb_Rd_upper = 350.0 * kN;
+    k.Computed({5, 7});
+    k.Rows();
+    EXPECT_NEAR(k.Out().M_j_Rd * 1e-6, 125.0, 1e-9);
+    EXPECT_NEAR(k.Out().N_j_t_Rd / kN, 380.0, 1e-9);
+    EXPECT_NEAR(k.Out().F_tr_Rd[1] / kN, 150.0, 1e-9);
+    EXPECT_NEAR(k.Out().N_j_c_Rd / kN, 700.0, 1e-9);
+}
+
+TEST(Joint_Resistance, Group_Rows_And_Explicit_Groups)
+{
+    // Flag group of the end plate, G = 300: rows alone 200 and 150 -> row 2 <= 300 - 200 = 100.
+    Resistance_Case k;
+    Joint_Side_Result_Record* r = k.R();
+    r->tension_rows = r->tension_group_rows = 2;
+    r->row_height[0] = 400.0;
+    r->row_height[1] = 300.0;
+    r->F_t_ep_Rd_row[0] = 200.0 * kN;
+    r->F_t_ep_Rd_row[1] = 150.0 * kN;
+    r->ep_group_flag[0] = r->ep_group_flag[1] = 1;
+    r->F_t_ep_Rd = 300.0 * kN;
+    k.Computed({5});
+    k.Rows();
+    EXPECT_NEAR(k.Out().F_tr_Rd[1] / kN, 100.0, 1e-9);
+    // The same as an explicit group (rows 1 and 2) with bolt_group_mode 2.
+    k.c.g->opt_auto_bolt_groups = 1;
+    k.c.g->bolt_group_mode = 2;
+    r->ep_group_flag[0] = r->ep_group_flag[1] = 0;
+    r->F_t_ep_Rd_group[0] = 300.0 * kN;
+    r->ep_group_first[0] = 0;
+    r->ep_group_last[0] = 1;
+    k.Rows();
+    EXPECT_NEAR(k.Out().F_tr_Rd[1] / kN, 100.0, 1e-9);
+    // bolt_group_mode 1: no group step.
+    k.c.g->bolt_group_mode = 1;
+    k.Rows();
+    EXPECT_NEAR(k.Out().F_tr_Rd[1] / kN, 150.0, 1e-9);
+}
+
+TEST(Joint_Resistance, Beta_j_Cases)
+{
+    struct Row {
+        double M1, M2, z2, beta;
+    };
+    const Row rows[] = {
+        {100e6, -100e6, 0.0, 2.0},    // |1 - (-1)| = 2
+        {100e6, -150e6, 0.0, 2.0},    // 2.5 limited to 2
+        {100e6, 50e6, 0.0, 0.5},      // |1 - 0.5|
+        {100e6, 0.05, 0.0, 1.0},      // M_j2 within 0.1: beta 1
+        {0.05, 100e6, 0.0, 1.0},      // M_j1 within 0.1, M_j2 not: beta 1
+    };
+    for (const Row& row : rows) {
+        Resistance_Case k;
+        Set_One_Row(&k.c);
+        k.R()->M_node_b = row.M1;
+        k.R()->M_node_b2 = row.M2;
+        k.R()->other_axis_distance = row.z2;
+        k.Sync();
+        EXPECT_NEAR(Calc_Joint_Beta(k.joint.get(), 0, &k.lc->side[0], nullptr, 0), row.beta, 1e-12) << row.M2;
+    }
+    // Table 5.4: no side moments but a beam moment of 50 kNm gives 1; a preset of 0.001 is taken.
+    Resistance_Case k;
+    k.R()->M_d = 50e6;
+    k.Sync();
+    EXPECT_DOUBLE_EQ(Calc_Joint_Beta(k.joint.get(), 0, &k.lc->side[0], nullptr, 0), 1.0);
+    k.joint->geometry.side[0].beta_j = 0.001;
+    EXPECT_DOUBLE_EQ(Calc_Joint_Beta(k.joint.get(), 0, &k.lc->side[0], nullptr, 0), 0.001);
+    k.joint->geometry.side[0].beta_j = 0.0009;
+    EXPECT_DOUBLE_EQ(Calc_Joint_Beta(k.joint.get(), 0, &k.lc->side[0], nullptr, 0), 1.0);
+    // With lever arms: beta = |1 - (M2/M1) z1/z2| with z1 of this side (244.65 for the one-row plate).
+    Resistance_Case w;
+    Set_One_Row(&w.c);
+    w.R()->M_node_b = 100e6;
+    w.R()->M_node_b2 = 50e6;
+    w.R()->other_axis_distance = 489.3;
+    w.Sync();
+    EXPECT_NEAR(Calc_Joint_Beta(w.joint.get(), 0, &w.lc->side[0], nullptr, 0), 1.0 - 0.5 * 244.65 / 489.3, 1e-9);
+}
+
+TEST(Joint_Resistance, Shear_With_Tension_Table_34)
+{
+    // A row with F_tr,Rd = 0.7 * 1.4 * sum F_t,Rd keeps 30 % of its shear; one at 1.4 sum gets 0.
+    Resistance_Case k;
+    Joint_Side_Result_Record* r = k.R();
+    k.c.g->side[0].rows = 3;
+    r->shear_rows = 3;
+    for (int i = 0; i < 3; ++i) {
+        r->row_bolts[i] = 2;
+        r->row_shear_bolts[i] = 2;
+    }
+    r->F_t_Rd_row_bolts = 300.0 * kN;
+    r->F_v_Rd_row_bolts = 200.0 * kN;
+    r->F_tr_Rd[0] = 0.7 * 1.4 * 300.0 * kN;
+    r->F_tr_Rd[1] = 1.4 * 300.0 * kN;
+    r->F_tr_Rd[2] = 0.0;
+    k.Computed({10, 11});
+    k.Sync();
+    Joint_Resistance_Print print{nullptr, 2, 0, 0};
+    EXPECT_EQ(Calc_Joint_Shear_Resistances(k.joint.get(), 0, &k.lc->side[0], 1, 0, &print), 0);
+    EXPECT_NEAR(k.Out().F_vr_Rd[0] / kN, 60.0, 1e-9);
+    EXPECT_NEAR(k.Out().F_vr_Rd[1] / kN, 0.0, 1e-9);
+    EXPECT_NEAR(k.Out().F_vr_Rd[2] / kN, 200.0, 1e-9);
+    EXPECT_NEAR(k.Out().V_j_Rd / kN, 260.0, 1e-9);
+    EXPECT_NEAR(k.Out().F_vr_Rd_unreduced[0] / kN, 200.0, 1e-9);
+    // Simplified: every row (1 - 1/1.4) of its value.
+    k.c.g->opt_simplified_shear = 1;
+    k.c.g->side[0].shear_row_bolts = 2;
+    k.Sync();
+    Calc_Joint_Shear_Resistances(k.joint.get(), 0, &k.lc->side[0], 1, 0, &print);
+    EXPECT_NEAR(k.Out().V_j_Rd / kN, 3.0 * 200.0 * (1.0 - 1.0 / 1.4), 1e-9);
+}
+
+TEST(Joint_Resistance, MNV_Equals_Ordinary_Route_Where_It_Does_Not_Bind)
+{
+    Hand h;
+    Resistance_Case k;
+    Set_IPE300_HEB200(&k, h);
+    k.R()->M_d = 50e6;
+    ASSERT_EQ(k.Driver(), 0);
+    const double M_j_Rd = k.Out().M_j_Rd;
+    // With the interaction: the largest moment is 123.6 kN at h_1 plus (303.2 - 123.6) kN at h_2 (the web
+    // panel limits the sum of the tension forces, row 1 its own capacity) = 83.5 kNm, as by 6.2.7.2.
+    Resistance_Case m;
+    Set_IPE300_HEB200(&m, h);
+    m.R()->M_d = 50e6;
+    m.c.g->opt_mnv_interaction = 1;
+    ASSERT_EQ(m.Driver(), 0);
+    const double U = m.Out().U_mnv;
+    EXPECT_NEAR(U, 50e6 / M_j_Rd, 1e-4);
+    // Bracket by hand: 50 / (123.6 * 0.33465 + 179.6 * 0.23465) = 50 / 83.5 = 0.599.
+    EXPECT_GT(U, 50.0 / 83.6);
+    EXPECT_LT(U, 50.0 / 83.4);
+    EXPECT_EQ(m.Out().M_j_Rd, 0.0);
+    EXPECT_EQ(m.Out().V_j_Rd, 0.0);
+    EXPECT_NEAR(m.Out().F_tr_Rd[0], h.F_ep1(), 1.0);
+}
+
+TEST(Joint_Resistance, MNV_Without_Forces_Solves_Nothing)
+{
+    Hand h;
+    Resistance_Case k;
+    Set_IPE300_HEB200(&k, h);
+    k.R()->M_d = 0.0;
+    k.R()->M_node_b = 0.0;
+    k.c.g->opt_mnv_interaction = 1;
+    ASSERT_EQ(k.Driver(), 0);
+    EXPECT_EQ(k.Out().M_j_Rd, 0.0);
+    EXPECT_EQ(k.Out().N_j_t_Rd, 0.0);
+    EXPECT_EQ(k.Out().U_mnv, 0.0);
+}
+
+TEST(Joint_Resistance, MNV_Failure_Runs_Ordinary_Route_And_Reports_Error)
+{
+    // No compression capacity at all: the load factor is 0 (U above 1e9), the interaction fails.
+    Hand h;
+    Resistance_Case k;
+    Set_IPE300_HEB200(&k, h);
+    k.R()->component_flags &= ~(GK_Bit(1) | GK_Bit(2) | GK_Bit(7));
+    k.c.g->opt_mnv_interaction = 1;
+    List_Capture list;
+    EXPECT_EQ(k.Driver(list.file, 1), 1);
+    EXPECT_EQ(k.Out().U_mnv, 0.0);
+    // The ordinary route: rows after the groups, nothing limits by compression.
+    EXPECT_NEAR(k.Out().M_j_Rd, h.F_ep1() * 334.65 + h.F_ep(h.l_p, 2) * 234.65 +
+                                    (Hand::F_wc(h.l_group_c) - h.F_ep1() - h.F_ep(h.l_p, 2)) * 144.65,
+                1e3);
+    const std::string text = list.Text();
+    EXPECT_NE(text.find(In_List("MNV-Interaktion nicht erfolgreich")), std::string::npos);
+    EXPECT_NE(text.find(In_List("der Biegetragfähigkeit")), std::string::npos);
+}
+
+TEST(Joint_Resistance, Selection_Flags_Reset_For_Every_Side)
+{
+    Hand h;
+    Resistance_Case k;
+    Set_IPE300_HEB200(&k, h);
+    ASSERT_EQ(k.Driver(), 0);
+    EXPECT_EQ(GK_Not_Compression_Only, 1);
+    // A pure-compression side without tension rows takes no tension component and leaves the flag clear.
+    Resistance_Case c;
+    Set_IPE300_HEB200(&c, h);
+    c.R()->load_kind = 1;
+    c.R()->tension_rows = c.R()->tension_group_rows = 0;
+    ASSERT_EQ(c.Driver(), 0);
+    EXPECT_EQ(GK_Any_Selected, 1);
+    EXPECT_EQ(GK_Not_Compression_Only, 0);
+}
+
+TEST(Joint_Resistance, Selection_Lists)
+{
+    struct Row {
+        int config, haunch, simplified, selection, mask, refused;
+        const char* list;
+    };
+    const Row rows[] = {
+        {JOINT_BEAM_TO_COLUMN, 0, 0, 0, 0, 0, "Grundkomponenten: 1, 2, 3, 4, 5, 7, 8, 10, 11, 12\n"},
+        {JOINT_BEAM_SPLICE, 0, 0, 0, 0, 0, "Grundkomponenten: 5, 7, 8, 10, 11, 12\n"},
+        {JOINT_BEAM_TO_COLUMN, 1, 0, 0, 0, 0, "Grundkomponenten: 1, 2, 3, 4, 5, 8, 10, 11, 12, 20\n"},
+        {JOINT_BEAM_TO_COLUMN, 1, 1, 0, 0, 0, "Grundkomponenten: 1, 2, 3, 4, 5, 8, 10, 11, 12, 19, 20\n"},
+        {JOINT_BEAM_SPLICE, 0, 0, 1, 0xF, 1, nullptr},
+        {JOINT_BEAM_TO_COLUMN, 0, 0, 1, 0xF, 0, "gewählte Grundkomponente(n):  1, 2, 3, 4\n"},
+        {JOINT_BEAM_SPLICE, 0, 0, 1, 0x4000, 0, "gewählte Grundkomponente(n):  15\n"},
+        {JOINT_BEAM_TO_COLUMN, 0, 0, 1, 0x4000, 1, nullptr},
+    };
+    for (const Row& row : rows) {
+        Resistance_Case k;
+        k.c.g->config = row.config;
+        k.c.g->side[0].haunch_present = row.haunch;
+        k.joint->simplified_weld_method = row.simplified;
+        k.joint->weld_component_off = 0;
+        k.joint->component_selection = row.selection;
+        k.joint->component_mask = row.mask;
+        k.Sync();
+        List_Capture list;
+        EXPECT_EQ(Print_Joint_GK_Selection(k.joint.get(), 0, list.file, 2), row.refused);
+        const std::string text = list.Text();
+        if (row.list)
+            EXPECT_NE(text.find(In_List(row.list)), std::string::npos) << text;
+        else
+            EXPECT_NE(text.find(In_List("Zur gewählten Verbindung ist keine Grundkomponente ausgewählt.")),
+                      std::string::npos);
+    }
+    // Detail below 2 prints nothing.
+    Resistance_Case k;
+    k.Sync();
+    List_Capture list;
+    EXPECT_EQ(Print_Joint_GK_Selection(k.joint.get(), 0, list.file, 1), 0);
+    EXPECT_EQ(list.Text().find("Grundkomponenten"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Joint_Resistance_Print, Worked_Splice_Rows_Detail_1)
+{
+    Resistance_Case k;
+    k.c.g->config = JOINT_BEAM_SPLICE;
+    Joint_Side_Result_Record* r = k.R();
+    r->tension_rows = r->tension_group_rows = 2;
+    r->row_height[0] = 400.0;
+    r->row_height[1] = 300.0;
+    r->row_bolts[0] = r->row_bolts[1] = 2;
+    r->F_t_ep_Rd_row[0] = 200.0 * kN;
+    r->F_t_ep_Rd_row[1] = 180.0 * kN;
+    r->F_c_fb_Rd_lower = r->F_c_fb_Rd_upper = 350.0 * kN;
+    k.Computed({5, 7});
+    k.Sync();
+    List_Capture list;
+    Joint_Resistance_Print print{list.file, 1, 0, 1};
+    Calc_End_Plate_Row_Resistances(k.joint.get(), 0, &k.lc->side[0], 300.0, &print);
+    // The text lines of the list (paragraph headers of the list format left out).
+    std::string lines;
+    std::istringstream in(list.Text());
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty() && line[0] == ' ') lines += line + "\n";
+    EXPECT_EQ(lines, In_List(" ╬HTragfähigkeit je Schraubenreihe╬r (Zug)\n"
+                             " Reihe 1: ╬tF╬\\tr,Rd╬r = 200.0 kN\n"
+                             " Reihe 2: ╬tF╬\\tr,Rd╬r = 180.0 kN\n"
+                             " ╬t▓F╬\\tr,Rd╬/*╬r = 380.0 kN\n"
+                             " ╬HTragfähigkeit je Schraubenreihe╬r (Biegung)\n"
+                             " Reihe 1: ╬tF╬\\tr,Rd╬r = 200.0 kN\n"
+                             " Reihe 2: ╬tF╬\\tr,Rd╬r = 150.0 kN\n"
+                             " ╬t▓F╬\\tr,Rd╬r = 350.0 kN\n"
+                             " Mögliches Versagen durch Grundkomponente 5, 7\n"
+                             " ╬HTragfähigkeit der Flansche\n"
+                             " ▓F╬\\c,Rd╬/*╬r = 700.0 kN\n"
+                             " ╬HBiegetragfähigkeit\n"
+                             " M╬\\j,Rd╬r = ▓(F╬\\tr,Rd╬r") +
+                         std::string(OLI_Times_Sign) +
+                     In_List("h╬\\r╬r) = 125.0 kNm\n"
+                             " ╬HZugtragfähigkeit\n"
+                             " N╬\\j,t,Rd╬r = ▓F╬\\tr,Rd╬/*╬r = 380.0 kN\n"
+                             " ╬HDrucktragfähigkeit\n"
+                             " N╬\\j,c,Rd╬r = ▓F╬\\c,Rd╬/*╬r = 700.0 kN\n"));
+}
+
+}  // namespace
+
+namespace {
+
+// Compression at the top flange (negative moment with tension): the linearisation about the upper
+// flange binds, and its result is taken over although the lower flange carries no compression.
+TEST(Joint_Resistance, MNV_Linearisation_With_Compression_At_Top)
+{
+    auto run = [](bool with_bolts) {
+        Hand h;
+        Resistance_Case k;
+        Set_IPE300_HEB200(&k, h);
+        Joint_Side_Result_Record* r = k.R();
+        r->component_flags = GK_Bit(5) | GK_Bit(7);
+        if (with_bolts) r->component_flags |= GK_Bit(10);
+        k.joint->component_selection = 1;
+        k.joint->component_mask = r->component_flags;
+        for (int i = 0; i < 3; ++i) r->F_t_ep_Rd_row[i] = 500.0 * kN;
+        r->ep_group_flag[1] = r->ep_group_flag[2] = 0;
+        r->M_d = -20e6;
+        r->N_d = -300.0 * kN;
+        r->V_d = 0.0;
+        r->load_kind = 0;
+        k.c.g->opt_mnv_interaction = 1;
+        EXPECT_EQ(k.Driver(), 0);
+        return std::make_pair(k.Out().U_mnv, k.Out());
+    };
+    const auto plain = run(false);
+    const auto linear = run(true);
+    // Without the bolt limit row 3 (h 144.65, at the centroid) carries its 500 kN alone.
+    // With it, row 3 exceeds 0.95 * 2 * 176.4 = 335.2 kN: about the upper flange (h 289.3) row 2 may carry
+    // at most 500 * (289.3 - 234.65) / (289.3 - 144.65) = 188.90 kN. Equilibrium about the centroid
+    // (row 2 at z 90, upper flange at z 144.65 mm): 688.90 - F_c = 300 lambda, 188.90 * 0.090 - F_c * 0.14465
+    // = -20 lambda gives lambda = 82.649 / 63.395 = 1.30372, U = 0.76704.
+    EXPECT_NEAR(plain.second.F_tr_Rd[2], 500.0 * kN, 1.0);
+    EXPECT_NEAR(linear.second.F_tr_Rd[1], 500.0 * kN * (289.3 - 234.65) / (289.3 - 144.65), 1.0);
+    EXPECT_NEAR(linear.first, 0.76704, 1e-4);
+    EXPECT_GT(linear.first, plain.first + 0.1);
+    EXPECT_GT(linear.second.F_c_Rd_upper, 0.1);
+    EXPECT_EQ(linear.second.F_c_Rd_lower, 0.0);
+}
+
+}  // namespace
+
+namespace {
+
+// Components 10 and 11 fed from the joint: M20 10.9, two bolts per row, 15 mm S235 end plate on a
+// 15 mm column flange. F_t,Rd = 0.9 * 1000 * 245 / 1.25 = 176.4 kN per bolt; punching
+// B_p,Rd = 0.6 pi d_m t_p f_u / 1.25 is larger. F_v,Rd = 0.5 * 1000 * 245 / 1.25 = 98 kN per bolt
+// (shear plane through the thread, class 10.9: alpha_v = 0.5).
+TEST(Joint_Resistance, Bolt_Components_From_The_Joint)
+{
+    Resistance_Case k;
+    Joint_Side_Record* s = &k.c.g->side[0];
+    s->end_plate.T = 15.0;
+    s->thread_in_shear_plane = 1;
+    s->bolt.Class_Index = 6;   // 10.9
+    k.joint->gamma_m.Gamma_M2 = 1.25;
+    Joint_Side_Result_Record* r = k.R();
+    r->tension_rows = r->tension_group_rows = 1;
+    r->shear_rows = 1;
+    k.Sync();
+    EXPECT_EQ(Calc_Joint_GK(10, k.joint.get(), 0, k.lc.get(), nullptr, 1, 0), 0);
+    EXPECT_EQ(Calc_Joint_GK(11, k.joint.get(), 0, k.lc.get(), nullptr, 1, 0), 0);
+    EXPECT_NEAR(k.Out().F_t_Rd_row_bolts / kN, 2.0 * 176.4, 0.05);
+    EXPECT_NEAR(k.Out().F_v_Rd_row_bolts / kN, 2.0 * 98.0, 0.05);
+    EXPECT_EQ(k.Out().component_flags & (GK_Bit(10) | GK_Bit(11)), GK_Bit(10) | GK_Bit(11));
+    // Without a tension row component 10 is not computed (its bit stays clear).
+    Resistance_Case n;
+    n.Sync();
+    EXPECT_EQ(Calc_Joint_GK(10, n.joint.get(), 0, n.lc.get(), nullptr, 1, 0), 0);
+    EXPECT_EQ(n.Out().component_flags & GK_Bit(10), 0);
+}
+
+}  // namespace
