@@ -22,6 +22,7 @@
 #include "material/profile_print.h"
 #include "material/material.h"
 #include "method/side_result.h"
+#include "proof/proof_driver.h"
 #include "listlayout/oli_layout.h"
 
 Joint_Record TypV_IM_Joint = {};
@@ -360,12 +361,16 @@ void Print_Final_Result(FILE *f, const TypV_IM_Record *r)
     Add_OLI_Para_Space(0.3);
 }
 
-int No_Proofs(Joint_Record *, FILE *) { return 1; }
+int Run_Proofs(Joint_Record *joint, FILE *list)
+{
+    Run_Joint_Proofs(joint, list);
+    return 0;
+}
 
 std::string Open_List_Name;
 }
 
-int (*TypV_IM_Run_Proofs)(Joint_Record *joint, FILE *list) = No_Proofs;
+int (*TypV_IM_Run_Proofs)(Joint_Record *joint, FILE *list) = Run_Proofs;
 
 const char *Get_TypV_IM_Arrangement_Text(int code)
 {
