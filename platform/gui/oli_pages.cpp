@@ -52,6 +52,7 @@ struct Layout_State {
     std::vector<std::pair<double, double>> margin_stack;
     Stored_Position stored[10];
     double beside_bottom = -1;         // lowest y of a block before a stored position was restored
+    bool just_restored = false;        // a restore came after the last block of output
     std::vector<int> open_bookmarks;
     std::vector<TOC_Slot> toc;
     bool truncated = false;            // the page limit was reached: the rest is left out
@@ -511,11 +512,14 @@ void Apply_Directive(Layout_State* s, const OLI_Directive_Record& d)
 {
     const std::vector<double>& n = d.numbers;
     if (d.name == "setYPositionCM" && n.size() == 2) {
-        // Mode 1 moves; mode 4 (a reset to the position the library keeps) leaves the flow.
+        // Mode 1 moves; mode 4 ends a block of figures and text side by side: the output goes
+        // on below the lowest of them.
         if (n[0] == 1) s->y = std::max(OLI_BODY_TOP_CM, s->y + n[1]);
+        else if (n[0] == 4) Leave_Side_Block(s);
     } else if (d.name == "reserveSpaceCM" && n.size() == 1) {
         Ensure_Space(s, n[0]);
     } else if (d.name == "setMarginsCM" && n.size() == 3) {
+        s->just_restored = false;  // a margin of its own decides where the next block goes
         s->left = std::clamp(n[1], 0.0, OLI_BODY_WIDTH_CM - 1.0);
         s->right = std::clamp(n[2], 0.0, OLI_BODY_WIDTH_CM - 1.0 - s->left);
     } else if (d.name == "pushMargins") {
@@ -536,6 +540,7 @@ void Apply_Directive(Layout_State* s, const OLI_Directive_Record& d)
         if (p.used && p.page == s->page) {
             s->beside_bottom = std::max(s->beside_bottom, s->y);
             s->y = p.y;
+            s->just_restored = true;
         }
     } else if (d.name == "setBookmark" && !n.empty()) {
         Add_Bookmark(s, static_cast<int>(n[0]), d.text);
@@ -649,8 +654,13 @@ void Layout_OLI_Pages(const OLI_Document& document, const std::string& head_titl
     bool first_contents = true;
     for (std::size_t i = 0; i < document.blocks.size() && !s.truncated; ++i) {
         const OLI_Block& b = document.blocks[i];
-        const bool side_ends = b.kind != OLI_Block_Kind::Directive && s.left == 0 && s.beside_bottom >= 0;
+        // Output at the left edge ends a side-by-side block, except the block that directly follows
+        // the restore with no margin set between: an overlay on a figure, or text set beside it by
+        // tab stops.
+        const bool side_ends =
+            b.kind != OLI_Block_Kind::Directive && s.left == 0 && s.beside_bottom >= 0 && !s.just_restored;
         if (side_ends) Leave_Side_Block(&s);
+        if (b.kind != OLI_Block_Kind::Directive) s.just_restored = false;
         switch (b.kind) {
         case OLI_Block_Kind::Paragraph: {
             const bool chain_ends = !(b.paragraph.trailer_flags & 0x4);

@@ -7,7 +7,14 @@
 #include "base/oli.h"
 #include "base/oli_marks.h"
 #include "base/oli_symbols.h"
+#include "base/basic_tools.h"
+#include "graphics/gr_shapes.h"
+#include "graphics/gr_stream.h"
+#include "graphics/gr_text.h"
+#include "graphics/plot_palette.h"
 #include "listlayout/oli_layout.h"
+#include "material/profile.h"
+#include "sketch/profile_sketch.h"
 #include "material/profile_check.h"
 #include "sectioncheck/weld_group_internal.h"
 
@@ -42,20 +49,139 @@ void Print_Line_Entries(const Weld_Group_Work& w, const char* format)
   }
 }
 
-// The calculation cross-section. Its drawing needs the graphics services of the output list,
-// which this program does not have; the line list takes the place below the heading where it
-// stands when the sketch is too wide to have it beside.
+// Extent of the calculation cross-section drawing (mm); 0 for shapes it does not draw.
+void Get_Section_Drawing_Size(const Profile_Record& p, double* W, double* H)
+{
+  *W = *H = 0.0;
+  switch (p.Shape_Type) {
+    case 4: case 5: case 7: case 10: case 13: *H = p.H; *W = std::max(p.B_FO, p.B_FU); break;
+    case 3: *H = p.B_FO; *W = p.H; break;
+    case 1: *H = p.H; *W = p.T_W; break;
+    case 6: case 8: case 11: case 12: case 14: case 15: *H = p.H; *W = p.B_FO; break;
+    case 2: case 9: *H = *W = p.H; break;
+    default: break;
+  }
+}
+
+// Drawing coordinates of an end point: x = x0 - y', ordinate z' (downward); angles are turned first.
+void Get_Point_Drawing_Position(const Profile_Record& p, const Weld_Line_Point& q, double* x, double* z)
+{
+  double y = q.y, zz = q.z, x0 = 0.0;
+  switch (p.Shape_Type) {
+    case 1: x0 = p.T_W / 2; break;
+    case 3: {
+      x0 = -p.Z_S;
+      const double y_turned = zz - p.Z_S - p.H;
+      zz = p.B_FO + p.Y_S + y;
+      y = y_turned;
+      break;
+    }
+    case 6: case 12: x0 = -p.Y_S; break;
+    case 4: case 5: case 7: case 10: case 13: case 8: case 11: case 14: case 15: x0 = p.B_FO / 2; break;
+    case 2: case 9: x0 = p.H / 2; break;
+    default: break;
+  }
+  *x = x0 - y;
+  *z = zz;
+}
+
+// The weld lines over the profile sketch: label numbers, end points with their indices, and the
+// lines (for tubes and round bars the ring) in the weld colour.
+void Draw_Weld_Lines_Overlay(const Weld_Group_Work& w, double s, double W, double H)
+{
+  const Profile_Record& p = w.g->profile;
+  const bool round = Is_Round_Shape(p.Shape_Type);
+  const int point_slot = w.weld.Type != WELD_FILLET ? 13 : 6;
+  for (int k = 0; k < WELD_GROUP_POSITIONS; ++k) {
+    const Weld_Line& L = w.table.lines[k];
+    if (!Is_Point_Used(L.points[0])) continue;
+    double x0, z0;
+    Get_Point_Drawing_Position(p, L.points[0], &x0, &z0);
+    if (!round && w.g->weld_no[k] >= 1) {
+      double lx = x0, lz = z0;
+      if (Is_Point_Used(L.points[1])) {
+        double x1, z1;
+        Get_Point_Drawing_Position(p, L.points[1], &x1, &z1);
+        lx = (x0 + x1) / 2, lz = (z0 + z1) / 2;
+      }
+      // Away from the middle of the section.
+      Set_GR_Palette_Colour(4);
+      Draw_GR_Text_Printf(lx, lz, lx < W / 2 ? 0 : 2, lz < H / 2 ? 3 : 1, "%d", w.g->weld_no[k]);
+    }
+    double prev_x = x0, prev_z = z0;
+    for (int j = 0; j < WELD_LINE_POINTS; ++j) {
+      if (!Is_Point_Used(L.points[j])) continue;
+      double x, z;
+      Get_Point_Drawing_Position(p, L.points[j], &x, &z);
+      Set_GR_Palette_Colour(point_slot);
+      Draw_GR_Disc(x, z, 0.1 * s);
+      Draw_GR_Arc(x, z, 0.1 * s, 0, 360);
+      const double off = 0.05 * s + 0.05 * s;
+      Draw_GR_Text_Printf(x < W / 2 ? x - off : x + off, z, x < W / 2 ? 0 : 2, 4, "%d", j);
+      if (round) {
+        Draw_GR_Circle_Styled(p.H / 2, p.H / 2, p.H / 2, -1, 0, 2, point_slot);
+      } else if (j % 2 == 1) {
+        const int code = std::clamp(static_cast<int>(std::trunc(s * L.a_w)), 2, 5);
+        Draw_GR_Line_Styled(prev_x, prev_z, x, z, point_slot, code);
+      }
+      prev_x = x, prev_z = z;
+    }
+  }
+}
+
+// The calculation cross-section: the profile sketch with the weld lines over it and the line
+// list beside it (below it when the sketch is too wide).
 void Print_Calculation_Section(const Weld_Group_Work& w)
 {
   End_OLI_Paragraph(w.list);
   OLI_reserveSpaceCM(w.list, 6.0);
   Printf_OLI(w.list, "%s" OLI_HEAD "Berechnungsquerschnitt:\n", OLI_Line_Prefix);
-  const double d = 0.4;
+  double W, H;
+  Get_Section_Drawing_Size(w.g->profile, &W, &H);
+  Init_Plot_Palette();
+  End_OLI_Paragraph(w.list);
+  OLI_storeYPosition(w.list, 1);
+  Sketch_Options_Record o;
+  Clear_Sketch_Options(&o);
+  o.profile = &w.g->profile;
+  o.fill_slot = 5;
+  o.line_code = 1;
+  o.outline_slot = 0;
+  const double s = Draw_Sketch_Profile_Section(&o, w.list, 0, 1, 0);
+  bool beside = false;
+  double d = 0.4;
+  if (s > 0.001 && W > 0.0 && H > 0.0) {
+    OLI_restoreYPosition(w.list, 1);
+    const double m = 0.4 * s;
+    Open_GR_Window(w.list, -m, H + m, W + m, -m, 1.0 / s, 1.0 / s, 0.0, nullptr);
+    Set_GR_Colour_Mode(1);
+    Begin_GR_Element();
+    Set_GR_Fill_Pattern(64);
+    Fprintf_If_Open(GR_Stream, " 7 %d\n", 10);
+    Draw_Weld_Lines_Overlay(w, s, W, H);
+    End_GR_Element();
+    Fprintf_If_Open(GR_Stream, " -1\n");
+    d = W / s + 1.2;
+    if (d < 13.0) {
+      OLI_restoreYPosition(w.list, 1);
+      beside = true;
+    } else {
+      OLI_setYPositionCM(w.list, 1, -0.7);
+      d = 0.4;
+    }
+  }
   const double tabs[] = {d, d + 1.5, d + 4.0};
   Set_OLI_Para_Tabs(1, nullptr, tabs, 3);
+  const bool i_all_round = Is_Profile_Type_In_Group(4, w.g->profile.Shape_Type) && w.g->all_round;
+  OLI_setYPositionCM(w.list, 1, i_all_round ? 0.2 : 0.5);
   Print_Line_Entries(w, "%s" OLI_TAB "%s %d: ");
   End_OLI_Paragraph(w.list);
-  OLI_setYPositionCM(w.list, 1, 0.2);
+  if (beside) {
+    OLI_setYPositionCM(w.list, 4, 0);
+    OLI_setYPositionCM(w.list, 1, -0.5);
+  } else {
+    OLI_setYPositionCM(w.list, 1, 0.2);
+  }
 }
 
 void Print_Line_List(const Weld_Group_Work& w)

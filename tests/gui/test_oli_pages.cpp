@@ -154,6 +154,21 @@ TEST(OliPages, StoredPositionAndSideBlock)
     EXPECT_GT(text->y, banner->y + 0.8);
 }
 
+// Text set beside a figure by tab stops comes right after the restore (no margin of its own): it
+// starts level with the figure, and mode 4 then puts what follows below the lower of the two.
+TEST(OliPages, RestoredTextBesideFigureAndModeFourEndsTheBlock)
+{
+    const OLI_Pages pages = Lay_Out("#LAYOUT storeYPosition 1\n" + Paragraph(" Tall\n Tall\n Tall\n Tall\n") +
+                                    "#LAYOUT restoreYPosition 1\n" + Paragraph(" Beside\n") +
+                                    "#LAYOUT setYPositionCM 4 0\n" + Paragraph(" After\n"));
+    const Page_Item* tall = Find_Text(pages, 0, "Tall");
+    const Page_Item* beside = Find_Text(pages, 0, "Beside");
+    const Page_Item* after = Find_Text(pages, 0, "After");
+    ASSERT_TRUE(tall && beside && after);
+    EXPECT_NEAR(beside->y, tall->y, 1e-9);
+    EXPECT_GT(after->y, tall->y + 1.5);
+}
+
 // Window with y running downwards (y1 10, y2 0): y = 0 is the top edge; with y upwards the
 // top edge is y2. A centred text hanging below its anchor (212) moves left by half its width
 // and down by the capital height.

@@ -150,6 +150,26 @@ TEST_F(WeldGroup, CalculationSectionListWithTheSketchFlag)
   EXPECT_FALSE(Has(b, "Schweißnähte:"));
 }
 
+TEST_F(WeldGroup, CalculationSectionIsDrawnWithTheWeldLinesBesideTheList)
+{
+  g.M_y_Ed = 100.0e6;
+  Check_Weld_Group(&g, list.file, 1, 0, 1, 0);
+  const std::string b = list.Bytes();
+  // The profile sketch in its own window, then the overlay of the weld lines over it: IPE 300 in
+  // a box of 15.2 by 4.2 cm gives A = trunc(30000 / 4.2 + 0.999) = 7143, s = 71.43 mm per cm;
+  // window -0.4 .. 150 / 71.43 + 0.4 cm, 300 / 71.43 + 0.4 .. -0.4 cm.
+  size_t first = b.find("#SHOWGRAFIC");
+  ASSERT_NE(first, std::string::npos);
+  size_t second = b.find("#SHOWGRAFIC", first + 1);
+  ASSERT_NE(second, std::string::npos) << b;
+  EXPECT_TRUE(Has(b.substr(second), "-0.400000 2.499958 4.599916 -0.400000\n")) << b.substr(second, 200);
+  EXPECT_TRUE(Has(b.substr(second), " 20  64\n 7 10\n"));
+  // 150 / 71.43 + 1.2 = 3.3 cm: the list stands beside the sketch, tab stops from there.
+  EXPECT_TRUE(Has(b, "#LAYOUT restoreYPosition 1\n")) << b;
+  EXPECT_TRUE(Has(b, "#LAYOUT setYPositionCM 4 0\n#LAYOUT setYPositionCM 1 -0.5\n")) << b;
+  EXPECT_TRUE(Has(b, "\xAE" "S\xAF")) << b;  // centroid mark of the profile sketch
+}
+
 TEST_F(WeldGroup, SimplifiedMethod)
 {
   g.directional_method = 0;

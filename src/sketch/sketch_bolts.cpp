@@ -1,0 +1,222 @@
+// Bolt symbols: head, nut and shank end as fixed fractions of the sizes the caller derives from
+// the bolt record; side views through the plate package and plan views along the axis.
+#include "sketch/sketch_bolts.h"
+
+#include <cmath>
+#include <initializer_list>
+
+#include "base/basic_tools.h"
+#include "graphics/gr_shapes.h"
+#include "graphics/gr_stream.h"
+#include "graphics/plot_palette.h"
+#include "sketch/sketch_primitives.h"
+
+namespace {
+
+constexpr double PI = 3.14159265358979323846;
+constexpr int WASHER_SLOT = 13;
+
+int Outline_Slot(int fill_slot, int outline_flag) { return outline_flag < 0 ? fill_slot : 0; }
+
+// Offsets built along y become (-dy, dx) in orientations 0 and 2.
+void Place(int orientation, double x, double y, int n, const double* dxs, const double* dys, double* xs, double* ys)
+{
+    const bool turned = orientation == 0 || orientation == 2;
+    for (int i = 0; i < n; ++i) {
+        xs[i] = x + (turned ? -dys[i] : dxs[i]);
+        ys[i] = y + (turned ? dxs[i] : dys[i]);
+    }
+}
+
+void Placed_Line(int orientation, double x, double y, double dx1, double dy1, double dx2, double dy2, int slot)
+{
+    const double dxs[2] = {dx1, dx2}, dys[2] = {dy1, dy2};
+    double xs[2], ys[2];
+    Place(orientation, x, y, 2, dxs, dys, xs, ys);
+    Draw_GR_Line_Styled(xs[0], ys[0], xs[1], ys[1], slot, 1);
+}
+
+void Draw_Round_Polygon(int corners, int fill_slot, int fill_pattern, int line_code, double x, double y, double r,
+                        int outline_slot)
+{
+    if (r < 0.1) return;
+    double xs[16], ys[16];
+    for (int k = 0; k < corners; ++k) {
+        const double t = k * 2 * PI / corners;
+        xs[k] = x + r * std::sin(t);
+        ys[k] = y + r * std::cos(t);
+    }
+    Begin_GR_Element();
+    if (fill_slot >= 0) {
+        Set_GR_Palette_Colour(fill_slot);
+        Set_GR_Fill_Pattern(fill_pattern);
+        Draw_GR_Filled_Polygon(corners, xs, ys);
+        Write_Sketch_Line_Width(1);
+    }
+    if (outline_slot >= 0) {
+        Write_Sketch_Line_Width(line_code);
+        Set_GR_Palette_Colour(outline_slot);
+        Draw_GR_Outline(corners, xs, ys);
+    }
+    End_GR_Element();
+}
+
+void Draw_Filled_Outlined(int n, double* xs, double* ys, int fill_slot, int fill_pattern, int outline_slot)
+{
+    Set_GR_Palette_Colour(fill_slot);
+    Set_GR_Fill_Pattern(fill_pattern);
+    Draw_GR_Filled_Polygon(n, xs, ys);
+    Set_GR_Palette_Colour(outline_slot);
+    Draw_GR_Outline(n, xs, ys);
+}
+
+}  // namespace
+
+void Draw_Sketch_Hexagon(int fill_slot, int fill_pattern, int line_code, double x, double y, double r,
+                         int outline_slot)
+{
+    Draw_Round_Polygon(6, fill_slot, fill_pattern, line_code, x, y, r, outline_slot);
+}
+
+void Draw_Sketch_Circle(int fill_slot, int fill_pattern, int line_code, double x, double y, double r,
+                        int outline_slot)
+{
+    Draw_Round_Polygon(16, fill_slot, fill_pattern, line_code, x, y, r, outline_slot);
+}
+
+void Draw_Sketch_Bolt_Head(int orientation, int fill_slot, int fill_pattern, double x, double y, double s,
+                           double cf, double cb, double D, int outline_flag)
+{
+    const double k = D / 12;
+    const double dxs[8] = {-D / 2, -D / 2, -D / 2 + k, D / 2 - k, D / 2, D / 2, D / 2 - k, -D / 2 + k};
+    const double dys[8] = {-cb, -cb - s, -cb - s - cf, -cb - s - cf, -cb - s, -cb, 0, 0};
+    double xs[8], ys[8];
+    Place(orientation, x, y, 8, dxs, dys, xs, ys);
+    const int slot = Outline_Slot(fill_slot, outline_flag);
+    Begin_GR_Element();
+    Draw_Filled_Outlined(8, xs, ys, fill_slot, fill_pattern, slot);
+    for (double sign : {-1.0, 1.0}) {
+        const double q = sign * D / 4;
+        Placed_Line(orientation, x, y, q, -cb, q, -cb - s, slot);
+        if (cf > 0)
+            for (double side : {-1.0, 1.0}) Placed_Line(orientation, x, y, q, -cb - s, q + side * k, -cb - s - cf, slot);
+        if (cb > 0)
+            for (double side : {-1.0, 1.0}) Placed_Line(orientation, x, y, q, -cb, q + side * k, 0, slot);
+    }
+    End_GR_Element();
+}
+
+void Draw_Sketch_Bolt_End(int orientation, int fill_slot, int fill_pattern, double x, double y, double w, double s,
+                          int outline_flag)
+{
+    const double k = 0.15 * w, k2 = std::copysign(k, s);
+    const double dxs[6] = {-w / 2, -w / 2, -w / 2 + k, w / 2 - k, w / 2, w / 2};
+    const double dys[6] = {0, s, s + k2, s + k2, s, 0};
+    double xs[6], ys[6];
+    Place(orientation, x, y, 6, dxs, dys, xs, ys);
+    Begin_GR_Element();
+    Draw_Filled_Outlined(6, xs, ys, fill_slot, fill_pattern, Outline_Slot(fill_slot, outline_flag));
+    End_GR_Element();
+}
+
+void Draw_Sketch_Bolt_Side(double a, double b, double c, double d, double e, double f, double g, double h,
+                           double l, double m, double o, int orientation, int fill_slot, int fill_pattern,
+                           int outline_flag)
+{
+    const int A = Outline_Slot(fill_slot, outline_flag);
+    const int B = outline_flag < 0 ? fill_slot : WASHER_SLOT;
+    Begin_GR_Element();
+    Set_GR_Palette_Colour(fill_slot);
+    Set_GR_Fill_Pattern(fill_pattern);
+    if (orientation < 0 || orientation > 3) {
+        End_GR_Element();
+        return;
+    }
+    // Shank box and its two edges; washers; head; shank end beyond the nut; nut.
+    double box[4], edge[2][4], wh[4], head[2], wn[4], nut[2], end[2];
+    double head_far = 0.2 * g, head_bearing = 0.0, end_len = 0.5 * h;
+    switch (orientation) {
+    case 0:
+        box[0] = a + l, box[1] = b - e, box[2] = c - m, box[3] = d + e;
+        edge[0][0] = a + l, edge[0][1] = b - e, edge[0][2] = c - m, edge[0][3] = b - e;
+        edge[1][0] = a + l, edge[1][1] = d + e, edge[1][2] = c - m, edge[1][3] = d + e;
+        wh[0] = a, wh[1] = b - o, wh[2] = a + l, wh[3] = d + o;
+        head[0] = a + l, head[1] = b;
+        wn[0] = c, wn[1] = d - o, wn[2] = c - m, wn[3] = d + o;
+        nut[0] = c - m - h, nut[1] = d, end[0] = c - m - h, end[1] = d;
+        break;
+    case 1:
+        box[0] = a - e, box[1] = b - l, box[2] = c + e, box[3] = d + m;
+        edge[0][0] = a - e, edge[0][1] = b - l, edge[0][2] = a - e, edge[0][3] = d + m;
+        edge[1][0] = c + e, edge[1][1] = b - l, edge[1][2] = c + e, edge[1][3] = d + m;
+        wh[0] = a - o, wh[1] = b, wh[2] = c + o, wh[3] = b - l;
+        head[0] = a, head[1] = b - l;
+        wn[0] = a - o, wn[1] = d, wn[2] = c + o, wn[3] = d + m;
+        nut[0] = a, nut[1] = d + m + h, end[0] = a, end[1] = d + m + h;
+        break;
+    case 2:
+        box[0] = a + m, box[1] = b - e, box[2] = c - l, box[3] = d + e;
+        edge[0][0] = a + m, edge[0][1] = b - e, edge[0][2] = c - l, edge[0][3] = b - e;
+        edge[1][0] = a + m, edge[1][1] = d + e, edge[1][2] = c - l, edge[1][3] = d + e;
+        wh[0] = c, wh[1] = b - o, wh[2] = c - l, wh[3] = d + o;
+        head[0] = c - l - g, head[1] = b;
+        wn[0] = a, wn[1] = d - o, wn[2] = a + m, wn[3] = d + o;
+        nut[0] = a + m, nut[1] = d, end[0] = a + m + h, end[1] = d;
+        head_far = 0.0, head_bearing = 0.2 * g, end_len = -0.5 * h;
+        break;
+    default:
+        box[0] = a - e, box[1] = b - m, box[2] = c + e, box[3] = d + l;
+        edge[0][0] = a - e, edge[0][1] = b - m, edge[0][2] = a - e, edge[0][3] = d + l;
+        edge[1][0] = c + e, edge[1][1] = b - m, edge[1][2] = c + e, edge[1][3] = d + l;
+        wh[0] = a - o, wh[1] = d, wh[2] = c + o, wh[3] = d + l;
+        head[0] = a, head[1] = d + l + g;
+        wn[0] = a - o, wn[1] = b, wn[2] = c + o, wn[3] = b - m;
+        nut[0] = a, nut[1] = b - m, end[0] = a, end[1] = b - m - h;
+        head_far = 0.0, head_bearing = 0.2 * g, end_len = -0.5 * h;
+        break;
+    }
+    Draw_GR_Box(box[0], box[1], box[2], box[3]);
+    for (const auto& ln : edge) Draw_GR_Line_Styled(ln[0], ln[1], ln[2], ln[3], A, 1);
+    if (l > 0.1) Draw_Sketch_Rect(wh[0], wh[1], wh[2], wh[3], B, fill_pattern, 1, A);
+    Draw_Sketch_Bolt_Head(orientation, fill_slot, fill_pattern, head[0], head[1], 0.8 * g, head_far, head_bearing,
+                          2 * f, outline_flag);
+    if (m > 0.1) Draw_Sketch_Rect(wn[0], wn[1], wn[2], wn[3], B, fill_pattern, 1, A);
+    Draw_Sketch_Bolt_End(orientation, fill_slot, fill_pattern, end[0], end[1], 2 * e, end_len, outline_flag);
+    Draw_Sketch_Bolt_Head(orientation, fill_slot, fill_pattern, nut[0], nut[1], 0.7 * h, 0.15 * h, 0.15 * h, 2 * f,
+                          outline_flag);
+    End_GR_Element();
+}
+
+void Draw_Sketch_Bolt_Plan(double x, double y, double hole_r, double hex_r, double washer_r, int head_fill_slot,
+                           int fill_pattern, int line_slot, int line_code)
+{
+    if (head_fill_slot < 0) head_fill_slot = 0;
+    int washer_fill, washer_line, hex_line;
+    if (line_slot >= 0) {
+        washer_fill = washer_line = line_slot;
+        hex_line = hole_r > 0.1 ? head_fill_slot : line_slot;
+    } else {
+        washer_fill = head_fill_slot;
+        washer_line = hex_line = 2;
+    }
+    if (washer_r > 0.1) Draw_Sketch_Circle(washer_fill, 59, line_code, x, y, washer_r, washer_line);
+    if (hex_r > 0.1) Draw_Sketch_Hexagon(head_fill_slot, fill_pattern, line_code, x, y, hex_r, hex_line);
+    if (hole_r > 0.1) {
+        Set_GR_Dash_Pattern(2);
+        Draw_Sketch_Circle(-1, fill_pattern, line_code, x, y, hole_r, line_slot);
+        Write_Sketch_Solid_Line();
+    }
+}
+
+void Draw_Sketch_Bolt_Plan_Outline(double x, double y, double r1, double r2, double r3, int line_code, int line_slot)
+{
+    if (r3 > 0.1) Draw_Sketch_Circle(-1, -1, line_code, x, y, r3, line_slot);
+    if (r2 > 0.1) Draw_Sketch_Hexagon(-1, -1, line_code, x, y, r2, line_slot);
+    if (r1 > 0.1) Draw_Sketch_Circle(-1, -1, line_code, x, y, r1, line_slot);
+}
+
+void Draw_Sketch_Circle_Checked(double x, double y, double r, int fill_slot, int fill_pattern, int line_code,
+                                int outline_slot)
+{
+    if (r > 0.1) Draw_Sketch_Circle(fill_slot, fill_pattern, line_code, x, y, r, outline_slot);
+}

@@ -1,0 +1,30 @@
+// Outline polygons of the profile kinds for the printed sketches: rounded corners as quarter arcs
+// of five points, the kinds' point lists about their reference point, and the mirror switches.
+#pragma once
+
+struct Profile_Record;
+
+constexpr int SKETCH_OUTER_POINTS = 50;
+constexpr int SKETCH_INNER_POINTS = 30;
+
+// Profile type groups of the sketches.
+enum Sketch_Kind_Group {
+    SKETCH_NONE, SKETCH_FLAT, SKETCH_ROUND, SKETCH_ANGLE, SKETCH_I, SKETCH_CHANNEL, SKETCH_RHS, SKETCH_TUBE,
+    SKETCH_T, SKETCH_Z, SKETCH_BOX, SKETCH_TRAPEZOID
+};
+Sketch_Kind_Group Get_Sketch_Kind_Group(int type);
+
+struct Sketch_Outline {
+    int n_outer;
+    int n_inner;  // hollow sections: rectangular hollow 20, box girder cell 4, else 0
+    double xs[SKETCH_OUTER_POINTS], ys[SKETCH_OUTER_POINTS];
+    double ixs[SKETCH_INNER_POINTS], iys[SKETCH_INNER_POINTS];
+};
+
+// x = x0 + rx sin t, y = y0 - ry cos t, t = (k0 + k) (pi/2)/(n + 1), k = 1..n; reversed when
+// order < 0.
+void Calc_Quarter_Arc_Points(double x0, double y0, double rx, double ry, double* xs, double* ys, int k0, int n,
+                             int order);
+// The outline of the profile about (x0, y0); round bars and tubes give no points (circles).
+void Build_Profile_Outline(const Profile_Record* p, double x0, double y0, int mirror_y, int mirror_x,
+                           Sketch_Outline* out);

@@ -1,0 +1,16 @@
+// Printed sketch of the equivalent T-stub in tension: the elevation (a section across one bolt
+// row with flange, web, bolts and backing plates) in a window of its own.
+#pragma once
+
+#include <cstdio>
+
+struct TStub_Record;
+
+// n: denominator of the scale 1:n, below 0.001 automatic; view non-zero the elevation, 0 the
+// plan view. Returns the non-zero result of the record's check, else 0.
+int Draw_Sketch_TStub_Tension(TStub_Record* rec, FILE* list, double n, int view);
+// Widths and heights of the elevation (U, Y) and plan (Z, V) in mm; false for a kind not drawn.
+bool Calc_TStub_Sketch_Extent(const TStub_Record* rec, double* U, double* Y, double* Z, double* V);
+void Draw_TStub_Elevation(FILE* list, const TStub_Record* rec, double u, double x_c, double y_t, double x_dim,
+                          double y_x);
+void Draw_TStub_Backing_Plates(double x, double y, double h, double t, double l, double r, double x_dim);

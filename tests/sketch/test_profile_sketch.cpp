@@ -1,0 +1,194 @@
+// Profile cross-section sketch: own window and scale, pinned stream of a flat bar, outlines.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "../graphics/gr_capture.h"
+#include "material/profile.h"
+#include "support/oli_capture.h"
+#include "sketch/profile_sketch.h"
+#include "sketch/sketch_outline.h"
+
+namespace {
+
+Profile_Record Make_Profile(int type, double h, double t_w, double b, double t_f, int rolled, double r)
+{
+    Profile_Record p{};
+    p.Kind = 0;
+    p.Shape_Type = type;
+    p.H = h;
+    p.T_W = t_w;
+    p.B_FO = p.B_FU = b;
+    p.T_FO = p.T_FU = t_f;
+    p.Rolled = rolled;
+    p.R = r;
+    return p;
+}
+
+}  // namespace
+
+TEST(Profile_Sketch, FlatBarInOwnWindowPinned)
+{
+    Restart_OLI_Writer();
+    List_Capture list;
+    Profile_Record p = Make_Profile(1, 100, 10, 0, 0, 1, 0);
+    Sketch_Options_Record o;
+    Clear_Sketch_Options(&o);
+    o.profile = &p;
+    o.fill_slot = 5;
+    o.line_code = 1;
+    // Box 15.2 by 4.2 cm: A = trunc(100 * 100 / 4.2 + 0.999) = 2381, s = 23.81 mm per cm.
+    const double s = Draw_Sketch_Profile_Section(&o, list.file, 0, 0, 0);
+    EXPECT_DOUBLE_EQ(23.81, s);
+    const double k = 100.0 / 2381;
+    char window[200];
+    std::snprintf(window, sizeof window, "%lf %lf %lf %lf\n", -0.4 * s * k, (10 + 0.4 * s) * k, (100 + 0.4 * s) * k,
+                  -0.4 * s * k);
+    const std::string bytes = list.Bytes();
+    EXPECT_NE(std::string::npos, bytes.find(window)) << bytes;
+    // One element: the filled rectangle in slot 5 with pattern 34, its four edges, the block end.
+    const std::string expected_tail =
+        " 8 6\n 7 9\n 4 1\n 38 0   0\n";
+    EXPECT_NE(std::string::npos, bytes.find(expected_tail));
+    std::ifstream pinned(TEST_DATA_DIR "/flat_bar_sketch.txt", std::ios::binary);
+    std::stringstream want;
+    want << pinned.rdbuf();
+    EXPECT_EQ(want.str(), bytes.substr(bytes.find("#SHOWGRAFIC")));
+}
+
+TEST(Profile_Sketch, ScaleOfRolledISectionWithDimensions)
+{
+    Restart_OLI_Writer();
+    List_Capture list;
+    Profile_Record p = Make_Profile(4, 400, 10, 200, 15, 1, 21);
+    Sketch_Options_Record o;
+    Clear_Sketch_Options(&o);
+    o.profile = &p;
+    o.fill_slot = 5;
+    o.line_code = 1;
+    // Box 14.0 by 3.6 cm: the height governs, A = trunc(40000 / 3.6 + 0.999) = 11112.
+    EXPECT_DOUBLE_EQ(111.12, Draw_Sketch_Profile_Section(&o, list.file, 0, 1, 1));
+    Restart_OLI_Writer();
+    List_Capture plain;
+    // Without dimensions 15.2 by 4.2 cm: A = trunc(40000 / 4.2 + 0.999) = 9524.
+    EXPECT_DOUBLE_EQ(95.24, Draw_Sketch_Profile_Section(&o, plain.file, 0, 0, 0));
+}
+
+TEST(Profile_Sketch, NothingForUnknownKindSmallSectionOrNoList)
+{
+    Restart_OLI_Writer();
+    List_Capture list;
+    Profile_Record none = Make_Profile(0, 100, 10, 100, 10, 1, 0);
+    Profile_Record tiny = Make_Profile(1, 100, 0.5, 0, 0, 1, 0);
+    Sketch_Options_Record o;
+    Clear_Sketch_Options(&o);
+    o.scale = 0;
+    o.profile = &none;
+    EXPECT_EQ(0.0, Draw_Sketch_Profile_Section(&o, list.file, 0, 1, 1));
+    o.profile = &tiny;
+    EXPECT_EQ(0.0, Draw_Sketch_Profile_Section(&o, list.file, 0, 1, 1));
+    EXPECT_EQ(0.0, Draw_Sketch_Profile_Section(&o, nullptr, 0, 1, 1));
+    EXPECT_EQ("", list.Bytes());
+}
+
+TEST(Profile_Sketch, RotatedInCallersWindowHasNoDimensionsOrAxes)
+{
+    Profile_Record p = Make_Profile(4, 200, 6, 100, 8, 1, 12);
+    p.Y_S = -50;
+    p.Z_S = 100;
+    GR_Capture cap;
+    cap.Window(-100, 300, 300, -100);
+    Sketch_Options_Record o;
+    Clear_Sketch_Options(&o);
+    o.profile = &p;
+    o.scale = 50;
+    o.fill_slot = 5;
+    o.line_code = 1;
+    o.rotation_deg = 10;
+    EXPECT_DOUBLE_EQ(50.0, Draw_Sketch_Profile_Section(&o, nullptr, 0, 1, 1));
+    EXPECT_EQ(std::string::npos, cap.Bytes().find("\xAE" "S\xAF"));
+    o.rotation_deg = 0;
+    cap.Skip();
+    Draw_Sketch_Profile_Section(&o, nullptr, 0, 1, 1);
+    EXPECT_NE(std::string::npos, cap.Bytes().find("\xAE" "S\xAF")) << cap.Bytes();
+}
+
+TEST(Profile_Sketch, FillSlotZeroUsesPatternZero)
+{
+    Profile_Record p = Make_Profile(1, 100, 10, 0, 0, 1, 0);
+    GR_Capture cap;
+    cap.Window(-100, 300, 300, -100);
+    Sketch_Options_Record o;
+    Clear_Sketch_Options(&o);
+    o.profile = &p;
+    o.scale = 50;
+    o.fill_slot = 0;
+    o.line_code = 1;
+    Draw_Sketch_Profile_Section(&o, nullptr, 0, 0, 0);
+    EXPECT_NE(std::string::npos, cap.Bytes().find(" 20  0\n 18 4"));
+    cap.Skip();
+    o.fill_slot = -1;
+    Draw_Sketch_Profile_Section(&o, nullptr, 0, 0, 0);
+    EXPECT_EQ(0, Count_Lines_Starting(cap.Bytes(), " 18"));
+}
+
+TEST(Profile_Outline, WeldedISectionCornersAndCounts)
+{
+    Profile_Record p = Make_Profile(4, 300, 10, 200, 20, 0, 0);
+    p.A_O = p.A_U = 5;
+    Sketch_Outline out{};
+    Build_Profile_Outline(&p, 0, 0, 0, 0, &out);
+    ASSERT_EQ(44, out.n_outer);
+    const double leg = 5 * std::sqrt(2.0);
+    // No toe roundings; P6 one weld leg left of the web face under the flange, P10 below it.
+    EXPECT_DOUBLE_EQ(-100, out.xs[1]);
+    EXPECT_DOUBLE_EQ(20, out.ys[1]);
+    EXPECT_DOUBLE_EQ(-5 - leg, out.xs[6]);
+    EXPECT_DOUBLE_EQ(20, out.ys[6]);
+    EXPECT_DOUBLE_EQ(-5, out.xs[10]);
+    EXPECT_DOUBLE_EQ(20 + leg, out.ys[10]);
+    // The mirrored half: P22 mirrors P21, P43 mirrors P0.
+    EXPECT_DOUBLE_EQ(-out.xs[21], out.xs[22]);
+    EXPECT_DOUBLE_EQ(-out.xs[0], out.xs[43]);
+}
+
+TEST(Profile_Outline, PointCountsAndShapes)
+{
+    struct Case {
+        int type;
+        int outer, inner;
+    };
+    const Case cases[] = {{1, 4, 0}, {3, 18, 0}, {4, 44, 0}, {6, 24, 0}, {8, 20, 20},
+                          {11, 24, 0}, {14, 24, 0}, {16, 12, 4}, {17, 8, 0}, {2, 0, 0}};
+    for (const Case& c : cases) {
+        Profile_Record p = Make_Profile(c.type, 200, 10, 100, 12, 1, 10);
+        Sketch_Outline out{};
+        Build_Profile_Outline(&p, 0, 0, 0, 0, &out);
+        EXPECT_EQ(c.outer, out.n_outer) << c.type;
+        EXPECT_EQ(c.inner, out.n_inner) << c.type;
+    }
+    // Z section: the lower half is the point reflection through the middle of the web height.
+    Profile_Record z = Make_Profile(14, 200, 10, 100, 12, 1, 10);
+    Sketch_Outline out{};
+    Build_Profile_Outline(&z, 0, 0, 0, 0, &out);
+    for (int i = 0; i < 12; ++i) {
+        EXPECT_DOUBLE_EQ(-out.xs[i], out.xs[i + 12]);
+        EXPECT_DOUBLE_EQ(200 - out.ys[i], out.ys[i + 12]);
+    }
+    // Trapezoid with equal flanges: vertical webs, horizontal web thickness t_w.
+    Profile_Record t = Make_Profile(17, 200, 10, 100, 12, 0, 0);
+    Build_Profile_Outline(&t, 0, 0, 0, 0, &out);
+    EXPECT_DOUBLE_EQ(-50, out.xs[1]);
+    EXPECT_DOUBLE_EQ(-40, out.xs[2]);
+}
+
+TEST(Profile_Outline, QuarterArcPoints)
+{
+    double xs[3], ys[3];
+    Calc_Quarter_Arc_Points(0, 0, 1, 1, xs, ys, 4, 3, -1);
+    // Start index 4: 5pi/8, 6pi/8, 7pi/8, reversed.
+    EXPECT_DOUBLE_EQ(std::sin(7 * M_PI / 8), xs[0]);
+    EXPECT_DOUBLE_EQ(-std::cos(5 * M_PI / 8), ys[2]);
+}

@@ -1,0 +1,97 @@
+// T-stub sketch in tension: extents, scale, caption, elevation geometry and a pinned stream.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "component/example_test_util.h"
+#include "sketch/element_bolt.h"
+#include "sketch/tstub_sketch.h"
+
+namespace {
+
+struct TStub_Sketch : Quiet_Example_Test {
+    void SetUp() override
+    {
+        Quiet_Example_Test::SetUp();
+        g = Make_Gamma(1.0, 1.1, 1.25, 1.1);
+        Make_Column_Flange_TStub(&t, &g);
+        t.E = 50;
+        t.M = 30;
+        t.N_B = 1;
+        t.Flange.L = 200;
+        // M20: d 20, e 32.95, t_k 12.5, t_m 16, washer 3 mm, d_p 37.
+    }
+    Gamma_M_Record g;
+    TStub_Record t;
+};
+
+int Count(const std::string& text, const std::string& what)
+{
+    int n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+}  // namespace
+
+TEST_F(TStub_Sketch, ExtentsOfColumnFlange)
+{
+    double U, Y, Z, V;
+    ASSERT_TRUE(Calc_TStub_Sketch_Extent(&t, &U, &Y, &Z, &V));
+    // Two bolts: X = 2 t_f = 30, U = 2 (e + m) + X = 190; Y = 3 (t_p + t_k) + t_f.
+    EXPECT_DOUBLE_EQ(190, U);
+    EXPECT_DOUBLE_EQ(3 * (t.Bolt.T_P + t.Bolt.T_K) + 15, Y);
+    t.Backing_Plates = 1;
+    t.T_Bp = 8;
+    ASSERT_TRUE(Calc_TStub_Sketch_Extent(&t, &U, &Y, &Z, &V));
+    EXPECT_DOUBLE_EQ(3 * (t.Bolt.T_P + t.Bolt.T_K) + 15 + 24, Y);
+    t.Part = 7;
+    EXPECT_FALSE(Calc_TStub_Sketch_Extent(&t, &U, &Y, &Z, &V));
+}
+
+TEST_F(TStub_Sketch, ElevationWithGivenScalePinned)
+{
+    Test_List list;
+    Set_Bolt_Label_Flag(1);
+    EXPECT_EQ(0, Draw_Sketch_TStub_Tension(&t, list.file, 5, 1));
+    const std::string bytes = list.Bytes();
+    // 1:5 gives 0.02 cm per mm, u = 50: window -50 .. 190 + 50 in x.
+    EXPECT_NE(std::string::npos, bytes.find("-1.000000 4.800000 ")) << bytes.substr(0, 200);
+    EXPECT_NE(std::string::npos, bytes.find("Ma\xE1stab 1:5.0")) << bytes;
+    // Two bolts labelled "M20 " (format M%-3.0f), heads on the web side, no nut.
+    EXPECT_EQ(2, Count(bytes, "\xAE" "M20 \xAF"));
+    EXPECT_EQ(1, Count(bytes, "\n -1\n"));
+    std::ifstream in(TEST_DATA_DIR "/tstub_elevation.txt", std::ios::binary);
+    std::stringstream want;
+    want << in.rdbuf();
+    // Bolts at x_c -+ (g/2 + 0.8 a + m) = 95 -+ (10 + 4 + 30) with a = min(2 t_f/3, m/6) = 5 and
+    // g = 2 (t_f - a) = 20; shanks 20 wide from y_t - t_f - t_p = 64.5 - 15 - 4 to y_t = 64.5.
+    EXPECT_NE(std::string::npos, bytes.find(" 18 6 0.820000 0.910000 0.820000 1.290000 "));
+    EXPECT_NE(std::string::npos, bytes.find(" 18 6 2.580000 0.910000 2.580000 1.290000 "));
+    EXPECT_EQ(want.str(), bytes);
+}
+
+TEST_F(TStub_Sketch, AutomaticScaleHasNoCaptionAndPlanViewOpensNoWindow)
+{
+    Test_List list;
+    EXPECT_EQ(0, Draw_Sketch_TStub_Tension(&t, list.file, 0, 1));
+    EXPECT_EQ(std::string::npos, list.Bytes().find("stab 1:"));
+    Test_List plan;
+    EXPECT_EQ(0, Draw_Sketch_TStub_Tension(&t, plan.file, 0, 0));
+    EXPECT_EQ("", plan.Bytes());
+}
+
+TEST_F(TStub_Sketch, LabelFlagOffAndBadSizeGiveNoLabel)
+{
+    Test_List list;
+    Set_Bolt_Label_Flag(0);
+    Draw_Sketch_TStub_Tension(&t, list.file, 5, 1);
+    Set_Bolt_Label_Flag(1);
+    EXPECT_EQ(0, Count(list.Bytes(), "\xAE" "M20"));
+    Test_List bad;
+    t.Bolt.Size_Index = 40;  // from a damaged file: no name in the table
+    Draw_Sketch_TStub_Tension(&t, bad.file, 5, 1);
+    EXPECT_EQ(1, Count(bad.Bytes(), "\n -1\n"));  // drawn, without a label
+    EXPECT_EQ(0, Count(bad.Bytes(), "\xAE" "M2"));
+}
