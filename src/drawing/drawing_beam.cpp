@@ -1,0 +1,181 @@
+// The beam stub of a side in the elevation of the printed joint drawing: its haunch, body,
+// triangular ribs, flanges, outline and profile name; and the levels of a cover-plate splice.
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "base/basic_tools.h"
+#include "base/datafile.h"
+#include "drawing/drawing_internal.h"
+#include "drawing/drawing_sketch_calls.h"
+#include "graphics/gr_stream.h"
+#include "graphics/gr_text.h"
+#include "graphics/plot_file.h"
+#include "graphics/plot_palette.h"
+#include "method/joint_geometry.h"
+
+namespace {
+
+struct Stub {
+    const Profile_Record* p;
+    double d;          // direction away from the connection
+    double x_e;        // connection face of the beam
+    double y_b, y_t;   // top and bottom edge at x_e
+    double L;          // length drawn
+    double tan_a;      // the beam's fall per unit length away from the face (y grows down)
+    double x_cut;      // haunch cut, or a far value
+};
+
+// Moves point (x, y) back along the edge from (x0, y0) to the cut x, where it lies beyond it.
+void Clip_To_Cut(const Stub& b, double x0, double y0, double* x, double* y)
+{
+    if ((*x - b.x_cut) * b.d <= 0 || std::fabs(*x - x0) < 1e-9) return;
+    *y = y0 + (*y - y0) * (b.x_cut - x0) / (*x - x0);
+    *x = b.x_cut;
+}
+
+void Draw_Haunch(const Drawing_Context* c, const Stub& b, const Joint_Side_Record& s)
+{
+    const double a_v = s.haunch_angle * DR_DEG, a_b = s.beam_angle * DR_DEG;
+    if (std::fabs(std::cos(a_v)) < 1e-9 || std::fabs(std::sin(a_v - a_b)) < 1e-9) return;
+    const double h_v = Calc_Haunch_Height(s.haunch_length, s.beam_angle, s.haunch_angle, nullptr, 0);
+    const double L_v = s.haunch_length;
+    double tx = b.x_e + b.d * L_v, ty = b.y_t - L_v * std::tan(a_b);
+    double fx = b.x_e, fy = b.y_t + h_v;
+    Clip_To_Cut(b, fx, fy, &tx, &ty);
+    double ux = b.x_e + b.d * L_v, uy = b.y_t - L_v * std::tan(a_b);
+    Clip_To_Cut(b, b.x_e, b.y_t, &ux, &uy);
+    const double xs[4] = {b.x_e, fx, tx, ux}, ys[4] = {b.y_t, fy, ty, uy};
+    Select_Drawing_Plot(c, 0, 2);
+    Draw_Sketch_Polygon(4, xs, ys, DR_BODY, DR_BODY_PATTERN, -1, -1);
+    if (s.haunch_flange_thickness > 0.001) {
+        const double t = s.haunch_flange_thickness / std::cos(a_v);
+        double ix = tx, iy = ty - t;
+        const double fl[4] = {fx, tx, ix, fx}, fly[4] = {fy, ty, iy, fy - t};
+        Draw_Sketch_Polygon(4, fl, fly, DR_FLANGE, DR_FLANGE_PATTERN, -1, -1);
+        Draw_GR_Line_Styled(fx, fy - t, ix, iy, 0, 2);
+    }
+    Draw_GR_Line_Styled(b.x_e, b.y_t, fx, fy, 0, 2);
+    Draw_GR_Line_Styled(fx, fy, tx, ty, 0, 2);
+    Draw_Cut_Line(c, tx, ty, ux, uy);
+    if ((b.x_cut - (b.x_e + b.d * L_v)) * b.d > 0)
+        Draw_Drawing_Dimension(c, tx + b.d * 0.6 * c->k, ty, tx + b.d * 0.6 * c->k, fy, 0);
+}
+
+// Triangular ribs in the corners between the end-plate overhangs and the flanges.
+void Draw_Triangular_Ribs(const Drawing_Context* c, const Stub& b, const Side_Frame* f)
+{
+    const Joint_Side_Record& s = *f->s;
+    const double l_R = s.rib_plate.L, b_R = s.rib_plate.B >= 0.1 ? s.rib_plate.B : s.rib_plate.L;
+    const double c_R = s.rib_cutout >= 0.1 ? s.rib_cutout : 1.5 * DR_SQRT2 * s.weld_flange_top.A;
+    double x_u = b.x_e, x_l = b.x_e;
+    if (s.joint_type == JOINT_END_PLATE) {
+        if (s.end_plate_overhang_top < 0.1) x_u = b.x_e - b.d * f->t_p;
+        if (s.end_plate_overhang_bottom < 0.1) x_l = b.x_e - b.d * f->t_p;
+    }
+    Select_Drawing_Plot(c, 0, 2);
+    Fprintf_If_Open(GR_Stream, " 4 %d\n", 2);
+    if (c->g->config == JOINT_BEAM_TO_COLUMN) {
+        const double xs[4] = {x_u, x_u, x_u + b.d * b_R, x_u + b.d * c_R};
+        const double ys[4] = {b.y_b - c_R, b.y_b - l_R, b.y_b, b.y_b};
+        Draw_Sketch_Polygon(4, xs, ys, DR_STIFFENER, DR_STIFFENER_PATTERN, 1, 0);
+    }
+    const double xs[4] = {x_l, x_l, x_l + b.d * b_R, x_l + b.d * c_R};
+    const double ys[4] = {b.y_t + c_R, b.y_t + l_R, b.y_t, b.y_t};
+    Draw_Sketch_Polygon(4, xs, ys, DR_STIFFENER, DR_STIFFENER_PATTERN, 1, 0);
+    Fprintf_If_Open(GR_Stream, " 4 %d\n", 1);
+}
+
+void Draw_Stub(const Drawing_Context* c, const Stub& b, bool near_end, bool name)
+{
+    const double x_f = b.x_e + b.d * b.L;
+    const double dy = b.L * b.tan_a;
+    double xs[4] = {b.x_e, b.x_e, x_f, x_f}, ys[4] = {b.y_b, b.y_t, b.y_t + dy, b.y_b + dy};
+    Clip_To_Cut(b, xs[1], ys[1], &xs[2], &ys[2]);
+    Clip_To_Cut(b, xs[0], ys[0], &xs[3], &ys[3]);
+    Select_Drawing_Plot(c, 0, 2);
+    Draw_Sketch_Polygon(4, xs, ys, DR_BODY, DR_BODY_PATTERN, -1, -1);
+    const double t_o = b.p->T_FO, t_u = b.p->T_FU;
+    if (t_o > 0.001) {
+        const double fx[4] = {xs[0], xs[3], xs[3], xs[0]}, fy[4] = {ys[0], ys[3], ys[3] + t_o, ys[0] + t_o};
+        Draw_Sketch_Polygon(4, fx, fy, DR_FLANGE, DR_FLANGE_PATTERN, -1, -1);
+        Draw_GR_Line_Styled(xs[0], ys[0] + t_o, xs[3], ys[3] + t_o, 0, 2);
+    }
+    if (t_u > 0.001) {
+        const double fx[4] = {xs[1], xs[2], xs[2], xs[1]}, fy[4] = {ys[1], ys[2], ys[2] - t_u, ys[1] - t_u};
+        Draw_Sketch_Polygon(4, fx, fy, DR_FLANGE, DR_FLANGE_PATTERN, -1, -1);
+        Draw_GR_Line_Styled(xs[1], ys[1] - t_u, xs[2], ys[2] - t_u, 0, 2);
+    }
+    Draw_GR_Line_Styled(xs[0], ys[0], xs[3], ys[3], 0, 2);
+    Draw_GR_Line_Styled(xs[1], ys[1], xs[2], ys[2], 0, 2);
+    if (near_end) Draw_GR_Line_Styled(xs[0], ys[0], xs[1], ys[1], 0, 2);
+    if (c->e.has_column) Draw_GR_Line_Styled(xs[2], ys[2], xs[3], ys[3], DR_BODY, 1);
+    if (name && b.p->Kind == 1) {
+        char text[PROFILE_NAME_WIDTH];
+        std::memcpy(text, b.p->Name, sizeof text);
+        text[sizeof text - 1] = '\0';
+        Trim_String(text);
+        Set_GR_Palette_Colour(0);
+        Draw_GR_Text_Printf(xs[3], ys[3], 2, b.d > 0 ? 1 : 3, "%s", text);
+    }
+}
+
+}  // namespace
+
+void Get_Cover_Splice_Levels(const Drawing_Context* c, double* stack_top, double* upper_L, double* upper_R)
+{
+    const Joint_Geometry_Record* g = c->g;
+    const Splice_Plates_Record& F1 = g->splice_top;
+    const double t_o1 = F1.outer_present ? F1.outer_plate.T : 0.0;
+    const double o_1 = F1.outer_present ? F1.derived_values[0] : 0.0;
+    const double delta = g->side[0].beam.Z_S + g->splice_offset - g->side[1].beam.Z_S;
+    *stack_top = c->e.side[0].y0;
+    if (t_o1 > 0.1) {
+        *upper_L = *stack_top + t_o1 - std::min(o_1, 0.0);
+        *upper_R = *stack_top + t_o1 + std::max(o_1, 0.0);
+    } else {
+        *upper_L = *stack_top;
+        *upper_R = *stack_top + delta;
+    }
+}
+
+void Draw_Drawing_Beam(const Drawing_Context* c, const Side_Frame* f, bool mirrored_half)
+{
+    const Joint_Side_Record& s = *f->s;
+    const Drawing_Side_Extent& x = c->e.side[f->k];
+    Stub b;
+    b.d = mirrored_half ? -f->d : f->d;
+    double gap = 0;
+    switch (s.joint_type) {
+    case JOINT_END_PLATE: gap = f->t_p; break;
+    case JOINT_FLANGE_CLEATS: gap = s.cleat_gap; break;
+    case JOINT_COVER_PLATES: gap = c->g->splice_gap / 2; break;
+    default: break;
+    }
+    b.x_e = f->x_c + b.d * (f->t_sep / 2 + gap);
+    // The stub is the beam itself; a haunch hangs below it down to the connection's lower edge.
+    b.p = &s.beam;
+    b.y_b = f->y_u;
+    b.y_t = f->y_u + Calc_Member_Height_Inclined(&s);
+    b.L = x.L_s;
+    b.tan_a = -std::tan(f->alpha);
+    b.x_cut = f->x_c + b.d * 1e9;
+    if (x.haunch_cut) b.x_cut = f->x_c + b.d * (x.width - c->e.h_c);
+    if (s.joint_type == JOINT_COVER_PLATES) {
+        // Side 0's own beam stands left of the joint plane, the second beam right of it.
+        double top, up_L, up_R;
+        Get_Cover_Splice_Levels(c, &top, &up_L, &up_R);
+        b.p = mirrored_half ? &s.beam : &c->g->side[1].beam;
+        b.y_b = mirrored_half ? up_L : up_R;
+        b.y_t = b.y_b + b.p->H;
+    }
+    if (s.haunch_present && !mirrored_half) {
+        b.L = std::min(s.haunch_length + b.p->H / 2, x.S);
+        Draw_Haunch(c, b, s);
+    }
+    const bool near_end = c->e.has_column || c->g->config == JOINT_BEAM_SPLICE ||
+                          (s.joint_type == JOINT_COVER_PLATES && c->g->splice_gap > 0.001);
+    Draw_Stub(c, b, near_end, true);
+    if (x.ribs && !mirrored_half) Draw_Triangular_Ribs(c, b, f);
+}

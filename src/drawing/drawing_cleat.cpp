@@ -1,0 +1,137 @@
+// Flange-cleat detail section: the angle bolted to the column flange and to the beam flange,
+// cut along the beam, as a figure of its own or into the open window of the joint drawing.
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/basic_tools.h"
+#include "base/geometry.h"
+#include "base/oli.h"
+#include "base/oli_marks.h"
+#include "drawing/drawing_internal.h"
+#include "drawing/drawing_sketch_calls.h"
+#include "drawing/joint_drawing.h"
+#include "graphics/gr_dimension.h"
+#include "graphics/gr_shapes.h"
+#include "graphics/gr_stream.h"
+#include "graphics/gr_text.h"
+#include "graphics/plot_palette.h"
+#include "listlayout/oli_layout.h"
+
+namespace {
+
+struct Cleat {
+    double a, t_a;     // leg on the beam flange and its thickness
+    double b, t_b;     // leg against the column flange and its thickness
+    double e_c;        // column bolt from the end of leg b
+    double first, p;   // beam bolts: first row from the end of leg a, pitch
+    int n;
+};
+
+Cleat Get_Cleat(const Joint_Side_Record& s)
+{
+    const Profile_Record& L = s.cleat_profile;
+    return {L.H, L.T_W, L.B_FO, L.T_FO, s.e_top, s.cleat_e, s.cleat_p, std::clamp(s.cleat_rows, 0, JOINT_MAX_ROWS)};
+}
+
+// The angle with its heel at (x_f, y_0); dx away from the column, dy away from the beam flange.
+void Draw_Angle(const Cleat& c, double x_f, double y_0, double dx, double dy, int fill_slot, int fill_pattern)
+{
+    const double xs[6] = {x_f, x_f + dx * c.a, x_f + dx * c.a, x_f + dx * c.t_b, x_f + dx * c.t_b, x_f};
+    const double ys[6] = {y_0, y_0, y_0 - dy * c.t_a, y_0 - dy * c.t_a, y_0 - dy * c.b, y_0 - dy * c.b};
+    Draw_Sketch_Polygon(6, xs, ys, fill_slot, fill_pattern, 2, 0);
+}
+
+void Draw_Cleat_Bolts(const Joint_Side_Record& s, const Cleat& c, double x_f, double y_0, double dx, double dy,
+                      double t_c, double t_fill, double t_fb)
+{
+    const Bolt_Record& b = s.bolt;
+    const double e = b.D / 2, f = b.E / 2, l = b.Washers == 2 ? b.T_P : 0.0, o = b.D_P / 2;
+    const double y_c = y_0 - dy * (c.b - c.e_c);
+    Draw_Sketch_Bolt_Side(x_f + dx * c.t_b, y_c, x_f - dx * (t_c + t_fill), y_c, e, f, b.T_K, b.T_M, l, b.T_P, o,
+                          dx > 0 ? 0 : 2, DR_BOLT, DR_BOLT_PATTERN, 1);
+    for (int i = 0; i < c.n; ++i) {
+        const double x = x_f + dx * (c.a - c.first - i * c.p);
+        Draw_Sketch_Bolt_Side(x, y_0 - dy * c.t_a, x, y_0 + dy * t_fb, e, f, b.T_K, b.T_M, l, b.T_P, o,
+                              dy > 0 ? 1 : 3, DR_BOLT, DR_BOLT_PATTERN, 1);
+    }
+}
+
+}  // namespace
+
+double Draw_Sketch_Detail_Section(int fill_slot, int fill_pattern, const Joint_Geometry_Record* g, double x0,
+                                  double y0, double k, int side, FILE* list, int code)
+{
+    if (!g || side < 0 || side > 1) return 0.0;
+    const Joint_Side_Record& s = g->side[side];
+    if (s.joint_type != JOINT_FLANGE_CLEATS || !(code & 2)) return 0.0;
+    if (fill_slot == 0) fill_pattern = 0;
+    Init_Plot_Palette();
+    const Cleat c = Get_Cleat(s);
+    const double dx = side == 0 ? 1.0 : -1.0, dy = (code & 8) ? -1.0 : 1.0;
+    const double t_c = side == 0 ? g->column.profile.T_FU : g->column.profile.T_FO;
+    const double t_fill = s.packing_plate ? s.packing_plate_rec.T : 0.0;
+    const double t_fb = (code & 8) ? s.beam.T_FU : s.beam.T_FO;
+    if (!list) {
+        if (k < 0.001) return 0.0;
+        Draw_Angle(c, x0, y0, dx, dy, fill_slot, fill_pattern);
+        Draw_Cleat_Bolts(s, c, x0, y0, dx, dy, t_c, t_fill, t_fb);
+        return 0.0;
+    }
+    const double nut = s.bolt.T_M;
+    const double W = std::max(s.cleat_length, c.a + 2 * nut + t_c + t_fill);
+    const double H = t_fb + t_fill + 2 * nut + c.b;
+    if (W < 1 || H < 1) return 0.0;
+    const double sx = k >= 0.001 ? 1 / k : Calc_Sketch_Scale(W, H, 16.0 / 2 - 2, 22.0 / 2 - 2, 1);
+    k = 1 / sx;
+    Write_Details_Heading(list, g, side, H * sx + 3.0);
+    Open_Drawing_Figure(list, -0.4 * k, H + 1.6 * k, W + 1.6 * k, -0.4 * k, sx);
+    const double x_f = side == 0 ? 2 * nut + t_fill + t_c : W - 2 * nut - t_fill - t_c;
+    const double y_0 = c.b;
+    // Beam flange from the beam end outwards, column flange over the whole height.
+    const double x_beam = x_f + dx * s.cleat_gap, x_edge = side == 0 ? W : 0.0;
+    Begin_GR_Element();
+    Set_GR_Palette_Colour(DR_BODY);
+    Set_GR_Fill_Pattern(DR_BODY_PATTERN);
+    Draw_GR_Box(std::min(x_beam, x_edge), y_0, std::max(x_beam, x_edge), y_0 + t_fb);
+    Draw_GR_Box(std::min(x_f, x_f - dx * t_c), 0, std::max(x_f, x_f - dx * t_c), H);
+    End_GR_Element();
+    Draw_GR_Line_Styled(x_beam, y_0, x_edge, y_0, 0, 2);
+    Draw_GR_Line_Styled(x_beam, y_0 + t_fb, x_edge, y_0 + t_fb, 0, 2);
+    Draw_GR_Line_Styled(x_beam, y_0, x_beam, y_0 + t_fb, 0, 2);
+    Draw_GR_Line_Styled(x_f, 0, x_f, H, 0, 2);
+    Draw_GR_Line_Styled(x_f - dx * t_c, 0, x_f - dx * t_c, H, 0, 2);
+    // Chains along leg a and down leg b.
+    double x = x_f + dx * c.a;
+    const double y = H + 0.6 * k;
+    auto step = [&](double d, int code_) {
+        Draw_GR_Dimension(x, y, x - dx * d, y, DR_TEXT, dx > 0 ? code_ : -code_);
+        x -= dx * d;
+    };
+    if (c.n > 0) {
+        step(c.first, -2);
+        for (int i = 1; i < c.n; ++i) step(c.p, 0);
+        step(c.a - c.first - (c.n - 1) * c.p, 2);
+    }
+    const double y2 = c.n > 0 ? y + 0.6 * k : y;
+    Draw_GR_Dimension(x_f + dx * c.a, y2, x_beam, y2, DR_TEXT, 0);
+    Draw_GR_Dimension(x_beam, y2, x_f, y2, DR_TEXT, 2);
+    Draw_GR_Dimension(W + 0.6 * k, 0, W + 0.6 * k, c.e_c, DR_TEXT, -2);
+    Draw_GR_Dimension(W + 0.6 * k, c.e_c, W + 0.6 * k, c.b, DR_TEXT, -2);
+    Draw_GR_Dimension(W + 1.2 * k, 0, W + 1.2 * k, c.b, DR_TEXT, -2);
+    Draw_Angle(c, x_f, y_0, dx, 1.0, fill_slot, fill_pattern);
+    if (t_fill > 0.001) {
+        const double l = s.packing_plate_rec.L, y_c = c.e_c;
+        Draw_Sketch_Rect(x_f - dx * t_c, y_c - l / 2, x_f - dx * (t_c + t_fill), y_c + l / 2, DR_WELD, 59, 1, 0);
+    }
+    Draw_Cleat_Bolts(s, c, x_f, y_0, dx, 1.0, t_c, t_fill, t_fb);
+    Fprintf_If_Open(GR_Stream, " 7 %d\n", 9);
+    Set_GR_Palette_Colour(DR_LAYER);
+    Draw_GR_Text_Printf(x_f + dx * c.t_b, c.e_c, 4, 1, "%d", 1);
+    for (int i = 0; i < c.n; ++i)
+        Draw_GR_Text_Printf(x_f + dx * (c.a - c.first - i * c.p), y_0 - c.t_a, 0, 4, "%d", c.n + 1 - i);
+    Set_GR_Palette_Colour(0);
+    Close_Drawing_Figure();
+    End_Figure_Block(list);
+    return W * sx + 2.0;
+}

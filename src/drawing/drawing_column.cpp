@@ -1,0 +1,259 @@
+// The column in the elevation of the printed joint drawing: its strip with flanges, ends and
+// name, its supplementary web plate, and its web stiffeners with their fillet welds.
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "base/basic_tools.h"
+#include "base/datafile.h"
+#include "drawing/drawing_internal.h"
+#include "drawing/drawing_sketch_calls.h"
+#include "graphics/gr_shapes.h"
+#include "graphics/gr_stream.h"
+#include "graphics/gr_text.h"
+#include "graphics/plot_file.h"
+#include "graphics/plot_palette.h"
+#include "method/joint_geometry.h"
+
+namespace {
+
+struct Column_Faces {
+    double h_c;
+    double x_f, x_b;        // near face (toward the side) and far face
+    double t_near, t_far;   // flange next to the side and the other one
+    double x_n;             // inner face of the near flange
+    double y_top, H;
+};
+
+// The first bolt row's distance below the beam's upper edge term of a bolted side.
+double Bolted_Top_Term(const Joint_Side_Record& s)
+{
+    if (s.joint_type == JOINT_FLANGE_CLEATS) return s.cleat_profile.B_FO - s.cleat_e;
+    return s.end_plate_overhang_top > 0.1 ? s.end_plate_overhang_top - s.e_top : -s.e_top;
+}
+
+Column_Faces Get_Column_Faces(const Drawing_Context* c, const Side_Frame* f)
+{
+    const Profile_Record& p = c->g->column.profile;
+    Column_Faces o;
+    o.h_c = p.H;
+    o.x_f = f->x_c;
+    o.x_b = o.x_f - f->d * o.h_c;
+    o.t_near = f->k == 0 ? p.T_FU : p.T_FO;
+    o.t_far = f->k == 0 ? p.T_FO : p.T_FU;
+    o.x_n = o.x_f - f->d * o.t_near;
+    const double v = f->s->e1_column;
+    o.y_top = 0;
+    if (v > 0.001) o.y_top = f->y_u - (f->s->joint_type == JOINT_WELDED ? 0.0 : Bolted_Top_Term(*f->s)) - v;
+    o.H = c->e.H;
+    return o;
+}
+
+// Stiffener levels below the reference level; side 1 of a two-sided joint corrects by the
+// offset between the beams so that the stiffeners keep their place on the column.
+void Get_Stiffener_Levels(const Drawing_Context* c, const Side_Frame* f, double* s_1, double* s_2)
+{
+    const Joint_Column_Record& col = c->g->column;
+    *s_1 = col.top_stiffener_position;
+    if (f->k == 1 && c->g->sides == JOINT_SIDES_BOTH) *s_1 -= c->g->side_offset;
+    *s_2 = *s_1 + col.stiffener_spacing;
+}
+
+void Draw_Column_Web_Plate(const Drawing_Context* c, const Side_Frame* f, const Column_Faces& o)
+{
+    int count = 0;
+    Plate_Record plate;
+    Get_Web_Plate(c->g, f->k, 0, &count, nullptr, nullptr, &plate, 0);
+    if (count <= 0) return;
+    const double a_s = c->g->column.web_plate_weld;
+    const double t_s = plate.T, b_s = plate.B, l_s = plate.L;
+    const double w = a_s >= 0.001 && a_s <= t_s - 0.001 ? a_s * DR_SQRT2 : 0.0;
+    double s_1, s_2;
+    Get_Stiffener_Levels(c, f, &s_1, &s_2);
+    const double x_c = o.x_f - f->d * o.h_c / 2 + f->d * (o.t_far - o.t_near) / 2;
+    const double y_c = f->y_u + (s_1 + s_2) / 2;
+    if (w > 0.1) {
+        Select_Drawing_Plot(c, 1, 1);
+        Draw_Sketch_Rect(x_c - b_s / 2 - w, y_c - l_s / 2 - w, x_c + b_s / 2 + w, y_c + l_s / 2 + w, DR_WELD, 64, 1,
+                         0);
+    }
+    Select_Drawing_Plot(c, 0, 2);
+    Draw_Sketch_Rect(x_c - b_s / 2, y_c - l_s / 2, x_c + b_s / 2, y_c + l_s / 2, DR_WELD, 59, 1, 0);
+    const double tan_b = std::tan(f->alpha);
+    const double xd = x_c - 0.3 * b_s;
+    Draw_Drawing_Dimension(c, xd, y_c - l_s / 2 + 0.3 * b_s * tan_b, xd, y_c + l_s / 2, -2);
+    Draw_Drawing_Dimension(c, x_c + b_s / 2, y_c + 0.3 * l_s, x_c - b_s / 2, y_c + 0.3 * l_s, -2);
+    Select_Drawing_Plot(c, 1, 1);
+    Draw_Drawing_Label(c, x_c + 0.3 * b_s, y_c + l_s / 2, a_s, 1, false);
+    Select_Drawing_Plot(c, 0, 2);
+}
+
+struct Stiffener_Draw {
+    double x_n, x_s;      // near end at the flange, far end across the web
+    double t;             // thickness
+    double w, a_f, a_w;   // weld leg, flange and web throats
+    int full_depth;
+    int near_lower, near_upper, far_lower, far_upper;   // weld quadrants
+};
+
+// One straight stiffener at level y, with the near-flange welds and, full-depth, the far ones.
+void Draw_Stiffener_At(const Drawing_Context* c, const Side_Frame* f, const Stiffener_Draw& st, double y,
+                       bool labels, bool diagonal)
+{
+    Select_Drawing_Plot(c, 0, 2);
+    Draw_Sketch_Rect(st.x_n, y - st.t / 2, st.x_s, y + st.t / 2, DR_STIFFENER, DR_STIFFENER_PATTERN, 1, 0);
+    Select_Drawing_Plot(c, 1, 1);
+    if (st.w > 0.1) {
+        Draw_Sketch_Weld_Triangle(st.x_n, y + st.t / 2, st.w, st.near_lower, DR_WELD, 1, 0);
+        Draw_Sketch_Weld_Triangle(st.x_n, y - st.t / 2, st.w, st.near_upper, DR_WELD, 1, 0);
+        if (labels)
+            Draw_Drawing_Label(c, st.x_n - f->d * st.w / 2, y + st.t / 2 + st.w / 2, st.a_f,
+                               diagonal ? 2 : st.near_lower, true);
+        if (st.full_depth) {
+            Draw_Sketch_Weld_Triangle(st.x_s, y + st.t / 2, st.w, st.far_lower, DR_WELD, 1, 0);
+            Draw_Sketch_Weld_Triangle(st.x_s, y - st.t / 2, st.w, st.far_upper, DR_WELD, 1, 0);
+            if (labels) Draw_Drawing_Label(c, st.x_s + f->d * st.w / 2, y + st.t / 2 + st.w / 2, st.a_f, 3, true);
+        }
+    }
+    if (labels && st.a_w > 0.1)
+        Draw_Drawing_Label(c, st.x_n - 0.4 * f->d * (st.x_n - st.x_s) * f->d, y + st.t / 2, st.a_w,
+                           f->k == 0 ? 2 : 3, true);
+}
+
+// The first stiffener: its upper-face weld turns down where it would stick out of the column.
+void Draw_First_Stiffener(const Drawing_Context* c, const Side_Frame* f, Stiffener_Draw st, double y_1)
+{
+    const Joint_Side_Record& s = *f->s;
+    Select_Drawing_Plot(c, 0, 2);
+    Draw_Sketch_Rect(st.x_n, y_1 - st.t / 2, st.x_s, y_1 + st.t / 2, DR_STIFFENER, DR_STIFFENER_PATTERN, 1, 0);
+    Select_Drawing_Plot(c, 1, 1);
+    if (st.w > 0.1) {
+        auto sticks_out = [&](double leg) {
+            if (s.joint_type == JOINT_END_PLATE) return leg > s.end_plate_overhang_top + 0.001;
+            if (s.joint_type == JOINT_WELDED) return s.e1_column > 0.1 && leg > s.e1_column + 0.001;
+            return false;
+        };
+        double leg = st.w;
+        Draw_Sketch_Weld_Triangle(st.x_n, y_1 + st.t / 2, leg, st.near_lower, DR_WELD, 1, 0);
+        const bool replaced = sticks_out(leg);
+        if (replaced) {
+            leg = st.a_f;
+            Draw_Sketch_Weld_Triangle(st.x_n, y_1 - st.t / 2, leg, st.near_lower, DR_WELD, 1, 0);
+        } else {
+            Draw_Sketch_Weld_Triangle(st.x_n, y_1 - st.t / 2, leg, st.near_upper, DR_WELD, 1, 0);
+        }
+        if (!st.full_depth) {
+            Draw_Drawing_Label(c, st.x_n - f->d * st.w / 2, y_1 - st.t / 2 - (replaced ? 0.0 : st.w / 2), st.a_f, 1,
+                               true);
+        } else {
+            Draw_Sketch_Weld_Triangle(st.x_s, y_1 + st.t / 2, leg, st.far_lower, DR_WELD, 1, 0);
+            const bool far_replaced = sticks_out(leg);
+            if (far_replaced) Draw_Sketch_Weld_Triangle(st.x_s, y_1 - st.t / 2, st.a_f, st.far_lower, DR_WELD, 1, 0);
+            else Draw_Sketch_Weld_Triangle(st.x_s, y_1 - st.t / 2, leg, st.far_upper, DR_WELD, 1, 0);
+            Draw_Drawing_Label(c, st.x_s + f->d * leg / 2, y_1 - st.t / 2 - (far_replaced ? 0.0 : leg / 2), st.a_f, 1,
+                               true);
+        }
+    }
+    if (st.a_w > 0.1)
+        Draw_Drawing_Label(c, st.x_n - 0.4 * (st.x_n - st.x_s), y_1 - st.t / 2, st.a_w, 1, true);
+}
+
+}  // namespace
+
+void Draw_Drawing_Column(const Drawing_Context* c, const Side_Frame* f)
+{
+    const Column_Faces o = Get_Column_Faces(c, f);
+    const Profile_Record& p = c->g->column.profile;
+    Select_Drawing_Plot(c, 0, 2);
+    const double bx[4] = {o.x_f, o.x_f, o.x_b, o.x_b}, by[4] = {o.y_top, o.H, o.H, o.y_top};
+    Draw_Sketch_Polygon(4, bx, by, DR_BODY, DR_BODY_PATTERN, -1, -1);
+    Draw_Cut_Line(c, o.x_f, o.H, o.x_b, o.H);
+    Draw_Cut_Line(c, o.x_f, o.y_top, o.x_b, o.y_top);
+
+    Begin_GR_Element();
+    Set_GR_Palette_Colour(DR_FLANGE);
+    Set_GR_Fill_Pattern(DR_FLANGE_PATTERN);
+    Draw_GR_Box(std::min(o.x_f, o.x_n), o.y_top, std::max(o.x_f, o.x_n), o.H);
+    const double x_fi = o.x_b + f->d * o.t_far;
+    Draw_GR_Box(std::min(o.x_b, x_fi), o.y_top, std::max(o.x_b, x_fi), o.H);
+    End_GR_Element();
+
+    Draw_GR_Line_Styled(o.x_f, o.y_top, o.x_f, o.H, 0, 2);
+    Draw_GR_Line_Styled(o.x_b, o.y_top, o.x_b, o.H, 0, 2);
+    if (f->s->e1_column > 0.1) Draw_GR_Line_Styled(o.x_f, o.y_top, o.x_b, o.y_top, 0, 2);
+    Draw_GR_Line_Styled(o.x_n, o.y_top, o.x_n, o.H, 0, 2);
+    Draw_GR_Line_Styled(x_fi, o.y_top, x_fi, o.H, 0, 2);
+
+    if (p.Kind == 1) {
+        char name[PROFILE_NAME_WIDTH];
+        std::memcpy(name, p.Name, sizeof name);
+        name[sizeof name - 1] = '\0';
+        Trim_String(name);
+        Set_GR_Palette_Colour(0);
+        Draw_GR_Text_Vertical(o.x_b - 0.15 * c->k * f->d, o.H - 0.5 * c->k, name);
+    }
+    Draw_Column_Web_Plate(c, f, o);
+}
+
+void Draw_Drawing_Stiffeners(const Drawing_Context* c, const Side_Frame* f)
+{
+    const Joint_Column_Record& col = c->g->column;
+    if (col.stiffeners <= 0) return;
+    const Column_Faces o = Get_Column_Faces(c, f);
+    const Joint_Side_Record& s = *f->s;
+    int present = 0;
+    double cutout = 0;
+    Stiffener_Draw st{};
+    Plate_Record plate, tension;
+    Get_Compression_Stiffener_Plate(c->g, f->k, 0, &present, &cutout, &st.a_f, &st.a_w, &plate);
+    double t_fw = 0, t_ww = 0;
+    Get_Tension_Stiffener_Plate(c->g, f->k, 0, &present, &cutout, &t_fw, &t_ww, &tension);
+    const double clear = o.h_c - col.profile.T_FO - col.profile.T_FU;
+    const double L = col.stiffener_plate.L >= 0.1 ? col.stiffener_plate.L : clear;
+    st.w = st.a_f * DR_SQRT2;
+    st.x_n = o.x_n;
+    st.x_s = o.x_n - f->d * L;
+    st.t = plate.T > 0.001 ? plate.T : col.stiffener_plate.T;
+    st.full_depth = col.stiffener_full_height;
+    st.near_lower = f->k == 0 ? 2 : 3;
+    st.near_upper = f->k == 0 ? 1 : 0;
+    st.far_lower = f->k == 0 ? 3 : 2;
+    st.far_upper = f->k == 0 ? 0 : 1;
+    double s_1, s_2;
+    Get_Stiffener_Levels(c, f, &s_1, &s_2);
+    const double y_1 = f->y_u + s_1, y_2 = f->y_u + s_2;
+    const bool column_pass = !(f->k == 1 && c->e.side[0].drawn);
+    Stiffener_Draw first = st;
+    if (s.joint_type == JOINT_WELDED && tension.T > 0.1) first.t = tension.T;
+    if (column_pass) Draw_First_Stiffener(c, f, first, y_1);
+
+    const double delta = col.stiffener_spacing;
+    if (delta > 0.1) {
+        bool intermediate = s.intermediate_stiffener_count > 0;
+        double p = intermediate ? s.intermediate_stiffener_position : delta;
+        double y = y_1;
+        // At most the intermediate stiffener and the one at the second level.
+        for (int i = 0; i < 2 && p > 0.001; ++i) {
+            if (y + p >= y_2 + 0.001) break;
+            y += p;
+            Stiffener_Draw here = st;
+            if (intermediate) {
+                if (s.intermediate_stiffener_length > 0.1) here.x_s = o.x_n - f->d * s.intermediate_stiffener_length;
+                if (s.intermediate_stiffener_thickness > 0.1) here.t = s.intermediate_stiffener_thickness;
+                here.full_depth = st.full_depth && s.intermediate_stiffener_length <= 0.1;
+                Draw_Stiffener_At(c, f, here, y, true, col.diagonal_stiffeners != 0);
+                Draw_Drawing_Dimension(c, o.x_f - 0.6 * o.h_c * f->d, y - p, o.x_f - 0.6 * o.h_c * f->d, y, -2);
+                p = delta - p;
+                intermediate = false;
+            } else if (column_pass) {
+                Draw_Stiffener_At(c, f, here, y, true, col.diagonal_stiffeners != 0);
+            }
+            if (y + p > y_2 + st.t / 2) break;
+        }
+    }
+    if (column_pass)
+        for (double level : {col.inner_stiffener_top, col.inner_stiffener_bottom})
+            if (level > 0.1) Draw_Stiffener_At(c, f, st, y_1 + level, false, false);
+    Select_Drawing_Plot(c, 0, 2);
+}

@@ -1,0 +1,212 @@
+// The cover-plate splice in the printed joint drawing: cover plates, gap fillers, fillers in the
+// left beam and every bolt in the elevation, and the cuts through the two beams beside it.
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/basic_tools.h"
+#include "drawing/drawing_internal.h"
+#include "drawing/drawing_sketch_calls.h"
+#include "drawing/joint_drawing.h"
+#include "graphics/gr_stream.h"
+#include "graphics/gr_text.h"
+#include "graphics/plot_palette.h"
+
+namespace {
+
+double pos(double x) { return std::max(x, 0.0); }
+double neg(double x) { return std::min(x, 0.0); }
+
+// Values of one set of cover plates; an absent plate and the offsets of missing plates count 0.
+struct Plates {
+    double t_o, b_o, l_o, t_i, b_i, o, o_i;
+    const Splice_Plates_Record* r;
+};
+
+Plates Get_Plates(const Splice_Plates_Record& r)
+{
+    Plates p{};
+    p.r = &r;
+    if (r.outer_present) {
+        p.t_o = r.outer_plate.T;
+        p.b_o = r.outer_plate.B;
+        p.l_o = r.outer_plate.L;
+        p.o = r.derived_values[0];
+    }
+    if (r.inner_present) {
+        p.t_i = r.inner_plate.T;
+        p.b_i = r.inner_plate.B;
+        p.o_i = r.derived_values[1];
+    }
+    return p;
+}
+
+void Plate(double x1, double y1, double x2, double y2)
+{
+    Draw_Sketch_Rect(x1, y1, x2, y2, DR_PLATE, DR_PLATE_PATTERN, 1, 0);
+}
+
+void Side_Bolt(const Splice_Bolt_Layout_Record& lay, double x, double y1, double y2, int orientation)
+{
+    const Bolt_Record& b = lay.bolt;
+    Draw_Sketch_Bolt_Side(x, y1, x, y2, b.D / 2, b.E / 2, b.T_K, b.T_M, b.Washers == 2 ? b.T_P : 0.0, b.T_P,
+                          b.D_P / 2, orientation, DR_BOLT, DR_BOLT_PATTERN, 1);
+}
+
+// The bolts of one layout in side view: columns from the plate's end inwards.
+void Flange_Bolts(const Splice_Bolt_Layout_Record& lay, double x_end, double dir, double y1, double y2)
+{
+    for (int j = 0; j < std::clamp(lay.rows, 0, JOINT_MAX_ROWS); ++j)
+        Side_Bolt(lay, x_end + dir * (lay.e1 + j * lay.p1), y1, y2, 1);
+}
+
+}  // namespace
+
+void Draw_Drawing_Cleats(const Drawing_Context* c, const Side_Frame* f)
+{
+    const Joint_Side_Record& s = *f->s;
+    const double k = c->k, d = f->d;
+    Select_Drawing_Plot(c, 0, 2);
+    Draw_Sketch_Detail_Section(DR_PLATE, DR_PLATE_PATTERN, c->g, f->x_c, f->y_u, k, f->k, nullptr, 2);
+    Draw_Sketch_Detail_Section(DR_PLATE, DR_PLATE_PATTERN, c->g, f->x_c, f->y_l, k, f->k, nullptr, 10);
+    if (c->selection != 0 && c->selection != 1) return;
+    // Leader and name of each leg, from the tip of the leg.
+    const double u_1 = s.cleat_profile.H, v_1 = s.cleat_profile.T_W;
+    const double u_2 = s.cleat_profile.T_FO, v_2 = s.cleat_profile.B_FO;
+    const double p2x = f->x_c + d * u_2, p2y = f->y_u - v_2;
+    Set_GR_Palette_Colour(0);
+    Draw_GR_Line_Styled(p2x, p2y, p2x + 0.3 * k * d, p2y - 0.6 * k, 0, 1);
+    if (f->k == 0) Draw_GR_Text_At(p2x + 0.3 * k * d, p2y - 0.7 * k, "Schenkel 2");
+    else Draw_GR_Text_At(p2x - 1.7 * k, p2y - 0.5 * k, "Schenkel 2");
+    const double p1x = f->x_c + d * u_1, p1y = f->y_u - v_1;
+    Draw_GR_Line_Styled(p1x, p1y, p1x + 0.3 * k * d, p1y - 0.6 * k, 0, 1);
+    Draw_GR_Text_Centred_H(p1x + 0.3 * k * d, p1y - 0.7 * k, "Schenkel 1");
+}
+
+void Draw_Drawing_Cover_Splice(const Drawing_Context* c, const Side_Frame* f)
+{
+    const Joint_Geometry_Record* g = c->g;
+    const Profile_Record& L = g->side[0].beam;
+    const Profile_Record& R = g->side[1].beam;
+    const Plates F1 = Get_Plates(g->splice_top), Wb = Get_Plates(g->splice_web), F2 = Get_Plates(g->splice_bottom);
+    const double x_c = f->x_c, gap = g->splice_gap;
+    double y_u, up_L, up_R;
+    Get_Cover_Splice_Levels(c, &y_u, &up_L, &up_R);
+    const double delta = L.Z_S + g->splice_offset - R.Z_S;
+    const double A = up_R, Y_b = A + R.H;
+    Select_Drawing_Plot(c, 0, 2);
+
+    // Fillers in the left beam where a plate lies off its flange.
+    auto filler = [&](double y1, double y2, double l) {
+        Draw_Sketch_Rect(x_c - gap / 2, y1, x_c - l / 2, y2, DR_STIFFENER, DR_STIFFENER_PATTERN, 1, 2);
+    };
+    const double U = up_L, D = up_L + L.H;
+    if (F1.t_o > 0.001 && F1.o < -0.001) filler(U, U + F1.o, F1.l_o);
+    if (F1.t_i > 0.001 && F1.o_i < -0.001) filler(U + L.T_FO, U + L.T_FO - F1.o_i, F1.l_o);
+    if (F2.t_o > 0.001 && F2.o < -0.001) filler(D, D - F2.o, F2.l_o);
+    if (F2.t_i > 0.001 && F2.o_i < -0.001) filler(D - L.T_FU, D - L.T_FU + F2.o_i, F2.l_o);
+
+    if (Wb.t_o > 0.001) {
+        const double y_w = y_u + (g->web_splice_position - g->splice_offset + R.Z_S) +
+                           (F1.t_o > 0.001 ? F1.t_o + pos(F1.o) : delta);
+        const double l_w = Wb.l_o, b_w = Wb.b_o;
+        Plate(x_c - l_w / 2, y_w - b_w / 2, x_c + l_w / 2, y_w + b_w / 2);
+        Select_Drawing_Plot(c, 1, 1);
+        const Splice_Bolt_Layout_Record* lays[2] = {&Wb.r->layout_right, &Wb.r->layout_left};
+        for (int side = 0; side < 2; ++side) {
+            const Splice_Bolt_Layout_Record& lay = *lays[side];
+            const Bolt_Record& b = lay.bolt;
+            for (int j = 0; j < std::clamp(lay.rows, 0, JOINT_MAX_ROWS); ++j)
+                for (int i = 0; i < std::clamp(lay.columns, 0, JOINT_MAX_ROWS); ++i) {
+                    const double x = side == 0 ? x_c + l_w / 2 - lay.e1 - j * lay.p1 : x_c - l_w / 2 + lay.e1 + j * lay.p1;
+                    const double y = y_w - b_w / 2 + lay.e2 + i * lay.p2;
+                    Draw_Sketch_Bolt_Plan(x, y, b.D / 2, b.E / 2, b.D_P / 2, DR_BOLT, DR_BOLT_PATTERN, 0, 1);
+                }
+        }
+        Select_Drawing_Plot(c, 0, 2);
+    }
+    if (F1.t_o > 0.001) {
+        Plate(x_c - F1.l_o / 2, y_u, x_c + F1.l_o / 2, y_u + F1.t_o);
+        if (F1.t_i > 0.001) {
+            const double y_i = y_u + F1.t_o + R.T_FO + pos(F1.o) + pos(F1.o_i);
+            Plate(x_c - F1.l_o / 2, y_i, x_c + F1.l_o / 2, y_i + F1.t_i);
+        }
+    }
+    if (gap > 0.1) {
+        if (F1.t_o <= 0.1) Plate(x_c - gap / 2, y_u, x_c + gap / 2, y_u + std::max(delta + R.T_FO, L.T_FO));
+        if (F2.t_o <= 0.1) {
+            const double Y_0 = y_u + F1.t_o;
+            Plate(x_c - gap / 2, Y_0 + std::min(L.H - neg(F1.o) - L.T_FU, R.H + pos(F1.o) - R.T_FU), x_c + gap / 2,
+                  Y_0 + std::max(L.H - neg(F1.o), R.H + pos(F1.o)));
+        }
+    }
+    if (F2.t_o > 0.001) {
+        Plate(x_c - F2.l_o / 2, Y_b + pos(F2.o), x_c + F2.l_o / 2, Y_b + pos(F2.o) + F2.t_o);
+        if (F2.t_i > 0.001) {
+            const double y = Y_b - R.T_FU - pos(F2.o_i);
+            Plate(x_c - F2.l_o / 2, y - F2.t_i, x_c + F2.l_o / 2, y);
+        }
+    }
+    Select_Drawing_Plot(c, 1, 1);
+    if (F1.t_o > 0.001) {
+        Flange_Bolts(g->splice_top.layout_right, x_c + F1.l_o / 2, -1.0, y_u,
+                     y_u + F1.t_o + R.T_FO + pos(F1.o) + pos(F1.o_i) + F1.t_i);
+        Flange_Bolts(g->splice_top.layout_left, x_c - F1.l_o / 2, 1.0, y_u,
+                     y_u + F1.t_o + L.T_FO - neg(F1.o) - neg(F1.o_i) + F1.t_i);
+    }
+    if (F2.t_o > 0.001) {
+        const double end = Y_b + pos(F2.o) + F2.t_o;
+        Flange_Bolts(g->splice_bottom.layout_right, x_c + F2.l_o / 2, -1.0, Y_b - R.T_FU - pos(F2.o_i) - F2.t_i, end);
+        Flange_Bolts(g->splice_bottom.layout_left, x_c - F2.l_o / 2, 1.0,
+                     Y_b + F2.o + neg(F2.o_i) - F2.t_i - L.T_FU, end);
+    }
+    Select_Drawing_Plot(c, 0, 2);
+}
+
+void Draw_Drawing_Cover_Section(const Drawing_Context* c, const Side_Frame* f, double x_v, double B)
+{
+    (void)f;
+    const Joint_Geometry_Record* g = c->g;
+    const double k = c->k;
+    const Plates F1 = Get_Plates(g->splice_top), Wb = Get_Plates(g->splice_web), F2 = Get_Plates(g->splice_bottom);
+    double y_u, up_L, up_R;
+    Get_Cover_Splice_Levels(c, &y_u, &up_L, &up_R);
+    const bool symmetric = c->e.symmetric;
+    const Profile_Record* beams[2] = {&g->side[0].beam, &g->side[1].beam};
+    const double tops[2] = {up_L, up_R};
+    double b_single = 0;
+    for (const Profile_Record* p : beams) b_single = std::max({b_single, p->B_FO, p->B_FU});
+    b_single = std::max({b_single, F1.b_o, F2.b_o});
+    const char* titles[2] = {"Träger links", "Träger rechts"};
+    for (int i = 0; i < (symmetric ? 1 : 2); ++i) {
+        const Profile_Record& p = *beams[i];
+        const double x = symmetric ? x_v : (i == 0 ? x_v - B / 2 + b_single / 2 : x_v + B / 2 - b_single / 2);
+        const double y_t = tops[i], y_b = y_t + p.H;
+        if (!symmetric) {
+            Set_GR_Palette_Colour(DR_FLANGE);
+            Draw_GR_Text_Printf(x, -0.6 * k, 2, 4, "%s", titles[i]);
+            Set_GR_Palette_Colour(0);
+        }
+        Select_Drawing_Plot(c, 0, 2);
+        if (F1.t_o > 0.001) Plate(x - F1.b_o / 2, y_t - F1.t_o, x + F1.b_o / 2, y_t);
+        if (F2.t_o > 0.001) Plate(x - F2.b_o / 2, y_b, x + F2.b_o / 2, y_b + F2.t_o);
+        for (double s : {-1.0, 1.0}) {
+            const double x_w = x + s * p.T_W / 2;
+            if (F1.t_i > 0.001) Plate(x + s * (p.B_FO / 2 - F1.b_i), y_t + p.T_FO, x + s * p.B_FO / 2, y_t + p.T_FO + F1.t_i);
+            if (F2.t_i > 0.001) Plate(x + s * (p.B_FU / 2 - F2.b_i), y_b - p.T_FU - F2.t_i, x + s * p.B_FU / 2, y_b - p.T_FU);
+            if (Wb.t_o > 0.001) {
+                const double y_w = y_t + p.Z_S + g->web_splice_position;
+                Plate(x_w, y_w - Wb.b_o / 2, x_w + s * Wb.t_o, y_w + Wb.b_o / 2);
+            }
+        }
+        Draw_Section_Cut(&p, p.Shape_Type == 1 ? x - p.T_W / 2 : x, y_t, k, DR_FLANGE);
+        Fprintf_If_Open(GR_Stream, " 7 %d\n", 10);
+        const double b = std::max(p.B_FO, p.B_FU);
+        Draw_Drawing_Dimension(c, x + b / 2, c->e.H + 0.6 * k, x - b / 2, c->e.H + 0.6 * k, -2);
+        const double xv = x + b / 2 + 0.72 * k;
+        Draw_Drawing_Dimension(c, xv, y_t - F1.t_o, xv, y_t, -2);
+        Draw_Drawing_Dimension(c, xv, y_t, xv, y_b, 0);
+        Draw_Drawing_Dimension(c, xv, y_b, xv, y_b + F2.t_o, 2);
+        Fprintf_If_Open(GR_Stream, " 7 %d\n", 9);
+    }
+}

@@ -1,0 +1,234 @@
+// Measuring the printed joint drawing before its scale is chosen: per-side extents, the total
+// width and height, and the connection faces at which the elevation places its elements.
+
+#include "drawing/drawing_extents.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "method/joint_geometry.h"
+
+namespace {
+
+constexpr double SQRT2 = 1.4142135623730951;
+constexpr double DEG = 3.14159265358979323846 / 180.0;
+
+double Largest_Outer_Plate(const Joint_Geometry_Record* g)
+{
+    double l = 0;
+    for (const Splice_Plates_Record* r : {&g->splice_top, &g->splice_web, &g->splice_bottom})
+        if (r->outer_present) l = std::max(l, r->outer_plate.L);
+    return l;
+}
+
+double Plate_If(int present, const Plate_Record& p) { return present && p.T > 0.1 ? p.T : 0.0; }
+
+bool Is_Haunch_Capped(const Joint_Side_Record& s, double h_c, bool column)
+{
+    return s.haunch_present && column && s.stiffeners <= 0 && s.haunch_length > 2 * h_c;
+}
+
+void Measure_Side(const Joint_Geometry_Record* g, int k, int selection, const Joint_Drawing_Extents* e,
+                  Drawing_Side_Extent* x)
+{
+    const Joint_Side_Record& s = g->side[k];
+    const Profile_Record* b = Get_Drawing_Profile(&s);
+    const bool column = e->has_column;
+    const bool ep = s.joint_type == JOINT_END_PLATE;
+    const double h_c = e->h_c, h_b = b->H;
+    const double a_max = SQRT2 * std::max(s.weld_flange_top.A, s.weld_flange_bottom.A);
+    const double rib = x->ribs ? std::max(s.rib_plate.B, s.rib_plate.L) : 0.0;
+    const double o_1 = s.end_plate_overhang_top, o_2 = s.end_plate_overhang_bottom;
+
+    x->t_p = ep ? s.end_plate.T : 0.0;
+    x->t_sep = 0;
+    if (g->config == JOINT_BEAM_SPLICE) {
+        if (ep && s.thermal_layer) x->t_sep = s.thermal_layer_plate.T;
+        else if (s.joint_type == JOINT_WELDED && g->intermediate_plate.T > 0.1) x->t_sep = g->intermediate_plate.T;
+    }
+
+    double L_s = h_c, m = 0;
+    switch (s.joint_type) {
+    case JOINT_WELDED:
+    case JOINT_END_PLATE:
+        L_s = std::max(L_s, a_max);
+        m = a_max;
+        break;
+    case JOINT_FLANGE_CLEATS:
+        L_s = std::max(L_s, s.cleat_profile.H);
+        m = s.cleat_gap;
+        break;
+    default:
+        L_s = std::max(L_s, 1.5 * Largest_Outer_Plate(g) / 2);
+        m = g->splice_gap / 2;
+        break;
+    }
+    if (x->ribs) L_s = std::max(L_s, rib);
+    x->L_s = L_s;
+
+    const double a_b = s.beam_angle * DEG;
+    x->haunch_cut = Is_Haunch_Capped(s, h_c, column);
+    if (s.haunch_present) {
+        x->S = s.haunch_length + h_b / 2 - (a_b < 0 ? h_b * std::sin(a_b) : 0.0);
+        if (x->haunch_cut) x->S = std::min(x->S, 3 * h_c);
+    } else {
+        x->S = std::max(L_s, m);
+    }
+
+    x->width_1 = x->t_sep / 2 + x->S + x->t_p;
+    x->width = x->width_1;
+    if (column && !(k == 1 && selection == 2 && g->sides == JOINT_SIDES_BOTH)) x->width += h_c;
+    if (!column) x->width *= 2;
+
+    // Reference level: the beam's upper edge at the connection.
+    double y0 = 0;
+    const double v = s.e1_column;
+    if (column) y0 = v > 0.001 ? (s.joint_type == JOINT_WELDED ? v : std::max(0.0, v - s.e_top)) : h_c / 2;
+    if (ep && o_1 > 0.1) y0 += o_1;
+    if (s.joint_type == JOINT_WELDED && g->config == JOINT_BEAM_SPLICE && g->intermediate_plate.T > 0.1 &&
+        g->intermediate_overhang_top > 0.1)
+        y0 += g->intermediate_overhang_top;
+    if (s.joint_type == JOINT_FLANGE_CLEATS) y0 += s.cleat_profile.B_FO;
+    if (e->cover_splice && !(g->splice_top.outer_present && g->splice_top.outer_plate.T >= 0.1)) {
+        const double z1 = g->side[0].beam.Z_S, z2 = g->side[1].beam.Z_S;
+        y0 += std::max(0.0, -(z1 + g->splice_offset - z2));
+    }
+    if (g->config == JOINT_BEAM_TO_COLUMN && x->ribs) y0 = std::max(y0, rib);
+    x->y0 = y0;
+
+    double t_b = 0;
+    switch (s.joint_type) {
+    case JOINT_END_PLATE: t_b = std::max(o_2, 0.0); break;
+    case JOINT_WELDED:
+        t_b = g->config == JOINT_BEAM_SPLICE && g->intermediate_plate.T > 0.1 && g->intermediate_overhang_bottom > 0
+                  ? g->intermediate_overhang_bottom
+                  : SQRT2 * s.weld_flange_bottom.A;
+        break;
+    case JOINT_FLANGE_CLEATS: t_b = s.cleat_profile.B_FO; break;
+    default:
+        t_b = Plate_If(g->splice_top.outer_present, g->splice_top.outer_plate) +
+              Plate_If(g->splice_bottom.outer_present, g->splice_bottom.outer_plate) +
+              std::fabs(std::min(0.0, g->splice_top.derived_values[0])) +
+              std::fabs(std::min(0.0, g->splice_bottom.derived_values[0]));
+        break;
+    }
+    double r = 0;
+    if (column) {
+        r = h_c / 2;
+        if (s.beam_inclined) r = std::max(r, std::tan(std::fabs(a_b)) * h_c);
+    }
+    if (x->ribs && g->config != JOINT_BEAM_SPLICE) r = std::max(r, rib);
+    if (column && g->sides == JOINT_SIDES_BOTH && selection != 2 && g->column.stiffeners > 0) {
+        double q = g->column.top_stiffener_position + g->column.stiffener_spacing - h_b;
+        if (k == 1) q -= g->side_offset;
+        if (q > r) r = h_c / 8 + q;
+    }
+    double D = h_b + t_b + r;
+    if (column) {
+        int count = 0;
+        Plate_Record web;
+        Get_Web_Plate(g, k, 0, &count, nullptr, nullptr, &web, 0);
+        if (count > 0) D = std::max(D, web.L + h_c / 4);
+    }
+    x->D = D;
+    x->height = y0 + D;
+    x->s_free = h_c / 2;
+    if (s.haunch_present && !x->haunch_cut) x->s_free *= 2;
+
+    double B = std::max(b->B_FO, b->B_FU);
+    if (column) B = std::max({B, g->column.profile.B_FO, g->column.profile.B_FU});
+    else if (g->side[0].joint_type == JOINT_END_PLATE) B = std::max(B, g->side[0].end_plate.B);
+    if (ep) B = std::max(B, s.end_plate.B);
+    if (s.joint_type == JOINT_FLANGE_CLEATS) B = std::max(B, s.cleat_length);
+    if (s.joint_type == JOINT_WELDED && !column && g->intermediate_plate.T > 0.1)
+        B = std::max(B, g->intermediate_plate.B);
+    if (e->cover_splice) {
+        const Profile_Record& R = g->side[1].beam;
+        const double stack =
+            2 * (Plate_If(g->splice_web.outer_present, g->splice_web.outer_plate) + std::fabs(g->splice_web.derived_values[0])) +
+            R.T_W;
+        B = std::max({B, R.B_FO, R.B_FU, stack});
+        if (!e->symmetric) B += B + x->s_free;
+    }
+    x->B = B;
+}
+
+}  // namespace
+
+const Profile_Record* Get_Drawing_Profile(const Joint_Side_Record* side)
+{
+    return side->joint_section.H > 0.001 ? &side->joint_section : &side->beam;
+}
+
+bool Is_Side_Drawn(const Joint_Geometry_Record* g, int selection, int k)
+{
+    const bool one_side = g->sides != JOINT_SIDES_BOTH;
+    if (k == 0) return g->sides != JOINT_SIDE_LEFT && (selection == 2 || selection == 0 || one_side);
+    return g->sides != JOINT_SIDE_RIGHT && (selection == 2 || selection == 1 || one_side);
+}
+
+bool Has_Drawing_Ribs(const Joint_Geometry_Record* g, int k)
+{
+    const Joint_Side_Record& s = g->side[k];
+    return s.rib && (s.joint_type == JOINT_WELDED || s.joint_type == JOINT_END_PLATE) && !s.haunch_present &&
+           !s.beam_inclined;
+}
+
+int Calc_Joint_Drawing_Extents(const Joint_Geometry_Record* g, int selection, Joint_Drawing_Extents* e)
+{
+    std::memset(e, 0, sizeof *e);
+    e->has_column = g->config != JOINT_BEAM_SPLICE;
+    e->cover_splice = g->config == JOINT_BEAM_SPLICE && g->side[0].joint_type == JOINT_COVER_PLATES;
+    if (e->cover_splice) {
+        e->symmetric = Is_Profile_Equal(&g->side[0].beam, &g->side[1].beam) && g->splice_gap < 0.001;
+        for (const Splice_Plates_Record* r : {&g->splice_top, &g->splice_web, &g->splice_bottom})
+            e->symmetric = e->symmetric && Is_Equal_Bolt_Layout(&r->layout_left, &r->layout_right);
+    }
+    if (e->has_column) e->h_c = g->column.profile.H;
+    else if (e->cover_splice) e->h_c = std::max(g->side[0].beam.H, g->side[1].beam.H);
+    else e->h_c = Get_Drawing_Profile(&g->side[0])->H;
+
+    for (int k = 0; k < 2; ++k) {
+        Drawing_Side_Extent& x = e->side[k];
+        x.drawn = Is_Side_Drawn(g, selection, k);
+        // A side not drawn is measured all the same: its reference level aligns the drawn one.
+        if (!Has_Joint_Side(g, k)) continue;
+        x.ribs = Has_Drawing_Ribs(g, k);
+        Measure_Side(g, k, selection, e, &x);
+    }
+    Drawing_Side_Extent& s0 = e->side[0];
+    Drawing_Side_Extent& s1 = e->side[1];
+    double W = 0;
+    for (const Drawing_Side_Extent& x : e->side)
+        if (x.drawn) W += x.width + x.s_free + x.B;
+    e->W = W;
+
+    // Connection faces, before the shift by side 1's view and the frame's right-hand spaces.
+    const double left = s1.drawn ? s1.s_free + s1.B : 0.0;
+    if (e->has_column) {
+        if (s1.drawn) s1.x_face = left + s1.width_1;
+        if (s0.drawn) s0.x_face = s1.drawn ? s1.x_face + e->h_c : e->h_c;
+    } else if (s0.drawn) {
+        s0.x_face = s0.width_1;
+    }
+
+    // Height: both reference levels equal, then the offset between the beams.
+    if (g->sides == JOINT_SIDES_BOTH) {
+        const double y = std::max(s0.y0, s1.y0);
+        s0.height += y - s0.y0;
+        s1.height += y - s1.y0;
+        s0.y0 = s1.y0 = y;
+    }
+    double H = 0;
+    for (const Drawing_Side_Extent& x : e->side)
+        if (x.drawn) H = std::max(H, x.height);
+    if (g->sides == JOINT_SIDES_BOTH) {
+        const double d = g->side_offset;
+        e->y_shift[d > 0 ? 1 : 0] = std::fabs(d);
+        for (int k = 0; k < 2; ++k) e->side[k].y0 += e->y_shift[k];
+        H += std::fabs(d);
+    }
+    e->H = H;
+    return W >= 0.001 && H >= 0.001;
+}

@@ -1,0 +1,41 @@
+// Extents of the printed joint drawing: for every drawn side the stub length, width, reference
+// level, depth and height and the free space beside its section view; the total width W and
+// height H; and the x of each side's connection face. All mm of the joint.
+#pragma once
+
+#include "joint/joint_geometry_record.h"
+
+struct Drawing_Side_Extent {
+    int drawn;
+    double t_sep;    // separating layer or intermediate plate at the joint line
+    double t_p;      // end-plate thickness (0 without end plate)
+    double L_s;      // stub length beyond the connection
+    double S;        // beam length shown
+    double width;    // the side's share of W (the column included where it counts)
+    double width_1;  // W_i': the side without the column, single
+    double y0;       // beam's upper edge at the connection
+    double D;        // depth below y0
+    double height;
+    double s_free;   // free space beside the section view
+    double B;        // width of the section view
+    double x_face;   // connection face: the column face toward the side, or the joint plane
+    int haunch_cut;
+    int ribs;        // triangular ribs drawn
+};
+
+struct Joint_Drawing_Extents {
+    Drawing_Side_Extent side[2];
+    int has_column;
+    int cover_splice;
+    int symmetric;
+    double h_c;      // column depth; without a column the beam depth
+    double W, H;
+    double y_shift[2];  // lowering of each side by the offset between the beams
+};
+
+// The connection section of a side: the beam check's section in the joint when it was set.
+const Profile_Record* Get_Drawing_Profile(const Joint_Side_Record* side);
+bool Is_Side_Drawn(const Joint_Geometry_Record* g, int selection, int k);
+bool Has_Drawing_Ribs(const Joint_Geometry_Record* g, int k);
+// Returns 0 when nothing is to be drawn (W or H below 0.001).
+int Calc_Joint_Drawing_Extents(const Joint_Geometry_Record* g, int selection, Joint_Drawing_Extents* e);

@@ -1,0 +1,104 @@
+// Shared state of one printed joint drawing while it is drawn: the joint copy, the extents and
+// scale, the window and plot switches, the side frame the elevation elements are placed in,
+// and the element drawers of the elevation and the section views.
+#pragma once
+
+#include <cstdio>
+
+#include "drawing/drawing_extents.h"
+#include "joint/joint_record.h"
+
+// Drawing roles: palette slots and fill patterns.
+constexpr int DR_BODY = 5, DR_BODY_PATTERN = 34;
+constexpr int DR_FLANGE = 6, DR_FLANGE_PATTERN = 26;
+constexpr int DR_STIFFENER = 15, DR_STIFFENER_PATTERN = 26;
+constexpr int DR_PLATE = 16, DR_PLATE_PATTERN = 43;
+constexpr int DR_WELD = 2, DR_WELD_PATTERN = 64;
+constexpr int DR_BOLT = 10, DR_BOLT_PATTERN = 59;
+constexpr int DR_LAYER = 13, DR_LAYER_PATTERN = 26;
+constexpr double DR_TEXT = 0.1;  // text height of every dimension, cm
+constexpr double DR_SQRT2 = 1.4142135623730951;
+constexpr double DR_PI = 3.14159265358979323846;
+constexpr double DR_DEG = DR_PI / 180.0;
+
+struct Drawing_Context {
+    const Joint_Record* joint;
+    Joint_Geometry_Record* g;   // a copy: the drawing never writes into the caller's joint
+    Joint_Drawing_Extents e;
+    int selection;
+    int load_kind;
+    int result_mode;
+    double k;                   // mm of the joint per cm of paper
+    double W2;                  // the drawing width W' with the free space at the right
+    int m_r, m_t;               // margin counts right and top
+    bool plot;                  // the plot file is open
+    FILE* list;
+};
+
+// The place of one side in the elevation.
+struct Side_Frame {
+    int k;                      // side block
+    double d;                   // +1 side 0 (right of the face), -1 side 1
+    double x_c;                 // connection face: column face or joint plane
+    double y_u, y_l;            // beam's upper and lower edge at the connection
+    double alpha;               // beam inclination, radians
+    const Joint_Side_Record* s;
+    const Profile_Record* b;    // section at the connection
+    double t_sep, t_p;
+};
+
+void Set_Side_Frame(const Drawing_Context* c, int k, Side_Frame* f);
+
+// The set-up every window of the drawing gets: the stream lines " 8 6", " 7 9", " 4 1" and the
+// solid line, dimension flags 8 and colour slot 0.
+void Write_Drawing_Preamble();
+// A figure window of its own (scale sx cm per mm) with that set-up, and its end.
+void Open_Drawing_Figure(FILE* list, double x1, double y1, double x2, double y2, double sx);
+void Close_Drawing_Figure();
+// "Details (Schnitt A - A)" ("B - B" for side 1 of a two-sided joint) after reserving the space.
+void Write_Details_Heading(FILE* list, const Joint_Geometry_Record* g, int side, double reserve_cm);
+// Back to the full width and below the figures printed side by side.
+void End_Figure_Block(FILE* list);
+// The open cut of a member: thin in the body colour, in the plot file pen 6 line type 3.
+void Draw_Cut_Line(const Drawing_Context* c, double x1, double y1, double x2, double y2);
+// A profile cut in the open window with its upper edge's middle at (x, y).
+void Draw_Section_Cut(const Profile_Record* p, double x, double y, double k, int fill_slot);
+// Plot layer and pen of the following elements (nothing without a plot file).
+void Select_Drawing_Plot(const Drawing_Context* c, int layer, int pen);
+// Black dimension of text height 0.1 cm on plot layer 2 pen 0.
+void Draw_Drawing_Dimension(const Drawing_Context* c, double x1, double y1, double x2, double y2, int mode);
+void Draw_Drawing_Weld(double x, double y, double a, double t1, double dt);
+void Draw_Drawing_Label(const Drawing_Context* c, double x, double y, double a, int direction, bool both);
+
+// Cover-plate splice: top of the plate stack and the upper faces of the left and right beams.
+void Get_Cover_Splice_Levels(const Drawing_Context* c, double* stack_top, double* upper_L, double* upper_R);
+
+// The beam-to-plate fillet welds seen on the plate's face; the overhangs decide which outer and
+// inner flange welds fit (a welded side passes large ones).
+struct Weld_Band_View {
+    double x_c, y_t;     // plate centre line and the beam's upper edge
+    double b_p, h_p;     // plate width and height
+    double u_o, u_u;     // plate overhangs above and below the beam
+    bool labels;
+    double k;            // label size
+};
+void Draw_Beam_Weld_Bands(const Joint_Side_Record& s, const Profile_Record& p, double alpha, const Weld_Band_View& v);
+
+void Draw_Drawing_Column(const Drawing_Context* c, const Side_Frame* f);
+void Draw_Drawing_Stiffeners(const Drawing_Context* c, const Side_Frame* f);
+void Draw_Drawing_Beam(const Drawing_Context* c, const Side_Frame* f, bool mirrored_half);
+void Draw_Drawing_End_Plates(const Drawing_Context* c, const Side_Frame* f);
+void Draw_Drawing_Bolts(const Drawing_Context* c, const Side_Frame* f);
+void Draw_Drawing_Bolt_Label(const Drawing_Context* c, const Side_Frame* f);
+void Draw_Drawing_Welded(const Drawing_Context* c, const Side_Frame* f);
+void Draw_Drawing_Cover_Splice(const Drawing_Context* c, const Side_Frame* f);
+// Flange cleats at both beam flanges with the names of their legs.
+void Draw_Drawing_Cleats(const Drawing_Context* c, const Side_Frame* f);
+void Draw_Drawing_Axes(const Drawing_Context* c, const Side_Frame* f);
+void Draw_Drawing_Chains(const Drawing_Context* c, const Side_Frame* f);
+void Draw_Drawing_Web_Plate_Note(const Drawing_Context* c);
+void Draw_Drawing_Section(const Drawing_Context* c, const Side_Frame* f);
+// The detail figure of a welded side after the main drawing; returns its width in cm + 2.0.
+double Draw_Welded_Detail_Figure(const Drawing_Context* c, int side, double k_given);
+// The cuts through the two beams of a cover-plate splice, centred on x_v within the width B.
+void Draw_Drawing_Cover_Section(const Drawing_Context* c, const Side_Frame* f, double x_v, double B);

@@ -1,0 +1,329 @@
+// System lines, section marks, dimension chains, inclination and force reference marks and the
+// web-plate note of the elevation of the printed joint drawing.
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/basic_tools.h"
+#include "drawing/drawing_internal.h"
+#include "graphics/gr_chain.h"
+#include "graphics/gr_marks.h"
+#include "graphics/gr_shapes.h"
+#include "graphics/gr_stream.h"
+#include "graphics/gr_text.h"
+#include "graphics/plot_file.h"
+#include "graphics/plot_palette.h"
+#include "method/joint_geometry.h"
+
+namespace {
+
+// The length of the beam drawn beyond the connection and the element between face and beam.
+double Connection_Element(const Drawing_Context* c, const Side_Frame* f)
+{
+    switch (f->s->joint_type) {
+    case JOINT_END_PLATE: return f->t_p;
+    case JOINT_FLANGE_CLEATS: return f->s->cleat_profile.H;
+    case JOINT_COVER_PLATES: return c->g->splice_gap / 2;
+    default: return 0.0;
+    }
+}
+
+// x of the column's centroid axis: the column profile's centroid lies z_c behind its upper
+// flange face, which faces side 1.
+double Column_Axis_X(const Drawing_Context* c, const Side_Frame* f)
+{
+    const Profile_Record& p = c->g->column.profile;
+    return f->k == 0 ? f->x_c - (p.H - p.Z_S) : f->x_c + p.Z_S;
+}
+
+void Begin_System_Line(const Drawing_Context* c)
+{
+    Set_GR_Dash_Pattern(3);
+    if (c->plot) {
+        Set_Plot_Layer(0);
+        Set_Plot_Pen(6);
+        Set_Plot_Linetype(1);
+    }
+}
+
+void End_System_Line(const Drawing_Context* c)
+{
+    Set_GR_Dash_Pattern(0);
+    if (c->plot) {
+        Set_Plot_Pen(2);
+        Set_Plot_Linetype(0);
+    }
+}
+
+double Overhang(const Joint_Side_Record& s, double value) { return s.joint_type == JOINT_END_PLATE ? value : 0.0; }
+
+void Draw_Column_Chain(const Drawing_Context* c, const Side_Frame* f)
+{
+    const Profile_Record& p = c->g->column.profile;
+    const double X = f->x_c, h_c = p.H, k = c->k;
+    const double y1 = c->e.H + 0.6 * k, y2 = c->e.H + 1.2 * k;
+    const Joint_Column_Record& col = c->g->column;
+    const double l_st = col.stiffener_plate.L >= 0.1 ? col.stiffener_plate.L : h_c - p.T_FO - p.T_FU;
+    if (f->k == 0) {
+        Draw_Drawing_Dimension(c, X - h_c + p.T_FO, y1, X - h_c, y1, 2);
+        Draw_Drawing_Dimension(c, X, y1, X - p.T_FU, y1, -2);
+        if (col.stiffeners > 0) Draw_Drawing_Dimension(c, X - p.T_FU, y1, X - p.T_FU - l_st, y1, -2);
+        Draw_Drawing_Dimension(c, X, y2, X - h_c, y2, 0);
+        if (c->selection == 2) {
+            const double d = c->g->side_offset, x = X + c->e.side[0].L_s + 0.6 * k;
+            if (d > 0.1) Draw_Drawing_Dimension(c, x, f->y_u, x, f->y_u + d, -2);
+            if (d < -0.1) Draw_Drawing_Dimension(c, x, f->y_u + d, x, f->y_u, 2);
+        }
+    } else {
+        Draw_Drawing_Dimension(c, X + h_c, y1, X + h_c - p.T_FU, y1, -2);
+        Draw_Drawing_Dimension(c, X + p.T_FO, y1, X, y1, 2);
+        if (col.stiffeners > 0) Draw_Drawing_Dimension(c, X + p.T_FO + l_st, y1, X + p.T_FO, y1, 2);
+        Draw_Drawing_Dimension(c, X + h_c, y2, X, y2, 0);
+    }
+}
+
+// One dimension along x from the cursor over a length, in the side's direction.
+void Dimension_Step(const Drawing_Context* c, const Side_Frame* f, double* x, double length, double y)
+{
+    if (f->d > 0) Draw_Drawing_Dimension(c, *x + length, y, *x, y, -2);
+    else Draw_Drawing_Dimension(c, *x, y, *x - length, y, 2);
+    *x += f->d * length;
+}
+
+void Draw_Joint_Line_Chain(const Drawing_Context* c, const Side_Frame* f)
+{
+    const Joint_Side_Record& s = *f->s;
+    const double X = f->x_c, k = c->k;
+    const double y_j = c->e.H + (c->e.has_column ? 1.2 : 0.6) * k;
+    const double t_s = f->t_sep;
+    double x = X + f->d * t_s / 2;
+    if (t_s > 0.1) Draw_Drawing_Dimension(c, X + t_s / 2, y_j, X - t_s / 2, y_j, 2);
+    if (s.joint_type == JOINT_END_PLATE) Dimension_Step(c, f, &x, f->t_p, y_j);
+    if (s.haunch_present) {
+        if (c->e.side[f->k].haunch_cut) {
+            Fprintf_If_Open(GR_Stream, " 7 %d\n", 7);
+            Draw_GR_Text_Printf(X + f->d * k, y_j, 0, f->k == 0 ? 3 : 1, "Lv = %.1lf mm", s.haunch_length);
+            Fprintf_If_Open(GR_Stream, " 7 %d\n", 9);
+        } else {
+            Dimension_Step(c, f, &x, s.haunch_length, y_j);
+        }
+        return;
+    }
+    if (s.joint_type == JOINT_FLANGE_CLEATS) Dimension_Step(c, f, &x, s.cleat_profile.H, y_j);
+    if (s.joint_type == JOINT_COVER_PLATES) {
+        const Joint_Geometry_Record* g = c->g;
+        double y = y_j;
+        if (g->splice_gap > 0.001) {
+            Draw_Drawing_Dimension(c, x + g->splice_gap / 2, y, x - g->splice_gap / 2, y, -2);
+            y += 0.6 * k;
+        }
+        const double L_o = g->splice_top.outer_present ? g->splice_top.outer_plate.L : 0.0;
+        const double L_u = g->splice_bottom.outer_present ? g->splice_bottom.outer_plate.L : 0.0;
+        const double L = L_u > 0.001 ? L_u : L_o;
+        if (L > 0.001) Draw_Drawing_Dimension(c, x + L / 2, y, x - L / 2, y, -2);
+        if (L_o > 0.001 && L_u > 0.001 && std::fabs(L_o - L_u) > 0.1)
+            Draw_Drawing_Dimension(c, x + L_o / 2, -0.3 * k, x - L_o / 2, -0.3 * k, -2);
+    }
+}
+
+// With a haunch the end plate's rows are dimensioned against the inner faces of the flanges:
+// the first row below the upper flange and the last row above the lower one.
+void Draw_Haunch_Row_Chain(const Drawing_Context* c, const Side_Frame* f)
+{
+    const Joint_Side_Record& s = *f->s;
+    if (!s.haunch_present || s.joint_type != JOINT_END_PLATE) return;
+    const int n = std::clamp(s.rows, 0, JOINT_MAX_ROWS);
+    if (n < 1) return;
+    const Profile_Record& v = *f->b;
+    const double x = f->x_c + f->d * (f->t_sep / 2 + f->t_p + 1.2 * c->k);
+    const double y_f = f->y_u + v.T_FO, y_g = f->y_u + v.H - v.T_FU;
+    double y = f->y_u - s.end_plate_overhang_top + s.e_top;
+    for (int i = 0; i + 1 < n && y < y_f; ++i) y += s.row_pitch[i];
+    if (y >= y_f) Draw_Drawing_Dimension(c, x, y_f, x, y, -2);
+    double z = f->y_u + v.H + s.end_plate_overhang_bottom - s.e_bottom;
+    for (int i = n - 2; i >= 0 && z > y_g; --i) z -= s.row_pitch[i];
+    if (z <= y_g) Draw_Drawing_Dimension(c, x, z, x, y_g, 2);
+}
+
+void Draw_Rib_Chain(const Drawing_Context* c, const Side_Frame* f)
+{
+    const Joint_Side_Record& s = *f->s;
+    if (!c->e.side[f->k].ribs) return;
+    const double k = c->k;
+    const double b_r = s.rib_plate.B >= 0.1 ? s.rib_plate.B : s.rib_plate.L, l_r = s.rib_plate.L;
+    const double x0 = s.joint_type == JOINT_END_PLATE && s.end_plate_overhang_top > 0.1 ? f->x_c + f->d * f->t_p
+                                                                                         : f->x_c;
+    const double y = f->y_l + b_r + 0.6 * k;
+    if (f->d > 0) Draw_Drawing_Dimension(c, x0 + b_r, y, x0, y, -2);
+    else Draw_Drawing_Dimension(c, x0, y, x0 - b_r, y, -2);
+    const double x_r = x0 + f->d * (b_r + 0.6 * k);
+    if (c->g->config == JOINT_BEAM_TO_COLUMN) Draw_Drawing_Dimension(c, x_r, f->y_u - l_r, x_r, f->y_u, -2);
+    Draw_Drawing_Dimension(c, x_r, f->y_l, x_r, f->y_l + l_r, -2);
+}
+
+void Draw_Inclination_Marks(const Drawing_Context* c, const Side_Frame* f)
+{
+    const Joint_Side_Record& s = *f->s;
+    const double k = c->k, s_i = c->e.side[f->k].s_free;
+    auto mark = [&](double x, double y, double angle) {
+        Draw_GR_Line_Styled(x, y, x + f->d * 0.5 * k, y, 0, 1);
+        Set_GR_Palette_Colour(0);
+        Draw_GR_Text_Printf(x, y, angle > 0.1 ? 0 : 2, f->k == 0 ? 3 : 1, "%d°", Round_To_Int_Bias(angle));
+    };
+    const double a_b = s.beam_angle;
+    if (s.beam_inclined && std::fabs(a_b) > 0.1) {
+        const double x = f->x_c + f->d * (f->t_sep / 2 + s_i);
+        const double y = a_b > 0.1 ? f->y_u + f->b->T_FO - std::tan(a_b * DR_DEG) * s_i
+                                   : f->y_u - std::tan(a_b * DR_DEG) * s_i;
+        mark(x, y, a_b);
+    }
+    if (s.haunch_present && std::fabs(s.haunch_angle) > 0.1) {
+        const double dist = std::min(0.7 * s.haunch_length, s_i);
+        double x = f->x_c + f->d * dist;
+        if (s.joint_type == JOINT_END_PLATE) x += f->d * f->t_p;
+        // y_l is the haunch's lower edge at the face; it rises by the haunch angle away from it.
+        const double y = f->y_l - std::tan((s.haunch_angle - a_b) * DR_DEG) * dist;
+        mark(x, y, s.haunch_angle);
+    }
+}
+
+void Draw_Force_Mark(const Drawing_Context* c, const Side_Frame* f)
+{
+    const int kind = c->load_kind;
+    if (kind < 0 || kind == 3) return;
+    const Joint_Side_Record& s = *f->s;
+    const double k = c->k;
+    if (c->plot) {
+        Set_Plot_Layer(3);
+        Set_Plot_Pen(6);
+    }
+    Set_GR_Fill_Pattern(64);
+    double y_f = f->y_u + Calc_Member_Axis_Distance(&s, 0);
+    if (s.joint_type == JOINT_COVER_PLATES) y_f += c->g->splice_web.derived_values[0];
+    const double tan_t = std::tan(f->alpha);
+    double x = f->x_c, y = y_f;
+    if (kind == 1) {
+        Set_GR_Palette_Colour(4);
+        if (s.joint_type == JOINT_END_PLATE) y -= tan_t * f->t_p;
+        if (c->e.has_column) {
+            const double x_a = Column_Axis_X(c, f);
+            y += tan_t * std::fabs(x_a - x);
+            x = x_a;
+        }
+    } else {
+        Set_GR_Palette_Colour(6);
+        if (c->e.has_column) {
+            if (s.joint_type == JOINT_END_PLATE) y += tan_t * f->t_p;
+            if (s.joint_type == JOINT_FLANGE_CLEATS) y += tan_t * s.cleat_gap;
+        }
+    }
+    Begin_GR_Element();
+    Draw_GR_Disc(x, y, 0.1 * k);
+    Draw_GR_Arc(x, y, 0.1 * k, 0.0, 360.0);
+    End_GR_Element();
+    Set_GR_Palette_Colour(0);
+    Select_Drawing_Plot(c, 0, 2);
+}
+
+}  // namespace
+
+void Draw_Drawing_Axes(const Drawing_Context* c, const Side_Frame* f)
+{
+    const Joint_Side_Record& s = *f->s;
+    const double k = c->k;
+    const bool one_side = c->selection != 2 || c->g->sides != JOINT_SIDES_BOTH;
+    Set_GR_Palette_Colour(0);
+    if (c->e.has_column) {
+        const double offset = Calc_Beam_Axis_Offset(c->g);
+        const bool draw = f->k == 0 ? (offset > -0.001 || one_side) : (offset < -0.001 || one_side);
+        if (draw) {
+            double y0 = 0;
+            if (s.e1_column > 0.1) {
+                y0 = f->y_u - s.e1_column;
+                if (s.joint_type == JOINT_END_PLATE)
+                    y0 += s.e_top - (s.end_plate_overhang_top > 0.1 ? s.end_plate_overhang_top : 0.0);
+                if (s.joint_type == JOINT_FLANGE_CLEATS) y0 += s.e_top - s.cleat_profile.B_FO;
+            }
+            const double x = Column_Axis_X(c, f);
+            Begin_System_Line(c);
+            Draw_GR_Line_Styled(x, y0, x, c->e.H, 0, 2);
+            End_System_Line(c);
+        }
+    }
+    const double z_s = Calc_Member_Axis_Distance(&s, 0);
+    const double y_a = f->y_u + z_s;
+    const double tau = -std::tan(f->alpha);
+    const double t_e = Connection_Element(c, f);
+    const double L_b = c->e.side[f->k].S;
+    double x1 = c->e.has_column ? Column_Axis_X(c, f) : f->x_c;
+    if (!c->e.has_column && c->g->sides != JOINT_SIDES_BOTH) x1 = f->x_c - f->d * (f->t_sep / 2 + t_e + L_b);
+    double x2 = f->x_c + f->d * (f->t_sep / 2 + t_e + L_b);
+    if (c->e.side[f->k].haunch_cut) x2 = f->x_c + f->d * (c->e.side[f->k].width - c->e.h_c);
+    Begin_System_Line(c);
+    Draw_GR_Line_Styled(x1, y_a + tau * (x1 - f->x_c) * f->d, x2, y_a + tau * (x2 - f->x_c) * f->d, 0, 2);
+    End_System_Line(c);
+
+    // Section mark beside the connection: "A" for the first side, "B" for side 1 of a two-sided joint.
+    const double w = s.joint_type == JOINT_END_PLATE ? f->t_p : c->g->intermediate_plate.T / 2;
+    const bool side_b = f->k == 1 && c->g->sides == JOINT_SIDES_BOTH;
+    const double x = side_b ? f->x_c - w - k : f->x_c + f->d * (w + k);
+    const double y1 = f->y_l + Overhang(s, s.end_plate_overhang_bottom) + w * std::tan(f->alpha) + 0.2 * k;
+    const double y2 = f->y_u - Overhang(s, s.end_plate_overhang_top) - 0.2 * k;
+    if (c->plot) {
+        Set_Plot_Layer(4);
+        Set_Plot_Pen(3);
+        Set_Plot_Linetype(2);
+        Set_Plot_Font(4);
+    }
+    Set_GR_Palette_Colour(DR_PLATE);
+    if (side_b) Draw_GR_Section_Line(x, y1, x, y2, 0.2, "B", "B");
+    else Draw_GR_Section_Line(x, y1, x, y2, -0.2 * f->d, "A", "A");
+    if (c->plot) {
+        Set_Plot_Layer(0);
+        Set_Plot_Pen(2);
+        Set_Plot_Linetype(0);
+        Set_Plot_Font(2);
+        Set_Plot_Layer(2);
+        Set_Plot_Pen(0);
+    }
+    Set_GR_Palette_Colour(0);
+}
+
+void Draw_Drawing_Chains(const Drawing_Context* c, const Side_Frame* f)
+{
+    const Joint_Side_Record& s = *f->s;
+    const double k = c->k;
+    Set_GR_Palette_Colour(0);
+    if (c->e.has_column && !(f->k == 1 && c->selection == 2)) Draw_Column_Chain(c, f);
+    Draw_Joint_Line_Chain(c, f);
+    if (f->t_sep > 0.1 && s.joint_type == JOINT_END_PLATE) {
+        const double x = f->x_c - f->t_p - 1.2 * k - f->t_sep / 2;
+        const double y = f->y_u - s.end_plate_overhang_top + s.thermal_layer_edge;
+        const double l = s.thermal_layer_plate.L > 0.1 ? s.thermal_layer_plate.L : s.end_plate.L;
+        Draw_Drawing_Dimension(c, x, y, x, y + l, 2);
+    }
+    Draw_Haunch_Row_Chain(c, f);
+    Draw_Rib_Chain(c, f);
+    Draw_Inclination_Marks(c, f);
+    Draw_Force_Mark(c, f);
+    Select_Drawing_Plot(c, 0, 2);
+}
+
+void Draw_Drawing_Web_Plate_Note(const Drawing_Context* c)
+{
+    if (!c->e.has_column) return;
+    int count = 0;
+    Plate_Record plate;
+    const int k = c->e.side[0].drawn ? 0 : 1;
+    Get_Web_Plate(c->g, k, 0, &count, nullptr, nullptr, &plate, 0);
+    if (count <= 0) return;
+    Select_Drawing_Plot(c, 2, 0);
+    Set_GR_Palette_Colour(0);
+    Fprintf_If_Open(GR_Stream, " 7 %d\n", 7);
+    char text[96];
+    snprintf(text, sizeof text, "Stegblechverstärkung (%sseitig), t = %.1lf mm", count == 1 ? "ein" : "beid",
+             plate.T);
+    Draw_GR_Text_At(0, c->e.H + 1.8 * c->k, text);
+    Fprintf_If_Open(GR_Stream, " 7 %d\n", 9);
+    Select_Drawing_Plot(c, 0, 2);
+}

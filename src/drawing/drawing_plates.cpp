@@ -1,0 +1,266 @@
+// End plates, their fillet welds and bolts, the separating layer, the bolt label, and the welds
+// of welded joints in the elevation of the printed joint drawing.
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "base/basic_tools.h"
+#include "drawing/drawing_internal.h"
+#include "drawing/drawing_sketch_calls.h"
+#include "fastener/bolt_tables.h"
+#include "graphics/gr_stream.h"
+#include "graphics/gr_text.h"
+#include "graphics/plot_palette.h"
+#include "method/joint_geometry.h"
+
+namespace {
+
+constexpr double PI = DR_PI;
+
+// One fillet weld in a corner: apex, first leg direction, opening and the leg that gives the
+// throat (a / cos of half the opening). `mirror` reflects it about the connection line.
+struct Corner_Weld {
+    double x, y, theta, phi, leg;
+};
+
+void Draw_Corner(const Corner_Weld& w, bool mirror)
+{
+    if (mirror) Draw_Drawing_Weld(w.x, w.y, w.leg, PI - w.theta, -w.phi);
+    else Draw_Drawing_Weld(w.x, w.y, w.leg, w.theta, w.phi);
+}
+
+double Corner_Leg(double a, double phi) { return a / std::cos(phi / 2); }
+
+// The flange and web welds of an end plate whose beam-side face is x_f; the left-hand plate
+// draws them mirrored, with the label directions 0 -> 1 and 3 -> 2.
+void Draw_End_Plate_Welds(const Drawing_Context* c, const Side_Frame* f, double x_f, bool mirror)
+{
+    const Joint_Side_Record& s = *f->s;
+    const double a = f->alpha, ca = std::cos(a);
+    const double o_u = s.end_plate_overhang_top, o_l = s.end_plate_overhang_bottom;
+    const double a_1 = s.weld_flange_top.A, a_2 = s.weld_web.A, a_3 = s.weld_flange_bottom.A;
+    const double t_fo = f->b->T_FO, t_fu = f->b->T_FU, h = f->b->H;
+    const double sx = mirror ? -1.0 : 1.0;
+    auto dir = [&](int d) { return !mirror ? d : (d == 0 ? 1 : 2); };
+    Select_Drawing_Plot(c, 1, 1);
+
+    double phi = PI / 2 - a;
+    double L = Corner_Leg(a_1, phi);
+    if (L <= o_u + 0.001) {
+        Draw_Corner({x_f, f->y_u, a, phi, L}, mirror);
+        Draw_Drawing_Label(c, x_f + sx * L / 2, f->y_u - L / 2, a_1, dir(0), false);
+    } else if (o_u <= -0.001) {
+        const double y = f->y_u - o_u;
+        if (mirror) Draw_Drawing_Weld(x_f, y, a_1, PI / 2, -PI / 2);
+        else Draw_Drawing_Weld(x_f, y, a_1, 3 * PI / 2, PI / 2);
+        Draw_Drawing_Label(c, x_f, y, a_1, dir(0), false);
+    } else {
+        Draw_Corner({x_f, f->y_u, 3 * PI / 2, PI / 2 + a, a_1}, mirror);
+        Draw_Drawing_Label(c, x_f, f->y_u, a_1, dir(0), false);
+    }
+    if (-t_fo < o_u) {
+        phi = a + PI / 2;
+        L = Corner_Leg(a_1, phi);
+        Draw_Corner({x_f, f->y_u + t_fo, 3 * PI / 2, phi, L}, mirror);
+        Draw_Drawing_Label(c, x_f + sx * L / 2, f->y_u + t_fo + L / 2, a_1, dir(3), false);
+    }
+
+    phi = a + PI / 2;
+    L = Corner_Leg(a_3, phi);
+    if (L <= o_l + 0.001) {
+        Draw_Corner({x_f, f->y_l, 3 * PI / 2, phi, L}, mirror);
+        Draw_Drawing_Label(c, x_f + sx * L / 2, f->y_l + L / 2, a_3, dir(3), false);
+    } else if (o_l <= -0.001) {
+        Draw_Corner({x_f, f->y_l + o_l, -PI / 2, -PI / 2, a_3}, mirror);
+        Draw_Drawing_Label(c, x_f, f->y_l + o_l, a_3, dir(3), false);
+    } else {
+        Draw_Corner({x_f, f->y_l, a, PI / 2 - a, a_3}, mirror);
+        Draw_Drawing_Label(c, x_f, f->y_l, a_3, dir(3), false);
+    }
+    if (-t_fu < o_l) {
+        phi = PI / 2 - a;
+        L = Corner_Leg(a_3, phi);
+        Draw_Corner({x_f, f->y_l - t_fu, a, phi, L}, mirror);
+        Draw_Drawing_Label(c, x_f + sx * L / 2, f->y_l - t_fu - L / 2, a_3, dir(0), false);
+    }
+    Draw_Drawing_Label(c, x_f, f->y_u + h / (2 * ca), a_2, mirror ? 2 : 3, true);
+    Select_Drawing_Plot(c, 0, 2);
+}
+
+void Draw_Plate_Rect(const Drawing_Context* c, double x1, double y1, double x2, double y2, int slot, int pattern)
+{
+    Select_Drawing_Plot(c, 0, 3);
+    const double xs[4] = {x1, x2, x2, x1}, ys[4] = {y1, y1, y2, y2};
+    Draw_Sketch_Polygon(4, xs, ys, slot, pattern, 2, 0);
+    Select_Drawing_Plot(c, 0, 2);
+}
+
+struct Bolt_Sizes {
+    double e, f, g, h, l, m, o;
+};
+
+Bolt_Sizes Get_Bolt_Sizes(const Bolt_Record& b)
+{
+    return {b.D / 2, b.E / 2, b.T_K, b.T_M, b.Washers == 2 ? b.T_P : 0.0, b.T_P, b.D_P / 2};
+}
+
+// Rows are bounded by the arrays they index, whatever count the record holds.
+int Bounded_Rows(int rows) { return std::clamp(rows, 0, JOINT_MAX_ROWS); }
+
+}  // namespace
+
+void Draw_Drawing_End_Plates(const Drawing_Context* c, const Side_Frame* f)
+{
+    const Joint_Side_Record& s = *f->s;
+    const double cgap = f->t_sep;
+    const double y_top = f->y_u - s.end_plate_overhang_top;
+    const double l_p = s.end_plate.L;
+    if (f->k == 0) {
+        const double x0 = f->x_c + cgap / 2;
+        Draw_Plate_Rect(c, x0, y_top, x0 + f->t_p, y_top + l_p, DR_PLATE, DR_PLATE_PATTERN);
+        Draw_End_Plate_Welds(c, f, x0 + f->t_p, false);
+    }
+    if (!c->e.has_column || f->k == 1) {
+        const double x0 = f->x_c - cgap / 2;
+        Draw_Plate_Rect(c, x0 - f->t_p, y_top, x0, y_top + l_p, DR_PLATE, DR_PLATE_PATTERN);
+        Draw_End_Plate_Welds(c, f, x0 - f->t_p, true);
+    }
+    if (cgap > 0.1 && c->g->config == JOINT_BEAM_SPLICE) {
+        const double e_t = s.thermal_layer_edge;
+        const double l_t = s.thermal_layer_plate.L > 0.1 ? s.thermal_layer_plate.L : l_p;
+        Draw_Plate_Rect(c, f->x_c - cgap / 2, f->y_u + e_t - s.end_plate_overhang_top, f->x_c + cgap / 2,
+                        f->y_u + e_t - s.end_plate_overhang_top + l_t, DR_LAYER, DR_LAYER_PATTERN);
+    }
+}
+
+void Draw_Drawing_Bolts(const Drawing_Context* c, const Side_Frame* f)
+{
+    const Joint_Side_Record& s = *f->s;
+    const Profile_Record& col = c->g->column.profile;
+    double t_x;
+    if (f->k == 0) t_x = c->e.has_column ? col.T_FU : f->t_p;
+    else t_x = c->e.has_column ? col.T_FO : 0.0;
+    const double t_b = s.packing_plate && c->e.has_column ? s.packing_plate_rec.T : 0.0;
+    const double l_b = s.packing_plate_rec.L;
+    const double cgap = f->t_sep;
+    const double x_h = f->x_c + f->d * (cgap / 2 + f->t_p);
+    const double x_b = f->x_c - f->d * (t_x + cgap / 2);
+    const double x_n = x_b - f->d * t_b;
+    const Bolt_Sizes z = Get_Bolt_Sizes(s.bolt);
+    Select_Drawing_Plot(c, 1, 1);
+    double y = f->y_u - s.end_plate_overhang_top + s.e_top;
+    const int n = Bounded_Rows(s.rows);
+    for (int i = 0; i < n; ++i) {
+        if (s.row_bolts[i] > 0) {
+            if (t_b > 0.1) Draw_Sketch_Rect(x_b, y - l_b / 2, x_n, y + l_b / 2, DR_WELD, 59, 1, 0);
+            Draw_Sketch_Bolt_Side(x_h, y, x_n, y, z.e, z.f, z.g, z.h, z.l, z.m, z.o, f->k == 0 ? 0 : 2, DR_BOLT,
+                                  DR_BOLT_PATTERN, 1);
+        }
+        if (i + 1 < n) y += s.row_pitch[i];
+    }
+    Select_Drawing_Plot(c, 0, 2);
+}
+
+void Draw_Drawing_Bolt_Label(const Drawing_Context* c, const Side_Frame* f)
+{
+    const Joint_Record* j = c->joint;
+    const Joint_Side_Record& s = *f->s;
+    const Bolt_Record& b = s.bolt;
+    std::string text;
+    if (j->common_material) text = Get_EN_Grade_Name(j->material.User_Values, j->material.Grade_Index);
+    if (s.joint_type == JOINT_WELDED && !j->common_material) return;
+    const bool bolted = s.joint_type == JOINT_END_PLATE || s.joint_type == JOINT_FLANGE_CLEATS ||
+                        (s.joint_type == JOINT_COVER_PLATES && c->g->common_bolt_copy);
+    if (bolted && !b.User_Dimensions) {
+        if (!text.empty()) text += ",";
+        text += Get_Bolt_Size_Name(b.Size_Index);
+        if (!b.User_Strengths) {
+            if (!text.empty()) text += ",";
+            text += Get_Bolt_Class_Name(b.Class_Index);
+            if (b.Controlled_Preload) text += "(HV)";
+        }
+    }
+    const double k = c->k, H = c->e.H;
+    Fprintf_If_Open(GR_Stream, " 7 %d\n", 7);
+    Set_GR_Palette_Colour(0);
+    if (s.joint_type == JOINT_COVER_PLATES) {
+        Draw_GR_Text_Printf(f->x_c, H + 1.2 * k, 0, 4, "%s", text.c_str());
+    } else if (c->g->config == JOINT_BEAM_SPLICE) {
+        Draw_GR_Text_Printf(f->x_c, H + 1.2 * k, 2, 4, "%s", text.c_str());
+    } else if (c->selection == 0) {
+        const bool low = !s.haunch_present && (c->e.side[f->k].ribs || s.joint_type == JOINT_WELDED);
+        Draw_GR_Text_Printf(f->x_c + 0.2 * k, H + (low ? 1.2 * k : 0.0), 2, 3, "%s", text.c_str());
+    } else {
+        Draw_GR_Text_Printf(f->x_c - 0.2 * k, H + (s.haunch_present ? 0.0 : 1.2 * k), 2, 1, "%s", text.c_str());
+    }
+    Fprintf_If_Open(GR_Stream, " 7 %d\n", 9);
+}
+
+void Draw_Drawing_Welded(const Drawing_Context* c, const Side_Frame* f)
+{
+    const Joint_Geometry_Record* g = c->g;
+    const Joint_Side_Record& s = *f->s;
+    const double a = f->alpha, t_fo = f->b->T_FO, t_fu = f->b->T_FU, h = f->b->H;
+    const double a_1 = s.weld_flange_top.A, a_2 = s.weld_web.A, a_3 = s.weld_flange_bottom.A;
+    const double d = f->d;
+    const int kind = s.flange_weld_mode;
+    if (!c->e.has_column) {
+        const double cp = g->intermediate_plate.T;
+        if (cp > 0.1) {
+            const double y0 = f->y_u - g->intermediate_overhang_top;
+            Draw_Plate_Rect(c, f->x_c - cp / 2, y0, f->x_c + cp / 2, y0 + g->intermediate_plate.L, DR_PLATE,
+                            DR_PLATE_PATTERN);
+        }
+        // Butt welds through the flanges are drawn at half size on both faces, without label.
+        const double fct = kind == 1 ? 0.5 : 1.0;
+        Select_Drawing_Plot(c, 1, 1);
+        Draw_Drawing_Weld(f->x_c, f->y_u, fct * a_1, 3 * PI / 2, a + PI / 2);
+        Draw_Drawing_Weld(f->x_c, f->y_u, fct * a_1, -PI / 2, -(a + PI / 2));
+        if (kind != 1) Draw_Drawing_Label(c, f->x_c, f->y_u, a_1, 0, kind == 2);
+        if (kind == 1 || kind == 2) {
+            Draw_Drawing_Weld(f->x_c, f->y_u + t_fo, fct * a_1, a, PI / 2 - a);
+            Draw_Drawing_Weld(f->x_c, f->y_u + t_fo, fct * a_1, PI - a, -(PI / 2 - a));
+        }
+        Draw_Drawing_Weld(f->x_c, f->y_l, fct * a_3, a, PI / 2 - a);
+        Draw_Drawing_Weld(f->x_c, f->y_l, fct * a_3, PI - a, -(PI / 2 - a));
+        if (kind != 1) Draw_Drawing_Label(c, f->x_c, f->y_l, a_3, 3, kind == 2);
+        if (kind == 1 || kind == 2) {
+            Draw_Drawing_Weld(f->x_c, f->y_l - t_fu, fct * a_3, 3 * PI / 2, a + PI / 2);
+            Draw_Drawing_Weld(f->x_c, f->y_l - t_fu, fct * a_3, -PI / 2, -(a + PI / 2));
+        }
+        if (kind != 1) Draw_Drawing_Label(c, f->x_c, f->y_u + h / 2, a_2, 3, true);
+        Select_Drawing_Plot(c, 0, 2);
+        return;
+    }
+    // The tension plate of a welded joint at the column's far face, beside the tension flange.
+    const double t_z = g->tension_plate.T, h_c = g->column.profile.H;
+    if (t_z > 0.1) {
+        const double x1 = f->x_c + d * (t_z - h_c), x2 = x1 - d * t_z, y_t = f->y_u + t_fo;
+        const double drop = h - t_fo;
+        const double xs[4] = {x1, x2, x2, x1}, ys[4] = {y_t, y_t, y_t + drop + t_z * std::tan(a), y_t + drop};
+        Select_Drawing_Plot(c, 0, 2);
+        Draw_Sketch_Polygon(4, xs, ys, DR_FLANGE, DR_FLANGE_PATTERN, 2, 0);
+        Select_Drawing_Plot(c, 1, 1);
+        const double a_z1 = g->plate_weld_flange, a_z2 = g->plate_weld_web;
+        if (a_z1 > 0.1) {
+            Draw_Drawing_Weld(x1, y_t, a_z1 * DR_SQRT2, d > 0 ? PI / 2 : 0.0, PI / 2);
+            Draw_Drawing_Label(c, x1 - a_z1 / DR_SQRT2, y_t - a_z1 / DR_SQRT2, a_z1, 1, true);
+            Draw_Drawing_Weld(x1, y_t + drop, Corner_Leg(a_z1, a + PI / 2), d > 0 ? 3 * PI / 2 : PI - a, a + PI / 2);
+        }
+        if (a_z2 > 0.1) Draw_Drawing_Label(c, x1, y_t + drop / 2, a_z2, 0, true);
+    }
+    Select_Drawing_Plot(c, 1, 1);
+    const double L = Corner_Leg(a_1, PI / 2 - a);
+    const bool down = s.e1_column > 0.1 && s.e1_column + 0.001 < L;
+    Draw_Drawing_Weld(f->x_c, f->y_u, L, d > 0 ? a : PI - a, down ? -d * PI / 2 : d * (PI / 2 - a));
+    Draw_Drawing_Weld(f->x_c, f->y_u + t_fo, Corner_Leg(a_1, a + PI / 2), d > 0 ? 3 * PI / 2 : -PI / 2,
+                      d * (a + PI / 2));
+    Draw_Drawing_Label(c, f->x_c + d * L / 2, f->y_u - L / 2, a_1, f->k, true);
+    Draw_Drawing_Weld(f->x_c, f->y_l, Corner_Leg(a_3, PI / 2 + a), d > 0 ? 3 * PI / 2 : -PI / 2, d * (PI / 2 + a));
+    const double L3 = Corner_Leg(a_3, PI / 2 - a);
+    Draw_Drawing_Weld(f->x_c, f->y_l - t_fu, L3, d > 0 ? a : PI - a, d * (PI / 2 - a));
+    Draw_Drawing_Label(c, f->x_c + d * L3 / 2, f->y_l - t_fu - L3 / 2, a_3, f->k, true);
+    Draw_Drawing_Label(c, f->x_c, f->y_u + h / 2, a_2, f->k, true);
+    Select_Drawing_Plot(c, 0, 2);
+}

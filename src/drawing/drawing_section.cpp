@@ -1,0 +1,254 @@
+// The section view beside the elevation ("Schnitt A-A", "Schnitt B-B"): the column flange with
+// its hidden web, the end plate with its bolts, the welds of the beam, the beam cut, the chains
+// of the bolt rows and the row numbers.
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/basic_tools.h"
+#include "drawing/drawing_internal.h"
+#include "drawing/drawing_sketch_calls.h"
+#include "drawing/joint_drawing.h"
+#include "graphics/gr_stream.h"
+#include "graphics/gr_text.h"
+#include "graphics/plot_file.h"
+#include "graphics/plot_palette.h"
+#include "material/profile_check.h"
+
+namespace {
+
+struct View {
+    double x_v, B;
+    double y_t, y_u;     // beam's upper and lower edge
+    double b_c;          // column flange width (a splice: side 0's end-plate width)
+    double c_o;          // column end above the first bolt row
+    const Profile_Record* p;
+};
+
+void Draw_Column_Strip(const Drawing_Context* c, const Side_Frame* f, const View& v)
+{
+    const Joint_Side_Record& s = *f->s;
+    double y_c = 0;
+    if (v.c_o > 0.001) {
+        y_c = v.y_t - v.c_o;
+        if (s.joint_type == JOINT_END_PLATE)
+            y_c += s.e_top - (s.end_plate_overhang_top > 0.1 ? s.end_plate_overhang_top : 0.0);
+    }
+    const double x1 = v.x_v - v.b_c / 2, x2 = v.x_v + v.b_c / 2, H = c->e.H;
+    Select_Drawing_Plot(c, 0, 2);
+    const double xs[4] = {x1, x2, x2, x1}, ys[4] = {y_c, y_c, H, H};
+    Draw_Sketch_Polygon(4, xs, ys, DR_BODY, DR_BODY_PATTERN, -1, -1);
+    Draw_Cut_Line(c, x1, y_c, x2, y_c);
+    Draw_Cut_Line(c, x1, H, x2, H);
+    Draw_GR_Line_Styled(x1, y_c, x1, H, 0, 2);
+    Draw_GR_Line_Styled(x2, y_c, x2, H, 0, 2);
+    if (v.c_o > 0.1) Draw_GR_Line_Styled(x1, y_c, x2, y_c, 0, 2);
+    const double t_wc = c->g->column.profile.T_W;
+    Fprintf_If_Open(GR_Stream, " 38 %d %s %d\n", 2, "0.1 0.1", 0);
+    if (c->plot) {
+        Set_Plot_Pen(6);
+        Set_Plot_Linetype(3);
+    }
+    Draw_GR_Line_Styled(v.x_v - t_wc / 2, y_c, v.x_v - t_wc / 2, H, DR_FLANGE, 1);
+    Draw_GR_Line_Styled(v.x_v + t_wc / 2, y_c, v.x_v + t_wc / 2, H, DR_FLANGE, 1);
+    Fprintf_If_Open(GR_Stream, " 38 %d %s %d\n", 0, " ", 0);
+    if (c->plot) {
+        Set_Plot_Pen(2);
+        Set_Plot_Linetype(0);
+    }
+}
+
+// Fillet welds of the beam to the end plate (a welded side: to the column) seen along the beam.
+void Draw_Section_Welds(const Drawing_Context* c, const Side_Frame* f, const View& v)
+{
+    const Joint_Side_Record& s = *f->s;
+    const bool ep = s.joint_type == JOINT_END_PLATE;
+    Weld_Band_View w{};
+    w.x_c = v.x_v;
+    w.y_t = v.y_t;
+    w.b_p = ep ? s.end_plate.B : std::max(v.p->B_FO, v.p->B_FU);
+    w.h_p = ep ? s.end_plate.L : 1e9;
+    w.u_o = ep ? s.end_plate_overhang_top : 1e9;
+    w.u_u = ep ? s.end_plate_overhang_bottom : 1e9;
+    w.k = c->k;
+    Select_Drawing_Plot(c, 1, 1);
+    Draw_Beam_Weld_Bands(s, *v.p, f->alpha, w);
+    Select_Drawing_Plot(c, 0, 2);
+}
+
+// Chain of the bolt rows down the end plate, with the beam's flanges between them.
+double Draw_Row_Chain(const Drawing_Context* c, const Side_Frame* f, const View& v, double x)
+{
+    const Joint_Side_Record& s = *f->s;
+    const Profile_Record& p = *v.p;
+    const int n = std::clamp(s.rows, 0, JOINT_MAX_ROWS);
+    if (n < 1) return x;
+    const double u_o = s.end_plate_overhang_top, u_u = s.end_plate_overhang_bottom, h_v = p.H;
+    const double y_e = v.y_t - u_o;
+    double row[JOINT_MAX_ROWS];
+    row[0] = y_e + s.e_top;
+    for (int i = 1; i < n; ++i) row[i] = row[i - 1] + s.row_pitch[i - 1];
+    const double y_f = v.y_t + p.T_FO, y_g = v.y_u - p.T_FU;
+    double cur;
+    int i = 0;
+    if (s.e_top < u_o) {
+        Draw_Drawing_Dimension(c, x, y_e, x, row[0], -2);
+        Draw_Drawing_Dimension(c, x, row[0], x, v.y_t, 0);
+        Draw_Drawing_Dimension(c, x, v.y_t, x, y_f, 0);
+        cur = y_f;
+        if (n >= 2 && s.e_top + s.row_pitch[0] < u_o + h_v) {
+            Draw_Drawing_Dimension(c, x, y_f, x, row[1], 0);
+            cur = row[1];
+            i = 1;
+        } else {
+            i = -1;
+        }
+    } else {
+        cur = v.y_t;
+        if (s.e_top - u_o > p.T_FO) {
+            Draw_Drawing_Dimension(c, x, v.y_t, x, y_f, -2);
+            Draw_Drawing_Dimension(c, x, y_f, x, row[0], 0);
+        }
+        cur = row[0];
+    }
+    if (i >= 0)
+        for (; i < n - 2; ++i) {
+            Draw_Drawing_Dimension(c, x, row[i], x, row[i + 1], 0);
+            cur = row[i + 1];
+        }
+    const double e_u = s.e_bottom > 0.001 ? s.e_bottom : y_e + s.end_plate.L - row[n - 1];
+    if (e_u < u_u) {
+        Draw_Drawing_Dimension(c, x, cur, x, y_g, 0);
+        Draw_Drawing_Dimension(c, x, y_g, x, v.y_u, 0);
+        Draw_Drawing_Dimension(c, x, v.y_u, x, v.y_u + (u_u - e_u), 0);
+        Draw_Drawing_Dimension(c, x, row[n - 1], x, v.y_u + u_u, 2);
+    } else {
+        if (n > 1 && cur < row[n - 1] - 0.001) Draw_Drawing_Dimension(c, x, cur, x, row[n - 1], 0);
+        if (p.T_FU < e_u - u_u) {
+            Draw_Drawing_Dimension(c, x, row[n - 1], x, y_g, 0);
+            Draw_Drawing_Dimension(c, x, y_g, x, v.y_u, 2);
+        }
+    }
+    return x + 0.6 * c->k;
+}
+
+void Draw_Section_Dimensions(const Drawing_Context* c, const Side_Frame* f, const View& v)
+{
+    const Joint_Side_Record& s = *f->s;
+    const Profile_Record& p = *v.p;
+    const double k = c->k, H = c->e.H, y1 = H + 0.6 * k, y2 = H + 1.2 * k;
+    const bool ep = s.joint_type == JOINT_END_PLATE;
+    const double b_p = s.end_plate.B;
+    if (ep && v.b_c > b_p) {
+        Draw_Drawing_Dimension(c, v.x_v - b_p / 2, y1, v.x_v - v.b_c / 2, y1, 2);
+        Draw_Drawing_Dimension(c, v.x_v + b_p / 2, y1, v.x_v - b_p / 2, y1, 0);
+        Draw_Drawing_Dimension(c, v.x_v + v.b_c / 2, y1, v.x_v + b_p / 2, y1, -2);
+    } else {
+        const double t = c->e.has_column ? c->g->column.profile.T_W : p.T_W;
+        Draw_Drawing_Dimension(c, v.x_v + t / 2, y1, v.x_v - t / 2, y1, -2);
+    }
+    if (s.joint_type != JOINT_COVER_PLATES) Draw_Drawing_Dimension(c, v.x_v + v.b_c / 2, y2, v.x_v - v.b_c / 2, y2, -2);
+    double x = v.x_v + 0.6 * k + std::max({p.B_FO, p.B_FU, v.b_c}) / 2;
+    if (ep) x = Draw_Row_Chain(c, f, v, x);
+    Draw_Drawing_Dimension(c, x, v.y_t, x, v.y_u, -2);
+    if (!ep) return;
+    const double u_o = s.end_plate_overhang_top, u_u = s.end_plate_overhang_bottom;
+    const double y_e = v.y_t - u_o, l_p = s.end_plate.L;
+    if (u_o > 0.1) Draw_Drawing_Dimension(c, x, y_e, x, v.y_t, -2);
+    if (u_u > 0.1) Draw_Drawing_Dimension(c, x, v.y_u, x, y_e + l_p, 2);
+    if (u_o < -0.1 || u_u < -0.1) {
+        const double x2 = x + 0.6 * k;
+        if (u_o < -0.1) Draw_Drawing_Dimension(c, x2, v.y_t, x2, y_e, -2);
+        Draw_Drawing_Dimension(c, x2, y_e, x2, y_e + l_p, 0);
+        if (u_u < -0.1) Draw_Drawing_Dimension(c, x2, y_e + l_p, x2, v.y_u, 2);
+    }
+    if (c->e.has_column && v.c_o > s.e_top + 0.001 && u_o >= -0.1)
+        Draw_Drawing_Dimension(c, x, y_e + s.e_top - v.c_o, x, y_e, -2);
+}
+
+void Draw_Row_Numbers(const Drawing_Context* c, const Side_Frame* f, const View& v)
+{
+    const Joint_Side_Record& s = *f->s;
+    const int n = std::clamp(s.rows, 0, JOINT_MAX_ROWS);
+    double y = v.y_t - s.end_plate_overhang_top + s.e_top;
+    Set_GR_Palette_Colour(0);
+    for (int i = 0; i < n; ++i) {
+        if (s.row_bolts[i] > 0)
+            Draw_GR_Text_Printf(v.x_v - s.end_plate.B / 2 - 0.2 * c->k, y, 4, 4, "%d", i + 1);
+        if (i + 1 >= n || s.row_pitch[i] < 0.001) break;
+        y += s.row_pitch[i];
+    }
+}
+
+void Draw_Section_Ribs(const Drawing_Context* c, const Side_Frame* f, const View& v)
+{
+    const Joint_Side_Record& s = *f->s;
+    if (!c->e.side[f->k].ribs) return;
+    const double t = s.rib_plate.T, l = s.rib_plate.L, a = s.rib_weld;
+    const double leg = a * DR_SQRT2;
+    const double band = s.weld_flange_top.L_w >= 0.1 ? leg : 1.5 * DR_SQRT2 * s.weld_flange_top.A;
+    auto rib = [&](double y_foot, double dir) {
+        const double y_end = y_foot + dir * l;
+        Draw_Sketch_Rect(v.x_v - t / 2, std::min(y_foot, y_end), v.x_v + t / 2, std::max(y_foot, y_end),
+                         DR_STIFFENER, DR_STIFFENER_PATTERN, 2, 0);
+        if (a > 0.1) {
+            Draw_Sketch_Weld_Triangle(v.x_v - t / 2, y_foot, leg, dir < 0 ? 1 : 2, DR_WELD, 1, 0);
+            Draw_Sketch_Weld_Triangle(v.x_v + t / 2, y_foot, leg, dir < 0 ? 0 : 3, DR_WELD, 1, 0);
+            const double y1 = std::min(y_foot, y_end), y2 = std::max(y_foot, y_end);
+            Draw_Sketch_Rect(v.x_v - t / 2 - band, y1, v.x_v - t / 2, y2, DR_WELD, 59, 1, DR_WELD);
+            Draw_Sketch_Rect(v.x_v + t / 2, y1, v.x_v + t / 2 + band, y2, DR_WELD, 59, 1, DR_WELD);
+        }
+    };
+    rib(v.y_u, 1.0);
+    if (c->g->config == JOINT_BEAM_TO_COLUMN) rib(v.y_t, -1.0);
+}
+
+}  // namespace
+
+void Draw_Drawing_Section(const Drawing_Context* c, const Side_Frame* f)
+{
+    const Joint_Side_Record& s = *f->s;
+    const Joint_Geometry_Record* g = c->g;
+    View v;
+    v.B = c->e.side[f->k].B;
+    v.x_v = f->k == 0 ? c->e.W - v.B / 2 : v.B / 2;
+    v.p = Get_Drawing_Profile(&s);
+    v.y_t = f->y_u;
+    v.y_u = f->y_l;
+    v.c_o = c->e.has_column ? s.e1_column : 0.0;
+    v.b_c = c->e.has_column ? g->column.profile.B_FU : g->side[0].end_plate.B;
+    if (!c->e.has_column && s.joint_type == JOINT_WELDED) v.b_c = std::max(v.p->B_FO, v.p->B_FU);
+    const double k = c->k;
+    if (s.joint_type == JOINT_COVER_PLATES) {
+        Draw_Drawing_Cover_Section(c, f, v.x_v, v.B);
+        return;
+    }
+    Set_GR_Palette_Colour(0);
+    if (c->e.has_column) {
+        const bool side_b = f->k == 1 && g->sides == JOINT_SIDES_BOTH;
+        Draw_GR_Text_Printf(v.x_v, -0.4 * k, 0, 4, side_b ? "Schnitt B-B" : "Schnitt A-A");
+        Draw_Column_Strip(c, f, v);
+    }
+    if (s.joint_type == JOINT_END_PLATE)
+        Draw_Sketch_Tension_Details(DR_PLATE, DR_PLATE_PATTERN, g, v.x_v, v.y_t, k, f->k, nullptr, nullptr, 2,
+                                    c->plot ? Plot_File : nullptr);
+    Select_Drawing_Plot(c, 0, 2);
+    if (s.joint_type == JOINT_END_PLATE || s.joint_type == JOINT_WELDED) Draw_Section_Welds(c, f, v);
+    Sketch_Options_Record options;
+    Clear_Sketch_Options(&options);
+    options.scale = k;
+    options.fill_slot = DR_FLANGE;
+    options.fill_switch = 2;
+    options.outline_slot = 0;
+    if (s.stiffeners > 0) {
+        options.stiffener_count = s.stiffeners;
+        options.stiffener_plate = s.stiffener_plate;
+    }
+    Select_Drawing_Plot(c, 0, 2);
+    Draw_Sketch_Profile_Section(nullptr, v.p, v.x_v, v.y_t, &options);
+    Draw_Section_Ribs(c, f, v);
+    Set_GR_Palette_Colour(0);
+    Draw_Section_Dimensions(c, f, v);
+    if (s.joint_type == JOINT_END_PLATE) Draw_Row_Numbers(c, f, v);
+    Select_Drawing_Plot(c, 0, 2);
+}

@@ -1,0 +1,208 @@
+// Joints of the drawing tests, built from the shipped profile table: an IPE 300 beam on an
+// HEB 200 column with an extended end plate 15 mm and M20 rows, an IPE 300 end-plate splice, a
+// welded joint and a cover-plate splice; and the list and plot file of one drawing.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "app/position_text.h"
+#include "app/startup.h"
+#include "drawing/joint_drawing.h"
+#include "fastener/bolt.h"
+#include "joint/joint_datacheck.h"
+#include "joint/joint_record.h"
+#include "material/profile_library.h"
+#include "support/files.h"
+#include "support/oli_capture.h"
+#include "support/shipped_profiles.h"
+
+// The program's joint records are static, zero before their first Init_Joint.
+struct Drawing_Joint {
+    Joint_Record j{};
+    Drawing_Joint() { Set_Joint_Defaults(&j); }
+    ~Drawing_Joint()
+    {
+        Free_Load_Cases(&j.load_cases);
+        Free_Print_Control(&j.print_control);
+    }
+    Drawing_Joint(const Drawing_Joint&) = delete;
+    Drawing_Joint& operator=(const Drawing_Joint&) = delete;
+    Joint_Side_Record& side() { return j.geometry.side[0]; }
+};
+
+// M20 10.9 through both plates: shank, head, nut and washers completed by the bolt check.
+inline void Set_M20(Bolt_Record* b, int preloaded)
+{
+    Set_Bolt_Defaults(b);
+    b->Size_Index = 6;   // M20
+    b->Class_Index = 6;  // 10.9
+    b->Controlled_Preload = preloaded;
+    Check_Bolt(b, nullptr, 0);
+}
+
+// Rows: e_o 40 from the plate's upper edge, then the pitches; two bolts a row, e_2 = 35.
+inline void Set_Rows(Joint_Side_Record* s, int rows, const double* pitches)
+{
+    s->rows = rows;
+    s->bolts_per_row = 2;
+    s->e_top = 40;
+    s->e2 = 35;
+    for (int i = 0; i < rows; ++i) {
+        s->row_bolts[i] = 2;
+        s->row_flag[i] = 0;
+        s->row_pitch[i] = i + 1 < rows ? pitches[i] : 0.0;
+    }
+}
+
+// The IPE 300 beam on the HEB 200 column, one side, joined as the type says.
+inline Joint_Side_Record& Set_Beam_On_Column(Drawing_Joint* d, int joint_type)
+{
+    Joint_Geometry_Record& g = d->j.geometry;
+    g.config = JOINT_BEAM_TO_COLUMN;
+    g.sides = JOINT_SIDE_RIGHT;
+    EXPECT_EQ(Set_Profile_By_Name(&g.column.profile, "HEB200"), 0);
+    Joint_Side_Record& s = g.side[0];
+    EXPECT_EQ(Set_Profile_By_Name(&s.beam, "IPE300"), 0);
+    s.joint_type = joint_type;
+    return s;
+}
+
+// IPE 300 on HEB 200, end plate 15 x 150 standing 80 mm above and 15 mm below the beam (length
+// 395), rows at 40, 130 and 300 mm from its top, flange welds a 7, web weld a 4, S355.
+inline void Set_Column_Joint(Drawing_Joint* d)
+{
+    Joint_Side_Record& s = Set_Beam_On_Column(d, JOINT_END_PLATE);
+    s.end_plate.T = 15;
+    s.end_plate.B = 150;
+    s.end_plate.L = 0;
+    s.end_plate_overhang_top = 80;
+    s.end_plate_overhang_bottom = 15;
+    const double pitches[] = {90, 170};
+    Set_Rows(&s, 3, pitches);
+    s.weld_flange_top.A = s.weld_flange_bottom.A = 7;
+    s.weld_web.A = 4;
+    Set_M20(&s.bolt, 1);
+    d->j.common_material = 1;
+    d->j.material.Grade_Index = 2;  // S355
+    d->j.material.User_Values = 0;
+    Check_Joint_Data(&d->j.geometry, 0, nullptr, 0, 0);
+}
+
+// IPE 300 end-plate splice: plates 15 x 150 standing 80 mm above and below (length 460), four
+// rows at 40, 130, 330 and 420 mm from the plate's top.
+inline void Set_Splice_Joint(Drawing_Joint* d)
+{
+    Joint_Geometry_Record& g = d->j.geometry;
+    g.config = JOINT_BEAM_SPLICE;
+    g.sides = JOINT_SIDE_RIGHT;
+    Joint_Side_Record& s = g.side[0];
+    ASSERT_EQ(Set_Profile_By_Name(&s.beam, "IPE300"), 0);
+    s.joint_type = JOINT_END_PLATE;
+    s.end_plate.T = 15;
+    s.end_plate.B = 150;
+    s.end_plate.L = 0;
+    s.end_plate_overhang_top = s.end_plate_overhang_bottom = 80;
+    const double pitches[] = {90, 200, 90};
+    Set_Rows(&s, 4, pitches);
+    s.weld_flange_top.A = s.weld_flange_bottom.A = 7;
+    s.weld_web.A = 4;
+    Set_M20(&s.bolt, 0);
+    d->j.common_material = 1;
+    d->j.material.Grade_Index = 0;  // S235
+    Check_Joint_Data(&g, 0, nullptr, 0, 0);
+}
+
+// The IPE 300 welded to the HEB 200 (fillet welds a 7 at the flanges, a 4 at the web).
+inline void Set_Welded_Joint(Drawing_Joint* d)
+{
+    Joint_Side_Record& s = Set_Beam_On_Column(d, JOINT_WELDED);
+    s.weld_flange_top.A = s.weld_flange_bottom.A = 7;
+    s.weld_web.A = 4;
+    Check_Joint_Data(&d->j.geometry, 0, nullptr, 0, 0);
+}
+
+// Two rows along the beam; across it one bolt on each side of the web for a flange (p2 = 0),
+// two for the web.
+// The IPE 300 on the HEB 200 with flange cleats L 120 x 10 (150 long, 10 mm from the column
+// face): one M20 in the column leg 60 mm from its end, two rows in the beam leg at 40 and 90.
+inline void Set_Cleat_Joint(Drawing_Joint* d)
+{
+    Joint_Side_Record& s = Set_Beam_On_Column(d, JOINT_FLANGE_CLEATS);
+    Set_Profile_Default_L120X10(&s.cleat_profile);
+    s.cleat_length = 150;
+    s.cleat_gap = 10;
+    s.cleat_rows = 2;
+    s.cleat_e = 40;
+    s.cleat_p = 50;
+    s.e_top = 60;
+    Set_M20(&s.bolt, 0);
+    Check_Joint_Data(&d->j.geometry, 0, nullptr, 0, 0);
+}
+
+inline void Set_Layout(Splice_Bolt_Layout_Record* l, double e2, double p2)
+{
+    l->rows = 2;
+    l->columns = p2 > 0 ? 2 : 1;
+    l->e1 = 40;
+    l->p1 = 70;
+    l->e2 = e2;
+    l->p2 = p2;
+    Set_M20(&l->bolt, 0);
+}
+
+// Two IPE 300 joined by cover plates: flanges 10 x 150 x 400 outside and 10 x 60 x 400 inside,
+// web plates 8 x 200 x 300; M20 in two rows on each side of the joint, one bolt beside the web
+// in the flanges, two across the web; no gap.
+inline void Set_Cover_Splice(Drawing_Joint* d)
+{
+    Joint_Geometry_Record& g = d->j.geometry;
+    g.config = JOINT_BEAM_SPLICE;
+    g.sides = JOINT_SIDE_RIGHT;
+    for (Joint_Side_Record& s : g.side) ASSERT_EQ(Set_Profile_By_Name(&s.beam, "IPE300"), 0);
+    g.side[0].joint_type = JOINT_COVER_PLATES;
+    for (Splice_Plates_Record* r : {&g.splice_top, &g.splice_bottom}) {
+        r->outer_present = r->inner_present = 1;
+        r->outer_plate.T = r->inner_plate.T = 10;
+        r->outer_plate.B = 150;
+        r->inner_plate.B = 60;
+        r->outer_plate.L = r->inner_plate.L = 400;
+        Set_Layout(&r->layout_left, 35, 0);
+        Set_Layout(&r->layout_right, 35, 0);
+    }
+    g.splice_web.outer_present = 1;
+    g.splice_web.inner_present = 0;
+    g.splice_web.outer_plate.T = 8;
+    g.splice_web.outer_plate.B = 200;
+    g.splice_web.outer_plate.L = 300;
+    Set_Layout(&g.splice_web.layout_left, 50, 100);
+    Set_Layout(&g.splice_web.layout_right, 50, 100);
+    g.splice_gap = 0;
+    Check_Joint_Data(&g, 0, nullptr, 0, 0);
+}
+
+struct Drawn {
+    double k;
+    std::string list;
+};
+
+inline Drawn Draw(Drawing_Joint* d, int selection, double scale, int result_mode = 0, int plot = 0,
+                  int load_kind = 0)
+{
+    Restart_OLI_Writer();
+    List_Capture list;
+    const double k = Draw_Joint_Sketch_Print(&d->j, selection, nullptr, scale, load_kind, list.file, result_mode, plot);
+    return {k, list.Text()};
+}
+
+// The plot file name of the test position in the scratch directory.
+inline std::string Use_Plot_File(const char* name)
+{
+    const std::string path = Scratch_Path(name);
+    std::snprintf(TypV_IM_Start.plot_file_name, sizeof TypV_IM_Start.plot_file_name, "%s", path.c_str());
+    std::snprintf(Position_Text.number, sizeof Position_Text.number, "%s", "12");
+    std::snprintf(Position_Text.title, sizeof Position_Text.title, "%s", "Rahmenecke");
+    return path;
+}
