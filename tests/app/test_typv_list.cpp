@@ -9,13 +9,24 @@
 #include "support/oli_capture.h"
 
 namespace {
+// The head alone: the proofs that follow it in the list have tests of their own.
+int No_Proofs(Joint_Record *, FILE *) { return 0; }
+
 class List_Head : public TypV_Test {
 protected:
     void SetUp() override
     {
         TypV_Test::SetUp();
         Restart_OLI_Writer();
+        saved = TypV_IM_Run_Proofs;
+        TypV_IM_Run_Proofs = No_Proofs;
     }
+    void TearDown() override
+    {
+        TypV_IM_Run_Proofs = saved;
+        TypV_Test::TearDown();
+    }
+    int (*saved)(Joint_Record *, FILE *) = nullptr;
     // The list text from the catalogue row on, as UTF-8.
     std::string From(const std::string &text, const char *start) const
     {
