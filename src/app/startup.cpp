@@ -67,10 +67,13 @@ int TypV_IM_Main(int argc, const char *const *argv)
         return 0;
     Init_ZEB_Stdio();
     Init_RFont();
-    TypV_IM_Input.loads.section_cases = TypV_IM_Input.loads.node_cases = TypV_IM_Input.loads.plane_cases = nullptr;
-    TypV_IM_Input.results = nullptr;
-    if (Refresh_Mode)
-        return Run_TypV_IM_Refresh();
+    // The record starts empty: whatever an earlier start in this process left is released.
+    Free_TypV_IM_Record(&TypV_IM_Input);
+    if (Refresh_Mode) {
+        const int result = Run_TypV_IM_Refresh();
+        Free_TypV_IM_Record(&TypV_IM_Input);
+        return result;
+    }
     // The full-screen sheet comes with its pages; without it an interactive start ends here.
     return 0;
 }

@@ -22,6 +22,7 @@
 #include "material/profile_print.h"
 #include "material/material.h"
 #include "method/side_result.h"
+#include "proof/load_case_results.h"
 #include "proof/proof_driver.h"
 #include "listlayout/oli_layout.h"
 
@@ -278,19 +279,6 @@ void Set_Joint_Loads(TypV_IM_Record *r, Joint_Record *j)
     }
 }
 
-// Slots of the results page from the beam side of one case.
-void Copy_Result_Row(const Load_Case_Result_Record &c, TypV_IM_Result_Row *row)
-{
-    const Joint_Side_Result_Record &s = c.side[0];
-    const double values[TYPV_IM_RESULT_VALUES] = {
-        s.U_Stress_Beam,   s.U_CT_Beam,          s.U_Stress_Column,    s.U_CT_Column,    s.U_Stress_Haunch,
-        s.U_CT_Haunch,     s.M_j_Rd,             s.N_j_t_Rd,           s.N_j_c_Rd,       std::fmin(s.V_j_Rd, s.V_j_b_Rd),
-        s.M_c_Rd_Beam,     s.U_Bending,          s.U_Bolt_Shear,       s.U_End_Plate_Shear, s.U_Column_Web_Shear,
-        s.U_Shear_Plastic, s.U_Welds,            s.U_Stiffeners,       s.U_Partial_Forces, s.U_Buckling,
-        s.U_Shear_Panel,   s.U_Splice_Plates,    c.U_Joint,            s.S_j,            s.phi_j_Ed};
-    std::memcpy(row->v, values, sizeof values);
-}
-
 void Copy_Results_With_Loads(TypV_IM_Record *r, const Joint_Record *j)
 {
     r->max_utilisation = j->max_utilisation;
@@ -299,7 +287,9 @@ void Copy_Results_With_Loads(TypV_IM_Record *r, const Joint_Record *j)
     r->governing = j->governing_case > 0 ? j->governing_case - 1 : -1;
     r->error_flag = j->results_flag;
     if (!j->results) return;
-    for (int i = 0; i < r->result_count && i < j->load_cases.count; ++i) Copy_Result_Row(j->results[i], &r->results[i]);
+    static_assert(TYPED_RESULT_VALUES == TYPV_IM_RESULT_VALUES, "one result row per combination");
+    for (int i = 0; i < r->result_count && i < j->load_cases.count; ++i)
+        Get_Typed_Result_Values(&j->results[i].side[0], r->results[i].v);
 }
 
 double Smallest(std::initializer_list<double> values)
@@ -398,6 +388,8 @@ void Calc_TypV_IM_Connection(TypV_IM_Record *r, FILE *list)
         End_OLI_Paragraph(list);
     }
     Init_Joint(j);
+    // Results of an earlier computation never pass for this one's (their count may differ).
+    Free_Joint_Results(j);
     if (r->row.id == 0 || Build_TypV_IM_Joint(r, j) != 0) {
         if (list) End_OLI_Paragraph(list);
         return;

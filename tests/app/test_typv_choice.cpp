@@ -159,7 +159,9 @@ int Search_Computations = 0;
 void Fake_Compute(TypV_IM_Record *r)
 {
     ++Search_Computations;
-    r->max_utilisation = Search_Utilisations[(r->row.id - 10049) % 3];
+    // The row restored after a failed search is the rebuilt choice without an id.
+    const int k = r->row.id - 10049;
+    r->max_utilisation = k >= 0 && k < 3 ? Search_Utilisations[k] : 0.0;
 }
 
 TEST_F(Choice, SearchPicksTheRowAndFallsBack)
