@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "app/print_control.h"
 #include "app/typv_choice.h"
 #include "base/datafile.h"
 #include "base/filenames.h"
@@ -32,24 +33,17 @@ void Free_Table(TypV_IM_Table *table)
     table->count = 0;
 }
 
-int Read_Doubles(FILE *file, double *const *fields, int n)
-{
-    for (int i = 0; i < n; ++i)
-        if (std::fscanf(file, "%lf", fields[i]) != 1) return 1;
-    return 0;
-}
-
 int Read_Row(FILE *file, TypV_IM_Row_Record *r)
 {
     if (std::fscanf(file, "%d", &r->id) != 1) return 1;
     if (Read_Bounded_Name(file, r->profile, sizeof r->profile)) return 1;
     double *const plate[] = {&r->t_p, &r->b_p, &r->h_p};
-    if (Read_Doubles(file, plate, 3)) return 1;
+    if (Read_Double_Fields(file, plate, 3)) return 1;
     if (Read_Bounded_Name(file, r->bolt, sizeof r->bolt)) return 1;
     double *const rest[] = {&r->e_1,    &r->p_1[0], &r->p_1[1], &r->p_1[2], &r->p_1[3], &r->p_1[4], &r->p_1[5],
                             &r->p_1[6], &r->p_1[7], &r->p_1[8], &r->u_1,    &r->w,      &r->p_2,    &r->a_f,
                             &r->a_w};
-    if (Read_Doubles(file, rest, 15)) return 1;
+    if (Read_Double_Fields(file, rest, 15)) return 1;
     return std::fscanf(file, "%d", &r->code) == 1 ? 0 : 1;
 }
 

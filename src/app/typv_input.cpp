@@ -32,20 +32,6 @@ void Set_Defaults(TypV_IM_Record *r)
     Reset_TypV_IM_Results(r, r->loads.count);
 }
 
-int Read_Ints(FILE *file, int *const *fields, int n)
-{
-    for (int i = 0; i < n; ++i)
-        if (std::fscanf(file, "%d", fields[i]) != 1) return 1;
-    return 0;
-}
-
-int Read_Doubles(FILE *file, double *const *fields, int n)
-{
-    for (int i = 0; i < n; ++i)
-        if (std::fscanf(file, "%lf", fields[i]) != 1) return 1;
-    return 0;
-}
-
 // A stored name is padded with '~'; it is read back bounded by its field.
 int Read_Row_Name(FILE *file, char *field, int size)
 {
@@ -59,16 +45,16 @@ int Read_Row(FILE *file, TypV_IM_Row_Record *row)
 {
     Clear_TypV_IM_Row(row);
     int *const ids[] = {&row->id, &row->code};
-    if (Read_Ints(file, ids, 2)) return 1;
+    if (Read_Int_Fields(file, ids, 2)) return 1;
     if (Read_Row_Name(file, row->profile, sizeof row->profile)) return 1;
     if (Read_Row_Name(file, row->bolt, sizeof row->bolt)) return 1;
     double *const plate[] = {&row->t_p, &row->b_p, &row->h_p, &row->e_1};
-    if (Read_Doubles(file, plate, 4)) return 1;
+    if (Read_Double_Fields(file, plate, 4)) return 1;
     double *const pitches[] = {&row->p_1[0], &row->p_1[1], &row->p_1[2], &row->p_1[3], &row->p_1[4],
                                &row->p_1[5], &row->p_1[6], &row->p_1[7], &row->p_1[8]};
-    if (Read_Doubles(file, pitches, TYPV_IM_PITCHES)) return 1;
+    if (Read_Double_Fields(file, pitches, TYPV_IM_PITCHES)) return 1;
     double *const rest[] = {&row->u_1, &row->w, &row->p_2, &row->a_f, &row->a_w};
-    return Read_Doubles(file, rest, 5);
+    return Read_Double_Fields(file, rest, 5);
 }
 
 int Read_Body(FILE *file, TypV_IM_Record *r)
@@ -81,7 +67,7 @@ int Read_Body(FILE *file, TypV_IM_Record *r)
     }
     if (!Check_Data_Version(version, TYPV_IM_INPUT_VERSION, Data_Kind_Input)) return 1;
     int *const head[] = {&r->connection_type, &r->bolt_class_index, &r->grade_index, &r->stiffeners};
-    if (Read_Ints(file, head, 4)) return 1;
+    if (Read_Int_Fields(file, head, 4)) return 1;
     if (Read_Profile(file, &r->column)) return 1;
     if (Read_Load_Cases(file, &r->loads)) return 1;
     if (Read_Row(file, &r->row)) return 1;
