@@ -3,12 +3,14 @@
 # make test - install what is missing, build, run every test
 # make asan - the same tests under AddressSanitizer and UndefinedBehaviorSanitizer
 # make fuzz - fuzz every file reader for FUZZ_SECONDS (default 60) each, in parallel
+# make bench - timings of the typed-connection program, each printed with its target
 BUILD ?= build
+FILE_ID ?= 1
 JOBS  ?= $(shell nproc)
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: all setup build run test asan fuzz fuzz-regress clean
+.PHONY: all setup build run bench test asan fuzz fuzz-regress clean
 
 all: build
 
@@ -20,7 +22,10 @@ build: setup
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	@bash scripts/run-sample.sh $(BUILD)
+	@FILE_ID=$(FILE_ID) bash scripts/run-sample.sh $(BUILD)
+
+bench: build
+	@$(BUILD)/tools/typvbench/typvbench data
 
 # The unit tests, then every fuzz target once over its committed corpus (a regression run, no fuzzing).
 test: build fuzz-regress

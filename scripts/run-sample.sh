@@ -26,19 +26,22 @@ export ZEB_OBJECT_NAME="TV01"
 export ZEB_OBJECT_ID="1"
 export ZEB_PROGRAM_NAME="typverb_im"
 
-# The sample position: component identifier TV01, icon id 0, file id 1, position id 1.
+# The sample position: component identifier TV01, icon id 0, file id FILE_ID (default 1),
+# position id 1.
+id=${FILE_ID:-1}
+nn=$(printf '%02d' "$id")
 cd "$run"
 status=0
-"$program" TV01 0 1 1 -refresh || status=$?
-echo "typverb_im TV01 0 1 1 -refresh: exit code $status"
-# 0: start-up finished (or ended quietly); 1: a refresh run that wrote its list.
-[ "$status" -le 1 ] || exit "$status"
+"$program" TV01 0 "$id" 1 -refresh || status=$?
+echo "typverb_im TV01 0 $id 1 -refresh: exit code $status"
+# 1: a refresh run that wrote its list; 2: it could not (reason on standard error).
+[ "$status" -eq 1 ] || exit "$status"
 
-echo "position title file TV01_01.TXT:"
-iconv -f CP850 -t UTF-8 "$run/TV01_01.TXT" | sed 's/^/  /'
+echo "position title file TV01_$nn.TXT:"
+iconv -f CP850 -t UTF-8 "$run/TV01_$nn.TXT" | sed 's/^/  /'
 echo "files of the position in $run:"
 ls -l "$run" | sed 1d
-for list in "$run"/TV01_01.OLI; do
+for list in "$run/TV01_$nn.OLI"; do
   [ -f "$list" ] || { echo "(no output list yet: the refresh run is not built)"; break; }
   echo "--- $list (cp850 shown as UTF-8) ---"
   iconv -f CP850 -t UTF-8 "$list" | head -n 200
@@ -48,8 +51,8 @@ done
 # the plot viewer shows it: <prefix>_01.OLI -> .pdf, <prefix>0001.SPF -> .svg.
 olirender="$build/tools/olirender/olirender"
 [ -x "$olirender" ] || { echo "run-sample: $olirender is missing; build first" >&2; exit 1; }
-if [ -f "$run/TV01_01.OLI" ]; then
-  echo "output list as PDF: $("$olirender" -o "$run/TV01_01.pdf" "$run/TV01_01.OLI")"
+if [ -f "$run/TV01_$nn.OLI" ]; then
+  echo "output list as PDF: $("$olirender" -o "$run/TV01_$nn.pdf" "$run/TV01_$nn.OLI")"
 else
   echo "(no output list to render)"
 fi

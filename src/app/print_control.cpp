@@ -9,14 +9,21 @@
 #include "base/stdio_table.h"
 #include "base/zeb_mem.h"
 
-namespace {
-
-int Read_Ints(FILE* file, int* const* fields, int n)
+int Read_Int_Fields(FILE* file, int* const* fields, int n)
 {
     for (int i = 0; i < n; ++i)
         if (std::fscanf(file, "%d", fields[i]) != 1) return 1;
     return 0;
 }
+
+int Read_Double_Fields(FILE* file, double* const* fields, int n)
+{
+    for (int i = 0; i < n; ++i)
+        if (std::fscanf(file, "%lf", fields[i]) != 1) return 1;
+    return 0;
+}
+
+namespace {
 
 // The remarks are stored as their length and the text with '~' for every blank, read back
 // character by character after the separating blank.
@@ -112,9 +119,40 @@ int Read_Print_Control(FILE* file, Print_Control_Record* r)
                     &r->input, &r->result_mode, &r->scale, &r->annex_parameters, &r->rules, &r->design_values) != 9)
         return 1;
     int* const by_version[] = {&r->intermediate_results, &r->sketches, &r->detail, &r->no_numbering};
-    if (Read_Ints(file, by_version, version < 4 ? version : 4)) return 1;
+    if (Read_Int_Fields(file, by_version, version < 4 ? version : 4)) return 1;
     if (version >= 6 && std::fscanf(file, "%d", &r->spare_flag) != 1) return 1;
     if (version >= 7 && std::fscanf(file, "%lf", &r->tolerance) != 1) return 1;
     if (version >= 5 && Read_Remarks(file, r)) return 1;
     return 0;
+}
+
+int Wrap_Print_Control_Remarks(Print_Control_Record* record)
+{
+    constexpr int width = 110;
+    if (!record || !record->remarks) return 0;
+    char* line = record->remarks;
+    while (char* end = std::strchr(line, '\n')) {
+        if (end - line > width) {
+            char* blank = nullptr;
+            for (char* p = line + width; p > line && !blank; --p)
+                if (*p == ' ') blank = p;
+            if (blank) {
+                *blank = '\n';
+                line = blank + 1;
+                continue;
+            }
+        }
+        line = end + 1;
+    }
+    int lines = 0;
+    for (const char* p = record->remarks; *p; ++p)
+        if (*p == '\n') ++lines;
+    return lines;
+}
+
+void Clamp_Float_0_10(double* value)
+{
+    if (!value) return;
+    if (*value < 0) *value = 0;
+    if (*value > 10) *value = 10;
 }

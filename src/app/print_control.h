@@ -28,9 +28,18 @@ struct Print_Control_Record {
     char* remarks;               // owned; lines separated by "\n"
 };
 
+// Reads n "%d" (or "%lf") fields in order; 1 at the first that does not read.
+int Read_Int_Fields(FILE* file, int* const* fields, int n);
+int Read_Double_Fields(FILE* file, double* const* fields, int n);
+
 void Init_Print_Control(Print_Control_Record* record);
 void Copy_Print_Control(const Print_Control_Record* source, Print_Control_Record* destination);
 // Releases the remarks (a record going out of use).
 void Free_Print_Control(Print_Control_Record* record);
 int Write_Print_Control(FILE* file, Print_Control_Record* record);
+// Breaks every remarks line that ends with a line feed and is longer than 110 characters at
+// its last blank at or before the 110th character; returns the number of line feeds.
+int Wrap_Print_Control_Remarks(Print_Control_Record* record);
+// Field callback of the tolerance: holds the value within 0 to 10 (per cent).
+void Clamp_Float_0_10(double* value);
 int Read_Print_Control(FILE* file, Print_Control_Record* record);

@@ -2,6 +2,8 @@
 // position title, checks the environment and installs the desktop's standard I/O.
 #include "app/startup.h"
 #include "app/position_text.h"
+#include "app/refresh_run.h"
+#include "app/typv_input.h"
 #include "base/datafile.h"
 #include "base/filenames.h"
 #include "base/oli.h"
@@ -65,6 +67,13 @@ int TypV_IM_Main(int argc, const char *const *argv)
         return 0;
     Init_ZEB_Stdio();
     Init_RFont();
-    // The refresh run and the sheet follow the start-up here; until they exist the run ends.
+    // The record starts empty: whatever an earlier start in this process left is released.
+    Free_TypV_IM_Record(&TypV_IM_Input);
+    if (Refresh_Mode) {
+        const int result = Run_TypV_IM_Refresh();
+        Free_TypV_IM_Record(&TypV_IM_Input);
+        return result;
+    }
+    // The full-screen sheet comes with its pages; without it an interactive start ends here.
     return 0;
 }

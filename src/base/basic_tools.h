@@ -17,6 +17,9 @@ void *Check_Alloc(void *block);
 void Set_Alloc_Surplus(int n);
 void Reset_Alloc_Count(void);
 int Get_Alloc_Count(void);
+// Process result of a run ended by a memory shortage: never 0, which the desktop takes for a
+// finished run.
+constexpr int MEMORY_SHORTAGE_EXIT_CODE = 3;
 [[noreturn]] void Out_Of_Memory_Exit(void);
 
 int Fprintf_If_Open(FILE *file, const char *format, ...) __attribute__((format(printf, 2, 3)));

@@ -1,5 +1,5 @@
 // Counted allocator of the basic tools: every block it hands out is counted until freed, and
-// running out of memory ends the program with "Speicher nicht aussreichend!" and exit code 0.
+// running out of memory ends the program with "Speicher nicht aussreichend!" and a failure exit code.
 #include "base/basic_tools.h"
 #include "base/zeb_mem.h"
 #include "gui/zeb.h"
@@ -32,11 +32,11 @@ void Out_Of_Memory_Exit(void)
 {
     if (Shortage_Report_Running) {
         PrintMessage(Out_Of_Memory_Text);
-        std::exit(0);
+        std::exit(MEMORY_SHORTAGE_EXIT_CODE);
     }
     Shortage_Report_Running = 1;
     Print_Message_Formatted("%s", Out_Of_Memory_Text);
-    std::exit(0);
+    std::exit(MEMORY_SHORTAGE_EXIT_CODE);
 }
 
 void *Realloc_Counted_Mem(void *block, size_t size, int zero)

@@ -2,6 +2,7 @@
 // exit, readers of keyword lines and «...» texts, and pixel widths of texts.
 #include "widgets/text_time.h"
 #include "gui/zeb.h"
+#include "base/basic_tools.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,7 +31,7 @@ void Exit_On_Memory_Shortage(void)
     Fill_Message("vom Rechner zur Zeit nicht zur Verfügung gestellt");
     Fill_Message("wird. Die Sitzung muß leider abgebrochen werden.");
     Draw_Message();
-    std::exit(0);
+    std::exit(MEMORY_SHORTAGE_EXIT_CODE);
 }
 
 // Lines longer than the buffer are read in pieces, each tested on its own.

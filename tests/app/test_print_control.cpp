@@ -65,3 +65,45 @@ TEST(PrintControl, GarbledAndNewerBlocksAreRefused)
         EXPECT_EQ(back.r.remarks, nullptr);
     }
 }
+
+// A version 4 block carries neither spare flag, tolerance nor remarks: they keep their values.
+TEST(PrintControl, Version4KeepsTheLaterFields)
+{
+    Text_File in(" 4\n 0 1 0 0 2 10.000000 1 0 0 1 0 -3 1\n");
+    Control back;
+    back.r.tolerance = 1.5;
+    back.r.spare_flag = 7;
+    ASSERT_EQ(Read_Print_Control(in.file, &back.r), 0);
+    EXPECT_EQ(back.r.graphics, 0);
+    EXPECT_EQ(back.r.result_mode, 2);
+    EXPECT_EQ(back.r.detail, -3);
+    EXPECT_EQ(back.r.no_numbering, 1);
+    EXPECT_EQ(back.r.tolerance, 1.5);
+    EXPECT_EQ(back.r.spare_flag, 7);
+    EXPECT_EQ(back.r.remarks, nullptr);
+}
+
+TEST(PrintControl, RemarksWrapAt110Characters)
+{
+    std::string words;
+    while (words.size() < 130) words += "Wort ";
+    words.resize(130);
+    Control c;
+    c.r.remarks = Strdup_ZEB_Mem(__FILE__, __LINE__, "remarks", words.c_str());
+    EXPECT_EQ(Wrap_Print_Control_Remarks(&c.r), 0);   // no line feed at the end: one line
+    EXPECT_EQ(std::string(c.r.remarks), words);
+    Free_Print_Control(&c.r);
+    c.r.remarks = Strdup_ZEB_Mem(__FILE__, __LINE__, "remarks", (words + "\n").c_str());
+    EXPECT_EQ(Wrap_Print_Control_Remarks(&c.r), 2);
+    const std::string wrapped = c.r.remarks;
+    const size_t first = wrapped.find('\n');
+    EXPECT_LE(first, 110u);
+    EXPECT_EQ(first, 109u);   // the blank after the 22nd "Wort" (position 109) becomes the break
+    EXPECT_EQ(wrapped.substr(0, first) + " " + wrapped.substr(first + 1), words + "\n");
+    double tolerance = 12;
+    Clamp_Float_0_10(&tolerance);
+    EXPECT_EQ(tolerance, 10);
+    tolerance = -1;
+    Clamp_Float_0_10(&tolerance);
+    EXPECT_EQ(tolerance, 0);
+}

@@ -2,6 +2,7 @@
 // arguments, the refresh option, and the environment checks that end the start quietly.
 #include "app/startup.h"
 #include "app/position_text.h"
+#include "app/refresh_run.h"
 #include "base/datafile.h"
 #include "base/filenames.h"
 #include "gui/zeb.h"
@@ -158,7 +159,8 @@ TEST_F(StartupTest, CompleteStartInstallsStdioAndReadsTheTitle)
     char old[4096];
     ASSERT_NE(getcwd(old, sizeof old), nullptr);
     ASSERT_EQ(chdir(dir.c_str()), 0);
-    EXPECT_EQ(Run({"typverb_im", "ZB0123", "5", "2", "9", "-refresh"}), 0);
+    // The position has no input file: the refresh run ends with its failure code.
+    EXPECT_EQ(Run({"typverb_im", "ZB0123", "5", "2", "9", "-refresh"}), TYPV_IM_REFRESH_FAILED);
     ASSERT_EQ(chdir(old), 0);
     EXPECT_STREQ(Position_Text.number, "4711");
     EXPECT_STREQ(Position_Text.title, "Tr\x84gerstoß");

@@ -85,8 +85,8 @@ TEST(CountedMem, CopyDoublesGrowAndStrdup)
 
 TEST(CountedMemDeathTest, MissingBlockEndsTheProgramWithZero)
 {
-    EXPECT_EXIT(Check_Alloc(nullptr), testing::ExitedWithCode(0), "Speicher nicht aussreichend!");
-    EXPECT_EXIT(Out_Of_Memory_Exit(), testing::ExitedWithCode(0), "Speicher nicht aussreichend!");
+    EXPECT_EXIT(Check_Alloc(nullptr), testing::ExitedWithCode(MEMORY_SHORTAGE_EXIT_CODE), "Speicher nicht aussreichend!");
+    EXPECT_EXIT(Out_Of_Memory_Exit(), testing::ExitedWithCode(MEMORY_SHORTAGE_EXIT_CODE), "Speicher nicht aussreichend!");
     int value = 0;
     EXPECT_EQ(Check_Alloc(&value), &value);
 }
@@ -99,7 +99,7 @@ TEST(CountedMemDeathTest, HeapExhaustionEndsTheProgramWithZero)
     GTEST_SKIP() << "the address sanitizer ends the program on an impossible allocation";
 #else
     EXPECT_EXIT(Realloc_Counted_Mem(nullptr, static_cast<size_t>(-1) / 2, 0),
-                testing::ExitedWithCode(0), "Speicher nicht aussreichend!");
+                testing::ExitedWithCode(MEMORY_SHORTAGE_EXIT_CODE), "Speicher nicht aussreichend!");
 #endif
 }
 

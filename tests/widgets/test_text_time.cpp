@@ -2,6 +2,7 @@
 // widths, deadlines, the hit test, the busy-animation state and the memory-shortage exit.
 #include "widgets/busy.h"
 #include "widgets/text_time.h"
+#include "base/basic_tools.h"
 #include "gui/zeb.h"
 #include "support/files.h"
 
@@ -193,7 +194,7 @@ TEST(BusyAnimation, NegativePositionCentresOnTheScreen)
 
 TEST(MemoryShortageDeathTest, ShowsThreeLinesAndEndsWithZero)
 {
-    EXPECT_EXIT(Exit_On_Memory_Shortage(), testing::ExitedWithCode(0),
+    EXPECT_EXIT(Exit_On_Memory_Shortage(), testing::ExitedWithCode(MEMORY_SHORTAGE_EXIT_CODE),
                 "Die Aktion erfordert eine Speicherkapazität, die\n"
                 "  vom Rechner zur Zeit nicht zur Verfügung gestellt\n"
                 "  wird. Die Sitzung muß leider abgebrochen werden.");

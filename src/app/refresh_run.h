@@ -1,0 +1,14 @@
+// The position's input file and its output list: reading the record with its national annex,
+// writing the list beside and renaming it, and the silent refresh run that the desktop starts.
+#pragma once
+
+// Process results of a refresh run: the list was written, or it could not be (input file,
+// catalogue or list missing); a failed run leaves no list behind that looks current.
+constexpr int TYPV_IM_REFRESH_DONE = 1;
+constexpr int TYPV_IM_REFRESH_FAILED = 2;
+
+// 0 read (or a new position's defaults), 1 no input file, 2 read error, 3 catalogue missing.
+int Load_TypV_IM_Input_File();
+// 0 written, 1 not opened, 2 write error (the last good list stays).
+int Write_TypV_IM_List();
+int Run_TypV_IM_Refresh();

@@ -1,0 +1,459 @@
+// Compute-and-list driver of the typed connection.
+#include "app/typv_calc.h"
+
+#include <cmath>
+#include <cstring>
+#include <initializer_list>
+#include <string>
+
+#include "annex/nad_active.h"
+#include "annex/nad_apps.h"
+#include "annex/nad_citation.h"
+#include "app/list_picture.h"
+#include "app/print_control_list.h"
+#include "app/startup.h"
+#include "app/typv_joint.h"
+#include "base/datafile.h"
+#include "base/filenames.h"
+#include "base/oli.h"
+#include "base/oli_heading.h"
+#include "base/oli_marks.h"
+#include "base/stdio_table.h"
+#include "material/profile_print.h"
+#include "material/material.h"
+#include "method/side_result.h"
+#include "proof/load_case_results.h"
+#include "proof/proof_driver.h"
+#include "listlayout/oli_layout.h"
+
+Joint_Record TypV_IM_Joint = {};
+
+namespace {
+const double Bolt_Class_Values[10] = {4.6, 4.8, 5.6, 5.8, 6.8, 8.8, 10.9, 50, 70, 80};
+
+struct Unit_Case {
+    const char *label;
+    double N, M, V;
+};
+// Resistances only: six unit cases at the beam end (N in N, M in N mm, V in N).
+const Unit_Case Unit_Cases[6] = {
+    {"Biegemoment (oben Zug) + Querkraft", 0, 1000000, 1000},
+    {"Biegemoment (unten Zug) + Querkraft", 0, -1000000, 1000},
+    {"Zugkraft + Biegemoment (oben Zug) + Querkraft", -1000, 10000, 1000},
+    {"Zugkraft + Biegemoment (unten Zug) + Querkraft", -1000, -10000, 1000},
+    {"Druckkraft + Biegemoment (oben Zug)", 1000, 10000, 0},
+    {"Druckkraft + Biegemoment (unten Zug)", 1000, -10000, 0},
+};
+
+const char *P() { return OLI_Line_Prefix; }
+
+std::string Trimmed(const char *text)
+{
+    char buffer[LOAD_CASE_LABEL_SIZE + 32];
+    std::snprintf(buffer, sizeof buffer, "%s", text ? text : "");
+    Trim_String(buffer);
+    return buffer;
+}
+
+void Print_Title(FILE *f)
+{
+    Set_OLI_Bookmark_Depth(2);
+    OLI_setFlags(f, 0x380);
+    Printf_OLI(f, "\xCEHTypisierter IM-Anschluss\n");
+    Printf_OLI(f, "Momententragfähiger IM-Anschluss");
+    Printf_OLI(f, "  \xCES%s, NA: %s", Get_Norm_Citation(13, 1, 1), Get_NAD_Display_Name());
+    Printf_OLI(f, "\n");
+    Add_OLI_Para_Space(0.3);
+}
+
+void Print_Notes(FILE *f, const TypV_IM_Record *r)
+{
+    Printf_OLI(f, "%sDie Abmessungen des Trägers, der Schrauben, der Stirnplatte und der Schweißnähte, das Material\n", P());
+    Printf_OLI(f, "%ssowie die Anordnung der Schrauben sind der folgenden Literatur entnommen:\n", P());
+    Printf_OLI(f, "%s'Typisierte Anschlüsse im Stahlhochbau nach DIN EN 1993-1-8, Ergänzungsband 2018,\n", P());
+    Printf_OLI(f, "%s Stahlbau Verlags- und Service GmbH, Ausgabe 2018'\n", P());
+    if (r->row.id >= 1)
+        Printf_OLI(f, "%sHierzu sind die laufende Nr. sowie die zugehörigen Parameter protokolliert.\n", P());
+    if (r->mirrored) Printf_OLI(f, "%sDie Anschlussgeometrie ist gegenüber der Literaturvorlage gespiegelt.\n", P());
+    if (r->connection_type == 0) {
+        Printf_OLI(f, "%sDie Stütze ist unabhängig von der Literatur gewählt", P());
+        if (r->stiffeners) Printf_OLI(f, ", die Stegsteifen sind durchlaufend ausgeführt");
+        Printf_OLI(f, ".\n");
+    }
+    Printf_OLI(f, "%sDie MNV-Interaktion erfolgt nach Vandermeer (in Vellmar/Tessloff: Design of Joints in Steel Structures).\n", P());
+    if (r->row.p_2 >= 0.01)
+        Printf_OLI(f, "%sVerbindungen mit 4 Schrauben je Reihe werden nach dem AIF-Forschungsbericht Nr. 15059 bemessen.\n", P());
+    if (r->loads.kind == LOAD_KIND_NONE)
+        Printf_OLI(f, "%sDie maximale Normalkrafttragfähigkeit wird ohne Druck-/Schubkomponenten und Linearisierung berechnet.\n", P());
+    Add_OLI_Para_Space(0.3);
+}
+
+void Print_Row(FILE *f, const TypV_IM_Record *r)
+{
+    const TypV_IM_Row_Record &row = r->row;
+    const bool known = r->grade_index >= 0 && r->grade_index < EN_GRADE_COUNT;
+    const std::string grade_name = Trimmed(known ? EN_Grade_Table[r->grade_index].Name : "");
+    const int c = r->bolt_class_index;
+    Printf_OLI(f, "%s%s,  Stahlgüte %s,  Festigkeitsklasse der Schrauben %.1lf\n", P(),
+               r->connection_type == 0 ? "Träger-Stützenverbindung" : "Trägerstoß", grade_name.c_str(),
+               c >= 0 && c < 10 ? Bolt_Class_Values[c] : 0.0);
+    const double tabs[2] = {6.0, 15.0};
+    Set_OLI_Para_Tabs(2, nullptr, tabs, 2);
+    Printf_OLI(f, "%s%5d: \xCEtTrägerprofil %s,  Schraubengröße %s,  Anschluss mit %s\n", P(), row.id, row.profile,
+               row.bolt, Get_TypV_IM_Arrangement_Text(row.code));
+    Printf_OLI(f, "%s \xCEtStirnplatte: \xCEtt\xCE\\p\xCEr = %.0lf mm,  b\xCE\\p\xCEr = %.0lf mm,  h\xCE\\p\xCEr = %.0lf mm",
+               P(), row.t_p, row.b_p, row.h_p);
+    Printf_OLI(f, ",  e\xCE\\1\xCEr = %.0lf mm", row.e_1);
+    // Items from p_1,1 on; positions 2 and 8 start a new line.
+    int item = 0;
+    auto separator = [&]() {
+        if (item == 2 || item == 8) Printf_OLI(f, "\n%s \xCEt \xCEt", P());
+        else Printf_OLI(f, ",  ");
+        ++item;
+    };
+    for (int i = 0; i < TYPV_IM_PITCHES && row.p_1[i] >= 0.01; ++i) {
+        separator();
+        Printf_OLI(f, "p\xCE\\1,%d\xCEr = %.0lf mm", i + 1, row.p_1[i]);
+    }
+    separator();
+    Printf_OLI(f, "u\xCE\\1\xCEr = %.0lf mm", row.u_1);
+    separator();
+    Printf_OLI(f, "w = %.0lf mm", row.w);
+    if (row.p_2 > 0.01) {
+        separator();
+        Printf_OLI(f, "p\xCE\\2\xCEr = %.0lf mm", row.p_2);
+    }
+    Printf_OLI(f, "\n");
+    Printf_OLI(f, "%s     \xCEtKehlnähte: \xCEta\xCE\\f\xCEr = %.0lf mm,  a\xCE\\w\xCEr = %.0lf mm\n", P(), row.a_f, row.a_w);
+}
+
+void Print_Column(FILE *f, TypV_IM_Record *r)
+{
+    Printf_OLI(f, "%sStütze: ", P());
+    Print_Profile(&r->column, f, 0, 0, 0);
+    if (r->stiffeners) Printf_OLI(f, "%shorizontale Stegsteifen\n", P());
+}
+
+struct Load_Symbols {
+    const char *line[3];     // N, M, V of a combination line
+    const char *caption[3];
+    const char *title[3];
+};
+
+Load_Symbols Symbols_Of_Kind(int kind)
+{
+    if (kind == LOAD_KIND_NODE)
+        return {{"\xCEtN\xCE\\j,b,Ed\xCEr = %.2lf kN  ", "\xCEtM\xCE\\j,b,Ed\xCEr = %.2lf kNm  ", "\xCEtV\xCE\\j,b,Ed\xCEr = %.2lf kN  "},
+                {"N\xCE\\j,b1,Ed\xCEr", "M\xCE\\j,b1,Ed\xCEr", "V\xCE\\j,b1,Ed\xCEr"},
+                {"  N\xCE\\j,b1,Ed\xCEr", "  M\xCE\\j,b1,Ed\xCEr", "  V\xCE\\j,b1,Ed\xCEr"}};
+    if (kind == LOAD_KIND_PLANE)
+        return {{"\xCEtN\xCE\\d\xCEr = %.2lf kN  ", "\xCEtM\xCE\\d\xCEr = %.2lf kNm  ", "\xCEtV\xCE\\d\xCEr = %.2lf kN  "},
+                {"N\xCE\\d1\xCEr", "M\xCE\\d1\xCEr", "V\xCE\\d1\xCEr"},
+                {"      N\xCE\\d1\xCEr ", "      M\xCE\\d1\xCEr ", "      V\xCE\\d1\xCEr "}};
+    return {{"\xCEtN\xCE\\b,Ed\xCEr = %.2lf kN  ", "\xCEtM\xCE\\b,Ed\xCEr = %.2lf kNm  ", "\xCEtV\xCE\\b,Ed\xCEr = %.2lf kN  "},
+            {"N\xCE\\b1,Ed\xCEr", "M\xCE\\b1,Ed\xCEr", "V\xCE\\b1,Ed\xCEr"},
+            {"    N\xCE\\b1,Ed\xCEr", "    M\xCE\\b1,Ed\xCEr", "    V\xCE\\b1,Ed\xCEr"}};
+}
+
+// N and V in kN, M in kNm at the beam end b1.
+void Case_Values(const Load_Case_Row_Record &c, double v[3])
+{
+    v[0] = c.values[0] * 0.001;
+    v[1] = c.values[1] * 1e-6;
+    v[2] = c.values[2] * 0.001;
+}
+
+void Print_Load_Lines(FILE *f, const TypV_IM_Record *r, const Load_Case_Row_Record *cases, const Load_Symbols &s)
+{
+    const double tabs[3] = {5.0, 25.0, 45.0};
+    for (int i = 0; i < r->loads.count; ++i) {
+        Set_OLI_Para_Tabs(2, nullptr, tabs, 3);
+        Printf_OLI(f, "%sLk %d", P(), i + 1);
+        const std::string label = Trimmed(cases[i].label);
+        if (r->print_control.result_mode == 3 || label.empty()) Printf_OLI(f, ":");
+        else Printf_OLI(f, ": \xCEt%s\n%s", Get_OLI_Text_Grey(label.c_str()), P());
+        double v[3];
+        Case_Values(cases[i], v);
+        if (!Is_Load_Case_Nonzero(&r->loads, i)) {
+            Printf_OLI(f, "\n");
+            continue;
+        }
+        Printf_OLI(f, " ");
+        for (int k = 0; k < 3; ++k)
+            if (std::fabs(v[k]) > 0.001) Printf_OLI(f, s.line[k], v[k]);
+        Printf_OLI(f, "\n");
+    }
+}
+
+void Print_Load_Table(FILE *f, const TypV_IM_Record *r, const Load_Case_Row_Record *cases, const Load_Symbols &s)
+{
+    bool used[3] = {};
+    for (int i = 0; i < r->loads.count; ++i) {
+        double v[3];
+        Case_Values(cases[i], v);
+        for (int k = 0; k < 3; ++k) used[k] = used[k] || std::fabs(v[k]) > 0.001;
+    }
+    const int n = used[0] + used[1] + used[2];
+    End_OLI_Paragraph(f);
+    OLI_setFlags(f, 0x280);
+    ZEB_Stdio_Functions *io = Get_ZEB_Stdio();
+    io->fprintf(f, "#SHOWTABLE\n0 0 %d\n", n > 0 ? 1 : 0);
+    const int kind = r->loads.kind;
+    if (n > 0) {
+        std::string caption = " ";
+        for (int k = 0, m = 0; k < 3; ++k)
+            if (used[k]) caption += std::string(m++ ? "," : "") + s.caption[k];
+        caption += ": Schnittgrößen nach der ";
+        caption += kind == LOAD_KIND_NODE || kind == LOAD_KIND_SECTION_STATICS ? "Vorzeichenregel der Statik"
+                                                                             : "Vorzeichenregel des EC 3-1-8";
+        io->fprintf(f, "%s\n", caption.c_str());
+    }
+    io->fprintf(f, "1 1 -1 -1 3\n4.4 4.6 %.1lf\n", 10.0 * n + 4.5);
+    std::string head = " Lk  ", units = " --  ";
+    for (int k = 0; k < 3; ++k)
+        if (used[k]) {
+            head += s.title[k];
+            units += k == 1 ? "     kNm  " : "     kN   ";
+        }
+    io->fprintf(f, "%s\n%s\n", head.c_str(), units.c_str());
+    for (int i = 0; i < r->loads.count; ++i) {
+        double v[3];
+        Case_Values(cases[i], v);
+        io->fprintf(f, " %-4d", i + 1);
+        for (int k = 0; k < 3; ++k)
+            if (used[k]) {
+                if (std::fabs(v[k]) > 0.001) io->fprintf(f, "%9.2lf ", v[k]);
+                else io->fprintf(f, "     ---  ");
+            }
+        const std::string label = Trimmed(cases[i].label);
+        if (!label.empty()) io->fprintf(f, "  %s", label.c_str());
+        io->fprintf(f, "\n");
+    }
+    io->fprintf(f, "#END_OF_TEXT\n");
+    OLI_setYPositionCM(f, 1, -0.5);
+    OLI_setFlags(f, 0x380);
+}
+
+void Print_Loads(FILE *f, const TypV_IM_Record *r)
+{
+    const int kind = r->loads.kind;
+    const Load_Case_Row_Record *cases = Get_Active_Load_Cases(&r->loads);
+    if (kind == LOAD_KIND_NONE || !cases || r->loads.count < 1) return;
+    if (r->loads.count == 1 && !Is_Load_Case_Nonzero(&r->loads, 0)) return;
+    End_OLI_Paragraph(f);
+    OLI_storeYPosition(f, 1);
+    OLI_setMarginsCM(f, 1, 14.0, 0.0);
+    Print_OLI_Picture(f, kind == LOAD_KIND_NODE ? "schnittgr_statik_1"
+                         : kind == LOAD_KIND_SECTION_STATICS ? "schnittgr_statik_2"
+                                                             : "schnittgr_ec3",
+                      3.5, 3.5);
+    OLI_restoreYPosition(f, 1);
+    OLI_setMarginsCM(f, 1, 0.0, 0.0);
+    if (kind == LOAD_KIND_NODE) Printf_OLI(f, "%sSchnittgrößen im Schnittpunkt der Systemachsen:\n", P());
+    else if (kind == LOAD_KIND_SECTION_STATICS) Printf_OLI(f, "%sSchnittgrößen im Anschnitt der Verbindung:\n", P());
+    else Printf_OLI(f, "%sSchnittgrößen im Anschnitt der Verbindung (EC3-KoS):\n", P());
+    const Load_Symbols s = Symbols_Of_Kind(kind);
+    if (r->loads.count <= 4) Print_Load_Lines(f, r, cases, s);
+    else Print_Load_Table(f, r, cases, s);
+    Add_OLI_Para_Space(0.3);
+}
+
+void Set_Joint_Loads(TypV_IM_Record *r, Joint_Record *j)
+{
+    if (r->loads.kind == LOAD_KIND_NONE) {
+        Init_Load_Cases(&j->load_cases, 6, LOAD_KIND_PLANE);
+        for (int i = 0; i < 6; ++i) {
+            Load_Case_Row_Record &c = j->load_cases.plane_cases[i];
+            std::snprintf(c.label, sizeof c.label, "%s", Unit_Cases[i].label);
+            c.values[0] = Unit_Cases[i].N;
+            c.values[1] = Unit_Cases[i].M;
+            c.values[2] = Unit_Cases[i].V;
+        }
+        j->splice_shear_proof = 0;
+        j->print_control.design_values = 0;
+        if (r->print_control.result_mode == 3) j->print_control.result_mode = 0;
+        r->loads_given = 0;
+    } else {
+        Copy_Load_Cases(&r->loads, &j->load_cases);
+        r->loads_given = 1;
+    }
+}
+
+void Copy_Results_With_Loads(TypV_IM_Record *r, const Joint_Record *j)
+{
+    r->max_utilisation = j->max_utilisation;
+    r->min_stiffness = j->side_max_value[0];
+    r->rotation = j->side_companion_b[0];
+    r->governing = j->governing_case > 0 ? j->governing_case - 1 : -1;
+    r->error_flag = j->results_flag;
+    if (!j->results) return;
+    static_assert(TYPED_RESULT_VALUES == TYPV_IM_RESULT_VALUES, "one result row per combination");
+    for (int i = 0; i < r->result_count && i < j->load_cases.count; ++i)
+        Get_Typed_Result_Values(&j->results[i].side[0], r->results[i].v);
+}
+
+double Smallest(std::initializer_list<double> values)
+{
+    double m = 0;
+    for (double v : values)
+        if (v >= 0.001 && (m == 0 || v < m)) m = v;
+    return m;
+}
+
+void Copy_Resistances(TypV_IM_Record *r, const Joint_Record *j)
+{
+    if (!j->results || j->load_cases.count < 6) return;
+    const Joint_Side_Result_Record *c[6];
+    for (int i = 0; i < 6; ++i) c[i] = &j->results[i].side[0];
+    r->S_j_ini = c[0]->S_j_ini * 1e-9;
+    r->M_j1_Rd = c[0]->M_j_Rd * 1e-6;
+    r->M_j2_Rd = c[1]->M_j_Rd * 1e-6;
+    r->N_jt_Rd = Smallest({c[2]->N_j_t_Rd, c[3]->N_j_t_Rd}) * 0.001;
+    r->N_jc_Rd = Smallest({c[4]->N_j_c_Rd, c[5]->N_j_c_Rd}) * 0.001;
+    r->V_j_Rd = Smallest({c[0]->V_j_Rd, c[0]->V_j_b_Rd, c[1]->V_j_Rd, c[2]->V_j_Rd, c[3]->V_j_Rd}) * 0.001;
+    r->M_c_Rd = c[0]->M_c_Rd_Beam * 1e-6;
+}
+
+void Print_Final_Result(FILE *f, const TypV_IM_Record *r)
+{
+    End_OLI_Paragraph(f);
+    OLI_reserveSpaceCM(f, 3.0);
+    Print_OLI_Heading_Flags(f, 1, 0, "Endergebnis");
+    Add_OLI_Para_Space(0.3);
+    const char *bold = r->print_control.result_mode >= 1 ? "\xCEH" : "";
+    struct Line {
+        double value;
+        const char *label, *symbol;
+    };
+    const Line lines[6] = {
+        {r->S_j_ini, "Anfangssteifigkeit:", "S\xCE\\j,ini\xCEr \xCEt= %.1lf MNm/rad"},
+        {r->M_j1_Rd, "Momententragfähigkeit (M+):", "M\xCE\\j1,Rd\xCEr \xCEt= %.1lf kNm"},
+        {r->M_j2_Rd, "Momententragfähigkeit (M-):", "M\xCE\\j2,Rd\xCEr \xCEt= %.1lf kNm"},
+        {r->N_jt_Rd, "Zugtragfähigkeit:", "N\xCE\\jt,Rd\xCEr \xCEt= %.1lf kN"},
+        {r->N_jc_Rd, "Drucktragfähigkeit:", "N\xCE\\jc,Rd\xCEr \xCEt= %.1lf kN"},
+        {r->V_j_Rd, "Querkrafttragfähigkeit:", "V\xCE\\j,Rd\xCEr \xCEt= %.1lf kN"},
+    };
+    const double tabs[2] = {22.0, 27.0};
+    for (const Line &l : lines) {
+        if (l.value <= 0.001) continue;
+        Set_OLI_Para_Tabs(2, nullptr, tabs, 2);
+        Printf_OLI(f, "%s%s%s\xCEr \xCEt", P(), bold, l.label);
+        Printf_OLI(f, l.symbol, l.value);
+        Printf_OLI(f, "\n");
+    }
+    if (r->M_c_Rd > 0.001) {
+        Set_OLI_Para_Tabs(2, nullptr, tabs, 2);
+        Printf_OLI(f, "%s%sMomententragfähigkeit\xCE\n", P(), bold);
+        Printf_OLI(f, "%s%sdes Trägerquerschnitts:\xCEr \xCEt", P(), bold);
+        Printf_OLI(f, "M\xCE\\c,Rd\xCEr \xCEt= %.1lf kNm", r->M_c_Rd);
+        Printf_OLI(f, "\n");
+    }
+    Add_OLI_Para_Space(0.3);
+}
+
+int Run_Proofs(Joint_Record *joint, FILE *list)
+{
+    Run_Joint_Proofs(joint, list);
+    return 0;
+}
+
+std::string Open_List_Name;
+}
+
+int (*TypV_IM_Run_Proofs)(Joint_Record *joint, FILE *list) = Run_Proofs;
+
+const char *Get_TypV_IM_Arrangement_Text(int code)
+{
+    switch (code) {
+    case 0: case 1: case 2: return "2 Schrauben je Reihe";
+    case 10: case 11: case 12: return "4 Schrauben je Reihe";
+    case 20: case 21: case 22: return "4 und 2 Schrauben je Reihe";
+    case 30: case 31: case 32: return "4/2/4 Schrauben je Reihe";
+    default: return "  -- ";
+    }
+}
+
+void Calc_TypV_IM_Connection(TypV_IM_Record *r, FILE *list)
+{
+    const int refresh = Refresh_Mode;
+    Reset_TypV_IM_Results(r, r->loads.count);
+    Joint_Record *j = &TypV_IM_Joint;
+    if (list) {
+        Print_Title(list);
+        Print_Notes(list, r);
+        if (r->row.id >= 1) Print_Row(list, r);
+        if (r->connection_type == 0) Print_Column(list, r);
+        Print_Loads(list, r);
+        Print_OLI_Remarks(list, r->print_control.remarks);
+        End_OLI_Paragraph(list);
+    }
+    Init_Joint(j);
+    // Results of an earlier computation never pass for this one's (their count may differ).
+    Free_Joint_Results(j);
+    if (r->row.id == 0 || Build_TypV_IM_Joint(r, j) != 0) {
+        if (list) End_OLI_Paragraph(list);
+        return;
+    }
+    Set_Joint_Loads(r, j);
+    Refresh_Mode = 1;
+    TypV_IM_Run_Proofs(j, list);
+    Refresh_Mode = refresh ? 1 : 0;
+    if (j->splice_shear_proof) {
+        Copy_Results_With_Loads(r, j);
+        if (list) End_OLI_Paragraph(list);
+        return;
+    }
+    Copy_Resistances(r, j);
+    if (list) {
+        Print_Final_Result(list, r);
+        End_OLI_Paragraph(list);
+    }
+}
+
+FILE *Open_OLI_List(const char *number, const char *title, int no_new_page, double space_cm, int no_numbering)
+{
+    // Written beside the list and renamed over it when complete: a failed write keeps the last list.
+    char name[START_NAME_SIZE + START_SUFFIX_SIZE];
+    Make_Component_File_Name(name, TypV_IM_Start.list_suffix, sizeof name);
+    Open_List_Name = name;
+    FILE *f = std::fopen((Open_List_Name + "~").c_str(), "w");
+    if (!f) return nullptr;
+    Init_OLI_Headings(0, 0, no_numbering ? 3 : 1);
+    Set_OLI_Bookmark_Depth(6);
+    Set_OLI_Bookmark_Close_Depth(1);
+    if (no_new_page == 0) Get_ZEB_Stdio()->fprintf(f, "#NEWPAGE\n");
+    End_OLI_Paragraph(f);
+    Reset_OLI_Para_Format();
+    OLI_reserveSpaceCM(f, space_cm);
+    const bool has_number = number && *number, has_title = title && *title;
+    std::string contents;
+    if (has_number) contents = std::string(" POS. ") + number + (has_title ? std::string(": ") + title : "");
+    else if (has_title) contents = std::string(" ") + title;
+    if (contents.size() > 255) contents.resize(255);
+    Get_ZEB_Stdio()->fprintf(f, "#CONTENTS\n%s\n", contents.c_str());
+    if (const char *version = Read_Program_Version("Z6-OD318")) {
+        std::string banner = version;
+        // The seventh and eighth characters carry the program's short code.
+        if (banner.size() >= 8) banner.replace(6, 2, "IM");
+        OLI_storeYPosition(f, 1);
+        OLI_setMarginsCM(f, 1, 13.0, 0);
+        Get_ZEB_Stdio()->fprintf(f, "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n \xCES%s\n#END_OF_TEXT\n", banner.c_str());
+        OLI_restoreYPosition(f, 1);
+        OLI_setMarginsCM(f, 1, 0, 0);
+    }
+    return f;
+}
+
+int Close_OLI_List(FILE *file)
+{
+    if (!file) return 0;
+    End_OLI_Paragraph(file);
+    bool ok = !std::ferror(file);
+    ok = std::fclose(file) == 0 && ok;
+    const std::string beside = Open_List_Name + "~";
+    if (!ok || std::rename(beside.c_str(), Open_List_Name.c_str()) != 0) {
+        std::remove(beside.c_str());
+        return 1;
+    }
+    return 0;
+}

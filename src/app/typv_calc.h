@@ -1,0 +1,22 @@
+// Compute-and-list driver of the typed connection: the head of the output list (title,
+// standard, literature, catalogue row, column, loads), the general joint built from the row,
+// its proofs, and the results copied back into the input record.
+#pragma once
+
+#include <cstdio>
+
+#include "app/typv_input.h"
+#include "joint/joint_record.h"
+
+extern Joint_Record TypV_IM_Joint;
+
+// Arrangement text of a catalogue code ("2 Schrauben je Reihe" ...), "  -- " for others.
+const char *Get_TypV_IM_Arrangement_Text(int code);
+void Calc_TypV_IM_Connection(TypV_IM_Record *record, FILE *list);
+// The list is written beside its name and renamed over it by Close_OLI_List, which returns 1
+// when the list could not be completed (the last good list then stays).
+FILE *Open_OLI_List(const char *number, const char *title, int no_new_page, double space_cm, int no_numbering);
+int Close_OLI_List(FILE *file);
+// The proofs of the joint (all load cases, resistances, stiffness, utilisations) printed into
+// the list when one is given.
+extern int (*TypV_IM_Run_Proofs)(Joint_Record *joint, FILE *list);

@@ -1,0 +1,360 @@
+// Choice decoding and efficient-connection search of the typed connection.
+#include "app/typv_choice.h"
+
+#include <cstdio>
+#include <cstring>
+#include <initializer_list>
+
+#include "app/typv_calc.h"
+#include "base/datafile.h"
+#include "gui/zeb.h"
+#include "material/profile_library.h"
+
+TypV_IM_Choice TypV_IM_Choice_State = {};
+TypV_IM_Row_Record TypV_IM_Display_Rows[TYPV_IM_FILTER_SIZE] = {};
+TypV_IM_Choice_Entry TypV_IM_Series_List[TYPV_IM_SERIES] = {};
+TypV_IM_Choice_Entry TypV_IM_Height_List[TYPV_IM_HEIGHTS] = {};
+TypV_IM_Choice_Entry TypV_IM_Bolt_List[TYPV_IM_BOLTS] = {};
+TypV_IM_Choice_Entry TypV_IM_Kind_List[TYPV_IM_KINDS] = {};
+const int TypV_IM_Nominal_Heights[TYPV_IM_HEIGHTS] = {80,  100, 120, 140, 160, 180, 200, 220, 240,
+                                                      260, 270, 280, 300, 320, 330, 340, 360, 400,
+                                                      450, 500, 550, 600, 650, 700, 800, 900, 1000};
+const int TypV_IM_Bolt_Diameters[TYPV_IM_BOLTS] = {12, 16, 20, 22, 24, 27, 30, 36};
+
+namespace {
+const char *const Series_Names[TYPV_IM_SERIES] = {"IPE", "HEAA", "HEA", "HEB", "HEM"};
+const char *const Kind_Texts[TYPV_IM_KINDS] = {"  O  ", "  I  ", "  Y  ", "  X  "};
+
+void Default_Search_Compute(TypV_IM_Record *record) { Calc_TypV_IM_Connection(record, nullptr); }
+
+int Height_Index_Of(int height)
+{
+    for (int i = 0; i < TYPV_IM_HEIGHTS; ++i)
+        if (TypV_IM_Nominal_Heights[i] == height) return i;
+    return -1;
+}
+
+// Series and height text of a profile name such as HEAA300 or IPE80.
+void Decode_Profile(const char *name, TypV_IM_Choice *c)
+{
+    const char *height = "";
+    if (name[0] == 'H' && std::strlen(name) >= 3) {
+        if (name[2] == 'M') c->series = 4, height = name + 3;
+        else if (name[2] == 'B') c->series = 3, height = name + 3;
+        else if (name[3] == 'A') c->series = 1, height = name + 4;
+        else c->series = 2, height = name + 3;
+    } else if (name[0] == 'I' && std::strlen(name) >= 3) {
+        c->series = 0;
+        height = name + 3;
+    }
+    int h = 0;
+    if (std::sscanf(height, "%d", &h) == 1) c->height_index = Height_Index_Of(h);
+}
+
+int Diameter_Of(const char *bolt)
+{
+    int d = 0;
+    if (std::strlen(bolt) < 2) return 0;
+    char digits[3] = {bolt[1], bolt[2], '\0'};
+    return std::sscanf(digits, "%d", &d) == 1 ? d : 0;
+}
+
+void Fill_Display_Rows(const int *ids, int grade_index, int bolt_class_index, const TypV_IM_Row_Record *row)
+{
+    TypV_IM_Choice &c = TypV_IM_Choice_State;
+    for (TypV_IM_Row_Record &r : TypV_IM_Display_Rows) Clear_TypV_IM_Row(&r);
+    c.row_count = 0;
+    for (int i = 0; ids && i < TYPV_IM_FILTER_SIZE && ids[i] > 0; ++i) {
+        TypV_IM_Display_Rows[i].id = ids[i];
+        Load_TypV_IM_Row(&TypV_IM_Display_Rows[i], grade_index, bolt_class_index);
+        ++c.row_count;
+    }
+    if (c.row_count == 0) {
+        Copy_TypV_IM_Row(row, &TypV_IM_Display_Rows[0]);
+        TypV_IM_Display_Rows[0].id = 0;
+    }
+}
+
+void Build_Lists()
+{
+    for (int s = 0; s < TYPV_IM_SERIES; ++s) {
+        std::snprintf(TypV_IM_Series_List[s].text, sizeof TypV_IM_Series_List[s].text, "%s", Series_Names[s]);
+        TypV_IM_Series_List[s].colour = s == 0 ? TYPV_IM_BLUE : TYPV_IM_GREEN;
+    }
+    for (int i = 0; i < TYPV_IM_HEIGHTS; ++i) {
+        const int h = TypV_IM_Nominal_Heights[i];
+        std::snprintf(TypV_IM_Height_List[i].text, sizeof TypV_IM_Height_List[i].text, "%4d", h);
+        int colour = TYPV_IM_BLACK;
+        if (h == 270 || h == 330) colour = TYPV_IM_BLUE;
+        for (int g : {80, 260, 280, 320, 340, 650, 700, 800, 900, 1000})
+            if (h == g) colour = TYPV_IM_GREEN;
+        TypV_IM_Height_List[i].colour = colour;
+    }
+    for (int i = 0; i < TYPV_IM_BOLTS; ++i) {
+        std::snprintf(TypV_IM_Bolt_List[i].text, sizeof TypV_IM_Bolt_List[i].text, "M %2d", TypV_IM_Bolt_Diameters[i]);
+        TypV_IM_Bolt_List[i].colour = TYPV_IM_BLACK;
+    }
+    for (int k = 0; k < TYPV_IM_KINDS; ++k) {
+        std::snprintf(TypV_IM_Kind_List[k].text, sizeof TypV_IM_Kind_List[k].text, "%s", Kind_Texts[k]);
+        TypV_IM_Kind_List[k].colour = TYPV_IM_BLACK;
+    }
+    TypV_IM_Choice_State.lists_built = 1;
+}
+
+// Heights that the series does not roll are moved to the nearest one it does.
+int Correct_Height(int series, int index)
+{
+    if (index < 0) return index;
+    const int h = TypV_IM_Nominal_Heights[index];
+    int to = h;
+    if (series == 0) {
+        if (h == 260 || h == 280) to = 270;
+        else if (h == 320 || h == 340) to = 330;
+        else if (h > 600) to = 600;
+    } else {
+        if (series == 4 && h < 140) to = 140;
+        else if (series != 4 && h <= 80) to = 100;
+        else if (h == 270) to = 260;
+        else if (h == 330) to = 320;
+    }
+    return Height_Index_Of(to);
+}
+
+void Rebuild_Row(TypV_IM_Record *r)
+{
+    TypV_IM_Choice &c = TypV_IM_Choice_State;
+    if (r->connection_type == 0) {
+        c.kind = 0;
+        c.kinds_offered = 1;
+    } else {
+        c.kinds_offered = 4;
+    }
+    if (c.series >= 0 && c.series < TYPV_IM_SERIES) c.height_index = Correct_Height(c.series, c.height_index);
+    // A choice outside the tables keeps the record's profile: nothing is read outside them.
+    if (c.height_index >= 0 && c.height_index < TYPV_IM_HEIGHTS) {
+        const char *series = c.series <= 0 || c.series >= TYPV_IM_SERIES ? "IPE" : Series_Names[c.series];
+        std::snprintf(r->row.profile, sizeof r->row.profile, "%s%-4d", series, TypV_IM_Nominal_Heights[c.height_index]);
+        Trim_String(r->row.profile);
+    }
+    if (c.kind < 0 || c.kind >= TYPV_IM_KINDS) c.kind = 0;
+    if (c.bolt_index < 0 || c.bolt_index >= TYPV_IM_BOLTS) c.bolt_index = 0;
+    r->row.code = c.kind * 10;
+    std::snprintf(r->row.bolt, sizeof r->row.bolt, "M%2d", TypV_IM_Bolt_Diameters[c.bolt_index]);
+    r->row.id = 0;
+    if (!c.lists_built) Build_Lists();
+}
+
+int Kind_Of_Code_Colour(int code)
+{
+    if (code < 10) return 0;
+    if (code < 20) return 1;
+    if (code < 30) return 2;
+    return 3;
+}
+
+int Count_Ids(const int *ids)
+{
+    int n = 0;
+    while (ids && n < TYPV_IM_FILTER_SIZE && ids[n] > 0) ++n;
+    return n;
+}
+
+void Colour_Availability(TypV_IM_Record *r)
+{
+    const int g = r->grade_index, b = r->bolt_class_index;
+    TypV_IM_Row_Record row;
+    int copy[TYPV_IM_FILTER_SIZE];
+    if (const int *ids = Filter_TypV_IM_Rows(&r->row, g, b, 3, 0)) {
+        std::memcpy(copy, ids, sizeof copy);
+        for (TypV_IM_Choice_Entry &e : TypV_IM_Bolt_List) e.colour = TYPV_IM_RED;
+        for (int i = 0; i < Count_Ids(copy); ++i) {
+            row.id = copy[i];
+            Load_TypV_IM_Row(&row, g, b);
+            const int d = Diameter_Of(row.bolt);
+            for (int k = 0; k < TYPV_IM_BOLTS; ++k)
+                if (TypV_IM_Bolt_Diameters[k] == d) TypV_IM_Bolt_List[k].colour = TYPV_IM_BLACK;
+        }
+    }
+    if (const int *ids = Filter_TypV_IM_Rows(&r->row, g, b, 3, 2)) {
+        std::memcpy(copy, ids, sizeof copy);
+        for (TypV_IM_Choice_Entry &e : TypV_IM_Kind_List) e.colour = TYPV_IM_RED;
+        int kinds = 0;
+        for (int i = 0; i < Count_Ids(copy); ++i) {
+            row.id = copy[i];
+            Load_TypV_IM_Row(&row, g, b);
+            const int k = Kind_Of_Code_Colour(row.code);
+            TypV_IM_Kind_List[k].colour = TYPV_IM_BLACK;
+            kinds |= 1 << k;
+        }
+        TypV_IM_Choice_State.picture_number = Get_TypV_IM_Kind_Picture(kinds);
+    }
+    r->row.code += TypV_IM_Choice_State.variant;
+}
+
+void Load_Into_Record(TypV_IM_Record *r, int id)
+{
+    r->row.id = id;
+    Load_TypV_IM_Row(&r->row, r->grade_index, r->bolt_class_index);
+}
+
+void Run_Search(TypV_IM_Record *r, const int *list)
+{
+    TypV_IM_Choice &c = TypV_IM_Choice_State;
+    c.search_requested = 0;
+    if (!r->loads_given) return;
+    int ids[TYPV_IM_FILTER_SIZE] = {};
+    const int n = Count_Ids(list);
+    for (int i = 0; i < n; ++i) ids[i] = list[i];
+    const TypV_IM_Row_Record saved = r->row;
+    double u[TYPV_IM_FILTER_SIZE];
+    for (int i = 0; i < n; ++i) {
+        Load_Into_Record(r, ids[i]);
+        TypV_IM_Search_Compute(r);
+        u[i] = r->max_utilisation;
+    }
+    const int chosen = Choose_TypV_IM_Efficient(u, n, Get_TypV_IM_Accepted_Utilisation(r));
+    if (chosen >= 0) {
+        Load_Into_Record(r, ids[chosen]);
+        c.selected_row = chosen;
+        PrintMessage("Effiziente Verbindung wurde gefunden.");
+    } else {
+        r->row = saved;
+        PrintMessage("Effiziente Verbindung konnte nicht gefunden werden.");
+    }
+    TypV_IM_Search_Compute(r);
+}
+}
+
+void (*TypV_IM_Search_Compute)(TypV_IM_Record *record) = Default_Search_Compute;
+
+void Init_TypV_IM_Choice()
+{
+    TypV_IM_Choice_State = TypV_IM_Choice{};
+    TypV_IM_Choice_State.series = TypV_IM_Choice_State.height_index = -1;
+    TypV_IM_Choice_State.kinds_offered = 4;
+    TypV_IM_Choice_State.most_pitches = 9;
+}
+
+double Get_Profile_Height_By_Name(const char *name)
+{
+    // The filter asks for the same few names again and again: the last ones are kept.
+    struct Cached {
+        char name[TYPV_IM_PROFILE_NAME_SIZE];
+        double h;
+    };
+    static Cached cache[8] = {};
+    static int next = 0;
+    if (!name) return 0;
+    for (const Cached &c : cache)
+        if (c.name[0] && std::strcmp(c.name, name) == 0) return c.h;
+    Profile_Record p{};
+    Set_Profile_Default_HE280A(&p);
+    char key[TYPV_IM_PROFILE_NAME_SIZE];
+    std::snprintf(key, sizeof key, "%s", name);
+    Normalize_HE_Profile_Name(key);
+    const double h = Set_Profile_By_Name(&p, key) == 0 ? p.H : 0.0;
+    std::snprintf(cache[next].name, sizeof cache[next].name, "%s", name);
+    cache[next].h = h;
+    next = (next + 1) % 8;
+    return h;
+}
+
+int Get_TypV_IM_Kind_Picture(int kinds)
+{
+    static const int pictures[16] = {3, 0, 4, 1, 7, 3, 5, 2, 9, 11, 3, 12, 8, 10, 6, 3};
+    return pictures[kinds & 15];
+}
+
+void Decode_TypV_IM_Choice(const TypV_IM_Row_Record *row, int grade_index, int bolt_class_index, int overhang)
+{
+    TypV_IM_Choice &c = TypV_IM_Choice_State;
+    c.series = c.height_index = -1;
+    Decode_Profile(row->profile, &c);
+    c.kind = Get_TypV_IM_Kind(row->code);
+    c.variant = row->code % 10;
+    const int d = Diameter_Of(row->bolt);
+    for (int i = 0; i < TYPV_IM_BOLTS; ++i)
+        if (TypV_IM_Bolt_Diameters[i] == d) c.bolt_index = i;
+    const int *ids = Filter_TypV_IM_Rows(row, grade_index, bolt_class_index, overhang, 6);
+    int copy[TYPV_IM_FILTER_SIZE] = {};
+    if (ids) std::memcpy(copy, ids, sizeof copy);
+    Fill_Display_Rows(ids ? copy : nullptr, grade_index, bolt_class_index, row);
+    if (!c.selection_taken) {
+        c.selected_row = c.row_count;
+        for (int i = 0; i < c.row_count; ++i)
+            if (copy[i] == row->id) {
+                c.selected_row = i;
+                break;
+            }
+        c.selection_taken = 1;
+    }
+    if (c.selected_row >= c.row_count) c.selected_row = 0;
+    c.most_pitches = 0;
+    for (int i = 0; i < c.row_count; ++i) {
+        int n = 0;
+        for (double p : TypV_IM_Display_Rows[i].p_1)
+            if (p > 0.1) ++n;
+        if (n > c.most_pitches) c.most_pitches = n;
+    }
+}
+
+void Get_Selected_TypV_IM_Row(TypV_IM_Row_Record *row, int grade_index, int bolt_class_index)
+{
+    const int i = TypV_IM_Choice_State.selected_row;
+    row->id = i >= 0 && i < TYPV_IM_FILTER_SIZE ? TypV_IM_Display_Rows[i].id : 0;
+    if (row->id >= 1) Load_TypV_IM_Row(row, grade_index, bolt_class_index);
+}
+
+double Get_TypV_IM_Accepted_Utilisation(const TypV_IM_Record *record)
+{
+    const double tolerance = record->print_control.tolerance / 100.0;
+    return 1.0 + (tolerance > 0.001 ? tolerance : 0.001);
+}
+
+// The first of nearly equal utilisations wins; only a utilisation the proofs accept counts.
+int Choose_TypV_IM_Efficient(const double *u, int n, double accepted)
+{
+    double best = 0;
+    int chosen = -1;
+    for (int i = 0; i < n; ++i)
+        if (u[i] <= accepted + 1e-9 && u[i] > best + 0.001) {
+            chosen = i;
+            best = u[i];
+        }
+    return chosen;
+}
+
+void Find_TypV_IM_Efficient_Row(TypV_IM_Record *r)
+{
+    TypV_IM_Choice &c = TypV_IM_Choice_State;
+    Rebuild_Row(r);
+    Colour_Availability(r);
+    const int g = r->grade_index, b = r->bolt_class_index;
+    TypV_IM_Row_Record key = r->row;
+    if (!Filter_TypV_IM_Rows(&key, g, b, 3, 2)) {
+        if (const int *ids = Filter_TypV_IM_Rows(&key, g, b, 3, 0)) {
+            TypV_IM_Row_Record first;
+            first.id = ids[0];
+            Load_TypV_IM_Row(&first, g, b);
+            std::snprintf(r->row.bolt, sizeof r->row.bolt, "%s", first.bolt);
+        }
+    }
+    key = r->row;
+    int list[TYPV_IM_FILTER_SIZE] = {};
+    if (const int *ids = Filter_TypV_IM_Rows(&key, g, b, 3, 6)) {
+        std::memcpy(list, ids, sizeof list);
+    } else {
+        const int *same_bolt = Filter_TypV_IM_Rows(&key, g, b, 3, 2);
+        if (!same_bolt) {
+            c.search_requested = 0;
+            return;
+        }
+        std::memcpy(list, same_bolt, sizeof list);
+        TypV_IM_Row_Record first;
+        first.id = list[0];
+        Load_TypV_IM_Row(&first, g, b);
+        r->row.code = first.code;
+    }
+    if (!c.search_requested) return;
+    Run_Search(r, list);
+}

@@ -1,0 +1,60 @@
+// Choice of a typed connection by profile series, nominal height, bolt size and end-plate kind:
+// decoding the record's catalogue row, the display list of matching rows, the availability
+// colours of the choice lists with their picture, and the efficient-connection search.
+#pragma once
+
+#include "app/typv_input.h"
+
+constexpr int TYPV_IM_SERIES = 5;
+constexpr int TYPV_IM_HEIGHTS = 27;
+constexpr int TYPV_IM_BOLTS = 8;
+constexpr int TYPV_IM_KINDS = 4;
+
+// Screen colours of the choice lists as RGB.
+constexpr int TYPV_IM_BLACK = 0x000000, TYPV_IM_RED = 0xFF0000, TYPV_IM_GREEN = 0x008000, TYPV_IM_BLUE = 0x0402FC;
+
+struct TypV_IM_Choice_Entry {
+    int colour;
+    char text[8];
+};
+
+struct TypV_IM_Choice {
+    int series;              // 0 IPE, 1 HEAA, 2 HEA, 3 HEB, 4 HEM; -1 none
+    int height_index;        // into TypV_IM_Nominal_Heights, -1 none
+    int bolt_index;          // into the bolt sizes M12 .. M36
+    int kind;                // end-plate kind 0..3
+    int variant;
+    int selected_row;
+    int row_count;
+    int selection_taken;
+    int kinds_offered;       // 1 beam-to-column, 4 beam splice
+    int most_pitches;
+    int picture_number;      // "ANSCHLUSSTYP_list_%d.bmp"
+    int search_requested;
+    int lists_built;
+};
+
+extern TypV_IM_Choice TypV_IM_Choice_State;
+extern TypV_IM_Row_Record TypV_IM_Display_Rows[TYPV_IM_FILTER_SIZE];
+extern TypV_IM_Choice_Entry TypV_IM_Series_List[TYPV_IM_SERIES];
+extern TypV_IM_Choice_Entry TypV_IM_Height_List[TYPV_IM_HEIGHTS];
+extern TypV_IM_Choice_Entry TypV_IM_Bolt_List[TYPV_IM_BOLTS];
+extern TypV_IM_Choice_Entry TypV_IM_Kind_List[TYPV_IM_KINDS];
+extern const int TypV_IM_Nominal_Heights[TYPV_IM_HEIGHTS];
+extern const int TypV_IM_Bolt_Diameters[TYPV_IM_BOLTS];
+
+// Start state of the choice (a new run).
+void Init_TypV_IM_Choice();
+void Decode_TypV_IM_Choice(const TypV_IM_Row_Record *row, int grade_index, int bolt_class_index, int overhang);
+void Get_Selected_TypV_IM_Row(TypV_IM_Row_Record *row, int grade_index, int bolt_class_index);
+void Find_TypV_IM_Efficient_Row(TypV_IM_Record *record);
+double Get_Profile_Height_By_Name(const char *name);
+// Picture number of the set of available kinds (bit k: kind k).
+int Get_TypV_IM_Kind_Picture(int kinds);
+// Largest utilisation that a search still accepts: the proofs' 1.001 or the engineer's
+// tolerance of the final result (per cent).
+double Get_TypV_IM_Accepted_Utilisation(const TypV_IM_Record *record);
+// The search over candidate utilisations: index of the chosen one, -1 none.
+int Choose_TypV_IM_Efficient(const double *u, int n, double accepted);
+// Computation used by the search (the compute driver without a list); replaceable by tests.
+extern void (*TypV_IM_Search_Compute)(TypV_IM_Record *record);

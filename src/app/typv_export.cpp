@@ -1,0 +1,55 @@
+// Joint export of the typed connection into the TEMP directory.
+#include "app/typv_export.h"
+
+#include <string>
+
+#include "annex/nad_set.h"
+#include "app/typv_joint.h"
+#include "base/filenames.h"
+#include "gui/zeb.h"
+#include "joint/joint_file.h"
+
+namespace {
+Joint_Record Export_Joint = {};
+}
+
+int Export_TypV_IM_Joint(FILE *file, const TypV_IM_Record *record)
+{
+    Init_Joint(&Export_Joint);
+    if (record->row.id != 0) Build_TypV_IM_Joint(record, &Export_Joint);
+    if (record->loads.kind == LOAD_KIND_NONE) Export_Joint.splice_shear_proof = 0;
+    else Copy_Load_Cases(&record->loads, &Export_Joint.load_cases);
+    return Write_Joint(file, &Export_Joint);
+}
+
+int Export_TypV_IM_File_Of(const TypV_IM_Record *record)
+{
+    const char *temp = ZEBGetEnv("TEMP");
+    if (!temp) {
+        PrintMessage("Die Daten können nicht exportiert werden!");
+        return 1;
+    }
+    const std::string path = Join_Path(temp, TYPV_IM_EXPORT_FILE);
+    const std::string beside = path + "~";
+    FILE *file = std::fopen(beside.c_str(), "w");
+    if (!file) {
+        PrintMessage("Fehler bei der Dateiöffnung\nDie Daten können nicht exportiert werden!");
+        return 2;
+    }
+    bool ok = Export_TypV_IM_Joint(file, record) == 0;
+    ok = Save_NAD_Activ_Name(file, 0) >= 0 && ok;
+    ok = !std::ferror(file) && ok;
+    ok = std::fclose(file) == 0 && ok;
+    // A failed write keeps the last good export file.
+    if (!ok || std::rename(beside.c_str(), path.c_str()) != 0) {
+        std::remove(beside.c_str());
+        PrintMessage("Fehler beim Schreiben\nDie Daten können nicht exportiert werden!");
+        return 3;
+    }
+    PrintMessage("Die Daten wurden exportiert.");
+    return 0;
+}
+
+void Export_TypV_IM_File() { Export_TypV_IM_File_Of(&TypV_IM_Input); }
+
+void Refuse_TypV_IM_Import() { PrintMessage("In dieses Programm können keine Daten importiert werden!"); }

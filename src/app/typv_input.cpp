@@ -1,0 +1,179 @@
+// Input record of the typed-connection program: defaults, example state after a read error,
+// and the text of the position input file.
+#include "app/typv_input.h"
+
+#include <cstring>
+
+#include "base/datafile.h"
+#include "base/stdio_table.h"
+#include "base/zeb_mem.h"
+#include "gui/zeb.h"
+#include "material/profile_library.h"
+#include "widgets/text_time.h"
+
+TypV_IM_Record TypV_IM_Input = {};
+
+namespace {
+void Set_Defaults(TypV_IM_Record *r)
+{
+    r->connection_type = 1;
+    r->bolt_class_index = 6;
+    r->grade_index = 0;
+    r->mirrored = 0;
+    r->overhang_filter = 3;
+    Clear_TypV_IM_Row(&r->row);
+    Init_Profile(&r->column);
+    r->stiffeners = 0;
+    Init_Load_Cases(&r->loads, 0, LOAD_KIND_NONE);
+    Init_Print_Control(&r->print_control);
+    Print_Control_Record &pc = r->print_control;
+    pc.extra_information = pc.material_factors = pc.input = pc.annex_parameters = 0;
+    pc.rules = pc.intermediate_results = pc.sketches = 0;
+    Reset_TypV_IM_Results(r, r->loads.count);
+}
+
+// A stored name is padded with '~'; it is read back bounded by its field.
+int Read_Row_Name(FILE *file, char *field, int size)
+{
+    if (Read_Bounded_Name(file, field, size)) return 1;
+    Replace_Tilde_By_Blank(field);
+    Trim_String(field);
+    return 0;
+}
+
+int Read_Row(FILE *file, TypV_IM_Row_Record *row)
+{
+    Clear_TypV_IM_Row(row);
+    int *const ids[] = {&row->id, &row->code};
+    if (Read_Int_Fields(file, ids, 2)) return 1;
+    if (Read_Row_Name(file, row->profile, sizeof row->profile)) return 1;
+    if (Read_Row_Name(file, row->bolt, sizeof row->bolt)) return 1;
+    double *const plate[] = {&row->t_p, &row->b_p, &row->h_p, &row->e_1};
+    if (Read_Double_Fields(file, plate, 4)) return 1;
+    double *const pitches[] = {&row->p_1[0], &row->p_1[1], &row->p_1[2], &row->p_1[3], &row->p_1[4],
+                               &row->p_1[5], &row->p_1[6], &row->p_1[7], &row->p_1[8]};
+    if (Read_Double_Fields(file, pitches, TYPV_IM_PITCHES)) return 1;
+    double *const rest[] = {&row->u_1, &row->w, &row->p_2, &row->a_f, &row->a_w};
+    return Read_Double_Fields(file, rest, 5);
+}
+
+int Read_Body(FILE *file, TypV_IM_Record *r)
+{
+    int version = 0;
+    if (std::fscanf(file, "%d", &version) != 1) return 1;
+    if (version < 0) {
+        Reset_TypV_IM_Record_Example(r);
+        return 0;
+    }
+    if (!Check_Data_Version(version, TYPV_IM_INPUT_VERSION, Data_Kind_Input)) return 1;
+    int *const head[] = {&r->connection_type, &r->bolt_class_index, &r->grade_index, &r->stiffeners};
+    if (Read_Int_Fields(file, head, 4)) return 1;
+    if (Read_Profile(file, &r->column)) return 1;
+    if (Read_Load_Cases(file, &r->loads)) return 1;
+    if (Read_Row(file, &r->row)) return 1;
+    if (Read_Print_Control(file, &r->print_control)) return 1;
+    if (std::fscanf(file, "%d", &r->mirrored) != 1) return 1;
+    if (version >= 1 && std::fscanf(file, "%d", &r->overhang_filter) != 1) return 1;
+    return 0;
+}
+
+// Names are written padded to their width with every blank as '~', so that "%s" reads them.
+void Format_Row_Name(const char *name, int width, char *out, int size)
+{
+    std::snprintf(out, size, "%.*s", width - 1, name);
+    Pad_String_To_Width(out, width);
+    Replace_Blank_By_Tilde(out);
+}
+}
+
+void Reset_TypV_IM_Results(TypV_IM_Record *r, int n)
+{
+    Free_ZEB_Mem(__FILE__, __LINE__, "results", r->results);
+    r->result_count = n > 1 ? n : 1;
+    r->results = static_cast<TypV_IM_Result_Row *>(Calloc_ZEB_Mem(
+        __FILE__, __LINE__, "results", static_cast<size_t>(r->result_count), sizeof(TypV_IM_Result_Row)));
+    if (!r->results) Exit_On_Memory_Shortage();
+    r->max_utilisation = r->min_stiffness = r->rotation = 0;
+    r->governing = -1;
+    r->error_flag = 0;
+    r->S_j_ini = r->M_j1_Rd = r->M_j2_Rd = r->N_jt_Rd = r->N_jc_Rd = r->V_j_Rd = r->M_c_Rd = 0;
+    r->loads_given = 0;
+}
+
+void Init_TypV_IM_Record(TypV_IM_Record *record)
+{
+    if (record) Set_Defaults(record);
+}
+
+void Reset_TypV_IM_Record(TypV_IM_Record *record)
+{
+    if (record) Set_Defaults(record);
+}
+
+void Reset_TypV_IM_Record_Example(TypV_IM_Record *record)
+{
+    if (!record) return;
+    Set_Defaults(record);
+    Set_Profile_Default_HE280A(&record->column);
+    Clear_TypV_IM_Row(&record->row);
+    record->row.id = TYPV_IM_EXAMPLE_ROW_ID;
+    Load_TypV_IM_Row(&record->row, record->grade_index, record->bolt_class_index);
+}
+
+void Free_TypV_IM_Record(TypV_IM_Record *record)
+{
+    if (!record) return;
+    Free_ZEB_Mem(__FILE__, __LINE__, "results", record->results);
+    record->results = nullptr;
+    Free_Load_Cases(&record->loads);
+    Free_Print_Control(&record->print_control);
+}
+
+int Write_TypV_IM_Input(FILE *file, TypV_IM_Record *r)
+{
+    if (!file || !r) return 1;
+    ZEB_Stdio_Functions *io = Get_ZEB_Stdio();
+    if (io->fprintf(file, " %d\n", TYPV_IM_INPUT_VERSION) < 0) return 1;
+    if (io->fprintf(file, " %d %d %d %d\n", r->connection_type, r->bolt_class_index, r->grade_index,
+                    r->stiffeners) < 0)
+        return 1;
+    if (Write_Profile(file, &r->column)) return 1;
+    if (Write_Load_Cases(file, &r->loads)) return 1;
+    const TypV_IM_Row_Record &row = r->row;
+    char profile[TYPV_IM_PROFILE_NAME_SIZE + 1], bolt[8];
+    Format_Row_Name(row.profile, 40, profile, sizeof profile);
+    Format_Row_Name(row.bolt, 5, bolt, sizeof bolt);
+    if (io->fprintf(file, " %d %d\n", row.id, row.code) < 0) return 1;
+    if (io->fprintf(file, " %s %s\n", profile, bolt) < 0) return 1;
+    if (io->fprintf(file, " %lf %lf %lf %lf\n", row.t_p, row.b_p, row.h_p, row.e_1) < 0) return 1;
+    for (double p : row.p_1)
+        if (io->fprintf(file, " %lf", p) < 0) return 1;
+    if (io->fprintf(file, "\n") < 0) return 1;
+    if (io->fprintf(file, " %lf %lf %lf %lf %lf\n", row.u_1, row.w, row.p_2, row.a_f, row.a_w) < 0) return 1;
+    if (Write_Print_Control(file, &r->print_control)) return 1;
+    return io->fprintf(file, " %d %d\n", r->mirrored, r->overhang_filter) < 0 ? 1 : 0;
+}
+
+int Read_TypV_IM_Input(FILE *file, TypV_IM_Record *r)
+{
+    if (!r) return 1;
+    Set_Defaults(r);
+    if (Read_TypV_IM_Catalogue() && !Refresh_Mode) {
+        Init_Message();
+        Set_Message_Title("Lesefehler");
+        Fill_Message("Die Daten der 'Typisierten Verbindungen nach EC 3'");
+        Fill_Message("können nicht eingelesen werden.");
+        Fill_Message("Eine Berechnung ist nicht möglich!");
+        Draw_Message();
+    }
+    const int result = file ? Read_Body(file, r) : 1;
+    // Forces at the connection face read as forces in the connection plane; the values move
+    // with them when the plane array holds none, so that no load is lost.
+    if (r->loads.kind == LOAD_KIND_SECTION) {
+        r->loads.kind = LOAD_KIND_PLANE;
+        bool plane_given = false;
+        for (int i = 0; i < r->loads.count; ++i) plane_given = plane_given || Is_Load_Case_Nonzero(&r->loads, i);
+        if (!plane_given) Convert_Load_Cases(&r->loads, LOAD_KIND_SECTION, LOAD_KIND_PLANE);
+    }
+    return result;
+}

@@ -1,0 +1,222 @@
+// Building the general end-plate joint from the typed connection's catalogue row.
+#include "app/typv_joint.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "fastener/bolt.h"
+#include "joint/joint_datacheck.h"
+#include "joint/member_checks.h"
+#include "material/gamma_m.h"
+#include "material/material.h"
+#include "material/profile_library.h"
+
+namespace {
+void Set_Options(Joint_Record *j)
+{
+    j->options_user_defined = 1;
+    j->splice_shear_proof = 1;      // the loads-given flag of the typed connection
+    j->aux_switch_a = 1;
+    j->section_proofs = 1;
+    j->bending_resistance = 1;
+    j->weld_proofs = 1;
+    j->shear_bolts = 1;
+    j->partial_forces = 0;
+    j->beam_section_proof = 1;
+    j->haunch_connection_proof = 0;
+    j->web_stiffener_proof = 1;
+    j->plate_buckling_proof = 0;
+    j->web_buckling_mode = 0;
+    j->shear_field_proof = 0;
+    j->column_web_panel = 1;
+    j->member_proofs = 0;
+    j->simplified_weld_method = 0;
+    j->component_selection = 0;
+    j->typed_connection = 1;
+    j->component_mask = 0xC0EFF;
+}
+
+void Set_Bolt(const TypV_IM_Record *r, Joint_Record *j)
+{
+    j->common_bolt = 1;
+    j->bolt.Kind = 0;
+    j->bolt.Size_Index = Get_TypV_IM_Bolt_Size_Index(r->row.bolt);
+    j->bolt.Class_Index = r->bolt_class_index;
+    j->bolt.Hole_Type = 0;
+    j->bolt.HV = 1;
+    j->bolt.Fitted = 0;
+    j->bolt.Controlled_Preload = 0;
+    Check_Bolt(&j->bolt, nullptr, 0);
+}
+
+void Set_Column(const TypV_IM_Record *r, Joint_Geometry_Record *g)
+{
+    Joint_Column_Record &c = g->column;
+    if (r->connection_type != 0) {
+        // A beam splice carries a placeholder column that takes no load.
+        Set_Profile_Default_HE280A(&c.profile);
+        return;
+    }
+    Copy_Profile(&r->column, &c.profile);
+    c.stiffeners = r->stiffeners;
+    c.stiffener_plate.T = c.stiffener_plate.B = c.stiffener_plate.L = 0;
+    c.stiffener_weld_flange = r->row.a_f;
+    c.stiffener_weld_web = r->row.a_w;
+    if (r->stiffeners) {
+        const Profile_Record &beam = g->side[0].beam;
+        c.stiffener_plate.T = beam.T_FU;
+        const double t_wc = c.profile.T_W;
+        c.stiffener_plate.B = std::max((c.profile.B_FU - t_wc) / 2 - 2 * r->row.a_f, (beam.B_FU - t_wc) / 2);
+    }
+}
+
+void Set_Welds(const TypV_IM_Row_Record &row, Joint_Side_Record *s)
+{
+    s->weld_flange_top.Type = s->weld_web.Type = s->weld_flange_bottom.Type = 0;
+    s->weld_flange_top.A = row.a_f;
+    s->weld_web.A = row.a_w;
+    s->weld_flange_bottom.A = row.a_f;
+    s->thread_in_shear_plane = 0;
+}
+
+}
+
+// Rows end at the first pitch below 0.001; four bolts per row when p_2 is given. One threshold
+// for the count and the copy, so the row count never takes pitches the copy left out.
+void Set_TypV_IM_Bolt_Rows(const TypV_IM_Row_Record &row, int code, Joint_Side_Record *s)
+{
+    const bool four = row.p_2 > 0.001;
+    const int pitches = Count_TypV_IM_Pitches(&row, 0.001);
+    const int n = 1 + pitches;
+    s->bolts_per_row = four ? 4 : 2;
+    s->rows = n;
+    s->e2 = (row.b_p - row.w) / 2;
+    s->w2 = 0;
+    if (four) {
+        s->e2 -= row.p_2;
+        s->w2 = row.p_2;
+    }
+    s->e1_column = 0;
+    s->e_top = row.e_1;
+    for (int i = 0; i < pitches; ++i) s->row_pitch[i] = row.p_1[i];
+    for (int i = 0; i < n; ++i) {
+        s->row_bolts[i] = s->bolts_per_row;
+        s->row_flag[i] = 0;
+    }
+    const int k = static_cast<int>(code * 0.1);
+    int first = n, last = -1;
+    if (k == 2) {
+        first = code == 20 ? 1 : 2;
+        last = n - 1;
+    } else if (k == 3) {
+        const int s_t[2] = {code == 30 ? 1 : 2, code == 30 ? 1 : (code == 32 ? 2 : 1)};
+        first = s_t[0];
+        last = n - 1 - s_t[1];
+    }
+    for (int i = first; i <= last; ++i) s->row_bolts[i] = 2;
+    for (int i = 0; i < n; ++i)
+        if (s->row_bolts[i] == 2) s->row_flag[i] = 1;
+}
+
+namespace {
+
+void Set_Geometry_Flags(const TypV_IM_Record *r, Joint_Geometry_Record *g)
+{
+    g->opt_rows_individually = 1;
+    g->opt_rows_from_elastic_zone = 0;
+    g->opt_auto_bolt_groups = 1;
+    g->opt_check_bolt_distances = 2;
+    g->opt_check_welds = 0;
+    g->four_bolt_method = 0;
+    g->opt_limit_bolt_resistance = 0;
+    g->opt_tstub_welds = 0;
+    g->opt_tstub_extended = 1;
+    g->bolt_group_mode = 2;
+    g->opt_simplified_shear = 1;
+    g->opt_mnv_interaction = r->loads.kind == LOAD_KIND_NONE ? 0 : 1;
+    g->block_tearing = 1;
+    g->endplate_shear_check = 1;
+}
+
+template <class T> void Reverse(T *a, int n) { std::reverse(a, a + n); }
+
+// Upside down about the beam's horizontal axis.
+void Mirror_Side(Joint_Side_Record *s)
+{
+    std::swap(s->beam.B_FO, s->beam.B_FU);
+    std::swap(s->beam.T_FO, s->beam.T_FU);
+    // Both flange welds carry a_f, so one swap of the flange welds serves the beam and the plate.
+    std::swap(s->weld_flange_top, s->weld_flange_bottom);
+    Check_Joint_Beam(s, 0, 0, nullptr, nullptr, 0, 0);
+    std::swap(s->end_plate_overhang_top, s->end_plate_overhang_bottom);
+    std::swap(s->e_top, s->e_bottom);
+    Reverse(s->row_pitch, s->rows - 1);
+    Reverse(s->row_bolts, s->rows);
+    Reverse(s->row_flag, s->rows);
+    std::swap(s->tension_rows_top, s->tension_rows_bottom);
+    std::swap(s->shear_rows_top, s->shear_rows_bottom);
+}
+}
+
+int Get_TypV_IM_Bolt_Size_Index(const char *bolt_name)
+{
+    static const int diameters[8] = {12, 16, 20, 22, 24, 27, 30, 36};
+    int d = 0;
+    if (!bolt_name || std::strlen(bolt_name) < 2) return -1;
+    char digits[3] = {bolt_name[1], bolt_name[1] ? bolt_name[2] : '\0', '\0'};
+    if (std::sscanf(digits, "%d", &d) != 1) return -1;
+    for (int i = 0; i < 8; ++i)
+        if (diameters[i] == d) return 4 + i;
+    return -1;
+}
+
+int Build_TypV_IM_Joint(const TypV_IM_Record *r, Joint_Record *j)
+{
+    const TypV_IM_Row_Record &row = r->row;
+    j->gamma_m.Genormt = 1;
+    double factors[9];
+    Get_Gamma_M_Array(j->gamma_m.Kind, factors);
+    Update_Gamma_M(&j->gamma_m);
+    j->common_material = 1;
+    Init_Material(&j->material);
+    j->material.Grade_Index = r->grade_index;
+    Check_Material(&j->material, 0.0, nullptr, 0, nullptr);
+    Set_Bolt(r, j);
+    Set_Options(j);
+    Joint_Geometry_Record *g = &j->geometry;
+    Clear_Joint_Geometry(g);
+    g->sides = JOINT_SIDE_RIGHT;
+    g->config = r->connection_type;
+    Joint_Side_Record *s = &g->side[0];
+    s->joint_type = JOINT_END_PLATE;
+    char name[TYPV_IM_PROFILE_NAME_SIZE];
+    std::snprintf(name, sizeof name, "%s", row.profile);
+    Normalize_HE_Profile_Name(name);
+    s->beam.Material.Grade_Index = r->grade_index;
+    Set_Profile_By_Name(&s->beam, name);
+    Set_Column(r, g);
+    Set_Welds(row, s);
+    s->end_plate.T = row.t_p;
+    s->end_plate.B = row.b_p;
+    s->end_plate_overhang_top = row.u_1;
+    s->end_plate_overhang_bottom = row.h_p - row.u_1 - s->beam.H;
+    Set_TypV_IM_Bolt_Rows(row, row.code, s);
+    Set_Geometry_Flags(r, g);
+    Set_Joint_Plate_Materials(j);
+    int result = Check_Joint_Data(g, 0, nullptr, 0, 0);
+    if (r->mirrored) {
+        Mirror_Side(s);
+        result = Check_Joint_Data(g, 0, nullptr, 0, 0);
+    }
+    Copy_Print_Control(&r->print_control, &j->print_control);
+    return result;
+}
+
+int Make_TypV_IM_Joint(const TypV_IM_Record *record, Joint_Record *joint)
+{
+    if (!joint) return 0;
+    Init_Joint(joint);
+    if (!record || record->row.id == 0) return 1;
+    return Build_TypV_IM_Joint(record, joint);
+}

@@ -1,0 +1,16 @@
+// The general end-plate joint of a typed connection: partial factors, grade, bolt, proof
+// options, the beam side with end plate, welds and bolt rows, the column (or a placeholder
+// for a beam splice), mirrored when asked for.
+#pragma once
+
+#include "app/typv_input.h"
+#include "joint/joint_record.h"
+
+// Bolt size index of the bolt table (M12 4 .. M36 11) from a name such as "M20"; -1 unknown.
+int Get_TypV_IM_Bolt_Size_Index(const char *bolt_name);
+// Bolt layout of the beam side from the row: rows, pitches, edge distances, bolts and row flags
+// per row by the arrangement code (before the data check completes the row arrays).
+void Set_TypV_IM_Bolt_Rows(const TypV_IM_Row_Record &row, int code, Joint_Side_Record *side);
+// 0 when the joint's data check passes, else the check's result.
+int Build_TypV_IM_Joint(const TypV_IM_Record *record, Joint_Record *joint);
+int Make_TypV_IM_Joint(const TypV_IM_Record *record, Joint_Record *joint);

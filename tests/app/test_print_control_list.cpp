@@ -1,0 +1,55 @@
+// List writers of the print control: utilisation cells with colour and underline, running list
+// items, pictures and the remarks paragraph.
+#include <gtest/gtest.h>
+
+#include "app/list_picture.h"
+#include "app/print_control_list.h"
+#include "base/cp850.h"
+#include "base/oli.h"
+#include "base/oli_marks.h"
+#include "support/oli_capture.h"
+
+namespace {
+std::string Cell(void (*writer)(FILE *, double, double), double governing, double value)
+{
+    List_Capture list;
+    writer(list.file, governing, value);
+    return list.Bytes();
+}
+
+TEST(PrintControlList, UtilisationCells)
+{
+    const std::string red = Get_OLI_Colour_Red(), reset = Get_OLI_Colour_Reset();
+    EXPECT_EQ(Cell(Print_Utilisation_Cell, 0.5, 1.0005), "   1.000");   // 1.0005 is not red
+    EXPECT_EQ(Cell(Print_Utilisation_Cell, 1.002, 1.002), " " + red + "\xCEu  1.002\xCEr" + reset);
+    EXPECT_EQ(Cell(Print_Utilisation_Cell, 0.5, 0.00005), "   ---  ");
+    EXPECT_EQ(Cell(Print_Utilisation_Cell, 0.5, -0.5), red + "  Fehler" + reset);
+    EXPECT_EQ(Cell(Print_Utilisation_Cell, -2.0, 0.25), "   0.250");
+    EXPECT_EQ(Cell(Print_Utilisation_Cell_2, 0.5, 1.5), "    1.50");
+    EXPECT_EQ(Cell(Print_Utilisation_Cell_2, 0.5, 0.0), "    --- ");
+}
+
+TEST(PrintControlList, ListItemsBreakEveryThird)
+{
+    Restart_OLI_Writer();
+    List_Capture list;
+    for (int i = 0; i < 7; ++i) Print_OLI_List_Item(list.file, i, 0, std::to_string(i).c_str());
+    Print_OLI_List_Item(list.file, 7, 0, "");
+    const std::string text = list.Text();
+    EXPECT_NE(text.find(" 0;  1;  2\n 3;  4;  5\n 6\n"), std::string::npos) << text;
+}
+
+TEST(PrintControlList, PictureAndRemarks)
+{
+    List_Capture small;
+    Print_OLI_Picture(small.file, "bild", 3.0, 0.4);
+    EXPECT_EQ(small.Bytes(), "");
+    Restart_OLI_Writer();
+    List_Capture list;
+    EXPECT_EQ(Print_OLI_Remarks(list.file, ""), 0);
+    EXPECT_EQ(list.Bytes(), "");
+    Print_OLI_Remarks(list.file, "Erste Zeile\n\nDritte Zeile");
+    const std::string text = Convert_CP850_To_UTF8(list.Text());
+    EXPECT_NE(text.find(" \xE2\x95\xACHVorbemerkungen\n Erste Zeile\n  \n Dritte Zeile\n"), std::string::npos) << text;
+}
+}

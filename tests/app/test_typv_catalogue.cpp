@@ -1,0 +1,135 @@
+// Catalogue of typed connections: reading the shipped tables, a row by its id, the filters,
+// damaged files and names too long for their fields.
+#include "typv_fixture.h"
+
+#include <cstring>
+
+#include "support/files.h"
+
+namespace {
+using Catalogue = TypV_Test;
+
+TEST_F(Catalogue, ShippedTablesAndOneRow)
+{
+    EXPECT_EQ(TypV_IM_Catalogue[0].count, 1764);   // S235 / 10.9
+    EXPECT_EQ(TypV_IM_Catalogue[1].count, 1200);   // S355 / 10.9
+    EXPECT_EQ(TypV_IM_Catalogue[2].count, 1443);   // S235 / 8.8
+    EXPECT_EQ(TypV_IM_Catalogue[3].count, 951);    // S355 / 8.8
+    TypV_IM_Row_Record row{};
+    row.id = 10050;
+    ASSERT_EQ(Load_TypV_IM_Row(&row, 0, 6), 0);
+    EXPECT_STREQ(row.profile, "IPE300");
+    EXPECT_STREQ(row.bolt, "M20");
+    EXPECT_EQ(row.code, 1);
+    EXPECT_DOUBLE_EQ(row.h_p, 375);
+    EXPECT_DOUBLE_EQ(row.p_1[0], 75);
+    EXPECT_DOUBLE_EQ(row.p_1[2], 105);
+    EXPECT_DOUBLE_EQ(row.u_1, 65);
+    EXPECT_DOUBLE_EQ(row.a_w, 4);
+}
+
+TEST_F(Catalogue, UnknownIdsAndPairsWithoutTable)
+{
+    TypV_IM_Row_Record row{};
+    row.id = 99999;
+    EXPECT_EQ(Load_TypV_IM_Row(&row, 0, 6), 1);
+    EXPECT_EQ(row.id, 99999);
+    EXPECT_STREQ(row.profile, "");
+    // Grade S275 (1) or class 6.8 (4): no table; the row stays as it was.
+    row.id = 10049;
+    std::strcpy(row.profile, "KEEP");
+    EXPECT_EQ(Load_TypV_IM_Row(&row, 1, 6), 0);
+    EXPECT_STREQ(row.profile, "KEEP");
+    EXPECT_EQ(Load_TypV_IM_Row(&row, 0, 4), 0);
+    EXPECT_EQ(Filter_TypV_IM_Rows(&row, 1, 6, 3, 0), nullptr);
+    EXPECT_EQ(Load_TypV_IM_Row(nullptr, 0, 6), 1);
+}
+
+// IPE 300 in S235 / 10.9: M16, M20, M22 each with variants 0, 1, 2 (ids 10046-10054).
+TEST_F(Catalogue, FiltersByBoltKindAndOverhang)
+{
+    TypV_IM_Row_Record key{};
+    key.id = 10050;
+    ASSERT_EQ(Load_TypV_IM_Row(&key, 0, 6), 0);
+    struct Case {
+        int overhang, mode;
+        std::vector<int> ids;
+    };
+    const Case cases[] = {
+        {3, 0, {10046, 10047, 10048, 10049, 10050, 10051, 10052, 10053, 10054}},
+        {3, 6, {10049, 10050, 10051}},
+        {3, 1, {10047, 10050, 10053}},
+        {0, 2, {10049}},
+        {1, 2, {10050}},
+        {2, 2, {10051}},
+        {0, 0, {10046, 10049, 10052}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "overhang " << c.overhang << " mode " << c.mode);
+        const int *ids = Filter_TypV_IM_Rows(&key, 0, 6, c.overhang, c.mode);
+        ASSERT_NE(ids, nullptr);
+        std::vector<int> got;
+        for (int i = 0; i < TYPV_IM_FILTER_SIZE && ids[i]; ++i) got.push_back(ids[i]);
+        EXPECT_EQ(got, c.ids);
+    }
+    key.code = 22;   // no four-bolt rows for IPE
+    EXPECT_EQ(Filter_TypV_IM_Rows(&key, 0, 6, 3, 4), nullptr);
+}
+
+// A damaged file drops its whole table; the others are read.
+TEST_F(Catalogue, DamagedFilesDropTheirTable)
+{
+    const std::string dir = Scratch_Path("catalogue_damaged");
+    std::filesystem::create_directories(dir);
+    for (const char *name : {"EC3_TypV_IM_S235_109.dat", "EC3_TypV_IM_S355_109.dat", "EC3_TypV_IM_S235_88.dat",
+                             "EC3_TypV_IM_S355_88.dat"})
+        std::filesystem::copy_file(std::string(PROJECT_DATA_DIR "/private/") + name, dir + "/" + name,
+                                   std::filesystem::copy_options::overwrite_existing);
+    const std::string row = " IPE80 12 75 100 M12 35 30 0 0 0 0 0 0 0 0 10 40 0 3 3";
+    struct Case {
+        const char *what;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"third row without its code", "3\n1" + row + " 0\n2" + row + " 1\n3" + row + "\n"},
+        {"count above the rows", "4\n1" + row + " 0\n"},
+        {"no count", "x\n"},
+        {"count not positive", "0\n"},
+        {"profile name of 40 characters", "1\n1 " + std::string(40, 'I') + " 12 75 100 M12 35 30 0 0 0 0 0 0 0 0 10 40 0 3 3 0\n"},
+        {"bolt name of 8 characters", "1\n1 IPE80 12 75 100 M1234567 35 30 0 0 0 0 0 0 0 0 10 40 0 3 3 0\n"},
+        {"row count beyond any catalogue", "2000000000\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Write_File(dir + "/EC3_TypV_IM_S235_88.dat", c.text);
+        EXPECT_EQ(Read_TypV_IM_Catalogue_From(dir.c_str()), 1);
+        EXPECT_EQ(TypV_IM_Catalogue[2].count, 0);
+        EXPECT_EQ(TypV_IM_Catalogue[2].rows, nullptr);
+        EXPECT_EQ(TypV_IM_Catalogue[0].count, 1764);
+    }
+    Write_File(dir + "/EC3_TypV_IM_S235_88.dat", "2\n1" + row + " 0\n2 ipe80 12 75 100 m12 35 30 0 0 0 0 0 0 0 0 10 40 0 3 3 1\n");
+    EXPECT_EQ(Read_TypV_IM_Catalogue_From(dir.c_str()), 0);
+    ASSERT_EQ(TypV_IM_Catalogue[2].count, 2);
+    EXPECT_STREQ(TypV_IM_Catalogue[2].rows[1].profile, "IPE80");   // names upper case
+    EXPECT_STREQ(TypV_IM_Catalogue[2].rows[1].bolt, "M12");
+    EXPECT_EQ(Read_TypV_IM_Catalogue_From((dir + "/none").c_str()), 1);
+    EXPECT_EQ(TypV_IM_Catalogue[0].count, 0);
+}
+
+TEST_F(Catalogue, MoreThanHundredRowsOfOneProfile)
+{
+    const std::string dir = Scratch_Path("catalogue_long");
+    std::filesystem::create_directories(dir);
+    std::string text = "120\n";
+    for (int i = 1; i <= 120; ++i)
+        text += std::to_string(i) + " IPE80 12 75 100 M12 35 30 0 0 0 0 0 0 0 0 10 40 0 3 3 0\n";
+    Write_File(dir + "/EC3_TypV_IM_S235_109.dat", text);
+    Read_TypV_IM_Catalogue_From(dir.c_str());
+    TypV_IM_Row_Record key{};
+    std::strcpy(key.profile, "IPE80");
+    const int *ids = Filter_TypV_IM_Rows(&key, 0, 6, 3, 0);
+    ASSERT_NE(ids, nullptr);
+    EXPECT_EQ(ids[0], 1);
+    EXPECT_EQ(ids[99], 100);
+}
+}

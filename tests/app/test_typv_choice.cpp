@@ -1,0 +1,205 @@
+// Choice decoding and the efficient-connection search: series and heights, availability
+// colours and pictures, fall-backs where the catalogue lacks a choice, and the acceptance rule.
+#include "typv_fixture.h"
+
+#include <cstring>
+
+#include "app/typv_choice.h"
+
+namespace {
+class Choice : public TypV_Test {
+protected:
+    void SetUp() override
+    {
+        TypV_Test::SetUp();
+        Init_TypV_IM_Choice();
+    }
+};
+
+TEST_F(Choice, DecodeRowIntoTheChoice)
+{
+    Choose_Row(11491);   // HEB400 M24 code 22
+    Decode_TypV_IM_Choice(&record.row, 0, 6, 3);
+    const TypV_IM_Choice &c = TypV_IM_Choice_State;
+    EXPECT_EQ(c.series, 3);
+    EXPECT_EQ(TypV_IM_Nominal_Heights[c.height_index], 400);
+    EXPECT_EQ(TypV_IM_Bolt_Diameters[c.bolt_index], 24);
+    EXPECT_EQ(c.kind, 2);
+    EXPECT_EQ(c.variant, 2);
+    EXPECT_EQ(c.row_count, 3);   // the three overhangs of kind 2
+    EXPECT_EQ(c.selected_row, 2);
+    EXPECT_EQ(TypV_IM_Display_Rows[2].id, 11491);
+    EXPECT_EQ(c.most_pitches, 4);
+    // HEAA names carry the height from the fifth character.
+    std::strcpy(record.row.profile, "HEAA300");
+    Decode_TypV_IM_Choice(&record.row, 0, 6, 3);
+    EXPECT_EQ(c.series, 1);
+    EXPECT_EQ(TypV_IM_Nominal_Heights[c.height_index], 300);
+    // An arrangement code of 15 is kind 0 with variant 5.
+    record.row.code = 15;
+    Decode_TypV_IM_Choice(&record.row, 0, 6, 3);
+    EXPECT_EQ(c.kind, 0);
+    EXPECT_EQ(c.variant, 5);
+    // No row of an unknown profile: the display list holds the record's row without its id.
+    std::strcpy(record.row.profile, "HEAA310");
+    Decode_TypV_IM_Choice(&record.row, 0, 6, 3);
+    EXPECT_EQ(c.height_index, -1);
+    EXPECT_EQ(c.row_count, 0);
+    EXPECT_EQ(TypV_IM_Display_Rows[0].id, 0);
+    EXPECT_STREQ(TypV_IM_Display_Rows[0].profile, "HEAA310");
+}
+
+TEST_F(Choice, SelectedRowTakesTheCatalogueRow)
+{
+    Choose_Row(10049);
+    Decode_TypV_IM_Choice(&record.row, 0, 6, 3);
+    TypV_IM_Choice_State.selected_row = 1;
+    TypV_IM_Row_Record row{};
+    Get_Selected_TypV_IM_Row(&row, 0, 6);
+    EXPECT_EQ(row.id, 10050);
+    EXPECT_DOUBLE_EQ(row.h_p, 375);
+}
+
+struct Height_Case {
+    int series, height, expected;
+};
+
+TEST_F(Choice, HeightCorrectionAndProfileName)
+{
+    const Height_Case cases[] = {{0, 280, 270}, {0, 340, 330}, {0, 700, 600}, {4, 100, 140},
+                                 {2, 80, 100},  {3, 270, 260}, {1, 330, 320}, {0, 80, 80}};
+    const char *series[] = {"IPE", "HEAA", "HEA", "HEB", "HEM"};
+    Choose_Row(10049);
+    for (const Height_Case &h : cases) {
+        SCOPED_TRACE(testing::Message() << series[h.series] << h.height);
+        TypV_IM_Choice_State.series = h.series;
+        for (int i = 0; i < TYPV_IM_HEIGHTS; ++i)
+            if (TypV_IM_Nominal_Heights[i] == h.height) TypV_IM_Choice_State.height_index = i;
+        Find_TypV_IM_Efficient_Row(&record);
+        EXPECT_EQ(TypV_IM_Nominal_Heights[TypV_IM_Choice_State.height_index], h.expected);
+        EXPECT_EQ(std::string(record.row.profile), series[h.series] + std::to_string(h.expected));
+    }
+}
+
+TEST_F(Choice, BeamToColumnHasKindZeroOnly)
+{
+    Choose_Row(11491);
+    record.connection_type = 0;
+    Decode_TypV_IM_Choice(&record.row, 0, 6, 3);
+    Find_TypV_IM_Efficient_Row(&record);
+    EXPECT_EQ(TypV_IM_Choice_State.kind, 0);
+    EXPECT_EQ(TypV_IM_Choice_State.kinds_offered, 1);
+    EXPECT_EQ(record.row.code, 2);
+}
+
+TEST_F(Choice, PicturesOfTheAvailableKinds)
+{
+    EXPECT_EQ(Get_TypV_IM_Kind_Picture(0b0001), 0);
+    EXPECT_EQ(Get_TypV_IM_Kind_Picture(0b0111), 2);
+    EXPECT_EQ(Get_TypV_IM_Kind_Picture(0b1111), 3);
+    EXPECT_EQ(Get_TypV_IM_Kind_Picture(0b1011), 12);   // O, I, X
+    EXPECT_EQ(Get_TypV_IM_Kind_Picture(0b0101), 3);    // O, Y
+    EXPECT_EQ(Get_TypV_IM_Kind_Picture(0b1101), 10);
+    EXPECT_EQ(Get_TypV_IM_Kind_Picture(0), 3);
+}
+
+// HEB400 in S235 / 10.9 offers M24 (kinds 0-3), M27, M30, M36 (kind 0 only).
+TEST_F(Choice, ColoursAndFallbacks)
+{
+    Choose_Row(11491);
+    Decode_TypV_IM_Choice(&record.row, 0, 6, 3);
+    Find_TypV_IM_Efficient_Row(&record);
+    EXPECT_EQ(TypV_IM_Bolt_List[0].colour, TYPV_IM_RED);     // M12
+    EXPECT_EQ(TypV_IM_Bolt_List[4].colour, TYPV_IM_BLACK);   // M24
+    EXPECT_EQ(TypV_IM_Bolt_List[7].colour, TYPV_IM_BLACK);   // M36
+    EXPECT_EQ(TypV_IM_Choice_State.picture_number, 3);
+    EXPECT_STREQ(TypV_IM_Bolt_List[4].text, "M 24");
+    // M30 has kind 0 only: kind 2 falls back to the code of the first row of that bolt.
+    TypV_IM_Choice_State.bolt_index = 6;
+    Find_TypV_IM_Efficient_Row(&record);
+    EXPECT_STREQ(record.row.bolt, "M30");
+    EXPECT_EQ(record.row.code, 0);
+    EXPECT_EQ(TypV_IM_Choice_State.picture_number, 0);
+    EXPECT_EQ(TypV_IM_Kind_List[2].colour, TYPV_IM_RED);
+    // M12 is not offered for HEB400: the bolt of the first row of the profile is taken.
+    TypV_IM_Choice_State.bolt_index = 0;
+    Find_TypV_IM_Efficient_Row(&record);
+    EXPECT_STREQ(record.row.bolt, "M24");
+}
+
+struct Search_Case {
+    double u[3];
+    double tolerance;
+    int chosen;
+};
+
+// Only what the proofs accept counts: 1.001, or 1 + the engineer's tolerance of the result.
+TEST_F(Choice, AcceptanceRule)
+{
+    const Search_Case cases[] = {
+        {{0.95, 0.9505, 1.005}, 0.5, 2},
+        {{0.95, 0.9505, 1.005}, 1.0, 2},
+        {{0.95, 0.9505, 1.005}, 0.0, 0},
+        {{0.95, 0.9505, 1.005}, 0.4, 0},
+        {{0.95, 0.9505, 1.02}, 0.5, 0},
+        {{0.0005, 0.001, 0.0}, 0.0, -1},
+        {{1.2, 1.5, 2.0}, 0.0, -1},
+        {{0.5, 0.8, 1.0009}, 0.0, 2},
+    };
+    for (const Search_Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.u[2] << " tolerance " << c.tolerance);
+        record.print_control.tolerance = c.tolerance;
+        EXPECT_EQ(Choose_TypV_IM_Efficient(c.u, 3, Get_TypV_IM_Accepted_Utilisation(&record)), c.chosen);
+    }
+}
+
+// The search over the three overhangs of IPE300 / M20, with the utilisations of the table.
+double Search_Utilisations[3];
+int Search_Computations = 0;
+void Fake_Compute(TypV_IM_Record *r)
+{
+    ++Search_Computations;
+    // The row restored after a failed search is the rebuilt choice without an id.
+    const int k = r->row.id - 10049;
+    r->max_utilisation = k >= 0 && k < 3 ? Search_Utilisations[k] : 0.0;
+}
+
+TEST_F(Choice, SearchPicksTheRowAndFallsBack)
+{
+    void (*saved)(TypV_IM_Record *) = TypV_IM_Search_Compute;
+    TypV_IM_Search_Compute = Fake_Compute;
+    Choose_Row(10049);
+    Decode_TypV_IM_Choice(&record.row, 0, 6, 3);
+    record.loads_given = 1;
+    record.print_control.tolerance = 0.5;
+    const double u[3] = {0.95, 0.9505, 1.005};
+    std::copy(u, u + 3, Search_Utilisations);
+    testing::internal::CaptureStderr();
+    TypV_IM_Choice_State.search_requested = 1;
+    Find_TypV_IM_Efficient_Row(&record);
+    EXPECT_EQ(record.row.id, 10051);
+    EXPECT_EQ(TypV_IM_Choice_State.selected_row, 2);
+    EXPECT_EQ(TypV_IM_Choice_State.search_requested, 0);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("Effiziente Verbindung wurde gefunden."), std::string::npos);
+    // Nothing carries the loads: the row before the search stays.
+    Search_Utilisations[0] = Search_Utilisations[1] = Search_Utilisations[2] = 1.3;
+    record.row.id = 10050;
+    Load_TypV_IM_Row(&record.row, 0, 6);
+    Decode_TypV_IM_Choice(&record.row, 0, 6, 3);
+    TypV_IM_Choice_State.selected_row = 1;
+    testing::internal::CaptureStderr();
+    TypV_IM_Choice_State.search_requested = 1;
+    Find_TypV_IM_Efficient_Row(&record);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("Effiziente Verbindung konnte nicht gefunden werden."),
+              std::string::npos);
+    EXPECT_STREQ(record.row.profile, "IPE300");
+    // Resistances only: the request is cleared without a computation.
+    record.loads_given = 0;
+    Search_Computations = 0;
+    TypV_IM_Choice_State.search_requested = 1;
+    Find_TypV_IM_Efficient_Row(&record);
+    EXPECT_EQ(Search_Computations, 0);
+    EXPECT_EQ(TypV_IM_Choice_State.search_requested, 0);
+    TypV_IM_Search_Compute = saved;
+}
+}

@@ -1,0 +1,77 @@
+// The compute driver with the joint proofs: results of a computation with loads, the
+// resistances of the six unit cases, and a search that a full computation confirms.
+#include "typv_fixture.h"
+
+#include "app/typv_calc.h"
+#include "app/typv_choice.h"
+
+namespace {
+using Compute = TypV_Test;
+
+void Set_Moment(TypV_IM_Record *r, double M_kNm, double V_kN)
+{
+    Init_Load_Cases(&r->loads, 2, LOAD_KIND_PLANE);
+    r->loads.plane_cases[0].values[1] = M_kNm * 1e6;
+    r->loads.plane_cases[0].values[2] = V_kN * 1e3;
+    r->loads.plane_cases[1].values[1] = 0.5 * M_kNm * 1e6;
+    r->loads.plane_cases[1].values[2] = 0.5 * V_kN * 1e3;
+}
+
+TEST_F(Compute, ResultsWithLoads)
+{
+    Choose_Row(10049);
+    Set_Moment(&record, 40, 50);
+    Calc_TypV_IM_Connection(&record, nullptr);
+    EXPECT_EQ(record.loads_given, 1);
+    EXPECT_EQ(record.result_count, 2);
+    EXPECT_EQ(record.governing, 0);   // the larger moment governs
+    // Beam section at the cut, elastic: sigma = M / W_el = 40e6 / 557.1e3 = 71.8 N/mm²,
+    // tau = V / A_v = 50e3 / 2568 = 19.5 N/mm², sqrt(sigma² + 3 tau²) / 235 = 0.338.
+    EXPECT_NEAR(record.results[0].v[0], 0.338, 0.01);
+    EXPECT_GT(record.results[0].v[22], record.results[1].v[22]);
+    // Half the moment, about half the bending utilisation (linear in M below the resistance).
+    EXPECT_NEAR(record.results[1].v[11], 0.5 * record.results[0].v[11], 0.02);
+}
+
+// Resistances only: M_j1,Rd of the flush IPE 300 plate lies below the beam's plastic moment
+// M_pl,Rd = W_pl f_y = 628.4 cm³ * 235 N/mm² = 147.7 kNm.
+TEST_F(Compute, ResistancesOfTheUnitCases)
+{
+    Choose_Row(10049);
+    Calc_TypV_IM_Connection(&record, nullptr);
+    EXPECT_EQ(record.loads_given, 0);
+    EXPECT_GT(record.M_j1_Rd, 0.0);
+    EXPECT_LT(record.M_j1_Rd, 147.7);
+    EXPECT_GT(record.M_j2_Rd, 0.0);
+    EXPECT_GT(record.V_j_Rd, 0.0);
+}
+
+// The search over the three overhangs of IPE 300 / M20 picks the row with the highest accepted
+// utilisation; computing that row again confirms it carries the loads.
+TEST_F(Compute, SearchIsConfirmedByAFullComputation)
+{
+    Choose_Row(10049);
+    Set_Moment(&record, 60, 60);
+    Init_TypV_IM_Choice();
+    Decode_TypV_IM_Choice(&record.row, 0, 6, 3);
+    Calc_TypV_IM_Connection(&record, nullptr);
+    double u[3];
+    for (int i = 0; i < 3; ++i) {
+        record.row.id = 10049 + i;
+        Load_TypV_IM_Row(&record.row, 0, 6);
+        Calc_TypV_IM_Connection(&record, nullptr);
+        u[i] = record.max_utilisation;
+    }
+    const int expected = Choose_TypV_IM_Efficient(u, 3, 1.001);
+    testing::internal::CaptureStderr();
+    TypV_IM_Choice_State.search_requested = 1;
+    Find_TypV_IM_Efficient_Row(&record);
+    testing::internal::GetCapturedStderr();
+    if (expected < 0) {
+        GTEST_SKIP() << "no overhang carries the loads";
+    }
+    EXPECT_EQ(record.row.id, 10049 + expected);
+    EXPECT_NEAR(record.max_utilisation, u[expected], 1e-9);
+    EXPECT_LE(record.max_utilisation, 1.001);
+}
+}

@@ -1,0 +1,143 @@
+// Input record of the typed connection: defaults, the position input file round trip, the
+// example state, version and load-kind rules, and damaged files.
+#include "typv_fixture.h"
+
+#include <cstring>
+
+#include "support/files.h"
+
+namespace {
+using Input = TypV_Test;
+
+std::string Written(TypV_IM_Record *r)
+{
+    FILE *f = std::tmpfile();
+    EXPECT_EQ(Write_TypV_IM_Input(f, r), 0);
+    const std::string text = File_Bytes(f);
+    std::fclose(f);
+    return text;
+}
+
+int Read_Text(const std::string &text, TypV_IM_Record *r)
+{
+    FILE *f = File_With(text);
+    const int result = Read_TypV_IM_Input(f, r);
+    std::fclose(f);
+    return result;
+}
+
+TEST_F(Input, Defaults)
+{
+    EXPECT_EQ(record.connection_type, 1);
+    EXPECT_EQ(record.bolt_class_index, 6);
+    EXPECT_EQ(record.grade_index, 0);
+    EXPECT_EQ(record.overhang_filter, 3);
+    EXPECT_EQ(record.row.id, 0);
+    EXPECT_EQ(record.loads.kind, LOAD_KIND_NONE);
+    EXPECT_EQ(record.loads.count, 1);
+    EXPECT_EQ(record.governing, -1);
+    EXPECT_EQ(record.print_control.graphics, 1);
+    EXPECT_EQ(record.print_control.input, 0);
+    EXPECT_EQ(record.print_control.design_values, 1);
+    EXPECT_EQ(record.print_control.rules, 0);
+    EXPECT_EQ(record.result_count, 1);
+}
+
+TEST_F(Input, RoundTrip)
+{
+    Choose_Row(11491);
+    record.connection_type = 0;
+    record.mirrored = 1;
+    record.overhang_filter = 2;
+    record.stiffeners = 1;
+    Init_Load_Cases(&record.loads, 2, LOAD_KIND_PLANE);
+    std::strcpy(record.loads.plane_cases[1].label, "Wind");
+    record.loads.plane_cases[1].values[1] = 5e7;
+    record.print_control.tolerance = 0.5;
+    const std::string text = Written(&record);
+    TypV_IM_Record back{};
+    ASSERT_EQ(Read_Text(text, &back), 0);
+    EXPECT_EQ(back.connection_type, 0);
+    EXPECT_EQ(back.mirrored, 1);
+    EXPECT_EQ(back.overhang_filter, 2);
+    EXPECT_EQ(back.stiffeners, 1);
+    EXPECT_EQ(back.row.id, 11491);
+    EXPECT_EQ(back.row.code, 22);
+    EXPECT_STREQ(back.row.profile, "HEB400");
+    EXPECT_STREQ(back.row.bolt, "M24");
+    EXPECT_DOUBLE_EQ(back.row.p_1[3], 105);
+    EXPECT_DOUBLE_EQ(back.row.p_2, 65);
+    EXPECT_EQ(back.loads.count, 2);
+    EXPECT_DOUBLE_EQ(back.loads.plane_cases[1].values[1], 5e7);
+    EXPECT_DOUBLE_EQ(back.print_control.tolerance, 0.5);
+    // Reading evaluates the column's grade; from then on the text is stable.
+    const std::string again = Written(&back);
+    ASSERT_EQ(Read_Text(again, &back), 0);
+    EXPECT_EQ(Written(&back), again);
+    Free_TypV_IM_Record(&back);
+}
+
+// The names are padded with '~' to 39 and 4 characters.
+TEST_F(Input, RowLinesOfTheFile)
+{
+    Choose_Row(10049);
+    const std::string text = Written(&record);
+    EXPECT_NE(text.find(" 10049 0\n IPE300~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~ M20~\n"
+                        " 20.000000 150.000000 320.000000 55.000000\n"
+                        " 105.000000 105.000000 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000\n"
+                        " 10.000000 70.000000 0.000000 5.000000 4.000000\n"),
+              std::string::npos);
+    EXPECT_EQ(text.substr(text.size() - 5), " 0 3\n");
+}
+
+TEST_F(Input, NewPositionGetsTheExample)
+{
+    ASSERT_EQ(Read_Text(" -1\n", &record), 0);
+    EXPECT_EQ(record.row.id, 10012);
+    EXPECT_STREQ(record.row.profile, "IPE140");
+    EXPECT_EQ(record.row.code, 2);
+    EXPECT_STREQ(record.column.Name, "HE280A");
+}
+
+TEST_F(Input, VersionRulesAndLoadKind)
+{
+    Choose_Row(10049);
+    Init_Load_Cases(&record.loads, 1, LOAD_KIND_SECTION);
+    record.loads.section_cases[0].values[1] = 4e7;
+    std::string text = Written(&record);
+    ASSERT_EQ(Read_Text(text, &record), 0);
+    // Forces at the connection face read as forces in the connection plane, with their values.
+    EXPECT_EQ(record.loads.kind, LOAD_KIND_PLANE);
+    EXPECT_DOUBLE_EQ(record.loads.plane_cases[0].values[1], 4e7);
+    // Version 0 has no overhang filter.
+    std::string v0 = "  0" + text.substr(2);
+    v0 = v0.substr(0, v0.size() - 5) + " 0\n";
+    ASSERT_EQ(Read_Text(v0, &record), 0);
+    EXPECT_EQ(record.overhang_filter, 3);
+    // Version 2 is newer than the program.
+    EXPECT_EQ(Read_Text(" 2" + text.substr(2), &record), 1);
+}
+
+TEST_F(Input, DamagedFilesFail)
+{
+    Choose_Row(10049);
+    const std::string text = Written(&record);
+    const size_t names = text.find("IPE300");
+    struct Case {
+        const char *what;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"empty", ""},
+        {"truncated in the row", text.substr(0, names + 20)},
+        {"truncated before the filter", text.substr(0, text.size() - 3)},
+        {"garbled number", text.substr(0, names - 4) + "x" + text.substr(names - 3)},
+        {"profile name of 40 characters", text.substr(0, names) + std::string(40, 'A') + text.substr(names + 39)},
+        {"bolt name of 8 characters", text.substr(0, names + 40) + "M2000000" + text.substr(names + 44)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Read_Text(c.text, &record), 1);
+    }
+}
+}

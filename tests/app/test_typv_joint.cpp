@@ -1,0 +1,163 @@
+// The general joint built from a catalogue row: plate, welds, bolt rows by arrangement code,
+// the row count rule, column stiffeners, mirroring and the bolt size index.
+#include "typv_fixture.h"
+
+#include <cstring>
+#include <vector>
+
+#include "app/typv_joint.h"
+#include "material/profile_library.h"
+
+namespace {
+class Joint_Build : public TypV_Test {
+protected:
+    void TearDown() override
+    {
+        Free_Load_Cases(&joint.load_cases);
+        Free_Print_Control(&joint.print_control);
+        TypV_Test::TearDown();
+    }
+    std::vector<int> Row_Bolts() const
+    {
+        const Joint_Side_Record &s = joint.geometry.side[0];
+        return std::vector<int>(s.row_bolts, s.row_bolts + s.rows);
+    }
+    std::vector<int> Row_Flags() const
+    {
+        const Joint_Side_Record &s = joint.geometry.side[0];
+        return std::vector<int>(s.row_flag, s.row_flag + s.rows);
+    }
+    Joint_Record joint{};
+};
+
+// Worked example IPE 300 / M20 / 10.9 / S235, flush plate (row 10049).
+TEST_F(Joint_Build, FlushPlateOfIPE300)
+{
+    Choose_Row(10049);
+    EXPECT_EQ(Make_TypV_IM_Joint(&record, &joint), 0);
+    const Joint_Side_Record &s = joint.geometry.side[0];
+    EXPECT_EQ(joint.geometry.config, 1);
+    EXPECT_EQ(joint.geometry.sides, 0);
+    EXPECT_EQ(s.joint_type, 1);
+    EXPECT_NEAR(s.beam.H, 300, 1e-3);
+    EXPECT_DOUBLE_EQ(s.end_plate.T, 20);
+    EXPECT_DOUBLE_EQ(s.end_plate.B, 150);
+    EXPECT_DOUBLE_EQ(s.end_plate_overhang_top, 10);
+    EXPECT_NEAR(s.end_plate_overhang_bottom, 320 - 10 - 300, 1e-3);
+    EXPECT_EQ(s.bolts_per_row, 2);
+    EXPECT_EQ(s.rows, 3);
+    EXPECT_DOUBLE_EQ(s.e2, 40);            // (150 - 70) / 2
+    EXPECT_DOUBLE_EQ(s.e_top, 55);
+    EXPECT_DOUBLE_EQ(s.row_pitch[0], 105);
+    EXPECT_DOUBLE_EQ(s.row_pitch[1], 105);
+    EXPECT_DOUBLE_EQ(s.weld_flange_top.A, 5);
+    EXPECT_DOUBLE_EQ(s.weld_web.A, 4);
+    EXPECT_DOUBLE_EQ(s.weld_flange_bottom.A, 5);
+    EXPECT_EQ(Row_Bolts(), (std::vector<int>{2, 2, 2}));
+    EXPECT_EQ(joint.bolt.Size_Index, 6);
+    EXPECT_EQ(joint.bolt.Class_Index, 6);
+    EXPECT_EQ(joint.splice_shear_proof, 1);
+    EXPECT_EQ(joint.component_mask, 0xC0EFF);
+    EXPECT_EQ(joint.geometry.opt_check_bolt_distances, 2);
+    EXPECT_EQ(joint.geometry.opt_mnv_interaction, 0);   // load kind 3
+}
+
+struct Arrangement_Case {
+    int code, rows;
+    double p_2;
+    std::vector<int> bolts, flags;
+};
+
+TEST_F(Joint_Build, BoltsPerRowByArrangement)
+{
+    const Arrangement_Case cases[] = {
+        {22, 5, 60, {4, 4, 2, 2, 2}, {0, 0, 1, 1, 1}},
+        {20, 3, 60, {4, 2, 2}, {0, 1, 1}},
+        {30, 5, 60, {4, 2, 2, 2, 4}, {0, 1, 1, 1, 0}},
+        {31, 4, 60, {4, 4, 2, 4}, {0, 0, 1, 0}},
+        {32, 6, 60, {4, 4, 2, 2, 4, 4}, {0, 0, 1, 1, 0, 0}},
+        {12, 5, 0, {2, 2, 2, 2, 2}, {1, 1, 1, 1, 1}},
+        {10, 3, 60, {4, 4, 4}, {0, 0, 0}},
+    };
+    Choose_Row(11483);   // HEB400 M24
+    for (const Arrangement_Case &c : cases) {
+        SCOPED_TRACE(c.code);
+        record.row.code = c.code;
+        record.row.p_2 = c.p_2;
+        for (int i = 0; i < TYPV_IM_PITCHES; ++i) record.row.p_1[i] = i < c.rows - 1 ? 80 : 0;
+        Init_Joint_Side(&joint.geometry.side[0]);
+        Set_TypV_IM_Bolt_Rows(record.row, c.code, &joint.geometry.side[0]);
+        EXPECT_EQ(Row_Bolts(), c.bolts);
+        EXPECT_EQ(Row_Flags(), c.flags);
+        const double e_2 = (300 - 90) / 2.0 - c.p_2;
+        EXPECT_DOUBLE_EQ(joint.geometry.side[0].e2, e_2);
+        EXPECT_DOUBLE_EQ(joint.geometry.side[0].w2, c.p_2);
+        // The built joint keeps the bolts of each row through its data check.
+        Make_TypV_IM_Joint(&record, &joint);
+        EXPECT_EQ(Row_Bolts(), c.bolts);
+    }
+}
+
+// The row count stops at the first zero pitch, as the pitch copy does.
+TEST_F(Joint_Build, RowCountStopsAtTheFirstZeroPitch)
+{
+    Choose_Row(10049);
+    record.row.p_1[0] = 80;
+    record.row.p_1[1] = 0;
+    record.row.p_1[2] = 90;
+    Make_TypV_IM_Joint(&record, &joint);
+    EXPECT_EQ(joint.geometry.side[0].rows, 2);
+    EXPECT_DOUBLE_EQ(joint.geometry.side[0].row_pitch[0], 80);
+    record.row.p_1[1] = 0.005;   // one threshold for count and copy: 80, 0.005, 90
+    Init_Joint_Side(&joint.geometry.side[0]);
+    Set_TypV_IM_Bolt_Rows(record.row, 0, &joint.geometry.side[0]);
+    EXPECT_EQ(joint.geometry.side[0].rows, 4);
+    EXPECT_DOUBLE_EQ(joint.geometry.side[0].row_pitch[1], 0.005);
+    EXPECT_DOUBLE_EQ(joint.geometry.side[0].row_pitch[2], 90);
+}
+
+TEST_F(Joint_Build, MirroredRow)
+{
+    Choose_Row(10050);   // IPE300 extended at the top: pitches 75, 105, 105
+    record.mirrored = 1;
+    Make_TypV_IM_Joint(&record, &joint);
+    const Joint_Side_Record &s = joint.geometry.side[0];
+    EXPECT_DOUBLE_EQ(s.row_pitch[0], 105);
+    EXPECT_DOUBLE_EQ(s.row_pitch[1], 105);
+    EXPECT_DOUBLE_EQ(s.row_pitch[2], 75);
+    EXPECT_DOUBLE_EQ(s.end_plate_overhang_bottom, 65);
+    EXPECT_NEAR(s.end_plate_overhang_top, 375 - 65 - 300, 1e-3);
+    // The former bottom end distance: 375 - 35 - 285 = 55.
+    EXPECT_NEAR(s.e_top, 55, 1e-3);
+    EXPECT_NEAR(s.e_bottom, 35, 1e-3);
+}
+
+TEST_F(Joint_Build, ColumnAndStiffeners)
+{
+    Choose_Row(10049);
+    record.connection_type = 0;
+    Set_Profile_By_Name(&record.column, "HE100B");
+    record.stiffeners = 1;
+    Make_TypV_IM_Joint(&record, &joint);
+    const Joint_Column_Record &c = joint.geometry.column;
+    EXPECT_EQ(std::string(c.profile.Name).substr(0, 7), "HE100B ");
+    EXPECT_EQ(c.stiffeners, 1);
+    EXPECT_NEAR(c.stiffener_plate.T, 10.7, 1e-3);
+    EXPECT_DOUBLE_EQ(c.stiffener_weld_flange, 5);
+    EXPECT_DOUBLE_EQ(c.stiffener_weld_web, 4);
+    record.connection_type = 1;
+    Make_TypV_IM_Joint(&record, &joint);
+    EXPECT_NE(std::strstr(joint.geometry.column.profile.Name, "HE280A"), nullptr);
+}
+
+TEST_F(Joint_Build, BoltSizeIndexAndNoRow)
+{
+    EXPECT_EQ(Get_TypV_IM_Bolt_Size_Index("M12"), 4);
+    EXPECT_EQ(Get_TypV_IM_Bolt_Size_Index("M27"), 9);
+    EXPECT_EQ(Get_TypV_IM_Bolt_Size_Index("M36"), 11);
+    EXPECT_EQ(Get_TypV_IM_Bolt_Size_Index("M8"), -1);
+    EXPECT_EQ(Get_TypV_IM_Bolt_Size_Index(""), -1);
+    EXPECT_EQ(Make_TypV_IM_Joint(&record, nullptr), 0);
+    EXPECT_EQ(Make_TypV_IM_Joint(&record, &joint), 1);   // no row chosen
+}
+}

@@ -1,0 +1,150 @@
+// The program as the desktop starts it for a refresh run (four arguments and -refresh) on a
+// fixture position: exit code, the files written and key lines of the list; and the failure
+// paths, which end with the failure code and a message and leave no list that looks current.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/refresh_run.h"
+#include "base/cp850.h"
+#include "support/files.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+struct Run_Result {
+    int exit_code = -1;
+    std::string err;
+};
+
+// Starts the program in `dir` with the desktop's environment; standard error is kept.
+Run_Result Run_Program(const std::string &dir, const std::string &private_dir, const char *file_id)
+{
+    const std::string err_path = dir + "/stderr.txt";
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (chdir(dir.c_str()) != 0) _exit(99);
+        const int fd = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd >= 0) dup2(fd, 2);
+        setenv("EXEC", PROJECT_DATA_DIR "/exec", 1);
+        setenv("DATA", PROJECT_DATA_DIR "/data", 1);
+        setenv("DRAM", dir.c_str(), 1);
+        setenv("TEMP", dir.c_str(), 1);
+        setenv("ZEB_PRIVATE_DATAPATH", private_dir.c_str(), 1);
+        execl(TYPVERB_IM_PATH, "typverb_im", "TV01", "0", file_id, "1", "-refresh", static_cast<char *>(nullptr));
+        _exit(98);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    Run_Result r;
+    if (WIFEXITED(status)) r.exit_code = WEXITSTATUS(status);
+    r.err = Read_File(err_path);
+    return r;
+}
+
+class Refresh : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir = Scratch_Path(std::string("refresh_") + testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        for (const char *name : {"TV01_01.INP", "TV01_01.TXT", "TV01_03.INP", "TV01_03.TXT"})
+            fs::copy_file(std::string(PROJECT_DATA_DIR "/sample/") + name, dir + "/" + name);
+    }
+    void TearDown() override
+    {
+        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
+        fs::remove_all(dir);
+    }
+    std::string List(const char *name = "TV01_01.OLI") const
+    {
+        return Convert_CP850_To_UTF8(Read_File(dir + "/" + name));
+    }
+    std::string dir;
+};
+
+TEST_F(Refresh, WritesTheListOfThePosition)
+{
+    const Run_Result r = Run_Program(dir, PROJECT_DATA_DIR "/private", "1");
+    EXPECT_EQ(r.exit_code, TYPV_IM_REFRESH_DONE) << r.err;
+    ASSERT_TRUE(fs::exists(dir + "/TV01_01.OLI"));
+    EXPECT_FALSE(fs::exists(dir + "/TV01_01.OLI~"));
+    const std::string list = List();
+    for (const char *line : {"#CONTENTS\n POS. 1: Rahmenecke Riegel IPE 300 an Stütze HEB 300\n",
+                             " ╬HTypisierter IM-Anschluss\n",
+                             " Träger-Stützenverbindung,  Stahlgüte S235,  Festigkeitsklasse der Schrauben 10.9\n",
+                             " 10049: ╬tTrägerprofil IPE300,  Schraubengröße M20,  Anschluss mit 2 Schrauben je Reihe\n",
+                             " Schnittgrößen im Anschnitt der Verbindung (EC3-KoS):\n",
+                             " Lk 1: ╬tN╬\\d╬r = -20.00 kN  ╬tM╬\\d╬r = 85.00 kNm  ╬tV╬\\d╬r = 95.00 kN  \n"}) {
+        EXPECT_NE(list.find(line), std::string::npos) << line;
+    }
+}
+
+// Resistances only: the unit cases replace the loads and no load section is printed.
+TEST_F(Refresh, ResistancesOnlyPrintNoLoads)
+{
+    const Run_Result r = Run_Program(dir, PROJECT_DATA_DIR "/private", "3");
+    EXPECT_EQ(r.exit_code, TYPV_IM_REFRESH_DONE) << r.err;
+    const std::string list = List("TV01_03.OLI");
+    EXPECT_NE(list.find("11491: ╬tTrägerprofil HEB400,  Schraubengröße M24,  Anschluss mit 4 und 2 Schrauben je Reihe"),
+              std::string::npos);
+    EXPECT_NE(list.find("Verbindungen mit 4 Schrauben je Reihe werden nach dem AIF-Forschungsbericht"), std::string::npos);
+    EXPECT_NE(list.find("Die maximale Normalkrafttragfähigkeit wird ohne"), std::string::npos);
+    EXPECT_EQ(list.find("Schnittgrößen im"), std::string::npos);
+}
+
+TEST_F(Refresh, MissingInputFileFailsAndRemovesTheOldList)
+{
+    fs::remove(dir + "/TV01_01.INP");
+    Write_File(dir + "/TV01_01.OLI", "old list\n");
+    Write_File(dir + "/TV010001.SPF", "old plot\n");
+    const Run_Result r = Run_Program(dir, PROJECT_DATA_DIR "/private", "1");
+    EXPECT_EQ(r.exit_code, TYPV_IM_REFRESH_FAILED);
+    EXPECT_NE(r.err.find("typverb_im: die Eingabedatei fehlt"), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(dir + "/TV01_01.OLI"));
+    EXPECT_FALSE(fs::exists(dir + "/TV010001.SPF"));
+}
+
+TEST_F(Refresh, GarbledInputFileFails)
+{
+    const std::string text = Read_File(dir + "/TV01_01.INP");
+    Write_File(dir + "/TV01_01.INP", text.substr(0, text.size() / 2));
+    const Run_Result r = Run_Program(dir, PROJECT_DATA_DIR "/private", "1");
+    EXPECT_EQ(r.exit_code, TYPV_IM_REFRESH_FAILED);
+    EXPECT_NE(r.err.find("kann nicht gelesen werden"), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(dir + "/TV01_01.OLI"));
+}
+
+TEST_F(Refresh, UnreadableCatalogueFails)
+{
+    const std::string private_dir = dir + "/private";
+    fs::create_directories(private_dir);
+    Write_File(private_dir + "/EC3_TypV_IM_S235_109.dat", "3\n1 IPE80 12\n");
+    const Run_Result r = Run_Program(dir, private_dir, "1");
+    EXPECT_EQ(r.exit_code, TYPV_IM_REFRESH_FAILED);
+    EXPECT_NE(r.err.find("Katalog"), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(dir + "/TV01_01.OLI"));
+}
+
+TEST_F(Refresh, ReadOnlyFolderFails)
+{
+    if (geteuid() == 0) {
+        // root writes into a read-only folder; a list path that is a directory stands in.
+        fs::create_directories(dir + "/TV01_01.OLI~");
+    } else {
+        fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec, fs::perm_options::replace);
+    }
+    const Run_Result r = Run_Program(dir, PROJECT_DATA_DIR "/private", "1");
+    EXPECT_EQ(r.exit_code, TYPV_IM_REFRESH_FAILED);
+    EXPECT_NE(r.err.find("Ausgabeliste"), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::is_regular_file(dir + "/TV01_01.OLI"));
+}
+}

@@ -1,0 +1,40 @@
+// Test support of the typed-connection tests: the shipped catalogue and profile table in
+// place, and a record filled from a catalogue row.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "app/typv_catalogue.h"
+#include "app/typv_input.h"
+#include "base/datafile.h"
+#include "base/oli.h"
+
+class TypV_Test : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        setenv("DATA", PROJECT_DATA_DIR "/data", 1);
+        setenv("ZEB_PRIVATE_DATAPATH", PROJECT_DATA_DIR "/private", 1);
+        Init_ZEB_Stdio();
+        Refresh_Mode = 1;
+        ASSERT_EQ(Read_TypV_IM_Catalogue(), 0);
+        Init_TypV_IM_Record(&record);
+    }
+    void TearDown() override
+    {
+        Free_TypV_IM_Record(&record);
+        Refresh_Mode = 0;
+    }
+    // The record holds row `id` of the table of its grade and class.
+    void Choose_Row(int id, int grade = 0, int bolt_class = 6)
+    {
+        record.grade_index = grade;
+        record.bolt_class_index = bolt_class;
+        record.row.id = id;
+        ASSERT_EQ(Load_TypV_IM_Row(&record.row, grade, bolt_class), 0);
+    }
+    TypV_IM_Record record{};
+};

@@ -1,0 +1,12 @@
+# Runs typvgen into OUT and compares its four files byte for byte with the shipped ones.
+file(MAKE_DIRECTORY ${OUT})
+execute_process(COMMAND ${TYPVGEN} ${DATA_DIR} ${OUT} RESULT_VARIABLE rc OUTPUT_QUIET)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "typvgen failed: ${rc}")
+endif()
+foreach(name EC3_TypV_IM_S235_88.dat EC3_TypV_IM_S235_109.dat EC3_TypV_IM_S355_88.dat EC3_TypV_IM_S355_109.dat)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUT}/${name} ${SHIPPED}/${name} RESULT_VARIABLE diff)
+  if(NOT diff EQUAL 0)
+    message(FATAL_ERROR "data/private/${name} differs from the generator's output: run typvgen data/data data/private")
+  endif()
+endforeach()

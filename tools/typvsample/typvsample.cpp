@@ -1,0 +1,114 @@
+// typvsample: writes the sample positions of the typed-connection program (input files
+// "_NN.INP" and title files "_NN.TXT" of component TV01) from catalogue rows and loads.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/typv_catalogue.h"
+#include "app/typv_input.h"
+#include "base/stdio_table.h"
+#include "base/oli.h"
+#include "material/profile_library.h"
+
+namespace {
+struct Sample_Load {
+    const char *label;
+    double N_kN, M_kNm, V_kN;
+};
+
+struct Sample {
+    int file_id;
+    const char *title;
+    int connection_type;      // 0 beam-to-column, 1 splice
+    int grade_index, bolt_class_index;
+    int row_id;
+    const char *column;       // beam-to-column only
+    int stiffeners;
+    int load_kind;
+    std::vector<Sample_Load> loads;
+};
+
+bool Write_Title(const std::string &dir, const Sample &s)
+{
+    char name[64];
+    std::snprintf(name, sizeof name, "%s/TV01_%02d.TXT", dir.c_str(), s.file_id);
+    FILE *f = std::fopen(name, "w");
+    if (!f) return false;
+    Get_ZEB_Stdio()->fprintf(f, "ZEB-Position\n%d\n%s\n", s.file_id, s.title);
+    return std::fclose(f) == 0;
+}
+
+bool Write_Sample(const std::string &dir, const Sample &s)
+{
+    TypV_IM_Record r{};
+    Init_TypV_IM_Record(&r);
+    r.connection_type = s.connection_type;
+    r.grade_index = s.grade_index;
+    r.bolt_class_index = s.bolt_class_index;
+    r.row.id = s.row_id;
+    if (Load_TypV_IM_Row(&r.row, s.grade_index, s.bolt_class_index) != 0) return false;
+    if (s.column) {
+        Set_Profile_By_Name(&r.column, s.column);
+        r.stiffeners = s.stiffeners;
+    }
+    Init_Load_Cases(&r.loads, static_cast<int>(s.loads.size()), s.load_kind);
+    Load_Case_Row_Record *cases = Get_Active_Load_Cases(&r.loads);
+    for (size_t i = 0; cases && i < s.loads.size(); ++i) {
+        std::snprintf(cases[i].label, sizeof cases[i].label, "%s", s.loads[i].label);
+        cases[i].values[0] = s.loads[i].N_kN * 1e3;
+        cases[i].values[1] = s.loads[i].M_kNm * 1e6;
+        cases[i].values[2] = s.loads[i].V_kN * 1e3;
+    }
+    char name[64];
+    std::snprintf(name, sizeof name, "%s/TV01_%02d.INP", dir.c_str(), s.file_id);
+    FILE *f = std::fopen(name, "w");
+    if (!f) return false;
+    bool ok = Write_TypV_IM_Input(f, &r) == 0;
+    ok = Get_ZEB_Stdio()->fprintf(f, "\n\nACTIV_NADNAME\n\xAE%s\xAF\n", "Deutschland") >= 0 && ok;
+    ok = std::fclose(f) == 0 && ok;
+    Free_TypV_IM_Record(&r);
+    return ok && Write_Title(dir, s);
+}
+}
+
+int main(int argc, char **argv)
+{
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: typvsample DATA_DIR PRIVATE_DIR OUTPUT_DIR\n");
+        return 2;
+    }
+    setenv("DATA", argv[1], 1);
+    Init_ZEB_Stdio();
+    if (Read_TypV_IM_Catalogue_From(argv[2])) {
+        std::fprintf(stderr, "typvsample: the catalogue in %s cannot be read\n", argv[2]);
+        return 1;
+    }
+    const std::vector<Sample> samples = {
+        {1, "Rahmenecke Riegel IPE 300 an Stütze HEB 300", 0, 0, 6, 10049, "HE300B", 0, LOAD_KIND_PLANE,
+         {{"Eigengewicht + Schnee", -20, 85, 95}, {"Eigengewicht + Wind", 10, -40, 45}, {"Montage", 0, 30, 25}}},
+        {2, "Trägerstoß IPE 300, Stirnplatte beidseitig überstehend", 1, 0, 6, 10051, nullptr, 0, LOAD_KIND_PLANE,
+         {{"Volllast", 0, 120, 60}, {"Teillast", 15, 70, 35}}},
+        {3, "Trägerstoß HEB 400, 4 und 2 Schrauben je Reihe, Tragfähigkeiten", 1, 0, 6, 11491, nullptr, 0,
+         LOAD_KIND_NONE, {}},
+        {4, "Riegel IPE 400 an Stütze HEB 400, einseitig überstehend", 0, 2, 5, 0, "HE400B", 1, LOAD_KIND_PLANE,
+         {{"LK 1", 0, 180, 120}, {"LK 2", -30, 150, 100}, {"LK 3", 0, -60, 40}, {"LK 4", 20, 90, 80},
+          {"LK 5", 0, 200, 130}, {"LK 6", 0, 0, 50}}},
+    };
+    for (Sample s : samples) {
+        if (s.row_id == 0) {
+            // The first extended-at-the-top row of IPE400 in the S355 / 8.8 table.
+            TypV_IM_Row_Record key{};
+            std::snprintf(key.profile, sizeof key.profile, "IPE400");
+            const int *ids = Filter_TypV_IM_Rows(&key, s.grade_index, s.bolt_class_index, 1, 0);
+            if (!ids) return 1;
+            s.row_id = ids[0];
+        }
+        if (!Write_Sample(argv[3], s)) {
+            std::fprintf(stderr, "typvsample: sample %d cannot be written\n", s.file_id);
+            return 1;
+        }
+        std::printf("typvsample: TV01_%02d.INP row %d\n", s.file_id, s.row_id);
+    }
+    return 0;
+}
