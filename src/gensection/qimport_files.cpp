@@ -263,7 +263,8 @@ QImport_Section_Record* Write_QImport_Exchange_File_Ext(const QImport_Write_Requ
   if (ok && r->FEM_Values) {
     QImport_FEM_Values v{};
     ok = r->FEM_Values(r->Data, &v) != 0;
-    ok = ok && std::fprintf(f, "%d", v.Count) >= 0;
+    // Under its keyword, so that the input file finds the values again in the section text.
+    ok = ok && std::fprintf(f, "FEMVALUES\n%d", v.Count) >= 0;
     for (int k = 0; ok && k < v.Count && k < 10; ++k) ok = std::fprintf(f, " %.6lg", v.Values[k]) >= 0;
     ok = ok && std::fprintf(f, "\n") >= 0;
   }
