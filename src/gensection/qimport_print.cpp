@@ -309,7 +309,9 @@ Section_Sketch_Record* Make_Sketch_Model(const QImport_Section_Record* e) {
     Set_Section_Sketch_Element(m, int(i), x.a, x.b, x.v, x.t_a, x.t_b, x.alpha[0], x.alpha[1], x.w[0], x.w[2], x.w[1],
                                x.w[3]);
   }
-  if (!Calc_Section_Sketch_Outline(m) || !(m->Y_Max > m->Y_Min) || !(m->Z_Max > m->Z_Min)) {
+  // The outline comes from the engine's extended computation, switched on with the import.
+  int outlined = Calc_Section_Sketch_Outline(m);
+  if (!outlined || !(m->Y_Max > m->Y_Min) || !(m->Z_Max > m->Z_Min)) {
     Free_Section_Sketch(m);
     return nullptr;
   }

@@ -14,6 +14,7 @@
 #include "base/filenames.h"
 #include "gensection/qimport.h"
 #include "support/files.h"
+#include "thinwall/dwqb.h"
 
 namespace {
 
@@ -32,12 +33,14 @@ class QImport_Test : public ::testing::Test {
     unsetenv("EXEC");
     Disable_QImport();
     Free_All_QImport_Sections();
+    saved_enabled_ = DWQB_Enabled;
   }
   void TearDown() override {
     Free_All_QImport_Sections();
     Disable_QImport();
     unsetenv("EXEC");
     Refresh_Mode = 0;
+    DWQB_Enabled = saved_enabled_;
   }
   // An entry read from a fixture through the exchange file.
   QImport_Section_Record* Entry_Of(const char* fixture) {
@@ -47,6 +50,7 @@ class QImport_Test : public ::testing::Test {
     return e;
   }
   std::string dir_;
+  int saved_enabled_ = 0;
 };
 
 int Plate_Node(void*, int i, int* number, double* y, double* z) {
@@ -304,4 +308,65 @@ TEST_F(QImport_Test, MarkedEntriesArePrinted) {
   FILE* f = std::tmpfile();
   EXPECT_EQ(Print_QImport_Sections(f, 0), 1);
   std::fclose(f);
+}
+
+// The plate 20 cm × 1 cm: D = 1, E = 21, margin Z = √(22²/4 + 21/2) − 11 = 0.46733, so the sketch
+// is 9 cm high and 9·1.46733/21.46733 = 0.61517 cm wide (left margin 2.11517 cm), its size value
+// 1710·0.61517·9 = 9467 and its unit s = 10·D/width = 23.85 (node labels 4.77 mm to the left).
+TEST_F(QImport_Test, ThinSectionSketchAndTables) {
+  QImport_Section_Record* e = Entry_Of("qimport_plate.xprt");
+  FILE* f = std::tmpfile();
+  ASSERT_EQ(Print_QImport_Thin_Section(f, e, 0), 1);
+  std::string text = File_Bytes(f);
+  std::fclose(f);
+  EXPECT_EQ(text, Fixture("qimport_plate_print.txt"));
+  EXPECT_NE(text.find("\n9467\n7.336725 -7.336725 107.336725 -107.336725\n"), std::string::npos);
+  EXPECT_NE(text.find("#SETMARGINS\n257 2.115172 0\n"), std::string::npos);
+  EXPECT_NE(text.find(" 9 -4.770521 -102.385261 -4.770521 -102.385261 210 \xAE 1  \xAF\n"), std::string::npos);
+}
+
+// 20 cm × 10 cm (lines of no thickness): Z = √(30²/4 + 100) − 15 = 3.02776; D/E = 23.028/13.028 > 7/9
+// gives width 7 cm and left margin 8.5; turned, height 9 and width 9·13.02776/23.02776 = 5.091673 cm.
+TEST_F(QImport_Test, SketchSizeFollowsTheAspect) {
+  struct Case {
+    const char* nodes;
+    const char* margin;
+  };
+  const Case cases[] = {{"1 0 0\n2 20 0\n3 0 10\n", "#SETMARGINS\n257 8.500000 0\n"},
+                        {"1 0 0\n2 10 0\n3 0 20\n", "#SETMARGINS\n257 6.591673 0\n"}};
+  for (const Case& c : cases) {
+    QImport_Section_Record* e = New_QImport_Section();
+    std::string text = std::string("\nNODES 3\n") + c.nodes + "\nLINES 3\n1 1 2 0\n2 1 3 0\n3 2 2 0\n";
+    Set_QImport_Section_Text(e, text.c_str(), int(text.size()));
+    FILE* f = std::tmpfile();
+    ASSERT_EQ(Print_QImport_Thin_Section(f, e, QIMPORT_PRINT_NO_HEADING), 1);
+    std::string out = File_Bytes(f);
+    std::fclose(f);
+    EXPECT_NE(out.find(c.margin), std::string::npos) << out;
+    EXPECT_EQ(out.find("Sonderquerschnitt"), std::string::npos);
+    // The line of no length is listed but neither drawn nor numbered.
+    EXPECT_NE(out.find("\xCE" "b   3\xCEr     2    2    0.0\n"), std::string::npos);
+    EXPECT_EQ(out.find("\xAE" "3 \xAF"), std::string::npos);
+  }
+  QImport_Section_Record* bad = New_QImport_Section();
+  const char unknown[] = "\nNODES 1\n1 0 0\nLINES 1\n1 1 9 1\n";
+  Set_QImport_Section_Text(bad, unknown, int(sizeof unknown - 1));
+  FILE* f = std::tmpfile();
+  EXPECT_EQ(Print_QImport_Thin_Section(f, bad, 0), 0);
+  EXPECT_EQ(File_Bytes(f), "");
+  std::fclose(f);
+}
+
+// The values variant: the plate's outline 1 × 20 cm (q = 0.05) in a box 4.5·q = 0.225 cm wide and
+// 4.5 cm high; b = 10 mm, h = 200 mm.
+TEST_F(QImport_Test, ThinSectionValues) {
+  Enable_QImport();
+  QImport_Section_Record* e = Entry_Of("qimport_plate.xprt");
+  FILE* f = std::tmpfile();
+  ASSERT_EQ(Print_QImport_Thin_Section_Values(f, e, QIMPORT_PRINT_MM | QIMPORT_PRINT_SHEAR_CENTRE), 1);
+  std::string text = File_Bytes(f);
+  std::fclose(f);
+  EXPECT_EQ(text, Fixture("qimport_plate_values.txt"));
+  EXPECT_NE(text.find("-1\n0.000000 0.225000 0.000000 4.500000\n18 6\n"), std::string::npos);
+  EXPECT_NE(text.find(" Querschnittsbreite/h\x94he:  b = 10.0 mm, h = 200.0 mm\n"), std::string::npos);
 }
