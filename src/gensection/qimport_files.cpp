@@ -64,12 +64,17 @@ long File_Size(FILE* f) {
   return long(st.st_size);
 }
 
+// A quoted name of exactly 24 characters; a NUL byte inside could not be written back.
+bool Read_Name(FILE* f, char* buffer) {
+  return Read_Quoted_String(f, buffer) == QIMPORT_NAME_SIZE && std::strlen(buffer) == QIMPORT_NAME_SIZE;
+}
+
 // Object line and name of a section text file: kind, and the name of exactly 24 characters.
 bool Read_Object_Head(FILE* f, int* kind, char* name) {
   int a, b;
   char buffer[100];
   if (!Seek_File_Marker(f, "OBJECT", 1) || std::fscanf(f, "%d%d%d", kind, &a, &b) != 3) return false;
-  if (Read_Quoted_String(f, buffer) != QIMPORT_NAME_SIZE) return false;
+  if (!Read_Name(f, buffer)) return false;
   std::memcpy(name, buffer, QIMPORT_NAME_SIZE + 1);
   return true;
 }
@@ -113,7 +118,9 @@ bool Write_Ein_Nodes_Lines(Ein_Writer& w, const QImport_Section_Record* e) {
   for (int i = 0; i < n; ++i) {
     int id = 0;
     double y = 0, z = 0;
-    if (Read_QImport_Line(line, sizeof line)) std::sscanf(line, "%d%lf%lf", &id, &y, &z);
+    // A count beyond the lines of the text writes no more than the text holds.
+    if (!Read_QImport_Line(line, sizeof line)) break;
+    std::sscanf(line, "%d%lf%lf", &id, &y, &z);
     w(" %d %f %f /\n", id, y, z);
   }
   Find_QImport_Block(e, "LINES", &m);
@@ -121,7 +128,8 @@ bool Write_Ein_Nodes_Lines(Ein_Writer& w, const QImport_Section_Record* e) {
   for (int i = 0; i < m; ++i) {
     int id = 0, a = 0, b = 0;
     double t = 0;
-    if (Read_QImport_Line(line, sizeof line)) std::sscanf(line, "%d%d%d%lf", &id, &a, &b, &t);
+    if (!Read_QImport_Line(line, sizeof line)) break;
+    std::sscanf(line, "%d%d%d%lf", &id, &a, &b, &t);
     w(" %d %d %d %f /\n", id, a, b, t);
   }
   return true;
@@ -194,13 +202,15 @@ void Write_Ein_Polygons(Ein_Writer& w, const QImport_Section_Record* e) {
   w(" %d /\n", n);
   for (int p = 0; p <= n; ++p) {
     int c = 0;
-    if (Read_QImport_Line(line, sizeof line)) std::sscanf(line, "%d", &c);
+    if (!Read_QImport_Line(line, sizeof line)) break;
+    std::sscanf(line, "%d", &c);
     if (c < 0) c = 0;
     w(" %d /\n", c);
     for (int i = 0; i < c; ++i) {
       int id = 0;
       double y = 0, z = 0, s = 0;
-      if (Read_QImport_Line(line, sizeof line)) std::sscanf(line, "%d%lf%lf%lf", &id, &y, &z, &s);
+      if (!Read_QImport_Line(line, sizeof line)) break;
+      std::sscanf(line, "%d%lf%lf%lf", &id, &y, &z, &s);
       w(" %d %f %f %f /\n", id, y, z, s);
     }
   }
@@ -363,7 +373,7 @@ int Read_QImport_Conversion_File(int number) {
     char name[100];
     std::snprintf(marker, sizeof marker, "@SYNC%d@", k);
     if (!Seek_File_Marker(f, marker, 0) || std::fscanf(f, "%d%d", &kind, &length) != 2) break;
-    if (Read_Quoted_String(f, name) != QIMPORT_NAME_SIZE) break;
+    if (!Read_Name(f, name)) break;
     // The stored length is checked against what the file can hold before anything is allocated.
     if (length < 1 || size < 0 || length - 1 > size) break;
     char* text = static_cast<char*>(std::malloc(size_t(length)));
