@@ -370,3 +370,39 @@ TEST_F(QImport_Test, ThinSectionValues) {
   EXPECT_NE(text.find("-1\n0.000000 0.225000 0.000000 4.500000\n18 6\n"), std::string::npos);
   EXPECT_NE(text.find(" Querschnittsbreite/h\x94he:  b = 10.0 mm, h = 200.0 mm\n"), std::string::npos);
 }
+
+// A count beyond the lines of the text writes only what the text holds (no endless file).
+TEST_F(QImport_Test, InputFileStopsWhereTheTextEnds) {
+  QImport_Section_Record* e = New_QImport_Section();
+  e->Kind = 1;
+  const char text[] = "\nLINES 2000000000\n1 1 2 1\n\nNODES 2000000000\n1 0 0\n";
+  Set_QImport_Section_Text(e, text, int(sizeof text - 1));
+  ASSERT_EQ(Write_QImport_EIN_File(), 1);
+  std::string ein = Read_File(dir_ + "/ABCD0815PLAX.EIN");
+  EXPECT_LT(ein.size(), 400u);
+  EXPECT_NE(ein.find(" 2000000000 /\n 1 0.000000 0.000000 /\n 2000000000 /\n"), std::string::npos) << ein;
+}
+
+TEST_F(QImport_Test, NameWithANulByteIsRefused) {
+  std::string text = std::string("\nOBJECT\n1 2 3\n\xAE") + std::string("abc\0defghijklmnopqrstuvwx", 24) + "\xAF\n";
+  Write_File(Get_QImport_Exchange_Path(), text);
+  QImport_Section_Record* e = New_QImport_Section();
+  EXPECT_EQ(Read_QImport_Exchange_File(e), 0);
+  EXPECT_EQ(e->Kind, 0);
+}
+
+TEST_F(QImport_Test, ConversionFileIsReplacedWhole) {
+  Entry_Of("qimport_plate.xprt");
+  ASSERT_EQ(Write_QImport_Conversion_File(5), 1);
+  std::string first = Read_File(dir_ + "/ABCD5.TPX");
+  Entry_Of("qimport_thick.xprt");
+  ASSERT_EQ(Write_QImport_Conversion_File(5), 1);
+  EXPECT_GT(Read_File(dir_ + "/ABCD5.TPX").size(), first.size());
+  EXPECT_FALSE(fs::exists(dir_ + "/ABCD5.TPX.new"));
+  // A file that cannot be created keeps the old one.
+  fs::create_directories(dir_ + "/ABCD5.TPX.new");
+  Free_All_QImport_Sections();
+  Entry_Of("qimport_thick.xprt");
+  EXPECT_EQ(Write_QImport_Conversion_File(5), 0);
+  EXPECT_GT(Read_File(dir_ + "/ABCD5.TPX").size(), first.size());
+}
