@@ -64,6 +64,16 @@ void Heading(FILE* f, const QImport_Section_Record* e, const char* type) {
   Out(f, " importiert aus dem Programm " OLI_HEAD OLI_UNDERLINE "V6-PLAX" OLI_RST ",  Typ: %s\n", type);
 }
 
+// The block's heading switch, with the two heading lines unless the caller writes them.
+void Thin_Heading(FILE* f, const QImport_Section_Record* e, int flags) {
+  if (flags & QIMPORT_PRINT_NO_HEADING) {
+    Out(f, "0 0 0\n");
+  } else {
+    Out(f, "1 0 1\n");
+    Heading(f, e, "dünnwandig");
+  }
+}
+
 // Leader arrow from P towards Q with its label, inside the window.
 void Axis_Arrow(FILE* f, double py, double pz, double qy, double qz, const double window[4], double r, double s,
                 const char* label) {
@@ -121,12 +131,7 @@ void Sketch(FILE* f, const QImport_Section_Record* e, const std::vector<Node>& n
   Out(f, " %d\n\n", 4295);
   Out(f, "#SETYPOS\n%d 1\n", 768);
   Out(f, "#SHOWGRAFIC\n");
-  if (flags & QIMPORT_PRINT_NO_HEADING) {
-    Out(f, "0 0 0\n");
-  } else {
-    Out(f, "1 0 1\n");
-    Heading(f, e, "dünnwandig");
-  }
+  Thin_Heading(f, e, flags);
   Out(f, "0 0 0\n");
   Out(f, "%d\n", size);
   Out(f, "%f %f %f %f\n", 10 * (y_c + D / 2), 10 * (y_c - D / 2), 10 * (z_c + E / 2), 10 * (z_c - E / 2));
@@ -335,12 +340,7 @@ int Print_QImport_Thin_Section_Values(FILE* f, const QImport_Section_Record* e, 
          z_max = Value_Or_Zero(e, ".ZMX"), e_y = Value_Or_Zero(e, ".EY_"), e_z = Value_Or_Zero(e, ".EZ_"),
          y_m = Value_Or_Zero(e, ".YM_"), z_m = Value_Or_Zero(e, ".ZM_"), alpha = Value_Or_Zero(e, ".ALF");
   Out(f, "#SHOWTABLE\n");
-  if (flags & QIMPORT_PRINT_NO_HEADING) {
-    Out(f, "0 0 0\n");
-  } else {
-    Out(f, "1 0 1\n");
-    Heading(f, e, "dünnwandig");
-  }
+  Thin_Heading(f, e, flags);
   Out(f, " 0 0 -1 -1 0\n");
   bool mm = flags & QIMPORT_PRINT_MM;
   double k = mm ? 10 : 1;
