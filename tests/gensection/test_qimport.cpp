@@ -406,3 +406,30 @@ TEST_F(QImport_Test, ConversionFileIsReplacedWhole) {
   EXPECT_EQ(Write_QImport_Conversion_File(5), 0);
   EXPECT_GT(Read_File(dir_ + "/ABCD5.TPX").size(), first.size());
 }
+
+// The element count of each entry is its own, not the count of the block read last.
+TEST_F(QImport_Test, ElementCountIsTheEntrysOwn) {
+  QImport_Section_Record* e = New_QImport_Section();
+  e->Kind = 1;
+  const char text[] = "\nNODES 2\n1 0 0\n2 0 10\n\nLINES 3\n1 1 2 1\n2 1 2 1\n3 1 2 1\n\nNEWLINES\n"
+                      "1 1 2 0 0 1 1 0 0 0 0 0 0 1 0 0 0\n -1\n";
+  Set_QImport_Section_Text(e, text, int(sizeof text - 1));
+  std::string exec_dir = dir_ + "/exec";
+  Write_File(exec_dir + "/V6-PLAX/P.EXE", "");
+  Write_File(exec_dir + "/V6-PLAX/Shapedit.exe", "");
+  setenv("EXEC", exec_dir.c_str(), 1);
+  ASSERT_EQ(Write_QImport_EIN_File(), 1);
+  std::string ein = Read_File(dir_ + "/ABCD0815PLAX.EIN");
+  EXPECT_NE(ein.find(" 3 1 2 1.000000 /\n 1 /\n 0 1 1 2 "), std::string::npos) << ein;
+}
+
+// A block whose text is cut short by the end of the file keeps what was read, terminated.
+TEST_F(QImport_Test, ConversionTextEndsAtWhatWasRead) {
+  std::string file = std::string("TALVO-PLAX-ConversionFile V.1\n\n@SYNC1@\n1 60 \xAE") + "Kurz                    " +
+                     "\xAF" + "\nOBJECT\n";
+  Write_File(dir_ + "/ABCD6.TPX", file);
+  ASSERT_EQ(Read_QImport_Conversion_File(6), 1);
+  QImport_Section_Record* e = Get_QImport_Section(1);
+  EXPECT_EQ(std::string(e->Text), "\nOBJECT\n");
+  EXPECT_EQ(e->Length, 9);
+}
