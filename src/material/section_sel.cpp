@@ -9,8 +9,8 @@
 
 #include "base/quoted.h"
 #include "base/stdio_table.h"
+#include "gensection/qimport.h"
 #include "material/profil_table.h"
-#include "material/stopgap_qimport.h"
 #include "sectioncheck/proof_data.h"
 #include "sectioncheck/section_proof_model.h"
 
@@ -200,7 +200,7 @@ int Init_Section_Sel_Shape(Section_Sel_Record* s, int grade_id, int aux_number, 
 }
 
 int Init_Section_Sel_Imported(Section_Sel_Record* s, int grade_id, int aux_number,
-                              QImport_Section* section) {
+                              QImport_Section_Record* section) {
   if (s == nullptr) return 0;
   Release_Section_Sel(s);
   Set_Defaults(s, grade_id, aux_number);
@@ -395,7 +395,39 @@ int Get_Section_Code_At(const Section_Sel_Record* s, double x, Section_Code_Reco
 int Build_Section_Model_From_Code(const double* transformation, const Section_Code_Record* code,
                                   const Section_Proof_Data_Record* numbers, const char* name, int mode) {
   if (code == nullptr || numbers == nullptr || name == nullptr) return 0;
-  return Build_Proof_Section_Model(transformation, code, name, numbers->Shape_Numbers, mode, nullptr, nullptr) == 0;
+  // An imported section is read from the section input file of the import.
+  FILE* file = code->Shape_Code == SHAPE_CODE_IMPORTED ? Open_QImport_EIN_File("r") : nullptr;
+  int built = Build_Proof_Section_Model(transformation, code, name, numbers->Shape_Numbers, mode, file, nullptr);
+  if (file) std::fclose(file);
+  return built == 0;
+}
+
+int Reload_Imported_Sections(int number) {
+  Read_QImport_Conversion_File(number);
+  Write_QImport_EIN_File();
+  return 1;
+}
+
+int Store_Imported_Sections(int number) {
+  Free_Unused_QImport_Sections();
+  Write_QImport_Conversion_File(number);
+  Write_QImport_EIN_File();
+  return 1;
+}
+
+// The program works on a copy; the record then refers to the result, or to an equal entry that
+// already exists, and the entries nobody refers to any more are dropped.
+int Edit_Imported_Section(Section_Sel_Record* s) {
+  if (s == nullptr || !Is_Imported(s) || s->Imported == nullptr) return 0;
+  QImport_Section_Record* copy = Copy_QImport_Section(s->Imported);
+  QImport_Section_Record* result = Run_QImport_Program(3, copy);
+  if (result != nullptr && result->Kind != 0) {
+    Add_QImport_Section_Ref(s->Imported, -1);
+    s->Imported = Find_QImport_Section_Twin(Add_QImport_Section_Ref(result, 1));
+  }
+  Free_Unused_QImport_Sections();
+  Write_QImport_EIN_File();
+  return 1;
 }
 
 int Build_Section_Model_At(const Section_Sel_Record* s, double x, const double* transformation, int mode) {

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-struct QImport_Section;     // entry of the imported-section list, shared by reference count
+struct QImport_Section_Record;  // entry of the imported-section list, shared by reference count
 struct Section_Code_Record;        // section description of a member-section proof
 struct Section_Proof_Data_Record;  // its proof data, holding the shape numbers
 
@@ -28,7 +28,7 @@ struct Section_Sel_Record {
   double Dims_1[10];        // cm, start of the member
   double Dims_2[10];        // cm, end of the member
   char Name[36];
-  QImport_Section* Imported;
+  QImport_Section_Record* Imported;
 };
 
 int Init_Section_Sel(Section_Sel_Record* s);
@@ -36,7 +36,7 @@ int Init_Section_Sel_Named(Section_Sel_Record* s, int grade_id, int aux_number, 
 int Init_Section_Sel_Shape(Section_Sel_Record* s, int grade_id, int aux_number, int type, int tapered,
                            const double* dims_start, const double* dims_end);
 int Init_Section_Sel_Imported(Section_Sel_Record* s, int grade_id, int aux_number,
-                              QImport_Section* section);
+                              QImport_Section_Record* section);
 int Copy_Section_Sel(Section_Sel_Record* dst, const Section_Sel_Record* src);
 void Release_Section_Sel(Section_Sel_Record* s);
 int Normalise_Section_Sel(Section_Sel_Record* s);
@@ -58,5 +58,11 @@ int Get_Section_Code_At(const Section_Sel_Record* s, double x, Section_Code_Reco
 // and the angle, or none) under the stress mode; 1 when the model was built, 0 otherwise.
 int Build_Section_Model_At(const Section_Sel_Record* s, double x, const double* transformation, int mode);
 // The same for a section description already filled by Get_Section_Code_At.
+// Maintenance of the imported-section list: reading the conversion file of the component (number)
+// and rewriting the section input file; dropping unreferenced entries and saving both files;
+// editing the record's section in the cross-section program (0 for a record that is not imported).
+int Reload_Imported_Sections(int number);
+int Store_Imported_Sections(int number);
+int Edit_Imported_Section(Section_Sel_Record* s);
 int Build_Section_Model_From_Code(const double* transformation, const Section_Code_Record* code,
                                   const Section_Proof_Data_Record* numbers, const char* name, int mode);

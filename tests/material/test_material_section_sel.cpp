@@ -7,7 +7,7 @@
 #include <string>
 
 #include "material/section_sel.h"
-#include "material/stopgap_qimport.h"
+#include "gensection/qimport.h"
 #include "sectioncheck/proof_data.h"
 #include "support/oli_capture.h"
 #include "round_trip.h"
@@ -150,7 +150,7 @@ TEST(Section_Sel, TypeOfName) {
 }
 
 TEST(Section_Sel, ImportedSectionIsSharedByReference) {
-  QImport_Section* entry = Append_QImport_Section();
+  QImport_Section_Record* entry = New_QImport_Section();
   const int number = Get_QImport_Section_Number(entry);
   Section_Sel_Record a;
   Init_Section_Sel(&a);
@@ -299,7 +299,7 @@ TEST(Section_Sel, ImportedSectionIsCodedByItsNumber) {
   Section_Code c;
   EXPECT_EQ(c.Get(&s, 0), 0);
 
-  QImport_Section* entry = Append_QImport_Section();
+  QImport_Section_Record* entry = New_QImport_Section();
   Init_Section_Sel_Imported(&s, 5, 110, entry);
   char expected[16];
   std::snprintf(expected, sizeof expected, "#Q%06d", Get_QImport_Section_Number(entry));

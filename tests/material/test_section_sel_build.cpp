@@ -9,7 +9,7 @@
 #include "material/profil_table.h"
 #include "material/profman.h"
 #include "material/section_sel.h"
-#include "material/stopgap_qimport.h"
+#include "gensection/qimport.h"
 #include "sectioncheck/proof_data.h"
 #include "support/shipped_profiles.h"
 #include "thinwall/dwqb.h"
