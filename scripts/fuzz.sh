@@ -15,7 +15,9 @@ targets() {
 
 case "$mode" in
 build)
-  CC=clang CXX=clang++ cmake -S . -B "$build" -DFUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null || exit 1
+  # -O1 with line tables: fast enough to fuzz, quick to build, readable stack traces.
+  CC=clang CXX=clang++ cmake -S . -B "$build" -DFUZZ=ON -DCMAKE_BUILD_TYPE=None \
+    -DCMAKE_C_FLAGS="-O1 -gline-tables-only" -DCMAKE_CXX_FLAGS="-O1 -gline-tables-only" >/dev/null || exit 1
   cmake --build "$build" -j "${JOBS:-$(nproc)}" --target fuzz_targets || exit 1
   ;;
 regress)

@@ -1,0 +1,75 @@
+// The position input file of the typed connection and the four catalogue tables: a position read from
+// any bytes keeps its names terminated and its loads at one case at least; a catalogue read from any
+// bytes keeps its names terminated.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "app/typv_catalogue.h"
+#include "app/typv_input.h"
+#include "base/filenames.h"
+#include "fuzz_support.h"
+
+namespace {
+
+const char* const Table_Names[TYPV_IM_TABLES] = {"EC3_TypV_IM_S235_88.dat", "EC3_TypV_IM_S235_109.dat",
+                                                  "EC3_TypV_IM_S355_88.dat", "EC3_TypV_IM_S355_109.dat"};
+
+const std::string& Catalogue_Dir()
+{
+    static std::string dir;
+    if (dir.empty()) {
+        char pattern[] = "/tmp/fuzz-catalogue-XXXXXX";
+        const char* made = mkdtemp(pattern);
+        dir = made != nullptr ? made : "/tmp";
+    }
+    return dir;
+}
+
+void Check_Row(const TypV_IM_Row_Record& row)
+{
+    FUZZ_TERMINATED(row.profile);
+    FUZZ_TERMINATED(row.bolt);
+}
+
+void Read_Catalogue(const uint8_t* data, size_t size)
+{
+    // The same bytes stand in all four tables.
+    for (const char* name : Table_Names) {
+        FILE* file = std::fopen(Join_Path(Catalogue_Dir(), name).c_str(), "wb");
+        if (file == nullptr)
+            return;
+        std::fwrite(data, 1, size, file);
+        std::fclose(file);
+    }
+    Read_TypV_IM_Catalogue_From(Catalogue_Dir().c_str());
+    for (const TypV_IM_Table& table : TypV_IM_Catalogue) {
+        FUZZ_ASSERT(table.count >= 0 && table.count <= TYPV_IM_MAX_CATALOGUE_ROWS);
+        for (int i = 0; i < table.count; i++)
+            Check_Row(table.rows[i]);
+    }
+    Free_TypV_IM_Catalogue();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    int choice = 0;
+    FILE* file = Fuzz_Open_Selected(data, size, 2, &choice);
+    if (file == nullptr)
+        return 0;
+    if (choice == 0) {
+        static TypV_IM_Record record;
+        Init_TypV_IM_Record(&record);
+        Read_TypV_IM_Input(file, &record);
+        Check_Row(record.row);
+        FUZZ_ASSERT(record.loads.count >= 1);
+        Free_TypV_IM_Record(&record);
+    } else {
+        Read_Catalogue(data + 1, size - 1);
+    }
+    std::fclose(file);
+    return 0;
+}
