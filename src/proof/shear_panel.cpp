@@ -14,6 +14,8 @@
 #include "proof/joint_heading_level.h"
 #include "proof/load_case_results.h"
 #include "proof/proof_options.h"
+#include "proof/web_buckling.h"
+#include "sectioncheck/section_class_buckling.h"
 
 int Calc_Shear_Panel_Forces(Shear_Panel_Record* p)
 {
@@ -115,6 +117,7 @@ int Check_Elastic_Shear_Panel(Joint_Record* joint, int side, Load_Case_Result_Re
             if (list)
                 Printf_OLI(list, "%sKraftübertragung durch Diagonalsteifen  ê  Schubfeldnachweis nicht erforderlich %s\n",
                            OLI_Line_Prefix, Get_OLI_Mark_Blue_Alert());
+            if (p1) Print_Stiffener_Requirement(joint, list);
         } else {
             if (list)
                 Printf_OLI(list, "%skeine Steifen zur Begrenzung des Schubfelds vorhanden  ê  %s\n", OLI_Line_Prefix,
@@ -129,6 +132,16 @@ int Check_Elastic_Shear_Panel(Joint_Record* joint, int side, Load_Case_Result_Re
         failed = 1;
         U = -1.0;
     } else {
+        if (p1) {
+            Print_Stiffener_Requirement(joint, list);
+            Printf_OLI(list, "%sAnforderungen an das Schubfeld: ", OLI_Line_Prefix);
+            if (Opt_Web_Buckling(joint))
+                Printf_OLI(list, "s. Beulnachweis\n");
+            else if (Check_Web_Shear_Buckling(c.H - c.T_FO - c.T_FU, c.T_W, c.Material.Fy, c.Material.E, nullptr, 0))
+                Printf_OLI(list, "Beulnachweis erforderlich %s\n", Get_OLI_Mark_Blue_Alert());
+            else
+                Printf_OLI(list, "\n");
+        }
         Shear_Panel_Record p{};
         // Alpha: this beam's axis against the normal of the column face (from the beam check).
         const double alpha = r->beam_data.joint_angle * DEG;

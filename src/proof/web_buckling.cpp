@@ -24,19 +24,19 @@ namespace {
 
 constexpr double DEG = M_PI / 180.0;
 
-void Print_Stiffener_Requirement(const Joint_Record* joint, FILE* list)
-{
-    Printf_OLI(list, "%sAnforderungen an die Steifen: ", OLI_Line_Prefix);
-    if (Opt_Stiffener_Proof(joint)) Printf_OLI(list, "s. Nachweis der Stegsteifen\n");
-    else Printf_OLI(list, "Nachweis der Stegsteifen erforderlich %s\n", Get_OLI_Mark_Blue_Alert());
-}
-
 void Print_Not_Determinable(FILE* list, const char* what)
 {
     if (list) Printf_OLI(list, "%s%s\n", OLI_Line_Prefix, Get_OLI_Text_Red(what));
 }
 
 } // namespace
+
+void Print_Stiffener_Requirement(const Joint_Record* joint, FILE* list)
+{
+    Printf_OLI(list, "%sAnforderungen an die Steifen: ", OLI_Line_Prefix);
+    if (Opt_Stiffener_Proof(joint)) Printf_OLI(list, "s. Nachweis der Stegsteifen\n");
+    else Printf_OLI(list, "Nachweis der Stegsteifen erforderlich %s\n", Get_OLI_Mark_Blue_Alert());
+}
 
 int Check_Web_Reduced_Stresses(Profile_Record* profile, int n, int plate_buckling, double t_s, double a, double N,
                                double M, double V, double gamma_M0, double gamma_M1, int shear_buckling,

@@ -9,6 +9,9 @@
 #include "material/profile.h"
 #include "method/side_result.h"
 
+// "Anforderungen an die Steifen: " with the pointer to the stiffener proof or its demand.
+void Print_Stiffener_Requirement(const Joint_Record* joint, FILE* list);
+
 // Reduced stress method of one web panel of length a under N, M, V (N, N mm; compression positive).
 // n web plates of thickness t_s (t_w0 when below 0.001 mm) thicken the web by n t_s / 2 for the
 // call; the profile is restored before return. *result is set to the utilisation (0 when there is

@@ -51,6 +51,7 @@ TEST(ShearPanel, ColumnPanelUnderBeamMomentByHand)
     EXPECT_NE(text.find("= 66.5 N/mm"), std::string::npos) << text;
     EXPECT_NE(text.find("= 100.0 N/mm"), std::string::npos) << text;
     EXPECT_NE(text.find("U = 0.490"), std::string::npos) << text;
+    EXPECT_NE(text.find("Anforderungen an die Steifen: Nachweis der Stegsteifen erforderlich"), std::string::npos);
 }
 
 TEST(ShearPanel, ForcesWithInclinedBottomEdge)
