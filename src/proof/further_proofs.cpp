@@ -1,5 +1,5 @@
-// Calls of the further proofs of a joint side. The flange-weld, shear-panel and web-buckling
-// proofs are not part of this build yet: a requested one is reported as not carried out and counts as
+// Calls of the further proofs of a joint side. The flange-weld proof is not part of this build
+// yet: a requested one is reported as not carried out and counts as
 // failed, so that the final result never claims a proof that was not made.
 
 #include "proof/further_proofs.h"
@@ -8,7 +8,9 @@
 #include "base/oli_marks.h"
 #include "method/joint_resistance.h"
 #include "proof/partial_section_proof.h"
+#include "proof/shear_panel.h"
 #include "proof/stiffener_proof.h"
+#include "proof/web_buckling.h"
 
 namespace {
 
@@ -41,14 +43,14 @@ int Call_Stiffener_Proof(Joint_Record* joint, int side, Load_Case_Result_Record*
     return Check_Joint_Stiffeners(joint, side, results, frame_corner, list, depth);
 }
 
-int Call_Shear_Panel_Proof(Joint_Record*, int, Load_Case_Result_Record*, FILE* list, int)
+int Call_Shear_Panel_Proof(Joint_Record* joint, int side, Load_Case_Result_Record* results, FILE* list, int depth)
 {
-    return Report_Not_Available(list, "Schubfeld");
+    return Check_Elastic_Shear_Panel(joint, side, results, list, depth);
 }
 
-int Call_Web_Buckling_Proof(Joint_Record*, int, Load_Case_Result_Record*, FILE* list, int)
+int Call_Web_Buckling_Proof(Joint_Record* joint, int side, Load_Case_Result_Record* results, FILE* list, int depth)
 {
-    return Report_Not_Available(list, "Beulen");
+    return Check_Web_Buckling(joint, side, results, list, depth);
 }
 
 int Get_Bending_In_Tension_State() { return Bending_In_Tension_State; }

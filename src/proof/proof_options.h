@@ -16,6 +16,8 @@ inline int Opt_Rotational_Stiffness(const Joint_Record* j) { return j->beam_sect
 inline int Opt_Beam_Web_Panels(const Joint_Record* j) { return j->haunch_connection_proof; }
 inline int Opt_Stiffener_Proof(const Joint_Record* j) { return j->web_stiffener_proof; }
 inline int Opt_Web_Buckling(const Joint_Record* j) { return j->plate_buckling_proof; }
+// 1: the web panels are checked by effective cross-sections, otherwise by reduced stresses.
+inline int Opt_Buckling_Method(const Joint_Record* j) { return j->web_buckling_mode; }
 inline int Opt_Shear_Panel(const Joint_Record* j) { return j->shear_field_proof; }
 inline int Opt_Column_Sections(const Joint_Record* j) { return j->member_proofs; }
 inline int Opt_Weld_Method(const Joint_Record* j) { return j->simplified_weld_method; }

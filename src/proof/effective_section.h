@@ -1,0 +1,39 @@
+// Effective cross-section method of a web panel ("Verfahren der wirksamen Querschnittsflächen",
+// EN 1993-1-5 4, 5, 7 and 8): flange-induced web buckling, the section values of the section with
+// effective flanges and its ineffective web zone, and the M-V interaction. Lengths mm, N, N mm.
+#pragma once
+
+#include <cstdio>
+
+// Factor k of EN 1993-1-5 8(1) for the cross-section class: 0.3 where plastic rotation is used
+// (class 1), 0.4 for the plastic moment resistance (class 2), 0.55 for the elastic moment
+// resistance (classes 3 and 4). -1 for a class outside 1 to 4 (not determinable).
+double Get_Flange_Induced_Buckling_K(int section_class);
+
+// h_w / t_w <= k E / f_y sqrt(A_w / A_fc) with A_w = h_w t_w; a ratio above the limit by at most
+// 0.001 is set to the limit. Returns 0 when excluded, 1 when flange-induced buckling cannot be
+// excluded, -1 when it cannot be determined (t_w, A_fc, f_y not positive or k < 0).
+int Check_Flange_Induced_Buckling(double h_w, double t_w, double A_fc, double E, double f_y, double k, double* ratio,
+                                  double* limit);
+
+struct Effective_Section_Values {
+    double A_eff, z_s_eff, I_y_eff, W_y_eff;
+    double L, A_h, z_h;   // ineffective web zone: length, area, centre from the top
+};
+
+// The section with effective flanges (A1, z_s1 from the top, I1) less the ineffective web zone of
+// length L = d_w - b_t - b_eff_w, which starts b_e1 below the compressed web edge (the top edge at
+// t_fo + c_o when top_compressed, else the bottom edge at h - t_fu - c_u). I_y,eff is taken about
+// the centroid of the section with effective flanges. Returns 1 and leaves zeros when A_eff <= 0 or
+// the edge distance of W_y,eff is zero.
+int Calc_Effective_Section_Values(double A1, double z_s1, double I1, double h, double t_fo, double t_fu, double c_o,
+                                  double c_u, double t_w, double d_w, double b_t, double b_eff_w, double b_e1,
+                                  int top_compressed, Effective_Section_Values* v);
+
+// The interaction of EN 1993-1-5 7.1(1) is needed only for eta3_bar = V_Ed / V_bw,Rd above 0.5
+// (taken with the 0.001 tolerance: 0.501 still counts as 0.5).
+bool Is_Buckling_Interaction_Required(double eta3_bar);
+// eta1_bar + (1 - eta1_lim)(2 eta3_bar - 1)², a value between 1 and 1.001 becoming 1.
+double Calc_Buckling_Interaction(double eta1_bar, double eta1_lim, double eta3_bar);
+// A utilisation between 1 and 1.001 becomes 1.
+double Round_Buckling_Utilisation(double eta);

@@ -1,0 +1,44 @@
+// Elastic shear-panel proof ("Elastischer Schubfeldnachweis"): the column web panel between the
+// column flanges and the transverse stiffeners treated as an ideal shear panel. The member forces
+// at the node become corner forces, the boundary stiffeners take normal forces and the web a
+// constant shear flow along each edge; the shear stresses of the web and the normal stresses of the
+// boundary stiffeners are verified elastically. Forces in N and N mm, lengths in mm, angles in rad.
+#pragma once
+
+#include <cstdio>
+
+#include "joint/joint_record.h"
+#include "method/side_result.h"
+
+// Member forces in the panel's sign convention ("Statik-Vorzeichen").
+struct Shear_Panel_Member {
+    double N, M, V;
+};
+
+struct Shear_Panel_Record {
+    // Members: 1 beam of the other side, 2 column above, 3 column below, 4 beam of this side.
+    Shear_Panel_Member m1, m2, m3, m4;
+    double alpha_bc, alpha_tc;         // angles of the bottom and top edges
+    double l_b, l_t, l_l, l_r;         // node field between the centre lines
+    double h_b, h_t, h_l, h_r;         // shear field at the stiffener cut
+    double t_w;                        // web thickness (with at most one web plate)
+
+    // Results.
+    double F_b4, F_t4, F_r3, F_l3, V_b3, F_r2, F_l2, V_t2, F_b1, F_t1;
+    double N_b1, N_b2, N_b, N_t1, N_t2, N_t, N_l1, N_l2, N_l, N_r1, N_r2, N_r;
+    double T_b, T_t, T_l, T_r;
+    double tau_b, tau_t, tau_l, tau_r;
+};
+
+// Corner forces, boundary forces, shear flows and shear stresses. Returns 1 and leaves the results
+// at zero when a node or panel length or the web thickness is not positive (nothing can be divided).
+int Calc_Shear_Panel_Forces(Shear_Panel_Record* p);
+
+// U = tau_Ed / tau_Rd; a tau_Ed within 0.001 N/mm² of tau_Rd is set to tau_Rd and gives U = 1.
+// With round_up a U between 1 and 1.001 becomes 1 (the boundary-stiffener rule). -1 for R <= 0.
+double Calc_Shear_Panel_Utilisation(double* E, double R, int round_up);
+
+// Returns 1 when the panel cannot be verified, else 0. Writes U_Shear_Panel of the side and
+// merges it into U_Side and U_Joint of the case. detail is the result mode of the print control.
+int Check_Elastic_Shear_Panel(Joint_Record* joint, int side, Load_Case_Result_Record* case_results, FILE* list,
+                              int detail);

@@ -1,0 +1,196 @@
+// Web buckling check of the column web panel: the need of a detailed check, the panel length
+// between the stiffeners and the reduced stress method of EN 1993-1-5 Section 10.
+
+#include "proof/web_buckling.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/oli.h"
+#include "base/oli_heading.h"
+#include "base/oli_marks.h"
+#include "material/material.h"
+#include "material/plate.h"
+#include "material/profile_check.h"
+#include "method/lever_arm.h"
+#include "method/plate_buckling.h"
+#include "method/web_panel_buckling.h"
+#include "proof/joint_heading_level.h"
+#include "proof/load_case_results.h"
+#include "proof/proof_options.h"
+#include "sectioncheck/section_class_buckling.h"
+
+namespace {
+
+constexpr double DEG = M_PI / 180.0;
+
+void Print_Not_Determinable(FILE* list, const char* what)
+{
+    if (list) Printf_OLI(list, "%s%s\n", OLI_Line_Prefix, Get_OLI_Text_Red(what));
+}
+
+} // namespace
+
+void Print_Stiffener_Requirement(const Joint_Record* joint, FILE* list)
+{
+    Printf_OLI(list, "%sAnforderungen an die Steifen: ", OLI_Line_Prefix);
+    if (Opt_Stiffener_Proof(joint)) Printf_OLI(list, "s. Nachweis der Stegsteifen\n");
+    else Printf_OLI(list, "Nachweis der Stegsteifen erforderlich %s\n", Get_OLI_Mark_Blue_Alert());
+}
+
+int Check_Web_Reduced_Stresses(Profile_Record* profile, int n, int plate_buckling, double t_s, double a, double N,
+                               double M, double V, double gamma_M0, double gamma_M1, int shear_buckling,
+                               double* result, FILE* list, int detail)
+{
+    (void)gamma_M0;
+    Profile_Record& p = *profile;
+    const double t_w0 = p.T_W;
+    const double c_o = p.Rolled ? p.R : std::sqrt(2.0) * p.A_O;
+    const double c_u = p.Rolled ? p.R : std::sqrt(2.0) * p.A_U;
+    const double b = p.H - p.T_FO - p.T_FU;
+    *result = 0.0;
+    FILE* p2 = list && detail >= 2 ? list : nullptr;
+    if (p2) Printf_OLI(list, "%s╬HMethode der reduzierten Spannungen\n", OLI_Line_Prefix);
+    if (n > 0) {
+        if (t_s < 0.001) t_s = t_w0;
+        p.T_W = static_cast<float>(t_w0 + n * t_s / 2);
+        Check_Profile(profile, nullptr, 0, "");
+        if (p2)
+            Printf_OLI(list, "%sAnordnung von %d Stegblech(en): Vergrößerung der Stegdicke auf t╬\\w╬r = %.1lf mm "
+                             "(analog Gk 2: út╬\\w╬r = n╬\\s╬r%st╬\\s╬r/2)\n",
+                       OLI_Line_Prefix, n, p.T_W, "·");
+    }
+    if (!(p.A > 0.001) || !(p.I_Y > 0.001) || !(p.A_Vz > 0.001) || !(p.T_W > 0.001) || !(a > 0.001)) {
+        // Nothing to divide by: the panel cannot be verified.
+        Print_Not_Determinable(list, "Beulfeld nicht ermittelbar (Querschnitt, Stegdicke oder Feldlänge)");
+        *result = -1.0;
+    } else {
+        double s_o = N / p.A + M / p.I_Y * (p.T_FO / 2 - p.Z_S);
+        double s_u = N / p.A + M / p.I_Y * (p.H - p.Z_S - p.T_FU / 2);
+        double tau = std::fabs(V) / p.A_Vz;
+        if (s_o < 0.001 && s_u < 0.001 && tau < 0.001) {
+            if (list) {
+                Printf_OLI(list, "%sSpannungen ╠╬\\o╬r = %.1lf N/mm²,  ╠╬\\u╬r = %.1lf N/mm²,  Í = %.1lf N/mm²  ê  "
+                                 "keine Beulgefahr %s\n",
+                           OLI_Line_Prefix, s_o, s_u, tau, Get_OLI_Mark_Blue_Alert());
+                if (detail >= 1) Add_OLI_Para_Space(0.3);
+            }
+        } else {
+            if (p2) Printf_OLI(list, "%sAnnahme: Schubverzerrungen können vernachlässigt werden.\n", OLI_Line_Prefix);
+            Plate_Record plate;
+            Init_Plate(&plate);
+            plate.Material = p.Material;
+            plate.L = a;
+            plate.B = p.D_W;
+            plate.T = p.T_W;
+            s_o = N / p.A + M / p.I_Y * (p.T_FO + c_o - p.Z_S);
+            s_u = N / p.A + M / p.I_Y * (p.H - p.Z_S - p.T_FU - c_u);
+            if (tau > 0.001 || s_o > 0.001 || s_u > 0.001) {
+                if (!plate_buckling) s_o = s_u = 0.0;
+                if (!shear_buckling) tau = 0.0;
+                const double U = Check_Reduced_Stress_Method(&plate, b, PLATE_INTERNAL, s_o, s_u, tau, gamma_M1,
+                                                             list, detail);
+                *result = std::max(*result, U);
+            }
+        }
+    }
+    if (n > 0) {
+        p.T_W = t_w0;
+        Check_Profile(profile, nullptr, 0, "");
+    }
+    return *result < -0.001 ? 1 : 0;
+}
+
+double Calc_Column_Panel_Length(double d_st, double t_fu, double h_w, double t_c, double t_st, double alpha_deg,
+                                int beam_inclined, int stiffeners_inclined)
+{
+    const double alpha = beam_inclined ? alpha_deg * DEG : 0.0;
+    const double k1 = stiffeners_inclined ? 0.0 : std::tan(alpha);
+    const double k2 = stiffeners_inclined ? std::tan(alpha) : 0.0;
+    const double k3 = stiffeners_inclined ? std::cos(alpha) : 1.0;
+    const double a1 = d_st + k1 * t_fu / 2 - (t_c / k3 + t_st / std::cos(alpha)) / 2;
+    const double a2 = a1 + (k2 - std::tan(alpha)) * h_w;
+    if (beam_inclined && std::fabs(alpha_deg) > 10.001) return std::max(a1, a2);
+    return std::min(a1, a2);
+}
+
+int Check_Web_Buckling(Joint_Record* joint, int side, Load_Case_Result_Record* case_results, FILE* list, int detail)
+{
+    const Joint_Geometry_Record* g = &joint->geometry;
+    Joint_Side_Result_Record* r = &case_results->side[side];
+    const Joint_Beam_Record& B = r->beam_data;
+    if (g->config == JOINT_BEAM_SPLICE) return 0;
+    const bool reduced = Opt_Buckling_Method(joint) != 1;
+    const Joint_Column_Record& col = g->column;
+    int failed = 0;
+    double indent = Get_OLI_Para_Indent();
+    if (list) {
+        End_OLI_Paragraph(list);
+        Print_OLI_Heading(list, Joint_Heading_Level, "Beulnachweis");
+        if (detail >= 1) {
+            Add_OLI_Para_Space(0.3);
+            Printf_OLI(list, "%s╬HStütze%s\n", OLI_Line_Prefix, reduced ? "nsteg" : "");
+            if (detail >= 2) Add_OLI_Para_Indent(0.3);
+        } else {
+            Printf_OLI(list, "%sStütze%s:\n", OLI_Line_Prefix, reduced ? "nsteg" : "");
+        }
+    }
+    const bool bounded = col.stiffeners != 0 && !col.diagonal_stiffeners;
+    if (!bounded) {
+        if (col.diagonal_stiffeners) {
+            if (list) {
+                Printf_OLI(list, "%sKraftübertragung durch Diagonalsteifen  ê  Beulnachweis nicht erforderlich %s\n",
+                           OLI_Line_Prefix, Get_OLI_Mark_Blue_Alert());
+                if (detail >= 1) Print_Stiffener_Requirement(joint, list);
+            }
+        } else {
+            if (list)
+                Printf_OLI(list, "%skeine Steifen zur Begrenzung des Beulfelds vorhanden  ê  %s\n", OLI_Line_Prefix,
+                           Get_OLI_Text_Red("╬Hkein Nachweis möglich"));
+            failed = 1;
+        }
+    } else {
+        const Profile_Record& c = col.profile;
+        if (list && detail >= 1) Print_Stiffener_Requirement(joint, list);
+        const int procedure = Opt_Section_Procedure(joint);
+        const int plate = reduced ? Check_Web_Plate_Buckling_Class(&c, procedure, r->N_c, r->M_c, 0,
+                                                                   joint->gamma_m.Gamma_M0, list, detail)
+                                  : Check_Plate_Buckling_Class(&c, procedure, r->N_c, r->M_c, 0,
+                                                               joint->gamma_m.Gamma_M0, list, detail);
+        const double h_w = c.H - c.T_FO - c.T_FU;
+        const double t_c = col.stiffener_plate.T;
+        double a;
+        if (g->side[side].joint_type == JOINT_END_PLATE)
+            a = Calc_Inner_Lever_Arm(g, side, r, nullptr, nullptr, nullptr, 0) - t_c / 2;
+        else
+            a = Calc_Column_Panel_Length(col.stiffener_spacing, c.T_FU, h_w, t_c,
+                                         g->side[side].joint_type == JOINT_WELDED ? t_c : 0.0, B.beam_angle,
+                                         B.beam_inclined, 0);
+        const int shear = Check_Web_Shear_Buckling(h_w, c.T_W, c.Material.Fy, c.Material.E, list, detail);
+        if (plate || shear) {
+            if (reduced) {
+                Profile_Record work = c;
+                if (Check_Web_Reduced_Stresses(&work, col.web_plate_count, plate, col.web_plate.T, a, r->N_c, r->M_c,
+                                               r->V_c, joint->gamma_m.Gamma_M0, joint->gamma_m.Gamma_M1, shear,
+                                               &r->U_Buckling, list, detail))
+                    failed = 1;
+            } else {
+                // The effective cross-section method of the whole section is not available here.
+                Print_OLI_Calc_Not_Done(list, "Beulen");
+                r->U_Buckling = -1.0;
+                failed = 1;
+            }
+            if (r->U_Buckling < -0.001) {
+                r->U_Side = r->U_Buckling;
+                case_results->U_Joint = r->U_Buckling;
+            } else {
+                Merge_Side_Utilisation(case_results, side, r->U_Buckling);
+            }
+        }
+    }
+    if (list) {
+        Set_OLI_Para_Indent(indent);
+        Add_OLI_Para_Space(0.3);
+    }
+    return failed;
+}

@@ -1,0 +1,30 @@
+// Web buckling check of a joint side ("Beulnachweis"): whether the column web panel between the
+// transverse stiffeners needs a detailed plate or shear buckling check (EN 1993-1-1 class, EN
+// 1993-1-5 5.1(2)) and, when it does, its check by the reduced stress method (EN 1993-1-5 10).
+#pragma once
+
+#include <cstdio>
+
+#include "joint/joint_record.h"
+#include "material/profile.h"
+#include "method/side_result.h"
+
+// "Anforderungen an die Steifen: " with the pointer to the stiffener proof or its demand.
+void Print_Stiffener_Requirement(const Joint_Record* joint, FILE* list);
+
+// Reduced stress method of one web panel of length a under N, M, V (N, N mm; compression positive).
+// n web plates of thickness t_s (t_w0 when below 0.001 mm) thicken the web by n t_s / 2 for the
+// call; the profile is restored before return. *result is set to the utilisation (0 when there is
+// no compression or shear). Returns 1 when *result is below -0.001, else 0.
+int Check_Web_Reduced_Stresses(Profile_Record* profile, int n, int plate_buckling, double t_s, double a, double N,
+                               double M, double V, double gamma_M0, double gamma_M1, int shear_buckling,
+                               double* result, FILE* list, int detail);
+
+// Length a of the column panel of a welded side: d_st + k1 t_fu / 2 - (t_c / k3 + t_st / cos alpha) / 2,
+// the second length over the web depth, the smaller one (the larger above 10.001° inclination).
+double Calc_Column_Panel_Length(double d_st, double t_fu, double h_w, double t_c, double t_st, double alpha_deg,
+                                int beam_inclined, int stiffeners_inclined);
+
+// Returns 1 when a panel cannot be verified, else 0; writes U_Buckling of the side and merges it
+// into U_Side and U_Joint of the case.
+int Check_Web_Buckling(Joint_Record* joint, int side, Load_Case_Result_Record* case_results, FILE* list, int detail);

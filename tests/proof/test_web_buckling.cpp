@@ -1,0 +1,140 @@
+// Tests of the web buckling check: the column panel length by hand (horizontal beam, the 10.001°
+// limit of an inclined beam), the reduced stress method under pure shear by hand (EN 1993-1-5
+// 10(5) with chi_w = eta of a stocky web), "keine Beulgefahr", the web plate restored, the guarded
+// panel length, the panels without bounding stiffeners and the effective cross-section option.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "method/plate_buckling.h"
+#include "proof/web_buckling.h"
+#include "proof_fixtures.h"
+#include "section_fixtures.h"
+#include "support/oli_capture.h"
+
+namespace {
+
+TEST(WebBuckling, ColumnPanelLength)
+{
+    // Horizontal beam: a = d_st - (t_c + t_st) / 2 = 300 - 10.
+    EXPECT_DOUBLE_EQ(Calc_Column_Panel_Length(300, 12, 376, 10, 10, 0, 0, 0), 290);
+    // Inclined 10.001°: the smaller of a1 and a2 = a1 - tan(alpha) h_w; above it the larger.
+    const double t = std::tan(10.001 * M_PI / 180), c = std::cos(10.001 * M_PI / 180);
+    const double a1 = 300 + t * 12 / 2 - (10 + 10 / c) / 2;
+    EXPECT_NEAR(Calc_Column_Panel_Length(300, 12, 376, 10, 10, 10.001, 1, 0), a1 - t * 376, 1e-9);
+    const double t2 = std::tan(10.002 * M_PI / 180), c2 = std::cos(10.002 * M_PI / 180);
+    EXPECT_NEAR(Calc_Column_Panel_Length(300, 12, 376, 10, 10, 10.002, 1, 0), 300 + t2 * 12 / 2 - (10 + 10 / c2) / 2,
+                1e-9);
+}
+
+TEST(WebBuckling, ReducedStressesPureShearByHand)
+{
+    // Welded I 400 (web 376 x 8, S235), a = 290 mm: lambda_w is well below 0.83 / eta, so
+    // chi_w = eta and U = sqrt 3 tau / (eta f_y / gamma_M1) with tau = V / A_vz.
+    Profile_Record p;
+    Set_Welded_I_400(&p);
+    double U = -5;
+    EXPECT_EQ(Check_Web_Reduced_Stresses(&p, 0, 0, 0, 290, 0, 0, 200e3, 1.0, 1.1, 1, &U, nullptr, 0), 0);
+    const double tau = 200e3 / p.A_Vz;
+    EXPECT_NEAR(U, std::sqrt(3.0) * tau / (Get_Shear_Buckling_Eta() * 235 / 1.1), 1e-5);
+}
+
+TEST(WebBuckling, ReducedStressesWithoutCompressionOrShear)
+{
+    Profile_Record p;
+    Set_Welded_I_400(&p);
+    double U = -5;
+    List_Capture cap;
+    EXPECT_EQ(Check_Web_Reduced_Stresses(&p, 0, 1, 0, 290, -100e3, 0, 0, 1.0, 1.1, 1, &U, cap.file, 1), 0);
+    EXPECT_DOUBLE_EQ(U, 0);
+    EXPECT_NE(cap.Text().find("keine Beulgefahr"), std::string::npos);
+}
+
+TEST(WebBuckling, WebPlatesThickenForTheCallOnly)
+{
+    Profile_Record p;
+    Set_Welded_I_400(&p);
+    const double A = p.A;
+    double U1 = 0, U2 = 0;
+    Check_Web_Reduced_Stresses(&p, 0, 0, 0, 290, 0, 0, 400e3, 1.0, 1.1, 1, &U1, nullptr, 0);
+    Check_Web_Reduced_Stresses(&p, 2, 0, 0, 290, 0, 0, 400e3, 1.0, 1.1, 1, &U2, nullptr, 0);
+    EXPECT_LT(U2, U1);   // two plates of t_w (t_s < 0.001) double the web: 8 + 2 * 8 / 2
+    EXPECT_DOUBLE_EQ(p.T_W, 8);
+    EXPECT_DOUBLE_EQ(p.A, A);
+}
+
+TEST(WebBuckling, GuardedPanelLength)
+{
+    Profile_Record p;
+    Set_Welded_I_400(&p);
+    double U = 0;
+    List_Capture cap;
+    EXPECT_EQ(Check_Web_Reduced_Stresses(&p, 0, 1, 0, 0, 0, 0, 200e3, 1.0, 1.1, 1, &U, cap.file, 1), 1);
+    EXPECT_DOUBLE_EQ(U, -1);
+    EXPECT_NE(cap.Text().find("nicht ermittelbar"), std::string::npos);
+    p.T_W = 0;
+    EXPECT_EQ(Check_Web_Reduced_Stresses(&p, 0, 1, 0, 290, 0, 0, 200e3, 1.0, 1.1, 1, &U, nullptr, 0), 1);
+    EXPECT_DOUBLE_EQ(U, -1);
+}
+
+struct Buckling_Joint : Proof_Joint {
+    Buckling_Joint()
+    {
+        Joint_Geometry_Record& g = j.geometry;
+        g.config = JOINT_BEAM_TO_COLUMN;
+        g.sides = JOINT_SIDE_RIGHT;
+        Set_Welded_I_400(&g.column.profile);
+        g.column.profile.T_W = 3;   // h_w / t_w = 125: shear buckling must be checked
+        Check_Profile(&g.column.profile, nullptr, 0, "");
+        g.column.stiffeners = 1;
+        g.column.stiffener_plate = Make_Plate(10, 0, 0);
+        g.column.stiffener_spacing = 300;
+        g.side[0].joint_type = JOINT_WELDED;
+        j.gamma_m.Gamma_M0 = 1.0;
+        j.gamma_m.Gamma_M1 = 1.1;
+        Side(0, 0).V_c = 100e3;
+    }
+    Joint_Side_Result_Record& R() { return Side(0, 0); }
+    int Run(FILE* list = nullptr, int detail = 1) { return Check_Web_Buckling(&j, 0, &j.results[0], list, detail); }
+};
+
+TEST(WebBuckling, ColumnPanelCheckedAndMerged)
+{
+    Buckling_Joint t;
+    EXPECT_EQ(t.Run(), 0);
+    EXPECT_GT(t.R().U_Buckling, 0.1);
+    EXPECT_DOUBLE_EQ(t.R().U_Side, t.R().U_Buckling);
+    EXPECT_DOUBLE_EQ(t.j.results[0].U_Joint, t.R().U_Buckling);
+}
+
+TEST(WebBuckling, PanelsWithoutStiffenersAndOtherMethod)
+{
+    Buckling_Joint none;
+    none.j.geometry.column.stiffeners = 0;
+    List_Capture a;
+    EXPECT_EQ(none.Run(a.file, 1), 1);
+    EXPECT_NE(a.Text().find("kein Nachweis m"), std::string::npos);
+
+    Buckling_Joint diagonal;
+    diagonal.j.geometry.column.diagonal_stiffeners = 1;
+    List_Capture b;
+    EXPECT_EQ(diagonal.Run(b.file, 1), 0);
+    EXPECT_NE(b.Text().find("Beulnachweis nicht erforderlich"), std::string::npos);
+    EXPECT_DOUBLE_EQ(diagonal.R().U_Buckling, 0);
+
+    Buckling_Joint splice;
+    splice.j.geometry.config = JOINT_BEAM_SPLICE;
+    List_Capture c;
+    EXPECT_EQ(splice.Run(c.file, 1), 0);
+    EXPECT_EQ(c.Bytes(), "");
+
+    // The effective cross-section method is not available: reported, -1 stored, failed.
+    Buckling_Joint eff;
+    eff.j.web_buckling_mode = 1;
+    EXPECT_EQ(eff.Run(), 1);
+    EXPECT_DOUBLE_EQ(eff.R().U_Buckling, -1);
+    EXPECT_DOUBLE_EQ(eff.j.results[0].U_Joint, -1);
+}
+
+} // namespace
