@@ -1,4 +1,4 @@
-// Calls of the further proofs of a joint side. The flange-weld, shear-panel and web-buckling
+// Calls of the further proofs of a joint side. The shear-panel and web-buckling
 // proofs are not part of this build yet: a requested one is reported as not carried out and counts as
 // failed, so that the final result never claims a proof that was not made.
 
@@ -7,6 +7,7 @@
 #include "base/oli.h"
 #include "base/oli_marks.h"
 #include "method/joint_resistance.h"
+#include "proof/flange_weld_proof.h"
 #include "proof/partial_section_proof.h"
 #include "proof/stiffener_proof.h"
 
@@ -25,9 +26,10 @@ int Call_Partial_Forces_Proof(Joint_Record* joint, int side, Load_Case_Result_Re
     return Check_Partial_Forces(joint, side, results, list, depth);
 }
 
-int Call_Flange_Weld_Proof(Joint_Record*, int, Load_Case_Result_Record*, const char*, FILE* list, int, int)
+int Call_Flange_Weld_Proof(Joint_Record* joint, int side, Load_Case_Result_Record* results, const char* member,
+                           FILE* list, int depth, int sketches)
 {
-    return Report_Not_Available(list, "Schweißnähte");
+    return Check_Deflection_Forces(joint, side, results, member, list, depth, sketches);
 }
 
 int Call_Thermal_Layer(Joint_Record* joint, Load_Case_Result_Record* results, FILE* list, int depth, int sketches)
