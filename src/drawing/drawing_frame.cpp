@@ -57,15 +57,15 @@ double Draw_Profile_Instead(const Joint_Geometry_Record* g, int k, FILE* list)
     const Joint_Side_Record& s = g->side[k];
     Printf_OLI(list, "%sTrägerprofil:\n", OLI_Line_Prefix);
     End_OLI_Paragraph(list);
-    Sketch_Options_Record options;
-    Clear_Sketch_Options(&options);
+    Elevation_Options_Record options;
+    Clear_Elevation_Options(&options);
     options.fill_slot = DR_BODY;
     options.fill_switch = 2;
     options.outline_slot = 0;
     options.stiffener_count = s.stiffeners;
     options.stiffener_plate = s.stiffener_plate;
     options.stiffener_position = s.stiffener_spacing;
-    return Draw_Sketch_Profile_Section(list, &s.beam, 0, 0, &options);
+    return Draw_Elevation_Profile_Section(list, &s.beam, 0, 0, &options);
 }
 
 void Write_Scale_Caption(const Drawing_Context* c, double n)
@@ -236,13 +236,13 @@ void Draw_Cut_Line(const Drawing_Context* c, double x1, double y1, double x2, do
 
 void Draw_Section_Cut(const Profile_Record* p, double x, double y, double k, int fill_slot)
 {
-    Sketch_Options_Record options;
-    Clear_Sketch_Options(&options);
+    Elevation_Options_Record options;
+    Clear_Elevation_Options(&options);
     options.scale = k;
     options.fill_slot = fill_slot;
     options.fill_switch = 2;
     options.outline_slot = 0;
-    Draw_Sketch_Profile_Section(nullptr, p, x, y, &options);
+    Draw_Elevation_Profile_Section(nullptr, p, x, y, &options);
 }
 
 void Select_Drawing_Plot(const Drawing_Context* c, int layer, int pen)
@@ -261,13 +261,13 @@ void Draw_Drawing_Dimension(const Drawing_Context* c, double x1, double y1, doub
 
 void Draw_Drawing_Weld(double x, double y, double a, double t1, double dt)
 {
-    Draw_Sketch_Weld_Triangle_At(x, y, a, t1, dt, DR_WELD, 1, 0);
+    Draw_Elevation_Weld_Triangle_At(x, y, a, t1, dt, DR_WELD, 1, 0);
 }
 
 void Draw_Drawing_Label(const Drawing_Context* c, double x, double y, double a, int direction, bool both)
 {
-    if (both) Draw_Sketch_Weld_Label_Double(x, y, a, direction, c->k, -1, 1, 0);
-    else Draw_Sketch_Weld_Label(x, y, a, direction, c->k, -1, 1, 0);
+    if (both) Draw_Elevation_Weld_Label_Double(x, y, a, direction, c->k, -1, 1, 0);
+    else Draw_Elevation_Weld_Label(x, y, a, direction, c->k, -1, 1, 0);
 }
 
 double Draw_Joint_Sketch_Print(Joint_Record* joint, int selection, const Joint_Side_Result_Record* results,

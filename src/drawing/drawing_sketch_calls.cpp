@@ -92,7 +92,7 @@ void Draw_Turned_Head(double x0, double y0, double angle, double w, double s, do
     for (int i = 0; i < 6; ++i) {
         xs[i] += x0;
         ys[i] += y0;
-        Turn_Sketch_Point(x0, y0, angle, &xs[i], &ys[i]);
+        Turn_Elevation_Point(x0, y0, angle, &xs[i], &ys[i]);
     }
     Begin_GR_Element();
     Fill_Current(6, xs, ys, fill_slot, fill_pattern);
@@ -100,7 +100,7 @@ void Draw_Turned_Head(double x0, double y0, double angle, double w, double s, do
     Draw_GR_Outline(6, xs, ys);
     for (double q : {-w / 4, w / 4}) {
         double lx[2] = {x0, x0 + s}, ly[2] = {y0 + q, y0 + q};
-        for (int i = 0; i < 2; ++i) Turn_Sketch_Point(x0, y0, angle, &lx[i], &ly[i]);
+        for (int i = 0; i < 2; ++i) Turn_Elevation_Point(x0, y0, angle, &lx[i], &ly[i]);
         Draw_GR_Line(lx[0], ly[0], lx[1], ly[1]);
     }
     End_GR_Element();
@@ -110,13 +110,13 @@ void Draw_Turned_Rect(double x0, double y0, double angle, double u1, double u2, 
                       int fill_pattern, int line_slot)
 {
     double xs[4] = {x0 + u1, x0 + u2, x0 + u2, x0 + u1}, ys[4] = {y0 - h, y0 - h, y0 + h, y0 + h};
-    for (int i = 0; i < 4; ++i) Turn_Sketch_Point(x0, y0, angle, &xs[i], &ys[i]);
-    Draw_Sketch_Polygon(4, xs, ys, fill_slot, fill_pattern, 1, line_slot);
+    for (int i = 0; i < 4; ++i) Turn_Elevation_Point(x0, y0, angle, &xs[i], &ys[i]);
+    Draw_Elevation_Polygon(4, xs, ys, fill_slot, fill_pattern, 1, line_slot);
 }
 
 }  // namespace
 
-void Turn_Sketch_Point(double cx, double cy, double angle, double* x, double* y)
+void Turn_Elevation_Point(double cx, double cy, double angle, double* x, double* y)
 {
     double s, c;
     Turn_Sine_Cosine(angle, &s, &c);
@@ -125,7 +125,7 @@ void Turn_Sketch_Point(double cx, double cy, double angle, double* x, double* y)
     *y = cy - dx * s + dy * c;
 }
 
-void Draw_Sketch_Polygon(int n, const double* xs, const double* ys, int fill_slot, int fill_pattern, int width_code,
+void Draw_Elevation_Polygon(int n, const double* xs, const double* ys, int fill_slot, int fill_pattern, int width_code,
                          int outline_slot)
 {
     Begin_GR_Element();
@@ -136,26 +136,26 @@ void Draw_Sketch_Polygon(int n, const double* xs, const double* ys, int fill_slo
     End_GR_Element();
 }
 
-void Draw_Sketch_Rect(double x1, double y1, double x2, double y2, int fill_slot, int fill_pattern, int width_code,
+void Draw_Elevation_Rect(double x1, double y1, double x2, double y2, int fill_slot, int fill_pattern, int width_code,
                       int outline_slot)
 {
     const double xs[4] = {x1, x1, x2, x2}, ys[4] = {y1, y2, y2, y1};
-    Draw_Sketch_Polygon(4, xs, ys, fill_slot, fill_pattern, width_code, outline_slot);
+    Draw_Elevation_Polygon(4, xs, ys, fill_slot, fill_pattern, width_code, outline_slot);
 }
 
-void Draw_Sketch_Thick_Segment(double x1, double y1, double x2, double y2, double w, double h, int fill_slot,
+void Draw_Elevation_Thick_Segment(double x1, double y1, double x2, double y2, double w, double h, int fill_slot,
                                int fill_pattern, int width_code, int outline_slot)
 {
     const double xs[4] = {x1 - w / 2, x2 - w / 2, x2 + w / 2, x1 + w / 2};
     const double ys[4] = {y1 - h / 2, y2 - h / 2, y2 + h / 2, y1 + h / 2};
-    Draw_Sketch_Polygon(4, xs, ys, fill_slot, fill_pattern, width_code, outline_slot);
+    Draw_Elevation_Polygon(4, xs, ys, fill_slot, fill_pattern, width_code, outline_slot);
 }
 
-void Draw_Sketch_Rect_Rotated(double x, double y, double w, double h, double angle, int fill_slot, int fill_pattern,
+void Draw_Elevation_Rect_Rotated(double x, double y, double w, double h, double angle, int fill_slot, int fill_pattern,
                               int width_code, int outline_slot)
 {
     double xs[4] = {x + w / 2, x + w / 2, x - w / 2, x - w / 2}, ys[4] = {y + h / 2, y - h / 2, y - h / 2, y + h / 2};
-    for (int i = 0; i < 4; ++i) Turn_Sketch_Point(x, y, angle, &xs[i], &ys[i]);
+    for (int i = 0; i < 4; ++i) Turn_Elevation_Point(x, y, angle, &xs[i], &ys[i]);
     Begin_GR_Element();
     Fill_Current(4, xs, ys, fill_slot, fill_pattern);
     if (width_code >= 0 && outline_slot >= 0) {
@@ -165,7 +165,7 @@ void Draw_Sketch_Rect_Rotated(double x, double y, double w, double h, double ang
     End_GR_Element();
 }
 
-void Draw_Sketch_Weld_Triangle_At(double x, double y, double a, double t1, double dt, int fill_slot, int width_code,
+void Draw_Elevation_Weld_Triangle_At(double x, double y, double a, double t1, double dt, int fill_slot, int width_code,
                                   int outline_slot)
 {
     if (a < 0.001) return;
@@ -183,26 +183,26 @@ void Draw_Sketch_Weld_Triangle_At(double x, double y, double a, double t1, doubl
     End_GR_Element();
 }
 
-void Draw_Sketch_Weld_Triangle(double x, double y, double a, int quadrant, int fill_slot, int width_code,
+void Draw_Elevation_Weld_Triangle(double x, double y, double a, int quadrant, int fill_slot, int width_code,
                                int outline_slot)
 {
     if (a < 0.001 || quadrant < 0 || quadrant > 3) return;
-    Draw_Sketch_Weld_Triangle_At(x, y, a, quadrant * PI / 2, PI / 2, fill_slot, width_code, outline_slot);
+    Draw_Elevation_Weld_Triangle_At(x, y, a, quadrant * PI / 2, PI / 2, fill_slot, width_code, outline_slot);
 }
 
-void Draw_Sketch_Weld_Label(double x, double y, double a, int direction, double size, int fill_slot, int width_code,
+void Draw_Elevation_Weld_Label(double x, double y, double a, int direction, double size, int fill_slot, int width_code,
                             int outline_slot)
 {
     Draw_Weld_Label(x, y, a, direction, size, fill_slot, width_code, outline_slot, false);
 }
 
-void Draw_Sketch_Weld_Label_Double(double x, double y, double a, int direction, double size, int fill_slot,
+void Draw_Elevation_Weld_Label_Double(double x, double y, double a, int direction, double size, int fill_slot,
                                    int width_code, int outline_slot)
 {
     Draw_Weld_Label(x, y, a, direction, size, fill_slot, width_code, outline_slot, true);
 }
 
-void Draw_Sketch_Bolt_Side(double a, double b, double c, double d, double e, double f, double g, double h, double l,
+void Draw_Elevation_Bolt_Side(double a, double b, double c, double d, double e, double f, double g, double h, double l,
                            double m, double o, int orientation, int fill_slot, int fill_pattern, int outline_flag)
 {
     if (orientation < 0 || orientation > 3) {
@@ -216,11 +216,11 @@ void Draw_Sketch_Bolt_Side(double a, double b, double c, double d, double e, dou
     // the head of the side view is g long, that of the turned view 1.2 g.
     const double angle[] = {0.0, PI / 2, PI, 3 * PI / 2};
     const double L = std::hypot(c - a, d - b);
-    Draw_Sketch_Bolt_Rotated(a, b, L, e, f, g / 1.2, h, l, m, o, angle[orientation], fill_slot, fill_pattern,
+    Draw_Elevation_Bolt_Rotated(a, b, L, e, f, g / 1.2, h, l, m, o, angle[orientation], fill_slot, fill_pattern,
                              outline_flag);
 }
 
-void Draw_Sketch_Bolt_Rotated(double x0, double y0, double L, double e, double f, double g, double n, double l1,
+void Draw_Elevation_Bolt_Rotated(double x0, double y0, double L, double e, double f, double g, double n, double l1,
                               double l2, double o, double angle, int fill_slot, int fill_pattern, int outline_flag)
 {
     const int line_slot = outline_flag < 0 ? fill_slot : 0;
@@ -241,7 +241,7 @@ void Draw_Sketch_Bolt_Rotated(double x0, double y0, double L, double e, double f
     End_GR_Element();
 }
 
-void Draw_Sketch_Bolt_Plan(double x, double y, double hole_r, double hex_r, double washer_r, int head_fill_slot,
+void Draw_Elevation_Bolt_Plan(double x, double y, double hole_r, double hex_r, double washer_r, int head_fill_slot,
                            int fill_pattern, int line_slot, int width_code)
 {
     if (head_fill_slot < 0) head_fill_slot = 0;
@@ -256,7 +256,7 @@ void Draw_Sketch_Bolt_Plan(double x, double y, double hole_r, double hex_r, doub
             xs[i] = x + hex_r * std::cos(PI / 6 + i * PI / 3);
             ys[i] = y + hex_r * std::sin(PI / 6 + i * PI / 3);
         }
-        Draw_Sketch_Polygon(6, xs, ys, head_fill_slot, fill_pattern, width_code, hex_line);
+        Draw_Elevation_Polygon(6, xs, ys, head_fill_slot, fill_pattern, width_code, hex_line);
     }
     if (hole) {
         Fprintf_If_Open(GR_Stream, " 38 %d %s %d\n", 2, "0.03 0.05", 0);
@@ -265,7 +265,7 @@ void Draw_Sketch_Bolt_Plan(double x, double y, double hole_r, double hex_r, doub
     }
 }
 
-void Clear_Sketch_Options(Sketch_Options_Record* options)
+void Clear_Elevation_Options(Elevation_Options_Record* options)
 {
     std::memset(options, 0, sizeof *options);
     options->outline_slot = 0;
@@ -298,8 +298,8 @@ int Build_Section_Outline(const Profile_Record* p, double x, double y, double* x
 
 }  // namespace
 
-double Draw_Sketch_Profile_Section(FILE* list, const Profile_Record* profile, double x, double y,
-                                   const Sketch_Options_Record* options)
+double Draw_Elevation_Profile_Section(FILE* list, const Profile_Record* profile, double x, double y,
+                                   const Elevation_Options_Record* options)
 {
     if (!profile || profile->H < 0.001) return 0.0;
     const double b = std::max({profile->B_FO, profile->B_FU, profile->T_W});
@@ -315,7 +315,7 @@ double Draw_Sketch_Profile_Section(FILE* list, const Profile_Record* profile, do
     }
     double xs[12], ys[12];
     const int n = Build_Section_Outline(profile, x, y, xs, ys);
-    Draw_Sketch_Polygon(n, xs, ys, options->fill_slot, 26, options->fill_switch > 0 ? 2 : 1, options->outline_slot);
+    Draw_Elevation_Polygon(n, xs, ys, options->fill_slot, 26, options->fill_switch > 0 ? 2 : 1, options->outline_slot);
     if (options->stiffener_count > 0 && options->stiffener_plate.T > 0.001 &&
         Is_Profile_Type_In_Group(4, profile->Shape_Type)) {
         // The rib across the web seen edge-on: between the flanges, beside the web on both faces.
@@ -323,7 +323,7 @@ double Draw_Sketch_Profile_Section(FILE* list, const Profile_Record* profile, do
         const double w = (std::min(profile->B_FO, profile->B_FU) - profile->T_W) / 2;
         for (double side : {-1.0, 1.0}) {
             const double x0 = x + side * profile->T_W / 2;
-            Draw_Sketch_Rect(x0, y + profile->T_FO, x0 + side * w, y + profile->H - profile->T_FU, 15, 26,
+            Draw_Elevation_Rect(x0, y + profile->T_FO, x0 + side * w, y + profile->H - profile->T_FU, 15, 26,
                              t > 0 ? 1 : -1, 0);
         }
     }

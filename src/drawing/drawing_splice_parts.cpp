@@ -44,10 +44,10 @@ void Draw_Plate_Bolts(const Splice_Bolt_Layout_Record& lay, double x_end, double
     for (int i = 0; i < Bounded(lay.rows); ++i)
         for (int j = 0; j < Bounded(lay.columns); ++j) {
             const double x = x_end + dir * (lay.e1 + i * lay.p1);
-            Draw_Sketch_Bolt_Plan(x, y0 + lay.e2 + j * lay.p2, b.D / 2, b.E / 2, b.D_P / 2, DR_BOLT,
+            Draw_Elevation_Bolt_Plan(x, y0 + lay.e2 + j * lay.p2, b.D / 2, b.E / 2, b.D_P / 2, DR_BOLT,
                                       DR_BOLT_PATTERN, 0, 1);
             if (mirrored_pair)
-                Draw_Sketch_Bolt_Plan(x, y0 + width - lay.e2 - j * lay.p2, b.D / 2, b.E / 2, b.D_P / 2, DR_BOLT,
+                Draw_Elevation_Bolt_Plan(x, y0 + width - lay.e2 - j * lay.p2, b.D / 2, b.E / 2, b.D_P / 2, DR_BOLT,
                                       DR_BOLT_PATTERN, 0, 1);
         }
 }
@@ -110,7 +110,7 @@ void Draw_Sketch_Flange_Web_Parts(int fill_slot, int fill_pattern, const Splice_
         return;
     }
     const double xs[4] = {m - L / 2, m + L / 2, m + L / 2, m - L / 2}, ys[4] = {0, 0, W, W};
-    Draw_Sketch_Polygon(4, xs, ys, fill_slot, fill_pattern, 2, outline);
+    Draw_Elevation_Polygon(4, xs, ys, fill_slot, fill_pattern, 2, outline);
     Draw_Beam_Ends(m, gap, 0, W);
     Draw_Plate_Bolts(l1, m - L / 2, 1.0, 0, W, flange);
     Draw_Plate_Bolts(l2, m + L / 2, -1.0, 0, W, flange);
@@ -118,7 +118,7 @@ void Draw_Sketch_Flange_Web_Parts(int fill_slot, int fill_pattern, const Splice_
         const double y0 = W + k, Li = r->inner_plate.L, Wi = r->inner_plate.B;
         for (double y1 : {y0, y0 + W - Wi}) {
             const double ix[4] = {m - Li / 2, m + Li / 2, m + Li / 2, m - Li / 2}, iy[4] = {y1, y1, y1 + Wi, y1 + Wi};
-            Draw_Sketch_Polygon(4, ix, iy, fill_slot, fill_pattern, 2, 0);
+            Draw_Elevation_Polygon(4, ix, iy, fill_slot, fill_pattern, 2, 0);
             Draw_Beam_Ends(m, gap, y1, y1 + Wi);
         }
         Draw_Plate_Bolts(l1, m - L / 2, 1.0, y0, W, true);

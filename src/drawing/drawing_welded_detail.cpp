@@ -66,7 +66,7 @@ double Draw_Welded_Detail_Figure(const Drawing_Context* c, int side, double k_gi
 
     if (b_r > 0.001) {
         const double xs[4] = {x_m - b_r / 2, x_m + b_r / 2, x_m + b_r / 2, x_m - b_r / 2}, ys[4] = {0, 0, H, H};
-        Draw_Sketch_Polygon(4, xs, ys, DR_BODY, DR_BODY_PATTERN, -1, -1);
+        Draw_Elevation_Polygon(4, xs, ys, DR_BODY, DR_BODY_PATTERN, -1, -1);
         Draw_GR_Line_Styled(xs[0], 0, xs[0], H, 0, 2);
         Draw_GR_Line_Styled(xs[1], 0, xs[1], H, 0, 2);
         if (m_b > 0.1) Draw_GR_Line_Styled(xs[0], H, xs[1], H, 0, 2);

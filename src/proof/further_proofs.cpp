@@ -1,35 +1,26 @@
-// Calls of the further proofs of a joint side. The flange-weld proof is not part of this build
-// yet: a requested one is reported as not carried out and counts as
-// failed, so that the final result never claims a proof that was not made.
+// Calls of the further proofs of a joint side, kept in one place so that the driver names each
+// proof once.
 
 #include "proof/further_proofs.h"
 
 #include "base/oli.h"
 #include "base/oli_marks.h"
 #include "method/joint_resistance.h"
+#include "proof/flange_weld_proof.h"
 #include "proof/partial_section_proof.h"
 #include "proof/shear_panel.h"
 #include "proof/stiffener_proof.h"
 #include "proof/web_buckling.h"
-
-namespace {
-
-int Report_Not_Available(FILE* list, const char* subject)
-{
-    Print_OLI_Calc_Not_Done(list, subject);
-    return 1;
-}
-
-}  // namespace
 
 int Call_Partial_Forces_Proof(Joint_Record* joint, int side, Load_Case_Result_Record* results, FILE* list, int depth)
 {
     return Check_Partial_Forces(joint, side, results, list, depth);
 }
 
-int Call_Flange_Weld_Proof(Joint_Record*, int, Load_Case_Result_Record*, const char*, FILE* list, int, int)
+int Call_Flange_Weld_Proof(Joint_Record* joint, int side, Load_Case_Result_Record* results, const char* member,
+                           FILE* list, int depth, int sketches)
 {
-    return Report_Not_Available(list, "Schweißnähte");
+    return Check_Deflection_Forces(joint, side, results, member, list, depth, sketches);
 }
 
 int Call_Thermal_Layer(Joint_Record* joint, Load_Case_Result_Record* results, FILE* list, int depth, int sketches)
