@@ -8,6 +8,7 @@
 #include "material/gamma_m.h"
 #include "material/plate.h"
 #include "material/profile.h"
+#include "proof/load_case_results.h"
 
 namespace {
 
@@ -156,6 +157,9 @@ void Give_Joint_Bolt(Joint_Record* joint)
 void Init_Joint(Joint_Record* joint)
 {
     if (!joint) return;
+    // The case results belong to the load cases that are reset below: release them, or a later
+    // reader takes their count from the new cases. The result summary stays for the caller.
+    Free_Joint_Results(joint);
     joint->options_user_defined = 0;
     Init_Gamma_M(&joint->gamma_m);
     joint->gamma_m.Genormt = 1;

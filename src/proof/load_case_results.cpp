@@ -94,7 +94,6 @@ static void Copy_Joint_Options(const Joint_Record* s, Joint_Record* d)
 void Copy_Joint(const Joint_Record* source, Joint_Record* destination)
 {
     if (!source || !destination || source == destination) return;
-    Load_Case_Result_Record* own_results = destination->results;
     Init_Joint(destination);
     destination->options_user_defined = source->options_user_defined;
     Copy_Gamma_M(&source->gamma_m, &destination->gamma_m);
@@ -106,7 +105,6 @@ void Copy_Joint(const Joint_Record* source, Joint_Record* destination)
     Copy_Joint_Geometry(&source->geometry, &destination->geometry);
     Copy_Load_Cases(&source->load_cases, &destination->load_cases);
     Copy_Print_Control(&source->print_control, &destination->print_control);
-    destination->results = own_results;
     Alloc_Joint_Results(destination);
 }
 

@@ -9,6 +9,7 @@
 #include "joint_fixtures.h"
 #include "material/plate.h"
 #include "support/files.h"
+#include "proof/load_case_results.h"
 
 namespace {
 
@@ -72,6 +73,19 @@ TEST(JointRecord, InitOnAUsedRecordReleasesItsCasesAndKeepsTheSummary)
     EXPECT_EQ(h.j.governing_case, 3);
     EXPECT_EQ(h.j.max_utilisation, 0.8);
     EXPECT_EQ(h.j.geometry.config, JOINT_BEAM_TO_COLUMN);
+}
+
+TEST(JointRecord, InitOnARecordWithResultsReleasesThem)
+{
+    Joint_Holder h;
+    Init_Load_Cases(&h.j.load_cases, 7, LOAD_KIND_SECTION);
+    Alloc_Joint_Results(&h.j);
+    ASSERT_NE(h.j.results, nullptr);
+    Init_Joint(&h.j);   // a leak here fails the sanitizer run
+    EXPECT_EQ(h.j.results, nullptr);
+    EXPECT_EQ(h.j.load_cases.count, 1);
+    Init_Joint(&h.j);   // twice in a row: nothing left to release
+    EXPECT_EQ(h.j.results, nullptr);
 }
 
 TEST(JointRecord, StandardOptionsResetTheProofOptionsAndDerivedSizes)
