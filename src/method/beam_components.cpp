@@ -37,7 +37,7 @@ void Calc_Joint_Section_Class(const Joint_Record* joint, int side, int gk, Joint
     }
 }
 
-int Calc_Joint_GK7(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level)
+int Calc_Joint_GK7(const Joint_Record* joint, int /*side*/, Joint_Side_Result_Record* r, FILE* list, int level)
 {
     if (r->section_class <= 0) {
         Print_OLI_Datacheck_Error(list, "(Querschnittsklasse des Trägers)");

@@ -9,6 +9,7 @@
 
 #include "base/oli_marks.h"
 #include "joint/joint_record.h"
+#include "material/profile_check.h"
 #include "method/beam_components.h"
 #include "method/column_components.h"
 #include "method/joint_resistance.h"
