@@ -247,18 +247,11 @@ int Calc_Joint_GK(int gk, Joint_Record* joint, int side, Load_Case_Result_Record
     case 11:
         result = Calc_Joint_GK11(joint, side, r, list, level);
         break;
-    case 1:
-        result = Calc_Joint_GK1(joint, side, r, list, level);
-        break;
-    case 2:
-        result = Calc_Joint_GK2(joint, side, r, list, level);
-        break;
-    case 7:
-        result = Calc_Joint_GK7(joint, side, r, list, level);
-        break;
     default:
         // The feeding of the other component records from the joint is not part of this build:
-        // the component is reported as not computed and its bit stays clear.
+        // the component is reported as not computed and its bit stays clear. Components 1, 2 and 7
+        // (Calc_Joint_GK1, Calc_Joint_GK2, Calc_Joint_GK7) are fed, but they join the driver only
+        // together with the tension zone (4, 3, 5, 8): alone they make the bending route fail.
         Print_OLI_Calc_Not_Done(list, "");
         break;
     }

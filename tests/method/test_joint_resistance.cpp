@@ -242,9 +242,7 @@ TEST(Joint_Resistance, IPE300_On_HEB200_Rows_By_6272)
     // (7) web panel V_wp/beta = 303.2: row 2 <= 303.2 - 123.6 = 179.6 (Gk 1); row 3 <= 303.2 - 303.2 = 0.
     //     Compression of the web (348.9 - 123.6 = 225.3) and of the flange (510.5) do not govern.
     EXPECT_NEAR(r.F_tr_Rd[0], F1, 1.0);
-    // V_wp,Rd now comes from component 1 with the computed A_vc of the HEB 200 (24.831 cm2 against
-    // the table's 24.83): the tolerance is that of the area's last digit.
-    EXPECT_NEAR(r.F_tr_Rd[1], h.V_wp - F1, 20.0);
+    EXPECT_NEAR(r.F_tr_Rd[1], h.V_wp - F1, 1.0);
     EXPECT_NEAR(r.F_tr_Rd[2], 0.0, 1.0);
     // (9) 1.9 F_t,Rd = 335.2 kN is above every row: no linear reduction.
     EXPECT_NEAR(Bolt_Row_Tension_Limits[0], 1.9 * h.F_t, 1e-6);
@@ -252,7 +250,7 @@ TEST(Joint_Resistance, IPE300_On_HEB200_Rows_By_6272)
     EXPECT_NEAR(r.M_j_Rd * 1e-6, (F1 * 334.65 + (h.V_wp - F1) * 234.65) * 1e-6, 0.01);
     EXPECT_NEAR(r.M_j_Rd * 1e-6, 83.5, 0.1);
     // N_j,c,Rd: both flanges take min(303.2, 348.9, 510.5) = 303.2.
-    EXPECT_NEAR(r.N_j_c_Rd, 2.0 * h.V_wp, 40.0);
+    EXPECT_NEAR(r.N_j_c_Rd, 2.0 * h.V_wp, 1.0);
     // V_j,Rd (Table 3.4 with tension): row 2 f_vt = 1 - 179.6 / (1.4 * 352.8) = 0.6364, 196 * 0.6364 = 124.7;
     // row 3 carries no tension: 196.0 kN. V_j,Rd = 320.7 kN.
     const double f_vt = 1.0 - (h.V_wp - F1) / (1.4 * 2.0 * h.F_t);
@@ -771,9 +769,11 @@ TEST(Joint_Resistance, Component_7_From_The_Joint)
         Set_IPE300_Joint_Section(&k.c.g->side[0].beam);
         Joint_Side_Result_Record* r = k.R();
         Set_IPE300_Joint_Section(&r->beam_data.joint_section);
-        r->V_d = row.V_share * 2568.0 * 235.0 / std::sqrt(3.0);
         k.Sync();
-        EXPECT_EQ(Calc_Joint_GK(7, k.joint.get(), 0, k.lc.get(), nullptr, 1, 0), 0);
+        Joint_Side_Result_Record* out = &k.lc->side[0];
+        Calc_Joint_Section_Class(k.joint.get(), 0, 7, out, nullptr, 0);
+        out->V_Ed_interaction = row.V_share * 2568.0 * 235.0 / std::sqrt(3.0);
+        EXPECT_EQ(Calc_Joint_GK7(k.joint.get(), 0, out, nullptr, 1), 0);
         EXPECT_EQ(k.Out().section_class, 1);
         EXPECT_NE(k.Out().component_flags & GK_Bit(7), 0);
         EXPECT_NEAR(k.Out().F_c_fb_Rd_lower, row.F, 0.6 * kN) << row.V_share;
@@ -814,7 +814,7 @@ TEST(Joint_Resistance, Component_1_From_The_Joint)
     Resistance_Case k;
     Set_HEB200_Column(&k.c.g->column.profile);
     k.Sync();
-    EXPECT_EQ(Calc_Joint_GK(1, k.joint.get(), 0, k.lc.get(), nullptr, 1, 0), 0);
+    EXPECT_EQ(Calc_Joint_GK1(k.joint.get(), 0, &k.lc->side[0], nullptr, 1), 0);
     EXPECT_NE(k.Out().component_flags & GK_Bit(1), 0);
     EXPECT_NEAR(k.Out().V_wp_Rd, h.V_wp, 0.5 * kN);
 }
