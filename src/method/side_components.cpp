@@ -8,7 +8,9 @@
 #include "base/oli_heading.h"
 #include "base/oli_marks.h"
 #include "component/component_names.h"
+#include "method/beam_components.h"
 #include "method/bolt_components.h"
+#include "method/column_components.h"
 #include "method/joint_resistance.h"
 #include "method/lever_arm.h"
 #include "listlayout/oli_layout.h"
@@ -228,6 +230,7 @@ int Calc_Joint_GK(int gk, Joint_Record* joint, int side, Load_Case_Result_Record
     if (gk == 7 && r->mirrored && r->beam_data.haunch_present && !r->beam_data.haunch_both_faces && P)
         Printf_OLI(list, "%sgespiegeltes Modell  ê  Grundkomponente 20 nicht maßgebend %s\n", OLI_Line_Prefix,
                    Get_OLI_Mark_Blue_Alert());
+    if (gk == 7 || gk == 9 || gk == 20) Calc_Joint_Section_Class(joint, side, gk, r, list, level);
     if (gk == 7 || gk == 20) Calc_Interaction_Shear(r, P, list);
     if ((gk == 1 && !joint->geometry.column.diagonal_stiffeners) || gk == 2 || gk == 3)
         Calc_Joint_Beta(joint, side, r, list, P);
@@ -246,7 +249,9 @@ int Calc_Joint_GK(int gk, Joint_Record* joint, int side, Load_Case_Result_Record
         break;
     default:
         // The feeding of the other component records from the joint is not part of this build:
-        // the component is reported as not computed and its bit stays clear.
+        // the component is reported as not computed and its bit stays clear. Components 1, 2 and 7
+        // (Calc_Joint_GK1, Calc_Joint_GK2, Calc_Joint_GK7) are fed, but they join the driver only
+        // together with the tension zone (4, 3, 5, 8): alone they make the bending route fail.
         Print_OLI_Calc_Not_Done(list, "");
         break;
     }

@@ -9,6 +9,9 @@
 
 #include "base/oli_marks.h"
 #include "joint/joint_record.h"
+#include "material/profile_check.h"
+#include "method/beam_components.h"
+#include "method/column_components.h"
 #include "method/joint_resistance.h"
 #include "stiffness_fixtures.h"
 #include "support/oli_capture.h"
@@ -162,6 +165,20 @@ void Set_IPE300_HEB200(Resistance_Case* k, const Hand& h)
     s->thread_in_shear_plane = 1;
     r->hp_o = 80.0;
     r->e_o = 40.0;
+    // Components 1, 2 and 7 are computed by the driver from the column, the joint section, the
+    // flange welds (7 mm) and the overhangs (s_p = 2 t_p at both flanges): rolled HEB 200 and IPE 300.
+    Profile_Record* column = &k->c.g->column.profile;
+    column->R = 18.0;
+    column->Rolled = 1;
+    Check_Profile(column, nullptr, 0, "");
+    Profile_Record* section = &r->beam_data.joint_section;
+    Set_Beam_Section(section);
+    section->R = 15.0;
+    section->Rolled = 1;
+    Check_Profile(section, nullptr, 0, "");
+    s->beam = *section;
+    r->hp_u = 30.0;
+    r->weld_compression_flange.A = r->weld_tension_flange.A = 7.0;
     r->row_pitch[0] = 100.0;
     r->row_pitch[1] = 90.0;
     const double hr[3] = {334.65, 234.65, 144.65};
@@ -466,6 +483,10 @@ TEST(Joint_Resistance, MNV_Failure_Runs_Ordinary_Route_And_Reports_Error)
     Resistance_Case k;
     Set_IPE300_HEB200(&k, h);
     k.R()->component_flags &= ~(GK_Bit(1) | GK_Bit(2) | GK_Bit(7));
+    // The driver computes 1, 2 and 7 itself: a selection without them leaves no compression side.
+    k.joint->component_selection = 1;
+    k.joint->component_mask = 0;
+    for (int gk : {3, 4, 5, 8, 10, 11, 12}) k.joint->component_mask |= GK_Bit(gk);
     k.c.g->opt_mnv_interaction = 1;
     List_Capture list;
     EXPECT_EQ(k.Driver(list.file, 1), 1);
@@ -716,6 +737,150 @@ TEST(Joint_Resistance, Column_Web_Stress_Before_Component_2)
     k.Sync();
     Calc_Joint_GK(2, k.joint.get(), 0, k.lc.get(), nullptr, 2, 0);
     EXPECT_EQ(k.Out().sigma_com_Ed_column, 0.0);
+}
+
+}  // namespace
+
+namespace {
+
+// The IPE 300 as the section at the joint, with its root radius, evaluated by the profile check.
+void Set_IPE300_Joint_Section(Profile_Record* p)
+{
+    Set_Beam_Section(p);
+    p->R = 15.0;
+    p->Rolled = 1;
+    Check_Profile(p, nullptr, 0, "");
+}
+
+// Component 7 of the IPE 300 from the joint (EN 1993-1-8 6.2.6.7), class 1 without forces:
+//   W_pl,y = 150 * 10.7 * 289.3 + 7.1 * 278.6^2 / 4 + (4 - pi) 15^2 (150 - 10.7 - 0.2234 * 15) = 628.4 cm3,
+//   F_c,fb,Rd = 628.4e3 * 235 / (300 - 10.7) = 510.5 kN for both flanges (the hand value above).
+// With V_Ed = 0.75 V_pl,Rd (A_v 2568, V_pl,Rd = 2568 * 235 / sqrt3 = 348.4 kN) EN 1993-1-1 6.2.8:
+//   rho = (2 * 0.75 - 1)^2 = 0.25, F_c,fb,Rd = 0.75 * 510.5 = 382.9 kN.
+TEST(Joint_Resistance, Component_7_From_The_Joint)
+{
+    const Hand h;
+    struct Row {
+        double V_share;
+        double F;
+    };
+    for (const Row& row : {Row{0.0, h.F_cfb}, Row{0.75, 0.75 * h.F_cfb}}) {
+        Resistance_Case k;
+        Set_IPE300_Joint_Section(&k.c.g->side[0].beam);
+        Joint_Side_Result_Record* r = k.R();
+        Set_IPE300_Joint_Section(&r->beam_data.joint_section);
+        k.Sync();
+        Joint_Side_Result_Record* out = &k.lc->side[0];
+        Calc_Joint_Section_Class(k.joint.get(), 0, 7, out, nullptr, 0);
+        out->V_Ed_interaction = row.V_share * 2568.0 * 235.0 / std::sqrt(3.0);
+        EXPECT_EQ(Calc_Joint_GK7(k.joint.get(), 0, out, nullptr, 1), 0);
+        EXPECT_EQ(k.Out().section_class, 1);
+        EXPECT_NE(k.Out().component_flags & GK_Bit(7), 0);
+        EXPECT_NEAR(k.Out().F_c_fb_Rd_lower, row.F, 0.6 * kN) << row.V_share;
+        EXPECT_NEAR(k.Out().F_c_fb_Rd_upper, row.F, 0.6 * kN) << row.V_share;
+    }
+}
+
+// A class of 0 is refused as a data-check error; the component stays not computed.
+TEST(Joint_Resistance, Component_7_Refused_For_Class_0)
+{
+    Resistance_Case k;
+    Joint_Side_Result_Record* r = k.R();
+    Set_IPE300_Joint_Section(&r->beam_data.joint_section);
+    r->section_class = 0;
+    List_Capture list;
+    EXPECT_EQ(Calc_Joint_GK7(k.joint.get(), 0, r, list.file, 1), 1);
+    EXPECT_NE(list.Text().find(In_List("(Querschnittsklasse des Trägers)")), std::string::npos);
+    EXPECT_EQ(r->component_flags & GK_Bit(7), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The HEB 200 column with its root radius, evaluated by the profile check (A_vc = 24.83 cm2).
+void Set_HEB200_Column(Profile_Record* p)
+{
+    p->R = 18.0;
+    p->Rolled = 1;
+    Check_Profile(p, nullptr, 0, "");
+}
+
+// Component 1 of the HEB 200 from the joint: V_wp,Rd = 0.9 * 235 * 2483 / sqrt3 = 303.2 kN
+// (EN 1993-1-8 6.2.6.1, no stiffeners, no web plate), the hand value of the joint above.
+TEST(Joint_Resistance, Component_1_From_The_Joint)
+{
+    const Hand h;
+    Resistance_Case k;
+    Set_HEB200_Column(&k.c.g->column.profile);
+    k.Sync();
+    EXPECT_EQ(Calc_Joint_GK1(k.joint.get(), 0, &k.lc->side[0], nullptr, 1), 0);
+    EXPECT_NE(k.Out().component_flags & GK_Bit(1), 0);
+    EXPECT_NEAR(k.Out().V_wp_Rd, h.V_wp, 0.5 * kN);
+}
+
+// Beams on both sides whose depths differ by more than 0.1 h_c (330 - 300 = 30 > 20 mm): the panel
+// is not computed; the note depends on the shear-field proof.
+TEST(Joint_Resistance, Component_1_Unequal_Beam_Depths)
+{
+    struct Row {
+        int shear_field_proof;
+        const char* text;
+    };
+    for (const Row& row : {Row{1, "Das Stützenstegfeld wird elastisch nachgewiesen (s. Schubfeldnachweis)"},
+                           Row{0, "Das Stützenstegfeld ist gesondert zu untersuchen (Schubfeldnachweis)"}}) {
+        Resistance_Case k;
+        Set_HEB200_Column(&k.c.g->column.profile);
+        k.c.g->sides = JOINT_SIDES_BOTH;
+        k.c.g->side[1].joint_section.H = 330.0;
+        k.joint->shear_field_proof = row.shear_field_proof;
+        k.Sync();
+        List_Capture list;
+        EXPECT_EQ(Calc_Joint_GK1(k.joint.get(), 0, &k.lc->side[0], list.file, 1), 0);
+        const std::string text = list.Text();
+        EXPECT_NE(text.find(In_List("Trägerhöhen unterschiedlich")), std::string::npos);
+        EXPECT_NE(text.find(In_List(row.text)), std::string::npos) << text;
+        EXPECT_EQ(k.Out().component_flags & GK_Bit(1), 0);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Component 2 of the HEB 200 under the IPE 300 (end plate 15 mm, flange welds 7 mm, beta 1):
+// s_p = 15 + min(15, h_p - sqrt2 7) = 30 for the lower overhang of 30 mm and the upper one of 80 mm,
+// so both flanges give the hand value F_c,wc,Rd = 348.9 kN (b_eff,c,wc = 225.5 mm).
+// A lower overhang of 8 mm (sqrt2 7 = 9.9 > 8) drops the weld: s_p = 15 + 8 = 23 and
+// b_eff = 10.7 + 5 * 33 + 23 = 198.7 mm (EN 1993-1-8 6.2.6.2(1)).
+TEST(Joint_Resistance, Component_2_From_The_Joint)
+{
+    const Hand h;
+    struct Row {
+        double hp_u;
+        double b_eff;
+    };
+    for (const Row& row : {Row{30.0, 10.7 + 2.0 * std::sqrt(2.0) * 7.0 + 5.0 * 33.0 + 30.0},
+                           Row{8.0, 10.7 + 5.0 * 33.0 + 23.0}}) {
+        Resistance_Case k;
+        Set_HEB200_Column(&k.c.g->column.profile);
+        Joint_Side_Record* s = &k.c.g->side[0];
+        s->end_plate.T = 15.0;
+        Joint_Side_Result_Record* r = k.R();
+        Set_IPE300_Joint_Section(&r->beam_data.joint_section);
+        r->hp_u = row.hp_u;
+        r->hp_o = 80.0;
+        r->weld_compression_flange.A = r->weld_tension_flange.A = 7.0;
+        r->beta_j = 1.0;
+        k.Sync();
+        EXPECT_EQ(Calc_Joint_GK2(k.joint.get(), 0, &k.lc->side[0], nullptr, 0), 0);
+        EXPECT_NE(k.Out().component_flags & GK_Bit(2), 0);
+        EXPECT_NEAR(k.Out().b_eff_c_wc, row.b_eff, 0.05);
+        const double F = row.b_eff * 9.0 * 235.0 / std::sqrt(1.0 + 1.3 * std::pow(row.b_eff * 9.0 / 2483.0, 2));
+        EXPECT_NEAR(k.Out().F_c_wc_Rd_lower, F, 0.5 * kN);
+        EXPECT_NEAR(k.Out().F_c_wc_Rd_upper, h.F_cwc(), 0.5 * kN);
+    }
+    EXPECT_NEAR(Hand{}.F_cwc() / kN, 348.9, 0.05);
 }
 
 }  // namespace

@@ -1,0 +1,81 @@
+// Beam-side components of a joint side: the cross-section class of the beam and component 7 for
+// the flange in compression (lower flange, after the exchange of the mirrored model) and for the
+// other flange.
+#include <cmath>
+
+#include "base/oli.h"
+#include "base/oli_marks.h"
+#include "component/gk7_flange_compression.h"
+#include "method/beam_components.h"
+#include "method/joint_resistance.h"
+#include "sectioncheck/section_class.h"
+
+void Calc_Joint_Section_Class(const Joint_Record* joint, int side, int gk, Joint_Side_Result_Record* r, FILE* list,
+                              int level)
+{
+    // Component 20 classifies the section at the joint (haunch), 7 and 9 the beam itself.
+    const Profile_Record* p =
+        gk == 20 ? &r->beam_data.joint_section : &joint->geometry.side[side].beam;
+    const char* label = gk == 20 ? " des Trägers in der Anschlussebene" : " des Trägers";
+    int cls = 1, c_fo = 0, c_fu = 0, c_w = 0;
+    if (r->N_d > 0.001 || std::fabs(r->M_d) > 0.001)
+        cls = Calc_Section_Class(p, r->N_d, r->M_d, 0.0, joint->gamma_m.Gamma_M0, 0, 0, &c_fo, &c_fu, &c_w, 0,
+                                 nullptr, level >= 2 ? list : nullptr, level, label);
+    if (cls <= 0) cls = 1;
+    r->section_class = cls;
+    if (list && level == 1) {
+        if (gk == 20)
+            Printf_OLI(list, "%sQuerschnittsklasse des Trägers in der Anschlussebene: %d\n", OLI_Line_Prefix, cls);
+        else
+            Printf_OLI(list, "%sQuerschnittsklasse des Trägers: %d\n", OLI_Line_Prefix, cls);
+    }
+    if (gk == 9) {
+        // Component 9 uses the class of the flange in compression (the lower flange).
+        const int flange = c_fu > 0 ? c_fu : 1;
+        if (list && level == 1) Printf_OLI(list, "%sQuerschnittsklasse des Druckflanschs: %d\n", OLI_Line_Prefix, flange);
+        r->section_class = flange;
+    }
+}
+
+int Calc_Joint_GK7(const Joint_Record* joint, int /*side*/, Joint_Side_Result_Record* r, FILE* list, int level)
+{
+    if (r->section_class <= 0) {
+        Print_OLI_Datacheck_Error(list, "(Querschnittsklasse des Trägers)");
+        return 1;
+    }
+    const bool P = list && level >= 1;
+    const int extra = joint->print_control.extra_information;
+    const Profile_Record* section = &r->beam_data.joint_section;
+    GK7_Flange_Compression_Record rec;
+    Init_GK7_Flange_Compression(&rec);
+    rec.Genormt = 0;
+    rec.Gamma_M0 = joint->gamma_m.Gamma_M0;
+    rec.Class = r->section_class;
+    rec.V_Ed = r->V_Ed_interaction;
+    rec.From_Profile = 1;
+    Copy_Profile(section, &rec.Profile);
+    // Lower flange (in compression): depth, flange width and shear area from the section.
+    if (Check_GK7_Flange_Compression(&rec, list, extra, 0)) {
+        Print_OLI_Datacheck_Error(list, "");
+        return 1;
+    }
+    Calc_GK7_Flange_Compression(&rec, P ? list : nullptr, level);
+    r->F_c_fb_Rd_lower = rec.F_C_Fb_Rd;
+    r->component_flags |= GK_Bit(7);
+
+    // Upper flange: the values taken from the section stay; the flange is the upper one.
+    if (P) {
+        Add_OLI_Para_Space(0.3);
+        Printf_OLI(list, "%s╬HTragfähigkeit des oberen Trägerflanschs:\n", OLI_Line_Prefix);
+    }
+    rec.From_Profile = 0;
+    rec.T_F = 0.5 * (section->T_FO + section->T_FU);
+    rec.L_Eff = section->B_FO;
+    if (Check_GK7_Flange_Compression(&rec, list, extra, 0)) {
+        Print_OLI_Datacheck_Error(list, "");
+        return 1;
+    }
+    const int failed = Calc_GK7_Flange_Compression(&rec, P ? list : nullptr, level);
+    r->F_c_fb_Rd_upper = rec.F_C_Fb_Rd;
+    return failed;
+}

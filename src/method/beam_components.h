@@ -1,0 +1,15 @@
+// Beam-side components of a joint side fed from the joint: the cross-section class of the beam
+// and component 7 (beam flange and web in compression, EN 1993-1-8 6.2.6.7).
+#pragma once
+
+#include <cstdio>
+
+#include "joint/joint_record.h"
+#include "method/side_result.h"
+
+// Cross-section class of the beam for components 7, 9 and 20 (EN 1993-1-1 Table 5.2); stored in
+// the side result record. Class 1 when the beam carries neither N nor M.
+void Calc_Joint_Section_Class(const Joint_Record* joint, int side, int gk, Joint_Side_Result_Record* r, FILE* list,
+                              int level);
+// 0 done, 1 the input check or the computation failed.
+int Calc_Joint_GK7(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level);
