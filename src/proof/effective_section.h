@@ -37,3 +37,18 @@ bool Is_Buckling_Interaction_Required(double eta3_bar);
 double Calc_Buckling_Interaction(double eta1_bar, double eta1_lim, double eta3_bar);
 // A utilisation between 1 and 1.001 becomes 1.
 double Round_Buckling_Utilisation(double eta);
+
+struct Profile_Record;
+
+// Effective cross-section method of one web panel of length a under N, M, V (N, N mm, compression
+// positive): effective widths of the compressed flanges and the web (EN 1993-1-5 4.4), flange-
+// induced web buckling (8), N_Rd and M_Rd of the effective section (4.6), shear buckling (5) and
+// the M-V interaction (7.1). n web plates of thickness t_s (t_w0 when below 0.001 mm) thicken the
+// web by n t_s / 2 for plate buckling and by t_s for shear buckling; the profile is restored before
+// return. *result is the largest utilisation, -1 when the panel cannot be verified (no effective
+// width, class not determinable, no compression flange, flange-induced buckling not excluded) or a
+// section value cannot be determined. With a list and detail >= 1 the sketch switch draws the
+// effective section. Returns 1 when the panel cannot be verified, else 0.
+int Calc_Effective_Area_Method(Profile_Record* profile, int n, int plate_buckling, double t_s, double a, double N,
+                               double M, double V, double gamma_M0, double gamma_M1, int shear_buckling,
+                               double* result, FILE* list, int detail, int sketch);

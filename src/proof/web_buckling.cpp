@@ -15,6 +15,7 @@
 #include "method/lever_arm.h"
 #include "method/plate_buckling.h"
 #include "method/web_panel_buckling.h"
+#include "proof/effective_section.h"
 #include "proof/joint_heading_level.h"
 #include "proof/load_case_results.h"
 #include "proof/proof_options.h"
@@ -114,7 +115,8 @@ double Calc_Column_Panel_Length(double d_st, double t_fu, double h_w, double t_c
     return std::min(a1, a2);
 }
 
-int Check_Web_Buckling(Joint_Record* joint, int side, Load_Case_Result_Record* case_results, FILE* list, int detail)
+int Check_Web_Buckling(Joint_Record* joint, int side, Load_Case_Result_Record* case_results, FILE* list, int detail,
+                       int sketches)
 {
     const Joint_Geometry_Record* g = &joint->geometry;
     Joint_Side_Result_Record* r = &case_results->side[side];
@@ -175,10 +177,11 @@ int Check_Web_Buckling(Joint_Record* joint, int side, Load_Case_Result_Record* c
                                                &r->U_Buckling, list, detail))
                     failed = 1;
             } else {
-                // The effective cross-section method of the whole section is not available here.
-                Print_OLI_Calc_Not_Done(list, "Beulen");
-                r->U_Buckling = -1.0;
-                failed = 1;
+                Profile_Record work = c;
+                if (Calc_Effective_Area_Method(&work, col.web_plate_count, plate, col.web_plate.T, a, r->N_c, r->M_c,
+                                               r->V_c, joint->gamma_m.Gamma_M0, joint->gamma_m.Gamma_M1, shear,
+                                               &r->U_Buckling, list, detail, sketches))
+                    failed = 1;
             }
             if (r->U_Buckling < -0.001) {
                 r->U_Side = r->U_Buckling;

@@ -129,12 +129,24 @@ TEST(WebBuckling, PanelsWithoutStiffenersAndOtherMethod)
     EXPECT_EQ(splice.Run(c.file, 1), 0);
     EXPECT_EQ(c.Bytes(), "");
 
-    // The effective cross-section method is not available: reported, -1 stored, failed.
+}
+
+TEST(WebBuckling, EffectiveCrossSectionOptionShearOnlyByHand)
+{
+    // Only shear buckling is needed (no N, no M): a = 290 mm, h_w = 376 mm, t_w = 3 mm,
+    // k_tau = 4 + 5.34 / (290 / 376)² = 12.98, lambda_w = 0.930, chi_w = 0.83 / lambda_w = 0.892,
+    // V_bw,Rd = 124.11 kN, V_bf,Rd = 59.16 kN (M = 0, c = 104.0 mm); the sum 183.27 kN is capped at
+    // eta f_yw h_w t_w / (sqrt 3 gamma_M1) (EN 1993-1-5 5.2(1)).
     Buckling_Joint eff;
     eff.j.web_buckling_mode = 1;
-    EXPECT_EQ(eff.Run(), 1);
-    EXPECT_DOUBLE_EQ(eff.R().U_Buckling, -1);
-    EXPECT_DOUBLE_EQ(eff.j.results[0].U_Joint, -1);
+    List_Capture list;
+    EXPECT_EQ(eff.Run(list.file, 1), 0);
+    const double cap = Get_Shear_Buckling_Eta() * 235 * 376 * 3 / (std::sqrt(3.0) * 1.1);
+    EXPECT_NEAR(eff.R().U_Buckling, 100e3 / cap, 1e-4);
+    EXPECT_DOUBLE_EQ(eff.j.results[0].U_Joint, eff.R().U_Buckling);
+    const std::string text = list.Text();
+    EXPECT_NE(text.find("Schubbeulen"), std::string::npos);
+    EXPECT_EQ(text.find("Plattenbeulen"), std::string::npos);
 }
 
 } // namespace
