@@ -141,3 +141,104 @@ TEST(ShearPanel, WebPlateCountsOnce)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ShearPanel, TwoBeamsUnbalancedMomentByHand)
+{
+    // Both sides welded, no offset, no normal forces: l_r = l_l = d_st = 300 mm and the panel
+    // carries the difference of the moments: T_b = (M_d - M_d2) / d_st = 40e6 / 300 = 133.33 kN,
+    // tau = 133333 / (8 * 376) = 44.33 N/mm² against 235 / sqrt 3.
+    Panel_Joint t;
+    t.j.geometry.sides = JOINT_SIDES_BOTH;
+    t.j.geometry.side[1] = t.j.geometry.side[0];
+    t.j.web_stiffener_proof = 1;
+    t.R().M_d2 = 20e6;
+    List_Capture cap;
+    EXPECT_EQ(t.Run(cap.file, 1), 0);
+    EXPECT_NEAR(t.R().U_Shear_Panel, (40e6 / 300 / (8 * 376)) / (235 / std::sqrt(3.0)), 1e-6);
+    EXPECT_NE(cap.Text().find("= 44.3 N/mm"), std::string::npos);
+}
+
+TEST(ShearPanel, WeldAroundTheWebPlateByHand)
+{
+    // Web plate 10 mm, fillet weld a_s = 4 mm: t_w = 18 mm, tau_Ed = 200000 / (18 * 376)
+    // = 29.55 N/mm²; the weld takes F = t_s tau_Ed = 295.5 N/mm along one fillet:
+    // tau_par = 295.5 / 4 = 73.87 N/mm², sigma_w = sqrt 3 tau_par = 127.95 N/mm² against
+    // f_u / (beta_w gamma_M2) = 360 / (0.8 * 1.25) = 360 N/mm² (EN 1993-1-8 4.5.3.2): U = 0.3554.
+    Panel_Joint t;
+    t.j.geometry.column.web_plate_count = 1;
+    t.j.geometry.column.web_plate = Make_Plate(10, 0, 0);
+    t.j.geometry.column.web_plate_weld = 4;
+    t.j.web_stiffener_proof = 1;
+    List_Capture cap;
+    EXPECT_EQ(t.Run(cap.file, 1), 0);
+    const double tau = 200000.0 / (18 * 376);
+    EXPECT_NEAR(t.R().U_Shear_Panel, std::sqrt(3.0) * tau * 10 / 4 / 360, 2e-4);
+    EXPECT_NE(cap.Text().find("Schwei\xE1naht um das Stegblech herum:\n"), std::string::npos);
+
+    // A throat not below the plate thickness less 0.001 mm: no weld check.
+    Panel_Joint u;
+    u.j.geometry.column.web_plate_count = 1;
+    u.j.geometry.column.web_plate = Make_Plate(4, 0, 0);
+    u.j.geometry.column.web_plate_weld = 4;
+    u.j.web_stiffener_proof = 1;
+    List_Capture cap2;
+    EXPECT_EQ(u.Run(cap2.file, 1), 0);
+    EXPECT_NE(cap2.Text().find("Schwei\xE1naht um das Stegblech herum: Nachweis nicht erforderlich"), std::string::npos);
+    EXPECT_NEAR(u.R().U_Shear_Panel, (200000.0 / (12 * 376)) / (235 / std::sqrt(3.0)), 1e-6);
+}
+
+// A welded I 400 beam with a haunch (welded I 600 section at the column, L_v = 500 mm) bounded by
+// beam stiffeners; the column panel carries diagonal stiffeners and is not examined.
+struct Haunch_Joint : Panel_Joint {
+    Haunch_Joint()
+    {
+        j.haunch_connection_proof = 1;
+        j.geometry.column.diagonal_stiffeners = 1;
+        Joint_Beam_Record& B = R().beam_data;
+        Set_Welded_I_400(&B.beam);
+        Set_Welded_I_400(&B.joint_section);
+        B.joint_section.H = 600;
+        Check_Profile(&B.joint_section, nullptr, 0, "");
+        B.haunch_present = 1;
+        B.stiffeners = 1;
+        B.haunch_length = 500;
+        B.haunch_flange_width = 200;
+        B.haunch_flange_thickness = 12;
+        R().M_d = 200e6;
+        R().V_d = 100e3;
+        R().M_vd = 150e6;
+        R().V_vd = 100e3;
+    }
+};
+
+TEST(ShearPanel, HaunchPanelByHand)
+{
+    // M_4 = -V_d t_fc / 2 - M_d = -200.6 kNm, L_r = 600 mm: F_b4 = -334.33 kN; M_5 = -150 kNm,
+    // h_bf = 388 mm: F_b5 = -386.60 kN; N_b = F_b4 - F_b5 = 52.27 kN = -T_b = -T_t.
+    // tau_b = 52266 / (8 * 500) = 13.07, tau_l = 100000 / (8 * 576) = 21.70,
+    // tau_r = 100000 / (8 * 376) = 33.24 N/mm²: U = 33.24 / 135.68 = 0.2450.
+    // Boundary stiffeners: sigma_b = sigma_t = 52266 / 2400 = 21.8 N/mm² (U = 0.093).
+    Haunch_Joint t;
+    List_Capture cap;
+    EXPECT_EQ(t.Run(cap.file, 1), 0);
+    EXPECT_NEAR(t.R().U_Shear_Panel, (100000.0 / (8 * 376)) / (235 / std::sqrt(3.0)), 1e-6);
+    const std::string text = cap.Text();
+    EXPECT_NE(text.find("\xCEHTr\x84gersteg\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("= 13.1 N/mm\xFD,  \xD6\xCE\\t\xCEr = 13.1 N/mm\xFD,  \xD6\xCE\\l\xCEr = 21.7 N/mm\xFD,  "
+                        "\xD6\xCE\\r\xCEr = 33.2 N/mm"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("\xCC\xCE\\b\xCEr = 21.8 N/mm"), std::string::npos) << text;
+
+    // Without beam stiffeners the haunch panel is reported and not checked; no failure.
+    Haunch_Joint u;
+    u.R().beam_data.stiffeners = 0;
+    List_Capture cap2;
+    EXPECT_EQ(u.Run(cap2.file, 1), 0);
+    EXPECT_NE(cap2.Text().find("Nachweis wird nicht gef\x81hrt"), std::string::npos);
+    EXPECT_DOUBLE_EQ(u.R().U_Shear_Panel, 0);
+}
+
+} // namespace
