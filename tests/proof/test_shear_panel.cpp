@@ -242,3 +242,25 @@ TEST(ShearPanel, HaunchPanelByHand)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ShearPanel, BoltedSideTakesTheReducedFlangeForces)
+{
+    // Flange cleats (leg l_a = 60 mm, t_a = 10 mm, e_o = 40 mm) on an IPE 300: z = 300 + 60 + 5 - 40
+    // = 325 mm, M_d = 65 kNm: the corner forces are the flange forces M_d / z = 200 kN (not
+    // M_d / d_st = 216.7 kN); tau = 200000 / (8 * 376) = 66.49 N/mm².
+    Panel_Joint t;
+    Joint_Side_Record& s = t.j.geometry.side[0];
+    s.joint_type = JOINT_FLANGE_CLEATS;
+    s.cleat_profile.B_FO = 60;
+    s.cleat_profile.T_FO = 10;
+    s.e_top = 40;
+    Set_IPE_300(&t.R().beam_data.joint_section);
+    t.R().M_d = 65e6;
+    t.j.web_stiffener_proof = 1;
+    EXPECT_EQ(t.Run(), 0);
+    EXPECT_NEAR(t.R().U_Shear_Panel, (200000.0 / (8 * 376)) / (235 / std::sqrt(3.0)), 1e-6);
+}
+
+} // namespace

@@ -150,3 +150,58 @@ TEST(WebBuckling, EffectiveCrossSectionOptionShearOnlyByHand)
 }
 
 } // namespace
+
+namespace {
+
+// A welded I 400 beam haunched to a welded I 600 x 200 x 4 x 12 section (L_v = 500 mm, horizontal),
+// bounded by beam stiffeners; the column carries diagonal stiffeners.
+struct Haunch_Buckling_Joint : Buckling_Joint {
+    Haunch_Buckling_Joint()
+    {
+        j.haunch_connection_proof = 1;
+        j.web_buckling_mode = 1;
+        j.geometry.column.diagonal_stiffeners = 1;
+        Joint_Beam_Record& B = R().beam_data;
+        Set_Welded_I_400(&B.beam);
+        Set_Welded_I_400(&B.joint_section);
+        B.joint_section.H = 600;
+        B.joint_section.T_W = 4;
+        B.joint_section.A_O = B.joint_section.A_U = 4;
+        Check_Profile(&B.joint_section, nullptr, 0, "");
+        B.haunch_present = 1;
+        B.stiffeners = 1;
+        B.haunch_length = 500;
+        R().V_c = 0;
+        R().V_d = 100e3;
+    }
+};
+
+TEST(WebBuckling, HaunchPanelShearByHand)
+{
+    // h_w / t_w = 576 / 4 = 144 > 72 eps / eta: shear buckling of the haunch web over a = L_v = 500:
+    // k_tau = 4 + 5.34 / (500 / 576)² = 11.087, tau_cr = 101.48 N/mm², lambda_w = 1.1565,
+    // chi_w = 1.37 / (0.7 + lambda_w) = 0.7379, V_bw,Rd = 209.71 kN; M = 0: c = 142.36 mm,
+    // V_bf,Rd = 200 * 12² * 235 / (c * 1.1) = 43.22 kN (EN 1993-1-5 5.4); V_b,Rd = 252.93 kN.
+    Haunch_Buckling_Joint t;
+    List_Capture list;
+    EXPECT_EQ(t.Run(list.file, 1), 0);
+    EXPECT_NEAR(t.R().U_Buckling, 100.0 / 252.93, 2e-4);
+    EXPECT_DOUBLE_EQ(t.j.results[0].U_Joint, t.R().U_Buckling);
+    EXPECT_NE(list.Text().find("\xCEHTr\x84ger\n"), std::string::npos);
+
+    // No beam stiffeners: reported and not checked, no failure.
+    Haunch_Buckling_Joint u;
+    u.R().beam_data.stiffeners = 0;
+    List_Capture list2;
+    EXPECT_EQ(u.Run(list2.file, 1), 0);
+    EXPECT_NE(list2.Text().find("Nachweis wird nicht gef\x81hrt"), std::string::npos);
+    EXPECT_DOUBLE_EQ(u.R().U_Buckling, 0);
+
+    // A beam splice examines the haunch panel only.
+    Haunch_Buckling_Joint s;
+    s.j.geometry.config = JOINT_BEAM_SPLICE;
+    EXPECT_EQ(s.Run(), 0);
+    EXPECT_NEAR(s.R().U_Buckling, 100.0 / 252.93, 2e-4);
+}
+
+} // namespace
