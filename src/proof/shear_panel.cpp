@@ -121,6 +121,14 @@ void Print_Verification(FILE* list, int detail, const char* title, const char* s
 
 double Stress(double F, double A) { return A > 0.001 ? std::fabs(F) / A : -1.0; }
 
+// A force or moment in kN or kNm (factor 0.001 or 1e-6) for a "%.2lf" field: what rounds to zero
+// is shown as 0.00, never as -0.00.
+double Shown(double v, double factor = 0.001)
+{
+    const double x = v * factor;
+    return std::fabs(x) < 0.005 ? 0.0 : x;
+}
+
 void Print_Red(FILE* list, const char* text)
 {
     if (list) Printf_OLI(list, "%s%s\n", OLI_Line_Prefix, Get_OLI_Text_Red(text));
@@ -257,7 +265,7 @@ void Print_Member_Line(FILE* list, int k, const Shear_Panel_Member& m)
 {
     if (std::fabs(m.N) <= 0.001 && std::fabs(m.M) <= 0.001 && std::fabs(m.V) <= 0.001) return;
     Printf_OLI(list, "%sN╬\\%d╬r = %.2lf kN,  M╬\\%d╬r = %.2lf kNm,  V╬\\%d╬r = %.2lf kN\n", OLI_Line_Prefix, k,
-               m.N * 0.001, k, m.M * 1e-6, k, m.V * 0.001);
+               Shown(m.N), k, Shown(m.M, 1e-6), k, Shown(m.V));
 }
 
 void Print_Member_Forces(FILE* list, int detail, bool both, const Shear_Panel_Record& p)
@@ -277,23 +285,23 @@ void Print_Member_Forces(FILE* list, int detail, bool both, const Shear_Panel_Re
     if (!zero(p.m1))
         Printf_OLI(list, "%sN╬\\1╬r = -N╬\\d2╬r = %.2lf kN,  M╬\\1╬r = -(M╬\\d2╬r+(V╬\\d2╬r-N╬\\d2╬r%stan(║╬\\2╬r))%st╬\\fc╬r/2) = "
                          "%.2lf kNm,  V╬\\1╬r = -V╬\\d2╬r = %.2lf kN\n",
-                   OLI_Line_Prefix, p.m1.N * 0.001, OLI_Times_Sign, OLI_Times_Sign, p.m1.M * 1e-6, p.m1.V * 0.001);
+                   OLI_Line_Prefix, Shown(p.m1.N), OLI_Times_Sign, OLI_Times_Sign, Shown(p.m1.M, 1e-6), Shown(p.m1.V));
     if (!zero(p.m3))
         Printf_OLI(list, "%sN╬\\3╬r = -N╬\\c╬r = %.2lf kN,  M╬\\3╬r = -M╬\\c╬r = %.2lf kNm,  V╬\\3╬r = -V╬\\c╬r = %.2lf kN\n",
-                   OLI_Line_Prefix, p.m3.N * 0.001, p.m3.M * 1e-6, p.m3.V * 0.001);
+                   OLI_Line_Prefix, Shown(p.m3.N), Shown(p.m3.M, 1e-6), Shown(p.m3.V));
     if (!zero(p.m4))
         Printf_OLI(list, "%sN╬\\4╬r = -N╬\\d╬r = %.2lf kN,  M╬\\4╬r = -(M╬\\d╬r+(V╬\\d╬r-N╬\\d╬r%stan(║))%st╬\\fc╬r/2) = %.2lf "
                          "kNm,  V╬\\4╬r = V╬\\d╬r = %.2lf kN\n",
-                   OLI_Line_Prefix, p.m4.N * 0.001, OLI_Times_Sign, OLI_Times_Sign, p.m4.M * 1e-6, p.m4.V * 0.001);
+                   OLI_Line_Prefix, Shown(p.m4.N), OLI_Times_Sign, OLI_Times_Sign, Shown(p.m4.M, 1e-6), Shown(p.m4.V));
     if (!zero(p.m2))
         Printf_OLI(list, "%sN╬\\2╬r = -N╬\\c2╬r = %.2lf kN,  M╬\\2╬r = -M╬\\c2╬r = %.2lf kNm,  V╬\\2╬r = V╬\\c2╬r = %.2lf kN\n",
-                   OLI_Line_Prefix, p.m2.N * 0.001, p.m2.M * 1e-6, p.m2.V * 0.001);
+                   OLI_Line_Prefix, Shown(p.m2.N), Shown(p.m2.M, 1e-6), Shown(p.m2.V));
 }
 
 void Print_Corner_Line(FILE* list, const char* format, double a, double b, double c)
 {
     if (std::fabs(a) > 0.001 || std::fabs(b) > 0.001 || std::fabs(c) > 0.001)
-        Printf_OLI(list, format, OLI_Line_Prefix, a * 0.001, b * 0.001, c * 0.001);
+        Printf_OLI(list, format, OLI_Line_Prefix, Shown(a), Shown(b), Shown(c));
 }
 
 void Print_Column_Panel_Details(FILE* list, const Shear_Panel_Record& p)
@@ -305,10 +313,10 @@ void Print_Column_Panel_Details(FILE* list, const Shear_Panel_Record& p)
     Print_Corner_Line(list, "%sF╬\\b1╬r = %.2lf kN,  F╬\\t1╬r = %.2lf kN,  V╬\\1╬r = %.2lf kN\n", p.F_b1, p.F_t1, p.m1.V);
     Printf_OLI(list, "%sSchnittgrößen der Randsteifen:\n", OLI_Line_Prefix);
     Printf_OLI(list, "%sN╬\\b╬r = %.2lf kN,  N╬\\t╬r = %.2lf kN,  N╬\\l╬r = %.2lf kN,  N╬\\r╬r = %.2lf kN\n",
-               OLI_Line_Prefix, p.N_b * 0.001, p.N_t * 0.001, p.N_l * 0.001, p.N_r * 0.001);
+               OLI_Line_Prefix, Shown(p.N_b), Shown(p.N_t), Shown(p.N_l), Shown(p.N_r));
     Printf_OLI(list, "%sSchubfeldkräfte:\n", OLI_Line_Prefix);
     Printf_OLI(list, "%sT╬\\b╬r = %.2lf kN,  T╬\\t╬r = %.2lf kN,  T╬\\l╬r = %.2lf kN,  T╬\\r╬r = %.2lf kN\n",
-               OLI_Line_Prefix, p.T_b * 0.001, p.T_t * 0.001, p.T_l * 0.001, p.T_r * 0.001);
+               OLI_Line_Prefix, Shown(p.T_b), Shown(p.T_t), Shown(p.T_l), Shown(p.T_r));
 }
 
 void Print_Panel_Heights(FILE* list, int detail, double h_b, double h_t, double h_l, double h_r)
@@ -515,15 +523,15 @@ int Check_Beam_Panel(Panel_Context& x, bool column_examined, double* U)
         if (detail == 1) {
             Printf_OLI(p1, "%sN╬\\4╬r = %.2lf kN,  M╬\\4╬r = %.2lf kNm,  V╬\\4╬r = %.2lf kN,  N╬\\5╬r = %.2lf kN,  "
                            "M╬\\5╬r = %.2lf kNm,  V╬\\5╬r = %.2lf kN\n",
-                       OLI_Line_Prefix, p.m4.N * 0.001, p.m4.M * 1e-6, p.m4.V * 0.001, p.m5.N * 0.001, p.m5.M * 1e-6,
-                       p.m5.V * 0.001);
+                       OLI_Line_Prefix, Shown(p.m4.N), Shown(p.m4.M, 1e-6), Shown(p.m4.V), Shown(p.m5.N), Shown(p.m5.M, 1e-6),
+                       Shown(p.m5.V));
         } else {
             Printf_OLI(p1, "%sN╬\\4╬r = -N╬\\d╬r = %.2lf kN,  M╬\\4╬r = -(M╬\\d╬r+V╬\\d╬r%st╬\\fc╬r/2) = %.2lf kNm,  "
                            "V╬\\4╬r = V╬\\d╬r = %.2lf kN\n",
-                       OLI_Line_Prefix, p.m4.N * 0.001, OLI_Times_Sign, p.m4.M * 1e-6, p.m4.V * 0.001);
+                       OLI_Line_Prefix, Shown(p.m4.N), OLI_Times_Sign, Shown(p.m4.M, 1e-6), Shown(p.m4.V));
             Printf_OLI(p1, "%sN╬\\5╬r = -N╬\\v,d╬r = %.2lf kN,  M╬\\5╬r = -M╬\\v,d╬r = %.2lf kNm,  V╬\\5╬r = V╬\\v,d╬r = "
                            "%.2lf kN\n",
-                       OLI_Line_Prefix, p.m5.N * 0.001, p.m5.M * 1e-6, p.m5.V * 0.001);
+                       OLI_Line_Prefix, Shown(p.m5.N), Shown(p.m5.M, 1e-6), Shown(p.m5.V));
         }
     }
     const double t_fc = c.T_FU;
@@ -549,13 +557,13 @@ int Check_Beam_Panel(Panel_Context& x, bool column_examined, double* U)
                        l_b, l_t, p.L_r, p.h_bf);
             Printf_OLI(p2, "%sKnotenkräfte am Schubfeld:\n", OLI_Line_Prefix);
             Printf_OLI(p2, "%sF╬\\b4╬r = %.2lf kN,  F╬\\t4╬r = %.2lf kN,  F╬\\b5╬r = %.2lf kN,  F╬\\t5╬r = %.2lf kN\n",
-                       OLI_Line_Prefix, p.F_b4 * 0.001, p.F_t4 * 0.001, p.F_b5 * 0.001, p.F_t5 * 0.001);
+                       OLI_Line_Prefix, Shown(p.F_b4), Shown(p.F_t4), Shown(p.F_b5), Shown(p.F_t5));
             Printf_OLI(p2, "%sSchnittgrößen der Randsteifen:\n", OLI_Line_Prefix);
             Printf_OLI(p2, "%sN╬\\b╬r = %.2lf kN,  N╬\\t╬r = %.2lf kN,  N╬\\l╬r = %.2lf kN,  N╬\\r╬r = %.2lf kN\n",
-                       OLI_Line_Prefix, p.N_b * 0.001, p.N_t * 0.001, p.N_l * 0.001, p.N_r * 0.001);
+                       OLI_Line_Prefix, Shown(p.N_b), Shown(p.N_t), Shown(p.N_l), Shown(p.N_r));
             Printf_OLI(p2, "%sSchubfeldkräfte:\n", OLI_Line_Prefix);
             Printf_OLI(p2, "%sT╬\\b╬r = %.2lf kN,  T╬\\t╬r = %.2lf kN,  T╬\\l╬r = %.2lf kN,  T╬\\r╬r = %.2lf kN\n",
-                       OLI_Line_Prefix, p.T_b * 0.001, p.T_t * 0.001, p.T_l * 0.001, p.T_r * 0.001);
+                       OLI_Line_Prefix, Shown(p.T_b), Shown(p.T_t), Shown(p.T_l), Shown(p.T_r));
             Printf_OLI(p2, "%sAbmessungen des Schubfelds (am Anschnitt der Steifen):\n", OLI_Line_Prefix);
             Printf_OLI(p2, "%sh╬\\b╬r = %.1lf mm, h╬\\t╬r = %.1lf mm, h╬\\l╬r = %.1lf mm, h╬\\r╬r = %.1lf mm\n",
                        OLI_Line_Prefix, p.h_b, p.h_t, p.h_l, p.h_r);

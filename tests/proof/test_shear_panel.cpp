@@ -264,3 +264,77 @@ TEST(ShearPanel, BoltedSideTakesTheReducedFlangeForces)
 }
 
 } // namespace
+
+namespace {
+
+// The printout at result mode 2 of the I 400 column panel under 60 kNm with a 10 mm web plate
+// welded with a = 4 mm: node and panel geometry, corner, boundary and shear forces, tau = 29.6
+// N/mm² (200 kN / (18 * 376)), the weld around the web plate (U = 0.355) and the stiffeners
+// (100 N/mm²). The heading belongs to the report around it; the body is pinned.
+TEST(ShearPanel, Printout_Of_A_Column_Panel_With_Web_Plate_Pinned)
+{
+    Panel_Joint t;
+    t.j.geometry.column.web_plate_count = 1;
+    t.j.geometry.column.web_plate = Make_Plate(10, 0, 0);
+    t.j.geometry.column.web_plate_weld = 4;
+    Restart_OLI_Writer();
+    List_Capture list;
+    t.Run(list.file, 2);
+    const std::string expected =
+        " \xCEHSt\x81tzensteg als ideales Schubfeld\n"
+        " Anforderungen an die Steifen: Nachweis der Stegsteifen erforderlich \xCE{C 1 40 140 255}\xCEH!!\xCE{C 768}\n"
+        " Anforderungen an das Schubfeld: s. Beulnachweis\n"
+        " Anordnung max. eines Stegblechs (analog Gk 1, EC 3-1-8): Vergr\x94\xE1" "erung der Stegdicke auf t\xCE\\w\xCEr = 18.0 mm (\xA3t\xCE\\w\xCEr = t\xCE\\s\xCEr)\n"
+        " Schnittgr\x94\xE1" "en am Stegfeld \xCES(Statik-Vorzeichen):\n"
+        " N\xCE\\4\xCEr = -N\xCE\\d\xCEr = 0.00 kN,  M\xCE\\4\xCEr = -(M\xCE\\d\xCEr+(V\xCE\\d\xCEr-N\xCE\\d\xCEr\xCE/.\xCErtan(\xBA))\xCE/.\xCErt\xCE\\fc\xCEr/2) = -60.00 kNm,  V\xCE\\4\xCEr = V\xCE\\d\xCEr = 0.00 kN\n"
+        " Abmessungen des Knotenfelds: l\xCE\\b\xCEr = 388.0 mm,  l\xCE\\t\xCEr = 388.0 mm,  l\xCE\\l\xCEr = 300.0 mm,  l\xCE\\r\xCEr = 300.0 mm\n"
+        " Knotenkr\x84" "fte am Schubfeld:\n"
+        " F\xCE\\b4\xCEr = -200.00 kN,  F\xCE\\t4\xCEr = 200.00 kN,  V\xCE\\4\xCEr = 0.00 kN\n"
+        " Schnittgr\x94\xE1" "en der Randsteifen:\n"
+        " N\xCE\\b\xCEr = -200.00 kN,  N\xCE\\t\xCEr = 200.00 kN,  N\xCE\\l\xCEr = 0.00 kN,  N\xCE\\r\xCEr = 0.00 kN\n"
+        " Schubfeldkr\x84" "fte:\n"
+        " T\xCE\\b\xCEr = -200.00 kN,  T\xCE\\t\xCEr = -200.00 kN,  T\xCE\\l\xCEr = 0.00 kN,  T\xCE\\r\xCEr = 0.00 kN\n"
+        " Abmessungen des Schubfelds (am Anschnitt der Steifen): \n"
+        " h\xCE\\b\xCEr = 376.0 mm, h\xCE\\t\xCEr = 376.0 mm, h\xCE\\l\xCEr = 290.0 mm, h\xCE\\r\xCEr = 290.0 mm\n"
+        " Spannungen im Schubfeld:\n"
+        " \xD6\xCE\\b\xCEr = 29.6 N/mm\xFD,  \xD6\xCE\\t\xCEr = 29.6 N/mm\xFD,  \xD6\xCE\\l\xCEr = 0.0 N/mm\xFD,  \xD6\xCE\\r\xCEr = 0.0 N/mm\xFD\n"
+        " Nachweis des Schubfelds:\n"
+        " max \xD6\xCE\\Ed\xCEr = 29.6 N/mm\xFD  <  \xD6\xCE\\Rd\xCEr = 135.7 N/mm\xFD  \x88  U = 0.218  <  1  \xCE{C 1 40 140 255}\xCEHok\xCE{C 768}\n"
+        " Schwei\xE1naht um das Stegblech herum:\n"
+        " F\xCE\\Ed\xCEr(\xD6\xCE\\p\xCEr) = max \xD6\xCE\\Ed\xCEr\xCE/.\xCErt\xCE\\s\xCEr = 2.96 kN/cm,  t\xCE\\s\xCEr = 10.0 mm\n"
+        " Spannungen auf der wirksamen Nahtfl\x84" "che:  \xD6\xCE\\p\xCEr = 73.88 N/mm\xFD  \n"
+        " \xCC\xCE\\1,w,Ed\xCEr = (\xCC\xCE\\s\xCEr\xFD + 3\xCE/.\xCEr(\xD6\xCE\\s\xCEr\xFD + \xD6\xCE\\p\xCEr\xFD))\xCE/1/2\xCEr = 127.96 N/mm\xFD\n"
+        " Tragf\x84higkeit einer Schwei\xE1naht (Bed.1):  f\xCE\\1w,d\xCEr = f\xCE\\u\xCEr / (\xBB\xCE\\w\xCEr\xCE/.\xCEr\xC0\xCE\\M2\xCEr) = 360.00 N/mm\xFD\n"
+        " \xCC\xCE\\1,w,Ed\xCEr = 127.96 N/mm\xFD  <  f\xCE\\1w,d\xCEr = 360.00 N/mm\xFD  \x88  U\xCE\\w\xCEr = 0.355  <  1  \xCE{C 1 40 140 255}\xCEHok\xCE{C 768}\n"
+        "#END_OF_TEXT\n"
+        "0x1004\n"
+        "2 0.3\n"
+        "0x0\n"
+        "4\n"
+        "-1\n"
+        " maximale Ausnutzung U\xCE\\max\xCEr = 0.355  <  1  \xCE{C 1 40 140 255}\xCEHok\xCE{C 768}\n"
+        "#END_OF_TEXT\n"
+        "0x1004\n"
+        "2 0.3\n"
+        "0x0\n"
+        "4\n"
+        "-1\n"
+        " \xCE" "B\xCE{C 1 40 140 255}Nachweis erbracht\xCE{C 768}\n"
+        " Spannungen in den Randsteifen:\n"
+        " \xCC\xCE\\b\xCEr = 100.0 N/mm\xFD,  \xCC\xCE\\t\xCEr = 100.0 N/mm\xFD,  \xCC\xCE\\l\xCEr = 0.0 N/mm\xFD,  \xCC\xCE\\r\xCEr = 0.0 N/mm\xFD\n"
+        " Nachweis der Randsteifen:\n"
+        " max \xCC\xCE\\Ed\xCEr = 100.0 N/mm\xFD  <  \xCC\xCE\\Rd\xCEr = 235.0 N/mm\xFD  \x88  U = 0.426  <  1  \xCE{C 1 40 140 255}\xCEHok\xCE{C 768}\n"
+        "#END_OF_TEXT\n"
+        "0x1000\n"
+        "2 0.3\n"
+        "-1\n";
+    const std::string text = list.Text();
+    const size_t heading = text.find("Elastischer Schubfeldnachweis");
+    const size_t body = text.find(" \xCEHSt\x81tzensteg als ideales Schubfeld\n");
+    ASSERT_NE(heading, std::string::npos);
+    ASSERT_NE(body, std::string::npos);
+    EXPECT_LT(heading, body);
+    EXPECT_EQ(text.substr(body), expected);
+}
+
+} // namespace
