@@ -284,6 +284,10 @@ Plate_Buckling_Result Check_Plate_Buckling(const Profile_Record& p, double a, do
     }
     const double N_Rd = v.A_eff * f_y / gamma_M0;
     const double M_Rd = v.W_y_eff * f_y / gamma_M0;
+    // EN 1993-1-5 4.6(1): the normal force acts at the centroid of the gross section, e_N from the
+    // centroid of the effective section, and adds N_Ed e_N to the moment.
+    const double e_N = v.z_s_eff - p.Z_S;
+    const double M_eff = M - N * e_N;
     sketch = sketch && detail >= 1 && list;
     if (list) {
         const double indent = Get_OLI_Para_Indent();
@@ -321,14 +325,17 @@ Plate_Buckling_Result Check_Plate_Buckling(const Profile_Record& p, double a, do
             Draw_Effective_Section_Sketch(p, w, v, list);
             Set_OLI_Para_Indent(indent);
         }
+        if (detail >= 1 && std::fabs(N * e_N) > 0.001)
+            Printf_OLI(list, "%sM╬\\Ed╬r einschl. N╬\\Ed╬r%se╬\\N╬r = %.2lf kNm,  e╬\\N╬r = %.1lf mm\n", OLI_Line_Prefix,
+                       OLI_Times_Sign, M_eff * 1e-6, e_N);
     }
     double eta1 = 0;
     if (N_Rd > 0.001) eta1 += N / N_Rd;
-    if (M_Rd > 0.001) eta1 += std::fabs(M) / M_Rd;
+    if (M_Rd > 0.001) eta1 += std::fabs(M_eff) / M_Rd;
     eta1 = Round_Buckling_Utilisation(eta1);
     if (N_Rd > 0.001 || M_Rd > 0.001) {
         res.checked = true;
-        const bool n_term = std::fabs(N) > 0.001, m_term = std::fabs(M) > 0.001;
+        const bool n_term = std::fabs(N) > 0.001, m_term = std::fabs(M_eff) > 0.001;
         if (list) {
             Printf_OLI(list, "%sNachweis: ", OLI_Line_Prefix);
             if (n_term) Printf_OLI(list, "N╬\\Ed╬r/N╬\\Rd╬r");
@@ -338,7 +345,7 @@ Plate_Buckling_Result Check_Plate_Buckling(const Profile_Record& p, double a, do
                 Printf_OLI(list, " = ");
                 Printf_OLI(list, "%.3lf", N / N_Rd);
                 Printf_OLI(list, " + ");
-                Printf_OLI(list, "%.3lf", std::fabs(M) / M_Rd);
+                Printf_OLI(list, "%.3lf", std::fabs(M_eff) / M_Rd);
             }
             Printf_OLI(list, " = %.3lf  %s  1  %s\n", eta1, Get_Relation_Sign_LE((float)eta1, 1.0f),
                        Get_Utilisation_Mark(eta1));

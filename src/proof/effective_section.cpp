@@ -41,7 +41,10 @@ int Calc_Effective_Section_Values(double A1, double z_s1, double I1, double h, d
     const double z_s_eff = (A1 * z_s1 - A_h * z_h) / A_eff;
     const double e = top_compressed ? z_s_eff : h - z_s_eff;
     if (!(std::fabs(e) > 0.001)) return 1;
-    const double I_eff = I1 - t_w * L * L * L / 12 - A_h * (z_s1 - z_h) * (z_s1 - z_h);
+    // About the centroid of the effective section itself: the zone taken out about the centroid of
+    // the section with effective flanges, then the parallel-axis step to z_s,eff.
+    const double I_eff = I1 - t_w * L * L * L / 12 - A_h * (z_s1 - z_h) * (z_s1 - z_h) -
+                         A_eff * (z_s_eff - z_s1) * (z_s_eff - z_s1);
     *v = {A_eff, z_s_eff, I_eff, I_eff / e, L, A_h, z_h};
     return 0;
 }

@@ -24,7 +24,7 @@ struct Effective_Section_Values {
 // The section with effective flanges (A1, z_s1 from the top, I1) less the ineffective web zone of
 // length L = d_w - b_t - b_eff_w, which starts b_e1 below the compressed web edge (the top edge at
 // t_fo + c_o when top_compressed, else the bottom edge at h - t_fu - c_u). I_y,eff is taken about
-// the centroid of the section with effective flanges. Returns 1 and leaves zeros when A_eff <= 0 or
+// the centroid z_s,eff of the effective section. Returns 1 and leaves zeros when A_eff <= 0 or
 // the edge distance of W_y,eff is zero.
 int Calc_Effective_Section_Values(double A1, double z_s1, double I1, double h, double t_fo, double t_fu, double c_o,
                                   double c_u, double t_w, double d_w, double b_t, double b_eff_w, double b_e1,

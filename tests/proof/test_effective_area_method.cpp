@@ -8,8 +8,9 @@
 //   sigma_cr = 23.9 * 189 804 (4 / 564.686)² -> lambda_p = 1.0157, rho = (1.0157 - 0.11) / 1.0157²
 //   = 0.8779 (Table 4.1); b_c = 282.343, b_eff = 247.88, b_e1 = 0.4 b_eff = 99.15, b_t = 282.343;
 //   the ineffective zone L = 34.46 mm at z_h = 600 - 12 - 5.657 - 99.15 - 17.23 = 465.96 mm;
-//   A_eff = 6966.1 mm², z_s,eff = 296.72 mm, I_y,eff = 474.84e6 mm⁴, W_y,eff = I / (600 - z_s,eff)
-//   = 1 565 664 mm³, N_Rd = 1637.05 kN, M_Rd = 367.93 kNm, eta1 = 350 / 367.93 = 0.9513.
+//   A_eff = 6966.1 mm², z_s,eff = 296.72 mm, I_y,eff about z_s,eff = 478 651 392 - 4 * 34.46³ / 12
+//   - 138.85 * (300 - 465.96)² - 6966.1 * 3.284² = 474.77e6 mm⁴, W_y,eff = I / (600 - z_s,eff)
+//   = 1 565 416 mm³, N_Rd = 1637.05 kN, M_Rd = 367.87 kNm, eta1 = 350 / 367.87 = 0.9514.
 //   The compressed flange outstand (92.34 x 12) has lambda_p = 0.413 <= 0.748: fully effective.
 //   Flange-induced buckling (8(1), class 4: k = 0.55): 144 <= 0.55 E / f_y sqrt(2304 / 2400) = 481.56.
 //   Shear (5.2, 5.3, rigid end post): k_tau = 5.34 + 4 / (600 / 576)², lambda_w = 1.2818,
@@ -73,12 +74,12 @@ TEST(EffectiveAreaMethod, BendingAndShearByHand)
     const Run_Result r = Run_Method(&p, 1, 1, 0, 350e6, 150e3, 1);
     EXPECT_EQ(r.rc, 0);
     // The largest of eta1 = 0.9513, eta3 = 0.7635 and the interaction 0.9074.
-    EXPECT_NEAR(r.U, 0.9513, 0.0015);
+    EXPECT_NEAR(r.U, 0.9514, 0.0002);
     EXPECT_TRUE(Has(r.text, "z\xCE\\s,eff\xCEr = 296.7 mm")) << r.text;
     EXPECT_TRUE(Has(r.text, "A\xCE\\eff\xCEr = 69.66 cm")) << r.text;
-    EXPECT_TRUE(Has(r.text, "I\xCE\\y,eff\xCEr = 47484")) << r.text;
+    EXPECT_TRUE(Has(r.text, "I\xCE\\y,eff\xCEr = 47476.58")) << r.text;
     EXPECT_TRUE(Has(r.text, "= 1637.0")) << r.text;  // N_Rd in kN
-    EXPECT_TRUE(Has(r.text, "= 367.9")) << r.text;   // M_Rd in kNm
+    EXPECT_TRUE(Has(r.text, "= 367.87")) << r.text;  // M_Rd in kNm
     EXPECT_TRUE(Has(r.text, "= 0.951  ")) << r.text;
     EXPECT_TRUE(Has(r.text, "= 0.764  ")) << r.text;  // V_Ed / V_b,Rd
     EXPECT_TRUE(Has(r.text, "= 0.907  ")) << r.text;  // interaction
@@ -110,7 +111,7 @@ TEST(EffectiveAreaMethod, InteractionNotRequiredUpToHalfTheWebShear)
     const Run_Result r = Run_Method(&p, 1, 1, 0, 350e6, 98.2e3, 1);
     EXPECT_TRUE(Has(r.text, "nicht erforderlich, da")) << r.text;
     EXPECT_TRUE(Has(r.text, "= 0.500  ")) << r.text;
-    EXPECT_NEAR(r.U, 0.9513, 0.0015);
+    EXPECT_NEAR(r.U, 0.9514, 0.0002);
     // Moment below M_f,Rd: eta1_bar < eta1_lim, the interaction is not needed.
     const Run_Result s = Run_Method(&p, 1, 1, 0, 150e6, 150e3, 1);
     EXPECT_TRUE(Has(s.text, "Nachweis nicht erforderlich")) << s.text;
@@ -175,6 +176,30 @@ TEST(EffectiveAreaMethod, SketchOnlyWithResultModeAboveZero)
     const Run_Result compact = Run_Method(&p, 1, 0, 0, 350e6, 0, 0, 0, 1);
     EXPECT_FALSE(Has(compact.text, " -1\n")) << compact.text;
     EXPECT_NEAR(compact.U, with.U, 1e-12);
+}
+
+} // namespace
+
+namespace {
+
+TEST(EffectiveAreaMethod, CompressionAndBendingWithShiftOfTheCentroidByHand)
+{
+    // N = 500 kN, M = 250 kNm: web edges sigma_o,w = -77.09, sigma_u,w = 217.85 N/mm²,
+    // psi = -0.3538, k_sigma = 7.81 + 6.29 * 0.3538 + 9.78 * 0.3538² = 11.260, lambda_p = 1.4803,
+    // rho = (1.4803 - 0.055 (3 + psi)) / 1.4803² = 0.6091; b_c = 417.10, b_eff = 254.06,
+    // b_e1 = 101.62, b_t = 147.59, L = 163.04 mm at z_h = 399.20 mm; A_eff = 6451.84 mm²,
+    // z_s,eff = 289.97 mm, I_y,eff = 470.14e6 mm⁴, W_y,eff = 1 516 449 mm³;
+    // N_Rd = 1516.18 kN, M_Rd = 356.37 kNm; e_N = -10.03 mm (EN 1993-1-5 4.6(1)):
+    // M + N (z_s - z_s,eff) = 255.01 kNm; eta1 = 500 / 1516.18 + 255.01 / 356.37 = 1.0454.
+    Profile_Record p;
+    Set_Welded_I_600(&p);
+    const Run_Result r = Run_Method(&p, 1, 0, 500e3, 250e6, 0, 1);
+    EXPECT_EQ(r.rc, 0);   // a utilisation above 1 is stored, not a failure of the method
+    EXPECT_NEAR(r.U, 1.0454, 0.0002);
+    EXPECT_TRUE(Has(r.text, "= 255.01 kNm,  e\xCE\\N\xCEr = -10.0 mm")) << r.text;
+    EXPECT_TRUE(Has(r.text, "= 1516.18 kN")) << r.text;
+    EXPECT_TRUE(Has(r.text, "= 356.37 kNm")) << r.text;
+    EXPECT_TRUE(Has(r.text, " = 0.330 + 0.716 = 1.045  ")) << r.text;
 }
 
 } // namespace
@@ -256,8 +281,8 @@ TEST(EffectiveAreaMethod, Printout_Of_Bending_And_Shear_Pinned)
         "-1\n"
         " Schwerpunktabstand von oben z\xCE\\s,eff\xCEr = 296.7 mm\n"
         " Querschnittsfl\x84" "che A\xCE\\eff\xCEr = 69.66 cm\xFD\n"
-        " Fl\x84" "chentr\x84gheitsmoment I\xCE\\y,eff\xCEr = 47484.10 cm\xCE/4\xCEr\n"
-        " elastisches Widerstandsmoment W\xCE\\y,eff\xCEr = 1565.66 cm\xFA\n"
+        " Fl\x84" "chentr\x84gheitsmoment I\xCE\\y,eff\xCEr = 47476.58 cm\xCE/4\xCEr\n"
+        " elastisches Widerstandsmoment W\xCE\\y,eff\xCEr = 1565.42 cm\xFA\n"
         "#END_OF_TEXT\n"
         "0x4\n"
         "0x60\n"
@@ -266,7 +291,7 @@ TEST(EffectiveAreaMethod, Printout_Of_Bending_And_Shear_Pinned)
         "0x2\n"
         "1 11\n"
         "-1\n"
-        " Traglasten \xCEtN\xCE\\Rd\xCEr = (f\xCE\\y\xCEr\xCE/.\xCErA\xCE\\eff\xCEr) / \xC0\xCE\\M0\xCEr = 1637.05 kN,  \xCEtM\xCE\\Rd\xCEr = (f\xCE\\y\xCEr\xCE/.\xCErW\xCE\\eff\xCEr) / \xC0\xCE\\M0\xCEr = 367.93 kNm\n"
+        " Traglasten \xCEtN\xCE\\Rd\xCEr = (f\xCE\\y\xCEr\xCE/.\xCErA\xCE\\eff\xCEr) / \xC0\xCE\\M0\xCEr = 1637.05 kN,  \xCEtM\xCE\\Rd\xCEr = (f\xCE\\y\xCEr\xCE/.\xCErW\xCE\\eff\xCEr) / \xC0\xCE\\M0\xCEr = 367.87 kNm\n"
         " Nachweis: M\xCE\\Ed\xCEr/M\xCE\\Rd\xCEr = 0.951  <  1  \xCE{C 1 40 140 255}\xCEHok\xCE{C 768}\n"
         "#END_OF_TEXT\n"
         "0x4\n"
