@@ -6,6 +6,8 @@
 #include <cmath>
 #include <string>
 
+#include "method/joint_geometry.h"
+#include "method/lever_arm.h"
 #include "proof/shear_panel.h"
 #include "proof_fixtures.h"
 #include "section_fixtures.h"
@@ -335,6 +337,47 @@ TEST(ShearPanel, Printout_Of_A_Column_Panel_With_Web_Plate_Pinned)
     ASSERT_NE(body, std::string::npos);
     EXPECT_LT(heading, body);
     EXPECT_EQ(text.substr(body), expected);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ShearPanel, TwoBeamsNormalForceMovedToThePanelCentreByHand)
+{
+    // Both sides welded, N_d = 100 kN on this side; the bottom stiffener lies u = d_st / 2 + 20 mm
+    // below the beam axis, so c_4 = d_st - u = 130 mm and the moment moves to the panel centre:
+    // M_4 = -60 kNm + N_4 (c_4 - l_r / 2) = -60 + (-100)(-0.020) = -58 kNm.
+    // F_b4 = M_4 / l_r + N_4 / 2 = -193.33 - 50 = -243.33 kN, F_b1 = -20 / 0.3 = -66.67 kN:
+    // T_b = N_b = -176.67 kN, tau_b = 176667 / (8 * 376) = 58.73 N/mm² (U = 0.4329).
+    Panel_Joint t;
+    Joint_Geometry_Record& g = t.j.geometry;
+    g.sides = JOINT_SIDES_BOTH;
+    g.side[1] = g.side[0];
+    g.column.top_stiffener_position = Calc_Member_Axis_Distance(&g.side[0], 0) - 150 + 20;
+    t.j.web_stiffener_proof = 1;
+    t.R().M_d2 = 20e6;
+    t.R().N_d = 100e3;
+    EXPECT_EQ(t.Run(), 0);
+    EXPECT_NEAR(t.R().U_Shear_Panel, (176666.667 / (8 * 376)) / (235 / std::sqrt(3.0)), 1e-6);
+}
+
+TEST(ShearPanel, EndPlateSideSpansTheLeverArm)
+{
+    // One end-plate side: l_r = z and the corner forces are the flange forces M_d / z; h_r = z - t_c / 2.
+    // tau_b = (M_d / z) / (t_w h_w) and tau_r stays 0 (no shear).
+    Panel_Joint t;
+    t.j.geometry.side[0].joint_type = JOINT_END_PLATE;
+    Set_IPE_300(&t.R().beam_data.joint_section);
+    t.j.web_stiffener_proof = 1;
+    const double z = Calc_Inner_Lever_Arm(&t.j.geometry, 0, &t.R(), nullptr, nullptr, nullptr, 0);
+    ASSERT_GT(z, 100);
+    List_Capture cap;
+    EXPECT_EQ(t.Run(cap.file, 2), 0);
+    EXPECT_NEAR(t.R().U_Shear_Panel, (60e6 / z / (8 * 376)) / (235 / std::sqrt(3.0)), 1e-6);
+    char line[120];
+    std::snprintf(line, sizeof line, "geschraubter Anschluss: l\xCE\\r\xCEr = z\xCE\\eq\xCEr' = %.1lf mm", z);
+    EXPECT_NE(cap.Text().find(line), std::string::npos);
 }
 
 } // namespace
