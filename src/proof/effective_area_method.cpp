@@ -515,86 +515,60 @@ int Calc_Effective_Area_Method(Profile_Record* profile, int n, int plate_bucklin
     *result = 0.0;
     bool changed = false, verifiable = true, calc_error = false;
     if (list && detail >= 2) Printf_OLI(list, "%s╬HVerfahren der wirksamen Querschnittsflächen\n", OLI_Line_Prefix);
-    if (n > 0) {
-        if (t_s < 0.001) t_s = t_w0;
-        p.T_W = static_cast<float>(t_w0 + n * t_s / 2);
-        Check_Profile(profile, nullptr, 0, "");
-        changed = true;
-        if (list && detail >= 2)
-            Printf_OLI(list, "%sAnordnung von %d Stegblech(en): Vergrößerung der Stegdicke auf t╬\\w╬r = %.1lf mm "
-                             "(analog Gk 2: út╬\\w╬r = n╬\\s╬r%st╬\\s╬r/2)\n",
-                       OLI_Line_Prefix, n, p.T_W, OLI_Times_Sign);
-    }
-    if (!(p.A > 0.001) || !(p.I_Y > 0.001) || !(p.A_Vz > 0.001) || !(p.T_W > 0.001) || !(a > 0.001) ||
-        !(h_w > 0.001)) {
-        // Nothing to divide by: the panel cannot be verified.
-        if (list)
-            Printf_OLI(list, "%s%s\n", OLI_Line_Prefix,
-                       Get_OLI_Text_Red("Beulfeld nicht ermittelbar (Querschnitt, Stegdicke oder Feldlänge)"));
+    changed = Thicken_Web_For_Plate_Buckling(profile, n, t_s, list, detail);
+    if (!Is_Web_Panel_Determinable(profile, a, list)) {
         calc_error = true;
-    } else {
-        const double s_o = N / p.A + M / p.I_Y * (p.T_FO / 2 - p.Z_S);
-        const double s_u = N / p.A + M / p.I_Y * (p.H - p.Z_S - p.T_FU / 2);
-        const double tau = std::fabs(V) / p.A_Vz;
-        if (s_o < 0.001 && tau < 0.001 && s_u < 0.001) {
-            if (list) {
-                Printf_OLI(list, "%sSpannungen ╠╬\\o╬r = %.1lf N/mm²,  ╠╬\\u╬r = %.1lf N/mm²,  Í = %.1lf N/mm²  ê  "
-                                 "keine Beulgefahr %s\n",
-                           OLI_Line_Prefix, s_o, s_u, tau, Get_OLI_Mark_Blue_Alert());
-                if (detail >= 1) Add_OLI_Para_Space(0.3);
+    } else if (!Print_No_Buckling_Danger(profile, N, M, V, list, detail)) {
+        if (list && detail >= 2)
+            Printf_OLI(list, "%sAnnahme: Schubverzerrungen können vernachlässigt werden.\n", OLI_Line_Prefix);
+        Plate_Buckling_Result pb;
+        pb.w.b_eff_o = p.B_FO;
+        pb.w.b_eff_u = p.B_FU;
+        if (plate_buckling) {
+            pb = Check_Plate_Buckling(p, a, N, M, gamma_M0, list, detail, sketch);
+            verifiable = pb.verifiable;
+            calc_error = pb.calc_error;
+            *result = std::max(*result, pb.eta1);
+        }
+        double eta3 = 0, V_bw_Rd = 0;
+        if (shear_buckling) {
+            if (list) Printf_OLI(list, "%s╬_Schubbeulen\n", OLI_Line_Prefix);
+            if (n > 0) {
+                if (t_s < 0.001) t_s = t_w0;
+                p.T_W = t_w0 + t_s;
+                Check_Profile(profile, nullptr, 0, "");
+                changed = true;
+                if (list && detail >= 2)
+                    Printf_OLI(list, "%sAnordnung eines Stegblechs: Vergrößerung der Stegdicke auf t╬\\w╬r = %.1lf "
+                                     "mm (analog Gk 1: út╬\\w╬r = t╬\\s╬r)\n",
+                               OLI_Line_Prefix, p.T_W);
             }
-        } else {
-            if (list && detail >= 2)
-                Printf_OLI(list, "%sAnnahme: Schubverzerrungen können vernachlässigt werden.\n", OLI_Line_Prefix);
-            Plate_Buckling_Result pb;
-            pb.w.b_eff_o = p.B_FO;
-            pb.w.b_eff_u = p.B_FU;
-            if (plate_buckling) {
-                pb = Check_Plate_Buckling(p, a, N, M, gamma_M0, list, detail, sketch);
-                verifiable = pb.verifiable;
-                calc_error = pb.calc_error;
-                *result = std::max(*result, pb.eta1);
+            Plate_Record web, upper, lower;
+            for (Plate_Record* r : {&web, &upper, &lower}) {
+                Init_Plate(r);
+                r->Material = p.Material;
             }
-            double eta3 = 0, V_bw_Rd = 0;
-            if (shear_buckling) {
-                if (list) Printf_OLI(list, "%s╬_Schubbeulen\n", OLI_Line_Prefix);
-                if (n > 0) {
-                    if (t_s < 0.001) t_s = t_w0;
-                    p.T_W = t_w0 + t_s;
-                    Check_Profile(profile, nullptr, 0, "");
-                    changed = true;
-                    if (list && detail >= 2)
-                        Printf_OLI(list, "%sAnordnung eines Stegblechs: Vergrößerung der Stegdicke auf t╬\\w╬r = %.1lf "
-                                         "mm (analog Gk 1: út╬\\w╬r = t╬\\s╬r)\n",
-                                   OLI_Line_Prefix, p.T_W);
+            web.T = p.T_W, web.B = h_w, web.L = a;
+            upper.T = p.T_FO, upper.B = p.B_FO;
+            lower.T = p.T_FU, lower.B = p.B_FU;
+            const double M_v = pb.checked ? std::fabs(M) : M;
+            const double V_b_Rd = Calc_Shear_Buckling_Resistance(&web, &upper, &lower, 1, N, M_v, gamma_M0, gamma_M1,
+                                                                 &V_bw_Rd, list, detail);
+            if (V_b_Rd > 0.001) {
+                eta3 = Round_Buckling_Utilisation(std::fabs(V) / V_b_Rd);
+                if (list) {
+                    Printf_OLI(list, "%sNachweis: ", OLI_Line_Prefix);
+                    Printf_OLI(list, "V╬\\Ed╬r/V╬\\b,Rd╬r");
+                    Printf_OLI(list, " = %.3lf  %s  1  %s\n", eta3, Get_Relation_Sign_LE((float)eta3, 1.0f),
+                               Get_Utilisation_Mark(eta3));
                 }
-                Plate_Record web, upper, lower;
-                for (Plate_Record* r : {&web, &upper, &lower}) {
-                    Init_Plate(r);
-                    r->Material = p.Material;
-                }
-                web.T = p.T_W, web.B = h_w, web.L = a;
-                upper.T = p.T_FO, upper.B = p.B_FO;
-                lower.T = p.T_FU, lower.B = p.B_FU;
-                const double M_v = pb.checked ? std::fabs(M) : M;
-                const double V_b_Rd = Calc_Shear_Buckling_Resistance(&web, &upper, &lower, 1, N, M_v, gamma_M0, gamma_M1,
-                                                                     &V_bw_Rd, list, detail);
-                if (V_b_Rd > 0.001) {
-                    eta3 = Round_Buckling_Utilisation(std::fabs(V) / V_b_Rd);
-                    if (list) {
-                        Printf_OLI(list, "%sNachweis: ", OLI_Line_Prefix);
-                        Printf_OLI(list, "V╬\\Ed╬r/V╬\\b,Rd╬r");
-                        Printf_OLI(list, " = %.3lf  %s  1  %s\n", eta3, Get_Relation_Sign_LE((float)eta3, 1.0f),
-                                   Get_Utilisation_Mark(eta3));
-                    }
-                    *result = std::max(*result, eta3);
-                }
+                *result = std::max(*result, eta3);
             }
-            if (pb.eta1 > 0.001 && eta3 > 0.001 && verifiable) {
-                const double value = Check_Interaction(p, pb, N, M, V, V_bw_Rd, gamma_M0, list, detail);
-                if (value < 0) calc_error = true;
-                else *result = std::max(*result, value);
-            }
+        }
+        if (pb.eta1 > 0.001 && eta3 > 0.001 && verifiable) {
+            const double value = Check_Interaction(p, pb, N, M, V, V_bw_Rd, gamma_M0, list, detail);
+            if (value < 0) calc_error = true;
+            else *result = std::max(*result, value);
         }
     }
     // A panel that cannot be verified stores -1, so that the tables show the failure.

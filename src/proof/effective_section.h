@@ -52,3 +52,14 @@ struct Profile_Record;
 int Calc_Effective_Area_Method(Profile_Record* profile, int n, int plate_buckling, double t_s, double a, double N,
                                double M, double V, double gamma_M0, double gamma_M1, int shear_buckling,
                                double* result, FILE* list, int detail, int sketch);
+
+// Shared steps of the two methods of a web panel.
+// Web plates for plate buckling: n plates of thickness t_s (t_w0 below 0.001 mm) thicken the web
+// to t_w0 + n t_s / 2 (single precision) with recomputed section values; false when n < 1.
+bool Thicken_Web_For_Plate_Buckling(Profile_Record* profile, int n, double t_s, FILE* list, int detail);
+// False, with the red "nicht ermittelbar" line, when A, I_y, A_vz, t_w, h_w or the panel length a
+// is not positive (nothing to divide by).
+bool Is_Web_Panel_Determinable(const Profile_Record* profile, double a, FILE* list);
+// True, with "keine Beulgefahr", when the stresses at the flange centre lines (compression
+// positive) and tau = |V| / A_vz are all below 0.001 N/mm².
+bool Print_No_Buckling_Danger(const Profile_Record* profile, double N, double M, double V, FILE* list, int detail);

@@ -25,11 +25,6 @@ namespace {
 
 constexpr double DEG = M_PI / 180.0;
 
-void Print_Not_Determinable(FILE* list, const char* what)
-{
-    if (list) Printf_OLI(list, "%s%s\n", OLI_Line_Prefix, Get_OLI_Text_Red(what));
-}
-
 } // namespace
 
 void Print_Stiffener_Requirement(const Joint_Record* joint, FILE* list)
@@ -52,50 +47,30 @@ int Check_Web_Reduced_Stresses(Profile_Record* profile, int n, int plate_bucklin
     *result = 0.0;
     FILE* p2 = list && detail >= 2 ? list : nullptr;
     if (p2) Printf_OLI(list, "%s╬HMethode der reduzierten Spannungen\n", OLI_Line_Prefix);
-    if (n > 0) {
-        if (t_s < 0.001) t_s = t_w0;
-        p.T_W = static_cast<float>(t_w0 + n * t_s / 2);
-        Check_Profile(profile, nullptr, 0, "");
-        if (p2)
-            Printf_OLI(list, "%sAnordnung von %d Stegblech(en): Vergrößerung der Stegdicke auf t╬\\w╬r = %.1lf mm "
-                             "(analog Gk 2: út╬\\w╬r = n╬\\s╬r%st╬\\s╬r/2)\n",
-                       OLI_Line_Prefix, n, p.T_W, "·");
-    }
-    if (!(p.A > 0.001) || !(p.I_Y > 0.001) || !(p.A_Vz > 0.001) || !(p.T_W > 0.001) || !(a > 0.001)) {
-        // Nothing to divide by: the panel cannot be verified.
-        Print_Not_Determinable(list, "Beulfeld nicht ermittelbar (Querschnitt, Stegdicke oder Feldlänge)");
+    const bool changed = Thicken_Web_For_Plate_Buckling(profile, n, t_s, list, detail);
+    if (!Is_Web_Panel_Determinable(profile, a, list)) {
         *result = -1.0;
-    } else {
-        double s_o = N / p.A + M / p.I_Y * (p.T_FO / 2 - p.Z_S);
-        double s_u = N / p.A + M / p.I_Y * (p.H - p.Z_S - p.T_FU / 2);
+    } else if (!Print_No_Buckling_Danger(profile, N, M, V, list, detail)) {
+        if (p2) Printf_OLI(list, "%sAnnahme: Schubverzerrungen können vernachlässigt werden.\n", OLI_Line_Prefix);
+        Plate_Record plate;
+        Init_Plate(&plate);
+        plate.Material = p.Material;
+        plate.L = a;
+        plate.B = p.D_W;
+        plate.T = p.T_W;
+        // Stresses at the web edges.
+        double s_o = N / p.A + M / p.I_Y * (p.T_FO + c_o - p.Z_S);
+        double s_u = N / p.A + M / p.I_Y * (p.H - p.Z_S - p.T_FU - c_u);
         double tau = std::fabs(V) / p.A_Vz;
-        if (s_o < 0.001 && s_u < 0.001 && tau < 0.001) {
-            if (list) {
-                Printf_OLI(list, "%sSpannungen ╠╬\\o╬r = %.1lf N/mm²,  ╠╬\\u╬r = %.1lf N/mm²,  Í = %.1lf N/mm²  ê  "
-                                 "keine Beulgefahr %s\n",
-                           OLI_Line_Prefix, s_o, s_u, tau, Get_OLI_Mark_Blue_Alert());
-                if (detail >= 1) Add_OLI_Para_Space(0.3);
-            }
-        } else {
-            if (p2) Printf_OLI(list, "%sAnnahme: Schubverzerrungen können vernachlässigt werden.\n", OLI_Line_Prefix);
-            Plate_Record plate;
-            Init_Plate(&plate);
-            plate.Material = p.Material;
-            plate.L = a;
-            plate.B = p.D_W;
-            plate.T = p.T_W;
-            s_o = N / p.A + M / p.I_Y * (p.T_FO + c_o - p.Z_S);
-            s_u = N / p.A + M / p.I_Y * (p.H - p.Z_S - p.T_FU - c_u);
-            if (tau > 0.001 || s_o > 0.001 || s_u > 0.001) {
-                if (!plate_buckling) s_o = s_u = 0.0;
-                if (!shear_buckling) tau = 0.0;
-                const double U = Check_Reduced_Stress_Method(&plate, b, PLATE_INTERNAL, s_o, s_u, tau, gamma_M1,
-                                                             list, detail);
-                *result = std::max(*result, U);
-            }
+        if (tau > 0.001 || s_o > 0.001 || s_u > 0.001) {
+            if (!plate_buckling) s_o = s_u = 0.0;
+            if (!shear_buckling) tau = 0.0;
+            const double U =
+                Check_Reduced_Stress_Method(&plate, b, PLATE_INTERNAL, s_o, s_u, tau, gamma_M1, list, detail);
+            *result = std::max(*result, U);
         }
     }
-    if (n > 0) {
+    if (changed) {
         p.T_W = t_w0;
         Check_Profile(profile, nullptr, 0, "");
     }
