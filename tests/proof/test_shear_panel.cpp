@@ -198,16 +198,7 @@ struct Haunch_Joint : Panel_Joint {
     {
         j.haunch_connection_proof = 1;
         j.geometry.column.diagonal_stiffeners = 1;
-        Joint_Beam_Record& B = R().beam_data;
-        Set_Welded_I_400(&B.beam);
-        Set_Welded_I_400(&B.joint_section);
-        B.joint_section.H = 600;
-        Check_Profile(&B.joint_section, nullptr, 0, "");
-        B.haunch_present = 1;
-        B.stiffeners = 1;
-        B.haunch_length = 500;
-        B.haunch_flange_width = 200;
-        B.haunch_flange_thickness = 12;
+        Set_Haunched_Beam(&R().beam_data, 8, 5);
         R().M_d = 200e6;
         R().V_d = 100e3;
         R().M_vd = 150e6;

@@ -161,16 +161,7 @@ struct Haunch_Buckling_Joint : Buckling_Joint {
         j.haunch_connection_proof = 1;
         j.web_buckling_mode = 1;
         j.geometry.column.diagonal_stiffeners = 1;
-        Joint_Beam_Record& B = R().beam_data;
-        Set_Welded_I_400(&B.beam);
-        Set_Welded_I_400(&B.joint_section);
-        B.joint_section.H = 600;
-        B.joint_section.T_W = 4;
-        B.joint_section.A_O = B.joint_section.A_U = 4;
-        Check_Profile(&B.joint_section, nullptr, 0, "");
-        B.haunch_present = 1;
-        B.stiffeners = 1;
-        B.haunch_length = 500;
+        Set_Haunched_Beam(&R().beam_data, 4, 4);
         R().V_c = 0;
         R().V_d = 100e3;
     }
