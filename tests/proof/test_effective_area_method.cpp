@@ -26,6 +26,7 @@
 
 #include "material/material.h"
 #include "material/profile_check.h"
+#include "method/plate_buckling.h"
 #include "proof/effective_section.h"
 #include "support/oli_capture.h"
 
@@ -351,6 +352,24 @@ TEST(EffectiveAreaMethod, Printout_Of_Bending_And_Shear_Pinned)
         "0x0\n"
         "-1\n";
     EXPECT_EQ(r.text, expected);
+}
+
+} // namespace
+
+namespace {
+
+TEST(EffectiveAreaMethod, TwoWebPlatesCountInFullForShearBuckling)
+{
+    // Two plates of t_w0 (t_s < 0.001): shear buckling with t_w = 4 + 4 = 8 mm; lambda_w =
+    // 0.76 (235 / (9.026 * 36.61))^1/2 = 0.641 < 0.83 / eta, so chi_w = eta and V_b,Rd is the cap
+    // eta f_yw h_w t_w / (sqrt 3 gamma_M1) = eta * 568.35 kN (EN 1993-1-5 5.2(1), 5.3).
+    Profile_Record p;
+    Set_Welded_I_600(&p);
+    const Run_Result r = Run_Method(&p, 0, 1, 0, 0, 150e3, 1, 2);
+    EXPECT_EQ(r.rc, 0);
+    const double cap = Get_Shear_Buckling_Eta() * 235 * 576 * 8 / (std::sqrt(3.0) * 1.1);
+    EXPECT_NEAR(r.U, 150e3 / cap, 1e-4);
+    EXPECT_DOUBLE_EQ(p.T_W, 4);
 }
 
 } // namespace

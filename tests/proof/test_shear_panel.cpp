@@ -372,3 +372,24 @@ TEST(ShearPanel, EndPlateSideSpansTheLeverArm)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ShearPanel, FrameCornerWithInclinedBeamByHand)
+{
+    // Frame corner, variant 1, beam inclined by 20°: the top edge follows the beam (alpha_tc = 20°),
+    // the bottom edge stays square. l_r = d_st - t_fu tan 20° / 2 = 297.816 mm, so
+    // F_b4 = -M_d / l_r = -201.467 kN = T_b: tau_b = 201467 / (8 * 376) = 66.98 N/mm²; the top edge
+    // gives the same stress (T_t = F_t4 / cos 20° over h_w / cos 20°).
+    Panel_Joint t;
+    t.j.geometry.config = JOINT_FRAME_CORNER;
+    t.j.geometry.variant = 1;
+    t.R().beam_data.beam_inclined = 1;
+    t.R().beam_data.beam_angle = 20;
+    t.j.web_stiffener_proof = 1;
+    EXPECT_EQ(t.Run(), 0);
+    const double l_r = 300 - 12 * std::tan(20 * M_PI / 180) / 2;
+    EXPECT_NEAR(t.R().U_Shear_Panel, (60e6 / l_r / (8 * 376)) / (235 / std::sqrt(3.0)), 1e-6);
+}
+
+} // namespace
