@@ -257,6 +257,7 @@ struct Panel_Context {
     Joint_Side_Result_Record* r;
     FILE* list;
     int detail;
+    int intermediate;                               // the print-control switch for intermediate results
     double alpha_b, alpha_v, alpha_bc, alpha_tc;   // rad
     Shear_Panel_Member m4;                          // beam of this side, as left by the column panel
 };
@@ -304,7 +305,15 @@ void Print_Corner_Line(FILE* list, const char* format, double a, double b, doubl
         Printf_OLI(list, format, OLI_Line_Prefix, Shown(a), Shown(b), Shown(c));
 }
 
-void Print_Column_Panel_Details(FILE* list, const Shear_Panel_Record& p)
+// One boundary force with its two parts: "N_b1 = ..,  N_b2 = ..,  N_b = N_b1-N_b2 = .." (edge e).
+void Print_Boundary_Parts(FILE* list, char e, double N1, double N2, double N)
+{
+    Printf_OLI(list, "%sN╬\\%c1╬r = %.2lf kN,  ", OLI_Line_Prefix, e, Shown(N1));
+    Printf_OLI(list, "N╬\\%c2╬r = %.2lf kN,  ", e, Shown(N2));
+    Printf_OLI(list, "N╬\\%c╬r = N╬\\%c1╬r-N╬\\%c2╬r = %.2lf kN\n", e, e, e, Shown(N));
+}
+
+void Print_Column_Panel_Details(FILE* list, const Shear_Panel_Record& p, int intermediate)
 {
     Printf_OLI(list, "%sKnotenkräfte am Schubfeld:\n", OLI_Line_Prefix);
     Print_Corner_Line(list, "%sF╬\\b4╬r = %.2lf kN,  F╬\\t4╬r = %.2lf kN,  V╬\\4╬r = %.2lf kN\n", p.F_b4, p.F_t4, p.m4.V);
@@ -312,11 +321,25 @@ void Print_Column_Panel_Details(FILE* list, const Shear_Panel_Record& p)
     Print_Corner_Line(list, "%sF╬\\r2╬r = %.2lf kN,  F╬\\l2╬r = %.2lf kN,  V╬\\t2╬r = %.2lf kN\n", p.F_r2, p.F_l2, p.V_t2);
     Print_Corner_Line(list, "%sF╬\\b1╬r = %.2lf kN,  F╬\\t1╬r = %.2lf kN,  V╬\\1╬r = %.2lf kN\n", p.F_b1, p.F_t1, p.m1.V);
     Printf_OLI(list, "%sSchnittgrößen der Randsteifen:\n", OLI_Line_Prefix);
-    Printf_OLI(list, "%sN╬\\b╬r = %.2lf kN,  N╬\\t╬r = %.2lf kN,  N╬\\l╬r = %.2lf kN,  N╬\\r╬r = %.2lf kN\n",
-               OLI_Line_Prefix, Shown(p.N_b), Shown(p.N_t), Shown(p.N_l), Shown(p.N_r));
+    if (intermediate) {
+        Print_Boundary_Parts(list, 'b', p.N_b1, p.N_b2, p.N_b);
+        Print_Boundary_Parts(list, 't', p.N_t1, p.N_t2, p.N_t);
+        Print_Boundary_Parts(list, 'l', p.N_l1, p.N_l2, p.N_l);
+        Print_Boundary_Parts(list, 'r', p.N_r1, p.N_r2, p.N_r);
+    } else {
+        Printf_OLI(list, "%sN╬\\b╬r = %.2lf kN,  N╬\\t╬r = %.2lf kN,  N╬\\l╬r = %.2lf kN,  N╬\\r╬r = %.2lf kN\n",
+                   OLI_Line_Prefix, Shown(p.N_b), Shown(p.N_t), Shown(p.N_l), Shown(p.N_r));
+    }
     Printf_OLI(list, "%sSchubfeldkräfte:\n", OLI_Line_Prefix);
-    Printf_OLI(list, "%sT╬\\b╬r = %.2lf kN,  T╬\\t╬r = %.2lf kN,  T╬\\l╬r = %.2lf kN,  T╬\\r╬r = %.2lf kN\n",
-               OLI_Line_Prefix, Shown(p.T_b), Shown(p.T_t), Shown(p.T_l), Shown(p.T_r));
+    if (intermediate) {
+        Printf_OLI(list, "%sT╬\\b╬r = -V╬\\b3╬r+N╬\\b╬r = %.2lf kN\n", OLI_Line_Prefix, Shown(p.T_b));
+        Printf_OLI(list, "%sT╬\\t╬r = -V╬\\t2╬r-N╬\\t╬r = %.2lf kN\n", OLI_Line_Prefix, Shown(p.T_t));
+        Printf_OLI(list, "%sT╬\\l╬r = V╬\\1╬r-N╬\\l╬r = %.2lf kN\n", OLI_Line_Prefix, Shown(p.T_l));
+        Printf_OLI(list, "%sT╬\\r╬r = V╬\\4╬r+N╬\\r╬r = %.2lf kN\n", OLI_Line_Prefix, Shown(p.T_r));
+    } else {
+        Printf_OLI(list, "%sT╬\\b╬r = %.2lf kN,  T╬\\t╬r = %.2lf kN,  T╬\\l╬r = %.2lf kN,  T╬\\r╬r = %.2lf kN\n",
+                   OLI_Line_Prefix, Shown(p.T_b), Shown(p.T_t), Shown(p.T_l), Shown(p.T_r));
+    }
 }
 
 void Print_Panel_Heights(FILE* list, int detail, double h_b, double h_t, double h_l, double h_r)
@@ -397,6 +420,13 @@ int Check_Column_Panel(Panel_Context& x, double* U)
         const double delta = (x.side == 0 ? e : -e) + (r->other_t_fo - B.joint_section.T_FO) / 2;
         if ((g->config == JOINT_FRAME_CORNER || g->config == JOINT_COLUMN_HEAD) && g->variant == 1 && c.H > 0)
             p.alpha_tc = std::atan(delta / c.H);
+        if (p2 && x.intermediate) {
+            Printf_OLI(p2, "%sSchnittgrößen in der Systemachse der Träger ╬S(Statik-Vorzeichen):\n", OLI_Line_Prefix);
+            Print_Member_Line(p2, 1, p.m1);
+            Print_Member_Line(p2, 4, p.m4);
+            Printf_OLI(p2, "%sWinkel am Knotenfeld: ║╬\\tc╬r = %.2lf°,  ║╬\\bc╬r = %.2lf°\n", OLI_Line_Prefix,
+                       p.alpha_tc / DEG, p.alpha_bc / DEG);
+        }
         p.l_b = h_cf / std::cos(p.alpha_bc);
         p.l_t = h_cf / std::cos(p.alpha_tc);
         const double sigma = std::tan(p.alpha_tc) + std::tan(p.alpha_bc);
@@ -462,7 +492,7 @@ int Check_Column_Panel(Panel_Context& x, double* U)
         *U = -1.0;
         return 1;
     }
-    if (p2) Print_Column_Panel_Details(p2, p);
+    if (p2) Print_Column_Panel_Details(p2, p, x.intermediate);
     Print_Panel_Heights(list, detail, p.h_b, p.h_t, p.h_l, p.h_r);
     Print_Panel_Stresses(list, detail, p.tau_b, p.tau_t, p.tau_l, p.tau_r);
     double tau_Ed = std::max({p.tau_b, p.tau_t, p.tau_l, p.tau_r});
@@ -627,7 +657,7 @@ int Check_Beam_Panel(Panel_Context& x, bool column_examined, double* U)
 } // namespace
 
 int Check_Elastic_Shear_Panel(Joint_Record* joint, int side, Load_Case_Result_Record* case_results, FILE* list,
-                              int detail)
+                              int detail, int intermediate)
 {
     const Joint_Geometry_Record* g = &joint->geometry;
     Joint_Side_Result_Record* r = &case_results->side[side];
@@ -651,7 +681,7 @@ int Check_Elastic_Shear_Panel(Joint_Record* joint, int side, Load_Case_Result_Re
     const bool beam_examined = beam_wanted && beam_bounded && column_exists;
     if (!column_exists && !beam_examined) return 0;
 
-    Panel_Context x{joint, g, side, r, list, detail, 0, 0, 0, 0, {}};
+    Panel_Context x{joint, g, side, r, list, detail, intermediate, 0, 0, 0, 0, {}};
     if (corner_1) {
         x.alpha_b = B.beam_inclined ? B.beam_angle * DEG : 0.0;
         x.alpha_v = haunch && !B.beam.Rolled ? B.haunch_angle * DEG : x.alpha_b;

@@ -62,6 +62,7 @@ struct Beam_Panel_Record {
 int Calc_Beam_Panel_Forces(Beam_Panel_Record* p);
 
 // Returns 1 when the panel cannot be verified, else 0. Writes U_Shear_Panel of the side and
-// merges it into U_Side and U_Joint of the case. detail is the result mode of the print control.
+// merges it into U_Side and U_Joint of the case. detail is the result mode of the print control;
+// intermediate, its switch for intermediate results, prints the parts of the boundary forces.
 int Check_Elastic_Shear_Panel(Joint_Record* joint, int side, Load_Case_Result_Record* case_results, FILE* list,
-                              int detail);
+                              int detail, int intermediate = 0);

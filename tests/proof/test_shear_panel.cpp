@@ -393,3 +393,28 @@ TEST(ShearPanel, FrameCornerWithInclinedBeamByHand)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ShearPanel, IntermediateResultsShowTheBoundaryForceParts)
+{
+    // Two beams, M_d = 60 kNm, M_d2 = 20 kNm over d_st = 300 mm: N_b1 = F_b4 = -200 kN,
+    // N_b2 = F_b1 = -66.67 kN, N_b = -133.33 kN = T_b.
+    Panel_Joint t;
+    t.j.geometry.sides = JOINT_SIDES_BOTH;
+    t.j.geometry.side[1] = t.j.geometry.side[0];
+    t.j.web_stiffener_proof = 1;
+    t.R().M_d2 = 20e6;
+    List_Capture cap;
+    EXPECT_EQ(Check_Elastic_Shear_Panel(&t.j, 0, &t.j.results[0], cap.file, 2, 1), 0);
+    const std::string text = cap.Text();
+    EXPECT_NE(text.find("N\xCE\\b1\xCEr = -200.00 kN,  N\xCE\\b2\xCEr = -66.67 kN,  N\xCE\\b\xCEr = N\xCE\\b1\xCEr-N\xCE\\b2\xCEr "
+                        "= -133.33 kN\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("T\xCE\\b\xCEr = -V\xCE\\b3\xCEr+N\xCE\\b\xCEr = -133.33 kN\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Schnittgr\x94\xE1" "en in der Systemachse der Tr\x84ger"), std::string::npos) << text;
+    EXPECT_NE(text.find("tc\xCEr = 0.00\xF8,  "), std::string::npos) << text;
+}
+
+} // namespace
