@@ -173,6 +173,11 @@ TEST(EffectiveAreaMethod, SketchOnlyWithResultModeAboveZero)
     Profile_Record p;
     Set_Welded_I_600(&p);
     const Run_Result with = Run_Method(&p, 1, 0, 0, 350e6, 0, 1, 0, 1);
+    // The values beside a sketch 5 cm high (600 mm at 120 mm/cm) in a window from -72 mm to
+    // 200 + 72 mm: -0.6 to 2.267 cm; the block ends with " -1".
+    EXPECT_TRUE(Has(with.text, "#LAYOUT storeYPosition 1\n")) << with.text;
+    EXPECT_TRUE(Has(with.text, "#LAYOUT restoreYPosition 1\n#LAYOUT setMarginsCM 0x1 9 0\n#SHOWGRAFIC\n")) << with.text;
+    EXPECT_TRUE(Has(with.text, "-0.600000 2.266667 5.000000 0.000000\n 8 6\n 7 9\n 4 1\n 38 0   0\n")) << with.text;
     EXPECT_TRUE(Has(with.text, " -1\n")) << with.text;
     const Run_Result compact = Run_Method(&p, 1, 0, 0, 350e6, 0, 0, 0, 1);
     EXPECT_FALSE(Has(compact.text, " -1\n")) << compact.text;
