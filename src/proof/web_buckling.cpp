@@ -12,6 +12,7 @@
 #include "material/material.h"
 #include "material/plate.h"
 #include "material/profile_check.h"
+#include "method/joint_geometry.h"
 #include "method/lever_arm.h"
 #include "method/plate_buckling.h"
 #include "method/web_panel_buckling.h"
@@ -206,13 +207,24 @@ int Check_Web_Buckling(Joint_Record* joint, int side, Load_Case_Result_Record* c
                                       : Check_Plate_Buckling_Class(&c, procedure, r->N_c, r->M_c, 0, gamma_M0, list,
                                                                    detail);
             const double h_w = c.H - c.T_FO - c.T_FU;
-            const double t_c = col.stiffener_plate.T;
+            // The stiffener plates at the flange levels of this side: t_st of the tension stiffener
+            // of a welded side or of the compression stiffener of an end-plate side, t_c of the
+            // compression-side plate.
+            int present_t = 0, present_c = 0;
+            double cut = 0, a_f = 0, a_w = 0;
+            Plate_Record tens, comp;
+            Get_Tension_Stiffener_Plate(g, side, r->mirrored, &present_t, &cut, &a_f, &a_w, &tens);
+            Get_Compression_Stiffener_Plate(g, side, r->mirrored, &present_c, &cut, &a_f, &a_w, &comp);
+            const int type = g->side[side].joint_type;
+            const double t_st = type == JOINT_WELDED && present_t ? tens.T
+                                : type == JOINT_END_PLATE && present_c ? comp.T
+                                                                       : 0.0;
+            const double t_c = comp.T;
             double a;
-            if (g->side[side].joint_type == JOINT_END_PLATE)
+            if (type == JOINT_END_PLATE)
                 a = Calc_Inner_Lever_Arm(g, side, r, nullptr, nullptr, nullptr, 0) - t_c / 2;
             else
-                a = Calc_Column_Panel_Length(col.stiffener_spacing, c.T_FU, h_w, t_c,
-                                             g->side[side].joint_type == JOINT_WELDED ? t_c : 0.0, B.beam_angle,
+                a = Calc_Column_Panel_Length(col.stiffener_spacing, c.T_FU, h_w, t_c, t_st, B.beam_angle,
                                              B.beam_inclined, 0);
             const int shear = Check_Web_Shear_Buckling(h_w, c.T_W, c.Material.Fy, c.Material.E, list, detail);
             if (plate || shear) {
