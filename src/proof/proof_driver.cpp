@@ -2,6 +2,8 @@
 
 #include "proof/proof_driver.h"
 
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include <cmath>
@@ -9,11 +11,13 @@
 
 #include "annex/nad_citation.h"
 #include "annex/nad_print.h"
+#include "app/startup.h"
 #include "base/datafile.h"
 #include "base/oli.h"
 #include "base/oli_heading.h"
 #include "base/oli_marks.h"
 #include "base/oli_symbols.h"
+#include "drawing/joint_drawing.h"
 #include "fastener/bolt_calc.h"
 #include "joint/design_forces.h"
 #include "joint/force_print.h"
@@ -42,6 +46,7 @@
 
 Joint_Record Joint_Model;
 Joint_Record Joint_Splice_Model;
+int Joint_Plot_File_State = JOINT_PLOT_NOT_ASKED;
 
 namespace {
 
@@ -188,6 +193,7 @@ struct Run_State {
     Joint_Class cls;
     int result_mode;
     int sketches;
+    double sketch_scale;       // n of 1:n for the later sketches, a tenth of the drawing's result
     int first_failed;          // 0-based, -1 none
     char failed_cases[FAILED_CASES_SIZE];
     int messages;
@@ -231,6 +237,36 @@ void Print_Two_Side_Note(Run_State& r)
     Add_OLI_Para_Space(0.3);
 }
 
+// The drawing of the joint ("Grafik"), with the plot file of the position; with two sides also
+// each side on its own (into the list only).
+void Print_Joint_Sketches(Run_State& r)
+{
+    FILE* l = r.list;
+    Joint_Record* m = r.model;
+    const Print_Control_Record& pc = r.joint->print_control;
+    End_OLI_Paragraph(l);
+    const char* plot = TypV_IM_Start.plot_file_name;
+    // An older plot file of the position must not pass for this run's drawing: it is removed, and
+    // whatever the drawing leaves under the name afterwards is this run's.
+    if (*plot) std::remove(plot);
+    const double k = Draw_Joint_Sketch_Print(m, m->geometry.sides, nullptr, pc.scale, m->load_cases.kind, l,
+                                             pc.result_mode, pc.graphics);
+    if (*plot) {
+        std::error_code error;
+        Joint_Plot_File_State = std::filesystem::is_regular_file(plot, error) ? JOINT_PLOT_WRITTEN : JOINT_PLOT_FAILED;
+    }
+    r.sketch_scale = 0.1 * k;
+    if (m->geometry.sides != JOINT_SIDES_BOTH) return;
+    Printf_OLI(l, "%s" OLI_HEAD "Anschluss rechts\n", OLI_Line_Prefix);
+    End_OLI_Paragraph(l);
+    const double k_right = Draw_Joint_Sketch_Print(m, 0, nullptr, pc.scale, m->load_cases.kind, l, pc.result_mode, 0);
+    Add_OLI_Para_Space(0.3);
+    Printf_OLI(l, "%s" OLI_HEAD "Anschluss links\n", OLI_Line_Prefix);
+    End_OLI_Paragraph(l);
+    const double k_left = Draw_Joint_Sketch_Print(m, 1, nullptr, pc.scale, m->load_cases.kind, l, pc.result_mode, 0);
+    r.sketch_scale = 0.1 * std::max(std::trunc(k_right), std::trunc(k_left));
+}
+
 void Print_Prologue(Run_State& r)
 {
     FILE* l = r.list;
@@ -238,7 +274,7 @@ void Print_Prologue(Run_State& r)
     const Print_Control_Record& pc = r.joint->print_control;
     OLI_setFlags(l, 0x380);
     if (pc.input || pc.material_factors) Open_Heading(l, 0, "Eingabeprotokoll", true);
-    // The joint sketch ("Grafik") belongs to the printed joint drawing, which this build lacks.
+    if (pc.graphics) Print_Joint_Sketches(r);
     if (m->geometry.sides == JOINT_SIDES_BOTH) Print_Two_Side_Note(r);
     if (pc.input) {
         if (m->common_material) {
@@ -670,6 +706,7 @@ void Run_Joint_Proofs(Joint_Record* joint, FILE* list)
 {
     if (!joint) return;
     Run_State r{};
+    Joint_Plot_File_State = JOINT_PLOT_NOT_ASKED;
     r.joint = joint;
     r.model = &Joint_Model;
     r.list = list;

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <string>
 
+#include "app/startup.h"
 #include "base/cp850.h"
 #include "base/datafile.h"
 #include "base/oli_heading.h"
@@ -13,6 +16,7 @@
 #include "proof/proof_driver.h"
 #include "proof_fixtures.h"
 #include "support/oli_capture.h"
+#include "toolkit/message.h"
 
 namespace {
 
@@ -167,4 +171,99 @@ TEST(ProofDriver, ReportOfThreeCases)
     const std::string text = list.Text();
     EXPECT_EQ(text, Read_File(Test_Data_Path("report_three_cases.lst")));
     EXPECT_EQ(Joint_Heading_Level, 2);
+}
+
+namespace {
+
+// The position's plot file of a run with "Grafik" on; the name is restored afterwards.
+struct Plot_Run {
+    Driver_Case d;
+    char saved[sizeof TypV_IM_Start.plot_file_name];
+    explicit Plot_Run(const std::string& path)
+    {
+        std::memcpy(saved, TypV_IM_Start.plot_file_name, sizeof saved);
+        snprintf(TypV_IM_Start.plot_file_name, sizeof TypV_IM_Start.plot_file_name, "%s", path.c_str());
+        d.j.print_control.graphics = 1;
+        Refresh_Mode = 1;
+    }
+    ~Plot_Run() { std::memcpy(TypV_IM_Start.plot_file_name, saved, sizeof saved); }
+    // Runs with a list and returns the messages that the message routine collected.
+    std::string Run(List_Capture& list)
+    {
+        const int list_index = Open_Message_List();
+        const int mode = Message_Mode;
+        Set_Message_Mode(MESSAGE_MODE_COLLECT);
+        Restart_OLI_Writer();
+        Run_Joint_Proofs(&d.j, list.file);
+        Set_Message_Mode(mode);
+        std::string messages;
+        for (int n = 0; n < Get_Message_List_Count(list_index); ++n) messages += Get_Message_List_Entry(list_index, n);
+        Close_Message_List(list_index);
+        return messages;
+    }
+};
+
+}  // namespace
+
+TEST(ProofDriver, GraphicWritesTheJointDrawingAndThePlotFile)
+{
+    const std::string path = Scratch_Path("drawing/0001.SPF");
+    std::filesystem::create_directories(Scratch_Path("drawing"));
+    Write_File(path, "an older drawing\n");
+    Plot_Run p(path);
+    List_Capture list;
+    EXPECT_EQ(p.Run(list), "");
+    EXPECT_EQ(Joint_Plot_File_State, JOINT_PLOT_WRITTEN);
+    const std::string plot = Read_File(path);
+    EXPECT_EQ(plot.rfind("kest-DrawShow (1.0)A", 0), 0u) << plot.substr(0, 80);
+    EXPECT_NE(plot.find("*EOI"), std::string::npos);
+    EXPECT_NE(plot.find("-line "), std::string::npos);
+    // The drawing stands in the list before the results, and the results are unchanged by it.
+    const std::string text = list.Text();
+    const size_t graphic = text.find("#SHOWGRAFIC");
+    ASSERT_NE(graphic, std::string::npos);
+    EXPECT_LT(graphic, text.find("Lk 1"));
+    EXPECT_EQ(p.d.j.governing_case, 3);
+    // Without a list the plot file is not asked for.
+    std::filesystem::remove(path);
+    Run_Joint_Proofs(&p.d.j, nullptr);
+    EXPECT_EQ(Joint_Plot_File_State, JOINT_PLOT_NOT_ASKED);
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST(ProofDriver, PlotFileThatCannotBeMadeIsReportedAndNotLeftBehind)
+{
+    // A folder that does not exist: the file cannot be created.
+    {
+        Plot_Run p(Scratch_Path("no such folder/0001.SPF"));
+        List_Capture list;
+        const std::string messages = p.Run(list);
+        EXPECT_NE(messages.find("kann nicht angelegt werden"), std::string::npos) << messages;
+        EXPECT_EQ(Joint_Plot_File_State, JOINT_PLOT_FAILED);
+        EXPECT_NE(list.Text().find("#SHOWGRAFIC"), std::string::npos);   // the list keeps its drawing
+    }
+    // The name is taken by a folder with a file in it: written beside, it cannot be renamed over
+    // the name, so the run must not count it as written.
+    {
+        const std::string path = Scratch_Path("taken.SPF");
+        Write_File(path + "/keep", "x");
+        Plot_Run p(path);
+        List_Capture list;
+        const std::string messages = p.Run(list);
+        EXPECT_NE(messages.find("konnte nicht geschrieben werden"), std::string::npos) << messages;
+        EXPECT_EQ(Joint_Plot_File_State, JOINT_PLOT_FAILED);
+        std::filesystem::remove_all(path);
+        std::filesystem::remove(path + ".new");
+    }
+    // "Grafik" off: nothing is asked for and an existing file stays.
+    {
+        const std::string path = Scratch_Path("kept.SPF");
+        Write_File(path, "kept\n");
+        Plot_Run p(path);
+        p.d.j.print_control.graphics = 0;
+        List_Capture list;
+        p.Run(list);
+        EXPECT_EQ(Joint_Plot_File_State, JOINT_PLOT_NOT_ASKED);
+        EXPECT_EQ(Read_File(path), "kept\n");
+    }
 }
