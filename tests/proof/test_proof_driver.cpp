@@ -267,3 +267,41 @@ TEST(ProofDriver, PlotFileThatCannotBeMadeIsReportedAndNotLeftBehind)
         EXPECT_EQ(Read_File(path), "kept\n");
     }
 }
+
+TEST(ProofDriver, FrameCorner3ProvesItsColumnSpliceAsASecondModel)
+{
+    // Frame corner 3 with an end plate, HE 280 A beam and column, M = 60 kNm at the beam: the
+    // column below carries M_c = M_d (no shear, no normal force), so the column splice proves
+    // the column's section for 60 kNm: sigma = M / W_el,y = 60e6 / 962.9e3, U = sigma / 235.
+    Driver_Case d;
+    d.j.geometry.config = JOINT_FRAME_CORNER;
+    d.j.geometry.variant = 3;
+    d.j.member_proofs = 0;
+    d.j.print_control.result_mode = 1;
+    Init_Load_Cases(&d.j.load_cases, 1, LOAD_KIND_SECTION);
+    d.j.load_cases.section_cases[0].values[1] = 60 * kNm;
+    Refresh_Mode = 1;
+    Restart_OLI_Writer();
+    List_Capture list;
+    Init_OLI_Headings(0, 0, 1);
+    Run_Joint_Proofs(&d.j, list.file);
+    const double U = 60e6 / 962.9e3 / 235.0;
+    ASSERT_NE(d.j.results, nullptr);
+    const Joint_Side_Result_Record& r = d.j.results[0].side[0];
+    EXPECT_EQ(Joint_Splice_Model.geometry.config, JOINT_FRAME_CORNER);
+    EXPECT_NEAR(Joint_Splice_Model.load_cases.plane_cases[0].values[1], 60 * kNm, 1.0);
+    EXPECT_NEAR(r.U_Stress_Beam, U, 1e-3);
+    EXPECT_NEAR(Joint_Model.results[0].side[0].U_Second_Model, U, 1e-3);
+    EXPECT_NEAR(r.U_Stress_Column, U, 1e-3);              // taken over from the column splice
+    EXPECT_NEAR(d.j.max_utilisation, U, 1e-3);
+    EXPECT_EQ(d.j.results_flag, 0);
+    // Without the component method (selection mode 2) the models have no headings of their own;
+    // the column splice opens its section inside the case, with its calculation model.
+    const std::string text = list.Text();
+    EXPECT_EQ(text.find("Stirnblechsto\xE1 (Tr\x84ger)"), std::string::npos);
+    const size_t second = text.find("Stirnblechsto\xE1 (St\x81tze)");
+    ASSERT_NE(second, std::string::npos) << text;
+    EXPECT_LT(text.find("Lk 1"), second);
+    EXPECT_NE(text.find("Berechnungsmodell:\xCEr St\x81tzensto\xE1\n"), std::string::npos);
+    EXPECT_LT(second, text.find("Endergebnis"));
+}
