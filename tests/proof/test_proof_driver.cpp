@@ -305,3 +305,46 @@ TEST(ProofDriver, FrameCorner3ProvesItsColumnSpliceAsASecondModel)
     EXPECT_NE(text.find("Berechnungsmodell:\xCEr St\x81tzensto\xE1\n"), std::string::npos);
     EXPECT_LT(second, text.find("Endergebnis"));
 }
+
+TEST(ProofDriver, FrameCorner1ProvesTheEndPlateSpliceInTheBeamAsASecondModel)
+{
+    // Welded frame corner 1 with a bolted end-plate splice 500 mm along the HE 280 A beam and
+    // the beam-splice-model option: the splice is proved as a beam splice of its own for the
+    // forces at the splice; with M = 60 kNm alone these are M = 60 kNm, so its section check
+    // gives U = M / (W_el,y f_y) = 60e6 / (962.9e3 * 235).
+    Driver_Case d;
+    d.j.geometry.config = JOINT_FRAME_CORNER;
+    d.j.geometry.variant = 1;
+    Joint_Side_Record& s = d.j.geometry.side[0];
+    s.joint_type = JOINT_WELDED;
+    s.beam_endplate_splice = 1;
+    s.haunch_length = 500.0;
+    s.beam_splice_plate.T = 20.0;
+    s.beam_splice_e2 = 50.0, s.beam_splice_eo = 50.0, s.beam_splice_p = 170.0;
+    s.beam_splice_values[0] = s.beam_splice_values[2] = 7.0;
+    s.beam_splice_values[1] = 5.0;
+    d.j.haunch_connection_proof = 1;
+    d.j.member_proofs = 0;
+    d.j.print_control.result_mode = 1;
+    Init_Load_Cases(&d.j.load_cases, 1, LOAD_KIND_SECTION);
+    d.j.load_cases.section_cases[0].values[1] = 60 * kNm;
+    Refresh_Mode = 1;
+    Restart_OLI_Writer();
+    List_Capture list;
+    Init_OLI_Headings(0, 0, 1);
+    Run_Joint_Proofs(&d.j, list.file);
+    const double U = 60e6 / 962.9e3 / 235.0;
+    EXPECT_EQ(Joint_Splice_Model.geometry.config, JOINT_BEAM_SPLICE);
+    EXPECT_EQ(Joint_Splice_Model.geometry.derived_splice_model, 1);
+    EXPECT_NEAR(Joint_Splice_Model.load_cases.plane_cases[0].values[1], 60 * kNm, 1.0);
+    EXPECT_NEAR(Joint_Splice_Model.results[0].side[0].U_Stress_Beam, U, 1e-3);
+    EXPECT_NEAR(Joint_Model.results[0].side[0].U_Second_Model, U, 1e-3);
+    EXPECT_NEAR(Joint_Model.results[0].U_Joint, U, 1e-3);
+    EXPECT_EQ(d.j.results_flag, 0);
+    const std::string text = list.Text();
+    const size_t welded = text.find("geschwei\xE1ter Anschluss");
+    const size_t splice = text.find("Stirnblechsto\xE1");
+    ASSERT_NE(welded, std::string::npos) << text;
+    ASSERT_NE(splice, std::string::npos) << text;
+    EXPECT_LT(welded, splice);
+}
