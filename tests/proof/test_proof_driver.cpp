@@ -268,14 +268,14 @@ TEST(ProofDriver, PlotFileThatCannotBeMadeIsReportedAndNotLeftBehind)
     }
 }
 
-TEST(ProofDriver, FrameCorner3ProvesItsColumnSpliceAsASecondModel)
+namespace {
+
+// The joint as a frame corner of the variant under M = 60 kNm alone, run with a list (the result
+// mode "standard", no column sections); returns the list.
+std::string Run_Frame_Corner(Driver_Case& d, int variant)
 {
-    // Frame corner 3 with an end plate, HE 280 A beam and column, M = 60 kNm at the beam: the
-    // column below carries M_c = M_d (no shear, no normal force), so the column splice proves
-    // the column's section for 60 kNm: sigma = M / W_el,y = 60e6 / 962.9e3, U = sigma / 235.
-    Driver_Case d;
     d.j.geometry.config = JOINT_FRAME_CORNER;
-    d.j.geometry.variant = 3;
+    d.j.geometry.variant = variant;
     d.j.member_proofs = 0;
     d.j.print_control.result_mode = 1;
     Init_Load_Cases(&d.j.load_cases, 1, LOAD_KIND_SECTION);
@@ -285,6 +285,18 @@ TEST(ProofDriver, FrameCorner3ProvesItsColumnSpliceAsASecondModel)
     List_Capture list;
     Init_OLI_Headings(0, 0, 1);
     Run_Joint_Proofs(&d.j, list.file);
+    return list.Text();
+}
+
+}  // namespace
+
+TEST(ProofDriver, FrameCorner3ProvesItsColumnSpliceAsASecondModel)
+{
+    // Frame corner 3 with an end plate, HE 280 A beam and column, M = 60 kNm at the beam: the
+    // column below carries M_c = M_d (no shear, no normal force), so the column splice proves
+    // the column's section for 60 kNm: sigma = M / W_el,y = 60e6 / 962.9e3, U = sigma / 235.
+    Driver_Case d;
+    const std::string text = Run_Frame_Corner(d, 3);
     const double U = 60e6 / 962.9e3 / 235.0;
     ASSERT_NE(d.j.results, nullptr);
     const Joint_Side_Result_Record& r = d.j.results[0].side[0];
@@ -297,7 +309,6 @@ TEST(ProofDriver, FrameCorner3ProvesItsColumnSpliceAsASecondModel)
     EXPECT_EQ(d.j.results_flag, 0);
     // Without the component method (selection mode 2) the models have no headings of their own;
     // the column splice opens its section inside the case, with its calculation model.
-    const std::string text = list.Text();
     EXPECT_EQ(text.find("Stirnblechsto\xE1 (Tr\x84ger)"), std::string::npos);
     const size_t second = text.find("Stirnblechsto\xE1 (St\x81tze)");
     ASSERT_NE(second, std::string::npos) << text;
@@ -313,8 +324,6 @@ TEST(ProofDriver, FrameCorner1ProvesTheEndPlateSpliceInTheBeamAsASecondModel)
     // forces at the splice; with M = 60 kNm alone these are M = 60 kNm, so its section check
     // gives U = M / (W_el,y f_y) = 60e6 / (962.9e3 * 235).
     Driver_Case d;
-    d.j.geometry.config = JOINT_FRAME_CORNER;
-    d.j.geometry.variant = 1;
     Joint_Side_Record& s = d.j.geometry.side[0];
     s.joint_type = JOINT_WELDED;
     s.beam_endplate_splice = 1;
@@ -324,15 +333,7 @@ TEST(ProofDriver, FrameCorner1ProvesTheEndPlateSpliceInTheBeamAsASecondModel)
     s.beam_splice_values[0] = s.beam_splice_values[2] = 7.0;
     s.beam_splice_values[1] = 5.0;
     d.j.haunch_connection_proof = 1;
-    d.j.member_proofs = 0;
-    d.j.print_control.result_mode = 1;
-    Init_Load_Cases(&d.j.load_cases, 1, LOAD_KIND_SECTION);
-    d.j.load_cases.section_cases[0].values[1] = 60 * kNm;
-    Refresh_Mode = 1;
-    Restart_OLI_Writer();
-    List_Capture list;
-    Init_OLI_Headings(0, 0, 1);
-    Run_Joint_Proofs(&d.j, list.file);
+    const std::string text = Run_Frame_Corner(d, 1);
     const double U = 60e6 / 962.9e3 / 235.0;
     EXPECT_EQ(Joint_Splice_Model.geometry.config, JOINT_BEAM_SPLICE);
     EXPECT_EQ(Joint_Splice_Model.geometry.derived_splice_model, 1);
@@ -341,7 +342,6 @@ TEST(ProofDriver, FrameCorner1ProvesTheEndPlateSpliceInTheBeamAsASecondModel)
     EXPECT_NEAR(Joint_Model.results[0].side[0].U_Second_Model, U, 1e-3);
     EXPECT_NEAR(Joint_Model.results[0].U_Joint, U, 1e-3);
     EXPECT_EQ(d.j.results_flag, 0);
-    const std::string text = list.Text();
     const size_t welded = text.find("geschwei\xE1ter Anschluss");
     const size_t splice = text.find("Stirnblechsto\xE1");
     ASSERT_NE(welded, std::string::npos) << text;
