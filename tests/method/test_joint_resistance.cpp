@@ -85,6 +85,11 @@ struct Resistance_Case {
 //   h_1 = 300 - 10.7/2 + 40 = 334.65, h_2 = 334.65 - 100 = 234.65, h_3 = 234.65 - 90 = 144.65 mm.
 // Component values by EN 1993-1-8 6.2.6 (f_y 235, gamma_M0 1.0, gamma_M2 1.25):
 struct Hand {
+    // Shear area of the HEB 200 from its geometry (EN 1993-1-1 6.2.6(3)):
+    //   A = 2 * 200 * 15 + 170 * 9 + (4 - pi) 18^2 = 7808.1, A_vc = A - 2 b t_f + (t_w + 2 r) t_f = 2483.1 mm2
+    //   (the tables round it to 24.83 cm2).
+    static constexpr double A_vc = 2.0 * 200.0 * 15.0 + 170.0 * 9.0 + (4.0 - M_PI) * 18.0 * 18.0 - 2.0 * 200.0 * 15.0 +
+                                   (9.0 + 36.0) * 15.0;
     // Bolts (Table 3.4): F_t,Rd = 0.9 * 1000 * 245 / 1.25 = 176.4 kN; a row of two 352.8 kN.
     double F_t = 0.9 * 1000.0 * 245.0 / 1.25;
     // Column flange, unstiffened, every row an inner row (6.2.6.4.1, Table 6.4):
@@ -100,16 +105,19 @@ struct Hand {
         const double Mpl1 = 0.25 * l1_c * 225.0 * 235.0, Mpl2 = 0.25 * l2_c * 225.0 * 235.0;
         return std::min({4.0 * Mpl1 / m_c, (2.0 * Mpl2 + n_c * 2.0 * F_t) / (m_c + n_c), 2.0 * F_t});
     }
-    // Column web in tension (6.2.6.3), b_eff = l_eff,1 = 163.99, A_vc 2483, beta 1:
+    // Column web in tension (6.2.6.3), b_eff = l_eff,1 = 163.99, A_vc 2483.1, beta 1:
     //   omega = 1/sqrt(1 + 1.3 (b t_wc / A_vc)^2) = 0.8278; F = omega b 9 * 235 = 287.1 kN.
     static double F_wc(double b)
     {
-        const double w = 1.0 / std::sqrt(1.0 + 1.3 * std::pow(b * 9.0 / 2483.0, 2));
+        const double w = 1.0 / std::sqrt(1.0 + 1.3 * std::pow(b * 9.0 / A_vc, 2));
         return w * b * 9.0 * 235.0;
     }
-    // Column group of rows 1 to 3: end rows 2m + 0.625e + 0.5p, inner row p:
-    //   (52.2 + 34.375 + 50) + 95 + (52.2 + 34.375 + 45) = 363.15 (circular 544.0 is larger).
-    double l_group_c = (2 * m_c + 0.625 * 55.0 + 50.0) + 95.0 + (2 * m_c + 0.625 * 55.0 + 45.0);
+    // Column group of rows 1 to 3 (Table 6.4, part of a group): the first row takes the pitch to the
+    // next row as an inner row (nc p = 100, cp 2p = 200), the middle row the mean pitch (95, 190), the
+    // last row is the group's end row (nc 2m + 0.625e + 0.5p = 131.575, cp pi m + p = 172.0):
+    //   100 + 95 + 131.575 = 326.575 (cp 562.0 is larger). EN's end-row pattern for the first row
+    //   (136.575) would give more; the inner-row value is the smaller, safe one.
+    double l_group_c = 100.0 + 95.0 + (2 * m_c + 0.625 * 55.0 + 45.0);
     double F_fc_group() const
     {
         const double Mpl = 0.25 * l_group_c * 225.0 * 235.0;
@@ -137,15 +145,15 @@ struct Hand {
     static double F_wb(double b) { return b * 7.1 * 235.0; }
     // End-plate group of rows 2 and 3: two end rows 2m + 0.625e + 0.5p = 137.6 each.
     double l_group_p = 2.0 * (2.0 * m_p + 0.625 * 30.0 + 0.5 * 90.0);
-    // Column web panel (6.2.6.1): 0.9 * 235 * 2483 / sqrt3 = 303.2 kN.
-    double V_wp = 0.9 * 235.0 * 2483.0 / std::sqrt(3.0);
+    // Column web panel (6.2.6.1): 0.9 * 235 * 2483.1 / sqrt3 = 303.2 kN.
+    double V_wp = 0.9 * 235.0 * A_vc / std::sqrt(3.0);
     // Column web in compression (6.2.6.2): b_eff = 10.7 + 2 sqrt2 7 + 5 (15 + 18) + 2 * 15 = 225.5;
     //   lambda_p = 0.932 sqrt(225.5 * 134 * 235 / (210000 * 81)) = 0.602 <= 0.72: rho 1;
     //   omega_1 = 0.7315; F = 0.7315 * 225.5 * 9 * 235 = 348.9 kN.
     double F_cwc() const
     {
         const double b = 10.7 + 2.0 * std::sqrt(2.0) * 7.0 + 5.0 * 33.0 + 30.0;
-        return b * 9.0 * 235.0 / std::sqrt(1.0 + 1.3 * std::pow(b * 9.0 / 2483.0, 2));
+        return b * 9.0 * 235.0 / std::sqrt(1.0 + 1.3 * std::pow(b * 9.0 / A_vc, 2));
     }
     // Beam flange in compression (6.2.6.7): W_pl 628.4 cm3 * 235 / (300 - 10.7) = 510.5 kN.
     double F_cfb = 628.4e3 * 235.0 / 289.3;
@@ -161,10 +169,12 @@ void Set_IPE300_HEB200(Resistance_Case* k, const Hand& h)
     s->bolts_per_row = 2;
     s->end_plate.T = 15.0;
     s->end_plate.B = 150.0;
+    s->e2 = 30.0;
     s->bolt.Class_Index = 6;   // 10.9
     s->thread_in_shear_plane = 1;
     r->hp_o = 80.0;
     r->e_o = 40.0;
+    r->e_u = 300.0 + 80.0 + 30.0 - 40.0 - 190.0;   // the last row lies above the lower overhang
     // Components 1, 2 and 7 are computed by the driver from the column, the joint section, the
     // flange welds (7 mm) and the overhangs (s_p = 2 t_p at both flanges): rolled HEB 200 and IPE 300.
     Profile_Record* column = &k->c.g->column.profile;
@@ -224,7 +234,7 @@ TEST(Joint_Resistance, IPE300_On_HEB200_Rows_By_6272)
     EXPECT_NEAR(h.F_ep(h.l_p, 2) / kN, 231.3, 0.1);
     EXPECT_NEAR(h.V_wp / kN, 303.2, 0.1);
     EXPECT_NEAR(h.F_cwc() / kN, 348.9, 0.1);
-    EXPECT_NEAR(Hand::F_wc(h.l_group_c) / kN, 425.9, 0.1);
+    EXPECT_NEAR(Hand::F_wc(h.l_group_c) / kN, 411.2, 0.1);
 
     Resistance_Case k;
     Set_IPE300_HEB200(&k, h);
@@ -233,7 +243,7 @@ TEST(Joint_Resistance, IPE300_On_HEB200_Rows_By_6272)
     EXPECT_DOUBLE_EQ(r.beta_j, 1.0);
     // (6) rows alone: 123.6 (Gk 5), 231.3 (Gk 5), 231.3 (Gk 5).
     const double F1 = h.F_ep1(), F2_alone = h.F_ep(h.l_p, 2);
-    // (8) column-web group 425.9: row 3 <= 425.9 - (123.6 + 231.3) = 71.0 kN.
+    // (8) column-web group 411.2: row 3 <= 411.2 - (123.6 + 231.3) = 56.3 kN.
     const double F3_group = Hand::F_wc(h.l_group_c) - (F1 + F2_alone);
     EXPECT_NEAR(r.F_tr_Rd_before_compression[0], F1, 1.0);
     EXPECT_NEAR(r.F_tr_Rd_before_compression[1], F2_alone, 1.0);
@@ -689,7 +699,7 @@ TEST(Joint_Resistance_Print, Summary_Line)
     List_Capture list;
     ASSERT_EQ(k.Driver(list.file, 1), 0);
     const std::string text = list.Text();
-    const std::string summary = In_List(" M╬\\j,Rd╬r = 83.5 kNm  N╬\\j,t,Rd╬r = 425.9 kN  N╬\\j,c,Rd╬r = 606.4 kN  "
+    const std::string summary = In_List(" M╬\\j,Rd╬r = 83.5 kNm  N╬\\j,t,Rd╬r = 411.2 kN  N╬\\j,c,Rd╬r = 606.4 kN  "
                                         "V╬\\j,Rd╬r = 320.7 kN  V╬\\wp,Rd╬r = 303.2 kN  V╬\\pl,Rd╬r = 174.2 kN  \n"
                                         " V╬\\ep,Rd╬r = 505.9 kN  \n");
     EXPECT_NE(text.find(summary), std::string::npos) << text;
