@@ -256,9 +256,6 @@ int Calc_Joint_GK(int gk, Joint_Record* joint, int side, Load_Case_Result_Record
     case 6:
         result = Calc_Joint_GK6(joint, side, r, list, level);
         break;
-    case 7:
-        result = Calc_Joint_GK7(joint, side, r, list, level);
-        break;
     case 10:
         result = Calc_Joint_GK10(joint, side, r, list, level);
         break;
@@ -267,7 +264,8 @@ int Calc_Joint_GK(int gk, Joint_Record* joint, int side, Load_Case_Result_Record
         break;
     default:
         // Components whose feeding from the joint is not part of this build are reported as not
-        // computed; their bit stays clear.
+        // computed; their bit stays clear. Component 7 (Calc_Joint_GK7) joins with the end plate's
+        // components 5 and 8: without them the interaction of a splice has no tension rows.
         Print_OLI_Calc_Not_Done(list, "");
         break;
     }
