@@ -12,6 +12,7 @@
 #include "component/gk4_column_flange.h"
 #include "component/gk6_flange_cleat.h"
 #include "method/column_components.h"
+#include "method/end_plate_components.h"
 #include "method/joint_geometry.h"
 #include "method/joint_resistance.h"
 
@@ -182,28 +183,6 @@ int Calc_Joint_GK2(const Joint_Record* joint, int side, Joint_Side_Result_Record
 
 namespace {
 
-// Rows of the tension zone that the flange and web components see: every row with the
-// row-by-row option, otherwise the tension rows.
-int Get_Rows_Used(const Joint_Geometry_Record* g, const Joint_Side_Result_Record* r)
-{
-    return std::clamp(g->opt_rows_individually ? r->tension_rows : r->tension_group_rows, 0, SIDE_RESULT_ROWS);
-}
-
-// With four bolts per row the group options hold only when every bolted row has exactly two bolts
-// at one and the same position; otherwise the rows are not grouped.
-bool Groups_Follow_Options(const Joint_Side_Record* s, const Joint_Side_Result_Record* r, int n)
-{
-    if (s->bolts_per_row != 4) return true;
-    int flag = -1;
-    for (int i = 0; i < n; ++i) {
-        if (r->row_bolts[i] <= 0) continue;
-        if (r->row_bolts[i] != 2) return false;
-        if (flag >= 0 && r->row_flag[i] != flag) return false;
-        flag = r->row_flag[i];
-    }
-    return true;
-}
-
 // Thickness and width of the plate bolted to the column flange: the end plate, or the cleat's leg
 // at the column (the angle's flange) with the cleat length.
 void Get_Connected_Plate(const Joint_Side_Record* s, double* t, double* b)
@@ -341,7 +320,8 @@ int Calc_Joint_GK4(const Joint_Record* joint, int side, Joint_Side_Result_Record
     rec.Gamma_M7 = joint->gamma_m.Gamma_M7;
     rec.Column_As_Profile = 1;
     Copy_Profile(&c->profile, &rec.Column);
-    const int n = Get_Rows_Used(g, r);
+    int n = 0, n_t = 0;
+    Get_Joint_Tension_Rows(g, r, &n, &n_t);
     if (welded) {
         rec.Bolted = 0;
         rec.Beam_Flange.T = section->T_FO;
@@ -352,7 +332,7 @@ int Calc_Joint_GK4(const Joint_Record* joint, int side, Joint_Side_Result_Record
         rec.Bolted = 1;
         Get_Connected_Plate(s, &rec.T_EP, &rec.B_EP);
         rec.N = n;
-        rec.N_G = std::clamp(r->tension_group_rows, 0, n);
+        rec.N_G = n_t;
         int n_b = 0;
         for (int i = 0; i < n; ++i) n_b = std::max(n_b, r->row_bolts[i]);
         rec.N_SR = n_b > 0 ? n_b : s->bolts_per_row;
@@ -368,7 +348,7 @@ int Calc_Joint_GK4(const Joint_Record* joint, int side, Joint_Side_Result_Record
         // e2 of the side is measured on the plate; the flange's edge lies (b_fc - b_p)/2 further out.
         rec.E_2S = s->e2 + (c->profile.B_FU - rec.B_EP) / 2.0;
         rec.Alternative_Method = g->opt_tstub_extended;
-        if (Groups_Follow_Options(s, r, n)) {
+        if (Joint_Bolt_Groups_Allowed(s, r, n)) {
             rec.Auto_Groups = g->opt_auto_bolt_groups;
             rec.Group_Mode = g->bolt_group_mode;
         } else {
@@ -488,7 +468,7 @@ void Calc_Web_Tension_Rows(Web_Tension_Run* w, const Joint_Side_Record* s, Joint
         r->F_t_wc_Rd_row[i] = F;
     }
     if (list && level == 0) Print_Row_Summary(list, r, n);
-    if (!Groups_Follow_Options(s, r, n)) return;
+    if (!Joint_Bolt_Groups_Allowed(s, r, n)) return;
     const bool auto_groups = g->opt_auto_bolt_groups && g->bolt_group_mode >= 1;
     if (auto_groups) {
         if (n < 2) return;
@@ -572,7 +552,8 @@ int Calc_Joint_GK3(const Joint_Record* joint, int side, Joint_Side_Result_Record
             r->F_t_wc_Rd = F;
         }
     } else {
-        const int n = Get_Rows_Used(g, r);
+        int n = 0, n_t = 0;
+        Get_Joint_Tension_Rows(g, r, &n, &n_t);
         if (n < 1) return 0;
         Calc_Web_Tension_Rows(&w, s, r, n, list, level);
         if (w.result && !w.checked) return 1;

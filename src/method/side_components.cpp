@@ -11,6 +11,7 @@
 #include "method/beam_components.h"
 #include "method/bolt_components.h"
 #include "method/column_components.h"
+#include "method/end_plate_components.h"
 #include "method/joint_resistance.h"
 #include "method/lever_arm.h"
 #include "listlayout/oli_layout.h"
@@ -253,8 +254,17 @@ int Calc_Joint_GK(int gk, Joint_Record* joint, int side, Load_Case_Result_Record
     case 4:
         result = Calc_Joint_GK4(joint, side, r, list, level);
         break;
+    case 5:
+        result = Calc_Joint_GK5(joint, side, r, list, level);
+        break;
     case 6:
         result = Calc_Joint_GK6(joint, side, r, list, level);
+        break;
+    case 7:
+        result = Calc_Joint_GK7(joint, side, r, list, level);
+        break;
+    case 8:
+        result = Calc_Joint_GK8(joint, side, r, list, level);
         break;
     case 10:
         result = Calc_Joint_GK10(joint, side, r, list, level);
@@ -264,8 +274,7 @@ int Calc_Joint_GK(int gk, Joint_Record* joint, int side, Load_Case_Result_Record
         break;
     default:
         // Components whose feeding from the joint is not part of this build are reported as not
-        // computed; their bit stays clear. Component 7 (Calc_Joint_GK7) joins with the end plate's
-        // components 5 and 8: without them the interaction of a splice has no tension rows.
+        // computed; their bit stays clear.
         Print_OLI_Calc_Not_Done(list, "");
         break;
     }

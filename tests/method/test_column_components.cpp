@@ -292,3 +292,64 @@ TEST(Column_Components, Flange_Cleat_In_Bending)
 }
 
 }  // namespace
+
+namespace {
+
+// The whole IPE 300 on HEB 200 computed from the joint data alone: every component the driver needs
+// is fed from the joint (no component value is set by the test). Hand calculation to EN 1993-1-8:
+//   row 1 (extension, Table 6.6): m_x = 40 - 0.8 * 7 sqrt2 = 32.08, l_eff = min(0.5 b_p = 75, ...) = 75,
+//     n = 40: mode 1 4 * 0.25 * 75 * 15^2 * 235 / 32.08 = 123.6 kN (column flange 270.3, web 287.1 larger);
+//   row 2 (first row below the tension flange): end plate between 231.1 and 238.4 kN (alpha 5.0..5.5),
+//     column flange 270.3, column web 287.1, beam web b_eff >= 185 mm: >= 308 kN;
+//   6.2.7.2(7): V_wp,Rd / beta = 0.9 * 235 * 2483.1 / sqrt3 = 303.2 kN limits row 2 to 303.2 - 123.6 = 179.6
+//     and row 3 to 0; F_c,wc,Rd 348.9 and F_c,fb,Rd 510.5 kN do not govern;
+//   M_j,Rd = 123.6 * 0.33465 + 179.6 * 0.23465 = 83.5 kNm;
+//   V_j,Rd = 98 * 2 * (1 + 1 - 179.6 / (1.4 * 352.8)) = 320.7 kN (Table 3.4 with tension in row 2).
+TEST(Column_Components, Whole_Joint_From_The_Joint_Data)
+{
+    Column_Case k;
+    Joint_Record* joint = k.joint.get();
+    joint->component_selection = 0;
+    joint->bending_resistance = 1;
+    joint->shear_bolts = 1;
+    joint->column_web_panel = 1;
+    joint->print_control.intermediate_results = 0;
+    Joint_Geometry_Record* g = k.c.g.get();
+    g->opt_tstub_welds = 1;
+    g->opt_limit_bolt_resistance = 0;
+    g->opt_mnv_interaction = 0;
+    g->endplate_shear_check = 0;
+    Joint_Side_Record* s = &g->side[0];
+    s->thread_in_shear_plane = 1;
+    Joint_Side_Result_Record* r = k.R();
+    s->beam = r->beam_data.joint_section;
+    r->beam_data.beam = r->beam_data.joint_section;
+    r->weld_web.A = 4.0;
+    r->M_node_b = 80e6;
+    r->load_kind = 0;
+    const double hr[3] = {334.65, 234.65, 144.65};
+    for (int i = 0; i < 3; ++i) {
+        r->row_height[i] = hr[i];
+        r->row_type[i] = 1;
+    }
+    r->shear_rows = 2;
+    r->row_shear_bolts[1] = r->row_shear_bolts[2] = 2;
+    k.Sync();
+    ASSERT_EQ(Calc_Joint_Resistance(joint, 0, k.lc.get(), nullptr, 1, 0, 0, 0), 0);
+    const Joint_Side_Result_Record& o = k.Out();
+    for (int gk : {1, 2, 3, 4, 5, 7, 8, 10, 11}) EXPECT_NE(o.component_flags & GK_Bit(gk), 0) << gk;
+    const double m_x = 40.0 - 0.8 * 7.0 * std::sqrt(2.0);
+    const double F1 = 4.0 * 0.25 * 75.0 * 225.0 * 235.0 / m_x;
+    const double V_wp = 0.9 * 235.0 * 2483.1 / std::sqrt(3.0);
+    EXPECT_NEAR(F1 / kN, 123.6, 0.05);
+    EXPECT_NEAR(o.F_tr_Rd[0], F1, 0.1 * kN);
+    EXPECT_NEAR(o.F_tr_Rd[1], V_wp - F1, 0.1 * kN);
+    EXPECT_NEAR(o.F_tr_Rd[2], 0.0, 1.0);
+    EXPECT_NEAR(o.M_j_Rd, F1 * 334.65 + (V_wp - F1) * 234.65, 0.05e6);
+    EXPECT_NEAR(o.M_j_Rd * 1e-6, 83.5, 0.05);
+    const double f_vt = 1.0 - (V_wp - F1) / (1.4 * 2.0 * 176.4 * kN);
+    EXPECT_NEAR(o.V_j_Rd / kN, 196.0 * (1.0 + f_vt), 0.2);
+    EXPECT_NEAR(o.V_j_Rd / kN, 320.7, 0.1);
+}
+
+}  // namespace

@@ -141,6 +141,16 @@ struct Hand {
         const double Mpl = 0.25 * l * 225.0 * 235.0;
         return std::min({4.0 * Mpl / m_p, (2.0 * Mpl + 30.0 * bolts * F_t) / (m_p + 30.0), bolts * F_t});
     }
+    // Row 2 alone as the first row below the tension flange (Table 6.6): l_eff,cp = 2 pi m = 232.0,
+    //   l_eff,nc = alpha m, with m_2 = 60 - 10.7 - 0.8 * 7 sqrt2 = 41.38, lambda_1 = m/(m + e) = 0.552,
+    //   lambda_2 = m_2/(m + e) = 0.618: Figure 6.11 gives alpha between the curves 5.0 and 5.5, so row 2
+    //   carries between F(5.0) = 231.1 and F(5.5) = 238.4 kN (mode 2 governs).
+    double F_ep2(double alpha) const
+    {
+        const double l_nc = alpha * m_p, l_cp = 2.0 * M_PI * m_p;
+        const double M1 = 0.25 * std::min(l_nc, l_cp) * 225.0 * 235.0, M2 = 0.25 * l_nc * 225.0 * 235.0;
+        return std::min({4.0 * M1 / m_p, (2.0 * M2 + 30.0 * 2.0 * F_t) / (m_p + 30.0), 2.0 * F_t});
+    }
     // Beam web in tension (6.2.6.8): b_eff t_wb f_y = 185.2 * 7.1 * 235 = 309.0 kN.
     static double F_wb(double b) { return b * 7.1 * 235.0; }
     // End-plate group of rows 2 and 3: two end rows 2m + 0.625e + 0.5p = 137.6 each.
@@ -189,6 +199,9 @@ void Set_IPE300_HEB200(Resistance_Case* k, const Hand& h)
     s->beam = *section;
     r->hp_u = 30.0;
     r->weld_compression_flange.A = r->weld_tension_flange.A = 7.0;
+    // The web weld of 4 mm and the flange welds reduce m of the end plate (EN 1993-1-8 Figure 6.2).
+    r->weld_web.A = 4.0;
+    k->c.g->opt_tstub_welds = 1;
     r->row_pitch[0] = 100.0;
     r->row_pitch[1] = 90.0;
     const double hr[3] = {334.65, 234.65, 144.65};
@@ -241,14 +254,20 @@ TEST(Joint_Resistance, IPE300_On_HEB200_Rows_By_6272)
     ASSERT_EQ(k.Driver(), 0);
     const Joint_Side_Result_Record& r = k.Out();
     EXPECT_DOUBLE_EQ(r.beta_j, 1.0);
-    // (6) rows alone: 123.6 (Gk 5), 231.3 (Gk 5), 231.3 (Gk 5).
-    const double F1 = h.F_ep1(), F2_alone = h.F_ep(h.l_p, 2);
-    // (8) column-web group 411.2: row 3 <= 411.2 - (123.6 + 231.3) = 56.3 kN.
-    const double F3_group = Hand::F_wc(h.l_group_c) - (F1 + F2_alone);
+    // (6) rows alone: 123.6 (Gk 5, extension), row 2 between 231.1 and 238.4 (Gk 5, next to the flange).
+    const double F1 = h.F_ep1();
+    EXPECT_NEAR(h.F_ep2(5.0) / kN, 231.1, 0.05);
+    EXPECT_NEAR(h.F_ep2(5.5) / kN, 238.4, 0.05);
     EXPECT_NEAR(r.F_tr_Rd_before_compression[0], F1, 1.0);
-    EXPECT_NEAR(r.F_tr_Rd_before_compression[1], F2_alone, 1.0);
-    EXPECT_NEAR(r.F_tr_Rd_before_compression[2], F3_group, 1.0);
-    EXPECT_NEAR(r.N_j_t_Rd, F1 + F2_alone + F3_group, 1.0);
+    EXPECT_GT(r.F_tr_Rd_before_compression[1], h.F_ep2(5.0));
+    EXPECT_LT(r.F_tr_Rd_before_compression[1], h.F_ep2(5.5));
+    // (8) column-web group of rows 1 to 3, 411.2: row 3 <= 411.2 - (F_1 + F_2), so the three rows
+    //     together carry the group value; the end-plate group of rows 2 and 3 (l_eff about 283 mm,
+    //     about 405 kN) does not bind.
+    EXPECT_NEAR(r.F_tr_Rd_before_compression[0] + r.F_tr_Rd_before_compression[1] +
+                    r.F_tr_Rd_before_compression[2],
+                Hand::F_wc(h.l_group_c), 1.0);
+    EXPECT_NEAR(r.N_j_t_Rd, Hand::F_wc(h.l_group_c), 1.0);
     // (7) web panel V_wp/beta = 303.2: row 2 <= 303.2 - 123.6 = 179.6 (Gk 1); row 3 <= 303.2 - 303.2 = 0.
     //     Compression of the web (348.9 - 123.6 = 225.3) and of the flange (510.5) do not govern.
     EXPECT_NEAR(r.F_tr_Rd[0], F1, 1.0);
@@ -501,10 +520,14 @@ TEST(Joint_Resistance, MNV_Failure_Runs_Ordinary_Route_And_Reports_Error)
     List_Capture list;
     EXPECT_EQ(k.Driver(list.file, 1), 1);
     EXPECT_EQ(k.Out().U_mnv, 0.0);
-    // The ordinary route: rows after the groups, nothing limits by compression.
-    EXPECT_NEAR(k.Out().M_j_Rd, h.F_ep1() * 334.65 + h.F_ep(h.l_p, 2) * 234.65 +
-                                    (Hand::F_wc(h.l_group_c) - h.F_ep1() - h.F_ep(h.l_p, 2)) * 144.65,
-                1e3);
+    // The ordinary route: rows after the groups, nothing limits by compression. Row 3 takes the rest
+    // of the column-web group G: M = F_1 (h_1 - h_3) + F_2 (h_2 - h_3) + G h_3, with F_2 between the
+    // values for alpha 5.0 and 5.5.
+    auto M = [&h](double F_2) {
+        return h.F_ep1() * (334.65 - 144.65) + F_2 * (234.65 - 144.65) + Hand::F_wc(h.l_group_c) * 144.65;
+    };
+    EXPECT_GT(k.Out().M_j_Rd, M(h.F_ep2(5.0)));
+    EXPECT_LT(k.Out().M_j_Rd, M(h.F_ep2(5.5)));
     const std::string text = list.Text();
     EXPECT_NE(text.find(In_List("MNV-Interaktion nicht erfolgreich")), std::string::npos);
     EXPECT_NE(text.find(In_List("der Biegetragfähigkeit")), std::string::npos);
@@ -622,8 +645,9 @@ TEST(Joint_Resistance, MNV_Linearisation_With_Compression_At_Top)
         Joint_Side_Result_Record* r = k.R();
         r->component_flags = GK_Bit(5) | GK_Bit(7);
         if (with_bolts) r->component_flags |= GK_Bit(10);
+        // Components 5 and 7 keep the values set here: the driver computes only the bolts.
         k.joint->component_selection = 1;
-        k.joint->component_mask = r->component_flags;
+        k.joint->component_mask = GK_Bit(11) | (with_bolts ? GK_Bit(10) : 0);
         for (int i = 0; i < 3; ++i) r->F_t_ep_Rd_row[i] = 500.0 * kN;
         r->ep_group_flag[1] = r->ep_group_flag[2] = 0;
         r->M_d = -20e6;
