@@ -8,8 +8,11 @@
 
 #include "joint/joint_record.h"
 #include "material/profile_check.h"
+#include "base/oli_marks.h"
+#include "method/beam_components.h"
 #include "method/end_plate_components.h"
 #include "method/joint_resistance.h"
+#include "method/triangular_rib.h"
 #include "stiffness_fixtures.h"
 #include "base/cp850.h"
 #include "support/oli_capture.h"
@@ -234,6 +237,147 @@ TEST(End_Plate_Components, Row_In_The_Lower_Overhang)
     EXPECT_EQ(k.r->F_t_wb_Rd_row[0], 0.0);
     EXPECT_GT(k.r->F_t_wb_Rd_row[1], 0.0);
     EXPECT_EQ(k.r->F_t_wb_Rd_row[2], 0.0);
+}
+
+}  // namespace
+
+namespace {
+
+// Triangular rib of thickness 10 mm, S235 (f = 235 N/mm², gamma_M0 1.0), legs b (beam flange) and
+// l (end plate), cut-out c: x = (l - c)/2 + c, y = 2 (b - c)/3 + c;
+//   column leg: F_1 = (l - c) t f / sqrt(3 (x/y)^2 + 1), H_1 = F_1 x/y;
+//   beam leg:   H_2 = (b - c) t f / sqrt(3 (y/x)^2 + 1), F_2 = H_2 y/x;
+// the leg with the smaller resultant governs (the beam leg on equality).
+// Welds: S_w = 2 f_vw,d a_R (m - c) with f_vw,d = 360 / (sqrt3 * 0.8 * 1.25) = 207.85 N/mm²
+// (EN 1993-1-8 4.5.3.3); a resultant above S_w is scaled down to it.
+double Rib_Hand_F(double b, double l, double c, double a_R)
+{
+    const double t = 10.0, f = 235.0;
+    const double x = (l - c) / 2.0 + c, y = 2.0 * (b - c) / 3.0 + c;
+    const double F_1 = (l - c) * t * f / std::sqrt(3.0 * (x / y) * (x / y) + 1.0), H_1 = F_1 * x / y;
+    const double H_2 = (b - c) * t * f / std::sqrt(3.0 * (y / x) * (y / x) + 1.0), F_2 = H_2 * y / x;
+    const double S_1 = std::hypot(F_1, H_1), S_2 = std::hypot(F_2, H_2);
+    const double F = S_2 <= S_1 ? F_2 : F_1, S = std::min(S_1, S_2);
+    const double S_w = a_R > 0.001 ? 2.0 * 360.0 / (std::sqrt(3.0) * 0.8 * 1.25) * a_R * (std::min(b, l) - c) : 0.0;
+    return S_w > 0.001 && S_w <= S ? F * S_w / S : F;
+}
+
+Plate_Record Rib_Plate(double t = 10.0, double b = 100.0, double l = 100.0)
+{
+    Plate_Record rib;
+    Init_Plate(&rib);
+    rib.T = t;
+    rib.B = b;
+    rib.L = l;
+    Set_Steel(&rib.Material, 235.0, 360.0);
+    return rib;
+}
+
+TEST(Triangular_Rib, Capacity_And_Mended_Weld_Limit)
+{
+    // b = l = 100, c = 0: x = 50, y = 66.67; F_1 = 143.35, H_1 = 107.51, S_1 = 179.19 kN;
+    // H_2 = 93.38, F_2 = 124.51, S_2 = 155.63 kN: the beam leg governs.
+    EXPECT_NEAR(Rib_Hand_F(100, 100, 0, 0) / kN, 124.51, 0.01);
+    struct Row {
+        double a_R, F_kN;
+    };
+    // a_R 0: no weld limit. a_R 4: S_w = 2 * 207.85 * 4 * 100 = 166.28 kN > 155.63, no cap.
+    // a_R 3: S_w = 124.71 kN < 155.63: F = 124.51 * 124.71 / 155.63 = 99.77 kN. Taken per metre
+    // (2 f_vw,d a_R = 1247.1 kN/m compared with S in kN) the welds would never cap, and the rib check
+    // would then find the welds overloaded (U = 155.63 / 124.71 = 1.25) and drop the rib altogether.
+    for (const Row& row : {Row{0.0, 124.51}, Row{4.0, 124.51}, Row{3.0, 99.77}}) {
+        const Plate_Record rib = Rib_Plate();
+        const double F = Calc_Triangular_Rib_Capacity(&rib, nullptr, 0, 0.0, row.a_R, 1.0, 1.25);
+        EXPECT_NEAR(F, Rib_Hand_F(100, 100, 0, row.a_R), 1.0) << row.a_R;
+        EXPECT_NEAR(F / kN, row.F_kN, 0.01) << row.a_R;
+    }
+    // The column leg governs for a long flange leg: b = 200, l = 100, c = 10.
+    const Plate_Record wide = Rib_Plate(10.0, 200.0, 100.0);
+    EXPECT_NEAR(Calc_Triangular_Rib_Capacity(&wide, nullptr, 0, 10.0, 0.0, 1.0, 1.25), Rib_Hand_F(200, 100, 10, 0), 1.0);
+}
+
+TEST(Triangular_Rib, Printouts_By_Level)
+{
+    const Plate_Record rib = Rib_Plate();
+    struct Row {
+        int level;
+        const char* text;
+    };
+    const Row rows[] = {
+        {0, "úF╬\\c,f,Rd╬r = F = 99.77 kN\n"},
+        {1, "Zusatztragfähigkeit durch eine Dreieckrippe úF╬\\c,f,Rd╬r = F = 99.77 kN\n"},
+    };
+    for (const Row& row : rows) {
+        Restart_OLI_Writer();
+        List_Capture list;
+        Calc_Triangular_Rib_Capacity(&rib, list.file, row.level, 0.0, 3.0, 1.0, 1.25);
+        const std::string text = list.Text();
+        EXPECT_NE(text.find(Convert_UTF8_To_CP850(row.text)), std::string::npos) << row.level << text;
+        // The underlined title only from level 1 on.
+        EXPECT_EQ(text.find(Convert_UTF8_To_CP850("╬_Dreieckrippe\n")) != std::string::npos, row.level >= 1);
+    }
+    // The weld limit as a force, with the derivation at level 2.
+    Restart_OLI_Writer();
+    List_Capture list;
+    Calc_Triangular_Rib_Capacity(&rib, list.file, 2, 0.0, 3.0, 1.0, 1.25);
+    const std::string text = list.Text();
+    EXPECT_NE(text.find(Convert_UTF8_To_CP850("Zulässige Schnittgröße aus den Schweißnähten S╬\\w╬r = 124.71 kN\n")),
+              std::string::npos);
+    EXPECT_NE(text.find(Convert_UTF8_To_CP850("Maximal zulässige Schnittgrößen F = 99.77 kN,  H = 74.82 kN,  S = 124.71 kN\n")),
+              std::string::npos);
+}
+
+TEST(Triangular_Rib, Ineffective_Ribs)
+{
+    // No leg left beside the cut-out: 0, nothing printed.
+    const Plate_Record rib = Rib_Plate();
+    List_Capture empty;
+    EXPECT_EQ(Calc_Triangular_Rib_Capacity(&rib, empty.file, 2, 100.0, 3.0, 1.0, 1.25), 0.0);
+    EXPECT_EQ(empty.Text().find(Convert_UTF8_To_CP850("Dreieckrippe")), std::string::npos);
+    // A slender rib (4 mm, legs 200 mm) may buckle: the rib check refuses it.
+    const Plate_Record slender = Rib_Plate(4.0, 200.0, 200.0);
+    List_Capture list;
+    EXPECT_EQ(Calc_Triangular_Rib_Capacity(&slender, list.file, 0, 0.0, 0.0, 1.0, 1.25), 0.0);
+    EXPECT_NE(list.Text().find(Convert_UTF8_To_CP850("Dreieckrippe unwirksam")), std::string::npos);
+}
+
+// Component 7 with a rib at a flush end plate (h_p,u = 0): the cut-out of 5 mm grows to t_p = 15;
+// b = l = 100, a_R = 4: x = 57.5, y = 71.67, beam leg F_2 = 104.65 kN (S_2 = 134.16 < S_w = 141.3 kN).
+// It exceeds 20 % of F_c,fb,Rd = 510.5 kN (102.1 kN): the share is capped. At the upper flange
+// (h_p,o = 80) the rib is cut to l = 80 with c = 5: the column leg governs, S_1 = 141.20 kN is
+// capped by S_w = 2 * 207.85 * 4 * 75 = 124.71 kN: F = 105.90 kN, again above 20 %.
+TEST(End_Plate_Components, Component_7_With_A_Rib)
+{
+    EXPECT_NEAR(Rib_Hand_F(100, 100, 15, 4) / kN, 104.65, 0.01);
+    EXPECT_NEAR(Rib_Hand_F(100, 80, 5, 4) / kN, 105.90, 0.01);
+    End_Plate_Case k;
+    k.r->section_class = 1;
+    k.joint->geometry = *k.c.g;
+    ASSERT_EQ(Calc_Joint_GK7(k.joint.get(), 0, k.r, nullptr, 0), 0);
+    const double F_0 = k.r->F_c_fb_Rd_lower, F_0_upper = k.r->F_c_fb_Rd_upper;
+    Joint_Side_Record* s = &k.c.g->side[0];
+    s->rib = 1;
+    s->rib_plate = Rib_Plate();
+    s->rib_cutout = 5.0;
+    s->rib_weld = 4.0;
+    k.r->rib_active = 1;
+    k.r->hp_u = 0.0;
+    k.joint->geometry = *k.c.g;
+    List_Capture list;
+    ASSERT_EQ(Calc_Joint_GK7(k.joint.get(), 0, k.r, list.file, 1), 0);
+    EXPECT_NEAR(k.r->F_c_fb_Rd_lower, 1.2 * F_0, 1.0);
+    EXPECT_NEAR(k.r->F_c_fb_Rd_upper, 1.2 * F_0_upper, 1.0);
+    const std::string text = list.Text();
+    char line[160];
+    std::snprintf(line, sizeof line, "úF╬\\c,f,Rd╬r > 20%%%sF╬\\c,f,Rd╬r  ê  úF╬\\c,f,Rd╬r = %.2lf kN\n", OLI_Times_Sign,
+                  0.2 * F_0 / kN);
+    EXPECT_NE(text.find(Convert_UTF8_To_CP850(line)), std::string::npos) << text;
+    // A smaller rib adds its full share: b = l = 60 at the lower flange, c = 15:
+    s->rib_plate = Rib_Plate(10.0, 60.0, 60.0);
+    k.r->hp_u = 0.0;
+    k.joint->geometry = *k.c.g;
+    ASSERT_EQ(Calc_Joint_GK7(k.joint.get(), 0, k.r, nullptr, 0), 0);
+    EXPECT_NEAR(k.r->F_c_fb_Rd_lower, F_0 + Rib_Hand_F(60, 60, 15, 4), 1.0);
 }
 
 }  // namespace
