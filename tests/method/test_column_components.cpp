@@ -167,6 +167,29 @@ TEST(Column_Components, Column_Web_Tension_Rows_And_Group)
     EXPECT_NEAR(r.F_t_wc_Rd, Flange_Hand::F_wc(h.l_group()), 0.5 * kN);
 }
 
+// Automatic groups, mode 2: the groups grow from row 1, rows 1-2 (l_eff = 100 + (2m + 0.625e + 50)
+// = 236.6 mm, cp 382.0) and rows 1-3 (326.6 mm); the web takes each group's length:
+// F_wc(236.6) = 357.8 kN, F_wc(326.6) = 411.2 kN; the side keeps the last, the rows are not limited.
+TEST(Column_Components, Column_Web_Tension_Automatic_Groups)
+{
+    const Flange_Hand h;
+    const double l_12 = 100.0 + (2.0 * h.m + 0.625 * h.e + 50.0);
+    EXPECT_NEAR(Flange_Hand::F_wc(l_12) / kN, 357.8, 0.05);
+    Column_Case k;
+    k.c.g->opt_auto_bolt_groups = 1;
+    k.c.g->bolt_group_mode = 2;
+    k.Sync();
+    ASSERT_EQ(k.GK(4), 0);
+    ASSERT_EQ(k.GK(3), 0);
+    const Joint_Side_Result_Record& r = k.Out();
+    EXPECT_NEAR(r.l_eff_fc_group[0], l_12, 0.05);
+    EXPECT_NEAR(r.l_eff_fc_group[1], h.l_group(), 0.05);
+    EXPECT_NEAR(r.F_t_wc_Rd_group[0], Flange_Hand::F_wc(l_12), 0.5 * kN);
+    EXPECT_NEAR(r.F_t_wc_Rd_group[1], Flange_Hand::F_wc(h.l_group()), 0.5 * kN);
+    EXPECT_NEAR(r.F_t_wc_Rd, r.F_t_wc_Rd_group[1], 1e-9);
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(r.F_t_wc_Rd_row[i], Flange_Hand::F_wc(h.l_row()), 0.5 * kN) << i;
+}
+
 // The summary of component 3 at detail level 0, byte for byte.
 TEST(Column_Components, Column_Web_Tension_Summary_Detail_0)
 {
