@@ -28,6 +28,16 @@ void Print_Shear_Field_Note(const Joint_Record* joint, FILE* list)
         Print_OLI_Red_Line(list, "Das Stützenstegfeld ist gesondert zu untersuchen (Schubfeldnachweis)");
 }
 
+// The column's supplementary web plate and the throat of its welds into a component record
+// (components 1, 2 and 3 name the fields alike).
+template <typename Record>
+void Take_Column_Web_Plate(const Joint_Geometry_Record* g, int side, const Joint_Side_Result_Record* r, Record* rec)
+{
+    if (g->column.web_plate_count <= 0) return;
+    Get_Web_Plate(g, side, r->mirrored, &rec->N_S, nullptr, nullptr, &rec->Web_Plate, 0);
+    rec->A_S = g->column.web_plate_weld;
+}
+
 // The note that a component is not needed, continuing the line of its reason.
 void Print_Not_Required(FILE* list)
 {
@@ -80,9 +90,8 @@ int Calc_Joint_GK1(const Joint_Record* joint, int side, Joint_Side_Result_Record
         Get_Compression_Stiffener_Plate(g, side, r->mirrored, &rec.Stiffeners, &cutout, &a_f, &a_w, &rec.Stiffener);
         rec.D_St = c->stiffener_spacing;
     }
+    Take_Column_Web_Plate(g, side, r, &rec);
     if (c->web_plate_count > 0) {
-        Get_Web_Plate(g, side, r->mirrored, &rec.N_S, nullptr, nullptr, &rec.Web_Plate, 0);
-        rec.A_S = c->web_plate_weld;
         // Fillet welds thinner than the web plate limit the plate's share: they are checked.
         rec.Weld_Check_Off = (rec.A_S > 0.001 && rec.A_S < rec.Web_Plate.T - 0.001) ? 0 : 1;
     }
@@ -141,10 +150,7 @@ int Calc_Joint_GK2(const Joint_Record* joint, int side, Joint_Side_Result_Record
     // The lower flange is in compression; a haunch there carries no end-plate weld dispersion.
     if (end_plate)
         rec.S_P = Calc_End_Plate_Dispersion(s->end_plate.T, r->hp_u, &rec.A_B, r->beam_data.haunch_present != 0);
-    if (c->web_plate_count > 0) {
-        Get_Web_Plate(g, side, r->mirrored, &rec.N_S, nullptr, nullptr, &rec.Web_Plate, 0);
-        rec.A_S = c->web_plate_weld;
-    }
+    Take_Column_Web_Plate(g, side, r, &rec);
     if (r->column_stiffeners_effective) {
         double a_f = 0.0, a_w = 0.0;
         Get_Compression_Stiffener_Plate(g, side, r->mirrored, &rec.Stiffeners, &rec.C_St, &a_f, &a_w, &rec.Stiffener);
@@ -218,10 +224,11 @@ void Set_Flange_Stiffeners(const Joint_Geometry_Record* g, int side, const Joint
         return;
     }
     if (!present) return;
+    // The stiffeners at both beam flanges: two levels d_st apart.
     rec->Stiffener = 1;
     rec->N_St = 2;
     Copy_Plate(&plate, &rec->Stiffener_Plate);
-    rec->D_ST = g->column.stiffener_spacing;
+    rec->D_ST = rec->P_ST[0] = g->column.stiffener_spacing;
     rec->E_ST = z_1;
     rec->A_ST = rec->A_ST1 = a_f;
 }
@@ -527,10 +534,7 @@ int Calc_Joint_GK3(const Joint_Record* joint, int side, Joint_Side_Result_Record
     }
     rec.E_End = r->e1_column;
     rec.B_Eff_C = r->b_eff_c_wc;
-    if (c->web_plate_count > 0) {
-        Get_Web_Plate(g, side, r->mirrored, &rec.N_S, nullptr, nullptr, &rec.Web_Plate, 0);
-        rec.A_S = c->web_plate_weld;
-    }
+    Take_Column_Web_Plate(g, side, r, &rec);
     if (welded && r->column_stiffeners_effective) {
         double cutout = 0.0, a_f = 0.0, a_w = 0.0;
         Get_Compression_Stiffener_Plate(g, side, r->mirrored, &rec.Stiffeners, &cutout, &a_f, &a_w, &rec.Stiffener);

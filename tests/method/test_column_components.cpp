@@ -245,6 +245,47 @@ TEST(Column_Components, Lower_Overhang_Row_Computed_Alone)
     EXPECT_NEAR(k.Out().l_eff_fc_row[2], h.l_row(), 0.05);
 }
 
+// Column stiffeners at both beam flanges (the upper at t_f,o/2 = 5.35, the lower 289.3 mm below):
+// a stiffener 40 mm wide ends (200 - 9)/2 - 40 = 55.5 mm from the flange edge, beyond the bolts at
+// e_2s = 55 mm, so it does not stiffen the flange and the rows keep the unstiffened 270.3 kN; a full
+// stiffener (outstand 95.5 mm) does.
+TEST(Column_Components, Column_Flange_Stiffeners_Outside_The_Bolts)
+{
+    const Flange_Hand h;
+    struct Row {
+        double b_st;
+        bool note;
+    };
+    for (const Row& row : {Row{40.0, true}, Row{0.0, false}}) {
+        Column_Case k;
+        Joint_Column_Record* c = &k.c.g->column;
+        c->stiffeners = 1;
+        c->stiffener_plate.T = 10.0;
+        c->stiffener_plate.B = row.b_st;
+        Set_Steel(&c->stiffener_plate.Material, 235.0, 360.0);
+        c->stiffener_weld_flange = 5.0;
+        c->top_stiffener_position = 10.7 / 2.0;
+        c->stiffener_spacing = 300.0 - 10.7;
+        c->stiffener_full_height = 1;
+        k.Sync();
+        List_Capture list;
+        const int result = k.GK(4, list.file, 1);
+        ASSERT_EQ(result, 0) << row.b_st << list.Text();
+        EXPECT_EQ(k.Out().column_stiffeners_effective, 1);
+        const bool note = list.Text().find(In_List("Schrauben nicht im Bereich der Stegsteifen  ê  Stegsteifen nicht "
+                                                   "wirksam !")) != std::string::npos;
+        EXPECT_EQ(note, row.note) << row.b_st;
+        if (row.note) {
+            EXPECT_NEAR(k.Out().F_t_fc_Rd_row[0], h.F(h.l_row(), h.l_row_nc(), 2), 0.05 * kN);
+            EXPECT_EQ(k.Out().m2_fc_row[0], 0.0);
+        } else {
+            // Row 1 lies z_1 = 80 - 40 + 5.35 = 45.35 mm above the stiffener's centre line: m_2 = 45.35
+            // - t_st/2 - 0.8 sqrt2 a_st = 45.35 - 5 - 5.66 = 34.69 mm (EN 1993-1-8 Figure 6.11).
+            EXPECT_NEAR(k.Out().m2_fc_row[0], 45.35 - 5.0 - 0.8 * std::sqrt(2.0) * 5.0, 0.05);
+        }
+    }
+}
+
 // Welded side (IPE 300 flange on the HEB 200, EN 1993-1-8 6.2.6.4.3 and 6.2.6.3):
 //   component 4: k = min(15/10.7, 1) = 1, b_eff = 9 + 2 * 18 + 7 * 15 = 150 = b_fb,
 //     F_t,fc,Rd = 150 * 10.7 * 235 = 377.2 kN (no weld given: the weld check is left out);
