@@ -13,6 +13,7 @@
 #include "method/end_plate_components.h"
 #include "method/joint_resistance.h"
 #include "method/triangular_rib.h"
+#include "method/welded_components.h"
 #include "stiffness_fixtures.h"
 #include "base/cp850.h"
 #include "support/oli_capture.h"
@@ -378,6 +379,55 @@ TEST(End_Plate_Components, Component_7_With_A_Rib)
     k.joint->geometry = *k.c.g;
     ASSERT_EQ(Calc_Joint_GK7(k.joint.get(), 0, k.r, nullptr, 0), 0);
     EXPECT_NEAR(k.r->F_c_fb_Rd_lower, F_0 + Rib_Hand_F(60, 60, 15, 4), 1.0);
+}
+
+}  // namespace
+
+namespace {
+
+// A welded side: the tension flange 150 x 10.7 (S235) as a plate, EN 1993-1-1 6.2.3:
+// min(A f_y / gamma_M0 = 1605 * 235 = 377.2 kN, 0.9 A f_u / gamma_M2 = 0.9 * 1605 * 360 / 1.25 = 416.0 kN).
+TEST(Welded_Components, Component_9_Tension_Flange)
+{
+    End_Plate_Case k;
+    k.c.g->side[0].joint_type = JOINT_WELDED;
+    k.joint->geometry = *k.c.g;
+    ASSERT_EQ(Calc_Joint_GK9(k.joint.get(), 0, k.r, nullptr, 0), 0);
+    EXPECT_NEAR(k.r->F_t_pl_Rd, 150.0 * 10.7 * 235.0, 1.0);
+    EXPECT_TRUE(k.r->component_flags & GK_Bit(9));
+    // A bolted side has no plate component.
+    End_Plate_Case b;
+    b.joint->geometry = *b.c.g;
+    List_Capture list;
+    EXPECT_EQ(Calc_Joint_GK9(b.joint.get(), 0, b.r, list.file, 1), 0);
+    EXPECT_FALSE(b.r->component_flags & GK_Bit(9));
+    EXPECT_NE(list.Text().find(Convert_UTF8_To_CP850("kein geschweißter Anschluss")), std::string::npos);
+}
+
+// Flange welds by the simplified method (EN 1993-1-8 4.5.3.3): f_vw,d = 360 / (sqrt3 * 0.8 * 1.25)
+// = 207.85 N/mm², two fillet welds along b_f = 150 mm, full size over their length (4.5.1(2)):
+// tension flange a = 7: 2 * 207.85 * 7 * 150 = 436.5 kN; compression flange a = 5: 311.8 kN.
+TEST(Welded_Components, Component_19_Flange_Welds)
+{
+    const double f_vw_d = 360.0 / (std::sqrt(3.0) * 0.8 * 1.25);
+    End_Plate_Case k;
+    k.c.g->side[0].joint_type = JOINT_WELDED;
+    k.r->weld_compression_flange.A = 5.0;
+    k.joint->geometry = *k.c.g;
+    ASSERT_EQ(Calc_Joint_GK19(k.joint.get(), 0, k.r, nullptr, 0), 0);
+    EXPECT_TRUE(k.r->component_flags & GK_Bit(19));
+    EXPECT_EQ(k.r->F_w_Rd[0], 0.0);
+    EXPECT_NEAR(k.r->F_w_Rd[1], 2.0 * f_vw_d * 7.0 * 150.0, 1.0);
+    EXPECT_NEAR(k.r->F_w_Rd[2], 2.0 * f_vw_d * 5.0 * 150.0, 1.0);
+    EXPECT_NEAR(k.r->F_w_Rd[2] / kN, 311.8, 0.1);
+    // Without flange welds nothing is computed.
+    End_Plate_Case n;
+    n.r->weld_tension_flange.A = n.r->weld_compression_flange.A = 0.1;
+    n.joint->geometry = *n.c.g;
+    List_Capture list;
+    EXPECT_EQ(Calc_Joint_GK19(n.joint.get(), 0, n.r, list.file, 0), 0);
+    EXPECT_FALSE(n.r->component_flags & GK_Bit(19));
+    EXPECT_NE(list.Text().find(Convert_UTF8_To_CP850("keine Schweißnähte vorhanden")), std::string::npos);
 }
 
 }  // namespace
