@@ -10,9 +10,11 @@
 #include "material/profile_check.h"
 #include "base/oli_marks.h"
 #include "method/beam_components.h"
+#include "method/bolt_components.h"
 #include "method/end_plate_components.h"
 #include "method/joint_resistance.h"
 #include "method/triangular_rib.h"
+#include "method/welded_components.h"
 #include "stiffness_fixtures.h"
 #include "base/cp850.h"
 #include "support/oli_capture.h"
@@ -378,6 +380,135 @@ TEST(End_Plate_Components, Component_7_With_A_Rib)
     k.joint->geometry = *k.c.g;
     ASSERT_EQ(Calc_Joint_GK7(k.joint.get(), 0, k.r, nullptr, 0), 0);
     EXPECT_NEAR(k.r->F_c_fb_Rd_lower, F_0 + Rib_Hand_F(60, 60, 15, 4), 1.0);
+}
+
+}  // namespace
+
+namespace {
+
+// A welded side: the tension flange 150 x 10.7 (S235) as a plate, EN 1993-1-1 6.2.3:
+// min(A f_y / gamma_M0 = 1605 * 235 = 377.2 kN, 0.9 A f_u / gamma_M2 = 0.9 * 1605 * 360 / 1.25 = 416.0 kN).
+TEST(Welded_Components, Component_9_Tension_Flange)
+{
+    End_Plate_Case k;
+    k.c.g->side[0].joint_type = JOINT_WELDED;
+    k.joint->geometry = *k.c.g;
+    ASSERT_EQ(Calc_Joint_GK9(k.joint.get(), 0, k.r, nullptr, 0), 0);
+    EXPECT_NEAR(k.r->F_t_pl_Rd, 150.0 * 10.7 * 235.0, 1.0);
+    EXPECT_TRUE(k.r->component_flags & GK_Bit(9));
+    // A bolted side has no plate component.
+    End_Plate_Case b;
+    b.joint->geometry = *b.c.g;
+    List_Capture list;
+    EXPECT_EQ(Calc_Joint_GK9(b.joint.get(), 0, b.r, list.file, 1), 0);
+    EXPECT_FALSE(b.r->component_flags & GK_Bit(9));
+    EXPECT_NE(list.Text().find(Convert_UTF8_To_CP850("kein geschweißter Anschluss")), std::string::npos);
+}
+
+// Flange welds by the simplified method (EN 1993-1-8 4.5.3.3): f_vw,d = 360 / (sqrt3 * 0.8 * 1.25)
+// = 207.85 N/mm², two fillet welds along b_f = 150 mm, full size over their length (4.5.1(2)):
+// tension flange a = 7: 2 * 207.85 * 7 * 150 = 436.5 kN; compression flange a = 5: 311.8 kN.
+TEST(Welded_Components, Component_19_Flange_Welds)
+{
+    const double f_vw_d = 360.0 / (std::sqrt(3.0) * 0.8 * 1.25);
+    End_Plate_Case k;
+    k.c.g->side[0].joint_type = JOINT_WELDED;
+    k.r->weld_compression_flange.A = 5.0;
+    k.joint->geometry = *k.c.g;
+    ASSERT_EQ(Calc_Joint_GK19(k.joint.get(), 0, k.r, nullptr, 0), 0);
+    EXPECT_TRUE(k.r->component_flags & GK_Bit(19));
+    EXPECT_EQ(k.r->F_w_Rd[0], 0.0);
+    EXPECT_NEAR(k.r->F_w_Rd[1], 2.0 * f_vw_d * 7.0 * 150.0, 1.0);
+    EXPECT_NEAR(k.r->F_w_Rd[2], 2.0 * f_vw_d * 5.0 * 150.0, 1.0);
+    EXPECT_NEAR(k.r->F_w_Rd[2] / kN, 311.8, 0.1);
+    // Without flange welds nothing is computed.
+    End_Plate_Case n;
+    n.r->weld_tension_flange.A = n.r->weld_compression_flange.A = 0.1;
+    n.joint->geometry = *n.c.g;
+    List_Capture list;
+    EXPECT_EQ(Calc_Joint_GK19(n.joint.get(), 0, n.r, list.file, 0), 0);
+    EXPECT_FALSE(n.r->component_flags & GK_Bit(19));
+    EXPECT_NE(list.Text().find(Convert_UTF8_To_CP850("keine Schweißnähte vorhanden")), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// Bearing of the shear rows 2 and 3 (EN 1993-1-8 Table 3.4): d_0 = 22, t = 15 (column flange and
+// end plate alike: t f_u equal, the column flange is taken), f_u 360, gamma_M2 1.25; e2 = 30, p2 = 90:
+// k_1 = min(2.8 * 30/22 - 1.7 = 2.118, 1.4 * 90/22 - 1.7 = 4.03, 2.5) = 2.118;
+// F_b,Rd = k_1 alpha_b f_u d t / gamma_M2 per bolt, alpha_b = min(alpha_d, f_ub/f_u, 1).
+double Bearing_Row(double k_1, double alpha_d)
+{
+    return 2.0 * k_1 * std::min(alpha_d, 1.0) * 360.0 * 20.0 * 15.0 / 1.25;
+}
+
+void Set_Shear_Rows(End_Plate_Case* k, double V)
+{
+    k->r->shear_rows = 2;
+    k->r->shear_row_pitch[0] = 100.0;
+    k->r->shear_row_pitch[1] = 50.0;
+    k->r->V_d = V;
+    k->joint->geometry = *k->c.g;
+}
+
+TEST(Bolt_Components, Component_12_Bearing_By_The_Direction_Of_V)
+{
+    const double k_1 = 2.8 * 30.0 / 22.0 - 1.7;
+    struct Row {
+        double V;
+        double alpha_2, alpha_3;
+    };
+    // V > 0: the bolts bear upwards, row 2 on p_1 = 100 (alpha_d = 100/66 - 1/4 = 1.265), row 3 on
+    // p_1 = 50 (0.508); V < 0: row 2 on p_1 = 50, row 3 at the lower end without an overhang edge;
+    // no shear: no end or pitch limit.
+    const Row rows[] = {{100e3, 100.0 / 66.0 - 0.25, 50.0 / 66.0 - 0.25},
+                        {-100e3, 50.0 / 66.0 - 0.25, 1.0},
+                        {0.0, 1.0, 1.0}};
+    for (const Row& row : rows) {
+        End_Plate_Case k;
+        Set_Shear_Rows(&k, row.V);
+        ASSERT_EQ(Calc_Joint_GK12(k.joint.get(), 0, k.r, nullptr, 0), 0);
+        EXPECT_TRUE(k.r->component_flags & GK_Bit(12));
+        EXPECT_EQ(k.r->F_b_Rd_row[0], 0.0);
+        EXPECT_NEAR(k.r->F_b_Rd_row[1], Bearing_Row(k_1, row.alpha_2), 1.0) << row.V;
+        EXPECT_NEAR(k.r->F_b_Rd_row[2], Bearing_Row(k_1, row.alpha_3), 1.0) << row.V;
+    }
+    EXPECT_NEAR(Bearing_Row(k_1, 50.0 / 66.0 - 0.25) / kN, 185.8, 0.1);
+    EXPECT_NEAR(Bearing_Row(k_1, 1.0) / kN, 366.0, 0.1);
+}
+
+// All three rows in shear, V > 0, e2 = 40 on a 170 mm plate (k_1 = 2.5): row 1 in the overhang bears
+// on e_1 = 40 (alpha_d = 40/66 = 0.606): 2 * 2.5 * 0.606 * 360 * 20 * 15 / 1.25 = 261.8 kN. Block
+// tearing by (3.9), A f_u / gamma_M2 + A f_y / (sqrt3 gamma_M0): each bolt shearing out on two planes
+// of e_1 - d_0/2 = 29 mm: 4 * 29 * 15 * 235 / sqrt3 = 236.1 kN governs (the strips outside the bolts
+// 250.6 + 118.0 = 368.6 kN, the block between them 293.8 + 118.0 = 411.8 kN).
+TEST(Bolt_Components, Component_12_Block_Tearing_Of_The_Overhang_Row)
+{
+    End_Plate_Case k;
+    k.c.g->side[0].e2 = 40.0;
+    k.c.g->side[0].end_plate.B = 170.0;
+    k.r->shear_rows = 3;
+    k.r->shear_row_pitch[0] = 100.0;
+    k.r->shear_row_pitch[1] = 90.0;
+    k.r->V_d = 100e3;
+    k.joint->geometry = *k.c.g;
+    List_Capture list;
+    ASSERT_EQ(Calc_Joint_GK12(k.joint.get(), 0, k.r, list.file, 1), 0);
+    const double shear_out = 4.0 * 29.0 * 15.0 * 235.0 / std::sqrt(3.0);
+    EXPECT_NEAR(shear_out / kN, 236.1, 0.1);
+    EXPECT_NEAR(k.r->F_b_Rd_row[0], shear_out, 1.0);
+    EXPECT_NEAR(k.r->F_b_Rd_row[1], Bearing_Row(2.5, 1.0), 1.0);
+    const std::string text = list.Text();
+    EXPECT_NE(text.find(Convert_UTF8_To_CP850("Lochleibungstragfähigkeit einschl. Blockversagen:  min(▓F╬\\b,Rd╬r,V╬\\eff,Rd╬r) = 236.1 kN\n")),
+              std::string::npos) << text;
+    EXPECT_NE(text.find(Convert_UTF8_To_CP850("Stützenflansch ╬S(für V╬\\b╬r╬S > 0)╬r\n")), std::string::npos);
+    // Without block tearing the bearing stands.
+    k.c.g->block_tearing = 1;
+    k.joint->geometry = *k.c.g;
+    ASSERT_EQ(Calc_Joint_GK12(k.joint.get(), 0, k.r, nullptr, 0), 0);
+    EXPECT_NEAR(k.r->F_b_Rd_row[0], 2.0 * 2.5 * (40.0 / 66.0) * 360.0 * 20.0 * 15.0 / 1.25, 1.0);
 }
 
 }  // namespace
