@@ -12,6 +12,7 @@
 #include "method/bolt_components.h"
 #include "method/column_components.h"
 #include "method/end_plate_components.h"
+#include "method/welded_components.h"
 #include "method/joint_resistance.h"
 #include "method/lever_arm.h"
 #include "listlayout/oli_layout.h"
@@ -266,11 +267,20 @@ int Calc_Joint_GK(int gk, Joint_Record* joint, int side, Load_Case_Result_Record
     case 8:
         result = Calc_Joint_GK8(joint, side, r, list, level);
         break;
+    case 9:
+        result = Calc_Joint_GK9(joint, side, r, list, level);
+        break;
     case 10:
         result = Calc_Joint_GK10(joint, side, r, list, level);
         break;
     case 11:
         result = Calc_Joint_GK11(joint, side, r, list, level);
+        break;
+    case 12:
+        result = Calc_Joint_GK12(joint, side, r, list, level);
+        break;
+    case 19:
+        result = Calc_Joint_GK19(joint, side, r, list, level);
         break;
     default:
         // Components whose feeding from the joint is not part of this build are reported as not
