@@ -256,7 +256,7 @@ int Calc_Joint_GK(int gk, Joint_Record* joint, int side, Load_Case_Result_Record
         result = Calc_Joint_GK4(joint, side, r, list, level);
         break;
     case 5:
-        result = Calc_Joint_GK5(joint, side, r, list, level);
+        result = Calc_Joint_GK5(joint, side, r, list, level, sketches);
         break;
     case 6:
         result = Calc_Joint_GK6(joint, side, r, list, level);

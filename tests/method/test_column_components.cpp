@@ -208,6 +208,21 @@ TEST(Column_Components, Column_Web_Tension_Summary_Detail_0)
     EXPECT_NE(text.find(expected), std::string::npos) << text;
 }
 
+// The sketch switch draws the end plate's sketch between the check and the computation of
+// component 5: a sketch window with its footnote opens in the list; without the switch none.
+TEST(Column_Components, End_Plate_Sketch_With_The_Sketch_Switch)
+{
+    for (int sketches : {1, 0}) {
+        Column_Case k;
+        k.Sync();
+        List_Capture list;
+        ASSERT_EQ(Calc_Joint_GK(5, k.joint.get(), 0, k.lc.get(), list.file, 1, sketches), 0);
+        const std::string bytes = list.Bytes();
+        EXPECT_EQ(bytes.find("#SHOWGRAFIC") != std::string::npos, sketches == 1) << sketches;
+        EXPECT_EQ(bytes.find("reserveSpaceCM 8") != std::string::npos, sketches == 1) << sketches;
+    }
+}
+
 // Group mode 1: group value 300 kN over rows of 200 and 150 kN (each below the flange's 400 kN):
 // the excess 50 kN comes off the last row (100 kN); a group value of 170 kN (excess 180 kN) sets the
 // last row to 0 and takes the remaining 30 kN off the row before; a group that is not exceeded
