@@ -2,10 +2,12 @@
 // the haunch in compression with the upper flange by component 7, and the thermal separation
 // layer of an end-plate splice. After the exchange of the mirrored model the upper flange is the
 // flange in tension.
+#include <algorithm>
 #include <cmath>
 
 #include "base/oli.h"
 #include "base/oli_marks.h"
+#include "component/gk15_thermal_layer.h"
 #include "component/gk19_weld.h"
 #include "component/gk20_haunch.h"
 #include "component/gk9_plate.h"
@@ -185,4 +187,61 @@ int Calc_Joint_GK20(const Joint_Record* joint, int side, Joint_Side_Result_Recor
     }
     if (Calc_Joint_GK7_Upper_Flange(joint, side, r, list, level, &r->F_c_fb_Rd_upper_haunch)) result = 1;
     return result;
+}
+
+int Calc_Joint_GK15(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level)
+{
+    const Joint_Side_Record* s = &joint->geometry.side[side];
+    if (s->joint_type != JOINT_END_PLATE || !s->thermal_layer_preloaded) return 0;
+    if (s->bolts_per_row != 2 && s->bolts_per_row != 4) {
+        Print_OLI_Datacheck_Error(list, "(Anzahl Schrauben je Reihe)");
+        return 1;
+    }
+    const Profile_Record* js = &r->beam_data.joint_section;
+    GK15_Thermal_Layer_Record rec;
+    Init_GK15_Thermal_Layer(&rec);
+    rec.Genormt = 0;
+    rec.Gamma_Me = s->thermal_layer_gamma;
+    rec.Gamma_M0 = joint->gamma_m.Gamma_M0;
+    rec.Gamma_M2 = joint->gamma_m.Gamma_M2;
+    Copy_Plate(&s->thermal_layer_plate, &rec.Layer);
+    // Positions downwards from the system axis (the section's centroid, Z_S below its top edge).
+    // The end plate reaches h_p,o above and h_p,u below the section; a layer without a given length
+    // covers it but for the edge distance e_e at both ends, and lies centred on it.
+    const double l_p = s->end_plate.L > 0.1 ? s->end_plate.L : r->hp_o + js->H + r->hp_u;
+    if (rec.Layer.L < 0.1) rec.Layer.L = l_p - 2.0 * s->thermal_layer_edge;
+    const double plate_top = -(js->Z_S + l_p - js->H - r->hp_u);
+    rec.H_b = js->H;
+    rec.T_fb = js->T_FU;
+    rec.Z_b = js->Z_S;
+    rec.Z_se = -(plate_top + (l_p - rec.Layer.L) / 2.0);
+    rec.N_s = std::clamp(s->rows, 0, GK15_MAX_ROWS);
+    rec.N_sr = s->bolts_per_row;
+    rec.Uniform = 1;
+    // The rows from the tension edge of the plate at e_o and the pitches of the side.
+    double x = r->e_o;
+    for (int i = 0; i < rec.N_s; ++i) {
+        rec.Z_r[i] = plate_top + x;
+        x += r->shear_row_pitch[i];
+    }
+    Copy_Bolt(&s->bolt, &rec.Bolt);
+    rec.F_p_C = s->thermal_layer_preload;
+    // The layer is checked under characteristic forces: N and M of the beam divided by 1.4.
+    rec.N = r->N_d / 1.4;
+    rec.M = r->M_d / 1.4;
+    rec.V_Ed = r->V_d;
+    rec.T_p = s->end_plate.T;
+    rec.A_p = r->weld_compression_flange.A;
+    rec.U_e = s->thermal_layer_edge;
+    if (Check_GK15_Thermal_Layer(&rec, list, joint->print_control.extra_information, 0)) {
+        Print_OLI_Datacheck_Error(list, "");
+        return 1;
+    }
+    const int failed = Calc_GK15_Thermal_Layer(&rec, list && level >= 1 ? list : nullptr, level);
+    r->layer_results[0] = rec.F_c_e_Rd;
+    r->layer_results[1] = rec.A_eff;
+    r->layer_results[2] = rec.Sigma_m_zul;
+    r->layer_results[3] = rec.U_Max;
+    r->component_flags |= GK_Bit(15);
+    return failed ? 1 : 0;
 }

@@ -580,3 +580,56 @@ TEST(Welded_Components, Component_20_In_The_Plane_Of_The_Beam)
 }
 
 }  // namespace
+
+namespace {
+
+// A beam splice with a preloaded thermal layer 10 mm thick, 150 wide, inset e_e = 10 mm at both
+// ends of the 410 mm plate (l_e = 390), under M = 80 kNm. Effective width under the compressed
+// flange: m = sqrt2 a_p + 1.25 t_p + t_e/2 = 9.90 + 18.75 + 5 = 33.65, the layer projects
+// u_b = h_p,u - e_e = 20 mm below the beam: b_eff = t_fb + m + min(u_b, m) = 10.7 + 33.65 + 20
+// = 64.35 mm, A_eff = 150 * 64.35 = 96.5 cm².
+void Set_Thermal_Layer(End_Plate_Case* k)
+{
+    k->c.g->config = JOINT_BEAM_SPLICE;
+    Joint_Side_Record* s = &k->c.g->side[0];
+    s->thermal_layer = 1;
+    s->thermal_layer_preloaded = 1;
+    s->thermal_layer_gamma = 1.3;
+    s->thermal_layer_preload = 100e3;
+    s->thermal_layer_edge = 10.0;
+    Init_Plate(&s->thermal_layer_plate);
+    s->thermal_layer_plate.T = 10.0;
+    s->thermal_layer_plate.B = 150.0;
+    Set_Steel(&s->thermal_layer_plate.Material, 235.0, 360.0);
+    k->r->shear_row_pitch[0] = 100.0;
+    k->r->shear_row_pitch[1] = 90.0;
+    k->r->M_d = 80e6;
+    k->joint->geometry = *k->c.g;
+}
+
+TEST(Welded_Components, Component_15_Thermal_Layer)
+{
+    End_Plate_Case k;
+    Set_Thermal_Layer(&k);
+    List_Capture list;
+    ASSERT_EQ(Calc_Joint_GK15(k.joint.get(), 0, k.r, list.file, 2), 0);
+    EXPECT_TRUE(k.r->component_flags & GK_Bit(15));
+    EXPECT_NEAR(k.r->layer_results[1], 150.0 * (10.7 + std::sqrt(2.0) * 7.0 + 18.75 + 5.0 + 20.0), 0.5);
+    // F_c,e,Rd = A_eff f_e / gamma_Me with f_e = sigma_m,zul of the layer.
+    EXPECT_NEAR(k.r->layer_results[0], k.r->layer_results[1] * k.r->layer_results[2] / 1.3, 1.0);
+    // The layer sees the characteristic moment 80 / 1.4 = 57.14 kNm.
+    EXPECT_NE(list.Text().find(" M = 57.14 kNm\n"), std::string::npos);
+    // Not preloaded: nothing to compute; three bolts per row: refused.
+    End_Plate_Case n;
+    Set_Thermal_Layer(&n);
+    n.c.g->side[0].thermal_layer_preloaded = 0;
+    n.joint->geometry = *n.c.g;
+    EXPECT_EQ(Calc_Joint_GK15(n.joint.get(), 0, n.r, nullptr, 0), 0);
+    EXPECT_FALSE(n.r->component_flags & GK_Bit(15));
+    n.c.g->side[0].thermal_layer_preloaded = 1;
+    n.c.g->side[0].bolts_per_row = 3;
+    n.joint->geometry = *n.c.g;
+    EXPECT_EQ(Calc_Joint_GK15(n.joint.get(), 0, n.r, nullptr, 0), 1);
+}
+
+}  // namespace
