@@ -633,3 +633,19 @@ TEST(Welded_Components, Component_15_Thermal_Layer)
 }
 
 }  // namespace
+
+namespace {
+
+// With the sketch switch the layer's sketch stands between the check and the computation.
+TEST(Welded_Components, Component_15_Sketch_With_The_Sketch_Switch)
+{
+    for (int sketch : {1, 0}) {
+        End_Plate_Case k;
+        Set_Thermal_Layer(&k);
+        List_Capture list;
+        ASSERT_EQ(Calc_Joint_GK15(k.joint.get(), 0, k.r, list.file, 1, sketch), 0);
+        EXPECT_EQ(list.Bytes().find("#SHOWGRAFIC") != std::string::npos, sketch == 1) << sketch;
+    }
+}
+
+}  // namespace
