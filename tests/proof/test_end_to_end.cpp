@@ -7,7 +7,6 @@
 
 #include "base/datafile.h"
 #include "joint/joint_datacheck.h"
-#include "material/profile_check.h"
 #include "proof/proof_driver.h"
 #include "proof_fixtures.h"
 #include "section_fixtures.h"
