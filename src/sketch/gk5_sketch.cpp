@@ -13,28 +13,23 @@
 #include "graphics/gr_text.h"
 #include "graphics/plot_palette.h"
 #include "sketch/component_sketch.h"
+#include "sketch/component_sketch_tools.h"
 #include "sketch/sketch_bolts.h"
 #include "sketch/sketch_primitives.h"
 
 namespace {
 
-constexpr double SQRT2 = 1.4142135623730951;
-constexpr double DIM_TEXT = 0.1;
+constexpr double SQRT2 = SKETCH_SQRT2;
+constexpr double DIM_TEXT = SKETCH_DIM_TEXT;
 
 // Rows of the record that the sketch may touch: the count comes from a file.
 int Row_Count(const GK5_End_Plate_Record* r) { return std::clamp(r->N, 0, GK5_MAX_ROWS); }
 
-void Black_Line(double x1, double y1, double x2, double y2) { Draw_GR_Line_Styled(x1, y1, x2, y2, 0, 1); }
+void Black_Line(double x1, double y1, double x2, double y2) { Sketch_Black_Line(x1, y1, x2, y2); }
 
 void Weld(double x, double y, double a, int quadrant) { Draw_Sketch_Weld_Triangle(x, y, SQRT2 * a, quadrant, 2, 1, 0); }
 
-// The name of a standard bolt size, or nullptr: an index outside the table gives no label.
-const char* Standard_Bolt_Name(const Bolt_Record& b)
-{
-    if (b.User_Dimensions) return nullptr;
-    const char* name = Get_Bolt_Size_Name(b.Size_Index);
-    return name[0] != '\0' ? name : nullptr;
-}
+const char* Standard_Bolt_Name(const Bolt_Record& b) { return Sketch_Standard_Bolt_Name(b); }
 
 struct GK5_Frame {
     double X_L, X_W, X_F, X_P, X_R, X_B;
