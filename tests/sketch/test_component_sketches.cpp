@@ -19,6 +19,7 @@
 #include "graphics/plot_palette.h"
 #include "support/oli_capture.h"
 #include "sketch/component_sketch.h"
+#include "sketch/sketch_frame.h"
 
 namespace {
 
@@ -384,7 +385,7 @@ TEST(Component_Sketches, ShownInTheListWithWindowAndFootnote)
     const std::string bytes = list.Bytes();
     EXPECT_EQ(1, Count(bytes, "\n -1\n"));
     EXPECT_EQ(1, Count(bytes, Label("Fb/2")));
-    EXPECT_NE(std::string::npos, bytes.find("In der Skizze"));
+    EXPECT_FALSE(Is_Sketch_Window_Open());
     // A given scale that fits is written under the sketch.
     List_Capture again;
     Show_GK12_Sketch(&r, again.file, 10);
