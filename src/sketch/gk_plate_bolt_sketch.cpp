@@ -17,7 +17,7 @@
 namespace {
 
 // Bolt rows and columns come from a file: a picture never draws more than this many of either.
-constexpr int MAX_SKETCH_BOLTS = 100;
+constexpr int MAX_SKETCH_BOLTS = 20;
 
 double Plate_Length(const GK9_Plate_Record* r) { return r->L < 0.01 ? 2 * r->B : r->L; }
 

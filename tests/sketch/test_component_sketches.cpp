@@ -256,12 +256,12 @@ TEST(GK12_Sketch, PlanPositionsAndLabels)
     Draw_GK12_Sketch(&r, nullptr, 10, 140, 0, 0.6, 0.6, 2);
     EXPECT_EQ(1, Count(cap.Bytes(), Label("Fb")));
     cap.Skip();
-    // Counts from a file: the picture keeps to 100 rows and columns.
+    // Counts from a file: the picture keeps to 20 rows and columns.
     r.Rows = 1000000;
     r.Bolts_Per_Row = 1000000;
     r.P_1 = r.P_2 = 1;
     Draw_GK12_Sketch(&r, nullptr, 10, 140, 0, 0.6, 0.6, 2);
-    EXPECT_EQ(100, Count(cap.Bytes(), Label("Fb/10000")));
+    EXPECT_EQ(20, Count(cap.Bytes(), Label("Fb/400")));
     cap.Skip();
     r.Rows = 3;
     r.Bolts_Per_Row = 1;
