@@ -133,3 +133,17 @@ void Draw_GK19_Sketch(const GK19_Weld_Record* r, FILE* list, double unit, double
                       double band_y, int mode);
 // Centred, mode 1; in a beam splice 9 cm of room right of the sketch and no bottom band.
 double Show_GK19_Sketch(const GK19_Weld_Record* r, FILE* list, int beam_splice = 0);
+
+// Column web components: the elevation (mode 2) from x0 = width2; mode 1 the column section.
+void Calc_GK1_Sketch_Extent(const GK1_Web_Panel_Record* r, double* width1, double* width2, double* height);
+void Draw_GK1_Sketch(const GK1_Web_Panel_Record* r, FILE* list, double unit, double x0, double y0, double band_x,
+                     double band_y, int mode);
+double Show_GK1_Sketch(const GK1_Web_Panel_Record* r, FILE* list);
+void Calc_GK2_Sketch_Extent(const GK2_Web_Compression_Record* r, double* width1, double* width2, double* height);
+void Draw_GK2_Sketch(const GK2_Web_Compression_Record* r, FILE* list, double unit, double x0, double y0,
+                     double band_x, double band_y, int mode);
+double Show_GK2_Sketch(const GK2_Web_Compression_Record* r, FILE* list);
+void Calc_GK3_Sketch_Extent(const GK3_Web_Tension_Record* r, double* width1, double* width2, double* height);
+void Draw_GK3_Sketch(const GK3_Web_Tension_Record* r, FILE* list, double unit, double x0, double y0,
+                     double band_x, double band_y, int mode);
+double Show_GK3_Sketch(const GK3_Web_Tension_Record* r, FILE* list);

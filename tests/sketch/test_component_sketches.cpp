@@ -9,6 +9,9 @@
 
 #include "../graphics/gr_capture.h"
 #include "component/gk10_12_bolts.h"
+#include "component/gk1_web_panel.h"
+#include "component/gk2_web_compression.h"
+#include "component/gk3_web_tension.h"
 #include "component/gk19_weld.h"
 #include "component/gk20_haunch.h"
 #include "component/gk7_flange_compression.h"
@@ -390,4 +393,136 @@ TEST(Component_Sketches, ShownInTheListWithWindowAndFootnote)
     List_Capture again;
     Show_GK12_Sketch(&r, again.file, 10);
     EXPECT_NE(std::string::npos, again.Bytes().find("M 1:10.0"));
+}
+
+namespace {
+
+GK1_Web_Panel_Record Web_Panel()
+{
+    GK1_Web_Panel_Record r{};
+    r.D_C = 200;
+    r.T_WC = 9;
+    r.T_FC = 15;
+    r.B_FC = 200;
+    r.R_C = 20;
+    r.Stiffener.T = 10;
+    r.Stiffener.B = 90;
+    r.D_St = 300;
+    r.Web_Plate.T = 10;
+    r.Web_Plate.B = 120;
+    r.A_S = 5;
+    return r;
+}
+
+}  // namespace
+
+TEST(GK1_Sketch, ExtentsWithStiffenersAndWebPlates)
+{
+    struct Case {
+        int stiffeners, plates;
+        double height;
+    } cases[] = {
+        {0, 0, 270},  // h_c = 200 + 2 (15 + 20)
+        {1, 0, 390},  // d_st + t_st + 0.4 d_c
+        {1, 1, 390},  // max(390, 0.4 d_c + d_st - 2 t_st = 360)
+        {0, 1, 270},  // max(0, 80 + 0.8 d_c = 240) below h_c
+    };
+    GK1_Web_Panel_Record r = Web_Panel();
+    for (const Case& c : cases) {
+        r.Stiffeners = c.stiffeners;
+        r.N_S = c.plates;
+        double w1 = 0, w2 = 0, h = 0;
+        Calc_GK1_Sketch_Extent(&r, &w1, &w2, &h);
+        EXPECT_DOUBLE_EQ(200, w1);
+        EXPECT_DOUBLE_EQ(270 + 120, w2);  // h_c + 0.6 d_c
+        EXPECT_DOUBLE_EQ(c.height, h) << c.stiffeners << c.plates;
+    }
+}
+
+TEST(GK1_Sketch, PanelWithoutStiffenersHasTheArrowsAtTheRootLines)
+{
+    GK1_Web_Panel_Record r = Web_Panel();
+    // x0 = width2 = 390, u = 10: column face R = 270, near flange 255..270, root lines at 235 and
+    // 35; L = 0.25 d_c = 50; the field from 0.215 H - L/2 = 33.05 to 0.785 H + L/2 = 236.95.
+    const std::string arrow = Bytes_Of([] { Draw_GR_Force_Arrow_H(210, 58.05, 50, ""); });
+    const std::string upper = Bytes_Of([] { Draw_GR_Force_Arrow_H(60, 211.95, -50, ""); });
+    GR_Capture cap;
+    cap.Window(WX1, WY1, WX2, WY2);
+    Draw_GK1_Sketch(&r, nullptr, 10, 390, 0, 0.6, 0.6, 2);
+    std::string b = cap.Bytes();
+    EXPECT_NE(std::string::npos, b.find(" 18 4 255.000000 0.000000 255.000000 270.000000 270.000000 270.000000 "
+                                        "270.000000 0.000000")) << b;
+    EXPECT_NE(std::string::npos, b.find(" 38 2 0.1 0.1 0\n")) << b;
+    // Beam stub from the column face to x0 over 0.2 H .. 0.8 H.
+    EXPECT_NE(std::string::npos, b.find(" 18 4 270.000000 54.000000 270.000000 216.000000 390.000000 216.000000 "
+                                        "390.000000 54.000000")) << b;
+    EXPECT_NE(std::string::npos, b.find(arrow.substr(arrow.find(" 1 ")))) << b;
+    EXPECT_NE(std::string::npos, b.find(upper.substr(upper.find(" 1 ")))) << b;
+    EXPECT_EQ(2, Count(b, Label("Vwp")));
+    cap.Skip();
+    // A web plate with a weld thinner than the plate: weld frame and label "a5".
+    r.N_S = 1;
+    Draw_GK1_Sketch(&r, nullptr, 10, 390, 0, 0.6, 0.6, 2);
+    EXPECT_EQ(1, Count(cap.Bytes(), Label("a5")));
+    cap.Skip();
+    r.A_S = 10;  // at least the plate's thickness: no weld, no label
+    Draw_GK1_Sketch(&r, nullptr, 10, 390, 0, 0.6, 0.6, 2);
+    EXPECT_EQ(0, Count(cap.Bytes(), Label("a10")));
+    cap.Skip();
+    // A stiffener longer than the web is drawn over the web depth 240 from the flange at 255.
+    r.N_S = 0;
+    r.Stiffeners = 1;
+    r.Stiffener.L = 500;
+    Draw_GK1_Sketch(&r, nullptr, 10, 390, 0, 0.6, 0.6, 2);
+    b = cap.Bytes();
+    // H = 390, Ym = 195: the lower stiffener centred on 45.
+    EXPECT_NE(std::string::npos, b.find(" 18 4 15.000000 40.000000 15.000000 50.000000 255.000000 50.000000 "
+                                        "255.000000 40.000000")) << b;
+}
+
+TEST(GK2_GK3_Sketch, ExtentsOfTheWebElevations)
+{
+    GK2_Web_Compression_Record c{};
+    c.D_WC = 200;
+    c.T_WC = 9;
+    c.T_FC = 15;
+    c.S_C = 20;
+    c.Kind = 1;
+    c.T_FB = 12;
+    c.A_B = 6;
+    double w1 = 0, w2 = 0, h = 0;
+    Calc_GK2_Sketch_Extent(&c, &w1, &w2, &h);
+    EXPECT_DOUBLE_EQ(200, w1);                                       // d_wc
+    EXPECT_DOUBLE_EQ(270 + 160 + 1.2 * 15 + std::sqrt(2.0) * 6, w2);  // h_c + 0.8 d + l + g
+    EXPECT_DOUBLE_EQ(270, h);
+    c.Stiffeners = 1;
+    c.Stiffener.B = 90;
+    c.D_St = 250;
+    Calc_GK2_Sketch_Extent(&c, &w1, nullptr, &h);
+    EXPECT_DOUBLE_EQ(2 * 90 + 9 + 5, w1);
+    EXPECT_DOUBLE_EQ(0.6 * 200 + 250, h);  // r = h + d_st above h_c
+    GK3_Web_Tension_Record t{};
+    t.D_WC = 200;
+    t.T_WC = 9;
+    t.T_FC = 15;
+    t.S_C = 20;
+    t.T_FB = 12;
+    t.A_B = 6;
+    Calc_GK3_Sketch_Extent(&t, &w1, &w2, &h);
+    EXPECT_DOUBLE_EQ(260, w1);                                 // 1.3 d_c
+    EXPECT_DOUBLE_EQ(120 + std::sqrt(2.0) * 6 + 270, w2);     // 0.6 d_c + sqrt2 a_b + h_c
+    EXPECT_DOUBLE_EQ(120 + 270 - 12, h);                      // l + D
+    t.Kind = 1;
+    t.B_Eff_T = 150;
+    Calc_GK3_Sketch_Extent(&t, nullptr, &w2, &h);
+    EXPECT_DOUBLE_EQ(120 + std::sqrt(2.0) * 6 + 270 + 18, w2);  // h = h_c + 1.2 t_fc
+    EXPECT_DOUBLE_EQ(150 + 258, h);
+    GR_Capture cap;
+    cap.Window(WX1, WY1, WX2, WY2);
+    Draw_GK3_Sketch(&t, nullptr, 10, w2, 0, 0.6, 0.6, 2);
+    EXPECT_EQ(4, Count(cap.Bytes(), Label("Ft")));
+    EXPECT_EQ(4, Count(cap.Bytes(), Label("a6")));
+    cap.Skip();
+    Draw_GK2_Sketch(&c, nullptr, 10, 500, 0, 0.6, 0.6, 2);
+    EXPECT_EQ(4, Count(cap.Bytes(), Label("Fc")));
 }
