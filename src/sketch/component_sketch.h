@@ -147,3 +147,23 @@ void Calc_GK3_Sketch_Extent(const GK3_Web_Tension_Record* r, double* width1, dou
 void Draw_GK3_Sketch(const GK3_Web_Tension_Record* r, FILE* list, double unit, double x0, double y0,
                      double band_x, double band_y, int mode);
 double Show_GK3_Sketch(const GK3_Web_Tension_Record* r, FILE* list);
+
+// Component 4 with what its picture needs beyond the record: the joint kind (0 beam flange welded
+// to the column, 1 end plate, 2 flange angle) and the offset z of the beam flange from the first
+// bolt row.
+struct GK4_Sketch_Record {
+    const GK4_Column_Flange_Record* flange;
+    int kind;
+    double z;
+};
+void Calc_GK4_Sketch_Extent(const GK4_Sketch_Record* s, double* width1, double* width2, double* height);
+void Draw_GK4_Sketch(const GK4_Sketch_Record* s, FILE* list, double unit, double x0, double y0, double band_x,
+                     double band_y, int mode);
+// Centred, mode 1 (side section).
+double Show_GK4_Sketch(const GK4_Column_Flange_Record* r, int kind, double z, FILE* list);
+
+void Calc_GK6_Sketch_Extent(const GK6_Flange_Cleat_Record* r, double* width1, double* width2, double* height);
+void Draw_GK6_Sketch(const GK6_Flange_Cleat_Record* r, FILE* list, double unit, double x0, double y0, double band_x,
+                     double band_y, int mode);
+// Centred, mode 1 (side section).
+double Show_GK6_Sketch(const GK6_Flange_Cleat_Record* r, FILE* list);

@@ -12,6 +12,8 @@
 #include "component/gk1_web_panel.h"
 #include "component/gk2_web_compression.h"
 #include "component/gk3_web_tension.h"
+#include "component/gk4_column_flange.h"
+#include "component/gk6_flange_cleat.h"
 #include "component/gk19_weld.h"
 #include "component/gk20_haunch.h"
 #include "component/gk7_flange_compression.h"
@@ -525,4 +527,129 @@ TEST(GK2_GK3_Sketch, ExtentsOfTheWebElevations)
     cap.Skip();
     Draw_GK2_Sketch(&c, nullptr, 10, 500, 0, 0.6, 0.6, 2);
     EXPECT_EQ(4, Count(cap.Bytes(), Label("Fc")));
+}
+
+namespace {
+
+GK4_Column_Flange_Record Column_Flange()
+{
+    GK4_Column_Flange_Record r{};
+    r.Column_Flange.T = 15;
+    r.Column_Flange.B = 250;
+    r.T_WC = 9;
+    r.S_C = 20;
+    r.Bolted = 1;
+    r.N = 2;
+    r.Bolts_Per_Row[0] = r.Bolts_Per_Row[1] = 2;
+    r.P[0] = 100;
+    r.E_2S = 50;
+    r.Bolt = M20();
+    r.T_EP = 20;
+    r.B_EP = 260;
+    r.Beam_Flange.T = 10;
+    r.Beam_Flange.B = 200;
+    r.A = 5;
+    return r;
+}
+
+}  // namespace
+
+TEST(GK4_Sketch, ExtentsOfTheKinds)
+{
+    GK4_Column_Flange_Record r = Column_Flange();
+    r.Bolt.E = 33;
+    struct Case {
+        int kind, stiffener;
+        double e_1s, e_st, width1, width2, height;
+    } cases[] = {
+        // Welded: t_fc + 17 s_c, b_fc, b_fb + 4 t_fc.
+        {0, 0, 0, 0, 15 + 340, 250, 200 + 60},
+        // End plate, z = 50: A = 160, w = 2 e_b = 66, H0 = 200, G = 200 + 33 + 10 + 45 = 288;
+        // width1 = A + t_fc + s_c + A + t_ep; height = max(311, 66 + 288 - 33) + e_b.
+        {1, 0, 0, 0, 160 + 15 + 20 + 160 + 20, 260, 321 + 33},
+        // Flange angle: L = 2 e_b + F = 71, a = 60 + 33 - 5 + 71 = 159, G = 200 + 33 + 10 + 66 = 309.
+        {2, 0, 0, 0, 160 + 15 + 20 + 159, 260, 66 + 309 - 33 + 33},
+        // End plate with a stiffener 60 above the first row 40 below the column end: o = 40,
+        // H0 = t_fb + d_st = 260, G = 260 + 33 + 10 + 45 = 348, H = 40 + 348 - 33.
+        {1, 1, 40, -60, 375, 260, 355 + 33 + 40},
+    };
+    for (const Case& c : cases) {
+        r.Stiffener = c.stiffener;
+        r.D_ST = 250;
+        r.N_St = 2;
+        r.E_1S = c.e_1s;
+        r.E_ST = c.e_st;
+        const GK4_Sketch_Record s = {&r, c.kind, 50};
+        double w1 = 0, w2 = 0, h = 0;
+        Calc_GK4_Sketch_Extent(&s, &w1, &w2, &h);
+        EXPECT_DOUBLE_EQ(c.width1, w1) << c.kind << c.stiffener;
+        EXPECT_DOUBLE_EQ(c.width2, w2) << c.kind << c.stiffener;
+        EXPECT_DOUBLE_EQ(c.height, h) << c.kind << c.stiffener;
+    }
+}
+
+TEST(GK4_Sketch, BoltedAndWeldedSideSections)
+{
+    GK4_Column_Flange_Record r = Column_Flange();
+    r.Bolt.E = 33;
+    // End plate, x0 = 187.5: column web root line X_R = 160, flange face X_F = 195, plate to 215;
+    // rows at 66 and 166, the forces at the middle of the first pitch, L = A / 2 = 80.
+    const std::string left = Bytes_Of([] { Draw_GR_Force_Arrow_H(80, 116, -80, ""); });
+    const std::string welded_arrow = Bytes_Of([] { Draw_GR_Force_Arrow_H(85, 30, -80, ""); });
+    const GK4_Sketch_Record s = {&r, 1, 50};
+    GR_Capture cap;
+    cap.Window(WX1, WY1, WX2, WY2);
+    Draw_GK4_Sketch(&s, nullptr, 10, 187.5, 0, 0.6, 0.6, 1);
+    std::string b = cap.Bytes();
+    EXPECT_NE(std::string::npos, b.find(left.substr(left.find(" 1 ")))) << b;
+    EXPECT_EQ(2, Count(b, Label("M20")));
+    EXPECT_EQ(2, Count(b, Label("Ffc")));
+    cap.Skip();
+    // Welded: A = 8 s_c = 160, root line at 160 - ... from x0 = width1 / 2; flange at y0 + 2 t_fc.
+    r.Bolted = 0;
+    const GK4_Sketch_Record w = {&r, 0, 0};
+    double w1 = 0;
+    Calc_GK4_Sketch_Extent(&w, &w1, nullptr, nullptr);
+    Draw_GK4_Sketch(&w, nullptr, 10, w1 / 2 + 5, 0, 0.6, 0.6, 1);
+    b = cap.Bytes();
+    EXPECT_NE(std::string::npos, b.find(welded_arrow.substr(welded_arrow.find(" 1 ")))) << b;
+    EXPECT_EQ(0, Count(b, Label("M20")));
+    EXPECT_EQ(2, Count_Lines_Starting(b, " 20  64"));  // the two flange welds
+}
+
+TEST(GK6_Sketch, CleatExtentAndSideSection)
+{
+    GK6_Flange_Cleat_Record r{};
+    r.B_A = 150;
+    r.G_A = 10;
+    r.E_1 = 40;
+    r.T_1A = 12;
+    r.L_1A = 100;
+    r.T_2A = 12;
+    r.R_A = 12;
+    r.Bolt = M20();
+    double w1 = 0, w2 = 0, h = 0;
+    Calc_GK6_Sketch_Extent(&r, &w1, &w2, &h);
+    // No connected plate: drawn 0.05 b_a = 7.5 thick; leg 2 drawn max(1.5 l_1a, e_b + g_a) = 150.
+    EXPECT_DOUBLE_EQ(7.5 + 150 + 45 + 33 + 10, w1);
+    EXPECT_DOUBLE_EQ(150, w2);
+    EXPECT_DOUBLE_EQ(75 + 100 + 33, h);
+    GR_Capture cap;
+    cap.Window(WX1, WY1, WX2, WY2);
+    Draw_GK6_Sketch(&r, nullptr, 10, w1 / 2, 0, 0.6, 0.6, 1);
+    std::string b = cap.Bytes();
+    // Beam flange from the gap (52.5 + 10) to the right edge, 7.5 thick under y_f = 133.
+    EXPECT_NE(std::string::npos, b.find(" 18 4 62.500000 133.000000 62.500000 140.500000 245.500000 140.500000 "
+                                        "245.500000 133.000000")) << b;
+    EXPECT_EQ(1, Count(b, Label("r12")));
+    EXPECT_EQ(1, Count(b, Label("M20")));
+    EXPECT_EQ(2, Count(b, Label("Fa")));
+    EXPECT_EQ(1, Count(b, Label("40")));  // e_1
+    cap.Skip();
+    r.E_1 = 0.1;
+    r.Bolt.User_Dimensions = 1;
+    Draw_GK6_Sketch(&r, nullptr, 10, w1 / 2, 0, 0.6, 0.6, 1);
+    b = cap.Bytes();
+    EXPECT_EQ(0, Count(b, Label("M20")));
+    EXPECT_EQ(0, Count(b, Label("0")));
 }
