@@ -12,8 +12,11 @@
 #include "graphics/gr_stream.h"
 #include "graphics/gr_text.h"
 #include "graphics/plot_palette.h"
+#include "material/profile.h"
+#include "material/profile_check.h"
 #include "sketch/component_sketch.h"
 #include "sketch/component_sketch_tools.h"
+#include "sketch/profile_sketch.h"
 #include "sketch/sketch_bolts.h"
 #include "sketch/sketch_primitives.h"
 
@@ -184,6 +187,82 @@ void Draw_GK5_Side_Section(const GK5_End_Plate_Record* r, double u, double x0, d
     Draw_Forces(r, f, u);
 }
 
+// Front view of the end plate on the column flange with the beam section and the bolts along
+// their axes.
+void Draw_GK5_Front_View(const GK5_End_Plate_Record* r, double u, double x0, double y0, double band_x,
+                         double band_y)
+{
+    double M = 0, H = 0;
+    Calc_GK5_Sketch_Extent(r, nullptr, &M, &H);
+    const double bx = band_x * u, by = band_y * u, xc = x0 - M / 2;
+    const double b_fc = r->B_FC, b_p = r->End_Plate.B, l_p = r->End_Plate.L, e_b = r->Bolt.E;
+    Draw_Sketch_Rect(xc - b_fc / 2, y0, xc + b_fc / 2, y0 + H, 5, 43, -1, -1);
+    Black_Line(xc - b_fc / 2, y0, xc - b_fc / 2, y0 + H);
+    Black_Line(xc + b_fc / 2, y0, xc + b_fc / 2, y0 + H);
+    Draw_Sketch_Rect(xc - b_p / 2, y0 + e_b, xc + b_p / 2, y0 + e_b + l_p, 16, 43, 1, 0);
+    Set_GR_Palette_Colour(0);
+    Sketch_Dim(x0 + 2 * bx, y0 + e_b, x0 + 2 * bx, y0 + e_b + l_p, -2);
+    Sketch_Dim(xc + b_p / 2, y0 - by, xc - b_p / 2, y0 - by, -2);
+    // Beam section hanging from the tension flange's outer face.
+    Profile_Record beam{};
+    if (r->Beam_As_Profile) {
+        beam = r->Beam;
+    } else {
+        Init_Profile(&beam);
+        beam.Kind = 0;
+        beam.Shape_Type = 4;
+        beam.H = r->H_B;
+        beam.T_W = r->T_WB;
+        beam.B_FO = beam.B_FU = r->B_FB;
+        beam.T_FO = beam.T_FU = r->T_FB;
+        beam.Rolled = 0;
+        Check_Profile(&beam, nullptr, 0, "");
+    }
+    const double y_b = y0 + e_b + r->H_PU;
+    Sketch_Options_Record o;
+    Clear_Sketch_Options(&o);
+    o.ref_x = xc;
+    o.ref_y = y_b;
+    o.scale = u;
+    o.fill_slot = 6;
+    o.line_code = 1;
+    o.outline_slot = 0;
+    o.profile = &beam;
+    Draw_Sketch_Profile_Section(&o, nullptr, 0, 0, 0);
+    Set_GR_Palette_Colour(0);
+    Sketch_Dim(x0 + bx, y_b, x0 + bx, y_b + r->H_B, -2);
+    Sketch_Dim(x0 - bx, y_b, x0 - bx, y_b + r->T_FB, -2);
+    Sketch_Dim(xc + r->T_WB / 2, y_b + r->H_B / 2, xc - r->T_WB / 2, y_b + r->H_B / 2, -2);
+    if (r->H_PU > 0.1) Sketch_Dim(x0 + bx, y0 + e_b, x0 + bx, y_b, -2);
+    if (std::fabs(r->B_FB - b_p) > 0.1) Sketch_Dim(xc + r->B_FB / 2, y0 + H + by, xc - r->B_FB / 2, y0 + H + by, -2);
+    if (std::fabs(b_fc - b_p) > 0.1) Sketch_Dim(xc + b_fc / 2, y0, xc - b_fc / 2, y0, -2);
+    // Bolts along their axes and their distances above the picture.
+    const Bolt_Record& b = r->Bolt;
+    const bool sunk = b.Countersunk && b.T_K_S > 0.1, four = r->N_SR == 4;
+    const double xo = b_p / 2 - r->E_2, xi = xo - r->W_2;
+    const GK5_Frame f = Get_Frame(r, x0, y0);
+    for (int i = 0; i < f.n; ++i) {
+        if (r->Bolts_Per_Row[i] <= 0) continue;
+        for (double sx : {-1.0, 1.0})
+            for (int k = 0; k < (four ? 2 : 1); ++k) {
+                const double x = k == 0 ? xo : xi;
+                if (sunk)
+                    Draw_Sketch_Bolt_Plan(xc + sx * x, f.Y[i], 0.0, b.D / 2, b.S / 2, 10, 59, 16, 1);
+                else
+                    Draw_Sketch_Bolt_Plan(xc + sx * x, f.Y[i], b.D / 2, e_b / 2, 0.0, 10, 59, 16, 1);
+            }
+    }
+    Set_GR_Palette_Colour(0);
+    const double yt = y0 + H + 2 * by;
+    Sketch_Dim(xc - b_p / 2, yt, xc - xo, yt, 2);
+    Sketch_Dim(xc + b_p / 2, yt, xc + xo, yt, -2);
+    if (four) {
+        Sketch_Dim(xc - xo, yt, xc - xi, yt, 0);
+        Sketch_Dim(xc + xi, yt, xc + xo, yt, 0);
+        Sketch_Dim(xc - xi, yt, xc + xi, yt, 2);
+    }
+}
+
 }  // namespace
 
 void Calc_GK5_Sketch_Extent(const GK5_End_Plate_Record* r, double* width1, double* width2, double* height)
@@ -199,6 +278,7 @@ void Draw_GK5_Sketch(const GK5_End_Plate_Record* r, FILE*, double unit, double x
 {
     Init_Sketch_Style_Set();
     if (mode == 1) Draw_GK5_Side_Section(r, unit, x0, y0, band_x, band_y);
+    if (mode == 2) Draw_GK5_Front_View(r, unit, x0, y0, band_x, band_y);
 }
 
 void Show_GK5_Sketch(const GK5_End_Plate_Record* r, FILE* list)
