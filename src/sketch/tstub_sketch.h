@@ -5,6 +5,7 @@
 #include <cstdio>
 
 struct TStub_Record;
+struct TStub_Compr_Record;
 
 // n: denominator of the scale 1:n, below 0.001 automatic; view non-zero the elevation, 0 the
 // plan view. Returns the non-zero result of the record's check, else 0.
@@ -21,3 +22,6 @@ void Draw_TStub_Plan(FILE* list, const TStub_Record* rec, double u, double x_c, 
 // The stiffener (type 0, upper end), beam flange (1, lower end) or beam flange of the extended
 // part (2, upper end) bounding the rows, w wide about x, dy above y, hidden over L1 + L2 each side.
 void Draw_TStub_Plan_Piece(int type, double x, double y, double w, double dy, double L1, double L2, double a);
+// The T-stub in compression (column plate, welds, base plate, concrete surface) in a window of
+// its own; n the scale denominator, below 0.001 automatic. Nothing when the record's check fails.
+void Draw_Sketch_TStub_Compression(TStub_Compr_Record* rec, FILE* list, double n);

@@ -8,6 +8,8 @@
 
 #include "../graphics/gr_capture.h"
 #include "component/example_test_util.h"
+#include "component/tstub_compr.h"
+#include "material/plate.h"
 #include "sketch/element_bolt.h"
 #include "sketch/tstub_sketch.h"
 
@@ -129,4 +131,52 @@ TEST_F(TStub_Sketch, LabelFlagOffAndBadSizeGiveNoLabel)
     Draw_Sketch_TStub_Tension(&t, bad.file, 5, 1);
     EXPECT_EQ(1, Count(bad.Bytes(), "\n -1\n"));  // drawn, without a label
     EXPECT_EQ(0, Count(bad.Bytes(), "\xAE" "M2"));
+}
+
+namespace {
+
+struct TStub_Compr_Sketch : Quiet_Example_Test {
+    void SetUp() override
+    {
+        Quiet_Example_Test::SetUp();
+        Init_TStub_Compr(&r);
+        Set_S235_Plate(&r.Plate, 20);
+        r.Plate.B = 300;
+        r.Plate.L = 300;
+        r.C_1 = 50;
+        r.C_2 = 80;
+        r.T_S = 10;
+        r.B_S = 300;
+        r.B_Eff = 140;
+    }
+    TStub_Compr_Record r;
+};
+
+}  // namespace
+
+TEST_F(TStub_Compr_Sketch, ColumnPlateWeldsAndBasePlate)
+{
+    // Given scale 1:10: caption; the column plate, two weld triangles, the base plate.
+    Test_List list;
+    Draw_Sketch_TStub_Compression(&r, list.file, 10);
+    std::string b = list.Bytes();
+    EXPECT_NE(std::string::npos, b.find("Ma\xE1stab 1:10.0")) << b;
+    EXPECT_EQ(2 + 5 * 2, Count_Lines_Starting(b, " 18 3"));  // two welds, five dimensions' arrow heads
+    EXPECT_EQ(2, Count_Lines_Starting(b, " 18 4"));
+    EXPECT_EQ(1, Count(b, "\n -1\n"));
+    // c1 = 50, t_s = 10, c2 = 80 and the plate b_eff = 140 dimensioned; the thickness 20.
+    for (const char* text : {"50", "10", "80", "140", "20"}) EXPECT_EQ(1, Count(b, std::string("\xAE") + text + "\xAF")) << text;
+    // c2 not given: the plate is l = 300 long, the second side l - c1 - t_s = 240.
+    r.C_2 = 0;
+    Test_List one;
+    Draw_Sketch_TStub_Compression(&r, one.file, 0);
+    b = one.Bytes();
+    EXPECT_EQ(std::string::npos, b.find("stab 1:"));
+    EXPECT_EQ(1, Count(b, "\xAE" "240\xAF"));
+    EXPECT_EQ(1, Count(b, "\xAE" "300\xAF"));
+    // A failing check writes nothing.
+    r.Plate.T = -1;
+    Test_List failed;
+    Draw_Sketch_TStub_Compression(&r, failed.file, 10);
+    EXPECT_EQ("", failed.Bytes());
 }
