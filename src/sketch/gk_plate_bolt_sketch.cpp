@@ -147,7 +147,7 @@ void Draw_GK12_Plan(const GK12_Plate_Bearing_Record* r, double u, double x0, dou
     const double yd = y0 + g.H + by, xd = x0 + bx;
     if (r->E_1 > 0.1) Sketch_Dim(x_first, yd, x_end, yd, 2);
     if (r->P_1 > 0.1)
-        for (int j = 0; j + 1 < g.c1; ++j) Sketch_Dim(x_first + j * g.P1, yd, x_first + (j + 1) * g.P1, yd, 0);
+        for (int j = 0; j + 1 < g.c1; ++j) Sketch_Dim(x_first + (j + 1) * g.P1, yd, x_first + j * g.P1, yd, 0);
     const double y_last = y0 + g.E2 + (g.c2 - 1) * g.P2;
     if (r->E_2 > 0.1) Sketch_Dim(xd, y0, xd, y0 + g.E2, -2);
     if (r->P_2 > 0.1)

@@ -244,7 +244,7 @@ TEST(GK12_Sketch, PlanPositionsAndLabels)
     r.Shear_Planes = 1;
     // W = 180 from x0 = 180: columns at 180 - 35 - 70 = 75 and 145, the plate end 40 left of the
     // first; rows at 35, 95 and 155.
-    const std::string end = Dim_Bytes(75, 190 + 6, 35, 190 + 6, 2), pitch = Dim_Bytes(75, 196, 145, 196, 0);
+    const std::string end = Dim_Bytes(75, 190 + 6, 35, 190 + 6, 2), pitch = Dim_Bytes(145, 196, 75, 196, 0);  // right to left: upright label
     const std::string top_edge = Dim_Bytes(186, 155, 186, 190, 2);
     GR_Capture cap;
     cap.Window(WX1, WY1, WX2, WY2);
