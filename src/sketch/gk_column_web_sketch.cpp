@@ -99,6 +99,7 @@ struct Column_Section {
     int stiffeners;
     const Plate_Record* stiffener;
     double snipe;
+    bool web_dims;  // components 2 and 3: root size and web depth beside the section
 };
 
 void Draw_Column_Section(const Column_Section& c, double u, double x0, double y0, double bx, double by)
@@ -142,6 +143,10 @@ void Draw_Column_Section(const Column_Section& c, double u, double x0, double y0
     Sketch_Dim(x0 - b / 2, y0 - by, x0 + b / 2, y0 - by, 2);
     Sketch_Dim(x0 - p.T_W / 2, y0 + h + by, x0 + p.T_W / 2, y0 + h + by, 2);
     Sketch_Dim(xr, y0, xr, y0 + p.T_FO, -2);
+    if (c.web_dims) {
+        Sketch_Dim(xr, y0 + p.T_FO, xr, y0 + p.T_FO + c.s_c, 2);
+        Sketch_Dim(xr, y0 + p.T_FO + c.s_c, xr, y0 + p.T_FO + c.s_c + c.d, 2);
+    }
     if (c.stiffeners && c.stiffener != nullptr) {
         Sketch_Dim(x0 + p.T_W / 2, y0 + h - p.T_FU - by, x0 + p.T_W / 2 + c.stiffener->B, y0 + h - p.T_FU - by, -2);
         if (c.stiffener->L > 0.1) Sketch_Dim(xr, y0 + p.T_FO, xr, y0 + p.T_FO + c.stiffener->L, 2);
@@ -218,7 +223,7 @@ void Draw_GK1_Sketch(const GK1_Web_Panel_Record* r, FILE*, double u, double x0, 
     if (mode == 2) Draw_GK1_Elevation(r, u, x0, y0, band_x * u, band_y * u);
     if (mode == 1) {
         const Column_Section c = {r->From_Profile ? &r->Profile : nullptr, r->D_C, r->T_WC, r->T_FC, r->B_FC, r->R_C,
-                                  r->N_S, &r->Web_Plate, r->A_S, r->Stiffeners, &r->Stiffener, 0.0};
+                                  r->N_S, &r->Web_Plate, r->A_S, r->Stiffeners, &r->Stiffener, 0.0, false};
         Draw_Column_Section(c, u, x0, y0, band_x * u, band_y * u);
     }
 }
@@ -418,7 +423,7 @@ void Draw_GK2_Sketch(const GK2_Web_Compression_Record* r, FILE*, double u, doubl
     if (mode == 1) {
         const Column_Section c = {r->From_Profile ? &r->Profile : nullptr, r->D_WC, r->T_WC, r->T_FC,
                                   r->From_Profile ? r->Profile.B_FO : 2 * r->Stiffener.B + r->T_WC + 5, r->S_C,
-                                  r->N_S, &r->Web_Plate, r->A_S, r->Stiffeners, &r->Stiffener, r->C_St};
+                                  r->N_S, &r->Web_Plate, r->A_S, r->Stiffeners, &r->Stiffener, r->C_St, true};
         Draw_Column_Section(c, u, x0, y0, band_x * u, band_y * u);
     }
 }
@@ -495,7 +500,7 @@ void Draw_GK3_Sketch(const GK3_Web_Tension_Record* r, FILE*, double u, double x0
     if (mode == 1) {
         const Column_Section c = {r->From_Profile ? &r->Profile : nullptr, r->D_WC, r->T_WC, r->T_FC,
                                   r->From_Profile ? r->Profile.B_FO : 2 * r->Stiffener.B + r->T_WC + 5, r->S_C,
-                                  r->N_S, &r->Web_Plate, r->A_S, r->Stiffeners, &r->Stiffener, 0.0};
+                                  r->N_S, &r->Web_Plate, r->A_S, r->Stiffeners, &r->Stiffener, 0.0, true};
         Draw_Column_Section(c, u, x0, y0, band_x * u, band_y * u);
     }
 }

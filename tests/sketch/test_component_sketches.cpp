@@ -653,3 +653,32 @@ TEST(GK6_Sketch, CleatExtentAndSideSection)
     EXPECT_EQ(0, Count(b, Label("M20")));
     EXPECT_EQ(0, Count(b, Label("0")));
 }
+
+TEST(GK1_GK2_Sketch, ColumnSectionWithStiffenersAndWebPlate)
+{
+    GK1_Web_Panel_Record r = Web_Panel();
+    r.Stiffeners = 1;
+    r.N_S = 1;
+    GR_Capture cap;
+    cap.Window(WX1, WY1, WX2, WY2);
+    Draw_GK1_Sketch(&r, nullptr, 10, 100, 0, 0.6, 0.6, 1);
+    std::string b = cap.Bytes();
+    EXPECT_EQ(1, Count(b, Label("St\x81tzenprofil")));
+    EXPECT_EQ(2, Count_Lines_Starting(b, " 18 12"));  // a stiffener each side of the web
+    EXPECT_EQ(1, Count(b, Label("90")));              // b_st
+    EXPECT_EQ(1, Count(b, Label("120")));             // b_wp
+    cap.Skip();
+    // Component 2: the root size and the web depth beside the section as well.
+    GK2_Web_Compression_Record c{};
+    c.D_WC = 200;
+    c.T_WC = 9;
+    c.T_FC = 15;
+    c.S_C = 20;
+    c.Stiffeners = 1;
+    c.Stiffener.T = 10;
+    c.Stiffener.B = 90;
+    Draw_GK2_Sketch(&c, nullptr, 10, 100, 0, 0.6, 0.6, 1);
+    b = cap.Bytes();
+    EXPECT_EQ(1, Count(b, Label("20")));
+    EXPECT_EQ(1, Count(b, Label("200")));
+}
