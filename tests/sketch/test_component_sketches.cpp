@@ -682,3 +682,49 @@ TEST(GK1_GK2_Sketch, ColumnSectionWithStiffenersAndWebPlate)
     EXPECT_EQ(1, Count(b, Label("20")));
     EXPECT_EQ(1, Count(b, Label("200")));
 }
+
+TEST(Component_Sketches, EmptyRecordsDrawNoNonNumbers)
+{
+    // Records straight from a cleared file block: every drawer in both views keeps to numbers.
+    GR_Capture cap;
+    cap.Window(WX1, WY1, WX2, WY2);
+    const GK1_Web_Panel_Record g1{};
+    const GK2_Web_Compression_Record g2{};
+    const GK3_Web_Tension_Record g3{};
+    const GK4_Column_Flange_Record f4{};
+    const GK4_Sketch_Record g4 = {&f4, 1, 0};
+    const GK6_Flange_Cleat_Record g6{};
+    const GK7_Flange_Compression_Record g7{};
+    const GK8_Beam_Web_Tension_Record g8{};
+    const GK9_Plate_Record g9{};
+    const GK10_Bolts_Tension_Record g10{};
+    const GK11_Bolts_Shear_Record g11{};
+    const GK12_Plate_Bearing_Record g12{};
+    const GK19_Weld_Record g19{};
+    const GK20_Haunch_Record g20{};
+    for (int mode : {1, 2}) {
+        Draw_GK1_Sketch(&g1, nullptr, 10, 0, 0, 0.6, 0.6, mode);
+        Draw_GK2_Sketch(&g2, nullptr, 10, 0, 0, 0.6, 0.6, mode);
+        Draw_GK3_Sketch(&g3, nullptr, 10, 0, 0, 0.6, 0.6, mode);
+        Draw_GK4_Sketch(&g4, nullptr, 10, 0, 0, 0.6, 0.6, mode);
+        Draw_GK6_Sketch(&g6, nullptr, 10, 0, 0, 0.6, 0.6, mode);
+        Draw_GK7_Sketch(&g7, nullptr, 10, 0, 0, 0.6, 0.6, mode);
+        Draw_GK8_Sketch(&g8, nullptr, 10, 0, 0, 0.6, 0.6, mode);
+        Draw_GK9_Sketch(&g9, nullptr, 10, 0, 0, 0.6, 0.6, mode);
+        Draw_GK10_Sketch(&g10, nullptr, 10, 0, 0, 0.6, 0.6, mode);
+        Draw_GK11_Sketch(&g11, nullptr, 10, 0, 0, 0.6, 0.6, mode);
+        Draw_GK12_Sketch(&g12, nullptr, 10, 0, 0, 0.6, 0.6, mode);
+        Draw_GK19_Sketch(&g19, nullptr, 10, 0, 0, 0.6, 0.6, mode);
+        Draw_GK20_Sketch(&g20, nullptr, 10, 0, 0, 0.6, 0.6, mode);
+    }
+    const std::string b = cap.Bytes();
+    EXPECT_EQ(std::string::npos, b.find("nan"));
+    EXPECT_EQ(std::string::npos, b.find("inf"));
+    // Shown in a list they open no window: every extent is empty.
+    List_Capture list;
+    Show_GK1_Sketch(&g1, list.file);
+    Show_GK7_Sketch(&g7, list.file);
+    Show_GK12_Sketch(&g12, list.file);
+    Show_GK19_Sketch(&g19, list.file);
+    EXPECT_EQ(0, Count(list.Bytes(), "\n -1\n"));
+}
