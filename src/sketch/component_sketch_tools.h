@@ -43,3 +43,14 @@ inline const char* Sketch_Standard_Bolt_Name(const Bolt_Record& b)
     const char* name = Get_Bolt_Size_Name(b.Size_Index);
     return name[0] != '\0' ? name : nullptr;
 }
+
+struct Profile_Record;
+struct Sketch_Options_Record;
+
+// A temporary profile of a sketch (kind 0, the given type, equal flanges), evaluated without output;
+// angles take h and t_w for leg 1 and b and t_f for leg 2.
+Profile_Record Sketch_Temporary_Profile(int type, double h, double t_w, double b, double t_f, int rolled, double r);
+// Options of a section drawn into the caller's window at (x, y): line code 1, outline slot 0.
+Sketch_Options_Record Sketch_Section_Options(const Profile_Record* p, double x, double y, double unit, int fill_slot);
+// Draws the section with those options (mirrored in y when asked).
+void Sketch_Draw_Section(const Profile_Record* p, double x, double y, double unit, int fill_slot, int mirror_y = 0);

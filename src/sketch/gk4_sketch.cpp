@@ -116,25 +116,8 @@ void Draw_Side_Section(const GK4_Sketch_Record* s, double u, double x0, double y
         const double y_s = y0 + g.w + std::min(s->z - t_fb / 2, -e_b);
         Draw_Sketch_Rect(X_F, y_s, X_E, y_s + g.G, 16, 43, 1, 0);
     } else if (angle) {
-        Profile_Record p{};
-        Init_Profile(&p);
-        p.Kind = 0;
-        p.Shape_Type = 3;
-        p.H = p.B_FO = p.B_FU = 3 * e_b;
-        p.T_W = p.T_FO = p.T_FU = 0.7 * t_fc;
-        p.Rolled = 1;
-        p.R = 1.4 * t_fc;
-        Check_Profile(&p, nullptr, 0, "");
-        Sketch_Options_Record o;
-        Clear_Sketch_Options(&o);
-        o.ref_x = X_F;
-        o.ref_y = y_1 - t_fb / 2;
-        o.scale = u;
-        o.fill_slot = 16;
-        o.line_code = 1;
-        o.outline_slot = 0;
-        o.profile = &p;
-        Draw_Sketch_Profile_Section(&o, nullptr, 0, 0, 0);
+        const Profile_Record p = Sketch_Temporary_Profile(3, 3 * e_b, 0.7 * t_fc, 3 * e_b, 0.7 * t_fc, 1, 1.4 * t_fc);
+        Sketch_Draw_Section(&p, X_F, y_1 - t_fb / 2, u, 16);
     }
     const double xd = x0 + g.width1 / 2 + bx;
     if (!welded) {

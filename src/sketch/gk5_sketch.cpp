@@ -204,31 +204,10 @@ void Draw_GK5_Front_View(const GK5_End_Plate_Record* r, double u, double x0, dou
     Sketch_Dim(x0 + 2 * bx, y0 + e_b, x0 + 2 * bx, y0 + e_b + l_p, -2);
     Sketch_Dim(xc + b_p / 2, y0 - by, xc - b_p / 2, y0 - by, -2);
     // Beam section hanging from the tension flange's outer face.
-    Profile_Record beam{};
-    if (r->Beam_As_Profile) {
-        beam = r->Beam;
-    } else {
-        Init_Profile(&beam);
-        beam.Kind = 0;
-        beam.Shape_Type = 4;
-        beam.H = r->H_B;
-        beam.T_W = r->T_WB;
-        beam.B_FO = beam.B_FU = r->B_FB;
-        beam.T_FO = beam.T_FU = r->T_FB;
-        beam.Rolled = 0;
-        Check_Profile(&beam, nullptr, 0, "");
-    }
+    const Profile_Record beam =
+        r->Beam_As_Profile ? r->Beam : Sketch_Temporary_Profile(4, r->H_B, r->T_WB, r->B_FB, r->T_FB, 0, 0.0);
     const double y_b = y0 + e_b + r->H_PU;
-    Sketch_Options_Record o;
-    Clear_Sketch_Options(&o);
-    o.ref_x = xc;
-    o.ref_y = y_b;
-    o.scale = u;
-    o.fill_slot = 6;
-    o.line_code = 1;
-    o.outline_slot = 0;
-    o.profile = &beam;
-    Draw_Sketch_Profile_Section(&o, nullptr, 0, 0, 0);
+    Sketch_Draw_Section(&beam, xc, y_b, u, 6);
     Set_GR_Palette_Colour(0);
     Sketch_Dim(x0 + bx, y_b, x0 + bx, y_b + r->H_B, -2);
     Sketch_Dim(x0 - bx, y_b, x0 - bx, y_b + r->T_FB, -2);

@@ -24,32 +24,12 @@ double Leg_2(const GK6_Flange_Cleat_Record* r) { return std::max(1.5 * r->L_1A, 
 Profile_Record Cleat_Profile(const GK6_Flange_Cleat_Record* r)
 {
     if (r->From_Profile) return r->Profile;
-    Profile_Record p{};
-    Init_Profile(&p);
-    p.Kind = 0;
-    p.Shape_Type = 3;
-    p.H = Leg_2(r);
-    p.T_W = r->T_2A;
-    p.B_FO = p.B_FU = r->L_1A;
-    p.T_FO = p.T_FU = r->T_1A;
-    p.Rolled = 1;
-    p.R = r->R_A;
-    Check_Profile(&p, nullptr, 0, "");
-    return p;
+    return Sketch_Temporary_Profile(3, Leg_2(r), r->T_2A, r->L_1A, r->T_1A, 1, r->R_A);
 }
 
 void Draw_Profile(const Profile_Record* p, double x, double y, double u, int fill_slot)
 {
-    Sketch_Options_Record o;
-    Clear_Sketch_Options(&o);
-    o.ref_x = x;
-    o.ref_y = y;
-    o.scale = u;
-    o.fill_slot = fill_slot;
-    o.line_code = 1;
-    o.outline_slot = 0;
-    o.profile = p;
-    Draw_Sketch_Profile_Section(&o, nullptr, 0, 0, 0);
+    Sketch_Draw_Section(p, x, y, u, fill_slot);
 }
 
 void Draw_Side_Section(const GK6_Flange_Cleat_Record* r, double u, double x0, double y0, double bx, double by)
@@ -104,17 +84,7 @@ void Draw_Front_View(const GK6_Flange_Cleat_Record* r, double u, double x0, doub
     Sketch_Black_Line(x0 - b_a, y0, x0 - b_a, y0 + H);
     Sketch_Black_Line(x0, y0, x0, y0 + H);
     // The beam flange with a piece of its web, seen end on.
-    Profile_Record t{};
-    Init_Profile(&t);
-    t.Kind = 0;
-    t.Shape_Type = 11;
-    t.H = y0 + H - y_f;
-    t.T_W = 0.8 * t_c;
-    t.B_FO = t.B_FU = b_a;
-    t.T_FO = t.T_FU = t_c;
-    t.Rolled = 1;
-    t.R = t_c;
-    Check_Profile(&t, nullptr, 0, "");
+    const Profile_Record t = Sketch_Temporary_Profile(11, y0 + H - y_f, 0.8 * t_c, b_a, t_c, 1, t_c);
     Draw_Profile(&t, x0 - b_a / 2, y_f, u, 6);
     const double half = r->T_2 > 0.1 ? 0.4 * t_c : 0.02 * b_a;
     Draw_GR_Line_Styled(x0 - b_a / 2 - half, y0 + H, x0 - b_a / 2 + half, y0 + H, 1, 1);

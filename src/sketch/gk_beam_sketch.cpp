@@ -19,35 +19,14 @@ namespace {
 
 constexpr double PI = 3.14159265358979323846;
 
-// A temporary rolled profile of the sketches, evaluated without output.
 Profile_Record Temporary_Profile(int type, double h, double t_w, double b, double t_f, double r)
 {
-    Profile_Record p{};
-    Init_Profile(&p);
-    p.Kind = 0;
-    p.Shape_Type = type;
-    p.H = h;
-    p.T_W = t_w;
-    p.B_FO = p.B_FU = b;
-    p.T_FO = p.T_FU = t_f;
-    p.Rolled = 1;
-    p.R = r;
-    Check_Profile(&p, nullptr, 0, "");
-    return p;
+    return Sketch_Temporary_Profile(type, h, t_w, b, t_f, 1, r);
 }
 
 void Draw_Section(const Profile_Record* p, double x, double y, double unit, int fill_slot)
 {
-    Sketch_Options_Record o;
-    Clear_Sketch_Options(&o);
-    o.ref_x = x;
-    o.ref_y = y;
-    o.scale = unit;
-    o.fill_slot = fill_slot;
-    o.line_code = 1;
-    o.outline_slot = 0;
-    o.profile = p;
-    Draw_Sketch_Profile_Section(&o, nullptr, 0, 0, 0);
+    Sketch_Draw_Section(p, x, y, unit, fill_slot);
 }
 
 }  // namespace
@@ -224,15 +203,7 @@ void Draw_GK20_Sections(const GK20_Haunch_Record* r, double u, double x0, double
     const double Htot = h_b + 18 * t_fb + hv;
     Draw_Sketch_Rect(x0 - M, y0, x0, y0 + Htot, 5, 26, -1, -1);
     Profile_Record beam = Temporary_Profile(4, h_b, r->T_W_B, r->B_F_B, t_fb, r->S_B);
-    Sketch_Options_Record o;
-    Clear_Sketch_Options(&o);
-    o.ref_x = x0 - M / 2;
-    o.ref_y = YB;
-    o.scale = u;
-    o.fill_slot = 6;
-    o.line_code = 1;
-    o.outline_slot = 0;
-    o.profile = &beam;
+    Sketch_Options_Record o = Sketch_Section_Options(&beam, x0 - M / 2, YB, u, 6);
     o.stiffeners = r->Stiffeners;
     o.stiffener = &r->Stiffener;
     o.stiffener_snipe = r->C_St;

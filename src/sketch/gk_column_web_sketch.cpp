@@ -104,30 +104,10 @@ struct Column_Section {
 
 void Draw_Column_Section(const Column_Section& c, double u, double x0, double y0, double bx, double by)
 {
-    Profile_Record p{};
-    if (c.profile != nullptr) {
-        p = *c.profile;
-    } else {
-        Init_Profile(&p);
-        p.Kind = 0;
-        p.Shape_Type = 4;
-        p.H = Column_Depth(c.d, c.t_fc, c.s_c);
-        p.T_W = c.t_wc;
-        p.B_FO = p.B_FU = c.b_fc;
-        p.T_FO = p.T_FU = c.t_fc;
-        p.Rolled = 1;
-        p.R = c.s_c;
-        Check_Profile(&p, nullptr, 0, "");
-    }
-    Sketch_Options_Record o;
-    Clear_Sketch_Options(&o);
-    o.ref_x = x0;
-    o.ref_y = y0;
-    o.scale = u;
-    o.fill_slot = 6;
-    o.line_code = 1;
-    o.outline_slot = 0;
-    o.profile = &p;
+    const Profile_Record p = c.profile != nullptr ? *c.profile
+                                                  : Sketch_Temporary_Profile(4, Column_Depth(c.d, c.t_fc, c.s_c), c.t_wc,
+                                                                             c.b_fc, c.t_fc, 1, c.s_c);
+    Sketch_Options_Record o = Sketch_Section_Options(&p, x0, y0, u, 6);
     o.web_plates = c.web_plates;
     o.web_plate = c.web_plate;
     o.web_plate_weld_kind = 0;
@@ -316,28 +296,8 @@ namespace {
 // beam, t_a thick, root radius r_a.
 void Draw_Flange_Angle(double x, double y, double t_a, double r_a, double leg, double u, int mirror)
 {
-    Profile_Record p{};
-    Init_Profile(&p);
-    p.Kind = 0;
-    p.Shape_Type = 3;
-    p.H = leg;
-    p.T_W = t_a;
-    p.B_FO = p.B_FU = leg;
-    p.T_FO = p.T_FU = t_a;
-    p.Rolled = 1;
-    p.R = r_a;
-    Check_Profile(&p, nullptr, 0, "");
-    Sketch_Options_Record o;
-    Clear_Sketch_Options(&o);
-    o.ref_x = x;
-    o.ref_y = y;
-    o.scale = u;
-    o.fill_slot = 16;
-    o.line_code = 1;
-    o.outline_slot = 0;
-    o.profile = &p;
-    o.mirror_y = mirror;
-    Draw_Sketch_Profile_Section(&o, nullptr, 0, 0, 0);
+    const Profile_Record p = Sketch_Temporary_Profile(3, leg, t_a, leg, t_a, 1, r_a);
+    Sketch_Draw_Section(&p, x, y, u, 16, mirror);
 }
 
 void Draw_GK2_Elevation(const GK2_Web_Compression_Record* r, double u, double x0, double y0, double bx, double by)

@@ -62,6 +62,22 @@ Bolt_Record M20()
     return b;
 }
 
+// A 10 mm plate with 2 rows of M20 in the force direction, e_1 = 40, e_2 = 35, p_1 = 70.
+GK12_Plate_Bearing_Record Bearing_Plate(int bolts_per_row, double p_2)
+{
+    GK12_Plate_Bearing_Record r{};
+    r.Bolt = M20();
+    r.Plate.T = 10;
+    r.Rows = 2;
+    r.Bolts_Per_Row = bolts_per_row;
+    r.E_1 = 40;
+    r.E_2 = 35;
+    r.P_1 = 70;
+    r.P_2 = p_2;
+    r.Shear_Planes = 1;
+    return r;
+}
+
 }  // namespace
 
 TEST(GK7_Sketch, SquareBeamPieceWithCompressionAndShear)
@@ -192,15 +208,7 @@ TEST(GK10_11_Sketch, BoltExtentsAndForces)
 
 TEST(GK12_Sketch, ExtentsOfTheBoltGroup)
 {
-    GK12_Plate_Bearing_Record r{};
-    r.Bolt = M20();
-    r.Plate.T = 10;
-    r.Rows = 2;
-    r.Bolts_Per_Row = 1;
-    r.E_1 = 40;
-    r.E_2 = 35;
-    r.P_1 = 70;
-    r.Shear_Planes = 1;
+    GK12_Plate_Bearing_Record r = Bearing_Plate(1, 0);
     struct Case {
         int rows, per_row;
         double p1, p2, width, height;
@@ -232,16 +240,7 @@ TEST(GK12_Sketch, ExtentsOfTheBoltGroup)
 
 TEST(GK12_Sketch, PlanPositionsAndLabels)
 {
-    GK12_Plate_Bearing_Record r{};
-    r.Bolt = M20();
-    r.Plate.T = 10;
-    r.Rows = 2;
-    r.Bolts_Per_Row = 3;
-    r.E_1 = 40;
-    r.E_2 = 35;
-    r.P_1 = 70;
-    r.P_2 = 60;
-    r.Shear_Planes = 1;
+    GK12_Plate_Bearing_Record r = Bearing_Plate(3, 60);
     // W = 180 from x0 = 180: columns at 180 - 35 - 70 = 75 and 145, the plate end 40 left of the
     // first; rows at 35, 95 and 155.
     const std::string end = Dim_Bytes(75, 190 + 6, 35, 190 + 6, 2), pitch = Dim_Bytes(145, 196, 75, 196, 0);  // right to left: upright label
@@ -377,14 +376,7 @@ TEST(Component_Sketches, ShownInTheListWithWindowAndFootnote)
 {
     Restart_OLI_Writer();
     List_Capture list;
-    GK12_Plate_Bearing_Record r{};
-    r.Bolt = M20();
-    r.Plate.T = 10;
-    r.Rows = 2;
-    r.Bolts_Per_Row = 1;
-    r.E_1 = 40;
-    r.E_2 = 35;
-    r.P_1 = 70;
+    const GK12_Plate_Bearing_Record r = Bearing_Plate(1, 0);
     const double unit = Show_GK12_Sketch(&r, list.file);
     EXPECT_GT(unit, 0);
     const std::string bytes = list.Bytes();
