@@ -722,3 +722,42 @@ TEST(End_Plate_Components, Four_Bolt_Group_Condition)
 }
 
 }  // namespace
+namespace {
+void Set_Haunched_Plate(End_Plate_Case* k, int rolled)
+{
+    // IPE 300 with a haunch at the lower flange: L_v = 600, alpha_v = 20 degrees, h_v = 600 tan 20 =
+    // 218.4 mm; the joint section is 518.4 mm deep with 10.7 mm flanges.
+    Joint_Beam_Record* b = &k->r->beam_data;
+    b->beam.Rolled = rolled;
+    b->haunch_present = 1;
+    b->haunch_length = 600.0;
+    b->haunch_angle = 20.0;
+    b->joint_section.H = 300.0 + 600.0 * std::tan(20.0 * M_PI / 180.0);
+    k->c.g->side[0].rows = 4;
+    k->c.g->side[0].end_plate.L = 80.0 + b->joint_section.H + 30.0;
+    k->r->row_pitch[2] = 200.0;
+    k->r->row_bolts[3] = 2;
+    k->r->tension_rows = k->r->tension_group_rows = 4;
+    k->r->e_u = k->c.g->side[0].end_plate.L - 430.0;
+}
+// The rolled beam's lower flange at the toe of the haunch stiffens the end plate: row 4 (430 mm
+// from the upper edge) lies 430 - (80 + 300) = 50 mm below the toe flange (no weld there), a row
+// next to a stiffener with alpha from Figure 6.11 (l_eff above 4 m + 1.25 e). A haunch cut from
+// a welded beam is no such stiffener: row 4 is an ordinary row, l_eff = 4 m + 1.25 e = 185.2 mm.
+TEST(End_Plate_Components, Haunch_Toe_As_Stiffener)
+{
+    const Hand h;
+    End_Plate_Case k;
+    Set_Haunched_Plate(&k, 1);
+    ASSERT_EQ(k.GK5(), 0);
+    EXPECT_NEAR(k.r->m2_ep_row[3], 50.0, 0.01);
+    EXPECT_GT(k.r->l_eff_ep_row[3], h.l_row + 1.0);
+    EXPECT_LT(k.r->l_eff_ep_row[3], h.l_row_max);
+    End_Plate_Case w;
+    Set_Haunched_Plate(&w, 0);
+    ASSERT_EQ(w.GK5(), 0);
+    EXPECT_EQ(w.r->m2_ep_row[3], 0.0);
+    EXPECT_NEAR(w.r->l_eff_ep_row[3], h.l_row, 0.05);
+    EXPECT_NEAR(w.r->F_t_ep_Rd_row[3], h.F_ep(h.l_row, 2), 1.0);
+}
+}  // namespace
