@@ -14,6 +14,7 @@
 #include "method/beam_components.h"
 #include "method/joint_resistance.h"
 #include "method/welded_components.h"
+#include "sketch/component_sketch.h"
 
 namespace {
 
@@ -189,7 +190,8 @@ int Calc_Joint_GK20(const Joint_Record* joint, int side, Joint_Side_Result_Recor
     return result;
 }
 
-int Calc_Joint_GK15(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level)
+int Calc_Joint_GK15(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level,
+                    int sketch)
 {
     const Joint_Side_Record* s = &joint->geometry.side[side];
     if (s->joint_type != JOINT_END_PLATE || !s->thermal_layer_preloaded) return 0;
@@ -236,6 +238,10 @@ int Calc_Joint_GK15(const Joint_Record* joint, int side, Joint_Side_Result_Recor
     if (Check_GK15_Thermal_Layer(&rec, list, joint->print_control.extra_information, 0)) {
         Print_OLI_Datacheck_Error(list, "");
         return 1;
+    }
+    if (sketch && list) {
+        End_OLI_Paragraph(list);
+        Show_GK15_Sketch(&rec, list);
     }
     const int failed = Calc_GK15_Thermal_Layer(&rec, list && level >= 1 ? list : nullptr, level);
     r->layer_results[0] = rec.F_c_e_Rd;

@@ -722,7 +722,9 @@ TEST(End_Plate_Components, Four_Bolt_Group_Condition)
 }
 
 }  // namespace
+
 namespace {
+
 void Set_Haunched_Plate(End_Plate_Case* k, int rolled)
 {
     // IPE 300 with a haunch at the lower flange: L_v = 600, alpha_v = 20 degrees, h_v = 600 tan 20 =
@@ -760,4 +762,21 @@ TEST(End_Plate_Components, Haunch_Toe_As_Stiffener)
     EXPECT_NEAR(w.r->l_eff_ep_row[3], h.l_row, 0.05);
     EXPECT_NEAR(w.r->F_t_ep_Rd_row[3], h.F_ep(h.l_row, 2), 1.0);
 }
+
+}  // namespace
+
+namespace {
+
+// With the sketch switch the layer's sketch stands between the check and the computation.
+TEST(Welded_Components, Component_15_Sketch_With_The_Sketch_Switch)
+{
+    for (int sketch : {1, 0}) {
+        End_Plate_Case k;
+        Set_Thermal_Layer(&k);
+        List_Capture list;
+        ASSERT_EQ(Calc_Joint_GK15(k.joint.get(), 0, k.r, list.file, 1, sketch), 0);
+        EXPECT_EQ(list.Bytes().find("#SHOWGRAFIC") != std::string::npos, sketch == 1) << sketch;
+    }
+}
+
 }  // namespace
