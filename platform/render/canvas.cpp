@@ -199,16 +199,18 @@ void Canvas::mask(int x1, int y1, int x2, int y2, const unsigned char* bits, int
 
 void Canvas::text(double x, double baseline, cairo_font_face_t* face, double pixels,
                   const std::vector<unsigned>& code_points, const std::vector<double>& offsets,
-                  int quarter_turns)
+                  double angle, double x_scale, double slant)
 {
     if (face == nullptr || code_points.empty()) return;
     cairo_t* cr = cairo_create(surface_);
     cairo_rectangle(cr, clip_.x1, clip_.y1, clip_.x2 - clip_.x1 + 1, clip_.y2 - clip_.y1 + 1);
     cairo_clip(cr);
     cairo_translate(cr, x, baseline);
-    cairo_rotate(cr, -1.57079632679489661923 * (quarter_turns & 3));
+    cairo_rotate(cr, -angle);  // cairo turns clockwise on the y-down screen
     cairo_set_font_face(cr, face);
-    cairo_set_font_size(cr, pixels);
+    cairo_matrix_t m;
+    cairo_matrix_init(&m, pixels * x_scale, 0.0, -pixels * std::tan(slant), pixels, 0.0, 0.0);
+    cairo_set_font_matrix(cr, &m);
     cairo_set_source_rgb(cr, (colour_ >> 16 & 0xFF) / 255.0, (colour_ >> 8 & 0xFF) / 255.0, (colour_ & 0xFF) / 255.0);
     cairo_scaled_font_t* font = cairo_get_scaled_font(cr);
     std::vector<cairo_glyph_t> glyphs;
