@@ -102,6 +102,7 @@ public:
         return 0;
     }
     const char* name() const override { return "script"; }
+    bool has_screen() const override { return true; }
 
 private:
     void take_window_states()
