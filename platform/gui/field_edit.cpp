@@ -6,6 +6,7 @@
 #include "gui/px.h"
 #include "gui/sheet_model.h"
 #include "gui/zeb.h"
+#include "render/text_codec.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -50,7 +51,7 @@ void Draw_Editor(Editor& ed)
     const std::string shown = ed.text.substr(ed.first, static_cast<std::size_t>(ed.chars));
     Pop_RFont(0);
     if (ed.marked && !shown.empty()) {
-        pxFgc(-2);
+        pxFgc(PS_TITLE_COLOUR);
         pxRect(ed.box.x1 + 4, ed.box.y1 + 3, ed.box.x1 + 3 + Char_W * static_cast<int>(shown.size()), ed.box.y2 - 3);
         pxFgc(15);
     } else {
@@ -137,7 +138,9 @@ int Run_Editor(Editor& ed)
         }
     }
     Screen_Canvas().restore(under);
-    Transcript("edit \"" + ed.text + "\" -> " + std::to_string(result) + " key " + std::to_string(LAST_SHEET_EDIT_KEY));
+    std::string shown;
+    for (unsigned cp : Decode_Screen_Text(ed.text.c_str(), -1)) Append_UTF8(&shown, cp);
+    Transcript("edit \"" + shown + "\" -> " + std::to_string(result) + " key " + std::to_string(LAST_SHEET_EDIT_KEY));
     return result;
 }
 

@@ -31,7 +31,7 @@ void Draw_Rows(const Menue_Record& m, int x1, int y1, int x2, int lit)
     for (int i = 0; i < m.count; ++i) {
         const Menue_Entry& e = m.entries[i];
         const int top = y1 + 2 + i * Row_H;
-        pxFgc(i == lit && e.enabled ? -2 : -15);
+        pxFgc(i == lit && e.enabled ? PS_TITLE_COLOUR : -15);
         pxRect(x1 + 2, top, x2 - 2, top + Row_H - 1);
         pxFgc(!e.enabled ? -3 : i == lit ? -9 : BLACK_CI);
         pxText(x1 + 8, top + 13, e.text ? e.text : "");
@@ -89,6 +89,7 @@ int Run_Menu(Menue_Record* m, int x, int y)
         }
         while (M_LEFT) Get_Mouse_Event();
         if (!m->entries[r - 1].enabled) continue;
+        Draw_Rows(*m, x1, y1, x2, r - 1);
         result = Choose(m, r - 1, x2, y1 + 2 + (r - 1) * Row_H);
         break;
     }

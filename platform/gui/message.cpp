@@ -141,7 +141,7 @@ void Show_Message(void)
     Shown_Box = Screen_Canvas().save(r.x1, r.y1, r.x2, r.y2);
     const int keep = pxQFgc();
     Draw_Prop_Sheet_Box(r.x1, r.y1, r.x2, r.y2);
-    pxFgc(-2);
+    pxFgc(PS_TITLE_COLOUR);
     pxRect(r.x1 + 2, r.y1 + 2, r.x2 - 2, r.y1 + 1 + PS_TITLE_HEIGHT);
     Pop_RFont(0x11000);
     pxFgc(-9);

@@ -25,6 +25,8 @@ constexpr int PS_FLOAT_ACTION = 0x7000;
 // The height of a sheet's title bar and the width of a slider strip.
 constexpr int PS_TITLE_HEIGHT = 20;
 constexpr int PS_SLIDER_WIDTH = 17;
+// The desktop colour of title bars, marked text and the lit menu row (their text: -9).
+constexpr int PS_TITLE_COLOUR = -13;
 
 // ---- sheets ---------------------------------------------------------------------------------
 void Set_NoFrameFlag_to_Next_PropSheet(void);
@@ -48,7 +50,8 @@ void Change_Activity_PS(int element, int activity);
 // Style 4: a sunken frame; other styles a raised one.
 void Draw_Funny_Area_to_PS(int style, int x1, int y1, int x2, int y2, int flag);
 void Draw_Prop_Sheet_Box(int x1, int y1, int x2, int y2);
-void Draw_Funny_Text_to_PS(int x, int y, const char* text, int font, int colour);
+// Text at (x, baseline y) in a font; font 0 (the fixed font) reads its bytes as the list font.
+void Draw_Funny_Text_to_PS(int x, int y, const char* text, int font, int style);
 void Draw_Funny_Line_to_PS(int style, int x1, int y1, int x2, int y2);
 
 // ---- elements (each returns its handle) -------------------------------------------------------

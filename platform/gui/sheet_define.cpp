@@ -5,9 +5,11 @@
 #include "gui/mouse_keys.h"
 #include "gui/px.h"
 #include "gui/zeb.h"
+#include "render/text_codec.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -402,13 +404,27 @@ void Draw_Prop_Sheet_Box(int x1, int y1, int x2, int y2)
     pxFgc(keep);
 }
 
-void Draw_Funny_Text_to_PS(int x, int y, const char* text, int font, int colour)
+// Font 0 is the fixed font of the old text screens: its bytes are the list font's (cp850 with
+// its symbols, so 0x8C is the diameter sign and 0xB2 the sum). Style 2 (and any other) is black
+// text; UTF-8 literals stay what they are.
+void Draw_Funny_Text_to_PS(int x, int y, const char* text, int font, int)
 {
     const Sheet* s = Top_Sheet();
+    std::string shown;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text ? text : "");
+    const int n = static_cast<int>(std::strlen(reinterpret_cast<const char*>(bytes)));
+    for (int i = 0; i < n;) {
+        unsigned cp = 0;
+        const int len = UTF8_Sequence(bytes + i, n - i, &cp);
+        if (len == 0 && font == 0) cp = List_Font_Code_Point(bytes[i]);
+        if (len == 0 && font != 0) cp = Screen_Byte_Code_Point(bytes[i]);
+        Append_UTF8(&shown, cp);
+        i += len > 0 ? len : 1;
+    }
     const int keep = pxQFgc();
-    Pop_RFont(font == 0 ? ZEB_FONT_NORMAL : font);
-    pxFgc(colour == 2 ? BLACK_CI : colour);
-    pxText(x + (s ? s->dx : 0), y + (s ? s->dy : 0), text ? text : "");
+    Pop_RFont(font);
+    pxFgc(BLACK_CI);
+    pxText(x + (s ? s->dx : 0), y + (s ? s->dy : 0), shown.c_str());
     Push_RFont();
     pxFgc(keep);
 }

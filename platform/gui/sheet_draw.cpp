@@ -1,6 +1,6 @@
 // Drawing the sheets: frame and title bar, the 3-D boxes of buttons and fields, the library's
 // symbolic button faces, register outlines, sliders and float fields. Colours are the desktop
-// scheme's (-15 face, -3 shadow, -2 title bar, -9 title text, -6 frame) and the classic white 15.
+// scheme's (-15 face, -2 light edge, -3 shadow, -13 title bar, -9 title text, -6 frame) and the classic white 15.
 #include "gui/sheet_model.h"
 
 #include "gui/px.h"
@@ -275,7 +275,7 @@ void Draw_Sheet(Sheet& s)
         Draw_Raised(r, false);
         const Pixel_Rect t = Title_Bar(s);
         if (t.x2 >= t.x1) {
-            pxFgc(-2);
+            pxFgc(PS_TITLE_COLOUR);
             pxRect(t.x1, t.y1, t.x2, t.y2);
             Pop_RFont(0x11000);
             pxFgc(-9);

@@ -58,6 +58,8 @@ bool Close(Sheet& s, int* result)
         *result = s.close_result != 0 ? s.close_result : s.elems[static_cast<std::size_t>(brk)].code;
         return true;
     }
+    // The close is taken before the function runs: its own question must wait for an answer.
+    Refuse_Close();
     ZEB_Close_Fct function = ZEBGetCloseFct();
     const int answer = function ? function() : 0x8000;
     if (answer == 0x8000 || !Current_Event_Source().has_screen()) {
@@ -67,7 +69,6 @@ bool Close(Sheet& s, int* result)
         std::exit(0);
     }
     Transcript("close -> refused");
-    Refuse_Close();
     return false;
 }
 

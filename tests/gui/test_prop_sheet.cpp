@@ -4,7 +4,7 @@
 #include "gui/prop_sheet.h"
 #include "gui/px.h"
 #include "gui/zeb.h"
-#include "golden.h"
+#include "support/golden.h"
 #include "render/palette.h"
 #include "script_fixture.h"
 
@@ -196,7 +196,7 @@ TEST_F(Sheet_Session, DisplacementAfterADrag)
     EXPECT_EQ(c.pixel(120, 265), 0x0000FFu);
     EXPECT_EQ(c.pixel(230, 240), 0xFF0000u);  // the red dot moved with the sheet
     EXPECT_EQ(c.pixel(200, 200), Palette_RGB(-15));
-    EXPECT_EQ(c.pixel(135, 145), Palette_RGB(-2));  // the title bar at its new place
+    EXPECT_EQ(c.pixel(135, 145), Palette_RGB(PS_TITLE_COLOUR));  // the title bar at its new place
     Undefine_Prop_Sheet();
     EXPECT_EQ(c.pixel(230, 240), 0x0000FFu);
     EXPECT_EQ(c.pixel(135, 145), 0x0000FFu);
@@ -387,7 +387,7 @@ TEST_F(Sheet_Session, ShownBoxStaysUntilQuit)
     Fill_Message("Profile werden übertragen");
     Show_Message();
     testing::internal::GetCapturedStderr();
-    EXPECT_EQ(Screen_Canvas().pixel(205, 195), Palette_RGB(-2));  // its title bar
+    EXPECT_EQ(Screen_Canvas().pixel(205, 195), Palette_RGB(PS_TITLE_COLOUR));  // its title bar
     Quit_Message();
     EXPECT_EQ(Screen_Canvas().pixel(205, 195), 0xFFFFFFu);
 }
@@ -507,4 +507,51 @@ TEST(SheetFrames, CheckPropSheetFrames)
         EXPECT_EQ(y2 - y1, c.y2 - c.y1) << c.x1;
     }
     Reset_Screen(1280, 1024);
+}
+
+// Golden screenshots of each element kind, taken by the script while the sheet waits: a dialog
+// (title bar, labels and rule, float fields with step arrows, an inactive button, help, cancel
+// and OK, a register), an open field editor, a menu with its sub-menu, the special characters and
+// the file dialog.
+TEST_F(Sheet_Session, GoldenScreensOfEachElementKind)
+{
+    Start("screenshot sheet_dialog\nclick 30 95\ntype \"12\"\nscreenshot sheet_editor\nkey Esc\nkey Esc\n"
+          "move 100 100\nclick 120 110\nscreenshot sheet_menu\nclick 500 400\n"
+          "screenshot sheet_picker\nclick 10 10\n"
+          "screenshot sheet_file\nclick 125 395\n");
+    pxFgc(GetZEBColor(-1));
+    pxRect(0, 0, 639, 479);
+    double counts[3] = {4.0, 0.0, 12.0};
+    Define_Prop_Sheet(10, 10, 330, 300, 1, 1, "Bew.fläche Stabstahl", 29, 1);
+    const char* labels[3] = {"\x8C  6 =", "\x8C  8 =", "\x8C 10 ="};
+    for (int i = 0; i < 3; ++i) {
+        const int f = Add_Float_to_PS(23, 100 + 25 * i, 2, "%2.0f", 1, 10, &counts[i]);
+        Add_SingleStep_to_Float(f, 0.0, 1.0, 99.0);
+    }
+    const int reg = Add_Register_to_PS(150, 40, 320, 200, 24);
+    Add_Member_to_Register(reg, 150, 210, 1, 1);
+    Set_Selected_Register_Member(Add_Member_to_Register(reg, 211, 271, 1, 2));
+    Add_Single_Button_to_PS(22, 262, 1, 1, 0, SYMBOLIC_BREAK_RASTER, 0);
+    Add_Single_Button_to_PS(100, 262, 0, 3, 0, SYMBOLIC_MORE_RASTER, 0);
+    Add_Help_to_PS(160, 263, "ec301_ausdruck");
+    Add_Single_Button_to_PS(280, 262, 1, 2, 0, SYMBOLIC_OK_RASTER, 0);
+    Activate_Prop_Sheet();
+    for (int i = 0; i < 3; ++i) Draw_Funny_Text_to_PS(78, 100 + 25 * i, labels[i], 0, 2);
+    Draw_Funny_Line_to_PS(4, 20, 180, 140, 180);
+    Draw_Funny_Text_to_PS(30, 200, "\xB2 = 1,5 cm²", 0, 2);
+    EXPECT_EQ(Edit_Prop_Sheet(), 1);  // the editor's Esc, then Esc on the sheet
+    EXPECT_DOUBLE_EQ(counts[0], 4.0);
+    Menue_Entry sub_entries[2] = {{"aufsteigend", "UP", 1, nullptr, nullptr}, {"absteigend", "DOWN", 1, nullptr, nullptr}};
+    Menue_Record sub{11, 2, sub_entries};
+    Menue_Entry entries[2] = {{"Spalte sortieren", "SORT", 1, nullptr, &sub}, {"Spalte belegen", "FILL", 0, nullptr, nullptr}};
+    Menue_Record menu{16, 2, entries};
+    msStCu(100, 100);
+    EXPECT_EQ(Menue_Manager(&menu), 0);
+    msStCu(100, 100);
+    EXPECT_EQ(Get_UserSelected_SpecialCharacter(), -1);
+    char path[261] = TEST_DATA_DIR "/help";
+    InitZEBGetFileNameEx("Dateiname", path, "alle Dateien (*.*)", 261, 0x1009);
+    EXPECT_EQ(ZEBGetFileNameEx(), 1);
+    for (const char* shot : {"sheet_dialog", "sheet_editor", "sheet_menu", "sheet_picker", "sheet_file"})
+        EXPECT_TRUE(Matches_Golden_File(Tmp_Dir() + "/" + shot + ".png", shot));
 }
