@@ -384,16 +384,55 @@ std::string Float_Text(const Element& e)
     return text;
 }
 
-// Decorations are drawn at once, where the sheet stands now.
+// Decorations: drawn at once on an active sheet (where it stands now); on a sheet still being
+// defined they are kept and drawn with it, since activating paints the sheet's face first.
+namespace {
+void Decorate(Element e)
+{
+    Sheet* s = Top_Sheet();
+    if (s != nullptr && !s->active) {
+        s->elems.push_back(std::move(e));
+        return;
+    }
+    if (s != nullptr) e.r = Screen_Rect(*s, e);
+    Draw_Decoration(e);
+}
+} // namespace
+
 void Draw_Funny_Area_to_PS(int style, int x1, int y1, int x2, int y2, int)
 {
-    const Sheet* s = Top_Sheet();
-    const int dx = s ? s->dx : 0, dy = s ? s->dy : 0;
-    const Pixel_Rect r = Normalised(x1 + dx, y1 + dy, x2 + dx, y2 + dy);
-    if (style == 4) Draw_Sunken(r);
-    else Draw_Raised(r, false);
+    Element e = Make(Elem_Kind::Decor_Area, Normalised(x1, y1, x2, y2));
+    e.code = style;
+    Decorate(e);
 }
 
+// Font 0 is the fixed font of the old text screens: its bytes are the list font's (cp850 with
+// its symbols, so 0x8C is the diameter sign and 0xB2 the sum). Any style is black text; UTF-8
+// literals stay what they are.
+void Draw_Funny_Text_to_PS(int x, int y, const char* text, int font, int)
+{
+    Element e = Make(Elem_Kind::Decor_Text, {x, y, x, y});
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text ? text : "");
+    const int n = static_cast<int>(std::strlen(reinterpret_cast<const char*>(bytes)));
+    for (int i = 0; i < n;) {
+        unsigned cp = 0;
+        const int len = UTF8_Sequence(bytes + i, n - i, &cp);
+        if (len == 0) cp = font == 0 ? List_Font_Code_Point(bytes[i]) : Screen_Byte_Code_Point(bytes[i]);
+        Append_UTF8(&e.text, cp);
+        i += len > 0 ? len : 1;
+    }
+    e.width = font;
+    Decorate(e);
+}
+
+void Draw_Funny_Line_to_PS(int style, int x1, int y1, int x2, int y2)
+{
+    Element e = Make(Elem_Kind::Decor_Line, {x1, y1, x2, y2});  // the ends as given
+    e.code = style;
+    Decorate(e);
+}
+
+// A raised box in the face colour, drawn at once (a wait box over whatever is there).
 void Draw_Prop_Sheet_Box(int x1, int y1, int x2, int y2)
 {
     const Pixel_Rect r = Normalised(x1, y1, x2, y2);
@@ -401,44 +440,5 @@ void Draw_Prop_Sheet_Box(int x1, int y1, int x2, int y2)
     pxFgc(-15);
     pxRect(r.x1, r.y1, r.x2, r.y2);
     Draw_Raised(r, false);
-    pxFgc(keep);
-}
-
-// Font 0 is the fixed font of the old text screens: its bytes are the list font's (cp850 with
-// its symbols, so 0x8C is the diameter sign and 0xB2 the sum). Style 2 (and any other) is black
-// text; UTF-8 literals stay what they are.
-void Draw_Funny_Text_to_PS(int x, int y, const char* text, int font, int)
-{
-    const Sheet* s = Top_Sheet();
-    std::string shown;
-    const auto* bytes = reinterpret_cast<const unsigned char*>(text ? text : "");
-    const int n = static_cast<int>(std::strlen(reinterpret_cast<const char*>(bytes)));
-    for (int i = 0; i < n;) {
-        unsigned cp = 0;
-        const int len = UTF8_Sequence(bytes + i, n - i, &cp);
-        if (len == 0 && font == 0) cp = List_Font_Code_Point(bytes[i]);
-        if (len == 0 && font != 0) cp = Screen_Byte_Code_Point(bytes[i]);
-        Append_UTF8(&shown, cp);
-        i += len > 0 ? len : 1;
-    }
-    const int keep = pxQFgc();
-    Pop_RFont(font);
-    pxFgc(BLACK_CI);
-    pxText(x + (s ? s->dx : 0), y + (s ? s->dy : 0), shown.c_str());
-    Push_RFont();
-    pxFgc(keep);
-}
-
-void Draw_Funny_Line_to_PS(int style, int x1, int y1, int x2, int y2)
-{
-    const Sheet* s = Top_Sheet();
-    const int dx = s ? s->dx : 0, dy = s ? s->dy : 0;
-    const int keep = pxQFgc();
-    pxFgc(style == 4 ? -3 : BLACK_CI);
-    pxLine(x1 + dx, y1 + dy, x2 + dx, y2 + dy);
-    if (style == 4) {  // an etched rule: shadow over highlight
-        pxFgc(15);
-        pxLine(x1 + dx, y1 + dy + 1, x2 + dx, y2 + dy + 1);
-    }
     pxFgc(keep);
 }

@@ -199,6 +199,34 @@ void Draw_Button(const Pixel_Rect& r, const Face_Raster_Record* face, bool press
     pxMask(r.x1 + shift, r.y1 + shift, r.x1 + shift + face->w - 1, r.y1 + shift + face->h - 1, face->rows, face->bytes_per_row);
 }
 
+void Draw_Decoration(const Element& e)
+{
+    const int keep = pxQFgc();
+    const Pixel_Rect& r = e.r;
+    switch (e.kind) {
+    case Elem_Kind::Decor_Area:
+        if (e.code == 4) Draw_Sunken(r);
+        else Draw_Raised(r, false);
+        break;
+    case Elem_Kind::Decor_Text:
+        Pop_RFont(e.width);
+        pxFgc(BLACK_CI);
+        pxText(r.x1, r.y1, e.text.c_str());
+        Push_RFont();
+        break;
+    case Elem_Kind::Decor_Line:
+        pxFgc(e.code == 4 ? -3 : BLACK_CI);
+        pxLine(r.x1, r.y1, r.x2, r.y2);
+        if (e.code == 4) {  // etched: shadow over light
+            pxFgc(15);
+            pxLine(r.x1, r.y1 + 1, r.x2, r.y2 + 1);
+        }
+        break;
+    default: break;
+    }
+    pxFgc(keep);
+}
+
 Pixel_Rect Title_Bar(const Sheet& s)
 {
     if (!s.a || s.frameless) return {0, 0, -1, -1};
@@ -260,6 +288,14 @@ void Draw_Element(Sheet& s, int index)
     case Elem_Kind::VSlider:
     case Elem_Kind::HSlider: Draw_Slider(s, e); break;
     case Elem_Kind::Float: Draw_Float(s, e); break;
+    case Elem_Kind::Decor_Area:
+    case Elem_Kind::Decor_Text:
+    case Elem_Kind::Decor_Line: {
+        Element shown = e;
+        shown.r = Screen_Rect(s, e);
+        Draw_Decoration(shown);
+        break;
+    }
     case Elem_Kind::Escape: break;
     }
     pxFgc(keep);

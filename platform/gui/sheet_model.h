@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-enum class Elem_Kind { Register, Member, Button, Help, Escape, Scroll, VSlider, HSlider, Float };
+enum class Elem_Kind { Register, Member, Button, Help, Escape, Scroll, VSlider, HSlider, Float,
+                       Decor_Area, Decor_Text, Decor_Line };
 
 struct Element {
     Elem_Kind kind = Elem_Kind::Escape;
@@ -71,6 +72,9 @@ void Draw_Sheet(Sheet& s);
 void Draw_Element(Sheet& s, int index);
 void Draw_Button(const Pixel_Rect& r, const Face_Raster_Record* face, bool pressed, bool active);
 void Draw_Raised(const Pixel_Rect& r, bool pressed);
+// A decoration at its rectangle on the screen: a frame (style 4 sunken, else raised), a text in
+// UTF-8 at (x1, baseline y1) in font width, a line (style 4 etched, else black).
+void Draw_Decoration(const Element& e);
 void Draw_Sunken(const Pixel_Rect& r);
 // The title bar of a sheet, or none.
 Pixel_Rect Title_Bar(const Sheet& s);

@@ -49,13 +49,14 @@ std::vector<int> Main_Sheet(void)
 }
 
 // The print-control dialog's frame: cancel (9) at (114, 260), help in the middle, OK (8) at
-// (299, 260); buttons are 32 × 21.
-void Print_Control_Dialog(void)
+// (299, 260); buttons are 32 × 21. The cancel button's handle.
+int Print_Control_Dialog(void)
 {
     Define_Prop_Sheet(100, 100, 339, 299, 1, 1, "Ausdrucksteuerung", 10, 1);
-    Add_Single_Button_to_PS(114, 260, 1, 9, 0, SYMBOLIC_BREAK_RASTER, 0);
+    const int cancel = Add_Single_Button_to_PS(114, 260, 1, 9, 0, SYMBOLIC_BREAK_RASTER, 0);
     Add_Help_to_PS(209, 260, "ec301_ausdruck");
     Add_Single_Button_to_PS(299, 260, 1, 8, 0, SYMBOLIC_OK_RASTER, 0);
+    return cancel;
 }
 
 int Close_Calls = 0;
@@ -554,4 +555,130 @@ TEST_F(Sheet_Session, GoldenScreensOfEachElementKind)
     EXPECT_EQ(ZEBGetFileNameEx(), 1);
     for (const char* shot : {"sheet_dialog", "sheet_editor", "sheet_menu", "sheet_picker", "sheet_file"})
         EXPECT_TRUE(Matches_Golden_File(Tmp_Dir() + "/" + shot + ".png", shot));
+}
+
+// Activity: an inactive button is drawn grey and answers nothing; made active again it answers.
+// A switched-off member answers nothing either.
+TEST_F(Sheet_Session, ActivityChanges)
+{
+    Start("click 120 265\nclick 20 20\nclick 120 265\n");
+    const int cancel = Print_Control_Dialog();
+    Change_Activity_PS(cancel, -1);
+    const int reg = Add_Register_to_PS(5, 5, 60, 60, 30);
+    const int member = Add_Member_to_Register(reg, 5, 40, 1, 77);
+    Change_Activity_PS(member, 0);
+    Add_Escape_Area_to_PS(0, 0, 30, 30, 1, 5);
+    Activate_Prop_Sheet();
+    EXPECT_EQ(Edit_Prop_Sheet(), 5);  // the press on the inactive button and on the member came to nothing
+    Change_Activity_PS(cancel, 1);
+    EXPECT_EQ(Edit_Prop_Sheet(), 9);
+}
+
+// The pointer put on a button lands in its middle, where the sheet stands now.
+TEST_F(Sheet_Session, PointerToAButtonAndTheSelectedMember)
+{
+    Start("drag 150 110 160 130\nkey Enter\n");
+    const int cancel = Print_Control_Dialog();
+    Move_Mouse_Cursor_to_Button_of_PS(cancel, 0, 0);
+    EXPECT_EQ(M_XPOS, 129);  // (114 + 145) / 2
+    EXPECT_EQ(M_YPOS, 270);  // (260 + 280) / 2
+    Activate_Prop_Sheet();
+    EXPECT_EQ(Edit_Prop_Sheet(), 8);
+    Move_Mouse_Cursor_to_Button_of_PS(cancel, 2, -1);
+    EXPECT_EQ(M_XPOS, 141);
+    EXPECT_EQ(M_YPOS, 289);
+    Undefine_Prop_Sheet();
+    // A member selected before the sheet is shown: its tab is the open one.
+    const std::vector<int> members = Main_Sheet();
+    Set_Selected_Register_Member(members[2]);
+    Activate_Prop_Sheet();
+    EXPECT_EQ(Screen_Canvas().pixel(180, 56), Screen_Canvas().pixel(180, 55));
+    EXPECT_EQ(Screen_Canvas().pixel(40, 56), Palette_RGB(-6));
+}
+
+// A sheet whose title bar does not drag (b = 0) stays; labels and rules drawn before it is shown
+// are kept and move with it.
+TEST_F(Sheet_Session, NoDragWithoutTheFlagAndKeptDecorations)
+{
+    Start("drag 150 110 180 150\nkey Enter\ndrag 150 310 180 350\nkey Enter\n");
+    Define_Prop_Sheet(100, 100, 339, 299, 1, 0, "Fest", 4, 1);
+    Add_Single_Button_to_PS(299, 260, 1, 8, 0, SYMBOLIC_OK_RASTER, 0);
+    int dx = -1, dy = -1;
+    Prop_Sheet_Displacement(&dx, &dy);
+    Activate_Prop_Sheet();
+    EXPECT_EQ(Edit_Prop_Sheet(), 8);
+    EXPECT_EQ(dx, 0);
+    EXPECT_EQ(dy, 0);
+    Undefine_Prop_Sheet();
+    Define_Prop_Sheet(100, 300, 339, 459, 1, 1, "Beweglich", 4, 1);
+    Add_Single_Button_to_PS(299, 420, 1, 8, 0, SYMBOLIC_OK_RASTER, 0);
+    Draw_Funny_Line_to_PS(0, 110, 340, 200, 340);
+    Draw_Funny_Area_to_PS(4, 110, 350, 200, 400, 0);
+    Activate_Prop_Sheet();
+    EXPECT_EQ(Screen_Canvas().pixel(150, 340), 0u);           // the black rule survived the face
+    EXPECT_EQ(Screen_Canvas().pixel(150, 350), Palette_RGB(-3));  // the sunken frame's shadow
+    EXPECT_EQ(Edit_Prop_Sheet(), 8);
+    EXPECT_EQ(Screen_Canvas().pixel(180, 380), 0u);           // moved by (30, 40)
+    EXPECT_EQ(Screen_Canvas().pixel(150, 340), 0xFFFFFFu);    // the screen below again
+}
+
+// The thumb follows the pointer: dragged by half the free track, the view moves by half the
+// scroll range; a horizontal slider works the same across; a reshaped area takes its new place.
+TEST_F(Sheet_Session, ThumbDragHorizontalSliderAndReshape)
+{
+    // Vertical: track y 67 … 132 (66 px), thumb 16 px at the top: 50 px free for 300 px of range.
+    // Horizontal under the area (y 150 … 166): track x 67 … 132; a click right of its thumb pages.
+    Start("drag 158 70 158 95\nclick 120 158\nclick 5 5\nclick 60 300\nclick 5 5\n");
+    Area_Draws draws;
+    Define_Prop_Sheet(0, 0, 639, 479, 0, 0, "", 10, 1);
+    const int area = Add_Scrollable_Area_to_PS(50, 50, 149, 149, 1, 0, 10, 10, Record_Area, &draws, 1);
+    Add_VSlider_to_Scrollable_Area(area, 5, 10, -1, 0);
+    Add_HSlider_to_Scrollable_Area(area, 5, 10, -1, 0);
+    Resize_Origin_of_Scrollable_Area_PS(area, 300, 400);
+    Add_Escape_Area_to_PS(0, 0, 10, 10, 1, 1);
+    Activate_Prop_Sheet();
+    EXPECT_EQ(Edit_Prop_Sheet(), 1);
+    int sx = -1, sy = -1;
+    Inquire_Scrollable_Area_PS(area, &sx, &sy);
+    EXPECT_EQ(sy, 150);  // 25 px of 50 free: half of 300
+    EXPECT_EQ(sx, 100);  // a page of the 100-px view
+    Reshape_Scrollable_Area_PS(area, 50, 250, 149, 399, 5, 10, 5, 10);
+    Set_Scrollable_Area_PS(area, 100, 400);
+    Inquire_Scrollable_Area_PS(area, &sx, &sy);
+    EXPECT_EQ(sy, 250);  // clamped to 400 − 150
+    EXPECT_EQ(draws.y1, 250);
+    EXPECT_EQ(draws.y2, 399);
+    // The horizontal slider now lies under the reshaped area (y 400 … 416): the click at
+    // (60, 300) is in the area, not a slider, and changes nothing.
+    EXPECT_EQ(Edit_Prop_Sheet(), 1);
+    Inquire_Scrollable_Area_PS(area, &sx, &sy);
+    EXPECT_EQ(sx, 100);
+}
+
+// Without a screen (the refresh run's source) a sheet's wait reports a close: the process ends
+// with status 0 rather than wait for nobody.
+TEST(SheetWithoutScreen, CloseEndsTheProcess)
+{
+    EXPECT_EXIT(
+        {
+            Set_Event_Source(Make_None_Source());
+            Reset_Prop_Sheets();
+            Define_Prop_Sheet(0, 0, 100, 100, 0, 0, "", 1, 1);
+            Add_Escape_Area_to_PS(0, 0, 100, 100, 1, 1);
+            Activate_Prop_Sheet();
+            Edit_Prop_Sheet();
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+// The help button shows its topic when released over it; the edit goes on.
+TEST_F(Sheet_Session, HelpButtonShowsItsTopic)
+{
+    Start("click 215 265\nkey Esc\nkey Enter\n");
+    Init_Helpview(TEST_DATA_DIR "/help", "ZADA_168.HLP");
+    Print_Control_Dialog();
+    Activate_Prop_Sheet();
+    EXPECT_EQ(Edit_Prop_Sheet(), 8);
+    EXPECT_NE(Log().find("> click 215 265\nhelp ec301_ausdruck\n> key Esc\nsheet -> 3\n> key Enter\nsheet -> 8\n"),
+              std::string::npos) << Log();
 }
