@@ -3,6 +3,7 @@
 
 #include "gui/zeb.h"
 #include "render/cairo_fonts.h"
+#include "render/file_names.h"
 #include "render/font_metrics.h"
 #include "render/palette.h"
 #include "render/screen_fonts.h"
@@ -260,10 +261,22 @@ int GetZEBColor(int desktop_colour)
     return Palette_Index(static_cast<int>(v >> 16 & 0xFF), static_cast<int>(v >> 8 & 0xFF), static_cast<int>(v & 0xFF));
 }
 
+namespace {
+// The program names its pictures bare ("Buttons.bmp", "NAD\\Buttons.bmp"): such a name that is
+// not found from the working folder is looked for in the program's folder (EXEC).
+std::string Picture_Path(const char* file)
+{
+    const std::string name = file;
+    if (name.empty() || name[0] == '/' || !Find_File_Case_Insensitive(name).empty()) return name;
+    const char* exec = ZEBGetEnv("EXEC");
+    return exec ? std::string(exec) + "/" + name : name;
+}
+} // namespace
+
 void pxDrawPartialTransparentDIB(const char* file, int sx1, int sy1, int sx2, int sy2, int x1, int y1,
                                  int x2, int y2, int, int, int r, int g, int b)
 {
-    const Bitmap* bitmap = file ? Load_Bitmap(file) : nullptr;
+    const Bitmap* bitmap = file ? Load_Bitmap(Picture_Path(file)) : nullptr;
     const long key = (r < 0 || g < 0 || b < 0) ? -1 : static_cast<long>(r << 16 | g << 8 | b);
     Screen_Canvas().blit(bitmap, {sx1, sy1, sx2, sy2}, {x1, y1, x2, y2}, key);
 }

@@ -265,16 +265,21 @@ void Canvas::blit(const Bitmap* bitmap, Pixel_Rect src, Pixel_Rect dst, long key
         xor_ = keep_xor;
         return;
     }
-    if (src.x1 < 0 || src.y1 < 0) src = {0, 0, bitmap->width - 1, bitmap->height - 1};
-    src = Normalised(std::clamp(src.x1, 0, bitmap->width - 1), std::clamp(src.y1, 0, bitmap->height - 1),
+    const int dw = dst.x2 - dst.x1 + 1, dh = dst.y2 - dst.y1 + 1;
+    // A corner without an extent (x2 or y2 negative): the picture from that corner at its own
+    // size, as large as the target; what lies beyond the picture is left as it is.
+    const bool unscaled = src.x1 >= 0 && src.y1 >= 0 && (src.x2 < 0 || src.y2 < 0);
+    if (unscaled) src = {src.x1, src.y1, src.x1 + dw - 1, src.y1 + dh - 1};
+    else if (src.x1 < 0 || src.y1 < 0) src = {0, 0, bitmap->width - 1, bitmap->height - 1};
+    else src = Normalised(std::clamp(src.x1, 0, bitmap->width - 1), std::clamp(src.y1, 0, bitmap->height - 1),
                      std::clamp(src.x2, 0, bitmap->width - 1), std::clamp(src.y2, 0, bitmap->height - 1));
     cairo_surface_flush(surface_);
     const int sw = src.x2 - src.x1 + 1, sh = src.y2 - src.y1 + 1;
-    const int dw = dst.x2 - dst.x1 + 1, dh = dst.y2 - dst.y1 + 1;
     for (int y = 0; y < dh; ++y)
         for (int x = 0; x < dw; ++x) {
             const int bx = src.x1 + static_cast<int>(static_cast<long>(x) * sw / dw);
             const int by = src.y1 + static_cast<int>(static_cast<long>(y) * sh / dh);
+            if (bx >= bitmap->width || by >= bitmap->height) continue;
             const std::uint32_t v = bitmap->pixels[static_cast<std::size_t>(by) * bitmap->width + bx];
             if (key >= 0 && v == static_cast<std::uint32_t>(key)) continue;
             colour_ = v;

@@ -64,8 +64,10 @@ public:
               double angle = 0.0, double x_scale = 1.0, double slant = 0.0);
     Pixel_Block save(int x1, int y1, int x2, int y2) const;
     void restore(const Pixel_Block& block);
-    // Part src of a picture stretched into dst (nearest pixel); pixels of colour key (when
-    // key >= 0) stay transparent. A missing picture (nullptr) is drawn as a magenta cross.
+    // Part src of a picture stretched into dst (nearest pixel); src x1 < 0 takes the whole
+    // picture; a src corner with x2 or y2 negative takes the picture from that corner unscaled,
+    // dst's size (what lies beyond the picture stays). Pixels of colour key (when key >= 0) stay
+    // transparent. A missing picture (nullptr) is drawn as a magenta cross.
     void blit(const Bitmap* bitmap, Pixel_Rect src, Pixel_Rect dst, long key);
     bool write_png(const std::string& path) const;
 

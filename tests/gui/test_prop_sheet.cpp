@@ -1,6 +1,7 @@
 // Property sheets under a script: member ids, buttons, keys, close paths, dragging, escape areas,
 // scrolling, float fields, the field editors, boxes, menus, the file dialog and the help viewer.
 #include "gui/help_view.h"
+#include "gui/pictures.h"
 #include "gui/prop_sheet.h"
 #include "gui/px.h"
 #include "gui/zeb.h"
@@ -681,4 +682,46 @@ TEST_F(Sheet_Session, HelpButtonShowsItsTopic)
     EXPECT_EQ(Edit_Prop_Sheet(), 8);
     EXPECT_NE(Log().find("> click 215 265\nhelp ec301_ausdruck\n> key Esc\nsheet -> 3\n> key Enter\nsheet -> 8\n"),
               std::string::npos) << Log();
+}
+
+// The shipped Buttons.bmp is what the picture generator draws (within the golden tolerance, as
+// text is antialiased); the start-up's unscaled draw of its top rows into the tab row keeps the
+// sprites out; a sprite's corners carry its bevel, the strip outside the labels is transparent.
+TEST(Pictures, ButtonsPictureShippedAndItsGrid)
+{
+    const Bitmap drawn = Buttons_Picture();
+    ASSERT_EQ(drawn.width, 552);
+    ASSERT_EQ(drawn.height, 202);
+    const Bitmap* shipped = Load_Bitmap(PROJECT_DATA_DIR "/exec/Buttons.bmp");
+    ASSERT_NE(shipped, nullptr);
+    ASSERT_EQ(shipped->pixels.size(), drawn.pixels.size());
+    long differing = 0;
+    for (std::size_t i = 0; i < drawn.pixels.size(); ++i) differing += shipped->pixels[i] != drawn.pixels[i];
+    EXPECT_LE(differing, 552L * 202 * 5 / 1000);
+    auto at = [&](int x, int y) { return drawn.pixels[static_cast<std::size_t>(y * 552 + x)]; };
+    const int columns[8] = {1, 44, 87, 130, 173, 216, 259, 302}, rows[4] = {51, 89, 127, 165};
+    for (int x : columns)
+        for (int k = 0; k < 4; ++k) {
+            const int y = rows[k];
+            EXPECT_EQ(at(x, y), k == 3 ? 0x808080u : 0xFFFFFFu) << x << "," << y;  // light edge, dark when pressed
+            EXPECT_EQ(at(x + 41, y + 36), k == 3 ? 0xFFFFFFu : 0u) << x << "," << y;
+            EXPECT_EQ(at(x - 1, y), BUTTONS_KEY) << x << "," << y;
+        }
+    EXPECT_EQ(at(551, 0), BUTTONS_KEY);
+    EXPECT_EQ(at(400, 100), BUTTONS_KEY);
+    // Drawn as the start-up does: rows 0 … 47 into (6, 7)-(557, 54), the key colour transparent.
+    Reset_Screen(640, 480);
+    pxFgc(Nearest_RGB_Color(58, 110, 165));
+    pxRect(0, 0, 639, 479);
+    pxDrawPartialTransparentDIB(PROJECT_DATA_DIR "/exec/Buttons.bmp", 0, 0, -1, -1, 6, 7, 557, 54, 201, -1, 219, 213, 203);
+    EXPECT_EQ(Screen_Canvas().pixel(557, 54), 0x3A6EA5u);
+    EXPECT_EQ(Screen_Canvas().pixel(7, 58), 0x3A6EA5u);  // the sprite rows stay out
+    pxDrawDIB(PROJECT_DATA_DIR "/exec/Buttons.bmp", 10, 100, 561, 301);
+    EXPECT_TRUE(Matches_Golden(Screen_Canvas().surface(), "buttons_picture"));
+    // A bare name, in any letter case, is found in the program's folder.
+    setenv("EXEC", PROJECT_DATA_DIR "/exec", 1);
+    pxDrawDIB("buttons.BMP", 0, 300, 551, 501);
+    unsetenv("EXEC");
+    EXPECT_EQ(Screen_Canvas().pixel(1, 351), 0xFFFFFFu);  // a sprite's light edge, not a cross
+    Reset_Screen(1280, 1024);
 }
