@@ -75,6 +75,22 @@ Pixel_Rect Screen_Rect(const Sheet& s, const Element& e)
 Pixel_Rect Screen_Rect(const Sheet& s) { return {s.r.x1 + s.dx, s.r.y1 + s.dy, s.r.x2 + s.dx, s.r.y2 + s.dy}; }
 bool Inside(const Pixel_Rect& r, int x, int y) { return x >= r.x1 && x <= r.x2 && y >= r.y1 && y <= r.y2; }
 
+// The graphics mode is the screen picture at the size the settings give (Init_RFont read them);
+// leaving it keeps the picture for a last screenshot.
+void Init_Grafik_Mode(void)
+{
+    if (Screen_Canvas().width() != NPIXEL_X || Screen_Canvas().height() != NPIXEL_Y) Reset_Screen(NPIXEL_X, NPIXEL_Y);
+}
+void Exit_Grafik_Mode(void) {}
+
+void Init_Prop_Sheets(void) { Reset_Prop_Sheets(); }
+
+// Every sheet still defined is taken down, the newest first, each putting back the screen below.
+void Exit_Prop_Sheets(void)
+{
+    while (!Stack.empty()) Undefine_Prop_Sheet();
+}
+
 void Set_NoFrameFlag_to_Next_PropSheet(void) { Next_Frameless = true; }
 
 int Define_Prop_Sheet(int x1, int y1, int x2, int y2, int a, int b, const char* title, int capacity, int d)

@@ -725,3 +725,26 @@ TEST(Pictures, ButtonsPictureShippedAndItsGrid)
     EXPECT_EQ(Screen_Canvas().pixel(1, 351), 0xFFFFFFu);  // a sprite's light edge, not a cross
     Reset_Screen(1280, 1024);
 }
+
+// Leaving the sheets takes every one down, the newest first, and the screen below comes back;
+// the graphics mode makes the screen at the size the settings give.
+TEST_F(Sheet_Session, ExitTakesDownEverySheet)
+{
+    Start("");
+    Define_Prop_Sheet(10, 10, 200, 200, 1, 0, "Eins", 1, 1);
+    Activate_Prop_Sheet();
+    Define_Prop_Sheet(100, 100, 300, 300, 1, 0, "Zwei", 1, 1);
+    Activate_Prop_Sheet();
+    EXPECT_EQ(Screen_Canvas().pixel(150, 150), Palette_RGB(-15));
+    Exit_Prop_Sheets();
+    EXPECT_EQ(Screen_Canvas().pixel(150, 150), 0xFFFFFFu);
+    EXPECT_EQ(Screen_Canvas().pixel(50, 50), 0xFFFFFFu);
+    EXPECT_EQ(Edit_Prop_Sheet(), 0);  // no sheet to edit
+    setenv("ZEB_SCREEN", "800x600", 1);
+    Init_RFont();
+    Init_Grafik_Mode();
+    unsetenv("ZEB_SCREEN");
+    EXPECT_EQ(Screen_Canvas().width(), 800);
+    EXPECT_EQ(Screen_Canvas().height(), 600);
+    Reset_Screen(1280, 1024);
+}
