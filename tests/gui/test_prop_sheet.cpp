@@ -241,7 +241,7 @@ TEST_F(Sheet_Session, WheelAndSliderClamping)
     // Area (50, 50)-(149, 149): a view of 100, extent 400; the slider strip is x 150 … 166 with
     // arrows y 50 … 66 and 133 … 149 and the track between.
     Start("wheel 100 100 3\nclick 158 140\nclick 158 140\nwheel 100 100 -50\nclick 158 145\nwheel 300 300 5\n"
-          "click 158 120\nclick 10 10\n");
+          "click 158 120\nclick 10 10\nclick 10 10\n");
     Area_Draws draws;
     Set_MouseWheel_Activity(1);  // as the program does in every run
     Define_Prop_Sheet(0, 0, 639, 479, 0, 0, "", 10, 1);
@@ -270,6 +270,13 @@ TEST_F(Sheet_Session, WheelAndSliderClamping)
     EXPECT_EQ(M_SCROLL, 5);  // notches no area took stay for the program
     const std::string log = Log();
     EXPECT_NE(log.find("> wheel 300 300 5\n> click 158 120\n"), std::string::npos) << log;
+    // Notches left over (a hover loop of the program took the wheel message) scroll the area
+    // under the pointer when the next edit starts.
+    msStCu(100, 100);
+    EXPECT_EQ(Edit_Prop_Sheet(), 55);
+    Inquire_Scrollable_Area_PS(area, &sx, &sy);
+    EXPECT_EQ(sy, 160);
+    EXPECT_EQ(M_SCROLL, 0);
     Set_MouseWheel_Activity(0);
 }
 
