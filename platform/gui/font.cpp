@@ -1,5 +1,6 @@
 // Screen size, font stack and text extents of the stand-in. Widths come from the committed
 // metrics table of the renderer, so that every machine measures the same.
+#include "gui/event_source.h"
 #include "gui/zeb.h"
 #include "render/screen_fonts.h"
 
@@ -64,6 +65,7 @@ int BUTTON_CI = 7;
 void Init_RFont(void)
 {
     Screen_Sides(&NPIXEL_X, &NPIXEL_Y);
+    Current_Event_Source().screen_size(&NPIXEL_X, &NPIXEL_Y);  // a session's first line wins
     Font_Depth = 0;
     Current_Font = ZEB_FONT_NORMAL;
     RFONT_HEIGHT = Line_Pixels(Current_Font);

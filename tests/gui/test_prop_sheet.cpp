@@ -755,3 +755,19 @@ TEST_F(Sheet_Session, ExitTakesDownEverySheet)
     EXPECT_EQ(Screen_Canvas().height(), 600);
     Reset_Screen(1280, 1024);
 }
+
+// A script's first line "screen W H" sizes the screen from the start, over ZEB_SCREEN, so that
+// the program lays out its sheets on it.
+TEST_F(Scripted, FirstScreenLineSizesTheScreenFromTheStart)
+{
+    setenv("ZEB_SCREEN", "800x600", 1);
+    Use("screen 640 400\nclose\n");
+    Init_RFont();
+    unsetenv("ZEB_SCREEN");
+    EXPECT_EQ(NPIXEL_X, 640);
+    EXPECT_EQ(NPIXEL_Y, 400);
+    Init_Grafik_Mode();
+    EXPECT_EQ(Screen_Canvas().width(), 640);
+    EXPECT_EQ(Screen_Canvas().height(), 400);
+    Reset_Screen(1280, 1024);
+}
