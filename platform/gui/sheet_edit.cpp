@@ -1,6 +1,7 @@
 // Edit_Prop_Sheet: waits for one event at a time and dispatches it in a fixed order: a close
 // request, a key, a left press (title bar, member, button, help, slider, float field, escape
 // area, outside), a move over a move-reporting escape area, the wheel over a scrollable area.
+// Esc on a popup without a cancel button counts as a click outside it.
 #include "gui/input_internal.h"
 #include "gui/mouse_keys.h"
 #include "gui/px.h"
@@ -239,6 +240,10 @@ bool Key(Sheet& s, int key, int* result)
     const Face_Raster_Record* face = key == ZEB_KEY_ESC ? SYMBOLIC_BREAK_RASTER : key == ZEB_KEY_ENTER ? SYMBOLIC_OK_RASTER : nullptr;
     if (face) {
         const int b = Button_With(s, face);
+        if (b < 0 && key == ZEB_KEY_ESC && s.click_outside != 0) {  // a popup: Esc leaves it as a click outside
+            *result = s.click_outside;
+            return true;
+        }
         if (b < 0) return false;
         *result = s.elems[static_cast<std::size_t>(b)].code;
         return true;

@@ -413,7 +413,7 @@ void Fill_Column(void) { ++Filled; }
 TEST_F(Sheet_Session, MenusByScriptAndByClick)
 {
     Start("answer menu 1\nanswer menu 2\nanswer menu 2\nmove 100 100\nclick 120 131\nmove 100 100\n"
-          "click 120 110\nclick 250 112\nmove 100 100\nclick 500 400\n");
+          "click 120 110\nclick 250 112\nmove 100 100\nclick 500 400\nmove 400 400\nkey Esc\n");
     Menue_Entry sub_entries[2] = {{"aufsteigend", "UP", 1, Sort_Up, nullptr}, {"absteigend", "DOWN", 1, Sort_Down, nullptr}};
     Menue_Record sub{11, 2, sub_entries};
     Menue_Entry entries[2] = {{"Spalte sortieren", "SORT", 1, nullptr, &sub}, {"Spalte belegen", "FILL", 0, Fill_Column, nullptr}};
@@ -433,6 +433,9 @@ TEST_F(Sheet_Session, MenusByScriptAndByClick)
     EXPECT_EQ(Ascending, 1);
     msStCu(100, 100);
     EXPECT_EQ(Menue_Manager(&menu), 0);  // a click outside
+    msStCu(100, 100);
+    EXPECT_EQ(Menue_Manager(&menu), 0);  // Esc with the pointer away from the menu
+    EXPECT_NE(Log().find("> key Esc\nsheet -> 32767\nmenu = 0\n"), std::string::npos) << Log();
 }
 
 // The special characters: by the script (the first is α, byte 0xE0) and by a click on a cell.
