@@ -128,6 +128,10 @@ int Print_QImport_Thin_Section(FILE* file, const QImport_Section_Record* entry, 
 int Print_QImport_Thin_Section_Values(FILE* file, const QImport_Section_Record* entry, int flags);
 int Print_QImport_Thick_Section(FILE* file, const QImport_Section_Record* entry);
 
+// Screen preview in the rectangle (x1, y1)-(x2, y2) with the margin; filter: the entry kind that
+// is drawn, or 3 for any. 1 when the picture was drawn (the rectangle is always cleared).
+int Draw_QImport_Preview(const QImport_Section_Record* entry, int x1, int y1, int x2, int y2, int margin, int filter);
+
 // Geometry queries for sketch and dimensioning code. They answer only for the entry last loaded
 // (0 for any other); lines, polygons and points are counted from 0. Vectors are {0, y, z} in cm,
 // relative to the centroid.
