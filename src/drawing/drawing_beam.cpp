@@ -8,12 +8,12 @@
 #include "base/basic_tools.h"
 #include "base/datafile.h"
 #include "drawing/drawing_internal.h"
-#include "drawing/drawing_sketch_calls.h"
 #include "graphics/gr_stream.h"
 #include "graphics/gr_text.h"
 #include "graphics/plot_file.h"
 #include "graphics/plot_palette.h"
 #include "method/joint_geometry.h"
+#include "sketch/sketch_primitives.h"
 
 namespace {
 
@@ -46,14 +46,14 @@ void Draw_Haunch(const Drawing_Context* c, const Stub& b, const Joint_Side_Recor
     Clip_To_Cut(b, fx, fy, &tx, &ty);
     double ux = b.x_e + b.d * L_v, uy = b.y_t - L_v * std::tan(a_b);
     Clip_To_Cut(b, b.x_e, b.y_t, &ux, &uy);
-    const double xs[4] = {b.x_e, fx, tx, ux}, ys[4] = {b.y_t, fy, ty, uy};
+    double xs[4] = {b.x_e, fx, tx, ux}, ys[4] = {b.y_t, fy, ty, uy};
     Select_Drawing_Plot(c, 0, 2);
-    Draw_Elevation_Polygon(4, xs, ys, DR_BODY, DR_BODY_PATTERN, -1, -1);
+    Draw_Sketch_Polygon(4, xs, ys, DR_BODY, DR_BODY_PATTERN, -1, -1);
     if (s.haunch_flange_thickness > 0.001) {
         const double t = s.haunch_flange_thickness / std::cos(a_v);
         double ix = tx, iy = ty - t;
-        const double fl[4] = {fx, tx, ix, fx}, fly[4] = {fy, ty, iy, fy - t};
-        Draw_Elevation_Polygon(4, fl, fly, DR_FLANGE, DR_FLANGE_PATTERN, -1, -1);
+        double fl[4] = {fx, tx, ix, fx}, fly[4] = {fy, ty, iy, fy - t};
+        Draw_Sketch_Polygon(4, fl, fly, DR_FLANGE, DR_FLANGE_PATTERN, -1, -1);
         Draw_GR_Line_Styled(fx, fy - t, ix, iy, 0, 2);
     }
     Draw_GR_Line_Styled(b.x_e, b.y_t, fx, fy, 0, 2);
@@ -77,13 +77,13 @@ void Draw_Triangular_Ribs(const Drawing_Context* c, const Stub& b, const Side_Fr
     Select_Drawing_Plot(c, 0, 2);
     Fprintf_If_Open(GR_Stream, " 4 %d\n", 2);
     if (c->g->config == JOINT_BEAM_TO_COLUMN) {
-        const double xs[4] = {x_u, x_u, x_u + b.d * b_R, x_u + b.d * c_R};
-        const double ys[4] = {b.y_b - c_R, b.y_b - l_R, b.y_b, b.y_b};
-        Draw_Elevation_Polygon(4, xs, ys, DR_STIFFENER, DR_STIFFENER_PATTERN, 1, 0);
+        double xs[4] = {x_u, x_u, x_u + b.d * b_R, x_u + b.d * c_R};
+        double ys[4] = {b.y_b - c_R, b.y_b - l_R, b.y_b, b.y_b};
+        Draw_Sketch_Polygon(4, xs, ys, DR_STIFFENER, DR_STIFFENER_PATTERN, 1, 0);
     }
-    const double xs[4] = {x_l, x_l, x_l + b.d * b_R, x_l + b.d * c_R};
-    const double ys[4] = {b.y_t + c_R, b.y_t + l_R, b.y_t, b.y_t};
-    Draw_Elevation_Polygon(4, xs, ys, DR_STIFFENER, DR_STIFFENER_PATTERN, 1, 0);
+    double xs[4] = {x_l, x_l, x_l + b.d * b_R, x_l + b.d * c_R};
+    double ys[4] = {b.y_t + c_R, b.y_t + l_R, b.y_t, b.y_t};
+    Draw_Sketch_Polygon(4, xs, ys, DR_STIFFENER, DR_STIFFENER_PATTERN, 1, 0);
     Fprintf_If_Open(GR_Stream, " 4 %d\n", 1);
 }
 
@@ -95,16 +95,16 @@ void Draw_Stub(const Drawing_Context* c, const Stub& b, bool near_end, bool name
     Clip_To_Cut(b, xs[1], ys[1], &xs[2], &ys[2]);
     Clip_To_Cut(b, xs[0], ys[0], &xs[3], &ys[3]);
     Select_Drawing_Plot(c, 0, 2);
-    Draw_Elevation_Polygon(4, xs, ys, DR_BODY, DR_BODY_PATTERN, -1, -1);
+    Draw_Sketch_Polygon(4, xs, ys, DR_BODY, DR_BODY_PATTERN, -1, -1);
     const double t_o = b.p->T_FO, t_u = b.p->T_FU;
     if (t_o > 0.001) {
-        const double fx[4] = {xs[0], xs[3], xs[3], xs[0]}, fy[4] = {ys[0], ys[3], ys[3] + t_o, ys[0] + t_o};
-        Draw_Elevation_Polygon(4, fx, fy, DR_FLANGE, DR_FLANGE_PATTERN, -1, -1);
+        double fx[4] = {xs[0], xs[3], xs[3], xs[0]}, fy[4] = {ys[0], ys[3], ys[3] + t_o, ys[0] + t_o};
+        Draw_Sketch_Polygon(4, fx, fy, DR_FLANGE, DR_FLANGE_PATTERN, -1, -1);
         Draw_GR_Line_Styled(xs[0], ys[0] + t_o, xs[3], ys[3] + t_o, 0, 2);
     }
     if (t_u > 0.001) {
-        const double fx[4] = {xs[1], xs[2], xs[2], xs[1]}, fy[4] = {ys[1], ys[2], ys[2] - t_u, ys[1] - t_u};
-        Draw_Elevation_Polygon(4, fx, fy, DR_FLANGE, DR_FLANGE_PATTERN, -1, -1);
+        double fx[4] = {xs[1], xs[2], xs[2], xs[1]}, fy[4] = {ys[1], ys[2], ys[2] - t_u, ys[1] - t_u};
+        Draw_Sketch_Polygon(4, fx, fy, DR_FLANGE, DR_FLANGE_PATTERN, -1, -1);
         Draw_GR_Line_Styled(xs[1], ys[1] - t_u, xs[2], ys[2] - t_u, 0, 2);
     }
     Draw_GR_Line_Styled(xs[0], ys[0], xs[3], ys[3], 0, 2);

@@ -8,13 +8,13 @@
 #include "base/basic_tools.h"
 #include "base/datafile.h"
 #include "drawing/drawing_internal.h"
-#include "drawing/drawing_sketch_calls.h"
 #include "graphics/gr_shapes.h"
 #include "graphics/gr_stream.h"
 #include "graphics/gr_text.h"
 #include "graphics/plot_file.h"
 #include "graphics/plot_palette.h"
 #include "method/joint_geometry.h"
+#include "sketch/sketch_primitives.h"
 
 namespace {
 
@@ -75,11 +75,11 @@ void Draw_Column_Web_Plate(const Drawing_Context* c, const Side_Frame* f, const 
     const double y_c = f->y_u + (s_1 + s_2) / 2;
     if (w > 0.1) {
         Select_Drawing_Plot(c, 1, 1);
-        Draw_Elevation_Rect(x_c - b_s / 2 - w, y_c - l_s / 2 - w, x_c + b_s / 2 + w, y_c + l_s / 2 + w, DR_WELD, 64, 1,
+        Draw_Sketch_Rect(x_c - b_s / 2 - w, y_c - l_s / 2 - w, x_c + b_s / 2 + w, y_c + l_s / 2 + w, DR_WELD, 64, 1,
                          0);
     }
     Select_Drawing_Plot(c, 0, 2);
-    Draw_Elevation_Rect(x_c - b_s / 2, y_c - l_s / 2, x_c + b_s / 2, y_c + l_s / 2, DR_WELD, 59, 1, 0);
+    Draw_Sketch_Rect(x_c - b_s / 2, y_c - l_s / 2, x_c + b_s / 2, y_c + l_s / 2, DR_WELD, 59, 1, 0);
     const double tan_b = std::tan(f->alpha);
     const double xd = x_c - 0.3 * b_s;
     Draw_Drawing_Dimension(c, xd, y_c - l_s / 2 + 0.3 * b_s * tan_b, xd, y_c + l_s / 2, -2);
@@ -102,17 +102,17 @@ void Draw_Stiffener_At(const Drawing_Context* c, const Side_Frame* f, const Stif
                        bool labels, bool diagonal)
 {
     Select_Drawing_Plot(c, 0, 2);
-    Draw_Elevation_Rect(st.x_n, y - st.t / 2, st.x_s, y + st.t / 2, DR_STIFFENER, DR_STIFFENER_PATTERN, 1, 0);
+    Draw_Sketch_Rect(st.x_n, y - st.t / 2, st.x_s, y + st.t / 2, DR_STIFFENER, DR_STIFFENER_PATTERN, 1, 0);
     Select_Drawing_Plot(c, 1, 1);
     if (st.w > 0.1) {
-        Draw_Elevation_Weld_Triangle(st.x_n, y + st.t / 2, st.w, st.near_lower, DR_WELD, 1, 0);
-        Draw_Elevation_Weld_Triangle(st.x_n, y - st.t / 2, st.w, st.near_upper, DR_WELD, 1, 0);
+        Draw_Sketch_Weld_Triangle(st.x_n, y + st.t / 2, st.w, st.near_lower, DR_WELD, 1, 0);
+        Draw_Sketch_Weld_Triangle(st.x_n, y - st.t / 2, st.w, st.near_upper, DR_WELD, 1, 0);
         if (labels)
             Draw_Drawing_Label(c, st.x_n - f->d * st.w / 2, y + st.t / 2 + st.w / 2, st.a_f,
                                diagonal ? 2 : st.near_lower, true);
         if (st.full_depth) {
-            Draw_Elevation_Weld_Triangle(st.x_s, y + st.t / 2, st.w, st.far_lower, DR_WELD, 1, 0);
-            Draw_Elevation_Weld_Triangle(st.x_s, y - st.t / 2, st.w, st.far_upper, DR_WELD, 1, 0);
+            Draw_Sketch_Weld_Triangle(st.x_s, y + st.t / 2, st.w, st.far_lower, DR_WELD, 1, 0);
+            Draw_Sketch_Weld_Triangle(st.x_s, y - st.t / 2, st.w, st.far_upper, DR_WELD, 1, 0);
             if (labels) Draw_Drawing_Label(c, st.x_s + f->d * st.w / 2, y + st.t / 2 + st.w / 2, st.a_f, 3, true);
         }
     }
@@ -126,7 +126,7 @@ void Draw_First_Stiffener(const Drawing_Context* c, const Side_Frame* f, Stiffen
 {
     const Joint_Side_Record& s = *f->s;
     Select_Drawing_Plot(c, 0, 2);
-    Draw_Elevation_Rect(st.x_n, y_1 - st.t / 2, st.x_s, y_1 + st.t / 2, DR_STIFFENER, DR_STIFFENER_PATTERN, 1, 0);
+    Draw_Sketch_Rect(st.x_n, y_1 - st.t / 2, st.x_s, y_1 + st.t / 2, DR_STIFFENER, DR_STIFFENER_PATTERN, 1, 0);
     Select_Drawing_Plot(c, 1, 1);
     if (st.w > 0.1) {
         auto sticks_out = [&](double leg) {
@@ -135,22 +135,22 @@ void Draw_First_Stiffener(const Drawing_Context* c, const Side_Frame* f, Stiffen
             return false;
         };
         double leg = st.w;
-        Draw_Elevation_Weld_Triangle(st.x_n, y_1 + st.t / 2, leg, st.near_lower, DR_WELD, 1, 0);
+        Draw_Sketch_Weld_Triangle(st.x_n, y_1 + st.t / 2, leg, st.near_lower, DR_WELD, 1, 0);
         const bool replaced = sticks_out(leg);
         if (replaced) {
             leg = st.a_f;
-            Draw_Elevation_Weld_Triangle(st.x_n, y_1 - st.t / 2, leg, st.near_lower, DR_WELD, 1, 0);
+            Draw_Sketch_Weld_Triangle(st.x_n, y_1 - st.t / 2, leg, st.near_lower, DR_WELD, 1, 0);
         } else {
-            Draw_Elevation_Weld_Triangle(st.x_n, y_1 - st.t / 2, leg, st.near_upper, DR_WELD, 1, 0);
+            Draw_Sketch_Weld_Triangle(st.x_n, y_1 - st.t / 2, leg, st.near_upper, DR_WELD, 1, 0);
         }
         if (!st.full_depth) {
             Draw_Drawing_Label(c, st.x_n - f->d * st.w / 2, y_1 - st.t / 2 - (replaced ? 0.0 : st.w / 2), st.a_f, 1,
                                true);
         } else {
-            Draw_Elevation_Weld_Triangle(st.x_s, y_1 + st.t / 2, leg, st.far_lower, DR_WELD, 1, 0);
+            Draw_Sketch_Weld_Triangle(st.x_s, y_1 + st.t / 2, leg, st.far_lower, DR_WELD, 1, 0);
             const bool far_replaced = sticks_out(leg);
-            if (far_replaced) Draw_Elevation_Weld_Triangle(st.x_s, y_1 - st.t / 2, st.a_f, st.far_lower, DR_WELD, 1, 0);
-            else Draw_Elevation_Weld_Triangle(st.x_s, y_1 - st.t / 2, leg, st.far_upper, DR_WELD, 1, 0);
+            if (far_replaced) Draw_Sketch_Weld_Triangle(st.x_s, y_1 - st.t / 2, st.a_f, st.far_lower, DR_WELD, 1, 0);
+            else Draw_Sketch_Weld_Triangle(st.x_s, y_1 - st.t / 2, leg, st.far_upper, DR_WELD, 1, 0);
             Draw_Drawing_Label(c, st.x_s + f->d * leg / 2, y_1 - st.t / 2 - (far_replaced ? 0.0 : leg / 2), st.a_f, 1,
                                true);
         }
@@ -166,8 +166,8 @@ void Draw_Drawing_Column(const Drawing_Context* c, const Side_Frame* f)
     const Column_Faces o = Get_Column_Faces(c, f);
     const Profile_Record& p = c->g->column.profile;
     Select_Drawing_Plot(c, 0, 2);
-    const double bx[4] = {o.x_f, o.x_f, o.x_b, o.x_b}, by[4] = {o.y_top, o.H, o.H, o.y_top};
-    Draw_Elevation_Polygon(4, bx, by, DR_BODY, DR_BODY_PATTERN, -1, -1);
+    double bx[4] = {o.x_f, o.x_f, o.x_b, o.x_b}, by[4] = {o.y_top, o.H, o.H, o.y_top};
+    Draw_Sketch_Polygon(4, bx, by, DR_BODY, DR_BODY_PATTERN, -1, -1);
     Draw_Cut_Line(c, o.x_f, o.H, o.x_b, o.H);
     Draw_Cut_Line(c, o.x_f, o.y_top, o.x_b, o.y_top);
 

@@ -6,11 +6,12 @@
 
 #include "base/basic_tools.h"
 #include "drawing/drawing_internal.h"
-#include "drawing/drawing_sketch_calls.h"
 #include "drawing/joint_drawing.h"
 #include "graphics/gr_stream.h"
 #include "graphics/gr_text.h"
 #include "graphics/plot_palette.h"
+#include "sketch/sketch_bolts.h"
+#include "sketch/sketch_primitives.h"
 
 namespace {
 
@@ -43,13 +44,13 @@ Plates Get_Plates(const Splice_Plates_Record& r)
 
 void Plate(double x1, double y1, double x2, double y2)
 {
-    Draw_Elevation_Rect(x1, y1, x2, y2, DR_PLATE, DR_PLATE_PATTERN, 1, 0);
+    Draw_Sketch_Rect(x1, y1, x2, y2, DR_PLATE, DR_PLATE_PATTERN, 1, 0);
 }
 
 void Side_Bolt(const Splice_Bolt_Layout_Record& lay, double x, double y1, double y2, int orientation)
 {
     const Bolt_Record& b = lay.bolt;
-    Draw_Elevation_Bolt_Side(x, y1, x, y2, b.D / 2, b.E / 2, b.T_K, b.T_M, b.Washers == 2 ? b.T_P : 0.0, b.T_P,
+    Draw_Sketch_Bolt_Side(x, y1, x, y2, b.D / 2, b.E / 2, b.T_K, b.T_M, b.Washers == 2 ? b.T_P : 0.0, b.T_P,
                           b.D_P / 2, orientation, DR_BOLT, DR_BOLT_PATTERN, 1);
 }
 
@@ -110,7 +111,7 @@ void Draw_Drawing_Cover_Splice(const Drawing_Context* c, const Side_Frame* f)
 
     // Fillers in the left beam where a plate lies off its flange.
     auto filler = [&](double y1, double y2, double l) {
-        Draw_Elevation_Rect(x_c - gap / 2, y1, x_c - l / 2, y2, DR_STIFFENER, DR_STIFFENER_PATTERN, 1, 2);
+        Draw_Sketch_Rect(x_c - gap / 2, y1, x_c - l / 2, y2, DR_STIFFENER, DR_STIFFENER_PATTERN, 1, 2);
     };
     const double U = up_L, D = up_L + L.H;
     if (F1.t_o > 0.001 && F1.o < -0.001) filler(U, U + F1.o, F1.l_o);
@@ -131,7 +132,7 @@ void Draw_Drawing_Cover_Splice(const Drawing_Context* c, const Side_Frame* f)
                 for (int i = 0; i < std::clamp(lay.columns, 0, JOINT_MAX_ROWS); ++i) {
                     const double x = side == 0 ? x_c + l_w / 2 - lay.e1 - j * lay.p1 : x_c - l_w / 2 + lay.e1 + j * lay.p1;
                     const double y = y_w - b_w / 2 + lay.e2 + i * lay.p2;
-                    Draw_Elevation_Bolt_Plan(x, y, b.D / 2, b.E / 2, b.D_P / 2, DR_BOLT, DR_BOLT_PATTERN, 0, 1);
+                    Draw_Sketch_Bolt_Plan(x, y, b.D / 2, b.E / 2, b.D_P / 2, DR_BOLT, DR_BOLT_PATTERN, 0, 1);
                 }
         }
         Select_Drawing_Plot(c, 0, 2);
@@ -184,7 +185,7 @@ void Draw_Drawing_Cover_Section(const Drawing_Context* c, const Side_Frame* f, d
     Get_Cover_Splice_Levels(c, &y_u, &up_L, &up_R);
     const bool symmetric = c->e.symmetric;
     const Profile_Record* beams[2] = {&g->side[0].beam, &g->side[1].beam};
-    const double tops[2] = {up_L, up_R};
+    double tops[2] = {up_L, up_R};
     double b_single = 0;
     for (const Profile_Record* p : beams) b_single = std::max({b_single, p->B_FO, p->B_FU});
     b_single = std::max({b_single, F1.b_o, F2.b_o});

@@ -12,7 +12,6 @@
 #include "base/oli.h"
 #include "base/oli_marks.h"
 #include "drawing/drawing_internal.h"
-#include "drawing/drawing_sketch_calls.h"
 #include "drawing/joint_drawing.h"
 #include "graphics/gr_dimension.h"
 #include "graphics/gr_stream.h"
@@ -21,6 +20,8 @@
 #include "graphics/plot_palette.h"
 #include "joint/member_checks.h"
 #include "listlayout/oli_layout.h"
+#include "sketch/profile_sketch.h"
+#include "sketch/sketch_primitives.h"
 
 namespace {
 
@@ -57,15 +58,15 @@ double Draw_Profile_Instead(const Joint_Geometry_Record* g, int k, FILE* list)
     const Joint_Side_Record& s = g->side[k];
     Printf_OLI(list, "%sTrägerprofil:\n", OLI_Line_Prefix);
     End_OLI_Paragraph(list);
-    Elevation_Options_Record options;
-    Clear_Elevation_Options(&options);
+    Sketch_Options_Record options;
+    Clear_Sketch_Options(&options);
     options.fill_slot = DR_BODY;
-    options.fill_switch = 2;
+    options.line_code = 2;
     options.outline_slot = 0;
-    options.stiffener_count = s.stiffeners;
-    options.stiffener_plate = s.stiffener_plate;
-    options.stiffener_position = s.stiffener_spacing;
-    return Draw_Elevation_Profile_Section(list, &s.beam, 0, 0, &options);
+    options.profile = &s.beam;
+    options.stiffeners = s.stiffeners;
+    options.stiffener = &s.stiffener_plate;
+    return Draw_Sketch_Profile_Section(&options, list, 0, 0, 0);
 }
 
 void Write_Scale_Caption(const Drawing_Context* c, double n)
@@ -236,13 +237,16 @@ void Draw_Cut_Line(const Drawing_Context* c, double x1, double y1, double x2, do
 
 void Draw_Section_Cut(const Profile_Record* p, double x, double y, double k, int fill_slot)
 {
-    Elevation_Options_Record options;
-    Clear_Elevation_Options(&options);
+    Sketch_Options_Record options;
+    Clear_Sketch_Options(&options);
+    options.ref_x = x;
+    options.ref_y = y;
     options.scale = k;
     options.fill_slot = fill_slot;
-    options.fill_switch = 2;
+    options.line_code = 2;
     options.outline_slot = 0;
-    Draw_Elevation_Profile_Section(nullptr, p, x, y, &options);
+    options.profile = p;
+    Draw_Sketch_Profile_Section(&options, nullptr, 0, 0, 0);
 }
 
 void Select_Drawing_Plot(const Drawing_Context* c, int layer, int pen)
@@ -261,13 +265,13 @@ void Draw_Drawing_Dimension(const Drawing_Context* c, double x1, double y1, doub
 
 void Draw_Drawing_Weld(double x, double y, double a, double t1, double dt)
 {
-    Draw_Elevation_Weld_Triangle_At(x, y, a, t1, dt, DR_WELD, 1, 0);
+    Draw_Sketch_Weld_Triangle_At(x, y, a, t1, dt, DR_WELD, 1, 0);
 }
 
 void Draw_Drawing_Label(const Drawing_Context* c, double x, double y, double a, int direction, bool both)
 {
-    if (both) Draw_Elevation_Weld_Label_Double(x, y, a, direction, c->k, -1, 1, 0);
-    else Draw_Elevation_Weld_Label(x, y, a, direction, c->k, -1, 1, 0);
+    if (both) Draw_Sketch_Weld_Label_Double(x, y, a, direction, c->k, -1, 1, 0);
+    else Draw_Sketch_Weld_Label(x, y, a, direction, c->k, -1, 1, 0);
 }
 
 double Draw_Joint_Sketch_Print(Joint_Record* joint, int selection, const Joint_Side_Result_Record* results,

@@ -7,12 +7,13 @@
 
 #include "base/basic_tools.h"
 #include "drawing/drawing_internal.h"
-#include "drawing/drawing_sketch_calls.h"
 #include "fastener/bolt_tables.h"
 #include "graphics/gr_stream.h"
 #include "graphics/gr_text.h"
 #include "graphics/plot_palette.h"
 #include "method/joint_geometry.h"
+#include "sketch/sketch_bolts.h"
+#include "sketch/sketch_primitives.h"
 
 namespace {
 
@@ -91,8 +92,8 @@ void Draw_End_Plate_Welds(const Drawing_Context* c, const Side_Frame* f, double 
 void Draw_Plate_Rect(const Drawing_Context* c, double x1, double y1, double x2, double y2, int slot, int pattern)
 {
     Select_Drawing_Plot(c, 0, 3);
-    const double xs[4] = {x1, x2, x2, x1}, ys[4] = {y1, y1, y2, y2};
-    Draw_Elevation_Polygon(4, xs, ys, slot, pattern, 2, 0);
+    double xs[4] = {x1, x2, x2, x1}, ys[4] = {y1, y1, y2, y2};
+    Draw_Sketch_Polygon(4, xs, ys, slot, pattern, 2, 0);
     Select_Drawing_Plot(c, 0, 2);
 }
 
@@ -149,8 +150,8 @@ void Draw_Drawing_Bolts(const Drawing_Context* c, const Side_Frame* f)
     const int n = Bounded_Rows(s.rows);
     for (int i = 0; i < n; ++i) {
         if (s.row_bolts[i] > 0) {
-            if (t_b > 0.1) Draw_Elevation_Rect(x_b, y - l_b / 2, x_n, y + l_b / 2, DR_WELD, 59, 1, 0);
-            Draw_Elevation_Bolt_Side(x_h, y, x_n, y, z.e, z.f, z.g, z.h, z.l, z.m, z.o, f->k == 0 ? 0 : 2, DR_BOLT,
+            if (t_b > 0.1) Draw_Sketch_Rect(x_b, y - l_b / 2, x_n, y + l_b / 2, DR_WELD, 59, 1, 0);
+            Draw_Sketch_Bolt_Side(x_h, y, x_n, y, z.e, z.f, z.g, z.h, z.l, z.m, z.o, f->k == 0 ? 0 : 2, DR_BOLT,
                                   DR_BOLT_PATTERN, 1);
         }
         if (i + 1 < n) y += s.row_pitch[i];
@@ -234,9 +235,9 @@ void Draw_Drawing_Welded(const Drawing_Context* c, const Side_Frame* f)
     if (t_z > 0.1) {
         const double x1 = f->x_c + d * (t_z - h_c), x2 = x1 - d * t_z, y_t = f->y_u + t_fo;
         const double drop = h - t_fo;
-        const double xs[4] = {x1, x2, x2, x1}, ys[4] = {y_t, y_t, y_t + drop + t_z * std::tan(a), y_t + drop};
+        double xs[4] = {x1, x2, x2, x1}, ys[4] = {y_t, y_t, y_t + drop + t_z * std::tan(a), y_t + drop};
         Select_Drawing_Plot(c, 0, 2);
-        Draw_Elevation_Polygon(4, xs, ys, DR_FLANGE, DR_FLANGE_PATTERN, 2, 0);
+        Draw_Sketch_Polygon(4, xs, ys, DR_FLANGE, DR_FLANGE_PATTERN, 2, 0);
         Select_Drawing_Plot(c, 1, 1);
         const double a_z1 = g->plate_weld_flange, a_z2 = g->plate_weld_web;
         if (a_z1 > 0.1) {

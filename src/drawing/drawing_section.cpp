@@ -7,13 +7,14 @@
 
 #include "base/basic_tools.h"
 #include "drawing/drawing_internal.h"
-#include "drawing/drawing_sketch_calls.h"
 #include "drawing/joint_drawing.h"
 #include "graphics/gr_stream.h"
 #include "graphics/gr_text.h"
 #include "graphics/plot_file.h"
 #include "graphics/plot_palette.h"
 #include "material/profile_check.h"
+#include "sketch/profile_sketch.h"
+#include "sketch/sketch_primitives.h"
 
 namespace {
 
@@ -36,8 +37,8 @@ void Draw_Column_Strip(const Drawing_Context* c, const Side_Frame* f, const View
     }
     const double x1 = v.x_v - v.b_c / 2, x2 = v.x_v + v.b_c / 2, H = c->e.H;
     Select_Drawing_Plot(c, 0, 2);
-    const double xs[4] = {x1, x2, x2, x1}, ys[4] = {y_c, y_c, H, H};
-    Draw_Elevation_Polygon(4, xs, ys, DR_BODY, DR_BODY_PATTERN, -1, -1);
+    double xs[4] = {x1, x2, x2, x1}, ys[4] = {y_c, y_c, H, H};
+    Draw_Sketch_Polygon(4, xs, ys, DR_BODY, DR_BODY_PATTERN, -1, -1);
     Draw_Cut_Line(c, x1, y_c, x2, y_c);
     Draw_Cut_Line(c, x1, H, x2, H);
     Draw_GR_Line_Styled(x1, y_c, x1, H, 0, 2);
@@ -189,14 +190,14 @@ void Draw_Section_Ribs(const Drawing_Context* c, const Side_Frame* f, const View
     const double band = s.weld_flange_top.L_w >= 0.1 ? leg : 1.5 * DR_SQRT2 * s.weld_flange_top.A;
     auto rib = [&](double y_foot, double dir) {
         const double y_end = y_foot + dir * l;
-        Draw_Elevation_Rect(v.x_v - t / 2, std::min(y_foot, y_end), v.x_v + t / 2, std::max(y_foot, y_end),
+        Draw_Sketch_Rect(v.x_v - t / 2, std::min(y_foot, y_end), v.x_v + t / 2, std::max(y_foot, y_end),
                          DR_STIFFENER, DR_STIFFENER_PATTERN, 2, 0);
         if (a > 0.1) {
-            Draw_Elevation_Weld_Triangle(v.x_v - t / 2, y_foot, leg, dir < 0 ? 1 : 2, DR_WELD, 1, 0);
-            Draw_Elevation_Weld_Triangle(v.x_v + t / 2, y_foot, leg, dir < 0 ? 0 : 3, DR_WELD, 1, 0);
+            Draw_Sketch_Weld_Triangle(v.x_v - t / 2, y_foot, leg, dir < 0 ? 1 : 2, DR_WELD, 1, 0);
+            Draw_Sketch_Weld_Triangle(v.x_v + t / 2, y_foot, leg, dir < 0 ? 0 : 3, DR_WELD, 1, 0);
             const double y1 = std::min(y_foot, y_end), y2 = std::max(y_foot, y_end);
-            Draw_Elevation_Rect(v.x_v - t / 2 - band, y1, v.x_v - t / 2, y2, DR_WELD, 59, 1, DR_WELD);
-            Draw_Elevation_Rect(v.x_v + t / 2, y1, v.x_v + t / 2 + band, y2, DR_WELD, 59, 1, DR_WELD);
+            Draw_Sketch_Rect(v.x_v - t / 2 - band, y1, v.x_v - t / 2, y2, DR_WELD, 59, 1, DR_WELD);
+            Draw_Sketch_Rect(v.x_v + t / 2, y1, v.x_v + t / 2 + band, y2, DR_WELD, 59, 1, DR_WELD);
         }
     };
     rib(v.y_u, 1.0);
@@ -240,18 +241,21 @@ void Draw_Drawing_Section(const Drawing_Context* c, const Side_Frame* f)
     }
     Select_Drawing_Plot(c, 0, 2);
     if (s.joint_type == JOINT_END_PLATE || s.joint_type == JOINT_WELDED) Draw_Section_Welds(c, f, v);
-    Elevation_Options_Record options;
-    Clear_Elevation_Options(&options);
+    Sketch_Options_Record options;
+    Clear_Sketch_Options(&options);
+    options.ref_x = v.x_v;
+    options.ref_y = v.y_t;
     options.scale = k;
     options.fill_slot = DR_FLANGE;
-    options.fill_switch = 2;
+    options.line_code = 2;
     options.outline_slot = 0;
+    options.profile = v.p;
     if (s.stiffeners > 0) {
-        options.stiffener_count = s.stiffeners;
-        options.stiffener_plate = s.stiffener_plate;
+        options.stiffeners = s.stiffeners;
+        options.stiffener = &s.stiffener_plate;
     }
     Select_Drawing_Plot(c, 0, 2);
-    Draw_Elevation_Profile_Section(nullptr, v.p, v.x_v, v.y_t, &options);
+    Draw_Sketch_Profile_Section(&options, nullptr, 0, 0, 0);
     Draw_Section_Ribs(c, f, v);
     Set_GR_Palette_Colour(0);
     Draw_Section_Dimensions(c, f, v);

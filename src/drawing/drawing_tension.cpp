@@ -9,7 +9,6 @@
 #include "base/oli.h"
 #include "base/oli_marks.h"
 #include "drawing/drawing_internal.h"
-#include "drawing/drawing_sketch_calls.h"
 #include "drawing/joint_drawing.h"
 #include "graphics/gr_dimension.h"
 #include "graphics/gr_stream.h"
@@ -17,6 +16,8 @@
 #include "graphics/plot_file.h"
 #include "graphics/plot_palette.h"
 #include "listlayout/oli_layout.h"
+#include "sketch/sketch_bolts.h"
+#include "sketch/sketch_primitives.h"
 
 namespace {
 
@@ -62,9 +63,9 @@ void Draw_Bolt_Rows(const Joint_Side_Record& s, const Plate_View& v, double x_c,
             const int n = s.row_bolts[i];
             if (n > 0) {
                 if (n == 4 || s.row_flag[i] == 1)
-                    Draw_Elevation_Bolt_Plan(line, y, b.D / 2, b.E / 2, washer, DR_BOLT, DR_BOLT_PATTERN, 0, 1);
+                    Draw_Sketch_Bolt_Plan(line, y, b.D / 2, b.E / 2, washer, DR_BOLT, DR_BOLT_PATTERN, 0, 1);
                 if (n == 4 || s.row_flag[i] != 1)
-                    Draw_Elevation_Bolt_Plan(line + sign * v.p2, y, b.D / 2, b.E / 2, washer, DR_BOLT, DR_BOLT_PATTERN,
+                    Draw_Sketch_Bolt_Plan(line + sign * v.p2, y, b.D / 2, b.E / 2, washer, DR_BOLT, DR_BOLT_PATTERN,
                                           0, 1);
             }
             if (i + 1 < v.rows) y += s.row_pitch[i];
@@ -82,8 +83,8 @@ void Draw_Plate_And_Layer(int fill_slot, int fill_pattern, const Joint_Side_Reco
         Set_Plot_Pen(3);
     }
     const double x_l = x_c - v.b_p / 2;
-    const double xs[4] = {x_l, x_l + v.b_p, x_l + v.b_p, x_l}, ys[4] = {y_top, y_top, y_top + v.h_p, y_top + v.h_p};
-    Draw_Elevation_Polygon(4, xs, ys, fill_slot, fill_pattern, 2, outline);
+    double xs[4] = {x_l, x_l + v.b_p, x_l + v.b_p, x_l}, ys[4] = {y_top, y_top, y_top + v.h_p, y_top + v.h_p};
+    Draw_Sketch_Polygon(4, xs, ys, fill_slot, fill_pattern, 2, outline);
     if (s.thermal_layer && s.thermal_layer_plate.T > 0.1) {
         const double b = s.thermal_layer_plate.B, l = s.thermal_layer_plate.L;
         const double y = layer_centred ? y_top + (v.h_p - l) / 2 : y_top + s.thermal_layer_edge;
@@ -179,16 +180,16 @@ void Draw_View_Ribs(const Joint_Geometry_Record* g, const Joint_Side_Record& s, 
     const double c = s.rib_cutout >= 0.1 ? s.rib_cutout : 2.1213 * s.weld_flange_top.A;
     auto rib = [&](double edge, double dir, bool upper) {
         if (a > 0.1) {
-            Draw_Elevation_Weld_Triangle(x_c - t / 2, edge, w, upper ? 1 : 2, DR_WELD, 1, 0);
-            Draw_Elevation_Weld_Label_Double(x_c - t / 2 - 0.7 * a, edge + dir * 0.7 * a, a, upper ? 1 : 2, k, -1, 1, 0);
-            Draw_Elevation_Weld_Triangle(x_c + t / 2, edge, w, upper ? 0 : 3, DR_WELD, 1, 0);
+            Draw_Sketch_Weld_Triangle(x_c - t / 2, edge, w, upper ? 1 : 2, DR_WELD, 1, 0);
+            Draw_Sketch_Weld_Label_Double(x_c - t / 2 - 0.7 * a, edge + dir * 0.7 * a, a, upper ? 1 : 2, k, -1, 1, 0);
+            Draw_Sketch_Weld_Triangle(x_c + t / 2, edge, w, upper ? 0 : 3, DR_WELD, 1, 0);
             const double y1 = edge + dir * c, y2 = edge + dir * l, y_mid = edge + dir * (c + l) / 2;
-            Draw_Elevation_Rect(x_c - t / 2 - w, std::min(y1, y2), x_c - t / 2, std::max(y1, y2), DR_WELD, 59, 1, DR_WELD);
-            Draw_Elevation_Weld_Label(x_c - t / 2 - w, y_mid, a, upper ? 1 : 2, k, -1, 1, 0);
-            Draw_Elevation_Rect(x_c + t / 2, std::min(y1, y2), x_c + t / 2 + w, std::max(y1, y2), DR_WELD, 59, 1, DR_WELD);
-            Draw_Elevation_Weld_Label(x_c + t / 2 + w, y_mid, a, upper ? 0 : 3, k, -1, 1, 0);
+            Draw_Sketch_Rect(x_c - t / 2 - w, std::min(y1, y2), x_c - t / 2, std::max(y1, y2), DR_WELD, 59, 1, DR_WELD);
+            Draw_Sketch_Weld_Label(x_c - t / 2 - w, y_mid, a, upper ? 1 : 2, k, -1, 1, 0);
+            Draw_Sketch_Rect(x_c + t / 2, std::min(y1, y2), x_c + t / 2 + w, std::max(y1, y2), DR_WELD, 59, 1, DR_WELD);
+            Draw_Sketch_Weld_Label(x_c + t / 2 + w, y_mid, a, upper ? 0 : 3, k, -1, 1, 0);
         }
-        Draw_Elevation_Rect(x_c - t / 2, std::min(edge, edge + dir * l), x_c + t / 2, std::max(edge, edge + dir * l),
+        Draw_Sketch_Rect(x_c - t / 2, std::min(edge, edge + dir * l), x_c + t / 2, std::max(edge, edge + dir * l),
                          DR_STIFFENER, DR_STIFFENER_PATTERN, 2, 0);
     };
     if (g->config == JOINT_BEAM_TO_COLUMN) rib(y_t, -1.0, true);

@@ -5,22 +5,22 @@
 #include <cmath>
 
 #include "drawing/drawing_internal.h"
-#include "drawing/drawing_sketch_calls.h"
 #include "material/profile_check.h"
+#include "sketch/sketch_primitives.h"
 
 namespace {
 
 void Band(double x1, double y1, double x2, double y2)
 {
     if (std::fabs(x2 - x1) < 1e-6 || std::fabs(y2 - y1) < 1e-6) return;
-    Draw_Elevation_Rect(x1, y1, x2, y2, DR_WELD, 59, 1, DR_WELD);
+    Draw_Sketch_Rect(x1, y1, x2, y2, DR_WELD, 59, 1, DR_WELD);
 }
 
 void Label(const Weld_Band_View& v, double x, double y, double a, int direction, bool both)
 {
     if (!v.labels) return;
-    if (both) Draw_Elevation_Weld_Label_Double(x, y, a, direction, v.k, -1, 1, 0);
-    else Draw_Elevation_Weld_Label(x, y, a, direction, v.k, -1, 1, 0);
+    if (both) Draw_Sketch_Weld_Label_Double(x, y, a, direction, v.k, -1, 1, 0);
+    else Draw_Sketch_Weld_Label(x, y, a, direction, v.k, -1, 1, 0);
 }
 
 }  // namespace
