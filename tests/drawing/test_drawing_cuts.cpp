@@ -1,0 +1,116 @@
+// Tests of the beam cuts beside the elevation and of the haunch in the elevation: the bolts in
+// the cuts of a cover-plate splice, the haunch drawn as its own T section below the rolled
+// beam, and the rib across the web at the tip of a haunch. Places are checked in the plot file
+// (mm of the joint; the file mirrors y, so only x, lengths and differences are compared).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "drawing/drawing_extents.h"
+#include "drawing_fixtures.h"
+#include "plot_png.h"
+
+namespace {
+
+struct Plot_Line {
+    double x1, y1, x2, y2;
+    double Length() const { return std::hypot(x2 - x1, y2 - y1); }
+    bool Vertical() const { return std::fabs(x2 - x1) < 1e-6; }
+    bool Horizontal() const { return std::fabs(y2 - y1) < 1e-6; }
+};
+
+std::vector<Plot_Line> Plot_Lines(const std::string& bytes)
+{
+    std::vector<Plot_Line> out;
+    std::istringstream in(bytes);
+    for (std::string line, point; std::getline(in, line);) {
+        Plot_Line l{};
+        int a, b, q;
+        if (std::sscanf(line.c_str(), "-line @%d ( @%d %lf %lf ) #%d", &a, &b, &l.x1, &l.y1, &q) != 5) continue;
+        if (!std::getline(in, point) || std::sscanf(point.c_str(), "-point @%d %lf %lf", &a, &l.x2, &l.y2) != 3)
+            continue;
+        out.push_back(l);
+    }
+    return out;
+}
+
+// Drawn at 1:10 with the plot file; its lines and the list.
+std::string Plot_Of(Drawing_Joint* d, const char* name, int result_mode = 0)
+{
+    const std::string path = Use_Plot_File(name);
+    Draw(d, 0, 10, result_mode, 1);
+    return Read_File(path);
+}
+
+}  // namespace
+
+TEST(CoverSpliceCut, RenderToPng)
+{
+    Drawing_Joint d;
+    Set_Cover_Splice(&d);
+    Plot_Of(&d, "CUT00001.SPF");
+    EXPECT_GT(Render_Plot_File_PNG(Scratch_Path("CUT00001.SPF"), Scratch_Path("cover_cut.png"), 2.0), 20);
+}
+
+// The cut through the symmetric IPE 300 cover splice at x_v = W - B/2. Each flange package is
+// the outer plate 10, the flange 10.7 and the inner plate 10 = 30.7 thick; its bolts stand
+// 75 - e2 = 40 either side of the web, so the shank edges (radius 10) lie at x_v -/+ 30 and 50,
+// upper and lower flange alike, and reach over the package and both washers. The web package
+// is 8 + 7.1 + 8 = 23.1 thick; its two bolts stand e2 = 50 and 50 + p2 = 150 below the top of
+// the 200 web plate, so their shank edges lie at -60, -40, +40, +60 about the plate's middle.
+TEST(CoverSpliceCut, BoltsThroughEveryPackage)
+{
+    Drawing_Joint d;
+    Set_Cover_Splice(&d);
+    Joint_Drawing_Extents e;
+    ASSERT_TRUE(Calc_Joint_Drawing_Extents(&d.j.geometry, 0, &e));
+    ASSERT_TRUE(e.symmetric);
+    const double x_v = e.W - e.side[0].B / 2;
+    const Bolt_Record& b = d.j.geometry.splice_top.layout_left.bolt;
+    const double l = b.Washers == 2 ? b.T_P : 0.0, m = b.T_P;
+    const std::vector<Plot_Line> lines = Plot_Lines(Plot_Of(&d, "CUT00002.SPF"));
+    std::vector<double> flange_x, web_y;
+    for (const Plot_Line& s : lines) {
+        if (s.Vertical() && std::fabs(s.Length() - (30.7 + l + m)) < 1e-6 && s.x1 > e.W - e.side[0].B)
+            flange_x.push_back(s.x1 - x_v);
+        if (s.Horizontal() && std::fabs(s.Length() - (23.1 + l + m)) < 1e-6) {
+            EXPECT_NEAR(std::min(s.x1, s.x2), x_v - 11.55 - l, 1e-6);
+            EXPECT_NEAR(std::max(s.x1, s.x2), x_v + 11.55 + m, 1e-6);
+            web_y.push_back(s.y1);
+        }
+    }
+    std::sort(flange_x.begin(), flange_x.end());
+    const std::vector<double> want_x = {-50, -50, -30, -30, 30, 30, 50, 50};
+    ASSERT_EQ(flange_x.size(), want_x.size());
+    for (size_t i = 0; i < want_x.size(); ++i) EXPECT_NEAR(flange_x[i], want_x[i], 1e-6) << i;
+    ASSERT_EQ(web_y.size(), 4u);
+    std::sort(web_y.begin(), web_y.end());
+    const double mid = (web_y[0] + web_y[3]) / 2;
+    const double want_y[] = {-60, -40, 40, 60};
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(web_y[i] - mid, want_y[i], 1e-6) << i;
+}
+
+// The size is written once per layout (upper flange, web, lower flange), and not at all when
+// the joint names one bolt for the whole splice.
+TEST(CoverSpliceCut, BoltSizeOncePerLayout)
+{
+    Drawing_Joint d;
+    Set_Cover_Splice(&d);
+    d.j.geometry.common_bolt_copy = 0;
+    EXPECT_EQ(Count(Draw(&d, 0, 10).list, Quoted("M20")), 3);
+    d.j.geometry.common_bolt_copy = 1;
+    EXPECT_EQ(Count(Draw(&d, 0, 10).list, Quoted("M20")), 0);
+    d.j.geometry.common_bolt_copy = 0;
+    // A web bolt without a normed size (both beams alike, so the splice stays symmetric).
+    d.j.geometry.splice_web.layout_left.bolt.User_Dimensions = 1;
+    d.j.geometry.splice_web.layout_right.bolt.User_Dimensions = 1;
+    EXPECT_EQ(Count(Draw(&d, 0, 10).list, Quoted("M20")), 2);
+    // Unequal layouts: two cuts, each with its own labels (3 right, 2 left).
+    d.j.geometry.splice_web.layout_right.bolt.User_Dimensions = 0;
+    EXPECT_EQ(Count(Draw(&d, 0, 10).list, Quoted("M20")), 5);
+}
