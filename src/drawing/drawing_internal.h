@@ -49,6 +49,12 @@ struct Side_Frame {
 
 void Set_Side_Frame(const Drawing_Context* c, int k, Side_Frame* f);
 
+// Configurations with variants: the general beam-to-column joint and the column head.
+inline bool Is_Variant_Config(const Joint_Geometry_Record* g)
+{
+    return g->config == JOINT_FRAME_CORNER || g->config == JOINT_COLUMN_HEAD;
+}
+
 // The set-up every window of the drawing gets: the stream lines " 8 6", " 7 9", " 4 1" and the
 // solid line, dimension flags 8 and colour slot 0.
 void Write_Drawing_Preamble();

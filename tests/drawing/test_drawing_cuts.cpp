@@ -47,6 +47,20 @@ std::string Plot_Of(Drawing_Joint* d, const char* name, int result_mode = 0)
     return Read_File(path);
 }
 
+// The column joint with a haunch of 300 at 20 degrees under the horizontal IPE 300: haunch web
+// 7, flange 150 x 10.
+void Set_Haunch_300(Drawing_Joint* d)
+{
+    Set_Column_Joint(d);
+    Joint_Side_Record& s = d->side();
+    s.haunch_angle = 20;
+    s.haunch_length = 300;
+    s.haunch_flange_thickness = 10;
+    s.haunch_flange_width = 150;
+    s.haunch_web_thickness = 7;
+    Check_Joint_Data(&d->j.geometry, 0, nullptr, 0, 0);
+}
+
 }  // namespace
 
 TEST(CoverSpliceCut, RenderToPng)
@@ -113,4 +127,61 @@ TEST(CoverSpliceCut, BoltSizeOncePerLayout)
     // Unequal layouts: two cuts, each with its own labels (3 right, 2 left).
     d.j.geometry.splice_web.layout_right.bolt.User_Dimensions = 0;
     EXPECT_EQ(Count(Draw(&d, 0, 10).list, Quoted("M20")), 5);
+}
+
+TEST(HaunchCut, RenderToPng)
+{
+    Drawing_Joint d;
+    Set_Haunch_300(&d);
+    Plot_Of(&d, "CUT00003.SPF");
+    EXPECT_GT(Render_Plot_File_PNG(Scratch_Path("CUT00003.SPF"), Scratch_Path("haunch_cut.png"), 2.0), 20);
+}
+
+// h_v = 300 tan 20deg = 109.19; the joint plane cuts the haunch flange 10 / cos 20deg = 10.642
+// deep. The T hangs below the IPE 300: its web (7 thick) from the beam's lower edge down to the
+// flange, 109.19 - 10.642 = 98.548 long; its flange 150 wide. The beam keeps its own web, 7.1
+// thick and 300 - 2 * 10.7 - 2 * 15 = 248.6 long between the root radii, on the T's axis. The
+// chain beside the cut gives the member height 300 and the haunch 109.
+TEST(HaunchCut, RolledBeamAndItsHaunchAsATee)
+{
+    Drawing_Joint d;
+    Set_Haunch_300(&d);
+    ASSERT_TRUE(d.side().haunch_present);
+    ASSERT_EQ(d.side().beam.Rolled, 1);
+    const double h_v = 300 * std::tan(20 * 3.14159265358979323846 / 180), t_v = 10 / std::cos(20 * 3.14159265358979323846 / 180);
+    const std::vector<Plot_Line> lines = Plot_Lines(Plot_Of(&d, "CUT00004.SPF"));
+    auto verticals = [&](double length) {
+        std::vector<double> xs;
+        for (const Plot_Line& s : lines)
+            if (s.Vertical() && std::fabs(s.Length() - length) < 1e-3) xs.push_back(s.x1);
+        std::sort(xs.begin(), xs.end());
+        return xs;
+    };
+    const std::vector<double> web = verticals(h_v - t_v);
+    ASSERT_EQ(web.size(), 2u);
+    EXPECT_NEAR(web[1] - web[0], 7.0, 1e-6);
+    const double axis = (web[0] + web[1]) / 2;
+    const std::vector<double> flange = verticals(t_v);
+    ASSERT_EQ(flange.size(), 2u);
+    EXPECT_NEAR(flange[1] - flange[0], 150.0, 1e-6);
+    EXPECT_NEAR((flange[0] + flange[1]) / 2, axis, 1e-6);
+    std::vector<double> beam_web;
+    for (double x : verticals(248.6))
+        if (std::fabs(x - axis) < 10) beam_web.push_back(x - axis);
+    ASSERT_EQ(beam_web.size(), 2u);
+    EXPECT_NEAR(beam_web[0], -3.55, 1e-6);
+    EXPECT_NEAR(beam_web[1], 3.55, 1e-6);
+    const std::string list = Draw(&d, 0, 10).list;
+    // The elevation dimensions the haunch depth once; the cut's chain adds 300 and 109.
+    EXPECT_EQ(Count(list, Quoted("109")), 2);
+}
+
+// A welded beam's haunch is part of its section at the joint: one cut, no chain of member and
+// haunch (the elevation alone dimensions the haunch depth).
+TEST(HaunchCut, WeldedBeamKeepsOneSection)
+{
+    Drawing_Joint d;
+    Set_Haunch_300(&d);
+    d.side().beam.Rolled = 0;
+    EXPECT_EQ(Count(Draw(&d, 0, 10).list, Quoted("109")), 1);
 }
