@@ -87,6 +87,54 @@ void Draw_Triangular_Ribs(const Drawing_Context* c, const Stub& b, const Side_Fr
     Fprintf_If_Open(GR_Stream, " 4 %d\n", 1);
 }
 
+// The rib across the beam's web at the tip of the haunch: from the inner face of the lower
+// flange over the rib length (the clear web when none is given), t_r thick, turned with the
+// beam. Built in the beam's frame: a along the axis away from the face, n toward the upper
+// flange; side 1 is the mirror, so its weld angles are mirrored too (t -> pi - t, sweep -> -sweep).
+void Draw_Haunch_Rib(const Drawing_Context* c, const Stub& b, const Side_Frame* f)
+{
+    const Joint_Side_Record& s = *f->s;
+    const double al = f->alpha, d = b.d;
+    const double ax = d * std::cos(al), ay = -std::sin(al);
+    const double nx = -d * std::sin(al), ny = -std::cos(al);
+    const double t_r = s.stiffener_plate.T;
+    const double L = s.stiffener_plate.L >= 0.1 ? s.stiffener_plate.L : s.beam.H - s.beam.T_FO - s.beam.T_FU;
+    // The haunch's tip on the beam's lower edge, then the inner face of the lower flange.
+    const double px = b.x_e + d * s.haunch_length, py = b.y_t - s.haunch_length * std::tan(al);
+    const double qx = px + s.beam.T_FU * nx, qy = py + s.beam.T_FU * ny;
+    const double h = t_r / 2;
+    double xs[4] = {qx - h * ax, qx + h * ax, qx + h * ax + L * nx, qx - h * ax + L * nx};
+    double ys[4] = {qy - h * ay, qy + h * ay, qy + h * ay + L * ny, qy - h * ay + L * ny};
+    Select_Drawing_Plot(c, 0, 2);
+    Draw_Sketch_Polygon(4, xs, ys, DR_STIFFENER, DR_STIFFENER_PATTERN, 1, 0);
+    auto turn = [d](double t) { return d > 0 ? t : DR_PI - t; };
+    auto dir = [d](int k) { return d > 0 ? k : k ^ 1; };  // mirrored: 1 <-> 0, 2 <-> 3
+    const double sweep = d * DR_PI / 2;
+    const bool variant_2 = c->g->config == JOINT_FRAME_CORNER && c->g->variant == 2;
+    const double a_1 = s.stiffener_weld_flange, a_2 = s.stiffener_weld_web;
+    Select_Drawing_Plot(c, 1, 1);
+    if (a_1 > 0.001) {
+        const double leg = a_1 * DR_SQRT2;
+        // At the flange end: the corner toward the face (legs n and -a), the far one (a and n).
+        Draw_Drawing_Weld(xs[0], ys[0], leg, turn(al + DR_PI / 2), sweep);
+        Draw_Drawing_Weld(xs[1], ys[1], leg, turn(al), sweep);
+        if (s.stiffener_full_height) {
+            // Welded to the upper flange as well: legs -a and -n, -n and a.
+            Draw_Drawing_Weld(xs[3], ys[3], leg, turn(al + DR_PI), sweep);
+            Draw_Drawing_Weld(xs[2], ys[2], leg, turn(al + 3 * DR_PI / 2), sweep);
+        }
+        const double lx = xs[0] + leg / 2 * (nx - ax), ly = ys[0] + leg / 2 * (ny - ay);
+        if (variant_2) {
+            Draw_Drawing_Label(c, lx, ly, a_1, dir(1), true);
+            Draw_Drawing_Label(c, xs[3] - leg / 2 * (nx + ax), ys[3] - leg / 2 * (ny + ay), a_1, dir(2), true);
+        } else {
+            Draw_Drawing_Label(c, lx, ly, a_1, dir(1), false);
+        }
+    }
+    if (a_2 > 0.001) Draw_Drawing_Label(c, qx + L / 2 * nx, qy + L / 2 * ny, a_2, dir(2), true);
+    Select_Drawing_Plot(c, 0, 2);
+}
+
 void Draw_Stub(const Drawing_Context* c, const Stub& b, bool near_end, bool name)
 {
     const double x_f = b.x_e + b.d * b.L;
@@ -177,5 +225,7 @@ void Draw_Drawing_Beam(const Drawing_Context* c, const Side_Frame* f, bool mirro
     const bool near_end = c->e.has_column || c->g->config == JOINT_BEAM_SPLICE ||
                           (s.joint_type == JOINT_COVER_PLATES && c->g->splice_gap > 0.001);
     Draw_Stub(c, b, near_end, true);
+    const bool spliced = c->g->config == JOINT_FRAME_CORNER && c->g->variant == 1 && s.beam_endplate_splice;
+    if (s.haunch_present && !mirrored_half && s.stiffeners > 0 && !spliced) Draw_Haunch_Rib(c, b, f);
     if (x.ribs && !mirrored_half) Draw_Triangular_Ribs(c, b, f);
 }

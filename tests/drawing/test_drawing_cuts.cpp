@@ -185,3 +185,90 @@ TEST(HaunchCut, WeldedBeamKeepsOneSection)
     d.side().beam.Rolled = 0;
     EXPECT_EQ(Count(Draw(&d, 0, 10).list, Quoted("109")), 1);
 }
+
+namespace {
+
+// The haunch of 300 with a rib 10 thick across the web at its tip, welds a 5 to the flange and
+// a 4 to the web.
+void Set_Haunch_Rib(Drawing_Joint* d, int full_height)
+{
+    Set_Haunch_300(d);
+    Joint_Side_Record& s = d->side();
+    s.stiffeners = 1;
+    s.stiffener_plate.T = 10;
+    s.stiffener_plate.L = 0;
+    s.stiffener_weld_flange = 5;
+    s.stiffener_weld_web = 4;
+    s.stiffener_full_height = full_height;
+}
+
+}  // namespace
+
+TEST(HaunchRib, RenderToPng)
+{
+    Drawing_Joint d;
+    Set_Haunch_Rib(&d, 1);
+    Plot_Of(&d, "RIB00001.SPF");
+    EXPECT_GT(Render_Plot_File_PNG(Scratch_Path("RIB00001.SPF"), Scratch_Path("haunch_rib.png"), 2.0), 20);
+}
+
+// The column face stands at x = 200, the end plate's face at 215, so the haunch's tip and the
+// rib's middle at 215 + 300 = 515 and its faces at 510 and 520. The plot file mirrors y: the
+// haunch's sloping edge runs from the face up by h_v = 109.19 to the tip on the beam's lower
+// edge (y_tip); the lower flange's inner face lies 10.7 above it, and the rib reaches over the
+// clear web 300 - 2 * 10.7 = 278.6. The flange welds (leg 5 sqrt 2 = 7.071) stand at the rib's
+// lower corners, outward along the flange; welded over the full height also at its upper
+// corners.
+TEST(HaunchRib, RibAtTheTipWithItsWelds)
+{
+    for (int full : {0, 1}) {
+        Drawing_Joint d;
+        Set_Haunch_Rib(&d, full);
+        const std::vector<Plot_Line> lines = Plot_Lines(Plot_Of(&d, "RIB00002.SPF"));
+        auto has = [&](double x1, double y1, double x2, double y2) {
+            for (const Plot_Line& s : lines)
+                if ((std::fabs(s.x1 - x1) < 1e-3 && std::fabs(s.y1 - y1) < 1e-3 && std::fabs(s.x2 - x2) < 1e-3 &&
+                     std::fabs(s.y2 - y2) < 1e-3) ||
+                    (std::fabs(s.x1 - x2) < 1e-3 && std::fabs(s.y1 - y2) < 1e-3 && std::fabs(s.x2 - x1) < 1e-3 &&
+                     std::fabs(s.y2 - y1) < 1e-3))
+                    return true;
+            return false;
+        };
+        const double h_v = 300 * std::tan(20 * 3.14159265358979323846 / 180);
+        double y_tip = -1;
+        for (const Plot_Line& s : lines)
+            if (std::fabs(s.x1 - 215) < 1e-6 && std::fabs(s.x2 - 515) < 1e-6 && std::fabs(s.y2 - s.y1 - h_v) < 1e-3)
+                y_tip = s.y2;
+        ASSERT_GT(y_tip, 0) << full;
+        const double lo = y_tip + 10.7, hi = lo + 278.6;
+        EXPECT_TRUE(has(510, lo, 510, hi)) << full;
+        EXPECT_TRUE(has(520, lo, 520, hi)) << full;
+        EXPECT_TRUE(has(510, lo, 520, lo)) << full;
+        const double leg = 5 * std::sqrt(2.0);
+        EXPECT_TRUE(has(510, lo, 510 - leg, lo)) << full;
+        EXPECT_TRUE(has(520, lo, 520 + leg, lo)) << full;
+        EXPECT_EQ(has(510, hi, 510 - leg, hi), full == 1) << full;
+        EXPECT_EQ(has(520, hi, 520 + leg, hi), full == 1) << full;
+    }
+}
+
+// The flange weld is labelled once, the web weld once more beside the end plate's a4; without
+// ribs, or with the beam's ribs but no haunch, nothing of it.
+TEST(HaunchRib, LabelsAndWhenDrawn)
+{
+    Drawing_Joint d;
+    Set_Haunch_Rib(&d, 0);
+    const std::string list = Draw(&d, 0, 10).list;
+    EXPECT_EQ(Count(list, Quoted("a5")), 1);
+    Drawing_Joint h;
+    Set_Haunch_300(&h);
+    const std::string plain = Draw(&h, 0, 10).list;
+    EXPECT_EQ(Count(plain, Quoted("a5")), 0);
+    EXPECT_EQ(Count(list, Quoted("a4")), Count(plain, Quoted("a4")) + 1);
+    Drawing_Joint n;
+    Set_Column_Joint(&n);
+    n.side().stiffeners = 1;
+    n.side().stiffener_plate.T = 10;
+    n.side().stiffener_weld_flange = 5;
+    EXPECT_EQ(Count(Draw(&n, 0, 10).list, Quoted("a5")), 0);
+}

@@ -1,7 +1,7 @@
 // The graphic streams of the printed joint drawing pinned byte for byte, one joint for each kind
 // of view: the typed column joint (elevation, section, bolt-row and weld views), the end-plate
 // splice, the welded joint with its detail figure, the flange cleats with their section, the
-// cover-plate splice with its part drawings, a haunch, the splice inside a welded beam with its
+// cover-plate splice with its part drawings, a haunch with and without its rib, the splice inside a welded beam with its
 // figure and the beam's web plate over a support. A stream that differs is written beside the
 // scratch directory's name with ".got" for comparing.
 #include <gtest/gtest.h>
@@ -28,6 +28,20 @@ void Set_Haunched_Joint(Drawing_Joint* d)
 
 void Set_Web_Plate_Joint(Drawing_Joint* d) { Set_Beam_Web_Plate(d, JOINT_FRAME_CORNER, 1, 4); }
 
+// The haunch with a rib 10 thick across the web at its tip, welded a 5 to both flanges, a 4 to
+// the web.
+void Set_Haunch_Rib_Joint(Drawing_Joint* d)
+{
+    Set_Haunched_Joint(d);
+    Joint_Side_Record& s = d->side();
+    s.stiffeners = 1;
+    s.stiffener_plate.T = 10;
+    s.stiffener_plate.L = 0;
+    s.stiffener_weld_flange = 5;
+    s.stiffener_weld_web = 4;
+    s.stiffener_full_height = 1;
+}
+
 struct Stream_Case {
     const char* file;
     void (*set)(Drawing_Joint*);
@@ -43,6 +57,7 @@ const Stream_Case stream_cases[] = {
     {"stream_haunched_joint.lst", Set_Haunched_Joint, 0},
     {"stream_welded_splice.lst", Set_Welded_With_Splice, 2},
     {"stream_beam_web_plate.lst", Set_Web_Plate_Joint, 0},
+    {"stream_haunch_rib.lst", Set_Haunch_Rib_Joint, 0},
 };
 
 std::vector<std::string> Lines_Of(const std::string& bytes)
