@@ -1,9 +1,9 @@
 // The graphic streams of the printed joint drawing pinned byte for byte, one joint for each kind
 // of view: the typed column joint (elevation, section, bolt-row and weld views), the end-plate
 // splice, the welded joint with its detail figure, the flange cleats with their section, the
-// cover-plate splice with its part drawings, a haunch with and without its rib, the splice inside a welded beam with its
-// figure and the beam's web plate over a support. A stream that differs is written beside the
-// scratch directory's name with ".got" for comparing.
+// cover-plate splice with its part drawings, a haunch with and without its rib, the splice
+// inside a welded beam with its figure and the beam's web plate over a support. A stream that
+// differs is written to the scratch directory under its name with ".got" for comparing.
 #include <gtest/gtest.h>
 
 #include <sstream>
