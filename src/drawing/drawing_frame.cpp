@@ -20,6 +20,7 @@
 #include "graphics/plot_palette.h"
 #include "joint/member_checks.h"
 #include "listlayout/oli_layout.h"
+#include "method/joint_geometry.h"
 #include "sketch/profile_sketch.h"
 #include "sketch/sketch_primitives.h"
 
@@ -246,6 +247,43 @@ void Draw_Section_Cut(const Profile_Record* p, double x, double y, double k, int
     options.line_code = 2;
     options.outline_slot = 0;
     options.profile = p;
+    Draw_Sketch_Profile_Section(&options, nullptr, 0, 0, 0);
+}
+
+bool Is_Haunched_Rolled_Beam(const Joint_Side_Record& s) { return s.haunch_present && s.beam.Rolled; }
+
+// The haunch's cut as a T: height h_v at the joint, the haunch web, and its flange as cut by
+// the joint plane (t_v / cos alpha_v).
+void Build_Haunch_Section(const Joint_Side_Record& s, Profile_Record* t)
+{
+    Init_Profile(t);
+    t->Kind = 0;
+    t->Shape_Type = 11;
+    t->H = Calc_Haunch_Height(s.haunch_length, s.beam_angle, s.haunch_angle, nullptr, 0);
+    t->T_W = s.haunch_web_thickness;
+    t->B_FO = t->B_FU = s.haunch_flange_width;
+    t->T_FO = s.haunch_flange_thickness / std::cos(s.haunch_angle * DR_DEG);
+}
+
+void Draw_Haunched_Beam_Cut(const Joint_Side_Record& s, double y_low, Sketch_Options_Record options)
+{
+    Profile_Record beam;
+    Copy_Profile(&s.beam, &beam);
+    const double H_m = Calc_Member_Height_Inclined(&s);
+    const double cut = beam.H > 0.001 ? H_m / beam.H : 1.0;
+    beam.H = H_m;
+    beam.T_FO *= cut;
+    beam.T_FU *= cut;
+    options.profile = &beam;
+    Draw_Sketch_Profile_Section(&options, nullptr, 0, 0, 0);
+    // Mirrored about its reference line, the T hangs with its flange at the haunch's lower edge.
+    Profile_Record t;
+    Build_Haunch_Section(s, &t);
+    options.profile = &t;
+    options.ref_y = y_low;
+    options.mirror_y = 1;
+    options.stiffeners = 0;
+    options.stiffener = nullptr;
     Draw_Sketch_Profile_Section(&options, nullptr, 0, 0, 0);
 }
 

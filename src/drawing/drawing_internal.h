@@ -7,6 +7,7 @@
 
 #include "drawing/drawing_extents.h"
 #include "joint/joint_record.h"
+#include "sketch/profile_sketch.h"
 
 // Drawing roles: palette slots and fill patterns.
 constexpr int DR_BODY = 5, DR_BODY_PATTERN = 34;
@@ -69,6 +70,11 @@ void End_Figure_Block(FILE* list);
 void Draw_Cut_Line(const Drawing_Context* c, double x1, double y1, double x2, double y2);
 // A profile cut in the open window with its upper edge's middle at (x, y).
 void Draw_Section_Cut(const Profile_Record* p, double x, double y, double k, int fill_slot);
+// A rolled beam with a haunch welded on below it: its cut shows the beam (depth and flanges as
+// cut by the inclined joint plane) and the haunch of its own, a T whose flange lies at y_low,
+// the lower edge of the section at the joint; the options hold place, scale and style.
+bool Is_Haunched_Rolled_Beam(const Joint_Side_Record& s);
+void Draw_Haunched_Beam_Cut(const Joint_Side_Record& s, double y_low, Sketch_Options_Record options);
 // Plot layer and pen of the following elements (nothing without a plot file).
 void Select_Drawing_Plot(const Drawing_Context* c, int layer, int pen);
 // Black dimension of text height 0.1 cm on plot layer 2 pen 0.
@@ -91,6 +97,9 @@ struct Weld_Band_View {
     double k;            // label size
 };
 void Draw_Beam_Weld_Bands(const Joint_Side_Record& s, const Profile_Record& p, double alpha, const Weld_Band_View& v);
+// The same with the lower flange's welds at their own angle (a haunch's flange at alpha_v).
+void Draw_Beam_Weld_Bands(const Joint_Side_Record& s, const Profile_Record& p, double alpha, double alpha_lower,
+                          const Weld_Band_View& v);
 
 // Bolt sizes in the order the side view takes them: shank radius, half head width, head and nut
 // height, washer thicknesses under head and nut, half washer width.

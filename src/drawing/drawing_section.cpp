@@ -134,46 +134,6 @@ double Draw_Row_Chain(const Drawing_Context* c, const Side_Frame* f, const View&
     return x + 0.6 * c->k;
 }
 
-// A haunch of a rolled beam is welded on below it: the cut shows the beam (its depth and flanges
-// as cut by the inclined joint plane) and the haunch of its own, a T standing on its flange.
-bool Is_Haunched_Rolled(const Joint_Side_Record& s) { return s.haunch_present && s.beam.Rolled; }
-
-// The haunch's cut as a T: height h_v at the joint, the haunch web, and its flange as cut by
-// the joint plane (t_v / cos alpha_v).
-void Build_Haunch_Section(const Joint_Side_Record& s, Profile_Record* t)
-{
-    Init_Profile(t);
-    t->Kind = 0;
-    t->Shape_Type = 11;
-    t->H = Calc_Haunch_Height(s.haunch_length, s.beam_angle, s.haunch_angle, nullptr, 0);
-    t->T_W = s.haunch_web_thickness;
-    t->B_FO = t->B_FU = s.haunch_flange_width;
-    t->T_FO = s.haunch_flange_thickness / std::cos(s.haunch_angle * DR_DEG);
-}
-
-void Draw_Haunched_Cut(const Side_Frame* f, const View& v, Sketch_Options_Record options)
-{
-    const Joint_Side_Record& s = *f->s;
-    Profile_Record beam;
-    Copy_Profile(&s.beam, &beam);
-    const double H_m = Calc_Member_Height_Inclined(&s);
-    const double cut = beam.H > 0.001 ? H_m / beam.H : 1.0;
-    beam.H = H_m;
-    beam.T_FO *= cut;
-    beam.T_FU *= cut;
-    options.profile = &beam;
-    Draw_Sketch_Profile_Section(&options, nullptr, 0, 0, 0);
-    // Mirrored about its reference line, the T hangs with its flange at the haunch's lower edge.
-    Profile_Record t;
-    Build_Haunch_Section(s, &t);
-    options.profile = &t;
-    options.ref_y = v.y_t + H_m + t.H;
-    options.mirror_y = 1;
-    options.stiffeners = 0;
-    options.stiffener = nullptr;
-    Draw_Sketch_Profile_Section(&options, nullptr, 0, 0, 0);
-}
-
 void Draw_Section_Dimensions(const Drawing_Context* c, const Side_Frame* f, const View& v)
 {
     const Joint_Side_Record& s = *f->s;
@@ -191,7 +151,7 @@ void Draw_Section_Dimensions(const Drawing_Context* c, const Side_Frame* f, cons
     }
     if (s.joint_type != JOINT_COVER_PLATES) Draw_Drawing_Dimension(c, v.x_v + v.b_c / 2, y2, v.x_v - v.b_c / 2, y2, -2);
     double x = v.x_v + 0.6 * k + std::max({p.B_FO, p.B_FU, v.b_c}) / 2;
-    if (Is_Haunched_Rolled(s) && !(Is_Variant_Config(c->g) && c->g->variant == 2)) {
+    if (Is_Haunched_Rolled_Beam(s) && !(Is_Variant_Config(c->g) && c->g->variant == 2)) {
         const double y_m = v.y_t + Calc_Member_Height_Inclined(&s);
         Draw_Drawing_Dimension(c, x, v.y_t, x, y_m, 2);
         Draw_Drawing_Dimension(c, x, y_m, x, v.y_u, 2);
@@ -302,7 +262,7 @@ void Draw_Drawing_Section(const Drawing_Context* c, const Side_Frame* f)
         options.stiffener = &s.stiffener_plate;
     }
     Select_Drawing_Plot(c, 0, 2);
-    if (Is_Haunched_Rolled(s)) Draw_Haunched_Cut(f, v, options);
+    if (Is_Haunched_Rolled_Beam(s)) Draw_Haunched_Beam_Cut(s, v.y_u, options);
     else Draw_Sketch_Profile_Section(&options, nullptr, 0, 0, 0);
     Draw_Section_Ribs(c, f, v);
     Set_GR_Palette_Colour(0);

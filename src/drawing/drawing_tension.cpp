@@ -16,6 +16,7 @@
 #include "graphics/plot_file.h"
 #include "graphics/plot_palette.h"
 #include "listlayout/oli_layout.h"
+#include "method/joint_geometry.h"
 #include "sketch/sketch_bolts.h"
 #include "sketch/sketch_primitives.h"
 
@@ -197,8 +198,10 @@ void Draw_View_Ribs(const Joint_Geometry_Record* g, const Joint_Side_Record& s, 
 }
 
 // The weld view: the plate face with every fillet weld of the beam, labelled, and the beam cut.
+// The splice weld view of a haunched rolled beam is the same figure with single width
+// dimensions, the haunch flange's welds at the haunch angle and the web thickness dimensioned.
 double Draw_Weld_View(int fill_slot, int fill_pattern, const Joint_Geometry_Record* g, int side, const Plate_View& v,
-                      double k, FILE* list)
+                      double k, FILE* list, bool splice)
 {
     const Joint_Side_Record& s = g->side[side];
     const Profile_Record& p = s.joint_section.H > 0.001 ? s.joint_section : s.beam;
@@ -211,13 +214,23 @@ double Draw_Weld_View(int fill_slot, int fill_pattern, const Joint_Geometry_Reco
     const double x_c = W / 2;
     const double y_t = v.o_top > 0 ? v.o_top : v.rib_above;
     const double y_top = y_t - v.o_top, y_b = y_t + p.H;
+    const bool haunched = Is_Haunched_Rolled_Beam(s);
     double y = H + 0.6 * k;
     if (std::fabs(p.B_FO - p.B_FU) > 0.1) {
-        Draw_Width_Chain(p.B_FO, v.b_p, x_c, y);
+        if (splice) Draw_GR_Dimension(x_c + p.B_FO / 2, y, x_c - p.B_FO / 2, y, DR_TEXT, 0);
+        else Draw_Width_Chain(p.B_FO, v.b_p, x_c, y);
         y += 0.6 * k;
     }
-    Draw_Width_Chain(p.B_FU, v.b_p, x_c, y);
+    if (splice) Draw_GR_Dimension(x_c + p.B_FU / 2, y, x_c - p.B_FU / 2, y, DR_TEXT, 0);
+    else Draw_Width_Chain(p.B_FU, v.b_p, x_c, y);
     double x = W + 0.6 * k;
+    if (haunched) {
+        // The member's depth in the joint plane, then the haunch below it.
+        const double y_m = y_t + Calc_Member_Height_Inclined(&s);
+        Draw_GR_Dimension(x, y_t, x, y_m, DR_TEXT, -2);
+        Draw_GR_Dimension(x, y_m, x, y_b, DR_TEXT, 2);
+        x += 0.6 * k;
+    }
     if (v.rib_below > 0) {
         if (g->config == JOINT_BEAM_TO_COLUMN) Draw_GR_Dimension(x, y_t, x, y_t - v.rib_above, DR_TEXT, -2);
         Draw_GR_Dimension(x, y_b, x, y_b + v.rib_below, DR_TEXT, -2);
@@ -228,9 +241,23 @@ double Draw_Weld_View(int fill_slot, int fill_pattern, const Joint_Geometry_Reco
     if (v.o_bottom > 0.1) Draw_GR_Dimension(x, y_b, x, y_top + v.h_p, DR_TEXT, 2);
     Draw_Plate_And_Layer(fill_slot, fill_pattern, s, v, x_c, y_top, nullptr, false, true);
     const Weld_Band_View bands{x_c, y_t, v.b_p, v.h_p, v.o_top, v.o_bottom, true, k};
-    Draw_Beam_Weld_Bands(s, p, s.beam_inclined ? s.beam_angle * DR_DEG : 0.0, bands);
-    Draw_View_Ribs(g, s, x_c, y_t, y_b, k);
-    Draw_Section_Cut(&p, x_c, y_t, k, DR_BODY);
+    const double alpha = s.beam_inclined ? s.beam_angle * DR_DEG : 0.0;
+    Draw_Beam_Weld_Bands(s, p, alpha, splice ? s.haunch_angle * DR_DEG : alpha, bands);
+    if (!splice) Draw_View_Ribs(g, s, x_c, y_t, y_b, k);
+    if (haunched) {
+        Sketch_Options_Record options;
+        Clear_Sketch_Options(&options);
+        options.ref_x = x_c;
+        options.ref_y = y_t;
+        options.scale = k;
+        options.fill_slot = DR_BODY;
+        options.line_code = 2;
+        options.outline_slot = 0;
+        Draw_Haunched_Beam_Cut(s, y_b, options);
+    } else {
+        Draw_Section_Cut(&p, x_c, y_t, k, DR_BODY);
+    }
+    if (splice) Draw_GR_Dimension(x_c + p.T_W / 2, y_t + 0.75 * p.H, x_c - p.T_W / 2, y_t + 0.75 * p.H, DR_TEXT, -2);
     Close_Drawing_Figure();
     return W * sx + 2.4;
 }
@@ -277,7 +304,14 @@ double Draw_Sketch_Tension_Details(int fill_slot, int fill_pattern, const Joint_
             OLI_restoreYPosition(list, 1);
             OLI_setMarginsCM(list, 1, width, 0);
         }
-        width += Draw_Weld_View(fill_slot, fill_pattern, geometry, side, v, k, list);
+        width += Draw_Weld_View(fill_slot, fill_pattern, geometry, side, v, k, list, false);
+    }
+    if ((figure_code & 8) && Is_Haunched_Rolled_Beam(s)) {
+        if (width > 0) {
+            OLI_restoreYPosition(list, 1);
+            OLI_setMarginsCM(list, 1, width, 0);
+        }
+        width += Draw_Weld_View(fill_slot, fill_pattern, geometry, side, v, k, list, true);
     }
     End_Figure_Block(list);
     return width;

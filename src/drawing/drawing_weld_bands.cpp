@@ -27,9 +27,16 @@ void Label(const Weld_Band_View& v, double x, double y, double a, int direction,
 
 void Draw_Beam_Weld_Bands(const Joint_Side_Record& s, const Profile_Record& p, double alpha, const Weld_Band_View& v)
 {
+    Draw_Beam_Weld_Bands(s, p, alpha, alpha, v);
+}
+
+void Draw_Beam_Weld_Bands(const Joint_Side_Record& s, const Profile_Record& p, double alpha, double alpha_lower,
+                          const Weld_Band_View& v)
+{
     const double x = v.x_c, tw = p.T_W / 2;
     const double y_b = v.y_t + p.H;
     const double cos_out = std::cos((DR_PI / 2 - alpha) / 2), cos_in = std::cos((alpha + DR_PI / 2) / 2);
+    const double cos_out_u = std::cos((DR_PI / 2 - alpha_lower) / 2), cos_in_u = std::cos((alpha_lower + DR_PI / 2) / 2);
     double c_o = 0, c_u = 0;
     Get_Profile_Corner_Sizes(&p, &c_o, &c_u, nullptr);
     const Weld_Record& wo = s.weld_flange_top;
@@ -53,7 +60,7 @@ void Draw_Beam_Weld_Bands(const Joint_Side_Record& s, const Profile_Record& p, d
         }
     }
     if (wu.A > 0.1) {
-        const double s_out = wu.A / cos_in, s_in = wu.A / cos_out;
+        const double s_out = wu.A / cos_in_u, s_in = wu.A / cos_out_u;
         if (s_out <= v.u_u + 0.001) {
             Band(x - L_u / 2, y_b, x + L_u / 2, y_b + s_out);
             Label(v, x, y_b + s_out, wu.A, 2, false);

@@ -13,6 +13,7 @@
 
 #include "drawing/drawing_extents.h"
 #include "drawing_fixtures.h"
+#include "graphics/plot_file.h"
 #include "plot_png.h"
 
 namespace {
@@ -271,4 +272,84 @@ TEST(HaunchRib, LabelsAndWhenDrawn)
     n.side().stiffener_plate.T = 10;
     n.side().stiffener_weld_flange = 5;
     EXPECT_EQ(Count(Draw(&n, 0, 10).list, Quoted("a5")), 0);
+}
+
+namespace {
+
+// The figures of Draw_Sketch_Tension_Details with the code at 1:10 (k = 100 mm per cm), mirrored
+// into a plot file of their own; the plot file, the list and the returned width.
+std::string Detail_Plot(Drawing_Joint* d, int code, const char* name, std::string* list_text, double* width)
+{
+    const std::string path = Scratch_Path(name);
+    FILE* file = std::fopen(path.c_str(), "w");
+    if (!file) return "";
+    Open_Plot_File(file, 0, 0, 400, 400, 1, 0, "%s", name);
+    Set_Plot_Filling(-1);
+    Restart_OLI_Writer();
+    List_Capture list;
+    *width = Draw_Sketch_Tension_Details(16, 43, &d->j.geometry, 0, 0, 100, 0, nullptr, list.file, code, nullptr);
+    Close_Plot_File();
+    *list_text = list.Text();
+    return Read_File(path);
+}
+
+}  // namespace
+
+TEST(SpliceWeldView, RenderToPng)
+{
+    Drawing_Joint d;
+    Set_Haunch_300(&d);
+    std::string list;
+    double width = 0;
+    Detail_Plot(&d, 12, "SWV00001.SPF", &list, &width);
+    EXPECT_GT(Render_Plot_File_PNG(Scratch_Path("SWV00001.SPF"), Scratch_Path("splice_weld_view.png"), 2.0), 20);
+}
+
+// At 1:10 each view is 150 / 100 + 2.4 = 3.9 cm wide (plate and flanges 150). The splice weld
+// view turns the haunch flange's outer weld by alpha_v = 20 deg: its band is
+// a / cos((90 + 20) / 2 deg) = 7 / cos 55 deg = 12.204 deep (the weld view's 7 / cos 45 deg =
+// 9.899), still within the plate's lower overhang of 15; its edges stand at the flange's ends
+// x = 0 and 150. It dimensions the web thickness 7 of the section at the joint; both views
+// give the member depth 300 and the haunch 109 beside the section.
+TEST(SpliceWeldView, HaunchAngleAtTheLowerFlange)
+{
+    Drawing_Joint d;
+    Set_Haunch_300(&d);
+    std::string weld_list, splice_list, both_list;
+    double weld_w = 0, splice_w = 0, both_w = 0;
+    const std::vector<Plot_Line> weld = Plot_Lines(Detail_Plot(&d, 4, "SWV00002.SPF", &weld_list, &weld_w));
+    const std::vector<Plot_Line> splice = Plot_Lines(Detail_Plot(&d, 8, "SWV00003.SPF", &splice_list, &splice_w));
+    Detail_Plot(&d, 12, "SWV00004.SPF", &both_list, &both_w);
+    EXPECT_NEAR(weld_w, 3.9, 1e-9);
+    EXPECT_NEAR(splice_w, 3.9, 1e-9);
+    EXPECT_NEAR(both_w, 7.8, 1e-9);
+    const double deep = 7 / std::cos(55 * 3.14159265358979323846 / 180);
+    auto edges = [&](const std::vector<Plot_Line>& lines, double length) {
+        int n = 0;
+        for (const Plot_Line& s : lines)
+            if (s.Vertical() && std::fabs(s.Length() - length) < 1e-3 &&
+                (std::fabs(s.x1) < 1e-6 || std::fabs(s.x1 - 150) < 1e-6))
+                ++n;
+        return n;
+    };
+    EXPECT_EQ(edges(splice, deep), 2);
+    EXPECT_EQ(edges(weld, deep), 0);
+    EXPECT_EQ(Count(splice_list, Quoted("7")), 1);
+    EXPECT_EQ(Count(weld_list, Quoted("7")), 0);
+    for (const std::string* l : {&weld_list, &splice_list}) {
+        EXPECT_EQ(Count(*l, Quoted("300")), 1);
+        EXPECT_EQ(Count(*l, Quoted("109")), 1);
+    }
+}
+
+// Only a haunched rolled beam has the splice weld view.
+TEST(SpliceWeldView, NoneWithoutHaunch)
+{
+    Drawing_Joint d;
+    Set_Column_Joint(&d);
+    std::string list;
+    double width = -1;
+    Detail_Plot(&d, 8, "SWV00005.SPF", &list, &width);
+    EXPECT_EQ(width, 0.0);
+    EXPECT_EQ(Count(list, "#SHOWGRAFIC"), 0);
 }

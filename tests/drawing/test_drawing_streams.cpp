@@ -1,9 +1,10 @@
 // The graphic streams of the printed joint drawing pinned byte for byte, one joint for each kind
 // of view: the typed column joint (elevation, section, bolt-row and weld views), the end-plate
 // splice, the welded joint with its detail figure, the flange cleats with their section, the
-// cover-plate splice with its part drawings, a haunch with and without its rib, the splice
-// inside a welded beam with its figure and the beam's web plate over a support. A stream that
-// differs is written to the scratch directory under its name with ".got" for comparing.
+// cover-plate splice with its part drawings, a haunch without and with its rib (and the weld
+// views of the haunched beam), the splice inside a welded beam with its figure and the beam's
+// web plate over a support. A stream that differs is written to the scratch directory under
+// its name with ".got" for comparing.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -57,7 +58,7 @@ const Stream_Case stream_cases[] = {
     {"stream_haunched_joint.lst", Set_Haunched_Joint, 0},
     {"stream_welded_splice.lst", Set_Welded_With_Splice, 2},
     {"stream_beam_web_plate.lst", Set_Web_Plate_Joint, 0},
-    {"stream_haunch_rib.lst", Set_Haunch_Rib_Joint, 0},
+    {"stream_haunch_rib.lst", Set_Haunch_Rib_Joint, 2},
 };
 
 std::vector<std::string> Lines_Of(const std::string& bytes)
