@@ -25,6 +25,7 @@ struct Stub {
     double L;          // length drawn
     double tan_a;      // the beam's fall per unit length away from the face (y grows down)
     double x_cut;      // haunch cut, or a far value
+    double back;       // drawn on behind x_e toward the column (a beam running over it)
 };
 
 // Moves point (x, y) back along the edge from (x0, y0) to the cut x, where it lies beyond it.
@@ -139,7 +140,8 @@ void Draw_Stub(const Drawing_Context* c, const Stub& b, bool near_end, bool name
 {
     const double x_f = b.x_e + b.d * b.L;
     const double dy = b.L * b.tan_a;
-    double xs[4] = {b.x_e, b.x_e, x_f, x_f}, ys[4] = {b.y_b, b.y_t, b.y_t + dy, b.y_b + dy};
+    const double x_n = b.x_e - b.d * b.back, dn = -b.back * b.tan_a;
+    double xs[4] = {x_n, x_n, x_f, x_f}, ys[4] = {b.y_b + dn, b.y_t + dn, b.y_t + dy, b.y_b + dy};
     Clip_To_Cut(b, xs[1], ys[1], &xs[2], &ys[2]);
     Clip_To_Cut(b, xs[0], ys[0], &xs[3], &ys[3]);
     Select_Drawing_Plot(c, 0, 2);
@@ -157,7 +159,8 @@ void Draw_Stub(const Drawing_Context* c, const Stub& b, bool near_end, bool name
     }
     Draw_GR_Line_Styled(xs[0], ys[0], xs[3], ys[3], 0, 2);
     Draw_GR_Line_Styled(xs[1], ys[1], xs[2], ys[2], 0, 2);
-    if (near_end) Draw_GR_Line_Styled(xs[0], ys[0], xs[1], ys[1], 0, 2);
+    if (near_end && b.back > 0 && c->g->config == JOINT_COLUMN_HEAD) Draw_Cut_Line(c, xs[0], ys[0], xs[1], ys[1]);
+    else if (near_end) Draw_GR_Line_Styled(xs[0], ys[0], xs[1], ys[1], 0, 2);
     if (c->e.has_column) Draw_GR_Line_Styled(xs[2], ys[2], xs[3], ys[3], DR_BODY, 1);
     if (name && b.p->Kind == 1) {
         char text[PROFILE_NAME_WIDTH];
@@ -209,6 +212,8 @@ void Draw_Drawing_Beam(const Drawing_Context* c, const Side_Frame* f, bool mirro
     b.L = x.L_s;
     b.tan_a = -std::tan(f->alpha);
     b.x_cut = f->x_c + b.d * 1e9;
+    // Running over the column: the stub stands along the column from its far face on.
+    b.back = Is_Plate_Under_Beam(c->g) && !mirrored_half ? c->e.h_c + (b.x_e - f->x_c) * b.d : 0.0;
     if (x.haunch_cut) b.x_cut = f->x_c + b.d * (x.width - c->e.h_c);
     if (s.joint_type == JOINT_COVER_PLATES) {
         // Side 0's own beam stands left of the joint plane, the second beam right of it.

@@ -24,6 +24,8 @@ struct Column_Faces {
     double t_near, t_far;   // flange next to the side and the other one
     double x_n;             // inner face of the near flange
     double y_top, H;
+    double y_top_far;       // the upper end at the far face: tilted in the variants
+    bool ends;              // the column ends inside the drawing (black upper end)
 };
 
 // The first bolt row's distance below the beam's upper edge term of a bolted side.
@@ -43,11 +45,45 @@ Column_Faces Get_Column_Faces(const Drawing_Context* c, const Side_Frame* f)
     o.t_near = f->k == 0 ? p.T_FU : p.T_FO;
     o.t_far = f->k == 0 ? p.T_FO : p.T_FU;
     o.x_n = o.x_f - f->d * o.t_near;
-    const double v = f->s->e1_column;
+    const Joint_Side_Record& s = *f->s;
+    const double v = s.e1_column;
     o.y_top = 0;
-    if (v > 0.001) o.y_top = f->y_u - (f->s->joint_type == JOINT_WELDED ? 0.0 : Bolted_Top_Term(*f->s)) - v;
+    if (v > 0.001) o.y_top = f->y_u - (s.joint_type == JOINT_WELDED ? 0.0 : Bolted_Top_Term(s)) - v;
     o.H = c->e.H;
+    o.ends = v > 0.1;
+    o.y_top_far = o.y_top;
+    const Joint_Geometry_Record* g = c->g;
+    if (!Is_Variant_Config(g)) return o;
+    // The variants end the column at the beam: under it (the beam running over the column, or
+    // the corner cut by the inclined face), or at the upper edge of the side's connection.
+    const bool frame = g->config == JOINT_FRAME_CORNER, head = g->config == JOINT_COLUMN_HEAD;
+    const bool plate = s.joint_type == JOINT_END_PLATE;
+    double tilt = 0;
+    if ((frame && (g->variant == 2 || g->variant == 3)) || (head && g->variant == 2)) {
+        o.y_top = f->y_u + Calc_Member_Height_Inclined(&s);
+        if (plate && g->variant == 2) o.y_top += f->t_p / std::cos(f->alpha);
+        if (g->variant == 2 && s.beam_inclined) tilt = f->alpha;
+        // The inclined face runs from the beam's lower edge at the near face up to the far face.
+        if (frame && g->variant == 3) tilt = -s.end_plate_angle * DR_DEG;
+    } else if (g->variant == 1) {
+        double above = 0;
+        if (plate) above = std::max(s.end_plate_overhang_top, 0.0);
+        else if (s.joint_type == JOINT_FLANGE_CLEATS) above = s.cleat_profile.B_FO;
+        o.y_top = f->y_u - above;
+        if (frame && s.beam_inclined) tilt = f->alpha;
+        if (head) tilt = Calc_Column_Head_Angle(g, 0);
+    } else {
+        return o;
+    }
+    o.ends = true;
+    o.y_top_far = o.y_top + std::tan(tilt) * o.h_c;
     return o;
+}
+
+// The column's upper end at x: on the line from the near face's corner to the far face's.
+double Column_Top_At(const Column_Faces& o, double x)
+{
+    return o.y_top + (o.y_top_far - o.y_top) * std::fabs(x - o.x_f) / o.h_c;
 }
 
 // Stiffener levels below the reference level; side 1 of a two-sided joint corrects by the
@@ -166,24 +202,33 @@ void Draw_Drawing_Column(const Drawing_Context* c, const Side_Frame* f)
     const Column_Faces o = Get_Column_Faces(c, f);
     const Profile_Record& p = c->g->column.profile;
     Select_Drawing_Plot(c, 0, 2);
-    double bx[4] = {o.x_f, o.x_f, o.x_b, o.x_b}, by[4] = {o.y_top, o.H, o.H, o.y_top};
+    double bx[4] = {o.x_f, o.x_f, o.x_b, o.x_b}, by[4] = {o.y_top, o.H, o.H, o.y_top_far};
     Draw_Sketch_Polygon(4, bx, by, DR_BODY, DR_BODY_PATTERN, -1, -1);
     Draw_Cut_Line(c, o.x_f, o.H, o.x_b, o.H);
-    Draw_Cut_Line(c, o.x_f, o.y_top, o.x_b, o.y_top);
+    Draw_Cut_Line(c, o.x_f, o.y_top, o.x_b, o.y_top_far);
 
-    Begin_GR_Element();
-    Set_GR_Palette_Colour(DR_FLANGE);
-    Set_GR_Fill_Pattern(DR_FLANGE_PATTERN);
-    Draw_GR_Box(std::min(o.x_f, o.x_n), o.y_top, std::max(o.x_f, o.x_n), o.H);
     const double x_fi = o.x_b + f->d * o.t_far;
-    Draw_GR_Box(std::min(o.x_b, x_fi), o.y_top, std::max(o.x_b, x_fi), o.H);
-    End_GR_Element();
+    const double y_n = Column_Top_At(o, o.x_n), y_fi = Column_Top_At(o, x_fi);
+    if (o.y_top_far == o.y_top) {
+        Begin_GR_Element();
+        Set_GR_Palette_Colour(DR_FLANGE);
+        Set_GR_Fill_Pattern(DR_FLANGE_PATTERN);
+        Draw_GR_Box(std::min(o.x_f, o.x_n), o.y_top, std::max(o.x_f, o.x_n), o.H);
+        Draw_GR_Box(std::min(o.x_b, x_fi), o.y_top, std::max(o.x_b, x_fi), o.H);
+        End_GR_Element();
+    } else {
+        // A tilted upper end: both flanges follow it.
+        double nx[4] = {o.x_f, o.x_n, o.x_n, o.x_f}, ny[4] = {o.y_top, y_n, o.H, o.H};
+        Draw_Sketch_Polygon(4, nx, ny, DR_FLANGE, DR_FLANGE_PATTERN, -1, -1);
+        double fx[4] = {x_fi, o.x_b, o.x_b, x_fi}, fy[4] = {y_fi, o.y_top_far, o.H, o.H};
+        Draw_Sketch_Polygon(4, fx, fy, DR_FLANGE, DR_FLANGE_PATTERN, -1, -1);
+    }
 
     Draw_GR_Line_Styled(o.x_f, o.y_top, o.x_f, o.H, 0, 2);
-    Draw_GR_Line_Styled(o.x_b, o.y_top, o.x_b, o.H, 0, 2);
-    if (f->s->e1_column > 0.1) Draw_GR_Line_Styled(o.x_f, o.y_top, o.x_b, o.y_top, 0, 2);
-    Draw_GR_Line_Styled(o.x_n, o.y_top, o.x_n, o.H, 0, 2);
-    Draw_GR_Line_Styled(x_fi, o.y_top, x_fi, o.H, 0, 2);
+    Draw_GR_Line_Styled(o.x_b, o.y_top_far, o.x_b, o.H, 0, 2);
+    if (o.ends) Draw_GR_Line_Styled(o.x_f, o.y_top, o.x_b, o.y_top_far, 0, 2);
+    Draw_GR_Line_Styled(o.x_n, y_n, o.x_n, o.H, 0, 2);
+    Draw_GR_Line_Styled(x_fi, y_fi, x_fi, o.H, 0, 2);
 
     if (p.Kind == 1) {
         char name[PROFILE_NAME_WIDTH];

@@ -55,6 +55,8 @@ inline bool Is_Variant_Config(const Joint_Geometry_Record* g)
 {
     return g->config == JOINT_FRAME_CORNER || g->config == JOINT_COLUMN_HEAD;
 }
+// Variant 2: the beam runs over the column, its end plate lies under it on the column's end.
+inline bool Is_Plate_Under_Beam(const Joint_Geometry_Record* g) { return Is_Variant_Config(g) && g->variant == 2; }
 
 // The set-up every window of the drawing gets: the stream lines " 8 6", " 7 9", " 4 1" and the
 // solid line, dimension flags 8 and colour slot 0.

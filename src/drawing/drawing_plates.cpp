@@ -97,6 +97,78 @@ void Draw_Plate_Rect(const Drawing_Context* c, double x1, double y1, double x2, 
     Select_Drawing_Plot(c, 0, 2);
 }
 
+// The end plate under the beam (variant 2), built for side 0 and mirrored about the connection
+// line for side 1: Q0 and Q2 on the beam's lower edge, Q1 and Q3 on the plate's lower face; the
+// plate stands u_u beyond the column's near face and runs l_p back along the beam.
+struct Under_Plate {
+    double x[4], y[4];   // Q0, Q1, Q3, Q2
+};
+
+Under_Plate Get_Under_Plate(const Side_Frame* f)
+{
+    const Joint_Side_Record& s = *f->s;
+    const double ca = std::cos(f->alpha), sa = std::sin(f->alpha);
+    const double u = s.end_plate_overhang_bottom, t = f->t_p, l = s.end_plate.L;
+    const double q1x = u * ca, q1y = f->y_l + t / ca - u * sa;
+    const double q0x = q1x - t * sa, q0y = q1y - t * ca;
+    Under_Plate p{{q0x, q1x, q1x - l * ca, q0x - l * ca}, {q0y, q1y, q1y + l * sa, q0y + l * sa}};
+    for (double& x : p.x) x = f->x_c + f->d * x;
+    return p;
+}
+
+void Draw_Plate_Under_Beam(const Drawing_Context* c, const Side_Frame* f)
+{
+    const Joint_Side_Record& s = *f->s;
+    Under_Plate p = Get_Under_Plate(f);
+    Select_Drawing_Plot(c, 0, 3);
+    Draw_Sketch_Polygon(4, p.x, p.y, DR_PLATE, DR_PLATE_PATTERN, 2, 0);
+    // The lower flange sits on the plate: a fillet weld at each of the plate's ends, in the
+    // right angle between the end face and the flange (leg a sqrt 2).
+    const double a = f->alpha, a_1 = s.weld_flange_top.A, a_3 = s.weld_flange_bottom.A;
+    const bool mirror = f->k == 1;
+    auto dir = [&](int k) { return mirror ? (k == 2 ? 3 : 2) : k; };
+    Select_Drawing_Plot(c, 1, 1);
+    Draw_Corner({p.x[0], p.y[0], 3 * PI / 2 + a, PI / 2, Corner_Leg(a_3, PI / 2)}, mirror);
+    Draw_Corner({p.x[3], p.y[3], PI + a, PI / 2, Corner_Leg(a_1, PI / 2)}, mirror);
+    Draw_Drawing_Label(c, p.x[3], p.y[3], a_1, dir(2), true);
+    Draw_Drawing_Label(c, p.x[0], p.y[0], a_3, dir(3), true);
+    const double h_c = c->e.h_c;
+    double y_w = f->y_l + h_c / 2 * std::tan(a);
+    if (c->g->side[0].joint_type == JOINT_END_PLATE) y_w += f->t_p / std::cos(a);
+    Draw_Drawing_Label(c, f->x_c - f->d * h_c / 2, y_w, s.weld_web.A, dir(3), true);
+    Select_Drawing_Plot(c, 0, 2);
+}
+
+// The bolts perpendicular to the plate under the beam, heads below it, through the plate and
+// the beam's lower flange (and a backing plate on the flange's inner face).
+void Draw_Bolts_Under_Beam(const Drawing_Context* c, const Side_Frame* f, double t_b, double l_b)
+{
+    const Joint_Side_Record& s = *f->s;
+    const double ca = std::cos(f->alpha), sa = std::sin(f->alpha);
+    const double l_p = s.end_plate.L, u = s.end_plate_overhang_bottom, t_fu = f->b->T_FU;
+    double x = f->x_c + f->d * (s.e_top - l_p + u) * ca;
+    double y = f->y_l + f->t_p / ca + (l_p - u) * sa - s.e_top * sa;
+    const Bolt_Sizes z = Get_Bolt_Sizes(s.bolt);
+    const double angle = f->d * f->alpha + 3 * PI / 2;
+    Select_Drawing_Plot(c, 1, 1);
+    const int n = Bounded_Rows(s.rows);
+    for (int i = 0; i < n; ++i) {
+        if (s.row_bolts[i] > 0) {
+            if (t_b > 0.1) {
+                const double m = t_fu + f->t_p + t_b / 2;
+                Draw_Sketch_Rect_Rotated(x - m * f->d * sa, y - m * ca, l_b, t_b, f->d * f->alpha, DR_WELD, 59, 1, 0);
+            }
+            Draw_Sketch_Bolt_Rotated(x, y, t_b + t_fu + f->t_p, z.e, z.f, z.g, z.h, z.l, z.m, z.o, angle, DR_BOLT,
+                                     DR_BOLT_PATTERN, 1);
+        }
+        if (i + 1 < n) {
+            x += f->d * s.row_pitch[i] * ca;
+            y -= s.row_pitch[i] * sa;
+        }
+    }
+    Select_Drawing_Plot(c, 0, 2);
+}
+
 }  // namespace
 
 Bolt_Sizes Get_Bolt_Sizes(const Bolt_Record& b)
@@ -113,6 +185,10 @@ void Draw_Drawing_End_Plates(const Drawing_Context* c, const Side_Frame* f)
     const double cgap = f->t_sep;
     const double y_top = f->y_u - s.end_plate_overhang_top;
     const double l_p = s.end_plate.L;
+    if (Is_Plate_Under_Beam(c->g)) {
+        Draw_Plate_Under_Beam(c, f);
+        return;
+    }
     if (f->k == 0) {
         const double x0 = f->x_c + cgap / 2;
         Draw_Plate_Rect(c, x0, y_top, x0 + f->t_p, y_top + l_p, DR_PLATE, DR_PLATE_PATTERN);
@@ -144,6 +220,10 @@ void Draw_Drawing_Bolts(const Drawing_Context* c, const Side_Frame* f)
     const double x_h = f->x_c + f->d * (cgap / 2 + f->t_p);
     const double x_b = f->x_c - f->d * (t_x + cgap / 2);
     const double x_n = x_b - f->d * t_b;
+    if (Is_Plate_Under_Beam(c->g)) {
+        Draw_Bolts_Under_Beam(c, f, t_b, l_b);
+        return;
+    }
     const Bolt_Sizes z = Get_Bolt_Sizes(s.bolt);
     Select_Drawing_Plot(c, 1, 1);
     double y = f->y_u - s.end_plate_overhang_top + s.e_top;

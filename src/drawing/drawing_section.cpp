@@ -15,6 +15,7 @@
 #include "material/profile_check.h"
 #include "method/joint_geometry.h"
 #include "sketch/profile_sketch.h"
+#include "sketch/sketch_bolts.h"
 #include "sketch/sketch_primitives.h"
 
 namespace {
@@ -36,6 +37,9 @@ void Draw_Column_Strip(const Drawing_Context* c, const Side_Frame* f, const View
         if (s.joint_type == JOINT_END_PLATE)
             y_c += s.e_top - (s.end_plate_overhang_top > 0.1 ? s.end_plate_overhang_top : 0.0);
     }
+    // Under a beam that runs over it the column ends at its end plate's lower face.
+    const bool under = Is_Plate_Under_Beam(c->g);
+    if (under) y_c = v.y_u + (s.joint_type == JOINT_END_PLATE ? f->t_p / std::cos(f->alpha) : 0.0);
     const double x1 = v.x_v - v.b_c / 2, x2 = v.x_v + v.b_c / 2, H = c->e.H;
     Select_Drawing_Plot(c, 0, 2);
     double xs[4] = {x1, x2, x2, x1}, ys[4] = {y_c, y_c, H, H};
@@ -44,7 +48,7 @@ void Draw_Column_Strip(const Drawing_Context* c, const Side_Frame* f, const View
     Draw_Cut_Line(c, x1, H, x2, H);
     Draw_GR_Line_Styled(x1, y_c, x1, H, 0, 2);
     Draw_GR_Line_Styled(x2, y_c, x2, H, 0, 2);
-    if (v.c_o > 0.1) Draw_GR_Line_Styled(x1, y_c, x2, y_c, 0, 2);
+    if (v.c_o > 0.1 || under) Draw_GR_Line_Styled(x1, y_c, x2, y_c, 0, 2);
     const double t_wc = c->g->column.profile.T_W;
     Fprintf_If_Open(GR_Stream, " 38 %d %s %d\n", 2, "0.1 0.1", 0);
     if (c->plot) {
@@ -157,9 +161,11 @@ void Draw_Section_Dimensions(const Drawing_Context* c, const Side_Frame* f, cons
         Draw_Drawing_Dimension(c, x, y_m, x, v.y_u, 2);
         x += 0.6 * k;
     }
-    if (ep) x = Draw_Row_Chain(c, f, v, x);
+    // The plate under a beam running over the column has no rows down its face.
+    const bool face = ep && !Is_Plate_Under_Beam(c->g);
+    if (face) x = Draw_Row_Chain(c, f, v, x);
     Draw_Drawing_Dimension(c, x, v.y_t, x, v.y_u, -2);
-    if (!ep) return;
+    if (!face) return;
     const double u_o = s.end_plate_overhang_top, u_u = s.end_plate_overhang_bottom;
     const double y_e = v.y_t - u_o, l_p = s.end_plate.L;
     if (u_o > 0.1) Draw_Drawing_Dimension(c, x, y_e, x, v.y_t, -2);
@@ -172,6 +178,31 @@ void Draw_Section_Dimensions(const Drawing_Context* c, const Side_Frame* f, cons
     }
     if (c->e.has_column && v.c_o > s.e_top + 0.001 && u_o >= -0.1)
         Draw_Drawing_Dimension(c, x, y_e + s.e_top - v.c_o, x, y_e, -2);
+}
+
+// The end plate under a beam running over the column, seen along the beam: b_p wide below the
+// beam's lower edge, and the bolts of a row (e2 from the plate's edges) through the lower
+// flange and the plate, heads below (a backing plate on the flange's inner face).
+void Draw_Section_Plate_Under_Beam(const Drawing_Context* c, const Side_Frame* f, const View& v)
+{
+    const Joint_Side_Record& s = *f->s;
+    const double b_p = s.end_plate.B, t = f->t_p / std::cos(f->alpha);
+    Select_Drawing_Plot(c, 0, 2);
+    Draw_Sketch_Rect(v.x_v - b_p / 2, v.y_u, v.x_v + b_p / 2, v.y_u + t, DR_PLATE, DR_PLATE_PATTERN, 2, 0);
+    const double t_b = s.packing_plate ? s.packing_plate_rec.T : 0.0;
+    const double y_in = v.y_u - v.p->T_FU;
+    const Bolt_Sizes z = Get_Bolt_Sizes(s.bolt);
+    Select_Drawing_Plot(c, 1, 1);
+    for (double side : {-1.0, 1.0}) {
+        const double x = v.x_v + side * (b_p / 2 - s.e2);
+        if (t_b > 0.1) {
+            const double w = s.packing_plate_rec.B > 0.1 ? s.packing_plate_rec.B : 2 * z.o;
+            Draw_Sketch_Rect(x - w / 2, y_in - t_b, x + w / 2, y_in, DR_WELD, 59, 1, 0);
+        }
+        Draw_Sketch_Bolt_Side(x, y_in - (t_b > 0.1 ? t_b : 0.0), x, v.y_u + t, z.e, z.f, z.g, z.h, z.l, z.m, z.o, 3,
+                              DR_BOLT, DR_BOLT_PATTERN, 1);
+    }
+    Select_Drawing_Plot(c, 0, 2);
 }
 
 void Draw_Row_Numbers(const Drawing_Context* c, const Side_Frame* f, const View& v)
@@ -237,7 +268,9 @@ void Draw_Drawing_Section(const Drawing_Context* c, const Side_Frame* f)
         Draw_GR_Text_Printf(v.x_v, -0.4 * k, 0, 4, side_b ? "Schnitt B-B" : "Schnitt A-A");
         Draw_Column_Strip(c, f, v);
     }
-    if (s.joint_type == JOINT_END_PLATE)
+    const bool under = s.joint_type == JOINT_END_PLATE && Is_Plate_Under_Beam(g);
+    if (under) Draw_Section_Plate_Under_Beam(c, f, v);
+    else if (s.joint_type == JOINT_END_PLATE)
         Draw_Sketch_Tension_Details(DR_PLATE, DR_PLATE_PATTERN, g, v.x_v, v.y_t, k, f->k, nullptr, nullptr, 2,
                                     c->plot ? Plot_File : nullptr);
     if (s.joint_type == JOINT_FLANGE_CLEATS) {
@@ -247,7 +280,7 @@ void Draw_Drawing_Section(const Drawing_Context* c, const Side_Frame* f)
         Draw_Sketch_Detail_Section(DR_PLATE, DR_PLATE_PATTERN, g, v.x_v, v.y_u, k, f->k, nullptr, 12);
     }
     Select_Drawing_Plot(c, 0, 2);
-    if (s.joint_type == JOINT_END_PLATE || s.joint_type == JOINT_WELDED) Draw_Section_Welds(c, f, v);
+    if ((s.joint_type == JOINT_END_PLATE && !under) || s.joint_type == JOINT_WELDED) Draw_Section_Welds(c, f, v);
     Sketch_Options_Record options;
     Clear_Sketch_Options(&options);
     options.ref_x = v.x_v;
@@ -267,6 +300,6 @@ void Draw_Drawing_Section(const Drawing_Context* c, const Side_Frame* f)
     Draw_Section_Ribs(c, f, v);
     Set_GR_Palette_Colour(0);
     Draw_Section_Dimensions(c, f, v);
-    if (s.joint_type == JOINT_END_PLATE) Draw_Row_Numbers(c, f, v);
+    if (s.joint_type == JOINT_END_PLATE && !under) Draw_Row_Numbers(c, f, v);
     Select_Drawing_Plot(c, 0, 2);
 }

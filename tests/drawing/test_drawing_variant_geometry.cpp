@@ -1,0 +1,173 @@
+// Tests of the variant geometry of the elevation (general beam-to-column joint and column head):
+// where the column ends and how its upper end tilts, the beam running over the column with its
+// end plate and bolts under it. Places are checked in the plot file at 1:10 (mm of the joint;
+// the file mirrors y, so x, lengths and differences are compared).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "drawing/drawing_extents.h"
+#include "drawing_fixtures.h"
+#include "plot_png.h"
+
+namespace {
+
+constexpr double PI = 3.14159265358979323846;
+
+struct Segment {
+    double x1, y1, x2, y2;
+};
+
+std::vector<Segment> Plot_Segments(const std::string& bytes)
+{
+    std::vector<Segment> out;
+    std::istringstream in(bytes);
+    for (std::string line, point; std::getline(in, line);) {
+        Segment l{};
+        int a, b, q;
+        if (std::sscanf(line.c_str(), "-line @%d ( @%d %lf %lf ) #%d", &a, &b, &l.x1, &l.y1, &q) != 5) continue;
+        if (!std::getline(in, point) || std::sscanf(point.c_str(), "-point @%d %lf %lf", &a, &l.x2, &l.y2) != 3)
+            continue;
+        out.push_back(l);
+    }
+    return out;
+}
+
+bool Has_Segment(const std::vector<Segment>& lines, double x1, double y1, double x2, double y2, double tol = 1e-3)
+{
+    auto near = [tol](double a, double b) { return std::fabs(a - b) < tol; };
+    for (const Segment& s : lines)
+        if ((near(s.x1, x1) && near(s.y1, y1) && near(s.x2, x2) && near(s.y2, y2)) ||
+            (near(s.x1, x2) && near(s.y1, y2) && near(s.x2, x1) && near(s.y2, y1)))
+            return true;
+    return false;
+}
+
+// The plot file of the drawing at 1:10 and the y its mirror takes a drawing y to (y1 + y2 - y
+// of the window's corners; the header's second number is the window height in cm).
+std::string Plot_Of(Drawing_Joint* d, const char* name)
+{
+    const std::string path = Use_Plot_File(name);
+    Draw(d, 0, 10, 0, 1);
+    return Read_File(path);
+}
+
+}  // namespace
+
+namespace {
+
+// The IPE 300 running over the HEB 200 (variant 2): its end plate 15 thick and 250 long lies
+// under the beam, standing 25 beyond the column's near face; two rows 40 from the plate's far
+// end and 170 apart.
+void Set_Beam_Over_Column(Drawing_Joint* d, int config)
+{
+    Set_Beam_Web_Plate(d, config, 0, 4);
+    Joint_Side_Record& s = d->side();
+    s.end_plate.L = 250;
+    s.end_plate_overhang_bottom = 25;
+    s.rows = 2;
+    s.e_top = 40;
+    s.row_pitch[0] = 170;
+}
+
+// The plot y of the highest horizontal line from x1 to x2 (the plot file mirrors y: the
+// highest on the paper has the largest y), -1e9 when there is none.
+double Plot_Y_Of_Horizontal(const std::vector<Segment>& lines, double x1, double x2)
+{
+    double y = -1e9;
+    for (const Segment& s : lines)
+        if (std::fabs(s.y1 - s.y2) < 1e-9 && ((std::fabs(s.x1 - x1) < 1e-6 && std::fabs(s.x2 - x2) < 1e-6) ||
+                                              (std::fabs(s.x1 - x2) < 1e-6 && std::fabs(s.x2 - x1) < 1e-6)))
+            y = std::max(y, s.y1);
+    return y;
+}
+
+}  // namespace
+
+// Column face x_c = 200, far face 0. The plate: Q0 = (200 + 25, y_l) on the beam's lower edge,
+// Q2 = (225 - 250, y_l) = (-25, y_l), its lower face 15 below; the column ends on it, its
+// upper end (black) from x 200 to 0 at the plate's lower face. The stub runs over the column
+// from its far face: its lower edge from x 0. The bolts stand e_1 = 40 from the plate's far
+// end, x = -25 + 40 = 15, and 170 on, x = 185; heads below the plate, through plate and lower
+// flange (grip 15 + 10.7), their shank edges 10 either side.
+TEST(VariantGeometry, BeamOverTheColumnWithItsPlateAndBolts)
+{
+    Drawing_Joint d;
+    Set_Beam_Over_Column(&d, JOINT_FRAME_CORNER);
+    const std::vector<Segment> lines = Plot_Segments(Plot_Of(&d, "VAR00002.SPF"));
+    const double y_l = Plot_Y_Of_Horizontal(lines, 225, -25);
+    ASSERT_GT(y_l, -1e8);
+    // The plot file mirrors y: 15 lower on the drawing is 15 less in the file.
+    EXPECT_TRUE(Has_Segment(lines, 225, y_l, 225, y_l - 15));
+    EXPECT_TRUE(Has_Segment(lines, 225, y_l - 15, -25, y_l - 15));
+    EXPECT_TRUE(Has_Segment(lines, 200, y_l - 15, 0, y_l - 15));
+    EXPECT_TRUE(Has_Segment(lines, 0, y_l, 0, y_l + 300));
+    const Bolt_Record& b = d.side().bolt;
+    const double grip = (b.Washers == 2 ? b.T_P : 0.0) + 15 + 10.7 + b.T_P;
+    std::vector<double> shank_x;
+    for (const Segment& s : lines)
+        if (std::fabs(s.x1 - s.x2) < 1e-6 && std::fabs(std::fabs(s.y2 - s.y1) - grip) < 1e-6) shank_x.push_back(s.x1);
+    std::sort(shank_x.begin(), shank_x.end());
+    // Beside the elevation the cut at x_v = W - B/2 shows a row's two bolts b_p/2 - e_2 =
+    // 75 - 35 = 40 either side of the web, through the same flange and plate.
+    Joint_Drawing_Extents e;
+    ASSERT_TRUE(Calc_Joint_Drawing_Extents(&d.j.geometry, 0, &e));
+    const double x_v = e.W - e.side[0].B / 2;
+    const std::vector<double> want = {5, 25, 175, 195, x_v - 50, x_v - 30, x_v + 30, x_v + 50};
+    ASSERT_EQ(shank_x.size(), want.size());
+    for (size_t i = 0; i < want.size(); ++i) EXPECT_NEAR(shank_x[i], want[i], 1e-6) << i;
+}
+
+// Variant 3, the corner cut by the inclined face at 45 deg: the column ends under the beam at
+// the near face (y_u + 300) and its upper end rises to the far face by 200 tan 45 = 200.
+TEST(VariantGeometry, InclinedFaceTiltsTheColumnEnd)
+{
+    Drawing_Joint d;
+    Set_Welded_Joint(&d);
+    d.j.geometry.config = JOINT_FRAME_CORNER;
+    d.j.geometry.variant = 3;
+    d.side().end_plate_angle = 45;
+    const std::vector<Segment> lines = Plot_Segments(Plot_Of(&d, "VAR00003.SPF"));
+    bool found = false;
+    for (const Segment& s : lines)
+        if (std::fabs(s.x1 - 200) < 1e-6 && std::fabs(s.x2) < 1e-6 && std::fabs(s.y2 - s.y1 - 200) < 1e-6) {
+            const double y_upper = Plot_Y_Of_Horizontal(lines, 200, 200 + 200);
+            // The stub's upper edge stands 300 above the column's near corner.
+            if (std::fabs(y_upper - s.y1 - 300) < 1e-6) found = true;
+        }
+    EXPECT_TRUE(found);
+}
+
+// Variant 1 of a welded side: the column ends at the beam's upper edge, with a black end.
+TEST(VariantGeometry, WeldedVariantOneEndsAtTheBeam)
+{
+    Drawing_Joint d;
+    Set_Welded_Joint(&d);
+    d.j.geometry.config = JOINT_FRAME_CORNER;
+    d.j.geometry.variant = 1;
+    const std::vector<Segment> lines = Plot_Segments(Plot_Of(&d, "VAR00004.SPF"));
+    // The welded stub is h_c = 200 long from the column face.
+    const double y_upper = Plot_Y_Of_Horizontal(lines, 200, 400);
+    ASSERT_GT(y_upper, -1e8);
+    EXPECT_TRUE(Has_Segment(lines, 200, y_upper, 0, y_upper));
+    Drawing_Joint t;
+    Set_Welded_Joint(&t);
+    const std::vector<Segment> typed = Plot_Segments(Plot_Of(&t, "VAR00005.SPF"));
+    const double y_typed = Plot_Y_Of_Horizontal(typed, 200, 400);
+    ASSERT_GT(y_typed, -1e8);
+    EXPECT_FALSE(Has_Segment(typed, 200, y_typed, 0, y_typed));
+}
+
+TEST(VariantGeometry, RenderToPng)
+{
+    Drawing_Joint d;
+    Set_Beam_Over_Column(&d, JOINT_FRAME_CORNER);
+    Plot_Of(&d, "VAR00001.SPF");
+    EXPECT_GT(Render_Plot_File_PNG(Scratch_Path("VAR00001.SPF"), Scratch_Path("variant2.png"), 2.0), 20);
+}
+
