@@ -26,6 +26,8 @@ struct Stub {
     double tan_a;      // the beam's fall per unit length away from the face (y grows down)
     double x_cut;      // haunch cut, or a far value
     double back;       // drawn on behind x_e toward the column (a beam running over it)
+    bool mitre;        // the near end cut along the inclined face: corners (mx, my) top, bottom
+    double mx[2], my[2];
 };
 
 // Moves point (x, y) back along the edge from (x0, y0) to the cut x, where it lies beyond it.
@@ -142,6 +144,10 @@ void Draw_Stub(const Drawing_Context* c, const Stub& b, bool near_end, bool name
     const double dy = b.L * b.tan_a;
     const double x_n = b.x_e - b.d * b.back, dn = -b.back * b.tan_a;
     double xs[4] = {x_n, x_n, x_f, x_f}, ys[4] = {b.y_b + dn, b.y_t + dn, b.y_t + dy, b.y_b + dy};
+    if (b.mitre) {
+        xs[0] = b.mx[0], ys[0] = b.my[0];
+        xs[1] = b.mx[1], ys[1] = b.my[1];
+    }
     Clip_To_Cut(b, xs[1], ys[1], &xs[2], &ys[2]);
     Clip_To_Cut(b, xs[0], ys[0], &xs[3], &ys[3]);
     Select_Drawing_Plot(c, 0, 2);
@@ -214,6 +220,19 @@ void Draw_Drawing_Beam(const Drawing_Context* c, const Side_Frame* f, bool mirro
     b.x_cut = f->x_c + b.d * 1e9;
     // Running over the column: the stub stands along the column from its far face on.
     b.back = Is_Plate_Under_Beam(c->g) && !mirrored_half ? c->e.h_c + (b.x_e - f->x_c) * b.d : 0.0;
+    // Cut along the inclined face: the beam ends on the plates' beam-side face.
+    Inclined_Face q;
+    b.mitre = !mirrored_half && Get_Inclined_Face(c, f, &q);
+    if (b.mitre) {
+        b.x_e = f->x_c;
+        const double tan_a = -std::tan(f->alpha), xl_e = 0;
+        const double edges[2] = {b.y_b, b.y_b + Calc_Member_Height_Inclined(&s)};
+        for (int i = 0; i < 2; ++i) {
+            const double u = (edges[i] + (q.p2x - xl_e) * tan_a - q.p2y) / (q.sg - q.cg * tan_a);
+            b.mx[i] = f->x_c + f->d * (q.p2x + u * q.cg);
+            b.my[i] = q.p2y + u * q.sg;
+        }
+    }
     if (x.haunch_cut) b.x_cut = f->x_c + b.d * (x.width - c->e.h_c);
     if (s.joint_type == JOINT_COVER_PLATES) {
         // Side 0's own beam stands left of the joint plane, the second beam right of it.

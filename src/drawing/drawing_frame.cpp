@@ -103,6 +103,9 @@ void Draw_Side_Elevation(const Drawing_Context* c, int k)
     if (s.joint_type == JOINT_END_PLATE) {
         Draw_Drawing_End_Plates(c, &f);
         Draw_Drawing_Bolts(c, &f);
+    } else if (s.joint_type == JOINT_WELDED && Is_Inclined_Face(c->g) && c->g->intermediate_plate.T > 0.1) {
+        // The intermediate plate on the inclined face: two plates of half its thickness.
+        Draw_Drawing_End_Plates(c, &f);
     } else if (s.joint_type == JOINT_WELDED) {
         Draw_Drawing_Welded(c, &f);
         if (Has_Beam_Endplate_Splice(c->g, k)) Draw_Drawing_Endplate_Splice(c, &f);

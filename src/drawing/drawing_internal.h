@@ -55,6 +55,11 @@ inline bool Is_Variant_Config(const Joint_Geometry_Record* g)
 {
     return g->config == JOINT_FRAME_CORNER || g->config == JOINT_COLUMN_HEAD;
 }
+// Variant 3 of the general beam-to-column joint: the corner cut by an inclined face.
+inline bool Is_Inclined_Face(const Joint_Geometry_Record* g)
+{
+    return g->config == JOINT_FRAME_CORNER && g->variant == 3;
+}
 // Variant 2: the beam runs over the column, its end plate lies under it on the column's end.
 inline bool Is_Plate_Under_Beam(const Joint_Geometry_Record* g) { return Is_Variant_Config(g) && g->variant == 2; }
 
@@ -111,6 +116,17 @@ struct Bolt_Sizes {
 Bolt_Sizes Get_Bolt_Sizes(const Bolt_Record& b);
 int Bounded_Rows(int rows);
 
+// The inclined face of variant 3 in the side's own frame (x measured from the connection line
+// toward the side, y down): the line between the two plates runs from P1, u_o before the
+// column's far face, along (cos g, sin g) down to the beam's lower edge at the near face; the
+// beam-side face of the plates lies t_p off it at P2. u_o and t_p are the side's, or for a
+// welded side those of the intermediate plate (overhang above, half its thickness).
+struct Inclined_Face {
+    double cg, sg, tg;
+    double p1x, p1y, p2x, p2y;
+    double t_p, l_p, u_o, u_u;
+};
+bool Get_Inclined_Face(const Drawing_Context* c, const Side_Frame* f, Inclined_Face* face);
 void Draw_Drawing_Column(const Drawing_Context* c, const Side_Frame* f);
 void Draw_Drawing_Stiffeners(const Drawing_Context* c, const Side_Frame* f);
 void Draw_Drawing_Beam(const Drawing_Context* c, const Side_Frame* f, bool mirrored_half);

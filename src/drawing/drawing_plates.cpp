@@ -8,6 +8,7 @@
 #include "base/basic_tools.h"
 #include "drawing/drawing_internal.h"
 #include "fastener/bolt_tables.h"
+#include "graphics/gr_shapes.h"
 #include "graphics/gr_stream.h"
 #include "graphics/gr_text.h"
 #include "graphics/plot_palette.h"
@@ -169,7 +170,126 @@ void Draw_Bolts_Under_Beam(const Drawing_Context* c, const Side_Frame* f, double
     Select_Drawing_Plot(c, 0, 2);
 }
 
+// The two plates back to back on the inclined face, the beam's flange welds on the beam-side
+// face and the column's flange welds on the column-side face (no labels in this variant).
+void Draw_Inclined_Face_Plates(const Drawing_Context* c, const Side_Frame* f, const Inclined_Face& q)
+{
+    const bool closed = c->g->intermediate_plate.T <= 0.1;
+    const double d = f->d, cg = q.cg, sg = q.sg;
+    const double p4x = q.p1x + q.l_p * cg, p4y = q.p1y + q.l_p * sg;
+    for (double side : {1.0, -1.0}) {
+        const double nx = side * q.t_p * sg, ny = -side * q.t_p * cg;
+        double xs[4] = {q.p1x, q.p1x + nx, p4x + nx, p4x}, ys[4] = {q.p1y, q.p1y + ny, p4y + ny, p4y};
+        for (double& x : xs) x = f->x_c + d * x;
+        Select_Drawing_Plot(c, 0, 3);
+        Begin_GR_Element();
+        Set_GR_Palette_Colour(DR_PLATE);
+        Set_GR_Fill_Pattern(DR_PLATE_PATTERN);
+        Draw_GR_Filled_Polygon(4, xs, ys);
+        End_GR_Element();
+        for (int i = 1; i < (closed ? 5 : 4); ++i)
+            Draw_GR_Line_Styled(xs[i - 1], ys[i - 1], xs[i % 4], ys[i % 4], 0, 1);
+    }
+    const Joint_Side_Record& s = *f->s;
+    const double a = f->alpha, ga = std::atan2(sg, cg) + a;   // gamma + alpha
+    const double t_fo = f->b->T_FO, t_fu = f->b->T_FU;
+    const double a_1 = s.weld_flange_top.A, a_3 = s.weld_flange_bottom.A;
+    const bool mirror = f->k == 1;
+    auto at = [&](double px, double py, double u, double* x, double* y) {
+        *x = f->x_c + d * (px + u * cg);
+        *y = py + u * sg;
+    };
+    auto weld = [&](double x, double y, double a_w, double theta, double phi) {
+        Draw_Corner({x, y, theta, phi, Corner_Leg(a_w, phi)}, mirror);
+    };
+    const double g = std::atan2(sg, cg);
+    Select_Drawing_Plot(c, 1, 1);
+    double x, y;
+    // Upper flange: outer corner above it (the face up, the flange on), inner one below it.
+    const double u_up = q.u_o + q.t_p / std::tan(ga);
+    at(q.p2x, q.p2y, u_up, &x, &y);
+    if (Corner_Leg(a_1, PI - ga) <= u_up + 0.001) weld(x, y, a_1, a, PI - ga);
+    else Draw_Corner({x, y, -g, ga, a_1}, mirror);
+    at(q.p2x, q.p2y, u_up + t_fo / std::sin(ga), &x, &y);
+    weld(x, y, a_1, -g, ga);
+    // Lower flange: outer corner below it, inner one above it.
+    const double u_lo = q.l_p - q.u_u + q.t_p / std::tan(ga);
+    at(q.p2x, q.p2y, u_lo, &x, &y);
+    if (Corner_Leg(a_3, ga) <= q.l_p - u_lo + 0.001) weld(x, y, a_3, -g, ga);
+    else Draw_Corner({x, y, a, PI - ga, a_3}, mirror);
+    at(q.p2x, q.p2y, u_lo - t_fu / std::sin(ga), &x, &y);
+    weld(x, y, a_3, a, PI - ga);
+    // The column's flanges against the column-side face, at their faces' x.
+    const Profile_Record& col = c->g->column.profile;
+    const double t_far = f->k == 0 ? col.T_FO : col.T_FU, t_near = f->k == 0 ? col.T_FU : col.T_FO;
+    const double p2x = q.p1x - q.t_p * sg, p2y = q.p1y + q.t_p * cg;
+    // x offsets from P1 (the far face at u_o cos g), taken onto the column-side face.
+    auto on_face = [&](double x_off, double* wx, double* wy) { at(p2x, p2y, (q.p1x + x_off - p2x) / cg, wx, wy); };
+    on_face(q.u_o * cg, &x, &y);
+    weld(x, y, a_1, PI - g, PI / 2 + g);
+    on_face(q.u_o * cg + t_far, &x, &y);
+    weld(x, y, a_1, 3 * PI / 2, PI / 2 - g);
+    on_face((q.l_p - q.u_u) * cg - t_near, &x, &y);
+    weld(x, y, a_3, PI - g, PI / 2 + g);
+    on_face((q.l_p - q.u_u) * cg, &x, &y);
+    weld(x, y, a_3, 3 * PI / 2, PI / 2 - g);
+    Select_Drawing_Plot(c, 0, 2);
+}
+
+// The bolts through both plates of the inclined face, perpendicular to it, heads on the beam
+// side; from the beam-side face point taken to whole mm, e_1 on and the pitches along the face.
+void Draw_Inclined_Face_Bolts(const Drawing_Context* c, const Side_Frame* f, const Inclined_Face& q)
+{
+    const Joint_Side_Record& s = *f->s;
+    const double g = std::atan2(q.sg, q.cg);
+    double X = std::round(f->x_c + f->d * q.p2x), Y = std::round(q.p2y);
+    double x = X + f->d * s.e_top * q.cg, y = Y + s.e_top * q.sg;
+    const Bolt_Sizes z = Get_Bolt_Sizes(s.bolt);
+    const double angle = f->k == 0 ? PI / 2 - g : g + PI / 2;
+    Select_Drawing_Plot(c, 1, 1);
+    const int n = Bounded_Rows(s.rows);
+    for (int i = 0; i < n; ++i) {
+        Draw_Sketch_Bolt_Rotated(x, y, 2 * q.t_p, z.e, z.f, z.g, z.h, z.l, z.m, z.o, angle, DR_BOLT, DR_BOLT_PATTERN, 1);
+        if (i + 1 < n) {
+            x += f->d * s.row_pitch[i] * q.cg;
+            y += s.row_pitch[i] * q.sg;
+        }
+    }
+    Select_Drawing_Plot(c, 0, 2);
+}
+
 }  // namespace
+
+bool Get_Inclined_Face(const Drawing_Context* c, const Side_Frame* f, Inclined_Face* q)
+{
+    const Joint_Geometry_Record* g = c->g;
+    const Joint_Side_Record& s = *f->s;
+    if (!Is_Inclined_Face(g)) return false;
+    if (s.joint_type == JOINT_END_PLATE) {
+        q->t_p = f->t_p;
+        q->l_p = s.end_plate.L;
+        q->u_o = s.end_plate_overhang_top;
+        q->u_u = s.end_plate_overhang_bottom;
+    } else if (s.joint_type == JOINT_WELDED && g->intermediate_plate.T > 0.1) {
+        q->t_p = g->intermediate_plate.T / 2;
+        q->l_p = g->intermediate_plate.L;
+        q->u_o = g->intermediate_overhang_top;
+        q->u_u = g->intermediate_overhang_bottom;
+    } else {
+        q->t_p = q->l_p = q->u_o = q->u_u = 0;
+    }
+    const double gamma = s.end_plate_angle * DR_DEG;
+    q->cg = std::cos(gamma);
+    q->sg = std::sin(gamma);
+    if (q->cg < 1e-6 || q->sg < 1e-6) return false;
+    q->tg = q->sg / q->cg;
+    const double h_c = c->e.h_c;
+    q->p1x = -h_c - q->u_o * q->cg;
+    q->p1y = f->y_l - q->u_o * q->sg - q->tg * h_c;
+    q->p2x = q->p1x + q->t_p * q->sg;
+    q->p2y = q->p1y - q->t_p * q->cg;
+    return true;
+}
 
 Bolt_Sizes Get_Bolt_Sizes(const Bolt_Record& b)
 {
@@ -187,6 +307,11 @@ void Draw_Drawing_End_Plates(const Drawing_Context* c, const Side_Frame* f)
     const double l_p = s.end_plate.L;
     if (Is_Plate_Under_Beam(c->g)) {
         Draw_Plate_Under_Beam(c, f);
+        return;
+    }
+    Inclined_Face q;
+    if (Get_Inclined_Face(c, f, &q)) {
+        if (q.l_p > 0.1) Draw_Inclined_Face_Plates(c, f, q);
         return;
     }
     if (f->k == 0) {
@@ -222,6 +347,11 @@ void Draw_Drawing_Bolts(const Drawing_Context* c, const Side_Frame* f)
     const double x_n = x_b - f->d * t_b;
     if (Is_Plate_Under_Beam(c->g)) {
         Draw_Bolts_Under_Beam(c, f, t_b, l_b);
+        return;
+    }
+    Inclined_Face q;
+    if (Get_Inclined_Face(c, f, &q)) {
+        Draw_Inclined_Face_Bolts(c, f, q);
         return;
     }
     const Bolt_Sizes z = Get_Bolt_Sizes(s.bolt);

@@ -153,7 +153,10 @@ void Draw_Section_Dimensions(const Drawing_Context* c, const Side_Frame* f, cons
         const double t = c->e.has_column ? c->g->column.profile.T_W : p.T_W;
         Draw_Drawing_Dimension(c, v.x_v + t / 2, y1, v.x_v - t / 2, y1, -2);
     }
-    if (s.joint_type != JOINT_COVER_PLATES) Draw_Drawing_Dimension(c, v.x_v + v.b_c / 2, y2, v.x_v - v.b_c / 2, y2, -2);
+    // The inclined face shows no column in the cut.
+    const bool column = !Is_Inclined_Face(c->g);
+    if (s.joint_type != JOINT_COVER_PLATES && column)
+        Draw_Drawing_Dimension(c, v.x_v + v.b_c / 2, y2, v.x_v - v.b_c / 2, y2, -2);
     double x = v.x_v + 0.6 * k + std::max({p.B_FO, p.B_FU, v.b_c}) / 2;
     if (Is_Haunched_Rolled_Beam(s) && !(Is_Variant_Config(c->g) && c->g->variant == 2)) {
         const double y_m = v.y_t + Calc_Member_Height_Inclined(&s);
@@ -164,7 +167,7 @@ void Draw_Section_Dimensions(const Drawing_Context* c, const Side_Frame* f, cons
     // The plate under a beam running over the column has no rows down its face.
     const bool face = ep && !Is_Plate_Under_Beam(c->g);
     if (face) x = Draw_Row_Chain(c, f, v, x);
-    Draw_Drawing_Dimension(c, x, v.y_t, x, v.y_u, -2);
+    if (column) Draw_Drawing_Dimension(c, x, v.y_t, x, v.y_u, -2);
     if (!face) return;
     const double u_o = s.end_plate_overhang_top, u_u = s.end_plate_overhang_bottom;
     const double y_e = v.y_t - u_o, l_p = s.end_plate.L;
@@ -266,7 +269,8 @@ void Draw_Drawing_Section(const Drawing_Context* c, const Side_Frame* f)
     if (c->e.has_column) {
         const bool side_b = f->k == 1 && g->sides == JOINT_SIDES_BOTH;
         Draw_GR_Text_Printf(v.x_v, -0.4 * k, 0, 4, side_b ? "Schnitt B-B" : "Schnitt A-A");
-        Draw_Column_Strip(c, f, v);
+        // The cut through an inclined face misses the column.
+        if (!Is_Inclined_Face(g)) Draw_Column_Strip(c, f, v);
     }
     const bool under = s.joint_type == JOINT_END_PLATE && Is_Plate_Under_Beam(g);
     if (under) Draw_Section_Plate_Under_Beam(c, f, v);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -224,6 +225,38 @@ inline void Set_Beam_Web_Plate(Drawing_Joint* d, int config, int count, double a
     s.web_plate_weld = a;
     s.stiffeners = 0;
     s.stiffener_spacing = 180;
+}
+
+// The IPE 300 running over the HEB 200 (variant 2): its end plate 15 thick and 250 long lies
+// under the beam, standing 25 beyond the column's near face; two rows 40 from the plate's far
+// end and 170 apart.
+inline void Set_Beam_Over_Column(Drawing_Joint* d, int config)
+{
+    Set_Beam_Web_Plate(d, config, 0, 4);
+    Joint_Side_Record& s = d->side();
+    s.end_plate.L = 250;
+    s.end_plate_overhang_bottom = 25;
+    s.rows = 2;
+    s.e_top = 40;
+    s.row_pitch[0] = 170;
+}
+
+// The mitred corner of variant 3: the face runs along the diagonal of the corner rectangle,
+// h_c = 200 wide and h = 300 deep, at gamma = atan(300 / 200) = 56.31 deg; the end plates 15
+// thick stand 20 beyond both ends of the diagonal (length sqrt(200^2 + 300^2) = 360.555), three
+// rows 60 from the plate's upper end and 140 apart.
+inline void Set_Mitred_Corner(Drawing_Joint* d)
+{
+    Set_Column_Joint(d);
+    d->j.geometry.config = JOINT_FRAME_CORNER;
+    d->j.geometry.variant = 3;
+    Joint_Side_Record& s = d->side();
+    s.end_plate_angle = std::atan(300.0 / 200.0) * 180 / 3.14159265358979323846;
+    s.end_plate_overhang_top = s.end_plate_overhang_bottom = 20;
+    s.end_plate.L = 20 + std::hypot(200.0, 300.0) + 20;
+    s.rows = 3;
+    s.e_top = 60;
+    s.row_pitch[0] = s.row_pitch[1] = 140;
 }
 
 struct Drawn {

@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr double PI = 3.14159265358979323846;
-
 struct Segment {
     double x1, y1, x2, y2;
 };
@@ -60,20 +58,6 @@ std::string Plot_Of(Drawing_Joint* d, const char* name)
 }  // namespace
 
 namespace {
-
-// The IPE 300 running over the HEB 200 (variant 2): its end plate 15 thick and 250 long lies
-// under the beam, standing 25 beyond the column's near face; two rows 40 from the plate's far
-// end and 170 apart.
-void Set_Beam_Over_Column(Drawing_Joint* d, int config)
-{
-    Set_Beam_Web_Plate(d, config, 0, 4);
-    Joint_Side_Record& s = d->side();
-    s.end_plate.L = 250;
-    s.end_plate_overhang_bottom = 25;
-    s.rows = 2;
-    s.e_top = 40;
-    s.row_pitch[0] = 170;
-}
 
 // The plot y of the highest horizontal line from x1 to x2 (the plot file mirrors y: the
 // highest on the paper has the largest y), -1e9 when there is none.
@@ -136,8 +120,12 @@ TEST(VariantGeometry, InclinedFaceTiltsTheColumnEnd)
     bool found = false;
     for (const Segment& s : lines)
         if (std::fabs(s.x1 - 200) < 1e-6 && std::fabs(s.x2) < 1e-6 && std::fabs(s.y2 - s.y1 - 200) < 1e-6) {
-            const double y_upper = Plot_Y_Of_Horizontal(lines, 200, 200 + 200);
-            // The stub's upper edge stands 300 above the column's near corner.
+            // The stub's upper edge (the highest horizontal line ending at its far end x = 400;
+            // the beam is cut along the face) stands 300 above the column's near corner.
+            double y_upper = -1e9;
+            for (const Segment& t : lines)
+                if (std::fabs(t.y1 - t.y2) < 1e-9 && (std::fabs(t.x1 - 400) < 1e-6 || std::fabs(t.x2 - 400) < 1e-6))
+                    y_upper = std::max(y_upper, t.y1);
             if (std::fabs(y_upper - s.y1 - 300) < 1e-6) found = true;
         }
     EXPECT_TRUE(found);
@@ -171,3 +159,47 @@ TEST(VariantGeometry, RenderToPng)
     EXPECT_GT(Render_Plot_File_PNG(Scratch_Path("VAR00001.SPF"), Scratch_Path("variant2.png"), 2.0), 20);
 }
 
+TEST(VariantGeometry, MitredCornerRenderToPng)
+{
+    Drawing_Joint d;
+    Set_Mitred_Corner(&d);
+    Plot_Of(&d, "VAR00006.SPF");
+    EXPECT_GT(Render_Plot_File_PNG(Scratch_Path("VAR00006.SPF"), Scratch_Path("variant3.png"), 2.0), 20);
+}
+
+// cos g = 200 / 360.555 = 0.55470, sin g = 0.83205. The line between the plates starts 20
+// before the far face's corner: x = 200 - 200 - 20 cos g = -11.094, and runs the plate length
+// 400.555 down to x = 211.094, falling 400.555 sin g = 333.28. The bolts start from the
+// beam-side face point P2 = P1 + 15 (sin g, -cos g), x = -11.094 + 12.481 = 1.387, taken to
+// 1 mm; they stand 60, 200 and 340 along the face: x0 = 1 + (60, 200, 340) cos g. Their shanks
+// run across both plates (grip 30) perpendicular to the face, heads on the beam side, from
+// x0 + l1 sin g to x0 - (30 + l2) sin g: the middle of each pair of shank edges lies at
+// x0 + (l1 - 30 - l2) / 2 sin g.
+TEST(VariantGeometry, MitredCornerPlatesAndBolts)
+{
+    Drawing_Joint d;
+    Set_Mitred_Corner(&d);
+    const std::vector<Segment> lines = Plot_Segments(Plot_Of(&d, "VAR00007.SPF"));
+    const double cg = 200 / std::hypot(200.0, 300.0), sg = 300 / std::hypot(200.0, 300.0);
+    const double l_p = 40 + std::hypot(200.0, 300.0);
+    int contact = 0;
+    for (const Segment& s : lines)
+        if (std::fabs(std::min(s.x1, s.x2) - (-20 * cg)) < 1e-3 && std::fabs(std::max(s.x1, s.x2) - (200 + 20 * cg)) < 1e-3 &&
+            std::fabs(std::fabs(s.y2 - s.y1) - l_p * sg) < 1e-3)
+            ++contact;
+    EXPECT_EQ(contact, 2);  // the closing edge of each plate
+    const Bolt_Record& b = d.side().bolt;
+    const double l1 = b.Washers == 2 ? b.T_P : 0.0, l2 = b.T_P;
+    std::vector<double> mids;
+    for (const Segment& s : lines)
+        if (std::fabs(std::hypot(s.x2 - s.x1, s.y2 - s.y1) - (l1 + 30 + l2)) < 1e-3 &&
+            std::fabs(std::fabs(s.y2 - s.y1) - (l1 + 30 + l2) * cg) < 1e-3)
+            mids.push_back((s.x1 + s.x2) / 2);
+    std::sort(mids.begin(), mids.end());
+    ASSERT_EQ(mids.size(), 6u);
+    const double e_1[] = {60, 200, 340};
+    for (int i = 0; i < 3; ++i) {
+        const double x0 = 1 + e_1[i] * cg;
+        EXPECT_NEAR((mids[2 * i] + mids[2 * i + 1]) / 2, x0 + (l1 - 30 - l2) / 2 * sg, 1e-6) << i;
+    }
+}
