@@ -195,6 +195,88 @@ void Draw_First_Stiffener(const Drawing_Context* c, const Side_Frame* f, Stiffen
         Draw_Drawing_Label(c, st.x_n - 0.4 * (st.x_n - st.x_s), y_1 - st.t / 2, st.a_w, 1, true);
 }
 
+// A fillet weld in a corner of opening phi from the first leg theta (leg a / cos(phi / 2));
+// side 1 draws the mirror (theta -> pi - theta, phi -> -phi).
+void Corner_Weld(const Side_Frame* f, double x, double y, double a, double theta, double phi)
+{
+    if (f->k == 1) Draw_Drawing_Weld(x, y, a / std::cos(phi / 2), DR_PI - theta, -phi);
+    else Draw_Drawing_Weld(x, y, a / std::cos(phi / 2), theta, phi);
+}
+
+// Label directions as the corner lies for side 0, mirrored for side 1 (0 <-> 1, 2 <-> 3).
+int Side_Direction(const Side_Frame* f, int direction) { return f->k == 1 ? direction ^ 1 : direction; }
+
+// A stiffener of the variants across the clear web at a beam flange's level y (at the near
+// face), following the tilt of the column's upper end: t / cos(tau) high, its fillet welds in
+// the four corners and their labels, and the web weld's label at 0.4 of its length.
+void Draw_Tilted_Stiffener(const Drawing_Context* c, const Side_Frame* f, const Column_Faces& o, double y, double t,
+                           int slot, int width, double a_f, double a_w)
+{
+    if (t <= 0.1) return;
+    const double m = (o.y_top_far - o.y_top) / o.h_c, tau = std::atan(m);
+    const double h = t / std::cos(tau) / 2;
+    const double x_fi = o.x_b + f->d * o.t_far;
+    const double y_n = y + m * std::fabs(o.x_n - o.x_f), y_f = y + m * std::fabs(x_fi - o.x_f);
+    double xs[4] = {o.x_n, x_fi, x_fi, o.x_n}, ys[4] = {y_n - h, y_f - h, y_f + h, y_n + h};
+    Select_Drawing_Plot(c, 0, 2);
+    Draw_Sketch_Polygon(4, xs, ys, slot, DR_STIFFENER_PATTERN, width, 0);
+    Select_Drawing_Plot(c, 1, 1);
+    if (a_f > 0.1) {
+        Corner_Weld(f, o.x_n, y_n - h, a_f, DR_PI / 2, DR_PI / 2 + tau);
+        Corner_Weld(f, o.x_n, y_n + h, a_f, DR_PI + tau, DR_PI / 2 - tau);
+        Corner_Weld(f, x_fi, y_f - h, a_f, tau, DR_PI / 2 - tau);
+        Corner_Weld(f, x_fi, y_f + h, a_f, -DR_PI / 2, DR_PI / 2 + tau);
+        Draw_Drawing_Label(c, o.x_n, y_n - h, a_f, Side_Direction(f, 1), true);
+        Draw_Drawing_Label(c, o.x_n, y_n + h, a_f, Side_Direction(f, 2), true);
+        Draw_Drawing_Label(c, x_fi, y_f - h, a_f, Side_Direction(f, 0), true);
+        Draw_Drawing_Label(c, x_fi, y_f + h, a_f, Side_Direction(f, 3), true);
+    }
+    if (a_w > 0.1) {
+        const double x = o.x_n + 0.4 * (x_fi - o.x_n);
+        Draw_Drawing_Label(c, x, y + m * std::fabs(x - o.x_f) + h, a_w, f->k == 0 ? 2 : 3, true);
+    }
+    Select_Drawing_Plot(c, 0, 2);
+}
+
+// The diagonal stiffener between the two stiffener levels: a plate of the diagonal's length and
+// thickness, centred across the web, turned by 90 deg less its angle against the vertical
+// (given, or that of the diagonal of the panel), welded at its four corners.
+void Draw_Diagonal_Stiffener(const Drawing_Context* c, const Side_Frame* f, double x_n, double x_s, double y_1,
+                             double y_2, double a_f, double a_w)
+{
+    const Joint_Column_Record& col = c->g->column;
+    const double L = std::fabs(x_n - x_s), dy = y_2 - y_1;
+    if (dy <= 0.1 || col.diagonal_plate.T <= 0.1) return;
+    const double a_d = col.diagonal_angle > 0.001 ? col.diagonal_angle * DR_DEG : std::atan2(L, dy);
+    const double l_d = col.diagonal_plate.L > 0.1 ? col.diagonal_plate.L : std::hypot(L, dy);
+    const double t_d = col.diagonal_plate.T;
+    const double xm = (x_n + x_s) / 2, ym = (y_1 + y_2) / 2 + L / 2 * std::tan(f->alpha);
+    const double turn = f->d * (DR_PI / 2 - a_d);
+    Select_Drawing_Plot(c, 0, 2);
+    Draw_Sketch_Rect_Rotated(xm, ym, l_d, t_d, turn, DR_STIFFENER, DR_STIFFENER_PATTERN, 1, 0);
+    // Corners of the turned plate: along its axis u and across it n.
+    const double ux = std::cos(turn), uy = -std::sin(turn), nx = std::sin(turn), ny = std::cos(turn);
+    Select_Drawing_Plot(c, 1, 1);
+    if (a_f > 0.1) {
+        const double leg = a_f * DR_SQRT2;   // the plate's corners are right angles
+        for (double su : {-1.0, 1.0})
+            for (double sn : {-1.0, 1.0}) {
+                const double x = xm + su * l_d / 2 * ux + sn * t_d / 2 * nx;
+                const double y = ym + su * l_d / 2 * uy + sn * t_d / 2 * ny;
+                // Beyond the plate's end, along its long edge and along its end edge.
+                const double t1 = std::atan2(-su * uy, su * ux), t2 = std::atan2(-sn * ny, sn * nx);
+                double dt = t2 - t1;
+                while (dt > DR_PI) dt -= 2 * DR_PI;
+                while (dt < -DR_PI) dt += 2 * DR_PI;
+                Draw_Drawing_Weld(x, y, leg, t1, dt);
+            }
+        const double x0 = xm - l_d / 2 * ux - t_d / 2 * nx, y0 = ym - l_d / 2 * uy - t_d / 2 * ny;
+        Draw_Drawing_Label(c, x0, y0, a_f, 2, true);
+    }
+    if (a_w > 0.1) Draw_Drawing_Label(c, xm + t_d / 2 * nx, ym + t_d / 2 * ny, a_w, 0, true);
+    Select_Drawing_Plot(c, 0, 2);
+}
+
 }  // namespace
 
 void Draw_Drawing_Column(const Drawing_Context* c, const Side_Frame* f)
@@ -245,6 +327,10 @@ void Draw_Drawing_Stiffeners(const Drawing_Context* c, const Side_Frame* f)
 {
     const Joint_Column_Record& col = c->g->column;
     if (col.stiffeners <= 0) return;
+    // A beam running over the column or the mitred corner carries no web stiffeners here.
+    const Joint_Geometry_Record* g = c->g;
+    if (Is_Plate_Under_Beam(g) || Is_Inclined_Face(g)) return;
+    const bool variant_1 = Is_Variant_Config(g) && g->variant == 1;
     const Column_Faces o = Get_Column_Faces(c, f);
     const Joint_Side_Record& s = *f->s;
     int present = 0;
@@ -271,7 +357,20 @@ void Draw_Drawing_Stiffeners(const Drawing_Context* c, const Side_Frame* f)
     const bool column_pass = !(f->k == 1 && c->e.side[0].drawn);
     Stiffener_Draw first = st;
     if (s.joint_type == JOINT_WELDED && tension.T > 0.1) first.t = tension.T;
-    if (column_pass) Draw_First_Stiffener(c, f, first, y_1);
+    if (column_pass && !variant_1) Draw_First_Stiffener(c, f, first, y_1);
+    if (column_pass && variant_1) {
+        // At the beam's flanges: the tension stiffener at the upper one (on a welded side the
+        // plate continuing the flange through the column), the compression stiffener at the
+        // lower one, both following the tilt of the column's end.
+        const bool head = g->config == JOINT_COLUMN_HEAD, welded = s.joint_type == JOINT_WELDED;
+        const double ca = std::cos(f->alpha);
+        const int slot = welded && head ? DR_FLANGE : DR_STIFFENER;
+        const int width = welded && !head ? 2 : 1;
+        Draw_Tilted_Stiffener(c, f, o, f->y_u + f->b->T_FO / (2 * ca), tension.T, slot, width, t_fw, t_ww);
+        Draw_Tilted_Stiffener(c, f, o, f->y_l - f->b->T_FU / (2 * ca), st.t, DR_STIFFENER, 1, st.a_f, st.a_w);
+        if (g->config == JOINT_FRAME_CORNER && col.diagonal_stiffeners)
+            Draw_Diagonal_Stiffener(c, f, o.x_n, st.x_s, y_1, y_2, st.a_f, st.a_w);
+    }
 
     const double delta = col.stiffener_spacing;
     if (delta > 0.1) {
@@ -291,7 +390,8 @@ void Draw_Drawing_Stiffeners(const Drawing_Context* c, const Side_Frame* f)
                 Draw_Drawing_Dimension(c, o.x_f - 0.6 * o.h_c * f->d, y - p, o.x_f - 0.6 * o.h_c * f->d, y, -2);
                 p = delta - p;
                 intermediate = false;
-            } else if (column_pass) {
+            } else if (column_pass && !variant_1) {
+                // Variant 1 drew its stiffeners at the flange levels itself.
                 Draw_Stiffener_At(c, f, here, y, true, col.diagonal_stiffeners != 0);
             }
             if (y + p > y_2 + st.t / 2) break;

@@ -203,3 +203,71 @@ TEST(VariantGeometry, MitredCornerPlatesAndBolts)
         EXPECT_NEAR((mids[2 * i] + mids[2 * i + 1]) / 2, x0 + (l1 - 30 - l2) / 2 * sg, 1e-6) << i;
     }
 }
+
+namespace {
+
+// Variant 1 of the frame corner with the column stiffened at both beam flanges: plates 12
+// thick across the clear web (200 - 2 * 15 = 170), welds a 5 to the flanges and a 4 to the
+// web, levels at the middle of the beam's flanges (10.7 / 2 = 5.35 below its upper edge and
+// 300 - 10.7 = 289.3 further), and with the diagonal switch a diagonal plate 10 thick.
+void Set_Stiffened_Corner(Drawing_Joint* d, int diagonal)
+{
+    Set_Column_Joint(d);
+    // Set after the data check, which keeps only what the typed joint uses.
+    d->j.geometry.config = JOINT_FRAME_CORNER;
+    d->j.geometry.variant = 1;
+    Joint_Column_Record& col = d->j.geometry.column;
+    col.stiffeners = 1;
+    col.stiffener_plate.T = 12;
+    col.stiffener_plate.B = 0;
+    col.stiffener_plate.L = 0;
+    col.stiffener_weld_flange = 5;
+    col.stiffener_weld_web = 4;
+    col.top_stiffener_position = 5.35;
+    col.stiffener_spacing = 289.3;
+    col.diagonal_stiffeners = diagonal;
+    col.diagonal_plate.T = 10;
+    col.diagonal_plate.L = 0;
+}
+
+}  // namespace
+
+TEST(VariantGeometry, StiffenedCornerRenderToPng)
+{
+    Drawing_Joint d;
+    Set_Stiffened_Corner(&d, 1);
+    Plot_Of(&d, "VAR00008.SPF");
+    EXPECT_GT(Render_Plot_File_PNG(Scratch_Path("VAR00008.SPF"), Scratch_Path("variant1.png"), 2.0), 20);
+}
+
+// The stub's upper edge runs from the end plate's face x = 215 over L_s = 200 (plot y Y_u).
+// Upper stiffener: 12 thick about the flange's middle 5.35 below the beam's upper edge, from
+// 0.65 above it to 11.35 below it; lower one about 300 - 5.35 = 294.65 below, from 288.65 to
+// 300.65; both across the clear web from the near flange's inner face x = 185 to the far
+// one's x = 15. The diagonal: across 170 and down 289.3, so 335.553 long, its middle at x = 100
+// and 150 below the beam's upper edge.
+TEST(VariantGeometry, StiffenedCornerAtTheFlangeLevels)
+{
+    for (int diagonal : {0, 1}) {
+        Drawing_Joint d;
+        Set_Stiffened_Corner(&d, diagonal);
+        const std::vector<Segment> lines = Plot_Segments(Plot_Of(&d, "VAR00009.SPF"));
+        const double Y_u = Plot_Y_Of_Horizontal(lines, 215, 415);
+        ASSERT_GT(Y_u, -1e8);
+        for (double y : {Y_u + 0.65, Y_u - 11.35, Y_u - 288.65, Y_u - 300.65})
+            EXPECT_TRUE(Has_Segment(lines, 185, y, 15, y)) << diagonal << " " << Y_u - y;
+        const double l_d = std::hypot(170.0, 289.3);
+        std::vector<Segment> edges;
+        for (const Segment& s : lines)
+            if (std::fabs(std::hypot(s.x2 - s.x1, s.y2 - s.y1) - l_d) < 1e-3) edges.push_back(s);
+        ASSERT_EQ(edges.size(), diagonal ? 2u : 0u);
+        if (!diagonal) continue;
+        double mx = 0, my = 0;
+        for (const Segment& s : edges) {
+            mx += (s.x1 + s.x2) / 4;
+            my += (s.y1 + s.y2) / 4;
+        }
+        EXPECT_NEAR(mx, 100, 1e-6);
+        EXPECT_NEAR(my, Y_u - 150, 1e-6);
+    }
+}
