@@ -3,7 +3,8 @@
 // splice, the welded joint with its detail figure, the flange cleats with their section, the
 // cover-plate splice with its part drawings, a haunch without and with its rib (and the weld
 // views of the haunched beam), the splice inside a welded beam with its figure, the beam's
-// web plate over a support, the beam running over the column and the mitred frame corner. A stream that differs is written to the scratch directory under
+// web plate over a support, the beam running over the column, the mitred frame corner and the
+// frame corner stiffened at the beam's flanges and diagonally. A stream that differs is written to the scratch directory under
 // its name with ".got" for comparing.
 #include <gtest/gtest.h>
 
@@ -61,6 +62,7 @@ const Stream_Case stream_cases[] = {
     {"stream_haunch_rib.lst", Set_Haunch_Rib_Joint, 2},
     {"stream_beam_over_column.lst", [](Drawing_Joint* d) { Set_Beam_Over_Column(d, JOINT_FRAME_CORNER); }, 0},
     {"stream_mitred_corner.lst", Set_Mitred_Corner, 0},
+    {"stream_stiffened_corner.lst", [](Drawing_Joint* d) { Set_Stiffened_Corner(d, 1); }, 0},
 };
 
 std::vector<std::string> Lines_Of(const std::string& bytes)

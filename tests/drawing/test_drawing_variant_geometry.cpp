@@ -204,34 +204,6 @@ TEST(VariantGeometry, MitredCornerPlatesAndBolts)
     }
 }
 
-namespace {
-
-// Variant 1 of the frame corner with the column stiffened at both beam flanges: plates 12
-// thick across the clear web (200 - 2 * 15 = 170), welds a 5 to the flanges and a 4 to the
-// web, levels at the middle of the beam's flanges (10.7 / 2 = 5.35 below its upper edge and
-// 300 - 10.7 = 289.3 further), and with the diagonal switch a diagonal plate 10 thick.
-void Set_Stiffened_Corner(Drawing_Joint* d, int diagonal)
-{
-    Set_Column_Joint(d);
-    // Set after the data check, which keeps only what the typed joint uses.
-    d->j.geometry.config = JOINT_FRAME_CORNER;
-    d->j.geometry.variant = 1;
-    Joint_Column_Record& col = d->j.geometry.column;
-    col.stiffeners = 1;
-    col.stiffener_plate.T = 12;
-    col.stiffener_plate.B = 0;
-    col.stiffener_plate.L = 0;
-    col.stiffener_weld_flange = 5;
-    col.stiffener_weld_web = 4;
-    col.top_stiffener_position = 5.35;
-    col.stiffener_spacing = 289.3;
-    col.diagonal_stiffeners = diagonal;
-    col.diagonal_plate.T = 10;
-    col.diagonal_plate.L = 0;
-}
-
-}  // namespace
-
 TEST(VariantGeometry, StiffenedCornerRenderToPng)
 {
     Drawing_Joint d;
