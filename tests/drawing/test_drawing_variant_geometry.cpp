@@ -73,24 +73,30 @@ double Plot_Y_Of_Horizontal(const std::vector<Segment>& lines, double x1, double
 
 }  // namespace
 
-// Column face x_c = 200, far face 0. The plate: Q0 = (200 + 25, y_l) on the beam's lower edge,
-// Q2 = (225 - 250, y_l) = (-25, y_l), its lower face 15 below; the column ends on it, its
-// upper end (black) from x 200 to 0 at the plate's lower face. The stub runs over the column
-// from its far face: its lower edge from x 0. The bolts stand e_1 = 40 from the plate's far
-// end, x = -25 + 40 = 15, and 170 on, x = 185; heads below the plate, through plate and lower
-// flange (grip 15 + 10.7), their shank edges 10 either side.
+// The plate reaches 250 - 25 - 200 = 25 beyond the column's far face: the drawing makes room
+// for it, the column's near face x_c stands at 200 + 25 = 225 and its far face at 25. The
+// plate: Q0 = (x_c + 25, y_l) on the beam's lower edge, Q2 = (x_c + 25 - 250, y_l) =
+// (x_c - 225, y_l), its lower face 15 below; the column ends on it, its upper end (black) from
+// x_c to x_c - 200 at the plate's lower face. The stub runs over the column from its far face:
+// its near end at x_c - 200. The bolts stand e_1 = 40 from the plate's far end, x = x_c - 185,
+// and 170 on, x = x_c - 15; heads below the plate, through plate and lower flange (grip
+// 15 + 10.7), their shank edges 10 either side.
 TEST(VariantGeometry, BeamOverTheColumnWithItsPlateAndBolts)
 {
     Drawing_Joint d;
     Set_Beam_Over_Column(&d, JOINT_FRAME_CORNER);
+    Joint_Drawing_Extents e;
+    ASSERT_TRUE(Calc_Joint_Drawing_Extents(&d.j.geometry, 0, &e));
+    const double x_c = e.side[0].x_face;
+    EXPECT_DOUBLE_EQ(x_c, 225);
     const std::vector<Segment> lines = Plot_Segments(Plot_Of(&d, "VAR00002.SPF"));
-    const double y_l = Plot_Y_Of_Horizontal(lines, 225, -25);
+    const double y_l = Plot_Y_Of_Horizontal(lines, x_c + 25, x_c - 225);
     ASSERT_GT(y_l, -1e8);
     // The plot file mirrors y: 15 lower on the drawing is 15 less in the file.
-    EXPECT_TRUE(Has_Segment(lines, 225, y_l, 225, y_l - 15));
-    EXPECT_TRUE(Has_Segment(lines, 225, y_l - 15, -25, y_l - 15));
-    EXPECT_TRUE(Has_Segment(lines, 200, y_l - 15, 0, y_l - 15));
-    EXPECT_TRUE(Has_Segment(lines, 0, y_l, 0, y_l + 300));
+    EXPECT_TRUE(Has_Segment(lines, x_c + 25, y_l, x_c + 25, y_l - 15));
+    EXPECT_TRUE(Has_Segment(lines, x_c + 25, y_l - 15, x_c - 225, y_l - 15));
+    EXPECT_TRUE(Has_Segment(lines, x_c, y_l - 15, x_c - 200, y_l - 15));
+    EXPECT_TRUE(Has_Segment(lines, x_c - 200, y_l, x_c - 200, y_l + 300));
     const Bolt_Record& b = d.side().bolt;
     const double grip = (b.Washers == 2 ? b.T_P : 0.0) + 15 + 10.7 + b.T_P;
     std::vector<double> shank_x;
@@ -99,10 +105,9 @@ TEST(VariantGeometry, BeamOverTheColumnWithItsPlateAndBolts)
     std::sort(shank_x.begin(), shank_x.end());
     // Beside the elevation the cut at x_v = W - B/2 shows a row's two bolts b_p/2 - e_2 =
     // 75 - 35 = 40 either side of the web, through the same flange and plate.
-    Joint_Drawing_Extents e;
-    ASSERT_TRUE(Calc_Joint_Drawing_Extents(&d.j.geometry, 0, &e));
     const double x_v = e.W - e.side[0].B / 2;
-    const std::vector<double> want = {5, 25, 175, 195, x_v - 50, x_v - 30, x_v + 30, x_v + 50};
+    const std::vector<double> want = {x_c - 195, x_c - 175, x_c - 25, x_c - 5,
+                                      x_v - 50,  x_v - 30,  x_v + 30, x_v + 50};
     ASSERT_EQ(shank_x.size(), want.size());
     for (size_t i = 0; i < want.size(); ++i) EXPECT_NEAR(shank_x[i], want[i], 1e-6) << i;
 }
@@ -167,27 +172,35 @@ TEST(VariantGeometry, MitredCornerRenderToPng)
     EXPECT_GT(Render_Plot_File_PNG(Scratch_Path("VAR00006.SPF"), Scratch_Path("variant3.png"), 2.0), 20);
 }
 
-// cos g = 200 / 360.555 = 0.55470, sin g = 0.83205. The line between the plates starts 20
-// before the far face's corner: x = 200 - 200 - 20 cos g = -11.094, and runs the plate length
-// 400.555 down to x = 211.094, falling 400.555 sin g = 333.28. The bolts start from the
-// beam-side face point P2 = P1 + 15 (sin g, -cos g), x = -11.094 + 12.481 = 1.387, taken to
-// 1 mm; they stand 60, 200 and 340 along the face: x0 = 1 + (60, 200, 340) cos g. Their shanks
-// run across both plates (grip 30) perpendicular to the face, heads on the beam side, from
-// x0 + l1 sin g to x0 - (30 + l2) sin g: the middle of each pair of shank edges lies at
+// cos g = 200 / 360.555 = 0.55470, sin g = 0.83205. Beyond the column's far face the plates
+// and the nuts reach 20 cos g + (15 + t_washer + 1.5 m_nut) sin g: the near face x_c stands
+// that much right of 200. The line between the plates starts 20 before the far face's corner,
+// x = x_c - 200 - 20 cos g, and runs the plate length 400.555 down to x_c + 20 cos g, falling
+// 400.555 sin g = 333.28. The bolts start from the beam-side face point P2 = P1 + 15 (sin g,
+// -cos g), x = x_c - 200 - 20 cos g + 15 sin g, taken to the whole mm (X); they stand 60, 200
+// and 340 along the face: x0 = X + (60, 200, 340) cos g. Their shanks run across both plates
+// (grip 30) perpendicular to the face, heads on the beam side, from x0 + l1 sin g to
+// x0 - (30 + l2) sin g: the middle of each pair of shank edges lies at
 // x0 + (l1 - 30 - l2) / 2 sin g.
 TEST(VariantGeometry, MitredCornerPlatesAndBolts)
 {
     Drawing_Joint d;
     Set_Mitred_Corner(&d);
-    const std::vector<Segment> lines = Plot_Segments(Plot_Of(&d, "VAR00007.SPF"));
     const double cg = 200 / std::hypot(200.0, 300.0), sg = 300 / std::hypot(200.0, 300.0);
+    const Bolt_Record& bolt = d.side().bolt;
+    Joint_Drawing_Extents e;
+    ASSERT_TRUE(Calc_Joint_Drawing_Extents(&d.j.geometry, 0, &e));
+    const double x_c = e.side[0].x_face;
+    EXPECT_NEAR(x_c, 200 + 20 * cg + (15 + bolt.T_P + 1.5 * bolt.T_M) * sg, 1e-9);
+    const std::vector<Segment> lines = Plot_Segments(Plot_Of(&d, "VAR00007.SPF"));
     const double l_p = 40 + std::hypot(200.0, 300.0);
     int contact = 0;
     for (const Segment& s : lines)
-        if (std::fabs(std::min(s.x1, s.x2) - (-20 * cg)) < 1e-3 && std::fabs(std::max(s.x1, s.x2) - (200 + 20 * cg)) < 1e-3 &&
-            std::fabs(std::fabs(s.y2 - s.y1) - l_p * sg) < 1e-3)
+        if (std::fabs(std::min(s.x1, s.x2) - (x_c - 200 - 20 * cg)) < 1e-3 &&
+            std::fabs(std::max(s.x1, s.x2) - (x_c + 20 * cg)) < 1e-3 && std::fabs(std::fabs(s.y2 - s.y1) - l_p * sg) < 1e-3)
             ++contact;
     EXPECT_EQ(contact, 2);  // the closing edge of each plate
+    const double X = std::round(x_c - 200 - 20 * cg + 15 * sg);
     const Bolt_Record& b = d.side().bolt;
     const double l1 = b.Washers == 2 ? b.T_P : 0.0, l2 = b.T_P;
     std::vector<double> mids;
@@ -199,7 +212,7 @@ TEST(VariantGeometry, MitredCornerPlatesAndBolts)
     ASSERT_EQ(mids.size(), 6u);
     const double e_1[] = {60, 200, 340};
     for (int i = 0; i < 3; ++i) {
-        const double x0 = 1 + e_1[i] * cg;
+        const double x0 = X + e_1[i] * cg;
         EXPECT_NEAR((mids[2 * i] + mids[2 * i + 1]) / 2, x0 + (l1 - 30 - l2) / 2 * sg, 1e-6) << i;
     }
 }
