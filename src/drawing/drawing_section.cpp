@@ -48,7 +48,9 @@ void Draw_Column_Strip(const Drawing_Context* c, const Side_Frame* f, const View
     Draw_Cut_Line(c, x1, H, x2, H);
     Draw_GR_Line_Styled(x1, y_c, x1, H, 0, 2);
     Draw_GR_Line_Styled(x2, y_c, x2, H, 0, 2);
-    if (v.c_o > 0.1 || under) Draw_GR_Line_Styled(x1, y_c, x2, y_c, 0, 2);
+    const bool welded_end = s.joint_type == JOINT_WELDED &&
+                            ((c->g->config == JOINT_COLUMN_HEAD && c->g->variant == 1) || Has_Beam_Endplate_Splice(c->g, f->k));
+    if (v.c_o > 0.1 || under || welded_end) Draw_GR_Line_Styled(x1, y_c, x2, y_c, 0, 2);
     const double t_wc = c->g->column.profile.T_W;
     Fprintf_If_Open(GR_Stream, " 38 %d %s %d\n", 2, "0.1 0.1", 0);
     if (c->plot) {
@@ -208,6 +210,30 @@ void Draw_Section_Plate_Under_Beam(const Drawing_Context* c, const Side_Frame* f
     Select_Drawing_Plot(c, 0, 2);
 }
 
+// The column's tension-side plate seen along the beam on a welded side of the variants: with
+// the end-plate splice in the beam (variant 1) the stiffener edge-on at the beam's upper edge;
+// with the beam running over the column (variant 2) the plate under it down to its lower edge.
+void Draw_Section_Tension_Plate(const Drawing_Context* c, const Side_Frame* f, const View& v)
+{
+    const Joint_Geometry_Record* g = c->g;
+    const Joint_Side_Record& s = *f->s;
+    if (s.joint_type != JOINT_WELDED || g->config != JOINT_FRAME_CORNER) return;
+    int present = 0;
+    double cutout = 0, a_f = 0, a_w = 0;
+    Plate_Record plate;
+    Get_Tension_Stiffener_Plate(g, f->k, 0, &present, &cutout, &a_f, &a_w, &plate);
+    const double t = plate.T, b = plate.B;
+    if (t <= 0.1) return;
+    Select_Drawing_Plot(c, 0, 2);
+    if (g->variant == 1 && Has_Beam_Endplate_Splice(g, f->k)) {
+        Draw_Sketch_Rect(v.x_v - b / 2, v.y_t, v.x_v + b / 2, v.y_t + t / std::cos(f->alpha), DR_FLANGE,
+                         DR_FLANGE_PATTERN, 2, 0);
+    } else if (g->variant == 2) {
+        const double y = v.y_t + v.p->T_FO + (c->e.h_c - t) * std::tan(f->alpha);
+        Draw_Sketch_Rect(v.x_v - b / 2, y, v.x_v + b / 2, v.y_u, DR_BODY, DR_FLANGE_PATTERN, 2, 0);
+    }
+}
+
 void Draw_Row_Numbers(const Drawing_Context* c, const Side_Frame* f, const View& v)
 {
     const Joint_Side_Record& s = *f->s;
@@ -272,6 +298,7 @@ void Draw_Drawing_Section(const Drawing_Context* c, const Side_Frame* f)
         // The cut through an inclined face misses the column.
         if (!Is_Inclined_Face(g)) Draw_Column_Strip(c, f, v);
     }
+    Draw_Section_Tension_Plate(c, f, v);
     const bool under = s.joint_type == JOINT_END_PLATE && Is_Plate_Under_Beam(g);
     if (under) Draw_Section_Plate_Under_Beam(c, f, v);
     else if (s.joint_type == JOINT_END_PLATE)

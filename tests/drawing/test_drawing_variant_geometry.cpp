@@ -256,3 +256,37 @@ TEST(VariantGeometry, StiffenedCornerAtTheFlangeLevels)
         EXPECT_NEAR(my, Y_u - 150, 1e-6);
     }
 }
+
+// The cut beside a welded side of the frame corner shows the column's tension plate: with the
+// end-plate splice in the beam (variant 1) edge-on, as wide as the beam's flange (150) and as
+// thick (10.7), at the beam's upper edge; under a beam running over the column (variant 2) as
+// wide as the column's flange (200), from below the beam's upper flange (10.7) down to its
+// lower edge (300): 289.3 high. The cut's centre line x_v = W - B/2.
+TEST(VariantGeometry, TensionPlateInTheCutOfAWeldedSide)
+{
+    Drawing_Joint d;
+    Set_Welded_With_Splice(&d);
+    Joint_Drawing_Extents e;
+    ASSERT_TRUE(Calc_Joint_Drawing_Extents(&d.j.geometry, 0, &e));
+    double x_v = e.W - e.side[0].B / 2;
+    std::vector<Segment> lines = Plot_Segments(Plot_Of(&d, "VAR00011.SPF"));
+    // The beam's upper edge: that of the stub, from the column face 200 over L_s = 590.
+    const double Y_t = Plot_Y_Of_Horizontal(lines, 200, 790);
+    ASSERT_GT(Y_t, -1e8);
+    EXPECT_TRUE(Has_Segment(lines, x_v - 75, Y_t, x_v + 75, Y_t));
+    EXPECT_TRUE(Has_Segment(lines, x_v - 75, Y_t - 10.7, x_v + 75, Y_t - 10.7));
+
+    Drawing_Joint w;
+    Set_Welded_Joint(&w);
+    w.j.geometry.config = JOINT_FRAME_CORNER;
+    w.j.geometry.variant = 2;
+    ASSERT_TRUE(Calc_Joint_Drawing_Extents(&w.j.geometry, 0, &e));
+    x_v = e.W - e.side[0].B / 2;
+    lines = Plot_Segments(Plot_Of(&w, "VAR00012.SPF"));
+    int edges = 0;
+    for (const Segment& s : lines)
+        if (std::fabs(s.x1 - s.x2) < 1e-6 && std::fabs(std::fabs(s.y2 - s.y1) - 289.3) < 1e-3 &&
+            (std::fabs(s.x1 - (x_v - 100)) < 1e-6 || std::fabs(s.x1 - (x_v + 100)) < 1e-6))
+            ++edges;
+    EXPECT_EQ(edges, 2);
+}
