@@ -96,6 +96,40 @@ void Get_Stiffener_Levels(const Drawing_Context* c, const Side_Frame* f, double*
     *s_2 = *s_1 + col.stiffener_spacing;
 }
 
+// The column's web plate in variant 1: below the tension stiffener at the beam's upper flange,
+// its upper edge following the tilt of the column's end, its lower edge l_s below the upper
+// edge's middle, horizontal, or parallel to the upper edge under an inclined beam of the frame
+// corner. Its fillet weld is the plate grown by w on every side. Returns the middle's y.
+double Draw_Tilted_Web_Plate(const Drawing_Context* c, const Side_Frame* f, const Column_Faces& o, double x_c,
+                             double b_s, double l_s, double w)
+{
+    const Joint_Geometry_Record* g = c->g;
+    int present = 0;
+    double cutout = 0, a_f = 0, a_w = 0;
+    Plate_Record tension;
+    Get_Tension_Stiffener_Plate(g, f->k, 0, &present, &cutout, &a_f, &a_w, &tension);
+    const double m = (o.y_top_far - o.y_top) / o.h_c, cos_t = std::cos(std::atan(m));
+    // y grows toward the far face by m per mm; x runs toward it with -d.
+    auto upper = [&](double x) {
+        return f->y_u + f->b->T_FO / (2 * std::cos(f->alpha)) + m * std::fabs(x - o.x_f) + tension.T / (2 * cos_t);
+    };
+    const bool parallel = g->config == JOINT_FRAME_CORNER && f->s->beam_inclined;
+    const double xa = x_c + b_s / 2, xb = x_c - b_s / 2, y_mid = upper(x_c);
+    auto lower = [&](double x) { return parallel ? upper(x) + l_s : y_mid + l_s; };
+    auto polygon = [&](double grow, int slot, int pattern, int code) {
+        double xs[4] = {xa + grow, xb - grow, xb - grow, xa + grow};
+        double ys[4] = {upper(xa) - grow, upper(xb) - grow, lower(xb) + grow, lower(xa) + grow};
+        Draw_Sketch_Polygon(4, xs, ys, slot, pattern, code, 0);
+    };
+    if (w > 0.1) {
+        Select_Drawing_Plot(c, 1, 1);
+        polygon(w, DR_WELD, 64, 1);
+    }
+    Select_Drawing_Plot(c, 0, 2);
+    polygon(0, DR_WELD, 59, 1);
+    return y_mid + l_s / 2;
+}
+
 void Draw_Column_Web_Plate(const Drawing_Context* c, const Side_Frame* f, const Column_Faces& o)
 {
     int count = 0;
@@ -108,14 +142,18 @@ void Draw_Column_Web_Plate(const Drawing_Context* c, const Side_Frame* f, const 
     double s_1, s_2;
     Get_Stiffener_Levels(c, f, &s_1, &s_2);
     const double x_c = o.x_f - f->d * o.h_c / 2 + f->d * (o.t_far - o.t_near) / 2;
-    const double y_c = f->y_u + (s_1 + s_2) / 2;
-    if (w > 0.1) {
+    double y_c = f->y_u + (s_1 + s_2) / 2;
+    const Joint_Geometry_Record* g = c->g;
+    if (Is_Variant_Config(g) && g->variant == 1) {
+        y_c = Draw_Tilted_Web_Plate(c, f, o, x_c, b_s, l_s, w);
+    } else if (w > 0.1) {
         Select_Drawing_Plot(c, 1, 1);
         Draw_Sketch_Rect(x_c - b_s / 2 - w, y_c - l_s / 2 - w, x_c + b_s / 2 + w, y_c + l_s / 2 + w, DR_WELD, 64, 1,
                          0);
     }
     Select_Drawing_Plot(c, 0, 2);
-    Draw_Sketch_Rect(x_c - b_s / 2, y_c - l_s / 2, x_c + b_s / 2, y_c + l_s / 2, DR_WELD, 59, 1, 0);
+    if (!(Is_Variant_Config(g) && g->variant == 1))
+        Draw_Sketch_Rect(x_c - b_s / 2, y_c - l_s / 2, x_c + b_s / 2, y_c + l_s / 2, DR_WELD, 59, 1, 0);
     const double tan_b = std::tan(f->alpha);
     const double xd = x_c - 0.3 * b_s;
     Draw_Drawing_Dimension(c, xd, y_c - l_s / 2 + 0.3 * b_s * tan_b, xd, y_c + l_s / 2, -2);

@@ -290,3 +290,27 @@ TEST(VariantGeometry, TensionPlateInTheCutOfAWeldedSide)
             ++edges;
     EXPECT_EQ(edges, 2);
 }
+
+// The column's web plate of the stiffened frame corner (10 x 150 x 250, welds a 4, leg 5.657):
+// centred across the clear web at x = 100, it hangs below the tension stiffener, whose lower
+// face lies 5.35 + 12 / 2 = 11.35 below the beam's upper edge, down to 261.35; its weld grows
+// it by 5.657 on every side.
+TEST(VariantGeometry, ColumnWebPlateBelowTheTensionStiffener)
+{
+    Drawing_Joint d;
+    Set_Stiffened_Corner(&d, 0);
+    Joint_Column_Record& col = d.j.geometry.column;
+    col.web_plate_count = 1;
+    col.web_plate.T = 10;
+    col.web_plate.B = 150;
+    col.web_plate.L = 250;
+    col.web_plate_weld = 4;
+    const std::vector<Segment> lines = Plot_Segments(Plot_Of(&d, "VAR00013.SPF"));
+    const double Y_u = Plot_Y_Of_Horizontal(lines, 215, 415);
+    ASSERT_GT(Y_u, -1e8);
+    EXPECT_TRUE(Has_Segment(lines, 175, Y_u - 11.35, 25, Y_u - 11.35));
+    EXPECT_TRUE(Has_Segment(lines, 25, Y_u - 261.35, 175, Y_u - 261.35));
+    const double w = 4 * std::sqrt(2.0);
+    EXPECT_TRUE(Has_Segment(lines, 175 + w, Y_u - 11.35 + w, 25 - w, Y_u - 11.35 + w));
+    EXPECT_TRUE(Has_Segment(lines, 25 - w, Y_u - 261.35 - w, 175 + w, Y_u - 261.35 - w));
+}
