@@ -84,8 +84,19 @@ void Draw_Triangular_Ribs(const Drawing_Context* c, const Stub& b, const Side_Fr
         double ys[4] = {b.y_b - c_R, b.y_b - l_R, b.y_b, b.y_b};
         Draw_Sketch_Polygon(4, xs, ys, DR_STIFFENER, DR_STIFFENER_PATTERN, 1, 0);
     }
+    double y_l = b.y_t;
+    if (c->g->config == JOINT_COLUMN_HEAD && c->g->variant == 2) {
+        // Under the beam running over the column head: at the column's near face, below the end
+        // plate, and mirrored at its far face.
+        x_l = f->x_c;
+        if (s.joint_type == JOINT_END_PLATE) y_l += f->t_p / std::cos(f->alpha);
+        const double x_b = f->x_c - b.d * c->e.h_c;
+        double fx[4] = {x_b, x_b, x_b - b.d * b_R, x_b - b.d * c_R};
+        double fy[4] = {y_l + c_R, y_l + l_R, y_l, y_l};
+        Draw_Sketch_Polygon(4, fx, fy, DR_STIFFENER, DR_STIFFENER_PATTERN, 1, 0);
+    }
     double xs[4] = {x_l, x_l, x_l + b.d * b_R, x_l + b.d * c_R};
-    double ys[4] = {b.y_t + c_R, b.y_t + l_R, b.y_t, b.y_t};
+    double ys[4] = {y_l + c_R, y_l + l_R, y_l, y_l};
     Draw_Sketch_Polygon(4, xs, ys, DR_STIFFENER, DR_STIFFENER_PATTERN, 1, 0);
     Fprintf_If_Open(GR_Stream, " 4 %d\n", 1);
 }

@@ -166,8 +166,12 @@ double Far_Face_Reach(const Joint_Geometry_Record* g, int k)
     const Joint_Side_Record& s = g->side[k];
     const double h_c = g->column.profile.H;
     const bool frame = g->config == JOINT_FRAME_CORNER, head = g->config == JOINT_COLUMN_HEAD;
-    if ((frame || head) && g->variant == 2 && s.joint_type == JOINT_END_PLATE)
-        return std::max(0.0, s.end_plate.L - s.end_plate_overhang_bottom - h_c);
+    if ((frame || head) && g->variant == 2) {
+        // The column head's triangular rib at the far face reaches b_R beyond it.
+        const double rib = head && Has_Drawing_Ribs(g, k) ? (s.rib_plate.B >= 0.1 ? s.rib_plate.B : s.rib_plate.L) : 0.0;
+        const double plate = s.joint_type == JOINT_END_PLATE ? s.end_plate.L - s.end_plate_overhang_bottom - h_c : 0.0;
+        return std::max({0.0, plate, rib});
+    }
     if (frame && g->variant == 3 && s.end_plate_angle > 0.001 && s.end_plate_angle < 89.999) {
         const double gamma = s.end_plate_angle * 3.14159265358979323846 / 180;
         double t_p = 0, u_o = 0, nut = 0;

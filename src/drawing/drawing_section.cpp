@@ -267,7 +267,10 @@ void Draw_Section_Ribs(const Drawing_Context* c, const Side_Frame* f, const View
             Draw_Sketch_Rect(v.x_v + t / 2, y1, v.x_v + t / 2 + band, y2, DR_WELD, 59, 1, DR_WELD);
         }
     };
-    rib(v.y_u, 1.0);
+    // Under the beam running over a column head the lower rib stands below the end plate.
+    const bool below_plate = c->g->config == JOINT_COLUMN_HEAD && c->g->variant == 2 &&
+                             s.joint_type == JOINT_END_PLATE && s.end_plate_overhang_bottom > 0.1;
+    rib(below_plate ? v.y_u + f->t_p / std::cos(f->alpha) : v.y_u, 1.0);
     if (c->g->config == JOINT_BEAM_TO_COLUMN) rib(v.y_t, -1.0);
 }
 

@@ -314,3 +314,33 @@ TEST(VariantGeometry, ColumnWebPlateBelowTheTensionStiffener)
     EXPECT_TRUE(Has_Segment(lines, 175 + w, Y_u - 11.35 + w, 25 - w, Y_u - 11.35 + w));
     EXPECT_TRUE(Has_Segment(lines, 25 - w, Y_u - 261.35 - w, 175 + w, Y_u - 261.35 - w));
 }
+
+// The column head with the beam running over it and triangular ribs 80 along the plate, 100
+// down the column, coped 15: the rib at the far face reaches 80 beyond it, more than the
+// plate's 25, so the near face stands at 200 + 80 = 280. Below the end plate's lower face the
+// near rib stands against the near face (x 280, 80 outward to 360), the third one mirrored
+// against the far face (x 80, out to 0).
+TEST(VariantGeometry, ColumnHeadRibsUnderThePlate)
+{
+    Drawing_Joint d;
+    Set_Beam_Over_Column(&d, JOINT_COLUMN_HEAD);
+    Joint_Side_Record& s = d.side();
+    s.rib = 1;
+    s.rib_plate.T = 10;
+    s.rib_plate.B = 80;
+    s.rib_plate.L = 100;
+    s.rib_cutout = 15;
+    s.rib_weld = 4;
+    Joint_Drawing_Extents e;
+    ASSERT_TRUE(Calc_Joint_Drawing_Extents(&d.j.geometry, 0, &e));
+    const double x_c = e.side[0].x_face;
+    EXPECT_DOUBLE_EQ(x_c, 280);
+    const std::vector<Segment> lines = Plot_Segments(Plot_Of(&d, "VAR00014.SPF"));
+    const double y_l = Plot_Y_Of_Horizontal(lines, x_c + 25, x_c - 225);
+    ASSERT_GT(y_l, -1e8);
+    const double y0 = y_l - 15;  // the plate's lower face (the file mirrors y)
+    EXPECT_TRUE(Has_Segment(lines, 280, y0 - 15, 280, y0 - 100));
+    EXPECT_TRUE(Has_Segment(lines, 280, y0 - 100, 360, y0));
+    EXPECT_TRUE(Has_Segment(lines, 80, y0 - 15, 80, y0 - 100));
+    EXPECT_TRUE(Has_Segment(lines, 80, y0 - 100, 0, y0));
+}
