@@ -26,6 +26,8 @@ struct Stub {
     double tan_a;      // the beam's fall per unit length away from the face (y grows down)
     double x_cut;      // haunch cut, or a far value
     double back;       // drawn on behind x_e toward the column (a beam running over it)
+    bool square_end;   // the far end cut square to the member axis (depth h)
+    double h;
     bool mitre;        // the near end cut along the inclined face: corners (mx, my) top, bottom
     double mx[2], my[2];
 };
@@ -159,6 +161,12 @@ void Draw_Stub(const Drawing_Context* c, const Stub& b, bool near_end, bool name
         xs[0] = b.mx[0], ys[0] = b.my[0];
         xs[1] = b.mx[1], ys[1] = b.my[1];
     }
+    if (b.square_end) {
+        // The far corner of the top edge stands h across the axis from the bottom one.
+        const double a = std::atan(-b.tan_a);
+        xs[3] = xs[2] - b.d * b.h * std::sin(a);
+        ys[3] = ys[2] - b.h * std::cos(a);
+    }
     Clip_To_Cut(b, xs[1], ys[1], &xs[2], &ys[2]);
     Clip_To_Cut(b, xs[0], ys[0], &xs[3], &ys[3]);
     Select_Drawing_Plot(c, 0, 2);
@@ -212,7 +220,7 @@ void Draw_Drawing_Beam(const Drawing_Context* c, const Side_Frame* f, bool mirro
 {
     const Joint_Side_Record& s = *f->s;
     const Drawing_Side_Extent& x = c->e.side[f->k];
-    Stub b;
+    Stub b{};
     b.d = mirrored_half ? -f->d : f->d;
     double gap = 0;
     switch (s.joint_type) {
@@ -256,6 +264,9 @@ void Draw_Drawing_Beam(const Drawing_Context* c, const Side_Frame* f, bool mirro
     if (s.haunch_present && !mirrored_half) {
         b.L = std::min(s.haunch_length + b.p->H / 2, x.S);
         Draw_Haunch(c, b, s);
+        // Not where the haunch is cut short: the cut is the drawing's edge.
+        b.square_end = !x.haunch_cut && s.beam_inclined;
+        b.h = b.p->H;
     }
     const bool near_end = c->e.has_column || c->g->config == JOINT_BEAM_SPLICE ||
                           (s.joint_type == JOINT_COVER_PLATES && c->g->splice_gap > 0.001);

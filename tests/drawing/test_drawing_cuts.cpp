@@ -353,3 +353,31 @@ TEST(SpliceWeldView, NoneWithoutHaunch)
     EXPECT_EQ(width, 0.0);
     EXPECT_EQ(Count(list, "#SHOWGRAFIC"), 0);
 }
+
+// An inclined haunched beam (5 deg) ends square to its axis: its far end is the beam's depth
+// 300 long, leaning back by 300 sin 5 deg = 26.15; only its near end at the end plate stands
+// plumb, 300 / cos 5 deg = 301.15 long.
+TEST(HaunchCut, InclinedBeamEndsSquareToItsAxis)
+{
+    Drawing_Joint d;
+    Set_Column_Joint(&d);
+    Joint_Side_Record& s = d.side();
+    s.beam_angle = 5;
+    s.haunch_angle = 20;
+    s.haunch_length = 300;
+    s.haunch_flange_thickness = 10;
+    s.haunch_flange_width = 150;
+    s.haunch_web_thickness = 7;
+    Check_Joint_Data(&d.j.geometry, 0, nullptr, 0, 0);
+    ASSERT_TRUE(s.beam_inclined);
+    ASSERT_TRUE(s.haunch_present);
+    const std::vector<Plot_Line> lines = Plot_Lines(Plot_Of(&d, "CUT00005.SPF"));
+    const double a = 5 * 3.14159265358979323846 / 180;
+    int square = 0, plumb = 0;
+    for (const Plot_Line& l : lines) {
+        if (std::fabs(l.Length() - 300) < 1e-3 && std::fabs(std::fabs(l.x2 - l.x1) - 300 * std::sin(a)) < 1e-3) ++square;
+        if (l.Vertical() && std::fabs(l.Length() - 300 / std::cos(a)) < 1e-3) ++plumb;
+    }
+    EXPECT_EQ(square, 1);
+    EXPECT_EQ(plumb, 1);
+}
