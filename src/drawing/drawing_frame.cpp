@@ -239,7 +239,7 @@ void Draw_Cut_Line(const Drawing_Context* c, double x1, double y1, double x2, do
     }
 }
 
-void Draw_Section_Cut(const Profile_Record* p, double x, double y, double k, int fill_slot)
+Sketch_Options_Record Get_Section_Cut_Options(double x, double y, double k, int fill_slot)
 {
     Sketch_Options_Record options;
     Clear_Sketch_Options(&options);
@@ -249,6 +249,12 @@ void Draw_Section_Cut(const Profile_Record* p, double x, double y, double k, int
     options.fill_slot = fill_slot;
     options.line_code = 2;
     options.outline_slot = 0;
+    return options;
+}
+
+void Draw_Section_Cut(const Profile_Record* p, double x, double y, double k, int fill_slot)
+{
+    Sketch_Options_Record options = Get_Section_Cut_Options(x, y, k, fill_slot);
     options.profile = p;
     Draw_Sketch_Profile_Section(&options, nullptr, 0, 0, 0);
 }

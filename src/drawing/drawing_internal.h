@@ -75,6 +75,9 @@ void Write_Details_Heading(FILE* list, const Joint_Geometry_Record* g, int side,
 void End_Figure_Block(FILE* list);
 // The open cut of a member: thin in the body colour, in the plot file pen 6 line type 3.
 void Draw_Cut_Line(const Drawing_Context* c, double x1, double y1, double x2, double y2);
+// The options of a profile cut in the open window at scale k, its upper edge's middle at
+// (x, y): filled, heavy black outline.
+Sketch_Options_Record Get_Section_Cut_Options(double x, double y, double k, int fill_slot);
 // A profile cut in the open window with its upper edge's middle at (x, y).
 void Draw_Section_Cut(const Profile_Record* p, double x, double y, double k, int fill_slot);
 // A rolled beam with a haunch welded on below it: its cut shows the beam (depth and flanges as

@@ -315,14 +315,7 @@ void Draw_Drawing_Section(const Drawing_Context* c, const Side_Frame* f)
     }
     Select_Drawing_Plot(c, 0, 2);
     if ((s.joint_type == JOINT_END_PLATE && !under) || s.joint_type == JOINT_WELDED) Draw_Section_Welds(c, f, v);
-    Sketch_Options_Record options;
-    Clear_Sketch_Options(&options);
-    options.ref_x = v.x_v;
-    options.ref_y = v.y_t;
-    options.scale = k;
-    options.fill_slot = DR_FLANGE;
-    options.line_code = 2;
-    options.outline_slot = 0;
+    Sketch_Options_Record options = Get_Section_Cut_Options(v.x_v, v.y_t, k, DR_FLANGE);
     options.profile = v.p;
     if (s.stiffeners > 0) {
         options.stiffeners = s.stiffeners;

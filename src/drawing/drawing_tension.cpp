@@ -245,15 +245,7 @@ double Draw_Weld_View(int fill_slot, int fill_pattern, const Joint_Geometry_Reco
     Draw_Beam_Weld_Bands(s, p, alpha, splice ? s.haunch_angle * DR_DEG : alpha, bands);
     if (!splice) Draw_View_Ribs(g, s, x_c, y_t, y_b, k);
     if (haunched) {
-        Sketch_Options_Record options;
-        Clear_Sketch_Options(&options);
-        options.ref_x = x_c;
-        options.ref_y = y_t;
-        options.scale = k;
-        options.fill_slot = DR_BODY;
-        options.line_code = 2;
-        options.outline_slot = 0;
-        Draw_Haunched_Beam_Cut(s, y_b, options);
+        Draw_Haunched_Beam_Cut(s, y_b, Get_Section_Cut_Options(x_c, y_t, k, DR_BODY));
     } else {
         Draw_Section_Cut(&p, x_c, y_t, k, DR_BODY);
     }

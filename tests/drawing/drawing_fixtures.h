@@ -283,6 +283,34 @@ inline void Set_Stiffened_Corner(Drawing_Joint* d, int diagonal)
     col.diagonal_plate.L = 0;
 }
 
+// The column joint with a haunch of 300 at 20 degrees under the horizontal IPE 300: haunch web
+// 7, flange 150 x 10.
+inline void Set_Haunch_300(Drawing_Joint* d)
+{
+    Set_Column_Joint(d);
+    Joint_Side_Record& s = d->side();
+    s.haunch_angle = 20;
+    s.haunch_length = 300;
+    s.haunch_flange_thickness = 10;
+    s.haunch_flange_width = 150;
+    s.haunch_web_thickness = 7;
+    Check_Joint_Data(&d->j.geometry, 0, nullptr, 0, 0);
+}
+
+// The haunch of 300 with a rib 10 thick across the web at its tip, welds a 5 to the flange and
+// a 4 to the web.
+inline void Set_Haunch_Rib(Drawing_Joint* d, int full_height)
+{
+    Set_Haunch_300(d);
+    Joint_Side_Record& s = d->side();
+    s.stiffeners = 1;
+    s.stiffener_plate.T = 10;
+    s.stiffener_plate.L = 0;
+    s.stiffener_weld_flange = 5;
+    s.stiffener_weld_web = 4;
+    s.stiffener_full_height = full_height;
+}
+
 struct Drawn {
     double k;
     std::string list;
@@ -305,6 +333,14 @@ inline std::string Use_Plot_File(const char* name)
     std::snprintf(Position_Text.number, sizeof Position_Text.number, "%s", "12");
     std::snprintf(Position_Text.title, sizeof Position_Text.title, "%s", "Rahmenecke");
     return path;
+}
+
+// The plot file of the drawing of side 0 at 1:10 (with the result mode's figures in the list).
+inline std::string Plot_Of(Drawing_Joint* d, const char* name, int result_mode = 0)
+{
+    const std::string path = Use_Plot_File(name);
+    Draw(d, 0, 10, result_mode, 1);
+    return Read_File(path);
 }
 
 // A text as the list or the plot file holds it (cp850), or as written (UTF-8).

@@ -14,55 +14,8 @@
 #include "drawing/drawing_extents.h"
 #include "drawing_fixtures.h"
 #include "graphics/plot_file.h"
+#include "plot_lines.h"
 #include "plot_png.h"
-
-namespace {
-
-struct Plot_Line {
-    double x1, y1, x2, y2;
-    double Length() const { return std::hypot(x2 - x1, y2 - y1); }
-    bool Vertical() const { return std::fabs(x2 - x1) < 1e-6; }
-    bool Horizontal() const { return std::fabs(y2 - y1) < 1e-6; }
-};
-
-std::vector<Plot_Line> Plot_Lines(const std::string& bytes)
-{
-    std::vector<Plot_Line> out;
-    std::istringstream in(bytes);
-    for (std::string line, point; std::getline(in, line);) {
-        Plot_Line l{};
-        int a, b, q;
-        if (std::sscanf(line.c_str(), "-line @%d ( @%d %lf %lf ) #%d", &a, &b, &l.x1, &l.y1, &q) != 5) continue;
-        if (!std::getline(in, point) || std::sscanf(point.c_str(), "-point @%d %lf %lf", &a, &l.x2, &l.y2) != 3)
-            continue;
-        out.push_back(l);
-    }
-    return out;
-}
-
-// Drawn at 1:10 with the plot file; its lines and the list.
-std::string Plot_Of(Drawing_Joint* d, const char* name, int result_mode = 0)
-{
-    const std::string path = Use_Plot_File(name);
-    Draw(d, 0, 10, result_mode, 1);
-    return Read_File(path);
-}
-
-// The column joint with a haunch of 300 at 20 degrees under the horizontal IPE 300: haunch web
-// 7, flange 150 x 10.
-void Set_Haunch_300(Drawing_Joint* d)
-{
-    Set_Column_Joint(d);
-    Joint_Side_Record& s = d->side();
-    s.haunch_angle = 20;
-    s.haunch_length = 300;
-    s.haunch_flange_thickness = 10;
-    s.haunch_flange_width = 150;
-    s.haunch_web_thickness = 7;
-    Check_Joint_Data(&d->j.geometry, 0, nullptr, 0, 0);
-}
-
-}  // namespace
 
 TEST(CoverSpliceCut, RenderToPng)
 {
@@ -187,24 +140,6 @@ TEST(HaunchCut, WeldedBeamKeepsOneSection)
     EXPECT_EQ(Count(Draw(&d, 0, 10).list, Quoted("109")), 1);
 }
 
-namespace {
-
-// The haunch of 300 with a rib 10 thick across the web at its tip, welds a 5 to the flange and
-// a 4 to the web.
-void Set_Haunch_Rib(Drawing_Joint* d, int full_height)
-{
-    Set_Haunch_300(d);
-    Joint_Side_Record& s = d->side();
-    s.stiffeners = 1;
-    s.stiffener_plate.T = 10;
-    s.stiffener_plate.L = 0;
-    s.stiffener_weld_flange = 5;
-    s.stiffener_weld_web = 4;
-    s.stiffener_full_height = full_height;
-}
-
-}  // namespace
-
 TEST(HaunchRib, RenderToPng)
 {
     Drawing_Joint d;
@@ -226,15 +161,7 @@ TEST(HaunchRib, RibAtTheTipWithItsWelds)
         Drawing_Joint d;
         Set_Haunch_Rib(&d, full);
         const std::vector<Plot_Line> lines = Plot_Lines(Plot_Of(&d, "RIB00002.SPF"));
-        auto has = [&](double x1, double y1, double x2, double y2) {
-            for (const Plot_Line& s : lines)
-                if ((std::fabs(s.x1 - x1) < 1e-3 && std::fabs(s.y1 - y1) < 1e-3 && std::fabs(s.x2 - x2) < 1e-3 &&
-                     std::fabs(s.y2 - y2) < 1e-3) ||
-                    (std::fabs(s.x1 - x2) < 1e-3 && std::fabs(s.y1 - y2) < 1e-3 && std::fabs(s.x2 - x1) < 1e-3 &&
-                     std::fabs(s.y2 - y1) < 1e-3))
-                    return true;
-            return false;
-        };
+        auto has = [&](double x1, double y1, double x2, double y2) { return Has_Plot_Line(lines, x1, y1, x2, y2); };
         const double h_v = 300 * std::tan(20 * 3.14159265358979323846 / 180);
         double y_tip = -1;
         for (const Plot_Line& s : lines)

@@ -16,33 +16,7 @@
 
 namespace {
 
-void Set_Haunched_Joint(Drawing_Joint* d)
-{
-    Set_Column_Joint(d);
-    Joint_Side_Record& s = d->side();
-    s.haunch_angle = 20;
-    s.haunch_length = 300;
-    s.haunch_flange_thickness = 10;
-    s.haunch_flange_width = 150;
-    s.haunch_web_thickness = 7;
-    Check_Joint_Data(&d->j.geometry, 0, nullptr, 0, 0);
-}
-
 void Set_Web_Plate_Joint(Drawing_Joint* d) { Set_Beam_Web_Plate(d, JOINT_FRAME_CORNER, 1, 4); }
-
-// The haunch with a rib 10 thick across the web at its tip, welded a 5 to both flanges, a 4 to
-// the web.
-void Set_Haunch_Rib_Joint(Drawing_Joint* d)
-{
-    Set_Haunched_Joint(d);
-    Joint_Side_Record& s = d->side();
-    s.stiffeners = 1;
-    s.stiffener_plate.T = 10;
-    s.stiffener_plate.L = 0;
-    s.stiffener_weld_flange = 5;
-    s.stiffener_weld_web = 4;
-    s.stiffener_full_height = 1;
-}
 
 struct Stream_Case {
     const char* file;
@@ -56,10 +30,10 @@ const Stream_Case stream_cases[] = {
     {"stream_welded_joint.lst", Set_Welded_Joint, 2},
     {"stream_cleat_joint.lst", Set_Cleat_Joint, 2},
     {"stream_cover_splice.lst", Set_Cover_Splice, 2},
-    {"stream_haunched_joint.lst", Set_Haunched_Joint, 0},
+    {"stream_haunched_joint.lst", Set_Haunch_300, 0},
     {"stream_welded_splice.lst", Set_Welded_With_Splice, 2},
     {"stream_beam_web_plate.lst", Set_Web_Plate_Joint, 0},
-    {"stream_haunch_rib.lst", Set_Haunch_Rib_Joint, 2},
+    {"stream_haunch_rib.lst", [](Drawing_Joint* d) { Set_Haunch_Rib(d, 1); }, 2},
     {"stream_beam_over_column.lst", [](Drawing_Joint* d) { Set_Beam_Over_Column(d, JOINT_FRAME_CORNER); }, 0},
     {"stream_mitred_corner.lst", Set_Mitred_Corner, 0},
     {"stream_stiffened_corner.lst", [](Drawing_Joint* d) { Set_Stiffened_Corner(d, 1); }, 0},

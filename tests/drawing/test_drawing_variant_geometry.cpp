@@ -13,58 +13,17 @@
 
 #include "drawing/drawing_extents.h"
 #include "drawing_fixtures.h"
+#include "plot_lines.h"
 #include "plot_png.h"
-
-namespace {
-
-struct Segment {
-    double x1, y1, x2, y2;
-};
-
-std::vector<Segment> Plot_Segments(const std::string& bytes)
-{
-    std::vector<Segment> out;
-    std::istringstream in(bytes);
-    for (std::string line, point; std::getline(in, line);) {
-        Segment l{};
-        int a, b, q;
-        if (std::sscanf(line.c_str(), "-line @%d ( @%d %lf %lf ) #%d", &a, &b, &l.x1, &l.y1, &q) != 5) continue;
-        if (!std::getline(in, point) || std::sscanf(point.c_str(), "-point @%d %lf %lf", &a, &l.x2, &l.y2) != 3)
-            continue;
-        out.push_back(l);
-    }
-    return out;
-}
-
-bool Has_Segment(const std::vector<Segment>& lines, double x1, double y1, double x2, double y2, double tol = 1e-3)
-{
-    auto near = [tol](double a, double b) { return std::fabs(a - b) < tol; };
-    for (const Segment& s : lines)
-        if ((near(s.x1, x1) && near(s.y1, y1) && near(s.x2, x2) && near(s.y2, y2)) ||
-            (near(s.x1, x2) && near(s.y1, y2) && near(s.x2, x1) && near(s.y2, y1)))
-            return true;
-    return false;
-}
-
-// The plot file of the drawing at 1:10 and the y its mirror takes a drawing y to (y1 + y2 - y
-// of the window's corners; the header's second number is the window height in cm).
-std::string Plot_Of(Drawing_Joint* d, const char* name)
-{
-    const std::string path = Use_Plot_File(name);
-    Draw(d, 0, 10, 0, 1);
-    return Read_File(path);
-}
-
-}  // namespace
 
 namespace {
 
 // The plot y of the highest horizontal line from x1 to x2 (the plot file mirrors y: the
 // highest on the paper has the largest y), -1e9 when there is none.
-double Plot_Y_Of_Horizontal(const std::vector<Segment>& lines, double x1, double x2)
+double Plot_Y_Of_Horizontal(const std::vector<Plot_Line>& lines, double x1, double x2)
 {
     double y = -1e9;
-    for (const Segment& s : lines)
+    for (const Plot_Line& s : lines)
         if (std::fabs(s.y1 - s.y2) < 1e-9 && ((std::fabs(s.x1 - x1) < 1e-6 && std::fabs(s.x2 - x2) < 1e-6) ||
                                               (std::fabs(s.x1 - x2) < 1e-6 && std::fabs(s.x2 - x1) < 1e-6)))
             y = std::max(y, s.y1);
@@ -89,18 +48,18 @@ TEST(VariantGeometry, BeamOverTheColumnWithItsPlateAndBolts)
     ASSERT_TRUE(Calc_Joint_Drawing_Extents(&d.j.geometry, 0, &e));
     const double x_c = e.side[0].x_face;
     EXPECT_DOUBLE_EQ(x_c, 225);
-    const std::vector<Segment> lines = Plot_Segments(Plot_Of(&d, "VAR00002.SPF"));
+    const std::vector<Plot_Line> lines = Plot_Lines(Plot_Of(&d, "VAR00002.SPF"));
     const double y_l = Plot_Y_Of_Horizontal(lines, x_c + 25, x_c - 225);
     ASSERT_GT(y_l, -1e8);
     // The plot file mirrors y: 15 lower on the drawing is 15 less in the file.
-    EXPECT_TRUE(Has_Segment(lines, x_c + 25, y_l, x_c + 25, y_l - 15));
-    EXPECT_TRUE(Has_Segment(lines, x_c + 25, y_l - 15, x_c - 225, y_l - 15));
-    EXPECT_TRUE(Has_Segment(lines, x_c, y_l - 15, x_c - 200, y_l - 15));
-    EXPECT_TRUE(Has_Segment(lines, x_c - 200, y_l, x_c - 200, y_l + 300));
+    EXPECT_TRUE(Has_Plot_Line(lines, x_c + 25, y_l, x_c + 25, y_l - 15));
+    EXPECT_TRUE(Has_Plot_Line(lines, x_c + 25, y_l - 15, x_c - 225, y_l - 15));
+    EXPECT_TRUE(Has_Plot_Line(lines, x_c, y_l - 15, x_c - 200, y_l - 15));
+    EXPECT_TRUE(Has_Plot_Line(lines, x_c - 200, y_l, x_c - 200, y_l + 300));
     const Bolt_Record& b = d.side().bolt;
     const double grip = (b.Washers == 2 ? b.T_P : 0.0) + 15 + 10.7 + b.T_P;
     std::vector<double> shank_x;
-    for (const Segment& s : lines)
+    for (const Plot_Line& s : lines)
         if (std::fabs(s.x1 - s.x2) < 1e-6 && std::fabs(std::fabs(s.y2 - s.y1) - grip) < 1e-6) shank_x.push_back(s.x1);
     std::sort(shank_x.begin(), shank_x.end());
     // Beside the elevation the cut at x_v = W - B/2 shows a row's two bolts b_p/2 - e_2 =
@@ -121,14 +80,14 @@ TEST(VariantGeometry, InclinedFaceTiltsTheColumnEnd)
     d.j.geometry.config = JOINT_FRAME_CORNER;
     d.j.geometry.variant = 3;
     d.side().end_plate_angle = 45;
-    const std::vector<Segment> lines = Plot_Segments(Plot_Of(&d, "VAR00003.SPF"));
+    const std::vector<Plot_Line> lines = Plot_Lines(Plot_Of(&d, "VAR00003.SPF"));
     bool found = false;
-    for (const Segment& s : lines)
+    for (const Plot_Line& s : lines)
         if (std::fabs(s.x1 - 200) < 1e-6 && std::fabs(s.x2) < 1e-6 && std::fabs(s.y2 - s.y1 - 200) < 1e-6) {
             // The stub's upper edge (the highest horizontal line ending at its far end x = 400;
             // the beam is cut along the face) stands 300 above the column's near corner.
             double y_upper = -1e9;
-            for (const Segment& t : lines)
+            for (const Plot_Line& t : lines)
                 if (std::fabs(t.y1 - t.y2) < 1e-9 && (std::fabs(t.x1 - 400) < 1e-6 || std::fabs(t.x2 - 400) < 1e-6))
                     y_upper = std::max(y_upper, t.y1);
             if (std::fabs(y_upper - s.y1 - 300) < 1e-6) found = true;
@@ -143,17 +102,17 @@ TEST(VariantGeometry, WeldedVariantOneEndsAtTheBeam)
     Set_Welded_Joint(&d);
     d.j.geometry.config = JOINT_FRAME_CORNER;
     d.j.geometry.variant = 1;
-    const std::vector<Segment> lines = Plot_Segments(Plot_Of(&d, "VAR00004.SPF"));
+    const std::vector<Plot_Line> lines = Plot_Lines(Plot_Of(&d, "VAR00004.SPF"));
     // The welded stub is h_c = 200 long from the column face.
     const double y_upper = Plot_Y_Of_Horizontal(lines, 200, 400);
     ASSERT_GT(y_upper, -1e8);
-    EXPECT_TRUE(Has_Segment(lines, 200, y_upper, 0, y_upper));
+    EXPECT_TRUE(Has_Plot_Line(lines, 200, y_upper, 0, y_upper));
     Drawing_Joint t;
     Set_Welded_Joint(&t);
-    const std::vector<Segment> typed = Plot_Segments(Plot_Of(&t, "VAR00005.SPF"));
+    const std::vector<Plot_Line> typed = Plot_Lines(Plot_Of(&t, "VAR00005.SPF"));
     const double y_typed = Plot_Y_Of_Horizontal(typed, 200, 400);
     ASSERT_GT(y_typed, -1e8);
-    EXPECT_FALSE(Has_Segment(typed, 200, y_typed, 0, y_typed));
+    EXPECT_FALSE(Has_Plot_Line(typed, 200, y_typed, 0, y_typed));
 }
 
 TEST(VariantGeometry, RenderToPng)
@@ -192,10 +151,10 @@ TEST(VariantGeometry, MitredCornerPlatesAndBolts)
     ASSERT_TRUE(Calc_Joint_Drawing_Extents(&d.j.geometry, 0, &e));
     const double x_c = e.side[0].x_face;
     EXPECT_NEAR(x_c, 200 + 20 * cg + (15 + bolt.T_P + 1.5 * bolt.T_M) * sg, 1e-9);
-    const std::vector<Segment> lines = Plot_Segments(Plot_Of(&d, "VAR00007.SPF"));
+    const std::vector<Plot_Line> lines = Plot_Lines(Plot_Of(&d, "VAR00007.SPF"));
     const double l_p = 40 + std::hypot(200.0, 300.0);
     int contact = 0;
-    for (const Segment& s : lines)
+    for (const Plot_Line& s : lines)
         if (std::fabs(std::min(s.x1, s.x2) - (x_c - 200 - 20 * cg)) < 1e-3 &&
             std::fabs(std::max(s.x1, s.x2) - (x_c + 20 * cg)) < 1e-3 && std::fabs(std::fabs(s.y2 - s.y1) - l_p * sg) < 1e-3)
             ++contact;
@@ -204,7 +163,7 @@ TEST(VariantGeometry, MitredCornerPlatesAndBolts)
     const Bolt_Record& b = d.side().bolt;
     const double l1 = b.Washers == 2 ? b.T_P : 0.0, l2 = b.T_P;
     std::vector<double> mids;
-    for (const Segment& s : lines)
+    for (const Plot_Line& s : lines)
         if (std::fabs(std::hypot(s.x2 - s.x1, s.y2 - s.y1) - (l1 + 30 + l2)) < 1e-3 &&
             std::fabs(std::fabs(s.y2 - s.y1) - (l1 + 30 + l2) * cg) < 1e-3)
             mids.push_back((s.x1 + s.x2) / 2);
@@ -236,19 +195,19 @@ TEST(VariantGeometry, StiffenedCornerAtTheFlangeLevels)
     for (int diagonal : {0, 1}) {
         Drawing_Joint d;
         Set_Stiffened_Corner(&d, diagonal);
-        const std::vector<Segment> lines = Plot_Segments(Plot_Of(&d, "VAR00009.SPF"));
+        const std::vector<Plot_Line> lines = Plot_Lines(Plot_Of(&d, "VAR00009.SPF"));
         const double Y_u = Plot_Y_Of_Horizontal(lines, 215, 415);
         ASSERT_GT(Y_u, -1e8);
         for (double y : {Y_u + 0.65, Y_u - 11.35, Y_u - 288.65, Y_u - 300.65})
-            EXPECT_TRUE(Has_Segment(lines, 185, y, 15, y)) << diagonal << " " << Y_u - y;
+            EXPECT_TRUE(Has_Plot_Line(lines, 185, y, 15, y)) << diagonal << " " << Y_u - y;
         const double l_d = std::hypot(170.0, 289.3);
-        std::vector<Segment> edges;
-        for (const Segment& s : lines)
+        std::vector<Plot_Line> edges;
+        for (const Plot_Line& s : lines)
             if (std::fabs(std::hypot(s.x2 - s.x1, s.y2 - s.y1) - l_d) < 1e-3) edges.push_back(s);
         ASSERT_EQ(edges.size(), diagonal ? 2u : 0u);
         if (!diagonal) continue;
         double mx = 0, my = 0;
-        for (const Segment& s : edges) {
+        for (const Plot_Line& s : edges) {
             mx += (s.x1 + s.x2) / 4;
             my += (s.y1 + s.y2) / 4;
         }
@@ -269,12 +228,12 @@ TEST(VariantGeometry, TensionPlateInTheCutOfAWeldedSide)
     Joint_Drawing_Extents e;
     ASSERT_TRUE(Calc_Joint_Drawing_Extents(&d.j.geometry, 0, &e));
     double x_v = e.W - e.side[0].B / 2;
-    std::vector<Segment> lines = Plot_Segments(Plot_Of(&d, "VAR00011.SPF"));
+    std::vector<Plot_Line> lines = Plot_Lines(Plot_Of(&d, "VAR00011.SPF"));
     // The beam's upper edge: that of the stub, from the column face 200 over L_s = 590.
     const double Y_t = Plot_Y_Of_Horizontal(lines, 200, 790);
     ASSERT_GT(Y_t, -1e8);
-    EXPECT_TRUE(Has_Segment(lines, x_v - 75, Y_t, x_v + 75, Y_t));
-    EXPECT_TRUE(Has_Segment(lines, x_v - 75, Y_t - 10.7, x_v + 75, Y_t - 10.7));
+    EXPECT_TRUE(Has_Plot_Line(lines, x_v - 75, Y_t, x_v + 75, Y_t));
+    EXPECT_TRUE(Has_Plot_Line(lines, x_v - 75, Y_t - 10.7, x_v + 75, Y_t - 10.7));
 
     Drawing_Joint w;
     Set_Welded_Joint(&w);
@@ -282,9 +241,9 @@ TEST(VariantGeometry, TensionPlateInTheCutOfAWeldedSide)
     w.j.geometry.variant = 2;
     ASSERT_TRUE(Calc_Joint_Drawing_Extents(&w.j.geometry, 0, &e));
     x_v = e.W - e.side[0].B / 2;
-    lines = Plot_Segments(Plot_Of(&w, "VAR00012.SPF"));
+    lines = Plot_Lines(Plot_Of(&w, "VAR00012.SPF"));
     int edges = 0;
-    for (const Segment& s : lines)
+    for (const Plot_Line& s : lines)
         if (std::fabs(s.x1 - s.x2) < 1e-6 && std::fabs(std::fabs(s.y2 - s.y1) - 289.3) < 1e-3 &&
             (std::fabs(s.x1 - (x_v - 100)) < 1e-6 || std::fabs(s.x1 - (x_v + 100)) < 1e-6))
             ++edges;
@@ -305,14 +264,14 @@ TEST(VariantGeometry, ColumnWebPlateBelowTheTensionStiffener)
     col.web_plate.B = 150;
     col.web_plate.L = 250;
     col.web_plate_weld = 4;
-    const std::vector<Segment> lines = Plot_Segments(Plot_Of(&d, "VAR00013.SPF"));
+    const std::vector<Plot_Line> lines = Plot_Lines(Plot_Of(&d, "VAR00013.SPF"));
     const double Y_u = Plot_Y_Of_Horizontal(lines, 215, 415);
     ASSERT_GT(Y_u, -1e8);
-    EXPECT_TRUE(Has_Segment(lines, 175, Y_u - 11.35, 25, Y_u - 11.35));
-    EXPECT_TRUE(Has_Segment(lines, 25, Y_u - 261.35, 175, Y_u - 261.35));
+    EXPECT_TRUE(Has_Plot_Line(lines, 175, Y_u - 11.35, 25, Y_u - 11.35));
+    EXPECT_TRUE(Has_Plot_Line(lines, 25, Y_u - 261.35, 175, Y_u - 261.35));
     const double w = 4 * std::sqrt(2.0);
-    EXPECT_TRUE(Has_Segment(lines, 175 + w, Y_u - 11.35 + w, 25 - w, Y_u - 11.35 + w));
-    EXPECT_TRUE(Has_Segment(lines, 25 - w, Y_u - 261.35 - w, 175 + w, Y_u - 261.35 - w));
+    EXPECT_TRUE(Has_Plot_Line(lines, 175 + w, Y_u - 11.35 + w, 25 - w, Y_u - 11.35 + w));
+    EXPECT_TRUE(Has_Plot_Line(lines, 25 - w, Y_u - 261.35 - w, 175 + w, Y_u - 261.35 - w));
 }
 
 // The column head with the beam running over it and triangular ribs 80 along the plate, 100
@@ -335,12 +294,12 @@ TEST(VariantGeometry, ColumnHeadRibsUnderThePlate)
     ASSERT_TRUE(Calc_Joint_Drawing_Extents(&d.j.geometry, 0, &e));
     const double x_c = e.side[0].x_face;
     EXPECT_DOUBLE_EQ(x_c, 280);
-    const std::vector<Segment> lines = Plot_Segments(Plot_Of(&d, "VAR00014.SPF"));
+    const std::vector<Plot_Line> lines = Plot_Lines(Plot_Of(&d, "VAR00014.SPF"));
     const double y_l = Plot_Y_Of_Horizontal(lines, x_c + 25, x_c - 225);
     ASSERT_GT(y_l, -1e8);
     const double y0 = y_l - 15;  // the plate's lower face (the file mirrors y)
-    EXPECT_TRUE(Has_Segment(lines, 280, y0 - 15, 280, y0 - 100));
-    EXPECT_TRUE(Has_Segment(lines, 280, y0 - 100, 360, y0));
-    EXPECT_TRUE(Has_Segment(lines, 80, y0 - 15, 80, y0 - 100));
-    EXPECT_TRUE(Has_Segment(lines, 80, y0 - 100, 0, y0));
+    EXPECT_TRUE(Has_Plot_Line(lines, 280, y0 - 15, 280, y0 - 100));
+    EXPECT_TRUE(Has_Plot_Line(lines, 280, y0 - 100, 360, y0));
+    EXPECT_TRUE(Has_Plot_Line(lines, 80, y0 - 15, 80, y0 - 100));
+    EXPECT_TRUE(Has_Plot_Line(lines, 80, y0 - 100, 0, y0));
 }
