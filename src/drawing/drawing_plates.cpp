@@ -404,6 +404,54 @@ void Draw_Drawing_Bolt_Label(const Drawing_Context* c, const Side_Frame* f)
     Fprintf_If_Open(GR_Stream, " 7 %d\n", 9);
 }
 
+// A welded beam running over the column (variant 2): its lower flange welded onto the column's
+// end at the far face P0 and the near face P1, with the tension plate at P0 when there is one.
+void Draw_Welds_On_Column_End(const Drawing_Context* c, const Side_Frame* f)
+{
+    const Joint_Geometry_Record* g = c->g;
+    const Joint_Side_Record& s = *f->s;
+    const double a = f->alpha, ta = std::tan(a), ca = std::cos(a), d = f->d;
+    const double a_1 = s.weld_flange_top.A, a_2 = s.weld_web.A, a_3 = s.weld_flange_bottom.A;
+    const Profile_Record& col = g->column.profile;
+    const double h_c = col.H, t_f = f->k == 0 ? col.T_FO : col.T_FU, t_f2 = f->k == 0 ? col.T_FU : col.T_FO;
+    const double p0x = f->x_c - d * h_c, p0y = f->y_l + h_c * ta, p1x = f->x_c, p1y = f->y_l;
+    const bool head = g->config == JOINT_COLUMN_HEAD;
+    const int dir_2 = f->k == 0 ? 2 : 3, dir_3 = f->k == 0 ? 3 : 2;
+    int present = 0;
+    double cutout = 0, a_f = 0, a_w = 0;
+    Plate_Record plate;
+    Get_Tension_Stiffener_Plate(g, f->k, 0, &present, &cutout, &a_f, &a_w, &plate);
+    const double t_z = plate.T;
+    Select_Drawing_Plot(c, 1, 1);
+    if (t_z > 0.1 && g->plate_weld_flange > 0.1) {
+        const double L = std::min(t_z / ca, t_f);
+        if (t_z / ca >= t_f + 0.001) Draw_Drawing_Weld(p0x, p0y, L, f->k == 0 ? 3 * PI / 2 : PI - a, d * (a + PI / 2));
+        else Draw_Drawing_Weld(p0x, p0y, L, f->k == 0 ? a : PI / 2, PI / 2 - a);
+        Draw_Drawing_Label(c, p0x - d * L / 2, p0y + L / 2, a_3, dir_2, false);
+    } else if (head) {
+        const double L = Corner_Leg(a_1, PI / 2 - a);
+        Draw_Drawing_Weld(p0x, p0y, L, a + PI, PI / 2 - a);
+        Draw_Drawing_Label(c, p0x - d * L / 2, p0y + L / 2, a_1, dir_2, false);
+        if (!s.haunch_present) {
+            const double x = p0x + d * t_f, y = p0y - t_f * ta, L2 = Corner_Leg(a_1, a + PI / 2);
+            Draw_Drawing_Weld(x, y, L2, 3 * PI / 2, d * (a + PI / 2));
+            Draw_Drawing_Label(c, x + d * L2 / 2, y + L2 / 2, a_1, dir_3, false);
+        }
+    } else {
+        // No triangle here: the label alone, half the end-plate weld leg off the far corner.
+        const double L = a_3 * DR_SQRT2;
+        Draw_Drawing_Label(c, p0x - d * L / 2, p0y + L / 2, a_3, dir_2, false);
+    }
+    const double L1 = Corner_Leg(a_3, a + PI / 2);
+    Draw_Drawing_Weld(p1x, p1y, L1, 3 * PI / 2, d * (a + PI / 2));
+    Draw_Drawing_Label(c, p1x + d * L1 / 2, p1y + L1 / 2, a_3, dir_3, false);
+    const double x = p1x - d * t_f2, y = p1y + ta * t_f2, L2 = Corner_Leg(a_3, a - PI / 2);
+    Draw_Drawing_Weld(x, y, L2, 3 * PI / 2, d * (a - PI / 2));
+    Draw_Drawing_Label(c, x - d * L2 / 2, y + L2 / 2, a_3, dir_2, false);
+    Draw_Drawing_Label(c, (p0x + x) / 2, (p0y + y) / 2, a_2, 3, true);
+    Select_Drawing_Plot(c, 0, 2);
+}
+
 void Draw_Drawing_Welded(const Drawing_Context* c, const Side_Frame* f)
 {
     const Joint_Geometry_Record* g = c->g;
@@ -440,6 +488,13 @@ void Draw_Drawing_Welded(const Drawing_Context* c, const Side_Frame* f)
         Select_Drawing_Plot(c, 0, 2);
         return;
     }
+    // The mitred corner's welds stand on its plates; the beam running over the column is welded
+    // onto the column's end.
+    if (Is_Inclined_Face(g)) return;
+    if (Is_Plate_Under_Beam(g)) {
+        Draw_Welds_On_Column_End(c, f);
+        return;
+    }
     // The tension plate of a welded joint at the column's far face, beside the tension flange.
     const double t_z = g->tension_plate.T, h_c = g->column.profile.H;
     if (t_z > 0.1) {
@@ -459,11 +514,30 @@ void Draw_Drawing_Welded(const Drawing_Context* c, const Side_Frame* f)
     }
     Select_Drawing_Plot(c, 1, 1);
     const double L = Corner_Leg(a_1, PI / 2 - a);
-    const bool down = s.e1_column > 0.1 && s.e1_column + 0.001 < L;
-    Draw_Drawing_Weld(f->x_c, f->y_u, L, d > 0 ? a : PI - a, down ? -d * PI / 2 : d * (PI / 2 - a));
-    Draw_Drawing_Weld(f->x_c, f->y_u + t_fo, Corner_Leg(a_1, a + PI / 2), d > 0 ? 3 * PI / 2 : -PI / 2,
-                      d * (a + PI / 2));
-    Draw_Drawing_Label(c, f->x_c + d * L / 2, f->y_u - L / 2, a_1, f->k, true);
+    if (Is_Variant_Config(g) && g->variant == 1) {
+        // The beam's upper flange against the tension plate that continues it through the
+        // column: one weld, turned down along the plate where the plate is the thicker.
+        int present = 0;
+        double cutout = 0, a_f = 0, a_w = 0;
+        Plate_Record plate;
+        Get_Tension_Stiffener_Plate(g, f->k, 0, &present, &cutout, &a_f, &a_w, &plate);
+        const double t_z = plate.T, ca = std::cos(a);
+        if (t_z > 0.1) {
+            const double leg = std::min(t_z / ca, t_fo);
+            if (g->config == JOINT_COLUMN_HEAD || t_z / ca >= t_fo + 0.001)
+                Draw_Drawing_Weld(f->x_c, f->y_u, leg, 3 * PI / 2, d * (a + PI / 2));
+            else if (d > 0)
+                Draw_Drawing_Weld(f->x_c, f->y_u, leg, a + PI, PI / 2 - a);
+            else
+                Draw_Drawing_Weld(f->x_c, f->y_u, leg, -a, -(PI / 2 - a));
+        }
+    } else {
+        const bool down = s.e1_column > 0.1 && s.e1_column + 0.001 < L;
+        Draw_Drawing_Weld(f->x_c, f->y_u, L, d > 0 ? a : PI - a, down ? -d * PI / 2 : d * (PI / 2 - a));
+        Draw_Drawing_Weld(f->x_c, f->y_u + t_fo, Corner_Leg(a_1, a + PI / 2), d > 0 ? 3 * PI / 2 : -PI / 2,
+                          d * (a + PI / 2));
+        Draw_Drawing_Label(c, f->x_c + d * L / 2, f->y_u - L / 2, a_1, f->k, true);
+    }
     Draw_Drawing_Weld(f->x_c, f->y_l, Corner_Leg(a_3, PI / 2 + a), d > 0 ? 3 * PI / 2 : -PI / 2, d * (PI / 2 + a));
     const double L3 = Corner_Leg(a_3, PI / 2 - a);
     Draw_Drawing_Weld(f->x_c, f->y_l - t_fu, L3, d > 0 ? a : PI - a, d * (PI / 2 - a));

@@ -303,3 +303,27 @@ TEST(VariantGeometry, ColumnHeadRibsUnderThePlate)
     EXPECT_TRUE(Has_Plot_Line(lines, 80, y0 - 15, 80, y0 - 100));
     EXPECT_TRUE(Has_Plot_Line(lines, 80, y0 - 100, 0, y0));
 }
+
+// The welded IPE 300 running over the HEB 200 (variant 2, welds a 7 at the flanges): its lower
+// flange is welded onto the column's end. At the near face P1 = (200, y_l) a weld of leg
+// 7 sqrt 2 = 9.899 outward along the flange and down the face; at P1 moved in by the near
+// flange's 15, (185, y_l), one inward and down the flange's inner face. The stub runs over the
+// column from its far face x = 0 to 200 + L_s = 400.
+TEST(VariantGeometry, WeldedBeamOnTheColumnEnd)
+{
+    Drawing_Joint d;
+    Set_Welded_Joint(&d);
+    d.j.geometry.config = JOINT_FRAME_CORNER;
+    d.j.geometry.variant = 2;
+    const std::vector<Plot_Line> lines = Plot_Lines(Plot_Of(&d, "VAR00015.SPF"));
+    double Y_l = 1e9;  // the lowest of the stub's long edges (the file mirrors y)
+    for (const Plot_Line& s : lines)
+        if (s.Horizontal() && std::fabs(std::min(s.x1, s.x2)) < 1e-6 && std::fabs(std::max(s.x1, s.x2) - 400) < 1e-6)
+            Y_l = std::min(Y_l, s.y1);
+    ASSERT_LT(Y_l, 1e8);
+    const double L = 7 * std::sqrt(2.0);
+    EXPECT_TRUE(Has_Plot_Line(lines, 200, Y_l, 200, Y_l - L));
+    EXPECT_TRUE(Has_Plot_Line(lines, 200, Y_l, 200 + L, Y_l));
+    EXPECT_TRUE(Has_Plot_Line(lines, 185, Y_l, 185, Y_l - L));
+    EXPECT_TRUE(Has_Plot_Line(lines, 185, Y_l, 185 - L, Y_l));
+}
