@@ -261,3 +261,79 @@ TEST(Sketch_Outline_Builder, KindsAboutTheirOwnPoints)
     EXPECT_NEAR(0, xs[2], 1e-9);
     EXPECT_NEAR(-100, ys[2], 1e-9);
 }
+
+namespace {
+
+// A welded I 300 x 150 (web 10, flanges 15, flange welds 5) in the caller's window at scale 10.
+struct Welded_I_Sketch {
+    Profile_Record p;
+    Plate_Record stiffener{}, web_plate{};
+    Sketch_Options_Record o;
+    Welded_I_Sketch()
+    {
+        p = Make_Profile(4, 300, 10, 150, 15, 0, 0);
+        p.A_O = p.A_U = 5;
+        Clear_Sketch_Options(&o);
+        o.scale = 10;
+        o.fill_slot = 6;
+        o.line_code = 1;
+        o.profile = &p;
+    }
+};
+
+}  // namespace
+
+TEST(Profile_Sketch, StiffenersWithSnipesBothSidesOfTheWeb)
+{
+    Welded_I_Sketch s;
+    s.stiffener.T = 10;
+    s.stiffener.B = 60;
+    s.o.stiffeners = 1;
+    s.o.stiffener = &s.stiffener;
+    s.o.stiffener_snipe = 20;
+    GR_Capture cap;
+    cap.Window(-500, 1000, 1000, -500);
+    Draw_Sketch_Profile_Section(&s.o, nullptr, 0, 0, 0);
+    std::string b = cap.Bytes();
+    // Web face -5, flange faces 15 and 285: outer corner 60 out, snipe arcs of radius 20 about the
+    // corners (second point at 22.5deg: -5 - 20 cos 22.5deg, 15 + 20 sin 22.5deg).
+    EXPECT_NE(std::string::npos, b.find(" 18 12 -65.000000 15.000000 -25.000000 15.000000 -23.477591 22.653669"))
+        << b;
+    EXPECT_NE(std::string::npos, b.find("-5.000000 35.000000 -5.000000 265.000000")) << b;
+    EXPECT_NE(std::string::npos, b.find("-25.000000 285.000000 -65.000000 285.000000")) << b;
+    EXPECT_NE(std::string::npos, b.find(" 18 12 65.000000 15.000000 25.000000 15.000000")) << b;
+    cap.Skip();
+    // 100 long against the upper flange: its lower edge at 15 + 100, straight.
+    s.stiffener.L = 100;
+    s.o.stiffener_at_top = 1;
+    Draw_Sketch_Profile_Section(&s.o, nullptr, 0, 0, 0);
+    b = cap.Bytes();
+    EXPECT_NE(std::string::npos, b.find("-5.000000 115.000000 -65.000000 115.000000 \n")) << b;
+    cap.Skip();
+    // A stiffener thinner than 0.1 is left out of an I section.
+    s.stiffener.T = 0.05;
+    Draw_Sketch_Profile_Section(&s.o, nullptr, 0, 0, 0);
+    EXPECT_EQ(std::string::npos, cap.Bytes().find(" 18 12"));
+}
+
+TEST(Profile_Sketch, WebPlatesWithTheirFilletWelds)
+{
+    Welded_I_Sketch s;
+    s.web_plate.T = 8;
+    s.web_plate.B = 200;
+    s.o.web_plates = 2;
+    s.o.web_plate = &s.web_plate;
+    s.o.web_plate_weld = 4;
+    GR_Capture cap;
+    cap.Window(-500, 1000, 1000, -500);
+    Draw_Sketch_Profile_Section(&s.o, nullptr, 0, 0, 0);
+    const std::string b = cap.Bytes();
+    // Clear height 300 - 30 - 2 x 5 sqrt2 = 255.86; the 200 plate in its middle from y = 50.
+    EXPECT_NE(std::string::npos, b.find(" 18 4 -5.000000 50.000000 -5.000000 250.000000 -13.000000 250.000000 "
+                                        "-13.000000 50.000000")) << b;
+    EXPECT_NE(std::string::npos, b.find(" 18 4 5.000000 50.000000 5.000000 250.000000 13.000000 250.000000 "
+                                        "13.000000 50.000000")) << b;
+    // Fillet of leg 4 sqrt2 above the upper web-side corner, between web face and plate end.
+    EXPECT_NE(std::string::npos, b.find(" 18 3 -5.000000 50.000000 -5.000000 44.343146 -10.656854 50.000000")) << b;
+    EXPECT_NE(std::string::npos, b.find(" 18 3 5.000000 50.000000 10.656854 50.000000 5.000000 44.343146")) << b;
+}
