@@ -271,6 +271,15 @@ void Draw_Drawing_Beam(const Drawing_Context* c, const Side_Frame* f, bool mirro
     const bool near_end = c->e.has_column || c->g->config == JOINT_BEAM_SPLICE ||
                           (s.joint_type == JOINT_COVER_PLATES && c->g->splice_gap > 0.001);
     Draw_Stub(c, b, near_end, true);
+    if (c->g->config == JOINT_FRAME_CORNER && c->g->variant == 2 && c->result_mode > 1 && !mirrored_half) {
+        // Which face of the beam running over the column is its upper one, which its lower.
+        const double x_near = b.x_e - b.d * b.back, x_far = b.x_e + b.d * b.L, H = c->e.H, k = c->k;
+        Set_GR_Palette_Colour(DR_FLANGE);
+        Draw_GR_Text_Printf(x_near + b.d * 0.1 * k, H, 2, 3, "oben");
+        Set_GR_Palette_Colour(4);
+        Draw_GR_Text_Printf(x_far - b.d * (b.p->T_FU + 0.1 * k), H, 2, 1, "unten");
+        Set_GR_Palette_Colour(0);
+    }
     const bool spliced = c->g->config == JOINT_FRAME_CORNER && c->g->variant == 1 && s.beam_endplate_splice;
     if (s.haunch_present && !mirrored_half && s.stiffeners > 0 && !spliced) Draw_Haunch_Rib(c, b, f);
     if (x.ribs && !mirrored_half) Draw_Triangular_Ribs(c, b, f);

@@ -327,3 +327,19 @@ TEST(VariantGeometry, WeldedBeamOnTheColumnEnd)
     EXPECT_TRUE(Has_Plot_Line(lines, 185, Y_l, 185, Y_l - L));
     EXPECT_TRUE(Has_Plot_Line(lines, 185, Y_l, 185 - L, Y_l));
 }
+
+// The beam running over the column names its upper and lower face when the result mode asks
+// for more than the drawing (modes above 1), not otherwise and not in other configurations.
+TEST(VariantGeometry, UpperAndLowerFaceNamedOverTheColumn)
+{
+    Drawing_Joint d;
+    Set_Beam_Over_Column(&d, JOINT_FRAME_CORNER);
+    for (int mode : {0, 1, 2}) {
+        const std::string list = Draw(&d, 0, 10, mode).list;
+        EXPECT_EQ(Count(list, Quoted("oben")), mode > 1 ? 1 : 0) << mode;
+        EXPECT_EQ(Count(list, Quoted("unten")), mode > 1 ? 1 : 0) << mode;
+    }
+    Drawing_Joint h;
+    Set_Beam_Over_Column(&h, JOINT_COLUMN_HEAD);
+    EXPECT_EQ(Count(Draw(&h, 0, 10, 2).list, Quoted("oben")), 0);
+}
