@@ -8,6 +8,7 @@
 #include "base/basic_tools.h"
 #include "drawing/drawing_internal.h"
 #include "drawing/joint_drawing.h"
+#include "graphics/gr_shapes.h"
 #include "graphics/gr_stream.h"
 #include "graphics/gr_text.h"
 #include "graphics/plot_file.h"
@@ -234,6 +235,30 @@ void Draw_Section_Tension_Plate(const Drawing_Context* c, const Side_Frame* f, c
     }
 }
 
+// The intermediate plate of a welded splice seen face-on in the cut: as wide as the plate,
+// from its overhang above the beam down its length, with its length and width dimensioned.
+void Draw_Section_Intermediate_Plate(const Drawing_Context* c, const Side_Frame* f, const View& v)
+{
+    const Joint_Geometry_Record* g = c->g;
+    const Plate_Record& p = g->intermediate_plate;
+    if (f->s->joint_type != JOINT_WELDED || g->config != JOINT_BEAM_SPLICE || p.T <= 0.1) return;
+    const double w = p.B > 0.1 ? p.B : std::max(v.p->B_FO, v.p->B_FU), l = p.L, k = c->k;
+    const double y1 = v.y_t - g->intermediate_overhang_top, y2 = y1 + l;
+    double xs[4] = {v.x_v - w / 2, v.x_v + w / 2, v.x_v + w / 2, v.x_v - w / 2}, ys[4] = {y1, y1, y2, y2};
+    Select_Drawing_Plot(c, 0, 2);
+    Begin_GR_Element();
+    Set_GR_Palette_Colour(DR_PLATE);
+    Set_GR_Fill_Pattern(DR_PLATE_PATTERN);
+    Draw_GR_Filled_Polygon(4, xs, ys);
+    Set_GR_Palette_Colour(0);
+    Fprintf_If_Open(GR_Stream, " 4 %d\n", 2);
+    Draw_GR_Outline(4, xs, ys);
+    End_GR_Element();
+    Draw_Drawing_Dimension(c, v.x_v - w / 2 - 0.3 * k, y1, v.x_v - w / 2 - 0.3 * k, y2, 0);
+    Draw_Drawing_Dimension(c, v.x_v + w / 2, y2 + 0.6 * k, v.x_v - w / 2, y2 + 0.6 * k, 0);
+    Select_Drawing_Plot(c, 0, 2);
+}
+
 void Draw_Row_Numbers(const Drawing_Context* c, const Side_Frame* f, const View& v)
 {
     const Joint_Side_Record& s = *f->s;
@@ -302,6 +327,7 @@ void Draw_Drawing_Section(const Drawing_Context* c, const Side_Frame* f)
         if (!Is_Inclined_Face(g)) Draw_Column_Strip(c, f, v);
     }
     Draw_Section_Tension_Plate(c, f, v);
+    Draw_Section_Intermediate_Plate(c, f, v);
     const bool under = s.joint_type == JOINT_END_PLATE && Is_Plate_Under_Beam(g);
     if (under) Draw_Section_Plate_Under_Beam(c, f, v);
     else if (s.joint_type == JOINT_END_PLATE)
