@@ -48,14 +48,7 @@ void Draw_Splice_Plate(const Beam_Frame& B, double u0, double t, double l)
     B.At(u0 + t, 0, &xs[1], &ys[1]);
     B.At(u0 + t, l, &xs[2], &ys[2]);
     B.At(u0, l, &xs[3], &ys[3]);
-    Begin_GR_Element();
-    Set_GR_Palette_Colour(DR_PLATE);
-    Set_GR_Fill_Pattern(DR_PLATE_PATTERN);
-    Draw_GR_Filled_Polygon(4, xs, ys);
-    Set_GR_Palette_Colour(0);
-    Fprintf_If_Open(GR_Stream, " 4 %d\n", 2);
-    Draw_GR_Outline(4, xs, ys);
-    End_GR_Element();
+    Draw_Plate_Filled_Outlined(xs, ys);
 }
 
 // The pair of fillet welds of one flange: at plate 1's near face and at plate 2's far face, the

@@ -14,6 +14,7 @@
 #include "drawing/drawing_internal.h"
 #include "drawing/joint_drawing.h"
 #include "graphics/gr_dimension.h"
+#include "graphics/gr_shapes.h"
 #include "graphics/gr_stream.h"
 #include "graphics/gr_text.h"
 #include "graphics/plot_file.h"
@@ -294,6 +295,18 @@ void Draw_Haunched_Beam_Cut(const Joint_Side_Record& s, double y_low, Sketch_Opt
     options.stiffeners = 0;
     options.stiffener = nullptr;
     Draw_Sketch_Profile_Section(&options, nullptr, 0, 0, 0);
+}
+
+void Draw_Plate_Filled_Outlined(double* xs, double* ys)
+{
+    Begin_GR_Element();
+    Set_GR_Palette_Colour(DR_PLATE);
+    Set_GR_Fill_Pattern(DR_PLATE_PATTERN);
+    Draw_GR_Filled_Polygon(4, xs, ys);
+    Set_GR_Palette_Colour(0);
+    Fprintf_If_Open(GR_Stream, " 4 %d\n", 2);
+    Draw_GR_Outline(4, xs, ys);
+    End_GR_Element();
 }
 
 void Select_Drawing_Plot(const Drawing_Context* c, int layer, int pen)

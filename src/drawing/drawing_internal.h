@@ -85,6 +85,8 @@ void Draw_Section_Cut(const Profile_Record* p, double x, double y, double k, int
 // the lower edge of the section at the joint; the options hold place, scale and style.
 bool Is_Haunched_Rolled_Beam(const Joint_Side_Record& s);
 void Draw_Haunched_Beam_Cut(const Joint_Side_Record& s, double y_low, Sketch_Options_Record options);
+// A connection plate's four corners: filled, then outlined heavy in black in one element.
+void Draw_Plate_Filled_Outlined(double* xs, double* ys);
 // Plot layer and pen of the following elements (nothing without a plot file).
 void Select_Drawing_Plot(const Drawing_Context* c, int layer, int pen);
 // Black dimension of text height 0.1 cm on plot layer 2 pen 0.

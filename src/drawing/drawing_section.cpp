@@ -246,14 +246,7 @@ void Draw_Section_Intermediate_Plate(const Drawing_Context* c, const Side_Frame*
     const double y1 = v.y_t - g->intermediate_overhang_top, y2 = y1 + l;
     double xs[4] = {v.x_v - w / 2, v.x_v + w / 2, v.x_v + w / 2, v.x_v - w / 2}, ys[4] = {y1, y1, y2, y2};
     Select_Drawing_Plot(c, 0, 2);
-    Begin_GR_Element();
-    Set_GR_Palette_Colour(DR_PLATE);
-    Set_GR_Fill_Pattern(DR_PLATE_PATTERN);
-    Draw_GR_Filled_Polygon(4, xs, ys);
-    Set_GR_Palette_Colour(0);
-    Fprintf_If_Open(GR_Stream, " 4 %d\n", 2);
-    Draw_GR_Outline(4, xs, ys);
-    End_GR_Element();
+    Draw_Plate_Filled_Outlined(xs, ys);
     Draw_Drawing_Dimension(c, v.x_v - w / 2 - 0.3 * k, y1, v.x_v - w / 2 - 0.3 * k, y2, 0);
     Draw_Drawing_Dimension(c, v.x_v + w / 2, y2 + 0.6 * k, v.x_v - w / 2, y2 + 0.6 * k, 0);
     Select_Drawing_Plot(c, 0, 2);
