@@ -167,12 +167,6 @@ const char *CurOb_Programname(void) { return ZEBGetEnv(ZEB_ENV_PROGRAM_NAME); }
 const char *CurOb_Programstring(void) { return ZEBGetEnv(ZEB_ENV_PROGRAM_STRING); }
 const char *CurOb_Versionstring(void) { return ZEBGetEnv(ZEB_ENV_VERSION_STRING); }
 
-// Without a screen there is no graphics mode and no sheet system to set up or leave; the calls
-// stay so that the start-up and the close callback run unchanged.
-void Init_Grafik_Mode(void) {}
-void Exit_Grafik_Mode(void) {}
-void Init_Prop_Sheets(void) {}
-void Exit_Prop_Sheets(void) {}
 void Set_MouseWheel_Activity(int on) { Mouse_Wheel_On = on ? 1 : 0; }
 int Get_MouseWheel_Activity(void) { return Mouse_Wheel_On; }
 

@@ -4,6 +4,7 @@
 // and the mask of computed components.
 #include <cmath>
 
+#include "annex/nad_active.h"
 #include "base/oli.h"
 #include "base/oli_heading.h"
 #include "base/oli_marks.h"
@@ -11,6 +12,8 @@
 #include "method/beam_components.h"
 #include "method/bolt_components.h"
 #include "method/column_components.h"
+#include "method/end_plate_components.h"
+#include "method/welded_components.h"
 #include "method/joint_resistance.h"
 #include "method/lever_arm.h"
 #include "listlayout/oli_layout.h"
@@ -230,7 +233,9 @@ int Calc_Joint_GK(int gk, Joint_Record* joint, int side, Load_Case_Result_Record
     if (gk == 7 && r->mirrored && r->beam_data.haunch_present && !r->beam_data.haunch_both_faces && P)
         Printf_OLI(list, "%sgespiegeltes Modell  ê  Grundkomponente 20 nicht maßgebend %s\n", OLI_Line_Prefix,
                    Get_OLI_Mark_Blue_Alert());
-    if (gk == 7 || gk == 9 || gk == 20) Calc_Joint_Section_Class(joint, side, gk, r, list, level);
+    // The haunch (component 20) is classified only under the national annex's option 0.
+    if (gk == 7 || gk == 9 || (gk == 20 && Get_NAD_Option() == 0))
+        Calc_Joint_Section_Class(joint, side, gk, r, list, level);
     if (gk == 7 || gk == 20) Calc_Interaction_Shear(r, P, list);
     if ((gk == 1 && !joint->geometry.column.diagonal_stiffeners) || gk == 2 || gk == 3)
         Calc_Joint_Beta(joint, side, r, list, P);
@@ -241,18 +246,50 @@ int Calc_Joint_GK(int gk, Joint_Record* joint, int side, Load_Case_Result_Record
 
     int result = 0;
     switch (gk) {
+    case 1:
+        result = Calc_Joint_GK1(joint, side, r, list, level);
+        break;
+    case 2:
+        result = Calc_Joint_GK2(joint, side, r, list, level);
+        break;
+    case 3:
+        result = Calc_Joint_GK3(joint, side, r, list, level);
+        break;
+    case 4:
+        result = Calc_Joint_GK4(joint, side, r, list, level);
+        break;
+    case 5:
+        result = Calc_Joint_GK5(joint, side, r, list, level, sketches);
+        break;
+    case 6:
+        result = Calc_Joint_GK6(joint, side, r, list, level);
+        break;
+    case 7:
+        result = Calc_Joint_GK7(joint, side, r, list, level);
+        break;
+    case 8:
+        result = Calc_Joint_GK8(joint, side, r, list, level);
+        break;
+    case 9:
+        result = Calc_Joint_GK9(joint, side, r, list, level);
+        break;
     case 10:
         result = Calc_Joint_GK10(joint, side, r, list, level);
         break;
     case 11:
         result = Calc_Joint_GK11(joint, side, r, list, level);
         break;
-    default:
-        // The feeding of the other component records from the joint is not part of this build:
-        // the component is reported as not computed and its bit stays clear. Components 1, 2 and 7
-        // (Calc_Joint_GK1, Calc_Joint_GK2, Calc_Joint_GK7) are fed, but they join the driver only
-        // together with the tension zone (4, 3, 5, 8): alone they make the bending route fail.
-        Print_OLI_Calc_Not_Done(list, "");
+    case 12:
+        result = Calc_Joint_GK12(joint, side, r, list, level);
+        break;
+    case 15:
+        result = Calc_Joint_GK15(joint, side, r, list, level, sketches);
+        break;
+    case 19:
+        result = Calc_Joint_GK19(joint, side, r, list, level);
+        break;
+    case 20:
+        result = Calc_Joint_GK20(joint, side, r, list, level);
         break;
     }
     if (P) Add_OLI_Para_Space(0.3);

@@ -34,14 +34,16 @@ int Call_Stiffener_Proof(Joint_Record* joint, int side, Load_Case_Result_Record*
     return Check_Joint_Stiffeners(joint, side, results, frame_corner, list, depth);
 }
 
-int Call_Shear_Panel_Proof(Joint_Record* joint, int side, Load_Case_Result_Record* results, FILE* list, int depth)
+int Call_Shear_Panel_Proof(Joint_Record* joint, int side, Load_Case_Result_Record* results, FILE* list, int depth,
+                           int intermediate)
 {
-    return Check_Elastic_Shear_Panel(joint, side, results, list, depth);
+    return Check_Elastic_Shear_Panel(joint, side, results, list, depth, intermediate);
 }
 
-int Call_Web_Buckling_Proof(Joint_Record* joint, int side, Load_Case_Result_Record* results, FILE* list, int depth)
+int Call_Web_Buckling_Proof(Joint_Record* joint, int side, Load_Case_Result_Record* results, FILE* list, int depth,
+                            int sketches)
 {
-    return Check_Web_Buckling(joint, side, results, list, depth);
+    return Check_Web_Buckling(joint, side, results, list, depth, sketches);
 }
 
 int Get_Bending_In_Tension_State() { return Bending_In_Tension_State; }

@@ -14,8 +14,10 @@ int Call_Flange_Weld_Proof(Joint_Record* joint, int side, Load_Case_Result_Recor
 int Call_Thermal_Layer(Joint_Record* joint, Load_Case_Result_Record* results, FILE* list, int depth, int sketches);
 int Call_Stiffener_Proof(Joint_Record* joint, int side, Load_Case_Result_Record* results, int frame_corner,
                          FILE* list, int depth);
-int Call_Shear_Panel_Proof(Joint_Record* joint, int side, Load_Case_Result_Record* results, FILE* list, int depth);
-int Call_Web_Buckling_Proof(Joint_Record* joint, int side, Load_Case_Result_Record* results, FILE* list, int depth);
+int Call_Shear_Panel_Proof(Joint_Record* joint, int side, Load_Case_Result_Record* results, FILE* list, int depth,
+                           int intermediate);
+int Call_Web_Buckling_Proof(Joint_Record* joint, int side, Load_Case_Result_Record* results, FILE* list, int depth,
+                            int sketches);
 
 // The two states the joint resistance leaves for the side just computed.
 int Get_Bending_In_Tension_State();

@@ -568,8 +568,9 @@ int Run_Further_Proofs(const Proof_Run& p, int input_config, int sketches)
         errors |= PROOF_ERR_INTERMEDIATE_PLATE;
     if (Opt_Stiffener_Proof(j) && Call_Stiffener_Proof(j, p.side, p.results, input_config == 2, p.list, p.depth))
         errors |= PROOF_ERR_STIFFENERS;
-    if (Opt_Shear_Panel(j) && Call_Shear_Panel_Proof(j, p.side, p.results, p.list, p.depth)) errors |= PROOF_ERR_SHEAR_PANEL;
-    if (Opt_Web_Buckling(j) && Call_Web_Buckling_Proof(j, p.side, p.results, p.list, p.depth)) errors |= PROOF_ERR_BUCKLING;
+    if (Opt_Shear_Panel(j) && Call_Shear_Panel_Proof(j, p.side, p.results, p.list, p.depth,
+                                                         j->print_control.intermediate_results)) errors |= PROOF_ERR_SHEAR_PANEL;
+    if (Opt_Web_Buckling(j) && Call_Web_Buckling_Proof(j, p.side, p.results, p.list, p.depth, sketches)) errors |= PROOF_ERR_BUCKLING;
     return errors;
 }
 

@@ -20,7 +20,7 @@ void Init_Sketch_Style_Set()
 
 double Run_Component_Sketch(FILE* list, const void* record, Component_Sketch_Drawer drawer, double left,
                             double right, double height, double top_band, double extra_right, double bottom_band,
-                            double scale, double x0_mm, double x0_cm, int mode)
+                            double scale, double x0_mm, double x0_cm, int mode, double band_y)
 {
     if (list == nullptr) return scale;
     const double unit =
@@ -28,7 +28,7 @@ double Run_Component_Sketch(FILE* list, const void* record, Component_Sketch_Dra
     // No window for a degenerate extent: neither drawer nor footnote (which would close a block
     // that was never opened).
     if (!Is_Sketch_Window_Open()) return unit;
-    drawer(record, list, unit, x0_mm + x0_cm * unit, 0.0, 0.6, 0.6, mode);
+    drawer(record, list, unit, x0_mm + x0_cm * unit, 0.0, 0.6, band_y, mode);
     Draw_Sketch_Footnote(list);
     return unit;
 }

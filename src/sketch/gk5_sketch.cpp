@@ -12,29 +12,27 @@
 #include "graphics/gr_stream.h"
 #include "graphics/gr_text.h"
 #include "graphics/plot_palette.h"
+#include "material/profile.h"
+#include "material/profile_check.h"
 #include "sketch/component_sketch.h"
+#include "sketch/component_sketch_tools.h"
+#include "sketch/profile_sketch.h"
 #include "sketch/sketch_bolts.h"
 #include "sketch/sketch_primitives.h"
 
 namespace {
 
-constexpr double SQRT2 = 1.4142135623730951;
-constexpr double DIM_TEXT = 0.1;
+constexpr double SQRT2 = SKETCH_SQRT2;
+constexpr double DIM_TEXT = SKETCH_DIM_TEXT;
 
 // Rows of the record that the sketch may touch: the count comes from a file.
 int Row_Count(const GK5_End_Plate_Record* r) { return std::clamp(r->N, 0, GK5_MAX_ROWS); }
 
-void Black_Line(double x1, double y1, double x2, double y2) { Draw_GR_Line_Styled(x1, y1, x2, y2, 0, 1); }
+void Black_Line(double x1, double y1, double x2, double y2) { Sketch_Black_Line(x1, y1, x2, y2); }
 
 void Weld(double x, double y, double a, int quadrant) { Draw_Sketch_Weld_Triangle(x, y, SQRT2 * a, quadrant, 2, 1, 0); }
 
-// The name of a standard bolt size, or nullptr: an index outside the table gives no label.
-const char* Standard_Bolt_Name(const Bolt_Record& b)
-{
-    if (b.User_Dimensions) return nullptr;
-    const char* name = Get_Bolt_Size_Name(b.Size_Index);
-    return name[0] != '\0' ? name : nullptr;
-}
+const char* Standard_Bolt_Name(const Bolt_Record& b) { return Sketch_Standard_Bolt_Name(b); }
 
 struct GK5_Frame {
     double X_L, X_W, X_F, X_P, X_R, X_B;
@@ -189,6 +187,61 @@ void Draw_GK5_Side_Section(const GK5_End_Plate_Record* r, double u, double x0, d
     Draw_Forces(r, f, u);
 }
 
+// Front view of the end plate on the column flange with the beam section and the bolts along
+// their axes.
+void Draw_GK5_Front_View(const GK5_End_Plate_Record* r, double u, double x0, double y0, double band_x,
+                         double band_y)
+{
+    double M = 0, H = 0;
+    Calc_GK5_Sketch_Extent(r, nullptr, &M, &H);
+    const double bx = band_x * u, by = band_y * u, xc = x0 - M / 2;
+    const double b_fc = r->B_FC, b_p = r->End_Plate.B, l_p = r->End_Plate.L, e_b = r->Bolt.E;
+    Draw_Sketch_Rect(xc - b_fc / 2, y0, xc + b_fc / 2, y0 + H, 5, 43, -1, -1);
+    Black_Line(xc - b_fc / 2, y0, xc - b_fc / 2, y0 + H);
+    Black_Line(xc + b_fc / 2, y0, xc + b_fc / 2, y0 + H);
+    Draw_Sketch_Rect(xc - b_p / 2, y0 + e_b, xc + b_p / 2, y0 + e_b + l_p, 16, 43, 1, 0);
+    Set_GR_Palette_Colour(0);
+    Sketch_Dim(x0 + 2 * bx, y0 + e_b, x0 + 2 * bx, y0 + e_b + l_p, -2);
+    Sketch_Dim(xc + b_p / 2, y0 - by, xc - b_p / 2, y0 - by, -2);
+    // Beam section hanging from the tension flange's outer face.
+    const Profile_Record beam =
+        r->Beam_As_Profile ? r->Beam : Sketch_Temporary_Profile(4, r->H_B, r->T_WB, r->B_FB, r->T_FB, 0, 0.0);
+    const double y_b = y0 + e_b + r->H_PU;
+    Sketch_Draw_Section(&beam, xc, y_b, u, 6);
+    Set_GR_Palette_Colour(0);
+    Sketch_Dim(x0 + bx, y_b, x0 + bx, y_b + r->H_B, -2);
+    Sketch_Dim(x0 - bx, y_b, x0 - bx, y_b + r->T_FB, -2);
+    Sketch_Dim(xc + r->T_WB / 2, y_b + r->H_B / 2, xc - r->T_WB / 2, y_b + r->H_B / 2, -2);
+    if (r->H_PU > 0.1) Sketch_Dim(x0 + bx, y0 + e_b, x0 + bx, y_b, -2);
+    if (std::fabs(r->B_FB - b_p) > 0.1) Sketch_Dim(xc + r->B_FB / 2, y0 + H + by, xc - r->B_FB / 2, y0 + H + by, -2);
+    if (std::fabs(b_fc - b_p) > 0.1) Sketch_Dim(xc + b_fc / 2, y0, xc - b_fc / 2, y0, -2);
+    // Bolts along their axes and their distances above the picture.
+    const Bolt_Record& b = r->Bolt;
+    const bool sunk = b.Countersunk && b.T_K_S > 0.1, four = r->N_SR == 4;
+    const double xo = b_p / 2 - r->E_2, xi = xo - r->W_2;
+    const GK5_Frame f = Get_Frame(r, x0, y0);
+    for (int i = 0; i < f.n; ++i) {
+        if (r->Bolts_Per_Row[i] <= 0) continue;
+        for (double sx : {-1.0, 1.0})
+            for (int k = 0; k < (four ? 2 : 1); ++k) {
+                const double x = k == 0 ? xo : xi;
+                if (sunk)
+                    Draw_Sketch_Bolt_Plan(xc + sx * x, f.Y[i], 0.0, b.D / 2, b.S / 2, 10, 59, 16, 1);
+                else
+                    Draw_Sketch_Bolt_Plan(xc + sx * x, f.Y[i], b.D / 2, e_b / 2, 0.0, 10, 59, 16, 1);
+            }
+    }
+    Set_GR_Palette_Colour(0);
+    const double yt = y0 + H + 2 * by;
+    Sketch_Dim(xc - b_p / 2, yt, xc - xo, yt, 2);
+    Sketch_Dim(xc + b_p / 2, yt, xc + xo, yt, -2);
+    if (four) {
+        Sketch_Dim(xc - xo, yt, xc - xi, yt, 0);
+        Sketch_Dim(xc + xi, yt, xc + xo, yt, 0);
+        Sketch_Dim(xc - xi, yt, xc + xi, yt, 2);
+    }
+}
+
 }  // namespace
 
 void Calc_GK5_Sketch_Extent(const GK5_End_Plate_Record* r, double* width1, double* width2, double* height)
@@ -204,6 +257,7 @@ void Draw_GK5_Sketch(const GK5_End_Plate_Record* r, FILE*, double unit, double x
 {
     Init_Sketch_Style_Set();
     if (mode == 1) Draw_GK5_Side_Section(r, unit, x0, y0, band_x, band_y);
+    if (mode == 2) Draw_GK5_Front_View(r, unit, x0, y0, band_x, band_y);
 }
 
 void Show_GK5_Sketch(const GK5_End_Plate_Record* r, FILE* list)

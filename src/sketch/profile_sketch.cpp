@@ -254,6 +254,146 @@ void Draw_Welds(const Sketch_Work& w)
     }
 }
 
+// Transverse stiffeners and supplementary web plates exist for I and T sections only, and only
+// with their plate records (I sections: stiffeners at least 0.1 thick).
+bool Has_Stiffeners(const Sketch_Work& w)
+{
+    const Sketch_Options_Record* o = w.o;
+    if (o->stiffeners < 1 || o->stiffener == nullptr) return false;
+    if (w.group == SKETCH_I) return o->stiffener->T >= 0.1;
+    return w.group == SKETCH_T;
+}
+
+bool Has_Web_Plates(const Sketch_Work& w)
+{
+    return w.o->web_plates >= 1 && w.o->web_plate != nullptr && (w.group == SKETCH_I || w.group == SKETCH_T);
+}
+
+// Five points of a cut from its flange end to its web end: a quarter circle about (cx, cy) from
+// cx + v1 to cx + v2 with the middle points at 22.5, 45 and 67.5 degrees.
+void Add_Cut(double* xs, double* ys, int at, double cx, double cy, double v1x, double v1y, double v2x, double v2y)
+{
+    const double c[5] = {1, 0.9238795325112867, 0.7071067811865475, 0.3826834323650898, 0};
+    for (int k = 0; k < 5; ++k) {
+        xs[at + k] = cx + v1x * c[k] + v2x * c[4 - k];
+        ys[at + k] = cy + v1y * c[k] + v2y * c[4 - k];
+    }
+}
+
+// Mirrors the left-hand points at x = x0 (the right stiffener or web plate), then turns them.
+void Place_Side(const Sketch_Work& w, int n, const double* xs, const double* ys, bool right, double* out_x,
+                double* out_y)
+{
+    for (int i = 0; i < n; ++i) {
+        out_x[i] = right ? 2 * w.x0 - xs[i] : xs[i];
+        out_y[i] = ys[i];
+    }
+    Rotate_Sketch_Points(out_x, out_y, n, w.x0, w.y0, w.rot);
+}
+
+void Draw_Stiffeners(const Sketch_Work& w)
+{
+    const Profile_Record* p = w.p;
+    const Plate_Record* st = w.o->stiffener;
+    const double xw = w.x0 - p->T_W / 2, yF = w.y0 + p->T_FO, yG = w.y0 + p->H - p->T_FU;
+    const double bs = st->B >= 0.1 ? st->B : (p->B_FO - p->T_W + std::min(p->B_FO - p->B_FU, 0.0)) / 2;
+    const double Hc = p->H - p->T_FO - p->T_FU;
+    const double L = st->L > Hc || st->L < 0.1 ? Hc : st->L;
+    const double snipe = w.o->stiffener_snipe;
+    const double su = snipe > 0.001 ? snipe : 1.5 * w.c_o, sl = snipe > 0.001 ? snipe : 1.5 * w.c_u;
+    double xs[12], ys[12];
+    xs[0] = xw - bs, ys[0] = yF;
+    // Upper cut: the snipe about the corner itself, else the weld chamfer or the root fillet.
+    if (su > 0.1) {
+        Add_Cut(xs, ys, 1, xw, yF, -su, 0, 0, su);
+    } else if (!p->Rolled) {
+        const double k = w.c_o;
+        for (int i = 1; i <= 4; ++i) xs[i] = xw - k, ys[i] = yF;
+        xs[5] = xw, ys[5] = yF + k;
+    } else {
+        const double r = p->R;
+        Add_Cut(xs, ys, 1, xw - r, yF + r, 0, -r, r, 0);
+    }
+    if (sl > 0.1) {
+        Add_Cut(xs, ys, 6, xw, yG, 0, -sl, -sl, 0);
+    } else if (!p->Rolled) {
+        const double k = w.c_u;
+        xs[6] = xw, ys[6] = yG - k;
+        for (int i = 7; i <= 10; ++i) xs[i] = xw - k, ys[i] = yG;
+    } else {
+        const double r = p->R;
+        Add_Cut(xs, ys, 6, xw - r, yG - r, r, 0, 0, r);
+    }
+    xs[11] = xw - bs, ys[11] = yG;
+    if (L < Hc - 0.1) {
+        // Shortened: the end away from the flange it stands on is straight.
+        if (w.o->stiffener_at_top) {
+            const double yL = yF + std::min(L, Hc - sl);
+            for (int i = 6; i <= 10; ++i) xs[i] = xw, ys[i] = yL;
+            ys[11] = yL;
+        } else {
+            const double yU = yG - std::min(L, Hc - sl);
+            ys[0] = yU;
+            for (int i = 1; i <= 5; ++i) xs[i] = xw, ys[i] = yU;
+        }
+    }
+    for (bool right : {false, true}) {
+        double px[12], py[12];
+        Place_Side(w, 12, xs, ys, right, px, py);
+        if (w.o->fill_slot >= 0) {
+            Set_GR_Palette_Colour(17);
+            Set_GR_Fill_Pattern(34);
+            Draw_GR_Filled_Polygon(12, px, py);
+        }
+        Draw_Edges(12, px, py, 2, 1);
+        Draw_GR_Line_Styled(px[1], py[1], px[2], py[2], 0, w.o->line_code);
+        Draw_GR_Line_Styled(px[3], py[3], px[4], py[4], 0, w.o->line_code);
+    }
+}
+
+void Draw_Web_Plates(const Sketch_Work& w)
+{
+    const Profile_Record* p = w.p;
+    const Plate_Record* wp = w.o->web_plate;
+    const double t_w = p->T_W, tp = wp->T >= 0.1 ? wp->T : t_w, xw = w.x0 - t_w / 2;
+    const double Hclear = p->H - p->T_FO - p->T_FU - w.c_o - w.c_u;
+    const double ht = wp->B >= 0.1 ? wp->B : Hclear;
+    const double yt = w.y0 + p->T_FO + w.c_o + (wp->B >= 0.1 ? (Hclear - wp->B) / 2 : 0.0);
+    const double xs[4] = {xw, xw, xw - tp, xw - tp}, ys[4] = {yt, yt + ht, yt + ht, yt};
+    const bool full = w.o->web_plate_weld_kind == 2;
+    const double a = w.o->web_plate_weld >= 0.1 ? w.o->web_plate_weld : tp / std::sqrt(2.0);
+    // Welds at the web-side corners: (corner y, first leg direction, leg); direction t runs to
+    // (cos t, -sin t) and mirrors to pi - t - pi / 2 on the right.
+    struct Weld { double y, t1, leg; };
+    Weld welds[4];
+    int n_welds = 0;
+    if (!full) {
+        const double leg = std::sqrt(2.0) * a;
+        if (leg >= 0.001) welds[n_welds++] = {yt, PI / 2, leg}, welds[n_welds++] = {yt + ht, PI, leg};
+    } else {
+        if (tp >= 0.001) welds[n_welds++] = {yt, PI, tp}, welds[n_welds++] = {yt + ht, PI / 2, tp};
+        if (t_w >= 0.001) welds[n_welds++] = {yt, -PI / 2, t_w}, welds[n_welds++] = {yt + ht, 0.0, t_w};
+    }
+    for (int side = 0; side < std::min(w.o->web_plates, 2); ++side) {
+        const bool right = side == 1;
+        double px[4], py[4];
+        Place_Side(w, 4, xs, ys, right, px, py);
+        if (w.o->fill_slot >= 0) {
+            Set_GR_Palette_Colour(15);
+            Set_GR_Fill_Pattern(34);
+            Draw_GR_Filled_Polygon(4, px, py);
+        }
+        Draw_Edges(4, px, py, 2, 1);
+        Draw_GR_Line_Styled(px[0], py[0], px[1], py[1], 0, 1);
+        for (int k = 0; k < n_welds; ++k) {
+            double x = right ? 2 * w.x0 - xw : xw, y = welds[k].y;
+            Turn(w, &x, &y);
+            const double t1 = right ? PI - welds[k].t1 - PI / 2 : welds[k].t1;
+            Draw_Sketch_Weld_Triangle_At(x, y, welds[k].leg, t1 + w.rot, PI / 2, WELD_SLOT, 1, w.o->outline_slot);
+        }
+    }
+}
+
 void Dim(double x1, double y1, double x2, double y2, int mode = -2)
 {
     Draw_GR_Dimension(x1, y1, x2, y2, DIM_TEXT, mode);
@@ -447,6 +587,8 @@ double Draw_Sketch_Profile_Section(const Sketch_Options_Record* o, FILE* list, i
         Draw_Outline(w, flags);
     if (w.group == SKETCH_ANGLE && (flags & SKETCH_LEG_NUMBERS)) Draw_Leg_Numbers(w);
     Draw_Welds(w);
+    if (Has_Stiffeners(w)) Draw_Stiffeners(w);
+    if (Has_Web_Plates(w)) Draw_Web_Plates(w);
     if (decorations && with_dimensions) Draw_Dimensions(w, axes_mode);
     if (decorations && axes_mode > 0) Draw_Axes_And_Marks(w, axes_mode);
     End_GR_Element();

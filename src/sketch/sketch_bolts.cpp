@@ -36,6 +36,26 @@ void Placed_Line(int orientation, double x, double y, double dx1, double dy1, do
     Draw_GR_Line_Styled(xs[0], ys[0], xs[1], ys[1], slot, 1);
 }
 
+// One element: the filling (then width code 1) when the fill slot is not negative, the outline in
+// its slot with the width code when that slot is not negative.
+void Draw_Closed_Shape(int n, double* xs, double* ys, int fill_slot, int fill_pattern, int line_code,
+                       int outline_slot)
+{
+    Begin_GR_Element();
+    if (fill_slot >= 0) {
+        Set_GR_Palette_Colour(fill_slot);
+        Set_GR_Fill_Pattern(fill_pattern);
+        Draw_GR_Filled_Polygon(n, xs, ys);
+        Write_Sketch_Line_Width(1);
+    }
+    if (outline_slot >= 0) {
+        Write_Sketch_Line_Width(line_code);
+        Set_GR_Palette_Colour(outline_slot);
+        Draw_GR_Outline(n, xs, ys);
+    }
+    End_GR_Element();
+}
+
 void Draw_Round_Polygon(int corners, int fill_slot, int fill_pattern, int line_code, double x, double y, double r,
                         int outline_slot)
 {
@@ -46,19 +66,7 @@ void Draw_Round_Polygon(int corners, int fill_slot, int fill_pattern, int line_c
         xs[k] = x + r * std::sin(t);
         ys[k] = y + r * std::cos(t);
     }
-    Begin_GR_Element();
-    if (fill_slot >= 0) {
-        Set_GR_Palette_Colour(fill_slot);
-        Set_GR_Fill_Pattern(fill_pattern);
-        Draw_GR_Filled_Polygon(corners, xs, ys);
-        Write_Sketch_Line_Width(1);
-    }
-    if (outline_slot >= 0) {
-        Write_Sketch_Line_Width(line_code);
-        Set_GR_Palette_Colour(outline_slot);
-        Draw_GR_Outline(corners, xs, ys);
-    }
-    End_GR_Element();
+    Draw_Closed_Shape(corners, xs, ys, fill_slot, fill_pattern, line_code, outline_slot);
 }
 
 void Draw_Filled_Outlined(int n, double* xs, double* ys, int fill_slot, int fill_pattern, int outline_slot)
@@ -187,6 +195,88 @@ void Draw_Sketch_Bolt_Side(double a, double b, double c, double d, double e, dou
     End_GR_Element();
 }
 
+namespace {
+
+// Head or nut outline built along local -y from its base (x, y) as in Draw_Sketch_Bolt_Head with
+// the chamfer inset k, turned by quarter about the base and then by angle about the bolt's
+// reference point; face lines at +-D/4.
+void Draw_Turned_Head(double x, double y, double quarter, double cx, double cy, double angle, double s, double cf,
+                      double cb, double D, double k, int fill_slot, int fill_pattern, int line_slot)
+{
+    double xs[8] = {x - D / 2, x - D / 2, x - D / 2 + k, x + D / 2 - k, x + D / 2, x + D / 2, x + D / 2 - k,
+                    x - D / 2 + k};
+    double ys[8] = {y - cb, y - cb - s, y - cb - s - cf, y - cb - s - cf, y - cb - s, y - cb, y, y};
+    // Face lines: four points per side q (bearing end, far end, and the chamfer ends).
+    double lx[20], ly[20];
+    int nl = 0;
+    for (double sign : {-1.0, 1.0}) {
+        const double q = x + sign * D / 4;
+        const double px[2] = {q, q}, py[2] = {y - cb, y - cb - s};
+        for (int i = 0; i < 2; ++i) lx[nl] = px[i], ly[nl++] = py[i];
+        if (cf > 0)
+            for (double side : {-1.0, 1.0}) lx[nl] = q, ly[nl++] = y - cb - s, lx[nl] = q + side * k, ly[nl++] = y - cb - s - cf;
+        if (cb > 0)
+            for (double side : {-1.0, 1.0}) lx[nl] = q, ly[nl++] = y - cb, lx[nl] = q + side * k, ly[nl++] = y;
+    }
+    Rotate_Sketch_Points(xs, ys, 8, x, y, quarter);
+    Rotate_Sketch_Points(xs, ys, 8, cx, cy, angle);
+    Rotate_Sketch_Points(lx, ly, nl, x, y, quarter);
+    Rotate_Sketch_Points(lx, ly, nl, cx, cy, angle);
+    Begin_GR_Element();
+    Draw_Filled_Outlined(8, xs, ys, fill_slot, fill_pattern, line_slot);
+    for (int i = 0; i + 1 < nl; i += 2) Draw_GR_Line_Styled(lx[i], ly[i], lx[i + 1], ly[i + 1], line_slot, 1);
+    End_GR_Element();
+}
+
+// Rectangle x1..x2, y0 - half..y0 + half along the bolt axis, turned about (x0, y0).
+void Draw_Turned_Washer(double x0, double y0, double x1, double x2, double half, double angle, int fill_slot,
+                        int fill_pattern, int line_slot)
+{
+    double xs[4] = {x1, x1, x2, x2}, ys[4] = {y0 - half, y0 + half, y0 + half, y0 - half};
+    Rotate_Sketch_Points_4(xs, ys, x0, y0, angle);
+    Draw_Sketch_Polygon(4, xs, ys, fill_slot, fill_pattern, 1, line_slot);
+}
+
+}  // namespace
+
+void Draw_Sketch_Bolt_Rotated(double x0, double y0, double L, double e, double f, double g, double n, double l1,
+                              double l2, double o, double angle, int fill_slot, int fill_pattern, int outline_flag)
+{
+    const int A = Outline_Slot(fill_slot, outline_flag);
+    const int B = outline_flag < 0 ? fill_slot : WASHER_SLOT;
+    Begin_GR_Element();
+    Set_GR_Palette_Colour(fill_slot);
+    Set_GR_Fill_Pattern(fill_pattern);
+    // Shank from the head-side washer's outer face to the nut-side washer's outer face.
+    double xs[4] = {x0 + l1, x0 - L - l2, x0 - L - l2, x0 + l1}, ys[4] = {y0 - e, y0 - e, y0 + e, y0 + e};
+    Rotate_Sketch_Points_4(xs, ys, x0, y0, angle);
+    Draw_GR_Filled_Polygon(4, xs, ys);
+    Draw_GR_Line_Styled(xs[0], ys[0], xs[1], ys[1], A, 1);
+    Draw_GR_Line_Styled(xs[2], ys[2], xs[3], ys[3], A, 1);
+    if (l1 > 0) Draw_Turned_Washer(x0, y0, x0, x0 + l1, o, angle, B, fill_pattern, A);
+    // The head: chamfer inset truncated to whole mm, 0.8 g straight and 0.4 g far chamfer,
+    // growing away from the package (a three-quarter turn takes local -y to +x).
+    const double W = 2 * f;
+    Draw_Turned_Head(x0 + l1, y0, 3 * PI / 2, x0, y0, angle, 0.8 * g, 0.4 * g, 0.0, W, std::trunc(W / 12),
+                     fill_slot, fill_pattern, A);
+    if (l2 > 0) Draw_Turned_Washer(x0, y0, x0 - L, x0 - L - l2, o, angle, B, fill_pattern, A);
+    // Shank end beyond the nut's outer face, growing toward -x (local +y turned by 3 pi / 2).
+    {
+        const double w = 2 * e, s = 0.5 * n, k = 0.15 * w, bx = x0 - L - l2 - n;
+        double ex[6] = {bx - w / 2, bx - w / 2, bx - w / 2 + k, bx + w / 2 - k, bx + w / 2, bx + w / 2};
+        double ey[6] = {y0, y0 + s, y0 + s + k, y0 + s + k, y0 + s, y0};
+        Rotate_Sketch_Points(ex, ey, 6, bx, y0, 3 * PI / 2);
+        Rotate_Sketch_Points(ex, ey, 6, x0, y0, angle);
+        Begin_GR_Element();
+        Draw_Filled_Outlined(6, ex, ey, fill_slot, fill_pattern, A);
+        End_GR_Element();
+    }
+    // The nut on the washer's outer face, facing the other way (a quarter turn takes -y to -x).
+    Draw_Turned_Head(x0 - L - l2, y0, PI / 2, x0, y0, angle, 0.7 * n, 0.15 * n, 0.15 * n, W, W / 12, fill_slot,
+                     fill_pattern, A);
+    End_GR_Element();
+}
+
 void Draw_Sketch_Bolt_Plan(double x, double y, double hole_r, double hex_r, double washer_r, int head_fill_slot,
                            int fill_pattern, int line_slot, int line_code)
 {
@@ -219,4 +309,23 @@ void Draw_Sketch_Circle_Checked(double x, double y, double r, int fill_slot, int
                                 int outline_slot)
 {
     if (r > 0.1) Draw_Sketch_Circle(fill_slot, fill_pattern, line_code, x, y, r, outline_slot);
+}
+
+void Draw_Sketch_Slot_Hole(double x, double y, double w, double l, double angle_deg, int fill_slot, int fill_pattern,
+                           int line_code, int outline_slot)
+{
+    if (w < 0.1 || l < w - 0.01) return;
+    // File-scope buffers of their own (the other shapes build on the stack).
+    static double xs[18], ys[18];
+    const double r = w / 2, c = (l - w) / 2;
+    for (int k = 0; k <= 8; ++k) {
+        const double t = k * PI / 8;
+        xs[k] = c + r * std::sin(t);
+        ys[k] = -r * std::cos(t);
+        xs[9 + k] = -c - r * std::sin(t);
+        ys[9 + k] = r * std::cos(t);
+    }
+    if (std::fabs(angle_deg) > 0.01) Rotate_Sketch_Points(xs, ys, 18, 0.0, 0.0, angle_deg * 0.017453292519943295);
+    for (int i = 0; i < 18; ++i) xs[i] += x, ys[i] += y;
+    Draw_Closed_Shape(18, xs, ys, fill_slot, fill_pattern, line_code, outline_slot);
 }

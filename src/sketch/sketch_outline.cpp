@@ -2,11 +2,13 @@
 // between at 22.5, 45 and 67.5 degrees), so the point count of a kind never depends on radii.
 #include "sketch/sketch_outline.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
 #include "material/profile.h"
 #include "material/profile_check.h"
+#include "sketch/sketch_primitives.h"
 
 namespace {
 
@@ -262,4 +264,53 @@ void Build_Profile_Outline(const Profile_Record* p, double x0, double y0, int mi
     }
     out->n_outer = b.n;
     out->n_inner = inner.n;
+}
+
+void Build_Sketch_Outline(const Profile_Record* p, int mirror_y, int mirror_x, int inner, double* ref_x,
+                          double* ref_y, double rotation_deg, int* count, double* xs, double* ys, double* px,
+                          double* py)
+{
+    const bool has_ref = ref_x != nullptr && ref_y != nullptr;
+    double x0 = has_ref ? *ref_x : 0.0, y0 = has_ref ? *ref_y : 0.0;
+    const Sketch_Kind_Group group = Get_Sketch_Kind_Group(p->Shape_Type);
+    // From the bounding box's upper left corner to the point each kind is built about.
+    switch (group) {
+    case SKETCH_I: case SKETCH_T: case SKETCH_Z: case SKETCH_RHS: case SKETCH_TRAPEZOID:
+        x0 += std::max(p->B_FO, p->B_FU) / 2;
+        break;
+    case SKETCH_BOX: x0 += std::max(p->B_FU + 2 * p->B_UU, p->B_FO + 2 * p->B_UO) / 2; break;
+    case SKETCH_ROUND: case SKETCH_TUBE: x0 += p->H / 2; break;
+    case SKETCH_FLAT: if (mirror_x) x0 += p->T_W; break;
+    default: break;
+    }
+    if (group == SKETCH_CHANNEL) y0 += p->H / 2;
+    if (group == SKETCH_T && mirror_y) y0 += p->H;
+    if (group == SKETCH_ANGLE) {
+        rotation_deg += 90.0;
+        mirror_y = !mirror_y;
+    }
+    int n = 0;
+    if (group == SKETCH_ROUND || group == SKETCH_TUBE) {
+        const double r = inner && group == SKETCH_TUBE ? p->H / 2 - p->T_W : p->H / 2;
+        for (int k = 0; k < 16; ++k) {
+            const double t = k * PI / 8;
+            xs[k] = x0 + r * std::sin(t);
+            ys[k] = y0 + p->H / 2 + r * std::cos(t);
+        }
+        n = 16;
+    } else if (group != SKETCH_NONE) {
+        Sketch_Outline o;
+        Build_Profile_Outline(p, x0, y0, mirror_y, mirror_x, &o);
+        const bool take_inner = inner && group == SKETCH_RHS;
+        n = take_inner ? o.n_inner : o.n_outer;
+        std::copy(take_inner ? o.ixs : o.xs, (take_inner ? o.ixs : o.xs) + n, xs);
+        std::copy(take_inner ? o.iys : o.ys, (take_inner ? o.iys : o.ys) + n, ys);
+    }
+    *count = n;
+    // Round shapes turn about their centre, so they stay where they are.
+    const double cy = group == SKETCH_ROUND || group == SKETCH_TUBE ? y0 + p->H / 2 : y0;
+    const double angle = rotation_deg * 0.017453292519943295;
+    Rotate_Sketch_Points(xs, ys, n, x0, cy, angle);
+    if (has_ref) Rotate_Outline_Point(ref_x, ref_y, x0, cy, angle);
+    if (px != nullptr && py != nullptr) Rotate_Outline_Point(px, py, x0, cy, angle);
 }

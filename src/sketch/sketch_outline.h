@@ -28,3 +28,12 @@ void Calc_Quarter_Arc_Points(double x0, double y0, double rx, double ry, double*
 // The outline of the profile about (x0, y0); round bars and tubes give no points (circles).
 void Build_Profile_Outline(const Profile_Record* p, double x0, double y0, int mirror_y, int mirror_x,
                            Sketch_Outline* out);
+
+// The outline of the profile with the upper left corner of its bounding box at (*ref_x, *ref_y)
+// (0, 0 when not given), turned by rotation_deg about the point the kind is built around; inner
+// gives the inner outline of a hollow section or tube. Angles are built a quarter turn further and
+// mirrored the other way in y. The reference point and the further point (px, py), when given, are
+// turned the same way. xs and ys hold SKETCH_OUTER_POINTS points.
+void Build_Sketch_Outline(const Profile_Record* p, int mirror_y, int mirror_x, int inner, double* ref_x,
+                          double* ref_y, double rotation_deg, int* count, double* xs, double* ys,
+                          double* px = nullptr, double* py = nullptr);

@@ -9,6 +9,7 @@
 #include "graphics/gr_dimension.h"
 #include "graphics/gr_shapes.h"
 #include "graphics/gr_stream.h"
+#include "graphics/gr_text.h"
 #include "graphics/plot_palette.h"
 #include "sketch/sketch_primitives.h"
 
@@ -20,6 +21,30 @@ constexpr double PI = 3.14159265358979323846;
 constexpr double FLAT_ANGLE_DEG = 0.5;
 
 void Dim(double x1, double y1, double x2, double y2, int mode) { Draw_GR_Dimension(x1, y1, x2, y2, 0.1, mode); }
+
+constexpr int PLATE_PATTERN = 59;
+constexpr int BASE_SLOT = 6, STANDING_SLOT = 5, PACKING_SLOT = 14;
+
+void Fill_Plate(int n, double* xs, double* ys, int slot)
+{
+    Set_GR_Fill_Pattern(PLATE_PATTERN);
+    Set_GR_Palette_Colour(slot);
+    Draw_GR_Filled_Polygon(n, xs, ys);
+    Set_GR_Palette_Colour(0);
+}
+
+// Angles within FLAT_ANGLE_DEG of 0 or 180 degrees have no T-joint to draw.
+bool Is_Flat_Angle(double angle_deg) { return angle_deg < FLAT_ANGLE_DEG || angle_deg > 180.0 - FLAT_ANGLE_DEG; }
+
+// A plate of x1..x2, y1..y2 with its two long edges and its number at the centre.
+void Draw_Flat_Plate(double x1, double x2, double y1, double y2, const char* number)
+{
+    double xs[4] = {x1, x1, x2, x2}, ys[4] = {y1, y2, y2, y1};
+    Fill_Plate(4, xs, ys, BASE_SLOT);
+    Draw_GR_Line(x1, y1, x2, y1);
+    Draw_GR_Line(x1, y2, x2, y2);
+    Draw_GR_Text_Angled((x1 + x2) / 2, (y1 + y2) / 2, number);
+}
 
 }  // namespace
 
@@ -88,7 +113,7 @@ void Draw_Weld_Detail_Welds(FILE*, double h, double x0, double y0, const Weld_Re
         Write_Sketch_Line_Width(1);
         return;
     }
-    if (weld->Angle < FLAT_ANGLE_DEG || weld->Angle > 180.0 - FLAT_ANGLE_DEG) {
+    if (Is_Flat_Angle(weld->Angle)) {
         Write_Sketch_Line_Width(1);
         return;
     }
@@ -141,6 +166,75 @@ void Draw_Weld_Detail_Welds(FILE*, double h, double x0, double y0, const Weld_Re
             Dim(xR, y0 + h / 2, xR - e, y0 + h / 2, -2);
         }
         if (packing) Draw_Weld_Detail_Triangle(0, type, full, h, xR + sx + 2 * D, y0, H, H, H, 0, 0, 0, 0);
+    }
+    Write_Sketch_Line_Width(1);
+}
+
+void Draw_Weld_Detail_Plates(FILE*, double, double x0, double y0, const Weld_Record* weld, int side_mode, double t_f,
+                             double t1, double t2, int number1, int number2, double x_dim_inline,
+                             double y_dim_right_angle, double x_dim)
+{
+    char n1[16], n2[16];
+    std::snprintf(n1, sizeof n1, "%d", number1);
+    std::snprintf(n2, sizeof n2, "%d", number2);
+    Write_Sketch_Line_Width(2);
+    const int type = weld->Type;
+    const double a = weld->A;
+    if (weld->Angle < 0.1) {
+        // Two plates in line, each standing out 1.5 times the thicker one from the joint at x0.
+        if (type == WELD_BUTT) {
+            const double b = 1.5 * std::max(t1, t2);
+            Draw_Flat_Plate(x0 - b, x0, y0, y0 + t1, n1);
+            Draw_GR_Line(x0, y0, x0, y0 + t1);
+            Dim(x_dim_inline, y0, x_dim_inline, y0 + t1, 2);
+            Draw_Flat_Plate(x0, x0 + b, y0, y0 + t2, n2);
+            Draw_GR_Line(x0, y0, x0, y0 + t2);
+            Dim(x_dim, y0, x_dim, y0 + t2, 2);
+        }
+        Write_Sketch_Line_Width(1);
+        return;
+    }
+    if (Is_Flat_Angle(weld->Angle)) {
+        Write_Sketch_Line_Width(1);
+        return;
+    }
+    double theta = weld->Angle * PI / 180, phi = PI - theta;
+    if (side_mode == 2) std::swap(theta, phi);
+    const double A = type == WELD_BUTT && weld->Full_Penetration ? t2 : a;
+    const double D = type == WELD_BUTT ? A : a / std::cos(theta / 2);
+    const double H = A / std::cos(theta / 2) * std::sin(theta);
+    const double L = std::max(1.2 * D, 1.5 * t1) + (t_f > H ? 2 * A : 0.0);
+    const double cot = std::cos(phi) / std::sin(phi), sx = t_f * cot;
+    const double xL = x0 - t2 / 2, w = t2 / std::sin(phi);
+    // Base plate: only its long edges in black.
+    Draw_Flat_Plate(xL - L, xL + t2 + L, y0, y0 + t1, n1);
+    Dim(x_dim, y0, x_dim, y0 + t1, 2);
+    // Standing plate on the packing plate (if any), its far end left open.
+    const double yf = y0 - t_f, xf = xL + sx;
+    double xs[4] = {xf, xf + L * cot, xf + L * cot + w, xf + w}, ys[4] = {yf, yf - L, yf - L, yf};
+    Fill_Plate(4, xs, ys, STANDING_SLOT);
+    Draw_GR_Line(xs[3], ys[3], xs[0], ys[0]);
+    Draw_GR_Line(xs[0], ys[0], xs[1], ys[1]);
+    Draw_GR_Line(xs[2], ys[2], xs[3], ys[3]);
+    Draw_GR_Text_Angled((xs[0] + xs[1] + xs[2] + xs[3]) / 4, (ys[0] + ys[1] + ys[2] + ys[3]) / 4, n2);
+    if (std::fabs(PI / 2 - theta) > 0.001) {
+        const double Sx = xf + w + 0.75 * L * cot, Sy = yf - 0.75 * L;
+        Dim(Sx, Sy, Sx - t2 * std::sin(phi), Sy - t2 * std::cos(phi), 2);
+    } else {
+        Dim(xf + w, y_dim_right_angle, xf, y_dim_right_angle, 2);
+    }
+    if (t_f > 0.001) {
+        double px[4], py[4];
+        if (t_f <= H) {
+            const double qx[4] = {xL, xf, xf + w, xL + w}, qy[4] = {y0, yf, yf, y0};
+            std::copy(qx, qx + 4, px), std::copy(qy, qy + 4, py);
+        } else {
+            const double qx[4] = {xf - 2 * A, xf - 2 * A, xf + w + 2 * A, xf + w + 2 * A}, qy[4] = {yf, y0, y0, yf};
+            std::copy(qx, qx + 4, px), std::copy(qy, qy + 4, py);
+        }
+        Fill_Plate(4, px, py, PACKING_SLOT);
+        Draw_GR_Outline(4, px, py);
+        Dim(x_dim, yf, x_dim, y0, -2);
     }
     Write_Sketch_Line_Width(1);
 }

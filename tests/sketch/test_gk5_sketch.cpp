@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "../graphics/gr_capture.h"
 #include "component/gk5_end_plate.h"
 #include "support/oli_capture.h"
 #include "sketch/component_sketch.h"
@@ -96,4 +97,30 @@ TEST(GK5_Sketch, RowWithoutBoltsDrawsNoBoltButKeepsItsPitch)
     Show_GK5_Sketch(&r, list.file);
     EXPECT_EQ(1, Count(list.Bytes(), "\xAE" "M20\xAF"));
     EXPECT_NE(std::string::npos, list.Bytes().find("\xAE" "100\xAF")) << list.Bytes();
+}
+
+TEST(GK5_Sketch, FrontViewBoltsAlongTheirAxes)
+{
+    GK5_End_Plate_Record r = Small_End_Plate();
+    r.E_2 = 50;
+    r.B_FB = 150;
+    GR_Capture cap;
+    cap.Window(-500, 1000, 1000, -500);
+    // x0 = M = 200: centred on 100; bolts 50 in from the plate's edges at 50 and 150, rows at
+    // e_b + e_1 = 80 and 180; hexagons of radius e_b / 2 = 15 start at (x, y + 15).
+    Draw_GK5_Sketch(&r, nullptr, 10, 200, 0, 0.6, 0.6, 2);
+    std::string b = cap.Bytes();
+    EXPECT_EQ(4, Count_Lines_Starting(b, " 18 6"));
+    EXPECT_NE(std::string::npos, b.find(" 18 6 50.000000 95.000000")) << b;
+    EXPECT_NE(std::string::npos, b.find(" 18 6 150.000000 195.000000")) << b;
+    // End plate 200 x 300 from e_b = 30.
+    EXPECT_NE(std::string::npos, b.find(" 18 4 0.000000 30.000000 0.000000 330.000000 200.000000 330.000000 "
+                                        "200.000000 30.000000")) << b;
+    cap.Skip();
+    r.N_SR = 4;
+    r.W_2 = 30;
+    Draw_GK5_Sketch(&r, nullptr, 10, 200, 0, 0.6, 0.6, 2);
+    b = cap.Bytes();
+    EXPECT_EQ(8, Count_Lines_Starting(b, " 18 6"));
+    EXPECT_NE(std::string::npos, b.find(" 18 6 80.000000 95.000000")) << b;
 }

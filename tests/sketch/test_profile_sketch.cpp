@@ -3,6 +3,7 @@
 
 #include "sketch_test_util.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -192,4 +193,147 @@ TEST(Profile_Outline, QuarterArcPoints)
     // Start index 4: 5pi/8, 6pi/8, 7pi/8, reversed.
     EXPECT_DOUBLE_EQ(std::sin(7 * M_PI / 8), xs[0]);
     EXPECT_DOUBLE_EQ(-std::cos(5 * M_PI / 8), ys[2]);
+}
+
+TEST(Sketch_Outline_Builder, ReferenceCornerTurnedWithTheOutline)
+{
+    // I 200 x 400 with its bounding box's upper left corner at (10, 20): built about (110, 20).
+    Profile_Record p = Make_Profile(4, 400, 10, 200, 16, 1, 0);
+    double xs[SKETCH_OUTER_POINTS], ys[SKETCH_OUTER_POINTS];
+    int n = 0;
+    double rx = 10, ry = 20, fx = 110, fy = 420;
+    Build_Sketch_Outline(&p, 0, 0, 0, &rx, &ry, 0, &n, xs, ys, &fx, &fy);
+    ASSERT_EQ(44, n);
+    EXPECT_DOUBLE_EQ(10, xs[0]);
+    EXPECT_DOUBLE_EQ(20, ys[0]);
+    EXPECT_DOUBLE_EQ(210, xs[43]);
+    EXPECT_DOUBLE_EQ(10, rx);
+    // A quarter turn about (110, 20) takes +x to -y: the corner goes to (110, 120), the middle of
+    // the lower edge (110, 420) to (510, 20).
+    Build_Sketch_Outline(&p, 0, 0, 0, &rx, &ry, 90, &n, xs, ys, &fx, &fy);
+    EXPECT_NEAR(110, xs[0], 1e-9);
+    EXPECT_NEAR(120, ys[0], 1e-9);
+    EXPECT_NEAR(110, rx, 1e-9);
+    EXPECT_NEAR(120, ry, 1e-9);
+    EXPECT_NEAR(510, fx, 1e-9);
+    EXPECT_NEAR(20, fy, 1e-9);
+}
+
+TEST(Sketch_Outline_Builder, KindsAboutTheirOwnPoints)
+{
+    double xs[SKETCH_OUTER_POINTS], ys[SKETCH_OUTER_POINTS];
+    int n = 0;
+    // Channel 200 high: built about the back of the web at mid-height, so y runs 0..200.
+    Profile_Record c = Make_Profile(6, 200, 8, 75, 11, 1, 0);
+    Build_Sketch_Outline(&c, 0, 0, 0, nullptr, nullptr, 0, &n, xs, ys);
+    ASSERT_EQ(24, n);
+    EXPECT_DOUBLE_EQ(0, *std::min_element(ys, ys + n));
+    EXPECT_DOUBLE_EQ(200, *std::max_element(ys, ys + n));
+    EXPECT_DOUBLE_EQ(75, *std::max_element(xs, xs + n));
+    // Tube 100 x 5: outer circle from (50, 100), inner of diameter 90 from (50, 95).
+    Profile_Record t = Make_Profile(9, 100, 5, 0, 0, 1, 0);
+    Build_Sketch_Outline(&t, 0, 0, 0, nullptr, nullptr, 0, &n, xs, ys);
+    ASSERT_EQ(16, n);
+    EXPECT_DOUBLE_EQ(50, xs[0]);
+    EXPECT_DOUBLE_EQ(100, ys[0]);
+    Build_Sketch_Outline(&t, 0, 0, 1, nullptr, nullptr, 0, &n, xs, ys);
+    EXPECT_DOUBLE_EQ(95, ys[0]);
+    EXPECT_DOUBLE_EQ(5, ys[8]);
+    // Flat bar 10 thick mirrored in x: built about x = 10, so it still fills 0..10.
+    Profile_Record f = Make_Profile(1, 100, 10, 0, 0, 1, 0);
+    Build_Sketch_Outline(&f, 0, 1, 0, nullptr, nullptr, 0, &n, xs, ys);
+    ASSERT_EQ(4, n);
+    EXPECT_DOUBLE_EQ(10, xs[0]);
+    EXPECT_DOUBLE_EQ(0, xs[2]);
+    // Rectangular hollow section: 20 inner points on request, 10 inside the 100 wide outer wall.
+    Profile_Record r = Make_Profile(8, 150, 10, 100, 10, 0, 0);
+    Build_Sketch_Outline(&r, 0, 0, 1, nullptr, nullptr, 0, &n, xs, ys);
+    ASSERT_EQ(20, n);
+    EXPECT_DOUBLE_EQ(90, *std::max_element(xs, xs + n));
+    EXPECT_DOUBLE_EQ(10, *std::min_element(ys, ys + n));
+    // Angle: built with the other mirror in y and a quarter turn more. Leg 2 (60) mirrored runs
+    // to y = +60 and turns to x = +60; leg 1 (100) turns from +x to -y.
+    Profile_Record a = Make_Profile(3, 100, 10, 60, 10, 1, 0);
+    Build_Sketch_Outline(&a, 0, 0, 0, nullptr, nullptr, 0, &n, xs, ys);
+    ASSERT_EQ(18, n);
+    EXPECT_NEAR(60, xs[0], 1e-9);
+    EXPECT_NEAR(0, ys[0], 1e-9);
+    EXPECT_NEAR(0, xs[2], 1e-9);
+    EXPECT_NEAR(-100, ys[2], 1e-9);
+}
+
+namespace {
+
+// A welded I 300 x 150 (web 10, flanges 15, flange welds 5) in the caller's window at scale 10.
+struct Welded_I_Sketch {
+    Profile_Record p;
+    Plate_Record stiffener{}, web_plate{};
+    Sketch_Options_Record o;
+    Welded_I_Sketch()
+    {
+        p = Make_Profile(4, 300, 10, 150, 15, 0, 0);
+        p.A_O = p.A_U = 5;
+        Clear_Sketch_Options(&o);
+        o.scale = 10;
+        o.fill_slot = 6;
+        o.line_code = 1;
+        o.profile = &p;
+    }
+};
+
+}  // namespace
+
+TEST(Profile_Sketch, StiffenersWithSnipesBothSidesOfTheWeb)
+{
+    Welded_I_Sketch s;
+    s.stiffener.T = 10;
+    s.stiffener.B = 60;
+    s.o.stiffeners = 1;
+    s.o.stiffener = &s.stiffener;
+    s.o.stiffener_snipe = 20;
+    GR_Capture cap;
+    cap.Window(-500, 1000, 1000, -500);
+    Draw_Sketch_Profile_Section(&s.o, nullptr, 0, 0, 0);
+    std::string b = cap.Bytes();
+    // Web face -5, flange faces 15 and 285: outer corner 60 out, snipe arcs of radius 20 about the
+    // corners (second point at 22.5deg: -5 - 20 cos 22.5deg, 15 + 20 sin 22.5deg).
+    EXPECT_NE(std::string::npos, b.find(" 18 12 -65.000000 15.000000 -25.000000 15.000000 -23.477591 22.653669"))
+        << b;
+    EXPECT_NE(std::string::npos, b.find("-5.000000 35.000000 -5.000000 265.000000")) << b;
+    EXPECT_NE(std::string::npos, b.find("-25.000000 285.000000 -65.000000 285.000000")) << b;
+    EXPECT_NE(std::string::npos, b.find(" 18 12 65.000000 15.000000 25.000000 15.000000")) << b;
+    cap.Skip();
+    // 100 long against the upper flange: its lower edge at 15 + 100, straight.
+    s.stiffener.L = 100;
+    s.o.stiffener_at_top = 1;
+    Draw_Sketch_Profile_Section(&s.o, nullptr, 0, 0, 0);
+    b = cap.Bytes();
+    EXPECT_NE(std::string::npos, b.find("-5.000000 115.000000 -65.000000 115.000000 \n")) << b;
+    cap.Skip();
+    // A stiffener thinner than 0.1 is left out of an I section.
+    s.stiffener.T = 0.05;
+    Draw_Sketch_Profile_Section(&s.o, nullptr, 0, 0, 0);
+    EXPECT_EQ(std::string::npos, cap.Bytes().find(" 18 12"));
+}
+
+TEST(Profile_Sketch, WebPlatesWithTheirFilletWelds)
+{
+    Welded_I_Sketch s;
+    s.web_plate.T = 8;
+    s.web_plate.B = 200;
+    s.o.web_plates = 2;
+    s.o.web_plate = &s.web_plate;
+    s.o.web_plate_weld = 4;
+    GR_Capture cap;
+    cap.Window(-500, 1000, 1000, -500);
+    Draw_Sketch_Profile_Section(&s.o, nullptr, 0, 0, 0);
+    const std::string b = cap.Bytes();
+    // Clear height 300 - 30 - 2 x 5 sqrt2 = 255.86; the 200 plate in its middle from y = 50.
+    EXPECT_NE(std::string::npos, b.find(" 18 4 -5.000000 50.000000 -5.000000 250.000000 -13.000000 250.000000 "
+                                        "-13.000000 50.000000")) << b;
+    EXPECT_NE(std::string::npos, b.find(" 18 4 5.000000 50.000000 5.000000 250.000000 13.000000 250.000000 "
+                                        "13.000000 50.000000")) << b;
+    // Fillet of leg 4 sqrt2 above the upper web-side corner, between web face and plate end.
+    EXPECT_NE(std::string::npos, b.find(" 18 3 -5.000000 50.000000 -5.000000 44.343146 -10.656854 50.000000")) << b;
+    EXPECT_NE(std::string::npos, b.find(" 18 3 5.000000 50.000000 10.656854 50.000000 5.000000 44.343146")) << b;
 }

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
+#include <string>
 
 #include "../graphics/gr_capture.h"
 #include "graphics/plot_palette.h"
@@ -116,4 +118,92 @@ TEST(Sketch_Height_Limit, TruncatedToWholeCentimetres)
     Set_Sketch_Height_Limit(6.9);
     EXPECT_EQ(6.0, Sketch_Height_Limit);
     Set_Sketch_Height_Limit(5.0);
+}
+
+namespace {
+
+std::string Polygon(std::initializer_list<double> xy)
+{
+    std::string s = " 18 " + std::to_string(xy.size() / 2);
+    char buf[40];
+    for (double v : xy) {
+        std::snprintf(buf, sizeof buf, " %f", v);
+        s += buf;
+    }
+    return s + " \n";
+}
+
+}  // namespace
+
+TEST(Sketch_Bolt_Rotated, HeadNutAndShankEndAlongTheAxis)
+{
+    Init_Plot_Palette();
+    GR_Capture cap;
+    cap.Window(0, 100, 200, 0);
+    // Axis at y = 50, head-side face x = 100, clamp 30: shank radius 8, head 30 wide and
+    // 1.2 x 10 long, nut 13 high, washers 3 (head) and 0.05 (nut, drawn: any positive thickness).
+    Draw_Sketch_Bolt_Rotated(100, 50, 30, 8, 15, 10, 13, 3, 0.05, 14, 0, 10, 64, 0);
+    const std::string b = cap.Bytes();
+    // Shank from the head washer's face (103) to the nut washer's face (100 - 30 - 0.05).
+    EXPECT_NE(std::string::npos, b.find(Polygon({103, 42, 69.95, 42, 69.95, 58, 103, 58}))) << b;
+    // Head washer 100..103 and nut washer 70..69.95, 28 wide, filled brown.
+    EXPECT_NE(std::string::npos, b.find(Polygon({100, 36, 100, 64, 103, 64, 103, 36}))) << b;
+    EXPECT_NE(std::string::npos, b.find(Polygon({70, 36, 70, 64, 69.95, 64, 69.95, 36}))) << b;
+    // Head: inset trunc(30 / 12) = 2, straight 8 and far chamfer 4 beyond 103.
+    EXPECT_NE(std::string::npos,
+              b.find(Polygon({103, 35, 111, 35, 115, 37, 115, 63, 111, 65, 103, 65, 103, 63, 103, 37})))
+        << b;
+    // Nut 69.95 .. 56.95: straight 0.7 x 13, chamfers 1.95 at both ends, inset 30 / 12.
+    EXPECT_NE(std::string::npos, b.find(Polygon({68, 65, 58.9, 65, 56.95, 62.5, 56.95, 37.5, 58.9, 35, 68, 35, 69.95,
+                                                 37.5, 69.95, 62.5})))
+        << b;
+    // Shank end beyond the nut: 6.5 long plus the chamfer 0.15 x 16.
+    EXPECT_NE(std::string::npos, b.find(Polygon({56.95, 42, 50.45, 42, 48.05, 44.4, 48.05, 55.6, 50.45, 58, 56.95, 58})))
+        << b;
+    EXPECT_EQ(6, Count_Lines_Starting(b, " 18 "));  // shank, two washers, head, shank end, nut
+}
+
+TEST(Sketch_Bolt_Rotated, QuarterTurnPutsTheHeadAboveAndNoWasherOfZeroThickness)
+{
+    Init_Plot_Palette();
+    GR_Capture cap;
+    cap.Window(0, 100, 200, 0);
+    Draw_Sketch_Bolt_Rotated(100, 50, 30, 8, 15, 10, 13, 3, 0, 14, M_PI / 2, 10, 64, 0);
+    const std::string b = cap.Bytes();
+    // A positive quarter turn takes +x to -y: the head bears at (100, 47) and ends at y = 35.
+    EXPECT_NE(std::string::npos,
+              b.find(Polygon({85, 47, 85, 39, 87, 35, 113, 35, 115, 39, 115, 47, 113, 47, 87, 47})))
+        << b;
+    EXPECT_EQ(5, Count_Lines_Starting(b, " 18 "));  // no nut-side washer of thickness 0
+}
+
+TEST(Sketch_Slot_Hole, StadiumPointsTurnedAndTooSmall)
+{
+    Init_Plot_Palette();
+    GR_Capture cap;
+    cap.Window(0, 100, 200, 0);
+    Draw_Sketch_Slot_Hole(50, 20, 10, 30, 0, -1, 0, 2, 0);
+    std::string b = cap.Bytes();
+    // Radius 5, centres 10 either side: right arc from (60, 15) over (65, 20) to (60, 25), left
+    // arc back from (40, 25) over (35, 20) to (40, 15).
+    EXPECT_EQ(0, Count_Lines_Starting(b, " 18 "));
+    EXPECT_EQ(18, Count_Lines_Starting(b, " 1 ")) << b;
+    EXPECT_NE(std::string::npos, b.find("60.000000 15.000000")) << b;
+    EXPECT_NE(std::string::npos, b.find("65.000000 20.000000")) << b;
+    EXPECT_NE(std::string::npos, b.find("35.000000 20.000000")) << b;
+    EXPECT_NE(std::string::npos, b.find(" 4 2\n")) << b;
+    cap.Skip();
+    // 90 degrees: the slot stands upright, y from 5 to 35.
+    Draw_Sketch_Slot_Hole(50, 20, 10, 30, 90, 5, 34, 1, 0);
+    b = cap.Bytes();
+    EXPECT_NE(std::string::npos, b.find(" 18 18 45.000000 10.000000")) << b;
+    EXPECT_NE(std::string::npos, b.find("50.000000 5.000000")) << b;
+    EXPECT_NE(std::string::npos, b.find("50.000000 35.000000")) << b;
+    cap.Skip();
+    Draw_Sketch_Slot_Hole(50, 20, 0.09, 30, 0, 5, 34, 1, 0);
+    Draw_Sketch_Slot_Hole(50, 20, 10, 9.98, 0, 5, 34, 1, 0);
+    EXPECT_EQ("", cap.Bytes());
+    // l = w: a closed round outline of 18 points.
+    Draw_Sketch_Slot_Hole(0, 0, 10, 10, 0, 5, 34, 1, 0);
+    EXPECT_NE(std::string::npos, cap.Bytes().find(" 18 18 0.000000 -5.000000")) << cap.Bytes();
 }

@@ -6,7 +6,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "../graphics/gr_capture.h"
 #include "component/example_test_util.h"
+#include "component/tstub_compr.h"
+#include "material/plate.h"
 #include "sketch/element_bolt.h"
 #include "sketch/tstub_sketch.h"
 
@@ -67,14 +70,53 @@ TEST_F(TStub_Sketch, ElevationWithGivenScalePinned)
     EXPECT_EQ(want.str(), bytes);
 }
 
-TEST_F(TStub_Sketch, AutomaticScaleHasNoCaptionAndPlanViewOpensNoWindow)
+TEST_F(TStub_Sketch, AutomaticScaleHasNoCaptionAndPlanViewHasNone)
 {
     Test_List list;
     EXPECT_EQ(0, Draw_Sketch_TStub_Tension(&t, list.file, 0, 1));
     EXPECT_EQ(std::string::npos, list.Bytes().find("stab 1:"));
+    // The plan view opens its own window and carries no caption, even with a given scale.
     Test_List plan;
-    EXPECT_EQ(0, Draw_Sketch_TStub_Tension(&t, plan.file, 0, 0));
-    EXPECT_EQ("", plan.Bytes());
+    EXPECT_EQ(0, Draw_Sketch_TStub_Tension(&t, plan.file, 5, 0));
+    EXPECT_EQ(1, Count(plan.Bytes(), "\n -1\n"));
+    EXPECT_EQ(std::string::npos, plan.Bytes().find("stab 1:"));
+    // Given effective lengths: no plan view at all.
+    t.Lengths_Given = 1;
+    Test_List given;
+    EXPECT_EQ(0, Draw_Sketch_TStub_Tension(&t, given.file, 5, 0));
+    EXPECT_EQ("", given.Bytes());
+}
+
+TEST_F(TStub_Sketch, PlanViewOfTheColumnFlange)
+{
+    t.E1 = 40;
+    // a = min(m/6, 2 t_f/3) = 5, web band 2 t_f = 30, plate 2 (e + m) + 30 = 190 wide and
+    // e1 + e1 + a = 85 high; the single row 40 above the lower edge, bolts at 45 and 145.
+    GR_Capture cap;
+    cap.Window(-500, 1000, 1000, -500);
+    Draw_TStub_Plan(nullptr, &t, 10, 95, 85, -6, 0);
+    std::string b = cap.Bytes();
+    EXPECT_NE(std::string::npos, b.find(" 18 4 0.000000 0.000000 0.000000 85.000000 190.000000 85.000000 "
+                                        "190.000000 0.000000")) << b;
+    EXPECT_NE(std::string::npos, b.find(" 18 4 84.000000 0.000000 84.000000 85.000000 106.000000 85.000000 "
+                                        "106.000000 0.000000")) << b;
+    // One row: the heavy grey row line 0.3 a beyond the plate.
+    EXPECT_NE(std::string::npos, b.find(" 4 3\n 1  -1.500000 40.000000 191.500000 40.000000")) << b;
+    EXPECT_NE(std::string::npos, b.find(" 38 4 0.28 0.05 0.04 0.05 0\n")) << b;
+    cap.Skip();
+    // Three rows 60 apart: numbered at every bolt, no row line.
+    t.N_B = 3;
+    t.P = 60;
+    Draw_TStub_Plan(nullptr, &t, 10, 95, 205, -6, 0);
+    b = cap.Bytes();
+    EXPECT_EQ(2, Count(b, "\xAE" "3\xAF"));
+    EXPECT_EQ(std::string::npos, b.find(" 4 3\n 1 "));
+    cap.Skip();
+    // Rows of a file beyond the 20 the record holds are not drawn.
+    t.N_B = 5000;
+    Draw_TStub_Plan(nullptr, &t, 10, 95, 205, -6, 0);
+    EXPECT_EQ(2, Count(cap.Bytes(), "\xAE" "20\xAF"));
+    EXPECT_EQ(0, Count(cap.Bytes(), "\xAE" "21\xAF"));
 }
 
 TEST_F(TStub_Sketch, LabelFlagOffAndBadSizeGiveNoLabel)
@@ -89,4 +131,52 @@ TEST_F(TStub_Sketch, LabelFlagOffAndBadSizeGiveNoLabel)
     Draw_Sketch_TStub_Tension(&t, bad.file, 5, 1);
     EXPECT_EQ(1, Count(bad.Bytes(), "\n -1\n"));  // drawn, without a label
     EXPECT_EQ(0, Count(bad.Bytes(), "\xAE" "M2"));
+}
+
+namespace {
+
+struct TStub_Compr_Sketch : Quiet_Example_Test {
+    void SetUp() override
+    {
+        Quiet_Example_Test::SetUp();
+        Init_TStub_Compr(&r);
+        Set_S235_Plate(&r.Plate, 20);
+        r.Plate.B = 300;
+        r.Plate.L = 300;
+        r.C_1 = 50;
+        r.C_2 = 80;
+        r.T_S = 10;
+        r.B_S = 300;
+        r.B_Eff = 140;
+    }
+    TStub_Compr_Record r;
+};
+
+}  // namespace
+
+TEST_F(TStub_Compr_Sketch, ColumnPlateWeldsAndBasePlate)
+{
+    // Given scale 1:10: caption; the column plate, two weld triangles, the base plate.
+    Test_List list;
+    Draw_Sketch_TStub_Compression(&r, list.file, 10);
+    std::string b = list.Bytes();
+    EXPECT_NE(std::string::npos, b.find("Ma\xE1stab 1:10.0")) << b;
+    EXPECT_EQ(2 + 5 * 2, Count_Lines_Starting(b, " 18 3"));  // two welds, five dimensions' arrow heads
+    EXPECT_EQ(2, Count_Lines_Starting(b, " 18 4"));
+    EXPECT_EQ(1, Count(b, "\n -1\n"));
+    // c1 = 50, t_s = 10, c2 = 80 and the plate b_eff = 140 dimensioned; the thickness 20.
+    for (const char* text : {"50", "10", "80", "140", "20"}) EXPECT_EQ(1, Count(b, std::string("\xAE") + text + "\xAF")) << text;
+    // c2 not given: the plate is l = 300 long, the second side l - c1 - t_s = 240.
+    r.C_2 = 0;
+    Test_List one;
+    Draw_Sketch_TStub_Compression(&r, one.file, 0);
+    b = one.Bytes();
+    EXPECT_EQ(std::string::npos, b.find("stab 1:"));
+    EXPECT_EQ(1, Count(b, "\xAE" "240\xAF"));
+    EXPECT_EQ(1, Count(b, "\xAE" "300\xAF"));
+    // A failing check writes nothing.
+    r.Plate.T = -1;
+    Test_List failed;
+    Draw_Sketch_TStub_Compression(&r, failed.file, 10);
+    EXPECT_EQ("", failed.Bytes());
 }

@@ -6,6 +6,11 @@
 #include "graphics/plot_palette.h"
 #include "sketch/weld_detail.h"
 
+#include <cmath>
+#include <string>
+
+#include "graphics/gr_dimension.h"
+
 namespace {
 
 Weld_Record Fillet(double a, double angle)
@@ -61,4 +66,100 @@ TEST(Weld_Detail, InLineFullPenetrationButtWeld)
     // Depth t2/2 = 5 from both faces, turned a quarter: two triangles, no leg dimensions.
     EXPECT_EQ(2, Count_Lines_Starting(cap.Bytes(), " 18 3"));
     EXPECT_EQ(0, Count_Lines_Starting(cap.Bytes(), " 30"));
+}
+
+namespace {
+
+// The bytes a dimension with these end points writes (mm of the test window, text 0.1).
+std::string Dimension_Bytes(double x1, double y1, double x2, double y2, int mode)
+{
+    GR_Capture cap;
+    cap.Window(-100, 100, 100, -100);
+    Draw_GR_Dimension(x1, y1, x2, y2, 0.1, mode);
+    return cap.Bytes();
+}
+
+}  // namespace
+
+TEST(Weld_Detail_Plates, RightAngledFilletJointPlatesAndDimensions)
+{
+    Init_Plot_Palette();
+    const Weld_Record w = Fillet(5, 90);
+    const std::string base_dim = Dimension_Bytes(50, 0, 50, 20, 2), web_dim = Dimension_Bytes(5, -40, -5, -40, 2);
+    GR_Capture cap;
+    cap.Window(-100, 100, 100, -100);
+    Draw_Weld_Detail_Plates(nullptr, 10, 0, 0, &w, 0, 0, 20, 10, 1, 2, -60, -40, 50);
+    const std::string b = cap.Bytes();
+    // D' = 5 / cos 45deg = 7.07; the plates stand out by max(1.2 D', 1.5 x 20) = 30 from the
+    // standing plate's faces at -5 and 5.
+    EXPECT_NE(std::string::npos, b.find(" 18 4 -35.000000 0.000000 -35.000000 20.000000 35.000000 20.000000 "
+                                        "35.000000 0.000000")) << b;
+    EXPECT_NE(std::string::npos, b.find(" 18 4 -5.000000 0.000000 -5.000000 -30.000000 5.000000 -30.000000 "
+                                        "5.000000 0.000000")) << b;
+    EXPECT_NE(std::string::npos, b.find(base_dim)) << b;
+    // Right angle: the thickness of the standing plate horizontally at y = -40, right to left.
+    EXPECT_NE(std::string::npos, b.find(web_dim)) << b;
+    EXPECT_EQ(0, b.find(" 4 2\n"));
+    EXPECT_NE(std::string::npos, b.rfind(" 4 1\n"));
+    EXPECT_EQ(2, Count_Lines_Starting(b, " 18 4"));  // no packing plate
+}
+
+TEST(Weld_Detail_Plates, PackingPlateThinOrThickAgainstTheWeldHeight)
+{
+    Init_Plot_Palette();
+    const Weld_Record w = Fillet(5, 90);  // H' = 5 / cos 45deg x sin 90deg = 7.07
+    const std::string packing_dim = Dimension_Bytes(50, -5, 50, 0, -2);
+    GR_Capture cap;
+    cap.Window(-100, 100, 100, -100);
+    Draw_Weld_Detail_Plates(nullptr, 10, 0, 0, &w, 0, 5, 20, 10, 1, 2, -60, -40, 50);
+    std::string b = cap.Bytes();
+    EXPECT_NE(std::string::npos, b.find(" 18 4 -5.000000 0.000000 -5.000000 -5.000000 5.000000 -5.000000 "
+                                        "5.000000 0.000000")) << b;
+    EXPECT_NE(std::string::npos, b.find(packing_dim)) << b;
+    cap.Skip();
+    // 10 > H': the packing plate reaches 2a = 10 beyond the standing plate, which stands out
+    // 30 + 10 above it.
+    Draw_Weld_Detail_Plates(nullptr, 10, 0, 0, &w, 0, 10, 20, 10, 1, 2, -60, -40, 50);
+    b = cap.Bytes();
+    EXPECT_NE(std::string::npos, b.find(" 18 4 -15.000000 -10.000000 -15.000000 0.000000 15.000000 0.000000 "
+                                        "15.000000 -10.000000")) << b;
+    EXPECT_NE(std::string::npos, b.find(" 18 4 -5.000000 -10.000000 -5.000000 -50.000000 5.000000 -50.000000 "
+                                        "5.000000 -10.000000")) << b;
+}
+
+TEST(Weld_Detail_Plates, InclinedAndInLineJoints)
+{
+    Init_Plot_Palette();
+    // Thickness across the inclined plate from three quarters of its right edge.
+    const double Sx = -5 + 10 / std::sin(2 * M_PI / 3) + 0.75 * 30 / std::tan(2 * M_PI / 3), Sy = -22.5;
+    EXPECT_NEAR(-6.443376, Sx, 1e-6);
+    const std::string inclined_dim =
+        Dimension_Bytes(Sx, Sy, Sx - 10 * std::sin(2 * M_PI / 3), Sy - 10 * std::cos(2 * M_PI / 3), 2);
+    const std::string left_dim = Dimension_Bytes(-60, 0, -60, 20, 2), right_dim = Dimension_Bytes(50, 0, 50, 12, 2);
+    GR_Capture cap;
+    cap.Window(-100, 100, 100, -100);
+    // 60deg: footprint w = 10 / sin 120deg = 11.547; the plate leans by 30 x cot 120deg = -17.32.
+    const Weld_Record w60 = Fillet(5, 60);
+    Draw_Weld_Detail_Plates(nullptr, 10, 0, 0, &w60, 0, 0, 20, 10, 1, 2, -60, -40, 50);
+    std::string b = cap.Bytes();
+    EXPECT_NE(std::string::npos, b.find(" 18 4 -5.000000 0.000000 -22.320508 -30.000000 -10.773503 -30.000000 "
+                                        "6.547005 0.000000")) << b;
+    EXPECT_NE(std::string::npos, b.find(inclined_dim)) << b;
+    cap.Skip();
+    // In line: both plates stand out 1.5 x 20 from the joint.
+    Weld_Record butt = Fillet(5, 0);
+    butt.Type = WELD_BUTT;
+    Draw_Weld_Detail_Plates(nullptr, 10, 0, 0, &butt, 0, 0, 20, 12, 1, 2, -60, -40, 50);
+    b = cap.Bytes();
+    EXPECT_NE(std::string::npos, b.find(" 18 4 -30.000000 0.000000 -30.000000 20.000000 0.000000 20.000000 "
+                                        "0.000000 0.000000")) << b;
+    EXPECT_NE(std::string::npos, b.find(" 18 4 0.000000 0.000000 0.000000 12.000000 30.000000 12.000000 "
+                                        "30.000000 0.000000")) << b;
+    EXPECT_NE(std::string::npos, b.find(left_dim)) << b;
+    EXPECT_NE(std::string::npos, b.find(right_dim)) << b;
+    cap.Skip();
+    // A fillet weld at an angle below 0.1 has no plates to draw.
+    const Weld_Record flat = Fillet(5, 0.05);
+    Draw_Weld_Detail_Plates(nullptr, 10, 0, 0, &flat, 0, 0, 20, 12, 1, 2, -60, -40, 50);
+    EXPECT_EQ(" 4 2\n 4 1\n", cap.Bytes());
 }

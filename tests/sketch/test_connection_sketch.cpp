@@ -1,0 +1,171 @@
+// Sketches of single connections: bolted (two bolts in single shear, a pin with its section A-A)
+// and welded (T-joint, in-line butt joint, slot and plug welds), with their checks first.
+#include <gtest/gtest.h>
+
+#include "sketch_test_util.h"
+
+#include <string>
+
+#include "../fastener/fastener_test_util.h"
+#include "../graphics/gr_capture.h"
+#include "sketch/connection_sketch.h"
+#include "sketch/element_bolt.h"
+
+namespace {
+
+std::string Label(const char* text) { return std::string("\xAE") + text + "\xAF"; }
+
+struct Connection_Sketch : Quiet_Fastener_Test {
+    void SetUp() override
+    {
+        Quiet_Fastener_Test::SetUp();
+        Init_Bolt_Conn(&b);
+        Set_Bolt_Defaults(&b.Bolt);  // M20 10.9 HV
+        Set_S235_Plate(&b.Plate_1, 10);
+        Set_S235_Plate(&b.Plate_2, 12);
+        b.E1_1 = 40;
+        b.E1_2 = 45;
+        b.P1 = 70;
+        b.E2 = 30;
+        b.P2 = 60;
+        b.Gamma_M = &g;
+        Set_Test_Weld_Conn(&w, &g);
+        Set_Bolt_Label_Flag(1);
+    }
+    Gamma_M_Record g = Make_Gamma(1.0, 1.25, 1.25, 1.1);
+    Bolt_Conn_Record b;
+    Weld_Conn_Record w;
+};
+
+}  // namespace
+
+TEST_F(Connection_Sketch, TwoBoltsInSingleShear)
+{
+    b.Shear_Cat = BC_CAT_NONE;
+    ASSERT_EQ(0, Check_Bolt_Conn(&b, nullptr, 0));
+    Test_List list;
+    EXPECT_EQ(0, Draw_Sketch_Bolted_Connection(&b, list.file, 5));
+    std::string bytes = list.Bytes();
+    EXPECT_NE(std::string::npos, bytes.find("Ma\xE1stab 1:5.0"));
+    EXPECT_EQ(1, Count(bytes, "\n -1\n"));
+    // Only the first of the two bolts carries its size.
+    EXPECT_EQ(1, Count(bytes, Label("M20 ")));
+    // e_1,1 = 40 and p_1 = 70 along the plates, t1 = 10 and t2 = 12 beside them; e_1,2 only
+    // with a shear category.
+    EXPECT_EQ(1, Count(bytes, Label("40")));
+    EXPECT_EQ(1, Count(bytes, Label("70")));
+    EXPECT_EQ(1, Count(bytes, Label("10")));
+    EXPECT_EQ(1, Count(bytes, Label("12")));
+    EXPECT_EQ(0, Count(bytes, Label("45")));
+    EXPECT_EQ(1, Count(bytes, Label("1")));
+    EXPECT_EQ(1, Count(bytes, Label("2")));
+    b.Shear_Cat = BC_CAT_A;
+    b.P1 = 0;  // one bolt
+    Test_List one;
+    ASSERT_EQ(0, Draw_Sketch_Bolted_Connection(&b, one.file, 0));
+    bytes = one.Bytes();
+    EXPECT_EQ(std::string::npos, bytes.find("stab 1:"));
+    EXPECT_EQ(1, Count(bytes, Label("45")));
+    EXPECT_EQ(0, Count(bytes, Label("70")));
+    EXPECT_EQ(1, Count(bytes, Label("M20 ")));
+    // A failing input check: its result and no graphic block.
+    b.Plate_1.T = -1;
+    Test_List failed;
+    EXPECT_NE(0, Draw_Sketch_Bolted_Connection(&b, failed.file, 5));
+    EXPECT_EQ("", failed.Bytes());
+}
+
+TEST_F(Connection_Sketch, FilletTJointAndInLineButtJoint)
+{
+    ASSERT_EQ(0, Check_Weld_Conn(&w, nullptr, 0, 0));
+    Test_List list;
+    EXPECT_EQ(0, Draw_Sketch_Welded_Connection(&w, list.file, 5));
+    std::string bytes = list.Bytes();
+    EXPECT_NE(std::string::npos, bytes.find("Ma\xE1stab 1:5.0"));
+    // Base plate, standing plate; the left weld carries the throat "5".
+    EXPECT_EQ(1, Count(bytes, Label("1")));
+    EXPECT_EQ(1, Count(bytes, Label("2")));
+    EXPECT_EQ(1, Count(bytes, Label("20")));
+    EXPECT_EQ(1, Count(bytes, "\n -1\n"));
+    // In line, plate 2 thicker: it stands on the left, numbered first.
+    w.Weld.Type = WELD_BUTT;
+    w.Weld.Angle = 0;
+    w.Weld.Full_Penetration = 1;
+    Set_S235_Plate(&w.Plate_1, 10);
+    Set_S235_Plate(&w.Plate_2, 16);
+    Test_List in_line;
+    if (Check_Weld_Conn(&w, nullptr, 0, 0) == 0) {
+        EXPECT_EQ(0, Draw_Sketch_Welded_Connection(&w, in_line.file, 0));
+        bytes = in_line.Bytes();
+        EXPECT_LT(bytes.find(Label("2")), bytes.find(Label("1")));
+        EXPECT_EQ(1, Count(bytes, Label("16")));
+    }
+}
+
+TEST_F(Connection_Sketch, SlotAndPlugWeldsInPlan)
+{
+    // Slot weld in plate 1 of 20 mm: d >= 4 t = 80.
+    w.Weld.Type = WELD_SLOT;
+    w.Weld.Hole_D = 80;
+    w.Weld.Hole_L = 200;
+    w.N = 0;
+    ASSERT_EQ(0, Check_Weld_Conn(&w, nullptr, 0, 0));
+    Test_List slot;
+    EXPECT_EQ(0, Draw_Sketch_Welded_Connection(&w, slot.file, 0));
+    std::string bytes = slot.Bytes();
+    EXPECT_EQ(1, Count(bytes, Label("a = 5.0 mm")));
+    EXPECT_EQ(1, Count(bytes, Label("80")));   // hole width
+    EXPECT_EQ(1, Count(bytes, Label("200")));  // hole length
+    // Plates 2 and 1, the weld's straight part and the core's (80 - 2 sqrt2 x 5 wide).
+    EXPECT_EQ(4, Count_Lines_Starting(bytes, " 18 4"));
+    // Plug weld in a 10 mm plate: d >= t + 8, a = t; no core.
+    Set_S235_Plate(&w.Plate_1, 10);
+    w.Weld.Type = WELD_PLUG;
+    w.Weld.Hole_D = 20;
+    w.Weld.Hole_L = 20;
+    w.Weld.A = 10;
+    ASSERT_EQ(0, Check_Weld_Conn(&w, nullptr, 0, 0));
+    Test_List plug;
+    EXPECT_EQ(0, Draw_Sketch_Welded_Connection(&w, plug.file, 0));
+    bytes = plug.Bytes();
+    EXPECT_EQ(1, Count(bytes, Label("a = 10.0 mm")));
+    EXPECT_EQ(3, Count_Lines_Starting(bytes, " 18 4"));
+}
+
+TEST_F(Connection_Sketch, PinWithAndWithoutEyeBarGeometry)
+{
+    Bolt_Conn_Record c;
+    Init_Bolt_Conn(&c);
+    Init_Bolt(&c.Bolt);
+    c.Bolt.Kind = BOLT_KIND_PIN;
+    c.Bolt.Material_Index = 2;
+    Set_Material_Default(&c.Bolt.Material);
+    c.Bolt.Pin_D = 30;
+    c.Bolt.Hole_D = 31;
+    Set_S235_Plate(&c.Plate_1, 20);
+    Set_S235_Plate(&c.Plate_2, 12);
+    c.Eye_Clearance = 2;
+    c.Gamma_M = &g;
+    c.Shear_Cat = BC_CAT_A;
+    ASSERT_EQ(0, Check_Bolt_Conn(&c, nullptr, 0));
+    // Without eye-bar geometry: no section A-A and no end distances.
+    Test_List plain;
+    EXPECT_EQ(0, Draw_Sketch_Bolted_Connection(&c, plain.file, 5));
+    std::string bytes = plain.Bytes();
+    EXPECT_EQ(0, Count(bytes, Label("Schnitt A-A")));
+    EXPECT_EQ(2 + 2, Count(bytes, Label("2")));  // both eye-bar ends and the two gaps of 2 mm
+    EXPECT_EQ(2, Count(bytes, Label("12")));  // their thicknesses
+    // With it: the section A-A of plate 1 below the figure.
+    c.Eye_Option = 1;
+    c.E1_1 = 50;
+    c.E2 = 40;
+    if (Check_Bolt_Conn(&c, nullptr, 0) == 0) {
+        Test_List full;
+        EXPECT_EQ(0, Draw_Sketch_Bolted_Connection(&c, full.file, 5));
+        bytes = full.Bytes();
+        EXPECT_EQ(1, Count(bytes, Label("Schnitt A-A")));
+        // e2 either side of the hole's axis and the rounded end's centre e2 in from the plate end.
+        EXPECT_EQ(3, Count(bytes, Label("40")));
+        EXPECT_EQ(3, Count(bytes, Label("50")));  // E along plate 1, the eye-bar ends and in A-A
+    }
+}
