@@ -49,3 +49,24 @@ const char* Read_Text_Line(FILE* file, int length);
 
 // The notice that reading is not possible at the moment.
 void Show_Read_Not_Possible();
+
+// The dialog through which a keyword file is chosen: the engineer types the name with its path or
+// browses for it. write 0 opens the file for reading, 1 for writing. Null when cancelled or when
+// the file cannot be opened (after the message). Remembers the name, the browse folder and where
+// the engineer left the dialog.
+FILE* Open_File_Dialog(int write);
+// The dialog's title for reading or writing.
+const char* Open_File_Dialog_Title(int write);
+
+// Opens the file through the dialog, reads the block of `key` as Read_Keyword_Block_From does and
+// closes the file. Returns 1 without touching *rows_out when no file was opened, 0 without
+// touching it when per_row is not 1 to 20.
+int Read_Keyword_Block(double* values, int* rows_out, int per_row, int stride, int max_rows, char* names,
+                       int name_size, char key);
+
+// Writes the ring-section template into a file chosen in the dialog; 0 without a file, else 1.
+int Write_Ring_Section_Template(double outer_radius, double inner_radius, double outer_cover,
+                                double inner_cover, int line_reinforcement, int points);
+
+// Forgets the dialog's remembered name, folder and position (tests).
+void Reset_Open_File_Dialog();
