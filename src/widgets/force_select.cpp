@@ -42,14 +42,14 @@ void Free_Set(BeamCut_Result_Set_Record *set)
     *set = BeamCut_Result_Set_Record{};
 }
 
-// A «...» text: 1 when read (an empty text gives none), 0 when the opening mark is missing.
+// A «...» text: 1 when read (an empty text gives none), 0 when the opening mark is missing. A
+// zero byte ends the text (the tool writes C strings), so a text that starts with one is empty.
 int Read_Owned_Text(FILE *file, char **text)
 {
     char buffer[QUOTED_TEXT_MAX + 1];
-    const int n = Scan_Quoted_Text(file, buffer);
-    if (n < 0)
+    if (Scan_Quoted_Text(file, buffer) < 0)
         return 0;
-    *text = n > 0 ? strdup(buffer) : nullptr;
+    *text = buffer[0] != '\0' ? strdup(buffer) : nullptr;
     return 1;
 }
 

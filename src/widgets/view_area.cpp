@@ -1,6 +1,7 @@
 // The view-area table and the item bookkeeping: slots, adders with the extent growth, setters of
 // the last item, marks, clearing and deleting.
 #include "widgets/view_area.h"
+#include "widgets/text_editor.h"
 #include "widgets/text_time.h"
 #include "gui/px.h"
 #include "gui/zeb.h"
@@ -123,6 +124,8 @@ void Free_Item(View_Area_Item_Record *item)
         std::free(item->text);
     if (Owns_Text2(item->type))
         std::free(item->text2);
+    if (item->type == VIEW_ITEM_TEXT_EDITOR)
+        Free_Text_Editor_State(static_cast<Text_Editor_State *>(item->user2));
     std::free(item);
 }
 

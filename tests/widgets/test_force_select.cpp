@@ -186,6 +186,19 @@ TEST(ForceAnswer, OneCutInfoPartIsOptional)
     Free_BeamCut_Results();
 }
 
+// A zero byte ends a text; one that starts with it is empty and gives none (found by fuzzing: an
+// empty copy was kept).
+TEST(ForceAnswer, ZeroByteEndsAText)
+{
+    const std::string answer = std::string("V:2\n1 1\n7.5 3 1.5 ") + O + std::string("\0\0A", 3) + C + O +
+                               std::string("Li\0nks", 6) + C + "\n";
+    Text_File file(answer);
+    ASSERT_EQ(Read_BeamCut_Single_Answer(file.file), 1);
+    EXPECT_EQ(Get_BeamCut_Result_Text1(0), nullptr);
+    EXPECT_STREQ(Get_BeamCut_Result_Text2(0), "Li");
+    Free_BeamCut_Results();
+}
+
 TEST(ForceAnswer, MalformedAnswersGiveNothing)
 {
     EXPECT_EQ(Read_Single("forcepick_single_text_missing.res"), 0);
