@@ -8,6 +8,7 @@
 #include "base/zebexport.h"
 #include "gui/zeb.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -21,6 +22,7 @@ int Valid = 0;
 int Set_Count = 0;
 int Values_Per_Set = 0;
 BeamCut_Result_Set_Record *Sets = nullptr;
+int Sets_Allocated = 0;  // records in Sets
 int Cut_Count = 0;
 ZEBExport_Object_Record *Cut_Objects[BEAMCUT_MAX_CUTS] = {};
 int Sets_Per_Cut[BEAMCUT_MAX_CUTS] = {};
@@ -69,21 +71,30 @@ int Read_Set(FILE *file, BeamCut_Result_Set_Record *set)
     return ok;
 }
 
+// The set array grows as sets are read, so that an answer announcing many sets but holding few
+// costs no more than what it holds.
 int Allocate_And_Read_Sets(FILE *file)
 {
-    Sets = static_cast<BeamCut_Result_Set_Record *>(
-        std::calloc(static_cast<size_t>(Set_Count), sizeof(BeamCut_Result_Set_Record)));
-    if (Sets == nullptr)
-        return 0;
-    for (int i = 0; i < Set_Count; ++i)
+    for (int i = 0; i < Set_Count; ++i) {
+        if (i == Sets_Allocated) {
+            const int grown = std::min(Set_Count, std::max(64, 2 * Sets_Allocated));
+            auto *sets = static_cast<BeamCut_Result_Set_Record *>(
+                std::realloc(Sets, static_cast<size_t>(grown) * sizeof(BeamCut_Result_Set_Record)));
+            if (sets == nullptr)
+                return 0;
+            std::fill(sets + Sets_Allocated, sets + grown, BeamCut_Result_Set_Record{});
+            Sets = sets;
+            Sets_Allocated = grown;
+        }
         if (!Read_Set(file, &Sets[i]))
             return 0;
+    }
     return 1;
 }
 
 const BeamCut_Result_Set_Record *Set_At(int i)
 {
-    if (!Valid || Sets == nullptr || i < 0 || i >= Set_Count)
+    if (!Valid || Sets == nullptr || i < 0 || i >= Set_Count || i >= Sets_Allocated)
         return nullptr;
     return &Sets[i];
 }
@@ -199,11 +210,11 @@ int Is_Force_Selection_Tool_Present(void)
 
 void Free_BeamCut_Result_Sets(void)
 {
-    if (Sets != nullptr)
-        for (int i = 0; i < Set_Count; ++i)
-            Free_Set(&Sets[i]);
+    for (int i = 0; i < Sets_Allocated; ++i)
+        Free_Set(&Sets[i]);
     std::free(Sets);
     Sets = nullptr;
+    Sets_Allocated = 0;
 }
 
 void Free_BeamCut_Results(void)
