@@ -518,3 +518,106 @@ void Handle_Editor_Key(Text_Editor_State *s, int key)
     Show_Editor_Caret_Line(s);
     Draw_Editor_Caret(s);
 }
+
+namespace {
+
+bool Inside(const Text_Editor_State *s, int x, int y)
+{
+    return x >= s->x1 && x <= s->x2 && y >= s->y1 && y <= s->y2;
+}
+
+// A press inside the editor: the caret goes there; dragging selects, scrolling at the edges.
+void Select_By_Drag(Text_Editor_State *s, int press_x, int press_y)
+{
+    Erase_Editor_Caret(s);
+    Set_Editor_Caret_From_Mouse(s, press_x, press_y);
+    Draw_Editor_Caret(s);
+    char *anchor = s->caret;
+    bool dragged = false;
+    ZEB_Message message;
+    InitZEBMessage(&message);
+    message.wait_ms = 50;
+    for (;;) {
+        const int kind = GetZEBMessage(ZEB_MSG_TIMER | ZEB_MSG_MOVE | ZEB_MSG_LEFT_UP, &message);
+        if (kind == ZEB_MSG_LEFT_UP || kind == ZEB_MSG_SYSTEM)
+            break;
+        const int x = message.x, y = message.y;
+        if (!dragged && std::abs(x - press_x) <= 5 && std::abs(y - press_y) <= 5)
+            continue;
+        dragged = true;
+        if (y >= s->y2 && s->first_line + s->visible_lines < s->line_count - 2) {
+            ++s->first_line;
+            Redraw(s);
+            ZEBSleep(50);
+        } else if (y <= s->y1 && s->first_line > 0) {
+            --s->first_line;
+            Redraw(s);
+            ZEBSleep(50);
+        }
+        Set_Editor_Caret_From_Mouse(s, x, y);
+        if (s->caret != anchor) {
+            s->sel_start = std::min(anchor, s->caret);
+            s->sel_end = std::max(anchor, s->caret);
+            Redraw(s);
+            Draw_Editor_Caret(s);
+        }
+    }
+    if (!dragged || s->sel_start == s->sel_end)
+        Clear_Editor_Selection(s);
+}
+
+} // namespace
+
+int Edit_Text_Editor_Item(View_Area_Item_Record *item, int area_x1, int area_y1, int area_x2, int area_y2, int x1,
+                          int y1, int x2, int y2)
+{
+    if (item == nullptr || item->type != VIEW_ITEM_TEXT_EDITOR || State_Of(item) == nullptr)
+        return 0;
+    int vx1 = 0, vy1 = 0, vx2 = 0, vy2 = 0;
+    pxQVwp(&vx1, &vy1, &vx2, &vy2);
+    pxView(std::max(area_x1, x1), std::max(area_y1, y1), std::min(area_x2, x2), std::min(area_y2, y2));
+    Set_Current_Editor(item, x1, y1, x2, y2);
+    Text_Editor_State *s = Get_Current_Editor();
+    Pop_RFont(s->font);
+    Redraw(s);
+    Set_Editor_Caret_From_Mouse(s, M_XPOS, M_YPOS);
+    Draw_Editor_Caret(s);
+    Draw_Editor_Scroll_Marks(s);
+    ZEB_Message message;
+    InitZEBMessage(&message);
+    GetZEBMessage(ZEB_MSG_LEFT_UP, &message);
+
+    for (;;) {
+        const int kind = GetZEBMessage(ZEB_MSG_KEY | ZEB_MSG_WHEEL | ZEB_MSG_RIGHT_DOWN | ZEB_MSG_LEFT_DOWN, &message);
+        if (kind == ZEB_MSG_SYSTEM)
+            break;
+        if (M_SCROLL != 0) {
+            if (M_SCROLL < 0 && s->first_line + s->visible_lines < s->line_count - 2) {
+                ++s->first_line;
+                Move_Editor_Caret(s, 0, 1);
+            } else if (M_SCROLL > 0 && s->first_line > 0) {
+                --s->first_line;
+                Move_Editor_Caret(s, 0, -1);
+            }
+            Redraw(s);
+            Draw_Editor_Caret(s);
+            M_SCROLL = 0;
+        } else if (kind == ZEB_MSG_LEFT_DOWN) {
+            if (!Inside(s, message.x, message.y))
+                break;
+            Select_By_Drag(s, message.x, message.y);
+        } else if (kind == ZEB_MSG_KEY) {
+            Handle_Editor_Key(s, message.key);
+        }
+        Draw_Editor_Scroll_Marks(s);
+    }
+
+    Erase_Editor_Caret(s);
+    s->first_line = 0;
+    Clear_Editor_Selection(s);
+    Redraw(s);
+    Push_RFont();
+    pxView(vx1, vy1, vx2, vy2);
+    Set_Current_Editor(nullptr, 0, 0, 0, 0);
+    return 0;
+}

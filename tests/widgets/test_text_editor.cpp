@@ -5,6 +5,7 @@
 #include "widgets/text_editor.h"
 #include "widgets/view_area.h"
 #include "gui/desktop_files.h"
+#include "gui/event_source.h"
 #include "gui/mouse_keys.h"
 #include "gui/px.h"
 #include "gui/zeb.h"
@@ -241,4 +242,83 @@ TEST(TextEditor, CaretAndPositionBarsArePainted)
     EXPECT_EQ(Screen_Canvas().pixel(58, 78), fill);
     EXPECT_EQ(Screen_Canvas().pixel(59, 77), 0xFFFFFFu);
     EXPECT_EQ(Screen_Canvas().pixel(107, 40), 0xFFFFFFu);  // 3 lines, 3 visible: no line bar
+}
+
+namespace {
+
+// An editor with the text in an area, edited through a scripted session.
+struct Editor_Session {
+    int area;
+    std::vector<char> buffer;
+    View_Area_Item_Record* item;
+
+    Editor_Session(const std::string& text, const std::string& script) : buffer(41, '\0')
+    {
+        Reset_Screen(640, 480);
+        Reset_Input();
+        text.copy(buffer.data(), text.size());
+        std::string error;
+        auto source = Make_Script_Source(script, "/tmp", &error);
+        EXPECT_TRUE(source != nullptr) << error;
+        Set_Event_Source(std::move(source));
+        area = Reserve_View_Area();
+        Add_Text_Editor_to_View_Area(area, 0, 0, 200, 100, buffer.data(), 40, Nearest_RGB_Color(0, 0, 0),
+                                     Nearest_RGB_Color(255, 255, 255), 1, nullptr);
+        Set_View_Item_Editor_Font(area, 0);
+        item = Get_View_Area_Record(area)->last_item;
+        ZEBSetClipboardText("");
+    }
+    ~Editor_Session()
+    {
+        Set_Event_Source(nullptr);
+        Reset_Input();
+        Delete_All_View_Areas();
+        Reset_Screen(1280, 1024);
+        ZEBSetClipboardText("");
+    }
+    int Run(int mouse_x, int mouse_y)
+    {
+        M_XPOS = mouse_x;
+        M_YPOS = mouse_y;
+        return Edit_Text_Editor_Item(item, 0, 0, 639, 479, 10, 10, 210, 110);
+    }
+};
+
+std::string Clipboard()
+{
+    char clip[128];
+    ZEBGetClipboardText(clip, sizeof clip);
+    return clip;
+}
+
+} // namespace
+
+// Typing with umlauts (the sheet font's bytes), Enter, select all and copy; a click outside ends.
+TEST(TextEditorSession, TypingSelectingCopying)
+{
+    Editor_Session e("\n", "release 12 20\ntype \"Größe\"\nkey Enter\ntype \"x\"\nkey 1\nkey 3\nclick 600 400\n");
+    EXPECT_EQ(e.Run(12, 20), 0);
+    EXPECT_EQ(std::string(e.buffer.data()), "Gr\xF6\xDF" "e\nx\n");
+    EXPECT_EQ(Clipboard(), "Gr\xF6\xDF" "e\nx");
+    EXPECT_EQ(Get_Current_Editor(), nullptr);
+    EXPECT_EQ(Get_View_Area_Record(e.area)->last_item->text, e.buffer.data());
+}
+
+// Boundaries of line 0 at 19, 24, 32, 40, 48: a press at x 20 puts the caret before 'a', a drag to
+// x 45 (nearer 48) selects "abcd"; Ctrl+X cuts it.
+TEST(TextEditorSession, DragSelectsAndCutRemoves)
+{
+    Editor_Session e("abcdef\n", "release 20 20\npress 20 20\nmove 45 20\nrelease 45 20\nkey 24\nclick 600 400\n");
+    EXPECT_EQ(e.Run(20, 20), 0);
+    EXPECT_EQ(std::string(e.buffer.data()), "ef\n");
+    EXPECT_EQ(Clipboard(), "abcd");
+}
+
+// A press that moves at most 5 pixels is no drag: no selection, Ctrl+C copies nothing.
+TEST(TextEditorSession, SmallMovementIsNoDrag)
+{
+    Editor_Session e("abcdef\n", "release 20 20\npress 20 20\nmove 24 23\nrelease 24 23\nkey 3\nclick 600 400\n");
+    EXPECT_EQ(e.Run(20, 20), 0);
+    EXPECT_EQ(Clipboard(), "");
+    EXPECT_EQ(std::string(e.buffer.data()), "abcdef\n");
 }
