@@ -8,6 +8,7 @@
 #include "gui/zeb.h"
 
 #include <gtest/gtest.h>
+#include <cstdio>
 #include <string>
 
 // 5 entries at Y = 100 on a 768-pixel screen: H = 5·13 + 6 = 71 < 668 − 30: below, all rows.
@@ -130,4 +131,47 @@ TEST(ChoiceListRun, KeysAndClicks)
         EXPECT_EQ(s.index, c.index) << c.why;
         EXPECT_EQ(Screen_Canvas().pixel(150, 140), 0xFFFFFFu) << c.why;  // the screen is back
     }
+}
+
+// 60 entries on a 640 × 480 screen, field text at (100, 100): rows (380 − 48)/13 = 25, box
+// 93…205 × 105…436; track 299, thumb 124, 5 px per entry; current 30: first 18.
+TEST(ChoiceListRun, ScrollBarWheelAndArrow)
+{
+    static View_Choice_Entry many[60];
+    static char names[60][8];
+    for (int i = 0; i < 60; ++i) {
+        std::snprintf(names[i], sizeof names[i], "E%d", i);
+        many[i] = {0, names[i]};
+    }
+    const struct {
+        const char* why;
+        const char* script;
+        int index;
+    } cases[] = {
+        {"wheel away moves one down", "wheel 150 200 -1\nkey Enter\n", 31},
+        {"wheel toward moves one up", "wheel 150 200 1\nkey Enter\n", 29},
+        {"the down arrow steps while held", "press 195 426\nrelease 195 426\nkey Enter\n", 31},
+        {"above the thumb jumps to the top", "press 195 125\nrelease 195 125\nkey Enter\n", 12},
+        {"below the thumb jumps to the end", "press 195 400\nrelease 195 400\nkey Enter\n", 47},
+    };
+    for (const auto& c : cases) {
+        Reset_Screen(640, 480);
+        Reset_Input();
+        std::string error;
+        Set_Event_Source(Make_Script_Source(c.script, "/tmp", &error));
+        const int area = Reserve_View_Area();
+        int index = 30;
+        Add_Text_Choice_to_View_Area(area, 0, 0, many, 0, 10, 60, &index, nullptr);
+        const Choice_List_Layout l = Place_Text_Choice_List(100, 100, 80, 60, 30);
+        ASSERT_EQ(l.rows, 25);
+        ASSERT_EQ(l.first, 18);
+        ASSERT_EQ(l.thumb_length, 124);
+        ASSERT_EQ(l.thumb_position, 90);
+        EXPECT_EQ(Run_Text_Choice_List(100, 100, Get_View_Area_Record(area)->last_item), 1) << c.why;
+        EXPECT_EQ(index, c.index) << c.why;
+        Set_Event_Source(nullptr);
+        Reset_Input();
+        Delete_All_View_Areas();
+    }
+    Reset_Screen(1280, 1024);
 }
