@@ -3,6 +3,7 @@
 #include "widgets/choice_list.h"
 #include "widgets/view_area.h"
 #include "gui/mouse_keys.h"
+#include "widgets/px_outline.h"
 #include "gui/px.h"
 #include "gui/zeb.h"
 
@@ -49,19 +50,6 @@ void Scroll_Bar(Choice_List_Layout *l, int n, int current)
     l->thumb_position = static_cast<int>(l->per_entry * l->first + 0.5);
 }
 
-void Dotted_Box(int x1, int y1, int x2, int y2)
-{
-    pxSULn(0xAAAAAAAAu);
-    pxLine(x1, y1, x2, y1);
-    pxSULn(0xAAAAAAAAu);
-    pxLine(x2, y1, x2, y2);
-    pxSULn(0xAAAAAAAAu);
-    pxLine(x2, y2, x1, y2);
-    pxSULn(0xAAAAAAAAu);
-    pxLine(x1, y2, x1, y1);
-    pxSLn(0);
-}
-
 void Draw_Bar(int right, int top, int bottom, int thumb_length, int thumb_position, const List_Colours &c)
 {
     pxFgc(c.background);
@@ -75,10 +63,7 @@ void Draw_Bar(int right, int top, int bottom, int thumb_length, int thumb_positi
     pxFgc(c.background);
     pxRect(right - 15, t1, right - 3, t2);
     pxFgc(c.black);
-    pxLine(right - 15, t1, right - 3, t1);
-    pxLine(right - 3, t1, right - 3, t2);
-    pxLine(right - 3, t2, right - 15, t2);
-    pxLine(right - 15, t2, right - 15, t1);
+    Draw_Rect_Outline(right - 15, t1, right - 3, t2);
 }
 
 struct List_Run {
@@ -338,7 +323,7 @@ void Draw_Text_Choice_List(int left, int text_x, int width, int top, int height,
     pxFgc(c.background);
     pxRect(left, top, right, bottom);
     pxFgc(c.black);
-    Dotted_Box(left, top, right, bottom);
+    Draw_Dotted_Rect_Outline(left, top, right, bottom);
     Pop_RFont(font);
     for (int i = 0; i < visible_rows && first + i < n; ++i) {
         const View_Choice_Entry &e = entries[first + i];
@@ -372,7 +357,7 @@ void Draw_Picture_Choice_List(int left, int width, int top, int height, int high
     pxFgc(c.background);
     pxRect(left, top, right, bottom);
     pxFgc(c.black);
-    Dotted_Box(left, top, right, bottom);
+    Draw_Dotted_Rect_Outline(left, top, right, bottom);
     int y = top;
     for (int i = 0; i < visible_rows && first + i < n; ++i, y += P) {
         const int entry = first + i;

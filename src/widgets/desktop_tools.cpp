@@ -6,6 +6,7 @@
 #include "base/filenames.h"
 #include "gui/event_source.h"
 #include "gui/mouse_keys.h"
+#include "widgets/px_outline.h"
 #include "gui/px.h"
 #include "gui/zeb.h"
 #include "render/file_names.h"
@@ -73,10 +74,7 @@ void Draw_Wait_Square(int cx, int cy, int index, int fill, int frame)
     pxFgc(fill);
     pxRect(x, y, x + Wait_Square_Size - 1, y + Wait_Square_Size - 1);
     pxFgc(frame);
-    pxLine(x, y, x + Wait_Square_Size - 1, y);
-    pxLine(x + Wait_Square_Size - 1, y, x + Wait_Square_Size - 1, y + Wait_Square_Size - 1);
-    pxLine(x + Wait_Square_Size - 1, y + Wait_Square_Size - 1, x, y + Wait_Square_Size - 1);
-    pxLine(x, y + Wait_Square_Size - 1, x, y);
+    Draw_Rect_Outline(x, y, x + Wait_Square_Size - 1, y + Wait_Square_Size - 1);
 }
 
 // A «...» text of the answer into a field: kept as it was when the text does not open with «.
@@ -136,10 +134,7 @@ void Wait_For_Tool_Window(const char *caption, int caption_length, int caption_x
     pxFgc(white);
     pxRect(x1, y1, x2, y2);
     pxFgc(black);
-    pxLine(x1, y1, x2, y1);
-    pxLine(x2, y1, x2, y2);
-    pxLine(x2, y2, x1, y2);
-    pxLine(x1, y2, x1, y1);
+    Draw_Rect_Outline(x1, y1, x2, y2);
 
     const int caption_bytes = UTF8_Prefix_Bytes(caption, caption_length);
     Pop_RFont(ZEB_FONT_NORMAL);

@@ -2,6 +2,7 @@
 // is drawn at once on the caller's thread; the caller steps the animations.
 #include "widgets/screen_anim.h"
 #include "widgets/text_time.h"
+#include "widgets/px_outline.h"
 #include "gui/px.h"
 #include "gui/zeb.h"
 
@@ -71,14 +72,6 @@ void Wait_Processor_Clock(double seconds)
     const std::clock_t start = std::clock();
     while (std::clock() - start < ticks) {
     }
-}
-
-void Zoom_Frame(int x1, int y1, int x2, int y2)
-{
-    pxLine(x1, y1, x2, y1);
-    pxLine(x2, y1, x2, y2);
-    pxLine(x2, y2, x1, y2);
-    pxLine(x1, y2, x1, y1);
 }
 
 } // namespace
@@ -202,10 +195,10 @@ void Animate_Zoom_Rect(int x1, int y1, int x2, int y2, int X1, int Y1, int X2, i
     for (int k = 0; k <= Zoom_Steps; ++k) {
         const int a = x1 + k * (X1 - x1) / d, b = y1 + k * (Y1 - y1) / d;
         const int c = x2 + k * (X2 - x2) / d, e = y2 + k * (Y2 - y2) / d;
-        Zoom_Frame(a, b, c, e);
+        Draw_Rect_Outline(a, b, c, e);
         pxFlsh();
         ZEBSleep(Zoom_Delay_Ms);
-        Zoom_Frame(a, b, c, e);  // drawn again in exclusive-or: gone
+        Draw_Rect_Outline(a, b, c, e);  // drawn again in exclusive-or: gone
     }
     pxFgc(colour);
     pxSBop(Copy_Mode);

@@ -105,6 +105,14 @@ int Line_Chars(const Text_Editor_State *s, int line)
     return static_cast<int>(std::strlen(s->line_starts[line]));
 }
 
+void Set_Rect(Text_Editor_State *s, int x1, int y1, int x2, int y2)
+{
+    s->x1 = x1;
+    s->y1 = y1;
+    s->x2 = x2;
+    s->y2 = y2;
+}
+
 void Redraw(Text_Editor_State *s)
 {
     Draw_Editor_Text(s->item, s->x1, s->y1, s->x2, s->y2);
@@ -204,10 +212,7 @@ void Set_Current_Editor(View_Area_Item_Record *item, int x1, int y1, int x2, int
     Current_Editor = s;
     if (s == nullptr)
         return;
-    s->x1 = x1;
-    s->y1 = y1;
-    s->x2 = x2;
-    s->y2 = y2;
+    Set_Rect(s, x1, y1, x2, y2);
     s->erase_colour = item->aux;
     s->text_colour = item->colour;
     s->text = item->text;
@@ -246,10 +251,7 @@ void Draw_Editor_Text(View_Area_Item_Record *item, int x1, int y1, int x2, int y
     Text_Editor_State *s = State_Of(item);
     if (s == nullptr)
         return;
-    s->x1 = x1;
-    s->y1 = y1;
-    s->x2 = x2;
-    s->y2 = y2;
+    Set_Rect(s, x1, y1, x2, y2);
     int vx1 = 0, vy1 = 0, vx2 = 0, vy2 = 0;
     pxQVwp(&vx1, &vy1, &vx2, &vy2);
     const int colour = pxQFgc();

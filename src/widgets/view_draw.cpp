@@ -4,6 +4,7 @@
 #include "widgets/text_editor.h"
 #include "widgets/text_time.h"
 #include "gui/mouse_keys.h"
+#include "widgets/px_outline.h"
 #include "gui/px.h"
 #include "gui/zeb.h"
 
@@ -86,15 +87,7 @@ int Shade_Colour(int background, int text, double share_background)
 void Dotted_Frame(int x1, int y1, int x2, int y2, int colour)
 {
     pxFgc(colour);
-    pxSULn(0xAAAAAAAAu);
-    pxLine(x1, y1, x2, y1);
-    pxSULn(0xAAAAAAAAu);
-    pxLine(x1, y2, x2, y2);
-    pxSULn(0xAAAAAAAAu);
-    pxLine(x1, y1, x1, y2);
-    pxSULn(0xAAAAAAAAu);
-    pxLine(x2, y1, x2, y2);
-    pxSLn(0);
+    Draw_Dotted_Rect_Outline(x1, y1, x2, y2);
 }
 
 // Number and text fields: the shown text (cut), white behind an active field, the inactive text
@@ -355,10 +348,7 @@ void Show_Hint_Box(const char *text)
     pxFgc(white);
     pxRect(left, top, right, bottom);
     pxFgc(black);
-    pxLine(left, top, right, top);
-    pxLine(right, top, right, bottom);
-    pxLine(right, bottom, left, bottom);
-    pxLine(left, bottom, left, top);
+    Draw_Rect_Outline(left, top, right, bottom);
     for (int n = 1; n <= count; ++n)
         pxText(left + 5, top + n * RFONT_HEIGHT, lines[static_cast<size_t>(n - 1)].c_str(),
                static_cast<int>(lines[static_cast<size_t>(n - 1)].size()));

@@ -6,18 +6,10 @@
 #include <cstring>
 
 #include "base/zebexport.h"
+#include "fuzz_beamcut.h"
 #include "fuzz_support.h"
 #include "widgets/force_select.h"
 
-namespace {
-
-void Check_Text(const char* text) {
-  if (text == nullptr) return;
-  const size_t n = std::strlen(text);
-  FUZZ_ASSERT(n >= 1 && n <= 255);  // an empty text gives none
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   int n = 0;
@@ -39,8 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static float values[6 * BEAMCUT_MAX_CUTS];
     for (int i = 0; i < sets; ++i) {
       FUZZ_ASSERT(Get_BeamCut_Result_Values(i, values) == 1);
-      Check_Text(Get_BeamCut_Result_Text1(i));
-      Check_Text(Get_BeamCut_Result_Text2(i));
+      Check_Answer_Text(Get_BeamCut_Result_Text1(i));
+      Check_Answer_Text(Get_BeamCut_Result_Text2(i));
       FUZZ_ASSERT(Get_BeamCut_Result_Info(i) == nullptr);
     }
   }

@@ -5,18 +5,10 @@
 #include <cstring>
 #include <vector>
 
+#include "fuzz_beamcut.h"
 #include "fuzz_support.h"
 #include "widgets/force_select.h"
 
-namespace {
-
-void Check_Text(const char* text) {
-  if (text == nullptr) return;
-  const size_t n = std::strlen(text);
-  FUZZ_ASSERT(n >= 1 && n <= 255);  // an empty text gives none
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Fuzz_Quiet();
@@ -28,13 +20,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static std::vector<float> values(BEAMCUT_MAX_VALUES_PER_SET);
   for (int i = 0; i < sets; ++i) {
     FUZZ_ASSERT(Get_BeamCut_Result_Values(i, values.data()) == 1);
-    Check_Text(Get_BeamCut_Result_Text1(i));
-    Check_Text(Get_BeamCut_Result_Text2(i));
-    Check_Text(Get_BeamCut_Result_Info(i));
-    Check_Text(Get_BeamCut_Result_Info2(i));
-    Check_Text(Get_BeamCut_Result_Info3(i));
-    Check_Text(Get_BeamCut_Result_Info4(i));
-    Check_Text(Get_BeamCut_Result_Info5(i));
+    Check_Answer_Text(Get_BeamCut_Result_Text1(i));
+    Check_Answer_Text(Get_BeamCut_Result_Text2(i));
+    Check_Answer_Text(Get_BeamCut_Result_Info(i));
+    Check_Answer_Text(Get_BeamCut_Result_Info2(i));
+    Check_Answer_Text(Get_BeamCut_Result_Info3(i));
+    Check_Answer_Text(Get_BeamCut_Result_Info4(i));
+    Check_Answer_Text(Get_BeamCut_Result_Info5(i));
   }
   FUZZ_ASSERT(Get_BeamCut_Result_Values(sets, values.data()) == 0);
   FUZZ_ASSERT(Get_BeamCut_Export_Object(0) == nullptr);
