@@ -69,6 +69,13 @@ int Scan_Quoted_Text(FILE *file, char *buffer)
     while (n < QUOTED_TEXT_MAX && (c = std::fgetc(file)) != EOF && c != Quote_Close)
         buffer[n++] = static_cast<char>(c);
     buffer[n] = '\0';
+    // A text of exactly the longest length still ends at its closing mark: take it, so that it is
+    // not read as a missing opening mark of the next text.
+    if (n == QUOTED_TEXT_MAX) {
+        c = std::fgetc(file);
+        if (c != Quote_Close && c != EOF)
+            std::ungetc(c, file);
+    }
     return n;
 }
 

@@ -74,6 +74,17 @@ TEST(QuotedText, LongTextIsCutAfter255)
     std::fclose(file);
 }
 
+// 255 characters and the closing mark: the mark is taken, the next text reads as it stands.
+TEST(QuotedText, TextOfTheLongestLengthTakesItsClosingMark)
+{
+    FILE *file = File_With("\xAE" + std::string(255, 'q') + "\xAF\xAE" "next\xAF");
+    char buffer[QUOTED_TEXT_MAX + 1];
+    EXPECT_EQ(Scan_Quoted_Text(file, buffer), 255);
+    EXPECT_EQ(Scan_Quoted_Text(file, buffer), 4);
+    EXPECT_STREQ(buffer, "next");
+    std::fclose(file);
+}
+
 TEST(QuotedText, UnclosedTextEndsAtTheEndOfTheFile)
 {
     FILE *file = File_With("\xAE" "offen");

@@ -1,0 +1,273 @@
+// Desktop tool starters: the wait box, the component selection tool and its answer file, the plan
+// editor and the picture viewer. The tools are separate programs found in the desktop's program
+// directory EXEC; they get their data through arguments and files only.
+#include "widgets/desktop_tools.h"
+#include "widgets/text_time.h"
+#include "base/filenames.h"
+#include "gui/event_source.h"
+#include "gui/mouse_keys.h"
+#include "widgets/px_outline.h"
+#include "gui/px.h"
+#include "gui/zeb.h"
+#include "render/file_names.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <strings.h>
+
+namespace {
+
+ZEB_Component_Record Component = {};
+int Picture_Viewer_Id = -1;  // process id of the picture viewer started last
+
+// Wait box geometry around the screen centre.
+const int Wait_Box_Half_Width = 130;
+const int Wait_Box_Half_Height = 30;
+const int Wait_Caption_Rise = 10;
+const int Wait_Squares = 10;
+const int Wait_Square_Size = 15;
+const int Wait_Square_First_X = -110;
+const int Wait_Square_Step = 23;
+const int Wait_Open_Tries = 30;
+const int Wait_Open_Sleep_Ms = 100;
+const int Wait_Step_Sleep_Ms = 120;
+const int Busy_Cursor = 6;
+const int Arrow_Cursor = 0;
+
+const char Select_Title[] = "ZEB - Bauteilauswahl";
+const int Select_Title_Length = 20;
+const char Select_Caption[] = "Bitte wählen Sie ein Bauteil aus";
+const int Select_Caption_Length = 32;
+const char Plan_Title[] = "ZEB - Planbearbeitung";
+const int Plan_Title_Length = 21;
+const char Plan_Caption[] = "Warte auf Ende des Planerstellungsmoduls";
+const int Plan_Caption_Length = 40;
+
+void Message_Box(const char *title, const char *const *lines)
+{
+    Init_Message();
+    if (title != nullptr)
+        Set_Message_Title(title);
+    for (const char *const *line = lines; *line != nullptr; ++line)
+        Fill_Message(*line);
+    Draw_Message();
+}
+
+void Tool_Active_Box(const char *first_line, const char *second_line)
+{
+    const char *lines[] = {first_line, second_line, "das Fenster und versuchen es erneut.", nullptr};
+    Message_Box(nullptr, lines);
+}
+
+// The processes' window-front call of the desktop: without a screen there is no window to raise,
+// the session transcript records the request.
+void Bring_Process_Window_To_Front(int id)
+{
+    Transcript("process window to front " + std::to_string(id));
+}
+
+void Draw_Wait_Square(int cx, int cy, int index, int fill, int frame)
+{
+    const int x = cx + Wait_Square_First_X + index * Wait_Square_Step;
+    const int y = cy;
+    pxFgc(fill);
+    pxRect(x, y, x + Wait_Square_Size - 1, y + Wait_Square_Size - 1);
+    pxFgc(frame);
+    Draw_Rect_Outline(x, y, x + Wait_Square_Size - 1, y + Wait_Square_Size - 1);
+}
+
+// A «...» text of the answer into a field: kept as it was when the text does not open with «.
+// A text of up to 255 bytes is cut to the field's size - 1 bytes.
+void Read_Answer_Text(FILE *file, char *field, int size)
+{
+    char text[QUOTED_TEXT_MAX + 1];
+    const int n = Scan_Quoted_Text(file, text);
+    if (n < 0)
+        return;
+    const int kept = n < size ? n : size - 1;
+    std::memcpy(field, text, static_cast<size_t>(kept));
+    field[kept] = '\0';
+}
+
+} // namespace
+
+int Find_Program_File(const char *path)
+{
+    if (path == nullptr || *path == '\0')
+        return 0;
+    std::string name = Join_Path("", path);
+    if (!Find_File_Case_Insensitive(name).empty())
+        return 1;
+    if (name.size() > 4 && strcasecmp(name.c_str() + name.size() - 4, ".exe") == 0) {
+        name.resize(name.size() - 4);
+        return Find_File_Case_Insensitive(name).empty() ? 0 : 1;
+    }
+    return 0;
+}
+
+int UTF8_Prefix_Bytes(const char *text, int count)
+{
+    if (text == nullptr)
+        return 0;
+    int bytes = 0;
+    for (int chars = 0; text[bytes] != '\0' && chars < count; ++chars) {
+        ++bytes;
+        while ((static_cast<unsigned char>(text[bytes]) & 0xC0) == 0x80)
+            ++bytes;
+    }
+    return bytes;
+}
+
+void Wait_For_Tool_Window(const char *caption, int caption_length, int caption_x, const char *title,
+                          int title_length)
+{
+    const int cx = NPIXEL_X / 2;
+    const int cy = NPIXEL_Y / 2;
+    const int x1 = cx - Wait_Box_Half_Width, x2 = cx + Wait_Box_Half_Width;
+    const int y1 = cy - Wait_Box_Half_Height, y2 = cy + Wait_Box_Half_Height;
+    const int white = Nearest_RGB_Color(255, 255, 255);
+    const int black = Nearest_RGB_Color(0, 0, 0);
+    const int blue = Nearest_RGB_Color(0, 128, 255);
+
+    Save_Screen_Rectangle(x1, y1, x2, y2);
+    pxFgc(white);
+    pxRect(x1, y1, x2, y2);
+    pxFgc(black);
+    Draw_Rect_Outline(x1, y1, x2, y2);
+
+    const int caption_bytes = UTF8_Prefix_Bytes(caption, caption_length);
+    Pop_RFont(ZEB_FONT_NORMAL);
+    pxText(cx + caption_x, cy - Wait_Caption_Rise, caption, caption_bytes);
+    pxText(cx + caption_x + 1, cy - Wait_Caption_Rise, caption, caption_bytes);  // bold by a second pass
+    Push_RFont();
+
+    for (int i = 0; i < Wait_Squares; ++i)
+        Draw_Wait_Square(cx, cy, i, white, blue);
+    setMouseCursor(Busy_Cursor);
+
+    const int title_bytes = UTF8_Prefix_Bytes(title, title_length);
+    for (int tries = 0; tries < Wait_Open_Tries && !FindZEBWindow(title, title_bytes); ++tries)
+        ZEBSleep(Wait_Open_Sleep_Ms);
+
+    int current = 0;
+    while (FindZEBWindow(title, title_bytes)) {
+        Draw_Wait_Square(cx, cy, current, white, blue);
+        current = (current + 1) % Wait_Squares;
+        Draw_Wait_Square(cx, cy, current, blue, black);
+        pxFlsh();
+        ZEBSleep(Wait_Step_Sleep_Ms);
+    }
+
+    setMouseCursor(Arrow_Cursor);
+    Restore_Screen_Rectangle(x1, y1, x2, y2);
+}
+
+void Read_ZEB_Component_Answer(FILE *file, ZEB_Component_Record *record)
+{
+    if (file == nullptr || record == nullptr)
+        return;
+    record->archive_flag = 0;
+    record->archive_path[0] = '\0';
+    if (std::fscanf(file, "%d%d", &record->first_number, &record->second_number) != 2) {
+        // Whatever was not read keeps its value; the texts below then find no opening mark.
+    }
+    Read_Answer_Text(file, record->name, ZEB_COMPONENT_TEXT_SIZE);
+    Read_Answer_Text(file, record->text2, ZEB_COMPONENT_TEXT_SIZE);
+    Read_Answer_Text(file, record->last_action, ZEB_COMPONENT_TEXT_SIZE);
+    Read_Answer_Text(file, record->file_base_path, ZEB_COMPONENT_PATH_SIZE);
+    Read_Answer_Text(file, record->text5, ZEB_COMPONENT_TEXT_SIZE);
+    Read_Answer_Text(file, record->text6, ZEB_COMPONENT_TEXT_SIZE);
+    int flag = 0;
+    if (std::fscanf(file, "%d", &flag) == 1) {
+        record->archive_flag = flag;
+        if (flag != 0)
+            Read_Answer_Text(file, record->archive_path, ZEB_COMPONENT_PATH_SIZE);
+    }
+}
+
+ZEB_Component_Record *Select_ZEB_Component(int mode)
+{
+    if (FindZEBWindow(Select_Title, UTF8_Prefix_Bytes(Select_Title, Select_Title_Length))) {
+        Tool_Active_Box("Das ZEB-Werkzeug zur Auswahl von Bauteilen", "ist bereits aktiv. Bitte schließen Sie");
+        return nullptr;
+    }
+    const char *exec = ZEBGetEnv("EXEC");
+    if (exec == nullptr)
+        return nullptr;
+    const std::string program = Join_Path(exec, "Objpick.exe");
+    const std::string mode_text = std::to_string(mode);
+
+    // An answer left by an earlier run would be read as this selection's when the tool does not
+    // start or is cancelled: it goes before the start.
+    const char *temp = ZEBGetEnv("TEMP");
+    std::string answer;
+    if (temp != nullptr) {
+        answer = Join_Path(temp, "Objpick.tmp");
+        std::remove(answer.c_str());
+    }
+
+    const char *arguments[] = {program.c_str(), mode_text.c_str(), nullptr};
+    std::fflush(nullptr);
+    if (ZEBSpawnv(1, program.c_str(), arguments) < 0)
+        return nullptr;
+    Wait_For_Tool_Window(Select_Caption, Select_Caption_Length, TOOL_CAPTION_X_SELECT, Select_Title,
+                         Select_Title_Length);
+
+    if (temp == nullptr)
+        return nullptr;
+    FILE *file = std::fopen(answer.c_str(), "r");
+    if (file == nullptr)
+        return nullptr;
+    Read_ZEB_Component_Answer(file, &Component);
+    std::fclose(file);
+    std::remove(answer.c_str());
+    return &Component;
+}
+
+int Run_Plan_Editor(const char *file, const char *option)
+{
+    if (FindZEBWindow(Plan_Title, UTF8_Prefix_Bytes(Plan_Title, Plan_Title_Length))) {
+        Tool_Active_Box("Das ZEB-Werkzeug zur Planbearbeitung", "ist bereits aktiv. Bitte schließen Sie");
+        return 0;
+    }
+    const char *exec = ZEBGetEnv("EXEC");
+    if (exec == nullptr)
+        return 0;
+    const std::string program = Join_Path(exec, "Drawshow.exe");
+    const char *arguments[] = {program.c_str(), file != nullptr ? file : "", option, nullptr};
+    std::fflush(nullptr);
+    if (ZEBSpawnv(1, program.c_str(), arguments) < 0)
+        return 0;
+    Wait_For_Tool_Window(Plan_Caption, Plan_Caption_Length, TOOL_CAPTION_X_PLAN, Plan_Title, Plan_Title_Length);
+    return 1;
+}
+
+int Start_Plan_Editor(const char *file)
+{
+    return Run_Plan_Editor(file, nullptr);
+}
+
+int Show_Picture_Viewer(const char *file)
+{
+    int status = 0;
+    if (Picture_Viewer_Id >= 0 && CheckZEBProcess(Picture_Viewer_Id, &status) != 1) {
+        Bring_Process_Window_To_Front(Picture_Viewer_Id);
+        return 1;
+    }
+    const char *exec = ZEBGetEnv("EXEC");
+    if (exec == nullptr) {
+        const char *lines[] = {"Das EXEC-Verzeichnis", "ist nicht ermittelbar!", nullptr};
+        Message_Box("Installationsfehler", lines);
+        return 0;
+    }
+    const std::string program = Join_Path(exec, "PICSHOW.EXE");
+    if (!Find_Program_File(program.c_str())) {
+        const char *lines[] = {"Das ZEB-Werkzeug", "- PICSHOW -", "ist nicht installiert!", nullptr};
+        Message_Box("Installationsproblem", lines);
+        return 0;
+    }
+    const char *arguments[] = {program.c_str(), file != nullptr ? file : "", nullptr};
+    Picture_Viewer_Id = ZEBSpawnv(2, program.c_str(), arguments);
+    return Picture_Viewer_Id >= 0 ? 1 : 0;
+}

@@ -1,0 +1,20 @@
+#include "widgets/px_outline.h"
+#include "gui/px.h"
+
+void Draw_Rect_Outline(int x1, int y1, int x2, int y2)
+{
+    pxLine(x1, y1, x2, y1);
+    pxLine(x2, y1, x2, y2);
+    pxLine(x2, y2, x1, y2);
+    pxLine(x1, y2, x1, y1);
+}
+
+void Draw_Dotted_Rect_Outline(int x1, int y1, int x2, int y2)
+{
+    const int sides[4][4] = {{x1, y1, x2, y1}, {x1, y2, x2, y2}, {x1, y1, x1, y2}, {x2, y1, x2, y2}};
+    for (const auto &s : sides) {
+        pxSULn(0xAAAAAAAAu);
+        pxLine(s[0], s[1], s[2], s[3]);
+    }
+    pxSLn(0);
+}

@@ -1,0 +1,8 @@
+// Rectangle outlines of the widget kit drawn with single-pixel lines in the current colour.
+#pragma once
+
+// The four sides, clockwise from the top left corner.
+void Draw_Rect_Outline(int x1, int y1, int x2, int y2);
+// The four sides dotted (top, bottom, left, right, each with the dot pattern from its start);
+// solid lines again afterwards.
+void Draw_Dotted_Rect_Outline(int x1, int y1, int x2, int y2);

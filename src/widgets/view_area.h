@@ -1,0 +1,156 @@
+// View areas of the widget kit: scrollable rectangles of a sheet holding a list of typed items
+// (texts, lines, pictures, check boxes, radio buttons, fields, choices, click zones, picture
+// buttons). This file holds the area table, the records and the item bookkeeping: reserving a
+// slot, adding items with the growth of the scrollable extent, the item setters, marks, clearing
+// and deleting. Items point at the caller's variables; texts marked "copy" belong to the item.
+#pragma once
+
+constexpr int VIEW_AREA_COUNT = 20;
+constexpr int VIEW_AREA_RESERVED = 9999;  // sheet_area of a reserved slot (no sheet area yet)
+
+enum View_Item_Type {
+    VIEW_ITEM_TEXT = 1,
+    VIEW_ITEM_LINE = 2,
+    VIEW_ITEM_BITMAP = 3,
+    VIEW_ITEM_DRAW_CALLBACK = 4,
+    VIEW_ITEM_MASK_IMAGE = 5,
+    VIEW_ITEM_ROTATED_TEXT = 6,
+    VIEW_ITEM_CHECK_BOX = 7,
+    VIEW_ITEM_RADIO_BUTTON = 8,
+    VIEW_ITEM_SELECT_TEXT = 9,
+    VIEW_ITEM_FLOAT_EDIT = 10,
+    VIEW_ITEM_FILLED_RECT = 11,
+    VIEW_ITEM_CLICK_ZONE = 12,
+    VIEW_ITEM_MARK = 13,
+    VIEW_ITEM_TREE_IMAGE = 14,
+    VIEW_ITEM_TEXT_EDIT = 15,
+    VIEW_ITEM_TEXT_CHOICE = 16,
+    VIEW_ITEM_PICTURE_CHOICE = 17,
+    VIEW_ITEM_PICTURE_BUTTON = 18,
+    VIEW_ITEM_TEXT_EDITOR = 19
+};
+
+// Style bits above the GUI font number in the font argument of the text-like adders.
+constexpr int VIEW_FONT_BOLD = 0x10000;
+constexpr int VIEW_FONT_SHADED = 0x20000;
+constexpr int VIEW_FONT_SHADED_DEEP = 0x40000;
+constexpr int VIEW_FONT_FIELD_BIT = 0x1000;  // removed from the font of number and text fields
+
+typedef void (*View_Draw_Fct)(int x1, int y1, int x2, int y2, void *user);
+typedef void (*View_Change_Fct)(void);
+
+struct View_Area_Item_Record {
+    int type;
+    int colour;
+    int font;
+    int extra;
+    int x1, y1;
+    int x2, y2;
+    int aux;
+    int *state;
+    int *active_flag;
+    double *number;
+    char *text;
+    char *text2;
+    View_Draw_Fct draw_function;
+    View_Change_Fct on_change;
+    void *user1;
+    void *user2;
+    void *user3;
+    View_Area_Item_Record *next;
+};
+
+struct View_Area_Record {
+    int x1, y1, x2, y2;
+    int background;
+    int frame_flag;
+    int extent_w, extent_h;
+    int scroll_x, scroll_y;
+    int sheet_area;  // negative: slot free
+    int v_slider, h_slider;
+    int active;
+    int hover_key_break;
+    int hover_right_break;
+    int *hover_stop;
+    int hover_rect_set, hover_x1, hover_y1, hover_x2, hover_y2;
+    int esc_value;
+    int *esc_result;
+    int enter_value;
+    int *enter_result;
+    int help_value;
+    int *help_result;
+    View_Area_Item_Record *first_item;
+    View_Area_Item_Record *last_item;
+};
+
+// One entry of a text choice table (owned by the caller).
+struct View_Choice_Entry {
+    int colour;
+    const char *text;
+};
+
+// A 1-bit image (owned by the caller), as the GUI library's mask drawing takes it.
+struct View_Mask_Record {
+    int width;
+    int height;
+    int bytes_per_row;
+    const unsigned char *rows;
+};
+
+// The record of an area in use or reserved (tests and the kit's drawing); nullptr otherwise.
+View_Area_Record *Get_View_Area_Record(int number);
+
+int Reserve_View_Area(void);
+void Clear_View_Area(int number);
+void Delete_View_Area(int number);
+void Delete_All_View_Areas(void);
+
+void Set_View_Area_Color(int number, int colour);
+int Get_View_Area_Color(int number);
+void Set_View_Area_Esc_Result(int number, int value, int *result);
+void Set_View_Area_Enter_Result(int number, int value, int *result);
+void Set_View_Area_Help_Result(int number, int value, int *result);
+void Set_View_Area_Hover_Key_Break(int number, int flag);
+void Set_View_Area_Hover_Right_Break(int number, int flag);
+void Set_View_Area_Hover_Stop_Flag(int number, int *stop);
+void Set_View_Area_Hover_Rect(int number, int x1, int y1, int x2, int y2);
+void Get_View_Area_Size(int number, int *w, int *h);
+void Get_View_Area_Extent(int number, int *w, int *h);
+int Get_Text_Extent_Width(const char *text, int length);
+
+View_Area_Item_Record *Append_View_Area_Item(View_Area_Record *area);
+
+void Add_Text_to_View_Area(int number, int x, int y, const char *text, int font, int colour, int align);
+void Add_Rotated_Text_to_View_Area(int number, int x, int y, const char *text, int font, int colour, int angle);
+void Add_Line_to_View_Area(int number, int x1, int y1, int x2, int y2, int colour);
+void Add_Bitmap_to_View_Area(int number, const char *file, int x1, int y1, int x2, int y2, int transparent);
+void Fix_View_Item_Bitmap(int number);
+void Add_Draw_Callback_to_View_Area(int number, int x1, int y1, int x2, int y2, void *user, View_Draw_Fct function);
+void Add_Mask_Image_to_View_Area(int number, int x, int y, View_Mask_Record *mask, int colour);
+void Add_Tree_Image_to_View_Area(int number, void *image, int x1, int y1, int x2, int y2, int colour);
+void Add_Filled_Rect_to_View_Area(int number, int x1, int y1, int x2, int y2, int colour);
+void Add_Check_Box_to_View_Area(int number, int x, int y, const char *label, int font, int colour, int *state,
+                                int *active);
+void Add_Radio_Button_to_View_Area(int number, int x, int y, const char *label, int font, int colour, int value,
+                                   int *shared, int *active);
+void Set_View_Item_Check_Images(int number, void *image_set, void *image_unset);
+void Add_Select_Text_to_View_Area(int number, int x, int y, const char *text, int font, int colour, int align,
+                                  int highlight, int value, int *result);
+void Add_Float_Edit_to_View_Area(int number, int x, int y, double *value, const char *format, int font, int colour,
+                                 int *active);
+void Add_Text_Edit_to_View_Area(int number, int x, int y, char *buffer, int font, int colour, int *active);
+void Set_View_Item_Edit_Width(int number, int characters);
+void Set_View_Item_Inactive_Text(int number, const char *text);
+void Add_Text_Choice_to_View_Area(int number, int x, int y, const View_Choice_Entry *entries, int font,
+                                  int width_chars, int count, int *index, int *active);
+void Add_Picture_Choice_to_View_Area(int number, int x, int y, const char *file, int cell_w, int cell_h, int count,
+                                     int flag, int *index, int *active);
+void Add_Click_Zone_to_View_Area(int number, int x1, int y1, int x2, int y2, int value, int *result);
+void Set_Click_Zone_Cursor(int number, int shape);
+void Set_Click_Zone_Hint(int number, const char *text, int font, int colour, int flag);
+void Add_Picture_Button_to_View_Area(int number, int x, int y, int width, int height, const char *file, int row,
+                                     int transparent, int cursor, const char *hint, int value, int *result,
+                                     int *active);
+void Set_View_Item_Callback(int number, View_Change_Fct function);
+void Add_Mark_to_View_Area(int number, int key);
+void Delete_View_Items_From_Mark(int number, int key);

@@ -1,0 +1,365 @@
+// View-area drawing: every item kind with the px calls, grey for inactive items, dotted field
+// frames, the built-in check, radio and drop-down masks; and the hint box.
+#include "widgets/view_draw.h"
+#include "widgets/text_editor.h"
+#include "widgets/text_time.h"
+#include "gui/mouse_keys.h"
+#include "widgets/px_outline.h"
+#include "gui/px.h"
+#include "gui/zeb.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Kit_Colours {
+    int grey = -1, black = -1, white = -1;
+};
+Kit_Colours Colours;
+
+void Ready_Colours()
+{
+    if (Colours.grey >= 0)
+        return;
+    Colours.grey = Nearest_Color_Index(190, 190, 190);
+    Colours.black = Nearest_Color_Index(0, 0, 0);
+    Colours.white = Nearest_Color_Index(255, 255, 255);
+}
+
+// Built-in 1-bit masks, 2 bytes a row, left pixel in the high bit.
+const unsigned char Arrow_Mask[13 * 2] = {0xFF, 0xF8, 0x80, 0x08, 0x80, 0x08, 0x80, 0x08, 0x80, 0x08,
+                                          0xBF, 0xE8, 0x9F, 0xC8, 0x8F, 0x88, 0x87, 0x08, 0x82, 0x08,
+                                          0x80, 0x08, 0x80, 0x08, 0xFF, 0xF8};
+const unsigned char Check_On_Mask[13 * 2] = {0xFF, 0xF8, 0xFF, 0xF8, 0xC0, 0x18, 0xC0, 0x58, 0xC0, 0xD8,
+                                             0xD1, 0xD8, 0xDB, 0x98, 0xDF, 0x18, 0xCE, 0x18, 0xC4, 0x18,
+                                             0xC0, 0x18, 0xFF, 0xF8, 0xFF, 0xF8};
+const unsigned char Check_Off_Mask[13 * 2] = {0xFF, 0xF8, 0xFF, 0xF8, 0xC0, 0x18, 0xC0, 0x18, 0xC0, 0x18,
+                                              0xC0, 0x18, 0xC0, 0x18, 0xC0, 0x18, 0xC0, 0x18, 0xC0, 0x18,
+                                              0xC0, 0x18, 0xFF, 0xF8, 0xFF, 0xF8};
+const unsigned char Radio_On_Mask[12 * 2] = {0x0F, 0x00, 0x3F, 0xC0, 0x70, 0xE0, 0x60, 0x60, 0xC6, 0x30, 0xCF, 0x30,
+                                             0xCF, 0x30, 0xC6, 0x30, 0x60, 0x60, 0x70, 0xE0, 0x3F, 0xC0, 0x0F, 0x00};
+const unsigned char Radio_Off_Mask[12 * 2] = {0x0F, 0x00, 0x3F, 0xC0, 0x70, 0xE0, 0x60, 0x60, 0xC0, 0x30, 0xC0, 0x30,
+                                              0xC0, 0x30, 0xC0, 0x30, 0x60, 0x60, 0x70, 0xE0, 0x3F, 0xC0, 0x0F, 0x00};
+
+struct Hint_Box_State {
+    int left, top, right, bottom;
+    int shown;
+};
+Hint_Box_State Hint = {0, 0, 0, 0, 0};
+
+bool Inactive(const View_Area_Item_Record *item)
+{
+    return item->active_flag != nullptr && *item->active_flag == 0;
+}
+
+bool Outside(int x1, int y1, int x2, int y2, int ax1, int ay1, int ax2, int ay2)
+{
+    const int lx = std::min(x1, x2), hx = std::max(x1, x2), ly = std::min(y1, y2), hy = std::max(y1, y2);
+    return hx < ax1 || lx > ax2 || hy < ay1 || ly > ay2;
+}
+
+int Even(int w) { return (w % 2 != 0) ? w + 1 : w; }
+
+void Text_At(int x, int y, const char *text, int n, int style)
+{
+    pxText(x, y, text, n);
+    if (style == 1)
+        pxText(x + 1, y, text, n);
+}
+
+// A mix of the background and the text colour for the shade of texts of style 2 and 3.
+int Shade_Colour(int background, int text, double share_background)
+{
+    int br = 0, bg = 0, bb = 0, tr = 0, tg = 0, tb = 0;
+    pxQCR(background, &br, &bg, &bb);
+    pxQCR(text, &tr, &tg, &tb);
+    const double t = 1.0 - share_background;
+    return Nearest_RGB_Color(static_cast<int>(share_background * br + t * tr),
+                             static_cast<int>(share_background * bg + t * tg),
+                             static_cast<int>(share_background * bb + t * tb));
+}
+
+void Dotted_Frame(int x1, int y1, int x2, int y2, int colour)
+{
+    pxFgc(colour);
+    Draw_Dotted_Rect_Outline(x1, y1, x2, y2);
+}
+
+// Number and text fields: the shown text (cut), white behind an active field, the inactive text
+// in font 0x1000 instead, and the dotted frame.
+void Draw_Field(const View_Area_Item_Record *item, int X, int Y, const char *shown, int n)
+{
+    Pop_RFont(item->font);
+    const int w = Even(Get_Text_Extent_Width(shown, n));
+    const bool inactive = Inactive(item);
+    if (!inactive) {
+        pxFgc(Colours.white);
+        pxRect(X - 6, Y - 13, X + w + 6, Y + 5);
+    }
+    pxFgc(item->colour);
+    if (inactive && item->text2 != nullptr) {
+        Set_RFont(ZEB_FONT_NORMAL);
+        Text_At(X, Y, item->text2, -1, item->x2);
+    } else {
+        Text_At(X, Y, shown, n, item->x2);
+    }
+    Push_RFont();
+    Dotted_Frame(X - 7, Y - 13, X + w + 7, Y + 5, inactive ? Colours.grey : Colours.black);
+}
+
+void Draw_Mark(const View_Area_Item_Record *item, int X, int Y, bool set, int colour)
+{
+    pxFgc(colour);
+    if (item->type == VIEW_ITEM_CHECK_BOX)
+        pxMask(X - 20, Y - 10, X - 8, Y + 2, set ? Check_On_Mask : Check_Off_Mask, 2);
+    else
+        pxMask(X - 20, Y - 10, X - 9, Y + 1, set ? Radio_On_Mask : Radio_Off_Mask, 2);
+}
+
+void Draw_Item(const View_Area_Item_Record *item, const View_Area_Record *area, int sx, int sy, int x1, int y1,
+               int x2, int y2)
+{
+    const int X = x1 + item->x1 - sx, Y = y1 + item->y1 - sy;
+    const int X2 = x1 + item->x2 - sx, Y2 = y1 + item->y2 - sy;
+    switch (item->type) {
+    case VIEW_ITEM_TEXT:
+        if (Y < y1 || Y > y2 + 12 || X > x2 || item->text == nullptr)
+            return;
+        Pop_RFont(item->font);
+        if (item->x2 == 2 || item->x2 == 3) {
+            pxFgc(Shade_Colour(area->background, item->colour, item->x2 == 2 ? 0.35 : 0.1));
+            pxText(X + 1, Y, item->text);
+        }
+        pxFgc(item->colour);
+        Text_At(X, Y, item->text, -1, item->x2);
+        Push_RFont();
+        return;
+    case VIEW_ITEM_LINE:
+        if (Outside(X, Y, X2, Y2, x1, y1, x2, y2))
+            return;
+        pxFgc(item->colour);
+        pxLine(X, Y, X2, Y2);
+        return;
+    case VIEW_ITEM_BITMAP: {
+        int r = 0, g = 0, b = 0;
+        pxQCR(item->colour, &r, &g, &b);
+        if (item->extra == 1)
+            pxDrawTransparentDIB(item->text, x1 + item->x1, y1 + item->y1, x1 + item->x2, y1 + item->y2, 201, -1, r, g, b);
+        else
+            pxDrawTransparentDIB(item->text, X, Y, X2, Y2, 201, -1, r, g, b);
+        return;
+    }
+    case VIEW_ITEM_DRAW_CALLBACK:
+        if (item->draw_function != nullptr)
+            item->draw_function(X, Y, X2, Y2, item->user1);
+        return;
+    case VIEW_ITEM_MASK_IMAGE: {
+        const auto *mask = static_cast<const View_Mask_Record *>(item->user1);
+        if (mask == nullptr || mask->rows == nullptr || Outside(X, Y, X2, Y2, x1, y1, x2, y2))
+            return;
+        pxFgc(item->colour);
+        pxMask(X, Y, X2, Y2, mask->rows, mask->bytes_per_row);
+        return;
+    }
+    case VIEW_ITEM_ROTATED_TEXT: {
+        if (item->text == nullptr)
+            return;
+        Pop_RFont(item->font);
+        pxFgc(item->colour);
+        pxBTxt(X, Y, X, Y, item->text, -1, item->y2);
+        if (item->x2 == 1) {
+            const int dx = item->y2 == 512 ? -1 : (item->y2 == 1024 || item->y2 == 256) ? 0 : 1;
+            const int dy = item->y2 == 1024 ? 1 : item->y2 == 256 ? -1 : 0;
+            pxBTxt(X + dx, Y + dy, X + dx, Y + dy, item->text, -1, item->y2);
+        }
+        Push_RFont();
+        return;
+    }
+    case VIEW_ITEM_CHECK_BOX:
+    case VIEW_ITEM_RADIO_BUTTON: {
+        Pop_RFont(item->font);
+        const int colour = Inactive(item) ? Colours.grey : item->colour;
+        pxFgc(colour);
+        if (item->text != nullptr)
+            Text_At(X, Y, item->text, -1, item->x2);
+        Push_RFont();
+        const bool set = item->state != nullptr &&
+                         (item->type == VIEW_ITEM_CHECK_BOX ? *item->state != 0 : *item->state == item->extra);
+        Draw_Mark(item, X, Y, set, colour);
+        return;
+    }
+    case VIEW_ITEM_SELECT_TEXT: {
+        if (item->text == nullptr)
+            return;
+        Pop_RFont(item->font);
+        const int value = static_cast<int>(reinterpret_cast<std::intptr_t>(item->user2));
+        const int *result = static_cast<const int *>(item->user3);
+        if (result != nullptr && *result == value) {
+            pxFgc(item->aux);
+            pxRect(X - 2, Y - 10, X + Get_Text_Extent_Width(item->text, -1) + 4, Y + 2);
+        }
+        pxFgc(item->colour);
+        Text_At(X, Y, item->text, -1, item->x2);
+        Push_RFont();
+        return;
+    }
+    case VIEW_ITEM_FLOAT_EDIT: {
+        char shown[64] = "";
+        std::snprintf(shown, sizeof shown, item->text, item->number != nullptr ? *item->number : 0.0);
+        const int n = std::min(static_cast<int>(std::strlen(shown)), std::max(0, item->extra));
+        Draw_Field(item, X, Y, shown, n);
+        return;
+    }
+    case VIEW_ITEM_TEXT_EDIT: {
+        const char *text = item->text != nullptr ? item->text : "";
+        Draw_Field(item, X, Y, text, std::min(static_cast<int>(std::strlen(text)), std::max(0, item->y2)));
+        return;
+    }
+    case VIEW_ITEM_FILLED_RECT:
+        if (Outside(X, Y, X2, Y2, x1, y1, x2, y2))
+            return;
+        pxFgc(item->colour);
+        pxRect(X, Y, X2, Y2);
+        return;
+    case VIEW_ITEM_TEXT_CHOICE: {
+        const auto *entries = static_cast<const View_Choice_Entry *>(item->user3);
+        const int index = item->state != nullptr ? *item->state : 0;
+        const bool inactive = Inactive(item);
+        const int w = Even(item->extra);
+        Pop_RFont(item->font);
+        if (!inactive) {
+            pxFgc(Colours.white);
+            pxRect(X - 6, Y - 13, X + w + 24, Y + 5);
+        }
+        if (entries != nullptr && index >= 0 && index < item->aux && entries[index].text != nullptr) {
+            int vx1 = 0, vy1 = 0, vx2 = 0, vy2 = 0;
+            pxQVwp(&vx1, &vy1, &vx2, &vy2);
+            if (X + w + 6 < x2)
+                pxView(x1, y1, X + w + 6, y2);
+            pxFgc(entries[index].colour);
+            Text_At(X, Y, entries[index].text, -1, item->x2);
+            pxView(vx1, vy1, vx2, vy2);
+        }
+        Push_RFont();
+        const int frame = inactive ? Colours.grey : Colours.black;
+        Dotted_Frame(X - 7, Y - 13, X + w + 25, Y + 5, frame);
+        pxFgc(frame);
+        pxMask(X + w + 10, Y - 10, X + w + 22, Y + 2, Arrow_Mask, 2);
+        return;
+    }
+    case VIEW_ITEM_PICTURE_CHOICE: {
+        const int W = Even(item->x2 + 20), H = Even(item->y2 + 5);
+        if (Outside(X, Y, X + W, Y + H, x1, y1, x2, y2))
+            return;
+        const bool inactive = Inactive(item);
+        if (!inactive) {
+            pxFgc(Colours.white);
+            pxRect(X, Y, X + W, Y + H);
+        }
+        const int frame = inactive ? Colours.grey : Colours.black;
+        Dotted_Frame(X, Y, X + W, Y + H, frame);
+        pxFgc(frame);
+        pxMask(X + W - 15, Y + 3, X + W - 3, Y + 15, Arrow_Mask, 2);
+        const int index = item->state != nullptr ? *item->state : 0;
+        pxDrawPartialTransparentDIB(item->text, inactive ? item->x2 : 0, index * item->y2, item->x2, item->y2, X + 3,
+                                    Y + 3, X + item->x2 + 2, Y + item->y2 + 2, 201, -1, 255, 255, 255);
+        return;
+    }
+    case VIEW_ITEM_PICTURE_BUTTON: {
+        int r = 0, g = 0, b = 0;
+        pxQCR(item->aux, &r, &g, &b);
+        const int width = item->x2 - item->x1, height = item->y2 - item->y1;
+        pxDrawPartialTransparentDIB(item->text, Inactive(item) ? 0 : width, item->extra, width, height, X, Y, X2 - 1,
+                                    Y2 - 1, 201, -1, r, g, b);
+        return;
+    }
+    case VIEW_ITEM_TEXT_EDITOR:
+        if (item->extra != 0)
+            Dotted_Frame(X, Y, X2, Y2, Inactive(item) ? Colours.grey : Colours.black);
+        Draw_Editor_Text(const_cast<View_Area_Item_Record *>(item), X, Y, X2, Y2);
+        return;
+    default:  // click zones and marks are invisible; tree images need the list library's images
+        return;
+    }
+}
+
+} // namespace
+
+void Draw_View_Area_Callback(int, int scroll_x, int scroll_y, int x1, int y1, int x2, int y2, View_Area_Record *area)
+{
+    if (area != nullptr && area->active == 1)
+        Draw_View_Area_Items(scroll_x, scroll_y, x1, y1, x2, y2, area);
+}
+
+void Draw_View_Area_Items(int scroll_x, int scroll_y, int x1, int y1, int x2, int y2, View_Area_Record *area)
+{
+    if (area == nullptr)
+        return;
+    Ready_Colours();
+    const int colour = pxQFgc();
+    int vx1 = 0, vy1 = 0, vx2 = 0, vy2 = 0;
+    pxQVwp(&vx1, &vy1, &vx2, &vy2);
+    pxView(x1, y1, x2, y2);
+    const int buffer = pxBuff(-1);
+    pxFgc(area->background);
+    pxRect(x1, y1, x2, y2);
+    for (const View_Area_Item_Record *item = area->first_item; item != nullptr; item = item->next)
+        Draw_Item(item, area, scroll_x, scroll_y, x1, y1, x2, y2);
+    pxBuff(buffer);
+    pxFgc(colour);
+    pxView(vx1, vy1, vx2, vy2);
+}
+
+void Show_Hint_Box(const char *text)
+{
+    if (text == nullptr)
+        return;
+    Hide_Hint_Box();
+    Pop_RFont(ZEB_FONT_NORMAL);
+    std::vector<std::string> lines;
+    for (const char *p = text;;) {
+        const char *end = std::strchr(p, '\n');
+        lines.emplace_back(p, end != nullptr ? static_cast<size_t>(end - p) : std::strlen(p));
+        if (end == nullptr)
+            break;
+        p = end + 1;
+    }
+    int width = 0;
+    for (const std::string &line : lines)
+        width = std::max(width, Get_Text_Extent_Width(line.c_str(), static_cast<int>(line.size())));
+    const int count = static_cast<int>(lines.size());
+    int left = M_XPOS, top = M_YPOS + 20;
+    int right = left + width + 10, bottom = top + count * RFONT_HEIGHT + 5;
+    if (right >= NPIXEL_X - 8) {
+        right = NPIXEL_X - 9;
+        left = right - width - 10;
+    }
+    if (bottom >= NPIXEL_Y - 8) {
+        bottom = NPIXEL_Y - 9;
+        top = bottom - (count * RFONT_HEIGHT + 5);
+    }
+    const int white = Nearest_RGB_Color(255, 255, 255), black = Nearest_RGB_Color(0, 0, 0);
+    Save_Screen_Rectangle(left, top, right, bottom);
+    pxFgc(white);
+    pxRect(left, top, right, bottom);
+    pxFgc(black);
+    Draw_Rect_Outline(left, top, right, bottom);
+    for (int n = 1; n <= count; ++n)
+        pxText(left + 5, top + n * RFONT_HEIGHT, lines[static_cast<size_t>(n - 1)].c_str(),
+               static_cast<int>(lines[static_cast<size_t>(n - 1)].size()));
+    Push_RFont();
+    Hint = {left, top, right, bottom, 1};
+}
+
+void Hide_Hint_Box(void)
+{
+    if (!Hint.shown)
+        return;
+    Restore_Screen_Rectangle(Hint.left, Hint.top, Hint.right, Hint.bottom);
+    Hint.shown = 0;
+}

@@ -1,0 +1,16 @@
+// Drawing of view areas with the pixel calls of the GUI library, and the hint box.
+#pragma once
+
+#include "widgets/view_area.h"
+
+// The draw callback of a view area's scrollable sheet area: draws only an active area.
+void Draw_View_Area_Callback(int unused, int scroll_x, int scroll_y, int x1, int y1, int x2, int y2,
+                             View_Area_Record *area);
+// Draws the whole area: background, then every item in list order (item coordinates are content
+// coordinates; the screen rectangle shows the content from the scroll position on).
+void Draw_View_Area_Items(int scroll_x, int scroll_y, int x1, int y1, int x2, int y2, View_Area_Record *area);
+
+// A hint box of one or more lines ("\n") below the mouse, kept inside the screen; the screen below
+// it is saved and given back by Hide_Hint_Box.
+void Show_Hint_Box(const char *text);
+void Hide_Hint_Box(void);

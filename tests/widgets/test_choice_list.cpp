@@ -1,0 +1,177 @@
+// Drop-down lists: placement and scroll bar by hand from the row pitch 13, and scripted sessions
+// of keys and clicks.
+#include "widgets/choice_list.h"
+#include "widgets/view_area.h"
+#include "gui/event_source.h"
+#include "gui/mouse_keys.h"
+#include "gui/px.h"
+#include "gui/zeb.h"
+
+#include <gtest/gtest.h>
+#include <cstdio>
+#include <string>
+
+// 5 entries at Y = 100 on a 768-pixel screen: H = 5·13 + 6 = 71 < 668 − 30: below, all rows.
+TEST(ChoiceListPlace, FewEntriesOpenBelowWithoutBar)
+{
+    const int saved = NPIXEL_Y;
+    NPIXEL_Y = 768;
+    const Choice_List_Layout l = Place_Text_Choice_List(100, 100, 80, 5, 2);
+    EXPECT_EQ(l.rows, 5);
+    EXPECT_EQ(l.top, 105);
+    EXPECT_EQ(l.bottom, 176);
+    EXPECT_EQ(l.left, 93);
+    EXPECT_EQ(l.right, 93 + 80 + 32);
+    EXPECT_EQ(l.thumb_length, 0);
+    EXPECT_EQ(l.first, 0);
+    NPIXEL_Y = saved;
+}
+
+// 60 entries on a 600-pixel screen.
+TEST(ChoiceListPlace, ManyEntriesGetAScrollBar)
+{
+    const int saved = NPIXEL_Y;
+    NPIXEL_Y = 600;
+    // Y = 300: below 300 is not less than Y: rows (300 − 48)/13 = 19, H = 253, top Y + 5.
+    // Track 253 − 32 = 221, thumb max(6, 221·19/60 = 69) = 69, s = 152/41; current 30:
+    // first clamp(30 − 9) = 21, position round(3.7073·21 = 77.85) = 78.
+    Choice_List_Layout l = Place_Text_Choice_List(100, 300, 81, 60, 30);
+    EXPECT_EQ(l.rows, 19);
+    EXPECT_EQ(l.top, 305);
+    EXPECT_EQ(l.bottom, 558);
+    EXPECT_EQ(l.right, 93 + 82 + 32);  // width made even
+    EXPECT_EQ(l.thumb_length, 69);
+    EXPECT_NEAR(l.per_entry, 152.0 / 41.0, 1e-12);
+    EXPECT_EQ(l.first, 21);
+    EXPECT_EQ(l.thumb_position, 78);
+    // Y = 500 (below 100 < Y): rows (452)/13 = 34, top 452 mod 13 + 29 = 39, ends at Y − 13.
+    l = Place_Text_Choice_List(100, 500, 80, 60, 0);
+    EXPECT_EQ(l.rows, 34);
+    EXPECT_EQ(l.top, 39);
+    EXPECT_EQ(l.bottom, 487);
+    EXPECT_GE(l.thumb_length, 6);
+    // Opens above when it fits there: Y = 500, 20 entries: H = 266 ≥ 100 − 30, 266 < 470.
+    l = Place_Text_Choice_List(100, 500, 80, 20, 0);
+    EXPECT_EQ(l.rows, 20);
+    EXPECT_EQ(l.top, 500 - 266 - 13);
+    NPIXEL_Y = saved;
+}
+
+// Cells 16 × 12: pitch 16, W = 36, F = 18 (made even).
+TEST(ChoiceListPlace, PictureList)
+{
+    // Area 100…500, field at Y = 150: below = 500 − 168 = 332; H = 4·16 + 6 = 70 < 325.
+    Choice_List_Layout l = Place_Picture_Choice_List(100, 500, 40, 150, 16, 12, 4, 1);
+    EXPECT_EQ(l.rows, 4);
+    EXPECT_EQ(l.top, 168);
+    EXPECT_EQ(l.bottom, 238);
+    EXPECT_EQ(l.right, 76);
+    // Field near the bottom: below = 500 − 478 = 22, above = 360: 70 < 345: above, top Y − H.
+    l = Place_Picture_Choice_List(100, 500, 40, 460, 16, 12, 4, 1);
+    EXPECT_EQ(l.top, 390);
+    EXPECT_EQ(l.rows, 4);
+}
+
+namespace {
+
+struct List_Session {
+    int area;
+    int index;
+    View_Choice_Entry entries[5] = {{0, "S235"}, {0, "S275"}, {0, "S355"}, {0, "S420"}, {0, "S460"}};
+    View_Area_Item_Record* item;
+
+    List_Session(int start, const std::string& script)
+    {
+        Reset_Screen(640, 480);
+        Reset_Input();
+        std::string error;
+        auto source = Make_Script_Source(script, "/tmp", &error);
+        EXPECT_TRUE(source != nullptr) << error;
+        Set_Event_Source(std::move(source));
+        area = Reserve_View_Area();
+        index = start;
+        Add_Text_Choice_to_View_Area(area, 0, 0, entries, 0, 10, 5, &index, nullptr);
+        item = Get_View_Area_Record(area)->last_item;
+    }
+    ~List_Session()
+    {
+        Set_Event_Source(nullptr);
+        Reset_Input();
+        Delete_All_View_Areas();
+        Reset_Screen(1280, 1024);
+    }
+};
+
+} // namespace
+
+// The field text at (100, 100): the box spans 93…205 × 105…176; row i from y 107 + 13 i.
+TEST(ChoiceListRun, KeysAndClicks)
+{
+    const struct {
+        const char* why;
+        int start;
+        const char* script;
+        int result, index;
+    } cases[] = {
+        {"Down Down Enter", 1, "key Down\nkey Down\nkey Enter\n", 1, 3},
+        {"Esc keeps the index", 1, "key Down\nkey Esc\n", 0, 1},
+        {"another key too", 2, "key Tab\n", 0, 2},
+        {"Down on the last stays", 3, "key Down x4\nkey Enter\n", 1, 4},
+        {"Up on the first stays", 0, "key Up\nkey Enter\n", 1, 0},
+        {"a click on row 3", 0, "move 150 151\nclick 150 151\n", 0, 3},
+        // The mouse is confined to the box while it is open: a click beyond it lands on its edge,
+        // which counts, with the entry last pointed at.
+        {"a click beyond the box", 2, "move 150 151\nclick 400 300\n", 0, 3},
+        {"a wheel step without a bar changes nothing", 2, "wheel 150 120 -1\nkey Enter\n", 1, 2},
+        {"a close", 2, "close\n", 0, 2},
+    };
+    for (const auto& c : cases) {
+        List_Session s(c.start, c.script);
+        EXPECT_EQ(Run_Text_Choice_List(100, 100, s.item), c.result) << c.why;
+        EXPECT_EQ(s.index, c.index) << c.why;
+        EXPECT_EQ(Screen_Canvas().pixel(150, 140), 0xFFFFFFu) << c.why;  // the screen is back
+    }
+}
+
+// 60 entries on a 640 × 480 screen, field text at (100, 100): rows (380 − 48)/13 = 25, box
+// 93…205 × 105…436; track 299, thumb 124, 5 px per entry; current 30: first 18.
+TEST(ChoiceListRun, ScrollBarWheelAndArrow)
+{
+    static View_Choice_Entry many[60];
+    static char names[60][8];
+    for (int i = 0; i < 60; ++i) {
+        std::snprintf(names[i], sizeof names[i], "E%d", i);
+        many[i] = {0, names[i]};
+    }
+    const struct {
+        const char* why;
+        const char* script;
+        int index;
+    } cases[] = {
+        {"wheel away moves one down", "wheel 150 200 -1\nkey Enter\n", 31},
+        {"wheel toward moves one up", "wheel 150 200 1\nkey Enter\n", 29},
+        {"the down arrow steps while held", "press 195 426\nrelease 195 426\nkey Enter\n", 31},
+        {"above the thumb jumps to the top", "press 195 125\nrelease 195 125\nkey Enter\n", 12},
+        {"below the thumb jumps to the end", "press 195 400\nrelease 195 400\nkey Enter\n", 47},
+    };
+    for (const auto& c : cases) {
+        Reset_Screen(640, 480);
+        Reset_Input();
+        std::string error;
+        Set_Event_Source(Make_Script_Source(c.script, "/tmp", &error));
+        const int area = Reserve_View_Area();
+        int index = 30;
+        Add_Text_Choice_to_View_Area(area, 0, 0, many, 0, 10, 60, &index, nullptr);
+        const Choice_List_Layout l = Place_Text_Choice_List(100, 100, 80, 60, 30);
+        ASSERT_EQ(l.rows, 25);
+        ASSERT_EQ(l.first, 18);
+        ASSERT_EQ(l.thumb_length, 124);
+        ASSERT_EQ(l.thumb_position, 90);
+        EXPECT_EQ(Run_Text_Choice_List(100, 100, Get_View_Area_Record(area)->last_item), 1) << c.why;
+        EXPECT_EQ(index, c.index) << c.why;
+        Set_Event_Source(nullptr);
+        Reset_Input();
+        Delete_All_View_Areas();
+    }
+    Reset_Screen(1280, 1024);
+}

@@ -1,0 +1,134 @@
+// View-area drawing by pixels: inactive areas, the built-in check mark, number fields cut to the
+// length printed for 0.0 with their dotted frames, and the hint box at the screen's corner.
+#include "widgets/view_draw.h"
+#include "gui/mouse_keys.h"
+#include "gui/px.h"
+#include "gui/zeb.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::uint32_t Rgb_Of(int index)
+{
+    int r = 0, g = 0, b = 0;
+    pxQCR(index, &r, &g, &b);
+    return static_cast<std::uint32_t>(r << 16 | g << 8 | b);
+}
+std::uint32_t At(int x, int y) { return Screen_Canvas().pixel(x, y); }
+
+struct Draw_Scope {
+    int area;
+    Draw_Scope()
+    {
+        Reset_Screen(400, 300);
+        area = Reserve_View_Area();
+        Set_View_Area_Color(area, Nearest_Color_Index(255, 255, 255));
+        Get_View_Area_Record(area)->active = 1;
+    }
+    ~Draw_Scope()
+    {
+        Delete_All_View_Areas();
+        Reset_Screen(1280, 1024);
+    }
+    void Draw() { Draw_View_Area_Callback(0, 0, 0, 20, 20, 380, 280, Get_View_Area_Record(area)); }
+};
+
+} // namespace
+
+TEST(ViewDraw, InactiveAreaIsNotDrawn)
+{
+    Draw_Scope d;
+    Set_View_Area_Color(d.area, Nearest_Color_Index(255, 0, 0));
+    Get_View_Area_Record(d.area)->active = 0;
+    d.Draw();
+    EXPECT_EQ(At(100, 100), 0xFFFFFFu);
+    Get_View_Area_Record(d.area)->active = 1;
+    d.Draw();
+    EXPECT_EQ(At(100, 100), Rgb_Of(Nearest_Color_Index(255, 0, 0)));
+    EXPECT_EQ(At(19, 19), 0xFFFFFFu);
+}
+
+// Check box at content (100, 50): screen X = 120, Y = 70; the mask spans (100, 60)-(112, 72).
+// Rows 0 and 1 are full (FFF8: 13 pixels), row 2 is C018: pixels 0, 1, 11 and 12.
+TEST(ViewDraw, CheckBoxMaskInItsColourOrGrey)
+{
+    Draw_Scope d;
+    int on = 1, active = 1;
+    const int blue = Nearest_Color_Index(0, 0, 255);
+    Add_Check_Box_to_View_Area(d.area, 100, 50, nullptr, 0, blue, &on, &active);
+    d.Draw();
+    for (int x = 100; x <= 112; ++x)
+        EXPECT_EQ(At(x, 60), Rgb_Of(blue)) << x;
+    EXPECT_EQ(At(113, 60), 0xFFFFFFu);
+    EXPECT_EQ(At(101, 62), Rgb_Of(blue));
+    EXPECT_EQ(At(102, 62), 0xFFFFFFu);
+    EXPECT_EQ(At(111, 62), Rgb_Of(blue));
+    EXPECT_EQ(At(109, 63), Rgb_Of(blue));   // row 3 C058: the tick starts at pixel 9
+    on = 0;
+    d.Draw();
+    EXPECT_EQ(At(109, 63), 0xFFFFFFu);      // not checked: C018
+    active = 0;
+    d.Draw();
+    EXPECT_EQ(At(100, 60), Rgb_Of(Nearest_Color_Index(190, 190, 190)));
+}
+
+// "%.2f" prints 0.00 (4 characters): 10.0 shows as "10.0", 32 px in the fixed font, so the field
+// is white from X − 6 to X + 38 and its dotted right edge stands at X + 39 (X = 70, Y = 120).
+TEST(ViewDraw, NumberFieldCutToTheLengthOfZero)
+{
+    Draw_Scope d;
+    double value = 10.0;
+    int active = 1;
+    Pop_RFont(0);
+    Push_RFont();
+    Add_Float_Edit_to_View_Area(d.area, 50, 100, &value, "%.2f", VIEW_FONT_FIELD_BIT, Nearest_Color_Index(0, 0, 0),
+                                &active);
+    EXPECT_EQ(Get_View_Area_Record(d.area)->last_item->extra, 4);
+    Reset_Screen(400, 300);
+    pxFgc(Nearest_RGB_Color(255, 0, 0));
+    pxRect(0, 0, 399, 299);
+    Set_View_Area_Color(d.area, Nearest_Color_Index(255, 0, 0));
+    d.Draw();
+    EXPECT_EQ(At(64, 107), 0xFFFFFFu);    // X − 6, Y − 13
+    EXPECT_EQ(At(108, 125), 0xFFFFFFu);   // X + w + 6, Y + 5
+    int black = 0, other = 0;
+    for (int y = 107; y <= 125; ++y)
+        (At(109, y) == 0 ? black : other)++;
+    EXPECT_GT(black, 5);
+    EXPECT_GT(other, 5);  // dotted
+    EXPECT_EQ(At(110, 115), Rgb_Of(Nearest_Color_Index(255, 0, 0)));
+    active = 0;
+    d.Draw();
+    EXPECT_EQ(At(64, 107), Rgb_Of(Nearest_Color_Index(255, 0, 0)));  // no white behind an inactive field
+    int grey = 0;
+    for (int y = 107; y <= 125; ++y)
+        grey += At(109, y) == Rgb_Of(Nearest_Color_Index(190, 190, 190)) ? 1 : 0;
+    EXPECT_GT(grey, 5);
+}
+
+// Three lines at the bottom right: the box ends 9 pixels inside the screen's edges and opens above
+// and left of the mouse; hiding it gives the screen back.
+TEST(HintBox, StaysInsideTheScreenAndIsRestored)
+{
+    Reset_Screen(400, 300);
+    pxFgc(Nearest_RGB_Color(255, 0, 0));
+    pxRect(0, 0, 399, 299);
+    Pop_RFont(ZEB_FONT_NORMAL);
+    const int line = RFONT_HEIGHT;
+    Push_RFont();
+    M_XPOS = 395;
+    M_YPOS = 295;
+    Show_Hint_Box("Erste Zeile\nzwei\ndrei");
+    const int top = 291 - (3 * line + 5);
+    EXPECT_EQ(At(391, 291), 0u);
+    EXPECT_EQ(At(391, top), 0u);
+    EXPECT_EQ(At(390, top + 1), 0xFFFFFFu);
+    EXPECT_EQ(At(392, 291), 0xFF0000u);
+    EXPECT_EQ(At(391, top - 1), 0xFF0000u);
+    Hide_Hint_Box();
+    EXPECT_EQ(At(391, 291), 0xFF0000u);
+    EXPECT_EQ(At(390, top + 1), 0xFF0000u);
+    M_XPOS = M_YPOS = 0;
+    Reset_Screen(1280, 1024);
+}
