@@ -44,7 +44,7 @@ ls -l "$run" | sed 1d
 for list in "$run/TV01_$nn.OLI"; do
   [ -f "$list" ] || { echo "(no output list yet: the refresh run is not built)"; break; }
   echo "--- $list (cp850 shown as UTF-8) ---"
-  iconv -f CP850 -t UTF-8 "$list" | head -n 200
+  iconv -f CP850 -t UTF-8 "$list" | sed -n "1,200p"
 done
 
 # The list as the engineer reads it (list viewer of the desktop stand-in) and the plot file as
