@@ -1,6 +1,7 @@
 // Beam-side components of a joint side: the cross-section class of the beam and component 7 for
 // the flange in compression (lower flange, after the exchange of the mirrored model) and for the
 // other flange.
+#include <algorithm>
 #include <cmath>
 
 #include "base/oli.h"
@@ -8,7 +9,43 @@
 #include "component/gk7_flange_compression.h"
 #include "method/beam_components.h"
 #include "method/joint_resistance.h"
+#include "method/triangular_rib.h"
 #include "sectioncheck/section_class.h"
+
+namespace {
+
+// A triangular rib at the flange adds its capacity to F_c,fb,Rd, at most 20 %. h_p is the end
+// plate's overhang at that flange: a flush plate cuts the rib at least by t_p, an overhang shorter
+// than the rib limits its length.
+double Add_Rib_Share(const Joint_Record* joint, int side, const Joint_Side_Result_Record* r, double h_p,
+                     double F_c_fb_Rd, FILE* list, int level)
+{
+    const Joint_Side_Record* s = &joint->geometry.side[side];
+    Plate_Record rib;
+    Copy_Plate(&s->rib_plate, &rib);
+    if (rib.B < 0.001) rib.B = rib.L;
+    // Without a given cut-out the rib clears the flange weld: 3 a / sqrt2.
+    double c_R = s->rib_cutout >= 0.001 ? s->rib_cutout : 2.1213203 * r->weld_compression_flange.A;
+    if (s->joint_type == JOINT_END_PLATE) {
+        if (h_p < 0.001) c_R = std::max(c_R, s->end_plate.T);
+        if (h_p > 0.001 && rib.L > h_p) rib.L = h_p;
+    }
+    const bool P = list && level >= 1;
+    double dF = Calc_Triangular_Rib_Capacity(&rib, list, level, c_R, s->rib_weld, joint->gamma_m.Gamma_M0,
+                                             joint->gamma_m.Gamma_M2);
+    if (dF <= 0.001) return F_c_fb_Rd;
+    if (dF > 0.2 * F_c_fb_Rd) {
+        dF = 0.2 * F_c_fb_Rd;
+        if (P)
+            Printf_OLI(list, "%súF╬\\c,f,Rd╬r > 20%%%sF╬\\c,f,Rd╬r  ê  úF╬\\c,f,Rd╬r = %.2lf kN\n", OLI_Line_Prefix,
+                       OLI_Times_Sign, dF * 0.001);
+    }
+    const double F = F_c_fb_Rd + dF;
+    if (P) Printf_OLI(list, "%sTragfähigkeit gesamt F╬\\c,f,Rd╬r = %.2lf kN\n", OLI_Line_Prefix, F * 0.001);
+    return F;
+}
+
+}  // namespace
 
 void Calc_Joint_Section_Class(const Joint_Record* joint, int side, int gk, Joint_Side_Result_Record* r, FILE* list,
                               int level)
@@ -37,7 +74,7 @@ void Calc_Joint_Section_Class(const Joint_Record* joint, int side, int gk, Joint
     }
 }
 
-int Calc_Joint_GK7(const Joint_Record* joint, int /*side*/, Joint_Side_Result_Record* r, FILE* list, int level)
+int Calc_Joint_GK7(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level)
 {
     if (r->section_class <= 0) {
         Print_OLI_Datacheck_Error(list, "(Querschnittsklasse des Trägers)");
@@ -61,6 +98,7 @@ int Calc_Joint_GK7(const Joint_Record* joint, int /*side*/, Joint_Side_Result_Re
     }
     Calc_GK7_Flange_Compression(&rec, P ? list : nullptr, level);
     r->F_c_fb_Rd_lower = rec.F_C_Fb_Rd;
+    if (r->rib_active) r->F_c_fb_Rd_lower = Add_Rib_Share(joint, side, r, r->hp_u, rec.F_C_Fb_Rd, list, level);
     r->component_flags |= GK_Bit(7);
 
     // Upper flange: the values taken from the section stay; the flange is the upper one.
@@ -77,5 +115,6 @@ int Calc_Joint_GK7(const Joint_Record* joint, int /*side*/, Joint_Side_Result_Re
     }
     const int failed = Calc_GK7_Flange_Compression(&rec, P ? list : nullptr, level);
     r->F_c_fb_Rd_upper = rec.F_C_Fb_Rd;
+    if (r->rib_active) r->F_c_fb_Rd_upper = Add_Rib_Share(joint, side, r, r->hp_o, rec.F_C_Fb_Rd, list, level);
     return failed;
 }

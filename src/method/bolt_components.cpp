@@ -1,9 +1,13 @@
 // Basic components 10 (bolts in tension, with punching) and 11 (bolts in shear) of a joint side:
 // the component records filled from the joint, checked, computed and stored as the resistance of
 // one bolt row of bolts_per_row bolts.
+#include <algorithm>
+#include <cmath>
+
 #include "base/oli.h"
 #include "base/oli_marks.h"
 #include "component/gk10_12_bolts.h"
+#include "fastener/bolt_resist.h"
 #include "material/plate.h"
 #include "method/bolt_components.h"
 #include "method/joint_resistance.h"
@@ -12,16 +16,47 @@ namespace {
 
 // Plate under head or nut for punching: the end plate of a splice; at a column the end plate or
 // the column flange, whichever has the smaller t f_u (the column flange when equal).
-void Get_Punching_Plate(const Joint_Record* joint, const Joint_Side_Record* s, Plate_Record* plate)
+// Returns true when the column flange is taken.
+bool Get_Punching_Plate(const Joint_Record* joint, const Joint_Side_Record* s, Plate_Record* plate)
 {
     Copy_Plate(&s->end_plate, plate);
-    if (joint->geometry.config == JOINT_BEAM_SPLICE) return;
+    if (joint->geometry.config == JOINT_BEAM_SPLICE) return false;
     const Profile_Record* c = &joint->geometry.column.profile;
     const double t_fc = c->T_FU;
     if (t_fc * c->Material.Fu <= s->end_plate.T * s->end_plate.Material.Fu) {
         Copy_Material(&c->Material, &plate->Material);
         plate->T = t_fc;
+        return true;
     }
+    return false;
+}
+
+// Block tearing of one shear row of n bolts towards the plate edge at e1 (EN 1993-1-8 3.10.2,
+// (3.9)): 1 the block between the outer bolts (tension over w - (n-1) d_0), 2 the two strips
+// outside them (tension over 2 e2 - d_0), 3 each bolt shearing out on its own (no tension face);
+// shear along two planes per block, 2 (e1 - d_0/2) per bolt line. Returns the smallest V_eff,Rd.
+double Calc_Row_Block_Tearing(const Joint_Record* joint, const Plate_Record* plate, bool column_flange, int n,
+                              double e1, double e2, double w, double d_0, FILE* list, int level)
+{
+    const bool P = list && level >= 1;
+    const double h_1 = 2.0 * (e1 - d_0 / 2.0);
+    const double b_net[3] = {w - (n - 1) * d_0, 2.0 * e2 - d_0, 0.0};
+    const double h_net[3] = {h_1, h_1, n * h_1};
+    const char* t = column_flange ? "t╬\\f╬r" : "t╬\\p╬r";
+    if (P) Printf_OLI(list, "%sBlockversagen:\n", OLI_Line_Prefix);
+    double V = 1e10;
+    for (int k = 0; k < 3; ++k) {
+        if (P) {
+            Printf_OLI(list, "%sVersagensform %d: ", OLI_Line_Prefix, k + 1);
+            Printf_OLI(list, "Zug: A╬\\nt╬r = %s%sb╬\\net╬r = %.2lf cm²", t, OLI_Times_Sign, plate->T * b_net[k] * 0.01);
+            Printf_OLI(list, ", Schub: A╬\\nv╬r = %s%sh╬\\net╬r = %.2lf cm²\n", t, OLI_Times_Sign, plate->T * h_net[k] * 0.01);
+        }
+        const double V_k = Calc_Block_Tearing_Resistance(1, plate->T, std::max(b_net[k], 0.0), std::max(h_net[k], 0.0),
+                                                         plate->Material.Fy, plate->Material.Fu, joint->gamma_m.Gamma_M0,
+                                                         joint->gamma_m.Gamma_M2, P ? list : nullptr, 1);
+        V = std::min(V, V_k);
+    }
+    return V;
 }
 
 // Summary of component 10 at detail level 0: one value when every row of the part holds
@@ -106,4 +141,83 @@ int Calc_Joint_GK11(const Joint_Record* joint, int side, Joint_Side_Result_Recor
         Printf_OLI(list, "  (%d Schrauben)\n", s->bolts_per_row);
     }
     return failed;
+}
+
+int Calc_Joint_GK12(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level)
+{
+    const Joint_Geometry_Record* g = &joint->geometry;
+    const Joint_Side_Record* s = &g->side[side];
+    const bool P = list && level >= 1;
+    GK12_Plate_Bearing_Record rec;
+    Init_GK12_Plate_Bearing(&rec);
+    rec.Genormt = 0;
+    rec.Gamma_M2 = joint->gamma_m.Gamma_M2;
+    Copy_Bolt(&s->bolt, &rec.Bolt);
+    rec.Rows = 1;
+    rec.Bolts_Per_Row = s->bolts_per_row;
+    rec.E_2 = s->e2;
+    const double w2 = s->bolts_per_row == 4 ? s->w2 : 0.0;
+    rec.P_2 = s->end_plate.B - 2.0 * (s->e2 + w2);
+    const bool column_flange = Get_Punching_Plate(joint, s, &rec.Plate);
+    rec.T_P = 0.0;
+    rec.Shear_Planes = 1;
+    // Each shear row is computed on its own, but the rows of an end plate are no single-lap joint of
+    // one bolt row: the plate welded to the beam cannot rotate in the lap, so the limit
+    // k_1 alpha_b <= 1.5 of EN 1993-1-8 3.6.1(10) does not apply.
+    rec.Single_Lap = 0;
+    const int rows = std::min(s->rows, SIDE_RESULT_ROWS);
+    const int first = rows - std::clamp(r->shear_rows, 0, rows);
+    const double V = r->V_d;
+    if (P) {
+        Printf_OLI(list, "%sLochleibungstragfähigkeit (je Schraubenreihe)\n", OLI_Line_Prefix);
+        Add_OLI_Para_Indent(0.3);
+    }
+    int result = 0;
+    for (int i = first; i < rows; ++i) {
+        if (P) {
+            Printf_OLI(list, "%sReihe %d\n", OLI_Line_Prefix, i + 1);
+            Printf_OLI(list, column_flange ? "%sStützenflansch" : "%sStirnblech", OLI_Line_Prefix);
+            if (std::fabs(V) > 0.001) Printf_OLI(list, " ╬S(für V╬\\b╬r╬S %s 0)╬r", V > 0.0 ? ">" : "<");
+            Printf_OLI(list, "\n");
+        }
+        // The bolts bear towards the edge the shear force points to: upwards for V > 0. The end row
+        // towards that edge has the edge distance when it lies in the overhang; the others the
+        // pitch to their neighbour on that side.
+        double e1 = 0.0, p1 = 0.0;
+        if (V > 0.001) {
+            if (i == 0 && r->hp_o > r->e_o) e1 = r->e_o;
+            else if (i > 0) p1 = r->shear_row_pitch[i - 1];
+        } else if (V < -0.001) {
+            if (i == rows - 1 && r->hp_u > r->e_u) e1 = r->e_u;
+            else if (i < rows - 1) p1 = r->shear_row_pitch[i];
+        }
+        rec.E_1 = e1;
+        rec.P_1 = p1;
+        rec.Row_Label = i + 1;
+        if (Check_GK12_Plate_Bearing(&rec, list, joint->print_control.extra_information, 0)) {
+            Print_OLI_Datacheck_Error(list, "");
+            result = 1;
+            continue;
+        }
+        if (Calc_GK12_Plate_Bearing(&rec, P ? list : nullptr, level)) result = 1;
+        r->component_flags |= GK_Bit(12);
+        double F = rec.F_b_Rd;
+        if (g->block_tearing == 0 && e1 > 0.001) {
+            const double d_0 = rec.Bolt.D + rec.Bolt.Delta_D;
+            const double V_eff = Calc_Row_Block_Tearing(joint, &rec.Plate, column_flange, s->bolts_per_row, e1, s->e2,
+                                                        s->end_plate.B - 2.0 * s->e2, d_0, list, level);
+            F = std::min(F, V_eff);
+            if (P)
+                Printf_OLI(list, "%sLochleibungstragfähigkeit einschl. Blockversagen:  min(▓F╬\\b,Rd╬r,V╬\\eff,Rd╬r) = %.1lf kN\n",
+                           OLI_Line_Prefix, F * 0.001);
+        }
+        r->F_b_Rd_row[i] = F;
+    }
+    if (P) {
+        Add_OLI_Para_Indent(-0.3);
+        Printf_OLI(list, "%sLochleibungstragfähigkeiten (%d Reihen)\n", OLI_Line_Prefix, rows - first);
+        for (int i = first; i < rows; ++i)
+            Printf_OLI(list, "%s▓F╬\\b,Rd,%d╬r = %.2lf kN\n", OLI_Line_Prefix, i + 1, r->F_b_Rd_row[i] * 0.001);
+    }
+    return result;
 }

@@ -1,5 +1,6 @@
-// Component 1 of a beam-to-column joint: the column web panel in shear, filled from the column
-// profile, its transverse stiffeners and its supplementary web plate.
+// Column-side components of a beam-to-column joint fed from the joint: the web panel in shear (1),
+// the web in transverse compression (2) and tension (3), the column flange in bending (4) and the
+// flange cleat in bending (6), each filled from the column, the side and the case's bolt rows.
 #include <algorithm>
 #include <cmath>
 
@@ -7,7 +8,11 @@
 #include "base/oli_marks.h"
 #include "component/gk1_web_panel.h"
 #include "component/gk2_web_compression.h"
+#include "component/gk3_web_tension.h"
+#include "component/gk4_column_flange.h"
+#include "component/gk6_flange_cleat.h"
 #include "method/column_components.h"
+#include "method/end_plate_components.h"
 #include "method/joint_geometry.h"
 #include "method/joint_resistance.h"
 
@@ -21,6 +26,24 @@ void Print_Shear_Field_Note(const Joint_Record* joint, FILE* list)
                    Get_OLI_Mark_Blue_Alert());
     else
         Print_OLI_Red_Line(list, "Das Stützenstegfeld ist gesondert zu untersuchen (Schubfeldnachweis)");
+}
+
+// The column's supplementary web plate and the throat of its welds into a component record
+// (components 1, 2 and 3 name the fields alike).
+template <typename Record>
+void Take_Column_Web_Plate(const Joint_Geometry_Record* g, int side, const Joint_Side_Result_Record* r, Record* rec)
+{
+    if (g->column.web_plate_count <= 0) return;
+    Get_Web_Plate(g, side, r->mirrored, &rec->N_S, nullptr, nullptr, &rec->Web_Plate, 0);
+    rec->A_S = g->column.web_plate_weld;
+}
+
+// The note that a component is not needed, continuing the line of its reason.
+void Print_Not_Required(FILE* list)
+{
+    if (list)
+        Printf_OLI(list, "%sDie Berechnung der Grundkomponente ist nicht erforderlich %s\n", "",
+                   Get_OLI_Mark_Blue_Alert());
 }
 
 }  // namespace
@@ -43,11 +66,8 @@ int Calc_Joint_GK1(const Joint_Record* joint, int side, Joint_Side_Result_Record
     // Diagonal stiffeners carry the panel shear; a plate thinner than 2.5 mm counts as absent.
     const double t_d = c->diagonal_plate.T;
     if (c->diagonal_stiffeners && !(t_d >= 0.001 && t_d <= 2.499)) {
-        if (list) {
-            Printf_OLI(list, "%sKraftübertragung durch Diagonalsteifen  ê  ", OLI_Line_Prefix);
-            Printf_OLI(list, "%sDie Berechnung der Grundkomponente ist nicht erforderlich %s\n", "",
-                       Get_OLI_Mark_Blue_Alert());
-        }
+        if (list) Printf_OLI(list, "%sKraftübertragung durch Diagonalsteifen  ê  ", OLI_Line_Prefix);
+        Print_Not_Required(list);
         if (P) {
             Printf_OLI(list, "%sAnforderungen an die Steifen: ", OLI_Line_Prefix);
             if (joint->web_stiffener_proof)
@@ -70,9 +90,8 @@ int Calc_Joint_GK1(const Joint_Record* joint, int side, Joint_Side_Result_Record
         Get_Compression_Stiffener_Plate(g, side, r->mirrored, &rec.Stiffeners, &cutout, &a_f, &a_w, &rec.Stiffener);
         rec.D_St = c->stiffener_spacing;
     }
+    Take_Column_Web_Plate(g, side, r, &rec);
     if (c->web_plate_count > 0) {
-        Get_Web_Plate(g, side, r->mirrored, &rec.N_S, nullptr, nullptr, &rec.Web_Plate, 0);
-        rec.A_S = c->web_plate_weld;
         // Fillet welds thinner than the web plate limit the plate's share: they are checked.
         rec.Weld_Check_Off = (rec.A_S > 0.001 && rec.A_S < rec.Web_Plate.T - 0.001) ? 0 : 1;
     }
@@ -131,10 +150,7 @@ int Calc_Joint_GK2(const Joint_Record* joint, int side, Joint_Side_Result_Record
     // The lower flange is in compression; a haunch there carries no end-plate weld dispersion.
     if (end_plate)
         rec.S_P = Calc_End_Plate_Dispersion(s->end_plate.T, r->hp_u, &rec.A_B, r->beam_data.haunch_present != 0);
-    if (c->web_plate_count > 0) {
-        Get_Web_Plate(g, side, r->mirrored, &rec.N_S, nullptr, nullptr, &rec.Web_Plate, 0);
-        rec.A_S = c->web_plate_weld;
-    }
+    Take_Column_Web_Plate(g, side, r, &rec);
     if (r->column_stiffeners_effective) {
         double a_f = 0.0, a_w = 0.0;
         Get_Compression_Stiffener_Plate(g, side, r->mirrored, &rec.Stiffeners, &rec.C_St, &a_f, &a_w, &rec.Stiffener);
@@ -169,4 +185,417 @@ int Calc_Joint_GK2(const Joint_Record* joint, int side, Joint_Side_Result_Record
     const int failed = Calc_GK2_Web_Compression(&rec, P ? list : nullptr, level);
     r->F_c_wc_Rd_upper = rec.F_C_Wc_Rd;
     return failed;
+}
+
+namespace {
+
+// Thickness and width of the plate bolted to the column flange: the end plate, or the cleat's leg
+// at the column (the angle's flange) with the cleat length.
+void Get_Connected_Plate(const Joint_Side_Record* s, double* t, double* b)
+{
+    if (s->joint_type == JOINT_FLANGE_CLEATS) {
+        *t = s->cleat_profile.T_FO;
+        *b = s->cleat_length;
+    } else {
+        *t = s->end_plate.T;
+        *b = s->end_plate.B;
+    }
+}
+
+// Column stiffeners of the flange in bending (EN 1993-1-8 Table 6.4, rows beside a stiffener): bolts
+// outside the stiffener's width are not stiffened by it.
+void Set_Flange_Stiffeners(const Joint_Geometry_Record* g, int side, const Joint_Side_Result_Record* r, double z_1,
+                           GK4_Column_Flange_Record* rec, bool P, FILE* list)
+{
+    int present = 0;
+    double cutout = 0.0, a_f = 0.0, a_w = 0.0;
+    Plate_Record plate;
+    if (g->head_plate_effective && !r->mirrored)
+        Get_Tension_Stiffener_Plate(g, side, r->mirrored, &present, &cutout, &a_f, &a_w, &plate);
+    else
+        Get_Compression_Stiffener_Plate(g, side, r->mirrored, &present, &cutout, &a_f, &a_w, &plate);
+    const double b_st = plate.B;
+    if (!(b_st > 0.1)) return;
+    const Profile_Record* c = &g->column.profile;
+    if (rec->E_2S < (c->B_FU - c->T_W) / 2.0 - b_st - 0.001) {
+        if (P)
+            Printf_OLI(list, "%sSchrauben nicht im Bereich der Stegsteifen  ê  Stegsteifen nicht wirksam !\n",
+                       OLI_Line_Prefix);
+        return;
+    }
+    if (!present) return;
+    // The stiffeners at both beam flanges: two levels d_st apart.
+    rec->Stiffener = 1;
+    rec->N_St = 2;
+    Copy_Plate(&plate, &rec->Stiffener_Plate);
+    rec->D_ST = rec->P_ST[0] = g->column.stiffener_spacing;
+    rec->E_ST = z_1;
+    rec->A_ST = rec->A_ST1 = a_f;
+}
+
+// The group whose value the side takes: the smallest positive of the group above the first
+// stiffener and the governing group; its rows are flagged.
+void Store_Flange_Group(const GK4_Column_Flange_Record* rec, int n, Joint_Side_Result_Record* r)
+{
+    for (int i = 0; i < SIDE_RESULT_ROWS; ++i) r->fc_group_flag[i] = 0;
+    const bool first = rec->F_First > 0.001 && !(rec->F_Governing > 0.001 && rec->F_Governing < rec->F_First);
+    const bool governing = !first && rec->F_Governing > 0.001;
+    r->F_t_fc_Rd = first ? rec->F_First : governing ? rec->F_Governing : 0.0;
+    r->l_eff_fc = first ? rec->L_Eff_First : governing ? rec->L_Eff_Governing : 0.0;
+    int from = 0, to = -1;
+    if (first) to = rec->First_Group_Rows - 1;
+    for (int g = 0; governing && g < GK4_MAX_ROWS; ++g)
+        if (rec->Group_First[g] >= 0 && rec->F_Group[g] == rec->F_Governing &&
+            rec->L_Eff_Group[g] == rec->L_Eff_Governing) {
+            from = rec->Group_First[g];
+            to = rec->Group_Last[g];
+            break;
+        }
+    for (int i = std::max(from, 0); i <= std::min(to, n - 1); ++i) r->fc_group_flag[i] = 1;
+}
+
+void Store_Flange_Row(const GK4_Column_Flange_Record* rec, int k, int i, Joint_Side_Result_Record* r)
+{
+    r->F_t_fc_Rd_row[i] = rec->F_Row[k];
+    r->l_eff_fc_row[i] = rec->L_Eff_Row[k];
+    r->l_eff_fc_stiff_row[i] = rec->L_Eff_Min[k];
+    r->psi_fc_row[i] = rec->Psi_F[k];
+    r->m2_fc_row[i] = rec->M_2[k];
+    r->m_fc_row[i] = rec->M_Row[k];
+}
+
+// A row in the lower overhang of the end plate beyond the compression flange: computed again alone,
+// its stiffener (at the compression flange) at h_p,u - e_u + t_f,u/2 from the row.
+int Calc_Lower_Overhang_Row(GK4_Column_Flange_Record* rec, int n, const Joint_Record* joint,
+                            Joint_Side_Result_Record* r, FILE* list, int level)
+{
+    const int last = n - 1;
+    if (list && level >= 1) {
+        Add_OLI_Para_Space(0.3);
+        Printf_OLI(list, "%s╬HSchraubenreihe im unteren Stirnblechüberstand:\n", OLI_Line_Prefix);
+    }
+    rec->N = rec->N_G = 1;
+    rec->E_1S = 0.0;
+    for (int i = 0; i < GK4_MAX_ROWS; ++i) rec->P[i] = 0.0;
+    rec->Bolts_Per_Row[0] = r->row_bolts[last];
+    rec->Bolt_Position[0] = r->row_flag[last];
+    if (rec->Stiffener) rec->E_ST = r->hp_u - r->e_u + r->beam_data.joint_section.T_FU / 2.0;
+    if (Check_GK4_Column_Flange(rec, list, joint->print_control.extra_information, 0)) {
+        Print_OLI_Datacheck_Error(list, "");
+        return 1;
+    }
+    const int failed = Calc_GK4_Column_Flange(rec, list, level);
+    Store_Flange_Row(rec, 0, last, r);
+    return failed ? 1 : 0;
+}
+
+// The beam flange welded to the column flange: its weld of an inclined beam carries the flange
+// force obliquely, f_w = f_vw / sqrt(3 cos^2 + sin^2) against sqrt2 for a square one.
+double Get_Welded_Flange_Throat(const Joint_Record* joint, const Joint_Side_Result_Record* r)
+{
+    double a = r->weld_tension_flange.A;
+    if (!joint->geometry.opt_check_welds || !r->beam_data.beam_inclined) return a;
+    const double alpha = r->beam_data.beam_angle * 3.14159265358979323846 / 180.0;
+    const double c = std::cos(alpha), s = std::sin(alpha);
+    const double root = std::sqrt(3.0 * c * c + s * s) / std::sqrt(2.0);
+    const double factor = root > 0.0 ? c / root : 0.0;
+    if (factor != 0.0) a *= factor;
+    return a;
+}
+
+}  // namespace
+
+int Calc_Joint_GK4(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level)
+{
+    const Joint_Geometry_Record* g = &joint->geometry;
+    const Joint_Side_Record* s = &g->side[side];
+    const Joint_Column_Record* c = &g->column;
+    const Profile_Record* section = &r->beam_data.joint_section;
+    const bool P = list && level >= 1;
+    const bool welded = s->joint_type == JOINT_WELDED;
+    // A stiffener at the tension flange of a welded side takes the flange force itself.
+    if (welded && c->stiffeners && (s->stiffener_levels & (r->mirrored ? 2 : 1))) {
+        if (list) Printf_OLI(list, "%sStegsteifen vorhanden  ê  ", OLI_Line_Prefix);
+        Print_Not_Required(list);
+        return 0;
+    }
+    GK4_Column_Flange_Record rec;
+    Init_GK4_Column_Flange(&rec);
+    rec.Genormt = 0;
+    rec.Gamma_M0 = joint->gamma_m.Gamma_M0;
+    rec.Gamma_M2 = joint->gamma_m.Gamma_M2;
+    rec.Gamma_M7 = joint->gamma_m.Gamma_M7;
+    rec.Column_As_Profile = 1;
+    Copy_Profile(&c->profile, &rec.Column);
+    int n = 0, n_t = 0;
+    Get_Joint_Tension_Rows(g, r, &n, &n_t);
+    if (welded) {
+        rec.Bolted = 0;
+        rec.Beam_Flange.T = section->T_FO;
+        rec.Beam_Flange.B = section->B_FO;
+        Copy_Material(&section->Material, &rec.Beam_Flange.Material);
+        rec.A = Get_Welded_Flange_Throat(joint, r);
+    } else {
+        rec.Bolted = 1;
+        Get_Connected_Plate(s, &rec.T_EP, &rec.B_EP);
+        rec.N = n;
+        rec.N_G = n_t;
+        int n_b = 0;
+        for (int i = 0; i < n; ++i) n_b = std::max(n_b, r->row_bolts[i]);
+        rec.N_SR = n_b > 0 ? n_b : s->bolts_per_row;
+        if (rec.N_SR == 4) {
+            rec.W_2 = s->w2;
+            rec.Four_Bolt_Method = g->four_bolt_method;
+        }
+        Copy_Bolt(&s->bolt, &rec.Bolt);
+        rec.Backing = s->packing_plate;
+        if (s->packing_plate) Copy_Plate(&s->packing_plate_rec, &rec.Backing_Plate);
+        for (int i = 0; i + 1 < n; ++i) rec.P[i] = r->row_pitch[i];
+        rec.E_1S = r->e1_column;
+        // e2 of the side is measured on the plate; the flange's edge lies (b_fc - b_p)/2 further out.
+        rec.E_2S = s->e2 + (c->profile.B_FU - rec.B_EP) / 2.0;
+        rec.Alternative_Method = g->opt_tstub_extended;
+        if (Joint_Bolt_Groups_Allowed(s, r, n)) {
+            rec.Auto_Groups = g->opt_auto_bolt_groups;
+            rec.Group_Mode = g->bolt_group_mode;
+        } else {
+            rec.Auto_Groups = 0;
+            rec.N_G = std::min(rec.N_G, 1);
+        }
+        for (int i = 0; i < n; ++i) {
+            rec.Bolts_Per_Row[i] = r->row_bolts[i];
+            rec.Bolt_Position[i] = r->row_flag[i];
+        }
+        // First row to the centre line of the tension flange: the stiffener there lies z_1 below it.
+        const double z_1 = r->hp_o - r->e_o + Calc_Flange_Centre_Offset(section->T_FO, r->hp_o);
+        if (r->column_stiffeners_effective) Set_Flange_Stiffeners(g, side, r, z_1, &rec, P, list);
+    }
+    if (Check_GK4_Column_Flange(&rec, list, joint->print_control.extra_information, 0)) {
+        Print_OLI_Datacheck_Error(list, "");
+        return 1;
+    }
+    int result = Calc_GK4_Column_Flange(&rec, list, level) ? 1 : 0;
+    r->component_flags |= GK_Bit(4);
+    if (welded) {
+        r->F_t_fc_Rd = rec.F_Welded;
+        r->l_eff_fc = rec.B_Eff_Welded;
+        return result;
+    }
+    for (int i = 0; i < n; ++i) Store_Flange_Row(&rec, i, i, r);
+    for (int k = 0; k < SIDE_RESULT_ROWS; ++k) {
+        r->l_eff_fc_group[k] = rec.L_Eff_Group[k];
+        r->F_t_fc_Rd_group[k] = rec.F_Group[k];
+        r->fc_group_first[k] = rec.Group_First[k];
+        r->fc_group_last[k] = rec.Group_Last[k];
+    }
+    Store_Flange_Group(&rec, n, r);
+    const bool all_rows = n >= 1 && n == std::min(s->rows, SIDE_RESULT_ROWS);
+    if (s->joint_type == JOINT_END_PLATE && all_rows && r->hp_u > r->e_u && r->row_bolts[n - 1] > 0)
+        result |= Calc_Lower_Overhang_Row(&rec, n, joint, r, list, level);
+    return result;
+}
+
+void Limit_Rows_To_Web_Group(Joint_Side_Result_Record* r, int first, int last, double G)
+{
+    double S = 0.0;
+    for (int i = first; i <= last; ++i) S += std::min(r->F_t_wc_Rd_row[i], r->F_t_fc_Rd_row[i]);
+    double excess = S - G;
+    for (int i = last; excess > 0.0 && i >= first; --i) {
+        const double F = r->F_t_wc_Rd_row[i] - excess;
+        r->F_t_wc_Rd_row[i] = std::max(F, 0.0);
+        excess = F < 0.0 ? -F : 0.0;
+    }
+}
+
+namespace {
+
+struct Web_Tension_Run {
+    const Joint_Record* joint;
+    GK3_Web_Tension_Record* rec;
+    FILE* list;    // the component's own printout (detail 1 and more)
+    int level;
+    bool checked;
+    int result;
+};
+
+// One computation with the effective width b; the input is checked once, before the first.
+double Calc_Web_Tension_Width(Web_Tension_Run* w, double b)
+{
+    w->rec->B_Eff_T = b;
+    if (!w->checked) {
+        if (Check_GK3_Web_Tension(w->rec, w->list, w->joint->print_control.extra_information, 0)) {
+            Print_OLI_Datacheck_Error(w->list, "");
+            w->result = 1;
+            return -1.0;
+        }
+        w->checked = true;
+    }
+    if (Calc_GK3_Web_Tension(w->rec, w->list, w->level)) w->result = 1;
+    return w->rec->F_T_Wc_Rd;
+}
+
+void Print_Row_Summary(FILE* list, const Joint_Side_Result_Record* r, int n)
+{
+    bool heading = false;
+    for (int i = 0; i < n; ++i) {
+        if (r->l_eff_fc_row[i] <= 0.001) continue;
+        if (!heading) Printf_OLI(list, "%sTragfähigkeit eines Stützenstegs mit Querzug (je Schraubenreihe)╬r\n", OLI_Line_Prefix);
+        heading = true;
+        Printf_OLI(list, "%sF╬\\t,wc,Rd,%d╬r = %.1lf kN", OLI_Line_Prefix, i + 1, r->F_t_wc_Rd_row[i] * 0.001);
+        Printf_OLI(list, ",  b╬\\eff,t╬r = %.1lf mm  (s. Gk 4)\n", r->l_eff_fc_row[i]);
+    }
+}
+
+void Print_Limited_Summary(FILE* list, const Joint_Side_Result_Record* r, int n)
+{
+    Printf_OLI(list, "%sTragfähigkeit eines Stützenstegs mit Querzug (einschl. Schraubengruppen, mit Gk 4, je "
+                     "Schraubenreihe):\n%s",
+               OLI_Line_Prefix, OLI_Line_Prefix);
+    for (int i = 0; i < n; ++i) {
+        if (i > 0) Printf_OLI(list, i % 4 == 0 ? "\n%s" : ",  ", OLI_Line_Prefix);
+        Printf_OLI(list, "F╬\\wc,Rd,%d╬r = %.2lf kN", i + 1, r->F_t_wc_Rd_row[i] * 0.001);
+    }
+    Printf_OLI(list, "\n");
+}
+
+// End-plate side: each row with its column-flange length (EN 1993-1-8 6.2.6.3(3)), then the groups.
+void Calc_Web_Tension_Rows(Web_Tension_Run* w, const Joint_Side_Record* s, Joint_Side_Result_Record* r, int n,
+                           FILE* list, int level)
+{
+    const Joint_Geometry_Record* g = &w->joint->geometry;
+    const bool P = list && level >= 1;
+    const bool gk4 = (r->component_flags & GK_Bit(4)) != 0;
+    if (P) Printf_OLI(list, "%s╬HFür jede einzelne Schraubenreihe:\n", OLI_Line_Prefix);
+    for (int i = 0; i < n; ++i) {
+        const double b = gk4 ? r->l_eff_fc_row[i] : 0.0;
+        if (b <= 0.001) continue;
+        if (P && n > 1) Printf_OLI(list, "%sReihe %d\n", OLI_Line_Prefix, i + 1);
+        const double F = Calc_Web_Tension_Width(w, b);
+        if (F < 0.0) return;
+        r->F_t_wc_Rd_row[i] = F;
+    }
+    if (list && level == 0) Print_Row_Summary(list, r, n);
+    if (!Joint_Bolt_Groups_Allowed(s, r, n)) return;
+    const bool auto_groups = g->opt_auto_bolt_groups && g->bolt_group_mode >= 1;
+    if (auto_groups) {
+        if (n < 2) return;
+        bool heading = false;
+        for (int k = 0; k + 1 < n; ++k) {
+            const int first = r->fc_group_first[k], last = r->fc_group_last[k];
+            if (!(r->l_eff_fc_group[k] > 0.001) || first < 0 || last < 0) continue;
+            if (P && !heading) Printf_OLI(list, "%s╬HFür eine Gruppe von Schraubenreihen:\n", OLI_Line_Prefix);
+            heading = true;
+            if (P) {
+                Printf_OLI(list, "%s╬HGruppe von Schraubenreihen, Gruppe %d:\n", OLI_Line_Prefix, k + 1);
+                Add_OLI_Para_Indent(0.3);
+            }
+            const double F = Calc_Web_Tension_Width(w, r->l_eff_fc_group[k]);
+            if (P) Add_OLI_Para_Indent(-0.3);
+            if (F < 0.0) return;
+            r->F_t_wc_Rd_group[k] = F;
+            r->F_t_wc_Rd = F;
+            if (g->bolt_group_mode == 1) Limit_Rows_To_Web_Group(r, first, std::min(last, n - 1), F);
+        }
+        if (list && level == 0 && g->bolt_group_mode == 1 && heading) Print_Limited_Summary(list, r, n);
+        return;
+    }
+    if (!(r->l_eff_fc > 0.001)) return;
+    if (P) Printf_OLI(list, "%s╬HFür eine Gruppe von Schraubenreihen:\n", OLI_Line_Prefix);
+    const double F = Calc_Web_Tension_Width(w, r->l_eff_fc);
+    if (F < 0.0) return;
+    r->F_t_wc_Rd = F;
+    if (list && level == 0)
+        Printf_OLI(list, "%sTragfähigkeit eines Stützenstegs mit Querzug (Schraubengruppe)╬r  F╬\\t,wc,Rd╬r = %.1lf kN\n",
+                   OLI_Line_Prefix, F * 0.001);
+}
+
+}  // namespace
+
+int Calc_Joint_GK3(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level)
+{
+    const Joint_Geometry_Record* g = &joint->geometry;
+    const Joint_Side_Record* s = &g->side[side];
+    const Joint_Column_Record* c = &g->column;
+    const Profile_Record* section = &r->beam_data.joint_section;
+    const bool welded = s->joint_type == JOINT_WELDED;
+    GK3_Web_Tension_Record rec;
+    Init_GK3_Web_Tension(&rec);
+    rec.Genormt = 0;
+    rec.Gamma_M0 = joint->gamma_m.Gamma_M0;
+    rec.From_Profile = 1;
+    Copy_Profile(&c->profile, &rec.Profile);
+    rec.Beta = r->beta_j;
+    rec.Kind = welded ? 0 : 1;
+    if (welded) {
+        rec.T_FB = section->T_FO;
+        rec.A_B = r->weld_tension_flange.A;
+    } else if (s->joint_type == JOINT_FLANGE_CLEATS) {
+        rec.T_FB = s->cleat_profile.T_FO;
+    }
+    rec.E_End = r->e1_column;
+    rec.B_Eff_C = r->b_eff_c_wc;
+    Take_Column_Web_Plate(g, side, r, &rec);
+    if (welded && r->column_stiffeners_effective) {
+        double cutout = 0.0, a_f = 0.0, a_w = 0.0;
+        Get_Compression_Stiffener_Plate(g, side, r->mirrored, &rec.Stiffeners, &cutout, &a_f, &a_w, &rec.Stiffener);
+    }
+    const bool P = list && level >= 1;
+    Web_Tension_Run w{joint, &rec, P ? list : nullptr, level, false, 0};
+    if (welded) {
+        w.list = list;
+        const double F = Calc_Web_Tension_Width(&w, 0.0);
+        if (F < 0.0) return 1;
+        r->F_t_wc_Rd = F;
+        r->b_eff_t_wc = rec.B_Eff_T_Wc;
+    } else if (s->joint_type == JOINT_FLANGE_CLEATS) {
+        w.list = list;
+        const double b = (r->component_flags & GK_Bit(4)) ? r->l_eff_fc_row[0] : 0.0;
+        if (b > 0.001) {
+            const double F = Calc_Web_Tension_Width(&w, b);
+            if (F < 0.0) return 1;
+            r->F_t_wc_Rd = F;
+        }
+    } else {
+        int n = 0, n_t = 0;
+        Get_Joint_Tension_Rows(g, r, &n, &n_t);
+        if (n < 1) return 0;
+        Calc_Web_Tension_Rows(&w, s, r, n, list, level);
+        if (w.result && !w.checked) return 1;
+    }
+    r->component_flags |= GK_Bit(3);
+    return w.result;
+}
+
+int Calc_Joint_GK6(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level)
+{
+    const Joint_Geometry_Record* g = &joint->geometry;
+    const Joint_Side_Record* s = &g->side[side];
+    GK6_Flange_Cleat_Record rec;
+    Init_GK6_Flange_Cleat(&rec);
+    rec.Genormt = 0;
+    rec.Gamma_M0 = joint->gamma_m.Gamma_M0;
+    rec.Gamma_M2 = joint->gamma_m.Gamma_M2;
+    rec.Gamma_M7 = joint->gamma_m.Gamma_M7;
+    // The angle: its flange is the leg bolted to the column, its web the leg on the beam flange.
+    const Profile_Record* a = &s->cleat_profile;
+    rec.T_1A = a->T_FO;
+    rec.L_1A = a->B_FO;
+    rec.T_2A = a->T_W;
+    rec.R_A = a->Rolled ? a->R : 0.0;
+    rec.B_A = s->cleat_length;
+    rec.G_A = s->cleat_gap;
+    rec.E_1 = s->e_top;
+    Copy_Material(&a->Material, &rec.Material);
+    Copy_Bolt(&s->bolt, &rec.Bolt);
+    rec.T_2 = g->column.profile.T_FU;
+    rec.Root_Check = g->opt_cleat_leg_bending;
+    rec.Table62_Method = g->opt_tstub_extended;
+    if (Check_GK6_Flange_Cleat(&rec, list, joint->print_control.extra_information, 0)) {
+        Print_OLI_Datacheck_Error(list, "");
+        return 1;
+    }
+    const int failed = Calc_GK6_Flange_Cleat(&rec, list, level);
+    r->F_t_cleat_Rd = rec.F_A_Rd;
+    r->component_flags |= GK_Bit(6);
+    return failed ? 1 : 0;
 }

@@ -1,5 +1,7 @@
 // Column-side components of a beam-to-column joint fed from the joint: component 1 (column web
-// panel in shear, EN 1993-1-8 6.2.6.1) and component 2 (column web in transverse compression, 6.2.6.2).
+// panel in shear, EN 1993-1-8 6.2.6.1), 2 (column web in transverse compression, 6.2.6.2), 3 (column
+// web in transverse tension, 6.2.6.3), 4 (column flange in bending, 6.2.6.4) and 6 (flange cleat in
+// bending, 6.2.6.6).
 #pragma once
 
 #include <cstdio>
@@ -10,6 +12,14 @@
 // 0 done or not required, 1 the input check or the computation failed.
 int Calc_Joint_GK1(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level);
 int Calc_Joint_GK2(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level);
+// Component 4 before component 3: 3 takes the effective lengths of the flange rows and groups.
+int Calc_Joint_GK3(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level);
+int Calc_Joint_GK4(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level);
+int Calc_Joint_GK6(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level);
+// Rows first..last of a bolt group carry together no more than the web's group value G (group
+// mode 1): S = sum of min(F_t,wc,Rd, F_t,fc,Rd) of the rows; the excess S - G comes off the last
+// row's F_t,wc,Rd, and a row driven below 0 passes its deficit to the row before.
+void Limit_Rows_To_Web_Group(Joint_Side_Result_Record* r, int first, int last, double G);
 // Dispersion length s_p through an end plate at one beam flange (EN 1993-1-8 6.2.6.2(1)):
 // s_p = t_p + min(t_p, h - sqrt2 a) with the overhang h and the flange weld a; a weld that does
 // not fit the overhang, or one that is dropped, is set to 0 and the whole overhang counts.

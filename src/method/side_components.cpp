@@ -11,6 +11,8 @@
 #include "method/beam_components.h"
 #include "method/bolt_components.h"
 #include "method/column_components.h"
+#include "method/end_plate_components.h"
+#include "method/welded_components.h"
 #include "method/joint_resistance.h"
 #include "method/lever_arm.h"
 #include "listlayout/oli_layout.h"
@@ -241,17 +243,48 @@ int Calc_Joint_GK(int gk, Joint_Record* joint, int side, Load_Case_Result_Record
 
     int result = 0;
     switch (gk) {
+    case 1:
+        result = Calc_Joint_GK1(joint, side, r, list, level);
+        break;
+    case 2:
+        result = Calc_Joint_GK2(joint, side, r, list, level);
+        break;
+    case 3:
+        result = Calc_Joint_GK3(joint, side, r, list, level);
+        break;
+    case 4:
+        result = Calc_Joint_GK4(joint, side, r, list, level);
+        break;
+    case 5:
+        result = Calc_Joint_GK5(joint, side, r, list, level);
+        break;
+    case 6:
+        result = Calc_Joint_GK6(joint, side, r, list, level);
+        break;
+    case 7:
+        result = Calc_Joint_GK7(joint, side, r, list, level);
+        break;
+    case 8:
+        result = Calc_Joint_GK8(joint, side, r, list, level);
+        break;
+    case 9:
+        result = Calc_Joint_GK9(joint, side, r, list, level);
+        break;
     case 10:
         result = Calc_Joint_GK10(joint, side, r, list, level);
         break;
     case 11:
         result = Calc_Joint_GK11(joint, side, r, list, level);
         break;
+    case 12:
+        result = Calc_Joint_GK12(joint, side, r, list, level);
+        break;
+    case 19:
+        result = Calc_Joint_GK19(joint, side, r, list, level);
+        break;
     default:
-        // The feeding of the other component records from the joint is not part of this build:
-        // the component is reported as not computed and its bit stays clear. Components 1, 2 and 7
-        // (Calc_Joint_GK1, Calc_Joint_GK2, Calc_Joint_GK7) are fed, but they join the driver only
-        // together with the tension zone (4, 3, 5, 8): alone they make the bending route fail.
+        // Components whose feeding from the joint is not part of this build are reported as not
+        // computed; their bit stays clear.
         Print_OLI_Calc_Not_Done(list, "");
         break;
     }

@@ -85,6 +85,11 @@ struct Resistance_Case {
 //   h_1 = 300 - 10.7/2 + 40 = 334.65, h_2 = 334.65 - 100 = 234.65, h_3 = 234.65 - 90 = 144.65 mm.
 // Component values by EN 1993-1-8 6.2.6 (f_y 235, gamma_M0 1.0, gamma_M2 1.25):
 struct Hand {
+    // Shear area of the HEB 200 from its geometry (EN 1993-1-1 6.2.6(3)):
+    //   A = 2 * 200 * 15 + 170 * 9 + (4 - pi) 18^2 = 7808.1, A_vc = A - 2 b t_f + (t_w + 2 r) t_f = 2483.1 mm2
+    //   (the tables round it to 24.83 cm2).
+    static constexpr double A_vc = 2.0 * 200.0 * 15.0 + 170.0 * 9.0 + (4.0 - M_PI) * 18.0 * 18.0 - 2.0 * 200.0 * 15.0 +
+                                   (9.0 + 36.0) * 15.0;
     // Bolts (Table 3.4): F_t,Rd = 0.9 * 1000 * 245 / 1.25 = 176.4 kN; a row of two 352.8 kN.
     double F_t = 0.9 * 1000.0 * 245.0 / 1.25;
     // Column flange, unstiffened, every row an inner row (6.2.6.4.1, Table 6.4):
@@ -100,16 +105,19 @@ struct Hand {
         const double Mpl1 = 0.25 * l1_c * 225.0 * 235.0, Mpl2 = 0.25 * l2_c * 225.0 * 235.0;
         return std::min({4.0 * Mpl1 / m_c, (2.0 * Mpl2 + n_c * 2.0 * F_t) / (m_c + n_c), 2.0 * F_t});
     }
-    // Column web in tension (6.2.6.3), b_eff = l_eff,1 = 163.99, A_vc 2483, beta 1:
+    // Column web in tension (6.2.6.3), b_eff = l_eff,1 = 163.99, A_vc 2483.1, beta 1:
     //   omega = 1/sqrt(1 + 1.3 (b t_wc / A_vc)^2) = 0.8278; F = omega b 9 * 235 = 287.1 kN.
     static double F_wc(double b)
     {
-        const double w = 1.0 / std::sqrt(1.0 + 1.3 * std::pow(b * 9.0 / 2483.0, 2));
+        const double w = 1.0 / std::sqrt(1.0 + 1.3 * std::pow(b * 9.0 / A_vc, 2));
         return w * b * 9.0 * 235.0;
     }
-    // Column group of rows 1 to 3: end rows 2m + 0.625e + 0.5p, inner row p:
-    //   (52.2 + 34.375 + 50) + 95 + (52.2 + 34.375 + 45) = 363.15 (circular 544.0 is larger).
-    double l_group_c = (2 * m_c + 0.625 * 55.0 + 50.0) + 95.0 + (2 * m_c + 0.625 * 55.0 + 45.0);
+    // Column group of rows 1 to 3 (Table 6.4, part of a group): the first row takes the pitch to the
+    // next row as an inner row (nc p = 100, cp 2p = 200), the middle row the mean pitch (95, 190), the
+    // last row is the group's end row (nc 2m + 0.625e + 0.5p = 131.575, cp pi m + p = 172.0):
+    //   100 + 95 + 131.575 = 326.575 (cp 562.0 is larger). EN's end-row pattern for the first row
+    //   (136.575) would give more; the inner-row value is the smaller, safe one.
+    double l_group_c = 100.0 + 95.0 + (2 * m_c + 0.625 * 55.0 + 45.0);
     double F_fc_group() const
     {
         const double Mpl = 0.25 * l_group_c * 225.0 * 235.0;
@@ -133,19 +141,29 @@ struct Hand {
         const double Mpl = 0.25 * l * 225.0 * 235.0;
         return std::min({4.0 * Mpl / m_p, (2.0 * Mpl + 30.0 * bolts * F_t) / (m_p + 30.0), bolts * F_t});
     }
+    // Row 2 alone as the first row below the tension flange (Table 6.6): l_eff,cp = 2 pi m = 232.0,
+    //   l_eff,nc = alpha m, with m_2 = 60 - 10.7 - 0.8 * 7 sqrt2 = 41.38, lambda_1 = m/(m + e) = 0.552,
+    //   lambda_2 = m_2/(m + e) = 0.618: Figure 6.11 gives alpha between the curves 5.0 and 5.5, so row 2
+    //   carries between F(5.0) = 231.1 and F(5.5) = 238.4 kN (mode 2 governs).
+    double F_ep2(double alpha) const
+    {
+        const double l_nc = alpha * m_p, l_cp = 2.0 * M_PI * m_p;
+        const double M1 = 0.25 * std::min(l_nc, l_cp) * 225.0 * 235.0, M2 = 0.25 * l_nc * 225.0 * 235.0;
+        return std::min({4.0 * M1 / m_p, (2.0 * M2 + 30.0 * 2.0 * F_t) / (m_p + 30.0), 2.0 * F_t});
+    }
     // Beam web in tension (6.2.6.8): b_eff t_wb f_y = 185.2 * 7.1 * 235 = 309.0 kN.
     static double F_wb(double b) { return b * 7.1 * 235.0; }
     // End-plate group of rows 2 and 3: two end rows 2m + 0.625e + 0.5p = 137.6 each.
     double l_group_p = 2.0 * (2.0 * m_p + 0.625 * 30.0 + 0.5 * 90.0);
-    // Column web panel (6.2.6.1): 0.9 * 235 * 2483 / sqrt3 = 303.2 kN.
-    double V_wp = 0.9 * 235.0 * 2483.0 / std::sqrt(3.0);
+    // Column web panel (6.2.6.1): 0.9 * 235 * 2483.1 / sqrt3 = 303.2 kN.
+    double V_wp = 0.9 * 235.0 * A_vc / std::sqrt(3.0);
     // Column web in compression (6.2.6.2): b_eff = 10.7 + 2 sqrt2 7 + 5 (15 + 18) + 2 * 15 = 225.5;
     //   lambda_p = 0.932 sqrt(225.5 * 134 * 235 / (210000 * 81)) = 0.602 <= 0.72: rho 1;
     //   omega_1 = 0.7315; F = 0.7315 * 225.5 * 9 * 235 = 348.9 kN.
     double F_cwc() const
     {
         const double b = 10.7 + 2.0 * std::sqrt(2.0) * 7.0 + 5.0 * 33.0 + 30.0;
-        return b * 9.0 * 235.0 / std::sqrt(1.0 + 1.3 * std::pow(b * 9.0 / 2483.0, 2));
+        return b * 9.0 * 235.0 / std::sqrt(1.0 + 1.3 * std::pow(b * 9.0 / A_vc, 2));
     }
     // Beam flange in compression (6.2.6.7): W_pl 628.4 cm3 * 235 / (300 - 10.7) = 510.5 kN.
     double F_cfb = 628.4e3 * 235.0 / 289.3;
@@ -161,10 +179,12 @@ void Set_IPE300_HEB200(Resistance_Case* k, const Hand& h)
     s->bolts_per_row = 2;
     s->end_plate.T = 15.0;
     s->end_plate.B = 150.0;
+    s->e2 = 30.0;
     s->bolt.Class_Index = 6;   // 10.9
     s->thread_in_shear_plane = 1;
     r->hp_o = 80.0;
     r->e_o = 40.0;
+    r->e_u = 300.0 + 80.0 + 30.0 - 40.0 - 190.0;   // the last row lies above the lower overhang
     // Components 1, 2 and 7 are computed by the driver from the column, the joint section, the
     // flange welds (7 mm) and the overhangs (s_p = 2 t_p at both flanges): rolled HEB 200 and IPE 300.
     Profile_Record* column = &k->c.g->column.profile;
@@ -179,6 +199,9 @@ void Set_IPE300_HEB200(Resistance_Case* k, const Hand& h)
     s->beam = *section;
     r->hp_u = 30.0;
     r->weld_compression_flange.A = r->weld_tension_flange.A = 7.0;
+    // The web weld of 4 mm and the flange welds reduce m of the end plate (EN 1993-1-8 Figure 6.2).
+    r->weld_web.A = 4.0;
+    k->c.g->opt_tstub_welds = 1;
     r->row_pitch[0] = 100.0;
     r->row_pitch[1] = 90.0;
     const double hr[3] = {334.65, 234.65, 144.65};
@@ -224,21 +247,27 @@ TEST(Joint_Resistance, IPE300_On_HEB200_Rows_By_6272)
     EXPECT_NEAR(h.F_ep(h.l_p, 2) / kN, 231.3, 0.1);
     EXPECT_NEAR(h.V_wp / kN, 303.2, 0.1);
     EXPECT_NEAR(h.F_cwc() / kN, 348.9, 0.1);
-    EXPECT_NEAR(Hand::F_wc(h.l_group_c) / kN, 425.9, 0.1);
+    EXPECT_NEAR(Hand::F_wc(h.l_group_c) / kN, 411.2, 0.1);
 
     Resistance_Case k;
     Set_IPE300_HEB200(&k, h);
     ASSERT_EQ(k.Driver(), 0);
     const Joint_Side_Result_Record& r = k.Out();
     EXPECT_DOUBLE_EQ(r.beta_j, 1.0);
-    // (6) rows alone: 123.6 (Gk 5), 231.3 (Gk 5), 231.3 (Gk 5).
-    const double F1 = h.F_ep1(), F2_alone = h.F_ep(h.l_p, 2);
-    // (8) column-web group 425.9: row 3 <= 425.9 - (123.6 + 231.3) = 71.0 kN.
-    const double F3_group = Hand::F_wc(h.l_group_c) - (F1 + F2_alone);
+    // (6) rows alone: 123.6 (Gk 5, extension), row 2 between 231.1 and 238.4 (Gk 5, next to the flange).
+    const double F1 = h.F_ep1();
+    EXPECT_NEAR(h.F_ep2(5.0) / kN, 231.1, 0.05);
+    EXPECT_NEAR(h.F_ep2(5.5) / kN, 238.4, 0.05);
     EXPECT_NEAR(r.F_tr_Rd_before_compression[0], F1, 1.0);
-    EXPECT_NEAR(r.F_tr_Rd_before_compression[1], F2_alone, 1.0);
-    EXPECT_NEAR(r.F_tr_Rd_before_compression[2], F3_group, 1.0);
-    EXPECT_NEAR(r.N_j_t_Rd, F1 + F2_alone + F3_group, 1.0);
+    EXPECT_GT(r.F_tr_Rd_before_compression[1], h.F_ep2(5.0));
+    EXPECT_LT(r.F_tr_Rd_before_compression[1], h.F_ep2(5.5));
+    // (8) column-web group of rows 1 to 3, 411.2: row 3 <= 411.2 - (F_1 + F_2), so the three rows
+    //     together carry the group value; the end-plate group of rows 2 and 3 (l_eff about 283 mm,
+    //     about 405 kN) does not bind.
+    EXPECT_NEAR(r.F_tr_Rd_before_compression[0] + r.F_tr_Rd_before_compression[1] +
+                    r.F_tr_Rd_before_compression[2],
+                Hand::F_wc(h.l_group_c), 1.0);
+    EXPECT_NEAR(r.N_j_t_Rd, Hand::F_wc(h.l_group_c), 1.0);
     // (7) web panel V_wp/beta = 303.2: row 2 <= 303.2 - 123.6 = 179.6 (Gk 1); row 3 <= 303.2 - 303.2 = 0.
     //     Compression of the web (348.9 - 123.6 = 225.3) and of the flange (510.5) do not govern.
     EXPECT_NEAR(r.F_tr_Rd[0], F1, 1.0);
@@ -491,10 +520,14 @@ TEST(Joint_Resistance, MNV_Failure_Runs_Ordinary_Route_And_Reports_Error)
     List_Capture list;
     EXPECT_EQ(k.Driver(list.file, 1), 1);
     EXPECT_EQ(k.Out().U_mnv, 0.0);
-    // The ordinary route: rows after the groups, nothing limits by compression.
-    EXPECT_NEAR(k.Out().M_j_Rd, h.F_ep1() * 334.65 + h.F_ep(h.l_p, 2) * 234.65 +
-                                    (Hand::F_wc(h.l_group_c) - h.F_ep1() - h.F_ep(h.l_p, 2)) * 144.65,
-                1e3);
+    // The ordinary route: rows after the groups, nothing limits by compression. Row 3 takes the rest
+    // of the column-web group G: M = F_1 (h_1 - h_3) + F_2 (h_2 - h_3) + G h_3, with F_2 between the
+    // values for alpha 5.0 and 5.5.
+    auto M = [&h](double F_2) {
+        return h.F_ep1() * (334.65 - 144.65) + F_2 * (234.65 - 144.65) + Hand::F_wc(h.l_group_c) * 144.65;
+    };
+    EXPECT_GT(k.Out().M_j_Rd, M(h.F_ep2(5.0)));
+    EXPECT_LT(k.Out().M_j_Rd, M(h.F_ep2(5.5)));
     const std::string text = list.Text();
     EXPECT_NE(text.find(In_List("MNV-Interaktion nicht erfolgreich")), std::string::npos);
     EXPECT_NE(text.find(In_List("der Biegetragfähigkeit")), std::string::npos);
@@ -612,8 +645,9 @@ TEST(Joint_Resistance, MNV_Linearisation_With_Compression_At_Top)
         Joint_Side_Result_Record* r = k.R();
         r->component_flags = GK_Bit(5) | GK_Bit(7);
         if (with_bolts) r->component_flags |= GK_Bit(10);
+        // Components 5 and 7 keep the values set here: the driver computes only the bolts.
         k.joint->component_selection = 1;
-        k.joint->component_mask = r->component_flags;
+        k.joint->component_mask = GK_Bit(11) | (with_bolts ? GK_Bit(10) : 0);
         for (int i = 0; i < 3; ++i) r->F_t_ep_Rd_row[i] = 500.0 * kN;
         r->ep_group_flag[1] = r->ep_group_flag[2] = 0;
         r->M_d = -20e6;
@@ -689,7 +723,7 @@ TEST(Joint_Resistance_Print, Summary_Line)
     List_Capture list;
     ASSERT_EQ(k.Driver(list.file, 1), 0);
     const std::string text = list.Text();
-    const std::string summary = In_List(" M╬\\j,Rd╬r = 83.5 kNm  N╬\\j,t,Rd╬r = 425.9 kN  N╬\\j,c,Rd╬r = 606.4 kN  "
+    const std::string summary = In_List(" M╬\\j,Rd╬r = 83.5 kNm  N╬\\j,t,Rd╬r = 411.2 kN  N╬\\j,c,Rd╬r = 606.4 kN  "
                                         "V╬\\j,Rd╬r = 320.7 kN  V╬\\wp,Rd╬r = 303.2 kN  V╬\\pl,Rd╬r = 174.2 kN  \n"
                                         " V╬\\ep,Rd╬r = 505.9 kN  \n");
     EXPECT_NE(text.find(summary), std::string::npos) << text;

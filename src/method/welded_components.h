@@ -1,0 +1,16 @@
+// Components of a joint side beyond the end plate, fed from the joint: component 9 (the tension
+// flange of a welded side as a plate, EN 1993-1-8 Table 6.1), component 19 (the flange welds,
+// 4.5), component 20 (a haunched beam in compression) and component 15 (an end plate with a
+// thermal separation layer).
+#pragma once
+
+#include <cstdio>
+
+#include "joint/joint_record.h"
+#include "method/side_result.h"
+
+// Each returns 0 when done or not needed, 1 when the input check or the computation failed.
+int Calc_Joint_GK9(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level);
+int Calc_Joint_GK19(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level);
+int Calc_Joint_GK20(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level);
+int Calc_Joint_GK15(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level);

@@ -1,0 +1,419 @@
+// Column-side components fed from the joint (column flange in bending, column web in transverse
+// tension, flange cleat in bending) against hand calculations to EN 1993-1-8 6.2.6.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "joint/joint_record.h"
+#include "material/profile_check.h"
+#include "method/column_components.h"
+#include "method/joint_resistance.h"
+#include "stiffness_fixtures.h"
+#include "support/oli_capture.h"
+
+namespace {
+
+constexpr double kN = 1000.0;
+
+// IPE 300 (S235) on HEB 200 (S235, r 18): extended end plate 15 x 150, e2 30 (w 90), M20 10.9,
+// three rows, h_p,o 80, e_o 40, pitches 100 and 90, h_p,u 30, e_u 180, flange welds 7 mm.
+struct Column_Case {
+    Stiffness_Case c;
+    std::unique_ptr<Joint_Record> joint{new Joint_Record{}};
+    std::unique_ptr<Load_Case_Result_Record> lc{new Load_Case_Result_Record{}};
+
+    Column_Case()
+    {
+        Init_Joint(joint.get());
+        joint->gamma_m.Gamma_M0 = 1.0;
+        joint->gamma_m.Gamma_M2 = 1.25;
+        Joint_Geometry_Record* g = c.g.get();
+        g->opt_rows_individually = 1;
+        g->opt_auto_bolt_groups = 0;
+        g->bolt_group_mode = 0;
+        g->opt_tstub_extended = 0;
+        Profile_Record* column = &g->column.profile;
+        column->R = 18.0;
+        column->Rolled = 1;
+        Check_Profile(column, nullptr, 0, "");
+        Joint_Side_Record* s = &g->side[0];
+        s->rows = 3;
+        s->bolts_per_row = 2;
+        s->e2 = 30.0;
+        s->end_plate.T = 15.0;
+        s->end_plate.B = 150.0;
+        s->bolt.Class_Index = 6;   // 10.9
+        Joint_Side_Result_Record* r = c.r.get();
+        r->component_flags = 0;
+        // A moment on this side only: beta_j = 1 by Table 5.4.
+        r->M_d = 80e6;
+        Profile_Record* section = &r->beam_data.joint_section;
+        section->R = 15.0;
+        section->Rolled = 1;
+        Check_Profile(section, nullptr, 0, "");
+        r->hp_o = 80.0;
+        r->e_o = 40.0;
+        r->hp_u = 30.0;
+        r->e_u = 180.0;
+        r->weld_tension_flange.A = r->weld_compression_flange.A = 7.0;
+        r->row_pitch[0] = 100.0;
+        r->row_pitch[1] = 90.0;
+        for (int i = 0; i < 3; ++i) r->row_bolts[i] = 2;
+        r->tension_rows = r->tension_group_rows = 3;
+    }
+    ~Column_Case()
+    {
+        Free_Load_Cases(&joint->load_cases);
+        Free_Print_Control(&joint->print_control);
+    }
+    Column_Case(const Column_Case&) = delete;
+    Column_Case& operator=(const Column_Case&) = delete;
+    Joint_Side_Result_Record* R() { return c.r.get(); }
+    void Sync()
+    {
+        joint->geometry = *c.g;
+        lc->side[0] = *c.r;
+    }
+    int GK(int gk, FILE* list = nullptr, int level = 1)
+    {
+        return Calc_Joint_GK(gk, joint.get(), 0, lc.get(), list, level, 0);
+    }
+    const Joint_Side_Result_Record& Out() const { return lc->side[0]; }
+};
+
+// Hand values of the unstiffened HEB 200 flange (EN 1993-1-8 6.2.6.4.1, Table 6.4, Table 6.2 method 1):
+//   m = (90 - 9)/2 - 0.8 * 18 = 26.1, e = (200 - 90)/2 = 55, e_min = 30 (end plate), n = min(30, 1.25 m) = 30;
+//   F_t,Rd = 0.9 * 1000 * 245 / 1.25 = 176.4 kN.
+struct Flange_Hand {
+    double m = (90.0 - 9.0) / 2.0 - 0.8 * 18.0;
+    double e = 55.0;
+    double n = 30.0;
+    double F_t = 0.9 * 1000.0 * 245.0 / 1.25;
+    // Row alone (inner row of a continuous column): l_eff,cp = 2 pi m = 164.0, l_eff,nc = 4m + 1.25e = 173.2.
+    double l_row() const { return std::min(2.0 * M_PI * m, 4.0 * m + 1.25 * e); }
+    double l_row_nc() const { return 4.0 * m + 1.25 * e; }
+    // Group of rows 1 to 3 (Table 6.4, part of a group): the first row takes the pitch to the next row
+    // as an inner row (nc p = 100, cp 2p = 200), the middle row the mean pitch 95 (95, 190), the last
+    // row is the end row of the group (nc 2m + 0.625e + p/2 = 131.575, cp pi m + p = 172.0):
+    //   nc 326.575, cp 562.0. (EN's end-row pattern for the first row, 2m + 0.625e + p/2 = 136.6,
+    //   is larger; the inner-row value is the smaller, safe one.)
+    double l_group() const
+    {
+        const double nc = 100.0 + 95.0 + (2 * m + 0.625 * e + 45.0);
+        const double cp = 200.0 + 190.0 + (M_PI * m + 90.0);
+        return std::min(nc, cp);
+    }
+    double l_group_nc() const { return 100.0 + 95.0 + (2 * m + 0.625 * e + 45.0); }
+    // Modes 1, 2, 3 with M_pl = 0.25 l t_f^2 f_y (t_fc 15), bolts of the rows: 2 per row.
+    double F(double l_1, double l_2, int bolts) const
+    {
+        const double M1 = 0.25 * l_1 * 225.0 * 235.0, M2 = 0.25 * l_2 * 225.0 * 235.0;
+        return std::min({4.0 * M1 / m, (2.0 * M2 + n * bolts * F_t) / (m + n), bolts * F_t});
+    }
+    // Column web in tension (6.2.6.3, beta 1, A_vc 2483): omega_1 b t_wc f_y.
+    static double F_wc(double b)
+    {
+        return b * 9.0 * 235.0 / std::sqrt(1.0 + 1.3 * std::pow(b * 9.0 / 2483.0, 2));
+    }
+};
+
+// Component 4: each row alone in mode 2, (2 M_pl,2 + n 352.8)/(m + n) = 270.3 kN with l_eff,1 = 164.0 mm;
+// the group of the three rows (no automatic groups: one group of all tension rows), l_eff = 326.6 mm,
+// in mode 1: 4 * 0.25 * 326.575 * 225 * 235 / 26.1 = 661.6 kN (mode 2 719.9, mode 3 1058.4 kN).
+TEST(Column_Components, Column_Flange_Rows_And_Group)
+{
+    const Flange_Hand h;
+    EXPECT_NEAR(h.F(h.l_row(), h.l_row_nc(), 2) / kN, 270.3, 0.05);
+    Column_Case k;
+    k.Sync();
+    ASSERT_EQ(k.GK(4), 0);
+    const Joint_Side_Result_Record& r = k.Out();
+    EXPECT_NE(r.component_flags & GK_Bit(4), 0);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(r.F_t_fc_Rd_row[i], h.F(h.l_row(), h.l_row_nc(), 2), 0.05 * kN) << i;
+        EXPECT_NEAR(r.l_eff_fc_row[i], h.l_row(), 0.05) << i;
+        EXPECT_EQ(r.fc_group_flag[i], 1) << i;
+    }
+    EXPECT_NEAR(r.l_eff_fc, h.l_group(), 0.05);
+    EXPECT_NEAR(r.F_t_fc_Rd, h.F(h.l_group(), h.l_group_nc(), 6), 0.05 * kN);
+    EXPECT_NEAR(r.F_t_fc_Rd / kN, 661.6, 0.05);
+    EXPECT_EQ(r.fc_group_first[0], 0);
+    EXPECT_EQ(r.fc_group_last[0], 2);
+}
+
+// Component 3 after component 4: b_eff,t,wc = l_eff of the flange (6.2.6.3(3)); rows 164.0 mm give
+// omega = 1/sqrt(1 + 1.3 (164.0 * 9 / 2483)^2) = 0.8278 and 287.1 kN, the group 326.6 mm 411.2 kN.
+TEST(Column_Components, Column_Web_Tension_Rows_And_Group)
+{
+    const Flange_Hand h;
+    EXPECT_NEAR(Flange_Hand::F_wc(h.l_row()) / kN, 287.1, 0.05);
+    EXPECT_NEAR(Flange_Hand::F_wc(h.l_group()) / kN, 411.2, 0.05);
+    Column_Case k;
+    k.Sync();
+    // Asked before component 4: the note, nothing computed.
+    List_Capture note;
+    EXPECT_EQ(k.GK(3, note.file), 0);
+    EXPECT_EQ(k.Out().component_flags & GK_Bit(3), 0);
+    EXPECT_NE(note.Text().find(In_List("Grundkomponente 4 muss zur Bestimmung der effektiven Breiten ebenfalls "
+                                       "berechnet werden")),
+              std::string::npos);
+    ASSERT_EQ(k.GK(4), 0);
+    ASSERT_EQ(k.GK(3), 0);
+    const Joint_Side_Result_Record& r = k.Out();
+    EXPECT_NE(r.component_flags & GK_Bit(3), 0);
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(r.F_t_wc_Rd_row[i], Flange_Hand::F_wc(h.l_row()), 0.5 * kN) << i;
+    EXPECT_NEAR(r.F_t_wc_Rd, Flange_Hand::F_wc(h.l_group()), 0.5 * kN);
+}
+
+// Automatic groups, mode 2: the groups grow from row 1, rows 1-2 (l_eff = 100 + (2m + 0.625e + 50)
+// = 236.6 mm, cp 382.0) and rows 1-3 (326.6 mm); the web takes each group's length:
+// F_wc(236.6) = 357.8 kN, F_wc(326.6) = 411.2 kN; the side keeps the last, the rows are not limited.
+TEST(Column_Components, Column_Web_Tension_Automatic_Groups)
+{
+    const Flange_Hand h;
+    const double l_12 = 100.0 + (2.0 * h.m + 0.625 * h.e + 50.0);
+    EXPECT_NEAR(Flange_Hand::F_wc(l_12) / kN, 357.8, 0.05);
+    Column_Case k;
+    k.c.g->opt_auto_bolt_groups = 1;
+    k.c.g->bolt_group_mode = 2;
+    k.Sync();
+    ASSERT_EQ(k.GK(4), 0);
+    ASSERT_EQ(k.GK(3), 0);
+    const Joint_Side_Result_Record& r = k.Out();
+    EXPECT_NEAR(r.l_eff_fc_group[0], l_12, 0.05);
+    EXPECT_NEAR(r.l_eff_fc_group[1], h.l_group(), 0.05);
+    EXPECT_NEAR(r.F_t_wc_Rd_group[0], Flange_Hand::F_wc(l_12), 0.5 * kN);
+    EXPECT_NEAR(r.F_t_wc_Rd_group[1], Flange_Hand::F_wc(h.l_group()), 0.5 * kN);
+    EXPECT_NEAR(r.F_t_wc_Rd, r.F_t_wc_Rd_group[1], 1e-9);
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(r.F_t_wc_Rd_row[i], Flange_Hand::F_wc(h.l_row()), 0.5 * kN) << i;
+}
+
+// The summary of component 3 at detail level 0, byte for byte.
+TEST(Column_Components, Column_Web_Tension_Summary_Detail_0)
+{
+    Column_Case k;
+    k.Sync();
+    ASSERT_EQ(k.GK(4), 0);
+    List_Capture list;
+    ASSERT_EQ(k.GK(3, list.file, 0), 0);
+    const std::string expected = In_List(
+        " Tragfähigkeit eines Stützenstegs mit Querzug (je Schraubenreihe)╬r\n"
+        " F╬\\t,wc,Rd,1╬r = 287.1 kN,  b╬\\eff,t╬r = 164.0 mm  (s. Gk 4)\n"
+        " F╬\\t,wc,Rd,2╬r = 287.1 kN,  b╬\\eff,t╬r = 164.0 mm  (s. Gk 4)\n"
+        " F╬\\t,wc,Rd,3╬r = 287.1 kN,  b╬\\eff,t╬r = 164.0 mm  (s. Gk 4)\n"
+        " Tragfähigkeit eines Stützenstegs mit Querzug (Schraubengruppe)╬r  F╬\\t,wc,Rd╬r = 411.2 kN\n");
+    const std::string text = list.Text();
+    EXPECT_NE(text.find(expected), std::string::npos) << text;
+}
+
+// Group mode 1: group value 300 kN over rows of 200 and 150 kN (each below the flange's 400 kN):
+// the excess 50 kN comes off the last row (100 kN); a group value of 170 kN (excess 180 kN) sets the
+// last row to 0 and takes the remaining 30 kN off the row before; a group that is not exceeded
+// leaves the rows alone.
+TEST(Column_Components, Group_Mode_1_Limits_The_Rows)
+{
+    struct Row {
+        double F1, F2, G, out1, out2;
+    };
+    for (const Row& row : {Row{200, 150, 300, 200, 100}, Row{120, 150, 300, 120, 150},
+                           Row{200, 150, 170, 170, 0}}) {
+        std::unique_ptr<Joint_Side_Result_Record> r(new Joint_Side_Result_Record{});
+        r->F_t_wc_Rd_row[0] = row.F1 * kN;
+        r->F_t_wc_Rd_row[1] = row.F2 * kN;
+        r->F_t_fc_Rd_row[0] = r->F_t_fc_Rd_row[1] = 400.0 * kN;
+        Limit_Rows_To_Web_Group(r.get(), 0, 1, row.G * kN);
+        EXPECT_NEAR(r->F_t_wc_Rd_row[0], row.out1 * kN, 1e-6) << row.G;
+        EXPECT_NEAR(r->F_t_wc_Rd_row[1], row.out2 * kN, 1e-6) << row.G;
+    }
+}
+
+// A row in the lower overhang (h_p,u 60 > e_u 40) is computed again alone; for the unstiffened
+// column flange it is an inner row like the others: 270.3 kN, 164.0 mm.
+TEST(Column_Components, Lower_Overhang_Row_Computed_Alone)
+{
+    const Flange_Hand h;
+    Column_Case k;
+    k.R()->hp_u = 60.0;
+    k.R()->e_u = 40.0;
+    k.Sync();
+    List_Capture list;
+    ASSERT_EQ(k.GK(4, list.file, 1), 0);
+    EXPECT_NE(list.Text().find(In_List("Schraubenreihe im unteren Stirnblechüberstand:")), std::string::npos);
+    EXPECT_NEAR(k.Out().F_t_fc_Rd_row[2], h.F(h.l_row(), h.l_row_nc(), 2), 0.05 * kN);
+    EXPECT_NEAR(k.Out().l_eff_fc_row[2], h.l_row(), 0.05);
+}
+
+// Column stiffeners at both beam flanges (the upper at t_f,o/2 = 5.35, the lower 289.3 mm below):
+// a stiffener 40 mm wide ends (200 - 9)/2 - 40 = 55.5 mm from the flange edge, beyond the bolts at
+// e_2s = 55 mm, so it does not stiffen the flange and the rows keep the unstiffened 270.3 kN; a full
+// stiffener (outstand 95.5 mm) does.
+TEST(Column_Components, Column_Flange_Stiffeners_Outside_The_Bolts)
+{
+    const Flange_Hand h;
+    struct Row {
+        double b_st;
+        bool note;
+    };
+    for (const Row& row : {Row{40.0, true}, Row{0.0, false}}) {
+        Column_Case k;
+        Joint_Column_Record* c = &k.c.g->column;
+        c->stiffeners = 1;
+        c->stiffener_plate.T = 10.0;
+        c->stiffener_plate.B = row.b_st;
+        Set_Steel(&c->stiffener_plate.Material, 235.0, 360.0);
+        c->stiffener_weld_flange = 5.0;
+        c->top_stiffener_position = 10.7 / 2.0;
+        c->stiffener_spacing = 300.0 - 10.7;
+        c->stiffener_full_height = 1;
+        k.Sync();
+        List_Capture list;
+        const int result = k.GK(4, list.file, 1);
+        ASSERT_EQ(result, 0) << row.b_st << list.Text();
+        EXPECT_EQ(k.Out().column_stiffeners_effective, 1);
+        const bool note = list.Text().find(In_List("Schrauben nicht im Bereich der Stegsteifen  ê  Stegsteifen nicht "
+                                                   "wirksam !")) != std::string::npos;
+        EXPECT_EQ(note, row.note) << row.b_st;
+        if (row.note) {
+            EXPECT_NEAR(k.Out().F_t_fc_Rd_row[0], h.F(h.l_row(), h.l_row_nc(), 2), 0.05 * kN);
+            EXPECT_EQ(k.Out().m2_fc_row[0], 0.0);
+        } else {
+            // Row 1 lies z_1 = 80 - 40 + 5.35 = 45.35 mm above the stiffener's centre line: m_2 = 45.35
+            // - t_st/2 - 0.8 sqrt2 a_st = 45.35 - 5 - 5.66 = 34.69 mm (EN 1993-1-8 Figure 6.11).
+            EXPECT_NEAR(k.Out().m2_fc_row[0], 45.35 - 5.0 - 0.8 * std::sqrt(2.0) * 5.0, 0.05);
+        }
+    }
+}
+
+// Welded side (IPE 300 flange on the HEB 200, EN 1993-1-8 6.2.6.4.3 and 6.2.6.3):
+//   component 4: k = min(15/10.7, 1) = 1, b_eff = 9 + 2 * 18 + 7 * 15 = 150 = b_fb,
+//     F_t,fc,Rd = 150 * 10.7 * 235 = 377.2 kN (no weld given: the weld check is left out);
+//   component 3: b_eff,t,wc = 10.7 + 2 sqrt2 * 7 + 5 (15 + 18) = 195.5, F = omega b 9 * 235 = 321.6 kN.
+TEST(Column_Components, Welded_Side)
+{
+    Column_Case k;
+    k.c.g->side[0].joint_type = JOINT_WELDED;
+    k.R()->weld_tension_flange.A = 0.0;
+    k.Sync();
+    ASSERT_EQ(k.GK(4), 0);
+    EXPECT_NEAR(k.Out().l_eff_fc, 150.0, 1e-6);
+    EXPECT_NEAR(k.Out().F_t_fc_Rd, 150.0 * 10.7 * 235.0, 1.0);
+    k.lc->side[0].weld_tension_flange.A = 7.0;
+    ASSERT_EQ(k.GK(3), 0);
+    const double b = 10.7 + 2.0 * std::sqrt(2.0) * 7.0 + 5.0 * 33.0;
+    EXPECT_NEAR(k.Out().b_eff_t_wc, b, 0.05);
+    EXPECT_NEAR(k.Out().F_t_wc_Rd, Flange_Hand::F_wc(b), 0.5 * kN);
+    EXPECT_NEAR(Flange_Hand::F_wc(b) / kN, 321.6, 0.1);
+}
+
+// A welded side whose column stiffener sits at the tension flange does not need component 4.
+TEST(Column_Components, Welded_Side_Stiffened_At_Tension_Flange)
+{
+    Column_Case k;
+    k.c.g->side[0].joint_type = JOINT_WELDED;
+    k.c.g->column.stiffeners = 1;
+    k.c.g->side[0].stiffener_levels = 1;
+    k.Sync();
+    List_Capture list;
+    EXPECT_EQ(k.GK(4, list.file), 0);
+    EXPECT_EQ(k.Out().component_flags & GK_Bit(4), 0);
+    EXPECT_NE(list.Text().find(In_List("Stegsteifen vorhanden  ê  Die Berechnung der Grundkomponente ist nicht "
+                                       "erforderlich")),
+              std::string::npos);
+}
+
+// Component 6, an L 100 x 10 cleat (S235, rolled) of b_a = 200 mm, gap 10 > 0.4 t_a, the bolt row
+// at e_1 = 50 mm in the leg at the column (EN 1993-1-8 6.2.6.6, Figure 6.13):
+//   m = 100 - 10 + 10/2 - 50 = 45, e = n = 50 (< 1.25 m), l_eff = 0.5 b_a = 100, M_pl = 587.5 kNmm;
+//   mode 1 4 M_pl / m = 52.2 kN, mode 2 (2 M_pl + 50 * 352.8)/95 = 198.1 kN: F = 52.2 kN.
+TEST(Column_Components, Flange_Cleat_In_Bending)
+{
+    Column_Case k;
+    Joint_Side_Record* s = &k.c.g->side[0];
+    s->joint_type = JOINT_FLANGE_CLEATS;
+    Profile_Record* a = &s->cleat_profile;
+    Init_Profile(a);
+    a->Shape_Type = 0;
+    a->H = 100.0;
+    a->B_FO = 100.0;
+    a->T_FO = a->T_W = 10.0;
+    a->R = 12.0;
+    a->Rolled = 1;
+    Set_Steel(&a->Material, 235.0, 360.0);
+    s->cleat_length = 200.0;
+    s->cleat_gap = 10.0;
+    s->e_top = 50.0;
+    k.Sync();
+    ASSERT_EQ(k.GK(6), 0);
+    EXPECT_NE(k.Out().component_flags & GK_Bit(6), 0);
+    const double M_pl = 0.25 * 100.0 * 100.0 * 235.0;
+    EXPECT_NEAR(k.Out().F_t_cleat_Rd, 4.0 * M_pl / 45.0, 0.05 * kN);
+    // Four bolts per row are refused for the cleat.
+    k.c.g->side[0].bolts_per_row = 4;
+    k.Sync();
+    EXPECT_EQ(k.GK(6), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The whole IPE 300 on HEB 200 computed from the joint data alone: every component the driver needs
+// is fed from the joint (no component value is set by the test). Hand calculation to EN 1993-1-8:
+//   row 1 (extension, Table 6.6): m_x = 40 - 0.8 * 7 sqrt2 = 32.08, l_eff = min(0.5 b_p = 75, ...) = 75,
+//     n = 40: mode 1 4 * 0.25 * 75 * 15^2 * 235 / 32.08 = 123.6 kN (column flange 270.3, web 287.1 larger);
+//   row 2 (first row below the tension flange): end plate between 231.1 and 238.4 kN (alpha 5.0..5.5),
+//     column flange 270.3, column web 287.1, beam web b_eff >= 185 mm: >= 308 kN;
+//   6.2.7.2(7): V_wp,Rd / beta = 0.9 * 235 * 2483.1 / sqrt3 = 303.2 kN limits row 2 to 303.2 - 123.6 = 179.6
+//     and row 3 to 0; F_c,wc,Rd 348.9 and F_c,fb,Rd 510.5 kN do not govern;
+//   M_j,Rd = 123.6 * 0.33465 + 179.6 * 0.23465 = 83.5 kNm;
+//   V_j,Rd = 98 * 2 * (1 + 1 - 179.6 / (1.4 * 352.8)) = 320.7 kN (Table 3.4 with tension in row 2).
+TEST(Column_Components, Whole_Joint_From_The_Joint_Data)
+{
+    Column_Case k;
+    Joint_Record* joint = k.joint.get();
+    joint->component_selection = 0;
+    joint->bending_resistance = 1;
+    joint->shear_bolts = 1;
+    joint->column_web_panel = 1;
+    joint->print_control.intermediate_results = 0;
+    Joint_Geometry_Record* g = k.c.g.get();
+    g->opt_tstub_welds = 1;
+    g->opt_limit_bolt_resistance = 0;
+    g->opt_mnv_interaction = 0;
+    g->endplate_shear_check = 0;
+    Joint_Side_Record* s = &g->side[0];
+    s->thread_in_shear_plane = 1;
+    Joint_Side_Result_Record* r = k.R();
+    s->beam = r->beam_data.joint_section;
+    r->beam_data.beam = r->beam_data.joint_section;
+    r->weld_web.A = 4.0;
+    r->M_node_b = 80e6;
+    r->load_kind = 0;
+    const double hr[3] = {334.65, 234.65, 144.65};
+    for (int i = 0; i < 3; ++i) {
+        r->row_height[i] = hr[i];
+        r->row_type[i] = 1;
+    }
+    r->shear_rows = 2;
+    r->row_shear_bolts[1] = r->row_shear_bolts[2] = 2;
+    k.Sync();
+    ASSERT_EQ(Calc_Joint_Resistance(joint, 0, k.lc.get(), nullptr, 1, 0, 0, 0), 0);
+    const Joint_Side_Result_Record& o = k.Out();
+    for (int gk : {1, 2, 3, 4, 5, 7, 8, 10, 11}) EXPECT_NE(o.component_flags & GK_Bit(gk), 0) << gk;
+    const double m_x = 40.0 - 0.8 * 7.0 * std::sqrt(2.0);
+    const double F1 = 4.0 * 0.25 * 75.0 * 225.0 * 235.0 / m_x;
+    const double V_wp = 0.9 * 235.0 * 2483.1 / std::sqrt(3.0);
+    EXPECT_NEAR(F1 / kN, 123.6, 0.05);
+    EXPECT_NEAR(o.F_tr_Rd[0], F1, 0.1 * kN);
+    EXPECT_NEAR(o.F_tr_Rd[1], V_wp - F1, 0.1 * kN);
+    EXPECT_NEAR(o.F_tr_Rd[2], 0.0, 1.0);
+    EXPECT_NEAR(o.M_j_Rd, F1 * 334.65 + (V_wp - F1) * 234.65, 0.05e6);
+    EXPECT_NEAR(o.M_j_Rd * 1e-6, 83.5, 0.05);
+    const double f_vt = 1.0 - (V_wp - F1) / (1.4 * 2.0 * 176.4 * kN);
+    EXPECT_NEAR(o.V_j_Rd / kN, 196.0 * (1.0 + f_vt), 0.2);
+    EXPECT_NEAR(o.V_j_Rd / kN, 320.7, 0.1);
+}
+
+}  // namespace

@@ -1,0 +1,514 @@
+// Components 5 (end plate in bending) and 8 (beam web in tension) fed from the joint, against
+// hand calculations to EN 1993-1-8 6.2.6.5 (T-stub, Tables 6.2 and 6.6) and 6.2.6.8.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "joint/joint_record.h"
+#include "material/profile_check.h"
+#include "base/oli_marks.h"
+#include "method/beam_components.h"
+#include "method/bolt_components.h"
+#include "method/end_plate_components.h"
+#include "method/joint_resistance.h"
+#include "method/triangular_rib.h"
+#include "method/welded_components.h"
+#include "stiffness_fixtures.h"
+#include "base/cp850.h"
+#include "support/oli_capture.h"
+
+namespace {
+
+constexpr double kN = 1000.0;
+const double SQRT2 = std::sqrt(2.0);
+
+// IPE 300 (S235) on HEB 200 with an extended end plate 15 x 150 x 410 (S235), w = 90 (e = 30),
+// M20 10.9, flange welds 7 mm, web welds 4 mm; h_p,o 80, h_p,u 30; rows at 40, 140 and 230 mm
+// from the upper edge (pitches 100 and 90), e_u = 410 - 230 = 180.
+struct End_Plate_Case {
+    Stiffness_Case c;
+    std::unique_ptr<Joint_Record> joint{new Joint_Record{}};
+    Joint_Side_Result_Record* r = c.r.get();
+
+    End_Plate_Case()
+    {
+        Init_Joint(joint.get());
+        joint->gamma_m.Gamma_M0 = 1.0;
+        joint->gamma_m.Gamma_M2 = 1.25;
+        joint->gamma_m.Gamma_M7 = 1.1;
+        joint->simplified_weld_method = 0;
+        Joint_Geometry_Record* g = c.g.get();
+        g->opt_rows_individually = 1;
+        g->opt_auto_bolt_groups = 1;
+        g->bolt_group_mode = 0;
+        g->opt_tstub_welds = 1;
+        g->opt_tstub_extended = 0;   // Table 6.2 method 1 for mode 1
+        g->opt_overhang_row_ok = 1;
+        g->opt_check_bolt_distances = 0;
+        Profile_Record* column = &g->column.profile;
+        column->R = 18.0;
+        column->Rolled = 1;
+        Check_Profile(column, nullptr, 0, "");
+        Profile_Record* section = &r->beam_data.joint_section;
+        Set_Beam_Section(section);
+        section->R = 15.0;
+        section->Rolled = 1;
+        Check_Profile(section, nullptr, 0, "");
+        r->beam_data.beam = *section;
+        Joint_Side_Record* s = &g->side[0];
+        s->beam = *section;
+        s->joint_section = *section;
+        s->rows = 3;
+        s->bolts_per_row = 2;
+        s->e2 = 30.0;
+        s->end_plate.T = 15.0;
+        s->end_plate.B = 150.0;
+        s->end_plate.L = 410.0;
+        s->bolt.Class_Index = 6;   // 10.9
+        Check_Bolt(&s->bolt, nullptr, 0);
+        r->hp_o = 80.0;
+        r->hp_u = 30.0;
+        r->e_o = 40.0;
+        r->e_u = 180.0;
+        r->row_pitch[0] = 100.0;
+        r->row_pitch[1] = 90.0;
+        r->weld_tension_flange.A = r->weld_compression_flange.A = 7.0;
+        r->weld_web.A = 4.0;
+        for (int i = 0; i < 3; ++i) r->row_bolts[i] = 2;
+        r->tension_rows = r->tension_group_rows = 3;
+        r->component_flags = 0;
+    }
+    ~End_Plate_Case()
+    {
+        Free_Load_Cases(&joint->load_cases);
+        Free_Print_Control(&joint->print_control);
+    }
+    End_Plate_Case(const End_Plate_Case&) = delete;
+    End_Plate_Case& operator=(const End_Plate_Case&) = delete;
+    int GK5(FILE* list = nullptr, int level = 0)
+    {
+        joint->geometry = *c.g;
+        return Calc_Joint_GK5(joint.get(), 0, r, list, level);
+    }
+    int GK8(FILE* list = nullptr, int level = 0)
+    {
+        joint->geometry = *c.g;
+        return Calc_Joint_GK8(joint.get(), 0, r, list, level);
+    }
+};
+
+// Hand values (f_y 235, gamma_M0 1.0, gamma_M2 1.25; F_t,Rd = 0.9 * 1000 * 245 / 1.25 = 176.4 kN).
+struct Hand {
+    double F_t = 0.9 * 1000.0 * 245.0 / 1.25;
+    // Row 1 in the extension (Table 6.6): m_x = 40 - 0.8 * 7 sqrt2 = 32.08, e_x = 40, e = 30, w = 90:
+    //   l_cp = min(2 pi m_x 201.6, pi m_x + w 190.8, pi m_x + 2e 160.8) = 160.8,
+    //   l_nc = min(4 m_x + 1.25 e_x 178.3, e + 2 m_x + 0.625 e_x 119.2, 0.5 b_p 75, 0.5 w + 2 m_x + 0.625 e_x 134.2) = 75;
+    //   mode 1 (Table 6.2, method 1): 4 * 0.25 * 75 * 15^2 * 235 / 32.08 = 123.6 kN governs
+    //   (mode 2 with n = min(e_x, 1.25 m_x) = 40: 223.3 kN, mode 3 352.8 kN).
+    double m_x = 40.0 - 0.8 * 7.0 * SQRT2;
+    double F_ep1() const
+    {
+        const double Mpl = 0.25 * 75.0 * 225.0 * 235.0;
+        return std::min({4.0 * Mpl / m_x, (2.0 * Mpl + 40.0 * 2.0 * F_t) / (m_x + 40.0), 2.0 * F_t});
+    }
+    // Rows between the flanges: m = (90 - 7.1)/2 - 0.8 * 4 sqrt2 = 36.93, e = 30, n = min(e, 1.25 m) = 30.
+    double m = (90.0 - 7.1) / 2.0 - 0.8 * 4.0 * SQRT2;
+    // A row on its own away from the flange: l_eff = min(2 pi m 232.0, 4 m + 1.25 e 185.2) = 185.2.
+    double l_row = 4.0 * m + 1.25 * 30.0;
+    // The row next to the flange: alpha of Figure 6.11 lies between 2.75 + 1.25/lambda_1 (large
+    // lambda_2), where alpha m = 4 m + 1.25 e, and 2 pi, where the circular pattern governs.
+    double l_row_max = 2.0 * M_PI * m;
+    // Group of two end rows at p = 90 (rows of a group, Table 6.6): 2 (2 m + 0.625 e + 0.5 p) = 275.2;
+    // the circular pattern 2 (pi m + p) = 412.0 is longer.
+    double l_group = 2.0 * (2.0 * m + 0.625 * 30.0 + 0.5 * 90.0);
+    double F_ep(double l, int bolts) const
+    {
+        const double Mpl = 0.25 * l * 225.0 * 235.0;
+        return std::min({4.0 * Mpl / m, (2.0 * Mpl + 30.0 * bolts * F_t) / (m + 30.0), bolts * F_t});
+    }
+    // Beam web in tension (6.2.6.8): b_eff,t,wb t_wb f_y / gamma_M0.
+    static double F_wb(double b) { return b * 7.1 * 235.0; }
+};
+
+TEST(End_Plate_Components, Rows_And_Group_Of_An_Extended_Plate)
+{
+    const Hand h;
+    EXPECT_NEAR(h.F_ep1() / kN, 123.6, 0.05);
+    EXPECT_NEAR(h.F_ep(h.l_row, 2) / kN, 231.3, 0.05);
+    End_Plate_Case k;
+    ASSERT_EQ(k.GK5(), 0);
+    EXPECT_TRUE(k.r->component_flags & GK_Bit(5));
+    EXPECT_NEAR(k.r->l_eff_ep_row[0], 75.0, 0.05);
+    EXPECT_NEAR(k.r->F_t_ep_Rd_row[0], h.F_ep1(), 1.0);
+    EXPECT_NEAR(k.r->m_ep_row[0], h.m_x, 0.01);
+    // Row 3 on its own, 131 mm above the compression flange: an ordinary row, mode 2 governs.
+    EXPECT_NEAR(k.r->l_eff_ep_row[2], h.l_row, 0.05);
+    EXPECT_NEAR(k.r->F_t_ep_Rd_row[2], h.F_ep(h.l_row, 2), 1.0);
+    EXPECT_NEAR(k.r->m_ep_row[2], h.m, 0.01);
+    // Row 2 next to the tension flange: m_2 = 140 - 90.7 - 0.8 * 7 sqrt2 = 41.38, lambda_1 = 0.552,
+    // lambda_2 = 0.618; alpha m lies between 4 m + 1.25 e and 2 pi m, and so does F.
+    EXPECT_NEAR(k.r->m2_ep_row[1], 140.0 - 90.7 - 0.8 * 7.0 * SQRT2, 0.01);
+    const double l_2 = k.r->l_eff_ep_row[1];
+    EXPECT_GT(l_2, h.l_row + 1.0);
+    EXPECT_LT(l_2, h.l_row_max);
+    EXPECT_GT(k.r->F_t_ep_Rd_row[1], h.F_ep(h.l_row, 2));
+    EXPECT_LT(k.r->F_t_ep_Rd_row[1], h.F_ep(h.l_row_max, 2));
+    // The group of rows 2 and 3 (Table 6.6, rows as part of a group, p = 90): row 2
+    // 0.5 p + alpha m - (2 m + 0.625 e), row 3 2 m + 0.625 e + 0.5 p, together p + alpha m
+    // (the circular 2 (pi m + p) = 412.0 is longer); four bolts, mode 1 governs over mode 2.
+    EXPECT_NEAR(k.r->l_eff_ep, 90.0 + l_2, 0.05);
+    EXPECT_NEAR(k.r->F_t_ep_Rd, h.F_ep(90.0 + l_2, 4), 1.0);
+    EXPECT_NEAR(k.r->F_t_ep_Rd, 0.25 * (90.0 + l_2) * 225.0 * 235.0 * 4.0 / h.m, 1.0);
+    // The row in the upper overhang is never part of the group.
+    const int flags[3] = {0, 1, 1};
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(k.r->ep_group_flag[i], flags[i]) << i;
+    EXPECT_EQ(k.r->row_type[1], 2);
+}
+
+TEST(End_Plate_Components, Beam_Web_Per_Row_And_Group)
+{
+    const Hand h;
+    EXPECT_NEAR(Hand::F_wb(h.l_row) / kN, 309.0, 0.05);
+    End_Plate_Case k;
+    ASSERT_EQ(k.GK5(), 0);
+    ASSERT_EQ(k.GK8(), 0);
+    EXPECT_TRUE(k.r->component_flags & GK_Bit(8));
+    // Row 1 lies in the overhang: no beam web beside it. b_eff,t,wb = l_eff of the end plate.
+    EXPECT_EQ(k.r->F_t_wb_Rd_row[0], 0.0);
+    EXPECT_NEAR(k.r->F_t_wb_Rd_row[1], Hand::F_wb(k.r->l_eff_ep_row[1]), 1.0);
+    EXPECT_NEAR(k.r->F_t_wb_Rd_row[2], Hand::F_wb(h.l_row), 1.0);
+    // The governing group of component 5. The welds (4 mm) do not govern:
+    // sqrt2 f_1w,d a b with f_1w,d = f_u / (beta_w gamma_M2) = 360 N/mm² is 2036.5 N/mm * b > 1668.5 N/mm * b.
+    EXPECT_NEAR(k.r->F_t_wb_Rd, Hand::F_wb(k.r->l_eff_ep), 1.0);
+
+    // Simplified weld method (EN 1993-1-8 4.5.3.3): f_vw,d = 360 / (sqrt3 * 0.8 * 1.25) = 207.8 N/mm²;
+    // the two web welds 2 * 207.8 * 4 * 185.2 = 307.9 kN < 309.0 kN govern row 3.
+    k.joint->simplified_weld_method = 1;
+    ASSERT_EQ(k.GK8(), 0);
+    const double f_vw_d = 360.0 / (std::sqrt(3.0) * 0.8 * 1.25);
+    EXPECT_NEAR(k.r->F_t_wb_Rd_row[2], 2.0 * f_vw_d * 4.0 * h.l_row, 1.0);
+    EXPECT_NEAR(k.r->F_t_wb_Rd_row[2] / kN, 307.9, 0.1);
+}
+
+TEST(End_Plate_Components, Beam_Web_Needs_A_Row_Between_The_Flanges)
+{
+    // One row, in the overhang: component 8 has nothing to compute, says so and sets its bit.
+    End_Plate_Case k;
+    k.c.g->side[0].rows = 1;
+    k.r->tension_rows = k.r->tension_group_rows = 1;
+    k.r->e_u = 370.0;
+    ASSERT_EQ(k.GK5(), 0);
+    List_Capture list;
+    EXPECT_EQ(k.GK8(list.file, 0), 0);
+    EXPECT_TRUE(k.r->component_flags & GK_Bit(8));
+    EXPECT_EQ(k.r->F_t_wb_Rd_row[0], 0.0);
+    EXPECT_EQ(k.r->F_t_wb_Rd, 0.0);
+    EXPECT_NE(list.Text().find(Convert_UTF8_To_CP850("keine Schraubenreihe zwischen den Trägerflanschen vorhanden")), std::string::npos);
+}
+
+// h_p,u = 80, e_u = 40: the third row lies in the lower overhang (rows at 40, 140 and 420 of a
+// 460 mm plate). It is left out of the rows between the flanges and computed as the extension of
+// the other flange with its 5 mm weld: m_x = 80 - 40 - 0.8 * 5 sqrt2 = 34.34, e_x = 40,
+// l_eff = min(l_nc: 0.5 b_p = 75, l_cp = pi m_x + 2e = 167.9) = 75, mode 1
+// 4 * 0.25 * 75 * 225 * 235 / 34.34 = 115.5 kN governs (mode 2 with n = 40: 216.5 kN).
+TEST(End_Plate_Components, Row_In_The_Lower_Overhang)
+{
+    const Hand h;
+    End_Plate_Case k;
+    k.c.g->side[0].end_plate.L = 460.0;
+    k.c.g->opt_overhang_row_ok = 0;   // the overhang row without a corresponding row: a full T-stub
+    k.r->hp_u = 80.0;
+    k.r->e_u = 40.0;
+    k.r->row_pitch[1] = 280.0;
+    k.r->weld_compression_flange.A = 5.0;
+    List_Capture list;
+    ASSERT_EQ(k.GK5(list.file, 1), 0);
+    const double m_x = 80.0 - 40.0 - 0.8 * 5.0 * SQRT2, n = 40.0;
+    const double Mpl = 0.25 * 75.0 * 225.0 * 235.0;
+    const double F3 = std::min({4.0 * Mpl / m_x, (2.0 * Mpl + n * 2.0 * h.F_t) / (m_x + n), 2.0 * h.F_t});
+    EXPECT_NEAR(F3 / kN, 115.5, 0.1);
+    EXPECT_NEAR(k.r->F_t_ep_Rd_row[2], F3, 1.0);
+    EXPECT_NEAR(k.r->l_eff_ep_row[2], 75.0, 0.05);
+    EXPECT_NEAR(k.r->m_ep_row[2], m_x, 0.01);
+    EXPECT_NEAR(k.r->F_t_ep_Rd_row[0], h.F_ep1(), 1.0);
+    EXPECT_NE(list.Text().find(Convert_UTF8_To_CP850("╬HSchraubenreihe im unteren Stirnblechüberstand:\n")), std::string::npos);
+    // Component 8 passes both overhang rows over.
+    ASSERT_EQ(k.GK8(), 0);
+    EXPECT_EQ(k.r->F_t_wb_Rd_row[0], 0.0);
+    EXPECT_GT(k.r->F_t_wb_Rd_row[1], 0.0);
+    EXPECT_EQ(k.r->F_t_wb_Rd_row[2], 0.0);
+}
+
+}  // namespace
+
+namespace {
+
+// Triangular rib of thickness 10 mm, S235 (f = 235 N/mm², gamma_M0 1.0), legs b (beam flange) and
+// l (end plate), cut-out c: x = (l - c)/2 + c, y = 2 (b - c)/3 + c;
+//   column leg: F_1 = (l - c) t f / sqrt(3 (x/y)^2 + 1), H_1 = F_1 x/y;
+//   beam leg:   H_2 = (b - c) t f / sqrt(3 (y/x)^2 + 1), F_2 = H_2 y/x;
+// the leg with the smaller resultant governs (the beam leg on equality).
+// Welds: S_w = 2 f_vw,d a_R (m - c) with f_vw,d = 360 / (sqrt3 * 0.8 * 1.25) = 207.85 N/mm²
+// (EN 1993-1-8 4.5.3.3); a resultant above S_w is scaled down to it.
+double Rib_Hand_F(double b, double l, double c, double a_R)
+{
+    const double t = 10.0, f = 235.0;
+    const double x = (l - c) / 2.0 + c, y = 2.0 * (b - c) / 3.0 + c;
+    const double F_1 = (l - c) * t * f / std::sqrt(3.0 * (x / y) * (x / y) + 1.0), H_1 = F_1 * x / y;
+    const double H_2 = (b - c) * t * f / std::sqrt(3.0 * (y / x) * (y / x) + 1.0), F_2 = H_2 * y / x;
+    const double S_1 = std::hypot(F_1, H_1), S_2 = std::hypot(F_2, H_2);
+    const double F = S_2 <= S_1 ? F_2 : F_1, S = std::min(S_1, S_2);
+    const double S_w = a_R > 0.001 ? 2.0 * 360.0 / (std::sqrt(3.0) * 0.8 * 1.25) * a_R * (std::min(b, l) - c) : 0.0;
+    return S_w > 0.001 && S_w <= S ? F * S_w / S : F;
+}
+
+Plate_Record Rib_Plate(double t = 10.0, double b = 100.0, double l = 100.0)
+{
+    Plate_Record rib;
+    Init_Plate(&rib);
+    rib.T = t;
+    rib.B = b;
+    rib.L = l;
+    Set_Steel(&rib.Material, 235.0, 360.0);
+    return rib;
+}
+
+TEST(Triangular_Rib, Capacity_And_Mended_Weld_Limit)
+{
+    // b = l = 100, c = 0: x = 50, y = 66.67; F_1 = 143.35, H_1 = 107.51, S_1 = 179.19 kN;
+    // H_2 = 93.38, F_2 = 124.51, S_2 = 155.63 kN: the beam leg governs.
+    EXPECT_NEAR(Rib_Hand_F(100, 100, 0, 0) / kN, 124.51, 0.01);
+    struct Row {
+        double a_R, F_kN;
+    };
+    // a_R 0: no weld limit. a_R 4: S_w = 2 * 207.85 * 4 * 100 = 166.28 kN > 155.63, no cap.
+    // a_R 3: S_w = 124.71 kN < 155.63: F = 124.51 * 124.71 / 155.63 = 99.77 kN. Taken per metre
+    // (2 f_vw,d a_R = 1247.1 kN/m compared with S in kN) the welds would never cap, and the rib check
+    // would then find the welds overloaded (U = 155.63 / 124.71 = 1.25) and drop the rib altogether.
+    for (const Row& row : {Row{0.0, 124.51}, Row{4.0, 124.51}, Row{3.0, 99.77}}) {
+        const Plate_Record rib = Rib_Plate();
+        const double F = Calc_Triangular_Rib_Capacity(&rib, nullptr, 0, 0.0, row.a_R, 1.0, 1.25);
+        EXPECT_NEAR(F, Rib_Hand_F(100, 100, 0, row.a_R), 1.0) << row.a_R;
+        EXPECT_NEAR(F / kN, row.F_kN, 0.01) << row.a_R;
+    }
+    // The column leg governs for a long flange leg: b = 200, l = 100, c = 10.
+    const Plate_Record wide = Rib_Plate(10.0, 200.0, 100.0);
+    EXPECT_NEAR(Calc_Triangular_Rib_Capacity(&wide, nullptr, 0, 10.0, 0.0, 1.0, 1.25), Rib_Hand_F(200, 100, 10, 0), 1.0);
+}
+
+TEST(Triangular_Rib, Printouts_By_Level)
+{
+    const Plate_Record rib = Rib_Plate();
+    struct Row {
+        int level;
+        const char* text;
+    };
+    const Row rows[] = {
+        {0, "úF╬\\c,f,Rd╬r = F = 99.77 kN\n"},
+        {1, "Zusatztragfähigkeit durch eine Dreieckrippe úF╬\\c,f,Rd╬r = F = 99.77 kN\n"},
+    };
+    for (const Row& row : rows) {
+        Restart_OLI_Writer();
+        List_Capture list;
+        Calc_Triangular_Rib_Capacity(&rib, list.file, row.level, 0.0, 3.0, 1.0, 1.25);
+        const std::string text = list.Text();
+        EXPECT_NE(text.find(Convert_UTF8_To_CP850(row.text)), std::string::npos) << row.level << text;
+        // The underlined title only from level 1 on.
+        EXPECT_EQ(text.find(Convert_UTF8_To_CP850("╬_Dreieckrippe\n")) != std::string::npos, row.level >= 1);
+    }
+    // The weld limit as a force, with the derivation at level 2.
+    Restart_OLI_Writer();
+    List_Capture list;
+    Calc_Triangular_Rib_Capacity(&rib, list.file, 2, 0.0, 3.0, 1.0, 1.25);
+    const std::string text = list.Text();
+    EXPECT_NE(text.find(Convert_UTF8_To_CP850("Zulässige Schnittgröße aus den Schweißnähten S╬\\w╬r = 124.71 kN\n")),
+              std::string::npos);
+    EXPECT_NE(text.find(Convert_UTF8_To_CP850("Maximal zulässige Schnittgrößen F = 99.77 kN,  H = 74.82 kN,  S = 124.71 kN\n")),
+              std::string::npos);
+}
+
+TEST(Triangular_Rib, Ineffective_Ribs)
+{
+    // No leg left beside the cut-out: 0, nothing printed.
+    const Plate_Record rib = Rib_Plate();
+    List_Capture empty;
+    EXPECT_EQ(Calc_Triangular_Rib_Capacity(&rib, empty.file, 2, 100.0, 3.0, 1.0, 1.25), 0.0);
+    EXPECT_EQ(empty.Text().find(Convert_UTF8_To_CP850("Dreieckrippe")), std::string::npos);
+    // A slender rib (4 mm, legs 200 mm) may buckle: the rib check refuses it.
+    const Plate_Record slender = Rib_Plate(4.0, 200.0, 200.0);
+    List_Capture list;
+    EXPECT_EQ(Calc_Triangular_Rib_Capacity(&slender, list.file, 0, 0.0, 0.0, 1.0, 1.25), 0.0);
+    EXPECT_NE(list.Text().find(Convert_UTF8_To_CP850("Dreieckrippe unwirksam")), std::string::npos);
+}
+
+// Component 7 with a rib at a flush end plate (h_p,u = 0): the cut-out of 5 mm grows to t_p = 15;
+// b = l = 100, a_R = 4: x = 57.5, y = 71.67, beam leg F_2 = 104.65 kN (S_2 = 134.16 < S_w = 141.3 kN).
+// It exceeds 20 % of F_c,fb,Rd = 510.5 kN (102.1 kN): the share is capped. At the upper flange
+// (h_p,o = 80) the rib is cut to l = 80 with c = 5: the column leg governs, S_1 = 141.20 kN is
+// capped by S_w = 2 * 207.85 * 4 * 75 = 124.71 kN: F = 105.90 kN, again above 20 %.
+TEST(End_Plate_Components, Component_7_With_A_Rib)
+{
+    EXPECT_NEAR(Rib_Hand_F(100, 100, 15, 4) / kN, 104.65, 0.01);
+    EXPECT_NEAR(Rib_Hand_F(100, 80, 5, 4) / kN, 105.90, 0.01);
+    End_Plate_Case k;
+    k.r->section_class = 1;
+    k.joint->geometry = *k.c.g;
+    ASSERT_EQ(Calc_Joint_GK7(k.joint.get(), 0, k.r, nullptr, 0), 0);
+    const double F_0 = k.r->F_c_fb_Rd_lower, F_0_upper = k.r->F_c_fb_Rd_upper;
+    Joint_Side_Record* s = &k.c.g->side[0];
+    s->rib = 1;
+    s->rib_plate = Rib_Plate();
+    s->rib_cutout = 5.0;
+    s->rib_weld = 4.0;
+    k.r->rib_active = 1;
+    k.r->hp_u = 0.0;
+    k.joint->geometry = *k.c.g;
+    List_Capture list;
+    ASSERT_EQ(Calc_Joint_GK7(k.joint.get(), 0, k.r, list.file, 1), 0);
+    EXPECT_NEAR(k.r->F_c_fb_Rd_lower, 1.2 * F_0, 1.0);
+    EXPECT_NEAR(k.r->F_c_fb_Rd_upper, 1.2 * F_0_upper, 1.0);
+    const std::string text = list.Text();
+    char line[160];
+    std::snprintf(line, sizeof line, "úF╬\\c,f,Rd╬r > 20%%%sF╬\\c,f,Rd╬r  ê  úF╬\\c,f,Rd╬r = %.2lf kN\n", OLI_Times_Sign,
+                  0.2 * F_0 / kN);
+    EXPECT_NE(text.find(Convert_UTF8_To_CP850(line)), std::string::npos) << text;
+    // A smaller rib adds its full share: b = l = 60 at the lower flange, c = 15:
+    s->rib_plate = Rib_Plate(10.0, 60.0, 60.0);
+    k.r->hp_u = 0.0;
+    k.joint->geometry = *k.c.g;
+    ASSERT_EQ(Calc_Joint_GK7(k.joint.get(), 0, k.r, nullptr, 0), 0);
+    EXPECT_NEAR(k.r->F_c_fb_Rd_lower, F_0 + Rib_Hand_F(60, 60, 15, 4), 1.0);
+}
+
+}  // namespace
+
+namespace {
+
+// A welded side: the tension flange 150 x 10.7 (S235) as a plate, EN 1993-1-1 6.2.3:
+// min(A f_y / gamma_M0 = 1605 * 235 = 377.2 kN, 0.9 A f_u / gamma_M2 = 0.9 * 1605 * 360 / 1.25 = 416.0 kN).
+TEST(Welded_Components, Component_9_Tension_Flange)
+{
+    End_Plate_Case k;
+    k.c.g->side[0].joint_type = JOINT_WELDED;
+    k.joint->geometry = *k.c.g;
+    ASSERT_EQ(Calc_Joint_GK9(k.joint.get(), 0, k.r, nullptr, 0), 0);
+    EXPECT_NEAR(k.r->F_t_pl_Rd, 150.0 * 10.7 * 235.0, 1.0);
+    EXPECT_TRUE(k.r->component_flags & GK_Bit(9));
+    // A bolted side has no plate component.
+    End_Plate_Case b;
+    b.joint->geometry = *b.c.g;
+    List_Capture list;
+    EXPECT_EQ(Calc_Joint_GK9(b.joint.get(), 0, b.r, list.file, 1), 0);
+    EXPECT_FALSE(b.r->component_flags & GK_Bit(9));
+    EXPECT_NE(list.Text().find(Convert_UTF8_To_CP850("kein geschweißter Anschluss")), std::string::npos);
+}
+
+// Flange welds by the simplified method (EN 1993-1-8 4.5.3.3): f_vw,d = 360 / (sqrt3 * 0.8 * 1.25)
+// = 207.85 N/mm², two fillet welds along b_f = 150 mm, full size over their length (4.5.1(2)):
+// tension flange a = 7: 2 * 207.85 * 7 * 150 = 436.5 kN; compression flange a = 5: 311.8 kN.
+TEST(Welded_Components, Component_19_Flange_Welds)
+{
+    const double f_vw_d = 360.0 / (std::sqrt(3.0) * 0.8 * 1.25);
+    End_Plate_Case k;
+    k.c.g->side[0].joint_type = JOINT_WELDED;
+    k.r->weld_compression_flange.A = 5.0;
+    k.joint->geometry = *k.c.g;
+    ASSERT_EQ(Calc_Joint_GK19(k.joint.get(), 0, k.r, nullptr, 0), 0);
+    EXPECT_TRUE(k.r->component_flags & GK_Bit(19));
+    EXPECT_EQ(k.r->F_w_Rd[0], 0.0);
+    EXPECT_NEAR(k.r->F_w_Rd[1], 2.0 * f_vw_d * 7.0 * 150.0, 1.0);
+    EXPECT_NEAR(k.r->F_w_Rd[2], 2.0 * f_vw_d * 5.0 * 150.0, 1.0);
+    EXPECT_NEAR(k.r->F_w_Rd[2] / kN, 311.8, 0.1);
+    // Without flange welds nothing is computed.
+    End_Plate_Case n;
+    n.r->weld_tension_flange.A = n.r->weld_compression_flange.A = 0.1;
+    n.joint->geometry = *n.c.g;
+    List_Capture list;
+    EXPECT_EQ(Calc_Joint_GK19(n.joint.get(), 0, n.r, list.file, 0), 0);
+    EXPECT_FALSE(n.r->component_flags & GK_Bit(19));
+    EXPECT_NE(list.Text().find(Convert_UTF8_To_CP850("keine Schweißnähte vorhanden")), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// Bearing of the shear rows 2 and 3 (EN 1993-1-8 Table 3.4): d_0 = 22, t = 15 (column flange and
+// end plate alike: t f_u equal, the column flange is taken), f_u 360, gamma_M2 1.25; e2 = 30, p2 = 90:
+// k_1 = min(2.8 * 30/22 - 1.7 = 2.118, 1.4 * 90/22 - 1.7 = 4.03, 2.5) = 2.118;
+// F_b,Rd = k_1 alpha_b f_u d t / gamma_M2 per bolt, alpha_b = min(alpha_d, f_ub/f_u, 1).
+double Bearing_Row(double k_1, double alpha_d)
+{
+    return 2.0 * k_1 * std::min(alpha_d, 1.0) * 360.0 * 20.0 * 15.0 / 1.25;
+}
+
+void Set_Shear_Rows(End_Plate_Case* k, double V)
+{
+    k->r->shear_rows = 2;
+    k->r->shear_row_pitch[0] = 100.0;
+    k->r->shear_row_pitch[1] = 50.0;
+    k->r->V_d = V;
+    k->joint->geometry = *k->c.g;
+}
+
+TEST(Bolt_Components, Component_12_Bearing_By_The_Direction_Of_V)
+{
+    const double k_1 = 2.8 * 30.0 / 22.0 - 1.7;
+    struct Row {
+        double V;
+        double alpha_2, alpha_3;
+    };
+    // V > 0: the bolts bear upwards, row 2 on p_1 = 100 (alpha_d = 100/66 - 1/4 = 1.265), row 3 on
+    // p_1 = 50 (0.508); V < 0: row 2 on p_1 = 50, row 3 at the lower end without an overhang edge;
+    // no shear: no end or pitch limit.
+    const Row rows[] = {{100e3, 100.0 / 66.0 - 0.25, 50.0 / 66.0 - 0.25},
+                        {-100e3, 50.0 / 66.0 - 0.25, 1.0},
+                        {0.0, 1.0, 1.0}};
+    for (const Row& row : rows) {
+        End_Plate_Case k;
+        Set_Shear_Rows(&k, row.V);
+        ASSERT_EQ(Calc_Joint_GK12(k.joint.get(), 0, k.r, nullptr, 0), 0);
+        EXPECT_TRUE(k.r->component_flags & GK_Bit(12));
+        EXPECT_EQ(k.r->F_b_Rd_row[0], 0.0);
+        EXPECT_NEAR(k.r->F_b_Rd_row[1], Bearing_Row(k_1, row.alpha_2), 1.0) << row.V;
+        EXPECT_NEAR(k.r->F_b_Rd_row[2], Bearing_Row(k_1, row.alpha_3), 1.0) << row.V;
+    }
+    EXPECT_NEAR(Bearing_Row(k_1, 50.0 / 66.0 - 0.25) / kN, 185.8, 0.1);
+    EXPECT_NEAR(Bearing_Row(k_1, 1.0) / kN, 366.0, 0.1);
+}
+
+// All three rows in shear, V > 0, e2 = 40 on a 170 mm plate (k_1 = 2.5): row 1 in the overhang bears
+// on e_1 = 40 (alpha_d = 40/66 = 0.606): 2 * 2.5 * 0.606 * 360 * 20 * 15 / 1.25 = 261.8 kN. Block
+// tearing by (3.9), A f_u / gamma_M2 + A f_y / (sqrt3 gamma_M0): each bolt shearing out on two planes
+// of e_1 - d_0/2 = 29 mm: 4 * 29 * 15 * 235 / sqrt3 = 236.1 kN governs (the strips outside the bolts
+// 250.6 + 118.0 = 368.6 kN, the block between them 293.8 + 118.0 = 411.8 kN).
+TEST(Bolt_Components, Component_12_Block_Tearing_Of_The_Overhang_Row)
+{
+    End_Plate_Case k;
+    k.c.g->side[0].e2 = 40.0;
+    k.c.g->side[0].end_plate.B = 170.0;
+    k.r->shear_rows = 3;
+    k.r->shear_row_pitch[0] = 100.0;
+    k.r->shear_row_pitch[1] = 90.0;
+    k.r->V_d = 100e3;
+    k.joint->geometry = *k.c.g;
+    List_Capture list;
+    ASSERT_EQ(Calc_Joint_GK12(k.joint.get(), 0, k.r, list.file, 1), 0);
+    const double shear_out = 4.0 * 29.0 * 15.0 * 235.0 / std::sqrt(3.0);
+    EXPECT_NEAR(shear_out / kN, 236.1, 0.1);
+    EXPECT_NEAR(k.r->F_b_Rd_row[0], shear_out, 1.0);
+    EXPECT_NEAR(k.r->F_b_Rd_row[1], Bearing_Row(2.5, 1.0), 1.0);
+    const std::string text = list.Text();
+    EXPECT_NE(text.find(Convert_UTF8_To_CP850("Lochleibungstragfähigkeit einschl. Blockversagen:  min(▓F╬\\b,Rd╬r,V╬\\eff,Rd╬r) = 236.1 kN\n")),
+              std::string::npos) << text;
+    EXPECT_NE(text.find(Convert_UTF8_To_CP850("Stützenflansch ╬S(für V╬\\b╬r╬S > 0)╬r\n")), std::string::npos);
+    // Without block tearing the bearing stands.
+    k.c.g->block_tearing = 1;
+    k.joint->geometry = *k.c.g;
+    ASSERT_EQ(Calc_Joint_GK12(k.joint.get(), 0, k.r, nullptr, 0), 0);
+    EXPECT_NEAR(k.r->F_b_Rd_row[0], 2.0 * 2.5 * (40.0 / 66.0) * 360.0 * 20.0 * 15.0 / 1.25, 1.0);
+}
+
+}  // namespace
