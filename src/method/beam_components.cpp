@@ -74,6 +74,48 @@ void Calc_Joint_Section_Class(const Joint_Record* joint, int side, int gk, Joint
     }
 }
 
+namespace {
+
+// The record of component 7 on the joint section; the check takes depth, flange width and shear
+// area from the section (the lower flange, in compression).
+int Fill_GK7(const Joint_Record* joint, const Joint_Side_Result_Record* r, GK7_Flange_Compression_Record* rec,
+             FILE* list)
+{
+    Init_GK7_Flange_Compression(rec);
+    rec->Genormt = 0;
+    rec->Gamma_M0 = joint->gamma_m.Gamma_M0;
+    rec->Class = r->section_class;
+    rec->V_Ed = r->V_Ed_interaction;
+    rec->From_Profile = 1;
+    Copy_Profile(&r->beam_data.joint_section, &rec->Profile);
+    if (Check_GK7_Flange_Compression(rec, list, joint->print_control.extra_information, 0)) {
+        Print_OLI_Datacheck_Error(list, "");
+        return 1;
+    }
+    return 0;
+}
+
+// The upper flange on a record that holds the section's values: the mean flange thickness and the
+// upper flange's width; the rib's share at the upper overhang.
+int Calc_GK7_Upper(const Joint_Record* joint, int side, const Joint_Side_Result_Record* r,
+                   GK7_Flange_Compression_Record* rec, FILE* list, int level, double* F)
+{
+    const Profile_Record* section = &r->beam_data.joint_section;
+    rec->From_Profile = 0;
+    rec->T_F = 0.5 * (section->T_FO + section->T_FU);
+    rec->L_Eff = section->B_FO;
+    if (Check_GK7_Flange_Compression(rec, list, joint->print_control.extra_information, 0)) {
+        Print_OLI_Datacheck_Error(list, "");
+        return 1;
+    }
+    const int failed = Calc_GK7_Flange_Compression(rec, list && level >= 1 ? list : nullptr, level);
+    *F = rec->F_C_Fb_Rd;
+    if (r->rib_active) *F = Add_Rib_Share(joint, side, r, r->hp_o, rec->F_C_Fb_Rd, list, level);
+    return failed;
+}
+
+}  // namespace
+
 int Calc_Joint_GK7(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level)
 {
     if (r->section_class <= 0) {
@@ -81,40 +123,23 @@ int Calc_Joint_GK7(const Joint_Record* joint, int side, Joint_Side_Result_Record
         return 1;
     }
     const bool P = list && level >= 1;
-    const int extra = joint->print_control.extra_information;
-    const Profile_Record* section = &r->beam_data.joint_section;
     GK7_Flange_Compression_Record rec;
-    Init_GK7_Flange_Compression(&rec);
-    rec.Genormt = 0;
-    rec.Gamma_M0 = joint->gamma_m.Gamma_M0;
-    rec.Class = r->section_class;
-    rec.V_Ed = r->V_Ed_interaction;
-    rec.From_Profile = 1;
-    Copy_Profile(section, &rec.Profile);
-    // Lower flange (in compression): depth, flange width and shear area from the section.
-    if (Check_GK7_Flange_Compression(&rec, list, extra, 0)) {
-        Print_OLI_Datacheck_Error(list, "");
-        return 1;
-    }
+    if (Fill_GK7(joint, r, &rec, list)) return 1;
     Calc_GK7_Flange_Compression(&rec, P ? list : nullptr, level);
     r->F_c_fb_Rd_lower = rec.F_C_Fb_Rd;
     if (r->rib_active) r->F_c_fb_Rd_lower = Add_Rib_Share(joint, side, r, r->hp_u, rec.F_C_Fb_Rd, list, level);
     r->component_flags |= GK_Bit(7);
-
-    // Upper flange: the values taken from the section stay; the flange is the upper one.
     if (P) {
         Add_OLI_Para_Space(0.3);
         Printf_OLI(list, "%s╬HTragfähigkeit des oberen Trägerflanschs:\n", OLI_Line_Prefix);
     }
-    rec.From_Profile = 0;
-    rec.T_F = 0.5 * (section->T_FO + section->T_FU);
-    rec.L_Eff = section->B_FO;
-    if (Check_GK7_Flange_Compression(&rec, list, extra, 0)) {
-        Print_OLI_Datacheck_Error(list, "");
-        return 1;
-    }
-    const int failed = Calc_GK7_Flange_Compression(&rec, P ? list : nullptr, level);
-    r->F_c_fb_Rd_upper = rec.F_C_Fb_Rd;
-    if (r->rib_active) r->F_c_fb_Rd_upper = Add_Rib_Share(joint, side, r, r->hp_o, rec.F_C_Fb_Rd, list, level);
-    return failed;
+    return Calc_GK7_Upper(joint, side, r, &rec, list, level, &r->F_c_fb_Rd_upper);
+}
+
+int Calc_Joint_GK7_Upper_Flange(const Joint_Record* joint, int side, const Joint_Side_Result_Record* r, FILE* list,
+                                int level, double* F)
+{
+    GK7_Flange_Compression_Record rec;
+    if (Fill_GK7(joint, r, &rec, list)) return 1;
+    return Calc_GK7_Upper(joint, side, r, &rec, list, level, F);
 }

@@ -12,6 +12,7 @@
 #include "method/end_plate_components.h"
 #include "method/joint_geometry.h"
 #include "method/joint_resistance.h"
+#include "sketch/component_sketch.h"
 
 namespace {
 
@@ -256,7 +257,8 @@ bool Joint_Bolt_Groups_Allowed(const Joint_Side_Record* s, const Joint_Side_Resu
     return true;
 }
 
-int Calc_Joint_GK5(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level)
+int Calc_Joint_GK5(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level,
+                   int sketch)
 {
     const Joint_Geometry_Record* g = &joint->geometry;
     const Joint_Side_Record* s = &g->side[side];
@@ -276,6 +278,10 @@ int Calc_Joint_GK5(const Joint_Record* joint, int side, Joint_Side_Result_Record
         Print_OLI_Datacheck_Error(list, "");
         result = 1;
     } else {
+        if (sketch && list) {
+            End_OLI_Paragraph(list);
+            Show_GK5_Sketch(&rec, list);
+        }
         result = Calc_GK5_End_Plate(&rec, list && level >= 1 ? list : nullptr, level) ? 1 : 0;
         r->component_flags |= GK_Bit(5);
         Store_GK5(&rec, n, r);

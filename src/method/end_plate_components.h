@@ -15,7 +15,9 @@ void Get_Joint_Tension_Rows(const Joint_Geometry_Record* g, const Joint_Side_Res
 // with one and the same row flag; a side of two bolts per row always may form groups.
 bool Joint_Bolt_Groups_Allowed(const Joint_Side_Record* s, const Joint_Side_Result_Record* r, int n);
 
-// 0 done, 1 the input check or a computation failed (the values computed are kept).
-int Calc_Joint_GK5(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level);
+// 0 done, 1 the input check or a computation failed (the values computed are kept). With sketch
+// set and a list, the end plate's sketch stands between the check and the computation.
+int Calc_Joint_GK5(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level,
+                   int sketch = 0);
 // Needs component 5 on the same side (the caller refuses it before).
 int Calc_Joint_GK8(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level);

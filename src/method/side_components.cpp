@@ -4,6 +4,7 @@
 // and the mask of computed components.
 #include <cmath>
 
+#include "annex/nad_active.h"
 #include "base/oli.h"
 #include "base/oli_heading.h"
 #include "base/oli_marks.h"
@@ -232,7 +233,9 @@ int Calc_Joint_GK(int gk, Joint_Record* joint, int side, Load_Case_Result_Record
     if (gk == 7 && r->mirrored && r->beam_data.haunch_present && !r->beam_data.haunch_both_faces && P)
         Printf_OLI(list, "%sgespiegeltes Modell  ê  Grundkomponente 20 nicht maßgebend %s\n", OLI_Line_Prefix,
                    Get_OLI_Mark_Blue_Alert());
-    if (gk == 7 || gk == 9 || gk == 20) Calc_Joint_Section_Class(joint, side, gk, r, list, level);
+    // The haunch (component 20) is classified only under the national annex's option 0.
+    if (gk == 7 || gk == 9 || (gk == 20 && Get_NAD_Option() == 0))
+        Calc_Joint_Section_Class(joint, side, gk, r, list, level);
     if (gk == 7 || gk == 20) Calc_Interaction_Shear(r, P, list);
     if ((gk == 1 && !joint->geometry.column.diagonal_stiffeners) || gk == 2 || gk == 3)
         Calc_Joint_Beta(joint, side, r, list, P);
@@ -256,7 +259,7 @@ int Calc_Joint_GK(int gk, Joint_Record* joint, int side, Load_Case_Result_Record
         result = Calc_Joint_GK4(joint, side, r, list, level);
         break;
     case 5:
-        result = Calc_Joint_GK5(joint, side, r, list, level);
+        result = Calc_Joint_GK5(joint, side, r, list, level, sketches);
         break;
     case 6:
         result = Calc_Joint_GK6(joint, side, r, list, level);
@@ -279,13 +282,14 @@ int Calc_Joint_GK(int gk, Joint_Record* joint, int side, Load_Case_Result_Record
     case 12:
         result = Calc_Joint_GK12(joint, side, r, list, level);
         break;
+    case 15:
+        result = Calc_Joint_GK15(joint, side, r, list, level, sketches);
+        break;
     case 19:
         result = Calc_Joint_GK19(joint, side, r, list, level);
         break;
-    default:
-        // Components whose feeding from the joint is not part of this build are reported as not
-        // computed; their bit stays clear.
-        Print_OLI_Calc_Not_Done(list, "");
+    case 20:
+        result = Calc_Joint_GK20(joint, side, r, list, level);
         break;
     }
     if (P) Add_OLI_Para_Space(0.3);

@@ -13,4 +13,6 @@
 int Calc_Joint_GK9(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level);
 int Calc_Joint_GK19(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level);
 int Calc_Joint_GK20(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level);
-int Calc_Joint_GK15(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level);
+// With sketch set and a list, the layer's sketch stands between the check and the computation.
+int Calc_Joint_GK15(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level,
+                    int sketch = 0);

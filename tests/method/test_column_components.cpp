@@ -208,6 +208,21 @@ TEST(Column_Components, Column_Web_Tension_Summary_Detail_0)
     EXPECT_NE(text.find(expected), std::string::npos) << text;
 }
 
+// The sketch switch draws the end plate's sketch between the check and the computation of
+// component 5: a sketch window with its footnote opens in the list; without the switch none.
+TEST(Column_Components, End_Plate_Sketch_With_The_Sketch_Switch)
+{
+    for (int sketches : {1, 0}) {
+        Column_Case k;
+        k.Sync();
+        List_Capture list;
+        ASSERT_EQ(Calc_Joint_GK(5, k.joint.get(), 0, k.lc.get(), list.file, 1, sketches), 0);
+        const std::string bytes = list.Bytes();
+        EXPECT_EQ(bytes.find("#SHOWGRAFIC") != std::string::npos, sketches == 1) << sketches;
+        EXPECT_EQ(bytes.find("reserveSpaceCM 8") != std::string::npos, sketches == 1) << sketches;
+    }
+}
+
 // Group mode 1: group value 300 kN over rows of 200 and 150 kN (each below the flange's 400 kN):
 // the excess 50 kN comes off the last row (100 kN); a group value of 170 kN (excess 180 kN) sets the
 // last row to 0 and takes the remaining 30 kN off the row before; a group that is not exceeded
@@ -305,6 +320,34 @@ TEST(Column_Components, Welded_Side)
     EXPECT_NEAR(k.Out().b_eff_t_wc, b, 0.05);
     EXPECT_NEAR(k.Out().F_t_wc_Rd, Flange_Hand::F_wc(b), 0.5 * kN);
     EXPECT_NEAR(Flange_Hand::F_wc(b) / kN, 321.6, 0.1);
+}
+
+// The flange weld of a welded side (a = 5 mm, EN 1993-1-8 4.5.3.2): F_Ed = 150 * 10.7 * 235 = 377.2 kN
+// against F_Rd = sqrt2 * f_u/(beta_w gamma_M2) * a * b = sqrt2 * 360 * 5 * 150 = 381.8 kN, U = 0.988.
+// On a beam inclined by 30 degrees the weld check takes a * cos 30 / (sqrt(3 cos^2 30 + sin^2 30)/sqrt2)
+// = 5 * 0.7746 = 3.873 mm: F_Rd = 295.8 kN, U = 1.275 > 1, the method does not apply.
+TEST(Column_Components, Welded_Side_Flange_Weld_Of_An_Inclined_Beam)
+{
+    struct Row {
+        int check_welds;
+        int result;
+        double F;
+    };
+    for (const Row& row : {Row{0, 0, 150.0 * 10.7 * 235.0}, Row{1, 1, 0.0}}) {
+        Column_Case k;
+        k.c.g->side[0].joint_type = JOINT_WELDED;
+        k.c.g->opt_check_welds = row.check_welds;
+        Joint_Side_Result_Record* r = k.R();
+        r->weld_tension_flange.A = 5.0;
+        r->beam_data.beam_inclined = 1;
+        r->beam_data.beam_angle = 30.0;
+        k.Sync();
+        List_Capture list;
+        EXPECT_EQ(k.GK(4, list.file, 1), row.result) << row.check_welds;
+        EXPECT_NEAR(k.Out().F_t_fc_Rd, row.F, 1.0) << row.check_welds;
+        const std::string text = list.Text();
+        EXPECT_NE(text.find(row.result ? " = 1.275  " : " = 0.988  "), std::string::npos) << text;
+    }
 }
 
 // A welded side whose column stiffener sits at the tension flange does not need component 4.

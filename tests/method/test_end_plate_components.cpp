@@ -7,6 +7,7 @@
 #include <string>
 
 #include "joint/joint_record.h"
+#include "component/gk20_haunch.h"
 #include "material/profile_check.h"
 #include "base/oli_marks.h"
 #include "method/beam_components.h"
@@ -509,6 +510,142 @@ TEST(Bolt_Components, Component_12_Block_Tearing_Of_The_Overhang_Row)
     k.joint->geometry = *k.c.g;
     ASSERT_EQ(Calc_Joint_GK12(k.joint.get(), 0, k.r, nullptr, 0), 0);
     EXPECT_NEAR(k.r->F_b_Rd_row[0], 2.0 * 2.5 * (40.0 / 66.0) * 360.0 * 20.0 * 15.0 / 1.25, 1.0);
+}
+
+}  // namespace
+
+namespace {
+
+// A haunch cut from plates (web 7.1, flange 150 x 10.7, welds 4 mm, L_v = 600) under an inclined
+// beam: alpha_b = 3, alpha_v = 10 degrees. Component 20 works in the plane of the beam with
+// alpha_v,Gk20 = 10 - 3 = 7 degrees and L_v cos 3; its result is turned back by cos 10 / cos 7.
+void Set_Haunch(End_Plate_Case* k)
+{
+    Joint_Side_Record* s = &k->c.g->side[0];
+    s->haunch_web_thickness = 7.1;
+    s->haunch_flange_width = 150.0;
+    s->haunch_flange_thickness = 10.7;
+    s->haunch_weld = 4.0;
+    s->haunch_rolled = 0;
+    Joint_Beam_Record* b = &k->r->beam_data;
+    b->beam_angle = 3.0;
+    b->beam_inclined = 1;
+    b->haunch_angle = 10.0;
+    b->haunch_length = 600.0;
+    b->haunch_present = 1;
+    k->r->section_class = 1;
+    k->joint->geometry = *k->c.g;
+}
+
+TEST(Welded_Components, Component_20_In_The_Plane_Of_The_Beam)
+{
+    End_Plate_Case k;
+    Set_Haunch(&k);
+    // Beam web stress at the haunch toe: IPE 300 (A 53.81 cm², I_y 8356 cm4), z_w,b = 300 - 150 - 10.7
+    // - 15 = 124.3 mm: 100e3 / 5381 + 50e6 * 124.3 / 83.56e6 = 18.58 + 74.38 = 92.96 N/mm².
+    k.r->N_vd = 100e3;
+    k.r->M_vd = 50e6;
+    ASSERT_EQ(Calc_Joint_GK20(k.joint.get(), 0, k.r, nullptr, 0), 0);
+    EXPECT_TRUE(k.r->component_flags & GK_Bit(20));
+    EXPECT_NEAR(k.r->sigma_com_Ed_beam, 92.96, 0.5);
+    // The same haunch given to the component directly in the plane of the beam.
+    GK20_Haunch_Record rec;
+    Init_GK20_Haunch(&rec);
+    rec.Genormt = 0;
+    rec.Gamma_M0 = 1.0;
+    rec.Gamma_M1 = k.joint->gamma_m.Gamma_M1;
+    rec.Haunch_Column = 1;
+    rec.Haunch_Beam = k.joint->haunch_connection_proof;
+    rec.T_W_V = 7.1;
+    rec.B_F_V = 150.0;
+    rec.T_F_V = 10.7;
+    rec.A_V = 4.0;
+    rec.Alpha_V = 7.0;
+    rec.L_V = 600.0 * std::cos(3.0 * M_PI / 180.0);
+    Copy_Material(&k.r->beam_data.beam.Material, &rec.Material);
+    rec.From_Profile = 1;
+    rec.Profile = k.r->beam_data.beam;
+    rec.Class = 1;
+    rec.Sigma_Com_Ed = k.r->sigma_com_Ed_beam;
+    ASSERT_EQ(Check_GK20_Haunch(&rec, nullptr, 0, 0), 0);
+    ASSERT_EQ(Calc_GK20_Haunch(&rec, nullptr, 0), 0);
+    ASSERT_GT(rec.F_C_V_Rd, 1000.0);
+    EXPECT_NEAR(k.r->F_c_v_Rd_lower, rec.F_C_V_Rd * std::cos(10.0 * M_PI / 180.0) / std::cos(7.0 * M_PI / 180.0), 1.0);
+    // The flange opposite the haunch by component 7, as for a straight beam.
+    End_Plate_Case straight;
+    straight.r->section_class = 1;
+    straight.joint->geometry = *straight.c.g;
+    ASSERT_EQ(Calc_Joint_GK7(straight.joint.get(), 0, straight.r, nullptr, 0), 0);
+    EXPECT_NEAR(k.r->F_c_fb_Rd_upper_haunch, straight.r->F_c_fb_Rd_upper, 1.0);
+}
+
+}  // namespace
+
+namespace {
+
+// A beam splice with a preloaded thermal layer 10 mm thick, 150 wide, inset e_e = 10 mm at both
+// ends of the 410 mm plate (l_e = 390), under M = 80 kNm. Effective width under the compressed
+// flange: m = sqrt2 a_p + 1.25 t_p + t_e/2 = 9.90 + 18.75 + 5 = 33.65, the layer projects
+// u_b = h_p,u - e_e = 20 mm below the beam: b_eff = t_fb + m + min(u_b, m) = 10.7 + 33.65 + 20
+// = 64.35 mm, A_eff = 150 * 64.35 = 96.5 cm².
+void Set_Thermal_Layer(End_Plate_Case* k)
+{
+    k->c.g->config = JOINT_BEAM_SPLICE;
+    Joint_Side_Record* s = &k->c.g->side[0];
+    s->thermal_layer = 1;
+    s->thermal_layer_preloaded = 1;
+    s->thermal_layer_gamma = 1.3;
+    s->thermal_layer_preload = 100e3;
+    s->thermal_layer_edge = 10.0;
+    Init_Plate(&s->thermal_layer_plate);
+    s->thermal_layer_plate.T = 10.0;
+    s->thermal_layer_plate.B = 150.0;
+    Set_Steel(&s->thermal_layer_plate.Material, 235.0, 360.0);
+    k->r->shear_row_pitch[0] = 100.0;
+    k->r->shear_row_pitch[1] = 90.0;
+    k->r->M_d = 80e6;
+    k->joint->geometry = *k->c.g;
+}
+
+TEST(Welded_Components, Component_15_Thermal_Layer)
+{
+    End_Plate_Case k;
+    Set_Thermal_Layer(&k);
+    List_Capture list;
+    ASSERT_EQ(Calc_Joint_GK15(k.joint.get(), 0, k.r, list.file, 2), 0);
+    EXPECT_TRUE(k.r->component_flags & GK_Bit(15));
+    EXPECT_NEAR(k.r->layer_results[1], 150.0 * (10.7 + std::sqrt(2.0) * 7.0 + 18.75 + 5.0 + 20.0), 0.5);
+    // F_c,e,Rd = A_eff f_e / gamma_Me with f_e = sigma_m,zul of the layer.
+    EXPECT_NEAR(k.r->layer_results[0], k.r->layer_results[1] * k.r->layer_results[2] / 1.3, 1.0);
+    // The layer sees the characteristic moment 80 / 1.4 = 57.14 kNm.
+    EXPECT_NE(list.Text().find(" M = 57.14 kNm\n"), std::string::npos);
+    // Not preloaded: nothing to compute; three bolts per row: refused.
+    End_Plate_Case n;
+    Set_Thermal_Layer(&n);
+    n.c.g->side[0].thermal_layer_preloaded = 0;
+    n.joint->geometry = *n.c.g;
+    EXPECT_EQ(Calc_Joint_GK15(n.joint.get(), 0, n.r, nullptr, 0), 0);
+    EXPECT_FALSE(n.r->component_flags & GK_Bit(15));
+    n.c.g->side[0].thermal_layer_preloaded = 1;
+    n.c.g->side[0].bolts_per_row = 3;
+    n.joint->geometry = *n.c.g;
+    EXPECT_EQ(Calc_Joint_GK15(n.joint.get(), 0, n.r, nullptr, 0), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// With the sketch switch the layer's sketch stands between the check and the computation.
+TEST(Welded_Components, Component_15_Sketch_With_The_Sketch_Switch)
+{
+    for (int sketch : {1, 0}) {
+        End_Plate_Case k;
+        Set_Thermal_Layer(&k);
+        List_Capture list;
+        ASSERT_EQ(Calc_Joint_GK15(k.joint.get(), 0, k.r, list.file, 1, sketch), 0);
+        EXPECT_EQ(list.Bytes().find("#SHOWGRAFIC") != std::string::npos, sketch == 1) << sketch;
+    }
 }
 
 }  // namespace

@@ -53,8 +53,8 @@ TEST(SecondModel, WhichCornersGetOne)
         {JOINT_BEAM_TO_COLUMN, 1, JOINT_WELDED, 1, 1, SECOND_MODEL_NONE},
         {JOINT_COLUMN_HEAD, 3, JOINT_WELDED, 1, 1, SECOND_MODEL_NONE}};
     for (const Case& c : cases) {
-        Joint_Record j{};
-        Init_Joint(&j);
+        Proof_Joint p;
+        Joint_Record& j = p.j;
         j.geometry.config = c.config;
         j.geometry.variant = c.variant;
         j.geometry.side[0].joint_type = c.type;
@@ -239,8 +239,8 @@ TEST(SecondModel, ModelTakesOverTheColumnStressesAndTheSmallerStiffness)
 
 TEST(SecondModel, Titles)
 {
-    Joint_Record j{};
-    Init_Joint(&j);
+    Proof_Joint p;
+    Joint_Record& j = p.j;
     j.geometry.side[0].joint_type = JOINT_WELDED;
     j.geometry.side[1].joint_type = JOINT_END_PLATE;
     EXPECT_STREQ(Get_Model_Title(BEAM_SPLICE_MODEL, &j), "Anschluss Träger-Stütze");
