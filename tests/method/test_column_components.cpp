@@ -350,6 +350,35 @@ TEST(Column_Components, Welded_Side_Flange_Weld_Of_An_Inclined_Beam)
     }
 }
 
+// Flange cleats (L 100 x 10, b_a = 200 mm, one row, e2 = 55 mm so w = 90): the cleat leg stands in
+// for the end plate. Column flange: m = 26.1, e = 55, e_min = min(55, (200 - 90)/2) = 55,
+// n = min(55, 1.25 m) = 32.63, l_eff = 164.0 / 173.1: mode 2 (2 * 0.25 * 173.1 * 225 * 235
+// + 32.63 * 352.8e3)/(26.1 + 32.63) = 274.0 kN; the web takes the row's 164.0 mm: 287.1 kN.
+TEST(Column_Components, Flange_Cleat_Side_Column_Flange_And_Web)
+{
+    const Flange_Hand h;
+    Column_Case k;
+    Joint_Side_Record* s = &k.c.g->side[0];
+    s->joint_type = JOINT_FLANGE_CLEATS;
+    s->e2 = 55.0;
+    s->rows = 1;
+    Profile_Record* a = &s->cleat_profile;
+    Init_Profile(a);
+    a->B_FO = 100.0;
+    a->T_FO = a->T_W = 10.0;
+    s->cleat_length = 200.0;
+    Joint_Side_Result_Record* r = k.R();
+    r->tension_rows = r->tension_group_rows = 1;
+    k.Sync();
+    ASSERT_EQ(k.GK(4), 0);
+    ASSERT_EQ(k.GK(3), 0);
+    const double n = 1.25 * h.m;
+    const double F = (2.0 * 0.25 * h.l_row_nc() * 225.0 * 235.0 + n * 2.0 * h.F_t) / (h.m + n);
+    EXPECT_NEAR(F / kN, 274.0, 0.05);
+    EXPECT_NEAR(k.Out().F_t_fc_Rd_row[0], F, 0.05 * kN);
+    EXPECT_NEAR(k.Out().F_t_wc_Rd, Flange_Hand::F_wc(h.l_row()), 0.5 * kN);
+}
+
 // A welded side whose column stiffener sits at the tension flange does not need component 4.
 TEST(Column_Components, Welded_Side_Stiffened_At_Tension_Flange)
 {
