@@ -761,6 +761,8 @@ TEST(End_Plate_Components, Haunch_Toe_As_Stiffener)
     EXPECT_NEAR(w.r->F_t_ep_Rd_row[3], h.F_ep(h.l_row, 2), 1.0);
 }
 
+}  // namespace
+
 namespace {
 
 // With the sketch switch the layer's sketch stands between the check and the computation.
