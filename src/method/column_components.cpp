@@ -262,6 +262,7 @@ void Store_Flange_Row(const GK4_Column_Flange_Record* rec, int k, int i, Joint_S
     r->psi_fc_row[i] = rec->Psi_F[k];
     r->m2_fc_row[i] = rec->M_2[k];
     r->m_fc_row[i] = rec->M_Row[k];
+    r->row_bolts[i] = rec->Bolts_Per_Row[k];
 }
 
 // A row in the lower overhang of the end plate beyond the compression flange: computed again alone,
