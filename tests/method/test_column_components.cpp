@@ -223,6 +223,28 @@ TEST(Column_Components, End_Plate_Sketch_With_The_Sketch_Switch)
     }
 }
 
+// At detail level 0 the column web's components list their own short result lines: V_wp,Rd =
+// 0.9 * 235 * 2483.1 / sqrt3 = 303.2 kN; F_c,wc,Rd = 225.5 * 9 * 235 / sqrt(1 + 1.3 (225.5 * 9 / 2483.1)^2)
+// = 348.92 kN (the compression flange only: the upper flange is listed from detail level 1 on).
+TEST(Column_Components, Web_Components_At_Detail_0)
+{
+    struct Row {
+        int gk;
+        const char* line;
+    };
+    for (const Row& row : {Row{1, " plastische Schubtragfähigkeit V╬\\wp,Rd╬r = (0.9╬/.╬rf╬\\y,w╬r╬/.╬rA╬\\v╬r) / "
+                                    "(3╬/1/2╬r╬/.╬r└╬\\M0╬r) = 303.2 kN\n"},
+                           Row{2, " F╬\\c,w,Rd╬r = ð ╬/.╬r (k╬\\w╬r╬/.╬rb╬\\eff,c╬r╬/.╬rt╬\\w╬r╬/.╬rf╬\\y,w╬r) / └╬\\M0╬r = "
+                                  "348.92 kN\n"}}) {
+        Column_Case k;
+        k.Sync();
+        List_Capture list;
+        ASSERT_EQ(k.GK(row.gk, list.file, 0), 0);
+        const std::string text = list.Text();
+        EXPECT_NE(text.find(In_List(row.line)), std::string::npos) << text;
+    }
+}
+
 // Group mode 1: group value 300 kN over rows of 200 and 150 kN (each below the flange's 400 kN):
 // the excess 50 kN comes off the last row (100 kN); a group value of 170 kN (excess 180 kN) sets the
 // last row to 0 and takes the remaining 30 kN off the row before; a group that is not exceeded
