@@ -223,9 +223,11 @@ TEST(Column_Components, End_Plate_Sketch_With_The_Sketch_Switch)
     }
 }
 
-// At detail level 0 the column web's components list their own short result lines: V_wp,Rd =
+// At detail level 0 the compression components list their own short result lines: V_wp,Rd =
 // 0.9 * 235 * 2483.1 / sqrt3 = 303.2 kN; F_c,wc,Rd = 225.5 * 9 * 235 / sqrt(1 + 1.3 (225.5 * 9 / 2483.1)^2)
-// = 348.92 kN (the compression flange only: the upper flange is listed from detail level 1 on).
+// = 348.92 kN (the compression flange only: the upper flange is listed from detail level 1 on);
+// F_c,fb,Rd of the IPE 300 = W_pl f_y / (h - t_f) with W_pl = 150 * 10.7 * 289.3 + 7.1 * 278.6^2 / 4
+// + (4 - pi) 15^2 (150 - 10.7 - 0.2234 * 15) = 628.36 cm3: 628.36e3 * 235 / 289.3 = 510.42 kN.
 TEST(Column_Components, Web_Components_At_Detail_0)
 {
     struct Row {
@@ -235,7 +237,8 @@ TEST(Column_Components, Web_Components_At_Detail_0)
     for (const Row& row : {Row{1, " plastische Schubtragfähigkeit V╬\\wp,Rd╬r = (0.9╬/.╬rf╬\\y,w╬r╬/.╬rA╬\\v╬r) / "
                                     "(3╬/1/2╬r╬/.╬r└╬\\M0╬r) = 303.2 kN\n"},
                            Row{2, " F╬\\c,w,Rd╬r = ð ╬/.╬r (k╬\\w╬r╬/.╬rb╬\\eff,c╬r╬/.╬rt╬\\w╬r╬/.╬rf╬\\y,w╬r) / └╬\\M0╬r = "
-                                  "348.92 kN\n"}}) {
+                                  "348.92 kN\n"},
+                           Row{7, " F╬\\c,f,Rd╬r = M╬\\c,Rd╬r / (h - t╬\\f╬r) = 510.42 kN\n"}}) {
         Column_Case k;
         k.Sync();
         List_Capture list;
