@@ -99,7 +99,7 @@ int Calc_Joint_GK1(const Joint_Record* joint, int side, Joint_Side_Result_Record
         Print_OLI_Datacheck_Error(list, "");
         return 1;
     }
-    const int result = Calc_GK1_Web_Panel(&rec, P ? list : nullptr, level);
+    const int result = Calc_GK1_Web_Panel(&rec, list, level);
     if (result == 2) {
         // Web slenderness beyond 69 epsilon: the panel needs the shear-field proof.
         Print_Shear_Field_Note(joint, list);
@@ -161,7 +161,7 @@ int Calc_Joint_GK2(const Joint_Record* joint, int side, Joint_Side_Result_Record
         Print_OLI_Datacheck_Error(list, "");
         return 1;
     }
-    Calc_GK2_Web_Compression(&rec, P ? list : nullptr, level);
+    Calc_GK2_Web_Compression(&rec, list, level);
     r->F_c_wc_Rd_lower = rec.F_C_Wc_Rd;
     r->b_eff_c_wc = rec.B_Eff_C_Wc;
     r->component_flags |= GK_Bit(2);
@@ -182,6 +182,7 @@ int Calc_Joint_GK2(const Joint_Record* joint, int side, Joint_Side_Result_Record
         Print_OLI_Datacheck_Error(list, "");
         return 1;
     }
+    // At detail level 0 only the compression flange's value is listed: the upper one has no heading there.
     const int failed = Calc_GK2_Web_Compression(&rec, P ? list : nullptr, level);
     r->F_c_wc_Rd_upper = rec.F_C_Wc_Rd;
     return failed;
@@ -262,6 +263,7 @@ void Store_Flange_Row(const GK4_Column_Flange_Record* rec, int k, int i, Joint_S
     r->psi_fc_row[i] = rec->Psi_F[k];
     r->m2_fc_row[i] = rec->M_2[k];
     r->m_fc_row[i] = rec->M_Row[k];
+    r->row_bolts[i] = rec->Bolts_Per_Row[k];
 }
 
 // A row in the lower overhang of the end plate beyond the compression flange: computed again alone,

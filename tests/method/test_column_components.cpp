@@ -223,6 +223,31 @@ TEST(Column_Components, End_Plate_Sketch_With_The_Sketch_Switch)
     }
 }
 
+// At detail level 0 the compression components list their own short result lines: V_wp,Rd =
+// 0.9 * 235 * 2483.1 / sqrt3 = 303.2 kN; F_c,wc,Rd = 225.5 * 9 * 235 / sqrt(1 + 1.3 (225.5 * 9 / 2483.1)^2)
+// = 348.92 kN (the compression flange only: the upper flange is listed from detail level 1 on);
+// F_c,fb,Rd of the IPE 300 = W_pl f_y / (h - t_f) with W_pl = 150 * 10.7 * 289.3 + 7.1 * 278.6^2 / 4
+// + (4 - pi) 15^2 (150 - 10.7 - 0.2234 * 15) = 628.36 cm3: 628.36e3 * 235 / 289.3 = 510.42 kN.
+TEST(Column_Components, Web_Components_At_Detail_0)
+{
+    struct Row {
+        int gk;
+        const char* line;
+    };
+    for (const Row& row : {Row{1, " plastische Schubtragfähigkeit V╬\\wp,Rd╬r = (0.9╬/.╬rf╬\\y,w╬r╬/.╬rA╬\\v╬r) / "
+                                    "(3╬/1/2╬r╬/.╬r└╬\\M0╬r) = 303.2 kN\n"},
+                           Row{2, " F╬\\c,w,Rd╬r = ð ╬/.╬r (k╬\\w╬r╬/.╬rb╬\\eff,c╬r╬/.╬rt╬\\w╬r╬/.╬rf╬\\y,w╬r) / └╬\\M0╬r = "
+                                  "348.92 kN\n"},
+                           Row{7, " F╬\\c,f,Rd╬r = M╬\\c,Rd╬r / (h - t╬\\f╬r) = 510.42 kN\n"}}) {
+        Column_Case k;
+        k.Sync();
+        List_Capture list;
+        ASSERT_EQ(k.GK(row.gk, list.file, 0), 0);
+        const std::string text = list.Text();
+        EXPECT_NE(text.find(In_List(row.line)), std::string::npos) << text;
+    }
+}
+
 // Group mode 1: group value 300 kN over rows of 200 and 150 kN (each below the flange's 400 kN):
 // the excess 50 kN comes off the last row (100 kN); a group value of 170 kN (excess 180 kN) sets the
 // last row to 0 and takes the remaining 30 kN off the row before; a group that is not exceeded
@@ -348,6 +373,35 @@ TEST(Column_Components, Welded_Side_Flange_Weld_Of_An_Inclined_Beam)
         const std::string text = list.Text();
         EXPECT_NE(text.find(row.result ? " = 1.275  " : " = 0.988  "), std::string::npos) << text;
     }
+}
+
+// Flange cleats (L 100 x 10, b_a = 200 mm, one row, e2 = 55 mm so w = 90): the cleat leg stands in
+// for the end plate. Column flange: m = 26.1, e = 55, e_min = min(55, (200 - 90)/2) = 55,
+// n = min(55, 1.25 m) = 32.63, l_eff = 164.0 / 173.1: mode 2 (2 * 0.25 * 173.1 * 225 * 235
+// + 32.63 * 352.8e3)/(26.1 + 32.63) = 274.0 kN; the web takes the row's 164.0 mm: 287.1 kN.
+TEST(Column_Components, Flange_Cleat_Side_Column_Flange_And_Web)
+{
+    const Flange_Hand h;
+    Column_Case k;
+    Joint_Side_Record* s = &k.c.g->side[0];
+    s->joint_type = JOINT_FLANGE_CLEATS;
+    s->e2 = 55.0;
+    s->rows = 1;
+    Profile_Record* a = &s->cleat_profile;
+    Init_Profile(a);
+    a->B_FO = 100.0;
+    a->T_FO = a->T_W = 10.0;
+    s->cleat_length = 200.0;
+    Joint_Side_Result_Record* r = k.R();
+    r->tension_rows = r->tension_group_rows = 1;
+    k.Sync();
+    ASSERT_EQ(k.GK(4), 0);
+    ASSERT_EQ(k.GK(3), 0);
+    const double n = 1.25 * h.m;
+    const double F = (2.0 * 0.25 * h.l_row_nc() * 225.0 * 235.0 + n * 2.0 * h.F_t) / (h.m + n);
+    EXPECT_NEAR(F / kN, 274.0, 0.05);
+    EXPECT_NEAR(k.Out().F_t_fc_Rd_row[0], F, 0.05 * kN);
+    EXPECT_NEAR(k.Out().F_t_wc_Rd, Flange_Hand::F_wc(h.l_row()), 0.5 * kN);
 }
 
 // A welded side whose column stiffener sits at the tension flange does not need component 4.

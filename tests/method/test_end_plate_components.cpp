@@ -633,6 +633,135 @@ TEST(Welded_Components, Component_15_Thermal_Layer)
 }
 
 }  // namespace
+namespace {
+
+// bolt_group_mode 1: the web of a group carries no more than the group. Component 5's values are
+// set by hand: rows 2 and 3 with l_eff giving F_t,wb,Rd = 200 and 150 kN (f_y t_wb = 1668.5 N/mm),
+// the group of rows 2 and 3 with 300 kN: the excess 50 kN comes off row 3 (100 kN); with a group of
+// 170 kN the excess 180 kN takes row 3 to 0 and its deficit of 30 kN off row 2 (170 kN).
+TEST(End_Plate_Components, Beam_Web_Rows_Limited_By_Their_Group)
+{
+    struct Row {
+        double group_kN, row_2_kN, row_3_kN;
+    };
+    for (const Row& row : {Row{300.0, 200.0, 100.0}, Row{170.0, 170.0, 0.0}, Row{400.0, 200.0, 150.0}}) {
+        End_Plate_Case k;
+        k.c.g->bolt_group_mode = 1;
+        k.r->weld_web.A = 0.0;
+        const double f = 7.1 * 235.0;
+        k.r->component_flags = GK_Bit(5);
+        k.r->l_eff_ep_row[0] = 75.0;
+        k.r->l_eff_ep_row[1] = 200e3 / f;
+        k.r->l_eff_ep_row[2] = 150e3 / f;
+        for (int i = 0; i < 3; ++i) k.r->F_t_ep_Rd_row[i] = 1e9;
+        k.r->l_eff_ep_group[0] = row.group_kN * kN / f;
+        k.r->ep_group_first[0] = 1;
+        k.r->ep_group_last[0] = 2;
+        for (int g = 1; g < 3; ++g) k.r->ep_group_first[g] = k.r->ep_group_last[g] = -1;
+        ASSERT_EQ(k.GK8(), 0);
+        EXPECT_NEAR(k.r->F_t_wb_Rd_group[0] / kN, row.group_kN, 1e-6);
+        EXPECT_NEAR(k.r->F_t_wb_Rd / kN, row.group_kN, 1e-6);
+        EXPECT_NEAR(k.r->F_t_wb_Rd_row[1] / kN, row.row_2_kN, 1e-6) << row.group_kN;
+        EXPECT_NEAR(k.r->F_t_wb_Rd_row[2] / kN, row.row_3_kN, 1e-6) << row.group_kN;
+    }
+}
+
+// The summary of component 8 at detail level 0 (IPE 300 joint, bolt_group_mode 1), byte for byte.
+TEST(End_Plate_Components, Beam_Web_Summary_Printout)
+{
+    End_Plate_Case k;
+    k.c.g->bolt_group_mode = 1;
+    ASSERT_EQ(k.GK5(), 0);
+    Restart_OLI_Writer();
+    List_Capture list;
+    ASSERT_EQ(k.GK8(list.file, 0), 0);
+    // Each line of the paragraph block begins with the list's one blank.
+    const std::string p = std::string(" ") + OLI_Line_Prefix;
+    char row_2[120];
+    std::snprintf(row_2, sizeof row_2, "F╬\\t,wb,Rd,2╬r = %.2lf kN,  b╬\\eff,t╬r = %.1lf mm  (s. Gk 5)\n",
+                  k.r->l_eff_ep_row[1] * 7.1 * 235.0 / kN, k.r->l_eff_ep_row[1]);
+    char values[160];
+    std::snprintf(values, sizeof values, "F╬\\wb,Rd,1╬r = 0.00 kN,  F╬\\wb,Rd,2╬r = %.2lf kN,  F╬\\wb,Rd,3╬r = 309.00 kN\n",
+                  k.r->l_eff_ep_row[1] * 7.1 * 235.0 / kN);
+    const std::string expected = p + "Tragfähigkeit eines Trägerstegs mit Zug (je Schraubenreihe)╬r\n" + p + row_2 + p +
+                                 "F╬\\t,wb,Rd,3╬r = 309.00 kN,  b╬\\eff,t╬r = 185.2 mm  (s. Gk 5)\n" + p +
+                                 "Tragfähigkeiten eines Trägerstegs mit Zugbeanspruchung (einschl. Schraubengruppen, mit "
+                                 "Gk 5, je Schraubenreihe):\n" +
+                                 p + values;
+    const std::string text = list.Blocks();
+    const std::string want = Convert_UTF8_To_CP850(expected);
+    const size_t at = text.find(want.substr(0, 20));
+    ASSERT_NE(at, std::string::npos) << text;
+    EXPECT_EQ(text.substr(at), want);
+}
+
+// Groups of a four-bolt side only when every row with bolts holds two bolts with one row flag.
+TEST(End_Plate_Components, Four_Bolt_Group_Condition)
+{
+    struct Row {
+        int bolts[3], flags[3];
+        bool allowed;
+    };
+    const Row rows[] = {
+        {{2, 2, 2}, {1, 1, 1}, true},    // inner pairs throughout
+        {{2, 0, 2}, {0, 0, 0}, true},    // a row without bolts does not count
+        {{4, 2, 2}, {1, 1, 1}, false},   // a row of four
+        {{2, 2, 2}, {1, 0, 1}, false},   // different flags
+    };
+    for (const Row& row : rows) {
+        End_Plate_Case k;
+        k.c.g->side[0].bolts_per_row = 4;
+        for (int i = 0; i < 3; ++i) {
+            k.r->row_bolts[i] = row.bolts[i];
+            k.r->row_flag[i] = row.flags[i];
+        }
+        EXPECT_EQ(Joint_Bolt_Groups_Allowed(&k.c.g->side[0], k.r, 3), row.allowed) << row.bolts[0] << row.flags[1];
+    }
+    End_Plate_Case two;
+    EXPECT_TRUE(Joint_Bolt_Groups_Allowed(&two.c.g->side[0], two.r, 3));
+}
+
+}  // namespace
+namespace {
+void Set_Haunched_Plate(End_Plate_Case* k, int rolled)
+{
+    // IPE 300 with a haunch at the lower flange: L_v = 600, alpha_v = 20 degrees, h_v = 600 tan 20 =
+    // 218.4 mm; the joint section is 518.4 mm deep with 10.7 mm flanges.
+    Joint_Beam_Record* b = &k->r->beam_data;
+    b->beam.Rolled = rolled;
+    b->haunch_present = 1;
+    b->haunch_length = 600.0;
+    b->haunch_angle = 20.0;
+    b->joint_section.H = 300.0 + 600.0 * std::tan(20.0 * M_PI / 180.0);
+    k->c.g->side[0].rows = 4;
+    k->c.g->side[0].end_plate.L = 80.0 + b->joint_section.H + 30.0;
+    k->r->row_pitch[2] = 200.0;
+    k->r->row_bolts[3] = 2;
+    k->r->tension_rows = k->r->tension_group_rows = 4;
+    k->r->e_u = k->c.g->side[0].end_plate.L - 430.0;
+}
+// The rolled beam's lower flange at the toe of the haunch stiffens the end plate: row 4 (430 mm
+// from the upper edge) lies 430 - (80 + 300) = 50 mm below the toe flange (no weld there), a row
+// next to a stiffener with alpha from Figure 6.11 (l_eff above 4 m + 1.25 e). A haunch cut from
+// a welded beam is no such stiffener: row 4 is an ordinary row, l_eff = 4 m + 1.25 e = 185.2 mm.
+TEST(End_Plate_Components, Haunch_Toe_As_Stiffener)
+{
+    const Hand h;
+    End_Plate_Case k;
+    Set_Haunched_Plate(&k, 1);
+    ASSERT_EQ(k.GK5(), 0);
+    EXPECT_NEAR(k.r->m2_ep_row[3], 50.0, 0.01);
+    EXPECT_GT(k.r->l_eff_ep_row[3], h.l_row + 1.0);
+    EXPECT_LT(k.r->l_eff_ep_row[3], h.l_row_max);
+    End_Plate_Case w;
+    Set_Haunched_Plate(&w, 0);
+    ASSERT_EQ(w.GK5(), 0);
+    EXPECT_EQ(w.r->m2_ep_row[3], 0.0);
+    EXPECT_NEAR(w.r->l_eff_ep_row[3], h.l_row, 0.05);
+    EXPECT_NEAR(w.r->F_t_ep_Rd_row[3], h.F_ep(h.l_row, 2), 1.0);
+}
+
+}  // namespace
 
 namespace {
 
