@@ -1,4 +1,4 @@
-// Profiles, plates and bolts of the stiffener and splice tests: a rolled IPE 300 and a welded
+// Profiles, plates and bolts of the proof tests: rolled IPE 300 and HEB 200 and a welded
 // I-section in S235, a plate of given thickness, width and length, and an M16 8.8 bolt.
 #pragma once
 
@@ -7,20 +7,26 @@
 #include "material/profile.h"
 #include "material/profile_check.h"
 
-// IPE 300: h 300, b 150, t_w 7.1, t_f 10.7, r 15.
-inline void Set_IPE_300(Profile_Record* p)
+// A rolled I-section in S235 with equal flanges.
+inline void Set_Rolled_I(Profile_Record* p, double h, double b, double t_w, double t_f, double r)
 {
     Init_Profile(p);
     p->Shape_Type = 4;
     p->Rolled = 1;
-    p->H = 300;
-    p->B_FO = p->B_FU = 150;
-    p->T_W = 7.1;
-    p->T_FO = p->T_FU = 10.7;
-    p->R = 15;
+    p->H = h;
+    p->B_FO = p->B_FU = b;
+    p->T_W = t_w;
+    p->T_FO = p->T_FU = t_f;
+    p->R = r;
     Set_Material_Default(&p->Material);
     Check_Profile(p, nullptr, 0, "");
 }
+
+// IPE 300: h 300, b 150, t_w 7.1, t_f 10.7, r 15.
+inline void Set_IPE_300(Profile_Record* p) { Set_Rolled_I(p, 300, 150, 7.1, 10.7, 15); }
+
+// HEB 200: h 200, b 200, t_w 9, t_f 15, r 18.
+inline void Set_HEB_200(Profile_Record* p) { Set_Rolled_I(p, 200, 200, 9, 15, 18); }
 
 // Welded I 400 x 200 x 8 x 12 with 5 mm flange welds.
 inline void Set_Welded_I_400(Profile_Record* p)

@@ -7,7 +7,6 @@
 
 #include "base/datafile.h"
 #include "joint/joint_datacheck.h"
-#include "material/profile_check.h"
 #include "proof/proof_driver.h"
 #include "proof_fixtures.h"
 #include "section_fixtures.h"
@@ -15,20 +14,6 @@
 namespace {
 
 constexpr double kN = 1e3, kNm = 1e6;
-
-void Set_HEB_200(Profile_Record* p)
-{
-    Init_Profile(p);
-    p->Shape_Type = 4;
-    p->Rolled = 1;
-    p->H = 200;
-    p->B_FO = p->B_FU = 200;
-    p->T_W = 9;
-    p->T_FO = p->T_FU = 15;
-    p->R = 18;
-    Set_Material_Default(&p->Material);
-    Check_Profile(p, nullptr, 0, "");
-}
 
 // IPE 300 on HEB 200, S235, end plate 15 x 150 (w = 90), M20 10.9, three rows: one in the
 // extension 40 mm above the flange (h_p,o 80), pitches 100 and 90; flange welds 7, web welds 4.

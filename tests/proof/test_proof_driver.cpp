@@ -348,3 +348,24 @@ TEST(ProofDriver, FrameCorner1ProvesTheEndPlateSpliceInTheBeamAsASecondModel)
     ASSERT_NE(splice, std::string::npos) << text;
     EXPECT_LT(welded, splice);
 }
+
+TEST(ProofDriver, FrameCorner3WithTheComponentMethodHeadsBothModels)
+{
+    // With the component method the case opens the model's heading, named by its end-plate side,
+    // with its calculation model; the column splice follows at the same level.
+    Driver_Case d;
+    d.j.component_selection = 0;
+    d.j.aux_switch_a = 1;
+    d.j.bending_resistance = 1;
+    const std::string text = Run_Frame_Corner(d, 3);
+    const size_t model = text.find("\xCE@1.1. Stirnblechsto\xE1 (Tr\x84ger)");
+    const size_t calculation = text.find("Berechnungsmodell:\xCEr Tr\x84gersto\xE1\n");
+    const size_t second = text.find("\xCE@1.2. Stirnblechsto\xE1 (St\x81tze)");
+    ASSERT_NE(model, std::string::npos) << text;
+    EXPECT_LT(model, calculation);
+    EXPECT_LT(calculation, second);
+    EXPECT_NE(second, std::string::npos);
+    EXPECT_EQ(Joint_Model.results[0].side[0].U_Second_Model, Joint_Splice_Model.results[0].side[0].U_Side);
+    EXPECT_GT(Joint_Model.results[0].side[0].U_Second_Model, 0.0);
+    EXPECT_EQ(d.j.results_flag, 0);
+}
