@@ -143,6 +143,40 @@ TEST(Column_Components, Column_Flange_Rows_And_Group)
     EXPECT_EQ(r.fc_group_last[0], 2);
 }
 
+// Four bolts per row on a plate as wide as the flange (b_p 200, e2 25, w_2 30): rows that all hold
+// their two inner bolts (25 + 30 = 55 mm from the edge, the gauge 90 of the two-bolt joint) form the
+// group of the options, rows 1 to 3 in mode 1: 4 * 0.25 * 326.575 * 15^2 * 235 / 26.1 = 661.6 kN
+// (mode 2 with n = 1.25 m = 32.6 gives 735.0 kN). A row with all four bolts switches the groups off:
+// no group value, no row flagged.
+TEST(Column_Components, Column_Flange_Groups_Of_A_Four_Bolt_Side)
+{
+    const Flange_Hand h;
+    for (int bolts_row_2 : {2, 4}) {
+        Column_Case k;
+        Joint_Side_Record* s = &k.c.g->side[0];
+        s->bolts_per_row = 4;
+        s->end_plate.B = 200.0;
+        s->e2 = 25.0;
+        s->w2 = 30.0;
+        k.c.g->four_bolt_method = 2;
+        for (int i = 0; i < 3; ++i) k.R()->row_flag[i] = 1;
+        k.R()->row_bolts[1] = bolts_row_2;
+        k.Sync();
+        List_Capture list;
+        ASSERT_EQ(k.GK(4, list.file, 2), 0) << bolts_row_2 << list.Text();
+        const Joint_Side_Result_Record& r = k.Out();
+        if (bolts_row_2 == 2) {
+            EXPECT_NEAR(r.m_fc_row[0], h.m, 0.05);
+            EXPECT_NEAR(r.F_t_fc_Rd, 4.0 * 0.25 * h.l_group() * 225.0 * 235.0 / h.m, 0.05 * kN);
+            EXPECT_NEAR(r.F_t_fc_Rd / kN, 661.6, 0.05);
+            for (int i = 0; i < 3; ++i) EXPECT_EQ(r.fc_group_flag[i], 1) << i;
+        } else {
+            EXPECT_EQ(r.F_t_fc_Rd, 0.0);
+            for (int i = 0; i < 3; ++i) EXPECT_EQ(r.fc_group_flag[i], 0) << i;
+        }
+    }
+}
+
 // Component 3 after component 4: b_eff,t,wc = l_eff of the flange (6.2.6.3(3)); rows 164.0 mm give
 // omega = 1/sqrt(1 + 1.3 (164.0 * 9 / 2483)^2) = 0.8278 and 287.1 kN, the group 326.6 mm 411.2 kN.
 TEST(Column_Components, Column_Web_Tension_Rows_And_Group)
