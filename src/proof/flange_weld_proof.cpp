@@ -101,6 +101,9 @@ void Check_Flange_Weld_Directional(Joint_Record* joint, int side, const Joint_Si
     c.Packing = 0;
     c.Options = WC_OPT_DIRECTIONAL;
     c.Load_Kind = 0;
+    // The connection proves the welds for the load; without this it only gives the strengths and
+    // the inclined flange would pass with U = 0.
+    c.Proofs = 1;
     // Plate 2: the beam flange, its thickness across the weld.
     c.Plate_2.T = std::cos(f.alpha * DEG) * f.t_f;
     Copy_Material(&r->beam_data.beam.Material, &c.Plate_2.Material);

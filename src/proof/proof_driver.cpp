@@ -2,6 +2,8 @@
 
 #include "proof/proof_driver.h"
 
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include <cmath>
@@ -9,11 +11,13 @@
 
 #include "annex/nad_citation.h"
 #include "annex/nad_print.h"
+#include "app/startup.h"
 #include "base/datafile.h"
 #include "base/oli.h"
 #include "base/oli_heading.h"
 #include "base/oli_marks.h"
 #include "base/oli_symbols.h"
+#include "drawing/joint_drawing.h"
 #include "fastener/bolt_calc.h"
 #include "joint/design_forces.h"
 #include "joint/force_print.h"
@@ -33,15 +37,18 @@
 #include "proof/load_case_results.h"
 #include "proof/proof_options.h"
 #include "proof/result_table.h"
+#include "proof/second_model.h"
 #include "proof/side_models.h"
 #include "proof/splice_check.h"
 #include "proof/splice_table.h"
 #include "proof/utilisation_table.h"
+#include "proof/web_shear_proof.h"
 
 #define OLI_BOLD_B OLI_ESC "B"
 
 Joint_Record Joint_Model;
 Joint_Record Joint_Splice_Model;
+int Joint_Plot_File_State = JOINT_PLOT_NOT_ASKED;
 
 namespace {
 
@@ -188,6 +195,10 @@ struct Run_State {
     Joint_Class cls;
     int result_mode;
     int sketches;
+    double sketch_scale;       // n of 1:n for the later sketches, a tenth of the drawing's result
+    Joint_Record* second;      // the second model of this run, none without one
+    int second_kind;           // Second_Model_Kind
+    int case_level;            // heading level inside the open load case
     int first_failed;          // 0-based, -1 none
     char failed_cases[FAILED_CASES_SIZE];
     int messages;
@@ -231,6 +242,36 @@ void Print_Two_Side_Note(Run_State& r)
     Add_OLI_Para_Space(0.3);
 }
 
+// The drawing of the joint ("Grafik"), with the plot file of the position; with two sides also
+// each side on its own (into the list only).
+void Print_Joint_Sketches(Run_State& r)
+{
+    FILE* l = r.list;
+    Joint_Record* m = r.model;
+    const Print_Control_Record& pc = r.joint->print_control;
+    End_OLI_Paragraph(l);
+    const char* plot = TypV_IM_Start.plot_file_name;
+    // An older plot file of the position must not pass for this run's drawing: it is removed, and
+    // whatever the drawing leaves under the name afterwards is this run's.
+    if (*plot) std::remove(plot);
+    const double k = Draw_Joint_Sketch_Print(m, m->geometry.sides, nullptr, pc.scale, m->load_cases.kind, l,
+                                             pc.result_mode, pc.graphics);
+    if (*plot) {
+        std::error_code error;
+        Joint_Plot_File_State = std::filesystem::is_regular_file(plot, error) ? JOINT_PLOT_WRITTEN : JOINT_PLOT_FAILED;
+    }
+    r.sketch_scale = 0.1 * k;
+    if (m->geometry.sides != JOINT_SIDES_BOTH) return;
+    Printf_OLI(l, "%s" OLI_HEAD "Anschluss rechts\n", OLI_Line_Prefix);
+    End_OLI_Paragraph(l);
+    const double k_right = Draw_Joint_Sketch_Print(m, 0, nullptr, pc.scale, m->load_cases.kind, l, pc.result_mode, 0);
+    Add_OLI_Para_Space(0.3);
+    Printf_OLI(l, "%s" OLI_HEAD "Anschluss links\n", OLI_Line_Prefix);
+    End_OLI_Paragraph(l);
+    const double k_left = Draw_Joint_Sketch_Print(m, 1, nullptr, pc.scale, m->load_cases.kind, l, pc.result_mode, 0);
+    r.sketch_scale = 0.1 * std::max(std::trunc(k_right), std::trunc(k_left));
+}
+
 void Print_Prologue(Run_State& r)
 {
     FILE* l = r.list;
@@ -238,7 +279,7 @@ void Print_Prologue(Run_State& r)
     const Print_Control_Record& pc = r.joint->print_control;
     OLI_setFlags(l, 0x380);
     if (pc.input || pc.material_factors) Open_Heading(l, 0, "Eingabeprotokoll", true);
-    // The joint sketch ("Grafik") belongs to the printed joint drawing, which this build lacks.
+    if (pc.graphics) Print_Joint_Sketches(r);
     if (m->geometry.sides == JOINT_SIDES_BOTH) Print_Two_Side_Note(r);
     if (pc.input) {
         if (m->common_material) {
@@ -262,6 +303,19 @@ void Print_Prologue(Run_State& r)
         Add_OLI_Para_Space(0.3);
         --Joint_Heading_Level;
     }
+}
+
+// "Ergebnistabelle": the utilisation table of the model and, with a second model, its own.
+void Print_Result_Tables(const Run_State& r)
+{
+    FILE* l = r.list;
+    Open_Heading(l, 0, "Ergebnistabelle", true);
+    if (r.cls == COVER_SPLICE) Print_Splice_Utilisation(r.model, l);
+    else Print_Utilisation_Table(r.model, l, Get_Model_Title(r.second_kind, r.model));
+    if (!r.second) return;
+    const Joint_Geometry_Record& g2 = r.second->geometry;
+    if (g2.config == JOINT_BEAM_SPLICE && g2.side[0].joint_type == JOINT_COVER_PLATES) Print_Splice_Utilisation(r.second, l);
+    else Print_Utilisation_Table(r.second, l, Get_Second_Model_Title(r.second_kind, r.model, 0));
 }
 
 const Load_Case_Row_Record* Case_Rows(const Joint_Record* m) { return Get_Active_Load_Cases(&m->load_cases); }
@@ -296,18 +350,65 @@ bool Stiffness_Wanted(const Joint_Record* m, int s)
            !(m->geometry.config == JOINT_BEAM_SPLICE && m->geometry.side[s].joint_type == JOINT_WELDED);
 }
 
-// One side of one case; true when a step failed.
-bool Compute_Side(Run_State& r, int k, int s)
+// Outcome of one side of a case: a step failed; the side ends there (no second model); the
+// design forces failed.
+enum { SIDE_FAILED = 1, SIDE_ENDED = 2, SIDE_NO_FORCES = 4 };
+
+// Design forces of side s of case k of a model and, with the section-check option, the section
+// at the cut.
+int Compute_Design_Forces(const Run_State& r, Joint_Record* m, int k, int s, int variant)
+{
+    if (m->nonzero_case_count <= 0) return 0;
+    FILE* l = r.list;
+    if (Calc_Design_Forces(m, &m->results[k], k, s, l, r.result_mode, r.sketches, r.joint->print_control.intermediate_results, variant)) {
+        if (l) {
+            Print_OLI_Calc_Error(l, "der Bemessungsgrößen");
+            Add_OLI_Para_Space(0.3);
+        }
+        return SIDE_FAILED | SIDE_NO_FORCES;
+    }
+    return Opt_Section_At_Cut(m) && Check_Section_At_Cut(m, s, &m->results[k], l, r.result_mode) ? SIDE_FAILED : 0;
+}
+
+// Component method, proofs and rotational stiffness of side s of case k of a model (the joint
+// model or the second model).
+int Compute_Resistance(const Run_State& r, Joint_Record* m, int k, int s, int input_config, const char* member,
+                       bool* resistance_failed)
+{
+    Load_Case_Result_Record* results = &m->results[k];
+    FILE* l = r.list;
+    const int mode = r.result_mode;
+    if (Calc_Joint_Resistance(m, s, results, l, mode, r.sketches, r.joint->print_control.intermediate_results, r.messages)) {
+        *resistance_failed = true;
+        if (m->input_state) results->U_Joint = results->side[s].U_Side = -1.0;
+        return SIDE_FAILED;
+    }
+    int outcome = 0;
+    if (m->input_state && Check_Joint_Proofs(m, s, results, input_config, member, l, mode, r.sketches)) {
+        if (!Stiffness_Wanted(m, s)) return SIDE_FAILED | SIDE_ENDED;
+        outcome = SIDE_FAILED;
+    }
+    if (Stiffness_Wanted(m, s)) {
+        if (l) {
+            End_OLI_Paragraph(l);
+            OLI_reserveSpaceCM(l, 3.0);
+            Print_OLI_Heading(l, Joint_Heading_Level, "Rotationssteifigkeit");
+            Add_OLI_Para_Space(0.3);
+        }
+        if (Calc_Rotational_Stiffness(m, s, &results->side[s], k, l, mode)) outcome |= SIDE_FAILED;
+        if (l) Add_OLI_Para_Space(0.3);
+    }
+    return outcome;
+}
+
+int Compute_Side(Run_State& r, int k, int s)
 {
     Joint_Record* m = r.model;
     Load_Case_Result_Record* results = &m->results[k];
     FILE* l = r.list;
     const Print_Control_Record& pc = r.joint->print_control;
-    const int mode = r.result_mode;
-    if (l && m->geometry.sides == JOINT_SIDES_BOTH) {
-        Open_Heading(l, 0x10, s == 0 ? "Anschluss rechts" : "Anschluss links", false);
-    }
-    bool failed = false;
+    if (l && m->geometry.sides == JOINT_SIDES_BOTH) Open_Heading(l, 0x10, s == 0 ? "Anschluss rechts" : "Anschluss links", false);
+    else if (l && r.second_kind == BEAM_SPLICE_MODEL) Open_Heading(l, 0x10, "geschweißter Anschluss", false);
     if (m->geometry.config != JOINT_BEAM_SPLICE && m->geometry.sides > 0) {
         Copy_Profile(&r.joint->geometry.column.profile, &m->geometry.column.profile);
         if (s == 1) {
@@ -318,55 +419,127 @@ bool Compute_Side(Run_State& r, int k, int s)
     }
     m->bending_resistance = r.saved_force_proof;
     m->partial_forces = r.saved_partial_forces;
-    if (r.cls == COVER_SPLICE) {
-        if (m->nonzero_case_count > 0 && Calc_Design_Forces(m, results, k, s, l, mode, r.sketches, pc.intermediate_results, r.joint->geometry.variant)) {
-            Print_OLI_Calc_Error(l, "der Bemessungsgrößen");
-            Add_OLI_Para_Space(0.3);
-            failed = true;
-        }
-        // The splice check takes both beams of the case at once, after the last side's forces.
-        if (m->input_state && (s == 1 || !Is_Side_Present(&m->geometry, 1))) {
-            if (m->nonzero_case_count == 0 && l) {
-                Printf_OLI(l, "%skeine Belastung vorhanden  " SYM_ARROW "  Nachweise werden nicht geführt %s\n",
-                           OLI_Line_Prefix, Get_OLI_Mark_Blue_Alert());
-            } else if (Check_Splice_Plates(m, pc.result_mode == 3 ? -1 : k, results, l, !Refresh_Mode)) {
-                // A failed splice check fails the case; it is no longer ignored.
-                failed = true;
-            }
-            if (l) Add_OLI_Para_Space(0.3);
-        }
-    } else {
+    if (r.cls != COVER_SPLICE) {
         Print_Joint_GK_Selection(m, s, l, 0);
-        if (m->nonzero_case_count > 0) {
-            if (Calc_Design_Forces(m, results, k, s, l, mode, r.sketches, pc.intermediate_results, r.joint->geometry.variant)) {
-                if (l) {
-                    Print_OLI_Calc_Error(l, "der Bemessungsgrößen");
-                    Add_OLI_Para_Space(0.3);
-                }
-                return true;
-            }
-            if (Opt_Section_At_Cut(m) && Check_Section_At_Cut(m, s, results, l, mode)) failed = true;
-        }
-        if (Calc_Joint_Resistance(m, s, results, l, mode, r.sketches, pc.intermediate_results, r.messages)) {
+        const int forces = Compute_Design_Forces(r, m, k, s, r.joint->geometry.variant);
+        // Without design forces the side stops here; a second model still takes its turn.
+        if (forces & SIDE_NO_FORCES) return SIDE_FAILED;
+        bool resistance_failed = false;
+        return forces | Compute_Resistance(r, m, k, s, r.joint->geometry.config, nullptr, &resistance_failed);
+    }
+    bool failed = false;
+    if (m->nonzero_case_count > 0 && Calc_Design_Forces(m, results, k, s, l, r.result_mode, r.sketches, pc.intermediate_results, r.joint->geometry.variant)) {
+        Print_OLI_Calc_Error(l, "der Bemessungsgrößen");
+        Add_OLI_Para_Space(0.3);
+        failed = true;
+    }
+    // The splice check takes both beams of the case at once, after the last side's forces.
+    if (m->input_state && (s == 1 || !Is_Side_Present(&m->geometry, 1))) {
+        if (m->nonzero_case_count == 0 && l) {
+            Printf_OLI(l, "%skeine Belastung vorhanden  " SYM_ARROW "  Nachweise werden nicht geführt %s\n",
+                       OLI_Line_Prefix, Get_OLI_Mark_Blue_Alert());
+        } else if (Check_Splice_Plates(m, pc.result_mode == 3 ? -1 : k, results, l, !Refresh_Mode)) {
+            // A failed splice check fails the case; it is no longer ignored.
             failed = true;
-            if (m->input_state) results->U_Joint = results->side[s].U_Side = -1.0;
-        } else {
-            if (m->input_state && Check_Joint_Proofs(m, s, results, r.joint->geometry.config, nullptr, l, mode, r.sketches)) {
-                failed = true;
-                if (!Stiffness_Wanted(m, s)) return true;
-            }
-            if (Stiffness_Wanted(m, s)) {
-                if (l) {
-                    End_OLI_Paragraph(l);
-                    OLI_reserveSpaceCM(l, 3.0);
-                    Print_OLI_Heading(l, Joint_Heading_Level, "Rotationssteifigkeit");
-                    Add_OLI_Para_Space(0.3);
-                }
-                if (Calc_Rotational_Stiffness(m, s, &results->side[s], k, l, mode)) failed = true;
-                if (l) Add_OLI_Para_Space(0.3);
-            }
+        }
+        if (l) Add_OLI_Para_Space(0.3);
+    }
+    return failed ? SIDE_FAILED : 0;
+}
+
+// Closes the headings opened inside the load case (side and model headings).
+void Close_Case_Headings(const Run_State& r)
+{
+    if (!r.list) return;
+    while (Joint_Heading_Level > r.case_level) {
+        OLI_setBookmark(r.list, 0x11, nullptr);
+        --Joint_Heading_Level;
+    }
+}
+
+// The sketch scale for a drawing inside a case: 0 (fitted) unless the print control fixes one.
+double Case_Sketch_Scale(const Run_State& r) { return r.joint->print_control.scale > 0.1 ? r.sketch_scale : 0.0; }
+
+// "Berechnungsmodell" line of a model that is not the joint as entered, with its sketch.
+void Print_Calculation_Model(Run_State& r, Joint_Record* m, int view, const char* text, double angle, bool sketch)
+{
+    FILE* l = r.list;
+    const Print_Control_Record& pc = r.joint->print_control;
+    Printf_OLI(l, "%s%sBerechnungsmodell:" OLI_RST " %s", OLI_Line_Prefix, pc.graphics && r.result_mode == 2 ? OLI_UNDERLINE : "", text);
+    if (std::fabs(angle) > 0.1) Printf_OLI(l, " mit einer Neigung von %.2lf° gegen die Horizontale", angle);
+    Printf_OLI(l, "\n");
+    if (pc.graphics && r.sketches && sketch) {
+        End_OLI_Paragraph(l);
+        const double k = Draw_Joint_Sketch_Print(m, view, nullptr, Case_Sketch_Scale(r), -1, l, 0, 0);
+        if (m == r.second) r.sketch_scale = 0.1 * k;
+    } else {
+        Add_OLI_Para_Space(0.3);
+    }
+}
+
+// Headings of the models in a case: the joint beside its second model, the turned model of the
+// lying classes and frame corner 3.
+void Print_Model_Headings(Run_State& r)
+{
+    FILE* l = r.list;
+    const Joint_Record* m = r.model;
+    const Print_Control_Record& pc = r.joint->print_control;
+    if (!l || Opt_Component_Selection(m) == 2) return;
+    if (!(pc.input || pc.design_values || pc.material_factors || r.result_mode >= 1)) return;
+    if (r.second_kind != SECOND_MODEL_NONE) Open_Heading(l, 0x10, Get_Model_Title(r.second_kind, m), false);
+    if (r.result_mode < 1) return;
+    const bool lying = r.cls == LYING_CORNER || r.cls == LYING_T;
+    if (lying) Print_Calculation_Model(r, r.model, m->geometry.sides, "vertikaler Stützen-Träger-Anschluss", 0.0, r.result_mode > 1);
+    else if (r.cls == CORNER_3) Print_Calculation_Model(r, r.model, m->geometry.sides, "Trägerstoß", m->geometry.side[0].joint_angle, true);
+}
+
+// The second model of side s in case k, after the model's side; true when it failed.
+bool Compute_Second_Side(Run_State& r, int k, int s)
+{
+    Joint_Record* m = r.model;
+    Joint_Record* m2 = r.second;
+    FILE* l = r.list;
+    const bool column = r.second_kind == COLUMN_SPLICE_MODEL;
+    if (l) {
+        End_OLI_Paragraph(l);
+        Close_Case_Headings(r);
+        Open_Heading(l, 0x10, Get_Second_Model_Title(r.second_kind, m, s), false);
+    }
+    Set_Second_Model_Forces(r.second_kind, &m->results[k].side[s], m2, k);
+    if (l && column && r.result_mode >= 1)
+        Print_Calculation_Model(r, m2, s, "Stützenstoß", m2->geometry.side[s].joint_angle, true);
+    const int detail = r.result_mode == 3 || r.result_mode == 4 ? 1 : r.result_mode;
+    bool failed = false, resistance_failed = false;
+    if (Check_Joint_Data(&m2->geometry, 0, l, detail, !Refresh_Mode)) {
+        if (l) {
+            Printf_OLI(l, "%s" OLI_HEAD "%sFehler in den Eingabedaten  " SYM_ARROW "  Nachweise werden nicht geführt !!%s\n",
+                       OLI_Line_Prefix, Get_OLI_Colour_Red(), Get_OLI_Colour_Reset());
+            Add_OLI_Para_Space(0.3);
+        }
+        m->results_flag = 1;
+        failed = true;
+    } else {
+        Calc_All_Design_Forces(m2);
+        const int forces = Compute_Design_Forces(r, m2, k, s, 0);
+        failed = forces != 0;
+        if (!(forces & SIDE_NO_FORCES) &&
+            Compute_Resistance(r, m2, k, s, 0, column ? "Stützen" : nullptr, &resistance_failed))
+            failed = true;
+        Merge_Second_Model_Case(r.second_kind, &m->results[k], &m2->results[k], s, resistance_failed && m2->input_state);
+    }
+    if (l) {
+        End_OLI_Paragraph(l);
+        OLI_setBookmark(l, 0x11, nullptr);
+        --Joint_Heading_Level;
+        if (m->geometry.sides == JOINT_SIDES_BOTH) {
+            OLI_setBookmark(l, 0x10, nullptr);
+            ++Joint_Heading_Level;
         }
     }
+    const Joint_Geometry_Record& g = m->geometry;
+    if (column && g.side[0].joint_type == JOINT_WELDED && g.intermediate_plate.T > 0.1 &&
+        Check_Intermediate_Plate(m, &m->results[k], s, &m2->results[k], s, l, r.result_mode))
+        failed = true;
     return failed;
 }
 
@@ -381,12 +554,17 @@ void Close_Side(const Run_State& r)
 void Compute_Case(Run_State& r, int k, bool heading)
 {
     if (r.list && heading) Print_Case_Heading(r, k, false);
+    r.case_level = Joint_Heading_Level;
+    Print_Model_Headings(r);
     bool failed = false;
     for (int s = 0; s < 2; ++s) {
         if (!Is_Side_Present(&r.model->geometry, s)) continue;
-        if (Compute_Side(r, k, s)) failed = true;
+        const int outcome = Compute_Side(r, k, s);
+        if (outcome & SIDE_FAILED) failed = true;
+        if (r.second && !(outcome & SIDE_ENDED) && Compute_Second_Side(r, k, s)) failed = true;
         Close_Side(r);
     }
+    Close_Case_Headings(r);
     if (failed) {
         Append_Failed_Case(r.failed_cases, k + 1);
         if (r.first_failed < 0) r.first_failed = k;
@@ -670,10 +848,12 @@ void Run_Joint_Proofs(Joint_Record* joint, FILE* list)
 {
     if (!joint) return;
     Run_State r{};
+    Joint_Plot_File_State = JOINT_PLOT_NOT_ASKED;
     r.joint = joint;
     r.model = &Joint_Model;
     r.list = list;
     r.cls = Classify_Joint(joint);
+    r.second_kind = Get_Second_Model_Kind(joint);
     r.first_failed = -1;
     r.messages = !Refresh_Mode;
     Prepare_Caller_Joint(joint, r.cls);
@@ -695,6 +875,10 @@ void Run_Joint_Proofs(Joint_Record* joint, FILE* list)
         m->results_flag = 1;
         joint->results_flag = 1;
     } else {
+        if (r.second_kind != SECOND_MODEL_NONE) {
+            r.second = &Joint_Splice_Model;
+            Build_Second_Model(joint, m, r.second, r.second_kind);
+        }
         Calc_All_Design_Forces(m);
         const bool silent = mode >= 3;
         r.list = silent ? nullptr : list;
@@ -703,11 +887,10 @@ void Run_Joint_Proofs(Joint_Record* joint, FILE* list)
         Run_Load_Cases(r);
         r.list = list;
         if (r.first_failed >= 0) m->results_flag = 1;
-        if (mode == 3 && list) {
-            Open_Heading(list, 0, "Ergebnistabelle", true);
-            if (r.cls == COVER_SPLICE) Print_Splice_Utilisation(m, list);
-            else Print_Utilisation_Table(m, list, "");
-        }
+        if (mode == 3 && list) Print_Result_Tables(r);
+        // The column splice's column stresses and stiffness belong to the joint's results in
+        // every result mode, not only where the tables are printed.
+        if (r.second_kind == COLUMN_SPLICE_MODEL) Take_Over_Column_Splice_Results(m, r.second);
         if (m->input_state) {
             if (m->nonzero_case_count == 0) {
                 m->governing_case = 1;

@@ -13,6 +13,12 @@
 extern Joint_Record Joint_Model;
 extern Joint_Record Joint_Splice_Model;
 
+// The position's plot file (TypV_IM_Start.plot_file_name) after the last run: not asked for
+// (no list, "Grafik" off or no name), written, or asked for and not written. A file that could
+// not be made or written has been reported by the message routine and is not left under the name.
+enum { JOINT_PLOT_FAILED = -1, JOINT_PLOT_NOT_ASKED = 0, JOINT_PLOT_WRITTEN = 1 };
+extern int Joint_Plot_File_State;
+
 // Room of the failure list " Lk 1, Lk 2 ..." that the final result names.
 constexpr size_t FAILED_CASES_SIZE = 56;
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -158,6 +159,131 @@ TEST_F(FlangeWelds, InclinedFlangeWithoutResistanceIsReported)
     EXPECT_NE(list.Bytes().find("aus Flanschneigung sind gesondert nachzuweisen"), std::string::npos);
     EXPECT_EQ(r.U_Welds, 0.0);
 }
+
+// Directional method (EN 1993-1-8 4.5.3.2) for the welds of an inclined flange: two fillet welds
+// a = 7 over l_w = (b_f + 2 r)/2 = (150 + 30)/2 = 90 mm each (executed at full length, l_eff =
+// l_w) carry the flange force F. The welds meet the plate at theta and 180 - theta; the throat
+// bisects that angle, so sigma_perp = F sin(theta/2)/(2 a l), tau_perp = F cos(theta/2)/(2 a l),
+// condition 1: sqrt(sigma² + 3 tau²) <= f_u/(beta_w gamma_M2) = 360/(0.8 1.25) = 360 N/mm²,
+// condition 2: sigma_perp <= 0.9 f_u/gamma_M2 = 259.2 N/mm².
+double Hand_U_Inclined_Flange_Welds(double F, double theta_deg)
+{
+    const double a = 7.0, l = 90.0, DEG = M_PI / 180.0;
+    double U = 0.0;
+    for (double theta : {theta_deg, 180.0 - theta_deg}) {
+        const double sigma = F * std::sin(theta / 2.0 * DEG) / (2.0 * a * l);
+        const double tau = F * std::cos(theta / 2.0 * DEG) / (2.0 * a * l);
+        U = std::max({U, std::sqrt(sigma * sigma + 3.0 * tau * tau) / 360.0, sigma / 259.2});
+    }
+    return U;
+}
+
+struct Directional_Case {
+    double angle_t, N_bt;        // tension flange weld angle, force
+    double angle_c, N_bc;        // compression flange weld angle, force
+    double contact_share;
+    double U_expected;
+    bool reported;               // "gesondert nachzuweisen"
+};
+
+class DirectionalDeflection : public FlangeWelds, public testing::WithParamInterface<Directional_Case> {};
+
+TEST_P(DirectionalDeflection, FlangeWeldsAsWeldConnections)
+{
+    const Directional_Case c = GetParam();
+    Joint_Side_Result_Record& r = pj.Side(0);
+    pj.j.geometry.side[0].contact_share = c.contact_share;
+    r.beam_data.beam_angle = 10.0;            // the flange plate is cos 10 deg t_f thick across the weld
+    r.beam_data.haunch_angle = -10.0;
+    r.weld_tension_flange.Angle = c.angle_t;
+    r.weld_compression_flange.Angle = c.angle_c;
+    r.N_bt = c.N_bt, r.V_bt = c.N_bt > 0 ? 0.17 * c.N_bt : 0.0;
+    r.N_bc = c.N_bc, r.V_bc = c.N_bc > 0 ? 0.17 * c.N_bc : 0.0;
+    r.U_Side = 0.1;
+    const int result = Check_Deflection_Forces(&pj.j, 0, &pj.j.results[0], nullptr, list.file, 1, 0);
+    EXPECT_EQ(result, 0);
+    EXPECT_NEAR(r.U_Welds, c.U_expected, 1e-4) << c.angle_t << " " << c.angle_c;
+    EXPECT_NEAR(r.U_Side, std::max(0.1, c.U_expected), 1e-4);
+    const std::string b = list.Bytes();
+    EXPECT_NE(b.find("Nachweis der Umlenkkr\x84" "fte\xCEr (richtungsbezogenes Verfahren)"), std::string::npos) << b;
+    EXPECT_EQ(b.find("gesondert nachzuweisen") != std::string::npos, c.reported) << b;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Flanges, DirectionalDeflection,
+    testing::Values(
+        // tension flange at 80 deg, F = N_b,t = 200 kN
+        Directional_Case{80.0, 200.0e3, 90.0, 0.0, 0.0, Hand_U_Inclined_Flange_Welds(200.0e3, 80.0), false},
+        // compression flange at 100 deg, contact share 0.9 used as 0.75: F = 0.25 * 1000 kN
+        Directional_Case{90.0, 0.0, 100.0, 1000.0e3, 0.9, Hand_U_Inclined_Flange_Welds(250.0e3, 100.0), false},
+        // both flanges: the larger utilisation governs
+        Directional_Case{80.0, 200.0e3, 100.0, 1000.0e3, 0.9, Hand_U_Inclined_Flange_Welds(250.0e3, 100.0), false},
+        // 90.05 deg counts as a right angle: the flange is not checked, and that is reported
+        Directional_Case{90.05, 200.0e3, 90.0, 0.0, 0.0, 0.0, true}));
+
+TEST(InclinedFlangeWelds, HandValues)
+{
+    // 200 kN at 80 deg: sigma = 200e3 sin 40 / 1260 = 102.03, tau = 121.60,
+    // sqrt(102.03² + 3 121.60²) = 234.03 N/mm², U = 234.03 / 360 = 0.650.
+    EXPECT_NEAR(Hand_U_Inclined_Flange_Welds(200.0e3, 80.0), 0.6501, 1e-4);
+    EXPECT_NEAR(Hand_U_Inclined_Flange_Welds(250.0e3, 100.0), 0.8126, 1e-4);
+}
+
+// A welded beam splice whose welds are checked singly (partial-penetration butt welds, butt-weld
+// setting neither 0 nor 1): a throat beyond t - 0.2 t of its plate (flanges 10.7 mm: 8.56 mm; web
+// 7.1 mm: 5.68 mm) fails the single check; the weld group is then not checked and the welds
+// count as not verifiable (-1) in the side and the case. Throats that pass the single check go on
+// to the group, whose own limit for welds from both sides is (t - max(0.2 t, 3))/2 (flanges
+// 3.85 mm, web 2.05 mm).
+struct Single_Check_Case {
+    double a_t, a_w, a_c;
+    bool fails;
+    const char* prefix;          // the weld named in the list
+};
+
+class SpliceWeldsSingly : public FlangeWelds, public testing::WithParamInterface<Single_Check_Case> {};
+
+TEST_P(SpliceWeldsSingly, FailedSingleCheckMakesTheWeldsUnverifiable)
+{
+    const Single_Check_Case c = GetParam();
+    Joint_Record& j = pj.j;
+    j.geometry.config = JOINT_BEAM_SPLICE;
+    j.geometry.side[0].joint_type = JOINT_WELDED;
+    j.geometry.intermediate_plate.T = 0.0;
+    j.geometry.side[0].flange_weld_mode = 2;
+    j.geometry.opt_check_welds = 1;
+    Joint_Side_Result_Record& r = pj.Side(0);
+    const double a[3] = {c.a_t, c.a_w, c.a_c};
+    Weld_Record* welds[3] = {&r.weld_tension_flange, &r.weld_web, &r.weld_compression_flange};
+    for (int k = 0; k < 3; ++k) {
+        welds[k]->Type = 2;
+        welds[k]->Full_Penetration = 0;
+        welds[k]->A = a[k];
+    }
+    r.M_d = -50.0e6;
+    j.results[0].U_Joint = 0.3;
+    r.U_Side = 0.3;
+    const int result = Check_Deflection_Forces(&j, 0, &j.results[0], nullptr, list.file, 1, 0);
+    const std::string b = list.Bytes();
+    if (c.fails) {
+        EXPECT_EQ(result, 1);
+        EXPECT_EQ(r.U_Welds, -1.0);
+        EXPECT_EQ(r.U_Side, -1.0);
+        EXPECT_EQ(j.results[0].U_Joint, -1.0);
+        EXPECT_NE(b.find(std::string(c.prefix) + "nicht durchgeschwei\xE1t"), std::string::npos) << b;
+        EXPECT_EQ(b.find("Naht 1: nicht"), std::string::npos) << b;   // the group is not checked
+    } else {
+        EXPECT_EQ(result, 0);
+        EXPECT_GT(r.U_Welds, 0.0);
+        EXPECT_EQ(b.find("nicht durchgeschwei\xE1t: Nahtdicke"), std::string::npos) << b;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Throats, SpliceWeldsSingly,
+                         testing::Values(Single_Check_Case{3.5, 2.0, 3.5, false, ""},
+                                         Single_Check_Case{9.0, 5.0, 8.0, true, "N\x84hte 1,2,3: "},
+                                         Single_Check_Case{8.0, 6.0, 8.0, true, "N\x84hte 4,5: "},
+                                         Single_Check_Case{8.0, 5.0, 8.6, true, "N\x84hte 6,7,8: "}));
 
 TEST_F(FlangeWelds, GroupValueReplacesAnEarlierLargerOne)
 {

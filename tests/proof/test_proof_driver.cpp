@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <string>
 
+#include "app/startup.h"
 #include "base/cp850.h"
 #include "base/datafile.h"
 #include "base/oli_heading.h"
@@ -13,6 +16,7 @@
 #include "proof/proof_driver.h"
 #include "proof_fixtures.h"
 #include "support/oli_capture.h"
+#include "toolkit/message.h"
 
 namespace {
 
@@ -167,4 +171,201 @@ TEST(ProofDriver, ReportOfThreeCases)
     const std::string text = list.Text();
     EXPECT_EQ(text, Read_File(Test_Data_Path("report_three_cases.lst")));
     EXPECT_EQ(Joint_Heading_Level, 2);
+}
+
+namespace {
+
+// The position's plot file of a run with "Grafik" on; the name is restored afterwards.
+struct Plot_Run {
+    Driver_Case d;
+    char saved[sizeof TypV_IM_Start.plot_file_name];
+    explicit Plot_Run(const std::string& path)
+    {
+        std::memcpy(saved, TypV_IM_Start.plot_file_name, sizeof saved);
+        snprintf(TypV_IM_Start.plot_file_name, sizeof TypV_IM_Start.plot_file_name, "%s", path.c_str());
+        d.j.print_control.graphics = 1;
+        Refresh_Mode = 1;
+    }
+    ~Plot_Run() { std::memcpy(TypV_IM_Start.plot_file_name, saved, sizeof saved); }
+    // Runs with a list and returns the messages that the message routine collected.
+    std::string Run(List_Capture& list)
+    {
+        const int list_index = Open_Message_List();
+        const int mode = Message_Mode;
+        Set_Message_Mode(MESSAGE_MODE_COLLECT);
+        Restart_OLI_Writer();
+        Run_Joint_Proofs(&d.j, list.file);
+        Set_Message_Mode(mode);
+        std::string messages;
+        for (int n = 0; n < Get_Message_List_Count(list_index); ++n) messages += Get_Message_List_Entry(list_index, n);
+        Close_Message_List(list_index);
+        return messages;
+    }
+};
+
+}  // namespace
+
+TEST(ProofDriver, GraphicWritesTheJointDrawingAndThePlotFile)
+{
+    const std::string path = Scratch_Path("drawing/0001.SPF");
+    std::filesystem::create_directories(Scratch_Path("drawing"));
+    Write_File(path, "an older drawing\n");
+    Plot_Run p(path);
+    List_Capture list;
+    EXPECT_EQ(p.Run(list), "");
+    EXPECT_EQ(Joint_Plot_File_State, JOINT_PLOT_WRITTEN);
+    const std::string plot = Read_File(path);
+    EXPECT_EQ(plot.rfind("kest-DrawShow (1.0)A", 0), 0u) << plot.substr(0, 80);
+    EXPECT_NE(plot.find("*EOI"), std::string::npos);
+    EXPECT_NE(plot.find("-line "), std::string::npos);
+    // The drawing stands in the list before the results, and the results are unchanged by it.
+    const std::string text = list.Text();
+    const size_t graphic = text.find("#SHOWGRAFIC");
+    ASSERT_NE(graphic, std::string::npos);
+    EXPECT_LT(graphic, text.find("Lk 1"));
+    EXPECT_EQ(p.d.j.governing_case, 3);
+    // Without a list the plot file is not asked for.
+    std::filesystem::remove(path);
+    Run_Joint_Proofs(&p.d.j, nullptr);
+    EXPECT_EQ(Joint_Plot_File_State, JOINT_PLOT_NOT_ASKED);
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST(ProofDriver, PlotFileThatCannotBeMadeIsReportedAndNotLeftBehind)
+{
+    // A folder that does not exist: the file cannot be created.
+    {
+        Plot_Run p(Scratch_Path("no such folder/0001.SPF"));
+        List_Capture list;
+        const std::string messages = p.Run(list);
+        EXPECT_NE(messages.find("kann nicht angelegt werden"), std::string::npos) << messages;
+        EXPECT_EQ(Joint_Plot_File_State, JOINT_PLOT_FAILED);
+        EXPECT_NE(list.Text().find("#SHOWGRAFIC"), std::string::npos);   // the list keeps its drawing
+    }
+    // The name is taken by a folder with a file in it: written beside, it cannot be renamed over
+    // the name, so the run must not count it as written.
+    {
+        const std::string path = Scratch_Path("taken.SPF");
+        Write_File(path + "/keep", "x");
+        Plot_Run p(path);
+        List_Capture list;
+        const std::string messages = p.Run(list);
+        EXPECT_NE(messages.find("konnte nicht geschrieben werden"), std::string::npos) << messages;
+        EXPECT_EQ(Joint_Plot_File_State, JOINT_PLOT_FAILED);
+        std::filesystem::remove_all(path);
+        std::filesystem::remove(path + ".new");
+    }
+    // "Grafik" off: nothing is asked for and an existing file stays.
+    {
+        const std::string path = Scratch_Path("kept.SPF");
+        Write_File(path, "kept\n");
+        Plot_Run p(path);
+        p.d.j.print_control.graphics = 0;
+        List_Capture list;
+        p.Run(list);
+        EXPECT_EQ(Joint_Plot_File_State, JOINT_PLOT_NOT_ASKED);
+        EXPECT_EQ(Read_File(path), "kept\n");
+    }
+}
+
+namespace {
+
+// The joint as a frame corner of the variant under M = 60 kNm alone, run with a list (the result
+// mode "standard", no column sections); returns the list.
+std::string Run_Frame_Corner(Driver_Case& d, int variant)
+{
+    d.j.geometry.config = JOINT_FRAME_CORNER;
+    d.j.geometry.variant = variant;
+    d.j.member_proofs = 0;
+    d.j.print_control.result_mode = 1;
+    Init_Load_Cases(&d.j.load_cases, 1, LOAD_KIND_SECTION);
+    d.j.load_cases.section_cases[0].values[1] = 60 * kNm;
+    Refresh_Mode = 1;
+    Restart_OLI_Writer();
+    List_Capture list;
+    Init_OLI_Headings(0, 0, 1);
+    Run_Joint_Proofs(&d.j, list.file);
+    return list.Text();
+}
+
+}  // namespace
+
+TEST(ProofDriver, FrameCorner3ProvesItsColumnSpliceAsASecondModel)
+{
+    // Frame corner 3 with an end plate, HE 280 A beam and column, M = 60 kNm at the beam: the
+    // column below carries M_c = M_d (no shear, no normal force), so the column splice proves
+    // the column's section for 60 kNm: sigma = M / W_el,y = 60e6 / 962.9e3, U = sigma / 235.
+    Driver_Case d;
+    const std::string text = Run_Frame_Corner(d, 3);
+    const double U = 60e6 / 962.9e3 / 235.0;
+    ASSERT_NE(d.j.results, nullptr);
+    const Joint_Side_Result_Record& r = d.j.results[0].side[0];
+    EXPECT_EQ(Joint_Splice_Model.geometry.config, JOINT_FRAME_CORNER);
+    EXPECT_NEAR(Joint_Splice_Model.load_cases.plane_cases[0].values[1], 60 * kNm, 1.0);
+    EXPECT_NEAR(r.U_Stress_Beam, U, 1e-3);
+    EXPECT_NEAR(Joint_Model.results[0].side[0].U_Second_Model, U, 1e-3);
+    EXPECT_NEAR(r.U_Stress_Column, U, 1e-3);              // taken over from the column splice
+    EXPECT_NEAR(d.j.max_utilisation, U, 1e-3);
+    EXPECT_EQ(d.j.results_flag, 0);
+    // Without the component method (selection mode 2) the models have no headings of their own;
+    // the column splice opens its section inside the case, with its calculation model.
+    EXPECT_EQ(text.find("Stirnblechsto\xE1 (Tr\x84ger)"), std::string::npos);
+    const size_t second = text.find("Stirnblechsto\xE1 (St\x81tze)");
+    ASSERT_NE(second, std::string::npos) << text;
+    EXPECT_LT(text.find("Lk 1"), second);
+    EXPECT_NE(text.find("Berechnungsmodell:\xCEr St\x81tzensto\xE1\n"), std::string::npos);
+    EXPECT_LT(second, text.find("Endergebnis"));
+}
+
+TEST(ProofDriver, FrameCorner1ProvesTheEndPlateSpliceInTheBeamAsASecondModel)
+{
+    // Welded frame corner 1 with a bolted end-plate splice 500 mm along the HE 280 A beam and
+    // the beam-splice-model option: the splice is proved as a beam splice of its own for the
+    // forces at the splice; with M = 60 kNm alone these are M = 60 kNm, so its section check
+    // gives U = M / (W_el,y f_y) = 60e6 / (962.9e3 * 235).
+    Driver_Case d;
+    Joint_Side_Record& s = d.j.geometry.side[0];
+    s.joint_type = JOINT_WELDED;
+    s.beam_endplate_splice = 1;
+    s.haunch_length = 500.0;
+    s.beam_splice_plate.T = 20.0;
+    s.beam_splice_e2 = 50.0, s.beam_splice_eo = 50.0, s.beam_splice_p = 170.0;
+    s.beam_splice_values[0] = s.beam_splice_values[2] = 7.0;
+    s.beam_splice_values[1] = 5.0;
+    d.j.haunch_connection_proof = 1;
+    const std::string text = Run_Frame_Corner(d, 1);
+    const double U = 60e6 / 962.9e3 / 235.0;
+    EXPECT_EQ(Joint_Splice_Model.geometry.config, JOINT_BEAM_SPLICE);
+    EXPECT_EQ(Joint_Splice_Model.geometry.derived_splice_model, 1);
+    EXPECT_NEAR(Joint_Splice_Model.load_cases.plane_cases[0].values[1], 60 * kNm, 1.0);
+    EXPECT_NEAR(Joint_Splice_Model.results[0].side[0].U_Stress_Beam, U, 1e-3);
+    EXPECT_NEAR(Joint_Model.results[0].side[0].U_Second_Model, U, 1e-3);
+    EXPECT_NEAR(Joint_Model.results[0].U_Joint, U, 1e-3);
+    EXPECT_EQ(d.j.results_flag, 0);
+    const size_t welded = text.find("geschwei\xE1ter Anschluss");
+    const size_t splice = text.find("Stirnblechsto\xE1");
+    ASSERT_NE(welded, std::string::npos) << text;
+    ASSERT_NE(splice, std::string::npos) << text;
+    EXPECT_LT(welded, splice);
+}
+
+TEST(ProofDriver, FrameCorner3WithTheComponentMethodHeadsBothModels)
+{
+    // With the component method the case opens the model's heading, named by its end-plate side,
+    // with its calculation model; the column splice follows at the same level.
+    Driver_Case d;
+    d.j.component_selection = 0;
+    d.j.aux_switch_a = 1;
+    d.j.bending_resistance = 1;
+    const std::string text = Run_Frame_Corner(d, 3);
+    const size_t model = text.find("\xCE@1.1. Stirnblechsto\xE1 (Tr\x84ger)");
+    const size_t calculation = text.find("Berechnungsmodell:\xCEr Tr\x84gersto\xE1\n");
+    const size_t second = text.find("\xCE@1.2. Stirnblechsto\xE1 (St\x81tze)");
+    ASSERT_NE(model, std::string::npos) << text;
+    EXPECT_LT(model, calculation);
+    EXPECT_LT(calculation, second);
+    EXPECT_NE(second, std::string::npos);
+    EXPECT_EQ(Joint_Model.results[0].side[0].U_Second_Model, Joint_Splice_Model.results[0].side[0].U_Side);
+    EXPECT_GT(Joint_Model.results[0].side[0].U_Second_Model, 0.0);
+    EXPECT_EQ(d.j.results_flag, 0);
 }

@@ -1,0 +1,170 @@
+// An IPE 300 on an HEB 200 with an extended end plate, computed by the proof driver from its
+// geometry, against a hand calculation of its resistances and proofs to EN 1993-1-8.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/datafile.h"
+#include "joint/joint_datacheck.h"
+#include "proof/proof_driver.h"
+#include "proof_fixtures.h"
+#include "section_fixtures.h"
+
+namespace {
+
+constexpr double kN = 1e3, kNm = 1e6;
+
+// IPE 300 on HEB 200, S235, end plate 15 x 150 (w = 90), M20 10.9, three rows: one in the
+// extension 40 mm above the flange (h_p,o 80), pitches 100 and 90; flange welds 7, web welds 4.
+struct IPE300_HEB200 {
+    Joint_Record j{};
+    IPE300_HEB200(double N, double M, double V)
+    {
+        Init_Joint(&j);
+        Set_Joint_Geometry_Defaults(&j.geometry);
+        Joint_Geometry_Record& g = j.geometry;
+        g.sides = JOINT_SIDE_RIGHT;
+        Set_HEB_200(&g.column.profile);
+        Joint_Side_Record& s = g.side[0];
+        Set_IPE_300(&s.beam);
+        s.joint_type = JOINT_END_PLATE;
+        s.end_plate.T = 15;
+        s.end_plate.B = 150;
+        s.end_plate_overhang_top = 80;
+        s.end_plate_overhang_bottom = 30;
+        s.rows = 3;
+        s.bolts_per_row = 2;
+        s.e_top = 40;
+        s.row_pitch[0] = 100;
+        s.row_pitch[1] = 90;
+        s.e2 = 30;
+        s.tension_rows_top = 3;
+        s.tension_rows_bottom = 1;
+        s.shear_rows_top = s.shear_rows_bottom = 3;   // every row takes shear (Table 3.4 with tension)
+        s.thread_in_shear_plane = 1;
+        s.weld_flange_top.A = s.weld_flange_bottom.A = 7;
+        s.weld_web.A = 4;
+        // T-stubs with m measured from the weld toe (0.8 a sqrt2) and the standard method of
+        // Table 6.2; no further limit of the bolt rows, no M-N-V interaction, no end-plate shear.
+        g.opt_tstub_welds = 1;
+        g.opt_tstub_extended = 0;
+        g.opt_limit_bolt_resistance = 0;
+        g.opt_mnv_interaction = 0;
+        g.endplate_shear_check = 0;
+        j.options_user_defined = 1;
+        j.column_web_panel = 1;
+        j.aux_switch_a = 1;
+        j.section_proofs = 1;
+        j.bending_resistance = 1;
+        j.shear_bolts = 1;
+        j.weld_proofs = 1;
+        j.component_selection = 0;
+        Init_Load_Cases(&j.load_cases, 1, LOAD_KIND_SECTION);
+        double* v = j.load_cases.section_cases[0].values;
+        v[0] = N, v[1] = M, v[2] = V;
+    }
+    ~IPE300_HEB200()
+    {
+        Free_Joint_Results(&j);
+        Free_Load_Cases(&j.load_cases);
+        Free_Print_Control(&j.print_control);
+    }
+};
+
+// Hand calculation to EN 1993-1-8 (S235, f_y 235, f_u 360, gamma_M0 1.0, gamma_M2 1.25; M20 10.9:
+// F_t,Rd = 0.9 * 1000 * 245 / 1.25 = 176.4 kN, F_v,Rd = 0.5 * 1000 * 245 / 1.25 = 98 kN; bearing of
+// the 15 mm plates is larger, k_1 = 2.8 * 30 / 22 - 1.7 = 2.12, row 1 alpha_d = 40/66: 110.9 kN).
+// Lever arms from the centre of the compression flange: h_r = 334.65, 234.65, 144.65 mm.
+struct Hand_IPE300_HEB200 {
+    const double F_t = 0.9 * 1000.0 * 245.0 / 1.25;
+    const double h[3] = {300.0 - 10.7 / 2.0 + 40.0, 300.0 - 10.7 / 2.0 - 60.0, 300.0 - 10.7 / 2.0 - 150.0};
+    // Row 1 in the extension (6.2.6.5, Table 6.6): m_x = 40 - 0.8 a_f sqrt2 = 32.08, e_x = 40,
+    // l_eff = min(cp 160.8; nc 4 m_x + 1.25 e_x 178.3, e + 2 m_x + 0.625 e_x 119.2, 0.5 b_p 75,
+    // 0.5 w + 2 m_x + 0.625 e_x 134.2) = 75; mode 1 4 M_pl / m_x = 123.6 kN governs (mode 2 223.3,
+    // column flange 270.3, column web 287.1 kN).
+    double F_1() const
+    {
+        const double m_x = 40.0 - 0.8 * 7.0 * std::sqrt(2.0);
+        return 4.0 * 0.25 * 75.0 * 15.0 * 15.0 * 235.0 / m_x;
+    }
+    // Column web panel (6.2.6.1): A_vc = 7808 - 2 * 200 * 15 + (9 + 2 * 18) * 15 = 2483 mm²,
+    // V_wp,Rd = 0.9 f_y A_vc / sqrt3 = 303.2 kN; with beta = 1 it bounds the sum of the row forces
+    // (6.2.7.2(7)): row 2 = 303.2 - 123.6 = 179.6 kN (its own resistance, >= 231 kN, is larger),
+    // row 3 = 0. The compression side (F_c,wc,Rd 348.9, F_c,fb,Rd 510.5 kN) does not govern.
+    double V_wp() const { return 0.9 * 235.0 * (7808.0 - 2.0 * 200.0 * 15.0 + 45.0 * 15.0) / std::sqrt(3.0); }
+    double F_2() const { return V_wp() - F_1(); }
+    double M_j_Rd() const { return F_1() * h[0] + F_2() * h[1]; }
+    // Bolt shear, Table 3.4 with tension: a row of two bolts F_v = 196 kN times
+    // 1 - F_t,Ed / (1.4 * 2 F_t,Rd); F_t,Ed = U * F_tr,Rd of the row.
+    double V_j_Rd(double U) const
+    {
+        const double F_tr[3] = {F_1(), F_2(), 0.0};
+        double V = 0.0;
+        for (double F : F_tr) V += 2.0 * 98.0e3 * (1.0 - U * F / (1.4 * 2.0 * F_t));
+        return V;
+    }
+    // Beam web shear of the typed joints, V_Ed <= 0.5 V_pl,Rd: A_v = A - 2 b t_f + (t_w + 2 r) t_f of the
+    // IPE 300 (A = 2 * 150 * 10.7 + 278.6 * 7.1 + (4 - pi) 15² = 5381.2 mm²) = 2568.2 mm².
+    double V_pl_half() const
+    {
+        const double A = 2.0 * 150.0 * 10.7 + 278.6 * 7.1 + (4.0 - M_PI) * 225.0;
+        return 0.5 * (A - 2.0 * 150.0 * 10.7 + (7.1 + 30.0) * 10.7) * 235.0 / std::sqrt(3.0);
+    }
+    // The welds of the beam as a line section (4.5.3.2): flanges 150 x 7 at z = 150, inner flange
+    // welds 4 x 56.45 x 7 at 139.3, web welds 2 x 248.6 x 4 (web depth between the root radii).
+    // sigma_w = N/A_w + M z / I_w on the throat at 45 deg, the web welds also carry
+    // tau_par = V / (2 * 4 * 248.6); sigma_1 = sqrt(sigma_perp² + 3 (tau_perp² + tau_par²)).
+    double U_Welds(double N, double M, double V) const
+    {
+        const double A = 2.0 * 150.0 * 7.0 + 4.0 * 56.45 * 7.0 + 2.0 * 4.0 * 248.6;
+        const double I = 2.0 * 150.0 * 7.0 * 150.0 * 150.0 + 4.0 * 56.45 * 7.0 * 139.3 * 139.3 +
+                         2.0 * 4.0 * std::pow(248.6, 3) / 12.0;
+        const double s_outer = N / A + M * 150.0 / I, s_inner = N / A + M * 139.3 / I, s_web = N / A + M * 124.3 / I;
+        const double tau = V / (2.0 * 4.0 * 248.6);
+        const double flange = std::sqrt(2.0) * std::max(s_outer, s_inner);
+        const double web = std::sqrt(4.0 * s_web * s_web / 2.0 + 3.0 * tau * tau);
+        return std::max(flange, web) / 360.0;
+    }
+};
+
+}  // namespace
+
+// N = 50 kN tension, M = 60 kNm, V = 100 kN at the beam end.
+TEST(EndToEnd, IPE300OnHEB200ProvedCheckByCheck)
+{
+    const double N = 50.0 * kN, M = 60.0 * kNm, V = 100.0 * kN;
+    IPE300_HEB200 d(-N, M, V);
+    Refresh_Mode = 1;
+    Run_Joint_Proofs(&d.j, nullptr);
+    const Hand_IPE300_HEB200 h;
+    ASSERT_NE(d.j.results, nullptr);
+    const Joint_Side_Result_Record& r = Joint_Model.results[0].side[0];
+    EXPECT_NEAR(h.F_1() / kN, 123.6, 0.05);
+    EXPECT_NEAR(h.V_wp() / kN, 303.2, 0.05);
+    EXPECT_NEAR(h.M_j_Rd() / kNm, 83.5, 0.05);
+    EXPECT_NEAR(r.M_j_Rd, h.M_j_Rd(), 0.01 * kNm);
+    EXPECT_NEAR(r.V_wp_Rd, h.V_wp(), 0.1 * kN);
+    // Bending, 6.2.7.1: N = 50 kN < 5 % N_pl,Rd = 0.05 * 5381.2 * 235 = 63.2 kN, so the bending
+    // resistance alone, for the moment about the centre of compression
+    // M_Ed = M + N (h - t_f)/2 = 60 + 50 * 0.14465 = 67.23 kNm: U = 67.23 / 83.5 = 0.805.
+    EXPECT_LT(N, 0.05 * 5381.2 * 235.0);
+    const double U_m = (M + N * (300.0 - 10.7) / 2.0) / h.M_j_Rd();
+    EXPECT_NEAR(U_m, 0.805, 0.0005);
+    EXPECT_NEAR(r.U_Bending, U_m, 1e-4);
+    // Bolt shear with the tension of the actual bending utilisation: 156.5 + 138.6 + 196 = 491.1 kN.
+    EXPECT_NEAR(h.V_j_Rd(U_m) / kN, 491.1, 0.05);
+    EXPECT_NEAR(r.U_Bolt_Shear, V / h.V_j_Rd(U_m), 1e-4);
+    // Beam web: 100 / 174.2 = 0.574.
+    EXPECT_NEAR(r.U_Shear_Plastic, V / h.V_pl_half(), 1e-4);
+    // Welds: the web weld at its upper end, sigma_w = 8.82 + 84.59 = 93.41, tau = 50.28:
+    // sigma_1 = 158.2 N/mm², U = 0.440 (outer flange weld 156.8 N/mm²).
+    EXPECT_NEAR(h.U_Welds(N, M, V), 0.4395, 0.0005);
+    EXPECT_NEAR(r.U_Welds, h.U_Welds(N, M, V), 1e-3);
+    // Bending governs the side, the case and the joint.
+    EXPECT_NEAR(r.U_Side, U_m, 1e-4);
+    EXPECT_NEAR(d.j.results[0].U_Joint, U_m, 1e-4);
+    EXPECT_NEAR(d.j.max_utilisation, U_m, 1e-4);
+    EXPECT_EQ(d.j.governing_case, 1);
+    EXPECT_EQ(d.j.results_flag, 0);
+}
