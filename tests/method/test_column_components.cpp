@@ -548,3 +548,39 @@ TEST(Column_Components, Whole_Joint_From_The_Joint_Data)
 }
 
 }  // namespace
+
+namespace {
+
+// The IPE 300 welded to the HEB 200 (flange welds 7 mm), computed from the joint data alone:
+//   tension: component 3 b_eff = 10.7 + 2 sqrt2 * 7 + 5 (15 + 18) = 195.5 mm, 321.6 kN; component 4
+//     b_eff = 150 mm, 377.2 kN (weld sqrt2 * 360 * 7 * 150 = 534.6 kN > 377.2 kN): F_t,Rd = 321.6 kN;
+//   compression: V_wp,Rd = 303.2 kN (beta 1), F_c,wc,Rd = 321.6 kN (the same width), F_c,fb,Rd = 510.4 kN;
+//   F_Rd = 303.2 kN, z = 300 - 10.7 = 289.3 mm: M_j,Rd = 303.2 * 0.2893 = 87.7 kNm, N_j,t,Rd = 321.6 kN.
+TEST(Column_Components, Whole_Welded_Joint_From_The_Joint_Data)
+{
+    Column_Case k;
+    Joint_Record* joint = k.joint.get();
+    joint->component_selection = 0;
+    joint->bending_resistance = 1;
+    joint->column_web_panel = 1;
+    k.c.g->side[0].joint_type = JOINT_WELDED;
+    Joint_Side_Result_Record* r = k.R();
+    k.c.g->side[0].beam = r->beam_data.joint_section;
+    r->beam_data.beam = r->beam_data.joint_section;
+    r->M_node_b = 80e6;
+    r->load_kind = 0;
+    k.Sync();
+    ASSERT_EQ(Calc_Joint_Resistance(joint, 0, k.lc.get(), nullptr, 1, 0, 0, 0), 0);
+    const Joint_Side_Result_Record& o = k.Out();
+    for (int gk : {1, 2, 3, 4, 7}) EXPECT_NE(o.component_flags & GK_Bit(gk), 0) << gk;
+    const double b = 10.7 + 2.0 * std::sqrt(2.0) * 7.0 + 5.0 * 33.0;
+    const double V_wp = 0.9 * 235.0 * 2483.1 / std::sqrt(3.0);
+    EXPECT_NEAR(o.F_t_fc_Rd, 150.0 * 10.7 * 235.0, 1.0);
+    EXPECT_NEAR(o.F_t_Rd_welded, Flange_Hand::F_wc(b), 0.5 * kN);
+    EXPECT_NEAR(o.F_Rd_welded, V_wp, 0.1 * kN);
+    EXPECT_NEAR(o.M_j_Rd, V_wp * 289.3, 0.05e6);
+    EXPECT_NEAR(o.M_j_Rd * 1e-6, 87.7, 0.05);
+    EXPECT_NEAR(o.N_j_t_Rd / kN, 321.6, 0.5);
+}
+
+}  // namespace
