@@ -355,7 +355,10 @@ int Calc_Joint_GK4(const Joint_Record* joint, int side, Joint_Side_Result_Record
         for (int i = 0; i + 1 < n; ++i) rec.P[i] = r->row_pitch[i];
         rec.E_1S = r->e1_column;
         // e2 of the side is measured on the plate; the flange's edge lies (b_fc - b_p)/2 further out.
-        rec.E_2S = s->e2 + (c->profile.B_FU - rec.B_EP) / 2.0;
+        // A four-bolt side whose rows hold only their two inner bolts: those bolts stand w2 further in.
+        bool inner_only = s->bolts_per_row == 4 && n_b == 2;
+        for (int i = 0; i < n; ++i) inner_only = inner_only && (r->row_bolts[i] <= 0 || r->row_flag[i] == 1);
+        rec.E_2S = s->e2 + (c->profile.B_FU - rec.B_EP) / 2.0 + (inner_only ? s->w2 : 0.0);
         rec.Alternative_Method = g->opt_tstub_extended;
         if (Joint_Bolt_Groups_Allowed(s, r, n)) {
             rec.Auto_Groups = g->opt_auto_bolt_groups;

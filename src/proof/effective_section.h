@@ -24,7 +24,7 @@ struct Effective_Section_Values {
 // The section with effective flanges (A1, z_s1 from the top, I1) less the ineffective web zone of
 // length L = d_w - b_t - b_eff_w, which starts b_e1 below the compressed web edge (the top edge at
 // t_fo + c_o when top_compressed, else the bottom edge at h - t_fu - c_u). I_y,eff is taken about
-// the centroid of the section with effective flanges. Returns 1 and leaves zeros when A_eff <= 0 or
+// the centroid z_s,eff of the effective section. Returns 1 and leaves zeros when A_eff <= 0 or
 // the edge distance of W_y,eff is zero.
 int Calc_Effective_Section_Values(double A1, double z_s1, double I1, double h, double t_fo, double t_fu, double c_o,
                                   double c_u, double t_w, double d_w, double b_t, double b_eff_w, double b_e1,
@@ -37,3 +37,29 @@ bool Is_Buckling_Interaction_Required(double eta3_bar);
 double Calc_Buckling_Interaction(double eta1_bar, double eta1_lim, double eta3_bar);
 // A utilisation between 1 and 1.001 becomes 1.
 double Round_Buckling_Utilisation(double eta);
+
+struct Profile_Record;
+
+// Effective cross-section method of one web panel of length a under N, M, V (N, N mm, compression
+// positive): effective widths of the compressed flanges and the web (EN 1993-1-5 4.4), flange-
+// induced web buckling (8), N_Rd and M_Rd of the effective section (4.6), shear buckling (5) and
+// the M-V interaction (7.1). n web plates of thickness t_s (t_w0 when below 0.001 mm) thicken the
+// web by n t_s / 2 for plate buckling and by t_s for shear buckling; the profile is restored before
+// return. *result is the largest utilisation, -1 when the panel cannot be verified (no effective
+// width, class not determinable, no compression flange, flange-induced buckling not excluded) or a
+// section value cannot be determined. With a list and detail >= 1 the sketch switch draws the
+// effective section. Returns 1 when the panel cannot be verified, else 0.
+int Calc_Effective_Area_Method(Profile_Record* profile, int n, int plate_buckling, double t_s, double a, double N,
+                               double M, double V, double gamma_M0, double gamma_M1, int shear_buckling,
+                               double* result, FILE* list, int detail, int sketch);
+
+// Shared steps of the two methods of a web panel.
+// Web plates for plate buckling: n plates of thickness t_s (t_w0 below 0.001 mm) thicken the web
+// to t_w0 + n t_s / 2 (single precision) with recomputed section values; false when n < 1.
+bool Thicken_Web_For_Plate_Buckling(Profile_Record* profile, int n, double t_s, FILE* list, int detail);
+// False, with the red "nicht ermittelbar" line, when A, I_y, A_vz, t_w, h_w or the panel length a
+// is not positive (nothing to divide by).
+bool Is_Web_Panel_Determinable(const Profile_Record* profile, double a, FILE* list);
+// True, with "keine Beulgefahr", when the stresses at the flange centre lines (compression
+// positive) and tau = |V| / A_vz are all below 0.001 N/mm².
+bool Print_No_Buckling_Danger(const Profile_Record* profile, double N, double M, double V, FILE* list, int detail);

@@ -26,5 +26,7 @@ double Calc_Column_Panel_Length(double d_st, double t_fu, double h_w, double t_c
                                 int beam_inclined, int stiffeners_inclined);
 
 // Returns 1 when a panel cannot be verified, else 0; writes U_Buckling of the side and merges it
-// into U_Side and U_Joint of the case.
-int Check_Web_Buckling(Joint_Record* joint, int side, Load_Case_Result_Record* case_results, FILE* list, int detail);
+// into U_Side and U_Joint of the case. The sketch switch draws the effective section of the
+// effective cross-section method.
+int Check_Web_Buckling(Joint_Record* joint, int side, Load_Case_Result_Record* case_results, FILE* list, int detail,
+                       int sketches = 0);

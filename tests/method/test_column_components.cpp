@@ -143,6 +143,40 @@ TEST(Column_Components, Column_Flange_Rows_And_Group)
     EXPECT_EQ(r.fc_group_last[0], 2);
 }
 
+// Four bolts per row on a plate as wide as the flange (b_p 200, e2 25, w_2 30): rows that all hold
+// their two inner bolts (25 + 30 = 55 mm from the edge, the gauge 90 of the two-bolt joint) form the
+// group of the options, rows 1 to 3 in mode 1: 4 * 0.25 * 326.575 * 15^2 * 235 / 26.1 = 661.6 kN
+// (mode 2 with n = 1.25 m = 32.6 gives 735.0 kN). A row with all four bolts switches the groups off:
+// no group value, no row flagged.
+TEST(Column_Components, Column_Flange_Groups_Of_A_Four_Bolt_Side)
+{
+    const Flange_Hand h;
+    for (int bolts_row_2 : {2, 4}) {
+        Column_Case k;
+        Joint_Side_Record* s = &k.c.g->side[0];
+        s->bolts_per_row = 4;
+        s->end_plate.B = 200.0;
+        s->e2 = 25.0;
+        s->w2 = 30.0;
+        k.c.g->four_bolt_method = 2;
+        for (int i = 0; i < 3; ++i) k.R()->row_flag[i] = 1;
+        k.R()->row_bolts[1] = bolts_row_2;
+        k.Sync();
+        List_Capture list;
+        ASSERT_EQ(k.GK(4, list.file, 2), 0) << bolts_row_2 << list.Text();
+        const Joint_Side_Result_Record& r = k.Out();
+        if (bolts_row_2 == 2) {
+            EXPECT_NEAR(r.m_fc_row[0], h.m, 0.05);
+            EXPECT_NEAR(r.F_t_fc_Rd, 4.0 * 0.25 * h.l_group() * 225.0 * 235.0 / h.m, 0.05 * kN);
+            EXPECT_NEAR(r.F_t_fc_Rd / kN, 661.6, 0.05);
+            for (int i = 0; i < 3; ++i) EXPECT_EQ(r.fc_group_flag[i], 1) << i;
+        } else {
+            EXPECT_EQ(r.F_t_fc_Rd, 0.0);
+            for (int i = 0; i < 3; ++i) EXPECT_EQ(r.fc_group_flag[i], 0) << i;
+        }
+    }
+}
+
 // Component 3 after component 4: b_eff,t,wc = l_eff of the flange (6.2.6.3(3)); rows 164.0 mm give
 // omega = 1/sqrt(1 + 1.3 (164.0 * 9 / 2483)^2) = 0.8278 and 287.1 kN, the group 326.6 mm 411.2 kN.
 TEST(Column_Components, Column_Web_Tension_Rows_And_Group)
@@ -511,6 +545,42 @@ TEST(Column_Components, Whole_Joint_From_The_Joint_Data)
     const double f_vt = 1.0 - (V_wp - F1) / (1.4 * 2.0 * 176.4 * kN);
     EXPECT_NEAR(o.V_j_Rd / kN, 196.0 * (1.0 + f_vt), 0.2);
     EXPECT_NEAR(o.V_j_Rd / kN, 320.7, 0.1);
+}
+
+}  // namespace
+
+namespace {
+
+// The IPE 300 welded to the HEB 200 (flange welds 7 mm), computed from the joint data alone:
+//   tension: component 3 b_eff = 10.7 + 2 sqrt2 * 7 + 5 (15 + 18) = 195.5 mm, 321.6 kN; component 4
+//     b_eff = 150 mm, 377.2 kN (weld sqrt2 * 360 * 7 * 150 = 534.6 kN > 377.2 kN): F_t,Rd = 321.6 kN;
+//   compression: V_wp,Rd = 303.2 kN (beta 1), F_c,wc,Rd = 321.6 kN (the same width), F_c,fb,Rd = 510.4 kN;
+//   F_Rd = 303.2 kN, z = 300 - 10.7 = 289.3 mm: M_j,Rd = 303.2 * 0.2893 = 87.7 kNm, N_j,t,Rd = 321.6 kN.
+TEST(Column_Components, Whole_Welded_Joint_From_The_Joint_Data)
+{
+    Column_Case k;
+    Joint_Record* joint = k.joint.get();
+    joint->component_selection = 0;
+    joint->bending_resistance = 1;
+    joint->column_web_panel = 1;
+    k.c.g->side[0].joint_type = JOINT_WELDED;
+    Joint_Side_Result_Record* r = k.R();
+    k.c.g->side[0].beam = r->beam_data.joint_section;
+    r->beam_data.beam = r->beam_data.joint_section;
+    r->M_node_b = 80e6;
+    r->load_kind = 0;
+    k.Sync();
+    ASSERT_EQ(Calc_Joint_Resistance(joint, 0, k.lc.get(), nullptr, 1, 0, 0, 0), 0);
+    const Joint_Side_Result_Record& o = k.Out();
+    for (int gk : {1, 2, 3, 4, 7}) EXPECT_NE(o.component_flags & GK_Bit(gk), 0) << gk;
+    const double b = 10.7 + 2.0 * std::sqrt(2.0) * 7.0 + 5.0 * 33.0;
+    const double V_wp = 0.9 * 235.0 * 2483.1 / std::sqrt(3.0);
+    EXPECT_NEAR(o.F_t_fc_Rd, 150.0 * 10.7 * 235.0, 1.0);
+    EXPECT_NEAR(o.F_t_Rd_welded, Flange_Hand::F_wc(b), 0.5 * kN);
+    EXPECT_NEAR(o.F_Rd_welded, V_wp, 0.1 * kN);
+    EXPECT_NEAR(o.M_j_Rd, V_wp * 289.3, 0.05e6);
+    EXPECT_NEAR(o.M_j_Rd * 1e-6, 87.7, 0.05);
+    EXPECT_NEAR(o.N_j_t_Rd / kN, 321.6, 0.5);
 }
 
 }  // namespace

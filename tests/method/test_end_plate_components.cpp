@@ -722,7 +722,9 @@ TEST(End_Plate_Components, Four_Bolt_Group_Condition)
 }
 
 }  // namespace
+
 namespace {
+
 void Set_Haunched_Plate(End_Plate_Case* k, int rolled)
 {
     // IPE 300 with a haunch at the lower flange: L_v = 600, alpha_v = 20 degrees, h_v = 600 tan 20 =

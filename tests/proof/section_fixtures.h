@@ -3,6 +3,7 @@
 #pragma once
 
 #include "fastener/bolt.h"
+#include "joint/joint_geometry_record.h"
 #include "material/material.h"
 #include "material/profile.h"
 #include "material/profile_check.h"
@@ -41,6 +42,23 @@ inline void Set_Welded_I_400(Profile_Record* p)
     p->A_O = p->A_U = 5;
     Set_Material_Default(&p->Material);
     Check_Profile(p, nullptr, 0, "");
+}
+
+// A welded I 400 beam haunched to a welded I 600 x 200 x t_w x 12 section (flange welds a) at the
+// column, L_v = 500 mm, horizontal, with beam stiffeners bounding the haunch panel.
+inline void Set_Haunched_Beam(Joint_Beam_Record* B, double t_w, double a)
+{
+    Set_Welded_I_400(&B->beam);
+    Set_Welded_I_400(&B->joint_section);
+    B->joint_section.H = 600;
+    B->joint_section.T_W = t_w;
+    B->joint_section.A_O = B->joint_section.A_U = a;
+    Check_Profile(&B->joint_section, nullptr, 0, "");
+    B->haunch_present = 1;
+    B->stiffeners = 1;
+    B->haunch_length = 500;
+    B->haunch_flange_width = 200;
+    B->haunch_flange_thickness = 12;
 }
 
 inline Plate_Record Make_Plate(double t, double b, double l)

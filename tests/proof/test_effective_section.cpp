@@ -47,7 +47,9 @@ TEST(EffectiveSection, SectionValuesWithIneffectiveWebZoneByHand)
     EXPECT_DOUBLE_EQ(v.z_h, 98.5);
     EXPECT_DOUBLE_EQ(v.A_eff, 4336);
     EXPECT_NEAR(v.z_s_eff, 934596.0 / 4336, 1e-9);
-    const double I = 1e8 - 8 * 83.0 * 83 * 83 / 12 - 664 * 101.5 * 101.5;
+    // About z_s,eff: less A_eff (z_s,eff - 200)² after the zone is taken out about z = 200.
+    const double z = 934596.0 / 4336;
+    const double I = 1e8 - 8 * 83.0 * 83 * 83 / 12 - 664 * 101.5 * 101.5 - 4336 * (z - 200) * (z - 200);
     EXPECT_NEAR(v.I_y_eff, I, 1e-6);
     EXPECT_NEAR(v.W_y_eff, I / (934596.0 / 4336), 1e-6);
     // Bottom edge compressed: the zone lies above the bottom edge, W over h - z_s,eff.

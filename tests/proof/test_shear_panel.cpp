@@ -6,6 +6,8 @@
 #include <cmath>
 #include <string>
 
+#include "method/joint_geometry.h"
+#include "method/lever_arm.h"
 #include "proof/shear_panel.h"
 #include "proof_fixtures.h"
 #include "section_fixtures.h"
@@ -138,6 +140,281 @@ TEST(ShearPanel, WebPlateCountsOnce)
     t.j.web_stiffener_proof = 1;   // boundary stiffeners left to the stiffener proof
     EXPECT_EQ(t.Run(), 0);
     EXPECT_NEAR(t.R().U_Shear_Panel, (200000.0 / (14 * 376)) / (235 / std::sqrt(3.0)), 1e-6);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ShearPanel, TwoBeamsUnbalancedMomentByHand)
+{
+    // Both sides welded, no offset, no normal forces: l_r = l_l = d_st = 300 mm and the panel
+    // carries the difference of the moments: T_b = (M_d - M_d2) / d_st = 40e6 / 300 = 133.33 kN,
+    // tau = 133333 / (8 * 376) = 44.33 N/mm² against 235 / sqrt 3.
+    Panel_Joint t;
+    t.j.geometry.sides = JOINT_SIDES_BOTH;
+    t.j.geometry.side[1] = t.j.geometry.side[0];
+    t.j.web_stiffener_proof = 1;
+    t.R().M_d2 = 20e6;
+    List_Capture cap;
+    EXPECT_EQ(t.Run(cap.file, 1), 0);
+    EXPECT_NEAR(t.R().U_Shear_Panel, (40e6 / 300 / (8 * 376)) / (235 / std::sqrt(3.0)), 1e-6);
+    EXPECT_NE(cap.Text().find("= 44.3 N/mm"), std::string::npos);
+}
+
+TEST(ShearPanel, WeldAroundTheWebPlateByHand)
+{
+    // Web plate 10 mm, fillet weld a_s = 4 mm: t_w = 18 mm, tau_Ed = 200000 / (18 * 376)
+    // = 29.55 N/mm²; the weld takes F = t_s tau_Ed = 295.5 N/mm along one fillet:
+    // tau_par = 295.5 / 4 = 73.87 N/mm², sigma_w = sqrt 3 tau_par = 127.95 N/mm² against
+    // f_u / (beta_w gamma_M2) = 360 / (0.8 * 1.25) = 360 N/mm² (EN 1993-1-8 4.5.3.2): U = 0.3554.
+    Panel_Joint t;
+    t.j.geometry.column.web_plate_count = 1;
+    t.j.geometry.column.web_plate = Make_Plate(10, 0, 0);
+    t.j.geometry.column.web_plate_weld = 4;
+    t.j.web_stiffener_proof = 1;
+    List_Capture cap;
+    EXPECT_EQ(t.Run(cap.file, 1), 0);
+    const double tau = 200000.0 / (18 * 376);
+    EXPECT_NEAR(t.R().U_Shear_Panel, std::sqrt(3.0) * tau * 10 / 4 / 360, 2e-4);
+    EXPECT_NE(cap.Text().find("Schwei\xE1naht um das Stegblech herum:\n"), std::string::npos);
+
+    // A throat not below the plate thickness less 0.001 mm: no weld check.
+    Panel_Joint u;
+    u.j.geometry.column.web_plate_count = 1;
+    u.j.geometry.column.web_plate = Make_Plate(4, 0, 0);
+    u.j.geometry.column.web_plate_weld = 4;
+    u.j.web_stiffener_proof = 1;
+    List_Capture cap2;
+    EXPECT_EQ(u.Run(cap2.file, 1), 0);
+    EXPECT_NE(cap2.Text().find("Schwei\xE1naht um das Stegblech herum: Nachweis nicht erforderlich"), std::string::npos);
+    EXPECT_NEAR(u.R().U_Shear_Panel, (200000.0 / (12 * 376)) / (235 / std::sqrt(3.0)), 1e-6);
+}
+
+// A welded I 400 beam with a haunch (welded I 600 section at the column, L_v = 500 mm) bounded by
+// beam stiffeners; the column panel carries diagonal stiffeners and is not examined.
+struct Haunch_Joint : Panel_Joint {
+    Haunch_Joint()
+    {
+        j.haunch_connection_proof = 1;
+        j.geometry.column.diagonal_stiffeners = 1;
+        Set_Haunched_Beam(&R().beam_data, 8, 5);
+        R().M_d = 200e6;
+        R().V_d = 100e3;
+        R().M_vd = 150e6;
+        R().V_vd = 100e3;
+    }
+};
+
+TEST(ShearPanel, HaunchPanelByHand)
+{
+    // M_4 = -V_d t_fc / 2 - M_d = -200.6 kNm, L_r = 600 mm: F_b4 = -334.33 kN; M_5 = -150 kNm,
+    // h_bf = 388 mm: F_b5 = -386.60 kN; N_b = F_b4 - F_b5 = 52.27 kN = -T_b = -T_t.
+    // tau_b = 52266 / (8 * 500) = 13.07, tau_l = 100000 / (8 * 576) = 21.70,
+    // tau_r = 100000 / (8 * 376) = 33.24 N/mm²: U = 33.24 / 135.68 = 0.2450.
+    // Boundary stiffeners: sigma_b = sigma_t = 52266 / 2400 = 21.8 N/mm² (U = 0.093).
+    Haunch_Joint t;
+    List_Capture cap;
+    EXPECT_EQ(t.Run(cap.file, 1), 0);
+    EXPECT_NEAR(t.R().U_Shear_Panel, (100000.0 / (8 * 376)) / (235 / std::sqrt(3.0)), 1e-6);
+    const std::string text = cap.Text();
+    EXPECT_NE(text.find("\xCEHTr\x84gersteg\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("= 13.1 N/mm\xFD,  \xD6\xCE\\t\xCEr = 13.1 N/mm\xFD,  \xD6\xCE\\l\xCEr = 21.7 N/mm\xFD,  "
+                        "\xD6\xCE\\r\xCEr = 33.2 N/mm"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("\xCC\xCE\\b\xCEr = 21.8 N/mm"), std::string::npos) << text;
+
+    // Without beam stiffeners the haunch panel is reported and not checked; no failure.
+    Haunch_Joint u;
+    u.R().beam_data.stiffeners = 0;
+    List_Capture cap2;
+    EXPECT_EQ(u.Run(cap2.file, 1), 0);
+    EXPECT_NE(cap2.Text().find("Nachweis wird nicht gef\x81hrt"), std::string::npos);
+    EXPECT_DOUBLE_EQ(u.R().U_Shear_Panel, 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ShearPanel, BoltedSideTakesTheReducedFlangeForces)
+{
+    // Flange cleats (leg l_a = 60 mm, t_a = 10 mm, e_o = 40 mm) on an IPE 300: z = 300 + 60 + 5 - 40
+    // = 325 mm, M_d = 65 kNm: the corner forces are the flange forces M_d / z = 200 kN (not
+    // M_d / d_st = 216.7 kN); tau = 200000 / (8 * 376) = 66.49 N/mm².
+    Panel_Joint t;
+    Joint_Side_Record& s = t.j.geometry.side[0];
+    s.joint_type = JOINT_FLANGE_CLEATS;
+    s.cleat_profile.B_FO = 60;
+    s.cleat_profile.T_FO = 10;
+    s.e_top = 40;
+    Set_IPE_300(&t.R().beam_data.joint_section);
+    t.R().M_d = 65e6;
+    t.j.web_stiffener_proof = 1;
+    EXPECT_EQ(t.Run(), 0);
+    EXPECT_NEAR(t.R().U_Shear_Panel, (200000.0 / (8 * 376)) / (235 / std::sqrt(3.0)), 1e-6);
+}
+
+} // namespace
+
+namespace {
+
+// The printout at result mode 2 of the I 400 column panel under 60 kNm with a 10 mm web plate
+// welded with a = 4 mm: node and panel geometry, corner, boundary and shear forces, tau = 29.6
+// N/mm² (200 kN / (18 * 376)), the weld around the web plate (U = 0.355) and the stiffeners
+// (100 N/mm²). The heading belongs to the report around it; the body is pinned.
+TEST(ShearPanel, Printout_Of_A_Column_Panel_With_Web_Plate_Pinned)
+{
+    Panel_Joint t;
+    t.j.geometry.column.web_plate_count = 1;
+    t.j.geometry.column.web_plate = Make_Plate(10, 0, 0);
+    t.j.geometry.column.web_plate_weld = 4;
+    Restart_OLI_Writer();
+    List_Capture list;
+    t.Run(list.file, 2);
+    const std::string expected =
+        " \xCEHSt\x81tzensteg als ideales Schubfeld\n"
+        " Anforderungen an die Steifen: Nachweis der Stegsteifen erforderlich \xCE{C 1 40 140 255}\xCEH!!\xCE{C 768}\n"
+        " Anforderungen an das Schubfeld: s. Beulnachweis\n"
+        " Anordnung max. eines Stegblechs (analog Gk 1, EC 3-1-8): Vergr\x94\xE1" "erung der Stegdicke auf t\xCE\\w\xCEr = 18.0 mm (\xA3t\xCE\\w\xCEr = t\xCE\\s\xCEr)\n"
+        " Schnittgr\x94\xE1" "en am Stegfeld \xCES(Statik-Vorzeichen):\n"
+        " N\xCE\\4\xCEr = -N\xCE\\d\xCEr = 0.00 kN,  M\xCE\\4\xCEr = -(M\xCE\\d\xCEr+(V\xCE\\d\xCEr-N\xCE\\d\xCEr\xCE/.\xCErtan(\xBA))\xCE/.\xCErt\xCE\\fc\xCEr/2) = -60.00 kNm,  V\xCE\\4\xCEr = V\xCE\\d\xCEr = 0.00 kN\n"
+        " Abmessungen des Knotenfelds: l\xCE\\b\xCEr = 388.0 mm,  l\xCE\\t\xCEr = 388.0 mm,  l\xCE\\l\xCEr = 300.0 mm,  l\xCE\\r\xCEr = 300.0 mm\n"
+        " Knotenkr\x84" "fte am Schubfeld:\n"
+        " F\xCE\\b4\xCEr = -200.00 kN,  F\xCE\\t4\xCEr = 200.00 kN,  V\xCE\\4\xCEr = 0.00 kN\n"
+        " Schnittgr\x94\xE1" "en der Randsteifen:\n"
+        " N\xCE\\b\xCEr = -200.00 kN,  N\xCE\\t\xCEr = 200.00 kN,  N\xCE\\l\xCEr = 0.00 kN,  N\xCE\\r\xCEr = 0.00 kN\n"
+        " Schubfeldkr\x84" "fte:\n"
+        " T\xCE\\b\xCEr = -200.00 kN,  T\xCE\\t\xCEr = -200.00 kN,  T\xCE\\l\xCEr = 0.00 kN,  T\xCE\\r\xCEr = 0.00 kN\n"
+        " Abmessungen des Schubfelds (am Anschnitt der Steifen): \n"
+        " h\xCE\\b\xCEr = 376.0 mm, h\xCE\\t\xCEr = 376.0 mm, h\xCE\\l\xCEr = 290.0 mm, h\xCE\\r\xCEr = 290.0 mm\n"
+        " Spannungen im Schubfeld:\n"
+        " \xD6\xCE\\b\xCEr = 29.6 N/mm\xFD,  \xD6\xCE\\t\xCEr = 29.6 N/mm\xFD,  \xD6\xCE\\l\xCEr = 0.0 N/mm\xFD,  \xD6\xCE\\r\xCEr = 0.0 N/mm\xFD\n"
+        " Nachweis des Schubfelds:\n"
+        " max \xD6\xCE\\Ed\xCEr = 29.6 N/mm\xFD  <  \xD6\xCE\\Rd\xCEr = 135.7 N/mm\xFD  \x88  U = 0.218  <  1  \xCE{C 1 40 140 255}\xCEHok\xCE{C 768}\n"
+        " Schwei\xE1naht um das Stegblech herum:\n"
+        " F\xCE\\Ed\xCEr(\xD6\xCE\\p\xCEr) = max \xD6\xCE\\Ed\xCEr\xCE/.\xCErt\xCE\\s\xCEr = 2.96 kN/cm,  t\xCE\\s\xCEr = 10.0 mm\n"
+        " Spannungen auf der wirksamen Nahtfl\x84" "che:  \xD6\xCE\\p\xCEr = 73.88 N/mm\xFD  \n"
+        " \xCC\xCE\\1,w,Ed\xCEr = (\xCC\xCE\\s\xCEr\xFD + 3\xCE/.\xCEr(\xD6\xCE\\s\xCEr\xFD + \xD6\xCE\\p\xCEr\xFD))\xCE/1/2\xCEr = 127.96 N/mm\xFD\n"
+        " Tragf\x84higkeit einer Schwei\xE1naht (Bed.1):  f\xCE\\1w,d\xCEr = f\xCE\\u\xCEr / (\xBB\xCE\\w\xCEr\xCE/.\xCEr\xC0\xCE\\M2\xCEr) = 360.00 N/mm\xFD\n"
+        " \xCC\xCE\\1,w,Ed\xCEr = 127.96 N/mm\xFD  <  f\xCE\\1w,d\xCEr = 360.00 N/mm\xFD  \x88  U\xCE\\w\xCEr = 0.355  <  1  \xCE{C 1 40 140 255}\xCEHok\xCE{C 768}\n"
+        "#END_OF_TEXT\n"
+        "0x1004\n"
+        "2 0.3\n"
+        "0x0\n"
+        "4\n"
+        "-1\n"
+        " maximale Ausnutzung U\xCE\\max\xCEr = 0.355  <  1  \xCE{C 1 40 140 255}\xCEHok\xCE{C 768}\n"
+        "#END_OF_TEXT\n"
+        "0x1004\n"
+        "2 0.3\n"
+        "0x0\n"
+        "4\n"
+        "-1\n"
+        " \xCE" "B\xCE{C 1 40 140 255}Nachweis erbracht\xCE{C 768}\n"
+        " Spannungen in den Randsteifen:\n"
+        " \xCC\xCE\\b\xCEr = 100.0 N/mm\xFD,  \xCC\xCE\\t\xCEr = 100.0 N/mm\xFD,  \xCC\xCE\\l\xCEr = 0.0 N/mm\xFD,  \xCC\xCE\\r\xCEr = 0.0 N/mm\xFD\n"
+        " Nachweis der Randsteifen:\n"
+        " max \xCC\xCE\\Ed\xCEr = 100.0 N/mm\xFD  <  \xCC\xCE\\Rd\xCEr = 235.0 N/mm\xFD  \x88  U = 0.426  <  1  \xCE{C 1 40 140 255}\xCEHok\xCE{C 768}\n"
+        "#END_OF_TEXT\n"
+        "0x1000\n"
+        "2 0.3\n"
+        "-1\n";
+    const std::string text = list.Text();
+    const size_t heading = text.find("Elastischer Schubfeldnachweis");
+    const size_t body = text.find(" \xCEHSt\x81tzensteg als ideales Schubfeld\n");
+    ASSERT_NE(heading, std::string::npos);
+    ASSERT_NE(body, std::string::npos);
+    EXPECT_LT(heading, body);
+    EXPECT_EQ(text.substr(body), expected);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ShearPanel, TwoBeamsNormalForceMovedToThePanelCentreByHand)
+{
+    // Both sides welded, N_d = 100 kN on this side; the bottom stiffener lies u = d_st / 2 + 20 mm
+    // below the beam axis, so c_4 = d_st - u = 130 mm and the moment moves to the panel centre:
+    // M_4 = -60 kNm + N_4 (c_4 - l_r / 2) = -60 + (-100)(-0.020) = -58 kNm.
+    // F_b4 = M_4 / l_r + N_4 / 2 = -193.33 - 50 = -243.33 kN, F_b1 = -20 / 0.3 = -66.67 kN:
+    // T_b = N_b = -176.67 kN, tau_b = 176667 / (8 * 376) = 58.73 N/mm² (U = 0.4329).
+    Panel_Joint t;
+    Joint_Geometry_Record& g = t.j.geometry;
+    g.sides = JOINT_SIDES_BOTH;
+    g.side[1] = g.side[0];
+    g.column.top_stiffener_position = Calc_Member_Axis_Distance(&g.side[0], 0) - 150 + 20;
+    t.j.web_stiffener_proof = 1;
+    t.R().M_d2 = 20e6;
+    t.R().N_d = 100e3;
+    EXPECT_EQ(t.Run(), 0);
+    EXPECT_NEAR(t.R().U_Shear_Panel, (176666.667 / (8 * 376)) / (235 / std::sqrt(3.0)), 1e-6);
+}
+
+TEST(ShearPanel, EndPlateSideSpansTheLeverArm)
+{
+    // One end-plate side: l_r = z and the corner forces are the flange forces M_d / z; h_r = z - t_c / 2.
+    // tau_b = (M_d / z) / (t_w h_w) and tau_r stays 0 (no shear).
+    Panel_Joint t;
+    t.j.geometry.side[0].joint_type = JOINT_END_PLATE;
+    Set_IPE_300(&t.R().beam_data.joint_section);
+    t.j.web_stiffener_proof = 1;
+    const double z = Calc_Inner_Lever_Arm(&t.j.geometry, 0, &t.R(), nullptr, nullptr, nullptr, 0);
+    ASSERT_GT(z, 100);
+    List_Capture cap;
+    EXPECT_EQ(t.Run(cap.file, 2), 0);
+    EXPECT_NEAR(t.R().U_Shear_Panel, (60e6 / z / (8 * 376)) / (235 / std::sqrt(3.0)), 1e-6);
+    char line[120];
+    std::snprintf(line, sizeof line, "geschraubter Anschluss: l\xCE\\r\xCEr = z\xCE\\eq\xCEr' = %.1lf mm", z);
+    EXPECT_NE(cap.Text().find(line), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ShearPanel, FrameCornerWithInclinedBeamByHand)
+{
+    // Frame corner, variant 1, beam inclined by 20°: the top edge follows the beam (alpha_tc = 20°),
+    // the bottom edge stays square. l_r = d_st - t_fu tan 20° / 2 = 297.816 mm, so
+    // F_b4 = -M_d / l_r = -201.467 kN = T_b: tau_b = 201467 / (8 * 376) = 66.98 N/mm²; the top edge
+    // gives the same stress (T_t = F_t4 / cos 20° over h_w / cos 20°).
+    Panel_Joint t;
+    t.j.geometry.config = JOINT_FRAME_CORNER;
+    t.j.geometry.variant = 1;
+    t.R().beam_data.beam_inclined = 1;
+    t.R().beam_data.beam_angle = 20;
+    t.j.web_stiffener_proof = 1;
+    EXPECT_EQ(t.Run(), 0);
+    const double l_r = 300 - 12 * std::tan(20 * M_PI / 180) / 2;
+    EXPECT_NEAR(t.R().U_Shear_Panel, (60e6 / l_r / (8 * 376)) / (235 / std::sqrt(3.0)), 1e-6);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ShearPanel, IntermediateResultsShowTheBoundaryForceParts)
+{
+    // Two beams, M_d = 60 kNm, M_d2 = 20 kNm over d_st = 300 mm: N_b1 = F_b4 = -200 kN,
+    // N_b2 = F_b1 = -66.67 kN, N_b = -133.33 kN = T_b.
+    Panel_Joint t;
+    t.j.geometry.sides = JOINT_SIDES_BOTH;
+    t.j.geometry.side[1] = t.j.geometry.side[0];
+    t.j.web_stiffener_proof = 1;
+    t.R().M_d2 = 20e6;
+    List_Capture cap;
+    EXPECT_EQ(Check_Elastic_Shear_Panel(&t.j, 0, &t.j.results[0], cap.file, 2, 1), 0);
+    const std::string text = cap.Text();
+    EXPECT_NE(text.find("N\xCE\\b1\xCEr = -200.00 kN,  N\xCE\\b2\xCEr = -66.67 kN,  N\xCE\\b\xCEr = N\xCE\\b1\xCEr-N\xCE\\b2\xCEr "
+                        "= -133.33 kN\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("T\xCE\\b\xCEr = -V\xCE\\b3\xCEr+N\xCE\\b\xCEr = -133.33 kN\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Schnittgr\x94\xE1" "en in der Systemachse der Tr\x84ger"), std::string::npos) << text;
+    EXPECT_NE(text.find("tc\xCEr = 0.00\xF8,  "), std::string::npos) << text;
 }
 
 } // namespace

@@ -129,12 +129,152 @@ TEST(WebBuckling, PanelsWithoutStiffenersAndOtherMethod)
     EXPECT_EQ(splice.Run(c.file, 1), 0);
     EXPECT_EQ(c.Bytes(), "");
 
-    // The effective cross-section method is not available: reported, -1 stored, failed.
+}
+
+TEST(WebBuckling, EffectiveCrossSectionOptionShearOnlyByHand)
+{
+    // Only shear buckling is needed (no N, no M): a = 290 mm, h_w = 376 mm, t_w = 3 mm,
+    // k_tau = 4 + 5.34 / (290 / 376)² = 12.98, lambda_w = 0.930, chi_w = 0.83 / lambda_w = 0.892,
+    // V_bw,Rd = 124.11 kN, V_bf,Rd = 59.16 kN (M = 0, c = 104.0 mm); the sum 183.27 kN is capped at
+    // eta f_yw h_w t_w / (sqrt 3 gamma_M1) (EN 1993-1-5 5.2(1)).
     Buckling_Joint eff;
     eff.j.web_buckling_mode = 1;
-    EXPECT_EQ(eff.Run(), 1);
-    EXPECT_DOUBLE_EQ(eff.R().U_Buckling, -1);
-    EXPECT_DOUBLE_EQ(eff.j.results[0].U_Joint, -1);
+    List_Capture list;
+    EXPECT_EQ(eff.Run(list.file, 1), 0);
+    const double cap = Get_Shear_Buckling_Eta() * 235 * 376 * 3 / (std::sqrt(3.0) * 1.1);
+    EXPECT_NEAR(eff.R().U_Buckling, 100e3 / cap, 1e-4);
+    EXPECT_DOUBLE_EQ(eff.j.results[0].U_Joint, eff.R().U_Buckling);
+    const std::string text = list.Text();
+    EXPECT_NE(text.find("Schubbeulen"), std::string::npos);
+    EXPECT_EQ(text.find("\xCE_Plattenbeulen"), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+// A welded I 400 beam haunched to a welded I 600 x 200 x 4 x 12 section (L_v = 500 mm, horizontal),
+// bounded by beam stiffeners; the column carries diagonal stiffeners.
+struct Haunch_Buckling_Joint : Buckling_Joint {
+    Haunch_Buckling_Joint()
+    {
+        j.haunch_connection_proof = 1;
+        j.web_buckling_mode = 1;
+        j.geometry.column.diagonal_stiffeners = 1;
+        Set_Haunched_Beam(&R().beam_data, 4, 4);
+        R().V_c = 0;
+        R().V_d = 100e3;
+    }
+};
+
+TEST(WebBuckling, HaunchPanelShearByHand)
+{
+    // h_w / t_w = 576 / 4 = 144 > 72 eps / eta: shear buckling of the haunch web over a = L_v = 500:
+    // k_tau = 4 + 5.34 / (500 / 576)² = 11.087, tau_cr = 101.48 N/mm², lambda_w = 1.1565,
+    // chi_w = 1.37 / (0.7 + lambda_w) = 0.7379, V_bw,Rd = 209.71 kN; M = 0: c = 142.36 mm,
+    // V_bf,Rd = 200 * 12² * 235 / (c * 1.1) = 43.22 kN (EN 1993-1-5 5.4); V_b,Rd = 252.93 kN.
+    Haunch_Buckling_Joint t;
+    List_Capture list;
+    EXPECT_EQ(t.Run(list.file, 1), 0);
+    EXPECT_NEAR(t.R().U_Buckling, 100.0 / 252.93, 2e-4);
+    EXPECT_DOUBLE_EQ(t.j.results[0].U_Joint, t.R().U_Buckling);
+    EXPECT_NE(list.Text().find("\xCEHTr\x84ger\n"), std::string::npos);
+
+    // No beam stiffeners: reported and not checked, no failure.
+    Haunch_Buckling_Joint u;
+    u.R().beam_data.stiffeners = 0;
+    List_Capture list2;
+    EXPECT_EQ(u.Run(list2.file, 1), 0);
+    EXPECT_NE(list2.Text().find("Nachweis wird nicht gef\x81hrt"), std::string::npos);
+    EXPECT_DOUBLE_EQ(u.R().U_Buckling, 0);
+
+    // A beam splice examines the haunch panel only.
+    Haunch_Buckling_Joint s;
+    s.j.geometry.config = JOINT_BEAM_SPLICE;
+    EXPECT_EQ(s.Run(), 0);
+    EXPECT_NEAR(s.R().U_Buckling, 100.0 / 252.93, 2e-4);
+}
+
+} // namespace
+
+namespace {
+
+// The printout at result mode 1 of the haunch panel checked by the effective cross-section method
+// (shear only, V_b,Rd = 252.9 kN by hand, U = 0.395) beside a column with diagonal stiffeners.
+// The heading belongs to the report around it; the body is pinned.
+TEST(WebBuckling, Printout_Of_A_Haunch_Panel_Pinned)
+{
+    Haunch_Buckling_Joint t;
+    Restart_OLI_Writer();
+    List_Capture list;
+    t.Run(list.file, 1);
+    const std::string expected =
+        " \xCEHSt\x81tze\n"
+        " Kraft\x81" "bertragung durch Diagonalsteifen  \x88  Beulnachweis nicht erforderlich \xCE{C 1 40 140 255}\xCEH!!\xCE{C 768}\n"
+        " Anforderungen an die Steifen: s. Nachweis der Stegsteifen\n"
+        " \xCEHTr\x84ger\n"
+        " Anforderungen an die Steifen: s. Nachweis der Stegsteifen\n"
+        " Plattenbeulen: Q-Klasse des Profils 0 \xF3 3  \xCE{C 1 40 140 255}\xCEHok\xCE{C 768}\n"
+        " Schubbeulen: h\xCE\\p\xCEr/t\xCE\\p\xCEr = 94.00 \xCE{C 1 230 0 0}\xCEH>\xCEr\xCE{C 768} 72\xCE/.\xCEr\xBE/\xC1 = 60.00  \x88  genauer Nachweis erforderlich \xCE{C 1 230 0 0}\xCEH!!\xCE{C 768}\n"
+        " \xCE_Schubbeulen\n"
+        " Beitrag des Stegs:\n"
+        "#END_OF_TEXT\n"
+        "0x4\n"
+        "0x20\n"
+        "4\n"
+        "2 0.3 2 0\n"
+        "-1\n"
+        " Schubbeulwert f\x81r a/h\xCE\\w\xCEr = 0.87 \xF3 1:  k\xCE\\\xD6\xCEr = 4 + 5.34/(a/h\xCE\\w\xCEr)\xFD = 11.09\n"
+        " kritische Schubbeulspannung \xD6\xCE\\cr,p\xCEr = k\xCE\\\xD6\xCEr\xCE/.\xCEr\xCC\xCE\\E\xCEr = 101.5 N/mm\xFD,   \xCC\xCE\\E\xCEr = 9.2 N/mm\xFD\n"
+        " modifizierte Schlankheit \xC5\xCE\\w\xCEr = 0.76\xCE/.\xCEr(f\xCE\\yw\xCEr/\xD6\xCE\\cr,p\xCEr) = 1.157\n"
+        " Abminderungsfaktor f\x81r \xC5\xCE\\w\xCEr \xF2 1.08:  \xBC\xCE\\w\xCEr = 1.37/(0.7+\xC5\xCE\\w\xCEr) = 0.738\n"
+        " Beanspruchbarkeit V\xCE\\bw,Rd\xCEr = (\xBC\xCE\\w\xCEr\xCE/.\xCErf\xCE\\yw\xCEr\xCE/.\xCErh\xCE\\w\xCEr\xCE/.\xCErt\xCE\\w\xCEr) / (3\xCE/1/2\xCEr\xCE/.\xCEr\xC0\xCE\\M1\xCEr) = 209.71 kN\n"
+        "#END_OF_TEXT\n"
+        "0x4\n"
+        "0x0\n"
+        "4\n"
+        "-1\n"
+        " Beitrag der Flansche:\n"
+        "#END_OF_TEXT\n"
+        "0x4\n"
+        "0x20\n"
+        "4\n"
+        "2 0.3 2 0\n"
+        "-1\n"
+        " aufnehmbares Moment M\xCE\\f,Rd\xCEr = M\xCE\\f,k\xCEr/\xC0\xCE\\M0\xCEr = 331.63 kNm,  M\xCE\\f,k\xCEr = 331.63 kNm\n"
+        "#END_OF_TEXT\n"
+        "0x4\n"
+        "0x60\n"
+        "4\n"
+        "2 0.3 2 0\n"
+        "0x2\n"
+        "1 9\n"
+        "-1\n"
+        " M\xCE\\Ed\xCEr = 0.00 kNm < M\xCE\\f,Rd\xCEr = 331.63 kNm:\n"
+        " Flansch 1: \xCEtt\xCE\\f\xCEr = 12.0 mm,  b\xCE\\f\xCEr = 200.0 mm \xF3 2\xCE/.\xCEr15\xCE/.\xCErt\xCE\\f\xCEr\xCE/.\xCEr\xBE = 360.0 mm,  a = 500.0 mm\n"
+        "            \xCEtc = a\xCE/.\xCEr(0.25+(1.6\xCE/.\xCErb\xCE\\f\xCEr\xCE/.\xCErt\xCE\\f\xCEr\xFD\xCE/.\xCErf\xCE\\yf\xCEr)/(t\xCE\\w\xCEr\xCE/.\xCErh\xCE\\w\xCEr\xFD\xCE/.\xCErf\xCE\\yw\xCEr)) = 142.4 mm\n"
+        " Flansch 2: \xCEtt\xCE\\f\xCEr = 12.0 mm,  b\xCE\\f\xCEr = 200.0 mm \xF3 2\xCE/.\xCEr15\xCE/.\xCErt\xCE\\f\xCEr\xCE/.\xCEr\xBE = 360.0 mm,  a = 500.0 mm\n"
+        "            \xCEtc = a\xCE/.\xCEr(0.25+(1.6\xCE/.\xCErb\xCE\\f\xCEr\xCE/.\xCErt\xCE\\f\xCEr\xFD\xCE/.\xCErf\xCE\\yf\xCEr)/(t\xCE\\w\xCEr\xCE/.\xCErh\xCE\\w\xCEr\xFD\xCE/.\xCErf\xCE\\yw\xCEr)) = 142.4 mm\n"
+        " Beanspruchbarkeit V\xCE\\bf,Rd\xCEr = (b\xCE\\f\xCEr\xCE/.\xCErt\xCE\\f\xCEr\xFD\xCE/.\xCErf\xCE\\yf\xCEr)/(c\xCE/.\xCEr\xC0\xCE\\M1\xCEr)\xCE/.\xCEr(1-(M\xCE\\Ed\xCEr/M\xCE\\f,Rd\xCEr)\xFD) = 43.22 kN\n"
+        "#END_OF_TEXT\n"
+        "0x4\n"
+        "0x40\n"
+        "4\n"
+        "0x0 0\n"
+        "-1\n"
+        " Bemessungswert der Beanspruchbarkeit V\xCE\\b,Rd\xCEr = V\xCE\\bw,Rd\xCEr + V\xCE\\bf,Rd\xCEr = 252.9 kN\n"
+        " Nachweis: V\xCE\\Ed\xCEr/V\xCE\\b,Rd\xCEr = 0.395  <  1  \xCE{C 1 40 140 255}\xCEHok\xCE{C 768}\n"
+        "#END_OF_TEXT\n"
+        "0x1000\n"
+        "2 0.3\n"
+        "-1\n";
+    const std::string text = list.Text();
+    const size_t heading = text.find("Beulnachweis");
+    const size_t body = text.find(" \xCEHSt\x81tze\n");
+    ASSERT_NE(heading, std::string::npos);
+    ASSERT_NE(body, std::string::npos);
+    EXPECT_LT(heading, body);
+    EXPECT_EQ(text.substr(body), expected);
 }
 
 } // namespace
