@@ -13,6 +13,7 @@
 #include "base/datafile.h"
 #include "base/filenames.h"
 #include "gui/zeb.h"
+#include "proof/proof_driver.h"
 
 namespace {
 std::string Component_File_Name(const char *suffix)
@@ -98,6 +99,12 @@ int Run_TypV_IM_Refresh()
     switch (Write_TypV_IM_List()) {
     case 1: return Fail("die Ausgabeliste kann nicht angelegt werden");
     case 2: return Fail("die Ausgabeliste kann nicht geschrieben werden");
-    default: return TYPV_IM_REFRESH_DONE;
+    default: break;
     }
+    // The list is current; a drawing the print control asked for and that could not be written
+    // leaves no plot file under its name, and the desktop is told why it is missing.
+    if (Joint_Plot_File_State == JOINT_PLOT_FAILED)
+        std::fprintf(stderr, "typverb_im: die Plotdatei %s kann nicht geschrieben werden\n",
+                     TypV_IM_Start.plot_file_name);
+    return TYPV_IM_REFRESH_DONE;
 }

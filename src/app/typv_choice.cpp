@@ -197,7 +197,11 @@ void Load_Into_Record(TypV_IM_Record *r, int id)
     Load_TypV_IM_Row(&r->row, r->grade_index, r->bolt_class_index);
 }
 
-void Run_Search(TypV_IM_Record *r, const int *list)
+// `before` is the record's row as it came into Find_TypV_IM_Efficient_Row: the rebuild has
+// cleared the id of the record's row since, so a failed search that only put back the rebuilt row
+// would compute a row that is no catalogue row (no results, utilisation 0 as if it carried the
+// loads). A failed search leaves the catalogue row the record held before it.
+void Run_Search(TypV_IM_Record *r, const int *list, const TypV_IM_Row_Record &before)
 {
     TypV_IM_Choice &c = TypV_IM_Choice_State;
     c.search_requested = 0;
@@ -218,7 +222,7 @@ void Run_Search(TypV_IM_Record *r, const int *list)
         c.selected_row = chosen;
         PrintMessage("Effiziente Verbindung wurde gefunden.");
     } else {
-        r->row = saved;
+        r->row = before.id > 0 ? before : saved;
         PrintMessage("Effiziente Verbindung konnte nicht gefunden werden.");
     }
     TypV_IM_Search_Compute(r);
@@ -327,6 +331,7 @@ int Choose_TypV_IM_Efficient(const double *u, int n, double accepted)
 void Find_TypV_IM_Efficient_Row(TypV_IM_Record *r)
 {
     TypV_IM_Choice &c = TypV_IM_Choice_State;
+    const TypV_IM_Row_Record before = r->row;
     Rebuild_Row(r);
     Colour_Availability(r);
     const int g = r->grade_index, b = r->bolt_class_index;
@@ -356,5 +361,5 @@ void Find_TypV_IM_Efficient_Row(TypV_IM_Record *r)
         r->row.code = first.code;
     }
     if (!c.search_requested) return;
-    Run_Search(r, list);
+    Run_Search(r, list, before);
 }

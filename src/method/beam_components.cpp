@@ -125,7 +125,8 @@ int Calc_Joint_GK7(const Joint_Record* joint, int side, Joint_Side_Result_Record
     const bool P = list && level >= 1;
     GK7_Flange_Compression_Record rec;
     if (Fill_GK7(joint, r, &rec, list)) return 1;
-    Calc_GK7_Flange_Compression(&rec, P ? list : nullptr, level);
+    // At detail level 0 only the compression flange's value is listed: the upper one has no heading there.
+    Calc_GK7_Flange_Compression(&rec, list, level);
     r->F_c_fb_Rd_lower = rec.F_C_Fb_Rd;
     if (r->rib_active) r->F_c_fb_Rd_lower = Add_Rib_Share(joint, side, r, r->hp_u, rec.F_C_Fb_Rd, list, level);
     r->component_flags |= GK_Bit(7);

@@ -99,7 +99,7 @@ int Calc_Joint_GK1(const Joint_Record* joint, int side, Joint_Side_Result_Record
         Print_OLI_Datacheck_Error(list, "");
         return 1;
     }
-    const int result = Calc_GK1_Web_Panel(&rec, P ? list : nullptr, level);
+    const int result = Calc_GK1_Web_Panel(&rec, list, level);
     if (result == 2) {
         // Web slenderness beyond 69 epsilon: the panel needs the shear-field proof.
         Print_Shear_Field_Note(joint, list);
@@ -161,7 +161,7 @@ int Calc_Joint_GK2(const Joint_Record* joint, int side, Joint_Side_Result_Record
         Print_OLI_Datacheck_Error(list, "");
         return 1;
     }
-    Calc_GK2_Web_Compression(&rec, P ? list : nullptr, level);
+    Calc_GK2_Web_Compression(&rec, list, level);
     r->F_c_wc_Rd_lower = rec.F_C_Wc_Rd;
     r->b_eff_c_wc = rec.B_Eff_C_Wc;
     r->component_flags |= GK_Bit(2);
@@ -182,6 +182,7 @@ int Calc_Joint_GK2(const Joint_Record* joint, int side, Joint_Side_Result_Record
         Print_OLI_Datacheck_Error(list, "");
         return 1;
     }
+    // At detail level 0 only the compression flange's value is listed: the upper one has no heading there.
     const int failed = Calc_GK2_Web_Compression(&rec, P ? list : nullptr, level);
     r->F_c_wc_Rd_upper = rec.F_C_Wc_Rd;
     return failed;
@@ -262,6 +263,7 @@ void Store_Flange_Row(const GK4_Column_Flange_Record* rec, int k, int i, Joint_S
     r->psi_fc_row[i] = rec->Psi_F[k];
     r->m2_fc_row[i] = rec->M_2[k];
     r->m_fc_row[i] = rec->M_Row[k];
+    r->row_bolts[i] = rec->Bolts_Per_Row[k];
 }
 
 // A row in the lower overhang of the end plate beyond the compression flange: computed again alone,
@@ -353,7 +355,10 @@ int Calc_Joint_GK4(const Joint_Record* joint, int side, Joint_Side_Result_Record
         for (int i = 0; i + 1 < n; ++i) rec.P[i] = r->row_pitch[i];
         rec.E_1S = r->e1_column;
         // e2 of the side is measured on the plate; the flange's edge lies (b_fc - b_p)/2 further out.
-        rec.E_2S = s->e2 + (c->profile.B_FU - rec.B_EP) / 2.0;
+        // A four-bolt side whose rows hold only their two inner bolts: those bolts stand w2 further in.
+        bool inner_only = s->bolts_per_row == 4 && n_b == 2;
+        for (int i = 0; i < n; ++i) inner_only = inner_only && (r->row_bolts[i] <= 0 || r->row_flag[i] == 1);
+        rec.E_2S = s->e2 + (c->profile.B_FU - rec.B_EP) / 2.0 + (inner_only ? s->w2 : 0.0);
         rec.Alternative_Method = g->opt_tstub_extended;
         if (Joint_Bolt_Groups_Allowed(s, r, n)) {
             rec.Auto_Groups = g->opt_auto_bolt_groups;

@@ -4,6 +4,8 @@
 #include <lpsolve/lp_lib.h>
 // lp_solve names its free row type FR, the name of a row's resistance here
 #undef FR
+// lp_solve's own scaling pass; the library exports it, its header keeps it for internal use
+extern "C" REAL auto_scale(lprec* lp);
 
 #include <cmath>
 #include <cstring>
@@ -15,6 +17,7 @@
 const jointNMV_Solver_Calls jointNMV_LP_Solve_Calls = {
     make_lp,      set_maxim,        set_verbose,    set_upbo, set_add_rowmode, set_obj_fn,    get_Ncolumns,
     resize_lp,    add_constraintex, add_constraint, solve,    get_objective,   get_variables, delete_lp,
+    unscale,      add_columnex,     default_basis,  auto_scale,
 };
 
 jointNMV_Solver_Calls jointNMV_Solver = jointNMV_LP_Solve_Calls;
@@ -567,17 +570,87 @@ void Store_Results(NMV_Program& p, double objective, const double* x)
   if (p.v) Store_Shear_Results(p, x);
 }
 
-// Builds, solves and reads the program; the solver model exists only inside this call.
-int Run_Program(NMV_Program& p)
+// The solver model kept between the solves of one thread. Making a model is what costs: lp_solve's
+// make_lp tries to load an external BLAS library (a failing dlopen over the library path) every
+// time and allocates its work arrays anew, about a millisecond, where solving one of these small
+// programs takes microseconds.
+struct Kept_Model {
+    _lprec* lp = nullptr;
+    jointNMV_Solver_Calls calls{};  // the calls that made it, and that release it
+    Kept_Model() = default;
+    Kept_Model(const Kept_Model&) = delete;
+    Kept_Model& operator=(const Kept_Model&) = delete;
+    ~Kept_Model() { Release(); }
+    void Release()
+    {
+      if (lp) calls.delete_lp(lp);
+      lp = nullptr;
+    }
+};
+
+thread_local Kept_Model kept_model;
+
+bool Same_Calls(const jointNMV_Solver_Calls& a, const jointNMV_Solver_Calls& b)
 {
-  _lprec* lp = jointNMV_Solver.make_lp(0, p.columns);
-  if (!lp) return NMV_ERROR_MEMORY;
+  return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// Brings a solved model back to what make_lp(0, columns) gives: the scale factors of the last
+// program undone, every row and column deleted, the columns added again empty and the slack basis,
+// so that nothing of one load case is carried into the next.
+bool Reset_Model(_lprec* lp, int columns)
+{
+  jointNMV_Solver.unscale(lp);
+  if (!jointNMV_Solver.resize_lp(lp, 0, 0)) return false;
+  for (int j = 0; j < columns; ++j)
+    if (!jointNMV_Solver.add_columnex(lp, 0, nullptr, nullptr)) return false;
+  jointNMV_Solver.default_basis(lp);
+  return jointNMV_Solver.get_Ncolumns(lp) == columns;
+}
+
+// The kept model reset for a program of `columns` columns, or a new one; null when none can be
+// made. *reused tells which.
+_lprec* Take_Model(int columns, bool* reused)
+{
+  if (kept_model.lp && !Same_Calls(kept_model.calls, jointNMV_Solver)) kept_model.Release();
+  _lprec* lp = kept_model.lp;
+  kept_model.lp = nullptr;
+  *reused = lp && Reset_Model(lp, columns);
+  if (*reused) return lp;
+  if (lp) jointNMV_Solver.delete_lp(lp);
+  lp = jointNMV_Solver.make_lp(0, columns);
+  if (!lp) return nullptr;
   jointNMV_Solver.set_maxim(lp);
   jointNMV_Solver.set_verbose(lp, 1);
+  return lp;
+}
+
+// A model that solved is kept for the next program; one that failed in any way is deleted, as its
+// state is not known.
+void Give_Back_Model(_lprec* lp, int error)
+{
+  if (error != NMV_ERROR_NONE) {
+    jointNMV_Solver.delete_lp(lp);
+    return;
+  }
+  kept_model.Release();
+  kept_model.lp = lp;
+  kept_model.calls = jointNMV_Solver;
+}
+
+// Builds, solves and reads the program.
+int Run_Program(NMV_Program& p)
+{
+  bool reused = false;
+  _lprec* lp = Take_Model(p.columns, &reused);
+  if (!lp) return NMV_ERROR_MEMORY;
   int error = NMV_ERROR_NONE;
   if (!Set_Bounds_And_Objective(p, lp) || !Add_Rows(p, lp)) error = NMV_ERROR_BUILD;
   if (error == NMV_ERROR_NONE) {
     jointNMV_Solver.set_add_rowmode(lp, FALSE);
+    // lp_solve scales a model in its first solve only: a reused model is scaled here, as a new one
+    // would be, so that every program is solved on its own scale factors
+    if (reused) jointNMV_Solver.auto_scale(lp);
     const int status = jointNMV_Solver.solve(lp);
     if (status != OPTIMAL) error = Error_Of_Status(status);
   }
@@ -588,11 +661,13 @@ int Run_Program(NMV_Program& p)
     if (!jointNMV_Solver.get_variables(lp, p.row + 1)) error = NMV_ERROR_BUILD;
     else Store_Results(p, objective, p.row);
   }
-  jointNMV_Solver.delete_lp(lp);
+  Give_Back_Model(lp, error);
   return error;
 }
 
 }  // namespace
+
+void jointNMV_Release_Kept_Model() { kept_model.Release(); }
 
 int jointNMV_Solve(const jointNMV_Model_Record* model, jointNMV_Work_Record* work)
 {

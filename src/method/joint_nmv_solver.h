@@ -19,8 +19,19 @@ struct jointNMV_Solver_Calls {
     double (*get_objective)(_lprec* lp);
     unsigned char (*get_variables)(_lprec* lp, double* values);
     void (*delete_lp)(_lprec* lp);
+    // Reuse of a solved model for the next program
+    void (*unscale)(_lprec* lp);
+    unsigned char (*add_columnex)(_lprec* lp, int count, double* column, int* row_numbers);
+    void (*default_basis)(_lprec* lp);
+    double (*auto_scale)(_lprec* lp);
 };
 
-// The calls of lp_solve itself, and the table jointNMV_Solve uses (a copy of them at start).
+// The calls of lp_solve itself, and the table jointNMV_Solve uses (a copy of them at start). A model
+// is kept per thread between solves while the table stays the same; a changed table releases it
+// through the calls that made it.
 extern const jointNMV_Solver_Calls jointNMV_LP_Solve_Calls;
 extern jointNMV_Solver_Calls jointNMV_Solver;
+
+// Deletes the model this thread keeps between solves (through the calls that made it); the next
+// solve makes a new one. Threads release theirs when they end.
+void jointNMV_Release_Kept_Model();

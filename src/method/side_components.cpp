@@ -218,16 +218,12 @@ int Calc_Joint_GK(int gk, Joint_Record* joint, int side, Load_Case_Result_Record
 
     const int refusal = Refuse_Component(gk, joint, side, r, list);
     if (refusal >= 0) return refusal;
-    if (gk == 3 && joint->geometry.side[side].joint_type != JOINT_WELDED && !(r->component_flags & GK_Bit(4))) {
+    // Components 3 and 8 take the effective lengths of 4 and 5 of the same side.
+    const int needed = gk == 3 && joint->geometry.side[side].joint_type != JOINT_WELDED ? 4 : gk == 8 ? 5 : 0;
+    if (needed && !(r->component_flags & GK_Bit(needed))) {
         if (list)
             Printf_OLI(list, "%sGrundkomponente %d muss zur Bestimmung der effektiven Breiten ebenfalls berechnet werden\n",
-                       OLI_Line_Prefix, 4);
-        return 0;
-    }
-    if (gk == 8 && !(r->component_flags & GK_Bit(5))) {
-        if (list)
-            Printf_OLI(list, "%sGrundkomponente %d muss zur Bestimmung der effektiven Breiten ebenfalls berechnet werden\n",
-                       OLI_Line_Prefix, 5);
+                       OLI_Line_Prefix, needed);
         return 0;
     }
     if (gk == 7 && r->mirrored && r->beam_data.haunch_present && !r->beam_data.haunch_both_faces && P)

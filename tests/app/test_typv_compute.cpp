@@ -47,31 +47,52 @@ TEST_F(Compute, ResistancesOfTheUnitCases)
 }
 
 // The search over the three overhangs of IPE 300 / M20 picks the row with the highest accepted
-// utilisation; computing that row again confirms it carries the loads.
+// utilisation; computing that row again confirms it carries the loads. 160 kNm lie beyond the
+// beam's own plastic moment M_pl,Rd = W_pl f_y = 628.4 cm³ * 235 N/mm² = 147.7 kNm, so that no
+// row carries them (u >= 160 / 147.7 = 1.083): the search finds none and keeps the row.
 TEST_F(Compute, SearchIsConfirmedByAFullComputation)
 {
-    Choose_Row(10049);
-    Set_Moment(&record, 60, 60);
-    Init_TypV_IM_Choice();
-    Decode_TypV_IM_Choice(&record.row, 0, 6, 3);
-    Calc_TypV_IM_Connection(&record, nullptr);
-    double u[3];
-    for (int i = 0; i < 3; ++i) {
-        record.row.id = 10049 + i;
-        Load_TypV_IM_Row(&record.row, 0, 6);
+    struct Case {
+        double M_kNm, V_kN;
+        bool found;
+    };
+    const Case cases[] = {{60, 60, true}, {160, 60, false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.M_kNm);
+        Choose_Row(10049);
+        Set_Moment(&record, c.M_kNm, c.V_kN);
+        Init_TypV_IM_Choice();
+        Decode_TypV_IM_Choice(&record.row, 0, 6, 3);
         Calc_TypV_IM_Connection(&record, nullptr);
-        u[i] = record.max_utilisation;
+        double u[3];
+        for (int i = 0; i < 3; ++i) {
+            record.row.id = 10049 + i;
+            Load_TypV_IM_Row(&record.row, 0, 6);
+            Calc_TypV_IM_Connection(&record, nullptr);
+            EXPECT_EQ(record.error_flag, 0) << record.row.id;
+            u[i] = record.max_utilisation;
+            if (!c.found) {
+                EXPECT_GE(u[i], 160.0 / 147.7 - 0.001) << record.row.id;
+            }
+        }
+        const int expected = Choose_TypV_IM_Efficient(u, 3, 1.001);
+        EXPECT_EQ(expected >= 0, c.found);
+        record.row.id = 10049;
+        Load_TypV_IM_Row(&record.row, 0, 6);
+        testing::internal::CaptureStderr();
+        TypV_IM_Choice_State.search_requested = 1;
+        Find_TypV_IM_Efficient_Row(&record);
+        const std::string message = testing::internal::GetCapturedStderr();
+        if (c.found) {
+            EXPECT_NE(message.find("Effiziente Verbindung wurde gefunden."), std::string::npos) << message;
+            EXPECT_EQ(record.row.id, 10049 + expected);
+            EXPECT_NEAR(record.max_utilisation, u[expected], 1e-9);
+            EXPECT_LE(record.max_utilisation, 1.001);
+        } else {
+            EXPECT_NE(message.find("Effiziente Verbindung konnte nicht gefunden werden."), std::string::npos) << message;
+            EXPECT_EQ(record.row.id, 10049);
+            EXPECT_GT(record.max_utilisation, 1.001);
+        }
     }
-    const int expected = Choose_TypV_IM_Efficient(u, 3, 1.001);
-    testing::internal::CaptureStderr();
-    TypV_IM_Choice_State.search_requested = 1;
-    Find_TypV_IM_Efficient_Row(&record);
-    testing::internal::GetCapturedStderr();
-    if (expected < 0) {
-        GTEST_SKIP() << "no overhang carries the loads";
-    }
-    EXPECT_EQ(record.row.id, 10049 + expected);
-    EXPECT_NEAR(record.max_utilisation, u[expected], 1e-9);
-    EXPECT_LE(record.max_utilisation, 1.001);
 }
 }

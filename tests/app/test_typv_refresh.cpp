@@ -88,6 +88,57 @@ TEST_F(Refresh, WritesTheListOfThePosition)
     }
 }
 
+// The drawing of the joint goes to the plot file of the position (TV01 and position id 1:
+// TV010001.SPF) when the print control's "Grafik" switch is on; an older plot file is replaced.
+// Off, the run writes none. A plot file that cannot be written leaves the list current (exit 1),
+// nothing under the plot file's name and a message.
+TEST_F(Refresh, PlotFileFollowsTheGraphicsSwitch)
+{
+    const std::string plot = dir + "/TV010001.SPF";
+    // print control block of the sample: graphics, extra information, material factors, input ...
+    const std::string on = "\n 1 0 0 0 3 0.000000 0 0 1 0 0 1 0 0 0.000000\n";
+    const std::string off = "\n 0 0 0 0 3 0.000000 0 0 1 0 0 1 0 0 0.000000\n";
+    const std::string input = Read_File(dir + "/TV01_01.INP");
+    ASSERT_NE(input.find(on), std::string::npos);
+    struct Case {
+        const char *name;
+        bool graphics;
+        bool blocked;  // a folder with a file in it stands where the plot file goes
+        bool written;
+    };
+    const Case cases[] = {
+        {"graphics on", true, false, true},
+        {"graphics off", false, false, false},
+        {"plot file cannot be written", true, true, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(plot);
+        fs::remove(dir + "/TV01_01.OLI");
+        std::string text = input;
+        if (!c.graphics) text.replace(text.find(on), on.size(), off);
+        Write_File(dir + "/TV01_01.INP", text);
+        if (c.blocked) {
+            fs::create_directories(plot);
+            Write_File(plot + "/keep", "x");
+        } else if (c.graphics) {
+            Write_File(plot, "old plot\n");
+        }
+        const Run_Result r = Run_Program(dir, PROJECT_DATA_DIR "/private", "1");
+        EXPECT_EQ(r.exit_code, TYPV_IM_REFRESH_DONE) << r.err;
+        EXPECT_TRUE(fs::is_regular_file(dir + "/TV01_01.OLI"));
+        EXPECT_EQ(fs::is_regular_file(plot), c.written);
+        EXPECT_FALSE(fs::exists(plot + ".new"));
+        if (c.written) {
+            const std::string content = Read_File(plot);
+            EXPECT_EQ(content.rfind("kest-DrawShow (1.0)A\n1: Rahmenecke Riegel IPE 300 an St", 0), 0u);
+            EXPECT_NE(content.find("\n*TABLES\n"), std::string::npos);
+            EXPECT_NE(content.find("\n*ENTITIES\n"), std::string::npos);
+        }
+        EXPECT_EQ(r.err.find("Plotdatei") != std::string::npos, c.blocked) << r.err;
+    }
+}
+
 // Resistances only: the unit cases replace the loads and no load section is printed.
 TEST_F(Refresh, ResistancesOnlyPrintNoLoads)
 {

@@ -143,6 +143,40 @@ TEST(Column_Components, Column_Flange_Rows_And_Group)
     EXPECT_EQ(r.fc_group_last[0], 2);
 }
 
+// Four bolts per row on a plate as wide as the flange (b_p 200, e2 25, w_2 30): rows that all hold
+// their two inner bolts (25 + 30 = 55 mm from the edge, the gauge 90 of the two-bolt joint) form the
+// group of the options, rows 1 to 3 in mode 1: 4 * 0.25 * 326.575 * 15^2 * 235 / 26.1 = 661.6 kN
+// (mode 2 with n = 1.25 m = 32.6 gives 735.0 kN). A row with all four bolts switches the groups off:
+// no group value, no row flagged.
+TEST(Column_Components, Column_Flange_Groups_Of_A_Four_Bolt_Side)
+{
+    const Flange_Hand h;
+    for (int bolts_row_2 : {2, 4}) {
+        Column_Case k;
+        Joint_Side_Record* s = &k.c.g->side[0];
+        s->bolts_per_row = 4;
+        s->end_plate.B = 200.0;
+        s->e2 = 25.0;
+        s->w2 = 30.0;
+        k.c.g->four_bolt_method = 2;
+        for (int i = 0; i < 3; ++i) k.R()->row_flag[i] = 1;
+        k.R()->row_bolts[1] = bolts_row_2;
+        k.Sync();
+        List_Capture list;
+        ASSERT_EQ(k.GK(4, list.file, 2), 0) << bolts_row_2 << list.Text();
+        const Joint_Side_Result_Record& r = k.Out();
+        if (bolts_row_2 == 2) {
+            EXPECT_NEAR(r.m_fc_row[0], h.m, 0.05);
+            EXPECT_NEAR(r.F_t_fc_Rd, 4.0 * 0.25 * h.l_group() * 225.0 * 235.0 / h.m, 0.05 * kN);
+            EXPECT_NEAR(r.F_t_fc_Rd / kN, 661.6, 0.05);
+            for (int i = 0; i < 3; ++i) EXPECT_EQ(r.fc_group_flag[i], 1) << i;
+        } else {
+            EXPECT_EQ(r.F_t_fc_Rd, 0.0);
+            for (int i = 0; i < 3; ++i) EXPECT_EQ(r.fc_group_flag[i], 0) << i;
+        }
+    }
+}
+
 // Component 3 after component 4: b_eff,t,wc = l_eff of the flange (6.2.6.3(3)); rows 164.0 mm give
 // omega = 1/sqrt(1 + 1.3 (164.0 * 9 / 2483)^2) = 0.8278 and 287.1 kN, the group 326.6 mm 411.2 kN.
 TEST(Column_Components, Column_Web_Tension_Rows_And_Group)
@@ -220,6 +254,31 @@ TEST(Column_Components, End_Plate_Sketch_With_The_Sketch_Switch)
         const std::string bytes = list.Bytes();
         EXPECT_EQ(bytes.find("#SHOWGRAFIC") != std::string::npos, sketches == 1) << sketches;
         EXPECT_EQ(bytes.find("reserveSpaceCM 8") != std::string::npos, sketches == 1) << sketches;
+    }
+}
+
+// At detail level 0 the compression components list their own short result lines: V_wp,Rd =
+// 0.9 * 235 * 2483.1 / sqrt3 = 303.2 kN; F_c,wc,Rd = 225.5 * 9 * 235 / sqrt(1 + 1.3 (225.5 * 9 / 2483.1)^2)
+// = 348.92 kN (the compression flange only: the upper flange is listed from detail level 1 on);
+// F_c,fb,Rd of the IPE 300 = W_pl f_y / (h - t_f) with W_pl = 150 * 10.7 * 289.3 + 7.1 * 278.6^2 / 4
+// + (4 - pi) 15^2 (150 - 10.7 - 0.2234 * 15) = 628.36 cm3: 628.36e3 * 235 / 289.3 = 510.42 kN.
+TEST(Column_Components, Web_Components_At_Detail_0)
+{
+    struct Row {
+        int gk;
+        const char* line;
+    };
+    for (const Row& row : {Row{1, " plastische Schubtragfähigkeit V╬\\wp,Rd╬r = (0.9╬/.╬rf╬\\y,w╬r╬/.╬rA╬\\v╬r) / "
+                                    "(3╬/1/2╬r╬/.╬r└╬\\M0╬r) = 303.2 kN\n"},
+                           Row{2, " F╬\\c,w,Rd╬r = ð ╬/.╬r (k╬\\w╬r╬/.╬rb╬\\eff,c╬r╬/.╬rt╬\\w╬r╬/.╬rf╬\\y,w╬r) / └╬\\M0╬r = "
+                                  "348.92 kN\n"},
+                           Row{7, " F╬\\c,f,Rd╬r = M╬\\c,Rd╬r / (h - t╬\\f╬r) = 510.42 kN\n"}}) {
+        Column_Case k;
+        k.Sync();
+        List_Capture list;
+        ASSERT_EQ(k.GK(row.gk, list.file, 0), 0);
+        const std::string text = list.Text();
+        EXPECT_NE(text.find(In_List(row.line)), std::string::npos) << text;
     }
 }
 
@@ -350,6 +409,35 @@ TEST(Column_Components, Welded_Side_Flange_Weld_Of_An_Inclined_Beam)
     }
 }
 
+// Flange cleats (L 100 x 10, b_a = 200 mm, one row, e2 = 55 mm so w = 90): the cleat leg stands in
+// for the end plate. Column flange: m = 26.1, e = 55, e_min = min(55, (200 - 90)/2) = 55,
+// n = min(55, 1.25 m) = 32.63, l_eff = 164.0 / 173.1: mode 2 (2 * 0.25 * 173.1 * 225 * 235
+// + 32.63 * 352.8e3)/(26.1 + 32.63) = 274.0 kN; the web takes the row's 164.0 mm: 287.1 kN.
+TEST(Column_Components, Flange_Cleat_Side_Column_Flange_And_Web)
+{
+    const Flange_Hand h;
+    Column_Case k;
+    Joint_Side_Record* s = &k.c.g->side[0];
+    s->joint_type = JOINT_FLANGE_CLEATS;
+    s->e2 = 55.0;
+    s->rows = 1;
+    Profile_Record* a = &s->cleat_profile;
+    Init_Profile(a);
+    a->B_FO = 100.0;
+    a->T_FO = a->T_W = 10.0;
+    s->cleat_length = 200.0;
+    Joint_Side_Result_Record* r = k.R();
+    r->tension_rows = r->tension_group_rows = 1;
+    k.Sync();
+    ASSERT_EQ(k.GK(4), 0);
+    ASSERT_EQ(k.GK(3), 0);
+    const double n = 1.25 * h.m;
+    const double F = (2.0 * 0.25 * h.l_row_nc() * 225.0 * 235.0 + n * 2.0 * h.F_t) / (h.m + n);
+    EXPECT_NEAR(F / kN, 274.0, 0.05);
+    EXPECT_NEAR(k.Out().F_t_fc_Rd_row[0], F, 0.05 * kN);
+    EXPECT_NEAR(k.Out().F_t_wc_Rd, Flange_Hand::F_wc(h.l_row()), 0.5 * kN);
+}
+
 // A welded side whose column stiffener sits at the tension flange does not need component 4.
 TEST(Column_Components, Welded_Side_Stiffened_At_Tension_Flange)
 {
@@ -457,6 +545,42 @@ TEST(Column_Components, Whole_Joint_From_The_Joint_Data)
     const double f_vt = 1.0 - (V_wp - F1) / (1.4 * 2.0 * 176.4 * kN);
     EXPECT_NEAR(o.V_j_Rd / kN, 196.0 * (1.0 + f_vt), 0.2);
     EXPECT_NEAR(o.V_j_Rd / kN, 320.7, 0.1);
+}
+
+}  // namespace
+
+namespace {
+
+// The IPE 300 welded to the HEB 200 (flange welds 7 mm), computed from the joint data alone:
+//   tension: component 3 b_eff = 10.7 + 2 sqrt2 * 7 + 5 (15 + 18) = 195.5 mm, 321.6 kN; component 4
+//     b_eff = 150 mm, 377.2 kN (weld sqrt2 * 360 * 7 * 150 = 534.6 kN > 377.2 kN): F_t,Rd = 321.6 kN;
+//   compression: V_wp,Rd = 303.2 kN (beta 1), F_c,wc,Rd = 321.6 kN (the same width), F_c,fb,Rd = 510.4 kN;
+//   F_Rd = 303.2 kN, z = 300 - 10.7 = 289.3 mm: M_j,Rd = 303.2 * 0.2893 = 87.7 kNm, N_j,t,Rd = 321.6 kN.
+TEST(Column_Components, Whole_Welded_Joint_From_The_Joint_Data)
+{
+    Column_Case k;
+    Joint_Record* joint = k.joint.get();
+    joint->component_selection = 0;
+    joint->bending_resistance = 1;
+    joint->column_web_panel = 1;
+    k.c.g->side[0].joint_type = JOINT_WELDED;
+    Joint_Side_Result_Record* r = k.R();
+    k.c.g->side[0].beam = r->beam_data.joint_section;
+    r->beam_data.beam = r->beam_data.joint_section;
+    r->M_node_b = 80e6;
+    r->load_kind = 0;
+    k.Sync();
+    ASSERT_EQ(Calc_Joint_Resistance(joint, 0, k.lc.get(), nullptr, 1, 0, 0, 0), 0);
+    const Joint_Side_Result_Record& o = k.Out();
+    for (int gk : {1, 2, 3, 4, 7}) EXPECT_NE(o.component_flags & GK_Bit(gk), 0) << gk;
+    const double b = 10.7 + 2.0 * std::sqrt(2.0) * 7.0 + 5.0 * 33.0;
+    const double V_wp = 0.9 * 235.0 * 2483.1 / std::sqrt(3.0);
+    EXPECT_NEAR(o.F_t_fc_Rd, 150.0 * 10.7 * 235.0, 1.0);
+    EXPECT_NEAR(o.F_t_Rd_welded, Flange_Hand::F_wc(b), 0.5 * kN);
+    EXPECT_NEAR(o.F_Rd_welded, V_wp, 0.1 * kN);
+    EXPECT_NEAR(o.M_j_Rd, V_wp * 289.3, 0.05e6);
+    EXPECT_NEAR(o.M_j_Rd * 1e-6, 87.7, 0.05);
+    EXPECT_NEAR(o.N_j_t_Rd / kN, 321.6, 0.5);
 }
 
 }  // namespace

@@ -459,12 +459,19 @@ unsigned char Failing_Constraintex(_lprec*, int, double*, int*, int, double) { r
 unsigned char Failing_Constraint(_lprec*, double*, int, double) { return 0; }
 unsigned char Failing_Variables(_lprec*, double*) { return 0; }
 _lprec* No_Model(int, int) { return nullptr; }
+int made = 0;
+_lprec* Counting_Make(int rows, int columns)
+{
+  ++made;
+  return jointNMV_LP_Solve_Calls.make_lp(rows, columns);
+}
 int Status_Solve(_lprec*) { return status_to_return; }
 
 struct Solver_Fixture : ::testing::Test {
     void SetUp() override
     {
       deleted = 0;
+      made = 0;
       jointNMV_Solver = jointNMV_LP_Solve_Calls;
       jointNMV_Solver.delete_lp = Counting_Delete;
     }
@@ -509,6 +516,56 @@ TEST_F(JointNMVSolverCalls, EveryFailedCallGivesCode3AndDeletesTheModel)
     Expect_Failure(NMV_ERROR_BUILD);
     EXPECT_EQ(deleted, 1);
   }
+}
+
+TEST_F(JointNMVSolverCalls, OneModelServesTheSolvesOfAThreadAndAFailureDropsIt)
+{
+  // programs of 4, 2 and 2 columns in turn, each against its hand value: bending 75 / 2 = 37.5
+  // (rows 100 kN at 0.5 m and 0.25 m), tension 2 * 50 / 1 = 100 (rows at +-0.2 m, the weaker
+  // 50 kN), shear (30 + 40) / 10 = 7; nothing of one program may be left in the next
+  NMV bending({{100, 0, 0.5}, {100, 0, 0.25}}, {{500, 0, 0.625}, {500, 0, 0.0}});
+  bending.Loads(0.0, 2.0, 0.0);
+  NMV tension({{100, 0, 0.2}, {50, 0, -0.2}}, {});
+  tension.Loads(1.0, 0.0, 0.0);
+  NMV shear({{100, 30, 0.3}, {100, 40, 0.2}}, {{500, 0, 0.0}});
+  shear.Loads(0.0, 0.0, 10.0);
+  jointNMV_Solver.make_lp = Counting_Make;
+  struct Case {
+      NMV* program;
+      double scale;
+  };
+  const Case cases[] = {{&bending, 37.5}, {&tension, 100.0}, {&shear, 7.0}, {&bending, 37.5},
+                        {&shear, 7.0},    {&tension, 100.0}, {&bending, 37.5}};
+  for (int round = 0; round < 2; ++round)
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.scale);
+      ASSERT_EQ(c.program->Solve(), 1);
+      EXPECT_NEAR(c.program->work->scale, c.scale, 1e-9);
+      Expect_Equilibrium(*c.program);
+    }
+  EXPECT_NEAR(bending.work->Ft_row[0], 100.0, 1e-9);
+  EXPECT_NEAR(bending.work->Fc_row[1], 200.0, 1e-9);
+  EXPECT_NEAR(tension.work->Ft_row[0], 50.0, 1e-9);
+  EXPECT_EQ(made, 1);
+  EXPECT_EQ(deleted, 0);
+
+  // another solve call: the kept model goes through the delete that came with it, the failed
+  // one is deleted, and the next solve makes a new model
+  status_to_return = 2;
+  jointNMV_Solver.solve = Status_Solve;
+  EXPECT_EQ(bending.Solve(), 0);
+  EXPECT_EQ(bending.work->error, NMV_ERROR_INFEASIBLE);
+  EXPECT_EQ(made, 2);
+  EXPECT_EQ(deleted, 2);
+  jointNMV_Solver.solve = jointNMV_LP_Solve_Calls.solve;
+  ASSERT_EQ(shear.Solve(), 1);
+  EXPECT_NEAR(shear.work->scale, 7.0, 1e-9);
+  EXPECT_EQ(made, 3);
+  EXPECT_EQ(deleted, 2);
+  jointNMV_Release_Kept_Model();
+  EXPECT_EQ(deleted, 3);
+  jointNMV_Release_Kept_Model();
+  EXPECT_EQ(deleted, 3);
 }
 
 TEST_F(JointNMVSolverCalls, NoSolverModelIsOutOfMemory)
