@@ -167,10 +167,10 @@ const char *CurOb_Programname(void) { return ZEBGetEnv(ZEB_ENV_PROGRAM_NAME); }
 const char *CurOb_Programstring(void) { return ZEBGetEnv(ZEB_ENV_PROGRAM_STRING); }
 const char *CurOb_Versionstring(void) { return ZEBGetEnv(ZEB_ENV_VERSION_STRING); }
 
-// Without a screen there is no graphics mode and no sheet system to set up or leave; the calls
-// stay so that the start-up and the close callback run unchanged.
-void Init_Grafik_Mode(void) {}
-void Exit_Grafik_Mode(void) {}
+// The graphics mode lets a display present choose the window (event_sources.cpp); the sheet
+// system has nothing to set up or leave yet.
+void Init_Grafik_Mode(void) { Enter_Screen_Mode(true); }
+void Exit_Grafik_Mode(void) { Enter_Screen_Mode(false); }
 void Init_Prop_Sheets(void) {}
 void Exit_Prop_Sheets(void) {}
 void Set_MouseWheel_Activity(int on) { Mouse_Wheel_On = on ? 1 : 0; }
@@ -180,6 +180,7 @@ void ZEBSetFrameTitle(const char *text)
 {
     Transcript(std::string("title ") + (text ? text : ""));
     std::snprintf(Frame_Title, sizeof Frame_Title, "%s", text ? text : "");
+    Current_Event_Source().title(Frame_Title);
 }
 
 const char *ZEBGetFrameTitle(void) { return Frame_Title; }
