@@ -57,14 +57,16 @@ public:
                 return true;
             }
             present();
-            int left = -1;
+            int left = -1;  // no limit
             if (timeout_ms >= 0) {
                 const Uint64 spent = SDL_GetTicks64() - start;
-                if (spent >= static_cast<Uint64>(timeout_ms)) return false;
-                left = timeout_ms - static_cast<int>(spent);
+                left = spent >= static_cast<Uint64>(timeout_ms) ? 0 : timeout_ms - static_cast<int>(spent);
             }
             SDL_Event e;
-            if (!(left < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, left))) {
+            // With no time left only what is already queued is taken.
+            const bool got = left < 0 ? SDL_WaitEvent(&e) != 0 : left == 0 ? SDL_PollEvent(&e) != 0
+                                                                        : SDL_WaitEventTimeout(&e, left) != 0;
+            if (!got) {
                 if (timeout_ms >= 0) return false;
                 continue;
             }

@@ -54,6 +54,21 @@ constexpr SDL_Keycode Keypad[][2] = {
     {SDLK_KP_PERIOD, SDLK_DELETE},
 };
 
+// The code points of desktop text (UTF-8); a broken byte is skipped, never read as a character.
+std::vector<unsigned> UTF8_Code_Points(const char* utf8)
+{
+    std::vector<unsigned> code_points;
+    const auto* s = reinterpret_cast<const unsigned char*>(utf8);
+    const int n = static_cast<int>(std::strlen(utf8));
+    for (int i = 0; i < n;) {
+        unsigned cp = s[i];
+        const int len = cp < 0x80 ? 1 : UTF8_Sequence(s + i, n - i, &cp);
+        if (len > 0) code_points.push_back(cp);
+        i += len > 0 ? len : 1;
+    }
+    return code_points;
+}
+
 Input_Event Pointer_Event(Input_Kind kind, int x, int y, int scale)
 {
     Input_Event e;
@@ -95,18 +110,8 @@ int Key_Of_Character(unsigned code_point)
 std::vector<int> Key_Codes_Of_Text(const char* utf8)
 {
     std::vector<int> codes;
-    const auto* s = reinterpret_cast<const unsigned char*>(utf8);
-    const int n = static_cast<int>(std::strlen(utf8));
-    for (int i = 0; i < n;) {
-        unsigned cp = 0;
-        const int len = UTF8_Sequence(s + i, n - i, &cp);
-        if (len == 0) {  // SDL hands over UTF-8; a broken byte is skipped, never read as a character
-            ++i;
-            continue;
-        }
+    for (unsigned cp : UTF8_Code_Points(utf8))
         if (cp >= 0x20 && cp != 0x7F) codes.push_back(Key_Of_Character(cp));
-        i += len;
-    }
     return codes;
 }
 
@@ -165,18 +170,7 @@ std::vector<Input_Event> Input_Events_Of(const SDL_Event& event, int scale)
 std::string Screen_Text_Of_UTF8(const char* utf8)
 {
     std::string text;
-    const auto* s = reinterpret_cast<const unsigned char*>(utf8);
-    const int n = static_cast<int>(std::strlen(utf8));
-    for (int i = 0; i < n;) {
-        unsigned cp = 0;
-        const int len = UTF8_Sequence(s + i, n - i, &cp);
-        if (len == 0) {
-            ++i;
-            continue;
-        }
-        text.push_back(static_cast<char>(Key_Of_Character(cp)));
-        i += len;
-    }
+    for (unsigned cp : UTF8_Code_Points(utf8)) text.push_back(static_cast<char>(Key_Of_Character(cp)));
     return text;
 }
 
