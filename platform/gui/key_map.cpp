@@ -69,6 +69,14 @@ std::vector<unsigned> UTF8_Code_Points(const char* utf8)
     return code_points;
 }
 
+Input_Event Key_Event(int code)
+{
+    Input_Event e;
+    e.kind = Input_Kind::Key;
+    e.key = code;
+    return e;
+}
+
 Input_Event Pointer_Event(Input_Kind kind, int x, int y, int scale)
 {
     Input_Event e;
@@ -125,20 +133,10 @@ std::vector<Input_Event> Input_Events_Of(const SDL_Event& event, int scale)
         if (event.window.event == SDL_WINDOWEVENT_CLOSE) events.push_back(Input_Event{});
         break;
     case SDL_KEYDOWN:
-        if (const int code = Key_Code_Of_Key(event.key.keysym.sym, event.key.keysym.mod)) {
-            Input_Event e;
-            e.kind = Input_Kind::Key;
-            e.key = code;
-            events.push_back(e);
-        }
+        if (const int code = Key_Code_Of_Key(event.key.keysym.sym, event.key.keysym.mod)) events.push_back(Key_Event(code));
         break;
     case SDL_TEXTINPUT:
-        for (int code : Key_Codes_Of_Text(event.text.text)) {
-            Input_Event e;
-            e.kind = Input_Kind::Key;
-            e.key = code;
-            events.push_back(e);
-        }
+        for (int code : Key_Codes_Of_Text(event.text.text)) events.push_back(Key_Event(code));
         break;
     case SDL_MOUSEMOTION:
         events.push_back(Pointer_Event(Input_Kind::Move, event.motion.x, event.motion.y, scale));
