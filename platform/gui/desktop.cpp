@@ -167,12 +167,6 @@ const char *CurOb_Programname(void) { return ZEBGetEnv(ZEB_ENV_PROGRAM_NAME); }
 const char *CurOb_Programstring(void) { return ZEBGetEnv(ZEB_ENV_PROGRAM_STRING); }
 const char *CurOb_Versionstring(void) { return ZEBGetEnv(ZEB_ENV_VERSION_STRING); }
 
-// The graphics mode lets a display present choose the window (event_sources.cpp); the sheet
-// system has nothing to set up or leave yet.
-void Init_Grafik_Mode(void) { Enter_Screen_Mode(true); }
-void Exit_Grafik_Mode(void) { Enter_Screen_Mode(false); }
-void Init_Prop_Sheets(void) {}
-void Exit_Prop_Sheets(void) {}
 void Set_MouseWheel_Activity(int on) { Mouse_Wheel_On = on ? 1 : 0; }
 int Get_MouseWheel_Activity(void) { return Mouse_Wheel_On; }
 

@@ -43,6 +43,8 @@ public:
     // What the session says about a window whose title starts with the first n bytes of title.
     virtual int find_window(const std::string&, int) { return 0; }
     virtual const char* name() const = 0;
+    // The screen size the session asks for before anything is drawn (a script's first line).
+    virtual bool screen_size(int*, int*) const { return false; }
     // Whether a person (or a script standing for one) sees the screen: sheets and boxes are shown.
     virtual bool has_screen() const { return false; }
 };

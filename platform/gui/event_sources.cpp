@@ -49,8 +49,22 @@ public:
 
 class Script_Source : public Event_Source {
 public:
+    // A first line "screen W H" sizes the screen at once, before the program lays out its sheet.
     Script_Source(std::vector<Script_Command> commands, std::string shot_dir)
-        : commands_(commands.begin(), commands.end()), shot_dir_(std::move(shot_dir)) {}
+        : commands_(commands.begin(), commands.end()), shot_dir_(std::move(shot_dir))
+    {
+        if (commands_.empty() || commands_.front().op != Script_Op::Screen) return;
+        width_ = commands_.front().a;
+        height_ = commands_.front().b;
+        take(commands_.front());
+        commands_.pop_front();
+    }
+    bool screen_size(int* w, int* h) const override
+    {
+        if (width_ <= 0) return false;
+        *w = width_, *h = height_;
+        return true;
+    }
 
     bool wait(Input_Event& event, int timeout_ms) override
     {
@@ -188,6 +202,7 @@ private:
     std::string shot_dir_;
     std::int64_t clock_ = 0;
     int waiting_ = 0;
+    int width_ = 0, height_ = 0;  // from the first line, 0 without one
 };
 
 std::string Folder_Of(const std::string& path)

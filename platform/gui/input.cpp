@@ -2,6 +2,7 @@
 #include "gui/mouse_keys.h"
 
 #include "gui/event_source.h"
+#include "gui/input_internal.h"
 #include "gui/zeb.h"
 #include "render/canvas.h"
 
@@ -14,6 +15,7 @@ int M_LEFT = 0, M_RIGHT = 0, M_SCROLL = 0, M_XPOS = 0, M_YPOS = 0;
 namespace {
 
 std::deque<int> Keys;
+std::deque<Input_Event> Returned;  // events given back to be taken again (a click that ends an editor)
 bool Close_Pending = false;
 int Cursor = 0;
 int Saved_X = 0, Saved_Y = 0;
@@ -57,6 +59,16 @@ int Take(const Input_Event& e)
     }
 }
 
+bool Next_Event(Event_Source& source, Input_Event* e, int timeout_ms)
+{
+    if (!Returned.empty()) {
+        *e = Returned.front();
+        Returned.pop_front();
+        return true;
+    }
+    return source.wait(*e, timeout_ms);
+}
+
 void Fill(ZEB_Message* m, int kind)
 {
     m->kind = kind;
@@ -85,7 +97,7 @@ int GetZEBMessage(int mask, ZEB_Message* message)
             return ZEB_MSG_SYSTEM;
         }
         Input_Event e;
-        if (!source.wait(e, ticks ? interval : -1)) {
+        if (!Next_Event(source, &e, ticks ? interval : -1)) {
             Fill(message, ZEB_MSG_TIMER);
             return ZEB_MSG_TIMER;
         }
@@ -106,7 +118,7 @@ int Get_Mouse_Event(void)
         return 0;
     }
     Input_Event e;
-    if (!Current_Event_Source().wait(e, 10)) return 0;
+    if (!Next_Event(Current_Event_Source(), &e, 10)) return 0;
     Take(e);
     if (Close_Pending) M_LEFT = M_RIGHT = 0;
     return 1;
@@ -119,7 +131,7 @@ int getkey(void)
     while (Keys.empty()) {
         if (Close_Pending) return ZEB_KEY_ESC;
         Input_Event e;
-        if (Current_Event_Source().wait(e, -1)) Take(e);
+        if (Next_Event(Current_Event_Source(), &e, -1)) Take(e);
     }
     const int key = Keys.front();
     Keys.pop_front();
@@ -157,8 +169,34 @@ void Push_Mouse_Move_Restriction(void)
     Current_Event_Source().confine(!Restrictions.empty(), r.x1, r.y1, r.x2, r.y2);
 }
 
+int Wait_Input(Input_Event* event, int timeout_ms)
+{
+    Reap_Started_Programs();
+    if (Close_Pending) {
+        *event = Input_Event{};
+        return ZEB_MSG_SYSTEM;
+    }
+    if (!Next_Event(Current_Event_Source(), event, timeout_ms)) return ZEB_MSG_TIMER;
+    return Take(*event);
+}
+
+void Give_Back_Input(const Input_Event& event)
+{
+    if (event.kind == Input_Kind::Down) (event.button == 2 ? M_RIGHT : M_LEFT) = 0;
+    Returned.push_front(event);
+}
+
+void Drop_Key(void)
+{
+    if (!Keys.empty()) Keys.pop_back();
+}
+
+bool Close_Requested(void) { return Close_Pending; }
+void Refuse_Close(void) { Close_Pending = false; }
+
 void Reset_Input(void)
 {
+    Returned.clear();
     Keys.clear();
     Close_Pending = false;
     M_LEFT = M_RIGHT = M_SCROLL = M_XPOS = M_YPOS = 0;

@@ -1,8 +1,15 @@
-// Message boxes of the GUI library without a screen: a box is collected line by line and written
-// to standard error with its title; questions take their default answer.
+// Message boxes of the GUI library: a box is collected line by line and written to standard
+// error with its title. On a screen it is also shown as a sheet (OK; Ja and Nein for a question)
+// unless the script answers it first; without one, questions take their default answer.
 #include "gui/zeb.h"
 
 #include "gui/event_source.h"
+#include "gui/mouse_keys.h"
+#include "gui/prop_sheet.h"
+#include "gui/px.h"
+#include "render/screen_fonts.h"
+
+#include <algorithm>
 
 #include <optional>
 #include <string>
@@ -18,6 +25,51 @@ struct Message_Box {
     int symbol;
 };
 Message_Box Box = {};
+Pixel_Block Shown_Box;  // the screen under a box that stays up
+
+constexpr int Box_Line_H = 16;
+constexpr int Code_Yes = 1, Code_No = 2;
+
+// The box's rectangle, centred on the screen.
+Pixel_Rect Box_Rect(void)
+{
+    int w = std::max(240, Screen_Text_Width(0x11000, Box.title, -1) + 40);
+    for (int i = 0; i < Box.count; ++i) w = std::max(w, Screen_Text_Width(ZEB_FONT_NORMAL, Box.lines[i], -1) + 40);
+    const int h = PS_TITLE_HEIGHT + Box.count * Box_Line_H + 64;
+    int x1 = (NPIXEL_X - w) / 2, y1 = (NPIXEL_Y - h) / 2, x2 = x1 + w - 1, y2 = y1 + h - 1;
+    Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
+    return {x1, y1, x2, y2};
+}
+
+void Draw_Box_Lines(const Pixel_Rect& r)
+{
+    Pop_RFont(ZEB_FONT_NORMAL);
+    pxFgc(BLACK_CI);
+    for (int i = 0; i < Box.count; ++i) pxText(r.x1 + 20, r.y1 + PS_TITLE_HEIGHT + 20 + i * Box_Line_H, Box.lines[i]);
+    Push_RFont();
+}
+
+// A modal box on the screen: 1 for OK or Ja, 0 for Nein (Esc, the close button).
+int Run_Box(bool question)
+{
+    const Pixel_Rect r = Box_Rect();
+    Define_Prop_Sheet(r.x1, r.y1, r.x2, r.y2, 1, 1, Box.title[0] ? Box.title : "Meldung", 4, 1);
+    const int by = r.y2 - 32, mid = (r.x1 + r.x2) / 2;
+    const int yes = Add_Single_Button_to_PS(question ? mid - 50 : mid - 16, by, 1, Code_Yes, 0, SYMBOLIC_OK_RASTER, 0);
+    if (question) Add_Single_Button_to_PS(mid + 18, by, 1, Code_No, 0, SYMBOLIC_BREAK_RASTER, 0);
+    Set_Windows_OK_Button(question ? Code_No : Code_Yes);
+    Move_Mouse_Cursor_to_Button_of_PS(yes, 0, 0);
+    Activate_Prop_Sheet();
+    Draw_Box_Lines(r);
+    if (question) {
+        pxFgc(BLACK_CI);
+        pxText(mid - 50 - 20, by + 15, "Ja");
+        pxText(mid + 18 + 36, by + 15, "Nein");
+    }
+    const int answer = Edit_Prop_Sheet();
+    Undefine_Prop_Sheet();
+    return answer == Code_Yes ? 1 : 0;
+}
 
 void Copy_Bounded(char *dest, const char *src)
 {
@@ -74,7 +126,7 @@ void Draw_Message(void)
 {
     Write_Box("Meldung");
     Transcript(std::string("box Meldung ") + Box.title);
-    Current_Event_Source().take_answer();
+    if (!Current_Event_Source().take_answer() && Current_Event_Source().has_screen()) Run_Box(false);
     std::fflush(stderr);
 }
 
@@ -83,15 +135,41 @@ void Show_Message(void)
     Write_Box("Hinweis");
     Transcript(std::string("box Hinweis ") + Box.title);
     std::fflush(stderr);
+    if (!Current_Event_Source().has_screen()) return;
+    const Pixel_Rect r = Box_Rect();
+    if (Shown_Box.r.x2 >= Shown_Box.r.x1) Screen_Canvas().restore(Shown_Box);
+    Shown_Box = Screen_Canvas().save(r.x1, r.y1, r.x2, r.y2);
+    const int keep = pxQFgc();
+    Draw_Prop_Sheet_Box(r.x1, r.y1, r.x2, r.y2);
+    pxFgc(PS_TITLE_COLOUR);
+    pxRect(r.x1 + 2, r.y1 + 2, r.x2 - 2, r.y1 + 1 + PS_TITLE_HEIGHT);
+    Pop_RFont(0x11000);
+    pxFgc(-9);
+    pxText(r.x1 + 8, r.y1 + 17, Box.title);
+    Push_RFont();
+    Draw_Box_Lines(r);
+    pxFgc(keep);
 }
 
-void Quit_Message(void) { Box = Message_Box{}; }
+void Quit_Message(void)
+{
+    if (Shown_Box.r.x2 >= Shown_Box.r.x1) Screen_Canvas().restore(Shown_Box);
+    Shown_Box = Pixel_Block{};
+    Box = Message_Box{};
+}
 
 int Answer_is_Yes(int default_yes)
 {
     Write_Box("Frage");
     if (std::optional<std::string> answer = Current_Event_Source().take_answer()) {
         const int yes = *answer == "yes" || *answer == "ok" ? 1 : 0;
+        Transcript(std::string("box Frage ") + Box.title + " -> " + (yes ? "Ja" : "Nein"));
+        std::fprintf(stderr, "  -> %s\n", yes ? "Ja" : "Nein");
+        std::fflush(stderr);
+        return yes;
+    }
+    if (Current_Event_Source().has_screen()) {
+        const int yes = Run_Box(true);
         Transcript(std::string("box Frage ") + Box.title + " -> " + (yes ? "Ja" : "Nein"));
         std::fprintf(stderr, "  -> %s\n", yes ? "Ja" : "Nein");
         std::fflush(stderr);

@@ -44,6 +44,23 @@ void pxFlsh(void);
 void pxQCR(int colour, int* r, int* g, int* b);
 void Save_Screen_Rectangle(int x1, int y1, int x2, int y2);
 void Restore_Screen_Rectangle(int x1, int y1, int x2, int y2);
+// Save blocks in the caller's memory: pxQSvR gives the bytes a rectangle needs (4 a pixel, rows
+// top down), pxSvRc copies the screen into them, pxStRc puts them back. Pixels off the screen are
+// kept as 0 and not restored.
+int  pxQSvR(int x1, int y1, int x2, int y2);
+void pxSvRc(int x1, int y1, int x2, int y2, void* buffer);
+void pxStRc(int x1, int y1, int x2, int y2, const void* buffer);
+// Graphic text: a line of DejaVu Sans whose capitals are pxChH pixels high, widened by pxExpF,
+// pxSpac × the height apart between characters, turned by pxOrnt (radians, counter-clockwise)
+// and slanted by its second angle. pxQGTX gives the four corners of its box from the start of
+// the baseline (bottom left, bottom right, top right, top left, as turned); pxGBTt aligns it in
+// a box with the codes of pxBTxt, about the aligned point.
+void pxExpF(double expansion);
+void pxSpac(double spacing);
+void pxChH(double height);
+void pxOrnt(double angle, double slant);
+void pxQGTX(const char* text, int n, int xs[4], int ys[4]);
+void pxGBTt(int x1, int y1, int x2, int y2, const char* text, int n, int code);
 int  Nearest_Color_Index(int r, int g, int b);
 int  Nearest_RGB_Color(int r, int g, int b);
 int  GetZEBColor(int desktop_colour);                // palette index of a desktop-scheme colour

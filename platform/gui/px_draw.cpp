@@ -3,10 +3,14 @@
 
 #include "gui/zeb.h"
 #include "render/cairo_fonts.h"
+#include "render/file_names.h"
+#include "render/font_metrics.h"
 #include "render/palette.h"
 #include "render/screen_fonts.h"
 #include "render/text_codec.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -19,7 +23,15 @@ std::unique_ptr<Canvas> Screen;
 int Colour = 0;
 int Buffer_Mode = 0;
 std::map<std::tuple<int, int, int, int>, Pixel_Block> Saved_Blocks;
+// Graphic text state. The height is that of a capital: DejaVu Sans capitals are 1493 of 2048
+// units high, so the em is height × 2048 / 1493.
+struct Graphic_Text {
+    double expansion = 1.0, spacing = 0.0, height = 12.0, angle = 0.0, slant = 0.0;
+};
+Graphic_Text Graphic;
+constexpr double Capital_Units = 1493.0;
 
+constexpr double Quarter_Turn = 1.57079632679489661923;
 const unsigned Line_Patterns[6] = {0xFFFFFFFFu, 0xAAAAAAAAu, 0xFFFF18FFu, 0xFFF0FFF0u, 0xF0F0F0F0u, 0xFFE01C00u};
 
 cairo_font_face_t* Face_Of(const Screen_Font& font)
@@ -43,6 +55,7 @@ void Reset_Screen(int width, int height)
     Screen = std::make_unique<Canvas>(width, height);
     Colour = 0;
     Saved_Blocks.clear();
+    Graphic = Graphic_Text{};
 }
 
 void pxFgc(int colour)
@@ -92,7 +105,7 @@ void Draw_Text(int x, int y, const char* text, int n, int quarter_turns)
     const std::vector<unsigned> cps = Decode_Screen_Text(text, n);
     const std::vector<double> offsets = Screen_Glyph_Offsets(id, cps, nullptr);
     const Screen_Font font = Screen_Font_Of(id);
-    Screen_Canvas().text(x, y, Face_Of(font), font.pixels, cps, offsets, quarter_turns);
+    Screen_Canvas().text(x, y, Face_Of(font), font.pixels, cps, offsets, Quarter_Turn * quarter_turns);
 }
 } // namespace
 
@@ -148,6 +161,98 @@ void Restore_Screen_Rectangle(int x1, int y1, int x2, int y2)
     Screen_Canvas().restore(it->second);
     Saved_Blocks.erase(it);
 }
+int pxQSvR(int x1, int y1, int x2, int y2)
+{
+    const Pixel_Rect r = Normalised(x1, y1, x2, y2);
+    return (r.x2 - r.x1 + 1) * (r.y2 - r.y1 + 1) * 4;
+}
+void pxSvRc(int x1, int y1, int x2, int y2, void* buffer)
+{
+    if (buffer == nullptr) return;
+    const Pixel_Rect r = Normalised(x1, y1, x2, y2);
+    const Canvas& c = Screen_Canvas();
+    auto* out = static_cast<std::uint32_t*>(buffer);
+    for (int y = r.y1; y <= r.y2; ++y)
+        for (int x = r.x1; x <= r.x2; ++x) *out++ = c.pixel(x, y);
+}
+void pxStRc(int x1, int y1, int x2, int y2, const void* buffer)
+{
+    if (buffer == nullptr) return;
+    const Pixel_Rect r = Normalised(x1, y1, x2, y2);
+    Canvas& c = Screen_Canvas();
+    Pixel_Block block;
+    block.r = {std::max(0, r.x1), std::max(0, r.y1), std::min(c.width() - 1, r.x2), std::min(c.height() - 1, r.y2)};
+    const auto* in = static_cast<const std::uint32_t*>(buffer);
+    const int w = r.x2 - r.x1 + 1;
+    for (int y = block.r.y1; y <= block.r.y2; ++y)
+        for (int x = block.r.x1; x <= block.r.x2; ++x) block.pixels.push_back(in[(y - r.y1) * w + (x - r.x1)]);
+    c.restore(block);
+}
+
+namespace {
+
+// Pen offsets along the baseline and the whole width, in pixels.
+std::vector<double> Graphic_Offsets(const std::vector<unsigned>& cps, double* width)
+{
+    const double em = Graphic.height * Metric_Units_Per_Em / Capital_Units;
+    std::vector<double> offsets;
+    double pen = 0.0;
+    for (std::size_t i = 0; i < cps.size(); ++i) {
+        if (i > 0) pen += Graphic.spacing * Graphic.height;
+        offsets.push_back(pen);
+        pen += Face_Advance_Units(Metric_Sans, cps[i]) * em / Metric_Units_Per_Em * Graphic.expansion;
+    }
+    *width = pen;
+    return offsets;
+}
+
+// A point of the text's frame (x along the baseline, y down) on the screen, turned by the angle.
+void Turned(double x, double y, double* sx, double* sy)
+{
+    *sx = x * std::cos(Graphic.angle) + y * std::sin(Graphic.angle);
+    *sy = -x * std::sin(Graphic.angle) + y * std::cos(Graphic.angle);
+}
+} // namespace
+
+void pxExpF(double expansion) { Graphic.expansion = expansion > 0.0 ? expansion : 1.0; }
+void pxSpac(double spacing) { Graphic.spacing = spacing; }
+void pxChH(double height) { Graphic.height = height > 0.0 ? height : 12.0; }
+void pxOrnt(double angle, double slant)
+{
+    Graphic.angle = angle;
+    Graphic.slant = slant;
+}
+
+void pxQGTX(const char* text, int n, int xs[4], int ys[4])
+{
+    double w = 0.0;
+    Graphic_Offsets(Decode_Screen_Text(text, n), &w);
+    const double corners[4][2] = {{0.0, 0.0}, {w, 0.0}, {w, -Graphic.height}, {0.0, -Graphic.height}};
+    for (int i = 0; i < 4; ++i) {
+        double sx = 0.0, sy = 0.0;
+        Turned(corners[i][0], corners[i][1], &sx, &sy);
+        xs[i] = static_cast<int>(std::lround(sx));
+        ys[i] = static_cast<int>(std::lround(sy));
+    }
+}
+
+void pxGBTt(int x1, int y1, int x2, int y2, const char* text, int n, int code)
+{
+    const Pixel_Rect r = Normalised(x1, y1, x2, y2);
+    const std::vector<unsigned> cps = Decode_Screen_Text(text, n);
+    double w = 0.0;
+    const std::vector<double> offsets = Graphic_Offsets(cps, &w);
+    const double ax = (code & 0x20) ? r.x2 : (code & 0x10) ? (r.x1 + r.x2) / 2.0 : r.x1;
+    const double ay = (code & 0x04) ? r.y1 : (code & 0x02) ? (r.y1 + r.y2) / 2.0 : r.y2;
+    const double dx = (code & 0x20) ? -w : (code & 0x10) ? -w / 2.0 : 0.0;
+    const double dy = (code & 0x04) ? Graphic.height : (code & 0x02) ? Graphic.height / 2.0 : 0.0;
+    double sx = 0.0, sy = 0.0;
+    Turned(dx, dy, &sx, &sy);
+    const double em = Graphic.height * Metric_Units_Per_Em / Capital_Units;
+    Screen_Canvas().text(ax + sx, ay + sy, Get_DejaVu_Face(0, nullptr), em, cps, offsets, Graphic.angle,
+                         Graphic.expansion, Graphic.slant);
+}
+
 int Nearest_Color_Index(int r, int g, int b) { return Palette_Index(r, g, b); }
 int Nearest_RGB_Color(int r, int g, int b) { return Palette_Index(r, g, b); }
 int GetZEBColor(int desktop_colour)
@@ -156,10 +261,22 @@ int GetZEBColor(int desktop_colour)
     return Palette_Index(static_cast<int>(v >> 16 & 0xFF), static_cast<int>(v >> 8 & 0xFF), static_cast<int>(v & 0xFF));
 }
 
+namespace {
+// The program names its pictures bare ("Buttons.bmp", "NAD\\Buttons.bmp"): such a name that is
+// not found from the working folder is looked for in the program's folder (EXEC).
+std::string Picture_Path(const char* file)
+{
+    const std::string name = file;
+    if (name.empty() || name[0] == '/' || !Find_File_Case_Insensitive(name).empty()) return name;
+    const char* exec = ZEBGetEnv("EXEC");
+    return exec ? std::string(exec) + "/" + name : name;
+}
+} // namespace
+
 void pxDrawPartialTransparentDIB(const char* file, int sx1, int sy1, int sx2, int sy2, int x1, int y1,
                                  int x2, int y2, int, int, int r, int g, int b)
 {
-    const Bitmap* bitmap = file ? Load_Bitmap(file) : nullptr;
+    const Bitmap* bitmap = file ? Load_Bitmap(Picture_Path(file)) : nullptr;
     const long key = (r < 0 || g < 0 || b < 0) ? -1 : static_cast<long>(r << 16 | g << 8 | b);
     Screen_Canvas().blit(bitmap, {sx1, sy1, sx2, sy2}, {x1, y1, x2, y2}, key);
 }

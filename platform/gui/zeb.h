@@ -17,6 +17,7 @@ constexpr const char *ZEB_ENV_SUFFIX_NAME      = "ZEB_SUFFIX_NAME";
 constexpr const char *ZEB_ENV_PROGRAM_NAME     = "ZEB_PROGRAM_NAME";
 constexpr const char *ZEB_ENV_PROGRAM_STRING   = "ZEB_PROGRAM_STRING";
 constexpr const char *ZEB_ENV_VERSION_STRING   = "ZEB_VERSION_STRING";
+constexpr const char *ZEB_ENV_SCREEN           = "ZEB_SCREEN";  // WxH, before the two below
 constexpr const char *ZEB_ENV_SCREEN_WIDTH     = "ZEB_SCREEN_WIDTH";
 constexpr const char *ZEB_ENV_SCREEN_HEIGHT    = "ZEB_SCREEN_HEIGHT";
 constexpr const char *ZEB_ENV_USER_SETTING     = "ZEB_SETTING_";  // prefix: ZEB_SETTING_UseSheetOkShortKey ...

@@ -139,3 +139,47 @@ const Bitmap* Load_Bitmap(const std::string& path)
 }
 
 void Clear_Bitmap_Cache(void) { Cache().clear(); }
+
+namespace {
+void Put32(std::string* b, std::uint32_t v)
+{
+    for (int i = 0; i < 4; ++i) b->push_back(static_cast<char>(v >> (8 * i) & 0xFF));
+}
+void Put16(std::string* b, unsigned v)
+{
+    b->push_back(static_cast<char>(v & 0xFF));
+    b->push_back(static_cast<char>(v >> 8 & 0xFF));
+}
+} // namespace
+
+std::string Encode_BMP(const Bitmap& bitmap)
+{
+    const int w = bitmap.width, h = bitmap.height;
+    const std::uint32_t row = static_cast<std::uint32_t>((w * 3 + 3) / 4 * 4);
+    const std::uint32_t image = row * static_cast<std::uint32_t>(h);
+    std::string b = "BM";
+    Put32(&b, 54 + image);
+    Put32(&b, 0);
+    Put32(&b, 54);
+    Put32(&b, 40);
+    Put32(&b, static_cast<std::uint32_t>(w));
+    Put32(&b, static_cast<std::uint32_t>(h));  // positive: bottom row first
+    Put16(&b, 1);
+    Put16(&b, 24);
+    Put32(&b, 0);
+    Put32(&b, image);
+    Put32(&b, 2835);
+    Put32(&b, 2835);
+    Put32(&b, 0);
+    Put32(&b, 0);
+    for (int y = h - 1; y >= 0; --y) {
+        for (int x = 0; x < w; ++x) {
+            const std::uint32_t p = bitmap.pixels[static_cast<std::size_t>(y * w + x)];
+            b.push_back(static_cast<char>(p & 0xFF));
+            b.push_back(static_cast<char>(p >> 8 & 0xFF));
+            b.push_back(static_cast<char>(p >> 16 & 0xFF));
+        }
+        b.append(row - static_cast<std::uint32_t>(w * 3), '\0');
+    }
+    return b;
+}

@@ -1,4 +1,5 @@
-// Windows bitmaps (uncompressed, 1, 4, 8, 16, 24 and 32 bits a pixel), read once and kept.
+// Windows bitmaps (uncompressed, 1, 4, 8, 16, 24 and 32 bits a pixel), read once and kept, and
+// written as 24 bits a pixel (the pictures our tools make).
 #pragma once
 
 #include <cstdint>
@@ -18,3 +19,5 @@ bool Decode_BMP(const std::string& bytes, Bitmap* bitmap, std::string* error);
 // backslashes allowed). nullptr when missing or unreadable; the reason goes to stderr once a path.
 const Bitmap* Load_Bitmap(const std::string& path);
 void Clear_Bitmap_Cache(void);
+// The bytes of a 24-bit bottom-up BMP of the picture (rows padded to 4 bytes, 2835 px/m).
+std::string Encode_BMP(const Bitmap& bitmap);

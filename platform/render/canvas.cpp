@@ -199,16 +199,18 @@ void Canvas::mask(int x1, int y1, int x2, int y2, const unsigned char* bits, int
 
 void Canvas::text(double x, double baseline, cairo_font_face_t* face, double pixels,
                   const std::vector<unsigned>& code_points, const std::vector<double>& offsets,
-                  int quarter_turns)
+                  double angle, double x_scale, double slant)
 {
     if (face == nullptr || code_points.empty()) return;
     cairo_t* cr = cairo_create(surface_);
     cairo_rectangle(cr, clip_.x1, clip_.y1, clip_.x2 - clip_.x1 + 1, clip_.y2 - clip_.y1 + 1);
     cairo_clip(cr);
     cairo_translate(cr, x, baseline);
-    cairo_rotate(cr, -1.57079632679489661923 * (quarter_turns & 3));
+    cairo_rotate(cr, -angle);  // cairo turns clockwise on the y-down screen
     cairo_set_font_face(cr, face);
-    cairo_set_font_size(cr, pixels);
+    cairo_matrix_t m;
+    cairo_matrix_init(&m, pixels * x_scale, 0.0, -pixels * std::tan(slant), pixels, 0.0, 0.0);
+    cairo_set_font_matrix(cr, &m);
     cairo_set_source_rgb(cr, (colour_ >> 16 & 0xFF) / 255.0, (colour_ >> 8 & 0xFF) / 255.0, (colour_ & 0xFF) / 255.0);
     cairo_scaled_font_t* font = cairo_get_scaled_font(cr);
     std::vector<cairo_glyph_t> glyphs;
@@ -263,16 +265,21 @@ void Canvas::blit(const Bitmap* bitmap, Pixel_Rect src, Pixel_Rect dst, long key
         xor_ = keep_xor;
         return;
     }
-    if (src.x1 < 0 || src.y1 < 0) src = {0, 0, bitmap->width - 1, bitmap->height - 1};
-    src = Normalised(std::clamp(src.x1, 0, bitmap->width - 1), std::clamp(src.y1, 0, bitmap->height - 1),
+    const int dw = dst.x2 - dst.x1 + 1, dh = dst.y2 - dst.y1 + 1;
+    // A corner without an extent (x2 or y2 negative): the picture from that corner at its own
+    // size, as large as the target; what lies beyond the picture is left as it is.
+    const bool unscaled = src.x1 >= 0 && src.y1 >= 0 && (src.x2 < 0 || src.y2 < 0);
+    if (unscaled) src = {src.x1, src.y1, src.x1 + dw - 1, src.y1 + dh - 1};
+    else if (src.x1 < 0 || src.y1 < 0) src = {0, 0, bitmap->width - 1, bitmap->height - 1};
+    else src = Normalised(std::clamp(src.x1, 0, bitmap->width - 1), std::clamp(src.y1, 0, bitmap->height - 1),
                      std::clamp(src.x2, 0, bitmap->width - 1), std::clamp(src.y2, 0, bitmap->height - 1));
     cairo_surface_flush(surface_);
     const int sw = src.x2 - src.x1 + 1, sh = src.y2 - src.y1 + 1;
-    const int dw = dst.x2 - dst.x1 + 1, dh = dst.y2 - dst.y1 + 1;
     for (int y = 0; y < dh; ++y)
         for (int x = 0; x < dw; ++x) {
             const int bx = src.x1 + static_cast<int>(static_cast<long>(x) * sw / dw);
             const int by = src.y1 + static_cast<int>(static_cast<long>(y) * sh / dh);
+            if (bx >= bitmap->width || by >= bitmap->height) continue;
             const std::uint32_t v = bitmap->pixels[static_cast<std::size_t>(by) * bitmap->width + bx];
             if (key >= 0 && v == static_cast<std::uint32_t>(key)) continue;
             colour_ = v;

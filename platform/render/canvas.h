@@ -57,14 +57,17 @@ public:
     // 1-bit picture: rows of bytes_per_row bytes, the high bit leftmost; set bits in the colour.
     void mask(int x1, int y1, int x2, int y2, const unsigned char* bits, int bytes_per_row);
     // Glyphs of a cairo face at the given pen offsets from (x, baseline), the line turned by
-    // quarter_turns × 90° counter-clockwise about that point.
+    // angle (radians, counter-clockwise on the screen) about that point. Each glyph is widened
+    // by x_scale and slanted by slant (radians, tops to the right); the offsets are not scaled.
     void text(double x, double baseline, cairo_font_face_t* face, double pixels,
               const std::vector<unsigned>& code_points, const std::vector<double>& offsets,
-              int quarter_turns = 0);
+              double angle = 0.0, double x_scale = 1.0, double slant = 0.0);
     Pixel_Block save(int x1, int y1, int x2, int y2) const;
     void restore(const Pixel_Block& block);
-    // Part src of a picture stretched into dst (nearest pixel); pixels of colour key (when
-    // key >= 0) stay transparent. A missing picture (nullptr) is drawn as a magenta cross.
+    // Part src of a picture stretched into dst (nearest pixel); src x1 < 0 takes the whole
+    // picture; a src corner with x2 or y2 negative takes the picture from that corner unscaled,
+    // dst's size (what lies beyond the picture stays). Pixels of colour key (when key >= 0) stay
+    // transparent. A missing picture (nullptr) is drawn as a magenta cross.
     void blit(const Bitmap* bitmap, Pixel_Rect src, Pixel_Rect dst, long key);
     bool write_png(const std::string& path) const;
 

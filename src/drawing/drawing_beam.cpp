@@ -8,12 +8,12 @@
 #include "base/basic_tools.h"
 #include "base/datafile.h"
 #include "drawing/drawing_internal.h"
-#include "drawing/drawing_sketch_calls.h"
 #include "graphics/gr_stream.h"
 #include "graphics/gr_text.h"
 #include "graphics/plot_file.h"
 #include "graphics/plot_palette.h"
 #include "method/joint_geometry.h"
+#include "sketch/sketch_primitives.h"
 
 namespace {
 
@@ -25,6 +25,11 @@ struct Stub {
     double L;          // length drawn
     double tan_a;      // the beam's fall per unit length away from the face (y grows down)
     double x_cut;      // haunch cut, or a far value
+    double back;       // drawn on behind x_e toward the column (a beam running over it)
+    bool square_end;   // the far end cut square to the member axis (depth h)
+    double h;
+    bool mitre;        // the near end cut along the inclined face: corners (mx, my) top, bottom
+    double mx[2], my[2];
 };
 
 // Moves point (x, y) back along the edge from (x0, y0) to the cut x, where it lies beyond it.
@@ -46,14 +51,14 @@ void Draw_Haunch(const Drawing_Context* c, const Stub& b, const Joint_Side_Recor
     Clip_To_Cut(b, fx, fy, &tx, &ty);
     double ux = b.x_e + b.d * L_v, uy = b.y_t - L_v * std::tan(a_b);
     Clip_To_Cut(b, b.x_e, b.y_t, &ux, &uy);
-    const double xs[4] = {b.x_e, fx, tx, ux}, ys[4] = {b.y_t, fy, ty, uy};
+    double xs[4] = {b.x_e, fx, tx, ux}, ys[4] = {b.y_t, fy, ty, uy};
     Select_Drawing_Plot(c, 0, 2);
-    Draw_Elevation_Polygon(4, xs, ys, DR_BODY, DR_BODY_PATTERN, -1, -1);
+    Draw_Sketch_Polygon(4, xs, ys, DR_BODY, DR_BODY_PATTERN, -1, -1);
     if (s.haunch_flange_thickness > 0.001) {
         const double t = s.haunch_flange_thickness / std::cos(a_v);
         double ix = tx, iy = ty - t;
-        const double fl[4] = {fx, tx, ix, fx}, fly[4] = {fy, ty, iy, fy - t};
-        Draw_Elevation_Polygon(4, fl, fly, DR_FLANGE, DR_FLANGE_PATTERN, -1, -1);
+        double fl[4] = {fx, tx, ix, fx}, fly[4] = {fy, ty, iy, fy - t};
+        Draw_Sketch_Polygon(4, fl, fly, DR_FLANGE, DR_FLANGE_PATTERN, -1, -1);
         Draw_GR_Line_Styled(fx, fy - t, ix, iy, 0, 2);
     }
     Draw_GR_Line_Styled(b.x_e, b.y_t, fx, fy, 0, 2);
@@ -77,39 +82,110 @@ void Draw_Triangular_Ribs(const Drawing_Context* c, const Stub& b, const Side_Fr
     Select_Drawing_Plot(c, 0, 2);
     Fprintf_If_Open(GR_Stream, " 4 %d\n", 2);
     if (c->g->config == JOINT_BEAM_TO_COLUMN) {
-        const double xs[4] = {x_u, x_u, x_u + b.d * b_R, x_u + b.d * c_R};
-        const double ys[4] = {b.y_b - c_R, b.y_b - l_R, b.y_b, b.y_b};
-        Draw_Elevation_Polygon(4, xs, ys, DR_STIFFENER, DR_STIFFENER_PATTERN, 1, 0);
+        double xs[4] = {x_u, x_u, x_u + b.d * b_R, x_u + b.d * c_R};
+        double ys[4] = {b.y_b - c_R, b.y_b - l_R, b.y_b, b.y_b};
+        Draw_Sketch_Polygon(4, xs, ys, DR_STIFFENER, DR_STIFFENER_PATTERN, 1, 0);
     }
-    const double xs[4] = {x_l, x_l, x_l + b.d * b_R, x_l + b.d * c_R};
-    const double ys[4] = {b.y_t + c_R, b.y_t + l_R, b.y_t, b.y_t};
-    Draw_Elevation_Polygon(4, xs, ys, DR_STIFFENER, DR_STIFFENER_PATTERN, 1, 0);
+    double y_l = b.y_t;
+    if (c->g->config == JOINT_COLUMN_HEAD && c->g->variant == 2) {
+        // Under the beam running over the column head: at the column's near face, below the end
+        // plate, and mirrored at its far face.
+        x_l = f->x_c;
+        if (s.joint_type == JOINT_END_PLATE) y_l += f->t_p / std::cos(f->alpha);
+        const double x_b = f->x_c - b.d * c->e.h_c;
+        double fx[4] = {x_b, x_b, x_b - b.d * b_R, x_b - b.d * c_R};
+        double fy[4] = {y_l + c_R, y_l + l_R, y_l, y_l};
+        Draw_Sketch_Polygon(4, fx, fy, DR_STIFFENER, DR_STIFFENER_PATTERN, 1, 0);
+    }
+    double xs[4] = {x_l, x_l, x_l + b.d * b_R, x_l + b.d * c_R};
+    double ys[4] = {y_l + c_R, y_l + l_R, y_l, y_l};
+    Draw_Sketch_Polygon(4, xs, ys, DR_STIFFENER, DR_STIFFENER_PATTERN, 1, 0);
     Fprintf_If_Open(GR_Stream, " 4 %d\n", 1);
+}
+
+// The rib across the beam's web at the tip of the haunch: from the inner face of the lower
+// flange over the rib length (the clear web when none is given), t_r thick, turned with the
+// beam. Built in the beam's frame: a along the axis away from the face, n toward the upper
+// flange; side 1 is the mirror, so its weld angles are mirrored too (t -> pi - t, sweep -> -sweep).
+void Draw_Haunch_Rib(const Drawing_Context* c, const Stub& b, const Side_Frame* f)
+{
+    const Joint_Side_Record& s = *f->s;
+    const double al = f->alpha, d = b.d;
+    const double ax = d * std::cos(al), ay = -std::sin(al);
+    const double nx = -d * std::sin(al), ny = -std::cos(al);
+    const double t_r = s.stiffener_plate.T;
+    const double L = s.stiffener_plate.L >= 0.1 ? s.stiffener_plate.L : s.beam.H - s.beam.T_FO - s.beam.T_FU;
+    // The haunch's tip on the beam's lower edge, then the inner face of the lower flange.
+    const double px = b.x_e + d * s.haunch_length, py = b.y_t - s.haunch_length * std::tan(al);
+    const double qx = px + s.beam.T_FU * nx, qy = py + s.beam.T_FU * ny;
+    const double h = t_r / 2;
+    double xs[4] = {qx - h * ax, qx + h * ax, qx + h * ax + L * nx, qx - h * ax + L * nx};
+    double ys[4] = {qy - h * ay, qy + h * ay, qy + h * ay + L * ny, qy - h * ay + L * ny};
+    Select_Drawing_Plot(c, 0, 2);
+    Draw_Sketch_Polygon(4, xs, ys, DR_STIFFENER, DR_STIFFENER_PATTERN, 1, 0);
+    auto turn = [d](double t) { return d > 0 ? t : DR_PI - t; };
+    auto dir = [d](int k) { return d > 0 ? k : k ^ 1; };  // mirrored: 1 <-> 0, 2 <-> 3
+    const double sweep = d * DR_PI / 2;
+    const bool variant_2 = c->g->config == JOINT_FRAME_CORNER && c->g->variant == 2;
+    const double a_1 = s.stiffener_weld_flange, a_2 = s.stiffener_weld_web;
+    Select_Drawing_Plot(c, 1, 1);
+    if (a_1 > 0.001) {
+        const double leg = a_1 * DR_SQRT2;
+        // At the flange end: the corner toward the face (legs n and -a), the far one (a and n).
+        Draw_Drawing_Weld(xs[0], ys[0], leg, turn(al + DR_PI / 2), sweep);
+        Draw_Drawing_Weld(xs[1], ys[1], leg, turn(al), sweep);
+        if (s.stiffener_full_height) {
+            // Welded to the upper flange as well: legs -a and -n, -n and a.
+            Draw_Drawing_Weld(xs[3], ys[3], leg, turn(al + DR_PI), sweep);
+            Draw_Drawing_Weld(xs[2], ys[2], leg, turn(al + 3 * DR_PI / 2), sweep);
+        }
+        const double lx = xs[0] + leg / 2 * (nx - ax), ly = ys[0] + leg / 2 * (ny - ay);
+        if (variant_2) {
+            Draw_Drawing_Label(c, lx, ly, a_1, dir(1), true);
+            Draw_Drawing_Label(c, xs[3] - leg / 2 * (nx + ax), ys[3] - leg / 2 * (ny + ay), a_1, dir(2), true);
+        } else {
+            Draw_Drawing_Label(c, lx, ly, a_1, dir(1), false);
+        }
+    }
+    if (a_2 > 0.001) Draw_Drawing_Label(c, qx + L / 2 * nx, qy + L / 2 * ny, a_2, dir(2), true);
+    Select_Drawing_Plot(c, 0, 2);
 }
 
 void Draw_Stub(const Drawing_Context* c, const Stub& b, bool near_end, bool name)
 {
     const double x_f = b.x_e + b.d * b.L;
     const double dy = b.L * b.tan_a;
-    double xs[4] = {b.x_e, b.x_e, x_f, x_f}, ys[4] = {b.y_b, b.y_t, b.y_t + dy, b.y_b + dy};
+    const double x_n = b.x_e - b.d * b.back, dn = -b.back * b.tan_a;
+    double xs[4] = {x_n, x_n, x_f, x_f}, ys[4] = {b.y_b + dn, b.y_t + dn, b.y_t + dy, b.y_b + dy};
+    if (b.mitre) {
+        xs[0] = b.mx[0], ys[0] = b.my[0];
+        xs[1] = b.mx[1], ys[1] = b.my[1];
+    }
+    if (b.square_end) {
+        // The far corner of the top edge stands h across the axis from the bottom one.
+        const double a = std::atan(-b.tan_a);
+        xs[3] = xs[2] - b.d * b.h * std::sin(a);
+        ys[3] = ys[2] - b.h * std::cos(a);
+    }
     Clip_To_Cut(b, xs[1], ys[1], &xs[2], &ys[2]);
     Clip_To_Cut(b, xs[0], ys[0], &xs[3], &ys[3]);
     Select_Drawing_Plot(c, 0, 2);
-    Draw_Elevation_Polygon(4, xs, ys, DR_BODY, DR_BODY_PATTERN, -1, -1);
+    Draw_Sketch_Polygon(4, xs, ys, DR_BODY, DR_BODY_PATTERN, -1, -1);
     const double t_o = b.p->T_FO, t_u = b.p->T_FU;
     if (t_o > 0.001) {
-        const double fx[4] = {xs[0], xs[3], xs[3], xs[0]}, fy[4] = {ys[0], ys[3], ys[3] + t_o, ys[0] + t_o};
-        Draw_Elevation_Polygon(4, fx, fy, DR_FLANGE, DR_FLANGE_PATTERN, -1, -1);
+        double fx[4] = {xs[0], xs[3], xs[3], xs[0]}, fy[4] = {ys[0], ys[3], ys[3] + t_o, ys[0] + t_o};
+        Draw_Sketch_Polygon(4, fx, fy, DR_FLANGE, DR_FLANGE_PATTERN, -1, -1);
         Draw_GR_Line_Styled(xs[0], ys[0] + t_o, xs[3], ys[3] + t_o, 0, 2);
     }
     if (t_u > 0.001) {
-        const double fx[4] = {xs[1], xs[2], xs[2], xs[1]}, fy[4] = {ys[1], ys[2], ys[2] - t_u, ys[1] - t_u};
-        Draw_Elevation_Polygon(4, fx, fy, DR_FLANGE, DR_FLANGE_PATTERN, -1, -1);
+        double fx[4] = {xs[1], xs[2], xs[2], xs[1]}, fy[4] = {ys[1], ys[2], ys[2] - t_u, ys[1] - t_u};
+        Draw_Sketch_Polygon(4, fx, fy, DR_FLANGE, DR_FLANGE_PATTERN, -1, -1);
         Draw_GR_Line_Styled(xs[1], ys[1] - t_u, xs[2], ys[2] - t_u, 0, 2);
     }
     Draw_GR_Line_Styled(xs[0], ys[0], xs[3], ys[3], 0, 2);
     Draw_GR_Line_Styled(xs[1], ys[1], xs[2], ys[2], 0, 2);
-    if (near_end) Draw_GR_Line_Styled(xs[0], ys[0], xs[1], ys[1], 0, 2);
+    if (near_end && b.back > 0 && c->g->config == JOINT_COLUMN_HEAD) Draw_Cut_Line(c, xs[0], ys[0], xs[1], ys[1]);
+    else if (near_end) Draw_GR_Line_Styled(xs[0], ys[0], xs[1], ys[1], 0, 2);
     if (c->e.has_column) Draw_GR_Line_Styled(xs[2], ys[2], xs[3], ys[3], DR_BODY, 1);
     if (name && b.p->Kind == 1) {
         char text[PROFILE_NAME_WIDTH];
@@ -144,7 +220,7 @@ void Draw_Drawing_Beam(const Drawing_Context* c, const Side_Frame* f, bool mirro
 {
     const Joint_Side_Record& s = *f->s;
     const Drawing_Side_Extent& x = c->e.side[f->k];
-    Stub b;
+    Stub b{};
     b.d = mirrored_half ? -f->d : f->d;
     double gap = 0;
     switch (s.joint_type) {
@@ -161,6 +237,21 @@ void Draw_Drawing_Beam(const Drawing_Context* c, const Side_Frame* f, bool mirro
     b.L = x.L_s;
     b.tan_a = -std::tan(f->alpha);
     b.x_cut = f->x_c + b.d * 1e9;
+    // Running over the column: the stub stands along the column from its far face on.
+    b.back = Is_Plate_Under_Beam(c->g) && !mirrored_half ? c->e.h_c + (b.x_e - f->x_c) * b.d : 0.0;
+    // Cut along the inclined face: the beam ends on the plates' beam-side face.
+    Inclined_Face q;
+    b.mitre = !mirrored_half && Get_Inclined_Face(c, f, &q);
+    if (b.mitre) {
+        b.x_e = f->x_c;
+        const double tan_a = -std::tan(f->alpha), xl_e = 0;
+        const double edges[2] = {b.y_b, b.y_b + Calc_Member_Height_Inclined(&s)};
+        for (int i = 0; i < 2; ++i) {
+            const double u = (edges[i] + (q.p2x - xl_e) * tan_a - q.p2y) / (q.sg - q.cg * tan_a);
+            b.mx[i] = f->x_c + f->d * (q.p2x + u * q.cg);
+            b.my[i] = q.p2y + u * q.sg;
+        }
+    }
     if (x.haunch_cut) b.x_cut = f->x_c + b.d * (x.width - c->e.h_c);
     if (s.joint_type == JOINT_COVER_PLATES) {
         // Side 0's own beam stands left of the joint plane, the second beam right of it.
@@ -173,9 +264,23 @@ void Draw_Drawing_Beam(const Drawing_Context* c, const Side_Frame* f, bool mirro
     if (s.haunch_present && !mirrored_half) {
         b.L = std::min(s.haunch_length + b.p->H / 2, x.S);
         Draw_Haunch(c, b, s);
+        // Not where the haunch is cut short: the cut is the drawing's edge.
+        b.square_end = !x.haunch_cut && s.beam_inclined;
+        b.h = b.p->H;
     }
     const bool near_end = c->e.has_column || c->g->config == JOINT_BEAM_SPLICE ||
                           (s.joint_type == JOINT_COVER_PLATES && c->g->splice_gap > 0.001);
     Draw_Stub(c, b, near_end, true);
+    if (c->g->config == JOINT_FRAME_CORNER && c->g->variant == 2 && c->result_mode > 1 && !mirrored_half) {
+        // Which face of the beam running over the column is its upper one, which its lower.
+        const double x_near = b.x_e - b.d * b.back, x_far = b.x_e + b.d * b.L, H = c->e.H, k = c->k;
+        Set_GR_Palette_Colour(DR_FLANGE);
+        Draw_GR_Text_Printf(x_near + b.d * 0.1 * k, H, 2, 3, "oben");
+        Set_GR_Palette_Colour(4);
+        Draw_GR_Text_Printf(x_far - b.d * (b.p->T_FU + 0.1 * k), H, 2, 1, "unten");
+        Set_GR_Palette_Colour(0);
+    }
+    const bool spliced = c->g->config == JOINT_FRAME_CORNER && c->g->variant == 1 && s.beam_endplate_splice;
+    if (s.haunch_present && !mirrored_half && s.stiffeners > 0 && !spliced) Draw_Haunch_Rib(c, b, f);
     if (x.ribs && !mirrored_half) Draw_Triangular_Ribs(c, b, f);
 }

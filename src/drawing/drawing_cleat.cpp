@@ -9,7 +9,6 @@
 #include "base/oli.h"
 #include "base/oli_marks.h"
 #include "drawing/drawing_internal.h"
-#include "drawing/drawing_sketch_calls.h"
 #include "drawing/joint_drawing.h"
 #include "graphics/gr_dimension.h"
 #include "graphics/gr_shapes.h"
@@ -17,6 +16,8 @@
 #include "graphics/gr_text.h"
 #include "graphics/plot_palette.h"
 #include "listlayout/oli_layout.h"
+#include "sketch/sketch_bolts.h"
+#include "sketch/sketch_primitives.h"
 
 namespace {
 
@@ -37,9 +38,9 @@ Cleat Get_Cleat(const Joint_Side_Record& s)
 // The angle with its heel at (x_f, y_0); dx away from the column, dy away from the beam flange.
 void Draw_Angle(const Cleat& c, double x_f, double y_0, double dx, double dy, int fill_slot, int fill_pattern)
 {
-    const double xs[6] = {x_f, x_f + dx * c.a, x_f + dx * c.a, x_f + dx * c.t_b, x_f + dx * c.t_b, x_f};
-    const double ys[6] = {y_0, y_0, y_0 - dy * c.t_a, y_0 - dy * c.t_a, y_0 - dy * c.b, y_0 - dy * c.b};
-    Draw_Elevation_Polygon(6, xs, ys, fill_slot, fill_pattern, 2, 0);
+    double xs[6] = {x_f, x_f + dx * c.a, x_f + dx * c.a, x_f + dx * c.t_b, x_f + dx * c.t_b, x_f};
+    double ys[6] = {y_0, y_0, y_0 - dy * c.t_a, y_0 - dy * c.t_a, y_0 - dy * c.b, y_0 - dy * c.b};
+    Draw_Sketch_Polygon(6, xs, ys, fill_slot, fill_pattern, 2, 0);
 }
 
 void Draw_Cleat_Bolts(const Joint_Side_Record& s, const Cleat& c, double x_f, double y_0, double dx, double dy,
@@ -48,11 +49,11 @@ void Draw_Cleat_Bolts(const Joint_Side_Record& s, const Cleat& c, double x_f, do
     const Bolt_Record& b = s.bolt;
     const double e = b.D / 2, f = b.E / 2, l = b.Washers == 2 ? b.T_P : 0.0, o = b.D_P / 2;
     const double y_c = y_0 - dy * (c.b - c.e_c);
-    Draw_Elevation_Bolt_Side(x_f + dx * c.t_b, y_c, x_f - dx * (t_c + t_fill), y_c, e, f, b.T_K, b.T_M, l, b.T_P, o,
+    Draw_Sketch_Bolt_Side(x_f + dx * c.t_b, y_c, x_f - dx * (t_c + t_fill), y_c, e, f, b.T_K, b.T_M, l, b.T_P, o,
                           dx > 0 ? 0 : 2, DR_BOLT, DR_BOLT_PATTERN, 1);
     for (int i = 0; i < c.n; ++i) {
         const double x = x_f + dx * (c.a - c.first - i * c.p);
-        Draw_Elevation_Bolt_Side(x, y_0 - dy * c.t_a, x, y_0 + dy * t_fb, e, f, b.T_K, b.T_M, l, b.T_P, o,
+        Draw_Sketch_Bolt_Side(x, y_0 - dy * c.t_a, x, y_0 + dy * t_fb, e, f, b.T_K, b.T_M, l, b.T_P, o,
                               dy > 0 ? 1 : 3, DR_BOLT, DR_BOLT_PATTERN, 1);
     }
 }
@@ -117,7 +118,7 @@ double Draw_Cleat_View_1(int fill_slot, int fill_pattern, const Joint_Geometry_R
     Draw_Angle(c, x_f, y_0, dx, 1.0, fill_slot, fill_pattern);
     if (t_fill > 0.001) {
         const double l = s.packing_plate_rec.L, y_c = c.e_c;
-        Draw_Elevation_Rect(x_f - dx * t_c, y_c - l / 2, x_f - dx * (t_c + t_fill), y_c + l / 2, DR_WELD, 59, 1, 0);
+        Draw_Sketch_Rect(x_f - dx * t_c, y_c - l / 2, x_f - dx * (t_c + t_fill), y_c + l / 2, DR_WELD, 59, 1, 0);
     }
     Draw_Cleat_Bolts(s, c, x_f, y_0, dx, 1.0, t_c, t_fill, t_fb);
     Fprintf_If_Open(GR_Stream, " 7 %d\n", 9);
@@ -161,10 +162,10 @@ bool Draw_Cleat_View_2(int fill_slot, int fill_pattern, const Joint_Geometry_Rec
         // The beam near the cleat as a T: flange under leg a, web down to the cut.
         const Profile_Record& P = s.beam;
         const double b_T = std::min((code & 8) ? P.B_FU : P.B_FO, l_c), t_w = P.T_W, depth = H - c.b;
-        const double xs[8] = {x_m - b_T / 2, x_m + b_T / 2, x_m + b_T / 2, x_m + t_w / 2,
+        double xs[8] = {x_m - b_T / 2, x_m + b_T / 2, x_m + b_T / 2, x_m + t_w / 2,
                               x_m + t_w / 2, x_m - t_w / 2, x_m - t_w / 2, x_m - b_T / 2};
-        const double ys[8] = {y_0, y_0, y_0 + t_fb, y_0 + t_fb, y_0 + depth, y_0 + depth, y_0 + t_fb, y_0 + t_fb};
-        Draw_Elevation_Polygon(8, xs, ys, DR_BODY, DR_BODY_PATTERN, 2, 0);
+        double ys[8] = {y_0, y_0, y_0 + t_fb, y_0 + t_fb, y_0 + depth, y_0 + depth, y_0 + t_fb, y_0 + t_fb};
+        Draw_Sketch_Polygon(8, xs, ys, DR_BODY, DR_BODY_PATTERN, 2, 0);
         // The cut edges in white.
         Draw_GR_Line_Styled(x_m - t_w / 2, y_0 + depth, x_m + t_w / 2, y_0 + depth, 1, 2);
         if (std::max(P.B_FO, P.B_FU) > l_c + 0.001 && ((code & 8) ? P.B_FU : P.B_FO) > l_c + 0.001) {
@@ -191,18 +192,18 @@ bool Draw_Cleat_View_2(int fill_slot, int fill_pattern, const Joint_Geometry_Rec
     const double fy = list ? 1.0 : dy;
     // Leg b behind, leg a end-on in front of it on the beam flange.
     auto rect = [&](double y_a, double y_b) {
-        const double xs[4] = {x_m - l_c / 2, x_m + l_c / 2, x_m + l_c / 2, x_m - l_c / 2};
-        const double ys[4] = {y_a, y_a, y_b, y_b};
-        Draw_Elevation_Polygon(4, xs, ys, fill_slot, fill_pattern, 2, 0);
+        double xs[4] = {x_m - l_c / 2, x_m + l_c / 2, x_m + l_c / 2, x_m - l_c / 2};
+        double ys[4] = {y_a, y_a, y_b, y_b};
+        Draw_Sketch_Polygon(4, xs, ys, fill_slot, fill_pattern, 2, 0);
     };
     rect(y_0 - fy * c.b, y_0);
     rect(y_0 - fy * c.t_a, y_0);
     const double e = b.D / 2, f = b.E / 2, l = b.Washers == 2 ? b.T_P : 0.0, o = b.D_P / 2;
     const double y_c = y_0 - fy * (c.b - c.e_c);
     for (double x : {x_m - gauge / 2, x_m + gauge / 2}) {
-        Draw_Elevation_Bolt_Plan(x, y_c, e, f, o, DR_BOLT, DR_BOLT_PATTERN, 0, 1);
+        Draw_Sketch_Bolt_Plan(x, y_c, e, f, o, DR_BOLT, DR_BOLT_PATTERN, 0, 1);
         if (c.n > 0)
-            Draw_Elevation_Bolt_Side(x, y_0 - fy * c.t_a, x, y_0 + fy * t_fb, e, f, b.T_K, b.T_M, l, b.T_P, o,
+            Draw_Sketch_Bolt_Side(x, y_0 - fy * c.t_a, x, y_0 + fy * t_fb, e, f, b.T_K, b.T_M, l, b.T_P, o,
                                   fy > 0 ? 1 : 3, DR_BOLT, DR_BOLT_PATTERN, 1);
     }
     if (!list) return true;

@@ -8,13 +8,13 @@
 #include "base/basic_tools.h"
 #include "base/datafile.h"
 #include "drawing/drawing_internal.h"
-#include "drawing/drawing_sketch_calls.h"
 #include "graphics/gr_shapes.h"
 #include "graphics/gr_stream.h"
 #include "graphics/gr_text.h"
 #include "graphics/plot_file.h"
 #include "graphics/plot_palette.h"
 #include "method/joint_geometry.h"
+#include "sketch/sketch_primitives.h"
 
 namespace {
 
@@ -24,6 +24,8 @@ struct Column_Faces {
     double t_near, t_far;   // flange next to the side and the other one
     double x_n;             // inner face of the near flange
     double y_top, H;
+    double y_top_far;       // the upper end at the far face: tilted in the variants
+    bool ends;              // the column ends inside the drawing (black upper end)
 };
 
 // The first bolt row's distance below the beam's upper edge term of a bolted side.
@@ -43,11 +45,45 @@ Column_Faces Get_Column_Faces(const Drawing_Context* c, const Side_Frame* f)
     o.t_near = f->k == 0 ? p.T_FU : p.T_FO;
     o.t_far = f->k == 0 ? p.T_FO : p.T_FU;
     o.x_n = o.x_f - f->d * o.t_near;
-    const double v = f->s->e1_column;
+    const Joint_Side_Record& s = *f->s;
+    const double v = s.e1_column;
     o.y_top = 0;
-    if (v > 0.001) o.y_top = f->y_u - (f->s->joint_type == JOINT_WELDED ? 0.0 : Bolted_Top_Term(*f->s)) - v;
+    if (v > 0.001) o.y_top = f->y_u - (s.joint_type == JOINT_WELDED ? 0.0 : Bolted_Top_Term(s)) - v;
     o.H = c->e.H;
+    o.ends = v > 0.1;
+    o.y_top_far = o.y_top;
+    const Joint_Geometry_Record* g = c->g;
+    if (!Is_Variant_Config(g)) return o;
+    // The variants end the column at the beam: under it (the beam running over the column, or
+    // the corner cut by the inclined face), or at the upper edge of the side's connection.
+    const bool frame = g->config == JOINT_FRAME_CORNER, head = g->config == JOINT_COLUMN_HEAD;
+    const bool plate = s.joint_type == JOINT_END_PLATE;
+    double tilt = 0;
+    if ((frame && (g->variant == 2 || g->variant == 3)) || (head && g->variant == 2)) {
+        o.y_top = f->y_u + Calc_Member_Height_Inclined(&s);
+        if (plate && g->variant == 2) o.y_top += f->t_p / std::cos(f->alpha);
+        if (g->variant == 2 && s.beam_inclined) tilt = f->alpha;
+        // The inclined face runs from the beam's lower edge at the near face up to the far face.
+        if (frame && g->variant == 3) tilt = -s.end_plate_angle * DR_DEG;
+    } else if (g->variant == 1) {
+        double above = 0;
+        if (plate) above = std::max(s.end_plate_overhang_top, 0.0);
+        else if (s.joint_type == JOINT_FLANGE_CLEATS) above = s.cleat_profile.B_FO;
+        o.y_top = f->y_u - above;
+        if (frame && s.beam_inclined) tilt = f->alpha;
+        if (head) tilt = Calc_Column_Head_Angle(g, 0);
+    } else {
+        return o;
+    }
+    o.ends = true;
+    o.y_top_far = o.y_top + std::tan(tilt) * o.h_c;
     return o;
+}
+
+// The column's upper end at x: on the line from the near face's corner to the far face's.
+double Column_Top_At(const Column_Faces& o, double x)
+{
+    return o.y_top + (o.y_top_far - o.y_top) * std::fabs(x - o.x_f) / o.h_c;
 }
 
 // Stiffener levels below the reference level; side 1 of a two-sided joint corrects by the
@@ -58,6 +94,40 @@ void Get_Stiffener_Levels(const Drawing_Context* c, const Side_Frame* f, double*
     *s_1 = col.top_stiffener_position;
     if (f->k == 1 && c->g->sides == JOINT_SIDES_BOTH) *s_1 -= c->g->side_offset;
     *s_2 = *s_1 + col.stiffener_spacing;
+}
+
+// The column's web plate in variant 1: below the tension stiffener at the beam's upper flange,
+// its upper edge following the tilt of the column's end, its lower edge l_s below the upper
+// edge's middle, horizontal, or parallel to the upper edge under an inclined beam of the frame
+// corner. Its fillet weld is the plate grown by w on every side. Returns the middle's y.
+double Draw_Tilted_Web_Plate(const Drawing_Context* c, const Side_Frame* f, const Column_Faces& o, double x_c,
+                             double b_s, double l_s, double w)
+{
+    const Joint_Geometry_Record* g = c->g;
+    int present = 0;
+    double cutout = 0, a_f = 0, a_w = 0;
+    Plate_Record tension;
+    Get_Tension_Stiffener_Plate(g, f->k, 0, &present, &cutout, &a_f, &a_w, &tension);
+    const double m = (o.y_top_far - o.y_top) / o.h_c, cos_t = std::cos(std::atan(m));
+    // y grows toward the far face by m per mm; x runs toward it with -d.
+    auto upper = [&](double x) {
+        return f->y_u + f->b->T_FO / (2 * std::cos(f->alpha)) + m * std::fabs(x - o.x_f) + tension.T / (2 * cos_t);
+    };
+    const bool parallel = g->config == JOINT_FRAME_CORNER && f->s->beam_inclined;
+    const double xa = x_c + b_s / 2, xb = x_c - b_s / 2, y_mid = upper(x_c);
+    auto lower = [&](double x) { return parallel ? upper(x) + l_s : y_mid + l_s; };
+    auto polygon = [&](double grow, int slot, int pattern, int code) {
+        double xs[4] = {xa + grow, xb - grow, xb - grow, xa + grow};
+        double ys[4] = {upper(xa) - grow, upper(xb) - grow, lower(xb) + grow, lower(xa) + grow};
+        Draw_Sketch_Polygon(4, xs, ys, slot, pattern, code, 0);
+    };
+    if (w > 0.1) {
+        Select_Drawing_Plot(c, 1, 1);
+        polygon(w, DR_WELD, 64, 1);
+    }
+    Select_Drawing_Plot(c, 0, 2);
+    polygon(0, DR_WELD, 59, 1);
+    return y_mid + l_s / 2;
 }
 
 void Draw_Column_Web_Plate(const Drawing_Context* c, const Side_Frame* f, const Column_Faces& o)
@@ -72,14 +142,18 @@ void Draw_Column_Web_Plate(const Drawing_Context* c, const Side_Frame* f, const 
     double s_1, s_2;
     Get_Stiffener_Levels(c, f, &s_1, &s_2);
     const double x_c = o.x_f - f->d * o.h_c / 2 + f->d * (o.t_far - o.t_near) / 2;
-    const double y_c = f->y_u + (s_1 + s_2) / 2;
-    if (w > 0.1) {
+    double y_c = f->y_u + (s_1 + s_2) / 2;
+    const Joint_Geometry_Record* g = c->g;
+    if (Is_Variant_Config(g) && g->variant == 1) {
+        y_c = Draw_Tilted_Web_Plate(c, f, o, x_c, b_s, l_s, w);
+    } else if (w > 0.1) {
         Select_Drawing_Plot(c, 1, 1);
-        Draw_Elevation_Rect(x_c - b_s / 2 - w, y_c - l_s / 2 - w, x_c + b_s / 2 + w, y_c + l_s / 2 + w, DR_WELD, 64, 1,
+        Draw_Sketch_Rect(x_c - b_s / 2 - w, y_c - l_s / 2 - w, x_c + b_s / 2 + w, y_c + l_s / 2 + w, DR_WELD, 64, 1,
                          0);
     }
     Select_Drawing_Plot(c, 0, 2);
-    Draw_Elevation_Rect(x_c - b_s / 2, y_c - l_s / 2, x_c + b_s / 2, y_c + l_s / 2, DR_WELD, 59, 1, 0);
+    if (!(Is_Variant_Config(g) && g->variant == 1))
+        Draw_Sketch_Rect(x_c - b_s / 2, y_c - l_s / 2, x_c + b_s / 2, y_c + l_s / 2, DR_WELD, 59, 1, 0);
     const double tan_b = std::tan(f->alpha);
     const double xd = x_c - 0.3 * b_s;
     Draw_Drawing_Dimension(c, xd, y_c - l_s / 2 + 0.3 * b_s * tan_b, xd, y_c + l_s / 2, -2);
@@ -102,17 +176,17 @@ void Draw_Stiffener_At(const Drawing_Context* c, const Side_Frame* f, const Stif
                        bool labels, bool diagonal)
 {
     Select_Drawing_Plot(c, 0, 2);
-    Draw_Elevation_Rect(st.x_n, y - st.t / 2, st.x_s, y + st.t / 2, DR_STIFFENER, DR_STIFFENER_PATTERN, 1, 0);
+    Draw_Sketch_Rect(st.x_n, y - st.t / 2, st.x_s, y + st.t / 2, DR_STIFFENER, DR_STIFFENER_PATTERN, 1, 0);
     Select_Drawing_Plot(c, 1, 1);
     if (st.w > 0.1) {
-        Draw_Elevation_Weld_Triangle(st.x_n, y + st.t / 2, st.w, st.near_lower, DR_WELD, 1, 0);
-        Draw_Elevation_Weld_Triangle(st.x_n, y - st.t / 2, st.w, st.near_upper, DR_WELD, 1, 0);
+        Draw_Sketch_Weld_Triangle(st.x_n, y + st.t / 2, st.w, st.near_lower, DR_WELD, 1, 0);
+        Draw_Sketch_Weld_Triangle(st.x_n, y - st.t / 2, st.w, st.near_upper, DR_WELD, 1, 0);
         if (labels)
             Draw_Drawing_Label(c, st.x_n - f->d * st.w / 2, y + st.t / 2 + st.w / 2, st.a_f,
                                diagonal ? 2 : st.near_lower, true);
         if (st.full_depth) {
-            Draw_Elevation_Weld_Triangle(st.x_s, y + st.t / 2, st.w, st.far_lower, DR_WELD, 1, 0);
-            Draw_Elevation_Weld_Triangle(st.x_s, y - st.t / 2, st.w, st.far_upper, DR_WELD, 1, 0);
+            Draw_Sketch_Weld_Triangle(st.x_s, y + st.t / 2, st.w, st.far_lower, DR_WELD, 1, 0);
+            Draw_Sketch_Weld_Triangle(st.x_s, y - st.t / 2, st.w, st.far_upper, DR_WELD, 1, 0);
             if (labels) Draw_Drawing_Label(c, st.x_s + f->d * st.w / 2, y + st.t / 2 + st.w / 2, st.a_f, 3, true);
         }
     }
@@ -126,7 +200,7 @@ void Draw_First_Stiffener(const Drawing_Context* c, const Side_Frame* f, Stiffen
 {
     const Joint_Side_Record& s = *f->s;
     Select_Drawing_Plot(c, 0, 2);
-    Draw_Elevation_Rect(st.x_n, y_1 - st.t / 2, st.x_s, y_1 + st.t / 2, DR_STIFFENER, DR_STIFFENER_PATTERN, 1, 0);
+    Draw_Sketch_Rect(st.x_n, y_1 - st.t / 2, st.x_s, y_1 + st.t / 2, DR_STIFFENER, DR_STIFFENER_PATTERN, 1, 0);
     Select_Drawing_Plot(c, 1, 1);
     if (st.w > 0.1) {
         auto sticks_out = [&](double leg) {
@@ -135,28 +209,110 @@ void Draw_First_Stiffener(const Drawing_Context* c, const Side_Frame* f, Stiffen
             return false;
         };
         double leg = st.w;
-        Draw_Elevation_Weld_Triangle(st.x_n, y_1 + st.t / 2, leg, st.near_lower, DR_WELD, 1, 0);
+        Draw_Sketch_Weld_Triangle(st.x_n, y_1 + st.t / 2, leg, st.near_lower, DR_WELD, 1, 0);
         const bool replaced = sticks_out(leg);
         if (replaced) {
             leg = st.a_f;
-            Draw_Elevation_Weld_Triangle(st.x_n, y_1 - st.t / 2, leg, st.near_lower, DR_WELD, 1, 0);
+            Draw_Sketch_Weld_Triangle(st.x_n, y_1 - st.t / 2, leg, st.near_lower, DR_WELD, 1, 0);
         } else {
-            Draw_Elevation_Weld_Triangle(st.x_n, y_1 - st.t / 2, leg, st.near_upper, DR_WELD, 1, 0);
+            Draw_Sketch_Weld_Triangle(st.x_n, y_1 - st.t / 2, leg, st.near_upper, DR_WELD, 1, 0);
         }
         if (!st.full_depth) {
             Draw_Drawing_Label(c, st.x_n - f->d * st.w / 2, y_1 - st.t / 2 - (replaced ? 0.0 : st.w / 2), st.a_f, 1,
                                true);
         } else {
-            Draw_Elevation_Weld_Triangle(st.x_s, y_1 + st.t / 2, leg, st.far_lower, DR_WELD, 1, 0);
+            Draw_Sketch_Weld_Triangle(st.x_s, y_1 + st.t / 2, leg, st.far_lower, DR_WELD, 1, 0);
             const bool far_replaced = sticks_out(leg);
-            if (far_replaced) Draw_Elevation_Weld_Triangle(st.x_s, y_1 - st.t / 2, st.a_f, st.far_lower, DR_WELD, 1, 0);
-            else Draw_Elevation_Weld_Triangle(st.x_s, y_1 - st.t / 2, leg, st.far_upper, DR_WELD, 1, 0);
+            if (far_replaced) Draw_Sketch_Weld_Triangle(st.x_s, y_1 - st.t / 2, st.a_f, st.far_lower, DR_WELD, 1, 0);
+            else Draw_Sketch_Weld_Triangle(st.x_s, y_1 - st.t / 2, leg, st.far_upper, DR_WELD, 1, 0);
             Draw_Drawing_Label(c, st.x_s + f->d * leg / 2, y_1 - st.t / 2 - (far_replaced ? 0.0 : leg / 2), st.a_f, 1,
                                true);
         }
     }
     if (st.a_w > 0.1)
         Draw_Drawing_Label(c, st.x_n - 0.4 * (st.x_n - st.x_s), y_1 - st.t / 2, st.a_w, 1, true);
+}
+
+// A fillet weld in a corner of opening phi from the first leg theta (leg a / cos(phi / 2));
+// side 1 draws the mirror (theta -> pi - theta, phi -> -phi).
+void Corner_Weld(const Side_Frame* f, double x, double y, double a, double theta, double phi)
+{
+    if (f->k == 1) Draw_Drawing_Weld(x, y, a / std::cos(phi / 2), DR_PI - theta, -phi);
+    else Draw_Drawing_Weld(x, y, a / std::cos(phi / 2), theta, phi);
+}
+
+// Label directions as the corner lies for side 0, mirrored for side 1 (0 <-> 1, 2 <-> 3).
+int Side_Direction(const Side_Frame* f, int direction) { return f->k == 1 ? direction ^ 1 : direction; }
+
+// A stiffener of the variants across the clear web at a beam flange's level y (at the near
+// face), following the tilt of the column's upper end: t / cos(tau) high, its fillet welds in
+// the four corners and their labels, and the web weld's label at 0.4 of its length.
+void Draw_Tilted_Stiffener(const Drawing_Context* c, const Side_Frame* f, const Column_Faces& o, double y, double t,
+                           int slot, int width, double a_f, double a_w)
+{
+    if (t <= 0.1) return;
+    const double m = (o.y_top_far - o.y_top) / o.h_c, tau = std::atan(m);
+    const double h = t / std::cos(tau) / 2;
+    const double x_fi = o.x_b + f->d * o.t_far;
+    const double y_n = y + m * std::fabs(o.x_n - o.x_f), y_f = y + m * std::fabs(x_fi - o.x_f);
+    double xs[4] = {o.x_n, x_fi, x_fi, o.x_n}, ys[4] = {y_n - h, y_f - h, y_f + h, y_n + h};
+    Select_Drawing_Plot(c, 0, 2);
+    Draw_Sketch_Polygon(4, xs, ys, slot, DR_STIFFENER_PATTERN, width, 0);
+    Select_Drawing_Plot(c, 1, 1);
+    if (a_f > 0.1) {
+        Corner_Weld(f, o.x_n, y_n - h, a_f, DR_PI / 2, DR_PI / 2 + tau);
+        Corner_Weld(f, o.x_n, y_n + h, a_f, DR_PI + tau, DR_PI / 2 - tau);
+        Corner_Weld(f, x_fi, y_f - h, a_f, tau, DR_PI / 2 - tau);
+        Corner_Weld(f, x_fi, y_f + h, a_f, -DR_PI / 2, DR_PI / 2 + tau);
+        Draw_Drawing_Label(c, o.x_n, y_n - h, a_f, Side_Direction(f, 1), true);
+        Draw_Drawing_Label(c, o.x_n, y_n + h, a_f, Side_Direction(f, 2), true);
+        Draw_Drawing_Label(c, x_fi, y_f - h, a_f, Side_Direction(f, 0), true);
+        Draw_Drawing_Label(c, x_fi, y_f + h, a_f, Side_Direction(f, 3), true);
+    }
+    if (a_w > 0.1) {
+        const double x = o.x_n + 0.4 * (x_fi - o.x_n);
+        Draw_Drawing_Label(c, x, y + m * std::fabs(x - o.x_f) + h, a_w, f->k == 0 ? 2 : 3, true);
+    }
+    Select_Drawing_Plot(c, 0, 2);
+}
+
+// The diagonal stiffener between the two stiffener levels: a plate of the diagonal's length and
+// thickness, centred across the web, turned by 90 deg less its angle against the vertical
+// (given, or that of the diagonal of the panel), welded at its four corners.
+void Draw_Diagonal_Stiffener(const Drawing_Context* c, const Side_Frame* f, double x_n, double x_s, double y_1,
+                             double y_2, double a_f, double a_w)
+{
+    const Joint_Column_Record& col = c->g->column;
+    const double L = std::fabs(x_n - x_s), dy = y_2 - y_1;
+    if (dy <= 0.1 || col.diagonal_plate.T <= 0.1) return;
+    const double a_d = col.diagonal_angle > 0.001 ? col.diagonal_angle * DR_DEG : std::atan2(L, dy);
+    const double l_d = col.diagonal_plate.L > 0.1 ? col.diagonal_plate.L : std::hypot(L, dy);
+    const double t_d = col.diagonal_plate.T;
+    const double xm = (x_n + x_s) / 2, ym = (y_1 + y_2) / 2 + L / 2 * std::tan(f->alpha);
+    const double turn = f->d * (DR_PI / 2 - a_d);
+    Select_Drawing_Plot(c, 0, 2);
+    Draw_Sketch_Rect_Rotated(xm, ym, l_d, t_d, turn, DR_STIFFENER, DR_STIFFENER_PATTERN, 1, 0);
+    // Corners of the turned plate: along its axis u and across it n.
+    const double ux = std::cos(turn), uy = -std::sin(turn), nx = std::sin(turn), ny = std::cos(turn);
+    Select_Drawing_Plot(c, 1, 1);
+    if (a_f > 0.1) {
+        const double leg = a_f * DR_SQRT2;   // the plate's corners are right angles
+        for (double su : {-1.0, 1.0})
+            for (double sn : {-1.0, 1.0}) {
+                const double x = xm + su * l_d / 2 * ux + sn * t_d / 2 * nx;
+                const double y = ym + su * l_d / 2 * uy + sn * t_d / 2 * ny;
+                // Beyond the plate's end, along its long edge and along its end edge.
+                const double t1 = std::atan2(-su * uy, su * ux), t2 = std::atan2(-sn * ny, sn * nx);
+                double dt = t2 - t1;
+                while (dt > DR_PI) dt -= 2 * DR_PI;
+                while (dt < -DR_PI) dt += 2 * DR_PI;
+                Draw_Drawing_Weld(x, y, leg, t1, dt);
+            }
+        const double x0 = xm - l_d / 2 * ux - t_d / 2 * nx, y0 = ym - l_d / 2 * uy - t_d / 2 * ny;
+        Draw_Drawing_Label(c, x0, y0, a_f, 2, true);
+    }
+    if (a_w > 0.1) Draw_Drawing_Label(c, xm + t_d / 2 * nx, ym + t_d / 2 * ny, a_w, 0, true);
+    Select_Drawing_Plot(c, 0, 2);
 }
 
 }  // namespace
@@ -166,24 +322,33 @@ void Draw_Drawing_Column(const Drawing_Context* c, const Side_Frame* f)
     const Column_Faces o = Get_Column_Faces(c, f);
     const Profile_Record& p = c->g->column.profile;
     Select_Drawing_Plot(c, 0, 2);
-    const double bx[4] = {o.x_f, o.x_f, o.x_b, o.x_b}, by[4] = {o.y_top, o.H, o.H, o.y_top};
-    Draw_Elevation_Polygon(4, bx, by, DR_BODY, DR_BODY_PATTERN, -1, -1);
+    double bx[4] = {o.x_f, o.x_f, o.x_b, o.x_b}, by[4] = {o.y_top, o.H, o.H, o.y_top_far};
+    Draw_Sketch_Polygon(4, bx, by, DR_BODY, DR_BODY_PATTERN, -1, -1);
     Draw_Cut_Line(c, o.x_f, o.H, o.x_b, o.H);
-    Draw_Cut_Line(c, o.x_f, o.y_top, o.x_b, o.y_top);
+    Draw_Cut_Line(c, o.x_f, o.y_top, o.x_b, o.y_top_far);
 
-    Begin_GR_Element();
-    Set_GR_Palette_Colour(DR_FLANGE);
-    Set_GR_Fill_Pattern(DR_FLANGE_PATTERN);
-    Draw_GR_Box(std::min(o.x_f, o.x_n), o.y_top, std::max(o.x_f, o.x_n), o.H);
     const double x_fi = o.x_b + f->d * o.t_far;
-    Draw_GR_Box(std::min(o.x_b, x_fi), o.y_top, std::max(o.x_b, x_fi), o.H);
-    End_GR_Element();
+    const double y_n = Column_Top_At(o, o.x_n), y_fi = Column_Top_At(o, x_fi);
+    if (o.y_top_far == o.y_top) {
+        Begin_GR_Element();
+        Set_GR_Palette_Colour(DR_FLANGE);
+        Set_GR_Fill_Pattern(DR_FLANGE_PATTERN);
+        Draw_GR_Box(std::min(o.x_f, o.x_n), o.y_top, std::max(o.x_f, o.x_n), o.H);
+        Draw_GR_Box(std::min(o.x_b, x_fi), o.y_top, std::max(o.x_b, x_fi), o.H);
+        End_GR_Element();
+    } else {
+        // A tilted upper end: both flanges follow it.
+        double nx[4] = {o.x_f, o.x_n, o.x_n, o.x_f}, ny[4] = {o.y_top, y_n, o.H, o.H};
+        Draw_Sketch_Polygon(4, nx, ny, DR_FLANGE, DR_FLANGE_PATTERN, -1, -1);
+        double fx[4] = {x_fi, o.x_b, o.x_b, x_fi}, fy[4] = {y_fi, o.y_top_far, o.H, o.H};
+        Draw_Sketch_Polygon(4, fx, fy, DR_FLANGE, DR_FLANGE_PATTERN, -1, -1);
+    }
 
     Draw_GR_Line_Styled(o.x_f, o.y_top, o.x_f, o.H, 0, 2);
-    Draw_GR_Line_Styled(o.x_b, o.y_top, o.x_b, o.H, 0, 2);
-    if (f->s->e1_column > 0.1) Draw_GR_Line_Styled(o.x_f, o.y_top, o.x_b, o.y_top, 0, 2);
-    Draw_GR_Line_Styled(o.x_n, o.y_top, o.x_n, o.H, 0, 2);
-    Draw_GR_Line_Styled(x_fi, o.y_top, x_fi, o.H, 0, 2);
+    Draw_GR_Line_Styled(o.x_b, o.y_top_far, o.x_b, o.H, 0, 2);
+    if (o.ends) Draw_GR_Line_Styled(o.x_f, o.y_top, o.x_b, o.y_top_far, 0, 2);
+    Draw_GR_Line_Styled(o.x_n, y_n, o.x_n, o.H, 0, 2);
+    Draw_GR_Line_Styled(x_fi, y_fi, x_fi, o.H, 0, 2);
 
     if (p.Kind == 1) {
         char name[PROFILE_NAME_WIDTH];
@@ -200,6 +365,10 @@ void Draw_Drawing_Stiffeners(const Drawing_Context* c, const Side_Frame* f)
 {
     const Joint_Column_Record& col = c->g->column;
     if (col.stiffeners <= 0) return;
+    // A beam running over the column or the mitred corner carries no web stiffeners here.
+    const Joint_Geometry_Record* g = c->g;
+    if (Is_Plate_Under_Beam(g) || Is_Inclined_Face(g)) return;
+    const bool variant_1 = Is_Variant_Config(g) && g->variant == 1;
     const Column_Faces o = Get_Column_Faces(c, f);
     const Joint_Side_Record& s = *f->s;
     int present = 0;
@@ -226,7 +395,20 @@ void Draw_Drawing_Stiffeners(const Drawing_Context* c, const Side_Frame* f)
     const bool column_pass = !(f->k == 1 && c->e.side[0].drawn);
     Stiffener_Draw first = st;
     if (s.joint_type == JOINT_WELDED && tension.T > 0.1) first.t = tension.T;
-    if (column_pass) Draw_First_Stiffener(c, f, first, y_1);
+    if (column_pass && !variant_1) Draw_First_Stiffener(c, f, first, y_1);
+    if (column_pass && variant_1) {
+        // At the beam's flanges: the tension stiffener at the upper one (on a welded side the
+        // plate continuing the flange through the column), the compression stiffener at the
+        // lower one, both following the tilt of the column's end.
+        const bool head = g->config == JOINT_COLUMN_HEAD, welded = s.joint_type == JOINT_WELDED;
+        const double ca = std::cos(f->alpha);
+        const int slot = welded && head ? DR_FLANGE : DR_STIFFENER;
+        const int width = welded && !head ? 2 : 1;
+        Draw_Tilted_Stiffener(c, f, o, f->y_u + f->b->T_FO / (2 * ca), tension.T, slot, width, t_fw, t_ww);
+        Draw_Tilted_Stiffener(c, f, o, f->y_l - f->b->T_FU / (2 * ca), st.t, DR_STIFFENER, 1, st.a_f, st.a_w);
+        if (g->config == JOINT_FRAME_CORNER && col.diagonal_stiffeners)
+            Draw_Diagonal_Stiffener(c, f, o.x_n, st.x_s, y_1, y_2, st.a_f, st.a_w);
+    }
 
     const double delta = col.stiffener_spacing;
     if (delta > 0.1) {
@@ -246,7 +428,8 @@ void Draw_Drawing_Stiffeners(const Drawing_Context* c, const Side_Frame* f)
                 Draw_Drawing_Dimension(c, o.x_f - 0.6 * o.h_c * f->d, y - p, o.x_f - 0.6 * o.h_c * f->d, y, -2);
                 p = delta - p;
                 intermediate = false;
-            } else if (column_pass) {
+            } else if (column_pass && !variant_1) {
+                // Variant 1 drew its stiffeners at the flange levels itself.
                 Draw_Stiffener_At(c, f, here, y, true, col.diagonal_stiffeners != 0);
             }
             if (y + p > y_2 + st.t / 2) break;

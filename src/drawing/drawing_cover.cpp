@@ -6,11 +6,13 @@
 
 #include "base/basic_tools.h"
 #include "drawing/drawing_internal.h"
-#include "drawing/drawing_sketch_calls.h"
 #include "drawing/joint_drawing.h"
+#include "fastener/bolt_tables.h"
 #include "graphics/gr_stream.h"
 #include "graphics/gr_text.h"
 #include "graphics/plot_palette.h"
+#include "sketch/sketch_bolts.h"
+#include "sketch/sketch_primitives.h"
 
 namespace {
 
@@ -43,13 +45,16 @@ Plates Get_Plates(const Splice_Plates_Record& r)
 
 void Plate(double x1, double y1, double x2, double y2)
 {
-    Draw_Elevation_Rect(x1, y1, x2, y2, DR_PLATE, DR_PLATE_PATTERN, 1, 0);
+    Draw_Sketch_Rect(x1, y1, x2, y2, DR_PLATE, DR_PLATE_PATTERN, 1, 0);
 }
 
+// Orientation 1: a bolt along y through (x, y1)-(x, y2); orientation 2: along x from the face x
+// (nut side) to the face y2 (head side) at the height y1.
 void Side_Bolt(const Splice_Bolt_Layout_Record& lay, double x, double y1, double y2, int orientation)
 {
     const Bolt_Record& b = lay.bolt;
-    Draw_Elevation_Bolt_Side(x, y1, x, y2, b.D / 2, b.E / 2, b.T_K, b.T_M, b.Washers == 2 ? b.T_P : 0.0, b.T_P,
+    const double c = orientation == 2 ? y2 : x, d = orientation == 2 ? y1 : y2;
+    Draw_Sketch_Bolt_Side(x, y1, c, d, b.D / 2, b.E / 2, b.T_K, b.T_M, b.Washers == 2 ? b.T_P : 0.0, b.T_P,
                           b.D_P / 2, orientation, DR_BOLT, DR_BOLT_PATTERN, 1);
 }
 
@@ -58,6 +63,53 @@ void Flange_Bolts(const Splice_Bolt_Layout_Record& lay, double x_end, double dir
 {
     for (int j = 0; j < std::clamp(lay.rows, 0, JOINT_MAX_ROWS); ++j)
         Side_Bolt(lay, x_end + dir * (lay.e1 + j * lay.p1), y1, y2, 1);
+}
+
+// The bolt size beside the bolts of a layout, unless the joint names one bolt for all or the
+// bolt has no normed size.
+void Bolt_Size_Text(const Drawing_Context* c, const Splice_Bolt_Layout_Record& lay, double x, double y, int h, int v)
+{
+    if (c->g->common_bolt_copy || lay.bolt.User_Dimensions) return;
+    Set_GR_Palette_Colour(0);
+    Draw_GR_Text_Printf(x, y, h, v, "%s", Get_Bolt_Size_Name(lay.bolt.Size_Index));
+}
+
+// The splice bolts seen along the beam: through each flange package one bolt per column on each
+// side of the web (a column's gauge p2 from the plate's edge distance e2), and through the web
+// package one bolt per column across the web plate.
+void Draw_Cut_Bolts(const Drawing_Context* c, const Splice_Plates_Record* r[3], const Plates P[3], int beam,
+                    const Profile_Record& p, double x, double y_t, double y_w)
+{
+    const double y_b = y_t + p.H;
+    Select_Drawing_Plot(c, 1, 1);
+    for (int f = 0; f < 3; f += 2) {
+        const Plates& F = P[f];
+        if (F.t_o <= 0.001) continue;
+        const Splice_Bolt_Layout_Record& lay = beam == 0 ? r[f]->layout_left : r[f]->layout_right;
+        if (lay.rows < 1) continue;
+        const double y1 = f == 0 ? y_t - F.t_o : y_b - p.T_FU - F.t_i;
+        const double y2 = f == 0 ? y_t + p.T_FO + F.t_i : y_b + F.t_o;
+        const int n = std::clamp(lay.columns, 0, JOINT_MAX_ROWS);
+        for (int j = 0; j < n; ++j)
+            for (double s : {-1.0, 1.0}) Side_Bolt(lay, x + s * (F.b_o / 2 - lay.e2 - j * lay.p2), y1, y2, 1);
+        if (n > 0) {
+            const Bolt_Record& b = lay.bolt;
+            const double xb = x + F.b_o / 2 - lay.e2;
+            if (f == 0) Bolt_Size_Text(c, lay, xb, y1 - (b.Washers == 2 ? b.T_P : 0.0) - b.T_K, 2, 4);
+            else Bolt_Size_Text(c, lay, xb, y2 + b.T_P + 1.5 * b.T_M, 0, 4);
+        }
+    }
+    const Plates& Wb = P[1];
+    const Splice_Bolt_Layout_Record& lay = beam == 0 ? r[1]->layout_left : r[1]->layout_right;
+    if (Wb.t_o > 0.001 && lay.rows > 0) {
+        const double x_r = x + p.T_W / 2 + Wb.t_o, x_l = x - p.T_W / 2 - Wb.t_o;
+        const int n = std::clamp(lay.columns, 0, JOINT_MAX_ROWS);
+        for (int j = 0; j < n; ++j) Side_Bolt(lay, x_r, y_w - Wb.b_o / 2 + lay.e2 + j * lay.p2, x_l, 2);
+        const Bolt_Record& b = lay.bolt;
+        if (n > 0)
+            Bolt_Size_Text(c, lay, x_l - (b.Washers == 2 ? b.T_P : 0.0) - b.T_K, y_w - Wb.b_o / 2 + lay.e2, 4, 1);
+    }
+    Select_Drawing_Plot(c, 0, 2);
 }
 
 }  // namespace
@@ -110,7 +162,7 @@ void Draw_Drawing_Cover_Splice(const Drawing_Context* c, const Side_Frame* f)
 
     // Fillers in the left beam where a plate lies off its flange.
     auto filler = [&](double y1, double y2, double l) {
-        Draw_Elevation_Rect(x_c - gap / 2, y1, x_c - l / 2, y2, DR_STIFFENER, DR_STIFFENER_PATTERN, 1, 2);
+        Draw_Sketch_Rect(x_c - gap / 2, y1, x_c - l / 2, y2, DR_STIFFENER, DR_STIFFENER_PATTERN, 1, 2);
     };
     const double U = up_L, D = up_L + L.H;
     if (F1.t_o > 0.001 && F1.o < -0.001) filler(U, U + F1.o, F1.l_o);
@@ -131,7 +183,7 @@ void Draw_Drawing_Cover_Splice(const Drawing_Context* c, const Side_Frame* f)
                 for (int i = 0; i < std::clamp(lay.columns, 0, JOINT_MAX_ROWS); ++i) {
                     const double x = side == 0 ? x_c + l_w / 2 - lay.e1 - j * lay.p1 : x_c - l_w / 2 + lay.e1 + j * lay.p1;
                     const double y = y_w - b_w / 2 + lay.e2 + i * lay.p2;
-                    Draw_Elevation_Bolt_Plan(x, y, b.D / 2, b.E / 2, b.D_P / 2, DR_BOLT, DR_BOLT_PATTERN, 0, 1);
+                    Draw_Sketch_Bolt_Plan(x, y, b.D / 2, b.E / 2, b.D_P / 2, DR_BOLT, DR_BOLT_PATTERN, 0, 1);
                 }
         }
         Select_Drawing_Plot(c, 0, 2);
@@ -180,11 +232,13 @@ void Draw_Drawing_Cover_Section(const Drawing_Context* c, const Side_Frame* f, d
     const Joint_Geometry_Record* g = c->g;
     const double k = c->k;
     const Plates F1 = Get_Plates(g->splice_top), Wb = Get_Plates(g->splice_web), F2 = Get_Plates(g->splice_bottom);
+    const Splice_Plates_Record* records[3] = {&g->splice_top, &g->splice_web, &g->splice_bottom};
+    const Plates plates[3] = {F1, Wb, F2};
     double y_u, up_L, up_R;
     Get_Cover_Splice_Levels(c, &y_u, &up_L, &up_R);
     const bool symmetric = c->e.symmetric;
     const Profile_Record* beams[2] = {&g->side[0].beam, &g->side[1].beam};
-    const double tops[2] = {up_L, up_R};
+    double tops[2] = {up_L, up_R};
     double b_single = 0;
     for (const Profile_Record* p : beams) b_single = std::max({b_single, p->B_FO, p->B_FU});
     b_single = std::max({b_single, F1.b_o, F2.b_o});
@@ -212,6 +266,7 @@ void Draw_Drawing_Cover_Section(const Drawing_Context* c, const Side_Frame* f, d
         }
         Draw_Section_Cut(&p, p.Shape_Type == 1 ? x - p.T_W / 2 : x, y_t, k, DR_FLANGE);
         Fprintf_If_Open(GR_Stream, " 7 %d\n", 10);
+        Draw_Cut_Bolts(c, records, plates, symmetric ? 0 : i, p, x, y_t, y_t + p.Z_S + g->web_splice_position);
         const double b = std::max(p.B_FO, p.B_FU);
         Draw_Drawing_Dimension(c, x + b / 2, c->e.H + 0.6 * k, x - b / 2, c->e.H + 0.6 * k, -2);
         const double xv = x + b / 2 + 0.72 * k;

@@ -10,13 +10,14 @@
 #include "base/geometry.h"
 #include "base/oli.h"
 #include "drawing/drawing_internal.h"
-#include "drawing/drawing_sketch_calls.h"
 #include "graphics/gr_dimension.h"
 #include "graphics/gr_shapes.h"
 #include "graphics/gr_stream.h"
 #include "graphics/gr_text.h"
 #include "graphics/plot_palette.h"
 #include "listlayout/oli_layout.h"
+#include "sketch/sketch_bolts.h"
+#include "sketch/sketch_primitives.h"
 
 namespace {
 
@@ -47,14 +48,7 @@ void Draw_Splice_Plate(const Beam_Frame& B, double u0, double t, double l)
     B.At(u0 + t, 0, &xs[1], &ys[1]);
     B.At(u0 + t, l, &xs[2], &ys[2]);
     B.At(u0, l, &xs[3], &ys[3]);
-    Begin_GR_Element();
-    Set_GR_Palette_Colour(DR_PLATE);
-    Set_GR_Fill_Pattern(DR_PLATE_PATTERN);
-    Draw_GR_Filled_Polygon(4, xs, ys);
-    Set_GR_Palette_Colour(0);
-    Fprintf_If_Open(GR_Stream, " 4 %d\n", 2);
-    Draw_GR_Outline(4, xs, ys);
-    End_GR_Element();
+    Draw_Plate_Filled_Outlined(xs, ys);
 }
 
 // The pair of fillet welds of one flange: at plate 1's near face and at plate 2's far face, the
@@ -121,11 +115,11 @@ void Draw_Drawing_Endplate_Splice(const Drawing_Context* c, const Side_Frame* f)
         double x, y;
         if (t_b > 0.1) {
             B.At(L_s - t_b / 2, v, &x, &y);
-            Draw_Elevation_Rect_Rotated(x, y, t_b, l_b, angle, DR_WELD, 59, 1, 0);
+            Draw_Sketch_Rect_Rotated(x, y, t_b, l_b, angle, DR_WELD, 59, 1, 0);
         }
         // The head lies toward +x of the paper: the far face on side 0, the backing plate on side 1.
         B.At(f->k == 0 ? L_s + 2 * t_ps : L_s - t_b, v, &x, &y);
-        Draw_Elevation_Bolt_Rotated(x, y, 2 * t_ps + t_b, z.e, z.f, z.g, z.h, z.l, z.m, z.o, angle, DR_BOLT,
+        Draw_Sketch_Bolt_Rotated(x, y, 2 * t_ps + t_b, z.e, z.f, z.g, z.h, z.l, z.m, z.o, angle, DR_BOLT,
                                  DR_BOLT_PATTERN, 1);
     }
 
@@ -184,14 +178,14 @@ double Draw_Endplate_Splice_Figure(const Drawing_Context* c, int side, double k_
     Draw_GR_Dimension(xd1, y_r + p_s, xd1, l_s, DR_TEXT, 2);
     Draw_GR_Dimension(xd2, 0, xd2, l_s, DR_TEXT, -2);
 
-    const double xs[4] = {xl, xr, xr, xl}, ys[4] = {0, 0, l_s, l_s};
-    Draw_Elevation_Polygon(4, xs, ys, DR_PLATE, DR_PLATE_PATTERN, -1, -1);
+    double xs[4] = {xl, xr, xr, xl}, ys[4] = {0, 0, l_s, l_s};
+    Draw_Sketch_Polygon(4, xs, ys, DR_PLATE, DR_PLATE_PATTERN, -1, -1);
     for (int i = 0; i < 4; ++i) Draw_GR_Line_Styled(xs[i], ys[i], xs[(i + 1) % 4], ys[(i + 1) % 4], 0, 2);
 
     const Bolt_Record& b = s.bolt;
     for (double x : {xl + e_s, xr - e_s})
         for (double y : {y_r, y_r + p_s})
-            Draw_Elevation_Bolt_Plan(x, y, (b.D + b.Delta_D) / 2, b.E / 2, b.Washers ? b.D_P / 2 : 0.0, DR_BOLT,
+            Draw_Sketch_Bolt_Plan(x, y, (b.D + b.Delta_D) / 2, b.E / 2, b.Washers ? b.D_P / 2 : 0.0, DR_BOLT,
                                   DR_BOLT_PATTERN, 0, 1);
 
     // The beam's welds to the splice plate: the side's three weld records take the splice throats.

@@ -157,6 +157,37 @@ void Measure_Side(const Joint_Geometry_Record* g, int k, int selection, const Jo
     x->B = B;
 }
 
+// How far the variants reach beyond the column's far face: the end plate under a beam running
+// over the column where it is longer than the column is deep with its overhang, the plates of
+// the inclined face (their overhang u_o before the far face's corner, the plate across) with
+// the nuts of the bolts through them.
+double Far_Face_Reach(const Joint_Geometry_Record* g, int k)
+{
+    const Joint_Side_Record& s = g->side[k];
+    const double h_c = g->column.profile.H;
+    const bool frame = g->config == JOINT_FRAME_CORNER, head = g->config == JOINT_COLUMN_HEAD;
+    if ((frame || head) && g->variant == 2) {
+        // The column head's triangular rib at the far face reaches b_R beyond it.
+        const double rib = head && Has_Drawing_Ribs(g, k) ? (s.rib_plate.B >= 0.1 ? s.rib_plate.B : s.rib_plate.L) : 0.0;
+        const double plate = s.joint_type == JOINT_END_PLATE ? s.end_plate.L - s.end_plate_overhang_bottom - h_c : 0.0;
+        return std::max({0.0, plate, rib});
+    }
+    if (frame && g->variant == 3 && s.end_plate_angle > 0.001 && s.end_plate_angle < 89.999) {
+        const double gamma = s.end_plate_angle * 3.14159265358979323846 / 180;
+        double t_p = 0, u_o = 0, nut = 0;
+        if (s.joint_type == JOINT_END_PLATE) {
+            t_p = s.end_plate.T;
+            u_o = s.end_plate_overhang_top;
+            nut = s.bolt.T_P + 1.5 * s.bolt.T_M;
+        } else if (s.joint_type == JOINT_WELDED && g->intermediate_plate.T > 0.1) {
+            t_p = g->intermediate_plate.T / 2;
+            u_o = g->intermediate_overhang_top;
+        }
+        return std::max(0.0, u_o * std::cos(gamma) + (t_p + nut) * std::sin(gamma));
+    }
+    return 0.0;
+}
+
 }  // namespace
 
 const Profile_Record* Get_Drawing_Profile(const Joint_Side_Record* side)
@@ -214,6 +245,14 @@ int Calc_Joint_Drawing_Extents(const Joint_Geometry_Record* g, int selection, Jo
         if (s0.drawn) s0.x_face = s1.drawn ? s1.x_face + e->h_c : e->h_c;
     } else if (s0.drawn) {
         s0.x_face = s0.width_1;
+    }
+
+    // A single side of the variants may reach beyond the column's far face: room there too.
+    if (e->has_column && s0.drawn != s1.drawn) {
+        const int k = s0.drawn ? 0 : 1;
+        const double far = Far_Face_Reach(g, k);
+        e->W += far;
+        if (k == 0) s0.x_face += far;
     }
 
     // Height: both reference levels equal, then the offset between the beams.

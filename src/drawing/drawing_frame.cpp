@@ -12,15 +12,18 @@
 #include "base/oli.h"
 #include "base/oli_marks.h"
 #include "drawing/drawing_internal.h"
-#include "drawing/drawing_sketch_calls.h"
 #include "drawing/joint_drawing.h"
 #include "graphics/gr_dimension.h"
+#include "graphics/gr_shapes.h"
 #include "graphics/gr_stream.h"
 #include "graphics/gr_text.h"
 #include "graphics/plot_file.h"
 #include "graphics/plot_palette.h"
 #include "joint/member_checks.h"
 #include "listlayout/oli_layout.h"
+#include "method/joint_geometry.h"
+#include "sketch/profile_sketch.h"
+#include "sketch/sketch_primitives.h"
 
 namespace {
 
@@ -57,15 +60,15 @@ double Draw_Profile_Instead(const Joint_Geometry_Record* g, int k, FILE* list)
     const Joint_Side_Record& s = g->side[k];
     Printf_OLI(list, "%sTrägerprofil:\n", OLI_Line_Prefix);
     End_OLI_Paragraph(list);
-    Elevation_Options_Record options;
-    Clear_Elevation_Options(&options);
+    Sketch_Options_Record options;
+    Clear_Sketch_Options(&options);
     options.fill_slot = DR_BODY;
-    options.fill_switch = 2;
+    options.line_code = 2;
     options.outline_slot = 0;
-    options.stiffener_count = s.stiffeners;
-    options.stiffener_plate = s.stiffener_plate;
-    options.stiffener_position = s.stiffener_spacing;
-    return Draw_Elevation_Profile_Section(list, &s.beam, 0, 0, &options);
+    options.profile = &s.beam;
+    options.stiffeners = s.stiffeners;
+    options.stiffener = &s.stiffener_plate;
+    return Draw_Sketch_Profile_Section(&options, list, 0, 0, 0);
 }
 
 void Write_Scale_Caption(const Drawing_Context* c, double n)
@@ -101,6 +104,9 @@ void Draw_Side_Elevation(const Drawing_Context* c, int k)
     if (s.joint_type == JOINT_END_PLATE) {
         Draw_Drawing_End_Plates(c, &f);
         Draw_Drawing_Bolts(c, &f);
+    } else if (s.joint_type == JOINT_WELDED && Is_Inclined_Face(c->g) && c->g->intermediate_plate.T > 0.1) {
+        // The intermediate plate on the inclined face: two plates of half its thickness.
+        Draw_Drawing_End_Plates(c, &f);
     } else if (s.joint_type == JOINT_WELDED) {
         Draw_Drawing_Welded(c, &f);
         if (Has_Beam_Endplate_Splice(c->g, k)) Draw_Drawing_Endplate_Splice(c, &f);
@@ -234,15 +240,73 @@ void Draw_Cut_Line(const Drawing_Context* c, double x1, double y1, double x2, do
     }
 }
 
-void Draw_Section_Cut(const Profile_Record* p, double x, double y, double k, int fill_slot)
+Sketch_Options_Record Get_Section_Cut_Options(double x, double y, double k, int fill_slot)
 {
-    Elevation_Options_Record options;
-    Clear_Elevation_Options(&options);
+    Sketch_Options_Record options;
+    Clear_Sketch_Options(&options);
+    options.ref_x = x;
+    options.ref_y = y;
     options.scale = k;
     options.fill_slot = fill_slot;
-    options.fill_switch = 2;
+    options.line_code = 2;
     options.outline_slot = 0;
-    Draw_Elevation_Profile_Section(nullptr, p, x, y, &options);
+    return options;
+}
+
+void Draw_Section_Cut(const Profile_Record* p, double x, double y, double k, int fill_slot)
+{
+    Sketch_Options_Record options = Get_Section_Cut_Options(x, y, k, fill_slot);
+    options.profile = p;
+    Draw_Sketch_Profile_Section(&options, nullptr, 0, 0, 0);
+}
+
+bool Is_Haunched_Rolled_Beam(const Joint_Side_Record& s) { return s.haunch_present && s.beam.Rolled; }
+
+// The haunch's cut as a T: height h_v at the joint, the haunch web, and its flange as cut by
+// the joint plane (t_v / cos alpha_v).
+void Build_Haunch_Section(const Joint_Side_Record& s, Profile_Record* t)
+{
+    Init_Profile(t);
+    t->Kind = 0;
+    t->Shape_Type = 11;
+    t->H = Calc_Haunch_Height(s.haunch_length, s.beam_angle, s.haunch_angle, nullptr, 0);
+    t->T_W = s.haunch_web_thickness;
+    t->B_FO = t->B_FU = s.haunch_flange_width;
+    t->T_FO = s.haunch_flange_thickness / std::cos(s.haunch_angle * DR_DEG);
+}
+
+void Draw_Haunched_Beam_Cut(const Joint_Side_Record& s, double y_low, Sketch_Options_Record options)
+{
+    Profile_Record beam;
+    Copy_Profile(&s.beam, &beam);
+    const double H_m = Calc_Member_Height_Inclined(&s);
+    const double cut = beam.H > 0.001 ? H_m / beam.H : 1.0;
+    beam.H = H_m;
+    beam.T_FO *= cut;
+    beam.T_FU *= cut;
+    options.profile = &beam;
+    Draw_Sketch_Profile_Section(&options, nullptr, 0, 0, 0);
+    // Mirrored about its reference line, the T hangs with its flange at the haunch's lower edge.
+    Profile_Record t;
+    Build_Haunch_Section(s, &t);
+    options.profile = &t;
+    options.ref_y = y_low;
+    options.mirror_y = 1;
+    options.stiffeners = 0;
+    options.stiffener = nullptr;
+    Draw_Sketch_Profile_Section(&options, nullptr, 0, 0, 0);
+}
+
+void Draw_Plate_Filled_Outlined(double* xs, double* ys)
+{
+    Begin_GR_Element();
+    Set_GR_Palette_Colour(DR_PLATE);
+    Set_GR_Fill_Pattern(DR_PLATE_PATTERN);
+    Draw_GR_Filled_Polygon(4, xs, ys);
+    Set_GR_Palette_Colour(0);
+    Fprintf_If_Open(GR_Stream, " 4 %d\n", 2);
+    Draw_GR_Outline(4, xs, ys);
+    End_GR_Element();
 }
 
 void Select_Drawing_Plot(const Drawing_Context* c, int layer, int pen)
@@ -261,13 +325,13 @@ void Draw_Drawing_Dimension(const Drawing_Context* c, double x1, double y1, doub
 
 void Draw_Drawing_Weld(double x, double y, double a, double t1, double dt)
 {
-    Draw_Elevation_Weld_Triangle_At(x, y, a, t1, dt, DR_WELD, 1, 0);
+    Draw_Sketch_Weld_Triangle_At(x, y, a, t1, dt, DR_WELD, 1, 0);
 }
 
 void Draw_Drawing_Label(const Drawing_Context* c, double x, double y, double a, int direction, bool both)
 {
-    if (both) Draw_Elevation_Weld_Label_Double(x, y, a, direction, c->k, -1, 1, 0);
-    else Draw_Elevation_Weld_Label(x, y, a, direction, c->k, -1, 1, 0);
+    if (both) Draw_Sketch_Weld_Label_Double(x, y, a, direction, c->k, -1, 1, 0);
+    else Draw_Sketch_Weld_Label(x, y, a, direction, c->k, -1, 1, 0);
 }
 
 double Draw_Joint_Sketch_Print(Joint_Record* joint, int selection, const Joint_Side_Result_Record* results,

@@ -7,6 +7,7 @@
 
 #include "drawing/drawing_extents.h"
 #include "joint/joint_record.h"
+#include "sketch/profile_sketch.h"
 
 // Drawing roles: palette slots and fill patterns.
 constexpr int DR_BODY = 5, DR_BODY_PATTERN = 34;
@@ -49,6 +50,19 @@ struct Side_Frame {
 
 void Set_Side_Frame(const Drawing_Context* c, int k, Side_Frame* f);
 
+// Configurations with variants: the general beam-to-column joint and the column head.
+inline bool Is_Variant_Config(const Joint_Geometry_Record* g)
+{
+    return g->config == JOINT_FRAME_CORNER || g->config == JOINT_COLUMN_HEAD;
+}
+// Variant 3 of the general beam-to-column joint: the corner cut by an inclined face.
+inline bool Is_Inclined_Face(const Joint_Geometry_Record* g)
+{
+    return g->config == JOINT_FRAME_CORNER && g->variant == 3;
+}
+// Variant 2: the beam runs over the column, its end plate lies under it on the column's end.
+inline bool Is_Plate_Under_Beam(const Joint_Geometry_Record* g) { return Is_Variant_Config(g) && g->variant == 2; }
+
 // The set-up every window of the drawing gets: the stream lines " 8 6", " 7 9", " 4 1" and the
 // solid line, dimension flags 8 and colour slot 0.
 void Write_Drawing_Preamble();
@@ -61,8 +75,18 @@ void Write_Details_Heading(FILE* list, const Joint_Geometry_Record* g, int side,
 void End_Figure_Block(FILE* list);
 // The open cut of a member: thin in the body colour, in the plot file pen 6 line type 3.
 void Draw_Cut_Line(const Drawing_Context* c, double x1, double y1, double x2, double y2);
+// The options of a profile cut in the open window at scale k, its upper edge's middle at
+// (x, y): filled, heavy black outline.
+Sketch_Options_Record Get_Section_Cut_Options(double x, double y, double k, int fill_slot);
 // A profile cut in the open window with its upper edge's middle at (x, y).
 void Draw_Section_Cut(const Profile_Record* p, double x, double y, double k, int fill_slot);
+// A rolled beam with a haunch welded on below it: its cut shows the beam (depth and flanges as
+// cut by the inclined joint plane) and the haunch of its own, a T whose flange lies at y_low,
+// the lower edge of the section at the joint; the options hold place, scale and style.
+bool Is_Haunched_Rolled_Beam(const Joint_Side_Record& s);
+void Draw_Haunched_Beam_Cut(const Joint_Side_Record& s, double y_low, Sketch_Options_Record options);
+// A connection plate's four corners: filled, then outlined heavy in black in one element.
+void Draw_Plate_Filled_Outlined(double* xs, double* ys);
 // Plot layer and pen of the following elements (nothing without a plot file).
 void Select_Drawing_Plot(const Drawing_Context* c, int layer, int pen);
 // Black dimension of text height 0.1 cm on plot layer 2 pen 0.
@@ -85,6 +109,9 @@ struct Weld_Band_View {
     double k;            // label size
 };
 void Draw_Beam_Weld_Bands(const Joint_Side_Record& s, const Profile_Record& p, double alpha, const Weld_Band_View& v);
+// The same with the lower flange's welds at their own angle (a haunch's flange at alpha_v).
+void Draw_Beam_Weld_Bands(const Joint_Side_Record& s, const Profile_Record& p, double alpha, double alpha_lower,
+                          const Weld_Band_View& v);
 
 // Bolt sizes in the order the side view takes them: shank radius, half head width, head and nut
 // height, washer thicknesses under head and nut, half washer width.
@@ -94,6 +121,17 @@ struct Bolt_Sizes {
 Bolt_Sizes Get_Bolt_Sizes(const Bolt_Record& b);
 int Bounded_Rows(int rows);
 
+// The inclined face of variant 3 in the side's own frame (x measured from the connection line
+// toward the side, y down): the line between the two plates runs from P1, u_o before the
+// column's far face, along (cos g, sin g) down to the beam's lower edge at the near face; the
+// beam-side face of the plates lies t_p off it at P2. u_o and t_p are the side's, or for a
+// welded side those of the intermediate plate (overhang above, half its thickness).
+struct Inclined_Face {
+    double cg, sg, tg;
+    double p1x, p1y, p2x, p2y;
+    double t_p, l_p, u_o, u_u;
+};
+bool Get_Inclined_Face(const Drawing_Context* c, const Side_Frame* f, Inclined_Face* face);
 void Draw_Drawing_Column(const Drawing_Context* c, const Side_Frame* f);
 void Draw_Drawing_Stiffeners(const Drawing_Context* c, const Side_Frame* f);
 void Draw_Drawing_Beam(const Drawing_Context* c, const Side_Frame* f, bool mirrored_half);

@@ -131,7 +131,7 @@ void Draw_Joint_Line_Chain(const Drawing_Context* c, const Side_Frame* f)
             Get_Cover_Splice_Levels(c, &top, &upper[0], &upper[1]);
             const double y_w = Get_Cover_Web_Plate_Centre(c), b_w = web.outer_plate.B;
             const double L_s = c->e.side[f->k].L_s, X = f->x_c;
-            const double xs[2] = {X - L_s - 0.3 * k, X + L_s + 0.6 * k};
+            double xs[2] = {X - L_s - 0.3 * k, X + L_s + 0.6 * k};
             for (int i = 0; i < 2; ++i) {
                 const double y_t = upper[i], y_b = y_t + g->side[i].beam.H;
                 Draw_Drawing_Dimension(c, xs[i], y_t, xs[i], y_w - b_w / 2, -2);

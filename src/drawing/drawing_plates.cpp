@@ -7,12 +7,14 @@
 
 #include "base/basic_tools.h"
 #include "drawing/drawing_internal.h"
-#include "drawing/drawing_sketch_calls.h"
 #include "fastener/bolt_tables.h"
+#include "graphics/gr_shapes.h"
 #include "graphics/gr_stream.h"
 #include "graphics/gr_text.h"
 #include "graphics/plot_palette.h"
 #include "method/joint_geometry.h"
+#include "sketch/sketch_bolts.h"
+#include "sketch/sketch_primitives.h"
 
 namespace {
 
@@ -91,12 +93,203 @@ void Draw_End_Plate_Welds(const Drawing_Context* c, const Side_Frame* f, double 
 void Draw_Plate_Rect(const Drawing_Context* c, double x1, double y1, double x2, double y2, int slot, int pattern)
 {
     Select_Drawing_Plot(c, 0, 3);
-    const double xs[4] = {x1, x2, x2, x1}, ys[4] = {y1, y1, y2, y2};
-    Draw_Elevation_Polygon(4, xs, ys, slot, pattern, 2, 0);
+    double xs[4] = {x1, x2, x2, x1}, ys[4] = {y1, y1, y2, y2};
+    Draw_Sketch_Polygon(4, xs, ys, slot, pattern, 2, 0);
+    Select_Drawing_Plot(c, 0, 2);
+}
+
+// The end plate under the beam (variant 2), built for side 0 and mirrored about the connection
+// line for side 1: Q0 and Q2 on the beam's lower edge, Q1 and Q3 on the plate's lower face; the
+// plate stands u_u beyond the column's near face and runs l_p back along the beam.
+struct Under_Plate {
+    double x[4], y[4];   // Q0, Q1, Q3, Q2
+};
+
+Under_Plate Get_Under_Plate(const Side_Frame* f)
+{
+    const Joint_Side_Record& s = *f->s;
+    const double ca = std::cos(f->alpha), sa = std::sin(f->alpha);
+    const double u = s.end_plate_overhang_bottom, t = f->t_p, l = s.end_plate.L;
+    const double q1x = u * ca, q1y = f->y_l + t / ca - u * sa;
+    const double q0x = q1x - t * sa, q0y = q1y - t * ca;
+    Under_Plate p{{q0x, q1x, q1x - l * ca, q0x - l * ca}, {q0y, q1y, q1y + l * sa, q0y + l * sa}};
+    for (double& x : p.x) x = f->x_c + f->d * x;
+    return p;
+}
+
+void Draw_Plate_Under_Beam(const Drawing_Context* c, const Side_Frame* f)
+{
+    const Joint_Side_Record& s = *f->s;
+    Under_Plate p = Get_Under_Plate(f);
+    Select_Drawing_Plot(c, 0, 3);
+    Draw_Sketch_Polygon(4, p.x, p.y, DR_PLATE, DR_PLATE_PATTERN, 2, 0);
+    // The lower flange sits on the plate: a fillet weld at each of the plate's ends, in the
+    // right angle between the end face and the flange (leg a sqrt 2).
+    const double a = f->alpha, a_1 = s.weld_flange_top.A, a_3 = s.weld_flange_bottom.A;
+    const bool mirror = f->k == 1;
+    auto dir = [&](int k) { return mirror ? (k == 2 ? 3 : 2) : k; };
+    Select_Drawing_Plot(c, 1, 1);
+    Draw_Corner({p.x[0], p.y[0], 3 * PI / 2 + a, PI / 2, Corner_Leg(a_3, PI / 2)}, mirror);
+    Draw_Corner({p.x[3], p.y[3], PI + a, PI / 2, Corner_Leg(a_1, PI / 2)}, mirror);
+    Draw_Drawing_Label(c, p.x[3], p.y[3], a_1, dir(2), true);
+    Draw_Drawing_Label(c, p.x[0], p.y[0], a_3, dir(3), true);
+    const double h_c = c->e.h_c;
+    double y_w = f->y_l + h_c / 2 * std::tan(a);
+    if (c->g->side[0].joint_type == JOINT_END_PLATE) y_w += f->t_p / std::cos(a);
+    Draw_Drawing_Label(c, f->x_c - f->d * h_c / 2, y_w, s.weld_web.A, dir(3), true);
+    Select_Drawing_Plot(c, 0, 2);
+}
+
+// The bolts perpendicular to the plate under the beam, heads below it, through the plate and
+// the beam's lower flange (and a backing plate on the flange's inner face).
+void Draw_Bolts_Under_Beam(const Drawing_Context* c, const Side_Frame* f, double t_b, double l_b)
+{
+    const Joint_Side_Record& s = *f->s;
+    const double ca = std::cos(f->alpha), sa = std::sin(f->alpha);
+    const double l_p = s.end_plate.L, u = s.end_plate_overhang_bottom, t_fu = f->b->T_FU;
+    double x = f->x_c + f->d * (s.e_top - l_p + u) * ca;
+    double y = f->y_l + f->t_p / ca + (l_p - u) * sa - s.e_top * sa;
+    const Bolt_Sizes z = Get_Bolt_Sizes(s.bolt);
+    const double angle = f->d * f->alpha + 3 * PI / 2;
+    Select_Drawing_Plot(c, 1, 1);
+    const int n = Bounded_Rows(s.rows);
+    for (int i = 0; i < n; ++i) {
+        if (s.row_bolts[i] > 0) {
+            if (t_b > 0.1) {
+                const double m = t_fu + f->t_p + t_b / 2;
+                Draw_Sketch_Rect_Rotated(x - m * f->d * sa, y - m * ca, l_b, t_b, f->d * f->alpha, DR_WELD, 59, 1, 0);
+            }
+            Draw_Sketch_Bolt_Rotated(x, y, t_b + t_fu + f->t_p, z.e, z.f, z.g, z.h, z.l, z.m, z.o, angle, DR_BOLT,
+                                     DR_BOLT_PATTERN, 1);
+        }
+        if (i + 1 < n) {
+            x += f->d * s.row_pitch[i] * ca;
+            y -= s.row_pitch[i] * sa;
+        }
+    }
+    Select_Drawing_Plot(c, 0, 2);
+}
+
+// The two plates back to back on the inclined face, the beam's flange welds on the beam-side
+// face and the column's flange welds on the column-side face (no labels in this variant).
+void Draw_Inclined_Face_Plates(const Drawing_Context* c, const Side_Frame* f, const Inclined_Face& q)
+{
+    const bool closed = c->g->intermediate_plate.T <= 0.1;
+    const double d = f->d, cg = q.cg, sg = q.sg;
+    const double p4x = q.p1x + q.l_p * cg, p4y = q.p1y + q.l_p * sg;
+    for (double side : {1.0, -1.0}) {
+        const double nx = side * q.t_p * sg, ny = -side * q.t_p * cg;
+        double xs[4] = {q.p1x, q.p1x + nx, p4x + nx, p4x}, ys[4] = {q.p1y, q.p1y + ny, p4y + ny, p4y};
+        for (double& x : xs) x = f->x_c + d * x;
+        Select_Drawing_Plot(c, 0, 3);
+        Begin_GR_Element();
+        Set_GR_Palette_Colour(DR_PLATE);
+        Set_GR_Fill_Pattern(DR_PLATE_PATTERN);
+        Draw_GR_Filled_Polygon(4, xs, ys);
+        End_GR_Element();
+        for (int i = 1; i < (closed ? 5 : 4); ++i)
+            Draw_GR_Line_Styled(xs[i - 1], ys[i - 1], xs[i % 4], ys[i % 4], 0, 1);
+    }
+    const Joint_Side_Record& s = *f->s;
+    const double a = f->alpha, ga = std::atan2(sg, cg) + a;   // gamma + alpha
+    const double t_fo = f->b->T_FO, t_fu = f->b->T_FU;
+    const double a_1 = s.weld_flange_top.A, a_3 = s.weld_flange_bottom.A;
+    const bool mirror = f->k == 1;
+    auto at = [&](double px, double py, double u, double* x, double* y) {
+        *x = f->x_c + d * (px + u * cg);
+        *y = py + u * sg;
+    };
+    auto weld = [&](double x, double y, double a_w, double theta, double phi) {
+        Draw_Corner({x, y, theta, phi, Corner_Leg(a_w, phi)}, mirror);
+    };
+    const double g = std::atan2(sg, cg);
+    Select_Drawing_Plot(c, 1, 1);
+    double x, y;
+    // Upper flange: outer corner above it (the face up, the flange on), inner one below it.
+    const double u_up = q.u_o + q.t_p / std::tan(ga);
+    at(q.p2x, q.p2y, u_up, &x, &y);
+    if (Corner_Leg(a_1, PI - ga) <= u_up + 0.001) weld(x, y, a_1, a, PI - ga);
+    else Draw_Corner({x, y, -g, ga, a_1}, mirror);
+    at(q.p2x, q.p2y, u_up + t_fo / std::sin(ga), &x, &y);
+    weld(x, y, a_1, -g, ga);
+    // Lower flange: outer corner below it, inner one above it.
+    const double u_lo = q.l_p - q.u_u + q.t_p / std::tan(ga);
+    at(q.p2x, q.p2y, u_lo, &x, &y);
+    if (Corner_Leg(a_3, ga) <= q.l_p - u_lo + 0.001) weld(x, y, a_3, -g, ga);
+    else Draw_Corner({x, y, a, PI - ga, a_3}, mirror);
+    at(q.p2x, q.p2y, u_lo - t_fu / std::sin(ga), &x, &y);
+    weld(x, y, a_3, a, PI - ga);
+    // The column's flanges against the column-side face, at their faces' x.
+    const Profile_Record& col = c->g->column.profile;
+    const double t_far = f->k == 0 ? col.T_FO : col.T_FU, t_near = f->k == 0 ? col.T_FU : col.T_FO;
+    const double p2x = q.p1x - q.t_p * sg, p2y = q.p1y + q.t_p * cg;
+    // x offsets from P1 (the far face at u_o cos g), taken onto the column-side face.
+    auto on_face = [&](double x_off, double* wx, double* wy) { at(p2x, p2y, (q.p1x + x_off - p2x) / cg, wx, wy); };
+    on_face(q.u_o * cg, &x, &y);
+    weld(x, y, a_1, PI - g, PI / 2 + g);
+    on_face(q.u_o * cg + t_far, &x, &y);
+    weld(x, y, a_1, 3 * PI / 2, PI / 2 - g);
+    on_face((q.l_p - q.u_u) * cg - t_near, &x, &y);
+    weld(x, y, a_3, PI - g, PI / 2 + g);
+    on_face((q.l_p - q.u_u) * cg, &x, &y);
+    weld(x, y, a_3, 3 * PI / 2, PI / 2 - g);
+    Select_Drawing_Plot(c, 0, 2);
+}
+
+// The bolts through both plates of the inclined face, perpendicular to it, heads on the beam
+// side; from the beam-side face point taken to whole mm, e_1 on and the pitches along the face.
+void Draw_Inclined_Face_Bolts(const Drawing_Context* c, const Side_Frame* f, const Inclined_Face& q)
+{
+    const Joint_Side_Record& s = *f->s;
+    const double g = std::atan2(q.sg, q.cg);
+    double X = std::round(f->x_c + f->d * q.p2x), Y = std::round(q.p2y);
+    double x = X + f->d * s.e_top * q.cg, y = Y + s.e_top * q.sg;
+    const Bolt_Sizes z = Get_Bolt_Sizes(s.bolt);
+    const double angle = f->k == 0 ? PI / 2 - g : g + PI / 2;
+    Select_Drawing_Plot(c, 1, 1);
+    const int n = Bounded_Rows(s.rows);
+    for (int i = 0; i < n; ++i) {
+        Draw_Sketch_Bolt_Rotated(x, y, 2 * q.t_p, z.e, z.f, z.g, z.h, z.l, z.m, z.o, angle, DR_BOLT, DR_BOLT_PATTERN, 1);
+        if (i + 1 < n) {
+            x += f->d * s.row_pitch[i] * q.cg;
+            y += s.row_pitch[i] * q.sg;
+        }
+    }
     Select_Drawing_Plot(c, 0, 2);
 }
 
 }  // namespace
+
+bool Get_Inclined_Face(const Drawing_Context* c, const Side_Frame* f, Inclined_Face* q)
+{
+    const Joint_Geometry_Record* g = c->g;
+    const Joint_Side_Record& s = *f->s;
+    if (!Is_Inclined_Face(g)) return false;
+    if (s.joint_type == JOINT_END_PLATE) {
+        q->t_p = f->t_p;
+        q->l_p = s.end_plate.L;
+        q->u_o = s.end_plate_overhang_top;
+        q->u_u = s.end_plate_overhang_bottom;
+    } else if (s.joint_type == JOINT_WELDED && g->intermediate_plate.T > 0.1) {
+        q->t_p = g->intermediate_plate.T / 2;
+        q->l_p = g->intermediate_plate.L;
+        q->u_o = g->intermediate_overhang_top;
+        q->u_u = g->intermediate_overhang_bottom;
+    } else {
+        q->t_p = q->l_p = q->u_o = q->u_u = 0;
+    }
+    const double gamma = s.end_plate_angle * DR_DEG;
+    q->cg = std::cos(gamma);
+    q->sg = std::sin(gamma);
+    if (q->cg < 1e-6 || q->sg < 1e-6) return false;
+    q->tg = q->sg / q->cg;
+    const double h_c = c->e.h_c;
+    q->p1x = -h_c - q->u_o * q->cg;
+    q->p1y = f->y_l - q->u_o * q->sg - q->tg * h_c;
+    q->p2x = q->p1x + q->t_p * q->sg;
+    q->p2y = q->p1y - q->t_p * q->cg;
+    return true;
+}
 
 Bolt_Sizes Get_Bolt_Sizes(const Bolt_Record& b)
 {
@@ -112,6 +305,15 @@ void Draw_Drawing_End_Plates(const Drawing_Context* c, const Side_Frame* f)
     const double cgap = f->t_sep;
     const double y_top = f->y_u - s.end_plate_overhang_top;
     const double l_p = s.end_plate.L;
+    if (Is_Plate_Under_Beam(c->g)) {
+        Draw_Plate_Under_Beam(c, f);
+        return;
+    }
+    Inclined_Face q;
+    if (Get_Inclined_Face(c, f, &q)) {
+        if (q.l_p > 0.1) Draw_Inclined_Face_Plates(c, f, q);
+        return;
+    }
     if (f->k == 0) {
         const double x0 = f->x_c + cgap / 2;
         Draw_Plate_Rect(c, x0, y_top, x0 + f->t_p, y_top + l_p, DR_PLATE, DR_PLATE_PATTERN);
@@ -143,14 +345,23 @@ void Draw_Drawing_Bolts(const Drawing_Context* c, const Side_Frame* f)
     const double x_h = f->x_c + f->d * (cgap / 2 + f->t_p);
     const double x_b = f->x_c - f->d * (t_x + cgap / 2);
     const double x_n = x_b - f->d * t_b;
+    if (Is_Plate_Under_Beam(c->g)) {
+        Draw_Bolts_Under_Beam(c, f, t_b, l_b);
+        return;
+    }
+    Inclined_Face q;
+    if (Get_Inclined_Face(c, f, &q)) {
+        Draw_Inclined_Face_Bolts(c, f, q);
+        return;
+    }
     const Bolt_Sizes z = Get_Bolt_Sizes(s.bolt);
     Select_Drawing_Plot(c, 1, 1);
     double y = f->y_u - s.end_plate_overhang_top + s.e_top;
     const int n = Bounded_Rows(s.rows);
     for (int i = 0; i < n; ++i) {
         if (s.row_bolts[i] > 0) {
-            if (t_b > 0.1) Draw_Elevation_Rect(x_b, y - l_b / 2, x_n, y + l_b / 2, DR_WELD, 59, 1, 0);
-            Draw_Elevation_Bolt_Side(x_h, y, x_n, y, z.e, z.f, z.g, z.h, z.l, z.m, z.o, f->k == 0 ? 0 : 2, DR_BOLT,
+            if (t_b > 0.1) Draw_Sketch_Rect(x_b, y - l_b / 2, x_n, y + l_b / 2, DR_WELD, 59, 1, 0);
+            Draw_Sketch_Bolt_Side(x_h, y, x_n, y, z.e, z.f, z.g, z.h, z.l, z.m, z.o, f->k == 0 ? 0 : 2, DR_BOLT,
                                   DR_BOLT_PATTERN, 1);
         }
         if (i + 1 < n) y += s.row_pitch[i];
@@ -193,6 +404,54 @@ void Draw_Drawing_Bolt_Label(const Drawing_Context* c, const Side_Frame* f)
     Fprintf_If_Open(GR_Stream, " 7 %d\n", 9);
 }
 
+// A welded beam running over the column (variant 2): its lower flange welded onto the column's
+// end at the far face P0 and the near face P1, with the tension plate at P0 when there is one.
+void Draw_Welds_On_Column_End(const Drawing_Context* c, const Side_Frame* f)
+{
+    const Joint_Geometry_Record* g = c->g;
+    const Joint_Side_Record& s = *f->s;
+    const double a = f->alpha, ta = std::tan(a), ca = std::cos(a), d = f->d;
+    const double a_1 = s.weld_flange_top.A, a_2 = s.weld_web.A, a_3 = s.weld_flange_bottom.A;
+    const Profile_Record& col = g->column.profile;
+    const double h_c = col.H, t_f = f->k == 0 ? col.T_FO : col.T_FU, t_f2 = f->k == 0 ? col.T_FU : col.T_FO;
+    const double p0x = f->x_c - d * h_c, p0y = f->y_l + h_c * ta, p1x = f->x_c, p1y = f->y_l;
+    const bool head = g->config == JOINT_COLUMN_HEAD;
+    const int dir_2 = f->k == 0 ? 2 : 3, dir_3 = f->k == 0 ? 3 : 2;
+    int present = 0;
+    double cutout = 0, a_f = 0, a_w = 0;
+    Plate_Record plate;
+    Get_Tension_Stiffener_Plate(g, f->k, 0, &present, &cutout, &a_f, &a_w, &plate);
+    const double t_z = plate.T;
+    Select_Drawing_Plot(c, 1, 1);
+    if (t_z > 0.1 && g->plate_weld_flange > 0.1) {
+        const double L = std::min(t_z / ca, t_f);
+        if (t_z / ca >= t_f + 0.001) Draw_Drawing_Weld(p0x, p0y, L, f->k == 0 ? 3 * PI / 2 : PI - a, d * (a + PI / 2));
+        else Draw_Drawing_Weld(p0x, p0y, L, f->k == 0 ? a : PI / 2, PI / 2 - a);
+        Draw_Drawing_Label(c, p0x - d * L / 2, p0y + L / 2, a_3, dir_2, false);
+    } else if (head) {
+        const double L = Corner_Leg(a_1, PI / 2 - a);
+        Draw_Drawing_Weld(p0x, p0y, L, a + PI, PI / 2 - a);
+        Draw_Drawing_Label(c, p0x - d * L / 2, p0y + L / 2, a_1, dir_2, false);
+        if (!s.haunch_present) {
+            const double x = p0x + d * t_f, y = p0y - t_f * ta, L2 = Corner_Leg(a_1, a + PI / 2);
+            Draw_Drawing_Weld(x, y, L2, 3 * PI / 2, d * (a + PI / 2));
+            Draw_Drawing_Label(c, x + d * L2 / 2, y + L2 / 2, a_1, dir_3, false);
+        }
+    } else {
+        // No triangle here: the label alone, half the end-plate weld leg off the far corner.
+        const double L = a_3 * DR_SQRT2;
+        Draw_Drawing_Label(c, p0x - d * L / 2, p0y + L / 2, a_3, dir_2, false);
+    }
+    const double L1 = Corner_Leg(a_3, a + PI / 2);
+    Draw_Drawing_Weld(p1x, p1y, L1, 3 * PI / 2, d * (a + PI / 2));
+    Draw_Drawing_Label(c, p1x + d * L1 / 2, p1y + L1 / 2, a_3, dir_3, false);
+    const double x = p1x - d * t_f2, y = p1y + ta * t_f2, L2 = Corner_Leg(a_3, a - PI / 2);
+    Draw_Drawing_Weld(x, y, L2, 3 * PI / 2, d * (a - PI / 2));
+    Draw_Drawing_Label(c, x - d * L2 / 2, y + L2 / 2, a_3, dir_2, false);
+    Draw_Drawing_Label(c, (p0x + x) / 2, (p0y + y) / 2, a_2, 3, true);
+    Select_Drawing_Plot(c, 0, 2);
+}
+
 void Draw_Drawing_Welded(const Drawing_Context* c, const Side_Frame* f)
 {
     const Joint_Geometry_Record* g = c->g;
@@ -229,14 +488,21 @@ void Draw_Drawing_Welded(const Drawing_Context* c, const Side_Frame* f)
         Select_Drawing_Plot(c, 0, 2);
         return;
     }
+    // The mitred corner's welds stand on its plates; the beam running over the column is welded
+    // onto the column's end.
+    if (Is_Inclined_Face(g)) return;
+    if (Is_Plate_Under_Beam(g)) {
+        Draw_Welds_On_Column_End(c, f);
+        return;
+    }
     // The tension plate of a welded joint at the column's far face, beside the tension flange.
     const double t_z = g->tension_plate.T, h_c = g->column.profile.H;
     if (t_z > 0.1) {
         const double x1 = f->x_c + d * (t_z - h_c), x2 = x1 - d * t_z, y_t = f->y_u + t_fo;
         const double drop = h - t_fo;
-        const double xs[4] = {x1, x2, x2, x1}, ys[4] = {y_t, y_t, y_t + drop + t_z * std::tan(a), y_t + drop};
+        double xs[4] = {x1, x2, x2, x1}, ys[4] = {y_t, y_t, y_t + drop + t_z * std::tan(a), y_t + drop};
         Select_Drawing_Plot(c, 0, 2);
-        Draw_Elevation_Polygon(4, xs, ys, DR_FLANGE, DR_FLANGE_PATTERN, 2, 0);
+        Draw_Sketch_Polygon(4, xs, ys, DR_FLANGE, DR_FLANGE_PATTERN, 2, 0);
         Select_Drawing_Plot(c, 1, 1);
         const double a_z1 = g->plate_weld_flange, a_z2 = g->plate_weld_web;
         if (a_z1 > 0.1) {
@@ -248,11 +514,30 @@ void Draw_Drawing_Welded(const Drawing_Context* c, const Side_Frame* f)
     }
     Select_Drawing_Plot(c, 1, 1);
     const double L = Corner_Leg(a_1, PI / 2 - a);
-    const bool down = s.e1_column > 0.1 && s.e1_column + 0.001 < L;
-    Draw_Drawing_Weld(f->x_c, f->y_u, L, d > 0 ? a : PI - a, down ? -d * PI / 2 : d * (PI / 2 - a));
-    Draw_Drawing_Weld(f->x_c, f->y_u + t_fo, Corner_Leg(a_1, a + PI / 2), d > 0 ? 3 * PI / 2 : -PI / 2,
-                      d * (a + PI / 2));
-    Draw_Drawing_Label(c, f->x_c + d * L / 2, f->y_u - L / 2, a_1, f->k, true);
+    if (Is_Variant_Config(g) && g->variant == 1) {
+        // The beam's upper flange against the tension plate that continues it through the
+        // column: one weld, turned down along the plate where the plate is the thicker.
+        int present = 0;
+        double cutout = 0, a_f = 0, a_w = 0;
+        Plate_Record plate;
+        Get_Tension_Stiffener_Plate(g, f->k, 0, &present, &cutout, &a_f, &a_w, &plate);
+        const double t_z = plate.T, ca = std::cos(a);
+        if (t_z > 0.1) {
+            const double leg = std::min(t_z / ca, t_fo);
+            if (g->config == JOINT_COLUMN_HEAD || t_z / ca >= t_fo + 0.001)
+                Draw_Drawing_Weld(f->x_c, f->y_u, leg, 3 * PI / 2, d * (a + PI / 2));
+            else if (d > 0)
+                Draw_Drawing_Weld(f->x_c, f->y_u, leg, a + PI, PI / 2 - a);
+            else
+                Draw_Drawing_Weld(f->x_c, f->y_u, leg, -a, -(PI / 2 - a));
+        }
+    } else {
+        const bool down = s.e1_column > 0.1 && s.e1_column + 0.001 < L;
+        Draw_Drawing_Weld(f->x_c, f->y_u, L, d > 0 ? a : PI - a, down ? -d * PI / 2 : d * (PI / 2 - a));
+        Draw_Drawing_Weld(f->x_c, f->y_u + t_fo, Corner_Leg(a_1, a + PI / 2), d > 0 ? 3 * PI / 2 : -PI / 2,
+                          d * (a + PI / 2));
+        Draw_Drawing_Label(c, f->x_c + d * L / 2, f->y_u - L / 2, a_1, f->k, true);
+    }
     Draw_Drawing_Weld(f->x_c, f->y_l, Corner_Leg(a_3, PI / 2 + a), d > 0 ? 3 * PI / 2 : -PI / 2, d * (PI / 2 + a));
     const double L3 = Corner_Leg(a_3, PI / 2 - a);
     Draw_Drawing_Weld(f->x_c, f->y_l - t_fu, L3, d > 0 ? a : PI - a, d * (PI / 2 - a));

@@ -7,13 +7,17 @@
 
 #include "base/basic_tools.h"
 #include "drawing/drawing_internal.h"
-#include "drawing/drawing_sketch_calls.h"
 #include "drawing/joint_drawing.h"
+#include "graphics/gr_shapes.h"
 #include "graphics/gr_stream.h"
 #include "graphics/gr_text.h"
 #include "graphics/plot_file.h"
 #include "graphics/plot_palette.h"
 #include "material/profile_check.h"
+#include "method/joint_geometry.h"
+#include "sketch/profile_sketch.h"
+#include "sketch/sketch_bolts.h"
+#include "sketch/sketch_primitives.h"
 
 namespace {
 
@@ -34,15 +38,20 @@ void Draw_Column_Strip(const Drawing_Context* c, const Side_Frame* f, const View
         if (s.joint_type == JOINT_END_PLATE)
             y_c += s.e_top - (s.end_plate_overhang_top > 0.1 ? s.end_plate_overhang_top : 0.0);
     }
+    // Under a beam that runs over it the column ends at its end plate's lower face.
+    const bool under = Is_Plate_Under_Beam(c->g);
+    if (under) y_c = v.y_u + (s.joint_type == JOINT_END_PLATE ? f->t_p / std::cos(f->alpha) : 0.0);
     const double x1 = v.x_v - v.b_c / 2, x2 = v.x_v + v.b_c / 2, H = c->e.H;
     Select_Drawing_Plot(c, 0, 2);
-    const double xs[4] = {x1, x2, x2, x1}, ys[4] = {y_c, y_c, H, H};
-    Draw_Elevation_Polygon(4, xs, ys, DR_BODY, DR_BODY_PATTERN, -1, -1);
+    double xs[4] = {x1, x2, x2, x1}, ys[4] = {y_c, y_c, H, H};
+    Draw_Sketch_Polygon(4, xs, ys, DR_BODY, DR_BODY_PATTERN, -1, -1);
     Draw_Cut_Line(c, x1, y_c, x2, y_c);
     Draw_Cut_Line(c, x1, H, x2, H);
     Draw_GR_Line_Styled(x1, y_c, x1, H, 0, 2);
     Draw_GR_Line_Styled(x2, y_c, x2, H, 0, 2);
-    if (v.c_o > 0.1) Draw_GR_Line_Styled(x1, y_c, x2, y_c, 0, 2);
+    const bool welded_end = s.joint_type == JOINT_WELDED &&
+                            ((c->g->config == JOINT_COLUMN_HEAD && c->g->variant == 1) || Has_Beam_Endplate_Splice(c->g, f->k));
+    if (v.c_o > 0.1 || under || welded_end) Draw_GR_Line_Styled(x1, y_c, x2, y_c, 0, 2);
     const double t_wc = c->g->column.profile.T_W;
     Fprintf_If_Open(GR_Stream, " 38 %d %s %d\n", 2, "0.1 0.1", 0);
     if (c->plot) {
@@ -147,11 +156,22 @@ void Draw_Section_Dimensions(const Drawing_Context* c, const Side_Frame* f, cons
         const double t = c->e.has_column ? c->g->column.profile.T_W : p.T_W;
         Draw_Drawing_Dimension(c, v.x_v + t / 2, y1, v.x_v - t / 2, y1, -2);
     }
-    if (s.joint_type != JOINT_COVER_PLATES) Draw_Drawing_Dimension(c, v.x_v + v.b_c / 2, y2, v.x_v - v.b_c / 2, y2, -2);
+    // The inclined face shows no column in the cut.
+    const bool column = !Is_Inclined_Face(c->g);
+    if (s.joint_type != JOINT_COVER_PLATES && column)
+        Draw_Drawing_Dimension(c, v.x_v + v.b_c / 2, y2, v.x_v - v.b_c / 2, y2, -2);
     double x = v.x_v + 0.6 * k + std::max({p.B_FO, p.B_FU, v.b_c}) / 2;
-    if (ep) x = Draw_Row_Chain(c, f, v, x);
-    Draw_Drawing_Dimension(c, x, v.y_t, x, v.y_u, -2);
-    if (!ep) return;
+    if (Is_Haunched_Rolled_Beam(s) && !(Is_Variant_Config(c->g) && c->g->variant == 2)) {
+        const double y_m = v.y_t + Calc_Member_Height_Inclined(&s);
+        Draw_Drawing_Dimension(c, x, v.y_t, x, y_m, 2);
+        Draw_Drawing_Dimension(c, x, y_m, x, v.y_u, 2);
+        x += 0.6 * k;
+    }
+    // The plate under a beam running over the column has no rows down its face.
+    const bool face = ep && !Is_Plate_Under_Beam(c->g);
+    if (face) x = Draw_Row_Chain(c, f, v, x);
+    if (column) Draw_Drawing_Dimension(c, x, v.y_t, x, v.y_u, -2);
+    if (!face) return;
     const double u_o = s.end_plate_overhang_top, u_u = s.end_plate_overhang_bottom;
     const double y_e = v.y_t - u_o, l_p = s.end_plate.L;
     if (u_o > 0.1) Draw_Drawing_Dimension(c, x, y_e, x, v.y_t, -2);
@@ -164,6 +184,72 @@ void Draw_Section_Dimensions(const Drawing_Context* c, const Side_Frame* f, cons
     }
     if (c->e.has_column && v.c_o > s.e_top + 0.001 && u_o >= -0.1)
         Draw_Drawing_Dimension(c, x, y_e + s.e_top - v.c_o, x, y_e, -2);
+}
+
+// The end plate under a beam running over the column, seen along the beam: b_p wide below the
+// beam's lower edge, and the bolts of a row (e2 from the plate's edges) through the lower
+// flange and the plate, heads below (a backing plate on the flange's inner face).
+void Draw_Section_Plate_Under_Beam(const Drawing_Context* c, const Side_Frame* f, const View& v)
+{
+    const Joint_Side_Record& s = *f->s;
+    const double b_p = s.end_plate.B, t = f->t_p / std::cos(f->alpha);
+    Select_Drawing_Plot(c, 0, 2);
+    Draw_Sketch_Rect(v.x_v - b_p / 2, v.y_u, v.x_v + b_p / 2, v.y_u + t, DR_PLATE, DR_PLATE_PATTERN, 2, 0);
+    const double t_b = s.packing_plate ? s.packing_plate_rec.T : 0.0;
+    const double y_in = v.y_u - v.p->T_FU;
+    const Bolt_Sizes z = Get_Bolt_Sizes(s.bolt);
+    Select_Drawing_Plot(c, 1, 1);
+    for (double side : {-1.0, 1.0}) {
+        const double x = v.x_v + side * (b_p / 2 - s.e2);
+        if (t_b > 0.1) {
+            const double w = s.packing_plate_rec.B > 0.1 ? s.packing_plate_rec.B : 2 * z.o;
+            Draw_Sketch_Rect(x - w / 2, y_in - t_b, x + w / 2, y_in, DR_WELD, 59, 1, 0);
+        }
+        Draw_Sketch_Bolt_Side(x, y_in - (t_b > 0.1 ? t_b : 0.0), x, v.y_u + t, z.e, z.f, z.g, z.h, z.l, z.m, z.o, 3,
+                              DR_BOLT, DR_BOLT_PATTERN, 1);
+    }
+    Select_Drawing_Plot(c, 0, 2);
+}
+
+// The column's tension-side plate seen along the beam on a welded side of the variants: with
+// the end-plate splice in the beam (variant 1) the stiffener edge-on at the beam's upper edge;
+// with the beam running over the column (variant 2) the plate under it down to its lower edge.
+void Draw_Section_Tension_Plate(const Drawing_Context* c, const Side_Frame* f, const View& v)
+{
+    const Joint_Geometry_Record* g = c->g;
+    const Joint_Side_Record& s = *f->s;
+    if (s.joint_type != JOINT_WELDED || g->config != JOINT_FRAME_CORNER) return;
+    int present = 0;
+    double cutout = 0, a_f = 0, a_w = 0;
+    Plate_Record plate;
+    Get_Tension_Stiffener_Plate(g, f->k, 0, &present, &cutout, &a_f, &a_w, &plate);
+    const double t = plate.T, b = plate.B;
+    if (t <= 0.1) return;
+    Select_Drawing_Plot(c, 0, 2);
+    if (g->variant == 1 && Has_Beam_Endplate_Splice(g, f->k)) {
+        Draw_Sketch_Rect(v.x_v - b / 2, v.y_t, v.x_v + b / 2, v.y_t + t / std::cos(f->alpha), DR_FLANGE,
+                         DR_FLANGE_PATTERN, 2, 0);
+    } else if (g->variant == 2) {
+        const double y = v.y_t + v.p->T_FO + (c->e.h_c - t) * std::tan(f->alpha);
+        Draw_Sketch_Rect(v.x_v - b / 2, y, v.x_v + b / 2, v.y_u, DR_BODY, DR_FLANGE_PATTERN, 2, 0);
+    }
+}
+
+// The intermediate plate of a welded splice seen face-on in the cut: as wide as the plate,
+// from its overhang above the beam down its length, with its length and width dimensioned.
+void Draw_Section_Intermediate_Plate(const Drawing_Context* c, const Side_Frame* f, const View& v)
+{
+    const Joint_Geometry_Record* g = c->g;
+    const Plate_Record& p = g->intermediate_plate;
+    if (f->s->joint_type != JOINT_WELDED || g->config != JOINT_BEAM_SPLICE || p.T <= 0.1) return;
+    const double w = p.B > 0.1 ? p.B : std::max(v.p->B_FO, v.p->B_FU), l = p.L, k = c->k;
+    const double y1 = v.y_t - g->intermediate_overhang_top, y2 = y1 + l;
+    double xs[4] = {v.x_v - w / 2, v.x_v + w / 2, v.x_v + w / 2, v.x_v - w / 2}, ys[4] = {y1, y1, y2, y2};
+    Select_Drawing_Plot(c, 0, 2);
+    Draw_Plate_Filled_Outlined(xs, ys);
+    Draw_Drawing_Dimension(c, v.x_v - w / 2 - 0.3 * k, y1, v.x_v - w / 2 - 0.3 * k, y2, 0);
+    Draw_Drawing_Dimension(c, v.x_v + w / 2, y2 + 0.6 * k, v.x_v - w / 2, y2 + 0.6 * k, 0);
+    Select_Drawing_Plot(c, 0, 2);
 }
 
 void Draw_Row_Numbers(const Drawing_Context* c, const Side_Frame* f, const View& v)
@@ -189,17 +275,20 @@ void Draw_Section_Ribs(const Drawing_Context* c, const Side_Frame* f, const View
     const double band = s.weld_flange_top.L_w >= 0.1 ? leg : 1.5 * DR_SQRT2 * s.weld_flange_top.A;
     auto rib = [&](double y_foot, double dir) {
         const double y_end = y_foot + dir * l;
-        Draw_Elevation_Rect(v.x_v - t / 2, std::min(y_foot, y_end), v.x_v + t / 2, std::max(y_foot, y_end),
+        Draw_Sketch_Rect(v.x_v - t / 2, std::min(y_foot, y_end), v.x_v + t / 2, std::max(y_foot, y_end),
                          DR_STIFFENER, DR_STIFFENER_PATTERN, 2, 0);
         if (a > 0.1) {
-            Draw_Elevation_Weld_Triangle(v.x_v - t / 2, y_foot, leg, dir < 0 ? 1 : 2, DR_WELD, 1, 0);
-            Draw_Elevation_Weld_Triangle(v.x_v + t / 2, y_foot, leg, dir < 0 ? 0 : 3, DR_WELD, 1, 0);
+            Draw_Sketch_Weld_Triangle(v.x_v - t / 2, y_foot, leg, dir < 0 ? 1 : 2, DR_WELD, 1, 0);
+            Draw_Sketch_Weld_Triangle(v.x_v + t / 2, y_foot, leg, dir < 0 ? 0 : 3, DR_WELD, 1, 0);
             const double y1 = std::min(y_foot, y_end), y2 = std::max(y_foot, y_end);
-            Draw_Elevation_Rect(v.x_v - t / 2 - band, y1, v.x_v - t / 2, y2, DR_WELD, 59, 1, DR_WELD);
-            Draw_Elevation_Rect(v.x_v + t / 2, y1, v.x_v + t / 2 + band, y2, DR_WELD, 59, 1, DR_WELD);
+            Draw_Sketch_Rect(v.x_v - t / 2 - band, y1, v.x_v - t / 2, y2, DR_WELD, 59, 1, DR_WELD);
+            Draw_Sketch_Rect(v.x_v + t / 2, y1, v.x_v + t / 2 + band, y2, DR_WELD, 59, 1, DR_WELD);
         }
     };
-    rib(v.y_u, 1.0);
+    // Under the beam running over a column head the lower rib stands below the end plate.
+    const bool below_plate = c->g->config == JOINT_COLUMN_HEAD && c->g->variant == 2 &&
+                             s.joint_type == JOINT_END_PLATE && s.end_plate_overhang_bottom > 0.1;
+    rib(below_plate ? v.y_u + f->t_p / std::cos(f->alpha) : v.y_u, 1.0);
     if (c->g->config == JOINT_BEAM_TO_COLUMN) rib(v.y_t, -1.0);
 }
 
@@ -227,9 +316,14 @@ void Draw_Drawing_Section(const Drawing_Context* c, const Side_Frame* f)
     if (c->e.has_column) {
         const bool side_b = f->k == 1 && g->sides == JOINT_SIDES_BOTH;
         Draw_GR_Text_Printf(v.x_v, -0.4 * k, 0, 4, side_b ? "Schnitt B-B" : "Schnitt A-A");
-        Draw_Column_Strip(c, f, v);
+        // The cut through an inclined face misses the column.
+        if (!Is_Inclined_Face(g)) Draw_Column_Strip(c, f, v);
     }
-    if (s.joint_type == JOINT_END_PLATE)
+    Draw_Section_Tension_Plate(c, f, v);
+    Draw_Section_Intermediate_Plate(c, f, v);
+    const bool under = s.joint_type == JOINT_END_PLATE && Is_Plate_Under_Beam(g);
+    if (under) Draw_Section_Plate_Under_Beam(c, f, v);
+    else if (s.joint_type == JOINT_END_PLATE)
         Draw_Sketch_Tension_Details(DR_PLATE, DR_PLATE_PATTERN, g, v.x_v, v.y_t, k, f->k, nullptr, nullptr, 2,
                                     c->plot ? Plot_File : nullptr);
     if (s.joint_type == JOINT_FLANGE_CLEATS) {
@@ -239,22 +333,19 @@ void Draw_Drawing_Section(const Drawing_Context* c, const Side_Frame* f)
         Draw_Sketch_Detail_Section(DR_PLATE, DR_PLATE_PATTERN, g, v.x_v, v.y_u, k, f->k, nullptr, 12);
     }
     Select_Drawing_Plot(c, 0, 2);
-    if (s.joint_type == JOINT_END_PLATE || s.joint_type == JOINT_WELDED) Draw_Section_Welds(c, f, v);
-    Elevation_Options_Record options;
-    Clear_Elevation_Options(&options);
-    options.scale = k;
-    options.fill_slot = DR_FLANGE;
-    options.fill_switch = 2;
-    options.outline_slot = 0;
+    if ((s.joint_type == JOINT_END_PLATE && !under) || s.joint_type == JOINT_WELDED) Draw_Section_Welds(c, f, v);
+    Sketch_Options_Record options = Get_Section_Cut_Options(v.x_v, v.y_t, k, DR_FLANGE);
+    options.profile = v.p;
     if (s.stiffeners > 0) {
-        options.stiffener_count = s.stiffeners;
-        options.stiffener_plate = s.stiffener_plate;
+        options.stiffeners = s.stiffeners;
+        options.stiffener = &s.stiffener_plate;
     }
     Select_Drawing_Plot(c, 0, 2);
-    Draw_Elevation_Profile_Section(nullptr, v.p, v.x_v, v.y_t, &options);
+    if (Is_Haunched_Rolled_Beam(s)) Draw_Haunched_Beam_Cut(s, v.y_u, options);
+    else Draw_Sketch_Profile_Section(&options, nullptr, 0, 0, 0);
     Draw_Section_Ribs(c, f, v);
     Set_GR_Palette_Colour(0);
     Draw_Section_Dimensions(c, f, v);
-    if (s.joint_type == JOINT_END_PLATE) Draw_Row_Numbers(c, f, v);
+    if (s.joint_type == JOINT_END_PLATE && !under) Draw_Row_Numbers(c, f, v);
     Select_Drawing_Plot(c, 0, 2);
 }

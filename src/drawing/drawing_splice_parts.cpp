@@ -7,11 +7,12 @@
 
 #include "base/basic_tools.h"
 #include "drawing/drawing_internal.h"
-#include "drawing/drawing_sketch_calls.h"
 #include "graphics/gr_dimension.h"
 #include "graphics/gr_stream.h"
 #include "graphics/gr_text.h"
 #include "graphics/plot_palette.h"
+#include "sketch/sketch_bolts.h"
+#include "sketch/sketch_primitives.h"
 
 namespace {
 
@@ -44,10 +45,10 @@ void Draw_Plate_Bolts(const Splice_Bolt_Layout_Record& lay, double x_end, double
     for (int i = 0; i < Bounded(lay.rows); ++i)
         for (int j = 0; j < Bounded(lay.columns); ++j) {
             const double x = x_end + dir * (lay.e1 + i * lay.p1);
-            Draw_Elevation_Bolt_Plan(x, y0 + lay.e2 + j * lay.p2, b.D / 2, b.E / 2, b.D_P / 2, DR_BOLT,
+            Draw_Sketch_Bolt_Plan(x, y0 + lay.e2 + j * lay.p2, b.D / 2, b.E / 2, b.D_P / 2, DR_BOLT,
                                       DR_BOLT_PATTERN, 0, 1);
             if (mirrored_pair)
-                Draw_Elevation_Bolt_Plan(x, y0 + width - lay.e2 - j * lay.p2, b.D / 2, b.E / 2, b.D_P / 2, DR_BOLT,
+                Draw_Sketch_Bolt_Plan(x, y0 + width - lay.e2 - j * lay.p2, b.D / 2, b.E / 2, b.D_P / 2, DR_BOLT,
                                       DR_BOLT_PATTERN, 0, 1);
         }
 }
@@ -109,16 +110,16 @@ void Draw_Sketch_Flange_Web_Parts(int fill_slot, int fill_pattern, const Splice_
         Close_Drawing_Figure();
         return;
     }
-    const double xs[4] = {m - L / 2, m + L / 2, m + L / 2, m - L / 2}, ys[4] = {0, 0, W, W};
-    Draw_Elevation_Polygon(4, xs, ys, fill_slot, fill_pattern, 2, outline);
+    double xs[4] = {m - L / 2, m + L / 2, m + L / 2, m - L / 2}, ys[4] = {0, 0, W, W};
+    Draw_Sketch_Polygon(4, xs, ys, fill_slot, fill_pattern, 2, outline);
     Draw_Beam_Ends(m, gap, 0, W);
     Draw_Plate_Bolts(l1, m - L / 2, 1.0, 0, W, flange);
     Draw_Plate_Bolts(l2, m + L / 2, -1.0, 0, W, flange);
     if (inner) {
         const double y0 = W + k, Li = r->inner_plate.L, Wi = r->inner_plate.B;
         for (double y1 : {y0, y0 + W - Wi}) {
-            const double ix[4] = {m - Li / 2, m + Li / 2, m + Li / 2, m - Li / 2}, iy[4] = {y1, y1, y1 + Wi, y1 + Wi};
-            Draw_Elevation_Polygon(4, ix, iy, fill_slot, fill_pattern, 2, 0);
+            double ix[4] = {m - Li / 2, m + Li / 2, m + Li / 2, m - Li / 2}, iy[4] = {y1, y1, y1 + Wi, y1 + Wi};
+            Draw_Sketch_Polygon(4, ix, iy, fill_slot, fill_pattern, 2, 0);
             Draw_Beam_Ends(m, gap, y1, y1 + Wi);
         }
         Draw_Plate_Bolts(l1, m - L / 2, 1.0, y0, W, true);

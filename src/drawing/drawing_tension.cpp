@@ -9,7 +9,6 @@
 #include "base/oli.h"
 #include "base/oli_marks.h"
 #include "drawing/drawing_internal.h"
-#include "drawing/drawing_sketch_calls.h"
 #include "drawing/joint_drawing.h"
 #include "graphics/gr_dimension.h"
 #include "graphics/gr_stream.h"
@@ -17,6 +16,9 @@
 #include "graphics/plot_file.h"
 #include "graphics/plot_palette.h"
 #include "listlayout/oli_layout.h"
+#include "method/joint_geometry.h"
+#include "sketch/sketch_bolts.h"
+#include "sketch/sketch_primitives.h"
 
 namespace {
 
@@ -62,9 +64,9 @@ void Draw_Bolt_Rows(const Joint_Side_Record& s, const Plate_View& v, double x_c,
             const int n = s.row_bolts[i];
             if (n > 0) {
                 if (n == 4 || s.row_flag[i] == 1)
-                    Draw_Elevation_Bolt_Plan(line, y, b.D / 2, b.E / 2, washer, DR_BOLT, DR_BOLT_PATTERN, 0, 1);
+                    Draw_Sketch_Bolt_Plan(line, y, b.D / 2, b.E / 2, washer, DR_BOLT, DR_BOLT_PATTERN, 0, 1);
                 if (n == 4 || s.row_flag[i] != 1)
-                    Draw_Elevation_Bolt_Plan(line + sign * v.p2, y, b.D / 2, b.E / 2, washer, DR_BOLT, DR_BOLT_PATTERN,
+                    Draw_Sketch_Bolt_Plan(line + sign * v.p2, y, b.D / 2, b.E / 2, washer, DR_BOLT, DR_BOLT_PATTERN,
                                           0, 1);
             }
             if (i + 1 < v.rows) y += s.row_pitch[i];
@@ -82,8 +84,8 @@ void Draw_Plate_And_Layer(int fill_slot, int fill_pattern, const Joint_Side_Reco
         Set_Plot_Pen(3);
     }
     const double x_l = x_c - v.b_p / 2;
-    const double xs[4] = {x_l, x_l + v.b_p, x_l + v.b_p, x_l}, ys[4] = {y_top, y_top, y_top + v.h_p, y_top + v.h_p};
-    Draw_Elevation_Polygon(4, xs, ys, fill_slot, fill_pattern, 2, outline);
+    double xs[4] = {x_l, x_l + v.b_p, x_l + v.b_p, x_l}, ys[4] = {y_top, y_top, y_top + v.h_p, y_top + v.h_p};
+    Draw_Sketch_Polygon(4, xs, ys, fill_slot, fill_pattern, 2, outline);
     if (s.thermal_layer && s.thermal_layer_plate.T > 0.1) {
         const double b = s.thermal_layer_plate.B, l = s.thermal_layer_plate.L;
         const double y = layer_centred ? y_top + (v.h_p - l) / 2 : y_top + s.thermal_layer_edge;
@@ -179,16 +181,16 @@ void Draw_View_Ribs(const Joint_Geometry_Record* g, const Joint_Side_Record& s, 
     const double c = s.rib_cutout >= 0.1 ? s.rib_cutout : 2.1213 * s.weld_flange_top.A;
     auto rib = [&](double edge, double dir, bool upper) {
         if (a > 0.1) {
-            Draw_Elevation_Weld_Triangle(x_c - t / 2, edge, w, upper ? 1 : 2, DR_WELD, 1, 0);
-            Draw_Elevation_Weld_Label_Double(x_c - t / 2 - 0.7 * a, edge + dir * 0.7 * a, a, upper ? 1 : 2, k, -1, 1, 0);
-            Draw_Elevation_Weld_Triangle(x_c + t / 2, edge, w, upper ? 0 : 3, DR_WELD, 1, 0);
+            Draw_Sketch_Weld_Triangle(x_c - t / 2, edge, w, upper ? 1 : 2, DR_WELD, 1, 0);
+            Draw_Sketch_Weld_Label_Double(x_c - t / 2 - 0.7 * a, edge + dir * 0.7 * a, a, upper ? 1 : 2, k, -1, 1, 0);
+            Draw_Sketch_Weld_Triangle(x_c + t / 2, edge, w, upper ? 0 : 3, DR_WELD, 1, 0);
             const double y1 = edge + dir * c, y2 = edge + dir * l, y_mid = edge + dir * (c + l) / 2;
-            Draw_Elevation_Rect(x_c - t / 2 - w, std::min(y1, y2), x_c - t / 2, std::max(y1, y2), DR_WELD, 59, 1, DR_WELD);
-            Draw_Elevation_Weld_Label(x_c - t / 2 - w, y_mid, a, upper ? 1 : 2, k, -1, 1, 0);
-            Draw_Elevation_Rect(x_c + t / 2, std::min(y1, y2), x_c + t / 2 + w, std::max(y1, y2), DR_WELD, 59, 1, DR_WELD);
-            Draw_Elevation_Weld_Label(x_c + t / 2 + w, y_mid, a, upper ? 0 : 3, k, -1, 1, 0);
+            Draw_Sketch_Rect(x_c - t / 2 - w, std::min(y1, y2), x_c - t / 2, std::max(y1, y2), DR_WELD, 59, 1, DR_WELD);
+            Draw_Sketch_Weld_Label(x_c - t / 2 - w, y_mid, a, upper ? 1 : 2, k, -1, 1, 0);
+            Draw_Sketch_Rect(x_c + t / 2, std::min(y1, y2), x_c + t / 2 + w, std::max(y1, y2), DR_WELD, 59, 1, DR_WELD);
+            Draw_Sketch_Weld_Label(x_c + t / 2 + w, y_mid, a, upper ? 0 : 3, k, -1, 1, 0);
         }
-        Draw_Elevation_Rect(x_c - t / 2, std::min(edge, edge + dir * l), x_c + t / 2, std::max(edge, edge + dir * l),
+        Draw_Sketch_Rect(x_c - t / 2, std::min(edge, edge + dir * l), x_c + t / 2, std::max(edge, edge + dir * l),
                          DR_STIFFENER, DR_STIFFENER_PATTERN, 2, 0);
     };
     if (g->config == JOINT_BEAM_TO_COLUMN) rib(y_t, -1.0, true);
@@ -196,8 +198,10 @@ void Draw_View_Ribs(const Joint_Geometry_Record* g, const Joint_Side_Record& s, 
 }
 
 // The weld view: the plate face with every fillet weld of the beam, labelled, and the beam cut.
+// The splice weld view of a haunched rolled beam is the same figure with single width
+// dimensions, the haunch flange's welds at the haunch angle and the web thickness dimensioned.
 double Draw_Weld_View(int fill_slot, int fill_pattern, const Joint_Geometry_Record* g, int side, const Plate_View& v,
-                      double k, FILE* list)
+                      double k, FILE* list, bool splice)
 {
     const Joint_Side_Record& s = g->side[side];
     const Profile_Record& p = s.joint_section.H > 0.001 ? s.joint_section : s.beam;
@@ -210,13 +214,23 @@ double Draw_Weld_View(int fill_slot, int fill_pattern, const Joint_Geometry_Reco
     const double x_c = W / 2;
     const double y_t = v.o_top > 0 ? v.o_top : v.rib_above;
     const double y_top = y_t - v.o_top, y_b = y_t + p.H;
+    const bool haunched = Is_Haunched_Rolled_Beam(s);
     double y = H + 0.6 * k;
     if (std::fabs(p.B_FO - p.B_FU) > 0.1) {
-        Draw_Width_Chain(p.B_FO, v.b_p, x_c, y);
+        if (splice) Draw_GR_Dimension(x_c + p.B_FO / 2, y, x_c - p.B_FO / 2, y, DR_TEXT, 0);
+        else Draw_Width_Chain(p.B_FO, v.b_p, x_c, y);
         y += 0.6 * k;
     }
-    Draw_Width_Chain(p.B_FU, v.b_p, x_c, y);
+    if (splice) Draw_GR_Dimension(x_c + p.B_FU / 2, y, x_c - p.B_FU / 2, y, DR_TEXT, 0);
+    else Draw_Width_Chain(p.B_FU, v.b_p, x_c, y);
     double x = W + 0.6 * k;
+    if (haunched) {
+        // The member's depth in the joint plane, then the haunch below it.
+        const double y_m = y_t + Calc_Member_Height_Inclined(&s);
+        Draw_GR_Dimension(x, y_t, x, y_m, DR_TEXT, -2);
+        Draw_GR_Dimension(x, y_m, x, y_b, DR_TEXT, 2);
+        x += 0.6 * k;
+    }
     if (v.rib_below > 0) {
         if (g->config == JOINT_BEAM_TO_COLUMN) Draw_GR_Dimension(x, y_t, x, y_t - v.rib_above, DR_TEXT, -2);
         Draw_GR_Dimension(x, y_b, x, y_b + v.rib_below, DR_TEXT, -2);
@@ -227,9 +241,15 @@ double Draw_Weld_View(int fill_slot, int fill_pattern, const Joint_Geometry_Reco
     if (v.o_bottom > 0.1) Draw_GR_Dimension(x, y_b, x, y_top + v.h_p, DR_TEXT, 2);
     Draw_Plate_And_Layer(fill_slot, fill_pattern, s, v, x_c, y_top, nullptr, false, true);
     const Weld_Band_View bands{x_c, y_t, v.b_p, v.h_p, v.o_top, v.o_bottom, true, k};
-    Draw_Beam_Weld_Bands(s, p, s.beam_inclined ? s.beam_angle * DR_DEG : 0.0, bands);
-    Draw_View_Ribs(g, s, x_c, y_t, y_b, k);
-    Draw_Section_Cut(&p, x_c, y_t, k, DR_BODY);
+    const double alpha = s.beam_inclined ? s.beam_angle * DR_DEG : 0.0;
+    Draw_Beam_Weld_Bands(s, p, alpha, splice ? s.haunch_angle * DR_DEG : alpha, bands);
+    if (!splice) Draw_View_Ribs(g, s, x_c, y_t, y_b, k);
+    if (haunched) {
+        Draw_Haunched_Beam_Cut(s, y_b, Get_Section_Cut_Options(x_c, y_t, k, DR_BODY));
+    } else {
+        Draw_Section_Cut(&p, x_c, y_t, k, DR_BODY);
+    }
+    if (splice) Draw_GR_Dimension(x_c + p.T_W / 2, y_t + 0.75 * p.H, x_c - p.T_W / 2, y_t + 0.75 * p.H, DR_TEXT, -2);
     Close_Drawing_Figure();
     return W * sx + 2.4;
 }
@@ -276,7 +296,14 @@ double Draw_Sketch_Tension_Details(int fill_slot, int fill_pattern, const Joint_
             OLI_restoreYPosition(list, 1);
             OLI_setMarginsCM(list, 1, width, 0);
         }
-        width += Draw_Weld_View(fill_slot, fill_pattern, geometry, side, v, k, list);
+        width += Draw_Weld_View(fill_slot, fill_pattern, geometry, side, v, k, list, false);
+    }
+    if ((figure_code & 8) && Is_Haunched_Rolled_Beam(s)) {
+        if (width > 0) {
+            OLI_restoreYPosition(list, 1);
+            OLI_setMarginsCM(list, 1, width, 0);
+        }
+        width += Draw_Weld_View(fill_slot, fill_pattern, geometry, side, v, k, list, true);
     }
     End_Figure_Block(list);
     return width;

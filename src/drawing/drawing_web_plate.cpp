@@ -8,7 +8,6 @@
 
 #include "base/basic_tools.h"
 #include "drawing/drawing_internal.h"
-#include "drawing/drawing_sketch_calls.h"
 #include "graphics/gr_dimension.h"
 #include "graphics/gr_shapes.h"
 #include "graphics/gr_stream.h"

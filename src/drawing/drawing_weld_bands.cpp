@@ -5,31 +5,38 @@
 #include <cmath>
 
 #include "drawing/drawing_internal.h"
-#include "drawing/drawing_sketch_calls.h"
 #include "material/profile_check.h"
+#include "sketch/sketch_primitives.h"
 
 namespace {
 
 void Band(double x1, double y1, double x2, double y2)
 {
     if (std::fabs(x2 - x1) < 1e-6 || std::fabs(y2 - y1) < 1e-6) return;
-    Draw_Elevation_Rect(x1, y1, x2, y2, DR_WELD, 59, 1, DR_WELD);
+    Draw_Sketch_Rect(x1, y1, x2, y2, DR_WELD, 59, 1, DR_WELD);
 }
 
 void Label(const Weld_Band_View& v, double x, double y, double a, int direction, bool both)
 {
     if (!v.labels) return;
-    if (both) Draw_Elevation_Weld_Label_Double(x, y, a, direction, v.k, -1, 1, 0);
-    else Draw_Elevation_Weld_Label(x, y, a, direction, v.k, -1, 1, 0);
+    if (both) Draw_Sketch_Weld_Label_Double(x, y, a, direction, v.k, -1, 1, 0);
+    else Draw_Sketch_Weld_Label(x, y, a, direction, v.k, -1, 1, 0);
 }
 
 }  // namespace
 
 void Draw_Beam_Weld_Bands(const Joint_Side_Record& s, const Profile_Record& p, double alpha, const Weld_Band_View& v)
 {
+    Draw_Beam_Weld_Bands(s, p, alpha, alpha, v);
+}
+
+void Draw_Beam_Weld_Bands(const Joint_Side_Record& s, const Profile_Record& p, double alpha, double alpha_lower,
+                          const Weld_Band_View& v)
+{
     const double x = v.x_c, tw = p.T_W / 2;
     const double y_b = v.y_t + p.H;
     const double cos_out = std::cos((DR_PI / 2 - alpha) / 2), cos_in = std::cos((alpha + DR_PI / 2) / 2);
+    const double cos_out_u = std::cos((DR_PI / 2 - alpha_lower) / 2), cos_in_u = std::cos((alpha_lower + DR_PI / 2) / 2);
     double c_o = 0, c_u = 0;
     Get_Profile_Corner_Sizes(&p, &c_o, &c_u, nullptr);
     const Weld_Record& wo = s.weld_flange_top;
@@ -53,7 +60,7 @@ void Draw_Beam_Weld_Bands(const Joint_Side_Record& s, const Profile_Record& p, d
         }
     }
     if (wu.A > 0.1) {
-        const double s_out = wu.A / cos_in, s_in = wu.A / cos_out;
+        const double s_out = wu.A / cos_in_u, s_in = wu.A / cos_out_u;
         if (s_out <= v.u_u + 0.001) {
             Band(x - L_u / 2, y_b, x + L_u / 2, y_b + s_out);
             Label(v, x, y_b + s_out, wu.A, 2, false);

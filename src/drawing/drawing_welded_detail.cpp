@@ -10,12 +10,12 @@
 #include "base/oli.h"
 #include "base/oli_marks.h"
 #include "drawing/drawing_internal.h"
-#include "drawing/drawing_sketch_calls.h"
 #include "graphics/gr_dimension.h"
 #include "graphics/gr_stream.h"
 #include "graphics/gr_text.h"
 #include "graphics/plot_palette.h"
 #include "listlayout/oli_layout.h"
+#include "sketch/sketch_primitives.h"
 
 namespace {
 
@@ -65,8 +65,8 @@ double Draw_Welded_Detail_Figure(const Drawing_Context* c, int side, double k_gi
     Draw_GR_Dimension(x2, y_t, x2, y_b, DR_TEXT, 0);
 
     if (b_r > 0.001) {
-        const double xs[4] = {x_m - b_r / 2, x_m + b_r / 2, x_m + b_r / 2, x_m - b_r / 2}, ys[4] = {0, 0, H, H};
-        Draw_Elevation_Polygon(4, xs, ys, DR_BODY, DR_BODY_PATTERN, -1, -1);
+        double xs[4] = {x_m - b_r / 2, x_m + b_r / 2, x_m + b_r / 2, x_m - b_r / 2}, ys[4] = {0, 0, H, H};
+        Draw_Sketch_Polygon(4, xs, ys, DR_BODY, DR_BODY_PATTERN, -1, -1);
         Draw_GR_Line_Styled(xs[0], 0, xs[0], H, 0, 2);
         Draw_GR_Line_Styled(xs[1], 0, xs[1], H, 0, 2);
         if (m_b > 0.1) Draw_GR_Line_Styled(xs[0], H, xs[1], H, 0, 2);

@@ -127,3 +127,27 @@ int Print_QImport_Section_Short(FILE* file, const QImport_Section_Record* entry)
 int Print_QImport_Thin_Section(FILE* file, const QImport_Section_Record* entry, int flags);
 int Print_QImport_Thin_Section_Values(FILE* file, const QImport_Section_Record* entry, int flags);
 int Print_QImport_Thick_Section(FILE* file, const QImport_Section_Record* entry);
+
+// Screen preview in the rectangle (x1, y1)-(x2, y2) with the margin; filter: the entry kind that
+// is drawn, or 3 for any. 1 when the picture was drawn (the rectangle is always cleared).
+int Draw_QImport_Preview(const QImport_Section_Record* entry, int x1, int y1, int x2, int y2, int margin, int filter);
+
+// Geometry queries for sketch and dimensioning code. They answer only for the entry last loaded
+// (0 for any other); lines, polygons and points are counted from 0. Vectors are {0, y, z} in cm,
+// relative to the centroid.
+int Load_QImport_Thin_Geometry(const QImport_Section_Record* entry);
+int Get_QImport_Line_Flags(const QImport_Section_Record* entry, int line);
+// Side 1 along the line, 3 against it, 2 its left normal, 0 and 4 its right normal.
+int Get_QImport_Line_Direction(const QImport_Section_Record* entry, int line, int side, double out[3]);
+// Corner of the plate strip: 0 and 4 start/right, 1 end/right, 2 end/left, 3 start/left.
+int Get_QImport_Line_Corner(const QImport_Section_Record* entry, int line, int side, int* flag, double point[3],
+                            double direction[3]);
+constexpr int QIMPORT_MAX_POLYGONS = 100;
+int Load_QImport_Polygons(const QImport_Section_Record* entry);
+int Get_QImport_Polygon_Size(const QImport_Section_Record* entry, int polygon);
+// Right-hand normal of the edge from the point to the next (outward on a counter-clockwise contour).
+int Get_QImport_Polygon_Edge_Normal(const QImport_Section_Record* entry, int polygon, int point, double out[3]);
+int Get_QImport_Polygon_Corner(const QImport_Section_Record* entry, int polygon, int point, int* flag,
+                               double point_out[3], double direction[3]);
+// Drops what the geometry queries keep of the entry (called when an entry is deleted).
+void Forget_QImport_Geometry(const QImport_Section_Record* entry);

@@ -103,6 +103,9 @@ QImport_Section_Record* Finish_Exchange_File(FILE* f, bool ok) {
 struct Ein_Writer {
   FILE* f;
   bool ok = true;
+  void operator()(const char* text) {
+    if (std::fputs(text, f) < 0) ok = false;
+  }
   template <typename... Args>
   void operator()(const char* format, Args... args) {
     if (std::fprintf(f, format, args...) < 0) ok = false;

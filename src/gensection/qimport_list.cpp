@@ -82,6 +82,7 @@ void Delete_QImport_Section(QImport_Section_Record* entry) {
   else First = entry->Next;
   if (entry->Next) entry->Next->Previous = entry->Previous;
   else Last = entry->Previous;
+  Forget_QImport_Geometry(entry);
   std::free(entry->Text);
   std::free(entry);
 }

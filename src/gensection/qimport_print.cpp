@@ -8,55 +8,25 @@
 #include "base/oli_symbols.h"
 #include "base/stdio_table.h"
 #include "gensection/qimport.h"
+#include "gensection/qimport_geometry.h"
 #include "material/section_sketch.h"
 
 namespace {
 
 int Sketch_Factor = 1710;
 
-struct Node {
-  int Number;
-  double Y, Z;
-};
-struct Line {
-  int Number;
-  double T;
-  int A, B;  // node indices
-};
+using Node = QImport_Thin_Node;
+using Line = QImport_Thin_Line;
 
 template <typename... Args>
 int Out(FILE* f, const char* format, Args... args) {
   return Get_ZEB_Stdio()->fprintf(f, format, args...);
 }
 
-int Find_Node(const std::vector<Node>& nodes, int number) {
-  for (size_t i = 0; i < nodes.size(); ++i)
-    if (nodes[i].Number == number) return int(i);
-  return -1;
-}
+int Find_Node(const std::vector<Node>& nodes, int number) { return Find_QImport_Thin_Node(nodes, number); }
 
-// Nodes and lines of a thin-walled section text; false when a block is missing, a line is short
-// or a line names an unknown node.
 bool Read_Thin_Geometry(const QImport_Section_Record* e, std::vector<Node>& nodes, std::vector<Line>& lines) {
-  int n = 0, m = 0;
-  char text[256];
-  if (!Find_QImport_Block(e, "NODES", &n) || n < 0) return false;
-  for (int i = 0; i < n; ++i) {
-    Node x{};
-    if (!Read_QImport_Line(text, sizeof text) || std::sscanf(text, "%d%lf%lf", &x.Number, &x.Y, &x.Z) != 3) return false;
-    nodes.push_back(x);
-  }
-  if (!Find_QImport_Block(e, "LINES", &m) || m < 0) return false;
-  for (int i = 0; i < m; ++i) {
-    int a, b;
-    Line l{};
-    if (!Read_QImport_Line(text, sizeof text) || std::sscanf(text, "%d%d%d%lf", &l.Number, &a, &b, &l.T) != 4)
-      return false;
-    l.A = Find_Node(nodes, a), l.B = Find_Node(nodes, b);
-    if (l.A < 0 || l.B < 0) return false;
-    lines.push_back(l);
-  }
-  return !nodes.empty();
+  return Read_QImport_Thin_Geometry(e, nodes, lines);
 }
 
 void Heading(FILE* f, const QImport_Section_Record* e, const char* type) {

@@ -49,6 +49,14 @@ int Get_Section_Sel_Dims(const Section_Sel_Record* s, double* start, double* end
 int Set_Section_Sel_Dims(Section_Sel_Record* s, const double* start, const double* end);
 int Get_Flat_Section_Dims_At(const Section_Sel_Record* s, double x, double* h, double* t);
 int Get_Section_Sel_Type_Of_Name(const char* name);
+// The built-in series lists of rolled-profile names (series 1 to 13, positions from 1): the length
+// of a list, and the name at a position (null where the list's name is not known to the program).
+constexpr int SECTION_SEL_SERIES_COUNT = 13;
+int Get_Section_Sel_Series_Length(int series);
+const char* Get_Section_Sel_Series_Name(int series, int pos);
+// Changes the record's type, keeping the size of the shape as far as possible; 0 (record
+// unchanged) for a missing record, a type outside 0 to 12, or a name the series lists cannot give.
+int Change_Section_Sel_Type(int type, Section_Sel_Record* s);
 // Description of the section at relative position x for the section proof and the builder:
 // grade id, shape code and profile number, the eight shape numbers (cm) and the name record
 // of 40 characters (sign, three blanks, name padded to 35).

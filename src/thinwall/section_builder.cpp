@@ -9,6 +9,7 @@
 
 #include "base/quoted.h"
 #include "base/stdio_table.h"
+#include "gensection/qimport.h"
 #include "material/profil_table.h"
 #include "material/profile_outline.h"
 #include "material/profman.h"
@@ -246,6 +247,47 @@ bool Read_Import_Count(FILE* f, char* line, FILE* msg, const char* too_many, int
   return true;
 }
 
+// The extended part of an imported section: the plate values of the first k lines (kind, three
+// unused integers, t_a, t_b, sagitta, the four fillet radii and the two end-cut rotations in
+// radians), then the values the cross-section program computed, by the bits of a flag word:
+// 4 I_T, 8 I_w, 0x20 the warping values about the centroid and the shear centre. Both kinds of
+// line are read with the wide buffer: eight values in "%f" do not fit into the narrow one.
+bool Read_Import_Extension(FILE* f, int lines, int* kinds, DWQB_Plate_Values* plates) {
+  char line[WIDE_LINE_BUFFER];
+  int k = 0;
+  if (!Read_Import_Line(f, line, LINE_BUFFER) || std::sscanf(line, " %d", &k) != 1 || k < 0 || k > lines) return false;
+  for (int i = 0; i < k; ++i) {
+    int kind, unused[3];
+    double d[9];
+    if (!Read_Import_Line(f, line, WIDE_LINE_BUFFER) ||
+        std::sscanf(line, " %d %d %d %d %lf %lf %lf %lf %lf %lf %lf %lf %lf", &kind, &unused[0], &unused[1],
+                    &unused[2], &d[0], &d[1], &d[2], &d[3], &d[4], &d[5], &d[6], &d[7], &d[8]) != 13)
+      return false;
+    kinds[i] = kind;
+    plates[i] = DWQB_Plate_Values{d[0], d[1], d[2], d[7], d[8], d[3], d[4], d[5], d[6]};
+  }
+  int flags = 0;
+  double w[8] = {0};
+  if (!Read_Import_Line(f, line, WIDE_LINE_BUFFER)) return false;
+  int got = std::sscanf(line, " %d %lf %lf %lf %lf %lf %lf %lf %lf", &flags, &w[0], &w[1], &w[2], &w[3], &w[4], &w[5],
+                        &w[6], &w[7]);
+  if (got < 1) return false;
+  double* r = DWQB_Exchange.DWQB_Section_Result;
+  int& opt = DWQB_Exchange.Options;
+  if ((flags & 4) && got >= 2) opt |= DWQB_OPT_GIVEN_IT, r[DWQB_I_T] = w[0];
+  if ((flags & 8) && got >= 3) opt |= DWQB_OPT_GIVEN_IW, r[DWQB_I_W] = w[1];
+  if ((flags & 0x20) && got >= 9) {
+    opt |= DWQB_OPT_GIVEN_SHEAR_CENTRE;
+    r[DWQB_I_W_S] = w[2];
+    r[DWQB_Y_M] = w[3];
+    r[DWQB_Z_M] = w[4];
+    r[DWQB_R_W] = w[5];
+    r[DWQB_I_WZ] = w[6];
+    r[DWQB_I_WY] = w[7];
+  }
+  return true;
+}
+
 // Stage 2: the imported section from the section input file (nodes and lines in cm).
 int Read_Imported_Section(const Section_Model_Key& key, FILE* f, FILE* msg) {
   if (!f || !Seek_File_Marker(f, key.Key_Name, 1)) return SECTION_BUILD_IMPORT_FAILED;
@@ -261,6 +303,7 @@ int Read_Imported_Section(const Section_Model_Key& key, FILE* f, FILE* msg) {
   int got = std::sscanf(line, " %i %i", &kind, &extended);
   if (got < 1) return SECTION_BUILD_IMPORT_FAILED;
   x.Section_Kind = kind;
+  const bool import_available = Is_QImport_Available() != 0;
   x.Header[0] = x.Header[1] = 0;
   if (!Read_Import_Line(f, line, LINE_BUFFER)) return SECTION_BUILD_IMPORT_FAILED;
   if (const char* q1 = std::strchr(line, '\'')) {
@@ -307,13 +350,13 @@ int Read_Imported_Section(const Section_Model_Key& key, FILE* f, FILE* msg) {
     plates[i] = DWQB_Plate_Values{};
     plates[i].T_A = plates[i].T_B = t;
   }
-  // The extended part (plate values and given values) needs the section import, which this
-  // program does not carry: an extended flag is read and the part left unread.
-  (void)extended;
+  int kinds[DWQB_TABLE_SIZE] = {0};
+  if (import_available && extended > 0 && !Read_Import_Extension(f, lines, kinds, plates))
+    return SECTION_BUILD_IMPORT_FAILED;
   x.Node_Count = nodes;
   x.Line_Count = lines;
   for (int i = 0; i < nodes; ++i) Add_DWQB_Node(x.Node_Id[i], x.Node_Y[i], x.Node_Z[i]);
-  for (int i = 0; i < lines; ++i) Add_DWQB_Line(x.Line_Id[i], 0, node_a[i], node_b[i], &plates[i]);
+  for (int i = 0; i < lines; ++i) Add_DWQB_Line(x.Line_Id[i], kinds[i], node_a[i], node_b[i], &plates[i]);
   return 0;
 }
 

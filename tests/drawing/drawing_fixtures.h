@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -185,6 +186,131 @@ inline void Set_Cover_Splice(Drawing_Joint* d)
     Check_Joint_Data(&g, 0, nullptr, 0, 0);
 }
 
+// The welded IPE 300 on the HEB 200 with a splice 400 mm from the column face: two plates
+// 20 x 150 x 300, bolt rows 60 and 240 mm from the plate's top, gauge 150 - 2 * 35 = 80,
+// welds a 6 at both flanges and a 4 at the web.
+inline void Set_Welded_With_Splice(Drawing_Joint* d)
+{
+    Set_Welded_Joint(d);
+    Joint_Geometry_Record& g = d->j.geometry;
+    g.config = JOINT_FRAME_CORNER;
+    g.variant = 1;
+    Joint_Side_Record& s = d->side();
+    s.beam_endplate_splice = 1;
+    s.haunch_length = 400;
+    s.beam_splice_plate.T = 20;
+    s.beam_splice_plate.B = 150;
+    s.beam_splice_plate.L = 300;
+    s.beam_splice_e2 = 35;
+    s.beam_splice_eo = 60;
+    s.beam_splice_p = 180;
+    s.beam_splice_values[0] = s.beam_splice_values[1] = 6;
+    s.beam_splice_values[2] = 4;
+    Set_M20(&s.bolt, 0);
+}
+
+// The IPE 300 of the column joint running over the HEB 200 (variant 2), with a web plate 10 mm
+// on one side over the support of 180 mm (no support stiffeners: the plate is 180 long), welds a 4.
+inline void Set_Beam_Web_Plate(Drawing_Joint* d, int config, int count, double a)
+{
+    Set_Column_Joint(d);
+    Joint_Geometry_Record& g = d->j.geometry;
+    g.config = config;
+    g.variant = 2;
+    Joint_Side_Record& s = d->side();
+    s.web_plate_count = count;
+    s.web_plate.T = 10;
+    s.web_plate.B = 0;
+    s.web_plate.L = 0;
+    s.web_plate_weld = a;
+    s.stiffeners = 0;
+    s.stiffener_spacing = 180;
+}
+
+// The IPE 300 running over the HEB 200 (variant 2): its end plate 15 thick and 250 long lies
+// under the beam, standing 25 beyond the column's near face; two rows 40 from the plate's far
+// end and 170 apart.
+inline void Set_Beam_Over_Column(Drawing_Joint* d, int config)
+{
+    Set_Beam_Web_Plate(d, config, 0, 4);
+    Joint_Side_Record& s = d->side();
+    s.end_plate.L = 250;
+    s.end_plate_overhang_bottom = 25;
+    s.rows = 2;
+    s.e_top = 40;
+    s.row_pitch[0] = 170;
+}
+
+// The mitred corner of variant 3: the face runs along the diagonal of the corner rectangle,
+// h_c = 200 wide and h = 300 deep, at gamma = atan(300 / 200) = 56.31 deg; the end plates 15
+// thick stand 20 beyond both ends of the diagonal (length sqrt(200^2 + 300^2) = 360.555), three
+// rows 60 from the plate's upper end and 140 apart.
+inline void Set_Mitred_Corner(Drawing_Joint* d)
+{
+    Set_Column_Joint(d);
+    d->j.geometry.config = JOINT_FRAME_CORNER;
+    d->j.geometry.variant = 3;
+    Joint_Side_Record& s = d->side();
+    s.end_plate_angle = std::atan(300.0 / 200.0) * 180 / 3.14159265358979323846;
+    s.end_plate_overhang_top = s.end_plate_overhang_bottom = 20;
+    s.end_plate.L = 20 + std::hypot(200.0, 300.0) + 20;
+    s.rows = 3;
+    s.e_top = 60;
+    s.row_pitch[0] = s.row_pitch[1] = 140;
+}
+
+// Variant 1 of the frame corner with the column stiffened at both beam flanges: plates 12
+// thick across the clear web (200 - 2 * 15 = 170), welds a 5 to the flanges and a 4 to the
+// web, levels at the middle of the beam's flanges (10.7 / 2 = 5.35 below its upper edge and
+// 300 - 10.7 = 289.3 further), and with the diagonal switch a diagonal plate 10 thick.
+inline void Set_Stiffened_Corner(Drawing_Joint* d, int diagonal)
+{
+    Set_Column_Joint(d);
+    // Set after the data check, which keeps only what the typed joint uses.
+    d->j.geometry.config = JOINT_FRAME_CORNER;
+    d->j.geometry.variant = 1;
+    Joint_Column_Record& col = d->j.geometry.column;
+    col.stiffeners = 1;
+    col.stiffener_plate.T = 12;
+    col.stiffener_plate.B = 0;
+    col.stiffener_plate.L = 0;
+    col.stiffener_weld_flange = 5;
+    col.stiffener_weld_web = 4;
+    col.top_stiffener_position = 5.35;
+    col.stiffener_spacing = 289.3;
+    col.diagonal_stiffeners = diagonal;
+    col.diagonal_plate.T = 10;
+    col.diagonal_plate.L = 0;
+}
+
+// The column joint with a haunch of 300 at 20 degrees under the horizontal IPE 300: haunch web
+// 7, flange 150 x 10.
+inline void Set_Haunch_300(Drawing_Joint* d)
+{
+    Set_Column_Joint(d);
+    Joint_Side_Record& s = d->side();
+    s.haunch_angle = 20;
+    s.haunch_length = 300;
+    s.haunch_flange_thickness = 10;
+    s.haunch_flange_width = 150;
+    s.haunch_web_thickness = 7;
+    Check_Joint_Data(&d->j.geometry, 0, nullptr, 0, 0);
+}
+
+// The haunch of 300 with a rib 10 thick across the web at its tip, welds a 5 to the flange and
+// a 4 to the web.
+inline void Set_Haunch_Rib(Drawing_Joint* d, int full_height)
+{
+    Set_Haunch_300(d);
+    Joint_Side_Record& s = d->side();
+    s.stiffeners = 1;
+    s.stiffener_plate.T = 10;
+    s.stiffener_plate.L = 0;
+    s.stiffener_weld_flange = 5;
+    s.stiffener_weld_web = 4;
+    s.stiffener_full_height = full_height;
+}
+
 struct Drawn {
     double k;
     std::string list;
@@ -207,6 +333,14 @@ inline std::string Use_Plot_File(const char* name)
     std::snprintf(Position_Text.number, sizeof Position_Text.number, "%s", "12");
     std::snprintf(Position_Text.title, sizeof Position_Text.title, "%s", "Rahmenecke");
     return path;
+}
+
+// The plot file of the drawing of side 0 at 1:10 (with the result mode's figures in the list).
+inline std::string Plot_Of(Drawing_Joint* d, const char* name, int result_mode = 0)
+{
+    const std::string path = Use_Plot_File(name);
+    Draw(d, 0, 10, result_mode, 1);
+    return Read_File(path);
 }
 
 // A text as the list or the plot file holds it (cp850), or as written (UTF-8).

@@ -16,29 +16,6 @@
 
 namespace {
 
-// The welded IPE 300 on the HEB 200 with a splice 400 mm from the column face: two plates
-// 20 x 150 x 300, bolt rows 60 and 240 mm from the plate's top, gauge 150 - 2 * 35 = 80,
-// welds a 6 at both flanges and a 4 at the web.
-void Set_Welded_With_Splice(Drawing_Joint* d)
-{
-    Set_Welded_Joint(d);
-    Joint_Geometry_Record& g = d->j.geometry;
-    g.config = JOINT_FRAME_CORNER;
-    g.variant = 1;
-    Joint_Side_Record& s = d->side();
-    s.beam_endplate_splice = 1;
-    s.haunch_length = 400;
-    s.beam_splice_plate.T = 20;
-    s.beam_splice_plate.B = 150;
-    s.beam_splice_plate.L = 300;
-    s.beam_splice_e2 = 35;
-    s.beam_splice_eo = 60;
-    s.beam_splice_p = 180;
-    s.beam_splice_values[0] = s.beam_splice_values[1] = 6;
-    s.beam_splice_values[2] = 4;
-    Set_M20(&s.bolt, 0);
-}
-
 // The stream's colour lines of the bolt fill (slot 10, green 30 150 30): a bolt in side view
 // sets it for its shank, head and nut.
 int Bolt_Colour_Lines(const std::string& list) { return Count(list, "50 30 150 30\n"); }
@@ -145,24 +122,6 @@ TEST(EndplateSplice, RenderToPng)
 }
 
 namespace {
-
-// The IPE 300 of the column joint running over the HEB 200 (variant 2), with a web plate 10 mm
-// on one side over the support of 180 mm (no support stiffeners: the plate is 180 long), welds a 4.
-void Set_Beam_Web_Plate(Drawing_Joint* d, int config, int count, double a)
-{
-    Set_Column_Joint(d);
-    Joint_Geometry_Record& g = d->j.geometry;
-    g.config = config;
-    g.variant = 2;
-    Joint_Side_Record& s = d->side();
-    s.web_plate_count = count;
-    s.web_plate.T = 10;
-    s.web_plate.B = 0;
-    s.web_plate.L = 0;
-    s.web_plate_weld = a;
-    s.stiffeners = 0;
-    s.stiffener_spacing = 180;
-}
 
 int Chamfer_Fills(const std::string& list) { return Count(list, " 20  64\n"); }
 

@@ -1,6 +1,8 @@
-// Fuzz target of the section import's readers: the first byte chooses the exchange file or the
-// conversion file, the rest is the file. What was read is written to the input file and printed;
-// the list then goes through the conversion file and must come back unchanged.
+// Fuzz target of the section import's readers: the first byte chooses the exchange file (0 mod 4),
+// the section input file of the thin-walled builder (2 mod 4) or the conversion file (odd); the
+// rest is the file. What was read is written to the input file, built into the thin-walled model
+// and printed; the list then goes through the conversion file and must come back unchanged.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstddef>
@@ -14,15 +16,27 @@
 #include "base/filenames.h"
 #include "fuzz_support.h"
 #include "gensection/qimport.h"
+#include "thinwall/dwqb.h"
+#include "thinwall/section_builder.h"
+#include "thinwall/section_code.h"
 
 namespace {
 
 // One scratch directory for the whole run; the component prefix points into it.
+// The program files are stand-ins, so that the input file carries its extended part and the
+// builder reads it.
 void Use_Scratch_Prefix() {
   static std::string prefix;
   if (prefix.empty()) {
     char dir[] = "/tmp/fuzz_qimportXXXXXX";
     if (!mkdtemp(dir)) std::abort();
+    std::string exec = std::string(dir) + "/exec";
+    std::string program = exec + "/V6-PLAX";
+    if (mkdir(exec.c_str(), 0700) != 0 || mkdir(program.c_str(), 0700) != 0) std::abort();
+    for (const char* name : {"/P.EXE", "/Shapedit.exe"})
+      if (FILE* f = std::fopen((program + name).c_str(), "w")) std::fclose(f);
+    setenv("EXEC", exec.c_str(), 1);
+    Enable_QImport();
     prefix = std::string(dir) + "/FUZZ";
   }
   Set_Component_Prefix(prefix.c_str());
@@ -40,6 +54,26 @@ void Check_Entry(const QImport_Section_Record* e) {
   FUZZ_ASSERT(e->Kind == 0 || std::strlen(e->Name) == QIMPORT_NAME_SIZE);
   FUZZ_ASSERT((e->Text == nullptr) == (e->Length == 0));
   if (e->Text) FUZZ_ASSERT(e->Length >= 1 && e->Text[e->Length - 1] == '\0');
+}
+
+// Builds the imported section of the given number from the input file into the thin-walled model.
+void Build_From_Input_File(int number) {
+  FILE* f = Open_QImport_EIN_File("r");
+  if (!f) return;
+  Section_Code_Record code{};
+  code.Shape_Code = 99;
+  Section_Name_Record name;
+  std::memset(&name, ' ', sizeof name);
+  char marker[16];
+  std::snprintf(marker, sizeof marker, "#Q%06d", number);
+  std::memcpy(name.Name, marker, std::strlen(marker));
+  Invalidate_Section_Cache();
+  if (Build_Section_Model_Default(&code, &name, nullptr, 1, f, nullptr) == 0) {
+    FUZZ_ASSERT(DWQB_Exchange.Node_Count >= 0 && DWQB_Exchange.Node_Count <= DWQB_TABLE_SIZE);
+    FUZZ_ASSERT(DWQB_Exchange.Line_Count >= 0 && DWQB_Exchange.Line_Count <= DWQB_TABLE_SIZE);
+    FUZZ_TERMINATED(DWQB_Exchange.Name);
+  }
+  std::fclose(f);
 }
 
 struct Saved {
@@ -61,6 +95,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   Use_Scratch_Prefix();
   Free_All_QImport_Sections();
+  if (data[0] % 4 == 2) {
+    FILE* f = Open_QImport_EIN_File("wb");
+    if (!f) std::abort();
+    if (size > 1) std::fwrite(data + 1, 1, size - 1, f);
+    std::fclose(f);
+    Build_From_Input_File(1);
+    return 0;
+  }
   if (data[0] % 2 == 0) {
     Write_Bytes(Get_QImport_Exchange_Path(), data + 1, size - 1);
     Read_QImport_Exchange_File(New_QImport_Section());
@@ -73,6 +115,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Mark_QImport_Section(e);
   }
   Write_QImport_EIN_File();
+  for (int i = 1; i <= Count_QImport_Sections(); ++i)
+    if (Get_QImport_Section(i)->Kind == 1) Build_From_Input_File(i);
   if (FILE* out = std::fopen("/dev/null", "w")) {
     Print_QImport_Sections(out, 0);
     Print_QImport_Sections(out, QIMPORT_PRINT_VALUES | QIMPORT_PRINT_SHEAR_CENTRE | QIMPORT_PRINT_MM);

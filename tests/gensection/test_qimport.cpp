@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -15,6 +16,8 @@
 #include "gensection/qimport.h"
 #include "support/files.h"
 #include "thinwall/dwqb.h"
+#include "thinwall/section_builder.h"
+#include "thinwall/section_code.h"
 
 namespace {
 
@@ -432,4 +435,106 @@ TEST_F(QImport_Test, ConversionTextEndsAtWhatWasRead) {
   QImport_Section_Record* e = Get_QImport_Section(1);
   EXPECT_EQ(std::string(e->Text), "\nOBJECT\n");
   EXPECT_EQ(e->Length, 9);
+}
+
+namespace {
+
+// Builds the imported section "#Q000001" of an open input file into the thin-walled model.
+int Build_Imported(FILE* f) {
+  Section_Code_Record code{};
+  code.Shape_Code = 99;
+  Section_Name_Record name;
+  std::memset(&name, ' ', sizeof name);
+  std::memcpy(name.Name, "#Q000001", 8);
+  Invalidate_Section_Cache();
+  return Build_Section_Model_Default(&code, &name, nullptr, 1, f, nullptr);
+}
+
+// The program files a test needs for the import to count as installed.
+void Install_Program(const std::string& dir) {
+  Write_File(dir + "/exec/V6-PLAX/P.EXE", "");
+  Write_File(dir + "/exec/V6-PLAX/Shapedit.exe", "");
+  setenv("EXEC", (dir + "/exec").c_str(), 1);
+}
+
+}  // namespace
+
+// A plate 20 cm high exported with its element values and the values of the cross-section program
+// comes back through the input file into the thin-walled model: the element's thicknesses, end-cut
+// rotations (30° and −15° in radians) and fillet radii, and I_T, I_w and the warping values as
+// given values (code 44: a1, a2, a5 … a10).
+TEST_F(QImport_Test, ExtendedPartReachesTheThinWalledModel) {
+  const QImport_Node nodes[2] = {{1, 0, -10}, {2, 0, 10}};
+  const QImport_Element elements[1] = {{1, 1, 2, 0, 1.2, 0.8, 0, 30, -15, 0.1, 0.2, 0.3, 0.4}};
+  QImport_FEM_Values values{10, {4.5, 12.0, 99, 99, 11.0, 0.5, -0.25, 3.0, 7.0, 8.0}};
+  ASSERT_NE(Export_QImport_Section("Platte", 1001, 2, nodes, 1, elements, &values), nullptr);
+  Install_Program(dir_);
+  Enable_QImport();
+  ASSERT_EQ(Write_QImport_EIN_File(), 1);
+  FILE* f = Open_QImport_EIN_File("r");
+  ASSERT_NE(f, nullptr);
+  ASSERT_EQ(Build_Imported(f), 0);
+  std::fclose(f);
+  const DWQB_Line_Record* l = First_DWQB_Line();
+  ASSERT_NE(l, nullptr);
+  EXPECT_EQ(l->Kind, 0);
+  EXPECT_NEAR(l->T_A, 1.2, 1e-6);
+  EXPECT_NEAR(l->T_B, 0.8, 1e-6);
+  EXPECT_NEAR(l->Rot_A, 30 * M_PI / 180, 1e-6);
+  EXPECT_NEAR(l->Rot_B, -15 * M_PI / 180, 1e-6);
+  EXPECT_NEAR(l->R_A_Left, 0.1, 1e-6);
+  EXPECT_NEAR(l->R_A_Right, 0.2, 1e-6);
+  EXPECT_NEAR(l->R_B_Left, 0.3, 1e-6);
+  EXPECT_NEAR(l->R_B_Right, 0.4, 1e-6);
+  EXPECT_EQ(DWQB_Exchange.Options & 0x2C, 0x2C);
+  const double* r = DWQB_Exchange.DWQB_Section_Result;
+  EXPECT_NEAR(r[DWQB_I_T], 4.5, 1e-9);  // given, not the computed ∫t³/3 ds
+}
+
+// The extended part is read only when the import is available and the flag asks for it; then a
+// record that does not hold what it must makes the build fail.
+TEST_F(QImport_Test, ExtendedPartOfTheInputFile) {
+  const std::string head = "#Q000001\n 1 1\n 'Platte'\n 2\n 1 0 -10\n 2 0 10\n 1\n 1 1 2 1.0\n";
+  const std::string element = " 0 1 1 2 1.2 0.8 0 0 0 0 0 0 0\n";
+  struct Case {
+    const char* what;
+    bool enabled;
+    std::string rest;
+    int result;
+    double t_a;   // thickness at node a of the line built
+    int options;  // given-value bits
+    double area;  // cm²: (t_a + t_b)/2 · 20; a line of kind 1 carries none
+  } cases[] = {
+      {"import switched off: the part is left unread", false, " 1\n" + element + " 4 5.5\n", 0, 1.0, 0, 20},
+      {"flags 4 and 8 with their values", true, " 1\n" + element + " 12 5.5 9\n", 0, 1.2, 0x0C, 20},
+      {"flag 8 without its value", true, " 1\n" + element + " 8 5.5\n", 0, 1.2, 0, 20},
+      {"flag 0x20 needs all eight values", true, " 1\n" + element + " 32 1 2 3 4 5 6 7\n", 0, 1.2, 0, 20},
+      {"no element records", true, " 0\n 4 5.5\n", 0, 1.0, 0x04, 20},
+      {"a line of kind 1", true, " 1\n 1 1 1 2 1.2 0.8 0 0 0 0 0 0 0\n 0\n", 0, 1.2, 0, 0},
+      {"more element records than lines", true, " 2\n" + element + element + " 4 5.5\n", SECTION_BUILD_IMPORT_FAILED,
+       0, 0, 0},
+      {"an element record of twelve values", true, " 1\n 0 1 1 2 1.2 0.8 0 0 0 0 0 0\n 4 5.5\n",
+       SECTION_BUILD_IMPORT_FAILED, 0, 0, 0},
+      {"no flag line", true, " 1\n" + element, SECTION_BUILD_IMPORT_FAILED, 0, 0, 0},
+  };
+  Install_Program(dir_);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Disable_QImport();
+    if (c.enabled) Enable_QImport();
+    FILE* f = std::tmpfile();
+    ASSERT_NE(f, nullptr);
+    std::fputs((head + c.rest).c_str(), f);
+    ASSERT_EQ(Build_Imported(f), c.result);
+    std::fclose(f);
+    if (c.result != 0) continue;
+    ASSERT_NE(First_DWQB_Line(), nullptr);
+    EXPECT_NEAR(First_DWQB_Line()->T_A, c.t_a, 1e-6);
+    EXPECT_EQ(DWQB_Exchange.Options & 0x3E, c.options);
+    EXPECT_NEAR(DWQB_Exchange.DWQB_Section_Result[DWQB_A], c.area, 1e-6);
+    EXPECT_EQ(First_DWQB_Line()->Kind, c.area > 0 ? 0 : 1);
+    if (c.options & 0x4) {
+      EXPECT_NEAR(DWQB_Exchange.DWQB_Section_Result[DWQB_I_T], 5.5, 1e-9);
+    }
+  }
 }

@@ -7,6 +7,7 @@
 #include "gui/script_parse.h"
 #include "gui/zeb.h"
 #include "render/palette.h"
+#include "script_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -14,42 +15,6 @@
 #include <fstream>
 #include <sstream>
 
-namespace {
-
-std::string Tmp_Dir() { return std::getenv("TEST_TMP_DIR") ? std::getenv("TEST_TMP_DIR") : "."; }
-
-std::string Read_All(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// A script source for one test, with fresh input state and its own transcript.
-class Scripted : public ::testing::Test {
-protected:
-    void Use(const std::string& script)
-    {
-        Reset_Input();
-        std::string error;
-        auto source = Make_Script_Source(script, Tmp_Dir(), &error);
-        ASSERT_TRUE(source) << error;
-        Set_Event_Source(std::move(source));
-        log_ = Tmp_Dir() + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".log";
-        std::remove(log_.c_str());
-        Set_Transcript(log_);
-    }
-    void TearDown() override
-    {
-        Set_Event_Source(nullptr);
-        Set_Transcript("");
-        Reset_Input();
-    }
-    std::string log_;
-};
-
-} // namespace
 
 TEST(ScriptParse, CommandsAndTheirFields)
 {
@@ -211,13 +176,13 @@ TEST_F(Scripted, AnswersWindowsAndTranscript)
     Init_Message();
     Set_Message_Title("Frage");
     EXPECT_EQ(Answer_is_Yes(1), 0);   // the script says no
-    EXPECT_EQ(Answer_is_Yes(0), 0);   // next command is a key, not an answer: the default
+    EXPECT_EQ(Answer_is_Yes(1), 0);   // next command is a key: Esc works the box's Nein button
     testing::internal::GetCapturedStderr();
     ZEBSetFrameTitle("Position 1: Stoß");
     const std::string log = Read_All(log_);
     EXPECT_NE(log.find("> window \"ZEB - Bauteilauswahl\" open\n"), std::string::npos) << log;
     EXPECT_NE(log.find("> answer no\nbox Frage Frage -> Nein\n"), std::string::npos) << log;
-    EXPECT_NE(log.find("box Frage Frage -> Vorgabe\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("> key Esc\nsheet -> 2\nbox Frage Frage -> Nein\n"), std::string::npos) << log;
     EXPECT_NE(log.find("title Position 1: Stoß\n"), std::string::npos) << log;
 }
 

@@ -127,6 +127,29 @@ TEST(Canvas, BlitKeyPartAndMissingPicture)
     EXPECT_EQ(m.pixel(1, 0), W);
 }
 
+// A source corner without an extent copies the picture unscaled from that corner, as large as the
+// target: the sprites of a strip below the part drawn stay out of it.
+TEST(Canvas, BlitFromACornerUnscaled)
+{
+    Bitmap b;
+    b.width = 3;
+    b.height = 3;
+    b.pixels = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+    Canvas c(5, 5);
+    c.blit(&b, {1, 1, -1, -1}, {0, 0, 1, 1}, -1);
+    EXPECT_EQ(c.pixel(0, 0), 5u);
+    EXPECT_EQ(c.pixel(1, 0), 6u);
+    EXPECT_EQ(c.pixel(0, 1), 8u);
+    EXPECT_EQ(c.pixel(1, 1), 9u);
+    EXPECT_EQ(c.pixel(2, 2), W);
+    Canvas d(5, 5);
+    d.blit(&b, {0, 0, -1, -1}, {1, 1, 4, 4}, -1);  // larger than the picture: the rest stays
+    EXPECT_EQ(d.pixel(1, 1), 1u);
+    EXPECT_EQ(d.pixel(3, 3), 9u);
+    EXPECT_EQ(d.pixel(4, 3), W);
+    EXPECT_EQ(d.pixel(3, 4), W);
+}
+
 TEST(Canvas, FillPatternAndArcQuadrant)
 {
     Canvas c(4, 2);

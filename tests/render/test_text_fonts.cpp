@@ -130,6 +130,29 @@ TEST(BmpReader, OneAndTwentyFourBitsBottomUp)
     EXPECT_FALSE(Decode_BMP(Make_BMP(1, 1, 2, "", std::string(4, '\0')), &b, &error));
 }
 
+// A picture written as 24-bit BMP: 54 header bytes, rows of 3 × 3 = 9 bytes padded to 12, the
+// bottom row first; read back it is the same picture.
+TEST(BmpWriter, TwentyFourBitsRoundTrip)
+{
+    Bitmap b;
+    b.width = 3;
+    b.height = 2;
+    b.pixels = {0x102030, 0x405060, 0x708090, 0xA0B0C0, 0xD0E0F0, 0x010203};
+    const std::string bytes = Encode_BMP(b);
+    ASSERT_EQ(bytes.size(), 54u + 2 * 12);
+    EXPECT_EQ(bytes.substr(0, 2), "BM");
+    EXPECT_EQ(static_cast<unsigned char>(bytes[2]), 78u);  // file size
+    EXPECT_EQ(static_cast<unsigned char>(bytes[28]), 24u);  // bits a pixel
+    EXPECT_EQ(static_cast<unsigned char>(bytes[54]), 0xC0u);  // bottom row first, blue green red
+    EXPECT_EQ(static_cast<unsigned char>(bytes[56]), 0xA0u);
+    Bitmap back;
+    std::string error;
+    ASSERT_TRUE(Decode_BMP(bytes, &back, &error)) << error;
+    EXPECT_EQ(back.width, 3);
+    EXPECT_EQ(back.height, 2);
+    EXPECT_EQ(back.pixels, b.pixels);
+}
+
 TEST(BmpReader, CaseInsensitiveCachedMissingOnce)
 {
     const std::string dir = std::getenv("TEST_TMP_DIR") ? std::getenv("TEST_TMP_DIR") : ".";

@@ -1,0 +1,22 @@
+// The help file and its layout, as the help viewer (Helpview in prop_sheet.h) shows it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct Help_Topic {
+    std::string name, title;
+    std::vector<std::string> paragraphs;  // bullets as their own paragraphs, "• " first
+};
+// One word on a laid-out line: x from the line's start, the topic it links to (empty: none).
+struct Help_Run {
+    std::string text, link;
+    int x;
+};
+
+std::vector<Help_Topic> Parse_Help_File(const std::string& text);
+const Help_Topic* Find_Help_Topic(const std::vector<Help_Topic>& topics, const std::string& name);
+// What an unknown topic shows: its name and the list of topics as links.
+Help_Topic Unknown_Help_Topic(const std::vector<Help_Topic>& topics, const std::string& name);
+// Lines of at most width pixels in the normal font, a blank line after each paragraph.
+std::vector<std::vector<Help_Run>> Layout_Help_Topic(const Help_Topic& topic, int width);

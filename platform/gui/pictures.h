@@ -1,0 +1,13 @@
+// The pictures the program names that our tools make (tools/picgen writes them into EXEC).
+#pragma once
+
+#include "render/bmp_reader.h"
+
+// The transparent colour of the register strip and the sprites.
+constexpr std::uint32_t BUTTONS_KEY = 0xDBD5CB;  // 219, 213, 203
+// Buttons.bmp, 552 × 202: the four register tabs' faces with their labels in rows 0 … 47 (drawn unscaled
+// into (6, 7)-(557, 54), the tabs 71 px apart from x = 4), and below them the picture menu's
+// sprites of 42 × 37 in the columns x = 1, 44, 87, 130, 173, 216, 259, 302 (print, plot, free,
+// help, end, preview, print settings, national annex) with the looks normal, hover, inactive and
+// pressed in the rows y = 51, 89, 127, 165.
+Bitmap Buttons_Picture(void);

@@ -1,0 +1,463 @@
+// Defining sheets and adding their elements: the sheet stack, handles, displacement, activity,
+// scroll positions and the decorations drawn straight onto a sheet.
+#include "gui/sheet_model.h"
+
+#include "gui/event_source.h"
+#include "gui/mouse_keys.h"
+#include "gui/px.h"
+#include "gui/zeb.h"
+#include "render/text_codec.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+std::deque<Sheet> Stack;
+bool Next_Frameless = false;
+
+// Adds an element to the top sheet; its handle, 0 when no sheet is defined.
+int Add(Element e)
+{
+    Sheet* s = Top_Sheet();
+    if (s == nullptr) return 0;
+    s->elems.push_back(std::move(e));
+    return Element_Handle(static_cast<int>(Stack.size()) - 1, static_cast<int>(s->elems.size()) - 1);
+}
+
+void Publish_Displacement(Sheet& s)
+{
+    if (s.disp_x) *s.disp_x = s.dx;
+    if (s.disp_y) *s.disp_y = s.dy;
+}
+
+Element Make(Elem_Kind kind, Pixel_Rect r)
+{
+    Element e;
+    e.kind = kind;
+    e.r = r;
+    return e;
+}
+
+int Index_Of(int handle) { return (handle - 1) & 0xFFF; }
+
+// The last element of a kind on the top sheet.
+Element* Last_Of(Elem_Kind kind)
+{
+    Sheet* s = Top_Sheet();
+    if (s == nullptr) return nullptr;
+    for (auto it = s->elems.rbegin(); it != s->elems.rend(); ++it)
+        if (it->kind == kind) return &*it;
+    return nullptr;
+}
+
+int Clamp_Scroll(int pos, int extent, int view) { return std::clamp(pos, 0, std::max(0, extent - view)); }
+
+} // namespace
+
+int Element_Handle(int depth, int index) { return ((depth << 12) | index) + 1; }
+std::deque<Sheet>& Sheet_Stack(void) { return Stack; }
+Sheet* Top_Sheet(void) { return Stack.empty() ? nullptr : &Stack.back(); }
+
+Element* Element_Of(int handle, Sheet** sheet)
+{
+    if (handle <= 0) return nullptr;
+    const int depth = (handle - 1) >> 12, index = Index_Of(handle);
+    if (depth >= static_cast<int>(Stack.size()) || index >= static_cast<int>(Stack[depth].elems.size())) return nullptr;
+    if (sheet) *sheet = &Stack[depth];
+    return &Stack[depth].elems[index];
+}
+
+Pixel_Rect Screen_Rect(const Sheet& s, const Element& e)
+{
+    return {e.r.x1 + s.dx, e.r.y1 + s.dy, e.r.x2 + s.dx, e.r.y2 + s.dy};
+}
+Pixel_Rect Screen_Rect(const Sheet& s) { return {s.r.x1 + s.dx, s.r.y1 + s.dy, s.r.x2 + s.dx, s.r.y2 + s.dy}; }
+bool Inside(const Pixel_Rect& r, int x, int y) { return x >= r.x1 && x <= r.x2 && y >= r.y1 && y <= r.y2; }
+
+// The graphics mode is the screen picture at the size the settings give (Init_RFont read them);
+// leaving it keeps the picture for a last screenshot.
+// The graphics mode also lets a display present choose the window (event_sources.cpp).
+void Init_Grafik_Mode(void)
+{
+    if (Screen_Canvas().width() != NPIXEL_X || Screen_Canvas().height() != NPIXEL_Y) Reset_Screen(NPIXEL_X, NPIXEL_Y);
+    Enter_Screen_Mode(true);
+}
+void Exit_Grafik_Mode(void) { Enter_Screen_Mode(false); }
+
+void Init_Prop_Sheets(void) { Reset_Prop_Sheets(); }
+
+// Every sheet still defined is taken down, the newest first, each putting back the screen below.
+void Exit_Prop_Sheets(void)
+{
+    while (!Stack.empty()) Undefine_Prop_Sheet();
+}
+
+void Set_NoFrameFlag_to_Next_PropSheet(void) { Next_Frameless = true; }
+
+int Define_Prop_Sheet(int x1, int y1, int x2, int y2, int a, int b, const char* title, int capacity, int d)
+{
+    Sheet s;
+    s.r = Normalised(x1, y1, x2, y2);
+    s.title = title ? title : "";
+    s.a = a;
+    s.b = b;
+    s.capacity = capacity;
+    s.d = d;
+    s.depth = static_cast<int>(Stack.size());
+    s.frameless = Next_Frameless;
+    Next_Frameless = false;
+    if (capacity > 0) s.elems.reserve(static_cast<std::size_t>(capacity));
+    Stack.push_back(std::move(s));
+    return static_cast<int>(Stack.size()) - 1;
+}
+
+void Activate_Prop_Sheet(void)
+{
+    Sheet* s = Top_Sheet();
+    if (s == nullptr) return;
+    if (!s->active) {
+        const Pixel_Rect r = Screen_Rect(*s);
+        s->underlay = Screen_Canvas().save(r.x1, r.y1, r.x2, r.y2);
+        s->active = true;
+    }
+    Draw_Sheet(*s);
+}
+
+void Undefine_Prop_Sheet(void)
+{
+    Sheet* s = Top_Sheet();
+    if (s == nullptr) return;
+    if (s->active) Screen_Canvas().restore(s->underlay);
+    Stack.pop_back();
+}
+
+void Reset_Prop_Sheets(void)
+{
+    Stack.clear();
+    Next_Frameless = false;
+    LAST_SHEET_EDIT_KEY = 0;
+}
+
+void Check_Prop_Sheet_Frames(int* x1, int* y1, int* x2, int* y2)
+{
+    const Pixel_Rect r = Normalised(*x1, *y1, *x2, *y2);
+    const int w = r.x2 - r.x1, h = r.y2 - r.y1;
+    const int nx = std::max(0, std::min(r.x1, NPIXEL_X - 1 - w));
+    const int ny = std::max(0, std::min(r.y1, NPIXEL_Y - 1 - h));
+    *x1 = nx, *y1 = ny, *x2 = nx + w, *y2 = ny + h;
+}
+
+void Prop_Sheet_Displacement(int* dx, int* dy)
+{
+    Sheet* s = Top_Sheet();
+    if (s == nullptr) return;
+    s->disp_x = dx;
+    s->disp_y = dy;
+    Publish_Displacement(*s);
+}
+
+void Inquire_Prop_Sheet_Displacement(int* dx, int* dy)
+{
+    const Sheet* s = Top_Sheet();
+    if (dx) *dx = s ? s->dx : 0;
+    if (dy) *dy = s ? s->dy : 0;
+}
+
+void Move_Sheet(Sheet& s, int dx, int dy)
+{
+    if (dx == 0 && dy == 0) return;
+    Canvas& c = Screen_Canvas();
+    const Pixel_Rect r = Screen_Rect(s);
+    Pixel_Block own = c.save(r.x1, r.y1, r.x2, r.y2);
+    c.restore(s.underlay);
+    s.dx += dx;
+    s.dy += dy;
+    const Pixel_Rect n = Screen_Rect(s);
+    s.underlay = c.save(n.x1, n.y1, n.x2, n.y2);
+    // The sheet's own pixels move with it, whatever the program drew on it; parts that were off
+    // the screen keep what lies there.
+    own.r = {own.r.x1 + dx, own.r.y1 + dy, own.r.x2 + dx, own.r.y2 + dy};
+    Pixel_Block clipped;
+    clipped.r = {std::max(0, own.r.x1), std::max(0, own.r.y1), std::min(c.width() - 1, own.r.x2),
+                 std::min(c.height() - 1, own.r.y2)};
+    const int w = own.r.x2 - own.r.x1 + 1;
+    for (int y = clipped.r.y1; y <= clipped.r.y2; ++y)
+        for (int x = clipped.r.x1; x <= clipped.r.x2; ++x)
+            clipped.pixels.push_back(own.pixels[static_cast<std::size_t>((y - own.r.y1) * w + (x - own.r.x1))]);
+    c.restore(clipped);
+    Publish_Displacement(s);
+}
+
+void Set_Windows_Break_Button(void)
+{
+    if (Sheet* s = Top_Sheet()) s->close_result = 2;
+}
+void Set_Windows_OK_Button(int result)
+{
+    if (Sheet* s = Top_Sheet()) s->close_result = result;
+}
+void Set_Prop_Sheet_Edit_Float_Auto_Mode(void)
+{
+    if (Sheet* s = Top_Sheet()) s->float_auto = true;
+}
+void Set_ClickOutsideEvent_to_PS(int code)
+{
+    if (Sheet* s = Top_Sheet()) s->click_outside = code;
+}
+
+void Change_Activity_PS(int element, int activity)
+{
+    Sheet* s = nullptr;
+    Element* e = Element_Of(element, &s);
+    if (e == nullptr) return;
+    e->activity = activity > 0 ? 1 : activity < 0 ? -1 : 0;
+    if (s->active && e->activity != 0) Draw_Element(*s, Index_Of(element));
+}
+
+int Add_Register_to_PS(int x1, int y1, int x2, int y2, int tab_height)
+{
+    Element e = Make(Elem_Kind::Register, Normalised(x1, y1, x2, y2));
+    e.tab_height = tab_height;
+    e.code = -1;  // the selected member's index, none yet
+    return Add(e);
+}
+
+int Add_Member_to_Register(int reg, int x1, int x2, int active, int id)
+{
+    Sheet* s = nullptr;
+    Element* r = Element_Of(reg, &s);
+    if (r == nullptr || r->kind != Elem_Kind::Register || s != Top_Sheet()) return 0;
+    Element e = Make(Elem_Kind::Member, Normalised(x1, r->r.y1, x2, r->r.y1 + r->tab_height));
+    e.code = id;
+    e.activity = active ? 1 : -1;
+    e.parent = Index_Of(reg);
+    const int handle = Add(e);
+    Element& owner = s->elems[static_cast<std::size_t>(Index_Of(reg))];
+    if (owner.code < 0) owner.code = Index_Of(handle);  // the first member is selected
+    return handle;
+}
+
+void Set_Selected_Register_Member(int member)
+{
+    Sheet* s = nullptr;
+    Element* m = Element_Of(member, &s);
+    if (m == nullptr || m->kind != Elem_Kind::Member) return;
+    s->elems[static_cast<std::size_t>(m->parent)].code = Index_Of(member);
+    if (s->active) Draw_Element(*s, m->parent);
+}
+
+int Add_Single_Button_to_PS(int x, int y, int active, int result, int, const Face_Raster_Record* face, int)
+{
+    const Face_Raster_Record* f = face ? face : SYMBOLIC_MORE_RASTER;
+    Element e = Make(Elem_Kind::Button, {x, y, x + f->w - 1, y + f->h - 1});
+    e.code = result;
+    e.activity = active ? 1 : -1;
+    e.face = f;
+    return Add(e);
+}
+
+int Add_Help_to_PS(int x, int y, const char* topic)
+{
+    Element e = Make(Elem_Kind::Help, {x, y, x + 19, y + 19});
+    e.text = topic ? topic : "";
+    return Add(e);
+}
+
+void Move_Mouse_Cursor_to_Button_of_PS(int button, int dx, int dy)
+{
+    Sheet* s = nullptr;
+    Element* e = Element_Of(button, &s);
+    if (e == nullptr) return;
+    const Pixel_Rect r = Screen_Rect(*s, *e);
+    msStCu((r.x1 + r.x2) / 2 + dx, (r.y1 + r.y2) / 2 + dy);
+}
+
+int Add_Escape_Area_to_PS(int x1, int y1, int x2, int y2, int active, int code)
+{
+    Element e = Make(Elem_Kind::Escape, Normalised(x1, y1, x2, y2));
+    e.code = code;
+    e.activity = active ? 1 : -1;
+    return Add(e);
+}
+
+void Set_Escape_Area_to_MouseMoveEvent(void)
+{
+    if (Element* e = Last_Of(Elem_Kind::Escape)) e->move_events = true;
+}
+
+int Add_Scrollable_Area_to_PS(int x1, int y1, int x2, int y2, int active, int, int, int, Scroll_Draw_Fn draw,
+                              void* data, int)
+{
+    Element e = Make(Elem_Kind::Scroll, Normalised(x1, y1, x2, y2));
+    e.activity = active ? 1 : -1;
+    e.draw = draw;
+    e.data = data;
+    e.extent_w = e.r.x2 - e.r.x1 + 1;
+    e.extent_h = e.r.y2 - e.r.y1 + 1;
+    return Add(e);
+}
+
+namespace {
+// A slider in the strip beside (vertical) or below (horizontal) its area.
+int Add_Slider(int area, Elem_Kind kind)
+{
+    Sheet* s = nullptr;
+    Element* a = Element_Of(area, &s);
+    if (a == nullptr || a->kind != Elem_Kind::Scroll || s != Top_Sheet()) return 0;
+    Element e = Make(kind, kind == Elem_Kind::VSlider ? Pixel_Rect{a->r.x2 + 1, a->r.y1, a->r.x2 + PS_SLIDER_WIDTH, a->r.y2}
+                                               : Pixel_Rect{a->r.x1, a->r.y2 + 1, a->r.x2, a->r.y2 + PS_SLIDER_WIDTH});
+    e.parent = Index_Of(area);
+    return Add(e);
+}
+void Set_Speed(int slider, double speed)
+{
+    Element* e = Element_Of(slider);
+    if (e && (e->kind == Elem_Kind::VSlider || e->kind == Elem_Kind::HSlider) && speed > 0.0) e->speed = speed;
+}
+} // namespace
+
+int Add_VSlider_to_Scrollable_Area(int area, int, int, int, int) { return Add_Slider(area, Elem_Kind::VSlider); }
+int Add_HSlider_to_Scrollable_Area(int area, int, int, int, int) { return Add_Slider(area, Elem_Kind::HSlider); }
+void Set_VSlider_Speed(int slider, double speed, double) { Set_Speed(slider, speed); }
+void Set_HSlider_Speed(int slider, double speed, double) { Set_Speed(slider, speed); }
+
+void Resize_Origin_of_Scrollable_Area_PS(int area, int extent_w, int extent_h)
+{
+    Sheet* s = nullptr;
+    Element* e = Element_Of(area, &s);
+    if (e == nullptr || e->kind != Elem_Kind::Scroll) return;
+    e->extent_w = std::max(0, extent_w);
+    e->extent_h = std::max(0, extent_h);
+    e->sx = Clamp_Scroll(e->sx, e->extent_w, e->r.x2 - e->r.x1 + 1);
+    e->sy = Clamp_Scroll(e->sy, e->extent_h, e->r.y2 - e->r.y1 + 1);
+}
+
+void Scroll_Area_To(Sheet& s, int area, int sx, int sy)
+{
+    Element& e = s.elems[static_cast<std::size_t>(area)];
+    e.sx = Clamp_Scroll(sx, e.extent_w, e.r.x2 - e.r.x1 + 1);
+    e.sy = Clamp_Scroll(sy, e.extent_h, e.r.y2 - e.r.y1 + 1);
+    if (!s.active) return;
+    Draw_Element(s, area);
+    for (std::size_t i = 0; i < s.elems.size(); ++i)
+        if (s.elems[i].parent == area && s.elems[i].kind != Elem_Kind::Member) Draw_Element(s, static_cast<int>(i));
+}
+
+void Set_Scrollable_Area_PS(int area, int scroll_x, int scroll_y)
+{
+    Sheet* s = nullptr;
+    Element* e = Element_Of(area, &s);
+    if (e == nullptr || e->kind != Elem_Kind::Scroll) return;
+    Scroll_Area_To(*s, Index_Of(area), scroll_x, scroll_y);
+}
+
+void Inquire_Scrollable_Area_PS(int area, int* scroll_x, int* scroll_y)
+{
+    const Element* e = Element_Of(area);
+    const bool ok = e && e->kind == Elem_Kind::Scroll;
+    if (scroll_x) *scroll_x = ok ? e->sx : 0;
+    if (scroll_y) *scroll_y = ok ? e->sy : 0;
+}
+
+void Reshape_Scrollable_Area_PS(int area, int x1, int y1, int x2, int y2, int, int, int, int)
+{
+    Sheet* s = nullptr;
+    Element* e = Element_Of(area, &s);
+    if (e == nullptr || e->kind != Elem_Kind::Scroll) return;
+    e->r = Normalised(x1 - s->dx, y1 - s->dy, x2 - s->dx, y2 - s->dy);
+    for (Element& slider : s->elems) {
+        if (slider.parent != Index_Of(area)) continue;
+        if (slider.kind == Elem_Kind::VSlider) slider.r = {e->r.x2 + 1, e->r.y1, e->r.x2 + PS_SLIDER_WIDTH, e->r.y2};
+        if (slider.kind == Elem_Kind::HSlider) slider.r = {e->r.x1, e->r.y2 + 1, e->r.x2, e->r.y2 + PS_SLIDER_WIDTH};
+    }
+    e->sx = Clamp_Scroll(e->sx, e->extent_w, e->r.x2 - e->r.x1 + 1);
+    e->sy = Clamp_Scroll(e->sy, e->extent_h, e->r.y2 - e->r.y1 + 1);
+}
+
+int Add_Float_to_PS(int x, int y, int width, const char* format, int, int, double* value)
+{
+    const int chars = std::max(1, width);
+    Element e = Make(Elem_Kind::Float, {x, y - 13, x + chars * 8 + 8, y + 5});
+    e.format = format ? format : "%g";
+    e.value = value;
+    e.width = chars;
+    return Add(e);
+}
+
+void Add_SingleStep_to_Float(int field, double min, double step, double max)
+{
+    Element* e = Element_Of(field);
+    if (e == nullptr || e->kind != Elem_Kind::Float) return;
+    e->stepped = true;
+    e->min = min;
+    e->step = step;
+    e->max = max;
+}
+
+std::string Float_Text(const Element& e)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, e.format.c_str(), e.value ? *e.value : 0.0);
+    return text;
+}
+
+// Decorations: drawn at once on an active sheet (where it stands now); on a sheet still being
+// defined they are kept and drawn with it, since activating paints the sheet's face first.
+namespace {
+void Decorate(Element e)
+{
+    Sheet* s = Top_Sheet();
+    if (s != nullptr && !s->active) {
+        s->elems.push_back(std::move(e));
+        return;
+    }
+    if (s != nullptr) e.r = Screen_Rect(*s, e);
+    Draw_Decoration(e);
+}
+} // namespace
+
+void Draw_Funny_Area_to_PS(int style, int x1, int y1, int x2, int y2, int)
+{
+    Element e = Make(Elem_Kind::Decor_Area, Normalised(x1, y1, x2, y2));
+    e.code = style;
+    Decorate(e);
+}
+
+// Font 0 is the fixed font of the old text screens: its bytes are the list font's (cp850 with
+// its symbols, so 0x8C is the diameter sign and 0xB2 the sum). Any style is black text; UTF-8
+// literals stay what they are.
+void Draw_Funny_Text_to_PS(int x, int y, const char* text, int font, int)
+{
+    Element e = Make(Elem_Kind::Decor_Text, {x, y, x, y});
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text ? text : "");
+    const int n = static_cast<int>(std::strlen(reinterpret_cast<const char*>(bytes)));
+    for (int i = 0; i < n;) {
+        unsigned cp = 0;
+        const int len = UTF8_Sequence(bytes + i, n - i, &cp);
+        if (len == 0) cp = font == 0 ? List_Font_Code_Point(bytes[i]) : Screen_Byte_Code_Point(bytes[i]);
+        Append_UTF8(&e.text, cp);
+        i += len > 0 ? len : 1;
+    }
+    e.width = font;
+    Decorate(e);
+}
+
+void Draw_Funny_Line_to_PS(int style, int x1, int y1, int x2, int y2)
+{
+    Element e = Make(Elem_Kind::Decor_Line, {x1, y1, x2, y2});  // the ends as given
+    e.code = style;
+    Decorate(e);
+}
+
+// A raised box in the face colour, drawn at once (a wait box over whatever is there).
+void Draw_Prop_Sheet_Box(int x1, int y1, int x2, int y2)
+{
+    const Pixel_Rect r = Normalised(x1, y1, x2, y2);
+    const int keep = pxQFgc();
+    pxFgc(-15);
+    pxRect(r.x1, r.y1, r.x2, r.y2);
+    Draw_Raised(r, false);
+    pxFgc(keep);
+}

@@ -1,0 +1,304 @@
+// Edit_Prop_Sheet: waits for one event at a time and dispatches it in a fixed order: a close
+// request, a key, a left press (title bar, member, button, help, slider, float field, escape
+// area, outside), a move over a move-reporting escape area, the wheel over a scrollable area.
+// Esc on a popup without a cancel button counts as a click outside it.
+#include "gui/input_internal.h"
+#include "gui/mouse_keys.h"
+#include "gui/px.h"
+#include "gui/sheet_model.h"
+#include "gui/zeb.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+int Ended(int result)
+{
+    Transcript("sheet -> " + std::to_string(result));
+    return result;
+}
+
+bool Usable(const Element& e) { return e.activity > 0; }
+
+// The first usable element of a kind under the point, -1 none.
+int Hit(const Sheet& s, Elem_Kind kind, int x, int y)
+{
+    for (std::size_t i = 0; i < s.elems.size(); ++i)
+        if (s.elems[i].kind == kind && Usable(s.elems[i]) && Inside(Screen_Rect(s, s.elems[i]), x, y)) return static_cast<int>(i);
+    return -1;
+}
+
+// The first usable button showing a face, -1 none.
+int Button_With(const Sheet& s, const Face_Raster_Record* face)
+{
+    for (std::size_t i = 0; i < s.elems.size(); ++i)
+        if (s.elems[i].kind == Elem_Kind::Button && s.elems[i].face == face && Usable(s.elems[i])) return static_cast<int>(i);
+    return -1;
+}
+
+int Move_Escape_At(const Sheet& s, int x, int y)
+{
+    for (std::size_t i = 0; i < s.elems.size(); ++i) {
+        const Element& e = s.elems[i];
+        if (e.kind == Elem_Kind::Escape && e.move_events && Usable(e) && Inside(Screen_Rect(s, e), x, y)) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+// A close request. The sheet's own close result ends the edit; a dialog without one takes its
+// break button; otherwise the close function decides: 0x8000 (or no function) ends the process.
+bool Close(Sheet& s, int* result)
+{
+    const int brk = Button_With(s, SYMBOLIC_BREAK_RASTER);
+    const bool main_sheet = &s == &Sheet_Stack().front();
+    if (s.close_result != 0 || (!main_sheet && brk >= 0)) {
+        Refuse_Close();
+        *result = s.close_result != 0 ? s.close_result : s.elems[static_cast<std::size_t>(brk)].code;
+        return true;
+    }
+    // The close is taken before the function runs: its own question must wait for an answer.
+    Refuse_Close();
+    ZEB_Close_Fct function = ZEBGetCloseFct();
+    const int answer = function ? function() : 0x8000;
+    if (answer == 0x8000 || !Current_Event_Source().has_screen()) {
+        // Without a screen nobody could take the refusal back: the wait would report the close again.
+        Transcript("close -> end");
+        std::fflush(nullptr);
+        std::exit(0);
+    }
+    Transcript("close -> refused");
+    return false;
+}
+
+// Keeps a button pressed while the left button is held; true when released over it.
+bool Track_Button(const Sheet& s, const Element& b)
+{
+    const Pixel_Rect r = Screen_Rect(s, b);
+    bool over = true;
+    Draw_Button(r, b.face, true, true);
+    for (;;) {
+        Input_Event e;
+        const int kind = Wait_Input(&e, -1);
+        if (kind == ZEB_MSG_SYSTEM) over = false;
+        if (kind == ZEB_MSG_KEY) Drop_Key();
+        if (kind == ZEB_MSG_SYSTEM || kind == ZEB_MSG_LEFT_UP) break;
+        if (kind == ZEB_MSG_MOVE && Inside(r, e.x, e.y) != over) {
+            over = !over;
+            Draw_Button(r, b.face, over, true);
+        }
+    }
+    over = over && Inside(r, M_XPOS, M_YPOS);
+    Draw_Button(r, b.face, false, true);
+    return over;
+}
+
+
+// Drags the sheet by its title bar until the button is released.
+void Drag(Sheet& s)
+{
+    int x = M_XPOS, y = M_YPOS;
+    for (;;) {
+        Input_Event e;
+        const int kind = Wait_Input(&e, -1);
+        if (kind == ZEB_MSG_KEY) Drop_Key();
+        if (kind == ZEB_MSG_MOVE || kind == ZEB_MSG_LEFT_UP) {
+            Move_Sheet(s, M_XPOS - x, M_YPOS - y);
+            x = M_XPOS, y = M_YPOS;
+        }
+        if (kind == ZEB_MSG_SYSTEM || kind == ZEB_MSG_LEFT_UP) return;
+    }
+}
+
+void Scroll_By(Sheet& s, const Element& slider, int amount)
+{
+    const Element& area = s.elems[static_cast<std::size_t>(slider.parent)];
+    if (slider.kind == Elem_Kind::VSlider) Scroll_Area_To(s, slider.parent, area.sx, area.sy + amount);
+    else Scroll_Area_To(s, slider.parent, area.sx + amount, area.sy);
+}
+
+int Step_Of(const Slider_Parts& p, const Element& slider) { return std::max(1, static_cast<int>(slider.speed * p.view)); }
+
+// A press on a slider: an arrow steps, the track pages, the thumb follows the pointer.
+void Press_Slider(Sheet& s, int index)
+{
+    const Element& slider = s.elems[static_cast<std::size_t>(index)];
+    const Slider_Parts p = Slider_Layout(s, slider);
+    const bool vertical = slider.kind == Elem_Kind::VSlider;
+    const int at = vertical ? M_YPOS : M_XPOS;
+    if (Inside(p.back, M_XPOS, M_YPOS)) Scroll_By(s, slider, -Step_Of(p, slider));
+    else if (Inside(p.forward, M_XPOS, M_YPOS)) Scroll_By(s, slider, Step_Of(p, slider));
+    else if (at < (vertical ? p.thumb.y1 : p.thumb.x1)) Scroll_By(s, slider, -p.view);
+    else if (at > (vertical ? p.thumb.y2 : p.thumb.x2)) Scroll_By(s, slider, p.view);
+    else {
+        const int room = vertical ? (p.track.y2 - p.track.y1) - (p.thumb.y2 - p.thumb.y1) : (p.track.x2 - p.track.x1) - (p.thumb.x2 - p.thumb.x1);
+        const int start = p.pos;
+        for (;;) {
+            Input_Event e;
+            const int kind = Wait_Input(&e, -1);
+            if (kind == ZEB_MSG_KEY) Drop_Key();
+            if ((kind == ZEB_MSG_MOVE || kind == ZEB_MSG_LEFT_UP) && room > 0) {
+                const int moved = (vertical ? M_YPOS : M_XPOS) - at;
+                const Element& area = s.elems[static_cast<std::size_t>(slider.parent)];
+                const int pos = start + moved * (p.extent - p.view) / room;
+                Scroll_Area_To(s, slider.parent, vertical ? area.sx : pos, vertical ? pos : area.sy);
+            }
+            if (kind == ZEB_MSG_SYSTEM || kind == ZEB_MSG_LEFT_UP) return;
+        }
+    }
+}
+
+int Float_Number(const Sheet& s, int index)
+{
+    int n = 0;
+    for (int i = 0; i < index; ++i)
+        if (s.elems[static_cast<std::size_t>(i)].kind == Elem_Kind::Float) ++n;
+    return n;
+}
+
+// A press on a float field: its step arrows or its editor. True when the edit ends (auto mode).
+bool Press_Float(Sheet& s, int index, int* result)
+{
+    Element& f = s.elems[static_cast<std::size_t>(index)];
+    const Pixel_Rect r = Screen_Rect(s, f);
+    if (M_XPOS > r.x2) {  // the step arrows
+        const double v = *f.value + (M_YPOS <= (r.y1 + r.y2) / 2 ? f.step : -f.step);
+        *f.value = std::clamp(v, f.min, f.max);
+    } else {
+        Edit_Float_In(r.x1, r.y1, f.width, f.format.c_str(), f.value);
+    }
+    Draw_Element(s, index);
+    *result = PS_FLOAT_ACTION + Float_Number(s, index);
+    return s.float_auto;
+}
+
+// The float field (with its step arrows) under the point, -1 none.
+int Hit_Float(const Sheet& s, int x, int y)
+{
+    for (std::size_t i = 0; i < s.elems.size(); ++i) {
+        const Element& e = s.elems[i];
+        if (e.kind != Elem_Kind::Float || !Usable(e) || e.value == nullptr) continue;
+        Pixel_Rect r = Screen_Rect(s, e);
+        if (e.stepped) r.x2 += 10;
+        if (Inside(r, x, y)) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+bool Press(Sheet& s, int* result)
+{
+    const int x = M_XPOS, y = M_YPOS;
+    if (s.b && Inside(Title_Bar(s), x, y)) {
+        Drag(s);
+        return false;
+    }
+    int i = Hit(s, Elem_Kind::Member, x, y);
+    if (i >= 0) {
+        const Element& m = s.elems[static_cast<std::size_t>(i)];
+        s.elems[static_cast<std::size_t>(m.parent)].code = i;
+        Draw_Element(s, m.parent);
+        *result = m.code;
+        return true;
+    }
+    if ((i = Hit(s, Elem_Kind::Button, x, y)) >= 0) {
+        if (!Track_Button(s, s.elems[static_cast<std::size_t>(i)])) return false;
+        *result = s.elems[static_cast<std::size_t>(i)].code;
+        return true;
+    }
+    if ((i = Hit(s, Elem_Kind::Help, x, y)) >= 0) {
+        const bool released = Track_Button(s, s.elems[static_cast<std::size_t>(i)]);
+        Draw_Element(s, i);  // the "?" again over the released button
+        if (released && !s.elems[static_cast<std::size_t>(i)].text.empty()) Helpview(s.elems[static_cast<std::size_t>(i)].text.c_str());
+        return false;
+    }
+    if ((i = Hit(s, Elem_Kind::VSlider, x, y)) >= 0 || (i = Hit(s, Elem_Kind::HSlider, x, y)) >= 0) {
+        Press_Slider(s, i);
+        return false;
+    }
+    if ((i = Hit_Float(s, x, y)) >= 0) return Press_Float(s, i, result);
+    if ((i = Hit(s, Elem_Kind::Escape, x, y)) >= 0) {
+        *result = s.elems[static_cast<std::size_t>(i)].code;  // M_LEFT stays 1 for the caller
+        return true;
+    }
+    if (s.click_outside != 0 && !Inside(Screen_Rect(s), x, y)) {
+        *result = s.click_outside;
+        return true;
+    }
+    return false;
+}
+
+bool Key(Sheet& s, int key, int* result)
+{
+    const int area = Move_Escape_At(s, M_XPOS, M_YPOS);
+    if (area >= 0) {  // the key stays queued for the caller's hitkey and getkey
+        *result = s.elems[static_cast<std::size_t>(area)].code;
+        return true;
+    }
+    Drop_Key();
+    const Face_Raster_Record* face = key == ZEB_KEY_ESC ? SYMBOLIC_BREAK_RASTER : key == ZEB_KEY_ENTER ? SYMBOLIC_OK_RASTER : nullptr;
+    if (face) {
+        const int b = Button_With(s, face);
+        if (b < 0 && key == ZEB_KEY_ESC && s.click_outside != 0) {  // a popup: Esc leaves it as a click outside
+            *result = s.click_outside;
+            return true;
+        }
+        if (b < 0) return false;
+        *result = s.elems[static_cast<std::size_t>(b)].code;
+        return true;
+    }
+    if (key == ZEB_KEY_F1)
+        for (const Element& e : s.elems)
+            if (e.kind == Elem_Kind::Help && Usable(e) && !e.text.empty()) {
+                Helpview(e.text.c_str());
+                break;
+            }
+    return false;
+}
+
+// The wheel notches in M_SCROLL scroll the area under the pointer that has a slider, by the
+// slider's step a notch (negative: towards the start); the notches are then used up.
+void Wheel(Sheet& s)
+{
+    if (M_SCROLL == 0 || !Get_MouseWheel_Activity()) return;
+    for (std::size_t i = 0; i < s.elems.size(); ++i) {
+        const Element& slider = s.elems[i];
+        if ((slider.kind != Elem_Kind::VSlider && slider.kind != Elem_Kind::HSlider) || !Usable(slider)) continue;
+        const Element& area = s.elems[static_cast<std::size_t>(slider.parent)];
+        if (!Usable(area) || !Inside(Screen_Rect(s, area), M_XPOS, M_YPOS)) continue;
+        Scroll_By(s, slider, M_SCROLL * Step_Of(Slider_Layout(s, slider), slider));
+        M_SCROLL = 0;
+        return;
+    }
+}
+
+} // namespace
+
+int Edit_Prop_Sheet(void)
+{
+    Sheet* s = Top_Sheet();
+    if (s == nullptr) return 0;
+    if (!s->active) Activate_Prop_Sheet();
+    Wheel(*s);  // a notch a hover loop took before this edit
+    for (;;) {
+        Input_Event e;
+        const int kind = Wait_Input(&e, -1);
+        int result = 0;
+        if (kind == ZEB_MSG_SYSTEM) {
+            if (Close(*s, &result)) return Ended(result);
+        } else if (kind == ZEB_MSG_KEY) {
+            if (Key(*s, e.key, &result)) return Ended(result);
+        } else if (kind == ZEB_MSG_LEFT_DOWN) {
+            if (Press(*s, &result)) return Ended(result);
+        } else if (kind == ZEB_MSG_RIGHT_DOWN) {
+            const int i = Hit(*s, Elem_Kind::Escape, M_XPOS, M_YPOS);  // M_RIGHT stays 1 for the caller
+            if (i >= 0) return Ended(s->elems[static_cast<std::size_t>(i)].code);
+        } else if (kind == ZEB_MSG_MOVE) {
+            const int i = Move_Escape_At(*s, M_XPOS, M_YPOS);
+            if (i >= 0) return Ended(s->elems[static_cast<std::size_t>(i)].code);
+        } else if (kind == ZEB_MSG_WHEEL) {
+            Wheel(*s);
+        }
+    }
+}

@@ -1,0 +1,92 @@
+// The sheet stack inside the GUI library: sheets, their elements and the drawing and hit tests
+// that definition, drawing and the edit loop share. Not for the program's code.
+#pragma once
+
+#include "gui/prop_sheet.h"
+#include "render/canvas.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+enum class Elem_Kind { Register, Member, Button, Help, Escape, Scroll, VSlider, HSlider, Float,
+                       Decor_Area, Decor_Text, Decor_Line };
+
+struct Element {
+    Elem_Kind kind = Elem_Kind::Escape;
+    Pixel_Rect r{0, 0, -1, -1};           // as defined; on the screen shifted by the sheet's displacement
+    int code = 0;            // member id, button result, escape code
+    int activity = 1;        // 1 active, -1 inactive, 0 off
+    bool move_events = false;
+    int parent = -1;         // register of a member, area of a slider (index)
+    const Face_Raster_Record* face = nullptr;
+    std::string text;        // help topic
+    int tab_height = 0;      // register
+    Scroll_Draw_Fn draw = nullptr;
+    void* data = nullptr;
+    int extent_w = 0, extent_h = 0, sx = 0, sy = 0;
+    double speed = 0.1;
+    double* value = nullptr; // float field
+    std::string format;
+    int width = 0;
+    bool stepped = false;
+    double min = 0.0, step = 1.0, max = 0.0;
+};
+
+struct Sheet {
+    Pixel_Rect r;
+    std::string title;
+    int depth = 0;             // on the stack, for the handles
+    int a = 0, b = 0, capacity = 0, d = 0;
+    bool frameless = false;
+    std::vector<Element> elems;
+    int selected_member = -1;  // index per register is kept in the register's code
+    int* disp_x = nullptr;
+    int* disp_y = nullptr;
+    int dx = 0, dy = 0;
+    int close_result = 0;      // 0: none set
+    int click_outside = 0;     // 0: none set
+    bool float_auto = false;
+    bool active = false;
+    Pixel_Block underlay;
+};
+
+// Handles: ((depth << 12) | index) + 1.
+int Element_Handle(int depth, int index);
+// A deque: a sheet stays where it is while others are pushed above it (help from a dialog).
+std::deque<Sheet>& Sheet_Stack(void);
+Sheet* Top_Sheet(void);
+// The element of a handle, nullptr for none; its sheet in *sheet when asked.
+Element* Element_Of(int handle, Sheet** sheet = nullptr);
+// An element's rectangle where it stands on the screen now.
+Pixel_Rect Screen_Rect(const Sheet& s, const Element& e);
+Pixel_Rect Screen_Rect(const Sheet& s);
+bool Inside(const Pixel_Rect& r, int x, int y);
+
+// Moves a sheet with its own pixels by (dx, dy): the screen below comes back, the displacement
+// ints follow.
+void Move_Sheet(Sheet& s, int dx, int dy);
+
+// Drawing.
+void Draw_Sheet(Sheet& s);
+void Draw_Element(Sheet& s, int index);
+void Draw_Button(const Pixel_Rect& r, const Face_Raster_Record* face, bool pressed, bool active);
+void Draw_Raised(const Pixel_Rect& r, bool pressed);
+// A decoration at its rectangle on the screen: a frame (style 4 sunken, else raised), a text in
+// UTF-8 at (x1, baseline y1) in font width, a line (style 4 etched, else black).
+void Draw_Decoration(const Element& e);
+void Draw_Sunken(const Pixel_Rect& r);
+// The title bar of a sheet, or none.
+Pixel_Rect Title_Bar(const Sheet& s);
+// Slider parts: the two arrows, the track between and the thumb on it.
+struct Slider_Parts {
+    Pixel_Rect back, forward, track, thumb;
+    int view = 0, extent = 0, pos = 0;
+};
+Slider_Parts Slider_Layout(const Sheet& s, const Element& slider);
+// Scroll position of an area set and clamped to its extent; its callback draws it again.
+void Scroll_Area_To(Sheet& s, int area, int sx, int sy);
+// The text of a float field as the format shows it.
+std::string Float_Text(const Element& e);
+// The editor of numbers in a box from (x, y), chars wide; the result as Short_Edit_Float.
+int Edit_Float_In(int x, int y, int chars, const char* format, double* value);

@@ -1,0 +1,776 @@
+// Property sheets under a script: member ids, buttons, keys, close paths, dragging, escape areas,
+// scrolling, float fields, the field editors, boxes, menus, the file dialog and the help viewer.
+#include "gui/help_view.h"
+#include "gui/pictures.h"
+#include "gui/prop_sheet.h"
+#include "gui/px.h"
+#include "gui/zeb.h"
+#include "support/golden.h"
+#include "render/palette.h"
+#include "script_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// A 640 × 480 screen, no sheets, no close function, the sheets' script.
+class Sheet_Session : public Scripted {
+protected:
+    void Start(const std::string& script)
+    {
+        Init_RFont();
+        Reset_Screen(640, 480);
+        Reset_Prop_Sheets();
+        ZEBSetCloseFct(nullptr);
+        Use(script);
+    }
+    void TearDown() override
+    {
+        Reset_Prop_Sheets();
+        ZEBSetCloseFct(nullptr);
+        Scripted::TearDown();
+    }
+    std::string Log() const { return Read_All(log_); }
+};
+
+// The main sheet of the program: frameless, full screen, a register of four members 70 px wide
+// and 71 apart (ids 10004, 10001, 10002, 10005), as the start-up builds it.
+std::vector<int> Main_Sheet(void)
+{
+    Set_NoFrameFlag_to_Next_PropSheet();
+    Define_Prop_Sheet(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, 0, 0, "", 120, 1);
+    const int reg = Add_Register_to_PS(4, 6, NPIXEL_X - 6, NPIXEL_Y - 6, 50);
+    std::vector<int> members;
+    const int ids[4] = {10004, 10001, 10002, 10005};
+    for (int i = 0; i < 4; ++i) members.push_back(Add_Member_to_Register(reg, 4 + 71 * i, 74 + 71 * i, 1, ids[i]));
+    return members;
+}
+
+// The print-control dialog's frame: cancel (9) at (114, 260), help in the middle, OK (8) at
+// (299, 260); buttons are 32 × 21. The cancel button's handle.
+int Print_Control_Dialog(void)
+{
+    Define_Prop_Sheet(100, 100, 339, 299, 1, 1, "Ausdrucksteuerung", 10, 1);
+    const int cancel = Add_Single_Button_to_PS(114, 260, 1, 9, 0, SYMBOLIC_BREAK_RASTER, 0);
+    Add_Help_to_PS(209, 260, "ec301_ausdruck");
+    Add_Single_Button_to_PS(299, 260, 1, 8, 0, SYMBOLIC_OK_RASTER, 0);
+    return cancel;
+}
+
+int Close_Calls = 0;
+int Refuse_Close_Fct(void) { ++Close_Calls; return 0; }
+int Leave_Close_Fct(void) { ++Close_Calls; return 0x8000; }
+
+struct Area_Draws {
+    int calls = 0, sx = -1, sy = -1, x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+void Record_Area(int, int sx, int sy, int x1, int y1, int x2, int y2, void* data)
+{
+    Area_Draws& d = *static_cast<Area_Draws*>(data);
+    ++d.calls;
+    d.sx = sx, d.sy = sy, d.x1 = x1, d.y1 = y1, d.x2 = x2, d.y2 = y2;
+}
+
+} // namespace
+
+// A click on a tab returns its id and selects it; the tab row is 50 px high from y = 6.
+TEST_F(Sheet_Session, RegisterMembersReturnTheirIds)
+{
+    struct Case { int x, y, id; };
+    const Case cases[] = {{10, 20, 10004}, {110, 30, 10001}, {146, 55, 10002}, {287, 7, 10005}};
+    std::string script;
+    for (const Case& c : cases) script += "click " + std::to_string(c.x) + " " + std::to_string(c.y) + "\n";
+    Start(script);
+    const std::vector<int> members = Main_Sheet();
+    Activate_Prop_Sheet();
+    for (const Case& c : cases) EXPECT_EQ(Edit_Prop_Sheet(), c.id) << c.x;
+    EXPECT_NE(Log().find("> click 110 30\nsheet -> 10001\n"), std::string::npos) << Log();
+    // The selected tab (the last, 217 … 287) opens into the page: the page's top line at y = 56
+    // is open inside it and closed under the others.
+    EXPECT_EQ(Screen_Canvas().pixel(250, 56), Screen_Canvas().pixel(250, 55));
+    EXPECT_EQ(Screen_Canvas().pixel(40, 56), Palette_RGB(-6));
+    EXPECT_EQ(Screen_Canvas().pixel(217, 30), Palette_RGB(-6));
+}
+
+// A button answers only when released over it; pressed and moved off, it gives nothing.
+TEST_F(Sheet_Session, ButtonsReleasedInsideAndOutside)
+{
+    Start("press 120 265\nmove 200 200\nrelease 200 200\npress 300 270\nrelease 330 280\n"
+          "press 114 260\nrelease 145 280\n");
+    Print_Control_Dialog();
+    Activate_Prop_Sheet();
+    EXPECT_EQ(Edit_Prop_Sheet(), 8);  // the first press came to nothing
+    EXPECT_EQ(Edit_Prop_Sheet(), 9);  // corners of the 32 × 21 button are inside
+    const std::string log = Log();
+    EXPECT_EQ(log.find("sheet -> 9\n"), log.rfind("sheet -> "));
+}
+
+// Esc gives the cancel button, Enter the OK button, F1 the help topic and the edit goes on.
+TEST_F(Sheet_Session, EscEnterAndF1)
+{
+    Start("key Esc\nkey Enter\nkey F1\nkey Esc\nkey Enter\n");
+    Init_Helpview(TEST_DATA_DIR "/help", "ZADA_168.HLP");
+    Print_Control_Dialog();
+    Activate_Prop_Sheet();
+    EXPECT_EQ(Edit_Prop_Sheet(), 9);
+    EXPECT_EQ(Edit_Prop_Sheet(), 8);
+    EXPECT_EQ(Edit_Prop_Sheet(), 8);  // F1 showed the help, Esc closed it, then Enter
+    EXPECT_NE(Log().find("> key F1\nhelp ec301_ausdruck\n> key Esc\nsheet -> 3\n> key Enter\nsheet -> 8\n"),
+              std::string::npos) << Log();
+}
+
+// The window's close button: a sheet with a close result gives it; the main sheet asks the close
+// function, which may refuse (0) — the edit goes on.
+TEST_F(Sheet_Session, ClosePaths)
+{
+    Start("close\nclose\nclick 110 30\n");
+    Print_Control_Dialog();
+    Set_Windows_Break_Button();
+    Activate_Prop_Sheet();
+    EXPECT_EQ(Edit_Prop_Sheet(), 2);
+    Undefine_Prop_Sheet();
+    Close_Calls = 0;
+    ZEBSetCloseFct(Refuse_Close_Fct);
+    Main_Sheet();
+    Activate_Prop_Sheet();
+    EXPECT_EQ(Edit_Prop_Sheet(), 10001);
+    EXPECT_EQ(Close_Calls, 1);
+    EXPECT_NE(Log().find("> close\nclose -> refused\n> click 110 30\n"), std::string::npos) << Log();
+}
+
+// A close the close function accepts (0x8000) ends the process with status 0.
+TEST_F(Sheet_Session, CloseAcceptedEndsTheProcess)
+{
+    EXPECT_EXIT(
+        {
+            Start("close\n");
+            ZEBSetCloseFct(Leave_Close_Fct);
+            Main_Sheet();
+            Activate_Prop_Sheet();
+            Edit_Prop_Sheet();
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+// A dialog without a close result and without a cancel button hands the close to the close
+// function too.
+TEST_F(Sheet_Session, CloseOfADialogWithoutCancelAsksTheCloseFunction)
+{
+    Start("close\nclick 150 150\n");
+    Close_Calls = 0;
+    ZEBSetCloseFct(Refuse_Close_Fct);
+    Main_Sheet();
+    Activate_Prop_Sheet();
+    Define_Prop_Sheet(100, 100, 339, 299, 1, 1, "Warnung", 2, 1);
+    Add_Escape_Area_to_PS(110, 130, 330, 250, 1, 1);
+    Activate_Prop_Sheet();
+    EXPECT_EQ(Edit_Prop_Sheet(), 1);
+    EXPECT_EQ(Close_Calls, 1);
+}
+
+// Dragged by its title bar by (30, 40), the sheet moves with its pixels, the screen below comes
+// back, the displacement ints follow and the buttons answer where they now stand.
+TEST_F(Sheet_Session, DisplacementAfterADrag)
+{
+    Start("drag 150 110 180 150\nclick 144 300\n");
+    pxFgc(Nearest_RGB_Color(0, 0, 255));
+    pxRect(0, 0, 639, 479);
+    Print_Control_Dialog();
+    int dx = -1, dy = -1;
+    Prop_Sheet_Displacement(&dx, &dy);
+    EXPECT_EQ(dx, 0);
+    EXPECT_EQ(dy, 0);
+    Activate_Prop_Sheet();
+    pxFgc(Nearest_RGB_Color(255, 0, 0));
+    pxRect(200, 200, 201, 201);  // the program's own drawing on the sheet
+    EXPECT_EQ(Edit_Prop_Sheet(), 9);  // the cancel button, now at (144 … 175, 300 … 320)
+    EXPECT_EQ(dx, 30);
+    EXPECT_EQ(dy, 40);
+    int ix = 0, iy = 0;
+    Inquire_Prop_Sheet_Displacement(&ix, &iy);
+    EXPECT_EQ(ix, 30);
+    EXPECT_EQ(iy, 40);
+    const Canvas& c = Screen_Canvas();
+    EXPECT_EQ(c.pixel(100, 100), 0x0000FFu);  // below the old place: the blue screen again
+    EXPECT_EQ(c.pixel(120, 265), 0x0000FFu);
+    EXPECT_EQ(c.pixel(230, 240), 0xFF0000u);  // the red dot moved with the sheet
+    EXPECT_EQ(c.pixel(200, 200), Palette_RGB(-15));
+    EXPECT_EQ(c.pixel(135, 145), Palette_RGB(PS_TITLE_COLOUR));  // the title bar at its new place
+    Undefine_Prop_Sheet();
+    EXPECT_EQ(c.pixel(230, 240), 0x0000FFu);
+    EXPECT_EQ(c.pixel(135, 145), 0x0000FFu);
+}
+
+// Escape areas: a click returns the code with M_LEFT still 1 (the first added wins where they
+// overlap); a move returns it only over a move-reporting area; a key there returns the code and
+// stays queued. An inactive or switched-off area answers nothing.
+TEST_F(Sheet_Session, EscapeAreasClicksMovesAndKeys)
+{
+    Start("move 50 50\nmove 250 50\nclick 60 60\nclick 150 60\nkey Ctrl+V\nclick 400 60\nclick 500 60\nclick 480 300\n");
+    Set_NoFrameFlag_to_Next_PropSheet();
+    Define_Prop_Sheet(0, 0, 639, 479, 0, 0, "", 10, 1);
+    Add_Escape_Area_to_PS(10, 10, 200, 100, 1, 100);
+    Add_Escape_Area_to_PS(100, 10, 300, 100, 1, 4);
+    Set_Escape_Area_to_MouseMoveEvent();
+    const int inactive = Add_Escape_Area_to_PS(380, 10, 420, 100, 1, 7);
+    const int off = Add_Escape_Area_to_PS(480, 10, 520, 100, 1, 8);
+    Add_Escape_Area_to_PS(0, 200, 639, 479, 1, 1);
+    Change_Activity_PS(inactive, -1);
+    Change_Activity_PS(off, 0);
+    Activate_Prop_Sheet();
+    EXPECT_EQ(Edit_Prop_Sheet(), 4);     // the move at (250, 50); the one at (50, 50) reports nothing
+    EXPECT_EQ(M_LEFT, 0);
+    EXPECT_EQ(Edit_Prop_Sheet(), 100);   // click at (60, 60)
+    EXPECT_EQ(M_LEFT, 1);
+    while (M_LEFT) Get_Mouse_Event();
+    EXPECT_EQ(Edit_Prop_Sheet(), 100);   // (150, 60) lies in both: the first added wins
+    while (M_LEFT) Get_Mouse_Event();
+    EXPECT_EQ(Edit_Prop_Sheet(), 4);     // Ctrl+V with the pointer still in the move area
+    EXPECT_EQ(hitkey(), 22);
+    EXPECT_EQ(getkey(), 22);
+    EXPECT_EQ(Edit_Prop_Sheet(), 1);     // the clicks at 400 and 500 came to nothing; the move did
+}
+
+// Scrolling: the wheel steps by 10 % of the view a notch, an arrow by the same, the track by a
+// view; every position is clamped to 0 … extent − view; the area's callback draws each position.
+TEST_F(Sheet_Session, WheelAndSliderClamping)
+{
+    // Area (50, 50)-(149, 149): a view of 100, extent 400; the slider strip is x 150 … 166 with
+    // arrows y 50 … 66 and 133 … 149 and the track between.
+    Start("wheel 100 100 3\nclick 158 140\nclick 158 140\nwheel 100 100 -50\nclick 158 145\nwheel 300 300 5\n"
+          "click 158 120\nclick 10 10\nclick 10 10\n");
+    Area_Draws draws;
+    Set_MouseWheel_Activity(1);  // as the program does in every run
+    Define_Prop_Sheet(0, 0, 639, 479, 0, 0, "", 10, 1);
+    const int area = Add_Scrollable_Area_to_PS(50, 50, 149, 149, 1, 0, 10, 10, Record_Area, &draws, 1);
+    const int slider = Add_VSlider_to_Scrollable_Area(area, 5, 10, -1, 0);
+    Set_VSlider_Speed(slider, 0.1, 0.0);
+    Resize_Origin_of_Scrollable_Area_PS(area, 100, 400);
+    Add_Escape_Area_to_PS(0, 0, 20, 20, 1, 55);
+    Activate_Prop_Sheet();
+    EXPECT_EQ(draws.calls, 1);
+    EXPECT_EQ(draws.sy, 0);
+    EXPECT_EQ(draws.x1, 50);
+    EXPECT_EQ(draws.y2, 149);
+    Set_Scrollable_Area_PS(area, 0, 1000);
+    int sx = -1, sy = -1;
+    Inquire_Scrollable_Area_PS(area, &sx, &sy);
+    EXPECT_EQ(sx, 0);
+    EXPECT_EQ(sy, 300);
+    Set_Scrollable_Area_PS(area, 0, 0);
+    EXPECT_EQ(Edit_Prop_Sheet(), 55);
+    // wheel +3 → 30; arrow twice → 50; wheel −50 → 0; forward arrow → 10; wheel outside the area
+    // → nothing; the track below the thumb pages → 110.
+    Inquire_Scrollable_Area_PS(area, &sx, &sy);
+    EXPECT_EQ(sy, 110);
+    EXPECT_EQ(draws.sy, 110);
+    EXPECT_EQ(M_SCROLL, 5);  // notches no area took stay for the program
+    const std::string log = Log();
+    EXPECT_NE(log.find("> wheel 300 300 5\n> click 158 120\n"), std::string::npos) << log;
+    // Notches left over (a hover loop of the program took the wheel message) scroll the area
+    // under the pointer when the next edit starts.
+    msStCu(100, 100);
+    EXPECT_EQ(Edit_Prop_Sheet(), 55);
+    Inquire_Scrollable_Area_PS(area, &sx, &sy);
+    EXPECT_EQ(sy, 160);
+    EXPECT_EQ(M_SCROLL, 0);
+    Set_MouseWheel_Activity(0);
+}
+
+// The field editors: the text is marked at first (typing replaces it); each ending key gives its
+// result and LAST_SHEET_EDIT_KEY; Esc and a text that is no number keep the old value.
+TEST_F(Sheet_Session, ShortEditFloatResultsAndKeys)
+{
+    struct Case { const char* keys; double value; int result, last; };
+    const Case cases[] = {
+        {"type \"12,5\"\nkey Enter\n", 12.5, 1, 13},  {"type \"3.25\"\nkey Tab\n", 3.25, 1, 9},
+        {"type \"7\"\nkey Up\n", 7.0, 0, 328},         {"type \"-2\"\nkey Down\n", -2.0, 0, 336},
+        {"type \"99\"\nkey Esc\n", 4.0, 0, 27},        {"type \"1,2,3\"\nkey Enter\n", 4.0, 1, 13},
+        {"key End\ntype \"5\"\nkey Enter\n", 45.0, 1, 13}, {"key BS\ntype \"x8\"\nkey Enter\n", 8.0, 1, 13},
+        {"key Home\nkey Del\ntype \"1\"\nkey Enter\n", 1.0, 1, 13},
+    };
+    for (const Case& c : cases) {
+        Start(c.keys);
+        double v = 4.0;
+        EXPECT_EQ(Short_Edit_Float(100, 100, "%.0f", &v), c.result) << c.keys;
+        EXPECT_DOUBLE_EQ(v, c.value) << c.keys;
+        EXPECT_EQ(LAST_SHEET_EDIT_KEY, c.last) << c.keys;
+    }
+}
+
+// A click outside the field keeps what was typed, returns 0, and the click is then the sheet's.
+TEST_F(Sheet_Session, ShortEditClickOutsideStaysPending)
+{
+    Start("type \"2,5\"\nclick 300 300\n");
+    double v = 1.0;
+    EXPECT_EQ(Short_Edit_Float(100, 100, "%.2f", &v), 0);
+    EXPECT_DOUBLE_EQ(v, 2.5);
+    EXPECT_EQ(LAST_SHEET_EDIT_KEY, 0);
+    ZEB_Message m;
+    InitZEBMessage(&m);
+    EXPECT_EQ(GetZEBMessage(ZEB_MSG_LEFT_DOWN, &m), ZEB_MSG_LEFT_DOWN);
+    EXPECT_EQ(m.x, 300);
+    EXPECT_EQ(M_LEFT, 1);
+}
+
+// Text fields hold at most the visible length, or the scroll-mode length set just before.
+TEST_F(Sheet_Session, ShortEditTextLengthsAndEditing)
+{
+    Start("type \"Kopfplatte\"\nkey Enter\n"
+          "type \"Kopfplatte IPE\"\nkey Enter\n"
+          "key Home\ntype \"t\"\nkey Right\nkey BS\nkey Esc\n"
+          "key Home\ntype \"S\"\nkey Tab\n");
+    char buffer[32] = "alt";
+    EXPECT_EQ(Short_Edit_Text(10, 10, buffer, 5, 0), 1);
+    EXPECT_STREQ(buffer, "Kopfp");
+    Set_Short_Edit_Text_Scrollmode(20);
+    EXPECT_EQ(Short_Edit_Text(10, 10, buffer, 5, 0), 1);
+    EXPECT_STREQ(buffer, "Kopfplatte IPE");
+    EXPECT_EQ(Short_Edit_Text(10, 10, buffer, 5, 0), 0);  // Esc: the buffer untouched
+    EXPECT_STREQ(buffer, "Kopfplatte IPE");
+    EXPECT_EQ(LAST_SHEET_EDIT_KEY, 27);
+    EXPECT_EQ(Short_Edit_Text(10, 10, buffer, 5, 0), 1);  // cut to 5 and full: the S does not fit
+    EXPECT_STREQ(buffer, "Kopfp");
+    EXPECT_EQ(LAST_SHEET_EDIT_KEY, 9);
+}
+
+// A float field in auto mode: the step arrows change the value within its limits and end the
+// edit with the field's action; its editor likewise.
+TEST_F(Sheet_Session, FloatFieldsAndAutoMode)
+{
+    // The field at (20, baseline 50), 2 characters: box x 20 … 44, y 37 … 55; arrows x 45 … 54.
+    Start("click 50 40\nclick 50 52\nclick 50 52\nclick 30 45\ntype \"120\"\nkey Enter\nclick 50 40\nkey Esc\n");
+    double counts[2] = {98.0, 0.0};
+    Define_Prop_Sheet(0, 0, 300, 200, 1, 1, "Bew.fläche Stabstahl", 29, 1);
+    const int f = Add_Float_to_PS(20, 50, 2, "%2.0f", 1, 10, &counts[0]);
+    Add_SingleStep_to_Float(f, 0.0, 1.0, 99.0);
+    Add_Float_to_PS(20, 80, 2, "%2.0f", 1, 10, &counts[1]);
+    Add_Single_Button_to_PS(12, 170, 1, 1, 0, SYMBOLIC_BREAK_RASTER, 0);
+    Set_Prop_Sheet_Edit_Float_Auto_Mode();
+    Activate_Prop_Sheet();
+    EXPECT_EQ(Edit_Prop_Sheet(), PS_FLOAT_ACTION);
+    EXPECT_DOUBLE_EQ(counts[0], 99.0);
+    EXPECT_EQ(Edit_Prop_Sheet(), PS_FLOAT_ACTION);
+    EXPECT_DOUBLE_EQ(counts[0], 98.0);
+    EXPECT_EQ(Edit_Prop_Sheet(), PS_FLOAT_ACTION);
+    EXPECT_DOUBLE_EQ(counts[0], 97.0);
+    EXPECT_EQ(Edit_Prop_Sheet(), PS_FLOAT_ACTION);  // typed 120
+    EXPECT_DOUBLE_EQ(counts[0], 120.0);
+    EXPECT_EQ(Edit_Prop_Sheet(), PS_FLOAT_ACTION);  // the up arrow clamps to the maximum
+    EXPECT_DOUBLE_EQ(counts[0], 99.0);
+    EXPECT_EQ(Edit_Prop_Sheet(), 1);
+}
+
+// Boxes on the screen: answered by the script, by a click on their buttons, by Enter.
+TEST_F(Sheet_Session, BoxesAnsweredByScriptAndByClick)
+{
+    // One short line: a 240 × 100 box at (200, 190); its buttons on y 257 … 277: Ja (OK face)
+    // x 269 … 300, Nein x 337 … 368; a message's OK x 303 … 334.
+    Start("answer yes\nclick 350 265\nclick 280 265\nkey Enter\nclick 310 260\n");
+    testing::internal::CaptureStderr();
+    Init_Message();
+    Set_Message_Title("Frage");
+    Fill_Message("Speichern?");
+    EXPECT_EQ(Answer_is_Yes(0), 1);
+    EXPECT_EQ(Answer_is_Yes(1), 0);
+    EXPECT_EQ(Answer_is_Yes(0), 1);
+    EXPECT_EQ(Answer_is_Yes(0), 1);
+    Draw_Message();
+    testing::internal::GetCapturedStderr();
+    const std::string log = Log();
+    EXPECT_NE(log.find("> click 350 265\nsheet -> 2\nbox Frage Frage -> Nein\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("> click 310 260\nsheet -> 1\n"), std::string::npos) << log;
+    EXPECT_EQ(Screen_Canvas().pixel(300, 240), 0xFFFFFFu);  // each box put the screen back
+}
+
+// A box that stays up while the program goes on, and is taken down again.
+TEST_F(Sheet_Session, ShownBoxStaysUntilQuit)
+{
+    Start("");
+    testing::internal::CaptureStderr();
+    Init_Message();
+    Set_Message_Title("Übertragung");
+    Fill_Message("Profile werden übertragen");
+    Show_Message();
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Screen_Canvas().pixel(205, 195), Palette_RGB(PS_TITLE_COLOUR));  // its title bar
+    Quit_Message();
+    EXPECT_EQ(Screen_Canvas().pixel(205, 195), 0xFFFFFFu);
+}
+
+namespace {
+int Ascending = 0, Descending = 0, Filled = 0;
+void Sort_Up(void) { ++Ascending; }
+void Sort_Down(void) { ++Descending; }
+void Fill_Column(void) { ++Filled; }
+} // namespace
+
+// The column menu: an entry with a sub-menu, a disabled entry; chosen by the script and by
+// clicks (rows of 18 px from the pointer's y + 2).
+TEST_F(Sheet_Session, MenusByScriptAndByClick)
+{
+    Start("answer menu 1\nanswer menu 2\nanswer menu 2\nmove 100 100\nclick 120 131\nmove 100 100\n"
+          "click 120 110\nclick 250 112\nmove 100 100\nclick 500 400\nmove 400 400\nkey Esc\n");
+    Menue_Entry sub_entries[2] = {{"aufsteigend", "UP", 1, Sort_Up, nullptr}, {"absteigend", "DOWN", 1, Sort_Down, nullptr}};
+    Menue_Record sub{11, 2, sub_entries};
+    Menue_Entry entries[2] = {{"Spalte sortieren", "SORT", 1, nullptr, &sub}, {"Spalte belegen", "FILL", 0, Fill_Column, nullptr}};
+    Menue_Record menu{16, 2, entries};
+    Ascending = Descending = Filled = 0;
+    EXPECT_EQ(Menue_Manager(&menu), 102);
+    EXPECT_EQ(Descending, 1);
+    EXPECT_EQ(Menue_Manager(&menu), 0);  // disabled
+    EXPECT_EQ(Filled, 0);
+    msStCu(100, 100);
+    entries[1].enabled = 1;
+    EXPECT_EQ(Menue_Manager(&menu), 2);  // the second row, y 120 … 137
+    EXPECT_EQ(Filled, 1);
+    msStCu(100, 100);
+    // The first row opens the sub-menu at its right edge (x 100 + 16 × 7 + 24 − 5 = 231, y 102).
+    EXPECT_EQ(Menue_Manager(&menu), 101);
+    EXPECT_EQ(Ascending, 1);
+    msStCu(100, 100);
+    EXPECT_EQ(Menue_Manager(&menu), 0);  // a click outside
+    msStCu(100, 100);
+    EXPECT_EQ(Menue_Manager(&menu), 0);  // Esc with the pointer away from the menu
+    EXPECT_NE(Log().find("> key Esc\nsheet -> 32767\nmenu = 0\n"), std::string::npos) << Log();
+}
+
+// The special characters: by the script (the first is α, byte 0xE0) and by a click on a cell.
+TEST_F(Sheet_Session, SpecialCharacterPicker)
+{
+    // At the pointer (100, 100): cells of 24 px from (106, 126), ten a row.
+    Start("answer menu 1\nclick 140 138\nclick 10 10\n");
+    EXPECT_EQ(Get_UserSelected_SpecialCharacter(), 0xE0);
+    msStCu(100, 100);
+    EXPECT_EQ(Get_UserSelected_SpecialCharacter(), 0xBB);  // the second cell, β
+    msStCu(100, 100);
+    EXPECT_EQ(Get_UserSelected_SpecialCharacter(), -1);
+}
+
+// The file dialog: answered by the script (reading needs an existing file; a name longer than
+// the buffer is refused), and on the screen by a click on a listed file and OK.
+TEST_F(Sheet_Session, FileDialog)
+{
+    const std::string dir = Tmp_Dir() + "/dialog";
+    std::system(("mkdir -p '" + dir + "'").c_str());
+    std::ofstream(dir + "/Anschluss.key") << "x";
+    const std::string long_name(300, 'a');
+    Start("answer file \"" + dir + "/Anschluss.key\"\nanswer file \"" + dir + "/fehlt.key\"\nanswer file \"" + dir +
+          "/neu.key\"\nanswer cancel\nanswer file \"" + long_name + "\"\n"
+          // On the screen: the list from (118, 88); row 1 (after "../") is the file; OK at (489, 389).
+          "click 150 110\nclick 500 395\n");
+    char path[261];
+    struct Case { int flags, result; std::string chosen; };
+    const Case cases[] = {{0x1009, 0, dir + "/Anschluss.key"}, {0x1009, 1, ""}, {0x2004, 0, dir + "/neu.key"},
+                          {0x1009, 1, ""}, {0x2004, 1, ""}, {0x1009, 0, dir + "/Anschluss.key"}};
+    for (const Case& c : cases) {
+        std::snprintf(path, sizeof path, "%s", dir.c_str());
+        InitZEBGetFileNameEx("Dateiname", path, "alle Dateien (*.*)", 261, c.flags);
+        EXPECT_EQ(ZEBGetFileNameEx(), c.result) << c.chosen;
+        if (c.result == 0) {
+            EXPECT_EQ(std::string(path), c.chosen);
+        }
+    }
+}
+
+// The help viewer: a link followed by a click, Back, an unknown topic naming itself.
+TEST_F(Sheet_Session, HelpLinksBackAndUnknownTopics)
+{
+    Init_Helpview(TEST_DATA_DIR "/help", "ZADA_168.HLP");
+    const std::vector<Help_Topic> topics = Parse_Help_File(Read_All(TEST_DATA_DIR "/help/zada_168.hlp"));
+    ASSERT_EQ(topics.size(), 2u);
+    EXPECT_EQ(topics[0].title, "Ausdrucksteuerung");
+    EXPECT_EQ(topics[0].paragraphs.size(), 3u);
+    EXPECT_EQ(topics[0].paragraphs[1], "• Alle Nachweise");
+    // Where the link stands in the 640-px viewer (text from (8, 28), rows of 16 px, 6 px margin).
+    const auto lines = Layout_Help_Topic(topics[0], 640 - 20 - 17 - 12);
+    int lx = -1, ly = -1;
+    for (std::size_t i = 0; i < lines.size() && lx < 0; ++i)
+        for (const Help_Run& r : lines[i])
+            if (r.link == "USER_COMMENT") lx = 8 + 6 + r.x + 3, ly = 28 + 6 + static_cast<int>(i) * 16 + 8;
+    ASSERT_GE(lx, 0);
+    // The back button at (8, 449).
+    Start("click " + std::to_string(lx) + " " + std::to_string(ly) + "\nclick 20 455\nkey Esc\n");
+    Helpview("ec301_ausdruck");
+    EXPECT_NE(Log().find("help ec301_ausdruck\n> click"), std::string::npos) << Log();
+    EXPECT_NE(Log().find("help USER_COMMENT\n> click 20 455\nsheet -> 2\n> key Esc\nsheet -> 3\n"), std::string::npos) << Log();
+    const Help_Topic unknown = Unknown_Help_Topic(topics, "NAD_SELECTION_SHEET");
+    EXPECT_EQ(unknown.paragraphs[0], "Hilfethema nicht gefunden: NAD_SELECTION_SHEET");
+    EXPECT_EQ(unknown.paragraphs[1], "• [[ec301_ausdruck|Ausdrucksteuerung]]");
+    Helpview("");  // an empty topic does nothing
+}
+
+// Sheets are moved onto the screen keeping their size.
+TEST(SheetFrames, CheckPropSheetFrames)
+{
+    Reset_Screen(640, 480);
+    struct Case { int x1, y1, x2, y2, ex1, ey1; };
+    const Case cases[] = {{10, 10, 109, 59, 10, 10}, {600, 450, 699, 499, 540, 430}, {-20, -5, 79, 44, 0, 0},
+                          {0, 0, 800, 100, 0, 0}};
+    for (const Case& c : cases) {
+        int x1 = c.x1, y1 = c.y1, x2 = c.x2, y2 = c.y2;
+        Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
+        EXPECT_EQ(x1, c.ex1) << c.x1;
+        EXPECT_EQ(y1, c.ey1) << c.x1;
+        EXPECT_EQ(x2 - x1, c.x2 - c.x1) << c.x1;
+        EXPECT_EQ(y2 - y1, c.y2 - c.y1) << c.x1;
+    }
+    Reset_Screen(1280, 1024);
+}
+
+// Golden screenshots of each element kind, taken by the script while the sheet waits: a dialog
+// (title bar, labels and rule, float fields with step arrows, an inactive button, help, cancel
+// and OK, a register), an open field editor, a menu with its sub-menu, the special characters and
+// the file dialog.
+TEST_F(Sheet_Session, GoldenScreensOfEachElementKind)
+{
+    Start("screenshot sheet_dialog\nclick 30 95\ntype \"12\"\nscreenshot sheet_editor\nkey Esc\nkey Esc\n"
+          "move 100 100\nclick 120 110\nscreenshot sheet_menu\nclick 500 400\n"
+          "screenshot sheet_picker\nclick 10 10\n"
+          "screenshot sheet_file\nclick 125 395\n");
+    pxFgc(GetZEBColor(-1));
+    pxRect(0, 0, 639, 479);
+    double counts[3] = {4.0, 0.0, 12.0};
+    Define_Prop_Sheet(10, 10, 330, 300, 1, 1, "Bew.fläche Stabstahl", 29, 1);
+    const char* labels[3] = {"\x8C  6 =", "\x8C  8 =", "\x8C 10 ="};
+    for (int i = 0; i < 3; ++i) {
+        const int f = Add_Float_to_PS(23, 100 + 25 * i, 2, "%2.0f", 1, 10, &counts[i]);
+        Add_SingleStep_to_Float(f, 0.0, 1.0, 99.0);
+    }
+    const int reg = Add_Register_to_PS(150, 40, 320, 200, 24);
+    Add_Member_to_Register(reg, 150, 210, 1, 1);
+    Set_Selected_Register_Member(Add_Member_to_Register(reg, 211, 271, 1, 2));
+    Add_Single_Button_to_PS(22, 262, 1, 1, 0, SYMBOLIC_BREAK_RASTER, 0);
+    Add_Single_Button_to_PS(100, 262, 0, 3, 0, SYMBOLIC_MORE_RASTER, 0);
+    Add_Help_to_PS(160, 263, "ec301_ausdruck");
+    Add_Single_Button_to_PS(280, 262, 1, 2, 0, SYMBOLIC_OK_RASTER, 0);
+    Activate_Prop_Sheet();
+    for (int i = 0; i < 3; ++i) Draw_Funny_Text_to_PS(78, 100 + 25 * i, labels[i], 0, 2);
+    Draw_Funny_Line_to_PS(4, 20, 180, 140, 180);
+    Draw_Funny_Text_to_PS(30, 200, "\xB2 = 1,5 cm²", 0, 2);
+    EXPECT_EQ(Edit_Prop_Sheet(), 1);  // the editor's Esc, then Esc on the sheet
+    EXPECT_DOUBLE_EQ(counts[0], 4.0);
+    Menue_Entry sub_entries[2] = {{"aufsteigend", "UP", 1, nullptr, nullptr}, {"absteigend", "DOWN", 1, nullptr, nullptr}};
+    Menue_Record sub{11, 2, sub_entries};
+    Menue_Entry entries[2] = {{"Spalte sortieren", "SORT", 1, nullptr, &sub}, {"Spalte belegen", "FILL", 0, nullptr, nullptr}};
+    Menue_Record menu{16, 2, entries};
+    msStCu(100, 100);
+    EXPECT_EQ(Menue_Manager(&menu), 0);
+    msStCu(100, 100);
+    EXPECT_EQ(Get_UserSelected_SpecialCharacter(), -1);
+    char path[261] = TEST_DATA_DIR "/help";
+    InitZEBGetFileNameEx("Dateiname", path, "alle Dateien (*.*)", 261, 0x1009);
+    EXPECT_EQ(ZEBGetFileNameEx(), 1);
+    for (const char* shot : {"sheet_dialog", "sheet_editor", "sheet_menu", "sheet_picker", "sheet_file"})
+        EXPECT_TRUE(Matches_Golden_File(Tmp_Dir() + "/" + shot + ".png", shot));
+}
+
+// Activity: an inactive button is drawn grey and answers nothing; made active again it answers.
+// A switched-off member answers nothing either.
+TEST_F(Sheet_Session, ActivityChanges)
+{
+    Start("click 120 265\nclick 20 20\nclick 120 265\n");
+    const int cancel = Print_Control_Dialog();
+    Change_Activity_PS(cancel, -1);
+    const int reg = Add_Register_to_PS(5, 5, 60, 60, 30);
+    const int member = Add_Member_to_Register(reg, 5, 40, 1, 77);
+    Change_Activity_PS(member, 0);
+    Add_Escape_Area_to_PS(0, 0, 30, 30, 1, 5);
+    Activate_Prop_Sheet();
+    EXPECT_EQ(Edit_Prop_Sheet(), 5);  // the press on the inactive button and on the member came to nothing
+    Change_Activity_PS(cancel, 1);
+    EXPECT_EQ(Edit_Prop_Sheet(), 9);
+}
+
+// The pointer put on a button lands in its middle, where the sheet stands now.
+TEST_F(Sheet_Session, PointerToAButtonAndTheSelectedMember)
+{
+    Start("drag 150 110 160 130\nkey Enter\n");
+    const int cancel = Print_Control_Dialog();
+    Move_Mouse_Cursor_to_Button_of_PS(cancel, 0, 0);
+    EXPECT_EQ(M_XPOS, 129);  // (114 + 145) / 2
+    EXPECT_EQ(M_YPOS, 270);  // (260 + 280) / 2
+    Activate_Prop_Sheet();
+    EXPECT_EQ(Edit_Prop_Sheet(), 8);
+    Move_Mouse_Cursor_to_Button_of_PS(cancel, 2, -1);
+    EXPECT_EQ(M_XPOS, 141);
+    EXPECT_EQ(M_YPOS, 289);
+    Undefine_Prop_Sheet();
+    // A member selected before the sheet is shown: its tab is the open one.
+    const std::vector<int> members = Main_Sheet();
+    Set_Selected_Register_Member(members[2]);
+    Activate_Prop_Sheet();
+    EXPECT_EQ(Screen_Canvas().pixel(180, 56), Screen_Canvas().pixel(180, 55));
+    EXPECT_EQ(Screen_Canvas().pixel(40, 56), Palette_RGB(-6));
+}
+
+// A sheet whose title bar does not drag (b = 0) stays; labels and rules drawn before it is shown
+// are kept and move with it.
+TEST_F(Sheet_Session, NoDragWithoutTheFlagAndKeptDecorations)
+{
+    Start("drag 150 110 180 150\nkey Enter\ndrag 150 310 180 350\nkey Enter\n");
+    Define_Prop_Sheet(100, 100, 339, 299, 1, 0, "Fest", 4, 1);
+    Add_Single_Button_to_PS(299, 260, 1, 8, 0, SYMBOLIC_OK_RASTER, 0);
+    int dx = -1, dy = -1;
+    Prop_Sheet_Displacement(&dx, &dy);
+    Activate_Prop_Sheet();
+    EXPECT_EQ(Edit_Prop_Sheet(), 8);
+    EXPECT_EQ(dx, 0);
+    EXPECT_EQ(dy, 0);
+    Undefine_Prop_Sheet();
+    Define_Prop_Sheet(100, 300, 339, 459, 1, 1, "Beweglich", 4, 1);
+    Add_Single_Button_to_PS(299, 420, 1, 8, 0, SYMBOLIC_OK_RASTER, 0);
+    Draw_Funny_Line_to_PS(0, 110, 340, 200, 340);
+    Draw_Funny_Area_to_PS(4, 110, 350, 200, 400, 0);
+    Activate_Prop_Sheet();
+    EXPECT_EQ(Screen_Canvas().pixel(150, 340), 0u);           // the black rule survived the face
+    EXPECT_EQ(Screen_Canvas().pixel(150, 350), Palette_RGB(-3));  // the sunken frame's shadow
+    EXPECT_EQ(Edit_Prop_Sheet(), 8);
+    EXPECT_EQ(Screen_Canvas().pixel(180, 380), 0u);           // moved by (30, 40)
+    EXPECT_EQ(Screen_Canvas().pixel(150, 340), 0xFFFFFFu);    // the screen below again
+}
+
+// The thumb follows the pointer: dragged by half the free track, the view moves by half the
+// scroll range; a horizontal slider works the same across; a reshaped area takes its new place.
+TEST_F(Sheet_Session, ThumbDragHorizontalSliderAndReshape)
+{
+    // Vertical: track y 67 … 132 (66 px), thumb 16 px at the top: 50 px free for 300 px of range.
+    // Horizontal under the area (y 150 … 166): track x 67 … 132; a click right of its thumb pages.
+    Start("drag 158 70 158 95\nclick 120 158\nclick 5 5\nclick 60 300\nclick 5 5\n");
+    Area_Draws draws;
+    Define_Prop_Sheet(0, 0, 639, 479, 0, 0, "", 10, 1);
+    const int area = Add_Scrollable_Area_to_PS(50, 50, 149, 149, 1, 0, 10, 10, Record_Area, &draws, 1);
+    Add_VSlider_to_Scrollable_Area(area, 5, 10, -1, 0);
+    Add_HSlider_to_Scrollable_Area(area, 5, 10, -1, 0);
+    Resize_Origin_of_Scrollable_Area_PS(area, 300, 400);
+    Add_Escape_Area_to_PS(0, 0, 10, 10, 1, 1);
+    Activate_Prop_Sheet();
+    EXPECT_EQ(Edit_Prop_Sheet(), 1);
+    int sx = -1, sy = -1;
+    Inquire_Scrollable_Area_PS(area, &sx, &sy);
+    EXPECT_EQ(sy, 150);  // 25 px of 50 free: half of 300
+    EXPECT_EQ(sx, 100);  // a page of the 100-px view
+    Reshape_Scrollable_Area_PS(area, 50, 250, 149, 399, 5, 10, 5, 10);
+    Set_Scrollable_Area_PS(area, 100, 400);
+    Inquire_Scrollable_Area_PS(area, &sx, &sy);
+    EXPECT_EQ(sy, 250);  // clamped to 400 − 150
+    EXPECT_EQ(draws.y1, 250);
+    EXPECT_EQ(draws.y2, 399);
+    // The horizontal slider now lies under the reshaped area (y 400 … 416): the click at
+    // (60, 300) is in the area, not a slider, and changes nothing.
+    EXPECT_EQ(Edit_Prop_Sheet(), 1);
+    Inquire_Scrollable_Area_PS(area, &sx, &sy);
+    EXPECT_EQ(sx, 100);
+}
+
+// Without a screen (the refresh run's source) a sheet's wait reports a close: the process ends
+// with status 0 rather than wait for nobody.
+TEST(SheetWithoutScreen, CloseEndsTheProcess)
+{
+    EXPECT_EXIT(
+        {
+            Set_Event_Source(Make_None_Source());
+            Reset_Prop_Sheets();
+            Define_Prop_Sheet(0, 0, 100, 100, 0, 0, "", 1, 1);
+            Add_Escape_Area_to_PS(0, 0, 100, 100, 1, 1);
+            Activate_Prop_Sheet();
+            Edit_Prop_Sheet();
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+// The help button shows its topic when released over it; the edit goes on.
+TEST_F(Sheet_Session, HelpButtonShowsItsTopic)
+{
+    Start("click 215 265\nkey Esc\nkey Enter\n");
+    Init_Helpview(TEST_DATA_DIR "/help", "ZADA_168.HLP");
+    Print_Control_Dialog();
+    Activate_Prop_Sheet();
+    EXPECT_EQ(Edit_Prop_Sheet(), 8);
+    EXPECT_NE(Log().find("> click 215 265\nhelp ec301_ausdruck\n> key Esc\nsheet -> 3\n> key Enter\nsheet -> 8\n"),
+              std::string::npos) << Log();
+}
+
+// The shipped Buttons.bmp is what the picture generator draws (within the golden tolerance, as
+// text is antialiased); the start-up's unscaled draw of its top rows into the tab row keeps the
+// sprites out; a sprite's corners carry its bevel, the strip outside the labels is transparent.
+TEST(Pictures, ButtonsPictureShippedAndItsGrid)
+{
+    const Bitmap drawn = Buttons_Picture();
+    ASSERT_EQ(drawn.width, 552);
+    ASSERT_EQ(drawn.height, 202);
+    const Bitmap* shipped = Load_Bitmap(PROJECT_DATA_DIR "/exec/Buttons.bmp");
+    ASSERT_NE(shipped, nullptr);
+    ASSERT_EQ(shipped->pixels.size(), drawn.pixels.size());
+    long differing = 0;
+    for (std::size_t i = 0; i < drawn.pixels.size(); ++i) differing += shipped->pixels[i] != drawn.pixels[i];
+    EXPECT_LE(differing, 552L * 202 * 5 / 1000);
+    auto at = [&](int x, int y) { return drawn.pixels[static_cast<std::size_t>(y * 552 + x)]; };
+    const int columns[8] = {1, 44, 87, 130, 173, 216, 259, 302}, rows[4] = {51, 89, 127, 165};
+    for (int x : columns)
+        for (int k = 0; k < 4; ++k) {
+            const int y = rows[k];
+            EXPECT_EQ(at(x, y), k == 3 ? 0x808080u : 0xFFFFFFu) << x << "," << y;  // light edge, dark when pressed
+            EXPECT_EQ(at(x + 41, y + 36), k == 3 ? 0xFFFFFFu : 0u) << x << "," << y;
+            EXPECT_EQ(at(x - 1, y), BUTTONS_KEY) << x << "," << y;
+        }
+    EXPECT_EQ(at(551, 0), BUTTONS_KEY);
+    EXPECT_EQ(at(400, 100), BUTTONS_KEY);
+    // Drawn as the start-up does: rows 0 … 47 into (6, 7)-(557, 54), the key colour transparent.
+    Reset_Screen(640, 480);
+    pxFgc(Nearest_RGB_Color(58, 110, 165));
+    pxRect(0, 0, 639, 479);
+    pxDrawPartialTransparentDIB(PROJECT_DATA_DIR "/exec/Buttons.bmp", 0, 0, -1, -1, 6, 7, 557, 54, 201, -1, 219, 213, 203);
+    EXPECT_EQ(Screen_Canvas().pixel(557, 54), 0x3A6EA5u);
+    EXPECT_EQ(Screen_Canvas().pixel(7, 58), 0x3A6EA5u);  // the sprite rows stay out
+    pxDrawDIB(PROJECT_DATA_DIR "/exec/Buttons.bmp", 10, 100, 561, 301);
+    EXPECT_TRUE(Matches_Golden(Screen_Canvas().surface(), "buttons_picture"));
+    // A bare name, in any letter case, is found in the program's folder.
+    setenv("EXEC", PROJECT_DATA_DIR "/exec", 1);
+    pxDrawDIB("buttons.BMP", 0, 300, 551, 501);
+    unsetenv("EXEC");
+    EXPECT_EQ(Screen_Canvas().pixel(1, 351), 0xFFFFFFu);  // a sprite's light edge, not a cross
+    Reset_Screen(1280, 1024);
+}
+
+// Leaving the sheets takes every one down, the newest first, and the screen below comes back;
+// the graphics mode makes the screen at the size the settings give.
+TEST_F(Sheet_Session, ExitTakesDownEverySheet)
+{
+    Start("");
+    Define_Prop_Sheet(10, 10, 200, 200, 1, 0, "Eins", 1, 1);
+    Activate_Prop_Sheet();
+    Define_Prop_Sheet(100, 100, 300, 300, 1, 0, "Zwei", 1, 1);
+    Activate_Prop_Sheet();
+    EXPECT_EQ(Screen_Canvas().pixel(150, 150), Palette_RGB(-15));
+    Exit_Prop_Sheets();
+    EXPECT_EQ(Screen_Canvas().pixel(150, 150), 0xFFFFFFu);
+    EXPECT_EQ(Screen_Canvas().pixel(50, 50), 0xFFFFFFu);
+    EXPECT_EQ(Edit_Prop_Sheet(), 0);  // no sheet to edit
+    setenv("ZEB_SCREEN", "800x600", 1);
+    Init_RFont();
+    Init_Grafik_Mode();
+    unsetenv("ZEB_SCREEN");
+    EXPECT_EQ(Screen_Canvas().width(), 800);
+    EXPECT_EQ(Screen_Canvas().height(), 600);
+    Reset_Screen(1280, 1024);
+}
+
+// A script's first line "screen W H" sizes the screen from the start, over ZEB_SCREEN, so that
+// the program lays out its sheets on it.
+TEST_F(Scripted, FirstScreenLineSizesTheScreenFromTheStart)
+{
+    setenv("ZEB_SCREEN", "800x600", 1);
+    Use("screen 640 400\nclose\n");
+    Init_RFont();
+    unsetenv("ZEB_SCREEN");
+    EXPECT_EQ(NPIXEL_X, 640);
+    EXPECT_EQ(NPIXEL_Y, 400);
+    Init_Grafik_Mode();
+    EXPECT_EQ(Screen_Canvas().width(), 640);
+    EXPECT_EQ(Screen_Canvas().height(), 400);
+    Reset_Screen(1280, 1024);
+}
