@@ -4,6 +4,7 @@
 #include "gui/zeb.h"
 
 #include "gui/event_source.h"
+#include "gui/list_viewer.h"
 #include "gui/oli_render.h"
 
 #include <cstdlib>
@@ -49,8 +50,9 @@ std::string PDF_Path(const char* list_name, const char* folder)
     return dir + (dir.back() == '/' ? "" : "/") + File_Name_Of(pdf);
 }
 
-// Renders the list to pdf (in folder, else beside it); false after telling the engineer why not.
-bool Render_PDF(const char* prefix, const char* list_name, const char* folder, std::string* pdf)
+// Renders the list to pdf (in folder, else beside it), its pages laid out in pages; false after
+// telling the engineer why not.
+bool Render_PDF(const char* prefix, const char* list_name, const char* folder, std::string* pdf, OLI_Pages* pages)
 {
     if (!list_name || !*list_name) {
         PrintMessage("Die Ausgabeliste kann nicht angezeigt werden:\nkein Listenname");
@@ -63,9 +65,8 @@ bool Render_PDF(const char* prefix, const char* list_name, const char* folder, s
         PrintMessage(("Die Ausgabeliste kann nicht angezeigt werden:\n" + error).c_str());
         return false;
     }
-    OLI_Pages pages;
-    Layout_OLI_Pages(document, document.contents_title.empty() && prefix ? prefix : "", &pages);
-    if (Render_OLI_Pages_PDF(pages, *pdf, &error) != 0) {
+    Layout_OLI_Pages(document, document.contents_title.empty() && prefix ? prefix : "", pages);
+    if (Render_OLI_Pages_PDF(*pages, *pdf, &error) != 0) {
         PrintMessage(("Die Ausgabeliste kann nicht angezeigt werden:\n" + error).c_str());
         return false;
     }
@@ -82,13 +83,17 @@ void Tell_Where(const char* first_line, const std::string& pdf)
 int Quick_OLI_View(const char* prefix, const char* list_name)
 {
     std::string pdf;
-    if (!Render_PDF(prefix, list_name, nullptr, &pdf)) return 1;
+    OLI_Pages pages;
+    if (!Render_PDF(prefix, list_name, nullptr, &pdf, &pages)) return 1;
     Transcript("view " + pdf);
-    // The viewer the settings name is always started; without one the desktop's opener only when
-    // a person sees a window, so headless sessions never start a program to show a list.
+    // The viewer the settings name is always started; else the list is shown on the screen when
+    // there is one, and without a screen only the PDF's place is told.
     const char* setting = ZEBGetEnv("ZEB_LIST_VIEWER");
-    const bool window = std::string(Current_Event_Source().name()) == "window";
-    const std::string viewer = setting ? Find_Program(setting) : window ? Find_Program("xdg-open") : std::string();
+    if (!setting && Current_Event_Source().has_screen()) {
+        Show_List_Viewer(pages, prefix, list_name);
+        return 0;
+    }
+    const std::string viewer = setting ? Find_Program(setting) : std::string();
     if (viewer.empty()) {
         Tell_Where("", pdf);
         return 0;
@@ -111,7 +116,8 @@ int Quick_OLI_Print(const char* prefix, const char* list_name)
     const char* setting = ZEBGetEnv("ZEB_LIST_PRINTER");
     const std::string printer = to_file ? std::string() : Find_Program(setting ? setting : "lp");
     std::string pdf;
-    if (!Render_PDF(prefix, list_name, printer.empty() ? folder : nullptr, &pdf)) return 1;
+    OLI_Pages pages;
+    if (!Render_PDF(prefix, list_name, printer.empty() ? folder : nullptr, &pdf, &pages)) return 1;
     if (printer.empty()) {
         Transcript("print file " + pdf);
         Tell_Where(to_file ? "" : "Kein Druckbefehl vorhanden.\n", pdf);

@@ -2,6 +2,7 @@
 // failing print command told in a box, the PDF written where the settings say, and a headless
 // session that shows no viewer and prints to a file.
 #include "gui/event_source.h"
+#include "gui/mouse_keys.h"
 #include "gui/zeb.h"
 
 #include "support/files.h"
@@ -45,6 +46,7 @@ struct Print_Settings {
         for (const char* name : {"ZEB_PRINT", "ZEB_PRINT_DIR", "ZEB_LIST_PRINTER", "ZEB_LIST_VIEWER"}) unsetenv(name);
         Set_Event_Source(Make_None_Source());
         Set_Transcript("");
+        Reset_Input();
     }
 };
 
@@ -109,9 +111,9 @@ TEST(ListPrint, FileModeWritesIntoThePrintFolder)
     EXPECT_EQ(Read_File(Scratch_Path("TP04_01.pdf")), "");
 }
 
-// A scripted session prints to a file and views without starting a program (even with a display
-// and lp present); the transcript names both requests.
-TEST(ListPrint, ScriptedSessionPrintsToFileAndViewsNothing)
+// A scripted session prints to a file and views on its own screen without starting a program
+// (even with lp present); the transcript names both requests.
+TEST(ListPrint, ScriptedSessionPrintsToFileAndViewsOnItsScreen)
 {
     Print_Settings settings;
     const std::string dir = Fake_Lp("lp-script", 0);
@@ -130,7 +132,7 @@ TEST(ListPrint, ScriptedSessionPrintsToFileAndViewsNothing)
     EXPECT_EQ(Read_File(dir + "/lp.args"), "");
     const std::string transcript = Read_File(log);
     EXPECT_NE(transcript.find("print file " + pdf + "\n"), std::string::npos) << transcript;
-    EXPECT_NE(transcript.find("view " + pdf + "\n"), std::string::npos) << transcript;
+    EXPECT_NE(transcript.find("view " + pdf + "\nviewer Seite 1 von "), std::string::npos) << transcript;
 }
 
 } // namespace
