@@ -1,5 +1,5 @@
 // The window source: the key table, typed text, the translation of window events and the
-// clipboard text (pure functions, no display), and a window opened under SDL's offscreen driver.
+// clipboard text (pure functions, no display), and a window opened under SDL's dummy video driver.
 #include "gui/event_source.h"
 #include "gui/key_map.h"
 #include "gui/mouse_keys.h"
@@ -181,7 +181,7 @@ TEST(WindowEvents, KeysAndTextOnce)
 struct Window_Settings {
     Window_Settings()
     {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
         unsetenv("ZEB_GUI_SCRIPT");
     }
     ~Window_Settings()
@@ -201,7 +201,7 @@ SDL_Window* Open_Window()
     return nullptr;
 }
 
-// A window under SDL's offscreen video driver (skipped where this SDL has none): the window
+// A window under SDL's dummy video driver (no display; skipped where this SDL has none): the window
 // is the screen times the scale, shows the framebuffer, takes the title as UTF-8 and hands
 // window events to the program's waits at framebuffer pixels.
 TEST(WindowSource, OffscreenWindowShowsTheScreenAndTakesInput)
@@ -212,7 +212,7 @@ TEST(WindowSource, OffscreenWindowShowsTheScreenAndTakesInput)
     ZEBSetFrameTitle("Position 1: Tr\xE4ger");
     std::string error;
     std::unique_ptr<Event_Source> source = Make_Window_Source(2, &error);
-    if (!source) GTEST_SKIP() << "no offscreen video driver: " << error;
+    if (!source) GTEST_SKIP() << "no dummy video driver: " << error;
     EXPECT_STREQ(source->name(), "window");
     EXPECT_TRUE(source->has_screen());
     SDL_Window* window = Open_Window();
@@ -267,7 +267,7 @@ TEST(WindowSource, ChosenBySettings)
     setenv("ZEB_GUI", "window", 1);
     setenv("ZEB_SCALE", "3", 1);
     Set_Event_Source(nullptr);
-    if (std::string(Current_Event_Source().name()) != "window") GTEST_SKIP() << "no offscreen video driver";
+    if (std::string(Current_Event_Source().name()) != "window") GTEST_SKIP() << "no dummy video driver";
     int w = 0, h = 0;
     SDL_GetWindowSize(Open_Window(), &w, &h);
     EXPECT_EQ(w, 96);
