@@ -20,11 +20,12 @@ for tool in xvfb-run Xvfb xdotool import compare; do
     fi
 done
 mkdir -p "$out"
-rm -f "$out/script.png" "$out/window.png" "$out/diff.png"
+rm -f "$out/start.png" "$out/script.png" "$out/window.png" "$out/diff.png"
 export ZEB_SCREEN_WIDTH=640 ZEB_SCREEN_HEIGHT=480
 
-# The steps as a script: the screenshot is taken when the program waits after the F1 key.
-printf '%s\n' 'click 110 30' 'key F1' 'screenshot script' 'close' > "$out/steps.txt"
+# The steps as a script: the screenshots are taken when the program waits, first before any
+# input (start.png), then after the F1 key (script.png).
+printf '%s\n' 'screenshot start' 'click 110 30' 'key F1' 'screenshot script' 'close' > "$out/steps.txt"
 ZEB_GUI=script ZEB_GUI_SCRIPT="$out/steps.txt" ZEB_GUI_SHOTS="$out" "$@"
 
 # The same steps in a window; the screenshot is retaken until it matches or 20 s have passed.
@@ -34,20 +35,30 @@ out=$1
 shift
 ZEB_GUI=window "$@" &
 program=$!
-window=$(timeout 20 xdotool search --sync --name '^Position' | head -n 1)
+# same_as PNG: retakes the window's screenshot until it matches PNG or 20 s have passed.
+same_as() {
+    for attempt in $(seq 1 40); do
+        import -window "$window" "$out/window.png" 2>/dev/null || true
+        differing=$(compare -metric AE -fuzz 15.7% "$1" "$out/window.png" "$out/diff.png" 2>&1 >/dev/null || true)
+        case "$differing" in
+            ''|*[!0-9]*) ;;
+            *) [ "$differing" -le $((640 * 480 / 200)) ] && return 0 ;;
+        esac
+        sleep 0.5
+    done
+    return 1
+}
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Position' | head -n 1)
 [ -n "$window" ] || { echo "gui_shot: kein Fenster" >&2; kill "$program"; exit 1; }
-xdotool mousemove --window "$window" 110 30 click 1
-xdotool key F1
 status=1
-for attempt in $(seq 1 40); do
-    import -window "$window" "$out/window.png" 2>/dev/null || true
-    differing=$(compare -metric AE -fuzz 15.7% "$out/script.png" "$out/window.png" "$out/diff.png" 2>&1 >/dev/null || true)
-    case "$differing" in
-        ''|*[!0-9]*) ;;
-        *) if [ "$differing" -le $((640 * 480 / 200)) ]; then status=0; break; fi ;;
-    esac
-    sleep 0.5
-done
+# Input only once the program shows its first screen, so that no click reaches a window not yet ready.
+if same_as "$out/start.png"; then
+    xdotool mousemove --window "$window" 110 30 click 1
+    xdotool key F1
+    same_as "$out/script.png" && status=0
+else
+    echo "gui_shot: das Fenster zeigt den ersten Bildschirm nicht" >&2
+fi
 xdotool key Escape
 wait "$program" || true
 echo "gui_shot: $differing Pixel verschieden"
