@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those that are missing.
 set -euo pipefail
-packages=(g++ make cmake pkg-config libgtest-dev googletest
+packages=(g++ make cmake pkg-config libgtest-dev googletest libsdl2-dev
           liblpsolve55-dev libcminpack-dev libcairo2-dev fonts-dejavu-core
-          poppler-utils clang)
+          poppler-utils clang xvfb xdotool x11-apps imagemagick)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

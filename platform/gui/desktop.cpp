@@ -174,6 +174,7 @@ void ZEBSetFrameTitle(const char *text)
 {
     Transcript(std::string("title ") + (text ? text : ""));
     std::snprintf(Frame_Title, sizeof Frame_Title, "%s", text ? text : "");
+    Current_Event_Source().title(Frame_Title);
 }
 
 const char *ZEBGetFrameTitle(void) { return Frame_Title; }

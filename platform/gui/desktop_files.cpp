@@ -1,6 +1,7 @@
 // File finds over opendir and fnmatch, the clipboard and user strings.
 #include "gui/desktop_files.h"
 
+#include "gui/event_source.h"
 #include "gui/zeb.h"
 
 #include <algorithm>
@@ -62,13 +63,16 @@ void DOSFindClose(DOS_Find_Record* record)
 int ZEBGetClipboardText(char* buffer, int size)
 {
     if (buffer == nullptr || size <= 0) return 0;
-    std::snprintf(buffer, static_cast<std::size_t>(size), "%s", Clipboard.c_str());
+    std::string desktop;
+    const bool shared = Current_Event_Source().clipboard(&desktop);
+    std::snprintf(buffer, static_cast<std::size_t>(size), "%s", shared ? desktop.c_str() : Clipboard.c_str());
     return static_cast<int>(std::strlen(buffer));
 }
 
 int ZEBSetClipboardText(const char* text)
 {
     Clipboard = text ? text : "";
+    Current_Event_Source().set_clipboard(Clipboard);
     return 1;
 }
 

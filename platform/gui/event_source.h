@@ -1,7 +1,8 @@
 // Where input comes from, behind one interface, chosen by ZEB_GUI (README):
 //   none   (default; refresh run, unit tests): every wait reports a close, boxes go to stderr;
 //   script (default when ZEB_GUI_SCRIPT names a script): headless, virtual clock, one command a
-//          line; a script that ends while the program waits ends the process with exit code 3.
+//          line; a script that ends while the program waits ends the process with exit code 3;
+//   window (default in graphics mode when a display is present): SDL2, a person at the screen.
 #pragma once
 
 #include <cstdint>
@@ -28,6 +29,15 @@ public:
     virtual bool wait(Input_Event& event, int timeout_ms) = 0;
     virtual std::int64_t now_ms() = 0;
     virtual void sleep_ms(int ms) = 0;
+    // What a window does with the screen and the pointer; the headless sources keep nothing.
+    virtual void present() {}                 // shows the framebuffer when it changed
+    virtual void warp(int, int) {}            // puts the pointer at a framebuffer pixel
+    virtual void cursor(int) {}               // 0 arrow, 6 busy, 18 hand
+    virtual void confine(bool, int, int, int, int) {}  // on: pointer kept in x1, y1 … x2, y2
+    virtual void title(const std::string&) {}
+    // The desktop's clipboard as screen text; false: the process keeps its own.
+    virtual bool clipboard(std::string*) { return false; }
+    virtual bool set_clipboard(const std::string&) { return false; }
     // The answer to a box, file dialog or menu when the next command gives one.
     virtual std::optional<std::string> take_answer() { return {}; }
     // What the session says about a window whose title starts with the first n bytes of title.
@@ -44,6 +54,14 @@ Event_Source& Current_Event_Source(void);
 // Replaces the source (tests); nullptr goes back to the settings' choice on next use.
 void Set_Event_Source(std::unique_ptr<Event_Source> source);
 std::unique_ptr<Event_Source> Make_None_Source(void);
+// The window source (SDL2) on the screen canvas; nullptr with the reason in error when no window
+// can be opened. scale: window pixels per framebuffer pixel.
+std::unique_ptr<Event_Source> Make_Window_Source(int scale, std::string* error);
+// Called when the program enters (on) or leaves its graphics mode: inside it a display present
+// (DISPLAY or WAYLAND_DISPLAY) makes the window the default source; outside, the default stays
+// none, so a refresh run never opens a window.
+void Enter_Screen_Mode(bool on);
+bool Display_Present(void);
 // A script source from a script's text; nullptr with the reason in error when it does not parse.
 // Screenshots go to shot_dir.
 std::unique_ptr<Event_Source> Make_Script_Source(const std::string& script, const std::string& shot_dir,

@@ -1,6 +1,7 @@
 // The none and script event sources, the choice between them and the transcript.
 #include "gui/event_source.h"
 
+#include "gui/key_map.h"
 #include "gui/px.h"
 #include "gui/script_parse.h"
 #include "gui/zeb.h"
@@ -17,6 +18,8 @@
 namespace {
 
 std::unique_ptr<Event_Source> Source;
+bool Source_By_Default = false;  // made from the settings without ZEB_GUI or a script
+bool Screen_Mode = false;        // the program entered its graphics mode
 std::string Transcript_Path;
 bool Transcript_Read = false;
 
@@ -193,15 +196,6 @@ private:
         pending_.push_back(e);
     }
 
-    // A typed character as the program reads it: a byte of the sheet font when it has one.
-    static int Key_Of_Character(unsigned cp)
-    {
-        if (cp < 0x80) return static_cast<int>(cp);
-        for (int b = 0x80; b < 0x100; ++b)
-            if (Screen_Byte_Code_Point(static_cast<unsigned char>(b)) == cp) return b;
-        return '?';
-    }
-
     std::deque<Script_Command> commands_;
     std::deque<Input_Event> pending_;
     std::vector<std::pair<std::string, bool>> windows_;
@@ -217,11 +211,19 @@ std::string Folder_Of(const std::string& path)
     return slash == std::string::npos ? "." : path.substr(0, slash);
 }
 
+// ZEB_SCALE: window pixels per framebuffer pixel, 1 to 4 (high-density screens take 2).
+int Window_Scale(const char* setting)
+{
+    const int scale = setting ? std::atoi(setting) : 1;
+    return scale < 1 ? 1 : scale > 4 ? 4 : scale;
+}
+
 std::unique_ptr<Event_Source> Source_From_Settings()
 {
     const char* gui = ZEBGetEnv("ZEB_GUI");
     const char* script = ZEBGetEnv("ZEB_GUI_SCRIPT");
-    const std::string kind = gui ? gui : script ? "script" : "none";
+    const std::string kind = gui ? gui : script ? "script" : Screen_Mode && Display_Present() ? "window" : "none";
+    Source_By_Default = !gui && !script;
     if (kind == "script") {
         if (!script) {
             std::fprintf(stderr, "ZEB_GUI=script ohne ZEB_GUI_SCRIPT\n");
@@ -243,6 +245,13 @@ std::unique_ptr<Event_Source> Source_From_Settings()
         }
         return source;
     }
+    if (kind == "window") {
+        const char* scale = ZEBGetEnv("ZEB_SCALE");
+        std::string error;
+        if (std::unique_ptr<Event_Source> window = Make_Window_Source(Window_Scale(scale), &error)) return window;
+        std::fprintf(stderr, "Kein Fenster: %s; ohne Bildschirm weiter\n", error.c_str());
+        return Make_None_Source();
+    }
     if (kind != "none") std::fprintf(stderr, "ZEB_GUI=%s: unbekannt, ohne Bildschirm weiter\n", kind.c_str());
     return Make_None_Source();
 }
@@ -255,7 +264,20 @@ Event_Source& Current_Event_Source(void)
     return *Source;
 }
 
-void Set_Event_Source(std::unique_ptr<Event_Source> source) { Source = std::move(source); }
+void Set_Event_Source(std::unique_ptr<Event_Source> source)
+{
+    Source = std::move(source);
+    Source_By_Default = false;
+}
+
+void Enter_Screen_Mode(bool on)
+{
+    Screen_Mode = on;
+    // A source the settings chose by default is chosen again on next use; one named or set stays.
+    if (Source && Source_By_Default) Source.reset();
+}
+
+bool Display_Present(void) { return ZEBGetEnv("DISPLAY") != nullptr || ZEBGetEnv("WAYLAND_DISPLAY") != nullptr; }
 
 std::unique_ptr<Event_Source> Make_None_Source(void) { return std::make_unique<None_Source>(); }
 

@@ -140,24 +140,33 @@ int getkey(void)
 
 int getkeymask(void) { return Close_Pending ? 1 : 0; }
 
-void setMouseCursor(int shape) { Cursor = shape; }
+void setMouseCursor(int shape)
+{
+    Cursor = shape;
+    Current_Event_Source().cursor(shape);
+}
 int currentMouseCursor(void) { return Cursor; }
 void msStCu(int x, int y)
 {
     Confine(&x, &y);
     M_XPOS = x;
     M_YPOS = y;
+    Current_Event_Source().warp(x, y);
 }
 void Save_Mouse_Position(void) { Saved_X = M_XPOS, Saved_Y = M_YPOS; }
 void Restore_Mouse_Position(void) { msStCu(Saved_X, Saved_Y); }
 void Pop_Mouse_Move_Restriction(int x1, int y1, int x2, int y2)
 {
     Restrictions.push_back(Normalised(x1, y1, x2, y2));
+    const Pixel_Rect& r = Restrictions.back();
+    Current_Event_Source().confine(true, r.x1, r.y1, r.x2, r.y2);
     msStCu(M_XPOS, M_YPOS);
 }
 void Push_Mouse_Move_Restriction(void)
 {
     if (!Restrictions.empty()) Restrictions.pop_back();
+    const Pixel_Rect r = Restrictions.empty() ? Pixel_Rect{0, 0, -1, -1} : Restrictions.back();
+    Current_Event_Source().confine(!Restrictions.empty(), r.x1, r.y1, r.x2, r.y2);
 }
 
 int Wait_Input(Input_Event* event, int timeout_ms)

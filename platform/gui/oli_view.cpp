@@ -1,12 +1,16 @@
-// The desktop's list viewer and printer: a closed output list is rendered to a PDF beside it,
-// then opened with the desktop's viewer or handed to the print command.
+// The desktop's list viewer and printer: a closed output list is rendered to a PDF, then opened
+// with the desktop's viewer, handed to the print command (argument vector) or left where the
+// settings say.
 #include "gui/zeb.h"
 
+#include "gui/event_source.h"
+#include "gui/list_viewer.h"
 #include "gui/oli_render.h"
 
 #include <cstdlib>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -30,28 +34,39 @@ std::string Find_Program(const char* name)
     return std::string();
 }
 
-bool Has_Display()
+// The list's name without its folder.
+std::string File_Name_Of(const std::string& path)
 {
-    return ZEBGetEnv("DISPLAY") != nullptr || ZEBGetEnv("WAYLAND_DISPLAY") != nullptr;
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// Renders the list beside itself; false after telling the engineer why not.
-bool Render_Beside(const char* prefix, const char* list_name, std::string* pdf)
+// Where the PDF of a list goes: into folder when one is given, else beside the list.
+std::string PDF_Path(const char* list_name, const char* folder)
+{
+    const std::string pdf = Replace_File_Extension(list_name, ".pdf");
+    if (!folder) return pdf;
+    const std::string dir = folder;
+    return dir + (dir.back() == '/' ? "" : "/") + File_Name_Of(pdf);
+}
+
+// Renders the list to pdf (in folder, else beside it), its pages laid out in pages; false after
+// telling the engineer why not.
+bool Render_PDF(const char* prefix, const char* list_name, const char* folder, std::string* pdf, OLI_Pages* pages)
 {
     if (!list_name || !*list_name) {
         PrintMessage("Die Ausgabeliste kann nicht angezeigt werden:\nkein Listenname");
         return false;
     }
-    *pdf = Replace_File_Extension(list_name, ".pdf");
+    *pdf = PDF_Path(list_name, folder);
     std::string error;
     OLI_Document document;
     if (Read_OLI_Document(list_name, &document, &error) != 0) {
         PrintMessage(("Die Ausgabeliste kann nicht angezeigt werden:\n" + error).c_str());
         return false;
     }
-    OLI_Pages pages;
-    Layout_OLI_Pages(document, document.contents_title.empty() && prefix ? prefix : "", &pages);
-    if (Render_OLI_Pages_PDF(pages, *pdf, &error) != 0) {
+    Layout_OLI_Pages(document, document.contents_title.empty() && prefix ? prefix : "", pages);
+    if (Render_OLI_Pages_PDF(*pages, *pdf, &error) != 0) {
         PrintMessage(("Die Ausgabeliste kann nicht angezeigt werden:\n" + error).c_str());
         return false;
     }
@@ -68,9 +83,17 @@ void Tell_Where(const char* first_line, const std::string& pdf)
 int Quick_OLI_View(const char* prefix, const char* list_name)
 {
     std::string pdf;
-    if (!Render_Beside(prefix, list_name, &pdf)) return 1;
+    OLI_Pages pages;
+    if (!Render_PDF(prefix, list_name, nullptr, &pdf, &pages)) return 1;
+    Transcript("view " + pdf);
+    // The viewer the settings name is always started; else the list is shown on the screen when
+    // there is one, and without a screen only the PDF's place is told.
     const char* setting = ZEBGetEnv("ZEB_LIST_VIEWER");
-    const std::string viewer = setting ? Find_Program(setting) : Has_Display() ? Find_Program("xdg-open") : std::string();
+    if (!setting && Current_Event_Source().has_screen()) {
+        Show_List_Viewer(pages, prefix, list_name);
+        return 0;
+    }
+    const std::string viewer = setting ? Find_Program(setting) : std::string();
     if (viewer.empty()) {
         Tell_Where("", pdf);
         return 0;
@@ -83,18 +106,30 @@ int Quick_OLI_View(const char* prefix, const char* list_name)
     return 0;
 }
 
+// ZEB_PRINT=file writes the PDF into ZEB_PRINT_DIR (beside the list without it) instead of
+// printing; a scripted session does so unless told otherwise, so tests never reach a printer.
 int Quick_OLI_Print(const char* prefix, const char* list_name)
 {
-    std::string pdf;
-    if (!Render_Beside(prefix, list_name, &pdf)) return 1;
+    const char* mode = ZEBGetEnv("ZEB_PRINT");
+    const bool to_file = mode ? std::string(mode) == "file" : std::string(Current_Event_Source().name()) == "script";
+    const char* folder = ZEBGetEnv("ZEB_PRINT_DIR");
     const char* setting = ZEBGetEnv("ZEB_LIST_PRINTER");
-    const std::string printer = Find_Program(setting ? setting : "lp");
+    const std::string printer = to_file ? std::string() : Find_Program(setting ? setting : "lp");
+    std::string pdf;
+    OLI_Pages pages;
+    if (!Render_PDF(prefix, list_name, printer.empty() ? folder : nullptr, &pdf, &pages)) return 1;
     if (printer.empty()) {
-        Tell_Where("Kein Druckbefehl vorhanden.\n", pdf);
+        Transcript("print file " + pdf);
+        Tell_Where(to_file ? "" : "Kein Druckbefehl vorhanden.\n", pdf);
         return 0;
     }
-    const char* arguments[] = {printer.c_str(), pdf.c_str(), nullptr};
-    const int status = ZEBSpawnv(0, printer.c_str(), arguments);
+    Transcript("print " + printer + " " + pdf);
+    // lp is told the list's name as the job's title; another command takes the PDF alone.
+    const std::string title = File_Name_Of(list_name);
+    std::vector<const char*> arguments{printer.c_str()};
+    if (File_Name_Of(printer) == "lp") arguments.insert(arguments.end(), {"-t", title.c_str()});
+    arguments.insert(arguments.end(), {pdf.c_str(), nullptr});
+    const int status = ZEBSpawnv(0, printer.c_str(), arguments.data());
     if (status != 0) {
         Tell_Where(("Der Druck mit " + printer + " ist fehlgeschlagen (Code " + std::to_string(status) + ").\n").c_str(), pdf);
         return 1;

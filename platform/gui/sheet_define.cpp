@@ -2,6 +2,7 @@
 // scroll positions and the decorations drawn straight onto a sheet.
 #include "gui/sheet_model.h"
 
+#include "gui/event_source.h"
 #include "gui/mouse_keys.h"
 #include "gui/px.h"
 #include "gui/zeb.h"
@@ -77,11 +78,13 @@ bool Inside(const Pixel_Rect& r, int x, int y) { return x >= r.x1 && x <= r.x2 &
 
 // The graphics mode is the screen picture at the size the settings give (Init_RFont read them);
 // leaving it keeps the picture for a last screenshot.
+// The graphics mode also lets a display present choose the window (event_sources.cpp).
 void Init_Grafik_Mode(void)
 {
     if (Screen_Canvas().width() != NPIXEL_X || Screen_Canvas().height() != NPIXEL_Y) Reset_Screen(NPIXEL_X, NPIXEL_Y);
+    Enter_Screen_Mode(true);
 }
-void Exit_Grafik_Mode(void) {}
+void Exit_Grafik_Mode(void) { Enter_Screen_Mode(false); }
 
 void Init_Prop_Sheets(void) { Reset_Prop_Sheets(); }
 

@@ -1,0 +1,182 @@
+// The window source: the screen canvas shown in an SDL2 window through a streaming texture, input
+// from the window through the one key table, the desktop's clipboard, cursors, pointer warp and
+// confinement. One window per process; window pixels are framebuffer pixels times the scale.
+#include "gui/event_source.h"
+
+#include "gui/key_map.h"
+#include "gui/px.h"
+#include "gui/zeb.h"
+#include "render/canvas.h"
+#include "render/text_codec.h"
+
+#include <SDL.h>
+
+#include <cstring>
+#include <deque>
+#include <vector>
+
+namespace {
+
+class Window_Source : public Event_Source {
+public:
+    explicit Window_Source(int scale) : scale_(scale < 1 ? 1 : scale) {}
+    ~Window_Source() override
+    {
+        for (SDL_Cursor* c : cursors_)
+            if (c) SDL_FreeCursor(c);
+        if (texture_) SDL_DestroyTexture(texture_);
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (window_) SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    bool open(std::string* error)
+    {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail(error);
+        title(ZEBGetFrameTitle());
+        const Canvas& screen = Screen_Canvas();
+        window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   screen.width() * scale_, screen.height() * scale_, 0);
+        if (!window_) return fail(error);
+        renderer_ = SDL_CreateRenderer(window_, -1, 0);
+        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        if (!renderer_) return fail(error);
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");  // whole pixels, never blurred
+        SDL_StartTextInput();
+        present();
+        return true;
+    }
+
+    bool wait(Input_Event& event, int timeout_ms) override
+    {
+        const Uint64 start = SDL_GetTicks64();
+        for (;;) {
+            if (!pending_.empty()) {
+                event = pending_.front();
+                pending_.pop_front();
+                return true;
+            }
+            present();
+            int left = -1;  // no limit
+            if (timeout_ms >= 0) {
+                const Uint64 spent = SDL_GetTicks64() - start;
+                left = spent >= static_cast<Uint64>(timeout_ms) ? 0 : timeout_ms - static_cast<int>(spent);
+            }
+            SDL_Event e;
+            // With no time left only what is already queued is taken.
+            const bool got = left < 0 ? SDL_WaitEvent(&e) != 0 : left == 0 ? SDL_PollEvent(&e) != 0
+                                                                        : SDL_WaitEventTimeout(&e, left) != 0;
+            if (!got) {
+                if (timeout_ms >= 0) return false;
+                continue;
+            }
+            if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED) shown_.clear();
+            for (const Input_Event& input : Input_Events_Of(e, scale_)) pending_.push_back(input);
+        }
+    }
+    std::int64_t now_ms() override { return static_cast<std::int64_t>(SDL_GetTicks64()); }
+    void sleep_ms(int ms) override
+    {
+        present();  // a step of an animation is seen before the pause
+        if (ms > 0) SDL_Delay(static_cast<Uint32>(ms));
+    }
+
+    // Copies the framebuffer to the texture only when it differs from what the window shows.
+    void present() override
+    {
+        const Canvas& screen = Screen_Canvas();
+        cairo_surface_flush(screen.surface());
+        const int w = screen.width(), h = screen.height();
+        const int stride = cairo_image_surface_get_stride(screen.surface());
+        const unsigned char* pixels = cairo_image_surface_get_data(screen.surface());
+        const std::size_t bytes = static_cast<std::size_t>(stride) * static_cast<std::size_t>(h);
+        if (w != texture_w_ || h != texture_h_) resize(w, h);
+        if (!texture_ || (shown_.size() == bytes && std::memcmp(shown_.data(), pixels, bytes) == 0)) return;
+        shown_.assign(pixels, pixels + bytes);
+        SDL_UpdateTexture(texture_, nullptr, pixels, stride);
+        SDL_RenderClear(renderer_);
+        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+        SDL_RenderPresent(renderer_);
+    }
+
+    void warp(int x, int y) override { SDL_WarpMouseInWindow(window_, x * scale_ + scale_ / 2, y * scale_ + scale_ / 2); }
+
+    void cursor(int shape) override
+    {
+        const SDL_SystemCursor kind = shape == 6 ? SDL_SYSTEM_CURSOR_WAIT : shape == 18 ? SDL_SYSTEM_CURSOR_HAND
+                                                                                      : SDL_SYSTEM_CURSOR_ARROW;
+        if (!cursors_[kind]) cursors_[kind] = SDL_CreateSystemCursor(kind);
+        if (cursors_[kind]) SDL_SetCursor(cursors_[kind]);
+    }
+
+    void confine(bool on, int x1, int y1, int x2, int y2) override
+    {
+        if (!on) {
+            SDL_SetWindowMouseRect(window_, nullptr);
+            return;
+        }
+        const SDL_Rect r{x1 * scale_, y1 * scale_, (x2 - x1 + 1) * scale_, (y2 - y1 + 1) * scale_};
+        SDL_SetWindowMouseRect(window_, &r);
+    }
+
+    void title(const std::string& text) override
+    {
+        title_.clear();
+        for (unsigned cp : Decode_Screen_Text(text.c_str(), -1)) Append_UTF8(&title_, cp);
+        if (window_) SDL_SetWindowTitle(window_, title_.c_str());
+    }
+
+    bool clipboard(std::string* text) override
+    {
+        char* utf8 = SDL_GetClipboardText();
+        if (!utf8) return false;
+        *text = Screen_Text_Of_UTF8(utf8);
+        SDL_free(utf8);
+        return true;
+    }
+    bool set_clipboard(const std::string& text) override
+    {
+        return SDL_SetClipboardText(UTF8_Of_Screen_Text(text).c_str()) == 0;
+    }
+
+    const char* name() const override { return "window"; }
+    bool has_screen() const override { return true; }
+
+private:
+    bool fail(std::string* error)
+    {
+        if (error) *error = SDL_GetError();
+        return false;
+    }
+
+    // A new screen size (the program sized its screen): the window and the texture follow.
+    void resize(int w, int h)
+    {
+        if (texture_) SDL_DestroyTexture(texture_);
+        SDL_SetWindowSize(window_, w * scale_, h * scale_);
+        // cairo's ARGB32/RGB24 is a native-endian 32-bit word 0xAARRGGBB.
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+        texture_w_ = w;
+        texture_h_ = h;
+        shown_.clear();
+    }
+
+    int scale_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    int texture_w_ = 0, texture_h_ = 0;
+    std::vector<unsigned char> shown_;
+    std::deque<Input_Event> pending_;
+    SDL_Cursor* cursors_[SDL_NUM_SYSTEM_CURSORS] = {};
+    std::string title_ = "ZEB";
+};
+
+} // namespace
+
+std::unique_ptr<Event_Source> Make_Window_Source(int scale, std::string* error)
+{
+    auto source = std::make_unique<Window_Source>(scale);
+    if (!source->open(error)) return nullptr;
+    return source;
+}
