@@ -124,7 +124,7 @@ void Measure_Side(const Joint_Geometry_Record* g, int k, int selection, const Jo
     if (x->ribs && g->config != JOINT_BEAM_SPLICE) r = std::max(r, rib);
     if (column && g->sides == JOINT_SIDES_BOTH && selection != 2 && g->column.stiffeners > 0) {
         double q = g->column.top_stiffener_position + g->column.stiffener_spacing - h_b;
-        if (k == 1) q -= g->side_offset;
+        q -= Calc_Side_Stiffener_Offset(g, k);
         if (q > r) r = h_c / 8 + q;
     }
     double D = h_b + t_b + r;
@@ -200,6 +200,14 @@ bool Is_Side_Drawn(const Joint_Geometry_Record* g, int selection, int k)
     const bool one_side = g->sides != JOINT_SIDES_BOTH;
     if (k == 0) return g->sides != JOINT_SIDE_LEFT && (selection == 2 || selection == 0 || one_side);
     return g->sides != JOINT_SIDE_RIGHT && (selection == 2 || selection == 1 || one_side);
+}
+
+double Calc_Side_Stiffener_Offset(const Joint_Geometry_Record* g, int k)
+{
+    if (k != 1 || g->sides != JOINT_SIDES_BOTH) return 0.0;
+    if (g->config == JOINT_COLUMN_HEAD && g->variant == 1)
+        return std::tan(Calc_Column_Head_Angle(g, 0)) * g->column.profile.H;
+    return g->side_offset;
 }
 
 bool Has_Drawing_Ribs(const Joint_Geometry_Record* g, int k)
