@@ -262,6 +262,15 @@ int Calc_Joint_Drawing_Extents(const Joint_Geometry_Record* g, int selection, Jo
         e->W += far;
         if (k == 0) s0.x_face += far;
     }
+    // Both sides in one figure: beyond the far face lies the other side's stub; only where a
+    // side reaches further than that stub is wide the figure grows, on that side.
+    if (e->has_column && s0.drawn && s1.drawn) {
+        const double beyond_1 = std::max(0.0, Far_Face_Reach(g, 0) - s1.width_1);
+        const double beyond_0 = std::max(0.0, Far_Face_Reach(g, 1) - s0.width_1);
+        e->W += beyond_1 + beyond_0;
+        s0.x_face += beyond_1;
+        s1.x_face += beyond_1;
+    }
 
     // Height: both reference levels equal, then the offset between the beams.
     if (g->sides == JOINT_SIDES_BOTH) {

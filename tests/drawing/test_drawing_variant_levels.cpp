@@ -103,3 +103,73 @@ TEST(VariantLevels, ColumnHeadRenderToPng)
     Draw(&d, 2, 10, 0, 1);
     EXPECT_GT(Render_Plot_File_PNG(Scratch_Path("LEV00002.SPF"), Scratch_Path("head_both.png"), 2.0), 20);
 }
+
+// The beam running over the column (frame corner, variant 2) on both sides, each stub h_c = 200
+// long plus its end plate 15: 215 beyond the column on either side. A plate under the beam of
+// 250 with its overhang 25 reaches 250 - 25 - 200 = 25 beyond the far face, inside the other
+// side's stub; one of 490 reaches 265, 50 further than that stub: the figure grows by 50 on
+// that side. Side 0's plate grows it to the left (both faces move 50 right), side 1's to the
+// right. Either way the long plate ends exactly where the grown room ends: side 0's at
+// x_c0 + 25 - 490 = x_c1 - 265, where side 1's section view and its free space end; side 1's at
+// x_c1 - 25 + 490 = x_c0 + 265, where side 0's free space and section view begin.
+TEST(VariantLevels, BothSidesRoomBeyondTheFarFace)
+{
+    const struct {
+        double l_0, l_1, left, right;
+    } cases[] = {{250, 250, 0, 0}, {490, 250, 50, 0}, {250, 490, 0, 50}};
+    Joint_Drawing_Extents base{};
+    for (const auto& k : cases) {
+        Drawing_Joint d;
+        Set_Beam_Over_Column(&d, JOINT_FRAME_CORNER);
+        Joint_Geometry_Record& g = d.j.geometry;
+        g.side[1] = g.side[0];
+        g.sides = JOINT_SIDES_BOTH;
+        g.side_offset = 0;
+        g.side[0].end_plate.L = k.l_0;
+        g.side[1].end_plate.L = k.l_1;
+        Joint_Drawing_Extents e;
+        ASSERT_TRUE(Calc_Joint_Drawing_Extents(&g, 2, &e));
+        if (k.left == 0 && k.right == 0) base = e;
+        const Drawing_Side_Extent &s0 = e.side[0], &s1 = e.side[1];
+        EXPECT_DOUBLE_EQ(s1.width_1, 215);
+        EXPECT_DOUBLE_EQ(e.W, base.W + k.left + k.right) << k.l_0 << " " << k.l_1;
+        EXPECT_DOUBLE_EQ(s1.x_face, base.side[1].x_face + k.left);
+        EXPECT_DOUBLE_EQ(s0.x_face, s1.x_face + 200);
+        // The room grown lies between the other side's stub and its section view.
+        if (k.left > 0) {
+            EXPECT_DOUBLE_EQ(s0.x_face + 25 - k.l_0, s1.x_face - s1.width_1 - k.left);
+            EXPECT_DOUBLE_EQ(s0.x_face + 25 - k.l_0, s1.s_free + s1.B);
+        }
+        if (k.right > 0) {
+            EXPECT_DOUBLE_EQ(s1.x_face - 25 + k.l_1, s0.x_face + s0.width_1 + k.right);
+            EXPECT_DOUBLE_EQ(s1.x_face - 25 + k.l_1, e.W - s0.s_free - s0.B);
+        }
+        // In the plot file: the plate's lower face from Q1 to Q3 (lying 15 under the beam).
+        const std::string path = Use_Plot_File("LEV00003.SPF");
+        Draw(&d, 2, 10, 0, 1);
+        const std::vector<Plot_Line> lines = Plot_Lines(Read_File(path));
+        bool plate_0 = false, plate_1 = false;
+        for (const Plot_Line& s : lines) {
+            if (!s.Horizontal()) continue;
+            const double lo = std::min(s.x1, s.x2), hi = std::max(s.x1, s.x2);
+            plate_0 = plate_0 || (std::fabs(hi - (s0.x_face + 25)) < 1e-6 && std::fabs(lo - (s0.x_face + 25 - k.l_0)) < 1e-6);
+            plate_1 = plate_1 || (std::fabs(lo - (s1.x_face - 25)) < 1e-6 && std::fabs(hi - (s1.x_face - 25 + k.l_1)) < 1e-6);
+        }
+        EXPECT_TRUE(plate_0) << k.l_0 << " " << k.l_1;
+        EXPECT_TRUE(plate_1) << k.l_0 << " " << k.l_1;
+    }
+}
+
+TEST(VariantLevels, BothSidesOverTheColumnRenderToPng)
+{
+    Drawing_Joint d;
+    Set_Beam_Over_Column(&d, JOINT_FRAME_CORNER);
+    Joint_Geometry_Record& g = d.j.geometry;
+    g.side[1] = g.side[0];
+    g.sides = JOINT_SIDES_BOTH;
+    g.side_offset = 0;
+    g.side[0].end_plate.L = 490;
+    Use_Plot_File("LEV00004.SPF");
+    Draw(&d, 2, 10, 0, 1);
+    EXPECT_GT(Render_Plot_File_PNG(Scratch_Path("LEV00004.SPF"), Scratch_Path("over_both.png"), 2.0), 20);
+}
