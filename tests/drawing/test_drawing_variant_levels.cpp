@@ -173,3 +173,109 @@ TEST(VariantLevels, BothSidesOverTheColumnRenderToPng)
     Draw(&d, 2, 10, 0, 1);
     EXPECT_GT(Render_Plot_File_PNG(Scratch_Path("LEV00004.SPF"), Scratch_Path("over_both.png"), 2.0), 20);
 }
+
+namespace {
+
+// The haunch of 300 at 20 deg with its flange 10 thick under the horizontal beam.
+void Set_Haunch_Fields(Joint_Side_Record* s)
+{
+    s->haunch_present = 1;
+    s->haunch_angle = 20;
+    s->haunch_length = 300;
+    s->haunch_flange_thickness = 10;
+    s->haunch_flange_width = 150;
+    s->haunch_web_thickness = 7;
+}
+
+// The lowest plot y of a horizontal line from x on beyond x_end (the stub's long edges; the
+// column's lower end stops at the near face).
+double Lowest_Horizontal_From(const std::vector<Plot_Line>& lines, double x, double x_end)
+{
+    double y = 1e9;
+    for (const Plot_Line& s : lines)
+        if (s.Horizontal() && std::fabs(std::min(s.x1, s.x2) - x) < 1e-6 && std::max(s.x1, s.x2) > x_end + 1)
+            y = std::min(y, s.y1);
+    return y;
+}
+
+}  // namespace
+
+// The welded IPE 300 running over the column head (variant 2, flange welds a 7) with a haunch
+// of L_v = 300 at a_v = 20 deg, flange 10, hanging from the near face x_c. The weld at the near
+// flange's inner face (x_c - 15) moves onto the haunch flange: into the corner where the
+// flange's inner face meets the beam's lower edge, 10 / sin 20 = 29.238044 short of the tip,
+// x_c + 270.761956, between the edge toward the column (first leg pi) and the flange 20 deg
+// down from it, leg 7 / cos 10 = 7.107986. The far corner keeps its weld (leg 7 sqrt 2 =
+// 9.899495 at the horizontal beam) and the drawing no room beyond the far face (x_c = 200).
+TEST(VariantLevels, HaunchedColumnHeadWeldOnTheHaunchFlange)
+{
+    for (int haunch : {0, 1}) {
+        Drawing_Joint d;
+        Set_Welded_Joint(&d);
+        Joint_Geometry_Record& g = d.j.geometry;
+        g.config = JOINT_COLUMN_HEAD;
+        g.variant = 2;
+        if (haunch) Set_Haunch_Fields(&d.side());
+        const double L = 7 / std::cos(10 * DEG), m = 10 / std::sin(20 * DEG);
+        EXPECT_NEAR(L, 7.107986, 1e-6);
+        EXPECT_NEAR(m, 29.238044, 1e-6);
+        Joint_Drawing_Extents e;
+        ASSERT_TRUE(Calc_Joint_Drawing_Extents(&g, 0, &e));
+        const double x_c = e.side[0].x_face;
+        EXPECT_DOUBLE_EQ(x_c, 200);
+        const std::vector<Plot_Line> lines = Plot_Lines(Plot_Of(&d, "LEV00005.SPF"));
+        // The beam's lower edge: the lowest long edge of the stub from its near end at the far face.
+        const double Y_l = Lowest_Horizontal_From(lines, x_c - 200, x_c);
+        ASSERT_LT(Y_l, 1e8);
+        const double c20 = std::cos(20 * DEG), s20 = std::sin(20 * DEG);
+        const double x1 = x_c + 300 - m;
+        EXPECT_EQ(Has_Plot_Line(lines, x1, Y_l, x1 - L, Y_l), haunch == 1);
+        EXPECT_EQ(Has_Plot_Line(lines, x1, Y_l, x1 - L * c20, Y_l - L * s20), haunch == 1);
+        // The plain weld at the inner face of the near flange: down it and inward (leg a sqrt 2).
+        const double w = 7 * std::sqrt(2.0);
+        EXPECT_EQ(Has_Plot_Line(lines, x_c - 15, Y_l, x_c - 15 - w, Y_l), haunch == 0);
+        EXPECT_TRUE(Has_Plot_Line(lines, x_c - 200, Y_l, x_c - 200, Y_l - w)) << haunch;
+    }
+}
+
+// The plate under the haunched beam running over the column (IPE 300, plate 15 thick, its near
+// end 25 beyond the near face, flange welds a 7): the near end's weld Q0 = (x_c + 25, y_l) has
+// its leg down the plate's end face (first leg 3 pi / 2) and its other leg on the haunch flange,
+// turned from the beam's 0 to the haunch's 20 deg: opening 110 deg, leg 7 / cos 55 = 12.204128.
+TEST(VariantLevels, PlateUnderTheBeamWeldTurnsWithTheHaunch)
+{
+    for (int haunch : {0, 1}) {
+        Drawing_Joint d;
+        Set_Beam_Over_Column(&d, JOINT_FRAME_CORNER);
+        if (haunch) Set_Haunch_Fields(&d.side());
+        Joint_Drawing_Extents e;
+        ASSERT_TRUE(Calc_Joint_Drawing_Extents(&d.j.geometry, 0, &e));
+        const double x_c = e.side[0].x_face;
+        const std::vector<Plot_Line> lines = Plot_Lines(Plot_Of(&d, "LEV00006.SPF"));
+        // The plate's beam-side face from Q0 back to Q2 = Q0 - 250.
+        double Y_l = -1e9;
+        for (const Plot_Line& s : lines)
+            if (s.Horizontal() && std::fabs(std::max(s.x1, s.x2) - (x_c + 25)) < 1e-6 &&
+                std::fabs(std::min(s.x1, s.x2) - (x_c - 225)) < 1e-6)
+                Y_l = std::max(Y_l, s.y1);
+        ASSERT_GT(Y_l, -1e8);
+        const double phi = (90 + (haunch ? 20 : 0)) * DEG, L = 7 / std::cos(phi / 2);
+        if (haunch) {
+            EXPECT_NEAR(L, 12.204128, 1e-6);
+        }
+        const double x = x_c + 25, th = 1.5 * 3.14159265358979323846 + phi;
+        EXPECT_TRUE(Has_Plot_Line(lines, x, Y_l, x, Y_l - L)) << haunch;
+        EXPECT_TRUE(Has_Plot_Line(lines, x, Y_l, x + L * std::cos(th), Y_l + L * std::sin(th))) << haunch;
+    }
+}
+
+TEST(VariantLevels, HaunchedColumnHeadRenderToPng)
+{
+    Drawing_Joint d;
+    Set_Welded_Joint(&d);
+    d.j.geometry.config = JOINT_COLUMN_HEAD;
+    d.j.geometry.variant = 2;
+    Set_Haunch_Fields(&d.side());
+    Plot_Of(&d, "LEV00007.SPF");
+    EXPECT_GT(Render_Plot_File_PNG(Scratch_Path("LEV00007.SPF"), Scratch_Path("head_haunch.png"), 2.0), 20);
+}
