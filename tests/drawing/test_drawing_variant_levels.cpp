@@ -279,3 +279,29 @@ TEST(VariantLevels, HaunchedColumnHeadRenderToPng)
     Plot_Of(&d, "LEV00007.SPF");
     EXPECT_GT(Render_Plot_File_PNG(Scratch_Path("LEV00007.SPF"), Scratch_Path("head_haunch.png"), 2.0), 20);
 }
+
+// The column chain of the variants dimensions the near flange's inner face to the column's
+// system line: HEB 200 (centroid 100 behind either face) from 200 - 15 to 100, "85", in place
+// of the stiffener length 170 of the typed joint. The splice inside the welded beam (frame
+// corner, variant 1) has its distance from the connection, 400, dimensioned along the joint
+// line (the pinned streams hold the chains of the beam running over the column and of the
+// mitred corner, whose plates do not stand on the joint line).
+TEST(VariantLevels, ChainsOfTheVariants)
+{
+    const struct {
+        void (*set)(Drawing_Joint*);
+        int config;     // -1: as set
+        const char* text;
+        int count;
+    } cases[] = {
+        {[](Drawing_Joint* d) { Set_Stiffened_Corner(d, 0); }, -1, "85", 1},
+        {[](Drawing_Joint* d) { Set_Stiffened_Corner(d, 0); }, JOINT_BEAM_TO_COLUMN, "85", 0},
+        {Set_Welded_With_Splice, -1, "400", 1},
+    };
+    for (const auto& k : cases) {
+        Drawing_Joint d;
+        k.set(&d);
+        if (k.config >= 0) d.j.geometry.config = k.config;
+        EXPECT_EQ(Count(Draw(&d, 0, 10, 0).list, Quoted(k.text)), k.count) << k.text << " " << k.config;
+    }
+}
