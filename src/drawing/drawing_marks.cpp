@@ -179,14 +179,18 @@ void Draw_Rib_Chain(const Drawing_Context* c, const Side_Frame* f)
     if (!c->e.side[f->k].ribs) return;
     const double k = c->k;
     const double b_r = s.rib_plate.B >= 0.1 ? s.rib_plate.B : s.rib_plate.L, l_r = s.rib_plate.L;
-    const double x0 = s.joint_type == JOINT_END_PLATE && s.end_plate_overhang_top > 0.1 ? f->x_c + f->d * f->t_p
-                                                                                         : f->x_c;
-    const double y = f->y_l + b_r + 0.6 * k;
+    // Under a beam running over the column the ribs stand below the plate, against the face.
+    const bool under = Is_Plate_Under_Beam(c->g);
+    const double x0 = !under && s.joint_type == JOINT_END_PLATE && s.end_plate_overhang_top > 0.1
+                          ? f->x_c + f->d * f->t_p
+                          : f->x_c;
+    const double y_l = under && s.joint_type == JOINT_END_PLATE ? f->y_l + f->t_p / std::cos(f->alpha) : f->y_l;
+    const double y = y_l + b_r + 0.6 * k;
     if (f->d > 0) Draw_Drawing_Dimension(c, x0 + b_r, y, x0, y, -2);
     else Draw_Drawing_Dimension(c, x0, y, x0 - b_r, y, -2);
     const double x_r = x0 + f->d * (b_r + 0.6 * k);
     if (c->g->config == JOINT_BEAM_TO_COLUMN) Draw_Drawing_Dimension(c, x_r, f->y_u - l_r, x_r, f->y_u, -2);
-    Draw_Drawing_Dimension(c, x_r, f->y_l, x_r, f->y_l + l_r, -2);
+    Draw_Drawing_Dimension(c, x_r, y_l, x_r, y_l + l_r, -2);
 }
 
 void Draw_Inclination_Marks(const Drawing_Context* c, const Side_Frame* f)

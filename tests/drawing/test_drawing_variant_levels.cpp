@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "drawing/drawing_extents.h"
@@ -304,4 +307,72 @@ TEST(VariantLevels, ChainsOfTheVariants)
         if (k.config >= 0) d.j.geometry.config = k.config;
         EXPECT_EQ(Count(Draw(&d, 0, 10, 0).list, Quoted(k.text)), k.count) << k.text << " " << k.config;
     }
+}
+
+namespace {
+
+struct Plot_Text {
+    double x, y;
+    std::string text;
+};
+
+// The text records of a plot file: anchor (mm, y mirrored) and the text between its quotes.
+std::vector<Plot_Text> Plot_Texts(const std::string& bytes)
+{
+    std::vector<Plot_Text> out;
+    std::istringstream in(bytes);
+    for (std::string line, text; std::getline(in, line);) {
+        Plot_Text t{};
+        int a, b, c, d, e, f;
+        if (std::sscanf(line.c_str(), "-text / %d %d %d %d %d %d %lf %lf", &a, &b, &c, &d, &e, &f, &t.x, &t.y) != 8)
+            continue;
+        if (!std::getline(in, text)) break;
+        const size_t open = text.find('\xAE'), close = text.find('\xAF');
+        if (open == std::string::npos || close == std::string::npos || close < open) continue;
+        t.text = text.substr(open + 1, close - open - 1);
+        out.push_back(t);
+    }
+    return out;
+}
+
+// The plot y of the highest horizontal line from x1 to x2 (the plate's beam-side face), -1e9
+// when there is none.
+double Plot_Y_Of_Plate_Face(const std::vector<Plot_Line>& lines, double x1, double x2)
+{
+    double y = -1e9;
+    for (const Plot_Line& s : lines)
+        if (s.Horizontal() && std::fabs(std::min(s.x1, s.x2) - std::min(x1, x2)) < 1e-6 &&
+            std::fabs(std::max(s.x1, s.x2) - std::max(x1, x2)) < 1e-6)
+            y = std::max(y, s.y1);
+    return y;
+}
+
+}  // namespace
+
+// The column head's ribs under the plate of the beam running over it (rib 80 along the plate,
+// 100 down the column, near face x_c = 280): the width from the face itself, 280 + 80 -> 280,
+// its text in the middle at x = 320 (not from the end plate's far face 15 further); the length
+// from the plate's lower face (15 under the beam) 100 down, its text halfway, 50 below it.
+TEST(VariantLevels, RibChainUnderThePlate)
+{
+    Drawing_Joint d;
+    Set_Beam_Over_Column(&d, JOINT_COLUMN_HEAD);
+    Joint_Side_Record& s = d.side();
+    s.rib = 1;
+    s.rib_plate.T = 10;
+    s.rib_plate.B = 80;
+    s.rib_plate.L = 100;
+    s.rib_cutout = 15;
+    s.rib_weld = 4;
+    const std::string bytes = Plot_Of(&d, "LEV00008.SPF");
+    const std::vector<Plot_Line> lines = Plot_Lines(bytes);
+    const double y_l = Plot_Y_Of_Plate_Face(lines, 280 + 25, 280 - 225);
+    ASSERT_GT(y_l, -1e8);
+    int width = 0, length = 0;
+    for (const Plot_Text& t : Plot_Texts(bytes)) {
+        if (t.text == "80" && std::fabs(t.x - 320) < 1e-6) ++width;
+        if (t.text == "100" && std::fabs(t.y - (y_l - 15 - 50)) < 1e-6) ++length;
+    }
+    EXPECT_EQ(width, 1);
+    EXPECT_EQ(length, 1);
 }
