@@ -335,18 +335,6 @@ std::vector<Plot_Text> Plot_Texts(const std::string& bytes)
     return out;
 }
 
-// The plot y of the highest horizontal line from x1 to x2 (the plate's beam-side face), -1e9
-// when there is none.
-double Plot_Y_Of_Plate_Face(const std::vector<Plot_Line>& lines, double x1, double x2)
-{
-    double y = -1e9;
-    for (const Plot_Line& s : lines)
-        if (s.Horizontal() && std::fabs(std::min(s.x1, s.x2) - std::min(x1, x2)) < 1e-6 &&
-            std::fabs(std::max(s.x1, s.x2) - std::max(x1, x2)) < 1e-6)
-            y = std::max(y, s.y1);
-    return y;
-}
-
 }  // namespace
 
 // The column head's ribs under the plate of the beam running over it (rib 80 along the plate,
@@ -356,17 +344,10 @@ double Plot_Y_Of_Plate_Face(const std::vector<Plot_Line>& lines, double x1, doub
 TEST(VariantLevels, RibChainUnderThePlate)
 {
     Drawing_Joint d;
-    Set_Beam_Over_Column(&d, JOINT_COLUMN_HEAD);
-    Joint_Side_Record& s = d.side();
-    s.rib = 1;
-    s.rib_plate.T = 10;
-    s.rib_plate.B = 80;
-    s.rib_plate.L = 100;
-    s.rib_cutout = 15;
-    s.rib_weld = 4;
+    Set_Column_Head_Ribs(&d);
     const std::string bytes = Plot_Of(&d, "LEV00008.SPF");
     const std::vector<Plot_Line> lines = Plot_Lines(bytes);
-    const double y_l = Plot_Y_Of_Plate_Face(lines, 280 + 25, 280 - 225);
+    const double y_l = Plot_Y_Of_Horizontal(lines, 280 + 25, 280 - 225);
     ASSERT_GT(y_l, -1e8);
     int width = 0, length = 0;
     for (const Plot_Text& t : Plot_Texts(bytes)) {
