@@ -86,13 +86,13 @@ double Column_Top_At(const Column_Faces& o, double x)
     return o.y_top + (o.y_top_far - o.y_top) * std::fabs(x - o.x_f) / o.h_c;
 }
 
-// Stiffener levels below the reference level; side 1 of a two-sided joint corrects by the
-// offset between the beams so that the stiffeners keep their place on the column.
+// Stiffener levels below the side's reference level; side 1 of a two-sided joint corrects by
+// the offset between the beams' seats so that the stiffeners keep their place on the column.
 void Get_Stiffener_Levels(const Drawing_Context* c, const Side_Frame* f, double* s_1, double* s_2)
 {
     const Joint_Column_Record& col = c->g->column;
     *s_1 = col.top_stiffener_position;
-    if (f->k == 1 && c->g->sides == JOINT_SIDES_BOTH) *s_1 -= c->g->side_offset;
+    *s_1 -= Calc_Side_Stiffener_Offset(c->g, f->k);
     *s_2 = *s_1 + col.stiffener_spacing;
 }
 

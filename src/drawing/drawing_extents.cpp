@@ -124,7 +124,7 @@ void Measure_Side(const Joint_Geometry_Record* g, int k, int selection, const Jo
     if (x->ribs && g->config != JOINT_BEAM_SPLICE) r = std::max(r, rib);
     if (column && g->sides == JOINT_SIDES_BOTH && selection != 2 && g->column.stiffeners > 0) {
         double q = g->column.top_stiffener_position + g->column.stiffener_spacing - h_b;
-        if (k == 1) q -= g->side_offset;
+        q -= Calc_Side_Stiffener_Offset(g, k);
         if (q > r) r = h_c / 8 + q;
     }
     double D = h_b + t_b + r;
@@ -202,6 +202,14 @@ bool Is_Side_Drawn(const Joint_Geometry_Record* g, int selection, int k)
     return g->sides != JOINT_SIDE_RIGHT && (selection == 2 || selection == 1 || one_side);
 }
 
+double Calc_Side_Stiffener_Offset(const Joint_Geometry_Record* g, int k)
+{
+    if (k != 1 || g->sides != JOINT_SIDES_BOTH) return 0.0;
+    if (g->config == JOINT_COLUMN_HEAD && g->variant == 1)
+        return std::tan(Calc_Column_Head_Angle(g, 0)) * g->column.profile.H;
+    return g->side_offset;
+}
+
 bool Has_Drawing_Ribs(const Joint_Geometry_Record* g, int k)
 {
     const Joint_Side_Record& s = g->side[k];
@@ -253,6 +261,15 @@ int Calc_Joint_Drawing_Extents(const Joint_Geometry_Record* g, int selection, Jo
         const double far = Far_Face_Reach(g, k);
         e->W += far;
         if (k == 0) s0.x_face += far;
+    }
+    // Both sides in one figure: beyond the far face lies the other side's stub; only where a
+    // side reaches further than that stub is wide the figure grows, on that side.
+    if (e->has_column && s0.drawn && s1.drawn) {
+        const double beyond_1 = std::max(0.0, Far_Face_Reach(g, 0) - s1.width_1);
+        const double beyond_0 = std::max(0.0, Far_Face_Reach(g, 1) - s0.width_1);
+        e->W += beyond_1 + beyond_0;
+        s0.x_face += beyond_1;
+        s1.x_face += beyond_1;
     }
 
     // Height: both reference levels equal, then the offset between the beams.

@@ -37,5 +37,11 @@ struct Joint_Drawing_Extents {
 const Profile_Record* Get_Drawing_Profile(const Joint_Side_Record* side);
 bool Is_Side_Drawn(const Joint_Geometry_Record* g, int selection, int k);
 bool Has_Drawing_Ribs(const Joint_Geometry_Record* g, int k);
+// How far the column's stiffener levels, measured from side 0's reference level, are to be
+// reduced for side k: for side 1 of a joint with both sides the offset between the beams, in the
+// column head with the tilted end (variant 1) the offset of the beams' seats on the column, that
+// is also less side 0's and plus side 1's end-plate thickness times the tangent of its
+// inclination (the rise of the column-head angle over the column depth). 0 otherwise.
+double Calc_Side_Stiffener_Offset(const Joint_Geometry_Record* g, int k);
 // Returns 0 when nothing is to be drawn (W or H below 0.001).
 int Calc_Joint_Drawing_Extents(const Joint_Geometry_Record* g, int selection, Joint_Drawing_Extents* e);

@@ -64,10 +64,15 @@ void Draw_Column_Chain(const Drawing_Context* c, const Side_Frame* f)
     const double y1 = c->e.H + 0.6 * k, y2 = c->e.H + 1.2 * k;
     const Joint_Column_Record& col = c->g->column;
     const double l_st = col.stiffener_plate.L >= 0.1 ? col.stiffener_plate.L : h_c - p.T_FO - p.T_FU;
+    // The variants place their beams against the column's system line: the near flange's inner
+    // face is dimensioned to it instead of the stiffener length.
+    const bool variants = Is_Variant_Config(c->g) && c->g->variant >= 1 &&
+                          (c->g->variant <= 2 || (c->g->config == JOINT_FRAME_CORNER && c->g->variant == 3));
     if (f->k == 0) {
         Draw_Drawing_Dimension(c, X - h_c + p.T_FO, y1, X - h_c, y1, 2);
         Draw_Drawing_Dimension(c, X, y1, X - p.T_FU, y1, -2);
-        if (col.stiffeners > 0) Draw_Drawing_Dimension(c, X - p.T_FU, y1, X - p.T_FU - l_st, y1, -2);
+        if (variants) Draw_Drawing_Dimension(c, X - p.T_FU, y1, X - h_c + p.Z_S, y1, -2);
+        else if (col.stiffeners > 0) Draw_Drawing_Dimension(c, X - p.T_FU, y1, X - p.T_FU - l_st, y1, -2);
         Draw_Drawing_Dimension(c, X, y2, X - h_c, y2, 0);
         if (c->selection == 2) {
             const double d = c->g->side_offset, x = X + c->e.side[0].L_s + 0.6 * k;
@@ -77,7 +82,8 @@ void Draw_Column_Chain(const Drawing_Context* c, const Side_Frame* f)
     } else {
         Draw_Drawing_Dimension(c, X + h_c, y1, X + h_c - p.T_FU, y1, -2);
         Draw_Drawing_Dimension(c, X + p.T_FO, y1, X, y1, 2);
-        if (col.stiffeners > 0) Draw_Drawing_Dimension(c, X + p.T_FO + l_st, y1, X + p.T_FO, y1, 2);
+        if (variants) Draw_Drawing_Dimension(c, X + p.Z_S, y1, X + p.T_FO, y1, -2);
+        else if (col.stiffeners > 0) Draw_Drawing_Dimension(c, X + p.T_FO + l_st, y1, X + p.T_FO, y1, 2);
         Draw_Drawing_Dimension(c, X + h_c, y2, X, y2, 0);
     }
 }
@@ -98,8 +104,15 @@ void Draw_Joint_Line_Chain(const Drawing_Context* c, const Side_Frame* f)
     const double t_s = f->t_sep;
     double x = X + f->d * t_s / 2;
     if (t_s > 0.1) Draw_Drawing_Dimension(c, X + t_s / 2, y_j, X - t_s / 2, y_j, 2);
-    if (s.joint_type == JOINT_END_PLATE) Dimension_Step(c, f, &x, f->t_p, y_j);
-    if (s.haunch_present) {
+    // The plate under a beam running over the column and the plates of the inclined face do not
+    // stand on the joint line; a haunch over the column head is no step along it either.
+    const Joint_Geometry_Record* g = c->g;
+    const bool head_over = g->config == JOINT_COLUMN_HEAD && g->variant == 2;
+    if (s.joint_type == JOINT_END_PLATE && !Is_Plate_Under_Beam(g) && !Is_Inclined_Face(g))
+        Dimension_Step(c, f, &x, f->t_p, y_j);
+    const bool splice = g->config == JOINT_FRAME_CORNER && g->variant == 1 && s.joint_type == JOINT_WELDED &&
+                        s.beam_endplate_splice;
+    if ((s.haunch_present && !head_over) || splice) {
         if (c->e.side[f->k].haunch_cut) {
             Fprintf_If_Open(GR_Stream, " 7 %d\n", 7);
             Draw_GR_Text_Printf(X + f->d * k, y_j, 0, f->k == 0 ? 3 : 1, "Lv = %.1lf mm", s.haunch_length);
@@ -111,7 +124,6 @@ void Draw_Joint_Line_Chain(const Drawing_Context* c, const Side_Frame* f)
     }
     if (s.joint_type == JOINT_FLANGE_CLEATS) Dimension_Step(c, f, &x, s.cleat_profile.H, y_j);
     if (s.joint_type == JOINT_COVER_PLATES) {
-        const Joint_Geometry_Record* g = c->g;
         double y = y_j;
         if (g->splice_gap > 0.001) {
             Draw_Drawing_Dimension(c, x + g->splice_gap / 2, y, x - g->splice_gap / 2, y, -2);
@@ -147,7 +159,7 @@ void Draw_Joint_Line_Chain(const Drawing_Context* c, const Side_Frame* f)
 void Draw_Haunch_Row_Chain(const Drawing_Context* c, const Side_Frame* f)
 {
     const Joint_Side_Record& s = *f->s;
-    if (!s.haunch_present || s.joint_type != JOINT_END_PLATE) return;
+    if (!s.haunch_present || s.joint_type != JOINT_END_PLATE || Is_Plate_Under_Beam(c->g)) return;
     const int n = std::clamp(s.rows, 0, JOINT_MAX_ROWS);
     if (n < 1) return;
     const Profile_Record& v = *f->b;
@@ -167,14 +179,18 @@ void Draw_Rib_Chain(const Drawing_Context* c, const Side_Frame* f)
     if (!c->e.side[f->k].ribs) return;
     const double k = c->k;
     const double b_r = s.rib_plate.B >= 0.1 ? s.rib_plate.B : s.rib_plate.L, l_r = s.rib_plate.L;
-    const double x0 = s.joint_type == JOINT_END_PLATE && s.end_plate_overhang_top > 0.1 ? f->x_c + f->d * f->t_p
-                                                                                         : f->x_c;
-    const double y = f->y_l + b_r + 0.6 * k;
+    // Under a beam running over the column the ribs stand below the plate, against the face.
+    const bool under = Is_Plate_Under_Beam(c->g);
+    const double x0 = !under && s.joint_type == JOINT_END_PLATE && s.end_plate_overhang_top > 0.1
+                          ? f->x_c + f->d * f->t_p
+                          : f->x_c;
+    const double y_l = under && s.joint_type == JOINT_END_PLATE ? f->y_l + f->t_p / std::cos(f->alpha) : f->y_l;
+    const double y = y_l + b_r + 0.6 * k;
     if (f->d > 0) Draw_Drawing_Dimension(c, x0 + b_r, y, x0, y, -2);
     else Draw_Drawing_Dimension(c, x0, y, x0 - b_r, y, -2);
     const double x_r = x0 + f->d * (b_r + 0.6 * k);
     if (c->g->config == JOINT_BEAM_TO_COLUMN) Draw_Drawing_Dimension(c, x_r, f->y_u - l_r, x_r, f->y_u, -2);
-    Draw_Drawing_Dimension(c, x_r, f->y_l, x_r, f->y_l + l_r, -2);
+    Draw_Drawing_Dimension(c, x_r, y_l, x_r, y_l + l_r, -2);
 }
 
 void Draw_Inclination_Marks(const Drawing_Context* c, const Side_Frame* f)

@@ -129,7 +129,10 @@ void Draw_Plate_Under_Beam(const Drawing_Context* c, const Side_Frame* f)
     const bool mirror = f->k == 1;
     auto dir = [&](int k) { return mirror ? (k == 2 ? 3 : 2) : k; };
     Select_Drawing_Plot(c, 1, 1);
-    Draw_Corner({p.x[0], p.y[0], 3 * PI / 2 + a, PI / 2, Corner_Leg(a_3, PI / 2)}, mirror);
+    // Under a haunch the near end's weld runs along the haunch flange: its leg on the flange
+    // turns from the beam's angle to the haunch angle.
+    const double turn = s.haunch_present ? s.haunch_angle * DR_DEG - a : 0.0;
+    Draw_Corner({p.x[0], p.y[0], 3 * PI / 2 + a, PI / 2 + turn, Corner_Leg(a_3, PI / 2 + turn)}, mirror);
     Draw_Corner({p.x[3], p.y[3], PI + a, PI / 2, Corner_Leg(a_1, PI / 2)}, mirror);
     Draw_Drawing_Label(c, p.x[3], p.y[3], a_1, dir(2), true);
     Draw_Drawing_Label(c, p.x[0], p.y[0], a_3, dir(3), true);
@@ -445,9 +448,23 @@ void Draw_Welds_On_Column_End(const Drawing_Context* c, const Side_Frame* f)
     const double L1 = Corner_Leg(a_3, a + PI / 2);
     Draw_Drawing_Weld(p1x, p1y, L1, 3 * PI / 2, d * (a + PI / 2));
     Draw_Drawing_Label(c, p1x + d * L1 / 2, p1y + L1 / 2, a_3, dir_3, false);
-    const double x = p1x - d * t_f2, y = p1y + ta * t_f2, L2 = Corner_Leg(a_3, a - PI / 2);
-    Draw_Drawing_Weld(x, y, L2, 3 * PI / 2, d * (a - PI / 2));
-    Draw_Drawing_Label(c, x - d * L2 / 2, y + L2 / 2, a_3, dir_2, false);
+    double x = p1x - d * t_f2, y = p1y + ta * t_f2;
+    if (head && s.haunch_present && std::fabs(std::sin(s.haunch_angle * DR_DEG)) > 1e-9) {
+        // A haunched column head: the weld moves onto the haunch flange, into the corner where
+        // the flange's inner face meets the beam's lower edge, t_v / sin a_v short of the
+        // haunch's tip L_v from the near face.
+        const double a_v = s.haunch_angle * DR_DEG;
+        const double m = s.haunch_length - s.haunch_flange_thickness / std::sin(a_v);
+        x = p1x + d * m;
+        y = p1y - ta * m;
+        const double L2 = Corner_Leg(a_3, a_v);
+        Draw_Drawing_Weld(x, y, L2, d > 0 ? PI : 0.0, d * a_v);
+        Draw_Drawing_Label(c, x - d * L2 / 2, y + L2 / 2, a_3, dir_2, false);
+    } else {
+        const double L2 = Corner_Leg(a_3, a - PI / 2);
+        Draw_Drawing_Weld(x, y, L2, 3 * PI / 2, d * (a - PI / 2));
+        Draw_Drawing_Label(c, x - d * L2 / 2, y + L2 / 2, a_3, dir_2, false);
+    }
     Draw_Drawing_Label(c, (p0x + x) / 2, (p0y + y) / 2, a_2, 3, true);
     Select_Drawing_Plot(c, 0, 2);
 }

@@ -241,6 +241,20 @@ inline void Set_Beam_Over_Column(Drawing_Joint* d, int config)
     s.row_pitch[0] = 170;
 }
 
+// The column head with the beam running over it and triangular ribs 10 thick, 80 along the
+// plate, 100 down the column, coped 15, welds a 4.
+inline void Set_Column_Head_Ribs(Drawing_Joint* d)
+{
+    Set_Beam_Over_Column(d, JOINT_COLUMN_HEAD);
+    Joint_Side_Record& s = d->side();
+    s.rib = 1;
+    s.rib_plate.T = 10;
+    s.rib_plate.B = 80;
+    s.rib_plate.L = 100;
+    s.rib_cutout = 15;
+    s.rib_weld = 4;
+}
+
 // The mitred corner of variant 3: the face runs along the diagonal of the corner rectangle,
 // h_c = 200 wide and h = 300 deep, at gamma = atan(300 / 200) = 56.31 deg; the end plates 15
 // thick stand 20 beyond both ends of the diagonal (length sqrt(200^2 + 300^2) = 360.555), three

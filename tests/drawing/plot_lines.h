@@ -2,6 +2,7 @@
 // holds them (y mirrored), and a search for one segment either way round.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
@@ -39,4 +40,16 @@ inline bool Has_Plot_Line(const std::vector<Plot_Line>& lines, double x1, double
             (near(s.x1, x2) && near(s.y1, y2) && near(s.x2, x1) && near(s.y2, y1)))
             return true;
     return false;
+}
+
+// The plot y of the highest horizontal line from x1 to x2 (the plot file mirrors y: the
+// highest on the paper has the largest y), -1e9 when there is none.
+inline double Plot_Y_Of_Horizontal(const std::vector<Plot_Line>& lines, double x1, double x2)
+{
+    double y = -1e9;
+    for (const Plot_Line& s : lines)
+        if (std::fabs(s.y1 - s.y2) < 1e-9 && ((std::fabs(s.x1 - x1) < 1e-6 && std::fabs(s.x2 - x2) < 1e-6) ||
+                                              (std::fabs(s.x1 - x2) < 1e-6 && std::fabs(s.x2 - x1) < 1e-6)))
+            y = std::max(y, s.y1);
+    return y;
 }

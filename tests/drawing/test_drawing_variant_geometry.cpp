@@ -16,22 +16,6 @@
 #include "plot_lines.h"
 #include "plot_png.h"
 
-namespace {
-
-// The plot y of the highest horizontal line from x1 to x2 (the plot file mirrors y: the
-// highest on the paper has the largest y), -1e9 when there is none.
-double Plot_Y_Of_Horizontal(const std::vector<Plot_Line>& lines, double x1, double x2)
-{
-    double y = -1e9;
-    for (const Plot_Line& s : lines)
-        if (std::fabs(s.y1 - s.y2) < 1e-9 && ((std::fabs(s.x1 - x1) < 1e-6 && std::fabs(s.x2 - x2) < 1e-6) ||
-                                              (std::fabs(s.x1 - x2) < 1e-6 && std::fabs(s.x2 - x1) < 1e-6)))
-            y = std::max(y, s.y1);
-    return y;
-}
-
-}  // namespace
-
 // The plate reaches 250 - 25 - 200 = 25 beyond the column's far face: the drawing makes room
 // for it, the column's near face x_c stands at 200 + 25 = 225 and its far face at 25. The
 // plate: Q0 = (x_c + 25, y_l) on the beam's lower edge, Q2 = (x_c + 25 - 250, y_l) =
@@ -282,14 +266,7 @@ TEST(VariantGeometry, ColumnWebPlateBelowTheTensionStiffener)
 TEST(VariantGeometry, ColumnHeadRibsUnderThePlate)
 {
     Drawing_Joint d;
-    Set_Beam_Over_Column(&d, JOINT_COLUMN_HEAD);
-    Joint_Side_Record& s = d.side();
-    s.rib = 1;
-    s.rib_plate.T = 10;
-    s.rib_plate.B = 80;
-    s.rib_plate.L = 100;
-    s.rib_cutout = 15;
-    s.rib_weld = 4;
+    Set_Column_Head_Ribs(&d);
     Joint_Drawing_Extents e;
     ASSERT_TRUE(Calc_Joint_Drawing_Extents(&d.j.geometry, 0, &e));
     const double x_c = e.side[0].x_face;
