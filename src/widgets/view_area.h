@@ -154,3 +154,25 @@ void Add_Picture_Button_to_View_Area(int number, int x, int y, int width, int he
 void Set_View_Item_Callback(int number, View_Change_Fct function);
 void Add_Mark_to_View_Area(int number, int key);
 void Delete_View_Items_From_Mark(int number, int key);
+
+// ---- the area on its sheet ----------------------------------------------------------------------
+// The four short-key switches of the desktop's user settings, read at the first creation (0 off).
+extern int UseSheetBreakShortKey, UseSheetOkShortKey, UseSheetHelpShortKey, UseSheetJumpShortKey;
+// Creates an area in the sheet being defined (sheet coordinates; a slider takes 17 px off the
+// rectangle). The area's number, -1 when all 20 are in use.
+int Create_View_Area(int x1, int y1, int x2, int y2, int h_slider, int v_slider);
+int Create_Reserved_View_Area(int number, int x1, int y1, int x2, int y2, int h_slider, int v_slider);
+void Update_View_Area(int number);
+void Reshape_View_Area(int number, int x1, int y1, int x2, int y2);  // screen coordinates
+void Set_View_Area_Activity(int number, int state);
+void Set_View_Area_Frameflag(int number, int flag);
+void Get_View_Area_Scroll(int number, int *x, int *y);
+void Save_View_Area_Scroll(int number);
+void Set_View_Area_Scroll_Fraction(int number, double fx, double fy);
+void Get_View_Area_Scroll_Fraction(int number, double *fx, double *fy);
+void Scroll_View_Area_By(int number, int *dx, int *dy);
+void Scroll_View_Area_to_Rect(int number, int x1, int y1, int x2, int y2);
+void Get_View_Area_Screen_Origin(int number, int *x, int *y);
+void Hover_View_Area(int number);
+// Makes the next creation read the settings and the default colour again (tests).
+void Forget_View_Area_Settings(void);
