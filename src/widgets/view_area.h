@@ -37,7 +37,9 @@ constexpr int VIEW_FONT_SHADED_DEEP = 0x40000;
 constexpr int VIEW_FONT_FIELD_BIT = 0x1000;  // removed from the font of number and text fields
 
 typedef void (*View_Draw_Fct)(int x1, int y1, int x2, int y2, void *user);
-typedef void (*View_Change_Fct)(void);
+// A change callback: check box and radio button get the value of their int, the choices the chosen
+// index (number nullptr); a number field gets its double (value 0).
+typedef void (*View_Change_Fct)(int value, double *number);
 
 struct View_Area_Item_Record {
     int type;
@@ -176,3 +178,9 @@ void Get_View_Area_Screen_Origin(int number, int *x, int *y);
 void Hover_View_Area(int number);
 // Makes the next creation read the settings and the default colour again (tests).
 void Forget_View_Area_Settings(void);
+
+// ---- events -------------------------------------------------------------------------------------
+// Looks at the mouse and keys the sheet left: acts on the item under a pressed left button (the
+// first one added wins), lets bound keys store their values, otherwise tracks the hovering mouse.
+// 1 when a value changed or a bound key fired, 0 otherwise.
+int Handle_View_Area_Event(int number);

@@ -422,10 +422,12 @@ void Track_View_Area_Hover(int number)
         tx1 = ox + a->hover_x1 - sx, ty1 = oy + a->hover_y1 - sy;
         tx2 = ox + a->hover_x2 - sx, ty2 = oy + a->hover_y2 - sy;
     }
+    // A key message of this library takes the key from the queue, and the key must stay pending
+    // for the caller: where keys end the wait, the wait looks at the queue at every tick instead.
     int mask = 0x84022;
     if (UseSheetBreakShortKey || UseSheetOkShortKey || UseSheetHelpShortKey || UseSheetJumpShortKey ||
         a->hover_key_break)
-        mask |= ZEB_MSG_KEY;
+        mask |= ZEB_MSG_TIMER;
     if (a->hover_right_break)
         mask |= ZEB_MSG_RIGHT_DOWN;
     if (a->hover_stop != nullptr)

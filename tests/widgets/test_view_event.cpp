@@ -1,0 +1,216 @@
+// The event handling of a view area under the script source: the hit windows of each item kind,
+// the first-added item winning, selectable texts set back, picture buttons let go elsewhere, the
+// field editors with the walk to the next field, and the bound short keys.
+// The area is created at (100, 100)-(400, 300) on a full-screen sheet: an item at content (x, y)
+// is on the screen at (100 + x, 100 + y). Font 0 is 8 px a character.
+#include "widgets/view_area.h"
+#include "gui/event_source.h"
+#include "gui/mouse_keys.h"
+#include "gui/prop_sheet.h"
+#include "gui/px.h"
+#include "gui/zeb.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<int> Calls;
+void Record_Change(int value, double* number) { Calls.push_back(number != nullptr ? static_cast<int>(*number * 10) : value); }
+
+struct Event_Scope {
+    int n = -1;
+    explicit Event_Scope(const std::string& script)
+    {
+        Reset_Screen(640, 480);
+        Reset_Input();
+        Reset_Prop_Sheets();
+        std::string error;
+        auto source = Make_Script_Source(script, "/tmp", &error);
+        EXPECT_TRUE(source != nullptr) << error;
+        Set_Event_Source(std::move(source));
+        Define_Prop_Sheet(0, 0, 639, 479, 0, 0, "", 40, 1);
+        n = Create_View_Area(100, 100, 400, 300, 0, 0);
+        Calls.clear();
+    }
+    void Show()
+    {
+        Update_View_Area(n);
+        Activate_Prop_Sheet();
+    }
+    ~Event_Scope()
+    {
+        Delete_All_View_Areas();
+        Reset_Prop_Sheets();
+        Set_Event_Source(nullptr);
+        Reset_Input();
+        UseSheetBreakShortKey = UseSheetOkShortKey = UseSheetHelpShortKey = UseSheetJumpShortKey = 0;
+        Reset_Screen(1280, 1024);
+    }
+};
+
+} // namespace
+
+// Check box "Stahl" at content (50, 40): screen X 150, Y 140, label 40 px. Hit from x 130 to 190,
+// y 130 to 142. Without a label from x 130 to 141 (X − 9).
+TEST(ViewEvent, CheckBoxHitWindow)
+{
+    const struct {
+        const char* why;
+        bool label;
+        int x, y;
+        int result, state;
+    } cases[] = {
+        {"on the label", true, 170, 140, 1, 1},         {"on the mark", true, 131, 135, 1, 1},
+        {"the label's right end", true, 190, 142, 1, 1}, {"past the label", true, 191, 140, 0, 0},
+        {"25 px left of x", true, 125, 140, 0, 0},      {"above", true, 150, 129, 0, 0},
+        {"no label: x − 9", false, 141, 140, 1, 1},     {"no label: x − 8", false, 142, 140, 0, 0},
+    };
+    for (const auto& c : cases) {
+        Event_Scope s("press " + std::to_string(c.x) + " " + std::to_string(c.y) + "\nrelease " +
+                      std::to_string(c.x) + " " + std::to_string(c.y) + "\n");
+        int state = 0;
+        Add_Check_Box_to_View_Area(s.n, 50, 40, c.label ? "Stahl" : nullptr, 0, 0, &state, nullptr);
+        Set_View_Item_Callback(s.n, Record_Change);
+        s.Show();
+        EXPECT_EQ(Handle_View_Area_Event(s.n), c.result) << c.why;
+        EXPECT_EQ(state, c.state) << c.why;
+        EXPECT_EQ(Calls.size(), static_cast<size_t>(c.state)) << c.why;
+        EXPECT_EQ(M_LEFT, 0) << c.why;  // the release was waited for
+    }
+}
+
+// Radio buttons 1 and 2 share an int; a click on the second sets 2 and calls back with 2. An
+// inactive button is passed over. Two overlapping click zones: the one added first wins.
+TEST(ViewEvent, RadioInactiveAndOverlap)
+{
+    {
+        Event_Scope s("click 170 180\n");
+        int choice = 1, on = 1;
+        Add_Radio_Button_to_View_Area(s.n, 50, 60, "eins", 0, 0, 1, &choice, &on);
+        Add_Radio_Button_to_View_Area(s.n, 50, 80, "zwei", 0, 0, 2, &choice, &on);
+        Set_View_Item_Callback(s.n, Record_Change);
+        s.Show();
+        EXPECT_EQ(Handle_View_Area_Event(s.n), 1);
+        EXPECT_EQ(choice, 2);
+        EXPECT_EQ(Calls, std::vector<int>{2});
+    }
+    {
+        Event_Scope s("click 170 180\n");
+        int choice = 1, off = 0;
+        Add_Radio_Button_to_View_Area(s.n, 50, 80, "zwei", 0, 0, 2, &choice, &off);
+        s.Show();
+        EXPECT_EQ(Handle_View_Area_Event(s.n), 0);
+        EXPECT_EQ(choice, 1);
+    }
+    {
+        Event_Scope s("click 160 160\n");
+        int result = 0;
+        Add_Click_Zone_to_View_Area(s.n, 40, 40, 80, 80, 7, &result);
+        Add_Click_Zone_to_View_Area(s.n, 50, 50, 90, 90, 8, &result);
+        s.Show();
+        EXPECT_EQ(Handle_View_Area_Event(s.n), 1);
+        EXPECT_EQ(result, 7);
+    }
+}
+
+// A picture button pressed on it and let go outside still stores its value. A chosen selectable
+// text is set back by a click that hits nothing, which still answers 1.
+TEST(ViewEvent, PictureButtonAndSelectableText)
+{
+    {
+        Event_Scope s("press 130 130\nmove 500 400\nrelease 500 400\n");
+        int result = 0;
+        Add_Picture_Button_to_View_Area(s.n, 20, 20, 32, 21, "knopf.bmp", 0, 0, 0, nullptr, 9, &result, nullptr);
+        s.Show();
+        EXPECT_EQ(Handle_View_Area_Event(s.n), 1);
+        EXPECT_EQ(result, 9);
+        EXPECT_EQ(M_LEFT, 0);
+    }
+    {
+        // "IPE" at (20, 30): screen X 120, Y 130; hit x 118 … 146, y 121 … 132.
+        Event_Scope s("click 130 130\nclick 350 250\nclick 350 250\n");
+        int chosen = 0;
+        Add_Select_Text_to_View_Area(s.n, 20, 30, "IPE", 0, 0, 0, 5, 4, &chosen);
+        s.Show();
+        EXPECT_EQ(Handle_View_Area_Event(s.n), 1);
+        EXPECT_EQ(chosen, 4);
+        EXPECT_EQ(Handle_View_Area_Event(s.n), 1);
+        EXPECT_EQ(chosen, 0);
+        EXPECT_EQ(Handle_View_Area_Event(s.n), 0);  // nothing left to set back
+    }
+}
+
+// A number field at content (50, 100) (screen 150, 200; "%.2f" of 3.14159 is "3.14", 32 px): a
+// click opens the editor; Enter asks for the next field, the text field at (50, 130) (buffer
+// "abcd", 4 long). It is typed into and left with Esc: the walk ends and the call answers 1.
+TEST(ViewEvent, NumberFieldThenNextTextField)
+{
+    Event_Scope s("click 160 195\ntype \"2,5\"\nkey Enter\ntype \"xy\"\nkey Enter\n");
+    double v = 3.14159;
+    char buffer[8] = "abcd";
+    Add_Float_Edit_to_View_Area(s.n, 50, 100, &v, "%.2f", 0, 0, nullptr);
+    Set_View_Item_Callback(s.n, Record_Change);
+    Add_Text_Edit_to_View_Area(s.n, 50, 130, buffer, 0, 0, nullptr);
+    s.Show();
+    EXPECT_EQ(Handle_View_Area_Event(s.n), 1);
+    EXPECT_DOUBLE_EQ(v, 2.5);
+    EXPECT_EQ(Calls, std::vector<int>{25});
+    EXPECT_STREQ(buffer, "xy");
+    EXPECT_EQ(M_XPOS, 150);  // the pointer is put on the last field: (X, Y − 8)
+    EXPECT_EQ(M_YPOS, 222);
+}
+
+// The field's top must lie 12 px below the scroll position: content y 10 does not react, 12 does.
+TEST(ViewEvent, FieldTooCloseToTheTopDoesNotReact)
+{
+    const struct {
+        int y, result;
+    } cases[] = {{10, 0}, {12, 1}};
+    for (const auto& c : cases) {
+        const int Y = 100 + c.y;
+        Event_Scope s("click 160 " + std::to_string(Y) + "\nkey Esc\n");
+        double v = 1.0;
+        Add_Float_Edit_to_View_Area(s.n, 50, c.y, &v, "%.1f", 0, 0, nullptr);
+        s.Show();
+        EXPECT_EQ(Handle_View_Area_Event(s.n), c.result) << c.y;
+        EXPECT_DOUBLE_EQ(v, 1.0);
+    }
+}
+
+// Escape with the break key off answers 0 and leaves the key; with it on and bound to 5 the value
+// is stored, the key taken, 1. Enter with the OK key on but no binding: 0, the key stays.
+TEST(ViewEvent, ShortKeys)
+{
+    const struct {
+        const char* why;
+        const char* key;
+        int brk, ok;
+        bool bind_esc;
+        int result, v, pending;
+    } cases[] = {
+        {"break key off", "Esc", 0, 1, true, 0, 0, ZEB_KEY_ESC},
+        {"break key on", "Esc", 1, 0, true, 1, 5, -1},
+        {"Enter without binding", "Enter", 1, 1, true, 0, 0, ZEB_KEY_ENTER},
+        {"Escape without binding", "Esc", 1, 0, false, 0, 0, ZEB_KEY_ESC},
+    };
+    for (const auto& c : cases) {
+        // A key that does not end the hover wait stays queued until the pointer leaves the area.
+        Event_Scope s(std::string("move 200 200\nkey ") + c.key + "\nmove 600 450\nclose\n");
+        UseSheetBreakShortKey = c.brk;
+        UseSheetOkShortKey = c.ok;
+        int v = 0;
+        if (c.bind_esc)
+            Set_View_Area_Esc_Result(s.n, 5, &v);
+        s.Show();
+        // The pointer rests in the area: the key ends the hover wait.
+        ZEB_Message m;
+        InitZEBMessage(&m);
+        GetZEBMessage(ZEB_MSG_MOVE, &m);
+        EXPECT_EQ(Handle_View_Area_Event(s.n), c.result) << c.why;
+        EXPECT_EQ(v, c.v) << c.why;
+        EXPECT_EQ(hitkey(), c.pending) << c.why;
+    }
+}
