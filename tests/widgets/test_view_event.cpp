@@ -9,6 +9,7 @@
 #include "gui/prop_sheet.h"
 #include "gui/px.h"
 #include "gui/zeb.h"
+#include "support/golden.h"
 
 #include <gtest/gtest.h>
 
@@ -213,4 +214,39 @@ TEST(ViewEvent, ShortKeys)
         EXPECT_EQ(v, c.v) << c.why;
         EXPECT_EQ(hitkey(), c.pending) << c.why;
     }
+}
+
+// The pointer stays in the area: a bound Escape ends the hover wait at the next tick and fires.
+TEST(ViewEvent, BoundKeyEndsTheHoverWait)
+{
+    Event_Scope s("move 200 200\nkey Esc\nwait 300\nclose\n");
+    UseSheetBreakShortKey = 1;
+    int v = 0;
+    Set_View_Area_Esc_Result(s.n, 5, &v);
+    s.Show();
+    EXPECT_EQ(Handle_View_Area_Event(s.n), 1);
+    EXPECT_EQ(v, 5);
+    EXPECT_EQ(hitkey(), -1);
+    EXPECT_EQ(getkeymask(), 0);  // the close was not reached
+}
+
+// Hovering a click zone with a hand cursor and a hint: the cursor and the hint box come while the
+// pointer is inside and go when it leaves the zone (the hint box's screen is put back).
+// Zone (20, 20)-(80, 60) on the screen (120, 120)-(180, 160); the hint opens at pointer y + 20.
+TEST(ViewEvent, HoverCursorAndHint)
+{
+    Event_Scope s("move 150 140\nscreenshot i31b_hint\nmove 300 250\nmove 600 450\nclose\n");
+    int result = 0;
+    Add_Click_Zone_to_View_Area(s.n, 20, 20, 80, 60, 1, &result);
+    Set_Click_Zone_Cursor(s.n, 18);
+    Set_Click_Zone_Hint(s.n, "Stirnplatte", 0, 0, 0);
+    s.Show();
+    const unsigned below = Screen_Canvas().pixel(152, 162);
+    Hover_View_Area(s.n);
+    EXPECT_EQ(currentMouseCursor(), 0);
+    EXPECT_EQ(Screen_Canvas().pixel(152, 162), below);
+    EXPECT_EQ(result, 0);
+    // While inside: the box's frame at the pointer's x and y + 20, white inside, the area's sunken
+    // frame 2 px outside (100, 100).
+    EXPECT_TRUE(Matches_Golden_File("/tmp/i31b_hint.png", "view_area_hint"));
 }
