@@ -184,3 +184,5 @@ void Forget_View_Area_Settings(void);
 // first one added wins), lets bound keys store their values, otherwise tracks the hovering mouse.
 // 1 when a value changed or a bound key fired, 0 otherwise.
 int Handle_View_Area_Event(int number);
+// Presses the left button for the next event handling only in M_LEFT (no release is waited for).
+void Press_View_Area_Button(void);

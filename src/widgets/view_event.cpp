@@ -39,8 +39,17 @@ void Redraw(View_Area_Record *a, const Area_Place &p)
         Draw_View_Area_Items(p.sx, p.sy, p.ox, p.oy, p.right, p.bottom, a);
 }
 
+// Set while the left button is only pressed in M_LEFT (the table editor's Up and Down keys): no
+// release will ever come for it, so the wait ends at once.
+bool Synthetic_Press = false;
+
 void Wait_For_Release(void)
 {
+    if (Synthetic_Press) {
+        Synthetic_Press = false;
+        M_LEFT = 0;
+        return;
+    }
     while (M_LEFT && getkeymask() != 1)
         Get_Mouse_Event();
 }
@@ -294,6 +303,12 @@ int Fire(int value, int *result)
 }
 
 } // namespace
+
+void Press_View_Area_Button(void)
+{
+    M_LEFT = 1;
+    Synthetic_Press = true;
+}
 
 int Handle_View_Area_Event(int number)
 {
