@@ -6,6 +6,7 @@
 #include "gui/prop_sheet.h"
 #include "gui/px.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -475,3 +476,20 @@ void Set_Current_Sheet_Table_Column(int table, Sheet_Table_Column_Record *column
 
 void Sort_Sheet_Table_Column_Ascending(void) { Sort(true); }
 void Sort_Sheet_Table_Column_Descending(void) { Sort(false); }
+
+void Fill_Sheet_Table_Rows(int choice, double first, double last, double start, double increment)
+{
+    Sheet_Table_Record *t = Current_Table;
+    const Sheet_Table_Column_Record *c = Current_Column;
+    if (t == nullptr || c == nullptr || c->value_offset < 0 ||
+        c->value_offset + static_cast<int>(sizeof(double)) > t->row_size)
+        return;
+    const double from = choice == 2 ? std::ceil(first) : 1.0;
+    int number = 1, k = 0;
+    for (Sheet_Table_Row_Record *row = t->first_row; row != nullptr; row = row->next, ++number) {
+        if (number < from || (choice == 2 && number > last))
+            continue;
+        const double v = start + k++ * increment;
+        std::memcpy(static_cast<char *>(row->data) + c->value_offset, &v, sizeof v);
+    }
+}

@@ -80,3 +80,7 @@ void Free_Sheet_Tables_Of_View_Area(int view_area);
 void Set_Current_Sheet_Table_Column(int table, Sheet_Table_Column_Record *column);
 void Sort_Sheet_Table_Column_Ascending(void);
 void Sort_Sheet_Table_Column_Descending(void);
+// What the fill dialog does after OK: choice 1 every row, choice 2 the rows numbered first to
+// last (from 1; a first that is not whole starts at the next whole number) get start + k × increment
+// in the current column, k from 0. No row is created.
+void Fill_Sheet_Table_Rows(int choice, double first, double last, double start, double increment);

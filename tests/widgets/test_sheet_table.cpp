@@ -270,3 +270,25 @@ TEST(SheetTable, DownKeyInTheBottomRowScrolls)
     Get_View_Area_Scroll(s.area, &x, &y);
     EXPECT_EQ(y, 20);
 }
+
+// Start 10, increment 5: rows 2 to 3 of four get 10 and 15; 1.5 starts at row 2 as well; the whole
+// column gets 10, 15, 20, 25.
+TEST(SheetTable, FillTheColumn)
+{
+    const struct {
+        int choice;
+        double first, last;
+        std::vector<double> values;
+    } cases[] = {
+        {2, 2, 3, {1, 10, 15, 4}}, {2, 1.5, 3, {1, 10, 15, 4}}, {1, 3, 3, {10, 15, 20, 25}}, {2, 3, 9, {1, 2, 10, 15}},
+    };
+    for (const auto& c : cases) {
+        Table_Scope s;
+        s.Rows({{1, 1}, {2, 2}, {3, 3}, {4, 4}});
+        Add_Sheet_Table_Column(s.table, 100, 20, 0, 2, "%.1f", 0);
+        Set_Current_Sheet_Table_Column(s.table, Get_Sheet_Table_Record(s.table)->first_column);
+        Fill_Sheet_Table_Rows(c.choice, c.first, c.last, 10, 5);
+        EXPECT_EQ(Values(s.table), c.values) << c.choice << " " << c.first;
+        EXPECT_EQ(Get_Sheet_Table_Row_Count(s.table), 4);
+    }
+}
