@@ -71,6 +71,15 @@ void Draw_Button_Cell(const View_Area_Item_Record *item, int cell, int X, int Y)
                                 Y + height - 1, 201, -1, r, g, b);
 }
 
+void Draw_Button_Cell_In(const View_Area_Item_Record *item, int cell, int X, int Y, int x1, int y1, int x2, int y2)
+{
+    int vx1 = 0, vy1 = 0, vx2 = 0, vy2 = 0;
+    pxQVwp(&vx1, &vy1, &vx2, &vy2);
+    pxView(x1, y1, x2, y2);
+    Draw_Button_Cell(item, cell, X, Y);
+    pxView(vx1, vy1, vx2, vy2);
+}
+
 namespace {
 
 bool Outside(int x1, int y1, int x2, int y2, int ax1, int ay1, int ax2, int ay2)
@@ -450,13 +459,8 @@ void Track_View_Area_Hover(int number)
                 continue;
             const int shape = button ? item->colour : item->extra;
             const char *hint = button ? item->text2 : item->text;
-            if (button) {
-                int vx1 = 0, vy1 = 0, vx2 = 0, vy2 = 0;
-                pxQVwp(&vx1, &vy1, &vx2, &vy2);
-                pxView(ox, oy, ox + a->x2 - a->x1, oy + a->y2 - a->y1);
-                Draw_Button_Cell(item, 2, X1, Y1);
-                pxView(vx1, vy1, vx2, vy2);
-            }
+            if (button)
+                Draw_Button_Cell_In(item, 2, X1, Y1, ox, oy, ox + a->x2 - a->x1, oy + a->y2 - a->y1);
             if (shape != 0)
                 setMouseCursor(shape);
             if (hint != nullptr)
@@ -464,13 +468,8 @@ void Track_View_Area_Hover(int number)
             while (inside() && !Stopped(a) && !Hover_Ends(a, tx1, ty1, tx2, ty2))
                 GetZEBMessage(mask, &message);
             Hide_Hint_Box();
-            if (button) {
-                int vx1 = 0, vy1 = 0, vx2 = 0, vy2 = 0;
-                pxQVwp(&vx1, &vy1, &vx2, &vy2);
-                pxView(ox, oy, ox + a->x2 - a->x1, oy + a->y2 - a->y1);
-                Draw_Button_Cell(item, 1, X1, Y1);
-                pxView(vx1, vy1, vx2, vy2);
-            }
+            if (button)
+                Draw_Button_Cell_In(item, 1, X1, Y1, ox, oy, ox + a->x2 - a->x1, oy + a->y2 - a->y1);
             if (shape != 0)
                 setMouseCursor(0);
             if (M_SCROLL != 0 || getkeymask() == 1)

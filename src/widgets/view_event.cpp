@@ -219,13 +219,9 @@ bool Has_Active_Flag(int type)
 void Press_Picture_Button(const View_Area_Item_Record *item, const Area_Place &p)
 {
     const int X = p.ox + item->x1 - p.sx, Y = p.oy + item->y1 - p.sy;
-    int vx1 = 0, vy1 = 0, vx2 = 0, vy2 = 0;
-    pxQVwp(&vx1, &vy1, &vx2, &vy2);
-    pxView(p.ox, p.oy, p.right, p.bottom);
-    Draw_Button_Cell(item, 3, X, Y);
+    Draw_Button_Cell_In(item, 3, X, Y, p.ox, p.oy, p.right, p.bottom);
     Wait_For_Release();
-    Draw_Button_Cell(item, 1, X, Y);
-    pxView(vx1, vy1, vx2, vy2);
+    Draw_Button_Cell_In(item, 1, X, Y, p.ox, p.oy, p.right, p.bottom);
 }
 
 int Hit_Test(int number, View_Area_Record *a)

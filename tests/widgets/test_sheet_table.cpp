@@ -9,6 +9,8 @@
 #include "gui/prop_sheet.h"
 #include "gui/px.h"
 
+#include "sheet_script.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -48,14 +50,7 @@ struct Table_Scope {
     int area = -1, table = -1;
     explicit Table_Scope(const std::string& script = "close\n")
     {
-        Reset_Screen(640, 480);
-        Reset_Input();
-        Reset_Prop_Sheets();
-        std::string error;
-        auto source = Make_Script_Source(script, "/tmp", &error);
-        EXPECT_TRUE(source != nullptr) << error;
-        Set_Event_Source(std::move(source));
-        Define_Prop_Sheet(0, 0, 639, 479, 0, 0, "", 40, 1);
+        Start_Sheet_Script(script);
         area = Create_View_Area(100, 100, 500, 400, 0, 1);
         table = Create_Sheet_Table(area, 30, 10, 400, 20, sizeof(Row), Paint_Row);
     }
@@ -75,10 +70,7 @@ struct Table_Scope {
     {
         Free_Sheet_Tables_Of_View_Area(area);
         Delete_All_View_Areas();
-        Reset_Prop_Sheets();
-        Set_Event_Source(nullptr);
-        Reset_Input();
-        Reset_Screen(1280, 1024);
+        End_Sheet_Script();
     }
 };
 

@@ -11,6 +11,8 @@
 #include "gui/zeb.h"
 #include "support/golden.h"
 
+#include "sheet_script.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -25,14 +27,7 @@ struct Event_Scope {
     int n = -1;
     explicit Event_Scope(const std::string& script)
     {
-        Reset_Screen(640, 480);
-        Reset_Input();
-        Reset_Prop_Sheets();
-        std::string error;
-        auto source = Make_Script_Source(script, "/tmp", &error);
-        EXPECT_TRUE(source != nullptr) << error;
-        Set_Event_Source(std::move(source));
-        Define_Prop_Sheet(0, 0, 639, 479, 0, 0, "", 40, 1);
+        Start_Sheet_Script(script);
         n = Create_View_Area(100, 100, 400, 300, 0, 0);
         Calls.clear();
     }
@@ -44,11 +39,8 @@ struct Event_Scope {
     ~Event_Scope()
     {
         Delete_All_View_Areas();
-        Reset_Prop_Sheets();
-        Set_Event_Source(nullptr);
-        Reset_Input();
+        End_Sheet_Script();
         UseSheetBreakShortKey = UseSheetOkShortKey = UseSheetHelpShortKey = UseSheetJumpShortKey = 0;
-        Reset_Screen(1280, 1024);
     }
 };
 
