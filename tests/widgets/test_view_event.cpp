@@ -4,6 +4,7 @@
 // The area is created at (100, 100)-(400, 300) on a full-screen sheet: an item at content (x, y)
 // is on the screen at (100 + x, 100 + y). Font 0 is 8 px a character.
 #include "widgets/view_area.h"
+#include "widgets/text_editor.h"
 #include "gui/event_source.h"
 #include "gui/mouse_keys.h"
 #include "gui/prop_sheet.h"
@@ -241,4 +242,38 @@ TEST(ViewEvent, HoverCursorAndHint)
     // While inside: the box's frame at the pointer's x and y + 20, white inside, the area's sunken
     // frame 2 px outside (100, 100).
     EXPECT_TRUE(Matches_Golden_File("/tmp/i31b_hint.png", "view_area_hint"));
+}
+
+// A page of every drawn item kind on a sheet, after a click that sets the check box, looked at by
+// a person: text (bold and shaded), line, filled rectangle, check box, radio buttons, selectable
+// text, number and text field (one inactive), text choice and the editor.
+TEST(ViewEvent, PageOfItemsGolden)
+{
+    Event_Scope s("click 130 140\nscreenshot i31b_items\nclose\n");
+    static const View_Choice_Entry grades[3] = {{0, "S235"}, {0, "S355"}, {0, "S460"}};
+    int checked = 0, radio = 2, chosen = 0, grade = 1, off = 0;
+    double thickness = 20.0, bolts = 4.0;
+    char name[16] = "Stoss 1";
+    char note[64] = "Kopfplatte\nbündig\n";
+    const int black = Nearest_Color_Index(0, 0, 0), blue = Nearest_Color_Index(0, 0, 255);
+    Add_Text_to_View_Area(s.n, 10, 20, "Anschluss", 0 | VIEW_FONT_BOLD, black, 0);
+    Add_Text_to_View_Area(s.n, 120, 20, "schattiert", 0 | VIEW_FONT_SHADED, blue, 0);
+    Add_Line_to_View_Area(s.n, 10, 26, 290, 26, black);
+    Add_Check_Box_to_View_Area(s.n, 50, 40, "Steifen", 0, black, &checked, nullptr);
+    Add_Radio_Button_to_View_Area(s.n, 50, 60, "einseitig", 0, black, 1, &radio, nullptr);
+    Add_Radio_Button_to_View_Area(s.n, 50, 80, "beidseitig", 0, black, 2, &radio, nullptr);
+    Add_Filled_Rect_to_View_Area(s.n, 180, 35, 280, 85, Nearest_Color_Index(232, 232, 232));
+    Add_Select_Text_to_View_Area(s.n, 190, 50, "IPE 300", 0, black, 0, Nearest_Color_Index(255, 255, 0), 1, &chosen);
+    Add_Float_Edit_to_View_Area(s.n, 20, 110, &thickness, "%.1f", 0, black, nullptr);
+    Add_Float_Edit_to_View_Area(s.n, 100, 110, &bolts, "%.0f", 0, black, &off);
+    Add_Text_Edit_to_View_Area(s.n, 160, 110, name, 0, black, nullptr);
+    Add_Text_Choice_to_View_Area(s.n, 20, 140, grades, 0, 6, 3, &grade, nullptr);
+    Add_Text_Editor_to_View_Area(s.n, 150, 130, 290, 190, note, 63, black, Nearest_Color_Index(255, 255, 255), 1,
+                                 nullptr);
+    s.Show();
+    EXPECT_EQ(Handle_View_Area_Event(s.n), 1);
+    EXPECT_EQ(checked, 1);
+    Update_View_Area(s.n);
+    Hover_View_Area(s.n);  // takes the screenshot, then the close
+    EXPECT_TRUE(Matches_Golden_File("/tmp/i31b_items.png", "view_area_items"));
 }
