@@ -3,6 +3,7 @@
 #include "widgets/view_area.h"
 #include "gui/desktop_files.h"
 #include "gui/mouse_keys.h"
+#include "gui/prop_sheet.h"
 #include "gui/px.h"
 #include "gui/zeb.h"
 
@@ -570,6 +571,20 @@ void Select_By_Drag(Text_Editor_State *s, int press_x, int press_y)
 
 } // namespace
 
+// The context menu's action: a special character chosen by the user goes into the current editor
+// (none chosen: nothing).
+void Insert_Special_Character(void)
+{
+    Text_Editor_State *s = Get_Current_Editor();
+    if (s == nullptr)
+        return;
+    const int character = Get_UserSelected_SpecialCharacter();
+    if (character < 0)
+        return;
+    Erase_Editor_Caret(s);
+    Insert_Editor_Char(s, character);
+}
+
 int Edit_Text_Editor_Item(View_Area_Item_Record *item, int area_x1, int area_y1, int area_x2, int area_y2, int x1,
                           int y1, int x2, int y2)
 {
@@ -608,6 +623,13 @@ int Edit_Text_Editor_Item(View_Area_Item_Record *item, int area_x1, int area_y1,
             if (!Inside(s, message.x, message.y))
                 break;
             Select_By_Drag(s, message.x, message.y);
+        } else if (kind == ZEB_MSG_RIGHT_DOWN) {
+            Menue_Entry entry = {"Sonderzeichen", "_SPEC", 1, Insert_Special_Character, nullptr};
+            Menue_Record menu = {13, 1, &entry};
+            Menue_Manager(&menu);
+            Redraw(s);
+            Show_Editor_Caret_Line(s);
+            Draw_Editor_Caret(s);
         } else if (kind == ZEB_MSG_KEY) {
             Handle_Editor_Key(s, message.key);
         }

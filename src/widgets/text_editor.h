@@ -63,6 +63,8 @@ void Handle_Editor_Key(Text_Editor_State *state, int key);
 
 // The editing loop of the editor item, started by a click into it: area_* is the area's screen
 // rectangle, x1…y2 the editor's. Owns mouse and keys until a click outside the editor; returns 0.
-// (The right button's special-character menu comes with the sheets' menus.)
+// The right button opens a menu with one entry that inserts a special character.
+// The menu action: asks for a special character and inserts it into the current editor.
+void Insert_Special_Character(void);
 int Edit_Text_Editor_Item(View_Area_Item_Record *item, int area_x1, int area_y1, int area_x2, int area_y2, int x1,
                           int y1, int x2, int y2);

@@ -3,6 +3,7 @@
 #include "widgets/view_area.h"
 #include "widgets/text_editor.h"
 #include "widgets/text_time.h"
+#include "gui/prop_sheet.h"
 #include "gui/px.h"
 #include "gui/zeb.h"
 
@@ -169,13 +170,15 @@ int Reserve_View_Area(void)
     return -1;
 }
 
-// An active area (one with a sheet area on the screen) first remembers its scroll position, so that
-// a page rebuilt with clear, adders and update keeps it; that step belongs to the sheet area.
+// An active area first remembers its sheet area's scroll position, so that a page rebuilt with
+// clear, adders and update keeps it.
 void Clear_View_Area(int number)
 {
     View_Area_Record *a = Area(number);
     if (a == nullptr)
         return;
+    if (a->active == 1 && a->sheet_area != VIEW_AREA_RESERVED)
+        Inquire_Scrollable_Area_PS(a->sheet_area, &a->scroll_x, &a->scroll_y);
     Free_Items(a->first_item);
     a->first_item = a->last_item = nullptr;
     a->extent_w = a->extent_h = 0;

@@ -37,7 +37,9 @@ constexpr int VIEW_FONT_SHADED_DEEP = 0x40000;
 constexpr int VIEW_FONT_FIELD_BIT = 0x1000;  // removed from the font of number and text fields
 
 typedef void (*View_Draw_Fct)(int x1, int y1, int x2, int y2, void *user);
-typedef void (*View_Change_Fct)(void);
+// A change callback: check box and radio button get the value of their int, the choices the chosen
+// index (number nullptr); a number field gets its double (value 0).
+typedef void (*View_Change_Fct)(int value, double *number);
 
 struct View_Area_Item_Record {
     int type;
@@ -154,3 +156,33 @@ void Add_Picture_Button_to_View_Area(int number, int x, int y, int width, int he
 void Set_View_Item_Callback(int number, View_Change_Fct function);
 void Add_Mark_to_View_Area(int number, int key);
 void Delete_View_Items_From_Mark(int number, int key);
+
+// ---- the area on its sheet ----------------------------------------------------------------------
+// The four short-key switches of the desktop's user settings, read at the first creation (0 off).
+extern int UseSheetBreakShortKey, UseSheetOkShortKey, UseSheetHelpShortKey, UseSheetJumpShortKey;
+// Creates an area in the sheet being defined (sheet coordinates; a slider takes 17 px off the
+// rectangle). The area's number, -1 when all 20 are in use.
+int Create_View_Area(int x1, int y1, int x2, int y2, int h_slider, int v_slider);
+int Create_Reserved_View_Area(int number, int x1, int y1, int x2, int y2, int h_slider, int v_slider);
+void Update_View_Area(int number);
+void Reshape_View_Area(int number, int x1, int y1, int x2, int y2);  // screen coordinates
+void Set_View_Area_Activity(int number, int state);
+void Set_View_Area_Frameflag(int number, int flag);
+void Get_View_Area_Scroll(int number, int *x, int *y);
+void Save_View_Area_Scroll(int number);
+void Set_View_Area_Scroll_Fraction(int number, double fx, double fy);
+void Get_View_Area_Scroll_Fraction(int number, double *fx, double *fy);
+void Scroll_View_Area_By(int number, int *dx, int *dy);
+void Scroll_View_Area_to_Rect(int number, int x1, int y1, int x2, int y2);
+void Get_View_Area_Screen_Origin(int number, int *x, int *y);
+void Hover_View_Area(int number);
+// Makes the next creation read the settings and the default colour again (tests).
+void Forget_View_Area_Settings(void);
+
+// ---- events -------------------------------------------------------------------------------------
+// Looks at the mouse and keys the sheet left: acts on the item under a pressed left button (the
+// first one added wins), lets bound keys store their values, otherwise tracks the hovering mouse.
+// 1 when a value changed or a bound key fired, 0 otherwise.
+int Handle_View_Area_Event(int number);
+// Presses the left button for the next event handling only in M_LEFT (no release is waited for).
+void Press_View_Area_Button(void);

@@ -5,6 +5,7 @@
 #include "widgets/text_time.h"
 #include "gui/mouse_keys.h"
 #include "widgets/px_outline.h"
+#include "gui/prop_sheet.h"
 #include "gui/px.h"
 #include "gui/zeb.h"
 
@@ -56,6 +57,30 @@ bool Inactive(const View_Area_Item_Record *item)
 {
     return item->active_flag != nullptr && *item->active_flag == 0;
 }
+
+} // namespace
+
+// Cell n of a picture button's strip row (0 inactive, 1 normal, 2 hovered, 3 pressed) into its
+// rectangle at screen (X, Y), with the item's transparent colour.
+void Draw_Button_Cell(const View_Area_Item_Record *item, int cell, int X, int Y)
+{
+    int r = 0, g = 0, b = 0;
+    pxQCR(item->aux, &r, &g, &b);
+    const int width = item->x2 - item->x1, height = item->y2 - item->y1;
+    pxDrawPartialTransparentDIB(item->text, cell * width, item->extra, width, height, X, Y, X + width - 1,
+                                Y + height - 1, 201, -1, r, g, b);
+}
+
+void Draw_Button_Cell_In(const View_Area_Item_Record *item, int cell, int X, int Y, int x1, int y1, int x2, int y2)
+{
+    int vx1 = 0, vy1 = 0, vx2 = 0, vy2 = 0;
+    pxQVwp(&vx1, &vy1, &vx2, &vy2);
+    pxView(x1, y1, x2, y2);
+    Draw_Button_Cell(item, cell, X, Y);
+    pxView(vx1, vy1, vx2, vy2);
+}
+
+namespace {
 
 bool Outside(int x1, int y1, int x2, int y2, int ax1, int ay1, int ax2, int ay2)
 {
@@ -271,11 +296,7 @@ void Draw_Item(const View_Area_Item_Record *item, const View_Area_Record *area, 
         return;
     }
     case VIEW_ITEM_PICTURE_BUTTON: {
-        int r = 0, g = 0, b = 0;
-        pxQCR(item->aux, &r, &g, &b);
-        const int width = item->x2 - item->x1, height = item->y2 - item->y1;
-        pxDrawPartialTransparentDIB(item->text, Inactive(item) ? 0 : width, item->extra, width, height, X, Y, X2 - 1,
-                                    Y2 - 1, 201, -1, r, g, b);
+        Draw_Button_Cell(item, Inactive(item) ? 0 : 1, X, Y);
         return;
     }
     case VIEW_ITEM_TEXT_EDITOR:
@@ -304,6 +325,13 @@ void Draw_View_Area_Items(int scroll_x, int scroll_y, int x1, int y1, int x2, in
     const int colour = pxQFgc();
     int vx1 = 0, vy1 = 0, vx2 = 0, vy2 = 0;
     pxQVwp(&vx1, &vy1, &vx2, &vy2);
+    if (area->frame_flag) {
+        // The sheet library moves its frames with the sheet: it takes sheet coordinates, while
+        // this rectangle is on the screen.
+        int dx = 0, dy = 0;
+        Inquire_Prop_Sheet_Displacement(&dx, &dy);
+        Draw_Funny_Area_to_PS(4, x1 - 2 - dx, y1 - 2 - dy, x2 + 2 - dx, y2 + 2 - dy, 0);
+    }
     pxView(x1, y1, x2, y2);
     const int buffer = pxBuff(-1);
     pxFgc(area->background);
@@ -362,4 +390,90 @@ void Hide_Hint_Box(void)
         return;
     Restore_Screen_Rectangle(Hint.left, Hint.top, Hint.right, Hint.bottom);
     Hint.shown = 0;
+}
+
+namespace {
+
+// What ends the hover wait (besides the stop int): the left button, the pointer outside the
+// tracked rectangle, the wheel, a pending close, a key where keys break, the right button where it
+// breaks, or a bound short key.
+bool Hover_Ends(const View_Area_Record *a, int x1, int y1, int x2, int y2)
+{
+    if (M_LEFT || M_XPOS < x1 || M_XPOS > x2 || M_YPOS < y1 || M_YPOS > y2 || M_SCROLL != 0 || getkeymask() == 1)
+        return true;
+    const int key = hitkey();
+    if (a->hover_key_break && key != -1)
+        return true;
+    if (a->hover_right_break && M_RIGHT)
+        return true;
+    return (key == ZEB_KEY_ESC && UseSheetBreakShortKey) || (key == ZEB_KEY_ENTER && UseSheetOkShortKey) ||
+           (key == ZEB_KEY_F1 && UseSheetHelpShortKey);
+}
+
+bool Stopped(const View_Area_Record *a) { return a->hover_stop != nullptr && *a->hover_stop != 0; }
+
+} // namespace
+
+void Track_View_Area_Hover(int number)
+{
+    View_Area_Record *a = Get_View_Area_Record(number);
+    if (a == nullptr || a->sheet_area == VIEW_AREA_RESERVED)
+        return;
+    ZEB_Message message;
+    InitZEBMessage(&message);
+    if (a->hover_stop != nullptr)
+        message.wait_ms = 100;
+    int ox = 0, oy = 0, sx = 0, sy = 0;
+    Get_View_Area_Screen_Origin(number, &ox, &oy);
+    Inquire_Scrollable_Area_PS(a->sheet_area, &sx, &sy);
+    int tx1 = ox, ty1 = oy, tx2 = ox + a->x2 - a->x1, ty2 = oy + a->y2 - a->y1;
+    if (a->hover_rect_set) {
+        tx1 = ox + a->hover_x1 - sx, ty1 = oy + a->hover_y1 - sy;
+        tx2 = ox + a->hover_x2 - sx, ty2 = oy + a->hover_y2 - sy;
+    }
+    // A key message of this library takes the key from the queue, and the key must stay pending
+    // for the caller: where keys end the wait, the wait looks at the queue at every tick instead.
+    int mask = 0x84022;
+    if (UseSheetBreakShortKey || UseSheetOkShortKey || UseSheetHelpShortKey || UseSheetJumpShortKey ||
+        a->hover_key_break)
+        mask |= ZEB_MSG_TIMER;
+    if (a->hover_right_break)
+        mask |= ZEB_MSG_RIGHT_DOWN;
+    if (a->hover_stop != nullptr)
+        mask |= ZEB_MSG_TIMER;
+    for (;;) {
+        if (Stopped(a))
+            return;
+        GetZEBMessage(mask, &message);
+        if (Stopped(a) || Hover_Ends(a, tx1, ty1, tx2, ty2))
+            return;
+        for (View_Area_Item_Record *item = a->first_item; item != nullptr; item = item->next) {
+            const bool button = item->type == VIEW_ITEM_PICTURE_BUTTON && !Inactive(item);
+            const bool zone = item->type == VIEW_ITEM_CLICK_ZONE && (item->extra != 0 || item->text != nullptr);
+            if (!button && !zone)
+                continue;
+            const int X1 = ox + item->x1 - sx, Y1 = oy + item->y1 - sy;
+            const int X2 = ox + item->x2 - sx, Y2 = oy + item->y2 - sy;
+            auto inside = [&] { return M_XPOS >= X1 && M_XPOS <= X2 && M_YPOS >= Y1 && M_YPOS <= Y2; };
+            if (!inside())
+                continue;
+            const int shape = button ? item->colour : item->extra;
+            const char *hint = button ? item->text2 : item->text;
+            if (button)
+                Draw_Button_Cell_In(item, 2, X1, Y1, ox, oy, ox + a->x2 - a->x1, oy + a->y2 - a->y1);
+            if (shape != 0)
+                setMouseCursor(shape);
+            if (hint != nullptr)
+                Show_Hint_Box(hint);
+            while (inside() && !Stopped(a) && !Hover_Ends(a, tx1, ty1, tx2, ty2))
+                GetZEBMessage(mask, &message);
+            Hide_Hint_Box();
+            if (button)
+                Draw_Button_Cell_In(item, 1, X1, Y1, ox, oy, ox + a->x2 - a->x1, oy + a->y2 - a->y1);
+            if (shape != 0)
+                setMouseCursor(0);
+            if (M_SCROLL != 0 || getkeymask() == 1)
+                return;
+        }
+    }
 }

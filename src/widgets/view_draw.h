@@ -14,3 +14,11 @@ void Draw_View_Area_Items(int scroll_x, int scroll_y, int x1, int y1, int x2, in
 // it is saved and given back by Hide_Hint_Box.
 void Show_Hint_Box(const char *text);
 void Hide_Hint_Box(void);
+
+// Cell n of a picture button's strip row (0 inactive, 1 normal, 2 hovered, 3 pressed) at (X, Y).
+void Draw_Button_Cell(const View_Area_Item_Record *item, int cell, int X, int Y);
+// The same, drawn only inside the screen rectangle x1…y2 (the view is restored afterwards).
+void Draw_Button_Cell_In(const View_Area_Item_Record *item, int cell, int X, int Y, int x1, int y1, int x2, int y2);
+// Waits while the mouse rests over the area: cursor shapes, hint boxes and the hovered picture
+// button image; returns when the mouse leaves, a button, the wheel or a relevant key comes.
+void Track_View_Area_Hover(int number);

@@ -322,3 +322,23 @@ TEST(TextEditorSession, SmallMovementIsNoDrag)
     EXPECT_EQ(Clipboard(), "");
     EXPECT_EQ(std::string(e.buffer.data()), "abcdef\n");
 }
+
+// The right button's menu has one entry, "Sonderzeichen"; the picker's first cell is the sheet
+// font's byte E0. It goes in at the caret (before 'a', from the press at x 20); no entry or no
+// character chosen inserts nothing.
+TEST(TextEditorSession, SpecialCharacterMenu)
+{
+    const struct {
+        const char* why;
+        const char* answers;
+        const char* text;
+    } cases[] = {
+        {"entry and first cell", "answer menu 1\nanswer menu 1\n", "\xE0" "abcdef\n"},
+        {"no entry", "answer menu 0\n", "abcdef\n"},
+    };
+    for (const auto& c : cases) {
+        Editor_Session e("abcdef\n", std::string("release 20 20\nclick 100 60 right\n") + c.answers + "click 600 400\n");
+        EXPECT_EQ(e.Run(20, 20), 0) << c.why;
+        EXPECT_EQ(std::string(e.buffer.data()), c.text) << c.why;
+    }
+}

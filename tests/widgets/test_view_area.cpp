@@ -30,7 +30,7 @@ int Item_Count(int n)
     return count;
 }
 
-void Changed(void) {}
+void Changed(int, double*) {}
 
 } // namespace
 

@@ -1,0 +1,286 @@
+// The sheet table editor: slots, rows and the iterator, row numbers, sorting, the items the table
+// adds (with a maximum reached), and scripted clicks on its buttons and the Up and Down keys.
+// The view area is created at (100, 100)-(500, 400): content (x, y) is screen (100 + x, 100 + y).
+// The table: top 30, left 10, right 400, rows 20 px high.
+#include "widgets/sheet_table.h"
+#include "widgets/view_area.h"
+#include "gui/event_source.h"
+#include "gui/mouse_keys.h"
+#include "gui/prop_sheet.h"
+#include "gui/px.h"
+
+#include "sheet_script.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Row {
+    double value;
+    int tag;
+};
+
+// Each row's cell: a number field at (100, row y + 14).
+void Paint_Row(int mode, int area, int, int y, void* data)
+{
+    if (mode == 1)
+        Add_Float_Edit_to_View_Area(area, 100, y + 14, &static_cast<Row*>(data)->value, "%.0f", 0, 0, nullptr);
+}
+
+std::vector<int> Tags(int table)
+{
+    std::vector<int> tags;
+    for (void* r = Get_First_Sheet_Table_Row(table); r != nullptr; r = Get_Next_Sheet_Table_Row(table))
+        tags.push_back(static_cast<Row*>(r)->tag);
+    return tags;
+}
+
+std::vector<double> Values(int table)
+{
+    std::vector<double> v;
+    for (void* r = Get_First_Sheet_Table_Row(table); r != nullptr; r = Get_Next_Sheet_Table_Row(table))
+        v.push_back(static_cast<Row*>(r)->value);
+    return v;
+}
+
+struct Table_Scope {
+    int area = -1, table = -1;
+    explicit Table_Scope(const std::string& script = "close\n")
+    {
+        Start_Sheet_Script(script);
+        area = Create_View_Area(100, 100, 500, 400, 0, 1);
+        table = Create_Sheet_Table(area, 30, 10, 400, 20, sizeof(Row), Paint_Row);
+    }
+    void Rows(std::initializer_list<Row> rows)
+    {
+        for (const Row& r : rows)
+            Add_Sheet_Table_Row(table, &r);
+    }
+    void Show()
+    {
+        Clear_View_Area(area);
+        Add_Sheet_Table_to_View_Area(table);
+        Update_View_Area(area);
+        Activate_Prop_Sheet();
+    }
+    ~Table_Scope()
+    {
+        Free_Sheet_Tables_Of_View_Area(area);
+        Delete_All_View_Areas();
+        End_Sheet_Script();
+    }
+};
+
+} // namespace
+
+// 55 tables at most; a freed slot is given out again. Rows are copies; the iterator walks them;
+// the third row's copy is row 3, any other pointer 0; clearing keeps the template.
+TEST(SheetTable, SlotsRowsAndIterator)
+{
+    Table_Scope s;
+    std::vector<int> more;
+    for (int i = 1; i < SHEET_TABLE_COUNT; ++i)
+        more.push_back(Create_Sheet_Table(s.area, 0, 0, 10, 10, 8, nullptr));
+    EXPECT_EQ(more.back(), 54);
+    EXPECT_EQ(Create_Sheet_Table(s.area, 0, 0, 10, 10, 8, nullptr), -1);
+    Free_Sheet_Table(7);
+    EXPECT_EQ(Create_Sheet_Table(s.area, 0, 0, 10, 10, 8, nullptr), 7);
+    for (int t : more)
+        if (t != s.table)
+            Free_Sheet_Table(t);
+    Row r{1.5, 1};
+    void* first = Add_Sheet_Table_Row(s.table, &r);
+    EXPECT_NE(first, &r);
+    r.tag = 2;
+    Add_Sheet_Table_Row(s.table, &r);
+    r.tag = 3;
+    void* third = Add_Sheet_Table_Row(s.table, &r);
+    EXPECT_EQ(Get_Sheet_Table_Row_Count(s.table), 3);
+    EXPECT_EQ(Tags(s.table), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(Get_Sheet_Table_Row_Number(s.table, third), 3);
+    EXPECT_EQ(Get_Sheet_Table_Row_Number(s.table, &r), 0);
+    Set_Sheet_Table_Template_Row(s.table, &r);
+    Clear_Sheet_Table_Rows(s.table);
+    EXPECT_EQ(Get_Sheet_Table_Row_Count(s.table), 0);
+    EXPECT_EQ(Get_First_Sheet_Table_Row(s.table), nullptr);
+    EXPECT_NE(Get_Sheet_Table_Record(s.table)->template_row, nullptr);
+    EXPECT_EQ(Get_Sheet_Table_Row_Count(99), 0);
+    EXPECT_EQ(Add_Sheet_Table_Row(-1, &r), nullptr);
+}
+
+// Rows 3, 1, 2 ascending give 1, 2, 3; descending 3, 2, 1. Equal values are not exchanged: 2a, 1,
+// 2c ascending keep a before c. Moving the table moves right and the column buttons with it.
+TEST(SheetTable, SortAndMove)
+{
+    Table_Scope s;
+    s.Rows({{3, 1}, {1, 2}, {2, 3}});
+    Add_Sheet_Table_Column(s.table, 100, 20, 0, 3, nullptr, 0);
+    Sheet_Table_Record* t = Get_Sheet_Table_Record(s.table);
+    EXPECT_STREQ(t->first_column->format, "%14.8f");
+    EXPECT_EQ(t->first_column->sort_allowed, 1);
+    EXPECT_EQ(t->first_column->fill_allowed, 1);
+    Set_Current_Sheet_Table_Column(s.table, t->first_column);
+    Sort_Sheet_Table_Column_Ascending();
+    EXPECT_EQ(Values(s.table), (std::vector<double>{1, 2, 3}));
+    Sort_Sheet_Table_Column_Descending();
+    EXPECT_EQ(Values(s.table), (std::vector<double>{3, 2, 1}));
+    Clear_Sheet_Table_Rows(s.table);
+    s.Rows({{2, 1}, {1, 2}, {2, 3}});
+    Sort_Sheet_Table_Column_Ascending();
+    EXPECT_EQ(Tags(s.table), (std::vector<int>{2, 1, 3}));
+    Move_Sheet_Table(s.table, 50, 40);
+    EXPECT_EQ(t->right, 430);
+    EXPECT_EQ(t->first_column->x, 130);
+    EXPECT_EQ(t->first_column->y, 40);
+}
+
+// With a maximum of 3 rows and 3 present the duplicate buttons have no click zones and there is no
+// append row; below the maximum each row has a delete and a duplicate zone and there is an append
+// zone. Row numbers "k:" are right-aligned at left + dx.
+TEST(SheetTable, ItemsWithAndWithoutTheMaximum)
+{
+    const struct {
+        int max_rows, zones;
+        bool append;
+    } cases[] = {{3, 3, false}, {0, 7, true}, {4, 7, true}};
+    for (const auto& c : cases) {
+        Table_Scope s;
+        s.Rows({{1, 1}, {2, 2}, {3, 3}});
+        Set_Sheet_Table_Option(s.table, SHEET_TABLE_DELETE, 5, 2);
+        Set_Sheet_Table_Option(s.table, SHEET_TABLE_DUPLICATE, 25, 2);
+        Set_Sheet_Table_Option(s.table, SHEET_TABLE_APPEND, 5, 2);
+        Set_Sheet_Table_Option(s.table, SHEET_TABLE_NUMBERS, 0, 14);
+        Set_Sheet_Table_Option(s.table, 9, 1, 1);  // no such option
+        Set_Sheet_Table_Max_Rows(s.table, c.max_rows);
+        Add_Sheet_Table_to_View_Area(s.table);
+        int zones = 0, appends = 0;
+        std::vector<std::string> numbers;
+        for (const View_Area_Item_Record* i = Get_View_Area_Record(s.area)->first_item; i != nullptr; i = i->next) {
+            if (i->type == VIEW_ITEM_CLICK_ZONE) {
+                ++zones;
+                if (i->user3 == &Get_Sheet_Table_Record(s.table)->append_clicked) {
+                    ++appends;
+                    EXPECT_EQ(i->y1, 92);  // after three rows: 30 + 60, + dy 2
+                    EXPECT_STREQ(i->text, "neue Zeile anfügen");
+                }
+            }
+            if (i->type == VIEW_ITEM_TEXT)
+                numbers.push_back(i->text);
+        }
+        EXPECT_EQ(zones, c.zones) << c.max_rows;
+        EXPECT_EQ(appends, c.append ? 1 : 0) << c.max_rows;
+        EXPECT_EQ(numbers, (std::vector<std::string>{"1:", "2:", "3:"}));
+        // The first row's background starts 6 px higher.
+        const View_Area_Item_Record* first = Get_View_Area_Record(s.area)->first_item;
+        EXPECT_EQ(first->type, VIEW_ITEM_FILLED_RECT);
+        EXPECT_EQ(first->y1, 24);
+        EXPECT_EQ(first->y2, 50);
+    }
+}
+
+// Buttons of the rows 30…50, 50…70, 70…90: delete of row 2 at (15, 52)-(29, 68), screen
+// (115…129, 152…168); duplicate of row 3 at (35, 72)-(53, 88), screen (135…153, 172…188); append
+// at (15, 92)-(50, 108), screen (115…150, 192…208). A click beyond the table is not the table's.
+TEST(SheetTable, ButtonClicks)
+{
+    const struct {
+        const char* why;
+        int x, y;
+        int result;
+        std::vector<int> tags;
+    } cases[] = {
+        {"delete row 2", 120, 160, 2, {1, 3}},
+        {"duplicate the last row", 140, 180, 2, {1, 2, 3, 3}},
+        {"append the template", 130, 200, 2, {1, 2, 3, 9}},
+        {"beyond the table", 450, 350, 0, {1, 2, 3}},
+        {"in the table on nothing", 300, 140, 1, {1, 2, 3}},
+    };
+    for (const auto& c : cases) {
+        Table_Scope s("click " + std::to_string(c.x) + " " + std::to_string(c.y) + "\n");
+        s.Rows({{1, 1}, {2, 2}, {3, 3}});
+        Row templ{0, 9};
+        Set_Sheet_Table_Template_Row(s.table, &templ);
+        Set_Sheet_Table_Option(s.table, SHEET_TABLE_DELETE, 5, 2);
+        Set_Sheet_Table_Option(s.table, SHEET_TABLE_DUPLICATE, 25, 2);
+        Set_Sheet_Table_Option(s.table, SHEET_TABLE_APPEND, 5, 2);
+        s.Show();
+        EXPECT_EQ(Handle_Sheet_Table_Event(s.table), c.result) << c.why;
+        EXPECT_EQ(Tags(s.table), c.tags) << c.why;
+        const Sheet_Table_Record* t = Get_Sheet_Table_Record(s.table);
+        EXPECT_EQ(t->row_count, static_cast<int>(c.tags.size())) << c.why;
+        EXPECT_EQ(t->last_row->next, nullptr) << c.why;
+        EXPECT_EQ(t->first_row->previous, nullptr) << c.why;
+    }
+}
+
+// The cell of row 1 at content (100, 44), screen (200, 144). Typing 7 and Down keeps 7 and edits
+// the cell below (the pointer is put at Y − 8 = 136, a row lower 156, in row 2's field 51…69);
+// 8 and a click outside end there (Enter would go on to the next field).
+TEST(SheetTable, DownKeyEditsTheCellBelow)
+{
+    Table_Scope s("click 205 144\ntype \"7\"\nkey Down\ntype \"8\"\nclick 600 450\n");
+    s.Rows({{1, 1}, {2, 2}, {3, 3}});
+    s.Show();
+    EXPECT_EQ(Handle_Sheet_Table_Event(s.table), 1);
+    EXPECT_EQ(Values(s.table), (std::vector<double>{7, 8, 3}));
+}
+
+// Deleting the only row leaves an empty list.
+TEST(SheetTable, DeleteTheOnlyRow)
+{
+    Table_Scope s("click 120 140\n");
+    s.Rows({{1, 1}});
+    Set_Sheet_Table_Option(s.table, SHEET_TABLE_DELETE, 5, 2);
+    s.Show();
+    EXPECT_EQ(Handle_Sheet_Table_Event(s.table), 2);
+    const Sheet_Table_Record* t = Get_Sheet_Table_Record(s.table);
+    EXPECT_EQ(t->first_row, nullptr);
+    EXPECT_EQ(t->last_row, nullptr);
+    EXPECT_EQ(t->row_count, 0);
+}
+
+// Twenty rows in the 300-px view: row 13's cell at content y 284, screen 384. Down puts the pointer
+// at 376 + 20 = 396, below 100 + 300 − 20 + 10 = 390: the area scrolls by a row (20) and row 14's
+// cell (content 304) is edited at screen 384.
+TEST(SheetTable, DownKeyInTheBottomRowScrolls)
+{
+    Table_Scope s("click 205 384\ntype \"7\"\nkey Down\ntype \"8\"\nclick 600 450\n");
+    for (int i = 1; i <= 20; ++i) {
+        const Row r{static_cast<double>(i), i};
+        Add_Sheet_Table_Row(s.table, &r);
+    }
+    s.Show();
+    EXPECT_EQ(Handle_Sheet_Table_Event(s.table), 1);
+    const std::vector<double> v = Values(s.table);
+    EXPECT_EQ(v[12], 7);
+    EXPECT_EQ(v[13], 8);
+    EXPECT_EQ(v[14], 15);
+    int x = -1, y = -1;
+    Get_View_Area_Scroll(s.area, &x, &y);
+    EXPECT_EQ(y, 20);
+}
+
+// Start 10, increment 5: rows 2 to 3 of four get 10 and 15; 1.5 starts at row 2 as well; the whole
+// column gets 10, 15, 20, 25.
+TEST(SheetTable, FillTheColumn)
+{
+    const struct {
+        int choice;
+        double first, last;
+        std::vector<double> values;
+    } cases[] = {
+        {2, 2, 3, {1, 10, 15, 4}}, {2, 1.5, 3, {1, 10, 15, 4}}, {1, 3, 3, {10, 15, 20, 25}}, {2, 3, 9, {1, 2, 10, 15}},
+    };
+    for (const auto& c : cases) {
+        Table_Scope s;
+        s.Rows({{1, 1}, {2, 2}, {3, 3}, {4, 4}});
+        Add_Sheet_Table_Column(s.table, 100, 20, 0, 2, "%.1f", 0);
+        Set_Current_Sheet_Table_Column(s.table, Get_Sheet_Table_Record(s.table)->first_column);
+        Fill_Sheet_Table_Rows(c.choice, c.first, c.last, 10, 5);
+        EXPECT_EQ(Values(s.table), c.values) << c.choice << " " << c.first;
+        EXPECT_EQ(Get_Sheet_Table_Row_Count(s.table), 4);
+    }
+}
