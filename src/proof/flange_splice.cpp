@@ -13,6 +13,7 @@
 #include "component/gk9_plate.h"
 #include "listlayout/oli_layout.h"
 #include "proof/bolt_group_shear.h"
+#include "sketch/component_sketch.h"
 #include "proof/joint_heading_level.h"
 #include "proof/load_case_results.h"
 
@@ -31,6 +32,12 @@ void Print_Force_Proof(FILE* list, const char* action, double E, const char* res
                Get_Relation_Sign_LE(E, R), resistance, R * 0.001, U, Get_Relation_Sign_LE(U, 1.0), Mark(U));
 }
 
+// The first sketch of a splice check chooses the scale; the later ones are drawn at it.
+void Keep_Splice_Sketch_Scale(double* scale, double unit)
+{
+    if (*scale <= 0.0 && unit > 0.0) *scale = 0.1 * unit;
+}
+
 struct Flange_Splice {
     const Joint_Geometry_Record* g;
     const Splice_Plates_Record* rec;
@@ -42,11 +49,14 @@ struct Flange_Splice {
     int detail;
     int top;
     double N_f, d0;
+    // With the sketch switch every component sketch of the splice shares the first one's scale.
+    int sketches = 0;
+    double sketch_scale = 0.0;
 };
 
 // Basic component 9 for one plate; returns the resistance in tension or compression, -1 when its
 // input check fails.
-double Calc_Cover_Plate(const Flange_Splice& c, const Plate_Record& plate, double b_net, bool tension)
+double Calc_Cover_Plate(Flange_Splice& c, const Plate_Record& plate, double b_net, bool tension)
 {
     GK9_Plate_Record p;
     Init_GK9_Plate(&p);
@@ -64,6 +74,10 @@ double Calc_Cover_Plate(const Flange_Splice& c, const Plate_Record& plate, doubl
     if (Check_GK9_Plate(&p, c.list, 0, 0)) {
         Print_OLI_Datacheck_Error(c.list, "");
         return -1;
+    }
+    if (c.list && c.sketches) {
+        End_OLI_Paragraph(c.list);
+        Keep_Splice_Sketch_Scale(&c.sketch_scale, Show_GK9_Sketch(&p, c.list, c.sketch_scale, 1));
     }
     if (Calc_GK9_Plate(&p, c.list, c.detail - 1)) return -1;
     return tension ? p.N_T_Rd : p.N_C_Rd;
@@ -177,7 +191,7 @@ int Check_Bolts(Flange_Splice& c, int side)
     const int planes = c.rec->inner_present ? 2 : 1;
     if (c.list) Printf_OLI(c.list, "%s╬_Abscheren\n", P);
     const double F_v_Rd = Calc_Splice_Bolt_Shear(c.rec, &L, c.g->splice_gap, planes, c.gamma_M2, c.gamma_M3, c.list,
-                                                 c.detail);
+                                                 c.detail, c.sketches ? &c.sketch_scale : nullptr);
     if (F_v_Rd <= 0.001) return 1;
     const double U_v = Ratio_Utilisation(T, F_v_Rd);
     c.result->U_Bolt_Shear = U_v;
@@ -203,8 +217,11 @@ int Check_Bolts(Flange_Splice& c, int side)
             for (int plate = 0; plate < 3; plate++) {
                 if (plate == 1 && !c.rec->inner_present) continue;
                 const Plate_Record& pl = plate == 0 ? c.rec->outer_plate : plate == 1 ? inner : flange;
+                // The sketch of each plate's bearing is drawn once, at the first bolt.
+                const bool sketch = c.sketches && r == 0 && k == 0;
                 const double F_b = Calc_Splice_Bolt_Bearing(&L, &pl, end_row ? L.e1 : 0, edge_bolt ? L.e2 : 0, L.p1, L.p2,
-                                                            planes, c.gamma_M2);
+                                                            planes, c.gamma_M2, sketch ? c.list : nullptr,
+                                                            sketch ? &c.sketch_scale : nullptr);
                 if (F_b < 0) return 1;
                 if (F_b_min < 0 || F_b < F_b_min) F_b_min = F_b;
             }
@@ -223,7 +240,7 @@ int Check_Bolts(Flange_Splice& c, int side)
 } // namespace
 
 double Calc_Splice_Bolt_Shear(const Splice_Plates_Record* rec, const Splice_Bolt_Layout_Record* L, double gap,
-                              int planes, double gamma_M2, double gamma_M3, FILE* list, int detail)
+                              int planes, double gamma_M2, double gamma_M3, FILE* list, int detail, double* sketch_scale)
 {
     GK11_Bolts_Shear_Record v;
     Init_GK11_Bolts_Shear(&v);
@@ -241,12 +258,17 @@ double Calc_Splice_Bolt_Shear(const Splice_Plates_Record* rec, const Splice_Bolt
         Print_OLI_Datacheck_Error(list, "");
         return -1;
     }
+    if (list && sketch_scale) {
+        End_OLI_Paragraph(list);
+        Keep_Splice_Sketch_Scale(sketch_scale, Show_GK11_Sketch(&v, list, *sketch_scale));
+    }
     Calc_GK11_Bolts_Shear(&v, list, detail - 1);
     return v.F_v_Rd;
 }
 
 double Calc_Splice_Bolt_Bearing(const Splice_Bolt_Layout_Record* L, const Plate_Record* plate, double e_1, double e_2,
-                                double p_1, double p_2, int planes, double gamma_M2)
+                                double p_1, double p_2, int planes, double gamma_M2, FILE* sketch_list,
+                                double* sketch_scale)
 {
     GK12_Plate_Bearing_Record b;
     Init_GK12_Plate_Bearing(&b);
@@ -260,7 +282,12 @@ double Calc_Splice_Bolt_Bearing(const Splice_Bolt_Layout_Record* L, const Plate_
     b.P_1 = p_1;
     b.P_2 = p_2;
     b.Shear_Planes = planes;
-    if (Check_GK12_Plate_Bearing(&b, nullptr, 0, 0) || Calc_GK12_Plate_Bearing(&b, nullptr, 0)) return -1;
+    if (Check_GK12_Plate_Bearing(&b, nullptr, 0, 0)) return -1;
+    if (sketch_list && sketch_scale) {
+        End_OLI_Paragraph(sketch_list);
+        Keep_Splice_Sketch_Scale(sketch_scale, Show_GK12_Sketch(&b, sketch_list, *sketch_scale));
+    }
+    if (Calc_GK12_Plate_Bearing(&b, nullptr, 0)) return -1;
     return b.F_b_Rd;
 }
 
@@ -284,7 +311,6 @@ int Check_Flange_Splice(const Joint_Geometry_Record* g, const double sigma[3], L
                         double gamma_M0, double gamma_M2, double gamma_M3, int side, int part, FILE* list, int detail,
                         int sketches, int extra, int intermediate)
 {
-    (void)sketches;
     (void)extra;
     (void)intermediate;
     const char* P = OLI_Line_Prefix;
@@ -299,7 +325,7 @@ int Check_Flange_Splice(const Joint_Geometry_Record* g, const double sigma[3], L
     if ((!plates && !contact_only) || std::fabs(N_f) < 0.001) return 0;
 
     Flange_Splice c{g, rec, side == 0 ? &rec->layout_left : &rec->layout_right, &g->side[side].beam, result,
-                    gamma_M0, gamma_M2, gamma_M3, list, detail, top, N_f, 0};
+                    gamma_M0, gamma_M2, gamma_M3, list, detail, top, N_f, 0, sketches, 0.0};
     Bolt_Record bolt = c.layout->bolt;
     Check_Bolt(&bolt, nullptr, 0);
     c.d0 = bolt.D + bolt.Delta_D;

@@ -12,14 +12,17 @@
 constexpr int SPLICE_MAX_BOLTS = 100;
 
 // Shear resistance F_v,Rd of one bolt of a splice layout (basic component 11) with the joint
-// length of the plate; -1 after a failed input check (its data-check line is printed).
+// length of the plate; -1 after a failed input check (its data-check line is printed). With a
+// sketch scale the component sketch is drawn (scale 0: the sketch chooses it and stores 0.1 × its unit).
 double Calc_Splice_Bolt_Shear(const Splice_Plates_Record* splice, const Splice_Bolt_Layout_Record* layout, double gap,
-                              int planes, double gamma_M2, double gamma_M3, FILE* list, int detail);
+                              int planes, double gamma_M2, double gamma_M3, FILE* list, int detail,
+                              double* sketch_scale = nullptr);
 
 // Bearing resistance of one bolt on one plate (basic component 12); an end or edge distance of 0
 // marks an inner position, which takes the pitch. -1 when the component fails.
 double Calc_Splice_Bolt_Bearing(const Splice_Bolt_Layout_Record* layout, const Plate_Record* plate, double e_1,
-                                double e_2, double p_1, double p_2, int planes, double gamma_M2);
+                                double e_2, double p_1, double p_2, int planes, double gamma_M2,
+                                FILE* sketch_list = nullptr, double* sketch_scale = nullptr);
 
 // Share f_a of the outer plate and f_i of each inner plate (by area); without inner plates the
 // outer plate takes all.

@@ -122,3 +122,25 @@ TEST(Flange_Splice, More_Than_100_Bolts_Is_A_Data_Error)
 }
 
 } // namespace
+
+// With the sketch switch the outer plate, the bolt shear and the bearing of each plate draw their
+// component sketches (one graphic block each, at one scale); without it none.
+TEST(Flange_Splice, Sketch_Switch_Draws_The_Component_Sketches)
+{
+    for (int sketches : {0, 1}) {
+        IPE_Splice p;
+        p.Side(0, 1).Splice_Top_Flange.N_Part = 200e3;
+        const double sigma[3] = {0, 200e3 / 1219.8, 0};
+        Restart_OLI_Writer();
+        List_Capture list;
+        EXPECT_EQ(Check_Flange_Splice(&p.j.geometry, sigma, &p.j.results[0], 1.0, 1.25, 1.25, 1, 1, list.file, 2,
+                                      sketches, 0, 0),
+                  0);
+        const std::string text = list.Text();
+        size_t blocks = 0;
+        for (size_t at = text.find("#SHOWGRAFIC"); at != std::string::npos; at = text.find("#SHOWGRAFIC", at + 1)) ++blocks;
+        // Outer plate, shear, bearing on the plate and on the flange (no inner plates here).
+        EXPECT_EQ(blocks, sketches ? 4u : 0u) << text;
+        EXPECT_NEAR(p.Side(0, 1).Splice_Top_Flange.U_Bolt_Shear, 50.0 / 60.288, 1e-4);
+    }
+}
