@@ -230,7 +230,8 @@ void Draw_Force_Mark(const Drawing_Context* c, const Side_Frame* f)
         Set_Plot_Pen(6);
     }
     Set_GR_Fill_Pattern(64);
-    double y_f = f->y_u + Calc_Member_Axis_Distance(&s, 0);
+    // The system line lies z_s below the beam's upper edge, which a haunch on top lowers by h_v.
+    double y_f = f->y_u + Calc_Member_Axis_Distance(&s, 0) + Upper_Haunch_Height(s);
     if (s.joint_type == JOINT_COVER_PLATES) y_f += c->g->splice_web.derived_values[0];
     const double tan_t = std::tan(f->alpha);
     double x = f->x_c, y = y_f;
