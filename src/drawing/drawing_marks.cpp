@@ -284,7 +284,8 @@ void Draw_Drawing_Axes(const Drawing_Context* c, const Side_Frame* f)
         }
     }
     const double z_s = Calc_Member_Axis_Distance(&s, 0);
-    const double y_a = f->y_u + z_s;
+    // z_s is measured from the beam's upper edge, which a haunch on top lowers by h_v.
+    const double y_top = f->y_u + Upper_Haunch_Height(s), y_a = y_top + z_s;
     const double tau = -std::tan(f->alpha);
     const double t_e = Connection_Element(c, f);
     const double L_b = c->e.side[f->k].S;
@@ -302,7 +303,7 @@ void Draw_Drawing_Axes(const Drawing_Context* c, const Side_Frame* f)
         const double L_h = s.haunch_length - (s.beam.H - s.beam.T_FU) * std::sin((a_b + a_v) / 2) /
                                                  std::cos((a_v - a_b) / 2);
         double x_h = f->x_c + f->d * L_h;
-        double y_h = f->y_u + Calc_Member_Axis_Distance(&s, 1) + tau * L_h;
+        double y_h = y_top + Calc_Member_Axis_Distance(&s, 1) + tau * L_h;
         const double slope = L_h > 0.001 ? (y_h - y_a) / L_h : tau;
         auto on_haunch = [&](double x) { return y_a + slope * (x - f->x_c) * f->d; };
         auto on_beam = [&](double x) { return y_h + tau * (x - x_h) * f->d; };

@@ -1,0 +1,115 @@
+// Tests of a haunch on both flanges: the second haunch lies on top of the beam, in the elevation
+// and in the section beside it. Places are read from the plot file at 1:10 (mm of the joint; the
+// file mirrors y, so a point lower in the joint has a smaller plot y).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "drawing/drawing_extents.h"
+#include "drawing_fixtures.h"
+#include "plot_lines.h"
+#include "plot_png.h"
+
+namespace {
+
+constexpr double DEG = 3.14159265358979323846 / 180.0;
+
+// The vertical lines of the given length at x (any x when x is NaN), as (upper, lower) plot y.
+std::vector<std::pair<double, double>> Verticals(const std::vector<Plot_Line>& lines, double length, double x)
+{
+    std::vector<std::pair<double, double>> out;
+    for (const Plot_Line& s : lines)
+        if (s.Vertical() && std::fabs(s.Length() - length) < 1e-3 && (std::isnan(x) || std::fabs(s.x1 - x) < 1e-6))
+            out.emplace_back(std::max(s.y1, s.y2), std::min(s.y1, s.y2));
+    std::sort(out.begin(), out.end());
+    std::reverse(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end(),
+                          [](const auto& a, const auto& b) { return std::fabs(a.first - b.first) < 1e-6; }),
+              out.end());
+    return out;
+}
+
+// The haunch of 300 at 20 deg under the IPE 300 of the column joint, on both flanges.
+void Set_Both_Faces(Drawing_Joint* d, int both)
+{
+    Set_Haunch_300(d);
+    d->side().haunch_both_faces = both;
+    Check_Joint_Data(&d->j.geometry, 0, nullptr, 0, 0);
+}
+
+}  // namespace
+
+// h_v = 300 tan 20 = 109.191070. At the end-plate face x_e = x_c + 15 each haunch has its face
+// edge h_v long: the upper from the connection's upper edge y_0 down to the beam's upper edge
+// y_0 + h_v, the lower from the beam's lower edge y_0 + h_v + 300 down by h_v. The upper
+// haunch's sloping edge runs from (x_e, y_0) to its tip on the beam's upper edge L_v = 300 away,
+// or, where the haunch is cut short, to the cut x_cut at y_0 + (x_cut - x_e) tan 20. The joint
+// section is h + 2 h_v = 518.382141 deep.
+TEST(UpperHaunch, DrawnOnTopOfTheBeam)
+{
+    const double h_v = 300 * std::tan(20 * DEG);
+    EXPECT_NEAR(h_v, 109.191070, 1e-6);
+    for (int both : {0, 1}) {
+        Drawing_Joint d;
+        Set_Both_Faces(&d, both);
+        ASSERT_EQ(d.side().haunch_both_faces, both);
+        EXPECT_NEAR(d.side().joint_section.H, 300 + (1 + both) * h_v, 1e-6);
+        Joint_Drawing_Extents e;
+        ASSERT_TRUE(Calc_Joint_Drawing_Extents(&d.j.geometry, 0, &e));
+        const double x_e = e.side[0].x_face + 15;
+        const std::vector<Plot_Line> lines = Plot_Lines(Plot_Of(&d, both ? "UHN00001.SPF" : "UHN00002.SPF"));
+        const auto faces = Verticals(lines, h_v, x_e);
+        ASSERT_EQ(faces.size(), 1u + both);
+        if (!both) continue;
+        const double Y_0 = faces[0].first;
+        EXPECT_NEAR(faces[0].second, Y_0 - h_v, 1e-4);
+        EXPECT_NEAR(faces[1].first, Y_0 - h_v - 300, 1e-4);
+        EXPECT_NEAR(faces[1].second, Y_0 - 2 * h_v - 300, 1e-4);
+        double x_t = x_e + 300, Y_t = Y_0 - h_v;
+        if (e.side[0].haunch_cut) {
+            x_t = e.side[0].x_face + e.side[0].width - e.h_c;
+            Y_t = Y_0 - (x_t - x_e) * std::tan(20 * DEG);
+        }
+        EXPECT_TRUE(Has_Plot_Line(lines, x_e, Y_0, x_t, Y_t, 1e-4));
+    }
+}
+
+// The cut beside the elevation of the rolled beam: the beam (its web 7.1 thick, 300 - 2 * 10.7
+// - 2 * 15 = 248.6 long between the root radii) lowered by h_v, the haunch's T hanging from its
+// lower edge and the second T standing on it, each with its web 7 thick from the flange
+// 10 / cos 20 = 10.641778 deep to the beam, h_v - 10.641778 = 98.549292 long. Upper T web from
+// y_top + t_v to y_top + h_v; beam web from y_top + h_v + 25.7; lower T web from
+// y_top + h_v + 300.
+TEST(UpperHaunch, SectionWithBothTees)
+{
+    const double h_v = 300 * std::tan(20 * DEG), t_v = 10 / std::cos(20 * DEG);
+    EXPECT_NEAR(h_v - t_v, 98.549292, 1e-6);
+    for (int both : {0, 1}) {
+        Drawing_Joint d;
+        Set_Both_Faces(&d, both);
+        const std::vector<Plot_Line> lines = Plot_Lines(Plot_Of(&d, both ? "UHN00003.SPF" : "UHN00004.SPF"));
+        const auto tees = Verticals(lines, h_v - t_v, std::nan(""));
+        // One entry per T: the two faces of its web share their ends.
+        ASSERT_EQ(tees.size(), 1u + both) << both;
+        const auto beam_web = Verticals(lines, 248.6, std::nan(""));
+        ASSERT_EQ(beam_web.size(), 1u);
+        if (!both) {
+            EXPECT_NEAR(beam_web[0].second - tees[0].first, 25.7, 1e-4);
+            continue;
+        }
+        const double Y_web_end = tees[0].second;  // upper T's web meets the beam's upper edge
+        EXPECT_NEAR(beam_web[0].first, Y_web_end - 25.7, 1e-4);
+        EXPECT_NEAR(tees[1].first, Y_web_end - 300, 1e-4);
+    }
+}
+
+TEST(UpperHaunch, RenderToPng)
+{
+    Drawing_Joint d;
+    Set_Both_Faces(&d, 1);
+    Plot_Of(&d, "UHN00005.SPF");
+    EXPECT_GT(Render_Plot_File_PNG(Scratch_Path("UHN00005.SPF"), Scratch_Path("upper_haunch.png"), 2.0), 20);
+}
