@@ -214,7 +214,12 @@ void Draw_Inclination_Marks(const Drawing_Context* c, const Side_Frame* f)
         double x = f->x_c + f->d * dist;
         if (s.joint_type == JOINT_END_PLATE) x += f->d * f->t_p;
         // y_l is the haunch's lower edge at the face; it rises by the haunch angle away from it.
-        const double y = f->y_l - std::tan((s.haunch_angle - a_b) * DR_DEG) * dist;
+        // Over the column (variant 2) the section at the joint is the beam alone, so the haunch
+        // hanging from the beam's lower edge reaches h_v further down.
+        double y_v = f->y_l;
+        if (c->g->config == JOINT_FRAME_CORNER && c->g->variant == 2)
+            y_v += Calc_Haunch_Height(s.haunch_length, s.beam_angle, s.haunch_angle, nullptr, 0);
+        const double y = y_v - std::tan((s.haunch_angle - a_b) * DR_DEG) * dist;
         mark(x, y, s.haunch_angle);
     }
 }

@@ -113,3 +113,33 @@ TEST(UpperHaunch, RenderToPng)
     Plot_Of(&d, "UHN00005.SPF");
     EXPECT_GT(Render_Plot_File_PNG(Scratch_Path("UHN00005.SPF"), Scratch_Path("upper_haunch.png"), 2.0), 20);
 }
+
+// The beam running over the column (variant 2, end plate 15 under it) with the haunch of 300 at
+// 20 deg hanging from its lower edge at x_e = x_c + 15: the haunch's inclination mark sits on
+// the haunch's sloping lower edge, min(0.7 * 300, s_i) = d beyond x_e, at h_v - d tan 20 below
+// the beam's lower edge (where the haunch's face edge, h_v long, starts).
+TEST(UpperHaunch, InclinationMarkOnTheHaunchOverTheColumn)
+{
+    Drawing_Joint d;
+    Set_Beam_Over_Column(&d, JOINT_FRAME_CORNER);
+    Joint_Side_Record& s = d.side();
+    s.haunch_angle = 20;
+    s.haunch_length = 300;
+    s.haunch_flange_thickness = 10;
+    s.haunch_flange_width = 150;
+    s.haunch_web_thickness = 7;
+    Check_Joint_Data(&d.j.geometry, 0, nullptr, 0, 0);
+    ASSERT_TRUE(s.haunch_present);
+    const double h_v = 300 * std::tan(20 * DEG);
+    Joint_Drawing_Extents e;
+    ASSERT_TRUE(Calc_Joint_Drawing_Extents(&d.j.geometry, 0, &e));
+    const double x_e = e.side[0].x_face + 15, dist = std::min(210.0, e.side[0].s_free);
+    const std::vector<Plot_Line> lines = Plot_Lines(Plot_Of(&d, "UHN00006.SPF"));
+    const auto faces = Verticals(lines, h_v, x_e);
+    ASSERT_EQ(faces.size(), 1u);
+    const double Y = faces[0].first - h_v + dist * std::tan(20 * DEG), x = x_e + dist;
+    int marks = 0;
+    for (const Plot_Line& l : lines)
+        if (l.Horizontal() && std::fabs(std::min(l.x1, l.x2) - x) < 1e-4 && std::fabs(l.y1 - Y) < 1e-4) ++marks;
+    EXPECT_EQ(marks, 1) << "x " << x << " Y " << Y;
+}
