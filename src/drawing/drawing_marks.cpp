@@ -255,10 +255,31 @@ void Draw_Force_Mark(const Drawing_Context* c, const Side_Frame* f)
             if (s.joint_type == JOINT_FLANGE_CLEATS) y += tan_t * s.cleat_gap;
         }
     }
-    Begin_GR_Element();
-    Draw_GR_Disc(x, y, 0.1 * k);
-    Draw_GR_Arc(x, y, 0.1 * k, 0.0, 360.0);
-    End_GR_Element();
+    auto disc = [&](double px, double py) {
+        Begin_GR_Element();
+        Draw_GR_Disc(px, py, 0.1 * k);
+        Draw_GR_Arc(px, py, 0.1 * k, 0.0, 360.0);
+        End_GR_Element();
+    };
+    const bool over = Is_Plate_Under_Beam(c->g) && kind != 1;
+    // The haunch's end on the beam's own system line, L_v beyond the connection face.
+    const double L_end = (s.joint_type == JOINT_END_PLATE ? f->t_p : 0.0) + s.haunch_length;
+    const double x_he = f->x_c + f->d * L_end;
+    const double y_he = f->y_u + Upper_Haunch_Height(s) + Calc_Member_Axis_Distance(&s, 1) - tan_t * L_end;
+    if (over && c->g->config == JOINT_FRAME_CORNER && s.haunch_present) {
+        x = x_he;
+        y = y_he;
+    } else if (over) {
+        // Over the column the force enters through its near flange: the mark on its middle line.
+        x -= f->d * c->g->column.profile.T_FU / 2;
+    }
+    disc(x, y);
+    if (over && c->g->config == JOINT_COLUMN_HEAD && s.haunch_present) disc(x_he, y_he);
+    if (c->g->config == JOINT_COLUMN_HEAD && kind != 1) {
+        // The node on the column's system line, where the beam's system line crosses it.
+        const double x_a = Column_Axis_X(c, f);
+        disc(x_a, y_f + tan_t * std::fabs(x_a - f->x_c));
+    }
     Set_GR_Palette_Colour(0);
     Select_Drawing_Plot(c, 0, 2);
 }
