@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -142,4 +143,81 @@ TEST(UpperHaunch, InclinationMarkOnTheHaunchOverTheColumn)
     for (const Plot_Line& l : lines)
         if (l.Horizontal() && std::fabs(std::min(l.x1, l.x2) - x) < 1e-4 && std::fabs(l.y1 - Y) < 1e-4) ++marks;
     EXPECT_EQ(marks, 1) << "x " << x << " Y " << Y;
+}
+
+namespace {
+
+// The centres (x in mm of the joint) of the force marks in the list stream. The marks follow
+// fill pattern 64 at once and one another (each a filled disc of 32 points and its circle), all
+// of diameter 0.1 k mm, which gives the stream's scale. Bolts and dimension ends draw their discs
+// elsewhere.
+std::vector<double> Disc_Xs(const Drawn& dr)
+{
+    std::vector<double> xs;
+    std::istringstream in(dr.list);
+    int line_no = 0, pattern_at = -100, last_mark = -100;
+    double r_mark = 0;
+    for (std::string line; std::getline(in, line); ++line_no) {
+        if (line == " 20  64") pattern_at = line_no;
+        if (line.rfind(" 18 32 ", 0) != 0) continue;
+        std::istringstream p(line.substr(7));
+        double x, y, sx = 0, sy = 0, x0 = 0;
+        int n = 0;
+        for (; p >> x >> y; ++n) {
+            if (n == 0) x0 = x;
+            sx += x;
+            sy += y;
+        }
+        if (n != 32) continue;
+        const double cx = sx / n, r = x0 - cx;
+        const bool first = line_no - pattern_at < 8;
+        const bool next = line_no - last_mark < 40 && std::fabs(r - r_mark) < 1e-6;
+        if (!first && !next) continue;
+        r_mark = r;
+        last_mark = line_no;
+        xs.push_back(cx / (r / (0.05 * dr.k)));  // stream units per mm
+    }
+    return xs;
+}
+
+struct Mark_Case {
+    int config, haunch;
+    std::vector<double> dx;  // the marks' x from the near flange's middle line, mm
+};
+
+}  // namespace
+
+// The beam running over the HEB 200 (t_f 15, z_s 100, near face x_c) with its end plate 15
+// under it: the force mark moves onto the near flange's middle line x_c - 7.5. With the haunch
+// of 300 the general joint marks the haunch end x_c + 15 + 300 = middle line + 322.5 instead;
+// the column head keeps the flange mark and adds the haunch end. The column head also marks the
+// node on the column's system line, x_c - 100 = middle line - 92.5.
+TEST(UpperHaunch, ForceMarksOfTheVariants)
+{
+    const Mark_Case cases[] = {
+        {JOINT_FRAME_CORNER, 0, {0}},
+        {JOINT_FRAME_CORNER, 1, {322.5}},
+        {JOINT_COLUMN_HEAD, 0, {0, -92.5}},
+        {JOINT_COLUMN_HEAD, 1, {0, 322.5, -92.5}},
+    };
+    for (const Mark_Case& m : cases) {
+        Drawing_Joint d;
+        Set_Beam_Over_Column(&d, m.config);
+        Joint_Side_Record& s = d.side();
+        if (m.haunch) {
+            s.haunch_angle = 20;
+            s.haunch_length = 300;
+            s.haunch_flange_thickness = 10;
+            s.haunch_flange_width = 150;
+            s.haunch_web_thickness = 7;
+        }
+        Check_Joint_Data(&d.j.geometry, 0, nullptr, 0, 0);
+        ASSERT_EQ(d.j.geometry.variant, 2);
+        ASSERT_EQ(s.haunch_present, m.haunch);
+        const Drawn dr = Draw(&d, 0, 10, 0, 0, 0);
+        const std::vector<double> xs = Disc_Xs(dr);
+        ASSERT_EQ(xs.size(), m.dx.size()) << m.config << " " << m.haunch;
+        for (size_t i = 1; i < xs.size(); ++i)
+            EXPECT_NEAR(xs[i] - xs[0], m.dx[i] - m.dx[0], 1e-3) << m.config << " " << m.haunch << " " << i;
+    }
 }
