@@ -41,6 +41,21 @@ void Set_Both_Faces(Drawing_Joint* d, int both)
     Check_Joint_Data(&d->j.geometry, 0, nullptr, 0, 0);
 }
 
+// The beam running over the column (variant 2), with the haunch of 300 at 20 deg when asked.
+void Set_Haunch_Over_Column(Drawing_Joint* d, int config, int haunch)
+{
+    Set_Beam_Over_Column(d, config);
+    Joint_Side_Record& s = d->side();
+    if (haunch) {
+        s.haunch_angle = 20;
+        s.haunch_length = 300;
+        s.haunch_flange_thickness = 10;
+        s.haunch_flange_width = 150;
+        s.haunch_web_thickness = 7;
+    }
+    Check_Joint_Data(&d->j.geometry, 0, nullptr, 0, 0);
+}
+
 }  // namespace
 
 // h_v = 300 tan 20 = 109.191070. At the end-plate face x_e = x_c + 15 each haunch has its face
@@ -122,14 +137,8 @@ TEST(UpperHaunch, RenderToPng)
 TEST(UpperHaunch, InclinationMarkOnTheHaunchOverTheColumn)
 {
     Drawing_Joint d;
-    Set_Beam_Over_Column(&d, JOINT_FRAME_CORNER);
+    Set_Haunch_Over_Column(&d, JOINT_FRAME_CORNER, 1);
     Joint_Side_Record& s = d.side();
-    s.haunch_angle = 20;
-    s.haunch_length = 300;
-    s.haunch_flange_thickness = 10;
-    s.haunch_flange_width = 150;
-    s.haunch_web_thickness = 7;
-    Check_Joint_Data(&d.j.geometry, 0, nullptr, 0, 0);
     ASSERT_TRUE(s.haunch_present);
     const double h_v = 300 * std::tan(20 * DEG);
     Joint_Drawing_Extents e;
@@ -202,16 +211,8 @@ TEST(UpperHaunch, ForceMarksOfTheVariants)
     };
     for (const Mark_Case& m : cases) {
         Drawing_Joint d;
-        Set_Beam_Over_Column(&d, m.config);
-        Joint_Side_Record& s = d.side();
-        if (m.haunch) {
-            s.haunch_angle = 20;
-            s.haunch_length = 300;
-            s.haunch_flange_thickness = 10;
-            s.haunch_flange_width = 150;
-            s.haunch_web_thickness = 7;
-        }
-        Check_Joint_Data(&d.j.geometry, 0, nullptr, 0, 0);
+        Set_Haunch_Over_Column(&d, m.config, m.haunch);
+        const Joint_Side_Record& s = d.side();
         ASSERT_EQ(d.j.geometry.variant, 2);
         ASSERT_EQ(s.haunch_present, m.haunch);
         const Drawn dr = Draw(&d, 0, 10, 0, 0, 0);
