@@ -40,32 +40,40 @@ void Clip_To_Cut(const Stub& b, double x0, double y0, double* x, double* y)
     *x = b.x_cut;
 }
 
-void Draw_Haunch(const Drawing_Context* c, const Stub& b, const Joint_Side_Record& s)
+// The haunch hangs from the stub's lower edge (up = false); a haunch on both flanges draws the
+// same haunch once more, mirrored onto the upper edge (up = true).
+void Draw_Haunch(const Drawing_Context* c, const Stub& b, const Joint_Side_Record& s, bool up)
 {
     const double a_v = s.haunch_angle * DR_DEG, a_b = s.beam_angle * DR_DEG;
     if (std::fabs(std::cos(a_v)) < 1e-9 || std::fabs(std::sin(a_v - a_b)) < 1e-9) return;
     const double h_v = Calc_Haunch_Height(s.haunch_length, s.beam_angle, s.haunch_angle, nullptr, 0);
-    const double L_v = s.haunch_length;
-    double tx = b.x_e + b.d * L_v, ty = b.y_t - L_v * std::tan(a_b);
-    double fx = b.x_e, fy = b.y_t + h_v;
+    const double L_v = s.haunch_length, out = up ? -1.0 : 1.0, y_e = up ? b.y_b : b.y_t;
+    double tx = b.x_e + b.d * L_v, ty = y_e - L_v * std::tan(a_b);
+    double fx = b.x_e, fy = y_e + out * h_v;
     Clip_To_Cut(b, fx, fy, &tx, &ty);
-    double ux = b.x_e + b.d * L_v, uy = b.y_t - L_v * std::tan(a_b);
-    Clip_To_Cut(b, b.x_e, b.y_t, &ux, &uy);
-    double xs[4] = {b.x_e, fx, tx, ux}, ys[4] = {b.y_t, fy, ty, uy};
+    double ux = b.x_e + b.d * L_v, uy = y_e - L_v * std::tan(a_b);
+    Clip_To_Cut(b, b.x_e, y_e, &ux, &uy);
+    double xs[4] = {b.x_e, fx, tx, ux}, ys[4] = {y_e, fy, ty, uy};
     Select_Drawing_Plot(c, 0, 2);
     Draw_Sketch_Polygon(4, xs, ys, DR_BODY, DR_BODY_PATTERN, -1, -1);
     if (s.haunch_flange_thickness > 0.001) {
-        const double t = s.haunch_flange_thickness / std::cos(a_v);
+        const double t = out * s.haunch_flange_thickness / std::cos(a_v);
         double ix = tx, iy = ty - t;
         double fl[4] = {fx, tx, ix, fx}, fly[4] = {fy, ty, iy, fy - t};
         Draw_Sketch_Polygon(4, fl, fly, DR_FLANGE, DR_FLANGE_PATTERN, -1, -1);
         Draw_GR_Line_Styled(fx, fy - t, ix, iy, 0, 2);
     }
-    Draw_GR_Line_Styled(b.x_e, b.y_t, fx, fy, 0, 2);
+    Draw_GR_Line_Styled(b.x_e, y_e, fx, fy, 0, 2);
     Draw_GR_Line_Styled(fx, fy, tx, ty, 0, 2);
     Draw_Cut_Line(c, tx, ty, ux, uy);
-    if ((b.x_cut - (b.x_e + b.d * L_v)) * b.d > 0)
-        Draw_Drawing_Dimension(c, tx + b.d * 0.6 * c->k, ty, tx + b.d * 0.6 * c->k, fy, 0);
+    // Vertical dimensions run from top to bottom.
+    const double x_d = tx + b.d * 0.6 * c->k;
+    if ((b.x_cut - (b.x_e + b.d * L_v)) * b.d > 0) {
+        if (up)
+            Draw_Drawing_Dimension(c, x_d, fy, x_d, ty, 0);
+        else
+            Draw_Drawing_Dimension(c, x_d, ty, x_d, fy, 0);
+    }
 }
 
 // Triangular ribs in the corners between the end-plate overhangs and the flanges.
@@ -232,8 +240,9 @@ void Draw_Drawing_Beam(const Drawing_Context* c, const Side_Frame* f, bool mirro
     b.x_e = f->x_c + b.d * (f->t_sep / 2 + gap);
     // The stub is the beam itself; a haunch hangs below it down to the connection's lower edge.
     b.p = &s.beam;
-    b.y_b = f->y_u;
-    b.y_t = f->y_u + Calc_Member_Height_Inclined(&s);
+    // A haunch on both flanges lies on top of the beam as well: the beam starts h_v lower.
+    b.y_b = f->y_u + Upper_Haunch_Height(s);
+    b.y_t = b.y_b + Calc_Member_Height_Inclined(&s);
     b.L = x.L_s;
     b.tan_a = -std::tan(f->alpha);
     b.x_cut = f->x_c + b.d * 1e9;
@@ -263,7 +272,8 @@ void Draw_Drawing_Beam(const Drawing_Context* c, const Side_Frame* f, bool mirro
     }
     if (s.haunch_present && !mirrored_half) {
         b.L = std::min(s.haunch_length + b.p->H / 2, x.S);
-        Draw_Haunch(c, b, s);
+        Draw_Haunch(c, b, s, false);
+        if (Has_Upper_Haunch(s)) Draw_Haunch(c, b, s, true);
         // Not where the haunch is cut short: the cut is the drawing's edge.
         b.square_end = !x.haunch_cut && s.beam_inclined;
         b.h = b.p->H;

@@ -262,6 +262,11 @@ void Draw_Section_Cut(const Profile_Record* p, double x, double y, double k, int
 
 bool Is_Haunched_Rolled_Beam(const Joint_Side_Record& s) { return s.haunch_present && s.beam.Rolled; }
 
+double Upper_Haunch_Height(const Joint_Side_Record& s)
+{
+    return Has_Upper_Haunch(s) ? Calc_Haunch_Height(s.haunch_length, s.beam_angle, s.haunch_angle, nullptr, 0) : 0.0;
+}
+
 // The haunch's cut as a T: height h_v at the joint, the haunch web, and its flange as cut by
 // the joint plane (t_v / cos alpha_v).
 void Build_Haunch_Section(const Joint_Side_Record& s, Profile_Record* t)
@@ -285,6 +290,9 @@ void Draw_Haunched_Beam_Cut(const Joint_Side_Record& s, double y_low, Sketch_Opt
     beam.T_FO *= cut;
     beam.T_FU *= cut;
     options.profile = &beam;
+    const double y_top = options.ref_y;
+    // Below a haunch on the upper flange the beam starts h_v lower.
+    options.ref_y = y_top + Upper_Haunch_Height(s);
     Draw_Sketch_Profile_Section(&options, nullptr, 0, 0, 0);
     // Mirrored about its reference line, the T hangs with its flange at the haunch's lower edge.
     Profile_Record t;
@@ -295,6 +303,12 @@ void Draw_Haunched_Beam_Cut(const Joint_Side_Record& s, double y_low, Sketch_Opt
     options.stiffeners = 0;
     options.stiffener = nullptr;
     Draw_Sketch_Profile_Section(&options, nullptr, 0, 0, 0);
+    if (Has_Upper_Haunch(s)) {
+        // The upper haunch stands on the beam with its flange at the connection's upper edge.
+        options.ref_y = y_top;
+        options.mirror_y = 0;
+        Draw_Sketch_Profile_Section(&options, nullptr, 0, 0, 0);
+    }
 }
 
 void Draw_Plate_Filled_Outlined(double* xs, double* ys)

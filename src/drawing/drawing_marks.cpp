@@ -214,7 +214,12 @@ void Draw_Inclination_Marks(const Drawing_Context* c, const Side_Frame* f)
         double x = f->x_c + f->d * dist;
         if (s.joint_type == JOINT_END_PLATE) x += f->d * f->t_p;
         // y_l is the haunch's lower edge at the face; it rises by the haunch angle away from it.
-        const double y = f->y_l - std::tan((s.haunch_angle - a_b) * DR_DEG) * dist;
+        // Over the column (variant 2) the section at the joint is the beam alone, so the haunch
+        // hanging from the beam's lower edge reaches h_v further down.
+        double y_v = f->y_l;
+        if (c->g->config == JOINT_FRAME_CORNER && c->g->variant == 2)
+            y_v += Calc_Haunch_Height(s.haunch_length, s.beam_angle, s.haunch_angle, nullptr, 0);
+        const double y = y_v - std::tan((s.haunch_angle - a_b) * DR_DEG) * dist;
         mark(x, y, s.haunch_angle);
     }
 }
@@ -230,7 +235,8 @@ void Draw_Force_Mark(const Drawing_Context* c, const Side_Frame* f)
         Set_Plot_Pen(6);
     }
     Set_GR_Fill_Pattern(64);
-    double y_f = f->y_u + Calc_Member_Axis_Distance(&s, 0);
+    // The system line lies z_s below the beam's upper edge, which a haunch on top lowers by h_v.
+    double y_f = f->y_u + Calc_Member_Axis_Distance(&s, 0) + Upper_Haunch_Height(s);
     if (s.joint_type == JOINT_COVER_PLATES) y_f += c->g->splice_web.derived_values[0];
     const double tan_t = std::tan(f->alpha);
     double x = f->x_c, y = y_f;
@@ -249,10 +255,31 @@ void Draw_Force_Mark(const Drawing_Context* c, const Side_Frame* f)
             if (s.joint_type == JOINT_FLANGE_CLEATS) y += tan_t * s.cleat_gap;
         }
     }
-    Begin_GR_Element();
-    Draw_GR_Disc(x, y, 0.1 * k);
-    Draw_GR_Arc(x, y, 0.1 * k, 0.0, 360.0);
-    End_GR_Element();
+    auto disc = [&](double px, double py) {
+        Begin_GR_Element();
+        Draw_GR_Disc(px, py, 0.1 * k);
+        Draw_GR_Arc(px, py, 0.1 * k, 0.0, 360.0);
+        End_GR_Element();
+    };
+    const bool over = Is_Plate_Under_Beam(c->g) && kind != 1;
+    // The haunch's end on the beam's own system line, L_v beyond the connection face.
+    const double L_end = (s.joint_type == JOINT_END_PLATE ? f->t_p : 0.0) + s.haunch_length;
+    const double x_he = f->x_c + f->d * L_end;
+    const double y_he = f->y_u + Upper_Haunch_Height(s) + Calc_Member_Axis_Distance(&s, 1) - tan_t * L_end;
+    if (over && c->g->config == JOINT_FRAME_CORNER && s.haunch_present) {
+        x = x_he;
+        y = y_he;
+    } else if (over) {
+        // Over the column the force enters through its near flange: the mark on its middle line.
+        x -= f->d * c->g->column.profile.T_FU / 2;
+    }
+    disc(x, y);
+    if (over && c->g->config == JOINT_COLUMN_HEAD && s.haunch_present) disc(x_he, y_he);
+    if (c->g->config == JOINT_COLUMN_HEAD && kind != 1) {
+        // The node on the column's system line, where the beam's system line crosses it.
+        const double x_a = Column_Axis_X(c, f);
+        disc(x_a, y_f + tan_t * std::fabs(x_a - f->x_c));
+    }
     Set_GR_Palette_Colour(0);
     Select_Drawing_Plot(c, 0, 2);
 }
@@ -283,7 +310,8 @@ void Draw_Drawing_Axes(const Drawing_Context* c, const Side_Frame* f)
         }
     }
     const double z_s = Calc_Member_Axis_Distance(&s, 0);
-    const double y_a = f->y_u + z_s;
+    // z_s is measured from the beam's upper edge, which a haunch on top lowers by h_v.
+    const double y_top = f->y_u + Upper_Haunch_Height(s), y_a = y_top + z_s;
     const double tau = -std::tan(f->alpha);
     const double t_e = Connection_Element(c, f);
     const double L_b = c->e.side[f->k].S;
@@ -301,7 +329,7 @@ void Draw_Drawing_Axes(const Drawing_Context* c, const Side_Frame* f)
         const double L_h = s.haunch_length - (s.beam.H - s.beam.T_FU) * std::sin((a_b + a_v) / 2) /
                                                  std::cos((a_v - a_b) / 2);
         double x_h = f->x_c + f->d * L_h;
-        double y_h = f->y_u + Calc_Member_Axis_Distance(&s, 1) + tau * L_h;
+        double y_h = y_top + Calc_Member_Axis_Distance(&s, 1) + tau * L_h;
         const double slope = L_h > 0.001 ? (y_h - y_a) / L_h : tau;
         auto on_haunch = [&](double x) { return y_a + slope * (x - f->x_c) * f->d; };
         auto on_beam = [&](double x) { return y_h + tau * (x - x_h) * f->d; };
