@@ -8,6 +8,7 @@
 #include "gui/mouse_keys.h"
 #include "gui/prop_sheet.h"
 #include "gui/px.h"
+#include "support/golden.h"
 
 #include "sheet_script.h"
 
@@ -369,4 +370,25 @@ TEST(SheetTable, FillDialog)
         EXPECT_EQ(Handle_Sheet_Table_Event(s.table), 1);
         EXPECT_EQ(Values(s.table), (std::vector<double>{1, 1}));
     }
+}
+
+// Three rows with row numbers, delete, duplicate and append buttons and a column button, and the
+// fill dialog opened over them with the row range chosen, looked at by a person. (The buttons'
+// icons are tree images, which this screen does not draw yet: their places stay empty.)
+TEST(SheetTable, TableAndFillDialogGolden)
+{
+    Table_Scope s("screenshot i31c_table\nclick 200 120\nanswer menu 2\nclick 272 193\nscreenshot i31c_fill\nkey Esc\n");
+    s.Rows({{1, 1}, {2, 2}, {3, 3}});
+    Row templ{0, 9};
+    Set_Sheet_Table_Template_Row(s.table, &templ);
+    Set_Sheet_Table_Option(s.table, SHEET_TABLE_DELETE, 25, 2);
+    Set_Sheet_Table_Option(s.table, SHEET_TABLE_DUPLICATE, 45, 2);
+    Set_Sheet_Table_Option(s.table, SHEET_TABLE_APPEND, 25, 2);
+    Set_Sheet_Table_Option(s.table, SHEET_TABLE_NUMBERS, 20, 14);
+    Add_Sheet_Table_Column(s.table, 100, 20, 0, 3, "%.1f", 0);
+    s.Show();
+    Hover_View_Area(s.area);  // takes the first screenshot and the click
+    EXPECT_EQ(Handle_Sheet_Table_Event(s.table), 1);
+    EXPECT_TRUE(Matches_Golden_File("/tmp/i31c_table.png", "sheet_table"));
+    EXPECT_TRUE(Matches_Golden_File("/tmp/i31c_fill.png", "sheet_table_fill"));
 }
