@@ -610,8 +610,10 @@ void Fill_Sheet_Table_Column(void)
         Draw_Radio_Group(&range);
     }
     Inquire_Prop_Sheet_Displacement(&dx, &dy);
-    Fill_Centre_X = (x1 + x2) / 2 + dx;
-    Fill_Centre_Y = (y1 + y2) / 2 + dy;
+    // The centre as it was taken (an even size: (x1 + x2) / 2 would creep a pixel left and up
+    // at every opening).
+    Fill_Centre_X = x1 + W / 2 + dx;
+    Fill_Centre_Y = y1 + H / 2 + dy;
     Undefine_Prop_Sheet();
     if (result == 1)
         Fill_Sheet_Table_Rows(choice, first, last, start, increment);

@@ -60,6 +60,16 @@ struct Table_Scope {
         for (const Row& r : rows)
             Add_Sheet_Table_Row(table, &r);
     }
+    // The template row (tag 9) and the delete, duplicate and append buttons at these x offsets
+    // (all 2 px down).
+    void Buttons(int delete_dx, int duplicate_dx, int append_dx)
+    {
+        const Row templ{0, 9};
+        Set_Sheet_Table_Template_Row(table, &templ);
+        Set_Sheet_Table_Option(table, SHEET_TABLE_DELETE, delete_dx, 2);
+        Set_Sheet_Table_Option(table, SHEET_TABLE_DUPLICATE, duplicate_dx, 2);
+        Set_Sheet_Table_Option(table, SHEET_TABLE_APPEND, append_dx, 2);
+    }
     void Show()
     {
         Clear_View_Area(area);
@@ -202,11 +212,7 @@ TEST(SheetTable, ButtonClicks)
     for (const auto& c : cases) {
         Table_Scope s("click " + std::to_string(c.x) + " " + std::to_string(c.y) + "\n");
         s.Rows({{1, 1}, {2, 2}, {3, 3}});
-        Row templ{0, 9};
-        Set_Sheet_Table_Template_Row(s.table, &templ);
-        Set_Sheet_Table_Option(s.table, SHEET_TABLE_DELETE, 5, 2);
-        Set_Sheet_Table_Option(s.table, SHEET_TABLE_DUPLICATE, 25, 2);
-        Set_Sheet_Table_Option(s.table, SHEET_TABLE_APPEND, 5, 2);
+        s.Buttons(5, 25, 5);
         s.Show();
         EXPECT_EQ(Handle_Sheet_Table_Event(s.table), c.result) << c.why;
         EXPECT_EQ(Tags(s.table), c.tags) << c.why;
@@ -358,9 +364,11 @@ TEST(SheetTable, FillDialog)
     {
         // Dragged by (50, 30) and cancelled there (cancel at 226, 361); opened again, OK is at
         // (492, 361): the whole column gets the start value 1 with increment 0. Had the sheet not
-        // kept its place, the click would miss it and Esc would cancel.
+        // kept its place, the click would miss it and Esc would cancel. A third opening drags it
+        // back to the screen's centre for the tests after this one.
         Table_Scope s("click 200 120\nanswer menu 2\ndrag 300 130 350 160\nclick 235 370\n"
-                      "click 200 120\nanswer menu 2\nclick 505 370\nkey Esc\n");
+                      "click 200 120\nanswer menu 2\nclick 505 370\nkey Esc\n"
+                      "click 200 120\nanswer menu 2\ndrag 350 160 300 130\nkey Esc\n");
         s.Rows({{5, 1}, {6, 2}});
         Add_Sheet_Table_Column(s.table, 100, 20, 0, 2, "%.1f", 0);
         s.Show();
@@ -369,6 +377,21 @@ TEST(SheetTable, FillDialog)
         s.Show();
         EXPECT_EQ(Handle_Sheet_Table_Event(s.table), 1);
         EXPECT_EQ(Values(s.table), (std::vector<double>{1, 1}));
+        s.Show();
+        EXPECT_EQ(Handle_Sheet_Table_Event(s.table), 1);
+    }
+    {
+        // Opened and left three times, the sheet stays where it was: OK's last pixel (473, 351) is
+        // hit at the fourth opening (a pixel's creep per opening would miss it, and Esc cancel).
+        const std::string open = "click 200 120\nanswer menu 2\n";
+        Table_Scope s(open + "key Esc\n" + open + "key Esc\n" + open + "key Esc\n" + open + "click 473 351\nkey Esc\n");
+        s.Rows({{5, 1}});
+        Add_Sheet_Table_Column(s.table, 100, 20, 0, 2, "%.1f", 0);
+        for (int i = 0; i < 4; ++i) {
+            s.Show();
+            EXPECT_EQ(Handle_Sheet_Table_Event(s.table), 1);
+        }
+        EXPECT_EQ(Values(s.table), (std::vector<double>{1}));
     }
 }
 
@@ -379,11 +402,7 @@ TEST(SheetTable, TableAndFillDialogGolden)
 {
     Table_Scope s("screenshot i31c_table\nclick 200 120\nanswer menu 2\nclick 272 193\nscreenshot i31c_fill\nkey Esc\n");
     s.Rows({{1, 1}, {2, 2}, {3, 3}});
-    Row templ{0, 9};
-    Set_Sheet_Table_Template_Row(s.table, &templ);
-    Set_Sheet_Table_Option(s.table, SHEET_TABLE_DELETE, 25, 2);
-    Set_Sheet_Table_Option(s.table, SHEET_TABLE_DUPLICATE, 45, 2);
-    Set_Sheet_Table_Option(s.table, SHEET_TABLE_APPEND, 25, 2);
+    s.Buttons(25, 45, 25);
     Set_Sheet_Table_Option(s.table, SHEET_TABLE_NUMBERS, 20, 14);
     Add_Sheet_Table_Column(s.table, 100, 20, 0, 3, "%.1f", 0);
     s.Show();
