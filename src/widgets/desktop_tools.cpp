@@ -6,6 +6,7 @@
 #include "base/filenames.h"
 #include "gui/event_source.h"
 #include "gui/mouse_keys.h"
+#include "gui/prop_sheet.h"
 #include "widgets/px_outline.h"
 #include "gui/px.h"
 #include "gui/zeb.h"
@@ -270,4 +271,21 @@ int Show_Picture_Viewer(const char *file)
     const char *arguments[] = {program.c_str(), file != nullptr ? file : "", nullptr};
     Picture_Viewer_Id = ZEBSpawnv(2, program.c_str(), arguments);
     return Picture_Viewer_Id >= 0 ? 1 : 0;
+}
+
+void Show_Picture_Sheet(const char *title, const char *picture, int width, int height)
+{
+    const int buffer = pxBuff(-1);
+    const int x = NPIXEL_X / 2 - (width + 4) / 2, y = NPIXEL_Y / 2 - (height + 66) / 2;
+    Define_Prop_Sheet(x, y, x + width + 3, y + height + 65, 1, 1, title, 1, 1);
+    // The OK face is 32 x 21: its centre lies 15 and 10 pixels from the corner, and the pointer
+    // goes 10 right and 5 down of the corner.
+    const int ok = Add_Single_Button_to_PS(NPIXEL_X / 2 - 18, y + height + 37, 1, 1, 0, SYMBOLIC_OK_RASTER, 0);
+    Move_Mouse_Cursor_to_Button_of_PS(ok, -5, -5);
+    Activate_Prop_Sheet();  // draws the sheet: the picture goes on it afterwards
+    pxDrawDIB(picture, x + 2, y + 32, x + width + 1, y + height + 31);
+    pxBuff(buffer);
+    for (int r = Edit_Prop_Sheet(); r != 1 && r != 0; r = Edit_Prop_Sheet()) {
+    }
+    Undefine_Prop_Sheet();
 }

@@ -46,6 +46,10 @@ int Start_Plan_Editor(const char *file);
 // Starts the picture viewer for file, or brings the running viewer to the front.
 int Show_Picture_Viewer(const char *file);
 
+// Shows a picture file of width x height pixels centred in a modal sheet titled title, until
+// its OK button (or Enter) is pressed.
+void Show_Picture_Sheet(const char *title, const char *picture, int width, int height);
+
 // Whether a program file of the desktop exists: the name as given, else without ".exe" (any
 // letter case), as the spawn service looks for it.
 int Find_Program_File(const char *path);

@@ -3,6 +3,7 @@
 #include "widgets/screen_anim.h"
 #include "widgets/text_time.h"
 #include "widgets/px_outline.h"
+#include "gui/prop_sheet.h"
 #include "gui/px.h"
 #include "gui/zeb.h"
 
@@ -105,8 +106,10 @@ int Create_Progress_Bar(int x, int y, int length, int framed)
     if (slot == PROGRESS_BAR_SLOTS)
         return -1;
     Bars[slot] = {1, x, y, length, framed ? 1 : 0, 0, 0.0};
-    if (framed)
+    if (framed) {
         Save_And_Clear(x - 10, y - 10, x + length + 20, y + 28);
+        Draw_Prop_Sheet_Box(x - 10, y - 10, x + length + 10, y + 18);
+    }
     pxFgc(Empty_Colour());
     pxRect(x, y, x + length, y + 7);
     const int black = Colour(0, 0, 0), light = Colour(255, 251, 240);

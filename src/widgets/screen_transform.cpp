@@ -1,5 +1,6 @@
 // View transform of the ruler and the caption box's inner rectangle.
 #include "widgets/screen_transform.h"
+#include "gui/prop_sheet.h"
 #include "gui/px.h"
 #include "gui/zeb.h"
 
@@ -42,6 +43,9 @@ void Draw_Caption_Box(int x1, int y1, int x2, int y2, const char *text, int alig
     int vx1 = 0, vy1 = 0, vx2 = 0, vy2 = 0;
     pxQVwp(&vx1, &vy1, &vx2, &vy2);
     const Caption_Box_Inner inner = Caption_Box_Inner_Rect(x1, y1, x2, y2, frame_style);
+    pxView(x1, y1, x2, y2);
+    if (frame_style > 0)
+        Draw_Funny_Area_to_PS(frame_style, x1, y1, x2, y2, 0);
     pxView(inner.x1, inner.y1, inner.x2, inner.y2);
     if (fill_colour != CAPTION_NO_COLOUR) {
         pxFgc(fill_colour);

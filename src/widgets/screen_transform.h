@@ -28,7 +28,7 @@ Caption_Box_Inner Caption_Box_Inner_Rect(int x1, int y1, int x2, int y2, int fra
 
 // Draws a caption box at once into the current sheet: the fill colour into the inner rectangle,
 // the text (pxBTxt alignment code) in the text colour and font (a negative font keeps the current
-// one); CAPTION_NO_COLOUR leaves either out. The frame of styles above 0 is the sheets' framed
-// area and is drawn by them; here its inner rectangle is kept free of it.
+// one); CAPTION_NO_COLOUR leaves either out. Styles above 0 first draw the sheets' framed area
+// in that style around the box (style 4 sunken, others raised).
 void Draw_Caption_Box(int x1, int y1, int x2, int y2, const char *text, int alignment, int frame_style, int font,
                       int text_colour, int fill_colour);

@@ -1,10 +1,12 @@
 // The sheet table editor: slots, rows and columns, the table's items in its view area, and the
 // handling of its buttons and of the Up and Down keys.
 #include "widgets/sheet_table.h"
+#include "widgets/sheet_radio.h"
 #include "widgets/view_area.h"
 #include "gui/mouse_keys.h"
 #include "gui/prop_sheet.h"
 #include "gui/px.h"
+#include "gui/zeb.h"
 
 #include <cmath>
 #include <cstdio>
@@ -361,6 +363,33 @@ Sheet_Table_Row_Record *Row_Number(Sheet_Table_Record *t, int k)
 
 } // namespace
 
+namespace {
+
+// The column menu: sorting (a submenu of the two directions) and filling, each enabled by the
+// column's flag; table and column are the current ones while it runs.
+void Run_Column_Menu(Sheet_Table_Record *t, Sheet_Table_Column_Record *c)
+{
+    static Menue_Entry directions[2] = {
+        {"aufsteigend", nullptr, 1, Sort_Sheet_Table_Column_Ascending, nullptr},
+        {"absteigend", nullptr, 1, Sort_Sheet_Table_Column_Descending, nullptr},
+    };
+    static Menue_Record sort_menu{11, 2, directions};
+    static Menue_Entry entries[2] = {
+        {"Spalte sortieren", nullptr, 0, nullptr, &sort_menu},
+        {"Spalte belegen", nullptr, 0, Fill_Sheet_Table_Column, nullptr},
+    };
+    static Menue_Record menu{16, 2, entries};
+    entries[0].enabled = c->sort_allowed;
+    entries[1].enabled = c->fill_allowed;
+    Current_Table = t;
+    Current_Column = c;
+    Menue_Manager(&menu);
+    Current_Table = nullptr;
+    Current_Column = nullptr;
+}
+
+} // namespace
+
 int Handle_Sheet_Table_Event(int table)
 {
     Sheet_Table_Record *t = Table(table);
@@ -416,6 +445,16 @@ int Handle_Sheet_Table_Event(int table)
                 if (Sheet_Table_Row_Record *copy = New_Row(t, t->template_row->data))
                     Link_After(t, t->last_row, copy);
             return 2;
+        }
+        if (t->first_column != nullptr && t->clicked_column != 0) {
+            Sheet_Table_Column_Record *c = t->first_column;
+            for (int n = 1; c != nullptr && n < t->clicked_column; ++n)
+                c = c->next;
+            if (c != nullptr)
+                Run_Column_Menu(t, c);
+            t->clicked_column = 0;
+            Update_View_Area(t->view_area);
+            return 1;
         }
         const int key = LAST_SHEET_EDIT_KEY;
         LAST_SHEET_EDIT_KEY = 0;
@@ -492,4 +531,90 @@ void Fill_Sheet_Table_Rows(int choice, double first, double last, double start, 
         const double v = start + k++ * increment;
         std::memcpy(static_cast<char *>(row->data) + c->value_offset, &v, sizeof v);
     }
+}
+
+namespace {
+// The fill dialog's centre, kept from one opening to the next (-1: the screen's centre).
+int Fill_Centre_X = -1, Fill_Centre_Y = -1;
+} // namespace
+
+void Fill_Sheet_Table_Column(void)
+{
+    const Sheet_Table_Column_Record *c = Current_Column;
+    if (Current_Table == nullptr || c == nullptr)
+        return;
+    if (Fill_Centre_X < 0) {
+        Fill_Centre_X = NPIXEL_X / 2;
+        Fill_Centre_Y = NPIXEL_Y / 2;
+    }
+    constexpr int W = 326, H = 238;
+    int x1 = Fill_Centre_X - W / 2, y1 = Fill_Centre_Y - H / 2, x2 = x1 + W - 1, y2 = y1 + H - 1;
+    Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
+    Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, "Tabellenspalte belegen", 11, 1);
+    int dx = 0, dy = 0;
+    Prop_Sheet_Displacement(&dx, &dy);
+    Set_Prop_Sheet_Edit_Float_Auto_Mode();
+
+    int choice = 1;
+    double start = 1.0, increment = 0.0, first = 1.0, last = 1000.0;
+    char probe[128];
+    const int width = std::snprintf(probe, sizeof probe, c->format, 1.0);
+
+    // Number fields are placed by their top left corner; the sheet's fields take a baseline 13 px lower.
+    Draw_Funny_Text_to_PS(x1 + 21, y1 + 60, "anwenden auf", 4096, 2);
+    Sheet_Radio_Group range{&choice, 3, 0, {}};
+    Add_Radio_Button_to_PS(&range, x1 + 110, y1 + 50, 1, "gesamte Spalte", 4096);
+    Add_Radio_Button_to_PS(&range, x1 + 110, y1 + 67, 2, "Zeilenausschnitt", 4096);
+    Draw_Funny_Text_to_PS(x1 + 21, y1 + 104, "erste Zeile", 4096, 2);
+    Draw_Funny_Text_to_PS(x1 + 168, y1 + 104, "letzte Zeile", 4096, 2);
+    const int first_field = Add_Float_to_PS(x1 + 90, y1 + 91 + 13, 5, "%5.0f", 0, 0, &first);
+    const int last_field = Add_Float_to_PS(x1 + 237, y1 + 91 + 13, 5, "%5.0f", 0, 0, &last);
+    Draw_Funny_Text_to_PS(x1 + 21, y1 + 141, "Startwert", 4096, 2);
+    Draw_Funny_Text_to_PS(x1 + 22, y1 + 153, "(für erste Zeile)", 4098, 2);
+    Add_Float_to_PS(x1 + 197, y1 + 133 + 13, width > 0 ? width : 1, c->format, 0, 0, &start);
+    Draw_Funny_Text_to_PS(x1 + 21, y1 + 173, "Inkrement", 4096, 2);
+    Draw_Funny_Text_to_PS(x1 + 22, y1 + 185, "(Zuwachs für jede weitere Zeile)", 4098, 2);
+    Add_Float_to_PS(x1 + 197, y1 + 165 + 13, width > 0 ? width : 1, c->format, 0, 0, &increment);
+    Add_Single_Button_to_PS(x1 + 19, y1 + 210, 1, 2, 0, SYMBOLIC_BREAK_RASTER, 0);
+    Add_Help_to_PS(x1 + 152, y1 + 210, "");
+    Add_Single_Button_to_PS(x1 + 285, y1 + 210, 1, 1, 0, SYMBOLIC_OK_RASTER, 0);
+    Change_Activity_PS(first_field, -1);
+    Change_Activity_PS(last_field, -1);
+    msStCu(x1 + 27, y1 + 218);
+    Activate_Prop_Sheet();
+    Draw_Radio_Group(&range);
+
+    int result = 0;
+    for (;;) {
+        result = Edit_Prop_Sheet();
+        // The float fields answer with their number on the sheet: first row 0, last row 1.
+        if (result == PS_FLOAT_ACTION)
+            result = 4;
+        else if (result == PS_FLOAT_ACTION + 1)
+            result = 5;
+        if (result == 1 || result == 2)
+            break;
+        if (result == 3) {
+            Take_Radio_Group_Click(&range);
+            Change_Activity_PS(first_field, choice == 2 ? 1 : -1);
+            Change_Activity_PS(last_field, choice == 2 ? 1 : -1);
+            result = 4;
+        }
+        if (result == 4 && first > last) {
+            last = first;
+            Activate_Prop_Sheet();
+        } else if (result == 5 && first > last) {
+            first = last;
+            Activate_Prop_Sheet();
+        }
+        Draw_Radio_Group(&range);
+    }
+    Inquire_Prop_Sheet_Displacement(&dx, &dy);
+    // The centre as it was taken (an even size: (x1 + x2) / 2 would creep a pixel left and up
+    // at every opening).
+    Fill_Centre_X = x1 + W / 2 + dx;
+    Fill_Centre_Y = y1 + H / 2 + dy;
+    Undefine_Prop_Sheet();
+    if (result == 1)
+        Fill_Sheet_Table_Rows(choice, first, last, start, increment);
 }

@@ -83,4 +83,6 @@ void Sort_Sheet_Table_Column_Descending(void);
 // What the fill dialog does after OK: choice 1 every row, choice 2 the rows numbered first to
 // last (from 1; a first that is not whole starts at the next whole number) get start + k × increment
 // in the current column, k from 0. No row is created.
+// The fill dialog "Tabellenspalte belegen" on the current table and column; OK fills the rows.
+void Fill_Sheet_Table_Column(void);
 void Fill_Sheet_Table_Rows(int choice, double first, double last, double start, double increment);

@@ -151,8 +151,19 @@ TEST(CaptionBox, FillsTheInnerRectangleAndRestoresColourAndClip)
     const std::uint32_t red_rgb = static_cast<std::uint32_t>(r << 16 | g << 8 | b);
     EXPECT_EQ(Screen_Canvas().pixel(12, 22), red_rgb);    // inner corner
     EXPECT_EQ(Screen_Canvas().pixel(108, 38), red_rgb);
-    EXPECT_EQ(Screen_Canvas().pixel(11, 22), 0xFFFFFFu);  // the 2-px frame band is left to the frame
-    EXPECT_EQ(Screen_Canvas().pixel(12, 39), 0xFFFFFFu);
+    // The 2-px band is the raised frame of style 3: white and the sheets' light grey at the top
+    // left, black and the dark grey at the bottom right; the fill stays off it.
+    const auto rgb = [](int index) {
+        int r = 0, g = 0, b = 0;
+        pxQCR(index, &r, &g, &b);
+        return static_cast<std::uint32_t>(r << 16 | g << 8 | b);
+    };
+    EXPECT_EQ(Screen_Canvas().pixel(10, 30), rgb(15));
+    EXPECT_EQ(Screen_Canvas().pixel(11, 22), rgb(-15));
+    EXPECT_EQ(Screen_Canvas().pixel(110, 30), rgb(BLACK_CI));
+    EXPECT_EQ(Screen_Canvas().pixel(109, 30), rgb(-3));
+    EXPECT_EQ(Screen_Canvas().pixel(12, 39), rgb(-3));
+    EXPECT_EQ(Screen_Canvas().pixel(9, 30), 0xFFFFFFu);  // nothing outside the box
     EXPECT_EQ(pxQFgc(), green);
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     pxQVwp(&x1, &y1, &x2, &y2);

@@ -5,6 +5,7 @@
 #include "gui/event_source.h"
 #include "gui/mouse_keys.h"
 #include "gui/px.h"
+#include "support/golden.h"
 #include "gui/zeb.h"
 
 #include <gtest/gtest.h>
@@ -174,4 +175,13 @@ TEST(ChoiceListRun, ScrollBarWheelAndArrow)
         Delete_All_View_Areas();
     }
     Reset_Screen(1280, 1024);
+}
+
+// The open list of five grades with S355 current, looked at by a person: the box below the field
+// at (93, 105)-(205, 176), the current row marked.
+TEST(ChoiceListRun, OpenListGolden)
+{
+    List_Session s(2, "screenshot i31c_choice\nkey Esc\n");
+    EXPECT_EQ(Run_Text_Choice_List(100, 100, s.item), 0);
+    EXPECT_TRUE(Matches_Golden_File("/tmp/i31c_choice.png", "choice_list_open"));
 }

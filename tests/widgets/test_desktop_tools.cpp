@@ -5,6 +5,12 @@
 #include "gui/px.h"
 #include "gui/zeb.h"
 #include "tool_session.h"
+#include "sheet_script.h"
+#include "support/golden.h"
+#include "gui/prop_sheet.h"
+
+#include <unistd.h>
+#include <utility>
 
 #include <gtest/gtest.h>
 #include <cstdio>
@@ -270,4 +276,51 @@ TEST(PictureViewer, MissingExecMissingProgramStartAndFront)
     EXPECT_NE(log.find("spawn 2 "), std::string::npos) << log;
     EXPECT_NE(log.find("process window to front"), std::string::npos) << log;
     EXPECT_EQ(log.find("spawn 2 ", log.find("spawn 2 ") + 1), std::string::npos) << log;
+}
+
+// A picture sheet on the 640 × 480 screen for a 60 × 10 red picture: x = 320 − 32 = 288,
+// y = 240 − 38 = 202; the sheet (288, 202)-(351, 277), the picture (290, 234)-(349, 243), the OK
+// button (302, 249)-(333, 269). The screenshot taken while it waits shows the picture there; a
+// click on OK ends it and the screen below comes back.
+TEST(PictureSheet, ShowsThePictureUntilOk)
+{
+    const std::string bmp = "/tmp/picture_sheet_" + std::to_string(::getpid()) + ".bmp";
+    {
+        // 24-bit, bottom-up, 60 × 10, rows of 180 bytes (a multiple of 4), blue-green-red order.
+        const int w = 60, h = 10, row = 180, size = 54 + row * h;
+        unsigned char head[54] = {'B', 'M'};
+        auto put = [&](int at, int v, int n) { for (int i = 0; i < n; ++i) head[at + i] = static_cast<unsigned char>(v >> (8 * i)); };
+        put(2, size, 4);
+        put(10, 54, 4);
+        put(14, 40, 4);
+        put(18, w, 4);
+        put(22, h, 4);
+        put(26, 1, 2);
+        put(28, 24, 2);
+        put(34, row * h, 4);
+        std::FILE* f = std::fopen(bmp.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fwrite(head, 1, sizeof head, f);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const unsigned char bgr[3] = {0, 0, 255};
+                std::fwrite(bgr, 1, 3, f);
+            }
+        std::fclose(f);
+    }
+    const std::string shot = "picture_sheet_" + std::to_string(::getpid()) + ".png";
+    Start_Sheet_Script("screenshot " + shot + "\nclick 312 259\n");
+    Reset_Prop_Sheets();
+    Show_Picture_Sheet("Bild", bmp.c_str(), 60, 10);
+    EXPECT_EQ(Screen_Canvas().pixel(300, 238), 0xFFFFFFu);  // the blank screen again
+    cairo_surface_t* s = cairo_image_surface_create_from_png(("/tmp/" + shot).c_str());
+    ASSERT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS);
+    for (const auto& p : {std::pair{290, 234}, std::pair{349, 243}, std::pair{320, 238}})
+        EXPECT_EQ(Surface_Pixel(s, p.first, p.second), 0xFF0000u) << p.first << "," << p.second;
+    EXPECT_NE(Surface_Pixel(s, 289, 238), 0xFF0000u);
+    EXPECT_NE(Surface_Pixel(s, 320, 244), 0xFF0000u);
+    cairo_surface_destroy(s);
+    End_Sheet_Script();
+    std::remove(bmp.c_str());
+    std::remove(("/tmp/" + shot).c_str());
 }

@@ -105,7 +105,12 @@ TEST(ProgressBar, SixSlotsAndTheFramedBarRestoresItsBackground)
     Red_Screen();
     const int slot = Create_Progress_Bar(40, 40, 50, 1);
     const std::uint32_t background = Rgb_Of_Index(GetZEBColor(-1));
-    EXPECT_EQ(At(30, 30), background);    // x - 10, y - 10
+    // The sheet box (30, 30)-(100, 58) on the cleared rectangle (30, 30)-(110, 68): raised, white
+    // at its top left, black at its bottom right, the sheets' face colour inside.
+    EXPECT_EQ(At(30, 30), Rgb_Of_Index(15));        // x - 10, y - 10
+    EXPECT_EQ(At(100, 58), Rgb_Of_Index(BLACK_CI)); // x + length + 10, y + 18
+    EXPECT_EQ(At(33, 33), Rgb_Of_Index(-15));
+    EXPECT_EQ(At(101, 59), background);
     EXPECT_EQ(At(110, 68), background);   // x + length + 20, y + 28
     EXPECT_EQ(At(111, 68), Rgb(255, 0, 0));
     Set_Progress_Bar(slot, 1.0);

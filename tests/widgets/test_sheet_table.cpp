@@ -8,6 +8,7 @@
 #include "gui/mouse_keys.h"
 #include "gui/prop_sheet.h"
 #include "gui/px.h"
+#include "support/golden.h"
 
 #include "sheet_script.h"
 
@@ -58,6 +59,16 @@ struct Table_Scope {
     {
         for (const Row& r : rows)
             Add_Sheet_Table_Row(table, &r);
+    }
+    // The template row (tag 9) and the delete, duplicate and append buttons at these x offsets
+    // (all 2 px down).
+    void Buttons(int delete_dx, int duplicate_dx, int append_dx)
+    {
+        const Row templ{0, 9};
+        Set_Sheet_Table_Template_Row(table, &templ);
+        Set_Sheet_Table_Option(table, SHEET_TABLE_DELETE, delete_dx, 2);
+        Set_Sheet_Table_Option(table, SHEET_TABLE_DUPLICATE, duplicate_dx, 2);
+        Set_Sheet_Table_Option(table, SHEET_TABLE_APPEND, append_dx, 2);
     }
     void Show()
     {
@@ -201,11 +212,7 @@ TEST(SheetTable, ButtonClicks)
     for (const auto& c : cases) {
         Table_Scope s("click " + std::to_string(c.x) + " " + std::to_string(c.y) + "\n");
         s.Rows({{1, 1}, {2, 2}, {3, 3}});
-        Row templ{0, 9};
-        Set_Sheet_Table_Template_Row(s.table, &templ);
-        Set_Sheet_Table_Option(s.table, SHEET_TABLE_DELETE, 5, 2);
-        Set_Sheet_Table_Option(s.table, SHEET_TABLE_DUPLICATE, 25, 2);
-        Set_Sheet_Table_Option(s.table, SHEET_TABLE_APPEND, 5, 2);
+        s.Buttons(5, 25, 5);
         s.Show();
         EXPECT_EQ(Handle_Sheet_Table_Event(s.table), c.result) << c.why;
         EXPECT_EQ(Tags(s.table), c.tags) << c.why;
@@ -283,4 +290,124 @@ TEST(SheetTable, FillTheColumn)
         EXPECT_EQ(Values(s.table), c.values) << c.choice << " " << c.first;
         EXPECT_EQ(Get_Sheet_Table_Row_Count(s.table), 4);
     }
+}
+
+// The column button at content (100, 20) has its zone at (86, 12)-(114, 28), screen (186…214,
+// 112…128); with columns the table's hit rectangle starts 25 px above the top (screen 105). The
+// menu's first entry opens the submenu (1 ascending, 2 descending); a disabled entry does nothing.
+// Afterwards no column is current: a further sort changes nothing.
+TEST(SheetTable, ColumnMenuSorts)
+{
+    const struct {
+        const char* why;
+        int flags;
+        const char* answers;
+        std::vector<double> values;
+    } cases[] = {
+        {"ascending", 1, "answer menu 1\nanswer menu 1\n", {1, 2, 3}},
+        {"descending", 3, "answer menu 1\nanswer menu 2\n", {3, 2, 1}},
+        {"sorting not allowed", 2, "answer menu 1\n", {2, 3, 1}},
+        {"no entry chosen", 1, "answer menu 0\n", {2, 3, 1}},
+    };
+    for (const auto& c : cases) {
+        Table_Scope s(std::string("click 200 120\n") + c.answers);
+        s.Rows({{2, 1}, {3, 2}, {1, 3}});
+        Add_Sheet_Table_Column(s.table, 100, 20, 0, c.flags, "%.1f", 0);
+        s.Show();
+        EXPECT_EQ(Handle_Sheet_Table_Event(s.table), 1) << c.why;
+        EXPECT_EQ(Values(s.table), c.values) << c.why;
+        EXPECT_EQ(Get_Sheet_Table_Record(s.table)->clicked_column, 0) << c.why;
+        Sort_Sheet_Table_Column_Descending();
+        EXPECT_EQ(Values(s.table), c.values) << c.why;
+    }
+}
+
+// The fill dialog on the 640 × 480 screen, first opened about the screen's centre: 326 × 238 from
+// (157, 121). Its elements then lie at: radio 1 (267, 171), radio 2 (267, 188); first-row field
+// (247, 212)-(295, 230), last-row field (394, 212)-(442, 230); start field (354, 254)…, increment
+// field (354, 286)… (format "%.1f": 3 characters, 32 px wide); cancel (176, 331), OK (442, 331),
+// each 32 × 21. Four rows 1, 2, 3, 4 filled with start 10 and increment 5 unless said otherwise.
+// A drag of the title bar by (50, 30) moves the next opening there, so all cases run in order here.
+TEST(SheetTable, FillDialog)
+{
+    const std::string start = "click 360 263\ntype \"10\"\nkey Enter\nclick 360 295\ntype \"5\"\nkey Enter\n";
+    const std::string ok = "click 455 340\n";
+    const struct {
+        const char* why;
+        std::string script;
+        std::vector<double> values;
+    } cases[] = {
+        {"whole column", start + ok, {10, 15, 20, 25}},
+        {"rows 2 to 3", "click 272 193\nclick 255 220\ntype \"2\"\nkey Enter\nclick 400 220\ntype \"3\"\nkey Enter\n" + start + ok,
+         {1, 10, 15, 4}},
+        // last 2 first (first 1 stays), then first 3 exceeds it: the last row becomes 3.
+        {"first above last moves the last", "click 272 193\nclick 400 220\ntype \"2\"\nkey Enter\nclick 255 220\ntype \"3\"\nkey Enter\n" + start + ok,
+         {1, 2, 10, 4}},
+        // first 3 (last 1000), then last 2: the first row becomes 2.
+        {"last below first moves the first", "click 272 193\nclick 255 220\ntype \"3\"\nkey Enter\nclick 400 220\ntype \"2\"\nkey Enter\n" + start + ok,
+         {1, 10, 3, 4}},
+        // Back to the whole column: the row fields are inactive again, a typed 3 goes nowhere.
+        {"back to the whole column", "click 272 193\nclick 272 176\nclick 255 220\ntype \"3\"\n" + start + ok, {10, 15, 20, 25}},
+        {"a first row beyond the rows", "click 272 193\nclick 255 220\ntype \"7\"\nkey Enter\n" + start + ok, {1, 2, 3, 4}},
+        {"cancel", start + "click 185 340\n", {1, 2, 3, 4}},
+        {"Esc", start + "key Esc\n", {1, 2, 3, 4}},
+    };
+    for (const auto& c : cases) {
+        Table_Scope s("click 200 120\nanswer menu 2\n" + c.script);
+        s.Rows({{1, 1}, {2, 2}, {3, 3}, {4, 4}});
+        Add_Sheet_Table_Column(s.table, 100, 20, 0, 2, "%.1f", 0);
+        s.Show();
+        EXPECT_EQ(Handle_Sheet_Table_Event(s.table), 1) << c.why;
+        EXPECT_EQ(Values(s.table), c.values) << c.why;
+        EXPECT_EQ(Get_Sheet_Table_Row_Count(s.table), 4) << c.why;
+    }
+    {
+        // Dragged by (50, 30) and cancelled there (cancel at 226, 361); opened again, OK is at
+        // (492, 361): the whole column gets the start value 1 with increment 0. Had the sheet not
+        // kept its place, the click would miss it and Esc would cancel. A third opening drags it
+        // back to the screen's centre for the tests after this one.
+        Table_Scope s("click 200 120\nanswer menu 2\ndrag 300 130 350 160\nclick 235 370\n"
+                      "click 200 120\nanswer menu 2\nclick 505 370\nkey Esc\n"
+                      "click 200 120\nanswer menu 2\ndrag 350 160 300 130\nkey Esc\n");
+        s.Rows({{5, 1}, {6, 2}});
+        Add_Sheet_Table_Column(s.table, 100, 20, 0, 2, "%.1f", 0);
+        s.Show();
+        EXPECT_EQ(Handle_Sheet_Table_Event(s.table), 1);
+        EXPECT_EQ(Values(s.table), (std::vector<double>{5, 6}));
+        s.Show();
+        EXPECT_EQ(Handle_Sheet_Table_Event(s.table), 1);
+        EXPECT_EQ(Values(s.table), (std::vector<double>{1, 1}));
+        s.Show();
+        EXPECT_EQ(Handle_Sheet_Table_Event(s.table), 1);
+    }
+    {
+        // Opened and left three times, the sheet stays where it was: OK's last pixel (473, 351) is
+        // hit at the fourth opening (a pixel's creep per opening would miss it, and Esc cancel).
+        const std::string open = "click 200 120\nanswer menu 2\n";
+        Table_Scope s(open + "key Esc\n" + open + "key Esc\n" + open + "key Esc\n" + open + "click 473 351\nkey Esc\n");
+        s.Rows({{5, 1}});
+        Add_Sheet_Table_Column(s.table, 100, 20, 0, 2, "%.1f", 0);
+        for (int i = 0; i < 4; ++i) {
+            s.Show();
+            EXPECT_EQ(Handle_Sheet_Table_Event(s.table), 1);
+        }
+        EXPECT_EQ(Values(s.table), (std::vector<double>{1}));
+    }
+}
+
+// Three rows with row numbers, delete, duplicate and append buttons and a column button, and the
+// fill dialog opened over them with the row range chosen, looked at by a person. (The buttons'
+// icons are tree images, which this screen does not draw yet: their places stay empty.)
+TEST(SheetTable, TableAndFillDialogGolden)
+{
+    Table_Scope s("screenshot i31c_table\nclick 200 120\nanswer menu 2\nclick 272 193\nscreenshot i31c_fill\nkey Esc\n");
+    s.Rows({{1, 1}, {2, 2}, {3, 3}});
+    s.Buttons(25, 45, 25);
+    Set_Sheet_Table_Option(s.table, SHEET_TABLE_NUMBERS, 20, 14);
+    Add_Sheet_Table_Column(s.table, 100, 20, 0, 3, "%.1f", 0);
+    s.Show();
+    Hover_View_Area(s.area);  // takes the first screenshot and the click
+    EXPECT_EQ(Handle_Sheet_Table_Event(s.table), 1);
+    EXPECT_TRUE(Matches_Golden_File("/tmp/i31c_table.png", "sheet_table"));
+    EXPECT_TRUE(Matches_Golden_File("/tmp/i31c_fill.png", "sheet_table_fill"));
 }

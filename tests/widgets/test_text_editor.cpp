@@ -8,6 +8,7 @@
 #include "gui/event_source.h"
 #include "gui/mouse_keys.h"
 #include "gui/px.h"
+#include "support/golden.h"
 #include "gui/zeb.h"
 
 #include <gtest/gtest.h>
@@ -341,4 +342,13 @@ TEST(TextEditorSession, SpecialCharacterMenu)
         EXPECT_EQ(e.Run(20, 20), 0) << c.why;
         EXPECT_EQ(std::string(e.buffer.data()), c.text) << c.why;
     }
+}
+
+// The editor (10, 10)-(210, 110) after typing two lines with an umlaut and selecting all, looked
+// at by a person: the text, the selection and the caret.
+TEST(TextEditorSession, EditorGolden)
+{
+    Editor_Session e("\n", "release 12 20\ntype \"Kopfplatte\"\nkey Enter\ntype \"bündig\"\nkey 1\nscreenshot i31c_editor\nclick 600 400\n");
+    EXPECT_EQ(e.Run(12, 20), 0);
+    EXPECT_TRUE(Matches_Golden_File("/tmp/i31c_editor.png", "text_editor_selected"));
 }
