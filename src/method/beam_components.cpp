@@ -9,6 +9,7 @@
 #include "component/gk7_flange_compression.h"
 #include "method/beam_components.h"
 #include "method/joint_resistance.h"
+#include "sketch/component_sketch.h"
 #include "method/triangular_rib.h"
 #include "sectioncheck/section_class.h"
 
@@ -116,7 +117,7 @@ int Calc_GK7_Upper(const Joint_Record* joint, int side, const Joint_Side_Result_
 
 }  // namespace
 
-int Calc_Joint_GK7(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level)
+int Calc_Joint_GK7(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level, int sketch)
 {
     if (r->section_class <= 0) {
         Print_OLI_Datacheck_Error(list, "(Querschnittsklasse des Trägers)");
@@ -125,6 +126,7 @@ int Calc_Joint_GK7(const Joint_Record* joint, int side, Joint_Side_Result_Record
     const bool P = list && level >= 1;
     GK7_Flange_Compression_Record rec;
     if (Fill_GK7(joint, r, &rec, list)) return 1;
+    if (Open_Component_Sketch(sketch, list)) Show_GK7_Sketch(&rec, list);
     // At detail level 0 only the compression flange's value is listed: the upper one has no heading there.
     Calc_GK7_Flange_Compression(&rec, list, level);
     r->F_c_fb_Rd_lower = rec.F_C_Fb_Rd;

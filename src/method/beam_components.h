@@ -12,7 +12,7 @@
 void Calc_Joint_Section_Class(const Joint_Record* joint, int side, int gk, Joint_Side_Result_Record* r, FILE* list,
                               int level);
 // 0 done, 1 the input check or the computation failed.
-int Calc_Joint_GK7(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level);
+int Calc_Joint_GK7(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level, int sketch = 0);
 // Component 7 for the upper flange alone (the flange opposite a haunch); F receives F_c,fb,Rd.
 int Calc_Joint_GK7_Upper_Flange(const Joint_Record* joint, int side, const Joint_Side_Result_Record* r, FILE* list,
                                 int level, double* F);

@@ -11,6 +11,7 @@
 #include "material/plate.h"
 #include "method/bolt_components.h"
 #include "method/joint_resistance.h"
+#include "sketch/component_sketch.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ void Print_Bolt_Summary(FILE* list, const char* part, const int* bolts, int firs
 
 }  // namespace
 
-int Calc_Joint_GK10(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level)
+int Calc_Joint_GK10(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level, int sketch)
 {
     const Joint_Side_Record* s = &joint->geometry.side[side];
     GK10_Bolts_Tension_Record rec;
@@ -98,6 +99,7 @@ int Calc_Joint_GK10(const Joint_Record* joint, int side, Joint_Side_Result_Recor
         Print_OLI_Datacheck_Error(list, "");
         return 1;
     }
+    if (Open_Component_Sketch(sketch, list)) Show_GK10_Sketch(&rec, list);
     const int failed = Calc_GK10_Bolts_Tension(&rec, level >= 1 ? list : nullptr, level);
     r->F_t_Rd_row_bolts = rec.F_tp_Rd;
     r->component_flags |= GK_Bit(10);
@@ -116,7 +118,7 @@ int Calc_Joint_GK10(const Joint_Record* joint, int side, Joint_Side_Result_Recor
     return failed;
 }
 
-int Calc_Joint_GK11(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level)
+int Calc_Joint_GK11(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level, int sketch)
 {
     const Joint_Side_Record* s = &joint->geometry.side[side];
     GK11_Bolts_Shear_Record rec;
@@ -132,6 +134,7 @@ int Calc_Joint_GK11(const Joint_Record* joint, int side, Joint_Side_Result_Recor
         Print_OLI_Datacheck_Error(list, "");
         return 1;
     }
+    if (Open_Component_Sketch(sketch, list)) Show_GK11_Sketch(&rec, list);
     const int failed = Calc_GK11_Bolts_Shear(&rec, level >= 1 ? list : nullptr, level);
     r->F_v_Rd_row_bolts = rec.F_v_Rd;
     r->component_flags |= GK_Bit(11);
@@ -143,7 +146,7 @@ int Calc_Joint_GK11(const Joint_Record* joint, int side, Joint_Side_Result_Recor
     return failed;
 }
 
-int Calc_Joint_GK12(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level)
+int Calc_Joint_GK12(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level, int sketch)
 {
     const Joint_Geometry_Record* g = &joint->geometry;
     const Joint_Side_Record* s = &g->side[side];
@@ -199,6 +202,9 @@ int Calc_Joint_GK12(const Joint_Record* joint, int side, Joint_Side_Result_Recor
             result = 1;
             continue;
         }
+        // One sketch for the component: with the first row whose data pass the check.
+        if (Open_Component_Sketch(sketch, list)) Show_GK12_Sketch(&rec, list);
+        sketch = 0;
         if (Calc_GK12_Plate_Bearing(&rec, P ? list : nullptr, level)) result = 1;
         r->component_flags |= GK_Bit(12);
         double F = rec.F_b_Rd;

@@ -9,6 +9,6 @@
 #include "method/side_result.h"
 
 // 0 done, 1 the input check or the computation failed.
-int Calc_Joint_GK10(const Joint_Record* joint, int side, Joint_Side_Result_Record* result, FILE* list, int level);
-int Calc_Joint_GK11(const Joint_Record* joint, int side, Joint_Side_Result_Record* result, FILE* list, int level);
-int Calc_Joint_GK12(const Joint_Record* joint, int side, Joint_Side_Result_Record* result, FILE* list, int level);
+int Calc_Joint_GK10(const Joint_Record* joint, int side, Joint_Side_Result_Record* result, FILE* list, int level, int sketch = 0);
+int Calc_Joint_GK11(const Joint_Record* joint, int side, Joint_Side_Result_Record* result, FILE* list, int level, int sketch = 0);
+int Calc_Joint_GK12(const Joint_Record* joint, int side, Joint_Side_Result_Record* result, FILE* list, int level, int sketch = 0);

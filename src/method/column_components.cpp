@@ -15,6 +15,7 @@
 #include "method/end_plate_components.h"
 #include "method/joint_geometry.h"
 #include "method/joint_resistance.h"
+#include "sketch/component_sketch.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ void Print_Not_Required(FILE* list)
 
 }  // namespace
 
-int Calc_Joint_GK1(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level)
+int Calc_Joint_GK1(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level, int sketch)
 {
     const Joint_Geometry_Record* g = &joint->geometry;
     const Joint_Column_Record* c = &g->column;
@@ -99,6 +100,7 @@ int Calc_Joint_GK1(const Joint_Record* joint, int side, Joint_Side_Result_Record
         Print_OLI_Datacheck_Error(list, "");
         return 1;
     }
+    if (Open_Component_Sketch(sketch, list)) Show_GK1_Sketch(&rec, list);
     const int result = Calc_GK1_Web_Panel(&rec, list, level);
     if (result == 2) {
         // Web slenderness beyond 69 epsilon: the panel needs the shear-field proof.
@@ -120,7 +122,7 @@ double Calc_End_Plate_Dispersion(double t_p, double h, double* a, bool drop_weld
     return t_p + std::min(t_p, X);
 }
 
-int Calc_Joint_GK2(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level)
+int Calc_Joint_GK2(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level, int sketch)
 {
     const Joint_Geometry_Record* g = &joint->geometry;
     const Joint_Side_Record* s = &g->side[side];
@@ -161,6 +163,7 @@ int Calc_Joint_GK2(const Joint_Record* joint, int side, Joint_Side_Result_Record
         Print_OLI_Datacheck_Error(list, "");
         return 1;
     }
+    if (Open_Component_Sketch(sketch, list)) Show_GK2_Sketch(&rec, list);
     Calc_GK2_Web_Compression(&rec, list, level);
     r->F_c_wc_Rd_lower = rec.F_C_Wc_Rd;
     r->b_eff_c_wc = rec.B_Eff_C_Wc;
@@ -307,7 +310,7 @@ double Get_Welded_Flange_Throat(const Joint_Record* joint, const Joint_Side_Resu
 
 }  // namespace
 
-int Calc_Joint_GK4(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level)
+int Calc_Joint_GK4(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level, int sketch)
 {
     const Joint_Geometry_Record* g = &joint->geometry;
     const Joint_Side_Record* s = &g->side[side];
@@ -331,6 +334,7 @@ int Calc_Joint_GK4(const Joint_Record* joint, int side, Joint_Side_Result_Record
     Copy_Profile(&c->profile, &rec.Column);
     int n = 0, n_t = 0;
     Get_Joint_Tension_Rows(g, r, &n, &n_t);
+    double z_flange = 0.0;  // the beam flange's centre line below the first bolt row (the sketch's z)
     if (welded) {
         rec.Bolted = 0;
         rec.Beam_Flange.T = section->T_FO;
@@ -374,11 +378,14 @@ int Calc_Joint_GK4(const Joint_Record* joint, int side, Joint_Side_Result_Record
         // First row to the centre line of the tension flange: the stiffener there lies z_1 below it.
         const double z_1 = r->hp_o - r->e_o + Calc_Flange_Centre_Offset(section->T_FO, r->hp_o);
         if (r->column_stiffeners_effective) Set_Flange_Stiffeners(g, side, r, z_1, &rec, P, list);
+        z_flange = z_1;
     }
     if (Check_GK4_Column_Flange(&rec, list, joint->print_control.extra_information, 0)) {
         Print_OLI_Datacheck_Error(list, "");
         return 1;
     }
+    if (Open_Component_Sketch(sketch, list))
+        Show_GK4_Sketch(&rec, welded ? 0 : s->joint_type == JOINT_FLANGE_CLEATS ? 2 : 1, z_flange, list);
     int result = Calc_GK4_Column_Flange(&rec, list, level) ? 1 : 0;
     r->component_flags |= GK_Bit(4);
     if (welded) {
@@ -418,6 +425,7 @@ struct Web_Tension_Run {
     const Joint_Record* joint;
     GK3_Web_Tension_Record* rec;
     FILE* list;    // the component's own printout (detail 1 and more)
+    FILE* sketch;  // the list that takes the sketch after the check; null without the sketch switch
     int level;
     bool checked;
     int result;
@@ -434,6 +442,7 @@ double Calc_Web_Tension_Width(Web_Tension_Run* w, double b)
             return -1.0;
         }
         w->checked = true;
+        if (Open_Component_Sketch(w->sketch != nullptr, w->sketch)) Show_GK3_Sketch(w->rec, w->sketch);
     }
     if (Calc_GK3_Web_Tension(w->rec, w->list, w->level)) w->result = 1;
     return w->rec->F_T_Wc_Rd;
@@ -516,7 +525,7 @@ void Calc_Web_Tension_Rows(Web_Tension_Run* w, const Joint_Side_Record* s, Joint
 
 }  // namespace
 
-int Calc_Joint_GK3(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level)
+int Calc_Joint_GK3(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level, int sketch)
 {
     const Joint_Geometry_Record* g = &joint->geometry;
     const Joint_Side_Record* s = &g->side[side];
@@ -545,7 +554,7 @@ int Calc_Joint_GK3(const Joint_Record* joint, int side, Joint_Side_Result_Record
         Get_Compression_Stiffener_Plate(g, side, r->mirrored, &rec.Stiffeners, &cutout, &a_f, &a_w, &rec.Stiffener);
     }
     const bool P = list && level >= 1;
-    Web_Tension_Run w{joint, &rec, P ? list : nullptr, level, false, 0};
+    Web_Tension_Run w{joint, &rec, P ? list : nullptr, sketch ? list : nullptr, level, false, 0};
     if (welded) {
         w.list = list;
         const double F = Calc_Web_Tension_Width(&w, 0.0);
@@ -571,7 +580,7 @@ int Calc_Joint_GK3(const Joint_Record* joint, int side, Joint_Side_Result_Record
     return w.result;
 }
 
-int Calc_Joint_GK6(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level)
+int Calc_Joint_GK6(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level, int sketch)
 {
     const Joint_Geometry_Record* g = &joint->geometry;
     const Joint_Side_Record* s = &g->side[side];
@@ -599,6 +608,7 @@ int Calc_Joint_GK6(const Joint_Record* joint, int side, Joint_Side_Result_Record
         Print_OLI_Datacheck_Error(list, "");
         return 1;
     }
+    if (Open_Component_Sketch(sketch, list)) Show_GK6_Sketch(&rec, list);
     const int failed = Calc_GK6_Flange_Cleat(&rec, list, level);
     r->F_t_cleat_Rd = rec.F_A_Rd;
     r->component_flags |= GK_Bit(6);

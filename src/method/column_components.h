@@ -10,12 +10,12 @@
 #include "method/side_result.h"
 
 // 0 done or not required, 1 the input check or the computation failed.
-int Calc_Joint_GK1(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level);
-int Calc_Joint_GK2(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level);
+int Calc_Joint_GK1(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level, int sketch = 0);
+int Calc_Joint_GK2(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level, int sketch = 0);
 // Component 4 before component 3: 3 takes the effective lengths of the flange rows and groups.
-int Calc_Joint_GK3(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level);
-int Calc_Joint_GK4(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level);
-int Calc_Joint_GK6(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level);
+int Calc_Joint_GK3(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level, int sketch = 0);
+int Calc_Joint_GK4(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level, int sketch = 0);
+int Calc_Joint_GK6(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level, int sketch = 0);
 // Rows first..last of a bolt group carry together no more than the web's group value G (group
 // mode 1): S = sum of min(F_t,wc,Rd, F_t,fc,Rd) of the rows; the excess S - G comes off the last
 // row's F_t,wc,Rd, and a row driven below 0 passes its deficit to the row before.

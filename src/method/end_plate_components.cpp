@@ -195,8 +195,10 @@ int Calc_Lower_Overhang_Row(const Joint_Record* joint, int last, GK5_End_Plate_R
     return 0;
 }
 
-// Component 8 for one width; the record is checked and computed, its value returned in *F.
-int Calc_GK8_Width(GK8_Beam_Web_Tension_Record* rec, double b_eff, double* F, FILE* list, int extra, int level)
+// Component 8 for one width; the record is checked and computed, its value returned in *F. The
+// sketch follows the first check that passes (*sketch is then cleared).
+int Calc_GK8_Width(GK8_Beam_Web_Tension_Record* rec, double b_eff, double* F, FILE* list, int extra, int level,
+                   FILE** sketch)
 {
     rec->B_Eff_T_Wb = b_eff;
     if (Check_GK8_Beam_Web_Tension(rec, list, extra, 0)) {
@@ -204,6 +206,8 @@ int Calc_GK8_Width(GK8_Beam_Web_Tension_Record* rec, double b_eff, double* F, FI
         *F = 0.0;
         return 1;
     }
+    if (Open_Component_Sketch(*sketch != nullptr, *sketch)) Show_GK8_Sketch(rec, *sketch);
+    *sketch = nullptr;
     const int failed = Calc_GK8_Beam_Web_Tension(rec, list && level >= 1 ? list : nullptr, level);
     *F = rec->F_T_Wb_Rd;
     return failed ? 1 : 0;
@@ -278,10 +282,7 @@ int Calc_Joint_GK5(const Joint_Record* joint, int side, Joint_Side_Result_Record
         Print_OLI_Datacheck_Error(list, "");
         result = 1;
     } else {
-        if (sketch && list) {
-            End_OLI_Paragraph(list);
-            Show_GK5_Sketch(&rec, list);
-        }
+        if (Open_Component_Sketch(sketch, list)) Show_GK5_Sketch(&rec, list);
         result = Calc_GK5_End_Plate(&rec, list && level >= 1 ? list : nullptr, level) ? 1 : 0;
         r->component_flags |= GK_Bit(5);
         Store_GK5(&rec, n, r);
@@ -294,7 +295,7 @@ int Calc_Joint_GK5(const Joint_Record* joint, int side, Joint_Side_Result_Record
     return result;
 }
 
-int Calc_Joint_GK8(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level)
+int Calc_Joint_GK8(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level, int sketch)
 {
     const Joint_Geometry_Record* g = &joint->geometry;
     const Joint_Side_Record* s = &g->side[side];
@@ -316,6 +317,7 @@ int Calc_Joint_GK8(const Joint_Record* joint, int side, Joint_Side_Result_Record
     rec.A_W = r->weld_web.A;
 
     int result = 0, rows_done = 0;
+    FILE* sketch_list = sketch ? list : nullptr;
     if (P) Printf_OLI(list, "%s╬HFür jede einzelne Schraubenreihe:\n", OLI_Line_Prefix);
     if (list && level == 0) Printf_OLI(list, "%sTragfähigkeit eines Trägerstegs mit Zug (je Schraubenreihe)╬r\n", OLI_Line_Prefix);
     for (int i = 0; i < n; ++i) {
@@ -327,7 +329,7 @@ int Calc_Joint_GK8(const Joint_Record* joint, int side, Joint_Side_Result_Record
             Add_OLI_Para_Indent(0.3);
         }
         double F = 0.0;
-        if (Calc_GK8_Width(&rec, b_eff, &F, list, extra, level)) result = 1;
+        if (Calc_GK8_Width(&rec, b_eff, &F, list, extra, level, &sketch_list)) result = 1;
         r->F_t_wb_Rd_row[i] = F;
         if (P && n > 1) Add_OLI_Para_Indent(-0.3);
         if (list && level == 0)
@@ -349,7 +351,7 @@ int Calc_Joint_GK8(const Joint_Record* joint, int side, Joint_Side_Result_Record
                     Add_OLI_Para_Indent(0.3);
                 }
                 double F = 0.0;
-                if (Calc_GK8_Width(&rec, r->l_eff_ep_group[k], &F, list, extra, level)) result = 1;
+                if (Calc_GK8_Width(&rec, r->l_eff_ep_group[k], &F, list, extra, level, &sketch_list)) result = 1;
                 if (P) Add_OLI_Para_Indent(-0.3);
                 r->F_t_wb_Rd_group[k] = F;
                 r->F_t_wb_Rd = F;
@@ -360,7 +362,7 @@ int Calc_Joint_GK8(const Joint_Record* joint, int side, Joint_Side_Result_Record
         } else if (!by_groups && r->l_eff_ep > 0.001) {
             if (P) Printf_OLI(list, "%s╬HFür eine Gruppe von Schraubenreihen maßgebend:\n", OLI_Line_Prefix);
             double F = 0.0;
-            if (Calc_GK8_Width(&rec, r->l_eff_ep, &F, list, extra, level)) result = 1;
+            if (Calc_GK8_Width(&rec, r->l_eff_ep, &F, list, extra, level, &sketch_list)) result = 1;
             r->F_t_wb_Rd = F;
             if (list && level == 0)
                 Printf_OLI(list, "%sTragfähigkeit eines Trägerstegs mit Zug (Schraubengruppe)╬r  F╬\\t,wb,Rd╬r = %.2lf kN\n",

@@ -20,4 +20,4 @@ bool Joint_Bolt_Groups_Allowed(const Joint_Side_Record* s, const Joint_Side_Resu
 int Calc_Joint_GK5(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level,
                    int sketch = 0);
 // Needs component 5 on the same side (the caller refuses it before).
-int Calc_Joint_GK8(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level);
+int Calc_Joint_GK8(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level, int sketch = 0);

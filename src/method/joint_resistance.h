@@ -36,6 +36,10 @@ int Print_Joint_GK_Selection(const Joint_Record* joint, int side, FILE* list, in
 int Calc_Joint_GK(int gk, Joint_Record* joint, int side, Load_Case_Result_Record* results, FILE* list, int level,
                   int sketches);
 
+// With the sketch switch set and a list open: ends the open paragraph, so that a component's sketch
+// can follow its data check; false otherwise.
+bool Open_Component_Sketch(int sketch, FILE* list);
+
 // Transformation parameter beta_j of EN 1993-1-8 5.3(9) and Table 5.4, stored in the side result.
 double Calc_Joint_Beta(const Joint_Record* joint, int side, Joint_Side_Result_Record* result, FILE* list, int print);
 

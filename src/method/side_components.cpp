@@ -196,6 +196,13 @@ double Calc_Joint_Beta(const Joint_Record* joint, int side, Joint_Side_Result_Re
     return beta;
 }
 
+bool Open_Component_Sketch(int sketch, FILE* list)
+{
+    if (!sketch || !list) return false;
+    End_OLI_Paragraph(list);
+    return true;
+}
+
 int Calc_Joint_GK(int gk, Joint_Record* joint, int side, Load_Case_Result_Record* results, FILE* list, int level,
                   int sketches)
 {
@@ -243,49 +250,49 @@ int Calc_Joint_GK(int gk, Joint_Record* joint, int side, Load_Case_Result_Record
     int result = 0;
     switch (gk) {
     case 1:
-        result = Calc_Joint_GK1(joint, side, r, list, level);
+        result = Calc_Joint_GK1(joint, side, r, list, level, sketches);
         break;
     case 2:
-        result = Calc_Joint_GK2(joint, side, r, list, level);
+        result = Calc_Joint_GK2(joint, side, r, list, level, sketches);
         break;
     case 3:
-        result = Calc_Joint_GK3(joint, side, r, list, level);
+        result = Calc_Joint_GK3(joint, side, r, list, level, sketches);
         break;
     case 4:
-        result = Calc_Joint_GK4(joint, side, r, list, level);
+        result = Calc_Joint_GK4(joint, side, r, list, level, sketches);
         break;
     case 5:
         result = Calc_Joint_GK5(joint, side, r, list, level, sketches);
         break;
     case 6:
-        result = Calc_Joint_GK6(joint, side, r, list, level);
+        result = Calc_Joint_GK6(joint, side, r, list, level, sketches);
         break;
     case 7:
-        result = Calc_Joint_GK7(joint, side, r, list, level);
+        result = Calc_Joint_GK7(joint, side, r, list, level, sketches);
         break;
     case 8:
-        result = Calc_Joint_GK8(joint, side, r, list, level);
+        result = Calc_Joint_GK8(joint, side, r, list, level, sketches);
         break;
     case 9:
-        result = Calc_Joint_GK9(joint, side, r, list, level);
+        result = Calc_Joint_GK9(joint, side, r, list, level, sketches);
         break;
     case 10:
-        result = Calc_Joint_GK10(joint, side, r, list, level);
+        result = Calc_Joint_GK10(joint, side, r, list, level, sketches);
         break;
     case 11:
-        result = Calc_Joint_GK11(joint, side, r, list, level);
+        result = Calc_Joint_GK11(joint, side, r, list, level, sketches);
         break;
     case 12:
-        result = Calc_Joint_GK12(joint, side, r, list, level);
+        result = Calc_Joint_GK12(joint, side, r, list, level, sketches);
         break;
     case 15:
         result = Calc_Joint_GK15(joint, side, r, list, level, sketches);
         break;
     case 19:
-        result = Calc_Joint_GK19(joint, side, r, list, level);
+        result = Calc_Joint_GK19(joint, side, r, list, level, sketches);
         break;
     case 20:
-        result = Calc_Joint_GK20(joint, side, r, list, level);
+        result = Calc_Joint_GK20(joint, side, r, list, level, sketches);
         break;
     }
     if (P) Add_OLI_Para_Space(0.3);

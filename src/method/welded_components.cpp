@@ -46,7 +46,7 @@ void Calc_Beam_Web_Stress(Joint_Side_Result_Record* r, FILE* list, bool P)
 
 }  // namespace
 
-int Calc_Joint_GK9(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level)
+int Calc_Joint_GK9(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level, int sketch)
 {
     const Joint_Side_Record* s = &joint->geometry.side[side];
     if (s->joint_type != JOINT_WELDED) {
@@ -72,6 +72,7 @@ int Calc_Joint_GK9(const Joint_Record* joint, int side, Joint_Side_Result_Record
         Print_OLI_Datacheck_Error(list, "");
         return 1;
     }
+    if (Open_Component_Sketch(sketch, list)) Show_GK9_Sketch(&rec, list);
     const int failed = Calc_GK9_Plate(&rec, list && level >= 1 ? list : nullptr, level);
     r->F_t_pl_Rd = rec.N_T_Rd;
     r->component_flags |= GK_Bit(9);
@@ -80,7 +81,7 @@ int Calc_Joint_GK9(const Joint_Record* joint, int side, Joint_Side_Result_Record
     return failed ? 1 : 0;
 }
 
-int Calc_Joint_GK19(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level)
+int Calc_Joint_GK19(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level, int sketch)
 {
     const Joint_Geometry_Record* g = &joint->geometry;
     (void)side;
@@ -116,6 +117,7 @@ int Calc_Joint_GK19(const Joint_Record* joint, int side, Joint_Side_Result_Recor
             Print_OLI_Datacheck_Error(list, "");
             continue;
         }
+        if (Open_Component_Sketch(sketch, list)) Show_GK19_Sketch(&rec, list, g->config == JOINT_BEAM_SPLICE ? 1 : 0);
         if (Calc_GK19_Weld(&rec, list && level >= 1 ? list : nullptr, level)) result = 1;
         // The first value is kept for the web welds of a welded side (F_w,b,w,Rd).
         r->F_w_Rd[1 + k] = rec.F_w_Rd;
@@ -123,7 +125,7 @@ int Calc_Joint_GK19(const Joint_Record* joint, int side, Joint_Side_Result_Recor
     return result;
 }
 
-int Calc_Joint_GK20(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level)
+int Calc_Joint_GK20(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level, int sketch)
 {
     const Joint_Side_Record* s = &joint->geometry.side[side];
     const Joint_Beam_Record* b = &r->beam_data;
@@ -172,6 +174,7 @@ int Calc_Joint_GK20(const Joint_Record* joint, int side, Joint_Side_Result_Recor
         Print_OLI_Datacheck_Error(list, "");
         return 1;
     }
+    if (Open_Component_Sketch(sketch, list)) Show_GK20_Sketch(&rec, list);
     int result = Calc_GK20_Haunch(&rec, P ? list : nullptr, level) ? 1 : 0;
     r->component_flags |= GK_Bit(20);
     // Back from the plane of the beam: the haunch force along the haunch flange.
@@ -239,10 +242,7 @@ int Calc_Joint_GK15(const Joint_Record* joint, int side, Joint_Side_Result_Recor
         Print_OLI_Datacheck_Error(list, "");
         return 1;
     }
-    if (sketch && list) {
-        End_OLI_Paragraph(list);
-        Show_GK15_Sketch(&rec, list);
-    }
+    if (Open_Component_Sketch(sketch, list)) Show_GK15_Sketch(&rec, list);
     const int failed = Calc_GK15_Thermal_Layer(&rec, list && level >= 1 ? list : nullptr, level);
     r->layer_results[0] = rec.F_c_e_Rd;
     r->layer_results[1] = rec.A_eff;

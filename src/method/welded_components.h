@@ -10,9 +10,9 @@
 #include "method/side_result.h"
 
 // Each returns 0 when done or not needed, 1 when the input check or the computation failed.
-int Calc_Joint_GK9(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level);
-int Calc_Joint_GK19(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level);
-int Calc_Joint_GK20(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level);
+int Calc_Joint_GK9(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level, int sketch = 0);
+int Calc_Joint_GK19(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level, int sketch = 0);
+int Calc_Joint_GK20(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level, int sketch = 0);
 // With sketch set and a list, the layer's sketch stands between the check and the computation.
 int Calc_Joint_GK15(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level,
                     int sketch = 0);

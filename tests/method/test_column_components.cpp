@@ -257,6 +257,36 @@ TEST(Column_Components, End_Plate_Sketch_With_The_Sketch_Switch)
     }
 }
 
+// The other components of the bolted joint draw their sketches the same way: after the data check,
+// with the switch one sketch window (and 8 cm reserved), without it none. Component 3 follows 4,
+// whose effective lengths it takes; its window is counted on top of 4's.
+TEST(Column_Components, Component_Sketches_With_The_Sketch_Switch)
+{
+    struct Case {
+        int gk;
+        int before;  // a component computed first without sketches (0: none)
+    };
+    const Case cases[] = {{1, 0}, {2, 0}, {3, 4}, {4, 0}, {7, 0}, {8, 5}, {10, 0}, {11, 0}, {12, 0}};
+    for (const Case& c : cases) {
+        for (int sketches : {1, 0}) {
+            Column_Case k;
+            k.Sync();
+            if (c.before) {
+                ASSERT_EQ(Calc_Joint_GK(c.before, k.joint.get(), 0, k.lc.get(), nullptr, 1, 0), 0);
+            }
+            List_Capture list;
+            Calc_Joint_GK(c.gk, k.joint.get(), 0, k.lc.get(), list.file, 1, sketches);
+            EXPECT_NE(k.lc->side[0].component_flags & GK_Bit(c.gk), 0) << c.gk;
+            const std::string bytes = list.Bytes();
+            size_t windows = 0;
+            for (size_t at = bytes.find("#SHOWGRAFIC"); at != std::string::npos; at = bytes.find("#SHOWGRAFIC", at + 1))
+                ++windows;
+            EXPECT_EQ(windows, sketches ? 1u : 0u) << "Gk " << c.gk << " sketches " << sketches;
+            EXPECT_EQ(bytes.find("reserveSpaceCM 8") != std::string::npos, sketches == 1) << c.gk;
+        }
+    }
+}
+
 // At detail level 0 the compression components list their own short result lines: V_wp,Rd =
 // 0.9 * 235 * 2483.1 / sqrt3 = 303.2 kN; F_c,wc,Rd = 225.5 * 9 * 235 / sqrt(1 + 1.3 (225.5 * 9 / 2483.1)^2)
 // = 348.92 kN (the compression flange only: the upper flange is listed from detail level 1 on);
