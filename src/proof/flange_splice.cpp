@@ -32,12 +32,6 @@ void Print_Force_Proof(FILE* list, const char* action, double E, const char* res
                Get_Relation_Sign_LE(E, R), resistance, R * 0.001, U, Get_Relation_Sign_LE(U, 1.0), Mark(U));
 }
 
-// The first sketch of a splice check chooses the scale; the later ones are drawn at it.
-void Keep_Splice_Sketch_Scale(double* scale, double unit)
-{
-    if (*scale <= 0.0 && unit > 0.0) *scale = 0.1 * unit;
-}
-
 struct Flange_Splice {
     const Joint_Geometry_Record* g;
     const Splice_Plates_Record* rec;

@@ -24,6 +24,12 @@ double Calc_Splice_Bolt_Bearing(const Splice_Bolt_Layout_Record* layout, const P
                                 double e_2, double p_1, double p_2, int planes, double gamma_M2,
                                 FILE* sketch_list = nullptr, double* sketch_scale = nullptr);
 
+// The first component sketch of a splice check chooses the scale; the later ones are drawn at it.
+inline void Keep_Splice_Sketch_Scale(double* scale, double unit)
+{
+    if (*scale <= 0.0 && unit > 0.0) *scale = 0.1 * unit;
+}
+
 // Share f_a of the outer plate and f_i of each inner plate (by area); without inner plates the
 // outer plate takes all.
 void Calc_Flange_Splice_Shares(const Splice_Plates_Record* splice, double* f_a, double* f_i);

@@ -175,7 +175,8 @@ int Check_Beam(Splice_Run& c, int b)
                                       c.extra, c.intermediate);
     if (!failed && web &&
         (std::fabs(pw.N_Part) >= 0.001 || std::fabs(pw.M_Part) >= 0.001 || std::fabs(pw.V_Part) >= 0.001))
-        failed |= Check_Web_Splice(g, sigma, c.results, gamma_M0, gamma_M2, gamma_M3, b, c.list, c.d, c.intermediate);
+        failed |= Check_Web_Splice(g, sigma, c.results, gamma_M0, gamma_M2, gamma_M3, b, c.list, c.d, c.intermediate,
+                                   c.sketches);
     if (!failed && c.joint->nonzero_case_count > 0) failed |= Check_Cut(c, b, N, M, V);
     return failed;
 }

@@ -15,6 +15,7 @@
 #include "listlayout/oli_layout.h"
 #include "proof/bolt_group_shear.h"
 #include "proof/flange_splice.h"
+#include "sketch/component_sketch.h"
 #include "proof/joint_heading_level.h"
 #include "proof/load_case_results.h"
 #include "proof/splice_stresses.h"
@@ -39,6 +40,9 @@ struct Web_Splice {
     int detail;
     double N, M, V;
     double d0;
+    // With the sketch switch every component sketch of the splice shares the first one's scale.
+    int sketches = 0;
+    double sketch_scale = 0.0;
 };
 
 double Raise(double* field, double U)
@@ -80,7 +84,7 @@ void Check_Stresses(Web_Splice& c, double sigma_x, double tau, double f_y, doubl
 
 // One plate of thickness t and width b as basic component 9 in the mode of the load; the
 // returned resistance is that of one plate.
-double Calc_Plate(const Web_Splice& c, const Material_Record& m, double t, double b, double b_net, int load)
+double Calc_Plate(Web_Splice& c, const Material_Record& m, double t, double b, double b_net, int load)
 {
     GK9_Plate_Record p;
     Init_GK9_Plate(&p);
@@ -98,6 +102,10 @@ double Calc_Plate(const Web_Splice& c, const Material_Record& m, double t, doubl
     if (Check_GK9_Plate(&p, c.list, 0, 0)) {
         Print_OLI_Datacheck_Error(c.list, "");
         return -1;
+    }
+    if (c.list && c.sketches) {
+        End_OLI_Paragraph(c.list);
+        Keep_Splice_Sketch_Scale(&c.sketch_scale, Show_GK9_Sketch(&p, c.list, c.sketch_scale, 1));
     }
     if (Calc_GK9_Plate(&p, c.list, c.detail - 1)) return -1;
     return load == WEB_TENSION ? p.N_T_Rd : load == WEB_COMPRESSION ? p.N_C_Rd : p.V_Rd;
@@ -170,7 +178,8 @@ int Check_Bolts(Web_Splice& c, int side, double M_group, double z_0, int interme
     }
 
     if (c.list) Printf_OLI(c.list, "%s╬_Abscheren\n", P);
-    const double F_v_Rd = Calc_Splice_Bolt_Shear(c.rec, &L, c.g->splice_gap, 2, c.gamma_M2, c.gamma_M3, c.list, c.detail);
+    const double F_v_Rd = Calc_Splice_Bolt_Shear(c.rec, &L, c.g->splice_gap, 2, c.gamma_M2, c.gamma_M3, c.list, c.detail,
+                                                 c.sketches ? &c.sketch_scale : nullptr);
     if (F_v_Rd <= 0.001) return 1;
     const double U_v = Ratio_Utilisation(T_max, F_v_Rd);
     Raise(&c.result->U_Bolt_Shear, U_v);
@@ -201,9 +210,12 @@ int Check_Bolts(Web_Splice& c, int side, double M_group, double z_0, int interme
             const bool end_row = r == n_1 - 1;
             const bool edge_bolt = k == 0 || k == n_2 - 1;
             double F_h = -1, F_v = -1;
+            // The sketch of each plate's bearing is drawn once, at the first bolt.
+            const bool sketch = c.sketches && r == 0 && k == 0;
             for (const Plate_Record* pl : {&web, &plates}) {
                 const double h = Calc_Splice_Bolt_Bearing(&L, pl, end_row ? L.e1 : 0, edge_bolt ? L.e2 : 0, L.p1, L.p2, 2,
-                                                          c.gamma_M2);
+                                                          c.gamma_M2, sketch ? c.list : nullptr,
+                                                          sketch ? &c.sketch_scale : nullptr);
                 const double w = Calc_Splice_Bolt_Bearing(&L, pl, edge_bolt ? L.e2 : 0, end_row ? L.e1 : 0, L.p2, L.p1, 2,
                                                           c.gamma_M2);
                 if (h < 0 || w < 0) return 1;
@@ -258,13 +270,13 @@ int Check_Bolts(Web_Splice& c, int side, double M_group, double z_0, int interme
 
 int Check_Web_Splice(const Joint_Geometry_Record* g, const double sigma[3], Load_Case_Result_Record* case_result,
                      double gamma_M0, double gamma_M2, double gamma_M3, int side, FILE* list, int detail,
-                     int intermediate)
+                     int intermediate, int sketches)
 {
     const char* P = OLI_Line_Prefix;
     const Splice_Plates_Record* rec = &g->splice_web;
     Splice_Part_Result* result = &case_result->side[side].Splice_Web;
     Web_Splice c{g, rec, side == 0 ? &rec->layout_left : &rec->layout_right, &g->side[side].beam, result, gamma_M0,
-                 gamma_M2, gamma_M3, list, detail, result->N_Part, result->M_Part, result->V_Part, 0};
+                 gamma_M2, gamma_M3, list, detail, result->N_Part, result->M_Part, result->V_Part, 0, sketches, 0.0};
     if (!rec->outer_present) return 0;
     Bolt_Record bolt = c.layout->bolt;
     Check_Bolt(&bolt, nullptr, 0);

@@ -9,7 +9,8 @@
 #include "method/side_result.h"
 
 // side 0 the left beam, 1 the right beam; sigma the beam's net-section stresses [web, top,
-// bottom]. Fills the web's Splice_Part_Result; returns 1 when a computation failed.
+// bottom]. Fills the web's Splice_Part_Result; returns 1 when a computation failed. With the
+// sketch switch the component sketches of the plates, the bolt shear and the bearing are drawn.
 int Check_Web_Splice(const Joint_Geometry_Record* geometry, const double sigma[3], Load_Case_Result_Record* case_result,
                      double gamma_M0, double gamma_M2, double gamma_M3, int side, FILE* list, int detail,
-                     int intermediate);
+                     int intermediate, int sketches = 0);

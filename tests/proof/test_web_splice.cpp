@@ -79,3 +79,30 @@ TEST(Web_Splice, Left_Beam_Mirrors_The_Bolts)
 }
 
 } // namespace
+
+// With the sketch switch the web plates (shear), the bolt shear and the bearing on the web and on
+// the plates draw their component sketches; without it none, and the results do not change.
+TEST(Web_Splice, Sketch_Switch_Draws_The_Component_Sketches)
+{
+    double U[2] = {0, 0};
+    for (int sketches : {0, 1}) {
+        Web_Joint w;
+        Splice_Part_Result& r = w.Side(0, 1).Splice_Web;
+        r.V_Part = 100e3;
+        const double sigma[3] = {0, 0, 0};
+        Restart_OLI_Writer();
+        List_Capture list;
+        EXPECT_EQ(Check_Web_Splice(&w.j.geometry, sigma, &w.j.results[0], 1.0, 1.25, 1.25, 1, list.file, 1, 0, sketches),
+                  0);
+        const std::string text = list.Text();
+        size_t blocks = 0;
+        for (size_t at = text.find("#SHOWGRAFIC"); at != std::string::npos; at = text.find("#SHOWGRAFIC", at + 1)) ++blocks;
+        if (sketches)
+            EXPECT_GE(blocks, 4u) << text;
+        else
+            EXPECT_EQ(blocks, 0u) << text;
+        U[sketches] = r.U_Bolt_Shear;
+    }
+    EXPECT_GT(U[0], 0.0);
+    EXPECT_DOUBLE_EQ(U[0], U[1]);
+}
