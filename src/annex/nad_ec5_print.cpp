@@ -58,7 +58,7 @@ void Deformation_Factors(FILE* list, const NAD_EC5_Record& b)
 
 void Deflection_Limits(FILE* list, const NAD_EC5_Record& b)
 {
-    const char* rows[3] = {"w\xCE\\inst\xCEr", "w\xCE\\" "fin\xCEr", "w\xCE\\net,fin\xCEr"};
+    const char* rows[3] = {"w\xCE\\inst\xCEr", "w\xCE\\fin\xCEr", "w\xCE\\net,fin\xCEr"};
     Title_Table(list, "Verformungsgrenzwerte", "1 0 -1 -1 2\n 26 36", "                         Einfeldträger Kragträger");
     for (int i = 0; i < 3; i++)
         NAD_Fprintf(list, " %-24s l/%3.0f     l/%3.0f\n", rows[i], b.defl_limit[i][0], b.defl_limit[i][1]);

@@ -36,13 +36,21 @@ struct Check {
   double tau_t = 0, rho_y = 0, rho_z = 0, A_red = 0;
   double U = 0, U_pl = 0;
 
+  // A text without arguments goes out as it stands (it holds no conversions).
   template <typename... Args>
   void Out(const char* format, Args... args) const {
-    if (list && detail >= 1) Printf_OLI(list, format, args...);
+    if (list && detail >= 1) Put(format, args...);
   }
   template <typename... Args>
   void Any(const char* format, Args... args) const {
-    if (list) Printf_OLI(list, format, args...);
+    if (list) Put(format, args...);
+  }
+  template <typename... Args>
+  void Put(const char* format, Args... args) const {
+    if constexpr (sizeof...(Args) == 0)
+      Printf_OLI(list, "%s", format);
+    else
+      Printf_OLI(list, format, args...);
   }
   bool Moment() const { return My != 0 || Mz != 0; }
   const char* T() const { return OLI_Times_Sign; }
