@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "gui/zeb.h"
+#include "widgets/text_time.h"
 
 namespace {
 
@@ -80,10 +81,7 @@ void Read_Block(FILE* file, Block_Reading* reading)
             const char* end = p;
             while (!Is_Line_End(*end) && !Is_Separator(*end)) ++end;
             double value = 0.0;
-            if (!Convert_Token(p, end, &value)) {
-                reading->max_rows = reading->complete;   // the whole file ends here
-                return;
-            }
+            if (!Convert_Token(p, end, &value)) return;   // the whole file ends here
             pending.push_back(value);
             p = end;
             if (static_cast<int>(pending.size()) < reading->per_row) continue;
@@ -208,16 +206,10 @@ int Write_Ring_Section_Template_To(FILE* file, double outer_radius, double inner
 const char* Read_Text_Line(FILE* file, int length)
 {
     static char buffer[256];
-    std::memset(buffer, ' ', sizeof buffer - 1);
-    buffer[sizeof buffer - 1] = '\0';
-    int limit = length < 0 ? 0 : (length > 255 ? 255 : length);
-    int n = 0;
-    while (file && n < limit) {
-        int c = std::fgetc(file);
-        if (c == EOF || c == '\n') break;
-        buffer[n++] = static_cast<char>(c);
-    }
-    buffer[n] = '\0';
+    const int limit = length < 0 ? 0 : (length > 255 ? 255 : length);
+    // The line reader of the text helpers reads at most limit characters and drops the '\n'.
+    if (limit == 0 || !Read_Text_Line(buffer, limit + 1, file)) buffer[0] = '\0';
+    size_t n = std::strlen(buffer);
     while (n > 0 && buffer[n - 1] == ' ') buffer[--n] = '\0';
     return buffer;
 }
