@@ -258,6 +258,48 @@ int Add_Single_Button_to_PS(int x, int y, int active, int result, int, const Fac
     return Add(e);
 }
 
+namespace {
+Element* Button_Of(int handle, Sheet** sheet)
+{
+    Element* e = Element_Of(handle, sheet);
+    return e != nullptr && e->kind == Elem_Kind::Button ? e : nullptr;
+}
+} // namespace
+
+void Change_Action_State_PS(int button, int state)
+{
+    if (Element* b = Button_Of(button, nullptr)) b->action = state != 0 ? 1 : 0;
+}
+
+void Reset_Button_Frame(int button)
+{
+    Sheet* s = nullptr;
+    Element* b = Button_Of(button, &s);
+    if (b == nullptr || !s->active || b->activity == 0) return;
+    Draw_Button_Frame(Screen_Rect(*s, *b), false);
+}
+
+void Snap_Colored_Layout_of_Single_Button(int button)
+{
+    Sheet* s = nullptr;
+    Element* b = Button_Of(button, &s);
+    if (b == nullptr) return;
+    // Inside the frame: 2 px in from each edge, where the button stands now.
+    const Pixel_Rect r = Screen_Rect(*s, *b);
+    const Pixel_Rect in{r.x1 + 2, r.y1 + 2, r.x2 - 2, r.y2 - 2};
+    b->layout = Pixel_Block{};
+    if (in.x2 < in.x1 || in.y2 < in.y1 || in.x1 < 0 || in.y1 < 0 || in.x2 >= Screen_Canvas().width() ||
+        in.y2 >= Screen_Canvas().height())
+        return;  // a button (partly) off the screen keeps its plain face
+    b->layout = Screen_Canvas().save(in.x1, in.y1, in.x2, in.y2);
+    b->layout.r = {2, 2, in.x2 - r.x1, in.y2 - r.y1};
+}
+
+void Set_Comment_to_Button_PS(int button, const char* text)
+{
+    if (Element* b = Button_Of(button, nullptr)) b->comment = Sheet_Text(text, ZEB_FONT_NORMAL);
+}
+
 int Add_Help_to_PS(int x, int y, const char* topic)
 {
     Element e = Make(Elem_Kind::Help, {x, y, x + 19, y + 19});
@@ -425,21 +467,28 @@ void Draw_Funny_Area_to_PS(int style, int x1, int y1, int x2, int y2, int)
     Decorate(e);
 }
 
-// Font 0 is the fixed font of the old text screens: its bytes are the list font's (cp850 with
-// its symbols, so 0x8C is the diameter sign and 0xB2 the sum). Any style is black text; UTF-8
-// literals stay what they are.
-void Draw_Funny_Text_to_PS(int x, int y, const char* text, int font, int)
+std::string Sheet_Text(const char* text, int font)
 {
-    Element e = Make(Elem_Kind::Decor_Text, {x, y, x, y});
+    std::string out;
     const auto* bytes = reinterpret_cast<const unsigned char*>(text ? text : "");
     const int n = static_cast<int>(std::strlen(reinterpret_cast<const char*>(bytes)));
     for (int i = 0; i < n;) {
         unsigned cp = 0;
         const int len = UTF8_Sequence(bytes + i, n - i, &cp);
         if (len == 0) cp = font == 0 ? List_Font_Code_Point(bytes[i]) : Screen_Byte_Code_Point(bytes[i]);
-        Append_UTF8(&e.text, cp);
+        Append_UTF8(&out, cp);
         i += len > 0 ? len : 1;
     }
+    return out;
+}
+
+// Font 0 is the fixed font of the old text screens: its bytes are the list font's (cp850 with
+// its symbols, so 0x8C is the diameter sign and 0xB2 the sum). Any style is black text; UTF-8
+// literals stay what they are.
+void Draw_Funny_Text_to_PS(int x, int y, const char* text, int font, int)
+{
+    Element e = Make(Elem_Kind::Decor_Text, {x, y, x, y});
+    e.text = Sheet_Text(text, font);
     e.width = font;
     Decorate(e);
 }
