@@ -281,6 +281,9 @@ void Show_Picture_Sheet(const char *title, const char *picture, int width, int h
     // The OK face is 32 x 21: its centre lies 15 and 10 pixels from the corner, and the pointer
     // goes 10 right and 5 down of the corner.
     const int ok = Add_Single_Button_to_PS(NPIXEL_X / 2 - 18, y + height + 37, 1, 1, 0, SYMBOLIC_OK_RASTER, 0);
+    // Only a click closes the picture: Enter does not, the pointer is put on the button instead.
+    Change_Action_State_PS(ok, 0);
+    Reset_Button_Frame(ok);
     Move_Mouse_Cursor_to_Button_of_PS(ok, -5, -5);
     Activate_Prop_Sheet();  // draws the sheet: the picture goes on it afterwards
     pxDrawDIB(picture, x + 2, y + 32, x + width + 1, y + height + 31);

@@ -309,7 +309,8 @@ TEST(PictureSheet, ShowsThePictureUntilOk)
         std::fclose(f);
     }
     const std::string shot = "picture_sheet_" + std::to_string(::getpid()) + ".png";
-    Start_Sheet_Script("screenshot " + shot + "\nclick 312 259\n");
+    // Enter does not close the picture (only a click does): the screenshot after it still shows it.
+    Start_Sheet_Script("key Enter\nscreenshot " + shot + "\nclick 312 259\n");
     Reset_Prop_Sheets();
     Show_Picture_Sheet("Bild", bmp.c_str(), 60, 10);
     EXPECT_EQ(Screen_Canvas().pixel(300, 238), 0xFFFFFFu);  // the blank screen again
