@@ -88,6 +88,10 @@ void Resize_Origin_of_Scrollable_Area_PS(int area, int extent_w, int extent_h);
 void Set_Scrollable_Area_PS(int area, int scroll_x, int scroll_y);   // clamped, redrawn
 void Inquire_Scrollable_Area_PS(int area, int* scroll_x, int* scroll_y);
 void Reshape_Scrollable_Area_PS(int area, int x1, int y1, int x2, int y2, int a, int b, int c, int d);
+// 1: the library draws a sunken frame 2 px outside the area (before the area's own drawing, at
+// once on a shown sheet); 0 (as added): none, and a frame shown there is painted over in the
+// sheet's face colour. The area's sliders are drawn again over the band.
+void Set_Frameflag_of_Scrollable_Area_PS(int area, int flag);
 // A number field at (x, baseline y), width characters wide, shown with format.
 int  Add_Float_to_PS(int x, int y, int width, const char* format, int a, int b, double* value);
 void Add_SingleStep_to_Float(int field, double min, double step, double max);

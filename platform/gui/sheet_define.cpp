@@ -376,6 +376,15 @@ void Resize_Origin_of_Scrollable_Area_PS(int area, int extent_w, int extent_h)
     e->sy = Clamp_Scroll(e->sy, e->extent_h, e->r.y2 - e->r.y1 + 1);
 }
 
+namespace {
+// The sliders of an area (by index), drawn again where they stand.
+void Draw_Sliders_Of(Sheet& s, int area)
+{
+    for (std::size_t i = 0; i < s.elems.size(); ++i)
+        if (s.elems[i].parent == area && s.elems[i].kind != Elem_Kind::Member) Draw_Element(s, static_cast<int>(i));
+}
+} // namespace
+
 void Scroll_Area_To(Sheet& s, int area, int sx, int sy)
 {
     Element& e = s.elems[static_cast<std::size_t>(area)];
@@ -383,8 +392,7 @@ void Scroll_Area_To(Sheet& s, int area, int sx, int sy)
     e.sy = Clamp_Scroll(sy, e.extent_h, e.r.y2 - e.r.y1 + 1);
     if (!s.active) return;
     Draw_Element(s, area);
-    for (std::size_t i = 0; i < s.elems.size(); ++i)
-        if (s.elems[i].parent == area && s.elems[i].kind != Elem_Kind::Member) Draw_Element(s, static_cast<int>(i));
+    Draw_Sliders_Of(s, area);
 }
 
 void Set_Scrollable_Area_PS(int area, int scroll_x, int scroll_y)
@@ -393,6 +401,28 @@ void Set_Scrollable_Area_PS(int area, int scroll_x, int scroll_y)
     Element* e = Element_Of(area, &s);
     if (e == nullptr || e->kind != Elem_Kind::Scroll) return;
     Scroll_Area_To(*s, Index_Of(area), scroll_x, scroll_y);
+}
+
+void Set_Frameflag_of_Scrollable_Area_PS(int area, int flag)
+{
+    Sheet* s = nullptr;
+    Element* e = Element_Of(area, &s);
+    if (e == nullptr || e->kind != Elem_Kind::Scroll) return;
+    e->framed = flag != 0;
+    if (!s->active || e->activity == 0) return;
+    const Pixel_Rect f = Area_Frame_Rect(*s, *e);
+    const int keep = pxQFgc();
+    if (e->framed) {
+        Draw_Sunken(f);
+    } else {
+        pxFgc(-15);
+        pxRect(f.x1, f.y1, f.x2, f.y1 + 1);
+        pxRect(f.x1, f.y2 - 1, f.x2, f.y2);
+        pxRect(f.x1, f.y1, f.x1 + 1, f.y2);
+        pxRect(f.x2 - 1, f.y1, f.x2, f.y2);
+    }
+    pxFgc(keep);
+    Draw_Sliders_Of(*s, Index_Of(area));
 }
 
 void Inquire_Scrollable_Area_PS(int area, int* scroll_x, int* scroll_y)

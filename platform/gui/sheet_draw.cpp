@@ -236,6 +236,12 @@ void Draw_Button_Element(const Sheet& s, const Element& b, bool pressed)
 
 void Draw_Button_Frame(const Pixel_Rect& r, bool pressed) { Draw_Raised(r, pressed); }
 
+Pixel_Rect Area_Frame_Rect(const Sheet& s, const Element& area)
+{
+    const Pixel_Rect r = Screen_Rect(s, area);
+    return {r.x1 - 2, r.y1 - 2, r.x2 + 2, r.y2 + 2};
+}
+
 // The box: 5 px of white either side of the text, one line of the normal font high plus 5, its
 // top 20 px below the pointer, moved left or up to stay 8 px inside the screen; black frame.
 void Show_Button_Hint(const std::string& text)
@@ -354,6 +360,7 @@ void Draw_Element(Sheet& s, int index)
         break;
     }
     case Elem_Kind::Scroll:
+        if (e.framed) Draw_Sunken(Area_Frame_Rect(s, e));
         if (e.draw) {
             const Pixel_Rect r = Screen_Rect(s, e);
             e.draw(Element_Handle(s.depth, index), e.sx, e.sy, r.x1, r.y1, r.x2, r.y2, e.data);

@@ -25,6 +25,7 @@ struct Element {
     Scroll_Draw_Fn draw = nullptr;
     void* data = nullptr;
     int extent_w = 0, extent_h = 0, sx = 0, sy = 0;
+    bool framed = false;     // scrollable area: the library's sunken frame 2 px outside
     double speed = 0.1;
     double* value = nullptr; // float field
     std::string format;
@@ -97,6 +98,8 @@ struct Slider_Parts {
     int view = 0, extent = 0, pos = 0;
 };
 Slider_Parts Slider_Layout(const Sheet& s, const Element& slider);
+// The band 2 px outside a scrollable area where its frame lies.
+Pixel_Rect Area_Frame_Rect(const Sheet& s, const Element& area);
 // Scroll position of an area set and clamped to its extent; its callback draws it again.
 void Scroll_Area_To(Sheet& s, int area, int sx, int sy);
 // The text of a float field as the format shows it.

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -269,10 +270,67 @@ TEST(ViewSheet, SunkenFrameAndActivity)
     Reset_Screen(640, 480);
     Set_View_Area_Frameflag(n, 0);
     EXPECT_EQ(a->frame_flag, 0);
+    Reset_Screen(640, 480);  // the library painted over its band: the kit's drawing alone now
     Draw_View_Area_Callback(0, 0, 0, 100, 100, 200, 200, a);
     EXPECT_EQ(Screen_Canvas().pixel(98, 150), before);
     Reset_Screen(640, 480);
     Set_View_Area_Activity(n, 0);
     Draw_View_Area_Callback(0, 0, 0, 100, 100, 200, 200, a);
     EXPECT_EQ(Screen_Canvas().pixel(150, 150), before);
+}
+
+// Area (100, 100)-(283, 200) with a vertical slider in x 284 … 300, on a sheet of the face colour.
+// Its sunken frame (98, 98)-(285, 202): outer ring shadow above and left, white below and right;
+// inner ring black above and left, face colour below and right (the lower and right edges are
+// drawn last, over the corners they share). Switched off, the band is the
+// sheet's face at once and stays so when the area is drawn again; the slider is untouched.
+// Switched on, the frame is there at once, also around an area made inactive (drawn by the sheet).
+TEST(ViewSheet, FrameFlagDrawsAndRemovesTheFrameAtOnce)
+{
+    Sheet_Scope s;
+    auto rgb = [](int colour) {
+        int r = 0, g = 0, b = 0;
+        pxQCR(GetZEBColor(colour), &r, &g, &b);
+        return static_cast<unsigned>(r << 16 | g << 8 | b);
+    };
+    const unsigned shadow = rgb(-3), face = rgb(-15), white = 0xFFFFFFu, black = 0x000000u;
+    const int n = Create_View_Area(100, 100, 300, 200, 0, 1);
+    Add_Text_to_View_Area(n, 10, 390, "x", 0, 0, 0);  // 400 high: the slider is active
+    Update_View_Area(n);
+    Activate_Prop_Sheet();
+    const Canvas& c = Screen_Canvas();
+    struct Probe {
+        int x, y;
+        unsigned framed;
+    };
+    const Probe band[] = {{98, 150, shadow}, {150, 98, shadow}, {99, 150, black},  {150, 99, black},
+                          {150, 202, white}, {150, 201, face},  {98, 202, white}, {97, 150, face}};
+    for (const Probe& p : band)
+        EXPECT_EQ(c.pixel(p.x, p.y), p.framed) << p.x << "," << p.y;
+    std::vector<unsigned> slider;
+    for (int y = 100; y <= 200; y += 5)
+        for (int x = 284; x <= 300; ++x) slider.push_back(c.pixel(x, y));
+    auto same_slider = [&] {
+        std::vector<unsigned> now;
+        for (int y = 100; y <= 200; y += 5)
+            for (int x = 284; x <= 300; ++x) now.push_back(c.pixel(x, y));
+        return now == slider;
+    };
+    Set_View_Area_Frameflag(n, 0);
+    for (const Probe& p : band)
+        EXPECT_EQ(c.pixel(p.x, p.y), face) << p.x << "," << p.y;
+    EXPECT_TRUE(same_slider());
+    Set_View_Area_Scroll_Fraction(n, -1, 0.5);
+    Update_View_Area(n);  // drawn again, scrolled
+    EXPECT_EQ(c.pixel(98, 150), face);
+    EXPECT_EQ(c.pixel(99, 150), face);
+    Set_View_Area_Frameflag(n, 1);
+    for (const Probe& p : band)
+        EXPECT_EQ(c.pixel(p.x, p.y), p.framed) << p.x << "," << p.y;
+    Set_View_Area_Activity(n, -1);
+    pxFgc(GetZEBColor(-15));
+    pxRect(90, 90, 310, 210);
+    Activate_Prop_Sheet();  // the sheet drawn again: the inactive area's frame comes from the sheet
+    for (const Probe& p : band)
+        EXPECT_EQ(c.pixel(p.x, p.y), p.framed) << p.x << "," << p.y;
 }
