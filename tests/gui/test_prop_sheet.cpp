@@ -896,3 +896,27 @@ TEST_F(Sheet_Session, ButtonCommentShowsAsHintWhileThePointerRests)
     }
     for (cairo_surface_t* s : {shown, gone, none}) cairo_surface_destroy(s);
 }
+
+// Near the screen's lower right corner the hint box is moved to end 8 px inside it: right edge
+// 640 − 9 = 631, bottom 480 − 9 = 471, its height and width kept.
+TEST_F(Sheet_Session, ButtonHintStaysOnTheScreen)
+{
+    Start("move 610 460\nwait 600\nscreenshot hint_corner\nclick 610 460\n");
+    Define_Prop_Sheet(500, 400, 639, 479, 0, 0, "", 2, 1);
+    const int b = Add_Single_Button_to_PS(600, 450, 1, 4, 0, SYMBOLIC_MORE_RASTER, 0);
+    Set_Comment_to_Button_PS(b, "Sonderzeichen");
+    Activate_Prop_Sheet();
+    EXPECT_EQ(Edit_Prop_Sheet(), 4);
+    Pop_RFont(ZEB_FONT_NORMAL);
+    int box[4] = {0, 0, 0, 0};
+    pxQTxX("Sonderzeichen", -1, box);
+    const int top = 471 - (RFONT_HEIGHT + 5), left = 631 - (box[1] - box[0]) - 10;
+    Push_RFont();
+    cairo_surface_t* s = cairo_image_surface_create_from_png((Tmp_Dir() + "/hint_corner.png").c_str());
+    ASSERT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS);
+    for (const auto& p : {std::pair{left, top}, std::pair{631, top}, std::pair{left, 471}, std::pair{631, 471}})
+        EXPECT_EQ(Surface_Pixel(s, p.first, p.second), 0x000000u) << p.first << "," << p.second;
+    EXPECT_EQ(Surface_Pixel(s, left + 1, top + 1), 0xFFFFFFu);
+    EXPECT_NE(Surface_Pixel(s, 632, 472), 0x000000u);
+    cairo_surface_destroy(s);
+}
