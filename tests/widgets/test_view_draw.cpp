@@ -4,6 +4,7 @@
 #include "gui/mouse_keys.h"
 #include "gui/px.h"
 #include "gui/zeb.h"
+#include "listlayout/tree_image.h"
 
 #include <gtest/gtest.h>
 
@@ -71,6 +72,109 @@ TEST(ViewDraw, CheckBoxMaskInItsColourOrGrey)
     active = 0;
     d.Draw();
     EXPECT_EQ(At(100, 60), Rgb_Of(Nearest_Color_Index(190, 190, 190)));
+}
+
+// A 2 × 2 tree image: colour 0 top left, colour 1 top right, the caller's colour bottom left and
+// nothing bottom right. Centred at (cx, cy) its top left pixel is (cx − 1, cy − 1).
+const char* const Two_By_Two_Rows[2] = {"01", "*."};
+
+struct Tree_Image_Case {
+    int x1, y1, x2, y2;  // item rectangle, content coordinates
+    int scroll_x, scroll_y;
+    int left, top;       // hand-worked top left pixel on the screen
+};
+
+// The area's screen origin is (20, 20). Items (31, 20)-(44, 35): centre (75 / 2, 55 / 2) =
+// (37, 27) on the content, truncated, so screen (57, 47) and top left (56, 46); scrolled by
+// (10, 5) the image moves to (46, 41). (32, 20)-(44, 35): centre 38, top left (57, 46).
+TEST(ViewDraw, TreeImageCentredOnTruncatedHalves)
+{
+    const Tree_Image_Case cases[] = {
+        {31, 20, 44, 35, 0, 0, 56, 46},
+        {31, 20, 44, 35, 10, 5, 46, 41},
+        {32, 20, 44, 35, 0, 0, 57, 46},
+    };
+    const int red = Nearest_Color_Index(255, 0, 0), green = Nearest_Color_Index(0, 255, 0);
+    const int blue = Nearest_Color_Index(0, 0, 255);
+    const Tree_Image_Record image{2, 2, 2, {red, green}, Two_By_Two_Rows};
+    for (const Tree_Image_Case& c : cases) {
+        Draw_Scope d;
+        Add_Tree_Image_to_View_Area(d.area, const_cast<Tree_Image_Record*>(&image), c.x1, c.y1, c.x2, c.y2, blue);
+        Draw_View_Area_Callback(0, c.scroll_x, c.scroll_y, 20, 20, 380, 280, Get_View_Area_Record(d.area));
+        EXPECT_EQ(At(c.left, c.top), Rgb_Of(red)) << c.x1 << " " << c.scroll_x;
+        EXPECT_EQ(At(c.left + 1, c.top), Rgb_Of(green)) << c.x1 << " " << c.scroll_x;
+        EXPECT_EQ(At(c.left, c.top + 1), Rgb_Of(blue)) << c.x1 << " " << c.scroll_x;
+        EXPECT_EQ(At(c.left + 1, c.top + 1), 0xFFFFFFu) << c.x1 << " " << c.scroll_x;
+        EXPECT_EQ(At(c.left - 1, c.top), 0xFFFFFFu) << c.x1 << " " << c.scroll_x;
+        EXPECT_EQ(At(c.left, c.top - 1), 0xFFFFFFu) << c.x1 << " " << c.scroll_x;
+    }
+}
+
+// An image whose rectangle lies wholly right of the area (screen 381 and beyond) is skipped; one
+// reaching 2 px into the area is drawn, clipped: item (358, 100)-(362, 104) is screen
+// (378, 120)-(382, 124), centre (380, 122), top left (379, 121): only column 379 and 380 lie
+// inside the view that ends at 380.
+TEST(ViewDraw, TreeImageOutsideIsSkippedAndClipped)
+{
+    Draw_Scope d;
+    const int red = Nearest_Color_Index(255, 0, 0), green = Nearest_Color_Index(0, 255, 0);
+    const Tree_Image_Record image{2, 2, 2, {red, green}, Two_By_Two_Rows};
+    Add_Tree_Image_to_View_Area(d.area, const_cast<Tree_Image_Record*>(&image), 358, 100, 362, 104, red);
+    Add_Tree_Image_to_View_Area(d.area, const_cast<Tree_Image_Record*>(&image), 361, 150, 365, 154, red);
+    Reset_Screen(400, 300);
+    d.Draw();
+    EXPECT_EQ(At(379, 121), Rgb_Of(red));
+    EXPECT_EQ(At(380, 121), Rgb_Of(green));
+    EXPECT_EQ(At(379, 122), Rgb_Of(red));   // the caller's colour
+    // The second: screen (381, 170)-(385, 174), centre (383, 172): nothing inside, nothing drawn.
+    for (int x = 370; x < 400; ++x)
+        for (int y = 165; y < 180; ++y)
+            EXPECT_EQ(At(x, y), 0xFFFFFFu) << x << " " << y;
+}
+
+// A check box (and a radio button) with images draws the image of its state centred at
+// (X − 13, Y − 3) instead of the built-in mark; the image's own colour pixels take the item's
+// colour even when the item is inactive (only the label turns grey). Check box at content
+// (100, 50): X = 120, Y = 70, centre (107, 67), top left (106, 66). The built-in mask's first row
+// (100 … 112, 60) stays white.
+TEST(ViewDraw, CheckBoxAndRadioImagesForTheirState)
+{
+    const int red = Nearest_Color_Index(255, 0, 0), green = Nearest_Color_Index(0, 255, 0);
+    const int blue = Nearest_Color_Index(0, 0, 255), black = Nearest_Color_Index(0, 0, 0);
+    const Tree_Image_Record set_image{2, 2, 2, {red, green}, Two_By_Two_Rows};
+    const Tree_Image_Record unset_image{2, 2, 2, {green, red}, Two_By_Two_Rows};
+    {
+        Draw_Scope d;
+        int on = 1, active = 1;
+        Add_Check_Box_to_View_Area(d.area, 100, 50, nullptr, 0, blue, &on, &active);
+        Set_View_Item_Check_Images(d.area, const_cast<Tree_Image_Record*>(&set_image),
+                                   const_cast<Tree_Image_Record*>(&unset_image));
+        d.Draw();
+        EXPECT_EQ(At(106, 66), Rgb_Of(red));
+        EXPECT_EQ(At(107, 66), Rgb_Of(green));
+        EXPECT_EQ(At(106, 67), Rgb_Of(blue));
+        EXPECT_EQ(At(100, 60), 0xFFFFFFu);
+        EXPECT_EQ(At(112, 60), 0xFFFFFFu);
+        on = 0;
+        active = 0;
+        d.Draw();
+        EXPECT_EQ(At(106, 66), Rgb_Of(green));
+        EXPECT_EQ(At(107, 66), Rgb_Of(red));
+        EXPECT_EQ(At(106, 67), Rgb_Of(blue));  // the item's colour, not grey
+    }
+    {
+        Draw_Scope d;
+        int shared = 2, active = 1;
+        Add_Radio_Button_to_View_Area(d.area, 100, 50, nullptr, 0, black, 2, &shared, &active);
+        Set_View_Item_Check_Images(d.area, const_cast<Tree_Image_Record*>(&set_image),
+                                   const_cast<Tree_Image_Record*>(&unset_image));
+        d.Draw();
+        EXPECT_EQ(At(106, 66), Rgb_Of(red));
+        EXPECT_EQ(At(106, 67), Rgb_Of(black));
+        shared = 1;
+        d.Draw();
+        EXPECT_EQ(At(106, 66), Rgb_Of(green));
+    }
 }
 
 // "%.2f" prints 0.00 (4 characters): 10.0 shows as "10.0", 32 px in the fixed font, so the field
