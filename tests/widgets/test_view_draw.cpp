@@ -110,6 +110,24 @@ TEST(ViewDraw, TreeImageCentredOnTruncatedHalves)
     }
 }
 
+// Halves are taken on the content coordinates and truncated towards zero: item (−5, −3)-(0, 0)
+// has its centre at (−2, −1), screen (18, 19); a 6 × 6 image then spans 15 … 20 and 16 … 21, and
+// its last column reaches the area's first one, x = 20. (Halving the screen coordinates 15 … 20
+// would give 17 and leave column 20 empty.)
+TEST(ViewDraw, TreeImageHalvesOfNegativeContentCoordinates)
+{
+    Draw_Scope d;
+    const char* const rows[6] = {"000000", "000000", "000000", "000000", "000000", "000000"};
+    const int red = Nearest_Color_Index(255, 0, 0);
+    const Tree_Image_Record image{6, 6, 1, {red}, rows};
+    Add_Tree_Image_to_View_Area(d.area, const_cast<Tree_Image_Record*>(&image), -5, -3, 0, 0, red);
+    d.Draw();
+    EXPECT_EQ(At(20, 20), Rgb_Of(red));
+    EXPECT_EQ(At(20, 21), Rgb_Of(red));
+    EXPECT_EQ(At(21, 20), 0xFFFFFFu);
+    EXPECT_EQ(At(20, 22), 0xFFFFFFu);
+}
+
 // An image whose rectangle lies wholly right of the area (screen 381 and beyond) is skipped; one
 // reaching 2 px into the area is drawn, clipped: item (358, 100)-(362, 104) is screen
 // (378, 120)-(382, 124), centre (380, 122), top left (379, 121): only column 379 and 380 lie
