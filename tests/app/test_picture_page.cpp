@@ -8,6 +8,8 @@
 #include "render/canvas.h"
 #include "support/files.h"
 
+#include "support/screen_pixels.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -15,14 +17,6 @@
 #include <string>
 
 namespace {
-
-std::uint32_t Rgb_Of(int index)
-{
-    int r = 0, g = 0, b = 0;
-    pxQCR(index, &r, &g, &b);
-    return static_cast<std::uint32_t>(r << 16 | g << 8 | b);
-}
-std::uint32_t At(int x, int y) { return Screen_Canvas().pixel(x, y); }
 
 // A 110 × 145 screen: the ground (7, 42)-(102, 137), the picture (5, 40)-(104, 139), 100 × 100
 // pixels for the 2 × 2 fixture (red, green over blue, yellow), so each of its pixels covers 50 × 50:
@@ -53,7 +47,7 @@ void Expect_Grey_Name_Only_At_Its_Place()
     int inside = 0, outside = 0;
     for (int y = 0; y < 145; ++y)
         for (int x = 0; x < 110; ++x)
-            if (At(x, y) == grey)
+            if (Screen_At(x, y) == grey)
                 (In_Name_Box(x, y) ? inside : outside)++;
     EXPECT_GE(inside, 5);
     EXPECT_EQ(outside, 0);
@@ -77,7 +71,7 @@ TEST(PicturePage, BitmapOfThePrivateDirectoryStretchedOverThePage)
         {4, 40, 0xFFFFFF},   {105, 40, 0xFFFFFF}, {5, 39, 0xFFFFFF},   {104, 140, 0xFFFFFF},
     };
     for (const auto &p : pixels)
-        EXPECT_EQ(At(p.x, p.y), p.rgb) << p.x << " " << p.y;
+        EXPECT_EQ(Screen_At(p.x, p.y), p.rgb) << p.x << " " << p.y;
     Expect_Grey_Name_Only_At_Its_Place();
 }
 
@@ -90,19 +84,19 @@ TEST(PicturePage, WithoutBitmapOnlyGroundAndName)
         Page_Scope page(private_dir);
         Show_Picture_Page("Schnitt", 0, 0);
         const std::uint32_t ground = Rgb_Of(Nearest_Color_Index(235, 245, 225));
-        EXPECT_EQ(At(7, 42), ground);
-        EXPECT_EQ(At(102, 42), ground);
-        EXPECT_EQ(At(7, 137), ground);
-        EXPECT_EQ(At(102, 100), ground);
-        EXPECT_EQ(At(6, 42), 0xFFFFFFu);
-        EXPECT_EQ(At(7, 41), 0xFFFFFFu);
-        EXPECT_EQ(At(103, 100), 0xFFFFFFu);
-        EXPECT_EQ(At(50, 138), 0xFFFFFFu);
+        EXPECT_EQ(Screen_At(7, 42), ground);
+        EXPECT_EQ(Screen_At(102, 42), ground);
+        EXPECT_EQ(Screen_At(7, 137), ground);
+        EXPECT_EQ(Screen_At(102, 100), ground);
+        EXPECT_EQ(Screen_At(6, 42), 0xFFFFFFu);
+        EXPECT_EQ(Screen_At(7, 41), 0xFFFFFFu);
+        EXPECT_EQ(Screen_At(103, 100), 0xFFFFFFu);
+        EXPECT_EQ(Screen_At(50, 138), 0xFFFFFFu);
         Expect_Grey_Name_Only_At_Its_Place();
         int other = 0;  // outside the name nothing but ground and the white screen
         for (int y = 0; y < 145; ++y)
             for (int x = 0; x < 110; ++x)
-                other += !In_Name_Box(x, y) && At(x, y) != ground && At(x, y) != 0xFFFFFFu ? 1 : 0;
+                other += !In_Name_Box(x, y) && Screen_At(x, y) != ground && Screen_At(x, y) != 0xFFFFFFu ? 1 : 0;
         EXPECT_EQ(other, 0);
     }
 }
@@ -119,5 +113,5 @@ TEST(PicturePage, RpcFileIsNeverDrawn)
     EXPECT_EQ(Draw_RPC_File(nullptr, 1, 2), RPC_FILE_MISSING);
     for (int y = 0; y < 145; y += 4)
         for (int x = 0; x < 110; x += 4)
-            ASSERT_EQ(At(x, y), 0xFFFFFFu) << x << " " << y;
+            ASSERT_EQ(Screen_At(x, y), 0xFFFFFFu) << x << " " << y;
 }

@@ -6,6 +6,8 @@
 #include "gui/px.h"
 #include "render/canvas.h"
 
+#include "support/screen_pixels.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,14 +16,6 @@
 #include <set>
 
 namespace {
-
-std::uint32_t Rgb_Of(int index)
-{
-    int r = 0, g = 0, b = 0;
-    pxQCR(index, &r, &g, &b);
-    return static_cast<std::uint32_t>(r << 16 | g << 8 | b);
-}
-std::uint32_t At(int x, int y) { return Screen_Canvas().pixel(x, y); }
 
 struct Screen_Scope {
     Screen_Scope() { Reset_Screen(200, 100); }
@@ -41,24 +35,24 @@ TEST(TreeImage, CentredColouredAndTransparent)
     const Tree_Image_Record image{3, 2, 2, {red, green}, rows};
     pxFgc(black);
     Draw_TreeViewImage(&image, 50, 40, blue);
-    EXPECT_EQ(At(49, 39), Rgb_Of(red));
-    EXPECT_EQ(At(50, 39), Rgb_Of(blue));
-    EXPECT_EQ(At(51, 39), 0xFFFFFFu);
-    EXPECT_EQ(At(49, 40), Rgb_Of(green));
-    EXPECT_EQ(At(50, 40), 0xFFFFFFu);
-    EXPECT_EQ(At(51, 40), Rgb_Of(red));
-    EXPECT_EQ(At(48, 39), 0xFFFFFFu);
-    EXPECT_EQ(At(49, 41), 0xFFFFFFu);
+    EXPECT_EQ(Screen_At(49, 39), Rgb_Of(red));
+    EXPECT_EQ(Screen_At(50, 39), Rgb_Of(blue));
+    EXPECT_EQ(Screen_At(51, 39), 0xFFFFFFu);
+    EXPECT_EQ(Screen_At(49, 40), Rgb_Of(green));
+    EXPECT_EQ(Screen_At(50, 40), 0xFFFFFFu);
+    EXPECT_EQ(Screen_At(51, 40), Rgb_Of(red));
+    EXPECT_EQ(Screen_At(48, 39), 0xFFFFFFu);
+    EXPECT_EQ(Screen_At(49, 41), 0xFFFFFFu);
     EXPECT_EQ(pxQFgc(), black);  // the foreground colour is given back
 
     const char* const square[4] = {"0000", "0000", "0000", "0000"};
     const Tree_Image_Record four{4, 4, 1, {red}, square};
     Draw_TreeViewImage(&four, 10, 10, blue);
-    EXPECT_EQ(At(8, 8), Rgb_Of(red));
-    EXPECT_EQ(At(11, 11), Rgb_Of(red));
-    EXPECT_EQ(At(7, 8), 0xFFFFFFu);
-    EXPECT_EQ(At(12, 11), 0xFFFFFFu);
-    EXPECT_EQ(At(8, 12), 0xFFFFFFu);
+    EXPECT_EQ(Screen_At(8, 8), Rgb_Of(red));
+    EXPECT_EQ(Screen_At(11, 11), Rgb_Of(red));
+    EXPECT_EQ(Screen_At(7, 8), 0xFFFFFFu);
+    EXPECT_EQ(Screen_At(12, 11), 0xFFFFFFu);
+    EXPECT_EQ(Screen_At(8, 12), 0xFFFFFFu);
 }
 
 // A digit at or above the colour count and the pixels after a short row's end are left as they
@@ -70,16 +64,16 @@ TEST(TreeImage, UnknownDigitsShortRowsAndNoImage)
     const char* const rows[2] = {"0120", "0"};
     const Tree_Image_Record image{4, 2, 1, {red}, rows};
     Draw_TreeViewImage(&image, 20, 20, red);  // left 18, top 19
-    EXPECT_EQ(At(18, 19), Rgb_Of(red));
-    EXPECT_EQ(At(19, 19), 0xFFFFFFu);
-    EXPECT_EQ(At(20, 19), 0xFFFFFFu);
-    EXPECT_EQ(At(21, 19), Rgb_Of(red));
-    EXPECT_EQ(At(18, 20), Rgb_Of(red));
-    EXPECT_EQ(At(19, 20), 0xFFFFFFu);
+    EXPECT_EQ(Screen_At(18, 19), Rgb_Of(red));
+    EXPECT_EQ(Screen_At(19, 19), 0xFFFFFFu);
+    EXPECT_EQ(Screen_At(20, 19), 0xFFFFFFu);
+    EXPECT_EQ(Screen_At(21, 19), Rgb_Of(red));
+    EXPECT_EQ(Screen_At(18, 20), Rgb_Of(red));
+    EXPECT_EQ(Screen_At(19, 20), 0xFFFFFFu);
     Draw_TreeViewImage(nullptr, 20, 20, red);
     const Tree_Image_Record empty{4, 2, 1, {red}, nullptr};
     Draw_TreeViewImage(&empty, 60, 60, red);
-    EXPECT_EQ(At(58, 59), 0xFFFFFFu);
+    EXPECT_EQ(Screen_At(58, 59), 0xFFFFFFu);
 }
 
 // The library's pictures for the sheet tables' buttons: delete 13 × 16 in 5 colours, duplicate
@@ -131,7 +125,7 @@ TEST(TreeImage, DeletePictureSpansItsBox)
     int lx = 1000, ly = 1000, hx = -1, hy = -1;
     for (int y = 0; y < 100; ++y)
         for (int x = 0; x < 200; ++x)
-            if (At(x, y) != 0xFFFFFFu) {
+            if (Screen_At(x, y) != 0xFFFFFFu) {
                 lx = std::min(lx, x);
                 hx = std::max(hx, x);
                 ly = std::min(ly, y);

@@ -12,6 +12,8 @@
 
 #include "sheet_script.h"
 
+#include "support/screen_pixels.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -395,14 +397,6 @@ TEST(SheetTable, FillDialog)
     }
 }
 
-std::uint32_t Rgb_Of(int index)
-{
-    int r = 0, g = 0, b = 0;
-    pxQCR(index, &r, &g, &b);
-    return static_cast<std::uint32_t>(r << 16 | g << 8 | b);
-}
-std::uint32_t At(int x, int y) { return Screen_Canvas().pixel(x, y); }
-
 // The buttons' icons drawn centred in their boxes (content + (100, 100) on the screen), buttons
 // 2 px below the row's top:
 // - delete (13 × 16) of row 1 in (35, 32)-(49, 48): centre (42, 40), top left (36, 32), screen
@@ -426,17 +420,17 @@ TEST(SheetTable, ButtonIconsCentredInTheirBoxes)
         s.Buttons(25, 45, 25);
         Add_Sheet_Table_Column(s.table, 100, 20, 0, 3, "%.1f", 0);
         s.Show();
-        EXPECT_EQ(At(136, 132), Rgb_Of(row_grey));  // picture row 0, column 0 is transparent
-        EXPECT_EQ(At(137, 135), Rgb_Of(Nearest_Color_Index(224, 160, 64)));
-        EXPECT_EQ(At(136, 134), Rgb_Of(Nearest_Color_Index(0, 0, 0)));
-        EXPECT_EQ(At(168, 134), Rgb_Of(Nearest_RGB_Color(255, 0, 0)));
-        EXPECT_EQ(At(156, 132), Rgb_Of(Nearest_RGB_Color(187, 187, 187)));
-        EXPECT_EQ(At(135, 198), Rgb_Of(Nearest_Color_Index(255, 0, 0)));
-        EXPECT_EQ(At(169, 196), Rgb_Of(Nearest_Color_Index(0, 0, 0)));
-        EXPECT_EQ(At(170, 196), Rgb_Of(row_grey));
-        EXPECT_EQ(At(187, 112), Rgb_Of(Nearest_Color_Index(0, 0, 0)));
-        EXPECT_EQ(At(186, 112), Rgb_Of(Get_View_Area_Record(s.area)->background));
-        EXPECT_EQ(At(203, 118), Rgb_Of(Nearest_Color_Index(0, 0, 255)));
+        EXPECT_EQ(Screen_At(136, 132), Rgb_Of(row_grey));  // picture row 0, column 0 is transparent
+        EXPECT_EQ(Screen_At(137, 135), Rgb_Of(Nearest_Color_Index(224, 160, 64)));
+        EXPECT_EQ(Screen_At(136, 134), Rgb_Of(Nearest_Color_Index(0, 0, 0)));
+        EXPECT_EQ(Screen_At(168, 134), Rgb_Of(Nearest_RGB_Color(255, 0, 0)));
+        EXPECT_EQ(Screen_At(156, 132), Rgb_Of(Nearest_RGB_Color(187, 187, 187)));
+        EXPECT_EQ(Screen_At(135, 198), Rgb_Of(Nearest_Color_Index(255, 0, 0)));
+        EXPECT_EQ(Screen_At(169, 196), Rgb_Of(Nearest_Color_Index(0, 0, 0)));
+        EXPECT_EQ(Screen_At(170, 196), Rgb_Of(row_grey));
+        EXPECT_EQ(Screen_At(187, 112), Rgb_Of(Nearest_Color_Index(0, 0, 0)));
+        EXPECT_EQ(Screen_At(186, 112), Rgb_Of(Get_View_Area_Record(s.area)->background));
+        EXPECT_EQ(Screen_At(203, 118), Rgb_Of(Nearest_Color_Index(0, 0, 255)));
     }
     {
         Table_Scope s;
@@ -444,8 +438,8 @@ TEST(SheetTable, ButtonIconsCentredInTheirBoxes)
         s.Buttons(25, 45, 25);
         Set_Sheet_Table_Max_Rows(s.table, 3);
         s.Show();
-        EXPECT_EQ(At(156, 132), Rgb_Of(Nearest_Color_Index(208, 208, 208)));
-        EXPECT_EQ(At(135, 198), Rgb_Of(Get_View_Area_Record(s.area)->background));  // no append row
+        EXPECT_EQ(Screen_At(156, 132), Rgb_Of(Nearest_Color_Index(208, 208, 208)));
+        EXPECT_EQ(Screen_At(135, 198), Rgb_Of(Get_View_Area_Record(s.area)->background));  // no append row
     }
 }
 
