@@ -95,6 +95,12 @@ int CheckZEBProcess(int pid, int *status)
     return 1;
 }
 
+int ShowZEBProcessWindow(int pid, int mode)
+{
+    Transcript("process window to front " + std::to_string(pid) + " " + std::to_string(mode));
+    return 0;
+}
+
 int ZEBSpawnv(int mode, const char *path, const char *const *arguments)
 {
     Reap_Started_Programs();

@@ -54,6 +54,10 @@ int ZEBGetUserSetting(const char *name, int def);
 int ZEBSpawnv(int mode, const char *path, const char *const *arguments);
 // 1 when the program of process id pid (from mode 2) has ended, with its exit status; else 0.
 int CheckZEBProcess(int pid, int *status);
+// Shows the window of process id pid (from mode 2) in the given mode (4: as it was, in front).
+// No window of another program is reached from here: the request goes to the session transcript
+// ("process window to front <pid> <mode>") and the answer is 0.
+int ShowZEBProcessWindow(int pid, int mode);
 // Collects the programs started without waiting that have ended (called at each wait).
 void Reap_Started_Programs(void);
 // Whether a window whose title begins with the first n characters of title is open: no screen, none.

@@ -4,7 +4,6 @@
 #include "widgets/desktop_tools.h"
 #include "widgets/text_time.h"
 #include "base/filenames.h"
-#include "gui/event_source.h"
 #include "gui/mouse_keys.h"
 #include "gui/prop_sheet.h"
 #include "widgets/px_outline.h"
@@ -59,13 +58,6 @@ void Tool_Active_Box(const char *first_line, const char *second_line)
 {
     const char *lines[] = {first_line, second_line, "das Fenster und versuchen es erneut.", nullptr};
     Message_Box(nullptr, lines);
-}
-
-// The processes' window-front call of the desktop: without a screen there is no window to raise,
-// the session transcript records the request.
-void Bring_Process_Window_To_Front(int id)
-{
-    Transcript("process window to front " + std::to_string(id));
 }
 
 void Draw_Wait_Square(int cx, int cy, int index, int fill, int frame)
@@ -253,7 +245,7 @@ int Show_Picture_Viewer(const char *file)
 {
     int status = 0;
     if (Picture_Viewer_Id >= 0 && CheckZEBProcess(Picture_Viewer_Id, &status) != 1) {
-        Bring_Process_Window_To_Front(Picture_Viewer_Id);
+        ShowZEBProcessWindow(Picture_Viewer_Id, 4);
         return 1;
     }
     const char *exec = ZEBGetEnv("EXEC");

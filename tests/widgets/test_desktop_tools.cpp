@@ -275,6 +275,11 @@ TEST(PictureViewer, MissingExecMissingProgramStartAndFront)
     const std::string log = Read_File(transcript);
     EXPECT_NE(log.find("spawn 2 "), std::string::npos) << log;
     EXPECT_NE(log.find("process window to front"), std::string::npos) << log;
+    // The platform is asked to show the viewer's window (its process id) in mode 4.
+    const std::size_t front = log.find("process window to front ");
+    const std::string front_line = log.substr(front, log.find('\n', front) - front);
+    EXPECT_GT(std::stoi(front_line.substr(24)), 0) << front_line;
+    EXPECT_EQ(front_line.substr(front_line.size() - 2), " 4") << front_line;
     EXPECT_EQ(log.find("spawn 2 ", log.find("spawn 2 ") + 1), std::string::npos) << log;
 }
 
