@@ -200,10 +200,11 @@ void Animate_Zoom_Rect(int x1, int y1, int x2, int y2, int X1, int Y1, int X2, i
     for (int k = 0; k <= Zoom_Steps; ++k) {
         const int a = x1 + k * (X1 - x1) / d, b = y1 + k * (Y1 - y1) / d;
         const int c = x2 + k * (X2 - x2) / d, e = y2 + k * (Y2 - y2) / d;
-        Draw_Rect_Outline(a, b, c, e);
+        // Every pixel once: four lines in exclusive-or would take the corners out again.
+        Draw_Rect_Outline_Once(a, b, c, e);
         pxFlsh();
         ZEBSleep(Zoom_Delay_Ms);
-        Draw_Rect_Outline(a, b, c, e);  // drawn again in exclusive-or: gone
+        Draw_Rect_Outline_Once(a, b, c, e);  // drawn again in exclusive-or: gone
     }
     pxFgc(colour);
     pxSBop(Copy_Mode);

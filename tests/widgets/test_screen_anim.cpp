@@ -155,8 +155,13 @@ TEST(ZoomRect, StepsBetweenTheRectanglesAndLeavesNoTrace)
     auto source = std::make_unique<Sleep_Watch>();
     Sleep_Watch* s = source.get();
     std::vector<std::pair<std::uint32_t, std::uint32_t>> seen;
-    // k = 0: left edge at x 10; k = 1 (steps 3): 10 + 1·(50 − 10)/4 = 20.
-    s->on_sleep = [&] { seen.push_back({At(10, 50), At(20, 50)}); };
+    std::vector<std::uint32_t> corners;
+    // k = 0: left edge at x 10; k = 1 (steps 3): 10 + 1·(50 − 10)/4 = 20. The corner of step 0,
+    // (10, 20), is shown like the edges.
+    s->on_sleep = [&] {
+        seen.push_back({At(10, 50), At(20, 50)});
+        corners.push_back(At(10, 20));
+    };
     Set_Event_Source(std::move(source));
     pxFgc(Nearest_RGB_Color(0, 255, 0));
     const int colour = pxQFgc();
@@ -168,6 +173,8 @@ TEST(ZoomRect, StepsBetweenTheRectanglesAndLeavesNoTrace)
     EXPECT_EQ(seen[0].second, 0xFFFFFFu);
     EXPECT_EQ(seen[1].first, 0xFFFFFFu);
     EXPECT_NE(seen[1].second, 0xFFFFFFu);
+    EXPECT_NE(corners[0], 0xFFFFFFu);
+    EXPECT_EQ(corners[1], 0xFFFFFFu);
     for (int x = 0; x < 200; x += 2)
         for (int y = 0; y < 100; y += 2)
             ASSERT_EQ(At(x, y), 0xFFFFFFu) << x << "," << y;
