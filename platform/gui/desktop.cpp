@@ -137,6 +137,11 @@ int FindZEBWindow(const char *title, int n)
     return Current_Event_Source().find_window(title, n);
 }
 
+int ShowZEBProcessWindow(int pid, int)
+{
+    return Current_Event_Source().show_process_window(pid);
+}
+
 void ZEBSleep(int ms)
 {
     Current_Event_Source().sleep_ms(ms);

@@ -58,6 +58,9 @@ int CheckZEBProcess(int pid, int *status);
 void Reap_Started_Programs(void);
 // Whether a window whose title begins with the first n characters of title is open: no screen, none.
 int FindZEBWindow(const char *title, int n);
+// Brings the windows of process pid (from mode 2) to the front; show is the desktop's show mode
+// (every caller asks to show the window). 1 when the session found a window of the process.
+int ShowZEBProcessWindow(int pid, int show);
 // Copies the file from to the file to; with flag non-zero an existing target is kept and the
 // copy fails. The copy goes to a temporary file beside the target, renamed over it at the end,
 // so a failed copy never leaves a half-written target. 1 on success, 0 on failure.

@@ -61,11 +61,11 @@ void Tool_Active_Box(const char *first_line, const char *second_line)
     Message_Box(nullptr, lines);
 }
 
-// The processes' window-front call of the desktop: without a screen there is no window to raise,
-// the session transcript records the request.
+// The processes' window-front call of the desktop; the session transcript records the request.
 void Bring_Process_Window_To_Front(int id)
 {
     Transcript("process window to front " + std::to_string(id));
+    ShowZEBProcessWindow(id, 4);
 }
 
 void Draw_Wait_Square(int cx, int cy, int index, int fill, int frame)
