@@ -15,19 +15,6 @@ int Font_Stack[Font_Stack_Size];
 int Font_Depth = 0;
 int Current_Font = ZEB_FONT_NORMAL;
 
-constexpr int Screen_Max = 8192;
-
-// A side from the setting name; def (and set untouched) when it is unset or out of range.
-int Screen_Size(const char *name, int def, bool *set)
-{
-    const char *v = ZEBGetEnv(name);
-    int n = v ? std::atoi(v) : 0;
-    if (n < Screen_Side_Min || n > Screen_Max)
-        return def;
-    *set = true;
-    return n;
-}
-
 int Screen_Width(void)
 {
     int w = 0, h = 0;
@@ -44,25 +31,6 @@ int Screen_Height(void)
 
 int Line_Pixels(int font) { return Screen_Font_Of(font).line; }
 
-}
-
-// ZEB_SCREEN=WxH sets both sides at once; else ZEB_SCREEN_WIDTH and ZEB_SCREEN_HEIGHT; else
-// 1280 × 1024. A side out of 320 … 8192 falls back to the next source.
-bool Configured_Screen_Size(int *width, int *height)
-{
-    bool set = false;
-    *width = Screen_Size(ZEB_ENV_SCREEN_WIDTH, 1280, &set);
-    *height = Screen_Size(ZEB_ENV_SCREEN_HEIGHT, 1024, &set);
-    const char *v = ZEBGetEnv(ZEB_ENV_SCREEN);
-    int w = 0, h = 0;
-    char rest = 0;
-    if (v && std::sscanf(v, "%dx%d%c", &w, &h, &rest) == 2 && w >= Screen_Side_Min && w <= Screen_Max &&
-        h >= Screen_Side_Min && h <= Screen_Max) {
-        *width = w;
-        *height = h;
-        set = true;
-    }
-    return set;
 }
 
 int NPIXEL_X = Screen_Width();

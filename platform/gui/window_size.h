@@ -1,5 +1,6 @@
-// The screen size of a window session: the size the settings give, within the display's usable
-// bounds and at most 1600 × 1200; without a setting, the display's bounds up to that limit.
+// The screen size the settings give, and that of a window session: the settings' size within
+// the display's usable bounds and at most 1600 × 1200; without a setting, the display's bounds
+// up to that limit.
 #pragma once
 
 struct Screen_Extent {
