@@ -184,11 +184,27 @@ private:
         return false;
     }
 
+    // The window in the middle of the display's usable area, its frame included, so that a
+    // window as large as that area is wholly seen.
+    void place()
+    {
+        const int display = std::max(SDL_GetWindowDisplayIndex(window_), 0);
+        SDL_Rect area{};
+        if (SDL_GetDisplayUsableBounds(display, &area) != 0) return;
+        int top = 0, left = 0, bottom = 0, right = 0;
+        if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window_, &w, &h);
+        SDL_SetWindowPosition(window_, area.x + left + std::max((area.w - w - left - right) / 2, 0),
+                              area.y + top + std::max((area.h - h - top - bottom) / 2, 0));
+    }
+
     // A new screen size (the program sized its screen): the window and the texture follow.
     void resize(int w, int h)
     {
         if (texture_) SDL_DestroyTexture(texture_);
         SDL_SetWindowSize(window_, w * scale_, h * scale_);
+        place();
         // cairo's ARGB32/RGB24 is a native-endian 32-bit word 0xAARRGGBB.
         texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
         texture_w_ = w;

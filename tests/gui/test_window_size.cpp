@@ -121,22 +121,24 @@ struct Wiring_Case {
     const char* screen;  // ZEB_SCREEN, nullptr: unset
     const char* scale;   // ZEB_SCALE, nullptr: unset
     int width, height;   // the screen's size in graphics mode
+    int x, y;            // the window's place: centred on the display (no frame here)
 };
 
-// The dummy display is 1024 × 768.
+// The dummy display is 1024 × 768; x = (1024 - window width) / 2, y = (768 - window height) / 2.
 const Wiring_Case Wiring_Cases[] = {
-    {nullptr, nullptr, 1024, 768},   // no setting: the display's bounds (below 1600 × 1200)
-    {"1400x1000", nullptr, 1024, 768},
-    {"800x600", nullptr, 800, 600},
-    {"1024x400", nullptr, 1024, 400},
-    {nullptr, "2", 512, 384},
-    {"800x600", "2", 512, 384},
-    {"640x480", "2", 512, 384},
-    {"480x320", "2", 480, 320},
+    {nullptr, nullptr, 1024, 768, 0, 0},   // no setting: the display's bounds (below 1600 × 1200)
+    {"1400x1000", nullptr, 1024, 768, 0, 0},
+    {"800x600", nullptr, 800, 600, 112, 84},
+    {"1024x400", nullptr, 1024, 400, 0, 184},
+    {nullptr, "2", 512, 384, 0, 0},
+    {"800x600", "2", 512, 384, 0, 0},
+    {"640x480", "2", 512, 384, 0, 0},
+    {"480x320", "2", 480, 320, 32, 64},    // a 960 × 640 window
 };
 
 // Entering graphics mode in a window session gives the screen its size before anything is laid
-// out: NPIXEL_X × NPIXEL_Y, the canvas and the window (times the scale) agree.
+// out: NPIXEL_X × NPIXEL_Y, the canvas and the window (times the scale) agree, and the window is
+// placed wholly on the display.
 TEST(WindowScreenSize, GraphicsModeTakesTheDisplaysBounds)
 {
     for (const Wiring_Case& c : Wiring_Cases) {
@@ -157,6 +159,10 @@ TEST(WindowScreenSize, GraphicsModeTakesTheDisplaysBounds)
         SDL_GetWindowSize(Open_Window(), &w, &h);
         EXPECT_EQ(w, c.width * scale) << label;
         EXPECT_EQ(h, c.height * scale) << label;
+        int x = -1, y = -1;
+        SDL_GetWindowPosition(Open_Window(), &x, &y);
+        EXPECT_EQ(x, c.x) << label;
+        EXPECT_EQ(y, c.y) << label;
     }
 }
 
