@@ -95,6 +95,12 @@ int CheckZEBProcess(int pid, int *status)
     return 1;
 }
 
+int ShowZEBProcessWindow(int pid, int mode)
+{
+    Transcript("process window to front " + std::to_string(pid) + " " + std::to_string(mode));
+    return Current_Event_Source().show_process_window(pid);
+}
+
 int ZEBSpawnv(int mode, const char *path, const char *const *arguments)
 {
     Reap_Started_Programs();
@@ -135,11 +141,6 @@ int FindZEBWindow(const char *title, int n)
     if (title == nullptr)
         return 0;
     return Current_Event_Source().find_window(title, n);
-}
-
-int ShowZEBProcessWindow(int pid, int)
-{
-    return Current_Event_Source().show_process_window(pid);
 }
 
 void ZEBSleep(int ms)

@@ -33,6 +33,7 @@ public:
     virtual void present() {}                 // shows the framebuffer when it changed
     virtual void warp(int, int) {}            // puts the pointer at a framebuffer pixel
     virtual void cursor(int) {}               // 0 arrow, 6 busy, 18 hand
+    virtual void pointer(bool) {}             // the pointer shown (true) or hidden
     virtual void confine(bool, int, int, int, int) {}  // on: pointer kept in x1, y1 … x2, y2
     virtual void title(const std::string&) {}
     // The desktop's clipboard as screen text; false: the process keeps its own.

@@ -19,6 +19,7 @@ std::deque<Input_Event> Returned;  // events given back to be taken again (a cli
 bool Close_Pending = false;
 int Cursor = 0;
 int Saved_X = 0, Saved_Y = 0;
+int Hidden_Levels = 0;
 std::vector<Pixel_Rect> Restrictions;
 
 void Confine(int* x, int* y)
@@ -153,6 +154,13 @@ void msStCu(int x, int y)
     M_YPOS = y;
     Current_Event_Source().warp(x, y);
 }
+int msVisi(int mode)
+{
+    const int before = Hidden_Levels;
+    Hidden_Levels = mode < 0 ? Hidden_Levels + 1 : std::max(0, Hidden_Levels - 1);
+    if ((before == 0) != (Hidden_Levels == 0)) Current_Event_Source().pointer(Hidden_Levels == 0);
+    return Hidden_Levels;
+}
 void Save_Mouse_Position(void) { Saved_X = M_XPOS, Saved_Y = M_YPOS; }
 void Restore_Mouse_Position(void) { msStCu(Saved_X, Saved_Y); }
 void Pop_Mouse_Move_Restriction(int x1, int y1, int x2, int y2)
@@ -201,4 +209,5 @@ void Reset_Input(void)
     Close_Pending = false;
     M_LEFT = M_RIGHT = M_SCROLL = M_XPOS = M_YPOS = 0;
     Restrictions.clear();
+    Hidden_Levels = 0;
 }

@@ -42,6 +42,9 @@ int getkeymask(void);  // 1 while a close is pending: inner waits unwind
 void setMouseCursor(int shape);  // 0 arrow, 6 busy, 18 hand
 int  currentMouseCursor(void);
 void msStCu(int x, int y);       // puts the pointer there
+// The pointer's visibility, counted: mode < 0 hides it one level more, mode >= 0 takes one level
+// back; it shows again when every hide is taken back. Returns the levels hidden now (0: shown).
+int  msVisi(int mode);
 void Save_Mouse_Position(void);
 void Restore_Mouse_Position(void);
 // Confines the pointer to a rectangle (kept on a stack); Push gives the former one back.

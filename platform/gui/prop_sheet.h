@@ -61,6 +61,20 @@ void Set_Selected_Register_Member(int member);
 int  Add_Single_Button_to_PS(int x, int y, int active, int result, int flag, const Face_Raster_Record* face, int flag2);
 int  Add_Help_to_PS(int x, int y, const char* topic);
 void Move_Mouse_Cursor_to_Button_of_PS(int button, int dx, int dy);
+// A button's action state: 1 (as added) lets the key of its face press it (Enter the OK face,
+// Esc the break face); 0 leaves it to the mouse. A click ends the edit with its result either way.
+void Change_Action_State_PS(int button, int state);
+// Draws the button's 2-px raised frame afresh over whatever was drawn on it (on an active sheet);
+// its inside stays as it is.
+void Reset_Button_Frame(int button);
+// What the screen shows inside the button's frame now becomes its face, in colour: the button is
+// drawn with these pixels from then on (pressed: one pixel right and down), its 1-bit face on top.
+void Snap_Colored_Layout_of_Single_Button(int button);
+// The comment shown as a hint box below the pointer when it rests on the button for half a
+// second; nullptr or "" none. Bytes that are no UTF-8 are read as the screen font's.
+void Set_Comment_to_Button_PS(int button, const char* text);
+// How long the pointer rests on a button before its comment shows.
+constexpr int PS_HINT_DELAY_MS = 500;
 int  Add_Escape_Area_to_PS(int x1, int y1, int x2, int y2, int active, int code);
 void Set_Escape_Area_to_MouseMoveEvent(void);   // the last escape area reports moves too
 int  Add_Scrollable_Area_to_PS(int x1, int y1, int x2, int y2, int active, int flag, int step_x, int step_y,
@@ -74,6 +88,10 @@ void Resize_Origin_of_Scrollable_Area_PS(int area, int extent_w, int extent_h);
 void Set_Scrollable_Area_PS(int area, int scroll_x, int scroll_y);   // clamped, redrawn
 void Inquire_Scrollable_Area_PS(int area, int* scroll_x, int* scroll_y);
 void Reshape_Scrollable_Area_PS(int area, int x1, int y1, int x2, int y2, int a, int b, int c, int d);
+// 1: the library draws a sunken frame 2 px outside the area (before the area's own drawing, at
+// once on a shown sheet); 0 (as added): none, and a frame shown there is painted over in the
+// sheet's face colour. The area's sliders are drawn again over the band.
+void Set_Frameflag_of_Scrollable_Area_PS(int area, int flag);
 // A number field at (x, baseline y), width characters wide, shown with format.
 int  Add_Float_to_PS(int x, int y, int width, const char* format, int a, int b, double* value);
 void Add_SingleStep_to_Float(int field, double min, double step, double max);

@@ -258,6 +258,48 @@ int Add_Single_Button_to_PS(int x, int y, int active, int result, int, const Fac
     return Add(e);
 }
 
+namespace {
+Element* Button_Of(int handle, Sheet** sheet)
+{
+    Element* e = Element_Of(handle, sheet);
+    return e != nullptr && e->kind == Elem_Kind::Button ? e : nullptr;
+}
+} // namespace
+
+void Change_Action_State_PS(int button, int state)
+{
+    if (Element* b = Button_Of(button, nullptr)) b->action = state != 0 ? 1 : 0;
+}
+
+void Reset_Button_Frame(int button)
+{
+    Sheet* s = nullptr;
+    Element* b = Button_Of(button, &s);
+    if (b == nullptr || !s->active || b->activity == 0) return;
+    Draw_Button_Frame(Screen_Rect(*s, *b), false);
+}
+
+void Snap_Colored_Layout_of_Single_Button(int button)
+{
+    Sheet* s = nullptr;
+    Element* b = Button_Of(button, &s);
+    if (b == nullptr) return;
+    // Inside the frame: 2 px in from each edge, where the button stands now.
+    const Pixel_Rect r = Screen_Rect(*s, *b);
+    const Pixel_Rect in{r.x1 + 2, r.y1 + 2, r.x2 - 2, r.y2 - 2};
+    b->layout = Pixel_Block{};
+    if (in.x2 < in.x1 || in.y2 < in.y1 || in.x1 < 0 || in.y1 < 0 || in.x2 >= Screen_Canvas().width() ||
+        in.y2 >= Screen_Canvas().height())
+        return;  // a button (partly) off the screen keeps its plain face
+    b->layout = Screen_Canvas().save(in.x1, in.y1, in.x2, in.y2);
+    b->layout.r = {2, 2, in.x2 - r.x1, in.y2 - r.y1};
+}
+
+void Set_Comment_to_Button_PS(int button, const char* text)
+{
+    if (Element* b = Button_Of(button, nullptr)) b->comment = Sheet_Text(text, ZEB_FONT_NORMAL);
+}
+
 int Add_Help_to_PS(int x, int y, const char* topic)
 {
     Element e = Make(Elem_Kind::Help, {x, y, x + 19, y + 19});
@@ -334,6 +376,15 @@ void Resize_Origin_of_Scrollable_Area_PS(int area, int extent_w, int extent_h)
     e->sy = Clamp_Scroll(e->sy, e->extent_h, e->r.y2 - e->r.y1 + 1);
 }
 
+namespace {
+// The sliders of an area (by index), drawn again where they stand.
+void Draw_Sliders_Of(Sheet& s, int area)
+{
+    for (std::size_t i = 0; i < s.elems.size(); ++i)
+        if (s.elems[i].parent == area && s.elems[i].kind != Elem_Kind::Member) Draw_Element(s, static_cast<int>(i));
+}
+} // namespace
+
 void Scroll_Area_To(Sheet& s, int area, int sx, int sy)
 {
     Element& e = s.elems[static_cast<std::size_t>(area)];
@@ -341,8 +392,7 @@ void Scroll_Area_To(Sheet& s, int area, int sx, int sy)
     e.sy = Clamp_Scroll(sy, e.extent_h, e.r.y2 - e.r.y1 + 1);
     if (!s.active) return;
     Draw_Element(s, area);
-    for (std::size_t i = 0; i < s.elems.size(); ++i)
-        if (s.elems[i].parent == area && s.elems[i].kind != Elem_Kind::Member) Draw_Element(s, static_cast<int>(i));
+    Draw_Sliders_Of(s, area);
 }
 
 void Set_Scrollable_Area_PS(int area, int scroll_x, int scroll_y)
@@ -351,6 +401,28 @@ void Set_Scrollable_Area_PS(int area, int scroll_x, int scroll_y)
     Element* e = Element_Of(area, &s);
     if (e == nullptr || e->kind != Elem_Kind::Scroll) return;
     Scroll_Area_To(*s, Index_Of(area), scroll_x, scroll_y);
+}
+
+void Set_Frameflag_of_Scrollable_Area_PS(int area, int flag)
+{
+    Sheet* s = nullptr;
+    Element* e = Element_Of(area, &s);
+    if (e == nullptr || e->kind != Elem_Kind::Scroll) return;
+    e->framed = flag != 0;
+    if (!s->active || e->activity == 0) return;
+    const Pixel_Rect f = Area_Frame_Rect(*s, *e);
+    const int keep = pxQFgc();
+    if (e->framed) {
+        Draw_Sunken(f);
+    } else {
+        pxFgc(-15);
+        pxRect(f.x1, f.y1, f.x2, f.y1 + 1);
+        pxRect(f.x1, f.y2 - 1, f.x2, f.y2);
+        pxRect(f.x1, f.y1, f.x1 + 1, f.y2);
+        pxRect(f.x2 - 1, f.y1, f.x2, f.y2);
+    }
+    pxFgc(keep);
+    Draw_Sliders_Of(*s, Index_Of(area));
 }
 
 void Inquire_Scrollable_Area_PS(int area, int* scroll_x, int* scroll_y)
@@ -425,21 +497,28 @@ void Draw_Funny_Area_to_PS(int style, int x1, int y1, int x2, int y2, int)
     Decorate(e);
 }
 
-// Font 0 is the fixed font of the old text screens: its bytes are the list font's (cp850 with
-// its symbols, so 0x8C is the diameter sign and 0xB2 the sum). Any style is black text; UTF-8
-// literals stay what they are.
-void Draw_Funny_Text_to_PS(int x, int y, const char* text, int font, int)
+std::string Sheet_Text(const char* text, int font)
 {
-    Element e = Make(Elem_Kind::Decor_Text, {x, y, x, y});
+    std::string out;
     const auto* bytes = reinterpret_cast<const unsigned char*>(text ? text : "");
     const int n = static_cast<int>(std::strlen(reinterpret_cast<const char*>(bytes)));
     for (int i = 0; i < n;) {
         unsigned cp = 0;
         const int len = UTF8_Sequence(bytes + i, n - i, &cp);
         if (len == 0) cp = font == 0 ? List_Font_Code_Point(bytes[i]) : Screen_Byte_Code_Point(bytes[i]);
-        Append_UTF8(&e.text, cp);
+        Append_UTF8(&out, cp);
         i += len > 0 ? len : 1;
     }
+    return out;
+}
+
+// Font 0 is the fixed font of the old text screens: its bytes are the list font's (cp850 with
+// its symbols, so 0x8C is the diameter sign and 0xB2 the sum). Any style is black text; UTF-8
+// literals stay what they are.
+void Draw_Funny_Text_to_PS(int x, int y, const char* text, int font, int)
+{
+    Element e = Make(Elem_Kind::Decor_Text, {x, y, x, y});
+    e.text = Sheet_Text(text, font);
     e.width = font;
     Decorate(e);
 }

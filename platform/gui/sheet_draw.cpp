@@ -3,6 +3,7 @@
 // scheme's (-15 face, -2 light edge, -3 shadow, -13 title bar, -9 title text, -6 frame) and the classic white 15.
 #include "gui/sheet_model.h"
 
+#include "gui/mouse_keys.h"
 #include "gui/px.h"
 #include "gui/zeb.h"
 
@@ -188,15 +189,94 @@ void Draw_Sunken(const Pixel_Rect& r)
     pxFgc(keep);
 }
 
-void Draw_Button(const Pixel_Rect& r, const Face_Raster_Record* face, bool pressed, bool active)
+namespace {
+// A button's face, its coloured layout under its 1-bit face when it has one; pressed, both one
+// pixel right and down, the layout kept inside the frame.
+void Draw_Button_With(const Pixel_Rect& r, const Face_Raster_Record* face, const Pixel_Block* layout, bool pressed,
+                      bool active)
 {
     pxFgc(-15);
     pxRect(r.x1, r.y1, r.x2, r.y2);
+    const int shift = pressed ? 1 : 0;
+    if (layout != nullptr && !layout->pixels.empty()) {
+        Canvas& c = Screen_Canvas();
+        const std::uint32_t keep = c.colour();
+        std::size_t i = 0;
+        for (int y = layout->r.y1; y <= layout->r.y2; ++y)
+            for (int x = layout->r.x1; x <= layout->r.x2; ++x, ++i) {
+                const int sx = r.x1 + x + shift, sy = r.y1 + y + shift;
+                if (sx > r.x2 - 2 || sy > r.y2 - 2 || i >= layout->pixels.size()) continue;
+                c.set_colour(layout->pixels[i] & 0xFFFFFFu);
+                c.set_pixel(sx, sy);
+            }
+        c.set_colour(keep);
+    }
     Draw_Raised(r, pressed);
     if (face == nullptr || face->rows == nullptr) return;
     pxFgc(active ? Face_Colour(face) : -3);
-    const int shift = pressed ? 1 : 0;
     pxMask(r.x1 + shift, r.y1 + shift, r.x1 + shift + face->w - 1, r.y1 + shift + face->h - 1, face->rows, face->bytes_per_row);
+}
+
+struct Hint_State {
+    bool shown = false;
+    Pixel_Block below;
+};
+Hint_State Hint;
+} // namespace
+
+void Draw_Button(const Pixel_Rect& r, const Face_Raster_Record* face, bool pressed, bool active)
+{
+    Draw_Button_With(r, face, nullptr, pressed, active);
+}
+
+void Draw_Button_Element(const Sheet& s, const Element& b, bool pressed)
+{
+    Draw_Button_With(Screen_Rect(s, b), b.face, &b.layout, pressed, b.activity > 0);
+}
+
+void Draw_Button_Frame(const Pixel_Rect& r, bool pressed) { Draw_Raised(r, pressed); }
+
+Pixel_Rect Area_Frame_Rect(const Sheet& s, const Element& area)
+{
+    const Pixel_Rect r = Screen_Rect(s, area);
+    return {r.x1 - 2, r.y1 - 2, r.x2 + 2, r.y2 + 2};
+}
+
+// The box: 5 px of white either side of the text, one line of the normal font high plus 5, its
+// top 20 px below the pointer, moved left or up to stay 8 px inside the screen; black frame.
+void Show_Button_Hint(const std::string& text)
+{
+    Hide_Button_Hint();
+    Pop_RFont(ZEB_FONT_NORMAL);
+    int box[4] = {0, 0, 0, 0};
+    pxQTxX(text.c_str(), -1, box);
+    const int width = box[1] - box[0];
+    int left = M_XPOS, top = M_YPOS + 20;
+    int right = left + width + 10, bottom = top + RFONT_HEIGHT + 5;
+    if (right >= NPIXEL_X - 8) right = NPIXEL_X - 9, left = right - width - 10;
+    if (bottom >= NPIXEL_Y - 8) bottom = NPIXEL_Y - 9, top = bottom - (RFONT_HEIGHT + 5);
+    Hint.below = Screen_Canvas().save(left, top, right, bottom);
+    Hint.shown = true;
+    const int keep = pxQFgc();
+    pxFgc(15);
+    pxRect(left, top, right, bottom);
+    pxFgc(BLACK_CI);
+    pxLine(left, top, right, top);
+    pxLine(right, top, right, bottom);
+    pxLine(left, bottom, right, bottom);
+    pxLine(left, top, left, bottom);
+    pxText(left + 5, top + RFONT_HEIGHT, text.c_str());
+    pxFgc(keep);
+    Push_RFont();
+    pxFlsh();
+}
+
+void Hide_Button_Hint(void)
+{
+    if (!Hint.shown) return;
+    Screen_Canvas().restore(Hint.below);
+    Hint.shown = false;
+    pxFlsh();
 }
 
 void Draw_Decoration(const Element& e)
@@ -269,7 +349,7 @@ void Draw_Element(Sheet& s, int index)
     switch (e.kind) {
     case Elem_Kind::Register: Draw_Register(s, e); break;
     case Elem_Kind::Member: Draw_Register(s, s.elems[static_cast<std::size_t>(e.parent)]); break;
-    case Elem_Kind::Button: Draw_Button(Screen_Rect(s, e), e.face, false, e.activity > 0); break;
+    case Elem_Kind::Button: Draw_Button_Element(s, e, false); break;
     case Elem_Kind::Help: {
         const Pixel_Rect r = Screen_Rect(s, e);
         Draw_Button(r, nullptr, false, true);
@@ -280,6 +360,7 @@ void Draw_Element(Sheet& s, int index)
         break;
     }
     case Elem_Kind::Scroll:
+        if (e.framed) Draw_Sunken(Area_Frame_Rect(s, e));
         if (e.draw) {
             const Pixel_Rect r = Screen_Rect(s, e);
             e.draw(Element_Handle(s.depth, index), e.sx, e.sy, r.x1, r.y1, r.x2, r.y2, e.data);

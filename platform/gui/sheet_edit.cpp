@@ -31,12 +31,22 @@ int Hit(const Sheet& s, Elem_Kind kind, int x, int y)
     return -1;
 }
 
-// The first usable button showing a face, -1 none.
-int Button_With(const Sheet& s, const Face_Raster_Record* face)
+// The first usable button showing a face, -1 none; for a key, only a button whose action state
+// lets the key press it.
+int Button_With(const Sheet& s, const Face_Raster_Record* face, bool by_key = false)
 {
-    for (std::size_t i = 0; i < s.elems.size(); ++i)
-        if (s.elems[i].kind == Elem_Kind::Button && s.elems[i].face == face && Usable(s.elems[i])) return static_cast<int>(i);
+    for (std::size_t i = 0; i < s.elems.size(); ++i) {
+        const Element& e = s.elems[i];
+        if (e.kind == Elem_Kind::Button && e.face == face && Usable(e) && (!by_key || e.action)) return static_cast<int>(i);
+    }
     return -1;
+}
+
+// The usable button with a comment under the point, -1 none.
+int Commented_Button_At(const Sheet& s, int x, int y)
+{
+    const int i = Hit(s, Elem_Kind::Button, x, y);
+    return i >= 0 && !s.elems[static_cast<std::size_t>(i)].comment.empty() ? i : -1;
 }
 
 int Move_Escape_At(const Sheet& s, int x, int y)
@@ -78,7 +88,7 @@ bool Track_Button(const Sheet& s, const Element& b)
 {
     const Pixel_Rect r = Screen_Rect(s, b);
     bool over = true;
-    Draw_Button(r, b.face, true, true);
+    Draw_Button_Element(s, b, true);
     for (;;) {
         Input_Event e;
         const int kind = Wait_Input(&e, -1);
@@ -87,11 +97,11 @@ bool Track_Button(const Sheet& s, const Element& b)
         if (kind == ZEB_MSG_SYSTEM || kind == ZEB_MSG_LEFT_UP) break;
         if (kind == ZEB_MSG_MOVE && Inside(r, e.x, e.y) != over) {
             over = !over;
-            Draw_Button(r, b.face, over, true);
+            Draw_Button_Element(s, b, over);
         }
     }
     over = over && Inside(r, M_XPOS, M_YPOS);
-    Draw_Button(r, b.face, false, true);
+    Draw_Button_Element(s, b, false);
     return over;
 }
 
@@ -239,7 +249,7 @@ bool Key(Sheet& s, int key, int* result)
     Drop_Key();
     const Face_Raster_Record* face = key == ZEB_KEY_ESC ? SYMBOLIC_BREAK_RASTER : key == ZEB_KEY_ENTER ? SYMBOLIC_OK_RASTER : nullptr;
     if (face) {
-        const int b = Button_With(s, face);
+        const int b = Button_With(s, face, true);
         if (b < 0 && key == ZEB_KEY_ESC && s.click_outside != 0) {  // a popup: Esc leaves it as a click outside
             *result = s.click_outside;
             return true;
@@ -281,9 +291,20 @@ int Edit_Prop_Sheet(void)
     if (s == nullptr) return 0;
     if (!s->active) Activate_Prop_Sheet();
     Wheel(*s);  // a notch a hover loop took before this edit
+    bool hint = false;
     for (;;) {
         Input_Event e;
-        const int kind = Wait_Input(&e, -1);
+        // Resting on a commented button (no button held) for the hint delay shows its comment;
+        // the next event takes it away before anything else happens.
+        const int commented = hint || M_LEFT || M_RIGHT ? -1 : Commented_Button_At(*s, M_XPOS, M_YPOS);
+        const int kind = Wait_Input(&e, commented >= 0 ? PS_HINT_DELAY_MS : -1);
+        if (kind == ZEB_MSG_TIMER) {
+            if (commented >= 0) Show_Button_Hint(s->elems[static_cast<std::size_t>(commented)].comment);
+            hint = commented >= 0;
+            continue;
+        }
+        if (hint) Hide_Button_Hint();
+        hint = false;
         int result = 0;
         if (kind == ZEB_MSG_SYSTEM) {
             if (Close(*s, &result)) return Ended(result);

@@ -25,12 +25,16 @@ struct Element {
     Scroll_Draw_Fn draw = nullptr;
     void* data = nullptr;
     int extent_w = 0, extent_h = 0, sx = 0, sy = 0;
+    bool framed = false;     // scrollable area: the library's sunken frame 2 px outside
     double speed = 0.1;
     double* value = nullptr; // float field
     std::string format;
     int width = 0;
     bool stepped = false;
     double min = 0.0, step = 1.0, max = 0.0;
+    int action = 1;          // button: its face's key (Enter, Esc) presses it
+    std::string comment;     // button: the hint shown while the pointer rests on it (UTF-8)
+    Pixel_Block layout;      // button: a coloured face inside its frame, r relative to the button
 };
 
 struct Sheet {
@@ -71,11 +75,21 @@ void Move_Sheet(Sheet& s, int dx, int dy);
 void Draw_Sheet(Sheet& s);
 void Draw_Element(Sheet& s, int index);
 void Draw_Button(const Pixel_Rect& r, const Face_Raster_Record* face, bool pressed, bool active);
+// A button element as it stands: its face or coloured layout, pressed or released.
+void Draw_Button_Element(const Sheet& s, const Element& b, bool pressed);
+// The frame of a button alone (2 px, raised or pressed), over whatever lies inside it.
+void Draw_Button_Frame(const Pixel_Rect& r, bool pressed);
 void Draw_Raised(const Pixel_Rect& r, bool pressed);
 // A decoration at its rectangle on the screen: a frame (style 4 sunken, else raised), a text in
 // UTF-8 at (x1, baseline y1) in font width, a line (style 4 etched, else black).
 void Draw_Decoration(const Element& e);
 void Draw_Sunken(const Pixel_Rect& r);
+// A sheet text as UTF-8: UTF-8 stays, other bytes are the list font's (font 0) or the screen's.
+std::string Sheet_Text(const char* text, int font);
+// The hint box of a button's comment below the pointer, kept on the screen; the screen below is
+// kept and put back by Hide_Button_Hint.
+void Show_Button_Hint(const std::string& text);
+void Hide_Button_Hint(void);
 // The title bar of a sheet, or none.
 Pixel_Rect Title_Bar(const Sheet& s);
 // Slider parts: the two arrows, the track between and the thumb on it.
@@ -84,6 +98,8 @@ struct Slider_Parts {
     int view = 0, extent = 0, pos = 0;
 };
 Slider_Parts Slider_Layout(const Sheet& s, const Element& slider);
+// The band 2 px outside a scrollable area where its frame lies.
+Pixel_Rect Area_Frame_Rect(const Sheet& s, const Element& area);
 // Scroll position of an area set and clamped to its extent; its callback draws it again.
 void Scroll_Area_To(Sheet& s, int area, int sx, int sy);
 // The text of a float field as the format shows it.

@@ -34,3 +34,6 @@ int Append_Proof_Not_Possible(FILE *list, FILE *source);
 int Read_Quoted_Text(FILE *file, char *buffer);  // buffer of at least 101 bytes
 int Write_Quoted_Text(FILE *file, const char *text);
 FILE *Open_OLI_List_Simple(const char *number, const char *title, int no_new_page);
+// A page showing the picture "<name>.BMP" of the private data directory (else "<name>.RPC"
+// drawn with the two ints) on a pale green ground, with the name in grey at the bottom right.
+void Show_Picture_Page(const char *name, int first, int second);

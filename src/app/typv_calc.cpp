@@ -19,6 +19,7 @@
 #include "base/oli_heading.h"
 #include "base/oli_marks.h"
 #include "base/stdio_table.h"
+#include "material/profile_check.h"
 #include "material/profile_print.h"
 #include "material/material.h"
 #include "method/side_result.h"
@@ -376,6 +377,9 @@ const char *Get_TypV_IM_Arrangement_Text(int code)
 void Calc_TypV_IM_Connection(TypV_IM_Record *r, FILE *list)
 {
     const int refresh = Refresh_Mode;
+    // Building the joint and every load case check the same profiles: their section values are
+    // computed once per computation.
+    Kept_Profile_Values_Scope kept_profiles;
     Reset_TypV_IM_Results(r, r->loads.count);
     Joint_Record *j = &TypV_IM_Joint;
     if (list) {

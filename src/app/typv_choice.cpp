@@ -8,6 +8,7 @@
 #include "app/typv_calc.h"
 #include "base/datafile.h"
 #include "gui/zeb.h"
+#include "material/profile_check.h"
 #include "material/profile_library.h"
 
 TypV_IM_Choice TypV_IM_Choice_State = {};
@@ -210,6 +211,8 @@ void Run_Search(TypV_IM_Record *r, const int *list, const TypV_IM_Row_Record &be
     const int n = Count_Ids(list);
     for (int i = 0; i < n; ++i) ids[i] = list[i];
     const TypV_IM_Row_Record saved = r->row;
+    // The rows of one search share the column and the beam: their section values are computed once.
+    Kept_Profile_Values_Scope kept_profiles;
     double u[TYPV_IM_FILTER_SIZE];
     for (int i = 0; i < n; ++i) {
         Load_Into_Record(r, ids[i]);

@@ -73,8 +73,8 @@ int Remove_All_Blanks(char* text)
 void Pad_String_To_Width(char* text, int n)
 {
     if (!text || n < 1) return;
-    size_t len = ::strnlen(text, static_cast<size_t>(n - 1));
-    while (len < static_cast<size_t>(n - 1)) text[len++] = ' ';
+    const size_t len = ::strnlen(text, static_cast<size_t>(n - 1));
+    std::memset(text + len, ' ', static_cast<size_t>(n - 1) - len);
     text[n - 1] = '\0';
 }
 

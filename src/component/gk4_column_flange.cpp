@@ -42,7 +42,7 @@ void Reset_Results(GK4_Column_Flange_Record *r)
 void Take_Column_From_Profile(GK4_Column_Flange_Record *r)
 {
   Profile_Record &c = r->Column;
-  Check_Profile(&c, nullptr, 0, "");
+  Check_Profile_Kept(&c);
   r->T_WC = c.T_W;
   r->S_C = c.Rolled ? c.R : std::sqrt(2.0) * c.A_O;
   r->Column_Flange.T = c.T_FO;

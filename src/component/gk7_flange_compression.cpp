@@ -55,7 +55,7 @@ static void Take_Profile_Values(GK7_Flange_Compression_Record &r, FILE *list, in
 {
   Profile_Record &p = r.Profile;
   Set_Section_Wpl_Switch(1);
-  Check_Profile(&p, nullptr, 0, "");
+  Check_Profile_Kept(&p);
   r.H = p.H;
   r.T_F = 0.5 * (p.T_FO + p.T_FU);
   r.L_Eff = p.B_FU;
@@ -64,7 +64,7 @@ static void Take_Profile_Values(GK7_Flange_Compression_Record &r, FILE *list, in
   const double t_w = p.T_W;
   if (r.H > 600.001 && t_w > 0.001) {
     p.T_W = 0.2 * t_w;
-    Check_Profile(&p, nullptr, 0, "");
+    Check_Profile_Kept(&p);
     if (list && extra)
       Printf_OLI(list, "%sHöhe des Trägers h" SUB("b") " = %.1lf mm > 600 mm  " SYM_ARROW "  Annahme: t'" SUB("w,v") " = 0.2%st" SUB("w,v") " = %.2lf mm (für W" SUB("el") ", W" SUB("pl") ")\n",
                  OLI_Line_Prefix, r.H, OLI_Times_Sign, p.T_W);
@@ -85,7 +85,7 @@ static void Take_Profile_Values(GK7_Flange_Compression_Record &r, FILE *list, in
   }
   p.T_W = t_w;
   Set_Section_Wpl_Switch(0);
-  Check_Profile(&p, nullptr, 0, "");
+  Check_Profile_Kept(&p);
 }
 
 void Set_GK7_Flange_Compression_Defaults(GK7_Flange_Compression_Record *record)

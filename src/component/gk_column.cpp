@@ -17,7 +17,7 @@ double Get_GK_Column_Corner(const Profile_Record *profile, int upper)
 
 void Take_GK_Column_Values(Profile_Record *profile, GK_Column_Values *values, Material_Record *material)
 {
-  Check_Profile(profile, nullptr, 0, "");
+  Check_Profile_Kept(profile);
   values->D_C = profile->D_W;
   values->T_W = profile->T_W;
   values->T_F = profile->T_FO;

@@ -47,7 +47,7 @@ double Curve_Lambda_1(double alpha, double lambda_2, double tolerance)
   return l1;
 }
 
-double Alpha_Calculated(double lambda_1, double lambda_2)
+double Alpha_Solved(double lambda_1, double lambda_2)
 {
   const double limit = lambda_2 >= 1.6360294117647058
                            ? 0.7352941176470588
@@ -66,6 +66,25 @@ double Alpha_Calculated(double lambda_1, double lambda_2)
       upper = alpha;
   }
   return -1.0;
+}
+
+// The bisection above is the costliest step of a row's effective lengths, and every load case
+// asks it again for the same few rows: the last answers are kept (the function is pure).
+double Alpha_Calculated(double lambda_1, double lambda_2)
+{
+  struct Answer {
+    double lambda_1, lambda_2, alpha;
+  };
+  constexpr int KEPT = 8;
+  thread_local Answer kept[KEPT];
+  thread_local int count = 0, next = 0;
+  for (int i = 0; i < count; ++i)
+    if (kept[i].lambda_1 == lambda_1 && kept[i].lambda_2 == lambda_2) return kept[i].alpha;
+  const double alpha = Alpha_Solved(lambda_1, lambda_2);
+  kept[next] = {lambda_1, lambda_2, alpha};
+  next = (next + 1) % KEPT;
+  if (count < KEPT) ++count;
+  return alpha;
 }
 
 double Alpha_From_Chart(double lambda_1, double lambda_2)

@@ -1,6 +1,7 @@
 // Design tension resistance of the equivalent T-stub flange after EN 1993-1-8 Table 6.2: the input
 // rules and distances the callers hand over, the plastic moments, the bolts with the prying check
 // (L_b*), modes 1 to 3 with backing plates and method 2, the L-stub, the welds and the proof.
+#include <cstring>
 #include <algorithm>
 #include <cmath>
 #include "base/oli.h"
@@ -324,7 +325,10 @@ int Check_TStub_Four_Bolt_Rules(TStub_Record *record, int part, double d_p, FILE
     snprintf(TStub_Distance_Msg_Label, sizeof TStub_Distance_Msg_Label, "Äquivalenter T-Stummel - %s:\n", Part_Name(part));
   else
     TStub_Distance_Msg_Label[0] = '\0';
-  snprintf(TStub_Distance_List_Label, sizeof TStub_Distance_List_Label, "%s", out ? "Äquivalenter T-Stummel: " : "");
+  // The list label is set only when it changes: the rules run for every row of every case.
+  const char *list_label = out ? "Äquivalenter T-Stummel: " : "";
+  if (std::strcmp(TStub_Distance_List_Label, list_label) != 0)
+    snprintf(TStub_Distance_List_Label, sizeof TStub_Distance_List_Label, "%s", list_label);
   Normalise_TStub_Part(&r, part);
   int rule_error = 0;
   if (r.N_Sr == 4 && r.Four_Bolt_Method != TSTUB_METHOD_HANDBOOK) {

@@ -174,7 +174,7 @@ void Check_Bolted_Elements(Datacheck_Context& c, Joint_Side_Record* s)
         Check_Plate(&s->end_plate, c.list, c.msg,
                     PLATE_CHECK_THICKNESS | PLATE_CHECK_WIDTH | PLATE_CHECK_LENGTH | PLATE_CHECK_MATERIAL, "Stirnblech: "))
         c.error = 1;
-    if (s->joint_type == JOINT_FLANGE_CLEATS && Check_Profile(&s->cleat_profile, c.list, c.msg, "Winkelprofil: "))
+    if (s->joint_type == JOINT_FLANGE_CLEATS && Check_Profile_Kept(&s->cleat_profile, c.list, c.msg, "Winkelprofil: "))
         c.error = 1;
     if (Check_Bolt(&s->bolt, c.list, c.msg)) c.error = 1;
     if (c.g->config != JOINT_BEAM_SPLICE && s->packing_plate &&

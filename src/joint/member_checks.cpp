@@ -233,7 +233,7 @@ void Derive_Joint_Section(Joint_Side_Record* s, int column_mode)
     if (!haunch) {
         if (!s->beam_inclined) return;
         Incline_Section(j, s->beam_angle);
-        Check_Profile(j, nullptr, 0, "Träger: ");
+        Check_Profile_Kept(j, nullptr, 0, "Träger: ");
         return;
     }
     j->Kind = PROFILE_KIND_PARAMETRISED;
@@ -255,7 +255,7 @@ void Derive_Joint_Section(Joint_Side_Record* s, int column_mode)
     } else if (!j->Rolled) {
         j->A_U = a;
     }
-    Check_Profile(j, nullptr, 0, "Träger: ");
+    Check_Profile_Kept(j, nullptr, 0, "Träger: ");
 }
 
 int Check_Beam_Endplate_Splice(Joint_Side_Record* s, FILE* list, int msg)
@@ -301,7 +301,7 @@ void Raise_Weld_Throat(double* a, const char* prefix, const char* index, FILE* l
 int Check_Joint_Column(Joint_Column_Record* c, int calc_copy, FILE* list, int level, int msg)
 {
     if (!c) return 0;
-    int error = Check_Profile(&c->profile, list, msg, "Stütze: ") ? 1 : 0;
+    int error = Check_Profile_Kept(&c->profile, list, msg, "Stütze: ") ? 1 : 0;
     if (!Is_I_Profile_Type(c->profile.Shape_Type)) {
         c->web_plate_count = 0;
         c->inner_flange_stiffeners = 0;
@@ -338,7 +338,7 @@ int Check_Joint_Beam(Joint_Side_Record* s, int calc_copy, int column_mode, const
     Copy_Profile(&s->beam, &saved);
     if (as_column) Copy_Profile(column_profile, &s->beam);
     const char* prefix = as_column ? "Stütze: " : "Träger: ";
-    int error = Check_Profile(&s->beam, list, msg, prefix) ? 1 : 0;
+    int error = Check_Profile_Kept(&s->beam, list, msg, prefix) ? 1 : 0;
     Check_Haunch(s, &s->beam, prefix, as_column ? "Stützen" : "Träger", list, msg);
     Copy_Profile(&saved, &s->beam);
     s->diagonal_plate.B = s->diagonal_plate.L = 0.0;
@@ -365,7 +365,7 @@ int Check_Profile_Type_In_List(Profile_Record* profile, const int* kinds, FILE* 
     if (!profile || !kinds) return 1;
     for (const int* k = kinds; *k >= 0; ++k)
         if (Is_Profile_Type_In_Group(*k, profile->Shape_Type)) {
-            Check_Profile(profile, nullptr, 0, "");
+            Check_Profile_Kept(profile);
             return 0;
         }
     if (!list && !msg) return 1;

@@ -89,7 +89,7 @@ void Mirror_Beam(const Joint_Side_Record* side, Joint_Beam_Record* b)
         p->H = o->H * std::cos((side->haunch_angle - side->beam_angle) * DEG);
         b->haunch_length = side->haunch_length - o->H * std::sin(side->beam_angle * DEG);
     }
-    Check_Profile(p, nullptr, 0, "");
+    Check_Profile_Kept(p);
 }
 
 // Check of the beam copy: the beam checks work on a whole side record.

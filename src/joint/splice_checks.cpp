@@ -278,7 +278,7 @@ void Check_Splice_Path(Datacheck_Context& c)
     Profile_Record* b2 = &g->side[1].beam;
     if (Check_Profile_Kind_Local(b1, JOINT_KINDS_I_FLAT, c.list, c.msg, "Trägerprofil: ")) c.error = 1;
     if (Check_Profile_Kind_Local(b2, JOINT_KINDS_I_FLAT, c.list, c.msg, "Trägerprofil rechts: ")) c.error = 1;
-    const bool flat = Is_Flat(b1) && Check_Profile(b1, nullptr, 0, "") == 0;
+    const bool flat = Is_Flat(b1) && Check_Profile_Kept(b1) == 0;
     if (flat) g->splice_top.outer_present = g->splice_bottom.outer_present = 0;
     const bool none = flat ? !g->splice_web.outer_present
                            : !g->splice_top.outer_present && !g->splice_web.outer_present &&

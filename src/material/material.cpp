@@ -433,15 +433,28 @@ void Init_Steel_Grade_Choice_Names() {
   filled = true;
 }
 
+namespace {
+
+Material_Record Make_Initial_Material() {
+  Material_Record m;
+  std::memset(&m, 0, sizeof m);
+  Pad_String_To_Width(m.Name, NAME_WIDTH);
+  m.E = E_STEEL;
+  m.G = E_STEEL * G_OVER_E;
+  m.Nu = 0.3;
+  m.Alpha_T = ALPHA_T_STEEL;
+  m.Beta_W = 0.8;
+  return m;
+}
+
+}  // namespace
+
+// Every record that holds a material lays these defaults (some hundred times per load case), so
+// they are made once and copied.
 int Init_Material(Material_Record* m) {
   if (m == nullptr) return 0;
-  std::memset(m, 0, sizeof *m);
-  Pad_String_To_Width(m->Name, NAME_WIDTH);
-  m->E = E_STEEL;
-  m->G = E_STEEL * G_OVER_E;
-  m->Nu = 0.3;
-  m->Alpha_T = ALPHA_T_STEEL;
-  m->Beta_W = 0.8;
+  static const Material_Record initial = Make_Initial_Material();
+  std::memcpy(static_cast<void*>(m), &initial, sizeof *m);
   return 0;
 }
 

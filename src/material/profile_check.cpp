@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 #include "base/datafile.h"
@@ -644,6 +645,51 @@ int Check_Profile(Profile_Record* p, FILE* file, int show, const char* prefix) {
   // I_w stays as the table or the section model gave it: a zero warping constant would be a wrong
   // value for every open section that reaches the stability checks.
   return Check_Material(&p->Material, Get_Profile_Max_Thickness(p), file, show, prefix) ? 1 : 0;
+}
+
+namespace {
+
+static_assert(std::is_trivially_copyable_v<Profile_Record>, "kept checks copy profile records bytewise");
+
+struct Kept_Check {
+  Profile_Record before, after;
+  int result;
+};
+
+// A handful of profiles take part in one computation (column, beam, the mirrored column, cleats);
+// the oldest kept check gives way when more come.
+constexpr std::size_t KEPT_CHECKS = 16;
+thread_local int Kept_Scope_Depth = 0;
+thread_local std::vector<Kept_Check> Kept_Checks;
+
+}  // namespace
+
+Kept_Profile_Values_Scope::Kept_Profile_Values_Scope() {
+  if (Kept_Scope_Depth++ == 0) Kept_Checks.clear();
+}
+
+Kept_Profile_Values_Scope::~Kept_Profile_Values_Scope() {
+  if (--Kept_Scope_Depth == 0) {
+    Kept_Checks.clear();
+    Kept_Checks.shrink_to_fit();
+  }
+}
+
+int Check_Profile_Kept(Profile_Record* p, FILE* file, int show, const char* prefix) {
+  if (!p) return 0;
+  if (Kept_Scope_Depth == 0 || file || show) return Check_Profile(p, file, show, prefix);
+  for (const Kept_Check& k : Kept_Checks)
+    if (std::memcmp(&k.before, p, sizeof *p) == 0) {
+      std::memcpy(static_cast<void*>(p), &k.after, sizeof *p);
+      return k.result;
+    }
+  Kept_Check k;
+  std::memcpy(static_cast<void*>(&k.before), p, sizeof *p);
+  k.result = Check_Profile(p, nullptr, 0, prefix);
+  std::memcpy(static_cast<void*>(&k.after), p, sizeof *p);
+  if (Kept_Checks.size() >= KEPT_CHECKS) Kept_Checks.erase(Kept_Checks.begin());
+  Kept_Checks.push_back(k);
+  return k.result;
 }
 
 int Set_Profile_Default_Flat(Profile_Record* p) {

@@ -11,6 +11,23 @@ constexpr double PROFILE_RHO = 1.0 - 3.14159265358979323846 / 4.0;  // spandrel 
 constexpr double PROFILE_E_SPANDREL = 0.22337;         // spandrel centroid / r from both faces
 
 int Check_Profile(Profile_Record* p, FILE* file, int show, const char* prefix);
+
+// Section values kept for one computation. A computation of many load cases checks the same
+// column and beam profiles again and again (every component takes its values from the profile);
+// while a Kept_Profile_Values_Scope is open on the thread, Check_Profile_Kept answers a quiet
+// check (no list, no message) of a profile record it has already checked, byte for byte the
+// same, from the copy kept after that check. Such an answer leaves the thin-walled section model
+// as it is, so the function serves callers that read the record's values only. A check that may
+// print, or one outside a scope, is Check_Profile itself. A scope spans one computation (or one
+// search), during which the grade tables and the annex do not change.
+class Kept_Profile_Values_Scope {
+ public:
+  Kept_Profile_Values_Scope();
+  ~Kept_Profile_Values_Scope();
+  Kept_Profile_Values_Scope(const Kept_Profile_Values_Scope&) = delete;
+  Kept_Profile_Values_Scope& operator=(const Kept_Profile_Values_Scope&) = delete;
+};
+int Check_Profile_Kept(Profile_Record* p, FILE* file = nullptr, int show = 0, const char* prefix = "");
 void Get_Profile_Corner_Sizes(const Profile_Record* p, double* upper, double* lower, double* third);
 double Calc_Profile_Web_Angle(const Profile_Record* p);
 double Calc_Profile_Flange_Outstand(const Profile_Record* p, int upper);

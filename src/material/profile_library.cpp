@@ -97,7 +97,7 @@ int Set_Default_Named(Profile_Record* p, int shape, const char* name_manager, co
   Read_Profile_From_Library(&handle, p);
   Trim_String(p->Name);
   Set_Material_Default(&p->Material);
-  Check_Profile(p, nullptr, 0, nullptr);
+  Check_Profile_Kept(p, nullptr, 0, nullptr);
   return 1;
 }
 
@@ -157,7 +157,7 @@ int Set_Profile_By_Name(Profile_Record* p, const char* name) {
   Copy_Material(&material, &p->Material);
   // C channels of the program's own table list their two radii the other way round.
   if (!p->Manager_Available && shape == 6 && p->R2 > p->R) std::swap(p->R, p->R2);
-  Check_Profile(p, nullptr, 0, nullptr);
+  Check_Profile_Kept(p, nullptr, 0, nullptr);
   return 0;
 }
 

@@ -6,11 +6,11 @@ inline bool Near_Value(double a, double b) { return a - b < 0.01 && b - a < 0.01
 
 // A copy whose source may be the destination itself: the destination takes its defaults first,
 // then the source if any.
+// (A source overwrites every member, so the defaults are only laid when there is none.)
 template <typename Record>
 int Copy_Record(const Record* src, Record* dst, int (*init)(Record*)) {
   if (dst == nullptr) return 0;
-  const Record source = src != nullptr ? *src : Record{};
-  init(dst);
-  if (src != nullptr) *dst = source;
+  if (src == nullptr) return init(dst), 0;
+  if (src != dst) *dst = *src;
   return 0;
 }

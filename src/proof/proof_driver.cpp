@@ -414,7 +414,7 @@ int Compute_Side(Run_State& r, int k, int s)
         if (s == 1) {
             Profile_Record& p = m->geometry.column.profile;
             std::swap(p.B_FO, p.B_FU), std::swap(p.T_FO, p.T_FU), std::swap(p.A_O, p.A_U);
-            Check_Profile(&p, nullptr, 0, "");
+            Check_Profile_Kept(&p);
         }
     }
     m->bending_resistance = r.saved_force_proof;
@@ -847,6 +847,9 @@ void Print_Final_Verdict(FILE* list, const Joint_Record* m, int result_mode, dou
 void Run_Joint_Proofs(Joint_Record* joint, FILE* list)
 {
     if (!joint) return;
+    // Every load case takes the same column and beam values: their section values are computed
+    // once per run.
+    Kept_Profile_Values_Scope kept_profiles;
     Run_State r{};
     Joint_Plot_File_State = JOINT_PLOT_NOT_ASKED;
     r.joint = joint;

@@ -22,6 +22,7 @@ struct CT_Limits {
   double eps;
   double alpha;           // after the sign and the full-compression rule
   bool tip_tension;
+  bool texts;             // form the texts below (only a printed classification reads them)
   char state[96];         // stress-state text
   char raise[200];        // text of the raised class-3 limit, empty when not raised
 };
@@ -60,7 +61,7 @@ void Set_Outstand_Limits(CT_Limits* L, int kind, double psi)
 {
   if (std::fabs(L->alpha - 1.0) < 0.01) {
     L->f[1] = 9.0, L->f[2] = 10.0, L->f[3] = 14.0;
-    std::snprintf(L->state, sizeof L->state, "Druck");
+    if (L->texts) std::snprintf(L->state, sizeof L->state, "Druck");
   } else {
     // Table 5.2 takes alpha as the compressed fraction of the part: a wholly compressed part
     // with a stress gradient (alpha > 1 here) has alpha = 1 in the class 1/2 limits.
@@ -74,7 +75,8 @@ void Set_Outstand_Limits(CT_Limits* L, int kind, double psi)
       L->f[2] = 10.0 / a;
     }
     L->f[3] = 21.0 * std::sqrt(k_sigma);
-    std::snprintf(L->state, sizeof L->state, "Druck+Biegung (" SYM_PSI " = %.2lf, k" OLI_SUB SYM_SIGMA OLI_RST " = %.2lf)",
+    if (L->texts)
+      std::snprintf(L->state, sizeof L->state, "Druck+Biegung (" SYM_PSI " = %.2lf, k" OLI_SUB SYM_SIGMA OLI_RST " = %.2lf)",
                   psi, k_sigma);
   }
   if (kind == CT_KIND_ANGLE_LEG) L->f[3] = 15.0;
@@ -85,17 +87,17 @@ void Set_Internal_Limits(CT_Limits* L, double psi)
 {
   if (std::fabs(L->alpha - 1.0) < 0.01) {
     L->f[1] = 33.0, L->f[2] = 38.0, L->f[3] = 42.0;
-    std::snprintf(L->state, sizeof L->state, "Druck");
+    if (L->texts) std::snprintf(L->state, sizeof L->state, "Druck");
     return;
   }
   if (std::fabs(L->alpha - 0.5) < 0.01) {
     L->f[1] = 72.0, L->f[2] = 83.0, L->f[3] = 124.0;
-    std::snprintf(L->state, sizeof L->state, "Biegung");
+    if (L->texts) std::snprintf(L->state, sizeof L->state, "Biegung");
     return;
   }
   // Class 3 of Table 5.2: 42/(0.67 + 0.33 psi) for psi > -1, 62 (1 - psi) sqrt(-psi) below.
   L->f[3] = psi > -1.0 ? 42.0 / (0.67 + 0.33 * psi) : 62.0 * (1.0 - psi) * std::sqrt(-psi);
-  std::snprintf(L->state, sizeof L->state, "Druck+Biegung (" SYM_PSI " = %.2lf)", psi);
+  if (L->texts) std::snprintf(L->state, sizeof L->state, "Druck+Biegung (" SYM_PSI " = %.2lf)", psi);
   const double a = std::min(L->alpha, 1.0);
   if (a > 0.5) {
     L->f[1] = 396.0 / (13.0 * a - 1.0);
@@ -119,6 +121,7 @@ void Raise_Class_3_Limit(CT_Limits* L, int kind, double f_y, double sigma_com_Ed
   L->f[3] *= X;
   const char* exponent = kind == CT_KIND_ROUND_TUBE ? "²" : "";
   const double eps_power = kind == CT_KIND_ROUND_TUBE ? L->eps * L->eps : L->eps;
+  if (!L->texts) return;
   std::snprintf(L->raise, sizeof L->raise,
                 SYM_SIGMA OLI_SUB "com,Ed" OLI_RST " = %.2lf N/mm²:  max c/t = %.2f%s%.2lf%s" SYM_EPS "%s = %.2lf%s" SYM_EPS
                 "%s = %.2lf",
@@ -128,9 +131,10 @@ void Raise_Class_3_Limit(CT_Limits* L, int kind, double f_y, double sigma_com_Ed
 
 // Steps 1 to 7 of the classification; false when no class can be formed.
 bool Form_CT_Limits(CT_Limits* L, int kind, double c_t, double f_y, double E, double alpha, double sigma_com_Ed,
-                    double gamma_M0)
+                    double gamma_M0, bool texts)
 {
   std::memset(L, 0, sizeof *L);
+  L->texts = texts;
   L->eps = static_cast<double>(Calc_Epsilon_235(f_y, E, nullptr));
   L->r = L->eps > 0.0 ? c_t / L->eps : 0.0;
   if (L->r < 0.001) return false;
@@ -266,7 +270,7 @@ int Calc_Plate_CT_Class(int kind, int reference_class, double* U, double c_t, do
 {
   if (U) *U = 0.0;
   CT_Limits L;
-  if (!Form_CT_Limits(&L, kind, c_t, f_y, E, alpha, sigma_com_Ed, gamma_M0)) return 0;
+  if (!Form_CT_Limits(&L, kind, c_t, f_y, E, alpha, sigma_com_Ed, gamma_M0, list && level > 0)) return 0;
   const int cls = Class_Of(L);
   const int ref = std::min(reference_class, 3);
   double u = 0.0;
@@ -280,7 +284,7 @@ int Check_Plate_CT(int kind, double c, double t, double f_y, double N_Ed, double
 {
   if (c < 0.001 || t < 0.001) return 0;
   CT_Limits L;
-  if (!Form_CT_Limits(&L, kind, c / t, f_y, E_STEEL, 1.0, N_Ed / (c * t), gamma_M0)) return 0;
+  if (!Form_CT_Limits(&L, kind, c / t, f_y, E_STEEL, 1.0, N_Ed / (c * t), gamma_M0, list && level > 1)) return 0;
   const int cls = Class_Of(L);
   if (list && level > 0) {
     Printf_OLI(list, "%s", OLI_Line_Prefix);

@@ -583,19 +583,41 @@ void Ring_Area_Moment(const Polygon& r, bool by_z, double* A, double* S) {
   *S = s;
 }
 
-Polygon Clip_Below(const Polygon& r, bool by_z, double c) {
-  Polygon out;
+// Area and first moment of the part of a ring below c: the ring clipped at c edge by edge, its
+// points summed as Ring_Area_Moment sums a polygon, in the same order, without building the
+// clipped polygon (the search for the equal-area axis calls this some fifty times per ring and axis).
+struct Ring_Sums {
+  bool by_z;
+  bool any = false;
+  Vec first{}, last{};
+  double a = 0, s = 0;
+  void Edge(const Vec& p, const Vec& q) {
+    double k = p.y * q.z - q.y * p.z;
+    a += k / 2;
+    s += (by_z ? p.z + q.z : p.y + q.y) * k / 6;
+  }
+  void Add(const Vec& v) {
+    if (any) Edge(last, v);
+    else first = v, any = true;
+    last = v;
+  }
+};
+
+void Clipped_Area_Moment(const Polygon& r, bool by_z, double c, double* A, double* S) {
+  Ring_Sums sums{by_z};
   for (size_t i = 0; i < r.size(); ++i) {
     const Vec& a = r[i];
     const Vec& b = r[(i + 1) % r.size()];
     double da = (by_z ? a.z : a.y) - c, db = (by_z ? b.z : b.y) - c;
-    if (da <= 0) out.push_back(a);
+    if (da <= 0) sums.Add(a);
     if ((da < 0 && db > 0) || (da > 0 && db < 0)) {
       double t = da / (da - db);
-      out.push_back({a.y + t * (b.y - a.y), a.z + t * (b.z - a.z)});
+      sums.Add({a.y + t * (b.y - a.y), a.z + t * (b.z - a.z)});
     }
   }
-  return out;
+  if (sums.any) sums.Edge(sums.last, sums.first);
+  *A = sums.a;
+  *S = sums.s;
 }
 
 void Sum_Below(const std::vector<Polygon>& rings, const std::vector<double>& sign, bool by_z, double c, double* A,
@@ -603,7 +625,7 @@ void Sum_Below(const std::vector<Polygon>& rings, const std::vector<double>& sig
   *A = *S = 0;
   for (size_t i = 0; i < rings.size(); ++i) {
     double a, s;
-    Ring_Area_Moment(Clip_Below(rings[i], by_z, c), by_z, &a, &s);
+    Clipped_Area_Moment(rings[i], by_z, c, &a, &s);
     *A += sign[i] * a;
     *S += sign[i] * s;
   }

@@ -12,12 +12,22 @@ double Calc_DWQB_Edge_Moment(int m, int n, double y1, double z1, double y2, doub
   static const int binomial[6][6] = {{1}, {1, 1}, {1, 2, 1}, {1, 3, 3, 1}, {1, 4, 6, 4, 1}, {1, 5, 10, 10, 5, 1}};
   const double Y = (y1 + y2) / 2.0, Z = (z1 + z2) / 2.0, dy = (y2 - y1) / 2.0, dz = (z2 - z1) / 2.0;
   // y^m z^n = Σ_i Σ_j C(m,i) Y^(m-i) (s dy)^i C(n,j) Z^(n-j) (s dz)^j; ∫ s^2k ds / 2 = 1/(2k+1)
+  if (m < 0 || n < 0 || m > 5 || n > 5) return 0.0;
+  // Powers by products: this runs for every edge of every outline, and a call of pow each time
+  // made it the most expensive line of the section computation.
+  double pY[6], pdy[6], pZ[6], pdz[6];
+  pY[0] = pdy[0] = pZ[0] = pdz[0] = 1.0;
+  for (int k = 1; k <= 5; ++k) {
+    pY[k] = pY[k - 1] * Y;
+    pdy[k] = pdy[k - 1] * dy;
+    pZ[k] = pZ[k - 1] * Z;
+    pdz[k] = pdz[k - 1] * dz;
+  }
   double sum = 0.0;
   for (int i = 0; i <= m; ++i)
     for (int j = 0; j <= n; ++j) {
       if ((i + j) % 2 != 0) continue;
-      sum += binomial[m][i] * std::pow(Y, m - i) * std::pow(dy, i) * binomial[n][j] * std::pow(Z, n - j) *
-             std::pow(dz, j) / (i + j + 1);
+      sum += binomial[m][i] * pY[m - i] * pdy[i] * binomial[n][j] * pZ[n - j] * pdz[j] / (i + j + 1);
     }
   return 2.0 * (Y * dz - Z * dy) / (m + n + 2) * sum;
 }

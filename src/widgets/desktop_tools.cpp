@@ -4,7 +4,6 @@
 #include "widgets/desktop_tools.h"
 #include "widgets/text_time.h"
 #include "base/filenames.h"
-#include "gui/event_source.h"
 #include "gui/mouse_keys.h"
 #include "gui/prop_sheet.h"
 #include "widgets/px_outline.h"
@@ -59,13 +58,6 @@ void Tool_Active_Box(const char *first_line, const char *second_line)
 {
     const char *lines[] = {first_line, second_line, "das Fenster und versuchen es erneut.", nullptr};
     Message_Box(nullptr, lines);
-}
-
-// The processes' window-front call of the desktop; the session transcript records the request.
-void Bring_Process_Window_To_Front(int id)
-{
-    Transcript("process window to front " + std::to_string(id));
-    ShowZEBProcessWindow(id, 4);
 }
 
 void Draw_Wait_Square(int cx, int cy, int index, int fill, int frame)
@@ -253,7 +245,7 @@ int Show_Picture_Viewer(const char *file)
 {
     int status = 0;
     if (Picture_Viewer_Id >= 0 && CheckZEBProcess(Picture_Viewer_Id, &status) != 1) {
-        Bring_Process_Window_To_Front(Picture_Viewer_Id);
+        ShowZEBProcessWindow(Picture_Viewer_Id, 4);
         return 1;
     }
     const char *exec = ZEBGetEnv("EXEC");
@@ -273,14 +265,38 @@ int Show_Picture_Viewer(const char *file)
     return Picture_Viewer_Id >= 0 ? 1 : 0;
 }
 
+namespace {
+// The picture sheet's button face: the letters "OK" in 5 x 7 pixels each, 2 apart, in the middle
+// of the library's 32 x 21 button (from x 10, y 7), drawn in black.
+struct Ok_Glyph_Face {
+    unsigned char rows[21 * 4] = {};
+    Face_Raster_Record face{32, 21, 4, rows};
+    Ok_Glyph_Face()
+    {
+        static const char *const glyph[7] = {".###. #...#", "#...# #..#.", "#...# #.#..", "#...# ##...",
+                                             "#...# #.#..", "#...# #..#.", ".###. #...#"};
+        for (int y = 0; y < 7; ++y)
+            for (int i = 0; glyph[y][i] != '\0'; ++i)
+                if (glyph[y][i] == '#') {
+                    const int x = 10 + (i < 5 ? i : i + 1);  // the blank stands for a 2-px gap
+                    rows[(7 + y) * 4 + x / 8] |= static_cast<unsigned char>(0x80 >> (x % 8));
+                }
+    }
+};
+} // namespace
+
 void Show_Picture_Sheet(const char *title, const char *picture, int width, int height)
 {
+    static const Ok_Glyph_Face ok_glyph;
     const int buffer = pxBuff(-1);
     const int x = NPIXEL_X / 2 - (width + 4) / 2, y = NPIXEL_Y / 2 - (height + 66) / 2;
     Define_Prop_Sheet(x, y, x + width + 3, y + height + 65, 1, 1, title, 1, 1);
-    // The OK face is 32 x 21: its centre lies 15 and 10 pixels from the corner, and the pointer
+    // The face is 32 x 21: its centre lies 15 and 10 pixels from the corner, and the pointer
     // goes 10 right and 5 down of the corner.
-    const int ok = Add_Single_Button_to_PS(NPIXEL_X / 2 - 18, y + height + 37, 1, 1, 0, SYMBOLIC_OK_RASTER, 0);
+    const int ok = Add_Single_Button_to_PS(NPIXEL_X / 2 - 18, y + height + 37, 1, 1, 0, &ok_glyph.face, 0);
+    // Only a click closes the picture: Enter does not, the pointer is put on the button instead.
+    Change_Action_State_PS(ok, 0);
+    Reset_Button_Frame(ok);
     Move_Mouse_Cursor_to_Button_of_PS(ok, -5, -5);
     Activate_Prop_Sheet();  // draws the sheet: the picture goes on it afterwards
     pxDrawDIB(picture, x + 2, y + 32, x + width + 1, y + height + 31);

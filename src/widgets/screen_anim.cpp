@@ -3,6 +3,7 @@
 #include "widgets/screen_anim.h"
 #include "widgets/text_time.h"
 #include "widgets/px_outline.h"
+#include "gui/mouse_keys.h"
 #include "gui/prop_sheet.h"
 #include "gui/px.h"
 #include "gui/zeb.h"
@@ -40,6 +41,7 @@ int Zoom_Steps = 10;
 int Zoom_Delay_Ms = 15;
 const int Zoom_Colour = 100;
 const int Xor_Mode = 3, Copy_Mode = 0;
+const int Rubber_Band_Colour = 2;
 
 int Colour(int r, int g, int b) { return Nearest_Color_Index(r, g, b); }
 int Empty_Colour() { return Colour(235, 245, 225); }
@@ -198,13 +200,58 @@ void Animate_Zoom_Rect(int x1, int y1, int x2, int y2, int X1, int Y1, int X2, i
     for (int k = 0; k <= Zoom_Steps; ++k) {
         const int a = x1 + k * (X1 - x1) / d, b = y1 + k * (Y1 - y1) / d;
         const int c = x2 + k * (X2 - x2) / d, e = y2 + k * (Y2 - y2) / d;
-        Draw_Rect_Outline(a, b, c, e);
+        // Every pixel once: four lines in exclusive-or would take the corners out again.
+        Draw_Rect_Outline_Once(a, b, c, e);
         pxFlsh();
         ZEBSleep(Zoom_Delay_Ms);
-        Draw_Rect_Outline(a, b, c, e);  // drawn again in exclusive-or: gone
+        Draw_Rect_Outline_Once(a, b, c, e);  // drawn again in exclusive-or: gone
     }
     pxFgc(colour);
     pxSBop(Copy_Mode);
+}
+
+void Drag_Rubber_Band_Rect(int x0, int y0, int *x_out, int *y_out)
+{
+    Get_Mouse_Event();
+    pxFgc(Rubber_Band_Colour);
+    msVisi(-1);
+    pxSBop(Xor_Mode);
+    int x = M_XPOS, y = M_YPOS;
+    if (x_out != nullptr)
+        *x_out = x;
+    if (y_out != nullptr)
+        *y_out = y;
+    Draw_Rect_Outline_Once(x0, y0, x, y);
+    pxFlsh();
+    while (M_LEFT) {
+        pxSBop(Copy_Mode);  // whatever the wait draws is drawn normally
+        Get_Mouse_Event();
+        pxSBop(Xor_Mode);
+        if (M_XPOS != x || M_YPOS != y) {
+            Draw_Rect_Outline_Once(x0, y0, x, y);  // the old one removed
+            x = M_XPOS, y = M_YPOS;
+            Draw_Rect_Outline_Once(x0, y0, x, y);
+            pxFlsh();
+        }
+        if (x_out != nullptr)
+            *x_out = x;
+        if (y_out != nullptr)
+            *y_out = y;
+    }
+    Draw_Rect_Outline_Once(x0, y0, x, y);
+    pxSBop(Copy_Mode);
+    pxFlsh();
+    msVisi(0);
+}
+
+void Prepare_Sheet_Button(int button, int snap, const char *comment)
+{
+    Reset_Button_Frame(button);
+    Change_Action_State_PS(button, 0);
+    if (snap != 0)
+        Snap_Colored_Layout_of_Single_Button(button);
+    if (comment != nullptr)
+        Set_Comment_to_Button_PS(button, comment);
 }
 
 void Save_And_Clear_Screen_Rect(int x1, int y1, int x2, int y2)

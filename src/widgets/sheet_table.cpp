@@ -26,19 +26,24 @@ void Ready_Icons()
     struct Rgb { int r, g, b; };
     const struct {
         int w, h;
+        int shape;
         bool rgb;
         int n;
         Rgb c[7];
     } defs[5] = {
-        {13, 16, false, 5, {{0, 0, 0}, {255, 255, 255}, {255, 255, 0}, {239, 195, 0}, {224, 160, 64}}},
-        {17, 16, true, 6, {{0, 0, 0}, {255, 255, 255}, {0, 0, 255}, {255, 138, 138}, {187, 187, 187}, {255, 0, 0}}},
-        {17, 16, false, 5, {{208, 208, 208}, {240, 240, 240}, {64, 160, 192}, {128, 192, 192}, {176, 176, 176}}},
-        {35, 16, false, 3, {{0, 0, 0}, {255, 255, 255}, {255, 0, 0}}},
-        {27, 16, false, 7,
+        {13, 16, TREE_IMAGE_DELETE_ROW, false, 5,
+         {{0, 0, 0}, {255, 255, 255}, {255, 255, 0}, {239, 195, 0}, {224, 160, 64}}},
+        {17, 16, TREE_IMAGE_DUPLICATE_ROW, true, 6,
+         {{0, 0, 0}, {255, 255, 255}, {0, 0, 255}, {255, 138, 138}, {187, 187, 187}, {255, 0, 0}}},
+        {17, 16, TREE_IMAGE_DUPLICATE_ROW_OFF, false, 5,
+         {{208, 208, 208}, {240, 240, 240}, {64, 160, 192}, {128, 192, 192}, {176, 176, 176}}},
+        {35, 16, TREE_IMAGE_APPEND_ROW, false, 3, {{0, 0, 0}, {255, 255, 255}, {255, 0, 0}}},
+        {27, 16, TREE_IMAGE_COLUMN_MENU, false, 7,
          {{0, 0, 0}, {255, 255, 255}, {0, 0, 255}, {0, 128, 128}, {128, 128, 128}, {200, 200, 170}, {0, 160, 192}}},
     };
     for (int i = 0; i < 5; ++i) {
-        Icons[i] = Sheet_Table_Icon{defs[i].w, defs[i].h, defs[i].n, {}};
+        Icons[i] = Sheet_Table_Icon{defs[i].w, defs[i].h, defs[i].n, {},
+                                    Tree_Image_Shape_Rows(defs[i].shape, nullptr, nullptr)};
         for (int k = 0; k < defs[i].n; ++k)
             Icons[i].colours[k] = defs[i].rgb ? Nearest_RGB_Color(defs[i].c[k].r, defs[i].c[k].g, defs[i].c[k].b)
                                               : Nearest_Color_Index(defs[i].c[k].r, defs[i].c[k].g, defs[i].c[k].b);

@@ -5,6 +5,8 @@
 // rows stay valid while sorting.
 #pragma once
 
+#include "listlayout/tree_image.h"
+
 constexpr int SHEET_TABLE_COUNT = 55;
 
 // Options of Set_Sheet_Table_Option.
@@ -50,12 +52,9 @@ struct Sheet_Table_Record {
     Sheet_Table_Row_Record *iterator;
 };
 
-// A built-in icon of the table (drawn as a tree image of the view area): its size and colours.
-struct Sheet_Table_Icon {
-    int width, height;
-    int colour_count;
-    int colours[7];  // palette indexes, resolved at the first creation
-};
+// A built-in icon of the table, drawn as a tree image of the view area: its size, its colours
+// (palette indexes, resolved at the first creation) and the list library's picture.
+using Sheet_Table_Icon = Tree_Image_Record;
 const Sheet_Table_Icon *Sheet_Table_Icon_Of(int which);  // 0 delete, 1 duplicate, 2 unavailable, 3 append, 4 column
 
 int Create_Sheet_Table(int view_area, int top, int left, int right, int row_height, int row_size,

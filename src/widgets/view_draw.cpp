@@ -8,6 +8,7 @@
 #include "gui/prop_sheet.h"
 #include "gui/px.h"
 #include "gui/zeb.h"
+#include "listlayout/tree_image.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -137,8 +138,14 @@ void Draw_Field(const View_Area_Item_Record *item, int X, int Y, const char *sho
     Dotted_Frame(X - 7, Y - 13, X + w + 7, Y + 5, inactive ? Colours.grey : Colours.black);
 }
 
+// The mark of a check box or radio button: the item's image for its state, when one is set, as a
+// tree image in the item's own colour; else the built-in mask in the text's colour.
 void Draw_Mark(const View_Area_Item_Record *item, int X, int Y, bool set, int colour)
 {
+    if (const void *image = set ? item->user1 : item->user2) {
+        Draw_TreeViewImage(static_cast<const Tree_Image_Record *>(image), X - 13, Y - 3, item->colour);
+        return;
+    }
     pxFgc(colour);
     if (item->type == VIEW_ITEM_CHECK_BOX)
         pxMask(X - 20, Y - 10, X - 8, Y + 2, set ? Check_On_Mask : Check_Off_Mask, 2);
@@ -304,7 +311,14 @@ void Draw_Item(const View_Area_Item_Record *item, const View_Area_Record *area, 
             Dotted_Frame(X, Y, X2, Y2, Inactive(item) ? Colours.grey : Colours.black);
         Draw_Editor_Text(const_cast<View_Area_Item_Record *>(item), X, Y, X2, Y2);
         return;
-    default:  // click zones and marks are invisible; tree images need the list library's images
+    case VIEW_ITEM_TREE_IMAGE:
+        // The centre is taken on the content coordinates, halves truncated, then moved to the screen.
+        if (Outside(X, Y, X2, Y2, x1, y1, x2, y2))
+            return;
+        Draw_TreeViewImage(static_cast<const Tree_Image_Record *>(item->user2), x1 + (item->x1 + item->x2) / 2 - sx,
+                           y1 + (item->y1 + item->y2) / 2 - sy, item->colour);
+        return;
+    default:  // click zones and marks are invisible
         return;
     }
 }

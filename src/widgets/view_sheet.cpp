@@ -158,8 +158,8 @@ void Set_View_Area_Frameflag(int number, int flag)
     if (a == nullptr)
         return;
     a->frame_flag = flag;
-    // The sheet library draws no frame of its own around a scrollable area: the kit's drawing
-    // reads the flag (the sunken frame 2 px outside the rectangle).
+    // The kit's drawing reads the flag; the library draws or paints over the frame at once.
+    Set_Frameflag_of_Scrollable_Area_PS(a->sheet_area, flag);
 }
 
 void Get_View_Area_Scroll(int number, int *x, int *y)

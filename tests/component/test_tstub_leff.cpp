@@ -40,6 +40,26 @@ TEST_F(TStubLeff, AlphaAgreesWithFigure611)
     EXPECT_NEAR(Calc_Alpha_Factor(nullptr, 0, c.m, c.e, c.m2), c.alpha, c.tolerance) << c.m << " " << c.e << " " << c.m2;
 }
 
+// Every load case asks alpha again for the same rows, so the answers are kept. Rows 1 and 3 of
+// the table share lambda_1 and differ in lambda_2 only; asked in turn, between more other rows than
+// are kept, and again in reverse, each still gets its own value of the figure.
+TEST_F(TStubLeff, AlphaAnswersStayRightWhenAskedAgainInAnyOrder)
+{
+  const Alpha_Case cases[] = {
+      {30, 40, 30, 2.0 * PI, 0.03},
+      {30, 40, 60, 5.69, 0.03},
+      {40, 30, 10, 7.65, 0.05},
+  };
+  for (int round = 0; round < 3; ++round) {
+    for (int k = 0; k < 3; ++k) {
+      const Alpha_Case &c = cases[round == 1 ? 2 - k : k];
+      EXPECT_NEAR(Calc_Alpha_Factor(nullptr, 0, c.m, c.e, c.m2), c.alpha, c.tolerance) << round << " " << c.m2;
+    }
+    if (round == 1)
+      for (int i = 0; i < 12; ++i) Calc_Alpha_Factor(nullptr, 0, 30 + i, 40, 30 + 2 * i);
+  }
+}
+
 TEST_F(TStubLeff, AlphaWithoutEdgeDistanceIsMinusOneWithoutALine)
 {
   Test_List list;

@@ -51,12 +51,13 @@ std::vector<int> Main_Sheet(void)
 
 // The print-control dialog's frame: cancel (9) at (114, 260), help in the middle, OK (8) at
 // (299, 260); buttons are 32 × 21. The cancel button's handle.
-int Print_Control_Dialog(void)
+int Print_Control_Dialog(int* ok = nullptr)
 {
     Define_Prop_Sheet(100, 100, 339, 299, 1, 1, "Ausdrucksteuerung", 10, 1);
     const int cancel = Add_Single_Button_to_PS(114, 260, 1, 9, 0, SYMBOLIC_BREAK_RASTER, 0);
     Add_Help_to_PS(209, 260, "ec301_ausdruck");
-    Add_Single_Button_to_PS(299, 260, 1, 8, 0, SYMBOLIC_OK_RASTER, 0);
+    const int ok_button = Add_Single_Button_to_PS(299, 260, 1, 8, 0, SYMBOLIC_OK_RASTER, 0);
+    if (ok) *ok = ok_button;
     return cancel;
 }
 
@@ -773,4 +774,149 @@ TEST_F(Scripted, FirstScreenLineSizesTheScreenFromTheStart)
     EXPECT_EQ(Screen_Canvas().width(), 640);
     EXPECT_EQ(Screen_Canvas().height(), 400);
     Reset_Screen(1280, 1024);
+}
+
+// A button's action state: switched off, neither Enter (OK face) nor Esc (break face) presses
+// it, a click still ends the edit with its result; switched on again, Enter answers.
+TEST_F(Sheet_Session, ActionStateOffLeavesTheButtonToTheMouse)
+{
+    Start("key Enter\nkey Esc\nclick 310 270\nkey Enter\n");
+    int ok = 0;
+    const int cancel = Print_Control_Dialog(&ok);
+    Change_Action_State_PS(cancel, 0);
+    Change_Action_State_PS(ok, 0);
+    Activate_Prop_Sheet();
+    EXPECT_EQ(Edit_Prop_Sheet(), 8);
+    EXPECT_NE(Log().find("> key Enter\n> key Esc\n> click 310 270\nsheet -> 8\n"), std::string::npos) << Log();
+    Change_Action_State_PS(ok, 1);
+    EXPECT_EQ(Edit_Prop_Sheet(), 8);
+    EXPECT_NE(Log().find("> key Enter\nsheet -> 8\n"), std::string::npos) << Log();
+}
+
+// The button (100, 100)-(131, 120) painted over in red: the reset frame is the raised one again
+// (outer ring white top left, black bottom right; inner ring face colour and shadow), the inside
+// keeps the red. On a sheet not yet shown nothing is drawn.
+TEST_F(Sheet_Session, ResetButtonFrameDrawsTheFrameOnly)
+{
+    Start("");
+    Define_Prop_Sheet(50, 50, 300, 200, 1, 1, "Knopf", 4, 1);
+    const int b = Add_Single_Button_to_PS(100, 100, 1, 1, 0, SYMBOLIC_OK_RASTER, 0);
+    Reset_Button_Frame(b);
+    EXPECT_EQ(Screen_Canvas().pixel(100, 100), 0xFFFFFFu);  // blank screen, nothing drawn
+    EXPECT_EQ(Screen_Canvas().pixel(131, 120), 0xFFFFFFu);
+    Activate_Prop_Sheet();
+    pxFgc(Nearest_RGB_Color(255, 0, 0));
+    pxRect(100, 100, 131, 120);
+    Reset_Button_Frame(b);
+    const Canvas& c = Screen_Canvas();
+    EXPECT_EQ(c.pixel(100, 100), Palette_RGB(15));
+    EXPECT_EQ(c.pixel(130, 100), Palette_RGB(15));
+    EXPECT_EQ(c.pixel(131, 100), Palette_RGB(BLACK_CI));  // the dark edges are drawn over the corners
+    EXPECT_EQ(c.pixel(131, 120), Palette_RGB(BLACK_CI));
+    EXPECT_EQ(c.pixel(100, 120), Palette_RGB(BLACK_CI));
+    EXPECT_EQ(c.pixel(101, 101), Palette_RGB(-15));
+    EXPECT_EQ(c.pixel(130, 119), Palette_RGB(-3));
+    for (const auto& p : {std::pair{102, 102}, std::pair{129, 118}, std::pair{115, 110}})
+        EXPECT_EQ(c.pixel(p.first, p.second), 0xFF0000u) << p.first << "," << p.second;
+}
+
+// A blank-faced button (100, 100)-(131, 120) over a picture red left of x = 116 and blue from it:
+// the snapped layout is what lay inside the frame (102 … 129, 102 … 118). It stays the button's
+// face after the screen is cleared; pressed, it moves one pixel right and down inside the frame.
+TEST_F(Sheet_Session, SnappedLayoutIsTheButtonsColouredFace)
+{
+    Start("press 110 110\nscreenshot snap_pressed\nrelease 110 110\n");
+    static const unsigned char blank[4 * 21] = {};
+    const Face_Raster_Record face{32, 21, 4, blank};
+    Define_Prop_Sheet(50, 50, 300, 200, 0, 0, "", 4, 1);
+    const int b = Add_Single_Button_to_PS(100, 100, 1, 7, 0, &face, 0);
+    pxFgc(Nearest_RGB_Color(255, 0, 0));
+    pxRect(95, 95, 115, 125);
+    pxFgc(Nearest_RGB_Color(0, 0, 255));
+    pxRect(116, 95, 135, 125);
+    Snap_Colored_Layout_of_Single_Button(b);
+    pxFgc(15);
+    pxRect(0, 0, 639, 479);
+    Activate_Prop_Sheet();
+    const Canvas& c = Screen_Canvas();
+    EXPECT_EQ(c.pixel(102, 102), 0xFF0000u);
+    EXPECT_EQ(c.pixel(115, 118), 0xFF0000u);
+    EXPECT_EQ(c.pixel(116, 102), 0x0000FFu);
+    EXPECT_EQ(c.pixel(129, 118), 0x0000FFu);
+    EXPECT_EQ(c.pixel(100, 100), Palette_RGB(15));     // the frame over it
+    EXPECT_EQ(c.pixel(130, 119), Palette_RGB(-3));
+    EXPECT_EQ(Edit_Prop_Sheet(), 7);
+    cairo_surface_t* s = cairo_image_surface_create_from_png((Tmp_Dir() + "/snap_pressed.png").c_str());
+    ASSERT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS);
+    EXPECT_EQ(Surface_Pixel(s, 102, 102), Palette_RGB(-15));  // uncovered by the moved layout
+    EXPECT_EQ(Surface_Pixel(s, 103, 103), 0xFF0000u);
+    EXPECT_EQ(Surface_Pixel(s, 116, 103), 0xFF0000u);
+    EXPECT_EQ(Surface_Pixel(s, 117, 103), 0x0000FFu);
+    EXPECT_EQ(Surface_Pixel(s, 129, 118), 0x0000FFu);
+    EXPECT_EQ(Surface_Pixel(s, 100, 100), Palette_RGB(BLACK_CI));  // pressed frame
+    cairo_surface_destroy(s);
+    EXPECT_EQ(c.pixel(102, 102), 0xFF0000u);  // released again
+}
+
+// The OK button (299, 260)-(330, 280) with a comment: the pointer resting on it for the hint
+// delay shows the comment in a box from (310, 290) (20 px below the pointer), one line of the
+// normal font plus 5 px high; the next move takes it away. Passing over the button shows nothing.
+TEST_F(Sheet_Session, ButtonCommentShowsAsHintWhileThePointerRests)
+{
+    Start("move 310 270\nwait 600\nscreenshot hint_shown\nmove 20 20\nscreenshot hint_gone\n"
+          "move 310 270\nmove 30 30\nwait 600\nscreenshot hint_none\nclick 310 270\n");
+    int ok = 0;
+    Print_Control_Dialog(&ok);
+    Set_Comment_to_Button_PS(ok, "optische Kontrolle");
+    Activate_Prop_Sheet();
+    EXPECT_EQ(Edit_Prop_Sheet(), 8);
+    Pop_RFont(ZEB_FONT_NORMAL);
+    const int bottom = 290 + RFONT_HEIGHT + 5;
+    int box[4] = {0, 0, 0, 0};
+    pxQTxX("optische Kontrolle", -1, box);
+    Push_RFont();
+    const int right = 310 + (box[1] - box[0]) + 10;
+    cairo_surface_t* shown = cairo_image_surface_create_from_png((Tmp_Dir() + "/hint_shown.png").c_str());
+    cairo_surface_t* gone = cairo_image_surface_create_from_png((Tmp_Dir() + "/hint_gone.png").c_str());
+    cairo_surface_t* none = cairo_image_surface_create_from_png((Tmp_Dir() + "/hint_none.png").c_str());
+    ASSERT_EQ(cairo_surface_status(shown), CAIRO_STATUS_SUCCESS);
+    ASSERT_EQ(cairo_surface_status(gone), CAIRO_STATUS_SUCCESS);
+    ASSERT_EQ(cairo_surface_status(none), CAIRO_STATUS_SUCCESS);
+    for (const auto& p : {std::pair{310, 290}, std::pair{right, 290}, std::pair{310, bottom}, std::pair{right, bottom}})
+        EXPECT_EQ(Surface_Pixel(shown, p.first, p.second), 0x000000u) << p.first << "," << p.second;
+    EXPECT_EQ(Surface_Pixel(shown, 311, 291), 0xFFFFFFu);
+    EXPECT_EQ(Surface_Pixel(shown, right + 1, bottom + 1), 0xFFFFFFu);  // the blank screen
+    int ink = 0;  // the text's dark pixels inside the box
+    for (int y = 291; y < bottom; ++y)
+        for (int x = 311; x < right; ++x) ink += (Surface_Pixel(shown, x, y) & 0xFF) < 0x80;
+    EXPECT_GT(ink, 30);
+    for (cairo_surface_t* s : {gone, none}) {
+        EXPECT_EQ(Surface_Pixel(s, 310, 290), Palette_RGB(-15));  // the sheet's face again
+        EXPECT_EQ(Surface_Pixel(s, 311, 291), Palette_RGB(-15));
+    }
+    for (cairo_surface_t* s : {shown, gone, none}) cairo_surface_destroy(s);
+}
+
+// Near the screen's lower right corner the hint box is moved to end 8 px inside it: right edge
+// 640 − 9 = 631, bottom 480 − 9 = 471, its height and width kept.
+TEST_F(Sheet_Session, ButtonHintStaysOnTheScreen)
+{
+    Start("move 610 460\nwait 600\nscreenshot hint_corner\nclick 610 460\n");
+    Define_Prop_Sheet(500, 400, 639, 479, 0, 0, "", 2, 1);
+    const int b = Add_Single_Button_to_PS(600, 450, 1, 4, 0, SYMBOLIC_MORE_RASTER, 0);
+    Set_Comment_to_Button_PS(b, "Sonderzeichen");
+    Activate_Prop_Sheet();
+    EXPECT_EQ(Edit_Prop_Sheet(), 4);
+    Pop_RFont(ZEB_FONT_NORMAL);
+    int box[4] = {0, 0, 0, 0};
+    pxQTxX("Sonderzeichen", -1, box);
+    const int top = 471 - (RFONT_HEIGHT + 5), left = 631 - (box[1] - box[0]) - 10;
+    Push_RFont();
+    cairo_surface_t* s = cairo_image_surface_create_from_png((Tmp_Dir() + "/hint_corner.png").c_str());
+    ASSERT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS);
+    for (const auto& p : {std::pair{left, top}, std::pair{631, top}, std::pair{left, 471}, std::pair{631, 471}})
+        EXPECT_EQ(Surface_Pixel(s, p.first, p.second), 0x000000u) << p.first << "," << p.second;
+    EXPECT_EQ(Surface_Pixel(s, left + 1, top + 1), 0xFFFFFFu);
+    EXPECT_NE(Surface_Pixel(s, 632, 472), 0x000000u);
+    cairo_surface_destroy(s);
 }

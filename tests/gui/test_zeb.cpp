@@ -1,8 +1,11 @@
 // Desktop stand-in: environment and current object, message boxes on standard error, number
 // formatting, screen-font extents, spawning and the stdio table hand-over.
 #include "gui/zeb.h"
+#include "gui/event_source.h"
+#include "support/files.h"
 
 #include <gtest/gtest.h>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -201,4 +204,16 @@ TEST(ZebDesktop, TimerReturnsFormerStateAndTitleIsKept)
     ZEBSetFrameTitle("Position 12: Rahmenecke");
     EXPECT_STREQ(ZEBGetFrameTitle(), "Position 12: Rahmenecke");
     EXPECT_EQ(FindZEBWindow("Forcepick", 9), 0);
+}
+
+// Showing another program's window is not possible from here: the request (process id and mode)
+// goes to the session transcript and the answer is 0.
+TEST(ZebDesktop, ProcessWindowRequestIsRecorded)
+{
+    const std::string log = Scratch_Path("process_window_transcript");
+    std::remove(log.c_str());
+    Set_Transcript(log);
+    EXPECT_EQ(ShowZEBProcessWindow(4711, 4), 0);
+    Set_Transcript("");
+    EXPECT_EQ(Read_File(log), "process window to front 4711 4\n");
 }

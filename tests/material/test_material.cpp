@@ -286,6 +286,29 @@ TEST(Material, CopyForThicknessTakesTheStoredPair) {
   EXPECT_EQ(Is_Material_Equal(&src, &dst), 0);   // user values are compared
 }
 
+// The defaults of a new material: steel, E = 210000 N/mm², G = E/(2(1 + 0.3)), beta_w = 0.8,
+// the name blank-padded to 25 characters; a copy from nothing lays them, a copy onto itself keeps
+// the record.
+TEST(Material, DefaultsAndCopiesFromNothingAndOntoItself) {
+  Material_Record m = User_Steel(355, 490);
+  Init_Material(&m);
+  EXPECT_EQ(m.User_Values, 0);
+  EXPECT_DOUBLE_EQ(m.Fy_40, 0.0);
+  EXPECT_DOUBLE_EQ(m.E, 210000.0);
+  EXPECT_NEAR(m.G, 210000.0 / 2.6, 1.0);
+  EXPECT_DOUBLE_EQ(m.Nu, 0.3);
+  EXPECT_DOUBLE_EQ(m.Beta_W, 0.8);
+  EXPECT_EQ(std::string(m.Name), std::string(25, ' '));
+  Material_Record own = User_Steel(355, 490);
+  Copy_Material(&own, &own);
+  EXPECT_EQ(own.User_Values, 1);
+  EXPECT_DOUBLE_EQ(own.Fy_40, 355.0);
+  Copy_Material(nullptr, &own);
+  EXPECT_EQ(own.User_Values, 0);
+  EXPECT_DOUBLE_EQ(own.Fy_40, 0.0);
+  EXPECT_DOUBLE_EQ(own.E, 210000.0);
+}
+
 TEST(Material, WriteReadRoundTrip) {
   Material_Record m = User_Steel(310, 440);
   m.Fy_80 = 290;

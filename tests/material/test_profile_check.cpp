@@ -5,7 +5,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <utility>
 
 #include "base/datafile.h"
 #include "material/profil_table.h"
@@ -14,6 +16,7 @@
 #include "material/profile_library.h"
 #include "material/profman.h"
 #include "sectioncheck/plate_assembly.h"
+#include "thinwall/dwqb.h"
 #include "support/files.h"
 #include "support/shipped_profiles.h"
 
@@ -270,6 +273,84 @@ TEST_F(Profile_Check_Test, Plastic_Moduli_Without_The_Switch) {
   EXPECT_NEAR(p.W_Pl_Y, 2 * 4000 * 190 + 10 * 360.0 * 360 / 4, 1e-6 * 1.844e6);
   EXPECT_NEAR(p.W_Pl_Z, 2 * 20 * 200.0 * 200 / 4 + 360 * 100 / 4.0, 1e-6 * 409e3);
   EXPECT_EQ(Section_Wpl_Switch, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Area of the section the thin-walled model holds now (cm²).
+double Model_Area() { return DWQB_Exchange.DWQB_Section_Result[DWQB_A]; }
+
+// Inside a scope a quiet check of a record already checked is answered from the kept copy: the
+// same values as a check of its own, and the thin-walled model is left as it is (IPE 300:
+// A = 53.81 cm², HE 300 B: A = 149.1 cm²).
+TEST_F(Profile_Check_Test, Kept_Checks_Give_The_Same_Values_And_Leave_The_Model) {
+  const Profile_Record ipe = Named("IPE300"), heb = Named("HE300B");
+  Profile_Record fresh_ipe = ipe, fresh_heb = heb;
+  ASSERT_EQ(Check_Profile(&fresh_ipe, nullptr, 0, ""), 0);
+  ASSERT_EQ(Check_Profile(&fresh_heb, nullptr, 0, ""), 0);
+  Kept_Profile_Values_Scope scope;
+  Profile_Record a = ipe, b = heb;
+  ASSERT_EQ(Check_Profile_Kept(&a), 0);
+  EXPECT_NEAR(Model_Area(), 53.81, 0.005 * 53.81);
+  ASSERT_EQ(Check_Profile_Kept(&b), 0);
+  EXPECT_NEAR(Model_Area(), 149.1, 0.005 * 149.1);
+  Profile_Record again = ipe;
+  ASSERT_EQ(Check_Profile_Kept(&again), 0);
+  EXPECT_NEAR(Model_Area(), 149.1, 0.005 * 149.1);  // answered from the kept copy
+  for (auto [kept, fresh] : {std::pair{&a, &fresh_ipe}, std::pair{&again, &fresh_ipe}, std::pair{&b, &fresh_heb}}) {
+    EXPECT_EQ(std::memcmp(kept, fresh, sizeof *kept), 0) << kept->Name;
+    EXPECT_NEAR(kept->W_Pl_Y, fresh->W_Pl_Y, 0.0);
+  }
+  EXPECT_NEAR(again.W_Pl_Y, 628.4e3, 0.005 * 628.4e3);
+}
+
+// A record that differs in one dimension is checked afresh: IPE 300 with t_w = 8.1 mm gains
+// (8.1 - 7.1)·(300 - 2·10.7) = 278.6 mm² of web.
+TEST_F(Profile_Check_Test, Kept_Checks_Compute_A_Changed_Record_Again) {
+  Kept_Profile_Values_Scope scope;
+  Profile_Record p = Named("IPE300");
+  p.Kind = 0;
+  Profile_Record thick = p;
+  thick.T_W = 8.1;
+  ASSERT_EQ(Check_Profile_Kept(&p), 0);
+  ASSERT_EQ(Check_Profile_Kept(&thick), 0);
+  EXPECT_NEAR(thick.A - p.A, 1.0 * (300 - 2 * 10.7), 0.001);
+  EXPECT_NEAR(Model_Area() - p.A / 100, 2.786, 0.001);  // the model is the thicker section's
+}
+
+// A check that prints is never answered from a kept copy: its note comes every time. Outside a
+// scope (and after it closed) every check builds the model again.
+TEST_F(Profile_Check_Test, Printing_Checks_And_Checks_Outside_A_Scope_Are_Not_Kept) {
+  const Profile_Record welded = Make(4, 400, 10, 200, 20, 200, 20, 0, 0, 2);
+  const Profile_Record ipe = Named("IPE300");
+  {
+    Kept_Profile_Values_Scope outer;
+    {
+      Kept_Profile_Values_Scope inner;
+      Profile_Record quiet = welded;
+      Check_Profile_Kept(&quiet);
+      EXPECT_DOUBLE_EQ(quiet.A_O, 3.0);
+    }
+    for (int i = 0; i < 2; ++i) {
+      Profile_Record p = welded;
+      const std::string list = Written_Bytes([&](FILE* f) { Check_Profile_Kept(&p, f, 0, "Stütze: "); });
+      EXPECT_NE(list.find("St\x81tze: wirksame Nahtdicke a\xCE\\o\xCEr < 3.0 mm"), std::string::npos) << i;
+    }
+    Profile_Record p = ipe;
+    Check_Profile_Kept(&p);
+    Profile_Record w = welded;
+    Check_Profile_Kept(&w);  // kept from the inner scope while the outer one lasts
+    EXPECT_NEAR(Model_Area(), 53.81, 0.005 * 53.81);
+    EXPECT_DOUBLE_EQ(w.A_O, 3.0);
+  }
+  // A = 360·10 + 2·200·20 = 11600 mm² for the welded I (welds do not count).
+  for (const Profile_Record* r : {&welded, &ipe, &welded}) {
+    Profile_Record p = *r;
+    Check_Profile_Kept(&p);
+    EXPECT_NEAR(Model_Area(), r == &ipe ? 53.81 : 116.0, 0.005 * 116.0);
+  }
 }
 
 }  // namespace

@@ -275,6 +275,11 @@ TEST(PictureViewer, MissingExecMissingProgramStartAndFront)
     const std::string log = Read_File(transcript);
     EXPECT_NE(log.find("spawn 2 "), std::string::npos) << log;
     EXPECT_NE(log.find("process window to front"), std::string::npos) << log;
+    // The platform is asked to show the viewer's window (its process id) in mode 4.
+    const std::size_t front = log.find("process window to front ");
+    const std::string front_line = log.substr(front, log.find('\n', front) - front);
+    EXPECT_GT(std::stoi(front_line.substr(24)), 0) << front_line;
+    EXPECT_EQ(front_line.substr(front_line.size() - 2), " 4") << front_line;
     EXPECT_EQ(log.find("spawn 2 ", log.find("spawn 2 ") + 1), std::string::npos) << log;
 }
 
@@ -309,7 +314,8 @@ TEST(PictureSheet, ShowsThePictureUntilOk)
         std::fclose(f);
     }
     const std::string shot = "picture_sheet_" + std::to_string(::getpid()) + ".png";
-    Start_Sheet_Script("screenshot " + shot + "\nclick 312 259\n");
+    // Enter does not close the picture (only a click does): the screenshot after it still shows it.
+    Start_Sheet_Script("key Enter\nscreenshot " + shot + "\nclick 312 259\n");
     Reset_Prop_Sheets();
     Show_Picture_Sheet("Bild", bmp.c_str(), 60, 10);
     EXPECT_EQ(Screen_Canvas().pixel(300, 238), 0xFFFFFFu);  // the blank screen again
@@ -319,6 +325,13 @@ TEST(PictureSheet, ShowsThePictureUntilOk)
         EXPECT_EQ(Surface_Pixel(s, p.first, p.second), 0xFF0000u) << p.first << "," << p.second;
     EXPECT_NE(Surface_Pixel(s, 289, 238), 0xFF0000u);
     EXPECT_NE(Surface_Pixel(s, 320, 244), 0xFF0000u);
+    // The button (302, 249)-(333, 269) shows "OK" in black from (312, 256): the O's top row
+    // 313 … 315 with its corners blank, the K's stem at x 319 down to 262 and its arms' ends at 323.
+    for (const auto& p : {std::pair{313, 256}, std::pair{315, 256}, std::pair{312, 257}, std::pair{319, 256},
+                          std::pair{319, 262}, std::pair{323, 256}, std::pair{323, 262}, std::pair{314, 262}})
+        EXPECT_EQ(Surface_Pixel(s, p.first, p.second), 0x000000u) << p.first << "," << p.second;
+    for (const auto& p : {std::pair{312, 256}, std::pair{316, 256}, std::pair{317, 259}, std::pair{318, 259}})
+        EXPECT_NE(Surface_Pixel(s, p.first, p.second), 0x000000u) << p.first << "," << p.second;
     cairo_surface_destroy(s);
     End_Sheet_Script();
     std::remove(bmp.c_str());

@@ -1,6 +1,8 @@
 // Progress bars, zoom rectangle, sand clock and the saved-and-cleared rectangle, checked pixel by
 // pixel against the colours and coordinates the bar layout names.
 #include "widgets/screen_anim.h"
+#include "gui/mouse_keys.h"
+#include "gui/prop_sheet.h"
 #include "gui/px.h"
 #include "gui/zeb.h"
 #include "tool_session.h"
@@ -153,8 +155,13 @@ TEST(ZoomRect, StepsBetweenTheRectanglesAndLeavesNoTrace)
     auto source = std::make_unique<Sleep_Watch>();
     Sleep_Watch* s = source.get();
     std::vector<std::pair<std::uint32_t, std::uint32_t>> seen;
-    // k = 0: left edge at x 10; k = 1 (steps 3): 10 + 1·(50 − 10)/4 = 20.
-    s->on_sleep = [&] { seen.push_back({At(10, 50), At(20, 50)}); };
+    std::vector<std::uint32_t> corners;
+    // k = 0: left edge at x 10; k = 1 (steps 3): 10 + 1·(50 − 10)/4 = 20. The corner of step 0,
+    // (10, 20), is shown like the edges.
+    s->on_sleep = [&] {
+        seen.push_back({At(10, 50), At(20, 50)});
+        corners.push_back(At(10, 20));
+    };
     Set_Event_Source(std::move(source));
     pxFgc(Nearest_RGB_Color(0, 255, 0));
     const int colour = pxQFgc();
@@ -166,6 +173,8 @@ TEST(ZoomRect, StepsBetweenTheRectanglesAndLeavesNoTrace)
     EXPECT_EQ(seen[0].second, 0xFFFFFFu);
     EXPECT_EQ(seen[1].first, 0xFFFFFFu);
     EXPECT_NE(seen[1].second, 0xFFFFFFu);
+    EXPECT_NE(corners[0], 0xFFFFFFu);
+    EXPECT_EQ(corners[1], 0xFFFFFFu);
     for (int x = 0; x < 200; x += 2)
         for (int y = 0; y < 100; y += 2)
             ASSERT_EQ(At(x, y), 0xFFFFFFu) << x << "," << y;
@@ -195,4 +204,143 @@ TEST(SandClock, StepsOnlyWhenItsDeadlineHasPassed)
     pxRect(100, 20, 131, 81);
     Step_Sand_Clock();  // the next step is 0.05 s of processor time away
     EXPECT_EQ(At(120, 25), Rgb(255, 0, 0));
+}
+
+namespace {
+// A script session that notes the pointer being hidden and shown, and lets the test look at the
+// screen before each wait for input (what the previous event left drawn).
+class Watched_Script : public Event_Source {
+public:
+    explicit Watched_Script(const std::string& script)
+    {
+        std::string error;
+        inner_ = Make_Script_Source(script, "/tmp", &error);
+        EXPECT_TRUE(inner_ != nullptr) << error;
+    }
+    std::vector<std::string> log;
+    std::function<void()> before_wait;
+    bool wait(Input_Event& event, int timeout_ms) override
+    {
+        log.push_back("wait");
+        if (before_wait)
+            before_wait();
+        return inner_->wait(event, timeout_ms);
+    }
+    std::int64_t now_ms() override { return inner_->now_ms(); }
+    void sleep_ms(int ms) override { inner_->sleep_ms(ms); }
+    void pointer(bool shown) override { log.push_back(shown ? "show" : "hide"); }
+    const char* name() const override { return "watched script"; }
+    bool has_screen() const override { return true; }
+
+private:
+    std::unique_ptr<Event_Source> inner_;
+};
+} // namespace
+
+// From (20, 10): pressed at (100, 60), moved to (150, 80), a report of the same place, moved to
+// (60, 90), let go at (40, 30). Before each read the screen shows the rectangle to the last
+// corner, in colour 2 exclusive-or the red below, with all four corners; the old corners are red
+// again. Afterwards the screen is red throughout, the corner is (40, 30) and the pointer, hidden
+// after the first read, shows again.
+TEST(RubberBand, FollowsThePointerAndLeavesNoTrace)
+{
+    Screen_Scope scope;
+    Red_Screen();
+    Reset_Input();
+    auto source = std::make_unique<Watched_Script>("press 100 60\nmove 150 80\nmove 150 80\nmove 60 90\nrelease 40 30\n");
+    Watched_Script* w = source.get();
+    const std::uint32_t red = Rgb(255, 0, 0), band = red ^ Rgb_Of_Index(2);
+    std::vector<std::vector<std::uint32_t>> seen;
+    // The corners of the three rectangles, the middle of their top edges and a point inside.
+    const std::vector<std::pair<int, int>> probes = {{20, 10},  {100, 10}, {20, 60},  {100, 60}, {150, 10}, {20, 80},
+                                                     {150, 80}, {60, 10},  {20, 90},  {60, 90},  {85, 10},  {40, 35}};
+    w->before_wait = [&] {
+        std::vector<std::uint32_t> row;
+        for (const auto& p : probes)
+            row.push_back(At(p.first, p.second) == band ? 1u : At(p.first, p.second) == red ? 0u : 9u);
+        seen.push_back(row);
+    };
+    Set_Event_Source(std::move(source));
+    int x = -1, y = -1;
+    Drag_Rubber_Band_Rect(20, 10, &x, &y);
+    EXPECT_EQ(x, 40);
+    EXPECT_EQ(y, 30);
+    const std::vector<std::vector<std::uint32_t>> expected = {
+        {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},  // nothing before the first read
+        {1, 1, 1, 1, 0, 0, 0, 1, 0, 0, 1, 0},  // (20, 10)-(100, 60)
+        {1, 1, 1, 0, 1, 1, 1, 1, 0, 0, 1, 0},  // (20, 10)-(150, 80): (100, 60) now inside
+        {1, 1, 1, 0, 1, 1, 1, 1, 0, 0, 1, 0},  // the same: not drawn again
+        {1, 0, 1, 0, 0, 1, 0, 1, 1, 1, 0, 0},  // (20, 10)-(60, 90)
+    };
+    EXPECT_EQ(seen, expected);
+    for (int px = 0; px < 200; ++px)
+        for (int py = 0; py < 100; ++py)
+            ASSERT_EQ(At(px, py), red) << px << "," << py;
+    EXPECT_EQ(w->log, (std::vector<std::string>{"wait", "hide", "wait", "wait", "wait", "wait", "show"}));
+    EXPECT_EQ(msVisi(-1), 1);  // shown again: the next hide is the first level
+    EXPECT_EQ(msVisi(0), 0);
+    Set_Event_Source(nullptr);
+    Reset_Input();
+}
+
+// The pointer's visibility counts hides: two hides need two shows; a show too many stays shown.
+TEST(RubberBand, PointerHidesAreCounted)
+{
+    Reset_Input();
+    auto source = std::make_unique<Watched_Script>("");
+    Watched_Script* w = source.get();
+    Set_Event_Source(std::move(source));
+    EXPECT_EQ(msVisi(-1), 1);
+    EXPECT_EQ(msVisi(-1), 2);
+    EXPECT_EQ(msVisi(0), 1);
+    EXPECT_EQ(msVisi(0), 0);
+    EXPECT_EQ(msVisi(0), 0);
+    EXPECT_EQ(w->log, (std::vector<std::string>{"hide", "show"}));
+    Set_Event_Source(nullptr);
+    Reset_Input();
+}
+
+// A button (200, 200)-(231, 220) with the OK face over a blue picture, prepared with and without
+// its layout and comment. Enter does not press it (its key is off): the click at (205, 205) does,
+// after the pointer rested there. At rest, inside the frame (203, 203) and (229, 218) show the
+// snapped blue or the plain face colour; the comment's box has its corner 20 px below the pointer.
+TEST(SheetButton, PreparedButtonAnswersOnlyTheMouse)
+{
+    struct Case {
+        int snap;
+        const char* comment;
+    };
+    const Case cases[] = {{1, "Bild übernehmen"}, {0, "Bild übernehmen"}, {1, nullptr}, {0, nullptr}};
+    Screen_Scope scope;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.snap) + (c.comment ? " with comment" : " without"));
+        Reset_Screen(640, 480);
+        Reset_Input();
+        Reset_Prop_Sheets();
+        auto source = std::make_unique<Watched_Script>("key Enter\nmove 205 205\nwait 600\nclick 205 205\n");
+        Watched_Script* w = source.get();
+        std::vector<std::uint32_t> at_rest;
+        w->before_wait = [&] {
+            if (M_XPOS == 205 && M_LEFT == 0)
+                at_rest = {At(203, 203), At(229, 218), At(205, 225), At(206, 226)};
+        };
+        Set_Event_Source(std::move(source));
+        Define_Prop_Sheet(100, 100, 400, 300, 1, 1, "Knopf", 4, 1);
+        const int b = Add_Single_Button_to_PS(200, 200, 1, 5, 0, SYMBOLIC_OK_RASTER, 0);
+        pxFgc(Nearest_RGB_Color(0, 0, 255));
+        pxRect(190, 190, 240, 230);
+        Prepare_Sheet_Button(b, c.snap, c.comment);
+        Activate_Prop_Sheet();
+        EXPECT_EQ(Edit_Prop_Sheet(), 5);
+        EXPECT_EQ(M_XPOS, 205);  // ended by the click, not by Enter
+        const std::uint32_t face = Rgb_Of_Index(GetZEBColor(-15)), blue = Rgb(0, 0, 255);
+        ASSERT_EQ(at_rest.size(), 4u);
+        EXPECT_EQ(at_rest[0], c.snap ? blue : face);
+        EXPECT_EQ(at_rest[1], c.snap ? blue : face);
+        EXPECT_EQ(at_rest[2], c.comment ? 0x000000u : face);
+        EXPECT_EQ(at_rest[3], c.comment ? 0xFFFFFFu : face);
+        Reset_Prop_Sheets();
+        Set_Event_Source(nullptr);
+        Reset_Input();
+    }
 }

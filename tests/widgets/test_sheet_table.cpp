@@ -12,6 +12,8 @@
 
 #include "sheet_script.h"
 
+#include "support/screen_pixels.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -395,9 +397,54 @@ TEST(SheetTable, FillDialog)
     }
 }
 
+// The buttons' icons drawn centred in their boxes (content + (100, 100) on the screen), buttons
+// 2 px below the row's top:
+// - delete (13 × 16) of row 1 in (35, 32)-(49, 48): centre (42, 40), top left (36, 32), screen
+//   (136, 132); its lid (picture row 3, column 1) is brown 224, 160, 64 at (137, 135);
+// - duplicate (17 × 16) of row 1 in (55, 32)-(73, 48): centre (64, 40), top left (56, 32), screen
+//   (156, 132); the plus's bar (row 2, column 12) is red at (168, 134);
+// - append (35 × 16) below row 3 at y 90 in (35, 92)-(70, 108): centre 105 / 2 = 52 (truncated),
+//   top left (35, 92), screen (135, 192); the plus (row 6, column 0) is red at (135, 198) and the
+//   row's frame (row 4, column 34) black at (169, 196); rounding to 53 would leave (135, 198)
+//   grey and put black at (170, 196);
+// - the column button at (100, 20) in (86, 12)-(114, 28): centre (100, 20), top left (87, 12),
+//   screen (187, 112); black corner there, blue arrow (row 6, column 16) at (203, 118).
+// With the maximum of 3 rows reached, row 1 shows the unavailable duplicate icon: its corner
+// (row 0, column 0) is 208, 208, 208 at (156, 132).
+TEST(SheetTable, ButtonIconsCentredInTheirBoxes)
+{
+    const int row_grey = Nearest_Color_Index(232, 232, 232);
+    {
+        Table_Scope s;
+        s.Rows({{1, 1}, {2, 2}, {3, 3}});
+        s.Buttons(25, 45, 25);
+        Add_Sheet_Table_Column(s.table, 100, 20, 0, 3, "%.1f", 0);
+        s.Show();
+        EXPECT_EQ(Screen_At(136, 132), Rgb_Of(row_grey));  // picture row 0, column 0 is transparent
+        EXPECT_EQ(Screen_At(137, 135), Rgb_Of(Nearest_Color_Index(224, 160, 64)));
+        EXPECT_EQ(Screen_At(136, 134), Rgb_Of(Nearest_Color_Index(0, 0, 0)));
+        EXPECT_EQ(Screen_At(168, 134), Rgb_Of(Nearest_RGB_Color(255, 0, 0)));
+        EXPECT_EQ(Screen_At(156, 132), Rgb_Of(Nearest_RGB_Color(187, 187, 187)));
+        EXPECT_EQ(Screen_At(135, 198), Rgb_Of(Nearest_Color_Index(255, 0, 0)));
+        EXPECT_EQ(Screen_At(169, 196), Rgb_Of(Nearest_Color_Index(0, 0, 0)));
+        EXPECT_EQ(Screen_At(170, 196), Rgb_Of(row_grey));
+        EXPECT_EQ(Screen_At(187, 112), Rgb_Of(Nearest_Color_Index(0, 0, 0)));
+        EXPECT_EQ(Screen_At(186, 112), Rgb_Of(Get_View_Area_Record(s.area)->background));
+        EXPECT_EQ(Screen_At(203, 118), Rgb_Of(Nearest_Color_Index(0, 0, 255)));
+    }
+    {
+        Table_Scope s;
+        s.Rows({{1, 1}, {2, 2}, {3, 3}});
+        s.Buttons(25, 45, 25);
+        Set_Sheet_Table_Max_Rows(s.table, 3);
+        s.Show();
+        EXPECT_EQ(Screen_At(156, 132), Rgb_Of(Nearest_Color_Index(208, 208, 208)));
+        EXPECT_EQ(Screen_At(135, 198), Rgb_Of(Get_View_Area_Record(s.area)->background));  // no append row
+    }
+}
+
 // Three rows with row numbers, delete, duplicate and append buttons and a column button, and the
-// fill dialog opened over them with the row range chosen, looked at by a person. (The buttons'
-// icons are tree images, which this screen does not draw yet: their places stay empty.)
+// fill dialog opened over them with the row range chosen, looked at by a person.
 TEST(SheetTable, TableAndFillDialogGolden)
 {
     Table_Scope s("screenshot i31c_table\nclick 200 120\nanswer menu 2\nclick 272 193\nscreenshot i31c_fill\nkey Esc\n");

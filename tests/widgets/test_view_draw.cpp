@@ -4,18 +4,13 @@
 #include "gui/mouse_keys.h"
 #include "gui/px.h"
 #include "gui/zeb.h"
+#include "listlayout/tree_image.h"
+
+#include "support/screen_pixels.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-std::uint32_t Rgb_Of(int index)
-{
-    int r = 0, g = 0, b = 0;
-    pxQCR(index, &r, &g, &b);
-    return static_cast<std::uint32_t>(r << 16 | g << 8 | b);
-}
-std::uint32_t At(int x, int y) { return Screen_Canvas().pixel(x, y); }
 
 struct Draw_Scope {
     int area;
@@ -42,11 +37,11 @@ TEST(ViewDraw, InactiveAreaIsNotDrawn)
     Set_View_Area_Color(d.area, Nearest_Color_Index(255, 0, 0));
     Get_View_Area_Record(d.area)->active = 0;
     d.Draw();
-    EXPECT_EQ(At(100, 100), 0xFFFFFFu);
+    EXPECT_EQ(Screen_At(100, 100), 0xFFFFFFu);
     Get_View_Area_Record(d.area)->active = 1;
     d.Draw();
-    EXPECT_EQ(At(100, 100), Rgb_Of(Nearest_Color_Index(255, 0, 0)));
-    EXPECT_EQ(At(19, 19), 0xFFFFFFu);
+    EXPECT_EQ(Screen_At(100, 100), Rgb_Of(Nearest_Color_Index(255, 0, 0)));
+    EXPECT_EQ(Screen_At(19, 19), 0xFFFFFFu);
 }
 
 // Check box at content (100, 50): screen X = 120, Y = 70; the mask spans (100, 60)-(112, 72).
@@ -59,18 +54,139 @@ TEST(ViewDraw, CheckBoxMaskInItsColourOrGrey)
     Add_Check_Box_to_View_Area(d.area, 100, 50, nullptr, 0, blue, &on, &active);
     d.Draw();
     for (int x = 100; x <= 112; ++x)
-        EXPECT_EQ(At(x, 60), Rgb_Of(blue)) << x;
-    EXPECT_EQ(At(113, 60), 0xFFFFFFu);
-    EXPECT_EQ(At(101, 62), Rgb_Of(blue));
-    EXPECT_EQ(At(102, 62), 0xFFFFFFu);
-    EXPECT_EQ(At(111, 62), Rgb_Of(blue));
-    EXPECT_EQ(At(109, 63), Rgb_Of(blue));   // row 3 C058: the tick starts at pixel 9
+        EXPECT_EQ(Screen_At(x, 60), Rgb_Of(blue)) << x;
+    EXPECT_EQ(Screen_At(113, 60), 0xFFFFFFu);
+    EXPECT_EQ(Screen_At(101, 62), Rgb_Of(blue));
+    EXPECT_EQ(Screen_At(102, 62), 0xFFFFFFu);
+    EXPECT_EQ(Screen_At(111, 62), Rgb_Of(blue));
+    EXPECT_EQ(Screen_At(109, 63), Rgb_Of(blue));   // row 3 C058: the tick starts at pixel 9
     on = 0;
     d.Draw();
-    EXPECT_EQ(At(109, 63), 0xFFFFFFu);      // not checked: C018
+    EXPECT_EQ(Screen_At(109, 63), 0xFFFFFFu);      // not checked: C018
     active = 0;
     d.Draw();
-    EXPECT_EQ(At(100, 60), Rgb_Of(Nearest_Color_Index(190, 190, 190)));
+    EXPECT_EQ(Screen_At(100, 60), Rgb_Of(Nearest_Color_Index(190, 190, 190)));
+}
+
+// A 2 × 2 tree image: colour 0 top left, colour 1 top right, the caller's colour bottom left and
+// nothing bottom right. Centred at (cx, cy) its top left pixel is (cx − 1, cy − 1).
+const char* const Two_By_Two_Rows[2] = {"01", "*."};
+
+struct Tree_Image_Case {
+    int x1, y1, x2, y2;  // item rectangle, content coordinates
+    int scroll_x, scroll_y;
+    int left, top;       // hand-worked top left pixel on the screen
+};
+
+// The area's screen origin is (20, 20). Items (31, 20)-(44, 35): centre (75 / 2, 55 / 2) =
+// (37, 27) on the content, truncated, so screen (57, 47) and top left (56, 46); scrolled by
+// (10, 5) the image moves to (46, 41). (32, 20)-(44, 35): centre 38, top left (57, 46).
+TEST(ViewDraw, TreeImageCentredOnTruncatedHalves)
+{
+    const Tree_Image_Case cases[] = {
+        {31, 20, 44, 35, 0, 0, 56, 46},
+        {31, 20, 44, 35, 10, 5, 46, 41},
+        {32, 20, 44, 35, 0, 0, 57, 46},
+    };
+    const int red = Nearest_Color_Index(255, 0, 0), green = Nearest_Color_Index(0, 255, 0);
+    const int blue = Nearest_Color_Index(0, 0, 255);
+    const Tree_Image_Record image{2, 2, 2, {red, green}, Two_By_Two_Rows};
+    for (const Tree_Image_Case& c : cases) {
+        Draw_Scope d;
+        Add_Tree_Image_to_View_Area(d.area, const_cast<Tree_Image_Record*>(&image), c.x1, c.y1, c.x2, c.y2, blue);
+        Draw_View_Area_Callback(0, c.scroll_x, c.scroll_y, 20, 20, 380, 280, Get_View_Area_Record(d.area));
+        EXPECT_EQ(Screen_At(c.left, c.top), Rgb_Of(red)) << c.x1 << " " << c.scroll_x;
+        EXPECT_EQ(Screen_At(c.left + 1, c.top), Rgb_Of(green)) << c.x1 << " " << c.scroll_x;
+        EXPECT_EQ(Screen_At(c.left, c.top + 1), Rgb_Of(blue)) << c.x1 << " " << c.scroll_x;
+        EXPECT_EQ(Screen_At(c.left + 1, c.top + 1), 0xFFFFFFu) << c.x1 << " " << c.scroll_x;
+        EXPECT_EQ(Screen_At(c.left - 1, c.top), 0xFFFFFFu) << c.x1 << " " << c.scroll_x;
+        EXPECT_EQ(Screen_At(c.left, c.top - 1), 0xFFFFFFu) << c.x1 << " " << c.scroll_x;
+    }
+}
+
+// Halves are taken on the content coordinates and truncated towards zero: item (−5, −3)-(0, 0)
+// has its centre at (−2, −1), screen (18, 19); a 6 × 6 image then spans 15 … 20 and 16 … 21, and
+// its last column reaches the area's first one, x = 20. (Halving the screen coordinates 15 … 20
+// would give 17 and leave column 20 empty.)
+TEST(ViewDraw, TreeImageHalvesOfNegativeContentCoordinates)
+{
+    Draw_Scope d;
+    const char* const rows[6] = {"000000", "000000", "000000", "000000", "000000", "000000"};
+    const int red = Nearest_Color_Index(255, 0, 0);
+    const Tree_Image_Record image{6, 6, 1, {red}, rows};
+    Add_Tree_Image_to_View_Area(d.area, const_cast<Tree_Image_Record*>(&image), -5, -3, 0, 0, red);
+    d.Draw();
+    EXPECT_EQ(Screen_At(20, 20), Rgb_Of(red));
+    EXPECT_EQ(Screen_At(20, 21), Rgb_Of(red));
+    EXPECT_EQ(Screen_At(21, 20), 0xFFFFFFu);
+    EXPECT_EQ(Screen_At(20, 22), 0xFFFFFFu);
+}
+
+// An image whose rectangle lies wholly right of the area (screen 381 and beyond) is skipped; one
+// reaching 2 px into the area is drawn, clipped: item (358, 100)-(362, 104) is screen
+// (378, 120)-(382, 124), centre (380, 122), top left (379, 121): only column 379 and 380 lie
+// inside the view that ends at 380.
+TEST(ViewDraw, TreeImageOutsideIsSkippedAndClipped)
+{
+    Draw_Scope d;
+    const int red = Nearest_Color_Index(255, 0, 0), green = Nearest_Color_Index(0, 255, 0);
+    const Tree_Image_Record image{2, 2, 2, {red, green}, Two_By_Two_Rows};
+    Add_Tree_Image_to_View_Area(d.area, const_cast<Tree_Image_Record*>(&image), 358, 100, 362, 104, red);
+    Add_Tree_Image_to_View_Area(d.area, const_cast<Tree_Image_Record*>(&image), 361, 150, 365, 154, red);
+    Reset_Screen(400, 300);
+    d.Draw();
+    EXPECT_EQ(Screen_At(379, 121), Rgb_Of(red));
+    EXPECT_EQ(Screen_At(380, 121), Rgb_Of(green));
+    EXPECT_EQ(Screen_At(379, 122), Rgb_Of(red));   // the caller's colour
+    // The second: screen (381, 170)-(385, 174), centre (383, 172): nothing inside, nothing drawn.
+    for (int x = 370; x < 400; ++x)
+        for (int y = 165; y < 180; ++y)
+            EXPECT_EQ(Screen_At(x, y), 0xFFFFFFu) << x << " " << y;
+}
+
+// A check box (and a radio button) with images draws the image of its state centred at
+// (X − 13, Y − 3) instead of the built-in mark; the image's own colour pixels take the item's
+// colour even when the item is inactive (only the label turns grey). Check box at content
+// (100, 50): X = 120, Y = 70, centre (107, 67), top left (106, 66). The built-in mask's first row
+// (100 … 112, 60) stays white.
+TEST(ViewDraw, CheckBoxAndRadioImagesForTheirState)
+{
+    const int red = Nearest_Color_Index(255, 0, 0), green = Nearest_Color_Index(0, 255, 0);
+    const int blue = Nearest_Color_Index(0, 0, 255), black = Nearest_Color_Index(0, 0, 0);
+    const Tree_Image_Record set_image{2, 2, 2, {red, green}, Two_By_Two_Rows};
+    const Tree_Image_Record unset_image{2, 2, 2, {green, red}, Two_By_Two_Rows};
+    {
+        Draw_Scope d;
+        int on = 1, active = 1;
+        Add_Check_Box_to_View_Area(d.area, 100, 50, nullptr, 0, blue, &on, &active);
+        Set_View_Item_Check_Images(d.area, const_cast<Tree_Image_Record*>(&set_image),
+                                   const_cast<Tree_Image_Record*>(&unset_image));
+        d.Draw();
+        EXPECT_EQ(Screen_At(106, 66), Rgb_Of(red));
+        EXPECT_EQ(Screen_At(107, 66), Rgb_Of(green));
+        EXPECT_EQ(Screen_At(106, 67), Rgb_Of(blue));
+        EXPECT_EQ(Screen_At(100, 60), 0xFFFFFFu);
+        EXPECT_EQ(Screen_At(112, 60), 0xFFFFFFu);
+        on = 0;
+        active = 0;
+        d.Draw();
+        EXPECT_EQ(Screen_At(106, 66), Rgb_Of(green));
+        EXPECT_EQ(Screen_At(107, 66), Rgb_Of(red));
+        EXPECT_EQ(Screen_At(106, 67), Rgb_Of(blue));  // the item's colour, not grey
+    }
+    {
+        Draw_Scope d;
+        int shared = 2, active = 1;
+        Add_Radio_Button_to_View_Area(d.area, 100, 50, nullptr, 0, black, 2, &shared, &active);
+        Set_View_Item_Check_Images(d.area, const_cast<Tree_Image_Record*>(&set_image),
+                                   const_cast<Tree_Image_Record*>(&unset_image));
+        d.Draw();
+        EXPECT_EQ(Screen_At(106, 66), Rgb_Of(red));
+        EXPECT_EQ(Screen_At(106, 67), Rgb_Of(black));
+        shared = 1;
+        d.Draw();
+        EXPECT_EQ(Screen_At(106, 66), Rgb_Of(green));
+    }
 }
 
 // "%.2f" prints 0.00 (4 characters): 10.0 shows as "10.0", 32 px in the fixed font, so the field
@@ -90,20 +206,20 @@ TEST(ViewDraw, NumberFieldCutToTheLengthOfZero)
     pxRect(0, 0, 399, 299);
     Set_View_Area_Color(d.area, Nearest_Color_Index(255, 0, 0));
     d.Draw();
-    EXPECT_EQ(At(64, 107), 0xFFFFFFu);    // X − 6, Y − 13
-    EXPECT_EQ(At(108, 125), 0xFFFFFFu);   // X + w + 6, Y + 5
+    EXPECT_EQ(Screen_At(64, 107), 0xFFFFFFu);    // X − 6, Y − 13
+    EXPECT_EQ(Screen_At(108, 125), 0xFFFFFFu);   // X + w + 6, Y + 5
     int black = 0, other = 0;
     for (int y = 107; y <= 125; ++y)
-        (At(109, y) == 0 ? black : other)++;
+        (Screen_At(109, y) == 0 ? black : other)++;
     EXPECT_GT(black, 5);
     EXPECT_GT(other, 5);  // dotted
-    EXPECT_EQ(At(110, 115), Rgb_Of(Nearest_Color_Index(255, 0, 0)));
+    EXPECT_EQ(Screen_At(110, 115), Rgb_Of(Nearest_Color_Index(255, 0, 0)));
     active = 0;
     d.Draw();
-    EXPECT_EQ(At(64, 107), Rgb_Of(Nearest_Color_Index(255, 0, 0)));  // no white behind an inactive field
+    EXPECT_EQ(Screen_At(64, 107), Rgb_Of(Nearest_Color_Index(255, 0, 0)));  // no white behind an inactive field
     int grey = 0;
     for (int y = 107; y <= 125; ++y)
-        grey += At(109, y) == Rgb_Of(Nearest_Color_Index(190, 190, 190)) ? 1 : 0;
+        grey += Screen_At(109, y) == Rgb_Of(Nearest_Color_Index(190, 190, 190)) ? 1 : 0;
     EXPECT_GT(grey, 5);
 }
 
@@ -121,14 +237,14 @@ TEST(HintBox, StaysInsideTheScreenAndIsRestored)
     M_YPOS = 295;
     Show_Hint_Box("Erste Zeile\nzwei\ndrei");
     const int top = 291 - (3 * line + 5);
-    EXPECT_EQ(At(391, 291), 0u);
-    EXPECT_EQ(At(391, top), 0u);
-    EXPECT_EQ(At(390, top + 1), 0xFFFFFFu);
-    EXPECT_EQ(At(392, 291), 0xFF0000u);
-    EXPECT_EQ(At(391, top - 1), 0xFF0000u);
+    EXPECT_EQ(Screen_At(391, 291), 0u);
+    EXPECT_EQ(Screen_At(391, top), 0u);
+    EXPECT_EQ(Screen_At(390, top + 1), 0xFFFFFFu);
+    EXPECT_EQ(Screen_At(392, 291), 0xFF0000u);
+    EXPECT_EQ(Screen_At(391, top - 1), 0xFF0000u);
     Hide_Hint_Box();
-    EXPECT_EQ(At(391, 291), 0xFF0000u);
-    EXPECT_EQ(At(390, top + 1), 0xFF0000u);
+    EXPECT_EQ(Screen_At(391, 291), 0xFF0000u);
+    EXPECT_EQ(Screen_At(390, top + 1), 0xFF0000u);
     M_XPOS = M_YPOS = 0;
     Reset_Screen(1280, 1024);
 }

@@ -9,13 +9,19 @@
 #include "gui/prop_sheet.h"
 #include "gui/px.h"
 #include "gui/zeb.h"
+#include "support/golden.h"
 #include "tool_session.h"
+
+#include "sheet_script.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <unistd.h>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -269,10 +275,132 @@ TEST(ViewSheet, SunkenFrameAndActivity)
     Reset_Screen(640, 480);
     Set_View_Area_Frameflag(n, 0);
     EXPECT_EQ(a->frame_flag, 0);
+    Reset_Screen(640, 480);  // the library painted over its band: the kit's drawing alone now
     Draw_View_Area_Callback(0, 0, 0, 100, 100, 200, 200, a);
     EXPECT_EQ(Screen_Canvas().pixel(98, 150), before);
     Reset_Screen(640, 480);
     Set_View_Area_Activity(n, 0);
     Draw_View_Area_Callback(0, 0, 0, 100, 100, 200, 200, a);
     EXPECT_EQ(Screen_Canvas().pixel(150, 150), before);
+}
+
+// Area (100, 100)-(283, 200) with a vertical slider in x 284 … 300, on a sheet of the face colour.
+// Its sunken frame (98, 98)-(285, 202): outer ring shadow above and left, white below and right;
+// inner ring black above and left, face colour below and right (the lower and right edges are
+// drawn last, over the corners they share). Switched off, the band is the
+// sheet's face at once and stays so when the area is drawn again; the slider is untouched.
+// Switched on, the frame is there at once, also around an area made inactive (drawn by the sheet).
+TEST(ViewSheet, FrameFlagDrawsAndRemovesTheFrameAtOnce)
+{
+    Sheet_Scope s;
+    auto rgb = [](int colour) {
+        int r = 0, g = 0, b = 0;
+        pxQCR(GetZEBColor(colour), &r, &g, &b);
+        return static_cast<unsigned>(r << 16 | g << 8 | b);
+    };
+    const unsigned shadow = rgb(-3), face = rgb(-15), white = 0xFFFFFFu, black = 0x000000u;
+    const int n = Create_View_Area(100, 100, 300, 200, 0, 1);
+    Add_Text_to_View_Area(n, 10, 390, "x", 0, 0, 0);  // 400 high: the slider is active
+    Update_View_Area(n);
+    Activate_Prop_Sheet();
+    const Canvas& c = Screen_Canvas();
+    struct Probe {
+        int x, y;
+        unsigned framed;
+    };
+    const Probe band[] = {{98, 150, shadow}, {150, 98, shadow}, {99, 150, black},  {150, 99, black},
+                          {150, 202, white}, {150, 201, face},  {98, 202, white}, {97, 150, face}};
+    for (const Probe& p : band)
+        EXPECT_EQ(c.pixel(p.x, p.y), p.framed) << p.x << "," << p.y;
+    std::vector<unsigned> slider;
+    for (int y = 100; y <= 200; y += 5)
+        for (int x = 284; x <= 300; ++x) slider.push_back(c.pixel(x, y));
+    auto same_slider = [&] {
+        std::vector<unsigned> now;
+        for (int y = 100; y <= 200; y += 5)
+            for (int x = 284; x <= 300; ++x) now.push_back(c.pixel(x, y));
+        return now == slider;
+    };
+    Set_View_Area_Frameflag(n, 0);
+    for (const Probe& p : band)
+        EXPECT_EQ(c.pixel(p.x, p.y), face) << p.x << "," << p.y;
+    EXPECT_TRUE(same_slider());
+    Set_View_Area_Scroll_Fraction(n, -1, 0.5);
+    Update_View_Area(n);  // drawn again, scrolled
+    EXPECT_EQ(c.pixel(98, 150), face);
+    EXPECT_EQ(c.pixel(99, 150), face);
+    Set_View_Area_Frameflag(n, 1);
+    for (const Probe& p : band)
+        EXPECT_EQ(c.pixel(p.x, p.y), p.framed) << p.x << "," << p.y;
+    Set_View_Area_Activity(n, -1);
+    pxFgc(GetZEBColor(-15));
+    pxRect(90, 90, 310, 210);
+    Activate_Prop_Sheet();  // the sheet drawn again: the inactive area's frame comes from the sheet
+    for (const Probe& p : band)
+        EXPECT_EQ(c.pixel(p.x, p.y), p.framed) << p.x << "," << p.y;
+}
+
+// Scrolling by the slider in a session. Area (100, 100)-(283, 300) (the sheet's view is 201 px
+// high), red bars (filled rectangles, which grow the extent to their corners without a margin) at
+// content y 100·k … 100·k + 9 for k = 0 … 5, x 10 … 60: extent 509, range 509 − 201 = 308.
+// Slider: arrows y 100 … 116 and 284 … 300, track 117 … 283 (167 px), thumb 167·201/509 = 65 px,
+// room 102, thumb top 117 + 102·scroll/308; an arrow steps 0.1·201 = 20, the track pages by 201.
+// A bar is on the screen at y = 100 + 100·k − scroll when that lies in 100 … 300.
+//  1. forward arrow: 20; bars 1, 2 at 180, 280; thumb top 117 + 6 = 123;
+//  2. track below the thumb (123 … 187): 221; bars 3, 4 at 179, 279; thumb 117 + 73 = 190;
+//  3. thumb dragged from y 200 to 220 over 210 (room 166 − 64 = 102 as the drag measures it):
+//     221 + 10·308/102 = 251, then 221 + 20·308/102 = 281; bars 3, 4 at 119, 219; thumb
+//     117 + 93 = 210;
+//  4. back arrow: 261; bars 3, 4 at 139, 239; thumb 117 + 86 = 203.
+TEST(ViewSheet, ScrollingByTheSliderInASession)
+{
+    const std::string tag = "slider_" + std::to_string(::getpid()) + "_";
+    Start_Sheet_Script("click 292 292\nscreenshot " + tag + "1\nclick 292 250\nscreenshot " + tag +
+                       "2\ndrag 292 200 292 220\nscreenshot " + tag + "3\nclick 292 108\nscreenshot " + tag +
+                       "4\nclick 510 410\n");
+    const int n = Create_View_Area(100, 100, 300, 300, 0, 1);
+    const int red = Nearest_RGB_Color(255, 0, 0);
+    for (int k = 0; k <= 5; ++k)
+        Add_Filled_Rect_to_View_Area(n, 10, 100 * k, 60, 100 * k + 9, red);
+    Update_View_Area(n);
+    Add_Single_Button_to_PS(500, 400, 1, 1, 0, SYMBOLIC_OK_RASTER, 0);
+    Activate_Prop_Sheet();
+    EXPECT_EQ(Edit_Prop_Sheet(), 1);
+    int sx = -1, sy = -1;
+    Get_View_Area_Scroll(n, &sx, &sy);
+    EXPECT_EQ(sx, 0);
+    EXPECT_EQ(sy, 261);
+    const struct {
+        int scroll, thumb_top;
+        std::vector<int> bar_tops;
+    } steps[] = {{20, 123, {180, 280}}, {221, 190, {179, 279}}, {281, 210, {119, 219}}, {261, 203, {139, 239}}};
+    int r = 0, g = 0, b = 0;
+    pxQCR(red, &r, &g, &b);
+    const std::uint32_t red_rgb = static_cast<std::uint32_t>(r << 16 | g << 8 | b);
+    for (int i = 0; i < 4; ++i) {
+        const auto& step = steps[i];
+        SCOPED_TRACE("step " + std::to_string(i + 1));
+        const std::string path = "/tmp/" + tag + std::to_string(i + 1) + ".png";
+        cairo_surface_t* shot = cairo_image_surface_create_from_png(path.c_str());
+        ASSERT_EQ(cairo_surface_status(shot), CAIRO_STATUS_SUCCESS);
+        const std::uint32_t background = Surface_Pixel(shot, 250, 150);
+        EXPECT_NE(background, red_rgb);
+        int reds = 0;  // rows of the area's column x = 130 that are red
+        for (int y = 100; y <= 300; ++y)
+            reds += Surface_Pixel(shot, 130, y) == red_rgb;
+        EXPECT_EQ(reds, 10 * static_cast<int>(step.bar_tops.size()));
+        for (int top : step.bar_tops) {
+            EXPECT_EQ((top - 100 + step.scroll) % 100, 0) << top;  // a bar's content y at this scroll
+            EXPECT_EQ(Surface_Pixel(shot, 130, top), red_rgb) << top;
+            EXPECT_EQ(Surface_Pixel(shot, 130, top + 9), red_rgb) << top;
+            EXPECT_EQ(Surface_Pixel(shot, 130, top - 1), background) << top;
+            EXPECT_EQ(Surface_Pixel(shot, 130, top + 10), background) << top;
+        }
+        EXPECT_EQ(Surface_Pixel(shot, 292, step.thumb_top), 0xFFFFFFu);      // the thumb's light top edge
+        EXPECT_EQ(Surface_Pixel(shot, 292, step.thumb_top - 1), 0xE0E0E0u);  // the track above it
+        cairo_surface_destroy(shot);
+        std::remove(path.c_str());
+    }
+    Delete_All_View_Areas();
+    End_Sheet_Script();
 }
