@@ -9,16 +9,16 @@
 #   tests/gui/window/german_keys.sh KEYECHO OUTDIR
 set -eu
 [ $# -eq 2 ] || { echo "Aufruf: $0 KEYECHO AUSGABEORDNER" >&2; exit 2; }
-for tool in xvfb-run Xvfb setxkbmap xdotool; do
+for tool in Xvfb setxkbmap xdotool; do
     if ! command -v "$tool" >/dev/null 2>&1; then
         echo "german_keys: $tool fehlt (xvfb, x11-xkb-utils, xdotool) - Tastaturtest übersprungen"
         exit 77
     fi
 done
 mkdir -p "$2"
-# -noreset: the server would go back to its first keyboard when its last client leaves, which
-# is the moment between setxkbmap and the program.
-xvfb-run -a -s "-noreset -screen 0 1024x768x24" sh -s "$1" "$2" <<'INNER'
+here=$(cd "$(dirname "$0")" && pwd)
+# A display of its own, which keeps the layout between setxkbmap and the program (-noreset).
+sh "$here/../../../tools/guishot/on_xvfb.sh" -screen 1024x768x24 sh -s "$1" "$2" <<'INNER'
 program=$1
 out=$2/keys.txt
 rm -f "$out"
