@@ -3,7 +3,8 @@
 set -euo pipefail
 packages=(g++ make cmake pkg-config libgtest-dev googletest libsdl2-dev
           liblpsolve55-dev libcminpack-dev libcairo2-dev fonts-dejavu-core
-          poppler-utils clang xvfb xdotool x11-apps imagemagick)
+          poppler-utils clang xvfb xdotool x11-apps imagemagick
+          libx11-dev x11-xkb-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

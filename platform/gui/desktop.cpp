@@ -98,7 +98,7 @@ int CheckZEBProcess(int pid, int *status)
 int ShowZEBProcessWindow(int pid, int mode)
 {
     Transcript("process window to front " + std::to_string(pid) + " " + std::to_string(mode));
-    return 0;
+    return Current_Event_Source().show_process_window(pid);
 }
 
 int ZEBSpawnv(int mode, const char *path, const char *const *arguments)

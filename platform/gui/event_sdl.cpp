@@ -5,12 +5,15 @@
 
 #include "gui/key_map.h"
 #include "gui/px.h"
+#include "gui/window_size.h"
+#include "gui/x11_windows.h"
 #include "gui/zeb.h"
 #include "render/canvas.h"
 #include "render/text_codec.h"
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstring>
 #include <deque>
 #include <vector>
@@ -139,14 +142,61 @@ public:
         return SDL_SetClipboardText(UTF8_Of_Screen_Text(text).c_str()) == 0;
     }
 
+    // The desktop's windows by their names (X displays; elsewhere none is found).
+    int find_window(const std::string& title, int n) override { return desktop().find(title, n); }
+    int show_process_window(int pid) override { return desktop().raise_process(pid); }
+
+    // The configured size within the display's usable area (less the window's frame where the
+    // window manager tells it), at most 1600 × 1200.
+    bool screen_size(int* w, int* h) const override
+    {
+        Screen_Extent configured;
+        const bool set = Configured_Screen_Size(&configured.width, &configured.height);
+        int display = window_ ? SDL_GetWindowDisplayIndex(window_) : 0;
+        if (display < 0) display = 0;
+        Screen_Extent usable;
+        SDL_Rect area{};
+        if (SDL_GetDisplayUsableBounds(display, &area) == 0) usable = {area.w, area.h};
+        int top = 0, left = 0, bottom = 0, right = 0;
+        if (window_ && SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) == 0 && usable.width > 0) {
+            usable.width = std::max(usable.width - left - right, 1);
+            usable.height = std::max(usable.height - top - bottom, 1);
+        }
+        const Screen_Extent s = Window_Screen_Size(set ? &configured : nullptr, usable, scale_);
+        *w = s.width;
+        *h = s.height;
+        return true;
+    }
+
     const char* name() const override { return "window"; }
     bool has_screen() const override { return true; }
 
 private:
+    X11_Windows& desktop()
+    {
+        if (!desktop_) desktop_ = std::make_unique<X11_Windows>();  // connects on first use
+        return *desktop_;
+    }
+
     bool fail(std::string* error)
     {
         if (error) *error = SDL_GetError();
         return false;
+    }
+
+    // The window in the middle of the display's usable area, its frame included, so that a
+    // window as large as that area is wholly seen.
+    void place()
+    {
+        const int display = std::max(SDL_GetWindowDisplayIndex(window_), 0);
+        SDL_Rect area{};
+        if (SDL_GetDisplayUsableBounds(display, &area) != 0) return;
+        int top = 0, left = 0, bottom = 0, right = 0;
+        if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window_, &w, &h);
+        SDL_SetWindowPosition(window_, area.x + left + std::max((area.w - w - left - right) / 2, 0),
+                              area.y + top + std::max((area.h - h - top - bottom) / 2, 0));
     }
 
     // A new screen size (the program sized its screen): the window and the texture follow.
@@ -154,6 +204,7 @@ private:
     {
         if (texture_) SDL_DestroyTexture(texture_);
         SDL_SetWindowSize(window_, w * scale_, h * scale_);
+        place();
         // cairo's ARGB32/RGB24 is a native-endian 32-bit word 0xAARRGGBB.
         texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
         texture_w_ = w;
@@ -170,6 +221,7 @@ private:
     std::deque<Input_Event> pending_;
     SDL_Cursor* cursors_[SDL_NUM_SYSTEM_CURSORS] = {};
     std::string title_ = "ZEB";
+    std::unique_ptr<X11_Windows> desktop_;
 };
 
 } // namespace

@@ -43,8 +43,11 @@ public:
     virtual std::optional<std::string> take_answer() { return {}; }
     // What the session says about a window whose title starts with the first n bytes of title.
     virtual int find_window(const std::string&, int) { return 0; }
+    // Brings the windows of process pid to the front; 1 when it has one the session can see.
+    virtual int show_process_window(int) { return 0; }
     virtual const char* name() const = 0;
-    // The screen size the session asks for before anything is drawn (a script's first line).
+    // The screen size the session asks for before anything is drawn (a script's first line; a
+    // window: the configured size within the display's usable bounds).
     virtual bool screen_size(int*, int*) const { return false; }
     // Whether a person (or a script standing for one) sees the screen: sheets and boxes are shown.
     virtual bool has_screen() const { return false; }

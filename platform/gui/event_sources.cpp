@@ -273,8 +273,14 @@ void Set_Event_Source(std::unique_ptr<Event_Source> source)
 void Enter_Screen_Mode(bool on)
 {
     Screen_Mode = on;
-    // A source the settings chose by default is chosen again on next use; one named or set stays.
+    // A source the settings chose by default is chosen again; one named or set stays.
     if (Source && Source_By_Default) Source.reset();
+    if (!on) return;
+    // The source is chosen now, so that the screen has the session's size (a window's within the
+    // display) before the program lays out its sheets.
+    int w = NPIXEL_X, h = NPIXEL_Y;
+    if (Current_Event_Source().screen_size(&w, &h) && (w != Screen_Canvas().width() || h != Screen_Canvas().height()))
+        Reset_Screen(w, h);
 }
 
 bool Display_Present(void) { return ZEBGetEnv("DISPLAY") != nullptr || ZEBGetEnv("WAYLAND_DISPLAY") != nullptr; }

@@ -1,6 +1,7 @@
 // Screen size, font stack and text extents of the stand-in. Widths come from the committed
 // metrics table of the renderer, so that every machine measures the same.
 #include "gui/event_source.h"
+#include "gui/window_size.h"
 #include "gui/zeb.h"
 #include "render/screen_fonts.h"
 
@@ -14,42 +15,17 @@ int Font_Stack[Font_Stack_Size];
 int Font_Depth = 0;
 int Current_Font = ZEB_FONT_NORMAL;
 
-constexpr int Screen_Min = 320, Screen_Max = 8192;
-
-int Screen_Size(const char *name, int def)
-{
-    const char *v = ZEBGetEnv(name);
-    int n = v ? std::atoi(v) : 0;
-    return n >= Screen_Min && n <= Screen_Max ? n : def;
-}
-
-// ZEB_SCREEN=WxH sets both sides at once; else ZEB_SCREEN_WIDTH and ZEB_SCREEN_HEIGHT; else
-// 1280 × 1024. A side out of 320 … 8192 falls back to the next source.
-void Screen_Sides(int *width, int *height)
-{
-    *width = Screen_Size(ZEB_ENV_SCREEN_WIDTH, 1280);
-    *height = Screen_Size(ZEB_ENV_SCREEN_HEIGHT, 1024);
-    const char *v = ZEBGetEnv(ZEB_ENV_SCREEN);
-    int w = 0, h = 0;
-    char rest = 0;
-    if (v && std::sscanf(v, "%dx%d%c", &w, &h, &rest) == 2 && w >= Screen_Min && w <= Screen_Max &&
-        h >= Screen_Min && h <= Screen_Max) {
-        *width = w;
-        *height = h;
-    }
-}
-
 int Screen_Width(void)
 {
     int w = 0, h = 0;
-    Screen_Sides(&w, &h);
+    Configured_Screen_Size(&w, &h);
     return w;
 }
 
 int Screen_Height(void)
 {
     int w = 0, h = 0;
-    Screen_Sides(&w, &h);
+    Configured_Screen_Size(&w, &h);
     return h;
 }
 
@@ -64,8 +40,9 @@ int BUTTON_CI = 7;
 
 void Init_RFont(void)
 {
-    Screen_Sides(&NPIXEL_X, &NPIXEL_Y);
-    Current_Event_Source().screen_size(&NPIXEL_X, &NPIXEL_Y);  // a session's first line wins
+    Configured_Screen_Size(&NPIXEL_X, &NPIXEL_Y);
+    // The session's size wins: a script's first line, a window's display bounds.
+    Current_Event_Source().screen_size(&NPIXEL_X, &NPIXEL_Y);
     Font_Depth = 0;
     Current_Font = ZEB_FONT_NORMAL;
     RFONT_HEIGHT = Line_Pixels(Current_Font);

@@ -55,12 +55,14 @@ int ZEBSpawnv(int mode, const char *path, const char *const *arguments);
 // 1 when the program of process id pid (from mode 2) has ended, with its exit status; else 0.
 int CheckZEBProcess(int pid, int *status);
 // Shows the window of process id pid (from mode 2) in the given mode (4: as it was, in front).
-// No window of another program is reached from here: the request goes to the session transcript
-// ("process window to front <pid> <mode>") and the answer is 0.
+// The request goes to the session transcript ("process window to front <pid> <mode>"); a window
+// session on an X display raises the process's windows and answers 1 when it has one, any other
+// session answers 0.
 int ShowZEBProcessWindow(int pid, int mode);
 // Collects the programs started without waiting that have ended (called at each wait).
 void Reap_Started_Programs(void);
-// Whether a window whose title begins with the first n characters of title is open: no screen, none.
+// Whether a window whose title begins with the first n characters of title is open: a window
+// session asks the X display, a script says it, without a screen none is.
 int FindZEBWindow(const char *title, int n);
 // Copies the file from to the file to; with flag non-zero an existing target is kept and the
 // copy fails. The copy goes to a temporary file beside the target, renamed over it at the end,

@@ -13,7 +13,7 @@ set -eu
 [ $# -ge 2 ] || { echo "Aufruf: $0 AUSGABEORDNER PROGRAMM [ARGUMENT...]" >&2; exit 2; }
 out=$1
 shift
-for tool in xvfb-run Xvfb xdotool import compare; do
+for tool in Xvfb xdotool import compare; do
     if ! command -v "$tool" >/dev/null 2>&1; then
         echo "gui_shot: $tool fehlt (xvfb, xdotool, imagemagick) - Fenstertest übersprungen"
         exit 77
@@ -30,7 +30,7 @@ ZEB_GUI=script ZEB_GUI_SCRIPT="$out/steps.txt" ZEB_GUI_SHOTS="$out" "$@"
 
 # The same steps in a window; the screenshot is retaken until it matches or 20 s have passed.
 status=0
-xvfb-run -a -s "-screen 0 1280x1024x24" sh -s "$out" "$@" <<'INNER' || status=$?
+sh "$(dirname "$0")/on_xvfb.sh" -screen 1280x1024x24 sh -s "$out" "$@" <<'INNER' || status=$?
 out=$1
 shift
 ZEB_GUI=window "$@" &
