@@ -112,6 +112,7 @@ public:
         if (cursors_[kind]) SDL_SetCursor(cursors_[kind]);
     }
 
+    void pointer(bool shown) override { SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE); }
     void confine(bool on, int x1, int y1, int x2, int y2) override
     {
         if (!on) {

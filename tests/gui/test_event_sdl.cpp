@@ -256,6 +256,12 @@ TEST(WindowSource, OffscreenWindowShowsTheScreenAndTakesInput)
     EXPECT_EQ(e.kind, Input_Kind::Key);
     EXPECT_EQ(e.key, 0xE4);
     EXPECT_FALSE(source->wait(e, 0));
+
+    // The pointer hidden and shown again (the rubber band hides it while it draws).
+    source->pointer(false);
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE);
+    source->pointer(true);
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
 }
 
 // ZEB_GUI=window forces the window; otherwise it is the default only in graphics mode with a
