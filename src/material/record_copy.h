@@ -10,7 +10,7 @@ inline bool Near_Value(double a, double b) { return a - b < 0.01 && b - a < 0.01
 template <typename Record>
 int Copy_Record(const Record* src, Record* dst, int (*init)(Record*)) {
   if (dst == nullptr) return 0;
-  if (src == nullptr) return init(dst), 0;
-  if (src != dst) *dst = *src;
+  if (src == nullptr) init(dst);
+  else if (src != dst) *dst = *src;
   return 0;
 }

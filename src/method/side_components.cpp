@@ -203,6 +203,23 @@ bool Open_Component_Sketch(int sketch, FILE* list)
     return true;
 }
 
+namespace {
+
+using Component_Function = int (*)(const Joint_Record*, int, Joint_Side_Result_Record*, FILE*, int, int);
+
+// The basic components the method computes, by number; none for the others.
+Component_Function Component_Of(int gk)
+{
+    static const Component_Function table[21] = {
+        nullptr,        Calc_Joint_GK1,  Calc_Joint_GK2,  Calc_Joint_GK3,  Calc_Joint_GK4,  Calc_Joint_GK5,
+        Calc_Joint_GK6, Calc_Joint_GK7,  Calc_Joint_GK8,  Calc_Joint_GK9,  Calc_Joint_GK10, Calc_Joint_GK11,
+        Calc_Joint_GK12, nullptr,        nullptr,         Calc_Joint_GK15, nullptr,         nullptr,
+        nullptr,        Calc_Joint_GK19, Calc_Joint_GK20};
+    return gk >= 0 && gk <= 20 ? table[gk] : nullptr;
+}
+
+}  // namespace
+
 int Calc_Joint_GK(int gk, Joint_Record* joint, int side, Load_Case_Result_Record* results, FILE* list, int level,
                   int sketches)
 {
@@ -220,8 +237,8 @@ int Calc_Joint_GK(int gk, Joint_Record* joint, int side, Load_Case_Result_Record
             Printf_OLI(list, "%s╬_%s\n", OLI_Line_Prefix, heading);
         }
     }
-    const bool known = (gk >= 1 && gk <= 12) || gk == 15 || gk == 19 || gk == 20;
-    if (!known) return 0;
+    const Component_Function compute = Component_Of(gk);
+    if (!compute) return 0;
 
     const int refusal = Refuse_Component(gk, joint, side, r, list);
     if (refusal >= 0) return refusal;
@@ -247,54 +264,7 @@ int Calc_Joint_GK(int gk, Joint_Record* joint, int side, Load_Case_Result_Record
         Check_Column_Stiffeners(joint, side, gk, r, P, list);
     if (gk == 2 && joint->geometry.config != JOINT_BEAM_SPLICE) Calc_Column_Web_Stress(joint, r, P, list);
 
-    int result = 0;
-    switch (gk) {
-    case 1:
-        result = Calc_Joint_GK1(joint, side, r, list, level, sketches);
-        break;
-    case 2:
-        result = Calc_Joint_GK2(joint, side, r, list, level, sketches);
-        break;
-    case 3:
-        result = Calc_Joint_GK3(joint, side, r, list, level, sketches);
-        break;
-    case 4:
-        result = Calc_Joint_GK4(joint, side, r, list, level, sketches);
-        break;
-    case 5:
-        result = Calc_Joint_GK5(joint, side, r, list, level, sketches);
-        break;
-    case 6:
-        result = Calc_Joint_GK6(joint, side, r, list, level, sketches);
-        break;
-    case 7:
-        result = Calc_Joint_GK7(joint, side, r, list, level, sketches);
-        break;
-    case 8:
-        result = Calc_Joint_GK8(joint, side, r, list, level, sketches);
-        break;
-    case 9:
-        result = Calc_Joint_GK9(joint, side, r, list, level, sketches);
-        break;
-    case 10:
-        result = Calc_Joint_GK10(joint, side, r, list, level, sketches);
-        break;
-    case 11:
-        result = Calc_Joint_GK11(joint, side, r, list, level, sketches);
-        break;
-    case 12:
-        result = Calc_Joint_GK12(joint, side, r, list, level, sketches);
-        break;
-    case 15:
-        result = Calc_Joint_GK15(joint, side, r, list, level, sketches);
-        break;
-    case 19:
-        result = Calc_Joint_GK19(joint, side, r, list, level, sketches);
-        break;
-    case 20:
-        result = Calc_Joint_GK20(joint, side, r, list, level, sketches);
-        break;
-    }
+    const int result = compute(joint, side, r, list, level, sketches);
     if (P) Add_OLI_Para_Space(0.3);
     return result;
 }

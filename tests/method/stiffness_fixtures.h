@@ -11,6 +11,7 @@
 #include "fastener/bolt.h"
 #include "joint/joint_geometry_record.h"
 #include "material/material.h"
+#include "material/profile_check.h"
 #include "method/side_result.h"
 
 constexpr double E_STEEL = 210000.0;
@@ -37,6 +38,23 @@ inline void Set_Beam_Section(Profile_Record* p)
     p->A = 5381.0;
     p->I_Y = 83.56e6;
     Set_Steel(&p->Material, 235.0, 360.0);
+}
+
+// The IPE 300 as the section at the joint, with its root radius, evaluated by the profile check.
+inline void Set_IPE300_Joint_Section(Profile_Record* p)
+{
+    Set_Beam_Section(p);
+    p->R = 15.0;
+    p->Rolled = 1;
+    Check_Profile(p, nullptr, 0, "");
+}
+
+// The HEB 200 column with its root radius, evaluated by the profile check (A_vc = 24.83 cm2).
+inline void Set_HEB200_Column(Profile_Record* p)
+{
+    p->R = 18.0;
+    p->Rolled = 1;
+    Check_Profile(p, nullptr, 0, "");
 }
 
 // Geometry and result record of one side, zero-filled like the program's records.

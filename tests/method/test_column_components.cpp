@@ -34,10 +34,7 @@ struct Column_Case {
         g->opt_auto_bolt_groups = 0;
         g->bolt_group_mode = 0;
         g->opt_tstub_extended = 0;
-        Profile_Record* column = &g->column.profile;
-        column->R = 18.0;
-        column->Rolled = 1;
-        Check_Profile(column, nullptr, 0, "");
+        Set_HEB200_Column(&g->column.profile);
         Joint_Side_Record* s = &g->side[0];
         s->rows = 3;
         s->bolts_per_row = 2;
@@ -49,10 +46,7 @@ struct Column_Case {
         r->component_flags = 0;
         // A moment on this side only: beta_j = 1 by Table 5.4.
         r->M_d = 80e6;
-        Profile_Record* section = &r->beam_data.joint_section;
-        section->R = 15.0;
-        section->Rolled = 1;
-        Check_Profile(section, nullptr, 0, "");
+        Set_IPE300_Joint_Section(&r->beam_data.joint_section);
         r->hp_o = 80.0;
         r->e_o = 40.0;
         r->hp_u = 30.0;

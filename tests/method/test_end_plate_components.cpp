@@ -48,15 +48,9 @@ struct End_Plate_Case {
         g->opt_tstub_extended = 0;   // Table 6.2 method 1 for mode 1
         g->opt_overhang_row_ok = 1;
         g->opt_check_bolt_distances = 0;
-        Profile_Record* column = &g->column.profile;
-        column->R = 18.0;
-        column->Rolled = 1;
-        Check_Profile(column, nullptr, 0, "");
+        Set_HEB200_Column(&g->column.profile);
         Profile_Record* section = &r->beam_data.joint_section;
-        Set_Beam_Section(section);
-        section->R = 15.0;
-        section->Rolled = 1;
-        Check_Profile(section, nullptr, 0, "");
+        Set_IPE300_Joint_Section(section);
         r->beam_data.beam = *section;
         Joint_Side_Record* s = &g->side[0];
         s->beam = *section;

@@ -187,15 +187,9 @@ void Set_IPE300_HEB200(Resistance_Case* k, const Hand& h)
     r->e_u = 300.0 + 80.0 + 30.0 - 40.0 - 190.0;   // the last row lies above the lower overhang
     // Components 1, 2 and 7 are computed by the driver from the column, the joint section, the
     // flange welds (7 mm) and the overhangs (s_p = 2 t_p at both flanges): rolled HEB 200 and IPE 300.
-    Profile_Record* column = &k->c.g->column.profile;
-    column->R = 18.0;
-    column->Rolled = 1;
-    Check_Profile(column, nullptr, 0, "");
+    Set_HEB200_Column(&k->c.g->column.profile);
     Profile_Record* section = &r->beam_data.joint_section;
-    Set_Beam_Section(section);
-    section->R = 15.0;
-    section->Rolled = 1;
-    Check_Profile(section, nullptr, 0, "");
+    Set_IPE300_Joint_Section(section);
     s->beam = *section;
     r->hp_u = 30.0;
     r->weld_compression_flange.A = r->weld_tension_flange.A = 7.0;
@@ -777,15 +771,6 @@ TEST(Joint_Resistance, Column_Web_Stress_Before_Component_2)
 
 namespace {
 
-// The IPE 300 as the section at the joint, with its root radius, evaluated by the profile check.
-void Set_IPE300_Joint_Section(Profile_Record* p)
-{
-    Set_Beam_Section(p);
-    p->R = 15.0;
-    p->Rolled = 1;
-    Check_Profile(p, nullptr, 0, "");
-}
-
 // Component 7 of the IPE 300 from the joint (EN 1993-1-8 6.2.6.7), class 1 without forces:
 //   W_pl,y = 150 * 10.7 * 289.3 + 7.1 * 278.6^2 / 4 + (4 - pi) 15^2 (150 - 10.7 - 0.2234 * 15) = 628.4 cm3,
 //   F_c,fb,Rd = 628.4e3 * 235 / (300 - 10.7) = 510.5 kN for both flanges (the hand value above).
@@ -831,14 +816,6 @@ TEST(Joint_Resistance, Component_7_Refused_For_Class_0)
 }  // namespace
 
 namespace {
-
-// The HEB 200 column with its root radius, evaluated by the profile check (A_vc = 24.83 cm2).
-void Set_HEB200_Column(Profile_Record* p)
-{
-    p->R = 18.0;
-    p->Rolled = 1;
-    Check_Profile(p, nullptr, 0, "");
-}
 
 // Component 1 of the HEB 200 from the joint: V_wp,Rd = 0.9 * 235 * 2483 / sqrt3 = 303.2 kN
 // (EN 1993-1-8 6.2.6.1, no stiffeners, no web plate), the hand value of the joint above.
