@@ -116,12 +116,22 @@ double Value_Of(const Sheet_Table_Row_Record *row, int offset)
     return v;
 }
 
-void Sort(bool ascending)
+// The current column when its value is a double lying inside the current table's rows.
+const Sheet_Table_Column_Record *Current_Value_Column()
 {
-    Sheet_Table_Record *t = Current_Table;
+    const Sheet_Table_Record *t = Current_Table;
     const Sheet_Table_Column_Record *c = Current_Column;
     if (t == nullptr || c == nullptr || c->value_offset < 0 ||
         c->value_offset + static_cast<int>(sizeof(double)) > t->row_size)
+        return nullptr;
+    return c;
+}
+
+void Sort(bool ascending)
+{
+    Sheet_Table_Record *t = Current_Table;
+    const Sheet_Table_Column_Record *c = Current_Value_Column();
+    if (c == nullptr)
         return;
     void *buffer = std::malloc(static_cast<size_t>(t->row_size));
     if (buffer == nullptr)
@@ -524,9 +534,8 @@ void Sort_Sheet_Table_Column_Descending(void) { Sort(false); }
 void Fill_Sheet_Table_Rows(int choice, double first, double last, double start, double increment)
 {
     Sheet_Table_Record *t = Current_Table;
-    const Sheet_Table_Column_Record *c = Current_Column;
-    if (t == nullptr || c == nullptr || c->value_offset < 0 ||
-        c->value_offset + static_cast<int>(sizeof(double)) > t->row_size)
+    const Sheet_Table_Column_Record *c = Current_Value_Column();
+    if (c == nullptr)
         return;
     const double from = choice == 2 ? std::ceil(first) : 1.0;
     int number = 1, k = 0;
