@@ -60,10 +60,7 @@ void Draw_Bar(int right, int top, int bottom, int thumb_length, int thumb_positi
     pxFgc(c.track);
     pxRect(right - 13, top + 16, right - 5, bottom - 16);
     const int t1 = top + 16 + thumb_position, t2 = t1 + thumb_length;
-    pxFgc(c.background);
-    pxRect(right - 15, t1, right - 3, t2);
-    pxFgc(c.black);
-    Draw_Rect_Outline(right - 15, t1, right - 3, t2);
+    Draw_Framed_Box(right - 15, t1, right - 3, t2, c.background, c.black);
 }
 
 struct List_Run {
@@ -320,10 +317,7 @@ void Draw_Text_Choice_List(int left, int text_x, int width, int top, int height,
     const List_Colours c = Colours();
     const int right = left + width, bottom = top + height;
     const int buffer = pxBuff(-1);
-    pxFgc(c.background);
-    pxRect(left, top, right, bottom);
-    pxFgc(c.black);
-    Draw_Dotted_Rect_Outline(left, top, right, bottom);
+    Draw_Dotted_Framed_Box(left, top, right, bottom, c.background, c.black);
     Pop_RFont(font);
     for (int i = 0; i < visible_rows && first + i < n; ++i) {
         const View_Choice_Entry &e = entries[first + i];
@@ -354,10 +348,7 @@ void Draw_Picture_Choice_List(int left, int width, int top, int height, int high
     const int right = left + width, bottom = top + height;
     const int cw = item->x2, ch = item->y2, n = item->aux, P = ch + 4;
     const int buffer = pxBuff(-1);
-    pxFgc(c.background);
-    pxRect(left, top, right, bottom);
-    pxFgc(c.black);
-    Draw_Dotted_Rect_Outline(left, top, right, bottom);
+    Draw_Dotted_Framed_Box(left, top, right, bottom, c.background, c.black);
     int y = top;
     for (int i = 0; i < visible_rows && first + i < n; ++i, y += P) {
         const int entry = first + i;

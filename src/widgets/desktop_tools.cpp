@@ -64,10 +64,7 @@ void Draw_Wait_Square(int cx, int cy, int index, int fill, int frame)
 {
     const int x = cx + Wait_Square_First_X + index * Wait_Square_Step;
     const int y = cy;
-    pxFgc(fill);
-    pxRect(x, y, x + Wait_Square_Size - 1, y + Wait_Square_Size - 1);
-    pxFgc(frame);
-    Draw_Rect_Outline(x, y, x + Wait_Square_Size - 1, y + Wait_Square_Size - 1);
+    Draw_Framed_Box(x, y, x + Wait_Square_Size - 1, y + Wait_Square_Size - 1, fill, frame);
 }
 
 // A «...» text of the answer into a field: kept as it was when the text does not open with «.
@@ -124,10 +121,7 @@ void Wait_For_Tool_Window(const char *caption, int caption_length, int caption_x
     const int blue = Nearest_RGB_Color(0, 128, 255);
 
     Save_Screen_Rectangle(x1, y1, x2, y2);
-    pxFgc(white);
-    pxRect(x1, y1, x2, y2);
-    pxFgc(black);
-    Draw_Rect_Outline(x1, y1, x2, y2);
+    Draw_Framed_Box(x1, y1, x2, y2, white, black);
 
     const int caption_bytes = UTF8_Prefix_Bytes(caption, caption_length);
     Pop_RFont(ZEB_FONT_NORMAL);
