@@ -62,6 +62,12 @@ struct View_Area_Item_Record {
     View_Area_Item_Record *next;
 };
 
+// An item whose activity int is set and holds 0 (drawn grey, not answering the mouse).
+inline bool View_Item_Inactive(const View_Area_Item_Record *item)
+{
+    return item->active_flag != nullptr && *item->active_flag == 0;
+}
+
 struct View_Area_Record {
     int x1, y1, x2, y2;
     int background;
@@ -165,6 +171,8 @@ extern int UseSheetBreakShortKey, UseSheetOkShortKey, UseSheetHelpShortKey, UseS
 int Create_View_Area(int x1, int y1, int x2, int y2, int h_slider, int v_slider);
 int Create_Reserved_View_Area(int number, int x1, int y1, int x2, int y2, int h_slider, int v_slider);
 void Update_View_Area(int number);
+// Each slider active only where the extent is larger than the area, inactive otherwise.
+void Update_View_Area_Sliders(View_Area_Record *area);
 void Reshape_View_Area(int number, int x1, int y1, int x2, int y2);  // screen coordinates
 void Set_View_Area_Activity(int number, int state);
 void Set_View_Area_Frameflag(int number, int flag);

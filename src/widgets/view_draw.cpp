@@ -54,11 +54,6 @@ struct Hint_Box_State {
 };
 Hint_Box_State Hint = {0, 0, 0, 0, 0};
 
-bool Inactive(const View_Area_Item_Record *item)
-{
-    return item->active_flag != nullptr && *item->active_flag == 0;
-}
-
 } // namespace
 
 // Cell n of a picture button's strip row (0 inactive, 1 normal, 2 hovered, 3 pressed) into its
@@ -122,7 +117,7 @@ void Draw_Field(const View_Area_Item_Record *item, int X, int Y, const char *sho
 {
     Pop_RFont(item->font);
     const int w = Even(Get_Text_Extent_Width(shown, n));
-    const bool inactive = Inactive(item);
+    const bool inactive = View_Item_Inactive(item);
     if (!inactive) {
         pxFgc(Colours.white);
         pxRect(X - 6, Y - 13, X + w + 6, Y + 5);
@@ -215,7 +210,7 @@ void Draw_Item(const View_Area_Item_Record *item, const View_Area_Record *area, 
     case VIEW_ITEM_CHECK_BOX:
     case VIEW_ITEM_RADIO_BUTTON: {
         Pop_RFont(item->font);
-        const int colour = Inactive(item) ? Colours.grey : item->colour;
+        const int colour = View_Item_Inactive(item) ? Colours.grey : item->colour;
         pxFgc(colour);
         if (item->text != nullptr)
             Text_At(X, Y, item->text, -1, item->x2);
@@ -261,7 +256,7 @@ void Draw_Item(const View_Area_Item_Record *item, const View_Area_Record *area, 
     case VIEW_ITEM_TEXT_CHOICE: {
         const auto *entries = static_cast<const View_Choice_Entry *>(item->user3);
         const int index = item->state != nullptr ? *item->state : 0;
-        const bool inactive = Inactive(item);
+        const bool inactive = View_Item_Inactive(item);
         const int w = Even(item->extra);
         Pop_RFont(item->font);
         if (!inactive) {
@@ -288,7 +283,7 @@ void Draw_Item(const View_Area_Item_Record *item, const View_Area_Record *area, 
         const int W = Even(item->x2 + 20), H = Even(item->y2 + 5);
         if (Outside(X, Y, X + W, Y + H, x1, y1, x2, y2))
             return;
-        const bool inactive = Inactive(item);
+        const bool inactive = View_Item_Inactive(item);
         if (!inactive) {
             pxFgc(Colours.white);
             pxRect(X, Y, X + W, Y + H);
@@ -303,12 +298,12 @@ void Draw_Item(const View_Area_Item_Record *item, const View_Area_Record *area, 
         return;
     }
     case VIEW_ITEM_PICTURE_BUTTON: {
-        Draw_Button_Cell(item, Inactive(item) ? 0 : 1, X, Y);
+        Draw_Button_Cell(item, View_Item_Inactive(item) ? 0 : 1, X, Y);
         return;
     }
     case VIEW_ITEM_TEXT_EDITOR:
         if (item->extra != 0)
-            Dotted_Frame(X, Y, X2, Y2, Inactive(item) ? Colours.grey : Colours.black);
+            Dotted_Frame(X, Y, X2, Y2, View_Item_Inactive(item) ? Colours.grey : Colours.black);
         Draw_Editor_Text(const_cast<View_Area_Item_Record *>(item), X, Y, X2, Y2);
         return;
     case VIEW_ITEM_TREE_IMAGE:
@@ -387,10 +382,7 @@ void Show_Hint_Box(const char *text)
     }
     const int white = Nearest_RGB_Color(255, 255, 255), black = Nearest_RGB_Color(0, 0, 0);
     Save_Screen_Rectangle(left, top, right, bottom);
-    pxFgc(white);
-    pxRect(left, top, right, bottom);
-    pxFgc(black);
-    Draw_Rect_Outline(left, top, right, bottom);
+    Draw_Framed_Box(left, top, right, bottom, white, black);
     for (int n = 1; n <= count; ++n)
         pxText(left + 5, top + n * RFONT_HEIGHT, lines[static_cast<size_t>(n - 1)].c_str(),
                static_cast<int>(lines[static_cast<size_t>(n - 1)].size()));
@@ -462,7 +454,7 @@ void Track_View_Area_Hover(int number)
         if (Stopped(a) || Hover_Ends(a, tx1, ty1, tx2, ty2))
             return;
         for (View_Area_Item_Record *item = a->first_item; item != nullptr; item = item->next) {
-            const bool button = item->type == VIEW_ITEM_PICTURE_BUTTON && !Inactive(item);
+            const bool button = item->type == VIEW_ITEM_PICTURE_BUTTON && !View_Item_Inactive(item);
             const bool zone = item->type == VIEW_ITEM_CLICK_ZONE && (item->extra != 0 || item->text != nullptr);
             if (!button && !zone)
                 continue;

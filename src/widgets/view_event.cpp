@@ -54,11 +54,6 @@ void Wait_For_Release(void)
         Get_Mouse_Event();
 }
 
-bool Inactive(const View_Area_Item_Record *item)
-{
-    return item->active_flag != nullptr && *item->active_flag == 0;
-}
-
 bool Is_Field(int type)
 {
     return type == VIEW_ITEM_FLOAT_EDIT || type == VIEW_ITEM_TEXT_EDIT || type == VIEW_ITEM_TEXT_CHOICE ||
@@ -149,7 +144,7 @@ int Edit_Field(View_Area_Item_Record *item, const Area_Place &p, int X, int Y)
 void Walk_To_Next_Fields(int number, View_Area_Record *a, View_Area_Item_Record *from, Area_Place p)
 {
     for (View_Area_Item_Record *item = from->next; item != nullptr; item = item->next) {
-        if (!Is_Field(item->type) || Inactive(item))
+        if (!Is_Field(item->type) || View_Item_Inactive(item))
             continue;
         const int width = Field_Width(item, true);
         int sx = p.sx, sy = p.sy;
@@ -166,10 +161,7 @@ void Walk_To_Next_Fields(int number, View_Area_Record *a, View_Area_Item_Record 
         if (sx != p.sx || sy != p.sy) {
             a->scroll_x = sx, a->scroll_y = sy;
             Set_Scrollable_Area_PS(a->sheet_area, sx, sy);
-            if (a->v_slider)
-                Change_Activity_PS(a->v_slider, a->extent_h > a->y2 - a->y1 ? 1 : -1);
-            if (a->h_slider)
-                Change_Activity_PS(a->h_slider, a->extent_w > a->x2 - a->x1 ? 1 : -1);
+            Update_View_Area_Sliders(a);
             p = Place_Of(number, a);
         }
         Redraw(a, p);
@@ -235,22 +227,17 @@ int Hit_Test(int number, View_Area_Record *a)
         }
     const int x = M_XPOS, y = M_YPOS;
     for (View_Area_Item_Record *item = a->first_item; item != nullptr; item = item->next) {
-        if (Has_Active_Flag(item->type) && Inactive(item))
+        if (Has_Active_Flag(item->type) && View_Item_Inactive(item))
             continue;
         if (!Hit(item, p, x, y))
             continue;
         const int X = p.ox + item->x1 - p.sx, Y = p.oy + item->y1 - p.sy;
         switch (item->type) {
         case VIEW_ITEM_CHECK_BOX:
-            if (item->state != nullptr) {
-                *item->state = *item->state == 0 ? 1 : 0;
-                if (item->on_change != nullptr)
-                    item->on_change(*item->state, nullptr);
-            }
-            break;
         case VIEW_ITEM_RADIO_BUTTON:
             if (item->state != nullptr) {
-                *item->state = item->extra;
+                // A check box toggles, a radio button puts its value into the shared int.
+                *item->state = item->type == VIEW_ITEM_RADIO_BUTTON ? item->extra : *item->state == 0 ? 1 : 0;
                 if (item->on_change != nullptr)
                     item->on_change(*item->state, nullptr);
             }
