@@ -54,12 +54,6 @@ void Message_Box(const char *title, const char *const *lines)
     Draw_Message();
 }
 
-void Tool_Active_Box(const char *first_line, const char *second_line)
-{
-    const char *lines[] = {first_line, second_line, "das Fenster und versuchen es erneut.", nullptr};
-    Message_Box(nullptr, lines);
-}
-
 void Draw_Wait_Square(int cx, int cy, int index, int fill, int frame)
 {
     const int x = cx + Wait_Square_First_X + index * Wait_Square_Step;
@@ -81,6 +75,12 @@ void Read_Answer_Text(FILE *file, char *field, int size)
 }
 
 } // namespace
+
+void Show_Tool_Active_Box(const char *first_line, const char *second_line)
+{
+    const char *lines[] = {first_line, second_line, "das Fenster und versuchen es erneut.", nullptr};
+    Message_Box(nullptr, lines);
+}
 
 int Find_Program_File(const char *path)
 {
@@ -176,7 +176,7 @@ void Read_ZEB_Component_Answer(FILE *file, ZEB_Component_Record *record)
 ZEB_Component_Record *Select_ZEB_Component(int mode)
 {
     if (FindZEBWindow(Select_Title, UTF8_Prefix_Bytes(Select_Title, Select_Title_Length))) {
-        Tool_Active_Box("Das ZEB-Werkzeug zur Auswahl von Bauteilen", "ist bereits aktiv. Bitte schließen Sie");
+        Show_Tool_Active_Box("Das ZEB-Werkzeug zur Auswahl von Bauteilen", "ist bereits aktiv. Bitte schließen Sie");
         return nullptr;
     }
     const char *exec = ZEBGetEnv("EXEC");
@@ -215,7 +215,7 @@ ZEB_Component_Record *Select_ZEB_Component(int mode)
 int Run_Plan_Editor(const char *file, const char *option)
 {
     if (FindZEBWindow(Plan_Title, UTF8_Prefix_Bytes(Plan_Title, Plan_Title_Length))) {
-        Tool_Active_Box("Das ZEB-Werkzeug zur Planbearbeitung", "ist bereits aktiv. Bitte schließen Sie");
+        Show_Tool_Active_Box("Das ZEB-Werkzeug zur Planbearbeitung", "ist bereits aktiv. Bitte schließen Sie");
         return 0;
     }
     const char *exec = ZEBGetEnv("EXEC");

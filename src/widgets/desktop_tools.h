@@ -50,6 +50,10 @@ int Show_Picture_Viewer(const char *file);
 // its OK button (or Enter) is pressed.
 void Show_Picture_Sheet(const char *title, const char *picture, int width, int height);
 
+// The message that a tool's window is open already: the two lines, then the request to close it
+// and try again.
+void Show_Tool_Active_Box(const char *first_line, const char *second_line);
+
 // Whether a program file of the desktop exists: the name as given, else without ".exe" (any
 // letter case), as the spawn service looks for it.
 int Find_Program_File(const char *path);

@@ -158,11 +158,8 @@ FILE *Run_Tool(ZEB_Component_Record *component, const std::vector<std::string> &
     };
 
     if (FindZEBWindow(Tool_Title, UTF8_Prefix_Bytes(Tool_Title, Tool_Title_Length))) {
-        Init_Message();
-        Fill_Message("Das ZEB-Werkzeug zur Auswahl von Schnittgrößen-");
-        Fill_Message("sätzen ist bereits aktiv. Bitte schließen Sie");
-        Fill_Message("das Fenster und versuchen es erneut.");
-        Draw_Message();
+        Show_Tool_Active_Box("Das ZEB-Werkzeug zur Auswahl von Schnittgrößen-",
+                             "sätzen ist bereits aktiv. Bitte schließen Sie");
         drop_exchange();
         return nullptr;
     }
