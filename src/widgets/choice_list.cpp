@@ -161,7 +161,7 @@ int Run_List(List_Run &r, int mark_y1, int mark_y2)
     Pop_Mouse_Move_Restriction(r.l.left, r.l.top, r.l.right, r.l.bottom);
     const int row_y = r.text ? (r.current - r.l.first) * TEXT_CHOICE_PITCH + 6
                              : (r.current - r.l.first) * r.l.pitch + r.l.pitch / 2;
-    msStCu(r.text ? r.l.left + (r.l.right - r.l.left) / 2 : r.l.left + (r.l.right - r.l.left) / 2, r.l.top + row_y);
+    msStCu(r.l.left + (r.l.right - r.l.left) / 2, r.l.top + row_y);
     Open_Item = r.item;
     Draw(r);
 
