@@ -33,8 +33,6 @@ List_Colours Colours()
 // The item whose list is open (the draw calls take its entries).
 View_Area_Item_Record *Open_Item = nullptr;
 
-int Even(int w) { return (w % 2 != 0) ? w + 1 : w; }
-
 void Scroll_Bar(Choice_List_Layout *l, int n, int current)
 {
     l->thumb_length = l->thumb_position = 0;
@@ -240,7 +238,7 @@ Choice_List_Layout Place_Text_Choice_List(int X, int Y, int width, int n, int cu
 {
     Choice_List_Layout l{};
     l.pitch = TEXT_CHOICE_PITCH;
-    const int W = Even(width) + 32;
+    const int W = Even_Width(width) + 32;
     int H = n * TEXT_CHOICE_PITCH + 6;
     const int below = NPIXEL_Y - Y;
     if (H < below - 30) {
@@ -273,7 +271,7 @@ Choice_List_Layout Place_Picture_Choice_List(int area_top, int area_bottom, int 
     const int P = cell_h + 4;
     l.pitch = P;
     int H = n * P + 6;
-    const int W = Even(cell_w + 20), F = Even(cell_h + 5);
+    const int W = Even_Width(cell_w + 20), F = Even_Width(cell_h + 5);
     const int below = area_bottom - (Y + F), above = Y - area_top;
     bool all = false;
     if (H < below - 7) {

@@ -62,6 +62,12 @@ struct View_Area_Item_Record {
     View_Area_Item_Record *next;
 };
 
+// A width rounded up to an even number of pixels (fields, choices and their lists).
+inline int Even_Width(int w)
+{
+    return (w % 2 != 0) ? w + 1 : w;
+}
+
 // An item whose activity int is set and holds 0 (drawn grey, not answering the mouse).
 inline bool View_Item_Inactive(const View_Area_Item_Record *item)
 {

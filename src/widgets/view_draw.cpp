@@ -84,8 +84,6 @@ bool Outside(int x1, int y1, int x2, int y2, int ax1, int ay1, int ax2, int ay2)
     return hx < ax1 || lx > ax2 || hy < ay1 || ly > ay2;
 }
 
-int Even(int w) { return (w % 2 != 0) ? w + 1 : w; }
-
 void Text_At(int x, int y, const char *text, int n, int style)
 {
     pxText(x, y, text, n);
@@ -116,7 +114,7 @@ void Dotted_Frame(int x1, int y1, int x2, int y2, int colour)
 void Draw_Field(const View_Area_Item_Record *item, int X, int Y, const char *shown, int n)
 {
     Pop_RFont(item->font);
-    const int w = Even(Get_Text_Extent_Width(shown, n));
+    const int w = Even_Width(Get_Text_Extent_Width(shown, n));
     const bool inactive = View_Item_Inactive(item);
     if (!inactive) {
         pxFgc(Colours.white);
@@ -257,7 +255,7 @@ void Draw_Item(const View_Area_Item_Record *item, const View_Area_Record *area, 
         const auto *entries = static_cast<const View_Choice_Entry *>(item->user3);
         const int index = item->state != nullptr ? *item->state : 0;
         const bool inactive = View_Item_Inactive(item);
-        const int w = Even(item->extra);
+        const int w = Even_Width(item->extra);
         Pop_RFont(item->font);
         if (!inactive) {
             pxFgc(Colours.white);
@@ -280,7 +278,7 @@ void Draw_Item(const View_Area_Item_Record *item, const View_Area_Record *area, 
         return;
     }
     case VIEW_ITEM_PICTURE_CHOICE: {
-        const int W = Even(item->x2 + 20), H = Even(item->y2 + 5);
+        const int W = Even_Width(item->x2 + 20), H = Even_Width(item->y2 + 5);
         if (Outside(X, Y, X + W, Y + H, x1, y1, x2, y2))
             return;
         const bool inactive = View_Item_Inactive(item);

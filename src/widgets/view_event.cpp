@@ -84,13 +84,8 @@ int Field_Width(const View_Area_Item_Record *item, bool chain)
     case VIEW_ITEM_TEXT_EDIT:
         return item->y2 * (Get_Text_Pixel_Width_In_Font("X", item->font) + 1);
     default: {
-        int w = Float_Width(item);
-        if (chain) {
-            w += 2;
-            if (w % 2 != 0)
-                ++w;
-        }
-        return w;
+        const int w = Float_Width(item);
+        return chain ? Even_Width(w + 2) : w;
     }
     }
 }
