@@ -189,6 +189,13 @@ void Get_View_Area_Scroll_Fraction(int number, double *fx, double *fy);
 void Scroll_View_Area_By(int number, int *dx, int *dy);
 void Scroll_View_Area_to_Rect(int number, int x1, int y1, int x2, int y2);
 void Get_View_Area_Screen_Origin(int number, int *x, int *y);
+// Where an area on its sheet is on the screen now and what it shows.
+struct View_Area_Place {
+    int ox, oy;  // screen top left
+    int sx, sy;  // scroll position of the sheet area
+    int right, bottom;
+};
+View_Area_Place View_Area_Place_Of(int number, const View_Area_Record *area);
 void Hover_View_Area(int number);
 // Makes the next creation read the settings and the default colour again (tests).
 void Forget_View_Area_Settings(void);

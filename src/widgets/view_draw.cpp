@@ -427,10 +427,9 @@ void Track_View_Area_Hover(int number)
     InitZEBMessage(&message);
     if (a->hover_stop != nullptr)
         message.wait_ms = 100;
-    int ox = 0, oy = 0, sx = 0, sy = 0;
-    Get_View_Area_Screen_Origin(number, &ox, &oy);
-    Inquire_Scrollable_Area_PS(a->sheet_area, &sx, &sy);
-    int tx1 = ox, ty1 = oy, tx2 = ox + a->x2 - a->x1, ty2 = oy + a->y2 - a->y1;
+    const View_Area_Place p = View_Area_Place_Of(number, a);
+    const int ox = p.ox, oy = p.oy, sx = p.sx, sy = p.sy;
+    int tx1 = ox, ty1 = oy, tx2 = p.right, ty2 = p.bottom;
     if (a->hover_rect_set) {
         tx1 = ox + a->hover_x1 - sx, ty1 = oy + a->hover_y1 - sy;
         tx2 = ox + a->hover_x2 - sx, ty2 = oy + a->hover_y2 - sy;
@@ -464,7 +463,7 @@ void Track_View_Area_Hover(int number)
             const int shape = button ? item->colour : item->extra;
             const char *hint = button ? item->text2 : item->text;
             if (button)
-                Draw_Button_Cell_In(item, 2, X1, Y1, ox, oy, ox + a->x2 - a->x1, oy + a->y2 - a->y1);
+                Draw_Button_Cell_In(item, 2, X1, Y1, ox, oy, p.right, p.bottom);
             if (shape != 0)
                 setMouseCursor(shape);
             if (hint != nullptr)
@@ -473,7 +472,7 @@ void Track_View_Area_Hover(int number)
                 GetZEBMessage(mask, &message);
             Hide_Hint_Box();
             if (button)
-                Draw_Button_Cell_In(item, 1, X1, Y1, ox, oy, ox + a->x2 - a->x1, oy + a->y2 - a->y1);
+                Draw_Button_Cell_In(item, 1, X1, Y1, ox, oy, p.right, p.bottom);
             if (shape != 0)
                 setMouseCursor(0);
             if (M_SCROLL != 0 || getkeymask() == 1)

@@ -16,24 +16,7 @@
 
 namespace {
 
-// Where the area is on the screen now and what it shows.
-struct Area_Place {
-    int ox, oy;  // screen top left
-    int sx, sy;  // scroll position of the sheet area
-    int right, bottom;
-};
-
-Area_Place Place_Of(int number, const View_Area_Record *a)
-{
-    Area_Place p{};
-    Get_View_Area_Screen_Origin(number, &p.ox, &p.oy);
-    Inquire_Scrollable_Area_PS(a->sheet_area, &p.sx, &p.sy);
-    p.right = p.ox + a->x2 - a->x1;
-    p.bottom = p.oy + a->y2 - a->y1;
-    return p;
-}
-
-void Redraw(View_Area_Record *a, const Area_Place &p)
+void Redraw(View_Area_Record *a, const View_Area_Place &p)
 {
     if (a->active == 1)
         Draw_View_Area_Items(p.sx, p.sy, p.ox, p.oy, p.right, p.bottom, a);
@@ -91,7 +74,7 @@ int Field_Width(const View_Area_Item_Record *item, bool chain)
 }
 
 // Opens the field's editor at screen (X, Y) and hands the result on; r ≠ 0 asks for the next field.
-int Edit_Field(View_Area_Item_Record *item, const Area_Place &p, int X, int Y)
+int Edit_Field(View_Area_Item_Record *item, const View_Area_Place &p, int X, int Y)
 {
     // The edit buffer of a text field holds at most 511 characters.
     char buffer[512] = "";
@@ -136,7 +119,7 @@ int Edit_Field(View_Area_Item_Record *item, const Area_Place &p, int X, int Y)
 }
 
 // After a field left with "next": each following active field in turn, brought into view first.
-void Walk_To_Next_Fields(int number, View_Area_Record *a, View_Area_Item_Record *from, Area_Place p)
+void Walk_To_Next_Fields(int number, View_Area_Record *a, View_Area_Item_Record *from, View_Area_Place p)
 {
     for (View_Area_Item_Record *item = from->next; item != nullptr; item = item->next) {
         if (!Is_Field(item->type) || View_Item_Inactive(item))
@@ -157,7 +140,7 @@ void Walk_To_Next_Fields(int number, View_Area_Record *a, View_Area_Item_Record 
             a->scroll_x = sx, a->scroll_y = sy;
             Set_Scrollable_Area_PS(a->sheet_area, sx, sy);
             Update_View_Area_Sliders(a);
-            p = Place_Of(number, a);
+            p = View_Area_Place_Of(number, a);
         }
         Redraw(a, p);
         if (Edit_Field(item, p, p.ox + item->x1 - p.sx, p.oy + item->y1 - p.sy) == 0)
@@ -165,7 +148,7 @@ void Walk_To_Next_Fields(int number, View_Area_Record *a, View_Area_Item_Record 
     }
 }
 
-bool Hit(const View_Area_Item_Record *item, const Area_Place &p, int x, int y)
+bool Hit(const View_Area_Item_Record *item, const View_Area_Place &p, int x, int y)
 {
     const int X = p.ox + item->x1 - p.sx, Y = p.oy + item->y1 - p.sy;
     switch (item->type) {
@@ -203,7 +186,7 @@ bool Has_Active_Flag(int type)
 }
 
 // Pressed image until the button is let go (wherever the pointer is then), normal image again.
-void Press_Picture_Button(const View_Area_Item_Record *item, const Area_Place &p)
+void Press_Picture_Button(const View_Area_Item_Record *item, const View_Area_Place &p)
 {
     const int X = p.ox + item->x1 - p.sx, Y = p.oy + item->y1 - p.sy;
     Draw_Button_Cell_In(item, 3, X, Y, p.ox, p.oy, p.right, p.bottom);
@@ -213,7 +196,7 @@ void Press_Picture_Button(const View_Area_Item_Record *item, const Area_Place &p
 
 int Hit_Test(int number, View_Area_Record *a)
 {
-    const Area_Place p = Place_Of(number, a);
+    const View_Area_Place p = View_Area_Place_Of(number, a);
     bool reset = false;
     for (View_Area_Item_Record *item = a->first_item; item != nullptr; item = item->next)
         if (item->type == VIEW_ITEM_SELECT_TEXT && item->user3 != nullptr && *static_cast<int *>(item->user3) != 0) {
@@ -257,7 +240,7 @@ int Hit_Test(int number, View_Area_Record *a)
             Redraw(a, p);
             if (r != 0) {
                 Walk_To_Next_Fields(number, a, item, p);
-                Redraw(a, Place_Of(number, a));
+                Redraw(a, View_Area_Place_Of(number, a));
             }
             return 1;
         }

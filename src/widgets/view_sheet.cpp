@@ -246,6 +246,16 @@ void Get_View_Area_Screen_Origin(int number, int *x, int *y)
     *y = a->y1 + dy;
 }
 
+View_Area_Place View_Area_Place_Of(int number, const View_Area_Record *a)
+{
+    View_Area_Place p{};
+    Get_View_Area_Screen_Origin(number, &p.ox, &p.oy);
+    Inquire_Scrollable_Area_PS(a->sheet_area, &p.sx, &p.sy);
+    p.right = p.ox + a->x2 - a->x1;
+    p.bottom = p.oy + a->y2 - a->y1;
+    return p;
+}
+
 void Hover_View_Area(int number)
 {
     if (On_Sheet(number) != nullptr)
