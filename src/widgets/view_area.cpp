@@ -499,8 +499,14 @@ void Add_Float_Edit_to_View_Area(int number, int x, int y, double *value, const 
     item->y1 = y;
     char shown[64];
     item->extra = std::snprintf(shown, sizeof shown, item->text, 0.0);
-    std::snprintf(shown, sizeof shown, item->text, value != nullptr ? *value : 0.0);
+    Format_View_Item_Number(item, shown, sizeof shown);
     Grow_Text_Like(a, x, Width_In_Font(shown, item->font), y);
+}
+
+void Format_View_Item_Number(const View_Area_Item_Record *item, char *shown, int size)
+{
+    std::snprintf(shown, static_cast<size_t>(size), item->text != nullptr ? item->text : "%g",
+                  item->number != nullptr ? *item->number : 0.0);
 }
 
 void Add_Text_Edit_to_View_Area(int number, int x, int y, char *buffer, int font, int colour, int *active)

@@ -152,6 +152,8 @@ void Add_Select_Text_to_View_Area(int number, int x, int y, const char *text, in
                                   int highlight, int value, int *result);
 void Add_Float_Edit_to_View_Area(int number, int x, int y, double *value, const char *format, int font, int colour,
                                  int *active);
+// The number of a number field as its format shows it, into shown (size bytes).
+void Format_View_Item_Number(const View_Area_Item_Record *item, char *shown, int size);
 void Add_Text_Edit_to_View_Area(int number, int x, int y, char *buffer, int font, int colour, int *active);
 void Set_View_Item_Edit_Width(int number, int characters);
 void Set_View_Item_Inactive_Text(int number, const char *text);

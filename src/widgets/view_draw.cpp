@@ -235,7 +235,7 @@ void Draw_Item(const View_Area_Item_Record *item, const View_Area_Record *area, 
     }
     case VIEW_ITEM_FLOAT_EDIT: {
         char shown[64] = "";
-        std::snprintf(shown, sizeof shown, item->text, item->number != nullptr ? *item->number : 0.0);
+        Format_View_Item_Number(item, shown, sizeof shown);
         const int n = std::min(static_cast<int>(std::strlen(shown)), std::max(0, item->extra));
         Draw_Field(item, X, Y, shown, n);
         return;

@@ -51,8 +51,7 @@ int Label_Width(const View_Area_Item_Record *item)
 int Float_Width(const View_Area_Item_Record *item)
 {
     char shown[64] = "";
-    std::snprintf(shown, sizeof shown, item->text != nullptr ? item->text : "%g",
-                  item->number != nullptr ? *item->number : 0.0);
+    Format_View_Item_Number(item, shown, sizeof shown);
     return Get_Text_Pixel_Width_In_Font(shown, item->font);
 }
 
