@@ -33,8 +33,6 @@ List_Colours Colours()
 // The item whose list is open (the draw calls take its entries).
 View_Area_Item_Record *Open_Item = nullptr;
 
-int Even(int w) { return (w % 2 != 0) ? w + 1 : w; }
-
 void Scroll_Bar(Choice_List_Layout *l, int n, int current)
 {
     l->thumb_length = l->thumb_position = 0;
@@ -60,10 +58,7 @@ void Draw_Bar(int right, int top, int bottom, int thumb_length, int thumb_positi
     pxFgc(c.track);
     pxRect(right - 13, top + 16, right - 5, bottom - 16);
     const int t1 = top + 16 + thumb_position, t2 = t1 + thumb_length;
-    pxFgc(c.background);
-    pxRect(right - 15, t1, right - 3, t2);
-    pxFgc(c.black);
-    Draw_Rect_Outline(right - 15, t1, right - 3, t2);
+    Draw_Framed_Box(right - 15, t1, right - 3, t2, c.background, c.black);
 }
 
 struct List_Run {
@@ -164,7 +159,7 @@ int Run_List(List_Run &r, int mark_y1, int mark_y2)
     Pop_Mouse_Move_Restriction(r.l.left, r.l.top, r.l.right, r.l.bottom);
     const int row_y = r.text ? (r.current - r.l.first) * TEXT_CHOICE_PITCH + 6
                              : (r.current - r.l.first) * r.l.pitch + r.l.pitch / 2;
-    msStCu(r.text ? r.l.left + (r.l.right - r.l.left) / 2 : r.l.left + (r.l.right - r.l.left) / 2, r.l.top + row_y);
+    msStCu(r.l.left + (r.l.right - r.l.left) / 2, r.l.top + row_y);
     Open_Item = r.item;
     Draw(r);
 
@@ -243,7 +238,7 @@ Choice_List_Layout Place_Text_Choice_List(int X, int Y, int width, int n, int cu
 {
     Choice_List_Layout l{};
     l.pitch = TEXT_CHOICE_PITCH;
-    const int W = Even(width) + 32;
+    const int W = Even_Width(width) + 32;
     int H = n * TEXT_CHOICE_PITCH + 6;
     const int below = NPIXEL_Y - Y;
     if (H < below - 30) {
@@ -276,7 +271,7 @@ Choice_List_Layout Place_Picture_Choice_List(int area_top, int area_bottom, int 
     const int P = cell_h + 4;
     l.pitch = P;
     int H = n * P + 6;
-    const int W = Even(cell_w + 20), F = Even(cell_h + 5);
+    const int W = Even_Width(cell_w + 20), F = Even_Width(cell_h + 5);
     const int below = area_bottom - (Y + F), above = Y - area_top;
     bool all = false;
     if (H < below - 7) {
@@ -320,10 +315,7 @@ void Draw_Text_Choice_List(int left, int text_x, int width, int top, int height,
     const List_Colours c = Colours();
     const int right = left + width, bottom = top + height;
     const int buffer = pxBuff(-1);
-    pxFgc(c.background);
-    pxRect(left, top, right, bottom);
-    pxFgc(c.black);
-    Draw_Dotted_Rect_Outline(left, top, right, bottom);
+    Draw_Dotted_Framed_Box(left, top, right, bottom, c.background, c.black);
     Pop_RFont(font);
     for (int i = 0; i < visible_rows && first + i < n; ++i) {
         const View_Choice_Entry &e = entries[first + i];
@@ -354,10 +346,7 @@ void Draw_Picture_Choice_List(int left, int width, int top, int height, int high
     const int right = left + width, bottom = top + height;
     const int cw = item->x2, ch = item->y2, n = item->aux, P = ch + 4;
     const int buffer = pxBuff(-1);
-    pxFgc(c.background);
-    pxRect(left, top, right, bottom);
-    pxFgc(c.black);
-    Draw_Dotted_Rect_Outline(left, top, right, bottom);
+    Draw_Dotted_Framed_Box(left, top, right, bottom, c.background, c.black);
     int y = top;
     for (int i = 0; i < visible_rows && first + i < n; ++i, y += P) {
         const int entry = first + i;

@@ -54,20 +54,11 @@ void Message_Box(const char *title, const char *const *lines)
     Draw_Message();
 }
 
-void Tool_Active_Box(const char *first_line, const char *second_line)
-{
-    const char *lines[] = {first_line, second_line, "das Fenster und versuchen es erneut.", nullptr};
-    Message_Box(nullptr, lines);
-}
-
 void Draw_Wait_Square(int cx, int cy, int index, int fill, int frame)
 {
     const int x = cx + Wait_Square_First_X + index * Wait_Square_Step;
     const int y = cy;
-    pxFgc(fill);
-    pxRect(x, y, x + Wait_Square_Size - 1, y + Wait_Square_Size - 1);
-    pxFgc(frame);
-    Draw_Rect_Outline(x, y, x + Wait_Square_Size - 1, y + Wait_Square_Size - 1);
+    Draw_Framed_Box(x, y, x + Wait_Square_Size - 1, y + Wait_Square_Size - 1, fill, frame);
 }
 
 // A «...» text of the answer into a field: kept as it was when the text does not open with «.
@@ -84,6 +75,25 @@ void Read_Answer_Text(FILE *file, char *field, int size)
 }
 
 } // namespace
+
+int Tool_Window_Open(const char *title, int title_length, const char *first_line, const char *second_line)
+{
+    if (!FindZEBWindow(title, UTF8_Prefix_Bytes(title, title_length)))
+        return 0;
+    const char *lines[] = {first_line, second_line, "das Fenster und versuchen es erneut.", nullptr};
+    Message_Box(nullptr, lines);
+    return 1;
+}
+
+int Run_Tool_And_Wait(const char *const *arguments, const char *caption, int caption_length, int caption_x,
+                      const char *title, int title_length)
+{
+    std::fflush(nullptr);
+    if (ZEBSpawnv(1, arguments[0], arguments) < 0)
+        return 0;
+    Wait_For_Tool_Window(caption, caption_length, caption_x, title, title_length);
+    return 1;
+}
 
 int Find_Program_File(const char *path)
 {
@@ -124,10 +134,7 @@ void Wait_For_Tool_Window(const char *caption, int caption_length, int caption_x
     const int blue = Nearest_RGB_Color(0, 128, 255);
 
     Save_Screen_Rectangle(x1, y1, x2, y2);
-    pxFgc(white);
-    pxRect(x1, y1, x2, y2);
-    pxFgc(black);
-    Draw_Rect_Outline(x1, y1, x2, y2);
+    Draw_Framed_Box(x1, y1, x2, y2, white, black);
 
     const int caption_bytes = UTF8_Prefix_Bytes(caption, caption_length);
     Pop_RFont(ZEB_FONT_NORMAL);
@@ -181,10 +188,9 @@ void Read_ZEB_Component_Answer(FILE *file, ZEB_Component_Record *record)
 
 ZEB_Component_Record *Select_ZEB_Component(int mode)
 {
-    if (FindZEBWindow(Select_Title, UTF8_Prefix_Bytes(Select_Title, Select_Title_Length))) {
-        Tool_Active_Box("Das ZEB-Werkzeug zur Auswahl von Bauteilen", "ist bereits aktiv. Bitte schließen Sie");
+    if (Tool_Window_Open(Select_Title, Select_Title_Length, "Das ZEB-Werkzeug zur Auswahl von Bauteilen",
+                         "ist bereits aktiv. Bitte schließen Sie"))
         return nullptr;
-    }
     const char *exec = ZEBGetEnv("EXEC");
     if (exec == nullptr)
         return nullptr;
@@ -201,11 +207,9 @@ ZEB_Component_Record *Select_ZEB_Component(int mode)
     }
 
     const char *arguments[] = {program.c_str(), mode_text.c_str(), nullptr};
-    std::fflush(nullptr);
-    if (ZEBSpawnv(1, program.c_str(), arguments) < 0)
+    if (!Run_Tool_And_Wait(arguments, Select_Caption, Select_Caption_Length, TOOL_CAPTION_X_SELECT, Select_Title,
+                           Select_Title_Length))
         return nullptr;
-    Wait_For_Tool_Window(Select_Caption, Select_Caption_Length, TOOL_CAPTION_X_SELECT, Select_Title,
-                         Select_Title_Length);
 
     if (temp == nullptr)
         return nullptr;
@@ -220,20 +224,16 @@ ZEB_Component_Record *Select_ZEB_Component(int mode)
 
 int Run_Plan_Editor(const char *file, const char *option)
 {
-    if (FindZEBWindow(Plan_Title, UTF8_Prefix_Bytes(Plan_Title, Plan_Title_Length))) {
-        Tool_Active_Box("Das ZEB-Werkzeug zur Planbearbeitung", "ist bereits aktiv. Bitte schließen Sie");
+    if (Tool_Window_Open(Plan_Title, Plan_Title_Length, "Das ZEB-Werkzeug zur Planbearbeitung",
+                         "ist bereits aktiv. Bitte schließen Sie"))
         return 0;
-    }
     const char *exec = ZEBGetEnv("EXEC");
     if (exec == nullptr)
         return 0;
     const std::string program = Join_Path(exec, "Drawshow.exe");
     const char *arguments[] = {program.c_str(), file != nullptr ? file : "", option, nullptr};
-    std::fflush(nullptr);
-    if (ZEBSpawnv(1, program.c_str(), arguments) < 0)
-        return 0;
-    Wait_For_Tool_Window(Plan_Caption, Plan_Caption_Length, TOOL_CAPTION_X_PLAN, Plan_Title, Plan_Title_Length);
-    return 1;
+    return Run_Tool_And_Wait(arguments, Plan_Caption, Plan_Caption_Length, TOOL_CAPTION_X_PLAN, Plan_Title,
+                             Plan_Title_Length);
 }
 
 int Start_Plan_Editor(const char *file)

@@ -47,8 +47,16 @@ int Start_Plan_Editor(const char *file);
 int Show_Picture_Viewer(const char *file);
 
 // Shows a picture file of width x height pixels centred in a modal sheet titled title, until
-// its OK button (or Enter) is pressed.
+// its OK button is clicked (Enter does not close it).
 void Show_Picture_Sheet(const char *title, const char *picture, int width, int height);
+
+// 1 when the tool's window (title, title_length characters) is open already; a message box then
+// says so: the two lines, then the request to close the window and try again.
+int Tool_Window_Open(const char *title, int title_length, const char *first_line, const char *second_line);
+// Starts the tool arguments[0] with the arguments (nullptr-terminated, the program first) and shows
+// the wait box until its window has come and gone; 0 when it could not start.
+int Run_Tool_And_Wait(const char *const *arguments, const char *caption, int caption_length, int caption_x,
+                      const char *title, int title_length);
 
 // Whether a program file of the desktop exists: the name as given, else without ".exe" (any
 // letter case), as the spawn service looks for it.

@@ -157,12 +157,8 @@ FILE *Run_Tool(ZEB_Component_Record *component, const std::vector<std::string> &
             std::remove(exchange.c_str());
     };
 
-    if (FindZEBWindow(Tool_Title, UTF8_Prefix_Bytes(Tool_Title, Tool_Title_Length))) {
-        Init_Message();
-        Fill_Message("Das ZEB-Werkzeug zur Auswahl von Schnittgrößen-");
-        Fill_Message("sätzen ist bereits aktiv. Bitte schließen Sie");
-        Fill_Message("das Fenster und versuchen es erneut.");
-        Draw_Message();
+    if (Tool_Window_Open(Tool_Title, Tool_Title_Length, "Das ZEB-Werkzeug zur Auswahl von Schnittgrößen-",
+                         "sätzen ist bereits aktiv. Bitte schließen Sie")) {
         drop_exchange();
         return nullptr;
     }
@@ -180,14 +176,10 @@ FILE *Run_Tool(ZEB_Component_Record *component, const std::vector<std::string> &
     for (const std::string &text : extra)
         arguments.push_back(text.c_str());
     arguments.push_back(nullptr);
-    std::fflush(nullptr);
-    if (ZEBSpawnv(1, program.c_str(), arguments.data()) < 0) {
-        drop_exchange();
-        return nullptr;
-    }
-    Wait_For_Tool_Window(Tool_Caption, Tool_Caption_Length, TOOL_CAPTION_X_SELECT, Tool_Title, Tool_Title_Length);
+    const int ran = Run_Tool_And_Wait(arguments.data(), Tool_Caption, Tool_Caption_Length, TOOL_CAPTION_X_SELECT,
+                                      Tool_Title, Tool_Title_Length);
     drop_exchange();
-    return std::fopen(answer.c_str(), "r");
+    return ran ? std::fopen(answer.c_str(), "r") : nullptr;
 }
 
 std::vector<std::string> Decimal_Texts(std::initializer_list<int> values)

@@ -34,3 +34,19 @@ void Draw_Dotted_Rect_Outline(int x1, int y1, int x2, int y2)
     }
     pxSLn(0);
 }
+
+void Draw_Framed_Box(int x1, int y1, int x2, int y2, int fill, int frame)
+{
+    pxFgc(fill);
+    pxRect(x1, y1, x2, y2);
+    pxFgc(frame);
+    Draw_Rect_Outline(x1, y1, x2, y2);
+}
+
+void Draw_Dotted_Framed_Box(int x1, int y1, int x2, int y2, int fill, int frame)
+{
+    pxFgc(fill);
+    pxRect(x1, y1, x2, y2);
+    pxFgc(frame);
+    Draw_Dotted_Rect_Outline(x1, y1, x2, y2);
+}

@@ -59,14 +59,6 @@ Progress_Bar_Record *Bar(int slot)
     return &Bars[slot];
 }
 
-void Save_And_Clear(int x1, int y1, int x2, int y2)
-{
-    Saved = {x1, y1, x2, y2};
-    Save_Screen_Rectangle(x1, y1, x2, y2);
-    pxFgc(GetZEBColor(-1));
-    pxRect(x1, y1, x2, y2);
-}
-
 // Polls the processor clock for the bar's delay (cut to whole milliseconds).
 void Wait_Processor_Clock(double seconds)
 {
@@ -109,7 +101,7 @@ int Create_Progress_Bar(int x, int y, int length, int framed)
         return -1;
     Bars[slot] = {1, x, y, length, framed ? 1 : 0, 0, 0.0};
     if (framed) {
-        Save_And_Clear(x - 10, y - 10, x + length + 20, y + 28);
+        Save_And_Clear_Screen_Rect(x - 10, y - 10, x + length + 20, y + 28);
         Draw_Prop_Sheet_Box(x - 10, y - 10, x + length + 10, y + 18);
     }
     pxFgc(Empty_Colour());
@@ -169,7 +161,7 @@ void Remove_Progress_Bar(int slot)
     if (bar == nullptr)
         return;
     if (bar->framed) {
-        Restore_Screen_Rectangle(Saved.x1, Saved.y1, Saved.x2, Saved.y2);
+        Restore_Cleared_Screen_Rect();
     } else {
         pxFgc(GetZEBColor(-1));
         pxRect(bar->x - 1, bar->y - 1, bar->x + bar->length + 1, bar->y + 8);
@@ -256,7 +248,10 @@ void Prepare_Sheet_Button(int button, int snap, const char *comment)
 
 void Save_And_Clear_Screen_Rect(int x1, int y1, int x2, int y2)
 {
-    Save_And_Clear(x1, y1, x2, y2);
+    Saved = {x1, y1, x2, y2};
+    Save_Screen_Rectangle(x1, y1, x2, y2);
+    pxFgc(GetZEBColor(-1));
+    pxRect(x1, y1, x2, y2);
 }
 
 void Restore_Cleared_Screen_Rect(void)

@@ -116,12 +116,22 @@ double Value_Of(const Sheet_Table_Row_Record *row, int offset)
     return v;
 }
 
-void Sort(bool ascending)
+// The current column when its value is a double lying inside the current table's rows.
+const Sheet_Table_Column_Record *Current_Value_Column()
 {
-    Sheet_Table_Record *t = Current_Table;
+    const Sheet_Table_Record *t = Current_Table;
     const Sheet_Table_Column_Record *c = Current_Column;
     if (t == nullptr || c == nullptr || c->value_offset < 0 ||
         c->value_offset + static_cast<int>(sizeof(double)) > t->row_size)
+        return nullptr;
+    return c;
+}
+
+void Sort(bool ascending)
+{
+    Sheet_Table_Record *t = Current_Table;
+    const Sheet_Table_Column_Record *c = Current_Value_Column();
+    if (c == nullptr)
         return;
     void *buffer = std::malloc(static_cast<size_t>(t->row_size));
     if (buffer == nullptr)
@@ -139,8 +149,13 @@ void Sort(bool ascending)
     std::free(buffer);
 }
 
-void Zone_Hint(int area, const char *hint)
+// An icon in the rectangle with a click zone over it that puts value into result, the hand
+// cursor and the hint (none: nullptr).
+void Add_Icon_Button(int area, Sheet_Table_Icon *icon, int x1, int y1, int x2, int y2, int value, int *result,
+                     const char *hint)
 {
+    Add_Tree_Image_to_View_Area(area, icon, x1, y1, x2, y2, 0);
+    Add_Click_Zone_to_View_Area(area, x1, y1, x2, y2, value, result);
     Set_Click_Zone_Cursor(area, 18);
     if (hint != nullptr)
         Set_Click_Zone_Hint(area, hint, 0x41006, Nearest_Color_Index(0, 0, 0), 0);
@@ -322,17 +337,15 @@ void Add_Sheet_Table_to_View_Area(int table)
         const int x = t->left;
         if (t->delete_option.on) {
             const int x1 = x + t->delete_option.dx, y1 = y + t->delete_option.dy;
-            Add_Tree_Image_to_View_Area(area, &Icons[0], x1, y1, x1 + 14, y1 + 16, 0);
-            Add_Click_Zone_to_View_Area(area, x1, y1, x1 + 14, y1 + 16, k, &t->row_to_delete);
-            Zone_Hint(area, "Zeile löschen");
+            Add_Icon_Button(area, &Icons[0], x1, y1, x1 + 14, y1 + 16, k, &t->row_to_delete, "Zeile löschen");
         }
         if (t->duplicate_option.on) {
             const int x1 = x + t->duplicate_option.dx, y1 = y + t->duplicate_option.dy;
-            Add_Tree_Image_to_View_Area(area, &Icons[full ? 2 : 1], x1, y1, x1 + 18, y1 + 16, 0);
-            if (!full) {
-                Add_Click_Zone_to_View_Area(area, x1, y1, x1 + 18, y1 + 16, k, &t->row_to_duplicate);
-                Zone_Hint(area, "Zeile duplizieren");
-            }
+            if (full)
+                Add_Tree_Image_to_View_Area(area, &Icons[2], x1, y1, x1 + 18, y1 + 16, 0);
+            else
+                Add_Icon_Button(area, &Icons[1], x1, y1, x1 + 18, y1 + 16, k, &t->row_to_duplicate,
+                                "Zeile duplizieren");
         }
         if (t->number_option.on) {
             char text[16];
@@ -344,16 +357,11 @@ void Add_Sheet_Table_to_View_Area(int table)
     if (t->append_option.on && !full) {
         Add_Filled_Rect_to_View_Area(area, t->left, y, t->right, y + t->row_height - 5, background);
         const int x1 = t->left + t->append_option.dx, y1 = y + t->append_option.dy;
-        Add_Tree_Image_to_View_Area(area, &Icons[3], x1, y1, x1 + 35, y1 + 16, 0);
-        Add_Click_Zone_to_View_Area(area, x1, y1, x1 + 35, y1 + 16, 1, &t->append_clicked);
-        Zone_Hint(area, "neue Zeile anfügen");
+        Add_Icon_Button(area, &Icons[3], x1, y1, x1 + 35, y1 + 16, 1, &t->append_clicked, "neue Zeile anfügen");
     }
     int n = 1;
-    for (Sheet_Table_Column_Record *c = t->first_column; c != nullptr; c = c->next, ++n) {
-        Add_Tree_Image_to_View_Area(area, &Icons[4], c->x - 14, c->y - 8, c->x + 14, c->y + 8, 0);
-        Add_Click_Zone_to_View_Area(area, c->x - 14, c->y - 8, c->x + 14, c->y + 8, n, &t->clicked_column);
-        Set_Click_Zone_Cursor(area, 18);
-    }
+    for (Sheet_Table_Column_Record *c = t->first_column; c != nullptr; c = c->next, ++n)
+        Add_Icon_Button(area, &Icons[4], c->x - 14, c->y - 8, c->x + 14, c->y + 8, n, &t->clicked_column, nullptr);
 }
 
 namespace {
@@ -365,10 +373,6 @@ Sheet_Table_Row_Record *Row_Number(Sheet_Table_Record *t, int k)
         row = row->next;
     return k >= 1 ? row : nullptr;
 }
-
-} // namespace
-
-namespace {
 
 // The column menu: sorting (a submenu of the two directions) and filling, each enabled by the
 // column's flag; table and column are the current ones while it runs.
@@ -524,9 +528,8 @@ void Sort_Sheet_Table_Column_Descending(void) { Sort(false); }
 void Fill_Sheet_Table_Rows(int choice, double first, double last, double start, double increment)
 {
     Sheet_Table_Record *t = Current_Table;
-    const Sheet_Table_Column_Record *c = Current_Column;
-    if (t == nullptr || c == nullptr || c->value_offset < 0 ||
-        c->value_offset + static_cast<int>(sizeof(double)) > t->row_size)
+    const Sheet_Table_Column_Record *c = Current_Value_Column();
+    if (c == nullptr)
         return;
     const double from = choice == 2 ? std::ceil(first) : 1.0;
     int number = 1, k = 0;

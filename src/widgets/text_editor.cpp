@@ -147,6 +147,18 @@ void Paste(Text_Editor_State *s)
         Insert_Editor_Char(s, static_cast<unsigned char>(buffer[static_cast<size_t>(i)]));
 }
 
+// The selection when there is one, else the character at (none: nothing is deleted).
+void Delete_Selection_Or_Char(Text_Editor_State *s, char *at)
+{
+    if (s->sel_start == s->sel_end) {
+        if (at == nullptr)
+            return;
+        s->sel_start = at;
+        s->sel_end = at + 1;
+    }
+    Delete_Editor_Selection(s);
+}
+
 } // namespace
 
 void Add_Text_Editor_to_View_Area(int number, int x1, int y1, int x2, int y2, char *buffer, int capacity,
@@ -495,22 +507,10 @@ void Handle_Editor_Key(Text_Editor_State *s, int key)
         Draw_Editor_Caret(s);
         return;
     case ZEB_KEY_BS:
-        if (s->sel_start != s->sel_end) {
-            Delete_Editor_Selection(s);
-        } else if (s->caret > s->text) {
-            s->sel_start = s->caret - 1;
-            s->sel_end = s->caret;
-            Delete_Editor_Selection(s);
-        }
+        Delete_Selection_Or_Char(s, s->caret > s->text ? s->caret - 1 : nullptr);
         break;
     case ZEB_KEY_DEL:
-        if (s->sel_start != s->sel_end) {
-            Delete_Editor_Selection(s);
-        } else if (s->caret < last) {
-            s->sel_start = s->caret;
-            s->sel_end = s->caret + 1;
-            Delete_Editor_Selection(s);
-        }
+        Delete_Selection_Or_Char(s, s->caret < last ? s->caret : nullptr);
         break;
     default:
         if (key == ZEB_KEY_ENTER || (key >= 32 && key <= 255))

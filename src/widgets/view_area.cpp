@@ -310,19 +310,30 @@ View_Area_Item_Record *Append_View_Area_Item(View_Area_Record *area)
     return item;
 }
 
-void Add_Text_to_View_Area(int number, int x, int y, const char *text, int font, int colour, int align)
+namespace {
+// A text-like item: its own copy of the text, the style from the font's flag bits (the shades only
+// for plain texts), ending at x for align 1, else starting there; the extent grows to the text.
+View_Area_Item_Record *Add_Text_Item(int number, int type, int x, int y, const char *text, int font, int colour,
+                                     int align)
 {
     View_Area_Record *a = nullptr;
-    View_Area_Item_Record *item = New_Item(number, VIEW_ITEM_TEXT, &a);
+    View_Area_Item_Record *item = New_Item(number, type, &a);
     if (item == nullptr)
-        return;
-    Text_Font_Style(font, true, &item->font, &item->x2);
+        return nullptr;
+    Text_Font_Style(font, type == VIEW_ITEM_TEXT, &item->font, &item->x2);
     item->colour = colour;
     item->text = Copy_Text(text);
     const int width = Width_In_Font(text, item->font);
     item->x1 = align == 1 ? x - width : x;
     item->y1 = y;
     Grow_Text_Like(a, item->x1, width, y);
+    return item;
+}
+} // namespace
+
+void Add_Text_to_View_Area(int number, int x, int y, const char *text, int font, int colour, int align)
+{
+    Add_Text_Item(number, VIEW_ITEM_TEXT, x, y, text, font, colour, align);
 }
 
 void Add_Rotated_Text_to_View_Area(int number, int x, int y, const char *text, int font, int colour, int angle)
@@ -430,18 +441,11 @@ namespace {
 View_Area_Item_Record *Add_Labelled(int number, int type, int x, int y, const char *label, int font, int colour,
                                     int *state, int *active)
 {
-    View_Area_Record *a = nullptr;
-    View_Area_Item_Record *item = New_Item(number, type, &a);
-    if (item == nullptr)
-        return nullptr;
-    Text_Font_Style(font, false, &item->font, &item->x2);
-    item->colour = colour;
-    item->text = Copy_Text(label);
-    item->x1 = x;
-    item->y1 = y;
-    item->state = state;
-    item->active_flag = active;
-    Grow_Text_Like(a, x, Width_In_Font(label, item->font), y);
+    View_Area_Item_Record *item = Add_Text_Item(number, type, x, y, label, font, colour, 0);
+    if (item != nullptr) {
+        item->state = state;
+        item->active_flag = active;
+    }
     return item;
 }
 } // namespace
@@ -471,20 +475,12 @@ void Set_View_Item_Check_Images(int number, void *image_set, void *image_unset)
 void Add_Select_Text_to_View_Area(int number, int x, int y, const char *text, int font, int colour, int align,
                                   int highlight, int value, int *result)
 {
-    View_Area_Record *a = nullptr;
-    View_Area_Item_Record *item = New_Item(number, VIEW_ITEM_SELECT_TEXT, &a);
+    View_Area_Item_Record *item = Add_Text_Item(number, VIEW_ITEM_SELECT_TEXT, x, y, text, font, colour, align);
     if (item == nullptr)
         return;
-    Text_Font_Style(font, false, &item->font, &item->x2);
-    item->colour = colour;
-    item->text = Copy_Text(text);
-    const int width = Width_In_Font(text, item->font);
-    item->x1 = align == 1 ? x - width : x;
-    item->y1 = y;
     item->aux = highlight;
     item->user2 = reinterpret_cast<void *>(static_cast<std::intptr_t>(value));
     item->user3 = result;
-    Grow_Text_Like(a, item->x1, width, y);
 }
 
 void Add_Float_Edit_to_View_Area(int number, int x, int y, double *value, const char *format, int font, int colour,
@@ -503,8 +499,14 @@ void Add_Float_Edit_to_View_Area(int number, int x, int y, double *value, const 
     item->y1 = y;
     char shown[64];
     item->extra = std::snprintf(shown, sizeof shown, item->text, 0.0);
-    std::snprintf(shown, sizeof shown, item->text, value != nullptr ? *value : 0.0);
+    Format_View_Item_Number(item, shown, sizeof shown);
     Grow_Text_Like(a, x, Width_In_Font(shown, item->font), y);
+}
+
+void Format_View_Item_Number(const View_Area_Item_Record *item, char *shown, int size)
+{
+    std::snprintf(shown, static_cast<size_t>(size), item->text != nullptr ? item->text : "%g",
+                  item->number != nullptr ? *item->number : 0.0);
 }
 
 void Add_Text_Edit_to_View_Area(int number, int x, int y, char *buffer, int font, int colour, int *active)

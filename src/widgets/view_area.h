@@ -62,6 +62,18 @@ struct View_Area_Item_Record {
     View_Area_Item_Record *next;
 };
 
+// A width rounded up to an even number of pixels (fields, choices and their lists).
+inline int Even_Width(int w)
+{
+    return (w % 2 != 0) ? w + 1 : w;
+}
+
+// An item whose activity int is set and holds 0 (drawn grey, not answering the mouse).
+inline bool View_Item_Inactive(const View_Area_Item_Record *item)
+{
+    return item->active_flag != nullptr && *item->active_flag == 0;
+}
+
 struct View_Area_Record {
     int x1, y1, x2, y2;
     int background;
@@ -140,6 +152,8 @@ void Add_Select_Text_to_View_Area(int number, int x, int y, const char *text, in
                                   int highlight, int value, int *result);
 void Add_Float_Edit_to_View_Area(int number, int x, int y, double *value, const char *format, int font, int colour,
                                  int *active);
+// The number of a number field as its format shows it, into shown (size bytes).
+void Format_View_Item_Number(const View_Area_Item_Record *item, char *shown, int size);
 void Add_Text_Edit_to_View_Area(int number, int x, int y, char *buffer, int font, int colour, int *active);
 void Set_View_Item_Edit_Width(int number, int characters);
 void Set_View_Item_Inactive_Text(int number, const char *text);
@@ -165,6 +179,8 @@ extern int UseSheetBreakShortKey, UseSheetOkShortKey, UseSheetHelpShortKey, UseS
 int Create_View_Area(int x1, int y1, int x2, int y2, int h_slider, int v_slider);
 int Create_Reserved_View_Area(int number, int x1, int y1, int x2, int y2, int h_slider, int v_slider);
 void Update_View_Area(int number);
+// Each slider active only where the extent is larger than the area, inactive otherwise.
+void Update_View_Area_Sliders(View_Area_Record *area);
 void Reshape_View_Area(int number, int x1, int y1, int x2, int y2);  // screen coordinates
 void Set_View_Area_Activity(int number, int state);
 void Set_View_Area_Frameflag(int number, int flag);
@@ -175,6 +191,13 @@ void Get_View_Area_Scroll_Fraction(int number, double *fx, double *fy);
 void Scroll_View_Area_By(int number, int *dx, int *dy);
 void Scroll_View_Area_to_Rect(int number, int x1, int y1, int x2, int y2);
 void Get_View_Area_Screen_Origin(int number, int *x, int *y);
+// Where an area on its sheet is on the screen now and what it shows.
+struct View_Area_Place {
+    int ox, oy;  // screen top left
+    int sx, sy;  // scroll position of the sheet area
+    int right, bottom;
+};
+View_Area_Place View_Area_Place_Of(int number, const View_Area_Record *area);
 void Hover_View_Area(int number);
 // Makes the next creation read the settings and the default colour again (tests).
 void Forget_View_Area_Settings(void);

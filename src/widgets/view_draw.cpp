@@ -54,11 +54,6 @@ struct Hint_Box_State {
 };
 Hint_Box_State Hint = {0, 0, 0, 0, 0};
 
-bool Inactive(const View_Area_Item_Record *item)
-{
-    return item->active_flag != nullptr && *item->active_flag == 0;
-}
-
 } // namespace
 
 // Cell n of a picture button's strip row (0 inactive, 1 normal, 2 hovered, 3 pressed) into its
@@ -88,8 +83,6 @@ bool Outside(int x1, int y1, int x2, int y2, int ax1, int ay1, int ax2, int ay2)
     const int lx = std::min(x1, x2), hx = std::max(x1, x2), ly = std::min(y1, y2), hy = std::max(y1, y2);
     return hx < ax1 || lx > ax2 || hy < ay1 || ly > ay2;
 }
-
-int Even(int w) { return (w % 2 != 0) ? w + 1 : w; }
 
 void Text_At(int x, int y, const char *text, int n, int style)
 {
@@ -121,8 +114,8 @@ void Dotted_Frame(int x1, int y1, int x2, int y2, int colour)
 void Draw_Field(const View_Area_Item_Record *item, int X, int Y, const char *shown, int n)
 {
     Pop_RFont(item->font);
-    const int w = Even(Get_Text_Extent_Width(shown, n));
-    const bool inactive = Inactive(item);
+    const int w = Even_Width(Get_Text_Extent_Width(shown, n));
+    const bool inactive = View_Item_Inactive(item);
     if (!inactive) {
         pxFgc(Colours.white);
         pxRect(X - 6, Y - 13, X + w + 6, Y + 5);
@@ -215,7 +208,7 @@ void Draw_Item(const View_Area_Item_Record *item, const View_Area_Record *area, 
     case VIEW_ITEM_CHECK_BOX:
     case VIEW_ITEM_RADIO_BUTTON: {
         Pop_RFont(item->font);
-        const int colour = Inactive(item) ? Colours.grey : item->colour;
+        const int colour = View_Item_Inactive(item) ? Colours.grey : item->colour;
         pxFgc(colour);
         if (item->text != nullptr)
             Text_At(X, Y, item->text, -1, item->x2);
@@ -242,7 +235,7 @@ void Draw_Item(const View_Area_Item_Record *item, const View_Area_Record *area, 
     }
     case VIEW_ITEM_FLOAT_EDIT: {
         char shown[64] = "";
-        std::snprintf(shown, sizeof shown, item->text, item->number != nullptr ? *item->number : 0.0);
+        Format_View_Item_Number(item, shown, sizeof shown);
         const int n = std::min(static_cast<int>(std::strlen(shown)), std::max(0, item->extra));
         Draw_Field(item, X, Y, shown, n);
         return;
@@ -261,8 +254,8 @@ void Draw_Item(const View_Area_Item_Record *item, const View_Area_Record *area, 
     case VIEW_ITEM_TEXT_CHOICE: {
         const auto *entries = static_cast<const View_Choice_Entry *>(item->user3);
         const int index = item->state != nullptr ? *item->state : 0;
-        const bool inactive = Inactive(item);
-        const int w = Even(item->extra);
+        const bool inactive = View_Item_Inactive(item);
+        const int w = Even_Width(item->extra);
         Pop_RFont(item->font);
         if (!inactive) {
             pxFgc(Colours.white);
@@ -285,10 +278,10 @@ void Draw_Item(const View_Area_Item_Record *item, const View_Area_Record *area, 
         return;
     }
     case VIEW_ITEM_PICTURE_CHOICE: {
-        const int W = Even(item->x2 + 20), H = Even(item->y2 + 5);
+        const int W = Even_Width(item->x2 + 20), H = Even_Width(item->y2 + 5);
         if (Outside(X, Y, X + W, Y + H, x1, y1, x2, y2))
             return;
-        const bool inactive = Inactive(item);
+        const bool inactive = View_Item_Inactive(item);
         if (!inactive) {
             pxFgc(Colours.white);
             pxRect(X, Y, X + W, Y + H);
@@ -303,12 +296,12 @@ void Draw_Item(const View_Area_Item_Record *item, const View_Area_Record *area, 
         return;
     }
     case VIEW_ITEM_PICTURE_BUTTON: {
-        Draw_Button_Cell(item, Inactive(item) ? 0 : 1, X, Y);
+        Draw_Button_Cell(item, View_Item_Inactive(item) ? 0 : 1, X, Y);
         return;
     }
     case VIEW_ITEM_TEXT_EDITOR:
         if (item->extra != 0)
-            Dotted_Frame(X, Y, X2, Y2, Inactive(item) ? Colours.grey : Colours.black);
+            Dotted_Frame(X, Y, X2, Y2, View_Item_Inactive(item) ? Colours.grey : Colours.black);
         Draw_Editor_Text(const_cast<View_Area_Item_Record *>(item), X, Y, X2, Y2);
         return;
     case VIEW_ITEM_TREE_IMAGE:
@@ -387,10 +380,7 @@ void Show_Hint_Box(const char *text)
     }
     const int white = Nearest_RGB_Color(255, 255, 255), black = Nearest_RGB_Color(0, 0, 0);
     Save_Screen_Rectangle(left, top, right, bottom);
-    pxFgc(white);
-    pxRect(left, top, right, bottom);
-    pxFgc(black);
-    Draw_Rect_Outline(left, top, right, bottom);
+    Draw_Framed_Box(left, top, right, bottom, white, black);
     for (int n = 1; n <= count; ++n)
         pxText(left + 5, top + n * RFONT_HEIGHT, lines[static_cast<size_t>(n - 1)].c_str(),
                static_cast<int>(lines[static_cast<size_t>(n - 1)].size()));
@@ -437,10 +427,9 @@ void Track_View_Area_Hover(int number)
     InitZEBMessage(&message);
     if (a->hover_stop != nullptr)
         message.wait_ms = 100;
-    int ox = 0, oy = 0, sx = 0, sy = 0;
-    Get_View_Area_Screen_Origin(number, &ox, &oy);
-    Inquire_Scrollable_Area_PS(a->sheet_area, &sx, &sy);
-    int tx1 = ox, ty1 = oy, tx2 = ox + a->x2 - a->x1, ty2 = oy + a->y2 - a->y1;
+    const View_Area_Place p = View_Area_Place_Of(number, a);
+    const int ox = p.ox, oy = p.oy, sx = p.sx, sy = p.sy;
+    int tx1 = ox, ty1 = oy, tx2 = p.right, ty2 = p.bottom;
     if (a->hover_rect_set) {
         tx1 = ox + a->hover_x1 - sx, ty1 = oy + a->hover_y1 - sy;
         tx2 = ox + a->hover_x2 - sx, ty2 = oy + a->hover_y2 - sy;
@@ -462,7 +451,7 @@ void Track_View_Area_Hover(int number)
         if (Stopped(a) || Hover_Ends(a, tx1, ty1, tx2, ty2))
             return;
         for (View_Area_Item_Record *item = a->first_item; item != nullptr; item = item->next) {
-            const bool button = item->type == VIEW_ITEM_PICTURE_BUTTON && !Inactive(item);
+            const bool button = item->type == VIEW_ITEM_PICTURE_BUTTON && !View_Item_Inactive(item);
             const bool zone = item->type == VIEW_ITEM_CLICK_ZONE && (item->extra != 0 || item->text != nullptr);
             if (!button && !zone)
                 continue;
@@ -474,7 +463,7 @@ void Track_View_Area_Hover(int number)
             const int shape = button ? item->colour : item->extra;
             const char *hint = button ? item->text2 : item->text;
             if (button)
-                Draw_Button_Cell_In(item, 2, X1, Y1, ox, oy, ox + a->x2 - a->x1, oy + a->y2 - a->y1);
+                Draw_Button_Cell_In(item, 2, X1, Y1, ox, oy, p.right, p.bottom);
             if (shape != 0)
                 setMouseCursor(shape);
             if (hint != nullptr)
@@ -483,7 +472,7 @@ void Track_View_Area_Hover(int number)
                 GetZEBMessage(mask, &message);
             Hide_Hint_Box();
             if (button)
-                Draw_Button_Cell_In(item, 1, X1, Y1, ox, oy, ox + a->x2 - a->x1, oy + a->y2 - a->y1);
+                Draw_Button_Cell_In(item, 1, X1, Y1, ox, oy, p.right, p.bottom);
             if (shape != 0)
                 setMouseCursor(0);
             if (M_SCROLL != 0 || getkeymask() == 1)

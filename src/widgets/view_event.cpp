@@ -16,24 +16,7 @@
 
 namespace {
 
-// Where the area is on the screen now and what it shows.
-struct Area_Place {
-    int ox, oy;  // screen top left
-    int sx, sy;  // scroll position of the sheet area
-    int right, bottom;
-};
-
-Area_Place Place_Of(int number, const View_Area_Record *a)
-{
-    Area_Place p{};
-    Get_View_Area_Screen_Origin(number, &p.ox, &p.oy);
-    Inquire_Scrollable_Area_PS(a->sheet_area, &p.sx, &p.sy);
-    p.right = p.ox + a->x2 - a->x1;
-    p.bottom = p.oy + a->y2 - a->y1;
-    return p;
-}
-
-void Redraw(View_Area_Record *a, const Area_Place &p)
+void Redraw(View_Area_Record *a, const View_Area_Place &p)
 {
     if (a->active == 1)
         Draw_View_Area_Items(p.sx, p.sy, p.ox, p.oy, p.right, p.bottom, a);
@@ -54,11 +37,6 @@ void Wait_For_Release(void)
         Get_Mouse_Event();
 }
 
-bool Inactive(const View_Area_Item_Record *item)
-{
-    return item->active_flag != nullptr && *item->active_flag == 0;
-}
-
 bool Is_Field(int type)
 {
     return type == VIEW_ITEM_FLOAT_EDIT || type == VIEW_ITEM_TEXT_EDIT || type == VIEW_ITEM_TEXT_CHOICE ||
@@ -73,8 +51,7 @@ int Label_Width(const View_Area_Item_Record *item)
 int Float_Width(const View_Area_Item_Record *item)
 {
     char shown[64] = "";
-    std::snprintf(shown, sizeof shown, item->text != nullptr ? item->text : "%g",
-                  item->number != nullptr ? *item->number : 0.0);
+    Format_View_Item_Number(item, shown, sizeof shown);
     return Get_Text_Pixel_Width_In_Font(shown, item->font);
 }
 
@@ -89,19 +66,14 @@ int Field_Width(const View_Area_Item_Record *item, bool chain)
     case VIEW_ITEM_TEXT_EDIT:
         return item->y2 * (Get_Text_Pixel_Width_In_Font("X", item->font) + 1);
     default: {
-        int w = Float_Width(item);
-        if (chain) {
-            w += 2;
-            if (w % 2 != 0)
-                ++w;
-        }
-        return w;
+        const int w = Float_Width(item);
+        return chain ? Even_Width(w + 2) : w;
     }
     }
 }
 
 // Opens the field's editor at screen (X, Y) and hands the result on; r ≠ 0 asks for the next field.
-int Edit_Field(View_Area_Item_Record *item, const Area_Place &p, int X, int Y)
+int Edit_Field(View_Area_Item_Record *item, const View_Area_Place &p, int X, int Y)
 {
     // The edit buffer of a text field holds at most 511 characters.
     char buffer[512] = "";
@@ -146,10 +118,10 @@ int Edit_Field(View_Area_Item_Record *item, const Area_Place &p, int X, int Y)
 }
 
 // After a field left with "next": each following active field in turn, brought into view first.
-void Walk_To_Next_Fields(int number, View_Area_Record *a, View_Area_Item_Record *from, Area_Place p)
+void Walk_To_Next_Fields(int number, View_Area_Record *a, View_Area_Item_Record *from, View_Area_Place p)
 {
     for (View_Area_Item_Record *item = from->next; item != nullptr; item = item->next) {
-        if (!Is_Field(item->type) || Inactive(item))
+        if (!Is_Field(item->type) || View_Item_Inactive(item))
             continue;
         const int width = Field_Width(item, true);
         int sx = p.sx, sy = p.sy;
@@ -166,11 +138,8 @@ void Walk_To_Next_Fields(int number, View_Area_Record *a, View_Area_Item_Record 
         if (sx != p.sx || sy != p.sy) {
             a->scroll_x = sx, a->scroll_y = sy;
             Set_Scrollable_Area_PS(a->sheet_area, sx, sy);
-            if (a->v_slider)
-                Change_Activity_PS(a->v_slider, a->extent_h > a->y2 - a->y1 ? 1 : -1);
-            if (a->h_slider)
-                Change_Activity_PS(a->h_slider, a->extent_w > a->x2 - a->x1 ? 1 : -1);
-            p = Place_Of(number, a);
+            Update_View_Area_Sliders(a);
+            p = View_Area_Place_Of(number, a);
         }
         Redraw(a, p);
         if (Edit_Field(item, p, p.ox + item->x1 - p.sx, p.oy + item->y1 - p.sy) == 0)
@@ -178,7 +147,7 @@ void Walk_To_Next_Fields(int number, View_Area_Record *a, View_Area_Item_Record 
     }
 }
 
-bool Hit(const View_Area_Item_Record *item, const Area_Place &p, int x, int y)
+bool Hit(const View_Area_Item_Record *item, const View_Area_Place &p, int x, int y)
 {
     const int X = p.ox + item->x1 - p.sx, Y = p.oy + item->y1 - p.sy;
     switch (item->type) {
@@ -216,7 +185,7 @@ bool Has_Active_Flag(int type)
 }
 
 // Pressed image until the button is let go (wherever the pointer is then), normal image again.
-void Press_Picture_Button(const View_Area_Item_Record *item, const Area_Place &p)
+void Press_Picture_Button(const View_Area_Item_Record *item, const View_Area_Place &p)
 {
     const int X = p.ox + item->x1 - p.sx, Y = p.oy + item->y1 - p.sy;
     Draw_Button_Cell_In(item, 3, X, Y, p.ox, p.oy, p.right, p.bottom);
@@ -226,7 +195,7 @@ void Press_Picture_Button(const View_Area_Item_Record *item, const Area_Place &p
 
 int Hit_Test(int number, View_Area_Record *a)
 {
-    const Area_Place p = Place_Of(number, a);
+    const View_Area_Place p = View_Area_Place_Of(number, a);
     bool reset = false;
     for (View_Area_Item_Record *item = a->first_item; item != nullptr; item = item->next)
         if (item->type == VIEW_ITEM_SELECT_TEXT && item->user3 != nullptr && *static_cast<int *>(item->user3) != 0) {
@@ -235,22 +204,17 @@ int Hit_Test(int number, View_Area_Record *a)
         }
     const int x = M_XPOS, y = M_YPOS;
     for (View_Area_Item_Record *item = a->first_item; item != nullptr; item = item->next) {
-        if (Has_Active_Flag(item->type) && Inactive(item))
+        if (Has_Active_Flag(item->type) && View_Item_Inactive(item))
             continue;
         if (!Hit(item, p, x, y))
             continue;
         const int X = p.ox + item->x1 - p.sx, Y = p.oy + item->y1 - p.sy;
         switch (item->type) {
         case VIEW_ITEM_CHECK_BOX:
-            if (item->state != nullptr) {
-                *item->state = *item->state == 0 ? 1 : 0;
-                if (item->on_change != nullptr)
-                    item->on_change(*item->state, nullptr);
-            }
-            break;
         case VIEW_ITEM_RADIO_BUTTON:
             if (item->state != nullptr) {
-                *item->state = item->extra;
+                // A check box toggles, a radio button puts its value into the shared int.
+                *item->state = item->type == VIEW_ITEM_RADIO_BUTTON ? item->extra : *item->state == 0 ? 1 : 0;
                 if (item->on_change != nullptr)
                     item->on_change(*item->state, nullptr);
             }
@@ -275,7 +239,7 @@ int Hit_Test(int number, View_Area_Record *a)
             Redraw(a, p);
             if (r != 0) {
                 Walk_To_Next_Fields(number, a, item, p);
-                Redraw(a, Place_Of(number, a));
+                Redraw(a, View_Area_Place_Of(number, a));
             }
             return 1;
         }

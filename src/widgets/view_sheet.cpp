@@ -80,14 +80,19 @@ void Apply(View_Area_Record *a)
     Resize_Origin_of_Scrollable_Area_PS(a->sheet_area, a->extent_w, a->extent_h);
     Set_Scrollable_Area_PS(a->sheet_area, a->scroll_x, a->scroll_y);
     Inquire_Scrollable_Area_PS(a->sheet_area, &a->scroll_x, &a->scroll_y);
-    if (a->v_slider)
-        Change_Activity_PS(a->v_slider, a->extent_h > a->y2 - a->y1 ? 1 : -1);
-    if (a->h_slider)
-        Change_Activity_PS(a->h_slider, a->extent_w > a->x2 - a->x1 ? 1 : -1);
+    Update_View_Area_Sliders(a);
     Change_Activity_PS(a->sheet_area, 1);
 }
 
 } // namespace
+
+void Update_View_Area_Sliders(View_Area_Record *a)
+{
+    if (a->v_slider)
+        Change_Activity_PS(a->v_slider, a->extent_h > a->y2 - a->y1 ? 1 : -1);
+    if (a->h_slider)
+        Change_Activity_PS(a->h_slider, a->extent_w > a->x2 - a->x1 ? 1 : -1);
+}
 
 void Forget_View_Area_Settings(void)
 {
@@ -239,6 +244,16 @@ void Get_View_Area_Screen_Origin(int number, int *x, int *y)
     Inquire_Prop_Sheet_Displacement(&dx, &dy);
     *x = a->x1 + dx;
     *y = a->y1 + dy;
+}
+
+View_Area_Place View_Area_Place_Of(int number, const View_Area_Record *a)
+{
+    View_Area_Place p{};
+    Get_View_Area_Screen_Origin(number, &p.ox, &p.oy);
+    Inquire_Scrollable_Area_PS(a->sheet_area, &p.sx, &p.sy);
+    p.right = p.ox + a->x2 - a->x1;
+    p.bottom = p.oy + a->y2 - a->y1;
+    return p;
 }
 
 void Hover_View_Area(int number)

@@ -6,6 +6,7 @@
 #include "gui/mouse_keys.h"
 #include "gui/px.h"
 #include "support/golden.h"
+#include "sheet_script.h"
 #include "gui/zeb.h"
 
 #include <gtest/gtest.h>
@@ -83,24 +84,13 @@ struct List_Session {
 
     List_Session(int start, const std::string& script)
     {
-        Reset_Screen(640, 480);
-        Reset_Input();
-        std::string error;
-        auto source = Make_Script_Source(script, "/tmp", &error);
-        EXPECT_TRUE(source != nullptr) << error;
-        Set_Event_Source(std::move(source));
+        Start_Screen_Script(script);
         area = Reserve_View_Area();
         index = start;
         Add_Text_Choice_to_View_Area(area, 0, 0, entries, 0, 10, 5, &index, nullptr);
         item = Get_View_Area_Record(area)->last_item;
     }
-    ~List_Session()
-    {
-        Set_Event_Source(nullptr);
-        Reset_Input();
-        Delete_All_View_Areas();
-        Reset_Screen(1280, 1024);
-    }
+    ~List_Session() { End_Screen_Script(); }
 };
 
 } // namespace
@@ -156,10 +146,7 @@ TEST(ChoiceListRun, ScrollBarWheelAndArrow)
         {"below the thumb jumps to the end", "press 195 400\nrelease 195 400\nkey Enter\n", 47},
     };
     for (const auto& c : cases) {
-        Reset_Screen(640, 480);
-        Reset_Input();
-        std::string error;
-        Set_Event_Source(Make_Script_Source(c.script, "/tmp", &error));
+        Start_Screen_Script(c.script);
         const int area = Reserve_View_Area();
         int index = 30;
         Add_Text_Choice_to_View_Area(area, 0, 0, many, 0, 10, 60, &index, nullptr);
@@ -170,11 +157,8 @@ TEST(ChoiceListRun, ScrollBarWheelAndArrow)
         ASSERT_EQ(l.thumb_position, 90);
         EXPECT_EQ(Run_Text_Choice_List(100, 100, Get_View_Area_Record(area)->last_item), 1) << c.why;
         EXPECT_EQ(index, c.index) << c.why;
-        Set_Event_Source(nullptr);
-        Reset_Input();
-        Delete_All_View_Areas();
+        End_Screen_Script();
     }
-    Reset_Screen(1280, 1024);
 }
 
 // The open list of five grades with S355 current, looked at by a person: the box below the field

@@ -9,6 +9,7 @@
 #include "gui/mouse_keys.h"
 #include "gui/px.h"
 #include "support/golden.h"
+#include "sheet_script.h"
 #include "gui/zeb.h"
 
 #include <gtest/gtest.h>
@@ -255,13 +256,8 @@ struct Editor_Session {
 
     Editor_Session(const std::string& text, const std::string& script) : buffer(41, '\0')
     {
-        Reset_Screen(640, 480);
-        Reset_Input();
         text.copy(buffer.data(), text.size());
-        std::string error;
-        auto source = Make_Script_Source(script, "/tmp", &error);
-        EXPECT_TRUE(source != nullptr) << error;
-        Set_Event_Source(std::move(source));
+        Start_Screen_Script(script);
         area = Reserve_View_Area();
         Add_Text_Editor_to_View_Area(area, 0, 0, 200, 100, buffer.data(), 40, Nearest_RGB_Color(0, 0, 0),
                                      Nearest_RGB_Color(255, 255, 255), 1, nullptr);
@@ -271,10 +267,7 @@ struct Editor_Session {
     }
     ~Editor_Session()
     {
-        Set_Event_Source(nullptr);
-        Reset_Input();
-        Delete_All_View_Areas();
-        Reset_Screen(1280, 1024);
+        End_Screen_Script();
         ZEBSetClipboardText("");
     }
     int Run(int mouse_x, int mouse_y)
