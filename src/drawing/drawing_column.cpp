@@ -233,14 +233,6 @@ void Draw_First_Stiffener(const Drawing_Context* c, const Side_Frame* f, Stiffen
         Draw_Drawing_Label(c, st.x_n - 0.4 * (st.x_n - st.x_s), y_1 - st.t / 2, st.a_w, 1, true);
 }
 
-// A fillet weld in a corner of opening phi from the first leg theta (leg a / cos(phi / 2));
-// side 1 draws the mirror (theta -> pi - theta, phi -> -phi).
-void Corner_Weld(const Side_Frame* f, double x, double y, double a, double theta, double phi)
-{
-    if (f->k == 1) Draw_Drawing_Weld(x, y, a / std::cos(phi / 2), DR_PI - theta, -phi);
-    else Draw_Drawing_Weld(x, y, a / std::cos(phi / 2), theta, phi);
-}
-
 // Label directions as the corner lies for side 0, mirrored for side 1 (0 <-> 1, 2 <-> 3).
 int Side_Direction(const Side_Frame* f, int direction) { return f->k == 1 ? direction ^ 1 : direction; }
 
@@ -260,10 +252,10 @@ void Draw_Tilted_Stiffener(const Drawing_Context* c, const Side_Frame* f, const 
     Draw_Sketch_Polygon(4, xs, ys, slot, DR_STIFFENER_PATTERN, width, 0);
     Select_Drawing_Plot(c, 1, 1);
     if (a_f > 0.1) {
-        Corner_Weld(f, o.x_n, y_n - h, a_f, DR_PI / 2, DR_PI / 2 + tau);
-        Corner_Weld(f, o.x_n, y_n + h, a_f, DR_PI + tau, DR_PI / 2 - tau);
-        Corner_Weld(f, x_fi, y_f - h, a_f, tau, DR_PI / 2 - tau);
-        Corner_Weld(f, x_fi, y_f + h, a_f, -DR_PI / 2, DR_PI / 2 + tau);
+        Draw_Drawing_Corner_Weld(o.x_n, y_n - h, a_f, DR_PI / 2, DR_PI / 2 + tau, f->k == 1);
+        Draw_Drawing_Corner_Weld(o.x_n, y_n + h, a_f, DR_PI + tau, DR_PI / 2 - tau, f->k == 1);
+        Draw_Drawing_Corner_Weld(x_fi, y_f - h, a_f, tau, DR_PI / 2 - tau, f->k == 1);
+        Draw_Drawing_Corner_Weld(x_fi, y_f + h, a_f, -DR_PI / 2, DR_PI / 2 + tau, f->k == 1);
         Draw_Drawing_Label(c, o.x_n, y_n - h, a_f, Side_Direction(f, 1), true);
         Draw_Drawing_Label(c, o.x_n, y_n + h, a_f, Side_Direction(f, 2), true);
         Draw_Drawing_Label(c, x_fi, y_f - h, a_f, Side_Direction(f, 0), true);

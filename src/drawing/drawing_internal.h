@@ -96,6 +96,10 @@ void Select_Drawing_Plot(const Drawing_Context* c, int layer, int pen);
 // Black dimension of text height 0.1 cm on plot layer 2 pen 0.
 void Draw_Drawing_Dimension(const Drawing_Context* c, double x1, double y1, double x2, double y2, int mode);
 void Draw_Drawing_Weld(double x, double y, double a, double t1, double dt);
+// A fillet weld of throat a in a corner of opening phi from its first leg theta (legs
+// a / cos(phi / 2)); mirrored about the connection line (theta -> pi - theta, phi -> -phi) when
+// asked, as side 1 draws it.
+void Draw_Drawing_Corner_Weld(double x, double y, double a, double theta, double phi, bool mirror);
 void Draw_Drawing_Label(const Drawing_Context* c, double x, double y, double a, int direction, bool both);
 
 // Cover-plate splice: top of the plate stack and the upper faces of the left and right beams.

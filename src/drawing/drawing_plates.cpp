@@ -132,8 +132,8 @@ void Draw_Plate_Under_Beam(const Drawing_Context* c, const Side_Frame* f)
     // Under a haunch the near end's weld runs along the haunch flange: its leg on the flange
     // turns from the beam's angle to the haunch angle.
     const double turn = s.haunch_present ? s.haunch_angle * DR_DEG - a : 0.0;
-    Draw_Corner({p.x[0], p.y[0], 3 * PI / 2 + a, PI / 2 + turn, Corner_Leg(a_3, PI / 2 + turn)}, mirror);
-    Draw_Corner({p.x[3], p.y[3], PI + a, PI / 2, Corner_Leg(a_1, PI / 2)}, mirror);
+    Draw_Drawing_Corner_Weld(p.x[0], p.y[0], a_3, 3 * PI / 2 + a, PI / 2 + turn, mirror);
+    Draw_Drawing_Corner_Weld(p.x[3], p.y[3], a_1, PI + a, PI / 2, mirror);
     Draw_Drawing_Label(c, p.x[3], p.y[3], a_1, dir(2), true);
     Draw_Drawing_Label(c, p.x[0], p.y[0], a_3, dir(3), true);
     const double h_c = c->e.h_c;
@@ -202,26 +202,23 @@ void Draw_Inclined_Face_Plates(const Drawing_Context* c, const Side_Frame* f, co
         *x = f->x_c + d * (px + u * cg);
         *y = py + u * sg;
     };
-    auto weld = [&](double x, double y, double a_w, double theta, double phi) {
-        Draw_Corner({x, y, theta, phi, Corner_Leg(a_w, phi)}, mirror);
-    };
     const double g = std::atan2(sg, cg);
     Select_Drawing_Plot(c, 1, 1);
     double x, y;
     // Upper flange: outer corner above it (the face up, the flange on), inner one below it.
     const double u_up = q.u_o + q.t_p / std::tan(ga);
     at(q.p2x, q.p2y, u_up, &x, &y);
-    if (Corner_Leg(a_1, PI - ga) <= u_up + 0.001) weld(x, y, a_1, a, PI - ga);
+    if (Corner_Leg(a_1, PI - ga) <= u_up + 0.001) Draw_Drawing_Corner_Weld(x, y, a_1, a, PI - ga, mirror);
     else Draw_Corner({x, y, -g, ga, a_1}, mirror);
     at(q.p2x, q.p2y, u_up + t_fo / std::sin(ga), &x, &y);
-    weld(x, y, a_1, -g, ga);
+    Draw_Drawing_Corner_Weld(x, y, a_1, -g, ga, mirror);
     // Lower flange: outer corner below it, inner one above it.
     const double u_lo = q.l_p - q.u_u + q.t_p / std::tan(ga);
     at(q.p2x, q.p2y, u_lo, &x, &y);
-    if (Corner_Leg(a_3, ga) <= q.l_p - u_lo + 0.001) weld(x, y, a_3, -g, ga);
+    if (Corner_Leg(a_3, ga) <= q.l_p - u_lo + 0.001) Draw_Drawing_Corner_Weld(x, y, a_3, -g, ga, mirror);
     else Draw_Corner({x, y, a, PI - ga, a_3}, mirror);
     at(q.p2x, q.p2y, u_lo - t_fu / std::sin(ga), &x, &y);
-    weld(x, y, a_3, a, PI - ga);
+    Draw_Drawing_Corner_Weld(x, y, a_3, a, PI - ga, mirror);
     // The column's flanges against the column-side face, at their faces' x.
     const Profile_Record& col = c->g->column.profile;
     const double t_far = f->k == 0 ? col.T_FO : col.T_FU, t_near = f->k == 0 ? col.T_FU : col.T_FO;
@@ -229,13 +226,13 @@ void Draw_Inclined_Face_Plates(const Drawing_Context* c, const Side_Frame* f, co
     // x offsets from P1 (the far face at u_o cos g), taken onto the column-side face.
     auto on_face = [&](double x_off, double* wx, double* wy) { at(p2x, p2y, (q.p1x + x_off - p2x) / cg, wx, wy); };
     on_face(q.u_o * cg, &x, &y);
-    weld(x, y, a_1, PI - g, PI / 2 + g);
+    Draw_Drawing_Corner_Weld(x, y, a_1, PI - g, PI / 2 + g, mirror);
     on_face(q.u_o * cg + t_far, &x, &y);
-    weld(x, y, a_1, 3 * PI / 2, PI / 2 - g);
+    Draw_Drawing_Corner_Weld(x, y, a_1, 3 * PI / 2, PI / 2 - g, mirror);
     on_face((q.l_p - q.u_u) * cg - t_near, &x, &y);
-    weld(x, y, a_3, PI - g, PI / 2 + g);
+    Draw_Drawing_Corner_Weld(x, y, a_3, PI - g, PI / 2 + g, mirror);
     on_face((q.l_p - q.u_u) * cg, &x, &y);
-    weld(x, y, a_3, 3 * PI / 2, PI / 2 - g);
+    Draw_Drawing_Corner_Weld(x, y, a_3, 3 * PI / 2, PI / 2 - g, mirror);
     Select_Drawing_Plot(c, 0, 2);
 }
 
@@ -262,6 +259,11 @@ void Draw_Inclined_Face_Bolts(const Drawing_Context* c, const Side_Frame* f, con
 }
 
 }  // namespace
+
+void Draw_Drawing_Corner_Weld(double x, double y, double a, double theta, double phi, bool mirror)
+{
+    Draw_Corner({x, y, theta, phi, Corner_Leg(a, phi)}, mirror);
+}
 
 bool Get_Inclined_Face(const Drawing_Context* c, const Side_Frame* f, Inclined_Face* q)
 {
