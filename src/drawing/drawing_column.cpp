@@ -233,9 +233,6 @@ void Draw_First_Stiffener(const Drawing_Context* c, const Side_Frame* f, Stiffen
         Draw_Drawing_Label(c, st.x_n - 0.4 * (st.x_n - st.x_s), y_1 - st.t / 2, st.a_w, 1, true);
 }
 
-// Label directions as the corner lies for side 0, mirrored for side 1 (0 <-> 1, 2 <-> 3).
-int Side_Direction(const Side_Frame* f, int direction) { return f->k == 1 ? direction ^ 1 : direction; }
-
 // A stiffener of the variants across the clear web at a beam flange's level y (at the near
 // face), following the tilt of the column's upper end: t / cos(tau) high, its fillet welds in
 // the four corners and their labels, and the web weld's label at 0.4 of its length.
@@ -263,7 +260,7 @@ void Draw_Tilted_Stiffener(const Drawing_Context* c, const Side_Frame* f, const 
     }
     if (a_w > 0.1) {
         const double x = o.x_n + 0.4 * (x_fi - o.x_n);
-        Draw_Drawing_Label(c, x, y + m * std::fabs(x - o.x_f) + h, a_w, f->k == 0 ? 2 : 3, true);
+        Draw_Drawing_Label(c, x, y + m * std::fabs(x - o.x_f) + h, a_w, Side_Direction(f, 2), true);
     }
     Select_Drawing_Plot(c, 0, 2);
 }

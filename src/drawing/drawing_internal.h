@@ -49,6 +49,8 @@ struct Side_Frame {
 };
 
 void Set_Side_Frame(const Drawing_Context* c, int k, Side_Frame* f);
+// A label direction as the corner lies for side 0, mirrored for side 1 (0 <-> 1, 2 <-> 3).
+inline int Side_Direction(const Side_Frame* f, int direction) { return f->k == 1 ? direction ^ 1 : direction; }
 
 // Configurations with variants: the general beam-to-column joint and the column head.
 inline bool Is_Variant_Config(const Joint_Geometry_Record* g)

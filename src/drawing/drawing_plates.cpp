@@ -127,19 +127,18 @@ void Draw_Plate_Under_Beam(const Drawing_Context* c, const Side_Frame* f)
     // right angle between the end face and the flange (leg a sqrt 2).
     const double a = f->alpha, a_1 = s.weld_flange_top.A, a_3 = s.weld_flange_bottom.A;
     const bool mirror = f->k == 1;
-    auto dir = [&](int k) { return mirror ? (k == 2 ? 3 : 2) : k; };
     Select_Drawing_Plot(c, 1, 1);
     // Under a haunch the near end's weld runs along the haunch flange: its leg on the flange
     // turns from the beam's angle to the haunch angle.
     const double turn = s.haunch_present ? s.haunch_angle * DR_DEG - a : 0.0;
     Draw_Drawing_Corner_Weld(p.x[0], p.y[0], a_3, 3 * PI / 2 + a, PI / 2 + turn, mirror);
     Draw_Drawing_Corner_Weld(p.x[3], p.y[3], a_1, PI + a, PI / 2, mirror);
-    Draw_Drawing_Label(c, p.x[3], p.y[3], a_1, dir(2), true);
-    Draw_Drawing_Label(c, p.x[0], p.y[0], a_3, dir(3), true);
+    Draw_Drawing_Label(c, p.x[3], p.y[3], a_1, Side_Direction(f, 2), true);
+    Draw_Drawing_Label(c, p.x[0], p.y[0], a_3, Side_Direction(f, 3), true);
     const double h_c = c->e.h_c;
     double y_w = f->y_l + h_c / 2 * std::tan(a);
     if (c->g->side[0].joint_type == JOINT_END_PLATE) y_w += f->t_p / std::cos(a);
-    Draw_Drawing_Label(c, f->x_c - f->d * h_c / 2, y_w, s.weld_web.A, dir(3), true);
+    Draw_Drawing_Label(c, f->x_c - f->d * h_c / 2, y_w, s.weld_web.A, Side_Direction(f, 3), true);
     Select_Drawing_Plot(c, 0, 2);
 }
 
@@ -433,7 +432,7 @@ void Draw_Welds_On_Column_End(const Drawing_Context* c, const Side_Frame* f)
     const double h_c = col.H, t_f = f->k == 0 ? col.T_FO : col.T_FU, t_f2 = f->k == 0 ? col.T_FU : col.T_FO;
     const double p0x = f->x_c - d * h_c, p0y = f->y_l + h_c * ta, p1x = f->x_c, p1y = f->y_l;
     const bool head = g->config == JOINT_COLUMN_HEAD;
-    const int dir_2 = f->k == 0 ? 2 : 3, dir_3 = f->k == 0 ? 3 : 2;
+    const int dir_2 = Side_Direction(f, 2), dir_3 = Side_Direction(f, 3);
     const double t_z = Tension_Plate_Thickness(g, f->k);
     Select_Drawing_Plot(c, 1, 1);
     if (t_z > 0.1 && g->plate_weld_flange > 0.1) {
