@@ -104,10 +104,7 @@ double Draw_Tilted_Web_Plate(const Drawing_Context* c, const Side_Frame* f, cons
                              double b_s, double l_s, double w)
 {
     const Joint_Geometry_Record* g = c->g;
-    int present = 0;
-    double cutout = 0, a_f = 0, a_w = 0;
-    Plate_Record tension;
-    Get_Tension_Stiffener_Plate(g, f->k, 0, &present, &cutout, &a_f, &a_w, &tension);
+    const Plate_Record tension = Get_Drawing_Tension_Plate(g, f->k);
     const double m = (o.y_top_far - o.y_top) / o.h_c, cos_t = std::cos(std::atan(m));
     // y grows toward the far face by m per mm; x runs toward it with -d.
     auto upper = [&](double x) {

@@ -102,6 +102,8 @@ void Draw_Drawing_Weld(double x, double y, double a, double t1, double dt);
 // a / cos(phi / 2)); mirrored about the connection line (theta -> pi - theta, phi -> -phi) when
 // asked, as side 1 draws it.
 void Draw_Drawing_Corner_Weld(double x, double y, double a, double theta, double phi, bool mirror);
+// Side k's tension plate (or stiffener) through the column; thickness 0 without one.
+Plate_Record Get_Drawing_Tension_Plate(const Joint_Geometry_Record* g, int k);
 void Draw_Drawing_Label(const Drawing_Context* c, double x, double y, double a, int direction, bool both);
 
 // Cover-plate splice: top of the plate stack and the upper faces of the left and right beams.

@@ -408,17 +408,16 @@ void Draw_Drawing_Bolt_Label(const Drawing_Context* c, const Side_Frame* f)
     Fprintf_If_Open(GR_Stream, " 7 %d\n", 9);
 }
 
-namespace {
-
-// Thickness of side k's tension plate through the column (0 without one).
-double Tension_Plate_Thickness(const Joint_Geometry_Record* g, int k)
+Plate_Record Get_Drawing_Tension_Plate(const Joint_Geometry_Record* g, int k)
 {
     int present = 0;
     double cutout = 0, a_f = 0, a_w = 0;
     Plate_Record plate;
     Get_Tension_Stiffener_Plate(g, k, 0, &present, &cutout, &a_f, &a_w, &plate);
-    return plate.T;
+    return plate;
 }
+
+namespace {
 
 // A welded beam running over the column (variant 2): its lower flange welded onto the column's
 // end at the far face P0 and the near face P1, with the tension plate at P0 when there is one.
@@ -433,7 +432,7 @@ void Draw_Welds_On_Column_End(const Drawing_Context* c, const Side_Frame* f)
     const double p0x = f->x_c - d * h_c, p0y = f->y_l + h_c * ta, p1x = f->x_c, p1y = f->y_l;
     const bool head = g->config == JOINT_COLUMN_HEAD;
     const int dir_2 = Side_Direction(f, 2), dir_3 = Side_Direction(f, 3);
-    const double t_z = Tension_Plate_Thickness(g, f->k);
+    const double t_z = Get_Drawing_Tension_Plate(g, f->k).T;
     Select_Drawing_Plot(c, 1, 1);
     if (t_z > 0.1 && g->plate_weld_flange > 0.1) {
         const double L = std::min(t_z / ca, t_f);
@@ -545,7 +544,7 @@ void Draw_Drawing_Welded(const Drawing_Context* c, const Side_Frame* f)
     if (Is_Variant_Config(g) && g->variant == 1) {
         // The beam's upper flange against the tension plate that continues it through the
         // column: one weld, turned down along the plate where the plate is the thicker.
-        const double t_z = Tension_Plate_Thickness(g, f->k), ca = std::cos(a);
+        const double t_z = Get_Drawing_Tension_Plate(g, f->k).T, ca = std::cos(a);
         if (t_z > 0.1) {
             const double leg = std::min(t_z / ca, t_fo);
             if (g->config == JOINT_COLUMN_HEAD || t_z / ca >= t_fo + 0.001)
