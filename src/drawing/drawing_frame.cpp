@@ -61,11 +61,8 @@ double Draw_Profile_Instead(const Joint_Geometry_Record* g, int k, FILE* list)
     const Joint_Side_Record& s = g->side[k];
     Printf_OLI(list, "%sTrägerprofil:\n", OLI_Line_Prefix);
     End_OLI_Paragraph(list);
-    Sketch_Options_Record options;
-    Clear_Sketch_Options(&options);
-    options.fill_slot = DR_BODY;
-    options.line_code = 2;
-    options.outline_slot = 0;
+    // Drawn in a window of its own: reference point and scale left 0.
+    Sketch_Options_Record options = Get_Section_Cut_Options(0, 0, 0, DR_BODY);
     options.profile = &s.beam;
     options.stiffeners = s.stiffeners;
     options.stiffener = &s.stiffener_plate;
