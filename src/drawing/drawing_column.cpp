@@ -104,10 +104,7 @@ double Draw_Tilted_Web_Plate(const Drawing_Context* c, const Side_Frame* f, cons
                              double b_s, double l_s, double w)
 {
     const Joint_Geometry_Record* g = c->g;
-    int present = 0;
-    double cutout = 0, a_f = 0, a_w = 0;
-    Plate_Record tension;
-    Get_Tension_Stiffener_Plate(g, f->k, 0, &present, &cutout, &a_f, &a_w, &tension);
+    const Plate_Record tension = Get_Drawing_Tension_Plate(g, f->k);
     const double m = (o.y_top_far - o.y_top) / o.h_c, cos_t = std::cos(std::atan(m));
     // y grows toward the far face by m per mm; x runs toward it with -d.
     auto upper = [&](double x) {
@@ -233,17 +230,6 @@ void Draw_First_Stiffener(const Drawing_Context* c, const Side_Frame* f, Stiffen
         Draw_Drawing_Label(c, st.x_n - 0.4 * (st.x_n - st.x_s), y_1 - st.t / 2, st.a_w, 1, true);
 }
 
-// A fillet weld in a corner of opening phi from the first leg theta (leg a / cos(phi / 2));
-// side 1 draws the mirror (theta -> pi - theta, phi -> -phi).
-void Corner_Weld(const Side_Frame* f, double x, double y, double a, double theta, double phi)
-{
-    if (f->k == 1) Draw_Drawing_Weld(x, y, a / std::cos(phi / 2), DR_PI - theta, -phi);
-    else Draw_Drawing_Weld(x, y, a / std::cos(phi / 2), theta, phi);
-}
-
-// Label directions as the corner lies for side 0, mirrored for side 1 (0 <-> 1, 2 <-> 3).
-int Side_Direction(const Side_Frame* f, int direction) { return f->k == 1 ? direction ^ 1 : direction; }
-
 // A stiffener of the variants across the clear web at a beam flange's level y (at the near
 // face), following the tilt of the column's upper end: t / cos(tau) high, its fillet welds in
 // the four corners and their labels, and the web weld's label at 0.4 of its length.
@@ -260,10 +246,10 @@ void Draw_Tilted_Stiffener(const Drawing_Context* c, const Side_Frame* f, const 
     Draw_Sketch_Polygon(4, xs, ys, slot, DR_STIFFENER_PATTERN, width, 0);
     Select_Drawing_Plot(c, 1, 1);
     if (a_f > 0.1) {
-        Corner_Weld(f, o.x_n, y_n - h, a_f, DR_PI / 2, DR_PI / 2 + tau);
-        Corner_Weld(f, o.x_n, y_n + h, a_f, DR_PI + tau, DR_PI / 2 - tau);
-        Corner_Weld(f, x_fi, y_f - h, a_f, tau, DR_PI / 2 - tau);
-        Corner_Weld(f, x_fi, y_f + h, a_f, -DR_PI / 2, DR_PI / 2 + tau);
+        Draw_Drawing_Corner_Weld(o.x_n, y_n - h, a_f, DR_PI / 2, DR_PI / 2 + tau, f->k == 1);
+        Draw_Drawing_Corner_Weld(o.x_n, y_n + h, a_f, DR_PI + tau, DR_PI / 2 - tau, f->k == 1);
+        Draw_Drawing_Corner_Weld(x_fi, y_f - h, a_f, tau, DR_PI / 2 - tau, f->k == 1);
+        Draw_Drawing_Corner_Weld(x_fi, y_f + h, a_f, -DR_PI / 2, DR_PI / 2 + tau, f->k == 1);
         Draw_Drawing_Label(c, o.x_n, y_n - h, a_f, Side_Direction(f, 1), true);
         Draw_Drawing_Label(c, o.x_n, y_n + h, a_f, Side_Direction(f, 2), true);
         Draw_Drawing_Label(c, x_fi, y_f - h, a_f, Side_Direction(f, 0), true);
@@ -271,7 +257,7 @@ void Draw_Tilted_Stiffener(const Drawing_Context* c, const Side_Frame* f, const 
     }
     if (a_w > 0.1) {
         const double x = o.x_n + 0.4 * (x_fi - o.x_n);
-        Draw_Drawing_Label(c, x, y + m * std::fabs(x - o.x_f) + h, a_w, f->k == 0 ? 2 : 3, true);
+        Draw_Drawing_Label(c, x, y + m * std::fabs(x - o.x_f) + h, a_w, Side_Direction(f, 2), true);
     }
     Select_Drawing_Plot(c, 0, 2);
 }

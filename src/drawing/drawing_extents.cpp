@@ -12,7 +12,8 @@
 namespace {
 
 constexpr double SQRT2 = 1.4142135623730951;
-constexpr double DEG = 3.14159265358979323846 / 180.0;
+constexpr double PI = 3.14159265358979323846;
+constexpr double DEG = PI / 180.0;
 
 double Largest_Outer_Plate(const Joint_Geometry_Record* g)
 {
@@ -173,7 +174,7 @@ double Far_Face_Reach(const Joint_Geometry_Record* g, int k)
         return std::max({0.0, plate, rib});
     }
     if (frame && g->variant == 3 && s.end_plate_angle > 0.001 && s.end_plate_angle < 89.999) {
-        const double gamma = s.end_plate_angle * 3.14159265358979323846 / 180;
+        const double gamma = s.end_plate_angle * PI / 180;
         double t_p = 0, u_o = 0, nut = 0;
         if (s.joint_type == JOINT_END_PLATE) {
             t_p = s.end_plate.T;

@@ -22,6 +22,7 @@
 #include "joint/member_checks.h"
 #include "listlayout/oli_layout.h"
 #include "method/joint_geometry.h"
+#include "sketch/component_sketch_tools.h"
 #include "sketch/profile_sketch.h"
 #include "sketch/sketch_primitives.h"
 
@@ -60,11 +61,8 @@ double Draw_Profile_Instead(const Joint_Geometry_Record* g, int k, FILE* list)
     const Joint_Side_Record& s = g->side[k];
     Printf_OLI(list, "%sTrägerprofil:\n", OLI_Line_Prefix);
     End_OLI_Paragraph(list);
-    Sketch_Options_Record options;
-    Clear_Sketch_Options(&options);
-    options.fill_slot = DR_BODY;
-    options.line_code = 2;
-    options.outline_slot = 0;
+    // Drawn in a window of its own: reference point and scale left 0.
+    Sketch_Options_Record options = Get_Section_Cut_Options(0, 0, 0, DR_BODY);
     options.profile = &s.beam;
     options.stiffeners = s.stiffeners;
     options.stiffener = &s.stiffener_plate;
@@ -242,14 +240,8 @@ void Draw_Cut_Line(const Drawing_Context* c, double x1, double y1, double x2, do
 
 Sketch_Options_Record Get_Section_Cut_Options(double x, double y, double k, int fill_slot)
 {
-    Sketch_Options_Record options;
-    Clear_Sketch_Options(&options);
-    options.ref_x = x;
-    options.ref_y = y;
-    options.scale = k;
-    options.fill_slot = fill_slot;
+    Sketch_Options_Record options = Sketch_Section_Options(nullptr, x, y, k, fill_slot);
     options.line_code = 2;
-    options.outline_slot = 0;
     return options;
 }
 

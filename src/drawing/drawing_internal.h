@@ -49,6 +49,8 @@ struct Side_Frame {
 };
 
 void Set_Side_Frame(const Drawing_Context* c, int k, Side_Frame* f);
+// A label direction as the corner lies for side 0, mirrored for side 1 (0 <-> 1, 2 <-> 3).
+inline int Side_Direction(const Side_Frame* f, int direction) { return f->k == 1 ? direction ^ 1 : direction; }
 
 // Configurations with variants: the general beam-to-column joint and the column head.
 inline bool Is_Variant_Config(const Joint_Geometry_Record* g)
@@ -96,6 +98,12 @@ void Select_Drawing_Plot(const Drawing_Context* c, int layer, int pen);
 // Black dimension of text height 0.1 cm on plot layer 2 pen 0.
 void Draw_Drawing_Dimension(const Drawing_Context* c, double x1, double y1, double x2, double y2, int mode);
 void Draw_Drawing_Weld(double x, double y, double a, double t1, double dt);
+// A fillet weld of throat a in a corner of opening phi from its first leg theta (legs
+// a / cos(phi / 2)); mirrored about the connection line (theta -> pi - theta, phi -> -phi) when
+// asked, as side 1 draws it.
+void Draw_Drawing_Corner_Weld(double x, double y, double a, double theta, double phi, bool mirror);
+// Side k's tension plate (or stiffener) through the column; thickness 0 without one.
+Plate_Record Get_Drawing_Tension_Plate(const Joint_Geometry_Record* g, int k);
 void Draw_Drawing_Label(const Drawing_Context* c, double x, double y, double a, int direction, bool both);
 
 // Cover-plate splice: top of the plate stack and the upper faces of the left and right beams.

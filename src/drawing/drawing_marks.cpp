@@ -110,8 +110,7 @@ void Draw_Joint_Line_Chain(const Drawing_Context* c, const Side_Frame* f)
     const bool head_over = g->config == JOINT_COLUMN_HEAD && g->variant == 2;
     if (s.joint_type == JOINT_END_PLATE && !Is_Plate_Under_Beam(g) && !Is_Inclined_Face(g))
         Dimension_Step(c, f, &x, f->t_p, y_j);
-    const bool splice = g->config == JOINT_FRAME_CORNER && g->variant == 1 && s.joint_type == JOINT_WELDED &&
-                        s.beam_endplate_splice;
+    const bool splice = Has_Beam_Endplate_Splice(g, f->k);
     if ((s.haunch_present && !head_over) || splice) {
         if (c->e.side[f->k].haunch_cut) {
             Fprintf_If_Open(GR_Stream, " 7 %d\n", 7);

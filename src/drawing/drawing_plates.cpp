@@ -127,19 +127,18 @@ void Draw_Plate_Under_Beam(const Drawing_Context* c, const Side_Frame* f)
     // right angle between the end face and the flange (leg a sqrt 2).
     const double a = f->alpha, a_1 = s.weld_flange_top.A, a_3 = s.weld_flange_bottom.A;
     const bool mirror = f->k == 1;
-    auto dir = [&](int k) { return mirror ? (k == 2 ? 3 : 2) : k; };
     Select_Drawing_Plot(c, 1, 1);
     // Under a haunch the near end's weld runs along the haunch flange: its leg on the flange
     // turns from the beam's angle to the haunch angle.
     const double turn = s.haunch_present ? s.haunch_angle * DR_DEG - a : 0.0;
-    Draw_Corner({p.x[0], p.y[0], 3 * PI / 2 + a, PI / 2 + turn, Corner_Leg(a_3, PI / 2 + turn)}, mirror);
-    Draw_Corner({p.x[3], p.y[3], PI + a, PI / 2, Corner_Leg(a_1, PI / 2)}, mirror);
-    Draw_Drawing_Label(c, p.x[3], p.y[3], a_1, dir(2), true);
-    Draw_Drawing_Label(c, p.x[0], p.y[0], a_3, dir(3), true);
+    Draw_Drawing_Corner_Weld(p.x[0], p.y[0], a_3, 3 * PI / 2 + a, PI / 2 + turn, mirror);
+    Draw_Drawing_Corner_Weld(p.x[3], p.y[3], a_1, PI + a, PI / 2, mirror);
+    Draw_Drawing_Label(c, p.x[3], p.y[3], a_1, Side_Direction(f, 2), true);
+    Draw_Drawing_Label(c, p.x[0], p.y[0], a_3, Side_Direction(f, 3), true);
     const double h_c = c->e.h_c;
     double y_w = f->y_l + h_c / 2 * std::tan(a);
     if (c->g->side[0].joint_type == JOINT_END_PLATE) y_w += f->t_p / std::cos(a);
-    Draw_Drawing_Label(c, f->x_c - f->d * h_c / 2, y_w, s.weld_web.A, dir(3), true);
+    Draw_Drawing_Label(c, f->x_c - f->d * h_c / 2, y_w, s.weld_web.A, Side_Direction(f, 3), true);
     Select_Drawing_Plot(c, 0, 2);
 }
 
@@ -202,26 +201,23 @@ void Draw_Inclined_Face_Plates(const Drawing_Context* c, const Side_Frame* f, co
         *x = f->x_c + d * (px + u * cg);
         *y = py + u * sg;
     };
-    auto weld = [&](double x, double y, double a_w, double theta, double phi) {
-        Draw_Corner({x, y, theta, phi, Corner_Leg(a_w, phi)}, mirror);
-    };
     const double g = std::atan2(sg, cg);
     Select_Drawing_Plot(c, 1, 1);
     double x, y;
     // Upper flange: outer corner above it (the face up, the flange on), inner one below it.
     const double u_up = q.u_o + q.t_p / std::tan(ga);
     at(q.p2x, q.p2y, u_up, &x, &y);
-    if (Corner_Leg(a_1, PI - ga) <= u_up + 0.001) weld(x, y, a_1, a, PI - ga);
+    if (Corner_Leg(a_1, PI - ga) <= u_up + 0.001) Draw_Drawing_Corner_Weld(x, y, a_1, a, PI - ga, mirror);
     else Draw_Corner({x, y, -g, ga, a_1}, mirror);
     at(q.p2x, q.p2y, u_up + t_fo / std::sin(ga), &x, &y);
-    weld(x, y, a_1, -g, ga);
+    Draw_Drawing_Corner_Weld(x, y, a_1, -g, ga, mirror);
     // Lower flange: outer corner below it, inner one above it.
     const double u_lo = q.l_p - q.u_u + q.t_p / std::tan(ga);
     at(q.p2x, q.p2y, u_lo, &x, &y);
-    if (Corner_Leg(a_3, ga) <= q.l_p - u_lo + 0.001) weld(x, y, a_3, -g, ga);
+    if (Corner_Leg(a_3, ga) <= q.l_p - u_lo + 0.001) Draw_Drawing_Corner_Weld(x, y, a_3, -g, ga, mirror);
     else Draw_Corner({x, y, a, PI - ga, a_3}, mirror);
     at(q.p2x, q.p2y, u_lo - t_fu / std::sin(ga), &x, &y);
-    weld(x, y, a_3, a, PI - ga);
+    Draw_Drawing_Corner_Weld(x, y, a_3, a, PI - ga, mirror);
     // The column's flanges against the column-side face, at their faces' x.
     const Profile_Record& col = c->g->column.profile;
     const double t_far = f->k == 0 ? col.T_FO : col.T_FU, t_near = f->k == 0 ? col.T_FU : col.T_FO;
@@ -229,13 +225,13 @@ void Draw_Inclined_Face_Plates(const Drawing_Context* c, const Side_Frame* f, co
     // x offsets from P1 (the far face at u_o cos g), taken onto the column-side face.
     auto on_face = [&](double x_off, double* wx, double* wy) { at(p2x, p2y, (q.p1x + x_off - p2x) / cg, wx, wy); };
     on_face(q.u_o * cg, &x, &y);
-    weld(x, y, a_1, PI - g, PI / 2 + g);
+    Draw_Drawing_Corner_Weld(x, y, a_1, PI - g, PI / 2 + g, mirror);
     on_face(q.u_o * cg + t_far, &x, &y);
-    weld(x, y, a_1, 3 * PI / 2, PI / 2 - g);
+    Draw_Drawing_Corner_Weld(x, y, a_1, 3 * PI / 2, PI / 2 - g, mirror);
     on_face((q.l_p - q.u_u) * cg - t_near, &x, &y);
-    weld(x, y, a_3, PI - g, PI / 2 + g);
+    Draw_Drawing_Corner_Weld(x, y, a_3, PI - g, PI / 2 + g, mirror);
     on_face((q.l_p - q.u_u) * cg, &x, &y);
-    weld(x, y, a_3, 3 * PI / 2, PI / 2 - g);
+    Draw_Drawing_Corner_Weld(x, y, a_3, 3 * PI / 2, PI / 2 - g, mirror);
     Select_Drawing_Plot(c, 0, 2);
 }
 
@@ -262,6 +258,11 @@ void Draw_Inclined_Face_Bolts(const Drawing_Context* c, const Side_Frame* f, con
 }
 
 }  // namespace
+
+void Draw_Drawing_Corner_Weld(double x, double y, double a, double theta, double phi, bool mirror)
+{
+    Draw_Corner({x, y, theta, phi, Corner_Leg(a, phi)}, mirror);
+}
 
 bool Get_Inclined_Face(const Drawing_Context* c, const Side_Frame* f, Inclined_Face* q)
 {
@@ -407,6 +408,17 @@ void Draw_Drawing_Bolt_Label(const Drawing_Context* c, const Side_Frame* f)
     Fprintf_If_Open(GR_Stream, " 7 %d\n", 9);
 }
 
+Plate_Record Get_Drawing_Tension_Plate(const Joint_Geometry_Record* g, int k)
+{
+    int present = 0;
+    double cutout = 0, a_f = 0, a_w = 0;
+    Plate_Record plate;
+    Get_Tension_Stiffener_Plate(g, k, 0, &present, &cutout, &a_f, &a_w, &plate);
+    return plate;
+}
+
+namespace {
+
 // A welded beam running over the column (variant 2): its lower flange welded onto the column's
 // end at the far face P0 and the near face P1, with the tension plate at P0 when there is one.
 void Draw_Welds_On_Column_End(const Drawing_Context* c, const Side_Frame* f)
@@ -419,12 +431,8 @@ void Draw_Welds_On_Column_End(const Drawing_Context* c, const Side_Frame* f)
     const double h_c = col.H, t_f = f->k == 0 ? col.T_FO : col.T_FU, t_f2 = f->k == 0 ? col.T_FU : col.T_FO;
     const double p0x = f->x_c - d * h_c, p0y = f->y_l + h_c * ta, p1x = f->x_c, p1y = f->y_l;
     const bool head = g->config == JOINT_COLUMN_HEAD;
-    const int dir_2 = f->k == 0 ? 2 : 3, dir_3 = f->k == 0 ? 3 : 2;
-    int present = 0;
-    double cutout = 0, a_f = 0, a_w = 0;
-    Plate_Record plate;
-    Get_Tension_Stiffener_Plate(g, f->k, 0, &present, &cutout, &a_f, &a_w, &plate);
-    const double t_z = plate.T;
+    const int dir_2 = Side_Direction(f, 2), dir_3 = Side_Direction(f, 3);
+    const double t_z = Get_Drawing_Tension_Plate(g, f->k).T;
     Select_Drawing_Plot(c, 1, 1);
     if (t_z > 0.1 && g->plate_weld_flange > 0.1) {
         const double L = std::min(t_z / ca, t_f);
@@ -468,6 +476,8 @@ void Draw_Welds_On_Column_End(const Drawing_Context* c, const Side_Frame* f)
     Draw_Drawing_Label(c, (p0x + x) / 2, (p0y + y) / 2, a_2, 3, true);
     Select_Drawing_Plot(c, 0, 2);
 }
+
+}  // namespace
 
 void Draw_Drawing_Welded(const Drawing_Context* c, const Side_Frame* f)
 {
@@ -534,11 +544,7 @@ void Draw_Drawing_Welded(const Drawing_Context* c, const Side_Frame* f)
     if (Is_Variant_Config(g) && g->variant == 1) {
         // The beam's upper flange against the tension plate that continues it through the
         // column: one weld, turned down along the plate where the plate is the thicker.
-        int present = 0;
-        double cutout = 0, a_f = 0, a_w = 0;
-        Plate_Record plate;
-        Get_Tension_Stiffener_Plate(g, f->k, 0, &present, &cutout, &a_f, &a_w, &plate);
-        const double t_z = plate.T, ca = std::cos(a);
+        const double t_z = Get_Drawing_Tension_Plate(g, f->k).T, ca = std::cos(a);
         if (t_z > 0.1) {
             const double leg = std::min(t_z / ca, t_fo);
             if (g->config == JOINT_COLUMN_HEAD || t_z / ca >= t_fo + 0.001)

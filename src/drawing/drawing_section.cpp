@@ -219,10 +219,7 @@ void Draw_Section_Tension_Plate(const Drawing_Context* c, const Side_Frame* f, c
     const Joint_Geometry_Record* g = c->g;
     const Joint_Side_Record& s = *f->s;
     if (s.joint_type != JOINT_WELDED || g->config != JOINT_FRAME_CORNER) return;
-    int present = 0;
-    double cutout = 0, a_f = 0, a_w = 0;
-    Plate_Record plate;
-    Get_Tension_Stiffener_Plate(g, f->k, 0, &present, &cutout, &a_f, &a_w, &plate);
+    const Plate_Record plate = Get_Drawing_Tension_Plate(g, f->k);
     const double t = plate.T, b = plate.B;
     if (t <= 0.1) return;
     Select_Drawing_Plot(c, 0, 2);

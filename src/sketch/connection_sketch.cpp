@@ -37,23 +37,8 @@ double Connection_Scale(double n, double W, double H, double box_y)
 // The window of a connection sketch with its set-up and, for a given scale, the caption.
 void Open_Connection_Window(FILE* list, double W, double H, double top, double s, double n, double m)
 {
-    Init_Plot_Palette();
-    Open_GR_Window(list, -m, H + top * m, W + m, -m, s, s, 0.0, nullptr);
-    Set_GR_Colour_Mode(1);
-    Begin_GR_Element();
-    Write_Sketch_Window_Preamble();
-    if (n > 0.001) {
-        Set_GR_Palette_Colour(10);
-        Draw_GR_Text_Printf(-m, -m, 0, 3, "Maßstab 1:%.1lf", n);
-        Set_GR_Palette_Colour(0);
-    }
-}
-
-void Close_Connection_Window(FILE* list)
-{
-    End_GR_Element();
-    Fprintf_If_Open(GR_Stream, " -1\n");
-    OLI_setYPositionCM(list, 1, -0.5);
+    Open_Own_Sketch_Window(list, -m, H + top * m, W + m, -m, s);
+    if (n > 0.001) Draw_Own_Sketch_Scale_Caption(-m, -m, n);
 }
 
 void Filled_Rect(double x1, double y1, double x2, double y2, int slot, int pattern)
@@ -217,7 +202,7 @@ void Draw_Bolted_Package(const Bolt_Conn_Record* c, const Bolted_Layout& g, FILE
     }
     Write_Sketch_Line_Width(1);
     const double p1 = two ? g.t2 + g.t_f + g.t1 : g.t1;
-    const int thread = c->Options & (1 << 3);
+    const int thread = c->Options & BC_OPT_THREAD_IN_SHEAR;
     for (int i = 0; i < g.n_axes; ++i) {
         const int label = Get_Bolt_Label_Flag();
         if (i > 0) Set_Bolt_Label_Flag(0);
@@ -260,7 +245,7 @@ void Draw_Pinned(const Bolt_Conn_Record* c, const Bolted_Layout& g, FILE* list)
     Sketch_Dim(W + 0.6 * m, y_l1 - dt, W + 0.6 * m, y_l1, -2);
     Sketch_Dim(W + 0.6 * m, y_u1, W + 0.6 * m, y_u1 + dt, 2);
     Write_Sketch_Line_Width(1);
-    Draw_Element_Bolt_Side(list, m, x_a, y_p, &c->Bolt, t1, t2, 0.0, dt, c->Options & (1 << 3));
+    Draw_Element_Bolt_Side(list, m, x_a, y_p, &c->Bolt, t1, t2, 0.0, dt, c->Options & BC_OPT_THREAD_IN_SHEAR);
     if (!geometry) return;
     // Section A-A: plate 1 seen flat with its rounded end and the hole.
     const double e2 = c->E2;
@@ -323,8 +308,8 @@ int Draw_Sketch_Bolted_Connection(Bolt_Conn_Record* conn, FILE* list, double n)
         g.n_axes = 1;
         if (conn->P1 > 0.1) g.axes[g.n_axes++] = g.axes[0] + g.p1;
     }
-    g.slot1 = conn->Options & (1 << 16) ? 2 : 6;
-    g.slot2 = conn->Options & (1 << 11) ? 2 : (pin ? 6 : 5);
+    g.slot1 = conn->Options & BC_OPT_PLATE1_NO_PROOF ? 2 : 6;
+    g.slot2 = conn->Options & BC_OPT_PLATE2_NO_PROOF ? 2 : (pin ? 6 : 5);
     const double s = Connection_Scale(n, g.W, g.H, 19.4);
     g.m = 1.0 / s;
     Open_Connection_Window(list, g.W, g.H, 1.6, s, n, g.m);
@@ -333,7 +318,7 @@ int Draw_Sketch_Bolted_Connection(Bolt_Conn_Record* conn, FILE* list, double n)
         Draw_Pinned(conn, g, list);
     else
         Draw_Bolted_Package(conn, g, list);
-    Close_Connection_Window(list);
+    Close_Own_Sketch_Window(list);
     return 0;
 }
 
@@ -377,6 +362,6 @@ int Draw_Sketch_Welded_Connection(Weld_Conn_Record* conn, FILE* list, double n)
     } else {
         Draw_Slot_Plan(conn, m, W);
     }
-    Close_Connection_Window(list);
+    Close_Own_Sketch_Window(list);
     return 0;
 }

@@ -27,11 +27,6 @@ Profile_Record Cleat_Profile(const GK6_Flange_Cleat_Record* r)
     return Sketch_Temporary_Profile(3, Leg_2(r), r->T_2A, r->L_1A, r->T_1A, 1, r->R_A);
 }
 
-void Draw_Profile(const Profile_Record* p, double x, double y, double u, int fill_slot)
-{
-    Sketch_Draw_Section(p, x, y, u, fill_slot);
-}
-
 void Draw_Side_Section(const GK6_Flange_Cleat_Record* r, double u, double x0, double y0, double bx, double by)
 {
     double width1 = 0, H = 0;
@@ -54,7 +49,7 @@ void Draw_Side_Section(const GK6_Flange_Cleat_Record* r, double u, double x0, do
     Set_GR_Palette_Colour(0);
     Sketch_Dim(X_F + g_a, y0 + H + by, X_F, y0 + H + by, -2);
     const Profile_Record p = Cleat_Profile(r);
-    Draw_Profile(&p, X_F, y_f, u, 16);
+    Sketch_Draw_Section(&p, X_F, y_f, u, 16);
     if (p.Rolled) Draw_Sketch_Radius_Label(X_F + t_1a + r->R_A / 4, y_f - t_2a - r->R_A / 4, r->R_A, 0, u, 0, 0, 0);
     Set_GR_Palette_Colour(0);
     Sketch_Dim(X_R + bx, y_f - t_2a, X_R + bx, y_f, 2);
@@ -85,7 +80,7 @@ void Draw_Front_View(const GK6_Flange_Cleat_Record* r, double u, double x0, doub
     Sketch_Black_Line(x0, y0, x0, y0 + H);
     // The beam flange with a piece of its web, seen end on.
     const Profile_Record t = Sketch_Temporary_Profile(11, y0 + H - y_f, 0.8 * t_c, b_a, t_c, 1, t_c);
-    Draw_Profile(&t, x0 - b_a / 2, y_f, u, 6);
+    Sketch_Draw_Section(&t, x0 - b_a / 2, y_f, u, 6);
     const double half = r->T_2 > 0.1 ? 0.4 * t_c : 0.02 * b_a;
     Draw_GR_Line_Styled(x0 - b_a / 2 - half, y0 + H, x0 - b_a / 2 + half, y0 + H, 1, 1);
     Draw_Sketch_Rect(x0 - b_a, y0 + b.E, x0, y_f, 16, 43, 1, 0);

@@ -19,16 +19,6 @@ namespace {
 
 constexpr double PI = 3.14159265358979323846;
 
-Profile_Record Temporary_Profile(int type, double h, double t_w, double b, double t_f, double r)
-{
-    return Sketch_Temporary_Profile(type, h, t_w, b, t_f, 1, r);
-}
-
-void Draw_Section(const Profile_Record* p, double x, double y, double unit, int fill_slot)
-{
-    Sketch_Draw_Section(p, x, y, unit, fill_slot);
-}
-
 }  // namespace
 
 void Calc_GK7_Sketch_Extent(const GK7_Flange_Compression_Record* r, double* width1, double* width2, double* height)
@@ -87,8 +77,8 @@ void Draw_GK8_Sketch(const GK8_Beam_Web_Tension_Record* r, FILE*, double u, doub
     const double t = r->T_Wb, b = r->B_Eff_T_Wb, s = 1.5 * t, H = 4.5 * t + b;
     if (mode == 1) {
         // Cross-section of the web strip as a T with the flange as wide as the picture is high.
-        const Profile_Record p = Temporary_Profile(11, H, t, H, s, 2 * s);
-        Draw_Section(&p, x0, y0, u, 6);
+        const Profile_Record p = Sketch_Temporary_Profile(11, H, t, H, s, 1, 2 * s);
+        Sketch_Draw_Section(&p, x0, y0, u, 6);
         Draw_GR_Line_Styled(x0 - t / 2, y0 + H, x0 + t / 2, y0 + H, 1, 1);
         Set_GR_Palette_Colour(0);
         Sketch_Dim(x0 + t / 2, y0 + H + band_y * u, x0 - t / 2, y0 + H + band_y * u, -2);
@@ -202,7 +192,7 @@ void Draw_GK20_Sections(const GK20_Haunch_Record* r, double u, double x0, double
     const double YB = y0 + 6 * t_fb, YT = YB + h_b, hv = r->L_V * std::tan(r->Alpha_V * PI / 180);
     const double Htot = h_b + 18 * t_fb + hv;
     Draw_Sketch_Rect(x0 - M, y0, x0, y0 + Htot, 5, 26, -1, -1);
-    Profile_Record beam = Temporary_Profile(4, h_b, r->T_W_B, r->B_F_B, t_fb, r->S_B);
+    Profile_Record beam = Sketch_Temporary_Profile(4, h_b, r->T_W_B, r->B_F_B, t_fb, 1, r->S_B);
     Sketch_Options_Record o = Sketch_Section_Options(&beam, x0 - M / 2, YB, u, 6);
     o.stiffeners = r->Stiffeners;
     o.stiffener = &r->Stiffener;
@@ -214,7 +204,7 @@ void Draw_GK20_Sections(const GK20_Haunch_Record* r, double u, double x0, double
     Sketch_Dim(x0 + bx, YB, x0 + bx, YT, -2);
     Sketch_Dim(x0 - M / 2 + r->T_W_B / 2, YB + h_b / 2, x0 - M / 2 - r->T_W_B / 2, YB + h_b / 2, -2);
     // The haunch: a T hanging from its flange at YT + hv down to the beam flange face YT.
-    const Profile_Record haunch = Temporary_Profile(11, hv, r->T_W_V, r->B_F_V, r->T_F_V, 0);
+    const Profile_Record haunch = Sketch_Temporary_Profile(11, hv, r->T_W_V, r->B_F_V, r->T_F_V, 1, 0);
     Sketch_Options_Record h = o;
     h.ref_y = YT + hv;
     h.fill_slot = 16;

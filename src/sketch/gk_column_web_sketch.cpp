@@ -137,6 +137,16 @@ void Draw_Column_Section(const Column_Section& c, double u, double x0, double y0
     }
 }
 
+// The column section of components 2 and 3 (their records share these fields), the stiffeners
+// sniped by the given size.
+template <typename Record>
+Column_Section Web_Column_Section(const Record* r, double snipe)
+{
+    return {r->From_Profile ? &r->Profile : nullptr, r->D_WC, r->T_WC, r->T_FC,
+            r->From_Profile ? r->Profile.B_FO : 2 * r->Stiffener.B + r->T_WC + 5, r->S_C,
+            r->N_S, &r->Web_Plate, r->A_S, r->Stiffeners, &r->Stiffener, snipe, true};
+}
+
 }  // namespace
 
 void Calc_GK1_Sketch_Extent(const GK1_Web_Panel_Record* r, double* width1, double* width2, double* height)
@@ -380,12 +390,7 @@ void Draw_GK2_Sketch(const GK2_Web_Compression_Record* r, FILE*, double u, doubl
 {
     Init_Sketch_Style_Set();
     if (mode == 2) Draw_GK2_Elevation(r, u, x0, y0, band_x * u, band_y * u);
-    if (mode == 1) {
-        const Column_Section c = {r->From_Profile ? &r->Profile : nullptr, r->D_WC, r->T_WC, r->T_FC,
-                                  r->From_Profile ? r->Profile.B_FO : 2 * r->Stiffener.B + r->T_WC + 5, r->S_C,
-                                  r->N_S, &r->Web_Plate, r->A_S, r->Stiffeners, &r->Stiffener, r->C_St, true};
-        Draw_Column_Section(c, u, x0, y0, band_x * u, band_y * u);
-    }
+    if (mode == 1) Draw_Column_Section(Web_Column_Section(r, r->C_St), u, x0, y0, band_x * u, band_y * u);
 }
 
 void Calc_GK3_Sketch_Extent(const GK3_Web_Tension_Record* r, double* width1, double* width2, double* height)
@@ -457,12 +462,7 @@ void Draw_GK3_Sketch(const GK3_Web_Tension_Record* r, FILE*, double u, double x0
 {
     Init_Sketch_Style_Set();
     if (mode == 2) Draw_GK3_Elevation(r, u, x0, y0, band_x * u, band_y * u);
-    if (mode == 1) {
-        const Column_Section c = {r->From_Profile ? &r->Profile : nullptr, r->D_WC, r->T_WC, r->T_FC,
-                                  r->From_Profile ? r->Profile.B_FO : 2 * r->Stiffener.B + r->T_WC + 5, r->S_C,
-                                  r->N_S, &r->Web_Plate, r->A_S, r->Stiffeners, &r->Stiffener, 0.0, true};
-        Draw_Column_Section(c, u, x0, y0, band_x * u, band_y * u);
-    }
+    if (mode == 1) Draw_Column_Section(Web_Column_Section(r, 0.0), u, x0, y0, band_x * u, band_y * u);
 }
 
 namespace {

@@ -221,12 +221,22 @@ double Show_GK9_Sketch(const GK9_Plate_Record* r, FILE* list, double scale, int 
         r, list, splice ? in_splice : component, scale);
 }
 
-void Calc_GK10_Sketch_Extent(const GK10_Bolts_Tension_Record* r, double* width1, double* width2, double* height)
+namespace {
+
+// Components 10 and 11: a bolt's side view 4 d_w wide; its height the head, nut, both washers
+// and the given multiple of d.
+void Bolt_Sketch_Extent(const Bolt_Record& b, double d_times, double* width1, double* width2, double* height)
 {
-    const Bolt_Record& b = r->Bolt;
     if (width1) *width1 = 4 * b.D_P;
     if (width2) *width2 = 4 * b.D_P;
-    if (height) *height = std::max(0.0, 1.5 * b.T_K + b.T_M + 4.15 * b.D + 2 * b.T_P);
+    if (height) *height = std::max(0.0, 1.5 * b.T_K + b.T_M + d_times * b.D + 2 * b.T_P);
+}
+
+}  // namespace
+
+void Calc_GK10_Sketch_Extent(const GK10_Bolts_Tension_Record* r, double* width1, double* width2, double* height)
+{
+    Bolt_Sketch_Extent(r->Bolt, 4.15, width1, width2, height);
 }
 
 void Draw_GK10_Sketch(const GK10_Bolts_Tension_Record* r, FILE* list, double u, double x0, double y0, double,
@@ -238,7 +248,9 @@ void Draw_GK10_Sketch(const GK10_Bolts_Tension_Record* r, FILE* list, double u, 
     const double d = b.D;
     Draw_Element_Bolt_Side(list, u, x0, y0 + 2 * d + b.T_K + b.T_P, &b, d, d, 0, 0, 1);
     Sketch_Force_Style(4);
-    const double L = std::max(0.8 * d, 0.6 * u), H = std::max(0.0, 1.5 * b.T_K + 4.15 * d + b.T_M + 2 * b.T_P);
+    double H = 0;
+    Calc_GK10_Sketch_Extent(r, nullptr, nullptr, &H);
+    const double L = std::max(0.8 * d, 0.6 * u);
     Draw_GR_Force_Arrow_V(x0, y0 + d - L - 0.8 * u, -L, "Ft");
     Draw_GR_Force_Arrow_V(x0, y0 + H + 0.5 * u + L - d, L, "Ft");
     Set_GR_Palette_Colour(0);
@@ -253,10 +265,7 @@ double Show_GK10_Sketch(const GK10_Bolts_Tension_Record* r, FILE* list)
 
 void Calc_GK11_Sketch_Extent(const GK11_Bolts_Shear_Record* r, double* width1, double* width2, double* height)
 {
-    const Bolt_Record& b = r->Bolt;
-    if (width1) *width1 = 4 * b.D_P;
-    if (width2) *width2 = 4 * b.D_P;
-    if (height) *height = std::max(0.0, 1.5 * b.T_K + b.T_M + 2.15 * b.D + 2 * b.T_P);
+    Bolt_Sketch_Extent(r->Bolt, 2.15, width1, width2, height);
 }
 
 void Draw_GK11_Sketch(const GK11_Bolts_Shear_Record* r, FILE* list, double u, double x0, double y0, double,

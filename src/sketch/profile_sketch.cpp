@@ -280,15 +280,22 @@ void Add_Cut(double* xs, double* ys, int at, double cx, double cy, double v1x, d
     }
 }
 
-// Mirrors the left-hand points at x = x0 (the right stiffener or web plate), then turns them.
-void Place_Side(const Sketch_Work& w, int n, const double* xs, const double* ys, bool right, double* out_x,
-                double* out_y)
+// Mirrors the left-hand points at x = x0 (the right stiffener or web plate), turns them, fills
+// them in the slot when the section is filled and draws their edges.
+void Draw_Side_Plate(const Sketch_Work& w, int n, const double* xs, const double* ys, bool right, int slot,
+                     double* out_x, double* out_y)
 {
     for (int i = 0; i < n; ++i) {
         out_x[i] = right ? 2 * w.x0 - xs[i] : xs[i];
         out_y[i] = ys[i];
     }
     Rotate_Sketch_Points(out_x, out_y, n, w.x0, w.y0, w.rot);
+    if (w.o->fill_slot >= 0) {
+        Set_GR_Palette_Colour(slot);
+        Set_GR_Fill_Pattern(34);
+        Draw_GR_Filled_Polygon(n, out_x, out_y);
+    }
+    Draw_Edges(n, out_x, out_y, 2, 1);
 }
 
 void Draw_Stiffeners(const Sketch_Work& w)
@@ -339,13 +346,7 @@ void Draw_Stiffeners(const Sketch_Work& w)
     }
     for (bool right : {false, true}) {
         double px[12], py[12];
-        Place_Side(w, 12, xs, ys, right, px, py);
-        if (w.o->fill_slot >= 0) {
-            Set_GR_Palette_Colour(17);
-            Set_GR_Fill_Pattern(34);
-            Draw_GR_Filled_Polygon(12, px, py);
-        }
-        Draw_Edges(12, px, py, 2, 1);
+        Draw_Side_Plate(w, 12, xs, ys, right, 17, px, py);
         Draw_GR_Line_Styled(px[1], py[1], px[2], py[2], 0, w.o->line_code);
         Draw_GR_Line_Styled(px[3], py[3], px[4], py[4], 0, w.o->line_code);
     }
@@ -377,13 +378,7 @@ void Draw_Web_Plates(const Sketch_Work& w)
     for (int side = 0; side < std::min(w.o->web_plates, 2); ++side) {
         const bool right = side == 1;
         double px[4], py[4];
-        Place_Side(w, 4, xs, ys, right, px, py);
-        if (w.o->fill_slot >= 0) {
-            Set_GR_Palette_Colour(15);
-            Set_GR_Fill_Pattern(34);
-            Draw_GR_Filled_Polygon(4, px, py);
-        }
-        Draw_Edges(4, px, py, 2, 1);
+        Draw_Side_Plate(w, 4, xs, ys, right, 15, px, py);
         Draw_GR_Line_Styled(px[0], py[0], px[1], py[1], 0, 1);
         for (int k = 0; k < n_welds; ++k) {
             double x = right ? 2 * w.x0 - xw : xw, y = welds[k].y;

@@ -315,8 +315,7 @@ void Draw_Sketch_Slot_Hole(double x, double y, double w, double l, double angle_
                            int line_code, int outline_slot)
 {
     if (w < 0.1 || l < w - 0.01) return;
-    // File-scope buffers of their own (the other shapes build on the stack).
-    static double xs[18], ys[18];
+    double xs[18], ys[18];
     const double r = w / 2, c = (l - w) / 2;
     for (int k = 0; k <= 8; ++k) {
         const double t = k * PI / 8;
@@ -325,7 +324,7 @@ void Draw_Sketch_Slot_Hole(double x, double y, double w, double l, double angle_
         xs[9 + k] = -c - r * std::sin(t);
         ys[9 + k] = r * std::cos(t);
     }
-    if (std::fabs(angle_deg) > 0.01) Rotate_Sketch_Points(xs, ys, 18, 0.0, 0.0, angle_deg * 0.017453292519943295);
+    if (std::fabs(angle_deg) > 0.01) Rotate_Sketch_Points(xs, ys, 18, 0.0, 0.0, angle_deg * (PI / 180));
     for (int i = 0; i < 18; ++i) xs[i] += x, ys[i] += y;
     Draw_Closed_Shape(18, xs, ys, fill_slot, fill_pattern, line_code, outline_slot);
 }

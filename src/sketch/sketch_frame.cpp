@@ -35,6 +35,29 @@ void Write_Sketch_Window_Preamble()
     Set_GR_Palette_Colour(0);
 }
 
+void Open_Own_Sketch_Window(FILE* list, double x1, double y1, double x2, double y2, double s)
+{
+    Init_Plot_Palette();
+    Open_GR_Window(list, x1, y1, x2, y2, s, s, 0.0, nullptr);
+    Set_GR_Colour_Mode(1);
+    Begin_GR_Element();
+    Write_Sketch_Window_Preamble();
+}
+
+void Draw_Own_Sketch_Scale_Caption(double x, double y, double n)
+{
+    Set_GR_Palette_Colour(10);
+    Draw_GR_Text_Printf(x, y, 0, 3, "Maßstab 1:%.1lf", n);
+    Set_GR_Palette_Colour(0);
+}
+
+void Close_Own_Sketch_Window(FILE* list)
+{
+    End_GR_Element();
+    Fprintf_If_Open(GR_Stream, " -1\n");
+    OLI_setYPositionCM(list, 1, -0.5);
+}
+
 double Draw_Sketch_Scale_Caption(double left, double right, double height, double d, double e, double f,
                                  double g, double scale, FILE* list)
 {
@@ -69,9 +92,7 @@ void Draw_Sketch_Footnote(FILE* list)
     // A footnote without its window would close a graphic block that was never opened.
     if (!Window_Open) return;
     Window_Open = false;
-    End_GR_Element();
-    Fprintf_If_Open(GR_Stream, " -1\n");
-    OLI_setYPositionCM(list, 1, -0.5);
+    Close_Own_Sketch_Window(list);
     if (!(Last_Sketch_Width_CM > 0.1 && Last_Sketch_Width_CM < 10.0 && Last_Sketch_Height_CM > 0.1)) return;
     OLI_storeYPosition(list, 1);
     OLI_setYPositionCM(list, 1, -Last_Sketch_Height_CM);

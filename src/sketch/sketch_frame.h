@@ -21,3 +21,11 @@ void Draw_Sketch_Footnote(FILE* list);
 bool Is_Sketch_Window_Open();
 // The stream set-up of a sketch window: text, line-width, solid line, dimension flags, slot 0.
 void Write_Sketch_Window_Preamble();
+
+// A printed sketch in a window of its own, x1, y1 to x2, y2 (mm) at s cm per mm: the palette, the
+// window, colour mode, an element and the preamble.
+void Open_Own_Sketch_Window(FILE* list, double x1, double y1, double x2, double y2, double s);
+// The caption "Maßstab 1:n" of a given scale at (x, y), in slot 10.
+void Draw_Own_Sketch_Scale_Caption(double x, double y, double n);
+// Ends the element and the window of a sketch and moves the list on below it.
+void Close_Own_Sketch_Window(FILE* list);

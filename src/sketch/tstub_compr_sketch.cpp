@@ -35,18 +35,10 @@ void Draw_Sketch_TStub_Compression(TStub_Compr_Record* rec, FILE* list, double n
     const double t_p = rec->Plate.T, l = rec->Plate.L, c1 = rec->C_1, t_s = rec->T_S;
     const bool one_side = rec->C_2 < 0.1;
     const double W = one_side ? l : c1 + t_s + rec->C_2, H = 2.2 * t_p;
-    Init_Plot_Palette();
     const double s = n < 0.001 ? Calc_Sketch_Scale(W, H, 14, 20.6, 1) : 0.1 / n;
     const double u = 1.0 / s;
-    Open_GR_Window(list, -u, H + 0.4 * u, W + u, -u, s, s, 0.0, nullptr);
-    Set_GR_Colour_Mode(1);
-    Begin_GR_Element();
-    Write_Sketch_Window_Preamble();
-    if (n > 0.001) {
-        Set_GR_Palette_Colour(10);
-        Draw_GR_Text_Printf(-u, -u, 0, 3, "Maßstab 1:%.1lf", 0.1 * u);
-        Set_GR_Palette_Colour(0);
-    }
+    Open_Own_Sketch_Window(list, -u, H + 0.4 * u, W + u, -u, s);
+    if (n > 0.001) Draw_Own_Sketch_Scale_Caption(-u, -u, 0.1 * u);
     // The plate b_eff long about the window's middle (or the whole length l from 0).
     const double L = one_side ? l : rec->B_Eff, c2 = one_side ? l - c1 - t_s : rec->C_2;
     const double x0 = one_side ? 0.0 : W / 2 - L / 2, x_l = x0 + c1, x_r = x0 + L - c2;
@@ -70,7 +62,5 @@ void Draw_Sketch_TStub_Compression(TStub_Compr_Record* rec, FILE* list, double n
     Sketch_Dim(x_r, 0, x_l, 0, 2);
     Sketch_Dim(x0 + L, -0.6 * u, x0, -0.6 * u, 2);
     Write_Sketch_Line_Width(1);
-    End_GR_Element();
-    Fprintf_If_Open(GR_Stream, " -1\n");
-    OLI_setYPositionCM(list, 1, -0.5);
+    Close_Own_Sketch_Window(list);
 }

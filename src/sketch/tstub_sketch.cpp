@@ -234,25 +234,15 @@ int Draw_Sketch_TStub_Tension(TStub_Record* rec, FILE* list, double n, int view)
     // The plan of the extended part keeps room below it for its horizontal chain.
     const double b = plan && rec->Part == TSTUB_PART_EXTENDED ? 1.6 : 0.4;
     const double c = plan && rec->Part == TSTUB_PART_EXTENDED ? 1.2 : 0.0;
-    Init_Plot_Palette();
     const double s = n < 0.001 ? Calc_Sketch_Scale(std::max(U, Z), std::max(Y, V), 14, 21.2 - c, 1) : 0.1 / n;
     const double u = 1.0 / s;
     const double W_v = plan ? Z : U, H_v = plan ? V : Y;
-    Open_GR_Window(list, -u, H_v + 0.4 * u, W_v + u, -b * u, s, s, 0.0, nullptr);
-    Set_GR_Colour_Mode(1);
-    Begin_GR_Element();
-    Write_Sketch_Window_Preamble();
-    if (n > 0.001 && !plan) {
-        Set_GR_Palette_Colour(10);
-        Draw_GR_Text_Printf(-u, -b * u, 0, 3, "Maßstab 1:%.1lf", 0.1 * u);
-        Set_GR_Palette_Colour(0);
-    }
+    Open_Own_Sketch_Window(list, -u, H_v + 0.4 * u, W_v + u, -b * u, s);
+    if (n > 0.001 && !plan) Draw_Own_Sketch_Scale_Caption(-u, -b * u, 0.1 * u);
     if (plan)
         Draw_TStub_Plan(list, rec, u, W_v / 2, H_v, -0.6 * u, -c * u);
     else
         Draw_TStub_Elevation(list, rec, u, W_v / 2, H_v, -0.6 * u, -c * u);
-    End_GR_Element();
-    Fprintf_If_Open(GR_Stream, " -1\n");
-    OLI_setYPositionCM(list, 1, -0.5);
+    Close_Own_Sketch_Window(list);
     return 0;
 }

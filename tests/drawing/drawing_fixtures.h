@@ -22,6 +22,8 @@
 #include "support/oli_capture.h"
 #include "support/shipped_profiles.h"
 
+#include "plot_png.h"
+
 // The program's joint records are static, zero before their first Init_Joint.
 struct Drawing_Joint {
     Joint_Record j{};
@@ -297,17 +299,21 @@ inline void Set_Stiffened_Corner(Drawing_Joint* d, int diagonal)
     col.diagonal_plate.L = 0;
 }
 
-// The column joint with a haunch of 300 at 20 degrees under the horizontal IPE 300: haunch web
-// 7, flange 150 x 10.
+// A haunch of 300 at 20 degrees: web 7, flange 150 x 10.
+inline void Set_Haunch_300_Plates(Joint_Side_Record* s)
+{
+    s->haunch_angle = 20;
+    s->haunch_length = 300;
+    s->haunch_flange_thickness = 10;
+    s->haunch_flange_width = 150;
+    s->haunch_web_thickness = 7;
+}
+
+// The column joint with the haunch of 300 at 20 degrees under the horizontal IPE 300.
 inline void Set_Haunch_300(Drawing_Joint* d)
 {
     Set_Column_Joint(d);
-    Joint_Side_Record& s = d->side();
-    s.haunch_angle = 20;
-    s.haunch_length = 300;
-    s.haunch_flange_thickness = 10;
-    s.haunch_flange_width = 150;
-    s.haunch_web_thickness = 7;
+    Set_Haunch_300_Plates(&d->side());
     Check_Joint_Data(&d->j.geometry, 0, nullptr, 0, 0);
 }
 
@@ -355,6 +361,14 @@ inline std::string Plot_Of(Drawing_Joint* d, const char* name, int result_mode =
     const std::string path = Use_Plot_File(name);
     Draw(d, 0, 10, result_mode, 1);
     return Read_File(path);
+}
+
+// Writes that plot file and renders it to a PNG of the given name beside it (2 pixels per mm);
+// returns the number of lines drawn.
+inline int Render_Plot_Of(Drawing_Joint* d, const char* name, const char* png_name)
+{
+    Plot_Of(d, name);
+    return Render_Plot_File_PNG(Scratch_Path(name), Scratch_Path(png_name), 2.0);
 }
 
 // A text as the list or the plot file holds it (cp850), or as written (UTF-8).

@@ -21,8 +21,7 @@ TEST(CoverSpliceCut, RenderToPng)
 {
     Drawing_Joint d;
     Set_Cover_Splice(&d);
-    Plot_Of(&d, "CUT00001.SPF");
-    EXPECT_GT(Render_Plot_File_PNG(Scratch_Path("CUT00001.SPF"), Scratch_Path("cover_cut.png"), 2.0), 20);
+    EXPECT_GT(Render_Plot_Of(&d, "CUT00001.SPF", "cover_cut.png"), 20);
 }
 
 // The cut through the symmetric IPE 300 cover splice at x_v = W - B/2. Each flange package is
@@ -87,8 +86,7 @@ TEST(HaunchCut, RenderToPng)
 {
     Drawing_Joint d;
     Set_Haunch_300(&d);
-    Plot_Of(&d, "CUT00003.SPF");
-    EXPECT_GT(Render_Plot_File_PNG(Scratch_Path("CUT00003.SPF"), Scratch_Path("haunch_cut.png"), 2.0), 20);
+    EXPECT_GT(Render_Plot_Of(&d, "CUT00003.SPF", "haunch_cut.png"), 20);
 }
 
 // h_v = 300 tan 20deg = 109.19; the joint plane cuts the haunch flange 10 / cos 20deg = 10.642
@@ -144,8 +142,7 @@ TEST(HaunchRib, RenderToPng)
 {
     Drawing_Joint d;
     Set_Haunch_Rib(&d, 1);
-    Plot_Of(&d, "RIB00001.SPF");
-    EXPECT_GT(Render_Plot_File_PNG(Scratch_Path("RIB00001.SPF"), Scratch_Path("haunch_rib.png"), 2.0), 20);
+    EXPECT_GT(Render_Plot_Of(&d, "RIB00001.SPF", "haunch_rib.png"), 20);
 }
 
 // The column face stands at x = 200, the end plate's face at 215, so the haunch's tip and the
@@ -290,11 +287,7 @@ TEST(HaunchCut, InclinedBeamEndsSquareToItsAxis)
     Set_Column_Joint(&d);
     Joint_Side_Record& s = d.side();
     s.beam_angle = 5;
-    s.haunch_angle = 20;
-    s.haunch_length = 300;
-    s.haunch_flange_thickness = 10;
-    s.haunch_flange_width = 150;
-    s.haunch_web_thickness = 7;
+    Set_Haunch_300_Plates(&s);
     Check_Joint_Data(&d.j.geometry, 0, nullptr, 0, 0);
     ASSERT_TRUE(s.beam_inclined);
     ASSERT_TRUE(s.haunch_present);

@@ -45,14 +45,7 @@ void Set_Both_Faces(Drawing_Joint* d, int both)
 void Set_Haunch_Over_Column(Drawing_Joint* d, int config, int haunch)
 {
     Set_Beam_Over_Column(d, config);
-    Joint_Side_Record& s = d->side();
-    if (haunch) {
-        s.haunch_angle = 20;
-        s.haunch_length = 300;
-        s.haunch_flange_thickness = 10;
-        s.haunch_flange_width = 150;
-        s.haunch_web_thickness = 7;
-    }
+    if (haunch) Set_Haunch_300_Plates(&d->side());
     Check_Joint_Data(&d->j.geometry, 0, nullptr, 0, 0);
 }
 
@@ -126,8 +119,7 @@ TEST(UpperHaunch, RenderToPng)
 {
     Drawing_Joint d;
     Set_Both_Faces(&d, 1);
-    Plot_Of(&d, "UHN00005.SPF");
-    EXPECT_GT(Render_Plot_File_PNG(Scratch_Path("UHN00005.SPF"), Scratch_Path("upper_haunch.png"), 2.0), 20);
+    EXPECT_GT(Render_Plot_Of(&d, "UHN00005.SPF", "upper_haunch.png"), 20);
 }
 
 // The beam running over the column (variant 2, end plate 15 under it) with the haunch of 300 at

@@ -103,16 +103,14 @@ TEST(VariantGeometry, RenderToPng)
 {
     Drawing_Joint d;
     Set_Beam_Over_Column(&d, JOINT_FRAME_CORNER);
-    Plot_Of(&d, "VAR00001.SPF");
-    EXPECT_GT(Render_Plot_File_PNG(Scratch_Path("VAR00001.SPF"), Scratch_Path("variant2.png"), 2.0), 20);
+    EXPECT_GT(Render_Plot_Of(&d, "VAR00001.SPF", "variant2.png"), 20);
 }
 
 TEST(VariantGeometry, MitredCornerRenderToPng)
 {
     Drawing_Joint d;
     Set_Mitred_Corner(&d);
-    Plot_Of(&d, "VAR00006.SPF");
-    EXPECT_GT(Render_Plot_File_PNG(Scratch_Path("VAR00006.SPF"), Scratch_Path("variant3.png"), 2.0), 20);
+    EXPECT_GT(Render_Plot_Of(&d, "VAR00006.SPF", "variant3.png"), 20);
 }
 
 // cos g = 200 / 360.555 = 0.55470, sin g = 0.83205. Beyond the column's far face the plates
@@ -164,8 +162,7 @@ TEST(VariantGeometry, StiffenedCornerRenderToPng)
 {
     Drawing_Joint d;
     Set_Stiffened_Corner(&d, 1);
-    Plot_Of(&d, "VAR00008.SPF");
-    EXPECT_GT(Render_Plot_File_PNG(Scratch_Path("VAR00008.SPF"), Scratch_Path("variant1.png"), 2.0), 20);
+    EXPECT_GT(Render_Plot_Of(&d, "VAR00008.SPF", "variant1.png"), 20);
 }
 
 // The stub's upper edge runs from the end plate's face x = 215 over L_s = 200 (plot y Y_u).

@@ -64,6 +64,20 @@ std::vector<double> Stiffener_Middles(const std::vector<Plot_Line>& lines, doubl
     return mids;
 }
 
+// The beam running over the column of the frame corner on both sides, level with each other,
+// their end plates l_0 and l_1 long.
+Joint_Geometry_Record& Set_Both_Over_Column(Drawing_Joint* d, double l_0, double l_1)
+{
+    Set_Beam_Over_Column(d, JOINT_FRAME_CORNER);
+    Joint_Geometry_Record& g = d->j.geometry;
+    g.side[1] = g.side[0];
+    g.sides = JOINT_SIDES_BOTH;
+    g.side_offset = 0;
+    g.side[0].end_plate.L = l_0;
+    g.side[1].end_plate.L = l_1;
+    return g;
+}
+
 }  // namespace
 
 // Side 0 draws the column and its further stiffener 5.35 + 150 = 155.35 below its upper edge
@@ -123,13 +137,7 @@ TEST(VariantLevels, BothSidesRoomBeyondTheFarFace)
     Joint_Drawing_Extents base{};
     for (const auto& k : cases) {
         Drawing_Joint d;
-        Set_Beam_Over_Column(&d, JOINT_FRAME_CORNER);
-        Joint_Geometry_Record& g = d.j.geometry;
-        g.side[1] = g.side[0];
-        g.sides = JOINT_SIDES_BOTH;
-        g.side_offset = 0;
-        g.side[0].end_plate.L = k.l_0;
-        g.side[1].end_plate.L = k.l_1;
+        Joint_Geometry_Record& g = Set_Both_Over_Column(&d, k.l_0, k.l_1);
         Joint_Drawing_Extents e;
         ASSERT_TRUE(Calc_Joint_Drawing_Extents(&g, 2, &e));
         if (k.left == 0 && k.right == 0) base = e;
@@ -166,12 +174,7 @@ TEST(VariantLevels, BothSidesRoomBeyondTheFarFace)
 TEST(VariantLevels, BothSidesOverTheColumnRenderToPng)
 {
     Drawing_Joint d;
-    Set_Beam_Over_Column(&d, JOINT_FRAME_CORNER);
-    Joint_Geometry_Record& g = d.j.geometry;
-    g.side[1] = g.side[0];
-    g.sides = JOINT_SIDES_BOTH;
-    g.side_offset = 0;
-    g.side[0].end_plate.L = 490;
+    Set_Both_Over_Column(&d, 490, 250);
     Use_Plot_File("LEV00004.SPF");
     Draw(&d, 2, 10, 0, 1);
     EXPECT_GT(Render_Plot_File_PNG(Scratch_Path("LEV00004.SPF"), Scratch_Path("over_both.png"), 2.0), 20);
@@ -183,11 +186,7 @@ namespace {
 void Set_Haunch_Fields(Joint_Side_Record* s)
 {
     s->haunch_present = 1;
-    s->haunch_angle = 20;
-    s->haunch_length = 300;
-    s->haunch_flange_thickness = 10;
-    s->haunch_flange_width = 150;
-    s->haunch_web_thickness = 7;
+    Set_Haunch_300_Plates(s);
 }
 
 // The lowest plot y of a horizontal line from x on beyond x_end (the stub's long edges; the
@@ -279,8 +278,7 @@ TEST(VariantLevels, HaunchedColumnHeadRenderToPng)
     d.j.geometry.config = JOINT_COLUMN_HEAD;
     d.j.geometry.variant = 2;
     Set_Haunch_Fields(&d.side());
-    Plot_Of(&d, "LEV00007.SPF");
-    EXPECT_GT(Render_Plot_File_PNG(Scratch_Path("LEV00007.SPF"), Scratch_Path("head_haunch.png"), 2.0), 20);
+    EXPECT_GT(Render_Plot_Of(&d, "LEV00007.SPF", "head_haunch.png"), 20);
 }
 
 // The column chain of the variants dimensions the near flange's inner face to the column's

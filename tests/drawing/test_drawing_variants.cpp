@@ -291,11 +291,8 @@ TEST(SystemLine, HaunchSegmentInGrey)
         Set_Column_Joint(&d);
         if (t.L_v > 0) {
             Joint_Side_Record& s = d.side();
-            s.haunch_angle = 20;
+            Set_Haunch_300_Plates(&s);
             s.haunch_length = t.L_v;
-            s.haunch_flange_thickness = 10;
-            s.haunch_flange_width = 150;
-            s.haunch_web_thickness = 7;
             Check_Joint_Data(&d.j.geometry, 0, nullptr, 0, 0);
             ASSERT_TRUE(s.haunch_present);
         }

@@ -338,11 +338,8 @@ TEST(JointDrawing, LongHaunchIsCutAndNamed)
     Drawing_Joint d;
     Set_Column_Joint(&d);
     Joint_Side_Record& s = d.side();
-    s.haunch_angle = 20;
+    Set_Haunch_300_Plates(&s);
     s.haunch_length = 800;
-    s.haunch_flange_thickness = 10;
-    s.haunch_flange_width = 150;
-    s.haunch_web_thickness = 7;
     s.end_plate.L = 0;
     Check_Joint_Data(&d.j.geometry, 0, nullptr, 0, 0);
     ASSERT_TRUE(s.haunch_present);

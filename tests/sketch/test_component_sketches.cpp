@@ -30,14 +30,26 @@ namespace {
 
 constexpr double WX1 = -500, WY1 = 1000, WX2 = 1000, WY2 = -500;
 
-// The bytes one drawing call writes into a test window like the one of the sketch.
+// A captured test window like the one of the sketch.
+struct Sketch_Capture : GR_Capture {
+    Sketch_Capture() { Window(WX1, WY1, WX2, WY2); }
+};
+
+// The bytes one drawing call writes into such a window.
 template <typename F>
 std::string Bytes_Of(F draw)
 {
-    GR_Capture cap;
-    cap.Window(WX1, WY1, WX2, WY2);
+    Sketch_Capture cap;
     draw();
     return cap.Bytes();
+}
+
+// A component drawer as the tests call it: unit 10, y0 = 0, bands 0.6 cm, no list.
+template <typename Record>
+void Sketch(void (*draw)(const Record*, FILE*, double, double, double, double, double, int), const Record& r,
+            double x0, int mode)
+{
+    draw(&r, nullptr, 10, x0, 0, 0.6, 0.6, mode);
 }
 
 std::string Dim_Bytes(double x1, double y1, double x2, double y2, int mode)
@@ -93,9 +105,8 @@ TEST(GK7_Sketch, SquareBeamPieceWithCompressionAndShear)
     // u = 10: L = max(0.25 x 300, 6) = 75; the arrows at 0.3 h and 0.7 h in the flange's middle.
     const std::string arrow = Bytes_Of([] { Draw_GR_Force_Arrow_H(90, 292.5, 75, "Fc"); });
     const std::string dim_h = Dim_Bytes(312, 0, 312, 300, -2);
-    GR_Capture cap;
-    cap.Window(WX1, WY1, WX2, WY2);
-    Draw_GK7_Sketch(&r, nullptr, 10, 0, 0, 0.6, 0.6, 1);
+    Sketch_Capture cap;
+    Sketch(Draw_GK7_Sketch, r, 0, 1);
     std::string b = cap.Bytes();
     EXPECT_NE(std::string::npos, b.find(" 18 4 0.000000 285.000000 0.000000 300.000000 300.000000 300.000000 "
                                         "300.000000 285.000000")) << b;
@@ -105,10 +116,10 @@ TEST(GK7_Sketch, SquareBeamPieceWithCompressionAndShear)
     EXPECT_EQ(0, Count(b, Label("V")));
     cap.Skip();
     r.V_Ed = 50000;
-    Draw_GK7_Sketch(&r, nullptr, 10, 0, 0, 0.6, 0.6, 1);
+    Sketch(Draw_GK7_Sketch, r, 0, 1);
     EXPECT_EQ(2, Count(cap.Bytes(), Label("V")));
     cap.Skip();
-    Draw_GK7_Sketch(&r, nullptr, 10, 0, 0, 0.6, 0.6, 2);
+    Sketch(Draw_GK7_Sketch, r, 0, 2);
     EXPECT_EQ("", cap.Bytes());
 }
 
@@ -124,9 +135,8 @@ TEST(GK8_Sketch, WebStripLeftOfItsRightEnd)
     EXPECT_DOUBLE_EQ(245, h);
     // From x0 = 300 leftwards to 0; flange 1.5 t = 15, b_eff from 3 s = 45 to 245, 0.6 cm left.
     const std::string dim = Dim_Bytes(-6, 45, -6, 245, -2);
-    GR_Capture cap;
-    cap.Window(WX1, WY1, WX2, WY2);
-    Draw_GK8_Sketch(&r, nullptr, 10, 300, 0, 0.6, 0.6, 2);
+    Sketch_Capture cap;
+    Sketch(Draw_GK8_Sketch, r, 300, 2);
     const std::string b = cap.Bytes();
     EXPECT_NE(std::string::npos, b.find(" 18 4 0.000000 0.000000 0.000000 15.000000 300.000000 15.000000 "
                                         "300.000000 0.000000")) << b;
@@ -149,9 +159,8 @@ TEST(GK9_Sketch, PlateInTensionWithHoleAndCases)
     EXPECT_DOUBLE_EQ(100, h);
     // Net width 78: a hole of radius 11 in the middle, the net parts 39 dimensioned at the end.
     const std::string net = Dim_Bytes(100, 0, 100, 39, -2), width = Dim_Bytes(106, 0, 106, 100, -2);
-    GR_Capture cap;
-    cap.Window(WX1, WY1, WX2, WY2);
-    Draw_GK9_Sketch(&r, nullptr, 10, 0, 0, 0.6, 0.6, 1);
+    Sketch_Capture cap;
+    Sketch(Draw_GK9_Sketch, r, 0, 1);
     std::string b = cap.Bytes();
     EXPECT_NE(std::string::npos, b.find(net)) << b;
     EXPECT_NE(std::string::npos, b.find(width)) << b;
@@ -159,17 +168,17 @@ TEST(GK9_Sketch, PlateInTensionWithHoleAndCases)
     EXPECT_EQ(2, Count(b, Label("Ft")));
     cap.Skip();
     r.B_Net = 100;  // no hole: only the width dimension
-    Draw_GK9_Sketch(&r, nullptr, 10, 0, 0, 0.6, 0.6, 1);
+    Sketch(Draw_GK9_Sketch, r, 0, 1);
     EXPECT_EQ(std::string::npos, cap.Bytes().find(net));
     cap.Skip();
     r.Check_Tension = 0;
     r.Check_Compression = 1;
     r.Class = 4;  // class 4 in compression alone: nothing in the plan
-    Draw_GK9_Sketch(&r, nullptr, 10, 0, 0, 0.6, 0.6, 1);
+    Sketch(Draw_GK9_Sketch, r, 0, 1);
     EXPECT_EQ("", cap.Bytes());
     r.Class = 3;
     r.Check_Shear = 1;
-    Draw_GK9_Sketch(&r, nullptr, 10, 0, 0, 0.6, 0.6, 1);
+    Sketch(Draw_GK9_Sketch, r, 0, 1);
     EXPECT_EQ(2, Count(cap.Bytes(), Label("Fc")));
     EXPECT_EQ(2, Count(cap.Bytes(), Label("Vp")));
 }
@@ -190,19 +199,18 @@ TEST(GK10_11_Sketch, BoltExtentsAndForces)
     EXPECT_DOUBLE_EQ(1.5 * 13 + 16 + 2.15 * 20 + 2 * 4, h);  // 86.5
     // Component 10 at u = 10: L = max(16, 6) = 16, the lower arrow's tip at y0 + d - L - 0.8 u.
     const std::string lower = Bytes_Of([] { Draw_GR_Force_Arrow_V(0, 20 - 16 - 8, -16, "Ft"); });
-    GR_Capture cap;
-    cap.Window(WX1, WY1, WX2, WY2);
-    Draw_GK10_Sketch(&t, nullptr, 10, 0, 0, 0.6, 0.6, 1);
+    Sketch_Capture cap;
+    Sketch(Draw_GK10_Sketch, t, 0, 1);
     std::string b = cap.Bytes();
     EXPECT_NE(std::string::npos, b.find(lower.substr(lower.find(" 1 ")))) << b;
     EXPECT_EQ(2, Count(b, Label("Ft")));
     EXPECT_EQ(1, Count(b, Label("M20 ")));
     cap.Skip();
-    Draw_GK11_Sketch(&s, nullptr, 10, 0, 0, 0.6, 0.6, 1);
+    Sketch(Draw_GK11_Sketch, s, 0, 1);
     EXPECT_EQ(2, Count(cap.Bytes(), Label("Fv")));
     cap.Skip();
-    Draw_GK10_Sketch(&t, nullptr, 10, 0, 0, 0.6, 0.6, 2);
-    Draw_GK11_Sketch(&s, nullptr, 10, 0, 0, 0.6, 0.6, 2);
+    Sketch(Draw_GK10_Sketch, t, 0, 2);
+    Sketch(Draw_GK11_Sketch, s, 0, 2);
     EXPECT_EQ("", cap.Bytes());
 }
 
@@ -245,9 +253,8 @@ TEST(GK12_Sketch, PlanPositionsAndLabels)
     // first; rows at 35, 95 and 155.
     const std::string end = Dim_Bytes(75, 190 + 6, 35, 190 + 6, 2), pitch = Dim_Bytes(145, 196, 75, 196, 0);  // right to left: upright label
     const std::string top_edge = Dim_Bytes(186, 155, 186, 190, 2);
-    GR_Capture cap;
-    cap.Window(WX1, WY1, WX2, WY2);
-    Draw_GK12_Sketch(&r, nullptr, 10, 180, 0, 0.6, 0.6, 2);
+    Sketch_Capture cap;
+    Sketch(Draw_GK12_Sketch, r, 180, 2);
     std::string b = cap.Bytes();
     EXPECT_NE(std::string::npos, b.find(end)) << b;
     EXPECT_NE(std::string::npos, b.find(pitch)) << b;
@@ -257,20 +264,20 @@ TEST(GK12_Sketch, PlanPositionsAndLabels)
     cap.Skip();
     r.Rows = r.Bolts_Per_Row = 1;
     r.P_1 = r.P_2 = 0;
-    Draw_GK12_Sketch(&r, nullptr, 10, 140, 0, 0.6, 0.6, 2);
+    Sketch(Draw_GK12_Sketch, r, 140, 2);
     EXPECT_EQ(1, Count(cap.Bytes(), Label("Fb")));
     cap.Skip();
     // Counts from a file: the picture keeps to 20 rows and columns.
     r.Rows = 1000000;
     r.Bolts_Per_Row = 1000000;
     r.P_1 = r.P_2 = 1;
-    Draw_GK12_Sketch(&r, nullptr, 10, 140, 0, 0.6, 0.6, 2);
+    Sketch(Draw_GK12_Sketch, r, 140, 2);
     EXPECT_EQ(20, Count(cap.Bytes(), Label("Fb/400")));
     cap.Skip();
     r.Rows = 3;
     r.Bolts_Per_Row = 1;
     r.P_1 = 70;
-    Draw_GK12_Sketch(&r, nullptr, 10, 140, 0, 0.6, 0.6, 1);
+    Sketch(Draw_GK12_Sketch, r, 140, 1);
     b = cap.Bytes();
     EXPECT_EQ(1, Count(b, Label("M20 ")));  // label after the first bolt switched off
     EXPECT_EQ(1, Count(b, Label("Fb/3")));
@@ -304,9 +311,8 @@ TEST(GK19_Sketch, PlatesFillTheExtent)
     }
     r.Packing = 0;
     r.Weld.L_w = 150;
-    GR_Capture cap;
-    cap.Window(WX1, WY1, WX2, WY2);
-    Draw_GK19_Sketch(&r, nullptr, 10, 35, 0, 0.6, 0.6, 1);
+    Sketch_Capture cap;
+    Sketch(Draw_GK19_Sketch, r, 35, 1);
     std::string b = cap.Bytes();
     // Base plate 0..70 at y 30..50, the standing plate from 30 up to the picture's edge at 0.
     EXPECT_NE(std::string::npos, b.find(" 18 4 0.000000 30.000000 0.000000 50.000000 70.000000 50.000000 "
@@ -316,7 +322,7 @@ TEST(GK19_Sketch, PlatesFillTheExtent)
     EXPECT_EQ(1, Count(b, Label("lw = 150.0 mm")));
     cap.Skip();
     r.Weld.L_w = 0.1;
-    Draw_GK19_Sketch(&r, nullptr, 10, 35, 0, 0.6, 0.6, 1);
+    Sketch(Draw_GK19_Sketch, r, 35, 1);
     EXPECT_EQ(0, Count(cap.Bytes(), "lw ="));
 }
 
@@ -332,9 +338,8 @@ TEST(GK19_Sketch, InLineButtJointNumbersTheThickerPlateFirst)
     Calc_GK19_Sketch_Extent(&r, &w1, nullptr, &h);
     EXPECT_DOUBLE_EQ(48, w1);  // 3 max(t1, t2)
     EXPECT_DOUBLE_EQ(16, h);
-    GR_Capture cap;
-    cap.Window(WX1, WY1, WX2, WY2);
-    Draw_GK19_Sketch(&r, nullptr, 10, 24, 0, 0.6, 0.6, 1);
+    Sketch_Capture cap;
+    Sketch(Draw_GK19_Sketch, r, 24, 1);
     const std::string b = cap.Bytes();
     // Plate 2 (16 thick) on the left, 1.5 x 16 = 24 long; plate 1 (10) on the right.
     const size_t left = b.find(" 18 4 0.000000 0.000000 0.000000 16.000000 24.000000 16.000000 24.000000 0.000000");
@@ -360,9 +365,8 @@ TEST(GK20_Sketch, ExtentAndHaunchAtTheColumnFace)
     EXPECT_DOUBLE_EQ(120 + 400, w1);            // 12 t_f,b + L_v
     EXPECT_DOUBLE_EQ(160, w2);                  // max(b_f,v, b_f,b)
     EXPECT_NEAR(300 + 180 + 400, h, 1e-9);      // h_b + 18 t_f,b + L_v tan 45
-    GR_Capture cap;
-    cap.Window(WX1, WY1, WX2, WY2);
-    Draw_GK20_Sketch(&r, nullptr, 10, 260, 0, 0.6, 0.6, 1);
+    Sketch_Capture cap;
+    Sketch(Draw_GK20_Sketch, r, 260, 1);
     const std::string b = cap.Bytes();
     // Column face XL = 60; beam underside YB = 60, haunch face YT = 360, hv = 400; the flange cut
     // t_f,v / cos 45 = 14.14 along the face and t_f,v / sin 45 along the beam.
@@ -440,9 +444,8 @@ TEST(GK1_Sketch, PanelWithoutStiffenersHasTheArrowsAtTheRootLines)
     // 35; L = 0.25 d_c = 50; the field from 0.215 H - L/2 = 33.05 to 0.785 H + L/2 = 236.95.
     const std::string arrow = Bytes_Of([] { Draw_GR_Force_Arrow_H(210, 58.05, 50, ""); });
     const std::string upper = Bytes_Of([] { Draw_GR_Force_Arrow_H(60, 211.95, -50, ""); });
-    GR_Capture cap;
-    cap.Window(WX1, WY1, WX2, WY2);
-    Draw_GK1_Sketch(&r, nullptr, 10, 390, 0, 0.6, 0.6, 2);
+    Sketch_Capture cap;
+    Sketch(Draw_GK1_Sketch, r, 390, 2);
     std::string b = cap.Bytes();
     EXPECT_NE(std::string::npos, b.find(" 18 4 255.000000 0.000000 255.000000 270.000000 270.000000 270.000000 "
                                         "270.000000 0.000000")) << b;
@@ -456,18 +459,18 @@ TEST(GK1_Sketch, PanelWithoutStiffenersHasTheArrowsAtTheRootLines)
     cap.Skip();
     // A web plate with a weld thinner than the plate: weld frame and label "a5".
     r.N_S = 1;
-    Draw_GK1_Sketch(&r, nullptr, 10, 390, 0, 0.6, 0.6, 2);
+    Sketch(Draw_GK1_Sketch, r, 390, 2);
     EXPECT_EQ(1, Count(cap.Bytes(), Label("a5")));
     cap.Skip();
     r.A_S = 10;  // at least the plate's thickness: no weld, no label
-    Draw_GK1_Sketch(&r, nullptr, 10, 390, 0, 0.6, 0.6, 2);
+    Sketch(Draw_GK1_Sketch, r, 390, 2);
     EXPECT_EQ(0, Count(cap.Bytes(), Label("a10")));
     cap.Skip();
     // A stiffener longer than the web is drawn over the web depth 240 from the flange at 255.
     r.N_S = 0;
     r.Stiffeners = 1;
     r.Stiffener.L = 500;
-    Draw_GK1_Sketch(&r, nullptr, 10, 390, 0, 0.6, 0.6, 2);
+    Sketch(Draw_GK1_Sketch, r, 390, 2);
     b = cap.Bytes();
     // H = 390, Ym = 195: the lower stiffener centred on 45.
     EXPECT_NE(std::string::npos, b.find(" 18 4 15.000000 40.000000 15.000000 50.000000 255.000000 50.000000 "
@@ -511,13 +514,12 @@ TEST(GK2_GK3_Sketch, ExtentsOfTheWebElevations)
     Calc_GK3_Sketch_Extent(&t, nullptr, &w2, &h);
     EXPECT_DOUBLE_EQ(120 + std::sqrt(2.0) * 6 + 270 + 18, w2);  // h = h_c + 1.2 t_fc
     EXPECT_DOUBLE_EQ(150 + 258, h);
-    GR_Capture cap;
-    cap.Window(WX1, WY1, WX2, WY2);
-    Draw_GK3_Sketch(&t, nullptr, 10, w2, 0, 0.6, 0.6, 2);
+    Sketch_Capture cap;
+    Sketch(Draw_GK3_Sketch, t, w2, 2);
     EXPECT_EQ(4, Count(cap.Bytes(), Label("Ft")));
     EXPECT_EQ(4, Count(cap.Bytes(), Label("a6")));
     cap.Skip();
-    Draw_GK2_Sketch(&c, nullptr, 10, 500, 0, 0.6, 0.6, 2);
+    Sketch(Draw_GK2_Sketch, c, 500, 2);
     EXPECT_EQ(4, Count(cap.Bytes(), Label("Fc")));
 }
 
@@ -589,9 +591,8 @@ TEST(GK4_Sketch, BoltedAndWeldedSideSections)
     const std::string left = Bytes_Of([] { Draw_GR_Force_Arrow_H(80, 116, -80, ""); });
     const std::string welded_arrow = Bytes_Of([] { Draw_GR_Force_Arrow_H(85, 30, -80, ""); });
     const GK4_Sketch_Record s = {&r, 1, 50};
-    GR_Capture cap;
-    cap.Window(WX1, WY1, WX2, WY2);
-    Draw_GK4_Sketch(&s, nullptr, 10, 187.5, 0, 0.6, 0.6, 1);
+    Sketch_Capture cap;
+    Sketch(Draw_GK4_Sketch, s, 187.5, 1);
     std::string b = cap.Bytes();
     EXPECT_NE(std::string::npos, b.find(left.substr(left.find(" 1 ")))) << b;
     EXPECT_EQ(2, Count(b, Label("M20")));
@@ -602,7 +603,7 @@ TEST(GK4_Sketch, BoltedAndWeldedSideSections)
     const GK4_Sketch_Record w = {&r, 0, 0};
     double w1 = 0;
     Calc_GK4_Sketch_Extent(&w, &w1, nullptr, nullptr);
-    Draw_GK4_Sketch(&w, nullptr, 10, w1 / 2 + 5, 0, 0.6, 0.6, 1);
+    Sketch(Draw_GK4_Sketch, w, w1 / 2 + 5, 1);
     b = cap.Bytes();
     EXPECT_NE(std::string::npos, b.find(welded_arrow.substr(welded_arrow.find(" 1 ")))) << b;
     EXPECT_EQ(0, Count(b, Label("M20")));
@@ -626,9 +627,8 @@ TEST(GK6_Sketch, CleatExtentAndSideSection)
     EXPECT_DOUBLE_EQ(7.5 + 150 + 45 + 33 + 10, w1);
     EXPECT_DOUBLE_EQ(150, w2);
     EXPECT_DOUBLE_EQ(75 + 100 + 33, h);
-    GR_Capture cap;
-    cap.Window(WX1, WY1, WX2, WY2);
-    Draw_GK6_Sketch(&r, nullptr, 10, w1 / 2, 0, 0.6, 0.6, 1);
+    Sketch_Capture cap;
+    Sketch(Draw_GK6_Sketch, r, w1 / 2, 1);
     std::string b = cap.Bytes();
     // Beam flange from the gap (52.5 + 10) to the right edge, 7.5 thick under y_f = 133.
     EXPECT_NE(std::string::npos, b.find(" 18 4 62.500000 133.000000 62.500000 140.500000 245.500000 140.500000 "
@@ -640,7 +640,7 @@ TEST(GK6_Sketch, CleatExtentAndSideSection)
     cap.Skip();
     r.E_1 = 0.1;
     r.Bolt.User_Dimensions = 1;
-    Draw_GK6_Sketch(&r, nullptr, 10, w1 / 2, 0, 0.6, 0.6, 1);
+    Sketch(Draw_GK6_Sketch, r, w1 / 2, 1);
     b = cap.Bytes();
     EXPECT_EQ(0, Count(b, Label("M20")));
     EXPECT_EQ(0, Count(b, Label("0")));
@@ -651,9 +651,8 @@ TEST(GK1_GK2_Sketch, ColumnSectionWithStiffenersAndWebPlate)
     GK1_Web_Panel_Record r = Web_Panel();
     r.Stiffeners = 1;
     r.N_S = 1;
-    GR_Capture cap;
-    cap.Window(WX1, WY1, WX2, WY2);
-    Draw_GK1_Sketch(&r, nullptr, 10, 100, 0, 0.6, 0.6, 1);
+    Sketch_Capture cap;
+    Sketch(Draw_GK1_Sketch, r, 100, 1);
     std::string b = cap.Bytes();
     EXPECT_EQ(1, Count(b, Label("St\x81tzenprofil")));
     EXPECT_EQ(2, Count_Lines_Starting(b, " 18 12"));  // a stiffener each side of the web
@@ -669,7 +668,7 @@ TEST(GK1_GK2_Sketch, ColumnSectionWithStiffenersAndWebPlate)
     c.Stiffeners = 1;
     c.Stiffener.T = 10;
     c.Stiffener.B = 90;
-    Draw_GK2_Sketch(&c, nullptr, 10, 100, 0, 0.6, 0.6, 1);
+    Sketch(Draw_GK2_Sketch, c, 100, 1);
     b = cap.Bytes();
     EXPECT_EQ(1, Count(b, Label("20")));
     EXPECT_EQ(1, Count(b, Label("200")));
@@ -678,8 +677,7 @@ TEST(GK1_GK2_Sketch, ColumnSectionWithStiffenersAndWebPlate)
 TEST(Component_Sketches, EmptyRecordsDrawNoNonNumbers)
 {
     // Records straight from a cleared file block: every drawer in both views keeps to numbers.
-    GR_Capture cap;
-    cap.Window(WX1, WY1, WX2, WY2);
+    Sketch_Capture cap;
     const GK1_Web_Panel_Record g1{};
     const GK2_Web_Compression_Record g2{};
     const GK3_Web_Tension_Record g3{};
@@ -695,19 +693,19 @@ TEST(Component_Sketches, EmptyRecordsDrawNoNonNumbers)
     const GK19_Weld_Record g19{};
     const GK20_Haunch_Record g20{};
     for (int mode : {1, 2}) {
-        Draw_GK1_Sketch(&g1, nullptr, 10, 0, 0, 0.6, 0.6, mode);
-        Draw_GK2_Sketch(&g2, nullptr, 10, 0, 0, 0.6, 0.6, mode);
-        Draw_GK3_Sketch(&g3, nullptr, 10, 0, 0, 0.6, 0.6, mode);
-        Draw_GK4_Sketch(&g4, nullptr, 10, 0, 0, 0.6, 0.6, mode);
-        Draw_GK6_Sketch(&g6, nullptr, 10, 0, 0, 0.6, 0.6, mode);
-        Draw_GK7_Sketch(&g7, nullptr, 10, 0, 0, 0.6, 0.6, mode);
-        Draw_GK8_Sketch(&g8, nullptr, 10, 0, 0, 0.6, 0.6, mode);
-        Draw_GK9_Sketch(&g9, nullptr, 10, 0, 0, 0.6, 0.6, mode);
-        Draw_GK10_Sketch(&g10, nullptr, 10, 0, 0, 0.6, 0.6, mode);
-        Draw_GK11_Sketch(&g11, nullptr, 10, 0, 0, 0.6, 0.6, mode);
-        Draw_GK12_Sketch(&g12, nullptr, 10, 0, 0, 0.6, 0.6, mode);
-        Draw_GK19_Sketch(&g19, nullptr, 10, 0, 0, 0.6, 0.6, mode);
-        Draw_GK20_Sketch(&g20, nullptr, 10, 0, 0, 0.6, 0.6, mode);
+        Sketch(Draw_GK1_Sketch, g1, 0, mode);
+        Sketch(Draw_GK2_Sketch, g2, 0, mode);
+        Sketch(Draw_GK3_Sketch, g3, 0, mode);
+        Sketch(Draw_GK4_Sketch, g4, 0, mode);
+        Sketch(Draw_GK6_Sketch, g6, 0, mode);
+        Sketch(Draw_GK7_Sketch, g7, 0, mode);
+        Sketch(Draw_GK8_Sketch, g8, 0, mode);
+        Sketch(Draw_GK9_Sketch, g9, 0, mode);
+        Sketch(Draw_GK10_Sketch, g10, 0, mode);
+        Sketch(Draw_GK11_Sketch, g11, 0, mode);
+        Sketch(Draw_GK12_Sketch, g12, 0, mode);
+        Sketch(Draw_GK19_Sketch, g19, 0, mode);
+        Sketch(Draw_GK20_Sketch, g20, 0, mode);
     }
     const std::string b = cap.Bytes();
     EXPECT_EQ(std::string::npos, b.find("nan"));

@@ -1,17 +1,28 @@
 // Weld detail views: fillet sections of a T-joint, flat weld angles, in-line butt joints.
 #include <gtest/gtest.h>
 
-#include "../graphics/gr_capture.h"
-#include "fastener/weld.h"
-#include "graphics/plot_palette.h"
-#include "sketch/weld_detail.h"
-
 #include <cmath>
 #include <string>
 
+#include "../graphics/gr_capture.h"
+#include "fastener/weld.h"
 #include "graphics/gr_dimension.h"
+#include "graphics/plot_palette.h"
+#include "sketch/weld_detail.h"
 
 namespace {
+
+// The test window of the detail views, 200 mm square about the joint.
+struct Detail_Capture : GR_Capture {
+    Detail_Capture() { Window(-100, 100, 100, -100); }
+};
+
+// The plates of a joint at (0, 0), numbered 1 and 2, the dimensions at x = -60 (left in-line
+// plate), y = -40 (right-angled standing plate) and x = 50.
+void Draw_Plates(const Weld_Record& w, double t_f, double t1, double t2)
+{
+    Draw_Weld_Detail_Plates(nullptr, 10, 0, 0, &w, 0, t_f, t1, t2, 1, 2, -60, -40, 50);
+}
 
 Weld_Record Fillet(double a, double angle)
 {
@@ -27,8 +38,7 @@ Weld_Record Fillet(double a, double angle)
 TEST(Weld_Detail, RightAngleFilletLegsAreThroatTimesRootTwo)
 {
     Init_Plot_Palette();
-    GR_Capture cap;
-    cap.Window(-100, 100, 100, -100);
+    Detail_Capture cap;
     const Weld_Record w = Fillet(5, 90);
     Draw_Weld_Detail_Welds(nullptr, 10, 0, 0, &w, 1, 0, 10);
     // Left section of a 10 mm plate at x0 = 0: legs a / cos 45deg = 7.071 from (-5, 0).
@@ -38,8 +48,7 @@ TEST(Weld_Detail, RightAngleFilletLegsAreThroatTimesRootTwo)
 
 TEST(Weld_Detail, FlatWeldAnglesDrawNoJointInsteadOfDividingByZero)
 {
-    GR_Capture cap;
-    cap.Window(-100, 100, 100, -100);
+    Detail_Capture cap;
     for (double angle : {180.0, 179.8, 0.2}) {
         const Weld_Record w = Fillet(5, angle);
         Draw_Weld_Detail_Welds(nullptr, 10, 0, 0, &w, 0, 0, 10);
@@ -55,8 +64,7 @@ TEST(Weld_Detail, FlatWeldAnglesDrawNoJointInsteadOfDividingByZero)
 
 TEST(Weld_Detail, InLineFullPenetrationButtWeld)
 {
-    GR_Capture cap;
-    cap.Window(-100, 100, 100, -100);
+    Detail_Capture cap;
     Weld_Record w{};
     w.Type = WELD_BUTT;
     w.Angle = 0;
@@ -73,8 +81,7 @@ namespace {
 // The bytes a dimension with these end points writes (mm of the test window, text 0.1).
 std::string Dimension_Bytes(double x1, double y1, double x2, double y2, int mode)
 {
-    GR_Capture cap;
-    cap.Window(-100, 100, 100, -100);
+    Detail_Capture cap;
     Draw_GR_Dimension(x1, y1, x2, y2, 0.1, mode);
     return cap.Bytes();
 }
@@ -86,9 +93,8 @@ TEST(Weld_Detail_Plates, RightAngledFilletJointPlatesAndDimensions)
     Init_Plot_Palette();
     const Weld_Record w = Fillet(5, 90);
     const std::string base_dim = Dimension_Bytes(50, 0, 50, 20, 2), web_dim = Dimension_Bytes(5, -40, -5, -40, 2);
-    GR_Capture cap;
-    cap.Window(-100, 100, 100, -100);
-    Draw_Weld_Detail_Plates(nullptr, 10, 0, 0, &w, 0, 0, 20, 10, 1, 2, -60, -40, 50);
+    Detail_Capture cap;
+    Draw_Plates(w, 0, 20, 10);
     const std::string b = cap.Bytes();
     // D' = 5 / cos 45deg = 7.07; the plates stand out by max(1.2 D', 1.5 x 20) = 30 from the
     // standing plate's faces at -5 and 5.
@@ -109,9 +115,8 @@ TEST(Weld_Detail_Plates, PackingPlateThinOrThickAgainstTheWeldHeight)
     Init_Plot_Palette();
     const Weld_Record w = Fillet(5, 90);  // H' = 5 / cos 45deg x sin 90deg = 7.07
     const std::string packing_dim = Dimension_Bytes(50, -5, 50, 0, -2);
-    GR_Capture cap;
-    cap.Window(-100, 100, 100, -100);
-    Draw_Weld_Detail_Plates(nullptr, 10, 0, 0, &w, 0, 5, 20, 10, 1, 2, -60, -40, 50);
+    Detail_Capture cap;
+    Draw_Plates(w, 5, 20, 10);
     std::string b = cap.Bytes();
     EXPECT_NE(std::string::npos, b.find(" 18 4 -5.000000 0.000000 -5.000000 -5.000000 5.000000 -5.000000 "
                                         "5.000000 0.000000")) << b;
@@ -119,7 +124,7 @@ TEST(Weld_Detail_Plates, PackingPlateThinOrThickAgainstTheWeldHeight)
     cap.Skip();
     // 10 > H': the packing plate reaches 2a = 10 beyond the standing plate, which stands out
     // 30 + 10 above it.
-    Draw_Weld_Detail_Plates(nullptr, 10, 0, 0, &w, 0, 10, 20, 10, 1, 2, -60, -40, 50);
+    Draw_Plates(w, 10, 20, 10);
     b = cap.Bytes();
     EXPECT_NE(std::string::npos, b.find(" 18 4 -15.000000 -10.000000 -15.000000 0.000000 15.000000 0.000000 "
                                         "15.000000 -10.000000")) << b;
@@ -136,11 +141,10 @@ TEST(Weld_Detail_Plates, InclinedAndInLineJoints)
     const std::string inclined_dim =
         Dimension_Bytes(Sx, Sy, Sx - 10 * std::sin(2 * M_PI / 3), Sy - 10 * std::cos(2 * M_PI / 3), 2);
     const std::string left_dim = Dimension_Bytes(-60, 0, -60, 20, 2), right_dim = Dimension_Bytes(50, 0, 50, 12, 2);
-    GR_Capture cap;
-    cap.Window(-100, 100, 100, -100);
+    Detail_Capture cap;
     // 60deg: footprint w = 10 / sin 120deg = 11.547; the plate leans by 30 x cot 120deg = -17.32.
     const Weld_Record w60 = Fillet(5, 60);
-    Draw_Weld_Detail_Plates(nullptr, 10, 0, 0, &w60, 0, 0, 20, 10, 1, 2, -60, -40, 50);
+    Draw_Plates(w60, 0, 20, 10);
     std::string b = cap.Bytes();
     EXPECT_NE(std::string::npos, b.find(" 18 4 -5.000000 0.000000 -22.320508 -30.000000 -10.773503 -30.000000 "
                                         "6.547005 0.000000")) << b;
@@ -149,7 +153,7 @@ TEST(Weld_Detail_Plates, InclinedAndInLineJoints)
     // In line: both plates stand out 1.5 x 20 from the joint.
     Weld_Record butt = Fillet(5, 0);
     butt.Type = WELD_BUTT;
-    Draw_Weld_Detail_Plates(nullptr, 10, 0, 0, &butt, 0, 0, 20, 12, 1, 2, -60, -40, 50);
+    Draw_Plates(butt, 0, 20, 12);
     b = cap.Bytes();
     EXPECT_NE(std::string::npos, b.find(" 18 4 -30.000000 0.000000 -30.000000 20.000000 0.000000 20.000000 "
                                         "0.000000 0.000000")) << b;
@@ -160,6 +164,6 @@ TEST(Weld_Detail_Plates, InclinedAndInLineJoints)
     cap.Skip();
     // A fillet weld at an angle below 0.1 has no plates to draw.
     const Weld_Record flat = Fillet(5, 0.05);
-    Draw_Weld_Detail_Plates(nullptr, 10, 0, 0, &flat, 0, 0, 20, 12, 1, 2, -60, -40, 50);
+    Draw_Plates(flat, 0, 20, 12);
     EXPECT_EQ(" 4 2\n 4 1\n", cap.Bytes());
 }
