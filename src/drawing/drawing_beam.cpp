@@ -290,7 +290,7 @@ void Draw_Drawing_Beam(const Drawing_Context* c, const Side_Frame* f, bool mirro
         Draw_GR_Text_Printf(x_far - b.d * (b.p->T_FU + 0.1 * k), H, 2, 1, "unten");
         Set_GR_Palette_Colour(0);
     }
-    const bool spliced = c->g->config == JOINT_FRAME_CORNER && c->g->variant == 1 && s.beam_endplate_splice;
-    if (s.haunch_present && !mirrored_half && s.stiffeners > 0 && !spliced) Draw_Haunch_Rib(c, b, f);
+    if (s.haunch_present && !mirrored_half && s.stiffeners > 0 && !Has_Beam_Endplate_Splice(c->g, f->k))
+        Draw_Haunch_Rib(c, b, f);
     if (x.ribs && !mirrored_half) Draw_Triangular_Ribs(c, b, f);
 }
