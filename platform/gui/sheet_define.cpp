@@ -162,6 +162,13 @@ void Check_Prop_Sheet_Frames(int* x1, int* y1, int* x2, int* y2)
     *x1 = nx, *y1 = ny, *x2 = nx + w, *y2 = ny + h;
 }
 
+Pixel_Rect Centred_Sheet_Rect(int w, int h)
+{
+    int x1 = (NPIXEL_X - w) / 2, y1 = (NPIXEL_Y - h) / 2, x2 = x1 + w - 1, y2 = y1 + h - 1;
+    Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
+    return {x1, y1, x2, y2};
+}
+
 void Prop_Sheet_Displacement(int* dx, int* dy)
 {
     Sheet* s = Top_Sheet();
@@ -527,12 +534,4 @@ void Draw_Funny_Line_to_PS(int style, int x1, int y1, int x2, int y2)
 }
 
 // A raised box in the face colour, drawn at once (a wait box over whatever is there).
-void Draw_Prop_Sheet_Box(int x1, int y1, int x2, int y2)
-{
-    const Pixel_Rect r = Normalised(x1, y1, x2, y2);
-    const int keep = pxQFgc();
-    pxFgc(-15);
-    pxRect(r.x1, r.y1, r.x2, r.y2);
-    Draw_Raised(r, false);
-    pxFgc(keep);
-}
+void Draw_Prop_Sheet_Box(int x1, int y1, int x2, int y2) { Draw_Sheet_Face(Normalised(x1, y1, x2, y2), nullptr); }
