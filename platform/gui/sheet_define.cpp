@@ -199,14 +199,7 @@ void Move_Sheet(Sheet& s, int dx, int dy)
     // The sheet's own pixels move with it, whatever the program drew on it; parts that were off
     // the screen keep what lies there.
     own.r = {own.r.x1 + dx, own.r.y1 + dy, own.r.x2 + dx, own.r.y2 + dy};
-    Pixel_Block clipped;
-    clipped.r = {std::max(0, own.r.x1), std::max(0, own.r.y1), std::min(c.width() - 1, own.r.x2),
-                 std::min(c.height() - 1, own.r.y2)};
-    const int w = own.r.x2 - own.r.x1 + 1;
-    for (int y = clipped.r.y1; y <= clipped.r.y2; ++y)
-        for (int x = clipped.r.x1; x <= clipped.r.x2; ++x)
-            clipped.pixels.push_back(own.pixels[static_cast<std::size_t>((y - own.r.y1) * w + (x - own.r.x1))]);
-    c.restore(clipped);
+    c.restore(own);
     Publish_Displacement(s);
 }
 
