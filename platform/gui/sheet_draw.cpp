@@ -131,17 +131,10 @@ void Draw_Slider(Sheet& s, const Element& e)
     const bool active = e.activity > 0 && p.extent > p.view;
     pxFgc(Nearest_RGB_Color(224, 224, 224));
     pxRect(p.track.x1, p.track.y1, p.track.x2, p.track.y2);
-    for (const Pixel_Rect& b : {p.back, p.forward}) {
-        pxFgc(-15);
-        pxRect(b.x1, b.y1, b.x2, b.y2);
-        Draw_Raised(b, false);
-    }
+    for (const Pixel_Rect& b : {p.back, p.forward}) Draw_Button(b, nullptr, false, true);
     Arrow(p.back, vertical ? 0 : 2, active);
     Arrow(p.forward, vertical ? 1 : 3, active);
-    if (!active) return;
-    pxFgc(-15);
-    pxRect(p.thumb.x1, p.thumb.y1, p.thumb.x2, p.thumb.y2);
-    Draw_Raised(p.thumb, false);
+    if (active) Draw_Button(p.thumb, nullptr, false, true);
 }
 
 void Draw_Float(Sheet& s, const Element& e)
@@ -158,11 +151,7 @@ void Draw_Float(Sheet& s, const Element& e)
     if (!e.stepped) return;
     const int mid = (r.y1 + r.y2) / 2;
     const Pixel_Rect up{r.x2 + 1, r.y1, r.x2 + 10, mid}, down{r.x2 + 1, mid + 1, r.x2 + 10, r.y2};
-    for (const Pixel_Rect& b : {up, down}) {
-        pxFgc(-15);
-        pxRect(b.x1, b.y1, b.x2, b.y2);
-        Draw_Raised(b, false);
-    }
+    for (const Pixel_Rect& b : {up, down}) Draw_Button(b, nullptr, false, true);
     Arrow(up, 0, e.activity > 0);
     Arrow(down, 1, e.activity > 0);
 }
@@ -320,9 +309,7 @@ Pixel_Rect Title_Bar(const Sheet& s)
 void Draw_Sheet_Face(const Pixel_Rect& r, const char* title)
 {
     const int keep = pxQFgc();
-    pxFgc(-15);
-    pxRect(r.x1, r.y1, r.x2, r.y2);
-    Draw_Raised(r, false);
+    Draw_Button(r, nullptr, false, true);  // a plain raised face
     if (title != nullptr) {
         const Pixel_Rect t = Title_Bar_Of(r);
         pxFgc(PS_TITLE_COLOUR);
