@@ -152,22 +152,15 @@ void Quit_Message(void)
 int Answer_is_Yes(int default_yes)
 {
     Write_Box("Frage");
-    if (std::optional<std::string> answer = Current_Event_Source().take_answer()) {
-        const int yes = *answer == "yes" || *answer == "ok" ? 1 : 0;
-        Transcript(std::string("box Frage ") + Box.title + " -> " + (yes ? "Ja" : "Nein"));
-        std::fprintf(stderr, "  -> %s\n", yes ? "Ja" : "Nein");
-        std::fflush(stderr);
-        return yes;
-    }
-    if (Current_Event_Source().has_screen()) {
-        const int yes = Run_Box(true);
-        Transcript(std::string("box Frage ") + Box.title + " -> " + (yes ? "Ja" : "Nein"));
-        std::fprintf(stderr, "  -> %s\n", yes ? "Ja" : "Nein");
-        std::fflush(stderr);
-        return yes;
-    }
-    Transcript(std::string("box Frage ") + Box.title + " -> Vorgabe");
-    std::fprintf(stderr, "  -> %s (Vorgabe)\n", default_yes ? "Ja" : "Nein");
+    // The script's answer, else the person's at the screen, else the default.
+    int yes = default_yes ? 1 : 0;
+    bool asked = true;
+    if (std::optional<std::string> answer = Current_Event_Source().take_answer())
+        yes = *answer == "yes" || *answer == "ok" ? 1 : 0;
+    else if (Current_Event_Source().has_screen()) yes = Run_Box(true);
+    else asked = false;
+    Transcript(std::string("box Frage ") + Box.title + " -> " + (!asked ? "Vorgabe" : yes ? "Ja" : "Nein"));
+    std::fprintf(stderr, "  -> %s%s\n", yes ? "Ja" : "Nein", asked ? "" : " (Vorgabe)");
     std::fflush(stderr);
-    return default_yes ? 1 : 0;
+    return yes;
 }
