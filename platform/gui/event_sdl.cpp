@@ -125,8 +125,7 @@ public:
 
     void title(const std::string& text) override
     {
-        title_.clear();
-        for (unsigned cp : Decode_Screen_Text(text.c_str(), -1)) Append_UTF8(&title_, cp);
+        title_ = UTF8_Of_Screen_Text(text);
         if (window_) SDL_SetWindowTitle(window_, title_.c_str());
     }
 

@@ -138,9 +138,7 @@ int Run_Editor(Editor& ed)
         }
     }
     Screen_Canvas().restore(under);
-    std::string shown;
-    for (unsigned cp : Decode_Screen_Text(ed.text.c_str(), -1)) Append_UTF8(&shown, cp);
-    Transcript("edit \"" + shown + "\" -> " + std::to_string(result) + " key " + std::to_string(LAST_SHEET_EDIT_KEY));
+    Transcript("edit \"" + UTF8_Of_Screen_Text(ed.text) + "\" -> " + std::to_string(result) + " key " + std::to_string(LAST_SHEET_EDIT_KEY));
     return result;
 }
 

@@ -4,8 +4,8 @@
 #include "gui/desktop_files.h"
 #include "gui/event_source.h"
 #include "gui/mouse_keys.h"
-#include "gui/prop_sheet.h"
 #include "gui/px.h"
+#include "gui/sheet_model.h"
 #include "gui/zeb.h"
 
 #include <algorithm>
@@ -81,17 +81,10 @@ Listing List_Folder(const std::string& folder, const std::string& pattern)
 void Draw_Listing(int, int, int scroll_y, int x1, int y1, int x2, int y2, void* data)
 {
     const Listing& l = *static_cast<const Listing*>(data);
-    pxFgc(15);
-    pxRect(x1, y1, x2, y2);
-    pxView(x1, y1, x2, y2);
-    Pop_RFont(ZEB_FONT_NORMAL);
-    pxFgc(BLACK_CI);
-    for (std::size_t i = 0; i < l.names.size(); ++i) {
-        const int base = y1 + 13 + static_cast<int>(i) * Row_H - scroll_y;
-        if (base >= y1 && base - Row_H <= y2) pxText(x1 + 4, base, l.names[i].c_str());
-    }
-    Push_RFont();
-    pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    Draw_Text_Rows({x1, y1, x2, y2}, y1 + 13 - scroll_y, Row_H, l.names.size(), [&](std::size_t i, int base) {
+        pxFgc(BLACK_CI);
+        pxText(x1 + 4, base, l.names[i].c_str());
+    });
 }
 
 void Draw_Name(int x1, int y1, int x2, const std::string& name)
@@ -118,8 +111,7 @@ std::string Run_Dialog(std::string folder)
     const std::string pattern = Pattern_Of(Request.filter);
     Listing listing = List_Folder(folder, pattern);
     std::string name;
-    int x1 = (NPIXEL_X - Dialog_W) / 2, y1 = (NPIXEL_Y - Dialog_H) / 2, x2 = x1 + Dialog_W - 1, y2 = y1 + Dialog_H - 1;
-    Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
+    const auto [x1, y1, x2, y2] = Centred_Sheet_Rect(Dialog_W, Dialog_H);
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, Request.title.c_str(), 8, 1);
     const int lx1 = x1 + 8, ly1 = y1 + PS_TITLE_HEIGHT + 8, lx2 = x2 - 8 - PS_SLIDER_WIDTH, ly2 = y2 - 70;
     const int area = Add_Scrollable_Area_to_PS(lx1, ly1, lx2, ly2, 1, 0, 10, 10, Draw_Listing, &listing, 1);

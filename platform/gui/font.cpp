@@ -15,26 +15,20 @@ int Font_Stack[Font_Stack_Size];
 int Font_Depth = 0;
 int Current_Font = ZEB_FONT_NORMAL;
 
-int Screen_Width(void)
+// A side of the configured screen: its width, else its height.
+int Configured_Side(bool width)
 {
     int w = 0, h = 0;
     Configured_Screen_Size(&w, &h);
-    return w;
-}
-
-int Screen_Height(void)
-{
-    int w = 0, h = 0;
-    Configured_Screen_Size(&w, &h);
-    return h;
+    return width ? w : h;
 }
 
 int Line_Pixels(int font) { return Screen_Font_Of(font).line; }
 
 }
 
-int NPIXEL_X = Screen_Width();
-int NPIXEL_Y = Screen_Height();
+int NPIXEL_X = Configured_Side(true);
+int NPIXEL_Y = Configured_Side(false);
 int RFONT_HEIGHT = Line_Pixels(ZEB_FONT_NORMAL);
 int BUTTON_CI = 7;
 

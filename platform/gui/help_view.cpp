@@ -6,8 +6,8 @@
 #include "gui/bounded_file.h"
 #include "gui/event_source.h"
 #include "gui/mouse_keys.h"
-#include "gui/prop_sheet.h"
 #include "gui/px.h"
+#include "gui/sheet_model.h"
 #include "gui/zeb.h"
 #include "render/file_names.h"
 #include "render/screen_fonts.h"
@@ -150,21 +150,13 @@ struct Help_Page {
 void Draw_Help_Text(int, int, int scroll_y, int x1, int y1, int x2, int y2, void* data)
 {
     const Help_Page& page = *static_cast<const Help_Page*>(data);
-    pxFgc(15);
-    pxRect(x1, y1, x2, y2);
-    pxView(x1, y1, x2, y2);
-    Pop_RFont(ZEB_FONT_NORMAL);
-    for (std::size_t i = 0; i < page.lines.size(); ++i) {
-        const int base = y1 + Margin + 12 + static_cast<int>(i) * Line_H - scroll_y;
-        if (base < y1 || base - Line_H > y2) continue;
+    Draw_Text_Rows({x1, y1, x2, y2}, y1 + Margin + 12 - scroll_y, Line_H, page.lines.size(), [&](std::size_t i, int base) {
         for (const Help_Run& r : page.lines[i]) {
             pxFgc(r.link.empty() ? BLACK_CI : Nearest_RGB_Color(0, 0, 192));
             pxText(x1 + Margin + r.x, base, r.text.c_str());
             if (!r.link.empty()) pxLine(x1 + Margin + r.x, base + 2, x1 + Margin + r.x + Screen_Text_Width(ZEB_FONT_NORMAL, r.text.c_str(), -1), base + 2);
         }
-    }
-    Push_RFont();
-    pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    });
 }
 
 // The link under a point of the text area, empty for none.
@@ -200,8 +192,7 @@ void Helpview(const char* topic)
     if (!Current_Event_Source().has_screen()) return;
     const std::vector<Help_Topic> topics = Load_Help();
     std::vector<std::string> history{topic};
-    int x1 = (NPIXEL_X - Help_W) / 2, y1 = (NPIXEL_Y - Help_H) / 2, x2 = x1 + Help_W - 1, y2 = y1 + Help_H - 1;
-    Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
+    const auto [x1, y1, x2, y2] = Centred_Sheet_Rect(Help_W, Help_H);
     Help_Page page;
     for (;;) {
         const Help_Topic* known = Find_Help_Topic(topics, history.back());

@@ -5,7 +5,6 @@
 #include "gui/mouse_keys.h"
 #include "render/text_codec.h"
 
-#include <cstring>
 
 namespace {
 
@@ -53,21 +52,6 @@ constexpr SDL_Keycode Keypad[][2] = {
     {SDLK_KP_2, SDLK_DOWN}, {SDLK_KP_3, SDLK_PAGEDOWN}, {SDLK_KP_0, SDLK_INSERT},
     {SDLK_KP_PERIOD, SDLK_DELETE},
 };
-
-// The code points of desktop text (UTF-8); a broken byte is skipped, never read as a character.
-std::vector<unsigned> UTF8_Code_Points(const char* utf8)
-{
-    std::vector<unsigned> code_points;
-    const auto* s = reinterpret_cast<const unsigned char*>(utf8);
-    const int n = static_cast<int>(std::strlen(utf8));
-    for (int i = 0; i < n;) {
-        unsigned cp = s[i];
-        const int len = cp < 0x80 ? 1 : UTF8_Sequence(s + i, n - i, &cp);
-        if (len > 0) code_points.push_back(cp);
-        i += len > 0 ? len : 1;
-    }
-    return code_points;
-}
 
 Input_Event Key_Event(int code)
 {
@@ -118,7 +102,7 @@ int Key_Of_Character(unsigned code_point)
 std::vector<int> Key_Codes_Of_Text(const char* utf8)
 {
     std::vector<int> codes;
-    for (unsigned cp : UTF8_Code_Points(utf8))
+    for (unsigned cp : Decode_UTF8(utf8, 0))
         if (cp >= 0x20 && cp != 0x7F) codes.push_back(Key_Of_Character(cp));
     return codes;
 }
@@ -168,13 +152,6 @@ std::vector<Input_Event> Input_Events_Of(const SDL_Event& event, int scale)
 std::string Screen_Text_Of_UTF8(const char* utf8)
 {
     std::string text;
-    for (unsigned cp : UTF8_Code_Points(utf8)) text.push_back(static_cast<char>(Key_Of_Character(cp)));
+    for (unsigned cp : Decode_UTF8(utf8, 0)) text.push_back(static_cast<char>(Key_Of_Character(cp)));
     return text;
-}
-
-std::string UTF8_Of_Screen_Text(const std::string& text)
-{
-    std::string utf8;
-    for (unsigned cp : Decode_Screen_Text(text.c_str(), static_cast<int>(text.size()))) Append_UTF8(&utf8, cp);
-    return utf8;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "gui/event_source.h"
+#include "render/text_codec.h"  // UTF8_Of_Screen_Text, the way back
 
 #include <SDL.h>
 
@@ -21,7 +22,6 @@ std::vector<int> Key_Codes_Of_Text(const char* utf8);
 // The input events of one SDL event, with window pixels divided by scale (the framebuffer's
 // pixels); none for events that carry no input (focus, expose, keys that give only text).
 std::vector<Input_Event> Input_Events_Of(const SDL_Event& event, int scale);
-// Clipboard text between the desktop (UTF-8) and the program (screen text: sheet-font bytes);
-// line ends and tabs are kept, other characters the sheet font lacks become '?'.
+// Clipboard text from the desktop (UTF-8) to the program (screen text: sheet-font bytes); line
+// ends and tabs are kept, other characters the sheet font lacks become '?'.
 std::string Screen_Text_Of_UTF8(const char* utf8);
-std::string UTF8_Of_Screen_Text(const std::string& text);

@@ -124,15 +124,16 @@ int Get_UserSelected_SpecialCharacter(void)
     Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, "Sonderzeichen", Special_Count + 1, 1);
     const int top = y1 + PS_TITLE_HEIGHT + 6;
+    auto cell_x = [&](int i) { return x1 + 6 + (i % Per_Row) * Cell; };  // a cell's top left corner
+    auto cell_y = [&](int i) { return top + (i / Per_Row) * Cell; };
     for (int i = 0; i < Special_Count; ++i)
-        Add_Escape_Area_to_PS(x1 + 6 + (i % Per_Row) * Cell, top + (i / Per_Row) * Cell, x1 + 5 + (i % Per_Row + 1) * Cell,
-                              top - 1 + (i / Per_Row + 1) * Cell, 1, i + 1);
+        Add_Escape_Area_to_PS(cell_x(i), cell_y(i), cell_x(i) + Cell - 1, cell_y(i) + Cell - 1, 1, i + 1);
     Set_ClickOutsideEvent_to_PS(Outside);
     Set_Windows_OK_Button(Outside);
     Activate_Prop_Sheet();
     Pop_RFont(0x1001);
     for (int i = 0; i < Special_Count; ++i) {
-        const int cx = x1 + 6 + (i % Per_Row) * Cell, cy = top + (i / Per_Row) * Cell;
+        const int cx = cell_x(i), cy = cell_y(i);
         pxFgc(15);
         pxRect(cx + 1, cy + 1, cx + Cell - 2, cy + Cell - 2);
         pxFgc(BLACK_CI);

@@ -5,8 +5,8 @@
 
 #include "gui/event_source.h"
 #include "gui/mouse_keys.h"
-#include "gui/prop_sheet.h"
 #include "gui/px.h"
+#include "gui/sheet_model.h"
 #include "render/screen_fonts.h"
 
 #include <algorithm>
@@ -35,10 +35,7 @@ Pixel_Rect Box_Rect(void)
 {
     int w = std::max(240, Screen_Text_Width(0x11000, Box.title, -1) + 40);
     for (int i = 0; i < Box.count; ++i) w = std::max(w, Screen_Text_Width(ZEB_FONT_NORMAL, Box.lines[i], -1) + 40);
-    const int h = PS_TITLE_HEIGHT + Box.count * Box_Line_H + 64;
-    int x1 = (NPIXEL_X - w) / 2, y1 = (NPIXEL_Y - h) / 2, x2 = x1 + w - 1, y2 = y1 + h - 1;
-    Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
-    return {x1, y1, x2, y2};
+    return Centred_Sheet_Rect(w, PS_TITLE_HEIGHT + Box.count * Box_Line_H + 64);
 }
 
 void Draw_Box_Lines(const Pixel_Rect& r)
@@ -140,13 +137,7 @@ void Show_Message(void)
     if (Shown_Box.r.x2 >= Shown_Box.r.x1) Screen_Canvas().restore(Shown_Box);
     Shown_Box = Screen_Canvas().save(r.x1, r.y1, r.x2, r.y2);
     const int keep = pxQFgc();
-    Draw_Prop_Sheet_Box(r.x1, r.y1, r.x2, r.y2);
-    pxFgc(PS_TITLE_COLOUR);
-    pxRect(r.x1 + 2, r.y1 + 2, r.x2 - 2, r.y1 + 1 + PS_TITLE_HEIGHT);
-    Pop_RFont(0x11000);
-    pxFgc(-9);
-    pxText(r.x1 + 8, r.y1 + 17, Box.title);
-    Push_RFont();
+    Draw_Sheet_Face(r, Box.title);
     Draw_Box_Lines(r);
     pxFgc(keep);
 }
@@ -161,22 +152,15 @@ void Quit_Message(void)
 int Answer_is_Yes(int default_yes)
 {
     Write_Box("Frage");
-    if (std::optional<std::string> answer = Current_Event_Source().take_answer()) {
-        const int yes = *answer == "yes" || *answer == "ok" ? 1 : 0;
-        Transcript(std::string("box Frage ") + Box.title + " -> " + (yes ? "Ja" : "Nein"));
-        std::fprintf(stderr, "  -> %s\n", yes ? "Ja" : "Nein");
-        std::fflush(stderr);
-        return yes;
-    }
-    if (Current_Event_Source().has_screen()) {
-        const int yes = Run_Box(true);
-        Transcript(std::string("box Frage ") + Box.title + " -> " + (yes ? "Ja" : "Nein"));
-        std::fprintf(stderr, "  -> %s\n", yes ? "Ja" : "Nein");
-        std::fflush(stderr);
-        return yes;
-    }
-    Transcript(std::string("box Frage ") + Box.title + " -> Vorgabe");
-    std::fprintf(stderr, "  -> %s (Vorgabe)\n", default_yes ? "Ja" : "Nein");
+    // The script's answer, else the person's at the screen, else the default.
+    int yes = default_yes ? 1 : 0;
+    bool asked = true;
+    if (std::optional<std::string> answer = Current_Event_Source().take_answer())
+        yes = *answer == "yes" || *answer == "ok" ? 1 : 0;
+    else if (Current_Event_Source().has_screen()) yes = Run_Box(true);
+    else asked = false;
+    Transcript(std::string("box Frage ") + Box.title + " -> " + (!asked ? "Vorgabe" : yes ? "Ja" : "Nein"));
+    std::fprintf(stderr, "  -> %s%s\n", yes ? "Ja" : "Nein", asked ? "" : " (Vorgabe)");
     std::fflush(stderr);
-    return default_yes ? 1 : 0;
+    return yes;
 }

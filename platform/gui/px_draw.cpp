@@ -178,23 +178,22 @@ void pxSvRc(int x1, int y1, int x2, int y2, void* buffer)
 void pxStRc(int x1, int y1, int x2, int y2, const void* buffer)
 {
     if (buffer == nullptr) return;
-    const Pixel_Rect r = Normalised(x1, y1, x2, y2);
-    Canvas& c = Screen_Canvas();
     Pixel_Block block;
-    block.r = {std::max(0, r.x1), std::max(0, r.y1), std::min(c.width() - 1, r.x2), std::min(c.height() - 1, r.y2)};
+    block.r = Normalised(x1, y1, x2, y2);
     const auto* in = static_cast<const std::uint32_t*>(buffer);
-    const int w = r.x2 - r.x1 + 1;
-    for (int y = block.r.y1; y <= block.r.y2; ++y)
-        for (int x = block.r.x1; x <= block.r.x2; ++x) block.pixels.push_back(in[(y - r.y1) * w + (x - r.x1)]);
-    c.restore(block);
+    block.pixels.assign(in, in + pxQSvR(x1, y1, x2, y2) / 4);
+    Screen_Canvas().restore(block);  // the pixels off the screen are left out
 }
 
 namespace {
 
+// The em of the graphic text's height, in pixels.
+double Graphic_Em(void) { return Graphic.height * Metric_Units_Per_Em / Capital_Units; }
+
 // Pen offsets along the baseline and the whole width, in pixels.
 std::vector<double> Graphic_Offsets(const std::vector<unsigned>& cps, double* width)
 {
-    const double em = Graphic.height * Metric_Units_Per_Em / Capital_Units;
+    const double em = Graphic_Em();
     std::vector<double> offsets;
     double pen = 0.0;
     for (std::size_t i = 0; i < cps.size(); ++i) {
@@ -248,8 +247,7 @@ void pxGBTt(int x1, int y1, int x2, int y2, const char* text, int n, int code)
     const double dy = (code & 0x04) ? Graphic.height : (code & 0x02) ? Graphic.height / 2.0 : 0.0;
     double sx = 0.0, sy = 0.0;
     Turned(dx, dy, &sx, &sy);
-    const double em = Graphic.height * Metric_Units_Per_Em / Capital_Units;
-    Screen_Canvas().text(ax + sx, ay + sy, Get_DejaVu_Face(0, nullptr), em, cps, offsets, Graphic.angle,
+    Screen_Canvas().text(ax + sx, ay + sy, Get_DejaVu_Face(0, nullptr), Graphic_Em(), cps, offsets, Graphic.angle,
                          Graphic.expansion, Graphic.slant);
 }
 

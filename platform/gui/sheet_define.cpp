@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 
 namespace {
 
@@ -53,6 +52,20 @@ Element* Last_Of(Elem_Kind kind)
 }
 
 int Clamp_Scroll(int pos, int extent, int view) { return std::clamp(pos, 0, std::max(0, extent - view)); }
+
+// An area's scroll position, kept within its extent less its view.
+void Set_Scroll(Element& area, int sx, int sy)
+{
+    area.sx = Clamp_Scroll(sx, area.extent_w, area.r.x2 - area.r.x1 + 1);
+    area.sy = Clamp_Scroll(sy, area.extent_h, area.r.y2 - area.r.y1 + 1);
+}
+
+// A slider's strip beside (vertical) or below (horizontal) its area.
+Pixel_Rect Slider_Rect(const Pixel_Rect& area, Elem_Kind kind)
+{
+    return kind == Elem_Kind::VSlider ? Pixel_Rect{area.x2 + 1, area.y1, area.x2 + PS_SLIDER_WIDTH, area.y2}
+                                      : Pixel_Rect{area.x1, area.y2 + 1, area.x2, area.y2 + PS_SLIDER_WIDTH};
+}
 
 } // namespace
 
@@ -149,6 +162,13 @@ void Check_Prop_Sheet_Frames(int* x1, int* y1, int* x2, int* y2)
     *x1 = nx, *y1 = ny, *x2 = nx + w, *y2 = ny + h;
 }
 
+Pixel_Rect Centred_Sheet_Rect(int w, int h)
+{
+    int x1 = (NPIXEL_X - w) / 2, y1 = (NPIXEL_Y - h) / 2, x2 = x1 + w - 1, y2 = y1 + h - 1;
+    Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
+    return {x1, y1, x2, y2};
+}
+
 void Prop_Sheet_Displacement(int* dx, int* dy)
 {
     Sheet* s = Top_Sheet();
@@ -179,14 +199,7 @@ void Move_Sheet(Sheet& s, int dx, int dy)
     // The sheet's own pixels move with it, whatever the program drew on it; parts that were off
     // the screen keep what lies there.
     own.r = {own.r.x1 + dx, own.r.y1 + dy, own.r.x2 + dx, own.r.y2 + dy};
-    Pixel_Block clipped;
-    clipped.r = {std::max(0, own.r.x1), std::max(0, own.r.y1), std::min(c.width() - 1, own.r.x2),
-                 std::min(c.height() - 1, own.r.y2)};
-    const int w = own.r.x2 - own.r.x1 + 1;
-    for (int y = clipped.r.y1; y <= clipped.r.y2; ++y)
-        for (int x = clipped.r.x1; x <= clipped.r.x2; ++x)
-            clipped.pixels.push_back(own.pixels[static_cast<std::size_t>((y - own.r.y1) * w + (x - own.r.x1))]);
-    c.restore(clipped);
+    c.restore(own);
     Publish_Displacement(s);
 }
 
@@ -348,8 +361,7 @@ int Add_Slider(int area, Elem_Kind kind)
     Sheet* s = nullptr;
     Element* a = Element_Of(area, &s);
     if (a == nullptr || a->kind != Elem_Kind::Scroll || s != Top_Sheet()) return 0;
-    Element e = Make(kind, kind == Elem_Kind::VSlider ? Pixel_Rect{a->r.x2 + 1, a->r.y1, a->r.x2 + PS_SLIDER_WIDTH, a->r.y2}
-                                               : Pixel_Rect{a->r.x1, a->r.y2 + 1, a->r.x2, a->r.y2 + PS_SLIDER_WIDTH});
+    Element e = Make(kind, Slider_Rect(a->r, kind));
     e.parent = Index_Of(area);
     return Add(e);
 }
@@ -372,8 +384,7 @@ void Resize_Origin_of_Scrollable_Area_PS(int area, int extent_w, int extent_h)
     if (e == nullptr || e->kind != Elem_Kind::Scroll) return;
     e->extent_w = std::max(0, extent_w);
     e->extent_h = std::max(0, extent_h);
-    e->sx = Clamp_Scroll(e->sx, e->extent_w, e->r.x2 - e->r.x1 + 1);
-    e->sy = Clamp_Scroll(e->sy, e->extent_h, e->r.y2 - e->r.y1 + 1);
+    Set_Scroll(*e, e->sx, e->sy);
 }
 
 namespace {
@@ -387,9 +398,7 @@ void Draw_Sliders_Of(Sheet& s, int area)
 
 void Scroll_Area_To(Sheet& s, int area, int sx, int sy)
 {
-    Element& e = s.elems[static_cast<std::size_t>(area)];
-    e.sx = Clamp_Scroll(sx, e.extent_w, e.r.x2 - e.r.x1 + 1);
-    e.sy = Clamp_Scroll(sy, e.extent_h, e.r.y2 - e.r.y1 + 1);
+    Set_Scroll(s.elems[static_cast<std::size_t>(area)], sx, sy);
     if (!s.active) return;
     Draw_Element(s, area);
     Draw_Sliders_Of(s, area);
@@ -439,13 +448,10 @@ void Reshape_Scrollable_Area_PS(int area, int x1, int y1, int x2, int y2, int, i
     Element* e = Element_Of(area, &s);
     if (e == nullptr || e->kind != Elem_Kind::Scroll) return;
     e->r = Normalised(x1 - s->dx, y1 - s->dy, x2 - s->dx, y2 - s->dy);
-    for (Element& slider : s->elems) {
-        if (slider.parent != Index_Of(area)) continue;
-        if (slider.kind == Elem_Kind::VSlider) slider.r = {e->r.x2 + 1, e->r.y1, e->r.x2 + PS_SLIDER_WIDTH, e->r.y2};
-        if (slider.kind == Elem_Kind::HSlider) slider.r = {e->r.x1, e->r.y2 + 1, e->r.x2, e->r.y2 + PS_SLIDER_WIDTH};
-    }
-    e->sx = Clamp_Scroll(e->sx, e->extent_w, e->r.x2 - e->r.x1 + 1);
-    e->sy = Clamp_Scroll(e->sy, e->extent_h, e->r.y2 - e->r.y1 + 1);
+    for (Element& slider : s->elems)
+        if (slider.parent == Index_Of(area) && (slider.kind == Elem_Kind::VSlider || slider.kind == Elem_Kind::HSlider))
+            slider.r = Slider_Rect(e->r, slider.kind);
+    Set_Scroll(*e, e->sx, e->sy);
 }
 
 int Add_Float_to_PS(int x, int y, int width, const char* format, int, int, double* value)
@@ -499,17 +505,7 @@ void Draw_Funny_Area_to_PS(int style, int x1, int y1, int x2, int y2, int)
 
 std::string Sheet_Text(const char* text, int font)
 {
-    std::string out;
-    const auto* bytes = reinterpret_cast<const unsigned char*>(text ? text : "");
-    const int n = static_cast<int>(std::strlen(reinterpret_cast<const char*>(bytes)));
-    for (int i = 0; i < n;) {
-        unsigned cp = 0;
-        const int len = UTF8_Sequence(bytes + i, n - i, &cp);
-        if (len == 0) cp = font == 0 ? List_Font_Code_Point(bytes[i]) : Screen_Byte_Code_Point(bytes[i]);
-        Append_UTF8(&out, cp);
-        i += len > 0 ? len : 1;
-    }
-    return out;
+    return UTF8_Of(Decode_Text(text, -1, font == 0 ? List_Font_Code_Point : Screen_Byte_Code_Point));
 }
 
 // Font 0 is the fixed font of the old text screens: its bytes are the list font's (cp850 with
@@ -531,12 +527,4 @@ void Draw_Funny_Line_to_PS(int style, int x1, int y1, int x2, int y2)
 }
 
 // A raised box in the face colour, drawn at once (a wait box over whatever is there).
-void Draw_Prop_Sheet_Box(int x1, int y1, int x2, int y2)
-{
-    const Pixel_Rect r = Normalised(x1, y1, x2, y2);
-    const int keep = pxQFgc();
-    pxFgc(-15);
-    pxRect(r.x1, r.y1, r.x2, r.y2);
-    Draw_Raised(r, false);
-    pxFgc(keep);
-}
+void Draw_Prop_Sheet_Box(int x1, int y1, int x2, int y2) { Draw_Sheet_Face(Normalised(x1, y1, x2, y2), nullptr); }

@@ -131,17 +131,10 @@ void Draw_Slider(Sheet& s, const Element& e)
     const bool active = e.activity > 0 && p.extent > p.view;
     pxFgc(Nearest_RGB_Color(224, 224, 224));
     pxRect(p.track.x1, p.track.y1, p.track.x2, p.track.y2);
-    for (const Pixel_Rect& b : {p.back, p.forward}) {
-        pxFgc(-15);
-        pxRect(b.x1, b.y1, b.x2, b.y2);
-        Draw_Raised(b, false);
-    }
+    for (const Pixel_Rect& b : {p.back, p.forward}) Draw_Button(b, nullptr, false, true);
     Arrow(p.back, vertical ? 0 : 2, active);
     Arrow(p.forward, vertical ? 1 : 3, active);
-    if (!active) return;
-    pxFgc(-15);
-    pxRect(p.thumb.x1, p.thumb.y1, p.thumb.x2, p.thumb.y2);
-    Draw_Raised(p.thumb, false);
+    if (active) Draw_Button(p.thumb, nullptr, false, true);
 }
 
 void Draw_Float(Sheet& s, const Element& e)
@@ -158,11 +151,7 @@ void Draw_Float(Sheet& s, const Element& e)
     if (!e.stepped) return;
     const int mid = (r.y1 + r.y2) / 2;
     const Pixel_Rect up{r.x2 + 1, r.y1, r.x2 + 10, mid}, down{r.x2 + 1, mid + 1, r.x2 + 10, r.y2};
-    for (const Pixel_Rect& b : {up, down}) {
-        pxFgc(-15);
-        pxRect(b.x1, b.y1, b.x2, b.y2);
-        Draw_Raised(b, false);
-    }
+    for (const Pixel_Rect& b : {up, down}) Draw_Button(b, nullptr, false, true);
     Arrow(up, 0, e.activity > 0);
     Arrow(down, 1, e.activity > 0);
 }
@@ -307,11 +296,45 @@ void Draw_Decoration(const Element& e)
     pxFgc(keep);
 }
 
+namespace {
+Pixel_Rect Title_Bar_Of(const Pixel_Rect& r) { return {r.x1 + 2, r.y1 + 2, r.x2 - 2, r.y1 + 1 + PS_TITLE_HEIGHT}; }
+} // namespace
+
 Pixel_Rect Title_Bar(const Sheet& s)
 {
     if (!s.a || s.frameless) return {0, 0, -1, -1};
-    const Pixel_Rect r = Screen_Rect(s);
-    return {r.x1 + 2, r.y1 + 2, r.x2 - 2, r.y1 + 1 + PS_TITLE_HEIGHT};
+    return Title_Bar_Of(Screen_Rect(s));
+}
+
+void Draw_Sheet_Face(const Pixel_Rect& r, const char* title)
+{
+    const int keep = pxQFgc();
+    Draw_Button(r, nullptr, false, true);  // a plain raised face
+    if (title != nullptr) {
+        const Pixel_Rect t = Title_Bar_Of(r);
+        pxFgc(PS_TITLE_COLOUR);
+        pxRect(t.x1, t.y1, t.x2, t.y2);
+        Pop_RFont(0x11000);
+        pxFgc(-9);
+        pxText(t.x1 + 6, t.y1 + 15, title);
+        Push_RFont();
+    }
+    pxFgc(keep);
+}
+
+void Draw_Text_Rows(const Pixel_Rect& area, int first_base, int row_h, std::size_t rows,
+                    const std::function<void(std::size_t, int)>& draw_row)
+{
+    pxFgc(15);
+    pxRect(area.x1, area.y1, area.x2, area.y2);
+    pxView(area.x1, area.y1, area.x2, area.y2);
+    Pop_RFont(ZEB_FONT_NORMAL);
+    for (std::size_t i = 0; i < rows; ++i) {
+        const int base = first_base + static_cast<int>(i) * row_h;
+        if (base >= area.y1 && base - row_h <= area.y2) draw_row(i, base);
+    }
+    Push_RFont();
+    pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
 }
 
 Slider_Parts Slider_Layout(const Sheet& s, const Element& slider)
@@ -385,21 +408,7 @@ void Draw_Element(Sheet& s, int index)
 void Draw_Sheet(Sheet& s)
 {
     const int keep = pxQFgc();
-    if (!s.frameless) {
-        const Pixel_Rect r = Screen_Rect(s);
-        pxFgc(-15);
-        pxRect(r.x1, r.y1, r.x2, r.y2);
-        Draw_Raised(r, false);
-        const Pixel_Rect t = Title_Bar(s);
-        if (t.x2 >= t.x1) {
-            pxFgc(PS_TITLE_COLOUR);
-            pxRect(t.x1, t.y1, t.x2, t.y2);
-            Pop_RFont(0x11000);
-            pxFgc(-9);
-            pxText(t.x1 + 6, t.y1 + 15, s.title.c_str());
-            Push_RFont();
-        }
-    }
+    if (!s.frameless) Draw_Sheet_Face(Screen_Rect(s), s.a ? s.title.c_str() : nullptr);
     for (std::size_t i = 0; i < s.elems.size(); ++i)
         if (s.elems[i].kind != Elem_Kind::Member) Draw_Element(s, static_cast<int>(i));
     pxFgc(keep);

@@ -6,6 +6,7 @@
 #include "render/canvas.h"
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -71,8 +72,18 @@ bool Inside(const Pixel_Rect& r, int x, int y);
 // ints follow.
 void Move_Sheet(Sheet& s, int dx, int dy);
 
+// A w × h sheet in the middle of the screen, kept on it (Check_Prop_Sheet_Frames).
+Pixel_Rect Centred_Sheet_Rect(int w, int h);
+
 // Drawing.
 void Draw_Sheet(Sheet& s);
+// A sheet's raised face and, unless title is nullptr, its title bar with the title.
+void Draw_Sheet_Face(const Pixel_Rect& r, const char* title);
+// The text of a scrollable area's callback: a white page clipped to the area, rows of the
+// normal font row_h apart, the first row's baseline at first_base; draw_row(i, baseline) is
+// called for each row that shows. The font and the whole screen's view are put back after.
+void Draw_Text_Rows(const Pixel_Rect& area, int first_base, int row_h, std::size_t rows,
+                    const std::function<void(std::size_t, int)>& draw_row);
 void Draw_Element(Sheet& s, int index);
 void Draw_Button(const Pixel_Rect& r, const Face_Raster_Record* face, bool pressed, bool active);
 // A button element as it stands: its face or coloured layout, pressed or released.

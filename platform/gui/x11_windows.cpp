@@ -18,34 +18,11 @@
 #include <X11/Xutil.h>
 #endif
 
-namespace {
-
-std::vector<unsigned> Characters_Of_UTF8(const std::string& text)
-{
-    std::vector<unsigned> out;
-    const auto* s = reinterpret_cast<const unsigned char*>(text.data());
-    int left = static_cast<int>(text.size());
-    while (left > 0) {
-        unsigned cp = *s;
-        int len = cp < 0x80 ? 1 : UTF8_Sequence(s, left, &cp);
-        if (len <= 0) {  // a broken byte stands for itself and can match nothing typed
-            cp = 0xFFFD;
-            len = 1;
-        }
-        out.push_back(cp);
-        s += len;
-        left -= len;
-    }
-    return out;
-}
-
-} // namespace
-
 bool Window_Name_Matches(const std::string& name, const std::string& title, int n)
 {
     const int bytes = n < 0 || n > static_cast<int>(title.size()) ? static_cast<int>(title.size()) : n;
     const std::vector<unsigned> wanted = Decode_Screen_Text(title.c_str(), bytes);
-    const std::vector<unsigned> have = Characters_Of_UTF8(name);
+    const std::vector<unsigned> have = Decode_UTF8(name, 0xFFFD);  // a broken byte can match nothing typed
     return have.size() >= wanted.size() && std::equal(wanted.begin(), wanted.end(), have.begin());
 }
 

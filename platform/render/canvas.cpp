@@ -247,7 +247,7 @@ void Canvas::restore(const Pixel_Block& block)
     std::size_t i = 0;
     for (int y = block.r.y1; y <= block.r.y2; ++y)
         for (int x = block.r.x1; x <= block.r.x2; ++x, ++i)
-            if (i < block.pixels.size()) row(y)[x] = block.pixels[i];
+            if (i < block.pixels.size() && x >= 0 && y >= 0 && x < width_ && y < height_) row(y)[x] = block.pixels[i];
     cairo_surface_mark_dirty(surface_);
 }
 

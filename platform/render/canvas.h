@@ -62,6 +62,8 @@ public:
     void text(double x, double baseline, cairo_font_face_t* face, double pixels,
               const std::vector<unsigned>& code_points, const std::vector<double>& offsets,
               double angle = 0.0, double x_scale = 1.0, double slant = 0.0);
+    // save keeps the part of the rectangle on the canvas; restore puts a block's pixels back
+    // where they lie on the canvas (those off it are left out).
     Pixel_Block save(int x1, int y1, int x2, int y2) const;
     void restore(const Pixel_Block& block);
     // Part src of a picture stretched into dst (nearest pixel); src x1 < 0 takes the whole

@@ -99,7 +99,9 @@ int UTF8_Sequence(const unsigned char* s, int n, unsigned* code_point)
     return len;
 }
 
-std::vector<unsigned> Decode_Screen_Text(const char* text, int n)
+std::vector<unsigned> Decode_Screen_Text(const char* text, int n) { return Decode_Text(text, n, Screen_Byte_Code_Point); }
+
+std::vector<unsigned> Decode_Text(const char* text, int n, unsigned (*byte_code_point)(unsigned char))
 {
     std::vector<unsigned> out;
     if (text == nullptr) return out;
@@ -113,9 +115,24 @@ std::vector<unsigned> Decode_Screen_Text(const char* text, int n)
             out.push_back(cp);
             i += len;
         } else {
-            out.push_back(Screen_Byte_Code_Point(s[i]));
+            out.push_back(byte_code_point(s[i]));
             ++i;
         }
+    }
+    return out;
+}
+
+std::vector<unsigned> Decode_UTF8(const std::string& text, unsigned broken)
+{
+    std::vector<unsigned> out;
+    const auto* s = reinterpret_cast<const unsigned char*>(text.data());
+    const int n = static_cast<int>(text.size());
+    for (int i = 0; i < n;) {
+        unsigned cp = s[i];
+        const int len = cp < 0x80 ? 1 : UTF8_Sequence(s + i, n - i, &cp);
+        if (len > 0) out.push_back(cp);
+        else if (broken != 0) out.push_back(broken);
+        i += len > 0 ? len : 1;
     }
     return out;
 }
@@ -137,4 +154,16 @@ void Append_UTF8(std::string* out, unsigned cp)
         *out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
         *out += static_cast<char>(0x80 | (cp & 0x3F));
     }
+}
+
+std::string UTF8_Of(const std::vector<unsigned>& code_points)
+{
+    std::string out;
+    for (unsigned cp : code_points) Append_UTF8(&out, cp);
+    return out;
+}
+
+std::string UTF8_Of_Screen_Text(const std::string& text)
+{
+    return UTF8_Of(Decode_Screen_Text(text.c_str(), static_cast<int>(text.size())));
 }

@@ -24,4 +24,13 @@ int UTF8_Sequence(const unsigned char* s, int n, unsigned* code_point);
 // Characters of screen text: each well-formed UTF-8 sequence as one character, every other
 // byte as a byte of the sheet font. n < 0: up to the terminating zero.
 std::vector<unsigned> Decode_Screen_Text(const char* text, int n);
+// The same with every other byte a byte of the font byte_code_point reads (the list font's or
+// the sheet font's).
+std::vector<unsigned> Decode_Text(const char* text, int n, unsigned (*byte_code_point)(unsigned char));
+// Desktop text (UTF-8) as characters; a byte outside any well-formed sequence stands for broken,
+// or is dropped when broken is 0.
+std::vector<unsigned> Decode_UTF8(const std::string& text, unsigned broken);
 void Append_UTF8(std::string* out, unsigned code_point);
+std::string UTF8_Of(const std::vector<unsigned>& code_points);
+// Screen text (UTF-8 or sheet-font bytes) as UTF-8.
+std::string UTF8_Of_Screen_Text(const std::string& text);

@@ -40,6 +40,13 @@ std::string Fake_Lp(const std::string& folder, int status)
 
 struct Print_Settings {
     std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    // A fake lp in folder, first on the PATH; the folder.
+    std::string Lp_First(const std::string& folder, int status) const
+    {
+        const std::string dir = Fake_Lp(folder, status);
+        setenv("PATH", (dir + ":" + path).c_str(), 1);
+        return dir;
+    }
     ~Print_Settings()
     {
         setenv("PATH", path.c_str(), 1);
@@ -53,8 +60,7 @@ struct Print_Settings {
 TEST(ListPrint, LpTakesTheTitleAndThePdf)
 {
     Print_Settings settings;
-    const std::string dir = Fake_Lp("lp-ok", 0);
-    setenv("PATH", (dir + ":" + settings.path).c_str(), 1);
+    const std::string dir = settings.Lp_First("lp-ok", 0);
     const std::string list = Scratch_List("TP01_01.OLI");
     CaptureStderr();
     EXPECT_EQ(Quick_OLI_Print("TP01", list.c_str()), 0);
@@ -68,8 +74,7 @@ TEST(ListPrint, LpTakesTheTitleAndThePdf)
 TEST(ListPrint, ListNameIsNeverShellText)
 {
     Print_Settings settings;
-    const std::string dir = Fake_Lp("lp-name", 0);
-    setenv("PATH", (dir + ":" + settings.path).c_str(), 1);
+    const std::string dir = settings.Lp_First("lp-name", 0);
     const std::string list = Scratch_List("T P;$(x).OLI");
     CaptureStderr();
     EXPECT_EQ(Quick_OLI_Print("TP02", list.c_str()), 0);
@@ -80,8 +85,7 @@ TEST(ListPrint, ListNameIsNeverShellText)
 TEST(ListPrint, FailingLpIsToldInABox)
 {
     Print_Settings settings;
-    const std::string dir = Fake_Lp("lp-fails", 2);
-    setenv("PATH", (dir + ":" + settings.path).c_str(), 1);
+    const std::string dir = settings.Lp_First("lp-fails", 2);
     const std::string list = Scratch_List("TP03_01.OLI");
     CaptureStderr();
     EXPECT_EQ(Quick_OLI_Print("TP03", list.c_str()), 1);
@@ -94,8 +98,7 @@ TEST(ListPrint, FailingLpIsToldInABox)
 TEST(ListPrint, FileModeWritesIntoThePrintFolder)
 {
     Print_Settings settings;
-    const std::string dir = Fake_Lp("lp-unused", 0);
-    setenv("PATH", (dir + ":" + settings.path).c_str(), 1);
+    const std::string dir = settings.Lp_First("lp-unused", 0);
     const std::string out = Scratch_Path("printed");
     mkdir(out.c_str(), 0755);
     std::remove((out + "/TP04_01.pdf").c_str());
@@ -116,8 +119,7 @@ TEST(ListPrint, FileModeWritesIntoThePrintFolder)
 TEST(ListPrint, ScriptedSessionPrintsToFileAndViewsOnItsScreen)
 {
     Print_Settings settings;
-    const std::string dir = Fake_Lp("lp-script", 0);
-    setenv("PATH", (dir + ":" + settings.path).c_str(), 1);
+    const std::string dir = settings.Lp_First("lp-script", 0);
     std::string error;
     Set_Event_Source(Make_Script_Source("close\n", Scratch_Path(""), &error));
     const std::string log = Scratch_Path("print.log");
