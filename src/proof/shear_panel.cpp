@@ -604,8 +604,7 @@ int Check_Beam_Panel(Panel_Context& x, bool column_examined, double* U)
         if (!Opt_Stiffener_Proof(x.joint)) {
             // Right edge: the end plate of a bolted beam splice, else the column's compression stiffener.
             double t_2, L_2;
-            if (g->config == JOINT_FRAME_CORNER && g->variant == 1 && g->side[x.side].joint_type == JOINT_WELDED &&
-                B.beam_endplate_splice) {
+            if (Has_Beam_Endplate_Splice_Edge(g, x.side, B)) {
                 t_2 = B.beam_splice_plate.T;
                 L_2 = B.beam_splice_plate.B;
             } else {
@@ -673,9 +672,8 @@ int Check_Elastic_Shear_Panel(Joint_Record* joint, int side, Load_Case_Result_Re
     const bool column_bounded = col.stiffeners != 0 && !col.diagonal_stiffeners;
     const bool corner_1 = g->config == JOINT_FRAME_CORNER && g->variant == 1;
     const bool haunch = B.haunch_present != 0;
-    const bool beam_bounded = (corner_1 && g->side[side].joint_type == JOINT_WELDED && B.beam_endplate_splice) ||
-                              (haunch && B.stiffeners != 0);
-    const bool beam_wanted = Opt_Beam_Web_Panels(joint) && haunch && !B.beam.Rolled;
+    const bool beam_bounded = Is_Beam_Web_Panel_Bounded(g, side, B);
+    const bool beam_wanted = Is_Beam_Web_Panel_Wanted(joint, B);
     // A splice has no column flange and no stiffener at the beam panel's right edge: its beam panel
     // cannot be formed, and nothing is written for it.
     const bool beam_examined = beam_wanted && beam_bounded && column_exists;
@@ -756,13 +754,8 @@ int Check_Elastic_Shear_Panel(Joint_Record* joint, int side, Load_Case_Result_Re
     }
 
     r->U_Shear_Panel = Merge_U(r->U_Shear_Panel, U);
-    if (r->U_Shear_Panel < -0.001) {
-        r->U_Side = r->U_Shear_Panel;
-        case_results->U_Joint = r->U_Shear_Panel;
-        failed = 1;
-    } else {
-        Merge_Side_Utilisation(case_results, side, r->U_Shear_Panel);
-    }
+    Merge_Side_Utilisation(case_results, side, r->U_Shear_Panel);
+    if (r->U_Shear_Panel < U_FAILED_LIMIT) failed = 1;
     if (list) Add_OLI_Para_Space(0.3);
     return failed;
 }

@@ -91,19 +91,23 @@ double Calc_Column_Panel_Length(double d_st, double t_fu, double h_w, double t_c
     return std::min(a1, a2);
 }
 
-namespace {
-
-// Merge of a method's result into U_Side and U_Joint: a negative value (cannot be verified) wins.
-void Merge_Buckling_Result(Load_Case_Result_Record* case_results, int side, double v)
+bool Has_Beam_Endplate_Splice_Edge(const Joint_Geometry_Record* g, int side, const Joint_Beam_Record& B)
 {
-    Joint_Side_Result_Record* r = &case_results->side[side];
-    if (v < -0.001) {
-        r->U_Side = v;
-        case_results->U_Joint = v;
-    } else {
-        Merge_Side_Utilisation(case_results, side, v);
-    }
+    return g->config == JOINT_FRAME_CORNER && g->variant == 1 && g->side[side].joint_type == JOINT_WELDED &&
+           B.beam_endplate_splice;
 }
+
+bool Is_Beam_Web_Panel_Bounded(const Joint_Geometry_Record* g, int side, const Joint_Beam_Record& B)
+{
+    return Has_Beam_Endplate_Splice_Edge(g, side, B) || (B.haunch_present && B.stiffeners != 0);
+}
+
+bool Is_Beam_Web_Panel_Wanted(const Joint_Record* joint, const Joint_Beam_Record& B)
+{
+    return Opt_Beam_Web_Panels(joint) && B.haunch_present && !B.beam.Rolled;
+}
+
+namespace {
 
 // One panel by the chosen method; 1 when it cannot be verified.
 int Run_Buckling_Method(const Joint_Record* joint, bool reduced, Profile_Record* profile, int n, int plate, double t_s,
@@ -158,13 +162,8 @@ int Check_Web_Buckling(Joint_Record* joint, int side, Load_Case_Result_Record* c
     const Joint_Beam_Record& B = r->beam_data;
     const bool reduced = Opt_Buckling_Method(joint) != 1;
     const Joint_Column_Record& col = g->column;
-    // The beam (haunch) panel: bounded by the end plate of a bolted beam splice at a welded frame
-    // corner, or by the beam stiffeners at the haunch end.
-    const bool haunch = B.haunch_present != 0;
-    const bool beam_bounded = (g->config == JOINT_FRAME_CORNER && g->variant == 1 &&
-                               g->side[side].joint_type == JOINT_WELDED && B.beam_endplate_splice) ||
-                              (haunch && B.stiffeners != 0);
-    const bool beam_wanted = Opt_Beam_Web_Panels(joint) && haunch && !B.beam.Rolled;
+    const bool beam_bounded = Is_Beam_Web_Panel_Bounded(g, side, B);
+    const bool beam_wanted = Is_Beam_Web_Panel_Wanted(joint, B);
     const bool beam_examined = beam_wanted && beam_bounded;
     if (g->config == JOINT_BEAM_SPLICE && !beam_examined) return 0;
     int failed = 0;
@@ -232,7 +231,7 @@ int Check_Web_Buckling(Joint_Record* joint, int side, Load_Case_Result_Record* c
                 if (Run_Buckling_Method(joint, reduced, &work, col.web_plate_count, plate, col.web_plate.T, a, r->N_c,
                                         r->M_c, r->V_c, shear, &r->U_Buckling, list, detail, sketches))
                     failed = 1;
-                Merge_Buckling_Result(case_results, side, r->U_Buckling);
+                Merge_Side_Utilisation(case_results, side, r->U_Buckling);
             }
         }
         if (list && detail >= 2) Set_OLI_Para_Indent(indent);
@@ -254,7 +253,7 @@ int Check_Web_Buckling(Joint_Record* joint, int side, Load_Case_Result_Record* c
             if (Run_Buckling_Method(joint, reduced, &work, 0, plate, 0.0, a, r->N_d, r->M_d, -r->V_d, shear,
                                     &r->U_Buckling, list, detail, sketches))
                 failed = 1;
-            Merge_Buckling_Result(case_results, side, r->U_Buckling);
+            Merge_Side_Utilisation(case_results, side, r->U_Buckling);
         }
         if (list && detail >= 2) Set_OLI_Para_Indent(indent);
     } else if (beam_wanted && !beam_bounded && list) {
