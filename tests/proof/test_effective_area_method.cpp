@@ -184,10 +184,6 @@ TEST(EffectiveAreaMethod, SketchOnlyWithResultModeAboveZero)
     EXPECT_NEAR(compact.U, with.U, 1e-12);
 }
 
-} // namespace
-
-namespace {
-
 TEST(EffectiveAreaMethod, CompressionAndBendingWithShiftOfTheCentroidByHand)
 {
     // N = 500 kN, M = 250 kNm: web edges sigma_o,w = -77.09, sigma_u,w = 217.85 N/mm²,
@@ -207,10 +203,6 @@ TEST(EffectiveAreaMethod, CompressionAndBendingWithShiftOfTheCentroidByHand)
     EXPECT_TRUE(Has(r.text, "= 356.37 kNm")) << r.text;
     EXPECT_TRUE(Has(r.text, " = 0.330 + 0.716 = 1.045  ")) << r.text;
 }
-
-} // namespace
-
-namespace {
 
 // The printout at result mode 1 of the hand-calculated case (M = 350 kNm, V = 150 kN): flanges,
 // web, flange-induced buckling, the effective section, shear buckling and the interaction.
@@ -358,10 +350,6 @@ TEST(EffectiveAreaMethod, Printout_Of_Bending_And_Shear_Pinned)
         "-1\n";
     EXPECT_EQ(r.text, expected);
 }
-
-} // namespace
-
-namespace {
 
 TEST(EffectiveAreaMethod, TwoWebPlatesCountInFullForShearBuckling)
 {

@@ -95,8 +95,7 @@ TEST(Web_Splice, Sketch_Switch_Draws_The_Component_Sketches)
         EXPECT_EQ(Check_Web_Splice(&w.j.geometry, sigma, &w.j.results[0], 1.0, 1.25, 1.25, 1, list.file, 1, 0, sketches),
                   0);
         const std::string text = list.Text();
-        size_t blocks = 0;
-        for (size_t at = text.find("#SHOWGRAFIC"); at != std::string::npos; at = text.find("#SHOWGRAFIC", at + 1)) ++blocks;
+        const size_t blocks = Count_Graphic_Blocks(text);
         if (sketches)
             EXPECT_GE(blocks, 4u) << text;
         else
