@@ -120,6 +120,15 @@ int Run_Buckling_Method(const Joint_Record* joint, bool reduced, Profile_Record*
     return Calc_Effective_Area_Method(profile, n, plate, t_s, a, N, M, V, g0, g1, shear, result, list, detail, sketches);
 }
 
+// Whether the panel needs the plate buckling check: the web alone for the reduced stress method,
+// the whole section for the effective cross-section method.
+int Plate_Buckling_Required(bool reduced, const Profile_Record* profile, int procedure, double N, double M,
+                            double gamma_M0, FILE* list, int detail)
+{
+    return reduced ? Check_Web_Plate_Buckling_Class(profile, procedure, N, M, 0, gamma_M0, list, detail)
+                   : Check_Plate_Buckling_Class(profile, procedure, N, M, 0, gamma_M0, list, detail);
+}
+
 void Print_Beam_Title(FILE* list, int detail, bool reduced)
 {
     if (!list) return;
@@ -201,10 +210,7 @@ int Check_Web_Buckling(Joint_Record* joint, int side, Load_Case_Result_Record* c
         } else {
             const Profile_Record& c = col.profile;
             if (list && detail >= 1) Print_Stiffener_Requirement(joint, list);
-            const int plate = reduced ? Check_Web_Plate_Buckling_Class(&c, procedure, r->N_c, r->M_c, 0, gamma_M0, list,
-                                                                       detail)
-                                      : Check_Plate_Buckling_Class(&c, procedure, r->N_c, r->M_c, 0, gamma_M0, list,
-                                                                   detail);
+            const int plate = Plate_Buckling_Required(reduced, &c, procedure, r->N_c, r->M_c, gamma_M0, list, detail);
             const double h_w = c.H - c.T_FO - c.T_FU;
             // The stiffener plates at the flange levels of this side: t_st of the tension stiffener
             // of a welded side or of the compression stiffener of an end-plate side, t_c of the
@@ -241,10 +247,7 @@ int Check_Web_Buckling(Joint_Record* joint, int side, Load_Case_Result_Record* c
         if (list && detail >= 2) Add_OLI_Para_Indent(0.3);
         if (list && detail >= 1) Print_Stiffener_Requirement(joint, list);
         const Profile_Record& hp = B.joint_section;
-        const int plate = reduced ? Check_Web_Plate_Buckling_Class(&hp, procedure, r->N_d, r->M_d, 0, gamma_M0, list,
-                                                                   detail)
-                                  : Check_Plate_Buckling_Class(&hp, procedure, r->N_d, r->M_d, 0, gamma_M0, list,
-                                                               detail);
+        const int plate = Plate_Buckling_Required(reduced, &hp, procedure, r->N_d, r->M_d, gamma_M0, list, detail);
         double a = 0, h = 0;
         Calc_Beam_Panel_Size(B, &a, &h);
         const int shear = Check_Web_Shear_Buckling(h, hp.T_W, hp.Material.Fy, B.beam.Material.E, list, detail);
