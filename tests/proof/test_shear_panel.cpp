@@ -35,7 +35,19 @@ struct Panel_Joint : Proof_Joint {
         R().M_d = 60e6;
     }
     Joint_Side_Result_Record& R() { return Side(0, 0); }
-    int Run(FILE* list = nullptr, int detail = 1) { return Check_Elastic_Shear_Panel(&j, 0, &j.results[0], list, detail); }
+    int Run(FILE* list = nullptr, int detail = 1, int intermediate = 0)
+    {
+        return Check_Elastic_Shear_Panel(&j, 0, &j.results[0], list, detail, intermediate);
+    }
+    // The same welded beam on the other side too, under M_d2; the boundary stiffeners are left to
+    // the stiffener proof.
+    void Add_Second_Beam(double M_d2)
+    {
+        j.geometry.sides = JOINT_SIDES_BOTH;
+        j.geometry.side[1] = j.geometry.side[0];
+        j.web_stiffener_proof = 1;
+        R().M_d2 = M_d2;
+    }
     // count column web plates of thickness t_s, welded around with a throat a_s when one is given.
     void Add_Web_Plates(int count, double t_s, double a_s = 0)
     {
@@ -157,10 +169,7 @@ TEST(ShearPanel, TwoBeamsUnbalancedMomentByHand)
     // carries the difference of the moments: T_b = (M_d - M_d2) / d_st = 40e6 / 300 = 133.33 kN,
     // tau = 133333 / (8 * 376) = 44.33 N/mm² against 235 / sqrt 3.
     Panel_Joint t;
-    t.j.geometry.sides = JOINT_SIDES_BOTH;
-    t.j.geometry.side[1] = t.j.geometry.side[0];
-    t.j.web_stiffener_proof = 1;
-    t.R().M_d2 = 20e6;
+    t.Add_Second_Beam(20e6);
     List_Capture cap;
     EXPECT_EQ(t.Run(cap.file, 1), 0);
     EXPECT_NEAR(t.R().U_Shear_Panel, (40e6 / 300 / (8 * 376)) / Tau_Rd, 1e-6);
@@ -329,12 +338,9 @@ TEST(ShearPanel, TwoBeamsNormalForceMovedToThePanelCentreByHand)
     // F_b4 = M_4 / l_r + N_4 / 2 = -193.33 - 50 = -243.33 kN, F_b1 = -20 / 0.3 = -66.67 kN:
     // T_b = N_b = -176.67 kN, tau_b = 176667 / (8 * 376) = 58.73 N/mm² (U = 0.4329).
     Panel_Joint t;
+    t.Add_Second_Beam(20e6);
     Joint_Geometry_Record& g = t.j.geometry;
-    g.sides = JOINT_SIDES_BOTH;
-    g.side[1] = g.side[0];
     g.column.top_stiffener_position = Calc_Member_Axis_Distance(&g.side[0], 0) - 150 + 20;
-    t.j.web_stiffener_proof = 1;
-    t.R().M_d2 = 20e6;
     t.R().N_d = 100e3;
     EXPECT_EQ(t.Run(), 0);
     EXPECT_NEAR(t.R().U_Shear_Panel, (176666.667 / (8 * 376)) / Tau_Rd, 1e-6);
@@ -380,12 +386,9 @@ TEST(ShearPanel, IntermediateResultsShowTheBoundaryForceParts)
     // Two beams, M_d = 60 kNm, M_d2 = 20 kNm over d_st = 300 mm: N_b1 = F_b4 = -200 kN,
     // N_b2 = F_b1 = -66.67 kN, N_b = -133.33 kN = T_b.
     Panel_Joint t;
-    t.j.geometry.sides = JOINT_SIDES_BOTH;
-    t.j.geometry.side[1] = t.j.geometry.side[0];
-    t.j.web_stiffener_proof = 1;
-    t.R().M_d2 = 20e6;
+    t.Add_Second_Beam(20e6);
     List_Capture cap;
-    EXPECT_EQ(Check_Elastic_Shear_Panel(&t.j, 0, &t.j.results[0], cap.file, 2, 1), 0);
+    EXPECT_EQ(t.Run(cap.file, 2, 1), 0);
     const std::string text = cap.Text();
     EXPECT_NE(text.find("N\xCE\\b1\xCEr = -200.00 kN,  N\xCE\\b2\xCEr = -66.67 kN,  N\xCE\\b\xCEr = N\xCE\\b1\xCEr-N\xCE\\b2\xCEr "
                         "= -133.33 kN\n"),
