@@ -262,9 +262,14 @@ struct Panel_Context {
     Shear_Panel_Member m4;                          // beam of this side, as left by the column panel
 };
 
+bool Is_Unloaded(const Shear_Panel_Member& m)
+{
+    return std::fabs(m.N) <= 0.001 && std::fabs(m.M) <= 0.001 && std::fabs(m.V) <= 0.001;
+}
+
 void Print_Member_Line(FILE* list, int k, const Shear_Panel_Member& m)
 {
-    if (std::fabs(m.N) <= 0.001 && std::fabs(m.M) <= 0.001 && std::fabs(m.V) <= 0.001) return;
+    if (Is_Unloaded(m)) return;
     Printf_OLI(list, "%sN╬\\%d╬r = %.2lf kN,  M╬\\%d╬r = %.2lf kNm,  V╬\\%d╬r = %.2lf kN\n", OLI_Line_Prefix, k,
                Shown(m.N), k, Shown(m.M, 1e-6), k, Shown(m.V));
 }
@@ -280,21 +285,18 @@ void Print_Member_Forces(FILE* list, int detail, bool both, const Shear_Panel_Re
         Print_Member_Line(list, 2, p.m2);
         return;
     }
-    auto zero = [](const Shear_Panel_Member& m) {
-        return std::fabs(m.N) <= 0.001 && std::fabs(m.M) <= 0.001 && std::fabs(m.V) <= 0.001;
-    };
-    if (!zero(p.m1))
+    if (!Is_Unloaded(p.m1))
         Printf_OLI(list, "%sN╬\\1╬r = -N╬\\d2╬r = %.2lf kN,  M╬\\1╬r = -(M╬\\d2╬r+(V╬\\d2╬r-N╬\\d2╬r%stan(║╬\\2╬r))%st╬\\fc╬r/2) = "
                          "%.2lf kNm,  V╬\\1╬r = -V╬\\d2╬r = %.2lf kN\n",
                    OLI_Line_Prefix, Shown(p.m1.N), OLI_Times_Sign, OLI_Times_Sign, Shown(p.m1.M, 1e-6), Shown(p.m1.V));
-    if (!zero(p.m3))
+    if (!Is_Unloaded(p.m3))
         Printf_OLI(list, "%sN╬\\3╬r = -N╬\\c╬r = %.2lf kN,  M╬\\3╬r = -M╬\\c╬r = %.2lf kNm,  V╬\\3╬r = -V╬\\c╬r = %.2lf kN\n",
                    OLI_Line_Prefix, Shown(p.m3.N), Shown(p.m3.M, 1e-6), Shown(p.m3.V));
-    if (!zero(p.m4))
+    if (!Is_Unloaded(p.m4))
         Printf_OLI(list, "%sN╬\\4╬r = -N╬\\d╬r = %.2lf kN,  M╬\\4╬r = -(M╬\\d╬r+(V╬\\d╬r-N╬\\d╬r%stan(║))%st╬\\fc╬r/2) = %.2lf "
                          "kNm,  V╬\\4╬r = V╬\\d╬r = %.2lf kN\n",
                    OLI_Line_Prefix, Shown(p.m4.N), OLI_Times_Sign, OLI_Times_Sign, Shown(p.m4.M, 1e-6), Shown(p.m4.V));
-    if (!zero(p.m2))
+    if (!Is_Unloaded(p.m2))
         Printf_OLI(list, "%sN╬\\2╬r = -N╬\\c2╬r = %.2lf kN,  M╬\\2╬r = -M╬\\c2╬r = %.2lf kNm,  V╬\\2╬r = V╬\\c2╬r = %.2lf kN\n",
                    OLI_Line_Prefix, Shown(p.m2.N), Shown(p.m2.M, 1e-6), Shown(p.m2.V));
 }
@@ -313,6 +315,13 @@ void Print_Boundary_Parts(FILE* list, char e, double N1, double N2, double N)
     Printf_OLI(list, "N╬\\%c╬r = N╬\\%c1╬r-N╬\\%c2╬r = %.2lf kN\n", e, e, e, Shown(N));
 }
 
+// One line of a force (symbol N or T) at the four edges b, t, l, r, in kN.
+void Print_Edge_Forces(FILE* list, char symbol, double b, double t, double l, double r)
+{
+    Printf_OLI(list, "%s%c╬\\b╬r = %.2lf kN,  %c╬\\t╬r = %.2lf kN,  %c╬\\l╬r = %.2lf kN,  %c╬\\r╬r = %.2lf kN\n",
+               OLI_Line_Prefix, symbol, Shown(b), symbol, Shown(t), symbol, Shown(l), symbol, Shown(r));
+}
+
 void Print_Column_Panel_Details(FILE* list, const Shear_Panel_Record& p, int intermediate)
 {
     Printf_OLI(list, "%sKnotenkräfte am Schubfeld:\n", OLI_Line_Prefix);
@@ -327,8 +336,7 @@ void Print_Column_Panel_Details(FILE* list, const Shear_Panel_Record& p, int int
         Print_Boundary_Parts(list, 'l', p.N_l1, p.N_l2, p.N_l);
         Print_Boundary_Parts(list, 'r', p.N_r1, p.N_r2, p.N_r);
     } else {
-        Printf_OLI(list, "%sN╬\\b╬r = %.2lf kN,  N╬\\t╬r = %.2lf kN,  N╬\\l╬r = %.2lf kN,  N╬\\r╬r = %.2lf kN\n",
-                   OLI_Line_Prefix, Shown(p.N_b), Shown(p.N_t), Shown(p.N_l), Shown(p.N_r));
+        Print_Edge_Forces(list, 'N', p.N_b, p.N_t, p.N_l, p.N_r);
     }
     Printf_OLI(list, "%sSchubfeldkräfte:\n", OLI_Line_Prefix);
     if (intermediate) {
@@ -337,8 +345,7 @@ void Print_Column_Panel_Details(FILE* list, const Shear_Panel_Record& p, int int
         Printf_OLI(list, "%sT╬\\l╬r = V╬\\1╬r-N╬\\l╬r = %.2lf kN\n", OLI_Line_Prefix, Shown(p.T_l));
         Printf_OLI(list, "%sT╬\\r╬r = V╬\\4╬r+N╬\\r╬r = %.2lf kN\n", OLI_Line_Prefix, Shown(p.T_r));
     } else {
-        Printf_OLI(list, "%sT╬\\b╬r = %.2lf kN,  T╬\\t╬r = %.2lf kN,  T╬\\l╬r = %.2lf kN,  T╬\\r╬r = %.2lf kN\n",
-                   OLI_Line_Prefix, Shown(p.T_b), Shown(p.T_t), Shown(p.T_l), Shown(p.T_r));
+        Print_Edge_Forces(list, 'T', p.T_b, p.T_t, p.T_l, p.T_r);
     }
 }
 
@@ -589,11 +596,9 @@ int Check_Beam_Panel(Panel_Context& x, bool column_examined, double* U)
             Printf_OLI(p2, "%sF╬\\b4╬r = %.2lf kN,  F╬\\t4╬r = %.2lf kN,  F╬\\b5╬r = %.2lf kN,  F╬\\t5╬r = %.2lf kN\n",
                        OLI_Line_Prefix, Shown(p.F_b4), Shown(p.F_t4), Shown(p.F_b5), Shown(p.F_t5));
             Printf_OLI(p2, "%sSchnittgrößen der Randsteifen:\n", OLI_Line_Prefix);
-            Printf_OLI(p2, "%sN╬\\b╬r = %.2lf kN,  N╬\\t╬r = %.2lf kN,  N╬\\l╬r = %.2lf kN,  N╬\\r╬r = %.2lf kN\n",
-                       OLI_Line_Prefix, Shown(p.N_b), Shown(p.N_t), Shown(p.N_l), Shown(p.N_r));
+            Print_Edge_Forces(p2, 'N', p.N_b, p.N_t, p.N_l, p.N_r);
             Printf_OLI(p2, "%sSchubfeldkräfte:\n", OLI_Line_Prefix);
-            Printf_OLI(p2, "%sT╬\\b╬r = %.2lf kN,  T╬\\t╬r = %.2lf kN,  T╬\\l╬r = %.2lf kN,  T╬\\r╬r = %.2lf kN\n",
-                       OLI_Line_Prefix, Shown(p.T_b), Shown(p.T_t), Shown(p.T_l), Shown(p.T_r));
+            Print_Edge_Forces(p2, 'T', p.T_b, p.T_t, p.T_l, p.T_r);
             Printf_OLI(p2, "%sAbmessungen des Schubfelds (am Anschnitt der Steifen):\n", OLI_Line_Prefix);
             Printf_OLI(p2, "%sh╬\\b╬r = %.1lf mm, h╬\\t╬r = %.1lf mm, h╬\\l╬r = %.1lf mm, h╬\\r╬r = %.1lf mm\n",
                        OLI_Line_Prefix, p.h_b, p.h_t, p.h_l, p.h_r);
