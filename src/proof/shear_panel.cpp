@@ -719,17 +719,7 @@ int Check_Elastic_Shear_Panel(Joint_Record* joint, int side, Load_Case_Result_Re
         const bool indent = list && detail >= 2 && beam_examined;
         if (indent) Add_OLI_Para_Indent(0.3);
         if (!column_bounded) {
-            if (col.diagonal_stiffeners) {
-                if (list)
-                    Printf_OLI(list, "%sKraftübertragung durch Diagonalsteifen  ê  Schubfeldnachweis nicht erforderlich %s\n",
-                               OLI_Line_Prefix, Get_OLI_Mark_Blue_Alert());
-                if (p1) Print_Stiffener_Requirement(joint, list);
-            } else {
-                if (list)
-                    Printf_OLI(list, "%skeine Steifen zur Begrenzung des Schubfelds vorhanden  ê  %s\n", OLI_Line_Prefix,
-                               Get_OLI_Text_Red("╬Hkein Nachweis möglich"));
-                failed = 1;
-            }
+            if (Report_Unbounded_Column_Panel(joint, list, detail, "Schubfeldnachweis", "Schubfelds")) failed = 1;
         } else {
             column_examined = true;
             if (p1) {
@@ -754,8 +744,7 @@ int Check_Elastic_Shear_Panel(Joint_Record* joint, int side, Load_Case_Result_Re
         U = Merge_U(U, U_b);
     } else if (beam_wanted && !beam_bounded && list) {
         Print_Beam_Title(list, detail);
-        Printf_OLI(list, "%skeine Steifen zur Begrenzung des Schubfelds vorhanden  ê  Nachweis wird nicht geführt %s\n",
-                   OLI_Line_Prefix, Get_OLI_Mark_Blue_Alert());
+        Report_Unbounded_Beam_Panel(list, "Schubfelds");
     }
 
     r->U_Shear_Panel = Merge_U(r->U_Shear_Panel, U);

@@ -35,6 +35,29 @@ void Print_Stiffener_Requirement(const Joint_Record* joint, FILE* list)
     else Printf_OLI(list, "Nachweis der Stegsteifen erforderlich %s\n", Get_OLI_Mark_Blue_Alert());
 }
 
+int Report_Unbounded_Column_Panel(const Joint_Record* joint, FILE* list, int detail, const char* proof,
+                                  const char* field)
+{
+    if (joint->geometry.column.diagonal_stiffeners) {
+        if (list) {
+            Printf_OLI(list, "%sKraftübertragung durch Diagonalsteifen  ê  %s nicht erforderlich %s\n", OLI_Line_Prefix,
+                       proof, Get_OLI_Mark_Blue_Alert());
+            if (detail >= 1) Print_Stiffener_Requirement(joint, list);
+        }
+        return 0;
+    }
+    if (list)
+        Printf_OLI(list, "%skeine Steifen zur Begrenzung des %s vorhanden  ê  %s\n", OLI_Line_Prefix, field,
+                   Get_OLI_Text_Red("╬Hkein Nachweis möglich"));
+    return 1;
+}
+
+void Report_Unbounded_Beam_Panel(FILE* list, const char* field)
+{
+    Printf_OLI(list, "%skeine Steifen zur Begrenzung des %s vorhanden  ê  Nachweis wird nicht geführt %s\n",
+               OLI_Line_Prefix, field, Get_OLI_Mark_Blue_Alert());
+}
+
 int Check_Web_Reduced_Stresses(Profile_Record* profile, int n, int plate_buckling, double t_s, double a, double N,
                                double M, double V, double gamma_M0, double gamma_M1, int shear_buckling,
                                double* result, FILE* list, int detail)
@@ -195,18 +218,7 @@ int Check_Web_Buckling(Joint_Record* joint, int side, Load_Case_Result_Record* c
         }
         const bool bounded = col.stiffeners != 0 && !col.diagonal_stiffeners;
         if (!bounded) {
-            if (col.diagonal_stiffeners) {
-                if (list) {
-                    Printf_OLI(list, "%sKraftübertragung durch Diagonalsteifen  ê  Beulnachweis nicht erforderlich %s\n",
-                               OLI_Line_Prefix, Get_OLI_Mark_Blue_Alert());
-                    if (detail >= 1) Print_Stiffener_Requirement(joint, list);
-                }
-            } else {
-                if (list)
-                    Printf_OLI(list, "%skeine Steifen zur Begrenzung des Beulfelds vorhanden  ê  %s\n", OLI_Line_Prefix,
-                               Get_OLI_Text_Red("╬Hkein Nachweis möglich"));
-                failed = 1;
-            }
+            if (Report_Unbounded_Column_Panel(joint, list, detail, "Beulnachweis", "Beulfelds")) failed = 1;
         } else {
             const Profile_Record& c = col.profile;
             if (list && detail >= 1) Print_Stiffener_Requirement(joint, list);
@@ -262,8 +274,7 @@ int Check_Web_Buckling(Joint_Record* joint, int side, Load_Case_Result_Record* c
     } else if (beam_wanted && !beam_bounded && list) {
         if (detail >= 2) Add_OLI_Para_Indent(0.3);
         Print_Beam_Title(list, detail, reduced);
-        Printf_OLI(list, "%skeine Steifen zur Begrenzung des Beulfelds vorhanden  ê  Nachweis wird nicht geführt %s\n",
-                   OLI_Line_Prefix, Get_OLI_Mark_Blue_Alert());
+        Report_Unbounded_Beam_Panel(list, "Beulfelds");
         if (detail >= 2) Set_OLI_Para_Indent(indent);
     }
     if (list) {

@@ -12,6 +12,15 @@
 // "Anforderungen an die Steifen: " with the pointer to the stiffener proof or its demand.
 void Print_Stiffener_Requirement(const Joint_Record* joint, FILE* list);
 
+// A column panel that no transverse stiffeners bound: with diagonal stiffeners the check named
+// by `proof` ("Beulnachweis", "Schubfeldnachweis") is not needed (with the stiffener requirement
+// at detail >= 1); without them no check of the `field` ("Beulfelds", "Schubfelds") is possible.
+// Returns 1 in that case, else 0.
+int Report_Unbounded_Column_Panel(const Joint_Record* joint, FILE* list, int detail, const char* proof,
+                                  const char* field);
+// "keine Steifen zur Begrenzung des <field> vorhanden": the beam panel is not checked, no failure.
+void Report_Unbounded_Beam_Panel(FILE* list, const char* field);
+
 // Reduced stress method of one web panel of length a under N, M, V (N, N mm; compression positive).
 // n web plates of thickness t_s (t_w0 when below 0.001 mm) thicken the web by n t_s / 2 for the
 // call; the profile is restored before return. *result is set to the utilisation (0 when there is
