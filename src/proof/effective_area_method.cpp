@@ -528,8 +528,7 @@ int Calc_Effective_Area_Method(Profile_Record* profile, int n, int plate_bucklin
         if (shear_buckling) {
             if (list) Printf_OLI(list, "%s╬_Schubbeulen\n", OLI_Line_Prefix);
             if (n > 0) {
-                if (t_s < 0.001) t_s = t_w0;
-                p.T_W = t_w0 + t_s;
+                p.T_W = Web_Thickness_With_One_Plate(t_w0, n, t_s);
                 Check_Profile(profile, nullptr, 0, "");
                 changed = true;
                 if (list && detail >= 2)

@@ -17,6 +17,7 @@
 #include "material/plate_resistance.h"
 #include "method/joint_geometry.h"
 #include "method/lever_arm.h"
+#include "proof/effective_section.h"
 #include "proof/joint_heading_level.h"
 #include "proof/load_case_results.h"
 #include "proof/proof_options.h"
@@ -140,13 +141,6 @@ void Print_Web_Plate_Line(FILE* list, int detail, double t_w)
         Printf_OLI(list, "%sAnordnung max. eines Stegblechs (analog Gk 1, EC 3-1-8): Vergrößerung der Stegdicke auf "
                          "t╬\\w╬r = %.1lf mm (út╬\\w╬r = t╬\\s╬r)\n",
                    OLI_Line_Prefix, t_w);
-}
-
-// Web thickness of a panel: t_w plus one web plate (t_s = t_w below 0.001 mm); more plates count once.
-double Panel_Web_Thickness(double t_w, int plates, double t_s)
-{
-    if (plates < 1) return t_w;
-    return t_w + (t_s < 0.001 ? t_w : t_s);
 }
 
 void Print_Panel_Stresses(FILE* list, int detail, double tb, double tt, double tl, double tr)
@@ -395,7 +389,7 @@ int Check_Column_Panel(Panel_Context& x, double* U)
     Shear_Panel_Record p{};
     p.alpha_bc = x.alpha_bc;
     p.alpha_tc = x.alpha_tc;
-    p.t_w = Panel_Web_Thickness(c.T_W, col.web_plate_count, col.web_plate.T);
+    p.t_w = Web_Thickness_With_One_Plate(c.T_W, col.web_plate_count, col.web_plate.T);
     if (col.web_plate_count >= 1) Print_Web_Plate_Line(list, detail, p.t_w);
 
     // Member forces ("Statik-Vorzeichen"); alpha: this beam's axis against the normal of the face.
@@ -549,7 +543,7 @@ int Check_Beam_Panel(Panel_Context& x, bool column_examined, double* U)
     Beam_Panel_Record p{};
     p.alpha_b = x.alpha_b;
     p.alpha_v = x.alpha_v;
-    p.t_w = Panel_Web_Thickness(haunch.T_W, B.web_plate_count, B.web_plate.T);
+    p.t_w = Web_Thickness_With_One_Plate(haunch.T_W, B.web_plate_count, B.web_plate.T);
     if (B.web_plate_count >= 1) Print_Web_Plate_Line(list, detail, p.t_w);
     p.m4 = x.m4;
     p.m4.N = -r->N_d;
