@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "base/basic_tools.h"
 #include "gui/zeb.h"
 #include "widgets/text_time.h"
 
@@ -209,8 +210,7 @@ const char* Read_Text_Line(FILE* file, int length)
     const int limit = length < 0 ? 0 : (length > 255 ? 255 : length);
     // The line reader of the text helpers reads at most limit characters and drops the '\n'.
     if (limit == 0 || !Read_Text_Line(buffer, limit + 1, file)) buffer[0] = '\0';
-    size_t n = std::strlen(buffer);
-    while (n > 0 && buffer[n - 1] == ' ') buffer[--n] = '\0';
+    Trim_Trailing_Blanks(buffer);
     return buffer;
 }
 

@@ -39,8 +39,8 @@ struct Effective_Widths {
 
 // The effective width of one flange outstand pair: b_eff = 2 (b_eff1 + c) + t_w, or the whole
 // width when the flange is without stress.
-double Flange_Effective_Width(const Profile_Record& p, bool upper, double sigma, double c, double gamma_M0,
-                              bool* not_determinable, FILE* list, int detail)
+double Flange_Effective_Width(const Profile_Record& p, bool upper, double sigma, double c, bool* not_determinable,
+                              FILE* list, int detail)
 {
     const double b_f = upper ? p.B_FO : p.B_FU;
     if (!(std::fabs(sigma) > 0.001)) return b_f;
@@ -59,7 +59,6 @@ double Flange_Effective_Width(const Profile_Record& p, bool upper, double sigma,
     double b_eff1 = 0, b_t = 0;
     Calc_Effective_Section_Buckling(&plate, 2, 0.0, PLATE_OUTSTAND, sigma, sigma, 0, std::max(sigma, 0.0), &b_eff1,
                                     &b_t, list, detail);
-    (void)gamma_M0;
     if (list && detail >= 1) Add_OLI_Para_Indent(-INDENT);
     if (b_eff1 < 0.001) *not_determinable = true;
     return 2 * (b_eff1 + c) + p.T_W;
@@ -164,12 +163,7 @@ bool Check_Flange_Induced(const Profile_Record& p, double N, double M, double ga
 void Draw_Effective_Section_Sketch(const Profile_Record& p, const Effective_Widths& w,
                                    const Effective_Section_Values& v, FILE* list)
 {
-    Profile_Record q;
-    Copy_Profile(&p, &q);
-    q.Kind = 0;
-    q.B_FO = w.b_eff_o;
-    q.B_FU = w.b_eff_u;
-    Check_Profile(&q, nullptr, 0, "");
+    Profile_Record q = Reduced_Flange_Copy(p, w.b_eff_o, w.b_eff_u);
     q.A = v.A_eff;
     q.Z_S = v.z_s_eff;
     q.I_Y = v.I_y_eff;
@@ -234,8 +228,8 @@ Plate_Buckling_Result Check_Plate_Buckling(const Profile_Record& p, double a, do
     const double s_o = N / p.A + M / p.I_Y * (p.T_FO / 2 - p.Z_S);
     const double s_u = N / p.A + M / p.I_Y * (p.H - p.Z_S - p.T_FU / 2);
     if (list) Printf_OLI(list, "%s╬_Plattenbeulen\n", OLI_Line_Prefix);
-    w.b_eff_u = Flange_Effective_Width(p, false, s_u, c_u, gamma_M0, &w.not_determinable, list, detail);
-    w.b_eff_o = Flange_Effective_Width(p, true, s_o, c_o, gamma_M0, &w.not_determinable, list, detail);
+    w.b_eff_u = Flange_Effective_Width(p, false, s_u, c_u, &w.not_determinable, list, detail);
+    w.b_eff_o = Flange_Effective_Width(p, true, s_o, c_o, &w.not_determinable, list, detail);
 
     // Web: the stresses at its edges, on the section with effective flanges when they are reduced.
     if (list) {
@@ -245,8 +239,9 @@ Plate_Buckling_Result Check_Plate_Buckling(const Profile_Record& p, double a, do
             Add_OLI_Para_Indent(INDENT);
         }
     }
+    // The section with effective flanges, for the web stresses and the effective section.
+    const Profile_Record q = Reduced_Flange_Copy(p, w.b_eff_o, w.b_eff_u);
     if (w.b_eff_o < p.B_FO - 0.001 || w.b_eff_u < p.B_FU - 0.001) {
-        const Profile_Record q = Reduced_Flange_Copy(p, w.b_eff_o, w.b_eff_u);
         const double k = q.I_Y > 0 ? ((q.Z_S - p.Z_S) * N + M) / q.I_Y : 0.0;
         w.s_o_w = N / q.A + (p.T_FO + c_o - q.Z_S) * k;
         w.s_u_w = N / q.A + (p.H - q.Z_S - p.T_FU - c_u) * k;
@@ -271,7 +266,6 @@ Plate_Buckling_Result Check_Plate_Buckling(const Profile_Record& p, double a, do
     if (!res.verifiable) return res;
 
     // The effective section: reduced flanges, less the ineffective web zone.
-    const Profile_Record q = Reduced_Flange_Copy(p, w.b_eff_o, w.b_eff_u);
     Effective_Section_Values v;
     if (Calc_Effective_Section_Values(q.A, q.Z_S, q.I_Y, p.H, p.T_FO, p.T_FU, c_o, c_u, p.T_W, p.D_W, w.b_t, w.b_eff_w,
                                       w.b_e1, w.s_o_w > w.s_u_w, &v)) {
@@ -534,8 +528,7 @@ int Calc_Effective_Area_Method(Profile_Record* profile, int n, int plate_bucklin
         if (shear_buckling) {
             if (list) Printf_OLI(list, "%s╬_Schubbeulen\n", OLI_Line_Prefix);
             if (n > 0) {
-                if (t_s < 0.001) t_s = t_w0;
-                p.T_W = t_w0 + t_s;
+                p.T_W = Web_Thickness_With_One_Plate(t_w0, n, t_s);
                 Check_Profile(profile, nullptr, 0, "");
                 changed = true;
                 if (list && detail >= 2)

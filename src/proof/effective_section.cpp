@@ -78,6 +78,12 @@ bool Thicken_Web_For_Plate_Buckling(Profile_Record* profile, int n, double t_s, 
     return true;
 }
 
+double Web_Thickness_With_One_Plate(double t_w, int plates, double t_s)
+{
+    if (plates < 1) return t_w;
+    return t_w + (t_s < 0.001 ? t_w : t_s);
+}
+
 bool Is_Web_Panel_Determinable(const Profile_Record* profile, double a, FILE* list)
 {
     const Profile_Record& p = *profile;

@@ -57,6 +57,9 @@ int Calc_Effective_Area_Method(Profile_Record* profile, int n, int plate_bucklin
 // Web plates for plate buckling: n plates of thickness t_s (t_w0 below 0.001 mm) thicken the web
 // to t_w0 + n t_s / 2 (single precision) with recomputed section values; false when n < 1.
 bool Thicken_Web_For_Plate_Buckling(Profile_Record* profile, int n, double t_s, FILE* list, int detail);
+// Web thickness for shear: t_w plus one web plate of t_s (t_w when t_s is below 0.001 mm); more
+// plates count once (EN 1993-1-8 6.2.6.1(6)). t_w without plates.
+double Web_Thickness_With_One_Plate(double t_w, int plates, double t_s);
 // False, with the red "nicht ermittelbar" line, when A, I_y, A_vz, t_w, h_w or the panel length a
 // is not positive (nothing to divide by).
 bool Is_Web_Panel_Determinable(const Profile_Record* profile, double a, FILE* list);

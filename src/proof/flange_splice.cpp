@@ -69,10 +69,7 @@ double Calc_Cover_Plate(Flange_Splice& c, const Plate_Record& plate, double b_ne
         Print_OLI_Datacheck_Error(c.list, "");
         return -1;
     }
-    if (c.list && c.sketches) {
-        End_OLI_Paragraph(c.list);
-        Keep_Splice_Sketch_Scale(&c.sketch_scale, Show_GK9_Sketch(&p, c.list, c.sketch_scale, 1));
-    }
+    if (c.list && c.sketches) Show_Splice_Plate_Sketch(&p, c.list, &c.sketch_scale);
     if (Calc_GK9_Plate(&p, c.list, c.detail - 1)) return -1;
     return tension ? p.N_T_Rd : p.N_C_Rd;
 }
@@ -232,6 +229,12 @@ int Check_Bolts(Flange_Splice& c, int side)
 }
 
 } // namespace
+
+void Show_Splice_Plate_Sketch(const GK9_Plate_Record* plate, FILE* list, double* scale)
+{
+    End_OLI_Paragraph(list);
+    Keep_Splice_Sketch_Scale(scale, Show_GK9_Sketch(plate, list, *scale, 1));
+}
 
 double Calc_Splice_Bolt_Shear(const Splice_Plates_Record* rec, const Splice_Bolt_Layout_Record* L, double gap,
                               int planes, double gamma_M2, double gamma_M3, FILE* list, int detail, double* sketch_scale)

@@ -30,6 +30,11 @@ inline void Keep_Splice_Sketch_Scale(double* scale, double unit)
     if (*scale <= 0.0 && unit > 0.0) *scale = 0.1 * unit;
 }
 
+struct GK9_Plate_Record;
+// The component sketch of one splice plate (basic component 9) in its own paragraph, at the
+// splice's sketch scale.
+void Show_Splice_Plate_Sketch(const GK9_Plate_Record* plate, FILE* list, double* scale);
+
 // Share f_a of the outer plate and f_i of each inner plate (by area); without inner plates the
 // outer plate takes all.
 void Calc_Flange_Splice_Shares(const Splice_Plates_Record* splice, double* f_a, double* f_i);

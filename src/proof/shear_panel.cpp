@@ -17,6 +17,7 @@
 #include "material/plate_resistance.h"
 #include "method/joint_geometry.h"
 #include "method/lever_arm.h"
+#include "proof/effective_section.h"
 #include "proof/joint_heading_level.h"
 #include "proof/load_case_results.h"
 #include "proof/proof_options.h"
@@ -142,13 +143,6 @@ void Print_Web_Plate_Line(FILE* list, int detail, double t_w)
                    OLI_Line_Prefix, t_w);
 }
 
-// Web thickness of a panel: t_w plus one web plate (t_s = t_w below 0.001 mm); more plates count once.
-double Panel_Web_Thickness(double t_w, int plates, double t_s)
-{
-    if (plates < 1) return t_w;
-    return t_w + (t_s < 0.001 ? t_w : t_s);
-}
-
 void Print_Panel_Stresses(FILE* list, int detail, double tb, double tt, double tl, double tr)
 {
     if (!list || detail < 1) return;
@@ -262,9 +256,14 @@ struct Panel_Context {
     Shear_Panel_Member m4;                          // beam of this side, as left by the column panel
 };
 
+bool Is_Unloaded(const Shear_Panel_Member& m)
+{
+    return std::fabs(m.N) <= 0.001 && std::fabs(m.M) <= 0.001 && std::fabs(m.V) <= 0.001;
+}
+
 void Print_Member_Line(FILE* list, int k, const Shear_Panel_Member& m)
 {
-    if (std::fabs(m.N) <= 0.001 && std::fabs(m.M) <= 0.001 && std::fabs(m.V) <= 0.001) return;
+    if (Is_Unloaded(m)) return;
     Printf_OLI(list, "%sN╬\\%d╬r = %.2lf kN,  M╬\\%d╬r = %.2lf kNm,  V╬\\%d╬r = %.2lf kN\n", OLI_Line_Prefix, k,
                Shown(m.N), k, Shown(m.M, 1e-6), k, Shown(m.V));
 }
@@ -280,21 +279,18 @@ void Print_Member_Forces(FILE* list, int detail, bool both, const Shear_Panel_Re
         Print_Member_Line(list, 2, p.m2);
         return;
     }
-    auto zero = [](const Shear_Panel_Member& m) {
-        return std::fabs(m.N) <= 0.001 && std::fabs(m.M) <= 0.001 && std::fabs(m.V) <= 0.001;
-    };
-    if (!zero(p.m1))
+    if (!Is_Unloaded(p.m1))
         Printf_OLI(list, "%sN╬\\1╬r = -N╬\\d2╬r = %.2lf kN,  M╬\\1╬r = -(M╬\\d2╬r+(V╬\\d2╬r-N╬\\d2╬r%stan(║╬\\2╬r))%st╬\\fc╬r/2) = "
                          "%.2lf kNm,  V╬\\1╬r = -V╬\\d2╬r = %.2lf kN\n",
                    OLI_Line_Prefix, Shown(p.m1.N), OLI_Times_Sign, OLI_Times_Sign, Shown(p.m1.M, 1e-6), Shown(p.m1.V));
-    if (!zero(p.m3))
+    if (!Is_Unloaded(p.m3))
         Printf_OLI(list, "%sN╬\\3╬r = -N╬\\c╬r = %.2lf kN,  M╬\\3╬r = -M╬\\c╬r = %.2lf kNm,  V╬\\3╬r = -V╬\\c╬r = %.2lf kN\n",
                    OLI_Line_Prefix, Shown(p.m3.N), Shown(p.m3.M, 1e-6), Shown(p.m3.V));
-    if (!zero(p.m4))
+    if (!Is_Unloaded(p.m4))
         Printf_OLI(list, "%sN╬\\4╬r = -N╬\\d╬r = %.2lf kN,  M╬\\4╬r = -(M╬\\d╬r+(V╬\\d╬r-N╬\\d╬r%stan(║))%st╬\\fc╬r/2) = %.2lf "
                          "kNm,  V╬\\4╬r = V╬\\d╬r = %.2lf kN\n",
                    OLI_Line_Prefix, Shown(p.m4.N), OLI_Times_Sign, OLI_Times_Sign, Shown(p.m4.M, 1e-6), Shown(p.m4.V));
-    if (!zero(p.m2))
+    if (!Is_Unloaded(p.m2))
         Printf_OLI(list, "%sN╬\\2╬r = -N╬\\c2╬r = %.2lf kN,  M╬\\2╬r = -M╬\\c2╬r = %.2lf kNm,  V╬\\2╬r = V╬\\c2╬r = %.2lf kN\n",
                    OLI_Line_Prefix, Shown(p.m2.N), Shown(p.m2.M, 1e-6), Shown(p.m2.V));
 }
@@ -313,6 +309,13 @@ void Print_Boundary_Parts(FILE* list, char e, double N1, double N2, double N)
     Printf_OLI(list, "N╬\\%c╬r = N╬\\%c1╬r-N╬\\%c2╬r = %.2lf kN\n", e, e, e, Shown(N));
 }
 
+// One line of a force (symbol N or T) at the four edges b, t, l, r, in kN.
+void Print_Edge_Forces(FILE* list, char symbol, double b, double t, double l, double r)
+{
+    Printf_OLI(list, "%s%c╬\\b╬r = %.2lf kN,  %c╬\\t╬r = %.2lf kN,  %c╬\\l╬r = %.2lf kN,  %c╬\\r╬r = %.2lf kN\n",
+               OLI_Line_Prefix, symbol, Shown(b), symbol, Shown(t), symbol, Shown(l), symbol, Shown(r));
+}
+
 void Print_Column_Panel_Details(FILE* list, const Shear_Panel_Record& p, int intermediate)
 {
     Printf_OLI(list, "%sKnotenkräfte am Schubfeld:\n", OLI_Line_Prefix);
@@ -327,8 +330,7 @@ void Print_Column_Panel_Details(FILE* list, const Shear_Panel_Record& p, int int
         Print_Boundary_Parts(list, 'l', p.N_l1, p.N_l2, p.N_l);
         Print_Boundary_Parts(list, 'r', p.N_r1, p.N_r2, p.N_r);
     } else {
-        Printf_OLI(list, "%sN╬\\b╬r = %.2lf kN,  N╬\\t╬r = %.2lf kN,  N╬\\l╬r = %.2lf kN,  N╬\\r╬r = %.2lf kN\n",
-                   OLI_Line_Prefix, Shown(p.N_b), Shown(p.N_t), Shown(p.N_l), Shown(p.N_r));
+        Print_Edge_Forces(list, 'N', p.N_b, p.N_t, p.N_l, p.N_r);
     }
     Printf_OLI(list, "%sSchubfeldkräfte:\n", OLI_Line_Prefix);
     if (intermediate) {
@@ -337,8 +339,7 @@ void Print_Column_Panel_Details(FILE* list, const Shear_Panel_Record& p, int int
         Printf_OLI(list, "%sT╬\\l╬r = V╬\\1╬r-N╬\\l╬r = %.2lf kN\n", OLI_Line_Prefix, Shown(p.T_l));
         Printf_OLI(list, "%sT╬\\r╬r = V╬\\4╬r+N╬\\r╬r = %.2lf kN\n", OLI_Line_Prefix, Shown(p.T_r));
     } else {
-        Printf_OLI(list, "%sT╬\\b╬r = %.2lf kN,  T╬\\t╬r = %.2lf kN,  T╬\\l╬r = %.2lf kN,  T╬\\r╬r = %.2lf kN\n",
-                   OLI_Line_Prefix, Shown(p.T_b), Shown(p.T_t), Shown(p.T_l), Shown(p.T_r));
+        Print_Edge_Forces(list, 'T', p.T_b, p.T_t, p.T_l, p.T_r);
     }
 }
 
@@ -388,7 +389,7 @@ int Check_Column_Panel(Panel_Context& x, double* U)
     Shear_Panel_Record p{};
     p.alpha_bc = x.alpha_bc;
     p.alpha_tc = x.alpha_tc;
-    p.t_w = Panel_Web_Thickness(c.T_W, col.web_plate_count, col.web_plate.T);
+    p.t_w = Web_Thickness_With_One_Plate(c.T_W, col.web_plate_count, col.web_plate.T);
     if (col.web_plate_count >= 1) Print_Web_Plate_Line(list, detail, p.t_w);
 
     // Member forces ("Statik-Vorzeichen"); alpha: this beam's axis against the normal of the face.
@@ -542,7 +543,7 @@ int Check_Beam_Panel(Panel_Context& x, bool column_examined, double* U)
     Beam_Panel_Record p{};
     p.alpha_b = x.alpha_b;
     p.alpha_v = x.alpha_v;
-    p.t_w = Panel_Web_Thickness(haunch.T_W, B.web_plate_count, B.web_plate.T);
+    p.t_w = Web_Thickness_With_One_Plate(haunch.T_W, B.web_plate_count, B.web_plate.T);
     if (B.web_plate_count >= 1) Print_Web_Plate_Line(list, detail, p.t_w);
     p.m4 = x.m4;
     p.m4.N = -r->N_d;
@@ -589,11 +590,9 @@ int Check_Beam_Panel(Panel_Context& x, bool column_examined, double* U)
             Printf_OLI(p2, "%sF╬\\b4╬r = %.2lf kN,  F╬\\t4╬r = %.2lf kN,  F╬\\b5╬r = %.2lf kN,  F╬\\t5╬r = %.2lf kN\n",
                        OLI_Line_Prefix, Shown(p.F_b4), Shown(p.F_t4), Shown(p.F_b5), Shown(p.F_t5));
             Printf_OLI(p2, "%sSchnittgrößen der Randsteifen:\n", OLI_Line_Prefix);
-            Printf_OLI(p2, "%sN╬\\b╬r = %.2lf kN,  N╬\\t╬r = %.2lf kN,  N╬\\l╬r = %.2lf kN,  N╬\\r╬r = %.2lf kN\n",
-                       OLI_Line_Prefix, Shown(p.N_b), Shown(p.N_t), Shown(p.N_l), Shown(p.N_r));
+            Print_Edge_Forces(p2, 'N', p.N_b, p.N_t, p.N_l, p.N_r);
             Printf_OLI(p2, "%sSchubfeldkräfte:\n", OLI_Line_Prefix);
-            Printf_OLI(p2, "%sT╬\\b╬r = %.2lf kN,  T╬\\t╬r = %.2lf kN,  T╬\\l╬r = %.2lf kN,  T╬\\r╬r = %.2lf kN\n",
-                       OLI_Line_Prefix, Shown(p.T_b), Shown(p.T_t), Shown(p.T_l), Shown(p.T_r));
+            Print_Edge_Forces(p2, 'T', p.T_b, p.T_t, p.T_l, p.T_r);
             Printf_OLI(p2, "%sAbmessungen des Schubfelds (am Anschnitt der Steifen):\n", OLI_Line_Prefix);
             Printf_OLI(p2, "%sh╬\\b╬r = %.1lf mm, h╬\\t╬r = %.1lf mm, h╬\\l╬r = %.1lf mm, h╬\\r╬r = %.1lf mm\n",
                        OLI_Line_Prefix, p.h_b, p.h_t, p.h_l, p.h_r);
@@ -604,8 +603,7 @@ int Check_Beam_Panel(Panel_Context& x, bool column_examined, double* U)
         if (!Opt_Stiffener_Proof(x.joint)) {
             // Right edge: the end plate of a bolted beam splice, else the column's compression stiffener.
             double t_2, L_2;
-            if (g->config == JOINT_FRAME_CORNER && g->variant == 1 && g->side[x.side].joint_type == JOINT_WELDED &&
-                B.beam_endplate_splice) {
+            if (Has_Beam_Endplate_Splice_Edge(g, x.side, B)) {
                 t_2 = B.beam_splice_plate.T;
                 L_2 = B.beam_splice_plate.B;
             } else {
@@ -673,9 +671,8 @@ int Check_Elastic_Shear_Panel(Joint_Record* joint, int side, Load_Case_Result_Re
     const bool column_bounded = col.stiffeners != 0 && !col.diagonal_stiffeners;
     const bool corner_1 = g->config == JOINT_FRAME_CORNER && g->variant == 1;
     const bool haunch = B.haunch_present != 0;
-    const bool beam_bounded = (corner_1 && g->side[side].joint_type == JOINT_WELDED && B.beam_endplate_splice) ||
-                              (haunch && B.stiffeners != 0);
-    const bool beam_wanted = Opt_Beam_Web_Panels(joint) && haunch && !B.beam.Rolled;
+    const bool beam_bounded = Is_Beam_Web_Panel_Bounded(g, side, B);
+    const bool beam_wanted = Is_Beam_Web_Panel_Wanted(joint, B);
     // A splice has no column flange and no stiffener at the beam panel's right edge: its beam panel
     // cannot be formed, and nothing is written for it.
     const bool beam_examined = beam_wanted && beam_bounded && column_exists;
@@ -716,17 +713,7 @@ int Check_Elastic_Shear_Panel(Joint_Record* joint, int side, Load_Case_Result_Re
         const bool indent = list && detail >= 2 && beam_examined;
         if (indent) Add_OLI_Para_Indent(0.3);
         if (!column_bounded) {
-            if (col.diagonal_stiffeners) {
-                if (list)
-                    Printf_OLI(list, "%sKraftübertragung durch Diagonalsteifen  ê  Schubfeldnachweis nicht erforderlich %s\n",
-                               OLI_Line_Prefix, Get_OLI_Mark_Blue_Alert());
-                if (p1) Print_Stiffener_Requirement(joint, list);
-            } else {
-                if (list)
-                    Printf_OLI(list, "%skeine Steifen zur Begrenzung des Schubfelds vorhanden  ê  %s\n", OLI_Line_Prefix,
-                               Get_OLI_Text_Red("╬Hkein Nachweis möglich"));
-                failed = 1;
-            }
+            if (Report_Unbounded_Column_Panel(joint, list, detail, "Schubfeldnachweis", "Schubfelds")) failed = 1;
         } else {
             column_examined = true;
             if (p1) {
@@ -751,18 +738,12 @@ int Check_Elastic_Shear_Panel(Joint_Record* joint, int side, Load_Case_Result_Re
         U = Merge_U(U, U_b);
     } else if (beam_wanted && !beam_bounded && list) {
         Print_Beam_Title(list, detail);
-        Printf_OLI(list, "%skeine Steifen zur Begrenzung des Schubfelds vorhanden  ê  Nachweis wird nicht geführt %s\n",
-                   OLI_Line_Prefix, Get_OLI_Mark_Blue_Alert());
+        Report_Unbounded_Beam_Panel(list, "Schubfelds");
     }
 
     r->U_Shear_Panel = Merge_U(r->U_Shear_Panel, U);
-    if (r->U_Shear_Panel < -0.001) {
-        r->U_Side = r->U_Shear_Panel;
-        case_results->U_Joint = r->U_Shear_Panel;
-        failed = 1;
-    } else {
-        Merge_Side_Utilisation(case_results, side, r->U_Shear_Panel);
-    }
+    Merge_Side_Utilisation(case_results, side, r->U_Shear_Panel);
+    if (r->U_Shear_Panel < U_FAILED_LIMIT) failed = 1;
     if (list) Add_OLI_Para_Space(0.3);
     return failed;
 }

@@ -35,6 +35,29 @@ void Print_Stiffener_Requirement(const Joint_Record* joint, FILE* list)
     else Printf_OLI(list, "Nachweis der Stegsteifen erforderlich %s\n", Get_OLI_Mark_Blue_Alert());
 }
 
+int Report_Unbounded_Column_Panel(const Joint_Record* joint, FILE* list, int detail, const char* proof,
+                                  const char* field)
+{
+    if (joint->geometry.column.diagonal_stiffeners) {
+        if (list) {
+            Printf_OLI(list, "%sKraftübertragung durch Diagonalsteifen  ê  %s nicht erforderlich %s\n", OLI_Line_Prefix,
+                       proof, Get_OLI_Mark_Blue_Alert());
+            if (detail >= 1) Print_Stiffener_Requirement(joint, list);
+        }
+        return 0;
+    }
+    if (list)
+        Printf_OLI(list, "%skeine Steifen zur Begrenzung des %s vorhanden  ê  %s\n", OLI_Line_Prefix, field,
+                   Get_OLI_Text_Red("╬Hkein Nachweis möglich"));
+    return 1;
+}
+
+void Report_Unbounded_Beam_Panel(FILE* list, const char* field)
+{
+    Printf_OLI(list, "%skeine Steifen zur Begrenzung des %s vorhanden  ê  Nachweis wird nicht geführt %s\n",
+               OLI_Line_Prefix, field, Get_OLI_Mark_Blue_Alert());
+}
+
 int Check_Web_Reduced_Stresses(Profile_Record* profile, int n, int plate_buckling, double t_s, double a, double N,
                                double M, double V, double gamma_M0, double gamma_M1, int shear_buckling,
                                double* result, FILE* list, int detail)
@@ -91,19 +114,23 @@ double Calc_Column_Panel_Length(double d_st, double t_fu, double h_w, double t_c
     return std::min(a1, a2);
 }
 
-namespace {
-
-// Merge of a method's result into U_Side and U_Joint: a negative value (cannot be verified) wins.
-void Merge_Buckling_Result(Load_Case_Result_Record* case_results, int side, double v)
+bool Has_Beam_Endplate_Splice_Edge(const Joint_Geometry_Record* g, int side, const Joint_Beam_Record& B)
 {
-    Joint_Side_Result_Record* r = &case_results->side[side];
-    if (v < -0.001) {
-        r->U_Side = v;
-        case_results->U_Joint = v;
-    } else {
-        Merge_Side_Utilisation(case_results, side, v);
-    }
+    return g->config == JOINT_FRAME_CORNER && g->variant == 1 && g->side[side].joint_type == JOINT_WELDED &&
+           B.beam_endplate_splice;
 }
+
+bool Is_Beam_Web_Panel_Bounded(const Joint_Geometry_Record* g, int side, const Joint_Beam_Record& B)
+{
+    return Has_Beam_Endplate_Splice_Edge(g, side, B) || (B.haunch_present && B.stiffeners != 0);
+}
+
+bool Is_Beam_Web_Panel_Wanted(const Joint_Record* joint, const Joint_Beam_Record& B)
+{
+    return Opt_Beam_Web_Panels(joint) && B.haunch_present && !B.beam.Rolled;
+}
+
+namespace {
 
 // One panel by the chosen method; 1 when it cannot be verified.
 int Run_Buckling_Method(const Joint_Record* joint, bool reduced, Profile_Record* profile, int n, int plate, double t_s,
@@ -114,6 +141,15 @@ int Run_Buckling_Method(const Joint_Record* joint, bool reduced, Profile_Record*
     if (reduced)
         return Check_Web_Reduced_Stresses(profile, n, plate, t_s, a, N, M, V, g0, g1, shear, result, list, detail);
     return Calc_Effective_Area_Method(profile, n, plate, t_s, a, N, M, V, g0, g1, shear, result, list, detail, sketches);
+}
+
+// Whether the panel needs the plate buckling check: the web alone for the reduced stress method,
+// the whole section for the effective cross-section method.
+int Plate_Buckling_Required(bool reduced, const Profile_Record* profile, int procedure, double N, double M,
+                            double gamma_M0, FILE* list, int detail)
+{
+    return reduced ? Check_Web_Plate_Buckling_Class(profile, procedure, N, M, 0, gamma_M0, list, detail)
+                   : Check_Plate_Buckling_Class(profile, procedure, N, M, 0, gamma_M0, list, detail);
 }
 
 void Print_Beam_Title(FILE* list, int detail, bool reduced)
@@ -158,13 +194,8 @@ int Check_Web_Buckling(Joint_Record* joint, int side, Load_Case_Result_Record* c
     const Joint_Beam_Record& B = r->beam_data;
     const bool reduced = Opt_Buckling_Method(joint) != 1;
     const Joint_Column_Record& col = g->column;
-    // The beam (haunch) panel: bounded by the end plate of a bolted beam splice at a welded frame
-    // corner, or by the beam stiffeners at the haunch end.
-    const bool haunch = B.haunch_present != 0;
-    const bool beam_bounded = (g->config == JOINT_FRAME_CORNER && g->variant == 1 &&
-                               g->side[side].joint_type == JOINT_WELDED && B.beam_endplate_splice) ||
-                              (haunch && B.stiffeners != 0);
-    const bool beam_wanted = Opt_Beam_Web_Panels(joint) && haunch && !B.beam.Rolled;
+    const bool beam_bounded = Is_Beam_Web_Panel_Bounded(g, side, B);
+    const bool beam_wanted = Is_Beam_Web_Panel_Wanted(joint, B);
     const bool beam_examined = beam_wanted && beam_bounded;
     if (g->config == JOINT_BEAM_SPLICE && !beam_examined) return 0;
     int failed = 0;
@@ -187,25 +218,11 @@ int Check_Web_Buckling(Joint_Record* joint, int side, Load_Case_Result_Record* c
         }
         const bool bounded = col.stiffeners != 0 && !col.diagonal_stiffeners;
         if (!bounded) {
-            if (col.diagonal_stiffeners) {
-                if (list) {
-                    Printf_OLI(list, "%sKraftübertragung durch Diagonalsteifen  ê  Beulnachweis nicht erforderlich %s\n",
-                               OLI_Line_Prefix, Get_OLI_Mark_Blue_Alert());
-                    if (detail >= 1) Print_Stiffener_Requirement(joint, list);
-                }
-            } else {
-                if (list)
-                    Printf_OLI(list, "%skeine Steifen zur Begrenzung des Beulfelds vorhanden  ê  %s\n", OLI_Line_Prefix,
-                               Get_OLI_Text_Red("╬Hkein Nachweis möglich"));
-                failed = 1;
-            }
+            if (Report_Unbounded_Column_Panel(joint, list, detail, "Beulnachweis", "Beulfelds")) failed = 1;
         } else {
             const Profile_Record& c = col.profile;
             if (list && detail >= 1) Print_Stiffener_Requirement(joint, list);
-            const int plate = reduced ? Check_Web_Plate_Buckling_Class(&c, procedure, r->N_c, r->M_c, 0, gamma_M0, list,
-                                                                       detail)
-                                      : Check_Plate_Buckling_Class(&c, procedure, r->N_c, r->M_c, 0, gamma_M0, list,
-                                                                   detail);
+            const int plate = Plate_Buckling_Required(reduced, &c, procedure, r->N_c, r->M_c, gamma_M0, list, detail);
             const double h_w = c.H - c.T_FO - c.T_FU;
             // The stiffener plates at the flange levels of this side: t_st of the tension stiffener
             // of a welded side or of the compression stiffener of an end-plate side, t_c of the
@@ -232,7 +249,7 @@ int Check_Web_Buckling(Joint_Record* joint, int side, Load_Case_Result_Record* c
                 if (Run_Buckling_Method(joint, reduced, &work, col.web_plate_count, plate, col.web_plate.T, a, r->N_c,
                                         r->M_c, r->V_c, shear, &r->U_Buckling, list, detail, sketches))
                     failed = 1;
-                Merge_Buckling_Result(case_results, side, r->U_Buckling);
+                Merge_Side_Utilisation(case_results, side, r->U_Buckling);
             }
         }
         if (list && detail >= 2) Set_OLI_Para_Indent(indent);
@@ -242,10 +259,7 @@ int Check_Web_Buckling(Joint_Record* joint, int side, Load_Case_Result_Record* c
         if (list && detail >= 2) Add_OLI_Para_Indent(0.3);
         if (list && detail >= 1) Print_Stiffener_Requirement(joint, list);
         const Profile_Record& hp = B.joint_section;
-        const int plate = reduced ? Check_Web_Plate_Buckling_Class(&hp, procedure, r->N_d, r->M_d, 0, gamma_M0, list,
-                                                                   detail)
-                                  : Check_Plate_Buckling_Class(&hp, procedure, r->N_d, r->M_d, 0, gamma_M0, list,
-                                                               detail);
+        const int plate = Plate_Buckling_Required(reduced, &hp, procedure, r->N_d, r->M_d, gamma_M0, list, detail);
         double a = 0, h = 0;
         Calc_Beam_Panel_Size(B, &a, &h);
         const int shear = Check_Web_Shear_Buckling(h, hp.T_W, hp.Material.Fy, B.beam.Material.E, list, detail);
@@ -254,14 +268,13 @@ int Check_Web_Buckling(Joint_Record* joint, int side, Load_Case_Result_Record* c
             if (Run_Buckling_Method(joint, reduced, &work, 0, plate, 0.0, a, r->N_d, r->M_d, -r->V_d, shear,
                                     &r->U_Buckling, list, detail, sketches))
                 failed = 1;
-            Merge_Buckling_Result(case_results, side, r->U_Buckling);
+            Merge_Side_Utilisation(case_results, side, r->U_Buckling);
         }
         if (list && detail >= 2) Set_OLI_Para_Indent(indent);
     } else if (beam_wanted && !beam_bounded && list) {
         if (detail >= 2) Add_OLI_Para_Indent(0.3);
         Print_Beam_Title(list, detail, reduced);
-        Printf_OLI(list, "%skeine Steifen zur Begrenzung des Beulfelds vorhanden  ê  Nachweis wird nicht geführt %s\n",
-                   OLI_Line_Prefix, Get_OLI_Mark_Blue_Alert());
+        Report_Unbounded_Beam_Panel(list, "Beulfelds");
         if (detail >= 2) Set_OLI_Para_Indent(indent);
     }
     if (list) {

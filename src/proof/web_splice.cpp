@@ -15,7 +15,6 @@
 #include "listlayout/oli_layout.h"
 #include "proof/bolt_group_shear.h"
 #include "proof/flange_splice.h"
-#include "sketch/component_sketch.h"
 #include "proof/joint_heading_level.h"
 #include "proof/load_case_results.h"
 #include "proof/splice_stresses.h"
@@ -103,10 +102,7 @@ double Calc_Plate(Web_Splice& c, const Material_Record& m, double t, double b, d
         Print_OLI_Datacheck_Error(c.list, "");
         return -1;
     }
-    if (c.list && c.sketches) {
-        End_OLI_Paragraph(c.list);
-        Keep_Splice_Sketch_Scale(&c.sketch_scale, Show_GK9_Sketch(&p, c.list, c.sketch_scale, 1));
-    }
+    if (c.list && c.sketches) Show_Splice_Plate_Sketch(&p, c.list, &c.sketch_scale);
     if (Calc_GK9_Plate(&p, c.list, c.detail - 1)) return -1;
     return load == WEB_TENSION ? p.N_T_Rd : load == WEB_COMPRESSION ? p.N_C_Rd : p.V_Rd;
 }

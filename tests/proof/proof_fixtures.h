@@ -1,6 +1,8 @@
 // Joints and result arrays for the tests of the proof stage.
 #pragma once
 
+#include <string>
+
 #include "joint/joint_record.h"
 #include "method/side_result.h"
 #include "proof/load_case_results.h"
@@ -23,3 +25,11 @@ struct Proof_Joint {
     Proof_Joint& operator=(const Proof_Joint&) = delete;
     Joint_Side_Result_Record& Side(int k, int s = 0) { return j.results[k].side[s]; }
 };
+
+// The number of graphic blocks ("#SHOWGRAFIC") in a captured list.
+inline size_t Count_Graphic_Blocks(const std::string& text)
+{
+    size_t blocks = 0;
+    for (size_t at = text.find("#SHOWGRAFIC"); at != std::string::npos; at = text.find("#SHOWGRAFIC", at + 1)) ++blocks;
+    return blocks;
+}

@@ -66,10 +66,15 @@ Run_Result Run_Method(Profile_Record* p, int plate, int shear, double N, double 
 
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
-TEST(EffectiveAreaMethod, BendingAndShearByHand)
-{
+// Every test starts from the welded I 600 of the hand calculation.
+class EffectiveAreaMethod : public ::testing::Test {
+protected:
+    void SetUp() override { Set_Welded_I_600(&p); }
     Profile_Record p;
-    Set_Welded_I_600(&p);
+};
+
+TEST_F(EffectiveAreaMethod, BendingAndShearByHand)
+{
     ASSERT_NEAR(p.A, 7104, 1e-6);
     ASSERT_NEAR(p.I_Y, 478651392, 1);
     const Run_Result r = Run_Method(&p, 1, 1, 0, 350e6, 150e3, 1);
@@ -93,10 +98,8 @@ TEST(EffectiveAreaMethod, BendingAndShearByHand)
     EXPECT_NEAR(p.A, 7104, 1e-6);
 }
 
-TEST(EffectiveAreaMethod, OnlyShearBucklingGivesEta3WithoutInteraction)
+TEST_F(EffectiveAreaMethod, OnlyShearBucklingGivesEta3WithoutInteraction)
 {
-    Profile_Record p;
-    Set_Welded_I_600(&p);
     const Run_Result r = Run_Method(&p, 0, 1, 0, 350e6, 150e3, 1);
     EXPECT_EQ(r.rc, 0);
     EXPECT_NEAR(r.U, 150.0 / 196.457, 1e-4);
@@ -104,10 +107,8 @@ TEST(EffectiveAreaMethod, OnlyShearBucklingGivesEta3WithoutInteraction)
     EXPECT_FALSE(Has(r.text, "Interaktion"));
 }
 
-TEST(EffectiveAreaMethod, InteractionNotRequiredUpToHalfTheWebShear)
+TEST_F(EffectiveAreaMethod, InteractionNotRequiredUpToHalfTheWebShear)
 {
-    Profile_Record p;
-    Set_Welded_I_600(&p);
     // V = 98.2 kN: eta3_bar = 98.2 / 196.457 = 0.49986 <= 0.5.
     const Run_Result r = Run_Method(&p, 1, 1, 0, 350e6, 98.2e3, 1);
     EXPECT_TRUE(Has(r.text, "nicht erforderlich, da")) << r.text;
@@ -118,10 +119,8 @@ TEST(EffectiveAreaMethod, InteractionNotRequiredUpToHalfTheWebShear)
     EXPECT_TRUE(Has(s.text, "Nachweis nicht erforderlich")) << s.text;
 }
 
-TEST(EffectiveAreaMethod, NoStressesNoBucklingDanger)
+TEST_F(EffectiveAreaMethod, NoStressesNoBucklingDanger)
 {
-    Profile_Record p;
-    Set_Welded_I_600(&p);
     const Run_Result r = Run_Method(&p, 1, 1, -100e3, 0, 0, 1);
     EXPECT_EQ(r.rc, 0);
     EXPECT_DOUBLE_EQ(r.U, 0);
@@ -129,10 +128,9 @@ TEST(EffectiveAreaMethod, NoStressesNoBucklingDanger)
     EXPECT_FALSE(Has(r.text, "Plattenbeulen"));
 }
 
-TEST(EffectiveAreaMethod, FlangeInducedBucklingNotExcludedStoresMinusOne)
+TEST_F(EffectiveAreaMethod, FlangeInducedBucklingNotExcludedStoresMinusOne)
 {
     // t_w = 1.5: 576 / 1.5 = 384 > 0.55 E / f_y sqrt(864 / 2400) = 294.9.
-    Profile_Record p;
     Set_Welded_I_600(&p, 1.5);
     const Run_Result r = Run_Method(&p, 1, 1, 0, 100e6, 50e3, 1);
     EXPECT_EQ(r.rc, 1);
@@ -144,12 +142,10 @@ TEST(EffectiveAreaMethod, FlangeInducedBucklingNotExcludedStoresMinusOne)
     EXPECT_FALSE(Has(r.text, "Interaktion")) << r.text;
 }
 
-TEST(EffectiveAreaMethod, WebPlatesThickenForTheCallOnly)
+TEST_F(EffectiveAreaMethod, WebPlatesThickenForTheCallOnly)
 {
     // Two plates of t_w0 (t_s < 0.001): plate buckling with 4 + 2 * 4 / 2 = 8 mm; the web of
     // 564.686 / 8 = 70.6 is then fully effective and eta1 = M / (W_el f_y) with the thick web.
-    Profile_Record p;
-    Set_Welded_I_600(&p);
     const Run_Result r = Run_Method(&p, 1, 0, 0, 350e6, 0, 2, 2);
     EXPECT_EQ(r.rc, 0);
     const double I8 = 478651392 + 4 * 576.0 * 576 * 576 / 12;
@@ -159,19 +155,15 @@ TEST(EffectiveAreaMethod, WebPlatesThickenForTheCallOnly)
     EXPECT_NEAR(p.A, 7104, 1e-6);
 }
 
-TEST(EffectiveAreaMethod, GuardedPanel)
+TEST_F(EffectiveAreaMethod, GuardedPanel)
 {
-    Profile_Record p;
-    Set_Welded_I_600(&p);
     double U = 0;
     EXPECT_EQ(Calc_Effective_Area_Method(&p, 0, 1, 0, 0.0, 0, 350e6, 150e3, 1.0, 1.1, 1, &U, nullptr, 0, 0), 1);
     EXPECT_DOUBLE_EQ(U, -1);
 }
 
-TEST(EffectiveAreaMethod, SketchOnlyWithResultModeAboveZero)
+TEST_F(EffectiveAreaMethod, SketchOnlyWithResultModeAboveZero)
 {
-    Profile_Record p;
-    Set_Welded_I_600(&p);
     const Run_Result with = Run_Method(&p, 1, 0, 0, 350e6, 0, 1, 0, 1);
     // The values beside a sketch 5 cm high (600 mm at 120 mm/cm) in a window from -72 mm to
     // 200 + 72 mm: -0.6 to 2.267 cm; the block ends with " -1".
@@ -184,11 +176,7 @@ TEST(EffectiveAreaMethod, SketchOnlyWithResultModeAboveZero)
     EXPECT_NEAR(compact.U, with.U, 1e-12);
 }
 
-} // namespace
-
-namespace {
-
-TEST(EffectiveAreaMethod, CompressionAndBendingWithShiftOfTheCentroidByHand)
+TEST_F(EffectiveAreaMethod, CompressionAndBendingWithShiftOfTheCentroidByHand)
 {
     // N = 500 kN, M = 250 kNm: web edges sigma_o,w = -77.09, sigma_u,w = 217.85 N/mm²,
     // psi = -0.3538, k_sigma = 7.81 + 6.29 * 0.3538 + 9.78 * 0.3538² = 11.260, lambda_p = 1.4803,
@@ -197,8 +185,6 @@ TEST(EffectiveAreaMethod, CompressionAndBendingWithShiftOfTheCentroidByHand)
     // z_s,eff = 289.97 mm, I_y,eff = 470.14e6 mm⁴, W_y,eff = 1 516 449 mm³;
     // N_Rd = 1516.18 kN, M_Rd = 356.37 kNm; e_N = -10.03 mm (EN 1993-1-5 4.6(1)):
     // M + N (z_s - z_s,eff) = 255.01 kNm; eta1 = 500 / 1516.18 + 255.01 / 356.37 = 1.0454.
-    Profile_Record p;
-    Set_Welded_I_600(&p);
     const Run_Result r = Run_Method(&p, 1, 0, 500e3, 250e6, 0, 1);
     EXPECT_EQ(r.rc, 0);   // a utilisation above 1 is stored, not a failure of the method
     EXPECT_NEAR(r.U, 1.0454, 0.0002);
@@ -208,16 +194,10 @@ TEST(EffectiveAreaMethod, CompressionAndBendingWithShiftOfTheCentroidByHand)
     EXPECT_TRUE(Has(r.text, " = 0.330 + 0.716 = 1.045  ")) << r.text;
 }
 
-} // namespace
-
-namespace {
-
 // The printout at result mode 1 of the hand-calculated case (M = 350 kNm, V = 150 kN): flanges,
 // web, flange-induced buckling, the effective section, shear buckling and the interaction.
-TEST(EffectiveAreaMethod, Printout_Of_Bending_And_Shear_Pinned)
+TEST_F(EffectiveAreaMethod, Printout_Of_Bending_And_Shear_Pinned)
 {
-    Profile_Record p;
-    Set_Welded_I_600(&p);
     const Run_Result r = Run_Method(&p, 1, 1, 0, 350e6, 150e3, 1);
     const std::string expected =
         "\n"
@@ -359,17 +339,11 @@ TEST(EffectiveAreaMethod, Printout_Of_Bending_And_Shear_Pinned)
     EXPECT_EQ(r.text, expected);
 }
 
-} // namespace
-
-namespace {
-
-TEST(EffectiveAreaMethod, TwoWebPlatesCountInFullForShearBuckling)
+TEST_F(EffectiveAreaMethod, TwoWebPlatesCountInFullForShearBuckling)
 {
     // Two plates of t_w0 (t_s < 0.001): shear buckling with t_w = 4 + 4 = 8 mm; lambda_w =
     // 0.76 (235 / (9.026 * 36.61))^1/2 = 0.641 < 0.83 / eta, so chi_w = eta and V_b,Rd is the cap
     // eta f_yw h_w t_w / (sqrt 3 gamma_M1) = eta * 568.35 kN (EN 1993-1-5 5.2(1), 5.3).
-    Profile_Record p;
-    Set_Welded_I_600(&p);
     const Run_Result r = Run_Method(&p, 0, 1, 0, 0, 150e3, 1, 2);
     EXPECT_EQ(r.rc, 0);
     const double cap = Get_Shear_Buckling_Eta() * 235 * 576 * 8 / (std::sqrt(3.0) * 1.1);

@@ -121,8 +121,6 @@ TEST(Flange_Splice, More_Than_100_Bolts_Is_A_Data_Error)
     EXPECT_NE(list.Text().find("Fehler beim Datencheck"), std::string::npos);
 }
 
-} // namespace
-
 // With the sketch switch the outer plate, the bolt shear and the bearing of each plate draw their
 // component sketches (one graphic block each, at one scale); without it none.
 TEST(Flange_Splice, Sketch_Switch_Draws_The_Component_Sketches)
@@ -137,10 +135,11 @@ TEST(Flange_Splice, Sketch_Switch_Draws_The_Component_Sketches)
                                       sketches, 0, 0),
                   0);
         const std::string text = list.Text();
-        size_t blocks = 0;
-        for (size_t at = text.find("#SHOWGRAFIC"); at != std::string::npos; at = text.find("#SHOWGRAFIC", at + 1)) ++blocks;
+        const size_t blocks = Count_Graphic_Blocks(text);
         // Outer plate, shear, bearing on the plate and on the flange (no inner plates here).
         EXPECT_EQ(blocks, sketches ? 4u : 0u) << text;
         EXPECT_NEAR(p.Side(0, 1).Splice_Top_Flange.U_Bolt_Shear, 50.0 / 60.288, 1e-4);
     }
 }
+
+} // namespace

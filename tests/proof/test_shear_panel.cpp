@@ -35,8 +35,30 @@ struct Panel_Joint : Proof_Joint {
         R().M_d = 60e6;
     }
     Joint_Side_Result_Record& R() { return Side(0, 0); }
-    int Run(FILE* list = nullptr, int detail = 1) { return Check_Elastic_Shear_Panel(&j, 0, &j.results[0], list, detail); }
+    int Run(FILE* list = nullptr, int detail = 1, int intermediate = 0)
+    {
+        return Check_Elastic_Shear_Panel(&j, 0, &j.results[0], list, detail, intermediate);
+    }
+    // The same welded beam on the other side too, under M_d2; the boundary stiffeners are left to
+    // the stiffener proof.
+    void Add_Second_Beam(double M_d2)
+    {
+        j.geometry.sides = JOINT_SIDES_BOTH;
+        j.geometry.side[1] = j.geometry.side[0];
+        j.web_stiffener_proof = 1;
+        R().M_d2 = M_d2;
+    }
+    // count column web plates of thickness t_s, welded around with a throat a_s when one is given.
+    void Add_Web_Plates(int count, double t_s, double a_s = 0)
+    {
+        j.geometry.column.web_plate_count = count;
+        j.geometry.column.web_plate = Make_Plate(t_s, 0, 0);
+        if (a_s > 0) j.geometry.column.web_plate_weld = a_s;
+    }
 };
+
+// tau_Rd = f_y / (sqrt 3 gamma_M0) of the S235 column, gamma_M0 = 1.
+const double Tau_Rd = 235 / std::sqrt(3.0);
 
 TEST(ShearPanel, ColumnPanelUnderBeamMomentByHand)
 {
@@ -46,7 +68,7 @@ TEST(ShearPanel, ColumnPanelUnderBeamMomentByHand)
     Panel_Joint t;
     List_Capture cap;
     EXPECT_EQ(t.Run(cap.file, 1), 0);
-    EXPECT_NEAR(t.R().U_Shear_Panel, (200000.0 / (8 * 376)) / (235 / std::sqrt(3.0)), 1e-6);
+    EXPECT_NEAR(t.R().U_Shear_Panel, (200000.0 / (8 * 376)) / Tau_Rd, 1e-6);
     EXPECT_NEAR(t.R().U_Side, t.R().U_Shear_Panel, 1e-12);
     EXPECT_NEAR(t.j.results[0].U_Joint, t.R().U_Shear_Panel, 1e-12);
     const std::string text = cap.Text();
@@ -76,7 +98,7 @@ TEST(ShearPanel, ForcesWithInclinedBottomEdge)
 TEST(ShearPanel, UtilisationRules)
 {
     struct Case { double E, R; int round_up; double U, E_after; };
-    const double R = 235 / std::sqrt(3.0);
+    const double R = Tau_Rd;
     const Case cases[] = {
         {R + 0.0009, R, 0, 1.0, R},             // within 0.001 N/mm²: U exactly 1
         {R - 0.0009, R, 0, 1.0, R},
@@ -134,17 +156,12 @@ TEST(ShearPanel, WebPlateCountsOnce)
 {
     // A 6 mm web plate raises t_w to 14 mm (several plates count as one).
     Panel_Joint t;
-    t.j.geometry.column.web_plate_count = 2;
-    t.j.geometry.column.web_plate = Make_Plate(6, 0, 0);
+    t.Add_Web_Plates(2, 6);
     t.j.shear_field_proof = 1;
     t.j.web_stiffener_proof = 1;   // boundary stiffeners left to the stiffener proof
     EXPECT_EQ(t.Run(), 0);
-    EXPECT_NEAR(t.R().U_Shear_Panel, (200000.0 / (14 * 376)) / (235 / std::sqrt(3.0)), 1e-6);
+    EXPECT_NEAR(t.R().U_Shear_Panel, (200000.0 / (14 * 376)) / Tau_Rd, 1e-6);
 }
-
-} // namespace
-
-namespace {
 
 TEST(ShearPanel, TwoBeamsUnbalancedMomentByHand)
 {
@@ -152,13 +169,10 @@ TEST(ShearPanel, TwoBeamsUnbalancedMomentByHand)
     // carries the difference of the moments: T_b = (M_d - M_d2) / d_st = 40e6 / 300 = 133.33 kN,
     // tau = 133333 / (8 * 376) = 44.33 N/mm² against 235 / sqrt 3.
     Panel_Joint t;
-    t.j.geometry.sides = JOINT_SIDES_BOTH;
-    t.j.geometry.side[1] = t.j.geometry.side[0];
-    t.j.web_stiffener_proof = 1;
-    t.R().M_d2 = 20e6;
+    t.Add_Second_Beam(20e6);
     List_Capture cap;
     EXPECT_EQ(t.Run(cap.file, 1), 0);
-    EXPECT_NEAR(t.R().U_Shear_Panel, (40e6 / 300 / (8 * 376)) / (235 / std::sqrt(3.0)), 1e-6);
+    EXPECT_NEAR(t.R().U_Shear_Panel, (40e6 / 300 / (8 * 376)) / Tau_Rd, 1e-6);
     EXPECT_NE(cap.Text().find("= 44.3 N/mm"), std::string::npos);
 }
 
@@ -169,9 +183,7 @@ TEST(ShearPanel, WeldAroundTheWebPlateByHand)
     // tau_par = 295.5 / 4 = 73.87 N/mm², sigma_w = sqrt 3 tau_par = 127.95 N/mm² against
     // f_u / (beta_w gamma_M2) = 360 / (0.8 * 1.25) = 360 N/mm² (EN 1993-1-8 4.5.3.2): U = 0.3554.
     Panel_Joint t;
-    t.j.geometry.column.web_plate_count = 1;
-    t.j.geometry.column.web_plate = Make_Plate(10, 0, 0);
-    t.j.geometry.column.web_plate_weld = 4;
+    t.Add_Web_Plates(1, 10, 4);
     t.j.web_stiffener_proof = 1;
     List_Capture cap;
     EXPECT_EQ(t.Run(cap.file, 1), 0);
@@ -181,14 +193,12 @@ TEST(ShearPanel, WeldAroundTheWebPlateByHand)
 
     // A throat not below the plate thickness less 0.001 mm: no weld check.
     Panel_Joint u;
-    u.j.geometry.column.web_plate_count = 1;
-    u.j.geometry.column.web_plate = Make_Plate(4, 0, 0);
-    u.j.geometry.column.web_plate_weld = 4;
+    u.Add_Web_Plates(1, 4, 4);
     u.j.web_stiffener_proof = 1;
     List_Capture cap2;
     EXPECT_EQ(u.Run(cap2.file, 1), 0);
     EXPECT_NE(cap2.Text().find("Schwei\xE1naht um das Stegblech herum: Nachweis nicht erforderlich"), std::string::npos);
-    EXPECT_NEAR(u.R().U_Shear_Panel, (200000.0 / (12 * 376)) / (235 / std::sqrt(3.0)), 1e-6);
+    EXPECT_NEAR(u.R().U_Shear_Panel, (200000.0 / (12 * 376)) / Tau_Rd, 1e-6);
 }
 
 // A welded I 400 beam with a haunch (welded I 600 section at the column, L_v = 500 mm) bounded by
@@ -216,7 +226,7 @@ TEST(ShearPanel, HaunchPanelByHand)
     Haunch_Joint t;
     List_Capture cap;
     EXPECT_EQ(t.Run(cap.file, 1), 0);
-    EXPECT_NEAR(t.R().U_Shear_Panel, (100000.0 / (8 * 376)) / (235 / std::sqrt(3.0)), 1e-6);
+    EXPECT_NEAR(t.R().U_Shear_Panel, (100000.0 / (8 * 376)) / Tau_Rd, 1e-6);
     const std::string text = cap.Text();
     EXPECT_NE(text.find("\xCEHTr\x84gersteg\n"), std::string::npos) << text;
     EXPECT_NE(text.find("= 13.1 N/mm\xFD,  \xD6\xCE\\t\xCEr = 13.1 N/mm\xFD,  \xD6\xCE\\l\xCEr = 21.7 N/mm\xFD,  "
@@ -234,10 +244,6 @@ TEST(ShearPanel, HaunchPanelByHand)
     EXPECT_DOUBLE_EQ(u.R().U_Shear_Panel, 0);
 }
 
-} // namespace
-
-namespace {
-
 TEST(ShearPanel, BoltedSideTakesTheReducedFlangeForces)
 {
     // Flange cleats (leg l_a = 60 mm, t_a = 10 mm, e_o = 40 mm) on an IPE 300: z = 300 + 60 + 5 - 40
@@ -253,12 +259,8 @@ TEST(ShearPanel, BoltedSideTakesTheReducedFlangeForces)
     t.R().M_d = 65e6;
     t.j.web_stiffener_proof = 1;
     EXPECT_EQ(t.Run(), 0);
-    EXPECT_NEAR(t.R().U_Shear_Panel, (200000.0 / (8 * 376)) / (235 / std::sqrt(3.0)), 1e-6);
+    EXPECT_NEAR(t.R().U_Shear_Panel, (200000.0 / (8 * 376)) / Tau_Rd, 1e-6);
 }
-
-} // namespace
-
-namespace {
 
 // The printout at result mode 2 of the I 400 column panel under 60 kNm with a 10 mm web plate
 // welded with a = 4 mm: node and panel geometry, corner, boundary and shear forces, tau = 29.6
@@ -267,9 +269,7 @@ namespace {
 TEST(ShearPanel, Printout_Of_A_Column_Panel_With_Web_Plate_Pinned)
 {
     Panel_Joint t;
-    t.j.geometry.column.web_plate_count = 1;
-    t.j.geometry.column.web_plate = Make_Plate(10, 0, 0);
-    t.j.geometry.column.web_plate_weld = 4;
+    t.Add_Web_Plates(1, 10, 4);
     Restart_OLI_Writer();
     List_Capture list;
     t.Run(list.file, 2);
@@ -330,10 +330,6 @@ TEST(ShearPanel, Printout_Of_A_Column_Panel_With_Web_Plate_Pinned)
     EXPECT_EQ(text.substr(body), expected);
 }
 
-} // namespace
-
-namespace {
-
 TEST(ShearPanel, TwoBeamsNormalForceMovedToThePanelCentreByHand)
 {
     // Both sides welded, N_d = 100 kN on this side; the bottom stiffener lies u = d_st / 2 + 20 mm
@@ -342,15 +338,12 @@ TEST(ShearPanel, TwoBeamsNormalForceMovedToThePanelCentreByHand)
     // F_b4 = M_4 / l_r + N_4 / 2 = -193.33 - 50 = -243.33 kN, F_b1 = -20 / 0.3 = -66.67 kN:
     // T_b = N_b = -176.67 kN, tau_b = 176667 / (8 * 376) = 58.73 N/mm² (U = 0.4329).
     Panel_Joint t;
+    t.Add_Second_Beam(20e6);
     Joint_Geometry_Record& g = t.j.geometry;
-    g.sides = JOINT_SIDES_BOTH;
-    g.side[1] = g.side[0];
     g.column.top_stiffener_position = Calc_Member_Axis_Distance(&g.side[0], 0) - 150 + 20;
-    t.j.web_stiffener_proof = 1;
-    t.R().M_d2 = 20e6;
     t.R().N_d = 100e3;
     EXPECT_EQ(t.Run(), 0);
-    EXPECT_NEAR(t.R().U_Shear_Panel, (176666.667 / (8 * 376)) / (235 / std::sqrt(3.0)), 1e-6);
+    EXPECT_NEAR(t.R().U_Shear_Panel, (176666.667 / (8 * 376)) / Tau_Rd, 1e-6);
 }
 
 TEST(ShearPanel, EndPlateSideSpansTheLeverArm)
@@ -365,15 +358,11 @@ TEST(ShearPanel, EndPlateSideSpansTheLeverArm)
     ASSERT_GT(z, 100);
     List_Capture cap;
     EXPECT_EQ(t.Run(cap.file, 2), 0);
-    EXPECT_NEAR(t.R().U_Shear_Panel, (60e6 / z / (8 * 376)) / (235 / std::sqrt(3.0)), 1e-6);
+    EXPECT_NEAR(t.R().U_Shear_Panel, (60e6 / z / (8 * 376)) / Tau_Rd, 1e-6);
     char line[120];
     std::snprintf(line, sizeof line, "geschraubter Anschluss: l\xCE\\r\xCEr = z\xCE\\eq\xCEr' = %.1lf mm", z);
     EXPECT_NE(cap.Text().find(line), std::string::npos);
 }
-
-} // namespace
-
-namespace {
 
 TEST(ShearPanel, FrameCornerWithInclinedBeamByHand)
 {
@@ -389,24 +378,17 @@ TEST(ShearPanel, FrameCornerWithInclinedBeamByHand)
     t.j.web_stiffener_proof = 1;
     EXPECT_EQ(t.Run(), 0);
     const double l_r = 300 - 12 * std::tan(20 * M_PI / 180) / 2;
-    EXPECT_NEAR(t.R().U_Shear_Panel, (60e6 / l_r / (8 * 376)) / (235 / std::sqrt(3.0)), 1e-6);
+    EXPECT_NEAR(t.R().U_Shear_Panel, (60e6 / l_r / (8 * 376)) / Tau_Rd, 1e-6);
 }
-
-} // namespace
-
-namespace {
 
 TEST(ShearPanel, IntermediateResultsShowTheBoundaryForceParts)
 {
     // Two beams, M_d = 60 kNm, M_d2 = 20 kNm over d_st = 300 mm: N_b1 = F_b4 = -200 kN,
     // N_b2 = F_b1 = -66.67 kN, N_b = -133.33 kN = T_b.
     Panel_Joint t;
-    t.j.geometry.sides = JOINT_SIDES_BOTH;
-    t.j.geometry.side[1] = t.j.geometry.side[0];
-    t.j.web_stiffener_proof = 1;
-    t.R().M_d2 = 20e6;
+    t.Add_Second_Beam(20e6);
     List_Capture cap;
-    EXPECT_EQ(Check_Elastic_Shear_Panel(&t.j, 0, &t.j.results[0], cap.file, 2, 1), 0);
+    EXPECT_EQ(t.Run(cap.file, 2, 1), 0);
     const std::string text = cap.Text();
     EXPECT_NE(text.find("N\xCE\\b1\xCEr = -200.00 kN,  N\xCE\\b2\xCEr = -66.67 kN,  N\xCE\\b\xCEr = N\xCE\\b1\xCEr-N\xCE\\b2\xCEr "
                         "= -133.33 kN\n"),

@@ -128,7 +128,6 @@ TEST(WebBuckling, PanelsWithoutStiffenersAndOtherMethod)
     List_Capture c;
     EXPECT_EQ(splice.Run(c.file, 1), 0);
     EXPECT_EQ(c.Bytes(), "");
-
 }
 
 TEST(WebBuckling, EffectiveCrossSectionOptionShearOnlyByHand)
@@ -148,10 +147,6 @@ TEST(WebBuckling, EffectiveCrossSectionOptionShearOnlyByHand)
     EXPECT_NE(text.find("Schubbeulen"), std::string::npos);
     EXPECT_EQ(text.find("\xCE_Plattenbeulen"), std::string::npos);
 }
-
-} // namespace
-
-namespace {
 
 // A welded I 400 beam haunched to a welded I 600 x 200 x 4 x 12 section (L_v = 500 mm, horizontal),
 // bounded by beam stiffeners; the column carries diagonal stiffeners.
@@ -194,10 +189,6 @@ TEST(WebBuckling, HaunchPanelShearByHand)
     EXPECT_EQ(s.Run(), 0);
     EXPECT_NEAR(s.R().U_Buckling, 100.0 / 252.93, 2e-4);
 }
-
-} // namespace
-
-namespace {
 
 // The printout at result mode 1 of the haunch panel checked by the effective cross-section method
 // (shear only, V_b,Rd = 252.9 kN by hand, U = 0.395) beside a column with diagonal stiffeners.

@@ -36,6 +36,14 @@ struct Web_Joint : Proof_Joint {
         }
         g.splice_gap = 10;
     }
+    // The web splice of beam `side` of the case without net-section stresses (gamma_M0 = 1,
+    // gamma_M2 = gamma_M3 = 1.25).
+    int Run(int side, FILE* list = nullptr, int detail = 0, int intermediate = 0, int sketches = 0)
+    {
+        const double sigma[3] = {0, 0, 0};
+        return Check_Web_Splice(&j.geometry, sigma, &j.results[0], 1.0, 1.25, 1.25, side, list, detail, intermediate,
+                                sketches);
+    }
 };
 
 TEST(Web_Splice, Pure_Shear_By_Hand)
@@ -43,10 +51,9 @@ TEST(Web_Splice, Pure_Shear_By_Hand)
     Web_Joint w;
     Splice_Part_Result& r = w.Side(0, 1).Splice_Web;
     r.V_Part = 100e3;
-    const double sigma[3] = {0, 0, 0};
     Restart_OLI_Writer();
     List_Capture list;
-    EXPECT_EQ(Check_Web_Splice(&w.j.geometry, sigma, &w.j.results[0], 1.0, 1.25, 1.25, 1, list.file, 1, 1), 0);
+    EXPECT_EQ(w.Run(1, list.file, 1, 1), 0);
     const std::string text = list.Text();
     EXPECT_NE(text.find(" V = V\xCE\\z,w\xCEr = 100.00 kN\n"), std::string::npos);
     // Pure shear: no stress check of the beam web.
@@ -69,16 +76,13 @@ TEST(Web_Splice, Pure_Shear_By_Hand)
 TEST(Web_Splice, Left_Beam_Mirrors_The_Bolts)
 {
     Web_Joint w;
-    const double sigma[3] = {0, 0, 0};
     w.Side(0, 0).Splice_Web.V_Part = 100e3;
     w.Side(0, 1).Splice_Web.V_Part = 100e3;
-    EXPECT_EQ(Check_Web_Splice(&w.j.geometry, sigma, &w.j.results[0], 1.0, 1.25, 1.25, 0, nullptr, 0, 0), 0);
-    EXPECT_EQ(Check_Web_Splice(&w.j.geometry, sigma, &w.j.results[0], 1.0, 1.25, 1.25, 1, nullptr, 0, 0), 0);
+    EXPECT_EQ(w.Run(0), 0);
+    EXPECT_EQ(w.Run(1), 0);
     EXPECT_NEAR(w.Side(0, 0).Splice_Web.U_Bolt_Shear, w.Side(0, 1).Splice_Web.U_Bolt_Shear, 1e-9);
     EXPECT_NEAR(w.Side(0, 0).Splice_Web.U_Bolt_Bearing, w.Side(0, 1).Splice_Web.U_Bolt_Bearing, 1e-9);
 }
-
-} // namespace
 
 // With the sketch switch the web plates (shear), the bolt shear and the bearing on the web and on
 // the plates draw their component sketches; without it none, and the results do not change.
@@ -89,14 +93,11 @@ TEST(Web_Splice, Sketch_Switch_Draws_The_Component_Sketches)
         Web_Joint w;
         Splice_Part_Result& r = w.Side(0, 1).Splice_Web;
         r.V_Part = 100e3;
-        const double sigma[3] = {0, 0, 0};
         Restart_OLI_Writer();
         List_Capture list;
-        EXPECT_EQ(Check_Web_Splice(&w.j.geometry, sigma, &w.j.results[0], 1.0, 1.25, 1.25, 1, list.file, 1, 0, sketches),
-                  0);
+        EXPECT_EQ(w.Run(1, list.file, 1, 0, sketches), 0);
         const std::string text = list.Text();
-        size_t blocks = 0;
-        for (size_t at = text.find("#SHOWGRAFIC"); at != std::string::npos; at = text.find("#SHOWGRAFIC", at + 1)) ++blocks;
+        const size_t blocks = Count_Graphic_Blocks(text);
         if (sketches)
             EXPECT_GE(blocks, 4u) << text;
         else
@@ -106,3 +107,5 @@ TEST(Web_Splice, Sketch_Switch_Draws_The_Component_Sketches)
     EXPECT_GT(U[0], 0.0);
     EXPECT_DOUBLE_EQ(U[0], U[1]);
 }
+
+} // namespace
