@@ -69,15 +69,21 @@ void Print_Title(FILE *f)
 
 void Print_Notes(FILE *f, const TypV_IM_Record *r)
 {
+    // The rows come from the program's own catalogue file; its source line says how it was made.
+    const int k = Get_TypV_IM_Table_Index(r->grade_index, r->bolt_class_index);
     Printf_OLI(f, "%sDie Abmessungen des Trägers, der Schrauben, der Stirnplatte und der Schweißnähte, das Material\n", P());
-    Printf_OLI(f, "%ssowie die Anordnung der Schrauben sind der folgenden Literatur entnommen:\n", P());
-    Printf_OLI(f, "%s'Typisierte Anschlüsse im Stahlhochbau nach DIN EN 1993-1-8, Ergänzungsband 2018,\n", P());
-    Printf_OLI(f, "%s Stahlbau Verlags- und Service GmbH, Ausgabe 2018'\n", P());
+    if (k >= 0)
+        Printf_OLI(f, "%ssowie die Anordnung der Schrauben stammen aus der Katalogdatei %s des Programms.\n", P(),
+                   Get_TypV_IM_Table_File(k));
+    else
+        Printf_OLI(f, "%ssowie die Anordnung der Schrauben stammen aus dem Katalog des Programms.\n", P());
+    if (k >= 0 && Get_TypV_IM_Table_Source(k)[0])
+        Printf_OLI(f, "%sQuelle laut Katalogdatei: %s\n", P(), Get_TypV_IM_Table_Source(k));
     if (r->row.id >= 1)
         Printf_OLI(f, "%sHierzu sind die laufende Nr. sowie die zugehörigen Parameter protokolliert.\n", P());
-    if (r->mirrored) Printf_OLI(f, "%sDie Anschlussgeometrie ist gegenüber der Literaturvorlage gespiegelt.\n", P());
+    if (r->mirrored) Printf_OLI(f, "%sDie Anschlussgeometrie ist gegenüber der Katalogvorlage gespiegelt.\n", P());
     if (r->connection_type == 0) {
-        Printf_OLI(f, "%sDie Stütze ist unabhängig von der Literatur gewählt", P());
+        Printf_OLI(f, "%sDie Stütze ist unabhängig vom Katalog gewählt", P());
         if (r->stiffeners) Printf_OLI(f, ", die Stegsteifen sind durchlaufend ausgeführt");
         Printf_OLI(f, ".\n");
     }

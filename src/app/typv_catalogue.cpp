@@ -7,6 +7,7 @@
 
 #include "app/print_control.h"
 #include "app/typv_choice.h"
+#include "base/cp850.h"
 #include "base/datafile.h"
 #include "base/filenames.h"
 #include "base/zeb_mem.h"
@@ -31,6 +32,22 @@ void Free_Table(TypV_IM_Table *table)
     Free_ZEB_Mem(__FILE__, __LINE__, "catalogue", table->rows);
     table->rows = nullptr;
     table->count = 0;
+    table->source[0] = '\0';
+}
+
+// The source line after the last row: the rest of the row's line is skipped, a longer line is
+// cut, and its cp850 text turns into UTF-8 on the way in.
+void Read_Source(FILE *file, char *source)
+{
+    int c;
+    while ((c = std::fgetc(file)) != EOF && c != '\n') {}
+    // Every cp850 character takes at most three UTF-8 bytes: the field holds the whole line.
+    char line[TYPV_IM_SOURCE_SIZE / 3];
+    if (!std::fgets(line, sizeof line, file)) return;
+    line[std::strcspn(line, "\r\n")] = '\0';
+    const size_t key = std::strlen(TYPV_IM_SOURCE_KEY);
+    if (std::strncmp(line, TYPV_IM_SOURCE_KEY, key) != 0) return;
+    std::snprintf(source, TYPV_IM_SOURCE_SIZE, "%s", Convert_CP850_To_UTF8(line + key).c_str());
 }
 
 int Read_Row(FILE *file, TypV_IM_Row_Record *r)
@@ -68,6 +85,7 @@ int Read_Table(const char *directory, int k)
             Free_ZEB_Mem(__FILE__, __LINE__, "catalogue", rows);
             return 1;
         }
+    Read_Source(file, table->source);
     std::fclose(file);
     for (int i = 0; i < n; ++i) {
         Upcase_String(rows[i].profile);
@@ -139,6 +157,10 @@ int Get_TypV_IM_Table_Index(int grade_index, int bolt_class_index)
             return k;
     return -1;
 }
+
+const char *Get_TypV_IM_Table_File(int k) { return k >= 0 && k < TYPV_IM_TABLES ? Table_Keys[k].file : ""; }
+
+const char *Get_TypV_IM_Table_Source(int k) { return k >= 0 && k < TYPV_IM_TABLES ? TypV_IM_Catalogue[k].source : ""; }
 
 int Load_TypV_IM_Row(TypV_IM_Row_Record *row, int grade_index, int bolt_class_index)
 {

@@ -25,9 +25,14 @@ struct TypV_IM_Row_Record {
     double a_f, a_w;
 };
 
+// The line after the rows names where the catalogue comes from; no row reader reaches it.
+constexpr const char *TYPV_IM_SOURCE_KEY = "Quelle: ";
+constexpr int TYPV_IM_SOURCE_SIZE = 384;
+
 struct TypV_IM_Table {
     TypV_IM_Row_Record *rows;
     int count;
+    char source[TYPV_IM_SOURCE_SIZE];            // UTF-8 text of the source line; "" none
 };
 
 extern TypV_IM_Table TypV_IM_Catalogue[TYPV_IM_TABLES];
@@ -40,6 +45,10 @@ int Read_TypV_IM_Catalogue();
 void Free_TypV_IM_Catalogue();
 // Table of a grade and bolt class (0 S235/10.9, 1 S355/10.9, 2 S235/8.8, 3 S355/8.8), -1 none.
 int Get_TypV_IM_Table_Index(int grade_index, int bolt_class_index);
+// File name and source line (after the key, "" when the file has none) of a table; "" for an
+// index out of range.
+const char *Get_TypV_IM_Table_File(int k);
+const char *Get_TypV_IM_Table_Source(int k);
 int Load_TypV_IM_Row(TypV_IM_Row_Record *row, int grade_index, int bolt_class_index);
 // Mode bits: 2 same bolt, 1 same arrangement code, 4 same end-plate kind. Overhang filter:
 // 0 none, 1 at the top, 2 at both ends, any other all rows.

@@ -3,6 +3,7 @@
 #include "typv_fixture.h"
 
 #include <cstring>
+#include <filesystem>
 
 #include "support/files.h"
 
@@ -25,7 +26,45 @@ TEST_F(Catalogue, ShippedTablesAndOneRow)
     EXPECT_DOUBLE_EQ(row.p_1[0], 75);
     EXPECT_DOUBLE_EQ(row.p_1[2], 105);
     EXPECT_DOUBLE_EQ(row.u_1, 65);
+    EXPECT_DOUBLE_EQ(row.w, 105);
+    EXPECT_DOUBLE_EQ(row.b_p, 160);
     EXPECT_DOUBLE_EQ(row.a_w, 4);
+    for (int k = 0; k < TYPV_IM_TABLES; ++k)
+        EXPECT_STREQ(Get_TypV_IM_Table_Source(k), "Konstruktionsregeln für typisierte momententragfähige "
+                                                  "Stirnplattenanschlüsse, 2. Ausgabe (Generator typvgen)");
+    EXPECT_STREQ(Get_TypV_IM_Table_File(0), "EC3_TypV_IM_S235_109.dat");
+    EXPECT_STREQ(Get_TypV_IM_Table_File(4), "");
+    EXPECT_STREQ(Get_TypV_IM_Table_Source(-1), "");
+}
+
+// The source line after the rows: read in cp850 and kept as UTF-8, cut when too long, and
+// absent when the file ends after its rows or its last line is something else.
+TEST_F(Catalogue, SourceLineAfterTheRows)
+{
+    const std::string dir = Scratch_Path("catalogue_source");
+    std::filesystem::create_directories(dir);
+    const std::string row = "1 IPE80 12 75 100 M12 35 30 0 0 0 0 0 0 0 0 10 40 0 3 3 0";
+    const std::string long_text(300, 'x');
+    struct Case {
+        const char *what;
+        std::string text, source;
+    };
+    const Case cases[] = {
+        {"cp850 umlauts", "1\n" + row + "\nQuelle: Regeln f\x81r Stirnplatten\n", "Regeln für Stirnplatten"},
+        {"no newline at the end, CR LF", "1\r\n" + row + "\r\nQuelle: R 2", "R 2"},
+        {"rest of the last row skipped", "1\n" + row + " 7 8\nQuelle: R\n", "R"},
+        {"no source line", "1\n" + row + "\n", ""},
+        {"another line", "1\n" + row + "\nSource: R\n", ""},
+        {"a line too long is cut", "1\n" + row + "\nQuelle: " + long_text + "\n",
+         long_text.substr(0, TYPV_IM_SOURCE_SIZE / 3 - 1 - 8)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Write_File(dir + "/EC3_TypV_IM_S235_109.dat", c.text);
+        Read_TypV_IM_Catalogue_From(dir.c_str());
+        EXPECT_EQ(TypV_IM_Catalogue[0].count, 1);
+        EXPECT_EQ(std::string(Get_TypV_IM_Table_Source(0)), c.source);
+    }
 }
 
 TEST_F(Catalogue, UnknownIdsAndPairsWithoutTable)

@@ -41,12 +41,12 @@ TEST_F(Joint_Build, FlushPlateOfIPE300)
     EXPECT_EQ(s.joint_type, 1);
     EXPECT_NEAR(s.beam.H, 300, 1e-3);
     EXPECT_DOUBLE_EQ(s.end_plate.T, 20);
-    EXPECT_DOUBLE_EQ(s.end_plate.B, 150);
+    EXPECT_DOUBLE_EQ(s.end_plate.B, 160);
     EXPECT_DOUBLE_EQ(s.end_plate_overhang_top, 10);
     EXPECT_NEAR(s.end_plate_overhang_bottom, 320 - 10 - 300, 1e-3);
     EXPECT_EQ(s.bolts_per_row, 2);
     EXPECT_EQ(s.rows, 3);
-    EXPECT_DOUBLE_EQ(s.e2, 40);            // (150 - 70) / 2
+    EXPECT_DOUBLE_EQ(s.e2, 27.5);          // (160 - 105) / 2
     EXPECT_DOUBLE_EQ(s.e_top, 55);
     EXPECT_DOUBLE_EQ(s.row_pitch[0], 105);
     EXPECT_DOUBLE_EQ(s.row_pitch[1], 105);
@@ -79,7 +79,7 @@ TEST_F(Joint_Build, BoltsPerRowByArrangement)
         {12, 5, 0, {2, 2, 2, 2, 2}, {1, 1, 1, 1, 1}},
         {10, 3, 60, {4, 4, 4}, {0, 0, 0}},
     };
-    Choose_Row(11483);   // HEB400 M24
+    Choose_Row(11486);   // HEB400 M24 with four bolts per row: inner gauge 90 on the plate of 300
     for (const Arrangement_Case &c : cases) {
         SCOPED_TRACE(c.code);
         record.row.code = c.code;

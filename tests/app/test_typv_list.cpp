@@ -61,9 +61,9 @@ TEST_F(List_Head, RowAndLoadTable)
               "#END_OF_TEXT\n"
               "0x4\n0x40\n4\n0x0 2\n2 6\n2 15\n-1\n"
               " 10051: ╬tTrägerprofil IPE300,  Schraubengröße M20,  Anschluss mit 2 Schrauben je Reihe\n"
-              "  ╬tStirnplatte: ╬tt╬\\p╬r = 20 mm,  b╬\\p╬r = 150 mm,  h╬\\p╬r = 430 mm,  e╬\\1╬r = 35 mm,"
+              "  ╬tStirnplatte: ╬tt╬\\p╬r = 20 mm,  b╬\\p╬r = 160 mm,  h╬\\p╬r = 430 mm,  e╬\\1╬r = 35 mm,"
               "  p╬\\1,1╬r = 75 mm,  p╬\\1,2╬r = 105 mm\n"
-              "  ╬t ╬tp╬\\1,3╬r = 105 mm,  p╬\\1,4╬r = 75 mm,  u╬\\1╬r = 65 mm,  w = 70 mm\n"
+              "  ╬t ╬tp╬\\1,3╬r = 105 mm,  p╬\\1,4╬r = 75 mm,  u╬\\1╬r = 65 mm,  w = 105 mm\n"
               "      ╬tKehlnähte: ╬ta╬\\f╬r = 5 mm,  a╬\\w╬r = 4 mm\n"
               "#END_OF_TEXT\n"
               "0x0\n-1\n"
@@ -101,13 +101,17 @@ TEST_F(List_Head, NotesOfTheRow)
     List_Capture list;
     Calc_TypV_IM_Connection(&record, list.file);
     const std::string text = Convert_CP850_To_UTF8(list.Text());
-    for (const char *line : {" Die Anschlussgeometrie ist gegenüber der Literaturvorlage gespiegelt.\n",
-                             " Die Stütze ist unabhängig von der Literatur gewählt, die Stegsteifen sind durchlaufend ausgeführt.\n",
+    for (const char *line : {" sowie die Anordnung der Schrauben stammen aus der Katalogdatei EC3_TypV_IM_S235_109.dat des Programms.\n",
+                             " Quelle laut Katalogdatei: Konstruktionsregeln für typisierte momententragfähige "
+                             "Stirnplattenanschlüsse, 2. Ausgabe (Generator typvgen)\n",
+                             " Die Anschlussgeometrie ist gegenüber der Katalogvorlage gespiegelt.\n",
+                             " Die Stütze ist unabhängig vom Katalog gewählt, die Stegsteifen sind durchlaufend ausgeführt.\n",
                              " Verbindungen mit 4 Schrauben je Reihe werden nach dem AIF-Forschungsbericht Nr. 15059 bemessen.\n",
                              " Die maximale Normalkrafttragfähigkeit wird ohne Druck-/Schubkomponenten und Linearisierung berechnet.\n",
                              "  ╬t ╬tp╬\\1,3╬r = 135 mm,  p╬\\1,4╬r = 105 mm,  u╬\\1╬r = 80 mm,  w = 90 mm,"
                              "  p╬\\2╬r = 65 mm\n"})
         EXPECT_NE(text.find(line), std::string::npos) << line;
+    EXPECT_EQ(text.find("Literatur"), std::string::npos);
     // No row chosen: the head stops before the row, and no results are left.
     Clear_TypV_IM_Row(&record.row);
     List_Capture empty;

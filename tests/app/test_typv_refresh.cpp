@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -197,5 +198,51 @@ TEST_F(Refresh, ReadOnlyFolderFails)
     EXPECT_EQ(r.exit_code, TYPV_IM_REFRESH_FAILED);
     EXPECT_NE(r.err.find("Ausgabeliste"), std::string::npos) << r.err;
     EXPECT_FALSE(fs::is_regular_file(dir + "/TV01_01.OLI"));
+}
+
+// The text from the last heading "Endergebnis" to the next heading: the position's final result.
+std::string Final_Result(const std::string &list)
+{
+    const size_t at = list.rfind("Endergebnis╬r\n");
+    if (at == std::string::npos) return "";
+    const size_t end = list.find(" ╬H╬@", at);
+    return list.substr(at, end == std::string::npos ? std::string::npos : end - at);
+}
+
+// Every shipped sample computes and meets its final result: loads below the joint's
+// resistances ("max U = ... < 1 ok" and "Nachweis erbracht"), resistances only with positive
+// values; no component fails anywhere in the list and no check is left unmet.
+TEST_F(Refresh, EverySampleMeetsItsFinalResult)
+{
+    for (const char *name : {"TV01_02.INP", "TV01_02.TXT", "TV01_04.INP", "TV01_04.TXT"})
+        fs::copy_file(std::string(PROJECT_DATA_DIR "/sample/") + name, dir + "/" + name);
+    struct Case {
+        const char *file_id;
+        bool loads;
+    };
+    for (const Case c : {Case{"1", true}, Case{"2", true}, Case{"3", false}, Case{"4", true}}) {
+        SCOPED_TRACE(c.file_id);
+        const Run_Result r = Run_Program(dir, PROJECT_DATA_DIR "/private", c.file_id);
+        EXPECT_EQ(r.exit_code, TYPV_IM_REFRESH_DONE) << r.err;
+        const std::string list = List(("TV01_0" + std::string(c.file_id) + ".OLI").c_str());
+        EXPECT_EQ(list.find("nicht gewährleistet"), std::string::npos);
+        EXPECT_EQ(list.find("Fehler"), std::string::npos);
+        EXPECT_EQ(list.find("nicht ok"), std::string::npos);
+        const std::string result = Final_Result(list);
+        if (c.loads) {
+            const size_t at = result.find("max U = ");
+            ASSERT_NE(at, std::string::npos) << result;
+            const double U = std::atof(result.c_str() + at + 8);
+            EXPECT_GT(U, 0.5);
+            EXPECT_LT(U, 1.0);
+            EXPECT_NE(result.find("  <  1  ╬{C 1 40 140 255}╬Hok"), std::string::npos) << result;
+            EXPECT_NE(result.find("Nachweis erbracht"), std::string::npos) << result;
+        } else {
+            const char *key = "M╬\\j1,Rd╬r ╬t= ";
+            const size_t at = result.find(key);
+            ASSERT_NE(at, std::string::npos) << result;
+            EXPECT_GT(std::atof(result.c_str() + at + std::strlen(key)), 0.0) << result;
+        }
+    }
 }
 }

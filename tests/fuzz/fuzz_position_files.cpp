@@ -1,6 +1,6 @@
 // The position input file of the typed connection and the four catalogue tables: a position read from
 // any bytes keeps its names terminated and its loads at one case at least; a catalogue read from any
-// bytes keeps its names terminated.
+// bytes keeps its names and its source line terminated.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -46,6 +46,7 @@ void Read_Catalogue(const uint8_t* data, size_t size)
     Read_TypV_IM_Catalogue_From(Catalogue_Dir().c_str());
     for (const TypV_IM_Table& table : TypV_IM_Catalogue) {
         FUZZ_ASSERT(table.count >= 0 && table.count <= TYPV_IM_MAX_CATALOGUE_ROWS);
+        FUZZ_TERMINATED(table.source);
         for (int i = 0; i < table.count; i++)
             Check_Row(table.rows[i]);
     }

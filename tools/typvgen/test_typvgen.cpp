@@ -2,6 +2,7 @@
 // the four files, and every row against the code rules and the program's own checks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -17,6 +18,12 @@ protected:
     {
         setenv("DATA", PROJECT_DATA_DIR "/data", 1);
         ASSERT_TRUE(Load_TypV_Beams(&beams));
+        for (int series : {2, 3})
+            for (int n : TypV_HE_Sizes) {
+                TypV_Column c;
+                ASSERT_TRUE(Load_TypV_Column(series, n, &c));
+                columns.push_back(c);
+            }
         for (int f = 0; f < 4; ++f) files[f] = Make_TypV_Catalogue(beams, f / 2, f % 2 == 1);
     }
     static const TypV_Beam &Beam(const std::string &name)
@@ -26,19 +33,36 @@ protected:
         static TypV_Beam none;
         return none;
     }
+    static const TypV_Column &Column(int series, int nominal)
+    {
+        for (const TypV_Column &c : columns)
+            if (c.nominal == nominal && c.name[2] == (series == 2 ? 'A' : 'B')) return c;
+        static TypV_Column none;
+        return none;
+    }
+    // The named columns of check 10: every HE A and HE B column up to the reference size whose
+    // flange is wide enough for the row, b_c >= w + 2 * 1.2 d_0.
+    static std::vector<const TypV_Column *> Named_Columns(const TypV_Beam &beam, double w, const TypV_Bolt_Size &bolt)
+    {
+        std::vector<const TypV_Column *> named;
+        for (const TypV_Column &c : columns)
+            if (c.nominal <= beam.column.nominal && c.b >= w + 2 * 1.2 * bolt.d_0 - 0.001) named.push_back(&c);
+        return named;
+    }
     static std::vector<TypV_Beam> beams;
+    static std::vector<TypV_Column> columns;     // HE A and HE B, 100 .. 1000
     static std::vector<TypV_Gen_Row> files[4];   // S235/8.8, S235/10.9, S355/8.8, S355/10.9
 };
 std::vector<TypV_Beam> TypVGen::beams;
+std::vector<TypV_Column> TypVGen::columns;
 std::vector<TypV_Gen_Row> TypVGen::files[4];
 
 std::string Lines(const std::vector<TypV_Gen_Row> &rows, int first_id, int n)
 {
-    std::vector<TypV_Gen_Row> part;
+    std::string text;
     for (const TypV_Gen_Row &r : rows)
-        if (r.id >= first_id && r.id < first_id + n) part.push_back(r);
-    std::string text = Format_TypV_Catalogue(part);
-    return text.substr(text.find('\n') + 1);
+        if (r.id >= first_id && r.id < first_id + n) text += Format_TypV_Row(r);
+    return text;
 }
 
 TEST_F(TypVGen, ProfileDataAreThoseOfTheRules)
@@ -79,13 +103,13 @@ TEST_F(TypVGen, WorkedExamples)
               "10002 IPE80 12 75 130 M12 20 45 30 0 0 0 0 0 0 0 40 40 0 3 3 1\n"
               "10003 IPE80 12 75 160 M12 20 45 30 45 0 0 0 0 0 0 40 40 0 3 3 2\n");
     EXPECT_EQ(Lines(s235_109, 10049, 3),
-              "10049 IPE300 20 150 320 M20 55 105 105 0 0 0 0 0 0 0 10 70 0 5 4 0\n"
-              "10050 IPE300 20 150 375 M20 35 75 105 105 0 0 0 0 0 0 65 70 0 5 4 1\n"
-              "10051 IPE300 20 150 430 M20 35 75 105 105 75 0 0 0 0 0 65 70 0 5 4 2\n");
+              "10049 IPE300 20 160 320 M20 55 105 105 0 0 0 0 0 0 0 10 105 0 5 4 0\n"
+              "10050 IPE300 20 160 375 M20 35 75 105 105 0 0 0 0 0 0 65 105 0 5 4 1\n"
+              "10051 IPE300 20 160 430 M20 35 75 105 105 75 0 0 0 0 0 65 105 0 5 4 2\n");
     EXPECT_EQ(Lines(s235_109, 11483, 12),
-              "11483 HEB400 25 300 440 M24 85 135 135 0 0 0 0 0 0 0 20 90 0 12 7 0\n"
-              "11484 HEB400 25 300 500 M24 40 105 135 135 0 0 0 0 0 0 80 90 0 12 7 1\n"
-              "11485 HEB400 25 300 560 M24 40 105 135 135 105 0 0 0 0 0 80 90 0 12 7 2\n"
+              "11483 HEB400 25 300 440 M24 85 135 135 0 0 0 0 0 0 0 20 115 0 12 7 0\n"
+              "11484 HEB400 25 300 500 M24 40 105 135 135 0 0 0 0 0 0 80 115 0 12 7 1\n"
+              "11485 HEB400 25 300 560 M24 40 105 135 135 105 0 0 0 0 0 80 115 0 12 7 2\n"
               "11486 HEB400 25 300 440 M24 85 135 135 0 0 0 0 0 0 0 20 90 65 12 7 10\n"
               "11487 HEB400 25 300 500 M24 40 105 135 135 0 0 0 0 0 0 80 90 65 12 7 11\n"
               "11488 HEB400 25 300 560 M24 40 105 135 135 105 0 0 0 0 0 80 90 65 12 7 12\n"
@@ -149,6 +173,16 @@ const TypV_Bolt_Size &Bolt_Of(const std::string &name)
     for (const TypV_Bolt_Size &b : TypV_Bolt_Sizes)
         if (name == "M" + std::to_string(b.d)) return b;
     return TypV_Bolt_Sizes[0];
+}
+
+// Check 10 on one column: m_c = (w - t_wc)/2 - 0.8 r_c >= d_p/2 (the column flange computes in
+// bending), e_c = (b_c - w)/2 >= 1.2 d_0 (Table 3.3 on the column flange) and
+// e_wc = (w - t_wc)/2 - r_c - d_p/2 >= 0 (the washer clears the root fillet).
+bool Fits_Column(const TypV_Column &c, double w, const TypV_Bolt_Size &bolt)
+{
+    const double tol = 0.001;
+    return (w - c.t_w) / 2 - 0.8 * c.r >= bolt.d_p / 2 - tol && (c.b - w) / 2 >= 1.2 * bolt.d_0 - tol &&
+           (w - c.t_w) / 2 - c.r - bolt.d_p / 2 >= -tol;
 }
 
 // Every row of the four files against the code minima and maxima (EN 1993-1-8 Table 3.3),
@@ -251,6 +285,15 @@ TEST_F(TypVGen, EveryRowMeetsTheChecks)
             EXPECT_EQ(below, variant == 2 ? 1 : 0);
             EXPECT_TRUE(r.code / 10 == 0 || beam.series != 0);
             EXPECT_EQ(r.p_2 > 0, r.code >= 10);
+            // 10: a two-bolt row fits every named column, the reference column HE n B among them
+            if (r.code < 10 && beam.name != "IPE80") {
+                bool reference = false;
+                for (const TypV_Column *c : Named_Columns(beam, r.w, bolt)) {
+                    EXPECT_TRUE(Fits_Column(*c, r.w, bolt)) << c->name;
+                    reference = reference || c->name == beam.column.name;
+                }
+                EXPECT_TRUE(reference);
+            }
         }
         for (const auto &p : per_profile) EXPECT_LE(p.second, 100) << p.first;
     }
@@ -270,6 +313,142 @@ TEST_F(TypVGen, KindZeroForEveryBoltAndOrder)
         for (const TypV_Gen_Row &r : files[f]) profiles.insert(r.profile);
         EXPECT_EQ(profiles.size(), 112u);
     }
+}
+
+// The reference column HE n B: the largest HE size not above the beam's nominal size (IPE: its
+// height), at least 100; t_wc + 2 r_c as the rules tabulate it.
+TEST_F(TypVGen, ReferenceColumnOfTheTwoBoltGauge)
+{
+    const std::map<std::string, std::string> reference = {
+        {"IPE80", "HEB100"},   {"IPE180", "HEB180"},  {"IPE270", "HEB260"},   {"IPE300", "HEB300"},
+        {"IPE330", "HEB320"},  {"IPE600", "HEB600"},  {"HEAA100", "HEB100"},  {"HEA650", "HEB650"},
+        {"HEM140", "HEB140"},  {"HEM300", "HEB300"},  {"HEB1000", "HEB1000"},
+    };
+    for (const auto &[beam, column] : reference) EXPECT_EQ(Beam(beam).column.name, column) << beam;
+    const double t_w_2r[24] = {30,   30.5, 31,   38, 38.5, 45,   45.5, 52,   58,   58.5, 65,   65.5,
+                               66,   66.5, 67.5, 68, 68.5, 69,   69.5, 70,   71,   77.5, 78.5, 79};
+    for (size_t i = 0; i < TypV_HE_Sizes.size(); ++i) {
+        const TypV_Column &c = Column(3, TypV_HE_Sizes[i]);
+        EXPECT_NEAR(c.t_w + 2 * c.r, t_w_2r[i], 1e-3) << c.name;
+    }
+}
+
+// Worked rows: IPE 300 M20 moves from w_0 = 70 to the column gauge 105 on a plate of 160
+// (w_c = ceil5(11 + 2*27 + 37 = 102)), HEB 400 M24 from 90 to 115 (ceil5(13.5 + 54 + 44 = 111.5))
+// on its 300 plate; IPE 80 keeps w_0 = 40 on its widened plate of 75, because HE 100 B needs
+// w_c = ceil5(6 + 24 + 24 = 54) = 55 and its flange takes only floor5(46) = 45.
+TEST_F(TypVGen, ColumnGaugeOfTheWorkedRows)
+{
+    struct Case {
+        const char *beam;
+        int bolt, file;
+        int w_0, b_p0, w, b_p;
+        bool widened;
+    };
+    const Case cases[] = {
+        {"IPE300", 2, 1, 70, 150, 105, 160, false},
+        {"HEB400", 4, 1, 90, 300, 115, 300, false},
+        {"IPE80", 0, 1, 40, 75, 40, 75, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.beam);
+        const TypV_Detail t =
+            Detail_TypV_Profile(Beam(c.beam), TypV_Bolt_Sizes[c.bolt], TypV_Grades[c.file / 2], c.file % 2 == 1);
+        EXPECT_TRUE(t.fits);
+        EXPECT_EQ(t.w_0, c.w_0);
+        EXPECT_EQ(t.b_p0, c.b_p0);
+        EXPECT_EQ(t.w, c.w);
+        EXPECT_EQ(t.b_p, c.b_p);
+        EXPECT_EQ(t.widened, c.widened);
+    }
+}
+
+// Check 10 by name: IPE 300 M20 (w = 105) names HE 160-300 A and B (b_c >= 105 + 52.8), HEB 400
+// M24 (w = 115) names HE 180-400 A and B (b_c >= 115 + 62.4). The first edition's w = 70 fails
+// on HE 300 B: m_c = (70 - 11)/2 - 0.8*27 = 7.9 < 18.5 and e_wc = 29.5 - 27 - 18.5 = -16 < 0.
+TEST_F(TypVGen, NamedColumnsOfTheWorkedRows)
+{
+    const auto names = [](int from, int to) {
+        std::set<std::string> s;
+        for (int n : TypV_HE_Sizes)
+            if (n >= from && n <= to) {
+                s.insert("HEA" + std::to_string(n));
+                s.insert("HEB" + std::to_string(n));
+            }
+        return s;
+    };
+    struct Case {
+        const char *beam;
+        int bolt, w;
+        std::set<std::string> named;
+    };
+    const Case cases[] = {{"IPE300", 2, 105, names(160, 300)}, {"HEB400", 4, 115, names(180, 400)}};
+    for (const Case &c : cases) {
+        std::set<std::string> named;
+        for (const TypV_Column *col : Named_Columns(Beam(c.beam), c.w, TypV_Bolt_Sizes[c.bolt])) {
+            named.insert(col->name);
+            EXPECT_TRUE(Fits_Column(*col, c.w, TypV_Bolt_Sizes[c.bolt])) << c.beam << " on " << col->name;
+        }
+        EXPECT_EQ(named, c.named) << c.beam;
+    }
+    EXPECT_FALSE(Fits_Column(Column(3, 300), 70, TypV_Bolt_Sizes[2]));
+    EXPECT_TRUE(Fits_Column(Column(3, 300), 105, TypV_Bolt_Sizes[2]));
+}
+
+// Kind-0 rows the column gauge changes, per file: w > w_0, of these b_p > b_p0 (IPE only),
+// w = w_0, of these IPE 80; kinds 1-3 keep w_0 on b_p0; w from 40 to 145 and the widest plate
+// above its flange 235 (IPE 600 M36).
+TEST_F(TypVGen, KindZeroRowsTheColumnGaugeChanges)
+{
+    const int expected[4][5] = {
+        {945, 897, 72, 48, 3}, {1059, 1002, 60, 57, 3}, {699, 651, 69, 48, 3}, {840, 792, 72, 48, 3}};
+    int w_min = 1000, w_max = 0, b_p_widest = 0;
+    std::string widest;
+    for (int f = 0; f < 4; ++f) {
+        SCOPED_TRACE(TypV_Catalogue_Files[f]);
+        int counts[5] = {};
+        for (const TypV_Gen_Row &r : files[f]) {
+            const TypV_Beam &beam = Beam(r.profile);
+            const TypV_Detail t = Detail_TypV_Profile(beam, Bolt_Of(r.bolt), TypV_Grades[f / 2], f % 2 == 1);
+            w_min = std::min(w_min, r.w);
+            w_max = std::max(w_max, r.w);
+            if (r.code >= 10) {
+                EXPECT_EQ(r.w, t.w_0) << r.id;
+                EXPECT_EQ(r.b_p, t.b_p0) << r.id;
+                continue;
+            }
+            ++counts[0];
+            if (r.w > t.w_0) ++counts[1];
+            if (r.w > t.w_0 && r.b_p > t.b_p0) ++counts[2];
+            if (r.w == t.w_0) ++counts[3];
+            if (r.w == t.w_0 && r.profile == "IPE80") ++counts[4];
+            EXPECT_GE(r.w, t.w_0) << r.id;
+            if (r.b_p > t.b_p0) {
+                EXPECT_EQ(beam.series, 0) << r.id;
+                if (r.b_p > b_p_widest) {
+                    b_p_widest = r.b_p;
+                    widest = r.profile + " " + r.bolt;
+                }
+            }
+        }
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(counts[i], expected[f][i]) << i;
+    }
+    EXPECT_EQ(w_min, 40);
+    EXPECT_EQ(w_max, 145);
+    EXPECT_EQ(b_p_widest, 235);
+    EXPECT_EQ(widest, "IPE600 M36");
+}
+
+// The file text: the row count, n rows, then the source line in cp850 that names the rules.
+TEST_F(TypVGen, FileTextEndsWithTheSourceLine)
+{
+    const std::string text = Format_TypV_Catalogue(files[1]);
+    EXPECT_EQ(text.substr(0, 5), "1764\n");
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1766);
+    const std::string source = "Quelle: Konstruktionsregeln f\x81r typisierte momententragf\x84hige "
+                               "Stirnplattenanschl\x81sse, 2. Ausgabe (Generator typvgen)\n";
+    ASSERT_GT(text.size(), source.size());
+    EXPECT_EQ(text.substr(text.size() - source.size()), source);
 }
 
 }

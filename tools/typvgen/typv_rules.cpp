@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "base/cp850.h"
 #include "material/profile.h"
 #include "material/profile_library.h"
 
@@ -18,6 +19,9 @@ const TypV_Bolt_Size TypV_Bolt_Sizes[TYPV_BOLT_COUNT] = {
 };
 
 const TypV_Grade TypV_Grades[2] = {{"S235", 235, 360, 0.80}, {"S355", 355, 510, 0.90}};
+
+const char *const TypV_Catalogue_Source =
+    "Konstruktionsregeln für typisierte momententragfähige Stirnplattenanschlüsse, 2. Ausgabe (Generator typvgen)";
 
 const char *const TypV_Catalogue_Files[4] = {"EC3_TypV_IM_S235_88.dat", "EC3_TypV_IM_S235_109.dat",
                                              "EC3_TypV_IM_S355_88.dat", "EC3_TypV_IM_S355_109.dat"};
@@ -87,8 +91,8 @@ void Detail_Along(const TypV_Beam &beam, const TypV_Bolt_Size &bolt, TypV_Detail
 // Maxima of Table 3.3 with t = t_p, applied as fit conditions.
 bool Meets_Maxima(const TypV_Detail &t)
 {
-    const double e_2 = (t.b_p - t.w) / 2.0;
-    return Le(e_2, t.e_max) && Le(t.w, t.p_max) && Le(t.u_f + t.y_1, t.e_max) && Le(t.y_e - t.y_n, t.e_max) &&
+    const double e_2 = (t.b_p0 - t.w_0) / 2.0;
+    return Le(e_2, t.e_max) && Le(t.w_0, t.p_max) && Le(t.u_f + t.y_1, t.e_max) && Le(t.y_e - t.y_n, t.e_max) &&
            Le(t.m_x + t.y_1, t.p_max) && Le(t.y_b - t.y_n, t.p_max);
 }
 
@@ -97,8 +101,33 @@ void Detail_Four(const TypV_Beam &beam, const TypV_Bolt_Size &bolt, TypV_Detail 
     t->four_fit = false;
     t->p_2 = Ceil_5(std::fmax(2.4 * bolt.d_0, bolt.d_p));
     if (beam.series == 0 || t->widened) return;
-    const double e_24 = (t->b_p - t->w) / 2.0 - t->p_2;
+    const double e_24 = (t->b_p0 - t->w_0) / 2.0 - t->p_2;
     t->four_fit = Ge(e_24, 1.2 * bolt.d_0) && Le(e_24, t->e_max) && Le(t->p_2, t->p_max);
+}
+}
+
+namespace {
+// Beam gauge w_0 next to the web and fit width b_p0 of the flange; M12 may widen the plate on a
+// narrow flange while its axis still lies on the flange. False: the size does not fit across.
+bool Detail_Across(const TypV_Beam &beam, const TypV_Bolt_Size &bolt, TypV_Detail *t)
+{
+    t->w_0 = Ceil_5(beam.t_w + 2.0 * t->c_w);
+    t->b_p0 = Ceil_5(beam.b);
+    if (Ge((t->b_p0 - t->w_0) / 2.0, 1.2 * bolt.d_0)) return true;
+    if (bolt.d != 12 || !Le(t->w_0, beam.b)) return false;
+    t->b_p0 = Ceil_5(t->w_0 + 2.0 * 1.2 * bolt.d_0);
+    t->widened = true;
+    return true;
+}
+
+// Two-bolt gauge: the washer clear of the root fillet of the reference column HE n B, as long
+// as the bolt axes stay on the beam flange; the plate widens where the flange is too narrow for
+// that gauge and the edge distance 1.2 d_0.
+void Detail_Column_Gauge(const TypV_Beam &beam, const TypV_Bolt_Size &bolt, TypV_Detail *t)
+{
+    const int w_c = Ceil_5(beam.column.t_w + 2.0 * beam.column.r + bolt.d_p);
+    t->w = Le(w_c, Floor_5(beam.b)) ? std::max(t->w_0, w_c) : t->w_0;
+    t->b_p = std::max(t->b_p0, Ceil_5(t->w + 2.0 * 1.2 * bolt.d_0));
 }
 }
 
@@ -116,23 +145,14 @@ TypV_Detail Detail_TypV_Profile(const TypV_Beam &beam, const TypV_Bolt_Size &bol
     t.a_w = std::max({3, Ceil_Throat(k * beam.t_w), Ceil_Throat(std::sqrt(std::fmax(t.t_p, beam.t_w)) - 0.5)});
     t.c_f = Clearance(bolt, t.a_f);
     t.c_w = Clearance(bolt, t.a_w);
-    t.w = Ceil_5(beam.t_w + 2.0 * t.c_w);
-    t.b_p = Ceil_5(beam.b);
-    t.fits = true;
-    if (!Ge((t.b_p - t.w) / 2.0, 1.2 * bolt.d_0)) {
-        // Narrow flanges: M12 on a widened plate while its axis still lies on the flange.
-        if (bolt.d == 12 && Le(t.w, beam.b)) {
-            t.b_p = Ceil_5(t.w + 2.0 * 1.2 * bolt.d_0);
-            t.widened = true;
-        } else {
-            t.fits = false;
-            return t;
-        }
-    }
+    t.fits = Detail_Across(beam, bolt, &t);
+    if (!t.fits) return t;
     Detail_Along(beam, bolt, &t);
     if (!t.fits) return t;
     t.fits = Meets_Maxima(t);
     Detail_Four(beam, bolt, &t);
+    Detail_Column_Gauge(beam, bolt, &t);
+    assert(!t.fits || (Le((t.b_p - t.w) / 2.0, t.e_max) && Le(t.w, t.p_max)));
     return t;
 }
 
@@ -186,8 +206,9 @@ TypV_Gen_Row Make_Row(const TypV_Beam &beam, const TypV_Bolt_Size &bolt, const T
     std::snprintf(name, sizeof name, "M%d", bolt.d);
     r.bolt = name;
     r.t_p = t.t_p;
-    r.b_p = t.b_p;
-    r.w = t.w;
+    // Four-bolt rows serve splices only and keep the beam gauge on the flange-wide plate.
+    r.b_p = kind == 0 ? t.b_p : t.b_p0;
+    r.w = kind == 0 ? t.w : t.w_0;
     r.p_2 = kind == 0 ? 0 : t.p_2;
     r.a_f = t.a_f;
     r.a_w = t.a_w;
@@ -238,49 +259,78 @@ std::vector<TypV_Gen_Row> Make_TypV_Catalogue(const std::vector<TypV_Beam> &beam
     return rows;
 }
 
+std::string Format_TypV_Row(const TypV_Gen_Row &r)
+{
+    char line[256];
+    std::snprintf(line, sizeof line, "%d %s %d %d %d %s %d %d %d %d %d %d %d %d %d %d %d %d %d %d %d %d\n", r.id,
+                  r.profile.c_str(), r.t_p, r.b_p, r.h_p, r.bolt.c_str(), r.e_1, r.p[0], r.p[1], r.p[2], r.p[3],
+                  r.p[4], r.p[5], r.p[6], r.p[7], r.p[8], r.u_1, r.w, r.p_2, r.a_f, r.a_w, r.code);
+    return line;
+}
+
 std::string Format_TypV_Catalogue(const std::vector<TypV_Gen_Row> &rows)
 {
     std::string text = std::to_string(rows.size()) + "\n";
-    char line[256];
-    for (const TypV_Gen_Row &r : rows) {
-        std::snprintf(line, sizeof line,
-                      "%d %s %d %d %d %s %d %d %d %d %d %d %d %d %d %d %d %d %d %d %d %d\n", r.id,
-                      r.profile.c_str(), r.t_p, r.b_p, r.h_p, r.bolt.c_str(), r.e_1, r.p[0], r.p[1], r.p[2],
-                      r.p[3], r.p[4], r.p[5], r.p[6], r.p[7], r.p[8], r.u_1, r.w, r.p_2, r.a_f, r.a_w, r.code);
-        text += line;
-    }
-    return text;
+    for (const TypV_Gen_Row &r : rows) text += Format_TypV_Row(r);
+    return text + "Quelle: " + Convert_UTF8_To_CP850(TypV_Catalogue_Source) + "\n";
+}
+
+const std::vector<int> TypV_HE_Sizes = {100, 120, 140, 160, 180, 200, 220, 240, 260, 280, 300, 320,
+                                        340, 360, 400, 450, 500, 550, 600, 650, 700, 800, 900, 1000};
+
+namespace {
+bool Read_Profile(const std::string &name, Profile_Record *p)
+{
+    char key[PROFILE_NAME_WIDTH];
+    std::snprintf(key, sizeof key, "%s", name.c_str());
+    Normalize_HE_Profile_Name(key);
+    *p = Profile_Record{};
+    return Set_Profile_By_Name(p, key) == 0 && p->H >= 1.0;
+}
+}
+
+bool Load_TypV_Column(int series, int nominal, TypV_Column *column)
+{
+    column->name = (series == 2 ? "HEA" : "HEB") + std::to_string(nominal);
+    column->nominal = nominal;
+    Profile_Record p;
+    if (!Read_Profile(column->name, &p)) return false;
+    column->b = p.B_FO;
+    column->t_w = p.T_W;
+    column->r = p.R;
+    return true;
+}
+
+int Reference_Column_Size(const TypV_Beam &beam)
+{
+    const double size = beam.series == 0 ? beam.h : beam.nominal;
+    int n = TypV_HE_Sizes.front();
+    for (int s : TypV_HE_Sizes)
+        if (Le(s, size)) n = s;
+    return n;
 }
 
 bool Load_TypV_Beams(std::vector<TypV_Beam> *beams)
 {
     static const char *const series[5] = {"IPE", "HEAA", "HEA", "HEB", "HEM"};
-    static const std::vector<int> heights[5] = {
-        {80, 100, 120, 140, 160, 180, 200, 220, 240, 270, 300, 330, 360, 400, 450, 500, 550, 600},
-        {100, 120, 140, 160, 180, 200, 220, 240, 260, 280, 300, 320, 340, 360, 400, 450, 500, 550, 600, 650, 700,
-         800, 900, 1000},
-        {100, 120, 140, 160, 180, 200, 220, 240, 260, 280, 300, 320, 340, 360, 400, 450, 500, 550, 600, 650, 700,
-         800, 900, 1000},
-        {100, 120, 140, 160, 180, 200, 220, 240, 260, 280, 300, 320, 340, 360, 400, 450, 500, 550, 600, 650, 700,
-         800, 900, 1000},
-        {140, 160, 180, 200, 220, 240, 260, 280, 300, 320, 340, 360, 400, 450, 500, 550, 600, 650, 700, 800, 900,
-         1000}};
+    static const std::vector<int> ipe = {80, 100, 120, 140, 160, 180, 200, 220, 240,
+                                         270, 300, 330, 360, 400, 450, 500, 550, 600};
+    static const std::vector<int> hem(TypV_HE_Sizes.begin() + 2, TypV_HE_Sizes.end());
+    const std::vector<int> *const heights[5] = {&ipe, &TypV_HE_Sizes, &TypV_HE_Sizes, &TypV_HE_Sizes, &hem};
     beams->clear();
     for (int s = 0; s < 5; ++s)
-        for (int n : heights[s]) {
+        for (int n : *heights[s]) {
             TypV_Beam beam;
             beam.name = series[s] + std::to_string(n);
             beam.series = s;
             beam.nominal = n;
-            char key[PROFILE_NAME_WIDTH];
-            std::snprintf(key, sizeof key, "%s", beam.name.c_str());
-            Normalize_HE_Profile_Name(key);
-            Profile_Record p{};
-            if (Set_Profile_By_Name(&p, key) != 0 || p.H < 1.0) return false;
+            Profile_Record p;
+            if (!Read_Profile(beam.name, &p)) return false;
             beam.h = p.H;
             beam.b = p.B_FO;
             beam.t_w = p.T_W;
             beam.t_f = p.T_FO;
+            if (!Load_TypV_Column(3, Reference_Column_Size(beam), &beam.column)) return false;
             beams->push_back(beam);
         }
     return true;

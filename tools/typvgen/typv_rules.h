@@ -16,11 +16,19 @@ struct TypV_Grade {
     double f_y, f_u, beta_w;
 };
 
+// A rolled column of the HE A or HE B series: what the column side of a two-bolt row needs.
+struct TypV_Column {
+    std::string name;          // HEA300, HEB300
+    int nominal;
+    double b, t_w, r;          // flange width, web thickness, root radius
+};
+
 struct TypV_Beam {
     std::string name;          // IPE300, HEAA300, ...
     int series;                // 0 IPE, 1 HEAA, 2 HEA, 3 HEB, 4 HEM
     int nominal;
     double h, b, t_w, t_f;
+    TypV_Column column;        // reference column HE n B of the two-bolt gauge
 };
 
 // One catalogue row in the order of the file.
@@ -38,7 +46,8 @@ struct TypV_Detail {
     double e_max, p_max;
     int a_f, a_w;
     double c_f, c_w;
-    int w, b_p;
+    int w_0, b_p0;             // beam gauge and fit width: sizes and four-bolt rows
+    int w, b_p;                // two-bolt rows: gauge set for the reference column too
     bool widened, fits;
     int y_1, y_n, k;
     std::vector<int> q;        // web pitches q_1 .. q_k
@@ -68,11 +77,22 @@ void Choose_TypV_Bolts(const TypV_Beam &beam, const TypV_Grade &grade, bool clas
 // The rows of one profile, ids counted on from *next_id.
 void Make_TypV_Profile_Rows(const TypV_Beam &beam, const TypV_Grade &grade, bool class_109, int *next_id,
                             std::vector<TypV_Gen_Row> *rows);
-// The 112 beams of the choice lists with their dimensions from the profile table under the
-// DATA directory; false when a profile is missing there.
+// The 112 beams of the choice lists with their dimensions and reference columns from the
+// profile table under the DATA directory; false when a profile is missing there.
 bool Load_TypV_Beams(std::vector<TypV_Beam> *beams);
-// File text of a catalogue; file names of the four files in the order S235/8.8, S235/10.9,
-// S355/8.8, S355/10.9.
+// The HE A (series 2) or HE B (series 3) column of a nominal size from the profile table.
+bool Load_TypV_Column(int series, int nominal, TypV_Column *column);
+// Nominal size n of the reference column HE n B: the largest HE size not above the beam's
+// nominal size (IPE: its height), at least 100.
+int Reference_Column_Size(const TypV_Beam &beam);
+// The HE sizes 100 .. 1000 of the choice lists.
+extern const std::vector<int> TypV_HE_Sizes;
+// File text of a catalogue: the row count, the rows, then the source line, which no row
+// reader reaches; file names of the four files in the order S235/8.8, S235/10.9, S355/8.8,
+// S355/10.9.
 std::string Format_TypV_Catalogue(const std::vector<TypV_Gen_Row> &rows);
+std::string Format_TypV_Row(const TypV_Gen_Row &row);
 std::vector<TypV_Gen_Row> Make_TypV_Catalogue(const std::vector<TypV_Beam> &beams, int grade, bool class_109);
 extern const char *const TypV_Catalogue_Files[4];
+// What the source line after the rows names (UTF-8 here, cp850 in the file).
+extern const char *const TypV_Catalogue_Source;

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "app/typv_catalogue.h"
+#include "app/position_text.h"
 #include "app/typv_input.h"
+#include "base/cp850.h"
 #include "base/stdio_table.h"
 #include "base/oli.h"
 #include "material/profile_library.h"
@@ -29,8 +31,10 @@ struct Sample {
     std::vector<Sample_Load> loads;
 };
 
+// The title file holds at most POSITION_TITLE_MAX characters of a title (cp850, one byte each).
 bool Write_Title(const std::string &dir, const Sample &s)
 {
+    if (Convert_UTF8_To_CP850(s.title).size() > POSITION_TITLE_MAX) return false;
     char name[64];
     std::snprintf(name, sizeof name, "%s/TV01_%02d.TXT", dir.c_str(), s.file_id);
     FILE *f = std::fopen(name, "w");
@@ -87,13 +91,13 @@ int main(int argc, char **argv)
     const std::vector<Sample> samples = {
         {1, "Rahmenecke Riegel IPE 300 an Stütze HEB 300", 0, 0, 6, 10049, "HE300B", 0, LOAD_KIND_PLANE,
          {{"Eigengewicht + Schnee", -20, 85, 95}, {"Eigengewicht + Wind", 10, -40, 45}, {"Montage", 0, 30, 25}}},
-        {2, "Trägerstoß IPE 300, Stirnplatte beidseitig überstehend", 1, 0, 6, 10051, nullptr, 0, LOAD_KIND_PLANE,
-         {{"Volllast", 0, 120, 60}, {"Teillast", 15, 70, 35}}},
-        {3, "Trägerstoß HEB 400, 4 und 2 Schrauben je Reihe, Tragfähigkeiten", 1, 0, 6, 11491, nullptr, 0,
+        {2, "Trägerstoß IPE 300, beidseitig überstehend", 1, 0, 6, 10051, nullptr, 0, LOAD_KIND_PLANE,
+         {{"Volllast", 0, 95, 60}, {"Teillast", 15, 70, 35}, {"Wind von links", -10, -40, 25}}},
+        {3, "Trägerstoß HEB 400, 4 und 2 Schrauben je Reihe", 1, 0, 6, 11491, nullptr, 0,
          LOAD_KIND_NONE, {}},
-        {4, "Riegel IPE 400 an Stütze HEB 400, einseitig überstehend", 0, 2, 5, 0, "HE400B", 1, LOAD_KIND_PLANE,
-         {{"LK 1", 0, 180, 120}, {"LK 2", -30, 150, 100}, {"LK 3", 0, -60, 40}, {"LK 4", 20, 90, 80},
-          {"LK 5", 0, 200, 130}, {"LK 6", 0, 0, 50}}},
+        {4, "Riegel IPE 400 an Stütze HEB 400, überstehend", 0, 2, 5, 0, "HE400B", 1, LOAD_KIND_PLANE,
+         {{"LK 1", 0, 215, 120}, {"LK 2", -30, 150, 100}, {"LK 3", 0, -60, 40}, {"LK 4", 20, 90, 80},
+          {"LK 5", 0, 245, 130}, {"LK 6", 0, 0, 50}}},
     };
     for (Sample s : samples) {
         if (s.row_id == 0) {
