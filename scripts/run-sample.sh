@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs the program for the sample position as the desktop would start it in a refresh run:
 # copies the sample into ./run/, sets EXEC, DATA, DRAM, TEMP and the desktop stand-in's
-# settings, starts typverb_im and shows what it wrote; renders the output list to PDF and the
-# plot file to SVG when they exist and prints their paths.
+# settings, starts typverb_im and shows its exit code with its meaning and the position's final
+# result; renders the output list to PDF and the plot file to SVG and prints their paths.
 set -euo pipefail
 [ $# -eq 1 ] || { echo "usage: $0 <builddir>" >&2; exit 2; }
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -32,32 +32,39 @@ id=${FILE_ID:-1}
 nn=$(printf '%02d' "$id")
 cd "$run"
 status=0
-"$program" TV01 0 "$id" 1 -refresh || status=$?
-echo "typverb_im TV01 0 $id 1 -refresh: exit code $status"
-# 1: a refresh run that wrote its list; 2: it could not (reason on standard error).
+"$program" TV01 0 "$id" 1 -refresh 2>"$run/stderr.txt" || status=$?
+case $status in
+  1) meaning="list written" ;;
+  2) meaning="no list: the run failed (reason below)" ;;
+  *) meaning="unexpected" ;;
+esac
+echo "typverb_im TV01 0 $id 1 -refresh: exit code $status ($status: $meaning)"
+if [ -s "$run/stderr.txt" ]; then
+  echo "standard error:"
+  sed 's/^/  /' "$run/stderr.txt"
+fi
 [ "$status" -eq 1 ] || exit "$status"
 
-echo "position title file TV01_$nn.TXT:"
-iconv -f CP850 -t UTF-8 "$run/TV01_$nn.TXT" | sed 's/^/  /'
-echo "files of the position in $run:"
-ls -l "$run" | sed 1d
-for list in "$run/TV01_$nn.OLI"; do
-  [ -f "$list" ] || { echo "(no output list yet: the refresh run is not built)"; break; }
-  echo "--- $list (cp850 shown as UTF-8) ---"
-  iconv -f CP850 -t UTF-8 "$list" | sed -n 1,200p   # sed reads on: no broken pipe
-done
+iconv -f CP850 -t UTF-8 "$run/TV01_$nn.TXT" | awk 'NR == 2 { n = $0 } NR == 3 { t = $0 } END { print "position " n ": " t }' 
+list="$run/TV01_$nn.OLI"
+[ -f "$list" ] || { echo "run-sample: the run wrote no list $list" >&2; exit 1; }
+# The final result: the text lines under the last heading "Endergebnis" up to the next heading,
+# with the list's escapes (sub- and superscripts, tabs, colours, marks) taken out.
+echo "final result:"
+iconv -f CP850 -t UTF-8 "$list" | awk '
+  /^ ╬H╬@[0-9.]+ / { on = ($0 ~ /Endergebnis/); if (on) n = 0; next }
+  on && /^ / { line[++n] = $0 }
+  END { for (i = 1; i <= n; ++i) print line[i] }' |
+  sed -e 's/╬{[^}]*}//g' -e 's/╬.//g' -e 's/^ /  /'
 
 # The list as the engineer reads it (list viewer of the desktop stand-in) and the plot file as
 # the plot viewer shows it: <prefix>_01.OLI -> .pdf, <prefix>0001.SPF -> .svg.
 olirender="$build/tools/olirender/olirender"
 [ -x "$olirender" ] || { echo "run-sample: $olirender is missing; build first" >&2; exit 1; }
-if [ -f "$run/TV01_$nn.OLI" ]; then
-  echo "output list as PDF: $("$olirender" -o "$run/TV01_$nn.pdf" "$run/TV01_$nn.OLI")"
-else
-  echo "(no output list to render)"
-fi
+echo "output list: $list"
+echo "output list as PDF: $("$olirender" -o "$run/TV01_$nn.pdf" "$list")"
 if [ -f "$run/TV010001.SPF" ]; then
   echo "plot file as SVG: $("$olirender" --plot -o "$run/TV010001.svg" "$run/TV010001.SPF")"
 else
-  echo "(no plot file TV010001.SPF to render)"
+  echo "(no plot file TV010001.SPF: the position's graphics switch is off)"
 fi

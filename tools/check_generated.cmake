@@ -1,5 +1,7 @@
-# Runs a generator (TOOL with ARGS, a ;-list, writing into OUT) and compares each of FILES
-# byte for byte with the shipped copy under SHIPPED.
+# Runs a generator (TOOL with ARGS, writing into OUT) and compares each of FILES byte for byte
+# with the shipped copy under SHIPPED. ARGS and FILES are lists separated by '|'.
+string(REPLACE "|" ";" ARGS "${ARGS}")
+string(REPLACE "|" ";" FILES "${FILES}")
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
 execute_process(COMMAND ${TOOL} ${ARGS} ${OUT} RESULT_VARIABLE rc OUTPUT_QUIET)

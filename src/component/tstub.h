@@ -117,3 +117,8 @@ double Check_TStub_Distance_M(int part, double b_f, double t_w, double w_s, doub
 double Check_TStub_Distance_E(int part, double b1, double b2, double e, double e1, FILE *out, int level);
 void Print_TStub_Leff_Warning(FILE *out);
 void Print_TStub_Resistance_Warning(FILE *out);
+// The first distance rule that made a T-stub impossible since the last clear, as its list line
+// says it ("" none). It is kept also when the component prints nothing, so that the joint's
+// failure line can name it at every detail level.
+void Clear_TStub_Failure_Reason();
+const char *Get_TStub_Failure_Reason();

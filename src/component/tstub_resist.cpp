@@ -4,6 +4,8 @@
 #include <cstring>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 #include "base/oli.h"
 #include "base/oli_marks.h"
 #include "base/oli_symbols.h"
@@ -28,7 +30,10 @@ const char *Part_Name(int part)
 struct Rule_Report {
   FILE *out;
   int boxes;  // boxes open only for errors of mode 1 and with the caller's message flag
+  int error;  // mode 1: a violated rule stops the T-stub, its line becomes the failure reason
 };
+
+std::string TStub_Failure_Reason;
 
 void Box(const Rule_Report &rr, const char *text, double value)
 {
@@ -38,6 +43,10 @@ void Box(const Rule_Report &rr, const char *text, double value)
 void Line(const Rule_Report &rr, const char *text, double a, double b)
 {
   if (rr.out) Printf_OLI(rr.out, text, OLI_Line_Prefix, TStub_Distance_List_Label, a, b);
+  if (!rr.error || !TStub_Failure_Reason.empty()) return;
+  char reason[256];
+  std::snprintf(reason, sizeof reason, text, "", "", a, b);
+  TStub_Failure_Reason.assign(reason, std::strcspn(reason, "\n"));
 }
 
 // The distance checks with h = d_p/2; returns 1 when a distance is violated.
@@ -303,6 +312,10 @@ double Check_TStub_Distance_E(int part, double b1, double b2, double e, double e
   return e_min;
 }
 
+void Clear_TStub_Failure_Reason() { TStub_Failure_Reason.clear(); }
+
+const char *Get_TStub_Failure_Reason() { return TStub_Failure_Reason.c_str(); }
+
 void Print_TStub_Leff_Warning(FILE *out)
 {
   if (out)
@@ -359,7 +372,7 @@ int Check_TStub_Four_Bolt_Rules(TStub_Record *record, int part, double d_p, FILE
     length_error = 1;
   }
   if (rule_error || length_error || r.Distance_Check_Mode == 0) return rule_error | length_error;
-  const Rule_Report rr = {out, message_flag && r.Distance_Check_Mode == 1};
+  const Rule_Report rr = {out, message_flag && r.Distance_Check_Mode == 1, r.Distance_Check_Mode == 1};
   const int bad = Check_Distances(r, part, d_p, rr);
   return r.Distance_Check_Mode == 1 ? bad : 0;
 }

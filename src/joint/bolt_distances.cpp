@@ -94,14 +94,21 @@ double Check_Column_Clearances(Datacheck_Context& c, Side_State& st, const Joint
     Get_Profile_Corner_Sizes(&col.profile, &r_o, &r_u, nullptr);
     double r_c = std::max(r_o, r_u);
     if (col.web_plate_count > 0) r_c = std::max(r_c, col.web_plate.T);
+    // Edge of the washer to the start of the root fillet (or the web weld's leg) of the column.
     const double e_wc = (w - col.profile.T_W) / 2 - r_c - s.bolt.D_P / 2;
     if (e_wc < -0.001) {
         st.remark = 1;
-        if (c.list)
+        if (c.list) {
             Printf_OLI(c.list,
                        "%sSchraubenabstände zum Stützensteg überprüfen (" SYM_DELTA "e" OLI_SUB "wc" OLI_RST
                        " = %.1lf mm " SYM_LE " 0) %s\n",
                        OLI_Line_Prefix, e_wc, Get_OLI_Mark_Red_Alert());
+            Printf_OLI(c.list,
+                       "%s  " SYM_DELTA "e" OLI_SUB "wc" OLI_RST " = (w - t" OLI_SUB "wc" OLI_RST ")/2 - r" OLI_SUB
+                       "c" OLI_RST " - d" OLI_SUB "p" OLI_RST "/2 < 0: die Unterlegscheibe liegt auf der Ausrundung"
+                       " (bzw. Halsnaht) am Stützensteg\n",
+                       OLI_Line_Prefix);
+        }
     }
     return e2c;
 }

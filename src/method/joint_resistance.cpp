@@ -3,10 +3,14 @@
 // cleat side, M-N-V interaction), the shear resistances and the summary line "Gesamt".
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "base/oli.h"
 #include "base/oli_heading.h"
 #include "base/oli_marks.h"
+#include "base/oli_symbols.h"
+#include "component/tstub.h"
 #include "component/column_web_routines.h"
 #include "method/joint_resistance.h"
 #include "method/lever_arm.h"
@@ -99,6 +103,15 @@ void Print_Normal_Force_Note(FILE* list, const Joint_Side_Result_Record* r, cons
         Printf_OLI(list, "\n");
     }
     Add_OLI_Para_Space(0.3);
+}
+
+// Why each failed component could not be computed, beside the failure line: the component's own
+// lines are printed only with the intermediate results.
+void Print_Failure_Reasons(FILE* list, const std::vector<std::pair<int, std::string>>& reasons)
+{
+    for (const auto& [gk, reason] : reasons)
+        Printf_OLI(list, "%sGrundkomponente %d: %s  " SYM_ARROW "  nicht ermittelbar\n", OLI_Line_Prefix, gk,
+                   reason.c_str());
 }
 
 void Append_Failure(std::string* text, int gk)
@@ -347,14 +360,20 @@ int Calc_Joint_Resistance(Joint_Record* joint, int side, Load_Case_Result_Record
     }
     if (gk_list) ++Joint_Heading_Level;
     std::string failures;
-    for (int i = 0; i < n; ++i)
-        if (Calc_Joint_GK(taken[i], joint, side, results, gk_list, detail, sketches)) Append_Failure(&failures, taken[i]);
+    std::vector<std::pair<int, std::string>> reasons;
+    for (int i = 0; i < n; ++i) {
+        Clear_TStub_Failure_Reason();
+        if (!Calc_Joint_GK(taken[i], joint, side, results, gk_list, detail, sketches)) continue;
+        Append_Failure(&failures, taken[i]);
+        if (*Get_TStub_Failure_Reason()) reasons.emplace_back(taken[i], Get_TStub_Failure_Reason());
+    }
     if (gk_list) --Joint_Heading_Level;
     if (gk_list && detail == 0) Add_OLI_Para_Space(0.3);
     if (!failures.empty()) {
         const std::string text = "der Grundkomponente(n)" + failures;
         if (list) {
             Print_OLI_Calc_Error(list, text.c_str());
+            Print_Failure_Reasons(list, reasons);
             Add_OLI_Para_Space(0.3);
         }
         if (message_box) Show_Failure_Message(text, ir_switch);

@@ -113,6 +113,9 @@ TEST(BoltDistances, WasherClearOfTheWebWeldAndEdgeDistanceLimit)
     EXPECT_TRUE(Has(c.list, " Schraubenabstände zu den Schweißnähten überprüfen (\xA3" "e\xCE\\w\xCEr = -5.7 mm \xF3 0) "));
     // e_wc = (45 - 8)/2 - 24 - 18.5 = -24.0 mm
     EXPECT_TRUE(Has(c.list, " Schraubenabstände zum Stützensteg überprüfen (\xA3" "e\xCE\\wc\xCEr = -24.0 mm \xF3 0) "));
+    // and what it means: the washer sits on the column's root fillet
+    EXPECT_TRUE(Has(c.list, "   \xA3" "e\xCE\\wc\xCEr = (w - t\xCE\\wc\xCEr)/2 - r\xCE\\c\xCEr - d\xCE\\p\xCEr/2 < 0: "
+                            "die Unterlegscheibe liegt auf der Ausrundung (bzw. Halsnaht) am Stützensteg\n"));
     EXPECT_NE(c.boxes.find("Schraubenabstände zu den Schweißnähten überprüfen !"), std::string::npos);
     // these are warnings; the error is the pitch across b_p - 2 e_2 = 45 mm < 2.4 d0 = 52.8 mm
     EXPECT_TRUE(Has(c.list, "p\xCE\\2\xCEr = 45.0 mm")) << c.list;
