@@ -104,9 +104,7 @@ void Detail_Four(const TypV_Beam &beam, const TypV_Bolt_Size &bolt, TypV_Detail 
     const double e_24 = (t->b_p0 - t->w_0) / 2.0 - t->p_2;
     t->four_fit = Ge(e_24, 1.2 * bolt.d_0) && Le(e_24, t->e_max) && Le(t->p_2, t->p_max);
 }
-}
 
-namespace {
 // Beam gauge w_0 next to the web and fit width b_p0 of the flange; M12 may widen the plate on a
 // narrow flange while its axis still lies on the flange. False: the size does not fit across.
 bool Detail_Across(const TypV_Beam &beam, const TypV_Bolt_Size &bolt, TypV_Detail *t)
