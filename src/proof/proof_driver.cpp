@@ -370,9 +370,10 @@ int Compute_Design_Forces(const Run_State& r, Joint_Record* m, int k, int s, int
     return Opt_Section_At_Cut(m) && Check_Section_At_Cut(m, s, &m->results[k], l, r.result_mode) ? SIDE_FAILED : 0;
 }
 
-// The result of a case whose resistances could not be computed: the proofs cannot be made, so
-// the case counts as not fulfilled, with the reason the component method left.
-void Print_Unverifiable_Case(FILE* l)
+// The result of a case whose resistances could not be computed: the proofs that need them cannot
+// be made, so the case counts as not fulfilled, with the reason the component method left and
+// the largest utilisation of the checks made before it (the sections at the cut).
+void Print_Unverifiable_Case(FILE* l, const Joint_Side_Result_Record& side)
 {
     End_OLI_Paragraph(l);
     Print_OLI_Heading(l, Joint_Heading_Level, "Nachweisergebnis");
@@ -380,7 +381,13 @@ void Print_Unverifiable_Case(FILE* l)
     char reason[JOINT_RESISTANCE_FAILURE_SIZE + 80];
     snprintf(reason, sizeof reason, "Nachweise nicht möglich: Fehler bei der Berechnung %s", Joint_Resistance_Failure);
     Print_OLI_Red_Line(l, reason);
-    Printf_OLI(l, "%sMaximale Ausnutzung: max U nicht bestimmbar  " SYM_ARROW "  %s\n", OLI_Line_Prefix, Get_OLI_Mark_Not_Ok());
+    double U = 0.0;
+    for (double x : {side.U_Stress_Beam, side.U_CT_Beam, side.U_Stress_Column, side.U_CT_Column, side.U_Stress_Haunch, side.U_CT_Haunch})
+        U = std::fmax(U, x);
+    Printf_OLI(l, "%sMaximale Ausnutzung: ", OLI_Line_Prefix);
+    if (U > 0.001) Printf_OLI(l, "max U " SYM_GE " %.3lf (geführte Nachweise)", U);
+    else Printf_OLI(l, "max U nicht bestimmbar");
+    Printf_OLI(l, "  " SYM_ARROW "  nicht erfüllt  %s\n", Get_OLI_Mark_Not_Ok());
     Add_OLI_Para_Space(0.3);
     Printf_OLI(l, "%s" OLI_BOLD_B "%s\n", OLI_Line_Prefix, Get_OLI_Capacity_Failed_Text());
     Add_OLI_Para_Space(0.3);
@@ -398,7 +405,7 @@ int Compute_Resistance(const Run_State& r, Joint_Record* m, int k, int s, int in
         *resistance_failed = true;
         if (m->input_state) {
             results->U_Joint = results->side[s].U_Side = -1.0;
-            if (l) Print_Unverifiable_Case(l);
+            if (l) Print_Unverifiable_Case(l, results->side[s]);
         }
         return SIDE_FAILED;
     }
