@@ -411,9 +411,9 @@ void Print_Final_Result(FILE *f, const TypV_IM_Record *r, const Resistance_Summa
     }
     for (int a = 0; a < TYPV_IM_ACTIONS; ++a) {
         const Resistance_Line &line = summary.lines[a];
-        // A line the component method left empty is still printed when a unit case failed or a
-        // load is carried: the summary never drops a resistance without saying why.
-        if (line.accepted.load * line.to_unit <= 0.001 && line.component <= 0.001 && !*summary.failed_cases[a]) continue;
+        // Every searched resistance has its line, with the reason where none is carried: the
+        // summary never drops one without saying why.
+        if (!*line.accepted.limit) continue;
         Set_OLI_Para_Tabs(2, nullptr, tabs, 2);
         Print_Resistance_Line(f, bold, line, summary.failed_cases[a]);
     }

@@ -19,7 +19,7 @@ constexpr int TYPV_IM_LIMIT_SIZE = 200;
 
 struct TypV_IM_Accepted_Load {
     double load;                        // N or N mm; 0 when no load is carried
-    char limit[TYPV_IM_LIMIT_SIZE];     // the check that fails just above it (list text)
+    char limit[TYPV_IM_LIMIT_SIZE];     // the check that fails just above it, or why none is carried
 };
 
 // N, M, V of the load case (N and N mm; N > 0 compression as in the unit cases) of the action
