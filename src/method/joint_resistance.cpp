@@ -22,6 +22,7 @@ int GK_Not_Compression_Only = 0;
 int Bending_In_Tension_State = 0;
 int Bending_In_Compression_State = 0;
 char Joint_Resistance_Failure[JOINT_RESISTANCE_FAILURE_SIZE] = "";
+const char* GK_Failure_Detail = nullptr;
 
 namespace {
 
@@ -352,12 +353,14 @@ int Calc_Joint_Resistance(Joint_Record* joint, int side, Load_Case_Result_Record
     }
     if (gk_list) ++Joint_Heading_Level;
     std::string failures;
+    GK_Failure_Detail = nullptr;
     for (int i = 0; i < n; ++i)
         if (Calc_Joint_GK(taken[i], joint, side, results, gk_list, detail, sketches)) Append_Failure(&failures, taken[i]);
     if (gk_list) --Joint_Heading_Level;
     if (gk_list && detail == 0) Add_OLI_Para_Space(0.3);
     if (!failures.empty()) {
-        const std::string text = "der Grundkomponente(n)" + failures;
+        std::string text = "der Grundkomponente(n)" + failures;
+        if (GK_Failure_Detail) text += std::string(" (") + GK_Failure_Detail + ")";
         std::snprintf(Joint_Resistance_Failure, sizeof Joint_Resistance_Failure, "%s", text.c_str());
         if (list) {
             Print_OLI_Calc_Error(list, text.c_str());

@@ -209,7 +209,8 @@ TEST_F(Listed, CaseWithoutResistancesEndsWithAVerdict)
     const size_t result = text.rfind("Nachweisergebnis");
     ASSERT_NE(result, std::string::npos);
     const std::string tail = text.substr(result);
-    EXPECT_NE(tail.find("Nachweise nicht möglich: Fehler bei der Berechnung der Grundkomponente(n) 7"), std::string::npos) << tail;
+    EXPECT_NE(tail.find("Nachweise nicht möglich: Fehler bei der Berechnung der Grundkomponente(n) 7"
+                        " (V╬\\Ed╬r ‗ V╬\\pl,Rd╬r: f╬\\y╬r* = (1-╦)╬/.╬rf╬\\y╬r ¾ 0)"), std::string::npos) << tail;
     EXPECT_NE(tail.find("Maximale Ausnutzung: max U ‗ 1.405 (geführte Nachweise)  ê  nicht erfüllt"), std::string::npos) << tail;
     EXPECT_NE(tail.find("Tragfähigkeit nicht gewährleistet !!"), std::string::npos) << tail;
 }
