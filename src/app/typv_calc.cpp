@@ -13,6 +13,7 @@
 #include "app/print_control_list.h"
 #include "app/startup.h"
 #include "app/typv_joint.h"
+#include "app/typv_resistance.h"
 #include "base/datafile.h"
 #include "base/filenames.h"
 #include "base/oli.h"
@@ -54,6 +55,11 @@ std::string Trimmed(const char *text)
     std::snprintf(buffer, sizeof buffer, "%s", text ? text : "");
     Trim_String(buffer);
     return buffer;
+}
+
+std::string Grade_Name(int index)
+{
+    return Trimmed(index >= 0 && index < EN_GRADE_COUNT ? EN_Grade_Table[index].Name : "");
 }
 
 void Print_Title(FILE *f)
@@ -98,8 +104,7 @@ void Print_Notes(FILE *f, const TypV_IM_Record *r)
 void Print_Row(FILE *f, const TypV_IM_Record *r)
 {
     const TypV_IM_Row_Record &row = r->row;
-    const bool known = r->grade_index >= 0 && r->grade_index < EN_GRADE_COUNT;
-    const std::string grade_name = Trimmed(known ? EN_Grade_Table[r->grade_index].Name : "");
+    const std::string grade_name = Grade_Name(r->grade_index);
     const int c = r->bolt_class_index;
     Printf_OLI(f, "%s%s,  Stahlgüte %s,  Festigkeitsklasse der Schrauben %.1lf\n", P(),
                r->connection_type == 0 ? "Träger-Stützenverbindung" : "Trägerstoß", grade_name.c_str(),
@@ -134,10 +139,27 @@ void Print_Row(FILE *f, const TypV_IM_Record *r)
     Printf_OLI(f, "%s     \xCEtKehlnähte: \xCEta\xCE\\f\xCEr = %.0lf mm,  a\xCE\\w\xCEr = %.0lf mm\n", P(), row.a_f, row.a_w);
 }
 
+// The joint is computed with one grade for all its parts: the column's own grade of the input
+// file is named where it is another.
+void Print_Column_Grade(FILE *f, const TypV_IM_Record *r)
+{
+    const Material_Record &own = r->column.Material;
+    const std::string joint = Grade_Name(r->grade_index);
+    if (own.User_Values)
+        Printf_OLI(f, "%sStahlgüte der Stütze in der Eingabedatei: f\xCE\\y\xCEr = %.0lf N/mm², f\xCE\\u\xCEr = %.0lf N/mm²;"
+                      " gerechnet wird mit der Stahlgüte des Anschlusses %s.\n", P(), own.Fy_40, own.Fu_40, joint.c_str());
+    else if (own.Grade_Index != r->grade_index)
+        Printf_OLI(f, "%sStahlgüte der Stütze in der Eingabedatei: %s; gerechnet wird mit der Stahlgüte des Anschlusses %s.\n",
+                   P(), Grade_Name(own.Grade_Index).c_str(), joint.c_str());
+    else
+        Printf_OLI(f, "%sFür die Stütze gilt die Stahlgüte des Anschlusses (%s).\n", P(), joint.c_str());
+}
+
 void Print_Column(FILE *f, TypV_IM_Record *r)
 {
     Printf_OLI(f, "%sStütze: ", P());
     Print_Profile(&r->column, f, 0, 0, 0);
+    Print_Column_Grade(f, r);
     if (r->stiffeners) Printf_OLI(f, "%shorizontale Stegsteifen\n", P());
 }
 
@@ -307,46 +329,99 @@ double Smallest(std::initializer_list<double> values)
     return m;
 }
 
-void Copy_Resistances(TypV_IM_Record *r, const Joint_Record *j)
+// One resistance of the summary: the largest load of its action that the complete proofs carry,
+// what limits it, and beside it the component method's value from the unit cases.
+struct Resistance_Line {
+    const char *label, *symbol, *unit;
+    double to_unit;                  // from N or N mm
+    int action;                      // TypV_IM_Action
+    int unit_cases;                  // bit k: unit case k gives the component value
+    double component;                // in the unit, 0 none
+    TypV_IM_Accepted_Load accepted;
+};
+
+struct Resistance_Summary {
+    Resistance_Line lines[TYPV_IM_ACTIONS] = {
+        {"Momententragfähigkeit (M+):", "M\xCE\\j1,Rd\xCEr", "kNm", 1e-6, TYPV_IM_MOMENT_TOP_TENSION, 0x01, 0, {}},
+        {"Momententragfähigkeit (M-):", "M\xCE\\j2,Rd\xCEr", "kNm", 1e-6, TYPV_IM_MOMENT_BOTTOM_TENSION, 0x02, 0, {}},
+        {"Zugtragfähigkeit:", "N\xCE\\jt,Rd\xCEr", "kN", 1e-3, TYPV_IM_TENSION, 0x0C, 0, {}},
+        {"Drucktragfähigkeit:", "N\xCE\\jc,Rd\xCEr", "kN", 1e-3, TYPV_IM_COMPRESSION, 0x30, 0, {}},
+        {"Querkrafttragfähigkeit:", "V\xCE\\j,Rd\xCEr", "kN", 1e-3, TYPV_IM_SHEAR, 0x0F, 0, {}},
+    };
+    char failed_cases[TYPV_IM_ACTIONS][40] = {};   // unit cases of a line that failed ("Lk 3, Lk 4")
+};
+
+// The component method's values of the six unit cases.
+void Copy_Resistances(TypV_IM_Record *r, const Joint_Record *j, Resistance_Summary *summary)
 {
     if (!j->results || j->load_cases.count < 6) return;
     const Joint_Side_Result_Record *c[6];
     for (int i = 0; i < 6; ++i) c[i] = &j->results[i].side[0];
     r->S_j_ini = c[0]->S_j_ini * 1e-9;
-    r->M_j1_Rd = c[0]->M_j_Rd * 1e-6;
-    r->M_j2_Rd = c[1]->M_j_Rd * 1e-6;
-    r->N_jt_Rd = Smallest({c[2]->N_j_t_Rd, c[3]->N_j_t_Rd}) * 0.001;
-    r->N_jc_Rd = Smallest({c[4]->N_j_c_Rd, c[5]->N_j_c_Rd}) * 0.001;
-    r->V_j_Rd = Smallest({c[0]->V_j_Rd, c[0]->V_j_b_Rd, c[1]->V_j_Rd, c[2]->V_j_Rd, c[3]->V_j_Rd}) * 0.001;
+    const double component[TYPV_IM_ACTIONS] = {
+        c[0]->M_j_Rd, c[1]->M_j_Rd, Smallest({c[2]->N_j_t_Rd, c[3]->N_j_t_Rd}), Smallest({c[4]->N_j_c_Rd, c[5]->N_j_c_Rd}),
+        Smallest({c[0]->V_j_Rd, c[0]->V_j_b_Rd, c[1]->V_j_Rd, c[2]->V_j_Rd, c[3]->V_j_Rd})};
+    for (int a = 0; a < TYPV_IM_ACTIONS; ++a) {
+        Resistance_Line &line = summary->lines[a];
+        line.component = component[a] * line.to_unit;
+        for (int k = 0; k < 6; ++k) {
+            if (!(line.unit_cases & (1 << k)) || j->results[k].side[0].U_Side >= U_FAILED_LIMIT) continue;
+            char *text = summary->failed_cases[a];
+            const size_t used = std::strlen(text);
+            std::snprintf(text + used, sizeof summary->failed_cases[a] - used, "%sLk %d", used ? ", " : "", k + 1);
+        }
+    }
     r->M_c_Rd = c[0]->M_c_Rd_Beam * 1e-6;
 }
 
-void Print_Final_Result(FILE *f, const TypV_IM_Record *r)
+// The resistances that the complete proofs accept, searched from the component values (100 kN or
+// 100 kNm where the component method gave none).
+void Find_Accepted_Resistances(TypV_IM_Record *r, Resistance_Summary *summary)
+{
+    double *fields[TYPV_IM_ACTIONS] = {&r->M_j1_Rd, &r->M_j2_Rd, &r->N_jt_Rd, &r->N_jc_Rd, &r->V_j_Rd};
+    for (int a = 0; a < TYPV_IM_ACTIONS; ++a) {
+        Resistance_Line &line = summary->lines[a];
+        const double start = (line.component > 0.001 ? line.component : 100.0) / line.to_unit;
+        line.accepted = Find_TypV_IM_Accepted_Load(r, line.action, start);
+        *fields[a] = line.accepted.load * line.to_unit;
+    }
+}
+
+void Print_Resistance_Line(FILE *f, const char *bold, const Resistance_Line &line, const char *failed_cases)
+{
+    const double accepted = line.accepted.load * line.to_unit;
+    Printf_OLI(f, "%s%s%s\xCEr \xCEt%s \xCEt= ", P(), bold, line.label, line.symbol);
+    if (accepted > 0.001) Printf_OLI(f, "%.1lf %s", accepted, line.unit);
+    else Printf_OLI(f, "%s", Get_OLI_Text_Red("nicht bestimmbar"));
+    if (line.component > 0.001) Printf_OLI(f, ",  Komponentenmethode %.1lf %s", line.component, line.unit);
+    else if (*failed_cases) Printf_OLI(f, ",  Komponentenmethode nicht bestimmbar, s. %s", failed_cases);
+    Printf_OLI(f, "\n");
+    Printf_OLI(f, "%s\xCEt \xCEt%s %s\n", P(), accepted > 0.001 ? "begrenzt durch" : "Grund:", line.accepted.limit);
+}
+
+void Print_Final_Result(FILE *f, const TypV_IM_Record *r, const Resistance_Summary &summary)
 {
     End_OLI_Paragraph(f);
     OLI_reserveSpaceCM(f, 3.0);
     Print_OLI_Heading_Flags(f, 1, 0, "Endergebnis");
     Add_OLI_Para_Space(0.3);
+    Printf_OLI(f, "%sJede Tragfähigkeit ist die größte allein wirkende Schnittgröße im Anschnitt, mit der alle Nachweise\n", P());
+    Printf_OLI(f, "%serfüllt sind; daneben steht der Wert der Komponentenmethode aus den Einheitslastfällen.\n", P());
+    Add_OLI_Para_Space(0.3);
     const char *bold = r->print_control.result_mode >= 1 ? "\xCEH" : "";
-    struct Line {
-        double value;
-        const char *label, *symbol;
-    };
-    const Line lines[6] = {
-        {r->S_j_ini, "Anfangssteifigkeit:", "S\xCE\\j,ini\xCEr \xCEt= %.1lf MNm/rad"},
-        {r->M_j1_Rd, "Momententragfähigkeit (M+):", "M\xCE\\j1,Rd\xCEr \xCEt= %.1lf kNm"},
-        {r->M_j2_Rd, "Momententragfähigkeit (M-):", "M\xCE\\j2,Rd\xCEr \xCEt= %.1lf kNm"},
-        {r->N_jt_Rd, "Zugtragfähigkeit:", "N\xCE\\jt,Rd\xCEr \xCEt= %.1lf kN"},
-        {r->N_jc_Rd, "Drucktragfähigkeit:", "N\xCE\\jc,Rd\xCEr \xCEt= %.1lf kN"},
-        {r->V_j_Rd, "Querkrafttragfähigkeit:", "V\xCE\\j,Rd\xCEr \xCEt= %.1lf kN"},
-    };
     const double tabs[2] = {22.0, 27.0};
-    for (const Line &l : lines) {
-        if (l.value <= 0.001) continue;
+    if (r->S_j_ini > 0.001) {
         Set_OLI_Para_Tabs(2, nullptr, tabs, 2);
-        Printf_OLI(f, "%s%s%s\xCEr \xCEt", P(), bold, l.label);
-        Printf_OLI(f, l.symbol, l.value);
-        Printf_OLI(f, "\n");
+        Printf_OLI(f, "%s%sAnfangssteifigkeit:\xCEr \xCEt", P(), bold);
+        Printf_OLI(f, "S\xCE\\j,ini\xCEr \xCEt= %.1lf MNm/rad\n", r->S_j_ini);
+    }
+    for (int a = 0; a < TYPV_IM_ACTIONS; ++a) {
+        const Resistance_Line &line = summary.lines[a];
+        // Every searched resistance has its line, with the reason where none is carried: the
+        // summary never drops one without saying why.
+        if (!*line.accepted.limit) continue;
+        Set_OLI_Para_Tabs(2, nullptr, tabs, 2);
+        Print_Resistance_Line(f, bold, line, summary.failed_cases[a]);
     }
     if (r->M_c_Rd > 0.001) {
         Set_OLI_Para_Tabs(2, nullptr, tabs, 2);
@@ -413,9 +488,12 @@ void Calc_TypV_IM_Connection(TypV_IM_Record *r, FILE *list)
         if (list) End_OLI_Paragraph(list);
         return;
     }
-    Copy_Resistances(r, j);
+    Resistance_Summary summary;
+    Copy_Resistances(r, j, &summary);
+    // Without results of the unit cases (no proofs run) there is nothing to search from.
+    if (j->results) Find_Accepted_Resistances(r, &summary);
     if (list) {
-        Print_Final_Result(list, r);
+        Print_Final_Result(list, r, summary);
         End_OLI_Paragraph(list);
     }
 }

@@ -121,7 +121,7 @@ void Set_TypV_IM_Bolt_Rows(const TypV_IM_Row_Record &row, int code, Joint_Side_R
 
 namespace {
 
-void Set_Geometry_Flags(const TypV_IM_Record *r, Joint_Geometry_Record *g)
+void Set_Geometry_Flags(Joint_Geometry_Record *g)
 {
     g->opt_rows_individually = 1;
     g->opt_rows_from_elastic_zone = 0;
@@ -134,7 +134,6 @@ void Set_Geometry_Flags(const TypV_IM_Record *r, Joint_Geometry_Record *g)
     g->opt_tstub_extended = 1;
     g->bolt_group_mode = 2;
     g->opt_simplified_shear = 1;
-    g->opt_mnv_interaction = r->loads.kind == LOAD_KIND_NONE ? 0 : 1;
     g->block_tearing = 1;
     g->endplate_shear_check = 1;
 }
@@ -202,7 +201,8 @@ int Build_TypV_IM_Joint(const TypV_IM_Record *r, Joint_Record *j)
     s->end_plate_overhang_top = row.u_1;
     s->end_plate_overhang_bottom = row.h_p - row.u_1 - s->beam.H;
     Set_TypV_IM_Bolt_Rows(row, row.code, s);
-    Set_Geometry_Flags(r, g);
+    Set_Geometry_Flags(g);
+    Set_TypV_IM_Load_Options(j, r->loads.kind);
     Set_Joint_Plate_Materials(j);
     int result = Check_Joint_Data(g, 0, nullptr, 0, 0);
     if (r->mirrored) {
@@ -211,6 +211,13 @@ int Build_TypV_IM_Joint(const TypV_IM_Record *r, Joint_Record *j)
     }
     Copy_Print_Control(&r->print_control, &j->print_control);
     return result;
+}
+
+// The M-N-V interaction judges given loads; the resistances of a run without loads come from
+// the component method alone.
+void Set_TypV_IM_Load_Options(Joint_Record *joint, int load_kind)
+{
+    joint->geometry.opt_mnv_interaction = load_kind == LOAD_KIND_NONE ? 0 : 1;
 }
 
 int Make_TypV_IM_Joint(const TypV_IM_Record *record, Joint_Record *joint)

@@ -12,5 +12,7 @@ int Get_TypV_IM_Bolt_Size_Index(const char *bolt_name);
 // per row by the arrangement code (before the data check completes the row arrays).
 void Set_TypV_IM_Bolt_Rows(const TypV_IM_Row_Record &row, int code, Joint_Side_Record *side);
 // 0 when the joint's data check passes, else the check's result.
+// The joint's options that follow the load kind of the record (Load_Kind).
+void Set_TypV_IM_Load_Options(Joint_Record *joint, int load_kind);
 int Build_TypV_IM_Joint(const TypV_IM_Record *record, Joint_Record *joint);
 int Make_TypV_IM_Joint(const TypV_IM_Record *record, Joint_Record *joint);

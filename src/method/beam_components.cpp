@@ -6,6 +6,7 @@
 
 #include "base/oli.h"
 #include "base/oli_marks.h"
+#include "base/oli_symbols.h"
 #include "component/gk7_flange_compression.h"
 #include "method/beam_components.h"
 #include "method/joint_resistance.h"
@@ -110,6 +111,10 @@ int Calc_GK7_Upper(const Joint_Record* joint, int side, const Joint_Side_Result_
         return 1;
     }
     const int failed = Calc_GK7_Flange_Compression(rec, list && level >= 1 ? list : nullptr, level);
+    // EN 1993-1-1 6.2.8: a shear force of V_pl,Rd or more leaves the flange no yield strength.
+    if (failed && std::fabs(rec->V_Ed) > 0.001 && rec->Gamma_M0 > 0.001 && rec->V_Pl_Rd < 0.001)
+        GK_Failure_Detail = "V" OLI_SUB "Ed" OLI_RST " " SYM_GE " V" OLI_SUB "pl,Rd" OLI_RST ": f" OLI_SUB "y" OLI_RST "* = (1-" SYM_RHO ")"
+                            OLI_SUP "." OLI_RST "f" OLI_SUB "y" OLI_RST " " SYM_LE " 0";
     *F = rec->F_C_Fb_Rd;
     if (r->rib_active) *F = Add_Rib_Share(joint, side, r, r->hp_o, rec->F_C_Fb_Rd, list, level);
     return failed;

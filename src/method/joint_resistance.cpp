@@ -2,6 +2,7 @@
 // components, then takes the route of the side's joint type (bolt rows of an end plate, welded or
 // cleat side, M-N-V interaction), the shear resistances and the summary line "Gesamt".
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,6 +25,8 @@ int GK_Any_Selected = 0;
 int GK_Not_Compression_Only = 0;
 int Bending_In_Tension_State = 0;
 int Bending_In_Compression_State = 0;
+char Joint_Resistance_Failure[JOINT_RESISTANCE_FAILURE_SIZE] = "";
+const char* GK_Failure_Detail = nullptr;
 
 namespace {
 
@@ -307,6 +310,7 @@ int Calc_Joint_Resistance(Joint_Record* joint, int side, Load_Case_Result_Record
     GK_Not_Compression_Only = 0;
     Bending_In_Tension_State = 0;
     Bending_In_Compression_State = 0;
+    Joint_Resistance_Failure[0] = '\0';
     if (joint->component_selection == 2) return 0;
 
     const bool ir_switch = joint->print_control.intermediate_results != 0;
@@ -343,6 +347,8 @@ int Calc_Joint_Resistance(Joint_Record* joint, int side, Load_Case_Result_Record
 
     const int refusal = Print_Joint_GK_Selection(joint, side, gk_list, detail);
     if (refusal) {
+        std::snprintf(Joint_Resistance_Failure, sizeof Joint_Resistance_Failure, "%s",
+                      "der Grundkomponenten (keine der Auswahl passt zur Anschlussart)");
         Close_Frame(gk_list);
         return refusal;
     }
@@ -360,6 +366,7 @@ int Calc_Joint_Resistance(Joint_Record* joint, int side, Load_Case_Result_Record
     }
     if (gk_list) ++Joint_Heading_Level;
     std::string failures;
+    GK_Failure_Detail = nullptr;
     std::vector<std::pair<int, std::string>> reasons;
     for (int i = 0; i < n; ++i) {
         Clear_TStub_Failure_Reason();
@@ -370,7 +377,9 @@ int Calc_Joint_Resistance(Joint_Record* joint, int side, Load_Case_Result_Record
     if (gk_list) --Joint_Heading_Level;
     if (gk_list && detail == 0) Add_OLI_Para_Space(0.3);
     if (!failures.empty()) {
-        const std::string text = "der Grundkomponente(n)" + failures;
+        std::string text = "der Grundkomponente(n)" + failures;
+        if (GK_Failure_Detail) text += std::string(" (") + GK_Failure_Detail + ")";
+        std::snprintf(Joint_Resistance_Failure, sizeof Joint_Resistance_Failure, "%s", text.c_str());
         if (list) {
             Print_OLI_Calc_Error(list, text.c_str());
             Print_Failure_Reasons(list, reasons);
@@ -405,6 +414,8 @@ int Calc_Joint_Resistance(Joint_Record* joint, int side, Load_Case_Result_Record
         return 0;
     }
     const int failed = Calc_Side_Route(joint, side, r, &print);
+    if (failed) std::snprintf(Joint_Resistance_Failure, sizeof Joint_Resistance_Failure, "%s",
+                              failed < 0 ? "der Abmessungen des Stegblechs" : "der Biegetragfähigkeit");
     if (failed < 0) return 1;
     if (failed) {
         if (list) {

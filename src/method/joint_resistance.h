@@ -22,6 +22,15 @@ extern int GK_Not_Compression_Only;
 extern int Bending_In_Tension_State;
 extern int Bending_In_Compression_State;
 
+// Left by Calc_Joint_Resistance for the side just computed: what could not be computed when it
+// failed, as the list's error line names it ("der Grundkomponente(n) 7"); empty after success.
+constexpr int JOINT_RESISTANCE_FAILURE_SIZE = 160;
+extern char Joint_Resistance_Failure[JOINT_RESISTANCE_FAILURE_SIZE];
+
+// Set by a basic component that fails for a reason the error line names beside its number;
+// Calc_Joint_Resistance clears it for every side.
+extern const char* GK_Failure_Detail;
+
 // lim F_t,Rd of each bolt row of the last end-plate side (EN 1993-1-8 6.2.7.2(9)).
 extern double Bolt_Row_Tension_Limits[SIDE_RESULT_ROWS];
 

@@ -370,6 +370,29 @@ int Compute_Design_Forces(const Run_State& r, Joint_Record* m, int k, int s, int
     return Opt_Section_At_Cut(m) && Check_Section_At_Cut(m, s, &m->results[k], l, r.result_mode) ? SIDE_FAILED : 0;
 }
 
+// The result of a case whose resistances could not be computed: the proofs that need them cannot
+// be made, so the case counts as not fulfilled, with the reason the component method left and
+// the largest utilisation of the checks made before it (the sections at the cut).
+void Print_Unverifiable_Case(FILE* l, const Joint_Side_Result_Record& side)
+{
+    End_OLI_Paragraph(l);
+    Print_OLI_Heading(l, Joint_Heading_Level, "Nachweisergebnis");
+    Add_OLI_Para_Space(0.3);
+    char reason[JOINT_RESISTANCE_FAILURE_SIZE + 80];
+    snprintf(reason, sizeof reason, "Nachweise nicht möglich: Fehler bei der Berechnung %s", Joint_Resistance_Failure);
+    Print_OLI_Red_Line(l, reason);
+    double U = 0.0;
+    for (double x : {side.U_Stress_Beam, side.U_CT_Beam, side.U_Stress_Column, side.U_CT_Column, side.U_Stress_Haunch, side.U_CT_Haunch})
+        U = std::fmax(U, x);
+    Printf_OLI(l, "%sMaximale Ausnutzung: ", OLI_Line_Prefix);
+    if (U > 0.001) Printf_OLI(l, "max U " SYM_GE " %.3lf (geführte Nachweise)", U);
+    else Printf_OLI(l, "max U nicht bestimmbar");
+    Printf_OLI(l, "  " SYM_ARROW "  nicht erfüllt  %s\n", Get_OLI_Mark_Not_Ok());
+    Add_OLI_Para_Space(0.3);
+    Printf_OLI(l, "%s" OLI_BOLD_B "%s\n", OLI_Line_Prefix, Get_OLI_Capacity_Failed_Text());
+    Add_OLI_Para_Space(0.3);
+}
+
 // Component method, proofs and rotational stiffness of side s of case k of a model (the joint
 // model or the second model).
 int Compute_Resistance(const Run_State& r, Joint_Record* m, int k, int s, int input_config, const char* member,
@@ -380,7 +403,10 @@ int Compute_Resistance(const Run_State& r, Joint_Record* m, int k, int s, int in
     const int mode = r.result_mode;
     if (Calc_Joint_Resistance(m, s, results, l, mode, r.sketches, r.joint->print_control.intermediate_results, r.messages)) {
         *resistance_failed = true;
-        if (m->input_state) results->U_Joint = results->side[s].U_Side = -1.0;
+        if (m->input_state) {
+            results->U_Joint = results->side[s].U_Side = -1.0;
+            if (l) Print_Unverifiable_Case(l, results->side[s]);
+        }
         return SIDE_FAILED;
     }
     int outcome = 0;
@@ -717,6 +743,13 @@ int Detailed_Case(const Joint_Record* joint, const Joint_Record* model)
     return k >= 0 && k < model->load_cases.count ? k : -1;
 }
 
+// A typed connection without given loads is computed under its unit load cases: their verdict
+// judges those unit loads, not the joint's resistances, which the caller sums up afterwards.
+const char* Final_Result_Title(const Joint_Record* joint)
+{
+    return joint->typed_connection && !joint->splice_shear_proof ? "Ergebnis der Einheitslastfälle" : "Endergebnis";
+}
+
 void Prepare_Caller_Joint(Joint_Record* joint, Joint_Class cls)
 {
     EC3_Rule_Note_Pending = 0;
@@ -898,7 +931,7 @@ void Run_Joint_Proofs(Joint_Record* joint, FILE* list)
             if (m->nonzero_case_count == 0) {
                 m->governing_case = 1;
             } else {
-                if (list) Open_Heading(list, 0, "Endergebnis", true);
+                if (list) Open_Heading(list, 0, Final_Result_Title(joint), true);
                 Find_Governing_Case(m);
                 Find_Min_Stiffness(m);
                 if (list) Print_Final_Result(r);

@@ -230,3 +230,19 @@ void Print_Utilisation_Table(const Joint_Record* joint, FILE* list, const char* 
         Print_Table_Legend(joint, list, side, t, both);
     }
 }
+
+const char* Get_Governing_Check_Legend(const Joint_Record* joint, const Joint_Side_Result_Record& r, int side)
+{
+    int governing = -1;
+    double largest = 0.001;
+    for (int c = 0; c < N_COLUMNS; ++c) {
+        const double U = r.*CHECK_COLUMNS[c].field;
+        if (U < U_FAILED_LIMIT) {
+            governing = c;
+            break;
+        }
+        if (U > largest) largest = U, governing = c;
+    }
+    if (governing < 0) return nullptr;
+    return governing == 3 && Is_MNV_Column(joint, side) ? MNV_LEGEND : CHECK_COLUMNS[governing].legend;
+}

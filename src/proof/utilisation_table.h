@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "joint/joint_record.h"
+#include "method/side_result.h"
 
 void Print_Utilisation_Table(const Joint_Record* joint, FILE* list, const char* title);
 
@@ -12,3 +13,8 @@ void Print_Utilisation_Table(const Joint_Record* joint, FILE* list, const char* 
 void Print_Rotation_Cells(FILE* list, double S_j_ini, double S_j, double phi_j);
 // The governing-U cell: red above 1.001, blue and "*" at the maximum (marker off with star 0).
 void Print_Governing_Cell(FILE* list, double U, double maximum, int star);
+
+// The check of side `side` of one load case that governs it: the first that failed (below
+// -0.001), else the one with the largest utilisation; its legend text ("U_wp: Ausnutzung aus
+// Schub im Stützensteg"), or null when no check carried load.
+const char* Get_Governing_Check_Legend(const Joint_Record* joint, const Joint_Side_Result_Record& r, int side);

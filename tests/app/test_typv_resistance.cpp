@@ -1,0 +1,217 @@
+// Resistances of a run without loads: each one the summary states is the largest load of its
+// action that the complete proofs of a computation with loads carry (99 % carried, 101 % not),
+// named with the check that limits it and printed beside the component method's value.
+#include "typv_fixture.h"
+
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+#include "app/typv_calc.h"
+#include "base/cp850.h"
+#include "material/profile_library.h"
+#include "support/oli_capture.h"
+
+namespace {
+using Accepted = TypV_Test;
+
+// One action alone at the beam end in the connection plane (load kind 2): N in N with tension
+// negative as in the unit cases, M in N mm with the top in tension positive, V in N.
+struct Action {
+    const char *name;
+    double TypV_IM_Record::*field;   // kN or kNm
+    double to_N;                     // kN → N, kNm → N mm
+    double N, M, V;                  // direction
+};
+const Action Actions[] = {
+    {"M_j1,Rd", &TypV_IM_Record::M_j1_Rd, 1e6, 0, 1, 0},
+    {"M_j2,Rd", &TypV_IM_Record::M_j2_Rd, 1e6, 0, -1, 0},
+    {"N_jt,Rd", &TypV_IM_Record::N_jt_Rd, 1e3, -1, 0, 0},
+    {"N_jc,Rd", &TypV_IM_Record::N_jc_Rd, 1e3, 1, 0, 0},
+    {"V_j,Rd", &TypV_IM_Record::V_j_Rd, 1e3, 0, 0, 1},
+};
+
+void Compute_Resistances(TypV_IM_Record *r)
+{
+    Init_Load_Cases(&r->loads, 1, LOAD_KIND_NONE);
+    Calc_TypV_IM_Connection(r, nullptr);
+}
+
+// A computation of the position with the action alone at magnitude x (kN or kNm): every proof
+// fulfilled?
+bool Carries(TypV_IM_Record *r, const Action &a, double x)
+{
+    Init_Load_Cases(&r->loads, 1, LOAD_KIND_PLANE);
+    double *v = r->loads.plane_cases[0].values;
+    v[0] = a.N * x * a.to_N, v[1] = a.M * x * a.to_N, v[2] = a.V * x * a.to_N;
+    Calc_TypV_IM_Connection(r, nullptr);
+    return r->error_flag == 0 && r->max_utilisation <= 1.0;
+}
+
+// Every resistance the run states is carried at 99 % and not at 101 %; returns how many it states.
+int Check_Stated_Resistances(TypV_IM_Record *r)
+{
+    Compute_Resistances(r);
+    double stated[std::size(Actions)];
+    for (size_t i = 0; i < std::size(Actions); ++i) stated[i] = r->*Actions[i].field;
+    int count = 0;
+    for (size_t i = 0; i < std::size(Actions); ++i) {
+        if (stated[i] <= 0.001) continue;
+        ++count;
+        EXPECT_TRUE(Carries(r, Actions[i], 0.99 * stated[i])) << Actions[i].name << " = " << stated[i];
+        EXPECT_FALSE(Carries(r, Actions[i], 1.01 * stated[i])) << Actions[i].name << " = " << stated[i];
+    }
+    return count;
+}
+
+// The sample positions as they are shipped, whatever they hold: a position whose column does
+// not take the row's gauge states no resistance (the summary says why), the others do.
+TEST_F(Accepted, SamplePositionsCarryTheirStatedResistances)
+{
+    std::vector<std::filesystem::path> inputs;
+    for (const auto &entry : std::filesystem::directory_iterator(PROJECT_DATA_DIR "/sample"))
+        if (entry.path().extension() == ".INP") inputs.push_back(entry.path());
+    ASSERT_FALSE(inputs.empty());
+    int stated = 0;
+    for (const auto &path : inputs) {
+        SCOPED_TRACE(path.filename().string());
+        FILE *f = std::fopen(path.c_str(), "r");
+        ASSERT_NE(f, nullptr);
+        const int read = Read_TypV_IM_Input(f, &record);
+        std::fclose(f);
+        ASSERT_EQ(read, 0);
+        stated += Check_Stated_Resistances(&record);
+    }
+    EXPECT_GE(stated, 4);
+}
+
+struct Position {
+    int id, grade, bolt_class, connection_type;
+    const char *column;
+};
+
+// Positions from catalogue rows: beam-to-column on columns whose flange takes the row's gauge,
+// and splices, in S235 and S355 with bolts 8.8 and 10.9.
+TEST_F(Accepted, CataloguePositionsCarryTheirStatedResistances)
+{
+    const Position positions[] = {
+        {10050, 0, 6, 0, "HE180B"},   // IPE 300 extended, M20 10.9, w = 70 mm
+        {10049, 0, 6, 0, "HE180A"},   // IPE 300 flush
+        {10049, 0, 6, 1, ""},         // IPE 300 flush splice
+        {10051, 0, 6, 1, ""},         // IPE 300 extended at both ends, splice
+        {10050, 2, 6, 0, "HE180B"},   // S355 IPE 300 extended, M24 10.9, w = 80 mm
+        {10049, 2, 5, 1, ""},         // S355 IPE 330 flush splice, M24 8.8
+    };
+    for (const Position &p : positions) {
+        SCOPED_TRACE(testing::Message() << p.id << " grade " << p.grade << " column " << p.column);
+        Choose_Row(p.id, p.grade, p.bolt_class);
+        record.connection_type = p.connection_type;
+        if (*p.column) {
+            ASSERT_EQ(Set_Profile_By_Name(&record.column, p.column), 0);
+            record.column.Material.Grade_Index = p.grade;
+        }
+        EXPECT_GE(Check_Stated_Resistances(&record), 4);
+    }
+}
+}
+
+namespace {
+struct Listed : TypV_Test {
+    void SetUp() override
+    {
+        TypV_Test::SetUp();
+        Restart_OLI_Writer();
+    }
+    std::string Compute_Listed()
+    {
+        List_Capture list;
+        Calc_TypV_IM_Connection(&record, list.file);
+        return Convert_CP850_To_UTF8(list.Text());
+    }
+    static int Count(const std::string &text, const std::string &part)
+    {
+        int n = 0;
+        for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+        return n;
+    }
+};
+
+// IPE 300 splice extended at both ends (row 10051, S235, M20 10.9), resistances only. The shear resistance the proofs
+// accept is half the beam's plastic shear resistance (EN 1993-1-1 6.2.8: above it the bending
+// resistance is reduced, and the proofs with loads take V_Ed <= 0.5 V_pl,Rd):
+//   A_v = A - 2 b t_f + (t_w + 2 r) t_f = 5381 - 2*150*10.7 + (7.1 + 2*15)*10.7 = 2568.0 mm²
+//   V_pl,Rd = A_v f_y / (sqrt(3) gamma_M0) = 2568.0 * 235 / 1.7321 = 348.4 kN;  0.5 V_pl,Rd = 174.2 kN
+// (a utilisation up to 1.001 still counts as 1, so the accepted value may lie 0.1 % above).
+// The component method's V_j,Rd beside it is the web weld (EN 1993-1-8 4.5.3.3, a_w = 4 mm on
+// both faces of the straight web h - 2 t_f - 2 r = 300 - 21.4 - 30 = 248.6 mm):
+//   f_vw,d = f_u / (sqrt(3) beta_w gamma_M2) = 360 / (1.7321*0.8*1.25) = 207.85 N/mm²
+//   F_w,Rd = 207.85 * 4 * 2 * 248.6 = 413.4 kN
+TEST_F(Listed, SpliceShearIsHalfThePlasticShearResistance)
+{
+    Choose_Row(10051);
+    record.connection_type = 1;
+    Init_Load_Cases(&record.loads, 1, LOAD_KIND_NONE);
+    const std::string text = Compute_Listed();
+    EXPECT_GE(record.V_j_Rd, 174.2 * 0.999);
+    EXPECT_LE(record.V_j_Rd, 174.2 * 1.002);
+    const std::string summary = text.substr(text.rfind("Endergebnis"));
+    EXPECT_NE(summary.find(",  Komponentenmethode 413.4 kN\n"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("begrenzt durch U╬\\pl╬r: Ausnutzung aus Schub (plastisch)\n"), std::string::npos) << summary;
+}
+
+// A resistance run judges its unit loads first: that section says so, and "Endergebnis" is the
+// summary of resistances alone. The joint is computed with its own grade for every part, which
+// the column line states; a column grade of the input file that differs is named.
+TEST_F(Listed, UnitLoadResultAndColumnGrade)
+{
+    struct Case {
+        int column_grade;
+        const char *line;
+    };
+    const Case cases[] = {
+        {0, " Für die Stütze gilt die Stahlgüte des Anschlusses (S235).\n"},
+        {2, " Stahlgüte der Stütze in der Eingabedatei: S355; gerechnet wird mit der Stahlgüte des Anschlusses S235.\n"},
+    };
+    for (const Case &c : cases) {
+        Choose_Row(10050);
+        record.connection_type = 0;
+        ASSERT_EQ(Set_Profile_By_Name(&record.column, "HE180B"), 0);
+        record.column.Material.Grade_Index = c.column_grade;
+        Init_Load_Cases(&record.loads, 1, LOAD_KIND_NONE);
+        const std::string text = Compute_Listed();
+        EXPECT_NE(text.find(c.line), std::string::npos);
+        // Headings, not their bookmarks, end with the reset "╬r".
+        EXPECT_EQ(Count(text, "Ergebnis der Einheitslastfälle╬r"), 1);
+        EXPECT_EQ(Count(text, "Endergebnis╬r"), 1);
+        EXPECT_LT(text.find("Ergebnis der Einheitslastfälle"), text.find("Endergebnis"));
+        // Every resistance has its line, also one the component method could not give.
+        const std::string summary = text.substr(text.find("Endergebnis"));
+        for (const char *label : {"(M+):", "(M-):", "Zugtragfähigkeit:", "Drucktragfähigkeit:", "Querkrafttragfähigkeit:"})
+            EXPECT_EQ(Count(summary, label), 1) << label << "\n" << summary;
+    }
+}
+
+// IPE 300 splice (row 10049) under V_d = 360 kN alone: the compression flange's component
+// (EN 1993-1-1 6.2.8) has no yield strength left,
+//   rho = (2 V_Ed / V_pl,Rd - 1)² = (2*360/348.4 - 1)² = 1.138,  f_y* = (1 - rho) f_y = -32.4 N/mm² <= 0,
+// so the joint's resistances cannot be computed. The case still ends with its result: the
+// reason, the utilisation of the section check at the cut made before it, and the verdict.
+//   tau = V S / (I t_w) = 360000 * 314.2e3 / (8356e4 * 7.1) = 190.7 N/mm²
+//   sigma_v = sqrt(3) tau = 330.2 N/mm²,  U = 330.2 / 235 = 1.405
+TEST_F(Listed, CaseWithoutResistancesEndsWithAVerdict)
+{
+    Choose_Row(10049);
+    record.connection_type = 1;
+    Init_Load_Cases(&record.loads, 1, LOAD_KIND_PLANE);
+    record.loads.plane_cases[0].values[2] = 360e3;
+    const std::string text = Compute_Listed();
+    EXPECT_EQ(record.error_flag, 1);
+    const size_t result = text.rfind("Nachweisergebnis");
+    ASSERT_NE(result, std::string::npos);
+    const std::string tail = text.substr(result);
+    EXPECT_NE(tail.find("Nachweise nicht möglich: Fehler bei der Berechnung der Grundkomponente(n) 7"
+                        " (V╬\\Ed╬r ‗ V╬\\pl,Rd╬r: f╬\\y╬r* = (1-╦)╬/.╬rf╬\\y╬r ¾ 0)"), std::string::npos) << tail;
+    EXPECT_NE(tail.find("Maximale Ausnutzung: max U ‗ 1.405 (geführte Nachweise)  ê  nicht erfüllt"), std::string::npos) << tail;
+    EXPECT_NE(tail.find("Tragfähigkeit nicht gewährleistet !!"), std::string::npos) << tail;
+}
+}
