@@ -371,15 +371,20 @@ void Print_Plate_Bending_Row_Table(Plate_Bending &c, int r0, const char *further
   const char *P = OLI_Line_Prefix;
   bool lengths = false;
   double F_min = 1e30;
+  // A row whose bolts the joint leaves out (count 0) carries nothing and is no failure.
   for (int k = r0; k < c.n_eff; ++k) {
     lengths |= c.res.L_Eff_Row[k] > 0.001;
-    F_min = std::min(F_min, c.res.F_Row[k]);
+    if (c.bolts_per_row[k] != 0) F_min = std::min(F_min, c.res.F_Row[k]);
   }
   if (c.out) {
     Printf_OLI(c.out, "%s%sTragfähigkeiten%s eines %s mit Biegung (je %sSchraubenreihe):\n", P, Printing(c) ? OLI_HEAD : "",
                lengths ? " und effektive Längen" : "", c.texts.noun, further);
     Add_OLI_Para_Indent(0.3);
     for (int k = r0; k < c.n_eff; ++k) {
+      if (c.bolts_per_row[k] == 0) {
+        Printf_OLI(c.out, "%sReihe %d: ohne Schrauben, nicht angesetzt\n", P, k + 1);
+        continue;
+      }
       Printf_OLI(c.out, "%sF" OLI_SUB "%s,Rd,%d" OLI_RST " = %.2lf kN", P, c.texts.row_symbol, k + 1, c.res.F_Row[k] * 0.001);
       if (c.res.L_Eff_Row[k] > 0.001) Printf_OLI(c.out, ",  l" OLI_SUB "eff,%d" OLI_RST " = %.1lf mm", k + 1, c.res.L_Eff_Row[k]);
       Printf_OLI(c.out, "\n");
@@ -392,6 +397,10 @@ void Print_Plate_Bending_Row_Table(Plate_Bending &c, int r0, const char *further
 int Calc_Plate_Bending_Groups(Plate_Bending &c, int first, int last, const char *suffix, int *groups_done, int *kept)
 {
   Plate_Bending_Results &r = c.res;
+  // Rows whose bolts the joint leaves out (the overhang row of a joint in tension) belong to no
+  // group: the group's rows, bolts and length are those of the rows with bolts.
+  while (first < last && c.bolts_per_row[first] == 0) ++first;
+  while (last > first && c.bolts_per_row[last] == 0) --last;
   if (last - first < 1) return 0;
   double p_min = 1e30;
   for (int k = first; k < last; ++k) p_min = std::min(p_min, c.p[k]);
