@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/typv_calc.h"
+#include "material/profile_library.h"
 #include "method/side_result.h"
 #include "proof/proof_driver.h"
 
@@ -185,6 +186,45 @@ struct Flush_Splice_Hand {
     }
 };
 
+// An extended end plate of an IPE 300 on an HE 180 B column (S235, M20 HV 10.9; plate 20 x 150 x
+// 375 mm, 65 mm beyond the tension flange, rows 35, 110, 215 and 320 mm from its upper edge, gauge
+// w = 70 mm), moment with the extension in tension: the column governs (EN 1993-1-8 6.2.6).
+struct Extended_On_HEB180_Hand {
+    // HE 180 B: h, b, t_w, t_f, r; A = 2 b t_f + (h - 2 t_f) t_w + (4 - pi) r^2.
+    double b_c = 180.0, t_wc = 8.5, t_fc = 14.0, r_c = 15.0, h_c = 180.0;
+    double f_y = 235.0, F_t_Rd = 0.9 * 1000.0 * 245.0 / GAMMA_M2, w = 70.0, e_plate = 40.0;
+    double A() const { return 2 * b_c * t_fc + (h_c - 2 * t_fc) * t_wc + (4.0 - PI) * r_c * r_c; }
+    // Shear area of the column web, A_vc = A - 2 b t_f + (t_w + 2 r) t_f (EN 1993-1-1 6.2.6(3)).
+    double A_vc() const { return A() - 2 * b_c * t_fc + (t_wc + 2 * r_c) * t_fc; }
+    // 6.2.6.1: V_wp,Rd = 0.9 f_y A_vc / (sqrt3 gamma_M0); one beam, beta = 1.
+    double V_wp() const { return 0.9 * f_y * A_vc() / (std::sqrt(3.0) * GAMMA_M0); }
+    // Column flange (Figure 6.8): m = w/2 - t_wc/2 - 0.8 r_c, e = (b_fc - w)/2; row 1 alone as a
+    // row of a continuous column (Table 6.4): l_cp = 2 pi m, l_nc = 4 m + 1.25 e.
+    double m() const { return w / 2 - t_wc / 2 - 0.8 * r_c; }
+    double e() const { return (b_c - w) / 2; }
+    double l_cp() const { return 2 * PI * m(); }
+    double l_nc() const { return 4 * m() + 1.25 * e(); }
+    // Component 4: the T-stub of the flange, e_min the smaller edge distance of flange and plate.
+    double F_fc_1() const
+    {
+        const T_Stub flange{t_fc, f_y, m(), std::min(e(), e_plate), F_t_Rd, 37.0 / 4};
+        return flange.F_T_Rd(std::min(l_cp(), l_nc()), l_nc(), 1);
+    }
+    // Component 3 (6.2.6.3): b_eff,t,wc = l_eff of the flange row, omega = omega_1 of Table 6.3
+    // for beta = 1: 1 / sqrt(1 + 1.3 (b_eff t_wc / A_vc)^2).
+    double F_wc_1() const
+    {
+        const double b = std::min(l_cp(), l_nc());
+        const double omega = 1.0 / std::sqrt(1.0 + 1.3 * std::pow(b * t_wc / A_vc(), 2));
+        return omega * b * t_wc * f_y / GAMMA_M0;
+    }
+    // h_r from the centre of the compression flange: 65 + 300 - 10.7/2 below the plate's edge.
+    double h(double from_edge) const { return 65.0 + 300.0 - 10.7 / 2 - from_edge; }
+    // 6.2.7.2(7): the web panel in shear, V_wp,Rd / beta, leaves row 2 what row 1 does not take;
+    // rows 3 and 4 get nothing.
+    double M_j_Rd() const { return F_wc_1() * h(35.0) + (V_wp() - F_wc_1()) * h(110.0); }
+};
+
 struct Flush_Splice_Case {
     const char *name;
     int grade_index, bolt_class_index;
@@ -268,6 +308,54 @@ TEST_F(Component_Values, FlushSpliceOfBothGradesAndBoltClasses)
         EXPECT_NEAR(plus.V_j_Rd, hand.V_j_Rd(), tol * hand.V_j_Rd());
         EXPECT_NEAR(plus.S_j_ini, hand.S_j_ini(), tol * hand.S_j_ini());
     }
+}
+
+// The moment with the extension in tension: row 1 takes what the column web in tension
+// (component 3) carries, row 2 what the column web panel in shear (component 1) leaves.
+TEST_F(Component_Values, ExtendedPlateOnAnHEB180Column)
+{
+    Set_Profile_By_Name(&record.column, "HEB180");
+    record.grade_index = 0;
+    record.bolt_class_index = 6;
+    record.connection_type = 0;
+    record.stiffeners = 0;
+    TypV_IM_Row_Record &row = record.row;
+    Clear_TypV_IM_Row(&row);
+    row.id = 1;
+    std::snprintf(row.profile, sizeof row.profile, "IPE300");
+    std::snprintf(row.bolt, sizeof row.bolt, "M20");
+    row.code = 1;
+    row.t_p = 20.0;
+    row.b_p = 150.0;
+    row.h_p = 375.0;
+    row.e_1 = 35.0;
+    row.p_1[0] = 75.0;
+    row.p_1[1] = row.p_1[2] = 105.0;
+    row.u_1 = 65.0;
+    row.w = 70.0;
+    row.a_f = 5.0;
+    row.a_w = 4.0;
+    Calc_TypV_IM_Connection(&record, nullptr);
+    ASSERT_NE(Joint_Model.results, nullptr);
+    const Extended_On_HEB180_Hand hand;
+    // A_vc = 6525.1 - 2 * 180 * 14 + (8.5 + 30) * 14 = 2024.1 mm^2, V_wp,Rd = 247.2 kN;
+    // m = 35 - 4.25 - 12 = 18.75, l_eff = min(117.8, 143.75) = 117.8 mm, omega = 0.871,
+    // F_t,wc,Rd = 205.0 kN below F_t,fc,Rd = 274.5 kN (mode 2).
+    EXPECT_NEAR(hand.V_wp() / 1e3, 247.2, 0.05);
+    EXPECT_NEAR(hand.F_wc_1() / 1e3, 205.0, 0.05);
+    EXPECT_NEAR(hand.F_fc_1() / 1e3, 274.5, 0.05);
+    const Joint_Side_Result_Record &plus = Case(0);
+    EXPECT_NEAR(plus.V_wp_Rd, hand.V_wp(), 1e-3 * hand.V_wp());
+    EXPECT_NEAR(plus.F_t_wc_Rd_row[0], hand.F_wc_1(), 1e-3 * hand.F_wc_1());
+    EXPECT_NEAR(plus.F_t_fc_Rd_row[0], hand.F_fc_1(), 1e-3 * hand.F_fc_1());
+    // The other components of row 1 (end plate in the extension) lie above the column web's value.
+    EXPECT_GT(plus.F_t_ep_Rd_row[0], hand.F_wc_1());
+    // Rows: component 3 for row 1, component 1 for row 2, nothing left for rows 3 and 4.
+    EXPECT_NEAR(plus.F_tr_Rd[0], hand.F_wc_1(), 1e-3 * hand.F_wc_1());
+    EXPECT_NEAR(plus.F_tr_Rd[1], hand.V_wp() - hand.F_wc_1(), 1e-3 * hand.F_wc_1());
+    EXPECT_NEAR(plus.F_tr_Rd[2], 0.0, 1.0);
+    EXPECT_NEAR(plus.F_tr_Rd[3], 0.0, 1.0);
+    EXPECT_NEAR(plus.M_j_Rd, hand.M_j_Rd(), 1e-3 * hand.M_j_Rd());
 }
 
 }  // namespace
