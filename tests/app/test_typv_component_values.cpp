@@ -358,4 +358,39 @@ TEST_F(Component_Values, ExtendedPlateOnAnHEB180Column)
     EXPECT_NEAR(plus.M_j_Rd, hand.M_j_Rd(), 1e-3 * hand.M_j_Rd());
 }
 
+// Four bolts per row (HE-AA 200 splice, S235, M16 8.8, two rows 115 mm apart, plate 15 x 200 x
+// 210 mm, gauge w = 55 and w_2 = 45 mm to the outer bolts): the shear resistance of the joint as
+// the program defines it with the simplified shear of the typed joints, two bolts of every row in
+// shear, each row in tension keeping 0.4/1.4 of their F_v,Rd (Table 3.4 with F_t,Ed = F_t,Rd),
+// F_v,Rd = 0.6 f_ub A / gamma_M2 with the shank in the shear plane (A = pi 8^2).
+TEST_F(Component_Values, FourBoltsPerRowShear)
+{
+    record.grade_index = 0;
+    record.bolt_class_index = 5;
+    record.connection_type = 1;
+    TypV_IM_Row_Record &row = record.row;
+    Clear_TypV_IM_Row(&row);
+    row.id = 1;
+    std::snprintf(row.profile, sizeof row.profile, "HEAA200");
+    std::snprintf(row.bolt, sizeof row.bolt, "M16");
+    row.code = 10;
+    row.t_p = 15.0;
+    row.b_p = 200.0;
+    row.h_p = 210.0;
+    row.e_1 = 45.0;
+    row.p_1[0] = 115.0;
+    row.u_1 = 10.0;
+    row.w = 55.0;
+    row.p_2 = 45.0;
+    row.a_f = 4.0;
+    row.a_w = 4.0;
+    Calc_TypV_IM_Connection(&record, nullptr);
+    ASSERT_NE(Joint_Model.results, nullptr);
+    const double F_v_Rd = 0.6 * 800.0 * PI * 64.0 / GAMMA_M2;   // 77.21 kN
+    EXPECT_NEAR(F_v_Rd / 1e3, 77.21, 0.005);
+    const double V_j_Rd = 2 * 2 * F_v_Rd * (1.0 - 1.0 / 1.4);   // 88.2 kN
+    EXPECT_NEAR(Case(0).V_j_Rd, V_j_Rd, 1e-3 * V_j_Rd);
+    EXPECT_NEAR(Case(1).V_j_Rd, V_j_Rd, 1e-3 * V_j_Rd);
+}
+
 }  // namespace
