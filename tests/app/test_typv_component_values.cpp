@@ -223,6 +223,14 @@ struct Extended_On_HEB180_Hand {
     // 6.2.7.2(7): the web panel in shear, V_wp,Rd / beta, leaves row 2 what row 1 does not take;
     // rows 3 and 4 get nothing.
     double M_j_Rd() const { return F_wc_1() * h(35.0) + (V_wp() - F_wc_1()) * h(110.0); }
+    // The other sign: compression at the centre of the upper flange, 65 + 10.7/2 below the plate's
+    // edge; row 4 (320 mm) beside the lower flange takes the column web's value (its flange row is
+    // the same 117.8 mm), row 3 (215 mm) what the web panel leaves.
+    double M_j_Rd_minus() const
+    {
+        const double c = 65.0 + 10.7 / 2;
+        return F_wc_1() * (320.0 - c) + (V_wp() - F_wc_1()) * (215.0 - c);
+    }
 };
 
 struct Flush_Splice_Case {
@@ -311,7 +319,8 @@ TEST_F(Component_Values, FlushSpliceOfBothGradesAndBoltClasses)
 }
 
 // The moment with the extension in tension: row 1 takes what the column web in tension
-// (component 3) carries, row 2 what the column web panel in shear (component 1) leaves.
+// (component 3) carries, row 2 what the column web panel in shear (component 1) leaves; the other
+// sign alike with rows 4 and 3.
 TEST_F(Component_Values, ExtendedPlateOnAnHEB180Column)
 {
     Set_Profile_By_Name(&record.column, "HEB180");
@@ -356,6 +365,7 @@ TEST_F(Component_Values, ExtendedPlateOnAnHEB180Column)
     EXPECT_NEAR(plus.F_tr_Rd[2], 0.0, 1.0);
     EXPECT_NEAR(plus.F_tr_Rd[3], 0.0, 1.0);
     EXPECT_NEAR(plus.M_j_Rd, hand.M_j_Rd(), 1e-3 * hand.M_j_Rd());
+    EXPECT_NEAR(Case(1).M_j_Rd, hand.M_j_Rd_minus(), 1e-3 * hand.M_j_Rd_minus());
 }
 
 // Four bolts per row (HE-AA 200 splice, S235, M16 8.8, two rows 115 mm apart, plate 15 x 200 x
