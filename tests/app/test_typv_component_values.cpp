@@ -253,28 +253,37 @@ double Governing_Value(const Flush_Splice_Hand &hand, const std::vector<double> 
 
 class Component_Values : public TypV_Test {
 protected:
-    // The flush splice row of the hand calculation as explicit data (no catalogue id).
-    void Set_Flush_Splice(int grade, int bolt_class)
+    // A position from explicit row data (no catalogue id): grade, bolt class, beam-to-column (0) or
+    // splice (1), and the row's fields in the catalogue's order.
+    struct Row_Data {
+        int grade, bolt_class, connection;
+        const char *profile, *bolt;
+        int code;
+        double t_p, b_p, h_p, e_1;
+        std::vector<double> p_1;
+        double u_1, w, p_2, a_f, a_w;
+    };
+    void Set_Position(const Row_Data &d)
     {
-        record.grade_index = grade;
-        record.bolt_class_index = bolt_class;
-        record.connection_type = 1;
+        record.grade_index = d.grade;
+        record.bolt_class_index = d.bolt_class;
+        record.connection_type = d.connection;
         TypV_IM_Row_Record &row = record.row;
         Clear_TypV_IM_Row(&row);
         row.id = 1;
-        std::snprintf(row.profile, sizeof row.profile, "IPE300");
-        std::snprintf(row.bolt, sizeof row.bolt, "M20");
-        row.code = 0;
-        row.t_p = 20.0;
-        row.b_p = 150.0;
-        row.h_p = 320.0;
-        row.e_1 = 55.0;
-        row.p_1[0] = row.p_1[1] = 105.0;
-        row.u_1 = 10.0;
-        row.w = 70.0;
-        row.p_2 = 0.0;
-        row.a_f = 5.0;
-        row.a_w = 4.0;
+        std::snprintf(row.profile, sizeof row.profile, "%s", d.profile);
+        std::snprintf(row.bolt, sizeof row.bolt, "%s", d.bolt);
+        row.code = d.code;
+        row.t_p = d.t_p;
+        row.b_p = d.b_p;
+        row.h_p = d.h_p;
+        row.e_1 = d.e_1;
+        for (size_t i = 0; i < d.p_1.size(); ++i) row.p_1[i] = d.p_1[i];
+        row.u_1 = d.u_1;
+        row.w = d.w;
+        row.p_2 = d.p_2;
+        row.a_f = d.a_f;
+        row.a_w = d.a_w;
     }
     // Side 0 of unit case k (0 M+, 1 M-, 2 tension with M+) as the component method left it in
     // the computed model of the joint.
@@ -293,7 +302,8 @@ TEST_F(Component_Values, FlushSpliceOfBothGradesAndBoltClasses)
     };
     for (const Flush_Splice_Case &c : cases) {
         SCOPED_TRACE(c.name);
-        Set_Flush_Splice(c.grade_index, c.bolt_class_index);
+        Set_Position({c.grade_index, c.bolt_class_index, 1, "IPE300", "M20", 0, 20.0, 150.0, 320.0, 55.0, {105.0, 105.0},
+                      10.0, 70.0, 0.0, 5.0, 4.0});
         Calc_TypV_IM_Connection(&record, nullptr);
         ASSERT_NE(Joint_Model.results, nullptr);
         ASSERT_GE(Joint_Model.load_cases.count, 6);
@@ -324,26 +334,8 @@ TEST_F(Component_Values, FlushSpliceOfBothGradesAndBoltClasses)
 TEST_F(Component_Values, ExtendedPlateOnAnHEB180Column)
 {
     Set_Profile_By_Name(&record.column, "HEB180");
-    record.grade_index = 0;
-    record.bolt_class_index = 6;
-    record.connection_type = 0;
     record.stiffeners = 0;
-    TypV_IM_Row_Record &row = record.row;
-    Clear_TypV_IM_Row(&row);
-    row.id = 1;
-    std::snprintf(row.profile, sizeof row.profile, "IPE300");
-    std::snprintf(row.bolt, sizeof row.bolt, "M20");
-    row.code = 1;
-    row.t_p = 20.0;
-    row.b_p = 150.0;
-    row.h_p = 375.0;
-    row.e_1 = 35.0;
-    row.p_1[0] = 75.0;
-    row.p_1[1] = row.p_1[2] = 105.0;
-    row.u_1 = 65.0;
-    row.w = 70.0;
-    row.a_f = 5.0;
-    row.a_w = 4.0;
+    Set_Position({0, 6, 0, "IPE300", "M20", 1, 20.0, 150.0, 375.0, 35.0, {75.0, 105.0, 105.0}, 65.0, 70.0, 0.0, 5.0, 4.0});
     Calc_TypV_IM_Connection(&record, nullptr);
     ASSERT_NE(Joint_Model.results, nullptr);
     const Extended_On_HEB180_Hand hand;
@@ -375,25 +367,7 @@ TEST_F(Component_Values, ExtendedPlateOnAnHEB180Column)
 // F_v,Rd = 0.6 f_ub A / gamma_M2 with the shank in the shear plane (A = pi 8^2).
 TEST_F(Component_Values, FourBoltsPerRowShear)
 {
-    record.grade_index = 0;
-    record.bolt_class_index = 5;
-    record.connection_type = 1;
-    TypV_IM_Row_Record &row = record.row;
-    Clear_TypV_IM_Row(&row);
-    row.id = 1;
-    std::snprintf(row.profile, sizeof row.profile, "HEAA200");
-    std::snprintf(row.bolt, sizeof row.bolt, "M16");
-    row.code = 10;
-    row.t_p = 15.0;
-    row.b_p = 200.0;
-    row.h_p = 210.0;
-    row.e_1 = 45.0;
-    row.p_1[0] = 115.0;
-    row.u_1 = 10.0;
-    row.w = 55.0;
-    row.p_2 = 45.0;
-    row.a_f = 4.0;
-    row.a_w = 4.0;
+    Set_Position({0, 5, 1, "HEAA200", "M16", 10, 15.0, 200.0, 210.0, 45.0, {115.0}, 10.0, 55.0, 45.0, 4.0, 4.0});
     Calc_TypV_IM_Connection(&record, nullptr);
     ASSERT_NE(Joint_Model.results, nullptr);
     const double F_v_Rd = 0.6 * 800.0 * PI * 64.0 / GAMMA_M2;   // 77.21 kN
