@@ -106,6 +106,10 @@ GK5_Levels Build_GK5_Levels(const GK5_End_Plate_Record *rec, GK5_Level_Use use)
     ++lv.L;
   }
   for (int j = 0; j < lv.L; ++j) lv.z[j] = lv.t[j] / 2.0 + LEG * lv.a[j];
+  // The other flange is the compression flange of the moment computed: a row beside it is no row
+  // beside the tension flange and takes no alpha (EN 1993-1-8 Table 6.6). It stays a level that
+  // bounds the rows, without a zone, so that it gives no m_2.
+  if (use == GK5_LEVELS_M2 && other) lv.z[lv.L - 1] = 0.0;
   return lv;
 }
 

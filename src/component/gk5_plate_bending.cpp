@@ -115,6 +115,28 @@ int Calc_Lengths(Plate_Bending &c, int k, int separate)
   return 0;
 }
 
+// The first row of a group that the rules count as an inner row (two bolts, no stiffener or flange
+// beside it, no free end before it) closes the group's yield pattern at its top: EN 1993-1-8
+// Tables 6.4 and 6.6 give it the lengths of an end row as part of a group, πm + p and
+// 2m + 0.625e + 0.5p. The group keeps the smaller of these and the inner-row lengths 2p and p; the
+// minimum length of the row for the stiffness takes the end-row values only (Table 6.11).
+int Calc_Group_Top_Row_Lengths(Plate_Bending &c, int k)
+{
+  TStub_Record &T = c.T;
+  Calc_TStub_Effective_Lengths(&T, c.part, c.d_p, nullptr, 0, 1);
+  const double cp_inner = T.L_Eff_1, nc_inner = T.L_Eff_2;
+  if (cp_inner < 0.001 || nc_inner < 0.001) return 1;
+  T.Inner = 0;
+  if (Calc_Lengths(c, k, 1)) return 1;
+  if (Detailed(c) && (cp_inner < T.L_Eff_1 || nc_inner < T.L_Eff_2))
+    Printf_OLI(c.out, "%sals innere Schraubenreihe kleiner:  l" OLI_SUB "eff,cp" OLI_RST " = min(%.1lf, %.1lf) mm,  l" OLI_SUB "eff,nc" OLI_RST
+                      " = min(%.1lf, %.1lf) mm\n",
+               OLI_Line_Prefix, T.L_Eff_1, cp_inner, T.L_Eff_2, nc_inner);
+  T.L_Eff_1 = std::min(T.L_Eff_1, cp_inner);
+  T.L_Eff_2 = std::min(T.L_Eff_2, nc_inner);
+  return 0;
+}
+
 void Begin_Row_Heading(Plate_Bending &c, int k, bool bold)
 {
   Printf_OLI(c.out, "%s%sReihe %d", OLI_Line_Prefix, bold ? OLI_HEAD : "", k + 1);
@@ -202,7 +224,8 @@ Group_Outcome Calc_Group(Plate_Bending &c, int pass, int first, int last, double
     if (prepared < 0) g.failed = true;
     if (prepared == 0) {
       T.P = Get_Group_Spacing(c, k, first, last, p_min, closed);
-      if (!closed && Calc_Lengths(c, k, 1)) g.failed = true;
+      const bool top_row = k == first && T.Inner && !T.Adjacent && T.N_Sr == 2;
+      if (!closed && (top_row ? Calc_Group_Top_Row_Lengths(c, k) : Calc_Lengths(c, k, 1))) g.failed = true;
       if (!closed && !g.failed) {
         sum_cp += T.L_Eff_1;
         sum_nc += T.L_Eff_2;
@@ -286,7 +309,8 @@ void Print_Group_Table(Plate_Bending &c, int groups)
   Add_OLI_Para_Indent(0.3);
   for (int g = 0; g < groups; ++g) {
     if (r.F_Group[g] < 0.001) continue;
-    Printf_OLI(c.out, "%sF" OLI_SUB "ep,Rd,%d-%d" OLI_RST " = %.2lf kN", P, r.Group_First[g] + 1, r.Group_Last[g] + 1, r.F_Group[g] * 0.001);
+    Printf_OLI(c.out, "%sF" OLI_SUB "%s,Rd,%d-%d" OLI_RST " = %.2lf kN", P, c.texts.row_symbol, r.Group_First[g] + 1, r.Group_Last[g] + 1,
+               r.F_Group[g] * 0.001);
     if (r.L_Eff_Group[g] > 0.001) Printf_OLI(c.out, ",  " SYM_SUM "l" OLI_SUB "eff" OLI_RST " = %.1lf mm", r.L_Eff_Group[g]);
     if (Printing(c)) Printf_OLI(c.out, ",  %d Reihen", r.Group_Last[g] - r.Group_First[g] + 1);
     Printf_OLI(c.out, "\n");
@@ -347,15 +371,20 @@ void Print_Plate_Bending_Row_Table(Plate_Bending &c, int r0, const char *further
   const char *P = OLI_Line_Prefix;
   bool lengths = false;
   double F_min = 1e30;
+  // A row whose bolts the joint leaves out (count 0) carries nothing and is no failure.
   for (int k = r0; k < c.n_eff; ++k) {
     lengths |= c.res.L_Eff_Row[k] > 0.001;
-    F_min = std::min(F_min, c.res.F_Row[k]);
+    if (c.bolts_per_row[k] != 0) F_min = std::min(F_min, c.res.F_Row[k]);
   }
   if (c.out) {
     Printf_OLI(c.out, "%s%sTragfähigkeiten%s eines %s mit Biegung (je %sSchraubenreihe):\n", P, Printing(c) ? OLI_HEAD : "",
                lengths ? " und effektive Längen" : "", c.texts.noun, further);
     Add_OLI_Para_Indent(0.3);
     for (int k = r0; k < c.n_eff; ++k) {
+      if (c.bolts_per_row[k] == 0) {
+        Printf_OLI(c.out, "%sReihe %d: ohne Schrauben, nicht angesetzt\n", P, k + 1);
+        continue;
+      }
       Printf_OLI(c.out, "%sF" OLI_SUB "%s,Rd,%d" OLI_RST " = %.2lf kN", P, c.texts.row_symbol, k + 1, c.res.F_Row[k] * 0.001);
       if (c.res.L_Eff_Row[k] > 0.001) Printf_OLI(c.out, ",  l" OLI_SUB "eff,%d" OLI_RST " = %.1lf mm", k + 1, c.res.L_Eff_Row[k]);
       Printf_OLI(c.out, "\n");
@@ -368,6 +397,10 @@ void Print_Plate_Bending_Row_Table(Plate_Bending &c, int r0, const char *further
 int Calc_Plate_Bending_Groups(Plate_Bending &c, int first, int last, const char *suffix, int *groups_done, int *kept)
 {
   Plate_Bending_Results &r = c.res;
+  // Rows whose bolts the joint leaves out (the overhang row of a joint in tension) belong to no
+  // group: the group's rows, bolts and length are those of the rows with bolts.
+  while (first < last && c.bolts_per_row[first] == 0) ++first;
+  while (last > first && c.bolts_per_row[last] == 0) --last;
   if (last - first < 1) return 0;
   double p_min = 1e30;
   for (int k = first; k < last; ++k) p_min = std::min(p_min, c.p[k]);

@@ -212,7 +212,7 @@ void Print_Dimensions(const Bolt_Record *bolt, FILE *out)
   Printf_OLI(out, "%sSchraubenkopfhöhe t" OLI_SUB "k" OLI_RST " = %.1lf mm\n", P, bolt->T_K);
   Printf_OLI(out, "%sHöhe der Mutter t" OLI_SUB "m" OLI_RST " = %.1lf mm\n", P, bolt->T_M);
   Printf_OLI(out, "%sDurchmesser der Unterlegscheibe d" OLI_SUB "p" OLI_RST " = %.1lf mm\n", P, bolt->D_P);
-  Printf_OLI(out, "%sBlechdicke der Unterlegscheibe t" OLI_SUB "p" OLI_RST " = %.1lf mm\n", P, bolt->T_P);
+  Printf_OLI(out, "%sBlechdicke der Unterlegscheibe t" OLI_SUB "U" OLI_RST " = %.1lf mm\n", P, bolt->T_P);
   Printf_OLI(out, "%sUnterlegscheibe %sseitig\n", P, bolt->Washers == 1 ? "ein" : "beid");
   Add_OLI_Para_Indent(-0.3);
 }
@@ -287,7 +287,7 @@ double Calc_Bolt_Tension_Resistance(const Bolt_Record *bolt, int k2_one, double 
 
 double Calc_Bolt_Elongation_Length(const Bolt_Record *bolt, double t_ges, FILE *out, int level)
 {
-  const double t_p = Get_Elongation_Washer(bolt);
+  const double t_U = Get_Elongation_Washer(bolt);
   const bool both = bolt->Washers == 2;
   const bool print = out && level >= 1;
   double L_b = t_ges;
@@ -297,22 +297,22 @@ double Calc_Bolt_Elongation_Length(const Bolt_Record *bolt, double t_ges, FILE *
   if (bolt->Countersunk) {
     const bool normal_head = bolt->T_K_S < 0.001;
     const bool normal_nut = bolt->T_M_S < 0.001;
-    if (normal_head) L_b += bolt->T_K / 2.0 + (both ? t_p : 0.0);
-    if (normal_nut) L_b += t_p + bolt->T_M / 2.0;
+    if (normal_head) L_b += bolt->T_K / 2.0 + (both ? t_U : 0.0);
+    if (normal_nut) L_b += t_U + bolt->T_M / 2.0;
     if (print) {
       Printf_OLI(out, "L" OLI_SUB "b" OLI_RST " = t" OLI_SUB "ges" OLI_RST);
       if (normal_head) Printf_OLI(out, " + t" OLI_SUB "k" OLI_RST "/2");
-      if (normal_head && both) Printf_OLI(out, " + t" OLI_SUB "p" OLI_RST);
-      if (normal_nut) Printf_OLI(out, " + t" OLI_SUB "p" OLI_RST " + t" OLI_SUB "m" OLI_RST "/2");
+      if (normal_head && both) Printf_OLI(out, " + t" OLI_SUB "U" OLI_RST);
+      if (normal_nut) Printf_OLI(out, " + t" OLI_SUB "U" OLI_RST " + t" OLI_SUB "m" OLI_RST "/2");
       Printf_OLI(out, " = %.1lf mm", L_b);
     }
   } else {
     const int n = both ? 2 : 1;
-    L_b += n * t_p + (bolt->T_K + bolt->T_M) / 2.0;
+    L_b += n * t_U + (bolt->T_K + bolt->T_M) / 2.0;
     if (print) {
       char factor[40] = "";
       if (n == 2) snprintf(factor, sizeof factor, "2%s", OLI_Times_Sign);
-      Printf_OLI(out, "L" OLI_SUB "b" OLI_RST " = t" OLI_SUB "ges" OLI_RST " + %st" OLI_SUB "p" OLI_RST " + (t" OLI_SUB "k" OLI_RST "+t" OLI_SUB "m" OLI_RST
+      Printf_OLI(out, "L" OLI_SUB "b" OLI_RST " = t" OLI_SUB "ges" OLI_RST " + %st" OLI_SUB "U" OLI_RST " + (t" OLI_SUB "k" OLI_RST "+t" OLI_SUB "m" OLI_RST
                       ")/2 = %.1lf mm", factor, L_b);
     }
   }

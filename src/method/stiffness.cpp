@@ -154,8 +154,10 @@ double K3_Web_Tension(const K_Context& c)
         if (col->stiffeners && col->stiffener_full_height) return Infinite_Note(c, "(ausgesteift)");
         b = c.r->b_eff_t_wc;
     } else {
+        // EN 1993-1-8 Table 6.11: b_eff,t,wc of a bolt row is the smallest effective length of the
+        // column flange for this row, taken alone or as part of a group (Tables 6.4, 6.5).
         if (!Row_In_Tension(c)) return 0.0;
-        b = c.r->l_eff_fc_row[c.row];
+        b = c.r->l_eff_fc_stiff_row[c.row];
     }
     const double d_c = Column_Web_Depth(&col->profile);
     if (d_c < 0.001) return K_Web_Error_Depth(c, d_c);
@@ -169,6 +171,13 @@ double K3_Web_Tension(const K_Context& c)
     return k;
 }
 
+// Index of the plate thickness in the printed formulas: the column flange t_fc (component 4 and its
+// outer part 41), else the end plate t_p.
+const char* Plate_Index(int i)
+{
+    return i == 4 || i == STIFFNESS_GK_4F ? "fc" : "p";
+}
+
 // Components 4 and 5: T-stub in bending, 0.9 l_eff t^3 (1 - psi) / m^3.
 double K_Flange_Bending(const K_Context& c, double t, double l_eff, double m, double psi)
 {
@@ -177,10 +186,10 @@ double K_Flange_Bending(const K_Context& c, double t, double l_eff, double m, do
     if (c.print()) {
         if (psi <= 0.001)
             Printf_OLI(c.list, "%sk╬\\%d╬r = 0.9%sl╬\\eff╬r%st╬\\%s╬r· / m· = %.2lf mm", OLI_Line_Prefix, c.i,
-                       OLI_Times_Sign, OLI_Times_Sign, c.i == 4 ? "tc" : "p", k);
+                       OLI_Times_Sign, OLI_Times_Sign, Plate_Index(c.i), k);
         else
-            Printf_OLI(c.list, "%sk╬\\%d,S╬r = 0.9%s¢╬\\S╬r%sl╬\\eff╬r%st╬\\p╬r· / m· = %.2lf mm", OLI_Line_Prefix,
-                       c.i, OLI_Times_Sign, OLI_Times_Sign, OLI_Times_Sign, k);
+            Printf_OLI(c.list, "%sk╬\\%d,S╬r = 0.9%s¢╬\\S╬r%sl╬\\eff╬r%st╬\\%s╬r· / m· = %.2lf mm", OLI_Line_Prefix,
+                       c.i, OLI_Times_Sign, OLI_Times_Sign, OLI_Times_Sign, Plate_Index(c.i), k);
         Printf_OLI(c.list, ",  l╬\\eff╬r = %.1lf mm,  m = %.1lf mm", l_eff, m);
         End_K_Line(c);
     }
@@ -225,8 +234,8 @@ double K_Four_Bolt_Outer(const K_Context& c, int plain, double t, double l_eff, 
     const double factor = first_in_overhang ? 0.9 : 1.0 / 9.0;
     const double k = factor * t * t * t * l_eff * psi / (m_2 * m_2 * m_2);
     if (c.print()) {
-        Printf_OLI(c.list, "%sk╬\\%s,F╬r = %.1lf%s¢╬\\F╬r%sl╬\\eff╬r%st╬\\p╬r· / m╬\\2╬r· = %.2lf mm", OLI_Line_Prefix,
-                   name, factor, OLI_Times_Sign, OLI_Times_Sign, OLI_Times_Sign, k);
+        Printf_OLI(c.list, "%sk╬\\%s,F╬r = %.1lf%s¢╬\\F╬r%sl╬\\eff╬r%st╬\\%s╬r· / m╬\\2╬r· = %.2lf mm", OLI_Line_Prefix,
+                   name, factor, OLI_Times_Sign, OLI_Times_Sign, OLI_Times_Sign, Plate_Index(c.i), k);
         Printf_OLI(c.list, ",  l╬\\eff╬r = %.1lf mm,  m╬\\2╬r = %.1lf mm", l_eff, m_2);
         End_K_Line(c);
     }

@@ -51,8 +51,8 @@ struct Column_Flange : Quiet_Component_Test {
 };
 
 // Rows alone (no free column end): l_cp = 2 pi m, l_nc = 4m + 1.25 e; the group of the two rows:
-// the upper row as a row with a neighbour (2p, p), the lower as the end row of the group
-// (pi m + p, 2m + 0.625 e + 0.5 p).
+// both are end rows of the group (Table 6.4: pi m + p, 2m + 0.625 e + 0.5 p), the upper one kept
+// at the inner-row lengths 2p and p where these are shorter.
 TEST_F(Column_Flange, RowsAloneAndGroup)
 {
   ASSERT_EQ(Check_GK4_Column_Flange(&r, nullptr, 0, 0), 0);
@@ -62,10 +62,59 @@ TEST_F(Column_Flange, RowsAloneAndGroup)
   EXPECT_NEAR(r.F_Row[0], alone, 1e-3);
   EXPECT_NEAR(r.F_Row[1], alone, 1e-3);
   EXPECT_NEAR(alone, 270261, 1);   // mode 2
-  const double cp = 2 * p + (M_PI * m + p), nc = p + (2 * m + 0.625 * e + 0.5 * p);
+  const double cp_end = M_PI * m + p, nc_end = 2 * m + 0.625 * e + 0.5 * p;
+  const double cp = std::min(2 * p, cp_end) + cp_end, nc = std::min(p, nc_end) + nc_end;
   EXPECT_NEAR(r.F_Group[0], T_Stub(std::min(cp, nc), nc, 2), 1e-3);
   EXPECT_EQ(r.Group_First[0], 0);
   EXPECT_EQ(r.Group_Last[0], 1);
+  // The length of row 1 for the stiffness (Table 6.11): the smallest of the row alone
+  // (2 pi m = 164.0, 4m + 1.25e = 173.2) and of the row as the group's end row (182.7, 136.9).
+  EXPECT_NEAR(r.L_Eff_Min[0], nc_end, 1e-9);
+  EXPECT_NEAR(nc_end, 136.925, 1e-9);
+}
+
+// Rows far apart, p = 180 > 4m + 1.25e = 173.15: as an inner row the upper row would give the
+// group l_nc = p, longer than the end row's 2m + 0.625e + 0.5p = 176.6 that Table 6.4 allows.
+TEST_F(Column_Flange, GroupOfDistantRowsTakesTheEndRowLength)
+{
+  r.P[0] = 180;
+  ASSERT_EQ(Check_GK4_Column_Flange(&r, nullptr, 0, 0), 0);
+  EXPECT_EQ(Calc_GK4_Column_Flange(&r, nullptr, 0), 0);
+  const double p_far = 180, cp_end = M_PI * m + p_far, nc_end = 2 * m + 0.625 * e + 0.5 * p_far;
+  EXPECT_LT(nc_end, p_far);
+  const double cp = 2 * cp_end, nc = 2 * nc_end;
+  EXPECT_NEAR(r.F_Group[0], T_Stub(std::min(cp, nc), nc, 2), 1e-3);
+  EXPECT_NEAR(r.L_Eff_Group[0], std::min(cp, nc), 1e-9);
+}
+
+// The table of groups names the column flange's resistance F_t,fc,Rd, not the end plate's.
+TEST_F(Column_Flange, GroupTableIsLabelledAsTheColumnFlange)
+{
+  r.Auto_Groups = 1;
+  r.Group_Mode = 2;
+  ASSERT_EQ(Check_GK4_Column_Flange(&r, nullptr, 0, 0), 0);
+  Component_List list;
+  EXPECT_EQ(Calc_GK4_Column_Flange(&r, list.file, 1), 0);
+  const std::string text = list.Text();
+  EXPECT_NE(text.find("F\xCE\\t,fc,Rd,1-2\xCEr = "), std::string::npos) << text;
+  EXPECT_EQ(text.find("F\xCE\\ep,Rd"), std::string::npos) << text;
+}
+
+// A row whose bolts the joint leaves out (count 0, the overhang row of a joint in tension) carries
+// nothing, is no failure of the component and belongs to no group.
+TEST_F(Column_Flange, RowWithoutBoltsIsLeftOut)
+{
+  r.Bolts_Per_Row[0] = 0;
+  r.Auto_Groups = 1;
+  ASSERT_EQ(Check_GK4_Column_Flange(&r, nullptr, 0, 0), 0);
+  Component_List list;
+  EXPECT_EQ(Calc_GK4_Column_Flange(&r, list.file, 1), 0);
+  EXPECT_EQ(r.F_Row[0], 0.0);
+  EXPECT_NEAR(r.F_Row[1], T_Stub(std::min(2 * M_PI * m, 4 * m + 1.25 * e), 4 * m + 1.25 * e, 1), 1e-3);
+  EXPECT_EQ(r.Group_First[0], -1);
+  const std::string text = list.Text();
+  EXPECT_NE(text.find(Cp850_Text("Reihe 1: ohne Schrauben, nicht angesetzt\n")), std::string::npos) << text;
+  EXPECT_EQ(text.find(Cp850_Text("Widerstand")), std::string::npos) << text;
 }
 
 // A stiffener between the rows: no range holds two rows, no group; each row lies beside it (m_2).

@@ -89,7 +89,7 @@ TEST_F(End_Plate, ExtendedEndPlateRows)
 // Flush end plate, three rows between the flanges at 60, 140 and 220 mm from the plate top
 // (p = 80), automatic groups: the group values of Table 6.6 per row (first row below the tension
 // flange pi m + p and 0.5 p + alpha m - (2m + 0.625 e); inner row 2p and p; the last row lies
-// beside the compression flange and is taken like the first), governing group by F/rows.
+// beside the compression flange, where no alpha applies: an end row), governing group by F/rows.
 TEST_F(End_Plate, FlushPlateGroups)
 {
   r.H_PU = 0;
@@ -103,15 +103,17 @@ TEST_F(End_Plate, FlushPlateGroups)
   EXPECT_EQ(Calc_GK5_End_Plate(&r, nullptr, 0), 0);
   const double m = 0.5 * (150 - 7.1) - 30 - LEG * 3, e = 30, p = 80;
   const double z = 10.7 / 2 + LEG * 5;
-  const double m_2_1 = 60 - 10.7 / 2 - z, m_2_3 = (300 - 10.7 / 2) - 220 - z;
+  const double m_2_1 = 60 - 10.7 / 2 - z;
   EXPECT_NEAR(r.M_2[0], m_2_1, 1e-9);
   EXPECT_EQ(r.M_2[1], 0.0);   // row 1 lies between row 2 and the flange
-  EXPECT_NEAR(r.M_2[2], m_2_3, 1e-9);
-  const double a_1 = Calc_Alpha_Factor(nullptr, 0, m, e, m_2_1), a_3 = Calc_Alpha_Factor(nullptr, 0, m, e, m_2_3);
-  // Rows alone: row 1 and 3 beside a flange, row 2 an inner row (2 pi m, 4m + 1.25 e).
+  EXPECT_EQ(r.M_2[2], 0.0);   // beside the compression flange: no m_2, no alpha (Table 6.6)
+  const double a_1 = Calc_Alpha_Factor(nullptr, 0, m, e, m_2_1);
+  // Rows alone: row 1 beside the tension flange, row 2 an inner row and row 3 an end row without a
+  // free end (both 2 pi m, 4m + 1.25 e).
+  const double F_plain = T_Stub(std::min(4 * m + 1.25 * e, 2 * M_PI * m), 4 * m + 1.25 * e, m, e);
   EXPECT_NEAR(r.F_Row[0], T_Stub(std::min(a_1 * m, 2 * M_PI * m), a_1 * m, m, e), 1e-3);
-  EXPECT_NEAR(r.F_Row[1], T_Stub(std::min(4 * m + 1.25 * e, 2 * M_PI * m), 4 * m + 1.25 * e, m, e), 1e-3);
-  EXPECT_NEAR(r.F_Row[2], T_Stub(std::min(a_3 * m, 2 * M_PI * m), a_3 * m, m, e), 1e-3);
+  EXPECT_NEAR(r.F_Row[1], F_plain, 1e-3);
+  EXPECT_NEAR(r.F_Row[2], F_plain, 1e-3);
   // Group 1-2: row 1 first below the flange, row 2 end row of the group (pi m + p, 2m + 0.625 e + 0.5 p).
   const double cp_12 = (M_PI * m + p) + (M_PI * m + p);
   const double nc_12 = (0.5 * p + a_1 * m - (2 * m + 0.625 * e)) + (2 * m + 0.625 * e + 0.5 * p);
@@ -119,9 +121,9 @@ TEST_F(End_Plate, FlushPlateGroups)
   // f_vw,d = f_u / (sqrt3 beta_w gamma_M2) (EN 1993-1-8 4.5.3.3).
   const double f_vw_d = 360 / (std::sqrt(3.0) * 0.8 * 1.25);
   const double F_12 = std::min(T_Stub(std::min(cp_12, nc_12), nc_12, m, e, 2), 2 * f_vw_d * 3 * std::min(cp_12, nc_12));
-  // Group 1-3: row 2 inner (2p, p), row 3 beside the other flange.
+  // Group 1-3: row 2 inner (2p, p), row 3 the end row of the group.
   const double cp_123 = (M_PI * m + p) + 2 * p + (M_PI * m + p);
-  const double nc_123 = (0.5 * p + a_1 * m - (2 * m + 0.625 * e)) + p + (0.5 * p + a_3 * m - (2 * m + 0.625 * e));
+  const double nc_123 = (0.5 * p + a_1 * m - (2 * m + 0.625 * e)) + p + (2 * m + 0.625 * e + 0.5 * p);
   const double F_123 = std::min(T_Stub(std::min(cp_123, nc_123), nc_123, m, e, 3), 2 * f_vw_d * 3 * std::min(cp_123, nc_123));
   EXPECT_NEAR(r.F_Group[0], F_12, 1e-3);
   EXPECT_NEAR(r.F_Group[1], F_123, 1e-3);

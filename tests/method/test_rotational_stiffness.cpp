@@ -43,9 +43,10 @@ TEST(Rotational_Stiffness, One_Row_Example)
     j.c.r->M_d = 50e6;
     j.c.r->M_j_Rd = 100e6;
     ASSERT_EQ(j.Run(), 0);
-    // sum 1/k = 1/3.85669 + 1/9.23373 + 1/7.05224 + 1/5.27027 + 1/16.875 + 1/7.06306 = 0.899972 mm^-1
-    // S_j,ini = E z^2 / sum = 210000 * 244.65^2 / 0.899972 = 13,966 kNm/rad
-    EXPECT_NEAR(j.R().S_j_ini * 1e-6, 13966.3, 0.5);
+    // k_3 = 0.7 * 147.8 * 9 / 134 = 6.94881 (b_eff,t,wc = the row's smallest l_eff, Table 6.11)
+    // sum 1/k = 1/3.85669 + 1/9.23373 + 1/6.94881 + 1/5.27027 + 1/16.875 + 1/7.06306 = 0.902082 mm^-1
+    // S_j,ini = E z^2 / sum = 210000 * 244.65^2 / 0.902082 = 13,934 kNm/rad
+    EXPECT_NEAR(j.R().S_j_ini * 1e-6, 13933.6, 0.5);
     // M_j,Ed = 50 <= 2/3 * 100: mu = 1
     EXPECT_NEAR(j.R().S_j, j.R().S_j_ini, 1e-6);
     EXPECT_NEAR(j.R().phi_j_Ed, 50e6 / j.R().S_j, 1e-12);
@@ -151,22 +152,23 @@ TEST(Rotational_Stiffness, Printout_Of_The_One_Row_Example)
     Set_OLI_Plain_Marks(0);
     const std::string x = OLI_Times_Sign;
     const std::string expected = In_List(
-        // mu = (1.5 * 80 / 100)^2.7 = 1.636, S_j = 13966.3 / 1.636, phi = 80 kNm / S_j
+        // mu = (1.5 * 80 / 100)^2.7 = 1.636, S_j = 13933.6 / 1.636, phi = 80 kNm / S_j; k_3 takes the
+        // smallest l_eff of the row in the column flange, 147.8 mm (EN 1993-1-8 Table 6.11)
         " \xCEHSteifigkeitskoeffizienten\n"
         " k\xCE\\1\xCEr = 0.38" + x + "A\xCE\\vc\xCEr / (\xBB" + x + "z) = 3.86 mm\n"
         " k\xCE\\2\xCEr = 0.7" + x + "b\xCE\\eff,c,wc\xCEr" + x + "t\xCE\\wc\xCEr / d\xCE\\c\xCEr = 9.23 mm\n"
-        " k\xCE\\3\xCEr = 0.7" + x + "b\xCE\\eff,t,wc\xCEr" + x + "t\xCE\\wc\xCEr / d\xCE\\c\xCEr = 7.05 mm,  b\xCE\\eff,t,wc\xCEr = 150.0 mm\n"
-        " k\xCE\\4\xCEr = 0.9" + x + "l\xCE\\eff\xCEr" + x + "t\xCE\\tc\xCEr\xFA / m\xFA = 5.27 mm,  l\xCE\\eff\xCEr = 147.8 mm,  m = 44.0 mm\n"
+        " k\xCE\\3\xCEr = 0.7" + x + "b\xCE\\eff,t,wc\xCEr" + x + "t\xCE\\wc\xCEr / d\xCE\\c\xCEr = 6.95 mm,  b\xCE\\eff,t,wc\xCEr = 147.8 mm\n"
+        " k\xCE\\4\xCEr = 0.9" + x + "l\xCE\\eff\xCEr" + x + "t\xCE\\fc\xCEr\xFA / m\xFA = 5.27 mm,  l\xCE\\eff\xCEr = 147.8 mm,  m = 44.0 mm\n"
         " k\xCE\\5\xCEr = 0.9" + x + "l\xCE\\eff\xCEr" + x + "t\xCE\\p\xCEr\xFA / m\xFA = 16.88 mm,  l\xCE\\eff\xCEr = 150.0 mm,  m = 40.0 mm\n"
         " k\xCE\\10\xCEr = 1.6" + x + "A\xCE\\s\xCEr / L\xCE\\b\xCEr = 7.06 mm,  L\xCE\\b\xCEr = t\xCE\\ges\xCEr + 2" + x +
-        "t\xCE\\p\xCEr + (t\xCE\\k\xCEr+t\xCE\\m\xCEr)/2 = 55.5 mm,  t\xCE\\ges\xCEr = 35.0 mm\n"
+        "t\xCE\\U\xCEr + (t\xCE\\k\xCEr+t\xCE\\m\xCEr)/2 = 55.5 mm,  t\xCE\\ges\xCEr = 35.0 mm\n"
         " \xCEHRotationssteifigkeit\n"
-        " Anfangsrotationssteifigkeit: S\xCE\\j,ini\xCEr = (E" + x + "z²) / \xB2(1/k\xCE\\i\xCEr) = 13966.3 kNm/rad,  z = 244.7 mm,  "
-        "\xB2(1/k\xCE\\i\xCEr) = 0.900 mm\xCE/-1\xCEr\n"
+        " Anfangsrotationssteifigkeit: S\xCE\\j,ini\xCEr = (E" + x + "z²) / \xB2(1/k\xCE\\i\xCEr) = 13933.6 kNm/rad,  z = 244.7 mm,  "
+        "\xB2(1/k\xCE\\i\xCEr) = 0.902 mm\xCE/-1\xCEr\n"
         " |M\xCE\\j,Ed\xCEr| = 80.00 kNm  >  2/3 M\xCE\\j,Rd\xCEr = 66.7 kNm  \x88  \xC6 = ((1.5" + x +
         "M\xCE\\j,Ed\xCEr) / M\xCE\\j,Rd\xCEr)\xCE/\xB8\xCEr = 1.636,  \xB8 = 2.7\n"
-        " Rotationssteifigkeit: S\xCE\\j,Rd\xCEr = S\xCE\\j,ini\xCEr / \xC6 = 8536.7 kNm/rad\n"
-        " Verdrehung: \xDA\xCE\\j,Ed\xCEr = M\xCE\\j,Ed\xCEr / S\xCE\\j,Rd\xCEr = 0.537°\n");
+        " Rotationssteifigkeit: S\xCE\\j,Rd\xCEr = S\xCE\\j,ini\xCEr / \xC6 = 8516.8 kNm/rad\n"
+        " Verdrehung: \xDA\xCE\\j,Ed\xCEr = M\xCE\\j,Ed\xCEr / S\xCE\\j,Rd\xCEr = 0.538°\n");
     EXPECT_NE(text.find(expected), std::string::npos) << text;
 }
 

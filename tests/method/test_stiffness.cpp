@@ -30,8 +30,9 @@ TEST(Stiffness, One_Row_Example_Coefficients)
     EXPECT_NEAR(K(c, 1), 3.856693, 1e-6);
     // k_2 = 0.7 b_eff,c,wc t_wc / d_c = 0.7 * 196.4 * 9 / 134
     EXPECT_NEAR(K(c, 2), 9.233731, 1e-6);
-    // k_3 = 0.7 * 150 * 9 / 134
-    EXPECT_NEAR(K(c, 3), 7.052239, 1e-6);
+    // k_3 = 0.7 b_eff,t,wc t_wc / d_c with b_eff,t,wc the smallest l_eff of the row in the column
+    // flange (Table 6.11), not the 150 mm of the row alone: 0.7 * 147.8 * 9 / 134
+    EXPECT_NEAR(K(c, 3), 6.948806, 1e-6);
     // k_4 = 0.9 * 147.8 * 15^3 / 44^3
     EXPECT_NEAR(K(c, 4), 5.270268, 1e-6);
     // k_10 = 1.6 A_s / L_b, L_b = t_fc + t_p + 2 t_washer + (t_k + t_m)/2 = 15 + 20 + 6 + 14.5
@@ -81,7 +82,7 @@ TEST(Stiffness, Web_Plates_Thicken_The_Column_Web)
         c.g->column.web_plate.T = 10.0;
         c.g->column.web_plate_weld = row.a_s;
         snprintf(c.g->column.web_plate.Material.Name, sizeof c.g->column.web_plate.Material.Name, "%-25s", row.grade);
-        EXPECT_NEAR(K(c, 3), 0.7 * 150.0 * row.t_eff_tension / 134.0, 1e-9) << row.a_s << row.grade;
+        EXPECT_NEAR(K(c, 3), 0.7 * 147.8 * row.t_eff_tension / 134.0, 1e-9) << row.a_s << row.grade;
         EXPECT_NEAR(K(c, 2), 0.7 * 196.4 * 13.5 / 134.0, 1e-9);
     }
 }

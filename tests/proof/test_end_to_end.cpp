@@ -165,25 +165,22 @@ TEST(EndToEnd, IPE300OnHEB200ProvedCheckByCheck)
     // Column web panel in shear, lever arm z_eq of 6.3.3.1 with k_eff,r from k_3, k_4, k_5, k_10 of
     // Table 6.11 (h_r = 334.65 / 234.65 / 144.65 mm):
     //   k_10 = 1.6 * 245 / (15 + 15 + 2 * 4 + (12.5 + 16) / 2 = 52.25) = 7.5024 mm (every row);
-    //   k_3 = 0.7 * 164.0 * 9 / 134 = 7.710 mm with b_eff,t,wc of the row (2 pi m = 164.0, m 26.1);
-    //   k_4 = 0.9 l t_fc^3 / m^3 with the smallest column-flange length of the row, alone or in the
-    //     group of rows 1-3 (the group's first row counted as an inner row, p = 100; inner row
-    //     (100 + 90)/2 = 95; end row 2m + 0.625e + 0.5p = 131.6): 17.084 / 16.230 / 22.479 mm;
+    //   k_3 = 0.7 b_eff,t,wc t_wc / d_c and k_4 = 0.9 l t_fc^3 / m^3 (m 26.1), both with the smallest
+    //     column-flange length of the row, alone or in the group of rows 1-3 (Table 6.11): row 1 the
+    //     group's end row 2m + 0.625e + 0.5p = 136.6 (p = 100, Table 6.4), row 2 the inner row
+    //     (100 + 90)/2 = 95, row 3 the end row 2m + 0.625e + 0.5p = 131.6;
     //   k_5 = 0.9 l t_p^3 / m^3: row 1 in the extension 0.5 b_p = 75 with m_x = 32.08 (6.900 mm);
     //     rows 2 and 3 in the group below the flange, m 36.92, e 30: row 3 2m + 0.625e + 0.5p =
     //     137.6 (8.305 mm); row 2 0.5p + alpha m - (2m + 0.625e) with alpha between the curves 5.0
-    //     and 5.5 of Figure 6.11 (lambda_1 0.552, lambda_2 0.618): 137.0 ... 155.5.
-    //   z_eq = sum k_eff h^2 / sum k_eff h = 260.77 (alpha 5.0) ... 260.48 mm (alpha 5.5).
-    // V_wp,Ed = M / z_eq (beta 1, one side): U = 60 / (z_eq * 303.2) = 0.7588 ... 0.7597.
-    // (Row 1 of the column flange as the group's end row, 2m + 0.625e + 0.5p = 136.6, and k_3 from
-    // the same smallest lengths would give 263.4 mm and U = 0.751; the column flange's group rule
-    // counts that row as an inner row, and k_3 takes the row's own width.)
+    //     and 5.5 of Figure 6.11 (lambda_1 0.552, lambda_2 0.618).
+    //   z_eq = sum k_eff h^2 / sum k_eff h = 263.4 mm.
+    // V_wp,Ed = M / z_eq (beta 1, one side): U = 60 / (z_eq * 303.2) = 0.751.
     const double z_eq = Calc_Equivalent_Lever_Arm(&d.j.geometry, 0, &r, nullptr, 0);
-    EXPECT_GT(z_eq, 260.47);
-    EXPECT_LT(z_eq, 260.78);
+    EXPECT_GT(z_eq, 263.2);
+    EXPECT_LT(z_eq, 263.6);
     EXPECT_NEAR(r.U_Column_Web_Shear, M / (z_eq * h.V_wp()), 1e-4);
-    EXPECT_GT(r.U_Column_Web_Shear, 0.7588);
-    EXPECT_LT(r.U_Column_Web_Shear, 0.7597);
+    EXPECT_GT(r.U_Column_Web_Shear, 0.7507);
+    EXPECT_LT(r.U_Column_Web_Shear, 0.7519);
     // Bending governs the side, the case and the joint.
     EXPECT_NEAR(r.U_Side, U_m, 1e-4);
     EXPECT_NEAR(d.j.results[0].U_Joint, U_m, 1e-4);

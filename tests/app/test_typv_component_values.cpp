@@ -1,0 +1,380 @@
+// Whole positions against EN 1993-1-8 worked by hand: the typed connection built from explicit row
+// data, computed with the six unit cases of a resistance run, and the component-method values of
+// the joint (M_j,Rd of both signs, N_j,t,Rd, V_j,Rd, S_j,ini, the row resistances and the
+// component that governs each row) checked against the arithmetic written out below.
+#include "typv_fixture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "app/typv_calc.h"
+#include "material/profile_library.h"
+#include "method/side_result.h"
+#include "proof/proof_driver.h"
+
+namespace {
+
+constexpr double PI = 3.14159265358979323846;
+constexpr double SQRT2 = 1.4142135623730951;
+constexpr double E_STEEL = 210000.0;
+constexpr double GAMMA_M0 = 1.0, GAMMA_M2 = 1.25;
+
+// IPE 300 (EN 10365): h, b, t_w, t_f, r.
+struct IPE300 {
+    double h = 300.0, b = 150.0, t_w = 7.1, t_f = 10.7, r = 15.0;
+    // W_pl,y of the rolled section: flanges, web and the four root fillets (centroid of a fillet
+    // (10 - 3 pi)/(12 - 3 pi) r = 0.2234 r from the web-flange corner).
+    double W_pl() const
+    {
+        const double fillets = (4.0 - PI) * r * r;
+        return b * t_f * (h - t_f) + t_w * (h - 2 * t_f) * (h - 2 * t_f) / 4.0 +
+               fillets * (h / 2 - t_f - (10.0 - 3 * PI) / (12.0 - 3 * PI) * r);
+    }
+};
+
+// M20 HV set of the program's bolt table (given data, not results): A_s, shank area, washer
+// diameter d_p and thickness, head and nut heights.
+struct M20_HV {
+    double A_s = 245.0, A = PI * 100.0, d_p = 37.0, t_washer = 4.0, t_k = 12.5, t_m = 16.0;
+};
+
+// alpha of EN 1993-1-8 Figure 6.11 from the curve that the figure draws: for a curve alpha,
+// lambda_1,lim = 1.25/(alpha - 2.75), lambda_2,lim = alpha lambda_1,lim / 2 and, below lambda_2,lim,
+// lambda_1 = lambda_1,lim + (1 - lambda_1,lim) ((lambda_2,lim - lambda_2)/lambda_2,lim)^(alpha/sqrt2).
+// The curve through (lambda_1, lambda_2) is found by halving between alpha = 4.45 and 8.
+double Curve_Lambda_1(double alpha, double lambda_2)
+{
+    const double l1 = 1.25 / (alpha - 2.75), l2 = alpha * l1 / 2.0;
+    return lambda_2 >= l2 ? l1 : l1 + (1.0 - l1) * std::pow((l2 - lambda_2) / l2, alpha / SQRT2);
+}
+
+double Alpha_Of_Figure_6_11(double m, double e, double m_2)
+{
+    const double lambda_1 = m / (m + e), lambda_2 = m_2 / (m + e);
+    if (lambda_1 >= Curve_Lambda_1(4.45, lambda_2)) return 4.45;
+    double lo = 4.45, hi = 8.0;
+    for (int i = 0; i < 60; ++i) {
+        const double mid = 0.5 * (lo + hi);
+        (Curve_Lambda_1(mid, lambda_2) > lambda_1 ? lo : hi) = mid;
+    }
+    return 0.5 * (lo + hi);
+}
+
+// Equivalent T-stub of EN 1993-1-8 Table 6.2 with prying (preloaded bolts), mode 1 by method 2
+// (e_w = d_w/4 with d_w = the washer diameter): the smallest of the three modes.
+struct T_Stub {
+    double t, f_y, m, e_min, F_t_Rd, e_w;
+    double F_T_Rd(double l_eff_1, double l_eff_2, int rows) const
+    {
+        const double M_pl_1 = 0.25 * l_eff_1 * t * t * f_y / GAMMA_M0;
+        const double M_pl_2 = 0.25 * l_eff_2 * t * t * f_y / GAMMA_M0;
+        const double n = std::min(e_min, 1.25 * m), sum_F_t = 2.0 * rows * F_t_Rd;
+        const double F_1 = (8 * n - 2 * e_w) * M_pl_1 / (2 * m * n - e_w * (m + n));
+        const double F_2 = (2 * M_pl_2 + n * sum_F_t) / (m + n);
+        return std::min({F_1, F_2, sum_F_t});
+    }
+};
+
+// A flush end plate of an IPE 300 beam splice with three rows of two bolts M20 HV (EN 1993-1-8
+// 6.2.7.2, 6.3): plate 20 x 150 x 320 mm, 10 mm beyond each flange, gauge w = 70, rows 55, 160 and
+// 265 mm from the plate's upper edge, fillet welds a_f = 5, a_w = 4 mm; the grades of plate and beam
+// and the bolt class from the case.
+struct Flush_Splice_Hand {
+    double f_y, f_u, f_ub;
+    IPE300 beam{};
+    M20_HV bolt{};
+    double t_p = 20.0, b_p = 150.0, w = 70.0, e_1 = 55.0, p = 105.0, a_f = 5.0, a_w = 4.0, overhang = 10.0;
+
+    double F_t_Rd() const { return 0.9 * f_ub * bolt.A_s / GAMMA_M2; }                 // Table 3.4
+    double m() const { return (w - beam.t_w) / 2 - 0.8 * a_w * SQRT2; }                // Figure 6.10
+    double e() const { return (b_p - w) / 2; }
+    double m_2() const { return e_1 - overhang - beam.t_f - 0.8 * a_f * SQRT2; }       // row 1 below the flange
+    double alpha() const { return Alpha_Of_Figure_6_11(m(), e(), m_2()); }
+    T_Stub Plate() const { return T_Stub{t_p, f_y, m(), e(), F_t_Rd(), bolt.d_p / 4}; }
+    // h_r from the centre of the compression flange: 320 - 10 - t_f/2 minus the row's place.
+    double h(int r) const { return 320.0 - overhang - beam.t_f / 2 - (e_1 + r * p); }
+
+    // Table 6.6, rows alone: row 1 beside the tension flange (2 pi m, alpha m); rows 2 and 3 an
+    // inner row and an end row without a free end (2 pi m, 4 m + 1.25 e).
+    double l_cp_alone() const { return 2 * PI * m(); }
+    double l_nc_1() const { return alpha() * m(); }
+    double l_nc_plain() const { return 4 * m() + 1.25 * e(); }
+    // Table 6.6, rows as part of a group: row 1 pi m + p, 0.5 p + alpha m - (2 m + 0.625 e); an
+    // inner row 2p, p; the last row (an end row) pi m + p, 2 m + 0.625 e + 0.5 p.
+    double cp_1g() const { return PI * m() + p; }
+    double nc_1g() const { return 0.5 * p + alpha() * m() - (2 * m() + 0.625 * e()); }
+    double cp_end() const { return PI * m() + p; }
+    double nc_end() const { return 2 * m() + 0.625 * e() + 0.5 * p; }
+    // The effective length of a T-stub for mode 1 (and the beam web's b_eff,t,wb, 6.2.6.8(2)).
+    double l_1_row(int r) const { return std::min(l_cp_alone(), r == 0 ? l_nc_1() : l_nc_plain()); }
+    double l_1_group12() const { return std::min(cp_1g() + cp_end(), nc_1g() + nc_end()); }
+    double l_1_group13() const { return std::min(cp_1g() + 2 * p + cp_end(), nc_1g() + p + nc_end()); }
+
+    // Component 5 (6.2.6.5) and component 8 (6.2.6.8: b_eff t_wb f_y / gamma_M0).
+    double F_ep_row(int r) const { return Plate().F_T_Rd(l_1_row(r), r == 0 ? l_nc_1() : l_nc_plain(), 1); }
+    double F_ep_group12() const { return Plate().F_T_Rd(l_1_group12(), nc_1g() + nc_end(), 2); }
+    double F_ep_group13() const { return Plate().F_T_Rd(l_1_group13(), nc_1g() + p + nc_end(), 3); }
+    // The web's two fillet welds a_w over b_eff carry it too (4.5.3.2, sigma_perp = tau_perp):
+    // F <= sqrt2 a_w b_eff f_u / (beta_w gamma_M2), beta_w 0.8 for S235 and 0.9 for S355.
+    double F_wb(double b_eff) const
+    {
+        const double beta_w = f_y > 300.0 ? 0.9 : 0.8;
+        return std::min(b_eff * beam.t_w * f_y / GAMMA_M0, SQRT2 * a_w * b_eff * f_u / (beta_w * GAMMA_M2));
+    }
+    // Component 7 (6.2.6.7): M_c,Rd / (h - t_fb), class 1 section, M_c,Rd = W_pl f_y / gamma_M0.
+    double F_c_fb() const { return beam.W_pl() * f_y / GAMMA_M0 / (beam.h - beam.t_f); }
+
+    // 6.2.7.2: rows alone (6), the groups 1-2 and 1-3 of end plate and web (8); N_j,t,Rd is their
+    // sum; then the compression flange (7) and the linear rule (9) above 1.9 F_t,Rd.
+    std::vector<double> Rows_After_Groups() const
+    {
+        std::vector<double> F(3);
+        for (int r = 0; r < 3; ++r) F[r] = std::min(F_ep_row(r), F_wb(l_1_row(r)));
+        F[1] = std::min({F[1], F_ep_group12() - F[0], F_wb(l_1_group12()) - F[0]});
+        F[2] = std::min({F[2], F_ep_group13() - F[0] - F[1], F_wb(l_1_group13()) - F[0] - F[1]});
+        return F;
+    }
+    std::vector<double> Rows_In_Bending() const
+    {
+        std::vector<double> F = Rows_After_Groups();
+        double sum = 0.0;
+        for (double &f : F) {
+            f = std::max(0.0, std::min(f, F_c_fb() - sum));
+            sum += f;
+        }
+        for (int x = 0; x < 3; ++x)
+            if (F[x] > 1.9 * F_t_Rd())
+                for (int r = x + 1; r < 3; ++r) F[r] = std::min(F[r], F[x] * h(r) / h(x));
+        return F;
+    }
+    double M_j_Rd() const
+    {
+        const std::vector<double> F = Rows_In_Bending();
+        return F[0] * h(0) + F[1] * h(1) + F[2] * h(2);
+    }
+    double N_j_t_Rd() const
+    {
+        const std::vector<double> F = Rows_After_Groups();
+        return F[0] + F[1] + F[2];
+    }
+    // V_j,Rd as the program defines it: every row in tension keeps 0.4/1.4 of the shear resistance
+    // of its two bolts (Table 3.4 with F_t,Ed = F_t,Rd); F_v,Rd = 0.6 f_ub A / gamma_M2 with the
+    // shank in the shear plane.
+    double V_j_Rd() const { return 3 * 2 * 0.6 * f_ub * bolt.A / GAMMA_M2 * (1.0 - 1.0 / 1.4); }
+
+    // 6.3: k_5 with the smallest l_eff of the row (Table 6.11: alone and as part of a group), twice
+    // for the two end plates, k_10 = 1.6 A_s / L_b with L_b = 2 t_p + 2 washers + (t_k + t_m)/2;
+    // k_eff,r = 1/(2/k_5 + 1/k_10), z_eq and k_eq of 6.3.3.1, S_j,ini = E z_eq^2 k_eq.
+    double S_j_ini() const
+    {
+        const double l_min[3] = {std::min({l_cp_alone(), l_nc_1(), cp_1g(), nc_1g()}),
+                                 std::min({l_cp_alone(), l_nc_plain(), cp_end(), nc_end(), 2 * p, p}),
+                                 std::min({l_cp_alone(), l_nc_plain(), cp_end(), nc_end()})};
+        const double L_b = 2 * t_p + 2 * bolt.t_washer + (bolt.t_k + bolt.t_m) / 2;
+        const double k_10 = 1.6 * bolt.A_s / L_b;
+        double kh = 0.0, khh = 0.0;
+        for (int r = 0; r < 3; ++r) {
+            const double k_5 = 0.9 * l_min[r] * t_p * t_p * t_p / std::pow(m(), 3);
+            const double k_eff = 1.0 / (2.0 / k_5 + 1.0 / k_10);
+            kh += k_eff * h(r);
+            khh += k_eff * h(r) * h(r);
+        }
+        const double z_eq = khh / kh, k_eq = kh / z_eq;
+        return E_STEEL * z_eq * z_eq * k_eq;
+    }
+};
+
+// An extended end plate of an IPE 300 on an HE 180 B column (S235, M20 HV 10.9; plate 20 x 150 x
+// 375 mm, 65 mm beyond the tension flange, rows 35, 110, 215 and 320 mm from its upper edge, gauge
+// w = 70 mm), moment with the extension in tension: the column governs (EN 1993-1-8 6.2.6).
+struct Extended_On_HEB180_Hand {
+    // HE 180 B: h, b, t_w, t_f, r; A = 2 b t_f + (h - 2 t_f) t_w + (4 - pi) r^2.
+    double b_c = 180.0, t_wc = 8.5, t_fc = 14.0, r_c = 15.0, h_c = 180.0;
+    double f_y = 235.0, F_t_Rd = 0.9 * 1000.0 * 245.0 / GAMMA_M2, w = 70.0, e_plate = 40.0;
+    double A() const { return 2 * b_c * t_fc + (h_c - 2 * t_fc) * t_wc + (4.0 - PI) * r_c * r_c; }
+    // Shear area of the column web, A_vc = A - 2 b t_f + (t_w + 2 r) t_f (EN 1993-1-1 6.2.6(3)).
+    double A_vc() const { return A() - 2 * b_c * t_fc + (t_wc + 2 * r_c) * t_fc; }
+    // 6.2.6.1: V_wp,Rd = 0.9 f_y A_vc / (sqrt3 gamma_M0); one beam, beta = 1.
+    double V_wp() const { return 0.9 * f_y * A_vc() / (std::sqrt(3.0) * GAMMA_M0); }
+    // Column flange (Figure 6.8): m = w/2 - t_wc/2 - 0.8 r_c, e = (b_fc - w)/2; row 1 alone as a
+    // row of a continuous column (Table 6.4): l_cp = 2 pi m, l_nc = 4 m + 1.25 e.
+    double m() const { return w / 2 - t_wc / 2 - 0.8 * r_c; }
+    double e() const { return (b_c - w) / 2; }
+    double l_cp() const { return 2 * PI * m(); }
+    double l_nc() const { return 4 * m() + 1.25 * e(); }
+    // Component 4: the T-stub of the flange, e_min the smaller edge distance of flange and plate.
+    double F_fc_1() const
+    {
+        const T_Stub flange{t_fc, f_y, m(), std::min(e(), e_plate), F_t_Rd, 37.0 / 4};
+        return flange.F_T_Rd(std::min(l_cp(), l_nc()), l_nc(), 1);
+    }
+    // Component 3 (6.2.6.3): b_eff,t,wc = l_eff of the flange row, omega = omega_1 of Table 6.3
+    // for beta = 1: 1 / sqrt(1 + 1.3 (b_eff t_wc / A_vc)^2).
+    double F_wc_1() const
+    {
+        const double b = std::min(l_cp(), l_nc());
+        const double omega = 1.0 / std::sqrt(1.0 + 1.3 * std::pow(b * t_wc / A_vc(), 2));
+        return omega * b * t_wc * f_y / GAMMA_M0;
+    }
+    // h_r from the centre of the compression flange: 65 + 300 - 10.7/2 below the plate's edge.
+    double h(double from_edge) const { return 65.0 + 300.0 - 10.7 / 2 - from_edge; }
+    // 6.2.7.2(7): the web panel in shear, V_wp,Rd / beta, leaves row 2 what row 1 does not take;
+    // rows 3 and 4 get nothing.
+    double M_j_Rd() const { return F_wc_1() * h(35.0) + (V_wp() - F_wc_1()) * h(110.0); }
+    // The other sign: compression at the centre of the upper flange, 65 + 10.7/2 below the plate's
+    // edge; row 4 (320 mm) beside the lower flange takes the column web's value (its flange row is
+    // the same 117.8 mm), row 3 (215 mm) what the web panel leaves.
+    double M_j_Rd_minus() const
+    {
+        const double c = 65.0 + 10.7 / 2;
+        return F_wc_1() * (320.0 - c) + (V_wp() - F_wc_1()) * (215.0 - c);
+    }
+};
+
+struct Flush_Splice_Case {
+    const char *name;
+    int grade_index, bolt_class_index;
+    double f_y, f_u, f_ub;
+    // What governs rows 1, 2, 3: 5 end plate, 8 beam web (row 2: as part of the group 1-2),
+    // 7 the compression flange, 9 the linear rule of 6.2.7.2(9) below a row above 1.9 F_t,Rd.
+    int governing[3];
+};
+
+// The resistance of row r by the rule that governs it, from the rows above it.
+double Governing_Value(const Flush_Splice_Hand &hand, const std::vector<double> &F, int r, int rule)
+{
+    if (rule == 9) return F[r - 1] * hand.h(r) / hand.h(r - 1);
+    if (rule == 7) return hand.F_c_fb() - F[0] - (r == 2 ? F[1] : 0.0);
+    if (r == 0) return rule == 8 ? hand.F_wb(hand.l_1_row(0)) : hand.F_ep_row(0);
+    return hand.F_wb(hand.l_1_group12()) - F[0];
+}
+
+class Component_Values : public TypV_Test {
+protected:
+    // A position from explicit row data (no catalogue id): grade, bolt class, beam-to-column (0) or
+    // splice (1), and the row's fields in the catalogue's order.
+    struct Row_Data {
+        int grade, bolt_class, connection;
+        const char *profile, *bolt;
+        int code;
+        double t_p, b_p, h_p, e_1;
+        std::vector<double> p_1;
+        double u_1, w, p_2, a_f, a_w;
+    };
+    void Set_Position(const Row_Data &d)
+    {
+        record.grade_index = d.grade;
+        record.bolt_class_index = d.bolt_class;
+        record.connection_type = d.connection;
+        TypV_IM_Row_Record &row = record.row;
+        Clear_TypV_IM_Row(&row);
+        row.id = 1;
+        std::snprintf(row.profile, sizeof row.profile, "%s", d.profile);
+        std::snprintf(row.bolt, sizeof row.bolt, "%s", d.bolt);
+        row.code = d.code;
+        row.t_p = d.t_p;
+        row.b_p = d.b_p;
+        row.h_p = d.h_p;
+        row.e_1 = d.e_1;
+        for (size_t i = 0; i < d.p_1.size(); ++i) row.p_1[i] = d.p_1[i];
+        row.u_1 = d.u_1;
+        row.w = d.w;
+        row.p_2 = d.p_2;
+        row.a_f = d.a_f;
+        row.a_w = d.a_w;
+    }
+    // Side 0 of unit case k (0 M+, 1 M-, 2 tension with M+) as the component method left it in
+    // the computed model of the joint.
+    const Joint_Side_Result_Record &Case(int k) const { return Joint_Model.results[k].side[0]; }
+};
+
+TEST_F(Component_Values, FlushSpliceOfBothGradesAndBoltClasses)
+{
+    const Flush_Splice_Case cases[] = {
+        // S235, 10.9: the web beside row 1 (169.2 mm x 7.1 mm x 235) yields before the plate; the
+        // web of the group 1-2 limits row 2 and the compression flange row 3.
+        {"S235 / 10.9", 0, 6, 235.0, 360.0, 1000.0, {8, 8, 7}},
+        // S355, 8.8: the plate's mode 3, 2 F_t,Rd = 2 * 0.9 * 800 * 245 / 1.25 = 282.2 kN above
+        // 1.9 F_t,Rd = 268.1 kN, limits row 1; the rows below follow linearly (6.2.7.2(9)).
+        {"S355 / 8.8", 2, 5, 355.0, 490.0, 800.0, {5, 9, 9}},
+    };
+    for (const Flush_Splice_Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Set_Position({c.grade_index, c.bolt_class_index, 1, "IPE300", "M20", 0, 20.0, 150.0, 320.0, 55.0, {105.0, 105.0},
+                      10.0, 70.0, 0.0, 5.0, 4.0});
+        Calc_TypV_IM_Connection(&record, nullptr);
+        ASSERT_NE(Joint_Model.results, nullptr);
+        ASSERT_GE(Joint_Model.load_cases.count, 6);
+        const Flush_Splice_Hand hand{c.f_y, c.f_u, c.f_ub, {}, {}};
+        const double tol = 2e-3;   // alpha is read off its curve to 0.1 % in lambda_1
+        // Row resistances in bending and the component that governs each row.
+        const std::vector<double> F = hand.Rows_In_Bending();
+        const Joint_Side_Result_Record &plus = Case(0);
+        for (int r = 0; r < 3; ++r) EXPECT_NEAR(plus.F_tr_Rd[r], F[r], tol * F[0]) << "row " << r + 1;
+        // The components of row 1 and the compression flange as the joint holds them.
+        EXPECT_NEAR(plus.F_t_wb_Rd_row[0], hand.F_wb(hand.l_1_row(0)), tol * F[0]);
+        EXPECT_NEAR(plus.F_t_ep_Rd_row[0], hand.F_ep_row(0), tol * F[0]);
+        EXPECT_NEAR(plus.F_c_fb_Rd_lower, hand.F_c_fb(), tol * hand.F_c_fb());
+        // The governing component of each row, as the hand calculation finds it.
+        for (int r = 0; r < 3; ++r) EXPECT_NEAR(F[r], Governing_Value(hand, F, r, c.governing[r]), 1e-6) << "row " << r + 1;
+        // M_j,Rd of both signs (the plate is symmetric about the beam's axis), N_j,t,Rd, V_j,Rd.
+        EXPECT_NEAR(plus.M_j_Rd, hand.M_j_Rd(), tol * hand.M_j_Rd());
+        EXPECT_NEAR(Case(1).M_j_Rd, hand.M_j_Rd(), tol * hand.M_j_Rd());
+        EXPECT_NEAR(Case(2).N_j_t_Rd, hand.N_j_t_Rd(), tol * hand.N_j_t_Rd());
+        EXPECT_NEAR(plus.V_j_Rd, hand.V_j_Rd(), tol * hand.V_j_Rd());
+        EXPECT_NEAR(plus.S_j_ini, hand.S_j_ini(), tol * hand.S_j_ini());
+    }
+}
+
+// The moment with the extension in tension: row 1 takes what the column web in tension
+// (component 3) carries, row 2 what the column web panel in shear (component 1) leaves; the other
+// sign alike with rows 4 and 3.
+TEST_F(Component_Values, ExtendedPlateOnAnHEB180Column)
+{
+    Set_Profile_By_Name(&record.column, "HEB180");
+    record.stiffeners = 0;
+    Set_Position({0, 6, 0, "IPE300", "M20", 1, 20.0, 150.0, 375.0, 35.0, {75.0, 105.0, 105.0}, 65.0, 70.0, 0.0, 5.0, 4.0});
+    Calc_TypV_IM_Connection(&record, nullptr);
+    ASSERT_NE(Joint_Model.results, nullptr);
+    const Extended_On_HEB180_Hand hand;
+    // A_vc = 6525.1 - 2 * 180 * 14 + (8.5 + 30) * 14 = 2024.1 mm^2, V_wp,Rd = 247.2 kN;
+    // m = 35 - 4.25 - 12 = 18.75, l_eff = min(117.8, 143.75) = 117.8 mm, omega = 0.871,
+    // F_t,wc,Rd = 205.0 kN below F_t,fc,Rd = 274.5 kN (mode 2).
+    EXPECT_NEAR(hand.V_wp() / 1e3, 247.2, 0.05);
+    EXPECT_NEAR(hand.F_wc_1() / 1e3, 205.0, 0.05);
+    EXPECT_NEAR(hand.F_fc_1() / 1e3, 274.5, 0.05);
+    const Joint_Side_Result_Record &plus = Case(0);
+    EXPECT_NEAR(plus.V_wp_Rd, hand.V_wp(), 1e-3 * hand.V_wp());
+    EXPECT_NEAR(plus.F_t_wc_Rd_row[0], hand.F_wc_1(), 1e-3 * hand.F_wc_1());
+    EXPECT_NEAR(plus.F_t_fc_Rd_row[0], hand.F_fc_1(), 1e-3 * hand.F_fc_1());
+    // The other components of row 1 (end plate in the extension) lie above the column web's value.
+    EXPECT_GT(plus.F_t_ep_Rd_row[0], hand.F_wc_1());
+    // Rows: component 3 for row 1, component 1 for row 2, nothing left for rows 3 and 4.
+    EXPECT_NEAR(plus.F_tr_Rd[0], hand.F_wc_1(), 1e-3 * hand.F_wc_1());
+    EXPECT_NEAR(plus.F_tr_Rd[1], hand.V_wp() - hand.F_wc_1(), 1e-3 * hand.F_wc_1());
+    EXPECT_NEAR(plus.F_tr_Rd[2], 0.0, 1.0);
+    EXPECT_NEAR(plus.F_tr_Rd[3], 0.0, 1.0);
+    EXPECT_NEAR(plus.M_j_Rd, hand.M_j_Rd(), 1e-3 * hand.M_j_Rd());
+    EXPECT_NEAR(Case(1).M_j_Rd, hand.M_j_Rd_minus(), 1e-3 * hand.M_j_Rd_minus());
+}
+
+// Four bolts per row (HE-AA 200 splice, S235, M16 8.8, two rows 115 mm apart, plate 15 x 200 x
+// 210 mm, gauge w = 55 and w_2 = 45 mm to the outer bolts): the shear resistance of the joint as
+// the program defines it with the simplified shear of the typed joints, two bolts of every row in
+// shear, each row in tension keeping 0.4/1.4 of their F_v,Rd (Table 3.4 with F_t,Ed = F_t,Rd),
+// F_v,Rd = 0.6 f_ub A / gamma_M2 with the shank in the shear plane (A = pi 8^2).
+TEST_F(Component_Values, FourBoltsPerRowShear)
+{
+    Set_Position({0, 5, 1, "HEAA200", "M16", 10, 15.0, 200.0, 210.0, 45.0, {115.0}, 10.0, 55.0, 45.0, 4.0, 4.0});
+    Calc_TypV_IM_Connection(&record, nullptr);
+    ASSERT_NE(Joint_Model.results, nullptr);
+    const double F_v_Rd = 0.6 * 800.0 * PI * 64.0 / GAMMA_M2;   // 77.21 kN
+    EXPECT_NEAR(F_v_Rd / 1e3, 77.21, 0.005);
+    const double V_j_Rd = 2 * 2 * F_v_Rd * (1.0 - 1.0 / 1.4);   // 88.2 kN
+    EXPECT_NEAR(Case(0).V_j_Rd, V_j_Rd, 1e-3 * V_j_Rd);
+    EXPECT_NEAR(Case(1).V_j_Rd, V_j_Rd, 1e-3 * V_j_Rd);
+}
+
+}  // namespace
