@@ -15,6 +15,7 @@
 #include "base/filenames.h"
 #include "base/readers.h"
 #include "gui/zeb.h"
+#include "joint/joint_datacheck.h"
 #include "proof/proof_driver.h"
 
 namespace {
@@ -116,8 +117,12 @@ int Run_TypV_IM_Refresh()
     }
     // A joint that could not be built leaves a list head without any result: it goes, as a
     // stale list would.
-    if (!TypV_IM_Joint.results)
+    if (!TypV_IM_Joint.results) {
+        // The joint's data check once more with its message boxes, which a run without a
+        // screen writes to standard error: they name what is wrong.
+        Check_Joint_Data(&TypV_IM_Joint.geometry, 0, nullptr, 0, 1);
         return Fail("der Anschluss kann aus den Eingabedaten nicht gebildet werden; es wurde keine Liste geschrieben");
+    }
     // A drawing the print control asked for and that could not be written leaves no plot file
     // under its name, and the desktop is told why it is missing.
     if (Joint_Plot_File_State == JOINT_PLOT_FAILED)

@@ -397,4 +397,26 @@ TEST_F(Refresh, CompletePositionReportsSuccess)
     Expect_Honest_Exit(r, list);
     EXPECT_EQ(r.exit_code, TYPV_IM_REFRESH_DONE) << r.err;
 }
+
+// Sizes within their bounds that still make no joint (sample 2 with the top bolt row 1 mm below
+// the plate edge fails the joint's data check): no list, the old list and plot go, and standard
+// error says why.
+TEST_F(Refresh, JointThatFailsItsDataCheckLeavesNoList)
+{
+    const std::string sample = Read_File(dir + "/TV01_02.INP");
+    const std::string text = Sample_With(sample, " 20.000000 150.000000 430.000000 35.000000\n",
+                                         " 20.000000 150.000000 430.000000 1.000000\n");
+    ASSERT_FALSE(text.empty());
+    Write_File(dir + "/TV01_02.INP", text);
+    Write_File(dir + "/TV01_02.OLI", "old list\n");
+    Write_File(dir + "/TV010002.SPF", "old plot\n");
+    const Run_Result r = Run_Program(dir, PROJECT_DATA_DIR "/private", "2", PROJECT_DATA_DIR "/data", "TV01", "2");
+    EXPECT_EQ(r.exit_code, TYPV_IM_REFRESH_FAILED);
+    EXPECT_NE(r.err.find("typverb_im: der Anschluss kann aus den Eingabedaten nicht gebildet werden"), std::string::npos)
+        << r.err;
+    // The joint's data check names the finding.
+    EXPECT_NE(r.err.find("Schraubenabstände zu den Schweißnähten überprüfen"), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(dir + "/TV01_02.OLI"));
+    EXPECT_FALSE(fs::exists(dir + "/TV010002.SPF"));
+}
 }
