@@ -34,8 +34,10 @@ cd "$run"
 status=0
 "$program" TV01 0 "$id" 1 -refresh || status=$?
 echo "typverb_im TV01 0 $id 1 -refresh: exit code $status"
-# 1: a refresh run that wrote its list; 2: it could not (reason on standard error).
-[ "$status" -eq 1 ] || exit "$status"
+# 1: a refresh run that wrote its list with a result for every load case; 2: it could not
+# (reason on standard error), though a list that says why some load case has no result stays
+# and is shown; the script then ends with 2 after showing it.
+[ "$status" -eq 1 ] || [ "$status" -eq 2 -a -f "TV01_$nn.OLI" ] || exit "$status"
 
 echo "position title file TV01_$nn.TXT:"
 iconv -f CP850 -t UTF-8 "$run/TV01_$nn.TXT" | sed 's/^/  /'
@@ -61,3 +63,4 @@ if [ -f "$run/TV010001.SPF" ]; then
 else
   echo "(no plot file TV010001.SPF to render)"
 fi
+[ "$status" -eq 1 ] || exit "$status"
