@@ -35,7 +35,7 @@ status=0
 "$program" TV01 0 "$id" 1 -refresh 2>"$run/stderr.txt" || status=$?
 case $status in
   1) meaning="list written" ;;
-  2) meaning="no list: the run failed (reason below)" ;;
+  2) meaning="the run failed: reason below; a list that says why some load case has no result stays and is shown" ;;
   *) meaning="unexpected" ;;
 esac
 echo "typverb_im TV01 0 $id 1 -refresh: exit code $status ($status: $meaning)"
@@ -43,7 +43,7 @@ if [ -s "$run/stderr.txt" ]; then
   echo "standard error:"
   sed 's/^/  /' "$run/stderr.txt"
 fi
-[ "$status" -eq 1 ] || exit "$status"
+[ "$status" -eq 1 ] || [ "$status" -eq 2 -a -f "TV01_$nn.OLI" ] || exit "$status"
 
 iconv -f CP850 -t UTF-8 "$run/TV01_$nn.TXT" | awk 'NR == 2 { n = $0 } NR == 3 { t = $0 } END { print "position " n ": " t }' 
 list="$run/TV01_$nn.OLI"
@@ -68,3 +68,4 @@ if [ -f "$run/TV010001.SPF" ]; then
 else
   echo "(no plot file TV010001.SPF: the position's graphics switch is off)"
 fi
+[ "$status" -eq 1 ] || exit "$status"

@@ -6,22 +6,9 @@
 
 #include "base/cp850.h"
 #include "base/datafile.h"
+#include "base/readers.h"
 #include "base/stdio_table.h"
 #include "base/zeb_mem.h"
-
-int Read_Int_Fields(FILE* file, int* const* fields, int n)
-{
-    for (int i = 0; i < n; ++i)
-        if (std::fscanf(file, "%d", fields[i]) != 1) return 1;
-    return 0;
-}
-
-int Read_Double_Fields(FILE* file, double* const* fields, int n)
-{
-    for (int i = 0; i < n; ++i)
-        if (std::fscanf(file, "%lf", fields[i]) != 1) return 1;
-    return 0;
-}
 
 namespace {
 
@@ -30,9 +17,12 @@ namespace {
 int Read_Remarks(FILE* file, Print_Control_Record* record)
 {
     int length = 0;
-    if (std::fscanf(file, "%d", &length) != 1) return 1;
+    if (Read_Int_Token(file, &length)) return 1;
     if (length <= 0) return 0;
-    if (length > PRINT_CONTROL_MAX_REMARKS) return 1;
+    if (length > PRINT_CONTROL_MAX_REMARKS) {
+        Note_Read_Error(file, "Bemerkungen mit %d Zeichen, höchstens %d sind möglich", length, PRINT_CONTROL_MAX_REMARKS);
+        return 1;
+    }
     auto* text = static_cast<char*>(Malloc_ZEB_Mem(__FILE__, __LINE__, "remarks", static_cast<size_t>(length) + 1));
     if (!text) return 1;
     bool ok = std::fgetc(file) != EOF;
@@ -113,15 +103,16 @@ int Read_Print_Control(FILE* file, Print_Control_Record* r)
 {
     if (!file || !r) return 1;
     int version = 0;
-    if (std::fscanf(file, "%d", &version) != 1) return 1;
+    if (Read_Int_Token(file, &version)) return 1;
     if (!Check_Data_Version(version, PRINT_CONTROL_VERSION, Data_Kind_Input)) return 1;
-    if (std::fscanf(file, "%d%d%d%d%d%lf%d%d%d", &r->graphics, &r->extra_information, &r->material_factors,
-                    &r->input, &r->result_mode, &r->scale, &r->annex_parameters, &r->rules, &r->design_values) != 9)
-        return 1;
+    int* const switches[] = {&r->graphics, &r->extra_information, &r->material_factors, &r->input, &r->result_mode};
+    if (Read_Int_Tokens(file, switches, 5) || Read_Double_Token(file, &r->scale)) return 1;
+    int* const more[] = {&r->annex_parameters, &r->rules, &r->design_values};
+    if (Read_Int_Tokens(file, more, 3)) return 1;
     int* const by_version[] = {&r->intermediate_results, &r->sketches, &r->detail, &r->no_numbering};
-    if (Read_Int_Fields(file, by_version, version < 4 ? version : 4)) return 1;
-    if (version >= 6 && std::fscanf(file, "%d", &r->spare_flag) != 1) return 1;
-    if (version >= 7 && std::fscanf(file, "%lf", &r->tolerance) != 1) return 1;
+    if (Read_Int_Tokens(file, by_version, version < 4 ? version : 4)) return 1;
+    if (version >= 6 && Read_Int_Token(file, &r->spare_flag)) return 1;
+    if (version >= 7 && Read_Double_Token(file, &r->tolerance)) return 1;
     if (version >= 5 && Read_Remarks(file, r)) return 1;
     return 0;
 }

@@ -28,10 +28,6 @@ struct Print_Control_Record {
     char* remarks;               // owned; lines separated by "\n"
 };
 
-// Reads n "%d" (or "%lf") fields in order; 1 at the first that does not read.
-int Read_Int_Fields(FILE* file, int* const* fields, int n);
-int Read_Double_Fields(FILE* file, double* const* fields, int n);
-
 void Init_Print_Control(Print_Control_Record* record);
 void Copy_Print_Control(const Print_Control_Record* source, Print_Control_Record* destination);
 // Releases the remarks (a record going out of use).

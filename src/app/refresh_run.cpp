@@ -9,10 +9,13 @@
 #include "app/position_text.h"
 #include "app/startup.h"
 #include "app/typv_calc.h"
+#include "app/typv_datacheck.h"
 #include "app/typv_input.h"
 #include "base/datafile.h"
 #include "base/filenames.h"
+#include "base/readers.h"
 #include "gui/zeb.h"
+#include "joint/joint_datacheck.h"
 #include "proof/proof_driver.h"
 
 namespace {
@@ -46,11 +49,19 @@ void Remove_Stale_List()
     std::remove(TypV_IM_Start.plot_file_name);
 }
 
-int Fail(const char *message)
+int Fail(const std::string &message)
 {
-    std::fprintf(stderr, "typverb_im: %s\n", message);
+    std::fprintf(stderr, "typverb_im: %s\n", message.c_str());
     Remove_Stale_List();
     return TYPV_IM_REFRESH_FAILED;
+}
+
+// The reader's first failure with its line, when it noted one.
+std::string Read_Failure_Text()
+{
+    const std::string detail = Get_Read_Error();
+    return "die Eingabedatei kann nicht gelesen werden" + (detail.empty() ? "" : " (" + detail + ")") +
+           "; es wurde keine Liste geschrieben";
 }
 }
 
@@ -92,19 +103,37 @@ int Run_TypV_IM_Refresh()
 {
     switch (Load_TypV_IM_Input_File()) {
     case 1: return Fail("die Eingabedatei fehlt; es wurde keine Liste geschrieben");
-    case 2: return Fail("die Eingabedatei kann nicht gelesen werden; es wurde keine Liste geschrieben");
+    case 2: return Fail(Read_Failure_Text());
     case 3: return Fail("der Katalog der typisierten Verbindungen kann nicht gelesen werden");
     default: break;
     }
+    std::string problem;
+    if (Check_TypV_IM_Input(&TypV_IM_Input, &problem))
+        return Fail("Eingabefehler: " + problem + "; es wurde keine Liste geschrieben");
     switch (Write_TypV_IM_List()) {
     case 1: return Fail("die Ausgabeliste kann nicht angelegt werden");
     case 2: return Fail("die Ausgabeliste kann nicht geschrieben werden");
     default: break;
     }
-    // The list is current; a drawing the print control asked for and that could not be written
-    // leaves no plot file under its name, and the desktop is told why it is missing.
+    // A joint that could not be built leaves a list head without any result: it goes, as a
+    // stale list would.
+    if (!TypV_IM_Joint.results) {
+        // The joint's data check once more with its message boxes, which a run without a
+        // screen writes to standard error: they name what is wrong.
+        Check_Joint_Data(&TypV_IM_Joint.geometry, 0, nullptr, 0, 1);
+        return Fail("der Anschluss kann aus den Eingabedaten nicht gebildet werden; es wurde keine Liste geschrieben");
+    }
+    // A drawing the print control asked for and that could not be written leaves no plot file
+    // under its name, and the desktop is told why it is missing.
     if (Joint_Plot_File_State == JOINT_PLOT_FAILED)
         std::fprintf(stderr, "typverb_im: die Plotdatei %s kann nicht geschrieben werden\n",
                      TypV_IM_Start.plot_file_name);
+    // Success is reported only for a list with a result for every load case; a list that says
+    // why some case has none stays for the engineer to read.
+    const std::string missing = Find_TypV_IM_Cases_Without_Result();
+    if (!missing.empty()) {
+        std::fprintf(stderr, "typverb_im: die Liste enthält kein Ergebnis für %s (s. Liste)\n", missing.c_str());
+        return TYPV_IM_REFRESH_FAILED;
+    }
     return TYPV_IM_REFRESH_DONE;
 }

@@ -7,19 +7,27 @@
 #include "base/datafile.h"
 #include "base/filenames.h"
 #include "base/oli.h"
+#include "base/readers.h"
 #include "gui/zeb.h"
 
+#include <climits>
 #include <cstdio>
 #include <cstring>
 
 TypV_IM_Start_Record TypV_IM_Start = {};
 
 namespace {
-int Read_Int_Argument(const char *text)
+// File-Id and Pos-Id name the position's files: each is a whole decimal number from 0 to
+// INT_MAX ("abc" or 99999999999 would name the files of another position).
+bool Read_Id_Argument(const char *text, const char *name, int *value)
 {
-    int value = 0;
-    std::sscanf(text, "%d", &value);
-    return value;
+    long long v = 0;
+    if (Parse_Int_Token(text, 0, INT_MAX, &v) == 0) {
+        *value = static_cast<int>(v);
+        return true;
+    }
+    std::fprintf(stderr, "typverb_im: %s \"%.40s\" ist keine ganze Zahl von 0 bis %d\n", name, text, INT_MAX);
+    return false;
 }
 
 // The fifth argument is read into a field of its own width: a longer word cannot overrun it.
@@ -49,11 +57,14 @@ int TypV_IM_Main(int argc, const char *const *argv)
     }
     TypV_IM_Start_Record &start = TypV_IM_Start;
     start = TypV_IM_Start_Record{};
-    start.icon_id = Read_Int_Argument(argv[2]);
-    start.file_id = Read_Int_Argument(argv[3]);
-    start.position_id = Read_Int_Argument(argv[4]);
     if (argc > 5 && Is_Refresh_Option(argv[5]))
         Refresh_Mode = 1;
+    // The Icon-Id is read and not used: whatever it holds is no reason to refuse a start.
+    long long icon_id = 0;
+    start.icon_id = Parse_Int_Token(argv[2], INT_MIN, INT_MAX, &icon_id) == 0 ? static_cast<int>(icon_id) : 0;
+    if (!Read_Id_Argument(argv[3], "File-Id", &start.file_id) ||
+        !Read_Id_Argument(argv[4], "Pos-Id", &start.position_id))
+        return Refresh_Mode ? TYPV_IM_REFRESH_FAILED : 0;
     const char *prefix = Set_Component_Prefix(argv[1]);
     if (prefix == nullptr)
         return 0;

@@ -498,6 +498,18 @@ void Calc_TypV_IM_Connection(TypV_IM_Record *r, FILE *list)
     }
 }
 
+std::string Find_TypV_IM_Cases_Without_Result()
+{
+    const Joint_Record &j = TypV_IM_Joint;
+    const std::string all = "alle Lastkombinationen";
+    if (!j.results) return all;
+    if (!j.results_flag) return "";
+    std::string missing;
+    for (int k = 0; k < j.load_cases.count; ++k)
+        if (j.results[k].U_Joint < U_FAILED_LIMIT) missing += (missing.empty() ? "Lk " : ", Lk ") + std::to_string(k + 1);
+    return missing.empty() ? all : missing;
+}
+
 FILE *Open_OLI_List(const char *number, const char *title, int no_new_page, double space_cm, int no_numbering)
 {
     // Written beside the list and renamed over it when complete: a failed write keeps the last list.

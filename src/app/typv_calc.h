@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 #include "app/typv_input.h"
 #include "joint/joint_record.h"
@@ -13,6 +14,11 @@ extern Joint_Record TypV_IM_Joint;
 // Arrangement text of a catalogue code ("2 Schrauben je Reihe" ...), "  -- " for others.
 const char *Get_TypV_IM_Arrangement_Text(int code);
 void Calc_TypV_IM_Connection(TypV_IM_Record *record, FILE *list);
+// The load cases of the last computation that have no result, as "Lk 2, Lk 5" (or "alle
+// Lastkombinationen"); empty when every load case has one. A joint that could not be built, or
+// whose data check stopped the proofs, has a result for none; a case whose computation failed
+// carries a utilisation below U_FAILED_LIMIT.
+std::string Find_TypV_IM_Cases_Without_Result();
 // The list is written beside its name and renamed over it by Close_OLI_List, which returns 1
 // when the list could not be completed (the last good list then stays).
 FILE *Open_OLI_List(const char *number, const char *title, int no_new_page, double space_cm, int no_numbering);

@@ -9,6 +9,7 @@
 #include "app/typv_choice.h"
 #include "base/cp850.h"
 #include "base/datafile.h"
+#include "base/readers.h"
 #include "base/filenames.h"
 #include "base/zeb_mem.h"
 #include "gui/zeb.h"
@@ -52,16 +53,16 @@ void Read_Source(FILE *file, char *source)
 
 int Read_Row(FILE *file, TypV_IM_Row_Record *r)
 {
-    if (std::fscanf(file, "%d", &r->id) != 1) return 1;
+    if (Read_Int_Token(file, &r->id)) return 1;
     if (Read_Bounded_Name(file, r->profile, sizeof r->profile)) return 1;
     double *const plate[] = {&r->t_p, &r->b_p, &r->h_p};
-    if (Read_Double_Fields(file, plate, 3)) return 1;
+    if (Read_Double_Tokens(file, plate, 3)) return 1;
     if (Read_Bounded_Name(file, r->bolt, sizeof r->bolt)) return 1;
     double *const rest[] = {&r->e_1,    &r->p_1[0], &r->p_1[1], &r->p_1[2], &r->p_1[3], &r->p_1[4], &r->p_1[5],
                             &r->p_1[6], &r->p_1[7], &r->p_1[8], &r->u_1,    &r->w,      &r->p_2,    &r->a_f,
                             &r->a_w};
-    if (Read_Double_Fields(file, rest, 15)) return 1;
-    return std::fscanf(file, "%d", &r->code) == 1 ? 0 : 1;
+    if (Read_Double_Tokens(file, rest, 15)) return 1;
+    return Read_Int_Token(file, &r->code);
 }
 
 // A damaged file drops the whole table: no rows are better than a partial table.
@@ -72,7 +73,7 @@ int Read_Table(const char *directory, int k)
     FILE *file = std::fopen(Join_Path(directory ? directory : "", Table_Keys[k].file).c_str(), "r");
     if (!file) return 1;
     int n = 0;
-    if (std::fscanf(file, "%d", &n) != 1 || n <= 0 || n > TYPV_IM_MAX_CATALOGUE_ROWS) {
+    if (Read_Int_Token_In(file, &n, 1, TYPV_IM_MAX_CATALOGUE_ROWS)) {
         std::fclose(file);
         return 1;
     }

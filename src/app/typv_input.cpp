@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "base/datafile.h"
+#include "base/readers.h"
 #include "base/stdio_table.h"
 #include "base/zeb_mem.h"
 #include "gui/zeb.h"
@@ -45,35 +46,35 @@ int Read_Row(FILE *file, TypV_IM_Row_Record *row)
 {
     Clear_TypV_IM_Row(row);
     int *const ids[] = {&row->id, &row->code};
-    if (Read_Int_Fields(file, ids, 2)) return 1;
+    if (Read_Int_Tokens(file, ids, 2)) return 1;
     if (Read_Row_Name(file, row->profile, sizeof row->profile)) return 1;
     if (Read_Row_Name(file, row->bolt, sizeof row->bolt)) return 1;
     double *const plate[] = {&row->t_p, &row->b_p, &row->h_p, &row->e_1};
-    if (Read_Double_Fields(file, plate, 4)) return 1;
+    if (Read_Double_Tokens(file, plate, 4)) return 1;
     double *const pitches[] = {&row->p_1[0], &row->p_1[1], &row->p_1[2], &row->p_1[3], &row->p_1[4],
                                &row->p_1[5], &row->p_1[6], &row->p_1[7], &row->p_1[8]};
-    if (Read_Double_Fields(file, pitches, TYPV_IM_PITCHES)) return 1;
+    if (Read_Double_Tokens(file, pitches, TYPV_IM_PITCHES)) return 1;
     double *const rest[] = {&row->u_1, &row->w, &row->p_2, &row->a_f, &row->a_w};
-    return Read_Double_Fields(file, rest, 5);
+    return Read_Double_Tokens(file, rest, 5);
 }
 
 int Read_Body(FILE *file, TypV_IM_Record *r)
 {
     int version = 0;
-    if (std::fscanf(file, "%d", &version) != 1) return 1;
+    if (Read_Int_Token(file, &version)) return 1;
     if (version < 0) {
         Reset_TypV_IM_Record_Example(r);
         return 0;
     }
     if (!Check_Data_Version(version, TYPV_IM_INPUT_VERSION, Data_Kind_Input)) return 1;
     int *const head[] = {&r->connection_type, &r->bolt_class_index, &r->grade_index, &r->stiffeners};
-    if (Read_Int_Fields(file, head, 4)) return 1;
+    if (Read_Int_Tokens(file, head, 4)) return 1;
     if (Read_Profile(file, &r->column)) return 1;
     if (Read_Load_Cases(file, &r->loads)) return 1;
     if (Read_Row(file, &r->row)) return 1;
     if (Read_Print_Control(file, &r->print_control)) return 1;
-    if (std::fscanf(file, "%d", &r->mirrored) != 1) return 1;
-    if (version >= 1 && std::fscanf(file, "%d", &r->overhang_filter) != 1) return 1;
+    if (Read_Int_Token(file, &r->mirrored)) return 1;
+    if (version >= 1 && Read_Int_Token(file, &r->overhang_filter)) return 1;
     return 0;
 }
 
@@ -166,6 +167,8 @@ int Read_TypV_IM_Input(FILE *file, TypV_IM_Record *r)
         Fill_Message("Eine Berechnung ist nicht möglich!");
         Draw_Message();
     }
+    // The position's read error is the first failure of its own text, not of the catalogue's.
+    Clear_Read_Error();
     const int result = file ? Read_Body(file, r) : 1;
     // Forces at the connection face read as forces in the connection plane; the values move
     // with them when the plane array holds none, so that no load is lost.

@@ -14,11 +14,13 @@
 namespace {
 
 constexpr int Name_Size = Component_Name_Limit + 1;
+// A name built from a prefix of the full length and its suffix.
+constexpr int Built_Name_Size = Component_Name_Limit + Component_Suffix_Limit + 1;
 
 char Component_Prefix[Name_Size] = "";
 int Component_Prefix_Length = 0;
 char Component_Dir[Name_Size] = "";
-char Static_Name[Name_Size] = "";
+char Static_Name[Built_Name_Size] = "";
 
 struct Temp_File_Slot {
     FILE* file;
@@ -115,13 +117,13 @@ char* Make_Component_File_Name(char* buffer, const char* suffix, int size)
 
 const char* Get_Component_File_Name(const char* suffix)
 {
-    return Build_Name(Static_Name, suffix, Name_Size) ? Static_Name : nullptr;
+    return Build_Name(Static_Name, suffix, Built_Name_Size) ? Static_Name : nullptr;
 }
 
 FILE* Open_Component_File(const char* suffix, const char* mode)
 {
-    char name[Name_Size];
-    if (!mode || !Build_Name(name, suffix, Name_Size)) return nullptr;
+    char name[Built_Name_Size];
+    if (!mode || !Build_Name(name, suffix, Built_Name_Size)) return nullptr;
     return std::fopen(name, mode);
 }
 
@@ -139,16 +141,16 @@ int Remove_Component_File(const char* suffix)
 
 int Copy_Component_File(const char* first_suffix, const char* second_suffix, int flag)
 {
-    char first[Name_Size], second[Name_Size];
-    if (!Build_Name(first, first_suffix, Name_Size) || !Build_Name(second, second_suffix, Name_Size))
+    char first[Built_Name_Size], second[Built_Name_Size];
+    if (!Build_Name(first, first_suffix, Built_Name_Size) || !Build_Name(second, second_suffix, Built_Name_Size))
         return 0;
     return ZEBCopyFile(first, second, flag) ? 1 : 0;
 }
 
 int Remove_Component_Files(const char* pattern_suffix)
 {
-    char pattern[Name_Size];
-    if (!Build_Name(pattern, pattern_suffix, Name_Size)) return -1;
+    char pattern[Built_Name_Size];
+    if (!Build_Name(pattern, pattern_suffix, Built_Name_Size)) return -1;
     char* last = nullptr;
     for (char* p = pattern; *p; ++p)
         if (Is_Separator(*p)) last = p;
@@ -182,8 +184,8 @@ int Replace_File_By_Copy(FILE* copy, const std::string& copy_path, const std::st
 
 int Rename_Component_File(const char* old_suffix, const char* new_suffix)
 {
-    char from[Name_Size], to[Name_Size];
-    if (!Build_Name(from, old_suffix, Name_Size) || !Build_Name(to, new_suffix, Name_Size)) return 0;
+    char from[Built_Name_Size], to[Built_Name_Size];
+    if (!Build_Name(from, old_suffix, Built_Name_Size) || !Build_Name(to, new_suffix, Built_Name_Size)) return 0;
     return std::rename(from, to) == 0 ? 1 : 0;
 }
 

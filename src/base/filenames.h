@@ -10,8 +10,11 @@
 // An empty directory gives the name alone; no separator is doubled.
 std::string Join_Path(std::string_view dir, std::string_view name);
 
-// Longest prefix, directory and built name (characters, without the terminator).
+// Longest prefix and directory (characters, without the terminator).
 constexpr int Component_Name_Limit = 260;
+// Longest suffix of a built name ("_01.OLI", "0001.SPF" ...): a prefix of the full length
+// still names its files.
+constexpr int Component_Suffix_Limit = 32;
 
 const char* Set_Component_Prefix(const char* text);
 const char* Get_Component_Prefix();

@@ -3,8 +3,13 @@
 #include "base/readers.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cmath>
+#include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
+#include <climits>
+#include <string>
 
 namespace {
 
@@ -86,10 +91,214 @@ int Read_Ints(FILE* file, int* values, int n)
     return Read_Stream_Numbers(file, " %i", values, n);
 }
 
-int Are_Finite(std::initializer_list<double> values)
+
+namespace {
+
+// Longest token taken for a number: "-1.234567890123456789e+308" and more fit.
+constexpr int TOKEN_ROOM = 64;
+
+std::string Read_Error;
+
+bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
+
+// Skips the digits at p; false when there is none.
+bool Skip_Digits(const char*& p)
 {
-    for (double v : values)
-        if (!std::isfinite(v))
-            return 0;
+    const char* start = p;
+    while (Is_Digit(*p))
+        p++;
+    return p != start;
+}
+
+// [+-]digits[.digits][(e|E)[+-]digits], or [+-].digits: the decimal forms the files are written in.
+bool Is_Decimal(const char* token, bool integer)
+{
+    const char* p = token;
+    if (*p == '+' || *p == '-')
+        p++;
+    bool digits = Skip_Digits(p);
+    if (integer)
+        return digits && *p == '\0';
+    if (*p == '.') {
+        p++;
+        digits = Skip_Digits(p) || digits;
+    }
+    if (!digits)
+        return false;
+    if (*p == 'e' || *p == 'E') {
+        p++;
+        if (*p == '+' || *p == '-')
+            p++;
+        if (!Skip_Digits(p))
+            return false;
+    }
+    return *p == '\0';
+}
+
+// The 1-based line of a byte offset of a seekable file, 0 when the file cannot tell.
+long Line_Of_Offset(FILE* file, long offset)
+{
+    const long here = ftell(file);
+    if (offset < 0 || here < 0 || fseek(file, 0, SEEK_SET) != 0)
+        return 0;
+    long line = 1;
+    for (long i = 0; i < offset; i++) {
+        const int c = fgetc(file);
+        if (c == EOF)
+            break;
+        if (c == '\n')
+            line++;
+    }
+    fseek(file, here, SEEK_SET);
+    return line;
+}
+
+void Note_At(FILE* file, long offset, const std::string& what)
+{
+    if (!Read_Error.empty())
+        return;
+    const long line = file ? Line_Of_Offset(file, offset) : 0;
+    Read_Error = line > 0 ? "Zeile " + std::to_string(line) + ": " + what : what;
+}
+
+// The token as it may be shown on a terminal: control and non-ASCII bytes as '?', cut at 32.
+std::string Shown_Token(const char* token)
+{
+    std::string shown;
+    for (const char* p = token; *p && shown.size() < 32; p++)
+        shown += (*p > ' ' && *p < 0x7F) ? *p : '?';
+    return "\"" + shown + "\"";
+}
+
+// Reads the next word; the blank after it stays unread. false at the end of the file.
+// offset: where the word starts; too_long: the word did not fit and is no number.
+bool Read_Token(FILE* file, char* token, long* offset, bool* too_long)
+{
+    int c = fgetc(file);
+    while (c != EOF && isspace(c))
+        c = fgetc(file);
+    if (c == EOF)
+        return false;
+    *offset = ftell(file) - 1;
+    int n = 0;
+    *too_long = false;
+    for (; c != EOF && !isspace(c); c = fgetc(file)) {
+        if (n < TOKEN_ROOM - 1)
+            token[n++] = static_cast<char>(c);
+        else
+            *too_long = true;
+    }
+    if (c != EOF)
+        ungetc(c, file);
+    token[n] = '\0';
+    return true;
+}
+
+// The token of the next number, or 1 with the failure noted.
+int Next_Token(FILE* file, char* token, long* offset)
+{
+    if (file == nullptr)
+        return 1;
+    bool too_long = false;
+    if (!Read_Token(file, token, offset, &too_long)) {
+        Note_At(file, ftell(file), "Zahl fehlt (Dateiende)");
+        return 1;
+    }
+    if (too_long) {
+        Note_At(file, *offset, Shown_Token(token) + "... ist zu lang für eine Zahl");
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int Parse_Int_Token(const char* token, long long min, long long max, long long* value)
+{
+    if (token == nullptr || !Is_Decimal(token, true))
+        return 1;
+    errno = 0;
+    const long long v = strtoll(token, nullptr, 10);
+    if (errno == ERANGE || v < min || v > max)
+        return 1;
+    *value = v;
+    return 0;
+}
+
+int Parse_Double_Token(const char* token, double* value)
+{
+    if (token == nullptr || !Is_Decimal(token, false))
+        return 1;
+    const double v = strtod(token, nullptr);
+    // Underflow gives a value next to 0, which is in range; overflow gives infinity.
+    if (!std::isfinite(v))
+        return 1;
+    *value = v;
+    return 0;
+}
+
+int Read_Int_Token_In(FILE* file, int* value, int min, int max)
+{
+    char token[TOKEN_ROOM];
+    long offset = 0;
+    if (Next_Token(file, token, &offset))
+        return 1;
+    long long v = 0;
+    if (Parse_Int_Token(token, min, max, &v) == 0) {
+        *value = static_cast<int>(v);
+        return 0;
+    }
+    const bool integer = Is_Decimal(token, true);
+    Note_At(file, offset,
+            Shown_Token(token) + (integer ? " liegt nicht zwischen " + std::to_string(min) + " und " + std::to_string(max)
+                                          : " ist keine ganze Zahl"));
     return 1;
 }
+
+int Read_Int_Token(FILE* file, int* value)
+{
+    return Read_Int_Token_In(file, value, INT_MIN, INT_MAX);
+}
+
+int Read_Double_Token(FILE* file, double* value)
+{
+    char token[TOKEN_ROOM];
+    long offset = 0;
+    if (Next_Token(file, token, &offset))
+        return 1;
+    if (Parse_Double_Token(token, value) == 0)
+        return 0;
+    Note_At(file, offset,
+            Shown_Token(token) + (Is_Decimal(token, false) ? " liegt außerhalb des Zahlenbereichs" : " ist keine Zahl"));
+    return 1;
+}
+
+int Read_Int_Tokens(FILE* file, int* const* fields, int n)
+{
+    for (int i = 0; i < n; i++)
+        if (Read_Int_Token(file, fields[i]))
+            return 1;
+    return 0;
+}
+
+int Read_Double_Tokens(FILE* file, double* const* fields, int n)
+{
+    for (int i = 0; i < n; i++)
+        if (Read_Double_Token(file, fields[i]))
+            return 1;
+    return 0;
+}
+
+void Clear_Read_Error() { Read_Error.clear(); }
+
+void Note_Read_Error(FILE* file, const char* format, ...)
+{
+    char text[256];
+    va_list args;
+    va_start(args, format);
+    vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    Note_At(file, file ? ftell(file) : -1, text);
+}
+
+const char* Get_Read_Error() { return Read_Error.c_str(); }

@@ -2,12 +2,27 @@
 // Every element the file does not supply is set to 0, so callers always get a defined array.
 #pragma once
 #include <cstdio>
-#include <initializer_list>
 
 int Read_Line_Doubles(FILE* file, double* values, int n);
 int Read_Line_Ints(FILE* file, int* values, int n);
 int Read_Doubles(FILE* file, double* values, int n);
 int Read_Ints(FILE* file, int* values, int n);
 
-// 1 when every value is a finite number: a reader refuses "nan", "inf" and values beyond double range.
-int Are_Finite(std::initializer_list<double> values);
+// Strict numbers of text files. A token is a word between blanks; it is accepted only when the
+// whole of it is a decimal number ("1e", "0x1f", "nan", "inf" and "1e999" are not) and, for an
+// int, an integer within the range asked for ("4294967299" is not an int). The readers return
+// 0 on success and 1 on failure; the first failure since Clear_Read_Error is kept, naming its
+// line, for the caller's message (Get_Read_Error).
+int Parse_Int_Token(const char* token, long long min, long long max, long long* value);
+int Parse_Double_Token(const char* token, double* value);
+int Read_Int_Token(FILE* file, int* value);
+int Read_Int_Token_In(FILE* file, int* value, int min, int max);
+int Read_Double_Token(FILE* file, double* value);
+int Read_Int_Tokens(FILE* file, int* const* fields, int n);
+int Read_Double_Tokens(FILE* file, double* const* fields, int n);
+
+void Clear_Read_Error();
+// Keeps what (printf format) at the line of the file's position as the first failure of a read.
+void Note_Read_Error(FILE* file, const char* format, ...) __attribute__((format(printf, 2, 3)));
+// "Zeile 12: \"1e\" ist keine Zahl"; empty when nothing failed.
+const char* Get_Read_Error();

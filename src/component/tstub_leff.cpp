@@ -89,7 +89,9 @@ double Alpha_Calculated(double lambda_1, double lambda_2)
 
 double Alpha_From_Chart(double lambda_1, double lambda_2)
 {
-  if (lambda_1 > 0.9 || lambda_2 < 0.02 || lambda_2 > 1.4) return -1.0;
+  // Written so that NaN (a throat or distance that is no number) lies outside the chart too and
+  // never reaches the conversion to a row index.
+  if (!(lambda_1 <= 0.9 && lambda_2 >= 0.02 && lambda_2 <= 1.4)) return -1.0;
   lambda_1 = std::max(lambda_1, 0.23);
   int row = std::min(13, std::max(0, static_cast<int>(std::floor(lambda_2 / 0.1))));
   const double x1 = 0.1 * row, x2 = 0.1 * (row + 1);
@@ -376,7 +378,8 @@ void Calc_Four_Bolts_Inner_Adjacent(TStub_Row_Record *row, int method, FILE *out
 
 double Calc_Alpha_Factor(FILE *out, int level, double m, double e, double m2)
 {
-  if (e < 0.001 || m < 0.001) return -1.0;
+  // Written so that a distance that is no number (NaN) gives no alpha either.
+  if (!(e >= 0.001 && m >= 0.001 && std::isfinite(e + m + m2))) return -1.0;
   const double lambda_1 = m / (m + e), lambda_2 = m2 / (m + e);
   const int print = out && level >= 1;
   if (print) {

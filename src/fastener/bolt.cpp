@@ -347,14 +347,12 @@ int Write_Bolt(FILE *file, Bolt_Record *bolt)
   return Write_Material(file, &bolt->Material) ? 1 : 0;
 }
 
-// Indices read from a file must address the tables, and every dimension must be a finite number.
+// Indices read from a file must address the tables (the token reader refuses non-finite sizes).
 static bool Is_Bolt_Read_Sound(const Bolt_Record &b)
 {
   return b.Kind >= BOLT_KIND_BOLT && b.Kind <= BOLT_KIND_PIN && b.Size_Index >= 0 && b.Size_Index < BOLT_SIZE_COUNT &&
          b.Class_Index >= 0 && b.Class_Index < BOLT_CLASS_COUNT && b.Hole_Type >= 0 && b.Hole_Type <= 5 &&
-         b.Material_Index >= 0 && b.Material_Index <= 2 &&
-         Are_Finite({b.T_K_S, b.F_yb, b.F_ub, b.D, b.Delta_D, b.Hole_D, b.A, b.A_s, b.S, b.E, b.T_P, b.D_P, b.T_K,
-                     b.T_M, b.F_B_Resin, b.Hole_Extra, b.Pin_D});
+         b.Material_Index >= 0 && b.Material_Index <= 2;
 }
 
 int Read_Bolt(FILE *file, Bolt_Record *bolt)
@@ -362,21 +360,23 @@ int Read_Bolt(FILE *file, Bolt_Record *bolt)
   if (!file || !bolt) return 1;
   Bolt_Record &b = *bolt;
   int version = 0;
-  if (fscanf(file, "%d", &version) != 1) return 1;
+  if (Read_Int_Token(file, &version)) return 1;
   if (!Check_Data_Version(version, BOLT_VERSION, Data_Kind_Input)) return 1;
-  if (fscanf(file, "%d%d%d%d%lf%d%d%d%d%d %lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%d%d", &b.Kind,
-             &b.Class_Index, &b.Controlled_Preload, &b.Hole_Type, &b.T_K_S, &b.HV, &b.Fitted, &b.Size_Index,
-             &b.User_Strengths, &b.User_Dimensions, &b.F_yb, &b.F_ub, &b.D, &b.Delta_D, &b.Hole_D, &b.A, &b.A_s,
-             &b.S, &b.E, &b.T_P, &b.D_P, &b.T_K, &b.T_M, &b.F_B_Resin, &b.Hole_Extra, &b.Pin_D, &b.Replaceable,
-             &b.Material_Index) != 28)
+  int *const kind[] = {&b.Kind, &b.Class_Index, &b.Controlled_Preload, &b.Hole_Type};
+  int *const flags[] = {&b.HV, &b.Fitted, &b.Size_Index, &b.User_Strengths, &b.User_Dimensions};
+  double *const sizes[] = {&b.F_yb, &b.F_ub, &b.D,   &b.Delta_D, &b.Hole_D,    &b.A,        &b.A_s, &b.S,
+                           &b.E,    &b.T_P,  &b.D_P, &b.T_K,     &b.T_M,       &b.F_B_Resin, &b.Hole_Extra, &b.Pin_D};
+  int *const material[] = {&b.Replaceable, &b.Material_Index};
+  if (Read_Int_Tokens(file, kind, 4) || Read_Double_Token(file, &b.T_K_S) || Read_Int_Tokens(file, flags, 5) ||
+      Read_Double_Tokens(file, sizes, 16) || Read_Int_Tokens(file, material, 2))
     return 1;
   // Version 0 counted the sizes from M12.
   if (version == 0 && b.Size_Index >= 0 && b.Size_Index < BOLT_SIZE_COUNT - 4) b.Size_Index += 4;
   if (!Is_Bolt_Read_Sound(b)) return 1;
-  if (version >= 2 && fscanf(file, "%d%lf%lf", &b.Countersunk, &b.T_M_S, &b.Countersunk_Head_D) != 3) return 1;
-  if (version >= 3 && fscanf(file, "%lf", &b.Elongation) != 1) return 1;
-  if (version >= 4 && fscanf(file, "%lf", &b.Given_Preload) != 1) return 1;
-  if (version >= 5 && fscanf(file, "%d", &b.Washers) != 1) return 1;
-  if (!Are_Finite({b.T_M_S, b.Countersunk_Head_D, b.Elongation, b.Given_Preload})) return 1;
+  double *const countersunk[] = {&b.T_M_S, &b.Countersunk_Head_D};
+  if (version >= 2 && (Read_Int_Token(file, &b.Countersunk) || Read_Double_Tokens(file, countersunk, 2))) return 1;
+  if (version >= 3 && Read_Double_Token(file, &b.Elongation)) return 1;
+  if (version >= 4 && Read_Double_Token(file, &b.Given_Preload)) return 1;
+  if (version >= 5 && Read_Int_Token(file, &b.Washers)) return 1;
   return Read_Material(file, &bolt->Material) ? 1 : 0;
 }

@@ -6,6 +6,7 @@
 #include <cstring>
 #include "annex/nad_active.h"
 #include "base/datafile.h"
+#include "base/readers.h"
 #include "base/oli.h"
 #include "base/oli_marks.h"
 #include "base/oli_symbols.h"
@@ -300,10 +301,12 @@ int Read_Weld(FILE *file, Weld_Record *weld)
 {
   if (!file || !weld) return 1;
   int version = 0, dropped = 0;
-  if (fscanf(file, "%d", &version) != 1) return 1;
+  if (Read_Int_Token(file, &version)) return 1;
   if (!Check_Data_Version(version, WELD_VERSION, Data_Kind_Input)) return 1;
-  if (fscanf(file, "%d%lf%lf%lf%d%d%lf", &weld->Type, &weld->A, &weld->Hole_D, &weld->Hole_L, &weld->Full_Penetration,
-             &dropped, &weld->Angle) != 7)
+  double *const sizes[] = {&weld->A, &weld->Hole_D, &weld->Hole_L};
+  int *const flags[] = {&weld->Full_Penetration, &dropped};
+  if (Read_Int_Token(file, &weld->Type) || Read_Double_Tokens(file, sizes, 3) || Read_Int_Tokens(file, flags, 2) ||
+      Read_Double_Token(file, &weld->Angle))
     return 1;
   weld->Penetration = 0.0;
   if (version == 0) {
@@ -311,9 +314,9 @@ int Read_Weld(FILE *file, Weld_Record *weld)
     weld->Full_Length = 0;
     return 0;
   }
-  if (fscanf(file, "%lf%d", &weld->L_w, &weld->Full_Length) != 2) return 1;
+  if (Read_Double_Token(file, &weld->L_w) || Read_Int_Token(file, &weld->Full_Length)) return 1;
   if (version == 1) return 0;
-  return fscanf(file, "%lf", &weld->Penetration) == 1 ? 0 : 1;
+  return Read_Double_Token(file, &weld->Penetration);
 }
 
 double Calc_Weld_Effective_Length(const Weld_Record *weld, FILE *out)

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/datafile.h"
+#include "base/readers.h"
 #include "base/stdio_table.h"
 #include "joint/joint_datacheck.h"
 #include "material/gamma_m.h"
@@ -43,11 +44,11 @@ struct Joint_Reader {
 
     void I(int& x, int from = 0)
     {
-        if (ok && version >= from) ok = std::fscanf(file, "%d", &x) == 1;
+        if (ok && version >= from) ok = Read_Int_Token(file, &x) == 0;
     }
     void D(double& x, int from = 0)
     {
-        if (ok && version >= from) ok = std::fscanf(file, "%lf", &x) == 1;
+        if (ok && version >= from) ok = Read_Double_Token(file, &x) == 0;
     }
     void Skip_I(int from, int to)
     {
@@ -705,7 +706,7 @@ int Read_Joint(FILE* file, Joint_Record* j)
     Init_Joint(j);
     int version = 0;
     int result = 1;
-    if (std::fscanf(file, "%d", &version) == 1) {
+    if (Read_Int_Token(file, &version) == 0) {
         if (version < 0) {
             Set_Joint_Defaults(j);
             return 2;

@@ -8,6 +8,7 @@
 
 #include "base/cp850.h"
 #include "base/datafile.h"
+#include "base/readers.h"
 #include "base/stdio_table.h"
 #include "base/zeb_mem.h"
 #include "widgets/text_time.h"
@@ -98,7 +99,7 @@ int Write_Load_Case_Row(FILE* file, Load_Case_Row_Record* row)
 int Read_Load_Case_Label(FILE* file, char* label)
 {
     int ignored = 0;
-    if (std::fscanf(file, "%d", &ignored) != 1) return 1;
+    if (Read_Int_Token(file, &ignored)) return 1;
     char raw[LOAD_CASE_LABEL_SIZE];
     if (Read_String_Field(file, raw, sizeof raw) != 0) return 1;
     const std::string text = Convert_CP850_To_UTF8(raw);
@@ -115,7 +116,7 @@ int Read_Load_Case_Label(FILE* file, char* label)
 int Read_Values(FILE* file, double* values, int n)
 {
     for (int i = 0; i < n; ++i)
-        if (std::fscanf(file, "%lf", &values[i]) != 1) return 1;
+        if (Read_Double_Token(file, &values[i])) return 1;
     return 0;
 }
 
@@ -124,8 +125,9 @@ int Read_Plane_Case_Values(FILE* file, double* v, int version)
 {
     if (Read_Values(file, v, 3)) return 1;
     if (version <= 2) {
-        double m = 0, n = 0, skipped = 0, q = 0;
-        if (std::fscanf(file, "%lf%lf%lf%lf", &m, &n, &skipped, &q) != 4) return 1;
+        double old[4] = {};  // m, n, a skipped value, q
+        if (Read_Values(file, old, 4)) return 1;
+        const double m = old[0], n = old[1], q = old[3];
         v[3] = n;
         v[4] = m;
         v[5] = q;
@@ -164,14 +166,17 @@ int Read_Load_Case_Arrays(FILE* file, Load_Cases_Record* record, int version)
 int Read_Load_Cases_Body(FILE* file, Load_Cases_Record* record)
 {
     int version = 0;
-    if (std::fscanf(file, "%d", &version) != 1) return 1;
+    if (Read_Int_Token(file, &version)) return 1;
     if (!Check_Data_Version(version, LOAD_CASES_VERSION, Data_Kind_Input)) return 1;
     int kind = 0, count = 0;
-    if (std::fscanf(file, "%d%d", &kind, &count) != 2) return 1;
-    if (count > LOAD_CASES_MAX_COUNT) return 1;
+    if (Read_Int_Token(file, &kind) || Read_Int_Token(file, &count)) return 1;
+    if (count > LOAD_CASES_MAX_COUNT) {
+        Note_Read_Error(file, "%d Lastkombinationen, höchstens %d sind möglich", count, LOAD_CASES_MAX_COUNT);
+        return 1;
+    }
     Init_Load_Cases(record, count, kind);
-    if (version >= 4 && std::fscanf(file, "%d", &record->aux_option) != 1) return 1;
-    if (version >= 6 && std::fscanf(file, "%d", &record->unhaunched_axis) != 1) return 1;
+    if (version >= 4 && Read_Int_Token(file, &record->aux_option)) return 1;
+    if (version >= 6 && Read_Int_Token(file, &record->unhaunched_axis)) return 1;
     return Read_Load_Case_Arrays(file, record, version);
 }
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "base/readers.h"
 #include "base/stdio_table.h"
 #include "material/plate.h"
 
@@ -53,10 +54,10 @@ int Write_Bolt_Layout(FILE* file, Splice_Bolt_Layout_Record* layout)
 int Read_Bolt_Layout(FILE* file, Splice_Bolt_Layout_Record* layout, int version)
 {
     if (Read_Bolt(file, &layout->bolt)) return 1;
-    if (std::fscanf(file, "%d%d%lf%lf%lf%lf", &layout->rows, &layout->columns, &layout->e1, &layout->p1,
-                    &layout->e2, &layout->p2) != 6)
-        return 1;
-    if (version >= 32 && std::fscanf(file, "%d", &layout->thread_in_shear_plane) != 1) return 1;
+    int* const counts[] = {&layout->rows, &layout->columns};
+    double* const distances[] = {&layout->e1, &layout->p1, &layout->e2, &layout->p2};
+    if (Read_Int_Tokens(file, counts, 2) || Read_Double_Tokens(file, distances, 4)) return 1;
+    if (version >= 32 && Read_Int_Token(file, &layout->thread_in_shear_plane)) return 1;
     return 0;
 }
 
@@ -133,10 +134,11 @@ int Write_Splice_Plates(FILE* file, Splice_Plates_Record* record)
 int Read_Splice_Plates(FILE* file, Splice_Plates_Record* record, int version)
 {
     if (!file || !record) return 1;
-    if (std::fscanf(file, "%d%d", &record->outer_present, &record->inner_present) != 2) return 1;
+    int* const present[] = {&record->outer_present, &record->inner_present};
+    if (Read_Int_Tokens(file, present, 2)) return 1;
     if (Read_Plate(file, &record->outer_plate) || Read_Plate(file, &record->inner_plate)) return 1;
     if (Read_Bolt_Layout(file, &record->layout_left, version)) return 1;
     if (Read_Bolt_Layout(file, &record->layout_right, version)) return 1;
-    if (version >= 30 && std::fscanf(file, "%d", &record->chamfered) != 1) return 1;
+    if (version >= 30 && Read_Int_Token(file, &record->chamfered)) return 1;
     return 0;
 }

@@ -4,6 +4,7 @@
 
 #include "annex/nad_active.h"
 #include "base/datafile.h"
+#include "base/readers.h"
 #include "base/oli.h"
 #include "base/oli_marks.h"
 #include "base/stdio_table.h"
@@ -129,13 +130,13 @@ int Write_Gamma_M(FILE* file, const Gamma_M_Record* g) {
 int Read_Gamma_M(FILE* file, Gamma_M_Record* g) {
   if (file == nullptr || g == nullptr) return 1;
   int version = 0;
-  if (fscanf(file, "%d", &version) != 1) return 1;
+  if (Read_Int_Token(file, &version)) return 1;
   if (!Check_Data_Version(version, GAMMA_M_VERSION, Data_Kind_Input)) return 1;
-  if (fscanf(file, "%d", &g->Genormt) != 1) return 1;
+  if (Read_Int_Token(file, &g->Genormt)) return 1;
   // Version 0 holds the nine factors, version 1 adds gamma_M,ser, version 2 gamma_M,fi.
   const int count = version >= 2 ? FACTOR_COUNT : version == 1 ? FACTOR_COUNT - 1 : ARRAY_SIZE;
   for (int i = 0; i < count; i++)
-    if (fscanf(file, "%lf", Factor(g, i)) != 1) return 1;
+    if (Read_Double_Token(file, Factor(g, i))) return 1;
   return 0;
 }
 

@@ -540,18 +540,18 @@ int Write_Material(FILE* file, const Material_Record* m) {
 int Read_Material(FILE* file, Material_Record* m) {
   if (file == nullptr || m == nullptr) return 1;
   int version = 0;
-  if (fscanf(file, "%d", &version) != 1) return 1;
+  if (Read_Int_Token(file, &version)) return 1;
   if (!Check_Data_Version(version, MATERIAL_VERSION, Data_Kind_Input)) return 1;
   double a = 0.0;
   double b = 0.0;
-  if (fscanf(file, "%d%d%lf%lf%lf", &m->Grade_Index, &m->User_Values, &a, &b, &m->Beta_W) != 5)
-    return 1;
-  if (fscanf(file, "%lf%lf%lf%lf", &m->E, &m->Nu, &m->G, &m->Alpha_T) != 4) return 1;
+  int* const ints[] = {&m->Grade_Index, &m->User_Values};
+  double* const values[] = {&a, &b, &m->Beta_W, &m->E, &m->Nu, &m->G, &m->Alpha_T};
+  if (Read_Int_Tokens(file, ints, 2) || Read_Double_Tokens(file, values, 7)) return 1;
+  double* const strengths[] = {&m->Fy_40, &m->Fu_40, &m->Fy_80, &m->Fu_80, &m->Fy_Over_80, &m->Fu_Over_80};
   if (version == 0) {
     m->Fy_40 = m->Fy_80 = m->Fy_Over_80 = a;
     m->Fu_40 = m->Fu_80 = m->Fu_Over_80 = b;
-  } else if (fscanf(file, "%lf%lf%lf%lf%lf%lf", &m->Fy_40, &m->Fu_40, &m->Fy_80, &m->Fu_80,
-                    &m->Fy_Over_80, &m->Fu_Over_80) != 6) {
+  } else if (Read_Double_Tokens(file, strengths, 6)) {
     return 1;
   }
   if (version >= 2) {
@@ -561,9 +561,6 @@ int Read_Material(FILE* file, Material_Record* m) {
     Replace_Tilde_By_Blank(name);
     std::memcpy(m->Name, name, NAME_WIDTH);
   }
-  if (!Are_Finite({m->Beta_W, m->E, m->Nu, m->G, m->Alpha_T, m->Fy_40, m->Fu_40, m->Fy_80, m->Fu_80,
-                   m->Fy_Over_80, m->Fu_Over_80}))
-    return 1;
   Check_Material(m, 0.0, nullptr, 0, nullptr);
   return 0;
 }

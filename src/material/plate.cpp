@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "base/datafile.h"
+#include "base/readers.h"
 #include "base/oli.h"
 #include "base/oli_marks.h"
 #include "base/stdio_table.h"
@@ -81,9 +82,10 @@ int Write_Plate(FILE* file, const Plate_Record* p) {
 int Read_Plate(FILE* file, Plate_Record* p) {
   if (file == nullptr || p == nullptr) return 1;
   int version = 0;
-  if (fscanf(file, "%d", &version) != 1) return 1;
+  if (Read_Int_Token(file, &version)) return 1;
   if (!Check_Data_Version(version, PLATE_VERSION, Data_Kind_Input)) return 1;
-  if (fscanf(file, "%lf%lf%lf", &p->T, &p->B, &p->L) != 3) return 1;
+  double* const sizes[] = {&p->T, &p->B, &p->L};
+  if (Read_Double_Tokens(file, sizes, 3)) return 1;
   if (Read_Material(file, &p->Material) != 0) return 1;
   Check_Material(&p->Material, 0.0, nullptr, 0, nullptr);
   return 0;

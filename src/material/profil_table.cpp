@@ -83,6 +83,9 @@ bool Read_Record_Values(FILE* file, int record, float* values, char* code) {
   unsigned char raw[PROFIL_RECORD_SIZE - PROFIL_NAME_BYTES];
   if (std::fseek(file, long(record - 1) * PROFIL_RECORD_SIZE + PROFIL_NAME_BYTES, SEEK_SET) != 0) return false;
   if (std::fread(raw, 1, sizeof raw, file) != sizeof raw) return false;
+  // A record with a value that is no finite number is damaged: no profile is better than NaN sizes.
+  for (int i = 0; i < PROFILE_VALUE_COUNT; ++i)
+    if (!std::isfinite(Get_Float_LE(raw + 4 * i))) return false;
   if (values)
     for (int i = 0; i < PROFILE_VALUE_COUNT; ++i) values[i] = Get_Float_LE(raw + 4 * i);
   if (code) {

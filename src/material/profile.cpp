@@ -204,10 +204,13 @@ int Read_Profile(FILE* file, Profile_Record* p) {
   if (!file || !p) return 1;
   Init_Profile(p);
   int version;
-  if (std::fscanf(file, "%d", &version) != 1) return 1;
+  if (Read_Int_Token(file, &version)) return 1;
   if (!Check_Data_Version(version, PROFILE_VERSION, 0)) return 1;
-  if (std::fscanf(file, "%d %d %lf %lf %lf %lf %lf %lf %d %lf %lf %lf", &p->Kind, &p->Shape_Type, &p->H, &p->T_W,
-                  &p->B_FO, &p->T_FO, &p->B_FU, &p->T_FU, &p->Rolled, &p->R, &p->A_O, &p->A_U) != 12)
+  int* const codes[] = {&p->Kind, &p->Shape_Type};
+  double* const sizes[] = {&p->H, &p->T_W, &p->B_FO, &p->T_FO, &p->B_FU, &p->T_FU};
+  double* const welds[] = {&p->R, &p->A_O, &p->A_U};
+  if (Read_Int_Tokens(file, codes, 2) || Read_Double_Tokens(file, sizes, 6) || Read_Int_Token(file, &p->Rolled) ||
+      Read_Double_Tokens(file, welds, 3))
     return 1;
   if (version > 0) {
     if (std::fscanf(file, "%39s", p->Name) != 1) return 1;
@@ -222,11 +225,11 @@ int Read_Profile(FILE* file, Profile_Record* p) {
     if ((p->Kind == 0 || p->Kind == 2) && p->Shape_Type > 1) p->Shape_Type += 1;
     else if (p->Kind == 1) Rebuild_Old_Named_Profile(p);
   }
-  if (version > 2 && std::fscanf(file, "%lf", &p->R2) != 1) return 1;
+  if (version > 2 && Read_Double_Token(file, &p->R2)) return 1;
   int available_now = Init_Profile_Library(nullptr);
   if (version > 3) {
     int stored;
-    if (std::fscanf(file, "%d", &stored) != 1) return 1;
+    if (Read_Int_Token(file, &stored)) return 1;
     if (!available_now && stored && p->Kind == 1) {
       p->Kind = 0;
       Show_Once(&Message_Not_Available_Shown,
@@ -238,10 +241,10 @@ int Read_Profile(FILE* file, Profile_Record* p) {
               "!! Der neue Ririvizerezev ist verfügbar !!\nBitte kontrollieren Sie die gewählten Profile.");
   }
   p->Manager_Available = available_now;
-  if (version >= 5 && std::fscanf(file, "%lf%lf", &p->B_UO, &p->B_UU) != 2) return 1;
-  if (version >= 6 && std::fscanf(file, "%d%d", &p->Full_Pen_O, &p->Full_Pen_U) != 2) return 1;
-  if (version >= 10 && std::fscanf(file, "%d", &p->Hot_Finished) != 1) return 1;
-  if (!Are_Finite({p->H, p->T_W, p->B_FO, p->T_FO, p->B_FU, p->T_FU, p->R, p->A_O, p->A_U, p->R2, p->B_UO, p->B_UU}))
-    return 1;
+  double* const widths[] = {&p->B_UO, &p->B_UU};
+  int* const penetration[] = {&p->Full_Pen_O, &p->Full_Pen_U};
+  if (version >= 5 && Read_Double_Tokens(file, widths, 2)) return 1;
+  if (version >= 6 && Read_Int_Tokens(file, penetration, 2)) return 1;
+  if (version >= 10 && Read_Int_Token(file, &p->Hot_Finished)) return 1;
   return 0;
 }

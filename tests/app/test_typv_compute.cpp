@@ -4,6 +4,7 @@
 
 #include "app/typv_calc.h"
 #include "app/typv_choice.h"
+#include "method/side_result.h"
 
 namespace {
 using Compute = TypV_Test;
@@ -94,5 +95,25 @@ TEST_F(Compute, SearchIsConfirmedByAFullComputation)
             EXPECT_GT(record.max_utilisation, 1.001);
         }
     }
+}
+}
+
+namespace {
+// A result for every load case is what lets a refresh run report success: a computed position
+// has one; a row id of 0 builds no joint and leaves every case without one; a case whose
+// computation failed (utilisation -1) is named.
+TEST_F(Compute, CasesWithoutResultAreNamed)
+{
+    Choose_Row(10049);
+    Set_Moment(&record, 40, 50);
+    Calc_TypV_IM_Connection(&record, nullptr);
+    EXPECT_EQ(Find_TypV_IM_Cases_Without_Result(), "");
+    TypV_IM_Joint.results_flag = 1;
+    EXPECT_EQ(Find_TypV_IM_Cases_Without_Result(), "alle Lastkombinationen");
+    TypV_IM_Joint.results[1].U_Joint = -1.0;
+    EXPECT_EQ(Find_TypV_IM_Cases_Without_Result(), "Lk 2");
+    record.row.id = 0;
+    Calc_TypV_IM_Connection(&record, nullptr);
+    EXPECT_EQ(Find_TypV_IM_Cases_Without_Result(), "alle Lastkombinationen");
 }
 }

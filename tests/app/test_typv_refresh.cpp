@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -26,7 +27,9 @@ struct Run_Result {
 };
 
 // Starts the program in `dir` with the desktop's environment; standard error is kept.
-Run_Result Run_Program(const std::string &dir, const std::string &private_dir, const char *file_id)
+Run_Result Run_Program(const std::string &dir, const std::string &private_dir, const char *file_id,
+                       const std::string &data_dir = PROJECT_DATA_DIR "/data", const char *prefix = "TV01",
+                       const char *position_id = "1")
 {
     const std::string err_path = dir + "/stderr.txt";
     const pid_t pid = fork();
@@ -35,11 +38,11 @@ Run_Result Run_Program(const std::string &dir, const std::string &private_dir, c
         const int fd = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (fd >= 0) dup2(fd, 2);
         setenv("EXEC", PROJECT_DATA_DIR "/exec", 1);
-        setenv("DATA", PROJECT_DATA_DIR "/data", 1);
+        setenv("DATA", data_dir.c_str(), 1);
         setenv("DRAM", dir.c_str(), 1);
         setenv("TEMP", dir.c_str(), 1);
         setenv("ZEB_PRIVATE_DATAPATH", private_dir.c_str(), 1);
-        execl(TYPVERB_IM_PATH, "typverb_im", "TV01", "0", file_id, "1", "-refresh", static_cast<char *>(nullptr));
+        execl(TYPVERB_IM_PATH, "typverb_im", prefix, "0", file_id, position_id, "-refresh", static_cast<char *>(nullptr));
         _exit(98);
     }
     int status = 0;
@@ -50,6 +53,16 @@ Run_Result Run_Program(const std::string &dir, const std::string &private_dir, c
     return r;
 }
 
+// The exit code agrees with the list: success only when the list holds a result for every load
+// case; a list that says a proof could not be made ends with the failure code and standard
+// error names the cases.
+void Expect_Honest_Exit(const Run_Result &r, const std::string &list)
+{
+    const bool incomplete = list.find("Der Nachweis konnte nicht erbracht werden") != std::string::npos;
+    EXPECT_EQ(r.exit_code, incomplete ? TYPV_IM_REFRESH_FAILED : TYPV_IM_REFRESH_DONE) << r.err;
+    EXPECT_EQ(r.err.find("typverb_im: die Liste enthält kein Ergebnis für Lk ") != std::string::npos, incomplete) << r.err;
+}
+
 class Refresh : public testing::Test {
 protected:
     void SetUp() override
@@ -57,7 +70,7 @@ protected:
         dir = Scratch_Path(std::string("refresh_") + testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
-        for (const char *name : {"TV01_01.INP", "TV01_01.TXT", "TV01_03.INP", "TV01_03.TXT"})
+        for (const char *name : {"TV01_01.INP", "TV01_01.TXT", "TV01_02.INP", "TV01_02.TXT", "TV01_03.INP", "TV01_03.TXT"})
             fs::copy_file(std::string(PROJECT_DATA_DIR "/sample/") + name, dir + "/" + name);
     }
     void TearDown() override
@@ -75,10 +88,10 @@ protected:
 TEST_F(Refresh, WritesTheListOfThePosition)
 {
     const Run_Result r = Run_Program(dir, PROJECT_DATA_DIR "/private", "1");
-    EXPECT_EQ(r.exit_code, TYPV_IM_REFRESH_DONE) << r.err;
     ASSERT_TRUE(fs::exists(dir + "/TV01_01.OLI"));
     EXPECT_FALSE(fs::exists(dir + "/TV01_01.OLI~"));
     const std::string list = List();
+    Expect_Honest_Exit(r, list);
     for (const char *line : {"#CONTENTS\n POS. 1: Rahmenecke Riegel IPE 300 an Stütze HEB 300\n",
                              " ╬HTypisierter IM-Anschluss\n",
                              " Träger-Stützenverbindung,  Stahlgüte S235,  Festigkeitsklasse der Schrauben 10.9\n",
@@ -126,8 +139,8 @@ TEST_F(Refresh, PlotFileFollowsTheGraphicsSwitch)
             Write_File(plot, "old plot\n");
         }
         const Run_Result r = Run_Program(dir, PROJECT_DATA_DIR "/private", "1");
-        EXPECT_EQ(r.exit_code, TYPV_IM_REFRESH_DONE) << r.err;
         EXPECT_TRUE(fs::is_regular_file(dir + "/TV01_01.OLI"));
+        Expect_Honest_Exit(r, List());
         EXPECT_EQ(fs::is_regular_file(plot), c.written);
         EXPECT_FALSE(fs::exists(plot + ".new"));
         if (c.written) {
@@ -244,5 +257,213 @@ TEST_F(Refresh, EverySampleMeetsItsFinalResult)
             EXPECT_GT(std::atof(result.c_str() + at + std::strlen(key)), 0.0) << result;
         }
     }
+}
+
+// The sample with one piece of its text replaced (the piece must be there).
+std::string Sample_With(const std::string &sample, const std::string &from, const std::string &to)
+{
+    std::string text = sample;
+    const size_t at = text.find(from);
+    if (at == std::string::npos) return "";
+    return text.replace(at, from.size(), to);
+}
+
+// The 1-based line of the first occurrence of a piece of text.
+int Line_Of(const std::string &text, const std::string &piece)
+{
+    const size_t at = text.find(piece);
+    return at == std::string::npos ? 0 : 1 + static_cast<int>(std::count(text.begin(), text.begin() + at, '\n'));
+}
+
+// Pieces of the sample TV01_01.INP: its catalogue row 10049 (IPE300, M20, plate 20 x 160 x 320,
+// e_1 = 55, pitch 105, u_1 = 10, w = 105, a_f = 5, a_w = 4), the column HE300B and the loads.
+const char *const Row_Id = " 10049 0\n";
+const char *const Row_Names = " IPE300~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~ M20~\n";
+const char *const Plate = " 20.000000 160.000000 320.000000 55.000000\n";
+const char *const Welds = " 10.000000 105.000000 0.000000 5.000000 4.000000\n";
+const char *const Column = " 1 5 300.000000 11.000000 300.000000";
+const char *const Load_1 = " -20000.000000 85000000.000000 95000.000000";
+const char *const Load_Head = " 6\n 2 3 0 0\n";
+
+struct Bad_Input {
+    const char *name;
+    const char *from, *to;
+    const char *message;  // what standard error names: the field and its value
+};
+
+// A position that cannot be computed ends with the failure code, names the field and its value
+// on standard error, writes no list and removes the old list and plot.
+TEST_F(Refresh, PositionThatCannotBeComputedFailsAndNamesTheField)
+{
+    const Bad_Input cases[] = {
+        {"plate thickness 0", Plate, " 0.000000 160.000000 320.000000 55.000000\n",
+         "Eingabefehler: Stirnplattendicke t_p = 0 mm (zulässig: über 0 bis 200 mm)"},
+        {"plate thickness negative", Plate, " -20.000000 160.000000 320.000000 55.000000\n", "Stirnplattendicke t_p = -20 mm"},
+        {"plate width negative", Plate, " 20.000000 -160.000000 320.000000 55.000000\n", "Stirnplattenbreite b_p = -160 mm"},
+        {"plate height negative", Plate, " 20.000000 160.000000 -320.000000 55.000000\n", "Stirnplattenhöhe h_p = -320 mm"},
+        {"e_1 negative", Plate, " 20.000000 160.000000 320.000000 -55.000000\n", "Randabstand e_1 = -55 mm"},
+        {"plate thickness absurd", Plate, " 1e308 160.000000 320.000000 55.000000\n",
+         "Stirnplattendicke t_p = 1e+308 mm (zulässig: über 0 bis 200 mm)"},
+        {"weld absurd", Welds, " 10.000000 105.000000 0.000000 1e6 4.000000\n",
+         "Kehlnaht a_f = 1e+06 mm (zulässig: 0 bis 100 mm)"},
+        {"column web negative", Column, " 1 5 300.000000 -11.000000 300.000000", "Stütze: Stegdicke t_w = -11 mm"},
+        {"load absurd", Load_1, " 1e308 85000000.000000 95000.000000",
+         "Lk 1: N_b1 = 1e+305 kN (zulässig: -1000000 bis 1000000 kN)"},
+        {"row id 0", Row_Id, " 0 0\n", "keine Verbindung aus dem Katalog gewählt (laufende Nr. = 0)"},
+        {"row id unknown", Row_Id, " 99999 0\n",
+         "laufende Nr. 99999 steht nicht im Katalog der gewählten Stahlgüte und Schraubenklasse"},
+        {"row of another profile", Row_Names, " IPE330~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~ M20~\n",
+         "laufende Nr. 10049 gehört im Katalog zu IPE300 M20, die Eingabedatei nennt IPE330 M20"},
+        {"unknown profile", Row_Names, " IPE999~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~ M20~\n",
+         "Trägerprofil \"IPE999\" steht nicht in der Profiltabelle"},
+        {"bolt M0", Row_Names, " IPE300~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~ M0~~\n",
+         "Schraubengröße \"M0\" steht nicht in der Schraubentabelle"},
+        {"bolt XYZ", Row_Names, " IPE300~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~ XYZ~\n",
+         "Schraubengröße \"XYZ\" steht nicht in der Schraubentabelle"},
+        {"bolt M201", Row_Names, " IPE300~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~ M201\n",
+         "Schraubengröße \"M201\" steht nicht in der Schraubentabelle"},
+    };
+    const std::string sample = Read_File(dir + "/TV01_01.INP");
+    for (const Bad_Input &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string text = Sample_With(sample, c.from, c.to);
+        ASSERT_FALSE(text.empty());
+        Write_File(dir + "/TV01_01.INP", text);
+        Write_File(dir + "/TV01_01.OLI", "old list\n");
+        Write_File(dir + "/TV010001.SPF", "old plot\n");
+        const Run_Result r = Run_Program(dir, PROJECT_DATA_DIR "/private", "1");
+        EXPECT_EQ(r.exit_code, TYPV_IM_REFRESH_FAILED);
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_FALSE(fs::exists(dir + "/TV01_01.OLI"));
+        EXPECT_FALSE(fs::exists(dir + "/TV01_01.OLI~"));
+        EXPECT_FALSE(fs::exists(dir + "/TV010001.SPF"));
+    }
+}
+
+// Numbers are taken only as whole decimal tokens in range: a damaged number is a read error
+// that names its line, never a different value ("1e" as 1, "0x1f" as 31, 4294967299 as 3).
+TEST_F(Refresh, DamagedNumberIsAReadErrorNamingItsLine)
+{
+    struct Case {
+        const char *from, *to;
+        const char *bad;      // the damaged token, found in the text for its line
+        const char *message;
+    };
+    const Case cases[] = {
+        {Load_1, " 1e 85000000.000000 95000.000000", " 1e ", "\"1e\" ist keine Zahl"},
+        {Load_1, " 0x1f 85000000.000000 95000.000000", " 0x1f ", "\"0x1f\" ist keine Zahl"},
+        {Plate, " nan 160.000000 320.000000 55.000000\n", " nan ", "\"nan\" ist keine Zahl"},
+        {Load_1, " -inf 85000000.000000 95000.000000", " -inf ", "\"-inf\" ist keine Zahl"},
+        {Plate, " 1e999 160.000000 320.000000 55.000000\n", " 1e999 ", "\"1e999\" liegt außerhalb des Zahlenbereichs"},
+        {Load_Head, " 6\n 2 4294967299 0 0\n", " 4294967299 ",
+         "\"4294967299\" liegt nicht zwischen -2147483648 und 2147483647"},
+        // The limit is named; the count itself was read (the error is noted after it).
+        {Load_Head, " 6\n 2 100000 0 0\n", " 100000 ", "100000 Lastkombinationen, höchstens 10000 sind möglich"},
+        {Row_Id, " 10049.5 0\n", " 10049.5 ", "\"10049.5\" ist keine ganze Zahl"},
+    };
+    const std::string sample = Read_File(dir + "/TV01_01.INP");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.bad);
+        const std::string text = Sample_With(sample, c.from, c.to);
+        ASSERT_FALSE(text.empty());
+        Write_File(dir + "/TV01_01.INP", text);
+        Write_File(dir + "/TV01_01.OLI", "old list\n");
+        const Run_Result r = Run_Program(dir, PROJECT_DATA_DIR "/private", "1");
+        EXPECT_EQ(r.exit_code, TYPV_IM_REFRESH_FAILED);
+        const std::string line = "Zeile " + std::to_string(Line_Of(text, c.bad));
+        EXPECT_NE(r.err.find("die Eingabedatei kann nicht gelesen werden (" + line + ": " + c.message + ")"),
+                  std::string::npos)
+            << r.err;
+        EXPECT_FALSE(fs::exists(dir + "/TV01_01.OLI"));
+    }
+}
+
+// The profile table missing or empty: the beam profile cannot be found, the run says so.
+TEST_F(Refresh, MissingOrEmptyProfileTableFails)
+{
+    for (const bool empty : {false, true}) {
+        SCOPED_TRACE(empty ? "empty" : "missing");
+        const std::string data = dir + "/data";
+        fs::remove_all(data);
+        fs::create_directories(data);
+        fs::copy(PROJECT_DATA_DIR "/data/NAD", data + "/NAD", fs::copy_options::recursive);
+        if (empty) Write_File(data + "/PROFIL", "");
+        Write_File(dir + "/TV01_01.OLI", "old list\n");
+        const Run_Result r = Run_Program(dir, PROJECT_DATA_DIR "/private", "1", data);
+        EXPECT_EQ(r.exit_code, TYPV_IM_REFRESH_FAILED);
+        EXPECT_NE(r.err.find("Trägerprofil \"IPE300\" steht nicht in der Profiltabelle"), std::string::npos) << r.err;
+        EXPECT_FALSE(fs::exists(dir + "/TV01_01.OLI"));
+    }
+}
+
+// File-Id and Pos-Id name files: a word or a number beyond int is refused with a message.
+TEST_F(Refresh, FileIdThatIsNoNumberIsRefused)
+{
+    for (const char *id : {"abc", "99999999999", "1x", "-1"}) {
+        SCOPED_TRACE(id);
+        const Run_Result r = Run_Program(dir, PROJECT_DATA_DIR "/private", id);
+        EXPECT_EQ(r.exit_code, TYPV_IM_REFRESH_FAILED);
+        EXPECT_NE(r.err.find(std::string("typverb_im: File-Id \"") + id + "\" ist keine ganze Zahl von 0 bis 2147483647"),
+                  std::string::npos)
+            << r.err;
+    }
+    const Run_Result r = Run_Program(dir, PROJECT_DATA_DIR "/private", "1", PROJECT_DATA_DIR "/data", "TV01", "0x1");
+    EXPECT_EQ(r.exit_code, TYPV_IM_REFRESH_FAILED);
+    EXPECT_NE(r.err.find("typverb_im: Pos-Id \"0x1\" ist keine ganze Zahl"), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(dir + "/TV01_01.OLI"));
+}
+
+// A prefix of up to 260 characters (here a path of folders ending in the position's name) names
+// the files of its position.
+TEST_F(Refresh, PrefixOfUpTo260CharactersIsAccepted)
+{
+    for (const size_t length : {254u, 258u, 260u}) {
+        SCOPED_TRACE(length);
+        // Folders of 50 characters and the name TV01, padded in the last folder to the length.
+        std::string prefix;
+        while (prefix.size() + 51 + 4 < length) prefix += std::string(50, 'f') + "/";
+        prefix += std::string(length - prefix.size() - 5, 'g') + "/TV01";
+        ASSERT_EQ(prefix.size(), length);
+        const std::string folder = dir + "/" + prefix.substr(0, prefix.size() - 4);
+        fs::create_directories(folder);
+        fs::copy_file(dir + "/TV01_02.INP", folder + "TV01_02.INP", fs::copy_options::overwrite_existing);
+        const Run_Result r = Run_Program(dir, PROJECT_DATA_DIR "/private", "2", PROJECT_DATA_DIR "/data", prefix.c_str());
+        EXPECT_EQ(r.exit_code, TYPV_IM_REFRESH_DONE) << r.err;
+        EXPECT_TRUE(fs::is_regular_file(folder + "TV01_02.OLI"));
+        fs::remove_all(dir + "/" + prefix.substr(0, 50));
+    }
+}
+
+// The beam splice of sample 2 is computed for each of its combinations: the run reports success.
+TEST_F(Refresh, CompletePositionReportsSuccess)
+{
+    const Run_Result r = Run_Program(dir, PROJECT_DATA_DIR "/private", "2");
+    const std::string list = List("TV01_02.OLI");
+    EXPECT_EQ(list.find("Der Nachweis konnte nicht erbracht werden"), std::string::npos);
+    EXPECT_NE(list.find("max U = "), std::string::npos);
+    Expect_Honest_Exit(r, list);
+    EXPECT_EQ(r.exit_code, TYPV_IM_REFRESH_DONE) << r.err;
+}
+
+// Sizes within their bounds that still make no joint (sample 2 with the top bolt row 1 mm below
+// the plate edge fails the joint's data check): no list, the old list and plot go, and standard
+// error says why.
+TEST_F(Refresh, JointThatFailsItsDataCheckLeavesNoList)
+{
+    const std::string sample = Read_File(dir + "/TV01_02.INP");
+    const std::string text = Sample_With(sample, " 20.000000 160.000000 430.000000 35.000000\n",
+                                         " 20.000000 160.000000 430.000000 1.000000\n");
+    ASSERT_FALSE(text.empty());
+    Write_File(dir + "/TV01_02.INP", text);
+    Write_File(dir + "/TV01_02.OLI", "old list\n");
+    Write_File(dir + "/TV010002.SPF", "old plot\n");
+    const Run_Result r = Run_Program(dir, PROJECT_DATA_DIR "/private", "2", PROJECT_DATA_DIR "/data", "TV01", "2");
+    EXPECT_EQ(r.exit_code, TYPV_IM_REFRESH_FAILED);
+    EXPECT_NE(r.err.find("typverb_im: der Anschluss kann aus den Eingabedaten nicht gebildet werden"), std::string::npos)
+        << r.err;
+    // The joint's data check names the finding.
+    EXPECT_NE(r.err.find("Schraubenabstände zu den Schweißnähten überprüfen"), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(dir + "/TV01_02.OLI"));
+    EXPECT_FALSE(fs::exists(dir + "/TV010002.SPF"));
 }
 }

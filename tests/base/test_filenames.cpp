@@ -82,19 +82,23 @@ TEST(ComponentPrefix, DirectoryIsDerivedFromThePrefix)
     EXPECT_STREQ(Get_Component_Prefix(), "");
 }
 
-TEST(ComponentPrefix, OverlongPrefixIsCutTo260AndEveryNameIsTooLong)
+// A prefix of the full 260 characters still names its files; only a longer one is cut, and
+// only a suffix beyond its own limit makes a name too long.
+TEST(ComponentPrefix, OverlongPrefixIsCutTo260AndKeepsItsFileNames)
 {
     const std::string prefix(300, 'p');
     EXPECT_EQ(std::string(Set_Component_Prefix(prefix.c_str())), prefix.substr(0, 260));
     EXPECT_EQ(std::strlen(Get_Component_Prefix()), 260u);
     EXPECT_STREQ(Get_Component_File_Name(nullptr), prefix.substr(0, 260).c_str());
-    EXPECT_EQ(Get_Component_File_Name("_01.OLI"), nullptr);
-    EXPECT_EQ(Open_Component_File("_01.OLI", "w"), nullptr);
-    EXPECT_EQ(Check_Component_File_Exists("_01.OLI"), 0);
-    EXPECT_EQ(Remove_Component_File("_01.OLI"), 1);
-    EXPECT_EQ(Rename_Component_File("_01.OLI", "_02.OLI"), 0);
-    EXPECT_EQ(Copy_Component_File("_01.OLI", "_02.OLI", 0), 0);
-    EXPECT_EQ(Remove_Component_Files("_*.OLI"), -1);
+    EXPECT_STREQ(Get_Component_File_Name("_01.OLI"), (prefix.substr(0, 260) + "_01.OLI").c_str());
+    const std::string long_suffix(Component_Suffix_Limit + 1, 's');
+    EXPECT_EQ(Get_Component_File_Name(long_suffix.c_str()), nullptr);
+    EXPECT_EQ(Open_Component_File(long_suffix.c_str(), "w"), nullptr);
+    EXPECT_EQ(Check_Component_File_Exists(long_suffix.c_str()), 0);
+    EXPECT_EQ(Remove_Component_File(long_suffix.c_str()), 1);
+    EXPECT_EQ(Rename_Component_File(long_suffix.c_str(), "_02.OLI"), 0);
+    EXPECT_EQ(Copy_Component_File(long_suffix.c_str(), "_02.OLI", 0), 0);
+    EXPECT_EQ(Remove_Component_Files((long_suffix + "*").c_str()), -1);
 }
 
 TEST(ComponentName, BuiltFromPrefixAndSuffix)

@@ -91,3 +91,101 @@ TEST(Readers, StreamReadersCountWhatWasRead)
     EXPECT_EQ(0, Read_Doubles(nullptr, d, 3));
     fclose(f);
 }
+
+// A token counts only when the whole of it is a decimal number in range; the first failure is
+// kept with its line.
+TEST(Readers, StrictTokensRefuseWhatIsNoWholeDecimalNumber)
+{
+    struct Case {
+        const char* text;
+        bool int_ok;
+        long long int_value;
+        bool double_ok;
+        double double_value;
+    };
+    const Case cases[] = {
+        {"12", true, 12, true, 12.0},
+        {"-7", true, -7, true, -7.0},
+        {"+3", true, 3, true, 3.0},
+        {"20.000000", false, 0, true, 20.0},
+        {".5", false, 0, true, 0.5},
+        {"-1.5e3", false, 0, true, -1500.0},
+        {"1e-400", false, 0, true, 0.0},  // underflows to 0: in range
+        {"1e", false, 0, false, 0},
+        {"0x1f", false, 0, false, 0},
+        {"nan", false, 0, false, 0},
+        {"-inf", false, 0, false, 0},
+        {"1e308", false, 0, true, 1e308},  // finite: left to the data check
+        {"1e309", false, 0, false, 0},
+        {"4294967299", false, 0, true, 4294967299.0},
+        {"2147483647", true, 2147483647, true, 2147483647.0},
+        {"-2147483648", true, -2147483648LL, true, -2147483648.0},
+        {"abc", false, 0, false, 0},
+        {"1.", false, 0, true, 1.0},
+        {".", false, 0, false, 0},
+        {"-", false, 0, false, 0},
+        {"", false, 0, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        long long i = -99;
+        EXPECT_EQ(Parse_Int_Token(c.text, INT32_MIN, INT32_MAX, &i) == 0, c.int_ok);
+        if (c.int_ok) {
+            EXPECT_EQ(i, c.int_value);
+        }
+        double d = -99;
+        EXPECT_EQ(Parse_Double_Token(c.text, &d) == 0, c.double_ok);
+        if (c.double_ok) {
+            EXPECT_DOUBLE_EQ(d, c.double_value);
+        }
+    }
+}
+
+TEST(Readers, StrictTokenReadersNameTheLineOfTheFirstFailure)
+{
+    struct Case {
+        const char* text;
+        bool as_int;
+        const char* error;
+    };
+    const Case cases[] = {
+        {" 1\n 2 1e\n 3\n", false, "Zeile 2: \"1e\" ist keine Zahl"},
+        {" 1\n\n 4294967299\n", true, "Zeile 3: \"4294967299\" liegt nicht zwischen -2147483648 und 2147483647"},
+        {" 1 2.5\n", true, "Zeile 1: \"2.5\" ist keine ganze Zahl"},
+        {" 1\n 1e999\n", false, "Zeile 2: \"1e999\" liegt außerhalb des Zahlenbereichs"},
+        {" 1\n 2\n", false, "Zeile 3: Zahl fehlt (Dateiende)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Clear_Read_Error();
+        FILE* f = File_With(c.text);
+        int failed = 0;
+        for (int k = 0; k < 3 && !failed; ++k) {
+            int i = 0;
+            double d = 0;
+            failed = c.as_int ? Read_Int_Token(f, &i) : Read_Double_Token(f, &d);
+        }
+        EXPECT_EQ(failed, 1);
+        EXPECT_STREQ(Get_Read_Error(), c.error);
+        fclose(f);
+    }
+    Clear_Read_Error();
+    EXPECT_STREQ(Get_Read_Error(), "");
+}
+
+// The blank after a number stays unread: a reader of the following text sees it.
+TEST(Readers, StrictTokenLeavesTheSeparatorUnread)
+{
+    FILE* f = File_With("5 abc");
+    int v = 0;
+    EXPECT_EQ(Read_Int_Token_In(f, &v, 0, 10), 0);
+    EXPECT_EQ(v, 5);
+    EXPECT_EQ(fgetc(f), ' ');
+    fclose(f);
+    Clear_Read_Error();
+    FILE* g = File_With("11");
+    EXPECT_EQ(Read_Int_Token_In(g, &v, 0, 10), 1);
+    EXPECT_STREQ(Get_Read_Error(), "Zeile 1: \"11\" liegt nicht zwischen 0 und 10");
+    fclose(g);
+    Clear_Read_Error();
+}

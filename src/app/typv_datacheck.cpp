@@ -1,0 +1,167 @@
+// Input check of a position: a joint is built only from a catalogue row that exists and names
+// the same profile and bolt, from a bolt of the bolt table, a profile of the profile table, and
+// sizes and loads within the bounds of a real joint.
+#include "app/typv_datacheck.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <initializer_list>
+#include <strings.h>
+
+#include "app/typv_joint.h"
+#include "base/datafile.h"
+#include "fastener/bolt_tables.h"
+#include "material/profil_table.h"
+#include "material/profile_library.h"
+
+namespace {
+
+// A value as the message shows it: shortest form, exponent for the absurd ones.
+std::string Shown(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
+std::string Trimmed(const char *name)
+{
+    char buffer[TYPV_IM_PROFILE_NAME_SIZE];
+    std::snprintf(buffer, sizeof buffer, "%s", name);
+    Trim_String(buffer);
+    return buffer;
+}
+
+struct Size {
+    const char *field;   // what the message names
+    double value;        // mm
+    bool positive;       // 0 itself is no size
+    double max;
+};
+
+// A size outside (0 or above, max]: NaN fails both comparisons and is refused as well.
+bool Check_Sizes(std::initializer_list<Size> sizes, std::string *problem)
+{
+    for (const Size &s : sizes) {
+        const bool low_ok = s.positive ? s.value > 0 : s.value >= 0;
+        if (low_ok && s.value <= s.max) continue;
+        *problem = std::string(s.field) + " = " + Shown(s.value) + " mm (zulässig: " + (s.positive ? "über " : "") + "0 bis " +
+                   Shown(s.max) + " mm)";
+        return false;
+    }
+    return true;
+}
+
+bool Check_Row_Sizes(const TypV_IM_Row_Record &r, std::string *problem)
+{
+    const double L = TYPV_IM_MAX_LENGTH, T = TYPV_IM_MAX_THICKNESS, A = TYPV_IM_MAX_THROAT;
+    if (!Check_Sizes({{"Stirnplattendicke t_p", r.t_p, true, T},
+                      {"Stirnplattenbreite b_p", r.b_p, true, L},
+                      {"Stirnplattenhöhe h_p", r.h_p, true, L},
+                      {"Randabstand e_1", r.e_1, false, L},
+                      {"Überstand u_1", r.u_1, false, L},
+                      {"Schraubenabstand w", r.w, false, L},
+                      {"Schraubenabstand p_2", r.p_2, false, L},
+                      {"Kehlnaht a_f", r.a_f, false, A},
+                      {"Kehlnaht a_w", r.a_w, false, A}},
+                     problem))
+        return false;
+    for (int i = 0; i < TYPV_IM_PITCHES; ++i) {
+        const std::string field = "Schraubenabstand p_1," + std::to_string(i + 1);
+        if (!Check_Sizes({{field.c_str(), r.p_1[i], false, L}}, problem)) return false;
+    }
+    return true;
+}
+
+bool Check_Column(const Profile_Record &c, std::string *problem)
+{
+    const double L = TYPV_IM_MAX_LENGTH, T = TYPV_IM_MAX_THICKNESS, A = TYPV_IM_MAX_THROAT;
+    return Check_Sizes({{"Stütze: Höhe h", c.H, true, L},
+                        {"Stütze: Stegdicke t_w", c.T_W, true, T},
+                        {"Stütze: obere Flanschbreite b", c.B_FO, true, L},
+                        {"Stütze: obere Flanschdicke t_f", c.T_FO, true, T},
+                        {"Stütze: untere Flanschbreite b", c.B_FU, true, L},
+                        {"Stütze: untere Flanschdicke t_f", c.T_FU, true, T},
+                        {"Stütze: Ausrundung r", c.R, false, T},
+                        {"Stütze: Halsnaht a", c.A_O, false, A},
+                        {"Stütze: Halsnaht a", c.A_U, false, A}},
+                       problem);
+}
+
+bool Check_Loads(const Load_Cases_Record &loads, std::string *problem)
+{
+    const Load_Case_Row_Record *cases = Get_Active_Load_Cases(&loads);
+    if (loads.kind == LOAD_KIND_NONE || !cases) return true;
+    static const char *const names[3] = {"N", "M", "V"};
+    static const char *const ends[4] = {"b1", "b2", "c1", "c2"};
+    for (int k = 0; k < loads.count; ++k)
+        for (int i = 0; i < LOAD_CASE_VALUE_COUNT; ++i) {
+            const double v = cases[k].values[i];
+            const bool moment = i % 3 == 1;
+            const double limit = moment ? TYPV_IM_MAX_MOMENT : TYPV_IM_MAX_FORCE;
+            if (std::fabs(v) <= limit) continue;
+            const double scale = moment ? 1e-6 : 1e-3;
+            const std::string unit = moment ? " kNm" : " kN", bound = std::to_string(static_cast<long>(limit * scale));
+            *problem = "Lk " + std::to_string(k + 1) + ": " + names[i % 3] + "_" + ends[i / 3] + " = " + Shown(v * scale) +
+                       unit + " (zulässig: -" + bound + " bis " + bound + unit + ")";
+            return false;
+        }
+    return true;
+}
+
+// The bolt name must be a size of the bolt table ("M12" ... "M36"), as a whole.
+bool Check_Bolt_Name(const TypV_IM_Row_Record &row, std::string *problem)
+{
+    const std::string bolt = Trimmed(row.bolt);
+    const int index = Get_TypV_IM_Bolt_Size_Index(bolt.c_str());
+    if (index >= 0 && strcasecmp(bolt.c_str(), Get_Bolt_Size_Name(index)) == 0) return true;
+    *problem = "Schraubengröße \"" + bolt + "\" steht nicht in der Schraubentabelle (M12, M16, M20, M22, M24, M27, M30, M36)";
+    return false;
+}
+
+bool Check_Profile_Name(const TypV_IM_Row_Record &row, std::string *problem)
+{
+    char name[TYPV_IM_PROFILE_NAME_SIZE];
+    std::snprintf(name, sizeof name, "%s", Trimmed(row.profile).c_str());
+    Normalize_HE_Profile_Name(name);
+    if (name[0] && Get_Profile_Values(name, nullptr, nullptr) > 0) return true;
+    *problem = "Trägerprofil \"" + Trimmed(row.profile) +
+               "\" steht nicht in der Profiltabelle (fehlt die Datei PROFIL, ist sie leer?)";
+    return false;
+}
+
+// The row of the input file must be the catalogue's row of its id: the computation takes the
+// row's data from the input file, which would otherwise pass for a catalogue connection.
+bool Check_Row_Chosen(const TypV_IM_Row_Record &row, std::string *problem)
+{
+    if (row.id != 0) return true;
+    *problem = "keine Verbindung aus dem Katalog gewählt (laufende Nr. = 0)";
+    return false;
+}
+
+bool Check_Catalogue_Row(const TypV_IM_Record *r, std::string *problem)
+{
+    const TypV_IM_Row_Record &row = r->row;
+    TypV_IM_Row_Record found{};
+    found.id = row.id;
+    if (Load_TypV_IM_Row(&found, r->grade_index, r->bolt_class_index) != 0) {
+        *problem = "laufende Nr. " + std::to_string(row.id) + " steht nicht im Katalog der gewählten Stahlgüte und Schraubenklasse";
+        return false;
+    }
+    const std::string profile = Trimmed(row.profile), bolt = Trimmed(row.bolt);
+    if (strcasecmp(profile.c_str(), found.profile) == 0 && strcasecmp(bolt.c_str(), found.bolt) == 0) return true;
+    *problem = "laufende Nr. " + std::to_string(row.id) + " gehört im Katalog zu " + found.profile + " " + found.bolt +
+               ", die Eingabedatei nennt " + profile + " " + bolt;
+    return false;
+}
+}
+
+int Check_TypV_IM_Input(const TypV_IM_Record *r, std::string *problem)
+{
+    const bool ok = Check_Row_Chosen(r->row, problem) && Check_Bolt_Name(r->row, problem) &&
+                    Check_Profile_Name(r->row, problem) && Check_Catalogue_Row(r, problem) &&
+                    Check_Row_Sizes(r->row, problem) && (r->connection_type != 0 || Check_Column(r->column, problem)) &&
+                    Check_Loads(r->loads, problem);
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,19 @@
+// Input check of a position before its joint is built: the catalogue row, the bolt, the plate,
+// weld and column sizes and the loads. A position that fails it is not computed.
+#pragma once
+
+#include <string>
+
+#include "app/typv_input.h"
+
+// Bounds of sizes that a typed end-plate connection can have (mm): beyond them a value is a
+// damaged or mistyped input, not a joint.
+constexpr double TYPV_IM_MAX_LENGTH = 5000.0;    // plate sides, distances, profile heights and widths
+constexpr double TYPV_IM_MAX_THICKNESS = 200.0;  // plate and profile thicknesses, root radii
+constexpr double TYPV_IM_MAX_THROAT = 100.0;     // fillet weld throats
+// Loads at the joint: forces in N, moments in N mm (1,000,000 kN and 1,000,000 kNm).
+constexpr double TYPV_IM_MAX_FORCE = 1e9;
+constexpr double TYPV_IM_MAX_MOMENT = 1e12;
+
+// 0 when the position can be computed; else 1 and problem names the first wrong field and its value.
+int Check_TypV_IM_Input(const TypV_IM_Record *record, std::string *problem);
