@@ -285,9 +285,28 @@ protected:
         row.a_f = d.a_f;
         row.a_w = d.a_w;
     }
-    // Side 0 of unit case k (0 M+, 1 M-, 2 tension with M+) as the component method left it in
-    // the computed model of the joint.
-    const Joint_Side_Result_Record &Case(int k) const { return Joint_Model.results[k].side[0]; }
+    // Computes the position and keeps side 0 of each unit case as the component method left it in
+    // the joint's model, before the search for the loads the proofs accept computes further models.
+    void Compute()
+    {
+        Unit_Cases.clear();
+        Proofs = TypV_IM_Run_Proofs;
+        TypV_IM_Run_Proofs = Keep_Unit_Cases;
+        Calc_TypV_IM_Connection(&record, nullptr);
+        TypV_IM_Run_Proofs = Proofs;
+    }
+    // Side 0 of unit case k (0 M+, 1 M-, 2 tension with M+).
+    const Joint_Side_Result_Record &Case(int k) const { return Unit_Cases.at(k); }
+
+    static inline std::vector<Joint_Side_Result_Record> Unit_Cases;
+    static inline int (*Proofs)(Joint_Record *, FILE *) = nullptr;
+    static int Keep_Unit_Cases(Joint_Record *joint, FILE *list)
+    {
+        const int result = Proofs(joint, list);
+        if (Unit_Cases.empty() && Joint_Model.results)
+            for (int k = 0; k < Joint_Model.load_cases.count; ++k) Unit_Cases.push_back(Joint_Model.results[k].side[0]);
+        return result;
+    }
 };
 
 TEST_F(Component_Values, FlushSpliceOfBothGradesAndBoltClasses)
@@ -304,9 +323,8 @@ TEST_F(Component_Values, FlushSpliceOfBothGradesAndBoltClasses)
         SCOPED_TRACE(c.name);
         Set_Position({c.grade_index, c.bolt_class_index, 1, "IPE300", "M20", 0, 20.0, 150.0, 320.0, 55.0, {105.0, 105.0},
                       10.0, 70.0, 0.0, 5.0, 4.0});
-        Calc_TypV_IM_Connection(&record, nullptr);
-        ASSERT_NE(Joint_Model.results, nullptr);
-        ASSERT_GE(Joint_Model.load_cases.count, 6);
+        Compute();
+        ASSERT_GE(Unit_Cases.size(), 6u);
         const Flush_Splice_Hand hand{c.f_y, c.f_u, c.f_ub, {}, {}};
         const double tol = 2e-3;   // alpha is read off its curve to 0.1 % in lambda_1
         // Row resistances in bending and the component that governs each row.
@@ -336,8 +354,8 @@ TEST_F(Component_Values, ExtendedPlateOnAnHEB180Column)
     Set_Profile_By_Name(&record.column, "HEB180");
     record.stiffeners = 0;
     Set_Position({0, 6, 0, "IPE300", "M20", 1, 20.0, 150.0, 375.0, 35.0, {75.0, 105.0, 105.0}, 65.0, 70.0, 0.0, 5.0, 4.0});
-    Calc_TypV_IM_Connection(&record, nullptr);
-    ASSERT_NE(Joint_Model.results, nullptr);
+    Compute();
+    ASSERT_GE(Unit_Cases.size(), 2u);
     const Extended_On_HEB180_Hand hand;
     // A_vc = 6525.1 - 2 * 180 * 14 + (8.5 + 30) * 14 = 2024.1 mm^2, V_wp,Rd = 247.2 kN;
     // m = 35 - 4.25 - 12 = 18.75, l_eff = min(117.8, 143.75) = 117.8 mm, omega = 0.871,
@@ -368,8 +386,8 @@ TEST_F(Component_Values, ExtendedPlateOnAnHEB180Column)
 TEST_F(Component_Values, FourBoltsPerRowShear)
 {
     Set_Position({0, 5, 1, "HEAA200", "M16", 10, 15.0, 200.0, 210.0, 45.0, {115.0}, 10.0, 55.0, 45.0, 4.0, 4.0});
-    Calc_TypV_IM_Connection(&record, nullptr);
-    ASSERT_NE(Joint_Model.results, nullptr);
+    Compute();
+    ASSERT_GE(Unit_Cases.size(), 2u);
     const double F_v_Rd = 0.6 * 800.0 * PI * 64.0 / GAMMA_M2;   // 77.21 kN
     EXPECT_NEAR(F_v_Rd / 1e3, 77.21, 0.005);
     const double V_j_Rd = 2 * 2 * F_v_Rd * (1.0 - 1.0 / 1.4);   // 88.2 kN

@@ -228,7 +228,7 @@ std::string Final_Result(const std::string &list)
 TEST_F(Refresh, EverySampleMeetsItsFinalResult)
 {
     for (const char *name : {"TV01_02.INP", "TV01_02.TXT", "TV01_04.INP", "TV01_04.TXT"})
-        fs::copy_file(std::string(PROJECT_DATA_DIR "/sample/") + name, dir + "/" + name);
+        fs::copy_file(std::string(PROJECT_DATA_DIR "/sample/") + name, dir + "/" + name, fs::copy_options::overwrite_existing);
     struct Case {
         const char *file_id;
         bool loads;

@@ -142,10 +142,17 @@ struct Listed : TypV_Test {
 //   A_v = A - 2 b t_f + (t_w + 2 r) t_f = 5381 - 2*150*10.7 + (7.1 + 2*15)*10.7 = 2568.0 mm²
 //   V_pl,Rd = A_v f_y / (sqrt(3) gamma_M0) = 2568.0 * 235 / 1.7321 = 348.4 kN;  0.5 V_pl,Rd = 174.2 kN
 // (a utilisation up to 1.001 still counts as 1, so the accepted value may lie 0.1 % above).
-// The component method's V_j,Rd beside it is the web weld (EN 1993-1-8 4.5.3.3, a_w = 4 mm on
-// both faces of the straight web h - 2 t_f - 2 r = 300 - 21.4 - 30 = 248.6 mm):
+// The component method's V_j,Rd beside it is the smaller of the web weld (EN 1993-1-8 4.5.3.3,
+// a_w = 4 mm on both faces of the straight web h - 2 t_f - 2 r = 300 - 21.4 - 30 = 248.6 mm):
 //   f_vw,d = f_u / (sqrt(3) beta_w gamma_M2) = 360 / (1.7321*0.8*1.25) = 207.85 N/mm²
 //   F_w,Rd = 207.85 * 4 * 2 * 248.6 = 413.4 kN
+// and the bolts of the five rows (two M20 10.9 each, the shank in the shear plane, every row
+// keeping 1 - 1/1.4 = 0.2857 of its shear resistance beside full tension, Table 3.4):
+//   F_v,Rd = 0.6 * 1000 * 314.16 / 1.25 = 150.8 kN;  rows 2-5: 2 * 0.2857 * 150.8 = 86.2 kN each
+//   row 1 bears on the plate (e_1 = 35, e_2 = (160 - 105)/2 = 27.5, d_0 = 22, t_p = 20):
+//   k_1 = min(2.8*27.5/22 - 1.7, 2.5) = 1.8, alpha_b = 35/66 = 0.530,
+//   F_b,Rd = 1.8 * 0.530 * 360 * 20 * 20 / 1.25 = 110.0 kN;  row 1: 2 * 0.2857 * 110.0 = 62.8 kN
+//   sum F_vr,Rd = 62.8 + 4 * 86.2 = 407.5 kN < 413.4 kN
 TEST_F(Listed, SpliceShearIsHalfThePlasticShearResistance)
 {
     Choose_Row(10051);
@@ -155,7 +162,7 @@ TEST_F(Listed, SpliceShearIsHalfThePlasticShearResistance)
     EXPECT_GE(record.V_j_Rd, 174.2 * 0.999);
     EXPECT_LE(record.V_j_Rd, 174.2 * 1.002);
     const std::string summary = text.substr(text.rfind("Endergebnis"));
-    EXPECT_NE(summary.find(",  Komponentenmethode 413.4 kN\n"), std::string::npos) << summary;
+    EXPECT_NE(summary.find(",  Komponentenmethode 407.5 kN\n"), std::string::npos) << summary;
     EXPECT_NE(summary.find("begrenzt durch U╬\\pl╬r: Ausnutzung aus Schub (plastisch)\n"), std::string::npos) << summary;
 }
 
