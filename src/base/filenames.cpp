@@ -117,10 +117,11 @@ std::string Random_Beside_Suffix()
     return suffix;
 }
 
-// "<name>~" (an earlier version's single temporary) or "<name>~" and six characters of the
-// alphabet: the temporaries that Create_File_Beside makes for the target <name>.
+// "<name>~" and six characters of the alphabet: the temporaries that Create_File_Beside makes for
+// the target <name>; or "<name>~" and "<name>.new", the fixed temporaries of earlier versions.
 bool Is_Beside_Name(const std::string& found, const std::string& name)
 {
+    if (found == name + ".new") return true;
     if (found.size() < name.size() + 1 || found.compare(0, name.size(), name) != 0 || found[name.size()] != '~')
         return false;
     const std::string random = found.substr(name.size() + 1);

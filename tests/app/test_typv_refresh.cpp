@@ -274,11 +274,12 @@ TEST_F(Refresh, SymlinksBesideTheOutputsAreNotFollowed)
 // What runs killed half way left beside list and plot file is cleared by the next run.
 TEST_F(Refresh, LeftoversOfKilledRunsAreCleared)
 {
-    for (const char *name : {"TV01_01.OLI~", "TV01_01.OLI~Ab12Cd", "TV010001.SPF~Zx98Yw"})
+    for (const char *name : {"TV01_01.OLI~", "TV01_01.OLI~Ab12Cd", "TV010001.SPF~Zx98Yw", "TV010001.SPF.new"})
         Write_File(dir + "/" + name, "halb");
     const Run_Result r = Run_Program(dir, PROJECT_DATA_DIR "/private", "1");
     EXPECT_EQ(r.exit_code, TYPV_IM_REFRESH_DONE) << r.err;
     EXPECT_EQ(Temporaries_In(dir), std::vector<std::string>{});
+    EXPECT_FALSE(fs::exists(dir + "/TV010001.SPF.new"));
     EXPECT_TRUE(fs::is_regular_file(dir + "/TV01_01.OLI"));
 }
 

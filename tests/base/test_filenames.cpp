@@ -246,14 +246,14 @@ TEST(FileBeside, LeftoversOfKilledWritersAreRemoved)
 {
     const std::string dir = Fresh_Dir("beside_leftovers");
     const std::string path = Join_Path(dir, "POS_01.OLI");
-    for (const char* name : {"POS_01.OLI~", "POS_01.OLI~aB3dE9", "POS_01.OLI~Zz0000", "POS_01.OLI~toolong7",
+    for (const char* name : {"POS_01.OLI~", "POS_01.OLI.new", "POS_01.OLI~aB3dE9", "POS_01.OLI~Zz0000", "POS_01.OLI~toolong7",
                              "POS_01.OLI~ab-12c", "POS_01.OLIX", "POS_02.OLI~aB3dE9", "POS_01.OLI"})
         Write_File(Join_Path(dir, name), "x");
     std::filesystem::create_directories(Join_Path(dir, "POS_01.OLI~Dir123"));
     std::string live_name;
     FILE* live = Create_File_Beside(path, &live_name);
     ASSERT_NE(live, nullptr);
-    EXPECT_EQ(Remove_Leftovers_Beside(path), 3);
+    EXPECT_EQ(Remove_Leftovers_Beside(path), 4);
     std::vector<std::string> expected = {"POS_01.OLI", "POS_01.OLI~Dir123", "POS_01.OLI~ab-12c", "POS_01.OLI~toolong7",
                                          "POS_01.OLIX", "POS_02.OLI~aB3dE9",
                                          live_name.substr(dir.size() + 1)};

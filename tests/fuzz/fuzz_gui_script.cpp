@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::vector<Script_Command> commands;
     std::string error;
     if (!Parse_Script(text, &commands, &error)) {
-        FUZZ_ASSERT(error.rfind("line ", 0) == 0);
+        FUZZ_ASSERT(error.rfind("Zeile ", 0) == 0);
         return 0;
     }
     int previous = 0;
