@@ -5,6 +5,8 @@
 #include "gui/event_source.h"
 #include "render/file_names.h"
 
+#include "base/filenames.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -201,8 +203,8 @@ int ZEBCopyFile(const char* from, const char* to, int flag)
     if (flag && ::access(to, F_OK) == 0) return 0;
     FILE* in = std::fopen(from, "rb");
     if (!in) return 0;
-    const std::string temp = std::string(to) + ".tmp";
-    FILE* out = std::fopen(temp.c_str(), "wb");
+    std::string temp;
+    FILE* out = Create_File_Beside(to, &temp);
     if (!out) {
         std::fclose(in);
         return 0;
@@ -214,8 +216,5 @@ int ZEBCopyFile(const char* from, const char* to, int flag)
         ok = std::fwrite(block, 1, n, out) == n;
     ok = ok && !std::ferror(in);
     std::fclose(in);
-    ok = std::fclose(out) == 0 && ok;
-    if (ok && std::rename(temp.c_str(), to) == 0) return 1;
-    std::remove(temp.c_str());
-    return 0;
+    return Replace_File_By_Copy(out, temp, to, ok);
 }

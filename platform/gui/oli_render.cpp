@@ -3,8 +3,11 @@
 #include "gui/oli_render.h"
 
 #include "render/cairo_fonts.h"
+#include "render/cairo_stream.h"
+#include "base/filenames.h"
 
 #include <cairo-pdf.h>
+#include <cairo-svg.h>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -160,8 +163,17 @@ void Draw_Page_Items(cairo_t* cr, const Page& page)
     }
 }
 
-int Write_Pages_Surface(cairo_surface_t* surface, const std::vector<Page>& pages, const std::string& temporary,
-                        const std::string& path, const char* what, std::string* error)
+cairo_surface_t* Create_Surface_Beside(bool pdf, const std::string& path, double width, double height, FILE** file,
+                                       std::string* temporary)
+{
+    *file = Create_File_Beside(path, temporary);
+    if (*file == nullptr) return cairo_image_surface_create(CAIRO_FORMAT_INVALID, 0, 0);
+    return pdf ? cairo_pdf_surface_create_for_stream(Write_Cairo_Bytes, *file, width, height)
+               : cairo_svg_surface_create_for_stream(Write_Cairo_Bytes, *file, width, height);
+}
+
+int Write_Pages_Surface(cairo_surface_t* surface, const std::vector<Page>& pages, FILE* file,
+                        const std::string& temporary, const std::string& path, const char* what, std::string* error)
 {
     cairo_t* cr = cairo_create(surface);
     for (const Page& page : pages) {
@@ -175,8 +187,7 @@ int Write_Pages_Surface(cairo_surface_t* surface, const std::vector<Page>& pages
     cairo_surface_finish(surface);
     const cairo_status_t status = cairo_surface_status(surface);
     cairo_surface_destroy(surface);
-    if (status != CAIRO_STATUS_SUCCESS || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
+    if (!Replace_File_By_Copy(file, temporary, path, status == CAIRO_STATUS_SUCCESS)) {
         if (error) *error = std::string(what) + " kann nicht geschrieben werden: " + path + " (" + cairo_status_to_string(status) + ")";
         return 1;
     }
@@ -186,9 +197,10 @@ int Write_Pages_Surface(cairo_surface_t* surface, const std::vector<Page>& pages
 int Render_OLI_Pages_PDF(const OLI_Pages& pages, const std::string& path, std::string* error)
 {
     if (!Get_DejaVu_Face(0, error)) return 1;
-    const std::string temporary = path + ".tmp";
-    cairo_surface_t* surface = cairo_pdf_surface_create(temporary.c_str(), OLI_PAGE_WIDTH_CM * Points_Per_CM,
-                                                        OLI_PAGE_HEIGHT_CM * Points_Per_CM);
+    FILE* file = nullptr;
+    std::string temporary;
+    cairo_surface_t* surface = Create_Surface_Beside(true, path, OLI_PAGE_WIDTH_CM * Points_Per_CM,
+                                                     OLI_PAGE_HEIGHT_CM * Points_Per_CM, &file, &temporary);
     cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, pages.title.c_str());
     cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "typverb_im Ausgabeliste");
     std::vector<int> ids;
@@ -200,7 +212,7 @@ int Render_OLI_Pages_PDF(const OLI_Pages& pages, const std::string& path, std::s
         ids.push_back(cairo_pdf_surface_add_outline(surface, parent, e.title.c_str(), link,
                                                     e.parent < 0 ? CAIRO_PDF_OUTLINE_FLAG_OPEN : cairo_pdf_outline_flags_t(0)));
     }
-    return Write_Pages_Surface(surface, pages.pages, temporary, path, "Die PDF-Datei", error);
+    return Write_Pages_Surface(surface, pages.pages, file, temporary, path, "Die PDF-Datei", error);
 }
 
 int Render_OLI_Pages_PNG(const OLI_Pages& pages, const std::string& prefix, double dpi,
@@ -221,11 +233,12 @@ int Render_OLI_Pages_PNG(const OLI_Pages& pages, const std::string& prefix, doub
         char suffix[32];
         std::snprintf(suffix, sizeof suffix, "-%03zu.png", i + 1);
         const std::string name = prefix + suffix;
-        const std::string temporary = name + ".tmp";
-        const cairo_status_t status = cairo_surface_write_to_png(surface, temporary.c_str());
+        std::string temporary;
+        FILE* file = Create_File_Beside(name, &temporary);
+        const bool written =
+            file != nullptr && cairo_surface_write_to_png_stream(surface, Write_Cairo_Bytes, file) == CAIRO_STATUS_SUCCESS;
         cairo_surface_destroy(surface);
-        if (status != CAIRO_STATUS_SUCCESS || std::rename(temporary.c_str(), name.c_str()) != 0) {
-            std::remove(temporary.c_str());
+        if (!Replace_File_By_Copy(file, temporary, name, written)) {
             if (error) *error = "Die Bilddatei kann nicht geschrieben werden: " + name;
             return 1;
         }

@@ -14,11 +14,16 @@ void Draw_Page_Items(cairo_t* cr, const Page& page);
 // others hatched over a light tint of the colour). Lengths in the context's units (cm).
 void Fill_With_Pattern(cairo_t* cr, int pattern, const Page_Colour& colour);
 
-// Draws the pages (one cm of a page is 72/2.54 units) on a PDF or SVG surface that writes into
-// temporary, finishes it and renames temporary over path, so that a failed write leaves the
-// last good file. Takes the surface. 0 on success, 1 with "<what> kann nicht geschrieben werden".
-int Write_Pages_Surface(cairo_surface_t* surface, const std::vector<Page>& pages, const std::string& temporary,
-                        const std::string& path, const char* what, std::string* error);
+// A PDF or SVG surface (pdf false) of width and height points that writes into a new temporary
+// beside path (Create_File_Beside): *file and *temporary get it. The surface is in an error state
+// when the temporary cannot be created (*file none then).
+cairo_surface_t* Create_Surface_Beside(bool pdf, const std::string& path, double width, double height, FILE** file,
+                                       std::string* temporary);
+// Draws the pages (one cm of a page is 72/2.54 units) on a surface of Create_Surface_Beside,
+// finishes it and renames the temporary over path, so that a failed write leaves the last good
+// file. Takes the surface and the file. 0 on success, 1 with "<what> kann nicht geschrieben werden".
+int Write_Pages_Surface(cairo_surface_t* surface, const std::vector<Page>& pages, FILE* file,
+                        const std::string& temporary, const std::string& path, const char* what, std::string* error);
 
 // 0 on success, 1 with the German reason in error.
 int Render_OLI_Pages_PDF(const OLI_Pages& pages, const std::string& path, std::string* error);

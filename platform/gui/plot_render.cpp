@@ -8,7 +8,6 @@
 #include "gui/oli_runs.h"
 
 #include <cairo-pdf.h>
-#include <cairo-svg.h>
 #include <cmath>
 #include <cstdio>
 
@@ -135,11 +134,11 @@ int Render_Plot_Document(const Plot_Document& plot, const std::string& output, s
     const double width = (plot.paper_width + 2 * Margin_CM) * Points_Per_CM;
     const double height = (plot.paper_height + 2 * Margin_CM) * Points_Per_CM;
     const bool svg = output.size() > 4 && output.compare(output.size() - 4, 4, ".svg") == 0;
-    const std::string temporary = output + ".tmp";
-    cairo_surface_t* surface = svg ? cairo_svg_surface_create(temporary.c_str(), width, height)
-                                   : cairo_pdf_surface_create(temporary.c_str(), width, height);
+    FILE* file = nullptr;
+    std::string temporary;
+    cairo_surface_t* surface = Create_Surface_Beside(!svg, output, width, height, &file, &temporary);
     if (!svg) cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, OLI_Text_To_UTF8(plot.title).c_str());
-    return Write_Pages_Surface(surface, {page}, temporary, output, "Die Zeichnung", error);
+    return Write_Pages_Surface(surface, {page}, file, temporary, output, "Die Zeichnung", error);
 }
 
 int Render_Plot_File(const std::string& plot_path, const std::string& output, std::string* error)

@@ -21,5 +21,5 @@ struct Script_Command {
 
 // Key code of a key name (Enter, Esc, F1 ... F12, Up, Ctrl+A, or a number); -1 when unknown.
 int Script_Key_Code(const std::string& name);
-// Parses a whole script; false with "line N: reason" in error at the first bad line.
+// Parses a whole script; false with "Zeile N: reason" in error at the first bad line.
 bool Parse_Script(const std::string& text, std::vector<Script_Command>* commands, std::string* error);

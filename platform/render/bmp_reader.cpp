@@ -45,13 +45,15 @@ bool Decode_BMP(const std::string& b, Bitmap* bitmap, std::string* error)
     const std::uint32_t header = U32(b, 14);
     if (header < 40 || 14 + static_cast<std::size_t>(header) > b.size()) return fail("BMP-Kopf beschädigt");
     const int width = static_cast<int>(U32(b, 18));
-    const int raw_height = static_cast<int>(U32(b, 22));
+    // Negative: rows top down. Widened before negating: -0x80000000 has no int.
+    const std::int64_t raw_height = static_cast<std::int32_t>(U32(b, 22));
     const unsigned bits = U16(b, 28);
     const std::uint32_t compression = U32(b, 30);
     std::uint32_t colours = U32(b, 46);
     const bool top_down = raw_height < 0;
-    const int height = top_down ? -raw_height : raw_height;
-    if (width <= 0 || height <= 0 || width > Max_Side || height > Max_Side) return fail("BMP-Größe ungültig");
+    const std::int64_t height_64 = top_down ? -raw_height : raw_height;
+    if (width <= 0 || height_64 <= 0 || width > Max_Side || height_64 > Max_Side) return fail("BMP-Größe ungültig");
+    const int height = static_cast<int>(height_64);
     if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32)
         return fail("BMP-Farbtiefe nicht unterstützt");
     if (compression != 0 && !(compression == 3 && (bits == 16 || bits == 32)))

@@ -3,6 +3,9 @@
 
 #include "render/text_codec.h"
 
+#include "base/filenames.h"
+#include "render/cairo_stream.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -293,7 +296,9 @@ void Canvas::blit(const Bitmap* bitmap, Pixel_Rect src, Pixel_Rect dst, long key
 bool Canvas::write_png(const std::string& path) const
 {
     cairo_surface_flush(surface_);
-    const std::string temporary = path + ".tmp";
-    if (cairo_surface_write_to_png(surface_, temporary.c_str()) != CAIRO_STATUS_SUCCESS) return false;
-    return std::rename(temporary.c_str(), path.c_str()) == 0;
+    std::string temporary;
+    FILE* file = Create_File_Beside(path, &temporary);
+    if (file == nullptr) return false;
+    const bool written = cairo_surface_write_to_png_stream(surface_, Write_Cairo_Bytes, file) == CAIRO_STATUS_SUCCESS;
+    return Replace_File_By_Copy(file, temporary, path, written) == 1;
 }

@@ -238,8 +238,8 @@ int Write_NAD_EC1_File(int append, const char* set_name, const NAD_EC1_Record* b
     const char* dram = ZEBGetEnv("DRAM");
     if (!dram || !block) return 0;
     std::string path = Join_Path(dram, "ZUZO-NADs.def");
-    std::string temp = path + ".tmp";
-    FILE* out = fopen(temp.c_str(), "wb");
+    std::string temp;
+    FILE* out = Create_File_Beside(path, &temp);
     if (!out) return 0;
     FILE* old = append ? fopen(path.c_str(), "rb") : nullptr;
     if (old) {

@@ -121,8 +121,8 @@ int Load_NAD(int number, const char* name, NAD_Record* set)
 
 int Write_NAD_Set_File(const char* path, const NAD_Record* set)
 {
-    const std::string temp = std::string(path) + ".tmp";
-    FILE* file = fopen(temp.c_str(), "w");
+    std::string temp;
+    FILE* file = Create_File_Beside(path, &temp);
     if (!file) return 0;
     return Replace_File_By_Copy(file, temp, path, Write_NAD(file, set) >= 0);
 }

@@ -42,11 +42,44 @@ void Show_Input_Read_Error()
     Draw_Message();
 }
 
-// The list of a failed run is removed: an old list would pass for the result of this run.
+// The list and plot file of the position as this run found them and as it left them: a failed
+// run removes what was there before it or what it committed itself, never a list or plot that
+// another run of the same position committed meanwhile.
+struct Position_Output {
+    std::string name;
+    const char *what;
+    File_Stamp found;
+    File_Stamp committed;
+};
+Position_Output Outputs[2];
+
+// Notes the list and plot file as found and clears what killed runs left beside them.
+void Note_Position_Outputs()
+{
+    Outputs[0] = {Component_File_Name(TypV_IM_Start.list_suffix), "Ausgabeliste", {}, {}};
+    Outputs[1] = {TypV_IM_Start.plot_file_name, "Plotdatei", {}, {}};
+    for (Position_Output &o : Outputs) {
+        if (o.name.empty()) continue;
+        o.found = Get_File_Stamp(o.name);
+        Remove_Leftovers_Beside(o.name);
+    }
+}
+
+// The old file of a failed run would pass for its result: it is removed, and where it cannot be
+// (a read-only folder) the message says that it stays and is not current.
+void Remove_Stale_Output(const Position_Output &o)
+{
+    const File_Stamp now = Get_File_Stamp(o.name);
+    if (!Same_File_Stamp(now, o.found) && !Same_File_Stamp(now, o.committed)) return;
+    if (std::remove(o.name.c_str()) != 0)
+        std::fprintf(stderr, "typverb_im: die alte %s %s ist nicht aktuell und kann nicht entfernt werden\n", o.what,
+                     o.name.c_str());
+}
+
 void Remove_Stale_List()
 {
-    std::remove(Component_File_Name(TypV_IM_Start.list_suffix).c_str());
-    std::remove(TypV_IM_Start.plot_file_name);
+    for (const Position_Output &o : Outputs)
+        if (!o.name.empty()) Remove_Stale_Output(o);
 }
 
 int Fail(const std::string &message)
@@ -96,11 +129,16 @@ int Write_TypV_IM_List()
     FILE *list = Open_OLI_List(Position_Text.number, Position_Text.title, 1, space, pc.no_numbering);
     if (!list) return 1;
     Calc_TypV_IM_Connection(&TypV_IM_Input, list);
-    return Close_OLI_List(list) ? 2 : 0;
+    const int failed = Close_OLI_List(list);
+    // The plot file is moved over its name before the list: should the list then fail, the plot
+    // file is this run's own and goes with it.
+    if (Joint_Plot_File_State == JOINT_PLOT_WRITTEN) Outputs[1].committed = Get_File_Stamp(Outputs[1].name);
+    return failed ? 2 : 0;
 }
 
 int Run_TypV_IM_Refresh()
 {
+    Note_Position_Outputs();
     switch (Load_TypV_IM_Input_File()) {
     case 1: return Fail("die Eingabedatei fehlt; es wurde keine Liste geschrieben");
     case 2: return Fail(Read_Failure_Text());
@@ -125,9 +163,11 @@ int Run_TypV_IM_Refresh()
     }
     // A drawing the print control asked for and that could not be written leaves no plot file
     // under its name, and the desktop is told why it is missing.
-    if (Joint_Plot_File_State == JOINT_PLOT_FAILED)
+    if (Joint_Plot_File_State == JOINT_PLOT_FAILED) {
         std::fprintf(stderr, "typverb_im: die Plotdatei %s kann nicht geschrieben werden\n",
                      TypV_IM_Start.plot_file_name);
+        Remove_Stale_Output(Outputs[1]);
+    }
     // Success is reported only for a list with a result for every load case; a list that says
     // why some case has none stays for the engineer to read.
     const std::string missing = Find_TypV_IM_Cases_Without_Result();

@@ -20,6 +20,7 @@
 #include "base/oli_heading.h"
 #include "base/oli_marks.h"
 #include "base/stdio_table.h"
+#include "graphics/plot_file.h"
 #include "material/profile_check.h"
 #include "material/profile_print.h"
 #include "material/material.h"
@@ -440,6 +441,7 @@ int Run_Proofs(Joint_Record *joint, FILE *list)
 }
 
 std::string Open_List_Name;
+std::string Open_List_Temp_Name;
 }
 
 int (*TypV_IM_Run_Proofs)(Joint_Record *joint, FILE *list) = Run_Proofs;
@@ -516,7 +518,7 @@ FILE *Open_OLI_List(const char *number, const char *title, int no_new_page, doub
     char name[START_NAME_SIZE + START_SUFFIX_SIZE];
     Make_Component_File_Name(name, TypV_IM_Start.list_suffix, sizeof name);
     Open_List_Name = name;
-    FILE *f = std::fopen((Open_List_Name + "~").c_str(), "w");
+    FILE *f = Create_File_Beside(Open_List_Name, &Open_List_Temp_Name);
     if (!f) return nullptr;
     Init_OLI_Headings(0, 0, no_numbering ? 3 : 1);
     Set_OLI_Bookmark_Depth(6);
@@ -548,12 +550,13 @@ int Close_OLI_List(FILE *file)
 {
     if (!file) return 0;
     End_OLI_Paragraph(file);
-    bool ok = !std::ferror(file);
-    ok = std::fclose(file) == 0 && ok;
-    const std::string beside = Open_List_Name + "~";
-    if (!ok || std::rename(beside.c_str(), Open_List_Name.c_str()) != 0) {
-        std::remove(beside.c_str());
+    if (std::fflush(file) != 0 || std::ferror(file)) {
+        Discard_Plot_File();
+        Replace_File_By_Copy(file, Open_List_Temp_Name, Open_List_Name, false);
         return 1;
     }
-    return 0;
+    // The plot goes first: once the list is current, so is the drawing beside it. A run killed
+    // before leaves both old files, one killed between them a current plot beside the old list.
+    if (Commit_Plot_File() < 0) Joint_Plot_File_State = JOINT_PLOT_FAILED;
+    return Replace_File_By_Copy(file, Open_List_Temp_Name, Open_List_Name, true) ? 0 : 1;
 }

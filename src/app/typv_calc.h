@@ -19,8 +19,10 @@ void Calc_TypV_IM_Connection(TypV_IM_Record *record, FILE *list);
 // whose data check stopped the proofs, has a result for none; a case whose computation failed
 // carries a utilisation below U_FAILED_LIMIT.
 std::string Find_TypV_IM_Cases_Without_Result();
-// The list is written beside its name and renamed over it by Close_OLI_List, which returns 1
-// when the list could not be completed (the last good list then stays).
+// The list is written to a temporary beside its name (Create_File_Beside). Close_OLI_List
+// completes it, moves the finished plot file of the drawing over its name and then the list over
+// its own; 1 when the list could not be completed (the last good list then stays, and the plot
+// file of this run is discarded).
 FILE *Open_OLI_List(const char *number, const char *title, int no_new_page, double space_cm, int no_numbering);
 int Close_OLI_List(FILE *file);
 // The proofs of the joint (all load cases, resistances, stiffness, utilisations) printed into

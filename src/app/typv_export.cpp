@@ -30,19 +30,16 @@ int Export_TypV_IM_File_Of(const TypV_IM_Record *record)
         return 1;
     }
     const std::string path = Join_Path(temp, TYPV_IM_EXPORT_FILE);
-    const std::string beside = path + "~";
-    FILE *file = std::fopen(beside.c_str(), "w");
+    std::string beside;
+    FILE *file = Create_File_Beside(path, &beside);
     if (!file) {
         PrintMessage("Fehler bei der Dateiöffnung\nDie Daten können nicht exportiert werden!");
         return 2;
     }
     bool ok = Export_TypV_IM_Joint(file, record) == 0;
     ok = Save_NAD_Activ_Name(file, 0) >= 0 && ok;
-    ok = !std::ferror(file) && ok;
-    ok = std::fclose(file) == 0 && ok;
     // A failed write keeps the last good export file.
-    if (!ok || std::rename(beside.c_str(), path.c_str()) != 0) {
-        std::remove(beside.c_str());
+    if (!Replace_File_By_Copy(file, beside, path, ok)) {
         PrintMessage("Fehler beim Schreiben\nDie Daten können nicht exportiert werden!");
         return 3;
     }

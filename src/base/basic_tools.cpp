@@ -43,15 +43,6 @@ std::string Replace_All(const std::string &line, const char *pattern, const char
     return out;
 }
 
-// The copy is named "_" + the file's own name, in the file's own directory.
-std::string Copy_Name(const char *path)
-{
-    std::string p = Join_Path("", path);
-    size_t slash = p.rfind('/');
-    if (slash == std::string::npos)
-        return "_" + p;
-    return p.substr(0, slash + 1) + "_" + p.substr(slash + 1);
-}
 }
 
 void Parse_Version_Stamp(const char *text, int *first, int *second, char *suffix)
@@ -93,8 +84,8 @@ int Replace_In_Text_File(const char *path, const char *pattern, const char *repl
     FILE *source = std::fopen(source_name.c_str(), "r");
     if (source == nullptr)
         return 0;
-    std::string copy_name = Copy_Name(path);
-    FILE *copy = std::fopen(copy_name.c_str(), "w");
+    std::string copy_name;
+    FILE *copy = Create_File_Beside(source_name, &copy_name);
     if (copy == nullptr) {
         std::fclose(source);
         return 0;

@@ -5,11 +5,18 @@
 #include "gui/zeb.h"
 
 #include <array>
+#include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fcntl.h>
 #include <fnmatch.h>
+#include <random>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -64,19 +71,85 @@ bool Build_Name(char* buffer, const char* suffix, int size)
     return static_cast<size_t>(Component_Prefix_Length) + n_suffix <= room;
 }
 
-// A unique name from a template ending in "XXXXXX"; the file made for it is removed again,
-// only the name is used.
-bool Unique_Name(const std::string& pattern, char* buffer)
+// A unique name from a template ending in "XXXXXX": mkstemp makes the file exclusively (mode
+// 0600) and it stays, empty, so that no other process can take the name or put a link under it
+// before the caller opens it again. The descriptor, or -1.
+int Reserve_Unique_Name(const std::string& pattern, char* buffer)
 {
-    if (pattern.size() > static_cast<size_t>(Component_Name_Limit)) return false;
+    if (pattern.size() > static_cast<size_t>(Component_Name_Limit)) return -1;
     char work[Name_Size];
     std::memcpy(work, pattern.c_str(), pattern.size() + 1);
     const int fd = ::mkstemp(work);
-    if (fd < 0) return false;
-    ::close(fd);
-    std::remove(work);
+    if (fd < 0) return -1;
     std::memcpy(buffer, work, pattern.size() + 1);
-    return true;
+    return fd;
+}
+
+// A new temporary file in the desktop's TEMP folder ("ZEB" and six characters), else in the
+// system's ("ZEB_"): its name into buffer, its descriptor, or -1.
+int Reserve_Temp_File(char* buffer)
+{
+    if (const char* temp = ZEBGetEnv("TEMP")) {
+        const int fd = Reserve_Unique_Name(Join_Path(temp, "ZEBXXXXXX"), buffer);
+        if (fd >= 0) return fd;
+    }
+    std::error_code ec;
+    const std::string system_temp = std::filesystem::temp_directory_path(ec).string();
+    return ec ? -1 : Reserve_Unique_Name(Join_Path(system_temp, "ZEB_XXXXXX"), buffer);
+}
+
+// The folder of a target and its bare name: a temporary goes into that folder, so that the
+// rename over the target stays on one file system.
+std::pair<std::string, std::string> Split_Folder(const std::string& path)
+{
+    const size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) return {".", path};
+    return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
+}
+
+constexpr char Beside_Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr size_t Beside_Random_Length = 6;
+
+std::string Random_Beside_Suffix()
+{
+    static std::mt19937_64 engine(std::random_device{}() ^ (static_cast<uint64_t>(::getpid()) << 32));
+    std::uniform_int_distribution<size_t> pick(0, sizeof Beside_Alphabet - 2);
+    std::string suffix(1, '~');
+    for (size_t i = 0; i < Beside_Random_Length; ++i) suffix += Beside_Alphabet[pick(engine)];
+    return suffix;
+}
+
+// "<name>~" and six characters of the alphabet: the temporaries that Create_File_Beside makes for
+// the target <name>; or "<name>~" and "<name>.new", the fixed temporaries of earlier versions.
+bool Is_Beside_Name(const std::string& found, const std::string& name)
+{
+    if (found == name + ".new") return true;
+    if (found.size() < name.size() + 1 || found.compare(0, name.size(), name) != 0 || found[name.size()] != '~')
+        return false;
+    const std::string random = found.substr(name.size() + 1);
+    if (random.empty()) return true;
+    return random.size() == Beside_Random_Length &&
+           random.find_first_not_of(Beside_Alphabet) == std::string::npos;
+}
+
+// A regular file that no process holds locked is the leftover of a run that ended without
+// committing it: removed, when the name still belongs to the file that was tested.
+bool Remove_If_Unlocked(const std::string& path)
+{
+    struct stat named;
+    if (::lstat(path.c_str(), &named) != 0 || !S_ISREG(named.st_mode)) return false;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat opened;
+    bool removed = false;
+    if (::fstat(fd, &opened) == 0 && opened.st_ino == named.st_ino && opened.st_dev == named.st_dev &&
+        ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        struct stat again;
+        removed = ::lstat(path.c_str(), &again) == 0 && again.st_ino == opened.st_ino &&
+                  again.st_dev == opened.st_dev && ::unlink(path.c_str()) == 0;
+    }
+    ::close(fd);
+    return removed;
 }
 
 } // namespace
@@ -124,7 +197,7 @@ FILE* Open_Component_File(const char* suffix, const char* mode)
 {
     char name[Built_Name_Size];
     if (!mode || !Build_Name(name, suffix, Built_Name_Size)) return nullptr;
-    return std::fopen(name, mode);
+    return Open_File_No_Follow(name, mode);
 }
 
 int Check_Component_File_Exists(const char* suffix)
@@ -174,12 +247,83 @@ int Remove_Component_Files(const char* pattern_suffix)
     return count;
 }
 
+FILE* Create_File_Beside(const std::string& path, std::string* temp_path)
+{
+    if (path.empty() || temp_path == nullptr) return nullptr;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string name = path + Random_Beside_Suffix();
+        // O_EXCL: an existing name, a symlink among them, is never opened.
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            return nullptr;
+        }
+        FILE* file = ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? ::fdopen(fd, "w") : nullptr;
+        if (file == nullptr) {
+            ::unlink(name.c_str());
+            ::close(fd);
+            return nullptr;
+        }
+        *temp_path = name;
+        return file;
+    }
+    errno = EEXIST;
+    return nullptr;
+}
+
 int Replace_File_By_Copy(FILE* copy, const std::string& copy_path, const std::string& path, bool written)
 {
-    const bool closed = copy && std::fclose(copy) == 0;
-    if (written && closed && std::rename(copy_path.c_str(), path.c_str()) == 0) return 1;
-    std::remove(copy_path.c_str());
-    return 0;
+    if (copy == nullptr) {
+        if (!copy_path.empty()) std::remove(copy_path.c_str());
+        return 0;
+    }
+    // Renamed while still open: the lock stays until the name is the target's, so that no other
+    // run takes the complete copy for a leftover.
+    const bool flushed = std::fflush(copy) == 0 && std::ferror(copy) == 0;
+    const bool renamed = written && flushed && std::rename(copy_path.c_str(), path.c_str()) == 0;
+    const bool closed = std::fclose(copy) == 0;
+    if (!renamed) std::remove(copy_path.c_str());
+    return renamed && closed ? 1 : 0;
+}
+
+int Remove_Leftovers_Beside(const std::string& path)
+{
+    const auto [folder, name] = Split_Folder(path);
+    std::error_code ec;
+    std::filesystem::directory_iterator it(folder, ec);
+    if (ec || name.empty()) return 0;
+    int count = 0;
+    for (const auto& entry : it) {
+        const std::string found = entry.path().filename().string();
+        if (Is_Beside_Name(found, name) && Remove_If_Unlocked(Join_Path(folder, found))) ++count;
+    }
+    return count;
+}
+
+File_Stamp Get_File_Stamp(const std::string& path)
+{
+    struct stat status;
+    if (::lstat(path.c_str(), &status) != 0) return File_Stamp{};
+    return File_Stamp{true, static_cast<unsigned long long>(status.st_dev), static_cast<unsigned long long>(status.st_ino)};
+}
+
+bool Same_File_Stamp(const File_Stamp& a, const File_Stamp& b)
+{
+    return a.exists && b.exists && a.device == b.device && a.inode == b.inode;
+}
+
+FILE* Open_File_No_Follow(const char* name, const char* mode)
+{
+    if (name == nullptr || mode == nullptr) return nullptr;
+    if (mode[0] == 'r') return std::fopen(name, mode);
+    const bool update = std::strchr(mode, '+') != nullptr;
+    int flags = (update ? O_RDWR : O_WRONLY) | O_CREAT | O_NOFOLLOW | O_CLOEXEC;
+    flags |= mode[0] == 'a' ? O_APPEND : O_TRUNC;
+    const int fd = ::open(name, flags, 0666);
+    if (fd < 0) return nullptr;
+    FILE* file = ::fdopen(fd, mode);
+    if (file == nullptr) ::close(fd);
+    return file;
 }
 
 int Rename_Component_File(const char* old_suffix, const char* new_suffix)
@@ -189,15 +333,14 @@ int Rename_Component_File(const char* old_suffix, const char* new_suffix)
     return std::rename(from, to) == 0 ? 1 : 0;
 }
 
+// The name stays taken by an empty file of the caller's (mode 0600) until the caller removes it.
 char* Make_Temp_File_Name(char* buffer)
 {
     if (!buffer) return nullptr;
-    if (const char* temp = ZEBGetEnv("TEMP"))
-        if (Unique_Name(Join_Path(temp, "ZEBXXXXXX"), buffer)) return buffer;
-    std::error_code ec;
-    const std::string system_temp = std::filesystem::temp_directory_path(ec).string();
-    if (!ec && Unique_Name(Join_Path(system_temp, "ZEB_XXXXXX"), buffer)) return buffer;
-    return nullptr;
+    const int fd = Reserve_Temp_File(buffer);
+    if (fd < 0) return nullptr;
+    ::close(fd);
+    return buffer;
 }
 
 FILE* Open_Temp_File(const char* mode)
@@ -205,8 +348,14 @@ FILE* Open_Temp_File(const char* mode)
     if (!mode) return nullptr;
     for (auto& slot : Temp_Files) {
         if (slot.file) continue;
-        if (!Make_Temp_File_Name(slot.name)) return nullptr;
-        slot.file = std::fopen(slot.name, mode);
+        const int fd = Reserve_Temp_File(slot.name);
+        if (fd < 0) return nullptr;
+        // The file mkstemp made is the one used: opened once, exclusively, never by its name again.
+        slot.file = ::fdopen(fd, mode);
+        if (!slot.file) {
+            ::close(fd);
+            std::remove(slot.name);
+        }
         return slot.file;
     }
     return nullptr;

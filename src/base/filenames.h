@@ -29,12 +29,34 @@ int Copy_Component_File(const char* first_suffix, const char* second_suffix, int
 int Remove_Component_Files(const char* pattern_suffix);
 int Rename_Component_File(const char* old_suffix, const char* new_suffix);
 
-// Data files are written to a copy beside the target and renamed over it, so that a failed write
-// keeps the last good file. Closes copy; renames copy_path over path when the writer reports the
-// copy written and the close succeeds, removes copy_path otherwise. 1 when path was replaced.
+// Data files are written to a temporary beside the target and renamed over it, so that a failed or
+// killed write keeps the last good file. Create_File_Beside makes "<path>~" and six random
+// characters in the target's folder, exclusively (never through a symlink, never over another
+// run's file), and holds it locked while it is open; *temp_path gets its name. none when it cannot
+// be created (errno says why).
+FILE* Create_File_Beside(const std::string& path, std::string* temp_path);
+// Renames copy_path over path when the writer reports the copy written and every byte reached it,
+// removes copy_path otherwise; closes copy either way (a null copy only removes copy_path).
+// 1 when path was replaced.
 int Replace_File_By_Copy(FILE* copy, const std::string& copy_path, const std::string& path, bool written);
+// Removes the temporaries beside path that no live writer holds locked: what killed runs left.
+// The count removed.
+int Remove_Leftovers_Beside(const std::string& path);
+// The identity of what stands under a name (device and inode); exists false when nothing does.
+struct File_Stamp {
+    bool exists = false;
+    unsigned long long device = 0;
+    unsigned long long inode = 0;
+};
+File_Stamp Get_File_Stamp(const std::string& path);
+bool Same_File_Stamp(const File_Stamp& a, const File_Stamp& b);
 
-// Temporary files: buffer needs room for Component_Name_Limit characters.
+// fopen for a final name: a writing mode never follows a symlink there (the open fails instead).
+FILE* Open_File_No_Follow(const char* name, const char* mode);
+
+// Temporary files: buffer needs room for Component_Name_Limit characters. Make_Temp_File_Name
+// leaves an empty file of the name (made exclusively, mode 0600) that the caller removes; it keeps
+// the name from being taken or linked elsewhere before the caller uses it.
 char* Make_Temp_File_Name(char* buffer);
 FILE* Open_Temp_File(const char* mode);
 int Close_Temp_File(FILE* file);

@@ -41,6 +41,14 @@ int Write_Quoted_String(FILE* file, const char* text)
     return Write_Delimited_String(file, text, Quoted_Open_Byte, Quoted_Close_Byte);
 }
 
+int Write_Quoted_Bytes(FILE* file, const char* text)
+{
+    if (!file) return 1;
+    const bool ok = std::fputc(Quoted_Open_Byte, file) != EOF && (!text || std::fputs(text, file) >= 0) &&
+                    std::fputc(Quoted_Close_Byte, file) != EOF;
+    return ok ? 0 : 1;
+}
+
 int Read_Delimited_String(FILE* file, char* buffer, int size, int open, int close)
 {
     if (!file || !buffer || size < 1) return -1;

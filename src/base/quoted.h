@@ -9,6 +9,9 @@ constexpr int Quoted_Close_Byte = 0xAF;
 
 int Read_Quoted_String(FILE* file, char* buffer);
 int Write_Quoted_String(FILE* file, const char* text);
+// «text» byte for byte, for a text already in the file's code page (a name read from a file): no
+// byte of it is taken for UTF-8, so a name ending in 0xC2 keeps its closing 0xAF apart. 0 when written.
+int Write_Quoted_Bytes(FILE* file, const char* text);
 int Read_Delimited_String(FILE* file, char* buffer, int size, int open, int close);
 int Write_Delimited_String(FILE* file, const char* text, int open, int close);
 int Skip_Blank_Chars(FILE* file);

@@ -85,7 +85,7 @@ int Write_Object_Head(FILE* f, const char* name, int object_number) {
   int b = object_number < 1 ? 1001 : object_number;
   char padded[QIMPORT_NAME_SIZE + 1];
   Set_Padded_Name(padded, n);
-  if (std::fprintf(f, "\nOBJECT\n%d %d %d\n", 1, b - 1, b) < 0 || Write_Quoted_String(f, padded) != 0) return 0;
+  if (std::fprintf(f, "\nOBJECT\n%d %d %d\n", 1, b - 1, b) < 0 || Write_Quoted_Bytes(f, padded) != 0) return 0;
   return std::fputs("\n", f) >= 0;
 }
 
@@ -237,7 +237,7 @@ const char* Get_QImport_Conversion_Path(int number) {
 
 QImport_Section_Record* Write_QImport_Exchange_File(const QImport_Write_Request* r) {
   if (!r || r->Node_Count <= 0 || r->Line_Count <= 0 || !r->Node || !r->Line) return nullptr;
-  FILE* f = std::fopen(Get_QImport_Exchange_Path(), "wb");
+  FILE* f = Open_File_No_Follow(Get_QImport_Exchange_Path(), "wb");
   if (!f) return nullptr;
   bool ok = Write_Object_Head(f, r->Name, r->Object_Number) && std::fprintf(f, "\nNODES %d\n", r->Node_Count) >= 0;
   for (int i = 0; ok && i < r->Node_Count; ++i) {
@@ -256,7 +256,7 @@ QImport_Section_Record* Write_QImport_Exchange_File(const QImport_Write_Request*
 
 QImport_Section_Record* Write_QImport_Exchange_File_Ext(const QImport_Write_Request_Ext* r) {
   if (!r || r->Node_Count <= 0 || r->Element_Count <= 0 || !r->Nodes || !r->Elements) return nullptr;
-  FILE* f = std::fopen(Get_QImport_Exchange_Path(), "wb");
+  FILE* f = Open_File_No_Follow(Get_QImport_Exchange_Path(), "wb");
   if (!f) return nullptr;
   bool ok = Write_Object_Head(f, r->Name, r->Object_Number) && std::fprintf(f, "\nNODES %d\n", r->Node_Count) >= 0;
   for (int i = 0; ok && i < r->Node_Count; ++i)
@@ -347,8 +347,8 @@ int Write_QImport_Conversion_File(int number) {
     return 1;
   }
   // Written beside the old file and renamed over it: a failed save keeps the last good one.
-  std::string copy = path + ".new";
-  FILE* f = std::fopen(copy.c_str(), "wb");
+  std::string copy;
+  FILE* f = Create_File_Beside(path, &copy);
   if (!f) {
     Message_Lines("Dateieröffnungsfehler:", "Die aus V6-PLAX importierten", "Querschnitte können nicht",
                   "gesichert werden!");
@@ -358,7 +358,7 @@ int Write_QImport_Conversion_File(int number) {
   int k = 1;
   for (QImport_Section_Record* e = Get_QImport_Section(1); ok && e; e = e->Next, ++k) {
     ok = std::fprintf(f, "\n@SYNC%d@\n", k) >= 0 && std::fprintf(f, "%d %d ", e->Kind, e->Length) >= 0 &&
-         Write_Quoted_String(f, e->Name) == 0;
+         Write_Quoted_Bytes(f, e->Name) == 0;
     if (ok && e->Text && e->Length > 1) ok = std::fwrite(e->Text, 1, size_t(e->Length - 1), f) == size_t(e->Length - 1);
     ok = ok && std::fputs("\n", f) >= 0;
   }
@@ -398,8 +398,8 @@ FILE* Open_QImport_EIN_File(const char* mode) { return Open_Component_File(EIN_N
 int Write_QImport_EIN_File() {
   const char* path = Get_Component_File_Name(EIN_Name);
   std::string target = path ? path : "";
-  std::string copy = target + ".new";
-  FILE* f = target.empty() ? nullptr : std::fopen(copy.c_str(), "w");
+  std::string copy;
+  FILE* f = target.empty() ? nullptr : Create_File_Beside(target, &copy);
   if (!f) {
     Message_Lines("Dateieröffnungsfehler:", "", "Die Querschnittsdatei kann", "nicht erzeugt werden!");
     return 0;

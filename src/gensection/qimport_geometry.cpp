@@ -4,6 +4,8 @@
 // coordinates relative to the centroid.
 #include "gensection/qimport_geometry.h"
 
+#include "base/readers.h"
+
 #include <cmath>
 #include <cstdio>
 
@@ -91,14 +93,17 @@ bool Read_QImport_Thin_Geometry(const QImport_Section_Record* e, std::vector<QIm
   if (!Find_QImport_Block(e, "NODES", &n) || n < 0) return false;
   for (int i = 0; i < n; ++i) {
     QImport_Thin_Node x{};
-    if (!Read_QImport_Line(text, sizeof text) || std::sscanf(text, "%d%lf%lf", &x.Number, &x.Y, &x.Z) != 3) return false;
+    if (!Read_QImport_Line(text, sizeof text) || std::sscanf(text, "%d%lf%lf", &x.Number, &x.Y, &x.Z) != 3 ||
+        !Are_Finite({x.Y, x.Z}))
+      return false;
     nodes.push_back(x);
   }
   if (!Find_QImport_Block(e, "LINES", &m) || m < 0) return false;
   for (int i = 0; i < m; ++i) {
     int a, b;
     QImport_Thin_Line l{};
-    if (!Read_QImport_Line(text, sizeof text) || std::sscanf(text, "%d%d%d%lf", &l.Number, &a, &b, &l.T) != 4)
+    if (!Read_QImport_Line(text, sizeof text) || std::sscanf(text, "%d%d%d%lf", &l.Number, &a, &b, &l.T) != 4 ||
+        !Are_Finite({l.T}))
       return false;
     l.A = Find_QImport_Thin_Node(nodes, a), l.B = Find_QImport_Thin_Node(nodes, b);
     if (l.A < 0 || l.B < 0) return false;
@@ -176,7 +181,8 @@ int Load_QImport_Polygons(const QImport_Section_Record* entry) {
     for (int i = 0; i < c; ++i) {
       int number;
       Polygon_Point x{};
-      if (!Read_QImport_Line(text, sizeof text) || std::sscanf(text, "%d%lf%lf%lf", &number, &x.Y, &x.Z, &x.S) != 4) {
+      if (!Read_QImport_Line(text, sizeof text) || std::sscanf(text, "%d%lf%lf%lf", &number, &x.Y, &x.Z, &x.S) != 4 ||
+          !Are_Finite({x.Y, x.Z, x.S})) {
         complete = false;
         break;
       }

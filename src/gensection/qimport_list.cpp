@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/filenames.h"
+#include "base/readers.h"
 #include "gensection/qimport.h"
 #include "gui/zeb.h"
 #include "thinwall/dwqb.h"
@@ -223,7 +224,7 @@ int Get_QImport_Value(const QImport_Section_Record* entry, const char* key, doub
   char line[256];
   while (Read_QImport_Line(line, sizeof line)) {
     if (std::strncmp(line, key, 4) != 0 || std::strlen(line) < 4) continue;
-    return std::sscanf(line + 4, "%lf", value) == 1 ? 1 : 0;
+    return std::sscanf(line + 4, "%lf", value) == 1 && Are_Finite({*value}) ? 1 : 0;
   }
   return 0;
 }
@@ -243,7 +244,7 @@ QImport_Section_Record* Run_QImport_Program(int type_mask, QImport_Section_Recor
   std::string exchange = Get_QImport_Exchange_Path();
   std::remove(exchange.c_str());
   if (entry && (entry->Kind & type_mask) && entry->Text && entry->Length > 1) {
-    if (FILE* f = std::fopen(exchange.c_str(), "wb")) {
+    if (FILE* f = Open_File_No_Follow(exchange.c_str(), "wb")) {
       std::fwrite(entry->Text, 1, size_t(entry->Length - 1), f);
       std::fclose(f);
     }

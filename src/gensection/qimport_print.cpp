@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/oli_symbols.h"
+#include "base/readers.h"
 #include "base/stdio_table.h"
 #include "gensection/qimport.h"
 #include "gensection/qimport_geometry.h"
@@ -85,6 +86,9 @@ void Sketch(FILE* f, const QImport_Section_Record* e, const std::vector<Node>& n
   }
   for (const Line& l : lines) t_max = std::fmax(t_max, l.T);
   double D = y_max - y_min + t_max, E = z_max - z_min + t_max;
+  // Extents beyond the double range (coordinates near it) give no frame rather than a size
+  // that no int holds.
+  if (!Are_Finite({D, E})) D = E = 0;
   // The margin makes the framed area 1.5 times the bare one.
   double Z = std::sqrt((E + D) * (E + D) / 4 + E * D / 2) - (E + D) / 2;
   D += Z, E += Z;
@@ -266,7 +270,8 @@ Section_Sketch_Record* Make_Sketch_Model(const QImport_Section_Record* e) {
     int got = std::sscanf(text, "%d%d%d%d%d%lf%lf%lf%d%lf%lf%lf%lf%d%lf%lf%d", &number, &a, &b, &i1, &i2, &x.t_a,
                           &x.t_b, &x.v, &k, &x.w[0], &x.w[1], &x.w[2], &x.w[3], &i3, &x.alpha[0], &x.alpha[1], &i4);
     if (got < 1 || number < 0) break;
-    if (got < 16) return nullptr;
+    if (got < 16 || !Are_Finite({x.t_a, x.t_b, x.v, x.w[0], x.w[1], x.w[2], x.w[3], x.alpha[0], x.alpha[1]}))
+      return nullptr;
     if (k != 0) continue;
     x.a = Find_Node(nodes, a), x.b = Find_Node(nodes, b);
     if (x.a < 0 || x.b < 0) return nullptr;

@@ -19,11 +19,13 @@ FILE* Plot_File = nullptr;
 Plot_State_Record Plot_State = {1.0, 0, 0, 0, 0, 1, 1, 5};
 
 namespace {
-// A plot file made by Create_Plot_File: its final name and the copy written beside it.
+// A plot file made by Create_Plot_File: its final name and the copy written beside it, kept open
+// (and so locked) from creation to commit; finished once Close_Plot_File found it complete.
 struct Pending_Plot_Record {
     FILE* copy = nullptr;
     std::string copy_path;
     std::string path;
+    bool finished = false;
 };
 
 Pending_Plot_Record Pending;
@@ -168,18 +170,21 @@ void Write_Plot_Header(FILE* file, const char* title, double origin_x, double or
     Plot_State.line_id = 1;
 }
 
+namespace {
+void Report_Plot_Not_Written()
+{
+    Print_Message_Formatted("Die Plotdatei \"%s\" konnte nicht geschrieben werden.", Pending.path.c_str());
+}
+}
+
 FILE* Create_Plot_File(const char* path)
 {
-    if (Pending.copy != nullptr)
-        Replace_File_By_Copy(Pending.copy, Pending.copy_path, Pending.path, false);
-    Pending = Pending_Plot_Record();
+    Discard_Plot_File();
     if (path == nullptr || *path == '\0')
         return nullptr;
     Pending.path = path;
-    Pending.copy_path = Pending.path + ".new";
-    Pending.copy = std::fopen(Pending.copy_path.c_str(), "w");
+    Pending.copy = Create_File_Beside(Pending.path, &Pending.copy_path);
     if (Pending.copy == nullptr) {
-        std::remove(path);
         Print_Message_Formatted("Die Plotdatei \"%s\" kann nicht angelegt werden.", path);
         Pending = Pending_Plot_Record();
     }
@@ -197,14 +202,34 @@ int Close_Plot_File()
         const bool failed = std::ferror(file) != 0 || Write_Failed;
         return std::fclose(file) != 0 || failed ? 1 : 0;
     }
-    const bool written = std::ferror(file) == 0 && !Write_Failed;
-    const int replaced = Replace_File_By_Copy(file, Pending.copy_path, Pending.path, written);
-    if (!replaced) {
-        std::remove(Pending.path.c_str());
-        Print_Message_Formatted("Die Plotdatei \"%s\" konnte nicht geschrieben werden.", Pending.path.c_str());
+    if (std::fflush(file) != 0 || std::ferror(file) != 0 || Write_Failed) {
+        Report_Plot_Not_Written();
+        Discard_Plot_File();
+        return 1;
     }
+    Pending.finished = true;
+    return 0;
+}
+
+int Is_Plot_File_Finished() { return Pending.finished ? 1 : 0; }
+
+int Commit_Plot_File()
+{
+    if (!Pending.finished)
+        return 0;
+    const int replaced = Replace_File_By_Copy(Pending.copy, Pending.copy_path, Pending.path, true);
+    if (!replaced)
+        Report_Plot_Not_Written();
     Pending = Pending_Plot_Record();
-    return replaced ? 0 : 1;
+    return replaced ? 1 : -1;
+}
+
+void Discard_Plot_File()
+{
+    if (Pending.copy != nullptr && Plot_File == Pending.copy)
+        Plot_File = nullptr;
+    Replace_File_By_Copy(Pending.copy, Pending.copy_path, Pending.path, false);
+    Pending = Pending_Plot_Record();
 }
 
 void Set_Plot_Pen(int pen) { Plot_State.pen = Clamp_Selector(pen, 0, 7 * (Plot_State.colour_sets + 1)); }

@@ -22,15 +22,23 @@ void Open_Plot_File(FILE* file, double x1, double y1, double x2, double y2, doub
                     const char* title_format, ...) __attribute__((format(printf, 8, 9)));
 void Write_Plot_Header(FILE* file, const char* title, double origin_x, double origin_y, double paper_width,
                        double paper_height);
-// Writes "*EOI", closes the file and forgets it; nothing when none is open. A plot file made by
-// Create_Plot_File is moved over its name only when every byte reached the disc: 0 then, 1 when
-// writing failed (reported, and no plot file is left under the name).
+// Writes "*EOI", closes the file and forgets it; nothing when none is open: 0, or 1 when writing
+// failed. A plot file made by Create_Plot_File stays under its temporary name, finished, until
+// Commit_Plot_File moves it over its name together with the list it belongs to; one that failed is
+// reported and removed.
 int Close_Plot_File();
 
-// Opens a new plot file for the name: written beside it and renamed over it by Close_Plot_File.
-// When it cannot be created, the message routine reports it and an older file of the name is
-// removed, so that no stale plot file looks current; the result is then none.
+// Opens a new plot file for the name: a temporary beside it (Create_File_Beside). When it cannot be
+// created, the message routine reports it and the result is none. An uncommitted plot file of an
+// earlier call is discarded.
 FILE* Create_Plot_File(const char* path);
+// 1 when a plot file of Create_Plot_File is complete and waits for its commit.
+int Is_Plot_File_Finished();
+// Moves the finished plot file over its name: 1 when moved, 0 when none was finished, -1 when the
+// move failed (reported; the temporary is removed, the name untouched).
+int Commit_Plot_File();
+// Removes the temporary of a plot file that is not to be committed (the run failed).
+void Discard_Plot_File();
 
 void Set_Plot_Pen(int pen);
 void Set_Plot_Filling(int filling);

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "base/filenames.h"
 #include "base/oli.h"
 #include "gui/prop_sheet.h"
 #include "gui/px.h"
@@ -127,7 +128,7 @@ FILE* Open_File_Dialog(int write)
     if (ok) {
         size_t n = std::strlen(Last_Name);
         while (n > 0 && Last_Name[n - 1] == ' ') Last_Name[--n] = '\0';
-        file = n > 0 ? std::fopen(Last_Name, write ? "w" : "r") : nullptr;
+        file = n > 0 ? Open_File_No_Follow(Last_Name, write ? "w" : "r") : nullptr;
         if (!file) PrintMessage(Format_Static_String("Die Datei: %s kann nicht geöffnet werden.", Last_Name));
     }
     Inquire_Prop_Sheet_Displacement(&dx, &dy);

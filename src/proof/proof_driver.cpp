@@ -2,8 +2,6 @@
 
 #include "proof/proof_driver.h"
 
-#include <filesystem>
-#include <system_error>
 #include <utility>
 
 #include <cmath>
@@ -19,6 +17,7 @@
 #include "base/oli_symbols.h"
 #include "drawing/joint_drawing.h"
 #include "fastener/bolt_calc.h"
+#include "graphics/plot_file.h"
 #include "joint/design_forces.h"
 #include "joint/force_print.h"
 #include "joint/joint_datacheck.h"
@@ -250,16 +249,11 @@ void Print_Joint_Sketches(Run_State& r)
     Joint_Record* m = r.model;
     const Print_Control_Record& pc = r.joint->print_control;
     End_OLI_Paragraph(l);
-    const char* plot = TypV_IM_Start.plot_file_name;
-    // An older plot file of the position must not pass for this run's drawing: it is removed, and
-    // whatever the drawing leaves under the name afterwards is this run's.
-    if (*plot) std::remove(plot);
+    // The drawing leaves its plot file finished beside the name; the list's commit moves it over.
     const double k = Draw_Joint_Sketch_Print(m, m->geometry.sides, nullptr, pc.scale, m->load_cases.kind, l,
                                              pc.result_mode, pc.graphics);
-    if (*plot) {
-        std::error_code error;
-        Joint_Plot_File_State = std::filesystem::is_regular_file(plot, error) ? JOINT_PLOT_WRITTEN : JOINT_PLOT_FAILED;
-    }
+    if (*TypV_IM_Start.plot_file_name)
+        Joint_Plot_File_State = Is_Plot_File_Finished() ? JOINT_PLOT_WRITTEN : JOINT_PLOT_FAILED;
     r.sketch_scale = 0.1 * k;
     if (m->geometry.sides != JOINT_SIDES_BOTH) return;
     Printf_OLI(l, "%s" OLI_HEAD "Anschluss rechts\n", OLI_Line_Prefix);

@@ -23,7 +23,8 @@ void Init_DWQB_Line_Geometry(double y_a, double z_a, double y_b, double z_b, dou
   g->U_Y = 1.0;
   const double dy = y_b - y_a, dz = z_b - z_a;
   const double c = std::sqrt(dy * dy + dz * dz);
-  if (c == 0.0) return;
+  // A chord or rise beyond the double range has no arc: the values would be NaN.
+  if (c == 0.0 || !std::isfinite(c) || !std::isfinite(rise)) return;
   g->Chord_Angle = std::atan2(dz, dy);
   g->U_Y = dy / c;
   g->U_Z = dz / c;

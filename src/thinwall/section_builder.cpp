@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/quoted.h"
+#include "base/readers.h"
 #include "base/stdio_table.h"
 #include "gensection/qimport.h"
 #include "material/profil_table.h"
@@ -261,7 +262,8 @@ bool Read_Import_Extension(FILE* f, int lines, int* kinds, DWQB_Plate_Values* pl
     double d[9];
     if (!Read_Import_Line(f, line, WIDE_LINE_BUFFER) ||
         std::sscanf(line, " %d %d %d %d %lf %lf %lf %lf %lf %lf %lf %lf %lf", &kind, &unused[0], &unused[1],
-                    &unused[2], &d[0], &d[1], &d[2], &d[3], &d[4], &d[5], &d[6], &d[7], &d[8]) != 13)
+                    &unused[2], &d[0], &d[1], &d[2], &d[3], &d[4], &d[5], &d[6], &d[7], &d[8]) != 13 ||
+        !Are_Finite({d[0], d[1], d[2], d[3], d[4], d[5], d[6], d[7], d[8]}))
       return false;
     kinds[i] = kind;
     plates[i] = DWQB_Plate_Values{d[0], d[1], d[2], d[7], d[8], d[3], d[4], d[5], d[6]};
@@ -271,7 +273,7 @@ bool Read_Import_Extension(FILE* f, int lines, int* kinds, DWQB_Plate_Values* pl
   if (!Read_Import_Line(f, line, WIDE_LINE_BUFFER)) return false;
   int got = std::sscanf(line, " %d %lf %lf %lf %lf %lf %lf %lf %lf", &flags, &w[0], &w[1], &w[2], &w[3], &w[4], &w[5],
                         &w[6], &w[7]);
-  if (got < 1) return false;
+  if (got < 1 || !Are_Finite({w[0], w[1], w[2], w[3], w[4], w[5], w[6], w[7]})) return false;
   double* r = DWQB_Exchange.DWQB_Section_Result;
   int& opt = DWQB_Exchange.Options;
   if ((flags & 4) && got >= 2) opt |= DWQB_OPT_GIVEN_IT, r[DWQB_I_T] = w[0];
@@ -319,7 +321,8 @@ int Read_Imported_Section(const Section_Model_Key& key, FILE* f, FILE* msg) {
   for (int i = 0; i < nodes; ++i) {
     int id;
     float y, z;
-    if (!Read_Import_Line(f, line, LINE_BUFFER) || std::sscanf(line, " %d%f%f", &id, &y, &z) != 3)
+    // A coordinate that is no finite number (or none within float) refuses the section.
+    if (!Read_Import_Line(f, line, LINE_BUFFER) || std::sscanf(line, " %d%f%f", &id, &y, &z) != 3 || !Are_Finite({y, z}))
       return SECTION_BUILD_IMPORT_FAILED;
     x.Node_Id[i] = id;
     x.Node_Y[i] = y;
@@ -333,7 +336,8 @@ int Read_Imported_Section(const Section_Model_Key& key, FILE* f, FILE* msg) {
   for (int i = 0; i < lines; ++i) {
     int id, a, b;
     float t;
-    if (!Read_Import_Line(f, line, LINE_BUFFER) || std::sscanf(line, " %d%d%d%f", &id, &a, &b, &t) != 4)
+    if (!Read_Import_Line(f, line, LINE_BUFFER) || std::sscanf(line, " %d%d%d%f", &id, &a, &b, &t) != 4 ||
+        !Are_Finite({t}))
       return SECTION_BUILD_IMPORT_FAILED;
     int ia = -1, ib = -1;
     for (int k = 0; k < nodes; ++k) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "app/typv_export.h"
+#include "support/file_limits.h"
 #include "support/files.h"
 
 namespace {
@@ -46,19 +47,20 @@ TEST_F(Export, FailuresAreReported)
     EXPECT_EQ(Export_TypV_IM_File_Of(&record), 2);
     EXPECT_NE(testing::internal::GetCapturedStderr().find("Fehler bei der Dateiöffnung"), std::string::npos);
     // A full disk: the last good export file stays.
-    if (std::filesystem::exists("/dev/full")) {
+    {
         const std::string temp = Scratch_Path("export_full");
         std::filesystem::create_directories(temp);
         Write_File(temp + "/V6-RO3VU#export.dat", "last good\n");
-        std::filesystem::remove(temp + "/V6-RO3VU#export.dat~");
-        std::filesystem::create_symlink("/dev/full", temp + "/V6-RO3VU#export.dat~");
         setenv("TEMP", temp.c_str(), 1);
         Choose_Row(10049);
         testing::internal::CaptureStderr();
-        EXPECT_EQ(Export_TypV_IM_File_Of(&record), 3);
+        {
+            const File_Size_Limit full(64);
+            EXPECT_EQ(Export_TypV_IM_File_Of(&record), 3);
+        }
         EXPECT_NE(testing::internal::GetCapturedStderr().find("Fehler beim Schreiben"), std::string::npos);
         EXPECT_EQ(Read_File(temp + "/V6-RO3VU#export.dat"), "last good\n");
-        std::filesystem::remove(temp + "/V6-RO3VU#export.dat~");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp), std::filesystem::directory_iterator()), 1);
     }
     unsetenv("TEMP");
 }

@@ -4,15 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/refresh_run.h"
 #include "base/cp850.h"
@@ -26,12 +29,13 @@ struct Run_Result {
     std::string err;
 };
 
-// Starts the program in `dir` with the desktop's environment; standard error is kept.
-Run_Result Run_Program(const std::string &dir, const std::string &private_dir, const char *file_id,
-                       const std::string &data_dir = PROJECT_DATA_DIR "/data", const char *prefix = "TV01",
-                       const char *position_id = "1")
+// Starts the program in `dir` with the desktop's environment; standard error goes to a file
+// beside the test folder.
+pid_t Start_Program(const std::string &dir, const std::string &private_dir, const char *file_id,
+                    const std::string &data_dir = PROJECT_DATA_DIR "/data", const char *prefix = "TV01",
+                    const char *position_id = "1")
 {
-    const std::string err_path = dir + "/stderr.txt";
+    const std::string err_path = dir + ".stderr";
     const pid_t pid = fork();
     if (pid == 0) {
         if (chdir(dir.c_str()) != 0) _exit(99);
@@ -45,11 +49,16 @@ Run_Result Run_Program(const std::string &dir, const std::string &private_dir, c
         execl(TYPVERB_IM_PATH, "typverb_im", prefix, "0", file_id, position_id, "-refresh", static_cast<char *>(nullptr));
         _exit(98);
     }
+    return pid;
+}
+
+Run_Result Wait_Program(const std::string &dir, pid_t pid)
+{
     int status = 0;
     waitpid(pid, &status, 0);
     Run_Result r;
     if (WIFEXITED(status)) r.exit_code = WEXITSTATUS(status);
-    r.err = Read_File(err_path);
+    r.err = Read_File(dir + ".stderr");
     return r;
 }
 
@@ -61,6 +70,24 @@ void Expect_Honest_Exit(const Run_Result &r, const std::string &list)
     const bool incomplete = list.find("Der Nachweis konnte nicht erbracht werden") != std::string::npos;
     EXPECT_EQ(r.exit_code, incomplete ? TYPV_IM_REFRESH_FAILED : TYPV_IM_REFRESH_DONE) << r.err;
     EXPECT_EQ(r.err.find("typverb_im: die Liste enthält kein Ergebnis für Lk ") != std::string::npos, incomplete) << r.err;
+}
+
+Run_Result Run_Program(const std::string &dir, const std::string &private_dir, const char *file_id,
+                       const std::string &data_dir = PROJECT_DATA_DIR "/data", const char *prefix = "TV01",
+                       const char *position_id = "1")
+{
+    return Wait_Program(dir, Start_Program(dir, private_dir, file_id, data_dir, prefix, position_id));
+}
+
+// The names in the folder that are temporaries of a write ("~" in them).
+std::vector<std::string> Temporaries_In(const std::string &dir)
+{
+    std::vector<std::string> names;
+    for (const auto &entry : fs::directory_iterator(dir)) {
+        const std::string name = entry.path().filename().string();
+        if (name.find('~') != std::string::npos) names.push_back(name);
+    }
+    return names;
 }
 
 class Refresh : public testing::Test {
@@ -77,6 +104,7 @@ protected:
     {
         fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
         fs::remove_all(dir);
+        fs::remove(dir + ".stderr");
     }
     std::string List(const char *name = "TV01_01.OLI") const
     {
@@ -89,7 +117,7 @@ TEST_F(Refresh, WritesTheListOfThePosition)
 {
     const Run_Result r = Run_Program(dir, PROJECT_DATA_DIR "/private", "1");
     ASSERT_TRUE(fs::exists(dir + "/TV01_01.OLI"));
-    EXPECT_FALSE(fs::exists(dir + "/TV01_01.OLI~"));
+    EXPECT_EQ(Temporaries_In(dir), std::vector<std::string>{});
     const std::string list = List();
     Expect_Honest_Exit(r, list);
     for (const char *line : {"#CONTENTS\n POS. 1: Rahmenecke Riegel IPE 300 an Stütze HEB 300\n",
@@ -142,7 +170,7 @@ TEST_F(Refresh, PlotFileFollowsTheGraphicsSwitch)
         EXPECT_TRUE(fs::is_regular_file(dir + "/TV01_01.OLI"));
         Expect_Honest_Exit(r, List());
         EXPECT_EQ(fs::is_regular_file(plot), c.written);
-        EXPECT_FALSE(fs::exists(plot + ".new"));
+        EXPECT_EQ(Temporaries_In(dir), std::vector<std::string>{});
         if (c.written) {
             const std::string content = Read_File(plot);
             EXPECT_EQ(content.rfind("kest-DrawShow (1.0)A\n1: Rahmenecke Riegel IPE 300 an St", 0), 0u);
@@ -202,8 +230,8 @@ TEST_F(Refresh, UnreadableCatalogueFails)
 TEST_F(Refresh, ReadOnlyFolderFails)
 {
     if (geteuid() == 0) {
-        // root writes into a read-only folder; a list path that is a directory stands in.
-        fs::create_directories(dir + "/TV01_01.OLI~");
+        // root writes into a read-only folder; a list name taken by a folder stands in.
+        Write_File(dir + "/TV01_01.OLI/keep", "x");
     } else {
         fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec, fs::perm_options::replace);
     }
@@ -466,4 +494,109 @@ TEST_F(Refresh, JointThatFailsItsDataCheckLeavesNoList)
     EXPECT_FALSE(fs::exists(dir + "/TV01_02.OLI"));
     EXPECT_FALSE(fs::exists(dir + "/TV010002.SPF"));
 }
+}
+
+namespace {
+// Another run of the same position at work: its temporary list, locked as the program locks it.
+struct Live_Temporary {
+    int fd;
+    explicit Live_Temporary(const std::string &path)
+    {
+        Write_File(path, "anderer Lauf\n");
+        fd = open(path.c_str(), O_RDONLY);
+        flock(fd, LOCK_EX);
+    }
+    ~Live_Temporary() { close(fd); }
+};
+}
+
+// Two runs of one position at once: the temporary of the other run, even under the fixed name an
+// earlier version used, is neither written nor taken over nor removed.
+TEST_F(Refresh, TemporaryOfAnotherRunIsLeftAlone)
+{
+    const Live_Temporary other(dir + "/TV01_01.OLI~");
+    const Run_Result r = Run_Program(dir, PROJECT_DATA_DIR "/private", "1");
+    EXPECT_EQ(r.exit_code, TYPV_IM_REFRESH_DONE) << r.err;
+    EXPECT_EQ(Read_File(dir + "/TV01_01.OLI~"), "anderer Lauf\n");
+    EXPECT_NE(List().find(" POS. 1: Rahmenecke"), std::string::npos);
+}
+
+// Symlinks planted beside the list and plot file (at the names the temporaries once had) or at
+// their final names never lead the run's writes out of the folder.
+TEST_F(Refresh, SymlinksBesideTheOutputsAreNotFollowed)
+{
+    const std::string outside = dir + ".outside";
+    fs::remove_all(outside);
+    fs::create_directories(outside);
+    const char *const links[][2] = {{"TV01_01.OLI~", "liste"}, {"TV010001.SPF.new", "plot"}, {"TV01_01.OLI", "ziel"}};
+    for (const auto &link : links) {
+        Write_File(outside + "/" + link[1], "fremd\n");
+        fs::create_symlink(outside + "/" + link[1], dir + "/" + link[0]);
+    }
+    const Run_Result r = Run_Program(dir, PROJECT_DATA_DIR "/private", "1");
+    EXPECT_EQ(r.exit_code, TYPV_IM_REFRESH_DONE) << r.err;
+    for (const auto &link : links) EXPECT_EQ(Read_File(outside + "/" + link[1]), "fremd\n") << link[0];
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir + "/TV01_01.OLI")));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir + "/TV010001.SPF")));
+    fs::remove_all(outside);
+}
+
+// What runs killed half way left beside list and plot file is cleared by the next run.
+TEST_F(Refresh, LeftoversOfKilledRunsAreCleared)
+{
+    for (const char *name : {"TV01_01.OLI~", "TV01_01.OLI~Ab12Cd", "TV010001.SPF~Zx98Yw", "TV010001.SPF.new"})
+        Write_File(dir + "/" + name, "halb");
+    const Run_Result r = Run_Program(dir, PROJECT_DATA_DIR "/private", "1");
+    EXPECT_EQ(r.exit_code, TYPV_IM_REFRESH_DONE) << r.err;
+    EXPECT_EQ(Temporaries_In(dir), std::vector<std::string>{});
+    EXPECT_FALSE(fs::exists(dir + "/TV010001.SPF.new"));
+    EXPECT_TRUE(fs::is_regular_file(dir + "/TV01_01.OLI"));
+}
+
+// A run that fails removes the list and plot file it found, but not a list that another run of the
+// position committed while it was reading its input (the input comes through a pipe, so that the
+// other run's list is in place before this run reads a byte).
+TEST_F(Refresh, FailedRunKeepsTheListAnotherRunCommitted)
+{
+    Write_File(dir + "/TV01_01.OLI", "alte Liste\n");
+    Write_File(dir + "/TV010001.SPF", "alter Plot\n");
+    fs::remove(dir + "/TV01_01.INP");
+    ASSERT_EQ(mkfifo((dir + "/TV01_01.INP").c_str(), 0600), 0);
+    const pid_t pid = Start_Program(dir, PROJECT_DATA_DIR "/private", "1");
+    // The pipe opens for writing once the run has opened it for reading (and noted its outputs).
+    int input = -1;
+    while ((input = open((dir + "/TV01_01.INP").c_str(), O_WRONLY | O_NONBLOCK)) < 0 && errno == ENXIO &&
+           waitpid(pid, nullptr, WNOHANG) == 0)
+        usleep(1000);
+    ASSERT_GE(input, 0) << Wait_Program(dir, pid).err;
+    Write_File(dir + "/other.OLI", "Liste des anderen Laufs\n");
+    fs::rename(dir + "/other.OLI", dir + "/TV01_01.OLI");
+    ASSERT_EQ(write(input, "kaputt\n", 7), 7);
+    close(input);
+    const Run_Result r = Wait_Program(dir, pid);
+    EXPECT_EQ(r.exit_code, TYPV_IM_REFRESH_FAILED) << r.err;
+    EXPECT_EQ(Read_File(dir + "/TV01_01.OLI"), "Liste des anderen Laufs\n");
+    EXPECT_FALSE(fs::exists(dir + "/TV010001.SPF"));
+}
+
+// A failed run in a folder where nothing can be removed says that the old list and plot file stay
+// and are not current. (root removes in a read-only folder: list and plot names taken by folders
+// with a file in them stand in.)
+TEST_F(Refresh, OldOutputsThatCannotBeRemovedAreNamed)
+{
+    if (geteuid() == 0) {
+        Write_File(dir + "/TV01_01.OLI/keep", "x");
+        Write_File(dir + "/TV010001.SPF/keep", "x");
+    } else {
+        Write_File(dir + "/TV01_01.OLI", "alte Liste\n");
+        Write_File(dir + "/TV010001.SPF", "alter Plot\n");
+        fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec, fs::perm_options::replace);
+    }
+    const Run_Result r = Run_Program(dir, PROJECT_DATA_DIR "/private", "1");
+    EXPECT_EQ(r.exit_code, TYPV_IM_REFRESH_FAILED);
+    EXPECT_NE(r.err.find("Ausgabeliste kann nicht"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("typverb_im: die alte Ausgabeliste TV01_01.OLI ist nicht aktuell und kann nicht entfernt werden\n"),
+              std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("typverb_im: die alte Plotdatei TV010001.SPF ist nicht aktuell und kann nicht entfernt werden\n"),
+              std::string::npos) << r.err;
 }

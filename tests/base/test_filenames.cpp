@@ -3,11 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include "support/files.h"
+#include "support/file_limits.h"
 
 namespace {
 
@@ -151,6 +157,140 @@ TEST(ComponentFiles, OpenTestRenameCopyAndRemove)
     EXPECT_EQ(Remove_Component_Files("_0?.*"), 0);
 }
 
+// A fresh folder of the scratch directory for one test.
+std::string Fresh_Dir(const char* name)
+{
+    const std::string dir = Join_Path(Scratch_Dir(), name);
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+std::vector<std::string> Names_In(const std::string& dir)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Two writers of one target at once get two temporaries in the target's folder, each its own; the
+// one committed last holds the name, and no temporary stays.
+TEST(FileBeside, EachWriterHasItsOwnTemporary)
+{
+    const std::string dir = Fresh_Dir("beside_two");
+    const std::string path = Join_Path(dir, "POS_01.OLI");
+    std::string first_name, second_name;
+    FILE* first = Create_File_Beside(path, &first_name);
+    FILE* second = Create_File_Beside(path, &second_name);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(first_name, second_name);
+    for (const std::string& name : {first_name, second_name}) {
+        EXPECT_EQ(name.rfind(path + "~", 0), 0u) << name;
+        EXPECT_EQ(name.size(), path.size() + 7) << name;
+    }
+    std::fputs("erster Lauf\n", first);
+    std::fputs("zweiter Lauf\n", second);
+    EXPECT_EQ(Replace_File_By_Copy(first, first_name, path, true), 1);
+    EXPECT_EQ(Replace_File_By_Copy(second, second_name, path, true), 1);
+    EXPECT_EQ(Read_File(path), "zweiter Lauf\n");
+    EXPECT_EQ(Names_In(dir), std::vector<std::string>{"POS_01.OLI"});
+}
+
+// A symlink planted at the old fixed temporary name or at the final name never leads the write out
+// of the folder: the file it points to keeps its bytes, the target becomes a plain file.
+TEST(FileBeside, SymlinksAreNeverFollowed)
+{
+    const std::string dir = Fresh_Dir("beside_links");
+    const std::string outside = Join_Path(Fresh_Dir("beside_outside"), "fremd.txt");
+    Write_File(outside, "fremde Datei\n");
+    const std::string path = Join_Path(dir, "POS_01.OLI");
+    std::filesystem::create_symlink(outside, path + "~");
+    std::filesystem::create_symlink(outside, path);
+    std::string temp;
+    FILE* file = Create_File_Beside(path, &temp);
+    ASSERT_NE(file, nullptr);
+    std::fputs("Liste\n", file);
+    EXPECT_EQ(Replace_File_By_Copy(file, temp, path, true), 1);
+    EXPECT_EQ(Read_File(outside), "fremde Datei\n");
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(path)));
+    EXPECT_EQ(Read_File(path), "Liste\n");
+
+    // Opening a final name for writing refuses a link there; reading follows it as ever.
+    std::filesystem::create_symlink(outside, Join_Path(dir, "POS_02.OLI"));
+    EXPECT_EQ(Open_File_No_Follow(Join_Path(dir, "POS_02.OLI").c_str(), "w"), nullptr);
+    EXPECT_EQ(Open_File_No_Follow(Join_Path(dir, "POS_02.OLI").c_str(), "a"), nullptr);
+    Set_Component_Prefix(Join_Path(dir, "POS").c_str());
+    EXPECT_EQ(Open_Component_File("_02.OLI", "w"), nullptr);
+    FILE* read = Open_Component_File("_02.OLI", "r");
+    ASSERT_NE(read, nullptr);
+    std::fclose(read);
+    EXPECT_EQ(Read_File(outside), "fremde Datei\n");
+}
+
+// A copy the writer reports as failed is removed and the old target stays.
+TEST(FileBeside, FailedCopyKeepsTheTarget)
+{
+    const std::string dir = Fresh_Dir("beside_failed");
+    const std::string path = Join_Path(dir, "NADs.def");
+    Write_File(path, "alt\n");
+    std::string temp;
+    FILE* file = Create_File_Beside(path, &temp);
+    ASSERT_NE(file, nullptr);
+    std::fputs("halb", file);
+    EXPECT_EQ(Replace_File_By_Copy(file, temp, path, false), 0);
+    EXPECT_EQ(Read_File(path), "alt\n");
+    EXPECT_EQ(Names_In(dir), std::vector<std::string>{"NADs.def"});
+}
+
+// What killed writers left beside a target goes; the temporary of a writer still at work (it holds
+// its file locked), other names and folders stay.
+TEST(FileBeside, LeftoversOfKilledWritersAreRemoved)
+{
+    const std::string dir = Fresh_Dir("beside_leftovers");
+    const std::string path = Join_Path(dir, "POS_01.OLI");
+    for (const char* name : {"POS_01.OLI~", "POS_01.OLI.new", "POS_01.OLI~aB3dE9", "POS_01.OLI~Zz0000", "POS_01.OLI~toolong7",
+                             "POS_01.OLI~ab-12c", "POS_01.OLIX", "POS_02.OLI~aB3dE9", "POS_01.OLI"})
+        Write_File(Join_Path(dir, name), "x");
+    std::filesystem::create_directories(Join_Path(dir, "POS_01.OLI~Dir123"));
+    std::string live_name;
+    FILE* live = Create_File_Beside(path, &live_name);
+    ASSERT_NE(live, nullptr);
+    EXPECT_EQ(Remove_Leftovers_Beside(path), 4);
+    std::vector<std::string> expected = {"POS_01.OLI", "POS_01.OLI~Dir123", "POS_01.OLI~ab-12c", "POS_01.OLI~toolong7",
+                                         "POS_01.OLIX", "POS_02.OLI~aB3dE9",
+                                         live_name.substr(dir.size() + 1)};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Names_In(dir), expected);
+    EXPECT_EQ(Replace_File_By_Copy(live, live_name, path, true), 1);
+}
+
+TEST(FileBeside, StampTellsAFileFromItsReplacement)
+{
+    const std::string dir = Fresh_Dir("beside_stamp");
+    const std::string path = Join_Path(dir, "POS_01.OLI");
+    EXPECT_FALSE(Get_File_Stamp(path).exists);
+    Write_File(path, "alt\n");
+    const File_Stamp old = Get_File_Stamp(path);
+    EXPECT_TRUE(Same_File_Stamp(old, Get_File_Stamp(path)));
+    std::string temp;
+    FILE* file = Create_File_Beside(path, &temp);
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(Replace_File_By_Copy(file, temp, path, true), 1);
+    EXPECT_FALSE(Same_File_Stamp(old, Get_File_Stamp(path)));
+    EXPECT_FALSE(Same_File_Stamp(File_Stamp{}, File_Stamp{}));
+}
+
+TEST(FileBeside, NoneWhenTheFolderTakesNoFile)
+{
+    std::string temp = "vorher";
+    EXPECT_EQ(Create_File_Beside(Join_Path(Scratch_Dir(), "fehlt/POS_01.OLI"), &temp), nullptr);
+    EXPECT_EQ(temp, "vorher");
+    const No_More_Files limit;
+    EXPECT_EQ(Create_File_Beside(Join_Path(Scratch_Dir(), "POS_01.OLI"), &temp), nullptr);
+}
+
 TEST(TempFiles, NamesAreUniqueInTheTempDirectory)
 {
     const std::string temp = Scratch_Dir();
@@ -161,6 +301,16 @@ TEST(TempFiles, NamesAreUniqueInTheTempDirectory)
     EXPECT_STRNE(a, b);
     EXPECT_EQ(std::string(a).rfind(Join_Path(temp, "ZEB"), 0), 0u) << a;
     EXPECT_EQ(Make_Temp_File_Name(nullptr), nullptr);
+    // The name stays taken by an empty file of its own until the caller removes it: no other
+    // process can make it or put a link under it in between.
+    for (const char* name : {a, b}) {
+        struct stat status;
+        ASSERT_EQ(::lstat(name, &status), 0) << name;
+        EXPECT_TRUE(S_ISREG(status.st_mode));
+        EXPECT_EQ(status.st_size, 0);
+        EXPECT_EQ(status.st_mode & 0777, 0600u);
+        std::remove(name);
+    }
 }
 
 TEST(TempFiles, FiveSlotsAndCloseRemoves)

@@ -15,6 +15,7 @@
 #include "app/startup.h"
 #include "drawing/joint_drawing.h"
 #include "fastener/bolt.h"
+#include "graphics/plot_file.h"
 #include "joint/joint_datacheck.h"
 #include "joint/joint_record.h"
 #include "material/profile_library.h"
@@ -342,6 +343,8 @@ inline Drawn Draw(Drawing_Joint* d, int selection, double scale, int result_mode
     Restart_OLI_Writer();
     List_Capture list;
     const double k = Draw_Joint_Sketch_Print(&d->j, selection, nullptr, scale, load_kind, list.file, result_mode, plot);
+    // The plot file waits beside its name for the list's commit, which the test stands in for.
+    if (plot) Commit_Plot_File();
     return {k, list.Text()};
 }
 

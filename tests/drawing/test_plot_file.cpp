@@ -67,22 +67,22 @@ TEST(PlotFile, PlateAndBeamWhereWorkedByHand)
     EXPECT_NE(plot.find("*EOI\n\n"), std::string::npos);
 }
 
-// A plot file that cannot be created: the message names it, an older plot file of the name is
-// removed (it would look current), and the list is the one drawn without a plot file.
-TEST(PlotFile, NotCreatedIsReportedAndLeavesNoStaleFile)
+// A plot file that cannot be created (its folder is missing): the message names it, no plot file
+// waits for the commit, and the list is the one drawn without a plot file. (An older plot file of
+// the name is the refresh run's to remove: it knows whether another run wrote it meanwhile.)
+TEST(PlotFile, NotCreatedIsReported)
 {
     Drawing_Joint d;
     Set_Column_Joint(&d);
-    const std::string path = Use_Plot_File("STALE001.SPF");
-    std::filesystem::remove_all(path + ".new");
-    Write_File(path, "an older plot file\n");
-    std::filesystem::create_directory(path + ".new");  // the file written beside cannot be opened
+    Use_Plot_File("STALE001.SPF");
+    const std::string path = Scratch_Path("no such folder/STALE001.SPF");
+    std::snprintf(TypV_IM_Start.plot_file_name, sizeof TypV_IM_Start.plot_file_name, "%s", path.c_str());
     const Drawn without = Draw(&d, 0, 10, 2, 0);
     testing::internal::CaptureStderr();
     const Drawn with = Draw(&d, 0, 10, 2, 1);
     const std::string message = testing::internal::GetCapturedStderr();
-    std::filesystem::remove_all(path + ".new");
     EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_EQ(Is_Plot_File_Finished(), 0);
     EXPECT_NE(message.find("STALE001.SPF"), std::string::npos) << message;
     EXPECT_EQ(with.list, without.list);
     EXPECT_DOUBLE_EQ(with.k, without.k);

@@ -6,6 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+
+#include <stdlib.h>
 
 #include "base/datafile.h"
 
@@ -32,6 +35,28 @@ inline FILE* Fuzz_Open_Selected(const uint8_t* data, size_t size, int count, int
         return nullptr;
     *choice = data[0] % count;
     return Fuzz_Open(data + 1, size - 1);
+}
+
+// One scratch folder per fuzzing process for the targets whose readers open a file by its name.
+inline const std::string& Fuzz_Scratch_Dir()
+{
+    static std::string dir;
+    if (dir.empty()) {
+        char pattern[] = "/tmp/fuzz-files-XXXXXX";
+        const char* made = mkdtemp(pattern);
+        if (made == nullptr)
+            std::abort();
+        dir = made;
+    }
+    return dir;
+}
+
+// The input as the whole file under path; a file that cannot be written stops the target.
+inline void Fuzz_Write_File(const std::string& path, const uint8_t* data, size_t size)
+{
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr || (size > 0 && std::fwrite(data, 1, size, file) != size) || std::fclose(file) != 0)
+        std::abort();
 }
 
 // A reader's invariant that does not hold is a finding: stop the target loudly.

@@ -5,16 +5,20 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "base/datafile.h"
 #include "base/filenames.h"
 #include "gensection/qimport.h"
+#include "gensection/qimport_geometry.h"
 #include "support/files.h"
+#include "support/file_limits.h"
 #include "thinwall/dwqb.h"
 #include "thinwall/section_builder.h"
 #include "thinwall/section_code.h"
@@ -24,6 +28,14 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string Fixture(const char* name) { return Read_File(Test_Data_Path(name)); }
+
+// The names in the folder, which must hold no temporary of a write once it is done.
+std::vector<std::string> Names_In(const std::string& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
 
 class QImport_Test : public ::testing::Test {
  protected:
@@ -189,7 +201,7 @@ TEST_F(QImport_Test, InputFileOfThickSectionWritesEveryPolygon) {
   // Not installed: no element lines; the fixture's two values give code 12.
   EXPECT_NE(ein.find("\n#Q000002\n 1 0 /\n"), std::string::npos);
   EXPECT_NE(ein.find(" 1 1 2 1.000000 /\n -1\n 12 0.500000 0.250000 0.000000"), std::string::npos) << ein;
-  EXPECT_FALSE(fs::exists(dir_ + "/ABCD0815PLAX.EIN.new"));
+  EXPECT_EQ(Names_In(dir_), (std::vector<std::string>{"ABCD0815PLAX.EIN", "ABCDXPRT.TMP"}));
 }
 
 TEST_F(QImport_Test, ConversionFileRoundTrip) {
@@ -401,12 +413,14 @@ TEST_F(QImport_Test, ConversionFileIsReplacedWhole) {
   Entry_Of("qimport_thick.xprt");
   ASSERT_EQ(Write_QImport_Conversion_File(5), 1);
   EXPECT_GT(Read_File(dir_ + "/ABCD5.TPX").size(), first.size());
-  EXPECT_FALSE(fs::exists(dir_ + "/ABCD5.TPX.new"));
+  EXPECT_EQ(Names_In(dir_), (std::vector<std::string>{"ABCD5.TPX", "ABCDXPRT.TMP"}));
   // A file that cannot be created keeps the old one.
-  fs::create_directories(dir_ + "/ABCD5.TPX.new");
   Free_All_QImport_Sections();
   Entry_Of("qimport_thick.xprt");
-  EXPECT_EQ(Write_QImport_Conversion_File(5), 0);
+  {
+    const No_More_Files limit;
+    EXPECT_EQ(Write_QImport_Conversion_File(5), 0);
+  }
   EXPECT_GT(Read_File(dir_ + "/ABCD5.TPX").size(), first.size());
 }
 
@@ -537,4 +551,54 @@ TEST_F(QImport_Test, ExtendedPartOfTheInputFile) {
       EXPECT_NEAR(DWQB_Exchange.DWQB_Section_Result[DWQB_I_T], 5.5, 1e-9);
     }
   }
+}
+
+// A name of 24 bytes as the cross-section program writes it (cp850) whose last byte is 0xC2 ("┬"):
+// 0xC2 and the closing 0xAF are no UTF-8 character to be converted, the entry comes back whole.
+// A name with 0xC3 0x84 ("├ä") keeps both bytes as well.
+TEST_F(QImport_Test, NamesKeepTheirBytesThroughTheConversionFile) {
+  const std::string names[] = {std::string(23, 'Q') + "\xC2", "Winkel \xC3\x84 " + std::string(14, 'x')};
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    Free_All_QImport_Sections();
+    Write_File(Get_QImport_Exchange_Path(), "\nOBJECT\n1 2 3\n\xAE" + name + "\xAF\nNODES 2\n1 0 0\n2 0 10\n\nLINES 1\n1 1 2 1\n");
+    QImport_Section_Record* e = New_QImport_Section();
+    ASSERT_EQ(Read_QImport_Exchange_File(e), 1);
+    ASSERT_EQ(std::string(e->Name), name);
+    ASSERT_EQ(Write_QImport_Conversion_File(7), 1);
+    EXPECT_NE(Read_File(dir_ + "/ABCD7.TPX").find("\xAE" + name + "\xAF"), std::string::npos);
+    ASSERT_EQ(Read_QImport_Conversion_File(7), 1);
+    EXPECT_EQ(std::string(Get_QImport_Section(1)->Name), name);
+  }
+}
+
+// Coordinates and thicknesses that are no finite number refuse the section: in the input file of
+// the thin-walled builder, in the geometry of the printout and among the values of the entry.
+TEST_F(QImport_Test, NonFiniteCoordinatesAreRefused) {
+  const char* const nodes[] = {" 2 nan 10\n", " 2 0 inf\n", " 2 0 1e39\n", " 2 -nan 0\n"};
+  for (const char* node : nodes) {
+    SCOPED_TRACE(node);
+    const std::string ein = std::string("#Q000001\n 1 0\n 'Platte'\n 2\n 1 0 -10\n") + node + " 1\n 1 1 2 1.0\n";
+    FILE* f = File_With(ein);
+    EXPECT_NE(Build_Imported(f), 0);
+    std::fclose(f);
+  }
+  FILE* f = File_With("#Q000001\n 1 0\n 'Platte'\n 2\n 1 0 -10\n 2 0 10\n 1\n 1 1 2 nan\n");
+  EXPECT_NE(Build_Imported(f), 0);
+  std::fclose(f);
+  f = File_With("#Q000001\n 1 0\n 'Platte'\n 2\n 1 0 -10\n 2 0 10\n 1\n 1 1 2 1.0\n");
+  EXPECT_EQ(Build_Imported(f), 0);  // the same section with numbers is built
+  std::fclose(f);
+
+  QImport_Section_Record* e = New_QImport_Section();
+  e->Kind = 1;
+  const char text[] = "\nNODES 2\n1 0 nan\n2 0 10\n\nLINES 1\n1 1 2 1\n\nVALUES\n.EY_nan\n.A__ 12\n";
+  Set_QImport_Section_Text(e, text, int(sizeof text - 1));
+  std::vector<QImport_Thin_Node> thin_nodes;
+  std::vector<QImport_Thin_Line> thin_lines;
+  EXPECT_FALSE(Read_QImport_Thin_Geometry(e, thin_nodes, thin_lines));
+  double value = -1;
+  EXPECT_EQ(Get_QImport_Value(e, ".EY_", &value), 0);
+  EXPECT_EQ(Get_QImport_Value(e, ".A__", &value), 1);
+  EXPECT_EQ(value, 12.0);
 }

@@ -8,6 +8,7 @@
 #include "graphics/gr_shapes.h"
 #include "graphics/plot_file.h"
 #include "support/files.h"
+#include "support/file_limits.h"
 
 namespace {
 std::string Read_Header_Fixture() { return Read_File(Test_Data_Path("plot_header_2000.spf")); }
@@ -155,32 +156,72 @@ TEST(Plot_File, LongTitleIsCutAt255)
     EXPECT_EQ("kest-DrawShow (1.0)A\n" + std::string(255, 't') + "\n", File_Bytes(cap.plot).substr(0, 277));
 }
 
-TEST(Plot_File, CreatedBesideItsNameAndMovedOverItWhenComplete)
+namespace {
+// A fresh folder holding nothing but an old plot file of the name; its path.
+std::string Old_Plot_File_In(const std::string& dir, const char* name)
+{
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::string path = dir + "/" + name;
+    Write_File(path, "alte Plotdatei");
+    return path;
+}
+
+int Files_In(const std::string& dir)
+{
+    return static_cast<int>(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()));
+}
+}  // namespace
+
+// The plot file is written beside its name and moved over it only by the commit that goes with
+// its list: after the close the old file still stands, complete or not the new one stays apart.
+TEST(Plot_File, CreatedBesideItsNameAndMovedOverItAtTheCommit)
 {
     GR_Capture cap;
-    const std::string path = Scratch_Path("created.spf");
-    Write_File(path, "alte Plotdatei");
+    const std::string dir = Scratch_Path("plot_commit");
+    const std::string path = Old_Plot_File_In(dir, "created.spf");
     FILE* file = Create_Plot_File(path.c_str());
     ASSERT_NE(nullptr, file);
     Open_Plot_File(file, 0, 0, 400, 300, 0.05, 0.0, "Knoten %d", 1);
-    EXPECT_EQ("alte Plotdatei", Read_File(path));  // the old file stays until the new one is complete
+    EXPECT_EQ(0, Is_Plot_File_Finished());
     EXPECT_EQ(0, Close_Plot_File());
+    EXPECT_EQ(1, Is_Plot_File_Finished());
+    EXPECT_EQ("alte Plotdatei", Read_File(path));
+    EXPECT_EQ(1, Commit_Plot_File());
     EXPECT_EQ(Read_Header_Fixture() + "*EOI\n\n", Read_File(path));
-    EXPECT_FALSE(std::filesystem::exists(path + ".new"));
+    EXPECT_EQ(0, Commit_Plot_File());  // nothing left to commit
+    EXPECT_EQ(1, Files_In(dir));
 }
 
-TEST(Plot_File, FileThatCannotBeCreatedIsReportedAndLeavesNoStaleFile)
+// A plot file of a run that fails is discarded: the old file stays, no temporary remains.
+TEST(Plot_File, DiscardedPlotFileLeavesTheOldOne)
+{
+    GR_Capture cap;
+    const std::string dir = Scratch_Path("plot_discard");
+    const std::string path = Old_Plot_File_In(dir, "discarded.spf");
+    Open_Plot_File(Create_Plot_File(path.c_str()), 0, 0, 400, 300, 0.05, 0.0, "%s", "Knoten");
+    EXPECT_EQ(0, Close_Plot_File());
+    Discard_Plot_File();
+    EXPECT_EQ(0, Is_Plot_File_Finished());
+    EXPECT_EQ(0, Commit_Plot_File());
+    EXPECT_EQ("alte Plotdatei", Read_File(path));
+    EXPECT_EQ(1, Files_In(dir));
+}
+
+TEST(Plot_File, FileThatCannotBeCreatedIsReported)
 {
     GR_Capture cap;
     const std::string path = Scratch_Path("blocked.spf");
     Write_File(path, "alte Plotdatei");
-    std::filesystem::create_directories(path + ".new");  // the copy cannot be opened
     testing::internal::CaptureStderr();
-    EXPECT_EQ(nullptr, Create_Plot_File(path.c_str()));
+    {
+        const No_More_Files limit;
+        EXPECT_EQ(nullptr, Create_Plot_File(path.c_str()));
+    }
     const std::string message = testing::internal::GetCapturedStderr();
     EXPECT_NE(std::string::npos, message.find("kann nicht angelegt werden"));
-    EXPECT_FALSE(std::filesystem::exists(path));
-    std::filesystem::remove(path + ".new");
+    EXPECT_EQ(0, Is_Plot_File_Finished());
+    EXPECT_EQ("alte Plotdatei", Read_File(path));
 }
 
 TEST(Plot_File, WriteErrorIsReported)

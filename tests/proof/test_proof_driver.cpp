@@ -14,6 +14,7 @@
 #include "joint/joint_datacheck.h"
 #include "proof/joint_heading_level.h"
 #include "proof/proof_driver.h"
+#include "graphics/plot_file.h"
 #include "proof_fixtures.h"
 #include "support/oli_capture.h"
 #include "toolkit/message.h"
@@ -187,7 +188,9 @@ struct Plot_Run {
         Refresh_Mode = 1;
     }
     ~Plot_Run() { std::memcpy(TypV_IM_Start.plot_file_name, saved, sizeof saved); }
-    // Runs with a list and returns the messages that the message routine collected.
+    int committed = 0;
+    // Runs with a list, commits the plot file as the list's close does (the result in committed)
+    // and returns the messages that the message routine collected.
     std::string Run(List_Capture& list)
     {
         const int list_index = Open_Message_List();
@@ -195,6 +198,7 @@ struct Plot_Run {
         Set_Message_Mode(MESSAGE_MODE_COLLECT);
         Restart_OLI_Writer();
         Run_Joint_Proofs(&d.j, list.file);
+        committed = Commit_Plot_File();
         Set_Message_Mode(mode);
         std::string messages;
         for (int n = 0; n < Get_Message_List_Count(list_index); ++n) messages += Get_Message_List_Entry(list_index, n);
@@ -214,6 +218,7 @@ TEST(ProofDriver, GraphicWritesTheJointDrawingAndThePlotFile)
     List_Capture list;
     EXPECT_EQ(p.Run(list), "");
     EXPECT_EQ(Joint_Plot_File_State, JOINT_PLOT_WRITTEN);
+    EXPECT_EQ(p.committed, 1);
     const std::string plot = Read_File(path);
     EXPECT_EQ(plot.rfind("kest-DrawShow (1.0)A", 0), 0u) << plot.substr(0, 80);
     EXPECT_NE(plot.find("*EOI"), std::string::npos);
@@ -240,10 +245,11 @@ TEST(ProofDriver, PlotFileThatCannotBeMadeIsReportedAndNotLeftBehind)
         const std::string messages = p.Run(list);
         EXPECT_NE(messages.find("kann nicht angelegt werden"), std::string::npos) << messages;
         EXPECT_EQ(Joint_Plot_File_State, JOINT_PLOT_FAILED);
+        EXPECT_EQ(p.committed, 0);
         EXPECT_NE(list.Text().find("#SHOWGRAFIC"), std::string::npos);   // the list keeps its drawing
     }
     // The name is taken by a folder with a file in it: written beside, it cannot be renamed over
-    // the name, so the run must not count it as written.
+    // the name at the commit, which reports it (the list's close then counts it as failed).
     {
         const std::string path = Scratch_Path("taken.SPF");
         Write_File(path + "/keep", "x");
@@ -251,9 +257,9 @@ TEST(ProofDriver, PlotFileThatCannotBeMadeIsReportedAndNotLeftBehind)
         List_Capture list;
         const std::string messages = p.Run(list);
         EXPECT_NE(messages.find("konnte nicht geschrieben werden"), std::string::npos) << messages;
-        EXPECT_EQ(Joint_Plot_File_State, JOINT_PLOT_FAILED);
+        EXPECT_EQ(p.committed, -1);
+        EXPECT_TRUE(std::filesystem::exists(path + "/keep"));
         std::filesystem::remove_all(path);
-        std::filesystem::remove(path + ".new");
     }
     // "Grafik" off: nothing is asked for and an existing file stays.
     {

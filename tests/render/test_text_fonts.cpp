@@ -130,6 +130,24 @@ TEST(BmpReader, OneAndTwentyFourBitsBottomUp)
     EXPECT_FALSE(Decode_BMP(Make_BMP(1, 1, 2, "", std::string(4, '\0')), &b, &error));
 }
 
+// Heights whose sign says top down or bottom up: −1 is one row top down; 0x80000000 (−2³¹) has no
+// positive int and is refused with the size message, as are 0 and a height beyond the limit.
+TEST(BmpReader, HeightsAtTheEndsOfTheirRange)
+{
+    Bitmap b;
+    std::string error;
+    ASSERT_TRUE(Decode_BMP(Make_BMP(1, -1, 24, "", std::string("\x10\x20\x30\0", 4)), &b, &error)) << error;
+    EXPECT_EQ(b.height, 1);
+    EXPECT_EQ(b.pixels[0], 0x302010u);
+    for (const std::int64_t height : {std::int64_t{-2147483647 - 1}, std::int64_t{0}, std::int64_t{16385},
+                                      std::int64_t{-16385}, std::int64_t{2147483647}}) {
+        error.clear();
+        EXPECT_FALSE(Decode_BMP(Make_BMP(1, static_cast<int>(height), 24, "", std::string(4, '\0')), &b, &error))
+            << height;
+        EXPECT_EQ(error, "BMP-Größe ungültig") << height;
+    }
+}
+
 // A picture written as 24-bit BMP: 54 header bytes, rows of 3 × 3 = 9 bytes padded to 12, the
 // bottom row first; read back it is the same picture.
 TEST(BmpWriter, TwentyFourBitsRoundTrip)

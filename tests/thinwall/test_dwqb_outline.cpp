@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "dwqb_test_models.h"
@@ -219,3 +220,22 @@ TEST(Thinwall_Outline, ExtentsAndTransform) {
 }
 
 }  // namespace
+
+// A chord or rise beyond the double range (coordinates near ±1.8e308) has no arc: the line stays
+// straight with a finite angle instead of an arc angle NaN whose subdivision count no int holds.
+// A rise of 1 over a chord of 10 is an arc: r = (c² + 4f²) / 8f = 104 / 8 = 13, α = acos((100 − 4) / 104).
+TEST(Thinwall_Outline, ChordBeyondTheDoubleRangeStaysStraight) {
+  struct Case {
+    double y_b, rise;
+  } cases[] = {{1.7e308, 1.0}, {10.0, std::numeric_limits<double>::infinity()}, {10.0, std::nan("")}};
+  for (const Case& k : cases) {
+    DWQB_Line_Geometry_Record g;
+    Init_DWQB_Line_Geometry(-1.7e308, 0, k.y_b, 0, k.rise, 1, 1, 0.001, &g);
+    EXPECT_EQ(g.Alpha, 0.0) << k.y_b << " " << k.rise;
+    EXPECT_EQ(g.Radius, 0.0);
+  }
+  DWQB_Line_Geometry_Record arc;
+  Init_DWQB_Line_Geometry(0, 0, 10, 0, 1, 1, 1, 0.001, &arc);
+  EXPECT_NEAR(arc.Radius, 13.0, 1e-12);
+  EXPECT_NEAR(arc.Alpha, std::acos(96.0 / 104.0), 1e-12);
+}

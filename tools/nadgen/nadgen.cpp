@@ -18,8 +18,8 @@ namespace {
 bool Write_File(const std::string& path, void (*write)(FILE*, const NAD_Record*), const NAD_Record* set)
 {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    std::string temp = path + ".tmp";
-    FILE* file = fopen(temp.c_str(), "w");
+    std::string temp;
+    FILE* file = Create_File_Beside(path, &temp);
     if (!file) return false;
     write(file, set);
     if (!Replace_File_By_Copy(file, temp, path, !ferror(file))) {

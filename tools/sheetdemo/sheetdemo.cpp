@@ -1,6 +1,7 @@
 // sheetdemo OUTPUT [HELPDIR]: a full-screen sheet with a register of two pages (a number and a
 // text field; a scrolled list), cancel, help and OK. OK writes the values to OUTPUT and ends;
 // cancel and the window's close button ask first. Runs headless under a script (ZEB_GUI=script).
+#include "base/filenames.h"
 #include "gui/prop_sheet.h"
 #include "gui/px.h"
 #include "gui/zeb.h"
@@ -67,11 +68,11 @@ void Draw_Page(void)
 
 void Write_Values(const char* path)
 {
-    const std::string temporary = std::string(path) + ".tmp";
-    FILE* f = std::fopen(temporary.c_str(), "wb");
+    std::string temporary;
+    FILE* f = Create_File_Beside(path, &temporary);
     if (f == nullptr) return;
-    std::fprintf(f, "M_Ed = %.2f\nBezeichnung = %s\n", D.moment, D.name);
-    if (std::fclose(f) == 0) std::rename(temporary.c_str(), path);
+    const bool written = std::fprintf(f, "M_Ed = %.2f\nBezeichnung = %s\n", D.moment, D.name) > 0;
+    Replace_File_By_Copy(f, temporary, path, written);
 }
 
 } // namespace

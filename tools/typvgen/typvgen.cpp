@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/filenames.h"
 #include "typv_rules.h"
 
 int main(int argc, char **argv)
@@ -21,12 +22,10 @@ int main(int argc, char **argv)
     for (int f = 0; f < 4; ++f) {
         const std::string text = Format_TypV_Catalogue(Make_TypV_Catalogue(beams, f / 2, f % 2 == 1));
         const std::string path = std::string(argv[2]) + "/" + TypV_Catalogue_Files[f];
-        const std::string temp = path + ".tmp";
-        FILE *file = std::fopen(temp.c_str(), "wb");
-        bool ok = file && std::fwrite(text.data(), 1, text.size(), file) == text.size();
-        if (file) ok = (std::fclose(file) == 0) && ok;
-        if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
-            std::remove(temp.c_str());
+        std::string temp;
+        FILE *file = Create_File_Beside(path, &temp);
+        const bool ok = file && std::fwrite(text.data(), 1, text.size(), file) == text.size();
+        if (!file || !Replace_File_By_Copy(file, temp, path, ok)) {
             std::fprintf(stderr, "typvgen: cannot write %s\n", path.c_str());
             return 1;
         }
