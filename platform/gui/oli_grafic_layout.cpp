@@ -78,7 +78,7 @@ void Add_Text_At(std::vector<Page_Item>* items, const Pen_State& pen, const Mapp
     item.kind = Page_Item_Kind::Text;
     item.text = OLI_Text_To_UTF8(plain);
     item.size = pen.em * m.f.scale;
-    item.advance = OLI_Text_Em(plain) * item.size;
+    item.advance = OLI_Run_Text_Em(plain, OLI_Run_Style()) * item.size;
     item.colour = pen.colour;
     item.angle = m.Angle(drawing_angle);
     double dx = 0, dy = 0;
