@@ -28,6 +28,7 @@ constexpr double Digit_Em = 1303.0 / 2048.0;
 constexpr double Paragraph_Gap_CM = 0.19;  // after a paragraph chain (the writer's -0.19 cm)
 constexpr double Table_Gap_CM = 0.8;       // after a table block (the literature heading moves back 0.8 cm)
 constexpr double Grafic_Gap_CM = 0.3;      // after a graphic block (the writer moves back 0.3 cm)
+constexpr double Title_Rule_Gap_CM = 0.08; // between a table's title lines and its top rule
 const Page_Colour Marker_Colour = {0.85, 0.0, 0.0};
 
 struct Stored_Position {
@@ -543,6 +544,8 @@ void Layout_Table_Titles(Layout_State* s, const OLI_Table_Block_Record& t)
 void Layout_Table(Layout_State* s, const OLI_Table_Block_Record& t)
 {
     Layout_Table_Titles(s, t);
+    // The subscripts of a title line reach below its line: the ruled table starts below them.
+    if (!t.titles.empty() && !t.rows.empty() && t.separators >= 0) s->y += Title_Rule_Gap_CM;
     if (t.rows.empty()) {
         s->y += Table_Gap_CM;
         return;

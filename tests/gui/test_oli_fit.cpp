@@ -8,6 +8,7 @@
 #include "gui/oli_render.h"
 #include "gui/oli_runs.h"
 
+#include "list_fixture.h"
 #include "support/files.h"
 
 #include <gtest/gtest.h>
@@ -21,16 +22,6 @@
 #include <set>
 
 namespace {
-
-OLI_Pages Lay_Out(const std::string& bytes)
-{
-    OLI_Document document;
-    std::string error;
-    EXPECT_EQ(Parse_OLI_Document(bytes, &document, &error), 0) << error;
-    OLI_Pages pages;
-    Layout_OLI_Pages(document, "Kopf", &pages);
-    return pages;
-}
 
 // A paragraph of style 4 with the tab block (e.g. "0x0 2\n2 7\n1 8\n") and the list lines.
 std::string Tab_Paragraph(const std::string& tabs, const std::string& lines)
