@@ -18,11 +18,9 @@ namespace {
 
 constexpr double Pi = 3.14159265358979323846;
 
-// Text alignment of opcode 9: horizontal start 0x20, centre 0x10, end 0x08; vertical on the
-// baseline 0x01, centred 0x02.
+// Text alignment of opcode 9: horizontal start 0x20 or end 0x08, standing on the baseline 0x01.
 constexpr int Start_On_Baseline = 0xC0 | 0x20 | 0x01;
 constexpr int End_On_Baseline = 0xC0 | 0x08 | 0x01;
-constexpr int Centred = 0xC0 | 0x10 | 0x02;
 
 struct Picture {
     std::string name;
