@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs, only those that are missing.
 set -euo pipefail
 packages=(g++ make cmake pkg-config libgtest-dev googletest libsdl2-dev
-          liblpsolve55-dev libcminpack-dev libcairo2-dev fonts-dejavu-core
+          liblpsolve55-dev libcminpack-dev libcairo2-dev fonts-dejavu-core fonts-dejavu-extra
           poppler-utils clang xvfb xdotool x11-apps imagemagick
           libx11-dev x11-xkb-utils)
 missing=()

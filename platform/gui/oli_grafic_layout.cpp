@@ -3,6 +3,7 @@
 // and turns lines, polygons, rectangles, texts and pictures into page items.
 #include "gui/oli_grafic_layout.h"
 
+#include "gui/oli_pictures.h"
 #include "gui/oli_runs.h"
 
 #include <algorithm>
@@ -26,6 +27,7 @@ struct Mapping {
     const OLI_Grafic_Record* g;
     Grafic_Frame f;
     double xs, ys;                          // +1 or -1: direction of the window's axes
+    bool in_picture;                        // a picture's own picture lines are not followed
     double X(double x) const { return f.left + (x - g->x1) * xs * f.scale; }
     double Y(double y) const { return f.top + (g->y2 - y) * ys * f.scale; }
     // Angle on the page (counterclockwise, degrees) of a direction given in drawing axes.
@@ -78,7 +80,7 @@ void Add_Text_At(std::vector<Page_Item>* items, const Pen_State& pen, const Mapp
     item.kind = Page_Item_Kind::Text;
     item.text = OLI_Text_To_UTF8(plain);
     item.size = pen.em * m.f.scale;
-    item.advance = OLI_Text_Em(plain) * item.size;
+    item.advance = OLI_Run_Text_Em(plain, OLI_Run_Style()) * item.size;
     item.colour = pen.colour;
     item.angle = m.Angle(drawing_angle);
     double dx = 0, dy = 0;
@@ -95,15 +97,42 @@ bool Is_PNG(const std::vector<unsigned char>& data)
     return data.size() > 8 && std::equal(signature, signature + 8, data.begin());
 }
 
-// A picture the viewer cannot show: a grey frame with its name.
-void Add_Picture_Placeholder(std::vector<Page_Item>* items, const Mapping& m, double x1, double y1, double x2,
-                             double y2, const std::string& name)
+// A picture the viewer cannot show: a small red frame at the top left of its box with the
+// picture's name in it, so that the page says what is missing without standing in its place.
+void Add_Missing_Picture(std::vector<Page_Item>* items, double left, double top, const std::string& name)
 {
-    Pen_State grey;
-    grey.colour = {0.5, 0.5, 0.5};
-    Add_Polyline(items, grey, m, {x1, y1, x2, y1, x2, y2, x1, y2, x1, y1});
-    grey.em = OLI_Style_Em_CM(3);
-    Add_Text_At(items, grey, m, (x1 + x2) / 2, (y1 + y2) / 2, 0xC0 + 0x10 + 0x02, 0, "Bild: " + name);
+    constexpr double em = 0.22, pad = 0.08;
+    const Page_Colour red = {0.85, 0.0, 0.0};
+    const std::string text = OLI_Text_To_UTF8(name);
+    Page_Item label;
+    label.kind = Page_Item_Kind::Text;
+    label.text = text;
+    label.size = em;
+    label.advance = UTF8_Text_Em(text, false) * em;
+    label.colour = red;
+    label.x = left + pad;
+    label.y = top + pad + Cap_Height_Em * em;
+    Page_Item frame;
+    frame.kind = Page_Item_Kind::Line;
+    const double right = left + label.advance + 2 * pad, bottom = top + Cap_Height_Em * em + 2 * pad;
+    frame.points = {left, top, right, top, right, bottom, left, bottom, left, top};
+    frame.width = 0.015;
+    frame.colour = red;
+    items->push_back(frame);
+    items->push_back(label);
+}
+
+void Layout_Ops(const OLI_Grafic_Record& grafic, const Grafic_Frame& frame, bool in_picture, std::vector<Page_Item>* items);
+
+// A picture of the font folder drawn into the box (page cm), as large as its window fits,
+// centred.
+void Add_Named_Picture(std::vector<Page_Item>* items, const OLI_Grafic_Record& picture, double left, double top,
+                       double w, double h)
+{
+    const double pw = std::fabs(picture.x2 - picture.x1), ph = std::fabs(picture.y2 - picture.y1);
+    const double scale = pw > 0 && ph > 0 ? std::min(w / pw, h / ph) : 0.0;
+    if (!(scale > 0)) return;
+    Layout_Ops(picture, {left + (w - pw * scale) / 2, top + (h - ph * scale) / 2, scale}, true, items);
 }
 
 void Add_Picture(std::vector<Page_Item>* items, const OLI_Grafic_Op& op, const Mapping& m)
@@ -132,7 +161,13 @@ void Add_Picture(std::vector<Page_Item>* items, const OLI_Grafic_Op& op, const M
         items->push_back(item);
         return;
     }
-    Add_Picture_Placeholder(items, m, x1, y1, x2, y2, OLI_Text_To_UTF8(op.text));
+    const double left = std::min(m.X(x1), m.X(x2)), top = std::min(m.Y(y1), m.Y(y2));
+    OLI_Grafic_Record picture;
+    if (op.code == 27 && !m.in_picture && Read_List_Picture(op.text, &picture, nullptr) == 0) {
+        Add_Named_Picture(items, picture, left, top, std::fabs(m.X(x2) - m.X(x1)), std::fabs(m.Y(y2) - m.Y(y1)));
+        return;
+    }
+    Add_Missing_Picture(items, left, top, List_Picture_Label(op.text));
 }
 
 bool Has(const OLI_Grafic_Op& op, std::size_t n) { return op.numbers.size() >= n; }
@@ -220,11 +255,18 @@ void Text_Anchor_Offset(int alignment, double advance, double em, double* dx, do
     *dy = v == 0x04 ? Cap_Height_Em * em : v == 0x02 ? Cap_Height_Em * em / 2 : 0.0;
 }
 
-void Layout_Grafic_Ops(const OLI_Grafic_Record& grafic, const Grafic_Frame& frame, std::vector<Page_Item>* items)
+namespace {
+void Layout_Ops(const OLI_Grafic_Record& grafic, const Grafic_Frame& frame, bool in_picture, std::vector<Page_Item>* items)
 {
-    Mapping m{&grafic, frame, grafic.x2 >= grafic.x1 ? 1.0 : -1.0, grafic.y2 >= grafic.y1 ? 1.0 : -1.0};
+    Mapping m{&grafic, frame, grafic.x2 >= grafic.x1 ? 1.0 : -1.0, grafic.y2 >= grafic.y1 ? 1.0 : -1.0, in_picture};
     Pen_State pen;
     pen.em = OLI_Style_Em_CM(4);
     std::vector<Pen_State> saved;
     for (const OLI_Grafic_Op& op : grafic.ops) Apply_Op(op, m, &pen, &saved, items);
+}
+} // namespace
+
+void Layout_Grafic_Ops(const OLI_Grafic_Record& grafic, const Grafic_Frame& frame, std::vector<Page_Item>* items)
+{
+    Layout_Ops(grafic, frame, false, items);
 }

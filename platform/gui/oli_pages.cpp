@@ -23,12 +23,12 @@ int Chars_Per_Line(int style)
 constexpr double Average_Char_Em = 0.6;    // mean advance of DejaVu Sans text in em
 constexpr double Line_Height_Em = 1.3;
 constexpr double Tab_Unit_CM = 0.3;        // tab stops of kind 2 count in steps of 0.3 cm
-constexpr double Bold_Widening = 1.1;      // DejaVu Sans Bold runs about 10 % wider
 constexpr double Table_Line_Style = 7;     // tables are set in the one-line table style
 constexpr double Digit_Em = 1303.0 / 2048.0;
 constexpr double Paragraph_Gap_CM = 0.19;  // after a paragraph chain (the writer's -0.19 cm)
 constexpr double Table_Gap_CM = 0.8;       // after a table block (the literature heading moves back 0.8 cm)
 constexpr double Grafic_Gap_CM = 0.3;      // after a graphic block (the writer moves back 0.3 cm)
+constexpr double Title_Rule_Gap_CM = 0.08; // between a table's title lines and its top rule
 const Page_Colour Marker_Colour = {0.85, 0.0, 0.0};
 
 struct Stored_Position {
@@ -109,7 +109,7 @@ double Run_Shift(double base, const OLI_Run_Style& style)
 
 double Run_Width(const std::string& bytes, double base, const OLI_Run_Style& style)
 {
-    return OLI_Text_Em(bytes) * Run_Em(base, style) * (style.bold ? Bold_Widening : 1.0);
+    return OLI_Run_Text_Em(bytes, style) * Run_Em(base, style);
 }
 
 void Add_Text(Layout_State* s, const std::string& bytes, double x, double baseline, double base,
@@ -151,7 +151,7 @@ void Add_Marker_Text(Layout_State* s, const std::string& utf8, double x, double 
     item.size = em;
     item.face = Face_Bold;
     item.colour = Marker_Colour;
-    item.advance = OLI_Text_Em(utf8) * em * Bold_Widening;
+    item.advance = UTF8_Text_Em(utf8, true) * em;
     Current(s).items.push_back(item);
     ++s->out->markers;
 }
@@ -242,26 +242,138 @@ struct Text_Frame {
     double em;
     double line_height;
     bool bold;                     // title lines of tables are set bold
+    double gap_scale = 1;          // a fitted paragraph: its tab stops moved towards the tab origin
 };
 
-double Next_Tab(const Text_Frame& f, double x, double blank)
-{
-    double best = -1;
-    if (f.tabs)
-        for (const OLI_Tab_Stop& t : *f.tabs) {
-            const double at = f.tab_origin + ((t.kind & 3) == 1 ? t.position : t.position * Tab_Unit_CM);
-            if (at > x + 1e-6 && (best < 0 || at < best)) best = at;
-        }
-    return best > 0 ? best : x + blank;
-}
-
-// Lays out one list line (wrapping at the right edge) from the current y; y ends below it.
-void Layout_Text_Line(Layout_State* s, const std::string& line, const Text_Frame& f)
+std::vector<Atom> Line_Atoms(const std::string& line, const Text_Frame& f)
 {
     std::vector<Atom> atoms = Atoms_Of(Split_OLI_Text(line));
     if (f.bold)
         for (Atom& a : atoms) a.piece.style.bold = true;
-    const double blank = OLI_Text_Em(" ") * f.em;
+    return atoms;
+}
+
+bool Has_Tab(const std::vector<Atom>& atoms)
+{
+    return std::any_of(atoms.begin(), atoms.end(), [](const Atom& a) { return a.piece.kind == OLI_Piece_Kind::Tab; });
+}
+
+// Page x of the tab stops, ascending.
+std::vector<double> Tab_Positions(const Text_Frame& f)
+{
+    std::vector<double> at;
+    if (f.tabs)
+        for (const OLI_Tab_Stop& t : *f.tabs)
+            at.push_back(f.tab_origin + ((t.kind & 3) == 1 ? t.position : t.position * Tab_Unit_CM));
+    std::sort(at.begin(), at.end());
+    return at;
+}
+
+// One list line set on one baseline without wrapping. A line that does not fit at its natural
+// size is fitted: the gaps before its tab stops shrink first (every tab keeps the stop it reached
+// at natural size, so the columns of a paragraph stay in line), then its text.
+struct Line_Setting {
+    std::vector<int> stops;        // per tab of the line: the stop reached at natural size, -1 past the last
+    bool fitted = false;           // stops is filled and the scales apply
+    double run_scale = 1;          // em of the text
+};
+
+// Sets the atoms from the line's start; with s the runs become page items at top, without s the
+// line is only measured. Returns the x where the line ends. At natural size the stops reached are
+// recorded in setting.
+double Set_Line(Layout_State* s, const std::vector<Atom>& atoms, const Text_Frame& f, Line_Setting* setting, double top)
+{
+    const std::vector<double> stops = Tab_Positions(f);
+    const double em = f.em * setting->run_scale;
+    const double blank = OLI_Text_Em(" ") * em;
+    const double baseline = top + 0.78 * f.line_height;
+    double x = f.start;
+    bool placed = false;
+    std::size_t tab = 0;
+    for (const Atom& a : atoms) {
+        const OLI_Piece& p = a.piece;
+        if (p.kind == OLI_Piece_Kind::Tab) {
+            if (!setting->fitted) {
+                const auto next = std::upper_bound(stops.begin(), stops.end(), x + 1e-6);
+                setting->stops.push_back(next == stops.end() ? -1 : static_cast<int>(next - stops.begin()));
+                x = next == stops.end() ? x + blank : *next;
+            } else {
+                const int k = tab < setting->stops.size() ? setting->stops[tab] : -1;
+                const double at = k < 0 ? x : f.tab_origin + f.gap_scale * (stops[static_cast<std::size_t>(k)] - f.tab_origin);
+                x = std::max(at, x + blank);
+            }
+            ++tab;
+            continue;
+        }
+        if (p.kind == OLI_Piece_Kind::Line || p.kind == OLI_Piece_Kind::Rect) {
+            if (s) Add_Inline_Figure(s, p, f.start, f.right - f.start, em * Average_Char_Em, top, f.line_height);
+            continue;
+        }
+        if (p.kind == OLI_Piece_Kind::Marker) {
+            if (s) Add_Marker_Text(s, "[?]", x, baseline, em);
+            x += UTF8_Text_Em("[?]", true) * em;
+            placed = true;
+            continue;
+        }
+        // Blanks before the first word are left out, blanks inside a line stay in the text run.
+        if (s && (placed || !a.blank)) Add_Text(s, p.text, x, baseline, em, p.style);
+        x += Run_Width(p.text, em, p.style);
+        placed = placed || !a.blank;
+    }
+    return x;
+}
+
+// Largest factor in [low, 1] for which fits(factor) holds (fits grows with the factor); low when
+// none does.
+template <typename Fits>
+double Largest_Fitting(double low, Fits fits)
+{
+    if (fits(1.0)) return 1.0;
+    double lo = low, hi = 1.0;
+    for (int i = 0; i < 30 && hi - lo > 1e-4; ++i) {
+        const double mid = (lo + hi) / 2;
+        (fits(mid) ? lo : hi) = mid;
+    }
+    return lo;
+}
+
+// How far the tab stops of a frame must move towards the tab origin for the line to fit at its
+// natural text size: 1 when it fits as it stands, 0 when it does not fit even then.
+double Gap_Scale_For(const std::vector<Atom>& atoms, Text_Frame f)
+{
+    Line_Setting natural;
+    if (Set_Line(nullptr, atoms, f, &natural, 0) <= f.right + 1e-6) return 1.0;
+    natural.fitted = true;
+    return Largest_Fitting(0.0, [&](double g) {
+        f.gap_scale = g;
+        return Set_Line(nullptr, atoms, f, &natural, 0) <= f.right + 1e-6;
+    });
+}
+
+// The setting of a line in its frame; a line too long at the smallest text allowed is set at
+// that size (the caller wraps it when it may).
+Line_Setting Fit_Line(const std::vector<Atom>& atoms, const Text_Frame& f, double smallest)
+{
+    Line_Setting setting;
+    const double end = Set_Line(nullptr, atoms, f, &setting, 0);
+    if (end <= f.right + 1e-6 && f.gap_scale >= 1.0) return setting;
+    setting.fitted = true;
+    setting.run_scale = Largest_Fitting(smallest, [&](double r) {
+        Line_Setting trial = setting;
+        trial.run_scale = r;
+        return Set_Line(nullptr, atoms, f, &trial, 0) <= f.right + 1e-6;
+    });
+    return setting;
+}
+
+// Smallest text of a fitted line: a tab-set line is never wrapped; a plain line only a little too
+// long is set a little smaller rather than leave its last word (a verdict, a unit) alone.
+constexpr double Smallest_Tab_Run = 0.3;
+constexpr double Smallest_Plain_Run = 0.85;
+
+// Lays out one list line without tabs, wrapping at the right edge, from the current y; y ends below it.
+void Wrap_Text_Line(Layout_State* s, const std::vector<Atom>& atoms, const Text_Frame& f)
+{
     std::size_t i = 0;
     bool wrapped = false;              // a continuation line drops the blanks at the break
     do {
@@ -274,23 +386,18 @@ void Layout_Text_Line(Layout_State* s, const std::string& line, const Text_Frame
         for (; i < atoms.size(); ++i) {
             const Atom& a = atoms[i];
             const OLI_Piece& p = a.piece;
-            if (p.kind == OLI_Piece_Kind::Tab) {
-                x = Next_Tab(f, x, blank);
-                continue;
-            }
             if (p.kind == OLI_Piece_Kind::Line || p.kind == OLI_Piece_Kind::Rect) {
                 Add_Inline_Figure(s, p, f.start, f.right - f.start, f.em * Average_Char_Em, top, f.line_height);
                 continue;
             }
             if (p.kind == OLI_Piece_Kind::Marker) {
                 Add_Marker_Text(s, "[?]", x, baseline, f.em);
-                x += OLI_Text_Em("[?]") * f.em * Bold_Widening;
+                x += UTF8_Text_Em("[?]", true) * f.em;
                 placed = true;
                 continue;
             }
             const double w = Run_Width(p.text, f.em, p.style);
             if (a.blank) {
-                // Blanks inside a line stay in the text run, so that a run keeps its own spacing.
                 if (placed) Add_Text(s, p.text, x, baseline, f.em, p.style);
                 if (placed || !wrapped || x > f.start) x += w;
                 continue;
@@ -307,6 +414,33 @@ void Layout_Text_Line(Layout_State* s, const std::string& line, const Text_Frame
     } while (i < atoms.size());
 }
 
+// Lays out one list line from the current y; y ends below it.
+void Layout_Text_Line(Layout_State* s, const std::string& line, const Text_Frame& f)
+{
+    const std::vector<Atom> atoms = Line_Atoms(line, f);
+    const bool tabbed = Has_Tab(atoms);
+    Line_Setting setting = Fit_Line(atoms, f, tabbed ? Smallest_Tab_Run : Smallest_Plain_Run);
+    if (!tabbed && Set_Line(nullptr, atoms, f, &setting, 0) > f.right + 1e-6) {
+        Wrap_Text_Line(s, atoms, f);
+        return;
+    }
+    Ensure_Space(s, f.line_height);
+    if (s->truncated) return;
+    Set_Line(s, atoms, f, &setting, s->y);
+    s->y += f.line_height;
+}
+
+// The one gap scale of a paragraph's tab stops: the smallest its tab-set lines need.
+double Paragraph_Gap_Scale(const OLI_Paragraph_Record& p, const Text_Frame& f)
+{
+    double g = 1.0;
+    for (const std::string& line : p.lines) {
+        const std::vector<Atom> atoms = Line_Atoms(line, f);
+        if (Has_Tab(atoms)) g = std::min(g, Gap_Scale_For(atoms, f));
+    }
+    return g;
+}
+
 double Style_Line_Height(int style) { return OLI_Style_Em_CM(style) * Line_Height_Em; }
 
 void Layout_Paragraph(Layout_State* s, const OLI_Paragraph_Record& p, bool chain_ends)
@@ -317,6 +451,7 @@ void Layout_Paragraph(Layout_State* s, const OLI_Paragraph_Record& p, bool chain
     Text_Frame frame{Area_Left(s) + indent, Area_Right(s), Area_Left(s), &p.tabs, em,
                      Style_Line_Height(p.style) * (p.line_spacing > 0.2 && p.line_spacing < 5 ? p.line_spacing : 1.0),
                      false};
+    frame.gap_scale = Paragraph_Gap_Scale(p, frame);
     bool text = false;
     for (const std::string& line : p.lines) {
         if (line == "#NEWPAGE") {
@@ -409,6 +544,8 @@ void Layout_Table_Titles(Layout_State* s, const OLI_Table_Block_Record& t)
 void Layout_Table(Layout_State* s, const OLI_Table_Block_Record& t)
 {
     Layout_Table_Titles(s, t);
+    // The subscripts of a title line reach below its line: the ruled table starts below them.
+    if (!t.titles.empty() && !t.rows.empty() && t.separators >= 0) s->y += Title_Rule_Gap_CM;
     if (t.rows.empty()) {
         s->y += Table_Gap_CM;
         return;
@@ -594,7 +731,7 @@ void Fill_Contents_Pages(Layout_State* s)
         Page_Item& item = s->out->pages[static_cast<std::size_t>(slot.page)].items[slot.item];
         const std::string number = std::to_string(s->out->outline[static_cast<std::size_t>(slot.entry)].page + 1);
         item.text = number;
-        item.advance = OLI_Text_Em(number) * item.size;
+        item.advance = UTF8_Text_Em(number, false) * item.size;
         item.x = slot.right - item.advance;
     }
 }
@@ -617,7 +754,7 @@ void Add_Page_Heads(OLI_Pages* out)
         Page_Item page = title;
         page.text = number;
         page.face = Face_Regular;
-        page.advance = OLI_Text_Em(number) * em;
+        page.advance = UTF8_Text_Em(number, false) * em;
         page.x = OLI_BODY_LEFT_CM + OLI_BODY_WIDTH_CM - page.advance;
         items.push_back(page);
         Page_Item rule;

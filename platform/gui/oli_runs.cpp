@@ -3,6 +3,7 @@
 #include "gui/oli_runs.h"
 
 #include "render/dejavu_widths.h"
+#include "render/font_metrics.h"
 #include "render/text_codec.h"
 
 #include <cstdio>
@@ -178,4 +179,19 @@ double OLI_Text_Em(const std::string& bytes)
     long units = 0;
     for (unsigned char c : bytes) units += DejaVu_Advance[c] > 0 ? DejaVu_Advance[c] : DejaVu_Advance[' '];
     return static_cast<double>(units) / DejaVu_Units_Per_Em;
+}
+
+double OLI_Run_Text_Em(const std::string& bytes, const OLI_Run_Style& style)
+{
+    const int face = style.bold ? (style.italic ? Metric_Sans_Bold_Oblique : Metric_Sans_Bold)
+                                : (style.italic ? Metric_Sans_Oblique : Metric_Sans);
+    std::vector<unsigned> code_points;
+    code_points.reserve(bytes.size());
+    for (unsigned char c : bytes) code_points.push_back(OLI_Font_Code_Point(c));
+    return Face_Text_Em(face, code_points);
+}
+
+double UTF8_Text_Em(const std::string& text, bool bold)
+{
+    return Face_Text_Em(bold ? Metric_Sans_Bold : Metric_Sans, Decode_UTF8(text, 0xFFFD));
 }

@@ -42,3 +42,8 @@ std::string Strip_OLI_Text(const std::string& line);
 int OLI_Display_Length(const std::string& line);
 // Advance width of list bytes in em, from the DejaVu Sans metrics of the list layout.
 double OLI_Text_Em(const std::string& bytes);
+// Advance width in em of list bytes as the viewer draws them: the characters of the list font in
+// the face of the run (DejaVu Sans, Bold, Oblique or Bold Oblique) from the committed metrics.
+double OLI_Run_Text_Em(const std::string& bytes, const OLI_Run_Style& style);
+// The same for UTF-8 text in the regular or bold face (the viewer's own markers and heads).
+double UTF8_Text_Em(const std::string& text, bool bold);

@@ -22,8 +22,10 @@ const Metric_Row Metric_Rows[] = {
 #include "render/font_metrics.inc"
 };
 
-const char* const Metric_Files[Metric_Face_Count] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf",
-                                                     "DejaVuSansMono.ttf", "DejaVuSansMono-Bold.ttf"};
+// The oblique faces come with fonts-dejavu-extra.
+const char* const Metric_Files[Metric_Face_Count] = {"DejaVuSans.ttf",         "DejaVuSans-Bold.ttf",
+                                                     "DejaVuSansMono.ttf",     "DejaVuSansMono-Bold.ttf",
+                                                     "DejaVuSans-Oblique.ttf", "DejaVuSans-BoldOblique.ttf"};
 
 // Greek, arrows and signs the program's UTF-8 literals use besides both code pages.
 const unsigned Extra_Code_Points[] = {0x03B1, 0x03B2, 0x03B3, 0x03B4, 0x03B5, 0x03B7, 0x03B8, 0x03BB,
@@ -59,6 +61,13 @@ int Face_Advance_Units(int face, unsigned code_point)
     return Metric_Rows[0].units[face];
 }
 
+double Face_Text_Em(int face, const std::vector<unsigned>& code_points)
+{
+    long units = 0;
+    for (unsigned cp : code_points) units += Face_Advance_Units(face, cp);
+    return static_cast<double>(units) / Metric_Units_Per_Em;
+}
+
 std::string Generate_Font_Metrics(const std::string& font_dir, std::string* error)
 {
     FT_Library library = nullptr;
@@ -75,20 +84,21 @@ std::string Generate_Font_Metrics(const std::string& font_dir, std::string* erro
             ok = false;
         }
     if (ok) {
-        text = "// Generated from the DejaVu files (fonts-dejavu-core): code point, advance in 1/2048 em of\n"
-               "// Sans, Sans Bold, Sans Mono, Sans Mono Bold. Row 0 is each face's replacement glyph.\n";
+        text = "// Generated from the DejaVu files (fonts-dejavu-core, fonts-dejavu-extra): code point, advance\n"
+               "// in 1/2048 em of Sans, Sans Bold, Sans Mono, Sans Mono Bold, Sans Oblique, Sans Bold Oblique.\n"
+               "// Row 0 is each face's replacement glyph.\n";
         std::vector<unsigned> cps = Metric_Code_Points();
         cps.insert(cps.begin(), 0u);
         for (unsigned cp : cps) {
-            char line[96];
+            char line[128];
             int units[Metric_Face_Count];
             for (int f = 0; f < Metric_Face_Count; ++f) {
                 const FT_UInt glyph = cp == 0 ? 0 : FT_Get_Char_Index(faces[f], cp);
                 units[f] = FT_Load_Glyph(faces[f], glyph, FT_LOAD_NO_SCALE) == 0
                                ? static_cast<int>(faces[f]->glyph->advance.x) : 0;
             }
-            std::snprintf(line, sizeof line, "{0x%04X, {%d, %d, %d, %d}},\n", cp, units[0], units[1],
-                          units[2], units[3]);
+            std::snprintf(line, sizeof line, "{0x%04X, {%d, %d, %d, %d, %d, %d}},\n", cp, units[0], units[1],
+                          units[2], units[3], units[4], units[5]);
             text += line;
         }
     }

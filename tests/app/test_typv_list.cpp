@@ -1,12 +1,17 @@
 // Head of the output list of a typed connection, pinned byte for byte: the catalogue row with
-// its line breaks, the loads as lines and as a table, and the notes that depend on the row.
+// its line breaks, the loads as lines and as a table, and the notes that depend on the row; and
+// the sign convention of the loads as the list viewer draws it for each load kind.
 #include "typv_fixture.h"
 
 #include <cstring>
 
 #include "app/typv_calc.h"
 #include "base/cp850.h"
+#include "gui/oli_pages.h"
+#include "gui/oli_reader.h"
 #include "support/oli_capture.h"
+
+#include <set>
 
 namespace {
 // The head alone: the proofs that follow it in the list have tests of their own.
@@ -118,5 +123,54 @@ TEST_F(List_Head, NotesOfTheRow)
     Calc_TypV_IM_Connection(&record, empty.file);
     EXPECT_EQ(Convert_CP850_To_UTF8(empty.Text()).find("Trägerprofil"), std::string::npos);
     EXPECT_EQ(record.governing, -1);
+}
+
+// The texts the list viewer draws on the pages of a list (the shipped pictures of EXEC/FONT).
+std::set<std::string> Page_Texts(const std::string &list)
+{
+    setenv("FONT", PROJECT_DATA_DIR "/exec/FONT", 1);
+    OLI_Document document;
+    std::string error;
+    EXPECT_EQ(Parse_OLI_Document(list, &document, &error), 0) << error;
+    OLI_Pages pages;
+    Layout_OLI_Pages(document, "", &pages);
+    unsetenv("FONT");
+    std::set<std::string> texts;
+    for (const Page &page : pages.pages)
+        for (const Page_Item &item : page.items)
+            if (item.kind == Page_Item_Kind::Text) texts.insert(item.text);
+    return texts;
+}
+
+// One combination of each load kind: the list names the picture of its sign convention, and the
+// viewer draws it on the page (place of the forces, labels of N, V and M, the sign rule), not
+// the small frame of a missing picture.
+TEST_F(List_Head, SignConventionPictureOfEachLoadKind)
+{
+    const struct {
+        int kind;
+        const char *picture, *place, *rule, *normal_force;
+    } cases[] = {{LOAD_KIND_SECTION, "schnittgr_ec3", "Anschnitt", "EC3-KoS", "N > 0: Druck"},
+                 {LOAD_KIND_PLANE, "schnittgr_ec3", "Anschnitt", "EC3-KoS", "N > 0: Druck"},
+                 {LOAD_KIND_NODE, "schnittgr_statik_1", "Knoten", "Statik-KoS", "N > 0: Zug"},
+                 {LOAD_KIND_SECTION_STATICS, "schnittgr_statik_2", "Anschnitt", "Statik-KoS", "N > 0: Zug"}};
+    for (const auto &c : cases) {
+        Restart_OLI_Writer();
+        Choose_Row(10051);
+        record.connection_type = 1;
+        Init_Load_Cases(&record.loads, 1, c.kind);
+        Load_Case_Row_Record *cases_of_kind = c.kind == LOAD_KIND_NODE    ? record.loads.node_cases
+                                              : c.kind == LOAD_KIND_PLANE ? record.loads.plane_cases
+                                                                          : record.loads.section_cases;
+        cases_of_kind[0].values[1] = 5.0e7;
+        List_Capture list;
+        Calc_TypV_IM_Connection(&record, list.file);
+        const std::string text = list.Text();
+        EXPECT_NE(text.find(std::string("%FONT%\\") + c.picture + ".ocm"), std::string::npos) << c.picture;
+        const std::set<std::string> texts = Page_Texts(text);
+        for (const char *drawn : {"N", "V", "M", c.place, c.rule, c.normal_force})
+            EXPECT_TRUE(texts.count(drawn)) << c.picture << ": " << drawn;
+        EXPECT_FALSE(texts.count(c.picture)) << c.picture << " drawn as missing";
+    }
 }
 }

@@ -11,16 +11,6 @@
 
 namespace {
 
-OLI_Pages Lay_Out(const std::string& bytes)
-{
-    OLI_Document document;
-    std::string error;
-    EXPECT_EQ(Parse_OLI_Document(bytes, &document, &error), 0) << error;
-    OLI_Pages pages;
-    Layout_OLI_Pages(document, "Kopf", &pages);
-    return pages;
-}
-
 // The first text item of a page whose text is the given one.
 const Page_Item* Find_Text(const OLI_Pages& pages, int page, const std::string& text)
 {

@@ -54,6 +54,10 @@ TEST(FontMetrics, CommittedTableHoldsKnownAdvances)
     EXPECT_EQ(Face_Advance_Units(Metric_Sans, 0xDF), 1290);
     EXPECT_EQ(Face_Advance_Units(Metric_Mono, 'W'), 1233);
     EXPECT_EQ(Face_Advance_Units(Metric_Mono_Bold, 0xE4), 1233);
+    // The list viewer's bold and italic runs: DejaVu Sans Bold, Oblique and Bold Oblique.
+    EXPECT_EQ(Face_Advance_Units(Metric_Sans_Bold, 'L'), 1305);
+    EXPECT_EQ(Face_Advance_Units(Metric_Sans_Oblique, 'A'), 1401);
+    EXPECT_EQ(Face_Advance_Units(Metric_Sans_Bold_Oblique, 'k'), 1362);
     EXPECT_EQ(DejaVu_Advance['I'], 604);
     EXPECT_EQ(DejaVu_Advance[0xE1], 1290);  // ß in cp850
     EXPECT_EQ(DejaVu_Advance[0x05], 0);
@@ -62,7 +66,8 @@ TEST(FontMetrics, CommittedTableHoldsKnownAdvances)
 TEST(FontMetrics, RegeneratedFromInstalledFontsEqualsCommitted)
 {
     const std::string dir = DejaVu_Font_Dir();
-    if (!std::ifstream(dir + "/DejaVuSans.ttf").good()) GTEST_SKIP() << "DejaVu not installed";
+    if (!std::ifstream(dir + "/DejaVuSans.ttf").good() || !std::ifstream(dir + "/DejaVuSans-Oblique.ttf").good())
+        GTEST_SKIP() << "DejaVu (fonts-dejavu-core, fonts-dejavu-extra) not installed";
     std::string error;
     const std::string generated = Generate_Font_Metrics(dir, &error);
     ASSERT_FALSE(generated.empty()) << error;
