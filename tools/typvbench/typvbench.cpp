@@ -24,6 +24,7 @@
 #include "base/filenames.h"
 #include "base/oli.h"
 #include "base/stdio_table.h"
+#include "base/zeb_mem.h"
 #include "material/profile_check.h"
 #include "material/profile_library.h"
 #include "method/joint_resistance.h"
@@ -286,6 +287,7 @@ int main(int argc, char **argv)
     setenv("ZEB_OBJECT_ID", "1", 1);
     setenv("ZEB_PROGRAM_NAME", "typverb_im", 1);
     Init_ZEB_Stdio();
+    Keep_ZEB_Heap();
     Refresh_Mode = 1;
     if (Read_TypV_IM_Catalogue()) {
         std::fprintf(stderr, "typvbench: the catalogue under %s cannot be read\n", (root / "private").c_str());
