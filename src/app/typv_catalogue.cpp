@@ -127,6 +127,11 @@ int Read_TypV_IM_Catalogue_From(const char *directory)
 
 int Read_TypV_IM_Catalogue() { return Read_TypV_IM_Catalogue_From(CurOb_Privat_Datapath()); }
 
+int Read_TypV_IM_Table(int k)
+{
+    return k >= 0 && k < TYPV_IM_TABLES ? Read_Table(CurOb_Privat_Datapath(), k) : 1;
+}
+
 void Free_TypV_IM_Catalogue()
 {
     for (TypV_IM_Table &table : TypV_IM_Catalogue) Free_Table(&table);
