@@ -158,8 +158,8 @@ int Read_TypV_IM_Input(FILE *file, TypV_IM_Record *r)
 {
     if (!r) return 1;
     Set_Defaults(r);
-    // A refresh run computes the row its input file holds: it reads only that row's table, once
-    // the body has named it (Load_TypV_IM_Input_File).
+    // A refresh run computes the row its input file holds: it reads its table only up to that row,
+    // once the body has named it (Load_TypV_IM_Input_File).
     if (!Refresh_Mode && Read_TypV_IM_Catalogue()) {
         Init_Message();
         Set_Message_Title("Lesefehler");
