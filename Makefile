@@ -3,7 +3,8 @@
 # make test - install what is missing, build, run every test
 # make asan - the same tests under AddressSanitizer and UndefinedBehaviorSanitizer
 # make fuzz - fuzz every file reader for FUZZ_SECONDS (default 60) each, in parallel
-# make bench - timings of the typed-connection program, each printed with its target
+# make bench - timings of the typed-connection program (joints, whole refresh runs, search), each
+#             printed with its target
 BUILD ?= build
 FILE_ID ?= 1
 JOBS  ?= $(shell nproc)
@@ -25,7 +26,7 @@ run: build
 	@FILE_ID=$(FILE_ID) bash scripts/run-sample.sh $(BUILD)
 
 bench: build
-	@$(BUILD)/tools/typvbench/typvbench data
+	@$(BUILD)/tools/typvbench/typvbench data $(BUILD)/app/typverb_im/typverb_im
 
 # The unit tests, then every fuzz target once over its committed corpus (a regression run, no fuzzing).
 test: build fuzz-regress

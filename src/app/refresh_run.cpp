@@ -112,9 +112,8 @@ int Load_TypV_IM_Input_File()
             Show_Input_Read_Error();
             Reset_TypV_IM_Record_Example(&TypV_IM_Input);
         }
-    } else if (Get_TypV_IM_Table_Index(TypV_IM_Input.grade_index, TypV_IM_Input.bolt_class_index) < 0 ||
-               TypV_IM_Catalogue[Get_TypV_IM_Table_Index(TypV_IM_Input.grade_index,
-                                                         TypV_IM_Input.bolt_class_index)].count == 0) {
+    } else if (Find_TypV_IM_Table_Row(Get_TypV_IM_Table_Index(TypV_IM_Input.grade_index, TypV_IM_Input.bolt_class_index),
+                                      TypV_IM_Input.row.id)) {
         result = 3;
     }
     if (result != 2) Restore_NAD(file);

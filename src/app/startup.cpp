@@ -8,6 +8,7 @@
 #include "base/filenames.h"
 #include "base/oli.h"
 #include "base/readers.h"
+#include "base/zeb_mem.h"
 #include "gui/zeb.h"
 
 #include <climits>
@@ -77,6 +78,7 @@ int TypV_IM_Main(int argc, const char *const *argv)
     if (start.private_dir == nullptr)
         return 0;
     Init_ZEB_Stdio();
+    Keep_ZEB_Heap();
     Init_RFont();
     // The record starts empty: whatever an earlier start in this process left is released.
     Free_TypV_IM_Record(&TypV_IM_Input);

@@ -65,18 +65,27 @@ int Read_Row(FILE *file, TypV_IM_Row_Record *r)
     return Read_Int_Token(file, &r->code);
 }
 
+// The table file opened with its row count read; null when it cannot be opened or the count is
+// out of range.
+FILE *Open_Table(const char *directory, int k, int *n)
+{
+    FILE *file = std::fopen(Join_Path(directory ? directory : "", Table_Keys[k].file).c_str(), "r");
+    if (!file) return nullptr;
+    if (Read_Int_Token_In(file, n, 1, TYPV_IM_MAX_CATALOGUE_ROWS)) {
+        std::fclose(file);
+        return nullptr;
+    }
+    return file;
+}
+
 // A damaged file drops the whole table: no rows are better than a partial table.
 int Read_Table(const char *directory, int k)
 {
     TypV_IM_Table *table = &TypV_IM_Catalogue[k];
     Free_Table(table);
-    FILE *file = std::fopen(Join_Path(directory ? directory : "", Table_Keys[k].file).c_str(), "r");
-    if (!file) return 1;
     int n = 0;
-    if (Read_Int_Token_In(file, &n, 1, TYPV_IM_MAX_CATALOGUE_ROWS)) {
-        std::fclose(file);
-        return 1;
-    }
+    FILE *file = Open_Table(directory, k, &n);
+    if (!file) return 1;
     auto *rows = static_cast<TypV_IM_Row_Record *>(
         Calloc_ZEB_Mem(__FILE__, __LINE__, "catalogue", static_cast<size_t>(n), sizeof(TypV_IM_Row_Record)));
     if (!rows) Exit_On_Memory_Shortage();
@@ -145,6 +154,19 @@ int Read_TypV_IM_Catalogue_From(const char *directory)
 }
 
 int Read_TypV_IM_Catalogue() { return Read_TypV_IM_Catalogue_From(CurOb_Privat_Datapath()); }
+
+int Find_TypV_IM_Table_Row(int k, int id)
+{
+    if (k < 0 || k >= TYPV_IM_TABLES) return 1;
+    int n = 0;
+    FILE *file = Open_Table(CurOb_Privat_Datapath(), k, &n);
+    if (!file) return 1;
+    TypV_IM_Row_Record row{};
+    int result = 0;
+    for (int i = 0; i < n && result == 0 && row.id != id; ++i) result = Read_Row(file, &row);
+    std::fclose(file);
+    return result;
+}
 
 void Free_TypV_IM_Catalogue()
 {

@@ -159,7 +159,9 @@ int Read_TypV_IM_Input(FILE *file, TypV_IM_Record *r)
 {
     if (!r) return 1;
     Set_Defaults(r);
-    if (Read_TypV_IM_Catalogue() && !Refresh_Mode) {
+    // A refresh run computes the row its input file holds: it reads its table only up to that row,
+    // once the body has named it (Load_TypV_IM_Input_File).
+    if (!Refresh_Mode && Read_TypV_IM_Catalogue()) {
         Init_Message();
         Set_Message_Title("Lesefehler");
         Fill_Message("Die Daten der 'Typisierten Verbindungen nach EC 3'");

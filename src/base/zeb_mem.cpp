@@ -2,6 +2,8 @@
 // allocator does the work and a none result is the caller's to handle.
 #include "base/zeb_mem.h"
 
+#include <malloc.h>
+
 #include <cstdlib>
 #include <cstring>
 
@@ -30,3 +32,12 @@ char *Strdup_ZEB_Mem(const char *, int, const char *, const char *text)
 }
 
 void Free_ZEB_Mem(const char *, int, const char *, void *block) { std::free(block); }
+
+// Blocks up to 32 MB (the result areas of many load cases, the section tables) come from the heap
+// and stay there when freed; 16 MB are added to each growth so that the next steps find room.
+void Keep_ZEB_Heap()
+{
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    mallopt(M_TOP_PAD, 16 << 20);
+}

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/datafile.h"
+#include "base/kept_values.h"
 #include "base/oli.h"
 #include "base/oli_marks.h"
 #include "gui/zeb.h"
@@ -677,7 +678,7 @@ Kept_Profile_Values_Scope::~Kept_Profile_Values_Scope() {
 
 int Check_Profile_Kept(Profile_Record* p, FILE* file, int show, const char* prefix) {
   if (!p) return 0;
-  if (Kept_Scope_Depth == 0 || file || show) return Check_Profile(p, file, show, prefix);
+  if (!Keep_Computed_Values || Kept_Scope_Depth == 0 || file || show) return Check_Profile(p, file, show, prefix);
   for (const Kept_Check& k : Kept_Checks)
     if (std::memcmp(&k.before, p, sizeof *p) == 0) {
       std::memcpy(static_cast<void*>(p), &k.after, sizeof *p);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/kept_values.h"
 #include "material/steel_grades.h"
 #include "thinwall/dwqb.h"
 #include "thinwall/section_builder.h"
@@ -22,6 +23,11 @@ Section_Sel_Record Selection;
 bool Selection_Ready = false;
 int National_User_Grade = -1;   // user grade of kind-1 materials once registered
 int EN_User_Grade = -1;         // user grade of EN-table materials once registered
+// The profile and variant the section model was last built from here: every load case checks the
+// same beam at the cut, and its model (a section table of several hundred kilobytes cleared and
+// laid out anew) is found in the engine's cache as long as no other section was built since.
+Profile_Record Built_Profile;
+int Built_Variant = -1;
 
 bool Is_User_Material(const Material_Record* m) {
   return m->User_Values || ((m->Kind == 0 || m->Kind == 1) && m->Grade_Index == PROFILE_MODEL_STAINLESS_INDEX);
@@ -120,6 +126,11 @@ bool Set_Selection(const Profile_Record* p, int variant, int grade) {
   return Init_Section_Sel_Shape(&Selection, grade, 100, type, 0, U, U) != 0;
 }
 
+// A profile byte for byte the one last built, of the same variant, with values kept switched on.
+bool Same_Built_Profile(const Profile_Record* p, int variant) {
+  return Keep_Computed_Values && variant == Built_Variant && std::memcmp(&Built_Profile, p, sizeof *p) == 0;
+}
+
 }  // namespace
 
 int Get_Material_Steel_Grade_Id(const Material_Record* m) {
@@ -138,13 +149,16 @@ int Get_Material_Steel_Grade_Id(const Material_Record* m) {
 
 const Section_Sel_Record* Build_Profile_DWQB_Section(const Profile_Record* p, int variant) {
   if (p == nullptr) return nullptr;
-  if (Is_User_Material(&p->Material)) Register_User_Grade(&p->Material);
+  const bool user_material = Is_User_Material(&p->Material);
+  if (user_material) Register_User_Grade(&p->Material);
   if (!Selection_Ready) {
     Init_Section_Sel(&Selection);
     Selection_Ready = true;
-  } else {
+  } else if (!Same_Built_Profile(p, variant) || user_material) {
     Invalidate_Section_Cache();
   }
+  std::memcpy(static_cast<void*>(&Built_Profile), p, sizeof *p);
+  Built_Variant = variant;
   Section_Value_Mask = SECTION_VALUE_MASK_ALL;
   if (!Set_Selection(p, variant, Get_Material_Steel_Grade_Id(&p->Material))) return nullptr;
   return Build_Section_Model_At(&Selection, 0.5, nullptr, STRESS_MODE) ? &Selection : nullptr;

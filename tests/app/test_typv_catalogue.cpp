@@ -155,6 +155,35 @@ TEST_F(Catalogue, DamagedFilesDropTheirTable)
     EXPECT_EQ(TypV_IM_Catalogue[0].count, 0);
 }
 
+// A refresh run reads its table only up to its own row: damage behind the row does not concern
+// it, damage before it does; a row that is not there leaves an intact table read to its end.
+TEST_F(Catalogue, TableReadUpToTheRow)
+{
+    const std::string dir = Scratch_Path("catalogue_up_to_row");
+    setenv("ZEB_PRIVATE_DATAPATH", dir.c_str(), 1);
+    const std::string row = " IPE80 12 75 100 M12 35 30 0 0 0 0 0 0 0 0 10 40 0 3 3 0\n";
+    struct Case {
+        const char *what;
+        std::string text;
+        int id, result;
+    };
+    const Case cases[] = {
+        {"first row, the third damaged", "3\n7" + row + "8" + row + "9 IPE80 12\n", 7, 0},
+        {"third row damaged", "3\n7" + row + "8" + row + "9 IPE80 12\n", 9, 1},
+        {"row not in the intact table", "2\n7" + row + "8" + row, 5, 0},
+        {"row not in the table, count above the rows", "3\n7" + row + "8" + row, 5, 1},
+        {"no count", "x\n", 7, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Write_File(dir + "/EC3_TypV_IM_S235_88.dat", c.text);
+        EXPECT_EQ(Find_TypV_IM_Table_Row(Get_TypV_IM_Table_Index(0, 5), c.id), c.result);
+    }
+    EXPECT_EQ(Find_TypV_IM_Table_Row(Get_TypV_IM_Table_Index(0, 6), 7), 1);  // no such file
+    EXPECT_EQ(Find_TypV_IM_Table_Row(-1, 7), 1);
+    EXPECT_EQ(Find_TypV_IM_Table_Row(TYPV_IM_TABLES, 7), 1);
+}
+
 TEST_F(Catalogue, MoreThanHundredRowsOfOneProfile)
 {
     const std::string dir = Scratch_Path("catalogue_long");

@@ -1,14 +1,20 @@
-// typvbench: timings of the typed-connection program on the sample joints, each printed with
-// its target: the joint computation per load case, the refresh run of a position with 100
-// combinations (list included), the efficient search over every row of one profile in the four
-// tables, and the peak memory.
+// typvbench: timings of the typed-connection program, each printed with its target, on joints
+// that compute completely (flush and extended beam-to-column, a beam splice, four bolts per row):
+// one joint from scratch, each further load case, the component method with S_j,ini per case,
+// refresh runs of 1, 100 and 10,000 combinations as whole processes (wall time and peak memory)
+// and the efficient search over one profile's rows. A benched joint that does not compute
+// completely ends the bench with a failure: its timings would time an incomplete computation.
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/startup.h"
 #include "app/typv_calc.h"
@@ -17,11 +23,15 @@
 #include "base/datafile.h"
 #include "base/filenames.h"
 #include "base/oli.h"
+#include "base/stdio_table.h"
+#include "base/zeb_mem.h"
 #include "material/profile_check.h"
 #include "material/profile_library.h"
 #include "method/joint_resistance.h"
 #include "method/rotational_stiffness.h"
 #include "proof/proof_driver.h"
+
+extern char **environ;
 
 namespace {
 using Clock = std::chrono::steady_clock;
@@ -31,98 +41,163 @@ double Seconds_Since(Clock::time_point start)
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-void Report(const char *what, double value, const char *unit, double target)
+// A figure with its target; a figure without a target (target below 0) is shown for comparison.
+void Report(const std::string &what, double value, const char *unit, double target)
 {
-    std::printf("%-70s %10.3f %-3s (Ziel <= %g %s) %s\n", what, value, unit, target, unit,
+    if (target < 0.0) {
+        std::printf("%-72s %10.3f %-3s (ohne Ziel)\n", what.c_str(), value, unit);
+        return;
+    }
+    std::printf("%-72s %10.3f %-3s (Ziel <= %g %s) %s\n", what.c_str(), value, unit, target, unit,
                 value <= target ? "ok" : "VERFEHLT");
 }
 
-// A beam-to-column joint of row `id` with n combinations of bending, shear and axial force.
-void Make_Position(TypV_IM_Record *r, int id, int grade, int bolt_class, int n)
+// A benched joint: a catalogue row of a table (grade, bolt class) and, beam-to-column, its column.
+struct Bench_Joint {
+    const char *name;
+    int connection_type;  // 0 beam-to-column, 1 beam splice
+    int grade_index, bolt_class_index;
+    int row_id;
+    const char *column;
+};
+
+const Bench_Joint Bench_Joints[] = {
+    {"buendig, IPE 300 M20 10.9 an HE 180 B", 0, 0, 6, 10049, "HE180B"},
+    {"oben ueberstehend, IPE 300 M20 10.9 an HE 180 B", 0, 0, 6, 10050, "HE180B"},
+    {"Traegerstoss, IPE 300 beidseitig ueberstehend", 1, 0, 6, 10051, nullptr},
+    {"Traegerstoss, HE 260 A mit 4 Schrauben je Reihe, oben ueberstehend", 1, 0, 6, 10875, nullptr},
+};
+
+// Combination i of n: bending with shear and a varying axial force, all within the joints' reach.
+void Set_Combination(Load_Case_Row_Record &c, int i)
+{
+    std::snprintf(c.label, sizeof c.label, "LK %d", i + 1);
+    c.values[0] = (i % 7 - 3) * 5e3;
+    c.values[1] = (20 + i % 50) * 1e6;
+    c.values[2] = (10 + i % 30) * 1e3;
+}
+
+// The position of a benched joint with n combinations, its row read from the catalogue.
+int Make_Position(TypV_IM_Record *r, const Bench_Joint &b, int n)
 {
     Init_TypV_IM_Record(r);
-    r->connection_type = 0;
-    r->grade_index = grade;
-    r->bolt_class_index = bolt_class;
-    r->row.id = id;
-    Load_TypV_IM_Row(&r->row, grade, bolt_class);
-    Set_Profile_By_Name(&r->column, "HE300B");
+    r->connection_type = b.connection_type;
+    r->grade_index = b.grade_index;
+    r->bolt_class_index = b.bolt_class_index;
+    r->row.id = b.row_id;
+    if (Load_TypV_IM_Row(&r->row, b.grade_index, b.bolt_class_index) != 0) return 1;
+    if (b.column && Set_Profile_By_Name(&r->column, b.column) != 0) return 1;
     Init_Load_Cases(&r->loads, n, LOAD_KIND_PLANE);
-    for (int i = 0; i < n; ++i) {
-        Load_Case_Row_Record &c = r->loads.plane_cases[i];
-        std::snprintf(c.label, sizeof c.label, "LK %d", i + 1);
-        c.values[0] = (i % 7 - 3) * 5e3;
-        c.values[1] = (20 + i % 50) * 1e6;
-        c.values[2] = (10 + i % 30) * 1e3;
-    }
+    for (int i = 0; i < n; ++i) Set_Combination(r->loads.plane_cases[i], i);
+    return 0;
 }
 
-double Peak_Memory_MB()
+// What keeps a computation from being complete: a failed step, or a combination without its
+// joint utilisation or without S_j,ini; empty when it is complete. (With loads the M-N-V
+// interaction distributes the forces and determines no M_j,Rd, so that S_j is not asked for.)
+std::string Incompleteness(const TypV_IM_Record &r)
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024.0;
-}
-}
-
-int main(int argc, char **argv)
-{
-    const std::string data = argc > 1 ? argv[1] : "data";
-    setenv("DATA", (data + "/data").c_str(), 1);
-    setenv("ZEB_PRIVATE_DATAPATH", (data + "/private").c_str(), 1);
-    setenv("EXEC", (data + "/exec").c_str(), 1);
-    const std::string dir = (std::filesystem::temp_directory_path() / "typvbench").string();
-    std::filesystem::create_directories(dir);
-    Init_ZEB_Stdio();
-    Refresh_Mode = 1;
-    if (Read_TypV_IM_Catalogue()) {
-        std::fprintf(stderr, "typvbench: the catalogue under %s/private cannot be read\n", data.c_str());
-        return 1;
+    if (r.error_flag) return "ein Rechenschritt ist gescheitert";
+    const Joint_Record &m = Joint_Model;
+    if (r.result_count < r.loads.count || !m.results || m.load_cases.count < r.loads.count)
+        return "es fehlen Ergebnisse";
+    for (int i = 0; i < r.loads.count; ++i) {
+        const std::string lk = "Lk " + std::to_string(i + 1);
+        if (r.results[i].v[22] <= 0.0) return lk + " ohne Ausnutzung";
+        if (m.results[i].side[0].S_j_ini <= 0.0) return lk + " ohne S_j,ini";
     }
-    const char *prefix = Set_Component_Prefix((dir + "/TVB").c_str());
-    TypV_IM_Start.file_id = 1;
-    TypV_IM_Start.position_id = 1;
-    Make_TypV_IM_File_Names(&TypV_IM_Start, prefix);
+    return "";
+}
 
+// Mean time of one computation of a position of n combinations, the catalogue row read each time.
+double Time_Computation(const Bench_Joint &b, int n, int repeat)
+{
     TypV_IM_Record r{};
-    Make_Position(&r, 10049, 0, 6, 100);   // IPE300 M20 flush, S235 / 10.9
-    const int repeat = 20;
-    Clock::time_point t = Clock::now();
-    for (int k = 0; k < repeat; ++k) Calc_TypV_IM_Connection(&r, nullptr);
-    const double per_case = Seconds_Since(t) / (repeat * 100.0);
-
-    // The component method and S_j,ini alone, case by case, on the joint model the computation
-    // above left with its design forces (detail 0, no list, no sketches, no messages).
-    Joint_Record *m = &Joint_Model;
-    double per_case_method = -1.0;
-    if (m->results && m->load_cases.count > 0) {
-        const int cases = m->load_cases.count;
-        Kept_Profile_Values_Scope kept_profiles;
-        t = Clock::now();
-        for (int k = 0; k < repeat; ++k)
-            for (int c = 0; c < cases; ++c) {
-                Load_Case_Result_Record *results = &m->results[c];
-                Calc_Joint_Resistance(m, 0, results, nullptr, 0, 0, 0, 0);
-                Calc_Rotational_Stiffness(m, 0, &results->side[0], c, nullptr, 0);
-            }
-        per_case_method = Seconds_Since(t) / (repeat * cases);
+    const Clock::time_point t = Clock::now();
+    for (int k = 0; k < repeat; ++k) {
+        Make_Position(&r, b, n);
+        Calc_TypV_IM_Connection(&r, nullptr);
+        Free_TypV_IM_Record(&r);
     }
-    Report("Verbindung je Lastkollektiv ohne Liste (Komponentenmethode, S_j,ini)", per_case_method * 1e6, "us", 10);
-    Report("vollstaendige Nachweise je Lastkollektiv", per_case * 1e6, "us", 100);
+    return Seconds_Since(t) / repeat;
+}
 
-    t = Clock::now();
-    FILE *list = Open_OLI_List("1", "Benchmark", 1, 16.0, 0);
-    Calc_TypV_IM_Connection(&r, list);
-    Close_OLI_List(list);
-    Report("Refresh einer Position mit 100 Lastkollektiven, mit Liste", Seconds_Since(t), "s", 0.1);
+// The component method and S_j,ini alone, case by case, on the joint model the computation left
+// with its design forces (detail 0, no list, no sketches, no messages).
+double Time_Component_Method(int repeat)
+{
+    Joint_Record *m = &Joint_Model;
+    if (!m->results || m->load_cases.count <= 0) return -1.0;
+    const int cases = m->load_cases.count;
+    Kept_Profile_Values_Scope kept_profiles;
+    const Clock::time_point t = Clock::now();
+    for (int k = 0; k < repeat; ++k)
+        for (int c = 0; c < cases; ++c) {
+            Load_Case_Result_Record *results = &m->results[c];
+            Calc_Joint_Resistance(m, 0, results, nullptr, 0, 0, 0, 0);
+            Calc_Rotational_Stiffness(m, 0, &results->side[0], c, nullptr, 0);
+        }
+    return Seconds_Since(t) / (repeat * cases);
+}
 
-    // Every row of IPE300 in the four tables, each computed with 100 combinations.
-    t = Clock::now();
-    int rows = 0;
-    const int grades[4] = {0, 2, 0, 2}, classes[4] = {6, 6, 5, 5};
+// The position's input file and title file as the desktop leaves them for a refresh run.
+bool Write_Position_Files(const std::string &dir, const Bench_Joint &b, int n)
+{
+    TypV_IM_Record r{};
+    if (Make_Position(&r, b, n)) return false;
+    FILE *f = std::fopen((dir + "/TVB_01.INP").c_str(), "w");
+    bool ok = f && Write_TypV_IM_Input(f, &r) == 0;
+    ok = f && Get_ZEB_Stdio()->fprintf(f, "\n\nACTIV_NADNAME\n\xAE%s\xAF\n", "Deutschland") >= 0 && ok;
+    ok = f && std::fclose(f) == 0 && ok;
+    Free_TypV_IM_Record(&r);
+    FILE *t = std::fopen((dir + "/TVB_01.TXT").c_str(), "w");
+    ok = t && Get_ZEB_Stdio()->fprintf(t, "ZEB-Position\n1\nBenchmark\n") >= 0 && ok;
+    return t && std::fclose(t) == 0 && ok;
+}
+
+struct Process_Figures {
+    double seconds;
+    double peak_MB;
+    bool done;  // the run ended as a refresh run that wrote its list
+};
+
+// One refresh run of the program as the desktop starts it, in the position's folder.
+Process_Figures Run_Refresh_Process(const std::string &program, const std::string &dir)
+{
+    Process_Figures f{0.0, 0.0, false};
+    std::filesystem::remove(dir + "/TVB_01.OLI");
+    const char *const argv[] = {program.c_str(), "TVB", "0", "1", "1", "-refresh", nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
+    pid_t pid = 0;
+    const Clock::time_point t = Clock::now();
+    const int failed = posix_spawn(&pid, program.c_str(), &actions, nullptr, const_cast<char *const *>(argv), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (failed) return f;
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid) return f;
+    f.seconds = Seconds_Since(t);
+    f.peak_MB = usage.ru_maxrss / 1024.0;
+    f.done = WIFEXITED(status) && WEXITSTATUS(status) == 1 && std::filesystem::exists(dir + "/TVB_01.OLI");
+    return f;
+}
+
+// Every row of a profile in the four tables, each computed with n combinations on the column.
+double Time_Profile_Search(const char *profile, const char *column, int n, int *rows)
+{
+    static const int grades[TYPV_IM_TABLES] = {0, 2, 0, 2}, classes[TYPV_IM_TABLES] = {6, 6, 5, 5};
+    TypV_IM_Record r{};
+    const Bench_Joint any{"", 0, 0, 6, Bench_Joints[0].row_id, column};
+    Make_Position(&r, any, n);
+    *rows = 0;
+    const Clock::time_point t = Clock::now();
+    Kept_Profile_Values_Scope kept_profiles;
     for (int k = 0; k < TYPV_IM_TABLES; ++k) {
         TypV_IM_Row_Record key{};
-        std::snprintf(key.profile, sizeof key.profile, "IPE300");
+        std::snprintf(key.profile, sizeof key.profile, "%s", profile);
         const int *found = Filter_TypV_IM_Rows(&key, grades[k], classes[k], 3, 0);
         int ids[TYPV_IM_FILTER_SIZE] = {};
         for (int i = 0; found && i < TYPV_IM_FILTER_SIZE && found[i]; ++i) ids[i] = found[i];
@@ -132,14 +207,109 @@ int main(int argc, char **argv)
             r.row.id = ids[i];
             Load_TypV_IM_Row(&r.row, grades[k], classes[k]);
             Calc_TypV_IM_Connection(&r, nullptr);
-            ++rows;
+            ++*rows;
         }
     }
-    char what[80];
-    std::snprintf(what, sizeof what, "Effizienzsuche IPE300, %d Zeilen der 4 Tabellen, 100 Lk", rows);
-    Report(what, Seconds_Since(t), "s", 0.5);
-    Report("Speicherbedarf (Spitze)", Peak_Memory_MB(), "MB", 50);
+    const double seconds = Seconds_Since(t);
     Free_TypV_IM_Record(&r);
-    std::filesystem::remove_all(dir);
+    return seconds;
+}
+
+// Every benched joint computes completely with a few combinations; each that does not, with why.
+std::vector<std::string> Incomplete_Joints()
+{
+    std::vector<std::string> incomplete;
+    for (const Bench_Joint &b : Bench_Joints) {
+        TypV_IM_Record r{};
+        std::string why = "die Katalogzeile oder die Stuetze fehlt";
+        if (Make_Position(&r, b, 5) == 0) {
+            Calc_TypV_IM_Connection(&r, nullptr);
+            why = Incompleteness(r);
+        }
+        if (!why.empty()) incomplete.push_back(std::string(b.name) + ": " + why);
+        Free_TypV_IM_Record(&r);
+    }
+    return incomplete;
+}
+
+void Bench_Joint_Computation(const Bench_Joint &b)
+{
+    std::printf("%s (Zeile %d)\n", b.name, b.row_id);
+    const int repeat = 20;
+    const double one = Time_Computation(b, 1, repeat * 10);
+    const double many = Time_Computation(b, 101, repeat);
+    Report("  eine Verbindung von Grund auf (Katalogzeile bis Nachweise, 1 Lk)", one * 1e6, "us", 50);
+    Report("  jedes weitere Lastkollektiv, vollstaendige Nachweise", (many - one) / 100 * 1e6, "us", 10);
+    Report("  Komponentenmethode mit S_j,ini je Lastkollektiv", Time_Component_Method(repeat) * 1e6, "us", 2);
+}
+
+int Bench_Refresh_Runs(const std::string &program, const std::string &dir, const Bench_Joint &b)
+{
+    std::printf("Refresh als ganzer Prozess: %s (Zeile %d)\n", b.name, b.row_id);
+    const int counts[3] = {1, 100, 10000};
+    const double time_targets_ms[3] = {30, -1, 1000};
+    for (int k = 0; k < 3; ++k) {
+        if (!Write_Position_Files(dir, b, counts[k])) {
+            std::fprintf(stderr, "typvbench: the position files in %s cannot be written\n", dir.c_str());
+            return 1;
+        }
+        const Process_Figures f = Run_Refresh_Process(program, dir);
+        if (!f.done) {
+            std::fprintf(stderr, "typvbench: FEHLER: the refresh run of %d combinations wrote no list\n", counts[k]);
+            return 1;
+        }
+        char what[80];
+        std::snprintf(what, sizeof what, "  %d Kombination%s, Laufzeit", counts[k], counts[k] == 1 ? "" : "en");
+        Report(what, f.seconds * 1e3, "ms", time_targets_ms[k]);
+        std::snprintf(what, sizeof what, "  %d Kombination%s, Speicher (Spitze)", counts[k], counts[k] == 1 ? "" : "en");
+        Report(what, f.peak_MB, "MB", counts[k] == 10000 ? 50 : -1.0);
+    }
     return 0;
+}
+}
+
+int main(int argc, char **argv)
+{
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: typvbench DATA_ROOT TYPVERB_IM_PROGRAM\n");
+        return 2;
+    }
+    const std::filesystem::path root = std::filesystem::absolute(argv[1]);
+    const std::string program = std::filesystem::absolute(argv[2]).string();
+    setenv("DATA", (root / "data").c_str(), 1);
+    setenv("EXEC", (root / "exec").c_str(), 1);
+    setenv("ZEB_PRIVATE_DATAPATH", (root / "private").c_str(), 1);
+    setenv("DRAM", (root / "private").c_str(), 1);
+    const std::string dir = (std::filesystem::temp_directory_path() / ("typvbench." + std::to_string(getpid()))).string();
+    std::filesystem::create_directories(dir);
+    setenv("TEMP", dir.c_str(), 1);
+    setenv("ZEB_OBJECT_NAME", "TVB", 1);
+    setenv("ZEB_OBJECT_ID", "1", 1);
+    setenv("ZEB_PROGRAM_NAME", "typverb_im", 1);
+    Init_ZEB_Stdio();
+    Keep_ZEB_Heap();
+    Refresh_Mode = 1;
+    if (Read_TypV_IM_Catalogue()) {
+        std::fprintf(stderr, "typvbench: the catalogue under %s cannot be read\n", (root / "private").c_str());
+        return 1;
+    }
+    TypV_IM_Start.file_id = 1;
+    TypV_IM_Start.position_id = 1;
+    Make_TypV_IM_File_Names(&TypV_IM_Start, Set_Component_Prefix((dir + "/TVB").c_str()));
+
+    const std::vector<std::string> incomplete = Incomplete_Joints();
+    for (const std::string &name : incomplete)
+        std::fprintf(stderr, "typvbench: FEHLER: nicht vollstaendig berechnet: %s\n", name.c_str());
+    int result = incomplete.empty() ? 0 : 1;
+    if (result == 0) {
+        for (const Bench_Joint &b : Bench_Joints) Bench_Joint_Computation(b);
+        result = Bench_Refresh_Runs(program, dir, Bench_Joints[1]);
+        int rows = 0;
+        const double seconds = Time_Profile_Search("IPE300", "HE300B", 100, &rows);
+        char what[80];
+        std::snprintf(what, sizeof what, "Effizienzsuche IPE300 an HE 300 B, %d Zeilen der 4 Tabellen, 100 Lk", rows);
+        Report(what, seconds * 1e3, "ms", 20);
+    }
+    std::filesystem::remove_all(dir);
+    return result;
 }

@@ -1,0 +1,110 @@
+// Values kept within a computation (section values of the profiles, the section model at the
+// cut) change no byte of the output list or the plot file: every position is
+// computed with every value computed anew, then twice with values kept (the second time on what
+// the first left), and the lists and plot files are compared byte for byte.
+#include "typv_fixture.h"
+
+#include <cstring>
+#include <filesystem>
+
+#include "app/startup.h"
+#include "app/typv_calc.h"
+#include "base/kept_values.h"
+#include "base/oli_heading.h"
+#include "material/profile_library.h"
+#include "support/oli_capture.h"
+
+namespace {
+struct Kept_Case {
+    const char *name;
+    int connection_type;
+    int row_id;
+    const char *column;  // beam-to-column only
+    int combinations;    // 0: resistances only
+    int result_mode;     // 2 every intermediate value, 3 the result table
+};
+
+// Joints that compute completely: flush and extended IPE 300 on HE 180 B, the IPE 300 splice
+// extended at both ends and the HE 260 A splice with four bolts per row.
+const Kept_Case Kept_Cases[] = {
+    {"flush, detailed", 0, 10049, "HE180B", 4, 2},
+    {"extended, detailed", 0, 10050, "HE180B", 4, 2},
+    {"extended, table", 0, 10050, "HE180B", 9, 3},
+    {"extended, resistances", 0, 10050, "HE180B", 0, 2},
+    {"splice, detailed", 1, 10051, nullptr, 4, 2},
+    {"four bolts per row, detailed", 1, 10875, nullptr, 4, 2},
+    {"four bolts per row, table", 1, 10875, nullptr, 9, 3},
+};
+
+struct Outputs {
+    std::string list, plot;
+};
+
+class Kept_Values : public TypV_Test {
+protected:
+    void SetUp() override
+    {
+        TypV_Test::SetUp();
+        plot = Scratch_Path("kept_values_plot.SPF");
+        saved_plot = TypV_IM_Start.plot_file_name;
+        std::snprintf(TypV_IM_Start.plot_file_name, sizeof TypV_IM_Start.plot_file_name, "%s", plot.c_str());
+    }
+    void TearDown() override
+    {
+        Keep_Computed_Values = true;
+        std::snprintf(TypV_IM_Start.plot_file_name, sizeof TypV_IM_Start.plot_file_name, "%s", saved_plot.c_str());
+        std::filesystem::remove(plot);
+        TypV_Test::TearDown();
+    }
+    void Set_Position(const Kept_Case &c)
+    {
+        Choose_Row(c.row_id);
+        record.connection_type = c.connection_type;
+        if (c.column) {
+            ASSERT_EQ(Set_Profile_By_Name(&record.column, c.column), 0);
+        }
+        record.print_control.result_mode = c.result_mode;
+        Init_Load_Cases(&record.loads, c.combinations, c.combinations ? LOAD_KIND_PLANE : LOAD_KIND_NONE);
+        for (int i = 0; i < c.combinations; ++i) {
+            Load_Case_Row_Record &l = record.loads.plane_cases[i];
+            std::snprintf(l.label, sizeof l.label, "LK %d", i + 1);
+            l.values[0] = (i % 3 - 1) * 20e3;
+            l.values[1] = (30 + 15 * i) * 1e6 * (i % 4 == 3 ? -1 : 1);
+            l.values[2] = (20 + 10 * i) * 1e3;
+        }
+    }
+    Outputs Compute(bool keep)
+    {
+        Keep_Computed_Values = keep;
+        std::filesystem::remove(plot);
+        Restart_OLI_Writer();
+        // The headings are numbered from 1 in every list, as Open_OLI_List starts them.
+        Init_OLI_Headings(0, 0, 1);
+        List_Capture list;
+        Calc_TypV_IM_Connection(&record, list.file);
+        return {list.Text(), Read_File(plot)};
+    }
+    std::string plot, saved_plot;
+};
+
+TEST_F(Kept_Values, ListAndPlotFileAreTheSameByteForByte)
+{
+    for (const Kept_Case &c : Kept_Cases) {
+        SCOPED_TRACE(c.name);
+        Set_Position(c);
+        const Outputs anew = Compute(false);
+        ASSERT_FALSE(anew.list.empty());
+        ASSERT_FALSE(anew.plot.empty());
+        // Every benched joint computes completely: no step failed in the reference.
+        EXPECT_EQ(record.error_flag, 0);
+        for (int pass = 0; pass < 2; ++pass) {
+            SCOPED_TRACE(pass);
+            const Outputs kept = Compute(true);
+            EXPECT_TRUE(kept.list == anew.list) << "the list differs";
+            EXPECT_TRUE(kept.plot == anew.plot) << "the plot file differs";
+        }
+        Free_TypV_IM_Record(&record);
+        Init_TypV_IM_Record(&record);
+    }
+}
+}
