@@ -132,6 +132,8 @@ int Write_TypV_IM_List()
     // The plot file is moved over its name before the list: should the list then fail, the plot
     // file is this run's own and goes with it.
     if (Joint_Plot_File_State == JOINT_PLOT_WRITTEN) Outputs[1].committed = Get_File_Stamp(Outputs[1].name);
+    // The list is this run's own too: a joint found unbuildable after it was written removes it.
+    if (!failed) Outputs[0].committed = Get_File_Stamp(Outputs[0].name);
     return failed ? 2 : 0;
 }
 

@@ -2,7 +2,9 @@
 // and filtering the rows of a profile by bolt, arrangement, end-plate kind and overhang.
 #include "app/typv_catalogue.h"
 
+#include <algorithm>
 #include <cctype>
+#include <string>
 #include <cstring>
 
 #include "app/print_control.h"
@@ -36,19 +38,31 @@ void Free_Table(TypV_IM_Table *table)
     table->source[0] = '\0';
 }
 
-// The source line after the last row: the rest of the row's line is skipped, a longer line is
+// The source line that follows the rows: the last line of the file when it starts with the key.
+// Only the file's tail is read, so a reader that stops at one row finds it too; a longer line is
 // cut, and its cp850 text turns into UTF-8 on the way in.
 void Read_Source(FILE *file, char *source)
 {
-    int c;
-    while ((c = std::fgetc(file)) != EOF && c != '\n') {}
-    // Every cp850 character takes at most three UTF-8 bytes: the field holds the whole line.
-    char line[TYPV_IM_SOURCE_SIZE / 3];
-    if (!std::fgets(line, sizeof line, file)) return;
-    line[std::strcspn(line, "\r\n")] = '\0';
+    source[0] = '\0';
+    char tail[1024];
+    if (std::fseek(file, 0, SEEK_END) != 0) return;
+    const long size = std::ftell(file);
+    if (size <= 0) return;
+    const long start = size > static_cast<long>(sizeof tail) - 1 ? size - static_cast<long>(sizeof tail) + 1 : 0;
+    if (std::fseek(file, start, SEEK_SET) != 0) return;
+    const size_t got = std::fread(tail, 1, sizeof tail - 1, file);
+    tail[got] = '\0';
+    size_t end = got;
+    while (end > 0 && (tail[end - 1] == '\n' || tail[end - 1] == '\r')) --end;
+    tail[end] = '\0';
+    const char *newline = std::strrchr(tail, '\n');
+    if (!newline) return;
+    const char *line = newline + 1;
     const size_t key = std::strlen(TYPV_IM_SOURCE_KEY);
     if (std::strncmp(line, TYPV_IM_SOURCE_KEY, key) != 0) return;
-    std::snprintf(source, TYPV_IM_SOURCE_SIZE, "%s", Convert_CP850_To_UTF8(line + key).c_str());
+    // Every cp850 character takes at most three UTF-8 bytes: the field holds the cut line whole.
+    const std::string cut(line, std::min<size_t>(std::strlen(line), TYPV_IM_SOURCE_SIZE / 3 - 1));
+    std::snprintf(source, TYPV_IM_SOURCE_SIZE, "%s", Convert_CP850_To_UTF8(cut.c_str() + key).c_str());
 }
 
 int Read_Row(FILE *file, TypV_IM_Row_Record *r)
@@ -78,6 +92,12 @@ FILE *Open_Table(const char *directory, int k, int *n)
     return file;
 }
 
+void Upcase_Row_Names(TypV_IM_Row_Record *row)
+{
+    Upcase_String(row->profile);
+    Upcase_String(row->bolt);
+}
+
 // A damaged file drops the whole table: no rows are better than a partial table.
 int Read_Table(const char *directory, int k)
 {
@@ -97,10 +117,7 @@ int Read_Table(const char *directory, int k)
         }
     Read_Source(file, table->source);
     std::fclose(file);
-    for (int i = 0; i < n; ++i) {
-        Upcase_String(rows[i].profile);
-        Upcase_String(rows[i].bolt);
-    }
+    for (int i = 0; i < n; ++i) Upcase_Row_Names(&rows[i]);
     table->rows = rows;
     table->count = n;
     return 0;
@@ -158,14 +175,32 @@ int Read_TypV_IM_Catalogue() { return Read_TypV_IM_Catalogue_From(CurOb_Privat_D
 int Find_TypV_IM_Table_Row(int k, int id)
 {
     if (k < 0 || k >= TYPV_IM_TABLES) return 1;
+    TypV_IM_Table *table = &TypV_IM_Catalogue[k];
+    Free_Table(table);
     int n = 0;
     FILE *file = Open_Table(CurOb_Privat_Datapath(), k, &n);
     if (!file) return 1;
     TypV_IM_Row_Record row{};
-    int result = 0;
-    for (int i = 0; i < n && result == 0 && row.id != id; ++i) result = Read_Row(file, &row);
+    bool found = false;
+    for (int i = 0; i < n && !found; ++i) {
+        if (Read_Row(file, &row)) {
+            std::fclose(file);
+            return 1;
+        }
+        found = row.id == id;
+    }
+    if (found) {
+        auto *rows = static_cast<TypV_IM_Row_Record *>(
+            Calloc_ZEB_Mem(__FILE__, __LINE__, "catalogue", 1, sizeof(TypV_IM_Row_Record)));
+        if (!rows) Exit_On_Memory_Shortage();
+        rows[0] = row;
+        Upcase_Row_Names(&rows[0]);
+        table->rows = rows;
+        table->count = 1;
+        Read_Source(file, table->source);
+    }
     std::fclose(file);
-    return result;
+    return 0;
 }
 
 void Free_TypV_IM_Catalogue()

@@ -42,10 +42,10 @@ extern int TypV_IM_Filter_List[TYPV_IM_FILTER_SIZE];
 int Read_TypV_IM_Catalogue_From(const char *directory);
 // The same from the desktop's private data directory.
 int Read_TypV_IM_Catalogue();
-// Table k (see Get_TypV_IM_Table_Index) of the private data directory read up to row `id` only,
-// without keeping it: a refresh run computes the row its input file holds and needs to know only
-// that its table is readable there. 0 when the rows up to it (or all, when it is not there) read;
-// 1 when they do not or k names no table.
+// Table k (see Get_TypV_IM_Table_Index) of the private data directory read up to row `id` only:
+// a refresh run computes the row its input file holds and needs no other. The table in memory
+// then holds that row alone (none when the id is not there) and the file's source line. 0 when
+// the rows up to it (or all, when it is not there) read; 1 when they do not or k names no table.
 int Find_TypV_IM_Table_Row(int k, int id);
 void Free_TypV_IM_Catalogue();
 // Table of a grade and bolt class (0 S235/10.9, 1 S355/10.9, 2 S235/8.8, 3 S355/8.8), -1 none.

@@ -302,3 +302,10 @@ void Note_Read_Error(FILE* file, const char* format, ...)
 }
 
 const char* Get_Read_Error() { return Read_Error.c_str(); }
+
+int Are_Finite(std::initializer_list<double> values)
+{
+    for (double v : values)
+        if (!std::isfinite(v)) return 0;
+    return 1;
+}

@@ -2,11 +2,15 @@
 // Every element the file does not supply is set to 0, so callers always get a defined array.
 #pragma once
 #include <cstdio>
+#include <initializer_list>
 
 int Read_Line_Doubles(FILE* file, double* values, int n);
 int Read_Line_Ints(FILE* file, int* values, int n);
 int Read_Doubles(FILE* file, double* values, int n);
 int Read_Ints(FILE* file, int* values, int n);
+
+// 1 when every value is a finite number: a reader refuses "nan", "inf" and values beyond double range.
+int Are_Finite(std::initializer_list<double> values);
 
 // Strict numbers of text files. A token is a word between blanks; it is accepted only when the
 // whole of it is a decimal number ("1e", "0x1f", "nan", "inf" and "1e999" are not) and, for an

@@ -33,9 +33,12 @@ protected:
         Refresh_Mode = 0;
         Set_MouseWheel_Activity(0);
         ZEBSetStdioFctPtr(nullptr);
+        saved_start = TypV_IM_Start;
     }
     void TearDown() override
     {
+        // The file names a start set are relative to its folder: later tests must not write there.
+        TypV_IM_Start = saved_start;
         Refresh_Mode = 0;
         ZEBSetStdioFctPtr(nullptr);
     }
@@ -44,6 +47,7 @@ protected:
         return TypV_IM_Main(static_cast<int>(args.size()), args.data());
     }
     std::string scratch;
+    TypV_IM_Start_Record saved_start{};
 };
 
 // Starts the program with an argument vector and returns what it wrote to standard output.

@@ -165,20 +165,31 @@ TEST_F(Catalogue, TableReadUpToTheRow)
     struct Case {
         const char *what;
         std::string text;
-        int id, result;
+        int id, result, kept;
     };
     const Case cases[] = {
-        {"first row, the third damaged", "3\n7" + row + "8" + row + "9 IPE80 12\n", 7, 0},
-        {"third row damaged", "3\n7" + row + "8" + row + "9 IPE80 12\n", 9, 1},
-        {"row not in the intact table", "2\n7" + row + "8" + row, 5, 0},
-        {"row not in the table, count above the rows", "3\n7" + row + "8" + row, 5, 1},
-        {"no count", "x\n", 7, 1},
+        {"first row, the third damaged", "3\n7" + row + "8" + row + "9 IPE80 12\n", 7, 0, 1},
+        {"third row damaged", "3\n7" + row + "8" + row + "9 IPE80 12\n", 9, 1, 0},
+        {"row not in the intact table", "2\n7" + row + "8" + row, 5, 0, 0},
+        {"row not in the table, count above the rows", "3\n7" + row + "8" + row, 5, 1, 0},
+        {"no count", "x\n", 7, 1, 0},
+        {"last row, source line after it", "2\n7" + row + "8" + row + "Quelle: Regeln f\x81r S\n", 8, 0, 1},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         Write_File(dir + "/EC3_TypV_IM_S235_88.dat", c.text);
         EXPECT_EQ(Find_TypV_IM_Table_Row(Get_TypV_IM_Table_Index(0, 5), c.id), c.result);
+        // The row found is the table's only row in memory: the data check and the list take it
+        // from there, with the source line of the file.
+        TypV_IM_Row_Record found{};
+        found.id = c.id;
+        EXPECT_EQ(Load_TypV_IM_Row(&found, 0, 5), c.kept ? 0 : 1);
+        if (c.kept) {
+            EXPECT_STREQ(found.profile, "IPE80");
+            EXPECT_DOUBLE_EQ(found.t_p, 12.0);
+        }
     }
+    EXPECT_STREQ(Get_TypV_IM_Table_Source(Get_TypV_IM_Table_Index(0, 5)), "Regeln für S");
     EXPECT_EQ(Find_TypV_IM_Table_Row(Get_TypV_IM_Table_Index(0, 6), 7), 1);  // no such file
     EXPECT_EQ(Find_TypV_IM_Table_Row(-1, 7), 1);
     EXPECT_EQ(Find_TypV_IM_Table_Row(TYPV_IM_TABLES, 7), 1);

@@ -11,6 +11,7 @@
 #include "app/typv_calc.h"
 #include "base/kept_values.h"
 #include "base/oli_heading.h"
+#include "graphics/plot_file.h"
 #include "material/profile_library.h"
 #include "support/oli_capture.h"
 
@@ -82,6 +83,8 @@ protected:
         Init_OLI_Headings(0, 0, 1);
         List_Capture list;
         Calc_TypV_IM_Connection(&record, list.file);
+        // The plot file goes under its name as the list closes.
+        Commit_Plot_File();
         return {list.Text(), Read_File(plot)};
     }
     std::string plot, saved_plot;

@@ -7,10 +7,13 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/startup.h"
 #include "app/typv_catalogue.h"
 #include "app/typv_input.h"
 #include "base/datafile.h"
 #include "base/oli.h"
+#include "graphics/plot_file.h"
+#include "support/files.h"
 
 class TypV_Test : public testing::Test {
 protected:
@@ -20,11 +23,18 @@ protected:
         setenv("ZEB_PRIVATE_DATAPATH", PROJECT_DATA_DIR "/private", 1);
         Init_ZEB_Stdio();
         Refresh_Mode = 1;
+        // A drawing a computation writes goes to the scratch folder, never beside the tests.
+        saved_start = TypV_IM_Start;
+        std::snprintf(TypV_IM_Start.plot_file_name, sizeof TypV_IM_Start.plot_file_name, "%s",
+                      Scratch_Path("typv_fixture_plot.SPF").c_str());
         ASSERT_EQ(Read_TypV_IM_Catalogue(), 0);
         Init_TypV_IM_Record(&record);
     }
     void TearDown() override
     {
+        // A plot that no list committed is removed with its temporary.
+        Discard_Plot_File();
+        TypV_IM_Start = saved_start;
         Free_TypV_IM_Record(&record);
         Refresh_Mode = 0;
     }
@@ -37,4 +47,5 @@ protected:
         ASSERT_EQ(Load_TypV_IM_Row(&record.row, grade, bolt_class), 0);
     }
     TypV_IM_Record record{};
+    TypV_IM_Start_Record saved_start{};
 };
