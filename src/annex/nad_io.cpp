@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 #include "annex/nad_set.h"
+#include "base/readers.h"
 #include "base/stdio_table.h"
 
 int NAD_Trace = 0;
@@ -30,14 +31,26 @@ void NAD_Trace_Printf(const char* format, ...)
     va_end(args);
 }
 
+// Whole tokens only: "1e", "0x1f", "nan" or a number beyond range make the set unreadable
+// instead of passing as another value. A word that is no number stays unread, as the set reader
+// probes for optional values before a section line ("#NAD") that the next step must find.
+template <typename T, typename Reader>
+int Read_NAD_Token(FILE* file, T* value, Reader read)
+{
+    const long start = ftell(file);
+    if (read(file, value) == 0) return 1;
+    if (start >= 0) fseek(file, start, SEEK_SET);
+    return 0;
+}
+
 int Read_NAD_Int(FILE* file, int* value)
 {
-    return fscanf(file, "%d", value) == 1;
+    return Read_NAD_Token(file, value, Read_Int_Token);
 }
 
 int Read_NAD_Double(FILE* file, double* value)
 {
-    return fscanf(file, "%lf", value) == 1;
+    return Read_NAD_Token(file, value, Read_Double_Token);
 }
 
 int Read_NAD_Doubles(FILE* file, double* values, int n)

@@ -196,3 +196,25 @@ TEST_F(NadSet, ConversionFailuresAreReportedOnStandardOutput)
     Safeguard_Proper_Version();
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "Safeguard_Proper_Version: ERROR 2\n");
 }
+
+// A damaged number in a section ("1.07e", "0x1", "nan") is not read as its numeric prefix: the
+// section is not taken and its values keep the defaults, while the sections before it are read.
+TEST_F(NadSet, DamagedNumberIsNotReadAsItsPrefix)
+{
+    Reset_NAD_Record(&Set_A);
+    Set_A.ec2.gamma_c[0] = 1.45;
+    Set_A.ec3.ec3_1.gamma_M0 = 1.07;
+    const std::string text = Written(Set_A, Write_NAD);
+    const size_t at = text.find(" 1.070000 ");
+    ASSERT_NE(at, std::string::npos);
+    for (const char *damaged : {" 1.07e", " 0x1", " nan", " 1e999"}) {
+        SCOPED_TRACE(damaged);
+        std::string bad = text;
+        bad.replace(at, 9, damaged);
+        Reset_NAD_Record(&Set_B);
+        Text_File in(bad);
+        Read_NAD(in.file, &Set_B);
+        EXPECT_DOUBLE_EQ(Set_B.ec2.gamma_c[0], 1.45);
+        EXPECT_DOUBLE_EQ(Set_B.ec3.ec3_1.gamma_M0, 1.0);
+    }
+}
