@@ -212,17 +212,123 @@ struct Extended_On_HEB180_Hand {
     }
     // Component 3 (6.2.6.3): b_eff,t,wc = l_eff of the flange row, omega = omega_1 of Table 6.3
     // for beta = 1: 1 / sqrt(1 + 1.3 (b_eff t_wc / A_vc)^2).
-    double F_wc_1() const
+    double F_wc(double b) const
     {
-        const double b = std::min(l_cp(), l_nc());
         const double omega = 1.0 / std::sqrt(1.0 + 1.3 * std::pow(b * t_wc / A_vc(), 2));
         return omega * b * t_wc * f_y / GAMMA_M0;
     }
+    double F_wc_1() const { return F_wc(std::min(l_cp(), l_nc())); }
+    // Tension with the moment of the extension's sign (the third unit case): the joint's bolt
+    // pattern is not symmetric, so the row in the extension is left out and rows 2 to 4 carry
+    // N_j,t,Rd. The column flange groups them from row 2 (p = 105): row 2 on top takes the
+    // smaller of the end-row and inner-row lengths, min(pi m + p, 2p) = 163.9 and
+    // min(2m + 0.625e + 0.5p, p) = min(124.4, 105) = 105; row 3 inside 2-4 2p = 210, p = 105;
+    // the last row an end row 163.9, 124.4:
+    //   group 2-3: sum l_eff,nc = 105 + 124.4 = 229.4 (below sum l_eff,cp = 327.8)
+    //   group 2-4: sum l_eff,nc = 105 + 105 + 124.4 = 334.4
+    // The column web over these widths (6.2.6.3, omega_1): F_t,wc,Rd = 205.0 for row 2 alone,
+    // 308.5 for 2-3 and 353.8 kN for 2-4; the column flange's T-stub of 2-4 (mode 2:
+    // (2 * 0.25 * 334.4 * 14^2 * 235 + 23.44 * 6 * 176.4e3) / (18.75 + 23.44) = 770.6 kN), the
+    // end plate and the beam web lie above. Rows: 205.0, 308.5 - 205.0 = 103.5, 353.8 - 308.5 =
+    // 45.3 kN; N_j,t,Rd = 353.8 kN, the column web of the group 2-4.
+    double l_group_2(int rows) const
+    {
+        const double p = 105.0, end_nc = 2 * m() + 0.625 * e() + 0.5 * p, end_cp = PI * m() + p;
+        const double nc = std::min(end_nc, p) + (rows - 2) * p + end_nc;
+        const double cp = std::min(end_cp, 2 * p) + (rows - 2) * 2 * p + end_cp;
+        return std::min(nc, cp);
+    }
+    double N_j_t_Rd() const { return F_wc(l_group_2(3)); }
     // h_r from the centre of the compression flange: 65 + 300 - 10.7/2 below the plate's edge.
     double h(double from_edge) const { return 65.0 + 300.0 - 10.7 / 2 - from_edge; }
     // 6.2.7.2(7): the web panel in shear, V_wp,Rd / beta, leaves row 2 what row 1 does not take;
     // rows 3 and 4 get nothing.
     double M_j_Rd() const { return F_wc_1() * h(35.0) + (V_wp() - F_wc_1()) * h(110.0); }
+    // 6.3, Table 6.11, rows in tension 1 to 4 (all above the centre of compression). The smallest
+    // effective length of each row, alone or as part of a group:
+    // - column flange (Table 6.4, the column continues: no row is an end row of the column; the
+    //   top and bottom rows of a group are end rows of that group, pi m + p and
+    //   2 m + 0.625 e + 0.5 p; a row inside a group p with the mean of its two pitches):
+    //   row 1 (p = 75): min(117.8, 143.75, 133.9, 37.5 + 34.375 + 37.5 = 109.4) = 109.4
+    //   row 2 (inside 1-3, p = (75 + 105)/2 = 90): min(117.8, 143.75, 180, 90) = 90
+    //   row 3 (inside 1-4, p = 105): 105;  row 4 (end of 1-4): min(117.8, 124.4) = 117.8
+    double l_fc(int r) const
+    {
+        const double end_1 = std::min(PI * m() + 75.0, 2 * m() + 0.625 * e() + 37.5);
+        const double end_4 = std::min(PI * m() + 105.0, 2 * m() + 0.625 * e() + 52.5);
+        const double alone = std::min(l_cp(), l_nc());
+        const double l[4] = {std::min(alone, end_1), std::min(alone, 90.0), std::min(alone, 105.0), std::min(alone, end_4)};
+        return l[r];
+    }
+    // - end plate (Table 6.6, t_p = 20, m = (70 - 7.1)/2 - 0.8 * 4 * sqrt2 = 26.92, e = 40):
+    //   row 1 in the extension, m_x = 30 - 0.8 * 5 * sqrt2 = 24.34, e_x = 35, w = 70, b_p = 150:
+    //   min(2 pi m_x, pi m_x + w, pi m_x + 2e, 4 m_x + 1.25 e_x, e + 2 m_x + 0.625 e_x, 0.5 b_p,
+    //   0.5 w + 2 m_x + 0.625 e_x) = min(152.9, 146.5, 156.5, 141.1, 110.6, 75, 105.6) = 75
+    //   row 2 below the tension flange, m_2 = 110 - 65 - 10.7 - 0.8 * 5 * sqrt2 = 28.64,
+    //   alpha(0.402, 0.428) = 6.48: min(2 pi m, alpha m, pi m + p, 0.5 p + alpha m - (2m + 0.625e))
+    //   = min(169.2, 174.4, 189.6, 148.1) = 148.1
+    //   row 3 inner: min(169.2, 4m + 1.25e = 157.7, 2p = 210, p = 105) = 105
+    //   row 4 beside the compression flange (an end row, no alpha): min(169.2, 157.7, 189.6,
+    //   2m + 0.625e + 0.5p = 131.3) = 131.3
+    double m_ep() const { return (w - 7.1) / 2 - 0.8 * 4.0 * SQRT2; }
+    double l_ep(int r) const
+    {
+        const double m = m_ep(), e = e_plate, p = 105.0, m_x = 30.0 - 0.8 * 5.0 * SQRT2, e_x = 35.0;
+        if (r == 0)
+            return std::min({2 * PI * m_x, PI * m_x + w, PI * m_x + 2 * e, 4 * m_x + 1.25 * e_x, e + 2 * m_x + 0.625 * e_x,
+                             75.0, 0.5 * w + 2 * m_x + 0.625 * e_x});
+        if (r == 1) {
+            const double alpha = Alpha_Of_Figure_6_11(m, e, 110.0 - 65.0 - 10.7 - 0.8 * 5.0 * SQRT2);
+            return std::min({2 * PI * m, alpha * m, PI * m + p, 0.5 * p + alpha * m - (2 * m + 0.625 * e)});
+        }
+        if (r == 2) return std::min({2 * PI * m, 4 * m + 1.25 * e, 2 * p, p});
+        return std::min({2 * PI * m, 4 * m + 1.25 * e, PI * m + p, 2 * m + 0.625 * e + 0.5 * p});
+    }
+    // k_3 = 0.7 l t_wc / d_c (d_c = 180 - 2*14 - 2*15 = 122), k_4 = 0.9 l t_fc^3 / m^3,
+    // k_5 = 0.9 l t_p^3 / m^3 (m_x for row 1), k_10 = 1.6 A_s / L_b with L_b = t_fc + t_p +
+    // 2 washers + (t_k + t_m)/2 = 14 + 20 + 8 + 14.25 = 56.25 mm: k_10 = 6.969 mm;
+    // k_eff,r = 1 / (1/k_3 + 1/k_4 + 1/k_5 + 1/k_10), z_eq, k_eq (6.3.3.1);
+    // k_1 = 0.38 A_vc / (beta z) with z = z_eq (the lever arm of an end plate with several rows),
+    // k_2 = 0.7 b_eff,c,wc t_wc / d_c with b_eff,c,wc = t_fb + 2 sqrt2 a_p + 5 (t_fc + s) + s_p
+    // (6.2.6.2: a_p = 5, s = r_c = 15, s_p = t_p + min(t_p, 10 - sqrt2 a_p) = 22.93 below the
+    // compression flange) = 10.7 + 14.14 + 145 + 22.93 = 192.8 mm;
+    // S_j,ini = E z_eq^2 / (1/k_1 + 1/k_2 + 1/k_eq).
+    double z_eq() const
+    {
+        double kh = 0.0, khh = 0.0;
+        for (int r = 0; r < 4; ++r) {
+            const double hr = h(r_edge[r]), k = k_eff(r);
+            kh += k * hr;
+            khh += k * hr * hr;
+        }
+        return khh / kh;
+    }
+    double k_eq() const
+    {
+        double kh = 0.0;
+        for (int r = 0; r < 4; ++r) kh += k_eff(r) * h(r_edge[r]);
+        return kh / z_eq();
+    }
+    double k_eff(int r) const
+    {
+        const double d_c = h_c - 2 * t_fc - 2 * r_c;
+        const double k_3 = 0.7 * l_fc(r) * t_wc / d_c;
+        const double k_4 = 0.9 * l_fc(r) * std::pow(t_fc / m(), 3);
+        const double m_5 = r == 0 ? 30.0 - 0.8 * 5.0 * SQRT2 : m_ep();
+        const double k_5 = 0.9 * l_ep(r) * std::pow(20.0 / m_5, 3);
+        const double k_10 = 1.6 * 245.0 / (t_fc + 20.0 + 2 * 4.0 + (12.5 + 16.0) / 2);
+        return 1.0 / (1 / k_3 + 1 / k_4 + 1 / k_5 + 1 / k_10);
+    }
+    double S_j_ini() const
+    {
+        const double d_c = h_c - 2 * t_fc - 2 * r_c;
+        const double z = z_eq();
+        const double k_1 = 0.38 * A_vc() / z;
+        const double b_eff_c = 10.7 + 2 * SQRT2 * 5.0 + 5 * (t_fc + r_c) + 20.0 + std::min(20.0, 10.0 - SQRT2 * 5.0);
+        const double k_2 = 0.7 * b_eff_c * t_wc / d_c;
+        return E_STEEL * z * z / (1 / k_1 + 1 / k_2 + 1 / k_eq());
+    }
+    static constexpr double r_edge[4] = {35.0, 110.0, 215.0, 320.0};
     // The other sign: compression at the centre of the upper flange, 65 + 10.7/2 below the plate's
     // edge; row 4 (320 mm) beside the lower flange takes the column web's value (its flange row is
     // the same 117.8 mm), row 3 (215 mm) what the web panel leaves.
@@ -376,6 +482,25 @@ TEST_F(Component_Values, ExtendedPlateOnAnHEB180Column)
     EXPECT_NEAR(plus.F_tr_Rd[3], 0.0, 1.0);
     EXPECT_NEAR(plus.M_j_Rd, hand.M_j_Rd(), 1e-3 * hand.M_j_Rd());
     EXPECT_NEAR(Case(1).M_j_Rd, hand.M_j_Rd_minus(), 1e-3 * hand.M_j_Rd_minus());
+    // S_j,ini: k_eff,r = 2.617, 2.385, 2.564, 2.771 mm with h_r = 324.65, 249.65, 144.65,
+    // 39.65 mm; z_eq = 250.5 mm, k_eq = 7.687 mm; A_vc = 2024.1 mm^2, k_1 = 3.070 mm,
+    // k_2 = 9.402 mm: S_j,ini = 210000 * 250.5^2 / (1/3.070 + 1/9.402 + 1/7.687) = 23447 kNm/rad.
+    EXPECT_NEAR(hand.z_eq(), 250.54, 0.01);
+    EXPECT_NEAR(hand.S_j_ini() / 1e6, 23447.1, 0.1);
+    for (int r = 0; r < 4; ++r) {
+        EXPECT_NEAR(plus.l_eff_fc_stiff_row[r], hand.l_fc(r), 0.05) << "row " << r + 1;
+        EXPECT_NEAR(plus.l_eff_ep_stiff_row[r], hand.l_ep(r), 0.2) << "row " << r + 1;
+    }
+    EXPECT_NEAR(plus.S_j_ini, hand.S_j_ini(), 2e-3 * hand.S_j_ini());
+    // N_j,t,Rd and the component that governs each row in tension (3 alone, 3 of 2-3, 3 of 2-4).
+    EXPECT_NEAR(hand.l_group_2(2), 229.4, 0.05);
+    EXPECT_NEAR(hand.l_group_2(3), 334.4, 0.05);
+    EXPECT_NEAR(hand.N_j_t_Rd() / 1e3, 353.8, 0.05);
+    const Joint_Side_Result_Record &tension = Case(2);
+    EXPECT_NEAR(tension.N_j_t_Rd, hand.N_j_t_Rd(), 1e-3 * hand.N_j_t_Rd());
+    EXPECT_NEAR(tension.F_t_fc_Rd_row[0], 0.0, 1e-6);
+    EXPECT_NEAR(tension.F_t_wc_Rd_row[1], hand.F_wc_1(), 1e-3 * hand.F_wc_1());
+    for (int k = 0; k < 2; ++k) EXPECT_NEAR(tension.F_t_wc_Rd_group[k], hand.F_wc(hand.l_group_2(k + 2)), 1e-3 * hand.N_j_t_Rd());
 }
 
 // Four bolts per row (HE-AA 200 splice, S235, M16 8.8, two rows 115 mm apart, plate 15 x 200 x
