@@ -520,4 +520,57 @@ TEST_F(Component_Values, FourBoltsPerRowShear)
     EXPECT_NEAR(Case(1).V_j_Rd, V_j_Rd, 1e-3 * V_j_Rd);
 }
 
+// The same splice with a 25 mm plate, M_j,Rd of both signs. EN 1993-1-8 treats rows of two bolts
+// only; a row of four takes the rule the program states for it (flange-side row: l_eff,cp = 4 pi m,
+// two circular patterns on each side of the web; l_eff,nc = alpha m with e from the inner bolt,
+// e = w_2 + e_2), and a row beside the compression flange keeps its two inner bolts.
+//   HEAA 200: h = 186, t_w = 5.5, t_f = 8 mm; m = (55 - 5.5)/2 - 0.8 * 4 * sqrt2 = 20.23 mm
+//   row 1 (four bolts, 35 mm below the beam's top edge): m_2 = 35 - 8 - 0.8 * 4 * sqrt2 = 22.47,
+//     e = 45 + 27.5 = 72.5: lambda_1 = 20.23/92.73 = 0.218, lambda_2 = 22.47/92.73 = 0.242, left of
+//     the curve alpha = 8 (lambda_1 = 0.383 there): alpha = 8, l_eff = min(4 pi m, 8 m) = 161.8 mm
+//     beam web in tension (6.2.6.8): 161.8 * 5.5 * 235 = 209.1 kN, its welds
+//     sqrt2 * 4 * 161.8 * 360 / (0.8 * 1.25) = 329.5 kN; the plate's T-stub lies above
+//   row 2 (two inner bolts, beside the compression flange: an end row without alpha):
+//     l_eff = min(2 pi m, 4 m + 1.25 e) = min(127.1, 171.5) = 127.1 mm, beam web
+//     127.1 * 5.5 * 235 = 164.2 kN below the plate's mode 3, 2 F_t,Rd = 2 * 0.9 * 800 * 157 / 1.25 =
+//     180.9 kN; no group of a four-bolt row
+//   6.2.7.2(9) does not reduce row 2: its 1.9 F_t,Rd is the limit of a row of two bolts; the
+//     program's limit for a row of four is 3.5 F_t,Rd = 3.5 * 90.4 = 316.5 kN > 209.1 kN
+//   compression flange (6.2.6.7): 458.2 kN > 209.1 + 164.2 kN
+//   M+ (compression at the lower flange's centre, 182 mm below the top): h = 147, 32 mm
+//     M_j,Rd = 209.1 * 0.147 + 164.2 * 0.032 = 36.00 kNm
+//   M- (the plate reaches 14 mm below the lower edge, rows 36 and 151 mm above it): h = 146, 31 mm
+//     M_j,Rd = 209.1 * 0.146 + 164.2 * 0.031 = 35.62 kNm
+TEST_F(Component_Values, FourBoltsPerRowMoment)
+{
+    Set_Position({0, 5, 1, "HEAA200", "M16", 10, 25.0, 200.0, 210.0, 45.0, {115.0}, 10.0, 55.0, 45.0, 4.0, 4.0});
+    Compute();
+    ASSERT_GE(Unit_Cases.size(), 2u);
+    const double t_w = 5.5, f_y = 235.0;
+    const double m = (55.0 - t_w) / 2 - 0.8 * 4.0 * SQRT2;
+    const double alpha = Alpha_Of_Figure_6_11(m, 45.0 + 27.5, 35.0 - 8.0 - 0.8 * 4.0 * SQRT2);
+    EXPECT_NEAR(alpha, 8.0, 1e-6);
+    const double F_1 = std::min(4 * PI * m, alpha * m) * t_w * f_y / GAMMA_M0;
+    const double F_2 = std::min(2 * PI * m, 4 * m + 1.25 * 72.5) * t_w * f_y / GAMMA_M0;
+    EXPECT_NEAR(F_1 / 1e3, 209.1, 0.05);
+    EXPECT_NEAR(F_2 / 1e3, 164.2, 0.05);
+    const double h_plus[2] = {147.0, 32.0}, h_minus[2] = {146.0, 31.0};
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k == 0 ? "M+" : "M-");
+        const Joint_Side_Result_Record &c = Case(k);
+        const double *h = k == 0 ? h_plus : h_minus;
+        // Each row governed by the beam web (component 8).
+        EXPECT_NEAR(c.F_t_wb_Rd_row[0], F_1, 1e-3 * F_1);
+        EXPECT_NEAR(c.F_tr_Rd[0], F_1, 1e-3 * F_1);
+        EXPECT_NEAR(c.F_t_wb_Rd_row[1], F_2, 1e-3 * F_2);
+        EXPECT_NEAR(c.F_tr_Rd[1], F_2, 1e-3 * F_2);
+        EXPECT_GT(c.F_t_ep_Rd_row[0], F_1);
+        EXPECT_GT(c.F_t_ep_Rd_row[1], F_2);
+        const double M = F_1 * h[0] + F_2 * h[1];
+        EXPECT_NEAR(c.M_j_Rd, M, 1e-3 * M);
+    }
+    EXPECT_NEAR(Case(0).M_j_Rd / 1e6, 36.00, 0.01);
+    EXPECT_NEAR(Case(1).M_j_Rd / 1e6, 35.62, 0.01);
+}
+
 }  // namespace
