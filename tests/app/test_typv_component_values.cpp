@@ -573,4 +573,74 @@ TEST_F(Component_Values, FourBoltsPerRowMoment)
     EXPECT_NEAR(Case(1).M_j_Rd / 1e6, 35.62, 0.01);
 }
 
+// An extended splice of an IPE 300 (S235, M20 HV 10.9): plate 20 x 150 x 430 mm, 65 mm beyond
+// each flange, rows 35, 110, 215, 320 and 395 mm from its upper edge, gauge w = 70 mm, a_f = 5,
+// a_w = 4 mm. Moment with the upper extension in tension:
+//   row 1 in the extension (Table 6.6): m_x = 30 - 0.8 * 5 * sqrt2 = 24.34, e_x = 35, l_eff,1 =
+//     l_eff,2 = min(146.5, 75) = 75 mm (0.5 b_p); T-stub with n = min(e_x, 1.25 m_x) = 30.43:
+//     M_pl = 0.25 * 75 * 20^2 * 235 = 1.7625 kNm; mode 1 (method 2, e_w = 37/4):
+//     (8 * 30.43 - 2 * 9.25) * 1.7625e6 / (2 * 24.34 * 30.43 - 9.25 * 54.77) = 406.7 kN;
+//     mode 2 (2 * 1.7625e6 + 30.43 * 352.8e3) / 54.77 = 260.4 kN; mode 3 352.8 kN: 260.4 kN
+//     (below 1.9 F_t,Rd = 335.2 kN: no linear rule)
+//   row 2 below the tension flange: beam web 169.2 * 7.1 * 235 = 282.3 kN (l_eff = 2 pi m below
+//     alpha m = 174.4 mm) below the plate's mode 2 (331.3 kN)
+//   compression flange (6.2.6.7): W_pl f_y / (h - t_f) = 628.4e3 * 235 / 289.3 = 510.5 kN <
+//     260.4 + 282.3: row 2 keeps 510.5 - 260.4 = 250.1 kN, rows 3 to 5 nothing
+//   h_1 = 65 + 300 - 5.35 - 35 = 324.65, h_2 = 249.65 mm:
+//   M_j,Rd = 260.36 * 0.32465 + 250.06 * 0.24965 = 146.95 kNm, the same for the other sign.
+// S_j,ini (6.3.3.1, Table 6.11): rows 1 to 4 lie above the centre of compression; the plate's rows
+// have the smallest effective lengths of the extended plate on the HE 180 B column (the same
+// plate): 75, 148.1, 105, 131.3 mm; k_5 = 0.9 l t_p^3 / m^3 = 37.43, 54.62, 38.73, 48.45 mm (m_x
+// for row 1), k_10 = 1.6 * 245 / (2 * 20 + 2 * 4 + (12.5 + 16)/2) = 6.297 mm, k_eff,r =
+// 1 / (2/k_5 + 1/k_10) = 4.712, 5.117, 4.752, 4.998 mm; with h_r = 324.65, 249.65, 144.65,
+// 39.65 mm: z_eq = 249.90 mm, k_eq = 14.777 mm, S_j,ini = E z_eq^2 k_eq = 193796 kNm/rad.
+TEST_F(Component_Values, ExtendedSplice)
+{
+    Set_Position({0, 6, 1, "IPE300", "M20", 2, 20.0, 150.0, 430.0, 35.0, {75.0, 105.0, 105.0, 75.0}, 65.0, 70.0, 0.0, 5.0, 4.0});
+    Compute();
+    ASSERT_GE(Unit_Cases.size(), 3u);
+    const IPE300 beam;
+    const double f_y = 235.0, F_t_Rd = 0.9 * 1000.0 * 245.0 / GAMMA_M2;
+    const double m_x = 30.0 - 0.8 * 5.0 * SQRT2, e_x = 35.0, w = 70.0, e = 40.0, b_p = 150.0;
+    const double l_cp = std::min({2 * PI * m_x, PI * m_x + w, PI * m_x + 2 * e});
+    const double l_nc = std::min({4 * m_x + 1.25 * e_x, e + 2 * m_x + 0.625 * e_x, 0.5 * b_p, 0.5 * w + 2 * m_x + 0.625 * e_x});
+    const T_Stub extension{20.0, f_y, m_x, e_x, F_t_Rd, 37.0 / 4};
+    const double F_1 = extension.F_T_Rd(std::min(l_cp, l_nc), l_nc, 1);
+    const double m = (w - beam.t_w) / 2 - 0.8 * 4.0 * SQRT2;
+    const double F_wb_2 = 2 * PI * m * beam.t_w * f_y / GAMMA_M0;
+    const double F_c_fb = beam.W_pl() * f_y / GAMMA_M0 / (beam.h - beam.t_f);
+    EXPECT_NEAR(F_1 / 1e3, 260.4, 0.05);
+    EXPECT_NEAR(F_wb_2 / 1e3, 282.3, 0.05);
+    EXPECT_NEAR(F_c_fb / 1e3, 510.5, 0.1);
+    const double h_1 = 65.0 + beam.h - beam.t_f / 2 - 35.0, h_2 = h_1 - 75.0;
+    const double M = F_1 * h_1 + (F_c_fb - F_1) * h_2;
+    EXPECT_NEAR(M / 1e6, 146.95, 0.01);
+    const Extended_On_HEB180_Hand plate;
+    const double k_10 = 1.6 * 245.0 / (2 * 20.0 + 2 * 4.0 + (12.5 + 16.0) / 2);
+    double kh = 0.0, khh = 0.0;
+    for (int r = 0; r < 4; ++r) {
+        const double m_5 = r == 0 ? m_x : plate.m_ep();
+        const double k_5 = 0.9 * plate.l_ep(r) * std::pow(20.0 / m_5, 3);
+        const double k_eff = 1.0 / (2.0 / k_5 + 1.0 / k_10), h_r = h_1 - (Extended_On_HEB180_Hand::r_edge[r] - 35.0);
+        kh += k_eff * h_r;
+        khh += k_eff * h_r * h_r;
+    }
+    const double z_eq = khh / kh, S_j_ini = E_STEEL * z_eq * z_eq * (kh / z_eq);
+    EXPECT_NEAR(z_eq, 249.90, 0.01);
+    EXPECT_NEAR(S_j_ini / 1e6, 193796.3, 0.5);
+    EXPECT_NEAR(Case(0).S_j_ini, S_j_ini, 1e-3 * S_j_ini);
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k == 0 ? "M+" : "M-");
+        const Joint_Side_Result_Record &c = Case(k);
+        // Row 1: the end plate; row 2: the compression flange below its beam web; rows 3 to 5 nothing.
+        EXPECT_NEAR(c.F_t_ep_Rd_row[0], F_1, 1e-3 * F_1);
+        EXPECT_NEAR(c.F_tr_Rd[0], F_1, 1e-3 * F_1);
+        EXPECT_NEAR(c.F_t_wb_Rd_row[1], F_wb_2, 1e-3 * F_wb_2);
+        EXPECT_NEAR(c.F_c_fb_Rd_lower, F_c_fb, 1e-3 * F_c_fb);
+        EXPECT_NEAR(c.F_tr_Rd[1], F_c_fb - F_1, 1e-3 * F_1);
+        for (int r = 2; r < 5; ++r) EXPECT_NEAR(c.F_tr_Rd[r], 0.0, 1.0) << "row " << r + 1;
+        EXPECT_NEAR(c.M_j_Rd, M, 1e-3 * M);
+    }
+}
+
 }  // namespace
