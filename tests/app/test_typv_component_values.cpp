@@ -212,17 +212,123 @@ struct Extended_On_HEB180_Hand {
     }
     // Component 3 (6.2.6.3): b_eff,t,wc = l_eff of the flange row, omega = omega_1 of Table 6.3
     // for beta = 1: 1 / sqrt(1 + 1.3 (b_eff t_wc / A_vc)^2).
-    double F_wc_1() const
+    double F_wc(double b) const
     {
-        const double b = std::min(l_cp(), l_nc());
         const double omega = 1.0 / std::sqrt(1.0 + 1.3 * std::pow(b * t_wc / A_vc(), 2));
         return omega * b * t_wc * f_y / GAMMA_M0;
     }
+    double F_wc_1() const { return F_wc(std::min(l_cp(), l_nc())); }
+    // Tension with the moment of the extension's sign (the third unit case): the joint's bolt
+    // pattern is not symmetric, so the row in the extension is left out and rows 2 to 4 carry
+    // N_j,t,Rd. The column flange groups them from row 2 (p = 105): row 2 on top takes the
+    // smaller of the end-row and inner-row lengths, min(pi m + p, 2p) = 163.9 and
+    // min(2m + 0.625e + 0.5p, p) = min(124.4, 105) = 105; row 3 inside 2-4 2p = 210, p = 105;
+    // the last row an end row 163.9, 124.4:
+    //   group 2-3: sum l_eff,nc = 105 + 124.4 = 229.4 (below sum l_eff,cp = 327.8)
+    //   group 2-4: sum l_eff,nc = 105 + 105 + 124.4 = 334.4
+    // The column web over these widths (6.2.6.3, omega_1): F_t,wc,Rd = 205.0 for row 2 alone,
+    // 308.5 for 2-3 and 353.8 kN for 2-4; the column flange's T-stub of 2-4 (mode 2:
+    // (2 * 0.25 * 334.4 * 14^2 * 235 + 23.44 * 6 * 176.4e3) / (18.75 + 23.44) = 770.6 kN), the
+    // end plate and the beam web lie above. Rows: 205.0, 308.5 - 205.0 = 103.5, 353.8 - 308.5 =
+    // 45.3 kN; N_j,t,Rd = 353.8 kN, the column web of the group 2-4.
+    double l_group_2(int rows) const
+    {
+        const double p = 105.0, end_nc = 2 * m() + 0.625 * e() + 0.5 * p, end_cp = PI * m() + p;
+        const double nc = std::min(end_nc, p) + (rows - 2) * p + end_nc;
+        const double cp = std::min(end_cp, 2 * p) + (rows - 2) * 2 * p + end_cp;
+        return std::min(nc, cp);
+    }
+    double N_j_t_Rd() const { return F_wc(l_group_2(3)); }
     // h_r from the centre of the compression flange: 65 + 300 - 10.7/2 below the plate's edge.
     double h(double from_edge) const { return 65.0 + 300.0 - 10.7 / 2 - from_edge; }
     // 6.2.7.2(7): the web panel in shear, V_wp,Rd / beta, leaves row 2 what row 1 does not take;
     // rows 3 and 4 get nothing.
     double M_j_Rd() const { return F_wc_1() * h(35.0) + (V_wp() - F_wc_1()) * h(110.0); }
+    // 6.3, Table 6.11, rows in tension 1 to 4 (all above the centre of compression). The smallest
+    // effective length of each row, alone or as part of a group:
+    // - column flange (Table 6.4, the column continues: no row is an end row of the column; the
+    //   top and bottom rows of a group are end rows of that group, pi m + p and
+    //   2 m + 0.625 e + 0.5 p; a row inside a group p with the mean of its two pitches):
+    //   row 1 (p = 75): min(117.8, 143.75, 133.9, 37.5 + 34.375 + 37.5 = 109.4) = 109.4
+    //   row 2 (inside 1-3, p = (75 + 105)/2 = 90): min(117.8, 143.75, 180, 90) = 90
+    //   row 3 (inside 1-4, p = 105): 105;  row 4 (end of 1-4): min(117.8, 124.4) = 117.8
+    double l_fc(int r) const
+    {
+        const double end_1 = std::min(PI * m() + 75.0, 2 * m() + 0.625 * e() + 37.5);
+        const double end_4 = std::min(PI * m() + 105.0, 2 * m() + 0.625 * e() + 52.5);
+        const double alone = std::min(l_cp(), l_nc());
+        const double l[4] = {std::min(alone, end_1), std::min(alone, 90.0), std::min(alone, 105.0), std::min(alone, end_4)};
+        return l[r];
+    }
+    // - end plate (Table 6.6, t_p = 20, m = (70 - 7.1)/2 - 0.8 * 4 * sqrt2 = 26.92, e = 40):
+    //   row 1 in the extension, m_x = 30 - 0.8 * 5 * sqrt2 = 24.34, e_x = 35, w = 70, b_p = 150:
+    //   min(2 pi m_x, pi m_x + w, pi m_x + 2e, 4 m_x + 1.25 e_x, e + 2 m_x + 0.625 e_x, 0.5 b_p,
+    //   0.5 w + 2 m_x + 0.625 e_x) = min(152.9, 146.5, 156.5, 141.1, 110.6, 75, 105.6) = 75
+    //   row 2 below the tension flange, m_2 = 110 - 65 - 10.7 - 0.8 * 5 * sqrt2 = 28.64,
+    //   alpha(0.402, 0.428) = 6.48: min(2 pi m, alpha m, pi m + p, 0.5 p + alpha m - (2m + 0.625e))
+    //   = min(169.2, 174.4, 189.6, 148.1) = 148.1
+    //   row 3 inner: min(169.2, 4m + 1.25e = 157.7, 2p = 210, p = 105) = 105
+    //   row 4 beside the compression flange (an end row, no alpha): min(169.2, 157.7, 189.6,
+    //   2m + 0.625e + 0.5p = 131.3) = 131.3
+    double m_ep() const { return (w - 7.1) / 2 - 0.8 * 4.0 * SQRT2; }
+    double l_ep(int r) const
+    {
+        const double m = m_ep(), e = e_plate, p = 105.0, m_x = 30.0 - 0.8 * 5.0 * SQRT2, e_x = 35.0;
+        if (r == 0)
+            return std::min({2 * PI * m_x, PI * m_x + w, PI * m_x + 2 * e, 4 * m_x + 1.25 * e_x, e + 2 * m_x + 0.625 * e_x,
+                             75.0, 0.5 * w + 2 * m_x + 0.625 * e_x});
+        if (r == 1) {
+            const double alpha = Alpha_Of_Figure_6_11(m, e, 110.0 - 65.0 - 10.7 - 0.8 * 5.0 * SQRT2);
+            return std::min({2 * PI * m, alpha * m, PI * m + p, 0.5 * p + alpha * m - (2 * m + 0.625 * e)});
+        }
+        if (r == 2) return std::min({2 * PI * m, 4 * m + 1.25 * e, 2 * p, p});
+        return std::min({2 * PI * m, 4 * m + 1.25 * e, PI * m + p, 2 * m + 0.625 * e + 0.5 * p});
+    }
+    // k_3 = 0.7 l t_wc / d_c (d_c = 180 - 2*14 - 2*15 = 122), k_4 = 0.9 l t_fc^3 / m^3,
+    // k_5 = 0.9 l t_p^3 / m^3 (m_x for row 1), k_10 = 1.6 A_s / L_b with L_b = t_fc + t_p +
+    // 2 washers + (t_k + t_m)/2 = 14 + 20 + 8 + 14.25 = 56.25 mm: k_10 = 6.969 mm;
+    // k_eff,r = 1 / (1/k_3 + 1/k_4 + 1/k_5 + 1/k_10), z_eq, k_eq (6.3.3.1);
+    // k_1 = 0.38 A_vc / (beta z) with z = z_eq (the lever arm of an end plate with several rows),
+    // k_2 = 0.7 b_eff,c,wc t_wc / d_c with b_eff,c,wc = t_fb + 2 sqrt2 a_p + 5 (t_fc + s) + s_p
+    // (6.2.6.2: a_p = 5, s = r_c = 15, s_p = t_p + min(t_p, 10 - sqrt2 a_p) = 22.93 below the
+    // compression flange) = 10.7 + 14.14 + 145 + 22.93 = 192.8 mm;
+    // S_j,ini = E z_eq^2 / (1/k_1 + 1/k_2 + 1/k_eq).
+    double z_eq() const
+    {
+        double kh = 0.0, khh = 0.0;
+        for (int r = 0; r < 4; ++r) {
+            const double hr = h(r_edge[r]), k = k_eff(r);
+            kh += k * hr;
+            khh += k * hr * hr;
+        }
+        return khh / kh;
+    }
+    double k_eq() const
+    {
+        double kh = 0.0;
+        for (int r = 0; r < 4; ++r) kh += k_eff(r) * h(r_edge[r]);
+        return kh / z_eq();
+    }
+    double k_eff(int r) const
+    {
+        const double d_c = h_c - 2 * t_fc - 2 * r_c;
+        const double k_3 = 0.7 * l_fc(r) * t_wc / d_c;
+        const double k_4 = 0.9 * l_fc(r) * std::pow(t_fc / m(), 3);
+        const double m_5 = r == 0 ? 30.0 - 0.8 * 5.0 * SQRT2 : m_ep();
+        const double k_5 = 0.9 * l_ep(r) * std::pow(20.0 / m_5, 3);
+        const double k_10 = 1.6 * 245.0 / (t_fc + 20.0 + 2 * 4.0 + (12.5 + 16.0) / 2);
+        return 1.0 / (1 / k_3 + 1 / k_4 + 1 / k_5 + 1 / k_10);
+    }
+    double S_j_ini() const
+    {
+        const double d_c = h_c - 2 * t_fc - 2 * r_c;
+        const double z = z_eq();
+        const double k_1 = 0.38 * A_vc() / z;
+        const double b_eff_c = 10.7 + 2 * SQRT2 * 5.0 + 5 * (t_fc + r_c) + 20.0 + std::min(20.0, 10.0 - SQRT2 * 5.0);
+        const double k_2 = 0.7 * b_eff_c * t_wc / d_c;
+        return E_STEEL * z * z / (1 / k_1 + 1 / k_2 + 1 / k_eq());
+    }
+    static constexpr double r_edge[4] = {35.0, 110.0, 215.0, 320.0};
     // The other sign: compression at the centre of the upper flange, 65 + 10.7/2 below the plate's
     // edge; row 4 (320 mm) beside the lower flange takes the column web's value (its flange row is
     // the same 117.8 mm), row 3 (215 mm) what the web panel leaves.
@@ -376,6 +482,25 @@ TEST_F(Component_Values, ExtendedPlateOnAnHEB180Column)
     EXPECT_NEAR(plus.F_tr_Rd[3], 0.0, 1.0);
     EXPECT_NEAR(plus.M_j_Rd, hand.M_j_Rd(), 1e-3 * hand.M_j_Rd());
     EXPECT_NEAR(Case(1).M_j_Rd, hand.M_j_Rd_minus(), 1e-3 * hand.M_j_Rd_minus());
+    // S_j,ini: k_eff,r = 2.617, 2.385, 2.564, 2.771 mm with h_r = 324.65, 249.65, 144.65,
+    // 39.65 mm; z_eq = 250.5 mm, k_eq = 7.687 mm; A_vc = 2024.1 mm^2, k_1 = 3.070 mm,
+    // k_2 = 9.402 mm: S_j,ini = 210000 * 250.5^2 / (1/3.070 + 1/9.402 + 1/7.687) = 23447 kNm/rad.
+    EXPECT_NEAR(hand.z_eq(), 250.54, 0.01);
+    EXPECT_NEAR(hand.S_j_ini() / 1e6, 23447.1, 0.1);
+    for (int r = 0; r < 4; ++r) {
+        EXPECT_NEAR(plus.l_eff_fc_stiff_row[r], hand.l_fc(r), 0.05) << "row " << r + 1;
+        EXPECT_NEAR(plus.l_eff_ep_stiff_row[r], hand.l_ep(r), 0.2) << "row " << r + 1;
+    }
+    EXPECT_NEAR(plus.S_j_ini, hand.S_j_ini(), 2e-3 * hand.S_j_ini());
+    // N_j,t,Rd and the component that governs each row in tension (3 alone, 3 of 2-3, 3 of 2-4).
+    EXPECT_NEAR(hand.l_group_2(2), 229.4, 0.05);
+    EXPECT_NEAR(hand.l_group_2(3), 334.4, 0.05);
+    EXPECT_NEAR(hand.N_j_t_Rd() / 1e3, 353.8, 0.05);
+    const Joint_Side_Result_Record &tension = Case(2);
+    EXPECT_NEAR(tension.N_j_t_Rd, hand.N_j_t_Rd(), 1e-3 * hand.N_j_t_Rd());
+    EXPECT_NEAR(tension.F_t_fc_Rd_row[0], 0.0, 1e-6);
+    EXPECT_NEAR(tension.F_t_wc_Rd_row[1], hand.F_wc_1(), 1e-3 * hand.F_wc_1());
+    for (int k = 0; k < 2; ++k) EXPECT_NEAR(tension.F_t_wc_Rd_group[k], hand.F_wc(hand.l_group_2(k + 2)), 1e-3 * hand.N_j_t_Rd());
 }
 
 // Four bolts per row (HE-AA 200 splice, S235, M16 8.8, two rows 115 mm apart, plate 15 x 200 x
@@ -393,6 +518,129 @@ TEST_F(Component_Values, FourBoltsPerRowShear)
     const double V_j_Rd = 2 * 2 * F_v_Rd * (1.0 - 1.0 / 1.4);   // 88.2 kN
     EXPECT_NEAR(Case(0).V_j_Rd, V_j_Rd, 1e-3 * V_j_Rd);
     EXPECT_NEAR(Case(1).V_j_Rd, V_j_Rd, 1e-3 * V_j_Rd);
+}
+
+// The same splice with a 25 mm plate, M_j,Rd of both signs. EN 1993-1-8 treats rows of two bolts
+// only; a row of four takes the rule the program states for it (flange-side row: l_eff,cp = 4 pi m,
+// two circular patterns on each side of the web; l_eff,nc = alpha m with e from the inner bolt,
+// e = w_2 + e_2), and a row beside the compression flange keeps its two inner bolts.
+//   HEAA 200: h = 186, t_w = 5.5, t_f = 8 mm; m = (55 - 5.5)/2 - 0.8 * 4 * sqrt2 = 20.23 mm
+//   row 1 (four bolts, 35 mm below the beam's top edge): m_2 = 35 - 8 - 0.8 * 4 * sqrt2 = 22.47,
+//     e = 45 + 27.5 = 72.5: lambda_1 = 20.23/92.73 = 0.218, lambda_2 = 22.47/92.73 = 0.242, left of
+//     the curve alpha = 8 (lambda_1 = 0.383 there): alpha = 8, l_eff = min(4 pi m, 8 m) = 161.8 mm
+//     beam web in tension (6.2.6.8): 161.8 * 5.5 * 235 = 209.1 kN, its welds
+//     sqrt2 * 4 * 161.8 * 360 / (0.8 * 1.25) = 329.5 kN; the plate's T-stub lies above
+//   row 2 (two inner bolts, beside the compression flange: an end row without alpha):
+//     l_eff = min(2 pi m, 4 m + 1.25 e) = min(127.1, 171.5) = 127.1 mm, beam web
+//     127.1 * 5.5 * 235 = 164.2 kN below the plate's mode 3, 2 F_t,Rd = 2 * 0.9 * 800 * 157 / 1.25 =
+//     180.9 kN; no group of a four-bolt row
+//   6.2.7.2(9) does not reduce row 2: its 1.9 F_t,Rd is the limit of a row of two bolts; the
+//     program's limit for a row of four is 3.5 F_t,Rd = 3.5 * 90.4 = 316.5 kN > 209.1 kN
+//   compression flange (6.2.6.7): 458.2 kN > 209.1 + 164.2 kN
+//   M+ (compression at the lower flange's centre, 182 mm below the top): h = 147, 32 mm
+//     M_j,Rd = 209.1 * 0.147 + 164.2 * 0.032 = 36.00 kNm
+//   M- (the plate reaches 14 mm below the lower edge, rows 36 and 151 mm above it): h = 146, 31 mm
+//     M_j,Rd = 209.1 * 0.146 + 164.2 * 0.031 = 35.62 kNm
+TEST_F(Component_Values, FourBoltsPerRowMoment)
+{
+    Set_Position({0, 5, 1, "HEAA200", "M16", 10, 25.0, 200.0, 210.0, 45.0, {115.0}, 10.0, 55.0, 45.0, 4.0, 4.0});
+    Compute();
+    ASSERT_GE(Unit_Cases.size(), 2u);
+    const double t_w = 5.5, f_y = 235.0;
+    const double m = (55.0 - t_w) / 2 - 0.8 * 4.0 * SQRT2;
+    const double alpha = Alpha_Of_Figure_6_11(m, 45.0 + 27.5, 35.0 - 8.0 - 0.8 * 4.0 * SQRT2);
+    EXPECT_NEAR(alpha, 8.0, 1e-6);
+    const double F_1 = std::min(4 * PI * m, alpha * m) * t_w * f_y / GAMMA_M0;
+    const double F_2 = std::min(2 * PI * m, 4 * m + 1.25 * 72.5) * t_w * f_y / GAMMA_M0;
+    EXPECT_NEAR(F_1 / 1e3, 209.1, 0.05);
+    EXPECT_NEAR(F_2 / 1e3, 164.2, 0.05);
+    const double h_plus[2] = {147.0, 32.0}, h_minus[2] = {146.0, 31.0};
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k == 0 ? "M+" : "M-");
+        const Joint_Side_Result_Record &c = Case(k);
+        const double *h = k == 0 ? h_plus : h_minus;
+        // Each row governed by the beam web (component 8).
+        EXPECT_NEAR(c.F_t_wb_Rd_row[0], F_1, 1e-3 * F_1);
+        EXPECT_NEAR(c.F_tr_Rd[0], F_1, 1e-3 * F_1);
+        EXPECT_NEAR(c.F_t_wb_Rd_row[1], F_2, 1e-3 * F_2);
+        EXPECT_NEAR(c.F_tr_Rd[1], F_2, 1e-3 * F_2);
+        EXPECT_GT(c.F_t_ep_Rd_row[0], F_1);
+        EXPECT_GT(c.F_t_ep_Rd_row[1], F_2);
+        const double M = F_1 * h[0] + F_2 * h[1];
+        EXPECT_NEAR(c.M_j_Rd, M, 1e-3 * M);
+    }
+    EXPECT_NEAR(Case(0).M_j_Rd / 1e6, 36.00, 0.01);
+    EXPECT_NEAR(Case(1).M_j_Rd / 1e6, 35.62, 0.01);
+}
+
+// An extended splice of an IPE 300 (S235, M20 HV 10.9): plate 20 x 150 x 430 mm, 65 mm beyond
+// each flange, rows 35, 110, 215, 320 and 395 mm from its upper edge, gauge w = 70 mm, a_f = 5,
+// a_w = 4 mm. Moment with the upper extension in tension:
+//   row 1 in the extension (Table 6.6): m_x = 30 - 0.8 * 5 * sqrt2 = 24.34, e_x = 35, l_eff,1 =
+//     l_eff,2 = min(146.5, 75) = 75 mm (0.5 b_p); T-stub with n = min(e_x, 1.25 m_x) = 30.43:
+//     M_pl = 0.25 * 75 * 20^2 * 235 = 1.7625 kNm; mode 1 (method 2, e_w = 37/4):
+//     (8 * 30.43 - 2 * 9.25) * 1.7625e6 / (2 * 24.34 * 30.43 - 9.25 * 54.77) = 406.7 kN;
+//     mode 2 (2 * 1.7625e6 + 30.43 * 352.8e3) / 54.77 = 260.4 kN; mode 3 352.8 kN: 260.4 kN
+//     (below 1.9 F_t,Rd = 335.2 kN: no linear rule)
+//   row 2 below the tension flange: beam web 169.2 * 7.1 * 235 = 282.3 kN (l_eff = 2 pi m below
+//     alpha m = 174.4 mm) below the plate's mode 2 (331.3 kN)
+//   compression flange (6.2.6.7): W_pl f_y / (h - t_f) = 628.4e3 * 235 / 289.3 = 510.5 kN <
+//     260.4 + 282.3: row 2 keeps 510.5 - 260.4 = 250.1 kN, rows 3 to 5 nothing
+//   h_1 = 65 + 300 - 5.35 - 35 = 324.65, h_2 = 249.65 mm:
+//   M_j,Rd = 260.36 * 0.32465 + 250.06 * 0.24965 = 146.95 kNm, the same for the other sign.
+// S_j,ini (6.3.3.1, Table 6.11): rows 1 to 4 lie above the centre of compression; the plate's rows
+// have the smallest effective lengths of the extended plate on the HE 180 B column (the same
+// plate): 75, 148.1, 105, 131.3 mm; k_5 = 0.9 l t_p^3 / m^3 = 37.43, 54.62, 38.73, 48.45 mm (m_x
+// for row 1), k_10 = 1.6 * 245 / (2 * 20 + 2 * 4 + (12.5 + 16)/2) = 6.297 mm, k_eff,r =
+// 1 / (2/k_5 + 1/k_10) = 4.712, 5.117, 4.752, 4.998 mm; with h_r = 324.65, 249.65, 144.65,
+// 39.65 mm: z_eq = 249.90 mm, k_eq = 14.777 mm, S_j,ini = E z_eq^2 k_eq = 193796 kNm/rad.
+TEST_F(Component_Values, ExtendedSplice)
+{
+    Set_Position({0, 6, 1, "IPE300", "M20", 2, 20.0, 150.0, 430.0, 35.0, {75.0, 105.0, 105.0, 75.0}, 65.0, 70.0, 0.0, 5.0, 4.0});
+    Compute();
+    ASSERT_GE(Unit_Cases.size(), 3u);
+    const IPE300 beam;
+    const double f_y = 235.0, F_t_Rd = 0.9 * 1000.0 * 245.0 / GAMMA_M2;
+    const double m_x = 30.0 - 0.8 * 5.0 * SQRT2, e_x = 35.0, w = 70.0, e = 40.0, b_p = 150.0;
+    const double l_cp = std::min({2 * PI * m_x, PI * m_x + w, PI * m_x + 2 * e});
+    const double l_nc = std::min({4 * m_x + 1.25 * e_x, e + 2 * m_x + 0.625 * e_x, 0.5 * b_p, 0.5 * w + 2 * m_x + 0.625 * e_x});
+    const T_Stub extension{20.0, f_y, m_x, e_x, F_t_Rd, 37.0 / 4};
+    const double F_1 = extension.F_T_Rd(std::min(l_cp, l_nc), l_nc, 1);
+    const double m = (w - beam.t_w) / 2 - 0.8 * 4.0 * SQRT2;
+    const double F_wb_2 = 2 * PI * m * beam.t_w * f_y / GAMMA_M0;
+    const double F_c_fb = beam.W_pl() * f_y / GAMMA_M0 / (beam.h - beam.t_f);
+    EXPECT_NEAR(F_1 / 1e3, 260.4, 0.05);
+    EXPECT_NEAR(F_wb_2 / 1e3, 282.3, 0.05);
+    EXPECT_NEAR(F_c_fb / 1e3, 510.5, 0.1);
+    const double h_1 = 65.0 + beam.h - beam.t_f / 2 - 35.0, h_2 = h_1 - 75.0;
+    const double M = F_1 * h_1 + (F_c_fb - F_1) * h_2;
+    EXPECT_NEAR(M / 1e6, 146.95, 0.01);
+    const Extended_On_HEB180_Hand plate;
+    const double k_10 = 1.6 * 245.0 / (2 * 20.0 + 2 * 4.0 + (12.5 + 16.0) / 2);
+    double kh = 0.0, khh = 0.0;
+    for (int r = 0; r < 4; ++r) {
+        const double m_5 = r == 0 ? m_x : plate.m_ep();
+        const double k_5 = 0.9 * plate.l_ep(r) * std::pow(20.0 / m_5, 3);
+        const double k_eff = 1.0 / (2.0 / k_5 + 1.0 / k_10), h_r = h_1 - (Extended_On_HEB180_Hand::r_edge[r] - 35.0);
+        kh += k_eff * h_r;
+        khh += k_eff * h_r * h_r;
+    }
+    const double z_eq = khh / kh, S_j_ini = E_STEEL * z_eq * z_eq * (kh / z_eq);
+    EXPECT_NEAR(z_eq, 249.90, 0.01);
+    EXPECT_NEAR(S_j_ini / 1e6, 193796.3, 0.5);
+    EXPECT_NEAR(Case(0).S_j_ini, S_j_ini, 1e-3 * S_j_ini);
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k == 0 ? "M+" : "M-");
+        const Joint_Side_Result_Record &c = Case(k);
+        // Row 1: the end plate; row 2: the compression flange below its beam web; rows 3 to 5 nothing.
+        EXPECT_NEAR(c.F_t_ep_Rd_row[0], F_1, 1e-3 * F_1);
+        EXPECT_NEAR(c.F_tr_Rd[0], F_1, 1e-3 * F_1);
+        EXPECT_NEAR(c.F_t_wb_Rd_row[1], F_wb_2, 1e-3 * F_wb_2);
+        EXPECT_NEAR(c.F_c_fb_Rd_lower, F_c_fb, 1e-3 * F_c_fb);
+        EXPECT_NEAR(c.F_tr_Rd[1], F_c_fb - F_1, 1e-3 * F_1);
+        for (int r = 2; r < 5; ++r) EXPECT_NEAR(c.F_tr_Rd[r], 0.0, 1.0) << "row " << r + 1;
+        EXPECT_NEAR(c.M_j_Rd, M, 1e-3 * M);
+    }
 }
 
 }  // namespace
