@@ -1,6 +1,7 @@
 // Rows of the shipped catalogue computed by the program for resistances only (load kind 3): in
-// every file a row of each series, bolt size and end-plate kind as a beam splice, and the flush
-// two-bolt rows of each series and bolt size (IPE 80 apart) as beam-to-column joints on their
+// every file a row of each series, bolt size and end-plate kind as a beam splice, and the two-bolt
+// rows of each series, bolt size and variant (flush, extended at the top, extended at both ends;
+// IPE 80 apart) as beam-to-column joints on their
 // reference column HE n B, the largest HE size not above the beam's nominal size (IPE: its
 // height), where the washer must clear the root fillet. None may fail its data check or a
 // component, and M_j1,Rd must be positive.
@@ -46,7 +47,8 @@ std::string Reference_Column(const char *profile)
 }
 
 // The rows to compute: the first of each series, bolt and kind, its variant taking turns; on a
-// column the flush two-bolt rows (IPE 80 apart, whose flange takes no column gauge).
+// column the first two-bolt row of each series, bolt and variant (IPE 80 apart, whose flange
+// takes no column gauge).
 std::vector<int> Representative_Rows(int k, bool column)
 {
     std::set<std::string> seen;
@@ -54,8 +56,8 @@ std::vector<int> Representative_Rows(int k, bool column)
     const TypV_IM_Table &table = TypV_IM_Catalogue[k];
     for (int i = 0; i < table.count; ++i) {
         const TypV_IM_Row_Record &r = table.rows[i];
-        if (column && (r.code != 0 || std::string(r.profile) == "IPE80")) continue;
-        const std::string key = Series_Of(r.profile) + " " + r.bolt + " " + std::to_string(r.code / 10);
+        if (column && (r.code >= 10 || std::string(r.profile) == "IPE80")) continue;
+        const std::string key = Series_Of(r.profile) + " " + r.bolt + " " + std::to_string(column ? r.code : r.code / 10);
         if (seen.count(key) || (!column && r.code % 10 != static_cast<int>(seen.size() % 3))) continue;
         seen.insert(key);
         ids.push_back(r.id);
