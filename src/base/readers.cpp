@@ -171,18 +171,21 @@ std::string Shown_Token(const char* token)
 }
 
 // Reads the next word; the blank after it stays unread. false at the end of the file.
-// offset: where the word starts; too_long: the word did not fit and is no number.
-bool Read_Token(FILE* file, char* token, long* offset, bool* too_long)
+// length: the bytes of the word read (all of them where it is too long); too_long: the word did
+// not fit and is no number. The word's offset is asked of the file only for a note (Token_Offset):
+// a position asked for every word would cost a system call each.
+bool Read_Token(FILE* file, char* token, long* length, bool* too_long)
 {
     int c = fgetc(file);
     while (c != EOF && isspace(c))
         c = fgetc(file);
     if (c == EOF)
         return false;
-    *offset = ftell(file) - 1;
     int n = 0;
+    *length = 0;
     *too_long = false;
     for (; c != EOF && !isspace(c); c = fgetc(file)) {
+        ++*length;
         if (n < TOKEN_ROOM - 1)
             token[n++] = static_cast<char>(c);
         else
@@ -194,18 +197,25 @@ bool Read_Token(FILE* file, char* token, long* offset, bool* too_long)
     return true;
 }
 
+// Where the word just read of `length` bytes starts.
+long Token_Offset(FILE* file, long length)
+{
+    const long here = ftell(file);
+    return here < 0 ? -1 : here - length;
+}
+
 // The token of the next number, or 1 with the failure noted.
-int Next_Token(FILE* file, char* token, long* offset)
+int Next_Token(FILE* file, char* token, long* length)
 {
     if (file == nullptr)
         return 1;
     bool too_long = false;
-    if (!Read_Token(file, token, offset, &too_long)) {
+    if (!Read_Token(file, token, length, &too_long)) {
         Note_At(file, ftell(file), "Zahl fehlt (Dateiende)");
         return 1;
     }
     if (too_long) {
-        Note_At(file, *offset, Shown_Token(token) + "... ist zu lang für eine Zahl");
+        Note_At(file, Token_Offset(file, *length), Shown_Token(token) + "... ist zu lang für eine Zahl");
         return 1;
     }
     return 0;
@@ -240,8 +250,8 @@ int Parse_Double_Token(const char* token, double* value)
 int Read_Int_Token_In(FILE* file, int* value, int min, int max)
 {
     char token[TOKEN_ROOM];
-    long offset = 0;
-    if (Next_Token(file, token, &offset))
+    long length = 0;
+    if (Next_Token(file, token, &length))
         return 1;
     long long v = 0;
     if (Parse_Int_Token(token, min, max, &v) == 0) {
@@ -249,7 +259,7 @@ int Read_Int_Token_In(FILE* file, int* value, int min, int max)
         return 0;
     }
     const bool integer = Is_Decimal(token, true);
-    Note_At(file, offset,
+    Note_At(file, Token_Offset(file, length),
             Shown_Token(token) + (integer ? " liegt nicht zwischen " + std::to_string(min) + " und " + std::to_string(max)
                                           : " ist keine ganze Zahl"));
     return 1;
@@ -263,12 +273,12 @@ int Read_Int_Token(FILE* file, int* value)
 int Read_Double_Token(FILE* file, double* value)
 {
     char token[TOKEN_ROOM];
-    long offset = 0;
-    if (Next_Token(file, token, &offset))
+    long length = 0;
+    if (Next_Token(file, token, &length))
         return 1;
     if (Parse_Double_Token(token, value) == 0)
         return 0;
-    Note_At(file, offset,
+    Note_At(file, Token_Offset(file, length),
             Shown_Token(token) + (Is_Decimal(token, false) ? " liegt außerhalb des Zahlenbereichs" : " ist keine Zahl"));
     return 1;
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -599,9 +600,14 @@ double Calc_Torsion_Constant_Rect(double a, double b, double* w_t) {
 
 double Calc_Trapezoid_Area(double a, double b, double c) { return c > b + 0.001 ? a * (b + c) / 2 : a * b; }
 
-int Check_Profile(Profile_Record* p, FILE* file, int show, const char* prefix) {
-  if (!p || p->Kind == 2 || p->Shape_Type == 0) return 0;
-  if (!prefix) prefix = "";
+namespace {
+
+// What the check is for: no profile, an outline only or no shape has nothing to check.
+bool Has_Section_To_Check(const Profile_Record* p) { return p && p->Kind != 2 && p->Shape_Type != 0; }
+
+// The check of the dimensions and the section values, everything but the material (which no
+// step of it reads): 1 when the section fails, -1 when it is sound and the material comes next.
+int Check_Profile_Section(Profile_Record* p, FILE* file, int show, const char* prefix) {
   if (p->Kind == 1) {
     Normalize_HE_Profile_Name(p->Name);
     char name[PROFILE_NAME_WIDTH];
@@ -645,52 +651,91 @@ int Check_Profile(Profile_Record* p, FILE* file, int show, const char* prefix) {
                         std::fabs(p->A_O - p->A_U) < 0.01;
   // I_w stays as the table or the section model gave it: a zero warping constant would be a wrong
   // value for every open section that reaches the stability checks.
+  return -1;
+}
+
+int Check_Profile_Material(Profile_Record* p, FILE* file, int show, const char* prefix) {
   return Check_Material(&p->Material, Get_Profile_Max_Thickness(p), file, show, prefix) ? 1 : 0;
+}
+
+}  // namespace
+
+int Check_Profile(Profile_Record* p, FILE* file, int show, const char* prefix) {
+  if (!Has_Section_To_Check(p)) return 0;
+  if (!prefix) prefix = "";
+  const int section = Check_Profile_Section(p, file, show, prefix);
+  return section >= 0 ? section : Check_Profile_Material(p, file, show, prefix);
 }
 
 namespace {
 
 static_assert(std::is_trivially_copyable_v<Profile_Record>, "kept checks copy profile records bytewise");
 
-struct Kept_Check {
+// The section part of a check: the record before it and after it, both without their material,
+// and what it gave (1 failed, -1 sound).
+struct Kept_Section {
   Profile_Record before, after;
   int result;
 };
 
-// A handful of profiles take part in one computation (column, beam, the mirrored column, cleats);
-// the oldest kept check gives way when more come.
-constexpr std::size_t KEPT_CHECKS = 16;
+// The profiles of a run (column, beam, the mirrored column, cleats, the profiles of a search) are
+// few; the one used longest ago gives way when more come.
+constexpr std::size_t KEPT_SECTIONS = 64;
 thread_local int Kept_Scope_Depth = 0;
-thread_local std::vector<Kept_Check> Kept_Checks;
+thread_local std::vector<Kept_Section> Kept_Sections;  // the one used last at the end
+// The data folder the kept sections' table constants came from: another one forgets them.
+thread_local std::string Kept_Sections_Data;
+
+// The record as the key of its section: every byte but the material's.
+Profile_Record Section_Key(const Profile_Record* p) {
+  Profile_Record key;
+  std::memcpy(static_cast<void*>(&key), p, sizeof key);
+  std::memset(static_cast<void*>(&key.Material), 0, sizeof key.Material);
+  return key;
+}
 
 }  // namespace
 
-Kept_Profile_Values_Scope::Kept_Profile_Values_Scope() {
-  if (Kept_Scope_Depth++ == 0) Kept_Checks.clear();
-}
+Kept_Profile_Values_Scope::Kept_Profile_Values_Scope() { ++Kept_Scope_Depth; }
 
-Kept_Profile_Values_Scope::~Kept_Profile_Values_Scope() {
-  if (--Kept_Scope_Depth == 0) {
-    Kept_Checks.clear();
-    Kept_Checks.shrink_to_fit();
-  }
+Kept_Profile_Values_Scope::~Kept_Profile_Values_Scope() { --Kept_Scope_Depth; }
+
+void Forget_Kept_Profile_Values() {
+  Kept_Sections.clear();
+  Kept_Sections.shrink_to_fit();
 }
 
 int Check_Profile_Kept(Profile_Record* p, FILE* file, int show, const char* prefix) {
-  if (!p) return 0;
+  if (!Has_Section_To_Check(p)) return 0;
   if (!Keep_Computed_Values || Kept_Scope_Depth == 0 || file || show) return Check_Profile(p, file, show, prefix);
-  for (const Kept_Check& k : Kept_Checks)
-    if (std::memcmp(&k.before, p, sizeof *p) == 0) {
-      std::memcpy(static_cast<void*>(p), &k.after, sizeof *p);
-      return k.result;
-    }
-  Kept_Check k;
-  std::memcpy(static_cast<void*>(&k.before), p, sizeof *p);
-  k.result = Check_Profile(p, nullptr, 0, prefix);
-  std::memcpy(static_cast<void*>(&k.after), p, sizeof *p);
-  if (Kept_Checks.size() >= KEPT_CHECKS) Kept_Checks.erase(Kept_Checks.begin());
-  Kept_Checks.push_back(k);
-  return k.result;
+  if (!prefix) prefix = "";
+  const char* data = ZEBGetEnv("DATA");
+  if (Kept_Sections_Data != (data ? data : "")) {
+    Forget_Kept_Profile_Values();
+    Kept_Sections_Data = data ? data : "";
+  }
+  const Profile_Record key = Section_Key(p);
+  auto kept = std::find_if(Kept_Sections.begin(), Kept_Sections.end(), [&key](const Kept_Section& k) {
+    return std::memcmp(&k.before, &key, sizeof key) == 0;
+  });
+  if (kept != Kept_Sections.end()) {
+    std::rotate(kept, kept + 1, Kept_Sections.end());
+    const Kept_Section& k = Kept_Sections.back();
+    unsigned char material[sizeof p->Material];
+    std::memcpy(material, &p->Material, sizeof material);
+    std::memcpy(static_cast<void*>(p), &k.after, sizeof *p);
+    std::memcpy(static_cast<void*>(&p->Material), material, sizeof material);
+  } else {
+    Kept_Section k;
+    k.before = key;
+    k.result = Check_Profile_Section(p, nullptr, 0, prefix);
+    k.after = Section_Key(p);
+    if (Kept_Sections.size() >= KEPT_SECTIONS) Kept_Sections.erase(Kept_Sections.begin());
+    Kept_Sections.push_back(k);
+  }
+  // The material is checked every time: its grade may come from a list the user changes.
+  const int section = Kept_Sections.back().result;
+  return section >= 0 ? section : Check_Profile_Material(p, nullptr, 0, prefix);
 }
 
 int Set_Profile_Default_Flat(Profile_Record* p) {

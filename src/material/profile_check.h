@@ -12,14 +12,15 @@ constexpr double PROFILE_E_SPANDREL = 0.22337;         // spandrel centroid / r 
 
 int Check_Profile(Profile_Record* p, FILE* file, int show, const char* prefix);
 
-// Section values kept for one computation. A computation of many load cases checks the same
-// column and beam profiles again and again (every component takes its values from the profile);
-// while a Kept_Profile_Values_Scope is open on the thread, Check_Profile_Kept answers a quiet
-// check (no list, no message) of a profile record it has already checked, byte for byte the
-// same, from the copy kept after that check. Such an answer leaves the thin-walled section model
-// as it is, so the function serves callers that read the record's values only. A check that may
-// print, or one outside a scope, is Check_Profile itself. A scope spans one computation (or one
-// search), during which the grade tables and the annex do not change.
+// Section values kept for the run. A computation of many load cases, and a run or a search of
+// many computations, checks the same column and beam profiles again and again (every component
+// takes its values from the profile); while a Kept_Profile_Values_Scope is open on the thread,
+// Check_Profile_Kept answers a quiet check (no list, no message) of a profile record whose
+// section it has already checked, byte for byte the same apart from the material, from the copy
+// kept after that check, and checks the material anew. Such an answer leaves the thin-walled
+// section model as it is, so the function serves callers that read the record's values only. A
+// check that may print, or one outside a scope, is Check_Profile itself. The kept sections last
+// beyond the scope, for the thread's run; another data folder (other profile tables) forgets them.
 class Kept_Profile_Values_Scope {
  public:
   Kept_Profile_Values_Scope();
@@ -28,6 +29,8 @@ class Kept_Profile_Values_Scope {
   Kept_Profile_Values_Scope& operator=(const Kept_Profile_Values_Scope&) = delete;
 };
 int Check_Profile_Kept(Profile_Record* p, FILE* file = nullptr, int show = 0, const char* prefix = "");
+// Forgets the thread's kept sections.
+void Forget_Kept_Profile_Values();
 void Get_Profile_Corner_Sizes(const Profile_Record* p, double* upper, double* lower, double* third);
 double Calc_Profile_Web_Angle(const Profile_Record* p);
 double Calc_Profile_Flange_Outstand(const Profile_Record* p, int upper);

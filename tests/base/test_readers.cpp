@@ -154,6 +154,11 @@ TEST(Readers, StrictTokenReadersNameTheLineOfTheFirstFailure)
         {" 1 2.5\n", true, "Zeile 1: \"2.5\" ist keine ganze Zahl"},
         {" 1\n 1e999\n", false, "Zeile 2: \"1e999\" liegt außerhalb des Zahlenbereichs"},
         {" 1\n 2\n", false, "Zeile 3: Zahl fehlt (Dateiende)"},
+        // A word too long for a number, which the reader skips to its end, is named on its own line.
+        {" 1\n\n\n 2 1234567890123456789012345678901234567890123456789012345678901234567890123456789\n", false,
+         "Zeile 4: \"12345678901234567890123456789012\"... ist zu lang für eine Zahl"},
+        // The file ends right after the word.
+        {" 1\n 2\n\nx", false, "Zeile 4: \"x\" ist keine Zahl"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -22,7 +22,14 @@
 
 namespace {
 
-class Profile_Check_Test : public Shipped_Profiles_Test {};
+// Every test starts with no section kept from an earlier one (kept sections last for the run).
+class Profile_Check_Test : public Shipped_Profiles_Test {
+ protected:
+  void SetUp() override {
+    Shipped_Profiles_Test::SetUp();
+    Forget_Kept_Profile_Values();
+  }
+};
 
 Profile_Record Make(int shape, double h, double t_w, double b_o, double t_o, double b_u, double t_u, int rolled,
                     double r = 0, double a = 0) {
@@ -304,6 +311,35 @@ TEST_F(Profile_Check_Test, Kept_Checks_Give_The_Same_Values_And_Leave_The_Model)
     EXPECT_NEAR(kept->W_Pl_Y, fresh->W_Pl_Y, 0.0);
   }
   EXPECT_NEAR(again.W_Pl_Y, 628.4e3, 0.005 * 628.4e3);
+}
+
+// Kept sections last for the run, beyond the scope that checked them; the material is checked
+// anew each time: an IPE 300 checked in one scope is answered in the next (the model stays the
+// HE 300 B's), with the user's own f_y = 300 N/mm² taken for t_f = 10.7 mm <= 40 mm, as a check of
+// its own gives it.
+TEST_F(Profile_Check_Test, Kept_Sections_Last_Beyond_The_Scope_With_Their_Material_Checked_Anew) {
+  const Profile_Record ipe = Named("IPE300"), heb = Named("HE300B");
+  {
+    Kept_Profile_Values_Scope scope;
+    Profile_Record a = ipe;
+    ASSERT_EQ(Check_Profile_Kept(&a), 0);
+    EXPECT_NEAR(a.Material.Fy, 235.0, 1e-9);
+  }
+  Kept_Profile_Values_Scope scope;
+  Profile_Record b = heb;
+  ASSERT_EQ(Check_Profile_Kept(&b), 0);
+  Profile_Record own = ipe;
+  own.Material.User_Values = 1;
+  own.Material.Fy_40 = 300.0;
+  own.Material.Fu_40 = 450.0;
+  Profile_Record fresh = own;
+  ASSERT_EQ(Check_Profile(&fresh, nullptr, 0, ""), 0);
+  ASSERT_EQ(Check_Profile(&b, nullptr, 0, ""), 0);  // the model is the HE 300 B's again
+  ASSERT_EQ(Check_Profile_Kept(&own), 0);
+  EXPECT_NEAR(Model_Area(), 149.1, 0.005 * 149.1);  // answered from the kept section
+  EXPECT_EQ(std::memcmp(&own, &fresh, sizeof own), 0);
+  EXPECT_NEAR(own.Material.Fy, 300.0, 1e-9);
+  EXPECT_NEAR(own.W_Pl_Y, 628.4e3, 0.005 * 628.4e3);
 }
 
 // A record that differs in one dimension is checked afresh: IPE 300 with t_w = 8.1 mm gains
