@@ -28,8 +28,9 @@ run: build
 bench: build
 	@$(BUILD)/tools/typvbench/typvbench data $(BUILD)/app/typverb_im/typverb_im
 
-# The unit tests, then every fuzz target once over its committed corpus (a regression run, no fuzzing).
-test: build fuzz-regress
+# The unit tests and every fuzz target once over its committed corpus (a regression run, no fuzzing,
+# built with the ordinary compiler); `make fuzz-regress` runs the same corpora through the libFuzzer build.
+test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 fuzz-regress: setup

@@ -35,4 +35,19 @@ function(project_tests name)
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "TEST_TMP_DIR=${CMAKE_CURRENT_BINARY_DIR}/tmp")
   file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/tmp)
+  project_test_timeouts()
+endfunction()
+
+# project_test_timeouts()
+# Gives every test of the calling folder that has none a timeout, so that a test which hangs fails
+# the run instead of holding CI until its own limit. Call it after the folder's add_test lines.
+set(PROJECT_TEST_TIMEOUT 300 CACHE STRING "Seconds one CTest entry may run")
+function(project_test_timeouts)
+  get_property(tests DIRECTORY PROPERTY TESTS)
+  foreach(test IN LISTS tests)
+    get_test_property(${test} TIMEOUT timeout)
+    if(NOT timeout)
+      set_tests_properties(${test} PROPERTIES TIMEOUT ${PROJECT_TEST_TIMEOUT})
+    endif()
+  endforeach()
 endfunction()

@@ -203,4 +203,5 @@ void Copy_NAD_EC5(NAD_EC5_Record* dest, const NAD_EC5_Record* src)
     dest->version = version;
 }
 
+// Every parameter combination is admissible; the family's check accepts all.
 int Check_NAD_EC5(const NAD_EC5_Record*) { return 0; }

@@ -46,6 +46,7 @@ int Write_NAD_File(int number, const NAD_Record* set);
 int Find_NAD_Section_Line(FILE* file, const char* title, const char* stop, int* number);
 void Safeguard_Proper_Version();
 
+// Start-up hook of the national-annex module; the sets are read on first use, so it has nothing to do.
 void Init_NAD(int n);
 int Edit_NAD_Selection();
 int Save_NAD_Activ_Name(FILE* file, int unused);

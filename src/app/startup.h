@@ -21,7 +21,7 @@ struct TypV_IM_Start_Record {
 
 extern TypV_IM_Start_Record TypV_IM_Start;
 
-// Builds the suffixes and the plot file name from the ids (start-up step 4).
+// Builds the suffixes and the plot file name from the ids.
 void Make_TypV_IM_File_Names(TypV_IM_Start_Record *start, const char *prefix);
 
 // The program's main function: start-up steps 1 to 7. Returns the process result.

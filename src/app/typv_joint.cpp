@@ -18,6 +18,7 @@ void Set_Options(Joint_Record *j)
     j->options_user_defined = 1;
     j->splice_shear_proof = 1;      // the loads-given flag of the typed connection
     j->aux_switch_a = 1;
+    j->section_procedure = 1;   // the section at the cut is checked plastically
     j->section_proofs = 1;
     j->bending_resistance = 1;
     j->weld_proofs = 1;

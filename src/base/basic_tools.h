@@ -66,5 +66,6 @@ void Clear_Sheet_Callbacks(void);
 int Is_Plax_Installed(void);
 int Trim_Trailing_Blanks(char *text);
 double Interpolate_Unsorted(int n, const double *xs, const double *ys, double x);
+// The module's two constant answers (1 and 0), kept for callers that need a fixed callback.
 int Basic_Tools_True(void);
 int Basic_Tools_False(void);

@@ -35,4 +35,5 @@ int Intersect_Circles(double x1, double y1, double r1, double x2, double y2, dou
                       double* x, double* y);
 void Intersect_Polygons(int nA, const double* xsA, const double* ysA, int nB, const double* xsB,
                         const double* ysB, double* xs_out, double* ys_out, int* n_out, int capacity);
+// One counted item: the national-annex parameter counters add one call per printed parameter.
 int Count_One_Item();

@@ -45,12 +45,7 @@ static void Set_Sketch_Radius(GK1_Web_Panel_Record &r)
 void Set_GK1_Web_Panel_Gammas(GK1_Web_Panel_Record *record)
 {
   if (!record) return;
-  if (record->Genormt) {
-    double gamma[9];
-    Get_GK_Gamma_Array(gamma);
-    record->Gamma_M0 = gamma[0];
-    record->Gamma_M2 = gamma[2];
-  }
+  Take_GK_Gammas(record->Genormt, &record->Gamma_M0, nullptr, &record->Gamma_M2);
   Set_Sketch_Radius(*record);
 }
 

@@ -41,24 +41,8 @@ GK2_Web_Compression_Record *Clear_GK2_Web_Compression(GK2_Web_Compression_Record
 void Set_GK2_Web_Compression_Gammas(GK2_Web_Compression_Record *record)
 {
   if (!record) return;
-  if (record->Genormt) {
-    double gamma[9];
-    Get_GK_Gamma_Array(gamma);
-    record->Gamma_M0 = gamma[0];
-    record->Gamma_M1 = gamma[1];
-  }
+  Take_GK_Gammas(record->Genormt, &record->Gamma_M0, &record->Gamma_M1, nullptr);
   Copy_Material(&record->Material, &record->Web_Plate.Material);
-}
-
-static void Take_Profile(GK2_Web_Compression_Record &r)
-{
-  GK_Column_Values v;
-  Take_GK_Column_Values(&r.Profile, &v, &r.Material);
-  r.D_WC = v.D_C;
-  r.T_WC = v.T_W;
-  r.T_FC = v.T_F;
-  r.A_VC = v.A_V;
-  r.S_C = v.S;
 }
 
 void Set_GK2_Web_Compression_Defaults(GK2_Web_Compression_Record *record)
@@ -66,10 +50,8 @@ void Set_GK2_Web_Compression_Defaults(GK2_Web_Compression_Record *record)
   if (!record) return;
   Init_GK2_Web_Compression(record);
   GK2_Web_Compression_Record &r = *record;
-  Set_Material_Default(&r.Material);
-  r.From_Profile = 1;
-  Set_Profile_Default_HE280A(&r.Profile);
-  Take_Profile(r);
+  Set_GK_Web_Default_Column(r);
+  Take_GK_Web_Values(r);
   r.Web_Plate.L = 0.0;
   Check_Material(&r.Material, r.T_WC, nullptr, 0, "Steg: ");
   r.Kind = 1;
@@ -88,7 +70,7 @@ int Check_GK2_Web_Compression(GK2_Web_Compression_Record *record, FILE *list, in
   if (!record) return 0;
   GK2_Web_Compression_Record &r = *record;
   const int show = Use_Message_Boxes(messages);
-  if (r.From_Profile) Take_Profile(r);
+  if (r.From_Profile) Take_GK_Web_Values(r);
   r.Web_Plate.L = 0.0;
   int err = r.D_WC < 0.01 || r.T_WC < 0.01 || r.A_VC < 0.01 || r.T_FB < 0.01 || r.T_FC < 0.01 || (r.Kind == 1 && r.S_P < 0.01);
   if (Check_Material(&r.Material, r.T_WC, list, show, "Steg: ")) err = 1;
@@ -104,10 +86,7 @@ int Copy_GK2_Web_Compression(const GK2_Web_Compression_Record *source, GK2_Web_C
   if (!source) return 0;
   GK2_Web_Compression_Record &d = *destination;
   d = *source;
-  Copy_Material(&source->Material, &d.Material);
-  Copy_Plate(&source->Stiffener, &d.Stiffener);
-  Copy_Plate(&source->Web_Plate, &d.Web_Plate);
-  Copy_Profile(&source->Profile, &d.Profile);
+  Copy_GK_Web_Parts(*source, d);
   Clear_GK2_Web_Compression(&d);
   return 0;
 }

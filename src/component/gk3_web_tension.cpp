@@ -39,23 +39,8 @@ GK3_Web_Tension_Record *Clear_GK3_Web_Tension(GK3_Web_Tension_Record *record)
 void Set_GK3_Web_Tension_Gammas(GK3_Web_Tension_Record *record)
 {
   if (!record) return;
-  if (record->Genormt) {
-    double gamma[9];
-    Get_GK_Gamma_Array(gamma);
-    record->Gamma_M0 = gamma[0];
-  }
+  Take_GK_Gammas(record->Genormt, &record->Gamma_M0, nullptr, nullptr);
   Copy_Material(&record->Material, &record->Web_Plate.Material);
-}
-
-static void Take_Profile(GK3_Web_Tension_Record &r)
-{
-  GK_Column_Values v;
-  Take_GK_Column_Values(&r.Profile, &v, &r.Material);
-  r.D_WC = v.D_C;
-  r.T_WC = v.T_W;
-  r.T_FC = v.T_F;
-  r.A_VC = v.A_V;
-  r.S_C = v.S;
 }
 
 void Set_GK3_Web_Tension_Defaults(GK3_Web_Tension_Record *record)
@@ -63,10 +48,8 @@ void Set_GK3_Web_Tension_Defaults(GK3_Web_Tension_Record *record)
   if (!record) return;
   Init_GK3_Web_Tension(record);
   GK3_Web_Tension_Record &r = *record;
-  Set_Material_Default(&r.Material);
-  r.From_Profile = 1;
-  Set_Profile_Default_HE280A(&r.Profile);
-  Take_Profile(r);
+  Set_GK_Web_Default_Column(r);
+  Take_GK_Web_Values(r);
   r.Stiffener.L = r.Web_Plate.L = 0.0;
   Check_Material(&r.Material, r.T_WC, nullptr, 0, "Stützensteg: ");
   r.Kind = 1;
@@ -82,7 +65,7 @@ int Check_GK3_Web_Tension(GK3_Web_Tension_Record *record, FILE *list, int extra,
   if (!record) return 0;
   GK3_Web_Tension_Record &r = *record;
   const int show = Use_Message_Boxes(messages);
-  if (r.From_Profile) Take_Profile(r);
+  if (r.From_Profile) Take_GK_Web_Values(r);
   r.Stiffener.L = r.Web_Plate.L = 0.0;
   int err = (r.Kind >= 1 && std::fabs(r.B_Eff_T) < 0.01) || r.D_WC < 0.01 || r.T_WC < 0.01 || r.A_VC < 0.01 ||
             (r.Kind == 0 && (r.T_FB < 0.01 || r.T_FC < 0.01 || r.S_C < 0.01));
@@ -101,10 +84,7 @@ int Copy_GK3_Web_Tension(const GK3_Web_Tension_Record *source, GK3_Web_Tension_R
   const double b_eff_t_wc = d.B_Eff_T_Wc, F = d.F_T_Wc_Rd;
   d = *source;
   // Sub-records through their own copies; the results stay reset.
-  Copy_Material(&source->Material, &d.Material);
-  Copy_Plate(&source->Stiffener, &d.Stiffener);
-  Copy_Plate(&source->Web_Plate, &d.Web_Plate);
-  Copy_Profile(&source->Profile, &d.Profile);
+  Copy_GK_Web_Parts(*source, d);
   d.B_Eff_T_Wc = b_eff_t_wc;
   d.F_T_Wc_Rd = F;
   return 0;

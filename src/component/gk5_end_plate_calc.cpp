@@ -58,7 +58,7 @@ void Set_Common_TStub(Calc &c, int part)
   T.Gamma = &c.gamma;
 }
 
-// Step 5: the extended part, one bolt row above the tension flange (EN 1993-1-8 Table 6.6).
+// The extended part, one bolt row above the tension flange (EN 1993-1-8 Table 6.6).
 int Calc_Extended_Part(Calc &c)
 {
   GK5_End_Plate_Record &r = c.r;
@@ -143,7 +143,7 @@ int Calc_Extended_Part(Calc &c)
 }
 
 
-// Step 6: the part between the flanges: the engine's geometry and the effective number of rows.
+// The part between the flanges: the engine's geometry and the effective number of rows.
 void Begin_Inner_Part(Calc &c)
 {
   GK5_End_Plate_Record &r = c.r;

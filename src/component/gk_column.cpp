@@ -5,6 +5,7 @@
 #include "base/oli_marks.h"
 #include "base/oli_symbols.h"
 #include "component/column_web_routines.h"
+#include "component/gk_family.h"
 #include "material/plate.h"
 #include "material/profile_check.h"
 
@@ -13,6 +14,16 @@ double Get_GK_Column_Corner(const Profile_Record *profile, int upper)
   if (profile->Rolled) return profile->R;
   if (upper ? profile->Full_Pen_O : profile->Full_Pen_U) return 0.0;
   return std::sqrt(2.0) * (upper ? profile->A_O : profile->A_U);
+}
+
+void Take_GK_Gammas(int genormt, double *gamma_M0, double *gamma_M1, double *gamma_M2)
+{
+  if (!genormt) return;
+  double gamma[9];
+  Get_GK_Gamma_Array(gamma);
+  *gamma_M0 = gamma[0];
+  if (gamma_M1) *gamma_M1 = gamma[1];
+  if (gamma_M2) *gamma_M2 = gamma[2];
 }
 
 void Take_GK_Column_Values(Profile_Record *profile, GK_Column_Values *values, Material_Record *material)

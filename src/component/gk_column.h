@@ -3,7 +3,9 @@
 #pragma once
 #include <cstdio>
 #include "material/material.h"
+#include "material/plate.h"
 #include "material/profile.h"
+#include "material/profile_library.h"
 
 // The column values the web components use.
 struct GK_Column_Values {
@@ -17,6 +19,41 @@ struct GK_Column_Values {
 
 // Evaluates the profile silently and takes its values and a copy of its material.
 void Take_GK_Column_Values(Profile_Record *profile, GK_Column_Values *values, Material_Record *material);
+
+// The column values of the web in transverse compression and in tension (components 2 and 3 name
+// them alike): clear web depth, web and flange thickness, shear area and the corner s.
+template <class Web_Record> void Take_GK_Web_Values(Web_Record &r)
+{
+  GK_Column_Values v;
+  Take_GK_Column_Values(&r.Profile, &v, &r.Material);
+  r.D_WC = v.D_C;
+  r.T_WC = v.T_W;
+  r.T_FC = v.T_F;
+  r.A_VC = v.A_V;
+  r.S_C = v.S;
+}
+
+// The default column of the web components: the default grade and HE 280 A taken from the profile.
+template <class Web_Record> void Set_GK_Web_Default_Column(Web_Record &r)
+{
+  Set_Material_Default(&r.Material);
+  r.From_Profile = 1;
+  Set_Profile_Default_HE280A(&r.Profile);
+}
+
+// The sub-records of a web component copied through their own copies (material, stiffener, web
+// plate, profile).
+template <class Web_Record> void Copy_GK_Web_Parts(const Web_Record &source, Web_Record &d)
+{
+  Copy_Material(&source.Material, &d.Material);
+  Copy_Plate(&source.Stiffener, &d.Stiffener);
+  Copy_Plate(&source.Web_Plate, &d.Web_Plate);
+  Copy_Profile(&source.Profile, &d.Profile);
+}
+
+// The partial factors of the active annex when the component's "genormt" flag is set: gamma_M0
+// and, where the component uses one of them, gamma_M1 or gamma_M2 (nullptr: not used).
+void Take_GK_Gammas(int genormt, double *gamma_M0, double *gamma_M1, double *gamma_M2);
 
 // The root radius or weld leg s of a profile: r (rolled), sqrt 2 a (welded) or 0 (full penetration).
 double Get_GK_Column_Corner(const Profile_Record *profile, int upper);

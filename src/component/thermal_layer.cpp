@@ -65,7 +65,7 @@ void Calc_Zero_Line(const GK15_Thermal_Layer_Record *rec, Layer_State &s)
   s.h_0 = std::clamp(s.h_0, 0.0, l_e);
 }
 
-// Step 7: tension forces of the bolts above or below the zero line, given or from the stress block.
+// Tension forces of the bolts above or below the zero line, given or from the stress block.
 void Calc_Tension_Zone(const GK15_Thermal_Layer_Record *rec, Layer_State &s)
 {
   const int n = Row_Count(rec);
@@ -103,7 +103,7 @@ void Calc_Tension_Zone(const GK15_Thermal_Layer_Record *rec, Layer_State &s)
   s.M_p = preload_moment && std::fabs(sum_z) > 0.1 ? rec->N_sr * rec->F_p_C * sum_z : 0.0;
 }
 
-// Step 12: rows in the effective compression zone.
+// Rows in the effective compression zone.
 int Count_Compressed_Rows(const GK15_Thermal_Layer_Record *rec, const Layer_State &s)
 {
   int count = 0;

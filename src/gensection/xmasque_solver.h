@@ -119,6 +119,7 @@ int Calc_XMASQUE_Limit_State_Unit(XMASQUE_Section_Record* section, const double*
                                   int flags);
 int Calc_XMASQUE_Limit_Point(XMASQUE_Section_Record* section, const double* forces, double val,
                              const XMASQUE_Solver_Tolerance* tolerance, XMASQUE_Limit_Point_Record* result, int flags);
+// An operation of the limit-state module without effect; nothing calls it.
 void XMASQUE_Limit_State_Nop();
 
 // Plane with limit-state fallback and required reinforcement factor.

@@ -44,7 +44,7 @@ void Side_Error(Datacheck_Context& c, Side_State& st, const char* box)
     Show_Datacheck_Box(c, box);
 }
 
-// Step 5: the bolt axis outside the beam flange (a note).
+// The bolt axis outside the beam flange (a note).
 void Check_Beam_Flange_Edges(Datacheck_Context& c, const Joint_Side_Record& s, double w)
 {
     if (s.bolts_per_row != 2) return;
@@ -65,7 +65,7 @@ void Check_Beam_Flange_Edges(Datacheck_Context& c, const Joint_Side_Record& s, d
                    OLI_Line_Prefix, smallest, Get_OLI_Mark_Red_Alert());
 }
 
-// Step 6: the bolts against the column flange edge and the column web; returns e'_2.
+// The bolts against the column flange edge and the column web; returns e'_2.
 double Check_Column_Clearances(Datacheck_Context& c, Side_State& st, const Joint_Side_Record& s, double w, int mode)
 {
     const Joint_Column_Record& col = c.g->column;
@@ -125,7 +125,7 @@ void Print_TStub_Note(Datacheck_Context& c, const char* row, double g1, double g
         Printf_OLI(c.list, "%s " SYM_ARROW "  Berechnung als L-Stummel %s\n", OLI_Line_Prefix, Get_OLI_Mark_Blue_Alert());
 }
 
-// Step 7 a and b: a row in an overhang forms a T-stub with the flange only when the next row is
+// Rows in the overhangs: a row in an overhang forms a T-stub with the flange only when the next row is
 // about as far from the flange's other face.
 void Check_TStub_Rows(Datacheck_Context& c, Side_State& st, const Joint_Side_Record& s)
 {
@@ -160,7 +160,7 @@ double Flange_Weld_Clearance(const double* y, int n, double h_over, double t_f, 
     return e;
 }
 
-// Step 7 c: the washers must clear the fillet welds of the flanges and the web (a warning).
+// Washers against the welds: the washers must clear the fillet welds of the flanges and the web (a warning).
 void Check_Weld_Clearances(Datacheck_Context& c, const Joint_Side_Record& s, const double* y)
 {
     const int n = s.rows;
@@ -249,7 +249,7 @@ void Give_Verdict(Datacheck_Context& c, Side_State& st, int mode, const Distance
     Side_Error(c, st, box);
 }
 
-// Step 7 h: the flanges and haunch flanges welded to the end plate, from the top.
+// Welded flanges along the end plate: the flanges and haunch flanges welded to the end plate, from the top.
 int List_End_Plate_Elements(const Datacheck_Context& c, const Joint_Side_Record& s, double* t, double* m)
 {
     const double phi = c.g->config == JOINT_FRAME_CORNER && c.g->variant == 3 ? s.end_plate_angle : 90.0;
@@ -362,7 +362,7 @@ void Cleat_Clearance(Datacheck_Context& c, Side_State& st, int mode, bool short_
     Side_Error(c, st, box);
 }
 
-// Step 8: flange cleats, the washer or nut (r_w) clear of the flange edges and the cleat's edges.
+// Flange cleats: the washer or nut (r_w) clear of the flange edges and the cleat's edges.
 void Check_Cleat_Distances(Datacheck_Context& c, Side_State& st, const Joint_Side_Record& s, double w, int mode,
                            bool column_error)
 {

@@ -461,7 +461,7 @@ void Write_Options(Joint_Writer& w, Joint_Record* j)
           j->web_buckling_mode, j->member_proofs, j->options_user_defined, j->common_bolt,
           j->splice_share_by_plates);
     w.Sub(Write_Bolt(w.file, &j->bolt));
-    w.Put(" %d %lf", 1, 0.0);
+    w.Put(" %d %lf", j->section_procedure, 0.0);
     w.Put(" %d", j->typed_connection);
     w.Put(" %d %d %d\n", j->aux_switch_b, j->result_table_mode, j->weld_component_off);
 }
@@ -469,7 +469,7 @@ void Write_Options(Joint_Writer& w, Joint_Record* j)
 // Reads the options of item 21 and 22 by the joint version; the skipped int of item 21 is given back.
 int Read_Options(Joint_Reader& r, Joint_Record* j)
 {
-    int skipped = 0, one = 0;
+    int skipped = 0;
     double zero = 0;
     r.I(j->bending_resistance);
     r.I(j->partial_forces);
@@ -492,7 +492,7 @@ int Read_Options(Joint_Reader& r, Joint_Record* j)
     r.I(j->common_bolt, 13);
     r.I(j->splice_share_by_plates, 13);
     r.Bolt(j->bolt, 13);
-    r.I(one, 14);
+    r.I(j->section_procedure, 14);
     r.D(zero, 14);
     r.I(j->typed_connection, 15);
     r.I(j->aux_switch_b, 16);

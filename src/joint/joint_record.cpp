@@ -21,6 +21,7 @@ void Init_Proof_Options(Joint_Record* joint)
     joint->component_mask = JOINT_DEFAULT_COMPONENT_MASK;
     joint->splice_shear_proof = 1;
     joint->aux_switch_a = 1;
+    joint->section_procedure = 1;
     joint->splice_share_by_plates = 0;
     joint->section_proofs = 0;
     joint->bending_resistance = 1;

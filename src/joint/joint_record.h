@@ -23,6 +23,7 @@ struct Joint_Record {
     int component_mask;
     int splice_shear_proof;
     int aux_switch_a;
+    int section_procedure;       // cross-section verification: 0 elastic-elastic, 1 elastic-plastic
     int splice_share_by_plates;
     int section_proofs;
     int bending_resistance;

@@ -69,6 +69,7 @@ static void Copy_Joint_Options(const Joint_Record* s, Joint_Record* d)
     d->component_mask = s->component_mask;
     d->splice_shear_proof = s->splice_shear_proof;
     d->aux_switch_a = s->aux_switch_a;
+    d->section_procedure = s->section_procedure;
     d->splice_share_by_plates = s->splice_share_by_plates;
     d->section_proofs = s->section_proofs;
     d->bending_resistance = s->bending_resistance;

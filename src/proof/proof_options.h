@@ -26,6 +26,6 @@ inline int Opt_Component_Selection(const Joint_Record* j) { return j->component_
 inline int Opt_Column_End(const Joint_Record* j) { return j->aux_switch_b; }
 // 1: the result table shows the equilibrium of the member-end forces.
 inline int Opt_Equilibrium_Output(const Joint_Record* j) { return j->result_table_mode; }
-// Cross-section verification procedure handed to the section check (1 "Elastisch-Plastisch");
-// the joint record carries no such option, so every joint is checked elastic-elastic.
-inline int Opt_Section_Procedure(const Joint_Record*) { return 0; }
+// Cross-section verification procedure: the check mode of the section at the cut and the class the
+// plate-buckling classification allows (0 "Elastisch-Elastisch", 1 "Elastisch-Plastisch").
+inline int Opt_Section_Procedure(const Joint_Record* j) { return j->section_procedure; }

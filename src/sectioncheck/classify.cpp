@@ -176,7 +176,7 @@ double Eps_Power(const CT_Limits& L, int kind)
   return kind == CT_KIND_ROUND_TUBE ? L.eps * L.eps : L.eps;
 }
 
-// Level-2 text of step 4: the c/t ratio, its support and stress state, and the governing limit.
+// Level-2 text of a part's class: the c/t ratio, its support and stress state, and the governing limit.
 void Print_CT_Limit(FILE* list, const CT_Limits& L, int kind, int cls, double c_t, bool with_state)
 {
   Printf_OLI(list, " für");

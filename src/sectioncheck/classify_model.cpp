@@ -154,7 +154,7 @@ Part_Limits Form_Part_Limits(const Part_Input& in)
 
 bool Is_Outstand_Kind(int kind) { return kind == CT_PART_OUTSTAND_FREE_FIRST || kind == CT_PART_OUTSTAND_FREE_SECOND; }
 
-// Step 6: the part's utilisations into its group and the maxima; v holds values 1..15 as v[0..14].
+// The part's utilisations into its group and the maxima; v holds values 1..15 as v[0..14].
 void Add_Part_Utilisation(double* v, int delivered_kind, const Part_Limits& L, double F, int options, bool with_eps)
 {
   const int group = Is_Outstand_Kind(delivered_kind) ? 0 : 3;

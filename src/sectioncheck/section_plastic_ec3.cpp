@@ -172,7 +172,7 @@ double Torsion_Modulus(const Check& c) {
   return 0;
 }
 
-// Step 11; false when the torsion alone exceeds the resistance.
+// Torsion check against the plastic torsion resistance; false when the torsion alone exceeds it.
 bool Torsion(Check& c) {
   if (std::fabs(c.Tt) <= 100) return true;
   Heading(c, "Torsion");
@@ -193,7 +193,7 @@ bool Torsion(Check& c) {
 
 double Root_Or_Zero(double v) { return v > 0 ? std::sqrt(v) : 0; }
 
-// Step 12: shear resistances reduced for torsion.
+// Shear resistances reduced for torsion (EN 1993-1-1 6.2.7(9)).
 void Shear_Under_Torsion(Check& c) {
   if (c.tau_t <= 0 || (std::fabs(c.Vz) <= 10 && std::fabs(c.Vy) <= 10)) return;
   const Profile_Record* p = c.p;
@@ -267,7 +267,7 @@ void Print_Rho(const Check& c, const char* part, const char* axis, const std::st
   c.Out("\n");
 }
 
-// Step 13; false when a shear force alone exceeds its resistance.
+// Shear checks V_Ed <= V_pl,T,Rd per axis; false when a shear force alone exceeds its resistance.
 bool Shear(Check& c) {
   bool vz = std::fabs(c.Vz) > 10, vy = std::fabs(c.Vy) > 10;
   if (vz || vy) {
@@ -310,7 +310,7 @@ bool Shear(Check& c) {
   return true;
 }
 
-// Step 14: the normal-force resistance of the area left by the shear; false when none is left.
+// The normal-force resistance of the area left by the shear; false when none is left.
 bool Normal_With_Shear(Check& c) {
   if (std::fabs(c.N) <= 10 || (c.rho_z <= 0.001 && c.rho_y <= 0.001)) return true;
   const Profile_Record* p = c.p;
@@ -363,7 +363,7 @@ bool Normal_With_Shear(Check& c) {
   return true;
 }
 
-// Step 15; false when the normal force exceeds its resistance.
+// Normal force without moment, N_Ed <= N_Rd; false when the normal force exceeds its resistance.
 bool Normal_Alone(Check& c) {
   if (std::fabs(c.N) <= 10 || c.Moment()) return true;
   Heading(c, "Normalkraft");
@@ -373,7 +373,7 @@ bool Normal_Alone(Check& c) {
   return u <= 1;
 }
 
-// Step 16: moment resistances reduced by the shear.
+// Moment resistances reduced by the shear (EN 1993-1-1 6.2.8).
 void Bending_With_Shear(Check& c) {
   if (!c.Moment() || (c.rho_z <= 0.001 && c.rho_y <= 0.001)) return;
   const Profile_Record* p = c.p;
@@ -427,7 +427,7 @@ void Bending_With_Shear(Check& c) {
   }
 }
 
-// Step 17: moment resistances reduced by the normal force (EN 1993-1-1 6.2.9.1).
+// Moment resistances reduced by the normal force (EN 1993-1-1 6.2.9.1).
 void Bending_With_Normal(Check& c) {
   if (std::fabs(c.N) <= 10 || !c.Moment()) return;
   const Profile_Record* p = c.p;
@@ -478,7 +478,7 @@ void Bending_With_Normal(Check& c) {
   apply(fz, c.Mz_Rd, c.lMz, "z", c.Mz != 0 && !c.tube);
 }
 
-// Step 18: bending about one or both axes.
+// Bending check about one or both axes (EN 1993-1-1 6.2.9.1(6) for both).
 void Bending(Check& c) {
   if (!c.Moment()) return;
   Heading(c, "Biegung");

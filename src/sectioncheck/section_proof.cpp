@@ -102,7 +102,7 @@ void Log_Forces(const Proof& p, const Section_Proof_Options* options) {
   }
 }
 
-// ----- Step 3: general section given by A, W_o, W_u -------------------------------------------
+// ----- General section given by A, W_o, W_u -------------------------------------------
 
 void General_Section(Proof& p) {
   double A = p.data->Shape_Numbers[0], W_o = p.data->Shape_Numbers[2], W_u = p.data->Shape_Numbers[3];
@@ -169,7 +169,7 @@ void Strengths(Proof& p) {
   p.k_N = A > 0 ? 10000 / A : 0.0;
 }
 
-// Step 6: plastic section moduli of the El. 750 reserve (named rolled I-profiles only).
+// Plastic section moduli of the El. 750 reserve (named rolled I-profiles only).
 void Plastic_Moduli(Proof& p) {
   p.k_y = p.k_z = p.k_B = 0;
   if (p.L < 1) {
@@ -207,7 +207,7 @@ void Stress_Results(Proof& p) {
   p.U = 0, p.level = 0;
 }
 
-// ----- Step 8: plastic interaction by formula (plane proof) ------------------------------------
+// ----- Plastic interaction by formula (plane proof) ------------------------------------
 
 void Interaction(Proof& p, int pass_through) {
   p.level = 1;
@@ -357,7 +357,7 @@ void Plastic_Methods(Proof& p) {
   if (p.set & PROOF_TSV) TSV_Method(p, P, strength);
 }
 
-// ----- Step 14: elastic checks -----------------------------------------------------------------
+// ----- Elastic checks --------------------------------------------------------------------------
 
 // El. 749 in the spatial proof: the four corner stresses stay within 0.8 f_y,d.
 bool Corners_Within(const Proof& p) {
@@ -442,7 +442,7 @@ void Elastic_Checks(Proof& p) {
   Log("\n");
 }
 
-// ----- Step 16: cross-section class ------------------------------------------------------------
+// ----- Cross-section class ---------------------------------------------------------------------
 
 void Class_Check(Proof& p) {
   int i = 2 - p.level;
@@ -479,7 +479,7 @@ void Class_Check(Proof& p) {
         PREFIX, ratio, i == 2 ? "12-14" : (i == 1 ? "15" : "18"), SYM_EPS, eps, ratio, internal, ratio, outstand);
 }
 
-// ----- Step 17: flexural buckling --------------------------------------------------------------
+// ----- Flexural buckling -----------------------------------------------------------------------
 
 double Imperfection(int curve) {
   static const double alpha[5] = {0.13, 0.21, 0.34, 0.49, 0.76};

@@ -117,7 +117,7 @@ void Note_Standard(Weld_Group_Work* w, const Pos_Spec& s, bool laid)
   if (laid) ++w->sums.count;
 }
 
-// Length of a standard position (step 5); 0 when the weld is statically ineffective.
+// Length of a standard weld position; 0 when the weld is statically ineffective.
 double Position_Length(Weld_Group_Work* w, const Pos_Spec& s, const char* prefix)
 {
   const Weld_Group_Record* g = w->g;

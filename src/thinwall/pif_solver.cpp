@@ -115,7 +115,7 @@ double Shear_Strength_Factor(double u) {
   return std::min(std::sqrt(1 - u * u), 1 - rho);
 }
 
-// Step 3: shear utilisations and reduction factors; false when a plate is overloaded in shear.
+// Shear utilisations and reduction factors; false when a plate is overloaded in shear.
 bool Shear_Reduction(const TSV_Input_Record* in, const Plates& pl, double f_y, TSV_Result_Record* r) {
   double tau_o = pl.upper ? Plate_Tau(r->V_o, pl.A_o, r->M_xp_o, in->B_o, in->T_o) : 0.0;
   double tau_u = pl.lower ? Plate_Tau(r->V_u, pl.A_u, r->M_xp_u, in->B_u, in->T_u) : 0.0;
@@ -139,7 +139,7 @@ bool Shear_Reduction(const TSV_Input_Record* in, const Plates& pl, double f_y, T
   return true;
 }
 
-// Step 4 for one flange: its limit normal forces under its bending moment M_Sa.
+// Limit normal forces of one flange under its bending moment M_Sa.
 double Flange_Limits(bool present, double A, double b, double dy, double rho, double f_y, double M_Sa,
                      double* n_min, double* n_max) {
   *n_min = *n_max = 0;
@@ -161,7 +161,7 @@ double Web_Moment(double h_s, double N_pl_s, double n) {
   return N_pl_s > 0 ? h_s * (N_pl_s * N_pl_s - n * n) / (4 * N_pl_s) : 0.0;
 }
 
-// Step 6: limit moments about the reference point for the normal force N.
+// Limit moments about the reference point for the normal force N.
 void Limit_Moments(const Prepared& p, const TSV_Input_Record* in, double N_pl_s, TSV_Result_Record* r,
                    double* M_min_out, double* M_max_out) {
   double N = p.N, zo = p.dz_o, zu = p.dz_u, h_s = in->H_s;

@@ -70,5 +70,6 @@ void Free_TSVEX_Lines(TSVEX_Line_List* list);
 TSVEX_Line_Result* Find_TSVEX_Line(TSVEX_Line_List* list, int line_id);
 int TSVEX_Key_Equals_Second(const void* record, const int* key);
 int TSVEX_Key_Equals_Third(const void* record, const int* key);
+// Two hooks of the list module without arguments and without effect; nothing calls them.
 void TSVEX_Empty_Hook_1();
 void TSVEX_Empty_Hook_2();

@@ -26,9 +26,13 @@ TEST_F(Compute, ResultsWithLoads)
     EXPECT_EQ(record.loads_given, 1);
     EXPECT_EQ(record.result_count, 2);
     EXPECT_EQ(record.governing, 0);   // the larger moment governs
-    // Beam section at the cut, elastic: sigma = M / W_el = 40e6 / 557.1e3 = 71.8 N/mm²,
-    // tau = V / A_v = 50e3 / 2568 = 19.5 N/mm², sqrt(sigma² + 3 tau²) / 235 = 0.338.
-    EXPECT_NEAR(record.results[0].v[0], 0.338, 0.01);
+    // Beam section at the cut, elastic-plastic (EN 1993-1-1 6.2.5, 6.2.8): V_Ed = 50 kN below
+    // 0.5 V_pl,Rd = 0.5 * 2568 * 235 / sqrt 3 = 174.2 kN, so M_pl,Rd = W_pl f_y = 628.4 cm³ * 235
+    // = 147.7 kNm unreduced and U = 40 / 147.7 = 0.271. The section model's plastic method takes
+    // the web's shear off its normal stresses for any shear, which costs a few per cent here.
+    EXPECT_NEAR(record.results[0].v[0], 0.271, 0.01);
+    // The beam's moment resistance at the cut, M_c,Rd = M_pl,Rd (N mm).
+    EXPECT_NEAR(record.results[0].v[10], 147.7e6, 0.01 * 147.7e6);
     EXPECT_GT(record.results[0].v[22], record.results[1].v[22]);
     // Half the moment, about half the bending utilisation (linear in M below the resistance).
     EXPECT_NEAR(record.results[1].v[11], 0.5 * record.results[0].v[11], 0.02);

@@ -202,9 +202,9 @@ TEST_F(Listed, UnitLoadResultAndColumnGrade)
 // (EN 1993-1-1 6.2.8) has no yield strength left,
 //   rho = (2 V_Ed / V_pl,Rd - 1)² = (2*360/348.4 - 1)² = 1.138,  f_y* = (1 - rho) f_y = -32.4 N/mm² <= 0,
 // so the joint's resistances cannot be computed. The case still ends with its result: the
-// reason, the utilisation of the section check at the cut made before it, and the verdict.
-//   tau = V S / (I t_w) = 360000 * 314.2e3 / (8356e4 * 7.1) = 190.7 N/mm²
-//   sigma_v = sqrt(3) tau = 330.2 N/mm²,  U = 330.2 / 235 = 1.405
+// reason, the utilisation of the plastic section check at the cut made before it, and the verdict.
+//   V_pl,Rd = A_v f_y / (sqrt 3 gamma_M0) = 2568 * 235 / 1.732 = 348.4 kN (EN 1993-1-1 6.2.6),
+//   U = 360 / 348.4 = 1.033
 TEST_F(Listed, CaseWithoutResistancesEndsWithAVerdict)
 {
     Choose_Row(10049);
@@ -218,7 +218,12 @@ TEST_F(Listed, CaseWithoutResistancesEndsWithAVerdict)
     const std::string tail = text.substr(result);
     EXPECT_NE(tail.find("Nachweise nicht möglich: Fehler bei der Berechnung der Grundkomponente(n) 7"
                         " (V╬\\Ed╬r ‗ V╬\\pl,Rd╬r: f╬\\y╬r* = (1-╦)╬/.╬rf╬\\y╬r ¾ 0)"), std::string::npos) << tail;
-    EXPECT_NE(tail.find("Maximale Ausnutzung: max U ‗ 1.405 (geführte Nachweise)  ê  nicht erfüllt"), std::string::npos) << tail;
+    const std::string max_U = "Maximale Ausnutzung: max U ‗ ";
+    const size_t at = tail.find(max_U);
+    ASSERT_NE(at, std::string::npos) << tail;
+    EXPECT_NEAR(std::stod(tail.substr(at + max_U.size(), 5)), 1.033, 0.005) << tail;
+    const std::string verdict = " (geführte Nachweise)  ê  nicht erfüllt";
+    EXPECT_EQ(tail.substr(at + max_U.size() + 5, verdict.size()), verdict) << tail;
     EXPECT_NE(tail.find("Tragfähigkeit nicht gewährleistet !!"), std::string::npos) << tail;
 }
 }

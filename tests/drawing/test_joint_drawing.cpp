@@ -360,53 +360,68 @@ TEST(JointDrawing, RenderTypedJointsToPng)
     Drawing_Joint d;
     Set_Column_Joint(&d);
     std::string plot = Use_Plot_File("LOOK0001.SPF");
-    EXPECT_DOUBLE_EQ(Draw(&d, 0, 10, 2, 1).k, 100.0);
+    const Drawn column = Draw(&d, 0, 10, 2, 1);
+    EXPECT_DOUBLE_EQ(column.k, 100.0);
+    // The end plate's rows: 80 below its top, pitched 90 and 170.
+    for (const char* value : {"80", "90", "170"}) EXPECT_TRUE(Has(column.list, Quoted(value))) << value;
     EXPECT_GT(Render_Plot_File_PNG(plot, Scratch_Path("column_joint.png"), 1.5), 100);
     Drawing_Joint s;
     Set_Splice_Joint(&s);
     plot = Use_Plot_File("LOOK0002.SPF");
-    EXPECT_DOUBLE_EQ(Draw(&s, 0, 10, 2, 1).k, 100.0);
+    const Drawn splice = Draw(&s, 0, 10, 2, 1);
+    EXPECT_DOUBLE_EQ(splice.k, 100.0);
+    // The splice plate's rows: 80 beyond the flanges, pitched 90, 200 and 90.
+    for (const char* value : {"80", "90", "200"}) EXPECT_TRUE(Has(splice.list, Quoted(value))) << value;
     EXPECT_GT(Render_Plot_File_PNG(plot, Scratch_Path("splice_joint.png"), 1.5), 100);
     Drawing_Joint c;
     Set_Cover_Splice(&c);
     plot = Use_Plot_File("LOOK0003.SPF");
-    EXPECT_GT(Draw(&c, 0, 10, 2, 1).k, 0.0);
+    const Drawn cover = Draw(&c, 0, 10, 2, 1);
+    EXPECT_GT(cover.k, 0.0);
+    // The flange cover plates 400 long, the web plate 300 long.
+    for (const char* value : {"400", "300"}) EXPECT_TRUE(Has(cover.list, Quoted(value))) << value;
     EXPECT_GT(Render_Plot_File_PNG(plot, Scratch_Path("cover_splice.png"), 1.5), 20);
 }
 
-// A figure drawn into the list, mirrored into a plot file of its own and rendered for looking.
+// A figure drawn into the list, mirrored into a plot file of its own and rendered for looking;
+// the list text is given back for its checks.
 template <typename F>
-int Render_Figure(const char* name, F draw)
+std::string Render_Figure(const char* name, F draw)
 {
     const std::string path = Scratch_Path(name);
     FILE* file = std::fopen(path.c_str(), "w");
-    if (!file) return 0;
+    if (!file) return "";
     Open_Plot_File(file, 0, 0, 400, 400, 1, 0, "%s", name);
     Set_Plot_Filling(-1);
     List_Capture list;
     draw(list.file);
     Close_Plot_File();
-    return Render_Plot_File_PNG(path, path + ".png", 2.0);
+    Render_Plot_File_PNG(path, path + ".png", 2.0);
+    return list.Text();
 }
 
+// The figures carry the fixtures' dimensions: the top cover plates 150 x 400 (inner 60 wide) with
+// bolts 35 from the edge; the end plate's rows 80 below its top, pitched 90 and 170, in a plate
+// 150 wide; the flange welds a 7 and the web weld a 4 at the 15 mm plate.
 TEST(JointDrawing, RenderFiguresToPng)
 {
     Drawing_Joint c;
     Set_Cover_Splice(&c);
-    EXPECT_GT(Render_Figure("PART0001.SPF",
-                            [&](FILE* list) {
-                                Draw_Sketch_Flange_Web_Parts(16, 43, &c.j.geometry.splice_top, 50, 400, 300, 0, 0,
-                                                             list, 6);
-                            }),
-              20);
+    const std::string parts = Render_Figure("PART0001.SPF", [&](FILE* list) {
+        Draw_Sketch_Flange_Web_Parts(16, 43, &c.j.geometry.splice_top, 50, 400, 300, 0, 0, list, 6);
+    });
+    for (const char* value : {"Obergurt", "150", "400", "60", "35"}) EXPECT_TRUE(Has(parts, Quoted(value))) << value;
     Drawing_Joint d;
     Set_Column_Joint(&d);
-    for (int code : {2, 4})
-        EXPECT_GT(Render_Figure(code == 2 ? "ROWS0001.SPF" : "WELD0001.SPF",
-                                [&](FILE* list) {
-                                    EXPECT_GT(Draw_Sketch_Tension_Details(16, 43, &d.j.geometry, 0, 0, 0, 0, nullptr,
-                                                                          list, code, nullptr),
-                                              2.4);
-                                }),
-                  20);
+    const struct {
+        int code;
+        const char* plot;
+        std::vector<const char*> values;
+    } figures[] = {{2, "ROWS0001.SPF", {"80", "90", "170", "150", "3"}}, {4, "WELD0001.SPF", {"a7", "a4", "15", "150"}}};
+    for (const auto& f : figures) {
+        const std::string text = Render_Figure(f.plot, [&](FILE* list) {
+            EXPECT_GT(Draw_Sketch_Tension_Details(16, 43, &d.j.geometry, 0, 0, 0, 0, nullptr, list, f.code, nullptr), 2.4);
+        });
+        for (const char* value : f.values) EXPECT_TRUE(Has(text, Quoted(value))) << f.plot << " " << value;
+    }
 }

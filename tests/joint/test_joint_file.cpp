@@ -65,6 +65,7 @@ void Fill_Rich_Joint(Joint_Record* j)
     j->component_mask = 0x3FF;
     j->splice_shear_proof = 0;
     j->section_proofs = 1;
+    j->section_procedure = 0;   // elastic-elastic, off the default
     j->plate_buckling_proof = 0;
     j->web_buckling_mode = 2;
     j->shear_field_proof = 1;
@@ -110,7 +111,7 @@ TEST(JointFile, RoundTripRestoresEveryWrittenField)
     const int ints[][2] = {{g.sides, JOINT_SIDES_BOTH}, {g.column.inner_flange_stiffeners, 1},
                            {g.side[0].slip_class, 2}, {g.four_bolt_method, 1}, {g.opt_mnv_interaction, 1},
                            {g.block_tearing, 1}, {back.j.component_mask, 0x3FF}, {back.j.splice_shear_proof, 0},
-                           {back.j.section_proofs, 1}, {back.j.web_buckling_mode, 2}, {back.j.shear_field_proof, 1},
+                           {back.j.section_proofs, 1}, {back.j.section_procedure, 0}, {back.j.web_buckling_mode, 2}, {back.j.shear_field_proof, 1},
                            {back.j.splice_share_by_plates, 1}, {back.j.typed_connection, 1},
                            {back.j.aux_switch_b, 1}, {back.j.result_table_mode, 3}, {back.j.load_cases.count, 2}};
     for (const auto& i : ints) EXPECT_EQ(i[0], i[1]);
@@ -210,6 +211,8 @@ TEST(JointFile, JointVersion12TakesTheSideBoltAsJointBolt)
     EXPECT_EQ(back.j.bolt.Size_Index, 5);
     EXPECT_EQ(back.j.options_user_defined, 1);
     EXPECT_EQ(back.j.weld_component_off, 1);
+    // The section procedure comes with version 14: an older joint keeps the plastic check.
+    EXPECT_EQ(back.j.section_procedure, 1);
     Refresh_Mode = 0;
 }
 

@@ -58,6 +58,8 @@ TEST(JointRecord, InitOnAZeroedRecordGivesTheDocumentedDefaults)
                            j.typed_connection, j.result_table_mode, j.aux_switch_b};
     const int expected[] = {1, 1, 0, 0, 1, 1, 1, 0, 0, 0, 1, 1, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0};
     for (size_t i = 0; i < sizeof expected / sizeof expected[0]; ++i) EXPECT_EQ(options[i], expected[i]) << i;
+    // The section at the cut is checked elastic-plastic unless a joint asks otherwise.
+    EXPECT_EQ(j.section_procedure, 1);
     Free_Load_Cases(&j.load_cases);
 }
 

@@ -112,6 +112,7 @@ struct Driver_Case {
         Set_Joint_Geometry_Defaults(&j.geometry);
         j.geometry.sides = JOINT_SIDE_RIGHT;
         j.section_proofs = 1;
+        j.section_procedure = 0;      // elastic-elastic: the hand values below use W_el,y
         j.component_selection = 2;    // section proofs only: no basic components
         j.weld_proofs = j.web_stiffener_proof = j.plate_buckling_proof = 0;
         j.print_control.result_mode = 0;

@@ -354,8 +354,10 @@ TEST(ShearPanel, EndPlateSideSpansTheLeverArm)
     t.j.geometry.side[0].joint_type = JOINT_END_PLATE;
     Set_IPE_300(&t.R().beam_data.joint_section);
     t.j.web_stiffener_proof = 1;
-    const double z = Calc_Inner_Lever_Arm(&t.j.geometry, 0, &t.R(), nullptr, nullptr, nullptr, 0);
-    ASSERT_GT(z, 100);
+    // z of the IPE 300 between its flange centres, h - t_f = 300 - 10.7 = 289.3 mm (EN 1993-1-8
+    // Figure 6.15 for a flush end plate whose compression centre lies in the lower flange).
+    const double z = 289.3;
+    ASSERT_NEAR(Calc_Inner_Lever_Arm(&t.j.geometry, 0, &t.R(), nullptr, nullptr, nullptr, 0), z, 1e-9);
     List_Capture cap;
     EXPECT_EQ(t.Run(cap.file, 2), 0);
     EXPECT_NEAR(t.R().U_Shear_Panel, (60e6 / z / (8 * 376)) / Tau_Rd, 1e-6);

@@ -205,7 +205,8 @@ TEST(WebBuckling, Printout_Of_A_Haunch_Panel_Pinned)
         " Anforderungen an die Steifen: s. Nachweis der Stegsteifen\n"
         " \xCEHTr\x84ger\n"
         " Anforderungen an die Steifen: s. Nachweis der Stegsteifen\n"
-        " Plattenbeulen: Q-Klasse des Profils 0 \xF3 3  \xCE{C 1 40 140 255}\xCEHok\xCE{C 768}\n"
+        // The joint's elastic-plastic procedure allows class 2.
+        " Plattenbeulen: Q-Klasse des Profils 0 \xF3 2  \xCE{C 1 40 140 255}\xCEHok\xCE{C 768}\n"
         " Schubbeulen: h\xCE\\p\xCEr/t\xCE\\p\xCEr = 94.00 \xCE{C 1 230 0 0}\xCEH>\xCEr\xCE{C 768} 72\xCE/.\xCEr\xBE/\xC1 = 60.00  \x88  genauer Nachweis erforderlich \xCE{C 1 230 0 0}\xCEH!!\xCE{C 768}\n"
         " \xCE_Schubbeulen\n"
         " Beitrag des Stegs:\n"

@@ -9,11 +9,18 @@
 #include <iterator>
 #include <string>
 
-// A file of the scratch directory of the running test program (TEST_TMP_DIR, else /tmp).
-inline std::string Scratch_Path(const std::string& name)
+// The scratch directory of the running test program (TEST_TMP_DIR, else /tmp): each build's test
+// folder has its own, so two runs of the tests at once do not share files.
+inline std::string Scratch_Dir()
 {
     const char* dir = std::getenv("TEST_TMP_DIR");
-    return std::string(dir && *dir ? dir : "/tmp") + "/" + name;
+    return dir && *dir ? dir : "/tmp";
+}
+
+// A file of the scratch directory.
+inline std::string Scratch_Path(const std::string& name)
+{
+    return Scratch_Dir() + "/" + name;
 }
 
 // A fixture of the test folder's data directory.

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/files.h"
+
 #include <string>
 
 // A 640 × 480 screen, fresh input and a script source (screenshots into /tmp), no sheet.
@@ -18,7 +20,7 @@ inline void Start_Screen_Script(const std::string& script)
     Reset_Screen(640, 480);
     Reset_Input();
     std::string error;
-    auto source = Make_Script_Source(script, "/tmp", &error);
+    auto source = Make_Script_Source(script, Scratch_Dir(), &error);
     EXPECT_TRUE(source != nullptr) << error;
     Set_Event_Source(std::move(source));
 }
@@ -38,7 +40,7 @@ inline void Start_Sheet_Script(const std::string& script)
     Reset_Input();
     Reset_Prop_Sheets();
     std::string error;
-    auto source = Make_Script_Source(script, "/tmp", &error);
+    auto source = Make_Script_Source(script, Scratch_Dir(), &error);
     EXPECT_TRUE(source != nullptr) << error;
     Set_Event_Source(std::move(source));
     Define_Prop_Sheet(0, 0, 639, 479, 0, 0, "", 40, 1);

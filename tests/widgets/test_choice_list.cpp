@@ -10,6 +10,8 @@
 #include "gui/zeb.h"
 
 #include <gtest/gtest.h>
+
+#include "support/files.h"
 #include <cstdio>
 #include <string>
 
@@ -167,5 +169,5 @@ TEST(ChoiceListRun, OpenListGolden)
 {
     List_Session s(2, "screenshot i31c_choice\nkey Esc\n");
     EXPECT_EQ(Run_Text_Choice_List(100, 100, s.item), 0);
-    EXPECT_TRUE(Matches_Golden_File("/tmp/i31c_choice.png", "choice_list_open"));
+    EXPECT_TRUE(Matches_Golden_File(Scratch_Path("i31c_choice.png"), "choice_list_open"));
 }

@@ -13,6 +13,8 @@
 #include <utility>
 
 #include <gtest/gtest.h>
+
+#include "support/files.h"
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -289,7 +291,7 @@ TEST(PictureViewer, MissingExecMissingProgramStartAndFront)
 // click on OK ends it and the screen below comes back.
 TEST(PictureSheet, ShowsThePictureUntilOk)
 {
-    const std::string bmp = "/tmp/picture_sheet_" + std::to_string(::getpid()) + ".bmp";
+    const std::string bmp = Scratch_Path("picture_sheet.bmp");
     {
         // 24-bit, bottom-up, 60 × 10, rows of 180 bytes (a multiple of 4), blue-green-red order.
         const int w = 60, h = 10, row = 180, size = 54 + row * h;
@@ -313,13 +315,13 @@ TEST(PictureSheet, ShowsThePictureUntilOk)
             }
         std::fclose(f);
     }
-    const std::string shot = "picture_sheet_" + std::to_string(::getpid()) + ".png";
+    const std::string shot = "picture_sheet.png";
     // Enter does not close the picture (only a click does): the screenshot after it still shows it.
     Start_Sheet_Script("key Enter\nscreenshot " + shot + "\nclick 312 259\n");
     Reset_Prop_Sheets();
     Show_Picture_Sheet("Bild", bmp.c_str(), 60, 10);
     EXPECT_EQ(Screen_Canvas().pixel(300, 238), 0xFFFFFFu);  // the blank screen again
-    cairo_surface_t* s = cairo_image_surface_create_from_png(("/tmp/" + shot).c_str());
+    cairo_surface_t* s = cairo_image_surface_create_from_png(Scratch_Path(shot).c_str());
     ASSERT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS);
     for (const auto& p : {std::pair{290, 234}, std::pair{349, 243}, std::pair{320, 238}})
         EXPECT_EQ(Surface_Pixel(s, p.first, p.second), 0xFF0000u) << p.first << "," << p.second;
@@ -335,5 +337,5 @@ TEST(PictureSheet, ShowsThePictureUntilOk)
     cairo_surface_destroy(s);
     End_Sheet_Script();
     std::remove(bmp.c_str());
-    std::remove(("/tmp/" + shot).c_str());
+    std::remove(Scratch_Path(shot).c_str());
 }

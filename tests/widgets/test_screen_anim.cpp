@@ -8,6 +8,8 @@
 #include "tool_session.h"
 
 #include <gtest/gtest.h>
+
+#include "support/files.h"
 #include <functional>
 
 namespace {
@@ -214,7 +216,7 @@ public:
     explicit Watched_Script(const std::string& script)
     {
         std::string error;
-        inner_ = Make_Script_Source(script, "/tmp", &error);
+        inner_ = Make_Script_Source(script, Scratch_Dir(), &error);
         EXPECT_TRUE(inner_ != nullptr) << error;
     }
     std::vector<std::string> log;

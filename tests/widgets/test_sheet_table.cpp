@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/files.h"
+
 #include <string>
 #include <vector>
 
@@ -455,6 +457,6 @@ TEST(SheetTable, TableAndFillDialogGolden)
     s.Show();
     Hover_View_Area(s.area);  // takes the first screenshot and the click
     EXPECT_EQ(Handle_Sheet_Table_Event(s.table), 1);
-    EXPECT_TRUE(Matches_Golden_File("/tmp/i31c_table.png", "sheet_table"));
-    EXPECT_TRUE(Matches_Golden_File("/tmp/i31c_fill.png", "sheet_table_fill"));
+    EXPECT_TRUE(Matches_Golden_File(Scratch_Path("i31c_table.png"), "sheet_table"));
+    EXPECT_TRUE(Matches_Golden_File(Scratch_Path("i31c_fill.png"), "sheet_table_fill"));
 }

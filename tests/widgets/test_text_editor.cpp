@@ -13,6 +13,8 @@
 #include "gui/zeb.h"
 
 #include <gtest/gtest.h>
+
+#include "support/files.h"
 #include <string>
 #include <vector>
 
@@ -343,5 +345,5 @@ TEST(TextEditorSession, EditorGolden)
 {
     Editor_Session e("\n", "release 12 20\ntype \"Kopfplatte\"\nkey Enter\ntype \"bündig\"\nkey 1\nscreenshot i31c_editor\nclick 600 400\n");
     EXPECT_EQ(e.Run(12, 20), 0);
-    EXPECT_TRUE(Matches_Golden_File("/tmp/i31c_editor.png", "text_editor_selected"));
+    EXPECT_TRUE(Matches_Golden_File(Scratch_Path("i31c_editor.png"), "text_editor_selected"));
 }

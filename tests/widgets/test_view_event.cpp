@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/files.h"
+
 #include <string>
 #include <vector>
 
@@ -241,7 +243,7 @@ TEST(ViewEvent, HoverCursorAndHint)
     EXPECT_EQ(result, 0);
     // While inside: the box's frame at the pointer's x and y + 20, white inside, the area's sunken
     // frame 2 px outside (100, 100).
-    EXPECT_TRUE(Matches_Golden_File("/tmp/i31b_hint.png", "view_area_hint"));
+    EXPECT_TRUE(Matches_Golden_File(Scratch_Path("i31b_hint.png"), "view_area_hint"));
 }
 
 // A page of every drawn item kind on a sheet, after a click that sets the check box, looked at by
@@ -275,5 +277,5 @@ TEST(ViewEvent, PageOfItemsGolden)
     EXPECT_EQ(checked, 1);
     Update_View_Area(s.n);
     Hover_View_Area(s.n);  // takes the screenshot, then the close
-    EXPECT_TRUE(Matches_Golden_File("/tmp/i31b_items.png", "view_area_items"));
+    EXPECT_TRUE(Matches_Golden_File(Scratch_Path("i31b_items.png"), "view_area_items"));
 }

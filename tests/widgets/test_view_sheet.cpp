@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/files.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
@@ -380,7 +382,7 @@ TEST(ViewSheet, ScrollingByTheSliderInASession)
     for (int i = 0; i < 4; ++i) {
         const auto& step = steps[i];
         SCOPED_TRACE("step " + std::to_string(i + 1));
-        const std::string path = "/tmp/" + tag + std::to_string(i + 1) + ".png";
+        const std::string path = Scratch_Path(tag + std::to_string(i + 1) + ".png");
         cairo_surface_t* shot = cairo_image_surface_create_from_png(path.c_str());
         ASSERT_EQ(cairo_surface_status(shot), CAIRO_STATUS_SUCCESS);
         const std::uint32_t background = Surface_Pixel(shot, 250, 150);

@@ -2,6 +2,7 @@
 // "_NN.INP" and title files "_NN.TXT" of component TV01) from catalogue rows and loads.
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -74,18 +75,13 @@ bool Write_Sample(const std::string &dir, const Sample &s)
     Free_TypV_IM_Record(&r);
     return ok && Write_Title(dir, s);
 }
-}
 
-int main(int argc, char **argv)
+// The four sample positions into output_dir from the catalogue of private_dir.
+int Write_Samples(const char *private_dir, const char *output_dir)
 {
-    if (argc < 4) {
-        std::fprintf(stderr, "usage: typvsample DATA_DIR PRIVATE_DIR OUTPUT_DIR\n");
-        return 2;
-    }
-    setenv("DATA", argv[1], 1);
     Init_ZEB_Stdio();
-    if (Read_TypV_IM_Catalogue_From(argv[2])) {
-        std::fprintf(stderr, "typvsample: the catalogue in %s cannot be read\n", argv[2]);
+    if (Read_TypV_IM_Catalogue_From(private_dir)) {
+        std::fprintf(stderr, "typvsample: the catalogue in %s cannot be read\n", private_dir);
         return 1;
     }
     const std::vector<Sample> samples = {
@@ -108,11 +104,40 @@ int main(int argc, char **argv)
             if (!ids) return 1;
             s.row_id = ids[0];
         }
-        if (!Write_Sample(argv[3], s)) {
+        if (!Write_Sample(output_dir, s)) {
             std::fprintf(stderr, "typvsample: sample %d cannot be written\n", s.file_id);
             return 1;
         }
         std::printf("typvsample: TV01_%02d.INP row %d\n", s.file_id, s.row_id);
     }
     return 0;
+}
+
+// A fresh folder under the system's temporary directory; empty when none can be made.
+std::string Make_Scratch_Dram()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "typvsample-XXXXXX").string();
+    return mkdtemp(pattern.data()) ? pattern : std::string();
+}
+}
+
+int main(int argc, char **argv)
+{
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: typvsample DATA_DIR PRIVATE_DIR OUTPUT_DIR\n");
+        return 2;
+    }
+    setenv("DATA", argv[1], 1);
+    // The national-annex module keeps the user's sets under DRAM and makes its folder there on first
+    // use; the samples name their annex set themselves, so a folder of this run serves as DRAM.
+    const std::string dram = Make_Scratch_Dram();
+    if (dram.empty()) {
+        std::fprintf(stderr, "typvsample: no temporary folder for DRAM\n");
+        return 1;
+    }
+    setenv("DRAM", dram.c_str(), 1);
+    const int result = Write_Samples(argv[2], argv[3]);
+    std::error_code ignored;
+    std::filesystem::remove_all(dram, ignored);
+    return result;
 }
