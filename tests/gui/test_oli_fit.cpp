@@ -169,7 +169,8 @@ TEST(OliFit, RedMarkAfterBoldRunDoesNotOverlapIt)
     ASSERT_GE(black.right, 0);
     ASSERT_GE(red.right, 0);
     EXPECT_LT(black.right, red.left);
-    const Page_Item& run = Item_With(Body_Texts(pages), "Lk 6", Body_Texts(pages).at(0).y);
+    const std::vector<Page_Item> texts = Body_Texts(pages);
+    const Page_Item& run = Item_With(texts, "Lk 6", texts.at(0).y);
     EXPECT_EQ(run.face, Face_Bold);
     EXPECT_NEAR(run.advance, OLI_Run_Text_Em(Strip_OLI_Text("Maximale Ausnutzung in Lk 1, Lk 2, Lk 3, Lk 4, Lk 5, Lk 6 "),
                                              OLI_Run_Style{true}) * Em_4, 1e-9);
