@@ -1,5 +1,6 @@
 // Values kept within a computation (section values of the profiles, the section model at the
-// cut) change no byte of the output list or the plot file: every position is
+// cut, the profile table's look-ups) change no byte of the output list or the plot file, in a
+// long run of many combinations too: every position is
 // computed with every value computed anew, then twice with values kept (the second time on what
 // the first left), and the lists and plot files are compared byte for byte.
 #include "typv_fixture.h"
@@ -35,6 +36,8 @@ const Kept_Case Kept_Cases[] = {
     {"splice, detailed", 1, 10051, nullptr, 4, 2},
     {"four bolts per row, detailed", 1, 10875, nullptr, 4, 2},
     {"four bolts per row, table", 1, 10875, nullptr, 9, 3},
+    // A long run as the desktop's refresh computes it: values kept from case to case.
+    {"extended, long run", 0, 10050, "HE180B", 1000, 3},
 };
 
 struct Outputs {
@@ -69,9 +72,11 @@ protected:
         for (int i = 0; i < c.combinations; ++i) {
             Load_Case_Row_Record &l = record.loads.plane_cases[i];
             std::snprintf(l.label, sizeof l.label, "LK %d", i + 1);
+            // Twelve load patterns over and over: a long run has fulfilled and failed cases alike.
+            const int p = i % 12;
             l.values[0] = (i % 3 - 1) * 20e3;
-            l.values[1] = (30 + 15 * i) * 1e6 * (i % 4 == 3 ? -1 : 1);
-            l.values[2] = (20 + 10 * i) * 1e3;
+            l.values[1] = (30 + 15 * p) * 1e6 * (i % 4 == 3 ? -1 : 1);
+            l.values[2] = (20 + 10 * p) * 1e3;
         }
     }
     Outputs Compute(bool keep)
