@@ -23,8 +23,8 @@ struct Splice_Part_Result {
 };
 
 struct Joint_Side_Result_Record {
-    // The fields that go back to the caller come first, next to the case's U_Joint: a long run
-    // keeps the caller's records of all its cases, and there they fill one page each, not two.
+    // The fields that go back to the caller and those the tables read come first, next to the
+    // case's U_Joint: a long run keeps only these of its cases, and there they fill one page each.
     // Utilisations of the proofs (0 not checked, below -0.001 failed).
     double U_Stress_Beam, U_CT_Beam, M_c_Rd_Beam;
     double U_Stress_Column, U_CT_Column, M_c_Rd_Column;
@@ -155,3 +155,8 @@ struct Load_Case_Result_Record {
     double U_Joint;
     Joint_Side_Result_Record side[2];
 };
+
+// What a long run keeps of a side of a case once it is done: the fields before its design forces
+// (utilisations, stiffness, resistances), all that the summary, the result and utilisation tables
+// and the copy back to the caller read.
+void Copy_Side_Summary(const Joint_Side_Result_Record* from, Joint_Side_Result_Record* to);
