@@ -864,9 +864,12 @@ void Find_Governing_Case(Joint_Record* m)
     m->governing_case = -1;
     m->max_utilisation = 0.0;
     if (m->results_flag || !m->results) return;
+    // A side without results is not read: a long run's records of it were never touched.
+    const bool with_results[2] = {Has_Side_Results(m, 0), Has_Side_Results(m, 1)};
     for (int k = 0; k < m->load_cases.count; ++k) {
         const Load_Case_Result_Record& c = m->results[k];
         for (int s = 0; s < 2; ++s) {
+            if (!with_results[s]) continue;
             const Joint_Side_Result_Record& r = c.side[s];
             for (double U : {r.U_Side, r.U_Second_Model, r.U_Intermediate_Plate, r.U_Splice_Plates}) {
                 if (U < U_FAILED_LIMIT) {
@@ -888,6 +891,10 @@ void Find_Min_Stiffness(Joint_Record* m)
 {
     if (!m->results) return;
     for (int s = 0; s < 2; ++s) {
+        if (!Has_Side_Results(m, s)) {
+            m->side_max_value[s] = m->side_companion_a[s] = m->side_companion_b[s] = 0.0;
+            continue;
+        }
         for (int k = 0; k < m->load_cases.count; ++k) {
             const Joint_Side_Result_Record& r = m->results[k].side[s];
             if (k == 0 || r.S_j < m->side_max_value[s]) {
