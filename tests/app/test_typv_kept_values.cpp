@@ -36,8 +36,10 @@ const Kept_Case Kept_Cases[] = {
     {"splice, detailed", 1, 10051, nullptr, 4, 2},
     {"four bolts per row, detailed", 1, 10875, nullptr, 4, 2},
     {"four bolts per row, table", 1, 10875, nullptr, 9, 3},
-    // A long run as the desktop's refresh computes it: values kept from case to case.
+    // Long runs as the desktop's refresh computes them: values kept from case to case, and only
+    // the summary of each case kept in the model.
     {"extended, long run", 0, 10050, "HE180B", 1000, 3},
+    {"four bolts per row, long run", 1, 10875, nullptr, 600, 3},
 };
 
 struct Outputs {
