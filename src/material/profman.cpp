@@ -19,6 +19,7 @@
 #include "base/zeb_mem.h"
 #include "gui/zeb.h"
 #include "material/profil_table.h"
+#include "material/profile_check.h"
 #include "thinwall/dwqb.h"
 
 int Profile_Manager_Enabled = 0;
@@ -148,6 +149,7 @@ bool Read_Table_Entry(const std::string& path, const char* key, Table_Entry* out
 struct Kept_Table {
   std::string path;
   struct stat identity {};
+  unsigned checked_run = 0;  // the scope of kept values in which the identity was last checked
   std::unordered_map<std::string, Table_Entry> entries;
 };
 thread_local Kept_Table Kept_Profil;
@@ -162,14 +164,19 @@ bool Same_File(const struct stat& a, const struct stat& b) {
 const Table_Entry* Find_Table_Entry(const std::string& path, const char* key) {
   thread_local Table_Entry fresh;
   if (!Keep_Computed_Values) return Read_Table_Entry(path, key, &fresh) && fresh.found ? &fresh : nullptr;
-  struct stat identity {};
-  if (stat(path.c_str(), &identity) != 0) return nullptr;
-  if (Kept_Profil.path != path || !Same_File(Kept_Profil.identity, identity) ||
-      Kept_Profil.entries.size() >= KEPT_TABLE_ENTRIES) {
-    Kept_Profil.entries.clear();
-    Kept_Profil.path = path;
-    Kept_Profil.identity = identity;
+  // Within one computation (a scope of kept values) the table is checked once.
+  const unsigned run = Kept_Profile_Values_Run();
+  if (run == 0 || run != Kept_Profil.checked_run || Kept_Profil.path != path) {
+    struct stat identity {};
+    if (stat(path.c_str(), &identity) != 0) return nullptr;
+    if (Kept_Profil.path != path || !Same_File(Kept_Profil.identity, identity)) {
+      Kept_Profil.entries.clear();
+      Kept_Profil.path = path;
+      Kept_Profil.identity = identity;
+    }
+    Kept_Profil.checked_run = run;
   }
+  if (Kept_Profil.entries.size() >= KEPT_TABLE_ENTRIES) Kept_Profil.entries.clear();
   auto kept = Kept_Profil.entries.find(key);
   if (kept == Kept_Profil.entries.end()) {
     if (!Read_Table_Entry(path, key, &fresh)) return nullptr;

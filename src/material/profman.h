@@ -44,7 +44,8 @@ int Fill_Profile_Data_From_Manager(const char* name, Profile_Data_Entry* entry);
 // The profile of the name (blanks around it ignored, any case) from the manager or from PROFIL;
 // null when there is none. The answer stays valid until the next call. While values are kept
 // (Keep_Computed_Values), the table's answers are kept for the run per name, with both found and
-// missing names, and forgotten when $DATA names another folder or the table file changes.
+// missing names, and forgotten when $DATA names another folder or the table file changes (looked
+// at once in a scope of kept values, see Kept_Profile_Values_Scope, and at every call outside one).
 const Profile_Data_Entry* Find_Profile_Data(const char* name);
 int Calc_Profile_Manager_Shear_Areas(const Profile_Manager_Record* record, double* out1, double* out2,
                                      double* out3);

@@ -13,6 +13,7 @@
 
 #include "base/kept_values.h"
 #include "material/profil_table.h"
+#include "material/profile_check.h"
 #include "material/profman.h"
 #include "support/files.h"
 
@@ -203,6 +204,20 @@ TEST_F(Profile_Manager_Test, Table_Look_Ups_Kept_Until_The_Table_Or_The_Folder_C
   EXPECT_FLOAT_EQ(Height_Of("HEA200"), -1.0f);
   setenv("DATA", data_dir.c_str(), 1);
   EXPECT_FLOAT_EQ(Height_Of("HEA200"), 19.0f);
+  // In a scope of kept values (one computation) the table is looked at once; the next scope sees
+  // a table written in between.
+  {
+    Kept_Profile_Values_Scope run;
+    EXPECT_FLOAT_EQ(Height_Of("IPE300"), 30.5f);
+    EXPECT_FLOAT_EQ(Height_Of("IPE400"), 40.0f);
+  }
+  Write_Profil(data_dir, {{"HEA200", 19.0f}, {"IPE300", 32.0f}});
+  {
+    Kept_Profile_Values_Scope next_run;
+    EXPECT_FLOAT_EQ(Height_Of("IPE300"), 32.0f);
+    EXPECT_FLOAT_EQ(Height_Of("IPE400"), -1.0f);
+  }
+  Write_Profil(data_dir, {{"HEA200", 19.0f}, {"IPE300", 30.5f}, {"IPE400", 40.0f}});
   // Computed anew, a table changed in place without a change of size or time is read again.
   Keep_Computed_Values = false;
   EXPECT_FLOAT_EQ(Height_Of("IPE300"), 30.5f);
