@@ -47,7 +47,8 @@ void Copy_Returned_Side_Results(const Joint_Side_Result_Record* model, Joint_Sid
 // cover-plate splice.
 bool Has_Side_Results(const Joint_Record* model, int s);
 // Copies the returned fields of every case and the summary from the model into the caller; the
-// caller's records of a side without results are left as they are.
+// caller's records of a side without results are left as they are. A model whose results are the
+// caller's array (the summaries of a long run) leaves only the returned fields in it.
 void Copy_Back_Joint_Results(const Joint_Record* model, Joint_Record* caller);
 
 // The 25 values that the typed-connection program reads per load case from the right side.

@@ -931,6 +931,7 @@ void Run_Joint_Proofs(Joint_Record* joint, FILE* list)
     // once per run.
     Kept_Profile_Values_Scope kept_profiles;
     Load_Case_Result_Record scratch;
+    Load_Case_Result_Record* own_results = nullptr;
     Run_State r{};
     Joint_Plot_File_State = JOINT_PLOT_NOT_ASKED;
     r.joint = joint;
@@ -963,8 +964,15 @@ void Run_Joint_Proofs(Joint_Record* joint, FILE* list)
             r.second = &Joint_Splice_Model;
             Build_Second_Model(joint, m, r.second, r.second_kind);
         }
-        if (Uses_Scratch_Record(r)) r.scratch = &scratch;
-        else Calc_All_Design_Forces(m);
+        if (Uses_Scratch_Record(r)) {
+            // The summaries of the cases are kept in the caller's array, where they go in the end:
+            // the model's own array stays untouched until the copy back is done.
+            r.scratch = &scratch;
+            own_results = m->results;
+            m->results = joint->results;
+        } else {
+            Calc_All_Design_Forces(m);
+        }
         const bool silent = mode >= 3;
         r.list = silent ? nullptr : list;
         r.result_mode = mode == 5 ? 2 : mode >= 3 ? 1 : mode;
@@ -989,6 +997,7 @@ void Run_Joint_Proofs(Joint_Record* joint, FILE* list)
         }
     }
     Copy_Back_Joint_Results(m, joint);
+    if (own_results) m->results = own_results;
     if (!list) return;
     Print_Closing_Sections(r);
     const int k = data_ok ? Detailed_Case(joint, m) : -1;
