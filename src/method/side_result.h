@@ -53,7 +53,7 @@ struct Joint_Side_Result_Record {
     int component_flags;
     int tension_rows_with_bolts;
 
-    // Resistances of the side, the values of the rows after the single values.
+    // Resistances of the side (those of the rows after the design forces).
     double F_t_Rd_welded, F_Rd_welded;
     double F_c_Rd_lower, F_c_Rd_upper;
     double M_j_Rd;
@@ -67,10 +67,6 @@ struct Joint_Side_Result_Record {
     double V_ep_Rd;
     double mnv_z_compression, mnv_z_tension;
     double mnv_F_compression, mnv_F_tension;
-    double F_tr_Rd[SIDE_RESULT_ROWS];
-    double F_tr_Rd_before_compression[SIDE_RESULT_ROWS];
-    double F_vr_Rd[SIDE_RESULT_ROWS];
-    double F_vr_Rd_unreduced[SIDE_RESULT_ROWS];
 
     // Design forces (EC3 sign convention, turned over on the mirrored model).
     double N_d, M_d, V_d;
@@ -87,6 +83,12 @@ struct Joint_Side_Result_Record {
     double V_bt, V_bc, V_bw;
     int mirrored;
     int load_kind;                   // 0 bending, 1 pure compression, 2 pure tension
+
+    // Resistances of the rows.
+    double F_tr_Rd[SIDE_RESULT_ROWS];
+    double F_tr_Rd_before_compression[SIDE_RESULT_ROWS];
+    double F_vr_Rd[SIDE_RESULT_ROWS];
+    double F_vr_Rd_unreduced[SIDE_RESULT_ROWS];
 
     // Beam and bolt-row data of the case.
     Joint_Beam_Record beam_data;
