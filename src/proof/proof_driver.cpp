@@ -644,13 +644,15 @@ void Run_Load_Cases(Run_State& r)
 // grows by little more than a page per case. A shorter run keeps every record whole.
 constexpr int SCRATCH_FROM_CASES = 512;
 
-// Whether the run computes its cases in a scratch record. The cover-plate splice (whose splice
-// check reads every case) and a run with a second model (whose cases are merged into the model's)
-// keep their records whole; so does a run that computes every value anew, the reference.
+// Whether the run computes its cases in a scratch record, keeping their summaries in the caller's
+// array of as many cases. The cover-plate splice (whose splice check reads every case) and a run
+// with a second model (whose cases are merged into the model's) keep their records whole; so
+// does a run that computes every value anew, the reference.
 bool Uses_Scratch_Record(const Run_State& r)
 {
     return Keep_Computed_Values && r.model->load_cases.count >= SCRATCH_FROM_CASES && r.cls != COVER_SPLICE &&
-           !r.second;
+           !r.second && r.joint != r.model && r.joint->results &&
+           r.joint->load_cases.count == r.model->load_cases.count;
 }
 
 void Print_Stiffness_Summary(const Run_State& r, const char* label_prefix)
