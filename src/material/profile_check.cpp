@@ -682,6 +682,7 @@ struct Kept_Section {
 // few; the one used longest ago gives way when more come.
 constexpr std::size_t KEPT_SECTIONS = 64;
 thread_local int Kept_Scope_Depth = 0;
+thread_local unsigned Kept_Scope_Runs = 0;  // outermost scopes opened on the thread
 thread_local std::vector<Kept_Section> Kept_Sections;  // the one used last at the end
 // The data folder the kept sections' table constants came from: another one forgets them.
 thread_local std::string Kept_Sections_Data;
@@ -696,7 +697,12 @@ Profile_Record Section_Key(const Profile_Record* p) {
 
 }  // namespace
 
-Kept_Profile_Values_Scope::Kept_Profile_Values_Scope() { ++Kept_Scope_Depth; }
+Kept_Profile_Values_Scope::Kept_Profile_Values_Scope()
+{
+  if (Kept_Scope_Depth++ == 0 && ++Kept_Scope_Runs == 0) Kept_Scope_Runs = 1;
+}
+
+unsigned Kept_Profile_Values_Run() { return Kept_Scope_Depth > 0 ? Kept_Scope_Runs : 0; }
 
 Kept_Profile_Values_Scope::~Kept_Profile_Values_Scope() { --Kept_Scope_Depth; }
 

@@ -29,6 +29,9 @@ class Kept_Profile_Values_Scope {
   Kept_Profile_Values_Scope& operator=(const Kept_Profile_Values_Scope&) = delete;
 };
 int Check_Profile_Kept(Profile_Record* p, FILE* file = nullptr, int show = 0, const char* prefix = "");
+// The number of the thread's outermost open scope (counted from 1), 0 while none is open: what
+// is checked once in a scope need not be checked again until the next one.
+unsigned Kept_Profile_Values_Run();
 // Forgets the thread's kept sections.
 void Forget_Kept_Profile_Values();
 void Get_Profile_Corner_Sizes(const Profile_Record* p, double* upper, double* lower, double* third);

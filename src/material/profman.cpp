@@ -1,8 +1,10 @@
 // The profile manager's data file ProfilData.bin: records of 200 bytes (header, scrambled
 // names, 39 numbers), looked up by name with a record cache; Find_Profile_Data answers from
-// the manager when it is active and from the profile table PROFIL otherwise.
+// the manager when it is active and from the profile table PROFIL otherwise, whose look-ups it
+// keeps for the run.
 #include "material/profman.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -10,11 +12,14 @@
 #include <cstring>
 #include <initializer_list>
 #include <string>
+#include <unordered_map>
 
 #include "base/filenames.h"
+#include "base/kept_values.h"
 #include "base/zeb_mem.h"
 #include "gui/zeb.h"
 #include "material/profil_table.h"
+#include "material/profile_check.h"
 #include "thinwall/dwqb.h"
 
 int Profile_Manager_Enabled = 0;
@@ -110,6 +115,74 @@ Profile_Manager_Record* Search_By_Name(FILE* file, Profile_Manager_Record* r, co
     previous = mid;
   }
   return nullptr;
+}
+
+// A look-up in the profile table PROFIL (an exact match of the upper-case key): found or not.
+struct Table_Entry {
+  bool found;
+  Profile_Data_Entry entry;
+};
+
+bool Read_Table_Entry(const std::string& path, const char* key, Table_Entry* out) {
+  FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return false;
+  // An exact match only: a bare prefix ("IPE30") must not return another profile (IPE300).
+  float values[PROFILE_VALUE_COUNT];
+  char code[5];
+  char searched[16];
+  std::snprintf(searched, sizeof searched, "%s", key);
+  const int found = Search_Profile_Table(searched, file, Count_Profile_Table_Records(file), values, code);
+  std::fclose(file);
+  out->found = found >= 1;
+  out->entry = Profile_Data_Entry{};
+  if (!out->found) return true;
+  std::snprintf(out->entry.Name, sizeof out->entry.Name, "%-15s", key);
+  out->entry.Shape_Letter = code[3];
+  std::memcpy(out->entry.Values, values, sizeof out->entry.Values);
+  return true;
+}
+
+// The table's look-ups kept for the run: every component and every computation of a search asks
+// for the same few profiles by name, and the table does not change within a run. They are kept
+// with the table file they came from (its path, identity, size and time of change): another data
+// folder or a table written anew forgets them.
+struct Kept_Table {
+  std::string path;
+  struct stat identity {};
+  unsigned checked_run = 0;  // the scope of kept values in which the identity was last checked
+  std::unordered_map<std::string, Table_Entry> entries;
+};
+thread_local Kept_Table Kept_Profil;
+constexpr std::size_t KEPT_TABLE_ENTRIES = 1024;  // far more than a run's profiles; a bound all the same
+
+bool Same_File(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+         a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+}
+
+// The entry of the upper-case key in the table at path, or null when the table is missing.
+const Table_Entry* Find_Table_Entry(const std::string& path, const char* key) {
+  thread_local Table_Entry fresh;
+  if (!Keep_Computed_Values) return Read_Table_Entry(path, key, &fresh) && fresh.found ? &fresh : nullptr;
+  // Within one computation (a scope of kept values) the table is checked once.
+  const unsigned run = Kept_Profile_Values_Run();
+  if (run == 0 || run != Kept_Profil.checked_run || Kept_Profil.path != path) {
+    struct stat identity {};
+    if (stat(path.c_str(), &identity) != 0) return nullptr;
+    if (Kept_Profil.path != path || !Same_File(Kept_Profil.identity, identity)) {
+      Kept_Profil.entries.clear();
+      Kept_Profil.path = path;
+      Kept_Profil.identity = identity;
+    }
+    Kept_Profil.checked_run = run;
+  }
+  if (Kept_Profil.entries.size() >= KEPT_TABLE_ENTRIES) Kept_Profil.entries.clear();
+  auto kept = Kept_Profil.entries.find(key);
+  if (kept == Kept_Profil.entries.end()) {
+    if (!Read_Table_Entry(path, key, &fresh)) return nullptr;
+    kept = Kept_Profil.entries.emplace(key, fresh).first;
+  }
+  return kept->second.found ? &kept->second : nullptr;
 }
 
 }  // namespace
@@ -225,19 +298,10 @@ const Profile_Data_Entry* Find_Profile_Data(const char* name) {
   if (!key[0]) return nullptr;
   for (char* c = key; *c; ++c) *c = char(std::toupper(static_cast<unsigned char>(*c)));
   const char* data = ZEBGetEnv("DATA");
-  FILE* file = data ? std::fopen(Join_Path(data, "PROFIL").c_str(), "rb") : nullptr;
-  if (!file) return nullptr;
-  // An exact match only: a bare prefix ("IPE30") must not return another profile (IPE300).
-  float values[PROFILE_VALUE_COUNT];
-  char code[5];
-  char searched[16];
-  std::strcpy(searched, key);
-  int found = Search_Profile_Table(searched, file, Count_Profile_Table_Records(file), values, code);
-  std::fclose(file);
-  if (found < 1) return nullptr;
-  std::snprintf(Static_Entry.Name, sizeof Static_Entry.Name, "%-15s", key);
-  Static_Entry.Shape_Letter = code[3];
-  std::memcpy(Static_Entry.Values, values, sizeof Static_Entry.Values);
+  if (!data) return nullptr;
+  const Table_Entry* found = Find_Table_Entry(Join_Path(data, "PROFIL"), key);
+  if (!found) return nullptr;
+  Static_Entry = found->entry;
   return &Static_Entry;
 }
 
@@ -290,4 +354,5 @@ void Reset_Profile_Manager_State() {
     Cache_Head = next;
   }
   Cache_Tail = nullptr;
+  Kept_Profil = Kept_Table{};
 }

@@ -41,6 +41,11 @@ int Read_Profile_Manager_Entry(FILE* file, Profile_Manager_Record* record);
 Profile_Manager_Record* Read_Profile_Manager_Record(const char* name);
 Profile_Manager_Record* Find_Profile_Manager_Record(const char* name);
 int Fill_Profile_Data_From_Manager(const char* name, Profile_Data_Entry* entry);
+// The profile of the name (blanks around it ignored, any case) from the manager or from PROFIL;
+// null when there is none. The answer stays valid until the next call. While values are kept
+// (Keep_Computed_Values), the table's answers are kept for the run per name, with both found and
+// missing names, and forgotten when $DATA names another folder or the table file changes (looked
+// at once in a scope of kept values, see Kept_Profile_Values_Scope, and at every call outside one).
 const Profile_Data_Entry* Find_Profile_Data(const char* name);
 int Calc_Profile_Manager_Shear_Areas(const Profile_Manager_Record* record, double* out1, double* out2,
                                      double* out3);
@@ -48,5 +53,6 @@ int Calc_Profile_Manager_Shear_Areas(const Profile_Manager_Record* record, doubl
 // Scrambling of the record texts: bit rotation of each byte by k (0..8) and its inverse.
 unsigned char Scramble_Profile_Manager_Byte(unsigned char c, int k);
 unsigned char Unscramble_Profile_Manager_Byte(unsigned char c, int k);
-// Test support: forget the presence tests, the enable flag and the record cache.
+// Test support: forget the presence tests, the enable flag, the record cache and the kept look-ups
+// of the profile table.
 void Reset_Profile_Manager_State();

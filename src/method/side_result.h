@@ -23,6 +23,51 @@ struct Splice_Part_Result {
 };
 
 struct Joint_Side_Result_Record {
+    // The fields that go back to the caller and those the tables read come first, next to the
+    // case's U_Joint: a long run keeps only these of its cases, and there they fill one page each.
+    // Utilisations of the proofs (0 not checked, below -0.001 failed).
+    double U_Stress_Beam, U_CT_Beam, M_c_Rd_Beam;
+    double U_Stress_Column, U_CT_Column, M_c_Rd_Column;
+    double U_Stress_Haunch, U_CT_Haunch, M_c_Rd_Haunch;
+    double U_Thermal_Layer, U_Thermal_Layer_Bolts;
+    double U_Bending;
+    double U_Bolt_Shear, U_Bolt_Shear_Leg2;
+    double U_Column_Web_Shear;
+    double U_Shear_Plastic;
+    double U_End_Plate_Shear;
+    double U_Welds;
+    double U_Stiffeners;
+    double U_Partial_Forces;
+    double U_Buckling;
+    double U_Shear_Panel;
+    double U_Side;
+    double U_Second_Model;
+    double U_Splice_Stress, U_Splice_CT, U_Splice_Plates;
+    double U_Intermediate_Plate;
+    Splice_Part_Result Splice_Top_Flange, Splice_Web, Splice_Bottom_Flange;
+
+    // Stiffness and state.
+    double S_j;                      // N mm/rad; 1e20 rigid
+    double S_j_ini;
+    double phi_j_Ed;                 // rad; -1 when S_j,ini <= 0.001
+    int component_flags;
+    int tension_rows_with_bolts;
+
+    // Resistances of the side (those of the rows after the design forces).
+    double F_t_Rd_welded, F_Rd_welded;
+    double F_c_Rd_lower, F_c_Rd_upper;
+    double M_j_Rd;
+    double N_j_t_Rd;
+    double U_mnv;
+    double V_j_Rd;
+    double V_j_b_Rd;
+    double N_j_c_Rd;
+    double V_wp_Rd_joint;
+    double V_pl_Rd;
+    double V_ep_Rd;
+    double mnv_z_compression, mnv_z_tension;
+    double mnv_F_compression, mnv_F_tension;
+
     // Design forces (EC3 sign convention, turned over on the mirrored model).
     double N_d, M_d, V_d;
     double N_c, M_c, V_c;
@@ -38,6 +83,12 @@ struct Joint_Side_Result_Record {
     double V_bt, V_bc, V_bw;
     int mirrored;
     int load_kind;                   // 0 bending, 1 pure compression, 2 pure tension
+
+    // Resistances of the rows.
+    double F_tr_Rd[SIDE_RESULT_ROWS];
+    double F_tr_Rd_before_compression[SIDE_RESULT_ROWS];
+    double F_vr_Rd[SIDE_RESULT_ROWS];
+    double F_vr_Rd_unreduced[SIDE_RESULT_ROWS];
 
     // Beam and bolt-row data of the case.
     Joint_Beam_Record beam_data;
@@ -98,57 +149,16 @@ struct Joint_Side_Result_Record {
     int column_stiffeners_effective;
     int haunch_proof_with_stiffeners;
 
-    // Resistances of the side.
-    double F_t_Rd_welded, F_Rd_welded;
-    double F_c_Rd_lower, F_c_Rd_upper;
-    double F_tr_Rd[SIDE_RESULT_ROWS];
-    double M_j_Rd;
-    double N_j_t_Rd;
-    double U_mnv;
-    double F_tr_Rd_before_compression[SIDE_RESULT_ROWS];
-    double F_vr_Rd[SIDE_RESULT_ROWS];
-    double V_j_Rd;
-    double V_j_b_Rd;
-    double N_j_c_Rd;
-    double V_wp_Rd_joint;
-    double V_pl_Rd;
-    double V_ep_Rd;
-    double mnv_z_compression, mnv_z_tension;
-    double mnv_F_compression, mnv_F_tension;
-
-    // Stiffness and state.
-    double S_j;                      // N mm/rad; 1e20 rigid
-    double S_j_ini;
-    double phi_j_Ed;                 // rad; -1 when S_j,ini <= 0.001
-    int component_flags;
-    double F_vr_Rd_unreduced[SIDE_RESULT_ROWS];
-    int tension_rows_with_bolts;
-
-    // Utilisations of the proofs (0 not checked, below -0.001 failed).
-    double U_Stress_Beam, U_CT_Beam, M_c_Rd_Beam;
-    double U_Stress_Column, U_CT_Column, M_c_Rd_Column;
-    double U_Stress_Haunch, U_CT_Haunch, M_c_Rd_Haunch;
-    double U_Thermal_Layer, U_Thermal_Layer_Bolts;
-    double U_Bending;
-    double U_Bolt_Shear, U_Bolt_Shear_Leg2;
-    double U_Column_Web_Shear;
-    double U_Shear_Plastic;
-    double U_End_Plate_Shear;
-    double U_Welds;
-    double U_Stiffeners;
-    double U_Partial_Forces;
-    double U_Buckling;
-    double U_Shear_Panel;
-    double U_Side;
-    double U_Second_Model;
-    double U_Splice_Stress, U_Splice_CT, U_Splice_Plates;
-    double U_Intermediate_Plate;
-    Splice_Part_Result Splice_Top_Flange, Splice_Web, Splice_Bottom_Flange;
 };
 
-// The results of one load case: side block 0 (right, or the only side), side block 1 (left),
-// and the governing utilisation of the case.
+// The results of one load case: the governing utilisation of the case, side block 0 (right, or
+// the only side) and side block 1 (left).
 struct Load_Case_Result_Record {
-    Joint_Side_Result_Record side[2];
     double U_Joint;
+    Joint_Side_Result_Record side[2];
 };
+
+// What a long run keeps of a side of a case once it is done: the fields before its design forces
+// (utilisations, stiffness, resistances), all that the summary, the result and utilisation tables
+// and the copy back to the caller read.
+void Copy_Side_Summary(const Joint_Side_Result_Record* from, Joint_Side_Result_Record* to);

@@ -8,6 +8,7 @@
 
 #include "base/zeb_mem.h"
 #include "material/gamma_m.h"
+#include "proof/side_models.h"
 #include "widgets/text_time.h"
 
 void Merge_Utilisation(double* m, double x)
@@ -160,6 +161,24 @@ void Copy_Returned_Side_Results(const Joint_Side_Result_Record* m, Joint_Side_Re
     }
 }
 
+// A model that kept the summaries of its cases in the caller's own array (a long run) leaves there
+// what a copy into a cleared record leaves: the returned fields and nothing else.
+static void Return_Side_In_Place(Joint_Side_Result_Record* side)
+{
+    static const Joint_Side_Result_Record cleared{};
+    Joint_Side_Result_Record model_side;
+    Copy_Side_Summary(side, &model_side);
+    Copy_Side_Summary(&cleared, side);
+    Copy_Returned_Side_Results(&model_side, side);
+}
+
+bool Has_Side_Results(const Joint_Record* model, int s)
+{
+    const Joint_Geometry_Record& g = model->geometry;
+    // The splice check of a cover-plate splice writes the results of both beams.
+    return Is_Side_Present(&g, s) || (g.config == JOINT_BEAM_SPLICE && g.side[0].joint_type == JOINT_COVER_PLATES);
+}
+
 void Copy_Back_Joint_Results(const Joint_Record* model, Joint_Record* caller)
 {
     caller->governing_case = model->governing_case;
@@ -171,11 +190,19 @@ void Copy_Back_Joint_Results(const Joint_Record* model, Joint_Record* caller)
         caller->side_companion_b[s] = model->side_companion_b[s];
     }
     if (!model->results || !caller->results) return;
+    // A side without results stays as the caller's array was allocated, cleared: copying its
+    // zeros would only bring every page of a long run's array into memory.
+    bool with_results[2];
+    for (int s = 0; s < 2; ++s) with_results[s] = Has_Side_Results(model, s);
     int n = std::min(model->load_cases.count, caller->load_cases.count);
+    const bool shared = model->results == caller->results;
     for (int k = 0; k < n; ++k) {
         caller->results[k].U_Joint = model->results[k].U_Joint;
-        for (int s = 0; s < 2; ++s)
-            Copy_Returned_Side_Results(&model->results[k].side[s], &caller->results[k].side[s]);
+        for (int s = 0; s < 2; ++s) {
+            if (!with_results[s]) continue;
+            if (shared) Return_Side_In_Place(&caller->results[k].side[s]);
+            else Copy_Returned_Side_Results(&model->results[k].side[s], &caller->results[k].side[s]);
+        }
     }
 }
 

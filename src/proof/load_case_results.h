@@ -43,7 +43,12 @@ void Copy_Joint(const Joint_Record* source, Joint_Record* destination);
 // The fields of one side that go back to the caller; V_j_Rd is limited by V_ep_Rd when that is
 // the smaller positive value (the model keeps its own V_j_Rd).
 void Copy_Returned_Side_Results(const Joint_Side_Result_Record* model, Joint_Side_Result_Record* caller);
-// Copies the returned fields of every case and the summary from the model into the caller.
+// Whether side s of the model's cases carries results: a present side, and both beams of a
+// cover-plate splice.
+bool Has_Side_Results(const Joint_Record* model, int s);
+// Copies the returned fields of every case and the summary from the model into the caller; the
+// caller's records of a side without results are left as they are. A model whose results are the
+// caller's array (the summaries of a long run) leaves only the returned fields in it.
 void Copy_Back_Joint_Results(const Joint_Record* model, Joint_Record* caller);
 
 // The 25 values that the typed-connection program reads per load case from the right side.

@@ -11,6 +11,7 @@
 #include "annex/nad_print.h"
 #include "app/startup.h"
 #include "base/datafile.h"
+#include "base/kept_values.h"
 #include "base/oli.h"
 #include "base/oli_heading.h"
 #include "base/oli_marks.h"
@@ -23,6 +24,7 @@
 #include "joint/joint_datacheck.h"
 #include "joint/joint_print.h"
 #include "joint/model_notes.h"
+#include "joint/side_case_model.h"
 #include "listlayout/oli_layout.h"
 #include "material/gamma_m.h"
 #include "material/profile_check.h"
@@ -203,7 +205,16 @@ struct Run_State {
     int messages;
     int saved_force_proof, saved_partial_forces;
     bool input_error;
+    // A long run computes each case of the model in this one record and keeps only its summary in
+    // the model's array; none where every case keeps its whole record.
+    Load_Case_Result_Record* scratch;
 };
+
+// The record that case k of model m is computed in.
+Load_Case_Result_Record* Case_Record(const Run_State& r, Joint_Record* m, int k)
+{
+    return r.scratch && m == r.model ? r.scratch : &m->results[k];
+}
 
 int Prologue_Gamma_Mask(const Run_State& r)
 {
@@ -354,14 +365,14 @@ int Compute_Design_Forces(const Run_State& r, Joint_Record* m, int k, int s, int
 {
     if (m->nonzero_case_count <= 0) return 0;
     FILE* l = r.list;
-    if (Calc_Design_Forces(m, &m->results[k], k, s, l, r.result_mode, r.sketches, r.joint->print_control.intermediate_results, variant)) {
+    if (Calc_Design_Forces(m, Case_Record(r, m, k), k, s, l, r.result_mode, r.sketches, r.joint->print_control.intermediate_results, variant)) {
         if (l) {
             Print_OLI_Calc_Error(l, "der Bemessungsgrößen");
             Add_OLI_Para_Space(0.3);
         }
         return SIDE_FAILED | SIDE_NO_FORCES;
     }
-    return Opt_Section_At_Cut(m) && Check_Section_At_Cut(m, s, &m->results[k], l, r.result_mode) ? SIDE_FAILED : 0;
+    return Opt_Section_At_Cut(m) && Check_Section_At_Cut(m, s, Case_Record(r, m, k), l, r.result_mode) ? SIDE_FAILED : 0;
 }
 
 // The result of a case whose resistances could not be computed: the proofs that need them cannot
@@ -392,7 +403,7 @@ void Print_Unverifiable_Case(FILE* l, const Joint_Side_Result_Record& side)
 int Compute_Resistance(const Run_State& r, Joint_Record* m, int k, int s, int input_config, const char* member,
                        bool* resistance_failed)
 {
-    Load_Case_Result_Record* results = &m->results[k];
+    Load_Case_Result_Record* results = Case_Record(r, m, k);
     FILE* l = r.list;
     const int mode = r.result_mode;
     if (Calc_Joint_Resistance(m, s, results, l, mode, r.sketches, r.joint->print_control.intermediate_results, r.messages)) {
@@ -424,7 +435,7 @@ int Compute_Resistance(const Run_State& r, Joint_Record* m, int k, int s, int in
 int Compute_Side(Run_State& r, int k, int s)
 {
     Joint_Record* m = r.model;
-    Load_Case_Result_Record* results = &m->results[k];
+    Load_Case_Result_Record* results = Case_Record(r, m, k);
     FILE* l = r.list;
     const Print_Control_Record& pc = r.joint->print_control;
     if (l && m->geometry.sides == JOINT_SIDES_BOTH) Open_Heading(l, 0x10, s == 0 ? "Anschluss rechts" : "Anschluss links", false);
@@ -525,7 +536,7 @@ bool Compute_Second_Side(Run_State& r, int k, int s)
         Close_Case_Headings(r);
         Open_Heading(l, 0x10, Get_Second_Model_Title(r.second_kind, m, s), false);
     }
-    Set_Second_Model_Forces(r.second_kind, &m->results[k].side[s], m2, k);
+    Set_Second_Model_Forces(r.second_kind, &Case_Record(r, m, k)->side[s], m2, k);
     if (l && column && r.result_mode >= 1)
         Print_Calculation_Model(r, m2, s, "Stützenstoß", m2->geometry.side[s].joint_angle, true);
     const int detail = r.result_mode == 3 || r.result_mode == 4 ? 1 : r.result_mode;
@@ -545,7 +556,7 @@ bool Compute_Second_Side(Run_State& r, int k, int s)
         if (!(forces & SIDE_NO_FORCES) &&
             Compute_Resistance(r, m2, k, s, 0, column ? "Stützen" : nullptr, &resistance_failed))
             failed = true;
-        Merge_Second_Model_Case(r.second_kind, &m->results[k], &m2->results[k], s, resistance_failed && m2->input_state);
+        Merge_Second_Model_Case(r.second_kind, Case_Record(r, m, k), &m2->results[k], s, resistance_failed && m2->input_state);
     }
     if (l) {
         End_OLI_Paragraph(l);
@@ -558,7 +569,7 @@ bool Compute_Second_Side(Run_State& r, int k, int s)
     }
     const Joint_Geometry_Record& g = m->geometry;
     if (column && g.side[0].joint_type == JOINT_WELDED && g.intermediate_plate.T > 0.1 &&
-        Check_Intermediate_Plate(m, &m->results[k], s, &m2->results[k], s, l, r.result_mode))
+        Check_Intermediate_Plate(m, Case_Record(r, m, k), s, &m2->results[k], s, l, r.result_mode))
         failed = true;
     return failed;
 }
@@ -598,13 +609,50 @@ void Compute_Case(Run_State& r, int k, bool heading)
     }
 }
 
+// The scratch record made ready for case k: cleared, with the side models of the case, as the
+// model's array holds them before its cases are computed.
+void Begin_Scratch_Case(const Run_State& r, int k)
+{
+    Joint_Record* m = r.model;
+    std::memset(static_cast<void*>(r.scratch), 0, sizeof *r.scratch);
+    for (int s = 0; s < 2; ++s)
+        if (Is_Side_Present(&m->geometry, s))
+            Fill_Side_Case_Model(m, k, s, r.scratch, m->geometry.derived_splice_model);
+}
+
+// What the model keeps of case k computed in the scratch record.
+void Keep_Scratch_Case(const Run_State& r, int k)
+{
+    Load_Case_Result_Record* kept = &r.model->results[k];
+    kept->U_Joint = r.scratch->U_Joint;
+    for (int s = 0; s < 2; ++s)
+        if (Has_Side_Results(r.model, s)) Copy_Side_Summary(&r.scratch->side[s], &kept->side[s]);
+}
+
 void Run_Load_Cases(Run_State& r)
 {
     const int n = r.model->load_cases.count;
     for (int k = 0; k < n; ++k) {
         if (k > 0 && n > 1 && !Is_Load_Case_Nonzero(&r.model->load_cases, k)) continue;
+        if (r.scratch) Begin_Scratch_Case(r, k);
         Compute_Case(r, k, true);
+        if (r.scratch) Keep_Scratch_Case(r, k);
     }
+}
+
+// From this many load cases on, a run keeps only the summary of each case: its memory then
+// grows by little more than a page per case. A shorter run keeps every record whole.
+constexpr int SCRATCH_FROM_CASES = 512;
+
+// Whether the run computes its cases in a scratch record, keeping their summaries in the caller's
+// array of as many cases. The cover-plate splice (whose splice check reads every case) and a run
+// with a second model (whose cases are merged into the model's) keep their records whole; so
+// does a run that computes every value anew, the reference.
+bool Uses_Scratch_Record(const Run_State& r)
+{
+    return Keep_Computed_Values && r.model->load_cases.count >= SCRATCH_FROM_CASES && r.cls != COVER_SPLICE &&
+           !r.second && r.joint != r.model && r.joint->results &&
+           r.joint->load_cases.count == r.model->load_cases.count;
 }
 
 void Print_Stiffness_Summary(const Run_State& r, const char* label_prefix)
@@ -818,9 +866,12 @@ void Find_Governing_Case(Joint_Record* m)
     m->governing_case = -1;
     m->max_utilisation = 0.0;
     if (m->results_flag || !m->results) return;
+    // A side without results is not read: a long run's records of it were never touched.
+    const bool with_results[2] = {Has_Side_Results(m, 0), Has_Side_Results(m, 1)};
     for (int k = 0; k < m->load_cases.count; ++k) {
         const Load_Case_Result_Record& c = m->results[k];
         for (int s = 0; s < 2; ++s) {
+            if (!with_results[s]) continue;
             const Joint_Side_Result_Record& r = c.side[s];
             for (double U : {r.U_Side, r.U_Second_Model, r.U_Intermediate_Plate, r.U_Splice_Plates}) {
                 if (U < U_FAILED_LIMIT) {
@@ -842,6 +893,10 @@ void Find_Min_Stiffness(Joint_Record* m)
 {
     if (!m->results) return;
     for (int s = 0; s < 2; ++s) {
+        if (!Has_Side_Results(m, s)) {
+            m->side_max_value[s] = m->side_companion_a[s] = m->side_companion_b[s] = 0.0;
+            continue;
+        }
         for (int k = 0; k < m->load_cases.count; ++k) {
             const Joint_Side_Result_Record& r = m->results[k].side[s];
             if (k == 0 || r.S_j < m->side_max_value[s]) {
@@ -877,6 +932,8 @@ void Run_Joint_Proofs(Joint_Record* joint, FILE* list)
     // Every load case takes the same column and beam values: their section values are computed
     // once per run.
     Kept_Profile_Values_Scope kept_profiles;
+    Load_Case_Result_Record scratch;
+    Load_Case_Result_Record* own_results = nullptr;
     Run_State r{};
     Joint_Plot_File_State = JOINT_PLOT_NOT_ASKED;
     r.joint = joint;
@@ -909,7 +966,15 @@ void Run_Joint_Proofs(Joint_Record* joint, FILE* list)
             r.second = &Joint_Splice_Model;
             Build_Second_Model(joint, m, r.second, r.second_kind);
         }
-        Calc_All_Design_Forces(m);
+        if (Uses_Scratch_Record(r)) {
+            // The summaries of the cases are kept in the caller's array, where they go in the end:
+            // the model's own array stays untouched until the copy back is done.
+            r.scratch = &scratch;
+            own_results = m->results;
+            m->results = joint->results;
+        } else {
+            Calc_All_Design_Forces(m);
+        }
         const bool silent = mode >= 3;
         r.list = silent ? nullptr : list;
         r.result_mode = mode == 5 ? 2 : mode >= 3 ? 1 : mode;
@@ -934,6 +999,7 @@ void Run_Joint_Proofs(Joint_Record* joint, FILE* list)
         }
     }
     Copy_Back_Joint_Results(m, joint);
+    if (own_results) m->results = own_results;
     if (!list) return;
     Print_Closing_Sections(r);
     const int k = data_ok ? Detailed_Case(joint, m) : -1;
@@ -949,6 +1015,15 @@ void Run_Joint_Proofs(Joint_Record* joint, FILE* list)
         Add_OLI_Para_Space(0.3);
         r.result_mode = mode == 5 ? 2 : 1;
         r.sketches = pc.sketches;
+        if (r.scratch) {
+            // The case is listed on the record its silent computation left, as a whole record
+            // holds it: that computation is made again first.
+            Begin_Scratch_Case(r, k);
+            Run_State silent = r;
+            silent.list = nullptr;
+            silent.messages = 0;
+            Compute_Case(silent, k, false);
+        }
         Compute_Case(r, k, false);
     }
     End_OLI_Paragraph(list);

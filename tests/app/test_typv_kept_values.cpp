@@ -1,9 +1,11 @@
 // Values kept within a computation (section values of the profiles, the section model at the
-// cut) change no byte of the output list or the plot file: every position is
+// cut, the profile table's look-ups) change no byte of the output list or the plot file, in a
+// long run of many combinations too, nor of the results returned to the caller: every position is
 // computed with every value computed anew, then twice with values kept (the second time on what
 // the first left), and the lists and plot files are compared byte for byte.
 #include "typv_fixture.h"
 
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 
@@ -13,6 +15,7 @@
 #include "base/oli_heading.h"
 #include "graphics/plot_file.h"
 #include "material/profile_library.h"
+#include "method/side_result.h"
 #include "support/oli_capture.h"
 
 namespace {
@@ -35,10 +38,31 @@ const Kept_Case Kept_Cases[] = {
     {"splice, detailed", 1, 10051, nullptr, 4, 2},
     {"four bolts per row, detailed", 1, 10875, nullptr, 4, 2},
     {"four bolts per row, table", 1, 10875, nullptr, 9, 3},
+    // Long runs as the desktop's refresh computes them: values kept from case to case, and only
+    // the summary of each case kept in the model.
+    {"extended, long run", 0, 10050, "HE180B", 1000, 3},
+    {"four bolts per row, long run", 1, 10875, nullptr, 600, 3},
 };
+
+// The returned results of two computations, value by value. A kept value may differ from one
+// computed anew in its last bits (U_m of the flush joint's first case does, 5e-16 apart, below
+// every printed digit); anything more, a value missing or one returned that is not, shows here.
+void Expect_Same_Results(const std::string &kept, const std::string &anew)
+{
+    ASSERT_EQ(kept.size(), anew.size());
+    int differing = 0;
+    for (size_t b = 0; b + sizeof(double) <= kept.size(); b += sizeof(double)) {
+        double x, y;
+        std::memcpy(&x, kept.data() + b, sizeof x);
+        std::memcpy(&y, anew.data() + b, sizeof y);
+        if (std::memcmp(&x, &y, sizeof x) != 0 && !(std::fabs(x - y) <= 1e-12 * std::fabs(y))) ++differing;
+    }
+    EXPECT_EQ(differing, 0) << "the returned results differ";
+}
 
 struct Outputs {
     std::string list, plot;
+    std::string results;  // the bytes of the results the computation returned, every case's
 };
 
 class Kept_Values : public TypV_Test {
@@ -69,9 +93,11 @@ protected:
         for (int i = 0; i < c.combinations; ++i) {
             Load_Case_Row_Record &l = record.loads.plane_cases[i];
             std::snprintf(l.label, sizeof l.label, "LK %d", i + 1);
+            // Twelve load patterns over and over: a long run has fulfilled and failed cases alike.
+            const int p = i % 12;
             l.values[0] = (i % 3 - 1) * 20e3;
-            l.values[1] = (30 + 15 * i) * 1e6 * (i % 4 == 3 ? -1 : 1);
-            l.values[2] = (20 + 10 * i) * 1e3;
+            l.values[1] = (30 + 15 * p) * 1e6 * (i % 4 == 3 ? -1 : 1);
+            l.values[2] = (20 + 10 * p) * 1e3;
         }
     }
     Outputs Compute(bool keep)
@@ -85,7 +111,10 @@ protected:
         Calc_TypV_IM_Connection(&record, list.file);
         // The plot file goes under its name as the list closes.
         Commit_Plot_File();
-        return {list.Text(), Read_File(plot)};
+        const Joint_Record &j = TypV_IM_Joint;
+        const char *results = reinterpret_cast<const char *>(j.results);
+        return {list.Text(), Read_File(plot),
+                results ? std::string(results, size_t(j.load_cases.count) * sizeof *j.results) : std::string()};
     }
     std::string plot, saved_plot;
 };
@@ -105,6 +134,7 @@ TEST_F(Kept_Values, ListAndPlotFileAreTheSameByteForByte)
             const Outputs kept = Compute(true);
             EXPECT_TRUE(kept.list == anew.list) << "the list differs";
             EXPECT_TRUE(kept.plot == anew.plot) << "the plot file differs";
+            Expect_Same_Results(kept.results, anew.results);
         }
         Free_TypV_IM_Record(&record);
         Init_TypV_IM_Record(&record);

@@ -8,9 +8,12 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "base/kept_values.h"
 #include "material/profil_table.h"
+#include "material/profile_check.h"
 #include "material/profman.h"
 #include "support/files.h"
 
@@ -160,6 +163,69 @@ TEST_F(Profile_Manager_Test, Without_Manager_Find_Profile_Data_Uses_The_Table_Ex
   EXPECT_FLOAT_EQ(e->Values[0], 30.0f);
   EXPECT_EQ(Find_Profile_Data("IPE30"), nullptr);
   EXPECT_EQ(Find_Profile_Data("   "), nullptr);
+}
+
+// A profile table PROFIL of records sorted by name: 16 name bytes, 35 numbers, 4 code bytes; the
+// first number of each record is its height.
+void Write_Profil(const std::string& dir, const std::vector<std::pair<const char*, float>>& rows) {
+  FILE* f = std::fopen((dir + "/PROFIL").c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  for (const auto& [name, h] : rows) {
+    unsigned char rec[PROFIL_RECORD_SIZE];
+    std::memset(rec, ' ', PROFIL_NAME_BYTES);
+    std::memcpy(rec, name, std::strlen(name));
+    float values[PROFILE_VALUE_COUNT] = {h};
+    std::memcpy(rec + PROFIL_NAME_BYTES, values, sizeof values);
+    std::memcpy(rec + PROFIL_NAME_BYTES + sizeof values, "0  D", 4);
+    std::fwrite(rec, 1, sizeof rec, f);
+  }
+  std::fclose(f);
+}
+
+float Height_Of(const char* name) {
+  const Profile_Data_Entry* e = Find_Profile_Data(name);
+  return e ? e->Values[0] : -1.0f;
+}
+
+// The table's look-ups are kept for the run, a missing name too, and forgotten when the table is
+// written anew or $DATA names another folder; without kept values every look-up reads the table.
+TEST_F(Profile_Manager_Test, Table_Look_Ups_Kept_Until_The_Table_Or_The_Folder_Changes) {
+  const std::string other_dir = Scratch_Path("pmdata_other");
+  std::filesystem::create_directories(other_dir);
+  Write_Profil(data_dir, {{"HEA200", 19.0f}, {"IPE300", 30.0f}});
+  Write_Profil(other_dir, {{"IPE300", 31.0f}});
+  EXPECT_FLOAT_EQ(Height_Of("IPE300"), 30.0f);
+  EXPECT_FLOAT_EQ(Height_Of("IPE400"), -1.0f);
+  Write_Profil(data_dir, {{"HEA200", 19.0f}, {"IPE300", 30.5f}, {"IPE400", 40.0f}});
+  EXPECT_FLOAT_EQ(Height_Of("ipe300"), 30.5f);
+  EXPECT_FLOAT_EQ(Height_Of("IPE400"), 40.0f);
+  setenv("DATA", other_dir.c_str(), 1);
+  EXPECT_FLOAT_EQ(Height_Of("IPE300"), 31.0f);
+  EXPECT_FLOAT_EQ(Height_Of("HEA200"), -1.0f);
+  setenv("DATA", data_dir.c_str(), 1);
+  EXPECT_FLOAT_EQ(Height_Of("HEA200"), 19.0f);
+  // In a scope of kept values (one computation) the table is looked at once; the next scope sees
+  // a table written in between.
+  {
+    Kept_Profile_Values_Scope run;
+    EXPECT_FLOAT_EQ(Height_Of("IPE300"), 30.5f);
+    EXPECT_FLOAT_EQ(Height_Of("IPE400"), 40.0f);
+  }
+  Write_Profil(data_dir, {{"HEA200", 19.0f}, {"IPE300", 32.0f}});
+  {
+    Kept_Profile_Values_Scope next_run;
+    EXPECT_FLOAT_EQ(Height_Of("IPE300"), 32.0f);
+    EXPECT_FLOAT_EQ(Height_Of("IPE400"), -1.0f);
+  }
+  Write_Profil(data_dir, {{"HEA200", 19.0f}, {"IPE300", 30.5f}, {"IPE400", 40.0f}});
+  // Computed anew, a table changed in place without a change of size or time is read again.
+  Keep_Computed_Values = false;
+  EXPECT_FLOAT_EQ(Height_Of("IPE300"), 30.5f);
+  const auto changed = std::filesystem::last_write_time(data_dir + "/PROFIL");
+  Write_Profil(data_dir, {{"HEA200", 19.0f}, {"IPE300", 29.5f}, {"IPE400", 40.0f}});
+  std::filesystem::last_write_time(data_dir + "/PROFIL", changed);
+  EXPECT_FLOAT_EQ(Height_Of("IPE300"), 29.5f);
+  Keep_Computed_Values = true;
 }
 
 TEST_F(Profile_Manager_Test, Scrambling_Is_Inverted_For_Every_Rotation) {

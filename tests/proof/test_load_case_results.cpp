@@ -103,6 +103,36 @@ TEST(CopyBack, ShearResistanceTakesTheSmallerEndPlateValue)
     }
 }
 
+// The sides that carry results go back; a side the joint does not have stays cleared in the
+// caller, whatever its record in the model holds. Both beams of a cover-plate splice go back.
+TEST(CopyBack, OnlyTheSidesWithResults)
+{
+    struct Case { int config, sides, type; double right, left; } cases[] = {
+        {JOINT_BEAM_TO_COLUMN, JOINT_SIDE_RIGHT, JOINT_END_PLATE, 0.6, 0.0},
+        {JOINT_BEAM_TO_COLUMN, JOINT_SIDE_LEFT, JOINT_END_PLATE, 0.0, 0.7},
+        {JOINT_BEAM_TO_COLUMN, JOINT_SIDES_BOTH, JOINT_END_PLATE, 0.6, 0.7},
+        {JOINT_BEAM_SPLICE, JOINT_SIDE_RIGHT, JOINT_END_PLATE, 0.6, 0.0},
+        {JOINT_BEAM_SPLICE, JOINT_SIDE_RIGHT, JOINT_COVER_PLATES, 0.6, 0.7},
+    };
+    for (const Case& c : cases) {
+        Proof_Joint model(2), caller(2);
+        model.j.geometry.config = c.config;
+        model.j.geometry.sides = c.sides;
+        model.j.geometry.side[0].joint_type = c.type;
+        for (int k = 0; k < 2; ++k) {
+            model.Side(k, 0).U_Side = 0.6;
+            model.Side(k, 1).U_Side = 0.7;
+            model.Side(k, 1).S_j_ini = 5e9;
+        }
+        Copy_Back_Joint_Results(&model.j, &caller.j);
+        for (int k = 0; k < 2; ++k) {
+            EXPECT_EQ(caller.Side(k, 0).U_Side, c.right) << c.config << " " << c.sides << " " << c.type;
+            EXPECT_EQ(caller.Side(k, 1).U_Side, c.left) << c.config << " " << c.sides << " " << c.type;
+            EXPECT_EQ(caller.Side(k, 1).S_j_ini, c.left > 0 ? 5e9 : 0.0);
+        }
+    }
+}
+
 TEST(TypedResults, TwentyFiveValuesInTheirOrder)
 {
     Joint_Side_Result_Record r{};

@@ -58,7 +58,10 @@ TEST(ProofDriver, EqualMaximaKeepTheEarlierCaseAndAFailureStays)
     EXPECT_EQ(p.j.governing_case, 1);
     EXPECT_DOUBLE_EQ(p.j.max_utilisation, -1.0);
     p.Side(0).U_Intermediate_Plate = 0;
-    p.Side(2, 1).U_Splice_Plates = 0.95;       // the left side's candidates count as well
+    p.Side(2, 1).U_Splice_Plates = 0.95;
+    Find_Governing_Case(&p.j);                  // a side the joint does not have is not read
+    EXPECT_EQ(p.j.governing_case, 2);
+    p.j.geometry.sides = JOINT_SIDES_BOTH;      // the left side's candidates count as well
     Find_Governing_Case(&p.j);
     EXPECT_EQ(p.j.governing_case, 3);
 }
@@ -72,10 +75,12 @@ TEST(ProofDriver, SmallestStiffnessWithItsCompanions)
         p.Side(k).S_j_ini = 2 * S[k];
         p.Side(k).phi_j_Ed = 0.001 * (k + 1);
     }
+    p.Side(1, 1).S_j = 10e9;                    // the left side, which this joint does not have
     Find_Min_Stiffness(&p.j);
     EXPECT_EQ(p.j.side_max_value[0], 20e9);
     EXPECT_EQ(p.j.side_companion_a[0], 40e9);
     EXPECT_EQ(p.j.side_companion_b[0], 0.002);
+    EXPECT_EQ(p.j.side_max_value[1], 0.0);
 }
 
 TEST(ProofDriver, VerdictWithTolerance)

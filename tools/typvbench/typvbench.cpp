@@ -109,10 +109,13 @@ std::string Incompleteness(const TypV_IM_Record &r)
     return "";
 }
 
-// Mean time of one computation of a position of n combinations, the catalogue row read each time.
+// Mean time of one computation of a position of n combinations, the catalogue row read and the
+// column set by its name each time. The computations are those of one run: the section values of
+// the profiles, the column's too, are computed once in it.
 double Time_Computation(const Bench_Joint &b, int n, int repeat)
 {
     TypV_IM_Record r{};
+    Kept_Profile_Values_Scope kept_profiles;
     const Clock::time_point t = Clock::now();
     for (int k = 0; k < repeat; ++k) {
         Make_Position(&r, b, n);
