@@ -282,9 +282,10 @@ int main(int argc, char **argv)
     setenv("DATA", (root / "data").c_str(), 1);
     setenv("EXEC", (root / "exec").c_str(), 1);
     setenv("ZEB_PRIVATE_DATAPATH", (root / "private").c_str(), 1);
-    setenv("DRAM", (root / "private").c_str(), 1);
     const std::string dir = (std::filesystem::temp_directory_path() / ("typvbench." + std::to_string(getpid()))).string();
     std::filesystem::create_directories(dir);
+    // The user's annex sets go to the run's own folder, never into the shipped data.
+    setenv("DRAM", dir.c_str(), 1);
     setenv("TEMP", dir.c_str(), 1);
     setenv("ZEB_OBJECT_NAME", "TVB", 1);
     setenv("ZEB_OBJECT_ID", "1", 1);
