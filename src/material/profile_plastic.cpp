@@ -27,7 +27,10 @@ void Add_Fillets(const Rolled_I_Dims& d, double k, double a, Layer* l) {
   const double r = d.r, s1 = std::min(a - d.t_f, r);
   if (s1 <= 0) return;
   auto P = [r](double v) { return (v * std::sqrt(std::max(r * r - v * v, 0.0)) + r * r * std::asin(v / r)) / 2; };
-  auto R = [r](double v) { return -std::pow(std::max(r * r - v * v, 0.0), 1.5) / 3; };
+  auto R = [r](double v) {
+    const double t = std::max(r * r - v * v, 0.0);
+    return -t * std::sqrt(t) / 3;
+  };
   const double w = d.t_w + 2 * r, v1 = r - s1, lever = d.h / 2 - d.t_f;
   const double Q = P(r) - P(v1), Q_v = R(r) - R(v1);
   l->F += k * (w * s1 - 2 * Q);
@@ -64,7 +67,8 @@ double Calc_Rolled_I_Plastic_Moment(const Rolled_I_Dims& d, double f_y, double k
   // by symmetry the moment is twice that band's first moment about mid-height.
   const double target = F_half - n / 2;
   double lo = 0, hi = d.h / 2;
-  for (int i = 0; i < 200 && hi - lo > 1e-13 * d.h; ++i) {
+  // 1e-12 of the height: far below every printed digit of the moment.
+  for (int i = 0; i < 200 && hi - lo > 1e-12 * d.h; ++i) {
     double mid = (lo + hi) / 2;
     (Upper_Layer(d, k, mid).F < target ? lo : hi) = mid;
   }

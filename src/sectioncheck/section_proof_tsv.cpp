@@ -203,20 +203,48 @@ double Real_Section_Moment(const Rolled_I_Dims& d, double f_y, double N, double 
 }
 
 // Utilisation of the real section under N, V_z and M_y raised together: 1/λ at the interaction.
+// The reserve g(λ) = M_N,V(λ) - λ·M_y falls with λ; its root is bracketed by doubling and then
+// found by false position with the Illinois step, which needs a handful of section evaluations
+// where halving needs forty. A factor whose N or V alone exceeds the section has no reserve and
+// is halved towards the bracket's other end.
 double Real_Section_Utilisation(const Rolled_I_Dims& d, double f_y, const double* forces) {
   const double N = forces[0], V_z = forces[2], M_y = std::fabs(forces[4]);
-  auto fits = [&](double lam) {
-    double M = Real_Section_Moment(d, f_y, lam * N, lam * V_z);
-    return M >= 0 && lam * M_y <= M;
+  // The reserve at λ, or a negative "no section" flag through `valid`.
+  auto reserve = [&](double lam, bool* valid) {
+    const double M = Real_Section_Moment(d, f_y, lam * N, lam * V_z);
+    *valid = M >= 0;
+    return M - lam * M_y;
   };
-  double lo = 0, hi = 1;
-  for (int i = 0; i < 60 && fits(hi); ++i) lo = hi, hi *= 2;
-  if (fits(hi)) return 0.0;
-  for (int i = 0; i < 80; ++i) {
-    double mid = (lo + hi) / 2;
-    (fits(mid) ? lo : hi) = mid;
+  bool valid = true;
+  double lo = 0, g_lo = reserve(0, &valid), hi = 1, g_hi = reserve(hi, &valid);
+  bool hi_valid = valid;
+  for (int i = 0; i < 60 && hi_valid && g_hi >= 0; ++i) {
+    lo = hi, g_lo = g_hi;
+    hi *= 2;
+    g_hi = reserve(hi, &hi_valid);
   }
-  return 1 / hi;
+  if (hi_valid && g_hi >= 0) return 0.0;
+  int kept = 0;  // +1: the low end was kept last time, -1: the high end
+  for (int i = 0; i < 200 && hi - lo > 1e-12 * hi; ++i) {
+    double mid = (lo + hi) / 2;
+    if (hi_valid && g_lo > g_hi) {
+      const double cut = lo + (hi - lo) * g_lo / (g_lo - g_hi);
+      if (cut > lo && cut < hi) mid = cut;
+    }
+    bool mid_valid = true;
+    const double g_mid = reserve(mid, &mid_valid);
+    if (mid_valid && g_mid >= 0) {
+      lo = mid, g_lo = g_mid;
+      if (kept == -1) g_hi /= 2;
+      kept = -1;
+      if (g_mid <= 1e-12 * (mid * M_y + 1e-30)) break;
+    } else {
+      hi = mid, g_hi = g_mid, hi_valid = mid_valid;
+      if (kept == +1) g_lo /= 2;
+      kept = +1;
+    }
+  }
+  return 1 / (g_lo <= 1e-12 * (lo * M_y + 1e-30) ? lo : hi);
 }
 
 // The equivalent plates keep A, A_v and W_pl but not where the material sits, so their reduced
