@@ -209,6 +209,9 @@ double Real_Section_Moment(const Rolled_I_Dims& d, double f_y, double N, double 
 // is halved towards the bracket's other end.
 double Real_Section_Utilisation(const Rolled_I_Dims& d, double f_y, const double* forces) {
   const double N = forces[0], V_z = forces[2], M_y = std::fabs(forces[4]);
+  // Forces that do not load the section about its major axis (a moment about the minor axis
+  // alone) leave it unused: no factor ever exhausts it.
+  if (N == 0 && V_z == 0 && M_y == 0) return 0.0;
   // The reserve at λ, or a negative "no section" flag through `valid`.
   auto reserve = [&](double lam, bool* valid) {
     const double M = Real_Section_Moment(d, f_y, lam * N, lam * V_z);
