@@ -136,10 +136,14 @@ int Read_NAD_EC3_1(FILE* file, NAD_EC3_1_Record* s)
     if (s->version == 2) return 0;
     if (!Read_NAD_Double(file, &s->gamma_M_fi)) return 1;
     if (s->version == 3) return 0;
-    // One scan for the six values: only the end of the file is a failure.
-    int n = fscanf(file, "%lf%lf%d%lf%d%lf", &s->lambda_LT0, &s->beta_LT, &s->f_given, &s->f_value,
-                   &s->kc_from_table, &s->kc_value);
-    return n == EOF ? 1 : 0;
+    // The six values in turn, as far as they are there: only the end of the file before the
+    // first of them is a failure.
+    const bool first = Read_NAD_Double(file, &s->lambda_LT0);
+    if (!first) return feof(file) ? 1 : 0;
+    (void)(Read_NAD_Double(file, &s->beta_LT) && Read_NAD_Int(file, &s->f_given) &&
+           Read_NAD_Double(file, &s->f_value) && Read_NAD_Int(file, &s->kc_from_table) &&
+           Read_NAD_Double(file, &s->kc_value));
+    return 0;
 }
 
 int Read_NAD_EC3_8(FILE* file, NAD_EC3_8_Record* s)
@@ -149,7 +153,7 @@ int Read_NAD_EC3_8(FILE* file, NAD_EC3_8_Record* s)
     int version = 0;
     if (!Read_NAD_Int(file, &version)) return 1;
     if (!Read_EC3_8_First_Six(file, s)) return 1;
-    if (version >= 2 && fscanf(file, "%d%lf", &s->shear_lag_note, &s->eta) != 2) return 1;
+    if (version >= 2 && !(Read_NAD_Int(file, &s->shear_lag_note) && Read_NAD_Double(file, &s->eta))) return 1;
     if (version >= 3 && !Read_NAD_Doubles(file, {&s->gamma_Mf_dt_low, &s->gamma_Mf_sl_low,
                                                  &s->gamma_Mf_dt_high, &s->gamma_Mf_sl_high}))
         return 1;
