@@ -643,4 +643,99 @@ TEST_F(Component_Values, ExtendedSplice)
     }
 }
 
+// z_eq and k_eq of EN 1993-1-8 6.3.3.1 (4) from the k_eff,r and h_r of the rows in tension.
+struct Equivalent_Row {
+    double z_eq, k_eq;
+};
+Equivalent_Row Equivalent_Of_Rows(const std::vector<double> &k_eff, const std::vector<double> &h)
+{
+    double kh = 0.0, khh = 0.0;
+    for (size_t r = 0; r < k_eff.size(); ++r) {
+        kh += k_eff[r] * h[r];
+        khh += k_eff[r] * h[r] * h[r];
+    }
+    return {khh / kh, kh / (khh / kh)};
+}
+
+// Catalogue row 10049 (S235, M20 HV 10.9): the flush end plate of an IPE 300, plate 20 x 160 x 320
+// mm, 10 mm beyond each flange, rows 55, 160, 265 mm from its upper edge, gauge w = 105 mm, a_f = 5,
+// a_w = 4 mm, on an unstiffened HE 300 B column (h = b = 300, t_w = 11, t_f = 19, r = 27 mm), one
+// beam (beta = 1). S_j,ini by EN 1993-1-8 6.3 with mu = 1, all three rows in tension:
+//   h_r = 10 + 300 - 10.7/2 - 55, - 160, - 265 = 249.65, 144.65, 39.65 mm
+//   column flange (Table 6.4, the column continues): m = 52.5 - 5.5 - 0.8 * 27 = 25.4, e = 97.5;
+//     alone 2 pi m = 159.59, 4 m + 1.25 e = 223.48; end row of a group pi m + p = 184.80,
+//     2 m + 0.625 e + 0.5 p = 164.24; inner row 2p = 210, p = 105:
+//     l_eff = 159.59, 105, 159.59 mm (Table 6.11: smallest alone or in a group)
+//   end plate (Table 6.6): m = (105 - 7.1)/2 - 0.8 * 4 * sqrt2 = 44.42, e = (160 - 105)/2 = 27.5;
+//     row 1 below the tension flange: m_2 = 55 - 10 - 10.7 - 0.8 * 5 * sqrt2 = 28.64,
+//     lambda_1 = 0.618, lambda_2 = 0.398, alpha = 5.308: min(2 pi m = 279.13, alpha m = 235.82,
+//     pi m + p = 244.56, 0.5 p + alpha m - (2m + 0.625e) = 182.28) = 182.28;
+//     row 2 inner: min(279.13, 4m + 1.25e = 212.07, 2p = 210, p = 105) = 105;
+//     row 3 an end row: min(279.13, 212.07, 244.56, 2m + 0.625e + 0.5p = 158.54) = 158.54
+//   d_c = 300 - 2 (19 + 27) = 208; L_b = 19 + 20 + 2 * 4 + (12.5 + 16)/2 = 61.25 mm
+//   k_3 = 0.7 l t_wc / d_c = 5.908, 3.887, 5.908; k_4 = 0.9 l t_fc^3 / m^3 = 60.12, 39.55, 60.12;
+//   k_5 = 0.9 l t_p^3 / m^3 = 14.969, 8.623, 13.019; k_10 = 1.6 * 245 / 61.25 = 6.4 mm;
+//   k_eff,r = 2.4453, 1.8026, 2.3869 mm; z_eq = 200.73 mm, k_eq = 4.8118 mm
+//   A = 2 * 300 * 19 + 262 * 11 + (4 - pi) 27^2 = 14907.8, A_vc = A - 2 b t_f + (t_w + 2r) t_f =
+//     4742.8 mm^2 (above 1.2 h_w t_w = 3458.4); k_1 = 0.38 A_vc / (beta z_eq) = 8.979 mm
+//   b_eff,c,wc = t_fb + 2 sqrt2 a_f + 5 (t_fc + r_c) + s_p, s_p = 20 + min(20, 10 - sqrt2 * 5) =
+//     22.93: 10.7 + 14.14 + 230 + 22.93 = 277.77 mm; k_2 = 0.7 * 277.77 * 11 / 208 = 10.283 mm
+//   S_j,ini = 210000 * 200.73^2 / (1/8.979 + 1/10.283 + 1/4.8118) = 20317.5 kNm/rad
+TEST_F(Component_Values, FlushPlateOnAnHEB300ColumnStiffness)
+{
+    Choose_Row(10049, 0, 6);
+    record.connection_type = 0;
+    Set_Profile_By_Name(&record.column, "HEB300");
+    record.stiffeners = 0;
+    Compute();
+    ASSERT_GE(Unit_Cases.size(), 1u);
+    const Joint_Side_Result_Record &plus = Case(0);
+    const double h_c = 300.0, b_c = 300.0, t_wc = 11.0, t_fc = 19.0, r_c = 27.0, t_wb = 7.1, t_fb = 10.7;
+    const double t_p = 20.0, b_p = 160.0, w = 105.0, e_1 = 55.0, p = 105.0, u = 10.0, a_f = 5.0, a_w = 4.0;
+    const double m_c = w / 2 - t_wc / 2 - 0.8 * r_c, e_c = (b_c - w) / 2;
+    const double fc_alone = std::min(2 * PI * m_c, 4 * m_c + 1.25 * e_c);
+    const double fc_end = std::min({fc_alone, PI * m_c + p, 2 * m_c + 0.625 * e_c + 0.5 * p});
+    const double fc_inner = std::min({fc_alone, 2 * p, p});
+    const std::vector<double> l_fc = {fc_end, fc_inner, fc_end};
+    const double m_p = (w - t_wb) / 2 - 0.8 * a_w * SQRT2, e_p = (b_p - w) / 2;
+    const double alpha = Alpha_Of_Figure_6_11(m_p, e_p, e_1 - u - t_fb - 0.8 * a_f * SQRT2);
+    EXPECT_NEAR(alpha, 5.308, 5e-4);
+    const double ep_plain = std::min(2 * PI * m_p, 4 * m_p + 1.25 * e_p);
+    const std::vector<double> l_ep = {
+        std::min({2 * PI * m_p, alpha * m_p, PI * m_p + p, 0.5 * p + alpha * m_p - (2 * m_p + 0.625 * e_p)}),
+        std::min({ep_plain, 2 * p, p}),
+        std::min({ep_plain, PI * m_p + p, 2 * m_p + 0.625 * e_p + 0.5 * p})};
+    EXPECT_NEAR(l_fc[0], 159.59, 0.005);
+    EXPECT_NEAR(l_ep[0], 182.28, 0.005);
+    EXPECT_NEAR(l_ep[2], 158.54, 0.005);
+    const double d_c = h_c - 2 * (t_fc + r_c);
+    const double k_10 = 1.6 * 245.0 / (t_fc + t_p + 2 * 4.0 + (12.5 + 16.0) / 2);
+    std::vector<double> k_eff(3), h(3);
+    for (int r = 0; r < 3; ++r) {
+        const double k_3 = 0.7 * l_fc[r] * t_wc / d_c;
+        const double k_4 = 0.9 * l_fc[r] * std::pow(t_fc / m_c, 3);
+        const double k_5 = 0.9 * l_ep[r] * std::pow(t_p / m_p, 3);
+        k_eff[r] = 1.0 / (1 / k_3 + 1 / k_4 + 1 / k_5 + 1 / k_10);
+        h[r] = u + 300.0 - t_fb / 2 - (e_1 + r * p);
+        EXPECT_NEAR(plus.l_eff_fc_stiff_row[r], l_fc[r], 0.05) << "row " << r + 1;
+        // alpha m of row 1 is read off the curve of Figure 6.11 to 0.1 %.
+        EXPECT_NEAR(plus.l_eff_ep_stiff_row[r], l_ep[r], 1e-3 * l_ep[r]) << "row " << r + 1;
+    }
+    const Equivalent_Row eq = Equivalent_Of_Rows(k_eff, h);
+    EXPECT_NEAR(eq.z_eq, 200.73, 0.005);
+    EXPECT_NEAR(eq.k_eq, 4.8118, 5e-5);
+    const double A = 2 * b_c * t_fc + (h_c - 2 * t_fc) * t_wc + (4.0 - PI) * r_c * r_c;
+    const double A_vc = A - 2 * b_c * t_fc + (t_wc + 2 * r_c) * t_fc;
+    EXPECT_NEAR(A_vc, 4742.8, 0.05);
+    EXPECT_NEAR(plus.beta_j, 1.0, 1e-9);
+    const double k_1 = 0.38 * A_vc / eq.z_eq;
+    const double b_eff_c = t_fb + 2 * SQRT2 * a_f + 5 * (t_fc + r_c) + t_p + std::min(t_p, u - SQRT2 * a_f);
+    const double k_2 = 0.7 * b_eff_c * t_wc / d_c;
+    const double S_j_ini = E_STEEL * eq.z_eq * eq.z_eq / (1 / k_1 + 1 / k_2 + 1 / eq.k_eq);
+    EXPECT_NEAR(S_j_ini / 1e6, 20317.5, 0.1);
+    EXPECT_NEAR(plus.S_j_ini, S_j_ini, 1e-3 * S_j_ini);
+    // The position's stiffness as the record keeps it, in MNm/rad.
+    EXPECT_NEAR(record.S_j_ini, S_j_ini / 1e9, 1e-3 * S_j_ini / 1e9);
+}
+
 }  // namespace
