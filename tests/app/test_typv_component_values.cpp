@@ -657,6 +657,19 @@ Equivalent_Row Equivalent_Of_Rows(const std::vector<double> &k_eff, const std::v
     return {khh / kh, kh / (khh / kh)};
 }
 
+// k_eff,r of a bolt row of an end plate on a column flange (6.3.3.1(2)): k_3 = 0.7 l_fc t_wc / d_c,
+// k_4 = 0.9 l_fc t_fc^3 / m_c^3, k_5 = 0.9 l_ep t_p^3 / m_p^3, k_10 = 1.6 A_s / L_b.
+struct Row_On_Column {
+    double t_wc, t_fc, m_c, d_c, t_p, k_10;
+    double k_eff(double l_fc, double l_ep, double m_p) const
+    {
+        const double k_3 = 0.7 * l_fc * t_wc / d_c;
+        const double k_4 = 0.9 * l_fc * std::pow(t_fc / m_c, 3);
+        const double k_5 = 0.9 * l_ep * std::pow(t_p / m_p, 3);
+        return 1.0 / (1 / k_3 + 1 / k_4 + 1 / k_5 + 1 / k_10);
+    }
+};
+
 // Catalogue row 10049 (S235, M20 HV 10.9): the flush end plate of an IPE 300, plate 20 x 160 x 320
 // mm, 10 mm beyond each flange, rows 55, 160, 265 mm from its upper edge, gauge w = 105 mm, a_f = 5,
 // a_w = 4 mm, on an unstiffened HE 300 B column (h = b = 300, t_w = 11, t_f = 19, r = 27 mm), one
@@ -710,12 +723,10 @@ TEST_F(Component_Values, FlushPlateOnAnHEB300ColumnStiffness)
     EXPECT_NEAR(l_ep[2], 158.54, 0.005);
     const double d_c = h_c - 2 * (t_fc + r_c);
     const double k_10 = 1.6 * 245.0 / (t_fc + t_p + 2 * 4.0 + (12.5 + 16.0) / 2);
+    const Row_On_Column row{t_wc, t_fc, m_c, d_c, t_p, k_10};
     std::vector<double> k_eff(3), h(3);
     for (int r = 0; r < 3; ++r) {
-        const double k_3 = 0.7 * l_fc[r] * t_wc / d_c;
-        const double k_4 = 0.9 * l_fc[r] * std::pow(t_fc / m_c, 3);
-        const double k_5 = 0.9 * l_ep[r] * std::pow(t_p / m_p, 3);
-        k_eff[r] = 1.0 / (1 / k_3 + 1 / k_4 + 1 / k_5 + 1 / k_10);
+        k_eff[r] = row.k_eff(l_fc[r], l_ep[r], m_p);
         h[r] = u + 300.0 - t_fb / 2 - (e_1 + r * p);
         EXPECT_NEAR(plus.l_eff_fc_stiff_row[r], l_fc[r], 0.05) << "row " << r + 1;
         // alpha m of row 1 is read off the curve of Figure 6.11 to 0.1 %.
@@ -735,6 +746,102 @@ TEST_F(Component_Values, FlushPlateOnAnHEB300ColumnStiffness)
     EXPECT_NEAR(S_j_ini / 1e6, 20317.5, 0.1);
     EXPECT_NEAR(plus.S_j_ini, S_j_ini, 1e-3 * S_j_ini);
     // The position's stiffness as the record keeps it, in MNm/rad.
+    EXPECT_NEAR(record.S_j_ini, S_j_ini / 1e9, 1e-3 * S_j_ini / 1e9);
+}
+
+// Catalogue row 10062 of S355 / 8.8 (M22 HV: A_s = 303 mm^2, washers 4 mm, head 14, nut 18 mm): the
+// end plate of an IPE 400 (h = 400, t_w = 8.6, t_f = 13.5 mm) extended 75 mm above it, 20 x 180 x
+// 490 mm, rows 40, 125, 275, 425 mm from its upper edge, gauge w = 110 mm, a_f = 8, a_w = 5 mm, on an
+// HE 400 B column (h = 400, b = 300, t_w = 13.5, t_f = 24, r = 27 mm) with horizontal stiffeners at
+// both beam flanges (t_s = t_fb = 13.5 mm, welded to the column flanges with a_f). Table 6.10: the
+// stiffener in compression makes k_2 infinite; the web panel stays unstiffened in shear (k_1) and,
+// the connection being bolted, the column web in tension keeps k_3 = 0.7 b_eff,t,wc t_wc / d_c with
+// b_eff,t,wc from Table 6.5. S_j,ini with mu = 1, all four rows in tension:
+//   h_r = 75 + 400 - 13.5/2 - 40, - 125, - 275, - 425 = 428.25, 343.25, 193.25, 43.25 mm
+//   column flange (Table 6.5): m = 55 - 6.75 - 0.8 * 27 = 26.65, e = 95; the stiffeners at 81.75
+//     and 468.25 mm, m_2 = distance - 13.5/2 - 0.8 * 8 * sqrt2 = 25.95 (row 1), 27.45 (rows 2 and
+//     4): lambda_1 = 0.219, alpha = 8; 2 pi m = 167.45 governs every row beside a stiffener
+//     (alpha m = 213.2, pi m + p = 233.7, 0.5 p + alpha m - (2m + 0.625e) = 175.5 with p = 150;
+//     row 4 as a plain end row: 4m + 1.25e = 225.4, 2m + 0.625e + 0.5p = 187.7), row 3 inside the
+//     group 2-4: p = 150: l_eff = 167.45, 167.45, 150, 167.45 mm. The stiffener parts row 1 from
+//     the others.
+//   end plate (Table 6.6): row 1 in the extension, m_x = 75 - 40 - 0.8 * 8 * sqrt2 = 25.95,
+//     e_x = 40, e = 35: min(2 pi m_x = 163.0, pi m_x + w = 191.5, pi m_x + 2e = 151.5,
+//     4 m_x + 1.25 e_x = 153.8, e + 2 m_x + 0.625 e_x = 111.9, 0.5 b_p = 90,
+//     0.5 w + 2 m_x + 0.625 e_x = 131.9) = 90;
+//     m = (110 - 8.6)/2 - 0.8 * 5 * sqrt2 = 45.04; row 2 below the tension flange,
+//     m_2 = 125 - 75 - 13.5 - 0.8 * 8 * sqrt2 = 27.45, alpha = 5.761: min(2 pi m = 283.0,
+//     alpha m = 259.5, pi m + p = 291.5, 0.5 p + alpha m - (2m + 0.625e) = 222.54) = 222.54;
+//     row 3 inner: min(283.0, 4m + 1.25e = 223.9, 2p = 300, p = 150) = 150;
+//     row 4 an end row: min(283.0, 223.9, 291.5, 2m + 0.625e + 0.5p = 186.96) = 186.96
+//   d_c = 400 - 2 (24 + 27) = 298; L_b = 24 + 20 + 2 * 4 + (14 + 18)/2 = 68; k_10 = 7.129 mm
+//   k_eff,r = 2.7424, 2.5335, 2.2459, 2.4657 mm; z_eq = 344.31 mm, k_eq = 7.5071 mm
+//   A_vc = 19777.8 - 2 * 300 * 24 + (13.5 + 54) * 24 = 6997.8 mm^2, k_1 = 0.38 A_vc / z_eq = 7.723
+//   S_j,ini = 210000 * 344.31^2 / (1/7.723 + 1/7.5071) = 94770.3 kNm/rad
+TEST_F(Component_Values, ExtendedPlateOnAStiffenedHEB400ColumnStiffness)
+{
+    Choose_Row(10062, 2, 5);
+    record.connection_type = 0;
+    Set_Profile_By_Name(&record.column, "HEB400");
+    record.stiffeners = 1;
+    Compute();
+    ASSERT_GE(Unit_Cases.size(), 1u);
+    const Joint_Side_Result_Record &plus = Case(0);
+    const double h_c = 400.0, b_c = 300.0, t_wc = 13.5, t_fc = 24.0, r_c = 27.0, h_b = 400.0, t_wb = 8.6, t_fb = 13.5;
+    const double t_p = 20.0, b_p = 180.0, w = 110.0, e_1 = 40.0, p = 150.0, u = 75.0, a_f = 8.0, a_w = 5.0;
+    const double edge[4] = {40.0, 125.0, 275.0, 425.0};
+    const double weld = 0.8 * a_f * SQRT2;
+    // Column flange, the stiffeners centred on the beam's flanges.
+    const double m_c = w / 2 - t_wc / 2 - 0.8 * r_c, e_c = (b_c - w) / 2;
+    const double top = u + t_fb / 2, bottom = u + h_b - t_fb / 2;
+    const double m_2c[4] = {top - t_fb / 2 - weld - edge[0], edge[1] - top - t_fb / 2 - weld, 0.0,
+                            bottom - t_fb / 2 - weld - edge[3]};
+    auto beside_stiffener = [&](int r, bool in_group) {
+        const double alpha = Alpha_Of_Figure_6_11(m_c, e_c, m_2c[r]);
+        const double alone = std::min(2 * PI * m_c, alpha * m_c);
+        return in_group ? std::min({alone, PI * m_c + p, 0.5 * p + alpha * m_c - (2 * m_c + 0.625 * e_c)}) : alone;
+    };
+    const double plain = std::min(2 * PI * m_c, 4 * m_c + 1.25 * e_c);
+    const double row_4_plain = std::min({plain, PI * m_c + p, 2 * m_c + 0.625 * e_c + 0.5 * p});
+    const std::vector<double> l_fc = {beside_stiffener(0, false), beside_stiffener(1, true), std::min({plain, 2 * p, p}),
+                                      beside_stiffener(3, true)};
+    // Row 4 beside the compression stiffener or taken as a plain end row: 2 pi m either way.
+    EXPECT_NEAR(l_fc[3], row_4_plain, 1e-9);
+    EXPECT_NEAR(l_fc[0], 167.45, 0.005);
+    // End plate.
+    const double m_x = u - e_1 - weld, e_p = (b_p - w) / 2;
+    const double m_p = (w - t_wb) / 2 - 0.8 * a_w * SQRT2;
+    const double alpha_p = Alpha_Of_Figure_6_11(m_p, e_p, edge[1] - u - t_fb - weld);
+    EXPECT_NEAR(alpha_p, 5.761, 5e-4);
+    const double ep_plain = std::min(2 * PI * m_p, 4 * m_p + 1.25 * e_p);
+    const std::vector<double> l_ep = {
+        std::min({2 * PI * m_x, PI * m_x + w, PI * m_x + 2 * e_p, 4 * m_x + 1.25 * e_1, e_p + 2 * m_x + 0.625 * e_1,
+                  0.5 * b_p, 0.5 * w + 2 * m_x + 0.625 * e_1}),
+        std::min({2 * PI * m_p, alpha_p * m_p, PI * m_p + p, 0.5 * p + alpha_p * m_p - (2 * m_p + 0.625 * e_p)}),
+        std::min({ep_plain, 2 * p, p}),
+        std::min({ep_plain, PI * m_p + p, 2 * m_p + 0.625 * e_p + 0.5 * p})};
+    EXPECT_NEAR(l_ep[0], 90.0, 1e-9);
+    EXPECT_NEAR(l_ep[1], 222.54, 0.005);
+    EXPECT_NEAR(l_ep[3], 186.96, 0.005);
+    const double d_c = h_c - 2 * (t_fc + r_c);
+    const Row_On_Column row{t_wc, t_fc, m_c, d_c, t_p, 1.6 * 303.0 / (t_fc + t_p + 2 * 4.0 + (14.0 + 18.0) / 2)};
+    std::vector<double> k_eff(4), h(4);
+    for (int r = 0; r < 4; ++r) {
+        k_eff[r] = row.k_eff(l_fc[r], l_ep[r], r == 0 ? m_x : m_p);
+        h[r] = u + h_b - t_fb / 2 - edge[r];
+        EXPECT_NEAR(plus.l_eff_fc_stiff_row[r], l_fc[r], 1e-3 * l_fc[r]) << "row " << r + 1;
+        EXPECT_NEAR(plus.l_eff_ep_stiff_row[r], l_ep[r], 1e-3 * l_ep[r]) << "row " << r + 1;
+    }
+    const Equivalent_Row eq = Equivalent_Of_Rows(k_eff, h);
+    EXPECT_NEAR(eq.z_eq, 344.31, 0.005);
+    EXPECT_NEAR(eq.k_eq, 7.5071, 5e-5);
+    const double A = 2 * b_c * t_fc + (h_c - 2 * t_fc) * t_wc + (4.0 - PI) * r_c * r_c;
+    const double A_vc = A - 2 * b_c * t_fc + (t_wc + 2 * r_c) * t_fc;
+    EXPECT_NEAR(plus.beta_j, 1.0, 1e-9);
+    const double k_1 = 0.38 * A_vc / eq.z_eq;
+    const double S_j_ini = E_STEEL * eq.z_eq * eq.z_eq / (1 / k_1 + 1 / eq.k_eq);
+    EXPECT_NEAR(S_j_ini / 1e6, 94770.3, 0.1);
+    EXPECT_NEAR(plus.S_j_ini, S_j_ini, 1e-3 * S_j_ini);
     EXPECT_NEAR(record.S_j_ini, S_j_ini / 1e9, 1e-3 * S_j_ini / 1e9);
 }
 
