@@ -401,6 +401,16 @@ protected:
         Calc_TypV_IM_Connection(&record, nullptr);
         TypV_IM_Run_Proofs = Proofs;
     }
+    // Catalogue row `id` of a grade and bolt class on a column profile, with or without horizontal
+    // stiffeners, computed.
+    void On_Column(int id, int grade, int bolt_class, const char *column, int stiffeners)
+    {
+        Choose_Row(id, grade, bolt_class);
+        record.connection_type = 0;
+        Set_Profile_By_Name(&record.column, column);
+        record.stiffeners = stiffeners;
+        Compute();
+    }
     // Side 0 of unit case k (0 M+, 1 M-, 2 tension with M+).
     const Joint_Side_Result_Record &Case(int k) const { return Unit_Cases.at(k); }
 
@@ -670,6 +680,14 @@ struct Row_On_Column {
     }
 };
 
+// Shear area of the web of a rolled I section (EN 1993-1-1 6.2.6(3)): A - 2 b t_f + (t_w + 2 r) t_f
+// with A = 2 b t_f + (h - 2 t_f) t_w + (4 - pi) r^2.
+double Rolled_A_vc(double h, double b, double t_w, double t_f, double r)
+{
+    const double A = 2 * b * t_f + (h - 2 * t_f) * t_w + (4.0 - PI) * r * r;
+    return A - 2 * b * t_f + (t_w + 2 * r) * t_f;
+}
+
 // Catalogue row 10049 (S235, M20 HV 10.9): the flush end plate of an IPE 300, plate 20 x 160 x 320
 // mm, 10 mm beyond each flange, rows 55, 160, 265 mm from its upper edge, gauge w = 105 mm, a_f = 5,
 // a_w = 4 mm, on an unstiffened HE 300 B column (h = b = 300, t_w = 11, t_f = 19, r = 27 mm), one
@@ -696,11 +714,7 @@ struct Row_On_Column {
 //   S_j,ini = 210000 * 200.73^2 / (1/8.979 + 1/10.283 + 1/4.8118) = 20317.5 kNm/rad
 TEST_F(Component_Values, FlushPlateOnAnHEB300ColumnStiffness)
 {
-    Choose_Row(10049, 0, 6);
-    record.connection_type = 0;
-    Set_Profile_By_Name(&record.column, "HEB300");
-    record.stiffeners = 0;
-    Compute();
+    On_Column(10049, 0, 6, "HEB300", 0);
     ASSERT_GE(Unit_Cases.size(), 1u);
     const Joint_Side_Result_Record &plus = Case(0);
     const double h_c = 300.0, b_c = 300.0, t_wc = 11.0, t_fc = 19.0, r_c = 27.0, t_wb = 7.1, t_fb = 10.7;
@@ -735,8 +749,7 @@ TEST_F(Component_Values, FlushPlateOnAnHEB300ColumnStiffness)
     const Equivalent_Row eq = Equivalent_Of_Rows(k_eff, h);
     EXPECT_NEAR(eq.z_eq, 200.73, 0.005);
     EXPECT_NEAR(eq.k_eq, 4.8118, 5e-5);
-    const double A = 2 * b_c * t_fc + (h_c - 2 * t_fc) * t_wc + (4.0 - PI) * r_c * r_c;
-    const double A_vc = A - 2 * b_c * t_fc + (t_wc + 2 * r_c) * t_fc;
+    const double A_vc = Rolled_A_vc(h_c, b_c, t_wc, t_fc, r_c);
     EXPECT_NEAR(A_vc, 4742.8, 0.05);
     EXPECT_NEAR(plus.beta_j, 1.0, 1e-9);
     const double k_1 = 0.38 * A_vc / eq.z_eq;
@@ -780,11 +793,7 @@ TEST_F(Component_Values, FlushPlateOnAnHEB300ColumnStiffness)
 //   S_j,ini = 210000 * 344.31^2 / (1/7.723 + 1/7.5071) = 94770.3 kNm/rad
 TEST_F(Component_Values, ExtendedPlateOnAStiffenedHEB400ColumnStiffness)
 {
-    Choose_Row(10062, 2, 5);
-    record.connection_type = 0;
-    Set_Profile_By_Name(&record.column, "HEB400");
-    record.stiffeners = 1;
-    Compute();
+    On_Column(10062, 2, 5, "HEB400", 1);
     ASSERT_GE(Unit_Cases.size(), 1u);
     const Joint_Side_Result_Record &plus = Case(0);
     const double h_c = 400.0, b_c = 300.0, t_wc = 13.5, t_fc = 24.0, r_c = 27.0, h_b = 400.0, t_wb = 8.6, t_fb = 13.5;
@@ -835,8 +844,7 @@ TEST_F(Component_Values, ExtendedPlateOnAStiffenedHEB400ColumnStiffness)
     const Equivalent_Row eq = Equivalent_Of_Rows(k_eff, h);
     EXPECT_NEAR(eq.z_eq, 344.31, 0.005);
     EXPECT_NEAR(eq.k_eq, 7.5071, 5e-5);
-    const double A = 2 * b_c * t_fc + (h_c - 2 * t_fc) * t_wc + (4.0 - PI) * r_c * r_c;
-    const double A_vc = A - 2 * b_c * t_fc + (t_wc + 2 * r_c) * t_fc;
+    const double A_vc = Rolled_A_vc(h_c, b_c, t_wc, t_fc, r_c);
     EXPECT_NEAR(plus.beta_j, 1.0, 1e-9);
     const double k_1 = 0.38 * A_vc / eq.z_eq;
     const double S_j_ini = E_STEEL * eq.z_eq * eq.z_eq / (1 / k_1 + 1 / eq.k_eq);
