@@ -65,33 +65,14 @@ double Calc_Rolled_I_Plastic_Moment(const Rolled_I_Dims& d, double f_y, double k
   if (n > 2 * F_half) return -1.0;
   // The neutral axis lies where the band beyond it on the weaker side carries (N_pl - |N|)/2;
   // by symmetry the moment is twice that band's first moment about mid-height. The band's force
-  // rises with its depth: false position with the Illinois step finds the depth in a handful of
-  // evaluations, to 1e-12 of the height (far below every printed digit of the moment).
+  // rises with its depth; its depth is found to 1e-12 of the height (far below every printed
+  // digit of the moment).
   const double target = F_half - n / 2;
-  double lo = 0, hi = d.h / 2, f_lo = -target, f_hi = F_half - target;
-  int kept = 0;  // +1: the low end was kept last time, -1: the high end
-  for (int i = 0; i < 200 && hi - lo > 1e-12 * d.h; ++i) {
-    double mid = (lo + hi) / 2;
-    if (f_hi > f_lo) {
-      const double cut = lo - f_lo * (hi - lo) / (f_hi - f_lo);
-      if (cut > lo && cut < hi) mid = cut;
-    }
-    const double f_mid = Upper_Layer(d, k, mid).F - target;
-    if (f_mid == 0) {
-      lo = hi = mid;
-      break;
-    }
-    if (f_mid < 0) {
-      lo = mid, f_lo = f_mid;
-      if (kept == -1) f_hi /= 2;
-      kept = -1;
-    } else {
-      hi = mid, f_hi = f_mid;
-      if (kept == +1) f_lo /= 2;
-      kept = +1;
-    }
-  }
-  return 2 * f_y * Upper_Layer(d, k, (lo + hi) / 2).M;
+  if (target <= 0) return 0.0;
+  if (target >= F_half) return 2 * f_y * Upper_Layer(d, k, d.h / 2).M;
+  const Crossing_Bracket b = Find_Crossing(0, -target, d.h / 2, F_half - target, true, 1e-12, 0.0,
+                                           [&](double a, bool*) { return Upper_Layer(d, k, a).F - target; });
+  return 2 * f_y * Upper_Layer(d, k, (b.lo + b.hi) / 2).M;
 }
 
 double Calc_Shear_Area_Strength_Factor(double u) {

@@ -204,15 +204,13 @@ double Real_Section_Moment(const Rolled_I_Dims& d, double f_y, double N, double 
 
 // Utilisation of the real section under N, V_z and M_y raised together: 1/λ at the interaction.
 // The reserve g(λ) = M_N,V(λ) - λ·M_y falls with λ; its root is bracketed by doubling and then
-// found by false position with the Illinois step, which needs a handful of section evaluations
-// where halving needs forty. A factor whose N or V alone exceeds the section has no reserve and
-// is halved towards the bracket's other end.
+// narrowed by false position.
 double Real_Section_Utilisation(const Rolled_I_Dims& d, double f_y, const double* forces) {
   const double N = forces[0], V_z = forces[2], M_y = std::fabs(forces[4]);
   // Forces that do not load the section about its major axis (a moment about the minor axis
   // alone) leave it unused: no factor ever exhausts it.
   if (N == 0 && V_z == 0 && M_y == 0) return 0.0;
-  // The reserve at λ, or a negative "no section" flag through `valid`.
+  // The reserve at λ; a factor without a section (N or V alone exceed it) is marked invalid.
   auto reserve = [&](double lam, bool* valid) {
     const double M = Real_Section_Moment(d, f_y, lam * N, lam * V_z);
     *valid = M >= 0;
@@ -227,27 +225,10 @@ double Real_Section_Utilisation(const Rolled_I_Dims& d, double f_y, const double
     g_hi = reserve(hi, &hi_valid);
   }
   if (hi_valid && g_hi >= 0) return 0.0;
-  int kept = 0;  // +1: the low end was kept last time, -1: the high end
-  for (int i = 0; i < 200 && hi - lo > 1e-12 * hi; ++i) {
-    double mid = (lo + hi) / 2;
-    if (hi_valid && g_lo > g_hi) {
-      const double cut = lo + (hi - lo) * g_lo / (g_lo - g_hi);
-      if (cut > lo && cut < hi) mid = cut;
-    }
-    bool mid_valid = true;
-    const double g_mid = reserve(mid, &mid_valid);
-    if (mid_valid && g_mid >= 0) {
-      lo = mid, g_lo = g_mid;
-      if (kept == -1) g_hi /= 2;
-      kept = -1;
-      if (g_mid <= 1e-12 * (mid * M_y + 1e-30)) break;
-    } else {
-      hi = mid, g_hi = g_mid, hi_valid = mid_valid;
-      if (kept == +1) g_lo /= 2;
-      kept = +1;
-    }
-  }
-  return 1 / (g_lo <= 1e-12 * (lo * M_y + 1e-30) ? lo : hi);
+  // To 1e-12 of the factor: the utilisation is printed to three decimals. The factor returned
+  // is the bracket's upper end, where the section no longer fits.
+  const Crossing_Bracket b = Find_Crossing(lo, g_lo, hi, g_hi, hi_valid, 1e-12, 1e-12 * hi * M_y, reserve);
+  return 1 / b.hi;
 }
 
 // The equivalent plates keep A, A_v and W_pl but not where the material sits, so their reduced
