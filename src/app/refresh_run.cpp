@@ -156,7 +156,7 @@ int Run_TypV_IM_Refresh()
     }
     // A joint that could not be built leaves a list head without any result: it goes, as a
     // stale list would.
-    if (!TypV_IM_Joint.results) {
+    if (!TypV_IM_Joint.summaries) {
         // The joint's data check once more with its message boxes, which a run without a
         // screen writes to standard error: they name what is wrong.
         Check_Joint_Data(&TypV_IM_Joint.geometry, 0, nullptr, 0, 1);

@@ -316,10 +316,10 @@ void Copy_Results_With_Loads(TypV_IM_Record *r, const Joint_Record *j)
     r->rotation = j->side_companion_b[0];
     r->governing = j->governing_case > 0 ? j->governing_case - 1 : -1;
     r->error_flag = j->results_flag;
-    if (!j->results) return;
+    if (!j->summaries) return;
     static_assert(TYPED_RESULT_VALUES == TYPV_IM_RESULT_VALUES, "one result row per combination");
     for (int i = 0; i < r->result_count && i < j->load_cases.count; ++i)
-        Get_Typed_Result_Values(&j->results[i].side[0], r->results[i].v);
+        Get_Typed_Result_Values(&j->summaries[i].side[0], r->results[i].v);
 }
 
 double Smallest(std::initializer_list<double> values)
@@ -355,9 +355,9 @@ struct Resistance_Summary {
 // The component method's values of the six unit cases.
 void Copy_Resistances(TypV_IM_Record *r, const Joint_Record *j, Resistance_Summary *summary)
 {
-    if (!j->results || j->load_cases.count < 6) return;
-    const Joint_Side_Result_Record *c[6];
-    for (int i = 0; i < 6; ++i) c[i] = &j->results[i].side[0];
+    if (!j->summaries || j->load_cases.count < 6) return;
+    const Joint_Side_Summary_Record *c[6];
+    for (int i = 0; i < 6; ++i) c[i] = &j->summaries[i].side[0];
     r->S_j_ini = c[0]->S_j_ini * 1e-9;
     const double component[TYPV_IM_ACTIONS] = {
         c[0]->M_j_Rd, c[1]->M_j_Rd, Smallest({c[2]->N_j_t_Rd, c[3]->N_j_t_Rd}), Smallest({c[4]->N_j_c_Rd, c[5]->N_j_c_Rd}),
@@ -366,7 +366,7 @@ void Copy_Resistances(TypV_IM_Record *r, const Joint_Record *j, Resistance_Summa
         Resistance_Line &line = summary->lines[a];
         line.component = component[a] * line.to_unit;
         for (int k = 0; k < 6; ++k) {
-            if (!(line.unit_cases & (1 << k)) || j->results[k].side[0].U_Side >= U_FAILED_LIMIT) continue;
+            if (!(line.unit_cases & (1 << k)) || j->summaries[k].side[0].U_Side >= U_FAILED_LIMIT) continue;
             char *text = summary->failed_cases[a];
             const size_t used = std::strlen(text);
             std::snprintf(text + used, sizeof summary->failed_cases[a] - used, "%sLk %d", used ? ", " : "", k + 1);
@@ -493,7 +493,7 @@ void Calc_TypV_IM_Connection(TypV_IM_Record *r, FILE *list)
     Resistance_Summary summary;
     Copy_Resistances(r, j, &summary);
     // Without results of the unit cases (no proofs run) there is nothing to search from.
-    if (j->results) Find_Accepted_Resistances(r, &summary);
+    if (j->summaries) Find_Accepted_Resistances(r, &summary);
     if (list) {
         Print_Final_Result(list, r, summary);
         End_OLI_Paragraph(list);
@@ -504,11 +504,11 @@ std::string Find_TypV_IM_Cases_Without_Result()
 {
     const Joint_Record &j = TypV_IM_Joint;
     const std::string all = "alle Lastkombinationen";
-    if (!j.results) return all;
+    if (!j.summaries) return all;
     if (!j.results_flag) return "";
     std::string missing;
     for (int k = 0; k < j.load_cases.count; ++k)
-        if (j.results[k].U_Joint < U_FAILED_LIMIT) missing += (missing.empty() ? "Lk " : ", Lk ") + std::to_string(k + 1);
+        if (j.summaries[k].U_Joint < U_FAILED_LIMIT) missing += (missing.empty() ? "Lk " : ", Lk ") + std::to_string(k + 1);
     return missing.empty() ? all : missing;
 }
 

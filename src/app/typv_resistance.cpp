@@ -41,7 +41,7 @@ struct Saved_Run_State {
 // Why the single load case of the trial joint is not carried.
 void Name_Limit(const Joint_Record *j, Probe *p)
 {
-    const Joint_Side_Result_Record &r = j->results[0].side[0];
+    const Joint_Side_Summary_Record &r = j->summaries[0].side[0];
     const char *legend = Get_Governing_Check_Legend(j, r, 0);
     if (j->results_flag && Joint_Resistance_Failure[0])
         std::snprintf(p->limit, sizeof p->limit, "Fehler bei der Berechnung %s", Joint_Resistance_Failure);
@@ -67,7 +67,7 @@ Probe Run_Probe(const TypV_IM_Record *record, int action, double x)
     Init_Load_Cases(&j->load_cases, 1, LOAD_KIND_PLANE);
     Set_TypV_IM_Action_Load(action, x, j->load_cases.plane_cases[0].values);
     TypV_IM_Run_Proofs(j, nullptr);
-    if (!j->results) {
+    if (!j->summaries) {
         std::snprintf(p.limit, sizeof p.limit, "%s", "Fehler bei der Berechnung");
         return p;
     }

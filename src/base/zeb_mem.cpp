@@ -33,11 +33,13 @@ char *Strdup_ZEB_Mem(const char *, int, const char *, const char *text)
 
 void Free_ZEB_Mem(const char *, int, const char *, void *block) { std::free(block); }
 
-// Blocks up to 32 MB (the result areas of many load cases, the section tables) come from the heap
-// and stay there when freed; 16 MB are added to each growth so that the next steps find room.
+// Blocks up to 4 MB (the work areas of a load case, the section tables, the results of a search's
+// few cases) come from the heap and stay there when freed; 16 MB are added to each growth so that
+// the next steps find room. The larger arrays of a long run are mapped fresh: pages of them that
+// the run never touches (the whole records a scratch run leaves unused) take no memory.
 void Keep_ZEB_Heap()
 {
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_MMAP_THRESHOLD, 4 << 20);
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
     mallopt(M_TOP_PAD, 16 << 20);
 }

@@ -129,7 +129,7 @@ void Print_Heading(const Load_Cases_Record* cases, FILE* list)
 
 double Case_Utilisation(const Joint_Record* joint, int i)
 {
-    return joint->results ? joint->results[i].U_Joint : 0.0;
+    return joint->summaries ? joint->summaries[i].U_Joint : 0.0;
 }
 
 // Writes a text straight into the list file (not through the paragraph formatter).

@@ -2,15 +2,14 @@
 // zero-filled and copied as bytes, which the records allow only while they stay plain data.
 #include "method/side_result.h"
 
-#include <cstddef>
-#include <cstring>
 #include <type_traits>
 
-static_assert(std::is_trivially_copyable_v<Joint_Side_Result_Record> &&
-                  std::is_standard_layout_v<Load_Case_Result_Record>,
+static_assert(std::is_trivially_copyable_v<Load_Case_Result_Record> &&
+                  std::is_trivially_copyable_v<Load_Case_Summary_Record>,
               "result records are allocated zero-filled and copied as bytes");
 
-void Copy_Side_Summary(const Joint_Side_Result_Record* from, Joint_Side_Result_Record* to)
+void Copy_Case_Summary(const Load_Case_Result_Record* from, Load_Case_Summary_Record* to)
 {
-    std::memcpy(static_cast<void*>(to), from, offsetof(Joint_Side_Result_Record, N_d));
+    to->U_Joint = from->U_Joint;
+    for (int s = 0; s < 2; ++s) to->side[s] = from->side[s];
 }

@@ -22,9 +22,10 @@ struct Splice_Part_Result {
     double U_Max;
 };
 
-struct Joint_Side_Result_Record {
-    // The fields that go back to the caller and those the tables read come first, next to the
-    // case's U_Joint: a long run keeps only these of its cases, and there they fill one page each.
+// What a run keeps of a side of a case once it is done and returns to its caller: the
+// utilisations, the stiffness and the resistances, all that the summary, the result and
+// utilisation tables read. A long run keeps only these of its cases.
+struct Joint_Side_Summary_Record {
     // Utilisations of the proofs (0 not checked, below -0.001 failed).
     double U_Stress_Beam, U_CT_Beam, M_c_Rd_Beam;
     double U_Stress_Column, U_CT_Column, M_c_Rd_Column;
@@ -67,7 +68,9 @@ struct Joint_Side_Result_Record {
     double V_ep_Rd;
     double mnv_z_compression, mnv_z_tension;
     double mnv_F_compression, mnv_F_tension;
+};
 
+struct Joint_Side_Result_Record : Joint_Side_Summary_Record {
     // Design forces (EC3 sign convention, turned over on the mirrored model).
     double N_d, M_d, V_d;
     double N_c, M_c, V_c;
@@ -158,7 +161,11 @@ struct Load_Case_Result_Record {
     Joint_Side_Result_Record side[2];
 };
 
-// What a long run keeps of a side of a case once it is done: the fields before its design forces
-// (utilisations, stiffness, resistances), all that the summary, the result and utilisation tables
-// and the copy back to the caller read.
-void Copy_Side_Summary(const Joint_Side_Result_Record* from, Joint_Side_Result_Record* to);
+// The summary of one load case: its governing utilisation and the summaries of both sides.
+struct Load_Case_Summary_Record {
+    double U_Joint;
+    Joint_Side_Summary_Record side[2];
+};
+
+// The summary of a computed case.
+void Copy_Case_Summary(const Load_Case_Result_Record* from, Load_Case_Summary_Record* to);

@@ -35,6 +35,8 @@ void Free_Joint_Results(Joint_Record* joint)
 {
     Free_ZEB_Mem(__FILE__, __LINE__, "Case_Results", joint->results);
     joint->results = nullptr;
+    Free_ZEB_Mem(__FILE__, __LINE__, "Case_Summaries", joint->summaries);
+    joint->summaries = nullptr;
 }
 
 void Reset_Result_Summary(Joint_Record* joint)
@@ -51,16 +53,39 @@ void Reset_Result_Summary(Joint_Record* joint)
     }
 }
 
-void Alloc_Joint_Results(Joint_Record* joint)
+namespace {
+
+void* Alloc_Case_Array(const char* name, int count, size_t size)
+{
+    void* block = Calloc_ZEB_Mem(__FILE__, __LINE__, name, (size_t)count, size);
+    if (!block) Exit_On_Memory_Shortage();
+    return block;
+}
+
+// Frees what the joint holds and gives a count of 0, which has no case to read, one zero case.
+void Prepare_Case_Arrays(Joint_Record* joint)
 {
     Free_Joint_Results(joint);
-    // A count of 0 has no case to read: give it one zero case, not just the number 1.
     if (joint->load_cases.count <= 0 || !Get_Active_Load_Cases(&joint->load_cases))
         Init_Load_Cases(&joint->load_cases, 1, joint->load_cases.kind);
-    void* block = Calloc_ZEB_Mem(__FILE__, __LINE__, "Case_Results", (size_t)joint->load_cases.count,
-                                 sizeof(Load_Case_Result_Record));
-    if (!block) Exit_On_Memory_Shortage();
-    joint->results = static_cast<Load_Case_Result_Record*>(block);
+}
+
+}  // namespace
+
+void Alloc_Joint_Results(Joint_Record* joint)
+{
+    Prepare_Case_Arrays(joint);
+    const int n = joint->load_cases.count;
+    joint->results = static_cast<Load_Case_Result_Record*>(Alloc_Case_Array("Case_Results", n, sizeof(Load_Case_Result_Record)));
+    joint->summaries = static_cast<Load_Case_Summary_Record*>(Alloc_Case_Array("Case_Summaries", n, sizeof(Load_Case_Summary_Record)));
+    Reset_Result_Summary(joint);
+}
+
+void Alloc_Joint_Summaries(Joint_Record* joint)
+{
+    Prepare_Case_Arrays(joint);
+    joint->summaries = static_cast<Load_Case_Summary_Record*>(
+        Alloc_Case_Array("Case_Summaries", joint->load_cases.count, sizeof(Load_Case_Summary_Record)));
     Reset_Result_Summary(joint);
 }
 
@@ -110,7 +135,7 @@ void Copy_Joint(const Joint_Record* source, Joint_Record* destination)
     Alloc_Joint_Results(destination);
 }
 
-void Copy_Returned_Side_Results(const Joint_Side_Result_Record* m, Joint_Side_Result_Record* c)
+void Copy_Returned_Side_Results(const Joint_Side_Summary_Record* m, Joint_Side_Summary_Record* c)
 {
     c->U_Stress_Beam = m->U_Stress_Beam;
     c->U_CT_Beam = m->U_CT_Beam;
@@ -163,12 +188,10 @@ void Copy_Returned_Side_Results(const Joint_Side_Result_Record* m, Joint_Side_Re
 
 // A model that kept the summaries of its cases in the caller's own array (a long run) leaves there
 // what a copy into a cleared record leaves: the returned fields and nothing else.
-static void Return_Side_In_Place(Joint_Side_Result_Record* side)
+static void Return_Side_In_Place(Joint_Side_Summary_Record* side)
 {
-    static const Joint_Side_Result_Record cleared{};
-    Joint_Side_Result_Record model_side;
-    Copy_Side_Summary(side, &model_side);
-    Copy_Side_Summary(&cleared, side);
+    const Joint_Side_Summary_Record model_side = *side;
+    *side = Joint_Side_Summary_Record{};
     Copy_Returned_Side_Results(&model_side, side);
 }
 
@@ -189,24 +212,23 @@ void Copy_Back_Joint_Results(const Joint_Record* model, Joint_Record* caller)
         caller->side_companion_a[s] = model->side_companion_a[s];
         caller->side_companion_b[s] = model->side_companion_b[s];
     }
-    if (!model->results || !caller->results) return;
-    // A side without results stays as the caller's array was allocated, cleared: copying its
-    // zeros would only bring every page of a long run's array into memory.
+    if (!model->summaries || !caller->summaries) return;
+    // A side without results stays as the caller's array was allocated, cleared.
     bool with_results[2];
     for (int s = 0; s < 2; ++s) with_results[s] = Has_Side_Results(model, s);
     int n = std::min(model->load_cases.count, caller->load_cases.count);
-    const bool shared = model->results == caller->results;
+    const bool shared = model->summaries == caller->summaries;
     for (int k = 0; k < n; ++k) {
-        caller->results[k].U_Joint = model->results[k].U_Joint;
+        caller->summaries[k].U_Joint = model->summaries[k].U_Joint;
         for (int s = 0; s < 2; ++s) {
             if (!with_results[s]) continue;
-            if (shared) Return_Side_In_Place(&caller->results[k].side[s]);
-            else Copy_Returned_Side_Results(&model->results[k].side[s], &caller->results[k].side[s]);
+            if (shared) Return_Side_In_Place(&caller->summaries[k].side[s]);
+            else Copy_Returned_Side_Results(&model->summaries[k].side[s], &caller->summaries[k].side[s]);
         }
     }
 }
 
-void Get_Typed_Result_Values(const Joint_Side_Result_Record* r, double v[TYPED_RESULT_VALUES])
+void Get_Typed_Result_Values(const Joint_Side_Summary_Record* r, double v[TYPED_RESULT_VALUES])
 {
     const double list[TYPED_RESULT_VALUES] = {
         r->U_Stress_Beam, r->U_CT_Beam, r->U_Stress_Column, r->U_CT_Column, r->U_Stress_Haunch,

@@ -29,27 +29,29 @@ void Merge_Side_Utilisation(Load_Case_Result_Record* case_result, int side, doub
 // U = E / R, computed only where R > 0.001 (else 0); below 0.001 it is 0; 1 < U < 1.001 is 1.
 double Ratio_Utilisation(double E, double R);
 
-// Frees the joint's result array, forces its load-case count to at least 1 (one zero case when
-// it had none), allocates the cleared records and resets the summary. Ends the program when
-// memory is short.
+// Frees the joint's result arrays, forces its load-case count to at least 1 (one zero case when
+// it had none), allocates the cleared records and summaries of a joint computed as a model and
+// resets the summary. Ends the program when memory is short.
 void Alloc_Joint_Results(Joint_Record* joint);
+// The same for a caller's joint, which gets back only the summary of each case.
+void Alloc_Joint_Summaries(Joint_Record* joint);
 void Reset_Result_Summary(Joint_Record* joint);
-// Releases the result array of a joint going out of use.
+// Releases the result arrays of a joint going out of use.
 void Free_Joint_Results(Joint_Record* joint);
 
-// destination becomes a deep copy of the source's input with a cleared result array of its own.
+// destination becomes a deep copy of the source's input with cleared result arrays of its own.
 void Copy_Joint(const Joint_Record* source, Joint_Record* destination);
 
 // The fields of one side that go back to the caller; V_j_Rd is limited by V_ep_Rd when that is
 // the smaller positive value (the model keeps its own V_j_Rd).
-void Copy_Returned_Side_Results(const Joint_Side_Result_Record* model, Joint_Side_Result_Record* caller);
+void Copy_Returned_Side_Results(const Joint_Side_Summary_Record* model, Joint_Side_Summary_Record* caller);
 // Whether side s of the model's cases carries results: a present side, and both beams of a
 // cover-plate splice.
 bool Has_Side_Results(const Joint_Record* model, int s);
-// Copies the returned fields of every case and the summary from the model into the caller; the
-// caller's records of a side without results are left as they are. A model whose results are the
-// caller's array (the summaries of a long run) leaves only the returned fields in it.
+// Copies the returned fields of every case's summary and the joint's summary from the model into
+// the caller; the caller's records of a side without results are left as they are. A model whose
+// summaries are the caller's array (a long run) leaves only the returned fields in it.
 void Copy_Back_Joint_Results(const Joint_Record* model, Joint_Record* caller);
 
 // The 25 values that the typed-connection program reads per load case from the right side.
-void Get_Typed_Result_Values(const Joint_Side_Result_Record* side, double values[TYPED_RESULT_VALUES]);
+void Get_Typed_Result_Values(const Joint_Side_Summary_Record* side, double values[TYPED_RESULT_VALUES]);

@@ -620,13 +620,10 @@ void Begin_Scratch_Case(const Run_State& r, int k)
             Fill_Side_Case_Model(m, k, s, r.scratch, m->geometry.derived_splice_model);
 }
 
-// What the model keeps of case k computed in the scratch record.
-void Keep_Scratch_Case(const Run_State& r, int k)
+// The summary the model keeps of case k once it is computed.
+void Keep_Case_Summary(const Run_State& r, int k)
 {
-    Load_Case_Result_Record* kept = &r.model->results[k];
-    kept->U_Joint = r.scratch->U_Joint;
-    for (int s = 0; s < 2; ++s)
-        if (Has_Side_Results(r.model, s)) Copy_Side_Summary(&r.scratch->side[s], &kept->side[s]);
+    Copy_Case_Summary(Case_Record(r, r.model, k), &r.model->summaries[k]);
 }
 
 void Run_Load_Cases(Run_State& r)
@@ -636,12 +633,12 @@ void Run_Load_Cases(Run_State& r)
         if (k > 0 && n > 1 && !Is_Load_Case_Nonzero(&r.model->load_cases, k)) continue;
         if (r.scratch) Begin_Scratch_Case(r, k);
         Compute_Case(r, k, true);
-        if (r.scratch) Keep_Scratch_Case(r, k);
+        Keep_Case_Summary(r, k);
     }
 }
 
 // From this many load cases on, a run keeps only the summary of each case: its memory then
-// grows by little more than a page per case. A shorter run keeps every record whole.
+// grows by the summary's size per case. A shorter run keeps every record whole.
 constexpr int SCRATCH_FROM_CASES = 512;
 
 // Whether the run computes its cases in a scratch record, keeping their summaries in the caller's
@@ -651,7 +648,7 @@ constexpr int SCRATCH_FROM_CASES = 512;
 bool Uses_Scratch_Record(const Run_State& r)
 {
     return Keep_Computed_Values && r.model->load_cases.count >= SCRATCH_FROM_CASES && r.cls != COVER_SPLICE &&
-           !r.second && r.joint != r.model && r.joint->results &&
+           !r.second && r.joint != r.model && r.joint->summaries &&
            r.joint->load_cases.count == r.model->load_cases.count;
 }
 
@@ -805,13 +802,15 @@ void Prepare_Caller_Joint(Joint_Record* joint, Joint_Class cls)
         joint->plate_buckling_proof = 0;
     }
     Check_Joint_Data(&joint->geometry, lying, nullptr, 0, 0);
-    Alloc_Joint_Results(joint);
+    Alloc_Joint_Summaries(joint);
 }
 
 void Prepare_Model(Run_State& r)
 {
     Joint_Record* m = r.model;
-    Copy_Joint(r.joint, m);
+    // A caller that hands in the model itself gets the model's arrays.
+    if (r.joint == m) Alloc_Joint_Results(m);
+    else Copy_Joint(r.joint, m);
     Clear_Unsupported_Forces(m, r.cls, Opt_Column_End(r.joint));
     Clean_Model_Column(m, r.cls);
     for (int s = 0; s < 2; ++s)
@@ -865,14 +864,14 @@ void Find_Governing_Case(Joint_Record* m)
 {
     m->governing_case = -1;
     m->max_utilisation = 0.0;
-    if (m->results_flag || !m->results) return;
-    // A side without results is not read: a long run's records of it were never touched.
+    if (m->results_flag || !m->summaries) return;
+    // A side without results is not read: its summaries stay cleared.
     const bool with_results[2] = {Has_Side_Results(m, 0), Has_Side_Results(m, 1)};
     for (int k = 0; k < m->load_cases.count; ++k) {
-        const Load_Case_Result_Record& c = m->results[k];
+        const Load_Case_Summary_Record& c = m->summaries[k];
         for (int s = 0; s < 2; ++s) {
             if (!with_results[s]) continue;
-            const Joint_Side_Result_Record& r = c.side[s];
+            const Joint_Side_Summary_Record& r = c.side[s];
             for (double U : {r.U_Side, r.U_Second_Model, r.U_Intermediate_Plate, r.U_Splice_Plates}) {
                 if (U < U_FAILED_LIMIT) {
                     // A failed case governs, and no later value replaces it.
@@ -891,14 +890,14 @@ void Find_Governing_Case(Joint_Record* m)
 
 void Find_Min_Stiffness(Joint_Record* m)
 {
-    if (!m->results) return;
+    if (!m->summaries) return;
     for (int s = 0; s < 2; ++s) {
         if (!Has_Side_Results(m, s)) {
             m->side_max_value[s] = m->side_companion_a[s] = m->side_companion_b[s] = 0.0;
             continue;
         }
         for (int k = 0; k < m->load_cases.count; ++k) {
-            const Joint_Side_Result_Record& r = m->results[k].side[s];
+            const Joint_Side_Summary_Record& r = m->summaries[k].side[s];
             if (k == 0 || r.S_j < m->side_max_value[s]) {
                 m->side_max_value[s] = r.S_j;
                 m->side_companion_a[s] = r.S_j_ini;
@@ -933,7 +932,7 @@ void Run_Joint_Proofs(Joint_Record* joint, FILE* list)
     // once per run.
     Kept_Profile_Values_Scope kept_profiles;
     Load_Case_Result_Record scratch;
-    Load_Case_Result_Record* own_results = nullptr;
+    Load_Case_Summary_Record* own_summaries = nullptr;
     Run_State r{};
     Joint_Plot_File_State = JOINT_PLOT_NOT_ASKED;
     r.joint = joint;
@@ -968,10 +967,10 @@ void Run_Joint_Proofs(Joint_Record* joint, FILE* list)
         }
         if (Uses_Scratch_Record(r)) {
             // The summaries of the cases are kept in the caller's array, where they go in the end:
-            // the model's own array stays untouched until the copy back is done.
+            // the model's own arrays stay untouched until the copy back is done.
             r.scratch = &scratch;
-            own_results = m->results;
-            m->results = joint->results;
+            own_summaries = m->summaries;
+            m->summaries = joint->summaries;
         } else {
             Calc_All_Design_Forces(m);
         }
@@ -999,7 +998,7 @@ void Run_Joint_Proofs(Joint_Record* joint, FILE* list)
         }
     }
     Copy_Back_Joint_Results(m, joint);
-    if (own_results) m->results = own_results;
+    if (own_summaries) m->summaries = own_summaries;
     if (!list) return;
     Print_Closing_Sections(r);
     const int k = data_ok ? Detailed_Case(joint, m) : -1;

@@ -19,10 +19,10 @@ namespace {
 
 constexpr double DEG = 0.017453292519943295;
 
-bool Any_Case(const Joint_Record* j, bool (*test)(const Load_Case_Result_Record&, int), int side)
+bool Any_Case(const Joint_Record* j, bool (*test)(const Load_Case_Summary_Record&, int), int side)
 {
-    for (int k = 0; k < j->load_cases.count && j->results; ++k)
-        if (test(j->results[k], side)) return true;
+    for (int k = 0; k < j->load_cases.count && j->summaries; ++k)
+        if (test(j->summaries[k], side)) return true;
     return false;
 }
 
@@ -73,16 +73,16 @@ void Print_Result_Table(const Joint_Record* j, FILE* list)
     bool E, R0 = false, R1 = false, U = false;
     if (both) {
         E = Opt_Equilibrium_Output(j);
-        R0 = Any_Case(j, [](const Load_Case_Result_Record& c, int s) { return c.side[s].S_j_ini > 0.001; }, 0);
-        R1 = Any_Case(j, [](const Load_Case_Result_Record& c, int s) { return c.side[s].S_j_ini > 0.001; }, 1);
-        U = j->input_state && Any_Case(j, [](const Load_Case_Result_Record& c, int) { return c.U_Joint > 0.001; }, 0);
+        R0 = Any_Case(j, [](const Load_Case_Summary_Record& c, int s) { return c.side[s].S_j_ini > 0.001; }, 0);
+        R1 = Any_Case(j, [](const Load_Case_Summary_Record& c, int s) { return c.side[s].S_j_ini > 0.001; }, 1);
+        U = j->input_state && Any_Case(j, [](const Load_Case_Summary_Record& c, int) { return c.U_Joint > 0.001; }, 0);
     } else {
         E = Opt_Equilibrium_Output(j) && !Opt_Column_End(j);
     }
     if (!E && !R0 && !R1 && !U) return;
-    const int n = j->results ? j->load_cases.count : 0;
+    const int n = j->summaries ? j->load_cases.count : 0;
     double gov = 0.0;
-    for (int k = 0; k < n; ++k) gov = std::fmax(gov, j->results[k].U_Joint);
+    for (int k = 0; k < n; ++k) gov = std::fmax(gov, j->summaries[k].U_Joint);
     if (j->results_flag) gov = -1.0;
     if (both) {
         Printf_OLI(list, "%s" OLI_HEAD "%s%s%s der Verbindung\n", OLI_Line_Prefix, U ? "Ausnutzung" : "",
@@ -112,7 +112,7 @@ void Print_Result_Table(const Joint_Record* j, FILE* list)
     io->fprintf(list, " --  %s%s%s%s\n", R0 ? "  MNm/rad MNm/rad  °    " : "", R1 ? "  MNm/rad MNm/rad  °    " : "",
                 U ? "        " : "", E ? "    kN      kN      kNm              " : "");
     for (int k = 0; k < n; ++k) {
-        const Load_Case_Result_Record& c = j->results[k];
+        const Load_Case_Summary_Record& c = j->summaries[k];
         io->fprintf(list, " %-4d", k + 1);
         if (R0) Print_Rotation_Cells(list, c.side[0].S_j_ini, c.side[0].S_j, c.side[0].phi_j_Ed);
         if (R1) Print_Rotation_Cells(list, c.side[1].S_j_ini, c.side[1].S_j, c.side[1].phi_j_Ed);

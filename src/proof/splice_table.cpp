@@ -16,7 +16,7 @@ namespace {
 
 constexpr int KINDS = 3;   // U_l, U_sigma, U_c/t
 
-double Splice_Value(const Joint_Side_Result_Record& r, int kind)
+double Splice_Value(const Joint_Side_Summary_Record& r, int kind)
 {
     return kind == 0 ? r.U_Splice_Plates : kind == 1 ? r.U_Splice_Stress : r.U_Splice_CT;
 }
@@ -34,9 +34,9 @@ struct Splice_Table {
 };
 
 // The side record a table column reads in case k.
-const Joint_Side_Result_Record& Column_Side(const Joint_Record* joint, const Splice_Table& t, int k, int side)
+const Joint_Side_Summary_Record& Column_Side(const Joint_Record* joint, const Splice_Table& t, int k, int side)
 {
-    const Load_Case_Result_Record& c = joint->results[k];
+    const Load_Case_Summary_Record& c = joint->summaries[k];
     return c.side[t.symmetric ? Get_Splice_Checked_Side(&c) : side];
 }
 
@@ -60,7 +60,7 @@ double Find_Governing_Value(const Joint_Record* joint, const Splice_Table& t)
     double g = 0;
     for (int k = 0; k < joint->load_cases.count; k++)
         for (int side = 1; side >= (t.symmetric ? 1 : 0); side--) {
-            const Joint_Side_Result_Record& r = Column_Side(joint, t, k, side);
+            const Joint_Side_Summary_Record& r = Column_Side(joint, t, k, side);
             if (g < -0.1) continue;
             if (r.U_Splice_Stress < -0.1 || r.U_Splice_Plates < -0.1) g = -1;
             else g = std::fmax(g, std::fmax(r.U_Splice_Stress, r.U_Splice_Plates));
@@ -97,7 +97,7 @@ void Print_Splice_Block(const Joint_Record* joint, FILE* list, const Splice_Tabl
     for (int i = 0; i < (one_column ? 0 : t.n); i++) io->fprintf(list, "   ---  ");
     io->fprintf(list, "  ---   \n");
     for (int k = 0; k < cases; k++) {
-        const double U = joint->results[k].U_Joint;
+        const double U = joint->summaries[k].U_Joint;
         io->fprintf(list, " %-4d", k + 1);
         for (int side = 0; side < 2 && !one_column; side++)
             for (int kind = 0; kind < KINDS; kind++)
@@ -134,7 +134,7 @@ int Is_Splice_Symmetric(const Joint_Geometry_Record* g)
     return std::fabs(g->splice_offset) <= 0.001;
 }
 
-int Get_Splice_Checked_Side(const Load_Case_Result_Record* c)
+int Get_Splice_Checked_Side(const Load_Case_Summary_Record* c)
 {
     for (int kind = 0; kind < KINDS; kind++)
         if (std::fabs(Splice_Value(c->side[1], kind)) > 0.0001) return 1;
@@ -145,7 +145,7 @@ int Get_Splice_Checked_Side(const Load_Case_Result_Record* c)
 
 void Print_Splice_Utilisation(const Joint_Record* joint, FILE* list)
 {
-    if (!joint || !list || !joint->results) return;
+    if (!joint || !list || !joint->summaries) return;
     const Splice_Table t = Choose_Splice_Columns(joint);
     const double g = Find_Governing_Value(joint, t);
     Printf_OLI(list, "%s" OLI_HEAD "Ausnutzungen", OLI_Line_Prefix);

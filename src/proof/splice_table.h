@@ -14,6 +14,6 @@ int Is_Splice_Symmetric(const Joint_Geometry_Record* geometry);
 
 // The side whose splice results a symmetric splice shows for one case: the side the one-beam
 // check wrote (side 1 unless only side 0 carries values).
-int Get_Splice_Checked_Side(const Load_Case_Result_Record* case_result);
+int Get_Splice_Checked_Side(const Load_Case_Summary_Record* case_result);
 
 void Print_Splice_Utilisation(const Joint_Record* joint, FILE* list);

@@ -23,7 +23,7 @@ namespace {
 constexpr double RAD_TO_DEG = 57.29577951308232;
 
 struct Table_Column {
-    double Joint_Side_Result_Record::*field;
+    double Joint_Side_Summary_Record::*field;
     const char* header;
     const char* legend;
 };
@@ -31,37 +31,37 @@ struct Table_Column {
 // Columns 1 to 14 (the checks), then 16 and 17 (the thermal layer); U and the rotation columns
 // are handled apart.
 const Table_Column CHECK_COLUMNS[] = {
-    {&Joint_Side_Result_Record::U_Stress_Beam, "  U" OLI_SUB SYM_SIGMA_U ",b" OLI_RST "  ",
+    {&Joint_Side_Summary_Record::U_Stress_Beam, "  U" OLI_SUB SYM_SIGMA_U ",b" OLI_RST "  ",
      "U" OLI_SUB SYM_SIGMA_U ",b" OLI_RST ": Spannungsausnutzung am Träger"},
-    {&Joint_Side_Result_Record::U_Stress_Column, "  U" OLI_SUB SYM_SIGMA_U ",c" OLI_RST "  ",
+    {&Joint_Side_Summary_Record::U_Stress_Column, "  U" OLI_SUB SYM_SIGMA_U ",c" OLI_RST "  ",
      "U" OLI_SUB SYM_SIGMA_U ",c" OLI_RST ": Spannungsausnutzung an der Stütze"},
-    {&Joint_Side_Result_Record::U_Stress_Haunch, "  U" OLI_SUB SYM_SIGMA_U ",v" OLI_RST "  ",
+    {&Joint_Side_Summary_Record::U_Stress_Haunch, "  U" OLI_SUB SYM_SIGMA_U ",v" OLI_RST "  ",
      "U" OLI_SUB SYM_SIGMA_U ",v" OLI_RST ": Spannungsausnutzung am Träger (Voutenanschnitt)"},
-    {&Joint_Side_Result_Record::U_Bending, "  U" OLI_SUB "m" OLI_RST "    ",
+    {&Joint_Side_Summary_Record::U_Bending, "  U" OLI_SUB "m" OLI_RST "    ",
      "U" OLI_SUB "m" OLI_RST ": Ausnutzung aus Biegung"},
-    {&Joint_Side_Result_Record::U_Bolt_Shear, "  U" OLI_SUB "v" OLI_RST "    ",
+    {&Joint_Side_Summary_Record::U_Bolt_Shear, "  U" OLI_SUB "v" OLI_RST "    ",
      "U" OLI_SUB "v" OLI_RST ": Ausnutzung aus Abscheren/Lochleibung"},
-    {&Joint_Side_Result_Record::U_Bolt_Shear_Leg2, "  U" OLI_SUB "v2" OLI_RST "   ",
+    {&Joint_Side_Summary_Record::U_Bolt_Shear_Leg2, "  U" OLI_SUB "v2" OLI_RST "   ",
      "U" OLI_SUB "v2" OLI_RST ": Ausnutzung aus Abscheren/Lochleibung (Winkelschenkel 2)"},
-    {&Joint_Side_Result_Record::U_Column_Web_Shear, "  U" OLI_SUB "wp" OLI_RST "   ",
+    {&Joint_Side_Summary_Record::U_Column_Web_Shear, "  U" OLI_SUB "wp" OLI_RST "   ",
      "U" OLI_SUB "wp" OLI_RST ": Ausnutzung aus Schub im Stützensteg"},
-    {&Joint_Side_Result_Record::U_Shear_Plastic, "  U" OLI_SUB "pl" OLI_RST "   ",
+    {&Joint_Side_Summary_Record::U_Shear_Plastic, "  U" OLI_SUB "pl" OLI_RST "   ",
      "U" OLI_SUB "pl" OLI_RST ": Ausnutzung aus Schub (plastisch)"},
-    {&Joint_Side_Result_Record::U_End_Plate_Shear, "  U" OLI_SUB "ep" OLI_RST "   ",
+    {&Joint_Side_Summary_Record::U_End_Plate_Shear, "  U" OLI_SUB "ep" OLI_RST "   ",
      "U" OLI_SUB "ep" OLI_RST ": Ausnutzung aus Schub im Stirnblech"},
-    {&Joint_Side_Result_Record::U_Welds, "  U" OLI_SUB "sb" OLI_RST "   ",
+    {&Joint_Side_Summary_Record::U_Welds, "  U" OLI_SUB "sb" OLI_RST "   ",
      "U" OLI_SUB "sb" OLI_RST ": Ausnutzung aus Schweißnaht"},
-    {&Joint_Side_Result_Record::U_Stiffeners, "  U" OLI_SUB "ss" OLI_RST "   ",
+    {&Joint_Side_Summary_Record::U_Stiffeners, "  U" OLI_SUB "ss" OLI_RST "   ",
      "U" OLI_SUB "ss" OLI_RST ": Ausnutzung aus Steifen/Rippen"},
-    {&Joint_Side_Result_Record::U_Partial_Forces, "  U" OLI_SUB "Gk" OLI_RST "   ",
+    {&Joint_Side_Summary_Record::U_Partial_Forces, "  U" OLI_SUB "Gk" OLI_RST "   ",
      "U" OLI_SUB "Gk" OLI_RST ": Ausnutzung aus Teilschnittgrößen"},
-    {&Joint_Side_Result_Record::U_Buckling, "  U" OLI_SUB "sc" OLI_RST "   ",
+    {&Joint_Side_Summary_Record::U_Buckling, "  U" OLI_SUB "sc" OLI_RST "   ",
      "U" OLI_SUB "sc" OLI_RST ": Ausnutzung aus Beulen"},
-    {&Joint_Side_Result_Record::U_Shear_Panel, "  U" OLI_SUB "sw" OLI_RST "   ",
+    {&Joint_Side_Summary_Record::U_Shear_Panel, "  U" OLI_SUB "sw" OLI_RST "   ",
      "U" OLI_SUB "sw" OLI_RST ": Ausnutzung aus Schubfeld"},
-    {&Joint_Side_Result_Record::U_Thermal_Layer, "  U" OLI_SUB "tt" OLI_RST "   ",
+    {&Joint_Side_Summary_Record::U_Thermal_Layer, "  U" OLI_SUB "tt" OLI_RST "   ",
      "U" OLI_SUB "tt" OLI_RST ": Auslastung der thermischen Trennschicht"},
-    {&Joint_Side_Result_Record::U_Thermal_Layer_Bolts, "  U" OLI_SUB "ts" OLI_RST "   ",
+    {&Joint_Side_Summary_Record::U_Thermal_Layer_Bolts, "  U" OLI_SUB "ts" OLI_RST "   ",
      "U" OLI_SUB "ts" OLI_RST ": Auslastung der Schrauben (Trennschicht)"},
 };
 constexpr int N_CHECKS = 14;
@@ -79,8 +79,8 @@ Table_Layout Choose_Columns(const Joint_Record* joint, int side)
 {
     Table_Layout t{};
     int count = 0;
-    for (int k = 0; k < joint->load_cases.count && joint->results; ++k) {
-        const Joint_Side_Result_Record& r = joint->results[k].side[side];
+    for (int k = 0; k < joint->load_cases.count && joint->summaries; ++k) {
+        const Joint_Side_Summary_Record& r = joint->summaries[k].side[side];
         for (int c = 0; c < N_COLUMNS; ++c)
             if (r.*CHECK_COLUMNS[c].field > 0.001) t.shown[c] = true;
         if (r.S_j_ini > 0.001) t.rotation = true;
@@ -110,7 +110,7 @@ void Print_Table_Block(const Joint_Record* joint, FILE* list, int side, const Ta
                        double maximum, int both)
 {
     ZEB_Stdio_Functions* io = Get_ZEB_Stdio();
-    const int n = joint->results ? joint->load_cases.count : 0;
+    const int n = joint->summaries ? joint->load_cases.count : 0;
     OLI_setFlags(list, 640);
     io->fprintf(list, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 8");
     if (t.n_c + 1 + t.n_t + t.n_r > 9 || n > 20) io->fprintf(list, " 0 0 0 0 0 0 0 %d", 2);
@@ -131,7 +131,7 @@ void Print_Table_Block(const Joint_Record* joint, FILE* list, int side, const Ta
     if (t.rotation) io->fprintf(list, "  MNm/rad MNm/rad  °    ");
     io->fprintf(list, "\n");
     for (int k = 0; k < n; ++k) {
-        const Joint_Side_Result_Record& r = joint->results[k].side[side];
+        const Joint_Side_Summary_Record& r = joint->summaries[k].side[side];
         io->fprintf(list, " %-4d", k + 1);
         for (int c = 0; c < N_CHECKS; ++c)
             if (t.shown[c]) Print_Utilisation_Cell(list, r.U_Side, r.*CHECK_COLUMNS[c].field);
@@ -216,8 +216,8 @@ void Print_Utilisation_Table(const Joint_Record* joint, FILE* list, const char* 
     for (int side = 0; side < 2; ++side) {
         if (!(both || (side == 0) == (joint->geometry.sides == JOINT_SIDE_RIGHT))) continue;
         const Table_Layout t = Choose_Columns(joint, side);
-        for (int k = 0; k < joint->load_cases.count && joint->results; ++k)
-            maximum = std::fmax(maximum, joint->results[k].side[side].U_Side);
+        for (int k = 0; k < joint->load_cases.count && joint->summaries; ++k)
+            maximum = std::fmax(maximum, joint->summaries[k].side[side].U_Side);
         // After a failed computation no value is the maximum.
         const double marked = joint->results_flag ? -1.0 : maximum;
         Printf_OLI(list, "%s" OLI_HEAD "Ausnutzung", OLI_Line_Prefix);
@@ -231,7 +231,7 @@ void Print_Utilisation_Table(const Joint_Record* joint, FILE* list, const char* 
     }
 }
 
-const char* Get_Governing_Check_Legend(const Joint_Record* joint, const Joint_Side_Result_Record& r, int side)
+const char* Get_Governing_Check_Legend(const Joint_Record* joint, const Joint_Side_Summary_Record& r, int side)
 {
     int governing = -1;
     double largest = 0.001;

@@ -17,4 +17,4 @@ void Print_Governing_Cell(FILE* list, double U, double maximum, int star);
 // The check of side `side` of one load case that governs it: the first that failed (below
 // -0.001), else the one with the largest utilisation; its legend text ("U_wp: Ausnutzung aus
 // Schub im Stützensteg"), or null when no check carried load.
-const char* Get_Governing_Check_Legend(const Joint_Record* joint, const Joint_Side_Result_Record& r, int side);
+const char* Get_Governing_Check_Legend(const Joint_Record* joint, const Joint_Side_Summary_Record& r, int side);

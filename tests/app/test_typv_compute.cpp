@@ -114,7 +114,7 @@ TEST_F(Compute, CasesWithoutResultAreNamed)
     EXPECT_EQ(Find_TypV_IM_Cases_Without_Result(), "");
     TypV_IM_Joint.results_flag = 1;
     EXPECT_EQ(Find_TypV_IM_Cases_Without_Result(), "alle Lastkombinationen");
-    TypV_IM_Joint.results[1].U_Joint = -1.0;
+    TypV_IM_Joint.summaries[1].U_Joint = -1.0;
     EXPECT_EQ(Find_TypV_IM_Cases_Without_Result(), "Lk 2");
     record.row.id = 0;
     Calc_TypV_IM_Connection(&record, nullptr);

@@ -112,9 +112,9 @@ protected:
         // The plot file goes under its name as the list closes.
         Commit_Plot_File();
         const Joint_Record &j = TypV_IM_Joint;
-        const char *results = reinterpret_cast<const char *>(j.results);
+        const char *results = reinterpret_cast<const char *>(j.summaries);
         return {list.Text(), Read_File(plot),
-                results ? std::string(results, size_t(j.load_cases.count) * sizeof *j.results) : std::string()};
+                results ? std::string(results, size_t(j.load_cases.count) * sizeof *j.summaries) : std::string()};
     }
     std::string plot, saved_plot;
 };

@@ -1,12 +1,12 @@
 // The joint record file with its geometry, load-case and print-control blocks: a joint read from any
 // bytes holds row counts within its arrays and at least one load case.
-#include <cstdlib>
 
 #include "app/print_control.h"
 #include "fuzz_support.h"
 #include "joint/joint_file.h"
 #include "joint/joint_record.h"
 #include "joint/load_cases.h"
+#include "proof/load_case_results.h"
 
 namespace {
 
@@ -34,8 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Check_Joint(joint);
         Free_Load_Cases(&joint.load_cases);
         Free_Print_Control(&joint.print_control);
-        std::free(joint.results);
-        joint.results = nullptr;
+        Free_Joint_Results(&joint);
         break;
     }
     case 1: {

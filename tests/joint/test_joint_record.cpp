@@ -83,8 +83,10 @@ TEST(JointRecord, InitOnARecordWithResultsReleasesThem)
     Init_Load_Cases(&h.j.load_cases, 7, LOAD_KIND_SECTION);
     Alloc_Joint_Results(&h.j);
     ASSERT_NE(h.j.results, nullptr);
+    ASSERT_NE(h.j.summaries, nullptr);
     Init_Joint(&h.j);   // a leak here fails the sanitizer run
     EXPECT_EQ(h.j.results, nullptr);
+    EXPECT_EQ(h.j.summaries, nullptr);
     EXPECT_EQ(h.j.load_cases.count, 1);
     Init_Joint(&h.j);   // twice in a row: nothing left to release
     EXPECT_EQ(h.j.results, nullptr);

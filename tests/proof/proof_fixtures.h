@@ -24,6 +24,8 @@ struct Proof_Joint {
     Proof_Joint(const Proof_Joint&) = delete;
     Proof_Joint& operator=(const Proof_Joint&) = delete;
     Joint_Side_Result_Record& Side(int k, int s = 0) { return j.results[k].side[s]; }
+    // What a computation keeps of case k and returns to its caller.
+    Joint_Side_Summary_Record& Summary(int k, int s = 0) { return j.summaries[k].side[s]; }
 };
 
 // The number of graphic blocks ("#SHOWGRAFIC") in a captured list.

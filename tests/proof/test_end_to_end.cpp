@@ -139,7 +139,7 @@ TEST(EndToEnd, IPE300OnHEB200ProvedCheckByCheck)
     Refresh_Mode = 1;
     Run_Joint_Proofs(&d.j, nullptr);
     const Hand_IPE300_HEB200 h;
-    ASSERT_NE(d.j.results, nullptr);
+    ASSERT_NE(d.j.summaries, nullptr);
     const Joint_Side_Result_Record& r = Joint_Model.results[0].side[0];
     EXPECT_NEAR(h.F_1() / kN, 123.6, 0.05);
     EXPECT_NEAR(h.V_wp() / kN, 303.2, 0.05);
@@ -183,7 +183,7 @@ TEST(EndToEnd, IPE300OnHEB200ProvedCheckByCheck)
     EXPECT_LT(r.U_Column_Web_Shear, 0.7519);
     // Bending governs the side, the case and the joint.
     EXPECT_NEAR(r.U_Side, U_m, 1e-4);
-    EXPECT_NEAR(d.j.results[0].U_Joint, U_m, 1e-4);
+    EXPECT_NEAR(d.j.summaries[0].U_Joint, U_m, 1e-4);
     EXPECT_NEAR(d.j.max_utilisation, U_m, 1e-4);
     EXPECT_EQ(d.j.governing_case, 1);
     EXPECT_EQ(d.j.results_flag, 0);

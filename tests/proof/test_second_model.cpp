@@ -223,7 +223,7 @@ TEST(SecondModel, ModelTakesOverTheColumnStressesAndTheSmallerStiffness)
         {0.0, 40e9, 0.0, 50e9, 0.0, 0.0, 40e9, 0.001}};
     for (const Case& c : cases) {
         Proof_Joint model(1), second(1);
-        Joint_Side_Result_Record& r = model.Side(0);
+        Joint_Side_Summary_Record& r = model.Summary(0);
         r.S_j = c.S, r.S_j_ini = c.S_ini, r.phi_j_Ed = 0.001;
         Joint_Side_Result_Record& r2 = second.Side(0);
         r2.S_j = c.S2, r2.S_j_ini = c.S2_ini, r2.phi_j_Ed = c.phi2;

@@ -24,12 +24,12 @@ std::string Table_Of(Proof_Joint& p, const char* title = "")
 TEST(UtilisationTable, FailedCaseIsRedFehlerAndMaximumIsStarred)
 {
     Proof_Joint p(3);
-    p.Side(0).U_Bending = 0.6;
-    p.Side(0).U_Bolt_Shear = 0.3;
-    p.Side(0).U_Side = 0.6;
-    p.Side(2).U_Bending = -1.0;
-    p.Side(2).U_Side = -1.0;
-    p.Side(2).U_Bolt_Shear = 1.2;
+    p.Summary(0).U_Bending = 0.6;
+    p.Summary(0).U_Bolt_Shear = 0.3;
+    p.Summary(0).U_Side = 0.6;
+    p.Summary(2).U_Bending = -1.0;
+    p.Summary(2).U_Side = -1.0;
+    p.Summary(2).U_Bolt_Shear = 1.2;
     const std::string red = "\xCE{C 1 230 0 0}", blue = "\xCE{C 1 40 140 255}", reset = "\xCE{C 768}";
     const std::string expected =
         "\n#SHOWPARA\n0x0\n4\n-1\n \xCEHAusnutzung\n#END_OF_TEXT\n0x0\n-1\n"
@@ -51,10 +51,10 @@ TEST(UtilisationTable, CalcErrorMarksNothingAndOneCheckShowsUAlone)
 {
     Proof_Joint p(2);
     p.j.results_flag = 1;
-    p.Side(0).U_Bending = 0.6;
-    p.Side(0).U_Side = 0.6;
-    p.Side(1).U_Bending = 1.5;
-    p.Side(1).U_Side = 1.5;
+    p.Summary(0).U_Bending = 0.6;
+    p.Summary(0).U_Side = 0.6;
+    p.Summary(1).U_Bending = 1.5;
+    p.Summary(1).U_Side = 1.5;
     std::string text = Table_Of(p, "X");
     EXPECT_NE(text.find("4.4 4.6 4.4 4.6 4.5 12.5 12.5 12.5\n Lk     U    \n --    ---   \n"), std::string::npos);
     EXPECT_NE(text.find(" 1     0.600 \xCE{C 768}\n"), std::string::npos);
@@ -67,10 +67,10 @@ TEST(UtilisationTable, RotationColumnsRigidAndZeroRotation)
 {
     Proof_Joint p(21);
     for (int k = 0; k < 21; ++k) {
-        p.Side(k).U_Bending = 0.5;
-        p.Side(k).U_Side = 0.5;
-        p.Side(k).S_j_ini = 1e20;
-        p.Side(k).S_j = 25e9;
+        p.Summary(k).U_Bending = 0.5;
+        p.Summary(k).U_Side = 0.5;
+        p.Summary(k).S_j_ini = 1e20;
+        p.Summary(k).S_j = 25e9;
     }
     std::string text = Table_Of(p, "Stirnblechstoß");
     EXPECT_NE(text.find(List("Ausnutzung/Rotation Stirnblechstoß")), std::string::npos);
