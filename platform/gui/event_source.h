@@ -59,7 +59,8 @@ Event_Source& Current_Event_Source(void);
 void Set_Event_Source(std::unique_ptr<Event_Source> source);
 std::unique_ptr<Event_Source> Make_None_Source(void);
 // The window source (SDL2) on the screen canvas; nullptr with the reason in error when no window
-// can be opened. scale: window pixels per framebuffer pixel.
+// can be opened. scale: window pixels per framebuffer pixel. The window and its libraries are a
+// module of their own, loaded on the first call.
 std::unique_ptr<Event_Source> Make_Window_Source(int scale, std::string* error);
 // Called when the program enters (on) or leaves its graphics mode: inside it a display present
 // (DISPLAY or WAYLAND_DISPLAY) makes the window the default source; outside, the default stays

@@ -1,7 +1,7 @@
 // The window source: the key table, typed text, the translation of window events and the
 // clipboard text (pure functions, no display), and a window opened under SDL's dummy video driver.
 #include "gui/event_source.h"
-#include "gui/key_map.h"
+#include "window/sdl_keys.h"
 #include "gui/mouse_keys.h"
 #include "gui/px.h"
 #include "gui/zeb.h"

@@ -6,7 +6,7 @@
 #include "gui/prop_sheet.h"
 #include "gui/px.h"
 #include "gui/window_size.h"
-#include "gui/x11_windows.h"
+#include "window/window_names.h"
 #include "gui/zeb.h"
 #include "render/canvas.h"
 

@@ -3,13 +3,13 @@
 // confinement. One window per process; window pixels are framebuffer pixels times the scale.
 #include "gui/event_source.h"
 
-#include "gui/key_map.h"
 #include "gui/px.h"
 #include "gui/window_size.h"
-#include "gui/x11_windows.h"
 #include "gui/zeb.h"
 #include "render/canvas.h"
 #include "render/text_codec.h"
+#include "window/sdl_keys.h"
+#include "window/x11_windows.h"
 
 #include <SDL.h>
 
@@ -226,9 +226,10 @@ private:
 
 } // namespace
 
-std::unique_ptr<Event_Source> Make_Window_Source(int scale, std::string* error)
+// The module's one entry, looked up by name when a window is first asked for.
+extern "C" Event_Source* Open_Window_Source(int scale, std::string* error)
 {
     auto source = std::make_unique<Window_Source>(scale);
     if (!source->open(error)) return nullptr;
-    return source;
+    return source.release();
 }

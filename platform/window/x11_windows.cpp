@@ -3,7 +3,9 @@
 // WM_STATE; without a window manager, the root's children); their names are read from
 // _NET_WM_NAME (UTF-8) or else WM_NAME (ISO 8859-1, or UTF-8 / compound text where a client
 // says so).
-#include "gui/x11_windows.h"
+#include "window/x11_windows.h"
+
+#include "window/window_names.h"
 
 #include "render/text_codec.h"
 
@@ -17,21 +19,6 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #endif
-
-bool Window_Name_Matches(const std::string& name, const std::string& title, int n)
-{
-    const int bytes = n < 0 || n > static_cast<int>(title.size()) ? static_cast<int>(title.size()) : n;
-    const std::vector<unsigned> wanted = Decode_Screen_Text(title.c_str(), bytes);
-    const std::vector<unsigned> have = Decode_UTF8(name, 0xFFFD);  // a broken byte can match nothing typed
-    return have.size() >= wanted.size() && std::equal(wanted.begin(), wanted.end(), have.begin());
-}
-
-std::string UTF8_Of_Latin1(const std::string& latin1)
-{
-    std::string out;
-    for (unsigned char c : latin1) Append_UTF8(&out, c);
-    return out;
-}
 
 #ifdef ZEB_HAVE_X11
 
