@@ -115,6 +115,18 @@ double Row_Strains(int index, double f_ck, double eps, double eps_u, double Clas
     return eps;
 }
 
+// The peak strain e of an EN 1992-1-1 law with its ultimate strain, both as compression:
+// ε_cu2 = ε_cu3 = 3.5 ‰, above C50/60 2.6 + 35 ((90 − f_ck)/100)^4 (Table 3.1); lightweight
+// concrete η_1 times that (Table 11.3.1); never below e.
+double EC2_Strain_Pair(double e, double f_ck, double rho, double *out)
+{
+    double eu = f_ck > 50 ? 2.6 + 35 * Pow4((90 - f_ck) / 100) : 3.5;
+    if (Is_Lightweight(rho)) eu *= Eta_1(rho);
+    eu = std::max(eu, e);
+    *out = -eu;
+    return -e;
+}
+
 } // namespace
 
 double Get_Concrete_Class_Fck(int new_rules, int index)
@@ -246,18 +258,14 @@ double Get_Concrete_Eps_c2(int code, int index, double f_ck, double rho, double 
         return -2.0;
     }
     if (code == CONCRETE_RULES_EC2) {
-        // Table 3.1: ε_c2 = 2.0 + 0.085 (f_ck − 50)^0.53, ε_cu2 = 2.6 + 35 ((90 − f_ck)/100)^4;
-        // ε_c2 stops at 2.6, the value of C90/105 and of C100/115 in the German annex.
-        double e = 2.0, eu = 3.5;
+        // Table 3.1: ε_c2 = 2.0 + 0.085 (f_ck − 50)^0.53; it stops at 2.6, the value of C90/105
+        // and of C100/115 in the German annex.
+        double e = 2.0;
         if (f_ck > 50) {
             const double d = 0.085 * std::pow(f_ck - 50, 0.53);
             e = d > 0.6000000000000001 ? 2.6 : 2.0 + d;
-            eu = 2.6 + 35 * Pow4((90 - f_ck) / 100);
         }
-        if (Is_Lightweight(rho)) eu *= Eta_1(rho);   // ε_lcu2 = η_1 ε_cu2, Table 11.3.1
-        eu = std::max(eu, e);
-        *out = -eu;
-        return -e;
+        return EC2_Strain_Pair(e, f_ck, rho, out);
     }
     const double e = Row_Strains(index, f_ck, -2.0, -3.5, &Class_Row::eps_c2, &Class_Row::eps_c2u, out);
     if (Is_Lightweight(rho)) *out = std::max(*out, -3.5 * Eta_1(rho));
@@ -275,16 +283,12 @@ double Get_Concrete_Eps_c3(int code, int index, double f_ck, double rho, double 
     }
     if (code == CONCRETE_RULES_EC2) {
         // Table 3.1: ε_c3 = 1.75 + 0.55 (f_ck − 50)/40, ε_cu3 = ε_cu2.
-        double e = 1.75, eu = 3.5;
+        double e = 1.75;
         if (f_ck > 50) {
             const double d = 0.01375 * (f_ck - 50);
             e = d > 0.6499999999999999 ? 2.4 : 1.75 + d;
-            eu = 2.6 + 35 * Pow4((90 - f_ck) / 100);
         }
-        if (Is_Lightweight(rho)) eu *= Eta_1(rho);
-        eu = std::max(eu, e);
-        *out = -eu;
-        return -e;
+        return EC2_Strain_Pair(e, f_ck, rho, out);
     }
     double e;
     if (Is_Old_Class(index)) {

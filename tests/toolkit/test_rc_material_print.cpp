@@ -15,6 +15,24 @@ namespace {
 #define MN "MN/m\xCE/2\xCEr"
 #define SUB(s) "\xCE\\" s "\xCEr"
 
+// Pieces every table of the new rules shares.
+#define LAYOUT_START "#LAYOUT resetMaxMargin\n#LAYOUT reserveSpaceCM 3.5\n"
+#define STEEL_HEAD                                                                               \
+    "#SHOWTABLE\n0 0 0\n1 1 -1 -1 1\n12.5\n"                                                     \
+    " Bewehrung     f" SUB("yk") "    f" SUB("tk") "   \xBE" SUB("su") "     E" SUB("s") "\n"    \
+    "              " MN "  " MN "   \x89     " MN "\n"
+#define STEEL_LEGEND                                                                             \
+    "#END_OF_TEXT\n#LAYOUT setYPositionCM 1 -0.5\n#SHOWTABLE\n0 0 3\n"                          \
+    " Bemessungswert der Streckgrenze f" SUB("yd") " = f" SUB("yk") " / \xC0" SUB("s") "\n"       \
+    " Bemessungswert der Zugfestigkeit f" SUB("td") " = f" SUB("tk") " / \xC0" SUB("s") "\n"      \
+    " Stahlbruchdehnung \xBE" SUB("su") ", Elastizit\x84tsmodul E" SUB("s") "\n"                  \
+    "0 0 -1 -1\n"
+#define CONCRETE_STRAINS                                                                         \
+    " Dehnung beim Erreichen der Festigkeitsgrenze \xBE" SUB("c2") ",  Bruchdehnung \xBE" SUB("c2u") "\n" \
+    " Betonspannungen \xCC" SUB("c") " = f" SUB("cd") " (1-(1-\xBE" SUB("c") "/\xBE" SUB("c2")           \
+    ")\xCE/n\xCEr) f\x81r 0\xF2\xBE" SUB("c") ">\xBE" SUB("c2") "  und  \xCC" SUB("c") " = f" SUB("cd")   \
+    " f\x81r \xBE" SUB("c2") "\xF2\xBE" SUB("c") ">\xBE" SUB("c2u") "\n"
+
 struct Print_Fixture {
     RC_Material_Set_Record set;
     List_Capture list;
@@ -44,8 +62,7 @@ TEST(RCMaterialPrint, EC2SetWithLegendsAndLatticeGirders)
     Print_RC_Material_Tables(f.list.file, &f.set, 6, 0, 0, 1, 0.5, 2);
     const std::string want =
         "#LAYOUT setMarginsChar 0x1 0.5 2 0 2\n"
-        "#LAYOUT resetMaxMargin\n"
-        "#LAYOUT reserveSpaceCM 3.5\n"
+        LAYOUT_START
         "#LAYOUT storeYPosition 8\n"
         "#SHOWTABLE\n0 0 0\n1 1 -1 -1 1\n8.5\n"
         " Beton     f" SUB("ck") "   \xBA    \xBE" SUB("c2") "   \xBE" SUB("c2u") "   n" SUB("c") " "
@@ -57,27 +74,16 @@ TEST(RCMaterialPrint, EC2SetWithLegendsAndLatticeGirders)
         "#LAYOUT setYPositionCM 1 -0.5\n"
         "#SHOWTABLE\n0 0 4\n"
         " Bemessungswert der Zylinderdruckfestigkeit f" SUB("cd") " = \xBA" SUB("c") " f" SUB("ck") " / \xC0" SUB("c") "\n"
-        " Dehnung beim Erreichen der Festigkeitsgrenze \xBE" SUB("c2") ",  Bruchdehnung \xBE" SUB("c2u") "\n"
-        " Betonspannungen \xCC" SUB("c") " = f" SUB("cd") " (1-(1-\xBE" SUB("c") "/\xBE" SUB("c2") ")\xCE/n\xCEr) f\x81r 0"
-        "\xF2\xBE" SUB("c") ">\xBE" SUB("c2") "  und  \xCC" SUB("c") " = f" SUB("cd") " f\x81r \xBE" SUB("c2")
-        "\xF2\xBE" SUB("c") ">\xBE" SUB("c2u") "\n"
+        CONCRETE_STRAINS
         " Elastizit\x84tsmodul E" SUB("cm") ", Mittelwert der zentrischen Zugfestigkeit f" SUB("ctm") "\n"
         "0 0 -1 -1\n"
         "#END_OF_TEXT\n"
         "#LAYOUT restoreYPosition 8\n"
         "#LAYOUT setMarginsChar 0x80001 1.5 7 0 7\n"
-        "#SHOWTABLE\n0 0 0\n1 1 -1 -1 1\n12.5\n"
-        " Bewehrung     f" SUB("yk") "    f" SUB("tk") "   \xBE" SUB("su") "     E" SUB("s") "\n"
-        "              " MN "  " MN "   \x89     " MN "\n"
+        STEEL_HEAD
         " B500B        500.0  525.0 25.00 200000.0\n"
         " Gittertr\x84ger 420.0  420.0 25.00 200000.0\n"
-        "#END_OF_TEXT\n"
-        "#LAYOUT setYPositionCM 1 -0.5\n"
-        "#SHOWTABLE\n0 0 3\n"
-        " Bemessungswert der Streckgrenze f" SUB("yd") " = f" SUB("yk") " / \xC0" SUB("s") "\n"
-        " Bemessungswert der Zugfestigkeit f" SUB("td") " = f" SUB("tk") " / \xC0" SUB("s") "\n"
-        " Stahlbruchdehnung \xBE" SUB("su") ", Elastizit\x84tsmodul E" SUB("s") "\n"
-        "0 0 -1 -1\n"
+        STEEL_LEGEND
         "#END_OF_TEXT\n"
         "#LAYOUT setMarginsChar 0x1 0.5 2 0 2\n"
         "#LAYOUT setYPositionCM 4 0\n"
@@ -102,8 +108,7 @@ TEST(RCMaterialPrint, AustrianSet)
     Print_RC_Material_Tables(f.list.file, &f.set, -1, 0, 0, 0, 0, 0);
     const std::string want =
         "#LAYOUT setMarginsChar 0x1 0 0 0 0\n"
-        "#LAYOUT resetMaxMargin\n"
-        "#LAYOUT reserveSpaceCM 3.5\n"
+        LAYOUT_START
         "#LAYOUT storeYPosition 8\n"
         "#SHOWTABLE\n0 0 0\n1 1 -1 -1 1\n8.5\n"
         " Beton     f" SUB("ck") "   \xD6" SUB("d") "   \xBE" SUB("c2") "   \xBE" SUB("c2u") "   n" SUB("c") " "
@@ -114,9 +119,7 @@ TEST(RCMaterialPrint, AustrianSet)
         "#END_OF_TEXT\n"
         "#LAYOUT restoreYPosition 8\n"
         "#LAYOUT setMarginsChar 0x80001 1.5 7 0 7\n"
-        "#SHOWTABLE\n0 0 0\n1 1 -1 -1 1\n12.5\n"
-        " Bewehrung     f" SUB("yk") "    f" SUB("tk") "   \xBE" SUB("su") "     E" SUB("s") "\n"
-        "              " MN "  " MN "   \x89     " MN "\n"
+        STEEL_HEAD
         " \x99-BSt 550    550.0  550.0 20.00 200000.0\n"
         "#END_OF_TEXT\n"
         "#LAYOUT setMarginsChar 0x1 0 0 0 0\n"
@@ -151,8 +154,7 @@ TEST(RCMaterialPrint, FreeClassBendingNonlinear)
     Print_RC_Material_Tables(f.list.file, &f.set, 5, 1, 1, 1, 1.25, 3);
     const std::string want =
         "#LAYOUT setMarginsChar 0x1 1.25 3 0 3\n"
-        "#LAYOUT resetMaxMargin\n"
-        "#LAYOUT reserveSpaceCM 3.5\n"
+        LAYOUT_START
         "#LAYOUT storeYPosition 8\n"
         "#SHOWTABLE\n0 0 0\n1 1 -1 -1 1\n8.5\n"
         " Beton     f" SUB("ck") "   f" SUB("cm") "  \xBE" SUB("c1") "   \xBE" SUB("c1u") "   n" SUB("c") " "
@@ -166,29 +168,18 @@ TEST(RCMaterialPrint, FreeClassBendingNonlinear)
         "#LAYOUT setYPositionCM 1 -0.5\n"
         "#SHOWTABLE\n0 0 4\n"
         " Charakteristische Druckfestigkeit f" SUB("ck") ", Mittelwert der Zylinderdruckfestigkeit f" SUB("cm") "\n"
-        " Dehnung beim Erreichen der Festigkeitsgrenze \xBE" SUB("c2") ",  Bruchdehnung \xBE" SUB("c2u") "\n"
-        " Betonspannungen \xCC" SUB("c") " = f" SUB("cd") " (1-(1-\xBE" SUB("c") "/\xBE" SUB("c2") ")\xCE/n\xCEr) f\x81r 0"
-        "\xF2\xBE" SUB("c") ">\xBE" SUB("c2") "  und  \xCC" SUB("c") " = f" SUB("cd") " f\x81r \xBE" SUB("c2")
-        "\xF2\xBE" SUB("c") ">\xBE" SUB("c2u") "\n"
+        CONCRETE_STRAINS
         " Elastizit\x84tsmodul E" SUB("cm") ", Mittelwert der zentrischen Zugfestigkeit f" SUB("ctm")
         ", Rohdichte \xCB" SUB("c") "\n"
         "0 0 -1 -1\n"
         "#END_OF_TEXT\n"
         "#LAYOUT restoreYPosition 8\n"
         "#LAYOUT setMarginsChar 0x80001 1.5 7 0 7\n"
-        "#SHOWTABLE\n0 0 0\n1 1 -1 -1 1\n12.5\n"
-        " Bewehrung     f" SUB("yk") "    f" SUB("tk") "   \xBE" SUB("su") "     E" SUB("s") "\n"
-        "              " MN "  " MN "   \x89     " MN "\n"
+        STEEL_HEAD
         " frei \xCET(unten)\xCEr 500.0  500.0 25.00 200000.0\n"
         " frei \xCET(oben)\xCEr  500.0  500.0 25.00 200000.0\n"
         " ComBAR GFK   580.0  580.0  6.10  60000.0\n"
-        "#END_OF_TEXT\n"
-        "#LAYOUT setYPositionCM 1 -0.5\n"
-        "#SHOWTABLE\n0 0 3\n"
-        " Bemessungswert der Streckgrenze f" SUB("yd") " = f" SUB("yk") " / \xC0" SUB("s") "\n"
-        " Bemessungswert der Zugfestigkeit f" SUB("td") " = f" SUB("tk") " / \xC0" SUB("s") "\n"
-        " Stahlbruchdehnung \xBE" SUB("su") ", Elastizit\x84tsmodul E" SUB("s") "\n"
-        "0 0 -1 -1\n"
+        STEEL_LEGEND
         "#END_OF_TEXT\n"
         "#LAYOUT setMarginsChar 0x1 1.25 3 0 3\n"
         "#LAYOUT setYPositionCM 4 0\n";
@@ -207,8 +198,7 @@ TEST(RCMaterialPrint, OldRules)
     Print_RC_Material_Tables(f.list.file, &f.set, 0, 0, 0, 1, 0, 0);
     const std::string want =
         "#LAYOUT setMarginsChar 0x1 0 0 0 0\n"
-        "#LAYOUT resetMaxMargin\n"
-        "#LAYOUT reserveSpaceCM 3.5\n"
+        LAYOUT_START
         "#LAYOUT storeYPosition 8\n"
         "#SHOWTABLE\n0 0 0\n1 1 -1 -1 1\n5.5\n"
         " Beton   \xBB" SUB("WN") "    \xBB" SUB("R") "    \xBE" SUB("b1") "     n       E" SUB("b") "\n"
@@ -256,11 +246,8 @@ TEST(RCMaterialPrint, SuppressedTables)
     Print_RC_Material_Tables(f.list.file, &f.set, 5, 0, 0, 0, 0, 0);
     const std::string want =
         "#LAYOUT setMarginsChar 0x1 0 0 0 0\n"
-        "#LAYOUT resetMaxMargin\n"
-        "#LAYOUT reserveSpaceCM 3.5\n"
-        "#SHOWTABLE\n0 0 0\n1 1 -1 -1 1\n12.5\n"
-        " Bewehrung     f" SUB("yk") "    f" SUB("tk") "   \xBE" SUB("su") "     E" SUB("s") "\n"
-        "              " MN "  " MN "   \x89     " MN "\n"
+        LAYOUT_START
+        STEEL_HEAD
         " ComBAR GFK   580.0  580.0  4.83  60000.0\n"
         "#END_OF_TEXT\n"
         "#LAYOUT setYPositionCM 1 -0.6\n"
