@@ -53,6 +53,7 @@ struct Layout_State {
     Stored_Position stored[10];
     double beside_bottom = -1;         // lowest y of a block before a stored position was restored
     bool just_restored = false;        // a restore came after the last block of output
+    double max_right = 0;              // right end of the widest ruled table since resetMaxMargin
     std::vector<int> open_bookmarks;
     std::vector<TOC_Slot> toc;
     bool truncated = false;            // the page limit was reached: the rest is left out
@@ -570,6 +571,7 @@ void Layout_Table(Layout_State* s, const OLI_Table_Block_Record& t)
     if (t.separators > 0)
         for (double pos : t.positions) g.rules.push_back(g.left + pos * g.unit);
     if (t.separators == 0) g.rules.push_back(g.left);   // a table of one column keeps its frame
+    s->max_right = std::max(s->max_right, g.left + g.width - OLI_BODY_LEFT_CM);
     const std::size_t head = static_cast<std::size_t>(std::min<int>(t.heading_lines + t.unit_lines,
                                                                     static_cast<int>(t.rows.size())));
     // Heading and unit lines stay with the first body row.
@@ -667,8 +669,17 @@ void Apply_Directive(Layout_State* s, const OLI_Directive_Record& d)
             s->right = s->margin_stack.back().second;
             s->margin_stack.pop_back();
         }
+    } else if (d.name == "setMarginsChar" && n.size() == 5) {
+        // Characters of the table grid added to the lengths; mode 0x80000 measures the left margin
+        // from the widest table since resetMaxMargin, so that the next table stands beside it.
+        const double unit = OLI_BODY_WIDTH_CM / Chars_Per_Line(static_cast<int>(Table_Line_Style));
+        const double base = (static_cast<int>(n[0]) & 0x80000) ? s->max_right : 0.0;
+        s->just_restored = false;
+        s->left = std::clamp(base + n[1] + n[2] * unit, 0.0, OLI_BODY_WIDTH_CM - 1.0);
+        s->right = std::clamp(n[3] + n[4] * unit, 0.0, OLI_BODY_WIDTH_CM - 1.0 - s->left);
     } else if (d.name == "resetMaxMargin") {
         Leave_Side_Block(s);
+        s->max_right = 0;
     } else if (d.name == "storeYPosition" && n.size() == 1 && n[0] >= 0 && n[0] < 10) {
         s->stored[static_cast<int>(n[0])] = {true, s->page, s->y};
     } else if (d.name == "restoreYPosition" && n.size() == 1 && n[0] >= 0 && n[0] < 10) {

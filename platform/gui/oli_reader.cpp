@@ -129,7 +129,7 @@ bool Read_Directive(const std::string& line, OLI_Directive_Record* d)
     d->name = rest.substr(0, blank);
     static const char* const names[] = {"setYPositionCM", "reserveSpaceCM", "setMarginsCM", "pushMargins",
                                         "popMargins", "resetMaxMargin", "storeYPosition", "restoreYPosition",
-                                        "setFlags", "setBookmark", "setConvertionFlags", "setLayout"};
+                                        "setFlags", "setBookmark", "setConvertionFlags", "setLayout", "setMarginsChar"};
     bool known = false;
     for (const char* n : names) known = known || d->name == n;
     if (!known) return false;

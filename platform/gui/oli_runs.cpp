@@ -95,6 +95,7 @@ bool Apply_Letter(char letter, OLI_Run_Style* style, std::vector<OLI_Piece>* pie
     case 's': style->italic = true; return true;
     case '_': case 'u': style->underline = true; return true;
     case 'S': style->small = true; return true;
+    case 'T': style->small = true; return true;   // a note after a table entry: "(unten)", "(oben)"
     case '@': return true;              // opens a numbered heading and its bookmark
     case 't': {
         OLI_Piece tab;

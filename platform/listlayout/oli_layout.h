@@ -82,3 +82,10 @@ struct OLI_Table_Sheet_Params {
 // Shows the table in a sheet with the title. Without a screen the sheet goes to standard error
 // like a message box: "[Tabelle] title", then each row indented. Returns 0 when it was closed.
 int OLITablePropSheet(const OLI_Table_Record* table, const char* title, const OLI_Table_Sheet_Params* params);
+
+// Margins given in cm plus a number of characters of the list font:
+//   #LAYOUT setMarginsChar 0x<mode> <left cm> <left chars> <right cm> <right chars>
+// Mode bit 0x80000 measures the left margin from the right end of the widest table written
+// since the last resetMaxMargin, so that the next table stands beside it.
+constexpr int OLI_MARGIN_BESIDE_MAX = 0x80000;
+void OLI_setMarginsChar(FILE* file, int mode, float left_cm, int left_chars, float right_cm, int right_chars);
