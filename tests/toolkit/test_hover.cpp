@@ -198,3 +198,64 @@ TEST_F(HoverTest, FrameButtonCaptionIsCentredInTheFixedFont)
     EXPECT_EQ(Get_Hover_Button(2)->caption_colour, Nearest_Color_Index(198, 195, 198));
     EXPECT_EQ(Get_Hover_Button(2)->caption_style, 0);
 }
+// A session: a sheet at (0, 0) with an OK button (its activity tells that the area is shown) and
+// a view area at (100, 100)-(500, 380) registered with that rectangle; two text buttons side by
+// side, a frame button, a picture button and a check box with a tool tip below it.
+TEST_F(HoverTest, SessionShowsRollOversAndTipsAndPutsTheScreenBack)
+{
+    setenv("EXEC", PROJECT_DATA_DIR "/exec", 1);
+    const std::string tag = "hover_" + std::to_string(::getpid()) + "_";
+    const char *steps[] = {"plain", "first", "second_gone", "second", "frame", "picture", "tip", "left"};
+    std::string script;
+    // Screen points: text buttons (120..220, 130..148), (222..322, 130..148); frame button
+    // (120..220, 170..188); picture button (120..171, 210..243); the check box item (120..260,
+    // 267..285).
+    // Straight from one button onto another the first call puts the first one back, the next
+    // (after a rest) shows the second: "second_gone" and "second".
+    const char *moves[] = {"move 600 20",         "move 150 140",         "move 250 140",
+                           "wait 100",            "move 150 180\nwait 100", "move 140 220\nwait 100",
+                           "move 130 280\nwait 300", "move 600 20\nwait 100"};
+    for (int i = 0; i < 8; ++i)
+        script += std::string(moves[i]) + "\nscreenshot " + tag + steps[i] + "\n";
+    script += "click 560 440\n";
+    Start_Sheet_Script(script);
+    const int ok = Add_Single_Button_to_PS(540, 430, 1, 1, 0, SYMBOLIC_OK_RASTER, 0);
+    const int n = Create_View_Area(100, 100, 500, 380, 0, 0);
+    Register_Hover_Area(ok, n, 100, 100, 500, 380, &Screen_X, &Screen_Y);
+    Begin_View_Area_Output(n);
+    Set_View_Area_Color(n, Nearest_Color_Index(255, 251, 240));
+    int result = 0, box = 1;
+    Add_Text_Run_to_View_Area(20, 20, "Schaltflächen mit Rollover und Hinweis:", &One);
+    Add_Text_Button(n, 20, 30, 100, 0, 0, "Weiter", 1, &result, &One);
+    Add_Text_Button(n, 122, 30, 100, 0, 0, "Abbrechen", 2, &result, &One);
+    Add_Text_Button(n, 224, 30, 100, 0, 0, "Inaktiv", 3, &result, &Zero);
+    Add_Hover_Frame_Button(n, 20, 70, 100, 0, 0, Nearest_Color_Index(0, 0, 0), Nearest_Color_Index(4, 2, 252),
+                           "Rahmen", 4, &result, &One);
+    Add_Hover_Picture_Button(n, 20, 110, 51, 33, 0, 0, "ZazV6.bmp", nullptr, "TextButtonBg_ro.bmp", nullptr,
+                             Nearest_Color_Index(255, 255, 255), 5, &result, &One);
+    Add_Check_Box_to_View_Area(n, 40, 180, "Mit Hinweis", 0x1000, Nearest_Color_Index(0, 0, 0), &box, nullptr);
+    Set_Last_Item_Rect(20, 167, 160, 185, 1);
+    Add_Tool_Tip("Ein Hinweis in zwei Zeilen\nzweite Zeile", 1, 0);
+    Update_View_Area(n);
+    Activate_Prop_Sheet();
+    EXPECT_EQ(Edit_Prop_Sheet(), 1);
+    for (const char *step : steps) {
+        SCOPED_TRACE(step);
+        EXPECT_TRUE(Matches_Golden_File(Scratch_Path(tag + step + ".png"), std::string("hover_") + step));
+    }
+    // The screen after the mouse left is the screen before it came.
+    cairo_surface_t *before = cairo_image_surface_create_from_png(Scratch_Path(tag + "plain.png").c_str());
+    cairo_surface_t *after = cairo_image_surface_create_from_png(Scratch_Path(tag + "left.png").c_str());
+    int differing = 0;
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x)
+            differing += Surface_Pixel(before, x, y) != Surface_Pixel(after, x, y);
+    EXPECT_EQ(differing, 0);
+    cairo_surface_destroy(before);
+    cairo_surface_destroy(after);
+    for (const char *step : steps)
+        std::remove(Scratch_Path(tag + step + ".png").c_str());
+    Delete_All_View_Areas();
+    End_Sheet_Script();
+    unsetenv("EXEC");
+}
