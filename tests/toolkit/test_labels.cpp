@@ -103,9 +103,10 @@ TEST_F(LabelTest, BoldGroupIsStyleTwoAndUnknownColourKeepsTheCurrentOne)
     Add_Rich_Text_to_View_Area(0, 0, "\xCE" "bFett\xCEr" "\xCE" "Cz grau\xCEr");
     const auto items = Items();
     ASSERT_EQ(items.size(), 2u);
-    // The kit keeps the style bits apart from the font number of a text item.
+    // The kit keeps a text's style apart from its font (in x2): style 2.
     const View_Area_Item_Record *bold = Get_View_Area_Record(area)->first_item;
-    EXPECT_NE(bold->font & 0xFFFF, 0);
+    EXPECT_EQ(bold->x2, 2);
+    EXPECT_EQ(bold->font, 0x1000);
     EXPECT_EQ(items[1].colour, 7);
     EXPECT_EQ(items[1].x, Measured("Fett") + 5);
 }

@@ -141,11 +141,13 @@ Bitmap Import_Buttons(void)
 
 Bitmap V6_Badge(void)
 {
+    // The label goes on 21 px after the picture's left edge: the badge keeps within the first 19,
+    // the rest is the transparent white.
     Canvas c(56, 15);
     c.clear(White);
-    Gradient(c, 1, 1, 54, 13, 0x3A78C8, 0x1C4A8C);
-    c.set_colour(White);
-    Centred_Text(c, 0x11000, 1, 54, 12, "V6");
+    Gradient(c, 1, 1, 18, 13, 0x3A78C8, 0x1C4A8C);
+    c.set_colour(0xF0F0F0);
+    Centred_Text(c, 0x11002, 1, 18, 11, "V6");
     return To_Bitmap(c);
 }
 
