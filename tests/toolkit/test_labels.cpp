@@ -1,8 +1,7 @@
 // Label writer: rich texts with colour and bold groups, the widths with their fixed margins, the
 // placing of aligned, small and linked labels, the bounded formatted label and the writer state.
 // Widths are checked against the widget kit's own text measure plus the margins the toolkit adds.
-#include "toolkit/labels.h"
-#include "toolkit/hover.h"
+#include "output_area_fixture.h"
 
 #include "gui/px.h"
 #include "gui/zeb.h"
@@ -21,26 +20,12 @@ struct Item {
     std::string text;
 };
 
-class LabelTest : public testing::Test {
+class LabelTest : public Output_Area_Test {
 protected:
-    int area = -1;
-    void SetUp() override
-    {
-        Delete_All_View_Areas();
-        Reset_Hover();
-        area = Reserve_View_Area();
-        Begin_View_Area_Output(area);
-    }
-    void TearDown() override
-    {
-        Delete_All_View_Areas();
-        Reset_Hover();
-        Output_View_Area = -1;
-    }
     std::vector<Item> Items() const
     {
         std::vector<Item> items;
-        for (const View_Area_Item_Record *i = Get_View_Area_Record(area)->first_item; i; i = i->next)
+        for (const View_Area_Item_Record *i : Records())
             items.push_back({i->type, i->x1, i->y1, i->font, i->colour, i->text ? i->text : ""});
         return items;
     }

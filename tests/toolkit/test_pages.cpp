@@ -1,6 +1,7 @@
 // Input fields, import buttons, the program hints page and column headers: widths, rectangles,
 // the padded buffer, activities and texts, and scripted screenshots of a sheet of every field
 // kind, the import buttons, the hints page and a header with its legend.
+#include "output_area_fixture.h"
 #include "toolkit/column_headers.h"
 #include "toolkit/grade_choice.h"
 #include "toolkit/hover.h"
@@ -31,30 +32,9 @@ namespace {
 
 int One = 1, Zero = 0, Display_Only = -1;
 
-class PageTest : public testing::Test {
+class PageTest : public Output_Area_Test {
 protected:
-    int area = -1;
-    void SetUp() override
-    {
-        Delete_All_View_Areas();
-        Reset_Hover();
-        area = Reserve_View_Area();
-        Begin_View_Area_Output(area);
-    }
-    void TearDown() override
-    {
-        Delete_All_View_Areas();
-        Free_Choice_Field_Tables();
-        Reset_Hover();
-        Output_View_Area = -1;
-    }
-    std::vector<const View_Area_Item_Record *> Items() const
-    {
-        std::vector<const View_Area_Item_Record *> items;
-        for (const View_Area_Item_Record *i = Get_View_Area_Record(area)->first_item; i; i = i->next)
-            items.push_back(i);
-        return items;
-    }
+    std::vector<const View_Area_Item_Record *> Items() const { return Records(); }
     std::vector<std::string> Texts() const
     {
         std::vector<std::string> texts;
