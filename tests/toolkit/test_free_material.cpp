@@ -3,6 +3,7 @@
 #include "toolkit/free_material.h"
 #include "toolkit/message.h"
 #include "toolkit/vdf.h"
+#include "vdf_file_test.h"
 
 #include <gtest/gtest.h>
 
@@ -230,26 +231,12 @@ TEST(OldDin1045, TablesDefaultsAndHooks)
 }
 
 namespace {
-class FreeMaterialFile : public testing::Test {
+class FreeMaterialFile : public Vdf_File_Test {
 protected:
-    FILE *file = nullptr;
-    void SetUp() override
-    {
-        file = std::tmpfile();
-        ASSERT_NE(file, nullptr);
-        Set_Message_Mode(MESSAGE_MODE_GUI);
-    }
-    void TearDown() override
-    {
-        std::fclose(file);
-        VDF_Read_File = VDF_Write_File = nullptr;
-    }
     // The records after a header of data version 1.
     void Put(const std::string &records)
     {
-        std::string bytes = " 1.000000  # Datenversionsnummer\n" + records;
-        std::fwrite(bytes.data(), 1, bytes.size(), file);
-        std::rewind(file);
+        Put_Bytes(" 1.000000  # Datenversionsnummer\n" + records);
         ASSERT_EQ(Read_VDF_Header(file, 1.0), 0);
     }
 };
@@ -326,8 +313,7 @@ TEST_F(FreeMaterialFile, RefusedRecordsLeaveTheStackBalanced)
     EXPECT_NE(GetCapturedStderr().find("Alte Programmversion"), std::string::npos);
     EXPECT_EQ(VDF_Version_Stack.depth, 0);
 
-    std::fclose(file);
-    file = std::tmpfile();
+    Reset();
     Put(" 1 # Strukturversionsnummer\n B500 500000 525000 abc 2e8 0 \n");
     Free_Rebar_Record r = {};
     EXPECT_EQ(Read_Free_Rebar(&r), 1);

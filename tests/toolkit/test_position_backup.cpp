@@ -5,14 +5,10 @@
 #include "base/basic_tools.h"
 #include "base/filenames.h"
 
-#include "gui/event_source.h"
-#include "gui/mouse_keys.h"
-#include "gui/prop_sheet.h"
-#include "gui/px.h"
-
 #include <gtest/gtest.h>
 
 #include "support/files.h"
+#include "widgets/sheet_script.h"
 
 #include <filesystem>
 #include <string>
@@ -60,7 +56,7 @@ protected:
     }
     void TearDown() override
     {
-        Set_Event_Source(nullptr);
+        End_Screen_Script();
         Backup_Enabled = 1;
     }
     std::string Path(const std::string &name) const { return dir + "/" + name; }
@@ -70,16 +66,6 @@ protected:
         for (const auto &entry : std::filesystem::directory_iterator(dir))
             n += entry.is_regular_file() ? 1 : 0;
         return n;
-    }
-    // A script that answers the next question.
-    static void Answer_By_Script(const std::string &script)
-    {
-        Reset_Screen(640, 480);
-        Reset_Input();
-        std::string error;
-        auto source = Make_Script_Source(script, Scratch_Dir(), &error);
-        ASSERT_TRUE(source != nullptr) << error;
-        Set_Event_Source(std::move(source));
     }
     // Runs the recovery check; its standard error (the boxes) into err.
     int Recover(std::string *err)
@@ -212,7 +198,7 @@ TEST_F(PositionBackup, DifferingBackupDeclinedKeepsTheData)
     ASSERT_EQ(Write_Temp_Backup(), 0);
     ASSERT_EQ(Write_Calc_Backup(), 0);
     Position_Data = "aktuell";
-    Answer_By_Script("answer no\n");
+    Start_Screen_Script("answer no\n");
     std::string err;
     EXPECT_EQ(Recover(&err), 0);
     EXPECT_NE(err.find("[Frage]\n"
@@ -248,7 +234,7 @@ TEST_F(PositionBackup, UnreadableBackupIsKeptAndTheDataRestored)
 {
     Write_File(Path("P1.bak"), "KAPUTT und mehr");
     ASSERT_EQ(Write_Calc_Backup(), 0);
-    Answer_By_Script("answer yes\n");
+    Start_Screen_Script("answer yes\n");
     std::string err;
     EXPECT_EQ(Recover(&err), 1);
     EXPECT_NE(err.find("FEHLER: Datensatz der temporären Sicherung nicht lesbar!!"), std::string::npos) << err;

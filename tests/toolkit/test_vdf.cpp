@@ -3,6 +3,7 @@
 // version stack.
 #include "toolkit/vdf.h"
 #include "toolkit/message.h"
+#include "vdf_file_test.h"
 #include "base/basic_tools.h"
 
 #include <gtest/gtest.h>
@@ -16,45 +17,12 @@ using testing::internal::GetCapturedStderr;
 
 namespace {
 // A file in memory: written through the library, then read back as bytes or through the reader.
-class VdfTest : public testing::Test {
+class VdfTest : public Vdf_File_Test {
 protected:
-    FILE *file = nullptr;
-    void SetUp() override
-    {
-        file = std::tmpfile();
-        ASSERT_NE(file, nullptr);
-        Set_Message_Mode(MESSAGE_MODE_GUI);
-    }
-    void TearDown() override
-    {
-        std::fclose(file);
-        VDF_Read_File = VDF_Write_File = nullptr;
-    }
-    std::string Bytes()
-    {
-        std::fflush(file);
-        std::rewind(file);
-        std::string bytes;
-        for (int c; (c = std::fgetc(file)) != EOF;)
-            bytes += static_cast<char>(c);
-        std::rewind(file);
-        return bytes;
-    }
-    void Reset()
-    {
-        std::fclose(file);
-        file = std::tmpfile();
-        ASSERT_NE(file, nullptr);
-    }
-    void Put(const std::string &bytes)
-    {
-        std::fwrite(bytes.data(), 1, bytes.size(), file);
-        std::rewind(file);
-    }
     // Reads a header of version 2 and opens one structure of the given version.
     void Open_Structure(const std::string &version, const std::string &values)
     {
-        Put(" 2.000000  # Datenversionsnummer\n " + version + " # Strukturversionsnummer\n" + values);
+        Put_Bytes(" 2.000000  # Datenversionsnummer\n " + version + " # Strukturversionsnummer\n" + values);
         ASSERT_EQ(Read_VDF_Header(file, 2.0), 0);
         ASSERT_EQ(Read_VDF_Struct_Version(5.0), 0);
     }
@@ -173,18 +141,18 @@ TEST_F(VdfTest, FieldNewerThanTheStructureTakesItsDefaultUnread)
 
 TEST_F(VdfTest, HeaderAndStructureVersionsAreCheckedAgainstTheProgram)
 {
-    Put(" -1  # Datenversionsnummer\n 5");
+    Put_Bytes(" -1  # Datenversionsnummer\n 5");
     EXPECT_EQ(Read_VDF_Header(file, 2.0), -1);
     EXPECT_EQ(Read_VDF_Int(), 5);
 
     Reset();
-    Put(" 2.000001  # Datenversionsnummer\n");
+    Put_Bytes(" 2.000001  # Datenversionsnummer\n");
     CaptureStderr();
     EXPECT_EQ(Read_VDF_Header(file, 2.0), 2);
     EXPECT_NE(GetCapturedStderr().find("Alte Programmversion -> kann Daten nicht lesen!"), std::string::npos);
 
     Reset();
-    Put(" 2  1.3 ");
+    Put_Bytes(" 2  1.3 ");
     ASSERT_EQ(Read_VDF_Header(file, 2.0), 0);
     CaptureStderr();
     EXPECT_EQ(Read_VDF_Struct_Version(1.2), 2);
@@ -197,7 +165,7 @@ TEST_F(VdfTest, HeaderAndStructureVersionsAreCheckedAgainstTheProgram)
     EXPECT_EQ(Get_VDF_Struct_Version(), 2.0);
 
     Reset();
-    Put(" zwei ");
+    Put_Bytes(" zwei ");
     EXPECT_EQ(Read_VDF_Header(file, 2.0), 1);
 }
 
@@ -207,7 +175,7 @@ TEST_F(VdfTest, VersionStackRefusesATwentiethLevel)
     std::string versions = " 1 ";
     for (int k = 0; k < VDF_STACK_SIZE; ++k)
         versions += " 1 ";
-    Put(versions);
+    Put_Bytes(versions);
     ASSERT_EQ(Read_VDF_Header(file, 1.0), 0);
     for (int k = 1; k < VDF_STACK_SIZE; ++k)
         ASSERT_EQ(Read_VDF_Struct_Version(1.0), 0) << k;
