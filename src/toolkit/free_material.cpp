@@ -118,7 +118,9 @@ int Read_Name(char *name, double program_version)
     char text[VDF_TEXT_SIZE];
     if (Begin_Record_Read(text, sizeof text, program_version))
         return 1;
-    std::snprintf(name, FREE_MATERIAL_NAME_SIZE, "%s", text);
+    const size_t n = strnlen(text, FREE_MATERIAL_NAME_SIZE - 1);
+    std::memcpy(name, text, n);
+    name[n] = '\0';
     return 0;
 }
 }
