@@ -42,8 +42,6 @@ int Simple_Last_Page = 0;
 // every element with the sheet, and ox, oy follow the sheet for the hover registrations.
 struct Wizard_Frame {
     bool simple;
-    int kind;
-    int n;
     int x0, y0, x1, y1;
     int ox, oy, dx, dy;
     int centre_x, centre_y;       // the remembered centre the sheet was placed on
@@ -479,7 +477,7 @@ void Prepare_Pass(Wizard_Frame &f, Wizard_Level &level, int *previous)
     Draw_Current_Page(level, true);
 }
 
-Pass_End Handle_Result(Wizard_Frame &f, Wizard_Level &level, int r)
+Pass_End Handle_Result(Wizard_Level &level, int r)
 {
     Wizard_Sheet_Desc &d = *level.desc;
     if (r == WIZARD_RESULT_CANCEL)
@@ -499,7 +497,6 @@ Pass_End Handle_Result(Wizard_Frame &f, Wizard_Level &level, int r)
         else if (r >= WIZARD_RESULT_AREA && r < WIZARD_RESULT_AREA + 1000)
             Page_Event(level, r - WIZARD_RESULT_AREA, true);
     }
-    (void)f;
     return Wizard_Cancel_Request ? Pass_End::Cancel : Pass_End::Go_On;
 }
 
@@ -522,7 +519,7 @@ int Edit_Wizard(Wizard_Frame &f, Wizard_Level &level)
                 r = Edit_Prop_Sheet();
             }
             Follow_Sheet(f);
-            end = Handle_Result(f, level, r);
+            end = Handle_Result(level, r);
         }
         Move_Centre(f, Sheet_Centre);
         if (end == Pass_End::Cancel) {
@@ -548,8 +545,6 @@ int Run_Wizard_Sheet(Wizard_Sheet_Desc *d, int n, Wizard_Page_Record *pages)
     if (n < 1)
         return 0;
     Wizard_Frame f{};
-    f.n = n;
-    f.kind = d->kind;
     f.buffer_mode = pxBuff(-1);
     pxBuff(Direct_Drawing);
     Frame_Of_Desc(f, *d, n);
@@ -715,7 +710,6 @@ int Run_Simple_Wizard(int height, int width, const char *title, int n, Wizard_Pa
         return 0;
     Wizard_Frame f{};
     f.simple = true;
-    f.n = n;
     f.buffer_mode = pxBuff(-1);
     pxBuff(Direct_Drawing);
     Frame_Of_Simple(f, height, width, n);

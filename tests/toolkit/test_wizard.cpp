@@ -8,6 +8,7 @@
 #include "toolkit/wizard.h"
 #include "toolkit/labels.h"
 #include "gui/px.h"
+#include "gui/zeb.h"
 #include "support/golden.h"
 #include "widgets/view_area.h"
 #include "../widgets/sheet_script.h"
@@ -271,4 +272,90 @@ TEST(Wizard, SimpleWizardOkAndCancel)
     }
     EXPECT_EQ(Wizard_Depth, 0);
     EXPECT_TRUE(Matches_Golden_File(Scratch_Path("wizard_simple_shot.png"), "wizard_simple"));
+}
+
+namespace {
+int Inner_Depth = 0;
+int Inner_Runs = 0;
+void Draw_Inner_Page(int, int) { Inner_Depth = Wizard_Depth; }
+// A click on the page runs a second wizard, which answers at once through its preset result.
+int Run_Inner_Wizard(int result)
+{
+    if (result < WIZARD_RESULT_AREA)
+        return 0;
+    Wizard_Sheet_Desc inner;
+    Init_Wizard_Sheet_Desc(&inner);
+    inner.preset_result = WIZARD_RESULT_OK;
+    Wizard_Page_Record page;
+    Init_Wizard_Pages(1, &page);
+    page.draw = Draw_Inner_Page;
+    Inner_Runs += Run_Wizard(&inner, &page);
+    EXPECT_EQ(inner.preset_result, -1);
+    return 1;
+}
+} // namespace
+
+// A page's event runs another wizard: it is the innermost level (depth 2) while it runs, and the
+// outer wizard goes on afterwards on its own level.
+TEST(Wizard, NestedWizardIsTheInnermostLevel)
+{
+    Three_Pages w;
+    w.d.event = Run_Inner_Wizard;
+    w.d.last_page = 0;
+    Inner_Depth = 0;
+    Inner_Runs = 0;
+    Wizard_Session s("click 300 300\n" + Ok);
+    EXPECT_EQ(Run_Wizard_Sheet(&w.d, 3, w.p), 1);
+    EXPECT_EQ(Inner_Runs, 1);
+    EXPECT_EQ(Inner_Depth, 2);
+    EXPECT_EQ(Wizard_Depth, 0);
+    EXPECT_EQ(w.d.last_page, 0);
+}
+
+// Kind 8 covers the screen, fixes the window to it and keeps the pointer on it; a preset result
+// ends it without an edit and is used once.
+TEST(Wizard, FullScreenKindWithPresetResult)
+{
+    Three_Pages w;
+    w.d.kind = 8;
+    w.d.preset_result = WIZARD_RESULT_OK;
+    Wizard_Session s("");
+    EXPECT_EQ(Run_Wizard_Sheet(&w.d, 3, w.p), 1);
+    EXPECT_EQ(w.d.preset_result, -1);
+    int min_w = 0, min_h = 0, max_w = 0, max_h = 0;
+    ZEBGetMinMaxSize(&min_w, &min_h, &max_w, &max_h);
+    EXPECT_EQ(min_w, 640);
+    EXPECT_EQ(max_h, 480);
+    EXPECT_EQ(w.d.last_page, 0);  // the full-screen kinds start on page 0
+}
+
+// A limited field on a density of 100 or 5000 kg/m³ is held to 500 … 2200; a second field on the
+// same value adds no second entry; the entries go with the level.
+TEST(Wizard, LimitedFieldHoldsItsRange)
+{
+    Reset_Screen(640, 480);
+    const int area = Reserve_View_Area();
+    Begin_View_Area_Output(area);
+    Wizard_Page_Record p[1];
+    Init_Wizard_Pages(1, p);
+    Push_Wizard_Level(nullptr, 1, p);
+    double low = 100.0, high = 5000.0;
+    int active = 1;
+    EXPECT_EQ(Add_Fixed_Range_Float_Field(10, 20, &low, &active), 79);
+    EXPECT_EQ(Add_Fixed_Range_Float_Field(10, 40, &high, &active), 79);
+    EXPECT_EQ(Add_Fixed_Range_Float_Field(10, 60, &low, &active), 79);
+    EXPECT_EQ(Count_Wizard_Limits(), 2);
+    Clamp_Fixed_Range_Float(&low);
+    Clamp_Fixed_Range_Float(&high);
+    EXPECT_DOUBLE_EQ(low, 500.0);
+    EXPECT_DOUBLE_EQ(high, 2200.0);
+    const View_Area_Item_Record *item = Get_View_Area_Record(area)->last_item;
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->x1, 17);  // x + 7
+    Write_Back_Wizard_Level(true);
+    Pop_Wizard_Level();
+    EXPECT_EQ(Count_Wizard_Limits(), 0);
+    Begin_View_Area_Output(-1);
+    Delete_View_Area(area);
+    Reset_Screen(1280, 1024);
 }
