@@ -38,6 +38,13 @@ void Open_Busy_Box(int cx, int cy)
     Start_Busy_Animation(cx - 48, cy - 62);
 }
 
+// At most 255 characters of the status line.
+void Format_And_Show(char (&text)[BUSY_TEXT_SIZE], const char *format, va_list args)
+{
+    std::vsnprintf(text, BUSY_TEXT_SIZE, format, args);
+    Show_Busy_Box(text);
+}
+
 } // namespace
 
 void Show_Busy_Box(const char *text)
@@ -57,24 +64,20 @@ void Show_Busy_Box(const char *text)
 
 void Show_Busy_Box_Formatted(const char *format, ...)
 {
-    if (!Messages_Enabled)
-        return;
     va_list args;
     va_start(args, format);
-    std::vsnprintf(Show_Text, sizeof Show_Text, format, args);
+    if (Messages_Enabled)
+        Format_And_Show(Show_Text, format, args);
     va_end(args);
-    Show_Busy_Box(Show_Text);
 }
 
 void Update_Busy_Box_Formatted(const char *format, ...)
 {
-    if (!Messages_Enabled || !Busy_Box_Shown)
-        return;
     va_list args;
     va_start(args, format);
-    std::vsnprintf(Update_Text, sizeof Update_Text, format, args);
+    if (Messages_Enabled && Busy_Box_Shown)
+        Format_And_Show(Update_Text, format, args);
     va_end(args);
-    Show_Busy_Box(Update_Text);
 }
 
 // The animation ends first so that its thread puts back the screen under it inside the box.

@@ -86,18 +86,18 @@ private:
     std::vector<std::pair<int, int>> *warps_;
 };
 
-// A scripted screen without sheets; the popups define their own.
+// A scripted screen without sheets; the popups define their own. With warps, the places the
+// pointer is put at are recorded.
 struct Popup_Session {
     std::vector<std::pair<int, int>> warps;
-    explicit Popup_Session(const std::string &script)
+    explicit Popup_Session(const std::string &script, bool record_warps = false)
     {
-        Reset_Screen(640, 480);
-        Reset_Input();
-        Reset_Prop_Sheets();
-        std::string error;
-        auto source = Make_Script_Source(script, Scratch_Dir(), &error);
-        EXPECT_TRUE(source != nullptr) << error;
-        Set_Event_Source(std::make_unique<Warp_Recorder>(std::move(source), &warps));
+        Start_Sheet_Script(record_warps ? "" : script);
+        Undefine_Prop_Sheet();
+        if (record_warps) {
+            std::string error;
+            Set_Event_Source(std::make_unique<Warp_Recorder>(Make_Script_Source(script, Scratch_Dir(), &error), &warps));
+        }
         Popup_Pointer_Memory[0] = Popup_Pointer_Memory[1] = {0, 0};
     }
     ~Popup_Session() { End_Sheet_Script(); }
@@ -190,7 +190,7 @@ TEST(ButtonPopups, PointerIsRememberedRelativeToThePopup)
     Pop_RFont(0);
     const int fh = RFONT_HEIGHT;
     Push_RFont();
-    Popup_Session s("click 272 " + std::to_string(100 + fh + 20) + "\nclick 20 20\n");
+    Popup_Session s("click 272 " + std::to_string(100 + fh + 20) + "\nclick 20 20\n", true);
     EXPECT_EQ(Run_Button_Bar_Popup(0, 0, 200, 100, "Lage", 40, 30, 3, Side_Comments, bmp.c_str()), 2);
     ASSERT_FALSE(s.warps.empty());
     EXPECT_EQ(s.warps.back(), std::make_pair(200 + 20 + 8, 100 + 15 + fh + 12));
