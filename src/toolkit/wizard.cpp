@@ -53,7 +53,6 @@ struct Wizard_Frame {
     int weiter_x, weiter_y;
     int help_x;
     int status_x1, status_x2, status_y1;
-    bool hover;
     bool full_screen;
     int buffer_mode;
 };
@@ -99,7 +98,9 @@ void Frame_Of_Desc(Wizard_Frame &f, const Wizard_Sheet_Desc &d, int n)
     const int W = std::min(d.width, NPIXEL_X - 2 * m - d.frame_left - d.frame_right - 15) + 2 * m;
     const int H = std::min(d.height, NPIXEL_Y - 2 * m - h_t - t - d.frame_top - d.frame_bottom - b - 30);
     if (f.full_screen) {
+        // The remembered centre is for the centred sheets: a full-screen sheet keeps it as it is.
         f.x0 = 2, f.y0 = 2, f.x1 = NPIXEL_X - 10, f.y1 = NPIXEL_Y - 10;
+        f.centre_x = Sheet_Centre.x, f.centre_y = Sheet_Centre.y;
     } else {
         Centre_Sheet(f, Sheet_Centre, d.frame_left + W + d.frame_right,
                      H + r + m + t + d.frame_top + d.frame_bottom + b);
@@ -220,8 +221,9 @@ void Make_Page(Wizard_Frame &f, Wizard_Level &level, int i, bool register_hover)
     if (level.area[i] < 0)
         return;
     if (register_hover) {
+        // A full table (20 registrations) leaves the page without hovering.
         Register_Hover_Area(level.escape[i], level.area[i], x1 - f.x0, y1 - f.y0, x2 - f.x0, y2 - f.y0, &f.ox, &f.oy);
-        f.hover = true;
+        level.hover[i] = Find_Hover_Registration(level.area[i]) != nullptr;
     }
     level.table_switch[i] = 1;
     const int right = p.table_width >= 1 ? p.table_x + p.table_width : (x2 - x1) - 10 - v;
@@ -292,8 +294,11 @@ void Page_Event(const Wizard_Level &level, int i, bool need_table)
 {
     if (i < 0 || i >= level.count || level.area[i] < 0 || (need_table && level.data[i] < 0))
         return;
-    if (level.data[i] < 0 || !Handle_Sheet_Table_Event(level.data[i]))
-        Handle_View_Area_Event(level.area[i]);
+    // Without a press the table's handler has followed the hovering pointer until it left: the
+    // area's handler would follow it again and swallow the next event, the engineer's next click.
+    if (level.data[i] >= 0 && (Handle_Sheet_Table_Event(level.data[i]) || !M_LEFT))
+        return;
+    Handle_View_Area_Event(level.area[i]);
 }
 
 // ---- buttons and status line -----------------------------------------------------------------------
@@ -424,7 +429,7 @@ int First_Enabled(const Wizard_Level &level)
 
 // ---- finish ----------------------------------------------------------------------------------------
 
-void Delete_Pages(Wizard_Frame &f, Wizard_Level &level, bool keep_scroll)
+void Delete_Pages(Wizard_Level &level, bool keep_scroll)
 {
     for (int i = 0; i < level.count; ++i) {
         if (level.area[i] < 0)
@@ -433,7 +438,7 @@ void Delete_Pages(Wizard_Frame &f, Wizard_Level &level, bool keep_scroll)
             Get_View_Area_Scroll(level.area[i], &level.pages[i].scroll_x, &level.pages[i].scroll_y);
         Free_Sheet_Tables_Of_View_Area(level.area[i]);
         Delete_View_Area(level.area[i]);
-        if (f.hover)
+        if (level.hover[i])
             Unregister_Hover_Area();
     }
 }
@@ -587,7 +592,7 @@ int Run_Wizard_Sheet(Wizard_Sheet_Desc *d, int n, Wizard_Page_Record *pages)
     Prop_Sheet_Displacement(&f.dx, &f.dy);
     const int result = Edit_Wizard(f, level);
     Write_Back_Wizard_Level(true);
-    Delete_Pages(f, level, true);
+    Delete_Pages(level, true);
     if (d->end != nullptr)
         d->end();
     d->last_page = level.current;
@@ -732,7 +737,7 @@ int Run_Simple_Wizard(int height, int width, const char *title, int n, Wizard_Pa
     const int result = Edit_Simple_Wizard(f, level, status);
     Move_Centre(f, Simple_Centre);
     Write_Back_Wizard_Level(false);
-    Delete_Pages(f, level, false);
+    Delete_Pages(level, false);
     Simple_Last_Page = level.current;
     Close_Sheet(f);
     return result;

@@ -348,6 +348,7 @@ Wizard_Level &Push_Wizard_Level(Wizard_Sheet_Desc *desc, int n, Wizard_Page_Reco
     level.table_switch.assign(n, 0);
     level.area.assign(n, -1);
     level.escape.assign(n, -1);
+    level.hover.assign(n, 0);
     Wizard_Levels.resize(Wizard_Depth);
     Wizard_Levels.push_back(std::move(level));
     Level_Serial.resize(Wizard_Depth);

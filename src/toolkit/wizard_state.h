@@ -84,6 +84,7 @@ struct Wizard_Level {
     std::vector<int> table_switch;
     std::vector<int> area;    // view area, -1 none
     std::vector<int> escape;  // escape area handle, -1 none
+    std::vector<int> hover;   // 1 when the page's area holds a hover registration
 };
 
 extern std::deque<Wizard_Level> Wizard_Levels;  // references stay valid while levels nest

@@ -6,6 +6,8 @@
 // region (170, 168) to (469, 357). Buttons at y 373: cancel at 157, OK at 456; with a status
 // callback the help button at 192.
 #include "toolkit/wizard.h"
+#include "toolkit/hover.h"
+#include "toolkit/input_fields.h"
 #include "toolkit/labels.h"
 #include "gui/px.h"
 #include "gui/zeb.h"
@@ -327,6 +329,10 @@ TEST(Wizard, FullScreenKindWithPresetResult)
     EXPECT_EQ(min_w, 640);
     EXPECT_EQ(max_h, 480);
     EXPECT_EQ(w.d.last_page, 0);  // the full-screen kinds start on page 0
+    // A centred sheet afterwards opens where it did before: its cancel button is where it was.
+    w.d.kind = 0;
+    Wizard_Session t(Cancel);
+    EXPECT_EQ(Run_Wizard_Sheet(&w.d, 3, w.p), 0);
 }
 
 // A limited field on a density of 100 or 5000 kg/m³ is held to 500 … 2200; a second field on the
@@ -358,4 +364,26 @@ TEST(Wizard, LimitedFieldHoldsItsRange)
     Begin_View_Area_Output(-1);
     Delete_View_Area(area);
     Reset_Screen(1280, 1024);
+}
+
+namespace {
+void Draw_Tip_Page(int, int)
+{
+    Add_Rich_Text_to_View_Area(15, 25, "Seite mit Hinweis");
+    Add_Check_Box_Field(15, 55, "Haken setzen", &Ticked, &Toolkit_Always_Active);
+    Add_Tool_Tip("Setzt den Haken\nfür die Berechnung", 1, 0);
+}
+} // namespace
+
+// A page's area is registered for hovering while its page is shown: a tool tip of the check box
+// appears below it when the pointer rests there (looked at by a person).
+TEST(Wizard, PageToolTipShowsOnTheSheet)
+{
+    Three_Pages w;
+    w.p[0].draw = Draw_Tip_Page;
+    w.d.last_page = 0;
+    // The kit follows the pointer over the area until it leaves; then the sheet takes the click.
+    Wizard_Session s("move 215 220\nwait 300\nscreenshot wizard_tip_shot\nmove 471 383\n" + Ok);
+    EXPECT_EQ(Run_Wizard_Sheet(&w.d, 3, w.p), 1);
+    EXPECT_TRUE(Matches_Golden_File(Scratch_Path("wizard_tip_shot.png"), "wizard_tip"));
 }
