@@ -173,7 +173,8 @@ void Draw_Closing_Page(int, int) { Request_Wizard_Close(); }
 void Draw_Cancelling_Page(int, int) { Request_Wizard_Cancel(); }
 } // namespace
 
-// A refused change keeps the previous page current; the chosen tab stays selected.
+// A refused change keeps the previous page current and draws it again; the chosen tab stays
+// selected (looked at by a person).
 TEST(Wizard, RefusedPageChangeKeepsThePage)
 {
     Three_Pages w;
@@ -185,6 +186,7 @@ TEST(Wizard, RefusedPageChangeKeepsThePage)
     EXPECT_EQ(Refusals, 1);
     EXPECT_EQ(w.d.last_page, 0);
     EXPECT_EQ(Drawn[1], 0);
+    EXPECT_TRUE(Matches_Golden_File(Scratch_Path("wizard_refused_shot.png"), "wizard_refused"));
 }
 
 // Kind 1 has one button "Weiter" with the cancel result: 0, unless the cancel check keeps the
