@@ -84,7 +84,7 @@ int Find_Bar_Diameter_For_Area(double A, int m, int k)
 // the range covers A exactly when i1 or i2 does. A covering count c has c·a ≥ A/k − 5e-7 (the
 // rounding to 6 decimals adds at most 5e-7) for a = a(i1) or a(i2), so the search starts just
 // under the lower of the two bounds, reaches the first covering count within a few steps and takes
-// the first covering index of the range for it: the spec's order of counts, then indices.
+// the first covering index of the range for it: counts first, then indices, in rising order.
 int Find_Bar_Count_And_Diameter(double A, int m, int i1, int i2, int k, int *m_out, int *i_out)
 {
     if (k < 1 || !std::isfinite(A) || i1 < 0 || i2 >= BAR_DIAMETER_COUNT || i1 > i2)
