@@ -1,6 +1,7 @@
 // Mouse ints, the key queue, the close flag and the message wait on the event source.
 #include "gui/mouse_keys.h"
 
+#include "gui/call_always.h"
 #include "gui/event_source.h"
 #include "gui/input_internal.h"
 #include "gui/zeb.h"
@@ -67,7 +68,7 @@ bool Next_Event(Event_Source& source, Input_Event* e, int timeout_ms)
         Returned.pop_front();
         return true;
     }
-    return source.wait(*e, timeout_ms);
+    return Wait_Calling_Allways(source, *e, timeout_ms);
 }
 
 void Fill(ZEB_Message* m, int kind)

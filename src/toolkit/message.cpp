@@ -3,7 +3,7 @@
 #include "toolkit/message.h"
 #include "base/basic_tools.h"
 #include "gui/zeb.h"
-#include "toolkit/rich_text.h"
+#include "toolkit/labels.h"
 
 #include <cstdarg>
 #include <cstdio>

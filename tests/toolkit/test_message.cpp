@@ -1,7 +1,7 @@
 // Message routine: delivery by mode, code pairs, the view-area line position, collected lists
 // with their duplicate rule and growth, typed messages and the redirect.
 #include "toolkit/message.h"
-#include "toolkit/rich_text.h"
+#include "toolkit/labels.h"
 #include "toolkit/rebar_steel.h"
 #include "base/basic_tools.h"
 

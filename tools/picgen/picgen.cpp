@@ -1,9 +1,26 @@
-// picgen DIR: writes Buttons.bmp into DIR (beside, then renamed over the old file).
+// picgen DIR: writes the pictures the program and its dialog toolkit name (Buttons.bmp, the
+// toolkit's button strips and backgrounds) into DIR, each beside, then renamed over the old file.
 #include "base/filenames.h"
 #include "gui/pictures.h"
+#include "toolkit_pictures.h"
 
 #include <cstdio>
 #include <string>
+
+namespace {
+bool Write_Picture(const std::string& path, const Bitmap& picture)
+{
+    const std::string bytes = Encode_BMP(picture);
+    std::string temporary;
+    FILE* out = Create_File_Beside(path, &temporary);
+    const bool written = out && std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+    if (!out || !Replace_File_By_Copy(out, temporary, path, written)) {
+        std::fprintf(stderr, "%s: nicht schreibbar\n", path.c_str());
+        return false;
+    }
+    return true;
+}
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -11,14 +28,8 @@ int main(int argc, char** argv)
         std::printf("usage: %s DIR\n", argv[0]);
         return 2;
     }
-    const std::string path = std::string(argv[1]) + "/Buttons.bmp";
-    const std::string bytes = Encode_BMP(Buttons_Picture());
-    std::string temporary;
-    FILE* out = Create_File_Beside(path, &temporary);
-    const bool written = out && std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
-    if (!out || !Replace_File_By_Copy(out, temporary, path, written)) {
-        std::fprintf(stderr, "%s: nicht schreibbar\n", path.c_str());
-        return 1;
-    }
-    return 0;
+    const std::string dir = argv[1];
+    bool ok = Write_Picture(dir + "/Buttons.bmp", Buttons_Picture());
+    for (const Named_Picture& p : Toolkit_Pictures()) ok = Write_Picture(dir + "/" + p.file, p.picture) && ok;
+    return ok ? 0 : 1;
 }
