@@ -1,10 +1,11 @@
 // Counted allocator of the basic tools: every block it hands out is counted until freed, and
 // running out of memory ends the program with "Speicher nicht aussreichend!" and a failure exit code.
 #include "base/basic_tools.h"
+#include "base/datafile.h"
 #include "base/zeb_mem.h"
-#include "gui/zeb.h"
 #include "toolkit/message.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -15,8 +16,8 @@ const char *const Out_Of_Memory_Text = "Speicher nicht aussreichend!";
 
 int Alloc_Count = 0;
 int Alloc_Surplus = 0;
-// Set while the shortage report runs: the message routine allocates its own buffer through this
-// allocator, so a second failure must not call it again.
+// Set while the shortage report runs: a failure inside it (a collected list that grows) must not
+// call the report again.
 int Shortage_Report_Running = 0;
 
 void *Grow_Block(void *block, size_t total)
@@ -28,14 +29,19 @@ void *Grow_Block(void *block, size_t total)
 }
 }
 
+// The report takes no memory (the message routine's fixed buffer) and runs once: a failure while
+// it runs only logs. A quiet refresh run has nobody to close a modal box, so there the report that
+// would open one goes to standard error instead.
 void Out_Of_Memory_Exit(void)
 {
-    if (Shortage_Report_Running) {
-        PrintMessage(Out_Of_Memory_Text);
-        std::exit(MEMORY_SHORTAGE_EXIT_CODE);
+    if (!Shortage_Report_Running) {
+        Shortage_Report_Running = 1;
+        if (!Refresh_Mode || !Message_Shows_Modal_Box()) {
+            Print_Message_Fixed(Out_Of_Memory_Text);
+            std::exit(MEMORY_SHORTAGE_EXIT_CODE);
+        }
     }
-    Shortage_Report_Running = 1;
-    Print_Message_Formatted("%s", Out_Of_Memory_Text);
+    std::fprintf(stderr, "%s\n", Out_Of_Memory_Text);
     std::exit(MEMORY_SHORTAGE_EXIT_CODE);
 }
 

@@ -4,7 +4,7 @@
 #include "base/numeric.h"
 #include "annex/nad_active.h"
 #include "base/basic_tools.h"
-#include "toolkit/rebar_steel.h"
+#include "toolkit/free_material.h"
 
 #include <algorithm>
 #include <cassert>
@@ -284,7 +284,7 @@ double Get_EC2_Design_Strength(double f, int index)
     return f * EC2_Factors.alpha_cc / Get_EC2_Gamma_C(index);
 }
 
-const char *Init_EC2_Rebar_Steel(Rebar_Steel_Record *record, int kind)
+const char *Init_EC2_Rebar_Steel(Free_Rebar_Record *record, int kind)
 {
     if (Init_Rebar_Steel(record, kind) == nullptr)
         return nullptr;

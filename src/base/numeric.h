@@ -54,7 +54,7 @@ double Get_EC2_Gamma_S(int index);
 const EC2_Factor_Cache *Get_EC2_Factors(void);
 double Get_EC2_Design_Strength(double f, int index);
 
-struct Rebar_Steel_Record;
+struct Free_Rebar_Record;
 // Initialises a B500 reinforcing steel of ductility class A (kind 0) or B (kind 1) and names it
 // "B500A" or "B500B"; other kinds: nullptr, the record unchanged.
-const char *Init_EC2_Rebar_Steel(Rebar_Steel_Record *record, int kind);
+const char *Init_EC2_Rebar_Steel(Free_Rebar_Record *record, int kind);

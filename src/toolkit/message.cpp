@@ -147,6 +147,24 @@ void Print_Message_Formatted(const char *fmt, ...)
     va_end(args);
 }
 
+// The shortage report of the allocator: formatted into a fixed buffer, because the allocator that
+// ran out cannot give the message buffer.
+void Print_Message_Fixed(const char *text)
+{
+    static char fixed[MESSAGE_BUFFER_SIZE + 1];
+    if (!Messages_Enabled || text == nullptr || text[0] == '\0')
+        return;
+    std::snprintf(fixed, sizeof fixed, "%s", text);
+    Deliver(fixed);
+}
+
+int Message_Shows_Modal_Box(void)
+{
+    if (Message_Redirect != nullptr && (Message_Mode == MESSAGE_MODE_GUI || Message_Mode == MESSAGE_MODE_VIEW_AREA))
+        return 0;
+    return Message_Mode < MESSAGE_MODE_CONSOLE || Message_Mode > MESSAGE_MODE_VIEW_AREA ? 1 : 0;
+}
+
 int Set_Message_Mode(int mode)
 {
     Message_Mode = mode;

@@ -35,6 +35,11 @@ extern int Current_Message_List;
 extern Message_List_Record Message_Lists[MESSAGE_LIST_SLOTS];
 
 void Print_Message_Formatted(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
+// Delivers a finished text by the message mode without taking memory from the counted allocator
+// (the memory-shortage report).
+void Print_Message_Fixed(const char *text);
+// 1 when the current mode hands a message to the GUI library's modal box.
+int Message_Shows_Modal_Box(void);
 int Set_Message_Mode(int mode);
 void Disable_Messages(void);
 void Enable_Messages(void);

@@ -4,7 +4,7 @@
 #include "base/numeric.h"
 #include "annex/nad_active.h"
 #include "annex/nad_ec2.h"
-#include "toolkit/rebar_steel.h"
+#include "toolkit/free_material.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -144,7 +144,7 @@ TEST(Numeric, PowerPositive)
 
 TEST(Numeric, EC2RebarSteelNames)
 {
-    Rebar_Steel_Record steel = {};
+    Free_Rebar_Record steel = {};
     EXPECT_STREQ(Init_EC2_Rebar_Steel(&steel, 0), "B500A");
     EXPECT_DOUBLE_EQ(steel.f_tk, 525000.0);
     EXPECT_STREQ(Init_EC2_Rebar_Steel(&steel, 1), "B500B");

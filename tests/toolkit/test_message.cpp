@@ -2,7 +2,6 @@
 // with their duplicate rule and growth, typed messages and the redirect.
 #include "toolkit/message.h"
 #include "toolkit/labels.h"
-#include "toolkit/rebar_steel.h"
 #include "base/basic_tools.h"
 
 #include <gtest/gtest.h>
@@ -267,19 +266,4 @@ TEST_F(MessageTest, ReopenedListStartsEmptyAndClosingFreesEntries)
     EXPECT_EQ(Open_Message_List(), list);
     EXPECT_EQ(Get_Message_List_Count(list), 0);
     EXPECT_EQ(Message_Lists[list].symbol, -1);
-}
-
-TEST(RebarSteel, StartValuesOfBothKinds)
-{
-    Rebar_Steel_Record steel = {};
-    EXPECT_STREQ(Init_Rebar_Steel(&steel, 0), "BSt 500 (A)");
-    EXPECT_DOUBLE_EQ(steel.f_yk, 500000.0);
-    EXPECT_DOUBLE_EQ(steel.f_tk, 525000.0);
-    EXPECT_DOUBLE_EQ(steel.eps_uk, 0.025);
-    EXPECT_DOUBLE_EQ(steel.E_s, 2.0e8);
-    EXPECT_STREQ(Init_Rebar_Steel(&steel, 1), "BSt 500 (B)");
-    Rebar_Steel_Record untouched = {"frei", 1.0, 2.0, 3.0, 4.0};
-    EXPECT_EQ(Init_Rebar_Steel(&untouched, 2), nullptr);
-    EXPECT_STREQ(untouched.name, "frei");
-    EXPECT_DOUBLE_EQ(untouched.f_yk, 1.0);
 }
