@@ -52,3 +52,5 @@ void Pop_Mouse_Move_Restriction(int x1, int y1, int x2, int y2);
 void Push_Mouse_Move_Restriction(void);
 // Forgets queued keys, the close flag and the pointer state (tests).
 void Reset_Input(void);
+// The pointer's position in screen pixels as the library saw it last.
+void msStat(int* x, int* y);

@@ -139,3 +139,9 @@ void pxQTxX(const char *text, int length, int box[4]);
 constexpr int ZEB_FORMAT_NO_FILL = 0x200;
 char *formatNumber(double value, int flags, int width, int max_decimals, int min_decimals,
                    char *buffer = nullptr);
+
+// ---- window size limits ------------------------------------------------------------------------
+// The smallest and largest size the program's window may take (the dialog toolkit's full-screen
+// wizards fix it to the screen); kept for the window, which the stand-in never resizes.
+void ZEBSetMinMaxSize(int min_w, int min_h, int max_w, int max_h);
+void ZEBGetMinMaxSize(int* min_w, int* min_h, int* max_w, int* max_h);
