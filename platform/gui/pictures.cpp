@@ -7,14 +7,7 @@
 #include "render/screen_fonts.h"
 #include "render/text_codec.h"
 
-namespace {
-
-constexpr int Width = 552, Height = 202, Sprite_W = 42, Sprite_H = 37;
-constexpr int Columns[8] = {1, 44, 87, 130, 173, 216, 259, 302};
-constexpr int Rows[4] = {51, 89, 127, 165};
-constexpr std::uint32_t Face = 0xD4D0C8, Hover = 0xE8E6E0, Light = 0xFFFFFF, Shadow = 0x808080, Ink = 0x000000;
-
-void Text(Canvas& c, int id, int x, int baseline, const char* text)
+void Picture_Text(Canvas& c, int id, int x, int baseline, const char* text)
 {
     const std::vector<unsigned> cps = Decode_Screen_Text(text, -1);
     const Screen_Font font = Screen_Font_Of(id);
@@ -22,10 +15,17 @@ void Text(Canvas& c, int id, int x, int baseline, const char* text)
     c.text(x, baseline, Get_DejaVu_Face(font.face == 1 ? 1 : 0, nullptr), font.pixels, cps, offsets);
 }
 
-void Centred(Canvas& c, int id, int x1, int x2, int baseline, const char* text)
+void Picture_Centred_Text(Canvas& c, int id, int x1, int x2, int baseline, const char* text)
 {
-    Text(c, id, x1 + (x2 - x1 + 1 - Screen_Text_Width(id, text, -1)) / 2, baseline, text);
+    Picture_Text(c, id, x1 + (x2 - x1 + 1 - Screen_Text_Width(id, text, -1)) / 2, baseline, text);
 }
+
+namespace {
+
+constexpr int Width = 552, Height = 202, Sprite_W = 42, Sprite_H = 37;
+constexpr int Columns[8] = {1, 44, 87, 130, 173, 216, 259, 302};
+constexpr int Rows[4] = {51, 89, 127, 165};
+constexpr std::uint32_t Face = 0xD4D0C8, Hover = 0xE8E6E0, Light = 0xFFFFFF, Shadow = 0x808080, Ink = 0x000000;
 
 void Bevel(Canvas& c, int x1, int y1, int x2, int y2, bool pressed)
 {
@@ -71,7 +71,7 @@ void Pictogram(Canvas& c, int column, int cx, int cy, std::uint32_t ink)
         c.thick_line(cx - 6, cy + 6, cx + 6, cy - 6, 2);
         break;
     case 3:  // help
-        Centred(c, 0x11001, cx - 20, cx + 20, cy + 6, "?");
+        Picture_Centred_Text(c, 0x11001, cx - 20, cx + 20, cy + 6, "?");
         break;
     case 4:  // end: a door and an arrow out of it
         c.fill_rect(cx - 9, cy - 11, cx - 1, cy + 11);
@@ -85,7 +85,7 @@ void Pictogram(Canvas& c, int column, int cx, int cy, std::uint32_t ink)
         c.thick_line(cx + 2, cy + 2, cx + 9, cy + 9, 3);
         break;
     case 7:  // national annex
-        Centred(c, 0x11000, cx - 20, cx + 20, cy + 4, "NA");
+        Picture_Centred_Text(c, 0x11000, cx - 20, cx + 20, cy + 4, "NA");
         break;
     default: break;  // the free column: a plain face
     }
@@ -115,7 +115,7 @@ Bitmap Buttons_Picture(void)
         c.set_colour(Face);
         c.fill_rect(x1 + 1, 1, x2 - 1, 47);
         c.set_colour(Ink);
-        Centred(c, 0x1002, x1, x2, 30, labels[k]);
+        Picture_Centred_Text(c, 0x1002, x1, x2, 30, labels[k]);
     }
     for (int column = 0; column < 8; ++column)
         for (int look = 0; look < 4; ++look) Sprite(c, column, look);

@@ -11,3 +11,8 @@ constexpr std::uint32_t BUTTONS_KEY = 0xDBD5CB;  // 219, 213, 203
 // help, end, preview, print settings, national annex) with the looks normal, hover, inactive and
 // pressed in the rows y = 51, 89, 127, 165.
 Bitmap Buttons_Picture(void);
+
+class Canvas;
+// A text of a screen font on a picture being drawn, at (x, baseline); centred between x1 and x2.
+void Picture_Text(Canvas& c, int id, int x, int baseline, const char* text);
+void Picture_Centred_Text(Canvas& c, int id, int x1, int x2, int baseline, const char* text);

@@ -63,8 +63,9 @@ void Draw_Button_Cell(const View_Area_Item_Record *item, int cell, int X, int Y)
     int r = 0, g = 0, b = 0;
     pxQCR(item->aux, &r, &g, &b);
     const int width = item->x2 - item->x1, height = item->y2 - item->y1;
-    pxDrawPartialTransparentDIB(item->text, cell * width, item->extra, width, height, X, Y, X + width - 1,
-                                Y + height - 1, 201, -1, r, g, b);
+    // The source is given by its corners, as the destination is.
+    pxDrawPartialTransparentDIB(item->text, cell * width, item->extra, cell * width + width - 1,
+                                item->extra + height - 1, X, Y, X + width - 1, Y + height - 1, 201, -1, r, g, b);
 }
 
 void Draw_Button_Cell_In(const View_Area_Item_Record *item, int cell, int X, int Y, int x1, int y1, int x2, int y2)

@@ -1,8 +1,7 @@
 // Hover buttons and tool tips: registrations, the tables filled while a page is built, the tool
 // tip's lines and box, and the call-always tracking in a scripted session (roll-over and tip on
 // the screen, the screen put back when the mouse leaves).
-#include "toolkit/hover.h"
-#include "toolkit/labels.h"
+#include "output_area_fixture.h"
 
 #include "gui/call_always.h"
 #include "gui/mouse_keys.h"
@@ -25,27 +24,16 @@ namespace {
 const int One = 1, Zero = 0, Display_Only = -1;
 int Screen_X = 0, Screen_Y = 0;
 
-class HoverTest : public testing::Test {
+class HoverTest : public Output_Area_Test {
 protected:
-    int area = -1;
     void SetUp() override
     {
-        Delete_All_View_Areas();
-        Reset_Hover();
-        area = Reserve_View_Area();
-    }
-    void TearDown() override
-    {
-        Delete_All_View_Areas();
-        Reset_Hover();
-        Output_View_Area = -1;
+        Output_Area_Test::SetUp();
+        Output_View_Area = -1;  // each test begins its own output
     }
     int Item_Count() const
     {
-        int n = 0;
-        for (const View_Area_Item_Record *i = Get_View_Area_Record(area)->first_item; i; i = i->next)
-            ++n;
-        return n;
+        return static_cast<int>(Records().size());
     }
 };
 

@@ -1,8 +1,7 @@
 // Label writer: rich texts with colour and bold groups, the widths with their fixed margins, the
 // placing of aligned, small and linked labels, the bounded formatted label and the writer state.
 // Widths are checked against the widget kit's own text measure plus the margins the toolkit adds.
-#include "toolkit/labels.h"
-#include "toolkit/hover.h"
+#include "output_area_fixture.h"
 
 #include "gui/px.h"
 #include "gui/zeb.h"
@@ -21,26 +20,12 @@ struct Item {
     std::string text;
 };
 
-class LabelTest : public testing::Test {
+class LabelTest : public Output_Area_Test {
 protected:
-    int area = -1;
-    void SetUp() override
-    {
-        Delete_All_View_Areas();
-        Reset_Hover();
-        area = Reserve_View_Area();
-        Begin_View_Area_Output(area);
-    }
-    void TearDown() override
-    {
-        Delete_All_View_Areas();
-        Reset_Hover();
-        Output_View_Area = -1;
-    }
     std::vector<Item> Items() const
     {
         std::vector<Item> items;
-        for (const View_Area_Item_Record *i = Get_View_Area_Record(area)->first_item; i; i = i->next)
+        for (const View_Area_Item_Record *i : Records())
             items.push_back({i->type, i->x1, i->y1, i->font, i->colour, i->text ? i->text : ""});
         return items;
     }
@@ -103,9 +88,10 @@ TEST_F(LabelTest, BoldGroupIsStyleTwoAndUnknownColourKeepsTheCurrentOne)
     Add_Rich_Text_to_View_Area(0, 0, "\xCE" "bFett\xCEr" "\xCE" "Cz grau\xCEr");
     const auto items = Items();
     ASSERT_EQ(items.size(), 2u);
-    // The kit keeps the style bits apart from the font number of a text item.
+    // The kit keeps a text's style apart from its font (in x2): style 2.
     const View_Area_Item_Record *bold = Get_View_Area_Record(area)->first_item;
-    EXPECT_NE(bold->font & 0xFFFF, 0);
+    EXPECT_EQ(bold->x2, 2);
+    EXPECT_EQ(bold->font, 0x1000);
     EXPECT_EQ(items[1].colour, 7);
     EXPECT_EQ(items[1].x, Measured("Fett") + 5);
 }

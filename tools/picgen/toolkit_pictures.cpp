@@ -3,10 +3,9 @@
 // the space around a pictogram holds the transparent colour its callers pass.
 #include "toolkit_pictures.h"
 
-#include "render/cairo_fonts.h"
+#include "gui/pictures.h"
+
 #include "render/canvas.h"
-#include "render/screen_fonts.h"
-#include "render/text_codec.h"
 
 #include <cstdint>
 
@@ -24,19 +23,6 @@ Bitmap To_Bitmap(const Canvas& c)
     for (int y = 0; y < c.height(); ++y)
         for (int x = 0; x < c.width(); ++x) b.pixels.push_back(c.pixel(x, y));
     return b;
-}
-
-void Text(Canvas& c, int id, int x, int baseline, const char* text)
-{
-    const std::vector<unsigned> cps = Decode_Screen_Text(text, -1);
-    const Screen_Font font = Screen_Font_Of(id);
-    const std::vector<double> offsets = Screen_Glyph_Offsets(id, cps, nullptr);
-    c.text(x, baseline, Get_DejaVu_Face(font.face == 1 ? 1 : 0, nullptr), font.pixels, cps, offsets);
-}
-
-void Centred_Text(Canvas& c, int id, int x1, int x2, int baseline, const char* text)
-{
-    Text(c, id, x1 + (x2 - x1 + 1 - Screen_Text_Width(id, text, -1)) / 2, baseline, text);
 }
 
 // A vertical blend from top to bottom colour over the rows y1 … y2.
@@ -132,7 +118,7 @@ Bitmap Import_Buttons(void)
     Button_Cells(c, 76, 51, 36, [&](int x, int y, std::uint32_t ink) {
         Sheet_Of_Paper(c, x + 9, y + 9, ink);
         c.set_colour(ink);
-        Text(c, 0x1002, x + 10, y + 33, "ASCII");
+        Picture_Text(c, 0x1002, x + 10, y + 33, "ASCII");
         c.set_colour(ink == Ink ? 0x008000 : Grey_Ink);
         Arrow(c, x + 26, x + 42, y + 18);
     });
@@ -141,11 +127,13 @@ Bitmap Import_Buttons(void)
 
 Bitmap V6_Badge(void)
 {
+    // The label goes on 21 px after the picture's left edge: the badge keeps within the first 19,
+    // the rest is the transparent white.
     Canvas c(56, 15);
     c.clear(White);
-    Gradient(c, 1, 1, 54, 13, 0x3A78C8, 0x1C4A8C);
-    c.set_colour(White);
-    Centred_Text(c, 0x11000, 1, 54, 12, "V6");
+    Gradient(c, 1, 1, 18, 13, 0x3A78C8, 0x1C4A8C);
+    c.set_colour(0xF0F0F0);
+    Picture_Centred_Text(c, 0x11002, 1, 18, 11, "V6");
     return To_Bitmap(c);
 }
 
@@ -179,7 +167,7 @@ Bitmap Hints_Button(void)
         c.set_colour(White);
         c.line(x + 12, y + 8, x + 12, y + 12);
         c.set_colour(ink);
-        Text(c, 0x1000, x + 24, y + 15, "Hinweise wieder aktivieren");
+        Picture_Text(c, 0x1000, x + 24, y + 15, "Hinweise wieder aktivieren");
     });
     return To_Bitmap(c);
 }
