@@ -39,8 +39,10 @@ bool Wait_Calling_Allways(Event_Source& source, Input_Event& event, int timeout_
     }
 }
 
+// An escape area answers like a button: a wizard page's area is on the screen while its escape
+// area is switched on, and the page registers its area for hovering with that escape area.
 int ActivState_of_Button_PS(int button)
 {
     const Element* e = Element_Of(button);
-    return e != nullptr && e->kind == Elem_Kind::Button ? e->activity : 0;
+    return e != nullptr && (e->kind == Elem_Kind::Button || e->kind == Elem_Kind::Escape) ? e->activity : 0;
 }

@@ -20,6 +20,6 @@ constexpr int CALL_ALLWAYS_TICK_MS = 50;
 // before it waits and again every tick while it waits.
 bool Wait_Calling_Allways(Event_Source& source, Input_Event& event, int timeout_ms);
 
-// The activity of a button of the sheets (a handle of Add_Single_Button_to_PS): 1 active, -1
-// inactive, 0 off or no such button.
+// The activity of a button of the sheets (a handle of Add_Single_Button_to_PS, or of an escape
+// area): 1 active, -1 inactive, 0 off or no such button.
 int ActivState_of_Button_PS(int button);

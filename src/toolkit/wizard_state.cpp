@@ -2,7 +2,7 @@
 // stack, the page operations, the tables of scaled values, int mirrors and limited fields that a
 // level hands back when it is left, and the limited number field.
 #include "toolkit/wizard_state.h"
-#include "toolkit/rich_text.h"
+#include "toolkit/labels.h"
 #include "gui/prop_sheet.h"
 #include "gui/px.h"
 #include "widgets/view_area.h"
@@ -319,7 +319,7 @@ int Add_Fixed_Range_Float_Field(int x, int y, double *value, const int *active)
             e->max = Fixed_Range_Max;
         }
     const bool inactive = *active != 1 && *active != -1;
-    const int colour = inactive ? Nearest_RGB_Color(198, 195, 198) : Get_Text_Colour();
+    const int colour = inactive ? Get_Inactive_Label_Colour() : Get_Text_Colour();
     Add_Float_Edit_to_View_Area(area, x + 7, y, value, format, Get_Text_Font_Flags() & 0x70000, colour,
                                 *active == 1 ? &editable : &fixed);
     Set_View_Item_Callback(area, Clamp_Callback);
