@@ -3,6 +3,7 @@
 #include "base/filenames.h"
 #include "gui/pictures.h"
 #include "toolkit_pictures.h"
+#include "material_pictures.h"
 
 #include <cstdio>
 #include <string>
@@ -31,5 +32,7 @@ int main(int argc, char** argv)
     const std::string dir = argv[1];
     bool ok = Write_Picture(dir + "/Buttons.bmp", Buttons_Picture());
     for (const Named_Picture& p : Toolkit_Pictures()) ok = Write_Picture(dir + "/" + p.file, p.picture) && ok;
+    bool folder = false;
+    for (const Named_Picture& p : Material_Pictures(dir, &folder)) ok = folder && Write_Picture(dir + "/" + p.file, p.picture) && ok;
     return ok ? 0 : 1;
 }
