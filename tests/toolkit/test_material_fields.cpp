@@ -87,7 +87,10 @@ TEST_F(MaterialFieldsTest, IntFieldRoundsItsShadowHalfAwayFromZero)
     EXPECT_EQ(c, 3);
     Add_Limited_Int_Field(10, 66, &c, 4, 5, 9, &One);
     EXPECT_EQ(c, 5);  // the shadow limited on the first call, taken over on the next
+    // The mirrors point at this test's ints: a completed check lets the write-back remove them.
+    EXPECT_EQ(Check_All_Wizard_Pages(), 0);
     Write_Back_Wizard_Level(true);
+    EXPECT_EQ(Count_Wizard_Int_Mirrors(), 0);
 }
 
 TEST_F(MaterialFieldsTest, GradeFieldOnASeparatorShowsTheEntryBefore)
