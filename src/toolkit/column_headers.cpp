@@ -1,6 +1,7 @@
 // Column headers and legend: columns placed from left to right, their symbols centred over each
 // column in bold with the index as a subscript, unit lines in grey and the rule below.
 #include "toolkit/column_headers.h"
+#include "toolkit/model_view.h"
 #include "toolkit/labels.h"
 #include "toolkit/view_lines.h"
 
@@ -86,7 +87,7 @@ void Add_Column_Headers(int x, int y, const Column_Set_Record *set)
     for (int i = 0; i < set->count; ++i)
         two_lines = two_lines || set->columns[i].unit_line[0] != '\0';
     Add_Symbols(set->count, set->columns, two_lines ? y - 31 : y - 16, two_lines, y,
-                [x](const Column_Header_Record &c) { return x - 4 + c.x + Round_Pixel(c.width / 2.0); });
+                [x](const Column_Header_Record &c) { return x - 4 + c.x + Round_To_Pixel(c.width / 2.0); });
     const int end = x + Get_Column_Set_Width(set);
     Add_Rule(x, std::max(end, set->min_rule_end), y);
     Text_Colour = colour;
@@ -96,7 +97,7 @@ void Add_Column_Headers(int x, int y, const Column_Set_Record *set)
 void Add_Two_Line_Column_Headers(int x, int y, int, int count, const Column_Header_Record *columns)
 {
     Add_Symbols(count, columns, y - 31, true, y,
-                [x](const Column_Header_Record &c) { return x + c.x + Round_Pixel(c.width / 2.0); });
+                [x](const Column_Header_Record &c) { return x + c.x + Round_To_Pixel(c.width / 2.0); });
     const int end = count > 0 ? x + columns[count - 1].x + columns[count - 1].width + columns[count - 1].gap : x;
     Add_Rule(x, end, y);
     Set_Text_Font_Flags(TOOLKIT_FONT_NORMAL);

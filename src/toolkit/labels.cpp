@@ -1,6 +1,7 @@
 // Label writer of the dialog toolkit: the writer state, rich texts with 0xCE colour and bold
 // groups, their widths and the label operations that add text items to the output view area.
 #include "toolkit/labels.h"
+#include "toolkit/model_view.h"
 #include "toolkit/hover.h"
 
 #include "gui/px.h"
@@ -91,7 +92,7 @@ int Aligned_X(int x, int width, int horizontal)
     if (horizontal == 1)
         return x - width;
     if (horizontal == 4)
-        return x - Round_Pixel(width / 2.0);
+        return x - Round_To_Pixel(width / 2.0);
     return x;
 }
 
@@ -196,7 +197,6 @@ int Centre_X_Of_Output_Area(void)
 
 } // namespace
 
-int Round_Pixel(double v) { return static_cast<int>(std::lround(v)); }
 
 void Begin_View_Area_Output(int area)
 {

@@ -64,5 +64,3 @@ int Add_Style1_Text_With_Small_Text(int x, int y, const char *text, const char *
 int Add_Text_With_Sub_And_Superscript(int x, int y, const char *text, const char *small_text,
                                       const char *raised_text, const int *active);
 
-// Rounds half away from zero to a whole pixel.
-int Round_Pixel(double v);

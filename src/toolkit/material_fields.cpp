@@ -2,6 +2,7 @@
 // wizard level, the grade fields of concrete and reinforcing steel with their parameter pages and
 // free-definition wizards, drawings through the view transformation and factor column headers.
 #include "toolkit/material_fields.h"
+#include "toolkit/model_view.h"
 #include "toolkit/colour_lightness.h"
 #include "toolkit/hover.h"
 #include "toolkit/input_fields.h"
@@ -578,8 +579,8 @@ void Add_Transformed_Filled_Polygon(int n, const double *xs, const double *ys)
     for (int i = 0; i < n; ++i) {
         double x = xs[i], y = ys[i];
         Transform_Point(&x, &y);
-        p.xs[i] = Round_Pixel(x);
-        p.ys[i] = Round_Pixel(y);
+        p.xs[i] = Round_To_Pixel(x);
+        p.ys[i] = Round_To_Pixel(y);
         min_x = std::min(min_x, p.xs[i]);
         min_y = std::min(min_y, p.ys[i]);
     }

@@ -1,6 +1,7 @@
 // Program hints page: three centred lines with the number of switched-off hints, the button that
 // switches them on again, and the framed explanation.
 #include "toolkit/program_hints.h"
+#include "toolkit/model_view.h"
 #include "toolkit/labels.h"
 #include "toolkit/view_lines.h"
 
@@ -21,7 +22,7 @@ const int Button_W = 212, Box_W = 365;
 // A normal-font line centred on the page.
 void Centred_Line(int width, int y, const char *text, bool bold)
 {
-    const int x = Round_Pixel((width - Get_Text_Width_In_Font(text, TOOLKIT_FONT_NORMAL)) / 2.0);
+    const int x = Round_To_Pixel((width - Get_Text_Width_In_Font(text, TOOLKIT_FONT_NORMAL)) / 2.0);
     if (bold)
         Add_Style2_Text_Run(x, y, text, &Toolkit_Always_Active);
     else
@@ -34,7 +35,7 @@ void Add_Explanation(int width)
                                         "aktuellen Einstellungen entweder den Anwendungsvoraussetzungen nicht",
                                         "entsprechen oder zu ungültigen bzw. außergewöhnlichen Ergebnissen",
                                         "führen."};
-    const int F = Round_Pixel((width - Box_W) / 2.0);
+    const int F = Round_To_Pixel((width - Box_W) / 2.0);
     // The box reaches to F + 362, or further when the explanation is wider in the screen's small
     // font, so that no line runs over its frame.
     int right = F + 362;
@@ -78,7 +79,7 @@ void Add_Program_Hints_Page(int area, Program_Hint_Flags *flags, int width)
     char hint[64];
     std::snprintf(hint, sizeof hint, "%d %s wieder aktivieren", d, d >= 2 ? "Hinweise" : "Hinweis");
     Button_Active = d > 0 ? 1 : 0;
-    Add_Picture_Button_to_View_Area(area, Round_Pixel((width - Button_W) / 2.0), 130, Button_W, 21,
+    Add_Picture_Button_to_View_Area(area, Round_To_Pixel((width - Button_W) / 2.0), 130, Button_W, 21,
                                     "but_hinweise_reaktivieren.bmp", 0, Nearest_Color_Index(255, 251, 240),
                                     TOOLKIT_CLICK_CURSOR, hint, 1, &Hints_Reactivate, &Button_Active);
     Add_Explanation(width);

@@ -2,6 +2,7 @@
 // every change. The window's place is kept between windows, so a run of actions shows each of
 // its windows where the user last saw one.
 #include "toolkit/progress.h"
+#include "toolkit/model_view.h"
 
 #include "gui/prop_sheet.h"
 #include "gui/px.h"
@@ -58,7 +59,7 @@ void Redraw_If_Open(void)
 // The filled part of a bar: value / maximum of the inner width, within the bar.
 int Filled_Width(const Progress_Slot &slot, int inner)
 {
-    const int p = Round_Pixel(static_cast<double>(slot.value) / slot.maximum * inner);
+    const int p = Round_To_Pixel(static_cast<double>(slot.value) / slot.maximum * inner);
     return p < 0 ? 0 : p > inner ? inner : p;
 }
 
@@ -69,7 +70,7 @@ void Draw_Running_Bar(const Progress_Slot &slot, int style, int y, int W)
         Copy_Text(text, slot.text, sizeof text);
         // The line under the bar: the bar ends at y + 22, the next label stands at y + 47.
         Set_Text_Font_Flags(0x1002);
-        Add_Aligned_Text(Round_Pixel((W - 60) / 2.0 + 20), y + PROGRESS_TEXT_LINE, text, 1, 4, &Toolkit_Always_Active);
+        Add_Aligned_Text(Round_To_Pixel((W - 60) / 2.0 + 20), y + PROGRESS_TEXT_LINE, text, 1, 4, &Toolkit_Always_Active);
     }
     char counter[64];
     std::snprintf(counter, sizeof counter, style == 1 ? "%d von maximal %d" : "%d von %d", slot.value, slot.maximum);

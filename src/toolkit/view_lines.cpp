@@ -2,6 +2,7 @@
 // by the origin, turn by the angle), lines gated by Lines_Enabled, filled boxes, underlined and
 // boxed labels, and the draw callback of a stored polygon.
 #include "toolkit/view_lines.h"
+#include "toolkit/model_view.h"
 #include "toolkit/labels.h"
 
 #include "gui/px.h"
@@ -21,8 +22,8 @@ std::vector<int> Polygon_X, Polygon_Y;
 void View_Pixel(double x, double y, int *X, int *Y)
 {
     Transform_Point(&x, &y);
-    *X = Round_Pixel(x);
-    *Y = Round_Pixel(y);
+    *X = Round_To_Pixel(x);
+    *Y = Round_To_Pixel(y);
 }
 } // namespace
 

@@ -3,6 +3,7 @@
 // steel with hardening (3.2.7) beside the steel rows. The background is the pages' transparent
 // colour, taken from the palette so that it matches the colour index the pages pass.
 #include "material_pictures.h"
+#include "toolkit_pictures.h"
 
 #include "gui/pictures.h"
 #include "render/canvas.h"
@@ -16,16 +17,6 @@ namespace {
 constexpr std::uint32_t Ink = 0x000000, Curve = 0x0000C0, Guide = 0x808080;
 
 std::uint32_t Page_Key(void) { return Palette_RGB(Palette_Index(239, 253, 238)); }
-
-Bitmap To_Bitmap(const Canvas& c)
-{
-    Bitmap b;
-    b.width = c.width();
-    b.height = c.height();
-    for (int y = 0; y < c.height(); ++y)
-        for (int x = 0; x < c.width(); ++x) b.pixels.push_back(c.pixel(x, y));
-    return b;
-}
 
 // Axes through (x0, y0) with arrow heads, up to x1 and y1.
 void Axes(Canvas& c, int x0, int y0, int x1, int y1)

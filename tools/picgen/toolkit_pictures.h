@@ -4,6 +4,7 @@
 #pragma once
 
 #include "render/bmp_reader.h"
+#include "render/canvas.h"
 
 #include <string>
 #include <vector>
@@ -14,3 +15,5 @@ struct Named_Picture {
 };
 
 std::vector<Named_Picture> Toolkit_Pictures(void);
+// The picture drawn on a canvas, as the bitmap writer takes it.
+Bitmap To_Bitmap(const Canvas& c);
