@@ -6,9 +6,10 @@
 
 namespace {
 
-// The module's name as the build installs it beside the program's libraries (found through the
-// program's run path).
+// The module's name, found through the program's run path; a loader that does not see that path
+// (a sanitizer's interceptor makes itself the caller of dlopen) finds it in the build's folder.
 constexpr const char* WINDOW_MODULE = "libwindow.so";
+constexpr const char* WINDOW_MODULE_PATH = ZEB_WINDOW_MODULE_DIR "/libwindow.so";
 
 using Open_Function = Event_Source* (*)(int scale, std::string* error);
 
@@ -17,6 +18,7 @@ Open_Function Window_Entry(std::string* error)
     static Open_Function entry = nullptr;
     if (entry) return entry;
     void* module = dlopen(WINDOW_MODULE, RTLD_NOW | RTLD_LOCAL);
+    if (!module) module = dlopen(WINDOW_MODULE_PATH, RTLD_NOW | RTLD_LOCAL);
     if (!module) {
         const char* reason = dlerror();
         if (error) *error = reason ? reason : WINDOW_MODULE;

@@ -3,6 +3,7 @@
 // file.
 #include "toolkit/free_material.h"
 
+#include "base/quoted.h"
 #include "base/basic_tools.h"
 #include "base/numeric.h"
 #include "toolkit/vdf.h"
@@ -118,9 +119,7 @@ int Read_Name(char *name, double program_version)
     char text[VDF_TEXT_SIZE];
     if (Begin_Record_Read(text, sizeof text, program_version))
         return 1;
-    const size_t n = strnlen(text, FREE_MATERIAL_NAME_SIZE - 1);
-    std::memcpy(name, text, n);
-    name[n] = '\0';
+    Copy_String_Trimmed(text, name, FREE_MATERIAL_NAME_SIZE, 0);
     return 0;
 }
 }

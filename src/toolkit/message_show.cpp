@@ -5,6 +5,7 @@
 #include "toolkit/message.h"
 #include "toolkit/labels.h"
 #include "toolkit/wizard.h"
+#include "base/quoted.h"
 #include "base/oli_block.h"
 #include "gui/mouse_keys.h"
 #include "gui/prop_sheet.h"
@@ -102,7 +103,7 @@ void Run_Toolkit_Box(int i)
     }
     Message_Box_List = i;
     Box_Desc.kind = 1;
-    std::snprintf(Box_Desc.title, sizeof Box_Desc.title, "%s", Message_Lists[i].title);
+    Copy_String_Trimmed(Message_Lists[i].title, Box_Desc.title, sizeof Box_Desc.title, 0);  // cut to the field
     Box_Desc.height = Line_Height * Message_Lists[i].count + Box_Extra_Height + (Has_Check_Box() ? Check_Box_Height : 0);
     Message_Box_Width = Widest_Entry(i) + 40;
     if (Has_Check_Box())
