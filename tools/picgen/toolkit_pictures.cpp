@@ -9,12 +9,6 @@
 
 #include <cstdint>
 
-namespace {
-
-constexpr std::uint32_t White = 0xFFFFFF, Cream = 0xFFFBF0, Import_Key = 0xC6DEE4;  // 198, 222, 228
-constexpr std::uint32_t Ink = 0x000000, Grey_Ink = 0x8C8C8C, Face = 0xECE9E2, Hover_Face = 0xFFF1CC;
-constexpr std::uint32_t Light = 0xFAFAFA, Shadow = 0x7A7A7A;
-
 Bitmap To_Bitmap(const Canvas& c)
 {
     Bitmap b;
@@ -24,6 +18,12 @@ Bitmap To_Bitmap(const Canvas& c)
         for (int x = 0; x < c.width(); ++x) b.pixels.push_back(c.pixel(x, y));
     return b;
 }
+
+namespace {
+
+constexpr std::uint32_t White = 0xFFFFFF, Cream = 0xFFFBF0, Import_Key = 0xC6DEE4;  // 198, 222, 228
+constexpr std::uint32_t Ink = 0x000000, Grey_Ink = 0x8C8C8C, Face = 0xECE9E2, Hover_Face = 0xFFF1CC;
+constexpr std::uint32_t Light = 0xFAFAFA, Shadow = 0x7A7A7A;
 
 // A vertical blend from top to bottom colour over the rows y1 … y2.
 void Gradient(Canvas& c, int x1, int y1, int x2, int y2, std::uint32_t top, std::uint32_t bottom)
@@ -185,5 +185,6 @@ std::vector<Named_Picture> Toolkit_Pictures(void)
         {"ZazV6.bmp", V6_Badge()},
         {"deskbuts.bmp", Desk_Buttons()},
         {"but_hinweise_reaktivieren.bmp", Hints_Button()},
+        {"Anima2.bmp", Busy_Animation_Picture()},
     };
 }
