@@ -180,6 +180,7 @@ private:
             break;
         }
         case Script_Op::Screenshot: {
+            const Screen_Lock lock;
             const std::string path = shot_dir_ + "/" + c.text + (c.text.size() > 4 && c.text.compare(c.text.size() - 4, 4, ".png") == 0 ? "" : ".png");
             Transcript(Screen_Canvas().write_png(path) ? "screenshot " + path : "screenshot failed " + path);
             break;

@@ -133,6 +133,7 @@ void Show_Message(void)
     Transcript(std::string("box Hinweis ") + Box.title);
     std::fflush(stderr);
     if (!Current_Event_Source().has_screen()) return;
+    const Screen_Lock lock;
     const Pixel_Rect r = Box_Rect();
     if (Shown_Box.r.x2 >= Shown_Box.r.x1) Screen_Canvas().restore(Shown_Box);
     Shown_Box = Screen_Canvas().save(r.x1, r.y1, r.x2, r.y2);
@@ -144,6 +145,7 @@ void Show_Message(void)
 
 void Quit_Message(void)
 {
+    const Screen_Lock lock;
     if (Shown_Box.r.x2 >= Shown_Box.r.x1) Screen_Canvas().restore(Shown_Box);
     Shown_Box = Pixel_Block{};
     Box = Message_Box{};

@@ -5,6 +5,19 @@
 
 #include "render/canvas.h"
 
+// The screen is drawn from a second thread too: the busy animation draws its frames while the
+// program's thread goes on. A Screen_Lock held over a frame and taken by every px* call, the
+// message box, the screenshot and the window's presentation keeps two drawings from
+// overlapping (the canvas, its colour, clip and mode, and the saved blocks are one state).
+// It is recursive, as px* calls call each other and a frame calls them under its lock.
+class Screen_Lock {
+public:
+    Screen_Lock();
+    ~Screen_Lock();
+    Screen_Lock(const Screen_Lock&) = delete;
+    Screen_Lock& operator=(const Screen_Lock&) = delete;
+};
+
 // The screen surface; made at the screen size on first use.
 Canvas& Screen_Canvas(void);
 // A new blank (white) screen of w × h pixels, drawing state back to its start (tests, scripts).

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <tuple>
 
 int BLACK_CI = 0;
@@ -40,16 +41,23 @@ cairo_font_face_t* Face_Of(const Screen_Font& font)
     return Get_DejaVu_Face(font.face == 1 ? 1 : 0, nullptr);
 }
 
+std::recursive_mutex Screen_Mutex;
+
 } // namespace
+
+Screen_Lock::Screen_Lock() { Screen_Mutex.lock(); }
+Screen_Lock::~Screen_Lock() { Screen_Mutex.unlock(); }
 
 Canvas& Screen_Canvas(void)
 {
+    const Screen_Lock lock;
     if (!Screen) Screen = std::make_unique<Canvas>(NPIXEL_X, NPIXEL_Y);
     return *Screen;
 }
 
 void Reset_Screen(int width, int height)
 {
+    const Screen_Lock lock;
     NPIXEL_X = width;
     NPIXEL_Y = height;
     Screen = std::make_unique<Canvas>(width, height);
@@ -60,47 +68,61 @@ void Reset_Screen(int width, int height)
 
 void pxFgc(int colour)
 {
+    const Screen_Lock lock;
     Colour = colour;
     Screen_Canvas().set_colour(Palette_RGB(colour));
 }
 int pxQFgc(void) { return Colour; }
 void pxQFgc(int* colour) { if (colour) *colour = Colour; }
-void pxRect(int x1, int y1, int x2, int y2) { Screen_Canvas().fill_rect(x1, y1, x2, y2); }
-void pxLine(int x1, int y1, int x2, int y2) { Screen_Canvas().line(x1, y1, x2, y2); }
-void pxTkLn(int x1, int y1, int x2, int y2, int width) { Screen_Canvas().thick_line(x1, y1, x2, y2, width); }
+void pxRect(int x1, int y1, int x2, int y2) { const Screen_Lock lock; Screen_Canvas().fill_rect(x1, y1, x2, y2); }
+void pxLine(int x1, int y1, int x2, int y2) { const Screen_Lock lock; Screen_Canvas().line(x1, y1, x2, y2); }
+void pxTkLn(int x1, int y1, int x2, int y2, int width)
+{
+    const Screen_Lock lock;
+    Screen_Canvas().thick_line(x1, y1, x2, y2, width);
+}
 void pxFill(int n, const int* xs, const int* ys)
 {
+    const Screen_Lock lock;
     if (xs && ys && n > 0) Screen_Canvas().polygon(n > 72 ? 72 : n, xs, ys);
 }
-void pxCrcl(int x, int y, int r) { Screen_Canvas().circle(x, y, r); }
+void pxCrcl(int x, int y, int r) { const Screen_Lock lock; Screen_Canvas().circle(x, y, r); }
 void pxTri(int x1, int y1, int x2, int y2, int x3, int y3)
 {
+    const Screen_Lock lock;
     const int xs[3] = {x1, x2, x3}, ys[3] = {y1, y2, y3};
     Screen_Canvas().polygon(3, xs, ys);
 }
-void pxArc(int x, int y, int r, double a1, double a2) { Screen_Canvas().arc(x, y, r, a1, a2); }
-void pxSUFA(const int* pattern) { Screen_Canvas().set_fill_pattern(pattern); }
-void pxSFA(int style) { if (style == 0) Screen_Canvas().set_fill_pattern(nullptr); }
+void pxArc(int x, int y, int r, double a1, double a2) { const Screen_Lock lock; Screen_Canvas().arc(x, y, r, a1, a2); }
+void pxSUFA(const int* pattern) { const Screen_Lock lock; Screen_Canvas().set_fill_pattern(pattern); }
+void pxSFA(int style) { const Screen_Lock lock; if (style == 0) Screen_Canvas().set_fill_pattern(nullptr); }
 void pxQVwp(int* x1, int* y1, int* x2, int* y2)
 {
+    const Screen_Lock lock;
     const Pixel_Rect r = Screen_Canvas().clip();
     if (x1) *x1 = r.x1;
     if (y1) *y1 = r.y1;
     if (x2) *x2 = r.x2;
     if (y2) *y2 = r.y2;
 }
-void pxDot(int x, int y) { Screen_Canvas().set_pixel(x, y); }
-void pxSBop(int mode) { Screen_Canvas().set_xor(mode == 3); }
+void pxDot(int x, int y) { const Screen_Lock lock; Screen_Canvas().set_pixel(x, y); }
+void pxSBop(int mode) { const Screen_Lock lock; Screen_Canvas().set_xor(mode == 3); }
 void pxMask(int x1, int y1, int x2, int y2, const unsigned char* rows, int bytes_per_row)
 {
+    const Screen_Lock lock;
     Screen_Canvas().mask(x1, y1, x2, y2, rows, bytes_per_row);
 }
-void pxSLn(int style) { Screen_Canvas().set_line_pattern(style >= 0 && style < 6 ? Line_Patterns[style] : Line_Patterns[0]); }
-void pxSULn(unsigned pattern) { Screen_Canvas().set_line_pattern(pattern); }
+void pxSLn(int style)
+{
+    const Screen_Lock lock;
+    Screen_Canvas().set_line_pattern(style >= 0 && style < 6 ? Line_Patterns[style] : Line_Patterns[0]);
+}
+void pxSULn(unsigned pattern) { const Screen_Lock lock; Screen_Canvas().set_line_pattern(pattern); }
 
 namespace {
 void Draw_Text(int x, int y, const char* text, int n, int quarter_turns)
 {
+    const Screen_Lock lock;
     const int id = Get_RFont();
     const std::vector<unsigned> cps = Decode_Screen_Text(text, n);
     const std::vector<double> offsets = Screen_Glyph_Offsets(id, cps, nullptr);
@@ -113,6 +135,7 @@ void pxText(int x, int y, const char* text, int n) { Draw_Text(x, y, text, n, 0)
 
 void pxBTxt(int x1, int y1, int x2, int y2, const char* text, int n, int code)
 {
+    const Screen_Lock lock;
     const Pixel_Rect r = Normalised(x1, y1, x2, y2);
     const int turns = (code & 0x400) ? 3 : (code & 0x200) ? 2 : (code & 0x100) ? 1 : 0;
     // Alignment in the frame of the text: a box turned with it (sides swapped by a quarter turn).
@@ -133,14 +156,15 @@ void pxBTxt(int x1, int y1, int x2, int y2, const char* text, int n, int code)
 
 void pxRTxt(int x, int y, const char* text, int n, int code) { pxBTxt(x, y, x, y, text, n, code); }
 void pxSFnt(int font) { Set_RFont(font); }
-void pxView(int x1, int y1, int x2, int y2) { Screen_Canvas().set_clip(x1, y1, x2, y2); }
+void pxView(int x1, int y1, int x2, int y2) { const Screen_Lock lock; Screen_Canvas().set_clip(x1, y1, x2, y2); }
 int pxBuff(int mode)
 {
+    const Screen_Lock lock;
     const int former = Buffer_Mode;
     if (mode != -1) Buffer_Mode = mode;
     return former;
 }
-void pxFlsh(void) { cairo_surface_flush(Screen_Canvas().surface()); }
+void pxFlsh(void) { const Screen_Lock lock; cairo_surface_flush(Screen_Canvas().surface()); }
 void pxQCR(int colour, int* r, int* g, int* b)
 {
     const std::uint32_t v = Palette_RGB(colour);
@@ -150,11 +174,13 @@ void pxQCR(int colour, int* r, int* g, int* b)
 }
 void Save_Screen_Rectangle(int x1, int y1, int x2, int y2)
 {
+    const Screen_Lock lock;
     const Pixel_Rect r = Normalised(x1, y1, x2, y2);
     Saved_Blocks[{r.x1, r.y1, r.x2, r.y2}] = Screen_Canvas().save(r.x1, r.y1, r.x2, r.y2);
 }
 void Restore_Screen_Rectangle(int x1, int y1, int x2, int y2)
 {
+    const Screen_Lock lock;
     const Pixel_Rect r = Normalised(x1, y1, x2, y2);
     auto it = Saved_Blocks.find({r.x1, r.y1, r.x2, r.y2});
     if (it == Saved_Blocks.end()) return;
@@ -168,6 +194,7 @@ int pxQSvR(int x1, int y1, int x2, int y2)
 }
 void pxSvRc(int x1, int y1, int x2, int y2, void* buffer)
 {
+    const Screen_Lock lock;
     if (buffer == nullptr) return;
     const Pixel_Rect r = Normalised(x1, y1, x2, y2);
     const Canvas& c = Screen_Canvas();
@@ -177,6 +204,7 @@ void pxSvRc(int x1, int y1, int x2, int y2, void* buffer)
 }
 void pxStRc(int x1, int y1, int x2, int y2, const void* buffer)
 {
+    const Screen_Lock lock;
     if (buffer == nullptr) return;
     Pixel_Block block;
     block.r = Normalised(x1, y1, x2, y2);
@@ -237,6 +265,7 @@ void pxQGTX(const char* text, int n, int xs[4], int ys[4])
 
 void pxGBTt(int x1, int y1, int x2, int y2, const char* text, int n, int code)
 {
+    const Screen_Lock lock;
     const Pixel_Rect r = Normalised(x1, y1, x2, y2);
     const std::vector<unsigned> cps = Decode_Screen_Text(text, n);
     double w = 0.0;
@@ -274,6 +303,7 @@ std::string Picture_Path(const char* file)
 void pxDrawPartialTransparentDIB(const char* file, int sx1, int sy1, int sx2, int sy2, int x1, int y1,
                                  int x2, int y2, int, int, int r, int g, int b)
 {
+    const Screen_Lock lock;
     const Bitmap* bitmap = file ? Load_Bitmap(Picture_Path(file)) : nullptr;
     const long key = (r < 0 || g < 0 || b < 0) ? -1 : static_cast<long>(r << 16 | g << 8 | b);
     Screen_Canvas().blit(bitmap, {sx1, sy1, sx2, sy2}, {x1, y1, x2, y2}, key);

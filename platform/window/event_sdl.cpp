@@ -87,6 +87,7 @@ public:
     // Copies the framebuffer to the texture only when it differs from what the window shows.
     void present() override
     {
+        const Screen_Lock lock;
         const Canvas& screen = Screen_Canvas();
         cairo_surface_flush(screen.surface());
         const int w = screen.width(), h = screen.height();

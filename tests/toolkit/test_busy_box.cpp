@@ -79,6 +79,11 @@ TEST(BusyBox, ShownOnceWithOneAnimationAndClosed)
     EXPECT_EQ(Busy_Box_Shown, 0);
     EXPECT_EQ(Busy_Animation.running, 0);
     EXPECT_EQ(Screen_Canvas().pixel(320, 293), 0xFFFFFFu);  // the screen below is back
+    // The animation's square (272, 178)-(355, 261) too: its thread had ended, and put back the
+    // box under it, before the box was taken away.
+    for (int y = 178; y <= 261; ++y)
+        for (int x = 272; x <= 355; ++x)
+            ASSERT_EQ(Screen_Canvas().pixel(x, y), 0xFFFFFFu) << x << "," << y;
 }
 
 // Looked at by a person: the box in the middle with "Bitte etwas Geduld" and the status line
@@ -89,6 +94,8 @@ TEST(BusyBox, Golden)
     testing::internal::CaptureStderr();
     Show_Busy_Box_Formatted("Berechnung %d von %d", 2, 5);
     testing::internal::GetCapturedStderr();
+    // Which frame of the animation shows depends on real time: the shot is taken without it.
+    Stop_Busy_Animation();
     EXPECT_TRUE(Matches_Golden(Screen_Canvas().surface(), "busy_box"));
 }
 

@@ -1,5 +1,6 @@
-// picgen DIR: writes the pictures the program and its dialog toolkit name (Buttons.bmp, the
-// toolkit's button strips and backgrounds) into DIR, each beside, then renamed over the old file.
+// picgen DIR: writes the pictures the program, its widget kit and dialog toolkit name (Buttons.bmp,
+// the busy animation, the toolkit's button strips and backgrounds) into DIR, each beside, then
+// renamed over the old file.
 #include "base/filenames.h"
 #include "gui/pictures.h"
 #include "toolkit_pictures.h"

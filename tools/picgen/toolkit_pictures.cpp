@@ -185,5 +185,6 @@ std::vector<Named_Picture> Toolkit_Pictures(void)
         {"ZazV6.bmp", V6_Badge()},
         {"deskbuts.bmp", Desk_Buttons()},
         {"but_hinweise_reaktivieren.bmp", Hints_Button()},
+        {"Anima2.bmp", Busy_Animation_Picture()},
     };
 }

@@ -1,6 +1,6 @@
 // The pictures of the dialog toolkit that picgen writes into EXEC: the text-button backgrounds,
 // the import-button strip with its V6 badge, the desktop-button strip with the file explorer
-// and the button that switches the program hints on again.
+// and the button that switches the program hints on again; and the widget kit's busy animation.
 #pragma once
 
 #include "render/bmp_reader.h"
@@ -15,5 +15,7 @@ struct Named_Picture {
 };
 
 std::vector<Named_Picture> Toolkit_Pictures(void);
-// The picture drawn on a canvas, as the bitmap writer takes it.
+// The canvas's pixels as a picture.
 Bitmap To_Bitmap(const Canvas& c);
+// "Anima2.bmp": the busy animation's twelve frames.
+Bitmap Busy_Animation_Picture(void);
