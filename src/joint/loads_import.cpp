@@ -187,6 +187,7 @@ int Read_Loads_Text_Import(FILE* file, const Loads_Page_Layout* layout, int kind
 
 int Import_Loads_From_Text_Stream(FILE* file, int table, const Loads_Page_Layout* layout, int kind)
 {
+    if (!Get_Sheet_Table_Record(table) || !layout) return 0;
     std::vector<Loads_Table_Row_Record> rows;
     std::string error;
     if (!file || Read_Loads_Text_Import(file, layout, kind, &rows, &error) == 0) {
@@ -203,7 +204,7 @@ int Import_Loads_From_Text_Stream(FILE* file, int table, const Loads_Page_Layout
 
 int Import_Loads_From_Text_File(int table, const Loads_Page_Layout* layout, int kind)
 {
-    if (table < 0 || !layout) return 0;
+    if (!Get_Sheet_Table_Record(table) || !layout) return 0;
     if (!Show_Import_Box(Get_Text_Import_Info_Lines(Get_Text_Import_Value_Count(layout)), 1)) return 0;
     FILE* file = Open_File_Dialog(0);
     Import_Loads_From_Text_Stream(file, table, layout, kind);
@@ -359,6 +360,27 @@ FILE* Open_Import_Info_File(int remove, int read)
         return nullptr;
     }
     return Open_Component_File(".EXP", read ? "r" : "a+");
+}
+
+std::vector<std::string> Read_Import_Info_Lines()
+{
+    std::vector<std::string> lines;
+    FILE* file = Open_Import_Info_File(0, 1);
+    if (!file) return lines;
+    // Pieces of at most 199 characters: a longer line goes on as the next one.
+    char piece[200];
+    while (std::fgets(piece, sizeof piece, file)) {
+        std::string line = piece;
+        while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+        if (!line.empty()) lines.push_back(Convert_CP850_To_UTF8(line));
+    }
+    std::fclose(file);
+    return lines;
+}
+
+int Count_Import_Info_Lines()
+{
+    return static_cast<int>(Read_Import_Info_Lines().size());
 }
 
 namespace {
@@ -541,7 +563,7 @@ int Import_Several_Cuts(const Loads_Page_Layout* layout, const Loads_Import_Cut_
 
 int Import_Loads_From_Component(int table, const Loads_Page_Layout* layout, int kind)
 {
-    if (table < 0 || !layout) return 0;
+    if (!Get_Sheet_Table_Record(table) || !layout) return 0;
     // The desktop's cut forces follow the sign rule of statics: only the tables of that rule take
     // them. Asking for cuts and logging an import that then adds nothing would read as success.
     if (kind != LOAD_KIND_SECTION_STATICS && kind != LOAD_KIND_NODE) {

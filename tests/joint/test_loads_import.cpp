@@ -17,6 +17,10 @@
 #include "base/member_test_support.h"
 #include "base/zebexport.h"
 #include "gui/event_source.h"
+#include "gui/prop_sheet.h"
+#include "gui/px.h"
+#include "gui/script_fixture.h"
+#include "gui/zeb.h"
 #include "widgets/view_area.h"
 #include "joint/keyword_file.h"
 #include "joint/loads_import.h"
@@ -336,7 +340,12 @@ TEST(LoadsComponentImport, OneCutOfATypedSplice)
               "Kontrollpunkt: Knoten 12\n"
               "Import erfolgreich: TT.MM.JJ hh:mm\n"
               "----------------------\n");
-    std::remove((desktop.position + ".EXP").c_str());
+    // The information box lists the non-empty lines; the clear request deletes the file.
+    EXPECT_EQ(Count_Import_Info_Lines(), 4);
+    EXPECT_EQ(Read_Import_Info_Lines()[1], "Kontrollpunkt: Knoten 12");
+    EXPECT_EQ(Open_Import_Info_File(1, 0), nullptr);
+    EXPECT_FALSE(std::filesystem::exists(desktop.position + ".EXP"));
+    EXPECT_EQ(Count_Import_Info_Lines(), 0);
 }
 
 // Cancel in the question box starts no tool and changes nothing; a table of the EC3 sign rule
@@ -496,4 +505,57 @@ TEST(LoadsComponentImport, AxesWithinFiveDegrees)
                                         "Die Systemachsen sind zueinander verdreht.",
                                         "Die Systemachsen liegen nicht in einer Ebene.",
                                         "Beachten Sie, dass der Anschluss nur über die starke Achse erfolgen kann."}));
+}
+
+namespace {
+
+// The whole text import on a scripted 640 x 480 screen: the question box answered by the script,
+// then the file-name dialog (name field from (115, 224), OK at (493, 271), cancel at (115, 271)).
+class Text_Import_Session : public Scripted {
+protected:
+    void Start(const std::string& script)
+    {
+        Init_RFont();
+        Reset_Screen(640, 480);
+        Reset_Prop_Sheets();
+        Reset_Open_File_Dialog();
+        Use(script);
+    }
+    void TearDown() override
+    {
+        Reset_Prop_Sheets();
+        Scripted::TearDown();
+    }
+};
+
+}  // namespace
+
+TEST_F(Text_Import_Session, QuestionFileDialogAndRows)
+{
+    Start("answer ok\nclick 200 232\ntype \"" + Test_Data_Path("loads_good.txt") + "\"\nkey Enter\nclick 505 280\n");
+    Table t(TYPED_JOINT);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Import_Loads_From_Text_File(t.table, &TYPED_JOINT, 0), 1);
+    const std::string boxes = testing::internal::GetCapturedStderr();
+    EXPECT_NE(boxes.find("  mit genau 3 Werten je Kombination eingelesen werden.\n"), std::string::npos) << boxes;
+    ASSERT_EQ(t.Rows().size(), 3u);
+    EXPECT_EQ(Trimmed(t.Rows()[0].label), "Wind links");
+}
+
+// Cancel in the question box ends the import without a message; cancel in the file dialog gives
+// the message that nothing was read. The table keeps its rows.
+TEST_F(Text_Import_Session, CancelLeavesTheTable)
+{
+    Start("answer no\nanswer ok\nclick 130 280\n");
+    Table t(TYPED_JOINT);
+    t.Add("Lk A", {5, 6, 7}, TYPED_JOINT);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Import_Loads_From_Text_File(t.table, &TYPED_JOINT, 0), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr().find("Meldung"), std::string::npos);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Import_Loads_From_Text_File(t.table, &TYPED_JOINT, 0), 1);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("  Es wurden keine Schnittgrößenkombinationen eingelesen.\n"),
+              std::string::npos);
+    ASSERT_EQ(t.Rows().size(), 1u);
+    EXPECT_EQ(Import_Loads_From_Text_File(-1, &TYPED_JOINT, 0), 0);   // no table: nothing asked
 }
