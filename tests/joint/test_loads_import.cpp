@@ -17,13 +17,10 @@
 #include "base/member_test_support.h"
 #include "base/zebexport.h"
 #include "gui/event_source.h"
-#include "gui/prop_sheet.h"
-#include "gui/px.h"
-#include "gui/script_fixture.h"
-#include "gui/zeb.h"
 #include "widgets/view_area.h"
 #include "joint/keyword_file.h"
 #include "joint/loads_import.h"
+#include "keyword_dialog_session.h"
 #include "support/files.h"
 #include "widgets/sheet_table.h"
 
@@ -509,24 +506,9 @@ TEST(LoadsComponentImport, AxesWithinFiveDegrees)
 
 namespace {
 
-// The whole text import on a scripted 640 x 480 screen: the question box answered by the script,
-// then the file-name dialog (name field from (115, 224), OK at (493, 271), cancel at (115, 271)).
-class Text_Import_Session : public Scripted {
-protected:
-    void Start(const std::string& script)
-    {
-        Init_RFont();
-        Reset_Screen(640, 480);
-        Reset_Prop_Sheets();
-        Reset_Open_File_Dialog();
-        Use(script);
-    }
-    void TearDown() override
-    {
-        Reset_Prop_Sheets();
-        Scripted::TearDown();
-    }
-};
+// The whole text import on a scripted screen: the question box answered by the script, then the
+// file-name dialog.
+class Text_Import_Session : public Keyword_Dialog_Session {};
 
 }  // namespace
 
