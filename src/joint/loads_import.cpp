@@ -295,6 +295,9 @@ std::vector<std::string> Get_Import_Cuts_Info_Lines(const Loads_Page_Layout* l, 
             }
         } else if (l->corner_variant) {
             lines.insert(lines.end(), {"sind drei Schnitte festzulegen", "(Träger links/rechts, Stütze)."});
+        } else if (n == 2) {
+            // The typed joints ask for two cuts: the box must not ask for three.
+            lines.insert(lines.end(), {"sind zwei Schnitte festzulegen", "(Träger, Stütze unten)."});
         } else {
             lines.insert(lines.end(), {"sind drei Schnitte festzulegen", "(Träger, Stütze unten/oben)."});
         }

@@ -17,13 +17,10 @@
 #include "base/member_test_support.h"
 #include "base/zebexport.h"
 #include "gui/event_source.h"
-#include "gui/prop_sheet.h"
-#include "gui/px.h"
-#include "gui/script_fixture.h"
-#include "gui/zeb.h"
 #include "widgets/view_area.h"
 #include "joint/keyword_file.h"
 #include "joint/loads_import.h"
+#include "keyword_dialog_session.h"
 #include "support/files.h"
 #include "widgets/sheet_table.h"
 
@@ -476,6 +473,8 @@ TEST(LoadsComponentImport, TwoCutsOfATypedJoint)
     const std::string boxes = testing::internal::GetCapturedStderr();
     EXPECT_EQ(boxes.find("Systemachsen"), std::string::npos) << boxes;
     EXPECT_EQ(boxes.find("räumlichen System"), std::string::npos) << boxes;
+    EXPECT_NE(boxes.find("  sind zwei Schnitte festzulegen\n  (Träger, Stütze unten).\n"), std::string::npos) << boxes;
+    EXPECT_NE(boxes.find("  2 zugehörige Schnitte definiert sein,\n"), std::string::npos);
     const std::string args = Read_File(desktop.temp + "/Forcepick.args");
     EXPECT_NE(args.find("\n2\nTräger\nStütze (unten)\n"), std::string::npos) << args;
     const auto rows = t.Rows();
@@ -489,6 +488,45 @@ TEST(LoadsComponentImport, TwoCutsOfATypedJoint)
     for (int j : {3, 4, 5, 9, 10, 11}) EXPECT_EQ(v[j], 0.0) << j;
     EXPECT_NE(desktop.Log().find("Import erfolgreich: "), std::string::npos);
     std::remove((desktop.position + ".EXP").c_str());
+}
+
+// The information boxes: a column leaning out of the beam's plane by 6 degrees gets the axis
+// warning (3 degrees does not). The note on spatial systems comes with a force along the weak
+// axis: 5 kN at the beam, or the leaning column's N = 3 kN, whose part across the plane is
+// 3 sin 3° = 0.157 kN and 3 sin 6° = 0.314 kN, both above 0.1. Information only: the combination
+// is imported either way.
+TEST(LoadsComponentImport, AxisWarningAndSpatialNote)
+{
+    struct Case {
+        double lean_degrees;
+        double weak_axis_force;
+        bool warning, spatial;
+    } cases[] = {{0, 0, false, false}, {3, 0, false, true}, {6, 0, true, true}, {0, 5, false, true}};
+    for (const Case& c : cases) {
+        Desktop desktop("loads_axes");
+        const double a = c.lean_degrees * M_PI / 180.0;
+        ZEBExport_Object_Record* beam = Make_Member({0, 0, 0}, EX, EY, {0, 0, 1}, 0, 0, 5);
+        ZEBExport_Object_Record* column =
+            Make_Member({0, 0, 0}, {0, std::sin(a), -std::cos(a)}, {0, std::cos(a), std::sin(a)}, {1, 0, 0}, 0, 0, 3);
+        const std::string answer = desktop.temp + "/answer.res";
+        Write_File(answer, Multi_Answer({beam, column}, {{10, c.weak_axis_force, 20, 0, 30, 0, 3, 0, 4, 0, 6, 0}}));
+        Free_ZEBExport_Object(beam);
+        Free_ZEBExport_Object(column);
+        desktop.Tool("Forcepick", "Forcepick.res", answer);
+        Table t(TYPED_JOINT);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Import_Loads_From_Component(t.table, &TYPED_JOINT, LOAD_KIND_NODE), 1);
+        const std::string boxes = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(boxes.find("  Bitte kontrollieren Sie die Anschlussgeometrie im exportierenden Programm.\n") !=
+                      std::string::npos,
+                  c.warning)
+            << c.lean_degrees << "\n" << boxes;
+        EXPECT_EQ(boxes.find("  Es werden Schnittgrößen aus einem räumlichen System importiert.\n") != std::string::npos,
+                  c.spatial)
+            << c.weak_axis_force << "\n" << boxes;
+        EXPECT_EQ(t.Rows().size(), 1u);
+        Open_Import_Info_File(1, 0);
+    }
 }
 
 // Members whose axes differ by 3 degrees count as parallel; by 6 degrees they do not.
@@ -509,24 +547,9 @@ TEST(LoadsComponentImport, AxesWithinFiveDegrees)
 
 namespace {
 
-// The whole text import on a scripted 640 x 480 screen: the question box answered by the script,
-// then the file-name dialog (name field from (115, 224), OK at (493, 271), cancel at (115, 271)).
-class Text_Import_Session : public Scripted {
-protected:
-    void Start(const std::string& script)
-    {
-        Init_RFont();
-        Reset_Screen(640, 480);
-        Reset_Prop_Sheets();
-        Reset_Open_File_Dialog();
-        Use(script);
-    }
-    void TearDown() override
-    {
-        Reset_Prop_Sheets();
-        Scripted::TearDown();
-    }
-};
+// The whole text import on a scripted screen: the question box answered by the script, then the
+// file-name dialog.
+class Text_Import_Session : public Keyword_Dialog_Session {};
 
 }  // namespace
 
@@ -558,4 +581,22 @@ TEST_F(Text_Import_Session, CancelLeavesTheTable)
               std::string::npos);
     ASSERT_EQ(t.Rows().size(), 1u);
     EXPECT_EQ(Import_Loads_From_Text_File(-1, &TYPED_JOINT, 0), 0);   // no table: nothing asked
+}
+
+// The question box before the tool starts: the cuts asked for and the values per combination.
+TEST(LoadsComponentImport, CutsQuestionText)
+{
+    const Loads_Page_Layout two_sides = {2, 0, 0, 0, 0}, typed_shear = {0, 0, 1, 0, 1};
+    const auto four = Get_Import_Cuts_Info_Lines(&two_sides, 4, 12);
+    ASSERT_GE(four.size(), 4u);
+    EXPECT_EQ(four[1], "sind vier Schnitte festzulegen");
+    EXPECT_EQ(four[2], "(Träger rechts/links, Stütze unten/oben).");
+    EXPECT_EQ(four[4], "*4 zugehörige Schnitte definiert sein,");
+    EXPECT_EQ(four.back(), "*mit je 12 Werten in die Tabelle übernommen werden.");
+    EXPECT_EQ(Get_Import_Cuts_Info_Lines(&typed_shear, 1, 2),
+              (std::vector<std::string>{"Im exportierenden V6-Programm muss mindestens", "*ein Schnitt festgelegt sein.",
+                                        "Es können maximal 10000 Lastkombinationen",
+                                        "*mit je 2 Werten in die Tabelle übernommen werden.",
+                                        "Es werden nur diejenigen Schnittgrößen importiert,",
+                                        "die auf die starke Achse bezogen sind.", "Normalkräfte werden ignoriert."}));
 }
