@@ -64,8 +64,8 @@ bool Read_Whole_Line(FILE* file, std::string* line, bool* too_long)
     *too_long = false;
     char piece[KEYWORD_LINE_PIECE + 1];
     while (std::fgets(piece, sizeof piece, file)) {
-        line->append(piece);
-        const bool complete = line->back() == '\n';
+        line->append(piece);   // a zero byte ends the piece's text
+        const bool complete = !line->empty() && line->back() == '\n';
         if (line->size() - (complete ? 1 : 0) > static_cast<size_t>(KEYWORD_LINE_LIMIT)) {
             // The rest of the line is not read: the reading ends here.
             *too_long = true;
