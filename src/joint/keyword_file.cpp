@@ -1,7 +1,7 @@
 // Keyword text data files (see keyword_file.h).
 #include "joint/keyword_file.h"
 
-#include <cerrno>
+#include <cfloat>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/basic_tools.h"
+#include "base/cp850.h"
 #include "base/readers.h"
 #include "gui/zeb.h"
 #include "widgets/text_time.h"
@@ -44,16 +45,15 @@ bool Convert_Token(std::string token, double* value)
         if (c == ',') c = '.';
     double number = 0.0;
     if (Parse_Double_Token(token.c_str(), &number) != 0) return false;
-    const float single = static_cast<float>(number);
-    if (!std::isfinite(single)) return false;
-    *value = single;
+    if (std::fabs(number) > FLT_MAX) return false;   // before the cast, which would not be defined
+    *value = static_cast<float>(number);
     return true;
 }
 
-// The token as the message shows it: quoted, long ones cut.
+// The token as the message shows it: quoted, long ones cut, the file's code page made readable.
 std::string Shown_Keyword_Token(const std::string& token)
 {
-    return "\"" + (token.size() > 20 ? token.substr(0, 20) + "..." : token) + "\"";
+    return "\"" + Convert_CP850_To_UTF8(token.size() > 20 ? token.substr(0, 20) + "..." : token) + "\"";
 }
 
 // One whole line (a number is never split where a short line buffer would end), without its
@@ -64,8 +64,8 @@ bool Read_Whole_Line(FILE* file, std::string* line, bool* too_long)
     *too_long = false;
     char piece[KEYWORD_LINE_PIECE + 1];
     while (std::fgets(piece, sizeof piece, file)) {
-        line->append(piece);
-        const bool complete = line->back() == '\n';
+        line->append(piece);   // a zero byte ends the piece's text
+        const bool complete = !line->empty() && line->back() == '\n';
         if (line->size() - (complete ? 1 : 0) > static_cast<size_t>(KEYWORD_LINE_LIMIT)) {
             // The rest of the line is not read: the reading ends here.
             *too_long = true;

@@ -124,6 +124,8 @@ TEST(KeywordFile, ATokenThatIsNoNumberEndsTheWholeFile)
         {"#S\n1 inf\n", 0, "Zeile 2: \"inf\" ist keine Zahl"},
         {"#S\n1e60 2\n", 0, "Zeile 2: \"1e60\" ist keine Zahl"},  // beyond single precision
         {"#S\n1e-3 2,5e2\n", 1, ""},
+        {"#S\n1 2\n3,4,5 6\n", 1, "Zeile 3: \"3,4,5\" ist keine Zahl"},
+        {"#S\n1 Gr\x94\xE1" "e\n", 0, "Zeile 2: \"Größe\" ist keine Zahl"},   // cp850 bytes shown readable
         {"#Kopf\n\n#S\n1\n2 3\n", 1, "Zeile 5: unvollständige Kombination, 1 von 2 Werten"},
         {"#S\n1 2\n3\n#T\n", 1, "Zeile 3: unvollständige Kombination, 1 von 2 Werten"},
     };
