@@ -90,7 +90,7 @@ bool Same_Layout(const Loads_Page_Layout& a, const Loads_Page_Layout& b)
 
 bool Two_Line_Rows(const Loads_Page_Layout* layout) { return layout->sides == 2 || layout->cantilever != 0; }
 
-int Table_Top(const Loads_Page_Layout* layout, int y) { return y + (Two_Line_Rows(layout) ? 88 : 70); }
+int Table_Top(const Loads_Page_Layout* layout, int y) { return y + Get_Loads_Table_Offset(layout); }
 
 // ---- row layout ---------------------------------------------------------------------------------
 
@@ -101,7 +101,7 @@ struct Row_Builder {
 
     void Field(int i)
     {
-        out.fields[out.count++] = {Row_Place(table_kind, i), line, LOADS_FIELD_LEFT + column * LOADS_FIELD_PITCH};
+        out.fields[out.count++] = {Row_Place(table_kind, i), i, line, LOADS_FIELD_LEFT + column * LOADS_FIELD_PITCH};
         ++column;
     }
     void Triple(int end)
@@ -259,21 +259,15 @@ void Take_Table_Back(int table, int table_kind, Load_Cases_Record* record)
 
 // ---- pictures -----------------------------------------------------------------------------------
 
-struct Picture_Place {
-    const char* title;
-    const char* picture;
-    int x1, y1, x2, y2;
-};
-
 constexpr int PIC_X1 = 570, PIC_Y1 = 260, PIC_X2 = 940, PIC_Y2 = 630;
 
-Picture_Place Place(const char* title, const char* picture, int x1 = PIC_X1, int y1 = PIC_Y1, int x2 = PIC_X2,
+Loads_Picture_Place Place(const char* title, const char* picture, int x1 = PIC_X1, int y1 = PIC_Y1, int x2 = PIC_X2,
                     int y2 = PIC_Y2)
 {
     return {title, picture, x1, y1, x2, y2};
 }
 
-Picture_Place Connection_Pictures(const Loads_Page_Layout* l, int static_flag)
+Loads_Picture_Place Connection_Pictures(const Loads_Page_Layout* l, int static_flag)
 {
     const bool left = l->sides == 1;
     const bool s = static_flag != 0;
@@ -302,7 +296,7 @@ Picture_Place Connection_Pictures(const Loads_Page_Layout* l, int static_flag)
     return Place("EC3_anschlusslasten0.bmp", s ? "EC3_anschlusslasten0_1_pic.bmp" : "EC3_anschlusslasten0_pic.bmp");
 }
 
-Picture_Place Node_Pictures(const Loads_Page_Layout* l)
+Loads_Picture_Place Node_Pictures(const Loads_Page_Layout* l)
 {
     const bool left = l->sides == 1;
     if (l->typed_mode > 0)
@@ -322,7 +316,7 @@ Picture_Place Node_Pictures(const Loads_Page_Layout* l)
     return Place("EC3_knotenlasten0.bmp", "EC3_knotenlasten0_pic.bmp");
 }
 
-Picture_Place Joint_Plane_Pictures(const Loads_Page_Layout* l)
+Loads_Picture_Place Joint_Plane_Pictures(const Loads_Page_Layout* l)
 {
     const bool left = l->sides == 1;
     if (l->typed_mode > 0) return Place("EC3_lasten_typv.bmp", "EC3_lasten_typv_pic.bmp", 570, 260, 850, 530);
@@ -340,7 +334,7 @@ Picture_Place Joint_Plane_Pictures(const Loads_Page_Layout* l)
 }
 
 // The title bitmap over the table and the picture of member ends and signs beside it.
-void Add_Loads_Pictures(const Picture_Place& p, const Loads_Page_Layout* layout, int view_area, int x, int y)
+void Add_Loads_Pictures(const Loads_Picture_Place& p, const Loads_Page_Layout* layout, int view_area, int x, int y)
 {
     const int white = Nearest_Color_Index(255, 255, 255);
     Add_Bitmap_to_View_Area(view_area, p.title, x, y, x + Get_Loads_Table_Width(layout), Table_Top(layout, y) - 5,
@@ -349,7 +343,7 @@ void Add_Loads_Pictures(const Picture_Place& p, const Loads_Page_Layout* layout,
 }
 
 void Show_Loads_Page(Load_Cases_Record* record, const Loads_Page_Layout* layout, int table_kind,
-                     const Picture_Place& pictures, int view_area, int x, int y)
+                     const Loads_Picture_Place& pictures, int view_area, int x, int y)
 {
     if (layout == nullptr) return;
     Add_Loads_Pictures(pictures, layout, view_area, x, y);
@@ -424,6 +418,8 @@ int Get_Loads_Table_Width(const Loads_Page_Layout* l)
     if (l->sides == 2) return 875;
     return 1130;
 }
+
+int Get_Loads_Table_Offset(const Loads_Page_Layout* layout) { return Two_Line_Rows(layout) ? 88 : 70; }
 
 int Get_Loads_Row_Height(const Loads_Page_Layout* layout) { return Two_Line_Rows(layout) ? 44 : 22; }
 
@@ -502,6 +498,13 @@ void Show_Loads_Page_Joint_Plane(Load_Cases_Record* record, const Loads_Page_Lay
 {
     if (layout == nullptr) return;
     Show_Loads_Page(record, layout, LOADS_TABLE_JOINT_PLANE, Joint_Plane_Pictures(layout), view_area, x, y);
+}
+
+Loads_Picture_Place Get_Loads_Page_Pictures(const Loads_Page_Layout* layout, int table_kind)
+{
+    if (Is_Connection_Table(table_kind))
+        return Connection_Pictures(layout, table_kind == LOADS_TABLE_CONNECTION_STATIC);
+    return table_kind == LOADS_TABLE_NODE ? Node_Pictures(layout) : Joint_Plane_Pictures(layout);
 }
 
 int Activate_Loads_Table_Connection(int static_flag)

@@ -59,6 +59,7 @@ int Get_Loads_Row_Height(const Loads_Page_Layout* layout);
 // x offset from the table's left x.
 struct Loads_Row_Field {
     int value;
+    int record_value;  // the index into the load case's values (member end · 3 + N, M, V)
     int line;
     int x;
 };
@@ -71,6 +72,16 @@ struct Loads_Row_Fields {
 // The fields a row of this table shows for the layout, left to right and line by line: the row
 // painters draw them, the importers fill them in this order.
 Loads_Row_Fields Get_Loads_Row_Fields(const Loads_Page_Layout* layout, int table_kind);
+// The title bitmap over a page's table (drawn into x … x + width, y … table top − 5) and the
+// picture of member ends and signs beside it, in (x1, y1)-(x2, y2) from the page's x and y.
+struct Loads_Picture_Place {
+    const char* title;
+    const char* picture;
+    int x1, y1, x2, y2;
+};
+Loads_Picture_Place Get_Loads_Page_Pictures(const Loads_Page_Layout* layout, int table_kind);
+// The y offset of a page's table below the page's y (two-line rows leave room for a taller title).
+int Get_Loads_Table_Offset(const Loads_Page_Layout* layout);
 // The kind of a table slot (Loads_Table_Kind), −1 for a slot that is no loads table.
 int Get_Loads_Table_Kind(int table);
 // Sets the template row of a loads table again: a label of 40 blanks, zeros, the layout.

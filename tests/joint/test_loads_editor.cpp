@@ -4,6 +4,7 @@
 #include "joint/loads_editor.h"
 
 #include "base/filenames.h"
+#include "render/bmp_reader.h"
 #include "widgets/sheet_table.h"
 #include "widgets/view_area.h"
 
@@ -324,4 +325,42 @@ TEST(LoadsEditor, NoCurrentTable)
     EXPECT_EQ(Loads_Clear_Request, 1);
     Loads_Clear_Request = 0;
     EXPECT_LT(Activate_Loads_Table_Node(), 0);
+}
+
+// Every title bitmap and picture the pages name, for any layout, is shipped in EXEC. For the
+// layouts that own a title (one field set, or none) it has the size of its place: the table's
+// width plus one, down to 5 above the table; each picture the size of its rectangle. (A title
+// shared by a layout that mixes fields, say a splice with a cantilever, is drawn into a place of
+// another size.)
+TEST(LoadsEditor, EveryPictureIsShipped)
+{
+    const auto shipped = [](const char* name) { return Load_Bitmap(PROJECT_DATA_DIR "/exec/" + std::string(name)); };
+    int checked = 0;
+    for (int sides = 0; sides <= 2; ++sides)
+        for (int corner = 0; corner <= 3; ++corner)
+            for (int splice = 0; splice <= 3; ++splice)
+                for (int cantilever = 0; cantilever <= 1; ++cantilever)
+                    for (int typed : {0, 1, 3})
+                        for (int kind = LOADS_TABLE_CONNECTION; kind <= LOADS_TABLE_JOINT_PLANE; ++kind) {
+                            const Loads_Page_Layout l = {sides, corner, splice, cantilever, typed};
+                            const Loads_Picture_Place p = Get_Loads_Page_Pictures(&l, kind);
+                            EXPECT_NE(shipped(p.title), nullptr) << p.title;
+                            const Bitmap* picture = shipped(p.picture);
+                            ASSERT_NE(picture, nullptr) << p.picture;
+                            EXPECT_EQ(picture->width, p.x2 - p.x1 + 1) << p.picture;
+                            EXPECT_EQ(picture->height, p.y2 - p.y1 + 1) << p.picture;
+                            ++checked;
+                        }
+    EXPECT_EQ(checked, 3 * 4 * 4 * 2 * 3 * 4);
+    const Loads_Page_Layout own[] = {TYPED_JOINT,     TYPED_SPLICE,    {0, 3, 0, 0, 0}, {1, 1, 0, 0, 0},
+                                     {0, 0, 3, 0, 0}, {0, 0, 1, 0, 0}, {0, 0, 0, 1, 0}, {2, 0, 0, 0, 0},
+                                     {1, 0, 0, 0, 0}, {0, 0, 0, 0, 0}};
+    for (const Loads_Page_Layout& l : own)
+        for (int kind = LOADS_TABLE_CONNECTION; kind <= LOADS_TABLE_JOINT_PLANE; ++kind) {
+            const char* name = Get_Loads_Page_Pictures(&l, kind).title;
+            const Bitmap* title = shipped(name);
+            ASSERT_NE(title, nullptr) << name;
+            EXPECT_EQ(title->width, Get_Loads_Table_Width(&l) + 1) << name;
+            EXPECT_EQ(title->height, Get_Loads_Table_Offset(&l) - 4) << name;
+        }
 }
