@@ -1,12 +1,14 @@
 // A scripted session on the loads page of a small position (the typed beam-to-column joint, load
 // cases in statics): the engineer edits values, appends, duplicates and deletes rows and imports a
-// text file through the page's import button. The cases taken back and compacted, as the program
+// text file through the page's import button; on a typed splice's page the desktop component's
+// forces come in through the stand-in force-pick tool. The cases taken back and compacted, as the program
 // does before it computes, hold exactly those combinations in N and N mm. Screenshots of the
-// empty, filled, edited and imported page against goldens.
+// empty, filled, edited and imported pages against goldens.
 #include "joint/loads_editor.h"
 
 #include "gui/px.h"
 #include "keyword_dialog_session.h"
+#include "loads_desktop.h"
 #include "support/files.h"
 #include "support/golden.h"
 #include "toolkit/import_buttons.h"
@@ -17,12 +19,14 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace {
 
 constexpr Loads_Page_Layout TYPED_JOINT = {0, 0, 0, 0, 3};
+constexpr Loads_Page_Layout TYPED_SPLICE = {0, 0, 1, 0, 3};
 constexpr int PAGE_Y = 50;             // the table's top is 70 lower, rows 22 high
 constexpr int TABLE_TOP = PAGE_Y + 70;
 constexpr int IMPORT_BUTTON_W = 51;
@@ -58,6 +62,7 @@ std::string Trimmed(const char* label)
 class Loads_Session : public Keyword_Dialog_Session {
 protected:
     int area = -1, import_x = 0;
+    Loads_Page_Layout layout = TYPED_JOINT;
     int on = 1;
     Load_Cases_Record record{};
 
@@ -84,7 +89,7 @@ protected:
         Set_View_Area_Color(area, Nearest_Color_Index(255, 255, 255));
         const int w = Add_File_Import_Button(10, 28, "Schnittgrößen importieren aus", 1, &Loads_Text_Import_Request, &on);
         import_x = 10 + w - IMPORT_BUTTON_W + IMPORT_BUTTON_W / 2;
-        Show_Loads_Page_Connection(&record, &TYPED_JOINT, 1, area, 0, PAGE_Y);
+        Show_Loads_Page_Connection(&record, &layout, 1, area, 0, PAGE_Y);
         Activate_Loads_Table_Connection(1);
         Update_View_Area(area);
         Activate_Prop_Sheet();
@@ -187,4 +192,49 @@ TEST_F(Loads_Session, EmptyPage)
     EXPECT_EQ(Trimmed(record.section_cases[0].label), "");
     Compact_Load_Cases(&record);
     EXPECT_EQ(record.count, 1);
+}
+
+// The typed beam splice's page imports from the desktop component through the stand-in force-pick
+// tool, as the page's component button asks for it (the button itself is there only when the
+// tool is installed): its one cut gives N 10 kN, V 20 kN, M 30 kNm and N −5 kN, V −15 kN,
+// M −25 kNm at b1 as "Import Lk 1" and "Import Lk 2" after the case already there; taken back
+// they are 10,000 N, 30,000,000 N mm, 20,000 N and −5,000 N, −25,000,000 N mm, −15,000 N.
+TEST_F(Loads_Session, ComponentImport)
+{
+    Desktop desktop("loads_session_component");
+    desktop.Tool("Forcepick", "Forcepick.res", Test_Data_Path("forcepick_one_cut.res"));
+    for (const char* picture : {"EC3_anschlusslasten_typv.bmp", "EC3_anschlusslasten_typv_1_pic.bmp", "ZazGrImportButton.bmp"})
+        std::filesystem::copy_file(PROJECT_DATA_DIR "/exec/" + std::string(picture), desktop.exec + "/" + picture);
+    layout = TYPED_SPLICE;
+    Init_Load_Cases(&record, 1, LOAD_KIND_SECTION_STATICS);
+    std::strcpy(record.section_cases[0].label, "Eigengewicht");
+    record.section_cases[0].values[1] = 150.0e6;
+    record.section_cases[0].values[2] = 80.0e3;
+    Build_Page();
+    Loads_Component_Import_Request = 1;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Handle_Loads_Page_Result(), -1);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Loads_Component_Import_Request, 0);
+    Build_Page();
+    ASSERT_TRUE(Screen_Canvas().write_png(Tmp_Dir() + "/loads_component.png"));
+    EXPECT_TRUE(Matches_Golden_File(Tmp_Dir() + "/loads_component.png", "loads_component"));
+
+    ASSERT_EQ(Set_Load_Cases_From_Table(&record), 1);
+    Compact_Load_Cases(&record);
+    const std::vector<Expected_Case> expected = {
+        {"Eigengewicht", 0.0, 150.0e6, 80.0e3},
+        {"Import Lk 1", 10.0e3, 30.0e6, 20.0e3},
+        {"Import Lk 2", -5.0e3, -25.0e6, -15.0e3},
+    };
+    ASSERT_EQ(record.count, static_cast<int>(expected.size()));
+    for (size_t i = 0; i < expected.size(); ++i) {
+        const Load_Case_Row_Record& c = record.section_cases[i];
+        EXPECT_EQ(Trimmed(c.label), expected[i].label) << i;
+        EXPECT_NEAR(c.values[0], expected[i].n, 1e-6) << i;
+        EXPECT_NEAR(c.values[1], expected[i].m, 1e-3) << i;
+        EXPECT_NEAR(c.values[2], expected[i].v, 1e-6) << i;
+        for (int k = 3; k < LOAD_CASE_VALUE_COUNT; ++k) EXPECT_EQ(c.values[k], 0.0) << i << " " << k;
+    }
+    std::remove((desktop.position + ".EXP").c_str());
 }
