@@ -62,12 +62,6 @@ Load_Case_Row_Record* Array_Of(const Load_Cases_Record* record, int table_kind)
     return index == 1 ? record->node_cases : index == 2 ? record->plane_cases : record->section_cases;
 }
 
-// The row place of record value i: the connection tables hold the c2 triple V, N, M.
-int Row_Place(int table_kind, int i)
-{
-    if (!Is_Connection_Table(table_kind) || i < C2) return i;
-    return C2 + (i - C2 + 1) % 3;
-}
 
 // The load kind of a table, as the importers take it.
 int Load_Kind_Of(int table_kind)
@@ -79,6 +73,9 @@ int Load_Kind_Of(int table_kind)
     default: return LOAD_KIND_SECTION;
     }
 }
+
+// The row place of record value i: the connection tables hold the c2 triple V, N, M.
+int Row_Place(int table_kind, int i) { return Get_Loads_Row_Index(Load_Kind_Of(table_kind), i / 3, i % 3); }
 
 bool Is_Moment(int i) { return i % 3 == M; }
 

@@ -14,6 +14,7 @@
 #include "gui/zeb.h"
 #include "joint/force_print.h"
 #include "joint/keyword_file.h"
+#include "joint/loads_editor.h"
 #include "widgets/desktop_tools.h"
 #include "widgets/force_select.h"
 #include "widgets/sheet_table.h"
@@ -68,36 +69,14 @@ int Get_Loads_Row_Index(int kind, int end, int force)
 
 int Get_Loads_Row_Value_Fields(const Loads_Page_Layout* l, int kind, int fields[LOAD_CASE_VALUE_COUNT])
 {
-    int n = 0;
-    auto add = [&](int end, int force) { fields[n++] = Get_Loads_Row_Index(kind, end, force); };
-    auto add_triple = [&](int end) {
-        for (int force = 0; force < 3; ++force) add(end, force);
-    };
-    if (l->sides == 0 || l->sides == 2 || l->corner_variant > 0) {
-        if (l->typed_mode != 1) add(0, 0);
-        add(0, 1);
-        if (!(kind == LOAD_KIND_NODE && l->splice_kind == 2)) add(0, 2);
-    }
-    const bool general = l->splice_kind == 0 && l->typed_mode == 0;
-    if (l->corner_variant == 1 || l->corner_variant == 2) {
-        add(1, 1);
-        add(1, 2);
-    } else if (l->corner_variant == 0 && l->sides == 1) {
-        add_triple(1);
-        if (general && !l->cantilever) {
-            add_triple(2);
-            add_triple(3);
-        }
-    } else if (l->sides == 2 || l->cantilever) {
-        add_triple(2);
-        add_triple(1);   // second line
-        if (l->sides == 2 && l->corner_variant == 0 && general && !l->cantilever) add_triple(3);
-    } else if (l->corner_variant == 3) {
-    } else if (general) {
-        add_triple(2);
-        add_triple(3);
-    }
-    return n;
+    // The row painters' layout is the one rule: its number fields in their order.
+    const int table_kind = kind == LOAD_KIND_SECTION          ? LOADS_TABLE_CONNECTION
+                           : kind == LOAD_KIND_SECTION_STATICS ? LOADS_TABLE_CONNECTION_STATIC
+                           : kind == LOAD_KIND_NODE            ? LOADS_TABLE_NODE
+                                                               : LOADS_TABLE_JOINT_PLANE;
+    const Loads_Row_Fields shown = Get_Loads_Row_Fields(l, table_kind);
+    for (int k = 0; k < shown.count; ++k) fields[k] = shown.fields[k].value;
+    return shown.count;
 }
 
 Loads_Table_Row_Record Make_Loads_Template_Row(const Loads_Page_Layout* layout)
