@@ -59,6 +59,20 @@ std::string Trimmed(const char* label)
     return s;
 }
 
+// The active array holds exactly these cases: label, N, M and V at b1, every other value zero.
+void Expect_Cases(const Load_Cases_Record& record, const std::vector<Expected_Case>& expected)
+{
+    ASSERT_EQ(record.count, static_cast<int>(expected.size()));
+    for (size_t i = 0; i < expected.size(); ++i) {
+        const Load_Case_Row_Record& c = record.section_cases[i];
+        EXPECT_EQ(Trimmed(c.label), expected[i].label) << i;
+        EXPECT_NEAR(c.values[0], expected[i].n, 1e-6) << i;
+        EXPECT_NEAR(c.values[1], expected[i].m, 1e-3) << i;
+        EXPECT_NEAR(c.values[2], expected[i].v, 1e-6) << i;
+        for (int k = 3; k < LOAD_CASE_VALUE_COUNT; ++k) EXPECT_EQ(c.values[k], 0.0) << i << " " << k;
+    }
+}
+
 class Loads_Session : public Keyword_Dialog_Session {
 protected:
     int area = -1, import_x = 0;
@@ -158,15 +172,7 @@ TEST_F(Loads_Session, EditCopyDeleteImportAndTakeBack)
         {"Schnee", 12.5e3, 300.0e6, 45.0e3},
         {"Verkehr", -5.0e3, 100.0e6, 20.0e3},
     };
-    ASSERT_EQ(record.count, static_cast<int>(expected.size()));
-    for (size_t i = 0; i < expected.size(); ++i) {
-        const Load_Case_Row_Record& c = record.section_cases[i];
-        EXPECT_EQ(Trimmed(c.label), expected[i].label) << i;
-        EXPECT_NEAR(c.values[0], expected[i].n, 1e-6) << i;
-        EXPECT_NEAR(c.values[1], expected[i].m, 1e-3) << i;
-        EXPECT_NEAR(c.values[2], expected[i].v, 1e-6) << i;
-        for (int k = 3; k < LOAD_CASE_VALUE_COUNT; ++k) EXPECT_EQ(c.values[k], 0.0) << i << " " << k;
-    }
+    Expect_Cases(record, expected);
     // Only the active array is compacted: the node and plane arrays, copied from the table before,
     // keep the empty case in its place.
     for (const Load_Case_Row_Record* other : {record.node_cases, record.plane_cases}) {
@@ -227,14 +233,6 @@ TEST_F(Loads_Session, ComponentImport)
         {"Import Lk 1", 10.0e3, 30.0e6, 20.0e3},
         {"Import Lk 2", -5.0e3, -25.0e6, -15.0e3},
     };
-    ASSERT_EQ(record.count, static_cast<int>(expected.size()));
-    for (size_t i = 0; i < expected.size(); ++i) {
-        const Load_Case_Row_Record& c = record.section_cases[i];
-        EXPECT_EQ(Trimmed(c.label), expected[i].label) << i;
-        EXPECT_NEAR(c.values[0], expected[i].n, 1e-6) << i;
-        EXPECT_NEAR(c.values[1], expected[i].m, 1e-3) << i;
-        EXPECT_NEAR(c.values[2], expected[i].v, 1e-6) << i;
-        for (int k = 3; k < LOAD_CASE_VALUE_COUNT; ++k) EXPECT_EQ(c.values[k], 0.0) << i << " " << k;
-    }
+    Expect_Cases(record, expected);
     std::remove((desktop.position + ".EXP").c_str());
 }
