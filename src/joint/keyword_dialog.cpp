@@ -129,7 +129,8 @@ FILE* Open_File_Dialog(int write)
         size_t n = std::strlen(Last_Name);
         while (n > 0 && Last_Name[n - 1] == ' ') Last_Name[--n] = '\0';
         file = n > 0 ? Open_File_No_Follow(Last_Name, write ? "w" : "r") : nullptr;
-        if (!file) PrintMessage(Format_Static_String("Die Datei: %s kann nicht geöffnet werden.", Last_Name));
+        // Built whole: the short static formatter would give an empty message for a long path.
+        if (!file) PrintMessage(("Die Datei: " + std::string(Last_Name) + " kann nicht geöffnet werden.").c_str());
     }
     Inquire_Prop_Sheet_Displacement(&dx, &dy);
     Centre_X += dx;

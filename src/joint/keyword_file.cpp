@@ -1,21 +1,34 @@
 // Keyword text data files (see keyword_file.h).
 #include "joint/keyword_file.h"
 
-#include <cerrno>
+#include <cfloat>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "base/basic_tools.h"
+#include "base/cp850.h"
+#include "base/readers.h"
 #include "gui/zeb.h"
 #include "widgets/text_time.h"
 
 namespace {
 
+// The fault of the last block reading, for the caller's message; empty when none.
+std::string Keyword_Read_Error;
+
+void Note_Keyword_Fault(int line, const std::string& what)
+{
+    if (Keyword_Read_Error.empty()) Keyword_Read_Error = "Zeile " + std::to_string(line) + ": " + what;
+}
+
+// Blank, tab and semicolon separate numbers: a tab typed between two numbers must never glue
+// them into one token, or every later value of the block would shift by one place.
 bool Is_Separator(char c)
 {
-    return c == ' ' || c == ';';
+    return c == ' ' || c == '\t' || c == ';';
 }
 
 bool Is_Line_End(char c)
@@ -23,22 +36,44 @@ bool Is_Line_End(char c)
     return c == '\0' || c == '\n' || c == '\r';
 }
 
-// One token converted as a single-precision number; a comma counts as decimal point. A token
-// whose start is no number, or whose value is not finite in single precision, is refused.
-bool Convert_Token(const char* begin, const char* end, double* value)
+// One token converted as a single-precision number; a comma counts as decimal point. Only a
+// token that is a decimal number as a whole is taken ("1x" is no number, not 1), and its value
+// must be finite in single precision.
+bool Convert_Token(std::string token, double* value)
 {
-    char token[KEYWORD_LINE_PIECE + 1];
-    size_t length = static_cast<size_t>(end - begin);
-    std::memcpy(token, begin, length);
-    token[length] = '\0';
-    for (size_t i = 0; i < length; ++i)
-        if (token[i] == ',') token[i] = '.';
-    char* stop = nullptr;
-    errno = 0;
-    float number = std::strtof(token, &stop);
-    if (stop == token || errno == ERANGE || !std::isfinite(number)) return false;
-    *value = number;
+    for (char& c : token)
+        if (c == ',') c = '.';
+    double number = 0.0;
+    if (Parse_Double_Token(token.c_str(), &number) != 0) return false;
+    if (std::fabs(number) > FLT_MAX) return false;   // before the cast, which would not be defined
+    *value = static_cast<float>(number);
     return true;
+}
+
+// The token as the message shows it: quoted, long ones cut, the file's code page made readable.
+std::string Shown_Keyword_Token(const std::string& token)
+{
+    return "\"" + Convert_CP850_To_UTF8(token.size() > 20 ? token.substr(0, 20) + "..." : token) + "\"";
+}
+
+// One whole line (a number is never split where a short line buffer would end), without its
+// end; false at the end of the file. A line longer than KEYWORD_LINE_LIMIT is refused.
+bool Read_Whole_Line(FILE* file, std::string* line, bool* too_long)
+{
+    line->clear();
+    *too_long = false;
+    char piece[KEYWORD_LINE_PIECE + 1];
+    while (std::fgets(piece, sizeof piece, file)) {
+        line->append(piece);   // a zero byte ends the piece's text
+        const bool complete = !line->empty() && line->back() == '\n';
+        if (line->size() - (complete ? 1 : 0) > static_cast<size_t>(KEYWORD_LINE_LIMIT)) {
+            // The rest of the line is not read: the reading ends here.
+            *too_long = true;
+            return true;
+        }
+        if (complete) return true;
+    }
+    return !line->empty();
 }
 
 // The block reader both entry points share. Complete rows go to `rows` (per_row values each),
@@ -55,19 +90,71 @@ struct Block_Reading {
     long at_key_line = -1;
 };
 
+// Reads the numbers of one data line into pending; a completed row moves to the reading.
+// false at a bad token or when the row limit is reached.
+bool Read_Data_Line(const std::string& line, int line_number, std::vector<double>* pending, int* pending_line,
+                    Block_Reading* reading)
+{
+    const char* p = line.c_str();
+    while (!Is_Line_End(*p)) {
+        while (Is_Separator(*p)) ++p;
+        if (Is_Line_End(*p)) break;
+        const char* end = p;
+        while (!Is_Line_End(*end) && !Is_Separator(*end)) ++end;
+        const std::string token(p, end);
+        double value = 0.0;
+        if (!Convert_Token(token, &value)) {
+            Note_Keyword_Fault(line_number, Shown_Keyword_Token(token) + " ist keine Zahl");
+            return false;
+        }
+        if (pending->empty()) *pending_line = line_number;
+        pending->push_back(value);
+        p = end;
+        if (static_cast<int>(pending->size()) < reading->per_row) continue;
+        reading->rows.insert(reading->rows.end(), pending->begin(), pending->end());
+        pending->clear();
+        if (reading->names) {
+            // The rest of the line is the row's name, not more numbers.
+            while (Is_Separator(*p)) ++p;
+            size_t length = std::strcspn(p, "\r\n");
+            while (length > 0 && (p[length - 1] == ' ' || p[length - 1] == '\t')) --length;
+            size_t room = static_cast<size_t>(reading->name_size - 1);
+            if (length > room) length = room;
+            char* name = reading->names + static_cast<size_t>(reading->complete) * reading->name_size;
+            std::memcpy(name, p, length);
+            name[length] = '\0';
+            ++reading->complete;
+            return reading->complete < reading->max_rows;
+        }
+        ++reading->complete;
+        if (reading->complete >= reading->max_rows) return false;
+    }
+    return true;
+}
+
 void Read_Block(FILE* file, Block_Reading* reading)
 {
-    char line[KEYWORD_LINE_PIECE + 1];
+    Keyword_Read_Error.clear();
+    std::string line;
+    int line_number = 0;
+    int pending_line = 0;          // where the row being read began
     bool in_block = false;
     bool block_has_lines = false;
     std::vector<double> pending;   // the numbers of the row being read
     while (reading->complete < reading->max_rows) {
         long position = std::ftell(file);
-        if (!std::fgets(line, sizeof line, file)) return;
+        bool too_long = false;
+        if (!Read_Whole_Line(file, &line, &too_long)) break;
+        ++line_number;
+        if (too_long) {
+            Note_Keyword_Fault(line_number, "die Zeile ist länger als " + std::to_string(KEYWORD_LINE_LIMIT) +
+                                                " Zeichen");
+            return;
+        }
         if (line[0] == '#') {
             if (in_block && block_has_lines) {
                 reading->at_key_line = position;
-                return;
+                break;
             }
             // A key line before the block's first line opens (or keeps) only the block of the key.
             in_block = line[1] == reading->key;
@@ -75,39 +162,20 @@ void Read_Block(FILE* file, Block_Reading* reading)
         }
         if (!in_block) continue;
         block_has_lines = true;
-        const char* p = line;
-        while (!Is_Line_End(*p)) {
-            while (Is_Separator(*p)) ++p;
-            if (Is_Line_End(*p)) break;
-            const char* end = p;
-            while (!Is_Line_End(*end) && !Is_Separator(*end)) ++end;
-            double value = 0.0;
-            if (!Convert_Token(p, end, &value)) return;   // the whole file ends here
-            pending.push_back(value);
-            p = end;
-            if (static_cast<int>(pending.size()) < reading->per_row) continue;
-            reading->rows.insert(reading->rows.end(), pending.begin(), pending.end());
-            pending.clear();
-            if (reading->names) {
-                // The rest of the line is the row's name, not more numbers.
-                while (Is_Separator(*p)) ++p;
-                size_t length = std::strcspn(p, "\r\n");
-                while (length > 0 && p[length - 1] == ' ') --length;
-                size_t room = static_cast<size_t>(reading->name_size - 1);
-                if (length > room) length = room;
-                char* name = reading->names + static_cast<size_t>(reading->complete) * reading->name_size;
-                std::memcpy(name, p, length);
-                name[length] = '\0';
-                ++reading->complete;
-                break;
-            }
-            ++reading->complete;
-            if (reading->complete >= reading->max_rows) return;
-        }
+        if (!Read_Data_Line(line, line_number, &pending, &pending_line, reading)) return;
     }
+    // Numbers left over make no combination: a truncated file is reported, never imported in part.
+    if (!pending.empty())
+        Note_Keyword_Fault(pending_line, "unvollständige Kombination, " + std::to_string(pending.size()) + " von " +
+                                             std::to_string(reading->per_row) + " Werten");
 }
 
 }  // namespace
+
+const char* Get_Keyword_Read_Error()
+{
+    return Keyword_Read_Error.c_str();
+}
 
 int Read_Keyword_Block_From(FILE* file, double* values, int* rows_out, int per_row, int stride,
                             int max_rows, char* names, int name_size, char key)

@@ -1,12 +1,13 @@
 // Keyword text data files: tables of numbers that engineers prepare with any editor. A line
 // beginning with '#' and a key letter opens a block; the block's numbers follow, separated by
-// blanks or semicolons, with a comma accepted as decimal point. The internal-force import reads
+// blanks, tabs or semicolons, with a comma accepted as decimal point. The internal-force import reads
 // its combinations from the block "#S".
 #pragma once
 
 #include <cstdio>
 
-constexpr int KEYWORD_LINE_PIECE = 255;      // a longer line goes on as the next piece
+constexpr int KEYWORD_LINE_PIECE = 255;      // the piece Read_Text_Line reads
+constexpr int KEYWORD_LINE_LIMIT = 65536;    // a longer line is refused, not split into numbers
 constexpr int KEYWORD_MAX_PER_ROW = 20;
 constexpr int KEYWORD_IMPORT_MAX_ROWS = 10000;
 constexpr int KEYWORD_IMPORT_NAME_SIZE = 41;  // 40 characters and the terminator
@@ -16,10 +17,15 @@ constexpr char KEYWORD_IMPORT_KEY = 'S';
 // values[r * stride ...], its name (when names is not null) to names + r * name_size, at most
 // max_rows rows. Sets *rows_out to the number of complete rows. Returns 1 when rows were read,
 // 0 when none; 0 without touching *rows_out when per_row is not 1 to 20 or stride < per_row.
-// A token that is not a finite single-precision number ends the reading; the rows complete by
-// then count. Does not close the file.
+// A token that is not, as a whole, a finite single-precision number ends the reading; the rows
+// complete by then count, and the fault is kept with its line (Get_Keyword_Read_Error), as are
+// numbers left over that make no complete row. Does not close the file.
 int Read_Keyword_Block_From(FILE* file, double* values, int* rows_out, int per_row, int stride,
                             int max_rows, char* names, int name_size, char key);
+
+// The fault of the last block reading ("Zeile 4: \"1x\" ist keine Zahl", "Zeile 9: unvollständige
+// Kombination, 2 von 3 Werten"); empty when the block was read cleanly.
+const char* Get_Keyword_Read_Error();
 
 // The same block reading on a file already open, from its current position and without names;
 // value 1 of every row goes to column1, value 2 to column2 (per_row >= 2), value 3 to column3

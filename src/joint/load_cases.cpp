@@ -58,31 +58,11 @@ bool Is_Row_Empty(const Load_Case_Row_Record& row)
     return true;
 }
 
-// Cuts the label after `width` characters (UTF-8: continuation bytes are no characters of their
-// own) and pads it with blanks to exactly `width` characters.
-void Fit_Label_To_Width(char* label, int width)
-{
-    size_t pos = 0;
-    int chars = 0;
-    while (label[pos] != '\0') {
-        const auto c = static_cast<unsigned char>(label[pos]);
-        if ((c & 0xC0) != 0x80) {
-            if (chars == width) break;
-            ++chars;
-        }
-        ++pos;
-    }
-    while (chars < width && pos + 1 < LOAD_CASE_LABEL_SIZE) {
-        label[pos++] = ' ';
-        ++chars;
-    }
-    label[pos] = '\0';
-}
 
 int Write_Load_Case_Row(FILE* file, Load_Case_Row_Record* row)
 {
     ZEB_Stdio_Functions* io = Get_ZEB_Stdio();
-    Fit_Label_To_Width(row->label, LOAD_CASE_LABEL_FILE_WIDTH);
+    Fit_Load_Case_Label(row->label, LOAD_CASE_LABEL_FILE_WIDTH);
     Replace_Blank_By_Tilde(row->label);
     const int written = io->fprintf(file, " %d %s\n", 0, row->label);
     Replace_Tilde_By_Blank(row->label);
@@ -181,6 +161,27 @@ int Read_Load_Cases_Body(FILE* file, Load_Cases_Record* record)
 }
 
 }  // namespace
+
+// Cuts the label after `width` characters (UTF-8: continuation bytes are no characters of their
+// own) and pads it with blanks to exactly `width` characters.
+void Fit_Load_Case_Label(char* label, int width)
+{
+    size_t pos = 0;
+    int chars = 0;
+    while (label[pos] != '\0') {
+        const auto c = static_cast<unsigned char>(label[pos]);
+        if ((c & 0xC0) != 0x80) {
+            if (chars == width) break;
+            ++chars;
+        }
+        ++pos;
+    }
+    while (chars < width && pos + 1 < LOAD_CASE_LABEL_SIZE) {
+        label[pos++] = ' ';
+        ++chars;
+    }
+    label[pos] = '\0';
+}
 
 void Init_Load_Cases(Load_Cases_Record* record, int n, int kind)
 {

@@ -47,5 +47,8 @@ int Write_Load_Cases(FILE* file, Load_Cases_Record* record);
 int Read_Load_Cases(FILE* file, Load_Cases_Record* record);
 int Is_Load_Case_Nonzero(const Load_Cases_Record* record, int i);
 void Compact_Load_Cases(Load_Cases_Record* record);
+// Cuts the label after `width` characters (UTF-8) and pads it with blanks to exactly `width`
+// characters, never beyond the label field.
+void Fit_Load_Case_Label(char* label, int width);
 // The array of the record's kind; null for kind 3 and unknown kinds.
 Load_Case_Row_Record* Get_Active_Load_Cases(const Load_Cases_Record* record);

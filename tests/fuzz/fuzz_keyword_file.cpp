@@ -24,6 +24,9 @@ void Check_Block_With_Names(FILE* file, char key)
                                          names.data(), KEYWORD_IMPORT_NAME_SIZE, key);
     FUZZ_ASSERT(rows >= 0 && rows <= MAX_ROWS);
     FUZZ_ASSERT(result == (rows > 0 ? 1 : 0));
+    // A fault is reported with its line.
+    const char* error = Get_Keyword_Read_Error();
+    FUZZ_ASSERT(error[0] == '\0' || std::strncmp(error, "Zeile ", 6) == 0);
     for (int r = 0; r < rows; ++r)
         FUZZ_ASSERT(std::memchr(&names[static_cast<size_t>(r) * KEYWORD_IMPORT_NAME_SIZE], '\0',
                                 KEYWORD_IMPORT_NAME_SIZE) != nullptr);

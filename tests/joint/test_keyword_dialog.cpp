@@ -11,25 +11,13 @@
 #include "gui/px.h"
 #include "gui/zeb.h"
 #include "gui/script_fixture.h"
+#include "keyword_dialog_session.h"
 #include "joint/keyword_file.h"
 
 namespace {
 
-class Keyword_Dialog : public Scripted {
+class Keyword_Dialog : public Keyword_Dialog_Session {
 protected:
-    void Start(const std::string& script)
-    {
-        Init_RFont();
-        Reset_Screen(640, 480);
-        Reset_Prop_Sheets();
-        Reset_Open_File_Dialog();
-        Use(script);
-    }
-    void TearDown() override
-    {
-        Reset_Prop_Sheets();
-        Scripted::TearDown();
-    }
     std::string Write_Fixture(const std::string& name, const std::string& text)
     {
         const std::string path = Tmp_Dir() + "/" + name;

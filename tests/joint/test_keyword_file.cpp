@@ -92,33 +92,65 @@ TEST(KeywordFile, RowsRunOnAcrossLinesAndNamesAreBounded)
     EXPECT_EQ(Name(rows, 1), "LK 2");
 }
 
-TEST(KeywordFile, TabDoesNotSeparate)
+// A tab separates like a blank: "1<TAB>2" is two numbers, never the first one alone (which
+// would shift every later value of the block by one place).
+TEST(KeywordFile, TabSeparatesLikeABlank)
 {
-    Rows rows = Read("#S\n1\t2 3\n", 2, 10, false);
-    ASSERT_EQ(rows.count, 1);
+    Rows rows = Read("#S\n1\t2 3\t\t4\n", 2, 10, false);
+    ASSERT_EQ(rows.count, 2);
     EXPECT_DOUBLE_EQ(rows.values[0], 1.0);
-    EXPECT_DOUBLE_EQ(rows.values[1], 3.0);
+    EXPECT_DOUBLE_EQ(rows.values[1], 2.0);
+    EXPECT_DOUBLE_EQ(rows.values[2], 3.0);
+    EXPECT_DOUBLE_EQ(rows.values[3], 4.0);
+    EXPECT_STREQ(Get_Keyword_Read_Error(), "");
+    Rows named = Read("#S\n1\t2\tLk\tA\t\n", 2, 10, true);
+    ASSERT_EQ(named.count, 1);
+    EXPECT_EQ(Name(named, 0), "Lk\tA");   // inner tab kept, trailing one cut
 }
 
+// A bad token ends the reading and is reported with its line; the rows complete before it are
+// counted (the caller decides), numbers of an unfinished row never are.
 TEST(KeywordFile, ATokenThatIsNoNumberEndsTheWholeFile)
 {
     struct Case {
         const char* text;
         int rows;
+        const char* error;
     } cases[] = {
-        {"#S\n1 2\n3 4\nabc 5\n6 7\n", 2},
-        {"#S\n1 2\n3 x\n", 1},
-        {"#S\nnan 2\n", 0},            // not finite: refused like any other bad token
-        {"#S\n1 inf\n", 0},
-        {"#S\n1e60 2\n", 0},           // beyond single precision
-        {"#S\n1e-3 2,5e2\n", 1},
+        {"#S\n1 2\n3 4\nabc 5\n6 7\n", 2, "Zeile 4: \"abc\" ist keine Zahl"},
+        {"#S\n1 2\n3 x\n", 1, "Zeile 3: \"x\" ist keine Zahl"},
+        {"#S\n1 2x\n", 0, "Zeile 2: \"2x\" ist keine Zahl"},   // never read as 2
+        {"#S\nnan 2\n", 0, "Zeile 2: \"nan\" ist keine Zahl"},  // not finite: refused like any other bad token
+        {"#S\n1 inf\n", 0, "Zeile 2: \"inf\" ist keine Zahl"},
+        {"#S\n1e60 2\n", 0, "Zeile 2: \"1e60\" ist keine Zahl"},  // beyond single precision
+        {"#S\n1e-3 2,5e2\n", 1, ""},
+        {"#S\n1 2\n3,4,5 6\n", 1, "Zeile 3: \"3,4,5\" ist keine Zahl"},
+        {"#S\n1 Gr\x94\xE1" "e\n", 0, "Zeile 2: \"Größe\" ist keine Zahl"},   // cp850 bytes shown readable
+        {"#Kopf\n\n#S\n1\n2 3\n", 1, "Zeile 5: unvollständige Kombination, 1 von 2 Werten"},
+        {"#S\n1 2\n3\n#T\n", 1, "Zeile 3: unvollständige Kombination, 1 von 2 Werten"},
     };
     for (const Case& c : cases) {
         Rows rows = Read(c.text, 2, 10, false);
         EXPECT_EQ(rows.count, c.rows) << c.text;
         EXPECT_EQ(rows.result, c.rows > 0 ? 1 : 0) << c.text;
+        EXPECT_STREQ(Get_Keyword_Read_Error(), c.error) << c.text;
     }
     EXPECT_DOUBLE_EQ(Read("#S\n1e-3 2,5e2\n", 2, 10, false).values[1], 250.0);
+}
+
+// A line longer than 255 characters is read whole: a number across the 255th character stays one
+// number; a line beyond the limit is refused with its line.
+TEST(KeywordFile, LongLinesAreNotSplitIntoNumbers)
+{
+    std::string line(250, ' ');
+    line += "12345678 9\n";
+    Rows rows = Read("#S\n" + line, 2, 10, false);
+    ASSERT_EQ(rows.count, 1);
+    EXPECT_DOUBLE_EQ(rows.values[0], 12345678.0);
+    EXPECT_DOUBLE_EQ(rows.values[1], 9.0);
+    Rows too_long = Read("#S\n" + std::string(KEYWORD_LINE_LIMIT + 10, ' ') + "1 2\n", 2, 10, false);
+    EXPECT_EQ(too_long.count, 0);
+    EXPECT_STREQ(Get_Keyword_Read_Error(), "Zeile 2: die Zeile ist länger als 65536 Zeichen");
 }
 
 TEST(KeywordFile, SinglePrecisionValuesAreStored)

@@ -1,10 +1,11 @@
 // picgen DIR: writes the pictures the program, its widget kit and dialog toolkit name (Buttons.bmp,
-// the busy animation, the toolkit's button strips and backgrounds) into DIR, each beside, then
-// renamed over the old file.
+// the busy animation, the toolkit's button strips and backgrounds, the loads pages' titles and
+// pictures) into DIR, each beside, then renamed over the old file.
 #include "base/filenames.h"
 #include "gui/pictures.h"
 #include "toolkit_pictures.h"
 #include "material_pictures.h"
+#include "loads_pictures.h"
 
 #include <cstdio>
 #include <string>
@@ -32,6 +33,7 @@ int main(int argc, char** argv)
     }
     const std::string dir = argv[1];
     bool ok = Write_Picture(dir + "/Buttons.bmp", Buttons_Picture());
+    for (const Named_Picture& p : Loads_Pictures()) ok = Write_Picture(dir + "/" + p.file, p.picture) && ok;
     for (const Named_Picture& p : Toolkit_Pictures()) ok = Write_Picture(dir + "/" + p.file, p.picture) && ok;
     bool folder = false;
     for (const Named_Picture& p : Material_Pictures(dir, &folder)) ok = folder && Write_Picture(dir + "/" + p.file, p.picture) && ok;

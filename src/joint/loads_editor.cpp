@@ -1,0 +1,538 @@
+// The loads editor: the tables of the loads pages, their pictures by the joint's layout, the
+// row painters, the page's requests and the way back into the load-case record (N and N mm
+// inside, kN and kNm in the table).
+#include "joint/loads_editor.h"
+
+#include "app/import_info.h"
+#include "joint/loads_import.h"
+#include "app/question_dialog.h"
+#include "gui/px.h"
+#include "widgets/sheet_table.h"
+#include "widgets/view_area.h"
+
+#include <cstring>
+
+int Loads_Table_Connection = -1, Loads_Table_Connection_Static = -1, Loads_Table_Node = -1,
+    Loads_Table_Joint_Plane = -1;
+int Current_Loads_Table = -1;
+Loads_Page_Layout Loads_Current_Layout = {};
+int Loads_Current_View_Area = -1, Loads_Current_X = 0, Loads_Current_Top = 0;
+int Loads_Clear_Request = 0, Loads_Component_Import_Request = 0, Loads_Text_Import_Request = 0,
+    Loads_Import_Info_Request = 0;
+
+namespace {
+
+constexpr int TABLE_INSET = 5;   // the table runs from x + 5 to x + w + 10
+constexpr int TABLE_OVERHANG = 10;
+constexpr double KN = 1000.0;    // N per kN
+constexpr double KNM = 1.0e6;    // N mm per kNm
+constexpr int INFO_BOX_WIDTH = 700, INFO_BOX_HEIGHT = 544, INFO_LINE_HEIGHT = 18, INFO_BOX_MARGIN = 44;
+
+// Member ends: the first value index of each triple in the load-case record.
+constexpr int B1 = 0, B2 = 3, C1 = 6, C2 = 9;
+constexpr int N = 0, M = 1, V = 2;
+
+// The layout each table was last built for.
+Loads_Page_Layout Table_Layout[4] = {};
+
+int* Slot_Of_Kind(int table_kind)
+{
+    switch (table_kind) {
+    case LOADS_TABLE_CONNECTION: return &Loads_Table_Connection;
+    case LOADS_TABLE_CONNECTION_STATIC: return &Loads_Table_Connection_Static;
+    case LOADS_TABLE_NODE: return &Loads_Table_Node;
+    default: return &Loads_Table_Joint_Plane;
+    }
+}
+
+bool Is_Connection_Table(int table_kind)
+{
+    return table_kind == LOADS_TABLE_CONNECTION || table_kind == LOADS_TABLE_CONNECTION_STATIC;
+}
+
+// The kind-array index of Convert_Load_Cases: 0 section, 1 node, 2 plane.
+int Array_Index_Of(int table_kind)
+{
+    return table_kind == LOADS_TABLE_NODE ? 1 : table_kind == LOADS_TABLE_JOINT_PLANE ? 2 : 0;
+}
+
+Load_Case_Row_Record* Array_Of(const Load_Cases_Record* record, int table_kind)
+{
+    const int index = Array_Index_Of(table_kind);
+    return index == 1 ? record->node_cases : index == 2 ? record->plane_cases : record->section_cases;
+}
+
+
+// The load kind of a table, as the importers take it.
+int Load_Kind_Of(int table_kind)
+{
+    switch (table_kind) {
+    case LOADS_TABLE_CONNECTION_STATIC: return LOAD_KIND_SECTION_STATICS;
+    case LOADS_TABLE_NODE: return LOAD_KIND_NODE;
+    case LOADS_TABLE_JOINT_PLANE: return LOAD_KIND_PLANE;
+    default: return LOAD_KIND_SECTION;
+    }
+}
+
+// The row place of record value i: the connection tables hold the c2 triple V, N, M.
+int Row_Place(int table_kind, int i) { return Get_Loads_Row_Index(Load_Kind_Of(table_kind), i / 3, i % 3); }
+
+bool Is_Moment(int i) { return i % 3 == M; }
+
+bool Same_Layout(const Loads_Page_Layout& a, const Loads_Page_Layout& b)
+{
+    return a.sides == b.sides && a.corner_variant == b.corner_variant && a.splice_kind == b.splice_kind &&
+           a.cantilever == b.cantilever && a.typed_mode == b.typed_mode;
+}
+
+bool Two_Line_Rows(const Loads_Page_Layout* layout) { return layout->sides == 2 || layout->cantilever != 0; }
+
+int Table_Top(const Loads_Page_Layout* layout, int y) { return y + Get_Loads_Table_Offset(layout); }
+
+// ---- row layout ---------------------------------------------------------------------------------
+
+struct Row_Builder {
+    Loads_Row_Fields out{};
+    int table_kind;
+    int line = 0, column = 0;
+
+    void Field(int i)
+    {
+        out.fields[out.count++] = {Row_Place(table_kind, i), i, line, LOADS_FIELD_LEFT + column * LOADS_FIELD_PITCH};
+        ++column;
+    }
+    void Triple(int end)
+    {
+        Field(end + N);
+        Field(end + M);
+        Field(end + V);
+    }
+    void Label()
+    {
+        out.label_line = line;
+        out.label_x = LOADS_FIELD_LEFT + column * LOADS_FIELD_PITCH;
+    }
+    void Second_Line()
+    {
+        line = 1;
+        column = 0;
+    }
+};
+
+// ---- building the tables ------------------------------------------------------------------------
+
+void Take_Table_Back(int table, int table_kind, Load_Cases_Record* record);
+
+void Fill_Row_From_Case(Loads_Table_Row_Record* row, const Load_Case_Row_Record& c, int table_kind)
+{
+    std::memcpy(row->label, c.label, sizeof row->label);
+    row->label[LOAD_CASE_LABEL_SIZE - 1] = '\0';
+    Fit_Load_Case_Label(row->label, LOADS_LABEL_WIDTH);
+    for (int i = 0; i < LOAD_CASE_VALUE_COUNT; ++i)
+        row->values[Row_Place(table_kind, i)] = c.values[i] / (Is_Moment(i) ? KNM : KN);
+}
+
+void Fill_Case_From_Row(Load_Case_Row_Record* c, const Loads_Table_Row_Record& row, int table_kind)
+{
+    std::memcpy(c->label, row.label, sizeof c->label);
+    c->label[LOAD_CASE_LABEL_SIZE - 1] = '\0';
+    for (int i = 0; i < LOAD_CASE_VALUE_COUNT; ++i)
+        c->values[i] = row.values[Row_Place(table_kind, i)] * (Is_Moment(i) ? KNM : KN);
+}
+
+void Paint_Loads_Row(int mode, int area, int left, int row_y, void* data, int table_kind)
+{
+    if (mode != 1 || data == nullptr) return;
+    auto* row = static_cast<Loads_Table_Row_Record*>(data);
+    const Loads_Row_Fields f = Get_Loads_Row_Fields(&row->layout, table_kind);
+    const int x = left - TABLE_INSET;
+    const int line_top[2] = {row_y + LOADS_FIELD_TOP, row_y + LOADS_SECOND_LINE_TOP};
+    for (int k = 0; k < f.count; ++k)
+        Add_Float_Edit_to_View_Area(area, x + f.fields[k].x, line_top[f.fields[k].line], &row->values[f.fields[k].value],
+                                    "%8.2f", 0, 0, nullptr);
+    if (f.label_line >= 0)
+        Add_Text_Edit_to_View_Area(area, x + f.label_x, line_top[f.label_line], row->label, 0, 0, nullptr);
+}
+
+} // namespace
+
+void Paint_Loads_Row_Connection(int mode, int area, int left, int row_y, void* data)
+{
+    // Both connection tables show the same rows; the static one differs only in its pictures.
+    Paint_Loads_Row(mode, area, left, row_y, data, LOADS_TABLE_CONNECTION);
+}
+
+void Paint_Loads_Row_Node(int mode, int area, int left, int row_y, void* data)
+{
+    Paint_Loads_Row(mode, area, left, row_y, data, LOADS_TABLE_NODE);
+}
+
+void Paint_Loads_Row_Joint_Plane(int mode, int area, int left, int row_y, void* data)
+{
+    Paint_Loads_Row(mode, area, left, row_y, data, LOADS_TABLE_JOINT_PLANE);
+}
+
+namespace {
+
+Sheet_Table_Painter Painter_Of(int table_kind)
+{
+    if (Is_Connection_Table(table_kind)) return Paint_Loads_Row_Connection;
+    return table_kind == LOADS_TABLE_NODE ? Paint_Loads_Row_Node : Paint_Loads_Row_Joint_Plane;
+}
+
+// A new empty table of the current layout and place with its template, buttons and row limit.
+int Create_Loads_Table(int table_kind)
+{
+    const Loads_Page_Layout* layout = &Loads_Current_Layout;
+    const int x = Loads_Current_X;
+    const int table = Create_Sheet_Table(Loads_Current_View_Area, Loads_Current_Top, x + TABLE_INSET,
+                                         x + Get_Loads_Table_Width(layout) + TABLE_OVERHANG,
+                                         Get_Loads_Row_Height(layout), sizeof(Loads_Table_Row_Record),
+                                         Painter_Of(table_kind));
+    *Slot_Of_Kind(table_kind) = table;
+    if (table < 0) return table;
+    Table_Layout[table_kind] = *layout;
+    Set_Loads_Table_Template_Row(table, layout);
+    Set_Sheet_Table_Option(table, SHEET_TABLE_NUMBERS, -3, 10);
+    Set_Sheet_Table_Option(table, SHEET_TABLE_DELETE, 0, -2);
+    Set_Sheet_Table_Option(table, SHEET_TABLE_DUPLICATE, 19, -2);
+    Set_Sheet_Table_Option(table, SHEET_TABLE_APPEND, 3, -2);
+    Set_Sheet_Table_Max_Rows(table, LOADS_TABLE_MAX_ROWS);
+    return table;
+}
+
+// Algorithm of every page: the table stays when it was built for this layout (with the edits
+// not yet taken back); built for another, its rows go back into the record first.
+void Build_Loads_Table(Load_Cases_Record* record, const Loads_Page_Layout* layout, int table_kind, int view_area,
+                       int x, int y)
+{
+    int* slot = Slot_Of_Kind(table_kind);
+    if (*slot >= 0 && Same_Layout(Table_Layout[table_kind], *layout)) return;
+    if (*slot >= 0) Take_Table_Back(*slot, table_kind, record);
+    Loads_Current_Layout = *layout;
+    Loads_Current_View_Area = view_area;
+    Loads_Current_X = x;
+    Loads_Current_Top = Table_Top(layout, y);
+    const int table = Create_Loads_Table(table_kind);
+    if (table < 0 || record == nullptr) return;
+    const Load_Case_Row_Record* cases = Array_Of(record, table_kind);
+    Loads_Table_Row_Record row{};
+    row.layout = *layout;
+    for (int i = 0; cases != nullptr && i < record->count; ++i) {
+        Fill_Row_From_Case(&row, cases[i], table_kind);
+        Add_Sheet_Table_Row(table, &row);
+    }
+}
+
+// The table's rows into the record's array of its kind and, converted unchanged, into the other
+// two, so that all three arrays keep the same count; the table is freed.
+void Take_Table_Back(int table, int table_kind, Load_Cases_Record* record)
+{
+    if (record != nullptr) {
+        const int n = Get_Sheet_Table_Row_Count(table);
+        Load_Cases_Record taken{};
+        Init_Load_Cases(&taken, n, record->kind);
+        Load_Case_Row_Record* cases = Array_Of(&taken, table_kind);
+        int i = 0;
+        for (void* r = Get_First_Sheet_Table_Row(table); r != nullptr && i < n; r = Get_Next_Sheet_Table_Row(table))
+            Fill_Case_From_Row(&cases[i++], *static_cast<Loads_Table_Row_Record*>(r), table_kind);
+        const int index = Array_Index_Of(table_kind);
+        Load_Case_Row_Record** mine = index == 1 ? &record->node_cases : index == 2 ? &record->plane_cases
+                                                                                      : &record->section_cases;
+        Load_Case_Row_Record** theirs = index == 1 ? &taken.node_cases : index == 2 ? &taken.plane_cases
+                                                                                      : &taken.section_cases;
+        Load_Case_Row_Record* old = *mine;
+        *mine = *theirs;
+        *theirs = old;
+        record->count = taken.count;
+        Free_Load_Cases(&taken);
+        for (int to = 0; to < 3; ++to)
+            if (to != index) Convert_Load_Cases(record, index, to);
+    }
+    Free_Sheet_Table(table);
+    *Slot_Of_Kind(table_kind) = -1;
+    if (Current_Loads_Table == table) Current_Loads_Table = -1;
+}
+
+// ---- pictures -----------------------------------------------------------------------------------
+
+constexpr int PIC_X1 = 570, PIC_Y1 = 260, PIC_X2 = 940, PIC_Y2 = 630;
+
+Loads_Picture_Place Place(const char* title, const char* picture, int x1 = PIC_X1, int y1 = PIC_Y1, int x2 = PIC_X2,
+                    int y2 = PIC_Y2)
+{
+    return {title, picture, x1, y1, x2, y2};
+}
+
+Loads_Picture_Place Connection_Pictures(const Loads_Page_Layout* l, int static_flag)
+{
+    const bool left = l->sides == 1;
+    const bool s = static_flag != 0;
+    if (l->typed_mode > 0)
+        return Place("EC3_anschlusslasten_typv.bmp",
+                     s ? "EC3_anschlusslasten_typv_1_pic.bmp" : "EC3_anschlusslasten_typv_pic.bmp", 570, 260, 850, 530);
+    if (l->corner_variant == 3)
+        return Place("EC3_anschlusslasten_diag.bmp",
+                     s ? (left ? "EC3_anschlusslasten_diag_3_pic.bmp" : "EC3_anschlusslasten_diag_1_pic.bmp")
+                       : (left ? "EC3_anschlusslasten_diag_2_pic.bmp" : "EC3_anschlusslasten_diag_pic.bmp"),
+                     600, 360, 910, 580);
+    if (l->corner_variant != 0)
+        return Place("EC3_anschlusslasten_ecke2.bmp",
+                     s ? (left ? "EC3_anschlusslasten_ecke2_3_pic.bmp" : "EC3_anschlusslasten_ecke2_1_pic.bmp")
+                       : (left ? "EC3_anschlusslasten_ecke2_2_pic.bmp" : "EC3_anschlusslasten_ecke2_pic.bmp"),
+                     510, 260, 940, 630);
+    if (l->splice_kind != 0)
+        return Place("EC3_anschlusslasten_stoss.bmp",
+                     s ? "EC3_anschlusslasten_stoss_1_pic.bmp" : "EC3_anschlusslasten_stoss_pic.bmp");
+    if (l->cantilever != 0)
+        return Place("EC3_anschlusslasten3.bmp", s ? "EC3_anschlusslasten3_1_pic.bmp" : "EC3_anschlusslasten3_pic.bmp");
+    if (l->sides == 2)
+        return Place("EC3_anschlusslasten2.bmp", s ? "EC3_anschlusslasten2_1_pic.bmp" : "EC3_anschlusslasten2_pic.bmp");
+    if (left)
+        return Place("EC3_anschlusslasten1.bmp", s ? "EC3_anschlusslasten1_1_pic.bmp" : "EC3_anschlusslasten1_pic.bmp");
+    return Place("EC3_anschlusslasten0.bmp", s ? "EC3_anschlusslasten0_1_pic.bmp" : "EC3_anschlusslasten0_pic.bmp");
+}
+
+Loads_Picture_Place Node_Pictures(const Loads_Page_Layout* l)
+{
+    const bool left = l->sides == 1;
+    if (l->typed_mode > 0)
+        return Place("EC3_knotenlasten_typv.bmp", "EC3_knotenlasten_typv_pic.bmp", 570, 260, 850, 530);
+    if (l->corner_variant == 3)
+        return Place("EC3_knotenlasten_diag.bmp",
+                     left ? "EC3_knotenlasten_diag_2_pic.bmp" : "EC3_knotenlasten_diag_pic.bmp", 600, 360, 910, 580);
+    if (l->corner_variant != 0)
+        return Place("EC3_knotenlasten_ecke2.bmp",
+                     left ? "EC3_knotenlasten_ecke2_2_pic.bmp" : "EC3_knotenlasten_ecke2_pic.bmp");
+    if (l->splice_kind == 3)
+        return Place("EC3_knotenlasten_stoss2.bmp", "EC3_knotenlasten_stoss2_pic.bmp", 650, 460, 930, 630);
+    if (l->splice_kind != 0) return Place("EC3_knotenlasten_stoss.bmp", "EC3_knotenlasten_stoss_pic.bmp");
+    if (l->cantilever != 0) return Place("EC3_knotenlasten3.bmp", "EC3_knotenlasten3_pic.bmp");
+    if (l->sides == 2) return Place("EC3_knotenlasten2.bmp", "EC3_knotenlasten2_pic.bmp");
+    if (left) return Place("EC3_knotenlasten1.bmp", "EC3_knotenlasten1_pic.bmp");
+    return Place("EC3_knotenlasten0.bmp", "EC3_knotenlasten0_pic.bmp");
+}
+
+Loads_Picture_Place Joint_Plane_Pictures(const Loads_Page_Layout* l)
+{
+    const bool left = l->sides == 1;
+    if (l->typed_mode > 0) return Place("EC3_lasten_typv.bmp", "EC3_lasten_typv_pic.bmp", 570, 260, 850, 530);
+    if (l->corner_variant == 3)
+        return Place("EC3_lasten_diag.bmp", left ? "EC3_lasten_diag_2_pic.bmp" : "EC3_lasten_diag_pic.bmp", 600, 360,
+                     910, 580);
+    if (l->corner_variant != 0)
+        return Place("EC3_lasten_ecke2.bmp", left ? "EC3_lasten_ecke2_2_pic.bmp" : "EC3_lasten_ecke2_pic.bmp", 510,
+                     260, 940, 630);
+    if (l->splice_kind != 0) return Place("EC3_lasten_stoss.bmp", "EC3_lasten_stoss_pic.bmp");
+    if (l->cantilever != 0) return Place("EC3_lasten3.bmp", "EC3_lasten3_pic.bmp");
+    if (l->sides == 2) return Place("EC3_lasten2.bmp", "EC3_lasten2_pic.bmp");
+    if (left) return Place("EC3_lasten1.bmp", "EC3_lasten1_pic.bmp");
+    return Place("EC3_lasten0.bmp", "EC3_lasten0_pic.bmp");
+}
+
+// The title bitmap over the table and the picture of member ends and signs beside it.
+void Add_Loads_Pictures(const Loads_Picture_Place& p, const Loads_Page_Layout* layout, int view_area, int x, int y)
+{
+    const int white = Nearest_Color_Index(255, 255, 255);
+    Add_Bitmap_to_View_Area(view_area, p.title, x, y, x + Get_Loads_Table_Width(layout), Table_Top(layout, y) - 5,
+                            white);
+    Add_Bitmap_to_View_Area(view_area, p.picture, x + p.x1, y + p.y1, x + p.x2, y + p.y2, white);
+}
+
+void Show_Loads_Page(Load_Cases_Record* record, const Loads_Page_Layout* layout, int table_kind,
+                     const Loads_Picture_Place& pictures, int view_area, int x, int y)
+{
+    if (layout == nullptr) return;
+    Add_Loads_Pictures(pictures, layout, view_area, x, y);
+    Build_Loads_Table(record, layout, table_kind, view_area, x, y);
+}
+
+int Activate_Loads_Table(int table_kind)
+{
+    const int table = *Slot_Of_Kind(table_kind);
+    if (table < 0) return table;
+    Add_Sheet_Table_to_View_Area(table);
+    Current_Loads_Table = table;
+    Loads_Current_Layout = Table_Layout[table_kind];
+    const Sheet_Table_Record* t = Get_Sheet_Table_Record(table);
+    Loads_Current_View_Area = t->view_area;
+    Loads_Current_X = t->left - TABLE_INSET;
+    Loads_Current_Top = t->top;
+    return table;
+}
+
+// The clear request: the current table freed and made again, empty, as it was built.
+void Reset_Loads_Table(int table_kind)
+{
+    const int old = *Slot_Of_Kind(table_kind);
+    Loads_Current_Layout = Table_Layout[table_kind];
+    Free_Sheet_Table(old);
+    Current_Loads_Table = Create_Loads_Table(table_kind);
+}
+
+void Reset_Loads_Table_Connection(void)
+{
+    Reset_Loads_Table(Get_Loads_Table_Kind(Current_Loads_Table));
+}
+
+int Import_Info_Box_Height(void)
+{
+    const int lines_height = INFO_LINE_HEIGHT * Count_Import_Info_Lines() + INFO_BOX_MARGIN;
+    return lines_height > 499 ? lines_height : INFO_BOX_HEIGHT;
+}
+
+// The page's requests in the order the buttons are served, then the table's own event.
+int Handle_Loads_Table_Connection_Result(void)
+{
+    const int kind = Load_Kind_Of(Get_Loads_Table_Kind(Current_Loads_Table));
+    if (Loads_Component_Import_Request) {
+        Loads_Component_Import_Request = 0;
+        Import_Loads_From_Component(Current_Loads_Table, &Loads_Current_Layout, kind);
+        return -1;
+    }
+    if (Loads_Import_Info_Request) {
+        Loads_Import_Info_Request = 0;
+        Show_Question_Dialog(-1, INFO_BOX_WIDTH, Import_Info_Box_Height(), nullptr, nullptr, Show_Import_Info);
+        return -1;
+    }
+    if (Loads_Text_Import_Request) {
+        Loads_Text_Import_Request = 0;
+        Import_Loads_From_Text_File(Current_Loads_Table, &Loads_Current_Layout, kind);
+        return -1;
+    }
+    const int result = Handle_Sheet_Table_Event(Current_Loads_Table);
+    return result == 1 ? -1 : result;
+}
+
+} // namespace
+
+int Get_Loads_Table_Width(const Loads_Page_Layout* l)
+{
+    if (l->typed_mode == 1) return 535;
+    if (l->corner_variant != 0) return 785;
+    if (l->cantilever != 0) return 875;
+    if (l->typed_mode == 3 || l->splice_kind != 0) return 630;
+    if (l->sides == 2) return 875;
+    return 1130;
+}
+
+int Get_Loads_Table_Offset(const Loads_Page_Layout* layout) { return Two_Line_Rows(layout) ? 88 : 70; }
+
+int Get_Loads_Row_Height(const Loads_Page_Layout* layout) { return Two_Line_Rows(layout) ? 44 : 22; }
+
+Loads_Row_Fields Get_Loads_Row_Fields(const Loads_Page_Layout* l, int table_kind)
+{
+    Row_Builder b;
+    b.table_kind = table_kind;
+    b.out.label_line = -1;
+    const bool general = l->splice_kind == 0 && l->typed_mode == 0;
+    if (l->sides == 0 || l->sides == 2 || l->corner_variant > 0) {
+        if (l->typed_mode != 1) b.Field(B1 + N);
+        b.Field(B1 + M);
+        if (!(table_kind == LOADS_TABLE_NODE && l->splice_kind == 2)) b.Field(B1 + V);
+    }
+    if (l->corner_variant == 1 || l->corner_variant == 2) {
+        b.Field(B2 + M);
+        b.Field(B2 + V);
+        if (!Two_Line_Rows(l)) b.Label();
+    } else if (l->corner_variant == 0 && l->sides == 1) {
+        b.Triple(B2);
+        if (general && l->cantilever == 0) {
+            b.Triple(C1);
+            b.Triple(C2);
+            b.Label();
+        } else if (l->cantilever == 0) {
+            b.Label();
+        }
+    } else if (Two_Line_Rows(l)) {
+        b.Triple(C1);
+        b.Label();
+        b.Second_Line();
+        b.Triple(B2);
+        if (l->sides == 2 && l->corner_variant == 0 && general && l->cantilever == 0) b.Triple(C2);
+    } else if (l->corner_variant == 3) {
+        b.Label();
+    } else {
+        if (general) {
+            b.Triple(C1);
+            b.Triple(C2);
+        }
+        b.Label();
+    }
+    return b.out;
+}
+
+int Get_Loads_Table_Kind(int table)
+{
+    if (table < 0) return -1;
+    for (int kind = LOADS_TABLE_CONNECTION; kind <= LOADS_TABLE_JOINT_PLANE; ++kind)
+        if (*Slot_Of_Kind(kind) == table) return kind;
+    return -1;
+}
+
+void Set_Loads_Table_Template_Row(int table, const Loads_Page_Layout* layout)
+{
+    const Loads_Table_Row_Record row = Make_Loads_Template_Row(layout);
+    Set_Sheet_Table_Template_Row(table, &row);
+}
+
+void Show_Loads_Page_Connection(Load_Cases_Record* record, const Loads_Page_Layout* layout, int static_flag,
+                                int view_area, int x, int y)
+{
+    if (layout == nullptr) return;
+    Show_Loads_Page(record, layout, static_flag ? LOADS_TABLE_CONNECTION_STATIC : LOADS_TABLE_CONNECTION,
+                    Connection_Pictures(layout, static_flag), view_area, x, y);
+}
+
+void Show_Loads_Page_Node(Load_Cases_Record* record, const Loads_Page_Layout* layout, int view_area, int x, int y)
+{
+    if (layout == nullptr) return;
+    Show_Loads_Page(record, layout, LOADS_TABLE_NODE, Node_Pictures(layout), view_area, x, y);
+}
+
+void Show_Loads_Page_Joint_Plane(Load_Cases_Record* record, const Loads_Page_Layout* layout, int view_area, int x,
+                                 int y)
+{
+    if (layout == nullptr) return;
+    Show_Loads_Page(record, layout, LOADS_TABLE_JOINT_PLANE, Joint_Plane_Pictures(layout), view_area, x, y);
+}
+
+Loads_Picture_Place Get_Loads_Page_Pictures(const Loads_Page_Layout* layout, int table_kind)
+{
+    if (Is_Connection_Table(table_kind))
+        return Connection_Pictures(layout, table_kind == LOADS_TABLE_CONNECTION_STATIC);
+    return table_kind == LOADS_TABLE_NODE ? Node_Pictures(layout) : Joint_Plane_Pictures(layout);
+}
+
+int Activate_Loads_Table_Connection(int static_flag)
+{
+    return Activate_Loads_Table(static_flag ? LOADS_TABLE_CONNECTION_STATIC : LOADS_TABLE_CONNECTION);
+}
+
+int Activate_Loads_Table_Node(void) { return Activate_Loads_Table(LOADS_TABLE_NODE); }
+
+int Activate_Loads_Table_Joint_Plane(void) { return Activate_Loads_Table(LOADS_TABLE_JOINT_PLANE); }
+
+int Handle_Loads_Page_Result(void)
+{
+    const int table_kind = Get_Loads_Table_Kind(Current_Loads_Table);
+    if (table_kind < 0) return 0;
+    if (Loads_Clear_Request) {
+        if (Is_Connection_Table(table_kind))
+            Reset_Loads_Table_Connection();
+        else
+            Reset_Loads_Table(table_kind);
+        Open_Import_Info_File(1, 0);
+        Loads_Clear_Request = 0;
+        return -1;
+    }
+    return Handle_Loads_Table_Connection_Result();
+}
+
+int Set_Load_Cases_From_Table(Load_Cases_Record* record)
+{
+    const int table_kind = Get_Loads_Table_Kind(Current_Loads_Table);
+    if (table_kind < 0 || record == nullptr) return 0;
+    Take_Table_Back(Current_Loads_Table, table_kind, record);
+    return 1;
+}

@@ -1,0 +1,366 @@
+// The loads editor: table sizes and row fields by the joint's layout, the pictures of the pages,
+// the units of the table (kN, kNm) both ways, keeping a table with its edits, taking it back on a
+// change of layout, clearing it, and the page's requests.
+#include "joint/loads_editor.h"
+
+#include "base/filenames.h"
+#include "render/bmp_reader.h"
+#include "widgets/sheet_table.h"
+#include "widgets/view_area.h"
+
+#include "../widgets/sheet_script.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr Loads_Page_Layout TYPED_JOINT = {0, 0, 0, 0, 3};   // the typed beam-to-column joint
+constexpr Loads_Page_Layout TYPED_SPLICE = {0, 0, 1, 0, 3};  // the typed beam splice
+
+struct Cases {
+    Load_Cases_Record r{};
+    explicit Cases(int n, int kind = LOAD_KIND_SECTION) { Init_Load_Cases(&r, n, kind); }
+    ~Cases() { Free_Load_Cases(&r); }
+};
+
+// A sheet with one view area and no loads table; the tables left are taken back at the end.
+struct Editor_Scope {
+    int area = -1;
+    explicit Editor_Scope(const std::string& script = "close\n")
+    {
+        Start_Sheet_Script(script);
+        area = Create_View_Area(0, 0, 639, 479, 0, 0);
+    }
+    ~Editor_Scope()
+    {
+        Cases scratch(1);
+        for (int* slot : {&Loads_Table_Connection, &Loads_Table_Connection_Static, &Loads_Table_Node,
+                          &Loads_Table_Joint_Plane}) {
+            if (*slot < 0) continue;
+            Current_Loads_Table = *slot;
+            Set_Load_Cases_From_Table(&scratch.r);
+        }
+        Delete_All_View_Areas();
+        End_Sheet_Script();
+    }
+};
+
+std::vector<const View_Area_Item_Record*> Items_Of_Type(int area, int type)
+{
+    std::vector<const View_Area_Item_Record*> items;
+    for (const View_Area_Item_Record* i = Get_View_Area_Record(area)->first_item; i != nullptr; i = i->next)
+        if (i->type == type) items.push_back(i);
+    return items;
+}
+
+Loads_Table_Row_Record* Row(int table, int k)
+{
+    void* r = Get_First_Sheet_Table_Row(table);
+    for (int i = 0; i < k && r != nullptr; ++i) r = Get_Next_Sheet_Table_Row(table);
+    return static_cast<Loads_Table_Row_Record*>(r);
+}
+
+std::string Trimmed(const char* label)
+{
+    std::string s = label;
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+}
+
+} // namespace
+
+// Widths and row heights of the first matching layout rule; the table starts 70 (one-line rows)
+// or 88 px (two-line rows) below the page's y and runs from x + 5 to x + w + 10.
+TEST(LoadsEditor, TableWidthAndRowHeight)
+{
+    const struct {
+        Loads_Page_Layout layout;
+        int width, row_height;
+    } cases[] = {
+        {{0, 0, 0, 0, 1}, 535, 22}, {{2, 1, 0, 0, 0}, 785, 44}, {{0, 0, 0, 1, 0}, 875, 44},
+        {TYPED_JOINT, 630, 22},     {{0, 0, 2, 0, 0}, 630, 22}, {{2, 0, 0, 0, 0}, 875, 44},
+        {{0, 0, 0, 0, 0}, 1130, 22}, {{1, 0, 0, 0, 0}, 1130, 22},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Get_Loads_Table_Width(&c.layout), c.width);
+        EXPECT_EQ(Get_Loads_Row_Height(&c.layout), c.row_height);
+    }
+    Editor_Scope s;
+    Cases none(1);
+    Show_Loads_Page_Connection(&none.r, &TYPED_JOINT, 0, s.area, 10, 40);
+    const Sheet_Table_Record* t = Get_Sheet_Table_Record(Loads_Table_Connection);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->top, 110);
+    EXPECT_EQ(t->left, 15);
+    EXPECT_EQ(t->right, 650);
+    EXPECT_EQ(t->row_height, 22);
+    EXPECT_EQ(t->max_rows, 10000);
+}
+
+// The fields a row shows, as value indices of the row (connection tables hold c2 as V, N, M:
+// N at 10, M at 11, V at 9), with the line and the label's place; x of field k is 47 + 82 k.
+TEST(LoadsEditor, RowFieldsByLayout)
+{
+    const struct {
+        const char* why;
+        Loads_Page_Layout layout;
+        int table_kind;
+        std::vector<int> values, lines;
+        int label_line, label_column;
+    } cases[] = {
+        {"typed joint: b1 and the label", TYPED_JOINT, LOADS_TABLE_CONNECTION, {0, 1, 2}, {0, 0, 0}, 0, 3},
+        {"typed, no normal forces", {0, 0, 0, 0, 1}, LOADS_TABLE_NODE, {1, 2}, {0, 0}, 0, 2},
+        {"general right beam, connection table: c2 in V, N, M places",
+         {0, 0, 0, 0, 0}, LOADS_TABLE_CONNECTION, {0, 1, 2, 6, 7, 8, 10, 11, 9}, {0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, 9},
+        {"general right beam, node table", {0, 0, 0, 0, 0}, LOADS_TABLE_NODE,
+         {0, 1, 2, 6, 7, 8, 9, 10, 11}, {0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, 9},
+        {"both sides: b1, c1, label; b2, c2 below", {2, 0, 0, 0, 0}, LOADS_TABLE_NODE,
+         {0, 1, 2, 6, 7, 8, 3, 4, 5, 9, 10, 11}, {0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1}, 0, 6},
+        {"cantilever: no c2", {0, 0, 0, 1, 0}, LOADS_TABLE_NODE,
+         {0, 1, 2, 6, 7, 8, 3, 4, 5}, {0, 0, 0, 0, 0, 0, 1, 1, 1}, 0, 6},
+        {"left beam only: b2, c1, c2", {1, 0, 0, 0, 0}, LOADS_TABLE_JOINT_PLANE, {3, 4, 5, 6, 7, 8, 9, 10, 11},
+         {0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, 9},
+        {"left beam splice: b2 and the label", {1, 0, 1, 0, 0}, LOADS_TABLE_NODE, {3, 4, 5}, {0, 0, 0}, 0, 3},
+        {"left beam with cantilever: no label", {1, 0, 0, 1, 0}, LOADS_TABLE_NODE, {3, 4, 5}, {0, 0, 0}, -1, 0},
+        {"corner 1: b1, M and V of b2", {0, 1, 0, 0, 0}, LOADS_TABLE_NODE, {0, 1, 2, 4, 5}, {0, 0, 0, 0, 0}, 0, 5},
+        {"corner 2 on both sides: no label", {2, 2, 0, 0, 0}, LOADS_TABLE_NODE, {0, 1, 2, 4, 5}, {0, 0, 0, 0, 0}, -1, 0},
+        {"diagonal: b1 and the label", {0, 3, 0, 0, 0}, LOADS_TABLE_NODE, {0, 1, 2}, {0, 0, 0}, 0, 3},
+        {"node table of splice kind 2: no V at b1", {0, 0, 2, 0, 0}, LOADS_TABLE_NODE, {0, 1}, {0, 0}, 0, 2},
+        {"plane table of splice kind 2 keeps V", {0, 0, 2, 0, 0}, LOADS_TABLE_JOINT_PLANE, {0, 1, 2}, {0, 0, 0}, 0, 3},
+    };
+    for (const auto& c : cases) {
+        const Loads_Row_Fields f = Get_Loads_Row_Fields(&c.layout, c.table_kind);
+        std::vector<int> values, lines;
+        std::vector<int> columns_expected, columns;
+        int column = 0, line = 0;
+        for (int k = 0; k < f.count; ++k) {
+            values.push_back(f.fields[k].value);
+            lines.push_back(f.fields[k].line);
+            if (f.fields[k].line != line) line = f.fields[k].line, column = 0;
+            columns_expected.push_back(47 + 82 * column++);
+            columns.push_back(f.fields[k].x);
+        }
+        EXPECT_EQ(values, c.values) << c.why;
+        EXPECT_EQ(lines, c.lines) << c.why;
+        EXPECT_EQ(columns, columns_expected) << c.why;
+        EXPECT_EQ(f.label_line, c.label_line) << c.why;
+        if (c.label_line >= 0) {
+            EXPECT_EQ(f.label_x, 47 + 82 * c.label_column) << c.why;
+        }
+    }
+}
+
+// The title bitmap over the table (x, y)-(x + w, top − 5) and the picture, offset from (x, y).
+TEST(LoadsEditor, PicturesOfThePages)
+{
+    const struct {
+        int page;  // 0 connection, 4 connection in statics, 1 node, 2 plane
+        Loads_Page_Layout layout;
+        const char *title, *picture;
+        int x1, y1, x2, y2;
+    } cases[] = {
+        {0, TYPED_JOINT, "EC3_anschlusslasten_typv.bmp", "EC3_anschlusslasten_typv_pic.bmp", 570, 260, 850, 530},
+        {4, TYPED_SPLICE, "EC3_anschlusslasten_typv.bmp", "EC3_anschlusslasten_typv_1_pic.bmp", 570, 260, 850, 530},
+        {0, {1, 3, 0, 0, 0}, "EC3_anschlusslasten_diag.bmp", "EC3_anschlusslasten_diag_2_pic.bmp", 600, 360, 910, 580},
+        {4, {0, 3, 0, 0, 0}, "EC3_anschlusslasten_diag.bmp", "EC3_anschlusslasten_diag_1_pic.bmp", 600, 360, 910, 580},
+        {4, {1, 1, 0, 0, 0}, "EC3_anschlusslasten_ecke2.bmp", "EC3_anschlusslasten_ecke2_3_pic.bmp", 510, 260, 940, 630},
+        {0, {0, 0, 1, 0, 0}, "EC3_anschlusslasten_stoss.bmp", "EC3_anschlusslasten_stoss_pic.bmp", 570, 260, 940, 630},
+        {4, {0, 0, 0, 1, 0}, "EC3_anschlusslasten3.bmp", "EC3_anschlusslasten3_1_pic.bmp", 570, 260, 940, 630},
+        {0, {2, 0, 0, 0, 0}, "EC3_anschlusslasten2.bmp", "EC3_anschlusslasten2_pic.bmp", 570, 260, 940, 630},
+        {0, {1, 0, 0, 0, 0}, "EC3_anschlusslasten1.bmp", "EC3_anschlusslasten1_pic.bmp", 570, 260, 940, 630},
+        {4, {0, 0, 0, 0, 0}, "EC3_anschlusslasten0.bmp", "EC3_anschlusslasten0_1_pic.bmp", 570, 260, 940, 630},
+        {1, TYPED_JOINT, "EC3_knotenlasten_typv.bmp", "EC3_knotenlasten_typv_pic.bmp", 570, 260, 850, 530},
+        {1, {0, 2, 0, 0, 0}, "EC3_knotenlasten_ecke2.bmp", "EC3_knotenlasten_ecke2_pic.bmp", 570, 260, 940, 630},
+        {1, {0, 0, 3, 0, 0}, "EC3_knotenlasten_stoss2.bmp", "EC3_knotenlasten_stoss2_pic.bmp", 650, 460, 930, 630},
+        {1, {1, 0, 0, 0, 0}, "EC3_knotenlasten1.bmp", "EC3_knotenlasten1_pic.bmp", 570, 260, 940, 630},
+        {2, {0, 0, 3, 0, 0}, "EC3_lasten_stoss.bmp", "EC3_lasten_stoss_pic.bmp", 570, 260, 940, 630},
+        {2, {1, 2, 0, 0, 0}, "EC3_lasten_ecke2.bmp", "EC3_lasten_ecke2_2_pic.bmp", 510, 260, 940, 630},
+        {2, {0, 0, 0, 0, 0}, "EC3_lasten0.bmp", "EC3_lasten0_pic.bmp", 570, 260, 940, 630},
+    };
+    for (const auto& c : cases) {
+        Editor_Scope s;
+        Cases none(1);
+        if (c.page == 1)
+            Show_Loads_Page_Node(&none.r, &c.layout, s.area, 10, 40);
+        else if (c.page == 2)
+            Show_Loads_Page_Joint_Plane(&none.r, &c.layout, s.area, 10, 40);
+        else
+            Show_Loads_Page_Connection(&none.r, &c.layout, c.page == 4, s.area, 10, 40);
+        const auto bitmaps = Items_Of_Type(s.area, VIEW_ITEM_BITMAP);
+        ASSERT_EQ(bitmaps.size(), 2u) << c.picture;
+        const int top = 40 + (c.layout.sides == 2 || c.layout.cantilever ? 88 : 70);
+        EXPECT_STREQ(bitmaps[0]->text, c.title);
+        EXPECT_EQ(bitmaps[0]->x1, 10);
+        EXPECT_EQ(bitmaps[0]->y1, 40);
+        EXPECT_EQ(bitmaps[0]->x2, 10 + Get_Loads_Table_Width(&c.layout));
+        EXPECT_EQ(bitmaps[0]->y2, top - 5);
+        EXPECT_STREQ(bitmaps[1]->text, c.picture);
+        EXPECT_EQ(bitmaps[1]->x1, 10 + c.x1) << c.picture;
+        EXPECT_EQ(bitmaps[1]->y1, 40 + c.y1) << c.picture;
+        EXPECT_EQ(bitmaps[1]->x2, 10 + c.x2) << c.picture;
+        EXPECT_EQ(bitmaps[1]->y2, 40 + c.y2) << c.picture;
+    }
+}
+
+// A case with M = 150,000,000 N mm at b1 shows "150.00" (kNm) and comes back as 150,000,000; the
+// connection table's c2 fields N 10, M 20, V 30 (kN, kNm) come back as 10,000 N, 20,000,000 N mm
+// and 30,000 N. All three arrays hold the cases afterwards; the kind stays the caller's.
+TEST(LoadsEditor, UnitsBothWays)
+{
+    Editor_Scope s;
+    Cases c(1, LOAD_KIND_SECTION_STATICS);
+    c.r.section_cases[0].values[1] = 150000000.0;
+    c.r.section_cases[0].values[0] = 12500.0;
+    std::strcpy(c.r.section_cases[0].label, "Ständige Last");
+    const Loads_Page_Layout general = {0, 0, 0, 0, 0};
+    Show_Loads_Page_Connection(&c.r, &general, 1, s.area, 10, 40);
+    ASSERT_EQ(Activate_Loads_Table_Connection(1), Loads_Table_Connection_Static);
+    Loads_Table_Row_Record* row = Row(Current_Loads_Table, 0);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(Trimmed(row->label), "Ständige Last");
+    std::vector<std::string> shown;
+    for (const View_Area_Item_Record* i : Items_Of_Type(s.area, VIEW_ITEM_FLOAT_EDIT)) {
+        char text[64];
+        Format_View_Item_Number(i, text, sizeof text);
+        shown.push_back(text);
+    }
+    ASSERT_EQ(shown.size(), 9u);
+    EXPECT_EQ(shown[0], "   12.50");
+    EXPECT_EQ(shown[1], "  150.00");
+    row->values[10] = 10, row->values[11] = 20, row->values[9] = 30;
+    ASSERT_EQ(Set_Load_Cases_From_Table(&c.r), 1);
+    EXPECT_EQ(Loads_Table_Connection_Static, -1);
+    EXPECT_EQ(Current_Loads_Table, -1);
+    ASSERT_EQ(c.r.count, 1);
+    EXPECT_EQ(c.r.kind, LOAD_KIND_SECTION_STATICS);
+    for (const Load_Case_Row_Record* a : {c.r.section_cases, c.r.node_cases, c.r.plane_cases}) {
+        EXPECT_DOUBLE_EQ(a[0].values[0], 12500.0);
+        EXPECT_DOUBLE_EQ(a[0].values[1], 150000000.0);
+        EXPECT_DOUBLE_EQ(a[0].values[9], 10000.0);
+        EXPECT_DOUBLE_EQ(a[0].values[10], 20000000.0);
+        EXPECT_DOUBLE_EQ(a[0].values[11], 30000.0);
+        EXPECT_EQ(Trimmed(a[0].label), "Ständige Last");
+    }
+    EXPECT_EQ(Set_Load_Cases_From_Table(&c.r), 0);  // no table current
+}
+
+// The same layout keeps the table with its unsaved edit; a changed splice kind takes the edited
+// rows back into the record (all arrays, same count) before the table is built again.
+TEST(LoadsEditor, RebuildKeepsOrTakesBackEdits)
+{
+    Editor_Scope s;
+    Cases c(2, LOAD_KIND_NODE);
+    c.r.node_cases[0].values[1] = 1.0e6;
+    c.r.node_cases[1].values[1] = 2.0e6;
+    Show_Loads_Page_Node(&c.r, &TYPED_JOINT, s.area, 10, 40);
+    const int table = Loads_Table_Node;
+    Row(table, 0)->values[1] = 7.5;  // 7.5 kNm typed in
+    void* r = Row(table, 1);
+    Add_Sheet_Table_Row(table, r);   // a third row, duplicated
+    Show_Loads_Page_Node(&c.r, &TYPED_JOINT, s.area, 10, 40);
+    EXPECT_EQ(Loads_Table_Node, table);
+    EXPECT_DOUBLE_EQ(Row(table, 0)->values[1], 7.5);
+    EXPECT_DOUBLE_EQ(c.r.node_cases[0].values[1], 1.0e6);  // not taken back yet
+    Show_Loads_Page_Node(&c.r, &TYPED_SPLICE, s.area, 10, 40);
+    ASSERT_EQ(c.r.count, 3);
+    for (const Load_Case_Row_Record* a : {c.r.section_cases, c.r.node_cases, c.r.plane_cases}) {
+        EXPECT_DOUBLE_EQ(a[0].values[1], 7.5e6);
+        EXPECT_DOUBLE_EQ(a[1].values[1], 2.0e6);
+        EXPECT_DOUBLE_EQ(a[2].values[1], 2.0e6);
+    }
+    ASSERT_GE(Loads_Table_Node, 0);
+    EXPECT_EQ(Get_Sheet_Table_Row_Count(Loads_Table_Node), 3);
+    EXPECT_EQ(Row(Loads_Table_Node, 0)->layout.splice_kind, 1);
+}
+
+// Clearing leaves an empty table of the same layout and place (template, buttons, limit) and
+// deletes the position's import information file; taken back it gives one empty case with a
+// blank label.
+TEST(LoadsEditor, ClearRequest)
+{
+    Editor_Scope s;
+    Set_Component_Prefix(Scratch_Path("loads_clear").c_str());
+    FILE* info = Open_Import_Info_File(0, 0);
+    ASSERT_NE(info, nullptr);
+    std::fputs("ZEB-Export-Bauteil: Rahmen\n\nImport erfolgreich\n", info);
+    std::fclose(info);
+    EXPECT_EQ(Count_Import_Info_Lines(), 2);
+    Cases c(2, LOAD_KIND_PLANE);
+    c.r.plane_cases[1].values[0] = 5000.0;
+    Show_Loads_Page_Joint_Plane(&c.r, &TYPED_JOINT, s.area, 10, 40);
+    ASSERT_GE(Activate_Loads_Table_Joint_Plane(), 0);
+    Loads_Clear_Request = 1;
+    EXPECT_EQ(Handle_Loads_Page_Result(), -1);
+    EXPECT_EQ(Loads_Clear_Request, 0);
+    EXPECT_EQ(Check_Component_File_Exists(".EXP"), 0);
+    EXPECT_EQ(Count_Import_Info_Lines(), 0);
+    ASSERT_GE(Current_Loads_Table, 0);
+    EXPECT_EQ(Current_Loads_Table, Loads_Table_Joint_Plane);
+    const Sheet_Table_Record* t = Get_Sheet_Table_Record(Current_Loads_Table);
+    EXPECT_EQ(t->row_count, 0);
+    EXPECT_EQ(t->top, 110);
+    EXPECT_EQ(t->left, 15);
+    EXPECT_EQ(t->max_rows, 10000);
+    EXPECT_TRUE(t->append_option.on && t->delete_option.on && t->duplicate_option.on && t->number_option.on);
+    const auto* templ = static_cast<const Loads_Table_Row_Record*>(t->template_row->data);
+    EXPECT_EQ(std::string(templ->label), std::string(40, ' '));
+    EXPECT_EQ(templ->layout.typed_mode, 3);
+    ASSERT_EQ(Set_Load_Cases_From_Table(&c.r), 1);
+    ASSERT_EQ(c.r.count, 1);
+    EXPECT_EQ(Trimmed(c.r.plane_cases[0].label), "");
+    for (double v : c.r.plane_cases[0].values) EXPECT_EQ(v, 0.0);
+    Set_Component_Prefix("");
+}
+
+// Without a current table the page's result is 0 and the requests stay for the table to come.
+TEST(LoadsEditor, NoCurrentTable)
+{
+    Current_Loads_Table = -1;
+    Loads_Clear_Request = 1;
+    EXPECT_EQ(Handle_Loads_Page_Result(), 0);
+    EXPECT_EQ(Loads_Clear_Request, 1);
+    Loads_Clear_Request = 0;
+    EXPECT_LT(Activate_Loads_Table_Node(), 0);
+}
+
+// Every title bitmap and picture the pages name, for any layout, is shipped in EXEC. For the
+// layouts that own a title (one field set, or none) it has the size of its place: the table's
+// width plus one, down to 5 above the table; each picture the size of its rectangle. (A title
+// shared by a layout that mixes fields, say a splice with a cantilever, is drawn into a place of
+// another size.)
+TEST(LoadsEditor, EveryPictureIsShipped)
+{
+    const auto shipped = [](const char* name) { return Load_Bitmap(PROJECT_DATA_DIR "/exec/" + std::string(name)); };
+    int checked = 0;
+    for (int sides = 0; sides <= 2; ++sides)
+        for (int corner = 0; corner <= 3; ++corner)
+            for (int splice = 0; splice <= 3; ++splice)
+                for (int cantilever = 0; cantilever <= 1; ++cantilever)
+                    for (int typed : {0, 1, 3})
+                        for (int kind = LOADS_TABLE_CONNECTION; kind <= LOADS_TABLE_JOINT_PLANE; ++kind) {
+                            const Loads_Page_Layout l = {sides, corner, splice, cantilever, typed};
+                            const Loads_Picture_Place p = Get_Loads_Page_Pictures(&l, kind);
+                            EXPECT_NE(shipped(p.title), nullptr) << p.title;
+                            const Bitmap* picture = shipped(p.picture);
+                            ASSERT_NE(picture, nullptr) << p.picture;
+                            EXPECT_EQ(picture->width, p.x2 - p.x1 + 1) << p.picture;
+                            EXPECT_EQ(picture->height, p.y2 - p.y1 + 1) << p.picture;
+                            ++checked;
+                        }
+    EXPECT_EQ(checked, 3 * 4 * 4 * 2 * 3 * 4);
+    const Loads_Page_Layout own[] = {TYPED_JOINT,     TYPED_SPLICE,    {0, 3, 0, 0, 0}, {1, 1, 0, 0, 0},
+                                     {0, 0, 3, 0, 0}, {0, 0, 1, 0, 0}, {0, 0, 0, 1, 0}, {2, 0, 0, 0, 0},
+                                     {1, 0, 0, 0, 0}, {0, 0, 0, 0, 0}};
+    for (const Loads_Page_Layout& l : own)
+        for (int kind = LOADS_TABLE_CONNECTION; kind <= LOADS_TABLE_JOINT_PLANE; ++kind) {
+            const char* name = Get_Loads_Page_Pictures(&l, kind).title;
+            const Bitmap* title = shipped(name);
+            ASSERT_NE(title, nullptr) << name;
+            EXPECT_EQ(title->width, Get_Loads_Table_Width(&l) + 1) << name;
+            EXPECT_EQ(title->height, Get_Loads_Table_Offset(&l) - 4) << name;
+        }
+}
