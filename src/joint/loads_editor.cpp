@@ -150,8 +150,12 @@ void Paint_Loads_Row(int mode, int area, int left, int row_y, void* data, int ta
     for (int k = 0; k < f.count; ++k)
         Add_Float_Edit_to_View_Area(area, x + f.fields[k].x, line_top[f.fields[k].line], &row->values[f.fields[k].value],
                                     "%8.2f", 0, 0, nullptr);
-    if (f.label_line >= 0)
+    if (f.label_line >= 0) {
+        // The field's length is the label's length when it is added: a typed label shorter than
+        // the field is padded again, so the field keeps its 40 characters to type into.
+        Fit_Load_Case_Label(row->label, LOADS_LABEL_WIDTH);
         Add_Text_Edit_to_View_Area(area, x + f.label_x, line_top[f.label_line], row->label, 0, 0, nullptr);
+    }
 }
 
 } // namespace

@@ -155,6 +155,9 @@ TEST_F(Loads_Session, EditCopyDeleteImportAndTakeBack)
         "screenshot loads_edited\n" + Click(import_x, 30) +   // the text import: question, file name
             "answer ok\nclick 200 232\ntype \"" + fixture + "\"\nkey Enter\nclick 505 280\n",
         "screenshot loads_imported\n" + Type_Into(7, 3, "Verkehr"),  // the third imported row named
+        // A label typed shorter than its field keeps the field's 40 characters: a longer one
+        // typed afterwards is taken whole, not cut to the length of the first.
+        Type_Into(3, 3, "Schnee Überlast auf Vordach"),
     });
     EXPECT_TRUE(Matches_Golden_File(Tmp_Dir() + "/loads_filled.png", "loads_filled"));
     EXPECT_TRUE(Matches_Golden_File(Tmp_Dir() + "/loads_edited.png", "loads_edited"));
@@ -167,7 +170,7 @@ TEST_F(Loads_Session, EditCopyDeleteImportAndTakeBack)
     const std::vector<Expected_Case> expected = {
         {"Eigengewicht", 0.0, 175.0e6, 80.0e3},
         {"Eigengewicht", 0.0, 175.0e6, 80.0e3},
-        {"Schnee \xDC" "berlast", -12.5e3, 60.0e6, 25.0e3},  // typed text kept in the files' Latin-1
+        {"Schnee \xDC" "berlast auf Vordach", -12.5e3, 60.0e6, 25.0e3},  // typed text kept in the files' Latin-1
         {"Wind links", 10.0e3, 250.0e6, 40.0e3},
         {"Schnee", 12.5e3, 300.0e6, 45.0e3},
         {"Verkehr", -5.0e3, 100.0e6, 20.0e3},
@@ -176,7 +179,7 @@ TEST_F(Loads_Session, EditCopyDeleteImportAndTakeBack)
     // Only the active array is compacted: the node and plane arrays, copied from the table before,
     // keep the empty case in its place.
     for (const Load_Case_Row_Record* other : {record.node_cases, record.plane_cases}) {
-        EXPECT_EQ(Trimmed(other[2].label), "Schnee \xDC" "berlast");
+        EXPECT_EQ(Trimmed(other[2].label), "Schnee \xDC" "berlast auf Vordach");
         for (double v : other[3].values) EXPECT_EQ(v, 0.0);
         EXPECT_EQ(Trimmed(other[4].label), "Wind links");
     }
