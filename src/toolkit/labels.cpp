@@ -9,7 +9,6 @@
 #include "widgets/text_time.h"
 #include "widgets/view_area.h"
 
-#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
