@@ -1,0 +1,67 @@
+// Values shared by the stages of the screen joint drawing: the frame's flags, scale and shared
+// colours, and per side the angles, plates, levels and pixel origin worked out once at the start
+// of the side. Stages only read them. Lengths in mm, pixel values marked _px.
+#pragma once
+
+#include "joint/joint_geometry_record.h"
+
+struct Screen_Frame {
+    const Joint_Geometry_Record* g;
+    int x1, y1, x2, y2;            // the (fitted) rectangle
+    double scale;                  // px per mm
+    // configuration flags
+    int has_column;
+    int corner_vertical, corner_horizontal, corner_diagonal;
+    int head_inclined, head_variant_2;
+    int cover_splice;
+    // colours (GUI indices)
+    int c_pale_blue, c_blue_grey, c_light_grey, c_grey_violet, c_pale_green, c_weld, c_black, c_blue, c_red,
+        c_green, c_orange;
+    // cover-plate splice: per splice record (0 top flange, 1 web, 2 bottom flange)
+    double sp_t[3], sp_half_b[3], sp_half_l[3], sp_inner_t[3], sp_inner_b[3];
+    double filler_outer, filler_inner;
+    double level_diff[2];
+    // fit results
+    double L;                      // drawing's left edge to the reference line, mm
+    double U[2];                   // height above side k's top beam edge, mm
+    double S[2];                   // stub of side k, mm
+    int end_view_x[2];             // left edge of side k's end view, px
+    int end_view_w[2];             // width of side k's end view, px
+    // scaled shared values
+    int half_px, sqrt2_px, two_px, hundred_px;
+    int h_c_px, t_fc_px;           // column depth and flange thickness
+};
+
+struct Screen_Side {
+    int k;                         // 0 right, 1 left
+    int d;                         // +1 right, -1 left
+    const Joint_Side_Record* s;
+    int type;                      // joint type of the side
+    int inclined, haunched, packing;
+    double alpha_b, tan_b, cos_b, sin_b;
+    double alpha_v, tan_v, cos_v, sin_v;
+    double axis_distance;          // centroid line below the top edge
+    double end_plate_offset;
+    double t_e, l_e;               // end plate (or half the intermediate plate)
+    double plate_reach;            // intermediate plate or separation layer at the joint line
+    double u_o, u_u;               // overhangs above and below
+    double h_j, t_jo, t_ju;        // haunch profile depth and flange thicknesses
+    double b_jo, b_ju;             // widths used for the end view
+    double a_1, a_3;               // weld throats
+    double t_fc;                   // column flange thickness (0 without column, welded)
+    double stiff_angle, stiff_sin_px, stiff_cos_px;
+    double level_1, level_2;       // column stiffener levels
+    int tension_present, compression_present, web_plate_present;
+    double tension_values[3], compression_values[3];
+    Plate_Record tension, compression, web_plate;
+    double t_tension;
+    double t_head;
+    int bolt_px[6];                // head, nut and hole sizes of the side's bolt, px
+    double conn_angle, tan_c, cos_c, sin_c;
+    int x0, y0;                    // origin: column face on the beam side, beam's top edge
+    double column_top_shift;       // welded vertical frame corner: tension plate / cos(alpha_b)
+};
+
+int Screen_Px(const Screen_Frame* f, double mm);   // Round_To_Int_Bias(mm * scale)
+
+void Setup_Screen_Side(const Screen_Frame* f, int k, Screen_Side* side);

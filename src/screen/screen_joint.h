@@ -1,0 +1,17 @@
+// The dimensioned joint drawn on the screen while the engineer edits the connection: elevation
+// with column, beams, haunches, plates, bolts, welds, system lines and dimension chains, and the
+// end view of each side. Works on the geometry only.
+#pragma once
+
+struct Joint_Geometry_Record;
+
+extern int Sketch_Elevation_Only;    // non-zero: elevation only
+extern int Sketch_Side_Selection;    // both sides present: 0 right, 1 left, 2 both detailed
+extern int Sketch_Mirrored_Flag;     // the typed input's mirrored switch, set by the caller
+extern int Sketch_Point_X[16], Sketch_Point_Y[16];   // corner buffer shared by the stages
+
+// The first call sets up the screen colours; returns the side selection.
+int Set_Screen_Sketch_Mode(int mode, int side_selection);
+// Draws into the rectangle; a scale below 0.001 px/mm fits the drawing and may shrink the
+// rectangle. Returns the height used in px, 0 when nothing could be drawn.
+int Draw_Joint_Sketch_Screen(int x1, int y1, int x2, int y2, double scale, const Joint_Geometry_Record* geometry);
