@@ -65,3 +65,26 @@ struct Screen_Side {
 int Screen_Px(const Screen_Frame* f, double mm);   // Round_To_Int_Bias(mm * scale)
 
 void Setup_Screen_Side(const Screen_Frame* f, int k, Screen_Side* side);
+
+// Stages of a side in the elevation, in drawing order. `form` is the drawing direction of the
+// beam stages: +1 the right-side form (towards +x), -1 the left-side form (towards -x); in a
+// joint without a column side 0's pass runs both forms with side 0's values. Stages that have
+// one form only ignore it.
+void Draw_Screen_Column(const Screen_Frame* f, const Screen_Side* side, int form);
+void Draw_Screen_Column_Stiffeners(const Screen_Frame* f, const Screen_Side* side, int form);
+void Draw_Screen_Beam_Web(const Screen_Frame* f, const Screen_Side* side, int form);
+void Draw_Screen_Beam_Stiffeners(const Screen_Frame* f, const Screen_Side* side, int form);
+void Draw_Screen_Beam_Flanges(const Screen_Frame* f, const Screen_Side* side, int form);
+void Draw_Screen_Rib_Plate(const Screen_Frame* f, const Screen_Side* side, int form);
+void Draw_Screen_Cover_Fillers(const Screen_Frame* f, const Screen_Side* side, int form);
+void Draw_Screen_Side_Web_Plate(const Screen_Frame* f, const Screen_Side* side, int form);
+void Draw_Screen_End_Plate(const Screen_Frame* f, const Screen_Side* side, int form);
+void Draw_Screen_Bolt_Rows(const Screen_Frame* f, const Screen_Side* side, int form);
+void Draw_Screen_Welded_Joint(const Screen_Frame* f, const Screen_Side* side, int form);
+void Draw_Screen_Cover_Splice(const Screen_Frame* f, const Screen_Side* side, int form);
+void Draw_Screen_Flange_Cleats(const Screen_Frame* f, const Screen_Side* side, int form);
+void Draw_Screen_System_Lines(const Screen_Frame* f, const Screen_Side* side, int form);
+void Draw_Screen_Elevation_Dimensions(const Screen_Frame* f, const Screen_Side* side, int form);
+// The end view of a side beside the elevation, and its dimension chains and captions.
+void Draw_Screen_End_View(const Screen_Frame* f, const Screen_Side* side);
+void Draw_Screen_End_View_Dimensions(const Screen_Frame* f, const Screen_Side* side);
