@@ -23,6 +23,7 @@
 #include "keyword_dialog_session.h"
 #include "loads_desktop.h"
 #include "support/files.h"
+#include "support/golden.h"
 #include "widgets/sheet_table.h"
 
 namespace {
@@ -218,8 +219,8 @@ TEST(LoadsTextImport, QuestionBoxText)
 {
     const auto lines = Get_Text_Import_Info_Lines(3);
     ASSERT_EQ(lines.size(), 8u);
-    EXPECT_EQ(lines[2], "*Die Datei muss zunächst das Steuerwort '#S' enthalten,");
-    EXPECT_EQ(lines[4], "Es können maximal 10000 Lastkombinationen");
+    EXPECT_EQ(lines[2], "|*Die Datei muss zunächst das Steuerwort '#S' enthalten,");
+    EXPECT_EQ(lines[4], "|Es können maximal 10000 Lastkombinationen");
     EXPECT_EQ(lines[5], "*mit genau 3 Werten je Kombination eingelesen werden.");
 }
 
@@ -470,12 +471,13 @@ class Text_Import_Session : public Keyword_Dialog_Session {};
 
 TEST_F(Text_Import_Session, QuestionFileDialogAndRows)
 {
-    Start("answer ok\nclick 200 232\ntype \"" + Test_Data_Path("loads_good.txt") + "\"\nkey Enter\nclick 505 280\n");
+    Start("screenshot loads_text_question_shot\nkey Enter\nclick 200 232\ntype \"" + Test_Data_Path("loads_good.txt") +
+          "\"\nkey Enter\nclick 505 280\n");
     Table t(TYPED_JOINT);
-    testing::internal::CaptureStderr();
     EXPECT_EQ(Import_Loads_From_Text_File(t.table, &TYPED_JOINT, 0), 1);
-    const std::string boxes = testing::internal::GetCapturedStderr();
-    EXPECT_NE(boxes.find("  mit genau 3 Werten je Kombination eingelesen werden.\n"), std::string::npos) << boxes;
+    // The question box (looked at by a person): the eight lines in their paragraphs, the two
+    // about '#S' and the values per combination in bold, cancel and OK.
+    EXPECT_TRUE(Matches_Golden_File(Tmp_Dir() + "/loads_text_question_shot.png", "loads_text_question"));
     ASSERT_EQ(t.Rows().size(), 3u);
     EXPECT_EQ(Trimmed(t.Rows()[0].label), "Wind links");
 }
@@ -484,7 +486,7 @@ TEST_F(Text_Import_Session, QuestionFileDialogAndRows)
 // the message that nothing was read. The table keeps its rows.
 TEST_F(Text_Import_Session, CancelLeavesTheTable)
 {
-    Start("answer no\nanswer ok\nclick 130 280\n");
+    Start("key Esc\nkey Enter\nclick 130 280\n");
     Table t(TYPED_JOINT);
     t.Add("Lk A", {5, 6, 7}, TYPED_JOINT);
     testing::internal::CaptureStderr();
@@ -506,12 +508,13 @@ TEST(LoadsComponentImport, CutsQuestionText)
     ASSERT_GE(four.size(), 4u);
     EXPECT_EQ(four[1], "sind vier Schnitte festzulegen");
     EXPECT_EQ(four[2], "(Träger rechts/links, Stütze unten/oben).");
+    EXPECT_EQ(four[3], "|Im exportierenden V6-Programm müssen also");
     EXPECT_EQ(four[4], "*4 zugehörige Schnitte definiert sein,");
     EXPECT_EQ(four.back(), "*mit je 12 Werten in die Tabelle übernommen werden.");
     EXPECT_EQ(Get_Import_Cuts_Info_Lines(&typed_shear, 1, 2),
               (std::vector<std::string>{"Im exportierenden V6-Programm muss mindestens", "*ein Schnitt festgelegt sein.",
-                                        "Es können maximal 10000 Lastkombinationen",
+                                        "|Es können maximal 10000 Lastkombinationen",
                                         "*mit je 2 Werten in die Tabelle übernommen werden.",
-                                        "Es werden nur diejenigen Schnittgrößen importiert,",
+                                        "|Es werden nur diejenigen Schnittgrößen importiert,",
                                         "die auf die starke Achse bezogen sind.", "Normalkräfte werden ignoriert."}));
 }

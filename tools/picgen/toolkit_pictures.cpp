@@ -172,6 +172,30 @@ Bitmap Hints_Button(void)
     return To_Bitmap(c);
 }
 
+// The browse button of the file-name dialogs: a raised face with an opened folder.
+Bitmap Browse_Button(void)
+{
+    Canvas c(24, 22);
+    c.clear(Face);
+    Face_In(c, 0, 0, 23, 21, Face, false);
+    c.set_colour(0xE8B84A);
+    c.fill_rect(5, 6, 10, 8);     // the folder's tab
+    c.fill_rect(5, 8, 18, 16);    // its body
+    c.set_colour(0xF6D77A);
+    c.fill_rect(7, 10, 19, 16);   // the opened front
+    c.set_colour(Ink);
+    c.line(5, 6, 10, 6);
+    c.line(10, 6, 11, 8);
+    c.line(11, 8, 18, 8);
+    c.line(5, 6, 5, 16);
+    c.line(5, 16, 19, 16);
+    c.line(18, 8, 18, 10);
+    c.line(7, 10, 20, 10);
+    c.line(20, 10, 19, 16);
+    c.line(7, 10, 5, 16);
+    return To_Bitmap(c);
+}
+
 } // namespace
 
 std::vector<Named_Picture> Toolkit_Pictures(void)
@@ -186,5 +210,6 @@ std::vector<Named_Picture> Toolkit_Pictures(void)
         {"deskbuts.bmp", Desk_Buttons()},
         {"but_hinweise_reaktivieren.bmp", Hints_Button()},
         {"Anima2.bmp", Busy_Animation_Picture()},
+        {"expl_but.bmp", Browse_Button()},
     };
 }
