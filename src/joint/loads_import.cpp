@@ -200,6 +200,19 @@ int Read_Loads_Text_Import(FILE* file, const Loads_Page_Layout* layout, int kind
     return count;
 }
 
+int Has_Loads_Table_Room(int rows)
+{
+    // A position holds at most this many combinations; more could be written but not read back.
+    if (rows <= LOADS_TABLE_MAX_ROWS) return 1;
+    char text[200];
+    std::snprintf(text, sizeof text,
+                  "Die Tabelle kann höchstens %d Lastkombinationen aufnehmen.\n"
+                  "Mit den importierten wären es %d; es wurde nichts übernommen.",
+                  LOADS_TABLE_MAX_ROWS, rows);
+    PrintMessage(text);
+    return 0;
+}
+
 int Import_Loads_From_Text_Stream(FILE* file, int table, const Loads_Page_Layout* layout, int kind)
 {
     if (!Get_Sheet_Table_Record(table) || !layout) return 0;
@@ -211,6 +224,7 @@ int Import_Loads_From_Text_Stream(FILE* file, int table, const Loads_Page_Layout
         PrintMessage(text.c_str());
         return 0;
     }
+    if (!Has_Loads_Table_Room(Get_Sheet_Table_Row_Count(table) + static_cast<int>(rows.size()))) return 0;
     Loads_Table_Row_Record template_row = Make_Loads_Template_Row(layout);
     Set_Sheet_Table_Template_Row(table, &template_row);
     for (const Loads_Table_Row_Record& row : rows) Append_Row(table, row);
@@ -640,6 +654,7 @@ int Import_Loads_From_Component(int table, const Loads_Page_Layout* layout, int 
     for (void* row = Get_First_Sheet_Table_Row(table); row; row = Get_Next_Sheet_Table_Row(table))
         rows.push_back(*static_cast<const Loads_Table_Row_Record*>(row));
     Merge_Imported_Combinations(&rows, layout, kind, combinations);
+    if (!Has_Loads_Table_Room(static_cast<int>(rows.size()))) return 0;
     Loads_Table_Row_Record template_row = Make_Loads_Template_Row(layout);
     Set_Sheet_Table_Template_Row(table, &template_row);
     Clear_Sheet_Table_Rows(table);

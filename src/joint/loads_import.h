@@ -45,6 +45,9 @@ Loads_Table_Row_Record Make_Loads_Template_Row(const Loads_Page_Layout* layout);
 // a format escape of the list replaced, padded with blanks to 40 characters.
 void Set_Loads_Row_Label(Loads_Table_Row_Record* row, const char* name);
 
+// 1 when a table of that many rows fits a position; else the message box says so and 0.
+int Has_Loads_Table_Room(int rows);
+
 // ---- Text import ----
 
 // Values per combination of the text import for the layout.

@@ -213,6 +213,19 @@ TEST(LoadsTextImport, TenThousandRows)
     EXPECT_DOUBLE_EQ(rows.back().values[0], 10000.0);
     EXPECT_DOUBLE_EQ(rows.back().values[1], 20000.0);
     EXPECT_EQ(Trimmed(rows.back().label), "Lk 10000");
+
+    // Into a table that already holds a row they do not fit: a position reads back at most
+    // 10,000 combinations. Nothing is taken and the message says why.
+    Table full(TYPED_JOINT);
+    full.Add("Lk A", {5, 6, 7}, TYPED_JOINT);
+    file = std::fopen(path.c_str(), "rb");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Import_Loads_From_Text_Stream(file, full.table, &TYPED_JOINT, 0), 0);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("Mit den importierten wären es 10001; es wurde nichts übernommen."),
+              std::string::npos);
+    std::fclose(file);
+    ASSERT_EQ(full.Rows().size(), 1u);
+    EXPECT_EQ(Trimmed(full.Rows()[0].label), "Lk A");
 }
 
 TEST(LoadsTextImport, QuestionBoxText)
@@ -367,8 +380,7 @@ std::string Multi_Answer(const std::vector<ZEBExport_Object_Record*>& members,
 
 // A typed beam-to-column joint asks for the cuts "Träger" and "Stütze (unten)"; the beam's forces
 // go to b1, the column's to c1. Beam along global x from the node, column down from it: both lie
-// in the x-z plane, so the transformation is a rotation about y; N² + V² and |M| of each cut are
-// kept: beam 10² + 20² = 500, |M| = 30; column 3² + 4² = 25, |M| = 6.
+// in the x-z plane, so the transformation is a rotation about y.
 TEST(LoadsComponentImport, TwoCutsOfATypedJoint)
 {
     Desktop desktop("loads_two_cuts");
@@ -397,10 +409,17 @@ TEST(LoadsComponentImport, TwoCutsOfATypedJoint)
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(Trimmed(rows[0].label), "Import Lk 1");
     const double* v = rows[0].values;
-    EXPECT_NEAR(v[0] * v[0] + v[2] * v[2], 500.0, 1e-9);
-    EXPECT_NEAR(std::fabs(v[1]), 30.0, 1e-9);
-    EXPECT_NEAR(v[6] * v[6] + v[8] * v[8], 25.0, 1e-9);
-    EXPECT_NEAR(std::fabs(v[7]), 6.0, 1e-9);
+    // Worked by hand. The beam's axes are the node's (x along the beam, z up after the node's y
+    // and z are reversed, flip 0): its cut forces come over unchanged, N 10, V 20, M 30. The
+    // column's cut is taken with its axes reversed (flip 1): x' = -x, z' = -z, y' = y, a half
+    // turn about y. The cut's positive face becomes the old negative one, whose forces are -F and
+    // -M: N' = -F.x' = N, V' = -F.z' = V, M' = -M.y' = -M, so N 3, V 4, M -6.
+    EXPECT_NEAR(v[0], 10.0, 1e-9);
+    EXPECT_NEAR(v[1], 30.0, 1e-9);
+    EXPECT_NEAR(v[2], 20.0, 1e-9);
+    EXPECT_NEAR(v[6], 3.0, 1e-9);
+    EXPECT_NEAR(v[7], -6.0, 1e-9);
+    EXPECT_NEAR(v[8], 4.0, 1e-9);
     for (int j : {3, 4, 5, 9, 10, 11}) EXPECT_EQ(v[j], 0.0) << j;
     EXPECT_NE(desktop.Log().find("Import erfolgreich: "), std::string::npos);
     std::remove((desktop.position + ".EXP").c_str());
