@@ -19,6 +19,20 @@ Bitmap To_Bitmap(const Canvas& c)
     return b;
 }
 
+// A raised (or pressed) rounded face in a cell.
+void Face_In(Canvas& c, int x1, int y1, int x2, int y2, std::uint32_t face, bool pressed)
+{
+    constexpr std::uint32_t Light = 0xFAFAFA, Shadow = 0x7A7A7A;
+    c.set_colour(face);
+    c.fill_rect(x1 + 1, y1 + 1, x2 - 1, y2 - 1);
+    c.set_colour(pressed ? Shadow : Light);
+    c.line(x1 + 1, y1, x2 - 1, y1);
+    c.line(x1, y1 + 1, x1, y2 - 1);
+    c.set_colour(pressed ? Light : Shadow);
+    c.line(x1 + 1, y2, x2 - 1, y2);
+    c.line(x2, y1 + 1, x2, y2 - 1);
+}
+
 namespace {
 
 constexpr std::uint32_t White = 0xFFFFFF, Cream = 0xFFFBF0, Import_Key = 0xC6DEE4;  // 198, 222, 228
@@ -37,31 +51,6 @@ void Gradient(Canvas& c, int x1, int y1, int x2, int y2, std::uint32_t top, std:
         }
         c.set_colour(rgb);
         c.line(x1, y, x2, y);
-    }
-}
-
-// A raised (or pressed) rounded face in a cell.
-void Face_In(Canvas& c, int x1, int y1, int x2, int y2, std::uint32_t face, bool pressed)
-{
-    c.set_colour(face);
-    c.fill_rect(x1 + 1, y1 + 1, x2 - 1, y2 - 1);
-    c.set_colour(pressed ? Shadow : Light);
-    c.line(x1 + 1, y1, x2 - 1, y1);
-    c.line(x1, y1 + 1, x1, y2 - 1);
-    c.set_colour(pressed ? Light : Shadow);
-    c.line(x1 + 1, y2, x2 - 1, y2);
-    c.line(x2, y1 + 1, x2, y2 - 1);
-}
-
-// The four looks of a button in a strip: cell k from x = k · w, rows y … y + h − 1.
-template <typename Pictogram>
-void Button_Cells(Canvas& c, int y, int w, int h, Pictogram draw)
-{
-    for (int look = 0; look < 4; ++look) {
-        const int x1 = look * w, x2 = x1 + w - 1, y2 = y + h - 1;
-        Face_In(c, x1 + 1, y + 1, x2 - 1, y2 - 1, look == 2 ? Hover_Face : Face, look == 3);
-        const int shift = look == 3 ? 1 : 0;
-        draw(x1 + shift, y + shift, look == 0 ? Grey_Ink : Ink);
     }
 }
 
