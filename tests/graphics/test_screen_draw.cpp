@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "support/golden.h"
 #include "support/screen_pixels.h"
 
 namespace {
@@ -309,6 +310,36 @@ TEST_F(ScreenDraw, MomentArrowHasItsHeadAtTheChosenEnd)
     trace.clear();
     Draw_Screen_Moment_Arrow(100, 100, 40, 0, nullptr, 0.0);
     EXPECT_EQ(Find("pxTri").substr(0, 13), "pxTri 100,80 ");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ScreenDraw, GoldenPrimitives)
+{
+    Set_Px_Trace(nullptr);
+    Reset_Screen(420, 240);
+    pxFgc(Screen_Black);
+    int xs[5] = {20, 80, 90, 50, 15}, ys[5] = {20, 15, 60, 80, 50};
+    Draw_Screen_Filled_Polygon(5, xs, ys, Screen_Pale_Orange, 2, Screen_Brown);
+    Draw_Screen_Circle(140, 50, 30, 32, Screen_Light_Blue, 1, Screen_Blue);
+    Draw_Screen_Ring(220, 50, 30, 18, 32, Screen_Pale_Green, 1, Screen_Green);
+    Fill_Screen_Rect(270, 20, 330, 80, Screen_Light_Red);
+    Draw_Screen_Text(400, 30, "rechts", 1, Screen_Blue, 0);
+    Draw_Screen_Text(340, 50, "klein", 0, Screen_Black, 1);
+    Draw_Screen_Text(340, 75, "groß", 0, Screen_Red, 2);
+    pxFgc(Screen_Green);
+    Draw_Screen_Arrow_Label(110, 160, 60, "y", 0.0);
+    Draw_Screen_Arrow_Label(110, 160, 60, "z", 1.5707963267948966);
+    Draw_Screen_Measure_Line(150, 130, 300, 130, "1500", 0);
+    Draw_Screen_Measure_Line(330, 110, 330, 200, "900", 1);
+    pxFgc(Screen_Red);
+    Draw_Screen_Force_Arrow(200, 190, 80, 0, "F", 0.0);
+    Draw_Screen_Moment_Arrow(60, 200, 50, 1, "M", 0.0);
+    Draw_Screen_Fillet(380, 200, 20, 1, Screen_Grey, 1);
+    Draw_Screen_Arc_Segment(380, 140, 25, 0.0, 180.0, Screen_Pale_Blue, 1);
+    EXPECT_TRUE(Matches_Golden(Screen_Canvas().surface(), "screen_primitives"));
 }
 
 } // namespace

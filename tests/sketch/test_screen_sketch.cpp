@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/golden.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -318,6 +320,40 @@ TEST_F(ScreenSketch, BoltPlanColours)
     Draw_Screen_Bolt_Plan_Outline(50, 50, 6, 10, 14, 2, line);
     EXPECT_EQ(Count("pxFill"), 0);
     EXPECT_EQ(Count("pxTkLn"), 16 + 6 + 16);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ScreenSketch, GoldenBoltSymbols)
+{
+    Set_Px_Trace(nullptr);
+    Reset_Screen(520, 260);
+    const int plate = Screen_Light_Grey, bolt = Screen_Green, washer = Screen_Brown;
+    // Side views through a package of two plates, the four orientations.
+    Draw_Screen_Sketch_Rect(60, 20, 100, 60, plate, 1, line);
+    Draw_Screen_Bolt_Side(100, 40, 60, 40, 6, 10, 10, 10, 2, 2, 12, 0, bolt, 0, line);
+    Draw_Screen_Sketch_Rect(60, 100, 100, 140, plate, 1, line);
+    Draw_Screen_Bolt_Side(100, 120, 60, 120, 6, 10, 10, 10, 2, 2, 12, 2, bolt, 0, line);
+    Draw_Screen_Sketch_Rect(160, 60, 260, 100, plate, 1, line);
+    Draw_Screen_Bolt_Side(185, 60, 185, 100, 6, 10, 10, 10, 2, 2, 12, 1, bolt, 0, line);
+    Draw_Screen_Bolt_Side(235, 60, 235, 100, 6, 10, 10, 10, 0, 0, 12, 3, bolt, 0, line);
+    // A bolt at 30° with its washers in brown outline, and one whose outline takes the fill.
+    Draw_Screen_Bolt_Rotated(330, 90, 40, 6, 10, 10, 10, 2, 2, 12, 0.5235987755982988, bolt, 0, line);
+    Draw_Screen_Bolt_Rotated(330, 200, 40, 6, 10, 10, 10, 2, 2, 12, 3.141592653589793, bolt, -1, washer);
+    // Plan views: without and with the hole, and the outline only.
+    Draw_Screen_Bolt_Plan(420, 60, 0, 12, 16, bolt, line);
+    Draw_Screen_Bolt_Plan(470, 60, 7, 12, 16, bolt, line);
+    Draw_Screen_Bolt_Plan_Outline(445, 130, 7, 12, 16, 1, line);
+    // The small shapes: slot, welds, hexagon, turned rectangle and triangle.
+    Draw_Screen_Slot(60, 200, 8, 30, 20.0, plate, 1, line);
+    Draw_Screen_Weld_Triangle(130, 200, 12, 0, Screen_Grey, 1, line);
+    Draw_Screen_Weld_Triangle(130, 200, 12, 2, Screen_Grey, 1, line);
+    Draw_Screen_Hexagon(180, 200, 14, bolt, 1, line);
+    Draw_Screen_Rect_Rotated(240, 200, 40, 12, 0.7853981633974483, plate, 1, line);
+    Draw_Screen_Triangle_Rotated(440, 220, 20, 12, 0.0, 1, Screen_Grey, line);
+    EXPECT_TRUE(Matches_Golden(Screen_Canvas().surface(), "screen_bolt_symbols"));
 }
 
 } // namespace
