@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -145,6 +147,47 @@ TEST_F(ScreenProfile, FitIntoTheBoxOfTheWorkedCase)
     // The bar 50 x 100 pixels from (20, 20), the margin inside the box.
     EXPECT_EQ(All("pxFill"), std::vector<std::string>{"pxFill 4 20,20 20,120 70,120 70,20"});
     EXPECT_EQ(pxQFgc(), Screen_Red);
+}
+
+TEST_F(ScreenProfile, MirroredSectionsStayInTheirBox)
+{
+    // Mirrored left to right a flat bar grows toward smaller x from its reference corner: in
+    // the box of the worked case the corner moves right by R(0.5 * 100) = 50 to x = 70.
+    Profile_Record flat = Make_Profile(1, 200, 100, 0, 0, 1, 0);
+    Screen_Sketch_Options_Record o = Options(&flat, 0, 0, 0.0, -1);
+    o.x1 = 10, o.y1 = 10, o.x2 = 230, o.y2 = 130;
+    o.mirror_horizontal = 1;
+    Trace_On();
+    Draw_Screen_Profile_Section(&o, 0);
+    EXPECT_EQ(All("pxFill"), std::vector<std::string>{"pxFill 4 70,20 70,120 20,120 20,20"});
+}
+
+TEST_F(ScreenProfile, CentroidOfAnUpsideDownTAndShearCentreOfAnAngle)
+{
+    // T 100 x 100 x 11, r = 11, upside down about (200, 200): the flange at the bottom. Its
+    // centroid lies z_s above the flange's outer face: (1100 * 5.5 + 979 * 55.5 + 51.9 * 13.46)
+    // / 2130.9 = 28.66 mm, so at y = 200 - R(28.66) = 171; the y arrow R(20) long ends there.
+    Profile_Record t = Make_Profile(11, 100, 11, 100, 11, 1, 11);
+    Screen_Sketch_Options_Record o = Options(&t, 200, 200, 1.0);
+    o.mirror_vertical = 1;
+    o.axes = 1;
+    Trace_On();
+    Draw_Screen_Profile_Section(&o, 0);
+    EXPECT_EQ(All("pxTkLn 180,171 200,171 2").size(), 1u);
+
+    // L 100 x 80 x 10 with its heel at (150, 200): the shear centre is where the legs' middle
+    // lines cross, 5 px right of and 5 px above the heel (the fillet moves it by less than 1).
+    trace.clear();
+    Profile_Record angle = Make_Profile(3, 100, 10, 80, 10, 1, 12);
+    o = Options(&angle, 150, 200, 1.0);
+    o.axes = 1;
+    Draw_Screen_Profile_Section(&o, 0);
+    const std::vector<std::string> masks = All("pxMask");
+    ASSERT_EQ(masks.size(), 1u);
+    int x1 = 0, y1 = 0;
+    ASSERT_EQ(std::sscanf(masks[0].c_str(), "pxMask %d,%d", &x1, &y1), 2);
+    EXPECT_LE(std::abs(x1 + 2 - 155), 1);
+    EXPECT_LE(std::abs(y1 + 2 - 195), 1);
 }
 
 TEST_F(ScreenProfile, ABoxOfTwentyPixelsOrLessDrawsNothing)
