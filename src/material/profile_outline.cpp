@@ -52,7 +52,9 @@ E* I_Outline(double h, double b, double t_w, double t_f, double s_f, double r, d
   return m;
 }
 
-E* Ellipse_Outline(double h, double b, double t) {
+}  // namespace
+
+Section_Sketch_Record* Build_Ellipse_Tube_Outline(double h, double b, double t) {
   double A = (h - t) / 2, B = (b - t) / 2, p[4];
   Solve_Ellipse_Arc_Point(A, B, p);
   double x = p[0], y = p[1];
@@ -67,6 +69,8 @@ E* Ellipse_Outline(double h, double b, double t) {
   return m;
 }
 
+namespace {
+
 E* Flat_Outline(double h, double b) {
   E* m = New_Section_Sketch(2, 1);
   if (!m) return nullptr;
@@ -76,7 +80,9 @@ E* Flat_Outline(double h, double b) {
   return m;
 }
 
-E* Tube_Outline(double D, double t) {
+}  // namespace
+
+Section_Sketch_Record* Build_Circle_Tube_Outline(double D, double t) {
   E* m = New_Section_Sketch(2, 2);
   if (!m) return nullptr;
   Node(m, 0, D - t / 2, D / 2);
@@ -85,6 +91,8 @@ E* Tube_Outline(double D, double t) {
   Element(m, 1, 1, 0, t, t, 0, 0, 0, 0, 0, 0, -(D - t) / 2);
   return m;
 }
+
+namespace {
 
 E* Angle_Outline(const Profile_Manager_Record* rec, double h, double b, double t, double r, double r2, double r3) {
   bool series_60 = rec->Series_Code == 60;
@@ -204,9 +212,9 @@ Section_Sketch_Record* Build_Profile_Outline(const Profile_Manager_Record* rec) 
   double s_f = n[37], s_w = n[38];
   switch (rec->Shape_Letter) {
     case 'D': return I_Outline(h, b, t_w, t_f, s_f, r, r2);
-    case 'E': return Ellipse_Outline(h, b, t_f);
+    case 'E': return Build_Ellipse_Tube_Outline(h, b, t_f);
     case 'F': return Flat_Outline(h, b);
-    case 'K': return Tube_Outline(h, t_w);
+    case 'K': return Build_Circle_Tube_Outline(h, t_w);
     case 'L': return Angle_Outline(rec, h, b, t_w, r, r2, r3);
     case 'R': return Box_Outline(h, b, t_w, r, r2);
     case 'T': return Tee_Outline(h, b, t_w, t_f, s_f, s_w, r, r2, r3);
