@@ -109,7 +109,7 @@ void Append_Chain(Point_List* dst, Point_List* src) {
 // bulge, appended unless the end already lies within 0.001 of it.
 void Close_Chain(Point_List* l) {
   if (!l->First) return;
-  if (l->Last == l->First || Distance2(l->Last, l->First) >= JOIN_TOL2) Append_Point(l, 0, 0, 0);
+  if ((l->Last == l->First || Distance2(l->Last, l->First) >= JOIN_TOL2) && !Append_Point(l, 0, 0, 0)) return;
   l->Last->Y = l->First->Y;
   l->Last->Z = l->First->Z;
   l->Last->W = l->First->W;
@@ -376,7 +376,8 @@ int Build_Sketch_Contour_Lists(const Section_Sketch_Record* model, int mode) {
 }
 
 int Join_Sketch_Contours(const Section_Sketch_Record* model, int mode) {
-  if (!model) return 0;
+  // The lists must be the face lists of this model: two per element.
+  if (!model || Set.Lists.size() != size_t(2 * model->Element_Count)) return 0;
   int n = int(Set.Lists.size());
   std::vector<char> used(size_t(n), 0);
   std::vector<Point_List> chains;
@@ -450,9 +451,11 @@ int Init_Manual_Contours(int count, int mode_value) {
 
 void Next_Manual_Contour() { Set.Manual_Index = std::abs(Set.Manual_Index) + 1; }
 
+// A point is taken only with finite values: the areas and arcs are computed from them.
 Section_Contour_Point* Add_Manual_Contour_Point(double y, double z, double w) {
   int i = Set.Manual_Index;
   if (i < 1 || i > int(Set.Lists.size())) return nullptr;
+  if (!std::isfinite(y) || !std::isfinite(z) || !std::isfinite(w)) return nullptr;
   return Append_Point(&Set.Lists[size_t(i - 1)], y, z, w);
 }
 

@@ -73,6 +73,18 @@ void Add_Foot(Shape_Layout* s, int node, double t_p, double out, double outward,
   if (inward > 0) Add_Element(s, node, Add_Node(s, y - out * inward, z), t_p);
 }
 
+// The frame shared by the rectangular box and the channel: flanges from the right web to the
+// left end y_left (nodes 0 → 1 on top, 2 → 3 at the bottom) and the right web 0 → 2.
+void Add_Box_Frame(Shape_Layout* s, double h, double b, double t_f, double t_w, double y_left) {
+  Add_Node(s, b - t_w / 2, t_f / 2);
+  Add_Node(s, y_left, t_f / 2);
+  Add_Node(s, b - t_w / 2, h - t_f / 2);
+  Add_Node(s, y_left, h - t_f / 2);
+  Add_Element(s, 0, 1, t_f);
+  Add_Element(s, 2, 3, t_f);
+  Add_Element(s, 0, 2, t_w);
+}
+
 }  // namespace
 
 Section_Sketch_Record* New_Box_Girder_Sketch(double h, double b, double t_f, double t_w, double e) {
@@ -147,26 +159,15 @@ Section_Sketch_Record* New_I_Section_Sketch(double h, double b_o, double b_u, do
 
 Section_Sketch_Record* New_Rect_Box_Sketch(double h, double b, double t_f, double t_w) {
   Shape_Layout s;
-  Add_Node(&s, b - t_w / 2, t_f / 2);
-  Add_Node(&s, t_w / 2, t_f / 2);
-  Add_Node(&s, b - t_w / 2, h - t_f / 2);
-  Add_Node(&s, t_w / 2, h - t_f / 2);
-  Add_Element(&s, 0, 1, t_f);
-  Add_Element(&s, 2, 3, t_f);
-  Add_Element(&s, 0, 2, t_w);
+  Add_Box_Frame(&s, h, b, t_f, t_w, t_w / 2);
   Add_Element(&s, 1, 3, t_w);
   return Make_Sketch(s);
 }
 
+// Open to the left: the flanges run to the edge y = 0.
 Section_Sketch_Record* New_Channel_Sketch(double h, double b, double t_f, double t_w) {
   Shape_Layout s;
-  Add_Node(&s, b - t_w / 2, t_f / 2);
-  Add_Node(&s, 0, t_f / 2);
-  Add_Node(&s, b - t_w / 2, h - t_f / 2);
-  Add_Node(&s, 0, h - t_f / 2);
-  Add_Element(&s, 0, 1, t_f);
-  Add_Element(&s, 2, 3, t_f);
-  Add_Element(&s, 0, 2, t_w);
+  Add_Box_Frame(&s, h, b, t_f, t_w, 0);
   return Make_Sketch(s);
 }
 

@@ -127,6 +127,7 @@ TEST_F(Section_Contours, Tube_Ring_With_Bulges) {
     bulged += w != 0;
   }
   EXPECT_EQ(bulged, n);
+  EXPECT_EQ(n, 6);  // each half circle's face: six points collected, three arcs kept
   int n_mode2 = n;
   ASSERT_EQ(Build_Section_Contours(m, 1), 1);
   EXPECT_EQ(Get_Region_Hole_Count(0), 1);
@@ -171,6 +172,7 @@ TEST_F(Section_Contours, Manual_Box_With_Hole_And_Point_In_Contour) {
   Section_Contour_Point* hole = Enter({{5, 5}, {15, 5}, {15, 25}, {5, 25}}, -1);
   Next_Manual_Contour();
   EXPECT_EQ(Add_Manual_Contour_Point(1, 1, 0), nullptr);  // only two contours prepared
+  EXPECT_EQ(Join_Sketch_Contours(nullptr, 0), 0);
   ASSERT_EQ(Build_Manual_Regions(), 1);
   EXPECT_EQ(Get_Region_Hole_Count(0), 1);
   EXPECT_DOUBLE_EQ(Get_Region_Area(0), 400);
@@ -280,7 +282,20 @@ TEST_F(Section_Contours, Manual_Arcs) {
 
 TEST_F(Section_Contours, Refusals) {
   EXPECT_EQ(Build_Section_Contours(nullptr, 0), 0);
+  Section_Sketch_Record* m = New_Flat_Sketch(20, 0);  // no thickness: the engine refuses it
+  EXPECT_EQ(Build_Section_Contours(m, 0), 0);
+  EXPECT_EQ(Get_Section_Region_Count(), 0);
+  Free_Section_Sketch(m);
   EXPECT_EQ(Init_Manual_Contours(-1, 0), 0);
+  ASSERT_EQ(Init_Manual_Contours(1, 0), 1);
+  Next_Manual_Contour();
+  EXPECT_EQ(Add_Manual_Contour_Point(NAN, 0, 0), nullptr);
+  EXPECT_EQ(Add_Manual_Contour_Point(0, 0, INFINITY), nullptr);
+  EXPECT_NE(Add_Manual_Contour_Point(0, 0, 0), nullptr);
+  Section_Sketch_Record* box = New_Rect_Box_Sketch(30, 20, 2, 1.5);
+  EXPECT_EQ(Join_Sketch_Contours(box, 0), 0);  // the lists are not this model's face lists
+  Free_Section_Sketch(box);
+  Free_Section_Contours();
   EXPECT_EQ(Get_Section_Region_Count(), 0);
   EXPECT_EQ(Get_Region_Hole_Count(-1), 0);
   EXPECT_EQ(Get_Region_Contour_Point_Count(0, 0), 0);
@@ -292,6 +307,18 @@ TEST_F(Section_Contours, Refusals) {
   std::fclose(f);
 }
 
+// The style line and an outer contour filling the box 10 × 15 of the list, as both following
+// tests write it: corners (10, 15), (0, 15), (0, 0), (10, 0), then its four edges.
+constexpr const char* OUTER_10_BY_15 =
+    " 4 2\n"
+    " 61\n 50 104 156 104\n 59\n 20 33\n 60\n 18 4\n"
+    " 10.000000 15.000000\n 0.000000 15.000000\n 0.000000 0.000000\n 10.000000 0.000000\n"
+    " 61\n 50 0 0 0\n 60\n"
+    "1 10.000000 15.000000 0.000000 15.000000\n"
+    "1 0.000000 15.000000 0.000000 0.000000\n"
+    "1 0.000000 0.000000 10.000000 0.000000\n"
+    "1 10.000000 0.000000 10.000000 15.000000\n";
+
 // Outer 20 × 30 (y_max 20, z_max 30) with the hole 5 … 15 × 5 … 25 into the box 10 × 15:
 // s = min(10/20, 15/30) = 0.5; X = (20 − y)·0.5, Y = (30 − z)·0.5. The hole runs turned round.
 TEST_F(Section_Contours, Regions_In_The_Output_List) {
@@ -302,14 +329,7 @@ TEST_F(Section_Contours, Regions_In_The_Output_List) {
   FILE* f = std::tmpfile();
   Write_Section_Regions_OLI(f, 0, 0, 10, 15);
   EXPECT_EQ(Read_All(f),
-            " 4 2\n"
-            " 61\n 50 104 156 104\n 59\n 20 33\n 60\n 18 4\n"
-            " 10.000000 15.000000\n 0.000000 15.000000\n 0.000000 0.000000\n 10.000000 0.000000\n"
-            " 61\n 50 0 0 0\n 60\n"
-            "1 10.000000 15.000000 0.000000 15.000000\n"
-            "1 0.000000 15.000000 0.000000 0.000000\n"
-            "1 0.000000 0.000000 10.000000 0.000000\n"
-            "1 10.000000 0.000000 10.000000 15.000000\n"
+            std::string(OUTER_10_BY_15) +
             " 61\n 50 255 255 255\n 59\n 20  0\n 60\n 18 4\n"
             " 7.500000 12.500000\n 7.500000 2.500000\n 2.500000 2.500000\n 2.500000 12.500000\n"
             " 61\n 50 0 0 0\n 60\n"
@@ -338,14 +358,7 @@ TEST_F(Section_Contours, Box_Sketch_Regions_In_The_Output_List) {
   FILE* f = std::tmpfile();
   Write_Section_Regions_OLI(f, 0, 0, 10, 15);
   EXPECT_EQ(Read_All(f),
-            " 4 2\n"
-            " 61\n 50 104 156 104\n 59\n 20 33\n 60\n 18 4\n"
-            " 10.000000 15.000000\n 0.000000 15.000000\n 0.000000 0.000000\n 10.000000 0.000000\n"
-            " 61\n 50 0 0 0\n 60\n"
-            "1 10.000000 15.000000 0.000000 15.000000\n"
-            "1 0.000000 15.000000 0.000000 0.000000\n"
-            "1 0.000000 0.000000 10.000000 0.000000\n"
-            "1 10.000000 0.000000 10.000000 15.000000\n"
+            std::string(OUTER_10_BY_15) +
             " 61\n 50 255 255 255\n 59\n 20  0\n 60\n 18 4\n"
             " 0.750000 14.000000\n 9.250000 14.000000\n 9.250000 1.000000\n 0.750000 1.000000\n"
             " 61\n 50 0 0 0\n 60\n"

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "material/section_sketch_shapes.h"
 #include "thinwall/dwqb.h"
@@ -73,6 +74,15 @@ void Expect_Values(const Section_Values& got, const Section_Values& want, double
   EXPECT_NEAR(got.I_yz, want.I_yz, rel * scale_I);
 }
 
+// Layout counts and section values of a new model, which is released afterwards.
+void Expect_Shape(Section_Sketch_Record* m, int nodes, int elements, const Section_Values& want) {
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(m->Node_Count, nodes);
+  EXPECT_EQ(m->Element_Count, elements);
+  Expect_Values(Compute(m), want, 1e-6);
+  Free_Section_Sketch(m);
+}
+
 // Straight-walled shapes: y from the left edge, z down from the top edge (cm).
 TEST_F(Section_Sketch_Shapes, Section_Values_Agree_With_Closed_Forms) {
   const Shape_Case cases[] = {
@@ -118,12 +128,33 @@ TEST_F(Section_Sketch_Shapes, Section_Values_Agree_With_Closed_Forms) {
   };
   for (const Shape_Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Section_Sketch_Record* m = c.make();
-    ASSERT_NE(m, nullptr);
-    EXPECT_EQ(m->Node_Count, c.nodes);
-    EXPECT_EQ(m->Element_Count, c.elements);
-    Expect_Values(Compute(m), c.expected, 1e-6);
-    Free_Section_Sketch(m);
+    Expect_Shape(c.make(), c.nodes, c.elements, c.expected);
+  }
+}
+
+// Every node counts the element ends that meet at it: flange tips, free web ends and foot tips 1,
+// the web's joint with two flange halves 3, a corner 2.
+TEST_F(Section_Sketch_Shapes, Use_Counts) {
+  const struct {
+    const char* name;
+    Section_Sketch_Record* m;
+    std::vector<int> use;
+  } cases[] = {
+      {"welded I", New_I_Section_Sketch(30, 20, 20, 2, 2, 1), {1, 3, 1, 1, 3, 1}},
+      {"T", New_T_Section_Sketch(20, 15, 2, 1), {1, 3, 1, 1}},
+      {"angle", New_Angle_Sketch(15, 10, 1.2, 1), {1, 2, 1}},
+      {"channel", New_Channel_Sketch(30, 10, 1.5, 1), {2, 1, 2, 1}},
+      {"rectangular box", New_Rect_Box_Sketch(30, 20, 2, 1.5), {2, 2, 2, 2}},
+      {"box girder inset", New_Box_Girder_Sketch(30, 20, 2, 1, 3), {1, 3, 3, 1, 1, 3, 3, 1}},
+      {"trough", New_Trough_Sketch(30, 40, 2, 1.5, 1, 5, 4, 10), {1, 3, 3, 1, 3, 3, 1, 1, 1, 1}},
+      {"flat", New_Flat_Sketch(20, 2), {1, 1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(c.m->Node_Count, int(c.use.size()));
+    for (int i = 0; i < c.m->Node_Count; ++i) EXPECT_EQ(c.m->Nodes[i]->Use_Count, c.use[size_t(i)]) << i;
+    for (int j = 0; j < c.m->Element_Count; ++j) EXPECT_EQ(c.m->Elements[j]->Outline_Point_Count, 0);
+    Free_Section_Sketch(c.m);
   }
 }
 
@@ -163,16 +194,7 @@ TEST_F(Section_Sketch_Shapes, Trough_Variants) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("f " + std::to_string(c.f) + " g " + std::to_string(c.g) + " w " + std::to_string(c.w));
-    Section_Sketch_Record* m = New_Trough_Sketch(30, 40, 2, 1.5, 1, c.f, c.g, c.w);
-    ASSERT_NE(m, nullptr);
-    EXPECT_EQ(m->Node_Count, c.nodes);
-    EXPECT_EQ(m->Element_Count, c.elements);
-    Expect_Values(Compute(m), c.expected, 1e-6);
-    // Flange tips, free web ends and foot tips are free ends: use count 1.
-    int free_ends = 0;
-    for (int i = 0; i < m->Node_Count; ++i) free_ends += m->Nodes[i]->Use_Count == 1;
-    EXPECT_GE(free_ends, 2);
-    Free_Section_Sketch(m);
+    Expect_Shape(New_Trough_Sketch(30, 40, 2, 1.5, 1, c.f, c.g, c.w), c.nodes, c.elements, c.expected);
   }
 }
 
@@ -195,12 +217,7 @@ TEST_F(Section_Sketch_Shapes, Box_Girder_Overhang_Variants) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("f " + std::to_string(c.f) + " g " + std::to_string(c.g));
-    Section_Sketch_Record* m = New_Box_Girder_Overhang_Sketch(30, 20, 2, 1.5, 1, c.f, c.g);
-    ASSERT_NE(m, nullptr);
-    EXPECT_EQ(m->Node_Count, c.nodes);
-    EXPECT_EQ(m->Element_Count, c.nodes);
-    Expect_Values(Compute(m), c.expected, 1e-6);
-    Free_Section_Sketch(m);
+    Expect_Shape(New_Box_Girder_Overhang_Sketch(30, 20, 2, 1.5, 1, c.f, c.g), c.nodes, c.nodes, c.expected);
   }
 }
 
