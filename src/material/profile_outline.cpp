@@ -52,25 +52,6 @@ E* I_Outline(double h, double b, double t_w, double t_f, double s_f, double r, d
   return m;
 }
 
-}  // namespace
-
-Section_Sketch_Record* Build_Ellipse_Tube_Outline(double h, double b, double t) {
-  double A = (h - t) / 2, B = (b - t) / 2, p[4];
-  Solve_Ellipse_Arc_Point(A, B, p);
-  double x = p[0], y = p[1];
-  E* m = New_Section_Sketch(4, 4);
-  if (!m) return nullptr;
-  Node(m, 0, b / 2 + x, h / 2 + y);
-  Node(m, 1, b / 2 - x, h / 2 + y);
-  Node(m, 2, b / 2 - x, h / 2 - y);
-  Node(m, 3, b / 2 + x, h / 2 - y);
-  const double sag[4] = {-(A - y), -(B - x), -(A - y), -(B - x)};
-  for (int i = 0; i < 4; ++i) Element(m, i, i, (i + 1) % 4, t, t, 0, 0, 0, 0, 0, 0, sag[i]);
-  return m;
-}
-
-namespace {
-
 E* Flat_Outline(double h, double b) {
   E* m = New_Section_Sketch(2, 1);
   if (!m) return nullptr;
@@ -79,20 +60,6 @@ E* Flat_Outline(double h, double b) {
   Element(m, 0, 0, 1, h, h, 0, 0, 0, 0, 0, 0);
   return m;
 }
-
-}  // namespace
-
-Section_Sketch_Record* Build_Circle_Tube_Outline(double D, double t) {
-  E* m = New_Section_Sketch(2, 2);
-  if (!m) return nullptr;
-  Node(m, 0, D - t / 2, D / 2);
-  Node(m, 1, t / 2, D / 2);
-  Element(m, 0, 0, 1, t, t, 0, 0, 0, 0, 0, 0, -(D - t) / 2);
-  Element(m, 1, 1, 0, t, t, 0, 0, 0, 0, 0, 0, -(D - t) / 2);
-  return m;
-}
-
-namespace {
 
 E* Angle_Outline(const Profile_Manager_Record* rec, double h, double b, double t, double r, double r2, double r3) {
   bool series_60 = rec->Series_Code == 60;
@@ -202,6 +169,31 @@ void Solve_Ellipse_Arc_Point(double A, double B, double* out) {
   out[1] = y;
   out[2] = B - x;
   out[3] = A - y;
+}
+
+Section_Sketch_Record* Build_Ellipse_Tube_Outline(double h, double b, double t) {
+  double A = (h - t) / 2, B = (b - t) / 2, p[4];
+  Solve_Ellipse_Arc_Point(A, B, p);
+  double x = p[0], y = p[1];
+  E* m = New_Section_Sketch(4, 4);
+  if (!m) return nullptr;
+  Node(m, 0, b / 2 + x, h / 2 + y);
+  Node(m, 1, b / 2 - x, h / 2 + y);
+  Node(m, 2, b / 2 - x, h / 2 - y);
+  Node(m, 3, b / 2 + x, h / 2 - y);
+  const double sag[4] = {-(A - y), -(B - x), -(A - y), -(B - x)};
+  for (int i = 0; i < 4; ++i) Element(m, i, i, (i + 1) % 4, t, t, 0, 0, 0, 0, 0, 0, sag[i]);
+  return m;
+}
+
+Section_Sketch_Record* Build_Circle_Tube_Outline(double D, double t) {
+  E* m = New_Section_Sketch(2, 2);
+  if (!m) return nullptr;
+  Node(m, 0, D - t / 2, D / 2);
+  Node(m, 1, t / 2, D / 2);
+  Element(m, 0, 0, 1, t, t, 0, 0, 0, 0, 0, 0, -(D - t) / 2);
+  Element(m, 1, 1, 0, t, t, 0, 0, 0, 0, 0, 0, -(D - t) / 2);
+  return m;
 }
 
 Section_Sketch_Record* Build_Profile_Outline(const Profile_Manager_Record* rec) {

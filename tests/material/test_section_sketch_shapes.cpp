@@ -265,6 +265,13 @@ TEST_F(Section_Sketch_Shapes, Elliptical_Tube) {
   EXPECT_NEAR(v.I_y, M_PI / 4 * (15 * 15 * 15 * 10 - 14 * 14 * 14 * 9.0), 0.03 * v.I_y);
   EXPECT_NEAR(v.I_z, M_PI / 4 * (10 * 10 * 10 * 15 - 9 * 9 * 9 * 14.0), 0.03 * v.I_z);
   Free_Section_Sketch(m);
+  // Lying on its side (h 20, b 30) it has the same area with the second moments exchanged.
+  m = New_Tube_Sketch(20, 30, 1);
+  Section_Values wide = Compute(m);
+  EXPECT_NEAR(wide.A, v.A, 1e-6 * v.A);
+  EXPECT_NEAR(wide.I_y, v.I_z, 1e-6 * v.I_z);
+  EXPECT_NEAR(wide.I_z, v.I_y, 1e-6 * v.I_y);
+  Free_Section_Sketch(m);
   // Any difference of h and b gives the four arcs; only equal ones the circle.
   m = New_Tube_Sketch(20, 20.001, 1);
   EXPECT_EQ(m->Element_Count, 4);
