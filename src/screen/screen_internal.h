@@ -30,6 +30,10 @@ struct Screen_Frame {
     // scaled shared values
     int half_px, sqrt2_px, two_px, hundred_px;
     int h_c_px, t_fc_px;           // column depth and flange thickness
+    // frame, further values
+    double R[2];                   // reach of side k from the reference line, mm
+    double H_total, W_total;       // measured height and width of the drawing, mm
+    int selected[2];               // side k is present and drawn in detail
 };
 
 struct Screen_Side {
@@ -56,10 +60,20 @@ struct Screen_Side {
     Plate_Record tension, compression, web_plate;
     double t_tension;
     double t_head;
-    int bolt_px[6];                // head, nut and hole sizes of the side's bolt, px
+    int bolt_px[6];                // side's bolt, px: r = 0.5 d, c = 0.5 e, k, m, washer t_w, second
+                                   // washer (t_w with two washers, else 0); all 0 below type 1
+                                   // without the plate pair
     double conn_angle, tan_c, cos_c, sin_c;
     int x0, y0;                    // origin: column face on the beam side, beam's top edge
     double column_top_shift;       // welded vertical frame corner: tension plate / cos(alpha_b)
+    // side set-up, further values
+    int bolt_r_w;                  // half the washer diameter of the side's bolt, px
+    double tension_weld;           // a_t: weld throat of the tension plate or stiffener
+    double compression_weld;       // a_c: weld throat of the compression stiffener
+    double packing_angle;          // beta of a packing plate, radians (0 without)
+    double haunch_height;          // h_v, 0 without haunch
+    double h_inclined;             // the beam's depth along the connection, h / cos(alpha_b)
+    double c_o;                    // flange-cleat offset g_a (0 for other types)
 };
 
 int Screen_Px(const Screen_Frame* f, double mm);   // Round_To_Int_Bias(mm * scale)
@@ -67,9 +81,12 @@ int Screen_Px(const Screen_Frame* f, double mm);   // Round_To_Int_Bias(mm * sca
 void Setup_Screen_Side(const Screen_Frame* f, int k, Screen_Side* side);
 
 // Stages of a side in the elevation, in drawing order. `form` is the drawing direction of the
-// beam stages: +1 the right-side form (towards +x), -1 the left-side form (towards -x); in a
-// joint without a column side 0's pass runs both forms with side 0's values. Stages that have
-// one form only ignore it.
+// beam stages: +1 the right-side form (towards +x), -1 the left-side form (towards -x). The beam
+// stages are Draw_Screen_Beam_Web to Draw_Screen_Flange_Cleats: a side runs them in its own
+// form; in a joint without a column side 0's pass runs them all in the right-side form and then
+// all once more in the left-side form with side 0's values (the mirrored half of the splice).
+// The column stages and the system lines and elevation dimensions run once, with the side's
+// direction as form.
 void Draw_Screen_Column(const Screen_Frame* f, const Screen_Side* side, int form);
 void Draw_Screen_Column_Stiffeners(const Screen_Frame* f, const Screen_Side* side, int form);
 void Draw_Screen_Beam_Web(const Screen_Frame* f, const Screen_Side* side, int form);
@@ -85,6 +102,12 @@ void Draw_Screen_Cover_Splice(const Screen_Frame* f, const Screen_Side* side, in
 void Draw_Screen_Flange_Cleats(const Screen_Frame* f, const Screen_Side* side, int form);
 void Draw_Screen_System_Lines(const Screen_Frame* f, const Screen_Side* side, int form);
 void Draw_Screen_Elevation_Dimensions(const Screen_Frame* f, const Screen_Side* side, int form);
+// One flange cover plate of a cover-plate splice seen from above with the bolts of both beams,
+// its top edge at y (px) and its centre on the splice line x; y returns the bottom edge. Nothing
+// is drawn (y unchanged) below a scale of 0.001 or for an absent plate.
+void Draw_Screen_Plate_Outline(int x, int* y, const Splice_Plates_Record* plates, double scale, double gap);
+extern int Screen_Plate_Outline_X[4], Screen_Plate_Outline_Y[4];
+
 // The end view of a side beside the elevation, and its dimension chains and captions.
 void Draw_Screen_End_View(const Screen_Frame* f, const Screen_Side* side);
 void Draw_Screen_End_View_Dimensions(const Screen_Frame* f, const Screen_Side* side);
