@@ -4,6 +4,7 @@
 #pragma once
 
 #include "joint/joint_geometry_record.h"
+#include "screen/screen_joint.h"
 
 struct Screen_Frame {
     const Joint_Geometry_Record* g;
@@ -34,7 +35,23 @@ struct Screen_Frame {
     double R[2];                   // reach of side k from the reference line, mm
     double H_total, W_total;       // measured height and width of the drawing, mm
     int selected[2];               // side k is present and drawn in detail
+    double sp_filler_outer[3], sp_filler_inner[3];   // signed fillers of each splice record
 };
+
+// The drawing measured at scale 1 (mm): per present side its stub, height above the beam, beam
+// band, depth below it, reach from the reference line and end-view width.
+struct Screen_Extent {
+    double S, U, B, D, R, view;
+};
+struct Screen_Measure {
+    Screen_Extent side[2];
+    double W, H;                   // total width (end views included unless elevation only) and height
+    double L;                      // left edge to the reference line on the right side's beam side
+    double U[2];                   // height above side k's top beam edge, equalised and offset
+    double view_x[2];              // left edge of side k's end view from the left edge
+};
+// Needs the frame's geometry, flags and splice values; reads no scale.
+void Measure_Screen_Joint(const Screen_Frame* f, Screen_Measure* m);
 
 struct Screen_Side {
     int k;                         // 0 right, 1 left
@@ -79,6 +96,24 @@ struct Screen_Side {
 int Screen_Px(const Screen_Frame* f, double mm);   // Round_To_Int_Bias(mm * scale)
 
 void Setup_Screen_Side(const Screen_Frame* f, int k, Screen_Side* side);
+
+// The column of a side in px: the face on the beam side and the far face, their flanges, the top
+// edge at both faces and the bottom 10 px above the rectangle's.
+struct Screen_Column_Px {
+    int d;
+    int x_near, x_far;
+    int t_near, t_far;
+    int top, top_far;
+    int bottom;
+    double t_near_mm, t_far_mm;
+};
+Screen_Column_Px Get_Screen_Column_Px(const Screen_Frame* f, const Screen_Side* side);
+// The column's top edge dx px from the face on the beam side towards the far face.
+int Get_Screen_Column_Top_At(const Screen_Frame* f, const Screen_Column_Px& c, int dx);
+
+// The beam web polygon P0 P1 P2 P3 of a side in the given form (P0 top and P1 bottom at the
+// connection face, P2 bottom and P3 top at the far end), as Draw_Screen_Beam_Web fills it.
+void Get_Screen_Beam_Web(const Screen_Frame* f, const Screen_Side* side, int form, int xs[4], int ys[4]);
 
 // Stages of a side in the elevation, in drawing order. `form` is the drawing direction of the
 // beam stages: +1 the right-side form (towards +x), -1 the left-side form (towards -x). The beam
