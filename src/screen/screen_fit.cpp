@@ -142,27 +142,6 @@ double Measure_Reach(const Screen_Frame* f, const Screen_Side& x, double S)
     return f->has_column ? R + g->column.profile.H : 2 * R;
 }
 
-// Width of the end view: the widest of the flanges seen there and the connection's plates.
-double Measure_View(const Screen_Frame* f, const Screen_Side& x)
-{
-    const Joint_Geometry_Record* g = f->g;
-    const Joint_Side_Record& s = *x.s;
-    const Profile_Record* j = Get_Drawing_Profile(&s);
-    double w = std::max(j->B_FO, j->B_FU);
-    if (f->has_column) w = std::max({w, g->column.profile.B_FO, g->column.profile.B_FU});
-    else if (g->side[0].joint_type == JOINT_END_PLATE) w = std::max(w, g->side[0].end_plate.B);
-    if (x.type == JOINT_END_PLATE) w = std::max(w, s.end_plate.B);
-    else if (x.type == JOINT_FLANGE_CLEATS) w = std::max(w, s.cleat_length);
-    else if (x.type == JOINT_COVER_PLATES) {
-        const Profile_Record& left = g->side[1].beam;
-        w = std::max({w, left.B_FO, left.B_FU, j->T_W + 2 * (f->sp_t[1] + std::fabs(f->sp_filler_outer[1]))});
-    }
-    if (x.type == JOINT_WELDED && (g->config == JOINT_BEAM_SPLICE || f->corner_diagonal) &&
-        g->intermediate_plate.T > 0.1)
-        w = std::max(w, g->intermediate_plate.B);
-    return w;
-}
-
 void Measure_Side(const Screen_Frame* f, int k, Screen_Extent* e)
 {
     Screen_Side x;
@@ -172,7 +151,7 @@ void Measure_Side(const Screen_Frame* f, int k, Screen_Extent* e)
     e->B = Measure_Band(f, x);
     e->D = Measure_Below(f, x, *e);
     e->R = Measure_Reach(f, x, e->S);
-    e->view = Measure_View(f, x);
+    e->view = Calc_Side_View_Width(f->g, k, true);
 }
 
 }  // namespace
