@@ -128,6 +128,15 @@ TEST_F(ScreenDraw, RingFillsTwoCirclesAsOnePolygon)
     EXPECT_EQ(Count("pxTkLn"), 33);
     EXPECT_EQ(Screen_At(200, 100), 0xFFFFFFu);  // the hole stays open
     EXPECT_EQ(Screen_At(200, 92), Rgb_Of(Screen_Blue));
+    // Two 64-point circles: 130 points, the whole annulus filled and the hole open.
+    trace.clear();
+    Draw_Screen_Ring(260, 180, 30, 15, 64, Screen_Blue, -1, -1);
+    EXPECT_EQ(Fill_Points(), 130);
+    for (const int d : {-22, 22}) {
+        EXPECT_EQ(Screen_At(260 + d, 180), Rgb_Of(Screen_Blue)) << d;
+        EXPECT_EQ(Screen_At(260, 180 + d), Rgb_Of(Screen_Blue)) << d;
+    }
+    EXPECT_EQ(Screen_At(260, 180), 0xFFFFFFu);
     // An inner radius beyond the outer one draws the outer circle only.
     trace.clear();
     Draw_Screen_Ring(100, 100, 10, 12, 16, Screen_Blue, 1, Screen_Black);
