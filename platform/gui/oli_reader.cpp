@@ -16,6 +16,7 @@ constexpr unsigned char Quote_Open = 0xAE;   // « in cp850
 constexpr unsigned char Quote_Close = 0xAF;  // »
 constexpr std::size_t Table_Rows_Max = 200000;
 constexpr std::size_t Grafic_Ops_Max = 500000;
+constexpr double Polygon_Points_Max = 100000;
 
 struct Line_Source {
     std::vector<std::string> lines;
@@ -375,6 +376,21 @@ bool Read_Picture_Bytes(Line_Source* source, std::vector<unsigned char>* data)
     return false;
 }
 
+// The points of a polygon written one "x y" line each after its " 18 n" line (the section
+// sketches write it so): appended to the polygon's numbers. False when a line is no point.
+bool Read_Point_Lines(Line_Source* source, std::size_t count, std::vector<double>* numbers)
+{
+    std::string line;
+    std::vector<double> v;
+    for (std::size_t k = 0; k < count; ++k) {
+        if (source->At_End() || Opens_Block(source->Peek())) return false;
+        Take(source, &line);
+        if (!Read_Numbers(line, &v) || v.size() != 2) return false;
+        numbers->insert(numbers->end(), v.begin(), v.end());
+    }
+    return true;
+}
+
 // One opcode line: numbers up to the text, the «text» or, for pictures, the rest of the line.
 bool Parse_Op(const std::string& line, OLI_Grafic_Op* op)
 {
@@ -443,6 +459,11 @@ int Read_Grafic(Line_Source* source, OLI_Grafic_Record* g)
         // Flag 0x1000 of a picture line: its bytes follow in a "{...}" block.
         if (op.code == 75 && !op.numbers.empty() && (static_cast<int>(op.numbers[0]) & 0x1000) &&
             !Read_Picture_Bytes(source, &op.data)) {
+            ++g->unknown_ops;
+            continue;
+        }
+        if (op.code == 18 && op.numbers.size() == 1 && op.numbers[0] >= 1 && op.numbers[0] <= Polygon_Points_Max &&
+            !Read_Point_Lines(source, static_cast<std::size_t>(op.numbers[0]), &op.numbers)) {
             ++g->unknown_ops;
             continue;
         }

@@ -123,3 +123,4 @@ double* Make_Float_Absolute(double* value)
 
 void Clamp_Non_Negative_Callback(int, double* number) { Clamp_Float_Non_Negative(number); }
 void Clamp_Min_One_Callback(int, double* number) { Clamp_Float_Min_One(number); }
+void Clamp_Unit_Range_Callback(int, double* number) { Clamp_Float_Unit_Range(number); }

@@ -21,3 +21,4 @@ double* Make_Float_Absolute(double* value);
 // The four as callbacks of the widget kit's number fields.
 void Clamp_Non_Negative_Callback(int value, double* number);
 void Clamp_Min_One_Callback(int value, double* number);
+void Clamp_Unit_Range_Callback(int value, double* number);

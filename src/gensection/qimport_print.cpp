@@ -11,6 +11,7 @@
 #include "gensection/qimport.h"
 #include "gensection/qimport_geometry.h"
 #include "material/section_sketch.h"
+#include "material/section_sketch_draw.h"
 
 namespace {
 

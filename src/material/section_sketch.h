@@ -2,8 +2,6 @@
 // curvature) of a cross-section, and their outline polygons computed by the thin-walled engine.
 #pragma once
 
-#include <cstdio>
-
 struct Section_Sketch_Node {
   int Use_Count;
   double Y, Z;
@@ -39,6 +37,3 @@ int Set_Section_Sketch_Element(Section_Sketch_Record* m, int i, int node_a, int 
 int Calc_Section_Sketch_Model(const Section_Sketch_Record* m);
 int Calc_Section_Sketch_Outline(Section_Sketch_Record* m);
 void Free_Section_Sketch(Section_Sketch_Record* m);
-// Writes the outline as output-list graphic commands scaled into the box (x0, y0, width, height).
-int Write_Section_Sketch_OLI(FILE* file, const Section_Sketch_Record* m, double x0, double y0, double width,
-                             double height);

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "gui/px.h"
+#include "gui/string_list.h"
 #include "material/user_grades.h"
 
 namespace {
@@ -184,4 +186,13 @@ int Get_Steel_Grade_Count() { return User_Grades.Count; }
 const Steel_Grade_Record* Get_User_Steel_Grade(int position) {
   if (position < 0 || position >= User_Grades.Count) return Get_Steel_Fallback_Grade(1);
   return &User_Grades.Grades[position];
+}
+
+int Fill_Steel_Grade_List_of_PS(PS_String_List* list, const int* ids, int count, int id_sought) {
+  int found = 0;
+  for (int i = 0; ids != nullptr && i < count; ++i) {
+    Fill_Stringlist_of_PS(list, BLACK_CI, Get_Steel_Grade_Name(ids[i]));
+    if (ids[i] == id_sought) found = i;
+  }
+  return found;
 }

@@ -19,3 +19,8 @@ void Clear_Steel_Grades();
 int Get_Steel_Grade_Count();
 const Steel_Grade_Record* Get_User_Steel_Grade(int position);
 const Steel_Grade_Record* Get_Steel_Fallback_Grade(int selector);
+
+struct PS_String_List;
+// Appends the name of each id (in black) to the sheet's string list; the last position whose id
+// is the one sought, 0 when none is (or the array is empty).
+int Fill_Steel_Grade_List_of_PS(PS_String_List* list, const int* ids, int count, int id_sought);

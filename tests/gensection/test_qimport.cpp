@@ -372,8 +372,8 @@ TEST_F(QImport_Test, SketchSizeFollowsTheAspect) {
   std::fclose(f);
 }
 
-// The values variant: the plate's outline 1 × 20 cm (q = 0.05) in a box 4.5·q = 0.225 cm wide and
-// 4.5 cm high; b = 10 mm, h = 200 mm.
+// The values variant: the plate's outline 1 × 20 cm in a box 0.225 cm wide and 4.5 cm high
+// (scale 0.225); b = 10 mm, h = 200 mm.
 TEST_F(QImport_Test, ThinSectionValues) {
   Enable_QImport();
   QImport_Section_Record* e = Entry_Of("qimport_plate.xprt");
@@ -382,7 +382,11 @@ TEST_F(QImport_Test, ThinSectionValues) {
   std::string text = File_Bytes(f);
   std::fclose(f);
   EXPECT_EQ(text, Fixture("qimport_plate_values.txt"));
-  EXPECT_NE(text.find("-1\n0.000000 0.225000 0.000000 4.500000\n18 6\n"), std::string::npos);
+  // The outline as the section sketches write it, mirrored and with z upwards: node a of the
+  // plate (y = 0.5 cm from its side, z = 0) at X = 0.5·0.225 = 0.1125, Y = 20·0.225 = 4.5.
+  EXPECT_NE(text.find("-1\n0.000000 0.225000 0.000000 4.500000\n  4 2\n 20 0\n 61\n 50 79 133 162\n 59\n"
+                      " 20 33\n 60\n 18 6\n 0.112500 4.500000\n"),
+            std::string::npos);
   EXPECT_NE(text.find(" Querschnittsbreite/h\x94he:  b = 10.0 mm, h = 200.0 mm\n"), std::string::npos);
 }
 

@@ -138,6 +138,20 @@ TEST(OliReader, GraficBlock)
     EXPECT_EQ(g.unknown_ops, 0);
 }
 
+// A polygon whose points follow one a line (the section sketches write it so) takes them; a
+// line that is no point makes the polygon unknown and goes with it; reading goes on after it.
+TEST(OliReader, PolygonPointsOnLinesOfTheirOwn)
+{
+    const OLI_Document d = Parse("#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 10 0 5\n 18 3\n 0.5 1.0\n 2.0 1.0\n 2.0 3.0\n"
+                                 " 18 2\n 1.0 1.0\n 50 0 0 0\n 60\n -1\n");
+    ASSERT_EQ(Kinds(d), std::vector<K>{K::Grafic});
+    const OLI_Grafic_Record& g = d.blocks[0].grafic;
+    ASSERT_EQ(g.ops.size(), 2u);
+    EXPECT_EQ(g.ops[0].numbers, (std::vector<double>{3, 0.5, 1.0, 2.0, 1.0, 2.0, 3.0}));
+    EXPECT_EQ(g.ops[1].code, 60);
+    EXPECT_EQ(g.unknown_ops, 1);
+}
+
 // A picture line with embedded bytes ("{" hex lines "}").
 TEST(OliReader, EmbeddedPictureBytes)
 {

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "material/alu_grades.h"
+#include "gui/px.h"
+#include "gui/string_list.h"
 #include "material/steel_grades.h"
 
 namespace {
@@ -208,3 +210,27 @@ TEST(Grades, ReplacingAnAluminiumGradeByItsCopyKeepsItsTexts) {
 }
 
 }  // namespace
+
+// The grade list of a sheet: the names of the ids in their order, in black; the position of the
+// last id sought (0 when none is); a user grade by its own name and an unknown id as "?????".
+TEST(SteelGrades, SheetListOfIds) {
+  Clear_Steel_Grades();
+  Steel_Grade_Record user = *Get_Steel_Grade(7);
+  user.Id = 3;
+  user.Name = "S355 Sonder";
+  const int user_id = Add_Steel_Grade(&user);
+  const int ids[] = {5, 0x10007, user_id, 99, 5};
+  PS_String_List list;
+  EXPECT_EQ(Fill_Steel_Grade_List_of_PS(&list, ids, 5, 5), 4);
+  ASSERT_EQ(list.entries.size(), 5u);
+  const char* names[] = {"S235 (St37)", "S355", "S355 Sonder", "?????", "S235 (St37)"};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(list.entries[i].text, names[i]);
+    EXPECT_EQ(list.entries[i].colour, BLACK_CI);
+  }
+  PS_String_List other;
+  EXPECT_EQ(Fill_Steel_Grade_List_of_PS(&other, ids, 5, 12345), 0);
+  EXPECT_EQ(Fill_Steel_Grade_List_of_PS(&other, ids, 0, 5), 0);
+  EXPECT_EQ(other.entries.size(), 5u);
+  Clear_Steel_Grades();
+}

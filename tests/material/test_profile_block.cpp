@@ -1,0 +1,405 @@
+// The profile input block: the rules of its build (accepted types, class choice, welds, radii,
+// the type message and the manager's filter), and scripted sessions on a small host sheet that
+// edits a working copy of a profile record: a confirmed edit reaches the record and its written
+// text, a cancelled one leaves both byte for byte; the profile manager button runs the stand-in
+// profile program. Screenshots of the host against goldens.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "base/datafile.h"
+#include "gui/event_source.h"
+#include "gui/mouse_keys.h"
+#include "gui/prop_sheet.h"
+#include "gui/px.h"
+#include "gui/script_fixture.h"
+#include "gui/zeb.h"
+#include "material/profil_table.h"
+#include "material/profile.h"
+#include "material/profile_block.h"
+#include "material/profman.h"
+#include "support/files.h"
+#include "support/golden.h"
+#include "widgets/text_time.h"
+#include "widgets/view_area.h"
+
+namespace {
+
+const int I_Group[] = {4, 5, 7, 10, 13, -1};
+const int Only_I[] = {4, -1};
+const int Every_Type[] = {0, -1};
+
+constexpr int AREA_X = 10, AREA_Y = 10;       // the host's view area on the screen
+constexpr int BLOCK_X = 20, BLOCK_Y = 20;     // the block in the area
+constexpr int ROW = 22, RADIO_ROW = 20;
+constexpr int AREA_CODE = 100, OK = 1, CANCEL = 2;
+
+// The stand-in desktop around a script: the profile program's window is open from the second
+// look until the stand-in program has written its done file; everything else is the script's.
+class Desktop_Script : public Event_Source {
+ public:
+  std::unique_ptr<Event_Source> script;
+  std::string done;
+  int looks = 0;
+  bool wait(Input_Event& e, int timeout) override { return script->wait(e, timeout); }
+  std::int64_t now_ms() override { return script->now_ms(); }
+  void sleep_ms(int ms) override
+  {
+    script->sleep_ms(ms);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  std::optional<std::string> take_answer() override { return script->take_answer(); }
+  int find_window(const std::string&, int) override
+  {
+    return ++looks > 1 && !done.empty() && !std::filesystem::exists(done) && looks < 10000 ? 1 : 0;
+  }
+  const char* name() const override { return "profile block desktop"; }
+  bool has_screen() const override { return true; }
+};
+
+// A profile record's text as the position file holds it.
+std::string Written(Profile_Record p)
+{
+  FILE* f = std::tmpfile();
+  Write_Profile(f, &p);
+  std::rewind(f);
+  std::string text;
+  for (int c; (c = std::fgetc(f)) != EOF;) text += static_cast<char>(c);
+  std::fclose(f);
+  return text;
+}
+
+class Profile_Block_Test : public ::testing::Test {
+ protected:
+  std::string exec, temp;
+  Desktop_Script* desktop = nullptr;
+  void SetUp() override
+  {
+    exec = Scratch_Path("block_exec");
+    temp = Scratch_Path("block_temp");
+    for (const std::string& d : {exec, temp}) {
+      std::filesystem::remove_all(d);
+      std::filesystem::create_directories(d);
+    }
+    setenv("EXEC", exec.c_str(), 1);
+    setenv("TEMP", temp.c_str(), 1);
+    setenv("DATA", PROJECT_DATA_DIR "/data", 1);
+    Reset_Profile_Manager_State();
+    Clear_Profile_Values_Cache();
+    Clear_Profile_Type_Message_Shown();
+    Init_RFont();
+    Reset_Screen(640, 480);
+    Reset_Prop_Sheets();
+    Delete_All_View_Areas();
+  }
+  void TearDown() override
+  {
+    Delete_All_View_Areas();
+    Reset_Prop_Sheets();
+    Set_Event_Source(nullptr);
+    Reset_Input();
+    Reset_Screen(1280, 1024);
+    unsetenv("EXEC");
+    unsetenv("TEMP");
+    Reset_Profile_Manager_State();
+  }
+  void Use(const std::string& text)
+  {
+    Reset_Input();
+    std::string error;
+    auto source = std::make_unique<Desktop_Script>();
+    source->script = Make_Script_Source(text, Tmp_Dir(), &error);
+    ASSERT_TRUE(source->script) << error;
+    desktop = source.get();
+    Set_Event_Source(std::move(source));
+  }
+  // The older profile program (the profile manager is not installed here): answers the name.
+  void Profile_Program(const std::string& answer)
+  {
+    const std::string path = exec + "/PROFILE";
+    Write_File(path, "#!/bin/sh\nprintf '%s\\r\\n' '" + answer + "' > \"$TEMP/PROFIL.part\" && mv \"$TEMP/PROFIL.part\" "
+                     "\"$TEMP/PROFIL\"\nprintf '%s\\n' \"$@\" > \"$TEMP/args\"\ntouch \"$TEMP/done\"\n");
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+    desktop->done = temp + "/done";
+  }
+  // The host: the block on a working copy of the record; OK copies it back, cancel does not.
+  int Run_Host(Profile_Record* record, const int* types, int flags)
+  {
+    Profile_Record work;
+    Copy_Profile(record, &work);
+    Define_Prop_Sheet(0, 0, 639, 479, 0, 0, "", 40, 1);
+    Add_Single_Button_to_PS(20, 440, 1, CANCEL, 0, SYMBOLIC_BREAK_RASTER, 0);
+    Add_Single_Button_to_PS(585, 440, 1, OK, 0, SYMBOLIC_OK_RASTER, 0);
+    const int area = Create_View_Area(AREA_X, AREA_Y, 629, 429, 0, 0);
+    Add_Escape_Area_to_PS(AREA_X, AREA_Y, 629, 429, 1, AREA_CODE);
+    auto build = [&] {
+      Clear_View_Area(area);
+      int y = BLOCK_Y;
+      Add_Profile_Block_to_PS(&work, area, BLOCK_X, &y, ROW, RADIO_ROW, 100, 1, types, flags, 0, 0, 12, 0, "");
+      Update_View_Area(area);
+      Activate_Prop_Sheet();
+    };
+    build();
+    int r = 0;
+    while ((r = Edit_Prop_Sheet()) != OK && r != CANCEL) {
+      if (r != AREA_CODE) continue;
+      Handle_View_Area_Event(area);
+      build();
+    }
+    if (r == OK) Copy_Profile(&work, record);
+    Delete_View_Area(area);
+    Undefine_Prop_Sheet();
+    return r;
+  }
+};
+
+// Screen point of a place in the block: x and baseline y in the area, 4 px above the baseline.
+std::string Click(int x, int y)
+{
+  return "click " + std::to_string(AREA_X + x + 5) + " " + std::to_string(AREA_Y + y - 4) + "\n";
+}
+
+// A rolled IPE-like I-section 400 × 200, web 10, flanges 20, root radius 21, grade S235.
+Profile_Record Rolled_I()
+{
+  Profile_Record p;
+  Init_Profile(&p);
+  p.Kind = 0;
+  p.Shape_Type = 4;
+  p.H = 400, p.T_W = 10, p.B_FO = p.B_FU = 200, p.T_FO = p.T_FU = 20, p.R = 21, p.Rolled = 1;
+  Set_Material_Default(&p.Material);
+  return p;
+}
+
+// The steps of the parametrised session (block at y 20; rows 22, radio rows 20): the kind radios
+// at 20 and 40, "Profilklasse" at 60, h at 82 (its field at x 220); rolled: "geschweißtes
+// Profil" at 212 (x 60); welded: "Stumpfnaht" at 230 (x 80); then the material rows at
+// 250 - 2 = 248, the grade choice at x 100 (Enter in its list goes on to the designation's
+// field, Esc leaves that as it was).
+const std::string Parametrised_Steps = Click(225, 82) + "type \"450\"\nclick 300 470\n" + Click(60, 212) +
+                                       Click(80, 230) + Click(105, 248) + "key Down\nkey Enter\nkey Esc\n";
+
+} // namespace
+
+TEST_F(Profile_Block_Test, ConfirmedChangesReachTheRecord)
+{
+  Profile_Record p = Rolled_I();
+  Use(Parametrised_Steps + "screenshot profile_block_welded\nclick 595 450\n");
+  EXPECT_EQ(Run_Host(&p, I_Group, PROFILE_BLOCK_MATERIAL), OK);
+  EXPECT_TRUE(Matches_Golden_File(Tmp_Dir() + "/profile_block_welded.png", "profile_block_welded"));
+  EXPECT_EQ(p.H, 450);
+  EXPECT_EQ(p.Rolled, 0);
+  EXPECT_EQ(p.Full_Pen_O, 2);
+  EXPECT_EQ(p.Full_Pen_U, 2);   // without unequal flanges the lower joint follows the upper
+  EXPECT_EQ(p.Material.Grade_Index, 1);
+  // The written record carries the new values.
+  Profile_Record back;
+  Init_Profile(&back);
+  const std::string text = Written(p);
+  FILE* f = std::tmpfile();
+  std::fputs(text.c_str(), f);
+  std::rewind(f);
+  ASSERT_EQ(Read_Profile(f, &back), 0);
+  std::fclose(f);
+  EXPECT_EQ(back.H, 450);
+  EXPECT_EQ(back.Full_Pen_U, 2);
+  EXPECT_EQ(back.Material.Grade_Index, 1);
+}
+
+TEST_F(Profile_Block_Test, CancelLeavesTheRecordAsItWas)
+{
+  Profile_Record p = Rolled_I();
+  const Profile_Record before = p;
+  const std::string written = Written(p);
+  Use(Parametrised_Steps + "click 30 450\n");
+  EXPECT_EQ(Run_Host(&p, I_Group, PROFILE_BLOCK_MATERIAL), CANCEL);
+  EXPECT_EQ(std::memcmp(&p, &before, sizeof p), 0);
+  EXPECT_EQ(Written(p), written);
+}
+
+// The manager button of a kind-1 block (radios at 20 and 40, the picture from y 60, the button
+// 50 × 24 at x 100, y 72) starts the profile program with the preselection; its answer HEB200
+// becomes the profile, of the H type, with the table's dimensions.
+TEST_F(Profile_Block_Test, ManagerButtonTakesTheChosenProfile)
+{
+  Profile_Record p = Rolled_I();
+  p.Kind = 1;
+  std::snprintf(p.Name, sizeof p.Name, "%s", "IPE300");
+  Pad_String_To_Width(p.Name, PROFILE_NAME_WIDTH);
+  Use("click 135 94\nscreenshot profile_block_chosen\nclick 595 450\n");
+  Profile_Program("HEB200");
+  EXPECT_EQ(Run_Host(&p, I_Group, 0), OK);
+  EXPECT_TRUE(Matches_Golden_File(Tmp_Dir() + "/profile_block_chosen.png", "profile_block_chosen"));
+  EXPECT_EQ(Read_File(temp + "/args"), "TRANSFER\n");   // the older program takes no preselection
+  EXPECT_FALSE(std::filesystem::exists(temp + "/PROFIL"));
+  EXPECT_STREQ(Trim_Text_Static(p.Name), "HE200B");   // the table's spelling of HEB200
+  EXPECT_EQ(p.Shape_Type, 5);
+  EXPECT_NEAR(p.H, 200, 1e-3);
+  EXPECT_NEAR(p.B_FO, 200, 1e-3);
+  EXPECT_NEAR(p.T_W, 9, 1e-3);
+  EXPECT_NEAR(p.T_FO, 15, 1e-3);
+}
+
+// ---- the rules of the build, on an area without a sheet ------------------------------------------
+
+namespace {
+
+class Block_Rules : public Profile_Block_Test {
+ protected:
+  int area = -1;
+  void SetUp() override
+  {
+    Profile_Block_Test::SetUp();
+    area = Reserve_View_Area();
+  }
+  int Build(Profile_Record* p, const int* types, int unequal = 0)
+  {
+    Clear_View_Area(area);
+    int y = BLOCK_Y;
+    return Add_Profile_Block_to_PS(p, area, BLOCK_X, &y, ROW, RADIO_ROW, 100, 1, types, 0, 1, unequal, 12, 0, "");
+  }
+  int Count(int type) const
+  {
+    int n = 0;
+    for (const View_Area_Item_Record* i = Get_View_Area_Record(area)->first_item; i; i = i->next) n += i->type == type;
+    return n;
+  }
+};
+
+Profile_Record Named(const char* name)
+{
+  Profile_Record p = Rolled_I();
+  p.Kind = 1;
+  std::snprintf(p.Name, sizeof p.Name, "%s", name);
+  Pad_String_To_Width(p.Name, PROFILE_NAME_WIDTH);
+  return p;
+}
+
+} // namespace
+
+// HEA200 from the table: 190 × 200, web 6.5, flanges 10 (table values in cm × 10).
+TEST_F(Block_Rules, NamedProfileOfTheIGroupTakesItsOwnType)
+{
+  Profile_Record p = Named("HEA200");
+  Build(&p, I_Group);
+  EXPECT_EQ(p.Shape_Type, 5);
+  EXPECT_NEAR(p.H, 190, 1e-3);
+  EXPECT_NEAR(p.B_FO, 200, 1e-3);
+  EXPECT_NEAR(p.T_W, 6.5, 1e-3);
+  EXPECT_NEAR(p.T_FO, 10, 1e-3);
+  EXPECT_GT(p.A, 0);   // the section values are computed with the build
+}
+
+TEST_F(Block_Rules, NamedProfileOfAnotherTypeIsRefusedOnce)
+{
+  Profile_Record p = Named("L100X10");
+  testing::internal::CaptureStderr();
+  Build(&p, I_Group);
+  Build(&p, I_Group);
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("Gewählter Profiltyp ist in der Bibliothek nicht vorhanden."), std::string::npos) << said;
+  EXPECT_NE(said.find("Bitte wählen Sie ein Profil des Typs"), std::string::npos);
+  EXPECT_NE(said.find(" 'I'  'H'  'D'  'S'  'W' "), std::string::npos) << said;
+  EXPECT_EQ(said.find("Gewählter"), said.rfind("Gewählter"));   // once, not at every build
+}
+
+TEST_F(Block_Rules, TypeMessageWords)
+{
+  struct Case {
+    const int* types;
+    int from_library;
+    const char *first, *list;
+  };
+  const int hollow[] = {8, 9, 16, -1};
+  const Case cases[] = {
+      {hollow, 0, "Gewählter Profiltyp kann nicht berechnet werden", " 'Rechteckrohr'  'Kreisrohr'  'Hohlkasten' "},
+      {hollow, 1, "Gewählter Profiltyp ist in der Bibliothek nicht vorhanden.", " 'Rechteckrohr'  'Kreisrohr' \n"},
+      {Every_Type, 1, "nicht vorhanden.",
+       " 'I'  'H'  'D'  'S'  'W'  'L'  'U'  'C'  'T'  'I/2'  'Kreisrohr'  'Rechteckrohr'  'Z' \n"},
+  };
+  for (const Case& c : cases) {
+    int n = 0;
+    while (c.types[n] >= 0) ++n;
+    testing::internal::CaptureStderr();
+    Show_Profile_Type_Message(n, c.types, c.from_library, "Stützenprofil");
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("Stützenprofil"), std::string::npos);
+    EXPECT_NE(said.find(c.first), std::string::npos) << said;
+    EXPECT_NE(said.find(c.list), std::string::npos) << said;
+    EXPECT_EQ(Profile_Type_Message_Shown(), 1);
+  }
+}
+
+TEST_F(Block_Rules, ParametrisedClassesAndExecution)
+{
+  // One accepted type: no class choice, the type is set.
+  Profile_Record p = Rolled_I();
+  p.Shape_Type = 5;
+  p.R2 = 7;
+  Build(&p, Only_I);
+  EXPECT_EQ(p.Shape_Type, 4);
+  EXPECT_EQ(Count(VIEW_ITEM_TEXT_CHOICE), 0);
+  EXPECT_EQ(p.R2, 0);   // a rolled I-section has one radius
+  EXPECT_STREQ(p.Name, std::string(39, ' ').c_str());
+  // A class outside the accepted ones is said and replaced by the first accepted.
+  p.Shape_Type = 8;
+  testing::internal::CaptureStderr();
+  Build(&p, I_Group);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("kann nicht berechnet werden"), std::string::npos);
+  EXPECT_EQ(p.Shape_Type, 4);
+  EXPECT_EQ(Count(VIEW_ITEM_TEXT_CHOICE), 1);
+  // Every number field clamps a negative value to 0.
+  for (const View_Area_Item_Record* i = Get_View_Area_Record(area)->first_item; i; i = i->next)
+    if (i->type == VIEW_ITEM_FLOAT_EDIT) {
+      *i->number = -5;
+      ASSERT_NE(i->on_change, nullptr);
+      i->on_change(0, i->number);
+      EXPECT_EQ(*i->number, 0);
+    }
+}
+
+// Welded I-section: the lower joint follows the upper without unequal flanges and has its own
+// pair with them.
+TEST_F(Block_Rules, WeldsOfTheIGroup)
+{
+  Profile_Record p = Rolled_I();
+  p.Rolled = 0;
+  p.Full_Pen_O = 2;
+  p.Full_Pen_U = 0;
+  p.A_O = 5;
+  Build(&p, I_Group);
+  EXPECT_EQ(p.Full_Pen_U, 2);
+  EXPECT_EQ(p.A_U, 5);
+  p.Full_Pen_U = 0;
+  p.A_U = 7;
+  Build(&p, I_Group, 1);
+  EXPECT_EQ(p.Full_Pen_U, 0);
+  EXPECT_EQ(p.A_U, 7);
+}
+
+TEST_F(Block_Rules, ManagerFilter)
+{
+  struct Case {
+    std::vector<int> types;
+    const char* filter;
+  };
+  const Case cases[] = {
+      {{4, 5, 7, 10, 13, -1}, "D"},
+      {{3, 12, 6, 8, 9, 11, 15, 14, -1}, "LURKTZ"},
+      {{4, 0, -1}, "ZKULTDR"},
+      {{-1}, ""},
+      {{1, 2, 16, -1}, ""},
+  };
+  for (const Case& c : cases) {
+    char filter[16] = "x";
+    Build_Profile_Manager_Filter(c.types.data(), filter, sizeof filter);
+    EXPECT_STREQ(filter, c.filter);
+  }
+}
