@@ -178,7 +178,9 @@ TEST_F(Grade_Rows, InactiveRowsAreGrey)
   int y = Y0;
   Add_Steel_Grade_Rows_to_View_Area(&m, area, X, &y, STEP, GAP, 0, 0, BLACK_CI, 0);
   for (const View_Area_Item_Record* i : Items(0)) {
-    if (i->active_flag != nullptr) EXPECT_EQ(*i->active_flag, 0) << i->type;
+    if (i->active_flag != nullptr) {
+      EXPECT_EQ(*i->active_flag, 0) << i->type;
+    }
   }
   const int grey = Nearest_Color_Index(192, 192, 192);
   EXPECT_EQ(Items(VIEW_ITEM_TEXT)[0]->colour, grey);
