@@ -191,10 +191,7 @@ double Far_Face_Reach(const Joint_Geometry_Record* g, int k)
 
 }  // namespace
 
-const Profile_Record* Get_Drawing_Profile(const Joint_Side_Record* side)
-{
-    return side->joint_section.H > 0.001 ? &side->joint_section : &side->beam;
-}
+const Profile_Record* Get_Drawing_Profile(const Joint_Side_Record* side) { return Get_Face_Section(side); }
 
 bool Is_Side_Drawn(const Joint_Geometry_Record* g, int selection, int k)
 {
