@@ -222,18 +222,25 @@ void Move_Face_Marker(const Line_View& v, int* x, int* y)
     }
 }
 
+// Without a column the right side's pass draws the left half of the beam line as well, unless
+// the left side is drawn in detail and draws its own.
+bool Draws_Mirrored_Half(const Line_View& v)
+{
+    const Joint_Geometry_Record* g = v.f->g;
+    if (v.f->has_column || v.side->k != 0) return false;
+    const bool left_drawn = g->sides == JOINT_SIDE_LEFT || (g->sides == JOINT_SIDES_BOTH && Sketch_Side_Selection != 0);
+    return v.f->cover_splice || !left_drawn;
+}
+
 }  // namespace
 
 void Draw_Screen_System_Lines(const Screen_Frame* f, const Screen_Side* side, int form)
 {
     const Line_View v = Get_Line_View(f, side);
-    // The column and its construction belong to the side's own form; the beam line is drawn in
-    // each form the side's pass runs (both halves of a splice).
-    if (form == side->d) {
-        if (f->corner_diagonal) Draw_Construction_Lines(v);
-        if (f->has_column && Draws_Column_Line(v)) Draw_Column_Line(v);
-    }
+    if (f->corner_diagonal) Draw_Construction_Lines(v);
+    if (f->has_column && Draws_Column_Line(v)) Draw_Column_Line(v);
     Draw_Beam_Line(v, form);
+    if (Draws_Mirrored_Half(v)) Draw_Beam_Line(v, -form);
 }
 
 void Draw_Screen_Node_Markers(const Screen_Frame* f, const Screen_Side* side)
