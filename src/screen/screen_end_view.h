@@ -16,11 +16,8 @@ double Get_Screen_End_View_Width(const Screen_Side* side, const Profile_Record* 
 int Get_Screen_End_View_Centre(const Screen_Frame* f, const Screen_Side* side, const Profile_Record* p);
 
 struct Joint_Geometry_Record;
-struct Splice_Plates_Record;
 
 // The band the captioned plans of the flange cover plates take at the bottom of the area: its
 // height in px at the scale; with a scale below 0.001 only its fixed part (captions and gaps),
 // the plates' widths in mm going to plates_mm (when not null) for the fit to scale.
 int Calc_Screen_Cover_Caption_Height(const Joint_Geometry_Record* g, double scale, double* plates_mm);
-// One flange cover plate in plan, its top edge at *y; *y returns at its bottom edge.
-void Draw_Screen_Plate_Outline(int x, int* y, const Splice_Plates_Record* plates, double scale, double gap);
