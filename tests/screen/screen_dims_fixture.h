@@ -137,10 +137,10 @@ inline bool Has_Tick(int x, int y)
            !Ink(x - 8, y + 2);
 }
 
-// A stop of a horizontal chain: ink in column x from y_top to y_bottom, none 2 px above it or
-// beside its top (labels sit lower, on the measure line).
+// A stop of a horizontal chain: ink in column x from y_top to y_bottom, none 2 px above or below
+// it nor beside its lower end (the label may touch its upper end).
 inline bool Has_Stop(int x, int y_top, int y_bottom)
 {
-    return Ink(x, y_top) && Ink(x, y_top + 3) && Ink(x, y_bottom) && !Ink(x, y_top - 2) && !Ink(x - 2, y_top) &&
-           !Ink(x + 2, y_top);
+    return Ink(x, y_top) && Ink(x, y_top + 3) && Ink(x, y_bottom) && !Ink(x, y_top - 2) && !Ink(x, y_bottom + 2) &&
+           !Ink(x - 2, y_bottom - 1) && !Ink(x + 2, y_bottom - 1);
 }

@@ -129,8 +129,8 @@ TEST_F(Screen_Dims, SystemLinesOfColumnAndBeam)
 
 // Flange cleats (legs 100 along the beam, 80 along the column, 10 thick; e2 25, b_a 150):
 // below the lower cleat y_c = 60 + 150 + R(40) = 250; x_c = 300 + R(37.5) = 338, x_l = 300,
-// x_r = 376; e2 -> R(12.5) = 13: stops 300 and 313, 363 and 376 from 260 to 280; b_a 300 .. 376
-// from 280 to 300 (off the screen's last row 299, so read at 299).
+// x_r = 376; e2 -> R(12.5) = 13: stops 300 and 313, 363 and 376 from 260 to 280; b_a from 300
+// by R(75) = 75 to 375, from 280 to 300 (past the screen's last row 299, so read at 299).
 TEST_F(Screen_Dims, CleatChainsUnderTheLowerCleat)
 {
     Joint_Side_Record& s = g.side[0];
@@ -147,7 +147,8 @@ TEST_F(Screen_Dims, CleatChainsUnderTheLowerCleat)
     EXPECT_TRUE(Has_Stop(313, 260, 280));
     EXPECT_TRUE(Has_Stop(363, 260, 280));
     EXPECT_TRUE(Ink(300, 260) && Ink(300, 299));
-    EXPECT_TRUE(Ink(376, 260) && Ink(376, 299));
+    EXPECT_TRUE(Ink(376, 260) && Ink(376, 279) && !Ink(376, 284));
+    EXPECT_TRUE(Ink(375, 284) && Ink(375, 299));
     EXPECT_FALSE(Ink(300, 258));
 }
 
