@@ -186,7 +186,8 @@ void Draw_Web_Welds(const View& v, const End_Plate_Layout* e)
     double r_o = 0, r_u = 0, third = 0;
     Get_Profile_Corner_Sizes(&p, &r_o, &r_u, &third);
     double D = v.side->h_j, t_fu = p.T_FU;
-    if (e && e->h_p - e->o_top < D - 0.1) {
+    // A plate whose height is still to be derived (0) does not cut the welds short.
+    if (e && e->h_p > 0.1 && e->h_p - e->o_top < D - 0.1) {
         D = e->h_p - e->o_top;
         t_fu = 0;
         r_u = 0;

@@ -68,7 +68,9 @@ TEST_F(Screen_Chain_Rows, ChainsCarryTheRowsDimensions)
         const int x_bp = x_l + R(r.b_p);
         EXPECT_TRUE(Has_Stop(x_l, 454, 494));
         EXPECT_TRUE(Has_Stop(x_r, 454, x_bp == x_r ? 494 : 474));
-        if (x_bp != x_r) EXPECT_TRUE(Has_Stop(x_bp, 474, 494));
+        if (x_bp != x_r) {
+            EXPECT_TRUE(Has_Stop(x_bp, 474, 494));
+        }
         EXPECT_TRUE(Has_Stop(x_l + R(e2), 454, 474));
         EXPECT_TRUE(Has_Stop(x_r - R(e2), 454, 474));
         if (r.p_2 > 0.001) {

@@ -130,11 +130,12 @@ protected:
 inline bool Ink(int x, int y) { return Screen_At(x, y) != 0xFFFFFF; }
 
 // A tick of a vertical chain: ink from x - 10 to x + 10 on row y (the measure line's end ring
-// sits on its middle), none 2 px before it or beside it.
+// sits on its middle), none 2 px above or below it (the labels of the chain to its left may
+// reach close to its end).
 inline bool Has_Tick(int x, int y)
 {
-    return Ink(x - 10, y) && Ink(x - 5, y) && Ink(x + 10, y) && !Ink(x - 12, y) && !Ink(x - 8, y - 2) &&
-           !Ink(x - 8, y + 2);
+    return Ink(x - 10, y) && Ink(x - 5, y) && Ink(x + 5, y) && Ink(x + 10, y) && !Ink(x - 7, y - 2) &&
+           !Ink(x - 7, y + 2);
 }
 
 // A stop of a horizontal chain: ink in column x from y_top to y_bottom, none 2 px above or below
