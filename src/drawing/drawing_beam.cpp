@@ -8,6 +8,7 @@
 #include "base/basic_tools.h"
 #include "base/datafile.h"
 #include "drawing/drawing_internal.h"
+#include "joint/cover_splice_geometry.h"
 #include "graphics/gr_stream.h"
 #include "graphics/gr_text.h"
 #include "graphics/plot_file.h"
@@ -209,19 +210,8 @@ void Draw_Stub(const Drawing_Context* c, const Stub& b, bool near_end, bool name
 
 void Get_Cover_Splice_Levels(const Drawing_Context* c, double* stack_top, double* upper_L, double* upper_R)
 {
-    const Joint_Geometry_Record* g = c->g;
-    const Splice_Plates_Record& F1 = g->splice_top;
-    const double t_o1 = F1.outer_present ? F1.outer_plate.T : 0.0;
-    const double o_1 = F1.outer_present ? F1.derived_values[0] : 0.0;
-    const double delta = g->side[0].beam.Z_S + g->splice_offset - g->side[1].beam.Z_S;
     *stack_top = c->e.side[0].y0;
-    if (t_o1 > 0.1) {
-        *upper_L = *stack_top + t_o1 - std::min(o_1, 0.0);
-        *upper_R = *stack_top + t_o1 + std::max(o_1, 0.0);
-    } else {
-        *upper_L = *stack_top;
-        *upper_R = *stack_top + delta;
-    }
+    Calc_Cover_Beam_Tops(c->g, *stack_top, upper_L, upper_R);
 }
 
 void Draw_Drawing_Beam(const Drawing_Context* c, const Side_Frame* f, bool mirrored_half)

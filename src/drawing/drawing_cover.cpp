@@ -7,6 +7,7 @@
 #include "base/basic_tools.h"
 #include "drawing/drawing_internal.h"
 #include "drawing/joint_drawing.h"
+#include "joint/cover_splice_geometry.h"
 #include "fastener/bolt_tables.h"
 #include "graphics/gr_stream.h"
 #include "graphics/gr_text.h"
@@ -19,29 +20,9 @@ namespace {
 double pos(double x) { return std::max(x, 0.0); }
 double neg(double x) { return std::min(x, 0.0); }
 
-// Values of one set of cover plates; an absent plate and the offsets of missing plates count 0.
-struct Plates {
-    double t_o, b_o, l_o, t_i, b_i, o, o_i;
-    const Splice_Plates_Record* r;
-};
+using Plates = Cover_Plate_Values;
 
-Plates Get_Plates(const Splice_Plates_Record& r)
-{
-    Plates p{};
-    p.r = &r;
-    if (r.outer_present) {
-        p.t_o = r.outer_plate.T;
-        p.b_o = r.outer_plate.B;
-        p.l_o = r.outer_plate.L;
-        p.o = r.derived_values[0];
-    }
-    if (r.inner_present) {
-        p.t_i = r.inner_plate.T;
-        p.b_i = r.inner_plate.B;
-        p.o_i = r.derived_values[1];
-    }
-    return p;
-}
+Plates Get_Plates(const Splice_Plates_Record& r) { return Get_Cover_Plate_Values(r); }
 
 void Plate(double x1, double y1, double x2, double y2)
 {
@@ -137,14 +118,9 @@ void Draw_Drawing_Cleats(const Drawing_Context* c, const Side_Frame* f)
 
 double Get_Cover_Web_Plate_Centre(const Drawing_Context* c)
 {
-    const Joint_Geometry_Record* g = c->g;
-    const Profile_Record& L = g->side[0].beam;
-    const Profile_Record& R = g->side[1].beam;
-    const Plates F1 = Get_Plates(g->splice_top);
     double y_u, up_L, up_R;
     Get_Cover_Splice_Levels(c, &y_u, &up_L, &up_R);
-    const double delta = L.Z_S + g->splice_offset - R.Z_S;
-    return y_u + (g->web_splice_position - g->splice_offset + R.Z_S) + (F1.t_o > 0.001 ? F1.t_o + pos(F1.o) : delta);
+    return Calc_Cover_Web_Plate_Centre(c->g, y_u);
 }
 
 void Draw_Drawing_Cover_Splice(const Drawing_Context* c, const Side_Frame* f)
@@ -157,7 +133,6 @@ void Draw_Drawing_Cover_Splice(const Drawing_Context* c, const Side_Frame* f)
     double y_u, up_L, up_R;
     Get_Cover_Splice_Levels(c, &y_u, &up_L, &up_R);
     const double delta = L.Z_S + g->splice_offset - R.Z_S;
-    const double A = up_R, Y_b = A + R.H;
     Select_Drawing_Plot(c, 0, 2);
 
     // Fillers in the left beam where a plate lies off its flange.
@@ -188,12 +163,11 @@ void Draw_Drawing_Cover_Splice(const Drawing_Context* c, const Side_Frame* f)
         }
         Select_Drawing_Plot(c, 0, 2);
     }
+    double y_i, y_o2, y_i2;
+    Calc_Cover_Plate_Levels(g, y_u, &y_i, &y_o2, &y_i2);
     if (F1.t_o > 0.001) {
         Plate(x_c - F1.l_o / 2, y_u, x_c + F1.l_o / 2, y_u + F1.t_o);
-        if (F1.t_i > 0.001) {
-            const double y_i = y_u + F1.t_o + R.T_FO + pos(F1.o) + pos(F1.o_i);
-            Plate(x_c - F1.l_o / 2, y_i, x_c + F1.l_o / 2, y_i + F1.t_i);
-        }
+        if (F1.t_i > 0.001) Plate(x_c - F1.l_o / 2, y_i, x_c + F1.l_o / 2, y_i + F1.t_i);
     }
     if (gap > 0.1) {
         if (F1.t_o <= 0.1) Plate(x_c - gap / 2, y_u, x_c + gap / 2, y_u + std::max(delta + R.T_FO, L.T_FO));
@@ -204,25 +178,20 @@ void Draw_Drawing_Cover_Splice(const Drawing_Context* c, const Side_Frame* f)
         }
     }
     if (F2.t_o > 0.001) {
-        Plate(x_c - F2.l_o / 2, Y_b + pos(F2.o), x_c + F2.l_o / 2, Y_b + pos(F2.o) + F2.t_o);
-        if (F2.t_i > 0.001) {
-            const double y = Y_b - R.T_FU - pos(F2.o_i);
-            Plate(x_c - F2.l_o / 2, y - F2.t_i, x_c + F2.l_o / 2, y);
-        }
+        Plate(x_c - F2.l_o / 2, y_o2, x_c + F2.l_o / 2, y_o2 + F2.t_o);
+        if (F2.t_i > 0.001) Plate(x_c - F2.l_o / 2, y_i2 - F2.t_i, x_c + F2.l_o / 2, y_i2);
     }
     Select_Drawing_Plot(c, 1, 1);
-    if (F1.t_o > 0.001) {
-        Flange_Bolts(g->splice_top.layout_right, x_c + F1.l_o / 2, -1.0, y_u,
-                     y_u + F1.t_o + R.T_FO + pos(F1.o) + pos(F1.o_i) + F1.t_i);
-        Flange_Bolts(g->splice_top.layout_left, x_c - F1.l_o / 2, 1.0, y_u,
-                     y_u + F1.t_o + L.T_FO - neg(F1.o) - neg(F1.o_i) + F1.t_i);
-    }
-    if (F2.t_o > 0.001) {
-        const double end = Y_b + pos(F2.o) + F2.t_o;
-        Flange_Bolts(g->splice_bottom.layout_right, x_c + F2.l_o / 2, -1.0, Y_b - R.T_FU - pos(F2.o_i) - F2.t_i, end);
-        Flange_Bolts(g->splice_bottom.layout_left, x_c - F2.l_o / 2, 1.0,
-                     Y_b + F2.o + neg(F2.o_i) - F2.t_i - L.T_FU, end);
-    }
+    auto bolts = [&](const Plates& F, int flange) {
+        if (F.t_o <= 0.001) return;
+        double y1, y2;
+        Calc_Cover_Flange_Bolt_Ends(g, y_u, flange, 1, &y1, &y2);
+        Flange_Bolts(F.r->layout_right, x_c + F.l_o / 2, -1.0, y1, y2);
+        Calc_Cover_Flange_Bolt_Ends(g, y_u, flange, 0, &y1, &y2);
+        Flange_Bolts(F.r->layout_left, x_c - F.l_o / 2, 1.0, y1, y2);
+    };
+    bolts(F1, 0);
+    bolts(F2, 2);
     Select_Drawing_Plot(c, 0, 2);
 }
 

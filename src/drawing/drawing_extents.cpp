@@ -201,10 +201,7 @@ double Calc_Side_View_Width(const Joint_Geometry_Record* g, int k, bool inclined
     return B;
 }
 
-const Profile_Record* Get_Drawing_Profile(const Joint_Side_Record* side)
-{
-    return side->joint_section.H > 0.001 ? &side->joint_section : &side->beam;
-}
+const Profile_Record* Get_Drawing_Profile(const Joint_Side_Record* side) { return Get_Face_Section(side); }
 
 bool Is_Side_Drawn(const Joint_Geometry_Record* g, int selection, int k)
 {

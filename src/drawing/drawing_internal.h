@@ -8,6 +8,7 @@
 #include "drawing/drawing_extents.h"
 #include "joint/joint_record.h"
 #include "sketch/profile_sketch.h"
+#include "sketch/sketch_bolts.h"
 
 // Drawing roles: palette slots and fill patterns.
 constexpr int DR_BODY = 5, DR_BODY_PATTERN = 34;
@@ -125,12 +126,6 @@ void Draw_Beam_Weld_Bands(const Joint_Side_Record& s, const Profile_Record& p, d
 void Draw_Beam_Weld_Bands(const Joint_Side_Record& s, const Profile_Record& p, double alpha, double alpha_lower,
                           const Weld_Band_View& v);
 
-// Bolt sizes in the order the side view takes them: shank radius, half head width, head and nut
-// height, washer thicknesses under head and nut, half washer width.
-struct Bolt_Sizes {
-    double e, f, g, h, l, m, o;
-};
-Bolt_Sizes Get_Bolt_Sizes(const Bolt_Record& b);
 int Bounded_Rows(int rows);
 
 // The inclined face of variant 3 in the side's own frame (x measured from the connection line

@@ -324,9 +324,7 @@ void Draw_Drawing_Axes(const Drawing_Context* c, const Side_Frame* f)
     if (s.haunch_present) {
         // Inside the haunch the line follows the haunch's axis (grey) to the point where the
         // beam's own axis begins, L_v - (h - t_fu) sin((a + a_v)/2) / cos((a_v - a)/2) from the face.
-        const double a_b = s.beam_angle * DR_DEG, a_v = s.haunch_angle * DR_DEG;
-        const double L_h = s.haunch_length - (s.beam.H - s.beam.T_FU) * std::sin((a_b + a_v) / 2) /
-                                                 std::cos((a_v - a_b) / 2);
+        const double L_h = Calc_Haunch_Axis_Length(&s);
         double x_h = f->x_c + f->d * L_h;
         double y_h = y_top + Calc_Member_Axis_Distance(&s, 1) + tau * L_h;
         const double slope = L_h > 0.001 ? (y_h - y_a) / L_h : tau;

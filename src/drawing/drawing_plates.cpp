@@ -295,11 +295,6 @@ bool Get_Inclined_Face(const Drawing_Context* c, const Side_Frame* f, Inclined_F
     return true;
 }
 
-Bolt_Sizes Get_Bolt_Sizes(const Bolt_Record& b)
-{
-    return {b.D / 2, b.E / 2, b.T_K, b.T_M, b.Washers == 2 ? b.T_P : 0.0, b.T_P, b.D_P / 2};
-}
-
 // Rows are bounded by the arrays they index, whatever count the record holds.
 int Bounded_Rows(int rows) { return std::clamp(rows, 0, JOINT_MAX_ROWS); }
 

@@ -10,6 +10,7 @@
 #include "base/oli_marks.h"
 #include "drawing/drawing_internal.h"
 #include "drawing/joint_drawing.h"
+#include "joint/end_plate_layout.h"
 #include "graphics/gr_dimension.h"
 #include "graphics/gr_stream.h"
 #include "graphics/gr_text.h"
@@ -22,28 +23,16 @@
 
 namespace {
 
-// The end plate as the view needs it; a welded splice's intermediate plate stands in for it.
-struct Plate_View {
-    double t_p, b_p, h_p, o_top, o_bottom;
-    int per_row, rows;
-    double e1, e2, p2, w;
+// The end plate as the view needs it, and the ribs beside a plate that ends at a flange.
+struct Plate_View : End_Plate_Layout {
     double rib_above, rib_below;
 };
 
 bool Get_Plate_View(const Joint_Geometry_Record* g, int side, Plate_View* v)
 {
     const Joint_Side_Record& s = g->side[side];
-    if (s.joint_type == JOINT_END_PLATE) {
-        *v = {s.end_plate.T, s.end_plate.B, s.end_plate.L, s.end_plate_overhang_top, s.end_plate_overhang_bottom,
-              s.bolts_per_row, std::clamp(s.rows, 0, JOINT_MAX_ROWS), s.e_top, s.e2, s.w2, 0, 0, 0};
-    } else if (s.joint_type == JOINT_WELDED && g->config == JOINT_BEAM_SPLICE && g->intermediate_plate.T > 0.1) {
-        *v = {g->intermediate_plate.T / 2, g->intermediate_plate.B, g->intermediate_plate.L,
-              g->intermediate_overhang_top, g->intermediate_overhang_bottom, s.bolts_per_row,
-              std::clamp(s.rows, 0, JOINT_MAX_ROWS), s.e_top, s.e2, s.w2, 0, 0, 0};
-    } else {
-        return false;
-    }
-    v->w = v->per_row == 4 ? v->b_p - 2 * v->e2 - 2 * v->p2 : v->b_p - 2 * v->e2;
+    if (!Get_End_Plate_Layout(g, side, v)) return false;
+    v->rib_above = v->rib_below = 0;
     if (s.rib && !s.haunch_present && !s.beam_inclined && (v->o_top < 0.1 || v->o_bottom < 0.1)) {
         const double l_R = std::max(s.rib_plate.L, 0.0);
         if (g->config == JOINT_BEAM_TO_COLUMN) v->rib_above = v->rib_below = l_R;

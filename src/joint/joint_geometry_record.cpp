@@ -168,3 +168,8 @@ void Normalize_Joint_Geometry(Joint_Geometry_Record* geometry)
         geometry->sides = JOINT_SIDE_RIGHT;
     }
 }
+
+const Profile_Record* Get_Face_Section(const Joint_Side_Record* side)
+{
+    return side->joint_section.H > 0.001 ? &side->joint_section : &side->beam;
+}

@@ -167,5 +167,7 @@ void Copy_Joint_Column(const Joint_Column_Record* src, Joint_Column_Record* dst)
 void Copy_Joint_Geometry(const Joint_Geometry_Record* src, Joint_Geometry_Record* dst);
 void Normalize_Joint_Geometry(Joint_Geometry_Record* geometry);
 
+// The section of a side at the connection: the beam check's section in the joint when it was set.
+const Profile_Record* Get_Face_Section(const Joint_Side_Record* side);
 // Side block k exists unless the other side is the only one.
 bool Has_Joint_Side(const Joint_Geometry_Record* geometry, int k);

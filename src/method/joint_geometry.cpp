@@ -246,6 +246,13 @@ double Calc_Member_Height_Inclined(const Joint_Side_Record* s)
     return h;
 }
 
+double Calc_Haunch_Axis_Length(const Joint_Side_Record* side)
+{
+    const double a_b = side->beam_angle * DEG, a_v = side->haunch_angle * DEG;
+    return side->haunch_length -
+           (side->beam.H - side->beam.T_FU) * std::sin((a_b + a_v) / 2) / std::cos((a_v - a_b) / 2);
+}
+
 double Calc_Haunch_Height(double L_v, double alpha_b, double alpha_v, char* text, size_t size)
 {
     if (!(std::fabs(alpha_v - alpha_b) > PRESENT && L_v > PRESENT)) return 0.0;

@@ -17,6 +17,9 @@ double Calc_Member_Height_Inclined(const Joint_Side_Record* side);
 // The buffer (size bytes) receives the formula line when h_v is computed; it is not printed.
 double Calc_Haunch_Height(double L_v, double alpha_b, double alpha_v, char* text, size_t size);
 double Calc_Haunch_Angle(double L, double alpha, double h);
+// How far from the connection face the haunch's axis meets the beam's own axis:
+// L_v - (h - t_fu) sin((alpha_b + alpha_v)/2) / cos((alpha_v - alpha_b)/2).
+double Calc_Haunch_Axis_Length(const Joint_Side_Record* side);
 double Calc_Beam_Axis_Offset(const Joint_Geometry_Record* geometry);
 double Calc_Flange_Outstand(const Profile_Record* profile);
 double Calc_Free_Web_Height(const Profile_Record* profile, double a, double t);

@@ -15,11 +15,3 @@ SCREEN_STAGE_LINK(Draw_Screen_Side_Web_Plate)
 SCREEN_STAGE_LINK(Draw_Screen_End_Plate)
 SCREEN_STAGE_LINK(Draw_Screen_Bolt_Rows)
 SCREEN_STAGE_LINK(Draw_Screen_Welded_Joint)
-SCREEN_STAGE_LINK(Draw_Screen_Cover_Splice)
-SCREEN_STAGE_LINK(Draw_Screen_Flange_Cleats)
-SCREEN_STAGE_LINK(Draw_Screen_System_Lines)
-SCREEN_STAGE_LINK(Draw_Screen_Elevation_Dimensions)
-
-// Replaced by the real end view and its dimension chains.
-__attribute__((weak)) void Draw_Screen_End_View(const Screen_Frame*, const Screen_Side*) {}
-__attribute__((weak)) void Draw_Screen_End_View_Dimensions(const Screen_Frame*, const Screen_Side*) {}

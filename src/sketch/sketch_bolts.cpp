@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "base/basic_tools.h"
+#include "fastener/bolt.h"
 #include "graphics/gr_shapes.h"
 #include "graphics/gr_stream.h"
 #include "graphics/plot_palette.h"
@@ -316,4 +317,9 @@ void Draw_Sketch_Slot_Hole(double x, double y, double w, double l, double angle_
     if (std::fabs(angle_deg) > 0.01) Rotate_Sketch_Points(xs, ys, 18, 0.0, 0.0, angle_deg * (PI / 180));
     for (int i = 0; i < 18; ++i) xs[i] += x, ys[i] += y;
     Draw_Closed_Shape(18, xs, ys, fill_slot, fill_pattern, line_code, outline_slot);
+}
+
+Bolt_Sizes Get_Bolt_Sizes(const Bolt_Record& b)
+{
+    return {b.D / 2, b.E / 2, b.T_K, b.T_M, b.Washers == 2 ? b.T_P : 0.0, b.T_P, b.D_P / 2};
 }

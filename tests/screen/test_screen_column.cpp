@@ -8,8 +8,9 @@ const std::uint32_t BLACK = 0x000000;
 
 // The typed joint in 600 x 400 at (100, 50) has the scale 380 / 595 = 0.63866 px/mm (worked in
 // the frame's tests): the column face x0 = 100 + 10 + rnd(200 s = 127.73) = 238, the beam's top
-// edge y0 = 50 + 10 + rnd(180 s = 114.96) = 175, the column 128 px deep, its middle at 174.
-constexpr int X0 = 238, Y0 = 175, X_MID = 174;
+// edge y0 = 50 + 10 + rnd(180 s = 114.96) = 175, the column 128 px deep, its middle at 174. The
+// column's system line runs down its middle: the probes stand 10 px beside it.
+constexpr int X0 = 238, Y0 = 175, X_MID = 174 + 10;
 
 TEST_F(Screen_Joint_Test, ColumnWithoutFreeEndHasNoTopLine)
 {
@@ -36,7 +37,7 @@ TEST_F(Screen_Joint_Test, ColumnWithFreeEndOfFiftyMillimetres)
     ASSERT_NEAR(m.H, 459.8995, 1e-4);
     ASSERT_DOUBLE_EQ(m.W, 700);
     Draw_Joint_Sketch_Screen(100, 50, 700, 450, 0.0, &g);
-    const int x_mid = 275 - 82;
+    const int x_mid = 275 - 82 + 10;
     EXPECT_EQ(Screen_At(x_mid, 60), BLACK);
     EXPECT_EQ(Screen_At(x_mid, 58), Background_Rgb());
     EXPECT_EQ(Screen_At(x_mid, 63), Colour_Rgb(213, 213, 255));

@@ -1,0 +1,162 @@
+// Dimension chains of a side's end view in the screen joint drawing, labelled with the names of
+// the input fields (edge distances, gauges, plate and cleat width, and the plate's vertical
+// chain in the diagonal frame corner), and the captioned plans of the flange cover plates of a
+// cover-plate splice in the band at the bottom of the drawing.
+
+#include "screen/screen_end_view.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "graphics/plot_palette.h"
+#include "graphics/screen_draw.h"
+#include "gui/px.h"
+#include "joint/end_plate_layout.h"
+#include "joint/splice_plates.h"
+#include "screen/screen_chain.h"
+#include "screen/screen_internal.h"
+
+namespace {
+
+struct Dim_View {
+    const Screen_Frame* f;
+    const Screen_Side* side;
+    const Joint_Side_Record* s;
+    int x_c, y_t, y_b;
+};
+
+int Px(const Dim_View& v, double mm) { return Screen_Px(v.f, mm); }
+
+// Along the bottom of the area: e2 from each plate edge, p2 beside it with four bolts a row, the
+// gauge w between, and below them the plate width.
+void Draw_End_Plate_Chain(const Dim_View& v, const End_Plate_Layout& e)
+{
+    const int y2 = v.f->y2;
+    const int x_l = v.x_c - Px(v, 0.5 * e.b_p), x_r = v.x_c + Px(v, 0.5 * e.b_p);
+    int x_a = x_l + Px(v, e.e2), x_b = x_r - Px(v, e.e2);
+    Draw_Screen_Horizontal_Element(x_l, x_a, y2 - 45, y2 - 25, "e2");
+    const bool four = e.per_row == 4;
+    if (four) {
+        const int x = x_a + Px(v, e.p2);
+        pxTkLn(x, y2 - 45, x, y2 - 25, 1);
+        Draw_Screen_Measure_Line(x_a, y2 - 35, x, y2 - 35, "p2", 0);
+        x_a = x;
+    }
+    Draw_Screen_Horizontal_Element(x_r, x_b, y2 - 45, y2 - 25, "e2");
+    if (four) {
+        const int x = x_b - Px(v, e.p2);
+        pxTkLn(x, y2 - 45, x, y2 - 25, 1);
+        Draw_Screen_Measure_Line(x_b, y2 - 35, x, y2 - 35, "p2", 0);
+        x_b = x;
+    }
+    Draw_Screen_Measure_Line(x_a, y2 - 35, x_b, y2 - 35, "w", 0);
+    Draw_Screen_Horizontal_Element(x_l, x_l + Px(v, e.b_p), y2 - 25, y2 - 5, "bp");
+}
+
+// The diagonal frame corner: the plate's overhangs and bolt rows left of the view.
+void Draw_Diagonal_Plate_Chain(const Dim_View& v, const Profile_Record& p)
+{
+    const Joint_Side_Record& s = *v.s;
+    const double W_s = std::max(p.B_FO, p.B_FU);
+    const double b_c = v.f->g->column.profile.B_FU;
+    const int x_e = v.x_c - Px(v, 0.5 * std::max(W_s, std::min(s.end_plate.B, b_c)));
+    const int y_u = v.y_t - Px(v, v.side->u_o);
+    Draw_Screen_Vertical_Element(x_e - 30, y_u, y_u + Px(v, v.side->u_o), "hpo");
+    Draw_Screen_Vertical_Element(x_e - 30, v.y_b, v.y_b + Px(v, v.side->u_u), "hpu");
+    Draw_Screen_Vertical_Element(x_e - 60, y_u, y_u + Px(v, s.e_top), "eo");
+    int y = y_u + Px(v, s.e_top);
+    const int n = std::clamp(s.rows, 0, JOINT_MAX_ROWS);
+    for (int i = 1; i < n; ++i) {
+        char label[16];
+        std::snprintf(label, sizeof label, "p%d-%d", i, i + 1);
+        const int y_next = y + Px(v, s.row_pitch[i - 1]);
+        Draw_Screen_Vertical_Element(x_e - 60, y, y_next, label);
+        y = y_next;
+    }
+}
+
+// Under the lower cleat: e2 from both edges and the cleat width.
+void Draw_Cleat_Chain(const Dim_View& v)
+{
+    const Joint_Side_Record& s = *v.s;
+    const int y_c = v.y_b + Px(v, s.cleat_profile.B_FO);
+    const int x_l = v.x_c - Px(v, 0.5 * s.cleat_length), x_r = v.x_c + Px(v, 0.5 * s.cleat_length);
+    Draw_Screen_Horizontal_Element(x_l, x_l + Px(v, s.e2), y_c + 10, y_c + 30, "e2");
+    Draw_Screen_Horizontal_Element(x_r - Px(v, s.e2), x_r, y_c + 10, y_c + 30, "e2");
+    Draw_Screen_Horizontal_Element(x_l, x_l + Px(v, s.cleat_length), y_c + 30, y_c + 50, "ba");
+}
+
+// The flange cover plates to show in plan: the top one (captioned for both when they agree)
+// and the bottom one when it differs or stands alone.
+struct Cover_Plans {
+    bool top, bottom, equal;
+};
+
+Cover_Plans Get_Cover_Plans(const Joint_Geometry_Record* g)
+{
+    const bool top = g->splice_top.outer_present, bottom = g->splice_bottom.outer_present;
+    const bool equal = top && bottom && Is_Equal_Splice_Plates(&g->splice_top, &g->splice_bottom);
+    return {top, bottom && !equal, equal};
+}
+
+}  // namespace
+
+int Calc_Screen_Cover_Caption_Height(const Joint_Geometry_Record* g, double scale, double* plates_mm)
+{
+    const Cover_Plans c = Get_Cover_Plans(g);
+    int fixed = 0;
+    double b = 0;
+    int plans_px = 0;
+    // Per plan: its caption 20 px (10 more after a plan above), 10 px to the plate and 10 below it.
+    if (c.top) {
+        fixed += 40;
+        b += g->splice_top.outer_plate.B;
+        plans_px += 2 * Round_To_Int_Bias(0.5 * g->splice_top.outer_plate.B * scale);
+    }
+    if (c.bottom) {
+        fixed += c.top ? 30 : 40;
+        b += g->splice_bottom.outer_plate.B;
+        plans_px += 2 * Round_To_Int_Bias(0.5 * g->splice_bottom.outer_plate.B * scale);
+    }
+    if (plates_mm) *plates_mm = b;
+    return scale < 0.001 ? fixed : fixed + plans_px;
+}
+
+void Draw_Screen_End_View_Dimensions(const Screen_Frame* f, const Screen_Side* side)
+{
+    const Joint_Side_Record& s = *side->s;
+    Profile_Record p;
+    Init_Profile(&p);
+    Get_Screen_End_View_Section(f, side, &p);
+    const Dim_View v{f, side, &s, Get_Screen_End_View_Centre(f, side, &p), side->y0,
+                     side->y0 + Screen_Px(f, side->h_j)};
+    pxFgc(f->c_black);
+    pxSLn(0);
+    End_Plate_Layout e;
+    if (s.joint_type == JOINT_END_PLATE && Get_End_Plate_Layout(f->g, side->k, &e)) {
+        Draw_End_Plate_Chain(v, e);
+        if (f->corner_diagonal) Draw_Diagonal_Plate_Chain(v, p);
+    }
+    if (s.joint_type == JOINT_FLANGE_CLEATS) Draw_Cleat_Chain(v);
+    if (s.joint_type != JOINT_COVER_PLATES) return;
+    // The plans stack in the band at the bottom of the area, their last edge 0 px above y2, so
+    // that they stay inside the area the caller gave.
+    const Cover_Plans c = Get_Cover_Plans(f->g);
+    const int x = f->x1 + 10;
+    int y = std::max(f->y1, f->y2 - Calc_Screen_Cover_Caption_Height(f->g, f->scale, nullptr));
+    if (c.top) {
+        y += 20;
+        Draw_Screen_Text(x, y, "Obergurtlasche", 0, f->c_black, 1);
+        if (c.equal) Draw_Screen_Text(f->x1 + 90, y, "= Untergurtlasche", 0, f->c_black, 1);
+        y += 10;
+        Draw_Screen_Plate_Outline(side->x0, &y, &f->g->splice_top, f->scale, f->g->splice_gap);
+        y += 10;
+    }
+    if (c.bottom) {
+        y += c.top ? 10 : 20;
+        Draw_Screen_Text(x, y, "Untergurtlasche", 0, f->c_black, 1);
+        y += 10;
+        Draw_Screen_Plate_Outline(side->x0, &y, &f->g->splice_bottom, f->scale, f->g->splice_gap);
+        y += 10;
+    }
+}

@@ -1,0 +1,173 @@
+// Dimension chains and node markers of the screen joint drawing on the hand-laid end-plate joint
+// of the fixture: where the ticks and stops of each chain fall, mirrored rows, four bolts a row,
+// the flange-cleat chains and the two node markers.
+#include "screen_dims_fixture.h"
+
+#include "screen/screen_end_view.h"
+#include "screen/screen_system_lines.h"
+
+namespace {
+
+// R(v) = sign(v) trunc(|v| + 0.5555...) of v = 0.5 * mm:
+//   u1 10 -> 5; e1 55 -> 27.5 -> 28; p1 105 -> 52.5 -> 53; hp 320 -> 160; h 300 -> 150;
+//   t_p 20 -> 10; e2 27.5 -> 13.75 -> 14; b_p 160 -> 80, half 40; b_p/2 at 0.5 -> 40.
+// Elevation: chains at x_1 = X_R - 90 = 210, x_2 = 240, x_3 = 270; top of the plate
+// y_u = y0 - 5 = 55; rows at 55 + 28 = 83, 83 + 53 = 136, 136 + 53 = 189; plate bottom 55 + 160.
+TEST_F(Screen_Dims, EndPlateChainsOfTheElevation)
+{
+    Draw_Screen_Elevation_Dimensions(&f, &side, 1);
+    const struct { int x, y; } ticks[] = {
+        {210, 55}, {210, 60},                                   // u1
+        {240, 55}, {240, 83}, {240, 136}, {240, 189},           // e1, p1,1, p1,2
+        {270, 55}, {270, 215},                                  // hp
+    };
+    for (const auto& t : ticks) EXPECT_TRUE(Has_Tick(t.x, t.y)) << t.x << "," << t.y;
+    // No e'1 (not given) and no element below the last row unless mirrored.
+    EXPECT_FALSE(Has_Tick(240, 217));
+    // t_p below the plate: y_p = 60 + 150 + 5 = 215; stops at x_f = 150 and 150 + 10 from
+    // 225 to 245, the measure line at 235.
+    EXPECT_TRUE(Has_Stop(150, 225, 245));
+    EXPECT_TRUE(Has_Stop(160, 225, 245));
+    EXPECT_TRUE(Ink(155, 235));
+}
+
+// Mirrored input: u1 is the overhang below the section (210 .. 215), the rows count down from
+// the top and e1 closes the chain below the last row: 189 + R(0.5 * 55) = 217.
+TEST_F(Screen_Dims, MirroredPlateMeasuresItsOverhangBelow)
+{
+    Sketch_Mirrored_Flag = 1;
+    Draw_Screen_Elevation_Dimensions(&f, &side, 1);
+    EXPECT_TRUE(Has_Tick(210, 210));
+    EXPECT_TRUE(Has_Tick(210, 215));
+    EXPECT_FALSE(Has_Tick(210, 55));
+    EXPECT_TRUE(Has_Tick(240, 189));
+    EXPECT_TRUE(Has_Tick(240, 217));
+    EXPECT_TRUE(Has_Tick(240, 83));
+    EXPECT_FALSE(Has_Tick(240, 55));
+}
+
+// e'1 = 40 in configuration 0: beyond the nuts, x = 150 - (R(5) + 2 R(8) + 30) = 150 - 51 = 99;
+// y_a = 60 - R(20) + R(27.5) - R(5) = 60 - 20 + 28 - 5 = 63, y_b = 63 + 20 = 83 (the first row).
+// A beam splice never shows it.
+TEST_F(Screen_Dims, FreeColumnEndOnlyAtAColumn)
+{
+    g.side[0].e1_column = 40;
+    Draw_Screen_Elevation_Dimensions(&f, &side, 1);
+    EXPECT_TRUE(Has_Tick(99, 63));
+    EXPECT_TRUE(Has_Tick(99, 83));
+    Reset_Screen(500, 300);
+    g.config = JOINT_BEAM_SPLICE;
+    Fill_Dims_Frame(&g, &f, &side);
+    Draw_Screen_Elevation_Dimensions(&f, &side, 1);
+    EXPECT_FALSE(Has_Tick(99, 63));
+}
+
+// A single row: u1, e1 and hp, no pitch element.
+TEST_F(Screen_Dims, OneRowHasNoPitch)
+{
+    g.side[0].rows = 1;
+    Draw_Screen_Elevation_Dimensions(&f, &side, 1);
+    EXPECT_TRUE(Has_Tick(240, 83));
+    EXPECT_FALSE(Has_Tick(240, 136));
+    EXPECT_TRUE(Has_Tick(270, 215));
+}
+
+// End view: W_v = max(150, 160) = 160, x_c = 300 + R(40) = 340; x_l = 300, x_r = 380;
+// e2 ends at 314 and 366; b_p spans 300 .. 380. y2 = 299: the e2 stops 254 .. 274 (line 264),
+// the b_p stops 274 .. 294 (line 284); at the plate's edges one line runs 254 .. 294.
+TEST_F(Screen_Dims, EndViewChainOfTwoBoltsARow)
+{
+    Draw_Screen_End_View_Dimensions(&f, &side);
+    EXPECT_TRUE(Has_Stop(300, 254, 294));
+    EXPECT_TRUE(Has_Stop(380, 254, 294));
+    EXPECT_TRUE(Has_Stop(314, 254, 274));
+    EXPECT_TRUE(Has_Stop(366, 254, 274));
+    EXPECT_FALSE(Ink(314, 280));
+    EXPECT_TRUE(Ink(340, 264));   // w between the inner ends
+    EXPECT_TRUE(Ink(340, 284));   // bp
+}
+
+// Four bolts a row, e2 20, p2 30: e2 -> 10, p2 -> 15: stops at 300, 310, 325 and 380, 370, 355;
+// w runs 325 .. 355 (the gauge 160 - 40 - 60 = 60 mm, 30 px).
+TEST_F(Screen_Dims, FourBoltsARowAddTheirGauges)
+{
+    g.side[0].bolts_per_row = 4;
+    g.side[0].e2 = 20;
+    g.side[0].w2 = 30;
+    Draw_Screen_End_View_Dimensions(&f, &side);
+    for (int x : {310, 325, 370, 355}) EXPECT_TRUE(Has_Stop(x, 254, 274)) << x;
+    EXPECT_TRUE(Has_Stop(300, 254, 294));
+    EXPECT_TRUE(Ink(340, 264));
+}
+
+// Node markers: the system point at the face (150, 60 + R(75) = 135) in blue, the node on the
+// column's system line R(0.5 (200 - 100)) = 50 left of it, (100, 135), in red.
+TEST_F(Screen_Dims, NodeMarkersAtFaceAndColumnLine)
+{
+    Draw_Screen_Node_Markers(&f, &side);
+    EXPECT_EQ(Screen_At(150, 135), Rgb_Of(f.c_blue));
+    EXPECT_EQ(Screen_At(100, 135), Rgb_Of(f.c_red));
+    EXPECT_EQ(Screen_At(100, 133), Rgb_Of(f.c_red));   // the disc is 5 px across
+    EXPECT_FALSE(Ink(100, 130));
+}
+
+// The system lines: the column's at x 100 from the top of the area (y1 + 10, no e'1) down to
+// y2 - 10 = 289, the beam's from the node (100, 135) to the far end 150 + 10 + R(100) = 260.
+TEST_F(Screen_Dims, SystemLinesOfColumnAndBeam)
+{
+    Draw_Screen_System_Lines(&f, &side, 1);
+    int column = 0, beam = 0;
+    for (int y = 10; y <= 289; ++y) column += Ink(100, y) ? 1 : 0;
+    for (int x = 100; x <= 260; ++x) beam += Ink(x, 135) ? 1 : 0;
+    // Dash-dotted (pattern 0xFFE01C00: 14 of 32 px inked): about 123 of 280 and 70 of 161 px.
+    EXPECT_GT(column, 100);
+    EXPECT_GT(beam, 55);
+    EXPECT_FALSE(Ink(100, 5));
+    EXPECT_FALSE(Ink(100, 295));
+    EXPECT_FALSE(Ink(270, 135));
+}
+
+// Flange cleats (legs 100 along the beam, 80 along the column, 10 thick; e2 25, b_a 150):
+// below the lower cleat y_c = 60 + 150 + R(40) = 250; x_c = 300 + R(37.5) = 338, x_l = 300,
+// x_r = 376; e2 -> R(12.5) = 13: stops 300 and 313, 363 and 376 from 260 to 280; b_a from 300
+// by R(75) = 75 to 375, from 280 to 300 (past the screen's last row 299, so read at 299).
+TEST_F(Screen_Dims, CleatChainsUnderTheLowerCleat)
+{
+    Joint_Side_Record& s = g.side[0];
+    s.joint_type = JOINT_FLANGE_CLEATS;
+    s.cleat_profile.Shape_Type = 3;
+    s.cleat_profile.H = 100;
+    s.cleat_profile.T_W = 10;
+    s.cleat_profile.B_FO = 80;
+    s.cleat_profile.T_FO = 10;
+    s.cleat_length = 150;
+    s.e2 = 25;
+    s.beam.B_FO = s.beam.B_FU = 100;
+    Draw_Screen_End_View_Dimensions(&f, &side);
+    EXPECT_TRUE(Has_Stop(313, 260, 280));
+    EXPECT_TRUE(Has_Stop(363, 260, 280));
+    EXPECT_TRUE(Ink(300, 260) && Ink(300, 299));
+    EXPECT_TRUE(Ink(376, 260) && Ink(376, 279) && !Ink(376, 284));
+    EXPECT_TRUE(Ink(375, 284) && Ink(375, 299));
+    EXPECT_FALSE(Ink(300, 258));
+}
+
+// The inclination's label at the connection line x 150 .. 170: a rising beam (5 degrees) at
+// the underside of the top flange, 60 + R(5.35) = 65; a falling one at the top edge 60; 0.1
+// degrees or less none.
+TEST_F(Screen_Dims, InclinationLabelByItsSign)
+{
+    const struct { double degrees; bool at_60, at_65; } cases[] = {
+        {5, false, true}, {-5, true, false}, {0.1, false, false}, {-0.1, false, false},
+    };
+    for (const auto& c : cases) {
+        Reset_Screen(500, 300);
+        side.inclined = 1;
+        side.alpha_b = c.degrees * 3.14159265358979323846 / 180;
+        Draw_Screen_Elevation_Dimensions(&f, &side, 1);
+        EXPECT_EQ(Ink(160, 60), c.at_60) << c.degrees;
+        EXPECT_EQ(Ink(160, 65), c.at_65) << c.degrees;
+    }
+}
+
+}  // namespace
