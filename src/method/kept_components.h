@@ -1,5 +1,6 @@
-// Basic components of a joint side kept within a run: computed once and reused for every load case
-// whose inputs to the components are the same, so that a case does not compute them again.
+// Basic components of a joint side and the parts of its S_j,ini kept within a run: computed once
+// and reused for every load case whose inputs to them are the same, so that a case does not
+// compute them again.
 #pragma once
 
 #include <string>
@@ -44,3 +45,20 @@ bool Take_Kept_Components(const Component_Inputs& in, Joint_Side_Result_Record* 
 // Keeps the computation of the inputs the last Take_Kept_Components noted: `after` the side result
 // and `outcome` as it left them.
 void Keep_Components(const Joint_Side_Result_Record* after, const Component_Outcome& outcome);
+
+// The parts of S_j,ini that do not depend on the forces of the case beyond whether k_1 is formed:
+// the sum of 1/k_i (valid: every coefficient could be formed; k1_formed: the sum holds 1/k_1) and
+// the lever arm z (formed where the sum is valid and not 0).
+struct Stiffness_Parts {
+    bool valid;
+    bool k1_formed;
+    double sum;
+    double z;
+};
+
+// The parts kept for the joint, side `side` in the state `r` and the two switches (k_1 formed,
+// the detail level); false when none are kept (or values are not kept now).
+bool Take_Kept_Stiffness(const Joint_Record* joint, int side, const Joint_Side_Result_Record* r,
+                         const int switches[2], Stiffness_Parts* parts);
+void Keep_Stiffness(const Joint_Record* joint, int side, const Joint_Side_Result_Record* r, const int switches[2],
+                    const Stiffness_Parts& parts);

@@ -142,8 +142,9 @@ double Calc_Joint_Beta(const Joint_Record* joint, int side, Joint_Side_Result_Re
         if (P) Printf_OLI(list, "%sÜbertragungsparameter ╗╬\\j╬r = %.2lf (Vorgabewert)\n", OLI_Line_Prefix, r->beta_j);
         return r->beta_j;
     }
-    const double z_1 = Calc_Inner_Lever_Arm(&joint->geometry, side, r, nullptr, nullptr, nullptr, 0);
     const double M_1 = r->M_node_b, M_2 = r->M_node_b2, z_2 = r->other_axis_distance;
+    // The lever arm z_1 enters only the ratio z_1/z_2 of two moments: formed only for it.
+    double z_1 = 0.0;
     double beta;
     if (std::fabs(M_1) > EPS || std::fabs(M_2) > EPS) {
         const bool big_1 = std::fabs(M_1) >= 0.1, big_2 = std::fabs(M_2) > 0.1;
@@ -152,6 +153,7 @@ double Calc_Joint_Beta(const Joint_Record* joint, int side, Joint_Side_Result_Re
             beta = 1.0;
         } else if (big_1) {
             with_r = z_2 > EPS;
+            if (with_r) z_1 = Calc_Inner_Lever_Arm(&joint->geometry, side, r, nullptr, nullptr, nullptr, 0);
             const double ratio = with_r ? z_1 / z_2 : 1.0;
             beta = std::fabs(1.0 - (M_2 / M_1) * ratio);
             if (beta < EPS) beta = 0.0;
