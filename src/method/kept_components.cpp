@@ -78,21 +78,32 @@ const std::vector<Byte_Range>& Kept_Stiffness_Ranges()
     return ranges;
 }
 
-// The joint up to its load cases: options, materials, bolt, component mask and geometry.
-std::size_t Joint_Key_Size(const Joint_Record* joint)
+// The record a kept value of a side belongs to, as bytes: the joint up to its load cases
+// (options, materials, bolt, component mask and geometry), or the geometry alone.
+struct Owner_Bytes {
+    const unsigned char* data;
+    std::size_t size;
+};
+
+Owner_Bytes Joint_Bytes(const Joint_Record* joint)
 {
-    return static_cast<std::size_t>(reinterpret_cast<const char*>(&joint->load_cases) -
-                                    reinterpret_cast<const char*>(joint));
+    const unsigned char* data = reinterpret_cast<const unsigned char*>(joint);
+    return {data, static_cast<std::size_t>(reinterpret_cast<const unsigned char*>(&joint->load_cases) - data)};
 }
 
-// The key of a kept value of a side: the joint, the side's ranges, the values the computation
+Owner_Bytes Geometry_Bytes(const Joint_Geometry_Record* geometry)
+{
+    return {reinterpret_cast<const unsigned char*>(geometry), sizeof *geometry};
+}
+
+// The key of a kept value of a side: its owner, the side's ranges, the values the computation
 // forms from the case's forces and the switches it takes (as numbers), and the global switch of
 // the lever arm.
 struct Side_Key {
     int side = 0;
     int lever_arm_approximate = 0;
     std::vector<double> values;
-    std::vector<unsigned char> joint;  // the joint up to its load cases
+    std::vector<unsigned char> owner;  // the joint or the geometry
     std::vector<unsigned char> bytes;  // the side's ranges
 };
 
@@ -107,11 +118,17 @@ struct Kept_Stiffness_Entry {
     Stiffness_Parts parts;
 };
 
+struct Kept_Lever_Arm_Entry {
+    Side_Key key;
+    double z_eq;
+};
+
 // A joint side has few distinct inputs (the mirrored model, a few kinds of load); the one used
 // longest ago gives way when more come.
 constexpr std::size_t KEPT_ENTRIES = 8;
 thread_local std::vector<Kept_Entry> Kept_Entries;
 thread_local std::vector<Kept_Stiffness_Entry> Kept_Stiffness_Entries;
+thread_local std::vector<Kept_Lever_Arm_Entry> Kept_Lever_Arm_Entries;
 thread_local unsigned Kept_Entries_Run = 0;
 thread_local Kept_Entry Noted;
 thread_local bool Noted_Open = false;
@@ -154,24 +171,23 @@ bool Same_Values(const std::vector<double>& kept, const std::vector<double>& now
            (kept.empty() || std::memcmp(kept.data(), now.data(), kept.size() * sizeof(double)) == 0);
 }
 
-Side_Key Make_Key(const Joint_Record* joint, int side, const Joint_Side_Result_Record* r,
+Side_Key Make_Key(Owner_Bytes owner, int side, const Joint_Side_Result_Record* r,
                   const std::vector<Byte_Range>& ranges, std::vector<double> values)
 {
     Side_Key k;
     k.side = side;
     k.lever_arm_approximate = Lever_Arm_Approximate;
     k.values = std::move(values);
-    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(joint);
-    k.joint.assign(bytes, bytes + Joint_Key_Size(joint));
+    k.owner.assign(owner.data, owner.data + owner.size);
     k.bytes = Side_Bytes(r, ranges);
     return k;
 }
 
-bool Matches(const Side_Key& k, const Joint_Record* joint, int side, const Joint_Side_Result_Record* r,
+bool Matches(const Side_Key& k, Owner_Bytes owner, int side, const Joint_Side_Result_Record* r,
              const std::vector<Byte_Range>& ranges, const std::vector<double>& values)
 {
     return k.side == side && k.lever_arm_approximate == Lever_Arm_Approximate && Same_Values(k.values, values) &&
-           k.joint.size() == Joint_Key_Size(joint) && std::memcmp(k.joint.data(), joint, k.joint.size()) == 0 &&
+           k.owner.size() == owner.size && std::memcmp(k.owner.data(), owner.data, owner.size) == 0 &&
            Same_Side_Bytes(k.bytes, r, ranges);
 }
 
@@ -188,12 +204,12 @@ std::vector<double> Component_Key_Values(const Component_Inputs& in)
 
 // Moves the entry used now to the end, where it is the last to give way.
 template <class Entry>
-const Entry* Find_Kept(std::vector<Entry>* entries, const Joint_Record* joint, int side,
+const Entry* Find_Kept(std::vector<Entry>* entries, Owner_Bytes owner, int side,
                        const Joint_Side_Result_Record* r, const std::vector<Byte_Range>& ranges,
                        const std::vector<double>& values)
 {
     auto kept = std::find_if(entries->begin(), entries->end(),
-                             [&](const Entry& e) { return Matches(e.key, joint, side, r, ranges, values); });
+                             [&](const Entry& e) { return Matches(e.key, owner, side, r, ranges, values); });
     if (kept == entries->end()) return nullptr;
     std::rotate(kept, kept + 1, entries->end());
     return &entries->back();
@@ -214,6 +230,7 @@ void Begin_Run()
     if (run == Kept_Entries_Run) return;
     Kept_Entries.clear();
     Kept_Stiffness_Entries.clear();
+    Kept_Lever_Arm_Entries.clear();
     Kept_Entries_Run = run;
 }
 
@@ -227,12 +244,12 @@ bool Take_Kept_Components(const Component_Inputs& in, Joint_Side_Result_Record* 
     if (!Kept_Components_Active()) return false;
     Begin_Run();
     std::vector<double> values = Component_Key_Values(in);
-    if (const Kept_Entry* e = Find_Kept(&Kept_Entries, in.joint, in.side, in.result, Kept_Component_Ranges(), values)) {
+    if (const Kept_Entry* e = Find_Kept(&Kept_Entries, Joint_Bytes(in.joint), in.side, in.result, Kept_Component_Ranges(), values)) {
         Put_Component_Bytes(e->after, result);
         *outcome = e->outcome;
         return true;
     }
-    Noted.key = Make_Key(in.joint, in.side, in.result, Kept_Component_Ranges(), std::move(values));
+    Noted.key = Make_Key(Joint_Bytes(in.joint), in.side, in.result, Kept_Component_Ranges(), std::move(values));
     Noted_Open = true;
     return false;
 }
@@ -253,7 +270,7 @@ bool Take_Kept_Stiffness(const Joint_Record* joint, int side, const Joint_Side_R
     if (!Kept_Components_Active()) return false;
     Begin_Run();
     const std::vector<double> values{double(switches[0]), double(switches[1])};
-    const Kept_Stiffness_Entry* e = Find_Kept(&Kept_Stiffness_Entries, joint, side, r, Kept_Stiffness_Ranges(), values);
+    const Kept_Stiffness_Entry* e = Find_Kept(&Kept_Stiffness_Entries, Joint_Bytes(joint), side, r, Kept_Stiffness_Ranges(), values);
     if (e) *parts = e->parts;
     return e != nullptr;
 }
@@ -264,5 +281,23 @@ void Keep_Stiffness(const Joint_Record* joint, int side, const Joint_Side_Result
     if (!Kept_Components_Active()) return;
     Begin_Run();
     const std::vector<double> values{double(switches[0]), double(switches[1])};
-    Add_Kept(&Kept_Stiffness_Entries, Kept_Stiffness_Entry{Make_Key(joint, side, r, Kept_Stiffness_Ranges(), values), parts});
+    Add_Kept(&Kept_Stiffness_Entries, Kept_Stiffness_Entry{Make_Key(Joint_Bytes(joint), side, r, Kept_Stiffness_Ranges(), values), parts});
+}
+
+bool Take_Kept_Lever_Arm(const Joint_Geometry_Record* geometry, int side, const Joint_Side_Result_Record* r, double* z_eq)
+{
+    if (!Kept_Components_Active()) return false;
+    Begin_Run();
+    const Kept_Lever_Arm_Entry* e =
+        Find_Kept(&Kept_Lever_Arm_Entries, Geometry_Bytes(geometry), side, r, Kept_Stiffness_Ranges(), {});
+    if (e) *z_eq = e->z_eq;
+    return e != nullptr;
+}
+
+void Keep_Lever_Arm(const Joint_Geometry_Record* geometry, int side, const Joint_Side_Result_Record* r, double z_eq)
+{
+    if (!Kept_Components_Active()) return;
+    Begin_Run();
+    Add_Kept(&Kept_Lever_Arm_Entries,
+             Kept_Lever_Arm_Entry{Make_Key(Geometry_Bytes(geometry), side, r, Kept_Stiffness_Ranges(), {}), z_eq});
 }

@@ -1,6 +1,6 @@
-// Basic components of a joint side and the parts of its S_j,ini kept within a run: computed once
-// and reused for every load case whose inputs to them are the same, so that a case does not
-// compute them again.
+// Basic components of a joint side, the parts of its S_j,ini and its equivalent lever arm kept
+// within a run: computed once and reused for every load case whose inputs to them are the same,
+// so that a case does not compute them again.
 #pragma once
 
 #include <string>
@@ -62,3 +62,8 @@ bool Take_Kept_Stiffness(const Joint_Record* joint, int side, const Joint_Side_R
                          const int switches[2], Stiffness_Parts* parts);
 void Keep_Stiffness(const Joint_Record* joint, int side, const Joint_Side_Result_Record* r, const int switches[2],
                     const Stiffness_Parts& parts);
+
+// The equivalent lever arm z_eq kept for the geometry and side `side` in the state `r` (the rows
+// and the stiffness values of the components); false when none is kept.
+bool Take_Kept_Lever_Arm(const Joint_Geometry_Record* geometry, int side, const Joint_Side_Result_Record* r, double* z_eq);
+void Keep_Lever_Arm(const Joint_Geometry_Record* geometry, int side, const Joint_Side_Result_Record* r, double z_eq);
