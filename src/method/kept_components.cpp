@@ -1,7 +1,8 @@
-// Basic components of a joint side kept within a run of kept values. The key is every byte the
-// components read: the joint's options and geometry, the side result apart from the forces of the
-// case, the components taken, and the values the components form from the forces. Two cases alike
-// in all of them give the same components bit for bit, so a kept computation serves the second.
+// Basic components of a joint side, the parts of S_j,ini and z_eq kept within a run of kept values.
+// The key is every byte the computation reads: the joint's options and geometry, the fields of
+// the side result it reads apart from the forces of the case, and the values it forms from those
+// forces. Two cases alike in all of them give the same results bit for bit, so a kept computation
+// serves the second.
 #include "method/kept_components.h"
 
 #include <algorithm>
