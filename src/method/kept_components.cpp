@@ -187,9 +187,10 @@ Side_Key Make_Key(Owner_Bytes owner, int side, const Joint_Side_Result_Record* r
 bool Matches(const Side_Key& k, Owner_Bytes owner, int side, const Joint_Side_Result_Record* r,
              const std::vector<Byte_Range>& ranges, const std::vector<double>& values)
 {
+    // The side's ranges differ from case to case more often than the joint: compared first.
     return k.side == side && k.lever_arm_approximate == Lever_Arm_Approximate && Same_Values(k.values, values) &&
-           k.owner.size() == owner.size && std::memcmp(k.owner.data(), owner.data, owner.size) == 0 &&
-           Same_Side_Bytes(k.bytes, r, ranges);
+           Same_Side_Bytes(k.bytes, r, ranges) && k.owner.size() == owner.size &&
+           std::memcmp(k.owner.data(), owner.data, owner.size) == 0;
 }
 
 // The values of the key of a computation of components: the load values, then the detail level,
