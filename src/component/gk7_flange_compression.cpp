@@ -172,15 +172,32 @@ int Read_GK7_Flange_Compression(FILE *file, GK7_Flange_Compression_Record *recor
   return 0;
 }
 
+// f = 2 V_Ed / V_pl,Rd of EN 1993-1-1 6.2.8(3) at the yield strength f_y, with V_pl,Rd.
+static double Shear_Ratio(const GK7_Flange_Compression_Record &r, double f_y, double *V_pl)
+{
+  *V_pl = r.A_V * f_y / std::sqrt(3.0) / r.Gamma_M0;
+  return 2.0 * std::fabs(r.V_Ed) / *V_pl;
+}
+
+// Only V_Ed above V_pl,Rd/2 reduces the yield strength (6.2.8(2)); the tolerance keeps the border.
+static int Shear_Reduces(double f) { return f > 1.001; }
+
+int GK7_Shear_Reduces_Yield(const GK7_Flange_Compression_Record *record)
+{
+  double V_pl;
+  return std::fabs(record->V_Ed) > 0.001 && record->Gamma_M0 > 0.001 &&
+         Shear_Reduces(Shear_Ratio(*record, record->Material.Fy, &V_pl));
+}
+
 // Reduced yield strength for high shear (EN 1993-1-1 6.2.8); returns 0 when nothing is left.
 static double Reduce_For_Shear(GK7_Flange_Compression_Record &r, double f_y, FILE *list, int level)
 {
   const char *p = OLI_Line_Prefix;
   const char *ts = OLI_Times_Sign;
   const double V = std::fabs(r.V_Ed);
-  const double V_pl = r.A_V * f_y / std::sqrt(3.0) / r.Gamma_M0;
-  const double f = 2.0 * V / V_pl;
-  const int reduce = f > 1.001;
+  double V_pl;
+  const double f = Shear_Ratio(r, f_y, &V_pl);
+  const int reduce = Shear_Reduces(f);
   const double rho = reduce ? (f - 1.0) * (f - 1.0) : 0.0;
   const double f_y_red = reduce ? (1.0 - rho) * f_y : f_y;
   const int print = list && level >= 1;

@@ -29,6 +29,9 @@ struct GK7_Flange_Compression_Record {
 };
 
 int Calc_GK7_Flange_Compression(GK7_Flange_Compression_Record *record, FILE *list, int level);
+// Whether the record's V_Ed reduces the yield strength in Calc_GK7_Flange_Compression (V_Ed above
+// V_pl,Rd/2, EN 1993-1-1 6.2.8(2)); below that the resistance is the same for every V_Ed.
+int GK7_Shear_Reduces_Yield(const GK7_Flange_Compression_Record *record);
 GK7_Flange_Compression_Record *Clear_GK7_Flange_Compression(GK7_Flange_Compression_Record *record);
 int Init_GK7_Flange_Compression(GK7_Flange_Compression_Record *record);
 void Set_GK7_Flange_Compression_Gammas(GK7_Flange_Compression_Record *record);

@@ -122,6 +122,14 @@ int Calc_GK7_Upper(const Joint_Record* joint, int side, const Joint_Side_Result_
 
 }  // namespace
 
+double Get_GK7_Shear_Key(const Joint_Record* joint, const Joint_Side_Result_Record* r)
+{
+    const double V = r->V_Ed_interaction;
+    GK7_Flange_Compression_Record rec;
+    if (V <= 0.001 || Fill_GK7(joint, r, &rec, nullptr) || GK7_Shear_Reduces_Yield(&rec)) return V;
+    return -1.0;
+}
+
 int Calc_Joint_GK7(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level, int sketch)
 {
     if (r->section_class <= 0) {

@@ -14,6 +14,7 @@
 #include "component/tstub.h"
 #include "component/column_web_routines.h"
 #include "method/joint_resistance.h"
+#include "method/kept_components.h"
 #include "method/lever_arm.h"
 #include "gui/zeb.h"
 #include "listlayout/oli_layout.h"
@@ -204,6 +205,44 @@ void Print_Summary(FILE* list, const Joint_Side_Result_Record* r, int detail)
     Add_OLI_Para_Space(0.3);
 }
 
+// The components taken, one after the other, as the list shows them.
+Component_Outcome Calc_Taken_Components(Joint_Record* joint, int side, Load_Case_Result_Record* results,
+                                        const int* taken, int n, FILE* gk_list, int detail, int sketches)
+{
+    Component_Outcome outcome;
+    GK_Failure_Detail = nullptr;
+    for (int i = 0; i < n; ++i) {
+        Clear_TStub_Failure_Reason();
+        if (!Calc_Joint_GK(taken[i], joint, side, results, gk_list, detail, sketches)) continue;
+        Append_Failure(&outcome.failures, taken[i]);
+        if (*Get_TStub_Failure_Reason()) outcome.reasons.emplace_back(taken[i], Get_TStub_Failure_Reason());
+    }
+    outcome.detail = GK_Failure_Detail;
+    return outcome;
+}
+
+// The components taken when none of them is listed: a case whose inputs to them are those of a case
+// computed before in the run takes that case's components.
+Component_Outcome Calc_Kept_Components(Joint_Record* joint, int side, Load_Case_Result_Record* results,
+                                       const int* taken, int n, int detail, int sketches)
+{
+    Joint_Side_Result_Record* r = &results->side[side];
+    Component_Outcome outcome;
+    if (!Kept_Components_Active())
+        return Calc_Taken_Components(joint, side, results, taken, n, nullptr, detail, sketches);
+    std::vector<double> load_values;
+    const double V_Ed = Get_Component_Load_Values(joint, side, r, taken, n, detail, &load_values);
+    const Component_Inputs in{joint, side, r, taken, n, detail, sketches, &load_values};
+    if (Take_Kept_Components(in, r, &outcome)) {
+        // Component 7 serves every V_Ed up to V_pl,Rd/2 alike; the side keeps the case's own.
+        if (V_Ed >= 0.0) r->V_Ed_interaction = V_Ed;
+        return outcome;
+    }
+    outcome = Calc_Taken_Components(joint, side, results, taken, n, nullptr, detail, sketches);
+    Keep_Components(r, outcome);
+    return outcome;
+}
+
 // The route of the side after its components: resistances, shear and summary. Returns the
 // failure of the interaction or of the M12 check.
 int Calc_Side_Route(Joint_Record* joint, int side, Joint_Side_Result_Record* r, Joint_Resistance_Print* print)
@@ -365,15 +404,12 @@ int Calc_Joint_Resistance(Joint_Record* joint, int side, Load_Case_Result_Record
         return 0;
     }
     if (gk_list) ++Joint_Heading_Level;
-    std::string failures;
-    GK_Failure_Detail = nullptr;
-    std::vector<std::pair<int, std::string>> reasons;
-    for (int i = 0; i < n; ++i) {
-        Clear_TStub_Failure_Reason();
-        if (!Calc_Joint_GK(taken[i], joint, side, results, gk_list, detail, sketches)) continue;
-        Append_Failure(&failures, taken[i]);
-        if (*Get_TStub_Failure_Reason()) reasons.emplace_back(taken[i], Get_TStub_Failure_Reason());
-    }
+    const Component_Outcome outcome =
+        gk_list ? Calc_Taken_Components(joint, side, results, taken, n, gk_list, detail, sketches)
+                : Calc_Kept_Components(joint, side, results, taken, n, detail, sketches);
+    const std::string& failures = outcome.failures;
+    const auto& reasons = outcome.reasons;
+    GK_Failure_Detail = outcome.detail;
     if (gk_list) --Joint_Heading_Level;
     if (gk_list && detail == 0) Add_OLI_Para_Space(0.3);
     if (!failures.empty()) {

@@ -6,6 +6,7 @@
 
 #include "base/oli.h"
 #include "base/oli_marks.h"
+#include "method/kept_components.h"
 #include "method/lever_arm.h"
 #include "method/stiffness.h"
 
@@ -34,6 +35,9 @@ struct Stiffness_Sum {
     bool k1_formed;
 };
 
+// k_1 of the column web panel counts where the moments on both sides differ (EN 1993-1-8 6.3.2).
+bool Forms_K1(const Joint_Side_Result_Record* r) { return std::fabs(r->M_d - r->M_d2) > 0.001; }
+
 double Inverse(double k)
 {
     return k < INF ? 1.0 / k : 0.0;
@@ -56,7 +60,7 @@ Stiffness_Sum Sum_Coefficients(const Joint_Record* joint, int side, const Joint_
     const char* head = "%sSumme der Steifigkeitskoeffizienten ▓(1/k╬\\i╬r) = ";
     double front = 0.0;   // 1/k_1 + 1/k_2 of the column components
     auto column_front = [&]() {
-        if (std::fabs(r->M_d - r->M_d2) > 0.001) {
+        if (Forms_K1(r)) {
             out.k1_formed = true;
             front += Inverse(k(1));
         }
@@ -140,6 +144,33 @@ Stiffness_Sum Sum_Coefficients(const Joint_Record* joint, int side, const Joint_
     return out;
 }
 
+// The sum of 1/k_i (printed through list and level) and, where it is valid and not 0, the lever arm.
+Stiffness_Parts Calc_Stiffness_Parts(const Joint_Record* joint, int side, const Joint_Side_Result_Record* r,
+                                     FILE* list, int level)
+{
+    const Joint_Geometry_Record* g = &joint->geometry;
+    const Stiffness_Sum sum = Sum_Coefficients(joint, side, r, list, level);
+    Stiffness_Parts parts{sum.valid, sum.k1_formed, sum.sum, 0.0};
+    if (!sum.valid || sum.sum < 0.001) return parts;
+    parts.z = g->side[side].joint_type == JOINT_END_PLATE ? Calc_Equivalent_Lever_Arm(g, side, r, nullptr, 0)
+                                                          : Calc_Inner_Lever_Arm(g, side, r, nullptr, nullptr, nullptr, 0);
+    return parts;
+}
+
+// The parts as a case before in the run left them where its components and lever arm were the
+// same (at the same detail level); they take the case's forces only in whether k_1 is formed.
+Stiffness_Parts Get_Stiffness_Parts(const Joint_Record* joint, int side, const Joint_Side_Result_Record* r,
+                                    FILE* list, int level)
+{
+    if (list) return Calc_Stiffness_Parts(joint, side, r, list, level);
+    const int switches[2] = {Forms_K1(r), level};
+    Stiffness_Parts parts;
+    if (Take_Kept_Stiffness(joint, side, r, switches, &parts)) return parts;
+    parts = Calc_Stiffness_Parts(joint, side, r, nullptr, level);
+    Keep_Stiffness(joint, side, r, switches, parts);
+    return parts;
+}
+
 void Store(Joint_Side_Result_Record* r, double S_j, double S_j_ini, double phi)
 {
     r->S_j = S_j;
@@ -208,7 +239,7 @@ int Calc_Rotational_Stiffness(const Joint_Record* joint, int side, Joint_Side_Re
     const double N_b = with_loads ? std::fabs(r->N_d * std::cos(alpha) + r->V_d * std::sin(alpha)) : 0.0;
 
     if (list && level >= 1) Printf_OLI(list, "%s╬HSteifigkeitskoeffizienten\n", OLI_Line_Prefix);
-    const Stiffness_Sum sum = Sum_Coefficients(joint, side, r, list, level);
+    const Stiffness_Parts sum = Get_Stiffness_Parts(joint, side, r, list, level);
     if (!sum.valid) {
         Print_OLI_Calc_Error(list, "der Steifigkeitskoeffizienten");
         return 1;
@@ -224,8 +255,7 @@ int Calc_Rotational_Stiffness(const Joint_Record* joint, int side, Joint_Side_Re
         return 0;
     }
     const int n = Get_Side_Tension_Row_Count(g, r);
-    const double z = s->joint_type == JOINT_END_PLATE ? Calc_Equivalent_Lever_Arm(g, side, r, nullptr, 0)
-                                                       : Calc_Inner_Lever_Arm(g, side, r, nullptr, nullptr, nullptr, 0);
+    const double z = sum.z;
     if (z <= 0.001) {
         Print_OLI_Calc_Error(list, "der Rotationssteifigkeit");
         return 1;

@@ -2,7 +2,9 @@
 // the values formed before a component (transformation parameter beta_j of EN 1993-1-8 5.3(9),
 // effectiveness of the column stiffeners, shear force of the M-V interaction), common refusals
 // and the mask of computed components.
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "annex/nad_active.h"
 #include "base/oli.h"
@@ -140,8 +142,9 @@ double Calc_Joint_Beta(const Joint_Record* joint, int side, Joint_Side_Result_Re
         if (P) Printf_OLI(list, "%sÜbertragungsparameter ╗╬\\j╬r = %.2lf (Vorgabewert)\n", OLI_Line_Prefix, r->beta_j);
         return r->beta_j;
     }
-    const double z_1 = Calc_Inner_Lever_Arm(&joint->geometry, side, r, nullptr, nullptr, nullptr, 0);
     const double M_1 = r->M_node_b, M_2 = r->M_node_b2, z_2 = r->other_axis_distance;
+    // The lever arm z_1 enters only the ratio z_1/z_2 of two moments: formed only for it.
+    double z_1 = 0.0;
     double beta;
     if (std::fabs(M_1) > EPS || std::fabs(M_2) > EPS) {
         const bool big_1 = std::fabs(M_1) >= 0.1, big_2 = std::fabs(M_2) > 0.1;
@@ -150,6 +153,7 @@ double Calc_Joint_Beta(const Joint_Record* joint, int side, Joint_Side_Result_Re
             beta = 1.0;
         } else if (big_1) {
             with_r = z_2 > EPS;
+            if (with_r) z_1 = Calc_Inner_Lever_Arm(&joint->geometry, side, r, nullptr, nullptr, nullptr, 0);
             const double ratio = with_r ? z_1 / z_2 : 1.0;
             beta = std::fabs(1.0 - (M_2 / M_1) * ratio);
             if (beta < EPS) beta = 0.0;
@@ -194,6 +198,47 @@ double Calc_Joint_Beta(const Joint_Record* joint, int side, Joint_Side_Result_Re
     }
     r->beta_j = beta;
     return beta;
+}
+
+double Get_Component_Load_Values(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, const int* taken,
+                                 int n, int detail, std::vector<double>* values)
+{
+    auto takes = [taken, n](int gk) { return std::find(taken, taken + n, gk) != taken + n; };
+    const double beta_j = r->beta_j, sigma_column = r->sigma_com_Ed_column, sigma_beam = r->sigma_com_Ed_beam;
+    const double V_interaction = r->V_Ed_interaction;
+    const int section_class = r->section_class;
+    if (takes(1) || takes(2) || takes(3)) {
+        values->push_back(Calc_Joint_Beta(joint, side, r, nullptr, 0));
+        // With a moment on the other side beta_j takes the lever arm as the components before left
+        // it: the moments themselves then stand for it.
+        if (std::fabs(r->M_node_b2) > 0.1) values->insert(values->end(), {r->M_node_b, r->M_node_b2, r->other_axis_distance});
+    }
+    if (takes(2) && joint->geometry.config != JOINT_BEAM_SPLICE) {
+        Calc_Column_Web_Stress(joint, r, false, nullptr);
+        values->push_back(r->sigma_com_Ed_column);
+    }
+    const bool shear = takes(7) || takes(20);
+    if (shear) Calc_Interaction_Shear(r, false, nullptr);
+    const double V_Ed = r->V_Ed_interaction;
+    for (int gk : {7, 9, 20}) {
+        if (!takes(gk)) continue;
+        Calc_Joint_Section_Class(joint, side, gk, r, nullptr, detail);
+        values->push_back(r->section_class);
+        if (gk == 7) values->push_back(Get_GK7_Shear_Key(joint, r));
+    }
+    if (takes(20)) {
+        Calc_Beam_Web_Stress(r, nullptr, false);
+        values->insert(values->end(), {V_Ed, r->sigma_com_Ed_beam});
+    }
+    // The bolts in bearing take only the direction of the shear force; the thermal layer its forces.
+    if (takes(12)) values->push_back(r->V_d > 0.001 ? 1.0 : r->V_d < -0.001 ? -1.0 : 0.0);
+    if (takes(15)) values->insert(values->end(), {r->N_d, r->M_d, r->V_d});
+    r->beta_j = beta_j;
+    r->sigma_com_Ed_column = sigma_column;
+    r->sigma_com_Ed_beam = sigma_beam;
+    r->V_Ed_interaction = V_interaction;
+    r->section_class = section_class;
+    return shear ? V_Ed : -1.0;
 }
 
 bool Open_Component_Sketch(int sketch, FILE* list)

@@ -11,6 +11,7 @@
 #include "fastener/bolt_calc.h"
 #include "fastener/bolt_tables.h"
 #include "method/joint_geometry.h"
+#include "method/kept_components.h"
 #include "method/lever_arm.h"
 
 namespace {
@@ -532,6 +533,8 @@ double Calc_Equivalent_Lever_Arm(const Joint_Geometry_Record* geometry, int side
 {
     if (!geometry || !result || !Has_End_Plate(geometry, side)) return 0.0;
     if (level < 1) list = nullptr;
+    double z_eq;
+    if (!list && Take_Kept_Lever_Arm(geometry, side, result, &z_eq)) return z_eq;
     const double indent = Get_OLI_Para_Indent();
     const bool rows_printed = list && level >= 2;
     if (list) {
@@ -562,7 +565,8 @@ double Calc_Equivalent_Lever_Arm(const Joint_Geometry_Record* geometry, int side
         sum_kh2 += k_eff * h * h;
         sum_kh += k_eff * h;
     }
-    const double z_eq = valid && sum_kh > 0.001 ? sum_kh2 / sum_kh : -1.0;
+    z_eq = valid && sum_kh > 0.001 ? sum_kh2 / sum_kh : -1.0;
+    if (!list) Keep_Lever_Arm(geometry, side, result, z_eq);
     if (list) {
         Printf_OLI(list, "%sz╬\\eq╬r = ▓(k╬\\eff,r╬r%sh╬\\r╬r²) / ▓(k╬\\eff,r╬r%sh╬\\r╬r)", rows_printed ? OLI_Line_Prefix : "",
                    OLI_Times_Sign, OLI_Times_Sign);

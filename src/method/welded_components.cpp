@@ -22,6 +22,8 @@ constexpr double PI = 3.14159265358979323846;
 
 double Cos_Deg(double a) { return std::cos(a * PI / 180.0); }
 
+}  // namespace
+
 // Longitudinal compression stress in the beam web at the haunch toe (the k_wc of the cut
 // haunch-beam, EN 1993-1-8 6.2.6.2(2)): sigma = N_v,d/A_b + M_v,d/W_w,b, W_w,b = I_y,b/z_w,b with
 // z_w,b = h_b - z_s,b - t_f,u,b - s to the root of the web (s = r, or sqrt2 a of a welded beam).
@@ -43,8 +45,6 @@ void Calc_Beam_Web_Stress(Joint_Side_Result_Record* r, FILE* list, bool P)
     Printf_OLI(list, ",  M╬\\v,d╬r = %.1lf kNm,  W╬\\w,b╬r = I╬\\y,b╬r/z╬\\w,b╬r = %.1lf cm·,  z╬\\w,b╬r = %.1lf mm\n",
                r->M_vd * 1e-6, W * 0.001, z_w);
 }
-
-}  // namespace
 
 int Calc_Joint_GK9(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level, int sketch)
 {

@@ -9,6 +9,10 @@
 #include "joint/joint_record.h"
 #include "method/side_result.h"
 
+// sigma_com,Ed of the beam web at the haunch toe from N_v,d and M_v,d of the case, stored in the side
+// result (printed with P).
+void Calc_Beam_Web_Stress(Joint_Side_Result_Record* r, FILE* list, bool P);
+
 // Each returns 0 when done or not needed, 1 when the input check or the computation failed.
 int Calc_Joint_GK9(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level, int sketch = 0);
 int Calc_Joint_GK19(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level, int sketch = 0);

@@ -6,8 +6,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "base/kept_values.h"
 
 #include "material/profil_table.h"
+#include "material/profile_check.h"
 #include "material/profile_plastic.h"
 #include "material/steel_grades.h"
 #include "sectioncheck/proof_settings.h"
@@ -165,19 +171,6 @@ int Parametric_Plates(int code, const float* p, int bits, float* d) {
   }
 }
 
-// Shape factor about one axis: the elastic limit moment f_y·min|W| scaled up by the search.
-float Shape_Factor(int axis_z, const double* strength, Section_Code_Record* code, Section_Proof_Data_Record* data,
-                   const char* name) {
-  double W = axis_z ? std::min(std::fabs(Result(DWQB_W_V_UMAX)), std::fabs(Result(DWQB_W_V_UMIN)))
-                    : std::min(std::fabs(Result(DWQB_W_U_VMAX)), std::fabs(Result(DWQB_W_U_VMIN)));
-  double forces[8] = {};
-  forces[axis_z ? 5 : 4] = strength[1] * W;
-  TSV_Result_Record r;
-  if (Calc_TSV_Proof(forces, strength, code, data, name, &r) && (r.Status & TSV_PARTIAL) && r.U > 0)
-    return static_cast<float>(1 / r.U);
-  return 0.0f;
-}
-
 int Shape_Of_Code(const Section_Code_Record* code, const char* name) {
   return code->Profile_Number > 0 ? Get_Profile_Type_Of_Name(name + 4) : code->Shape_Code;
 }
@@ -250,6 +243,81 @@ void Bound_By_Real_Section(const Section_Code_Record* code, const char* name, co
   r->U = std::max({r->U, r->U_My, Real_Section_Utilisation(d, f_y, forces)});
 }
 
+// The method's input for the section in the slot: the plates and options Calc_TSV left there and
+// the values of the section model it built.
+TSV_Input_Record Get_TSV_Input(Section_Code_Record* code, Section_Proof_Data_Record* data) {
+  int word = Get_TSV_Options(code, data);
+  const float* d = Get_TSV_Data(code, data);
+  TSV_Input_Record in{};
+  in.Flags = (word >> 4) & 0xFFFFF;
+  in.Kind = word & 0xF;
+  in.Alpha = Result(DWQB_ALPHA);
+  in.Y_S = Result(DWQB_Y_S), in.Z_S = Result(DWQB_Z_S);
+  in.Y_M = Result(DWQB_Y_M), in.Z_M = Result(DWQB_Z_M);
+  in.Y_0 = d[S_Y0], in.Z_0 = d[S_Z0];
+  in.Y_o = d[S_YO], in.Z_o = d[S_ZO], in.B_o = d[S_BO], in.T_o = d[S_TO];
+  in.Y_u = d[S_YU], in.Z_u = d[S_ZU], in.B_u = d[S_BU], in.T_u = d[S_TU];
+  in.Y_s = d[S_YS], in.Z_s = d[S_ZS], in.H_s = d[S_HS], in.T_s = d[S_TS];
+  return in;
+}
+
+// The method for one set of forces; a rolled I section is bounded by its real outline.
+int Solve_TSV_Input(const double* forces, const double* strength, const TSV_Input_Record& in,
+                    const Section_Code_Record* code, const char* name, TSV_Result_Record* result) {
+  const int solved = Solve_TSV(forces, strength, &in, result);
+  if (solved && strength && in.Kind == TSV_KIND_I) Bound_By_Real_Section(code, name, forces, strength, result);
+  return solved;
+}
+
+// A shape factor depends on nothing but the method's input, the forces at the elastic limit, the
+// strength and the section's name (its real outline): a run of many cases on the same sections
+// keeps each one it found. Kept only within a run of kept values (Kept_Profile_Values_Scope).
+struct Kept_Shape_Factor {
+  TSV_Input_Record in;
+  double forces[8], strength[2];
+  int profile_number;
+  std::string name;
+  float alpha;
+};
+
+constexpr std::size_t KEPT_SHAPE_FACTORS = 16;
+thread_local std::vector<Kept_Shape_Factor> Kept_Shape_Factors;
+thread_local unsigned Kept_Shape_Factors_Run = 0;
+
+bool Same_Shape_Input(const Kept_Shape_Factor& k, const TSV_Input_Record& in, const double* forces,
+                      const double* strength, int profile_number, const char* name) {
+  return std::memcmp(&k.in, &in, sizeof in) == 0 && std::memcmp(k.forces, forces, sizeof k.forces) == 0 &&
+         std::memcmp(k.strength, strength, sizeof k.strength) == 0 && k.profile_number == profile_number &&
+         k.name == name;
+}
+
+// Shape factor about one axis: the elastic limit moment f_y·min|W| scaled up by the search.
+float Shape_Factor(int axis_z, const double* strength, Section_Code_Record* code, Section_Proof_Data_Record* data,
+                   const char* name) {
+  double W = axis_z ? std::min(std::fabs(Result(DWQB_W_V_UMAX)), std::fabs(Result(DWQB_W_V_UMIN)))
+                    : std::min(std::fabs(Result(DWQB_W_U_VMAX)), std::fabs(Result(DWQB_W_U_VMIN)));
+  double forces[8] = {};
+  forces[axis_z ? 5 : 4] = strength[1] * W;
+  const TSV_Input_Record in = Get_TSV_Input(code, data);
+  const unsigned run = Keep_Computed_Values ? Kept_Profile_Values_Run() : 0;
+  if (run != Kept_Shape_Factors_Run) Kept_Shape_Factors.clear(), Kept_Shape_Factors_Run = run;
+  if (run) {
+    for (const Kept_Shape_Factor& k : Kept_Shape_Factors)
+      if (Same_Shape_Input(k, in, forces, strength, code->Profile_Number, name)) return k.alpha;
+  }
+  TSV_Result_Record r;
+  float alpha = 0.0f;
+  if (Solve_TSV_Input(forces, strength, in, code, name, &r) && (r.Status & TSV_PARTIAL) && r.U > 0)
+    alpha = static_cast<float>(1 / r.U);
+  if (run) {
+    if (Kept_Shape_Factors.size() >= KEPT_SHAPE_FACTORS) Kept_Shape_Factors.erase(Kept_Shape_Factors.begin());
+    Kept_Shape_Factor k{in, {}, {strength[0], strength[1]}, code->Profile_Number, name, alpha};
+    std::copy(forces, forces + 8, k.forces);
+    Kept_Shape_Factors.push_back(std::move(k));
+  }
+  return alpha;
+}
+
 }  // namespace
 
 int Calc_TSV(int flag_value, Section_Code_Record* code, Section_Proof_Data_Record* data, char* name, int bits) {
@@ -286,21 +354,7 @@ int Calc_TSV(int flag_value, Section_Code_Record* code, Section_Proof_Data_Recor
 
 int Calc_TSV_Proof(const double* forces, const double* strength, Section_Code_Record* code,
                    Section_Proof_Data_Record* data, const char* name, TSV_Result_Record* result) {
-  int word = Get_TSV_Options(code, data);
-  const float* d = Get_TSV_Data(code, data);
-  TSV_Input_Record in{};
-  in.Flags = (word >> 4) & 0xFFFFF;
-  in.Kind = word & 0xF;
-  in.Alpha = Result(DWQB_ALPHA);
-  in.Y_S = Result(DWQB_Y_S), in.Z_S = Result(DWQB_Z_S);
-  in.Y_M = Result(DWQB_Y_M), in.Z_M = Result(DWQB_Z_M);
-  in.Y_0 = d[S_Y0], in.Z_0 = d[S_Z0];
-  in.Y_o = d[S_YO], in.Z_o = d[S_ZO], in.B_o = d[S_BO], in.T_o = d[S_TO];
-  in.Y_u = d[S_YU], in.Z_u = d[S_ZU], in.B_u = d[S_BU], in.T_u = d[S_TU];
-  in.Y_s = d[S_YS], in.Z_s = d[S_ZS], in.H_s = d[S_HS], in.T_s = d[S_TS];
-  const int solved = Solve_TSV(forces, strength, &in, result);
-  if (solved && strength && in.Kind == TSV_KIND_I) Bound_By_Real_Section(code, name, forces, strength, result);
-  return solved;
+  return Solve_TSV_Input(forces, strength, Get_TSV_Input(code, data), code, name, result);
 }
 
 int Check_TSV(int flag_value, Section_Code_Record* code, Section_Proof_Data_Record* data, char* name) {

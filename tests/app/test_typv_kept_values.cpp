@@ -26,22 +26,29 @@ struct Kept_Case {
     const char *column;  // beam-to-column only
     int combinations;    // 0: resistances only
     int result_mode;     // 2 every intermediate value, 3 the result table
+    bool high_shear;     // shear forces beyond V_pl,Rd/2 of the beam among those below it
 };
 
 // Joints that compute completely: flush and extended IPE 300 on HE 180 B, the IPE 300 splice
 // extended at both ends and the HE 260 A splice with four bolts per row.
 const Kept_Case Kept_Cases[] = {
-    {"flush, detailed", 0, 10049, "HE180B", 4, 2},
-    {"extended, detailed", 0, 10050, "HE180B", 4, 2},
-    {"extended, table", 0, 10050, "HE180B", 9, 3},
-    {"extended, resistances", 0, 10050, "HE180B", 0, 2},
-    {"splice, detailed", 1, 10051, nullptr, 4, 2},
-    {"four bolts per row, detailed", 1, 10875, nullptr, 4, 2},
-    {"four bolts per row, table", 1, 10875, nullptr, 9, 3},
+    {"flush, detailed", 0, 10049, "HE180B", 4, 2, false},
+    {"extended, detailed", 0, 10050, "HE180B", 4, 2, false},
+    {"extended, table", 0, 10050, "HE180B", 9, 3, false},
+    {"extended, resistances", 0, 10050, "HE180B", 0, 2, false},
+    {"splice, detailed", 1, 10051, nullptr, 4, 2, false},
+    {"four bolts per row, detailed", 1, 10875, nullptr, 4, 2, false},
+    {"four bolts per row, table", 1, 10875, nullptr, 9, 3, false},
     // Long runs as the desktop's refresh computes them: values kept from case to case, and only
     // the summary of each case kept in the model.
-    {"extended, long run", 0, 10050, "HE180B", 1000, 3},
-    {"four bolts per row, long run", 1, 10875, nullptr, 600, 3},
+    {"extended, long run", 0, 10050, "HE180B", 1000, 3, false},
+    {"four bolts per row, long run", 1, 10875, nullptr, 600, 3, false},
+    // The basic components are kept from case to case; the flange in compression (component 7)
+    // takes V_Ed only where it exceeds V_pl,Rd/2 (A_v f_y / (2 sqrt3 gamma_M0) = 2568 * 235 / 3.464
+    // = 174 kN for the IPE 300): shear forces from 50 to 325 kN lie on both sides of it.
+    {"extended, high shear, detailed", 0, 10050, "HE180B", 24, 2, true},
+    {"extended, high shear, long run", 0, 10050, "HE180B", 600, 3, true},
+    {"splice, high shear, long run", 1, 10051, nullptr, 600, 3, true},
 };
 
 // The returned results of two computations, value by value. A kept value may differ from one
@@ -97,7 +104,7 @@ protected:
             const int p = i % 12;
             l.values[0] = (i % 3 - 1) * 20e3;
             l.values[1] = (30 + 15 * p) * 1e6 * (i % 4 == 3 ? -1 : 1);
-            l.values[2] = (20 + 10 * p) * 1e3;
+            l.values[2] = (c.high_shear ? 50 + 25 * p : 20 + 10 * p) * 1e3;
         }
     }
     Outputs Compute(bool keep)

@@ -8,6 +8,7 @@
 
 #include "base/datafile.h"
 #include "material/profil_table.h"
+#include "material/profile_check.h"
 #include "material/section_sel.h"
 #include "sectioncheck/section_proof_tsv.h"
 #include "support/shipped_profiles.h"
@@ -59,6 +60,28 @@ TEST_F(TSV_Driver_Test, RolledISectionPlatesAndShapeFactor) {
   double M_pl = 28.93 * 15 * 1.07 + 28.93 * 28.93 * 0.71 / 4;
   EXPECT_NEAR(d[14], 0.9975 * M_pl / 557.1, 0.01);
   EXPECT_GT(d[15], 1.0);
+}
+
+// Within a run of kept values the shape factors of a section are found once and kept: those of
+// two sections taken in turn are those computed anew, bit for bit, and stay each section's own
+// (their alpha_pl,z differ in the third decimal, so that one taken for the other shows).
+TEST_F(TSV_Driver_Test, ShapeFactorsKeptInARunAreThoseComputedAnew) {
+  const char* const profiles[] = {"IPE300", "HEB200"};
+  float anew[2][2];
+  for (int i = 0; i < 2; ++i) {
+    Section s = Named(profiles[i]);
+    ASSERT_EQ(Check_TSV(1, &s.code, &s.data, s.name), 3);
+    anew[i][0] = s.d()[14], anew[i][1] = s.d()[15];
+  }
+  EXPECT_NE(anew[0][1], anew[1][1]);
+  Kept_Profile_Values_Scope run;
+  for (int pass = 0; pass < 3; ++pass)
+    for (int i = 0; i < 2; ++i) {
+      SCOPED_TRACE(profiles[i]);
+      Section s = Named(profiles[i]);
+      ASSERT_EQ(Check_TSV(1, &s.code, &s.data, s.name), 3);
+      EXPECT_EQ(std::memcmp(&s.d()[14], anew[i], sizeof anew[i]), 0);
+    }
 }
 
 TEST_F(TSV_Driver_Test, EquivalentPlatesKeepAreaShearAreaAndPlasticModulus) {
