@@ -1,0 +1,51 @@
+// Screens of the national-annex sets: the flags, the selection sheet with its list of sets, the
+// warning sheet of a missing set, the display options and the EN 1993 editing page, all drawn with
+// the widget kit's view areas on sheets of the GUI library.
+#pragma once
+
+#include "annex/nad_ec3.h"
+
+// Picture files the screens name (relative ones are looked for in EXEC).
+#define NAD_BUTTONS_BMP "NAD\\Buttons.bmp"
+#define NAD_FLAGS_BMP "\\NAD\\EuroFlags.bmp"  // under DATA
+
+// Rows and cell sizes of the picture buttons in NAD\Buttons.bmp (four cells a row: inactive,
+// normal, hovered, pressed).
+enum {
+    NAD_BUTTON_ROW_CAPTION = 577,  // 42 x 8, the caption beside "Auswahl:"
+    NAD_BUTTON_ROW_EDIT = 587,     // 9 x 7, starts the editor tool
+    NAD_BUTTON_ROW_CHOOSE = 598,   // 40 x 41, opens the selection from the warning
+    NAD_BUTTON_ROW_CANCEL = 640,   // 80 x 22, "abbrechen" of the display options
+    NAD_BUTTON_ROW_OK = 663,       // 80 x 22, "ok" of the display options
+};
+// The key colour of the strips of NAD\Buttons.bmp and of the flags.
+enum { NAD_BUTTON_KEY_R = 212, NAD_BUTTON_KEY_G = 208, NAD_BUTTON_KEY_B = 200 };
+enum { NAD_FLAG_KEY_R = 255, NAD_FLAG_KEY_G = 251, NAD_FLAG_KEY_B = 240 };
+enum { NAD_FLAG_ROW_HEIGHT = 19, NAD_FLAG_COUNT = 20 };
+
+// Draw callback of a list entry: the flag of *code (a country code) at (x1, y1), 25 x 19.
+void Draw_NAD_Flag(int x1, int y1, int x2, int y2, void* code);
+// The flag of the set activated last, at (x, y).
+void Draw_Activ_NAD_Flag(int x, int y);
+void Draw_Activ_NAD_Flag_Twin(int x, int y);
+// The list of sets in a view area, the active one highlighted.
+void Draw_NAD_Set_List(int area);
+
+// The sheets behind Edit_NAD_Selection_Sheet and Select_NAD_By_Name. The selection sheet returns
+// the result of the activation of the chosen set; the warning sheet 1 when the engineer asks
+// for another set.
+int Run_NAD_Selection_Sheet();
+int Run_NAD_Warning_Sheet(const char* requested, const char* active);
+
+// A row of the editing pages: two bands (clause and meaning columns) in colour when height is
+// non-zero, shifted up by lift, and up to three texts at x 10, 67 and 206. The next y.
+int Add_NAD_Sheet_Row(int area, int y, int height, int lift, int colour, const char* clause,
+                      const char* parameter, const char* meaning, int font);
+
+// The EN 1993 page: clears the area, builds the EN 1993-1-1 and EN 1993-1-8 (-1-5, -1-9, -6)
+// groups from y 20, each under a check box that opens it, and updates the area. Value fields are
+// bound to the block and editable when editable is 1.
+void Build_NAD_EC3_Sheet(int area, NAD_EC3_Record* block, int editable);
+
+// The display options: 1 after OK, 0 after cancel.
+int Edit_NAD_Display_Options();

@@ -1,0 +1,144 @@
+// The EN 1993 page in a small host dialog (the program's own sheet does not open it): gamma_M0 and
+// gamma_M1 of a user set typed on the page. OK takes them into the active set, its file, the
+// position's entry and the printed table; break leaves all of them byte for byte. Also the
+// display options, which choose the parts the page shows.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "annex/nad_active.h"
+#include "annex/nad_apps.h"
+#include "annex/nad_pages.h"
+#include "annex/nad_print.h"
+#include "base/datafile.h"
+#include "gui/prop_sheet.h"
+#include "gui/px.h"
+#include "gui/script_fixture.h"
+#include "gui/zeb.h"
+#include "nad_test_env.h"
+#include "support/golden.h"
+#include "widgets/view_area.h"
+
+namespace {
+
+enum { HOST_AREA = 1, HOST_OK = 2, HOST_BREAK = 3 };
+
+// The host: a sheet from (20, 10) to (619, 469) with the page's area from (30, 40) to (430, 425),
+// break at (30, 435), OK at (577, 435). The page edits a copy of the active block; OK takes the
+// copy into the active set and writes the user set's file, break forgets it.
+int Edit_EC3_In_Host(int file_number)
+{
+    NAD_EC3_Record copy = *Get_NAD_EC3();
+    Define_Prop_Sheet(20, 10, 619, 469, 1, 1, "EN 1993 bearbeiten", 10, 1);
+    Add_Single_Button_to_PS(30, 435, 1, HOST_BREAK, 0, SYMBOLIC_BREAK_RASTER, 0);
+    Add_Single_Button_to_PS(577, 435, 1, HOST_OK, 0, SYMBOLIC_OK_RASTER, 0);
+    Add_Escape_Area_to_PS(30, 40, 430 - PS_SLIDER_WIDTH, 425, 1, HOST_AREA);
+    const int area = Create_View_Area(30, 40, 430, 425, 0, 1);
+    Set_View_Area_Color(area, Nearest_RGB_Color(255, 255, 255));
+    Build_NAD_EC3_Sheet(area, &copy, 1);
+    Activate_Prop_Sheet();
+    int result = 0;
+    while (result != HOST_OK && result != HOST_BREAK) {
+        result = Edit_Prop_Sheet();
+        if (result == HOST_AREA && Handle_View_Area_Event(area)) Build_NAD_EC3_Sheet(area, &copy, 1);
+    }
+    Delete_View_Area(area);
+    Undefine_Prop_Sheet();
+    if (result != HOST_OK) return 0;
+    Copy_NAD_EC3(&Active_NAD.ec3, &copy);
+    return Write_NAD_File(file_number, &Active_NAD) == 0;
+}
+
+// Screen points of the page's fields (content x 136, the row's baseline y; the area's origin is
+// (30, 40)): gamma_M0 and gamma_M1 of the persistent situation.
+const std::string Gamma_M0 = "click 180 128\n", Gamma_M1 = "click 180 148\n", Nowhere = "click 500 300\n";
+
+class NadEc3Page : public Scripted {
+protected:
+    std::string dram, set_file;
+    void SetUp() override
+    {
+        dram = Scratch_Dir("ec3page_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::create_directories(dram + "/NADS");
+        Restart_NAD_Module(Shipped_Data_Dir(), dram, PROJECT_DATA_DIR "/exec");
+        Init_RFont();
+        Reset_Screen(640, 480);
+        Reset_Prop_Sheets();
+        set_file = dram + "/NADS/1.NAD";
+        Write_File(set_file, "NAD/Version 1\n\n 9 \xAEProjekt Nord\xAF 0\n\n\n#EC3\n"
+                             " EC3-1 Parameter\n 4 1.00 1.10 1.25 1 1 1.25 0 1\n 0.4 0.75 0 1 1 1\n");
+        ASSERT_EQ(Select_NAD_By_Name("Projekt Nord"), 0);
+        // The set file as the program writes it, before any edit.
+        ASSERT_EQ(Write_NAD_File(1, &Active_NAD), 0);
+    }
+    void TearDown() override
+    {
+        Delete_All_View_Areas();
+        Reset_Prop_Sheets();
+        Scripted::TearDown();
+        Restart_NAD_Module("", "");
+    }
+    std::string Printed_EC3()
+    {
+        return Written_Bytes([](FILE* file) { Print_NAD_EC3(file); });
+    }
+    std::string Shot(const std::string& name) { return Tmp_Dir() + "/" + name + ".png"; }
+};
+
+} // namespace
+
+TEST_F(NadEc3Page, ConfirmedFactorsReachSetFilePositionAndList)
+{
+    Use("screenshot nad_ec3_page\n" + Gamma_M0 + "type \"1.1\"\n" + Nowhere + Gamma_M1 + "type \"1,25\"\n" +
+        Nowhere + "screenshot nad_ec3_page_typed\nclick 592 445\n");
+    ASSERT_EQ(Edit_EC3_In_Host(1), 1);
+    EXPECT_TRUE(Matches_Golden_File(Shot("nad_ec3_page"), "nad_ec3_page"));
+    EXPECT_TRUE(Matches_Golden_File(Shot("nad_ec3_page_typed"), "nad_ec3_page_typed"));
+    EXPECT_DOUBLE_EQ(Get_NAD_EC3()->ec3_1.gamma_M0, 1.1);
+    EXPECT_DOUBLE_EQ(Get_NAD_EC3()->ec3_1.gamma_M1, 1.25);
+
+    // The printed table of the list: the rows of 6.1(1) with the new factors.
+    const std::string list = Printed_EC3();
+    EXPECT_NE(list.find("M0\xCEr" "     = 1.10"), std::string::npos) << list;
+    EXPECT_NE(list.find("M1\xCEr" "     = 1.25"), std::string::npos) << list;
+
+    // The position names the set; read back in a new run, the set comes from its file with the
+    // typed factors.
+    const std::string position = Written_Bytes([](FILE* file) { Save_NAD_Activ_Name(file, 0); });
+    EXPECT_EQ(position, "\n\nACTIV_NADNAME\n\xAEProjekt Nord\xAF\n");
+    Restart_NAD_Module(Shipped_Data_Dir(), dram, PROJECT_DATA_DIR "/exec");
+    Text_File saved(position);
+    EXPECT_EQ(Read_NAD_Activ_Name(saved.file), 0);
+    EXPECT_DOUBLE_EQ(Get_NAD_EC3()->ec3_1.gamma_M0, 1.1);
+    EXPECT_DOUBLE_EQ(Get_NAD_EC3()->ec3_1.gamma_M1, 1.25);
+}
+
+TEST_F(NadEc3Page, BreakLeavesSetAndFileAsTheyWere)
+{
+    const std::string file_before = Read_File(set_file);
+    const std::string list_before = Printed_EC3();
+    Use(Gamma_M0 + "type \"1.3\"\n" + Nowhere + Gamma_M1 + "type \"1.4\"\n" + Nowhere + "click 45 445\n");
+    EXPECT_EQ(Edit_EC3_In_Host(1), 0);
+    EXPECT_DOUBLE_EQ(Get_NAD_EC3()->ec3_1.gamma_M0, 1.0);
+    EXPECT_DOUBLE_EQ(Get_NAD_EC3()->ec3_1.gamma_M1, 1.1);
+    EXPECT_EQ(Read_File(set_file), file_before);
+    EXPECT_EQ(Printed_EC3(), list_before);
+}
+
+// The display options list the catalogue (the typed connection's own entry); choosing "alle
+// Regeln darstellen" and OK lets no entry govern, so every part is shown; break keeps the choice.
+TEST_F(NadEc3Page, DisplayOptionsChooseTheRulesShown)
+{
+    ASSERT_EQ(Get_NAD_Show_All_Rules(), 0);  // the program's own entry governs
+    Use("screenshot nad_display_options\nclick 200 208\nclick 210 294\n");
+    EXPECT_EQ(Edit_NAD_Display_Options(), 0);
+    EXPECT_EQ(Get_NAD_Show_All_Rules(), 0);
+    EXPECT_TRUE(Matches_Golden_File(Shot("nad_display_options"), "nad_display_options"));
+    Use("click 200 208\nclick 430 294\n");
+    EXPECT_EQ(Edit_NAD_Display_Options(), 1);
+    EXPECT_EQ(Get_NAD_Show_All_Rules(), 1);
+    EXPECT_EQ(Get_NAD_Application(), 0);
+    Select_NAD_EC3_Print_Parts();
+    for (int part = 0; part < 10; part++) EXPECT_EQ(Get_NAD_EC3_Print_Part(part), 1) << part;
+}

@@ -1,0 +1,223 @@
+// The pictures of the national-annex screens: the flags of the sets (NAD/EuroFlags.bmp under DATA,
+// one flag of 26 x 19 a row, the row being the set's country code) and the picture buttons of
+// NAD/Buttons.bmp under EXEC (strips of four cells: inactive, normal, hovered, pressed, in the rows
+// the screens name), both on their transparent colours.
+#include "nad_pictures.h"
+
+#include "annex/nad_pages.h"
+#include "gui/pictures.h"
+#include "render/canvas.h"
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+
+namespace {
+
+constexpr std::uint32_t Flag_Key = 0xFFFBF0, Button_Key = 0xD4D0C8;  // 255,251,240 and 212,208,200
+constexpr std::uint32_t Ink = 0x000000, Grey_Ink = 0x8C8C8C, Face = 0xECE9E2, Hover_Face = 0xFFF1CC;
+constexpr std::uint32_t Light = 0xFAFAFA, Shadow = 0x7A7A7A, Rim = 0x505050;
+constexpr int FW = 26, FH = NAD_FLAG_ROW_HEIGHT;  // a flag's cell
+constexpr int X0 = 1, Y0 = 1, X1 = 24, Y1 = 17;   // the cloth inside it
+
+enum Stripes { HORIZONTAL, VERTICAL };
+
+void Bands(Canvas& c, int top, Stripes kind, std::initializer_list<std::uint32_t> colours)
+{
+    const int n = static_cast<int>(colours.size());
+    int k = 0;
+    for (std::uint32_t colour : colours) {
+        c.set_colour(colour);
+        if (kind == HORIZONTAL) {
+            const int a = Y0 + (Y1 - Y0 + 1) * k / n, b = Y0 + (Y1 - Y0 + 1) * (k + 1) / n - 1;
+            c.fill_rect(X0, top + a, X1, top + b);
+        } else {
+            const int a = X0 + (X1 - X0 + 1) * k / n, b = X0 + (X1 - X0 + 1) * (k + 1) / n - 1;
+            c.fill_rect(a, top + Y0, b, top + Y1);
+        }
+        ++k;
+    }
+}
+
+// A cross of the given width through (cx, cy); a Nordic cross lies left of the middle.
+void Cross(Canvas& c, int top, int cx, int cy, int half, std::uint32_t colour)
+{
+    c.set_colour(colour);
+    c.fill_rect(X0, top + cy - half, X1, top + cy + half);
+    c.fill_rect(cx - half, top + Y0, cx + half, top + Y1);
+}
+
+void Cloth(Canvas& c, int top, std::uint32_t colour)
+{
+    c.set_colour(colour);
+    c.fill_rect(X0, top + Y0, X1, top + Y1);
+}
+
+// The flags in the order of their country codes; 17 stands for sets defined inside a position,
+// 18 for Germany and 19 for the recommended values of the Eurocodes (the European flag).
+void Draw_Flag(Canvas& c, int code)
+{
+    const int top = code * FH;
+    constexpr std::uint32_t Red = 0xD00C27, White = 0xFFFFFF, Blue = 0x00338C, Yellow = 0xFFCC00, Green = 0x169B62;
+    constexpr std::uint32_t Black = 0x000000, Gold = 0xFFCE00, Orange = 0xFF883E, Sky = 0x00A1DE;
+    switch (code) {
+    case 0: Bands(c, top, HORIZONTAL, {Red, White, Red}); break;                     // Österreich
+    case 1: Bands(c, top, VERTICAL, {Black, Yellow, Red}); break;                    // Belgien
+    case 2: Cloth(c, top, Red); Cross(c, top, 9, 9, 1, White); break;                // Dänemark
+    case 3: Cloth(c, top, White); Cross(c, top, 9, 9, 2, Blue); break;               // Finnland
+    case 4: Bands(c, top, VERTICAL, {Blue, White, Red}); break;                      // Frankreich
+    case 5:                                                                          // Griechenland
+        Bands(c, top, HORIZONTAL, {Blue, White, Blue, White, Blue, White, Blue, White, Blue});
+        c.set_colour(Blue);
+        c.fill_rect(X0, top + Y0, X0 + 9, top + Y0 + 9);
+        c.set_colour(White);
+        c.fill_rect(X0 + 4, top + Y0, X0 + 5, top + Y0 + 9);
+        c.fill_rect(X0, top + Y0 + 4, X0 + 9, top + Y0 + 5);
+        break;
+    case 6: Bands(c, top, VERTICAL, {Green, White, Orange}); break;                  // Irland
+    case 7: Bands(c, top, VERTICAL, {0x009246, White, 0xCE2B37}); break;             // Italien
+    case 8: Bands(c, top, HORIZONTAL, {0xEF3340, White, Sky}); break;                // Luxemburg
+    case 9: Bands(c, top, HORIZONTAL, {0xAE1C28, White, 0x21468B}); break;           // Niederlande
+    case 10:                                                                         // Norwegen
+        Cloth(c, top, 0xBA0C2F);
+        Cross(c, top, 9, 9, 2, White);
+        Cross(c, top, 9, 9, 1, 0x00205B);
+        break;
+    case 11: Bands(c, top, HORIZONTAL, {White, 0xDC143C}); break;                    // Polen
+    case 12: Cloth(c, top, 0x006AA7); Cross(c, top, 9, 9, 1, 0xFECC00); break;       // Schweden
+    case 13:                                                                         // Schweiz
+        Cloth(c, top, Red);
+        c.set_colour(White);
+        c.fill_rect(11, top + 5, 14, top + 13);
+        c.fill_rect(8, top + 8, 17, top + 10);
+        break;
+    case 14:                                                                         // Spanien
+        Bands(c, top, HORIZONTAL, {0xAA151B, 0xF1BF00, 0xF1BF00, 0xAA151B});
+        break;
+    case 15: {                                                                       // Tschechien
+        Bands(c, top, HORIZONTAL, {White, 0xD7141A});
+        c.set_colour(0x11457E);
+        const int xs[3] = {X0, X0 + 11, X0}, ys[3] = {top + Y0, top + 9, top + Y1};
+        c.polygon(3, xs, ys);
+        break;
+    }
+    case 16:                                                                         // Vereinigtes Königreich
+        Cloth(c, top, 0x012169);
+        c.set_colour(White);
+        c.thick_line(X0, top + Y0, X1, top + Y1, 3);
+        c.thick_line(X0, top + Y1, X1, top + Y0, 3);
+        Cross(c, top, 12, 9, 2, White);
+        Cross(c, top, 12, 9, 1, 0xC8102E);
+        break;
+    case 17:                                                                         // lokale Definitionen
+        Cloth(c, top, 0xC8C8C8);
+        c.set_colour(0x606060);
+        Picture_Centred_Text(c, 0x11000, X0, X1, top + 14, "?");
+        break;
+    case 18: Bands(c, top, HORIZONTAL, {Black, 0xDD0000, Gold}); break;              // Deutschland
+    default: {                                                                       // Europa
+        Cloth(c, top, Blue);
+        c.set_colour(Yellow);
+        for (int k = 0; k < 12; ++k) {
+            const double a = k * M_PI / 6.0;
+            const int x = 12 + static_cast<int>(std::lround(6.0 * std::cos(a)));
+            const int y = top + 9 + static_cast<int>(std::lround(6.0 * std::sin(a)));
+            c.fill_rect(x, y, x + 1, y);
+        }
+        break;
+    }
+    }
+    c.set_colour(Rim);
+    c.line(X0, top + Y0, X1, top + Y0);
+    c.line(X1, top + Y0, X1, top + Y1);
+    c.line(X1, top + Y1, X0, top + Y1);
+    c.line(X0, top + Y1, X0, top + Y0);
+}
+
+Bitmap Flags_Picture()
+{
+    Canvas c(FW, FH * NAD_FLAG_COUNT);
+    c.clear(Flag_Key);
+    for (int code = 0; code < NAD_FLAG_COUNT; ++code) Draw_Flag(c, code);
+    return To_Bitmap(c);
+}
+
+// The four looks of a picture button in cells of w x h from row y; draw gets the cell's top left
+// (moved by a pixel when pressed) and the ink. framed: a raised face under the pictogram.
+void Cells(Canvas& c, int y, int w, int h, bool framed, const std::function<void(int, int, std::uint32_t)>& draw)
+{
+    for (int look = 0; look < 4; ++look) {
+        const int x = look * w;
+        if (framed) {
+            c.set_colour(look == 2 ? Hover_Face : Face);
+            c.fill_rect(x + 1, y + 1, x + w - 2, y + h - 2);
+            c.set_colour(look == 3 ? Shadow : Light);
+            c.line(x + 1, y, x + w - 2, y);
+            c.line(x, y + 1, x, y + h - 2);
+            c.set_colour(look == 3 ? Light : Shadow);
+            c.line(x + 1, y + h - 1, x + w - 2, y + h - 1);
+            c.line(x + w - 1, y + 1, x + w - 1, y + h - 2);
+        }
+        const int shift = look == 3 ? 1 : 0;
+        draw(x + shift, y + shift, look == 0 ? Grey_Ink : look == 2 ? 0x0050A0 : Ink);
+    }
+}
+
+Bitmap Buttons_Of_Annex()
+{
+    Canvas c(4 * 80, NAD_BUTTON_ROW_OK + 22);
+    c.clear(Button_Key);
+    // Beside "Auswahl:": three small flags' edges fanned out, a sign of the list below.
+    Cells(c, NAD_BUTTON_ROW_CAPTION, 42, 8, false, [&](int x, int y, std::uint32_t ink) {
+        c.set_colour(ink);
+        for (int k = 0; k < 3; ++k) c.fill_rect(x + 2 + 14 * k, y + 1, x + 11 + 14 * k, y + 6);
+        c.set_colour(0xFFFFFF);
+        for (int k = 0; k < 3; ++k) c.fill_rect(x + 3 + 14 * k, y + 2, x + 10 + 14 * k, y + 5);
+    });
+    // The editor: a pencil pointing down to the left.
+    Cells(c, NAD_BUTTON_ROW_EDIT, 9, 7, false, [&](int x, int y, std::uint32_t ink) {
+        c.set_colour(ink);
+        for (int k = 0; k < 6; ++k) c.fill_rect(x + 2 + k, y + 5 - k, x + 3 + k, y + 5 - k);
+        c.set_pixel(x + 1, y + 6);
+    });
+    // Choose another set: two flags on a list with a pointer.
+    Cells(c, NAD_BUTTON_ROW_CHOOSE, 40, 41, true, [&](int x, int y, std::uint32_t ink) {
+        for (int k = 0; k < 3; ++k) {
+            c.set_colour(ink == Grey_Ink ? 0xB0B0B0 : k == 1 ? 0x00338C : k == 0 ? 0x000000 : 0xDD0000);
+            c.fill_rect(x + 7, y + 7 + 9 * k, x + 15, y + 12 + 9 * k);
+            c.set_colour(ink);
+            c.line(x + 19, y + 10 + 9 * k, x + 32, y + 10 + 9 * k);
+        }
+        c.set_colour(ink);
+        const int xs[3] = {x + 24, x + 33, x + 27}, ys[3] = {y + 22, y + 30, y + 31};
+        c.polygon(3, xs, ys);
+    });
+    Cells(c, NAD_BUTTON_ROW_CANCEL, 80, 22, true, [&](int x, int y, std::uint32_t ink) {
+        c.set_colour(ink);
+        Picture_Centred_Text(c, 0x1000, x, x + 79, y + 15, "abbrechen");
+    });
+    Cells(c, NAD_BUTTON_ROW_OK, 80, 22, true, [&](int x, int y, std::uint32_t ink) {
+        c.set_colour(ink);
+        Picture_Centred_Text(c, 0x11000, x, x + 79, y + 15, "ok");
+    });
+    return To_Bitmap(c);
+}
+
+} // namespace
+
+std::vector<Named_Picture> NAD_Pictures(const std::string& dir, bool* folder_ok)
+{
+    std::error_code error;
+    std::filesystem::create_directories(dir + "/NAD", error);
+    *folder_ok = !error;
+    return {{"NAD/Buttons.bmp", Buttons_Of_Annex()}};
+}
+
+std::vector<Named_Picture> NAD_Data_Pictures(const std::string& dir, bool* folder_ok)
+{
+    std::error_code error;
+    std::filesystem::create_directories(dir + "/NAD", error);
+    *folder_ok = !error;
+    return {{"NAD/EuroFlags.bmp", Flags_Picture()}};
+}
