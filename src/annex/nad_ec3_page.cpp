@@ -4,12 +4,8 @@
 // pages share one painter, Add_NAD_Sheet_Row.
 #include "annex/nad_pages.h"
 
-#include <cstring>
-#include <string>
-
 #include "annex/nad_print.h"
 #include "gui/px.h"
-#include "gui/zeb.h"
 #include "widgets/view_area.h"
 
 namespace {
@@ -34,16 +30,9 @@ int EC3_1_Open = 1, EC3_8_Open = 1;
 int Editable = 0;
 int F_Field_Active = 0, Kc_Field_Active = 0, Kc_Radio_Active = 0;
 
-// A symbol of the sheet font with its subscript 2 pixels lower in the small font.
 void Symbol(int area, int x, int y, const char* letter, const char* subscript)
 {
-    Add_Text_to_View_Area(area, x, y, letter, FONT, Colours().black, 0);
-    if (subscript && *subscript) {
-        Pop_RFont(FONT);
-        const int w = Get_Text_Extent_Width(letter, -1);
-        Push_RFont();
-        Add_Text_to_View_Area(area, x + w + 1, y + 2, subscript, SMALL, Colours().black, 0);
-    }
+    Add_NAD_Symbol(area, x, y, letter, subscript);
 }
 
 // A row with a factor: clause, symbol and field, and its meaning; the next y.
@@ -169,31 +158,6 @@ int Build_EC3_8(int area, int y, NAD_EC3_8_Record* s)
 }
 
 }  // namespace
-
-int Add_NAD_Sheet_Row(int area, int y, int height, int lift, int colour, const char* clause, const char* parameter,
-                      const char* meaning, int font)
-{
-    if (height != 0) {
-        Add_Filled_Rect_to_View_Area(area, 4, y - lift, 56, y - lift + height, colour);
-        Add_Filled_Rect_to_View_Area(area, 200, y - lift, 382, y - lift + height, colour);
-    }
-    const char* texts[3] = {clause, parameter, meaning};
-    const int xs[3] = {10, 67, 206};
-    const int black = Nearest_RGB_Color(0, 0, 0);
-    for (int i = 0; i < 3; i++) {
-        if (!texts[i] || !*texts[i]) continue;
-        // A text of two lines stands 5 pixels above and 6 below the row's line.
-        const char* second = strchr(texts[i], '\n');
-        if (!second) {
-            Add_Text_to_View_Area(area, xs[i], y, texts[i], font, black, 0);
-            continue;
-        }
-        const std::string first(texts[i], static_cast<size_t>(second - texts[i]));
-        Add_Text_to_View_Area(area, xs[i], y - 5, first.c_str(), font, black, 0);
-        Add_Text_to_View_Area(area, xs[i], y + 6, second + 1, font, black, 0);
-    }
-    return y + height;
-}
 
 void Build_NAD_EC3_Sheet(int area, NAD_EC3_Record* block, int editable)
 {

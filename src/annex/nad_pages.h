@@ -3,6 +3,7 @@
 // the widget kit's view areas on sheets of the GUI library.
 #pragma once
 
+#include "annex/nad_ec2.h"
 #include "annex/nad_ec3.h"
 
 // Picture files the screens name (relative ones are looked for in EXEC).
@@ -37,6 +38,9 @@ void Draw_NAD_Set_List(int area);
 int Run_NAD_Selection_Sheet();
 int Run_NAD_Warning_Sheet(const char* requested, const char* active);
 
+// A symbol of the sheet font (0xC0 gamma, 0xE0 alpha, 0xB0 theta, 0xC5 lambda, 0xC7 nu, 0xC6 mu,
+// 0xA3 Delta, 0xCB rho, 0xBB beta, 0xC1 eta) at (x, y), its subscript 2 pixels lower in the small font.
+void Add_NAD_Symbol(int area, int x, int y, const char* letter, const char* subscript);
 // A row of the editing pages: two bands (clause and meaning columns) in colour when height is
 // non-zero, shifted up by lift, and up to three texts at x 10, 67 and 206. The next y.
 int Add_NAD_Sheet_Row(int area, int y, int height, int lift, int colour, const char* clause,
@@ -46,6 +50,18 @@ int Add_NAD_Sheet_Row(int area, int y, int height, int lift, int colour, const c
 // groups from y 20, each under a check box that opens it, and updates the area. Value fields are
 // bound to the block and editable when editable is 1.
 void Build_NAD_EC3_Sheet(int area, NAD_EC3_Record* block, int editable);
+
+// One row of the EN 1992 sheet: bands from 5 pixels above y to y + height (none for height 0),
+// the texts at x 10, 67 and 206 in the font. The next y.
+int Draw_NAD_EC2_Sheet_Row(int area, int y, int height, const char* text1, const char* text2, const char* text3,
+                           int font);
+// Which groups of parameters the EN 1992 sheet shows: the Eurocode 2 parts the running program
+// declares (all of them when no catalogue entry governs).
+void Set_NAD_EC2_Sheet_Groups();
+int Get_NAD_EC2_Sheet_Group(int group);
+// The EN 1992 sheet in a view area, its fields bound to the block (editable when editable is 1);
+// the caller fills it again whenever the area reports a change. 0.
+int Fill_NAD_EC2_Sheet(int area, NAD_EC2_Record* block, int editable);
 
 // The display options: 1 after OK, 0 after cancel.
 int Edit_NAD_Display_Options();

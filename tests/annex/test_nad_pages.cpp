@@ -128,7 +128,7 @@ TEST(NadPictures, ShippedPicturesAndTheFlagRows)
     std::vector<Named_Picture> pictures = NAD_Pictures(Scratch_Dir("pictures_exec"), &folder);
     ASSERT_TRUE(folder);
     for (const Named_Picture& p : NAD_Data_Pictures(Scratch_Dir("pictures_data"), &folder)) pictures.push_back(p);
-    ASSERT_EQ(pictures.size(), 2u);
+    ASSERT_EQ(pictures.size(), 15u);  // the buttons, 13 functions of EN 1992 and the flags
     for (const Named_Picture& p : pictures) {
         const std::string shipped_path =
             std::string(PROJECT_DATA_DIR) + (p.file == "NAD/EuroFlags.bmp" ? "/data/" : "/exec/") + p.file;
@@ -140,7 +140,7 @@ TEST(NadPictures, ShippedPicturesAndTheFlagRows)
         for (size_t i = 0; i < p.picture.pixels.size(); ++i) differing += shipped->pixels[i] != p.picture.pixels[i];
         EXPECT_LE(differing, static_cast<long>(p.picture.pixels.size()) * 5 / 1000) << p.file;
     }
-    const Bitmap& flags = pictures[1].picture;
+    const Bitmap& flags = pictures.back().picture;
     ASSERT_EQ(flags.width, 26);
     ASSERT_EQ(flags.height, 19 * NAD_FLAG_COUNT);
     auto at = [&](int x, int y) { return flags.pixels[static_cast<size_t>(y * flags.width + x)]; };

@@ -7,11 +7,13 @@
 #include "annex/nad_pages.h"
 #include "gui/pictures.h"
 #include "render/canvas.h"
+#include "render/screen_fonts.h"
 
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -204,6 +206,60 @@ Bitmap Buttons_Of_Annex()
     return To_Bitmap(c);
 }
 
+// The functions of EN 1992 whose coefficient x a parameter of the EN 1992 sheet can be: black on
+// white (the sheet's transparent colour), 170 x 36.
+struct Function_Text {
+    const char* file;
+    const char* line1;
+    const char* line2;
+};
+// "_" lowers the characters up to the next blank into a subscript, "^" raises them.
+const Function_Text Functions[] = {
+    {"NAD_Func1.bmp", "\u03b4 \u2265 k_1 + k_2 \u00b7 x_u /d", ""},
+    {"NAD_Func2a.bmp", "v_min = x/\u03b3_c \u00b7 k^3/2 \u00b7 f_ck ^1/2", ""},
+    {"NAD_Func2b.bmp", "\u03bd = x \u00b7 (1 \u2212 f_ck /250)", ""},
+    {"NAD_Func2c.bmp", "v_l,min = x \u00b7 k^3/2 \u00b7 f_lck ^1/2", ""},
+    {"NAD_Func2d.bmp", "\u03bd_l = x \u00b7 \u03b7_1 \u00b7 (1 \u2212 f_lck /250)", ""},
+    {"NAD_Func3a.bmp", "A_s,min = x \u00b7 N_Ed / f_yd", "\u2265 min A_s,min"},
+    {"NAD_Func3b.bmp", "A_s,vmin = x \u00b7 A_c", ""},
+    {"NAD_Func4.bmp", "\u03bb_c zwischen unterem (x = 0)", "und oberem Grenzwert (x = 1)"},
+    {"NAD_Func5.bmp", "A_s,min = x \u00b7 f_ctm /f_yk \u00b7 b_t \u00b7 d", ""},
+    {"NAD_Func6.bmp", "\u03c1_w,min = x \u00b7 f_ck ^1/2 / f_yk", ""},
+    {"NAD_Func7a.bmp", "\u03bd_1 = x \u00b7 (1 \u2212 f_ck /250)", ""},
+    {"NAD_Func7b.bmp", "\u03bd_1l = x \u00b7 \u03b7_1 \u00b7 (1 \u2212 f_lck /250)", ""},
+    {"NAD_Func8.bmp", "\u03bb_lim = x / n^1/2", ""},
+};
+
+// One line of a formula: normal characters in font 0x1000, sub- and superscripts in 0x1002.
+void Formula(Canvas& c, int x, int baseline, const std::string& text)
+{
+    size_t i = 0;
+    while (i < text.size()) {
+        int shift = 0;
+        if (text[i] == '_' || text[i] == '^') {
+            shift = text[i] == '_' ? 3 : -5;
+            ++i;
+        }
+        size_t end = shift != 0 ? text.find(' ', i) : text.find_first_of("_^", i);
+        if (end == std::string::npos) end = text.size();
+        const std::string run = text.substr(i, end - i);
+        const int font = shift != 0 ? 0x1002 : 0x1000;
+        Picture_Text(c, font, x, baseline + shift, run.c_str());
+        x += Screen_Text_Width(font, run.c_str(), -1);
+        i = shift != 0 && end < text.size() ? end + 1 : end;
+    }
+}
+
+Bitmap Function_Picture(const Function_Text& f)
+{
+    Canvas c(170, 36);
+    c.clear(0xFFFFFF);
+    c.set_colour(0x000000);
+    Formula(c, 4, f.line2[0] ? 14 : 22, f.line1);
+    if (f.line2[0]) Formula(c, 4, 30, f.line2);
+    return To_Bitmap(c);
+}
+
 } // namespace
 
 std::vector<Named_Picture> NAD_Pictures(const std::string& dir, bool* folder_ok)
@@ -211,7 +267,9 @@ std::vector<Named_Picture> NAD_Pictures(const std::string& dir, bool* folder_ok)
     std::error_code error;
     std::filesystem::create_directories(dir + "/NAD", error);
     *folder_ok = !error;
-    return {{"NAD/Buttons.bmp", Buttons_Of_Annex()}};
+    std::vector<Named_Picture> pictures = {{"NAD/Buttons.bmp", Buttons_Of_Annex()}};
+    for (const Function_Text& f : Functions) pictures.push_back({std::string("NAD/") + f.file, Function_Picture(f)});
+    return pictures;
 }
 
 std::vector<Named_Picture> NAD_Data_Pictures(const std::string& dir, bool* folder_ok)

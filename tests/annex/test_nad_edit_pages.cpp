@@ -1,7 +1,7 @@
-// The EN 1993 page in a small host dialog (the program's own sheet does not open it): gamma_M0 and
-// gamma_M1 of a user set typed on the page. OK takes them into the active set, its file, the
-// position's entry and the printed table; break leaves all of them byte for byte. Also the
-// display options, which choose the parts the page shows.
+// The EN 1993 page and the EN 1992 sheet in a small host dialog (the program's own sheet does not
+// open them): factors of a user set typed on the page. OK takes them into the active set, its
+// file, the position's entry and the printed table; break leaves all of them byte for byte. Also
+// the display options, which choose the parts the pages show.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -27,27 +27,40 @@ enum { HOST_AREA = 1, HOST_OK = 2, HOST_BREAK = 3 };
 // The host: a sheet from (20, 10) to (619, 469) with the page's area from (30, 40) to (430, 425),
 // break at (30, 435), OK at (577, 435). The page edits a copy of the active block; OK takes the
 // copy into the active set and writes the user set's file, break forgets it.
-int Edit_EC3_In_Host(int file_number)
+template <typename Block, typename Fill, typename Copy>
+int Edit_In_Host(Block* active, Fill fill, Copy copy_into, int file_number)
 {
-    NAD_EC3_Record copy = *Get_NAD_EC3();
-    Define_Prop_Sheet(20, 10, 619, 469, 1, 1, "EN 1993 bearbeiten", 10, 1);
+    Block copy = *active;
+    Define_Prop_Sheet(20, 10, 619, 469, 1, 1, "Parameter bearbeiten", 10, 1);
     Add_Single_Button_to_PS(30, 435, 1, HOST_BREAK, 0, SYMBOLIC_BREAK_RASTER, 0);
     Add_Single_Button_to_PS(577, 435, 1, HOST_OK, 0, SYMBOLIC_OK_RASTER, 0);
     Add_Escape_Area_to_PS(30, 40, 430 - PS_SLIDER_WIDTH, 425, 1, HOST_AREA);
     const int area = Create_View_Area(30, 40, 430, 425, 0, 1);
     Set_View_Area_Color(area, Nearest_RGB_Color(255, 255, 255));
-    Build_NAD_EC3_Sheet(area, &copy, 1);
+    fill(area, &copy);
     Activate_Prop_Sheet();
     int result = 0;
     while (result != HOST_OK && result != HOST_BREAK) {
         result = Edit_Prop_Sheet();
-        if (result == HOST_AREA && Handle_View_Area_Event(area)) Build_NAD_EC3_Sheet(area, &copy, 1);
+        if (result == HOST_AREA && Handle_View_Area_Event(area)) fill(area, &copy);
     }
     Delete_View_Area(area);
     Undefine_Prop_Sheet();
     if (result != HOST_OK) return 0;
-    Copy_NAD_EC3(&Active_NAD.ec3, &copy);
+    copy_into(active, &copy);
     return Write_NAD_File(file_number, &Active_NAD) == 0;
+}
+
+int Edit_EC3_In_Host(int file_number)
+{
+    return Edit_In_Host(Get_NAD_EC3(), [](int area, NAD_EC3_Record* b) { Build_NAD_EC3_Sheet(area, b, 1); },
+                        Copy_NAD_EC3, file_number);
+}
+
+int Edit_EC2_In_Host(int file_number, int editable = 1)
+{
+    return Edit_In_Host(Get_NAD_EC2(), [editable](int area, NAD_EC2_Record* b) { Fill_NAD_EC2_Sheet(area, b, editable); },
+                        Copy_NAD_EC2, file_number);
 }
 
 // Screen points of the page's fields (content x 136, the row's baseline y; the area's origin is
@@ -141,4 +154,42 @@ TEST_F(NadEc3Page, DisplayOptionsChooseTheRulesShown)
     EXPECT_EQ(Get_NAD_Application(), 0);
     Select_NAD_EC3_Print_Parts();
     for (int part = 0; part < 10; part++) EXPECT_EQ(Get_NAD_EC3_Print_Part(part), 1) << part;
+}
+
+// The EN 1992 sheet: gamma_c of the persistent situation typed from 1.50 to 1.60; the section of
+// buildings closed and opened again by its check box. OK: the set, its file and the printed
+// EN 1992 table hold 1.60; break: nothing changes.
+TEST_F(NadEc3Page, Ec2SheetConfirmAndBreak)
+{
+    const std::string gamma_c = "click 121 182\n";
+    const std::string file_before = Read_File(set_file);
+    Use(gamma_c + "type \"1.7\"\n" + Nowhere + "click 45 445\n");
+    EXPECT_EQ(Edit_EC2_In_Host(1), 0);
+    EXPECT_DOUBLE_EQ(Get_NAD_EC2()->gamma_c[0], 1.5);
+    EXPECT_EQ(Read_File(set_file), file_before);
+
+    Use("screenshot nad_ec2_sheet\nclick 60 55\nscreenshot nad_ec2_sheet_closed\nclick 60 55\n" + gamma_c +
+        "type \"1.6\"\n" + Nowhere + "click 592 445\n");
+    ASSERT_EQ(Edit_EC2_In_Host(1), 1);
+    EXPECT_TRUE(Matches_Golden_File(Shot("nad_ec2_sheet"), "nad_ec2_sheet"));
+    EXPECT_TRUE(Matches_Golden_File(Shot("nad_ec2_sheet_closed"), "nad_ec2_sheet_closed"));
+    EXPECT_DOUBLE_EQ(Get_NAD_EC2()->gamma_c[0], 1.6);
+    EXPECT_NE(Read_File(set_file), file_before);
+    Restart_NAD_Module(Shipped_Data_Dir(), dram, PROJECT_DATA_DIR "/exec");
+    ASSERT_EQ(Select_NAD_By_Name("Projekt Nord"), 0);
+    EXPECT_DOUBLE_EQ(Get_NAD_EC2()->gamma_c[0], 1.6);
+    const std::string list = Written_Bytes([](FILE* file) { Print_NAD_EC2_Block(file); });
+    EXPECT_NE(list.find("= 1.60 / 1.50 / 1.50 / 1.20"), std::string::npos) << list;
+}
+
+// A read-only sheet: no field takes input; further down the switch rows of 5.5 with the pictures of
+// their functions and the cover table with the notes of the read-only sheet.
+TEST_F(NadEc3Page, Ec2SheetReadOnly)
+{
+    Use("click 121 182\ntype \"9\"\n" + Nowhere + "drag 422 68 422 110\nscreenshot nad_ec2_sheet_read_only\n" +
+        "drag 422 110 422 150\nscreenshot nad_ec2_sheet_switches\nclick 592 445\n");
+    ASSERT_EQ(Edit_EC2_In_Host(1, 0), 1);
+    EXPECT_DOUBLE_EQ(Get_NAD_EC2()->gamma_c[0], 1.5);
+    EXPECT_TRUE(Matches_Golden_File(Shot("nad_ec2_sheet_read_only"), "nad_ec2_sheet_read_only"));
+    EXPECT_TRUE(Matches_Golden_File(Shot("nad_ec2_sheet_switches"), "nad_ec2_sheet_switches"));
 }
