@@ -16,56 +16,18 @@
 #include "gui/px.h"
 #include "gui/script_fixture.h"
 #include "gui/zeb.h"
+#include "nad_host.h"
 #include "nad_test_env.h"
 #include "support/golden.h"
 #include "widgets/view_area.h"
 
 namespace {
 
-enum { HOST_AREA = 1, HOST_OK = 2, HOST_BREAK = 3 };
-
-// The host: a sheet from (20, 10) to (619, 469) with the page's area from (30, 40) to (430, 425),
-// break at (30, 435), OK at (577, 435). The page edits a copy of the active block; OK takes the
-// copy into the active set and writes the user set's file, break forgets it.
-template <typename Block, typename Fill, typename Copy>
-int Edit_In_Host(Block* active, Fill fill, Copy copy_into, int file_number)
-{
-    Block copy = *active;
-    Define_Prop_Sheet(20, 10, 619, 469, 1, 1, "Parameter bearbeiten", 10, 1);
-    Add_Single_Button_to_PS(30, 435, 1, HOST_BREAK, 0, SYMBOLIC_BREAK_RASTER, 0);
-    Add_Single_Button_to_PS(577, 435, 1, HOST_OK, 0, SYMBOLIC_OK_RASTER, 0);
-    Add_Escape_Area_to_PS(30, 40, 430 - PS_SLIDER_WIDTH, 425, 1, HOST_AREA);
-    const int area = Create_View_Area(30, 40, 430, 425, 0, 1);
-    Set_View_Area_Color(area, Nearest_RGB_Color(255, 255, 255));
-    fill(area, &copy);
-    Activate_Prop_Sheet();
-    int result = 0;
-    while (result != HOST_OK && result != HOST_BREAK) {
-        result = Edit_Prop_Sheet();
-        if (result == HOST_AREA && Handle_View_Area_Event(area)) fill(area, &copy);
-    }
-    Delete_View_Area(area);
-    Undefine_Prop_Sheet();
-    if (result != HOST_OK) return 0;
-    copy_into(active, &copy);
-    return Write_NAD_File(file_number, &Active_NAD) == 0;
-}
-
-int Edit_EC3_In_Host(int file_number)
-{
-    return Edit_In_Host(Get_NAD_EC3(), [](int area, NAD_EC3_Record* b) { Build_NAD_EC3_Sheet(area, b, 1); },
-                        Copy_NAD_EC3, file_number);
-}
-
 int Edit_EC2_In_Host(int file_number, int editable = 1)
 {
     return Edit_In_Host(Get_NAD_EC2(), [editable](int area, NAD_EC2_Record* b) { Fill_NAD_EC2_Sheet(area, b, editable); },
                         Copy_NAD_EC2, file_number);
 }
-
-// Screen points of the page's fields (content x 136, the row's baseline y; the area's origin is
-// (30, 40)): gamma_M0 and gamma_M1 of the persistent situation.
-const std::string Gamma_M0 = "click 180 128\n", Gamma_M1 = "click 180 148\n", Nowhere = "click 500 300\n";
 
 class NadEc3Page : public Scripted {
 protected:
@@ -104,7 +66,7 @@ protected:
 TEST_F(NadEc3Page, ConfirmedFactorsReachSetFilePositionAndList)
 {
     Use("screenshot nad_ec3_page\n" + Gamma_M0 + "type \"1.1\"\n" + Nowhere + Gamma_M1 + "type \"1,25\"\n" +
-        Nowhere + "screenshot nad_ec3_page_typed\nclick 592 445\n");
+        Nowhere + "screenshot nad_ec3_page_typed\n" + Host_Ok);
     ASSERT_EQ(Edit_EC3_In_Host(1), 1);
     EXPECT_TRUE(Matches_Golden_File(Shot("nad_ec3_page"), "nad_ec3_page"));
     EXPECT_TRUE(Matches_Golden_File(Shot("nad_ec3_page_typed"), "nad_ec3_page_typed"));
@@ -131,7 +93,7 @@ TEST_F(NadEc3Page, BreakLeavesSetAndFileAsTheyWere)
 {
     const std::string file_before = Read_File(set_file);
     const std::string list_before = Printed_EC3();
-    Use(Gamma_M0 + "type \"1.3\"\n" + Nowhere + Gamma_M1 + "type \"1.4\"\n" + Nowhere + "click 45 445\n");
+    Use(Gamma_M0 + "type \"1.3\"\n" + Nowhere + Gamma_M1 + "type \"1.4\"\n" + Nowhere + Host_Break);
     EXPECT_EQ(Edit_EC3_In_Host(1), 0);
     EXPECT_DOUBLE_EQ(Get_NAD_EC3()->ec3_1.gamma_M0, 1.0);
     EXPECT_DOUBLE_EQ(Get_NAD_EC3()->ec3_1.gamma_M1, 1.1);
@@ -163,13 +125,13 @@ TEST_F(NadEc3Page, Ec2SheetConfirmAndBreak)
 {
     const std::string gamma_c = "click 121 182\n";
     const std::string file_before = Read_File(set_file);
-    Use(gamma_c + "type \"1.7\"\n" + Nowhere + "click 45 445\n");
+    Use(gamma_c + "type \"1.7\"\n" + Nowhere + Host_Break);
     EXPECT_EQ(Edit_EC2_In_Host(1), 0);
     EXPECT_DOUBLE_EQ(Get_NAD_EC2()->gamma_c[0], 1.5);
     EXPECT_EQ(Read_File(set_file), file_before);
 
     Use("screenshot nad_ec2_sheet\nclick 60 55\nscreenshot nad_ec2_sheet_closed\nclick 60 55\n" + gamma_c +
-        "type \"1.6\"\n" + Nowhere + "click 592 445\n");
+        "type \"1.6\"\n" + Nowhere + Host_Ok);
     ASSERT_EQ(Edit_EC2_In_Host(1), 1);
     EXPECT_TRUE(Matches_Golden_File(Shot("nad_ec2_sheet"), "nad_ec2_sheet"));
     EXPECT_TRUE(Matches_Golden_File(Shot("nad_ec2_sheet_closed"), "nad_ec2_sheet_closed"));
@@ -187,7 +149,7 @@ TEST_F(NadEc3Page, Ec2SheetConfirmAndBreak)
 TEST_F(NadEc3Page, Ec2SheetReadOnly)
 {
     Use("click 121 182\ntype \"9\"\n" + Nowhere + "drag 422 68 422 110\nscreenshot nad_ec2_sheet_read_only\n" +
-        "drag 422 110 422 150\nscreenshot nad_ec2_sheet_switches\nclick 592 445\n");
+        "drag 422 110 422 150\nscreenshot nad_ec2_sheet_switches\n" + Host_Ok);
     ASSERT_EQ(Edit_EC2_In_Host(1, 0), 1);
     EXPECT_DOUBLE_EQ(Get_NAD_EC2()->gamma_c[0], 1.5);
     EXPECT_TRUE(Matches_Golden_File(Shot("nad_ec2_sheet_read_only"), "nad_ec2_sheet_read_only"));
