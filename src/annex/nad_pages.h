@@ -3,6 +3,9 @@
 // the widget kit's view areas on sheets of the GUI library.
 #pragma once
 
+#include <string>
+
+#include "annex/nad_ec0.h"
 #include "annex/nad_ec2.h"
 #include "annex/nad_ec3.h"
 
@@ -62,6 +65,33 @@ int Get_NAD_EC2_Sheet_Group(int group);
 // The EN 1992 sheet in a view area, its fields bound to the block (editable when editable is 1);
 // the caller fills it again whenever the area reports a change. 0.
 int Fill_NAD_EC2_Sheet(int area, NAD_EC2_Record* block, int editable);
+
+// The EN 1990 page: groups for buildings and bridges (as the running program declares them), each
+// under a band with a check box, showing the block's tables as pictures with a number field over
+// every cell. Layout of those pictures (picgen draws them from it): a table has a title row, a
+// heading of two lines and its rows; its label column is label_w wide, its cells cell_w.
+enum {
+    NAD_EC0_PICTURES = 8,
+    NAD_EC0_TITLE_H = 20,
+    NAD_EC0_HEAD_H = 30,
+    NAD_EC0_ROW_H = 20,
+    NAD_EC0_GAP = 10,
+    NAD_EC0_PAGE_W = 560
+};
+struct NAD_EC0_Table {
+    int kind, situation;
+    const char* title;
+    int rows, cols, label_w, cell_w;
+    int top;  // in its picture
+    const char* format;
+};
+void Fill_NAD_EC0_Page(int area, NAD_EC0_Record* block, int editable);
+// Picture p (0 buildings, 1 to 7 bridges): its file and tables (at most 2); the count of tables.
+int Get_NAD_EC0_Picture(int picture, const char** file, NAD_EC0_Table tables[2]);
+int NAD_EC0_Table_Height(const NAD_EC0_Table& t);
+std::string Get_NAD_EC0_Row_Label(const NAD_EC0_Table& t, int row);
+void Get_NAD_EC0_Column_Head(const NAD_EC0_Table& t, int col, const char** first, const char** second);
+double* NAD_EC0_Cell(NAD_EC0_Record* block, const NAD_EC0_Table& t, int row, int col);
 
 // The display options: 1 after OK, 0 after cancel.
 int Edit_NAD_Display_Options();

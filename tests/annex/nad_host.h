@@ -1,6 +1,6 @@
 // A small host dialog of the national-annex editing pages for the tests (the program's own sheet
 // does not open them): a sheet from (20, 10) to (619, 469) with the page's area from (30, 40) to
-// (430, 425), break at (30, 435), OK at (577, 435). The page edits a copy of the active block; OK
+// (430, 425) (or to the right edge given), break at (30, 435), OK at (577, 435). The page edits a copy of the active block; OK
 // takes the copy into the active set and writes the user set's file, break forgets it.
 #pragma once
 
@@ -16,14 +16,14 @@
 enum { HOST_AREA = 1, HOST_OK = 2, HOST_BREAK = 3 };
 
 template <typename Block, typename Fill, typename Copy>
-int Edit_In_Host(Block* active, Fill fill, Copy copy_into, int file_number)
+int Edit_In_Host(Block* active, Fill fill, Copy copy_into, int file_number, int right = 430)
 {
     Block copy = *active;
     Define_Prop_Sheet(20, 10, 619, 469, 1, 1, "Parameter bearbeiten", 10, 1);
     Add_Single_Button_to_PS(30, 435, 1, HOST_BREAK, 0, SYMBOLIC_BREAK_RASTER, 0);
     Add_Single_Button_to_PS(577, 435, 1, HOST_OK, 0, SYMBOLIC_OK_RASTER, 0);
-    Add_Escape_Area_to_PS(30, 40, 430 - PS_SLIDER_WIDTH, 425, 1, HOST_AREA);
-    const int area = Create_View_Area(30, 40, 430, 425, 0, 1);
+    Add_Escape_Area_to_PS(30, 40, right - PS_SLIDER_WIDTH, 425, 1, HOST_AREA);
+    const int area = Create_View_Area(30, 40, right, 425, 0, 1);
     Set_View_Area_Color(area, Nearest_RGB_Color(255, 255, 255));
     fill(area, &copy);
     Activate_Prop_Sheet();

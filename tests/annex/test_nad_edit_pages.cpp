@@ -23,6 +23,12 @@
 
 namespace {
 
+int Edit_EC0_In_Host(int file_number)
+{
+    return Edit_In_Host(Get_NAD_EC0(), [](int area, NAD_EC0_Record* b) { Fill_NAD_EC0_Page(area, b, 1); },
+                        Copy_NAD_EC0, file_number, 612);
+}
+
 int Edit_EC2_In_Host(int file_number, int editable = 1)
 {
     return Edit_In_Host(Get_NAD_EC2(), [editable](int area, NAD_EC2_Record* b) { Fill_NAD_EC2_Sheet(area, b, editable); },
@@ -154,4 +160,47 @@ TEST_F(NadEc3Page, Ec2SheetReadOnly)
     EXPECT_DOUBLE_EQ(Get_NAD_EC2()->gamma_c[0], 1.5);
     EXPECT_TRUE(Matches_Golden_File(Shot("nad_ec2_sheet_read_only"), "nad_ec2_sheet_read_only"));
     EXPECT_TRUE(Matches_Golden_File(Shot("nad_ec2_sheet_switches"), "nad_ec2_sheet_switches"));
+}
+
+// The EN 1990 page: the tables of buildings with a field over every cell. psi_0 of "Wohn-,
+// Büroräume" typed from 0.70 to 0.75 and gamma_F,sup of the permanent loads from 1.35 to 1.40:
+// OK takes both into the set, its file and the printed tables; break leaves them.
+TEST_F(NadEc3Page, Ec0PageConfirmAndBreak)
+{
+    const std::string psi_0 = "click 282 335\n", gamma_sup = "click 248 134\n";
+    const std::string file_before = Read_File(set_file);
+    Use(psi_0 + "type \"0.9\"\n" + Nowhere + Host_Break);
+    EXPECT_EQ(Edit_EC0_In_Host(1), 0);
+    EXPECT_DOUBLE_EQ(Get_NAD_EC0()->bldg_psi[0][0], 0.7);
+    EXPECT_EQ(Read_File(set_file), file_before);
+
+    Use("screenshot nad_ec0_page\n" + psi_0 + "type \"0.75\"\n" + Nowhere + gamma_sup + "type \"1.4\"\n" +
+        Nowhere + "screenshot nad_ec0_page_typed\n" + Host_Ok);
+    ASSERT_EQ(Edit_EC0_In_Host(1), 1);
+    EXPECT_TRUE(Matches_Golden_File(Shot("nad_ec0_page"), "nad_ec0_page"));
+    EXPECT_TRUE(Matches_Golden_File(Shot("nad_ec0_page_typed"), "nad_ec0_page_typed"));
+    EXPECT_DOUBLE_EQ(Get_NAD_EC0()->bldg_psi[0][0], 0.75);
+    EXPECT_DOUBLE_EQ(Get_NAD_EC0()->bldg_gamma[0][0][0], 1.4);
+    Restart_NAD_Module(Shipped_Data_Dir(), dram, PROJECT_DATA_DIR "/exec");
+    ASSERT_EQ(Select_NAD_By_Name("Projekt Nord"), 0);
+    EXPECT_DOUBLE_EQ(Get_NAD_EC0()->bldg_psi[0][0], 0.75);
+    const std::string list = Written_Bytes([](FILE* file) { Print_NAD_EC0(file); });
+    EXPECT_NE(list.find(" 1.40   1.00"), std::string::npos) << list;
+    EXPECT_NE(list.find("A, B       0.75  0.50  0.30  0.30"), std::string::npos) << list;
+}
+
+// The typed connection declares EN 1990 for buildings only. With every rule shown (the display
+// options), the bridges' group of the EN 1990 page opens by its check box (the buildings' closed):
+// the four situations' partial factors one table each, then the combination factors.
+TEST_F(NadEc3Page, Ec0PageBridgesGroup)
+{
+    EXPECT_EQ(Uses_NAD_Part(0, 1), 0);
+    Set_NAD_Governing_Choice(0, 0);
+    EXPECT_EQ(Uses_NAD_Part(0, 1), 1);
+    const std::string buildings = "click 56 60\n", bridges = "click 56 88\n";
+    Use(buildings + bridges + "screenshot nad_ec0_bridges\n" + "drag 604 68 604 300\nscreenshot nad_ec0_bridges_rail\n" +
+        "drag 604 300 604 50\n" + bridges + buildings + Host_Break);
+    EXPECT_EQ(Edit_EC0_In_Host(1), 0);
+    EXPECT_TRUE(Matches_Golden_File(Shot("nad_ec0_bridges"), "nad_ec0_bridges"));
+    EXPECT_TRUE(Matches_Golden_File(Shot("nad_ec0_bridges_rail"), "nad_ec0_bridges_rail"));
 }

@@ -128,7 +128,8 @@ TEST(NadPictures, ShippedPicturesAndTheFlagRows)
     std::vector<Named_Picture> pictures = NAD_Pictures(Scratch_Dir("pictures_exec"), &folder);
     ASSERT_TRUE(folder);
     for (const Named_Picture& p : NAD_Data_Pictures(Scratch_Dir("pictures_data"), &folder)) pictures.push_back(p);
-    ASSERT_EQ(pictures.size(), 15u);  // the buttons, 13 functions of EN 1992 and the flags
+    // The buttons, 13 functions of EN 1992, 8 tables of EN 1990 and the flags.
+    ASSERT_EQ(pictures.size(), 23u);
     for (const Named_Picture& p : pictures) {
         const std::string shipped_path =
             std::string(PROJECT_DATA_DIR) + (p.file == "NAD/EuroFlags.bmp" ? "/data/" : "/exec/") + p.file;

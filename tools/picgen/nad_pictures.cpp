@@ -260,6 +260,56 @@ Bitmap Function_Picture(const Function_Text& f)
     return To_Bitmap(c);
 }
 
+// A table of the EN 1990 page: title band, two heading lines over each cell, the row labels, the
+// grid; the cells stay white for the page's number fields.
+void EC0_Table(Canvas& c, const NAD_EC0_Table& t)
+{
+    const int w = t.label_w + t.cols * t.cell_w, y0 = t.top;
+    const int head = y0 + NAD_EC0_TITLE_H, body = head + NAD_EC0_HEAD_H;
+    const int bottom = body + t.rows * NAD_EC0_ROW_H;
+    c.set_colour(0xCDFEF4);
+    c.fill_rect(0, y0, w, head - 1);
+    c.set_colour(0xEAFFFB);
+    c.fill_rect(0, head, w, body - 1);
+    c.fill_rect(0, body, t.label_w - 1, bottom);
+    c.set_colour(0x000000);
+    Picture_Text(c, 0x11000, 6, y0 + 15, t.title);
+    for (int k = 0; k < t.cols; k++) {
+        const char *first = nullptr, *second = nullptr;
+        Get_NAD_EC0_Column_Head(t, k, &first, &second);
+        const int x = t.label_w + k * t.cell_w;
+        Picture_Text(c, 0x1002, x + 4, head + 12, first);
+        Picture_Centred_Text(c, 0x1000, x, x + t.cell_w - 1, head + 26, second);
+    }
+    Picture_Text(c, 0x1002, 6, head + 26, "Einwirkung");
+    for (int r = 0; r < t.rows; r++) {
+        const std::string label = Get_NAD_EC0_Row_Label(t, r);
+        const bool fits = Screen_Text_Width(0x1000, label.c_str(), -1) <= t.label_w - 10;
+        Picture_Text(c, fits ? 0x1000 : 0x1002, 6, body + r * NAD_EC0_ROW_H + 14, label.c_str());
+    }
+    c.set_colour(0x828282);
+    for (int r = 0; r <= t.rows; r++) c.line(0, body + r * NAD_EC0_ROW_H, w, body + r * NAD_EC0_ROW_H);
+    c.line(0, head, w, head);
+    for (int k = 0; k <= t.cols; k++) {
+        const int x = t.label_w + k * t.cell_w;
+        c.line(x, k % 2 == 1 && t.cols == 8 ? head + 16 : head, x, bottom);
+    }
+    c.line(0, y0, w, y0);
+    c.line(0, y0, 0, bottom);
+    c.line(w, y0, w, bottom);
+}
+
+Bitmap EC0_Picture(int picture, const char** file)
+{
+    NAD_EC0_Table tables[2];
+    const int n = Get_NAD_EC0_Picture(picture, file, tables);
+    const int height = tables[n - 1].top + NAD_EC0_Table_Height(tables[n - 1]);
+    Canvas c(NAD_EC0_PAGE_W, height);
+    c.clear(0xFFFFFF);
+    for (int k = 0; k < n; k++) EC0_Table(c, tables[k]);
+    return To_Bitmap(c);
+}
+
 } // namespace
 
 std::vector<Named_Picture> NAD_Pictures(const std::string& dir, bool* folder_ok)
@@ -269,6 +319,13 @@ std::vector<Named_Picture> NAD_Pictures(const std::string& dir, bool* folder_ok)
     *folder_ok = !error;
     std::vector<Named_Picture> pictures = {{"NAD/Buttons.bmp", Buttons_Of_Annex()}};
     for (const Function_Text& f : Functions) pictures.push_back({std::string("NAD/") + f.file, Function_Picture(f)});
+    for (int p = 0; p < NAD_EC0_PICTURES; p++) {
+        const char* file = nullptr;
+        Bitmap picture = EC0_Picture(p, &file);
+        std::string name = file;
+        name[3] = '/';  // "NAD\\..." as a path of this system
+        pictures.push_back({name, picture});
+    }
     return pictures;
 }
 
