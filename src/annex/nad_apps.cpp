@@ -226,6 +226,10 @@ const char* Read_Program_Version(const char* program_dir)
     if (!file) return nullptr;
     if (!fgets(version, sizeof version, file)) version[0] = '\0';
     size_t length = strlen(version);
+    // A first line longer than the text holds is cut; its rest is no line of marks.
+    if (length > 0 && version[length - 1] != '\n')
+        for (int c = fgetc(file); c != EOF && c != '\n'; c = fgetc(file)) {
+        }
     while (length > 0 && (version[length - 1] == '\n' || version[length - 1] == '\r')) version[--length] = '\0';
     char line[256];
     while (fgets(line, sizeof line, file)) {

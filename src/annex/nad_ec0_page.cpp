@@ -36,62 +36,36 @@ const char* const BRIDGE_GAMMA_TITLES[NAD_EC0_SITUATIONS] = {
 const char* const RAIL_A_ROWS[3] = {"a, wenn nur 1 Gleis belastet wird", "a, wenn 2 Gleise belastet werden",
                                     "a, wenn 3 oder mehr Gleise belastet"};
 
+// Title, rows, columns, label and cell widths and format of each kind of table (the bridges'
+// partial factors take their title from the situation).
+struct Table_Shape {
+    const char* title;
+    int rows, cols, label_w, cell_w;
+    const char* format;
+};
+const Table_Shape SHAPES[] = {
+    {"Teilsicherheitsbeiwerte γF,sup / γF,inf (Hochbau)", NAD_EC0_BLDG_ACTIONS, 8, 196, 45, "%5.2f"},
+    {"Kombinationsbeiwerte ψ (Hochbau)", NAD_EC0_BLDG_PSI_ROWS, 4, 230, 44, "%4.2f"},
+    {nullptr, 0, 2, 230, 46, "%5.2f"},
+    {"Kombinationsbeiwerte Straßenbrücken", NAD_EC0_ROAD_ROWS, 3, 230, 44, "%4.2f"},
+    {"Kombinationsbeiwerte Fußgängerbrücken", NAD_EC0_FOOT_ROWS, 3, 230, 44, "%4.2f"},
+    {"Kombinationsbeiwerte Eisenbahnbrücken (ψ1 < 0: a)", NAD_EC0_RAIL_ROWS, 3, 350, 44, "%4.2f"},
+    {"Faktor a", 3, 1, 350, 44, "%4.2f"},
+};
+
 NAD_EC0_Table Table(Table_Kind kind, int situation, int top)
 {
+    const Table_Shape& shape = SHAPES[kind];
     NAD_EC0_Table t{};
     t.kind = kind;
     t.situation = situation;
     t.top = top;
-    t.cell_w = 44;
-    t.format = "%4.2f";
-    switch (kind) {
-    case BLDG_GAMMA:
-        t.title = "Teilsicherheitsbeiwerte γF,sup / γF,inf (Hochbau)";
-        t.rows = NAD_EC0_BLDG_ACTIONS;
-        t.cols = 8;
-        t.label_w = 196;
-        t.cell_w = 45;
-        t.format = "%5.2f";
-        break;
-    case BLDG_PSI:
-        t.title = "Kombinationsbeiwerte ψ (Hochbau)";
-        t.rows = NAD_EC0_BLDG_PSI_ROWS;
-        t.cols = 4;
-        t.label_w = 230;
-        break;
-    case BRIDGE_GAMMA:
-        t.title = BRIDGE_GAMMA_TITLES[situation];
-        t.rows = Bridge_Action_Count();
-        t.cols = 2;
-        t.label_w = 230;
-        t.cell_w = 46;
-        t.format = "%5.2f";
-        break;
-    case ROAD_PSI:
-        t.title = "Kombinationsbeiwerte Straßenbrücken";
-        t.rows = NAD_EC0_ROAD_ROWS;
-        t.cols = 3;
-        t.label_w = 230;
-        break;
-    case FOOT_PSI:
-        t.title = "Kombinationsbeiwerte Fußgängerbrücken";
-        t.rows = NAD_EC0_FOOT_ROWS;
-        t.cols = 3;
-        t.label_w = 230;
-        break;
-    case RAIL_PSI:
-        t.title = "Kombinationsbeiwerte Eisenbahnbrücken (ψ1 < 0: a)";
-        t.rows = NAD_EC0_RAIL_ROWS;
-        t.cols = 3;
-        t.label_w = 350;
-        break;
-    case RAIL_A:
-        t.title = "Faktor a";
-        t.rows = 3;
-        t.cols = 1;
-        t.label_w = 350;
-        break;
-    }
+    t.title = kind == BRIDGE_GAMMA ? BRIDGE_GAMMA_TITLES[situation] : shape.title;
+    t.rows = kind == BRIDGE_GAMMA ? Bridge_Action_Count() : shape.rows;
+    t.cols = shape.cols;
+    t.label_w = shape.label_w;
+    t.cell_w = shape.cell_w;
+    t.format = shape.format;
     return t;
 }
 

@@ -19,16 +19,7 @@ int Open_Buildings = 1, Open_Fire = 0, Open_Bridges = 1;
 int Editable = 0, Never = 0, Always = 1;
 int High_Strength_Active = 0;
 
-struct Sheet_Colours {
-    int row, section, rule, black, white;
-};
-const Sheet_Colours& Colours()
-{
-    static const Sheet_Colours c = {Nearest_RGB_Color(234, 255, 251), Nearest_RGB_Color(205, 254, 244),
-                                    Nearest_RGB_Color(130, 130, 130), Nearest_RGB_Color(0, 0, 0),
-                                    Nearest_RGB_Color(255, 255, 255)};
-    return c;
-}
+const NAD_Page_Colours& Colours() { return Get_NAD_Page_Colours(); }
 
 // The form being filled.
 int A = -1;
@@ -130,7 +121,7 @@ int Switch(int y, const Switch_Row& s)
 // A section's band with the check box that opens it, from y + 17 to y + 36; the next y.
 int Section_Head(int y, const char* title, int* open)
 {
-    Add_Filled_Rect_to_View_Area(A, 4, y + 17, 382, y + 36, Colours().section);
+    Add_Filled_Rect_to_View_Area(A, 4, y + 17, 382, y + 36, Colours().heading);
     Add_Check_Box_to_View_Area(A, 26, y + 30, title, HEADER, Colours().black, open, &Always);
     return y + 36;
 }
@@ -142,6 +133,25 @@ int Column_Heads(int y)
     Draw_NAD_EC2_Sheet_Row(A, y + 20, 0, "Kapitel", "Parameter", "Erläuterung", HEADER);
     Add_Line_to_View_Area(A, 4, y + 26, 382, y + 26, Colours().black);
     return y + 26 + 24;
+}
+
+// A coefficient given over gamma_c (C_Rd,c = x / gamma_c): its row; the next y.
+int Over_Gamma_c(int y, const char* paragraph, const char* subscript, double* value, const char* explanation)
+{
+    Add_NAD_Symbol(A, 67, y, "C", subscript);
+    Field(121, y, value);
+    Add_NAD_Symbol(A, 162, y, "/\xC0", "c");
+    return Row(y, 20, paragraph, explanation);
+}
+
+// 6.2.2 for members without shear reinforcement: C_Rd,c, v_min (fixed or x of its function) and k1.
+int Shear_Without_Reinforcement(int y, const char* paragraph, double* C_Rd_c, int* sw_v_min, double* v_min,
+                                double* k1)
+{
+    y = Over_Gamma_c(y, paragraph, "Rd,c", C_Rd_c, "Beiwerte zur Ermittlung des\nQuerkraftwiderstandes");
+    y = Switch(y, {nullptr, NU, "min", sw_v_min, v_min, "%5.3f", "%6.4f", "NAD\\NAD_Func2a.bmp", nullptr, &Editable,
+                   false, nullptr, "/\xC0"});
+    return Value(y, nullptr, "k", "1", k1, nullptr);
 }
 
 void Thin_Rule(int y) { Add_Line_to_View_Area(A, 60, y, 196, y, Colours().rule); }
@@ -423,13 +433,8 @@ int Bridges(int y)
     if (Group[2] || Group[3]) y = Design_Strengths(y, &b.alpha_cc_bridge, &b.alpha_ct_bridge, "(101)P", "(102)P");
     if (Group[10]) {
         Heading(y, "6.2.2", "Querkraftbemesung, Bauteile ohne\nerforderliche Querkraftbewehrung");
-        Add_NAD_Symbol(A, 67, y + 34, "C", "Rd,c");
-        Field(121, y + 34, &b.C_Rd_c_bridge);
-        Add_NAD_Symbol(A, 162, y + 34, "/\xC0", "c");
-        y = Row(y + 34, 20, "(101)", "Beiwerte zur Ermittlung des\nQuerkraftwiderstandes");
-        y = Switch(y, {nullptr, NU, "min", &b.sw_v_min_bridge, &b.v_min_coef_bridge, "%5.3f", "%6.4f",
-                       "NAD\\NAD_Func2a.bmp", nullptr, &Editable, false, nullptr, "/\xC0"});
-        y = Value(y, nullptr, "k", "1", &b.k1_shear_bridge, nullptr);
+        y = Shear_Without_Reinforcement(y + 34, "(101)", &b.C_Rd_c_bridge, &b.sw_v_min_bridge, &b.v_min_coef_bridge,
+                                        &b.k1_shear_bridge);
         Heading(y + 8, "6.2.3", "Querkraftbemesung, Bauteile mit\nerforderlicher Querkraftbewehrung");
         Text(67, y + 42, "min  cot \xB0", FONT);
         Field(142, y + 42, &b.cot_theta_min_bridge);
@@ -475,13 +480,7 @@ int Shear(int y)
     Heading(y, "6.2.2", "Querkraftbemesung, Bauteile ohne\nerforderliche Querkraftbewehrung");
     y += 23;
     if (Group[30]) {
-        Add_NAD_Symbol(A, 67, y + 11, "C", "Rd,c");
-        Field(121, y + 11, &b.C_Rd_c);
-        Add_NAD_Symbol(A, 162, y + 11, "/\xC0", "c");
-        y = Row(y + 11, 20, "(1)", "Beiwerte zur Ermittlung des\nQuerkraftwiderstandes");
-        y = Switch(y, {nullptr, NU, "min", &b.sw_v_min, &b.v_min_coef, "%5.3f", "%6.4f", "NAD\\NAD_Func2a.bmp",
-                       nullptr, &Editable, false, nullptr, "/\xC0"});
-        y = Value(y, nullptr, "k", "1", &b.k1_shear, nullptr);
+        y = Shear_Without_Reinforcement(y + 11, "(1)", &b.C_Rd_c, &b.sw_v_min, &b.v_min_coef, &b.k1_shear);
         y = Fixed_Height(s, 23 + 111, y);
     }
     s = y;
@@ -497,10 +496,8 @@ int Shear(int y)
     if (Group[14]) {
         s = y;
         Heading(y, "11.6.1", "Querkraftbemesung, Bauteile ohne\nerforderliche Querkraftbewehrung");
-        Add_NAD_Symbol(A, 67, y + 34, "C", "lRd,c");
-        Field(121, y + 34, &b.C_lRd_c);
-        Add_NAD_Symbol(A, 162, y + 34, "/\xC0", "c");
-        y = Row(y + 34, 20, "(1)", "Beiwerte zur Ermittlung des Quer-\nkraftwiderstandes bei Leichtbeton");
+        y = Over_Gamma_c(y + 34, "(1)", "lRd,c", &b.C_lRd_c,
+                         "Beiwerte zur Ermittlung des Quer-\nkraftwiderstandes bei Leichtbeton");
         y = Switch(y, {nullptr, NU, "l,min", &b.sw_v_l_min, &b.v_l_min_coef, "%5.3f", "%5.3f", "NAD\\NAD_Func2c.bmp",
                        nullptr});
         y = Value(y, nullptr, "k", "l1", &b.k_l1, nullptr);
@@ -601,7 +598,7 @@ int Fill_NAD_EC2_Sheet(int area, NAD_EC2_Record* block, int editable)
     A = area;
     B = block;
     Clear_View_Area(area);
-    Add_Filled_Rect_to_View_Area(A, 4, 7, 382, 26, Colours().section);
+    Add_Filled_Rect_to_View_Area(A, 4, 7, 382, 26, Colours().heading);
     Add_Check_Box_to_View_Area(A, 26, 20, "EN 1992-1-1 (Hochbau)", HEADER, Colours().black, &Open_Buildings, &Always);
     int y = 26;
     if (Open_Buildings) y = Buildings(Column_Heads(y));

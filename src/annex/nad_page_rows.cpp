@@ -12,9 +12,17 @@ namespace {
 constexpr int FONT = 0x1000, SMALL = 0x1002;
 }  // namespace
 
+const NAD_Page_Colours& Get_NAD_Page_Colours()
+{
+    static const NAD_Page_Colours c = {Nearest_RGB_Color(234, 255, 251), Nearest_RGB_Color(205, 254, 244),
+                                       Nearest_RGB_Color(130, 130, 130), Nearest_RGB_Color(192, 192, 192),
+                                       Nearest_RGB_Color(0, 0, 0),       Nearest_RGB_Color(255, 255, 255)};
+    return c;
+}
+
 void Add_NAD_Symbol(int area, int x, int y, const char* letter, const char* subscript)
 {
-    const int black = Nearest_RGB_Color(0, 0, 0);
+    const int black = Get_NAD_Page_Colours().black;
     Add_Text_to_View_Area(area, x, y, letter, FONT, black, 0);
     if (subscript && *subscript) {
         Pop_RFont(FONT);
@@ -33,7 +41,7 @@ int Add_NAD_Sheet_Row(int area, int y, int height, int lift, int colour, const c
     }
     const char* texts[3] = {clause, parameter, meaning};
     const int xs[3] = {10, 67, 206};
-    const int black = Nearest_RGB_Color(0, 0, 0);
+    const int black = Get_NAD_Page_Colours().black;
     for (int i = 0; i < 3; i++) {
         if (!texts[i] || !*texts[i]) continue;
         // A text of two lines stands 5 pixels above and 6 below the row's line, a third line 10

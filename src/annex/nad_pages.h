@@ -8,6 +8,8 @@
 #include "annex/nad_ec0.h"
 #include "annex/nad_ec2.h"
 #include "annex/nad_ec3.h"
+#include "annex/nad_ec6.h"
+#include "annex/nad_ec9.h"
 
 // Picture files the screens name (relative ones are looked for in EXEC).
 #define NAD_BUTTONS_BMP "NAD\\Buttons.bmp"
@@ -41,6 +43,12 @@ void Draw_NAD_Set_List(int area);
 int Run_NAD_Selection_Sheet();
 int Run_NAD_Warning_Sheet(const char* requested, const char* active);
 
+// The colours of the editing pages, looked up once: row bands (234, 255, 251), group bands
+// (205, 254, 244), rules (130, 130, 130), disabled values (192, 192, 192), black and white.
+struct NAD_Page_Colours {
+    int row, heading, rule, disabled, black, white;
+};
+const NAD_Page_Colours& Get_NAD_Page_Colours();
 // A symbol of the sheet font (0xC0 gamma, 0xE0 alpha, 0xB0 theta, 0xC5 lambda, 0xC7 nu, 0xC6 mu,
 // 0xA3 Delta, 0xCB rho, 0xBB beta, 0xC1 eta) at (x, y), its subscript 2 pixels lower in the small font.
 void Add_NAD_Symbol(int area, int x, int y, const char* letter, const char* subscript);
@@ -53,6 +61,9 @@ int Add_NAD_Sheet_Row(int area, int y, int height, int lift, int colour, const c
 // groups from y 20, each under a check box that opens it, and updates the area. Value fields are
 // bound to the block and editable when editable is 1.
 void Build_NAD_EC3_Sheet(int area, NAD_EC3_Record* block, int editable);
+// The EN 1996 and EN 1999 pages in the same manner, their parts as the catalogue declares them.
+void Build_NAD_EC6_Sheet(int area, NAD_EC6_Record* block, int editable);
+void Build_NAD_EC9_Sheet(int area, NAD_EC9_Record* block, int editable);
 
 // One row of the EN 1992 sheet: bands from 5 pixels above y to y + height (none for height 0),
 // the texts at x 10, 67 and 206 in the font. The next y.

@@ -29,6 +29,18 @@ int Edit_EC0_In_Host(int file_number)
                         Copy_NAD_EC0, file_number, 612);
 }
 
+int Edit_EC6_In_Host(int file_number)
+{
+    return Edit_In_Host(Get_NAD_EC6(), [](int area, NAD_EC6_Record* b) { Build_NAD_EC6_Sheet(area, b, 1); },
+                        Copy_NAD_EC6, file_number);
+}
+
+int Edit_EC9_In_Host(int file_number)
+{
+    return Edit_In_Host(Get_NAD_EC9(), [](int area, NAD_EC9_Record* b) { Build_NAD_EC9_Sheet(area, b, 1); },
+                        Copy_NAD_EC9, file_number);
+}
+
 int Edit_EC2_In_Host(int file_number, int editable = 1)
 {
     return Edit_In_Host(Get_NAD_EC2(), [editable](int area, NAD_EC2_Record* b) { Fill_NAD_EC2_Sheet(area, b, editable); },
@@ -203,4 +215,38 @@ TEST_F(NadEc3Page, Ec0PageBridgesGroup)
     EXPECT_EQ(Edit_EC0_In_Host(1), 0);
     EXPECT_TRUE(Matches_Golden_File(Shot("nad_ec0_bridges"), "nad_ec0_bridges"));
     EXPECT_TRUE(Matches_Golden_File(Shot("nad_ec0_bridges_rail"), "nad_ec0_bridges_rail"));
+}
+
+// The EN 1999 page: gamma_M1 typed from 1.10 to 1.20. Break keeps the set and its file; OK takes
+// the factor into the set, its file and the printed EN 1999 table.
+TEST_F(NadEc3Page, Ec9PageConfirmAndBreak)
+{
+    const std::string gamma_M1 = "click 181 132\n";
+    const std::string file_before = Read_File(set_file);
+    Use(gamma_M1 + "type \"1.3\"\n" + Nowhere + Host_Break);
+    EXPECT_EQ(Edit_EC9_In_Host(1), 0);
+    EXPECT_DOUBLE_EQ(Get_NAD_EC9()->gamma_M1, 1.1);
+    EXPECT_EQ(Read_File(set_file), file_before);
+    Use(gamma_M1 + "type \"1.2\"\n" + Nowhere + "screenshot nad_ec9_page\n" + Host_Ok);
+    ASSERT_EQ(Edit_EC9_In_Host(1), 1);
+    EXPECT_TRUE(Matches_Golden_File(Shot("nad_ec9_page"), "nad_ec9_page"));
+    Restart_NAD_Module(Shipped_Data_Dir(), dram, PROJECT_DATA_DIR "/exec");
+    ASSERT_EQ(Select_NAD_By_Name("Projekt Nord"), 0);
+    EXPECT_DOUBLE_EQ(Get_NAD_EC9()->gamma_M1, 1.2);
+    const std::string list = Written_Bytes([](FILE* file) { Print_NAD_EC9(file); });
+    EXPECT_NE(list.find("M1\xCEr     = 1.20"), std::string::npos) << list;
+}
+
+// The EN 1996 page: gamma_M of the persistent situation typed from 1.50 to 1.70; OK takes it into
+// the set, its file and the printed EN 1996 table.
+TEST_F(NadEc3Page, Ec6PageConfirm)
+{
+    Use("click 151 136\ntype \"1.7\"\n" + Nowhere + "screenshot nad_ec6_page\n" + Host_Ok);
+    ASSERT_EQ(Edit_EC6_In_Host(1), 1);
+    EXPECT_TRUE(Matches_Golden_File(Shot("nad_ec6_page"), "nad_ec6_page"));
+    Restart_NAD_Module(Shipped_Data_Dir(), dram, PROJECT_DATA_DIR "/exec");
+    ASSERT_EQ(Select_NAD_By_Name("Projekt Nord"), 0);
+    EXPECT_DOUBLE_EQ(Get_NAD_EC6()->gamma_M_persistent, 1.7);
+    const std::string list = Written_Bytes([](FILE* file) { Print_NAD_EC6(file); });
+    EXPECT_NE(list.find("= 1.70"), std::string::npos) << list;
 }

@@ -1,9 +1,10 @@
-// The EN 1993 editing page of a national-annex set: EN 1993-1-1 (with -1-2) and EN 1993-1-8 (with
-// -1-5, -1-9 and -6) as collapsible groups of rows in a view area, the same clauses, symbols and
-// meanings as the printed tables, with number fields bound to the block. The rows of all annex
-// pages share one painter, Add_NAD_Sheet_Row.
+// The EN 1993, EN 1996 and EN 1999 editing pages of a national-annex set: collapsible groups of
+// rows in a view area (EN 1993-1-1 with -1-2, EN 1993-1-8 with -1-5, -1-9 and -6; EN 1996-1-1;
+// EN 1999-1-1), the same clauses, symbols and meanings as the printed tables, with number fields
+// bound to the block. The rows of all annex pages share one painter, Add_NAD_Sheet_Row.
 #include "annex/nad_pages.h"
 
+#include "annex/nad_apps.h"
 #include "annex/nad_print.h"
 #include "gui/px.h"
 #include "widgets/view_area.h"
@@ -14,19 +15,10 @@ constexpr int FONT = 0x1000, SMALL = 0x1002, HEADER = 0x11000;
 constexpr int FIELD_X = 136;
 constexpr const char* GAMMA = "\xC0", *LAMBDA = "\xC5", *BETA = "\xBB", *ETA = "\xC1";
 
-struct Page_Colours {
-    int row, heading, rule, disabled, black;
-};
-const Page_Colours& Colours()
-{
-    static const Page_Colours c = {Nearest_RGB_Color(234, 255, 251), Nearest_RGB_Color(205, 254, 244),
-                                   Nearest_RGB_Color(130, 130, 130), Nearest_RGB_Color(192, 192, 192),
-                                   Nearest_RGB_Color(0, 0, 0)};
-    return c;
-}
+const NAD_Page_Colours& Colours() { return Get_NAD_Page_Colours(); }
 
 // Groups stay open or closed from one building of the page to the next.
-int EC3_1_Open = 1, EC3_8_Open = 1;
+int EC3_1_Open = 1, EC3_8_Open = 1, EC6_Open = 1, EC9_Open = 1;
 int Editable = 0;
 int F_Field_Active = 0, Kc_Field_Active = 0, Kc_Radio_Active = 0;
 
@@ -37,11 +29,11 @@ void Symbol(int area, int x, int y, const char* letter, const char* subscript)
 
 // A row with a factor: clause, symbol and field, and its meaning; the next y.
 int Factor_Row(int area, int y, const char* clause, const char* letter, const char* subscript, double* value,
-               const char* format, const char* meaning, int* active = nullptr)
+               const char* format, const char* meaning, int* active = nullptr, int x = FIELD_X)
 {
     Symbol(area, 67, y, letter, subscript);
-    Add_Text_to_View_Area(area, 118, y, "=", FONT, Colours().black, 0);
-    Add_Float_Edit_to_View_Area(area, FIELD_X, y, value, format, FONT, Colours().black, active ? active : &Editable);
+    Add_Text_to_View_Area(area, x - 18, y, "=", FONT, Colours().black, 0);
+    Add_Float_Edit_to_View_Area(area, x, y, value, format, FONT, Colours().black, active ? active : &Editable);
     return Add_NAD_Sheet_Row(area, y, 20, 5, Colours().row, clause, nullptr, meaning, SMALL);
 }
 
@@ -157,7 +149,65 @@ int Build_EC3_8(int area, int y, NAD_EC3_8_Record* s)
     return y;
 }
 
+// A page of one group: the area cleared, the group's heading and, when it is open, its column
+// headings and the rows that rows() adds from the y it gets (returning the next y).
+template <typename Rows>
+void Build_One_Group_Page(int area, int editable, const char* title, int* open, Rows rows)
+{
+    Editable = editable ? 1 : 0;
+    Clear_View_Area(area);
+    int y = Group_Heading(area, 20, title, open);
+    if (*open) y = rows(Column_Heads(area, y + 10));
+    Add_NAD_Sheet_Row(area, y, 10, 0, Colours().white, nullptr, nullptr, nullptr, FONT);
+    Update_View_Area(area);
+}
+
 }  // namespace
+
+void Build_NAD_EC6_Sheet(int area, NAD_EC6_Record* b, int editable)
+{
+    Build_One_Group_Page(area, editable, "EN 1996-1-1 (Eurocode 6)", &EC6_Open, [&](int y) {
+        constexpr int x = 106;
+        if (Get_NAD_Application_Part_Flag(6, 0)) {
+            y = Add_NAD_Sheet_Row(area, y, 16, 5, Colours().row, "2.4.3", nullptr, "Teilsicherheitsbeiwerte Mauerwerk",
+                                  SMALL);
+            y = Factor_Row(area, y + 8, nullptr, GAMMA, "M", &b->gamma_M_persistent, "%5.2f",
+                           "ständige und vorübergehende\nBemessungssituation", nullptr, x);
+            if (Get_NAD_Application_Part_Flag(6, 1)) {
+                y = Factor_Row(area, y + 6, nullptr, GAMMA, "M", &b->gamma_M_accidental, "%5.2f",
+                               "außergewöhnliche\nBemessungssituation", nullptr, x);
+                y = Factor_Row(area, y + 6, nullptr, GAMMA, "M", &b->gamma_M_seismic, "%5.2f",
+                               "Erdbeben-\nBemessungssituation", nullptr, x);
+            }
+        }
+        return Factor_Row(area, y + 14, "2.4.4", GAMMA, "M", &b->gamma_M_ser, "%5.2f",
+                          "Grenzzustand der\nGebrauchstauglichkeit", nullptr, x);
+    });
+}
+
+void Build_NAD_EC9_Sheet(int area, NAD_EC9_Record* b, int editable)
+{
+    Build_One_Group_Page(area, editable, "EN 1999-1-1 (Eurocode 9, Aluminium)", &EC9_Open, [&](int y) {
+        const int parts[3] = {Get_NAD_Application_Part_Flag(9, 0), Get_NAD_Application_Part_Flag(9, 1),
+                              Get_NAD_Application_Part_Flag(9, 2)};
+        if (parts[0]) {
+            y = Factor_Row(area, y, "6.1.3(1)", GAMMA, "M0", &b->gamma_M0, "%5.2f", "Querschnittsversagen");
+            y = Factor_Row(area, y, nullptr, GAMMA, "M1", &b->gamma_M1, "%5.2f", "Stabilitätsversagen");
+            if (parts[1]) y = Factor_Row(area, y, nullptr, GAMMA, "M2", &b->gamma_M2, "%5.2f", "Bruchversagen infolge Zug");
+            y += 8;
+        }
+        y = Factor_Row(area, y, "6.2.1(5)", "C", "", &b->c_constant, "%5.2f", "Konstante, ANMERKUNG 2") + 8;
+        if (parts[0] && parts[2]) {
+            y = Factor_Row(area, y, "8.1.1(2)", GAMMA, "Mp", &b->gamma_Mp, "%5.2f", "Bolzenverbindungen");
+            y = Factor_Row(area, y, nullptr, GAMMA, "Mw", &b->gamma_Mw, "%5.2f", "Schweißverbindungen");
+            y = Factor_Row(area, y, nullptr, GAMMA, "Ms,ser", &b->gamma_Ms_ser, "%5.2f", "Gleitwiderstand im GZG");
+            y = Factor_Row(area, y, nullptr, GAMMA, "Ms,ult", &b->gamma_Ms_ult, "%5.2f", "Gleitwiderstand im GZT");
+            y = Factor_Row(area, y, nullptr, GAMMA, "Ma", &b->gamma_Ma, "%5.2f", "Geklebte Verbindungen");
+            y = Factor_Row(area, y, nullptr, GAMMA, "Mp,ser", &b->gamma_Mp_ser, "%5.2f", "Bolzen im GZG");
+        }
+        return y;
+    });
+}
 
 void Build_NAD_EC3_Sheet(int area, NAD_EC3_Record* block, int editable)
 {
@@ -167,6 +217,6 @@ void Build_NAD_EC3_Sheet(int area, NAD_EC3_Record* block, int editable)
     int y = 20;
     y = Build_EC3_1(area, y, &block->ec3_1);
     y = Build_EC3_8(area, y + 10, &block->ec3_8);
-    Add_NAD_Sheet_Row(area, y, 10, 0, Nearest_RGB_Color(255, 255, 255), nullptr, nullptr, nullptr, FONT);
+    Add_NAD_Sheet_Row(area, y, 10, 0, Colours().white, nullptr, nullptr, nullptr, FONT);
     Update_View_Area(area);
 }
