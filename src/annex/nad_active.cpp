@@ -8,6 +8,7 @@
 #include <string>
 #include "annex/nad_apps.h"
 #include "annex/nad_io.h"
+#include "annex/nad_pages.h"
 #include "base/datafile.h"
 #include "base/filenames.h"
 #include "base/quoted.h"
@@ -29,14 +30,7 @@ bool Has_Activ_NAD_Name = false;
 int Activ_NAD_Country_Code = 0;
 int NAD_EC1_Tables_Pending = 1;
 
-// Names are held as the set record holds them: at most 27 characters.
-void Set_Activ_NAD_Name(const char* name)
-{
-    char field[NAD_NAME_SIZE];
-    Copy_NAD_Text(field, NAD_NAME_SIZE, name);
-    Activ_NAD_Name = field;
-    Has_Activ_NAD_Name = true;
-}
+bool Set_List_Overflow_Told = false;
 
 void Report_NAD(const std::string& text)
 {
@@ -85,9 +79,24 @@ int Read_User_Set_Entry(const char* dram, int n)
     return 1;
 }
 
+// User files beyond the table are refused with a message, once a run: the list would otherwise
+// end silently and hide them.
+void Refuse_Set_List_Overflow(const char* dram)
+{
+    const int n = NAD_SET_LIST_SIZE - 1;  // the first file number without a place
+    FILE* file = fopen(Join_Path(Join_Path(dram, "NADS"), std::to_string(n) + ".NAD").c_str(), "r");
+    if (!file) return;
+    fclose(file);
+    if (Set_List_Overflow_Told) return;
+    Set_List_Overflow_Told = true;
+    Report_NAD("Es können höchstens " + std::to_string(NAD_SET_LIST_SIZE - 2) +
+               " benutzerdefinierte Parametersätze verwaltet werden.\nDie Sätze ab Nummer " + std::to_string(n) +
+               " werden nicht angeboten.");
+}
+
 int Activate_NAD_Name(const char* name)
 {
-    Set_Activ_NAD_Name(name);
+    Set_NAD_Activ_Name(name);
     NAD_Trace_Printf("\nSET: Preparing %s ...\n", Activ_NAD_Name.c_str());
     return Activate_NAD();
 }
@@ -118,15 +127,17 @@ int Find_NAD_Set(const std::string& name)
 void Report_NAD_Load_Failure(int index)
 {
     std::string wanted = Activ_NAD_Name;
-    Set_Activ_NAD_Name(NAD_STANDARD_NAME);
+    Set_NAD_Activ_Name(NAD_STANDARD_NAME);
     Activ_NAD_Country_Code = NAD_Set_List.country_code[0];
     if (index == 0) return;
     Report_NAD("Der Parametersatz \"" + wanted + "\" konnte nicht geladen werden.\n"
                "Es gelten die Standardwerte \"" + NAD_STANDARD_NAME + "\".");
 }
 
+// Without a screen (the refresh run) the warning goes to standard error.
 int Default_Warning_Sheet(const char* requested, const char* active)
 {
+    if (!Refresh_Mode) return Run_NAD_Warning_Sheet(requested, active);
     Report_NAD(std::string("Warnung\nDas mit dem Programm verknüpfte NAD\n\"") + requested +
                "\"\nkann nicht gefunden werden.\nUm die Stabilität des Programms zu\n"
                "gewährleisten, wird auf das NAD\n\"" + active + "\"\numgeschaltet.");
@@ -134,6 +145,15 @@ int Default_Warning_Sheet(const char* requested, const char* active)
 }
 
 }  // namespace
+
+// Names are held as the set record holds them: at most 27 characters.
+void Set_NAD_Activ_Name(const char* name)
+{
+    char field[NAD_NAME_SIZE];
+    Copy_NAD_Text(field, NAD_NAME_SIZE, name);
+    Activ_NAD_Name = field;
+    Has_Activ_NAD_Name = true;
+}
 
 const char* Read_NAD_Set_List()
 {
@@ -143,7 +163,8 @@ const char* Read_NAD_Set_List()
     if (!dram) return nullptr;
     for (int n = 1; NAD_Set_List.count < NAD_SET_LIST_SIZE; n++)
         if (!Read_User_Set_Entry(dram, n)) break;
-    if (!Has_Activ_NAD_Name) Set_Activ_NAD_Name(NAD_GERMAN_NAME);
+    if (NAD_Set_List.count == NAD_SET_LIST_SIZE) Refuse_Set_List_Overflow(dram);
+    if (!Has_Activ_NAD_Name) Set_NAD_Activ_Name(NAD_GERMAN_NAME);
     return Activ_NAD_Name.c_str();
 }
 
@@ -157,11 +178,11 @@ void Reset_NAD_Defaults()
 int Activate_NAD()
 {
     if (NAD_Set_List.count == 0) Clear_User_Sets();
-    if (!Has_Activ_NAD_Name) Set_Activ_NAD_Name(NAD_GERMAN_NAME);
+    if (!Has_Activ_NAD_Name) Set_NAD_Activ_Name(NAD_GERMAN_NAME);
     int i = Find_NAD_Set(Activ_NAD_Name);
     if (i < 0) {
         NAD_Trace_Printf("Can't find %s, taking Deutschland instead\n", Activ_NAD_Name.c_str());
-        Set_Activ_NAD_Name(NAD_GERMAN_NAME);
+        Set_NAD_Activ_Name(NAD_GERMAN_NAME);
         i = 1;
     }
     int number = NAD_Set_List.file_number[i];
@@ -190,9 +211,10 @@ int Select_NAD_By_Name(const char* name)
 int Edit_NAD_Selection_Sheet()
 {
     if (NAD_Selection_Sheet_Hook) return NAD_Selection_Sheet_Hook();
-    // Without a screen the sheet closes with its default button (OK) at once.
+    if (!Refresh_Mode) return Run_NAD_Selection_Sheet();
+    // The refresh run has no screen: the set named stays, as after OK.
     Read_NAD_Set_List();
-    if (!Has_Activ_NAD_Name) Set_Activ_NAD_Name(NAD_GERMAN_NAME);
+    if (!Has_Activ_NAD_Name) Set_NAD_Activ_Name(NAD_GERMAN_NAME);
     NAD_Trace_Printf("\nSELECT: Preparing %s ...\n", Activ_NAD_Name.c_str());
     return Activate_NAD();
 }
@@ -273,6 +295,7 @@ void Reset_NAD_Module()
     Activ_NAD_Name.clear();
     Has_Activ_NAD_Name = false;
     Activ_NAD_Country_Code = 0;
+    Set_List_Overflow_Told = false;
     Free_NAD_EC1_Tables(&Active_NAD.ec1);
     Active_NAD.country_code = Active_NAD.user_set = Active_NAD.option = -1;
     NAD_EC1_Tables_Pending = 1;

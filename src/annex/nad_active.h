@@ -36,10 +36,13 @@ int Write_NAD_EC2_File(const char* base_path);
 int Load_NAD_EC1_Standard_Values();
 void Reset_NAD_Defaults();
 
-// The selection sheet and the warning sheet are built with the interactive
-// sheets; until a screen exists these hooks stand in for them. The warning
-// hook gets the requested and the active name and returns 1 when the
-// engineer asks for another set.
+// Makes name (cut to 27 characters) the active name; the set is loaded by the next activation.
+void Set_NAD_Activ_Name(const char* name);
+
+// The selection sheet and the warning sheet run on the screen; the refresh run has none and
+// takes the set named (the warning goes to standard error). A hook set here replaces a sheet:
+// the warning hook gets the requested and the active name and returns 1 when the engineer asks
+// for another set.
 typedef int (*NAD_Selection_Sheet_Fct)();
 typedef int (*NAD_Warning_Sheet_Fct)(const char* requested, const char* active);
 extern NAD_Selection_Sheet_Fct NAD_Selection_Sheet_Hook;

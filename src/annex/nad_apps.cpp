@@ -172,6 +172,33 @@ int Get_NAD_Show_All_Rules()
     return NAD_Show_All_Rules;
 }
 
+int Get_NAD_Application_Count()
+{
+    Scan_NAD_Applications();
+    return NAD_Application_Count;
+}
+
+const NAD_Application_Record* Get_NAD_Application_Entry(int index)
+{
+    return index >= 0 && index < Get_NAD_Application_Count() ? &NAD_Applications[index] : nullptr;
+}
+
+void Get_NAD_Governing_Choice(int* governs, int* index)
+{
+    Scan_NAD_Applications();
+    *governs = NAD_Entry_Governs ? 1 : 0;
+    *index = NAD_Governing_Index;
+}
+
+void Set_NAD_Governing_Choice(int governs, int index)
+{
+    Scan_NAD_Applications();
+    NAD_Entry_Governs = governs != 0 && index >= 0 && index < NAD_Application_Count;
+    NAD_Governing_Index = NAD_Entry_Governs ? index : 0;
+    NAD_Cached_Application = NAD_Entry_Governs ? NAD_Applications[index].application_number : 0;
+    NAD_Show_All_Rules = NAD_Entry_Governs ? 0 : 1;
+}
+
 void Reset_NAD_Applications()
 {
     for (int i = 0; i < NAD_Application_Count; i++) {
@@ -199,6 +226,10 @@ const char* Read_Program_Version(const char* program_dir)
     if (!file) return nullptr;
     if (!fgets(version, sizeof version, file)) version[0] = '\0';
     size_t length = strlen(version);
+    // A first line longer than the text holds is cut; its rest is no line of marks.
+    if (length > 0 && version[length - 1] != '\n')
+        for (int c = fgetc(file); c != EOF && c != '\n'; c = fgetc(file)) {
+        }
     while (length > 0 && (version[length - 1] == '\n' || version[length - 1] == '\r')) version[--length] = '\0';
     char line[256];
     while (fgets(line, sizeof line, file)) {

@@ -20,5 +20,10 @@ int Get_NAD_Application_Part_Flag(int eurocode, int position);
 int Has_NAD_Application_Part_Flags();
 int Get_NAD_Show_All_Rules();
 const char* Read_Program_Version(const char* program_dir);
+int Get_NAD_Application_Count();
+const NAD_Application_Record* Get_NAD_Application_Entry(int index);  // nullptr outside the catalogue
+// Whether an entry governs, and which: what the display options show and set.
+void Get_NAD_Governing_Choice(int* governs, int* index);
+void Set_NAD_Governing_Choice(int governs, int index);
 // Forgets the catalogue so that the next scan reads the files again.
 void Reset_NAD_Applications();

@@ -4,6 +4,7 @@
 #include <string>
 #include "annex/nad_active.h"
 #include "annex/nad_apps.h"
+#include "annex/nad_ec0_names.h"
 #include "annex/nad_io.h"
 #include "annex/nad_print.h"
 #include "base/cp850.h"
@@ -16,45 +17,6 @@ const char* const GAMMA_SUP = SYM_GAMMA OLI_SUB "F,sup" OLI_RST;
 const char* const GAMMA_INF = SYM_GAMMA OLI_SUB "F,inf" OLI_RST;
 const char* const PSI[4] = {SYM_PSI OLI_SUB "0" OLI_RST, SYM_PSI OLI_SUB "1" OLI_RST, SYM_PSI OLI_SUB "2" OLI_RST,
                             SYM_PSI OLI_SUB "2E" OLI_RST};
-
-const char* const SITUATIONS[NAD_EC0_SITUATIONS] = {
-    "in der ständigen und vorübergehenden Bemessungssituation", "in der außergewöhnlichen Bemessungssituation",
-    "in der Erdbebenbemessungssituation", "für Gebrauchstauglichkeits- und Ermüdungsnachweise"};
-
-const char* const BLDG_ACTIONS[NAD_EC0_BLDG_ACTIONS] = {
-    "ständige Lasten", "veränderliche Lasten", "Flüssigkeitsdruck/Maschinenlasten", "Zwang",
-    "Vorspannung", "außergewöhnliche Einwirkungen", "Erdbeben"};
-
-// Actions 11, 13 and 14 have no printed row.
-const char* const BRIDGE_ACTIONS[NAD_EC0_BRIDGE_ACTIONS] = {
-    "ständige Lasten", "Vorspannung linear", "Vorspannung nichtlinear", "Vorspannung lokal",
-    "Setzung linear", "Setzung nichtlinear", "Straßenverkehr", "Fußgängerverkehr",
-    "Schienenverkehr Lastgruppe 11 bis 31", "Schienenverkehr Lastgr. 16, 17, SW/2", "veränderliche Lasten",
-    nullptr, "Temperatur", nullptr, nullptr};
-
-const char* const BLDG_PSI_ROWS[NAD_EC0_BLDG_PSI_ROWS][2] = {
-    {"Wohn-, Büroräume", "A, B"}, {"Versammlungs-, Verkaufsräume", "C, D"}, {"Lagerräume", "E"},
-    {"Fahrzeuge bis 30 kN", "F"}, {"Fahrzeuge bis 160 kN", "G"}, {"Dächer", "H"},
-    {"Schnee/Eis bis 1000 m ü.NN", ""}, {"Schnee/Eis über 1000 m ü.NN", ""}, {"Wind", ""},
-    {"Temperatur", ""}, {"Baugrundsetzungen", ""}, {"sonstige Einwirkungen", ""}};
-
-const char* const ROAD_ROWS[NAD_EC0_ROAD_ROWS] = {
-    "gr1a Doppelachse", "gr1a Gleichmäßig verteilte Last", "gr1a Geh- und Radwegbelastung",
-    "gr1b (Einzelachse)", "gr2 (Horizontalkräfte)", "gr3 (Gehwegbelastung)", "gr4 (LM4 - Menschengedränge)",
-    "gr5 (LM5 - Spezialfahrzeuge)", "Wind ständige Bemessungssituation", "Temperatur", "Baugrundsetzungen",
-    "Temperaturlasten", "Schneelasten (Bauzeit)", "Lasten aus Bauausführung"};
-
-const char* const FOOT_ROWS[NAD_EC0_FOOT_ROWS] = {"gr1", "Qfwk", "gr2", "Fwk", "Tk", "QSn,k", "Qc"};
-
-// A "\n" in a name continues it on a second line.
-const char* const RAIL_ROWS[NAD_EC0_RAIL_ROWS] = {
-    "LM 71", "SW/0", "SW/2", "Unbeladener Zug", "HSLM", "Seitenstoß", "Lasten auf Dienstwege",
-    "Betriebslastenzug", "Horizontaler Erddruck infolge\nÜberschreitung der Verkehrslasten",
-    "Aerodynamische Einwirkungen", "gr11 (LM 71 + SW/0)", "gr12 (LM 71 + SW/0)", "gr13 (Bremsen/Anfahren)",
-    "gr14 (Zentrifugalkraft/Seitenstoß)", "gr15 (unbeladener Zug)", "gr16 (SW/2)", "gr17 (SW/2)",
-    "gr21 (LM 71 +SW/0)", "gr22 (LM 71 +SW/0)", "gr23 (Bremsen/Anfahren)", "gr24 (Zentrifugalkraft/Seitenstoß)",
-    "gr26 (SW/2)", "gr27 (SW/2)", "gr31 (LM 71 +SW/0)", "Aerodynamische Einwirkungen",
-    "Allgemeine Lasten aus\nInstandhaltung für Dienstgehwege", "Fwk", "FW**", "Tk", "QSn,k (Bauzeit)", "Qc"};
 
 std::string Cp850(const char* text) { return Convert_UTF8_To_CP850(text); }
 
@@ -70,7 +32,7 @@ void Heading(FILE* list, const char* title)
 void Situation_Table(FILE* list, int situation, const double (*pairs)[2], const char* const* actions, int n,
                      unsigned rows)
 {
-    NAD_Fprintf(list, "#SHOWTABLE\n0 0 2\n Teilsicherheitsfaktoren für Einwirkungen\n %s\n", SITUATIONS[situation]);
+    NAD_Fprintf(list, "#SHOWTABLE\n0 0 2\n Teilsicherheitsfaktoren für Einwirkungen\n %s\n", NAD_EC0_SITUATION_NAMES[situation]);
     NAD_Fprintf(list, "1 0 -1 -1 2\n 37 43\n %-36s %s %s\n", "Einwirkungsart", GAMMA_SUP, GAMMA_INF);
     for (int a = 0; a < n; a++)
         if (actions[a] && (rows >> a & 1u))
@@ -137,15 +99,15 @@ void Print_Building_Factors(FILE* list, const NAD_EC0_Record& b)
         Place_Situation_Table(list, s);
         // the five common actions, the accidental action in its situation, earthquake in the seismic one
         unsigned rows = 0x1Fu | (s == 1 ? 0x20u : 0) | (s == 2 ? 0x40u : 0);
-        Situation_Table(list, s, b.bldg_gamma[s], BLDG_ACTIONS, NAD_EC0_BLDG_ACTIONS, rows);
+        Situation_Table(list, s, b.bldg_gamma[s], NAD_EC0_BLDG_ACTION_NAMES, NAD_EC0_BLDG_ACTIONS, rows);
     }
     End_Situation_Tables(list);
     NAD_Fprintf(list, "#SHOWTABLE\n0 0 1\n Kombinationsbeiwerte\n1 0 -1 -1 5\n 30 40 46 52 58\n");
     NAD_Fprintf(list, " %-29s %-9s %s    %s    %s    %s\n", "Einwirkung", "Kategorie", PSI[0], PSI[1], PSI[2],
                 PSI[3]);
     for (int r = 0; r < NAD_EC0_BLDG_PSI_ROWS; r++)
-        NAD_Fprintf(list, " %-29s %-9s %5.2lf %5.2lf %5.2lf %5.2lf\n", Cp850(BLDG_PSI_ROWS[r][0]).c_str(),
-                    BLDG_PSI_ROWS[r][1], b.bldg_psi[r][0], b.bldg_psi[r][1], b.bldg_psi[r][2], b.bldg_psi[r][3]);
+        NAD_Fprintf(list, " %-29s %-9s %5.2lf %5.2lf %5.2lf %5.2lf\n", Cp850(NAD_EC0_BLDG_PSI_NAMES[r][0]).c_str(),
+                    NAD_EC0_BLDG_PSI_NAMES[r][1], b.bldg_psi[r][0], b.bldg_psi[r][1], b.bldg_psi[r][2], b.bldg_psi[r][3]);
     NAD_Fprintf(list, "#END_OF_TEXT\n");
     NAD_Fprintf(list, "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n %s: %s für die Erdbebenbemessungssituation\n", PSI[3], PSI[2]);
     NAD_Fprintf(list, " Flüssigkeitsdruck/Maschinenlasten, Zwang sowie Baugrundsetzungen, sonstige Einwirkungen\n");
@@ -157,12 +119,12 @@ void Print_Bridge_Factors(FILE* list, const NAD_EC0_Record& b)
     Heading(list, "Lastfaktoren (Brückenbau) des nationalen Anhangs");
     for (int s = 0; s < NAD_EC0_SITUATIONS; s++) {
         Place_Situation_Table(list, s);
-        Situation_Table(list, s, b.bridge_gamma[s], BRIDGE_ACTIONS, NAD_EC0_BRIDGE_ACTIONS, ~0u);
+        Situation_Table(list, s, b.bridge_gamma[s], NAD_EC0_BRIDGE_ACTION_NAMES, NAD_EC0_BRIDGE_ACTIONS, ~0u);
     }
     End_Situation_Tables(list);
-    Psi_Table(list, "Kombinationsbeiwerte Straßenbrücken", b.road_psi, ROAD_ROWS, NAD_EC0_ROAD_ROWS);
-    Psi_Table(list, "Kombinationsbeiwerte Fußgängerbrücken", b.foot_psi, FOOT_ROWS, NAD_EC0_FOOT_ROWS);
-    Psi_Table(list, "Kombinationsbeiwerte Eisenbahnbrücken", b.rail_psi, RAIL_ROWS, NAD_EC0_RAIL_ROWS);
+    Psi_Table(list, "Kombinationsbeiwerte Straßenbrücken", b.road_psi, NAD_EC0_ROAD_NAMES, NAD_EC0_ROAD_ROWS);
+    Psi_Table(list, "Kombinationsbeiwerte Fußgängerbrücken", b.foot_psi, NAD_EC0_FOOT_NAMES, NAD_EC0_FOOT_ROWS);
+    Psi_Table(list, "Kombinationsbeiwerte Eisenbahnbrücken", b.rail_psi, NAD_EC0_RAIL_NAMES, NAD_EC0_RAIL_ROWS);
     NAD_Fprintf(list, "#SHOWTABLE\n0 0 1\n Faktor a\n1 0 -1 -1 1\n 49\n");
     NAD_Fprintf(list, " %-47s %5.2lf\n", "wenn nur 1 Gleis belastet wird", b.rail_a[0]);
     NAD_Fprintf(list, " %-47s %5.2lf\n", "wenn 2 Gleise gleichzeitg belastet werden", b.rail_a[1]);

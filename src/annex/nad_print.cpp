@@ -188,6 +188,11 @@ void Select_NAD_EC3_Print_Parts()
     Select_Parts(3, EC3_Part, EC3_PARTS, "0000000000");
 }
 
+int Get_NAD_EC3_Print_Part(int part)
+{
+    return part >= 0 && part < EC3_PARTS ? EC3_Part[part] : 0;
+}
+
 void Print_NAD_EC3_1_1(FILE* list)
 {
     if (!list) return;

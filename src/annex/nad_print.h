@@ -11,6 +11,10 @@ int Count_NAD_EC6_Params();
 int Count_NAD_EC9_Params();
 
 void Select_NAD_EC3_Print_Parts();
+// Flag of an EN 1993 part as the last selection set it (0 partial factors, 1 gamma_M2 row, 2 bolt
+// and weld lines, 3 EN 1993-1-8, 4 accidental rows, 5 lateral-torsional buckling, 6 EN 1993-1-5,
+// 7 EN 1993-1-9, 8 EN 1993-6, 9 EN 1993-1-2).
+int Get_NAD_EC3_Print_Part(int part);
 void Print_NAD_EC3_1_1(FILE* list);
 void Print_NAD_EC3_1_8(FILE* list);
 void Print_NAD_EC3_1_5(FILE* list);

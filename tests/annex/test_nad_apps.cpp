@@ -62,3 +62,29 @@ TEST(NadApps, VersionMarksReplaceTheLastTwoCharacters)
     unsetenv("EXEC");
     EXPECT_EQ(Read_Program_Version("Prog"), nullptr);
 }
+
+// Only the line end is taken off the version text (never a character of it), and the text holds
+// at most 255 characters.
+TEST(NadApps, VersionLineKeepsItsLastCharacter)
+{
+    const std::string long_line(300, 'v');
+    struct Case {
+        std::string file, version;
+    } cases[] = {
+        {"Version 2.3x", "Version 2.3x"},                  // no line end at the end of the file
+        {"Version 2.3x\r\n<15\r\n", "Version 2.15"},      // CR LF
+        {"Version 2.3x\n<1\n", "Version 2.3x"},            // a mark needs two characters
+        {"V\n<15\n", "V"},                                 // too short for a mark
+        {long_line + "<99\n", std::string(255, 'v')},      // cut; its rest is no mark line
+        {"\n", ""},
+    };
+    std::string exec = Scratch_Dir("apps_version_line");
+    for (const Case& c : cases) {
+        Write_File(exec + "/Prog/VERSION", c.file);
+        Restart_NAD_Module("", "", exec);
+        const char* version = Read_Program_Version("Prog");
+        ASSERT_NE(version, nullptr) << c.file;
+        EXPECT_EQ(version, c.version) << c.file;
+    }
+    unsetenv("EXEC");
+}

@@ -1,12 +1,14 @@
-// picgen DIR: writes the pictures the program, its widget kit and dialog toolkit name (Buttons.bmp,
-// the busy animation, the toolkit's button strips and backgrounds, the loads pages' titles and
-// pictures) into DIR, each beside, then renamed over the old file.
+// picgen DIR [DATA_DIR]: writes the pictures the program, its widget kit and dialog toolkit name
+// (Buttons.bmp, the busy animation, the toolkit's button strips and backgrounds, the loads pages'
+// titles and pictures, the national-annex buttons) into DIR, and with DATA_DIR the flags of the
+// national-annex sets into DATA_DIR/NAD, each beside, then renamed over the old file.
 #include "base/filenames.h"
 #include "gui/pictures.h"
 #include "toolkit_pictures.h"
 #include "app_pictures.h"
 #include "material_pictures.h"
 #include "loads_pictures.h"
+#include "nad_pictures.h"
 
 #include <cstdio>
 #include <string>
@@ -29,7 +31,7 @@ bool Write_Picture(const std::string& path, const Bitmap& picture)
 int main(int argc, char** argv)
 {
     if (argc < 2) {
-        std::printf("usage: %s DIR\n", argv[0]);
+        std::printf("usage: %s DIR [DATA_DIR]\n", argv[0]);
         return 2;
     }
     const std::string dir = argv[1];
@@ -39,5 +41,11 @@ int main(int argc, char** argv)
     for (const Named_Picture& p : App_Pictures()) ok = Write_Picture(dir + "/" + p.file, p.picture) && ok;
     bool folder = false;
     for (const Named_Picture& p : Material_Pictures(dir, &folder)) ok = folder && Write_Picture(dir + "/" + p.file, p.picture) && ok;
+    for (const Named_Picture& p : NAD_Pictures(dir, &folder)) ok = folder && Write_Picture(dir + "/" + p.file, p.picture) && ok;
+    if (argc > 2) {
+        const std::string data = argv[2];
+        for (const Named_Picture& p : NAD_Data_Pictures(data, &folder))
+            ok = folder && Write_Picture(data + "/" + p.file, p.picture) && ok;
+    }
     return ok ? 0 : 1;
 }

@@ -1,0 +1,252 @@
+// The EN 1993 page and the EN 1992 sheet in a small host dialog (the program's own sheet does not
+// open them): factors of a user set typed on the page. OK takes them into the active set, its
+// file, the position's entry and the printed table; break leaves all of them byte for byte. Also
+// the display options, which choose the parts the pages show.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "annex/nad_active.h"
+#include "annex/nad_apps.h"
+#include "annex/nad_pages.h"
+#include "annex/nad_print.h"
+#include "base/datafile.h"
+#include "gui/prop_sheet.h"
+#include "gui/px.h"
+#include "gui/script_fixture.h"
+#include "gui/zeb.h"
+#include "nad_host.h"
+#include "nad_test_env.h"
+#include "support/golden.h"
+#include "widgets/view_area.h"
+
+namespace {
+
+int Edit_EC0_In_Host(int file_number)
+{
+    return Edit_In_Host(Get_NAD_EC0(), [](int area, NAD_EC0_Record* b) { Fill_NAD_EC0_Page(area, b, 1); },
+                        Copy_NAD_EC0, file_number, 612);
+}
+
+int Edit_EC6_In_Host(int file_number)
+{
+    return Edit_In_Host(Get_NAD_EC6(), [](int area, NAD_EC6_Record* b) { Build_NAD_EC6_Sheet(area, b, 1); },
+                        Copy_NAD_EC6, file_number);
+}
+
+int Edit_EC9_In_Host(int file_number)
+{
+    return Edit_In_Host(Get_NAD_EC9(), [](int area, NAD_EC9_Record* b) { Build_NAD_EC9_Sheet(area, b, 1); },
+                        Copy_NAD_EC9, file_number);
+}
+
+int Edit_EC2_In_Host(int file_number, int editable = 1)
+{
+    return Edit_In_Host(Get_NAD_EC2(), [editable](int area, NAD_EC2_Record* b) { Fill_NAD_EC2_Sheet(area, b, editable); },
+                        Copy_NAD_EC2, file_number);
+}
+
+class NadEc3Page : public Scripted {
+protected:
+    std::string dram, set_file;
+    void SetUp() override
+    {
+        dram = Scratch_Dir("ec3page_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::create_directories(dram + "/NADS");
+        Restart_NAD_Module(Shipped_Data_Dir(), dram, PROJECT_DATA_DIR "/exec");
+        Init_RFont();
+        Reset_Screen(640, 480);
+        Reset_Prop_Sheets();
+        set_file = dram + "/NADS/1.NAD";
+        Write_File(set_file, "NAD/Version 1\n\n 9 \xAEProjekt Nord\xAF 0\n\n\n#EC3\n"
+                             " EC3-1 Parameter\n 4 1.00 1.10 1.25 1 1 1.25 0 1\n 0.4 0.75 0 1 1 1\n");
+        ASSERT_EQ(Select_NAD_By_Name("Projekt Nord"), 0);
+        // The set file as the program writes it, before any edit.
+        ASSERT_EQ(Write_NAD_File(1, &Active_NAD), 0);
+    }
+    void TearDown() override
+    {
+        Delete_All_View_Areas();
+        Reset_Prop_Sheets();
+        Scripted::TearDown();
+        Restart_NAD_Module("", "");
+    }
+    std::string Printed_EC3()
+    {
+        return Written_Bytes([](FILE* file) { Print_NAD_EC3(file); });
+    }
+    std::string Shot(const std::string& name) { return Tmp_Dir() + "/" + name + ".png"; }
+};
+
+} // namespace
+
+TEST_F(NadEc3Page, ConfirmedFactorsReachSetFilePositionAndList)
+{
+    Use("screenshot nad_ec3_page\n" + Gamma_M0 + "type \"1.1\"\n" + Nowhere + Gamma_M1 + "type \"1,25\"\n" +
+        Nowhere + "screenshot nad_ec3_page_typed\n" + Host_Ok);
+    ASSERT_EQ(Edit_EC3_In_Host(1), 1);
+    EXPECT_TRUE(Matches_Golden_File(Shot("nad_ec3_page"), "nad_ec3_page"));
+    EXPECT_TRUE(Matches_Golden_File(Shot("nad_ec3_page_typed"), "nad_ec3_page_typed"));
+    EXPECT_DOUBLE_EQ(Get_NAD_EC3()->ec3_1.gamma_M0, 1.1);
+    EXPECT_DOUBLE_EQ(Get_NAD_EC3()->ec3_1.gamma_M1, 1.25);
+
+    // The printed table of the list: the rows of 6.1(1) with the new factors.
+    const std::string list = Printed_EC3();
+    EXPECT_NE(list.find("M0\xCEr" "     = 1.10"), std::string::npos) << list;
+    EXPECT_NE(list.find("M1\xCEr" "     = 1.25"), std::string::npos) << list;
+
+    // The position names the set; read back in a new run, the set comes from its file with the
+    // typed factors.
+    const std::string position = Written_Bytes([](FILE* file) { Save_NAD_Activ_Name(file, 0); });
+    EXPECT_EQ(position, "\n\nACTIV_NADNAME\n\xAEProjekt Nord\xAF\n");
+    Restart_NAD_Module(Shipped_Data_Dir(), dram, PROJECT_DATA_DIR "/exec");
+    Text_File saved(position);
+    EXPECT_EQ(Read_NAD_Activ_Name(saved.file), 0);
+    EXPECT_DOUBLE_EQ(Get_NAD_EC3()->ec3_1.gamma_M0, 1.1);
+    EXPECT_DOUBLE_EQ(Get_NAD_EC3()->ec3_1.gamma_M1, 1.25);
+}
+
+TEST_F(NadEc3Page, BreakLeavesSetAndFileAsTheyWere)
+{
+    const std::string file_before = Read_File(set_file);
+    const std::string list_before = Printed_EC3();
+    Use(Gamma_M0 + "type \"1.3\"\n" + Nowhere + Gamma_M1 + "type \"1.4\"\n" + Nowhere + Host_Break);
+    EXPECT_EQ(Edit_EC3_In_Host(1), 0);
+    EXPECT_DOUBLE_EQ(Get_NAD_EC3()->ec3_1.gamma_M0, 1.0);
+    EXPECT_DOUBLE_EQ(Get_NAD_EC3()->ec3_1.gamma_M1, 1.1);
+    EXPECT_EQ(Read_File(set_file), file_before);
+    EXPECT_EQ(Printed_EC3(), list_before);
+}
+
+// The display options list the catalogue (the typed connection's own entry); choosing "alle
+// Regeln darstellen" and OK lets no entry govern, so every part is shown; break keeps the choice.
+TEST_F(NadEc3Page, DisplayOptionsChooseTheRulesShown)
+{
+    ASSERT_EQ(Get_NAD_Show_All_Rules(), 0);  // the program's own entry governs
+    Use("screenshot nad_display_options\nclick 200 208\nclick 210 294\n");
+    EXPECT_EQ(Edit_NAD_Display_Options(), 0);
+    EXPECT_EQ(Get_NAD_Show_All_Rules(), 0);
+    EXPECT_TRUE(Matches_Golden_File(Shot("nad_display_options"), "nad_display_options"));
+    Use("click 200 208\nclick 430 294\n");
+    EXPECT_EQ(Edit_NAD_Display_Options(), 1);
+    EXPECT_EQ(Get_NAD_Show_All_Rules(), 1);
+    EXPECT_EQ(Get_NAD_Application(), 0);
+    Select_NAD_EC3_Print_Parts();
+    for (int part = 0; part < 10; part++) EXPECT_EQ(Get_NAD_EC3_Print_Part(part), 1) << part;
+}
+
+// The EN 1992 sheet: gamma_c of the persistent situation typed from 1.50 to 1.60; the section of
+// buildings closed and opened again by its check box. OK: the set, its file and the printed
+// EN 1992 table hold 1.60; break: nothing changes.
+TEST_F(NadEc3Page, Ec2SheetConfirmAndBreak)
+{
+    const std::string gamma_c = "click 121 182\n";
+    const std::string file_before = Read_File(set_file);
+    Use(gamma_c + "type \"1.7\"\n" + Nowhere + Host_Break);
+    EXPECT_EQ(Edit_EC2_In_Host(1), 0);
+    EXPECT_DOUBLE_EQ(Get_NAD_EC2()->gamma_c[0], 1.5);
+    EXPECT_EQ(Read_File(set_file), file_before);
+
+    Use("screenshot nad_ec2_sheet\nclick 60 55\nscreenshot nad_ec2_sheet_closed\nclick 60 55\n" + gamma_c +
+        "type \"1.6\"\n" + Nowhere + Host_Ok);
+    ASSERT_EQ(Edit_EC2_In_Host(1), 1);
+    EXPECT_TRUE(Matches_Golden_File(Shot("nad_ec2_sheet"), "nad_ec2_sheet"));
+    EXPECT_TRUE(Matches_Golden_File(Shot("nad_ec2_sheet_closed"), "nad_ec2_sheet_closed"));
+    EXPECT_DOUBLE_EQ(Get_NAD_EC2()->gamma_c[0], 1.6);
+    EXPECT_NE(Read_File(set_file), file_before);
+    Restart_NAD_Module(Shipped_Data_Dir(), dram, PROJECT_DATA_DIR "/exec");
+    ASSERT_EQ(Select_NAD_By_Name("Projekt Nord"), 0);
+    EXPECT_DOUBLE_EQ(Get_NAD_EC2()->gamma_c[0], 1.6);
+    const std::string list = Written_Bytes([](FILE* file) { Print_NAD_EC2_Block(file); });
+    EXPECT_NE(list.find("= 1.60 / 1.50 / 1.50 / 1.20"), std::string::npos) << list;
+}
+
+// A read-only sheet: no field takes input; further down the switch rows of 5.5 with the pictures of
+// their functions and the cover table with the notes of the read-only sheet.
+TEST_F(NadEc3Page, Ec2SheetReadOnly)
+{
+    Use("click 121 182\ntype \"9\"\n" + Nowhere + "drag 422 68 422 110\nscreenshot nad_ec2_sheet_read_only\n" +
+        "drag 422 110 422 150\nscreenshot nad_ec2_sheet_switches\n" + Host_Ok);
+    ASSERT_EQ(Edit_EC2_In_Host(1, 0), 1);
+    EXPECT_DOUBLE_EQ(Get_NAD_EC2()->gamma_c[0], 1.5);
+    EXPECT_TRUE(Matches_Golden_File(Shot("nad_ec2_sheet_read_only"), "nad_ec2_sheet_read_only"));
+    EXPECT_TRUE(Matches_Golden_File(Shot("nad_ec2_sheet_switches"), "nad_ec2_sheet_switches"));
+}
+
+// The EN 1990 page: the tables of buildings with a field over every cell. psi_0 of "Wohn-,
+// Büroräume" typed from 0.70 to 0.75 and gamma_F,sup of the permanent loads from 1.35 to 1.40:
+// OK takes both into the set, its file and the printed tables; break leaves them.
+TEST_F(NadEc3Page, Ec0PageConfirmAndBreak)
+{
+    const std::string psi_0 = "click 282 335\n", gamma_sup = "click 248 134\n";
+    const std::string file_before = Read_File(set_file);
+    Use(psi_0 + "type \"0.9\"\n" + Nowhere + Host_Break);
+    EXPECT_EQ(Edit_EC0_In_Host(1), 0);
+    EXPECT_DOUBLE_EQ(Get_NAD_EC0()->bldg_psi[0][0], 0.7);
+    EXPECT_EQ(Read_File(set_file), file_before);
+
+    Use("screenshot nad_ec0_page\n" + psi_0 + "type \"0.75\"\n" + Nowhere + gamma_sup + "type \"1.4\"\n" +
+        Nowhere + "screenshot nad_ec0_page_typed\n" + Host_Ok);
+    ASSERT_EQ(Edit_EC0_In_Host(1), 1);
+    EXPECT_TRUE(Matches_Golden_File(Shot("nad_ec0_page"), "nad_ec0_page"));
+    EXPECT_TRUE(Matches_Golden_File(Shot("nad_ec0_page_typed"), "nad_ec0_page_typed"));
+    EXPECT_DOUBLE_EQ(Get_NAD_EC0()->bldg_psi[0][0], 0.75);
+    EXPECT_DOUBLE_EQ(Get_NAD_EC0()->bldg_gamma[0][0][0], 1.4);
+    Restart_NAD_Module(Shipped_Data_Dir(), dram, PROJECT_DATA_DIR "/exec");
+    ASSERT_EQ(Select_NAD_By_Name("Projekt Nord"), 0);
+    EXPECT_DOUBLE_EQ(Get_NAD_EC0()->bldg_psi[0][0], 0.75);
+    const std::string list = Written_Bytes([](FILE* file) { Print_NAD_EC0(file); });
+    EXPECT_NE(list.find(" 1.40   1.00"), std::string::npos) << list;
+    EXPECT_NE(list.find("A, B       0.75  0.50  0.30  0.30"), std::string::npos) << list;
+}
+
+// The typed connection declares EN 1990 for buildings only. With every rule shown (the display
+// options), the bridges' group of the EN 1990 page opens by its check box (the buildings' closed):
+// the four situations' partial factors one table each, then the combination factors.
+TEST_F(NadEc3Page, Ec0PageBridgesGroup)
+{
+    EXPECT_EQ(Uses_NAD_Part(0, 1), 0);
+    Set_NAD_Governing_Choice(0, 0);
+    EXPECT_EQ(Uses_NAD_Part(0, 1), 1);
+    const std::string buildings = "click 56 60\n", bridges = "click 56 88\n";
+    Use(buildings + bridges + "screenshot nad_ec0_bridges\n" + "drag 604 68 604 300\nscreenshot nad_ec0_bridges_rail\n" +
+        "drag 604 300 604 50\n" + bridges + buildings + Host_Break);
+    EXPECT_EQ(Edit_EC0_In_Host(1), 0);
+    EXPECT_TRUE(Matches_Golden_File(Shot("nad_ec0_bridges"), "nad_ec0_bridges"));
+    EXPECT_TRUE(Matches_Golden_File(Shot("nad_ec0_bridges_rail"), "nad_ec0_bridges_rail"));
+}
+
+// The EN 1999 page: gamma_M1 typed from 1.10 to 1.20. Break keeps the set and its file; OK takes
+// the factor into the set, its file and the printed EN 1999 table.
+TEST_F(NadEc3Page, Ec9PageConfirmAndBreak)
+{
+    const std::string gamma_M1 = "click 181 132\n";
+    const std::string file_before = Read_File(set_file);
+    Use(gamma_M1 + "type \"1.3\"\n" + Nowhere + Host_Break);
+    EXPECT_EQ(Edit_EC9_In_Host(1), 0);
+    EXPECT_DOUBLE_EQ(Get_NAD_EC9()->gamma_M1, 1.1);
+    EXPECT_EQ(Read_File(set_file), file_before);
+    Use(gamma_M1 + "type \"1.2\"\n" + Nowhere + "screenshot nad_ec9_page\n" + Host_Ok);
+    ASSERT_EQ(Edit_EC9_In_Host(1), 1);
+    EXPECT_TRUE(Matches_Golden_File(Shot("nad_ec9_page"), "nad_ec9_page"));
+    Restart_NAD_Module(Shipped_Data_Dir(), dram, PROJECT_DATA_DIR "/exec");
+    ASSERT_EQ(Select_NAD_By_Name("Projekt Nord"), 0);
+    EXPECT_DOUBLE_EQ(Get_NAD_EC9()->gamma_M1, 1.2);
+    const std::string list = Written_Bytes([](FILE* file) { Print_NAD_EC9(file); });
+    EXPECT_NE(list.find("M1\xCEr     = 1.20"), std::string::npos) << list;
+}
+
+// The EN 1996 page: gamma_M of the persistent situation typed from 1.50 to 1.70; OK takes it into
+// the set, its file and the printed EN 1996 table.
+TEST_F(NadEc3Page, Ec6PageConfirm)
+{
+    Use("click 151 136\ntype \"1.7\"\n" + Nowhere + "screenshot nad_ec6_page\n" + Host_Ok);
+    ASSERT_EQ(Edit_EC6_In_Host(1), 1);
+    EXPECT_TRUE(Matches_Golden_File(Shot("nad_ec6_page"), "nad_ec6_page"));
+    Restart_NAD_Module(Shipped_Data_Dir(), dram, PROJECT_DATA_DIR "/exec");
+    ASSERT_EQ(Select_NAD_By_Name("Projekt Nord"), 0);
+    EXPECT_DOUBLE_EQ(Get_NAD_EC6()->gamma_M_persistent, 1.7);
+    const std::string list = Written_Bytes([](FILE* file) { Print_NAD_EC6(file); });
+    EXPECT_NE(list.find("= 1.70"), std::string::npos) << list;
+}
