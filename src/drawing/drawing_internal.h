@@ -125,13 +125,6 @@ void Draw_Beam_Weld_Bands(const Joint_Side_Record& s, const Profile_Record& p, d
 void Draw_Beam_Weld_Bands(const Joint_Side_Record& s, const Profile_Record& p, double alpha, double alpha_lower,
                           const Weld_Band_View& v);
 
-// Bolt sizes in the order the side view takes them: shank radius, half head width, head and nut
-// height, washer thicknesses under head and nut, half washer width.
-struct Bolt_Sizes {
-    double e, f, g, h, l, m, o;
-};
-Bolt_Sizes Get_Bolt_Sizes(const Bolt_Record& b);
-int Bounded_Rows(int rows);
 
 // The inclined face of variant 3 in the side's own frame (x measured from the connection line
 // toward the side, y down): the line between the two plates runs from P1, u_o before the
