@@ -28,7 +28,7 @@ function(project_tests name)
   if(NOT sources)
     return()
   endif()
-  add_executable(test_${name} ${sources})
+  add_executable(test_${name} ${sources} ${CMAKE_SOURCE_DIR}/tests/support/exit_guard.cpp)
   target_link_libraries(test_${name} PRIVATE ${name} ${PT_DEPS} GTest::gtest GTest::gtest_main)
   # Shared test support lives in tests/support: #include "support/oli_capture.h".
   target_include_directories(test_${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)

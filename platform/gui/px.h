@@ -5,6 +5,9 @@
 
 #include "render/canvas.h"
 
+#include <string>
+#include <vector>
+
 // The screen is drawn from a second thread too: the busy animation draws its frames while the
 // program's thread goes on. A Screen_Lock held over a frame and taken by every px* call, the
 // message box, the screenshot and the window's presentation keeps two drawings from
@@ -46,8 +49,10 @@ void pxSLn(int style);                               // 0 solid, 1 dotted, 2 con
 void pxSULn(unsigned pattern);                       // own pattern, bit 31 first
 void pxText(int x, int y, const char* text, int n = -1);
 // Text aligned in a box: code 0x08 left, 0x10 centre, 0x20 right; 0x04 top, 0x02 middle,
-// 0x01 bottom (high bits 0xC0 ignored); 0x100, 0x200, 0x400 turn the text by 90°, 180°, 270°
-// counter-clockwise, aligned in the box as turned with it.
+// 0x01 bottom, each direction left or bottom without its bit; the base 0xC0 alone centres both
+// ways (the leg numbers of the screen sketches). 0x11 (17) is the point code of the screen text
+// primitive: the text starts at x1 on the bottom line y2. 0x100, 0x200, 0x400 turn the text by
+// 90°, 180°, 270° counter-clockwise, aligned in the box as turned with it.
 void pxBTxt(int x1, int y1, int x2, int y2, const char* text, int n, int code);
 void pxRTxt(int x, int y, const char* text, int n, int code);
 void pxSFnt(int font);
@@ -74,6 +79,9 @@ void pxChH(double height);
 void pxOrnt(double angle, double slant);
 void pxQGTX(const char* text, int n, int xs[4], int ys[4]);
 void pxGBTt(int x1, int y1, int x2, int y2, const char* text, int n, int code);
+// Tests: while a trace is set, every px* drawing call (colour, line style and font included)
+// appends one line to it, e.g. "pxFill 3 10,20 30,20 30,40" or "pxBTxt 80,100 80,100 \"abc\" 3 17 f4096".
+void Set_Px_Trace(std::vector<std::string>* trace);
 int  Nearest_Color_Index(int r, int g, int b);
 int  Nearest_RGB_Color(int r, int g, int b);
 int  GetZEBColor(int desktop_colour);                // palette index of a desktop-scheme colour

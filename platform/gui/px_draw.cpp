@@ -11,6 +11,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -43,7 +46,43 @@ cairo_font_face_t* Face_Of(const Screen_Font& font)
 
 std::recursive_mutex Screen_Mutex;
 
+std::vector<std::string>* Trace_Lines = nullptr;
+
+// One line of the call trace, when a test has set one.
+__attribute__((format(printf, 1, 2))) void Trace(const char* format, ...)
+{
+    if (Trace_Lines == nullptr) return;
+    char line[256];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(line, sizeof line, format, args);
+    va_end(args);
+    Trace_Lines->emplace_back(line);
+}
+
+void Trace_Points(const char* name, int n, const int* xs, const int* ys)
+{
+    if (Trace_Lines == nullptr) return;
+    std::string line = std::string(name) + " " + std::to_string(n);
+    for (int i = 0; xs && ys && i < n; ++i) line += " " + std::to_string(xs[i]) + "," + std::to_string(ys[i]);
+    Trace_Lines->push_back(line);
+}
+
+void Trace_Text(const char* name, int x1, int y1, int x2, int y2, const char* text, int n, int code)
+{
+    if (Trace_Lines == nullptr) return;
+    std::string t = text == nullptr ? "" : text;
+    if (n >= 0 && t.size() > static_cast<std::size_t>(n)) t.resize(static_cast<std::size_t>(n));
+    Trace("%s %d,%d %d,%d \"%s\" %d %d f%d", name, x1, y1, x2, y2, t.c_str(), n, code, Get_RFont());
+}
+
 } // namespace
+
+void Set_Px_Trace(std::vector<std::string>* trace)
+{
+    const Screen_Lock lock;
+    Trace_Lines = trace;
+}
 
 Screen_Lock::Screen_Lock() { Screen_Mutex.lock(); }
 Screen_Lock::~Screen_Lock() { Screen_Mutex.unlock(); }
@@ -70,30 +109,54 @@ void pxFgc(int colour)
 {
     const Screen_Lock lock;
     Colour = colour;
+    Trace("pxFgc %d", colour);
     Screen_Canvas().set_colour(Palette_RGB(colour));
 }
 int pxQFgc(void) { return Colour; }
 void pxQFgc(int* colour) { if (colour) *colour = Colour; }
-void pxRect(int x1, int y1, int x2, int y2) { const Screen_Lock lock; Screen_Canvas().fill_rect(x1, y1, x2, y2); }
-void pxLine(int x1, int y1, int x2, int y2) { const Screen_Lock lock; Screen_Canvas().line(x1, y1, x2, y2); }
+void pxRect(int x1, int y1, int x2, int y2)
+{
+    const Screen_Lock lock;
+    Trace("pxRect %d,%d %d,%d", x1, y1, x2, y2);
+    Screen_Canvas().fill_rect(x1, y1, x2, y2);
+}
+void pxLine(int x1, int y1, int x2, int y2)
+{
+    const Screen_Lock lock;
+    Trace("pxLine %d,%d %d,%d", x1, y1, x2, y2);
+    Screen_Canvas().line(x1, y1, x2, y2);
+}
 void pxTkLn(int x1, int y1, int x2, int y2, int width)
 {
     const Screen_Lock lock;
+    Trace("pxTkLn %d,%d %d,%d %d", x1, y1, x2, y2, width);
     Screen_Canvas().thick_line(x1, y1, x2, y2, width);
 }
 void pxFill(int n, const int* xs, const int* ys)
 {
     const Screen_Lock lock;
+    Trace_Points("pxFill", n, xs, ys);
     if (xs && ys && n > 0) Screen_Canvas().polygon(n > 72 ? 72 : n, xs, ys);
 }
-void pxCrcl(int x, int y, int r) { const Screen_Lock lock; Screen_Canvas().circle(x, y, r); }
+void pxCrcl(int x, int y, int r)
+{
+    const Screen_Lock lock;
+    Trace("pxCrcl %d,%d %d", x, y, r);
+    Screen_Canvas().circle(x, y, r);
+}
 void pxTri(int x1, int y1, int x2, int y2, int x3, int y3)
 {
     const Screen_Lock lock;
+    Trace("pxTri %d,%d %d,%d %d,%d", x1, y1, x2, y2, x3, y3);
     const int xs[3] = {x1, x2, x3}, ys[3] = {y1, y2, y3};
     Screen_Canvas().polygon(3, xs, ys);
 }
-void pxArc(int x, int y, int r, double a1, double a2) { const Screen_Lock lock; Screen_Canvas().arc(x, y, r, a1, a2); }
+void pxArc(int x, int y, int r, double a1, double a2)
+{
+    const Screen_Lock lock;
+    Trace("pxArc %d,%d %d %g %g", x, y, r, a1, a2);
+    Screen_Canvas().arc(x, y, r, a1, a2);
+}
 void pxSUFA(const int* pattern) { const Screen_Lock lock; Screen_Canvas().set_fill_pattern(pattern); }
 void pxSFA(int style) { const Screen_Lock lock; if (style == 0) Screen_Canvas().set_fill_pattern(nullptr); }
 void pxQVwp(int* x1, int* y1, int* x2, int* y2)
@@ -105,16 +168,33 @@ void pxQVwp(int* x1, int* y1, int* x2, int* y2)
     if (x2) *x2 = r.x2;
     if (y2) *y2 = r.y2;
 }
-void pxDot(int x, int y) { const Screen_Lock lock; Screen_Canvas().set_pixel(x, y); }
+void pxDot(int x, int y)
+{
+    const Screen_Lock lock;
+    Trace("pxDot %d,%d", x, y);
+    Screen_Canvas().set_pixel(x, y);
+}
 void pxSBop(int mode) { const Screen_Lock lock; Screen_Canvas().set_xor(mode == 3); }
 void pxMask(int x1, int y1, int x2, int y2, const unsigned char* rows, int bytes_per_row)
 {
     const Screen_Lock lock;
+    if (Trace_Lines != nullptr) {
+        const Pixel_Rect r = Normalised(x1, y1, x2, y2);
+        std::string line = "pxMask " + std::to_string(x1) + "," + std::to_string(y1) + " " + std::to_string(x2) + "," +
+                           std::to_string(y2);
+        char byte[8];
+        for (int i = 0; rows != nullptr && i < (r.y2 - r.y1 + 1) * bytes_per_row; ++i) {
+            std::snprintf(byte, sizeof byte, " %02X", rows[i]);
+            line += byte;
+        }
+        Trace_Lines->push_back(line + " " + std::to_string(bytes_per_row));
+    }
     Screen_Canvas().mask(x1, y1, x2, y2, rows, bytes_per_row);
 }
 void pxSLn(int style)
 {
     const Screen_Lock lock;
+    Trace("pxSLn %d", style);
     Screen_Canvas().set_line_pattern(style >= 0 && style < 6 ? Line_Patterns[style] : Line_Patterns[0]);
 }
 void pxSULn(unsigned pattern) { const Screen_Lock lock; Screen_Canvas().set_line_pattern(pattern); }
@@ -131,11 +211,17 @@ void Draw_Text(int x, int y, const char* text, int n, int quarter_turns)
 }
 } // namespace
 
-void pxText(int x, int y, const char* text, int n) { Draw_Text(x, y, text, n, 0); }
+void pxText(int x, int y, const char* text, int n)
+{
+    const Screen_Lock lock;
+    Trace_Text("pxText", x, y, x, y, text, n, 0);
+    Draw_Text(x, y, text, n, 0);
+}
 
 void pxBTxt(int x1, int y1, int x2, int y2, const char* text, int n, int code)
 {
     const Screen_Lock lock;
+    Trace_Text("pxBTxt", x1, y1, x2, y2, text, n, code);
     const Pixel_Rect r = Normalised(x1, y1, x2, y2);
     const int turns = (code & 0x400) ? 3 : (code & 0x200) ? 2 : (code & 0x100) ? 1 : 0;
     // Alignment in the frame of the text: a box turned with it (sides swapped by a quarter turn).
@@ -143,9 +229,16 @@ void pxBTxt(int x1, int y1, int x2, int y2, const char* text, int n, int code)
     const int h = (turns & 1) ? r.x2 - r.x1 : r.y2 - r.y1;
     const Screen_Font font = Screen_Font_Of(Get_RFont());
     const int width = Screen_Text_Width(Get_RFont(), text, n);
-    const int lx = (code & 0x20) ? w - width + 1 : (code & 0x10) ? (w + 1 - width) / 2 : 0;
+    // The bare base centres both ways; the point code 0x11 starts the text at x1.
+    const bool centred = (code & 0xFF) == 0xC0;
+    const int lx = (code & 0xFF) == 0x11 ? 0
+                   : (code & 0x20)       ? w - width + 1
+                   : (code & 0x10) || centred ? (w + 1 - width) / 2
+                                              : 0;
     const int descent = font.line - font.ascent;
-    const int ly = (code & 0x04) ? font.ascent : (code & 0x02) ? (h + 1) / 2 + (font.ascent - descent) / 2 : h - descent + 1;
+    const int ly = (code & 0x04)                ? font.ascent
+                   : (code & 0x02) || centred ? (h + 1) / 2 + (font.ascent - descent) / 2
+                                              : h - descent + 1;
     switch (turns) {
     case 1: Draw_Text(r.x1 + ly, r.y2 - lx, text, n, 1); break;   // reads upwards
     case 2: Draw_Text(r.x2 - lx, r.y2 - ly, text, n, 2); break;   // upside down
@@ -155,7 +248,11 @@ void pxBTxt(int x1, int y1, int x2, int y2, const char* text, int n, int code)
 }
 
 void pxRTxt(int x, int y, const char* text, int n, int code) { pxBTxt(x, y, x, y, text, n, code); }
-void pxSFnt(int font) { Set_RFont(font); }
+void pxSFnt(int font)
+{
+    Trace("pxSFnt %d", font);
+    Set_RFont(font);
+}
 void pxView(int x1, int y1, int x2, int y2) { const Screen_Lock lock; Screen_Canvas().set_clip(x1, y1, x2, y2); }
 int pxBuff(int mode)
 {

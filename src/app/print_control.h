@@ -39,3 +39,11 @@ int Wrap_Print_Control_Remarks(Print_Control_Record* record);
 // Field callback of the tolerance: holds the value within 0 to 10 (per cent).
 void Clamp_Float_0_10(double* value);
 int Read_Print_Control(FILE* file, Print_Control_Record* record);
+
+// The modal dialog; its items edit the record directly, so cancel keeps the changes too. 0.
+int Edit_Print_Control(Print_Control_Record* record);
+// Serves the dialog's remarks request through the comment sheet (1 when it did), wraps the
+// remarks and counts their lines for the dialog.
+int Prepare_Print_Control_Remarks(Print_Control_Record* record);
+// The dialog's items in the view area.
+void Add_Print_Control_Items(Print_Control_Record* record, int view_area);

@@ -8,18 +8,10 @@
 #include "base/oli.h"
 #include "base/oli_marks.h"
 #include "base/stdio_table.h"
+#include "app/user_comment.h"
 #include "gui/zeb.h"
 
 namespace {
-constexpr int COMMENT_WRAP_WIDTH = 600;   // pixels of the list font
-
-int Text_Width(const char *text, int n)
-{
-    int box[4];
-    pxQTxX(text, n, box);
-    return box[1] - box[0];
-}
-
 void Print_Cell(FILE *file, double governing, double value, const char *format, bool red_above_one,
                 const char *zero)
 {
@@ -70,32 +62,3 @@ void Print_Utilisation_Cell_2(FILE *file, double governing, double value)
     if (file) Print_Cell(file, governing, value, "%7.2lf", false, "    --- ");
 }
 
-void Wrap_OLI_Comment_Text(FILE *file, const char *text)
-{
-    if (!file || !text) return;
-    const char *p = text;
-    while (*p) {
-        int n = 0;
-        if (*p != '\n') {
-            int len = 1;
-            while (p[len - 1] && p[len - 1] != '\n' && Text_Width(p, len) <= COMMENT_WRAP_WIDTH) ++len;
-            if (!p[len - 1] || p[len - 1] == '\n') {
-                n = len - 1;
-            } else {
-                // Too wide: the line ends after the nearest blank before, else it is cut here.
-                n = len - 1;
-                for (int k = len - 2; k > 0; --k)
-                    if (p[k] == ' ') {
-                        n = k + 1;
-                        break;
-                    }
-                if (n < 1) n = 1;
-            }
-        }
-        std::string line(p, static_cast<size_t>(n));
-        if (line.empty()) Printf_OLI(file, " \n");
-        else Printf_OLI(file, "%s\n", line.c_str());
-        p += n;
-        if (*p == '\n') ++p;
-    }
-}

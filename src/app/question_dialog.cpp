@@ -3,8 +3,11 @@
 #include "app/question_dialog.h"
 
 #include "toolkit/wizard.h"
+#include "gui/event_source.h"
 
 #include <cstdio>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -28,6 +31,13 @@ void Draw_Question_Page(int area, int)
 
 int Show_Question_Dialog(int kind, int width, int height, void* data, void* request, Question_Draw_Fct draw)
 {
+    // Without a screen nobody could press a button (a close would end the program): the box takes
+    // a scripted answer or its default button, as the message boxes do.
+    if (!Current_Event_Source().has_screen()) {
+        const std::optional<std::string> answer = Current_Event_Source().take_answer();
+        if (answer) return *answer == "ok" || *answer == "yes" ? 1 : 0;
+        return kind == QUESTION_KIND_CANCEL ? 0 : 1;
+    }
     const Question_Call outer = Current;
     Current = {draw, data, request};
     Wizard_Sheet_Desc desc;
@@ -40,7 +50,7 @@ int Show_Question_Dialog(int kind, int width, int height, void* data, void* requ
     desc.height = height;
     Wizard_Page_Record page;
     Init_Wizard_Pages(1, &page);
-    page.v_slider = 1;
+    page.v_slider = kind < 0 ? 1 : 0;   // only the information box lists a file of any length
     page.draw = Draw_Question_Page;
     const int ok = Run_Wizard_Sheet(&desc, 1, &page);
     Current = outer;

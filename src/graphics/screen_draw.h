@@ -22,6 +22,20 @@ extern int Item_Active_Flags[ITEM_ACTIVE_POOL];
 extern int Item_Active_Index;
 
 void Init_Screen_Colours();
+
+// Keeps the GUI library's foreground colour over a scope: read at construction, set back at the
+// end, so that a primitive leaves the caller's colour as it found it.
+class Saved_Screen_Colour {
+public:
+    Saved_Screen_Colour();
+    ~Saved_Screen_Colour();
+    Saved_Screen_Colour(const Saved_Screen_Colour&) = delete;
+    Saved_Screen_Colour& operator=(const Saved_Screen_Colour&) = delete;
+    int value() const { return colour_; }
+
+private:
+    int colour_ = 0;
+};
 void Set_Screen_Desktop_Colour(int colour);
 void Clear_Item_Active_Flags();
 

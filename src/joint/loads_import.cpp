@@ -3,6 +3,7 @@
 // desktop component through the force-pick tool and the exchange objects.
 #include "joint/loads_import.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <ctime>
@@ -15,6 +16,8 @@
 #include "joint/force_print.h"
 #include "joint/keyword_file.h"
 #include "joint/loads_editor.h"
+#include "app/question_dialog.h"
+#include "widgets/view_area.h"
 #include "widgets/desktop_tools.h"
 #include "widgets/force_select.h"
 #include "widgets/sheet_table.h"
@@ -24,15 +27,48 @@ namespace {
 
 int Loads_Import_Fill_Flag = 0;
 
-// Shows the lines (a leading '*' marks a highlighted line) as a question with OK as the default
-// answer (1 OK, 0 cancel) or, with question 0, as an information box.
-int Show_Import_Box(const std::vector<std::string>& lines, int question)
+std::vector<std::string> Import_3D_Note_Lines()
 {
-    Init_Message();
-    for (const std::string& line : lines) Fill_Message(line.c_str() + (!line.empty() && line[0] == '*' ? 1 : 0));
-    if (question) return Answer_is_Yes(1);
-    Draw_Message();
-    return 1;
+    return {"Es werden Schnittgrößen aus einem räumlichen System importiert.",
+            "Beachten Sie, dass ein ebener Anschluss berechnet wird,", "der über die starke Achse belastet ist.",
+            "Nicht verwertbare Schnittgrößen werden ignoriert !"};
+}
+
+// The line without its paragraph and highlight marks.
+const char* Import_Box_Line_Text(const std::string& line)
+{
+    const char* t = line.c_str();
+    if (*t == '|') ++t;
+    if (*t == '*') ++t;
+    return t;
+}
+
+// The lines of a question or information box: a leading '|' starts a new paragraph, a '*' after
+// it marks a highlighted line.
+void Draw_Import_Box_Lines(int view_area, int x, int* y, const std::vector<std::string>& lines, int paragraph_gap)
+{
+    constexpr int LINE_GAP = 18, FONT_NORMAL = 0x1000, FONT_BOLD = 0x11000;
+    bool first = true;
+    for (const std::string& line : lines) {
+        const bool paragraph = line[0] == '|';
+        const bool highlighted = line[paragraph ? 1 : 0] == '*';
+        const char* t = Import_Box_Line_Text(line);
+        if (!first) *y += paragraph ? paragraph_gap : LINE_GAP;
+        first = false;
+        Add_Text_to_View_Area(view_area, x, *y, t, highlighted ? FONT_BOLD : FONT_NORMAL, 0, 0);
+    }
+    *y += LINE_GAP;
+}
+
+// Shows the box drawn by draw from request; its lines also go to standard error, as every box of
+// the program's messages does. 1 for OK, 0 for cancel.
+int Show_Import_Box(const std::vector<std::string>& lines, Question_Draw_Fct draw, void* request, int kind, int width,
+                    int height)
+{
+    std::fprintf(stderr, "[%s]\n", kind < 0 ? "Info" : "Nachfrage");
+    for (const std::string& line : lines) std::fprintf(stderr, "  %s\n", Import_Box_Line_Text(line));
+    std::fflush(stderr);
+    return Show_Question_Dialog(kind, width, height, nullptr, request, draw);
 }
 
 std::string Format_Line(const char* format, int value)
@@ -128,11 +164,11 @@ std::vector<std::string> Get_Text_Import_Info_Lines(int v)
 {
     return {"Die Schnittgrößen werden von einer Textdatei im Ascii-Format",
             "eingelesen und an die bestehende Tabelle angehängt.",
-            "*Die Datei muss zunächst das Steuerwort '#S' enthalten,",
+            "|*Die Datei muss zunächst das Steuerwort '#S' enthalten,",
             "anschließend werden die Einlesewerte erwartet.",
-            Format_Line("Es können maximal %d Lastkombinationen", LOADS_IMPORT_MAX_COMBINATIONS),
+            "|" + Format_Line("Es können maximal %d Lastkombinationen", LOADS_IMPORT_MAX_COMBINATIONS),
             "*" + Format_Line("mit genau %d Werten je Kombination eingelesen werden.", v),
-            "Die Trennung erfolgt durch Leerzeichen oder Semikola,",
+            "|Die Trennung erfolgt durch Leerzeichen oder Semikola,",
             "die Reihenfolge entspricht der Zahlenfolge in der Tabelle."};
 }
 
@@ -164,6 +200,19 @@ int Read_Loads_Text_Import(FILE* file, const Loads_Page_Layout* layout, int kind
     return count;
 }
 
+int Has_Loads_Table_Room(int rows)
+{
+    // A position holds at most this many combinations; more could be written but not read back.
+    if (rows <= LOADS_TABLE_MAX_ROWS) return 1;
+    char text[200];
+    std::snprintf(text, sizeof text,
+                  "Die Tabelle kann höchstens %d Lastkombinationen aufnehmen.\n"
+                  "Mit den importierten wären es %d; es wurde nichts übernommen.",
+                  LOADS_TABLE_MAX_ROWS, rows);
+    PrintMessage(text);
+    return 0;
+}
+
 int Import_Loads_From_Text_Stream(FILE* file, int table, const Loads_Page_Layout* layout, int kind)
 {
     if (!Get_Sheet_Table_Record(table) || !layout) return 0;
@@ -175,6 +224,7 @@ int Import_Loads_From_Text_Stream(FILE* file, int table, const Loads_Page_Layout
         PrintMessage(text.c_str());
         return 0;
     }
+    if (!Has_Loads_Table_Room(Get_Sheet_Table_Row_Count(table) + static_cast<int>(rows.size()))) return 0;
     Loads_Table_Row_Record template_row = Make_Loads_Template_Row(layout);
     Set_Sheet_Table_Template_Row(table, &template_row);
     for (const Loads_Table_Row_Record& row : rows) Append_Row(table, row);
@@ -184,7 +234,10 @@ int Import_Loads_From_Text_Stream(FILE* file, int table, const Loads_Page_Layout
 int Import_Loads_From_Text_File(int table, const Loads_Page_Layout* layout, int kind)
 {
     if (!Get_Sheet_Table_Record(table) || !layout) return 0;
-    if (!Show_Import_Box(Get_Text_Import_Info_Lines(Get_Text_Import_Value_Count(layout)), 1)) return 0;
+    Import_Text_Request_Record request = {1, Get_Text_Import_Value_Count(layout), LOADS_IMPORT_MAX_COMBINATIONS};
+    if (!Show_Import_Box(Get_Text_Import_Info_Lines(request.values), Draw_Text_Import_Info, &request, QUESTION_KIND_OK, 390,
+                         190))
+        return 0;
     FILE* file = Open_File_Dialog(0);
     Import_Loads_From_Text_Stream(file, table, layout, kind);
     if (file) std::fclose(file);
@@ -267,7 +320,7 @@ std::vector<std::string> Get_Import_Cuts_Info_Lines(const Loads_Page_Layout* l, 
         } else if (l->corner_variant && !l->cantilever) {
             lines.push_back("sind zwei Schnitte (Träger, Stütze) festzulegen.");
             if (Loads_Import_Fill_Flag) {
-                lines.push_back("Um die Schnittgrößentabelle vollständig zu füllen,");
+                lines.push_back("|Um die Schnittgrößentabelle vollständig zu füllen,");
                 lines.push_back("ist ein weiterer Schnitt im Träger auf der");
                 lines.push_back("anderen Seite des Anschlussknotens erforderlich.");
                 lines.push_back(Format_Line("Aktuell werden %d Schnitte erwartet.", n));
@@ -280,15 +333,15 @@ std::vector<std::string> Get_Import_Cuts_Info_Lines(const Loads_Page_Layout* l, 
         } else {
             lines.insert(lines.end(), {"sind drei Schnitte festzulegen", "(Träger, Stütze unten/oben)."});
         }
-        lines.push_back("Im exportierenden V6-Programm müssen also");
+        lines.push_back("|Im exportierenden V6-Programm müssen also");
         lines.push_back("*" + Format_Line("%d zugehörige Schnitte definiert sein,", n));
         lines.insert(lines.end(), {"um den vorliegenden Anschluss zu beschreiben.", "Diese sind im Folgenden anzugeben, damit",
                                    "Schnittgrößenimport und -transformation", "korrekt durchgeführt werden können."});
     }
-    lines.push_back(Format_Line("Es können maximal %d Lastkombinationen", LOADS_IMPORT_MAX_COMBINATIONS));
+    lines.push_back("|" + Format_Line("Es können maximal %d Lastkombinationen", LOADS_IMPORT_MAX_COMBINATIONS));
     lines.push_back("*" + Format_Line("mit je %d Werten in die Tabelle übernommen werden.", v));
     if (n == 1) {
-        lines.push_back("Es werden nur diejenigen Schnittgrößen importiert,");
+        lines.push_back("|Es werden nur diejenigen Schnittgrößen importiert,");
         lines.push_back("die auf die starke Achse bezogen sind.");
         if (l->typed_mode == 1) lines.push_back("Normalkräfte werden ignoriert.");
     }
@@ -396,7 +449,9 @@ int Import_One_Cut(const Loads_Page_Layout* layout, const Loads_Import_Cut_Recor
                    std::vector<Loads_Import_Combination>* combinations)
 {
     FILE* log = Open_Import_Info_File(0, 0);
-    if (!Show_Import_Box(Get_Import_Cuts_Info_Lines(layout, 1, v), 1)) {
+    Import_Cuts_Request_Record box = {layout, 1, v, LOADS_IMPORT_MAX_COMBINATIONS};
+    if (!Show_Import_Box(Get_Import_Cuts_Info_Lines(layout, 1, v), Draw_Import_Cuts_Info, &box, QUESTION_KIND_OK, 320,
+                         layout->typed_mode == 1 ? 150 : 130)) {
         if (log) std::fclose(log);
         return 0;
     }
@@ -428,6 +483,38 @@ std::vector<std::string> Get_Import_Axes_Warning_Lines(bool rotated, bool in_pla
     if (!parallel) lines.push_back("Die Systemachsen sind nicht parallel.");
     lines.push_back("Beachten Sie, dass der Anschluss nur über die starke Achse erfolgen kann.");
     return lines;
+}
+
+int Get_Import_Axes_Warning_Height(bool rotated, bool in_plane, bool parallel)
+{
+    // 120 rotated with neither plane nor parallel axes, 100 when just one of those two fails,
+    // else 80; at least 20 px a line below the first so that no line is cut off.
+    const int height = rotated && !in_plane && !parallel ? 120 : in_plane != parallel ? 100 : 80;
+    const int lines = (rotated ? 1 : 0) + (in_plane ? 0 : 1) + (parallel ? 0 : 1);
+    return std::max(height, 60 + 20 * lines);
+}
+
+void Draw_Text_Import_Info(int view_area, int x, int* y, void*, void* request)
+{
+    const Import_Text_Request_Record* r = static_cast<const Import_Text_Request_Record*>(request);
+    Draw_Import_Box_Lines(view_area, x, y, Get_Text_Import_Info_Lines(r->values), 22);
+}
+
+void Draw_Import_Cuts_Info(int view_area, int x, int* y, void*, void* request)
+{
+    const Import_Cuts_Request_Record* r = static_cast<const Import_Cuts_Request_Record*>(request);
+    Draw_Import_Box_Lines(view_area, x, y, Get_Import_Cuts_Info_Lines(r->layout, r->cuts, r->values), 23);
+}
+
+void Draw_Import_Axes_Warning(int view_area, int x, int* y, void*, void* request)
+{
+    const Loads_Import_Axes_Check* c = static_cast<const Loads_Import_Axes_Check*>(request);
+    Draw_Import_Box_Lines(view_area, x, y, Get_Import_Axes_Warning_Lines(c->rotated, c->in_plane, c->parallel), 18);
+}
+
+void Draw_Import_3D_Note(int view_area, int x, int* y, void*, void*)
+{
+    Draw_Import_Box_Lines(view_area, x, y, Import_3D_Note_Lines(), 18);
 }
 
 int Is_Near_Straight_Angle(double angle)
@@ -507,7 +594,10 @@ namespace {
 int Import_Several_Cuts(const Loads_Page_Layout* layout, const Loads_Import_Cut_Record* cuts, int n, int v,
                         std::vector<Loads_Import_Combination>* combinations)
 {
-    if (!Show_Import_Box(Get_Import_Cuts_Info_Lines(layout, n, v), 1)) return 0;
+    Import_Cuts_Request_Record request = {layout, n, v, LOADS_IMPORT_MAX_COMBINATIONS};
+    if (!Show_Import_Box(Get_Import_Cuts_Info_Lines(layout, n, v), Draw_Import_Cuts_Info, &request, QUESTION_KIND_OK, 320,
+                         Loads_Import_Fill_Flag ? 290 : 230))
+        return 0;
     FILE* log = Open_Import_Info_File(0, 0);
     const char* names[LOADS_IMPORT_MAX_CUTS];
     for (int c = 0; c < n; ++c) names[c] = cuts[c].name;
@@ -530,14 +620,13 @@ int Import_Several_Cuts(const Loads_Page_Layout* layout, const Loads_Import_Cut_
     }
     if (complete) Log_Success(log);
     if (complete && (check.rotated || !check.in_plane || !check.parallel))
-        Show_Import_Box(Get_Import_Axes_Warning_Lines(check.rotated, check.in_plane, check.parallel), 0);
+        Show_Import_Box(Get_Import_Axes_Warning_Lines(check.rotated, check.in_plane, check.parallel),
+                        Draw_Import_Axes_Warning, &check, QUESTION_KIND_INFO, 470,
+                        Get_Import_Axes_Warning_Height(check.rotated, check.in_plane, check.parallel));
     Free_BeamCut_Results();
     if (log) std::fclose(log);
     if (check.spatial)
-        Show_Import_Box({"Es werden Schnittgrößen aus einem räumlichen System importiert.",
-                         "Beachten Sie, dass ein ebener Anschluss berechnet wird,", "der über die starke Achse belastet ist.",
-                         "Nicht verwertbare Schnittgrößen werden ignoriert !"},
-                        0);
+        Show_Import_Box(Import_3D_Note_Lines(), Draw_Import_3D_Note, nullptr, QUESTION_KIND_INFO, 420, 90);
     return complete ? 1 : 0;
 }
 
@@ -565,6 +654,7 @@ int Import_Loads_From_Component(int table, const Loads_Page_Layout* layout, int 
     for (void* row = Get_First_Sheet_Table_Row(table); row; row = Get_Next_Sheet_Table_Row(table))
         rows.push_back(*static_cast<const Loads_Table_Row_Record*>(row));
     Merge_Imported_Combinations(&rows, layout, kind, combinations);
+    if (!Has_Loads_Table_Room(static_cast<int>(rows.size()))) return 0;
     Loads_Table_Row_Record template_row = Make_Loads_Template_Row(layout);
     Set_Sheet_Table_Template_Row(table, &template_row);
     Clear_Sheet_Table_Rows(table);

@@ -45,11 +45,37 @@ Loads_Table_Row_Record Make_Loads_Template_Row(const Loads_Page_Layout* layout);
 // a format escape of the list replaced, padded with blanks to 40 characters.
 void Set_Loads_Row_Label(Loads_Table_Row_Record* row, const char* name);
 
+// 1 when a table of that many rows fits a position; else the message box says so and 0.
+int Has_Loads_Table_Room(int rows);
+
 // ---- Text import ----
 
 // Values per combination of the text import for the layout.
 int Get_Text_Import_Value_Count(const Loads_Page_Layout* layout);
-// The lines of the text import's question box; highlighted lines begin with '*'.
+// The lines of the import boxes: a line beginning with '|' starts a new paragraph, a '*' after
+// it marks a highlighted line.
+// What the text import's question box is drawn from: kind (1), values per combination and the
+// largest number of combinations.
+struct Import_Text_Request_Record {
+    int kind;
+    int values;
+    int max_combinations;
+};
+// What the component import's question box is drawn from.
+struct Import_Cuts_Request_Record {
+    const Loads_Page_Layout* layout;
+    int cuts;
+    int values;
+    int max_combinations;
+};
+// The box texts drawn into the question box's view area (request as above; the axis warning
+// takes a Loads_Import_Axes_Check).
+void Draw_Text_Import_Info(int view_area, int x, int* y, void* data, void* request);
+void Draw_Import_Cuts_Info(int view_area, int x, int* y, void* data, void* request);
+void Draw_Import_Axes_Warning(int view_area, int x, int* y, void* data, void* request);
+void Draw_Import_3D_Note(int view_area, int x, int* y, void* data, void* request);
+// Height of the axis warning's box.
+int Get_Import_Axes_Warning_Height(bool rotated, bool in_plane, bool parallel);
 std::vector<std::string> Get_Text_Import_Info_Lines(int values_per_combination);
 // Reads the block "#S" of an open file into rows for the table: each combination a row with its
 // name as label and its values in the fields the layout shows. Returns the number of rows, 0

@@ -269,17 +269,6 @@ bool Has_Web_Plates(const Sketch_Work& w)
     return w.o->web_plates >= 1 && w.o->web_plate != nullptr && (w.group == SKETCH_I || w.group == SKETCH_T);
 }
 
-// Five points of a cut from its flange end to its web end: a quarter circle about (cx, cy) from
-// cx + v1 to cx + v2 with the middle points at 22.5, 45 and 67.5 degrees.
-void Add_Cut(double* xs, double* ys, int at, double cx, double cy, double v1x, double v1y, double v2x, double v2y)
-{
-    const double c[5] = {1, 0.9238795325112867, 0.7071067811865475, 0.3826834323650898, 0};
-    for (int k = 0; k < 5; ++k) {
-        xs[at + k] = cx + v1x * c[k] + v2x * c[4 - k];
-        ys[at + k] = cy + v1y * c[k] + v2y * c[4 - k];
-    }
-}
-
 // Mirrors the left-hand points at x = x0 (the right stiffener or web plate), turns them, fills
 // them in the slot when the section is filled and draws their edges.
 void Draw_Side_Plate(const Sketch_Work& w, int n, const double* xs, const double* ys, bool right, int slot,
@@ -300,50 +289,10 @@ void Draw_Side_Plate(const Sketch_Work& w, int n, const double* xs, const double
 
 void Draw_Stiffeners(const Sketch_Work& w)
 {
-    const Profile_Record* p = w.p;
-    const Plate_Record* st = w.o->stiffener;
-    const double xw = w.x0 - p->T_W / 2, yF = w.y0 + p->T_FO, yG = w.y0 + p->H - p->T_FU;
-    const double bs = st->B >= 0.1 ? st->B : (p->B_FO - p->T_W + std::min(p->B_FO - p->B_FU, 0.0)) / 2;
-    const double Hc = p->H - p->T_FO - p->T_FU;
-    const double L = st->L > Hc || st->L < 0.1 ? Hc : st->L;
     const double snipe = w.o->stiffener_snipe;
     const double su = snipe > 0.001 ? snipe : 1.5 * w.c_o, sl = snipe > 0.001 ? snipe : 1.5 * w.c_u;
     double xs[12], ys[12];
-    xs[0] = xw - bs, ys[0] = yF;
-    // Upper cut: the snipe about the corner itself, else the weld chamfer or the root fillet.
-    if (su > 0.1) {
-        Add_Cut(xs, ys, 1, xw, yF, -su, 0, 0, su);
-    } else if (!p->Rolled) {
-        const double k = w.c_o;
-        for (int i = 1; i <= 4; ++i) xs[i] = xw - k, ys[i] = yF;
-        xs[5] = xw, ys[5] = yF + k;
-    } else {
-        const double r = p->R;
-        Add_Cut(xs, ys, 1, xw - r, yF + r, 0, -r, r, 0);
-    }
-    if (sl > 0.1) {
-        Add_Cut(xs, ys, 6, xw, yG, 0, -sl, -sl, 0);
-    } else if (!p->Rolled) {
-        const double k = w.c_u;
-        xs[6] = xw, ys[6] = yG - k;
-        for (int i = 7; i <= 10; ++i) xs[i] = xw - k, ys[i] = yG;
-    } else {
-        const double r = p->R;
-        Add_Cut(xs, ys, 6, xw - r, yG - r, r, 0, 0, r);
-    }
-    xs[11] = xw - bs, ys[11] = yG;
-    if (L < Hc - 0.1) {
-        // Shortened: the end away from the flange it stands on is straight.
-        if (w.o->stiffener_at_top) {
-            const double yL = yF + std::min(L, Hc - sl);
-            for (int i = 6; i <= 10; ++i) xs[i] = xw, ys[i] = yL;
-            ys[11] = yL;
-        } else {
-            const double yU = yG - std::min(L, Hc - sl);
-            ys[0] = yU;
-            for (int i = 1; i <= 5; ++i) xs[i] = xw, ys[i] = yU;
-        }
-    }
+    Build_Stiffener_Section(w.p, w.o->stiffener, su, sl, w.o->stiffener_at_top, w.c_o, w.c_u, w.x0, w.y0, xs, ys);
     for (bool right : {false, true}) {
         double px[12], py[12];
         Draw_Side_Plate(w, 12, xs, ys, right, 17, px, py);

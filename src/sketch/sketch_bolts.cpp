@@ -9,6 +9,7 @@
 #include "graphics/gr_shapes.h"
 #include "graphics/gr_stream.h"
 #include "graphics/plot_palette.h"
+#include "sketch/bolt_outline.h"
 #include "sketch/sketch_primitives.h"
 
 namespace {
@@ -18,21 +19,11 @@ constexpr int WASHER_SLOT = 13;
 
 int Outline_Slot(int fill_slot, int outline_flag) { return outline_flag < 0 ? fill_slot : 0; }
 
-// Offsets built along y become (-dy, dx) in orientations 0 and 2.
-void Place(int orientation, double x, double y, int n, const double* dxs, const double* dys, double* xs, double* ys)
-{
-    const bool turned = orientation == 0 || orientation == 2;
-    for (int i = 0; i < n; ++i) {
-        xs[i] = x + (turned ? -dys[i] : dxs[i]);
-        ys[i] = y + (turned ? dxs[i] : dys[i]);
-    }
-}
-
 void Placed_Line(int orientation, double x, double y, double dx1, double dy1, double dx2, double dy2, int slot)
 {
     const double dxs[2] = {dx1, dx2}, dys[2] = {dy1, dy2};
     double xs[2], ys[2];
-    Place(orientation, x, y, 2, dxs, dys, xs, ys);
+    Place_Bolt_Offsets(orientation, x, y, 2, dxs, dys, xs, ys);
     Draw_GR_Line_Styled(xs[0], ys[0], xs[1], ys[1], slot, 1);
 }
 
@@ -96,10 +87,9 @@ void Draw_Sketch_Bolt_Head(int orientation, int fill_slot, int fill_pattern, dou
                            double cf, double cb, double D, int outline_flag)
 {
     const double k = D / 12;
-    const double dxs[8] = {-D / 2, -D / 2, -D / 2 + k, D / 2 - k, D / 2, D / 2, D / 2 - k, -D / 2 + k};
-    const double dys[8] = {-cb, -cb - s, -cb - s - cf, -cb - s - cf, -cb - s, -cb, 0, 0};
-    double xs[8], ys[8];
-    Place(orientation, x, y, 8, dxs, dys, xs, ys);
+    double dxs[8], dys[8], xs[8], ys[8];
+    Calc_Bolt_Head_Offsets(D / 2, k, s, cf, cb, dxs, dys);
+    Place_Bolt_Offsets(orientation, x, y, 8, dxs, dys, xs, ys);
     const int slot = Outline_Slot(fill_slot, outline_flag);
     Begin_GR_Element();
     Draw_Filled_Outlined(8, xs, ys, fill_slot, fill_pattern, slot);
@@ -117,11 +107,10 @@ void Draw_Sketch_Bolt_Head(int orientation, int fill_slot, int fill_pattern, dou
 void Draw_Sketch_Bolt_End(int orientation, int fill_slot, int fill_pattern, double x, double y, double w, double s,
                           int outline_flag)
 {
-    const double k = 0.15 * w, k2 = std::copysign(k, s);
-    const double dxs[6] = {-w / 2, -w / 2, -w / 2 + k, w / 2 - k, w / 2, w / 2};
-    const double dys[6] = {0, s, s + k2, s + k2, s, 0};
-    double xs[6], ys[6];
-    Place(orientation, x, y, 6, dxs, dys, xs, ys);
+    const double k = 0.15 * w;
+    double dxs[6], dys[6], xs[6], ys[6];
+    Calc_Bolt_End_Offsets(w / 2, k, s, std::copysign(k, s), dxs, dys);
+    Place_Bolt_Offsets(orientation, x, y, 6, dxs, dys, xs, ys);
     Begin_GR_Element();
     Draw_Filled_Outlined(6, xs, ys, fill_slot, fill_pattern, Outline_Slot(fill_slot, outline_flag));
     End_GR_Element();
@@ -203,9 +192,9 @@ namespace {
 void Draw_Turned_Head(double x, double y, double quarter, double cx, double cy, double angle, double s, double cf,
                       double cb, double D, double k, int fill_slot, int fill_pattern, int line_slot)
 {
-    double xs[8] = {x - D / 2, x - D / 2, x - D / 2 + k, x + D / 2 - k, x + D / 2, x + D / 2, x + D / 2 - k,
-                    x - D / 2 + k};
-    double ys[8] = {y - cb, y - cb - s, y - cb - s - cf, y - cb - s - cf, y - cb - s, y - cb, y, y};
+    double dxs[8], dys[8], xs[8], ys[8];
+    Calc_Bolt_Head_Offsets(D / 2, k, s, cf, cb, dxs, dys);
+    Place_Bolt_Offsets(1, x, y, 8, dxs, dys, xs, ys);
     // Face lines: four points per side q (bearing end, far end, and the chamfer ends).
     double lx[20], ly[20];
     int nl = 0;

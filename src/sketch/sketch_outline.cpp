@@ -6,6 +6,8 @@
 #include <cmath>
 #include <utility>
 
+#include "graphics/plot_palette.h"
+#include "material/material.h"
 #include "material/profile.h"
 #include "material/profile_check.h"
 #include "sketch/sketch_primitives.h"
@@ -15,10 +17,14 @@ namespace {
 constexpr double PI = 3.14159265358979323846;
 constexpr double S225 = 0.3826834323650898, S45 = 0.7071067811865475, S675 = 0.9238795325112867;
 
+// Builds in mm (scale 0) or in screen pixels (scale in px per mm): there every length becomes
+// R(s L) on its own and the arc points are rounded from the pixel radius.
 struct Builder {
     double* xs;
     double* ys;
+    double scale = 0.0;
     int n = 0;
+    double L(double v) const { return scale > 0.0 ? Round_To_Int_Bias(scale * v) : v; }
     void Add(double x, double y)
     {
         xs[n] = x;
@@ -30,7 +36,12 @@ struct Builder {
     void Arc(double cx, double cy, double v1x, double v1y, double v2x, double v2y)
     {
         const double c[3] = {S675, S45, S225}, s[3] = {S225, S45, S675};
-        for (int k = 0; k < 3; ++k) Add(cx + v1x * c[k] + v2x * s[k], cy + v1y * c[k] + v2y * s[k]);
+        for (int k = 0; k < 3; ++k) {
+            if (scale > 0.0)
+                Add(cx + Round_To_Int_Bias(v1x * c[k] + v2x * s[k]), cy + Round_To_Int_Bias(v1y * c[k] + v2y * s[k]));
+            else
+                Add(cx + v1x * c[k] + v2x * s[k], cy + v1y * c[k] + v2y * s[k]);
+        }
     }
     // Appends P(n-1) .. P0 mirrored at x = axis (mirror_x) or y = axis.
     void Mirror_Back(double axis, bool in_x)
@@ -44,18 +55,18 @@ struct Corners {
     double c_o, c_u, r_t;
 };
 
-Corners Get_Corners(const Profile_Record* p)
+Corners Get_Corners(const Profile_Record* p, const Builder& b)
 {
     Corners c{};
     Get_Profile_Corner_Sizes(p, &c.c_o, &c.c_u, &c.r_t);
     if (c.r_t <= 0.01) c.r_t = 0.0;  // toe roundings only above 0.01 mm
-    return c;
+    return {b.L(c.c_o), b.L(c.c_u), b.L(c.r_t)};
 }
 
 // Upper-left half of an I or T section from P0 to P10.
 void Add_Flange_Web_Upper(Builder& b, const Profile_Record* p, const Corners& c, double x0, double y0)
 {
-    const double xL = x0 - p->B_FO / 2, xW = x0 - p->T_W / 2, yF = y0 + p->T_FO;
+    const double xL = x0 - b.L(p->B_FO / 2), xW = x0 - b.L(p->T_W / 2), yF = y0 + b.L(p->T_FO);
     b.Add(xL, y0);
     b.Add(xL, yF - c.r_t);
     b.Arc(xL + c.r_t, yF - c.r_t, -c.r_t, 0, 0, c.r_t);
@@ -71,7 +82,7 @@ void Add_Flange_Web_Upper(Builder& b, const Profile_Record* p, const Corners& c,
 void Build_I(Builder& b, const Profile_Record* p, const Corners& c, double x0, double y0)
 {
     Add_Flange_Web_Upper(b, p, c, x0, y0);
-    const double xW = x0 - p->T_W / 2, yG = y0 + p->H - p->T_FU, xU = x0 - p->B_FU / 2;
+    const double xW = x0 - b.L(p->T_W / 2), yG = y0 + b.L(p->H) - b.L(p->T_FU), xU = x0 - b.L(p->B_FU / 2);
     b.Add(xW, yG - c.c_u);
     if (p->Rolled)
         b.Arc(xW - c.c_u, yG - c.c_u, c.c_u, 0, 0, c.c_u);
@@ -81,14 +92,14 @@ void Build_I(Builder& b, const Profile_Record* p, const Corners& c, double x0, d
     b.Add(xU + c.r_t, yG);
     b.Arc(xU + c.r_t, yG + c.r_t, 0, -c.r_t, -c.r_t, 0);
     b.Add(xU, yG + c.r_t);
-    b.Add(xU, y0 + p->H);
+    b.Add(xU, y0 + b.L(p->H));
     b.Mirror_Back(x0, true);
 }
 
 void Build_T(Builder& b, const Profile_Record* p, const Corners& c, double x0, double y0, int mirror_y)
 {
     Add_Flange_Web_Upper(b, p, c, x0, y0);
-    b.Add(x0 - p->T_W / 2, y0 + p->H);
+    b.Add(x0 - b.L(p->T_W / 2), y0 + b.L(p->H));
     b.Mirror_Back(x0, true);
     if (mirror_y)
         for (int i = 0; i < b.n; ++i) b.ys[i] = 2 * y0 - b.ys[i];
@@ -96,7 +107,7 @@ void Build_T(Builder& b, const Profile_Record* p, const Corners& c, double x0, d
 
 void Build_Channel(Builder& b, const Profile_Record* p, const Corners& c, double x0, double y0, int mirror_x)
 {
-    const double yF = y0 - p->H / 2 + p->T_FO, xW = x0 + p->T_W;
+    const double yF = y0 - b.L(p->H / 2) + b.L(p->T_FO), xW = x0 + b.L(p->T_W), xF = x0 + b.L(p->B_FO);
     const double c_o = c.c_o, r_t = c.r_t;
     b.Add(xW, yF + c_o);
     if (p->Rolled)
@@ -104,11 +115,11 @@ void Build_Channel(Builder& b, const Profile_Record* p, const Corners& c, double
     else
         for (int k = 0; k < 3; ++k) b.Add(xW, yF);
     b.Add(xW + c_o, yF);
-    b.Add(x0 + p->B_FO - r_t, yF);
-    b.Arc(x0 + p->B_FO - r_t, yF - r_t, 0, r_t, r_t, 0);
-    b.Add(x0 + p->B_FO, yF - r_t);
-    b.Add(x0 + p->B_FO, y0 - p->H / 2);
-    b.Add(x0, y0 - p->H / 2);
+    b.Add(xF - r_t, yF);
+    b.Arc(xF - r_t, yF - r_t, 0, r_t, r_t, 0);
+    b.Add(xF, yF - r_t);
+    b.Add(xF, y0 - b.L(p->H / 2));
+    b.Add(x0, y0 - b.L(p->H / 2));
     b.Mirror_Back(y0, false);
     if (mirror_x)
         for (int i = 0; i < b.n; ++i) b.xs[i] = 2 * x0 - b.xs[i];
@@ -116,7 +127,7 @@ void Build_Channel(Builder& b, const Profile_Record* p, const Corners& c, double
 
 void Build_Z(Builder& b, const Profile_Record* p, const Corners& c, double x0, double y0)
 {
-    const double xW = x0 - p->T_W / 2, yF = y0 + p->T_FO, xT = x0 - p->B_FO / 2;
+    const double xW = x0 - b.L(p->T_W / 2), yF = y0 + b.L(p->T_FO), xT = x0 - b.L(p->B_FO / 2);
     b.Add(xW, yF + c.c_o);
     if (p->Rolled)
         b.Arc(xW - c.c_o, yF + c.c_o, c.c_o, 0, 0, -c.c_o);
@@ -127,15 +138,15 @@ void Build_Z(Builder& b, const Profile_Record* p, const Corners& c, double x0, d
     b.Arc(xT + c.r_t, yF - c.r_t, 0, c.r_t, -c.r_t, 0);
     b.Add(xT, yF - c.r_t);
     b.Add(xT, y0);
-    b.Add(x0 + p->T_W / 2, y0);
+    b.Add(x0 + b.L(p->T_W / 2), y0);
     // The lower half is the point reflection through the middle of the web height.
-    for (int i = 0; i < 12; ++i) b.Add(2 * x0 - b.xs[i], 2 * y0 + p->H - b.ys[i]);
+    for (int i = 0; i < 12; ++i) b.Add(2 * x0 - b.xs[i], 2 * y0 + b.L(p->H) - b.ys[i]);
 }
 
 void Build_Angle(Builder& b, const Profile_Record* p, const Corners& c, double x0, double y0, int mirror_y,
                  int mirror_x)
 {
-    const double h = p->H, t1 = p->T_W, b2 = p->B_FO, t2 = p->T_FO, r_t = c.r_t, c_o = c.c_o;
+    const double h = b.L(p->H), t1 = b.L(p->T_W), b2 = b.L(p->B_FO), t2 = b.L(p->T_FO), r_t = c.r_t, c_o = c.c_o;
     b.Add(x0, y0 - b2);
     b.Add(x0, y0);
     b.Add(x0 + h, y0);
@@ -160,11 +171,11 @@ void Build_Angle(Builder& b, const Profile_Record* p, const Corners& c, double x
 void Build_Trapezoid(Builder& b, const Profile_Record* p, double x0, double y0)
 {
     const double alpha = Calc_Profile_Web_Angle(p);
-    const double w = p->T_W / std::cos(alpha);
-    b.Add(x0 - p->B_FO / 2, y0);
-    b.Add(x0 - p->B_FU / 2, y0 + p->H);
-    b.Add(b.xs[1] + w, y0 + p->H);
-    b.Add(b.xs[0] + w - p->T_FO * std::tan(alpha), y0 + p->T_FO);
+    const double w = b.L(p->T_W / std::cos(alpha));
+    b.Add(x0 - b.L(p->B_FO / 2), y0);
+    b.Add(x0 - b.L(p->B_FU / 2), y0 + b.L(p->H));
+    b.Add(b.xs[1] + w, y0 + b.L(p->H));
+    b.Add(b.xs[0] + w - b.L(p->T_FO * std::tan(alpha)), y0 + b.L(p->T_FO));
     b.Mirror_Back(x0, true);
 }
 
@@ -182,15 +193,15 @@ void Build_Rounded_Rect(Builder& b, double x0, double xR, double top, double bot
 
 void Build_Box(Builder& b, Builder& cell, const Profile_Record* p, double x0, double y0)
 {
-    const double xo = x0 - p->B_FO / 2, xu = x0 - p->B_FU / 2, yF = y0 + p->T_FO, yG = y0 + p->H - p->T_FU;
-    const double c = (p->B_FO - p->B_FU) / 2, h_w = p->H - p->T_FO - p->T_FU;
-    const double w = h_w > 0 ? p->T_W * std::sqrt(c * c + h_w * h_w) / h_w : p->T_W;
-    b.Add(xo - p->B_UO, y0);
-    b.Add(xo - p->B_UO, yF);
+    const double xo = x0 - b.L(p->B_FO / 2), xu = x0 - b.L(p->B_FU / 2), yF = y0 + b.L(p->T_FO);
+    const double yG = y0 + b.L(p->H) - b.L(p->T_FU);
+    const double w = b.L(Calc_Box_Web_Width(p));
+    b.Add(xo - b.L(p->B_UO), y0);
+    b.Add(xo - b.L(p->B_UO), yF);
     b.Add(xo, yF);
     b.Add(xu, yG);
-    b.Add(xu - p->B_UU, yG);
-    b.Add(xu - p->B_UU, y0 + p->H);
+    b.Add(xu - b.L(p->B_UU), yG);
+    b.Add(xu - b.L(p->B_UU), y0 + b.L(p->H));
     b.Mirror_Back(x0, true);
     cell.Add(xo + w, yF);
     cell.Add(2 * x0 - xo - w, yF);
@@ -236,15 +247,21 @@ void Calc_Quarter_Arc_Points(double x0, double y0, double rx, double ry, double*
 void Build_Profile_Outline(const Profile_Record* p, double x0, double y0, int mirror_y, int mirror_x,
                            Sketch_Outline* out)
 {
-    Builder b{out->xs, out->ys};
-    Builder inner{out->ixs, out->iys};
-    const Corners c = Get_Corners(p);
+    Build_Profile_Outline_Scaled(p, x0, y0, 0.0, mirror_y, mirror_x, out);
+}
+
+void Build_Profile_Outline_Scaled(const Profile_Record* p, double x0, double y0, double scale, int mirror_y,
+                                  int mirror_x, Sketch_Outline* out)
+{
+    Builder b{out->xs, out->ys, scale};
+    Builder inner{out->ixs, out->iys, scale};
+    const Corners c = Get_Corners(p, b);
     switch (Get_Sketch_Kind_Group(p->Shape_Type)) {
     case SKETCH_FLAT: {
-        const double side = mirror_x ? -p->T_W : p->T_W;
+        const double side = mirror_x ? -b.L(p->T_W) : b.L(p->T_W);
         b.Add(x0, y0);
-        b.Add(x0, y0 + p->H);
-        b.Add(x0 + side, y0 + p->H);
+        b.Add(x0, y0 + b.L(p->H));
+        b.Add(x0 + side, y0 + b.L(p->H));
         b.Add(x0 + side, y0);
         break;
     }
@@ -254,16 +271,81 @@ void Build_Profile_Outline(const Profile_Record* p, double x0, double y0, int mi
     case SKETCH_CHANNEL: Build_Channel(b, p, c, x0, y0, mirror_x); break;
     case SKETCH_Z: Build_Z(b, p, c, x0, y0); break;
     case SKETCH_TRAPEZOID: Build_Trapezoid(b, p, x0, y0); break;
-    case SKETCH_RHS:
+    case SKETCH_RHS: {
         // Outer radius c_o and inner radius r_t: both 0 for a welded section.
-        Build_Rounded_Rect(b, x0, x0 + p->B_FO / 2, y0, y0 + p->H, c.c_o);
-        Build_Rounded_Rect(inner, x0, x0 + p->B_FO / 2 - p->T_W, y0 + p->T_FO, y0 + p->H - p->T_FO, c.r_t);
+        const double xR = x0 + b.L(p->B_FO / 2);
+        Build_Rounded_Rect(b, x0, xR, y0, y0 + b.L(p->H), c.c_o);
+        Build_Rounded_Rect(inner, x0, xR - b.L(p->T_W), y0 + b.L(p->T_FO), y0 + b.L(p->H) - b.L(p->T_FO), c.r_t);
         break;
+    }
     case SKETCH_BOX: Build_Box(b, inner, p, x0, y0); break;
     default: break;
     }
     out->n_outer = b.n;
     out->n_inner = inner.n;
+}
+
+namespace {
+
+// Five points of a cut from its flange end to its web end: a quarter circle about (cx, cy) from
+// cx + v1 to cx + v2 with the middle points at 22.5, 45 and 67.5 degrees.
+void Add_Cut(double* xs, double* ys, int at, double cx, double cy, double v1x, double v1y, double v2x, double v2y)
+{
+    const double c[5] = {1, S675, S45, S225, 0};
+    for (int k = 0; k < 5; ++k) {
+        xs[at + k] = cx + v1x * c[k] + v2x * c[4 - k];
+        ys[at + k] = cy + v1y * c[k] + v2y * c[4 - k];
+    }
+}
+
+}  // namespace
+
+void Build_Stiffener_Section(const Profile_Record* p, const Plate_Record* st, double su, double sl, int at_top,
+                             double c_o, double c_u, double x0, double y0, double xs[12], double ys[12])
+{
+    const double xw = x0 - p->T_W / 2, yF = y0 + p->T_FO, yG = y0 + p->H - p->T_FU;
+    const double bs = st->B >= 0.1 ? st->B : (p->B_FO - p->T_W + std::min(p->B_FO - p->B_FU, 0.0)) / 2;
+    const double Hc = p->H - p->T_FO - p->T_FU;
+    const double L = st->L > Hc || st->L < 0.1 ? Hc : st->L;
+    xs[0] = xw - bs, ys[0] = yF;
+    // Upper cut: the snipe about the corner itself, else the weld chamfer or the root fillet.
+    if (su > 0.1) {
+        Add_Cut(xs, ys, 1, xw, yF, -su, 0, 0, su);
+    } else if (!p->Rolled) {
+        for (int i = 1; i <= 4; ++i) xs[i] = xw - c_o, ys[i] = yF;
+        xs[5] = xw, ys[5] = yF + c_o;
+    } else {
+        const double r = p->R;
+        Add_Cut(xs, ys, 1, xw - r, yF + r, 0, -r, r, 0);
+    }
+    if (sl > 0.1) {
+        Add_Cut(xs, ys, 6, xw, yG, 0, -sl, -sl, 0);
+    } else if (!p->Rolled) {
+        xs[6] = xw, ys[6] = yG - c_u;
+        for (int i = 7; i <= 10; ++i) xs[i] = xw - c_u, ys[i] = yG;
+    } else {
+        const double r = p->R;
+        Add_Cut(xs, ys, 6, xw - r, yG - r, r, 0, 0, r);
+    }
+    xs[11] = xw - bs, ys[11] = yG;
+    if (L < Hc - 0.1) {
+        // Shortened: the end away from the flange it stands on is straight.
+        if (at_top) {
+            const double yL = yF + std::min(L, Hc - sl);
+            for (int i = 6; i <= 10; ++i) xs[i] = xw, ys[i] = yL;
+            ys[11] = yL;
+        } else {
+            const double yU = yG - std::min(L, Hc - sl);
+            ys[0] = yU;
+            for (int i = 1; i <= 5; ++i) xs[i] = xw, ys[i] = yU;
+        }
+    }
+}
+
+double Calc_Box_Web_Width(const Profile_Record* p)
+{
+    const double c = (p->B_FO - p->B_FU) / 2, h_w = p->H - p->T_FO - p->T_FU;
+    return h_w > 0 ? p->T_W * std::sqrt(c * c + h_w * h_w) / h_w : p->T_W;
 }
 
 void Build_Sketch_Outline(const Profile_Record* p, int mirror_y, int mirror_x, int inner, double* ref_x,

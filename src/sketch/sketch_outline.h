@@ -3,6 +3,7 @@
 #pragma once
 
 struct Profile_Record;
+struct Plate_Record;
 
 constexpr int SKETCH_OUTER_POINTS = 50;
 constexpr int SKETCH_INNER_POINTS = 30;
@@ -28,6 +29,22 @@ void Calc_Quarter_Arc_Points(double x0, double y0, double rx, double ry, double*
 // The outline of the profile about (x0, y0); round bars and tubes give no points (circles).
 void Build_Profile_Outline(const Profile_Record* p, double x0, double y0, int mirror_y, int mirror_x,
                            Sketch_Outline* out);
+
+// The same outline in screen pixels about the pixel point (x0, y0), scale in px per mm: every
+// length becomes R(scale L) on its own (Round_To_Int_Bias), the arc points are rounded from the
+// pixel radius. A scale of 0 builds in mm.
+void Build_Profile_Outline_Scaled(const Profile_Record* p, double x0, double y0, double scale, int mirror_y,
+                                  int mirror_x, Sketch_Outline* out);
+// The section through a transverse stiffener left of the web of an I section about (x0, y0), the
+// middle of its upper edge: 12 points, the outer corner at the upper flange, five of the cut at
+// the upper web corner, five of the lower cut, the outer corner at the lower flange. Cuts su and
+// sl above 0.1 are quarter circles about the corner; smaller ones are the weld chamfers c_o and
+// c_u of a welded section or the root fillet of a rolled one. A stiffener shorter than the clear
+// web height stands on the lower flange, or hangs from the upper one when at_top is set.
+void Build_Stiffener_Section(const Profile_Record* p, const Plate_Record* st, double su, double sl, int at_top,
+                             double c_o, double c_u, double x0, double y0, double xs[12], double ys[12]);
+// The horizontal width t_w / cos(alpha) of a box girder's inclined web.
+double Calc_Box_Web_Width(const Profile_Record* p);
 
 // The outline of the profile with the upper left corner of its bounding box at (*ref_x, *ref_y)
 // (0, 0 when not given), turned by rotation_deg about the point the kind is built around; inner

@@ -15,21 +15,6 @@ namespace {
 constexpr double PI = 3.14159265358979323846;
 constexpr double WELD_FILL = 64;  // solid
 
-// Sine and cosine of the angle; within 0.001 of a quarter turn those of the quarter turn itself
-// (as the library gives them, so cos(pi/2) stays 6.1e-17: callers rely on the same bytes).
-void Quarter_Sin_Cos(double angle, double* s, double* c)
-{
-    const double quarters[] = {0.0, PI / 2, PI, 3 * PI / 2};
-    for (double q : quarters)
-        if (std::fabs(angle - q) < 0.001) {
-            *s = std::sin(q);
-            *c = std::cos(q);
-            return;
-        }
-    *s = std::sin(angle);
-    *c = std::cos(angle);
-}
-
 void Draw_Closed_Edges(int n, const double* xs, const double* ys, int slot, int code)
 {
     for (int k = 1; k <= n; ++k)
@@ -112,6 +97,21 @@ void Draw_Weld_Label(double x, double y, double a, int direction, double s, int 
 
 }  // namespace
 
+// As the library gives the sines of the quarter turns, cos(pi/2) stays 6.1e-17: callers rely on
+// the same bytes.
+void Calc_Quarter_Sin_Cos(double angle, double* s, double* c)
+{
+    const double quarters[] = {0.0, PI / 2, PI, 3 * PI / 2};
+    for (double q : quarters)
+        if (std::fabs(angle - q) < 0.001) {
+            *s = std::sin(q);
+            *c = std::cos(q);
+            return;
+        }
+    *s = std::sin(angle);
+    *c = std::cos(angle);
+}
+
 void Write_Sketch_Solid_Line() { Fprintf_If_Open(GR_Stream, " 38 %d %s %d\n", 0, " ", 0); }
 
 void Write_Sketch_Line_Width(int code)
@@ -123,7 +123,7 @@ void Rotate_Sketch_Points(double* xs, double* ys, int n, double cx, double cy, d
 {
     if (n <= 0) return;
     double s, c;
-    Quarter_Sin_Cos(angle, &s, &c);
+    Calc_Quarter_Sin_Cos(angle, &s, &c);
     for (int i = 0; i < n; ++i) {
         const double dx = xs[i] - cx, dy = ys[i] - cy;
         xs[i] = cx + c * dx + s * dy;

@@ -3,6 +3,9 @@
 // Style arguments come as fill slot, fill pattern, line-width code, outline slot.
 #pragma once
 
+// Sine and cosine of the angle; within 0.001 rad of 0, pi/2, pi or 3 pi/2 those of the quarter
+// turn itself. The printed and the screen sketches turn their points with them.
+void Calc_Quarter_Sin_Cos(double angle, double* s, double* c);
 // Turns points about (cx, cy); a positive quarter turn takes +x to -y.
 void Rotate_Sketch_Points(double* xs, double* ys, int n, double cx, double cy, double angle);
 void Rotate_Sketch_Points_6(double* xs, double* ys, double cx, double cy, double angle);

@@ -300,7 +300,8 @@ TEST(ScreenCalls, TurnedBoxTextStaysInItsBox)
 {
     struct Case { int code; bool upright; };
     const Case cases[] = {{0x0C0 | 0x10 | 0x02, true}, {0x1C0 | 0x10 | 0x02, false},
-                          {0x2C0 | 0x10 | 0x02, true}, {0x4C0 | 0x10 | 0x02, false}};
+                          {0x2C0 | 0x10 | 0x02, true}, {0x4C0 | 0x10 | 0x02, false},
+                          {0x0C0, true}};  // the bare base centres both ways too
     for (const Case& c : cases) {
         Reset_Screen(80, 80);
         Init_RFont();

@@ -3,6 +3,7 @@
 // (115, 271), OK at (493, 271). The dialog forgets its remembered name at each start.
 #pragma once
 
+#include <cstdlib>
 #include <string>
 
 #include "gui/prop_sheet.h"
@@ -15,6 +16,8 @@ class Keyword_Dialog_Session : public Scripted {
 protected:
     void Start(const std::string& script)
     {
+        // The shipped pictures (the browse button's folder).
+        setenv("EXEC", PROJECT_DATA_DIR "/exec", 1);
         Init_RFont();
         Reset_Screen(640, 480);
         Reset_Prop_Sheets();
@@ -24,6 +27,7 @@ protected:
     void TearDown() override
     {
         Reset_Prop_Sheets();
+        unsetenv("EXEC");
         Scripted::TearDown();
     }
 };

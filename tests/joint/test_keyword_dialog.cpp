@@ -12,6 +12,7 @@
 #include "gui/zeb.h"
 #include "gui/script_fixture.h"
 #include "keyword_dialog_session.h"
+#include "support/golden.h"
 #include "joint/keyword_file.h"
 
 namespace {
@@ -51,6 +52,9 @@ TEST_F(Keyword_Dialog, CancelLeavesTheRowsAlone)
     EXPECT_EQ(Read_Keyword_Block(values, &rows, 3, 3, 1, nullptr, 0, 'S'), 1);
     EXPECT_EQ(rows, 42);
     EXPECT_EQ(Open_File_Dialog(0), nullptr);
+    // The dialog (looked at by a person): the prompt, the name field, the browse button with its
+    // folder picture beside it, cancel and OK.
+    EXPECT_TRUE(Matches_Golden_File(Tmp_Dir() + "/keyword_dialog.png", "keyword_dialog"));
     // per row outside 1 to 20: refused before any dialog.
     EXPECT_EQ(Read_Keyword_Block(values, &rows, 21, 21, 1, nullptr, 0, 'S'), 0);
     EXPECT_EQ(rows, 42);

@@ -23,6 +23,7 @@
 #include "keyword_dialog_session.h"
 #include "loads_desktop.h"
 #include "support/files.h"
+#include "support/golden.h"
 #include "widgets/sheet_table.h"
 
 namespace {
@@ -212,14 +213,27 @@ TEST(LoadsTextImport, TenThousandRows)
     EXPECT_DOUBLE_EQ(rows.back().values[0], 10000.0);
     EXPECT_DOUBLE_EQ(rows.back().values[1], 20000.0);
     EXPECT_EQ(Trimmed(rows.back().label), "Lk 10000");
+
+    // Into a table that already holds a row they do not fit: a position reads back at most
+    // 10,000 combinations. Nothing is taken and the message says why.
+    Table full(TYPED_JOINT);
+    full.Add("Lk A", {5, 6, 7}, TYPED_JOINT);
+    file = std::fopen(path.c_str(), "rb");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Import_Loads_From_Text_Stream(file, full.table, &TYPED_JOINT, 0), 0);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("Mit den importierten wären es 10001; es wurde nichts übernommen."),
+              std::string::npos);
+    std::fclose(file);
+    ASSERT_EQ(full.Rows().size(), 1u);
+    EXPECT_EQ(Trimmed(full.Rows()[0].label), "Lk A");
 }
 
 TEST(LoadsTextImport, QuestionBoxText)
 {
     const auto lines = Get_Text_Import_Info_Lines(3);
     ASSERT_EQ(lines.size(), 8u);
-    EXPECT_EQ(lines[2], "*Die Datei muss zunächst das Steuerwort '#S' enthalten,");
-    EXPECT_EQ(lines[4], "Es können maximal 10000 Lastkombinationen");
+    EXPECT_EQ(lines[2], "|*Die Datei muss zunächst das Steuerwort '#S' enthalten,");
+    EXPECT_EQ(lines[4], "|Es können maximal 10000 Lastkombinationen");
     EXPECT_EQ(lines[5], "*mit genau 3 Werten je Kombination eingelesen werden.");
 }
 
@@ -366,8 +380,7 @@ std::string Multi_Answer(const std::vector<ZEBExport_Object_Record*>& members,
 
 // A typed beam-to-column joint asks for the cuts "Träger" and "Stütze (unten)"; the beam's forces
 // go to b1, the column's to c1. Beam along global x from the node, column down from it: both lie
-// in the x-z plane, so the transformation is a rotation about y; N² + V² and |M| of each cut are
-// kept: beam 10² + 20² = 500, |M| = 30; column 3² + 4² = 25, |M| = 6.
+// in the x-z plane, so the transformation is a rotation about y.
 TEST(LoadsComponentImport, TwoCutsOfATypedJoint)
 {
     Desktop desktop("loads_two_cuts");
@@ -396,10 +409,17 @@ TEST(LoadsComponentImport, TwoCutsOfATypedJoint)
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(Trimmed(rows[0].label), "Import Lk 1");
     const double* v = rows[0].values;
-    EXPECT_NEAR(v[0] * v[0] + v[2] * v[2], 500.0, 1e-9);
-    EXPECT_NEAR(std::fabs(v[1]), 30.0, 1e-9);
-    EXPECT_NEAR(v[6] * v[6] + v[8] * v[8], 25.0, 1e-9);
-    EXPECT_NEAR(std::fabs(v[7]), 6.0, 1e-9);
+    // Worked by hand. The beam's axes are the node's (x along the beam, z up after the node's y
+    // and z are reversed, flip 0): its cut forces come over unchanged, N 10, V 20, M 30. The
+    // column's cut is taken with its axes reversed (flip 1): x' = -x, z' = -z, y' = y, a half
+    // turn about y. The cut's positive face becomes the old negative one, whose forces are -F and
+    // -M: N' = -F.x' = N, V' = -F.z' = V, M' = -M.y' = -M, so N 3, V 4, M -6.
+    EXPECT_NEAR(v[0], 10.0, 1e-9);
+    EXPECT_NEAR(v[1], 30.0, 1e-9);
+    EXPECT_NEAR(v[2], 20.0, 1e-9);
+    EXPECT_NEAR(v[6], 3.0, 1e-9);
+    EXPECT_NEAR(v[7], -6.0, 1e-9);
+    EXPECT_NEAR(v[8], 4.0, 1e-9);
     for (int j : {3, 4, 5, 9, 10, 11}) EXPECT_EQ(v[j], 0.0) << j;
     EXPECT_NE(desktop.Log().find("Import erfolgreich: "), std::string::npos);
     std::remove((desktop.position + ".EXP").c_str());
@@ -470,12 +490,13 @@ class Text_Import_Session : public Keyword_Dialog_Session {};
 
 TEST_F(Text_Import_Session, QuestionFileDialogAndRows)
 {
-    Start("answer ok\nclick 200 232\ntype \"" + Test_Data_Path("loads_good.txt") + "\"\nkey Enter\nclick 505 280\n");
+    Start("screenshot loads_text_question_shot\nkey Enter\nclick 200 232\ntype \"" + Test_Data_Path("loads_good.txt") +
+          "\"\nkey Enter\nclick 505 280\n");
     Table t(TYPED_JOINT);
-    testing::internal::CaptureStderr();
     EXPECT_EQ(Import_Loads_From_Text_File(t.table, &TYPED_JOINT, 0), 1);
-    const std::string boxes = testing::internal::GetCapturedStderr();
-    EXPECT_NE(boxes.find("  mit genau 3 Werten je Kombination eingelesen werden.\n"), std::string::npos) << boxes;
+    // The question box (looked at by a person): the eight lines in their paragraphs, the two
+    // about '#S' and the values per combination in bold, cancel and OK.
+    EXPECT_TRUE(Matches_Golden_File(Tmp_Dir() + "/loads_text_question_shot.png", "loads_text_question"));
     ASSERT_EQ(t.Rows().size(), 3u);
     EXPECT_EQ(Trimmed(t.Rows()[0].label), "Wind links");
 }
@@ -484,7 +505,7 @@ TEST_F(Text_Import_Session, QuestionFileDialogAndRows)
 // the message that nothing was read. The table keeps its rows.
 TEST_F(Text_Import_Session, CancelLeavesTheTable)
 {
-    Start("answer no\nanswer ok\nclick 130 280\n");
+    Start("key Esc\nkey Enter\nclick 130 280\n");
     Table t(TYPED_JOINT);
     t.Add("Lk A", {5, 6, 7}, TYPED_JOINT);
     testing::internal::CaptureStderr();
@@ -506,12 +527,13 @@ TEST(LoadsComponentImport, CutsQuestionText)
     ASSERT_GE(four.size(), 4u);
     EXPECT_EQ(four[1], "sind vier Schnitte festzulegen");
     EXPECT_EQ(four[2], "(Träger rechts/links, Stütze unten/oben).");
+    EXPECT_EQ(four[3], "|Im exportierenden V6-Programm müssen also");
     EXPECT_EQ(four[4], "*4 zugehörige Schnitte definiert sein,");
     EXPECT_EQ(four.back(), "*mit je 12 Werten in die Tabelle übernommen werden.");
     EXPECT_EQ(Get_Import_Cuts_Info_Lines(&typed_shear, 1, 2),
               (std::vector<std::string>{"Im exportierenden V6-Programm muss mindestens", "*ein Schnitt festgelegt sein.",
-                                        "Es können maximal 10000 Lastkombinationen",
+                                        "|Es können maximal 10000 Lastkombinationen",
                                         "*mit je 2 Werten in die Tabelle übernommen werden.",
-                                        "Es werden nur diejenigen Schnittgrößen importiert,",
+                                        "|Es werden nur diejenigen Schnittgrößen importiert,",
                                         "die auf die starke Achse bezogen sind.", "Normalkräfte werden ignoriert."}));
 }

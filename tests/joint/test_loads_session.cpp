@@ -153,7 +153,7 @@ TEST_F(Loads_Session, EditCopyDeleteImportAndTakeBack)
         Delete_Row(3),                                        // "Wind links", now the third
         Append_After(3),                                      // row 4 stays empty
         "screenshot loads_edited\n" + Click(import_x, 30) +   // the text import: question, file name
-            "answer ok\nclick 200 232\ntype \"" + fixture + "\"\nkey Enter\nclick 505 280\n",
+            "key Enter\nclick 200 232\ntype \"" + fixture + "\"\nkey Enter\nclick 505 280\n",
         "screenshot loads_imported\n" + Type_Into(7, 3, "Verkehr"),  // the third imported row named
         // A label typed shorter than its field keeps the field's 40 characters: a longer one
         // typed afterwards is taken whole, not cut to the length of the first.
@@ -170,7 +170,7 @@ TEST_F(Loads_Session, EditCopyDeleteImportAndTakeBack)
     const std::vector<Expected_Case> expected = {
         {"Eigengewicht", 0.0, 175.0e6, 80.0e3},
         {"Eigengewicht", 0.0, 175.0e6, 80.0e3},
-        {"Schnee \xDC" "berlast auf Vordach", -12.5e3, 60.0e6, 25.0e3},  // typed text kept in the files' Latin-1
+        {"Schnee Überlast auf Vordach", -12.5e3, 60.0e6, 25.0e3},  // typed on the sheet, kept as UTF-8
         {"Wind links", 10.0e3, 250.0e6, 40.0e3},
         {"Schnee", 12.5e3, 300.0e6, 45.0e3},
         {"Verkehr", -5.0e3, 100.0e6, 20.0e3},
@@ -179,11 +179,29 @@ TEST_F(Loads_Session, EditCopyDeleteImportAndTakeBack)
     // Only the active array is compacted: the node and plane arrays, copied from the table before,
     // keep the empty case in its place.
     for (const Load_Case_Row_Record* other : {record.node_cases, record.plane_cases}) {
-        EXPECT_EQ(Trimmed(other[2].label), "Schnee \xDC" "berlast auf Vordach");
+        EXPECT_EQ(Trimmed(other[2].label), "Schnee Überlast auf Vordach");
         for (double v : other[3].values) EXPECT_EQ(v, 0.0);
         EXPECT_EQ(Trimmed(other[4].label), "Wind links");
     }
     EXPECT_EQ(record.kind, LOAD_KIND_SECTION_STATICS);
+
+    // The position's loads written at the end hold exactly these combinations: the label in the
+    // files' cp850 (Ü is 0x9A, blanks written as '~'), and read back the same cases again.
+    const std::string path = Tmp_Dir() + "/loads_session_position.txt";
+    FILE* out = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(out, nullptr);
+    ASSERT_EQ(Write_Load_Cases(out, &record), 0);
+    std::fclose(out);
+    EXPECT_NE(Read_File(path).find("Schnee~\x9A" "berlast~auf~Vordach"), std::string::npos);
+    Load_Cases_Record back{};
+    Init_Load_Cases(&back, 1, LOAD_KIND_SECTION);
+    FILE* in = std::fopen(path.c_str(), "rb");
+    ASSERT_NE(in, nullptr);
+    ASSERT_EQ(Read_Load_Cases(in, &back), 0);
+    std::fclose(in);
+    EXPECT_EQ(back.kind, LOAD_KIND_SECTION_STATICS);
+    Expect_Cases(back, expected);
+    Free_Load_Cases(&back);
 }
 
 // The page of a new position: its single empty case as one empty row. With that row deleted the

@@ -4,6 +4,7 @@
 #include "base/filenames.h"
 #include "gui/pictures.h"
 #include "toolkit_pictures.h"
+#include "app_pictures.h"
 #include "material_pictures.h"
 #include "loads_pictures.h"
 
@@ -35,6 +36,7 @@ int main(int argc, char** argv)
     bool ok = Write_Picture(dir + "/Buttons.bmp", Buttons_Picture());
     for (const Named_Picture& p : Loads_Pictures()) ok = Write_Picture(dir + "/" + p.file, p.picture) && ok;
     for (const Named_Picture& p : Toolkit_Pictures()) ok = Write_Picture(dir + "/" + p.file, p.picture) && ok;
+    for (const Named_Picture& p : App_Pictures()) ok = Write_Picture(dir + "/" + p.file, p.picture) && ok;
     bool folder = false;
     for (const Named_Picture& p : Material_Pictures(dir, &folder)) ok = folder && Write_Picture(dir + "/" + p.file, p.picture) && ok;
     return ok ? 0 : 1;

@@ -19,6 +19,20 @@ Bitmap To_Bitmap(const Canvas& c)
     return b;
 }
 
+// A raised (or pressed) rounded face in a cell.
+void Face_In(Canvas& c, int x1, int y1, int x2, int y2, std::uint32_t face, bool pressed)
+{
+    constexpr std::uint32_t Light = 0xFAFAFA, Shadow = 0x7A7A7A;
+    c.set_colour(face);
+    c.fill_rect(x1 + 1, y1 + 1, x2 - 1, y2 - 1);
+    c.set_colour(pressed ? Shadow : Light);
+    c.line(x1 + 1, y1, x2 - 1, y1);
+    c.line(x1, y1 + 1, x1, y2 - 1);
+    c.set_colour(pressed ? Light : Shadow);
+    c.line(x1 + 1, y2, x2 - 1, y2);
+    c.line(x2, y1 + 1, x2, y2 - 1);
+}
+
 namespace {
 
 constexpr std::uint32_t White = 0xFFFFFF, Cream = 0xFFFBF0, Import_Key = 0xC6DEE4;  // 198, 222, 228
@@ -37,31 +51,6 @@ void Gradient(Canvas& c, int x1, int y1, int x2, int y2, std::uint32_t top, std:
         }
         c.set_colour(rgb);
         c.line(x1, y, x2, y);
-    }
-}
-
-// A raised (or pressed) rounded face in a cell.
-void Face_In(Canvas& c, int x1, int y1, int x2, int y2, std::uint32_t face, bool pressed)
-{
-    c.set_colour(face);
-    c.fill_rect(x1 + 1, y1 + 1, x2 - 1, y2 - 1);
-    c.set_colour(pressed ? Shadow : Light);
-    c.line(x1 + 1, y1, x2 - 1, y1);
-    c.line(x1, y1 + 1, x1, y2 - 1);
-    c.set_colour(pressed ? Light : Shadow);
-    c.line(x1 + 1, y2, x2 - 1, y2);
-    c.line(x2, y1 + 1, x2, y2 - 1);
-}
-
-// The four looks of a button in a strip: cell k from x = k · w, rows y … y + h − 1.
-template <typename Pictogram>
-void Button_Cells(Canvas& c, int y, int w, int h, Pictogram draw)
-{
-    for (int look = 0; look < 4; ++look) {
-        const int x1 = look * w, x2 = x1 + w - 1, y2 = y + h - 1;
-        Face_In(c, x1 + 1, y + 1, x2 - 1, y2 - 1, look == 2 ? Hover_Face : Face, look == 3);
-        const int shift = look == 3 ? 1 : 0;
-        draw(x1 + shift, y + shift, look == 0 ? Grey_Ink : Ink);
     }
 }
 
@@ -172,6 +161,30 @@ Bitmap Hints_Button(void)
     return To_Bitmap(c);
 }
 
+// The browse button of the file-name dialogs: a raised face with an opened folder.
+Bitmap Browse_Button(void)
+{
+    Canvas c(24, 22);
+    c.clear(Face);
+    Face_In(c, 0, 0, 23, 21, Face, false);
+    c.set_colour(0xE8B84A);
+    c.fill_rect(5, 6, 10, 8);     // the folder's tab
+    c.fill_rect(5, 8, 18, 16);    // its body
+    c.set_colour(0xF6D77A);
+    c.fill_rect(7, 10, 19, 16);   // the opened front
+    c.set_colour(Ink);
+    c.line(5, 6, 10, 6);
+    c.line(10, 6, 11, 8);
+    c.line(11, 8, 18, 8);
+    c.line(5, 6, 5, 16);
+    c.line(5, 16, 19, 16);
+    c.line(18, 8, 18, 10);
+    c.line(7, 10, 20, 10);
+    c.line(20, 10, 19, 16);
+    c.line(7, 10, 5, 16);
+    return To_Bitmap(c);
+}
+
 } // namespace
 
 std::vector<Named_Picture> Toolkit_Pictures(void)
@@ -186,5 +199,6 @@ std::vector<Named_Picture> Toolkit_Pictures(void)
         {"deskbuts.bmp", Desk_Buttons()},
         {"but_hinweise_reaktivieren.bmp", Hints_Button()},
         {"Anima2.bmp", Busy_Animation_Picture()},
+        {"expl_but.bmp", Browse_Button()},
     };
 }

@@ -1,0 +1,198 @@
+// The print-control dialog ("Ausdrucksteuerung"): the engineer's choices for the output list,
+// edited straight in the record, and the remarks through the comment sheet.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "app/print_control.h"
+#include "app/sheet_widgets.h"
+#include "app/user_comment.h"
+#include "gui/prop_sheet.h"
+#include "gui/px.h"
+#include "gui/zeb.h"
+#include "widgets/view_area.h"
+
+namespace {
+
+constexpr int RESULT_AREA = 1, RESULT_OK = 8, RESULT_CANCEL = 9;
+constexpr int FONT_NORMAL = 0x1000, FONT_BOLD = 0x11000;
+constexpr int REMARKS_MIN_LENGTH = 5;    // a shorter text counts as no remarks
+// The screen font's labels are some pixels wider than the fields' places allow for: the number
+// fields after "Nr." and after the tolerance sit 10 px further right, so that no label runs
+// under its field.
+constexpr int FIELD_SHIFT = 10;
+
+int Centre_X = 0, Centre_Y = 0;
+bool Centre_Known = false;
+int Remarks_Request = 0;
+int Remark_Lines = 0;
+int Detail_Choice = 1;          // 0 no detailed combination, 1 the governing one, 2 combination Nr.
+double Detail_Number = 1.0;
+int Always_Active = 1;
+
+void Clamp_0_10_Callback(int, double* value) { Clamp_Float_0_10(value); }
+
+// The detail choice as the record keeps it.
+void Store_Detail_Choice(Print_Control_Record* record)
+{
+    record->detail = Detail_Choice == 1 ? 1 : Detail_Choice == 2 ? -static_cast<int>(Detail_Number + 0.1) : 0;
+}
+
+void Load_Detail_Choice(const Print_Control_Record* record)
+{
+    if (record->detail < 0) {
+        Detail_Choice = 2;
+        Detail_Number = -record->detail;
+    } else {
+        Detail_Choice = record->detail != 0 ? 1 : 0;
+        if (Detail_Number < 0.1) Detail_Number = 1.0;
+    }
+}
+
+void Band(int area, int y1, int y2, const char* title)
+{
+    Add_Filled_Rect_to_View_Area(area, 10, y1, 340, y2, Nearest_Color_Index(203, 248, 235));
+    Add_Text_to_View_Area(area, 35, y2 - 5, title, FONT_BOLD, Nearest_Color_Index(0, 0, 0), 0);
+}
+
+}  // namespace
+
+int Prepare_Print_Control_Remarks(Print_Control_Record* record)
+{
+    int served = 0;
+    if (Remarks_Request) {
+        Store_Detail_Choice(record);
+        char* copy = nullptr;
+        if (record->remarks) {
+            copy = static_cast<char*>(std::malloc(std::strlen(record->remarks) + 1));
+            if (copy) std::strcpy(copy, record->remarks);
+        }
+        std::free(record->remarks);
+        record->remarks = nullptr;
+        char* edited = Edit_User_Comment(copy, "Vorbemerkungen");
+        if (edited && std::strlen(edited) >= REMARKS_MIN_LENGTH) record->remarks = edited;
+        else std::free(edited);
+        Load_Detail_Choice(record);
+        Remarks_Request = 0;
+        served = 1;
+    }
+    Remark_Lines = record->remarks ? Wrap_Print_Control_Remarks(record) : 0;
+    return served;
+}
+
+void Add_Print_Control_Items(Print_Control_Record* record, int area)
+{
+    const int black = Nearest_Color_Index(0, 0, 0);
+    int* active = &Always_Active;
+    Band(area, 5, 25, "Eingabeprotokoll");
+    Add_Action_Button(area, 55, 47, &Remarks_Request, "Vorbemerkungen", 0);
+    char lines[32];
+    std::snprintf(lines, sizeof lines, "(%d Zeilen)", Remark_Lines);
+    Add_Text_to_View_Area(area, 175, 47, lines, FONT_NORMAL, black, 0);
+    Add_Check_Box_to_View_Area(area, 55, 69, "Grafik", FONT_NORMAL, black, &record->graphics, active);
+    if (record->graphics) {
+        Add_Text_to_View_Area(area, 95, 69, "im Maßstab  1 :", FONT_NORMAL, black, 0);
+        Add_Float_Edit_to_View_Area(area, 195, 69, &record->scale, "%5.1f", FONT_NORMAL, black, active);
+        Set_View_Item_Callback(area, Clamp_Non_Negative_Callback);
+    }
+    const struct {
+        const char* label;
+        int* flag;
+    } inputs[] = {{"Eingabeparameter", &record->input},
+                  {"Materialsicherheitsbeiwerte", &record->material_factors},
+                  {"zusätzliche Informationen", &record->extra_information},
+                  {"Parameter des nationalen Anhangs", &record->annex_parameters},
+                  {"Vorschriften", &record->rules}};
+    int y = 91;
+    for (const auto& item : inputs) {
+        Add_Check_Box_to_View_Area(area, 55, y, item.label, FONT_NORMAL, black, item.flag, active);
+        y += 22;
+    }
+    Band(area, 196, 216, "Ergebnisse");
+    y = 238;
+    const struct {
+        const char* label;
+        int mode;
+    } modes[] = {{"ausführlich", 2}, {"standard", 1}, {"minimal", 0}, {"tabellarisch", 3}};
+    for (const auto& m : modes) {
+        Add_Radio_Button_to_View_Area(area, 55, y, m.label, FONT_NORMAL, black, m.mode, &record->result_mode, active);
+        y += 18;
+    }
+    if (record->result_mode == 3) {
+        Add_Radio_Button_to_View_Area(area, 75, y, "maßgebende Lastkombination detailliert", FONT_NORMAL, black, 1,
+                                      &Detail_Choice, active);
+        y += 18;
+        Add_Radio_Button_to_View_Area(area, 75, y, "Lastkombination detailliert: Nr.", FONT_NORMAL, black, 2,
+                                      &Detail_Choice, active);
+        if (Detail_Choice == 2) {
+            Add_Float_Edit_to_View_Area(area, 265 + FIELD_SHIFT, y, &Detail_Number, "%4.0f", FONT_NORMAL, black, active);
+            Set_View_Item_Callback(area, Clamp_Min_One_Callback);
+        }
+        y += 18;
+        Add_Radio_Button_to_View_Area(area, 75, y, "keine detaillierte Ausgabe", FONT_NORMAL, black, 0, &Detail_Choice,
+                                      active);
+        y += 18;
+    }
+    Add_Radio_Button_to_View_Area(area, 55, y, "maßgebende Lastkombination", FONT_NORMAL, black, 4,
+                                  &record->result_mode, active);
+    const struct {
+        const char* label;
+        int* flag;
+    } results[] = {{"Bemessungsgrößen", &record->design_values},
+                   {"Zwischenergebnisse", &record->intermediate_results},
+                   {"Erläuterungsskizzen", &record->sketches},
+                   {"Abschnittsnummerierung unterdrücken", &record->no_numbering}};
+    for (const auto& item : results) {
+        y += 22;
+        Add_Check_Box_to_View_Area(area, 55, y, item.label, FONT_NORMAL, black, item.flag, active);
+    }
+    y += 22 + 5;
+    Add_Text_to_View_Area(area, 35, y, "Toleranz im Endergebnis", FONT_NORMAL, black, 0);
+    Add_Float_Edit_to_View_Area(area, 190 + FIELD_SHIFT, y, &record->tolerance, "%4.1f", FONT_NORMAL, black, active);
+    Set_View_Item_Callback(area, Clamp_0_10_Callback);
+    Add_Text_to_View_Area(area, 235 + FIELD_SHIFT, y, "%", FONT_NORMAL, black, 0);
+}
+
+int Edit_Print_Control(Print_Control_Record* record)
+{
+    if (!record) return 0;
+    if (!Centre_Known) {
+        Centre_X = NPIXEL_X / 2;
+        Centre_Y = NPIXEL_Y / 2;
+        Centre_Known = true;
+    }
+    int x1 = Centre_X - 185, y1 = Centre_Y - 292, x2 = Centre_X + 184, y2 = Centre_Y + 292;
+    Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
+    Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, "Ausdrucksteuerung", 10, 1);
+    const int y = y2 - 29;
+    const int cancel = Add_Single_Button_to_PS(x1 + 14, y, 1, RESULT_CANCEL, 0, SYMBOLIC_BREAK_RASTER, 0);
+    Add_Help_to_PS((x1 + x2) / 2 - 10, y, "ec301_ausdruck");
+    Add_Single_Button_to_PS(x2 - 40, y, 1, RESULT_OK, 0, SYMBOLIC_OK_RASTER, 0);
+    const int area = Create_View_Area(x1 + 10, y1 + 42, x2 - 10, y2 - 45, 0, 0);
+    Add_Escape_Area_to_PS(x1 + 10, y1 + 42, x2 - 30, y2 - 45, 1, RESULT_AREA);
+    Set_Escape_Area_to_MouseMoveEvent();
+    Move_Mouse_Cursor_to_Button_of_PS(cancel, 16, 10);
+    Activate_Prop_Sheet();
+    Load_Detail_Choice(record);
+    Prepare_Print_Control_Remarks(record);
+    for (;;) {
+        Clear_View_Area(area);
+        Add_Print_Control_Items(record, area);
+        if (Prepare_Print_Control_Remarks(record)) {
+            Clear_View_Area(area);
+            Add_Print_Control_Items(record, area);
+        }
+        Update_View_Area(area);
+        const int r = Edit_Prop_Sheet();
+        if (r == RESULT_AREA) Handle_View_Area_Event(area);
+        else if (r == RESULT_OK || r == RESULT_CANCEL) break;
+    }
+    int dx = 0, dy = 0;
+    Inquire_Prop_Sheet_Displacement(&dx, &dy);
+    Centre_X += dx;
+    Centre_Y += dy;
+    Delete_View_Area(area);
+    Undefine_Prop_Sheet();
+    Store_Detail_Choice(record);
+    return 0;
+}

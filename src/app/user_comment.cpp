@@ -1,0 +1,216 @@
+// The comment sheet and the printing of a free text in the output list (see user_comment.h).
+#include "app/user_comment.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "base/oli.h"
+#include "base/stdio_table.h"
+#include "gui/prop_sheet.h"
+#include "gui/px.h"
+#include "gui/zeb.h"
+#include "listlayout/oli_layout.h"
+#include "render/text_codec.h"
+#include "widgets/text_block.h"
+#include "widgets/text_editor.h"
+#include "widgets/text_time.h"
+#include "widgets/view_area.h"
+
+int Comment_Wrap_Width = 600;
+
+namespace {
+
+constexpr int SHEET_WIDTH = 600, SHEET_HEIGHT = 400, NARROW_SCREEN = 650;
+constexpr int BUFFER_CHARACTERS = 5000;
+constexpr int RESULT_AREA = 1, RESULT_CLOSE = 2;
+constexpr int CHOICE_CANCEL = 1, CHOICE_HELP = 2, CHOICE_OK = 3;
+constexpr int FONT_LIST = 4096;
+
+int Centre_X = 0, Centre_Y = 0;
+bool Centre_Known = false;
+int Picture_Key = -1, Editor_Background = -1;
+
+int Text_Width(const char* text, int n)
+{
+    int box[4];
+    pxQTxX(text, n, box);
+    return box[1] - box[0];
+}
+
+// The length of the next wrapped line at p (p not at a line feed), at most wrap_width pixels:
+// growing prefixes are measured until one is too wide; the line then ends after the nearest blank
+// before that place (the blank stays on the line), or is cut there when there is none.
+int Wrapped_Line_Length(const char* p, int wrap_width)
+{
+    int len = 1;
+    while (p[len - 1] && p[len - 1] != '\n' && Text_Width(p, len) <= wrap_width) ++len;
+    if (!p[len - 1] || p[len - 1] == '\n') return len - 1;
+    for (int k = len - 2; k > 0; --k)
+        if (p[k] == ' ') return k + 1;
+    return len - 1 > 0 ? len - 1 : 1;
+}
+
+// Calls line(text, n) for each wrapped line of the text (n 0: an empty line).
+template <typename Line>
+void For_Each_Wrapped_Line(const char* text, int wrap_width, Line line)
+{
+    const char* p = text;
+    while (*p) {
+        const int n = *p == '\n' ? 0 : Wrapped_Line_Length(p, wrap_width);
+        line(p, n);
+        p += n;
+        if (*p == '\n') ++p;
+    }
+}
+
+bool Is_Printable_Comment(const char* text)
+{
+    return text != nullptr && *text != '\0' && std::strcmp(text, " ") != 0 && std::strcmp(text, "\n") != 0;
+}
+
+}  // namespace
+
+namespace {
+
+// The wrapped comment as one paragraph in the list font.
+void Print_Comment_Paragraph(FILE* file, const char* text)
+{
+    Pop_RFont(FONT_LIST);
+    Reset_OLI_Para_Format();
+    Wrap_OLI_Comment_Text(file, text);
+    Set_OLI_Open_Para_Flag();
+    End_OLI_Paragraph(file);
+    Push_RFont();
+}
+
+}  // namespace
+
+void Wrap_OLI_Comment_Text(FILE* file, const char* text)
+{
+    if (!file || !text) return;
+    For_Each_Wrapped_Line(text, Comment_Wrap_Width, [&](const char* p, int n) {
+        if (n == 0) Printf_OLI(file, " \n");
+        else Printf_OLI(file, "%s\n", std::string(p, static_cast<size_t>(n)).c_str());
+    });
+}
+
+void Print_OLI_User_Comment(FILE* file, const char* text)
+{
+    if (!file || !Is_Printable_Comment(text)) return;
+    Comment_Wrap_Width = 600;
+    OLI_setFlags(file, 0x1000000 | 0x8000000 | 512);
+    OLI_storeYPosition(file, 1);
+    // The logo is a graphic block of its own, written past the paragraph formatter.
+    ZEB_Stdio_Functions* io = Get_ZEB_Stdio();
+    io->fprintf(file, "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0.0 1.2 1.2 0.0\n");
+    io->fprintf(file, "27 0.0 0.0 %%FONT%%\\UserCommentLogo.ocm\n-1\n");
+    OLI_pushMargins(file);
+    OLI_setMarginsCM(file, 1, 1.4, 0);
+    OLI_restoreYPosition(file, 1);
+    Print_Comment_Paragraph(file, text);
+    OLI_popMargins(file, 0x100000);
+    OLI_setYPositionCM(file, 4, 0);
+    OLI_setFlags(file, 0x2000000);
+}
+
+void Print_OLI_User_Comment_Plain(FILE* file, const char* text)
+{
+    if (!file || !Is_Printable_Comment(text)) return;
+    Comment_Wrap_Width = 675;
+    OLI_setFlags(file, 0x1000000 | 0x8000000 | 512);
+    Print_Comment_Paragraph(file, text);
+    OLI_setFlags(file, 0x2000000);
+}
+
+void Draw_Wrapped_Text_to_View_Area(int view_area, int x, int wrap_width, int* y, const char* text, int font,
+                                    int colour, int line_step)
+{
+    if (!y || !text) return;
+    Pop_RFont(font);
+    For_Each_Wrapped_Line(text, wrap_width, [&](const char* p, int n) {
+        if (n > 0) {
+            std::string line(p, static_cast<size_t>(n));
+            if (line.back() == '\n') line.pop_back();
+            if (!line.empty()) Add_Text_to_View_Area(view_area, x, *y, line.c_str(), font, colour, 0);
+        }
+        *y += line_step;
+    });
+    Push_RFont();
+}
+
+char* Edit_User_Comment(char* text, const char* title)
+{
+    if (!Centre_Known) {
+        Centre_X = NPIXEL_X / 2;
+        Centre_Y = NPIXEL_Y / 2;
+        Centre_Known = true;
+    }
+    if (Picture_Key < 0) {
+        Picture_Key = Nearest_Color_Index(255, 251, 240);
+        Editor_Background = Nearest_Color_Index(255, 255, 255);
+    }
+    const int width = NPIXEL_X < NARROW_SCREEN ? NPIXEL_X - 50 : SHEET_WIDTH;
+    int x1 = Centre_X - width / 2, x2 = x1 + width - 1;
+    int y1 = Centre_Y - SHEET_HEIGHT / 2, y2 = y1 + SHEET_HEIGHT - 1;
+    Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
+    Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, title ? title : "", 4, 1);
+    Set_Windows_Break_Button();
+    Add_Escape_Area_to_PS(x1 + 5, y1 + 34, x2 - 5, y2 - 5, 1, RESULT_AREA);
+    Set_Escape_Area_to_MouseMoveEvent();
+    const int area = Create_View_Area(x1 + 5, y1 + 34, x2 - 5, y2 - 5, 0, 0);
+
+    // The edit buffer: 5000 characters, four times a longer text's length.
+    const int length = text ? static_cast<int>(std::strlen(text)) : 0;
+    const int capacity = 4 * length >= BUFFER_CHARACTERS - 3 ? 4 * length : BUFFER_CHARACTERS;
+    char* buffer = Copy_Text_Alloc(text, capacity);
+    if (!buffer) Exit_On_Memory_Shortage();
+
+    int choice = 0;
+    int active = 1;
+    int w = 0, h = 0;
+    Activate_Prop_Sheet();
+    Get_View_Area_Size(area, &w, &h);
+    const int black = Nearest_Color_Index(0, 0, 0);
+    Clear_View_Area(area);
+    Add_Bitmap_to_View_Area(area, "UComment.bmp", 14, 5, 75, 70, Picture_Key);
+    Add_Text_to_View_Area(area, 85, 20, "Geben Sie hier ihre Anmerkungen ein.", 0x41003, black, 0);
+    Add_Text_to_View_Area(area, 85, 35, "Diese werden an geeigneter Stelle", 0x41003, black, 0);
+    Add_Text_to_View_Area(area, 85, 50, "in der Druckliste ausgegeben.", 0x41003, black, 0);
+    const char* hints[3] = {"abbrechen", "Hilfe", "bestätigen"};
+    for (int k = 0; k < 3; ++k)
+        Add_Picture_Button_to_View_Area(area, w - 120 + 40 * k, 15, 36, 36, "Glory3.bmp", 36 * k, Picture_Key, 18,
+                                        hints[k], k + 1, &choice, &active);
+    Add_Text_Editor_to_View_Area(area, 5, 60, w - 5, h - 5, buffer, capacity, black, Editor_Background, 1, &active);
+    Update_View_Area(area);
+
+    char* result = text;
+    for (;;) {
+        const int r = Edit_Prop_Sheet();
+        if (r == RESULT_CLOSE) break;
+        if (!Handle_View_Area_Event(area)) continue;
+        const int chosen = choice;
+        choice = 0;
+        if (chosen == CHOICE_HELP) {
+            Helpview("USER_COMMENT");
+        } else if (chosen == CHOICE_OK) {
+            // Typed text holds the sheet font's bytes; the program keeps its texts as UTF-8.
+            const std::string edited = UTF8_Of_Screen_Text(buffer);
+            char* copy = Copy_Text_Alloc(edited.c_str(), static_cast<int>(edited.size()));
+            if (!copy) Exit_On_Memory_Shortage();
+            std::free(text);
+            result = copy;
+            break;
+        } else if (chosen == CHOICE_CANCEL) {
+            break;
+        }
+    }
+    int dx = 0, dy = 0;
+    Inquire_Prop_Sheet_Displacement(&dx, &dy);
+    Centre_X += dx;
+    Centre_Y += dy;
+    std::free(buffer);
+    Delete_View_Area(area);
+    Undefine_Prop_Sheet();
+    return result;
+}

@@ -1,0 +1,175 @@
+// The print-control dialog and the comment sheet on a scripted 800 x 600 screen: the dialog sits
+// at the screen centre, 370 x 585 pixels, from (215, 8); its items' area from (225, 50).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "app/print_control.h"
+#include "app/sheet_widgets.h"
+#include "app/user_comment.h"
+#include "gui/prop_sheet.h"
+#include "gui/px.h"
+#include "gui/script_fixture.h"
+#include "gui/zeb.h"
+#include "support/golden.h"
+#include "widgets/view_area.h"
+
+namespace {
+
+class Print_Control_Dialog : public Scripted {
+protected:
+    void Start(const std::string& script)
+    {
+        setenv("EXEC", PROJECT_DATA_DIR "/exec", 1);
+        Init_RFont();
+        Reset_Screen(800, 600);
+        Reset_Prop_Sheets();
+        Use(script);
+    }
+    void TearDown() override
+    {
+        Reset_Prop_Sheets();
+        unsetenv("EXEC");
+        Scripted::TearDown();
+    }
+};
+
+}  // namespace
+
+// A field's text replaced: the caret to its end, the old text rubbed out, the new typed, Enter.
+std::string Replace_With(const std::string& text)
+{
+    std::string keys = "key End\n";
+    for (int i = 0; i < 8; ++i) keys += "key BS\n";
+    return keys + "type \"" + text + "\"\nkey Enter\n";
+}
+
+// Screen points of the dialog's items (area point + (225, 45)).
+const std::string Ok = "click 559 573\n", Cancel = "click 243 573\n";
+
+// The defaults as the dialog shows them (looked at by a person): the two bands, the remarks
+// button with "(0 Zeilen)", the scale field beside "Grafik", the result modes with the three
+// detail choices under "tabellarisch", the tolerance in per cent. A click on "Zwischenergebnisse"
+// and on "ausführlich", then OK: both reach the record; the detail choice stays the governing
+// combination.
+TEST_F(Print_Control_Dialog, ChangesReachTheRecord)
+{
+    Start("screenshot print_control_defaults\nclick 266 453\nclick 266 283\nscreenshot print_control_detailed\n" + Ok);
+    Print_Control_Record record{};
+    Init_Print_Control(&record);
+    EXPECT_EQ(Edit_Print_Control(&record), 0);
+    EXPECT_EQ(record.intermediate_results, 0);
+    EXPECT_EQ(record.result_mode, 2);
+    EXPECT_EQ(record.detail, 1);
+    EXPECT_EQ(record.design_values, 1);
+    EXPECT_TRUE(Matches_Golden_File(Tmp_Dir() + "/print_control_defaults.png", "print_control_defaults"));
+    EXPECT_TRUE(Matches_Golden_File(Tmp_Dir() + "/print_control_detailed.png", "print_control_detailed"));
+    Free_Print_Control(&record);
+}
+
+// "Lastkombination detailliert: Nr." with the number 3 stores detail -3; a tolerance of 12 % is
+// held at 10 %.
+TEST_F(Print_Control_Dialog, CombinationNumberAndTolerance)
+{
+    Start("click 286 373\nclick 500 373\n" + Replace_With("3") + "click 440 525\n" + Replace_With("12") +
+          "screenshot print_control_number\n" + Ok);
+    Print_Control_Record record{};
+    Init_Print_Control(&record);
+    Edit_Print_Control(&record);
+    EXPECT_EQ(record.detail, -3);
+    EXPECT_DOUBLE_EQ(record.tolerance, 10.0);
+    EXPECT_TRUE(Matches_Golden_File(Tmp_Dir() + "/print_control_number.png", "print_control_number"));
+    Free_Print_Control(&record);
+}
+
+// The cancel button keeps the changes made in the dialog: its items edit the record directly.
+TEST_F(Print_Control_Dialog, CancelKeepsTheChanges)
+{
+    Start("click 266 115\n" + Cancel);
+    Print_Control_Record record{};
+    Init_Print_Control(&record);
+    Edit_Print_Control(&record);
+    EXPECT_EQ(record.graphics, 0);
+    Free_Print_Control(&record);
+}
+
+// The remarks: the button opens the comment sheet (600 x 400 at the screen centre, its text from
+// (110, 194)); two lines typed and confirmed (the first click on confirm ends the typing) become the remarks, the dialog then counts their
+// line feeds. The sheet looked at by a person: picture, the three lines of its prompt, the
+// buttons cancel, help and confirm, the editor with the typed text and umlauts.
+TEST_F(Print_Control_Dialog, RemarksThroughTheCommentSheet)
+{
+    Start("click 266 92\nclick 120 200\ntype \"Prüfstatik Halle 3\"\nkey Enter\ntype \"Anschlüsse der Rahmenecken\"\n"
+          "screenshot user_comment_sheet\nclick 673 167\nclick 673 167\nscreenshot print_control_remarks\n" + Ok);
+    Print_Control_Record record{};
+    Init_Print_Control(&record);
+    Edit_Print_Control(&record);
+    ASSERT_NE(record.remarks, nullptr);
+    const std::string remarks = record.remarks;
+    EXPECT_NE(remarks.find("Prüfstatik Halle 3\nAnschlüsse der Rahmenecken"), std::string::npos) << remarks;
+    EXPECT_TRUE(Matches_Golden_File(Tmp_Dir() + "/user_comment_sheet.png", "user_comment_sheet"));
+    EXPECT_TRUE(Matches_Golden_File(Tmp_Dir() + "/print_control_remarks.png", "print_control_remarks"));
+    Free_Print_Control(&record);
+}
+
+// Cancelling the sheet returns the text that was passed in; confirming returns a new copy even
+// when nothing was edited.
+TEST_F(Print_Control_Dialog, CommentSheetCancelConfirmAndShortRemarks)
+{
+    Start("click 593 167\nclick 673 167\n");
+    char* text = static_cast<char*>(std::malloc(20));
+    std::strcpy(text, "Vorbemerkung");
+    char* same = Edit_User_Comment(text, "Vorbemerkungen");
+    EXPECT_EQ(same, text);
+    char* copy = Edit_User_Comment(text, "Vorbemerkungen");   // frees text
+    ASSERT_NE(copy, nullptr);
+    EXPECT_STREQ(copy, "Vorbemerkung");
+    std::free(copy);
+}
+
+// "Nei" and the final line feed are four characters: no remarks.
+TEST_F(Print_Control_Dialog, RemarksOfFourCharactersAreRemoved)
+{
+    std::string keys;
+    for (int i = 0; i < 16; ++i) keys += "key Del\n";
+    Start("click 266 92\nclick 110 194\nkey Ctrl+Home\n" + keys + "type \"Nei\"\nclick 673 167\nclick 673 167\n" + Ok);
+    Print_Control_Record record{};
+    Init_Print_Control(&record);
+    record.remarks = static_cast<char*>(std::malloc(20));
+    std::strcpy(record.remarks, "Vorbemerkung\n");   // the editor keeps a text's final line feed
+    Edit_Print_Control(&record);
+    EXPECT_EQ(record.remarks, nullptr) << record.remarks;
+    Free_Print_Control(&record);
+}
+
+// Two action buttons on one page with their own ints: a click on the second sets only the second
+// int, and only when the page is built again; a page not built again leaves the int as it was.
+TEST_F(Print_Control_Dialog, ActionButtonsAreToldApartByTheirInts)
+{
+    Start("click 130 150\n");
+    int first = 0, second = 0;
+    Define_Prop_Sheet(100, 100, 400, 300, 1, 1, "Seite", 4, 1);
+    Add_Escape_Area_to_PS(100, 120, 400, 300, 1, 1);
+    const int area = Create_View_Area(100, 120, 400, 300, 0, 0);
+    Activate_Prop_Sheet();
+    const auto build = [&] {
+        Clear_View_Area(area);
+        Add_Action_Button(area, 40, 10, &first, "erste", 0);
+        Add_Action_Button(area, 40, 30, &second, "zweite", 0);
+        Update_View_Area(area);
+    };
+    build();
+    ASSERT_EQ(Edit_Prop_Sheet(), 1);     // the click on the second button's picture (area 30, 30)
+    EXPECT_EQ(Handle_View_Area_Event(area), 1);
+    EXPECT_EQ(second, 0);                 // not before the page is built again
+    build();
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+    second = 0;
+    build();                              // the click is served once
+    EXPECT_EQ(second, 0);
+    Delete_View_Area(area);
+    Undefine_Prop_Sheet();
+}

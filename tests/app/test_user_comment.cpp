@@ -1,0 +1,111 @@
+// The comment printing: word wrapping at a pixel width of the list font, empty lines, words wider
+// than the width, the logo block of the printed comment; and the small page widgets' clamps.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "app/sheet_widgets.h"
+#include "app/user_comment.h"
+#include "base/cp850.h"
+#include "base/oli.h"
+#include "gui/zeb.h"
+#include "support/oli_capture.h"
+
+namespace {
+
+int Width(const std::string& text)
+{
+    int box[4];
+    pxQTxX(text.c_str(), static_cast<int>(text.size()), box);
+    return box[1] - box[0];
+}
+
+std::string Wrapped(const std::string& text, int width)
+{
+    Restart_OLI_Writer();
+    const int saved = Comment_Wrap_Width;
+    Comment_Wrap_Width = width;
+    List_Capture list;
+    Wrap_OLI_Comment_Text(list.file, text.c_str());
+    End_OLI_Paragraph(list.file);
+    Comment_Wrap_Width = saved;
+    return Convert_CP850_To_UTF8(list.Blocks());
+}
+
+}  // namespace
+
+// Two line feeds in a row give a list line holding one blank (the paragraph's lines start with
+// its blank); text without line feeds that fits stays one line.
+TEST(UserComment, EmptyLinesStayInTheList)
+{
+    Init_RFont();
+    const std::string out = Wrapped("Erste Zeile\n\nDritte Zeile", 600);
+    EXPECT_NE(out.find(" Erste Zeile\n  \n Dritte Zeile\n"), std::string::npos) << out;
+}
+
+// A line wider than the width ends after the last blank that fits (the blank stays on the line);
+// a word wider than the width is cut at the width. The widths come from the list font itself.
+TEST(UserComment, WrapsAtTheLastBlankOrCutsALongWord)
+{
+    Init_RFont();
+    const std::string words = "Stahlbau Anschluss Stirnplatte";
+    const int width = Width("Stahlbau Anschluss ");   // the first two words and their blank fit
+    const std::string out = Wrapped(words, width);
+    EXPECT_NE(out.find(" Stahlbau Anschluss \n Stirnplatte\n"), std::string::npos) << out;
+
+    const std::string word = "Stirnplattenanschlussberechnung";
+    const int narrow = Width("Stirnplatten");
+    std::string cut = Wrapped(word, narrow);
+    cut = cut.substr(cut.find("\n " + word.substr(0, 3)) + 2);
+    // The first line is the longest prefix that is not wider than the width.
+    size_t n = 1;
+    while (n < word.size() && Width(word.substr(0, n + 1)) <= narrow) ++n;
+    EXPECT_EQ(cut.substr(0, n + 1), word.substr(0, n) + "\n") << cut;
+}
+
+// The printed comment: the logo figure, the comment at 1.4 cm, its lines wrapped at 600 px; an
+// empty comment, a single blank or a single line feed print nothing.
+TEST(UserComment, PrintedWithTheLogo)
+{
+    Init_RFont();
+    for (const char* empty : {"", " ", "\n"}) {
+        List_Capture list;
+        Print_OLI_User_Comment(list.file, empty);
+        EXPECT_EQ(list.Bytes(), "") << empty;
+    }
+    Restart_OLI_Writer();
+    List_Capture list;
+    Print_OLI_User_Comment(list.file, "Hinweis zur Montage");
+    const std::string bytes = list.Bytes();
+    EXPECT_NE(bytes.find("#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0.0 1.2 1.2 0.0\n27 0.0 0.0 %FONT%\\UserCommentLogo.ocm\n-1\n"),
+              std::string::npos)
+        << bytes;
+    EXPECT_NE(bytes.find(" Hinweis zur Montage\n"), std::string::npos);
+    EXPECT_LT(bytes.find("#SHOWGRAFIC"), bytes.find("setMarginsCM 0x1 1.4 0"));
+    EXPECT_EQ(Comment_Wrap_Width, 600);
+    List_Capture plain;
+    Print_OLI_User_Comment_Plain(plain.file, "Hinweis");
+    EXPECT_EQ(plain.Bytes().find("#SHOWGRAFIC"), std::string::npos);
+    EXPECT_EQ(Comment_Wrap_Width, 675);
+    Comment_Wrap_Width = 600;
+}
+
+TEST(SheetWidgets, Clamps)
+{
+    const struct {
+        double* (*clamp)(double*);
+        double in, out;
+    } cases[] = {
+        {Clamp_Float_Non_Negative, -3.0, 0.0}, {Clamp_Float_Non_Negative, 2.5, 2.5},
+        {Clamp_Float_Min_One, 0.4, 1.0},       {Clamp_Float_Min_One, 7.0, 7.0},
+        {Clamp_Float_Unit_Range, 1.5, 1.0},    {Clamp_Float_Unit_Range, -0.2, 0.0},
+        {Clamp_Float_Unit_Range, 0.3, 0.3},    {Make_Float_Absolute, -4.0, 4.0},
+    };
+    for (const auto& c : cases) {
+        double v = c.in;
+        EXPECT_EQ(c.clamp(&v), &v);
+        EXPECT_DOUBLE_EQ(v, c.out) << c.in;
+    }
+    EXPECT_EQ(Clamp_Float_Min_One(nullptr), nullptr);
+}

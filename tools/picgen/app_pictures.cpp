@@ -1,0 +1,102 @@
+// Drawing of the pictures of the program's pages and dialogs (see app_pictures.h). The space
+// around a pictogram holds the transparent colour its callers pass: white for the page buttons,
+// floral white (255, 251, 240) for the comment sheet.
+#include "app_pictures.h"
+
+#include <cstdint>
+
+namespace {
+
+constexpr std::uint32_t White = 0xFFFFFF, Floral = 0xFFFBF0, Ink = 0x000000;
+
+// A small round button with an arrow pointing right: the action button (13 x 13).
+Bitmap Action_Button(std::uint32_t face)
+{
+    Canvas c(14, 14);
+    c.clear(White);
+    c.set_colour(face);
+    for (int r = 6; r >= 0; --r) c.circle(6, 6, r);
+    c.set_colour(Ink);
+    c.circle(6, 6, 6);
+    c.set_colour(White);
+    const int xs[3] = {4, 4, 9}, ys[3] = {3, 9, 6};
+    c.polygon(3, xs, ys);
+    return To_Bitmap(c);
+}
+
+// Up and down arrows one above the other (16 x 18).
+Bitmap Updown_Button(void)
+{
+    Canvas c(16, 18);
+    c.clear(0xE4E4E4);
+    c.set_colour(0x7A7A7A);
+    c.line(0, 8, 15, 8);
+    c.set_colour(Ink);
+    const int ux[3] = {3, 12, 7}, uy[3] = {6, 6, 1};
+    c.polygon(3, ux, uy);
+    const int dx[3] = {3, 12, 7}, dy[3] = {10, 10, 15};
+    c.polygon(3, dx, dy);
+    return To_Bitmap(c);
+}
+
+// The comment sheet's three buttons, 36 x 36, in rows 0, 36 and 72 of a strip of the four looks:
+// cancel (a cross), help (a question mark), confirm (a tick).
+Bitmap Comment_Buttons(void)
+{
+    Canvas c(4 * 36, 108);
+    c.clear(Floral);
+    Button_Cells(c, 0, 36, 36, [&](int x, int y, std::uint32_t ink) {
+        c.set_colour(ink == Ink ? 0xC00000 : ink);
+        c.thick_line(x + 10, y + 10, x + 25, y + 25, 3);
+        c.thick_line(x + 25, y + 10, x + 10, y + 25, 3);
+    });
+    Button_Cells(c, 36, 36, 36, [&](int x, int y, std::uint32_t ink) {
+        c.set_colour(ink == Ink ? 0x0040A0 : ink);
+        c.arc(x + 18, y + 13, 6, -90, 180);
+        c.arc(x + 18, y + 13, 5, -90, 180);
+        c.thick_line(x + 18, y + 19, x + 18, y + 23, 2);
+        c.fill_rect(x + 17, y + 26, x + 19, y + 28);
+    });
+    Button_Cells(c, 72, 36, 36, [&](int x, int y, std::uint32_t ink) {
+        c.set_colour(ink == Ink ? 0x008000 : ink);
+        c.thick_line(x + 9, y + 18, x + 15, y + 25, 3);
+        c.thick_line(x + 15, y + 25, x + 27, y + 10, 3);
+    });
+    return To_Bitmap(c);
+}
+
+// The comment sheet's picture: a note sheet with lines and a pencil (62 x 66).
+Bitmap Comment_Picture(void)
+{
+    Canvas c(62, 66);
+    c.clear(Floral);
+    c.set_colour(0xFFFFF4);
+    c.fill_rect(6, 4, 46, 60);
+    c.set_colour(0x7A7A7A);
+    c.line(6, 4, 46, 4);
+    c.line(6, 4, 6, 60);
+    c.line(46, 4, 46, 60);
+    c.line(6, 60, 46, 60);
+    c.set_colour(0x6FA8DC);
+    for (int y = 14; y <= 52; y += 7) c.line(11, y, 41, y);
+    c.set_colour(0xE8B84A);   // the pencil
+    c.thick_line(30, 50, 54, 18, 5);
+    c.set_colour(Ink);
+    c.line(28, 53, 31, 47);
+    c.set_colour(0xD05050);
+    c.thick_line(53, 20, 56, 16, 5);
+    return To_Bitmap(c);
+}
+
+}  // namespace
+
+std::vector<Named_Picture> App_Pictures(void)
+{
+    return {
+        {"act_but.bmp", Action_Button(0x1E6FD0)},
+        {"work_but.bmp", Action_Button(0x2E9E3E)},
+        {"updown_but.bmp", Updown_Button()},
+        {"Glory3.bmp", Comment_Buttons()},
+        {"UComment.bmp", Comment_Picture()},
+    };
+}
