@@ -34,7 +34,9 @@ void pxQFgc(int* colour);
 void pxRect(int x1, int y1, int x2, int y2);
 void pxLine(int x1, int y1, int x2, int y2);
 void pxTkLn(int x1, int y1, int x2, int y2, int width);
-void pxFill(int n, const int* xs, const int* ys);   // polygon, n <= 72
+// Polygon of at most PX_FILL_POINTS points: the screen ring of two 64-point circles has 130.
+constexpr int PX_FILL_POINTS = 130;
+void pxFill(int n, const int* xs, const int* ys);
 void pxCrcl(int x, int y, int r);
 void pxTri(int x1, int y1, int x2, int y2, int x3, int y3);
 void pxDot(int x, int y);

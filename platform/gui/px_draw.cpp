@@ -136,7 +136,7 @@ void pxFill(int n, const int* xs, const int* ys)
 {
     const Screen_Lock lock;
     Trace_Points("pxFill", n, xs, ys);
-    if (xs && ys && n > 0) Screen_Canvas().polygon(n > 72 ? 72 : n, xs, ys);
+    if (xs && ys && n > 0) Screen_Canvas().polygon(n > PX_FILL_POINTS ? PX_FILL_POINTS : n, xs, ys);
 }
 void pxCrcl(int x, int y, int r)
 {

@@ -9,7 +9,7 @@ namespace {
 constexpr int HEADING_GAP = 22, LINE_GAP = 18;
 } // namespace
 
-void Show_Import_Info(int view_area, int x, int* y, void*, void*)
+void Show_Import_Info(int view_area, int x, int* y, void*)
 {
     Add_Text_to_View_Area(view_area, x, *y, IMPORT_INFO_HEADING, 0, 0, 0);
     *y += HEADING_GAP;

@@ -3,4 +3,4 @@
 
 // Draw callback of the information box: the heading, then every line of the import information
 // file, 22 px below the heading and 18 px apart.
-void Show_Import_Info(int view_area, int x, int* y, void* data, void* request);
+void Show_Import_Info(int view_area, int x, int* y, void* data);

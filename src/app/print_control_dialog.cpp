@@ -7,6 +7,7 @@
 #include "app/print_control.h"
 #include "app/sheet_widgets.h"
 #include "app/user_comment.h"
+#include "graphics/screen_draw.h"
 #include "gui/prop_sheet.h"
 #include "gui/px.h"
 #include "gui/zeb.h"
@@ -28,7 +29,6 @@ int Remarks_Request = 0;
 int Remark_Lines = 0;
 int Detail_Choice = 1;          // 0 no detailed combination, 1 the governing one, 2 combination Nr.
 double Detail_Number = 1.0;
-int Always_Active = 1;
 
 void Clamp_0_10_Callback(int, double* value) { Clamp_Float_0_10(value); }
 
@@ -83,7 +83,7 @@ int Prepare_Print_Control_Remarks(Print_Control_Record* record)
 void Add_Print_Control_Items(Print_Control_Record* record, int area)
 {
     const int black = Nearest_Color_Index(0, 0, 0);
-    int* active = &Always_Active;
+    int* active = &Item_Active_On;   // every item of the dialog is always active
     Band(area, 5, 25, "Eingabeprotokoll");
     Add_Action_Button(area, 55, 47, &Remarks_Request, "Vorbemerkungen", 0);
     char lines[32];

@@ -140,21 +140,8 @@ void Measure_Side(const Joint_Geometry_Record* g, int k, int selection, const Jo
     x->s_free = h_c / 2;
     if (s.haunch_present && !x->haunch_cut) x->s_free *= 2;
 
-    double B = std::max(b->B_FO, b->B_FU);
-    if (column) B = std::max({B, g->column.profile.B_FO, g->column.profile.B_FU});
-    else if (g->side[0].joint_type == JOINT_END_PLATE) B = std::max(B, g->side[0].end_plate.B);
-    if (ep) B = std::max(B, s.end_plate.B);
-    if (s.joint_type == JOINT_FLANGE_CLEATS) B = std::max(B, s.cleat_length);
-    if (s.joint_type == JOINT_WELDED && !column && g->intermediate_plate.T > 0.1)
-        B = std::max(B, g->intermediate_plate.B);
-    if (e->cover_splice) {
-        const Profile_Record& R = g->side[1].beam;
-        const double stack =
-            2 * (Plate_If(g->splice_web.outer_present, g->splice_web.outer_plate) + std::fabs(g->splice_web.derived_values[0])) +
-            R.T_W;
-        B = std::max({B, R.B_FO, R.B_FU, stack});
-        if (!e->symmetric) B += B + x->s_free;
-    }
+    double B = Calc_Side_View_Width(g, k, false);
+    if (e->cover_splice && !e->symmetric) B += B + x->s_free;
     x->B = B;
 }
 
@@ -190,6 +177,29 @@ double Far_Face_Reach(const Joint_Geometry_Record* g, int k)
 }
 
 }  // namespace
+
+double Calc_Side_View_Width(const Joint_Geometry_Record* g, int k, bool inclined_face_plate)
+{
+    const Joint_Side_Record& s = g->side[k];
+    const Profile_Record* b = Get_Drawing_Profile(&s);
+    const bool column = g->config != JOINT_BEAM_SPLICE;
+    double B = std::max(b->B_FO, b->B_FU);
+    if (column) B = std::max({B, g->column.profile.B_FO, g->column.profile.B_FU});
+    else if (g->side[0].joint_type == JOINT_END_PLATE) B = std::max(B, g->side[0].end_plate.B);
+    if (s.joint_type == JOINT_END_PLATE) B = std::max(B, s.end_plate.B);
+    if (s.joint_type == JOINT_FLANGE_CLEATS) B = std::max(B, s.cleat_length);
+    const bool inclined_face = inclined_face_plate && g->config == JOINT_FRAME_CORNER && g->variant == 3;
+    if (s.joint_type == JOINT_WELDED && (!column || inclined_face) && g->intermediate_plate.T > 0.1)
+        B = std::max(B, g->intermediate_plate.B);
+    if (g->config == JOINT_BEAM_SPLICE && g->side[0].joint_type == JOINT_COVER_PLATES) {
+        const Profile_Record& R = g->side[1].beam;
+        const double stack =
+            2 * (Plate_If(g->splice_web.outer_present, g->splice_web.outer_plate) + std::fabs(g->splice_web.derived_values[0])) +
+            R.T_W;
+        B = std::max({B, R.B_FO, R.B_FU, stack});
+    }
+    return B;
+}
 
 const Profile_Record* Get_Drawing_Profile(const Joint_Side_Record* side)
 {

@@ -35,6 +35,11 @@ struct Joint_Drawing_Extents {
 
 // The connection section of a side: the beam check's section in the joint when it was set.
 const Profile_Record* Get_Drawing_Profile(const Joint_Side_Record* side);
+// Width of side k's section (end) view: the widest flange seen there (beam or haunch section,
+// column, the left beam of a cover-plate splice) and the connection's plates (end plate, cleats,
+// the web cover plates with their fillers around the web, the intermediate plate of a welded
+// splice, and with inclined_face_plate also that of the welded diagonal frame corner).
+double Calc_Side_View_Width(const Joint_Geometry_Record* g, int k, bool inclined_face_plate);
 bool Is_Side_Drawn(const Joint_Geometry_Record* g, int selection, int k);
 bool Has_Drawing_Ribs(const Joint_Geometry_Record* g, int k);
 // How far the column's stiffener levels, measured from side 0's reference level, are to be

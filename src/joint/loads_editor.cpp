@@ -392,7 +392,7 @@ void Reset_Loads_Table_Connection(void)
 int Import_Info_Box_Height(void)
 {
     const int lines_height = INFO_LINE_HEIGHT * Count_Import_Info_Lines() + INFO_BOX_MARGIN;
-    return lines_height > 499 ? lines_height : INFO_BOX_HEIGHT;
+    return lines_height > INFO_BOX_HEIGHT ? lines_height : INFO_BOX_HEIGHT;   // at least 544
 }
 
 // The page's requests in the order the buttons are served, then the table's own event.

@@ -27,6 +27,8 @@ namespace {
 
 int Loads_Import_Fill_Flag = 0;
 
+constexpr int IMPORT_BOX_FONT = 0x1000, IMPORT_BOX_FONT_BOLD = 0x11000;
+
 std::vector<std::string> Import_3D_Note_Lines()
 {
     return {"Es werden Schnittgrößen aus einem räumlichen System importiert.",
@@ -47,7 +49,7 @@ const char* Import_Box_Line_Text(const std::string& line)
 // it marks a highlighted line.
 void Draw_Import_Box_Lines(int view_area, int x, int* y, const std::vector<std::string>& lines, int paragraph_gap)
 {
-    constexpr int LINE_GAP = 18, FONT_NORMAL = 0x1000, FONT_BOLD = 0x11000;
+    constexpr int LINE_GAP = 18;
     bool first = true;
     for (const std::string& line : lines) {
         const bool paragraph = line[0] == '|';
@@ -55,7 +57,7 @@ void Draw_Import_Box_Lines(int view_area, int x, int* y, const std::vector<std::
         const char* t = Import_Box_Line_Text(line);
         if (!first) *y += paragraph ? paragraph_gap : LINE_GAP;
         first = false;
-        Add_Text_to_View_Area(view_area, x, *y, t, highlighted ? FONT_BOLD : FONT_NORMAL, 0, 0);
+        Add_Text_to_View_Area(view_area, x, *y, t, highlighted ? IMPORT_BOX_FONT_BOLD : IMPORT_BOX_FONT, 0, 0);
     }
     *y += LINE_GAP;
 }
@@ -68,6 +70,16 @@ int Show_Import_Box(const std::vector<std::string>& lines, Question_Draw_Fct dra
     std::fprintf(stderr, "[%s]\n", kind < 0 ? "Info" : "Nachfrage");
     for (const std::string& line : lines) std::fprintf(stderr, "  %s\n", Import_Box_Line_Text(line));
     std::fflush(stderr);
+    // At least the box's own width, and wide enough for its longest line in the screen's font
+    // (the lines start 20 px in and keep 20 px to the right edge).
+    for (const std::string& line : lines) {
+        const bool highlighted = line[line[0] == '|' ? 1 : 0] == '*';
+        Pop_RFont(highlighted ? IMPORT_BOX_FONT_BOLD : IMPORT_BOX_FONT);
+        const char* text = Import_Box_Line_Text(line);
+        const int needed = Get_Text_Extent_Width(text, static_cast<int>(std::strlen(text))) + 40;
+        Push_RFont();
+        if (needed > width) width = needed;
+    }
     return Show_Question_Dialog(kind, width, height, nullptr, request, draw);
 }
 
@@ -494,25 +506,25 @@ int Get_Import_Axes_Warning_Height(bool rotated, bool in_plane, bool parallel)
     return std::max(height, 60 + 20 * lines);
 }
 
-void Draw_Text_Import_Info(int view_area, int x, int* y, void*, void* request)
+void Draw_Text_Import_Info(int view_area, int x, int* y, void* request)
 {
     const Import_Text_Request_Record* r = static_cast<const Import_Text_Request_Record*>(request);
     Draw_Import_Box_Lines(view_area, x, y, Get_Text_Import_Info_Lines(r->values), 22);
 }
 
-void Draw_Import_Cuts_Info(int view_area, int x, int* y, void*, void* request)
+void Draw_Import_Cuts_Info(int view_area, int x, int* y, void* request)
 {
     const Import_Cuts_Request_Record* r = static_cast<const Import_Cuts_Request_Record*>(request);
     Draw_Import_Box_Lines(view_area, x, y, Get_Import_Cuts_Info_Lines(r->layout, r->cuts, r->values), 23);
 }
 
-void Draw_Import_Axes_Warning(int view_area, int x, int* y, void*, void* request)
+void Draw_Import_Axes_Warning(int view_area, int x, int* y, void* request)
 {
     const Loads_Import_Axes_Check* c = static_cast<const Loads_Import_Axes_Check*>(request);
     Draw_Import_Box_Lines(view_area, x, y, Get_Import_Axes_Warning_Lines(c->rotated, c->in_plane, c->parallel), 18);
 }
 
-void Draw_Import_3D_Note(int view_area, int x, int* y, void*, void*)
+void Draw_Import_3D_Note(int view_area, int x, int* y, void*)
 {
     Draw_Import_Box_Lines(view_area, x, y, Import_3D_Note_Lines(), 18);
 }

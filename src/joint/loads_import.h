@@ -70,10 +70,10 @@ struct Import_Cuts_Request_Record {
 };
 // The box texts drawn into the question box's view area (request as above; the axis warning
 // takes a Loads_Import_Axes_Check).
-void Draw_Text_Import_Info(int view_area, int x, int* y, void* data, void* request);
-void Draw_Import_Cuts_Info(int view_area, int x, int* y, void* data, void* request);
-void Draw_Import_Axes_Warning(int view_area, int x, int* y, void* data, void* request);
-void Draw_Import_3D_Note(int view_area, int x, int* y, void* data, void* request);
+void Draw_Text_Import_Info(int view_area, int x, int* y, void* request);
+void Draw_Import_Cuts_Info(int view_area, int x, int* y, void* request);
+void Draw_Import_Axes_Warning(int view_area, int x, int* y, void* request);
+void Draw_Import_3D_Note(int view_area, int x, int* y, void* request);
 // Height of the axis warning's box.
 int Get_Import_Axes_Warning_Height(bool rotated, bool in_plane, bool parallel);
 std::vector<std::string> Get_Text_Import_Info_Lines(int values_per_combination);

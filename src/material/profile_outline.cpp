@@ -52,37 +52,12 @@ E* I_Outline(double h, double b, double t_w, double t_f, double s_f, double r, d
   return m;
 }
 
-E* Ellipse_Outline(double h, double b, double t) {
-  double A = (h - t) / 2, B = (b - t) / 2, p[4];
-  Solve_Ellipse_Arc_Point(A, B, p);
-  double x = p[0], y = p[1];
-  E* m = New_Section_Sketch(4, 4);
-  if (!m) return nullptr;
-  Node(m, 0, b / 2 + x, h / 2 + y);
-  Node(m, 1, b / 2 - x, h / 2 + y);
-  Node(m, 2, b / 2 - x, h / 2 - y);
-  Node(m, 3, b / 2 + x, h / 2 - y);
-  const double sag[4] = {-(A - y), -(B - x), -(A - y), -(B - x)};
-  for (int i = 0; i < 4; ++i) Element(m, i, i, (i + 1) % 4, t, t, 0, 0, 0, 0, 0, 0, sag[i]);
-  return m;
-}
-
 E* Flat_Outline(double h, double b) {
   E* m = New_Section_Sketch(2, 1);
   if (!m) return nullptr;
   Node(m, 0, 0, h / 2);
   Node(m, 1, b, h / 2);
   Element(m, 0, 0, 1, h, h, 0, 0, 0, 0, 0, 0);
-  return m;
-}
-
-E* Tube_Outline(double D, double t) {
-  E* m = New_Section_Sketch(2, 2);
-  if (!m) return nullptr;
-  Node(m, 0, D - t / 2, D / 2);
-  Node(m, 1, t / 2, D / 2);
-  Element(m, 0, 0, 1, t, t, 0, 0, 0, 0, 0, 0, -(D - t) / 2);
-  Element(m, 1, 1, 0, t, t, 0, 0, 0, 0, 0, 0, -(D - t) / 2);
   return m;
 }
 
@@ -196,6 +171,31 @@ void Solve_Ellipse_Arc_Point(double A, double B, double* out) {
   out[3] = A - y;
 }
 
+Section_Sketch_Record* Build_Ellipse_Tube_Outline(double h, double b, double t) {
+  double A = (h - t) / 2, B = (b - t) / 2, p[4];
+  Solve_Ellipse_Arc_Point(A, B, p);
+  double x = p[0], y = p[1];
+  E* m = New_Section_Sketch(4, 4);
+  if (!m) return nullptr;
+  Node(m, 0, b / 2 + x, h / 2 + y);
+  Node(m, 1, b / 2 - x, h / 2 + y);
+  Node(m, 2, b / 2 - x, h / 2 - y);
+  Node(m, 3, b / 2 + x, h / 2 - y);
+  const double sag[4] = {-(A - y), -(B - x), -(A - y), -(B - x)};
+  for (int i = 0; i < 4; ++i) Element(m, i, i, (i + 1) % 4, t, t, 0, 0, 0, 0, 0, 0, sag[i]);
+  return m;
+}
+
+Section_Sketch_Record* Build_Circle_Tube_Outline(double D, double t) {
+  E* m = New_Section_Sketch(2, 2);
+  if (!m) return nullptr;
+  Node(m, 0, D - t / 2, D / 2);
+  Node(m, 1, t / 2, D / 2);
+  Element(m, 0, 0, 1, t, t, 0, 0, 0, 0, 0, 0, -(D - t) / 2);
+  Element(m, 1, 1, 0, t, t, 0, 0, 0, 0, 0, 0, -(D - t) / 2);
+  return m;
+}
+
 Section_Sketch_Record* Build_Profile_Outline(const Profile_Manager_Record* rec) {
   if (!rec) return nullptr;
   const float* n = rec->Numbers;
@@ -204,9 +204,9 @@ Section_Sketch_Record* Build_Profile_Outline(const Profile_Manager_Record* rec) 
   double s_f = n[37], s_w = n[38];
   switch (rec->Shape_Letter) {
     case 'D': return I_Outline(h, b, t_w, t_f, s_f, r, r2);
-    case 'E': return Ellipse_Outline(h, b, t_f);
+    case 'E': return Build_Ellipse_Tube_Outline(h, b, t_f);
     case 'F': return Flat_Outline(h, b);
-    case 'K': return Tube_Outline(h, t_w);
+    case 'K': return Build_Circle_Tube_Outline(h, t_w);
     case 'L': return Angle_Outline(rec, h, b, t_w, r, r2, r3);
     case 'R': return Box_Outline(h, b, t_w, r, r2);
     case 'T': return Tee_Outline(h, b, t_w, t_f, s_f, s_w, r, r2, r3);

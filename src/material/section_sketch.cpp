@@ -117,8 +117,7 @@ int Set_Section_Sketch_Element(Section_Sketch_Record* m, int i, int a, int b, do
   return 1;
 }
 
-int Calc_Section_Sketch_Outline(Section_Sketch_Record* m) {
-  if (!m) return 0;
+int Calc_Section_Sketch_Model(const Section_Sketch_Record* m) {
   Free_DWQB();
   for (int i = 0; i < m->Node_Count; ++i)
     if (m->Nodes[i]->Use_Count != 0) Add_DWQB_Node(i, m->Nodes[i]->Y, m->Nodes[i]->Z);
@@ -128,7 +127,12 @@ int Calc_Section_Sketch_Outline(Section_Sketch_Record* m) {
                         e->R_A_Pos, e->R_A_Neg, e->R_B_Pos, e->R_B_Neg};
     Add_DWQB_Line(j, 0, e->Node_A, e->Node_B, &v);
   }
-  int state = Calc_DWQB();
+  return Calc_DWQB();
+}
+
+int Calc_Section_Sketch_Outline(Section_Sketch_Record* m) {
+  if (!m) return 0;
+  int state = Calc_Section_Sketch_Model(m);
   if (m->Element_Count == 0) return state;
   bool first = true;
   for (int j = 0; j < m->Element_Count; ++j) {

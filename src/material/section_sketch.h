@@ -34,6 +34,9 @@ int Set_Section_Sketch_Node(Section_Sketch_Record* m, int i, double y, double z)
 int Set_Section_Sketch_Element(Section_Sketch_Record* m, int i, int node_a, int node_b, double sagitta, double t_a,
                                double t_b, double rot_a, double rot_b, double r_a_pos, double r_b_pos,
                                double r_a_neg, double r_b_neg);
+// Hands the model to the thin-walled engine (nodes in use, every element as a plate line) and
+// computes it; the engine's state code.
+int Calc_Section_Sketch_Model(const Section_Sketch_Record* m);
 int Calc_Section_Sketch_Outline(Section_Sketch_Record* m);
 void Free_Section_Sketch(Section_Sketch_Record* m);
 // Writes the outline as output-list graphic commands scaled into the box (x0, y0, width, height).

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "joint/joint_geometry_record.h"
+#include "screen/screen_joint.h"
 
 struct Screen_Frame {
     const Joint_Geometry_Record* g;
@@ -30,7 +31,27 @@ struct Screen_Frame {
     // scaled shared values
     int half_px, sqrt2_px, two_px, hundred_px;
     int h_c_px, t_fc_px;           // column depth and flange thickness
+    // frame, further values
+    double R[2];                   // reach of side k from the reference line, mm
+    double H_total, W_total;       // measured height and width of the drawing, mm
+    int selected[2];               // side k is present and drawn in detail
+    double sp_filler_outer[3], sp_filler_inner[3];   // signed fillers of each splice record
 };
+
+// The drawing measured at scale 1 (mm): per present side its stub, height above the beam, beam
+// band, depth below it, reach from the reference line and end-view width.
+struct Screen_Extent {
+    double S, U, B, D, R, view;
+};
+struct Screen_Measure {
+    Screen_Extent side[2];
+    double W, H;                   // total width (end views included unless elevation only) and height
+    double L;                      // left edge to the reference line on the right side's beam side
+    double U[2];                   // height above side k's top beam edge, equalised and offset
+    double view_x[2];              // left edge of side k's end view from the left edge
+};
+// Needs the frame's geometry, flags and splice values; reads no scale.
+void Measure_Screen_Joint(const Screen_Frame* f, Screen_Measure* m);
 
 struct Screen_Side {
     int k;                         // 0 right, 1 left
@@ -56,20 +77,51 @@ struct Screen_Side {
     Plate_Record tension, compression, web_plate;
     double t_tension;
     double t_head;
-    int bolt_px[6];                // head, nut and hole sizes of the side's bolt, px
+    int bolt_px[6];                // side's bolt, px: r = 0.5 d, c = 0.5 e, k, m, washer t_w, second
+                                   // washer (t_w with two washers, else 0); all 0 below type 1
+                                   // without the plate pair
     double conn_angle, tan_c, cos_c, sin_c;
     int x0, y0;                    // origin: column face on the beam side, beam's top edge
     double column_top_shift;       // welded vertical frame corner: tension plate / cos(alpha_b)
+    // side set-up, further values
+    int bolt_r_w;                  // half the washer diameter of the side's bolt, px
+    double tension_weld;           // a_t: weld throat of the tension plate or stiffener
+    double compression_weld;       // a_c: weld throat of the compression stiffener
+    double packing_angle;          // beta of a packing plate, radians (0 without)
+    double haunch_height;          // h_v, 0 without haunch
+    double h_inclined;             // the beam's depth along the connection, h / cos(alpha_b)
+    double c_o;                    // flange-cleat offset g_a (0 for other types)
 };
 
 int Screen_Px(const Screen_Frame* f, double mm);   // Round_To_Int_Bias(mm * scale)
 
 void Setup_Screen_Side(const Screen_Frame* f, int k, Screen_Side* side);
 
+// The column of a side in px: the face on the beam side and the far face, their flanges, the top
+// edge at both faces and the bottom 10 px above the rectangle's.
+struct Screen_Column_Px {
+    int d;
+    int x_near, x_far;
+    int t_near, t_far;
+    int top, top_far;
+    int bottom;
+    double t_near_mm, t_far_mm;
+};
+Screen_Column_Px Get_Screen_Column_Px(const Screen_Frame* f, const Screen_Side* side);
+// The column's top edge dx px from the face on the beam side towards the far face.
+int Get_Screen_Column_Top_At(const Screen_Frame* f, const Screen_Column_Px& c, int dx);
+
+// The beam web polygon P0 P1 P2 P3 of a side in the given form (P0 top and P1 bottom at the
+// connection face, P2 bottom and P3 top at the far end), as Draw_Screen_Beam_Web fills it.
+void Get_Screen_Beam_Web(const Screen_Frame* f, const Screen_Side* side, int form, int xs[4], int ys[4]);
+
 // Stages of a side in the elevation, in drawing order. `form` is the drawing direction of the
-// beam stages: +1 the right-side form (towards +x), -1 the left-side form (towards -x); in a
-// joint without a column side 0's pass runs both forms with side 0's values. Stages that have
-// one form only ignore it.
+// beam stages: +1 the right-side form (towards +x), -1 the left-side form (towards -x). The beam
+// stages are Draw_Screen_Beam_Web to Draw_Screen_Flange_Cleats: a side runs them in its own
+// form; in a joint without a column side 0's pass runs them all in the right-side form and then
+// all once more in the left-side form with side 0's values (the mirrored half of the splice).
+// The column stages and the system lines and elevation dimensions run once, with the side's
+// direction as form.
 void Draw_Screen_Column(const Screen_Frame* f, const Screen_Side* side, int form);
 void Draw_Screen_Column_Stiffeners(const Screen_Frame* f, const Screen_Side* side, int form);
 void Draw_Screen_Beam_Web(const Screen_Frame* f, const Screen_Side* side, int form);
@@ -85,6 +137,12 @@ void Draw_Screen_Cover_Splice(const Screen_Frame* f, const Screen_Side* side, in
 void Draw_Screen_Flange_Cleats(const Screen_Frame* f, const Screen_Side* side, int form);
 void Draw_Screen_System_Lines(const Screen_Frame* f, const Screen_Side* side, int form);
 void Draw_Screen_Elevation_Dimensions(const Screen_Frame* f, const Screen_Side* side, int form);
+// One flange cover plate of a cover-plate splice seen from above with the bolts of both beams,
+// its top edge at y (px) and its centre on the splice line x; y returns the bottom edge. Nothing
+// is drawn (y unchanged) below a scale of 0.001 or for an absent plate.
+void Draw_Screen_Plate_Outline(int x, int* y, const Splice_Plates_Record* plates, double scale, double gap);
+extern int Screen_Plate_Outline_X[4], Screen_Plate_Outline_Y[4];
+
 // The end view of a side beside the elevation, and its dimension chains and captions.
 void Draw_Screen_End_View(const Screen_Frame* f, const Screen_Side* side);
 void Draw_Screen_End_View_Dimensions(const Screen_Frame* f, const Screen_Side* side);

@@ -15,3 +15,10 @@ int Set_Screen_Sketch_Mode(int mode, int side_selection);
 // Draws into the rectangle; a scale below 0.001 px/mm fits the drawing and may shrink the
 // rectangle. Returns the height used in px, 0 when nothing could be drawn.
 int Draw_Joint_Sketch_Screen(int x1, int y1, int x2, int y2, double scale, const Joint_Geometry_Record* geometry);
+
+// Starts the profile manager in its transfer mode (program PROFILE in EXEC, arguments "TRANSFER"
+// and the exchange folder it writes its answer file PROFIL into) and takes over the profile
+// name it answers with. 1 when a name was read; 0 when the manager could not be started or gave
+// no, an empty or an over-long answer, the name then stays as it was.
+int Run_Profile_Manager_Transfer();
+const char* Get_Profile_Manager_Transfer_Name();

@@ -12,36 +12,17 @@
 #include <vector>
 
 #include "support/golden.h"
+#include "support/px_trace.h"
 #include "support/screen_pixels.h"
 
 namespace {
 
-class ScreenDraw : public ::testing::Test {
+class ScreenDraw : public Px_Trace_Test {
 protected:
     void SetUp() override
     {
-        Reset_Screen(320, 240);
-        Init_RFont();
-        Init_Screen_Colours();
-        pxFgc(Screen_Red);
-        Set_Px_Trace(&trace);
-    }
-    void TearDown() override
-    {
-        Set_Px_Trace(nullptr);
-        Reset_Screen(1280, 1024);
-    }
-    int Count(const std::string& prefix) const
-    {
-        return static_cast<int>(std::count_if(trace.begin(), trace.end(), [&](const std::string& line) {
-            return line.compare(0, prefix.size(), prefix) == 0;
-        }));
-    }
-    std::string Find(const std::string& prefix) const
-    {
-        for (const std::string& line : trace)
-            if (line.compare(0, prefix.size(), prefix) == 0) return line;
-        return "";
+        Start_Screen(320, 240);
+        Start_Trace();
     }
     // Number of points of the first recorded pxFill.
     int Fill_Points() const
@@ -49,7 +30,6 @@ protected:
         const std::string line = Find("pxFill ");
         return line.empty() ? -1 : std::stoi(line.substr(7));
     }
-    std::vector<std::string> trace;
 };
 
 std::uint32_t Rgb(int r, int g, int b) { return static_cast<std::uint32_t>(r << 16 | g << 8 | b); }
@@ -148,6 +128,15 @@ TEST_F(ScreenDraw, RingFillsTwoCirclesAsOnePolygon)
     EXPECT_EQ(Count("pxTkLn"), 33);
     EXPECT_EQ(Screen_At(200, 100), 0xFFFFFFu);  // the hole stays open
     EXPECT_EQ(Screen_At(200, 92), Rgb_Of(Screen_Blue));
+    // Two 64-point circles: 130 points, the whole annulus filled and the hole open.
+    trace.clear();
+    Draw_Screen_Ring(260, 180, 30, 15, 64, Screen_Blue, -1, -1);
+    EXPECT_EQ(Fill_Points(), 130);
+    for (const int d : {-22, 22}) {
+        EXPECT_EQ(Screen_At(260 + d, 180), Rgb_Of(Screen_Blue)) << d;
+        EXPECT_EQ(Screen_At(260, 180 + d), Rgb_Of(Screen_Blue)) << d;
+    }
+    EXPECT_EQ(Screen_At(260, 180), 0xFFFFFFu);
     // An inner radius beyond the outer one draws the outer circle only.
     trace.clear();
     Draw_Screen_Ring(100, 100, 10, 12, 16, Screen_Blue, 1, Screen_Black);

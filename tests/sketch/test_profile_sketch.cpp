@@ -16,20 +16,6 @@
 
 namespace {
 
-Profile_Record Make_Profile(int type, double h, double t_w, double b, double t_f, int rolled, double r)
-{
-    Profile_Record p{};
-    p.Kind = 0;
-    p.Shape_Type = type;
-    p.H = h;
-    p.T_W = t_w;
-    p.B_FO = p.B_FU = b;
-    p.T_FO = p.T_FU = t_f;
-    p.Rolled = rolled;
-    p.R = r;
-    return p;
-}
-
 // Options of a sketch in its own window: fill slot 5, outline code 1 in slot 0.
 Sketch_Options_Record Own_Window_Options(const Profile_Record* p)
 {

@@ -18,43 +18,20 @@
 #include <string>
 #include <vector>
 
+#include "sketch_test_util.h"
 #include "support/golden.h"
+#include "support/px_trace.h"
 #include "support/screen_pixels.h"
 
 namespace {
-
-Profile_Record Make_Profile(int type, double h, double t_w, double b, double t_f, int rolled, double r)
-{
-    Profile_Record p{};
-    p.Kind = 0;
-    p.Shape_Type = type;
-    p.H = h;
-    p.T_W = t_w;
-    p.B_FO = p.B_FU = b;
-    p.T_FO = p.T_FU = t_f;
-    p.Rolled = rolled;
-    p.R = r;
-    return p;
-}
 
 struct Bounds {
     int x1 = 99999, y1 = 99999, x2 = -1, y2 = -1;
 };
 
-class ScreenProfile : public ::testing::Test {
+class ScreenProfile : public Px_Trace_Test {
 protected:
-    void SetUp() override
-    {
-        Reset_Screen(480, 360);
-        Init_RFont();
-        Init_Screen_Colours();
-        pxFgc(Screen_Red);
-    }
-    void TearDown() override
-    {
-        Set_Px_Trace(nullptr);
-        Reset_Screen(1280, 1024);
-    }
+    void SetUp() override { Start_Screen(480, 360); }
     // Options of a section at a given scale, filled and outlined.
     Screen_Sketch_Options_Record Options(Profile_Record* p, int x, int y, double scale, int width = 1)
     {
@@ -66,20 +43,6 @@ protected:
         o.outline_colour = width > 0 ? Screen_Black : -1;
         o.outline_width = width;
         return o;
-    }
-    void Trace_On() { Set_Px_Trace(&trace); }
-    int Count(const std::string& prefix) const
-    {
-        return static_cast<int>(std::count_if(trace.begin(), trace.end(), [&](const std::string& l) {
-            return l.compare(0, prefix.size(), prefix) == 0;
-        }));
-    }
-    std::vector<std::string> All(const std::string& prefix) const
-    {
-        std::vector<std::string> out;
-        for (const std::string& l : trace)
-            if (l.compare(0, prefix.size(), prefix) == 0) out.push_back(l);
-        return out;
     }
     static int Points_Of(const std::string& fill) { return std::stoi(fill.substr(7)); }
     // The box of the pixels in the colour.
@@ -95,7 +58,13 @@ protected:
                 }
         return b;
     }
-    std::vector<std::string> trace;
+    static void Expect_Extent(const Bounds& b, const Bounds& want, const char* name)
+    {
+        EXPECT_EQ(b.x1, want.x1) << name;
+        EXPECT_EQ(b.y1, want.y1) << name;
+        EXPECT_EQ(b.x2, want.x2) << name;
+        EXPECT_EQ(b.y2, want.y2) << name;
+    }
 };
 
 TEST_F(ScreenProfile, ClearedOptions)
@@ -124,7 +93,7 @@ TEST_F(ScreenProfile, NothingForKindZeroOrAFailedCheck)
     Profile_Record none = Make_Profile(0, 300, 7, 150, 10, 1, 15);
     Profile_Record bad = Make_Profile(4, 300, 7, 150, 200, 1, 15);  // flanges thicker than the depth
     Profile_Record beyond = Make_Profile(18, 300, 7, 150, 10, 1, 15);
-    Trace_On();
+    Start_Trace();
     for (Profile_Record* p : {&none, &bad, &beyond}) {
         Screen_Sketch_Options_Record o = Options(p, 100, 20, 0.5);
         Draw_Screen_Profile_Section(&o, 0);
@@ -141,7 +110,7 @@ TEST_F(ScreenProfile, FitIntoTheBoxOfTheWorkedCase)
     Profile_Record flat = Make_Profile(1, 200, 100, 0, 0, 1, 0);
     Screen_Sketch_Options_Record o = Options(&flat, 0, 0, 0.0, -1);
     o.x1 = 10, o.y1 = 10, o.x2 = 230, o.y2 = 130;
-    Trace_On();
+    Start_Trace();
     Draw_Screen_Profile_Section(&o, 0);
     EXPECT_EQ(All("pxRect"), std::vector<std::string>{"pxRect 10,10 80,130"});
     // The bar 50 x 100 pixels from (20, 20), the margin inside the box.
@@ -157,7 +126,7 @@ TEST_F(ScreenProfile, MirroredSectionsStayInTheirBox)
     Screen_Sketch_Options_Record o = Options(&flat, 0, 0, 0.0, -1);
     o.x1 = 10, o.y1 = 10, o.x2 = 230, o.y2 = 130;
     o.mirror_horizontal = 1;
-    Trace_On();
+    Start_Trace();
     Draw_Screen_Profile_Section(&o, 0);
     EXPECT_EQ(All("pxFill"), std::vector<std::string>{"pxFill 4 70,20 70,120 20,120 20,20"});
 }
@@ -171,7 +140,7 @@ TEST_F(ScreenProfile, CentroidOfAnUpsideDownTAndShearCentreOfAnAngle)
     Screen_Sketch_Options_Record o = Options(&t, 200, 200, 1.0);
     o.mirror_vertical = 1;
     o.axes = 1;
-    Trace_On();
+    Start_Trace();
     Draw_Screen_Profile_Section(&o, 0);
     EXPECT_EQ(All("pxTkLn 180,171 200,171 2").size(), 1u);
 
@@ -194,7 +163,7 @@ TEST_F(ScreenProfile, ABoxOfTwentyPixelsOrLessDrawsNothing)
 {
     // x2 - x1 - 20 = -5 would give a negative scale and a section mirrored through the box.
     Profile_Record flat = Make_Profile(1, 200, 100, 0, 0, 1, 0);
-    Trace_On();
+    Start_Trace();
     for (int width : {15, 20}) {
         Screen_Sketch_Options_Record o = Options(&flat, 0, 0, 0.0);
         o.x1 = 10, o.y1 = 10, o.x2 = 10 + width, o.y2 = 300;
@@ -210,7 +179,7 @@ TEST_F(ScreenProfile, RolledIHasFourFilletsOfThreePoints)
     // IPE 300 at 1 px/mm: root radius 15, web face at -R(3.55) = -4.
     Profile_Record ipe = Make_Profile(4, 300, 7.1, 150, 10.7, 1, 15);
     Screen_Sketch_Options_Record o = Options(&ipe, 200, 20, 1.0);
-    Trace_On();
+    Start_Trace();
     Draw_Screen_Profile_Section(&o, 0);
     const std::string fill = All("pxFill").at(0);
     EXPECT_EQ(Points_Of(fill), 44);
@@ -223,7 +192,7 @@ TEST_F(ScreenProfile, RolledIHasFourFilletsOfThreePoints)
 TEST_F(ScreenProfile, ThickOutlinesLieOutsideWithTheEdgeInBlack)
 {
     Profile_Record ipe = Make_Profile(4, 300, 7.1, 150, 10.7, 1, 15);
-    Trace_On();
+    Start_Trace();
     Screen_Sketch_Options_Record o = Options(&ipe, 200, 20, 0.8, 3);
     o.outline_colour = Screen_Blue;
     Draw_Screen_Profile_Section(&o, 0);
@@ -254,7 +223,7 @@ TEST_F(ScreenProfile, HollowSections)
 {
     // A tube with flag bit 1 is a full disc; without it the ring of 2 * 32 + 2 points.
     Profile_Record tube = Make_Profile(9, 168.3, 8, 0, 0, 1, 0);
-    Trace_On();
+    Start_Trace();
     Screen_Sketch_Options_Record o = Options(&tube, 100, 20, 0.5);
     Draw_Screen_Profile_Section(&o, 2);
     EXPECT_EQ(Points_Of(All("pxFill").at(0)), 32);
@@ -283,7 +252,7 @@ TEST_F(ScreenProfile, LegNumbersOnlyForParametrisedAngles)
     // (100, 120) and the root tangent (110, 178) = (105, 149); "2" between the heel and the end
     // of the inner face (100 + 100 - R(0), 190): (150, 195).
     Profile_Record angle = Make_Profile(3, 100, 10, 80, 10, 1, 12);
-    Trace_On();
+    Start_Trace();
     Screen_Sketch_Options_Record o = Options(&angle, 100, 200, 1.0);
     Draw_Screen_Profile_Section(&o, 1);
     EXPECT_EQ(All("pxCrcl"), (std::vector<std::string>{"pxCrcl 105,149 6", "pxCrcl 150,195 6"}));
@@ -308,11 +277,7 @@ TEST_F(ScreenProfile, QuarterTurnAboutCentroidOrReferenceCorner)
     Screen_Sketch_Options_Record o = Options(&i, 200, 95, 0.5, -1);
     o.rotation = 90.0;
     Draw_Screen_Profile_Section(&o, 0);
-    const Bounds b = Extent(Screen_Light_Blue);
-    EXPECT_EQ(b.x1, 125);
-    EXPECT_EQ(b.x2, 275);
-    EXPECT_EQ(b.y1, 95);
-    EXPECT_EQ(b.y2, 245);
+    Expect_Extent(Extent(Screen_Light_Blue), {125, 95, 275, 245}, "I");
     // The web now runs across: at the centre's height it is filled, above the web it is not.
     EXPECT_EQ(Screen_At(150, 170), Rgb_Of(Screen_Light_Blue));
     EXPECT_EQ(Screen_At(150, 150), 0xFFFFFFu);
@@ -323,18 +288,14 @@ TEST_F(ScreenProfile, QuarterTurnAboutCentroidOrReferenceCorner)
     o = Options(&flat, 100, 200, 0.5, -1);
     o.rotation = 90.0;
     Draw_Screen_Profile_Section(&o, 0);
-    const Bounds f = Extent(Screen_Light_Blue);
-    EXPECT_EQ(f.x1, 100);
-    EXPECT_EQ(f.x2, 160);
-    EXPECT_EQ(f.y1, 190);
-    EXPECT_EQ(f.y2, 200);
+    Expect_Extent(Extent(Screen_Light_Blue), {100, 190, 160, 200}, "flat bar");
 }
 
 TEST_F(ScreenProfile, AxesAndTheShearCentreMark)
 {
     // A doubly symmetric I: the axes from the centroid, "S", no "M".
     Profile_Record ipe = Make_Profile(4, 300, 7.1, 150, 10.7, 1, 15);
-    Trace_On();
+    Start_Trace();
     Screen_Sketch_Options_Record o = Options(&ipe, 200, 20, 0.5);
     o.axes = 1;
     Draw_Screen_Profile_Section(&o, 0);
@@ -393,11 +354,7 @@ TEST_F(ScreenProfile, ExtentsAgainstTheDimensions)
         Profile_Record p = c.p;
         Screen_Sketch_Options_Record o = Options(&p, c.x, c.y, c.s, -1);
         Draw_Screen_Profile_Section(&o, 0);
-        const Bounds b = Extent(Screen_Light_Blue);
-        EXPECT_EQ(b.x1, c.b.x1) << c.name;
-        EXPECT_EQ(b.y1, c.b.y1) << c.name;
-        EXPECT_EQ(b.x2, c.b.x2) << c.name;
-        EXPECT_EQ(b.y2, c.b.y2) << c.name;
+        Expect_Extent(Extent(Screen_Light_Blue), c.b, c.name);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "support/golden.h"
+#include "support/px_trace.h"
 
 #include <algorithm>
 #include <string>
@@ -16,38 +17,15 @@
 
 namespace {
 
-class ScreenSketch : public ::testing::Test {
+class ScreenSketch : public Px_Trace_Test {
 protected:
     void SetUp() override
     {
-        Reset_Screen(320, 240);
-        Init_RFont();
-        Init_Screen_Colours();
+        Start_Screen(320, 240);
         fill = Screen_Green;
         line = Screen_Black;
-        pxFgc(Screen_Red);
-        Set_Px_Trace(&trace);
+        Start_Trace();
     }
-    void TearDown() override
-    {
-        Set_Px_Trace(nullptr);
-        Reset_Screen(1280, 1024);
-    }
-    int Count(const std::string& prefix) const
-    {
-        return static_cast<int>(std::count_if(trace.begin(), trace.end(), [&](const std::string& l) {
-            return l.compare(0, prefix.size(), prefix) == 0;
-        }));
-    }
-    std::vector<std::string> All(const std::string& prefix) const
-    {
-        std::vector<std::string> out;
-        for (const std::string& l : trace)
-            if (l.compare(0, prefix.size(), prefix) == 0) out.push_back(l);
-        return out;
-    }
-    std::string Fgc(int colour) const { return "pxFgc " + std::to_string(colour); }
-    std::vector<std::string> trace;
     int fill = 0, line = 0;
 };
 

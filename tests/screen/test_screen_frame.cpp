@@ -1,0 +1,229 @@
+// The frame of the screen joint drawing: the measured extents and fitted scale worked by hand,
+// the extra height of an end-plate splice, the profile message with the refused names, the
+// switches for the elevation only and the side selection, a given scale and a too small area.
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "render/screen_fonts.h"
+#include "screen_fixtures.h"
+
+namespace {
+
+// The right edge of the filled background on the row y: the last pixel that is no longer cyan.
+int Background_Right(int x1, int y)
+{
+    int x = x1;
+    while (x < 799 && Screen_At(x + 1, y) != UNTOUCHED) ++x;
+    return x;
+}
+
+int Background_Bottom(int x, int y1)
+{
+    int y = y1;
+    while (y < 599 && Screen_At(x, y + 1) != UNTOUCHED) ++y;
+    return y;
+}
+
+// Red pixels on the rows y_from .. y_to: the leftmost and rightmost one (-1 when none).
+void Red_Extent(int y_from, int y_to, int* left, int* right)
+{
+    const std::uint32_t red = Colour_Rgb(255, 0, 0);
+    const int width = Screen_Canvas().width();
+    *left = *right = -1;
+    for (int y = y_from; y <= y_to; ++y)
+        for (int x = 0; x < width; ++x)
+            if (Screen_At(x, y) == red) {
+                if (*left < 0 || x < *left) *left = x;
+                if (x > *right) *right = x;
+            }
+}
+
+TEST_F(Screen_Joint_Test, TypedJointMeasuredByHand)
+{
+    Typed_Joint();
+    ASSERT_DOUBLE_EQ(g.column.profile.H, 200);
+    ASSERT_DOUBLE_EQ(g.column.profile.B_FO, 200);
+    ASSERT_DOUBLE_EQ(g.side[0].beam.H, 300);
+    ASSERT_DOUBLE_EQ(g.side[0].beam.B_FO, 150);
+    const Screen_Measure m = Measure();
+    // Stub S = h_c = 200 (above sqrt2 * 7 = 9.9); above the beam U = h_c / 2 + u_o = 100 + 80;
+    // band B = h + u_u = 300 + 15; below D = h_c / 2 = 100: H = 180 + 315 + 100 = 595.
+    EXPECT_DOUBLE_EQ(m.side[0].S, 200);
+    EXPECT_DOUBLE_EQ(m.U[0], 180);
+    EXPECT_DOUBLE_EQ(m.H, 595);
+    // Reach t_p + S + h_c = 15 + 200 + 200 = 415; end view S / 2 + max(b_beam 150, b_col 200,
+    // b_p 150) = 100 + 200: W = 715. The reference line lies the column depth from the left.
+    EXPECT_DOUBLE_EQ(m.side[0].R, 415);
+    EXPECT_DOUBLE_EQ(m.W, 715);
+    EXPECT_DOUBLE_EQ(m.L, 200);
+    EXPECT_DOUBLE_EQ(m.view_x[0], 515);
+}
+
+TEST_F(Screen_Joint_Test, TypedJointFitsTheArea)
+{
+    Typed_Joint();
+    // 600 x 400 at (100, 50): sx = 580 / 715 = 0.8112, sy = 380 / 595 = 0.6387; sy is smaller,
+    // the height stays and the width shrinks to rnd(715 * 0.6387 = 456.64) + 20 = 477.
+    const int h = Draw_Joint_Sketch_Screen(100, 50, 700, 450, 0.0, &g);
+    EXPECT_EQ(h, 400);
+    EXPECT_EQ(Background_Right(100, 55), 100 + 477);
+    EXPECT_EQ(Background_Bottom(105, 50), 450);
+}
+
+TEST_F(Screen_Joint_Test, EndPlateSpliceGetsFortyPixelsMore)
+{
+    Splice_Joint();
+    // No column: S = h = 300, U = u_o = 80, B = 300 + 80, D = 0: H = 460; reach (15 + 300) * 2
+    // = 630, end view 300 / 2 + 150: W = 930. sx = 580 / 930 = 0.6237 < sy = 380 / 460, so the
+    // height shrinks to rnd(460 * 0.6237 = 286.88) + 20 = 307, and 40 more for the splice.
+    const Screen_Measure m = Measure();
+    EXPECT_DOUBLE_EQ(m.H, 460);
+    EXPECT_DOUBLE_EQ(m.W, 930);
+    const int h = Draw_Joint_Sketch_Screen(100, 50, 700, 450, 0.0, &g);
+    EXPECT_EQ(h, 347);
+    EXPECT_EQ(Background_Bottom(105, 50), 50 + 347);
+}
+
+TEST_F(Screen_Joint_Test, ElevationOnlyReservesNoEndView)
+{
+    Typed_Joint();
+    Set_Screen_Sketch_Mode(1, 0);
+    // W = 415 without the end view: the width shrinks to rnd(415 * 380 / 595 = 265.04) + 20.
+    EXPECT_DOUBLE_EQ(Measure().W, 415);
+    EXPECT_EQ(Draw_Joint_Sketch_Screen(100, 50, 700, 450, 0.0, &g), 400);
+    EXPECT_EQ(Background_Right(100, 55), 100 + 285);
+}
+
+TEST_F(Screen_Joint_Test, GivenScaleKeepsTheRectangle)
+{
+    Typed_Joint();
+    EXPECT_EQ(Draw_Joint_Sketch_Screen(100, 50, 700, 450, 0.5, &g), 400);
+    EXPECT_EQ(Background_Right(100, 55), 700);
+    EXPECT_EQ(Background_Bottom(105, 50), 450);
+}
+
+TEST_F(Screen_Joint_Test, AreaOfTwentyPixelsDrawsNothing)
+{
+    Typed_Joint();
+    const int areas[][4] = {{100, 50, 120, 450}, {100, 50, 700, 70}, {100, 50, 110, 60}};
+    for (const auto& a : areas) {
+        EXPECT_EQ(Draw_Joint_Sketch_Screen(a[0], a[1], a[2], a[3], 0.0, &g), 0);
+        EXPECT_EQ(Screen_At(a[0] + 1, a[1] + 1), UNTOUCHED);
+    }
+}
+
+TEST_F(Screen_Joint_Test, JointWithoutExtentDrawsNothing)
+{
+    g.config = JOINT_BEAM_SPLICE;
+    g.sides = JOINT_SIDE_RIGHT;
+    Beam_Side(0, "IPE300", JOINT_END_PLATE);
+    g.side[0].beam.H = 0.5;
+    g.side[0].beam.B_FO = g.side[0].beam.B_FU = 0.5;
+    g.side[0].weld_flange_top.A = g.side[0].weld_flange_bottom.A = 0;
+    EXPECT_EQ(Draw_Joint_Sketch_Screen(100, 50, 700, 450, 0.0, &g), 0);
+}
+
+// A round hollow section from the profile manager (kind 1, shape code 9 of the hollow group).
+void Set_Hollow(Profile_Record* p, const char* name)
+{
+    Init_Profile(p);
+    p->Kind = 1;
+    p->Shape_Type = 9;
+    p->H = p->B_FO = p->B_FU = 88.9;
+    p->T_W = p->T_FO = p->T_FU = 10;
+    std::snprintf(p->Name, sizeof p->Name, "%s", name);
+}
+
+// Width of a text in the message font.
+int Message_Width(const char* text) { return Screen_Text_Width(0x1001, text, static_cast<int>(std::strlen(text))); }
+
+TEST_F(Screen_Joint_Test, HollowColumnShowsTheMessageAndItsName)
+{
+    Typed_Joint();
+    Set_Hollow(&g.column.profile, "KR88.9X10.0");
+    const std::string name = g.column.profile.Name;
+    EXPECT_EQ(Draw_Joint_Sketch_Screen(100, 50, 700, 450, 0.0, &g), 0);
+    int left = 0, right = 0;
+    Red_Extent(50, 85, &left, &right);
+    EXPECT_EQ(left >= 100 && left <= 102, true) << left;
+    EXPECT_NEAR(right - 100, Message_Width("Der Anschluss kann mit diesem Profil nicht ausgeführt werden"), 3);
+    Red_Extent(90, 125, &left, &right);
+    EXPECT_NEAR(right - 100, Message_Width(name.c_str()), 3);
+    // Nothing of the drawing: no background.
+    EXPECT_EQ(Screen_At(690, 440), UNTOUCHED);
+}
+
+TEST_F(Screen_Joint_Test, FailingColumnAndLeftBeamAreBothNamed)
+{
+    Typed_Joint();
+    g.sides = JOINT_SIDES_BOTH;
+    Set_Hollow(&g.column.profile, "KR88.9X10.0");
+    Beam_Side(1, "IPE300", JOINT_END_PLATE);
+    Set_Hollow(&g.side[1].beam, "RQR100X100X8");
+    const std::string names = std::string(g.column.profile.Name) + ", " + g.side[1].beam.Name;
+    EXPECT_EQ(Draw_Joint_Sketch_Screen(100, 50, 700, 450, 0.0, &g), 0);
+    int left = 0, right = 0;
+    Red_Extent(90, 125, &left, &right);
+    EXPECT_NEAR(right - 100, Message_Width(names.c_str()), 3);
+}
+
+TEST_F(Screen_Joint_Test, NamesAtTheirMaximumLength)
+{
+    Typed_Joint();
+    g.sides = JOINT_SIDES_BOTH;
+    Set_Hollow(&g.column.profile, "KR88.9X10.0");
+    Beam_Side(1, "IPE300", JOINT_END_PLATE);
+    Set_Hollow(&g.side[1].beam, "KR88.9X10.0");
+    for (Profile_Record* p : {&g.column.profile, &g.side[1].beam}) {
+        std::memset(p->Name, 'W', PROFILE_NAME_WIDTH - 1);
+        p->Name[PROFILE_NAME_WIDTH - 1] = '\0';
+    }
+    // Two names of 39 characters and the separator: 80 characters, more than the 61 of the
+    // message text.
+    const std::string names = std::string(PROFILE_NAME_WIDTH - 1, 'W') + ", " + std::string(PROFILE_NAME_WIDTH - 1, 'W');
+    Reset_Screen(1600, 600);
+    EXPECT_EQ(Draw_Joint_Sketch_Screen(0, 50, 1599, 450, 0.0, &g), 0);
+    int left = 0, right = 0;
+    Red_Extent(90, 125, &left, &right);
+    EXPECT_NEAR(right, Message_Width(names.c_str()), 3);
+}
+
+TEST_F(Screen_Joint_Test, RightBeamOfAColumnJointIsNotChecked)
+{
+    Typed_Joint();
+    Set_Hollow(&g.side[0].beam, "KR88.9X10.0");
+    EXPECT_GT(Draw_Joint_Sketch_Screen(100, 50, 700, 450, 0.0, &g), 0);
+}
+
+// Both sides, the left beam 100 mm lower: the fit measures both, the selection draws the left.
+TEST_F(Screen_Joint_Test, SideSelectionOneDrawsTheLeftSideOnly)
+{
+    Typed_Joint();
+    g.sides = JOINT_SIDES_BOTH;
+    Joint_Side_Record& left = Beam_Side(1, "IPE300", JOINT_END_PLATE);
+    left.end_plate = g.side[0].end_plate;
+    left.end_plate_overhang_top = 80;
+    left.end_plate_overhang_bottom = 15;
+    g.side_offset = 100;
+    Set_Screen_Sketch_Mode(0, 1);
+    const Screen_Measure m = Measure();
+    // Both sides as the right one: W = 2 * (415 + 300) = 1430; H = 595 + 100 = 695, the left
+    // side's top edge 100 mm lower; the reference line after the left view and reach.
+    EXPECT_DOUBLE_EQ(m.W, 1430);
+    EXPECT_DOUBLE_EQ(m.H, 695);
+    EXPECT_DOUBLE_EQ(m.U[1], 280);
+    EXPECT_DOUBLE_EQ(m.L, 300 + 415);
+    // Scale 779 / 1430 = 0.5448 (below 579 / 695): the height shrinks to the drawing. The right
+    // beam's web (x0 + 40 px, 60 mm below its top edge) stays background, the left one's
+    // (mirrored, 160 mm below the right top) is pale blue.
+    const double s = 779.0 / 1430;
+    ASSERT_EQ(Draw_Joint_Sketch_Screen(0, 0, 799, 599, 0.0, &g), static_cast<int>(695 * s + 0.5556) + 20);
+    const int x0 = 10 + static_cast<int>(715 * s + 0.5556);
+    const int y0 = 10 + static_cast<int>(180 * s + 0.5556);
+    const int h_c = static_cast<int>(200 * s + 0.5556);
+    EXPECT_EQ(Screen_At(x0 + 40, y0 + static_cast<int>(60 * s)), Background_Rgb());
+    EXPECT_EQ(Screen_At(x0 - h_c - 60, y0 + static_cast<int>(160 * s)), Colour_Rgb(213, 213, 255));
+}
+
+} // namespace
