@@ -239,7 +239,7 @@ void Draw_Screen_Plate_Pair(const Screen_Frame* f, const Screen_Side* side, int 
     Set_Screen_Corner(1, Sketch_Point_X[6], Sketch_Point_Y[6]);
 
     // The bolts through both plates and the filler between them, heads on the far face.
-    const Screen_Bolt_Px b = Get_Screen_Bolt_Px(side, sc);
+    const Screen_Bolt_Px b = Get_Screen_Bolt_Px(side);
     const int clamp = R(2 * t_C * sc) + R(Get_Packing_Plate_Thickness(s) * sc);
     const double angle = form > 0 ? al : PI - al;
     int bx = Sketch_Point_X[1], by = Sketch_Point_Y[1];

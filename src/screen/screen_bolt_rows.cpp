@@ -180,7 +180,7 @@ void Draw_Screen_Bolt_Rows(const Screen_Frame* f, const Screen_Side* side, int f
               side->plate_reach,
               f->has_column ? Get_Packing_Plate_Thickness(s) : 0.0,
               s->packing_plate_rec.L,
-              Get_Screen_Bolt_Px(side, f->scale)};
+              Get_Screen_Bolt_Px(side)};
     if (f->corner_horizontal || f->head_variant_2) Draw_Lying_Rows(r);
     else if (f->corner_diagonal) Draw_Inclined_Rows(r);
     else Draw_Standing_Rows(r);

@@ -7,14 +7,6 @@
 #define SCREEN_STAGE_LINK(name) \
     __attribute__((weak)) void name(const Screen_Frame*, const Screen_Side*, int) {}
 
-SCREEN_STAGE_LINK(Draw_Screen_Beam_Stiffeners)
-SCREEN_STAGE_LINK(Draw_Screen_Beam_Flanges)
-SCREEN_STAGE_LINK(Draw_Screen_Rib_Plate)
-SCREEN_STAGE_LINK(Draw_Screen_Cover_Fillers)
-SCREEN_STAGE_LINK(Draw_Screen_Side_Web_Plate)
-SCREEN_STAGE_LINK(Draw_Screen_End_Plate)
-SCREEN_STAGE_LINK(Draw_Screen_Bolt_Rows)
-SCREEN_STAGE_LINK(Draw_Screen_Welded_Joint)
 SCREEN_STAGE_LINK(Draw_Screen_Cover_Splice)
 SCREEN_STAGE_LINK(Draw_Screen_Flange_Cleats)
 SCREEN_STAGE_LINK(Draw_Screen_System_Lines)

@@ -4,7 +4,6 @@
 
 #include <cmath>
 
-#include "fastener/bolt.h"
 #include "graphics/plot_palette.h"
 #include "gui/px.h"
 #include "method/joint_geometry.h"
@@ -86,9 +85,8 @@ int Calc_Screen_Weld_Leg(const Screen_Frame* f, double a, double opening)
     return Round_To_Int_Bias(f->scale * a / std::cos(opening / 2));
 }
 
-Screen_Bolt_Px Get_Screen_Bolt_Px(const Screen_Side* side, double scale)
+Screen_Bolt_Px Get_Screen_Bolt_Px(const Screen_Side* side)
 {
-    const Bolt_Sizes z = Get_Bolt_Sizes(side->s->bolt);
-    auto px = [scale](double mm) { return Round_To_Int_Bias(scale * mm); };
-    return {px(z.e), px(z.f), px(z.g), px(z.h), px(z.l), px(z.m), px(z.o)};
+    const int* b = side->bolt_px;
+    return {b[0], b[1], b[2], b[3], b[5], b[4], side->bolt_r_w};
 }

@@ -93,10 +93,14 @@ struct Stage_Test : ::testing::Test {
         p->T_W = 8;
         p->Rolled = 1;
     }
-    // The web corners of the beam stage for the scale (see above).
+    // The web corners of the beam stage for the scale (see above), and the set-up's bolt sizes:
+    // R(0.5 d s), R(0.5 e s), R(k s), R(m s), R(t_w s), no second washer, R(0.5 d_w s).
     void Set_Scale(double s)
     {
         f.scale = s;
+        const int bolt[6] = {Round(10 * s), Round(17.5 * s), Round(13 * s), Round(16 * s), Round(4 * s), 0};
+        for (int i = 0; i < 6; ++i) side.bolt_px[i] = bolt[i];
+        side.bolt_r_w = Round(18.5 * s);
         const int R_t = Round(20 * s), R_h = Round(side.s->beam.H * s), R_S = Round(300 * s);
         Set_Web(100 + R_t, 100, 100 + R_t, 100 + R_h, 100 + R_t + R_S, 100 + R_h, 100 + R_t + R_S, 100);
     }
