@@ -9,6 +9,7 @@
 #include "base/datafile.h"
 #include "drawing/drawing_internal.h"
 #include "joint/cover_splice_geometry.h"
+#include "joint/joint_part_sizes.h"
 #include "graphics/gr_stream.h"
 #include "graphics/gr_text.h"
 #include "graphics/plot_file.h"
@@ -81,8 +82,8 @@ void Draw_Haunch(const Drawing_Context* c, const Stub& b, const Joint_Side_Recor
 void Draw_Triangular_Ribs(const Drawing_Context* c, const Stub& b, const Side_Frame* f)
 {
     const Joint_Side_Record& s = *f->s;
-    const double l_R = s.rib_plate.L, b_R = s.rib_plate.B >= 0.1 ? s.rib_plate.B : s.rib_plate.L;
-    const double c_R = s.rib_cutout >= 0.1 ? s.rib_cutout : 1.5 * DR_SQRT2 * s.weld_flange_top.A;
+    const double l_R = s.rib_plate.L, b_R = Get_Rib_Width(&s);
+    const double c_R = Get_Rib_Snipe(&s, s.weld_flange_top.A);
     double x_u = b.x_e, x_l = b.x_e;
     if (s.joint_type == JOINT_END_PLATE) {
         if (s.end_plate_overhang_top < 0.1) x_u = b.x_e - b.d * f->t_p;
@@ -123,7 +124,7 @@ void Draw_Haunch_Rib(const Drawing_Context* c, const Stub& b, const Side_Frame* 
     const double ax = d * std::cos(al), ay = -std::sin(al);
     const double nx = -d * std::sin(al), ny = -std::cos(al);
     const double t_r = s.stiffener_plate.T;
-    const double L = s.stiffener_plate.L >= 0.1 ? s.stiffener_plate.L : s.beam.H - s.beam.T_FO - s.beam.T_FU;
+    const double L = Get_Beam_Stiffener_Length(&s);
     // The haunch's tip on the beam's lower edge, then the inner face of the lower flange.
     const double px = b.x_e + d * s.haunch_length, py = b.y_t - s.haunch_length * std::tan(al);
     const double qx = px + s.beam.T_FU * nx, qy = py + s.beam.T_FU * ny;

@@ -126,7 +126,6 @@ void Draw_Beam_Weld_Bands(const Joint_Side_Record& s, const Profile_Record& p, d
 void Draw_Beam_Weld_Bands(const Joint_Side_Record& s, const Profile_Record& p, double alpha, double alpha_lower,
                           const Weld_Band_View& v);
 
-int Bounded_Rows(int rows);
 
 // The inclined face of variant 3 in the side's own frame (x measured from the connection line
 // toward the side, y down): the line between the two plates runs from P1, u_o before the

@@ -7,6 +7,7 @@
 
 #include "base/basic_tools.h"
 #include "drawing/drawing_internal.h"
+#include "joint/joint_part_sizes.h"
 #include "fastener/bolt_tables.h"
 #include "graphics/gr_shapes.h"
 #include "graphics/gr_stream.h"
@@ -295,9 +296,6 @@ bool Get_Inclined_Face(const Drawing_Context* c, const Side_Frame* f, Inclined_F
     return true;
 }
 
-// Rows are bounded by the arrays they index, whatever count the record holds.
-int Bounded_Rows(int rows) { return std::clamp(rows, 0, JOINT_MAX_ROWS); }
-
 void Draw_Drawing_End_Plates(const Drawing_Context* c, const Side_Frame* f)
 {
     const Joint_Side_Record& s = *f->s;
@@ -325,7 +323,7 @@ void Draw_Drawing_End_Plates(const Drawing_Context* c, const Side_Frame* f)
     }
     if (cgap > 0.1 && c->g->config == JOINT_BEAM_SPLICE) {
         const double e_t = s.thermal_layer_edge;
-        const double l_t = s.thermal_layer_plate.L > 0.1 ? s.thermal_layer_plate.L : l_p;
+        const double l_t = Get_Thermal_Layer_Length(&s);
         Draw_Plate_Rect(c, f->x_c - cgap / 2, f->y_u + e_t - s.end_plate_overhang_top, f->x_c + cgap / 2,
                         f->y_u + e_t - s.end_plate_overhang_top + l_t, DR_LAYER, DR_LAYER_PATTERN);
     }
@@ -338,7 +336,7 @@ void Draw_Drawing_Bolts(const Drawing_Context* c, const Side_Frame* f)
     double t_x;
     if (f->k == 0) t_x = c->e.has_column ? col.T_FU : f->t_p;
     else t_x = c->e.has_column ? col.T_FO : 0.0;
-    const double t_b = s.packing_plate && c->e.has_column ? s.packing_plate_rec.T : 0.0;
+    const double t_b = c->e.has_column ? Get_Packing_Plate_Thickness(&s) : 0.0;
     const double l_b = s.packing_plate_rec.L;
     const double cgap = f->t_sep;
     const double x_h = f->x_c + f->d * (cgap / 2 + f->t_p);

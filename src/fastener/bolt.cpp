@@ -380,3 +380,8 @@ int Read_Bolt(FILE *file, Bolt_Record *bolt)
   if (version >= 5 && Read_Int_Token(file, &b.Washers)) return 1;
   return Read_Material(file, &bolt->Material) ? 1 : 0;
 }
+
+Bolt_Sizes Get_Bolt_Sizes(const Bolt_Record& b)
+{
+    return {b.D / 2, b.E / 2, b.T_K, b.T_M, b.Washers == 2 ? b.T_P : 0.0, b.T_P, b.D_P / 2};
+}

@@ -57,3 +57,11 @@ int Compare_Bolt(const Bolt_Record *a, const Bolt_Record *b);
 int Write_Bolt(FILE *file, Bolt_Record *bolt);
 int Read_Bolt(FILE *file, Bolt_Record *bolt);
 int Is_Bolt_Stainless(const Bolt_Record *bolt);
+
+// Bolt sizes in the order the side views of the drawings take them (mm): shank radius, half
+// width across corners, head and nut height, washer under the nut (only with washers on both
+// sides), washer under the head, half washer diameter.
+struct Bolt_Sizes {
+    double e, f, g, h, l, m, o;
+};
+Bolt_Sizes Get_Bolt_Sizes(const Bolt_Record& b);

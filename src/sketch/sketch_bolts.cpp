@@ -319,7 +319,3 @@ void Draw_Sketch_Slot_Hole(double x, double y, double w, double l, double angle_
     Draw_Closed_Shape(18, xs, ys, fill_slot, fill_pattern, line_code, outline_slot);
 }
 
-Bolt_Sizes Get_Bolt_Sizes(const Bolt_Record& b)
-{
-    return {b.D / 2, b.E / 2, b.T_K, b.T_M, b.Washers == 2 ? b.T_P : 0.0, b.T_P, b.D_P / 2};
-}

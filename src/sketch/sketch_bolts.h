@@ -2,14 +2,7 @@
 // side view through a clamped plate package and the view along the bolt axis.
 #pragma once
 
-struct Bolt_Record;
-
-// Bolt sizes in the order the side views take them: shank radius, half head width, head and nut
-// height, washer thicknesses under head and nut, half washer width (mm).
-struct Bolt_Sizes {
-    double e, f, g, h, l, m, o;
-};
-Bolt_Sizes Get_Bolt_Sizes(const Bolt_Record& b);
+#include "fastener/bolt.h"   // Bolt_Sizes, Get_Bolt_Sizes
 
 // Corners at (x + r sin(k 60deg), y + r cos(k 60deg)); the circle is a 16-gon the same way.
 void Draw_Sketch_Hexagon(int fill_slot, int fill_pattern, int line_code, double x, double y, double r,
