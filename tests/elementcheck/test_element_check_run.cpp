@@ -86,7 +86,15 @@ void Set_Base_Plate(TStub_Compr_Record &c)
   c.F_C_Ed = 150000;
 }
 
-using ElementCheckRun = Element_Check_Test;
+// Runs the check into a fresh list and returns the printed proof.
+struct ElementCheckRun : Element_Check_Test {
+  std::string Run()
+  {
+    List_Capture list;
+    Calc_Element_Check(&r, list.file);
+    return list.Text();
+  }
+};
 
 bool Has(const std::string &text, const std::string &utf8) { return text.find(Cp850(utf8)) != std::string::npos; }
 
@@ -94,9 +102,7 @@ TEST_F(ElementCheckRun, BoltedLapJointCategoryA)
 {
   r.Bolt_Check_On = 1;
   Set_Lap_Joint(r.Bolt_Conn, BC_CAT_A);
-  List_Capture list;
-  Calc_Element_Check(&r, list.file);
-  const std::string text = list.Text();
+  const std::string text = Run();
   const Bolt_Conn_Record &b = r.Bolt_Conn;
   // F_v,Rd = alpha_v f_ub A_s / gamma_M2 = 0.5 x 1000 x 245 / 1.25 = 98 000 N (Table 3.4, 10.9 in the thread).
   EXPECT_NEAR(b.Results[BC_F_V_RD], 98000, 1e-6);
@@ -115,9 +121,7 @@ TEST_F(ElementCheckRun, BoltedLapJointCategoryC)
 {
   r.Bolt_Check_On = 1;
   Set_Lap_Joint(r.Bolt_Conn, BC_CAT_C);
-  List_Capture list;
-  Calc_Element_Check(&r, list.file);
-  const std::string text = list.Text();
+  const std::string text = Run();
   const Bolt_Conn_Record &b = r.Bolt_Conn;
   // F_p,C = 0.7 f_ub A_s = 0.7 x 1000 x 245 = 171 500 N;
   // F_s,Rd = k_s n mu F_p,C / gamma_M3 = 1.0 x 1 x 0.5 x 171 500 / 1.25 = 68 600 N (3.9.1).
@@ -155,9 +159,7 @@ TEST_F(ElementCheckRun, FilletWeldsByBothMethods)
     Restart_OLI_Writer();
     r.Weld_Check_On = 1;
     Set_Fillet_Welds(r.Weld_Conn, c.directional);
-    List_Capture list;
-    Calc_Element_Check(&r, list.file);
-    const std::string text = list.Text();
+    const std::string text = Run();
     EXPECT_NEAR(r.U_Max, c.U, 1e-6);
     EXPECT_TRUE(Has(text, c.printed)) << text;
     if (c.directional) {
@@ -195,9 +197,7 @@ TEST_F(ElementCheckRun, TStubInTensionModes1To3)
     Restart_OLI_Writer();
     r.TStub_Check_On = 1;
     Set_Column_Flange(r.TStub, c.t_f);
-    List_Capture list;
-    Calc_Element_Check(&r, list.file);
-    const std::string text = list.Text();
+    const std::string text = Run();
     EXPECT_NEAR(r.TStub.L_Eff_1, 182.5, 1e-9);
     EXPECT_NEAR(r.TStub.L_Eff_2, 182.5, 1e-9);
     EXPECT_NEAR(r.TStub.E_Min, 50, 1e-9);
@@ -217,9 +217,7 @@ TEST_F(ElementCheckRun, BasePlateInCompression)
 {
   r.TStub_Compr_Check_On = 1;
   Set_Base_Plate(r.TStub_Compr);
-  List_Capture list;
-  Calc_Element_Check(&r, list.file);
-  const std::string text = list.Text();
+  const std::string text = Run();
   EXPECT_NEAR(r.TStub_Compr.C_Max, 59.3717104, 1e-6);
   EXPECT_NEAR(r.TStub_Compr.B_Eff, 109.3717104, 1e-6);
   EXPECT_NEAR(r.TStub_Compr.L_Eff, 250, 1e-9);
@@ -263,10 +261,8 @@ TEST_F(ElementCheckRun, ResultLineWithTolerance)
     r.Weld_Conn.N = c.U_weld * 207846.0969;
     Set_Base_Plate(r.TStub_Compr);
     r.Print_Control.tolerance = c.tolerance;
-    List_Capture list;
-    Calc_Element_Check(&r, list.file);
+    const std::string result = Result_Section(Run());
     EXPECT_NEAR(r.U_Max, c.U_weld, 1e-6);
-    const std::string result = Result_Section(list.Text());
     ASSERT_FALSE(result.empty());
     std::string expected = c.final_line;
     const size_t mark = expected.find('%');
@@ -284,10 +280,8 @@ TEST_F(ElementCheckRun, NegativeUtilisationHoldsTheMaximum)
   Set_Lap_Joint(r.Bolt_Conn, BC_CAT_A);
   r.Bolt_Conn.Plate_1.T = 0;
   Set_Fillet_Welds(r.Weld_Conn, 0);
-  List_Capture list;
-  Calc_Element_Check(&r, list.file);
+  const std::string result = Result_Section(Run());
   EXPECT_LT(r.U_Max, -0.001);
-  const std::string result = Result_Section(list.Text());
   EXPECT_EQ(result.find("Maximale Ausnutzung"), std::string::npos);
   EXPECT_NE(result.find(Cp850("Fehler - Schraubenverbindung ")), std::string::npos) << result;
   EXPECT_NE(result.find(Cp850(std::string("\xCE" "B") + Get_OLI_Capacity_Failed_Text())), std::string::npos);
@@ -299,9 +293,7 @@ TEST_F(ElementCheckRun, SingleCheckHasNoResultSection)
 {
   r.Weld_Check_On = 1;
   Set_Fillet_Welds(r.Weld_Conn, 0);
-  List_Capture list;
-  Calc_Element_Check(&r, list.file);
-  EXPECT_TRUE(Result_Section(list.Text()).empty());
+  EXPECT_TRUE(Result_Section(Run()).empty());
   EXPECT_NEAR(r.U_Max, 0.4811252, 1e-6);
   r.U_Max = 0;
   Calc_Element_Check(&r, nullptr);
@@ -327,12 +319,82 @@ TEST_F(ElementCheckRun, PrintedProofIsPinned)
   r.Print_Control.remarks = Strdup_ZEB_Mem(__FILE__, __LINE__, "remarks", "Einzelnachweise, Prüfbeispiel");
   Set_OLI_Heading_Counter(1, 0);
   Set_OLI_Heading_Counter(2, 0);
-  List_Capture list;
-  Calc_Element_Check(&r, list.file);
-  const std::string text = list.Text();
+  const std::string text = Run();
   Write_File(Scratch_Path("element_check_proof.oli"), text);
   EXPECT_NEAR(r.U_Max, 240000 / 323074.074, 1e-6);
   EXPECT_EQ(text, Read_File(Test_Data_Path("element_check_proof.oli")));
+}
+
+}  // namespace
+
+namespace {
+
+std::string From(const std::string &text, const char *heading)
+{
+  const size_t at = text.find(Cp850(heading));
+  return at == std::string::npos ? std::string() : text.substr(at);
+}
+
+// The annex section holds the EN 1993-1-1 table always and the EN 1992-1-1 table only with the
+// base plate on concrete.
+TEST_F(ElementCheckRun, AnnexSectionAddsTheConcreteTableWithTheBasePlate)
+{
+  r.Print_Control.annex_parameters = 1;
+  r.Weld_Check_On = 1;
+  Set_Fillet_Welds(r.Weld_Conn, 0);
+  const std::string steel_only = From(Run(), "Ausgewählte Bemessungsparameter des nationalen Anhangs");
+  r.TStub_Compr_Check_On = 1;
+  Set_Base_Plate(r.TStub_Compr);
+  const std::string with_concrete = From(Run(), "Ausgewählte Bemessungsparameter des nationalen Anhangs");
+  ASSERT_FALSE(steel_only.empty());
+  EXPECT_GT(with_concrete.size(), steel_only.size());
+}
+
+// With graphics every element section carries its sketch before the input.
+TEST_F(ElementCheckRun, GraphicsAddTheSketches)
+{
+  r.Bolt_Check_On = r.Weld_Check_On = r.TStub_Check_On = r.TStub_Compr_Check_On = 1;
+  Set_Lap_Joint(r.Bolt_Conn, BC_CAT_A);
+  Set_Fillet_Welds(r.Weld_Conn, 1);
+  Set_Column_Flange(r.TStub, 20);
+  Set_Base_Plate(r.TStub_Compr);
+  const std::string plain = Run();
+  r.Print_Control.graphics = 1;
+  const std::string drawn = Run();
+  EXPECT_GT(drawn.size(), plain.size() + 1000);
+  EXPECT_NEAR(r.U_Max, 240000 / 323074.074, 1e-6);
+}
+
+}  // namespace
+
+namespace {
+
+// Effective lengths given by the engineer (182.5 mm, as Table 6.4 gives them above): e_min = e,
+// m as given, and the same mode-2 resistance 323.07 kN.
+TEST_F(ElementCheckRun, TStubWithGivenEffectiveLengths)
+{
+  r.TStub_Check_On = 1;
+  Set_Column_Flange(r.TStub, 20);
+  r.TStub.Lengths_Given = 1;
+  r.TStub.L_Eff_1 = r.TStub.L_Eff_2 = 182.5;
+  r.Print_Control.detail = 2;
+  const std::string text = Run();
+  EXPECT_NEAR(r.TStub.F_T_Rd, 323074.074, 1e-3);
+  EXPECT_TRUE(Has(text, "minimaler Abstand der Schraubenachse vom Flanschrand e\xCE\\min\xCEr = e = 50.0 mm\n")) << text;
+}
+
+// Four bolts per row: the method note before the resistance and its reference among the rules.
+TEST_F(ElementCheckRun, FourBoltsPerRowNameTheirMethod)
+{
+  r.TStub_Check_On = 1;
+  Set_Column_Flange(r.TStub, 20);
+  r.TStub.N_Sr = 4;
+  r.TStub.Part = TSTUB_PART_END_PLATE;
+  r.TStub.Four_Bolt_Method = TSTUB_METHOD_HANDBOOK;
+  r.Print_Control.rules = 1;
+  const std::string text = Run();
+  EXPECT_TRUE(Has(text, "Die Bemessung erfolgt nach Hallstedt, Stahlbau-Praxis nach EC 3, Bd.3.\n"));
+  EXPECT_TRUE(Has(text, "Arno Hallstedt: Stahlbau-Praxis nach Eurocode 3, Band 3, Beuth Verlag GmbH, 2014\n"));
 }
 
 }  // namespace
