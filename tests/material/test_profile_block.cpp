@@ -88,6 +88,8 @@ class Profile_Block_Test : public ::testing::Test {
       std::filesystem::remove_all(d);
       std::filesystem::create_directories(d);
     }
+    // The block's shipped pictures beside the stand-in tool.
+    std::filesystem::copy(PROJECT_DATA_DIR "/exec/bmp_t", exec + "/bmp_t", std::filesystem::copy_options::recursive);
     setenv("EXEC", exec.c_str(), 1);
     setenv("TEMP", temp.c_str(), 1);
     setenv("DATA", PROJECT_DATA_DIR "/data", 1);

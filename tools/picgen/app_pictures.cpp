@@ -3,7 +3,9 @@
 // floral white (255, 251, 240) for the comment sheet.
 #include "app_pictures.h"
 
+#include <cmath>
 #include <cstdint>
+#include <filesystem>
 
 namespace {
 
@@ -88,6 +90,66 @@ Bitmap Comment_Picture(void)
     return To_Bitmap(c);
 }
 
+// An I-section seen end-on, centred at (x, y), h high and b wide, turned by angle (radians).
+void I_Section(Canvas& c, double x, double y, double h, double b, double angle, std::uint32_t fill)
+{
+    const double t = h / 9, w = h / 14;
+    const double px[12] = {-b / 2, b / 2, b / 2, w / 2, w / 2, b / 2, b / 2, -b / 2, -b / 2, -w / 2, -w / 2, -b / 2};
+    const double py[12] = {-h / 2, -h / 2, -h / 2 + t, -h / 2 + t, h / 2 - t, h / 2 - t, h / 2, h / 2, h / 2 - t,
+                           h / 2 - t, -h / 2 + t, -h / 2 + t};
+    int xs[12], ys[12];
+    const double co = std::cos(angle), si = std::sin(angle);
+    for (int i = 0; i < 12; ++i) {
+        xs[i] = static_cast<int>(std::lround(x + co * px[i] - si * py[i]));
+        ys[i] = static_cast<int>(std::lround(y + si * px[i] + co * py[i]));
+    }
+    c.set_colour(fill);
+    c.polygon(12, xs, ys);
+    c.set_colour(Ink);
+    for (int i = 0; i < 12; ++i) c.line(xs[i], ys[i], xs[(i + 1) % 12], ys[(i + 1) % 12]);
+}
+
+// The profile block's picture of the profile manager: an I-section before a table of names (56 x 48).
+Bitmap Profile_Manager_Picture(void)
+{
+    Canvas c(56, 48);
+    c.clear(White);
+    c.set_colour(0xFFFFF4);
+    c.fill_rect(22, 4, 53, 44);
+    c.set_colour(0x7A7A7A);
+    c.line(22, 4, 53, 4);
+    c.line(22, 44, 53, 44);
+    c.line(22, 4, 22, 44);
+    c.line(53, 4, 53, 44);
+    c.set_colour(0x6FA8DC);
+    for (int y = 10; y <= 40; y += 6) c.line(26, y, 50, y);
+    I_Section(c, 15, 24, 34, 22, 0, 0xC4C4FF);
+    return To_Bitmap(c);
+}
+
+// The button that calls the profile manager (50 x 24, four looks): three dots.
+Bitmap Profile_Options_Button(void)
+{
+    Canvas c(4 * 50, 24);
+    c.clear(White);
+    Button_Cells(c, 0, 50, 24, [&](int x, int y, std::uint32_t ink) {
+        c.set_colour(ink);
+        for (int k = 0; k < 3; ++k) c.fill_rect(x + 17 + 7 * k, y + 14, x + 19 + 7 * k, y + 16);
+    });
+    return To_Bitmap(c);
+}
+
+// The waiting box's animation: an I-section turning in 18 frames of 63 x 63 side by side.
+Bitmap Waiting_Animation(void)
+{
+    constexpr int frames = 18, size = 63;
+    Canvas c(frames * size, size);
+    c.clear(White);
+    for (int i = 0; i < frames; ++i)
+        I_Section(c, i * size + 31, 31, 44, 30, i * 3.141592653589793 / frames, 0xC4C4FF);
+    return To_Bitmap(c);
+}
+
 }  // namespace
 
 std::vector<Named_Picture> App_Pictures(void)
@@ -98,5 +160,8 @@ std::vector<Named_Picture> App_Pictures(void)
         {"updown_but.bmp", Updown_Button()},
         {"Glory3.bmp", Comment_Buttons()},
         {"UComment.bmp", Comment_Picture()},
+        {"bmp_t/Prof_ManagerS.bmp", Profile_Manager_Picture()},
+        {"bmp_t/but_options.bmp", Profile_Options_Button()},
+        {"Anima1.bmp", Waiting_Animation()},
     };
 }

@@ -11,6 +11,7 @@
 #include "nad_pictures.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -38,7 +39,10 @@ int main(int argc, char** argv)
     bool ok = Write_Picture(dir + "/Buttons.bmp", Buttons_Picture());
     for (const Named_Picture& p : Loads_Pictures()) ok = Write_Picture(dir + "/" + p.file, p.picture) && ok;
     for (const Named_Picture& p : Toolkit_Pictures()) ok = Write_Picture(dir + "/" + p.file, p.picture) && ok;
-    for (const Named_Picture& p : App_Pictures()) ok = Write_Picture(dir + "/" + p.file, p.picture) && ok;
+    std::error_code folder_error;
+    std::filesystem::create_directories(dir + "/bmp_t", folder_error);
+    for (const Named_Picture& p : App_Pictures())
+        ok = !folder_error && Write_Picture(dir + "/" + p.file, p.picture) && ok;
     bool folder = false;
     for (const Named_Picture& p : Material_Pictures(dir, &folder)) ok = folder && Write_Picture(dir + "/" + p.file, p.picture) && ok;
     for (const Named_Picture& p : NAD_Pictures(dir, &folder)) ok = folder && Write_Picture(dir + "/" + p.file, p.picture) && ok;
