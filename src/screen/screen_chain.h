@@ -6,8 +6,9 @@
 struct Bolt_Record;
 struct Screen_Frame;
 
-// Shank radius, half width across corners, head and nut height, washer thickness under the
-// head (only with two washers) and under the nut, washer radius; each rounded from mm · scale.
+// A bolt in px, in the order the bolt symbols take them: shank radius, half width across corners,
+// head and nut height, the second washer (only with two washers), the washer, washer radius;
+// each rounded from mm · scale.
 struct Screen_Bolt_Px {
     int r, c, k, m, w2, w, r_w;
 };

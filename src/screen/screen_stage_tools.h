@@ -3,6 +3,8 @@
 // fillet-weld triangle in the weld colours, and the side's bolt sizes in pixels.
 #pragma once
 
+#include "screen/screen_chain.h"
+
 #include "screen/screen_internal.h"
 
 constexpr double SCREEN_PI = 3.14159265358979323846;
@@ -38,10 +40,5 @@ void Draw_Screen_Weld_Form(const Screen_Frame* f, int form, int x, int y, int le
 // The leg of a fillet weld of throat a (mm) in a corner of the opening, in px: a / cos(opening / 2).
 int Calc_Screen_Weld_Leg(const Screen_Frame* f, double a, double opening);
 
-// The side's bolt in px from the set-up, in the order the bolt symbols take them: shank radius,
-// half width across corners, head and nut height, washer under the nut (only with two washers),
-// washer under the head, half washer diameter.
-struct Screen_Bolt_Px {
-    int r, c, k, m, w2, w, r_w;
-};
+// The side's bolt in px from the set-up (Screen_Bolt_Px: screen_chain.h).
 Screen_Bolt_Px Get_Screen_Bolt_Px(const Screen_Side* side);
