@@ -11,6 +11,8 @@
 #include "gui/prop_sheet.h"
 #include "gui/px.h"
 #include "gui/zeb.h"
+#include "base/zeb_mem.h"
+#include "widgets/text_time.h"
 #include "widgets/view_area.h"
 
 namespace {
@@ -62,16 +64,13 @@ int Prepare_Print_Control_Remarks(Print_Control_Record* record)
     int served = 0;
     if (Remarks_Request) {
         Store_Detail_Choice(record);
-        char* copy = nullptr;
-        if (record->remarks) {
-            copy = static_cast<char*>(std::malloc(std::strlen(record->remarks) + 1));
-            if (copy) std::strcpy(copy, record->remarks);
-        }
-        std::free(record->remarks);
+        char* copy = Strdup_ZEB_Mem(__FILE__, __LINE__, "remarks", record->remarks);
+        if (record->remarks && !copy) Exit_On_Memory_Shortage();
+        Free_ZEB_Mem(__FILE__, __LINE__, "remarks", record->remarks);
         record->remarks = nullptr;
         char* edited = Edit_User_Comment(copy, "Vorbemerkungen");
         if (edited && std::strlen(edited) >= REMARKS_MIN_LENGTH) record->remarks = edited;
-        else std::free(edited);
+        else Free_ZEB_Mem(__FILE__, __LINE__, "remarks", edited);
         Load_Detail_Choice(record);
         Remarks_Request = 0;
         served = 1;

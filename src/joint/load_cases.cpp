@@ -82,7 +82,14 @@ int Read_Load_Case_Label(FILE* file, char* label)
     if (Read_Int_Token(file, &ignored)) return 1;
     char raw[LOAD_CASE_LABEL_SIZE];
     if (Read_String_Field(file, raw, sizeof raw) != 0) return 1;
-    const std::string text = Convert_CP850_To_UTF8(raw);
+    Set_Load_Case_Label(label, Convert_CP850_To_UTF8(raw));
+    return 0;
+}
+
+}  // namespace
+
+void Set_Load_Case_Label(char* label, const std::string& text)
+{
     size_t n = text.size();
     if (n > LOAD_CASE_LABEL_SIZE - 1) {
         n = LOAD_CASE_LABEL_SIZE - 1;
@@ -90,8 +97,9 @@ int Read_Load_Case_Label(FILE* file, char* label)
     }
     std::memcpy(label, text.data(), n);
     label[n] = '\0';
-    return 0;
 }
+
+namespace {
 
 int Read_Values(FILE* file, double* values, int n)
 {

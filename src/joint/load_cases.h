@@ -3,6 +3,8 @@
 // their text block in the position input file and in the joint record file.
 #pragma once
 
+#include <string>
+
 #include <cstdio>
 
 constexpr int LOAD_CASES_VERSION = 6;
@@ -50,5 +52,8 @@ void Compact_Load_Cases(Load_Cases_Record* record);
 // Cuts the label after `width` characters (UTF-8) and pads it with blanks to exactly `width`
 // characters, never beyond the label field.
 void Fit_Load_Case_Label(char* label, int width);
+// Copies a UTF-8 text into a label field, cut on a character boundary so that it ends inside the
+// field's LOAD_CASE_LABEL_SIZE bytes.
+void Set_Load_Case_Label(char* label, const std::string& text);
 // The array of the record's kind; null for kind 3 and unknown kinds.
 Load_Case_Row_Record* Get_Active_Load_Cases(const Load_Cases_Record* record);

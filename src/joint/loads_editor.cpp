@@ -138,14 +138,7 @@ void Fill_Case_From_Row(Load_Case_Row_Record* c, const Loads_Table_Row_Record& r
 {
     // A typed label holds the sheet font's bytes; the record keeps UTF-8 like every text of the
     // program (the files get cp850 on the way out), cut at a character boundary.
-    std::string label(row.label, strnlen(row.label, sizeof row.label));
-    label = UTF8_Of_Screen_Text(label);
-    while (label.size() > static_cast<size_t>(LOAD_CASE_LABEL_SIZE - 1)) {
-        // Drops the last character: its continuation bytes, then its lead byte.
-        while (!label.empty() && (static_cast<unsigned char>(label.back()) & 0xC0) == 0x80) label.pop_back();
-        if (!label.empty()) label.pop_back();
-    }
-    std::snprintf(c->label, sizeof c->label, "%s", label.c_str());
+    Set_Load_Case_Label(c->label, UTF8_Of_Screen_Text(std::string(row.label, strnlen(row.label, sizeof row.label))));
     for (int i = 0; i < LOAD_CASE_VALUE_COUNT; ++i)
         c->values[i] = row.values[Row_Place(table_kind, i)] * (Is_Moment(i) ? KNM : KN);
 }

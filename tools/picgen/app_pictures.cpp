@@ -11,6 +11,20 @@ namespace {
 
 constexpr std::uint32_t White = 0xFFFFFF, Floral = 0xFFFBF0, Ink = 0x000000;
 
+// A sheet of paper with a grey edge and blue rules from first_rule down, step px apart.
+void Ruled_Sheet(Canvas& c, int x1, int y1, int x2, int y2, int first_rule, int step)
+{
+    c.set_colour(0xFFFFF4);
+    c.fill_rect(x1, y1, x2, y2);
+    c.set_colour(0x7A7A7A);
+    c.line(x1, y1, x2, y1);
+    c.line(x1, y2, x2, y2);
+    c.line(x1, y1, x1, y2);
+    c.line(x2, y1, x2, y2);
+    c.set_colour(0x6FA8DC);
+    for (int y = first_rule; y <= y2 - 6; y += step) c.line(x1 + 5, y, x2 - 4, y);
+}
+
 // A small round button with an arrow pointing right: the action button (13 x 13).
 Bitmap Action_Button(std::uint32_t face)
 {
@@ -72,15 +86,7 @@ Bitmap Comment_Picture(void)
 {
     Canvas c(62, 66);
     c.clear(Floral);
-    c.set_colour(0xFFFFF4);
-    c.fill_rect(6, 4, 46, 60);
-    c.set_colour(0x7A7A7A);
-    c.line(6, 4, 46, 4);
-    c.line(6, 4, 6, 60);
-    c.line(46, 4, 46, 60);
-    c.line(6, 60, 46, 60);
-    c.set_colour(0x6FA8DC);
-    for (int y = 14; y <= 52; y += 7) c.line(11, y, 41, y);
+    Ruled_Sheet(c, 6, 4, 46, 60, 14, 7);
     c.set_colour(0xE8B84A);   // the pencil
     c.thick_line(30, 50, 54, 18, 5);
     c.set_colour(Ink);
@@ -114,15 +120,7 @@ Bitmap Profile_Manager_Picture(void)
 {
     Canvas c(56, 48);
     c.clear(White);
-    c.set_colour(0xFFFFF4);
-    c.fill_rect(22, 4, 53, 44);
-    c.set_colour(0x7A7A7A);
-    c.line(22, 4, 53, 4);
-    c.line(22, 44, 53, 44);
-    c.line(22, 4, 22, 44);
-    c.line(53, 4, 53, 44);
-    c.set_colour(0x6FA8DC);
-    for (int y = 10; y <= 40; y += 6) c.line(26, y, 50, y);
+    Ruled_Sheet(c, 22, 4, 53, 44, 10, 6);
     I_Section(c, 15, 24, 34, 22, 0, 0xC4C4FF);
     return To_Bitmap(c);
 }
