@@ -1,0 +1,39 @@
+// The full-screen sheet of the typed IM connection program: the state the sheet loop and its
+// register pages share, and the page builders the loop calls on every pass.
+#pragma once
+
+// Register pages (the sheet loop's page modes).
+constexpr int TYPV_IM_PAGE_CONNECTION = 1;
+constexpr int TYPV_IM_PAGE_RESISTANCE = 2;
+constexpr int TYPV_IM_PAGE_EMPTY = 3;
+constexpr int TYPV_IM_PAGE_LOADS = 4;
+constexpr int TYPV_IM_PAGE_RESULTS = 5;
+
+// The radio buttons of the pages; the loop copies them into the record and back.
+struct TypV_IM_Radio_Values {
+    int connection;   // 0 beam splice, 1 beam-to-column
+    int steel_grade;  // 0 S 235, 1 S 355
+    int bolt_class;   // 0 Fk 8.8, 1 Fk 10.9
+};
+
+// Requests that page buttons set to 1 and the loop serves and clears.
+struct TypV_IM_Request_Values {
+    int export_request;    // the joint export to the program for general end-plate joints
+    int import_request;    // answered: this program takes no imported data
+    int resistance_popup;  // the resistance popup
+};
+
+extern TypV_IM_Radio_Values TypV_IM_Radios;
+extern TypV_IM_Request_Values TypV_IM_Requests;
+extern int TypV_IM_Page;           // active register page, 1 at start
+extern int TypV_IM_Page_Fresh;     // 1 after each computation, 0 after a loads-table event
+extern int Ask_Many_Combinations;  // 1 until the question before a long list has been asked once
+
+// Page builders into the page's view area: (view area, left x, top y, right x); the loop passes
+// the sheet's displacement as left x and top y. The results page lays itself out from the area's
+// left edge.
+void Draw_TypV_IM_Connection_Page(int area, int x, int y, int right);
+void Draw_TypV_IM_Resistance_Page(int area, int x, int y, int right);
+void Draw_TypV_IM_Empty_Page(int area, int x, int y, int right);
+int Draw_TypV_IM_Loads_Page(int area, int x, int y, int right);
+void Draw_TypV_IM_Results_Page(int area);
