@@ -6,13 +6,16 @@ section per heading "# <Word> N.NNN: title"), takes the backticked names of
 each section's "Interfaces" block and of its "Data model" block, and looks
 each one up as a whole word in the sources under src/, platform/, app/ and
 tools/.  Writes a Markdown report: per section the names found and missing
-(with look-alike names of the code for a missing one), names that belong to
+(with look-alike names of the code for a missing one; a name the explanation file
+accounts for, e.g. one built under another name, is listed as explained), names that belong to
 the GUI or list-layout library (implemented by the stand-in only as far as
 they are called), and a table of the sections with missing names.
 
 Not part of the product build (this folder has no CMakeLists.txt).
 
-    interface_audit.py DOC.md... [--root REPO] [--out REPORT.md]
+    interface_audit.py DOC.md... [--root REPO] [--explain NAMES.tsv] [--out REPORT.md]
+
+The explanation file holds one "name<TAB>explanation" a line ('#' starts a comment line).
 """
 
 import argparse
@@ -31,6 +34,9 @@ BLOCK_HEADING = re.compile(r"^\*\*([^*]+)\*\*")
 BACKTICKED = re.compile(r"`([^`]+)`")
 LEADING_NAME = re.compile(r"^([A-Za-z_][A-Za-z0-9_]*)\s*(?:\(.*)?$")
 WORD = re.compile(r"[A-Za-z_][A-Za-z0-9_]*")
+# C and C++ comments and string literals, so that a name only mentioned in a comment stands out.
+C_COMMENT_OR_TEXT = re.compile(r'//[^\n]*|/\*.*?\*/|"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'', re.S)
+C_SUFFIXES = (".h", ".hpp", ".c", ".cc", ".cpp", ".inc")
 
 # Blocks whose names are code names; the Data model adds records and fields.
 NAME_BLOCKS = {"Interfaces": "interface", "Data model": "data model"}
@@ -42,7 +48,7 @@ RUNTIME_NAMES = {
     "printf", "snprintf", "remove", "rename", "system", "_access", "access", "malloc", "free",
     "calloc", "realloc", "strcpy", "strncpy", "strcmp", "strlen", "atoi", "atof", "qsort",
     "memcpy", "memset", "exit", "getenv", "tmpnam", "time", "localtime", "strftime",
-    "GetTempFileNameA",
+    "GetTempFileNameA", "vfprintf", "_beginthread",
 }
 
 # Calls of the GUI and desktop library and the list layout library by their shape.
@@ -113,9 +119,16 @@ def document_sections(path, text):
     return sections
 
 
+def without_comments(text):
+    """The code of a C or C++ source with comments blanked; string literals are kept."""
+    return C_COMMENT_OR_TEXT.sub(lambda m: m.group(0) if m.group(0)[0] in "\"'" else " ", text)
+
+
 def index_code(root):
-    """Every word of the sources: word -> sorted list of files (relative paths)."""
+    """Every word of the sources: word -> set of files (relative paths); and the words of
+    C and C++ sources outside comments."""
     where = collections.defaultdict(set)
+    in_code = set()
     for folder in CODE_FOLDERS:
         base = os.path.join(root, folder)
         for dirpath, dirnames, filenames in os.walk(base):
@@ -125,17 +138,20 @@ def index_code(root):
                     continue
                 full = os.path.join(dirpath, filename)
                 rel = os.path.relpath(full, root)
-                for word in set(WORD.findall(read_text(full))):
+                text = read_text(full)
+                for word in set(WORD.findall(text)):
                     where[word].add(rel)
-    return where
+                code = without_comments(text) if filename.endswith(C_SUFFIXES) else text
+                in_code.update(WORD.findall(code))
+    return where, in_code
 
 
 def in_platform_only(files):
     return all(f.startswith("platform" + os.sep) for f in files)
 
 
-def classify(name, platform_names, code):
-    """One of: runtime, short, platform-found, platform-missing, found, missing."""
+def classify(name, platform_names, code, in_code):
+    """One of: runtime, short, platform-found, platform-missing, found, comment-only, missing."""
     if name in RUNTIME_NAMES:
         return "runtime"
     if len(name) < SHORTEST_CHECKED:
@@ -144,7 +160,9 @@ def classify(name, platform_names, code):
     platform = name in platform_names or PLATFORM_SHAPES.match(name) or (files and in_platform_only(files))
     if platform:
         return "platform-found" if files else "platform-missing"
-    return "found" if files else "missing"
+    if not files:
+        return "missing"
+    return "found" if name in in_code else "comment-only"
 
 
 class LookAlikes:
@@ -173,21 +191,35 @@ def top_folder(path):
     return os.sep.join(parts[:2]) if len(parts) > 2 else parts[0]
 
 
-def audit(documents, root):
+def read_explanations(path):
+    explained = {}
+    if not path:
+        return explained
+    for line in read_text(path).splitlines():
+        if not line.strip() or line.startswith("#"):
+            continue
+        name, _, why = line.partition("\t")
+        explained[name.strip()] = why.strip()
+    return explained
+
+
+def audit(documents, root, explained):
     platform_names = set()
     sections = []
     for path in documents:
         text = read_text(path)
         platform_names |= document_platform_names(text)
         sections += document_sections(path, text)
-    code = index_code(root)
+    code, in_code = index_code(root)
     look = LookAlikes(code)
     results = []
     for s in sections:
         by_kind = collections.defaultdict(list)
         folders = collections.Counter()
         for name, block in s.names.items():
-            kind = classify(name, platform_names, code)
+            kind = classify(name, platform_names, code, in_code)
+            if kind == "missing" and name in explained:
+                kind = "explained"
             by_kind[kind].append((name, block))
             if kind == "found":
                 folders.update({top_folder(f) for f in code[name]})
@@ -196,7 +228,7 @@ def audit(documents, root):
     return results
 
 
-def write_report(results, out):
+def write_report(results, explanations, out):
     w = out.write
     w("# Interface audit\n\n")
     w("Names: backticked names of each numbered section's Interfaces and Data model blocks, "
@@ -217,7 +249,21 @@ def write_report(results, out):
         names = ", ".join(n for n, _ in b["missing"][:8]) + (" …" if count > 8 else "")
         w("| %s | %s | %d | %d | %s |\n" % (s.number, s.title, count, checked, names))
 
+    comment_only = [(s, b["comment-only"]) for s, b, _, _ in results if b["comment-only"]]
+    w("\n## Names found only in comments\n\n")
+    if not comment_only:
+        w("None.\n")
+    for s, names in comment_only:
+        w("- %s: %s\n" % (s.number, ", ".join(n for n, _ in names)))
+
     platform_missing = [(s, b["platform-missing"]) for s, b, _, _ in results if b["platform-missing"]]
+    explained_rows = [(s, b["explained"]) for s, b, _, _ in results if b["explained"]]
+    w("\n## Explained names (not found under the documents' spelling)\n\n")
+    if not explained_rows:
+        w("None.\n")
+    for s, names in explained_rows:
+        w("- %s: %s\n" % (s.number, ", ".join(n for n, _ in names)))
+
     w("\n## Platform names not in the stand-in\n\n")
     if not platform_missing:
         w("None.\n")
@@ -235,7 +281,9 @@ def write_report(results, out):
             for name, block in b["missing"]:
                 hint = alikes.get(name)
                 w("  - `%s` (%s)%s\n" % (name, block, "; look-alikes: " + ", ".join(hint) if hint else ""))
-        for kind, label in (("platform-found", "platform, in the stand-in"),
+        for name, block in b["explained"]:
+            w("- explained `%s` (%s): %s\n" % (name, block, explanations.get(name, "")))
+        for kind, label in (("comment-only", "ONLY IN COMMENTS"), ("platform-found", "platform, in the stand-in"),
                             ("platform-missing", "platform, not called so not in the stand-in"),
                             ("runtime", "run-time library"), ("short", "too short to look up")):
             if b[kind]:
@@ -248,14 +296,16 @@ def main(argv):
     parser.add_argument("documents", nargs="+", help="design documents (Markdown)")
     parser.add_argument("--root", default=os.path.normpath(os.path.join(here, "..", "..")),
                         help="repository root (default: the one holding this tool)")
+    parser.add_argument("--explain", help="explanation file: name<TAB>explanation a line")
     parser.add_argument("--out", default="-", help="report file (default: standard output)")
     args = parser.parse_args(argv)
-    results = audit(args.documents, args.root)
+    explanations = read_explanations(args.explain)
+    results = audit(args.documents, args.root, explanations)
     if args.out == "-":
-        write_report(results, sys.stdout)
+        write_report(results, explanations, sys.stdout)
     else:
         with open(args.out, "w", encoding="utf-8") as f:
-            write_report(results, f)
+            write_report(results, explanations, f)
     missing = sum(len(b["missing"]) for _, b, _, _ in results)
     print("%d names missing" % missing, file=sys.stderr)
     return 0
