@@ -12,6 +12,7 @@
 #include "base/filenames.h"
 #include "base/quoted.h"
 #include "base/zeb_mem.h"
+#include "gui/string_list.h"
 #include "gui/zeb.h"
 #include "material/profman.h"
 
@@ -349,6 +350,16 @@ void Clamp_Tube_Indices(int* d, int* t, int* pos_out) {
   if (*t < row.First) *t = row.First;
   if (*t > row.Last) *t = row.Last;
   *pos_out = *t - row.First;
+}
+
+void Fill_Tube_Diameter_List_of_PS(PS_String_List* list, int colour) {
+  for (const Tube_Size_Row& row : Tube_Size_Table) Fill_Stringlist_of_PS(list, colour, row.Diameter);
+}
+
+void Fill_Tube_Thickness_List_of_PS(int d, PS_String_List* list, int colour) {
+  if (d < 0 || d >= TUBE_DIAMETER_COUNT) return;
+  for (int t = Tube_Size_Table[d].First; t <= Tube_Size_Table[d].Last; ++t)
+    Fill_Stringlist_of_PS(list, colour, Tube_Thickness_Texts[t]);
 }
 
 int Register_Profile_Name(const char* name) {

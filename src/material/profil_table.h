@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+struct PS_String_List;
+
 constexpr int PROFILE_VALUE_COUNT = 35;
 constexpr int PROFIL_RECORD_SIZE = 160;
 constexpr int PROFIL_NAME_BYTES = 16;
@@ -47,6 +49,10 @@ void Get_Tube_Profile_Name(int diameter_index, int thickness_index, char* name_o
 int Parse_Tube_Profile_Name(const char* name, int* diameter_index_out, int* thickness_position_out,
                             int* thickness_index_out);
 void Clamp_Tube_Indices(int* diameter_index, int* thickness_index, int* position_out);
+// The choice lists of a tube: the 55 diameter texts, or the wall-thickness texts of one diameter
+// (none for an index outside the table), each added in the colour to the sheet's string list.
+void Fill_Tube_Diameter_List_of_PS(PS_String_List* list, int colour);
+void Fill_Tube_Thickness_List_of_PS(int diameter_index, PS_String_List* list, int colour);
 
 int Register_Profile_Name(const char* name);
 int Get_Registered_Profile_By_Name(const char* name, float* values, int count, int* shape_code_out);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/string_list.h"
 #include "material/profil_table.h"
 #include "material/profman.h"
 
@@ -294,6 +295,34 @@ TEST_F(Profile_Table_Test, Tube_Names_From_Table_And_Parsed_Back) {
   EXPECT_EQ(d, 0);
   EXPECT_EQ(t, 7);
   EXPECT_EQ(pos, 7);
+}
+
+// The choice lists of a tube. The worked example R88.9X5 is thickness position 10 of its
+// diameter, so the eleventh text of that diameter's list is " 5.0"; the list of 88.9 mm runs from
+// 1.6 to 25.0 mm (indices 3 to 27 of the 38 walls: 25 texts).
+TEST_F(Profile_Table_Test, Tube_Lists_Offer_The_Diameters_And_The_Walls_Of_One_Diameter) {
+  PS_String_List diameters;
+  Fill_Tube_Diameter_List_of_PS(&diameters, 7);
+  ASSERT_EQ(diameters.entries.size(), 55u);
+  EXPECT_EQ(diameters.entries.front().text, "  10.2");
+  EXPECT_EQ(diameters.entries.back().text, "1016.0");
+  EXPECT_EQ(diameters.entries.back().colour, 7);
+
+  int d = -1, pos = -1, t = -1;
+  ASSERT_EQ(Parse_Tube_Profile_Name("R88.9X5", &d, &pos, &t), 1);
+  EXPECT_EQ(diameters.entries[d].text, "  88.9");
+  PS_String_List walls;
+  Fill_Tube_Thickness_List_of_PS(d, &walls, 3);
+  ASSERT_EQ(walls.entries.size(), 25u);
+  EXPECT_EQ(walls.entries.front().text, " 1.6");
+  EXPECT_EQ(walls.entries[pos].text, " 5.0");
+  EXPECT_EQ(walls.entries.back().text, "25.0");
+
+  for (int outside : {-1, 55}) {
+    PS_String_List none;
+    Fill_Tube_Thickness_List_of_PS(outside, &none, 3);
+    EXPECT_TRUE(none.entries.empty()) << outside;
+  }
 }
 
 TEST_F(Profile_Table_Test, Registered_Profiles_Keep_Their_Ids_And_Grow) {
