@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/basic_tools.h"
+#include "base/filenames.h"
 #include "base/numeric.h"
 #include "base/oli.h"
 #include "graphics/gr_stream.h"
@@ -16,6 +17,7 @@
 #include "graphics/gr_text_bytes.h"
 #include "graphics/gr_transform.h"
 #include "graphics/plot_file.h"
+#include "gui/zeb.h"
 
 namespace {
 // The " 24" line of a filled rectangle: corners turned, then ordered in the window's directions.
@@ -225,6 +227,24 @@ void Write_GR_Fill_Sample_List(FILE* list)
         Draw_GR_Text_Printf(x + w / 2, y + h + 0.05, 4, 1, "%d", pattern);
     }
     Fprintf_If_Open(GR_Stream, " -1\n");
+}
+
+int Show_GR_Fill_Samples(void)
+{
+    char name[Component_Name_Limit + 1];
+    if (Make_Temp_File_Name(name) == nullptr)
+        return 1;
+    FILE* list = Open_File_No_Follow(name, "w");
+    if (list == nullptr) {
+        std::remove(name);
+        return 1;
+    }
+    Write_GR_Fill_Sample_List(list);
+    const bool written = std::ferror(list) == 0;
+    const bool closed = std::fclose(list) == 0;
+    const int result = written && closed ? Quick_OLI_View(nullptr, name) : 1;
+    std::remove(name);
+    return result;
 }
 
 void Draw_GR_Filled_Polygon(int n, double* xs, double* ys)

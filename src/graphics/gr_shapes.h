@@ -44,4 +44,7 @@ void Draw_GR_Polygon_With_Holes(int n, double* xs, double* ys, int hole_count, c
                                 const double* diameters);
 // The heading and a window of the 65 fill patterns 0 ... 64, numbered, into a list.
 void Write_GR_Fill_Sample_List(FILE* list);
+// The same list written to a temporary file and shown with the list viewer; the temporary list
+// is removed afterwards. 0 when shown, 1 when the list could not be written or shown.
+int Show_GR_Fill_Samples(void);
 void Draw_GR_Thick_Line(double x1, double y1, double x2, double y2, double width, int outline);

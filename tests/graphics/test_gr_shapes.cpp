@@ -2,9 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "gr_capture.h"
 #include "graphics/gr_shapes.h"
+#include "support/files.h"
 
 namespace {
 // The number of points of the one " 18" polygon line written.
@@ -220,4 +225,28 @@ TEST(GR_Shapes, FillSampleList)
     EXPECT_EQ(65, Count_Lines_Starting(bytes, " 24  "));
     EXPECT_NE(std::string::npos, bytes.find(" 20  64\n"));
     EXPECT_EQ(bytes.size() - 4, bytes.rfind(" -1\n"));
+}
+
+// The fill samples shown with the list viewer: without a viewer and a display the engineer is told
+// where the PDF of the temporary list is; the temporary list itself does not stay behind.
+TEST(GR_Shapes, FillSamplesShownFromATemporaryList)
+{
+    const std::string temp = Scratch_Path("fill_samples");
+    std::filesystem::remove_all(temp);
+    std::filesystem::create_directories(temp);
+    setenv("TEMP", temp.c_str(), 1);
+    unsetenv("ZEB_LIST_VIEWER");
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Show_GR_Fill_Samples(), 0);
+    const std::string told = testing::internal::GetCapturedStderr();
+    unsetenv("TEMP");
+    EXPECT_NE(told.find("Die Ausgabeliste steht als PDF in\n  " + temp + "/ZEB"), std::string::npos) << told;
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(temp))
+        left.push_back(entry.path().filename().string());
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0].substr(left[0].size() - 4), ".pdf");
+    EXPECT_EQ(Read_File(temp + "/" + left[0]).rfind("%PDF", 0), 0u);
 }
