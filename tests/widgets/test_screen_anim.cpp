@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include "support/files.h"
+#include <cstdlib>
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -206,6 +208,32 @@ TEST(SandClock, StepsOnlyWhenItsDeadlineHasPassed)
     pxRect(100, 20, 131, 81);
     Step_Sand_Clock();  // the next step is 0.05 s of processor time away
     EXPECT_EQ(At(120, 25), Rgb(255, 0, 0));
+}
+
+// With the shipped pictures in EXEC the first frame shows the sand clock: sand in the upper bulb
+// (its middle, 15 px right and 20 px below the corner), none yet in the lower one beside the
+// falling stream (20, 50); the corners are transparent, so the background stays there and no
+// missing-picture cross is drawn.
+TEST(SandClock, FirstFrameFromTheShippedPicture)
+{
+    Screen_Scope scope;
+    Red_Screen();
+    const char* exec_before = std::getenv("EXEC");
+    const std::string saved = exec_before ? exec_before : "";
+    setenv("EXEC", PROJECT_DATA_DIR "/exec", 1);
+    const int grey = Nearest_RGB_Color(192, 192, 192);
+    Start_Sand_Clock(100, 20, grey);
+    Step_Sand_Clock();
+    const std::uint32_t sand = At(115, 40);
+    EXPECT_NE(sand, Rgb_Of_Index(grey));
+    EXPECT_GT(sand >> 16, sand & 0xFFu);  // a yellow-brown, more red than blue
+    EXPECT_EQ(At(120, 70), Rgb_Of_Index(grey));
+    EXPECT_EQ(At(100, 20), Rgb_Of_Index(grey));
+    EXPECT_EQ(At(130, 80), Rgb_Of_Index(grey));
+    if (exec_before)
+        setenv("EXEC", saved.c_str(), 1);
+    else
+        unsetenv("EXEC");
 }
 
 namespace {

@@ -1,6 +1,8 @@
 // The busy animation's picture "Anima2.bmp": twelve frames of 84 × 84 pixels side by side at
 // x = 1 + 85k, y = 1, a grey line between them; in each a ring of twelve dots whose dark head
-// moves on by one dot a frame, its tail fading through the program's blues.
+// moves on by one dot a frame, its tail fading through the program's blues. And the sand clock's
+// "animsandclock.bmp": twelve frames of 31 × 61 at x = 31k, the sand running from the upper bulb
+// into the lower one.
 #include "toolkit_pictures.h"
 
 #include <cmath>
@@ -36,7 +38,48 @@ void Busy_Frame(Canvas& c, int k)
     }
 }
 
+// The sand clock: the caller draws 192, 192, 192 as transparent.
+constexpr int Sand_Frames = 12, Sand_Width = 31, Sand_Height = 61;
+constexpr std::uint32_t Sand_Key = 0xC0C0C0, Wood = 0x7A4A1E, Glass = 0x404040, Sand = 0xD9A441;
+
+// The bulb's half width at row y (0 at the waist, row 30; 11 at the caps' inner edges).
+int Bulb_Half_Width(int y)
+{
+    const int from_waist = y < 30 ? 30 - y : y - 30;
+    return 1 + from_waist * 10 / 26;
+}
+
+// Frame k: the upper bulb holds sand from its waist up to a level that falls by two rows a frame,
+// the lower bulb a pile that grows from its bottom as much; a thin stream joins them while sand is left.
+void Sand_Frame(Canvas& c, int k)
+{
+    const int x0 = Sand_Width * k, mid = x0 + 15;
+    const int upper_top = 8 + 2 * k, lower_top = 54 - 2 * k;
+    c.set_colour(Sand);
+    for (int y = upper_top; y < 30; ++y) c.fill_rect(mid - Bulb_Half_Width(y) + 1, y, mid + Bulb_Half_Width(y) - 1, y);
+    for (int y = lower_top; y <= 56; ++y) c.fill_rect(mid - Bulb_Half_Width(y) + 1, y, mid + Bulb_Half_Width(y) - 1, y);
+    if (upper_top < 30) c.fill_rect(mid, 30, mid, lower_top);
+    c.set_colour(Glass);
+    for (int y = 4; y <= 56; ++y) {
+        c.set_pixel(mid - Bulb_Half_Width(y), y);
+        c.set_pixel(mid + Bulb_Half_Width(y), y);
+    }
+    c.set_colour(Wood);
+    c.fill_rect(x0 + 1, 0, x0 + 29, 3);
+    c.fill_rect(x0 + 1, 57, x0 + 29, 60);
+    c.fill_rect(x0 + 2, 4, x0 + 3, 56);
+    c.fill_rect(x0 + 27, 4, x0 + 28, 56);
+}
+
 } // namespace
+
+Bitmap Sand_Clock_Picture(void)
+{
+    Canvas c(Sand_Width * Sand_Frames, Sand_Height);
+    c.clear(Sand_Key);
+    for (int k = 0; k < Sand_Frames; ++k) Sand_Frame(c, k);
+    return To_Bitmap(c);
+}
 
 Bitmap Busy_Animation_Picture(void)
 {

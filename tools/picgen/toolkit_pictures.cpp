@@ -199,6 +199,7 @@ std::vector<Named_Picture> Toolkit_Pictures(void)
         {"deskbuts.bmp", Desk_Buttons()},
         {"but_hinweise_reaktivieren.bmp", Hints_Button()},
         {"Anima2.bmp", Busy_Animation_Picture()},
+        {"animsandclock.bmp", Sand_Clock_Picture()},
         {"expl_but.bmp", Browse_Button()},
     };
 }

@@ -1,6 +1,7 @@
 // The pictures of the dialog toolkit that picgen writes into EXEC: the text-button backgrounds,
 // the import-button strip with its V6 badge, the desktop-button strip with the file explorer
-// and the button that switches the program hints on again; and the widget kit's busy animation.
+// and the button that switches the program hints on again; and the widget kit's busy animation
+// and sand clock.
 #pragma once
 
 #include "render/bmp_reader.h"
@@ -37,3 +38,5 @@ void Button_Cells(Canvas& c, int y, int w, int h, Pictogram draw)
 Bitmap To_Bitmap(const Canvas& c);
 // "Anima2.bmp": the busy animation's twelve frames.
 Bitmap Busy_Animation_Picture(void);
+// "animsandclock.bmp": the sand clock's twelve frames.
+Bitmap Sand_Clock_Picture(void);
