@@ -228,6 +228,16 @@ def audit(documents, root, explained):
     return results
 
 
+def write_names_by_section(w, results, kind, heading):
+    """One line per section holding names of the kind."""
+    w("\n## %s\n\n" % heading)
+    rows = [(s, b[kind]) for s, b, _, _ in results if b[kind]]
+    if not rows:
+        w("None.\n")
+    for s, names in rows:
+        w("- %s: %s\n" % (s.number, ", ".join(n for n, _ in names)))
+
+
 def write_report(results, explanations, out):
     w = out.write
     w("# Interface audit\n\n")
@@ -249,32 +259,16 @@ def write_report(results, explanations, out):
         names = ", ".join(n for n, _ in b["missing"][:8]) + (" …" if count > 8 else "")
         w("| %s | %s | %d | %d | %s |\n" % (s.number, s.title, count, checked, names))
 
-    comment_only = [(s, b["comment-only"]) for s, b, _, _ in results if b["comment-only"]]
-    w("\n## Names found only in comments\n\n")
-    if not comment_only:
-        w("None.\n")
-    for s, names in comment_only:
-        w("- %s: %s\n" % (s.number, ", ".join(n for n, _ in names)))
-
-    platform_missing = [(s, b["platform-missing"]) for s, b, _, _ in results if b["platform-missing"]]
-    explained_rows = [(s, b["explained"]) for s, b, _, _ in results if b["explained"]]
-    w("\n## Explained names (not found under the documents' spelling)\n\n")
-    if not explained_rows:
-        w("None.\n")
-    for s, names in explained_rows:
-        w("- %s: %s\n" % (s.number, ", ".join(n for n, _ in names)))
-
-    w("\n## Platform names not in the stand-in\n\n")
-    if not platform_missing:
-        w("None.\n")
-    for s, names in platform_missing:
-        w("- %s: %s\n" % (s.number, ", ".join(n for n, _ in names)))
+    for kind, heading in (("comment-only", "Names found only in comments"),
+                          ("explained", "Explained names (not found under the documents' spelling)"),
+                          ("platform-missing", "Platform names not in the stand-in")):
+        write_names_by_section(w, results, kind, heading)
 
     w("\n## Sections\n")
     for s, b, folders, alikes in results:
         w("\n### %s %s (%s)\n\n" % (s.number, s.title, s.document))
         if folders:
-            w("Code in: %s\n\n" % ", ".join("%s (%d)" % fc for fc in folders.most_common(4)))
+            w("Code in: %s\n\n" % ", ".join("%s (%d)" % fc for fc in sorted(folders.items(), key=lambda fc: (-fc[1], fc[0]))[:4]))
         w("- found (%d): %s\n" % (len(b["found"]), ", ".join(n for n, _ in b["found"]) or "-"))
         if b["missing"]:
             w("- MISSING (%d):\n" % len(b["missing"]))
