@@ -13,7 +13,12 @@
 #include <vector>
 
 #include "gui/help_view.h"
+#include "gui/prop_sheet.h"
+#include "gui/px.h"
+#include "gui/script_fixture.h"
+#include "gui/zeb.h"
 #include "render/text_codec.h"
+#include "support/golden.h"
 
 namespace {
 
@@ -135,4 +140,26 @@ TEST(HelpFile, LinksLeadToTopics)
         }
     }
     for (const std::string& name : names) EXPECT_EQ(reached.count(name), 1u) << name << " cannot be reached from zo318_inhalt";
+}
+
+// The viewer shows the shipped file as the engineer reads it: umlauts, Greek letters, the clause
+// numbers and the links of the design model's topic.
+class HelpView : public Scripted {
+protected:
+    void TearDown() override
+    {
+        Reset_Prop_Sheets();
+        Scripted::TearDown();
+    }
+};
+
+TEST_F(HelpView, DesignModelTopicAsShown)
+{
+    Init_RFont();
+    Reset_Screen(640, 480);
+    Reset_Prop_Sheets();
+    Init_Helpview(PROJECT_DATA_DIR "/private", "ZADA_168.HLP");
+    Use("screenshot help_design_model\nkey Esc\n");
+    Helpview("zo318_bemessungsmodell");
+    EXPECT_TRUE(Matches_Golden_File(Tmp_Dir() + "/help_design_model.png", "help_design_model"));
 }
