@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -41,26 +42,79 @@ std::set<std::string> Topic_Names(const std::vector<Help_Topic>& topics)
     return names;
 }
 
-// Literal topics the sources hand to the help viewer: Helpview("x"), Add_Help_to_PS(x, y, "x"),
-// the help topic of a question box Show_Question_Dialog(kind, w, h, "x", ...) and help_topic
-// strings of the wizards.
+std::vector<std::pair<std::string, std::string>> Source_Files(const std::string& folder)
+{
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Source_Root + "/" + folder)) {
+        const std::string ext = entry.path().extension().string();
+        if (entry.is_regular_file() && (ext == ".cpp" || ext == ".h"))
+            files.emplace_back(entry.path().filename().string(), Read_Text(entry.path().string()));
+    }
+    return files;
+}
+
+// The arguments of the call or declaration whose "(" stands at open, split at the commas of its
+// own level (strings, characters and nested brackets kept whole); empty when it does not close
+// within 2000 characters (a bracket in a comment).
+std::vector<std::string> Arguments_At(const std::string& text, std::size_t open)
+{
+    std::vector<std::string> args(1);
+    int depth = 0;
+    for (std::size_t i = open + 1; i < text.size() && i < open + 2000; ++i) {
+        const char c = text[i];
+        if (c == '"' || c == '\'') {
+            const std::size_t start = i;
+            for (++i; i < text.size() && text[i] != c; ++i)
+                if (text[i] == '\\') ++i;
+            args.back() += text.substr(start, i - start + 1);
+            continue;
+        }
+        if (c == '(' || c == '{' || c == '[') ++depth;
+        if (c == ')' || c == '}' || c == ']') {
+            if (depth == 0) return args;
+            --depth;
+        }
+        if (c == ',' && depth == 0)
+            args.emplace_back();
+        else
+            args.back() += c;
+    }
+    return {};
+}
+
+// Functions that take a help topic: every declaration in src/ and platform/ with a parameter
+// "const char* topic" or "const char* help_topic", by name, with the parameter's position.
+std::map<std::string, std::size_t> Functions_Taking_Topics()
+{
+    static const std::regex call(R"(\b([A-Za-z_]\w*)\s*\()");
+    static const std::regex topic_parameter(R"(^\s*const\s+char\s*\*\s*(help_topic|topic)\s*$)");
+    std::map<std::string, std::size_t> functions;
+    for (const char* folder : {"src", "platform"})
+        for (const auto& [name, text] : Source_Files(folder))
+            for (std::sregex_iterator m(text.begin(), text.end(), call), end; m != end; ++m) {
+                const std::vector<std::string> args = Arguments_At(text, static_cast<std::size_t>(m->position(0) + m->length(0) - 1));
+                for (std::size_t k = 0; k < args.size(); ++k)
+                    if (std::regex_match(args[k], topic_parameter)) functions[(*m)[1].str()] = k;
+            }
+    return functions;
+}
+
+// Literal topics the sources in src/ pass to those functions (Helpview("x"), Add_Help_to_PS(x, y,
+// "x"), a question box's or a sheet's help topic, ...), with the file they stand in.
 std::vector<std::pair<std::string, std::string>> Topics_In_Sources()
 {
-    static const std::regex patterns[] = {
-        std::regex(R"(Helpview\s*\(\s*"([^"]+)\")"),
-        std::regex(R"(Add_Help_to_PS\s*\([^;"]*"([^"]+)\"\s*\))"),
-        std::regex(R"(Show_Question_Dialog\s*\([^,;]*,[^,;]*,[^,;]*,\s*"([^"]+)\")"),
-        std::regex(R"(help_topic[^;"\n]*"([^"]+)\")"),
-    };
+    static const std::regex call(R"(\b([A-Za-z_]\w*)\s*\()");
+    static const std::regex literal(R"re(^\s*"([^"]+)"\s*$)re");
+    const std::map<std::string, std::size_t> functions = Functions_Taking_Topics();
     std::vector<std::pair<std::string, std::string>> found;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(Source_Root + "/src")) {
-        const std::string ext = entry.path().extension().string();
-        if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
-        const std::string text = Read_Text(entry.path().string());
-        for (const std::regex& pattern : patterns)
-            for (std::sregex_iterator m(text.begin(), text.end(), pattern), end; m != end; ++m)
-                found.emplace_back((*m)[1].str(), entry.path().filename().string());
-    }
+    for (const auto& [name, text] : Source_Files("src"))
+        for (std::sregex_iterator m(text.begin(), text.end(), call), end; m != end; ++m) {
+            const auto f = functions.find((*m)[1].str());
+            if (f == functions.end()) continue;
+            const std::vector<std::string> args = Arguments_At(text, static_cast<std::size_t>(m->position(0) + m->length(0) - 1));
+            std::smatch topic;
+            if (f->second < args.size() && std::regex_match(args[f->second], topic, literal)) found.emplace_back(topic[1].str(), name);
+        }
     return found;
 }
 
@@ -110,8 +164,9 @@ TEST(HelpFile, HoldsEveryTopicTheSourcesPass)
         distinct.insert(topic);
         EXPECT_EQ(names.count(topic), 1u) << "topic \"" << topic << "\" of " << file << " is not in the help file";
     }
-    // The scan itself: the print control, the comment sheet and the selection sheet pass theirs.
-    for (const char* topic : {"ec301_ausdruck", "USER_COMMENT", "NAD_SELECTION_SHEET"})
+    // The scan itself: the print control, the comment sheet, the selection sheet and the finish
+    // dialog pass theirs (through Add_Help_to_PS, Helpview and the sheet of the question boxes).
+    for (const char* topic : {"ec301_ausdruck", "USER_COMMENT", "NAD_SELECTION_SHEET", "FINISH_BTN_000"})
         EXPECT_EQ(distinct.count(topic), 1u) << topic << " not found in the sources";
 }
 
