@@ -313,3 +313,17 @@ TEST_F(NadEc3Page, Ec5PageTableAndRules)
     EXPECT_EQ(Get_NAD_EC5()->ltb_na, 1);
     EXPECT_EQ(Get_NAD_EC5()->threaded_rods_na, 0);
 }
+
+// The crack factor: choosing the values of the German annex greys the two k_cr fields, which then
+// take no input; OK stores mode 2 with the typed values kept, and the printed table gives the
+// annex's values by material.
+TEST_F(NadEc3Page, Ec5CrackFactorByAnnexGreysTheFields)
+{
+    Use("drag 422 68 422 200\nclick 103 410\nclick 180 364\ntype \"0.5\"\n" + Nowhere + "screenshot nad_ec5_kcr\n" +
+        Host_Ok);
+    ASSERT_EQ(Edit_EC5_In_Host(1), 1);
+    EXPECT_TRUE(Matches_Golden_File(Shot("nad_ec5_kcr"), "nad_ec5_kcr"));
+    EXPECT_EQ(Get_NAD_EC5()->k_cr_mode, 2);
+    EXPECT_DOUBLE_EQ(Get_NAD_EC5()->k_cr_solid, 0.67);
+    EXPECT_NE(Printed_EC5().find(" = 0,67 f\x81r Laubvollholz"), std::string::npos) << Printed_EC5();
+}
