@@ -1,8 +1,13 @@
-// The EN 1993, EN 1996 and EN 1999 editing pages of a national-annex set: collapsible groups of
-// rows in a view area (EN 1993-1-1 with -1-2, EN 1993-1-8 with -1-5, -1-9 and -6; EN 1996-1-1;
-// EN 1999-1-1), the same clauses, symbols and meanings as the printed tables, with number fields
-// bound to the block. The rows of all annex pages share one painter, Add_NAD_Sheet_Row.
+// The EN 1993, EN 1995, EN 1996 and EN 1999 editing pages of a national-annex set: collapsible
+// groups of rows in a view area (EN 1993-1-1 with -1-2, EN 1993-1-8 with -1-5, -1-9 and -6;
+// EN 1995-1-1 with its pictures; EN 1996-1-1; EN 1999-1-1), the same clauses, symbols and meanings
+// as the printed tables, with number fields, check boxes and radio buttons bound to the block.
+// The rows of all annex pages share one painter, Add_NAD_Sheet_Row.
 #include "annex/nad_pages.h"
+
+#include <cassert>
+#include <cstring>
+#include <string>
 
 #include "annex/nad_apps.h"
 #include "annex/nad_print.h"
@@ -18,9 +23,9 @@ constexpr const char* GAMMA = "\xC0", *LAMBDA = "\xC5", *BETA = "\xBB", *ETA = "
 const NAD_Page_Colours& Colours() { return Get_NAD_Page_Colours(); }
 
 // Groups stay open or closed from one building of the page to the next.
-int EC3_1_Open = 1, EC3_8_Open = 1, EC6_Open = 1, EC9_Open = 1;
+int EC3_1_Open = 1, EC3_8_Open = 1, EC5_Open = 1, EC6_Open = 1, EC9_Open = 1;
 int Editable = 0;
-int F_Field_Active = 0, Kc_Field_Active = 0, Kc_Radio_Active = 0;
+int F_Field_Active = 0, Kc_Field_Active = 0, Kc_Radio_Active = 0, Kcr_Field_Active = 0;
 
 void Symbol(int area, int x, int y, const char* letter, const char* subscript)
 {
@@ -149,20 +154,230 @@ int Build_EC3_8(int area, int y, NAD_EC3_8_Record* s)
     return y;
 }
 
-// A page of one group: the area cleared, the group's heading and, when it is open, its column
-// headings and the rows that rows() adds from the y it gets (returning the next y).
+// A page of one group: the area cleared, the note (if any) above the group's heading and, when
+// the group is open, its column headings and the rows that rows() adds from the y it gets
+// (returning the next y).
 template <typename Rows>
-void Build_One_Group_Page(int area, int editable, const char* title, int* open, Rows rows)
+void Build_One_Group_Page(int area, int editable, const char* title, int* open, Rows rows, const char* note = nullptr)
 {
     Editable = editable ? 1 : 0;
     Clear_View_Area(area);
-    int y = Group_Heading(area, 20, title, open);
+    int y = 20;
+    if (note) {
+        Add_Text_to_View_Area(area, 10, y, note, FONT, Colours().black, 0);
+        y += 26;
+    }
+    y = Group_Heading(area, y, title, open);
     if (*open) y = rows(Column_Heads(area, y + 10));
     Add_NAD_Sheet_Row(area, y, 10, 0, Colours().white, nullptr, nullptr, nullptr, FONT);
     Update_View_Area(area);
 }
 
+// ---- EN 1995 ----
+
+// The parts of the EN 1995 page, each a heading over its picture; the picture numbers run 1 to 9.
+const int EC5_PICTURE_NUMBERS[NAD_EC5_PICTURES] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+
+// The heading (a second line after "\n") over the part's picture; the next y.
+int EC5_Part_Heading(int area, int y, const char* title, int picture)
+{
+    const char* second = strchr(title, '\n');
+    const std::string first = second ? std::string(title, static_cast<size_t>(second - title)) : std::string(title);
+    Add_Text_to_View_Area(area, 10, y + 4, first.c_str(), HEADER, Colours().black, 0);
+    if (second) Add_Text_to_View_Area(area, 10, (y += 16) + 4, second + 1, HEADER, Colours().black, 0);
+    y += 12;
+    const NAD_EC5_Strip s = Get_NAD_EC5_Picture_Strip(picture);
+    const int h = s.bottom - s.top + 1;
+    Add_Draw_Callback_to_View_Area(area, 6, y, 6 + s.width - 1, y + h - 1,
+                                   const_cast<int*>(&EC5_PICTURE_NUMBERS[picture - 1]), Draw_NAD_EC5_Picture);
+    return y + h + 16;
+}
+
+// A radio button of a choice on its row (bands first, the label may run into the meaning column).
+int EC5_Choice_Row(int area, int y, const char* clause, const char* label, int value, int* bound, const char* meaning)
+{
+    const int next = Add_NAD_Sheet_Row(area, y, 20, 5, Colours().row, clause, nullptr, meaning, SMALL);
+    Add_Radio_Button_to_View_Area(area, 87, y, label, FONT, Colours().black, value, bound, &Editable);
+    return next;
+}
+
+// Three fields of a service-class row (NKL 1 to 3) at x 136, 201 and 266.
+constexpr int EC5_CLASS_X[3] = {FIELD_X, 201, 266};
+
+int EC5_Class_Heads(int area, int y)
+{
+    for (int k = 0; k < 3; k++) {
+        const char* head[3] = {"NKL 1", "NKL 2", "NKL 3"};
+        Add_Text_to_View_Area(area, EC5_CLASS_X[k] + 2, y, head[k], SMALL, Colours().black, 0);
+    }
+    return y + 18;
+}
+
+// The row's bands come first: the fields of NKL 2 and 3 stand on the meaning column's band.
+int EC5_Class_Row(int area, int y, const char* clause, const char* duration, const char* label, const char* subscript,
+                  double* values)
+{
+    const int next = Add_NAD_Sheet_Row(area, y, 20, 5, Colours().row, clause, nullptr, nullptr, SMALL);
+    if (duration) Add_Text_to_View_Area(area, 10, y, duration, SMALL, Colours().black, 0);
+    Symbol(area, 67, y, label, subscript);
+    for (int k = 0; k < 3; k++)
+        Add_Float_Edit_to_View_Area(area, EC5_CLASS_X[k], y, &values[k], "%4.2f", FONT, Colours().black, &Editable);
+    return next;
+}
+
+int EC5_Material_Factors(int area, int y, NAD_EC5_Record* b)
+{
+    y = EC5_Part_Heading(area, y, "Materialsicherheitsbeiwerte", 1);
+    y = Factor_Row(area, y, "2.4.1", GAMMA, "M", &b->gamma_M_solid, "%4.2f", "ständig/vorübergehend:\nVollholz");
+    y = Factor_Row(area, y + 6, nullptr, GAMMA, "M", &b->gamma_M_glulam, "%4.2f", "ständig/vorübergehend:\nBrettschichtholz");
+    y = Factor_Row(area, y + 6, nullptr, GAMMA, "M", &b->gamma_M_acc, "%4.2f", "außergewöhnlich: alle");
+    return Factor_Row(area, y, nullptr, GAMMA, "M,fi", &b->gamma_M_fire, "%4.2f", "Brandschutz (EN 1995-1-2):\nalle") + 8;
+}
+
+int EC5_Modification_Factors(int area, int y, NAD_EC5_Record* b)
+{
+    const char* durations[5] = {"ständig", "lang", "mittel", "kurz", "sehr kurz"};
+    y = EC5_Part_Heading(area, y, "Modifikationsbeiwerte", 2);
+    const int next = Add_NAD_Sheet_Row(area, y, 20, 5, Colours().row, "3.1.3", nullptr, nullptr, SMALL);
+    Add_Check_Box_to_View_Area(area, 87, y, "k        nach Tabelle NA.1 (b)", FONT, Colours().black, &b->kmod_na1_b, &Editable);
+    Add_Text_to_View_Area(area, 95, y + 2, "mod", SMALL, Colours().black, 0);
+    y = next;
+    y = EC5_Class_Heads(area, y + 4);
+    for (int i = 0; i < 5; i++) y = EC5_Class_Row(area, y, nullptr, durations[i], "k", "mod", b->k_mod[i]);
+    return y + 8;
+}
+
+int EC5_Deformation_Factors(int area, int y, NAD_EC5_Record* b)
+{
+    y = EC5_Part_Heading(area, y, "Verformungsbeiwerte", 3);
+    y = EC5_Class_Heads(area, y);
+    return EC5_Class_Row(area, y, "3.1.4", nullptr, "k", "def", b->k_def) + 8;
+}
+
+int EC5_Deflection_Limits(int area, int y, NAD_EC5_Record* b)
+{
+    const char* rows[3][2] = {{"w", "inst"}, {"w", "fin"}, {"w", "net,fin"}};
+    y = EC5_Part_Heading(area, y, "Verformungsgrenzwerte", 4);
+    Add_Text_to_View_Area(area, FIELD_X - 18, y, "Einfeldträger", SMALL, Colours().black, 0);
+    Add_Text_to_View_Area(area, 236, y, "Kragträger", SMALL, Colours().black, 0);
+    y += 18;
+    for (int i = 0; i < 3; i++) {
+        const int next = Add_NAD_Sheet_Row(area, y, 20, 5, Colours().row, i == 0 ? "7.2" : nullptr, nullptr, nullptr, SMALL);
+        Symbol(area, 67, y, rows[i][0], rows[i][1]);
+        Add_Text_to_View_Area(area, FIELD_X - 14, y, "l /", FONT, Colours().black, 0);
+        Add_Float_Edit_to_View_Area(area, FIELD_X + 4, y, &b->defl_limit[i][0], "%3.0f", FONT, Colours().black, &Editable);
+        Add_Text_to_View_Area(area, 236, y, "l /", FONT, Colours().black, 0);
+        Add_Float_Edit_to_View_Area(area, 254, y, &b->defl_limit[i][1], "%3.0f", FONT, Colours().black, &Editable);
+        y = next;
+    }
+    return y + 8;
+}
+
+// k_cr: mode 1 the two values typed here, mode 2 the German annex's values by material.
+int EC5_Crack_Factor(int area, int y, NAD_EC5_Record* b)
+{
+    y = EC5_Part_Heading(area, y, "Tragfähigkeit: Rissfaktor", 5);
+    Kcr_Field_Active = Editable && b->k_cr_mode == 1;
+    y = EC5_Choice_Row(area, y, "6.1.7(2)", "Werte vorgeben", 1, &b->k_cr_mode, nullptr);
+    y = Factor_Row(area, y, nullptr, "k", "cr", &b->k_cr_solid, "%4.2f", "Vollholz und\nBrettschichtholz", &Kcr_Field_Active);
+    y = Factor_Row(area, y + 6, nullptr, "k", "cr", &b->k_cr_other, "%4.2f", "andere Holzprodukte", &Kcr_Field_Active);
+    y = EC5_Choice_Row(area, y, nullptr, "Werte des NA-DE", 2, &b->k_cr_mode, "2,0/f      Nadelholz, 0,67 Laubholz");
+    Add_Text_to_View_Area(area, 228, y - 18, "v,k", SMALL, Colours().black, 0);
+    y = Add_NAD_Sheet_Row(area, y, 20, 5, Colours().row, nullptr, nullptr, "2,5/f      BSH, 1,0 andere", SMALL);
+    Add_Text_to_View_Area(area, 228, y - 18, "v,k", SMALL, Colours().black, 0);
+    return y + 8;
+}
+
+int EC5_Torsion(int area, int y, NAD_EC5_Record* b)
+{
+    y = EC5_Part_Heading(area, y, "Tragfähigkeit: Nachweis der Torsionsspannungen", 6);
+    y = Factor_Row(area, y, "6.1.8", "k", "shape", &b->k_shape_slope, "%4.2f", "Steigung: 1 + Wert · h/b");
+    return Factor_Row(area, y, nullptr, "k", "shape", &b->k_shape_max, "%4.2f", "Höchstwert") + 8;
+}
+
+int EC5_Final_Deflection(int area, int y, NAD_EC5_Record* b)
+{
+    y = EC5_Part_Heading(area, y, "Gebrauchstauglichkeit: 3. Teilnachweis", 7);
+    y = EC5_Choice_Row(area, y, "7.2", "EC 5, 7.2", 1, &b->w_net_fin_comb, "w        aus der charakteristischen\nKombination");
+    Add_Text_to_View_Area(area, 213, y - 23, "inst", SMALL, Colours().black, 0);
+    y = EC5_Choice_Row(area, y + 6, nullptr, "NA.A1", 2, &b->w_net_fin_comb, "w        aus der quasi-ständigen\nKombination");
+    Add_Text_to_View_Area(area, 213, y - 23, "inst", SMALL, Colours().black, 0);
+    return y + 8;
+}
+
+int EC5_Torsional_Buckling(int area, int y, NAD_EC5_Record* b)
+{
+    y = EC5_Part_Heading(area, y, "Biegedrillknicken:\nBerechnung der bezogenen Kippschlankheit", 8);
+    return Factor_Row(area, y, "6.3.3(2)", "NCI", "", &b->nci_factor, "%4.2f", "Faktor der bezogenen\nKippschlankheit (BSH)") + 8;
+}
+
+int EC5_Switch_Row(int area, int y, const char* clause, const char* label, int* value)
+{
+    const int next = Add_NAD_Sheet_Row(area, y, 20, 5, Colours().row, clause, nullptr, nullptr, SMALL);
+    Add_Check_Box_to_View_Area(area, 87, y, label, FONT, Colours().black, value, &Editable);
+    return next;
+}
+
+// The clause group as the printed clause table has it: the national-annex rules and the steel and
+// gypsum factors only for a set of the German annex (its option).
+int EC5_Clauses(int area, int y, NAD_EC5_Record* b)
+{
+    const char* materials[8] = {"Furnierschichtholz,\nSperrholz, OSB", "Spanplatten", "Faserplatten, hart",
+                                "Faserplatten, mittelhart", "MDF-Platten", "Faserplatten, weich",
+                                "Verbindungen", "Nagelplatten"};
+    y = EC5_Part_Heading(area, y, "Regeln des nationalen Anhangs", 9);
+    y = EC5_Switch_Row(area, y, "2.3.1.2(2)P", "Tabelle NA.1 anwenden", &b->na1_applies);
+    y = Factor_Row(area, y + 6, "2.4.1", GAMMA, "M", &b->gamma_M_clt, "%4.2f", "Brettsperrholz");
+    for (int i = 0; i < 8; i++) y = Factor_Row(area, y + (i == 0 ? 6 : 0), nullptr, GAMMA, "M", &b->gamma_M_material[i], "%4.2f", materials[i]);
+    if (!b->option) return y + 8;
+    y = Factor_Row(area, y, nullptr, GAMMA, "M", &b->gamma_M_material[8], "%4.2f", "Stahl in Verbindungen");
+    y = Factor_Row(area, y, nullptr, GAMMA, "M", &b->gamma_M_material[9], "%4.2f", "Gipskarton, etc.") + 6;
+    y = EC5_Switch_Row(area, y, "3.1.3", "Tabelle NA.4 anwenden", &b->na4_applies);
+    y = EC5_Switch_Row(area, y, "8.3.2", "Tabelle NA.15 anwenden", &b->na15_applies);
+    y = EC5_Switch_Row(area, y, "8.3.1.2", "NA.11 anwenden", &b->na11_applies);
+    y = EC5_Switch_Row(area, y, "8.5.3(2)", "Gewindestangen nach NA-DE", &b->threaded_rods_na);
+    y = EC5_Switch_Row(area, y, "6.3.3(7)", "Biegedrillknicken nach NA-DE", &b->ltb_na);
+    y = EC5_Switch_Row(area, y, "8.2.4(1)", "Vereinfachtes Verfahren nach NA-DE", &b->simplified_fastener_na);
+    y = EC5_Switch_Row(area, y, "9.2.4.2", "NA.20 anwenden", &b->na20_applies);
+    y = EC5_Switch_Row(area, y, "9.2.4.2", "NA.21 anwenden", &b->na21_applies);
+    y = EC5_Switch_Row(area, y, "6.1", "NA.8.1.6 anwenden", &b->na816_applies);
+    return EC5_Switch_Row(area, y, "8.6", "NA.8.6 (NA.7) anwenden", &b->na7_applies) + 8;
+}
+
 }  // namespace
+
+NAD_EC5_Strip Get_NAD_EC5_Picture_Strip(int n)
+{
+    static const NAD_EC5_Strip strips[NAD_EC5_PICTURES] = {
+        {0, 130, 368},   {142, 237, 368}, {244, 304, 368}, {310, 415, 368}, {418, 541, 368},
+        {540, 697, 376}, {700, 829, 376}, {832, 944, 376}, {940, 1049, 376}};
+    assert(n >= 1 && n <= NAD_EC5_PICTURES);
+    return strips[n - 1];
+}
+
+void Draw_NAD_EC5_Picture(int x1, int y1, int, int, void* n)
+{
+    const NAD_EC5_Strip s = Get_NAD_EC5_Picture_Strip(*static_cast<const int*>(n));
+    pxDrawPartialTransparentDIB(NAD_EC5_PICTURE_BMP, 0, s.top, s.width - 1, s.bottom, x1, y1, x1 + s.width - 1,
+                                y1 + s.bottom - s.top, 201, -1, NAD_FLAG_KEY_R, NAD_FLAG_KEY_G, NAD_FLAG_KEY_B);
+}
+
+void Build_NAD_EC5_Sheet(int area, NAD_EC5_Record* b, int editable)
+{
+    Select_NAD_EC5_Print_Parts();
+    Build_One_Group_Page(
+        area, editable, "EN 1995-1-1 (Eurocode 5, Grundnorm)", &EC5_Open,
+        [&](int y) {
+            using Part = int (*)(int, int, NAD_EC5_Record*);
+            const Part parts[NAD_EC5_PICTURES] = {EC5_Material_Factors,  EC5_Modification_Factors, EC5_Deformation_Factors,
+                                                  EC5_Deflection_Limits, EC5_Crack_Factor,         EC5_Torsion,
+                                                  EC5_Final_Deflection,  EC5_Torsional_Buckling,   EC5_Clauses};
+            for (int i = 0; i < NAD_EC5_PICTURES; i++)
+                if (Get_NAD_EC5_Print_Part(i)) y = parts[i](area, y + 6, b);
+            return y;
+        },
+        "Parameter für alle kest-Stabwerksprogramme");
+}
 
 void Build_NAD_EC6_Sheet(int area, NAD_EC6_Record* b, int editable)
 {

@@ -154,6 +154,11 @@ void Select_NAD_EC5_Print_Parts()
     for (int i = 0; i < 9; i++) EC5_Part[i] = by_flags ? Get_NAD_Application_Part_Flag(5, i) : 1;
 }
 
+int Get_NAD_EC5_Print_Part(int part)
+{
+    return part >= 0 && part < 9 ? EC5_Part[part] : 0;
+}
+
 void Print_NAD_EC5(FILE* list)
 {
     if (!list) return;

@@ -8,6 +8,7 @@
 #include "annex/nad_ec0.h"
 #include "annex/nad_ec2.h"
 #include "annex/nad_ec3.h"
+#include "annex/nad_ec5.h"
 #include "annex/nad_ec6.h"
 #include "annex/nad_ec9.h"
 
@@ -61,6 +62,20 @@ int Add_NAD_Sheet_Row(int area, int y, int height, int lift, int colour, const c
 // groups from y 20, each under a check box that opens it, and updates the area. Value fields are
 // bound to the block and editable when editable is 1.
 void Build_NAD_EC3_Sheet(int area, NAD_EC3_Record* block, int editable);
+// The EN 1995 page in the same manner under the note "Parameter für alle kest-Stabwerksprogramme":
+// one group EN 1995-1-1 whose parts (as Select_NAD_EC5_Print_Parts chooses them) each stand under
+// their picture of NAD\EC5TalvoNads.bmp.
+void Build_NAD_EC5_Sheet(int area, NAD_EC5_Record* block, int editable);
+// The nine pictures of the EN 1995 page are horizontal strips of one bitmap (transparent colour
+// 255, 251, 240): picture n (1 to 9) takes the source rows top to bottom, width pixels from x 0.
+#define NAD_EC5_PICTURE_BMP "NAD\\EC5TalvoNads.bmp"
+enum { NAD_EC5_PICTURES = 9, NAD_EC5_PICTURE_BMP_W = 376, NAD_EC5_PICTURE_BMP_H = 1050 };
+struct NAD_EC5_Strip {
+    int top, bottom, width;
+};
+NAD_EC5_Strip Get_NAD_EC5_Picture_Strip(int n);
+// Draw callback of a view area: picture *(int*)n at (x1, y1).
+void Draw_NAD_EC5_Picture(int x1, int y1, int x2, int y2, void* n);
 // The EN 1996 and EN 1999 pages in the same manner, their parts as the catalogue declares them.
 void Build_NAD_EC6_Sheet(int area, NAD_EC6_Record* block, int editable);
 void Build_NAD_EC9_Sheet(int area, NAD_EC9_Record* block, int editable);

@@ -27,6 +27,10 @@ void Select_NAD_EC2_Print_Parts();
 void Print_NAD_EC2(FILE* list);
 void Print_NAD_EC2_Block(FILE* list);
 void Select_NAD_EC5_Print_Parts();
+// Flag of an EN 1995 part as the last selection set it (0 material factors, 1 k_mod, 2 k_def,
+// 3 deflection limits, 4 crack factor, 5 k_shape, 6 w_net,fin combination, 7 NCI 6.3.3(2),
+// 8 clause table).
+int Get_NAD_EC5_Print_Part(int part);
 void Print_NAD_EC5(FILE* list);
 void Print_NAD_EC0(FILE* list);
 void Print_NAD_EC0_If_Used(FILE* list);

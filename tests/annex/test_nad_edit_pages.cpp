@@ -250,3 +250,80 @@ TEST_F(NadEc3Page, Ec6PageConfirm)
     const std::string list = Written_Bytes([](FILE* file) { Print_NAD_EC6(file); });
     EXPECT_NE(list.find("= 1.70"), std::string::npos) << list;
 }
+
+namespace {
+
+int Edit_EC5_In_Host(int file_number)
+{
+    return Edit_In_Host(Get_NAD_EC5(), [](int area, NAD_EC5_Record* b) { Build_NAD_EC5_Sheet(area, b, 1); },
+                        Copy_NAD_EC5, file_number);
+}
+
+std::string Printed_EC5()
+{
+    return Written_Bytes([](FILE* file) { Print_NAD_EC5(file); });
+}
+
+}  // namespace
+
+// The EN 1995 page: gamma_M of solid timber typed from 1.30 to 1.45. Break keeps the set and its
+// file byte for byte; OK takes the factor into the set, its file and the printed EN 1995 table.
+TEST_F(NadEc3Page, Ec5PageConfirmAndBreak)
+{
+    const std::string gamma_M_solid = "click 180 307\n";
+    const std::string file_before = Read_File(set_file);
+    const std::string list_before = Printed_EC5();
+    Use(gamma_M_solid + "type \"1.6\"\n" + Nowhere + Host_Break);
+    EXPECT_EQ(Edit_EC5_In_Host(1), 0);
+    EXPECT_DOUBLE_EQ(Get_NAD_EC5()->gamma_M_solid, 1.3);
+    EXPECT_EQ(Read_File(set_file), file_before);
+    EXPECT_EQ(Printed_EC5(), list_before);
+
+    Use("screenshot nad_ec5_page\n" + gamma_M_solid + "type \"1.45\"\n" + Nowhere + "screenshot nad_ec5_page_typed\n" +
+        Host_Ok);
+    ASSERT_EQ(Edit_EC5_In_Host(1), 1);
+    EXPECT_TRUE(Matches_Golden_File(Shot("nad_ec5_page"), "nad_ec5_page"));
+    EXPECT_TRUE(Matches_Golden_File(Shot("nad_ec5_page_typed"), "nad_ec5_page_typed"));
+    EXPECT_DOUBLE_EQ(Get_NAD_EC5()->gamma_M_solid, 1.45);
+    Restart_NAD_Module(Shipped_Data_Dir(), dram, PROJECT_DATA_DIR "/exec");
+    ASSERT_EQ(Select_NAD_By_Name("Projekt Nord"), 0);
+    EXPECT_DOUBLE_EQ(Get_NAD_EC5()->gamma_M_solid, 1.45);
+    const std::string list = Printed_EC5();
+    EXPECT_NE(list.find("Vollholz            1.45"), std::string::npos) << list;
+}
+
+// Further down the EN 1995 page: k_mod of medium load duration in service class 1 typed from 0.80
+// to 0.85; for a set of the German annex the rules of the annex, of which "Biegedrillknicken nach
+// NA-DE" is checked. OK takes both into the set, its file and the printed EN 1995 tables.
+TEST_F(NadEc3Page, Ec5PageTableAndRules)
+{
+    Get_NAD_EC5()->option = 1;
+    Use("drag 422 68 422 120\nclick 175 238\ntype \"0.85\"\n" + Nowhere + "screenshot nad_ec5_kmod\n" +
+        "drag 422 120 422 420\nclick 104 283\nscreenshot nad_ec5_rules\n" + Host_Ok);
+    ASSERT_EQ(Edit_EC5_In_Host(1), 1);
+    EXPECT_TRUE(Matches_Golden_File(Shot("nad_ec5_kmod"), "nad_ec5_kmod"));
+    EXPECT_TRUE(Matches_Golden_File(Shot("nad_ec5_rules"), "nad_ec5_rules"));
+    const std::string list = Printed_EC5();
+    EXPECT_NE(list.find("mittel                    0.85   0.80   0.65"), std::string::npos) << list;
+    EXPECT_NE(list.find(" 6.3.3 (7)    angewendet"), std::string::npos) << list;
+    // Read back, the file gives the values typed (the option stays the set's own).
+    Restart_NAD_Module(Shipped_Data_Dir(), dram, PROJECT_DATA_DIR "/exec");
+    ASSERT_EQ(Select_NAD_By_Name("Projekt Nord"), 0);
+    EXPECT_DOUBLE_EQ(Get_NAD_EC5()->k_mod[2][0], 0.85);
+    EXPECT_EQ(Get_NAD_EC5()->ltb_na, 1);
+    EXPECT_EQ(Get_NAD_EC5()->threaded_rods_na, 0);
+}
+
+// The crack factor: choosing the values of the German annex greys the two k_cr fields, which then
+// take no input; OK stores mode 2 with the typed values kept, and the printed table gives the
+// annex's values by material.
+TEST_F(NadEc3Page, Ec5CrackFactorByAnnexGreysTheFields)
+{
+    Use("drag 422 68 422 200\nclick 103 410\nclick 180 364\ntype \"0.5\"\n" + Nowhere + "screenshot nad_ec5_kcr\n" +
+        Host_Ok);
+    ASSERT_EQ(Edit_EC5_In_Host(1), 1);
+    EXPECT_TRUE(Matches_Golden_File(Shot("nad_ec5_kcr"), "nad_ec5_kcr"));
+    EXPECT_EQ(Get_NAD_EC5()->k_cr_mode, 2);
+    EXPECT_DOUBLE_EQ(Get_NAD_EC5()->k_cr_solid, 0.67);
+    EXPECT_NE(Printed_EC5().find(" = 0,67 f\x81r Laubvollholz"), std::string::npos) << Printed_EC5();
+}

@@ -128,8 +128,9 @@ TEST(NadPictures, ShippedPicturesAndTheFlagRows)
     std::vector<Named_Picture> pictures = NAD_Pictures(Scratch_Dir("pictures_exec"), &folder);
     ASSERT_TRUE(folder);
     for (const Named_Picture& p : NAD_Data_Pictures(Scratch_Dir("pictures_data"), &folder)) pictures.push_back(p);
-    // The buttons, 13 functions of EN 1992, 8 tables of EN 1990 and the flags.
-    ASSERT_EQ(pictures.size(), 23u);
+    // The buttons, 13 functions of EN 1992, the strips of the EN 1995 page, 8 tables of EN 1990 and
+    // the flags.
+    ASSERT_EQ(pictures.size(), 24u);
     for (const Named_Picture& p : pictures) {
         const std::string shipped_path =
             std::string(PROJECT_DATA_DIR) + (p.file == "NAD/EuroFlags.bmp" ? "/data/" : "/exec/") + p.file;

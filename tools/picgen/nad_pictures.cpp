@@ -310,6 +310,159 @@ Bitmap EC0_Picture(int picture, const char** file)
     return To_Bitmap(c);
 }
 
+// The pictures of the EN 1995 page, one strip each of NAD/EC5TalvoNads.bmp on the flags' key
+// colour: the governing formula of the part in two lines at the top and a small sketch of what its
+// parameters act on below.
+constexpr std::uint32_t Timber = 0xE8C890, Grain = 0xA0784A, Sketch_Ink = 0x404040, Deflected = 0xB04000;
+
+void Rect_Outline(Canvas& c, int x1, int y1, int x2, int y2)
+{
+    c.line(x1, y1, x2, y1);
+    c.line(x2, y1, x2, y2);
+    c.line(x2, y2, x1, y2);
+    c.line(x1, y2, x1, y1);
+}
+
+// A timber section b x h at (x, y), laminated (glued laminated timber) or solid.
+void Timber_Section(Canvas& c, int x, int y, int b, int h, bool laminated)
+{
+    c.set_colour(Timber);
+    c.fill_rect(x, y, x + b, y + h);
+    c.set_colour(Grain);
+    if (laminated)
+        for (int k = y + 8; k < y + h; k += 8) c.line(x, k, x + b, k);
+    else
+        c.arc(x + b / 2, y + h / 2, b / 4, 0.0, 360.0);
+    c.set_colour(Sketch_Ink);
+    Rect_Outline(c, x, y, x + b, y + h);
+}
+
+// A beam of span l on two supports from x1 to x2 at y, its deflected line sagging by w.
+void Beam_With_Deflection(Canvas& c, int x1, int x2, int y, int w, bool cantilever)
+{
+    c.set_colour(Sketch_Ink);
+    c.thick_line(x1, y, x2, y, 2);
+    const int xs1[3] = {x1 - 5, x1 + 5, x1}, ys[3] = {y + 9, y + 9, y + 1};
+    c.polygon(3, xs1, ys);
+    if (!cantilever) {
+        const int xs2[3] = {x2 - 5, x2 + 5, x2};
+        c.polygon(3, xs2, ys);
+    } else {
+        c.fill_rect(x1 - 8, y - 10, x1 - 4, y + 10);
+    }
+    c.set_colour(Deflected);
+    int px = x1, py = y;
+    for (int x = x1; x <= x2; x += 2) {
+        const double t = static_cast<double>(x - x1) / (x2 - x1);
+        const double f = cantilever ? t * t : 4.0 * t * (1.0 - t);
+        const int yy = y + static_cast<int>(std::lround(w * f));
+        c.line(px, py, x, yy);
+        px = x;
+        py = yy;
+    }
+}
+
+void Label(Canvas& c, int x, int baseline, const char* text)
+{
+    c.set_colour(Sketch_Ink);
+    Formula(c, x, baseline, text);
+}
+
+void EC5_Sketch(Canvas& c, int n, int top, int width, int height)
+{
+    const int bottom = top + height - 1, mid = width / 2;
+    switch (n) {
+    case 1:
+        Timber_Section(c, 60, top + 42, 36, 60, false);
+        Label(c, 40, bottom - 6, "Vollholz");
+        Timber_Section(c, 230, top + 42, 36, 60, true);
+        Label(c, 200, bottom - 6, "Brettschichtholz");
+        break;
+    case 2:
+        Label(c, 10, top + 52, "NKL 1: 20 °C, Luftfeuchte ≤ 65 %");
+        Label(c, 10, top + 68, "NKL 2: 20 °C, Luftfeuchte ≤ 85 %");
+        Label(c, 10, top + 84, "NKL 3: feuchter als NKL 2");
+        break;
+    case 3: break;
+    case 4:
+        Beam_With_Deflection(c, 30, 170, top + 50, 22, false);
+        Label(c, 85, bottom - 6, "l");
+        Beam_With_Deflection(c, 230, 330, top + 50, 30, true);
+        Label(c, 275, bottom - 6, "l");
+        Label(c, 335, top + 86, "w");
+        break;
+    case 5:
+        Timber_Section(c, mid - 40, top + 44, 80, 56, false);
+        c.set_colour(Deflected);
+        for (int k = 0; k < 3; ++k) c.line(mid - 30 + 25 * k, top + 50, mid - 26 + 25 * k, top + 70);
+        Label(c, mid - 3, bottom - 6, "b");
+        break;
+    case 6:
+        Timber_Section(c, mid - 25, top + 44, 50, 90, false);
+        c.set_colour(Deflected);
+        c.arc(mid, top + 89, 52, 30.0, 150.0);
+        Label(c, mid - 5, bottom - 4, "b");
+        Label(c, mid + 32, top + 96, "h");
+        break;
+    case 7:
+        Beam_With_Deflection(c, 40, 330, top + 46, 10, false);
+        Beam_With_Deflection(c, 40, 330, top + 46, 30, false);
+        Beam_With_Deflection(c, 40, 330, top + 46, 48, false);
+        Label(c, 190, top + 70, "w_inst");
+        Label(c, 190, top + 88, "w_creep");
+        Label(c, 190, top + 106, "w_net,fin");
+        break;
+    case 8:
+        Timber_Section(c, 40, top + 44, 24, 50, true);
+        c.set_colour(Deflected);
+        c.line(64, top + 44, 88, top + 50);
+        c.line(88, top + 50, 80, top + 98);
+        c.line(80, top + 98, 56, top + 94);
+        Label(c, 130, top + 70, "Kippen des Trägers unter Biegung");
+        Label(c, 130, top + 88, "um die starke Achse");
+        break;
+    default:
+        Label(c, 10, top + 52, "Teilsicherheitsbeiwerte der Baustoffe");
+        Label(c, 10, top + 68, "und die Regeln des deutschen");
+        Label(c, 10, top + 84, "nationalen Anhangs (NA-DE)");
+        break;
+    }
+}
+
+struct EC5_Formula {
+    const char* line1;
+    const char* line2;
+};
+const EC5_Formula EC5_Formulas[NAD_EC5_PICTURES] = {
+    {"X_d = k_mod · X_k / γ_M   (2.14)", "Tabelle 2.3: Teilsicherheitsbeiwerte γ_M"},
+    {"k_mod  nach Tabelle 3.1: Klasse der", "Lasteinwirkungsdauer und Nutzungsklasse"},
+    {"u_fin,G = u_inst,G · (1 + k_def )   (2.3)", "k_def  nach Tabelle 3.2"},
+    {"w ≤ l / x  (Tabelle 7.2)", "Einfeldträger und Kragträger"},
+    {"τ_d ≤ f_v,d   (6.13)", "wirksame Breite  b_ef = k_cr · b   (6.13a)"},
+    {"τ_tor,d ≤ k_shape · f_v,d   (6.14)", "k_shape = min(1 + Wert · h/b ; Höchstwert)"},
+    {"w_net,fin = w_inst + w_creep − w_c   (7.2)", "w_inst  aus charakt. oder quasi-ständiger Kombination"},
+    {"λ_rel,m = ( f_m,k / σ_m,crit )^1/2   (6.30)", "NCI: Faktor für Brettschichtholz"},
+    {"Nationaler Anhang (NA-DE)", ""},
+};
+
+Bitmap EC5_Picture()
+{
+    Canvas c(NAD_EC5_PICTURE_BMP_W, NAD_EC5_PICTURE_BMP_H);
+    c.clear(Flag_Key);
+    for (int n = 1; n <= NAD_EC5_PICTURES; n++) {
+        const NAD_EC5_Strip s = Get_NAD_EC5_Picture_Strip(n);
+        // Strips may share a row or two with the next one: keep their edges blank.
+        const int top = s.top + 4, height = s.bottom - s.top - 7;
+        c.set_colour(0xC8C8C8);
+        Rect_Outline(c, 0, top, s.width - 1, top + height);
+        c.set_colour(Ink);
+        Formula(c, 10, top + 18, EC5_Formulas[n - 1].line1);
+        Formula(c, 10, top + 34, EC5_Formulas[n - 1].line2);
+        EC5_Sketch(c, n, top, s.width, height);
+    }
+    return To_Bitmap(c);
+}
+
 } // namespace
 
 std::vector<Named_Picture> NAD_Pictures(const std::string& dir, bool* folder_ok)
@@ -319,6 +472,7 @@ std::vector<Named_Picture> NAD_Pictures(const std::string& dir, bool* folder_ok)
     *folder_ok = !error;
     std::vector<Named_Picture> pictures = {{"NAD/Buttons.bmp", Buttons_Of_Annex()}};
     for (const Function_Text& f : Functions) pictures.push_back({std::string("NAD/") + f.file, Function_Picture(f)});
+    pictures.push_back({"NAD/EC5TalvoNads.bmp", EC5_Picture()});
     for (int p = 0; p < NAD_EC0_PICTURES; p++) {
         const char* file = nullptr;
         Bitmap picture = EC0_Picture(p, &file);
