@@ -20,6 +20,13 @@ constexpr int PREVIEW_HEIGHT = 200;
 constexpr int LOAD_FORCES = 0, LOAD_ROOT = 1, LOAD_STRESSES = 2;
 constexpr double NO_LENGTH = 0.1;  // mm
 
+// A row of forces in the weld root or stresses in the weld plane, with its note 12 px lower.
+struct Noted_Row {
+  const char *label, *symbol, *subscript;
+  double *field;
+  const char *note;
+};
+
 struct Page {
   Weld_Conn_Record *r;
   int area, x, step, pair, right;
@@ -39,6 +46,11 @@ struct Page {
   {
     Add_Element_Value_Row({area, x, K, U, slot}, y, 20, label, 280, symbol, subscript_dx, subscript, 320, value,
                           "%8.2f", callback, 401, unit);
+  }
+  void Noted(int y, const Noted_Row &row, int subscript_dx, const char *unit, int *slot) const
+  {
+    Row(y, row.label, row.symbol, subscript_dx, row.subscript, row.field, nullptr, unit, slot);
+    Text(20, y + 12, row.note, ZEB_FONT_SMALL, K);
   }
 };
 
@@ -139,18 +151,12 @@ int Add_Root_Forces(const Page &p, int y)
              ZEB_FONT_SMALL, p.K);
     return y + p.step;
   }
-  struct Force {
-    const char *label, *symbol, *subscript;
-    double *field;
-    const char *note;
-  };
-  const Force rows[] = {{"Kraft senkrecht zur Nahtachse", "F(σ )", "⊥", &r->F_Sigma_Perp, "senkrecht zur Nahtfläche"},
+  const Noted_Row rows[] = {{"Kraft senkrecht zur Nahtachse", "F(σ )", "⊥", &r->F_Sigma_Perp, "senkrecht zur Nahtfläche"},
                         {"Kraft senkrecht zur Nahtachse", "F(τ )", "⊥", &r->F_Tau_Perp, "in der Nahtfläche"},
                         {"Kraft parallel zur Nahtachse", "F(τ )", "∥", &r->F_Tau_Par, "in der Nahtfläche"}};
-  for (const Force &f : rows) {
+  for (const Noted_Row &f : rows) {
     y += p.step;
-    p.Row(y, f.label, f.symbol, 299, f.subscript, f.field, nullptr, unit, slot);
-    p.Text(20, y + 12, f.note, ZEB_FONT_SMALL, p.K);
+    p.Noted(y, f, 299, unit, slot);
   }
   return y + p.step;
 }
@@ -171,18 +177,12 @@ int Add_Stresses(const Page &p, int y)
     y -= 5;
   }
   slot = Take_Element_Slot(p.A);
-  struct Stress {
-    const char *label, *symbol, *subscript;
-    double *field;
-    const char *note;
-  };
-  const Stress rows[] = {{"Spannung senkrecht zur Nahtachse", "σ", "⊥,Ed", &r->Sigma_Perp, "senkrecht zur Nahtfläche"},
+  const Noted_Row rows[] = {{"Spannung senkrecht zur Nahtachse", "σ", "⊥,Ed", &r->Sigma_Perp, "senkrecht zur Nahtfläche"},
                          {"Spannung senkrecht zur Nahtachse", "τ", "⊥,Ed", &r->Tau_Perp, "in der Nahtfläche"},
                          {"Spannung parallel zur Nahtachse", "τ", "∥,Ed", &r->Tau_Par, "in der Nahtfläche"}};
   y += p.step;
-  for (const Stress &s : rows) {
-    p.Row(y, s.label, s.symbol, 288, s.subscript, s.field, nullptr, "kN/cm²", slot);
-    p.Text(20, y + 12, s.note, ZEB_FONT_SMALL, p.K);
+  for (const Noted_Row &row : rows) {
+    p.Noted(y, row, 288, "kN/cm²", slot);
     y += p.step - 5;
   }
   return y;

@@ -231,6 +231,20 @@ int Picture_Height(const Preview_State<Record> &state, const Margins &margins, i
   return f.y2 - f.y1;
 }
 
+// The copy in N and mm, checked twice (the first run fills what the second judges); the record
+// itself is only read.
+template <typename Record, typename From, typename Check>
+int Prepare_Preview(Preview_State<Record> &state, const Record *record, From from_sheet, Check check,
+                    const Margins &margins, int w, int h)
+{
+  state.owner = record;
+  state.calc = *record;
+  from_sheet(&state.calc);
+  check(&state.calc);
+  state.failed = check(&state.calc);
+  return Preview_Picture_Height = Picture_Height(state, margins, w, h);
+}
+
 // The frame of a paint, or false when the picture shows the error note or nothing.
 template <typename Record>
 bool Begin_Paint(const Preview_State<Record> &state, const void *user, const Margins &margins, int x1, int y1, int x2,
@@ -399,42 +413,27 @@ void Clamp_Bolt_Row_Count(int, double *number)
 
 int Prepare_Bolt_Conn_Preview(const Bolt_Conn_Record *record, int w, int h)
 {
-  Bolt_State.owner = record;
-  Bolt_State.calc = *record;
-  Bolt_Conn_from_Sheet_Units(&Bolt_State.calc);
-  Check_Bolt_Conn(&Bolt_State.calc, nullptr, 0);
-  Bolt_State.failed = Check_Bolt_Conn(&Bolt_State.calc, nullptr, 0);
-  return Preview_Picture_Height = Picture_Height(Bolt_State, BOLT_MARGINS, w, h);
+  return Prepare_Preview(Bolt_State, record, Bolt_Conn_from_Sheet_Units,
+                         [](Bolt_Conn_Record *r) { return Check_Bolt_Conn(r, nullptr, 0); }, BOLT_MARGINS, w, h);
 }
 
 int Prepare_Weld_Conn_Preview(const Weld_Conn_Record *record, int w, int h)
 {
-  Weld_State.owner = record;
-  Weld_State.calc = *record;
-  Weld_Conn_from_Sheet_Units(&Weld_State.calc);
-  Check_Weld_Conn(&Weld_State.calc, nullptr, 0, 0);
-  Weld_State.failed = Check_Weld_Conn(&Weld_State.calc, nullptr, 0, 0);
-  return Preview_Picture_Height = Picture_Height(Weld_State, WELD_MARGINS, w, h);
+  return Prepare_Preview(Weld_State, record, Weld_Conn_from_Sheet_Units,
+                         [](Weld_Conn_Record *r) { return Check_Weld_Conn(r, nullptr, 0, 0); }, WELD_MARGINS, w, h);
 }
 
 int Prepare_TStub_Preview(const TStub_Record *record, int w, int h)
 {
-  TStub_State.owner = record;
-  TStub_State.calc = *record;
-  TStub_from_Sheet_Units(&TStub_State.calc);
-  Check_TStub(&TStub_State.calc, nullptr, 0, 0);
-  TStub_State.failed = Check_TStub(&TStub_State.calc, nullptr, 0, 0);
-  return Preview_Picture_Height = Picture_Height(TStub_State, TSTUB_MARGINS, w, h);
+  return Prepare_Preview(TStub_State, record, TStub_from_Sheet_Units,
+                         [](TStub_Record *r) { return Check_TStub(r, nullptr, 0, 0); }, TSTUB_MARGINS, w, h);
 }
 
 int Prepare_TStub_Compr_Preview(const TStub_Compr_Record *record, int w, int h)
 {
-  Compr_State.owner = record;
-  Compr_State.calc = *record;
-  TStub_Compr_from_Sheet_Units(&Compr_State.calc);
-  Check_TStub_Compr(&Compr_State.calc, nullptr, 0, 0);
-  Compr_State.failed = Check_TStub_Compr(&Compr_State.calc, nullptr, 0, 0);
-  return Preview_Picture_Height = Picture_Height(Compr_State, COMPR_MARGINS, w, h);
+  return Prepare_Preview(Compr_State, record, TStub_Compr_from_Sheet_Units,
+                         [](TStub_Compr_Record *r) { return Check_TStub_Compr(r, nullptr, 0, 0); }, COMPR_MARGINS, w,
+                         h);
 }
 
 void Draw_Bolt_Conn_Preview(int x1, int y1, int x2, int y2, void *record)

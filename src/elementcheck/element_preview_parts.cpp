@@ -112,6 +112,18 @@ void Bolt(int x, int y, const Bolt_Record *b, double s, int t1, int t2, int t3)
   }
 }
 
+// A measure 20 px below a weld between two dashed extension lines of 25 px.
+void Measure_Below(int x1, int x2, int y, const char *text)
+{
+  const Saved_Screen_Colour saved;
+  pxFgc(Black());
+  pxSLn(3);
+  pxLine(x1, y, x1, y + 25);
+  pxLine(x2, y, x2, y + 25);
+  pxSLn(0);
+  Draw_Screen_Measure_Line(x1, y + 20, x2, y + 20, text, 0);
+}
+
 }  // namespace
 
 void Draw_Screen_Weld_Corner(int x, int y, int leg, int orientation, int colour)
@@ -186,13 +198,7 @@ void Draw_Screen_Weld_Section(int x, int y, int h_leg, int v_leg, int mirrored, 
     const double t = len2 > 0.0 ? ((x - xs[1]) * hx + (y - ys[1]) * hy) / len2 : 0.0;
     Draw_Screen_Measure_Line(x, y, Round_To_Int_Bias(xs[1] + t * hx), Round_To_Int_Bias(ys[1] + t * hy), "a", 2);
   } else {
-    const Saved_Screen_Colour saved;
-    pxFgc(Black());
-    pxSLn(3);
-    pxLine(x, y, x, y + 25);
-    pxLine(x + dx, y, x + dx, y + 25);
-    pxSLn(0);
-    Draw_Screen_Measure_Line(x, y + 20, x + dx, y + 20, "a", 0);
+    Measure_Below(x, x + dx, y, "a");
   }
 }
 
@@ -307,12 +313,5 @@ void Draw_Screen_Weld_Pair(int x, int y, int throat, int penetration, int t_atta
       Draw_Screen_Measure_Line(xl, base, tx, ty, "a", 2);
     }
   }
-  if (with_measures && penetration > 0) {
-    pxFgc(Black());
-    pxSLn(3);
-    pxLine(xl, base, xl, base + 25);
-    pxLine(xl + penetration, base, xl + penetration, base + 25);
-    pxSLn(0);
-    Draw_Screen_Measure_Line(xl, base + 20, xl + penetration, base + 20, "e", 0);
-  }
+  if (with_measures && penetration > 0) Measure_Below(xl, xl + penetration, base, "e");
 }
