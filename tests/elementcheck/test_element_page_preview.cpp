@@ -1,0 +1,257 @@
+// Preview pictures of the element pages: a repaint changes neither the record in sheet units nor
+// the page globals and shows no message, also when the check fails; the field guards of the T-stub
+// pages; the picture's height; and each picture against its golden screenshot.
+#include <cstring>
+#include <string>
+#include "element_fixtures.h"
+#include "element_page_host.h"
+#include "elementcheck/element_preview.h"
+#include "support/golden.h"
+
+namespace {
+
+struct Globals {
+  int ints[9];
+  double doubles[3];
+};
+
+Globals Page_Globals()
+{
+  return {{Bolt_Thread_In_Shear_Plane, Bolt_Single_Lap_One_Row, Bolt_Group_Symmetric, Bolt_Plate2_Without_Proof,
+           Bolt_Plate1_Without_Proof, Eye_Bar_Geometry_Check, Eye_Bar_Geometry_Option, Weld_Method_Directional,
+           TStub_Four_Bolts},
+          {Bolt_Angle_Row_Count_Edit, TStub_Row_Count_Edit, Bolt_Slot_Length}};
+}
+
+struct Preview : Element_Check_Test {
+  int area = -1;
+  void SetUp() override
+  {
+    Element_Check_Test::SetUp();
+    Reset_Screen(1000, 740);
+    Init_Screen_Colours();
+    Delete_All_View_Areas();
+    area = Reserve_View_Area();
+  }
+  void TearDown() override
+  {
+    Delete_All_View_Areas();
+    Reset_Screen(1280, 1024);
+    Element_Check_Test::TearDown();
+  }
+  // Builds the page of the element (in sheet units), then paints its picture ten times: the
+  // element's bytes and the page globals stay, and nothing is said.
+  template <typename Element>
+  void Expect_Paints_Change_Nothing(int kind, Element *element)
+  {
+    Build_Element_Page(kind, element, area);
+    const View_Area_Item_Record *picture = nullptr;
+    for (const View_Area_Item_Record *i = Get_View_Area_Record(area)->first_item; i; i = i->next)
+      if (i->type == VIEW_ITEM_DRAW_CALLBACK) picture = i;
+    ASSERT_NE(picture, nullptr);
+    std::string before(reinterpret_cast<const char *>(element), sizeof *element);
+    const Globals globals = Page_Globals();
+    testing::internal::CaptureStderr();
+    for (int k = 0; k < 10; ++k)
+      picture->draw_function(picture->x1, picture->y1, picture->x2, picture->y2, picture->user1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(std::string(reinterpret_cast<const char *>(element), sizeof *element), before);
+    const Globals after = Page_Globals();
+    EXPECT_EQ(std::memcmp(globals.ints, after.ints, sizeof globals.ints), 0);
+    EXPECT_EQ(std::memcmp(globals.doubles, after.doubles, sizeof globals.doubles), 0);
+  }
+};
+
+// The old pictures converted the record back and forth on every paint: the preload in kN went
+// through x1000 and x0.001 each time and drifted; boxes came up while painting.
+TEST_F(Preview, RepaintsLeaveTheBoltedConnection)
+{
+  Set_Lap_Joint(r.Bolt_Conn, BC_CAT_C);
+  r.Bolt_Conn.Bolt.Given_Preload = 123456.7;
+  r.Bolt_Conn.Bolt.Hole_Type = 2;
+  r.Bolt_Conn.Bolt.Hole_Extra = 7.3;
+  Link_Bolt_Conn(&r);
+  Bolt_Conn_to_Sheet_Units(&r.Bolt_Conn);
+  Expect_Paints_Change_Nothing(PAGE_BOLT, &r.Bolt_Conn);
+  // A failing check (no plate) paints the note and changes nothing either.
+  r.Bolt_Conn.Plate_1.T = 0;
+  Clear_View_Area(area);
+  Expect_Paints_Change_Nothing(PAGE_BOLT, &r.Bolt_Conn);
+  EXPECT_EQ(Preview_Picture_Height, 60);
+}
+
+TEST_F(Preview, RepaintsLeaveTheOtherElements)
+{
+  Set_Fillet_Welds(r.Weld_Conn, 1);
+  r.Weld_Conn.F_Sigma_Perp = 1234.5;
+  Link_Weld_Conn(&r);
+  Weld_Conn_to_Sheet_Units(&r.Weld_Conn);
+  Expect_Paints_Change_Nothing(PAGE_WELD, &r.Weld_Conn);
+  Clear_View_Area(area);
+  Set_Column_Flange(r.TStub, 20);
+  r.TStub.N_B = 3;
+  for (double &F : r.TStub.F_t_Ed) F = 100000.3;
+  Link_TStub(&r);
+  TStub_to_Sheet_Units(&r.TStub);
+  TStub_Row_Count_Edit = 5;  // an edited count the record does not hold yet
+  Expect_Paints_Change_Nothing(PAGE_TSTUB, &r.TStub);
+  Clear_View_Area(area);
+  Set_Base_Plate(r.TStub_Compr);
+  Link_TStub_Compr(&r);
+  TStub_Compr_to_Sheet_Units(&r.TStub_Compr);
+  Expect_Paints_Change_Nothing(PAGE_TSTUB_COMPR, &r.TStub_Compr);
+}
+
+TEST_F(Preview, FieldGuardsOfTheTStubPages)
+{
+  struct Case {
+    void (*guard)(int, double *);
+    double in, out;
+  };
+  const Case cases[] = {{Clamp_Bolt_Row_Count, 25, 20},  {Clamp_Bolt_Row_Count, 0.4, 1},
+                        {Clamp_Bolt_Row_Count, 2.95, 2.95}, {Clamp_Joint_Coefficient, 0, 2.0 / 3.0},
+                        {Clamp_Joint_Coefficient, 0.5, 0.5}};
+  for (const Case &c : cases) {
+    double v = c.in;
+    c.guard(0, &v);
+    EXPECT_DOUBLE_EQ(v, c.out) << c.in;
+  }
+}
+
+// A base plate 400 mm long and 2.2 x 20 = 44 mm high in a 452 x 160 rectangle: the width governs,
+// s = (452 - 20) / 400 = 1.08 px/mm, the height 20 + 44 x 1.08 = 67 px.
+TEST_F(Preview, WideLowModelShrinksThePictureHeight)
+{
+  Set_Base_Plate(r.TStub_Compr);
+  EXPECT_EQ(Prepare_TStub_Compr_Preview(&r.TStub_Compr, 452, 160), 67);
+  EXPECT_EQ(Preview_Picture_Height, 67);
+  r.TStub_Compr.Plate.T = 0;  // no model
+  r.TStub_Compr.C_1 = r.TStub_Compr.T_S = 0;
+  EXPECT_EQ(Prepare_TStub_Compr_Preview(&r.TStub_Compr, 452, 160), 60);  // the check fails first
+}
+
+// Each picture alone on a 480 x 230 screen in the rectangle (10, 10)-(469, 219), desktop colour
+// around it, against its golden.
+struct Picture_Case {
+  const char *golden;
+  void (*setup)(Element_Check_Record &);
+  int kind;
+};
+
+void Bolt_Picture(Element_Check_Record &r)
+{
+  Set_Lap_Joint(r.Bolt_Conn, BC_CAT_A);
+  r.Bolt_Conn.Packing = 1;
+  r.Bolt_Conn.T_Packing = 4;
+}
+}
+
+namespace {
+void Rivet_Picture(Element_Check_Record &r)
+{
+  Set_Lap_Joint(r.Bolt_Conn, BC_CAT_A);
+  r.Bolt_Conn.Bolt.Kind = BOLT_KIND_RIVET;
+  r.Bolt_Conn.Bolt.Hole_D = 21;
+  r.Bolt_Conn.Shear_Planes = 2;
+}
+void Pin_Picture(Element_Check_Record &r)
+{
+  Set_Lap_Joint(r.Bolt_Conn, BC_CAT_A);
+  Bolt_Record &b = r.Bolt_Conn.Bolt;
+  b.Kind = BOLT_KIND_PIN;
+  b.Pin_D = 30;
+  b.Hole_D = 31;
+  r.Bolt_Conn.Eye_Clearance = 2;
+  r.Bolt_Conn.Plate_2.T = 8;
+  r.Bolt_Conn.Plate_1.T = 15;
+  r.Bolt_Conn.Eye_Option = 1;
+  r.Bolt_Conn.E1_1 = 50;
+}
+void Fillet_Picture(Element_Check_Record &r) { Set_Fillet_Welds(r.Weld_Conn, 1); }
+void Butt_Picture(Element_Check_Record &r)
+{
+  Set_Fillet_Welds(r.Weld_Conn, 1);
+  r.Weld_Conn.Weld.Type = WELD_BUTT;
+  r.Weld_Conn.Weld.Angle = 0;
+  r.Weld_Conn.Weld.Full_Penetration = 1;
+  r.Weld_Conn.Plate_1.T = 12;
+}
+void Slot_Picture(Element_Check_Record &r)
+{
+  Set_Fillet_Welds(r.Weld_Conn, 1);
+  r.Weld_Conn.Weld.Type = WELD_SLOT;
+  r.Weld_Conn.Weld.Hole_D = 40;  // at least 4 t (EN 1993-1-8 4.3.5)
+  r.Weld_Conn.Weld.Hole_L = 120;
+  r.Weld_Conn.Plate_1.T = 10;
+  r.Weld_Conn.Plate_2.T = 10;
+}
+void TStub_Picture(Element_Check_Record &r)
+{
+  Set_Column_Flange(r.TStub, 20);
+  r.TStub.Backing_Plates = 1;
+  r.TStub.T_Bp = 10;
+}
+void TStub_Four_Picture(Element_Check_Record &r)
+{
+  Set_Column_Flange(r.TStub, 20);
+  r.TStub.N_Sr = 4;
+  r.TStub.W = 60;
+  r.TStub.T_W = 12;
+  r.TStub.Part = TSTUB_PART_END_PLATE;
+  r.TStub.Stiffener.T = 12;
+}
+void Base_Plate_Picture(Element_Check_Record &r) { Set_Base_Plate(r.TStub_Compr); }
+void Flange_Picture(Element_Check_Record &r)
+{
+  Set_Base_Plate(r.TStub_Compr);
+  r.TStub_Compr.C_2 = 50;
+}
+
+TEST_F(Preview, PicturesMatchTheirGoldens)
+{
+  const Picture_Case cases[] = {
+      {"preview_bolt", Bolt_Picture, PAGE_BOLT},           {"preview_rivet", Rivet_Picture, PAGE_BOLT},
+      {"preview_pin", Pin_Picture, PAGE_BOLT},             {"preview_fillet", Fillet_Picture, PAGE_WELD},
+      {"preview_butt", Butt_Picture, PAGE_WELD},           {"preview_slot", Slot_Picture, PAGE_WELD},
+      {"preview_tstub", TStub_Picture, PAGE_TSTUB},        {"preview_tstub_four", TStub_Four_Picture, PAGE_TSTUB},
+      {"preview_base_plate", Base_Plate_Picture, PAGE_TSTUB_COMPR}, {"preview_flange", Flange_Picture, PAGE_TSTUB_COMPR},
+  };
+  for (const Picture_Case &c : cases) {
+    SCOPED_TRACE(c.golden);
+    Init_Element_Check(&r);
+    c.setup(r);
+    Reset_Screen(480, 230);
+    pxFgc(Nearest_RGB_Color(255, 255, 255));
+    pxRect(0, 0, 479, 229);
+    const int x1 = 10, y1 = 10, x2 = 469, y2 = 219;
+    switch (c.kind) {
+    case PAGE_BOLT:
+      Link_Bolt_Conn(&r);
+      Bolt_Conn_to_Sheet_Units(&r.Bolt_Conn);
+      Prepare_Bolt_Conn_Preview(&r.Bolt_Conn, x2 - x1, y2 - y1);
+      Draw_Bolt_Conn_Preview(x1, y1, x2, y2, &r.Bolt_Conn);
+      break;
+    case PAGE_WELD:
+      Link_Weld_Conn(&r);
+      Weld_Conn_to_Sheet_Units(&r.Weld_Conn);
+      Prepare_Weld_Conn_Preview(&r.Weld_Conn, x2 - x1, y2 - y1);
+      Draw_Weld_Conn_Preview(x1, y1, x2, y2, &r.Weld_Conn);
+      break;
+    case PAGE_TSTUB:
+      Link_TStub(&r);
+      TStub_to_Sheet_Units(&r.TStub);
+      Prepare_TStub_Preview(&r.TStub, x2 - x1, y2 - y1);
+      Draw_TStub_Preview(x1, y1, x2, y2, &r.TStub);
+      break;
+    default:
+      Link_TStub_Compr(&r);
+      TStub_Compr_to_Sheet_Units(&r.TStub_Compr);
+      Prepare_TStub_Compr_Preview(&r.TStub_Compr, x2 - x1, y2 - y1);
+      Draw_TStub_Compr_Preview(x1, y1, x2, y2, &r.TStub_Compr);
+    }
+    EXPECT_GT(Preview_Picture_Height, 60) << "no picture";
+    EXPECT_TRUE(Matches_Golden(Screen_Canvas().surface(), c.golden));
+  }
+}
+
+}  // namespace
