@@ -1,7 +1,8 @@
 // picgen DIR [DATA_DIR]: writes the pictures the program, its widget kit and dialog toolkit name
 // (Buttons.bmp, the busy animation, the toolkit's button strips and backgrounds, the loads pages'
-// titles and pictures, the national-annex buttons) into DIR, and with DATA_DIR the flags of the
-// national-annex sets into DATA_DIR/NAD, each beside, then renamed over the old file.
+// titles and pictures, the national-annex buttons, the connection editor's splice pictures) into
+// DIR, and with DATA_DIR the flags of the national-annex sets into DATA_DIR/NAD, each beside,
+// then renamed over the old file.
 #include "base/filenames.h"
 #include "gui/pictures.h"
 #include "toolkit_pictures.h"
@@ -9,6 +10,7 @@
 #include "material_pictures.h"
 #include "loads_pictures.h"
 #include "nad_pictures.h"
+#include "variant_pictures.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -39,6 +41,7 @@ int main(int argc, char** argv)
     bool ok = Write_Picture(dir + "/Buttons.bmp", Buttons_Picture());
     for (const Named_Picture& p : Loads_Pictures()) ok = Write_Picture(dir + "/" + p.file, p.picture) && ok;
     for (const Named_Picture& p : Toolkit_Pictures()) ok = Write_Picture(dir + "/" + p.file, p.picture) && ok;
+    for (const Named_Picture& p : Variant_Pictures()) ok = Write_Picture(dir + "/" + p.file, p.picture) && ok;
     std::error_code folder_error;
     std::filesystem::create_directories(dir + "/bmp_t", folder_error);
     for (const Named_Picture& p : App_Pictures())
