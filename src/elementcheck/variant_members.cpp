@@ -17,6 +17,17 @@
 namespace {
 
 constexpr int LABEL_W = 110;   // plate label width of the long labels
+// A row below a small note starts this far below the note's baseline (the field frames reach
+// 13 px above their baseline).
+constexpr int NOTE_CLEARANCE = 16;
+// The middle column's notes beside the plate rows reach x + 715 ("c    = 0:  1.5xRundungsradius" at
+// x + 543): its separator and the section sketch on the right start 40 px further right than
+// 680 and 700, and the sketch keeps its right edge.
+constexpr int MIDDLE_END = 720;
+constexpr int RIGHT_X = 740;
+constexpr int SKETCH_MARGIN = 780;   // the sketch's side is the area width less this
+// A note under a number field: below the field's frame, which reaches 5 px under its baseline.
+constexpr int NOTE_BELOW_FIELD = 14;
 const int I_Shapes[] = {4, 5, 7, 10, 13, -1};
 const int Any_Shape[] = {0, -1};
 
@@ -53,10 +64,35 @@ struct Block {
     {
         return Add_Variant_Plate_Rows(p, area, x + 340, y, c, 0, 0, *s.slot, Screen_Black, flags, sub);
     }
+    // The note under a group's check box and, with the expert switch off, the hint below it; the
+    // group's first row keeps clear of both.
+    void group_note(int* y, int y_box, const char* note, int X, int dx = 340) const
+    {
+        int line = y_box;
+        if (note) {
+            line += 12;
+            text(dx, line, note, VARIANT_FONT_SMALL, T());
+        }
+        if (X == 0 && Variant_Sheet_Hints) {
+            line += 12;
+            Variant_Hint(area, x + dx, line);
+        }
+        *y = std::max(*y, line + NOTE_CLEARANCE);
+    }
+    // The two stiffener welds a_st,f and a_st,w, each with its note below.
+    void stiffener_welds(int* y, double* a_f, double* a_w, const char* at_flange, const char* at_web) const
+    {
+        weld_row(*y, "st,f", a_f, 520, 585);
+        text(340, *y + NOTE_BELOW_FIELD, at_flange, VARIANT_FONT_SMALL, T());
+        *y += NOTE_BELOW_FIELD + NOTE_CLEARANCE;
+        weld_row(*y, "st,w", a_w, 520, 585);
+        text(340, *y + NOTE_BELOW_FIELD, at_web, VARIANT_FONT_SMALL, T());
+        *y += NOTE_BELOW_FIELD + NOTE_CLEARANCE;
+    }
     // The weld-throat note under a web plate's a_s.
     void web_weld_note(int y, int dimension_check, double t_s) const
     {
-        text(340, y + 12,
+        text(340, y + NOTE_BELOW_FIELD,
              dimension_check && t_s < 0.1 ? "as = 0: kein Nachweis, sonst as = ts (durchgeschweißt)"
                                           : "as = 0: kein Nachweis, as \xE2\x89\xA5 ts: durchgeschweißt",
              VARIANT_FONT_SMALL, T());
@@ -74,8 +110,8 @@ struct Block {
                           rolled && !always_weld ? "Rundungsradius" : "Nahtschenkel");
             side_note(543, *y, note, sub, 549);
         }
-        text(340, *y + 12, where, VARIANT_FONT_SMALL, T());
-        *y += c;
+        text(340, *y + NOTE_BELOW_FIELD, where, VARIANT_FONT_SMALL, T());
+        *y += NOTE_BELOW_FIELD + NOTE_CLEARANCE;
     }
 };
 
@@ -101,7 +137,7 @@ int Profile_Block(Profile_Record* p, const Block& b, int* y, const int* shapes, 
 void Separator_Lines(int area, int x, int y0, int y_end)
 {
     Add_Line_to_View_Area(area, x + 300, y0, x + 300, y_end, Screen_Grey);
-    Add_Line_to_View_Area(area, x + 680, y0, x + 680, y_end, Screen_Grey);
+    Add_Line_to_View_Area(area, x + MIDDLE_END, y0, x + MIDDLE_END, y_end, Screen_Grey);
 }
 
 // Web plates of a beam side (only with the variant switch).
@@ -117,11 +153,7 @@ void Beam_Web_Plates(Joint_Geometry_Record* g, Joint_Side_Record* S, int side, B
                                VARIANT_FONT_HEADING, b.T(), &v.web_plates[side], b.s.slot);
     *y += b.d;
     if (!v.web_plates[side]) return;
-    b.text(340, y_box + 12, "nur bei Variante 2 / T-Anschluss", VARIANT_FONT_SMALL, b.T());
-    if (X == 0 && Variant_Sheet_Hints) {
-        Hint(b.area, b.x + 340, y_box + 24, X);
-        *y += 12;
-    }
+    b.group_note(y, y_box, "nur bei Variante 2 / T-Anschluss", X);
     b.fresh(b.A && v.web_plates[side]);
     Add_Radio_Button_to_View_Area(b.area, b.x + 360, *y, "ein Stegblech", VARIANT_FONT_NORMAL, b.T(), 1,
                                   &v.web_plate_count[side], b.s.slot);
@@ -147,7 +179,7 @@ void Beam_Web_Plates(Joint_Geometry_Record* g, Joint_Side_Record* S, int side, B
     }
     b.weld_row(*y, "s", &S->web_plate_weld, 520, 585);
     b.web_weld_note(*y, g->opt_check_web_plates, S->web_plate.T);
-    *y += b.c;
+    *y += NOTE_BELOW_FIELD + NOTE_CLEARANCE;
     if (g->config == 0 || (g->config == 3 && g->variant == 1)) {
         Add_Filled_Rect_to_View_Area(b.area, b.x + 335, *y - 15, b.x + 655, *y + 7, Screen_Pale_Red);
         Add_Check_Box_to_View_Area(b.area, b.x + 360, *y, "Kontrolle der Abmessungen", VARIANT_FONT_NORMAL, b.T(),
@@ -165,13 +197,7 @@ void Beam_Stiffeners(Joint_Side_Record* S, int side, Block& b, int* y, int V, in
                                VARIANT_FONT_HEADING, b.T(), &v.stiffeners[side], b.s.slot);
     *y += b.d;
     if (v.stiffeners[side]) {
-        b.text(340, y_box + 12,
-               V == 0 ? "nur bei Vouten" : "nur bei Variante 1 (gevoutet) ohne Stirnblechstoß  /  Variante 2 / T-Anschluss",
-               VARIANT_FONT_SMALL, b.T());
-        if (X == 0 && Variant_Sheet_Hints) {
-            Hint(b.area, b.x + 340, y_box + 24, X);
-            *y += 12;
-        }
+        b.group_note(y, y_box, V == 0 ? "nur bei Vouten" : "nur bei Variante 1 (gevoutet) ohne Stirnblechstoß  /  Variante 2 / T-Anschluss", X);
         b.fresh(b.A && v.stiffeners[side]);
         if (X == 0) {
             b.plates(&S->stiffener_plate, y, b.common ? 0x40 : 0x41, "st");
@@ -183,12 +209,7 @@ void Beam_Stiffeners(Joint_Side_Record* S, int side, Block& b, int* y, int V, in
             b.side_note(543, y_plate + 2 * b.c, "l    = 0:  Flansch - Flansch", "st", 545);
             b.cutout_rows(y, "st", &S->stiffener_cutout, S->beam.Rolled, "an den Steifen", false);
         }
-        b.weld_row(*y, "st,f", &S->stiffener_weld_flange, 520, 585);
-        b.text(340, *y + 12, "am Trägerflansch", VARIANT_FONT_SMALL, b.T());
-        *y += 14;
-        b.weld_row(*y + 14, "st,w", &S->stiffener_weld_web, 520, 585);
-        b.text(340, *y + 26, "am Trägersteg", VARIANT_FONT_SMALL, b.T());
-        *y += 14 + b.c;
+        b.stiffener_welds(y, &S->stiffener_weld_flange, &S->stiffener_weld_web, "am Trägerflansch", "am Trägersteg");
     }
     v.stiffener_kind_2[side] = 0;   // beam stiffeners are of kind 1
     b.fresh(b.A);
@@ -211,11 +232,7 @@ void Beam_Ribs(Joint_Geometry_Record* g, Joint_Side_Record* S, Block& b, int* y,
     Add_Check_Box_to_View_Area(b.area, b.x + 340, *y, label, VARIANT_FONT_HEADING, b.T(), &S->rib, b.s.slot);
     *y += b.d;
     if (S->rib) {
-        b.text(340, y_box + 12, note, VARIANT_FONT_SMALL, b.T());
-        if (X == 0 && Variant_Sheet_Hints) {
-            Hint(b.area, b.x + 340, y_box + 24, X);
-            *y += 12;
-        }
+        b.group_note(y, y_box, note, X);
         b.fresh(b.A && S->rib);
         const int y_plate = *y;
         b.plates(&S->rib_plate, y, b.common ? 0x70 : 0x71, "R");
@@ -243,12 +260,7 @@ void Intermediate_Stiffeners(Joint_Geometry_Record* g, Joint_Side_Record* S, Blo
                                VARIANT_FONT_HEADING, b.T(), &S->intermediate_stiffeners, b.s.slot);
     *y += b.d;
     if (!S->intermediate_stiffeners) return;
-    b.text(340, y_box + 12, V == 0 ? "nur beim Träger-Stützenanschluss" : "nur bei Variante 1", VARIANT_FONT_SMALL,
-           b.T());
-    if (X == 0 && Variant_Sheet_Hints) {
-        Hint(b.area, b.x + 340, y_box + 24, X);
-        *y += 12;
-    }
+    b.group_note(y, y_box, V == 0 ? "nur beim Träger-Stützenanschluss" : "nur bei Variante 1", X);
     b.fresh(b.A && S->intermediate_stiffeners);
     const int field = 340 + LABEL_W;
     auto row = [&](const char* label, const char* symbol, int symbol_dx, double* value) {
@@ -258,8 +270,8 @@ void Intermediate_Stiffeners(Joint_Geometry_Record* g, Joint_Side_Record* S, Blo
                        b.s.slot);
     };
     row("Abstand", "d", 35, &S->intermediate_stiffener_position);
-    b.text(340, *y + 12, "von den oberen Stützensteifen", VARIANT_FONT_SMALL, b.T());
-    *y += b.c;
+    b.text(340, *y + NOTE_BELOW_FIELD, "von den oberen Stützensteifen", VARIANT_FONT_SMALL, b.T());
+    *y += NOTE_BELOW_FIELD + NOTE_CLEARANCE;
     if (X == 0) {
         S->intermediate_stiffener_thickness = 0;
     } else {
@@ -301,11 +313,7 @@ void Column_Block(Joint_Geometry_Record* g, int area, int x, int* y, int c, int 
                                VARIANT_FONT_HEADING, b.T(), &v.column_web_plates, b.s.slot);
     ym += d;
     if (v.column_web_plates == 1) {
-        if (V == 1) b.text(340, y_box + 12, "nur bei Variante 1", VARIANT_FONT_SMALL, b.T());
-        if (X == 0 && Variant_Sheet_Hints) {
-            Hint(area, x + 340, y_box + 24, X);
-            ym += 12;
-        }
+        b.group_note(&ym, y_box, V == 1 ? "nur bei Variante 1" : nullptr, X);
         b.fresh(A && v.column_web_plates);
         Add_Radio_Button_to_View_Area(area, x + 360, ym, "ein Stegblech", VARIANT_FONT_NORMAL, b.T(), 1,
                                       &v.column_web_plate_count, b.s.slot);
@@ -326,7 +334,7 @@ void Column_Block(Joint_Geometry_Record* g, int area, int x, int* y, int c, int 
             b.side_note(543, y_plate + c, "l   = 0:  Trägerhöhe", "s", 546);
         b.weld_row(ym, "s", &col.web_plate_weld, 515, 580);
         b.web_weld_note(ym, g->opt_check_web_plates, col.web_plate.T);
-        ym += c;
+        ym += NOTE_BELOW_FIELD + NOTE_CLEARANCE;
         Add_Check_Box_to_View_Area(area, x + 360, ym, "Kontrolle der Abmessungen", VARIANT_FONT_NORMAL, b.T(),
                                    &g->opt_check_web_plates, b.s.slot);
         ym += c;
@@ -337,11 +345,7 @@ void Column_Block(Joint_Geometry_Record* g, int area, int x, int* y, int c, int 
                                VARIANT_FONT_HEADING, b.T(), &v.column_stiffeners, b.s.slot);
     ym += d;
     if (v.column_stiffeners == 1) {
-        if (V == 1) b.text(340, y_box + 12, "nur bei Variante 1", VARIANT_FONT_SMALL, b.T());
-        if (X == 0 && Variant_Sheet_Hints) {
-            Hint(area, x + 340, y_box + 24, X);
-            ym += 12;
-        }
+        b.group_note(&ym, y_box, V == 1 ? "nur bei Variante 1" : nullptr, X);
         b.fresh(A && v.column_stiffeners);
         const int y_plate = ym;
         if (X == 0) {
@@ -358,11 +362,8 @@ void Column_Block(Joint_Geometry_Record* g, int area, int x, int* y, int c, int 
             b.side_note(543, y_plate + 2 * c, "l    = 0:  Flansch - Flansch", "st", 545);
             b.cutout_rows(&ym, "st", &col.stiffener_cutout, col.profile.Rolled, "an den Steifen", false);
         }
-        b.weld_row(ym, "st,f", &col.stiffener_weld_flange, 520, 585);
-        b.text(340, ym + 12, "am Stützenflansch", VARIANT_FONT_SMALL, b.T());
-        b.weld_row(ym + 14 + 12, "st,w", &col.stiffener_weld_web, 520, 585);
-        b.text(340, ym + 38, "am Stützensteg", VARIANT_FONT_SMALL, b.T());
-        ym += 26 + c;
+        b.stiffener_welds(&ym, &col.stiffener_weld_flange, &col.stiffener_weld_web, "am Stützenflansch",
+                          "am Stützensteg");
         Set_Variant_Plate_Label_Mode(0);
         if (v.column_web_plates == 1 || V == 0 || g->config != 2) {
             v.column_diagonal = 0;
@@ -371,9 +372,9 @@ void Column_Block(Joint_Geometry_Record* g, int area, int x, int* y, int c, int 
             Add_Check_Box_to_View_Area(area, x + 360, ym, "Diagonalsteifen", VARIANT_FONT_NORMAL, b.T(),
                                        &v.column_diagonal, b.s.slot);
             if (v.column_diagonal) {
-                b.text(360, y_box + 12, "nur bei Variante 1", VARIANT_FONT_SMALL, b.T());
-                b.fresh(A && v.column_diagonal);
                 ym += d;
+                b.group_note(&ym, y_box, "nur bei Variante 1", 1, 360);
+                b.fresh(A && v.column_diagonal);
                 const int y_diag = ym;
                 b.plates(&col.diagonal_plate, &ym, 0x40, "dg");
                 if (*b.s.slot) {
@@ -395,9 +396,9 @@ void Column_Block(Joint_Geometry_Record* g, int area, int x, int* y, int c, int 
     // Right column: the section sketch.
     int y_sketch = y0;
     if (A == 1) {
-        const int s = w - 740;
-        b.text(700, y0, "Stütze", VARIANT_FONT_HEADING, Screen_Black);
-        Add_Draw_Callback_to_View_Area(area, x + 700, y0 + c, x + 700 + s, y0 + c + s, &g->column,
+        const int s = w - SKETCH_MARGIN;
+        b.text(RIGHT_X, y0, "Stütze", VARIANT_FONT_HEADING, Screen_Black);
+        Add_Draw_Callback_to_View_Area(area, x + RIGHT_X, y0 + c, x + RIGHT_X + s, y0 + c + s, &g->column,
                                        Draw_Column_Section_View);
         y_sketch = y0 + c + s + c;
     }
@@ -442,9 +443,9 @@ void Add_Beam_Side_Rows_to_View_Area(Joint_Geometry_Record* g, int side, int are
     Intermediate_Stiffeners(g, S, b, &ym, V, X);
     // Right column.
     b.fresh(A);
-    b.text(700, y0, g->config == 0 ? side_title : "Träger", VARIANT_FONT_HEADING, Screen_Black);
-    const int s = w - 740, y1 = y0 + c;
-    Add_Draw_Callback_to_View_Area(area, x + 700, y1, x + 700 + s, y1 + s, S, Draw_Beam_Section_View);
+    b.text(RIGHT_X, y0, g->config == 0 ? side_title : "Träger", VARIANT_FONT_HEADING, Screen_Black);
+    const int s = w - SKETCH_MARGIN, y1 = y0 + c;
+    Add_Draw_Callback_to_View_Area(area, x + RIGHT_X, y1, x + RIGHT_X + s, y1 + s, S, Draw_Beam_Section_View);
     *y = std::max({ym, y1 + s, y_left});
     Separator_Lines(area, x, y0, *y - c);
     b.fresh(A);
@@ -454,7 +455,7 @@ void Add_Members_Sheet_to_View_Area(Joint_Geometry_Record* g, int area, int x, i
                                     int V, int L, int X)
 {
     if (!g || !y) return;
-    Calc_Section_Sketch_Scale(g, w - 760, w - 760);
+    Calc_Section_Sketch_Scale(g, w - SKETCH_MARGIN - 20, w - SKETCH_MARGIN - 20);
     Variant_Hint_Colour = Screen_Grey;
     const bool column = g->config != 1;
     if (column) Column_Block(g, area, x, y, c, d, w, A, V, X);

@@ -280,7 +280,7 @@ void Add_Parameter_Bolt_Row_Group(Param_Page& p)
         p.y += p.c;
         if (config == 1) {
             p.text(p.L + 20, p.y, "Anzahl Schrauben je Reihe", VARIANT_FONT_NORMAL, p.colour());
-            p.text(p.L + 179, p.y, "(maximal)", VARIANT_FONT_NORMAL, p.colour());
+            p.text(p.L + 185, p.y, "(maximal)", VARIANT_FONT_NORMAL, p.colour());
             Add_Text_Choice_to_View_Area(p.area, p.L + 302, p.y, Bolts_Per_Row_Choices, VARIANT_FONT_NORMAL, 1, 2,
                                          &v.row_model[s], p.active());
             if (four) {
@@ -313,6 +313,7 @@ void Add_Parameter_Bolt_Row_Group(Param_Page& p)
         p.slot(!(s == 1 && g->sides == JOINT_SIDES_BOTH));
         Distance_Row(p, "Schraubenabstand (Endreihe)", "e'", "1", &S->e1_column, "zum freien Rand der Stütze");
         p.note(p.L + 20, p.y - p.d + 12, "(e'  = 0: kein freier Stützenrand)", p.colour());
+        p.note(p.L + 32, p.y - p.d + 14, "1", p.colour());
         p.y += 12;
         p.slot(true);
     }

@@ -14,7 +14,6 @@
 #include "elementcheck/variant_values.h"
 #include "graphics/screen_draw.h"
 #include "material/steel_grade_rows.h"
-#include "gui/px.h"
 #include "material/profile_block.h"
 
 View_Choice_Entry Bolts_Per_Row_Choices[2];
@@ -595,9 +594,10 @@ void Cover_Plate_Group(Param_Page& p)
         Add_Radio_Button_to_View_Area(p.area, p.L + 20, p.y, "Laschenabstand", VARIANT_FONT_NORMAL, Screen_Black, 0,
                                       &g->web_splice_centring, &Always_Active);
         p.slot(S->joint_type == JOINT_COVER_PLATES && g->web_splice_centring == 0);
-        p.sym += 5, p.field += 5, p.unit += 5;
+        // The field and unit 5 px right of the usual columns leave room for the subscript "lw".
+        p.field += 5, p.unit += 5;
         p.number(p.L + 120, "OK Träger links", "Δz", "lw", &v.plate_distance, "%6.1f", nullptr, "mm", p.active());
-        p.sym -= 5, p.field -= 5, p.unit -= 5;
+        p.field -= 5, p.unit -= 5;
         p.y += p.c;
     }
     Splice_Rows(p, &g->splice_web, 1);
@@ -607,13 +607,14 @@ void Cover_Plate_Group(Param_Page& p)
     }
 }
 
-// The subscript follows its letter: 8 px after one character, 3 px more for a second one.
+// The subscript follows its letter: 8 px after one character, 7 px more for each further one.
 int Symbol_Subscript_Offset(const char* letter)
 {
     int characters = 0;
     for (const char* c = letter; *c; ++c)
         if ((*c & 0xC0) != 0x80) ++characters;
-    return characters > 1 ? 11 : 8;
+    if (characters > 1) return 1 + 7 * characters;
+    return letter[0] == 'l' ? 5 : 8;   // l_p: the narrow l takes its subscript 5 px after it
 }
 
 } // namespace
@@ -691,7 +692,7 @@ int Add_Connection_Parameters_to_View_Area(Joint_Geometry_Record* g, int side, i
     p.R = two_columns ? x + 420 : x + 450;
     p.sym = p.L + (mode == 3 ? 220 : 245), p.field = p.L + (mode == 3 ? 250 : 280);
     p.unit = p.L + (mode == 3 ? 315 : 345);
-    p.unit_colour = GetZEBColor(-21);
+    p.unit_colour = Screen_Grey_160;
     p.s = Variant_Style(area, editable);
     if (mode == 2) p.S->joint_type = JOINT_END_PLATE;
     if (mode == 3) p.S->joint_type = JOINT_COVER_PLATES;

@@ -47,12 +47,14 @@ void Add_Bolt_Layout_Rows_to_View_Area(Splice_Plates_Record* r, int k, int j, in
     const Layout_Counts n = Counts_Of(k, j);
     const int N1 = static_cast<int>(*n.n1), N2 = static_cast<int>(*n.n2);
     Set_Variant_Plate_Label_Mode(0);
-    const int W = 110;
+    // The labels ("Randabstand", "Trägerrand") need 15 px more than the plate rows' 110 before
+    // their symbols.
+    const int W = 125;
     const bool web = k == 1;
     Variant_Row_Style s = Variant_Style(area, A == 1 && r->outer_present);
     Add_Radio_Button_to_View_Area(area, x + 20, *y, "Gewinde ........", VARIANT_FONT_NORMAL, s.text_colour, 1,
                                   &L->thread_in_shear_plane, s.slot);
-    Add_Radio_Button_to_View_Area(area, x + 130, *y, "Schaft liegt in der Scherfuge", VARIANT_FONT_NORMAL,
+    Add_Radio_Button_to_View_Area(area, x + 150, *y, "Schaft liegt in der Scherfuge", VARIANT_FONT_NORMAL,
                                   s.text_colour, 0, &L->thread_in_shear_plane, s.slot);
     *y += c;
     if (B == 0) {

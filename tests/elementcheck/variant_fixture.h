@@ -14,6 +14,7 @@
 #include "joint/joint_file.h"
 #include "joint/joint_record.h"
 #include "joint/load_cases.h"
+#include "material/profile_library.h"
 #include "app/print_control.h"
 
 class Variant_Test : public TypV_Test {
@@ -29,13 +30,18 @@ protected:
         Free_Print_Control(&joint.print_control);
         TypV_Test::TearDown();
     }
-    // The joint of catalogue row id (grade S235, class 10.9).
-    Joint_Geometry_Record* Joint_Of_Row(int id)
+    // The joint of catalogue row id (grade S235, class 10.9) as a beam splice, or with a column
+    // profile as a beam-to-column joint on that column.
+    Joint_Geometry_Record* Joint_Of_Row(int id, const char* column = nullptr)
     {
         Free_Load_Cases(&joint.load_cases);
         Free_Print_Control(&joint.print_control);
         joint = Joint_Record{};
         Choose_Row(id);
+        if (column) {
+            record.connection_type = 0;
+            EXPECT_EQ(Set_Profile_By_Name(&record.column, column), 0) << column;
+        }
         EXPECT_EQ(Make_TypV_IM_Joint(&record, &joint), 0);
         return &joint.geometry;
     }

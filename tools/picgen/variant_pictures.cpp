@@ -52,16 +52,16 @@ Bitmap Flange_Plate(void)
 {
     Canvas c(161, 115);
     c.clear(White);
-    Outline(c, 4, 30, 76, 84, Steel);     // beam flange left
-    Outline(c, 84, 30, 156, 84, Steel);   // beam flange right
-    Outline(c, 20, 38, 140, 76, Plate);   // cover plate
-    for (int x : {30, 50, 110, 130})
+    Outline(c, 4, 30, 72, 84, Steel);     // beam flange left
+    Outline(c, 80, 30, 148, 84, Steel);   // beam flange right
+    Outline(c, 20, 38, 132, 76, Plate);   // cover plate
+    for (int x : {30, 50, 102, 122})
         for (int y : {48, 66}) Bolt(c, x, y);
     Dimension(c, 20, 96, 30, 96, 16, 110, "e", "1");
     Dimension(c, 30, 96, 50, 96, 34, 110, "p", "1");
-    Dimension(c, 50, 18, 110, 18, 72, 14, "w", "1");
-    Dimension(c, 146, 38, 146, 48, 148, 46, "e", "2");
-    Dimension(c, 146, 48, 146, 66, 148, 62, "p", "2");
+    Dimension(c, 50, 18, 102, 18, 68, 14, "w", "1");
+    Dimension(c, 138, 38, 138, 48, 141, 46, "e", "2");
+    Dimension(c, 138, 48, 138, 66, 141, 62, "p", "2");
     return To_Bitmap(c);
 }
 
@@ -79,8 +79,8 @@ Bitmap Inner_Plates(void)
     c.set_colour(Ink);
     for (int x : {34, 126}) c.line(x, 12, x, 50);
     Dimension(c, 34, 60, 76, 60, 46, 74, "e", "22");
-    Picture_Text(c, Small, 100, 10, "Außenlasche");
-    Picture_Text(c, Small, 90, 58, "Innenlaschen");
+    Picture_Text(c, Small, 92, 10, "Außenlasche");
+    Picture_Text(c, Small, 92, 58, "Innenlaschen");
     return To_Bitmap(c);
 }
 
