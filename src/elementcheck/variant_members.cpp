@@ -89,6 +89,19 @@ struct Block {
         text(340, *y + NOTE_BELOW_FIELD, at_web, VARIANT_FONT_SMALL, T());
         *y += NOTE_BELOW_FIELD + NOTE_CLEARANCE;
     }
+    // A group's check box (heading font) on *state; when ticked, its note and the hint, and a fresh
+    // slot for the group's rows that is active only while the box is ticked.
+    bool group(int* y, const char* label, int* state, const char* note, int X, int dx = 340,
+               int font = VARIANT_FONT_HEADING)
+    {
+        const int y_box = *y;
+        Add_Check_Box_to_View_Area(area, x + dx, *y, label, font, T(), state, s.slot);
+        *y += d;
+        if (!*state) return false;
+        group_note(y, y_box, note, X, dx);
+        fresh(A && *state);
+        return true;
+    }
     // The weld-throat note under a web plate's a_s.
     void web_weld_note(int y, int dimension_check, double t_s) const
     {
@@ -148,13 +161,9 @@ void Beam_Web_Plates(Joint_Geometry_Record* g, Joint_Side_Record* S, int side, B
         v.web_plates[side] = 0;
         return;
     }
-    const int y_box = *y;
-    Add_Check_Box_to_View_Area(b.area, b.x + 340, *y, "Verstärkung des Trägerprofils durch Stegbleche",
-                               VARIANT_FONT_HEADING, b.T(), &v.web_plates[side], b.s.slot);
-    *y += b.d;
-    if (!v.web_plates[side]) return;
-    b.group_note(y, y_box, "nur bei Variante 2 / T-Anschluss", X);
-    b.fresh(b.A && v.web_plates[side]);
+    if (!b.group(y, "Verstärkung des Trägerprofils durch Stegbleche", &v.web_plates[side],
+                 "nur bei Variante 2 / T-Anschluss", X))
+        return;
     Add_Radio_Button_to_View_Area(b.area, b.x + 360, *y, "ein Stegblech", VARIANT_FONT_NORMAL, b.T(), 1,
                                   &v.web_plate_count[side], b.s.slot);
     Add_Radio_Button_to_View_Area(b.area, b.x + 490, *y, "zwei Stegbleche", VARIANT_FONT_NORMAL, b.T(), 2,
@@ -192,13 +201,9 @@ void Beam_Web_Plates(Joint_Geometry_Record* g, Joint_Side_Record* S, int side, B
 void Beam_Stiffeners(Joint_Side_Record* S, int side, Block& b, int* y, int V, int X)
 {
     Variant_Sheet_Values_Record& v = Variant_Sheet_Values;
-    const int y_box = *y;
-    Add_Check_Box_to_View_Area(b.area, b.x + 340, *y, "Verstärkung des Trägerprofils durch Stegsteifen",
-                               VARIANT_FONT_HEADING, b.T(), &v.stiffeners[side], b.s.slot);
-    *y += b.d;
-    if (v.stiffeners[side]) {
-        b.group_note(y, y_box, V == 0 ? "nur bei Vouten" : "nur bei Variante 1 (gevoutet) ohne Stirnblechstoß  /  Variante 2 / T-Anschluss", X);
-        b.fresh(b.A && v.stiffeners[side]);
+    if (b.group(y, "Verstärkung des Trägerprofils durch Stegsteifen", &v.stiffeners[side],
+                V == 0 ? "nur bei Vouten" : "nur bei Variante 1 (gevoutet) ohne Stirnblechstoß  /  Variante 2 / T-Anschluss",
+                X)) {
         if (X == 0) {
             b.plates(&S->stiffener_plate, y, b.common ? 0x40 : 0x41, "st");
             S->stiffener_cutout = 0, S->stiffener_plate.B = 0, S->stiffener_plate.L = 0;
@@ -228,12 +233,7 @@ void Beam_Ribs(Joint_Geometry_Record* g, Joint_Side_Record* S, Block& b, int* y,
         label = "Verstärkung der Verbindung durch eine Dreieckrippe";
         note = "nur bei Variante 1, nicht geneigt oder gevoutet";
     }
-    const int y_box = *y;
-    Add_Check_Box_to_View_Area(b.area, b.x + 340, *y, label, VARIANT_FONT_HEADING, b.T(), &S->rib, b.s.slot);
-    *y += b.d;
-    if (S->rib) {
-        b.group_note(y, y_box, note, X);
-        b.fresh(b.A && S->rib);
+    if (b.group(y, label, &S->rib, note, X)) {
         const int y_plate = *y;
         b.plates(&S->rib_plate, y, b.common ? 0x70 : 0x71, "R");
         b.side_note(543, y_plate + b.c, "b    = 0:  wie Länge", "R", 549);
@@ -255,13 +255,9 @@ void Intermediate_Stiffeners(Joint_Geometry_Record* g, Joint_Side_Record* S, Blo
         S->intermediate_stiffeners = 0;
         return;
     }
-    const int y_box = *y;
-    Add_Check_Box_to_View_Area(b.area, b.x + 340, *y, "Verstärkung der Verbindung durch Zwischensteifen",
-                               VARIANT_FONT_HEADING, b.T(), &S->intermediate_stiffeners, b.s.slot);
-    *y += b.d;
-    if (!S->intermediate_stiffeners) return;
-    b.group_note(y, y_box, V == 0 ? "nur beim Träger-Stützenanschluss" : "nur bei Variante 1", X);
-    b.fresh(b.A && S->intermediate_stiffeners);
+    if (!b.group(y, "Verstärkung der Verbindung durch Zwischensteifen", &S->intermediate_stiffeners,
+                 V == 0 ? "nur beim Träger-Stützenanschluss" : "nur bei Variante 1", X))
+        return;
     const int field = 340 + LABEL_W;
     auto row = [&](const char* label, const char* symbol, int symbol_dx, double* value) {
         b.text(340, *y, label, VARIANT_FONT_NORMAL, b.T());
@@ -308,13 +304,8 @@ void Column_Block(Joint_Geometry_Record* g, int area, int x, int* y, int c, int 
     int ym = y0;
     b.text(320, y0, "Stütze", VARIANT_FONT_HEADING, b.T());
     ym += c;
-    int y_box = ym;
-    Add_Check_Box_to_View_Area(area, x + 340, ym, "Verstärkung des Stützenprofils durch Stegbleche",
-                               VARIANT_FONT_HEADING, b.T(), &v.column_web_plates, b.s.slot);
-    ym += d;
-    if (v.column_web_plates == 1) {
-        b.group_note(&ym, y_box, V == 1 ? "nur bei Variante 1" : nullptr, X);
-        b.fresh(A && v.column_web_plates);
+    if (b.group(&ym, "Verstärkung des Stützenprofils durch Stegbleche", &v.column_web_plates,
+                V == 1 ? "nur bei Variante 1" : nullptr, X)) {
         Add_Radio_Button_to_View_Area(area, x + 360, ym, "ein Stegblech", VARIANT_FONT_NORMAL, b.T(), 1,
                                       &v.column_web_plate_count, b.s.slot);
         Add_Radio_Button_to_View_Area(area, x + 490, ym, "zwei Stegbleche", VARIANT_FONT_NORMAL, b.T(), 2,
@@ -340,13 +331,8 @@ void Column_Block(Joint_Geometry_Record* g, int area, int x, int* y, int c, int 
         ym += c;
         b.fresh(A);
     }
-    y_box = ym;
-    Add_Check_Box_to_View_Area(area, x + 340, ym, "Verstärkung des Stützenprofils durch Stegsteifen",
-                               VARIANT_FONT_HEADING, b.T(), &v.column_stiffeners, b.s.slot);
-    ym += d;
-    if (v.column_stiffeners == 1) {
-        b.group_note(&ym, y_box, V == 1 ? "nur bei Variante 1" : nullptr, X);
-        b.fresh(A && v.column_stiffeners);
+    if (b.group(&ym, "Verstärkung des Stützenprofils durch Stegsteifen", &v.column_stiffeners,
+                V == 1 ? "nur bei Variante 1" : nullptr, X)) {
         const int y_plate = ym;
         if (X == 0) {
             b.plates(&col.stiffener_plate, &ym, b.common ? 0x40 : 0x41, "st");
@@ -368,13 +354,8 @@ void Column_Block(Joint_Geometry_Record* g, int area, int x, int* y, int c, int 
         if (v.column_web_plates == 1 || V == 0 || g->config != 2) {
             v.column_diagonal = 0;
         } else {
-            y_box = ym;
-            Add_Check_Box_to_View_Area(area, x + 360, ym, "Diagonalsteifen", VARIANT_FONT_NORMAL, b.T(),
-                                       &v.column_diagonal, b.s.slot);
-            if (v.column_diagonal) {
-                ym += d;
-                b.group_note(&ym, y_box, "nur bei Variante 1", 1, 360);
-                b.fresh(A && v.column_diagonal);
+            if (b.group(&ym, "Diagonalsteifen", &v.column_diagonal, "nur bei Variante 1", 1, 360,
+                        VARIANT_FONT_NORMAL)) {
                 const int y_diag = ym;
                 b.plates(&col.diagonal_plate, &ym, 0x40, "dg");
                 if (*b.s.slot) {
@@ -383,7 +364,7 @@ void Column_Block(Joint_Geometry_Record* g, int area, int x, int* y, int c, int 
                     b.text(588, y_diag + 2, "w", VARIANT_FONT_SMALL, Screen_Blue);
                 }
             } else {
-                ym += c;
+                ym += c - d;   // an unticked box takes one line step
             }
         }
         b.fresh(A);

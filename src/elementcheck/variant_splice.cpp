@@ -39,8 +39,9 @@ void Number_Row(const Variant_Row_Style& s, int lx, int fx, int y, const char* l
 
 } // namespace
 
+// The area width w is the bolt page's; the bolt rows placed here need none.
 void Add_Bolt_Layout_Rows_to_View_Area(Splice_Plates_Record* r, int k, int j, int area, int x, int* y, int c, int d,
-                                       int w, int A, int B, int G)
+                                       int, int A, int B, int G)
 {
     if (!r || !y || k < 0 || k > 2) return;
     Splice_Bolt_Layout_Record* L = j == 0 ? &r->layout_left : &r->layout_right;
@@ -63,7 +64,6 @@ void Add_Bolt_Layout_Rows_to_View_Area(Splice_Plates_Record* r, int k, int j, in
         Add_Line_to_View_Area(area, x + 10, *y, x + 320, *y, Screen_Green);
         *y += c;
     }
-    (void)w;
     const int fx = x + W, fx2 = x + 140 + W;
     int row = *y;
     // First column: counts and distances along the force.

@@ -365,3 +365,24 @@ TEST_F(Variant_Test, SectionSketchScale)
 }
 
 } // namespace
+
+namespace {
+
+// Two sides with slotted holes, 10 and 4 mm beyond the round hole: the page keeps one slot length,
+// that of the bolt loaded last (side 1). An edit of side 0's bolt stores its own slot back.
+TEST_F(Variant_Test, EachBoltKeepsItsOwnSlotLength)
+{
+    Joint_Geometry_Record* g = Joint_Of_Row(10049, "HE300B");
+    g->sides = JOINT_SIDES_BOTH;
+    g->side[1] = g->side[0];
+    g->side[0].bolt.Hole_Type = 2, g->side[0].bolt.Hole_Extra = 10;
+    g->side[1].bolt.Hole_Type = 2, g->side[1].bolt.Hole_Extra = 4;
+    Load_Variant_Sheet_Values(g);
+    g->side[0].bolt.Class_Index = 5;   // 8.8 instead of 10.9
+    Store_Variant_Sheet_Values(g);
+    EXPECT_EQ(g->side[0].bolt.Class_Index, 5);
+    EXPECT_DOUBLE_EQ(g->side[0].bolt.Hole_Extra, 10.0);
+    EXPECT_DOUBLE_EQ(g->side[1].bolt.Hole_Extra, 4.0);
+}
+
+} // namespace
