@@ -1,8 +1,8 @@
 // picgen DIR [DATA_DIR]: writes the pictures the program, its widget kit and dialog toolkit name
 // (Buttons.bmp, the busy animation, the toolkit's button strips and backgrounds, the loads pages'
-// titles and pictures, the national-annex buttons, the weld-load picture of the element pages)
-// into DIR, and with DATA_DIR the flags of the national-annex sets into DATA_DIR/NAD, each
-// beside, then renamed over the old file.
+// titles and pictures, the national-annex buttons, the weld-load picture of the element pages,
+// the connection editor's splice pictures) into DIR, and with DATA_DIR the flags of the
+// national-annex sets into DATA_DIR/NAD, each beside, then renamed over the old file.
 #include "base/filenames.h"
 #include "gui/pictures.h"
 #include "toolkit_pictures.h"
@@ -11,6 +11,7 @@
 #include "loads_pictures.h"
 #include "nad_pictures.h"
 #include "element_pictures.h"
+#include "variant_pictures.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -42,6 +43,7 @@ int main(int argc, char** argv)
     for (const Named_Picture& p : Loads_Pictures()) ok = Write_Picture(dir + "/" + p.file, p.picture) && ok;
     for (const Named_Picture& p : Toolkit_Pictures()) ok = Write_Picture(dir + "/" + p.file, p.picture) && ok;
     for (const Named_Picture& p : Element_Pictures()) ok = Write_Picture(dir + "/" + p.file, p.picture) && ok;
+    for (const Named_Picture& p : Variant_Pictures()) ok = Write_Picture(dir + "/" + p.file, p.picture) && ok;
     std::error_code folder_error;
     std::filesystem::create_directories(dir + "/bmp_t", folder_error);
     for (const Named_Picture& p : App_Pictures())
