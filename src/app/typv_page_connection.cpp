@@ -188,6 +188,17 @@ void Add_Grey_Line(int area, int x, int y, int right)
     Add_Line_to_View_Area(area, x + 10, y, right - 50, y, TypV_Grey());
 }
 
+// A grey line gap px down, then 22 px lower the bold heading when there is one; y moves on.
+void Add_Section_Head(int area, int x, int* y, int gap, int right, const char* heading)
+{
+    *y += gap;
+    Add_Grey_Line(area, x, *y, right);
+    *y += 22;
+    if (!heading) return;
+    Add_Text_to_View_Area(area, x + 30, *y, heading, TYPV_FONT_BOLD, TypV_Black(), 0);
+    *y += 22;
+}
+
 } // namespace
 
 const View_Choice_Entry* Get_TypV_IM_Series_Choices()
@@ -241,21 +252,10 @@ void Draw_TypV_IM_Connection_Page(int area, int x, int y, int right)
     line = std::max(line, Add_Search_Block(area, x, top, active));
     Add_Export_Block(area, x, top);
     const bool column = TypV_IM_Radios.connection == 1;
-    line += 27;
-    Add_Grey_Line(area, x, line, right);
-    line += 22;
-    if (column) {
-        Add_Text_to_View_Area(area, x + 30, line, "Träger / Verbindung", TYPV_FONT_BOLD, TypV_Black(), 0);
-        line += 22;
-    }
+    Add_Section_Head(area, x, &line, 27, right, column ? "Träger / Verbindung" : nullptr);
     Draw_TypV_IM_Catalogue_Table(area, x, &line, 22, 1);
-    line += 5;
-    Add_Grey_Line(area, x, line, right);
-    line += 22;
-    if (column) {
-        Add_Text_to_View_Area(area, x + 30, line, "Stütze", TYPV_FONT_BOLD, TypV_Black(), 0);
-        line += 22;
-    }
+    // The table's y lies one pitch below its last line already: the line 27 px below that.
+    Add_Section_Head(area, x, &line, 5, right, column ? "Stütze" : nullptr);
     line += 20;
     Add_Grey_Line(area, x, line, right);
 }

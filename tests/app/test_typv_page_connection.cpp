@@ -215,10 +215,7 @@ TEST_F(Connection_Page, SamplePositions)
     for (int n : {1, 2, 3, 4}) {
         SCOPED_TRACE(n);
         Load_Sample(n);
-        const std::string name = "connection_page_" + std::to_string(n);
-        Open_Page_Sheet("screenshot " + name + "\nmove 700 700\n");
-        Draw_TypV_IM_Connection_Page(area, 0, 0, 1279);
-        EXPECT_EQ(Show_Page(), PAGE_RESULT);
-        EXPECT_TRUE(Matches_Golden_File(Tmp_Dir() + "/" + name + ".png", name));
+        Expect_Page_Golden("connection_page_" + std::to_string(n),
+                           [&] { Draw_TypV_IM_Connection_Page(area, 0, 0, 1279); });
     }
 }

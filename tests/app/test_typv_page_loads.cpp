@@ -149,10 +149,7 @@ TEST_F(Loads_Page, SamplePositions)
         SCOPED_TRACE(c.name);
         Load_Sample(c.sample);
         if (c.kind >= 0) TypV_IM_Input.loads.kind = c.kind;
-        Open_Page_Sheet(std::string("screenshot ") + c.name + "\nmove 700 700\n");
         Force_Tool_Present = c.tool;
-        Draw_TypV_IM_Loads_Page(area, 0, 0, 1279);
-        EXPECT_EQ(Show_Page(), PAGE_RESULT);
-        EXPECT_TRUE(Matches_Golden_File(Tmp_Dir() + "/" + c.name + ".png", c.name));
+        Expect_Page_Golden(c.name, [&] { Draw_TypV_IM_Loads_Page(area, 0, 0, 1279); });
     }
 }

@@ -16,16 +16,8 @@ namespace {
 
 class Resistance_Page : public TypV_Page_Test {
 protected:
-    // n combinations (kind 1) with zeroed result rows.
-    void Set_Results(int n)
-    {
-        TypV_IM_Record& r = TypV_IM_Input;
-        Init_Load_Cases(&r.loads, n, LOAD_KIND_NODE);
-        Reset_TypV_IM_Results(&r, n);
-        for (int k = 0; k < r.result_count; ++k)
-            for (double& v : r.results[k].v) v = 0.0;
-        r.loads_given = 1;
-    }
+    // n combinations with zeroed result rows.
+    static void Set_Results(int n) { TypV_Page_Test::Set_Results(n, 0.0); }
     int Table(int popup)
     {
         Clear_View_Area(area);
@@ -134,11 +126,8 @@ TEST_F(Resistance_Page, SamplePositions)
     for (int n : {1, 2, 4}) {
         SCOPED_TRACE(n);
         Load_Sample(n);
-        const std::string name = "resistance_page_" + std::to_string(n);
-        Open_Page_Sheet("screenshot " + name + "\nmove 700 700\n");
-        Draw_TypV_IM_Resistance_Page(area, 0, 0, 1279);
-        EXPECT_EQ(Show_Page(), PAGE_RESULT);
-        EXPECT_TRUE(Matches_Golden_File(Tmp_Dir() + "/" + name + ".png", name));
+        Expect_Page_Golden("resistance_page_" + std::to_string(n),
+                           [&] { Draw_TypV_IM_Resistance_Page(area, 0, 0, 1279); });
     }
 }
 

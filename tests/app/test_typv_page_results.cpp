@@ -9,16 +9,8 @@ namespace {
 
 class Results_Page : public TypV_Page_Test {
 protected:
-    // n combinations (kind 1) whose result rows are all -1 but for the given slots.
-    void Set_Results(int n)
-    {
-        TypV_IM_Record& r = TypV_IM_Input;
-        Init_Load_Cases(&r.loads, n, LOAD_KIND_NODE);
-        Reset_TypV_IM_Results(&r, n);
-        for (int k = 0; k < r.result_count; ++k)
-            for (double& v : r.results[k].v) v = -1.0;
-        r.loads_given = 1;
-    }
+    // n combinations whose result values are all undetermined but for the slots set.
+    static void Set_Results(int n) { TypV_Page_Test::Set_Results(n, -1.0); }
     // A combination whose sections, joint and plate splice give u (all five known).
     void Set_Combination(int k, double u, double S_j = 0.0, double phi = 0.0)
     {
@@ -238,10 +230,6 @@ TEST_F(Results_Page, SamplePositions)
     for (int n : {1, 2, 4}) {
         SCOPED_TRACE(n);
         Load_Sample(n);
-        const std::string name = "results_page_" + std::to_string(n);
-        Open_Page_Sheet("screenshot " + name + "\nmove 700 700\n");
-        Draw_TypV_IM_Results_Page(area);
-        EXPECT_EQ(Show_Page(), PAGE_RESULT);
-        EXPECT_TRUE(Matches_Golden_File(Tmp_Dir() + "/" + name + ".png", name));
+        Expect_Page_Golden("results_page_" + std::to_string(n), [&] { Draw_TypV_IM_Results_Page(area); });
     }
 }

@@ -74,6 +74,25 @@ protected:
         Calc_TypV_IM_Connection(&r, nullptr);
         Record_To_Radios();
     }
+    // n combinations (kind 1) with every result value set to fill; loads given.
+    static void Set_Results(int n, double fill)
+    {
+        TypV_IM_Record& r = TypV_IM_Input;
+        Init_Load_Cases(&r.loads, n, LOAD_KIND_NODE);
+        Reset_TypV_IM_Results(&r, n);
+        for (int k = 0; k < r.result_count; ++k)
+            for (double& v : r.results[k].v) v = fill;
+        r.loads_given = 1;
+    }
+    // The page of a sample position, built by build on a fresh sheet, against its golden.
+    template <typename Build>
+    void Expect_Page_Golden(const std::string& name, Build build)
+    {
+        Open_Page_Sheet("screenshot " + name + "\nmove 700 700\n");
+        build();
+        EXPECT_EQ(Show_Page(), PAGE_RESULT);
+        EXPECT_TRUE(Matches_Golden_File(Tmp_Dir() + "/" + name + ".png", name));
+    }
     // The radios from the record and the choice decoded from its row, as the sheet copies them.
     static void Record_To_Radios()
     {
