@@ -11,6 +11,7 @@
 
 #include "app/typv_page_resistance.h"
 #include "base/basic_tools.h"
+#include "support/screen_pixels.h"
 
 namespace {
 
@@ -185,4 +186,32 @@ TEST_F(Resistance_Page, AllocationFailureEndsThroughTheMemoryMessage)
             Draw_TypV_IM_Resistance_Table(&record, area, 20, &y, 22, 1);
         },
         testing::ExitedWithCode(MEMORY_SHORTAGE_EXIT_CODE), "Die Aktion erfordert eine Speicherkapazit");
+}
+
+// The arrangement cell draws the chosen kind from the picture's top row: in picture 12 (O, I and
+// X available) kind 0 shows two bolts a row (bolt at cell (12, 8), plate at (8, 8)), kind 1 four
+// (a bolt at (8, 8)), kind 2 is the missing one (its red cross through the cell's centre); a
+// kind outside 0 to 3 draws nothing.
+TEST_F(Resistance_Page, ArrangementCell)
+{
+    Reset_Screen(100, 100);
+    TypV_IM_Choice_State.picture_number = 12;
+    const struct {
+        int kind;
+        int px, py;
+        std::uint32_t rgb;
+    } cases[] = {{0, 12, 8, 0x000000}, {0, 8, 8, 0xC4C4FF}, {1, 8, 8, 0x000000}, {2, 17, 17, 0xE00000},
+                 {3, 8, 8, 0x000000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        Reset_Screen(100, 100);
+        TypV_IM_Choice_State.kind = c.kind;
+        Draw_TypV_IM_Arrangement_Cell(20, 30);
+        EXPECT_EQ(Screen_At(20 + 3 + c.px, 30 + 3 + c.py), c.rgb);
+    }
+    Reset_Screen(100, 100);
+    const std::uint32_t before = Screen_At(30, 40);
+    TypV_IM_Choice_State.kind = 4;
+    Draw_TypV_IM_Arrangement_Cell(20, 30);
+    EXPECT_EQ(Screen_At(30, 40), before);
 }
