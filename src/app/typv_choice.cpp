@@ -7,6 +7,7 @@
 
 #include "app/typv_calc.h"
 #include "base/datafile.h"
+#include "gui/px.h"
 #include "gui/zeb.h"
 #include "material/profile_check.h"
 #include "material/profile_library.h"
@@ -365,4 +366,21 @@ void Find_TypV_IM_Efficient_Row(TypV_IM_Record *r)
     }
     if (!c.search_requested) return;
     Run_Search(r, list, before);
+}
+
+const char *Get_TypV_IM_Arrangement_Picture()
+{
+    static char name[40];
+    std::snprintf(name, sizeof name, "ANSCHLUSSTYP_list_%d.bmp", TypV_IM_Choice_State.picture_number);
+    return name;
+}
+
+// The picture holds the kinds side by side in its top row (35 px a cell); its white stays opaque
+// here, so the cell covers the choice's grey look underneath.
+void Draw_TypV_IM_Arrangement_Cell(int x, int y)
+{
+    const int k = TypV_IM_Choice_State.kind;
+    if (k < 0 || k >= TYPV_IM_KINDS) return;
+    pxDrawPartialTransparentDIB(Get_TypV_IM_Arrangement_Picture(), 35 * k, 0, 35 * k + 35, 35, x + 3, y + 3, x + 38, y + 38, 201, -1, 255, 251,
+                                240);
 }

@@ -49,6 +49,13 @@ void Decode_TypV_IM_Choice(const TypV_IM_Row_Record *row, int grade_index, int b
 void Get_Selected_TypV_IM_Row(TypV_IM_Row_Record *row, int grade_index, int bolt_class_index);
 void Find_TypV_IM_Efficient_Row(TypV_IM_Record *record);
 double Get_Profile_Height_By_Name(const char *name);
+// The picture of the available kinds of the current choice, "ANSCHLUSSTYP_list_%d.bmp": the
+// kinds one under the other (35 px a cell; the grey look 35 px to the right) for the choice, and
+// side by side in its top row for the arrangement cell.
+const char *Get_TypV_IM_Arrangement_Picture();
+// Draw callback over the arrangement choice of the resistance page: the cell of the chosen kind
+// of the picture of the available kinds, drawn into (x + 3, y + 3)-(x + 38, y + 38).
+void Draw_TypV_IM_Arrangement_Cell(int x, int y);
 // Picture number of the set of available kinds (bit k: kind k).
 int Get_TypV_IM_Kind_Picture(int kinds);
 // Largest utilisation that a search still accepts: the proofs' 1.001 or the engineer's

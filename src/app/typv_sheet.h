@@ -16,11 +16,14 @@ struct TypV_IM_Radio_Values {
     int bolt_class;   // 0 Fk 8.8, 1 Fk 10.9
 };
 
-// Requests that page buttons set to 1 and the loop serves and clears.
+// Requests that page buttons set to 1 and the loop serves and clears; the results page serves
+// the combination preview itself when it is built again.
 struct TypV_IM_Request_Values {
-    int export_request;    // the joint export to the program for general end-plate joints
-    int import_request;    // answered: this program takes no imported data
-    int resistance_popup;  // the resistance popup
+    int export_request;       // the joint export to the program for general end-plate joints
+    int import_request;       // answered: this program takes no imported data
+    int resistance_popup;     // the resistance popup
+    int preview_request;      // the list of one combination alone
+    int preview_combination;  // its number, from 1
 };
 
 extern TypV_IM_Radio_Values TypV_IM_Radios;

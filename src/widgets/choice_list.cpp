@@ -354,8 +354,8 @@ void Draw_Picture_Choice_List(int left, int width, int top, int height, int high
             pxFgc(c.white);
             pxRect(left + 3, y + 3, left + cw + 3, y + ch + 3);
         }
-        pxDrawPartialTransparentDIB(item->text, 0, entry * ch, cw, ch, left + 3, y + 3, left + cw + 2, y + ch + 2, 201,
-                                    -1, 255, 255, 255);
+        pxDrawPartialTransparentDIB(item->text, 0, entry * ch, cw - 1, entry * ch + ch - 1, left + 3, y + 3,
+                                    left + cw + 2, y + ch + 2, 201, -1, 255, 255, 255);
         if (entry == highlighted) {
             pxFgc(c.highlight);
             for (int dy : {1, 2, ch + 3, ch + 4})

@@ -1,0 +1,18 @@
+// The connection-choice register page of the typed IM connection sheet and its table of
+// catalogue rows.
+#pragma once
+
+#include "widgets/view_area.h"
+
+// The choice lists' texts and screen colours as the page's choices show them (refreshed at
+// every build from the choice lists of the search).
+const View_Choice_Entry* Get_TypV_IM_Series_Choices();
+const View_Choice_Entry* Get_TypV_IM_Height_Choices();
+const View_Choice_Entry* Get_TypV_IM_Bolt_Choices();
+
+// The table of the catalogue rows of the current choice from *y on (header, units, the choice
+// row, one line per listed row, pitch px apart); *y ends below it. With active 0 the header is
+// grey and the choices inactive.
+void Draw_TypV_IM_Catalogue_Table(int area, int x, int* y, int pitch, int active);
+// The overhang filter's list: four black entries of 19 characters.
+extern View_Choice_Entry TypV_IM_Overhang_List[4];

@@ -1,0 +1,231 @@
+// The results register page: the largest utilisation, one line per load combination with its
+// utilisation bar, stiffness and rotation, the checks that contributed under it, a total line,
+// and the preview of the governing (or first failing) combination. Also the empty page.
+#include "app/typv_page_results.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <iterator>
+
+#include "app/sheet_widgets.h"
+#include "app/typv_input.h"
+#include "app/typv_page_common.h"
+#include "app/typv_sheet.h"
+#include "graphics/plot_palette.h"
+#include "graphics/screen_draw.h"
+#include "gui/px.h"
+#include "widgets/text_time.h"
+#include "widgets/view_area.h"
+
+namespace {
+
+constexpr double DEGREES_PER_RADIAN = 57.29577951308232;
+constexpr int MANY_COMBINATIONS = 10000;  // above: plain labels and no breakdown lines
+constexpr int LEFT = 60, RIGHT = 710;
+constexpr int VALUE_RIGHT = 332, BAR_X = 340, STIFFNESS_RIGHT = 550, UNIT_X = 555, ROTATION_RIGHT = 692;
+constexpr int COLUMN_LINES[3] = {287, 487, 607};
+
+// Result slots of a combination.
+enum {
+    R_BEAM = 0, R_BEAM_CT = 1, R_COLUMN = 2, R_COLUMN_CT = 3, R_UNHAUNCHED = 4, R_UNHAUNCHED_CT = 5,
+    R_BENDING = 11, R_SHEAR_BOLTS = 12, R_BEARING = 13, R_WEB_PANEL = 14, R_BEAM_WEB_SHEAR = 15, R_WELDS = 16,
+    R_WEB_STIFFENERS = 17, R_PARTIAL_FORCES = 18, R_BUCKLING = 19, R_SHEAR_FIELD = 20, R_PLATE_SPLICE = 21,
+    R_JOINT = 22, R_STIFFNESS = 23, R_ROTATION = 24
+};
+
+struct Bar_Colours {
+    int background, frame, red, white;
+    int green[10];
+};
+
+const Bar_Colours& Get_Bar_Colours()
+{
+    static Bar_Colours c{};
+    static bool set = false;
+    if (!set) {
+        static const int greens[10] = {89, 108, 128, 164, 187, 230, 187, 164, 128, 108};
+        c.background = Nearest_Color_Index(220, 220, 220);
+        c.frame = Nearest_Color_Index(120, 120, 120);
+        c.red = Nearest_Color_Index(255, 0, 0);
+        c.white = Nearest_Color_Index(255, 255, 255);
+        for (int i = 0; i < 10; ++i) c.green[i] = Nearest_Color_Index(0, greens[i], 0);
+        set = true;
+    }
+    return c;
+}
+
+void Add_Percent(int area, int y, double u, int font)
+{
+    if (u <= -0.1) return;
+    char text[32];
+    std::snprintf(text, sizeof text, "%.0lf%%", 100.0 * u);
+    Add_Text_to_View_Area(area, VALUE_RIGHT, y, text, font, TypV_Black(), 1);
+}
+
+// Stiffness (Nmm/rad) in kNm/rad and rotation (rad) in degrees, right-aligned; 1e20 and more
+// counts as rigid and shows 0.
+void Add_Stiffness_And_Rotation(int area, int y, double S_j, double phi, int font)
+{
+    char text[64];
+    if (S_j > 0.001) {
+        std::snprintf(text, sizeof text, "%.0lf", S_j >= 1e20 ? 0.0 : S_j * 1e-6);
+        Add_Text_to_View_Area(area, STIFFNESS_RIGHT, y, text, font, TypV_Black(), 1);
+        Add_Text_to_View_Area(area, UNIT_X, y, "kNm/rad", font, TypV_Grey(), 0);
+        std::snprintf(text, sizeof text, "%.3lf°", phi * DEGREES_PER_RADIAN);
+        Add_Text_to_View_Area(area, ROTATION_RIGHT, y, text, font, TypV_Black(), 1);
+    } else {
+        Add_Text_to_View_Area(area, STIFFNESS_RIGHT, y, "---", font, TypV_Black(), 1);
+        Add_Text_to_View_Area(area, ROTATION_RIGHT, y, "---", font, TypV_Black(), 1);
+    }
+}
+
+// The three column lines over a table line of height h ending at y.
+void Add_Column_Lines(int area, int y_top, int y_bottom)
+{
+    for (int x : COLUMN_LINES) Add_Line_to_View_Area(area, x, y_top, x, y_bottom, TypV_Black());
+}
+
+void Add_Breakdown_Line(int area, int* y, const char* label, int x, double u)
+{
+    *y += 17;
+    Add_Column_Lines(area, *y - 17, *y);
+    Add_Text_to_View_Area(area, x, *y, label, TYPV_FONT_NORMAL, TypV_Black(), 0);
+    Add_Percent(area, *y, u, TYPV_FONT_NORMAL);
+    Draw_Utilisation_Bar(area, BAR_X, *y, u);
+}
+
+// A section check with its c/t line under it (the c/t line only when its own value is known).
+void Add_Section_Lines(int area, int* y, const char* label, double u, double ct)
+{
+    if (u > 0.01) Add_Breakdown_Line(area, y, label, 70, u);
+    if (u > 0.01 && ct > 0.01) Add_Breakdown_Line(area, y, "c/t-Verhältnis", 90, ct);
+}
+
+void Add_Breakdown(int area, int* y, const double* v)
+{
+    Add_Section_Lines(area, y, "Querschnitt Stütze", v[R_COLUMN], v[R_COLUMN_CT]);
+    Add_Section_Lines(area, y, "Querschnitt Träger", v[R_BEAM], v[R_BEAM_CT]);
+    Add_Section_Lines(area, y, "Querschnitt Träger ohne Voute", v[R_UNHAUNCHED], v[R_UNHAUNCHED_CT]);
+    const struct {
+        const char* label;
+        double u;
+    } checks[] = {{"Biegung", v[R_BENDING]},
+                  {"Abscheren/Lochleibung", std::max(v[R_SHEAR_BOLTS], v[R_BEARING])},
+                  {"Schub Trägersteg", v[R_BEAM_WEB_SHEAR]},
+                  {"Stützenstegfeld", v[R_WEB_PANEL]},
+                  {"Teilschnittgrößen", v[R_PARTIAL_FORCES]},
+                  {"Schweißnähte am Träger", v[R_WELDS]},
+                  {"Stegsteifen", v[R_WEB_STIFFENERS]},
+                  {"Schubfeldnachweis", v[R_SHEAR_FIELD]},
+                  {"Beulnachweis", v[R_BUCKLING]},
+                  {"Stirnblechstoß", v[R_PLATE_SPLICE]}};
+    for (const auto& c : checks)
+        if (c.u > 0.01) Add_Breakdown_Line(area, y, c.label, 70, c.u);
+}
+
+void Add_Heading(int area)
+{
+    const TypV_IM_Record& r = TypV_IM_Input;
+    Add_TypV_IM_Max_Utilisation(area, 760, 18, "maximale Ausnutzung", r.max_utilisation, 1);
+    Add_Text_to_View_Area(area, 310, 40, "Ausnutzung", TYPV_FONT_BOLD, TypV_Black(), 0);
+    Add_Text_to_View_Area(area, 510, 40, "Steifigkeit", TYPV_FONT_BOLD, TypV_Black(), 0);
+    Add_Text_to_View_Area(area, 630, 40, "Verdrehung", TYPV_FONT_BOLD, TypV_Black(), 0);
+    Add_Line_to_View_Area(area, LEFT, 50, RIGHT, 50, TypV_Black());
+    Add_Column_Lines(area, 25, 50);
+}
+
+// A combination without a result row (none computed for it) counts as not determined.
+const double* Result_Values(const TypV_IM_Record& r, int k)
+{
+    static double unknown[TYPV_IM_RESULT_VALUES];
+    if (r.results && k < r.result_count) return r.results[k].v;
+    std::fill(std::begin(unknown), std::end(unknown), -1.0);
+    return unknown;
+}
+
+void Add_Preview_Button(int area, int y, int k, double u)
+{
+    const char* label = u < -0.1 ? "Fehler, Lk anzeigen" : "maßgeb. Lk anzeigen";
+    // The panel reaches past the label however wide the screen font draws it.
+    Add_TypV_IM_Panel(area, 735, y - 16, std::max(890, 765 + Get_Text_Pixel_Width_In_Font(label, TYPV_FONT_NORMAL) + 6),
+                      y + 7);
+    TypV_IM_Requests.preview_combination = k;
+    Add_Action_Button(area, 765, y, &TypV_IM_Requests.preview_request, label, 0);
+}
+
+} // namespace
+
+void Draw_Utilisation_Bar(int area, int x, int y, double u)
+{
+    const Bar_Colours& c = Get_Bar_Colours();
+    Add_Filled_Rect_to_View_Area(area, x, y - 9, x + 100, y, c.background);
+    Add_Line_to_View_Area(area, x, y - 10, x + 100, y - 10, c.frame);
+    Add_Line_to_View_Area(area, x, y + 1, x + 100, y + 1, c.frame);
+    Add_Line_to_View_Area(area, x + 101, y - 10, x + 101, y + 1, c.frame);
+    Add_Line_to_View_Area(area, x - 1, y - 10, x - 1, y + 1, c.frame);
+    if (u < 0.0 || u > 1.0) {
+        Add_Filled_Rect_to_View_Area(area, x, y - 8, x + 100, y - 1, c.red);
+        Add_Text_to_View_Area(area, x + 2, y - 2, "xxxxxxxxxxxx", TYPV_FONT_SMALL, c.white, 0);
+        return;
+    }
+    const int f = Round_To_Int_Bias(100.0 * u);
+    for (int row = 0; row < 10; ++row) Add_Line_to_View_Area(area, x, y - 9 + row, x + f, y - 9 + row, c.green[row]);
+}
+
+double Get_TypV_IM_Combination_Utilisation(const double* v)
+{
+    const int slots[] = {R_BEAM, R_COLUMN, R_UNHAUNCHED, R_JOINT, R_PLATE_SPLICE};
+    double u = -1e300;
+    for (int s : slots) {
+        if (v[s] <= -0.1) return -1.0;
+        u = std::max(u, v[s]);
+    }
+    return u;
+}
+
+void Draw_TypV_IM_Results_Page(int area)
+{
+    Clear_View_Area(area);
+    Clear_Item_Active_Flags();
+    const TypV_IM_Record& r = TypV_IM_Input;
+    if (r.loads.kind == LOAD_KIND_NONE) {
+        Add_Text_to_View_Area(area, 40, 40, "keine Ergebnisse, da nur Tragfähigkeiten ermittelt werden", TYPV_FONT_BOLD,
+                              TypV_Black(), 0);
+        return;
+    }
+    Add_Heading(area);
+    const int n = r.loads.count;
+    const int label_font = n <= MANY_COMBINATIONS ? TYPV_FONT_BOLD : TYPV_FONT_NORMAL;
+    bool button_placed = false;
+    int y = 70;
+    for (int k = 1; k <= n; ++k) {
+        const double* v = Result_Values(r, k - 1);
+        const double u = Get_TypV_IM_Combination_Utilisation(v);
+        Add_Column_Lines(area, y - 20, y);
+        char label[48];
+        std::snprintf(label, sizeof label, "Lastkombination %d", k);
+        Add_Text_to_View_Area(area, LEFT, y, label, label_font, TypV_Black(), 0);
+        Add_Percent(area, y, u, TYPV_FONT_NORMAL);
+        Draw_Utilisation_Bar(area, BAR_X, y, u);
+        Add_Stiffness_And_Rotation(area, y, v[R_STIFFNESS], v[R_ROTATION], TYPV_FONT_NORMAL);
+        if (!button_placed && (u < -0.01 || std::abs(u - r.max_utilisation) < 0.0001)) {
+            Add_Preview_Button(area, y, k, u);
+            button_placed = true;
+        }
+        if (u > 0.01 && n <= MANY_COMBINATIONS) Add_Breakdown(area, &y, v);
+        y += 20;
+    }
+    y += 20;
+    Add_Line_to_View_Area(area, LEFT, y - 20, RIGHT, y - 20, TypV_Black());
+    Add_Text_to_View_Area(area, LEFT, y, "Gesamt", TYPV_FONT_BOLD, TypV_Black(), 0);
+    Add_Percent(area, y, r.max_utilisation, TYPV_FONT_BOLD);
+    Draw_Utilisation_Bar(area, BAR_X, y, r.max_utilisation);
+    if (r.min_stiffness > 0.001) Add_Stiffness_And_Rotation(area, y, r.min_stiffness, r.rotation, TYPV_FONT_BOLD);
+    const double limit = 1.0 + r.print_control.tolerance / 100.0;
+    if (r.max_utilisation < -0.001 || r.max_utilisation > limit || r.error_flag)
+        Add_Text_to_View_Area(area, LEFT, y + 70, "Tragfähigkeit nicht gewährleistet (s. Druckliste) !!", TYPV_FONT_BOLD,
+                              TypV_Red(), 0);
+}
+
+void Draw_TypV_IM_Empty_Page(int, int, int, int) {}
