@@ -184,19 +184,22 @@ void Measure_Screen_Joint(const Screen_Frame* frame, Screen_Measure* m)
     }
 
     // Widths: the left end view, the elevation, the right end view; a view lies half its side's
-    // stub away from the elevation.
+    // stub away from the elevation, or, where the side's plate chains stand between them, the
+    // frame's pixel gap for the chains (chain_gap_px, not a length of the drawing).
     const bool views = Sketch_Elevation_Only == 0;
     const double h_c = f.has_column ? g->column.profile.H : 0.0;
-    const double left_view = present[1] && views ? m->side[1].view + m->side[1].S / 2 : 0.0;
+    double gap[2];
+    for (int k = 0; k < 2; ++k) gap[k] = f.chain_gap_px[k] > 0 ? 0.0 : m->side[k].S / 2;
+    const double left_view = present[1] && views ? m->side[1].view + gap[1] : 0.0;
     double elevation = 0;
     for (int k = 0; k < 2; ++k)
         if (present[k]) elevation += m->side[k].R;
     m->W = left_view + elevation;
-    if (present[0] && views) m->W += m->side[0].S / 2 + m->side[0].view;
+    if (present[0] && views) m->W += gap[0] + m->side[0].view;
     if (f.has_column)
         m->L = (present[1] ? left_view + m->side[1].R - h_c : 0.0) + (present[0] ? h_c : 0.0);
     else
         m->L = left_view + (present[0] ? m->side[0].R : m->side[1].R) / 2;
     m->view_x[1] = 0;
-    m->view_x[0] = left_view + elevation + (present[0] ? m->side[0].S / 2 : 0.0);
+    m->view_x[0] = left_view + elevation + (present[0] ? gap[0] : 0.0);
 }
