@@ -1,8 +1,8 @@
 // The screen joint drawing of real joints against goldens: the four sample positions and
 // catalogue rows built into joint records as the refresh run builds them, whose chains carry the
 // row's plate, rows and gauge at the fitted scale; joints of the other kinds the printed
-// drawing's tests build (flange cleats, cover-plate splice, the splice in a welded beam, the
-// frame corner stiffened diagonally; the typed and welded joints and the end-plate splice are
+// drawing's tests build (flange cleats, cover-plate splice, the splice in a welded beam, a
+// haunch, the frame corner stiffened diagonally; the typed and welded joints and the end-plate splice are
 // the golden tests'); and the two sides of a joint that leave each other's lines, markers and
 // labels visible.
 #include "screen_session.h"
@@ -102,7 +102,7 @@ TEST_P(Joint_Kinds, DrawnAsThePrintedDrawing)
 INSTANTIATE_TEST_SUITE_P(
     Screen, Joint_Kinds,
     testing::Values(Kind_Case{"cleats", Set_Cleat_Joint}, Kind_Case{"cover_splice", Set_Cover_Splice},
-                    Kind_Case{"welded_with_splice", Set_Welded_With_Splice},
+                    Kind_Case{"welded_with_splice", Set_Welded_With_Splice}, Kind_Case{"haunch", Set_Haunch_300},
                     Kind_Case{"stiffened_corner", [](Drawing_Joint* d) { Set_Stiffened_Corner(d, 1); }}),
     [](const testing::TestParamInfo<Kind_Case>& info) { return std::string(info.param.name); });
 
