@@ -46,6 +46,8 @@ struct Screen_Frame {
 // band, depth below it, reach from the reference line and end-view width.
 struct Screen_Extent {
     double S, U, B, D, R, view;
+    double F;                      // reach beyond the column's far face of a beam running over the
+                                   // column (horizontal frame corner, column head of variant 2)
 };
 struct Screen_Measure {
     Screen_Extent side[2];

@@ -142,6 +142,17 @@ public:
                                                  << scale << " px/mm";
         return ::testing::AssertionSuccess();
     }
+    // Whether everything drawn stayed inside the area the session gave (10, 10) .. (789, 589).
+    static ::testing::AssertionResult Drawn_Inside_The_Area()
+    {
+        for (int y = 0; y < 600; ++y)
+            for (int x = 0; x < 800; ++x) {
+                const bool inside = x >= 10 && x <= 789 && y >= 10 && y <= 589;
+                if (!inside && Screen_At(x, y) != 0x00FFFFu)
+                    return ::testing::AssertionFailure() << "drawn at " << x << "," << y;
+            }
+        return ::testing::AssertionSuccess();
+    }
     int Count(const std::string& label) const
     {
         const auto it = chains.find(label);

@@ -2,7 +2,8 @@
 // catalogue rows built into joint records as the refresh run builds them, whose chains carry the
 // row's plate, rows and gauge at the fitted scale; joints of the other kinds the printed
 // drawing's tests build (flange cleats, cover-plate splice, the splice in a welded beam, a
-// haunch, the frame corner stiffened diagonally; the typed and welded joints and the end-plate splice are
+// haunch, the frame corner stiffened diagonally, the beam running over the column of a frame
+// corner and over a column head with ribs), each drawn inside its area; the typed and welded joints and the end-plate splice are
 // the golden tests'); and the two sides of a joint that leave each other's lines, markers and
 // labels visible.
 #include "screen_session.h"
@@ -48,6 +49,7 @@ TEST_P(Sample_Positions, DrawnWithTheRowsDimensions)
     Make_Joint();
     EXPECT_GT(Draw_Screen(), 0);
     Render_Printed(GetParam());
+    EXPECT_TRUE(Drawn_Inside_The_Area());
     EXPECT_TRUE(Matches_Golden(Screen_Canvas().surface(), std::string("screen_sample_") + GetParam()));
     Expect_Row_Chains(*this, record.row, record.mirrored, joint.side().beam.H);
 }
@@ -72,6 +74,7 @@ TEST_P(Catalogue_Rows, DrawnWithTheRowsDimensions)
     EXPECT_GT(Draw_Screen(), 0);
     const std::string name = "screen_row_" + std::to_string(c.id);
     Render_Printed(name);
+    EXPECT_TRUE(Drawn_Inside_The_Area());
     EXPECT_TRUE(Matches_Golden(Screen_Canvas().surface(), name));
     Expect_Row_Chains(*this, record.row, 0, joint.side().beam.H);
 }
@@ -96,6 +99,7 @@ TEST_P(Joint_Kinds, DrawnAsThePrintedDrawing)
     EXPECT_GT(Draw_Screen(), 0);
     const std::string name = std::string("screen_kind_") + c.name;
     Render_Printed(name);
+    EXPECT_TRUE(Drawn_Inside_The_Area());
     EXPECT_TRUE(Matches_Golden(Screen_Canvas().surface(), name));
 }
 
@@ -103,7 +107,9 @@ INSTANTIATE_TEST_SUITE_P(
     Screen, Joint_Kinds,
     testing::Values(Kind_Case{"cleats", Set_Cleat_Joint}, Kind_Case{"cover_splice", Set_Cover_Splice},
                     Kind_Case{"welded_with_splice", Set_Welded_With_Splice}, Kind_Case{"haunch", Set_Haunch_300},
-                    Kind_Case{"stiffened_corner", [](Drawing_Joint* d) { Set_Stiffened_Corner(d, 1); }}),
+                    Kind_Case{"stiffened_corner", [](Drawing_Joint* d) { Set_Stiffened_Corner(d, 1); }},
+                    Kind_Case{"beam_over_column", [](Drawing_Joint* d) { Set_Beam_Over_Column(d, JOINT_FRAME_CORNER); }},
+                    Kind_Case{"column_head_ribs", Set_Column_Head_Ribs}),
     [](const testing::TestParamInfo<Kind_Case>& info) { return std::string(info.param.name); });
 
 }  // namespace
