@@ -1,11 +1,11 @@
-// The screen joint drawing of real joints against goldens: the four sample positions and
-// catalogue rows built into joint records as the refresh run builds them, whose chains carry the
-// row's plate, rows and gauge at the fitted scale; joints of the other kinds the printed
-// drawing's tests build (flange cleats, cover-plate splice, the splice in a welded beam, a
-// haunch, the frame corner stiffened diagonally, the beam running over the column of a frame
-// corner and over a column head with ribs), each drawn inside its area; the typed and welded joints and the end-plate splice are
-// the golden tests'); and the two sides of a joint that leave each other's lines, markers and
-// labels visible.
+// The screen joint drawing of real joints against goldens, each drawn inside its area: the four
+// sample positions and catalogue rows built into joint records as the refresh run builds them,
+// whose chains carry the row's plate, rows and gauge at the fitted scale; joints of the other
+// kinds the printed drawing's tests build (flange cleats, cover-plate splice, the splice in a
+// welded beam, a haunch, the frame corner stiffened diagonally, the beam running over the column
+// of a frame corner and over a column head with ribs; the typed and welded joints and the
+// end-plate splice are in the golden tests); and the two sides of a joint that leave each other's
+// lines, markers and labels visible.
 #include "screen_session.h"
 
 namespace {
