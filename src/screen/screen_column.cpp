@@ -254,12 +254,18 @@ void Draw_Tension_Plate(const Screen_Frame* f, const Screen_Side* x, const Scree
 
 }  // namespace
 
-void Draw_Screen_Column(const Screen_Frame* f, const Screen_Side* x, int)
+void Draw_Screen_Column_Body(const Screen_Frame* f, const Screen_Side* x)
 {
     if (!f->has_column) return;
     const Screen_Column_Px c = Get_Screen_Column_Px(f, x);
     Draw_Column_Body(f, c);
     Draw_Column_Outline(f, x, c);
+}
+
+void Draw_Screen_Column(const Screen_Frame* f, const Screen_Side* x, int)
+{
+    if (!f->has_column) return;
+    const Screen_Column_Px c = Get_Screen_Column_Px(f, x);
     Draw_Column_Web_Plate(f, x, c);
     Draw_Tension_Stiffener(f, x, c);
     Draw_Head_Plate(f, x, c);

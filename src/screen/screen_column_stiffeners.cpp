@@ -12,6 +12,7 @@ namespace {
 
 constexpr double PI = 3.14159265358979323846;
 constexpr double SQRT2 = 1.4142135623730951;
+constexpr double DEG = PI / 180;
 
 // Quadrants of the welds (start q * pi/2, sweep pi/2), right side and left side: near flange
 // lower and upper face, far flange lower and upper face.
@@ -105,33 +106,47 @@ void Draw_Diagonal_Weld(const Screen_Frame* f, const Screen_Side* x, int px, int
     Draw_Screen_Weld_Triangle_At(px, py, leg, start, sweep, f->c_weld, 1, f->c_black);
 }
 
-// The diagonal stiffener of the vertical frame corner across the panel between the column's
-// top edge and the first stiffener, turned by pi/2 - beta.
+// The diagonal stiffener of the vertical frame corner in the panel between the two stiffener
+// levels, from the far flange at the upper level to the near flange at the lower one (the
+// corner's outer edge to its inner one), centred in the panel. beta is its angle against the
+// horizontal: the column's (the data check's, from the panel) or that of the panel's diagonal.
+// Its length is its own, or the one whose corners just touch both flanges, as the data check
+// cuts it: clear / cos(beta) - t tan(beta).
 void Draw_Diagonal_Stiffener(const Screen_Frame* f, const Screen_Side* x, const Screen_Column_Px& c)
 {
     const Joint_Column_Record& col = f->g->column;
     if (!f->corner_vertical || !col.diagonal_stiffeners) return;
-    const double beta = x->stiff_angle, clear = Clear_Web_Depth(col.profile);
-    const double length = col.diagonal_plate.L >= 0.1 ? col.diagonal_plate.L
-                          : std::sin(beta) > 0.001 ? clear / std::sin(beta) : clear;
-    const int half_h = Round_To_Int_Bias(0.5 * f->h_c_px);
-    const int x_c = c.x_near - c.d * half_h;
-    const int y_level = x->y0 + Screen_Px(f, x->level_1) + Screen_Px(f, 0.5 * clear * x->tan_b);
-    const int y_c = (Get_Screen_Column_Top_At(f, c, half_h) + y_level) / 2;
+    const double clear = Clear_Web_Depth(col.profile), dy = x->level_2 - x->level_1, t = col.diagonal_plate.T;
+    if (clear <= 0.1 || dy <= 0.1 || t <= 0.1) return;
+    const double beta = col.diagonal_angle > 0.001 ? col.diagonal_angle * DEG : std::atan2(dy, clear);
+    if (std::cos(beta) < 0.001) return;
+    const double length = col.diagonal_plate.L >= 0.1 ? col.diagonal_plate.L : clear / std::cos(beta) - t * std::tan(beta);
+    const int x_far_face = c.x_far + c.d * c.t_far;
+    const int x_c = x_far_face + c.d * Screen_Px(f, 0.5 * clear);
+    const int y_c = x->y0 + Screen_Px(f, 0.5 * (x->level_1 + x->level_2)) + Screen_Px(f, 0.5 * clear * x->tan_b);
+    // Thickness across, length along: the long axis, upright before the turn, ends turned by
+    // pi/2 - beta towards the far flange at the top.
+    const int w = Screen_Px(f, t), h = Screen_Px(f, length);
     const double turn = x->d * (PI / 2 - beta);
-    Draw_Screen_Rect_Rotated(x_c, y_c, Screen_Px(f, length), Screen_Px(f, col.diagonal_plate.T), turn,
-                             f->c_light_grey, 1, f->c_black);
+    Draw_Screen_Rect_Rotated(x_c, y_c, w, h, turn, f->c_light_grey, 1, f->c_black);
     const double a_s = col.stiffener_weld_flange;
     if (a_s <= 0.1) return;
-    // The two ends of the stiffener's axis: the upper one first.
-    const double half_l = 0.5 * length * f->scale;
-    const int dx = Round_To_Int_Bias(half_l * std::cos(PI / 2 - beta)) * x->d;
-    const int dy = Round_To_Int_Bias(half_l * std::sin(PI / 2 - beta));
+    // The plate's corners as the turned rectangle has them: 0 and 3 at the lower end, 1 and 2
+    // at the upper one; 1 and 0 on the right of the axis before the turn.
+    int xs[4] = {x_c + w / 2, x_c + w / 2, x_c - w / 2, x_c - w / 2};
+    int ys[4] = {y_c + h / 2, y_c - h / 2, y_c - h / 2, y_c + h / 2};
+    Rotate_Screen_Points_4(x_c, y_c, xs, ys, turn);
+    // Right side: the upper end's corner on the far flange is 2, its other corner 1; the lower
+    // end's corner on the near flange 0, its other corner 3. The turn mirrors them for the left.
+    const bool right = x->d > 0;
+    const int far_upper = right ? 2 : 1, upper = right ? 1 : 2, near_lower = right ? 0 : 3, lower = right ? 3 : 0;
     const double b = beta, a_b = x->alpha_b;
-    Draw_Diagonal_Weld(f, x, x_c + dx, y_c - dy, 3 * PI / 2, PI / 2 - b, a_s);
-    Draw_Diagonal_Weld(f, x, x_c + dx, y_c - dy, -b, b + a_b, a_s);
-    Draw_Diagonal_Weld(f, x, x_c - dx, y_c + dy, PI / 2, PI / 2 - b, a_s);
-    Draw_Diagonal_Weld(f, x, x_c - dx, y_c + dy, PI, -b, a_s);
+    // Between the far flange and the plate's lower face; the upper face and the level.
+    Draw_Diagonal_Weld(f, x, xs[far_upper], ys[far_upper], 3 * PI / 2, PI / 2 - b, a_s);
+    Draw_Diagonal_Weld(f, x, xs[upper], ys[upper], -b, b + a_b, a_s);
+    // Between the near flange and the plate's upper face; the lower face and the level.
+    Draw_Diagonal_Weld(f, x, xs[near_lower], ys[near_lower], PI / 2, PI / 2 - b, a_s);
+    Draw_Diagonal_Weld(f, x, xs[lower], ys[lower], PI, -b, a_s);
 }
 
 }  // namespace

@@ -151,8 +151,7 @@ void Draw_End_Plate_Group(const Chain_View& v)
         Draw_Inclination_Label(v, t_e);
         return;
     }
-    const bool under_beam = f->corner_horizontal || f->head_variant_2;
-    if (under_beam) {
+    if (!Has_Screen_Plate_Chains(f, v.side->k)) {
         Draw_Bottom_Chain(v);
     } else {
         Draw_Plate_Chains(v);
@@ -224,6 +223,12 @@ void Draw_Welded_Group(const Chain_View& v)
 
 }  // namespace
 
+int Has_Screen_Plate_Chains(const Screen_Frame* f, int k)
+{
+    if (!Has_Joint_Side(f->g, k) || f->g->side[k].joint_type != JOINT_END_PLATE) return 0;
+    return !f->corner_diagonal && !f->corner_horizontal && !f->head_variant_2;
+}
+
 void Draw_Screen_Elevation_Dimensions(const Screen_Frame* f, const Screen_Side* side, int form)
 {
     // The chains belong to the side; the mirrored half of a splice gets none of its own.
@@ -237,5 +242,4 @@ void Draw_Screen_Elevation_Dimensions(const Screen_Frame* f, const Screen_Side* 
     case JOINT_WELDED: Draw_Welded_Group(v); break;
     default: break;
     }
-    Draw_Screen_Node_Markers(f, side);
 }

@@ -347,9 +347,12 @@ double Get_Screen_End_View_Width(const Screen_Side* side, const Profile_Record* 
     return W_v;
 }
 
+// The view is centred in the width the fit gave it: where the column flange behind the plate is
+// wider than the section and plate, centring on these alone would let the flange stick out of
+// the view's room into the chains before it.
 int Get_Screen_End_View_Centre(const Screen_Frame* f, const Screen_Side* side, const Profile_Record* p)
 {
-    const int half = Screen_Px(f, 0.5 * Get_Screen_End_View_Width(side, p));
+    const int half = std::max(Screen_Px(f, 0.5 * Get_Screen_End_View_Width(side, p)), f->end_view_w[side->k] / 2);
     return side->k == 0 ? f->end_view_x[0] + half : f->end_view_x[1] + f->end_view_w[1] - half;
 }
 

@@ -139,11 +139,11 @@ void Draw_Screen_End_View_Dimensions(const Screen_Frame* f, const Screen_Side* s
     }
     if (s.joint_type == JOINT_FLANGE_CLEATS) Draw_Cleat_Chain(v);
     if (s.joint_type != JOINT_COVER_PLATES) return;
-    // The plans stack in the band at the bottom of the area, their last edge 0 px above y2, so
-    // that they stay inside the area the caller gave.
+    // The plans stack in the band the frame reserved below the drawing (caption_y), which its
+    // height (Calc_Screen_Cover_Caption_Height) keeps inside the area the caller gave.
     const Cover_Plans c = Get_Cover_Plans(f->g);
     const int x = f->x1 + 10;
-    int y = std::max(f->y1, f->y2 - Calc_Screen_Cover_Caption_Height(f->g, f->scale, nullptr));
+    int y = f->caption_y;
     if (c.top) {
         y += 20;
         Draw_Screen_Text(x, y, "Obergurtlasche", 0, f->c_black, 1);

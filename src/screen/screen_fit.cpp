@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "drawing/drawing_extents.h"
+#include "fastener/bolt.h"
 #include "method/joint_geometry.h"
 #include "screen/screen_internal.h"
 
@@ -49,6 +50,29 @@ double Edge_Reach(const Screen_Side& x, double S)
     return x.haunched ? std::max(S, 0.5 * x.s->beam.H + x.s->haunch_length) : S;
 }
 
+// How far the flange bolts of a cover-plate splice stand out of their plates, mm: the head with
+// its washer above (the head symbol is 1.2 k long), the nut with its washer and the shank end
+// (1.5 m) below.
+struct Bolt_Projection {
+    double head, nut;
+};
+
+Bolt_Projection Get_Cover_Bolt_Projection(const Screen_Frame* f)
+{
+    Bolt_Projection p = {0.0, 0.0};
+    if (!f->cover_splice) return p;
+    const Splice_Plates_Record* r[2] = {&f->g->splice_top, &f->g->splice_bottom};
+    for (const Splice_Plates_Record* plates : r) {
+        if (!plates->outer_present) continue;
+        for (const Splice_Bolt_Layout_Record* lay : {&plates->layout_left, &plates->layout_right}) {
+            const Bolt_Sizes z = Get_Bolt_Sizes(lay->bolt);
+            p.head = std::max(p.head, z.m + 1.2 * z.g);
+            p.nut = std::max(p.nut, z.l + 1.5 * z.h);
+        }
+    }
+    return p;
+}
+
 double Measure_Above(const Screen_Frame* f, const Screen_Side& x, double S)
 {
     const Joint_Side_Record& s = *x.s;
@@ -65,7 +89,7 @@ double Measure_Above(const Screen_Frame* f, const Screen_Side& x, double S)
     if (x.type == JOINT_FLANGE_CLEATS) U += s.cleat_profile.B_FO;
     if (x.packing) U += SQRT2 / 2 * x.u_o;
     if (x.inclined) U = std::max(U, x.tan_b * Edge_Reach(x, S));
-    return U;
+    return U + Get_Cover_Bolt_Projection(f).head;
 }
 
 double Measure_Band(const Screen_Frame* f, const Screen_Side& x)
@@ -112,7 +136,7 @@ double Measure_Below(const Screen_Frame* f, const Screen_Side& x, const Screen_E
     if (f->has_column && g->sides == JOINT_SIDES_BOTH && Sketch_Side_Selection != 2 && g->column.stiffeners > 0)
         D = std::max(D, x.level_2 - x.h_j + e.S / 8);
     if (x.web_plate_present) D = std::max(D, x.web_plate.L - e.U - e.B);
-    return D;
+    return D + Get_Cover_Bolt_Projection(f).nut;
 }
 
 double Measure_Reach(const Screen_Frame* f, const Screen_Side& x, double S)
@@ -151,6 +175,10 @@ void Measure_Side(const Screen_Frame* f, int k, Screen_Extent* e)
     e->B = Measure_Band(f, x);
     e->D = Measure_Below(f, x, *e);
     e->R = Measure_Reach(f, x, e->S);
+    // The beam over the column reaches beyond its far face: the plate's overhang of the
+    // horizontal frame corner, the whole stub on the other side of the column head.
+    const double t_e = x.type == JOINT_END_PLATE ? x.t_e : 0.0;
+    e->F = f->corner_horizontal ? x.u_o * x.cos_b : f->head_variant_2 ? e->S + t_e : 0.0;
     e->view = Calc_Side_View_Width(f->g, k, true);
 }
 
@@ -184,19 +212,23 @@ void Measure_Screen_Joint(const Screen_Frame* frame, Screen_Measure* m)
     }
 
     // Widths: the left end view, the elevation, the right end view; a view lies half its side's
-    // stub away from the elevation.
+    // stub away from the elevation, or, where the side's plate chains stand between them, the
+    // frame's pixel gap for the chains (chain_gap_px, not a length of the drawing).
     const bool views = Sketch_Elevation_Only == 0;
     const double h_c = f.has_column ? g->column.profile.H : 0.0;
-    const double left_view = present[1] && views ? m->side[1].view + m->side[1].S / 2 : 0.0;
+    double gap[2];
+    for (int k = 0; k < 2; ++k) gap[k] = f.chain_gap_px[k] > 0 ? 0.0 : m->side[k].S / 2;
+    const double left_view = present[1] && views ? m->side[1].view + gap[1] : 0.0;
     double elevation = 0;
     for (int k = 0; k < 2; ++k)
         if (present[k]) elevation += m->side[k].R;
     m->W = left_view + elevation;
-    if (present[0] && views) m->W += m->side[0].S / 2 + m->side[0].view;
+    if (present[0] && views) m->W += gap[0] + m->side[0].view;
     if (f.has_column)
-        m->L = (present[1] ? left_view + m->side[1].R - h_c : 0.0) + (present[0] ? h_c : 0.0);
+        m->L = (present[1] ? left_view + m->side[1].R - h_c : 0.0) +
+               (present[0] ? h_c + (present[1] ? 0.0 : m->side[0].F) : 0.0);
     else
         m->L = left_view + (present[0] ? m->side[0].R : m->side[1].R) / 2;
     m->view_x[1] = 0;
-    m->view_x[0] = left_view + elevation + (present[0] ? m->side[0].S / 2 : 0.0);
+    m->view_x[0] = left_view + elevation + (present[0] ? gap[0] : 0.0);
 }

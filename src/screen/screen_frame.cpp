@@ -14,7 +14,9 @@
 #include "gui/zeb.h"
 #include "joint/member_checks.h"
 #include "screen/screen_internal.h"
+#include "screen/screen_end_view.h"
 #include "screen/screen_joint.h"
+#include "screen/screen_system_lines.h"
 #include "widgets/desktop_tools.h"
 
 int Sketch_Elevation_Only = 0;
@@ -154,18 +156,45 @@ void Show_Profile_Message(int x1, int y1, int x2, int y2, const char* names)
     Push_RFont();
 }
 
-// The scale that fits the measured drawing into the rectangle less 10 px on every side; the
-// other dimension of the rectangle shrinks to the drawing. 0 when the rectangle leaves no room.
-double Fit_Sketch_Scale(const Screen_Measure& m, Screen_Frame* f)
+// The band of a cover-plate splice's plate captions and plans below the drawing: fixed pixels
+// and plate widths in mm (scaled with the drawing). None for other joints or the elevation only,
+// which writes no captions.
+struct Caption_Band {
+    int fixed_px;
+    double plates_mm;
+};
+
+Caption_Band Get_Caption_Band(const Screen_Frame* f)
 {
-    const double sx = static_cast<double>(f->x2 - f->x1 - 20) / m.W;
-    const double sy = static_cast<double>(f->y2 - f->y1 - 20) / m.H;
+    Caption_Band b = {0, 0.0};
+    if (f->cover_splice && Sketch_Elevation_Only == 0) b.fixed_px = Calc_Screen_Cover_Caption_Height(f->g, 0.0, &b.plates_mm);
+    return b;
+}
+
+// Room for a side's plate chains between the elevation and its end view: the three chains stand
+// 90, 60 and 30 px from the view, their ticks reach 10 px beyond, and the labels stand right of
+// the chains (up to about 20 px on the left side, where the first chain is the outermost).
+constexpr int CHAIN_GAP_PX = 120;
+
+// Each plan's height is twice a rounded half width: up to a pixel more than its width scaled.
+constexpr int CAPTION_ROUNDING_PX = 2;
+
+// The scale that fits the measured drawing, and below it the captions' band, into the rectangle
+// less 10 px on every side; the other dimension of the rectangle shrinks to the drawing. y2 ends
+// the drawing itself (the band follows it). 0 when the rectangle leaves no room.
+double Fit_Sketch_Scale(const Screen_Measure& m, const Caption_Band& band, Screen_Frame* f)
+{
+    const int reserved = band.fixed_px > 0 ? band.fixed_px + CAPTION_ROUNDING_PX : 0;
+    const int gaps = f->chain_gap_px[0] + f->chain_gap_px[1];
+    const double sx = static_cast<double>(f->x2 - f->x1 - 20 - gaps) / m.W;
+    const double sy = static_cast<double>(f->y2 - f->y1 - 20 - reserved) / (m.H + band.plates_mm);
     if (sx <= 0 || sy <= 0) return 0;
     if (sy > sx) {
         f->y2 = f->y1 + Round_To_Int_Bias(m.H * sx) + 20;
         return sx;
     }
-    f->x2 = f->x1 + Round_To_Int_Bias(m.W * sy) + 20;
+    f->x2 = f->x1 + Round_To_Int_Bias(m.W * sy) + 20 + gaps;
+    if (reserved > 0) f->y2 = f->y1 + Round_To_Int_Bias(m.H * sy) + 20;
     return sy;
 }
 
@@ -182,6 +211,8 @@ void Set_Frame_Scaled_Values(Screen_Frame* f, const Screen_Measure& m)
         f->end_view_x[k] = f->x1 + 10 + Screen_Px(f, m.view_x[k]);
         f->end_view_w[k] = Screen_Px(f, m.side[k].view);
     }
+    // The right view lies beyond both chain gaps, the left one before them.
+    f->end_view_x[0] += f->chain_gap_px[0] + f->chain_gap_px[1];
 }
 
 // The beam stages, in drawing order; each has a right-side and a left-side form.
@@ -192,16 +223,43 @@ const Screen_Stage Beam_Stages[] = {
     Draw_Screen_Welded_Joint,   Draw_Screen_Cover_Splice,    Draw_Screen_Flange_Cleats,
 };
 
-void Draw_Side_Elevation(const Screen_Frame* f, const Screen_Side* side)
+void Draw_Side_Column(const Screen_Frame* f, const Screen_Side* side)
 {
     Draw_Screen_Column(f, side, side->d);
     Draw_Screen_Column_Stiffeners(f, side, side->d);
-    for (Screen_Stage stage : Beam_Stages) stage(f, side, side->d);
-    // A beam splice: the second half mirrored about the splice line, with side 0's values.
-    if (!f->has_column && side->k == 0)
-        for (Screen_Stage stage : Beam_Stages) stage(f, side, -1);
+}
+
+void Draw_Side_Beam(const Screen_Frame* f, const Screen_Side* side)
+{
+    // A beam splice: the second half mirrored about the splice line, with side 0's values. A
+    // half's stages run in a row (each takes corner points the one before left in the shared
+    // buffer); the cover plates across the splice line come after both halves, which would
+    // otherwise cover their other half.
+    const bool both_halves = !f->has_column && side->k == 0;
+    const int forms[2] = {side->d, -1};
+    for (int i = 0; i < (both_halves ? 2 : 1); ++i)
+        for (Screen_Stage stage : Beam_Stages)
+            if (!both_halves || stage != Draw_Screen_Cover_Splice) stage(f, side, forms[i]);
+    if (both_halves)
+        for (int form : forms) Draw_Screen_Cover_Splice(f, side, form);
     Draw_Screen_System_Lines(f, side, side->d);
     Draw_Screen_Elevation_Dimensions(f, side, side->d);
+}
+
+// The elevation of the selected sides. With both sides detailed each side's column body covers
+// the whole column: both bodies come first, then the column plates and stiffeners of both, the
+// beams with their lines and chains, and the node markers of every side last, so that no pass
+// of the second side paints over what the first drew.
+void Draw_Elevation(const Screen_Frame* f, const Screen_Side* sides)
+{
+    for (int k = 0; k < 2; ++k)
+        if (f->selected[k]) Draw_Screen_Column_Body(f, &sides[k]);
+    for (int k = 0; k < 2; ++k)
+        if (f->selected[k]) Draw_Side_Column(f, &sides[k]);
+    for (int k = 0; k < 2; ++k)
+        if (f->selected[k]) Draw_Side_Beam(f, &sides[k]);
+    for (int k = 0; k < 2; ++k)
+        if (f->selected[k]) Draw_Screen_Node_Markers(f, &sides[k]);
 }
 
 }  // namespace
@@ -231,6 +289,7 @@ int Draw_Joint_Sketch_Screen(int x1, int y1, int x2, int y2, double scale, const
         return 0;
     }
     Set_Frame_Splice_Values(&f);
+    for (int k = 0; k < 2; ++k) f.chain_gap_px[k] = Has_Screen_Plate_Chains(&f, k) ? CHAIN_GAP_PX : 0;
 
     Screen_Measure m;
     Measure_Screen_Joint(&f, &m);
@@ -240,9 +299,10 @@ int Draw_Joint_Sketch_Screen(int x1, int y1, int x2, int y2, double scale, const
         f.S[k] = m.side[k].S;
         f.R[k] = m.side[k].R;
     }
+    const Caption_Band band = Get_Caption_Band(&f);
     if (scale < 0.001) {
         if (m.W < 1 || m.H < 1) return 0;
-        scale = Fit_Sketch_Scale(m, &f);
+        scale = Fit_Sketch_Scale(m, band, &f);
         if (scale <= 0) return 0;
         if (f.corner_diagonal || (geometry->config == JOINT_BEAM_SPLICE && geometry->side[0].joint_type == JOINT_END_PLATE))
             f.y2 += 40;
@@ -251,9 +311,14 @@ int Draw_Joint_Sketch_Screen(int x1, int y1, int x2, int y2, double scale, const
         f.U[1] = m.U[1];
     }
     f.scale = scale;
+    // The captions' band below the drawing: reserved by the fit, taken from the bottom of a
+    // rectangle given with its scale.
+    const int band_px = band.fixed_px > 0 ? Calc_Screen_Cover_Caption_Height(geometry, scale, nullptr) : 0;
+    if (band_px > 0 && f.y2 + band_px > y2) f.y2 = std::max(f.y1, y2 - band_px);
+    f.caption_y = f.y2;
 
     pxFgc(GetZEBColor(-21));
-    pxRect(f.x1, f.y1, f.x2, f.y2);
+    pxRect(f.x1, f.y1, f.x2, f.y2 + band_px);
     Set_Frame_Colours(&f);
     Set_Frame_Scaled_Values(&f, m);
 
@@ -262,15 +327,13 @@ int Draw_Joint_Sketch_Screen(int x1, int y1, int x2, int y2, double scale, const
         f.selected[k] = Has_Joint_Side(geometry, k) && (!both || Sketch_Side_Selection == 2 || Sketch_Side_Selection == k);
     Screen_Side sides[2];
     for (int k = 0; k < 2; ++k)
-        if (f.selected[k]) {
-            Setup_Screen_Side(&f, k, &sides[k]);
-            Draw_Side_Elevation(&f, &sides[k]);
-        }
+        if (f.selected[k]) Setup_Screen_Side(&f, k, &sides[k]);
+    Draw_Elevation(&f, sides);
     if (Sketch_Elevation_Only == 0)
         for (int k = 0; k < 2; ++k)
             if (f.selected[k]) {
                 Draw_Screen_End_View(&f, &sides[k]);
                 Draw_Screen_End_View_Dimensions(&f, &sides[k]);
             }
-    return f.y2 - f.y1;
+    return f.y2 + band_px - f.y1;
 }

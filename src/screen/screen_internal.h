@@ -36,12 +36,18 @@ struct Screen_Frame {
     double H_total, W_total;       // measured height and width of the drawing, mm
     int selected[2];               // side k is present and drawn in detail
     double sp_filler_outer[3], sp_filler_inner[3];   // signed fillers of each splice record
+    int chain_gap_px[2];           // room in px the fit adds between the elevation and side k's
+                                   // end view for the side's plate chains (0 without them)
+    int caption_y;                 // cover-plate splice: top of the band of plate captions and
+                                   // plans below the drawing (y2 ends the drawing above it), px
 };
 
 // The drawing measured at scale 1 (mm): per present side its stub, height above the beam, beam
 // band, depth below it, reach from the reference line and end-view width.
 struct Screen_Extent {
     double S, U, B, D, R, view;
+    double F;                      // reach beyond the column's far face of a beam running over the
+                                   // column (horizontal frame corner, column head of variant 2)
 };
 struct Screen_Measure {
     Screen_Extent side[2];
@@ -94,6 +100,10 @@ struct Screen_Side {
 };
 
 int Screen_Px(const Screen_Frame* f, double mm);   // Round_To_Int_Bias(mm * scale)
+// Whether side k draws the chains of its plate (overhang, rows, height) in the gap before its end
+// view: an end-plate side, except the frame corners and column head whose plate lies under the
+// beam or along the diagonal.
+int Has_Screen_Plate_Chains(const Screen_Frame* f, int k);
 
 void Setup_Screen_Side(const Screen_Frame* f, int k, Screen_Side* side);
 
@@ -119,9 +129,14 @@ void Get_Screen_Beam_Web(const Screen_Frame* f, const Screen_Side* side, int for
 // beam stages: +1 the right-side form (towards +x), -1 the left-side form (towards -x). The beam
 // stages are Draw_Screen_Beam_Web to Draw_Screen_Flange_Cleats: a side runs them in its own
 // form; in a joint without a column side 0's pass runs them all in the right-side form and then
-// all once more in the left-side form with side 0's values (the mirrored half of the splice).
+// all once more in the left-side form with side 0's values (the mirrored half of the splice),
+// and the cover plates across the splice line (Draw_Screen_Cover_Splice) after both halves.
 // The column stages and the system lines and elevation dimensions run once, with the side's
-// direction as form.
+// direction as form. The frame draws the column bodies of every drawn side first, then their
+// column stages, then the beam stages, and the node markers (Draw_Screen_Node_Markers) of every
+// side last.
+// The column's body, flanges and outline; Draw_Screen_Column adds its plates over them.
+void Draw_Screen_Column_Body(const Screen_Frame* f, const Screen_Side* side);
 void Draw_Screen_Column(const Screen_Frame* f, const Screen_Side* side, int form);
 void Draw_Screen_Column_Stiffeners(const Screen_Frame* f, const Screen_Side* side, int form);
 void Draw_Screen_Beam_Web(const Screen_Frame* f, const Screen_Side* side, int form);

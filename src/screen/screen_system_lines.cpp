@@ -195,8 +195,13 @@ void Draw_Beam_Line(const Line_View& v, int dir)
         int x_h, y_h;
         Get_Haunch_End(v, dir, x_1, &x_h, &y_h);
         Draw_Screen_Line_Coloured(x_n, y_n, x_h, y_h, Screen_Grey_180, 1);
+        // The beam's own axis goes on from the haunch's end, at its level, to the far end of
+        // the drawn beam (the stub of a haunched side reaches beyond the haunch).
+        int xs[4], ys[4];
+        Get_Screen_Beam_Web(f, side, dir, xs, ys);
+        const int x_e = xs[3], y_e = y_h - Round_To_Int_Bias(dir * (x_e - x_h) * tan_b);
         pxFgc(f->c_black);
-        if (x_h != x_2) pxTkLn(x_h, y_h, x_2, y_2, 2);
+        if (dir * (x_e - x_h) > 0) pxTkLn(x_h, y_h, x_e, y_e, 2);
     } else if (!f->corner_horizontal) {
         pxFgc(f->c_black);
         pxTkLn(x_n, y_n, x_2, y_2, 2);

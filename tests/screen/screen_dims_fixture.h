@@ -86,7 +86,9 @@ inline void Fill_Dims_Frame(const Joint_Geometry_Record* g, Screen_Frame* f, Scr
     f->c_weld = Nearest_Color_Index(130, 130, 130);
     f->S[0] = 200;
     f->end_view_x[0] = 300;
-    f->end_view_w[0] = 100;
+    // No room of the fit's around the right view: it is centred on its own width (a room wider
+    // than the view centres it in the room, tested on its own).
+    f->end_view_w[0] = 0;
     const Joint_Side_Record& s = g->side[0];
     *side = Screen_Side{};
     side->k = 0;

@@ -1,6 +1,11 @@
 // The column in the screen elevation: its top edge with and without a free end, the weld of a
 // column web plate, the tension stiffener of an end-plate side.
 #include "screen_fixtures.h"
+#include "screen_dims_fixture.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -85,3 +90,66 @@ INSTANTIATE_TEST_SUITE_P(Thicknesses, Tension_Stiffener,
                                            std::make_pair(0.0, false)));
 
 } // namespace
+
+// The diagonal stiffener of the vertical frame corner on the hand-laid joint of the chain tests
+// (scale 0.5, near face x0 = 150, beam top y0 = 60; column h_c 200, flanges 10: inner faces at
+// 145 and 55, clear web 180 mm). Levels 0 and 180 mm: the panel 55 .. 145 x 60 .. 150, its
+// diagonal at beta = atan(180 / 180) = 45 deg. Plate 20 thick, cut to touch both flanges:
+// 180 / cos 45 - 20 tan 45 = 234.56 mm; w = R(10) = 10, h = R(117.28) = 117 px, centred at
+// x_c = 55 + R(45) = 100, y_c = 60 + R(45) = 105, turned by pi/2 - beta = pi/4.
+// Corners (cos = sin = 0.70711): (105, 163) -> (100 + 44.55, 105 + 37.48) = (145, 143) on the
+// near flange; (105, 47) -> (62.52, 60.45) = (63, 61) at the upper level; (95, 47) ->
+// (55.45, 67.52) = (56, 68) on the far flange; (95, 163) -> (137.48, 149.55) = (138, 150) at the
+// lower level. Welds a 5: legs R(2.5 / cos 22.5) = R(2.71) = 3 px, (2.12, 2.12) -> (2, 2) along
+// the diagonals: each in the panel, between a flange or a level and the plate's face.
+class Diagonal_Stiffener : public Screen_Dims {
+protected:
+    void SetUp() override
+    {
+        Screen_Dims::SetUp();
+        g.config = JOINT_FRAME_CORNER;
+        g.variant = 1;
+        f.corner_vertical = 1;
+        f.h_c_px = 100;
+        Joint_Column_Record& c = g.column;
+        c.stiffeners = 1;
+        c.diagonal_stiffeners = 1;
+        c.diagonal_plate.T = 20;
+        c.stiffener_weld_flange = 5;
+        c.stiffener_spacing = 0;
+        side.level_1 = 0;
+        side.level_2 = 180;
+    }
+};
+
+TEST_F(Diagonal_Stiffener, WeldsSitInThePanelsCorners)
+{
+    std::vector<std::string> trace;
+    Set_Px_Trace(&trace);
+    Draw_Screen_Column_Stiffeners(&f, &side, 1);
+    Set_Px_Trace(nullptr);
+    auto has = [&](const std::string& line) { return std::find(trace.begin(), trace.end(), line) != trace.end(); };
+    EXPECT_TRUE(has("pxFill 4 145,143 63,61 56,68 138,150"));
+    EXPECT_TRUE(has("pxFill 3 56,68 56,71 58,70"));      // far flange, down and the plate's lower face
+    EXPECT_TRUE(has("pxFill 3 63,61 65,63 66,61"));      // the plate's upper face and the upper level
+    EXPECT_TRUE(has("pxFill 3 145,143 145,140 143,141")); // near flange, up and the plate's upper face
+    EXPECT_TRUE(has("pxFill 3 138,150 135,150 136,148")); // the lower level and the plate's lower face
+}
+
+// The left side mirrors it: near face x0 = 150 with the column to its right (inner faces 155
+// and 245), x_c = 245 - R(45) = 200, turned by -pi/4 (sin -0.70711): the upper end's corner on
+// the far flange (205, 47) -> (200 + 3.54 + 41.01, 105 - 41.01 + 3.54) = (244.55, 67.52) =
+// (245, 68), the lower end's on the near flange (195, 163) -> (155.45, 142.48) = (156, 143);
+// the welds turn the other way: (0, 3) and (-2, 2), (0, -3) and (2, -2).
+TEST_F(Diagonal_Stiffener, LeftSideIsMirrored)
+{
+    side.k = 1;
+    side.d = -1;
+    std::vector<std::string> trace;
+    Set_Px_Trace(&trace);
+    Draw_Screen_Column_Stiffeners(&f, &side, -1);
+    Set_Px_Trace(nullptr);
+    auto has = [&](const std::string& line) { return std::find(trace.begin(), trace.end(), line) != trace.end(); };
+    EXPECT_TRUE(has("pxFill 3 245,68 245,71 243,70"));
+    EXPECT_TRUE(has("pxFill 3 156,143 156,140 158,141"));
+}

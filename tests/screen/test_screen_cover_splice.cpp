@@ -115,16 +115,16 @@ TEST_F(Screen_Cover, UnequalBeamsPlaceTheBottomPlatesByTheirOwnBeam)
     EXPECT_FALSE(Ink(250, 185));
 }
 
-// Equal top and bottom plates: one plan captioned for both; the band of captions and plan ends
-// at y2 inside the area: nothing below y2 = 299. Band: 20 to the caption, 10 to the plate, the
-// plate 2 R(37.5) = 76 px, 10 below: 116 px, from 183.
+// Equal top and bottom plates: one plan captioned for both, in the band the frame reserved
+// below the drawing from caption_y = 163: 20 to the caption, 10 to the plate, the plate
+// 2 R(37.5) = 76 px, 10 below: 116 px, ending at 279; nothing below it.
 TEST_F(Screen_Cover, CaptionsAndPlansStayInsideTheArea)
 {
     EXPECT_EQ(Calc_Screen_Cover_Caption_Height(&g, 0.5, nullptr), 116);
     double plates = 0;
     EXPECT_EQ(Calc_Screen_Cover_Caption_Height(&g, 0.0, &plates), 40);
     EXPECT_DOUBLE_EQ(plates, 150);
-    f.y2 = 279;
+    f.caption_y = 163;
     Draw_Screen_End_View_Dimensions(&f, &side);
     int below = 0, band = 0;
     for (int y = 280; y < 300; ++y)

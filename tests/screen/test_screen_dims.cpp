@@ -87,6 +87,19 @@ TEST_F(Screen_Dims, EndViewChainOfTwoBoltsARow)
     EXPECT_TRUE(Ink(340, 284));   // bp
 }
 
+// The fit's room for the view as wide as the column flange behind it (200 mm: 100 px): the view
+// is centred in it, x_c = 300 + 100 / 2 = 350, so that the flange (300 .. 400) does not reach
+// into the chains before the view; the plate spans 350 -+ 40 = 310 .. 390.
+TEST_F(Screen_Dims, EndViewCentredInItsRoom)
+{
+    f.end_view_w[0] = 100;
+    Draw_Screen_End_View_Dimensions(&f, &side);
+    EXPECT_TRUE(Has_Stop(310, 254, 294));
+    EXPECT_TRUE(Has_Stop(390, 254, 294));
+    EXPECT_TRUE(Has_Stop(324, 254, 274));
+    EXPECT_FALSE(Has_Stop(300, 254, 294));
+}
+
 // Four bolts a row, e2 20, p2 30: e2 -> 10, p2 -> 15: stops at 300, 310, 325 and 380, 370, 355;
 // w runs 325 .. 355 (the gauge 160 - 40 - 60 = 60 mm, 30 px).
 TEST_F(Screen_Dims, FourBoltsARowAddTheirGauges)

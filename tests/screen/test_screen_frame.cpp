@@ -63,11 +63,13 @@ TEST_F(Screen_Joint_Test, TypedJointMeasuredByHand)
 TEST_F(Screen_Joint_Test, TypedJointFitsTheArea)
 {
     Typed_Joint();
-    // 600 x 400 at (100, 50): sx = 580 / 715 = 0.8112, sy = 380 / 595 = 0.6387; sy is smaller,
-    // the height stays and the width shrinks to rnd(715 * 0.6387 = 456.64) + 20 = 477.
+    // The plate chains take 120 px between elevation and end view in place of the S / 2 = 100 mm
+    // gap: W = 615 mm. 600 x 400 at (100, 50): sx = (580 - 120) / 615 = 0.7480, sy = 380 / 595 =
+    // 0.6387; sy is smaller, the height stays and the width shrinks to rnd(615 * 0.6387 =
+    // 392.77) + 20 + 120 = 533.
     const int h = Draw_Joint_Sketch_Screen(100, 50, 700, 450, 0.0, &g);
     EXPECT_EQ(h, 400);
-    EXPECT_EQ(Background_Right(100, 55), 100 + 477);
+    EXPECT_EQ(Background_Right(100, 55), 100 + 533);
     EXPECT_EQ(Background_Bottom(105, 50), 450);
 }
 
@@ -75,24 +77,27 @@ TEST_F(Screen_Joint_Test, EndPlateSpliceGetsFortyPixelsMore)
 {
     Splice_Joint();
     // No column: S = h = 300, U = u_o = 80, B = 300 + 80, D = 0: H = 460; reach (15 + 300) * 2
-    // = 630, end view 300 / 2 + 150: W = 930. sx = 580 / 930 = 0.6237 < sy = 380 / 460, so the
-    // height shrinks to rnd(460 * 0.6237 = 286.88) + 20 = 307, and 40 more for the splice.
+    // = 630, end view 300 / 2 + 150: W = 930 (measured without the chains' gap). Drawn, the
+    // chains' 120 px replace the 150 mm gap: sx = (580 - 120) / 780 = 0.5897 < sy = 380 / 460,
+    // so the height shrinks to rnd(460 * 0.5897 = 271.28) + 20 = 291, and 40 more for the
+    // splice.
     const Screen_Measure m = Measure();
     EXPECT_DOUBLE_EQ(m.H, 460);
     EXPECT_DOUBLE_EQ(m.W, 930);
     const int h = Draw_Joint_Sketch_Screen(100, 50, 700, 450, 0.0, &g);
-    EXPECT_EQ(h, 347);
-    EXPECT_EQ(Background_Bottom(105, 50), 50 + 347);
+    EXPECT_EQ(h, 331);
+    EXPECT_EQ(Background_Bottom(105, 50), 50 + 331);
 }
 
 TEST_F(Screen_Joint_Test, ElevationOnlyReservesNoEndView)
 {
     Typed_Joint();
     Set_Screen_Sketch_Mode(1, 0);
-    // W = 415 without the end view: the width shrinks to rnd(415 * 380 / 595 = 265.04) + 20.
+    // W = 415 without the end view: the width shrinks to rnd(415 * 380 / 595 = 265.04) + 20,
+    // and the plate chains' 120 px beside the elevation.
     EXPECT_DOUBLE_EQ(Measure().W, 415);
     EXPECT_EQ(Draw_Joint_Sketch_Screen(100, 50, 700, 450, 0.0, &g), 400);
-    EXPECT_EQ(Background_Right(100, 55), 100 + 285);
+    EXPECT_EQ(Background_Right(100, 55), 100 + 405);
 }
 
 TEST_F(Screen_Joint_Test, GivenScaleKeepsTheRectangle)
@@ -214,12 +219,14 @@ TEST_F(Screen_Joint_Test, SideSelectionOneDrawsTheLeftSideOnly)
     EXPECT_DOUBLE_EQ(m.H, 695);
     EXPECT_DOUBLE_EQ(m.U[1], 280);
     EXPECT_DOUBLE_EQ(m.L, 300 + 415);
-    // Scale 779 / 1430 = 0.5448 (below 579 / 695): the height shrinks to the drawing. The right
-    // beam's web (x0 + 40 px, 60 mm below its top edge) stays background, the left one's
-    // (mirrored, 160 mm below the right top) is pale blue.
-    const double s = 779.0 / 1430;
+    // Drawn, each side's chains take 120 px in place of its 100 mm gap: W = 1230, scale
+    // (779 - 240) / 1230 = 0.4382 (below 579 / 695): the height shrinks to the drawing; the
+    // reference line after the left view, the left chains' gap and the left reach (615 mm and
+    // 120 px). The right beam's web (x0 + 40 px, 60 mm below its top edge) stays background, the
+    // left one's (mirrored, 160 mm below the right top) is pale blue.
+    const double s = 539.0 / 1230;
     ASSERT_EQ(Draw_Joint_Sketch_Screen(0, 0, 799, 599, 0.0, &g), static_cast<int>(695 * s + 0.5556) + 20);
-    const int x0 = 10 + static_cast<int>(715 * s + 0.5556);
+    const int x0 = 10 + static_cast<int>(615 * s + 0.5556) + 120;
     const int y0 = 10 + static_cast<int>(180 * s + 0.5556);
     const int h_c = static_cast<int>(200 * s + 0.5556);
     EXPECT_EQ(Screen_At(x0 + 40, y0 + static_cast<int>(60 * s)), Background_Rgb());

@@ -1,32 +1,24 @@
-// Screenshots of the screen joint drawing against goldens: the typed beam-to-column joint, a
-// welded joint with a free column end, stiffeners and a column web plate, a joint with both
-// sides, and an end-plate splice drawn in both halves.
-#include "screen_fixtures.h"
-#include "support/golden.h"
+// Screenshots of the screen joint drawing against goldens, on the printed drawing tests' joints:
+// the typed beam-to-column joint with its bolt rows, a welded joint with a free column end,
+// stiffeners and a column web plate, the typed joint with both sides, and an end-plate splice
+// drawn in both halves.
+#include "screen_session.h"
 
 namespace {
 
-void Set_Both_Sides(Joint_Geometry_Record* g)
+TEST_F(Screen_Session, GoldenTypedJoint)
 {
-    g->sides = JOINT_SIDES_BOTH;
-    Joint_Side_Record& left = g->side[1];
-    Copy_Joint_Side(&g->side[0], &left);
-    g->side_offset = 60;
-}
-
-TEST_F(Screen_Joint_Test, GoldenTypedJoint)
-{
-    Typed_Joint();
-    Draw_Joint_Sketch_Screen(100, 50, 700, 450, 0.0, &g);
+    Set_Column_Joint(&joint);
+    EXPECT_GT(Draw_Screen(), 0);
+    Render_Printed("screen_typed_joint");
     EXPECT_TRUE(Matches_Golden(Screen_Canvas().surface(), "screen_typed_joint"));
 }
 
-TEST_F(Screen_Joint_Test, GoldenWeldedJointWithColumnDetails)
+TEST_F(Screen_Session, GoldenWeldedJointWithColumnDetails)
 {
-    Typed_Joint();
-    Joint_Side_Record& s = g.side[0];
-    s.joint_type = JOINT_WELDED;
-    s.e1_column = 50;
+    Set_Welded_Joint(&joint);
+    Joint_Geometry_Record& g = joint.j.geometry;
+    g.side[0].e1_column = 50;
     g.column.stiffeners = 1;
     g.column.stiffener_plate.T = 12;
     g.column.stiffener_weld_flange = 5;
@@ -38,24 +30,29 @@ TEST_F(Screen_Joint_Test, GoldenWeldedJointWithColumnDetails)
     g.column.web_plate.B = 150;
     g.column.web_plate.L = 200;
     g.column.web_plate_weld = 4;
-    Draw_Joint_Sketch_Screen(100, 50, 700, 450, 0.0, &g);
+    EXPECT_GT(Draw_Screen(), 0);
+    Render_Printed("screen_welded_joint");
     EXPECT_TRUE(Matches_Golden(Screen_Canvas().surface(), "screen_welded_joint"));
 }
 
-TEST_F(Screen_Joint_Test, GoldenBothSides)
+TEST_F(Screen_Session, GoldenBothSides)
 {
-    Typed_Joint();
-    Set_Both_Sides(&g);
+    Set_Column_Joint(&joint);
+    Joint_Geometry_Record& g = joint.j.geometry;
+    g.sides = JOINT_SIDES_BOTH;
+    Copy_Joint_Side(&g.side[0], &g.side[1]);
+    g.side_offset = 60;
     Set_Screen_Sketch_Mode(0, 2);
-    Draw_Joint_Sketch_Screen(20, 20, 780, 580, 0.0, &g);
+    EXPECT_GT(Draw_Screen(), 0);
     EXPECT_TRUE(Matches_Golden(Screen_Canvas().surface(), "screen_both_sides"));
 }
 
-TEST_F(Screen_Joint_Test, GoldenEndPlateSplice)
+TEST_F(Screen_Session, GoldenEndPlateSplice)
 {
-    Splice_Joint();
-    Draw_Joint_Sketch_Screen(100, 50, 700, 450, 0.0, &g);
+    Set_Splice_Joint(&joint);
+    EXPECT_GT(Draw_Screen(), 0);
+    Render_Printed("screen_end_plate_splice");
     EXPECT_TRUE(Matches_Golden(Screen_Canvas().surface(), "screen_end_plate_splice"));
 }
 
-} // namespace
+}  // namespace

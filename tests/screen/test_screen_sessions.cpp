@@ -1,0 +1,208 @@
+// The screen joint drawing of real joints against goldens, each drawn inside its area: the four
+// sample positions and catalogue rows built into joint records as the refresh run builds them,
+// whose chains carry the row's plate, rows and gauge at the fitted scale; joints of the other
+// kinds the printed drawing's tests build (flange cleats, cover-plate splice, the splice in a
+// welded beam, a haunch, the frame corner stiffened diagonally, the beam running over the column
+// of a frame corner and over a column head with ribs; the typed and welded joints and the
+// end-plate splice are in the golden tests); and the two sides of a joint that leave each other's
+// lines, markers and labels visible.
+#include "screen_session.h"
+
+namespace {
+
+// The row's dimensions on the drawn chains: u1, e1, the pitches and hp in the elevation, e2
+// (p2) and bp across the plate, all at one scale (read from hp). Mirrored, the plate's overhang
+// below the beam is u1 and e1 is measured from the last row to the plate's lower edge.
+void Expect_Row_Chains(const Screen_Session& t, const TypV_IM_Row_Record& r, int mirrored, double beam_h)
+{
+    const double s = t.Scale_Of("hp", r.h_p);
+    ASSERT_GT(s, 0.1);
+    EXPECT_TRUE(t.Chain_Is("u1", 0, mirrored ? r.h_p - r.u_1 - beam_h : r.u_1, s));
+    const int pitches = Count_TypV_IM_Pitches(&r, 0.001);
+    double sum = 0;
+    for (int i = 0; i < pitches; ++i) {
+        char label[16];
+        std::snprintf(label, sizeof label, "p1,%d", mirrored ? pitches - i : i + 1);
+        EXPECT_TRUE(t.Chain_Is(label, 0, r.p_1[mirrored ? pitches - 1 - i : i], s)) << label;
+        sum += r.p_1[i];
+    }
+    EXPECT_TRUE(t.Chain_Is("e1", 0, mirrored ? r.h_p - r.e_1 - sum : r.e_1, s));
+    const double e2 = (r.b_p - r.w) / 2 - r.p_2;
+    EXPECT_TRUE(t.Chain_Is("e2", 0, e2, s));
+    EXPECT_TRUE(t.Chain_Is("e2", 1, e2, s));
+    // w closes the chain between the plate's rounded half widths less the rounded e2 (and p2)
+    // on both sides: each of those six roundings by Round_To_Int_Bias may put it up to 0.56 px
+    // off.
+    EXPECT_TRUE(t.Chain_Is("w", 0, r.w, s, 3.0));
+    EXPECT_TRUE(t.Chain_Is("bp", 0, r.b_p, s));
+    EXPECT_EQ(t.Count("p2"), r.p_2 > 0.001 ? 2 : 0);
+    if (r.p_2 > 0.001) {
+        EXPECT_TRUE(t.Chain_Is("p2", 0, r.p_2, s));
+    }
+}
+
+class Sample_Positions : public Screen_Session, public testing::WithParamInterface<const char*> {};
+
+TEST_P(Sample_Positions, DrawnWithTheRowsDimensions)
+{
+    Load_Sample((std::string(GetParam()) + ".INP").c_str());
+    Make_Joint();
+    EXPECT_GT(Draw_Screen(), 0);
+    Render_Printed(GetParam());
+    EXPECT_TRUE(Drawn_Inside_The_Area());
+    EXPECT_TRUE(Matches_Golden(Screen_Canvas().surface(), std::string("screen_sample_") + GetParam()));
+    Expect_Row_Chains(*this, record.row, record.mirrored, joint.side().beam.H);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screen, Sample_Positions, testing::Values("TV01_01", "TV01_02", "TV01_03", "TV01_04"));
+
+// The rows on the column and as the splices the typed program's tests compute them with: IPE 300
+// flush (10049) and extended at the top (10050) on HE 180 B; the IPE 300 splice extended at both
+// ends (10051); four bolts a row: HE 400 B (11486) and HE 260 A (10875) splices.
+struct Row_Case {
+    int id;
+    const char* column;   // nullptr: beam splice
+};
+
+class Catalogue_Rows : public Screen_Session, public testing::WithParamInterface<Row_Case> {};
+
+TEST_P(Catalogue_Rows, DrawnWithTheRowsDimensions)
+{
+    const Row_Case c = GetParam();
+    Load_Row(c.id, c.column);
+    Make_Joint();
+    EXPECT_GT(Draw_Screen(), 0);
+    const std::string name = "screen_row_" + std::to_string(c.id);
+    Render_Printed(name);
+    EXPECT_TRUE(Drawn_Inside_The_Area());
+    EXPECT_TRUE(Matches_Golden(Screen_Canvas().surface(), name));
+    Expect_Row_Chains(*this, record.row, 0, joint.side().beam.H);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screen, Catalogue_Rows,
+                         testing::Values(Row_Case{10049, "HE180B"}, Row_Case{10050, "HE180B"},
+                                         Row_Case{10051, nullptr}, Row_Case{11486, nullptr},
+                                         Row_Case{10875, nullptr}),
+                         [](const testing::TestParamInfo<Row_Case>& info) { return std::to_string(info.param.id); });
+
+struct Kind_Case {
+    const char* name;
+    void (*set)(Drawing_Joint*);
+};
+
+class Joint_Kinds : public Screen_Session, public testing::WithParamInterface<Kind_Case> {};
+
+TEST_P(Joint_Kinds, DrawnAsThePrintedDrawing)
+{
+    const Kind_Case c = GetParam();
+    c.set(&joint);
+    EXPECT_GT(Draw_Screen(), 0);
+    const std::string name = std::string("screen_kind_") + c.name;
+    Render_Printed(name);
+    EXPECT_TRUE(Drawn_Inside_The_Area());
+    EXPECT_TRUE(Matches_Golden(Screen_Canvas().surface(), name));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screen, Joint_Kinds,
+    testing::Values(Kind_Case{"cleats", Set_Cleat_Joint}, Kind_Case{"cover_splice", Set_Cover_Splice},
+                    Kind_Case{"welded_with_splice", Set_Welded_With_Splice}, Kind_Case{"haunch", Set_Haunch_300},
+                    Kind_Case{"stiffened_corner", [](Drawing_Joint* d) { Set_Stiffened_Corner(d, 1); }},
+                    Kind_Case{"beam_over_column", [](Drawing_Joint* d) { Set_Beam_Over_Column(d, JOINT_FRAME_CORNER); }},
+                    Kind_Case{"column_head_ribs", Set_Column_Head_Ribs}),
+    [](const testing::TestParamInfo<Kind_Case>& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// Whether a black pixel lies in the box right of and above a text's anchor (x, y).
+bool Ink_Beside_Anchor(int x, int y)
+{
+    for (int yy = y - 9; yy <= y; ++yy)
+        for (int xx = x; xx <= x + 12; ++xx)
+            if (Screen_At(xx, yy) == 0x000000) return true;
+    return false;
+}
+
+// Both sides of the column joint detailed (the left a copy of the right): the left side's column
+// pass comes before any beam, so the column's system line, both sides' node markers and the
+// right side's "tp" stay visible on the finished screen.
+TEST_F(Screen_Session, BothSidesKeepEachOthersLinesMarkersAndLabels)
+{
+    Set_Column_Joint(&joint);
+    Joint_Geometry_Record& g = joint.j.geometry;
+    g.sides = JOINT_SIDES_BOTH;
+    Copy_Joint_Side(&g.side[0], &g.side[1]);
+    Set_Screen_Sketch_Mode(0, 2);
+    EXPECT_GT(Draw_Screen(), 0);
+    int markers = 0, column_lines = 0, tp = 0, colour = -1;
+    bool style_5 = false;
+    for (const std::string& line : trace) {
+        int x1, y1, x2, y2, w;
+        if (std::sscanf(line.c_str(), "pxFgc %d", &colour) == 1) continue;
+        if (std::sscanf(line.c_str(), "pxSLn %d", &w) == 1) style_5 = w == 5;
+        if (std::sscanf(line.c_str(), "pxMask %d,%d %d,%d", &x1, &y1, &x2, &y2) == 4 &&
+            (colour == Screen_Red || colour == Screen_Blue)) {
+            ++markers;
+            EXPECT_EQ(Screen_At((x1 + x2) / 2, (y1 + y2) / 2), Rgb_Of(colour)) << line;
+        }
+        if (style_5 && std::sscanf(line.c_str(), "pxTkLn %d,%d %d,%d %d", &x1, &y1, &x2, &y2, &w) == 5 && x1 == x2) {
+            ++column_lines;
+            int black = 0, n = 0;
+            for (int y = std::min(y1, y2); y <= std::max(y1, y2); y += 4, ++n) black += Screen_At(x1, y) == 0 ? 1 : 0;
+            // Dashed and dotted: about half of it black, all over its length.
+            EXPECT_GT(black, n / 3) << line;
+        }
+        if (line.find("\"tp\"") != std::string::npos && std::sscanf(line.c_str(), "pxText %d,%d", &x1, &y1) == 2) {
+            ++tp;
+            EXPECT_TRUE(Ink_Beside_Anchor(x1, y1)) << line;
+        }
+    }
+    EXPECT_EQ(markers, 4);
+    EXPECT_EQ(column_lines, 1);
+    EXPECT_EQ(tp, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// The largest y of the points a px trace line names ("x,y" pairs).
+int Lowest_Point(const std::string& line)
+{
+    int lowest = -1;
+    for (size_t at = line.find(','); at != std::string::npos; at = line.find(',', at + 1)) {
+        size_t end = at + 1;
+        while (end < line.size() && (std::isdigit(static_cast<unsigned char>(line[end])) || line[end] == '-')) ++end;
+        if (end > at + 1) lowest = std::max(lowest, std::atoi(line.substr(at + 1, end - at - 1).c_str()));
+    }
+    return lowest;
+}
+
+// The cover-plate splice fitted into the area reserves the band of its plate captions and plans
+// below the drawing: nothing is drawn outside the area, and the first caption's text (10 px
+// high) lies below everything the elevation and the end view drew.
+TEST_F(Screen_Session, CoverSpliceCaptionsKeepToTheirBand)
+{
+    Set_Cover_Splice(&joint);
+    const int used = Draw_Screen();
+    ASSERT_GT(used, 0);
+    EXPECT_LE(10 + used, 589);
+    int drawing = -1, caption = -1, band = -1;
+    for (const std::string& line : trace) {
+        if (line.compare(0, 6, "pxRect") == 0 || line.compare(0, 5, "pxFgc") == 0) continue;
+        if (caption < 0 && line.find("Obergurtlasche") != std::string::npos) {
+            int x = 0;
+            ASSERT_EQ(std::sscanf(line.c_str(), "%*s %d,%d", &x, &caption), 2) << line;
+        }
+        (caption < 0 ? drawing : band) = std::max(caption < 0 ? drawing : band, Lowest_Point(line));
+    }
+    ASSERT_GT(caption, 0);
+    EXPECT_GT(caption - 10, drawing);
+    EXPECT_LE(band, 10 + used);
+    for (int y = 10 + used + 1; y < 600; y += 3)
+        for (int x = 0; x < 800; x += 3) ASSERT_EQ(Screen_At(x, y), 0x00FFFFu) << x << "," << y;
+}
+
+}  // namespace
