@@ -18,7 +18,7 @@ void Add_TypV_IM_Panel(int area, int x1, int y1, int x2, int y2);
 
 // The largest utilisation from (x, y): the heading (bold), "aus allen Lastkombinationen"
 // (small, 12 lower), "U     =" (bold, 30 lower) with the index "max" (small, 10 right and
-// 2 lower) and at x + 40 the value with its verdict. A value above 999.9, or below 0.01 when
+// 2 lower) and at x + 45 the value with its verdict. A value above 999.9, or below 0.01 when
 // low_is_unknown, shows "XXXXXX" in grey.
 void Add_TypV_IM_Max_Utilisation(int area, int x, int y, const char* heading, double u, int low_is_unknown);
 

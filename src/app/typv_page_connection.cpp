@@ -14,6 +14,7 @@
 #include "graphics/screen_draw.h"
 #include "gui/px.h"
 #include "material/steel_grade_rows.h"
+#include "widgets/text_time.h"
 #include "widgets/view_area.h"
 
 View_Choice_Entry TypV_IM_Overhang_List[4];
@@ -74,7 +75,7 @@ void Add_Table_Header(int area, int x, int y, const Table_Columns& c, int pitche
     Add_Value_Heading(area, x + c.h_p, y, "h", "p", colour);
     Add_Value_Heading(area, x + c.e_1, y, "e", "1", colour);
     for (int i = 1; i <= pitches; ++i) {
-        char index[8];
+        char index[16];
         std::snprintf(index, sizeof index, "1,%d", i);
         Add_Value_Heading(area, x + c.first_pitch + (i - 1) * PITCH_COLUMN_STEP, y, "p", index, colour);
     }
@@ -88,12 +89,12 @@ void Add_Table_Header(int area, int x, int y, const Table_Columns& c, int pitche
 void Add_Choice_Row(int area, int x, int y, const Table_Columns& c, int* active)
 {
     TypV_IM_Choice& s = TypV_IM_Choice_State;
-    Add_Text_Choice_to_View_Area(area, x + c.series, y, Series_Choices, TYPV_FONT_NORMAL, 4, TYPV_IM_SERIES, &s.series,
-                                 active);
-    Add_Text_Choice_to_View_Area(area, x + c.height, y, Height_Choices, TYPV_FONT_NORMAL, 3, TYPV_IM_HEIGHTS,
-                                 &s.height_index, active);
-    Add_Text_Choice_to_View_Area(area, x + c.bolt, y, Bolt_Choices, TYPV_FONT_NORMAL, 3, TYPV_IM_BOLTS, &s.bolt_index,
-                                 active);
+    Add_Text_Choice_to_View_Area(area, x + c.series, y, Get_TypV_IM_Series_Choices(), TYPV_FONT_NORMAL, 4,
+                                 TYPV_IM_SERIES, &s.series, active);
+    Add_Text_Choice_to_View_Area(area, x + c.height, y, Get_TypV_IM_Height_Choices(), TYPV_FONT_NORMAL, 3,
+                                 TYPV_IM_HEIGHTS, &s.height_index, active);
+    Add_Text_Choice_to_View_Area(area, x + c.bolt, y, Get_TypV_IM_Bolt_Choices(), TYPV_FONT_NORMAL, 3, TYPV_IM_BOLTS,
+                                 &s.bolt_index, active);
     Add_Picture_Choice_to_View_Area(area, x + c.arrangement, y - 13, Get_TypV_IM_Arrangement_Picture(), 35, 35,
                                     s.kinds_offered, 0, &s.kind, active);
 }
@@ -166,9 +167,12 @@ int Add_Search_Block(int area, int x, int y, int* active)
 // The export panel and under it the largest utilisation or the resistance button.
 void Add_Export_Block(int area, int x, int y)
 {
-    Add_TypV_IM_Panel(area, x + 660, y - 17, x + 960, y + 7);
-    Add_Action_Button(area, x + 690, y, &TypV_IM_Requests.export_request, "Daten nach V6-RO3VU exportieren", 0);
-    Add_Bitmap_to_View_Area(area, "ZazV6.bmp", x + 895, y - 12, x + 950, y + 2, Nearest_Color_Index(255, 255, 255));
+    // The picture stands beside the label, however wide the screen font draws it.
+    const char* label = "Daten nach V6-RO3VU exportieren";
+    const int picture_x = x + 690 + Get_Text_Pixel_Width_In_Font(label, TYPV_FONT_NORMAL) + 10;
+    Add_TypV_IM_Panel(area, x + 660, y - 17, picture_x + 65, y + 7);
+    Add_Action_Button(area, x + 690, y, &TypV_IM_Requests.export_request, label, 0);
+    Add_Bitmap_to_View_Area(area, "ZazV6.bmp", picture_x, y - 12, picture_x + 55, y + 2, Nearest_Color_Index(255, 255, 255));
     const TypV_IM_Record& r = TypV_IM_Input;
     if (TypV_IM_Page_Fresh && r.max_utilisation > 0.01) {
         Add_TypV_IM_Max_Utilisation(area, x + 690, y + 30, "Maximale Ausnutzung", r.max_utilisation, 0);
@@ -184,17 +188,37 @@ void Add_Grey_Line(int area, int x, int y, int right)
     Add_Line_to_View_Area(area, x + 10, y, right - 50, y, TypV_Grey());
 }
 
+// A grey line gap px down, then 22 px lower the bold heading when there is one; y moves on.
+void Add_Section_Head(int area, int x, int* y, int gap, int right, const char* heading)
+{
+    *y += gap;
+    Add_Grey_Line(area, x, *y, right);
+    *y += 22;
+    if (!heading) return;
+    Add_Text_to_View_Area(area, x + 30, *y, heading, TYPV_FONT_BOLD, TypV_Black(), 0);
+    *y += 22;
+}
+
 } // namespace
 
-const View_Choice_Entry* Get_TypV_IM_Series_Choices() { return Series_Choices; }
-const View_Choice_Entry* Get_TypV_IM_Height_Choices() { return Height_Choices; }
-const View_Choice_Entry* Get_TypV_IM_Bolt_Choices() { return Bolt_Choices; }
+const View_Choice_Entry* Get_TypV_IM_Series_Choices()
+{
+    Refresh_Choices(Series_Choices, TypV_IM_Series_List, TYPV_IM_SERIES);
+    return Series_Choices;
+}
+const View_Choice_Entry* Get_TypV_IM_Height_Choices()
+{
+    Refresh_Choices(Height_Choices, TypV_IM_Height_List, TYPV_IM_HEIGHTS);
+    return Height_Choices;
+}
+const View_Choice_Entry* Get_TypV_IM_Bolt_Choices()
+{
+    Refresh_Choices(Bolt_Choices, TypV_IM_Bolt_List, TYPV_IM_BOLTS);
+    return Bolt_Choices;
+}
 
 void Draw_TypV_IM_Catalogue_Table(int area, int x, int* y, int pitch, int active)
 {
-    Refresh_Choices(Series_Choices, TypV_IM_Series_List, TYPV_IM_SERIES);
-    Refresh_Choices(Height_Choices, TypV_IM_Height_List, TYPV_IM_HEIGHTS);
-    Refresh_Choices(Bolt_Choices, TypV_IM_Bolt_List, TYPV_IM_BOLTS);
     const TypV_IM_Choice& s = TypV_IM_Choice_State;
     const int pitches = s.most_pitches;
     const bool with_p_2 = s.kind > 0;
@@ -228,21 +252,10 @@ void Draw_TypV_IM_Connection_Page(int area, int x, int y, int right)
     line = std::max(line, Add_Search_Block(area, x, top, active));
     Add_Export_Block(area, x, top);
     const bool column = TypV_IM_Radios.connection == 1;
-    line += 27;
-    Add_Grey_Line(area, x, line, right);
-    line += 22;
-    if (column) {
-        Add_Text_to_View_Area(area, x + 30, line, "Träger / Verbindung", TYPV_FONT_BOLD, TypV_Black(), 0);
-        line += 22;
-    }
+    Add_Section_Head(area, x, &line, 27, right, column ? "Träger / Verbindung" : nullptr);
     Draw_TypV_IM_Catalogue_Table(area, x, &line, 22, 1);
-    line += 5;
-    Add_Grey_Line(area, x, line, right);
-    line += 22;
-    if (column) {
-        Add_Text_to_View_Area(area, x + 30, line, "Stütze", TYPV_FONT_BOLD, TypV_Black(), 0);
-        line += 22;
-    }
+    // The table's y lies one pitch below its last line already: the line 27 px below that.
+    Add_Section_Head(area, x, &line, 5, right, column ? "Stütze" : nullptr);
     line += 20;
     Add_Grey_Line(area, x, line, right);
 }

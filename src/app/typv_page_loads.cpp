@@ -3,6 +3,7 @@
 // chosen form. The table, its pictures and the serving of the buttons belong to the loads editor.
 #include "app/typv_page_loads.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "app/sheet_widgets.h"
@@ -14,6 +15,7 @@
 #include "joint/loads_editor.h"
 #include "material/steel_grade_rows.h"
 #include "widgets/force_select.h"
+#include "widgets/text_time.h"
 #include "widgets/view_area.h"
 
 int Force_Tool_Present = -1;
@@ -43,7 +45,11 @@ void Add_Kind_Radio(int area, int x, int* y, const Loads_Radio& r, int* active)
     const bool chosen = kind == r.kind;
     Add_Radio_Button_to_View_Area(area, x + 30, *y, r.label, chosen ? TYPV_FONT_BOLD : TYPV_FONT_NORMAL, TypV_Black(),
                                   r.kind, &kind, active);
-    if (r.tag) Add_Text_to_View_Area(area, x + r.tag_x, *y, r.tag, TYPV_FONT_NORMAL, TypV_Black(), 0);
+    if (r.tag) {
+        // The tag keeps its place unless the screen font draws the label past it.
+        const int label_end = x + 30 + Get_Text_Pixel_Width_In_Font(r.label, chosen ? TYPV_FONT_BOLD : TYPV_FONT_NORMAL);
+        Add_Text_to_View_Area(area, std::max(x + r.tag_x, label_end + 8), *y, r.tag, TYPV_FONT_NORMAL, TypV_Black(), 0);
+    }
     if (chosen && r.note) {
         *y += NOTE_STEP;
         Add_Text_to_View_Area(area, x + 30, *y, r.note, TYPV_FONT_SMALL, TypV_Colour(128, 64, 0), 0);
@@ -67,10 +73,12 @@ bool Add_Load_Buttons(int area, int x, int y)
     }
     const bool tool = Force_Tool_Present > 0;
     if (tool && (kind == LOAD_KIND_NODE || kind == LOAD_KIND_SECTION_STATICS)) {
-        Add_Text_to_View_Area(area, x + 10, y, "Schnittgrößen aus       Bauteil importieren", TYPV_FONT_NORMAL,
-                              TypV_Black(), 0);
+        const char* text = "Schnittgrößen aus       Bauteil importieren";
+        Add_Text_to_View_Area(area, x + 10, y, text, TYPV_FONT_NORMAL, TypV_Black(), 0);
         Add_Bitmap_to_View_Area(area, "ZazV6.bmp", x + 120, y - 12, x + 175, y + 2, Nearest_Color_Index(255, 255, 255));
-        Add_Import_Picture_Button(area, x + 255, y - 23, 33, 0, Get_Force_Import_Source_Text(),
+        // The button keeps its place unless the screen font draws the text past it.
+        const int button_x = std::max(x + 255, x + 10 + Get_Text_Pixel_Width_In_Font(text, TYPV_FONT_NORMAL) + 6);
+        Add_Import_Picture_Button(area, button_x, y - 23, 33, 0, Get_Force_Import_Source_Text(),
                                   &Loads_Component_Import_Request);
     } else {
         Loads_Component_Import_Request = 0;
@@ -138,11 +146,11 @@ int Draw_TypV_IM_Loads_Page(int area, int x, int y, int)
                    active);
     if (splice && r.loads.kind == LOAD_KIND_NODE) {
         line += 12;
-        Add_Text_to_View_Area(area, x + 30, line,
-                              "Das Vorzeichen der Trägerquerkraft ist bei negativem Schnittufer zu invertieren",
-                              TYPV_FONT_SMALL, TypV_Red(), 0);
-        Add_Text_to_View_Area(area, x + 410, line, " (nicht beim kest-Schnittgrößenimport)", TYPV_FONT_SMALL,
-                              TypV_Green(), 0);
+        const char* note = "Das Vorzeichen der Trägerquerkraft ist bei negativem Schnittufer zu invertieren";
+        Add_Text_to_View_Area(area, x + 30, line, note, TYPV_FONT_SMALL, TypV_Red(), 0);
+        const int note_end = x + 30 + Get_Text_Pixel_Width_In_Font(note, TYPV_FONT_SMALL);
+        Add_Text_to_View_Area(area, std::max(x + 410, note_end), line, " (nicht beim kest-Schnittgrößenimport)",
+                              TYPV_FONT_SMALL, TypV_Green(), 0);
     }
     if (!splice && Force_Tool_Present > 0) {
         line += RADIO_STEP;

@@ -26,6 +26,9 @@ namespace {
 constexpr int RESULT_CLOSE = 1, RESULT_OK = 2, RESULT_AREA = 20;
 constexpr int POPUP_COLUMNS[8] = {50, 65, 129, 193, 257, 321, 385, 469};
 constexpr int PAGE_COLUMNS[8] = {294, 309, 373, 437, 501, 565, 629, 713};
+// The number column stands this far left of its place: the screen font's number fields are wider
+// than the 15 px between the number and the first value allow for.
+constexpr int NUMBER_SHIFT = 28;
 // Result slots of a combination.
 constexpr int R_M_J = 6, R_N_JT = 7, R_N_JC = 8, R_V_J = 9, R_M_C = 10, R_U = 22, R_S_J = 23;
 
@@ -64,7 +67,8 @@ void Add_Headings(int area, int x, int y, const int* col, const char* const (*sy
                   int pitch)
 {
     for (int i = 0; i < 8; ++i) {
-        if (symbols[i][0]) Add_TypV_IM_Symbol(area, x + col[i], y, symbols[i][0], symbols[i][1], TypV_Black());
+        const int at = x + col[i] - (i == 0 ? NUMBER_SHIFT : 0);
+        if (symbols[i][0]) Add_TypV_IM_Symbol(area, at, y, symbols[i][0], symbols[i][1], TypV_Black());
         if (units[i]) Add_Text_to_View_Area(area, x + col[i], y + pitch, units[i], TYPV_FONT_NORMAL, TypV_Grey(), 0);
     }
 }
@@ -83,7 +87,8 @@ void Add_Combination_Lines(const TypV_IM_Record* r, int area, int x, int* y, int
         const TypV_IM_Result_Row* row = Result_Row(r, i);
         const double u = row ? row->v[R_U] : 0.0, S = row ? row->v[R_S_J] : 0.0;
         Values[RESISTANCE_NUMBER][i] = i + 1;
-        Add_Display_Number(area, x + col[0], *y, &Values[RESISTANCE_NUMBER][i], "%3.0f", TypV_Black(), inactive);
+        Add_Display_Number(area, x + col[0] - NUMBER_SHIFT, *y, &Values[RESISTANCE_NUMBER][i], "%3.0f", TypV_Black(),
+                           inactive);
         if (std::abs(u) <= 0.001 && std::abs(S) <= 0.001) {
             Add_Text_to_View_Area(area, x + col[1], *y, "---  keine Lastkombination ---", TYPV_FONT_NORMAL, TypV_Black(),
                                   0);
@@ -123,7 +128,7 @@ void Add_Row_Resistances(const TypV_IM_Record* r, int area, int x, int* y, int p
         *y += pitch;
         char id[16];
         std::snprintf(id, sizeof id, "%4d", r->row.id);
-        Add_Text_to_View_Area(area, x + col[0], *y, id, TYPV_FONT_NORMAL, TypV_Black(), 0);
+        Add_Text_to_View_Area(area, x + col[0] - NUMBER_SHIFT, *y, id, TYPV_FONT_NORMAL, TypV_Black(), 0);
         const double values[7] = {r->M_c_Rd, r->M_j1_Rd, r->M_j2_Rd, r->N_jt_Rd, r->N_jc_Rd, r->V_j_Rd, r->S_j_ini};
         for (int c = 0; c < 7; ++c) {
             rc[c] = values[c];
@@ -150,19 +155,19 @@ void Add_Choice_Columns(int area, int x, int y, int pitch, int* inactive)
 {
     TypV_IM_Choice& s = TypV_IM_Choice_State;
     Add_Text_to_View_Area(area, x, y, "Profilreihe", TYPV_FONT_NORMAL, TypV_Black(), 0);
-    Add_Text_to_View_Area(area, x + 70, y, "Nennhöhe", TYPV_FONT_NORMAL, TypV_Black(), 0);
-    Add_Text_to_View_Area(area, x + 140, y, "Schraube", TYPV_FONT_NORMAL, TypV_Black(), 0);
-    Add_Text_to_View_Area(area, x + 205, y, "Anordnung", TYPV_FONT_NORMAL, TypV_Black(), 0);
+    Add_Text_to_View_Area(area, x + 66, y, "Nennhöhe", TYPV_FONT_NORMAL, TypV_Black(), 0);
+    Add_Text_to_View_Area(area, x + 132, y, "Schraube", TYPV_FONT_NORMAL, TypV_Black(), 0);
+    Add_Text_to_View_Area(area, x + 192, y, "Anordnung", TYPV_FONT_NORMAL, TypV_Black(), 0);
     const int c = y + 2 * pitch;
     Add_Text_Choice_to_View_Area(area, x + 7, c, Get_TypV_IM_Series_Choices(), TYPV_FONT_NORMAL, 4, TYPV_IM_SERIES,
                                  &s.series, inactive);
-    Add_Text_Choice_to_View_Area(area, x + 77, c, Get_TypV_IM_Height_Choices(), TYPV_FONT_NORMAL, 3, TYPV_IM_HEIGHTS,
+    Add_Text_Choice_to_View_Area(area, x + 73, c, Get_TypV_IM_Height_Choices(), TYPV_FONT_NORMAL, 3, TYPV_IM_HEIGHTS,
                                  &s.height_index, inactive);
-    Add_Text_Choice_to_View_Area(area, x + 147, c, Get_TypV_IM_Bolt_Choices(), TYPV_FONT_NORMAL, 3, TYPV_IM_BOLTS,
+    Add_Text_Choice_to_View_Area(area, x + 139, c, Get_TypV_IM_Bolt_Choices(), TYPV_FONT_NORMAL, 3, TYPV_IM_BOLTS,
                                  &s.bolt_index, inactive);
-    Add_Picture_Choice_to_View_Area(area, x + 205, c - 13, Get_TypV_IM_Arrangement_Picture(), 35, 35, s.kinds_offered,
+    Add_Picture_Choice_to_View_Area(area, x + 192, c - 13, Get_TypV_IM_Arrangement_Picture(), 35, 35, s.kinds_offered,
                                     0, &s.kind, inactive);
-    Add_Draw_Callback_to_View_Area(area, x + 205, c - 13, x + 205 + 41, c - 13 + 41, nullptr,
+    Add_Draw_Callback_to_View_Area(area, x + 192, c - 13, x + 192 + 41, c - 13 + 41, nullptr,
                                    Draw_Arrangement_Cell_Item);
 }
 
@@ -172,7 +177,7 @@ void Add_Column_Description(const TypV_IM_Record* r, int area, int x, int y, int
     if (r->column.Kind == 1) {
         Add_Text_to_View_Area(area, x + 330, y, "Stützenprofil", TYPV_FONT_NORMAL, TypV_Black(), 0);
         std::snprintf(name, sizeof name, "%s", r->column.Name);
-        Pad_String_To_Width(name, PROFILE_NAME_WIDTH - 1);
+        Pad_String_To_Width(name, PROFILE_NAME_WIDTH);
         Add_Text_Edit_to_View_Area(area, x + 430, y, name, TYPV_FONT_NORMAL, TypV_Black(), inactive);
         Set_View_Item_Edit_Width(area, 25);
     } else {

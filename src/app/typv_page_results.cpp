@@ -15,6 +15,7 @@
 #include "graphics/plot_palette.h"
 #include "graphics/screen_draw.h"
 #include "gui/px.h"
+#include "widgets/text_time.h"
 #include "widgets/view_area.h"
 
 namespace {
@@ -145,10 +146,12 @@ const double* Result_Values(const TypV_IM_Record& r, int k)
 
 void Add_Preview_Button(int area, int y, int k, double u)
 {
-    Add_TypV_IM_Panel(area, 735, y - 16, 890, y + 7);
+    const char* label = u < -0.1 ? "Fehler, Lk anzeigen" : "maßgeb. Lk anzeigen";
+    // The panel reaches past the label however wide the screen font draws it.
+    Add_TypV_IM_Panel(area, 735, y - 16, std::max(890, 765 + Get_Text_Pixel_Width_In_Font(label, TYPV_FONT_NORMAL) + 6),
+                      y + 7);
     TypV_IM_Requests.preview_combination = k;
-    Add_Action_Button(area, 765, y, &TypV_IM_Requests.preview_request,
-                      u < -0.1 ? "Fehler, Lk anzeigen" : "maßgeb. Lk anzeigen", 0);
+    Add_Action_Button(area, 765, y, &TypV_IM_Requests.preview_request, label, 0);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <string>
 
 namespace {
 
@@ -148,11 +149,68 @@ Bitmap Waiting_Animation(void)
     return To_Bitmap(c);
 }
 
+// The bolt arrangements of the typed connections, 35 x 35 px each: an end plate with its bolt
+// rows, two bolts a row (kind O), four (I), four then two (Y), four, two and four (X). An
+// arrangement the catalogue lacks for the current choice is pale with a red cross; the grey
+// look is that of an inactive choice.
+enum class Cell_Look { Available, Missing, Grey };
+
+void Arrangement_Cell(Canvas& c, int x, int y, int kind, Cell_Look look)
+{
+    const std::uint32_t plate = look == Cell_Look::Available ? 0xC4C4FF : look == Cell_Look::Missing ? 0xEEEEEE : 0xE4E4E4;
+    const std::uint32_t ink = look == Cell_Look::Available ? Ink : 0x8C8C8C;
+    c.set_colour(plate);
+    c.fill_rect(x + 4, y + 2, x + 30, y + 32);
+    c.set_colour(ink);
+    c.line(x + 4, y + 2, x + 30, y + 2);
+    c.line(x + 4, y + 32, x + 30, y + 32);
+    c.line(x + 4, y + 2, x + 4, y + 32);
+    c.line(x + 30, y + 2, x + 30, y + 32);
+    // Bolts per row, top to bottom.
+    static const int rows[4][3] = {{2, 2, 2}, {4, 4, 4}, {4, 2, 2}, {4, 2, 4}};
+    for (int r = 0; r < 3; ++r) {
+        const int by = y + 8 + 9 * r;
+        const int n = rows[kind][r];
+        const int xs2[2] = {x + 12, x + 22}, xs4[4] = {x + 8, x + 14, x + 20, x + 26};
+        for (int b = 0; b < n; ++b) {
+            const int bx = n == 2 ? xs2[b] : xs4[b];
+            c.fill_rect(bx - 1, by - 1, bx + 1, by + 1);
+        }
+    }
+    if (look == Cell_Look::Missing) {
+        c.set_colour(0xE00000);
+        c.thick_line(x + 5, y + 3, x + 29, y + 31, 2);
+        c.thick_line(x + 29, y + 3, x + 5, y + 31, 2);
+    }
+}
+
+// "ANSCHLUSSTYP_list_n.bmp" (140 x 140): the kinds one under the other in the first column for the
+// choice, the grey looks in the second column, and the kinds side by side in the top row for the
+// resistance page's cell. Cell (1, 0) serves both: there the choice's grey O never shows alone,
+// since the page draws the chosen cell over the choice (white is opaque there).
+Bitmap Arrangement_Picture(int available)
+{
+    Canvas c(140, 140);
+    c.clear(White);
+    auto look = [&](int kind) { return available >> kind & 1 ? Cell_Look::Available : Cell_Look::Missing; };
+    for (int k = 0; k < 4; ++k) {
+        Arrangement_Cell(c, 0, 35 * k, k, look(k));
+        if (k > 0) Arrangement_Cell(c, 35, 35 * k, k, Cell_Look::Grey);
+        if (k > 0) Arrangement_Cell(c, 35 * k, 0, k, look(k));
+    }
+    return To_Bitmap(c);
+}
+
 }  // namespace
 
 std::vector<Named_Picture> App_Pictures(void)
 {
-    return {
+    // The sets of available kinds (bit k: kind k) of the pictures 0 to 12.
+    static const int kinds[13] = {0x1, 0x3, 0x7, 0xF, 0x2, 0x6, 0xE, 0x4, 0xC, 0x8, 0xD, 0x9, 0xB};
+    std::vector<Named_Picture> arrangement;
+    for (int n = 0; n < 13; ++n)
+        arrangement.push_back({"ANSCHLUSSTYP_list_" + std::to_string(n) + ".bmp", Arrangement_Picture(kinds[n])});
+    std::vector<Named_Picture> pictures = {
         {"act_but.bmp", Action_Button(0x1E6FD0)},
         {"work_but.bmp", Action_Button(0x2E9E3E)},
         {"updown_but.bmp", Updown_Button()},
@@ -162,4 +220,6 @@ std::vector<Named_Picture> App_Pictures(void)
         {"bmp_t/but_options.bmp", Profile_Options_Button()},
         {"Anima1.bmp", Waiting_Animation()},
     };
+    pictures.insert(pictures.end(), arrangement.begin(), arrangement.end());
+    return pictures;
 }

@@ -1,0 +1,235 @@
+// The results page and its utilisation bar: the bar's green length and colours, the red bar of a
+// missing or exceeded value, the combination lines with their breakdown, the preview button, the
+// verdict line with the print control's tolerance, and the page of a sample position as seen.
+#include "typv_page_fixture.h"
+
+#include "app/typv_page_results.h"
+
+namespace {
+
+class Results_Page : public TypV_Page_Test {
+protected:
+    // n combinations whose result values are all undetermined but for the slots set.
+    static void Set_Results(int n) { TypV_Page_Test::Set_Results(n, -1.0); }
+    // A combination whose sections, joint and plate splice give u (all five known).
+    void Set_Combination(int k, double u, double S_j = 0.0, double phi = 0.0)
+    {
+        double* v = TypV_IM_Input.results[k].v;
+        v[0] = v[2] = v[4] = v[21] = 0.0;
+        v[22] = u;
+        v[23] = S_j;
+        v[24] = phi;
+    }
+    // The green rows of the bar whose bottom is at y: their right ends (one per row).
+    std::vector<int> Green_Rows(int x, int y) const
+    {
+        std::vector<int> ends;
+        for (const View_Area_Item_Record* i : Items(VIEW_ITEM_LINE))
+            if (i->x1 == x && i->y1 == i->y2 && i->y1 >= y - 9 && i->y1 <= y) ends.push_back(i->x2);
+        return ends;
+    }
+    bool Has_Red_Bar(int x, int y) const
+    {
+        for (const View_Area_Item_Record* i : Items(VIEW_ITEM_FILLED_RECT))
+            if (i->x1 == x && i->y1 == y - 8 && i->x2 == x + 100 && i->y2 == y - 1) return true;
+        return false;
+    }
+};
+
+} // namespace
+
+// f = Round_To_Int_Bias(100 u) = trunc(100 u + 5/9): u = 0 gives 0 (a line of one pixel),
+// 0.5 gives trunc(50.56) = 50, 0.996 gives trunc(100.16) = 100, 1.0 gives trunc(100.56) = 100;
+// below 0 or above 1 the bar is red with "xxxxxxxxxxxx" and has no green rows.
+TEST_F(Results_Page, UtilisationBarWidthsAndColours)
+{
+    Open_Plain_Area();
+    const struct {
+        double u;
+        int f;  // -1: red
+    } cases[] = {{0.0, 0}, {0.5, 50}, {0.996, 100}, {1.0, 100}, {1.0001, -1}, {1.5, -1}, {-1.0, -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.u);
+        Clear_View_Area(area);
+        Draw_Utilisation_Bar(area, 340, 70, c.u);
+        const std::vector<int> rows = Green_Rows(340, 70);
+        if (c.f < 0) {
+            EXPECT_TRUE(Has_Red_Bar(340, 70));
+            EXPECT_NE(Text("xxxxxxxxxxxx"), nullptr);
+            EXPECT_TRUE(rows.empty());
+        } else {
+            EXPECT_FALSE(Has_Red_Bar(340, 70));
+            ASSERT_EQ(rows.size(), 10u);
+            for (int end : rows) EXPECT_EQ(end, 340 + c.f);
+        }
+    }
+    // The ten greens from top to bottom.
+    Clear_View_Area(area);
+    Draw_Utilisation_Bar(area, 340, 70, 0.5);
+    const int greens[10] = {89, 108, 128, 164, 187, 230, 187, 164, 128, 108};
+    int row = 0;
+    for (const View_Area_Item_Record* i : Items(VIEW_ITEM_LINE))
+        if (i->x1 == 340 && i->y1 == i->y2 && i->y1 == 61 + row && row < 10) {
+            EXPECT_EQ(i->colour, Nearest_Color_Index(0, greens[row], 0));
+            ++row;
+        }
+    EXPECT_EQ(row, 10);
+}
+
+// The combination's utilisation is the largest of slots 0, 2, 4, 22 and 21 when all five are
+// known (above -0.1), else -1.
+TEST_F(Results_Page, CombinationUtilisation)
+{
+    double v[TYPV_IM_RESULT_VALUES];
+    for (double& x : v) x = 0.1;
+    v[22] = 0.7;
+    v[21] = 0.8;
+    EXPECT_DOUBLE_EQ(Get_TypV_IM_Combination_Utilisation(v), 0.8);
+    v[4] = -0.1;
+    EXPECT_DOUBLE_EQ(Get_TypV_IM_Combination_Utilisation(v), -1.0);
+    v[4] = -0.09;
+    EXPECT_DOUBLE_EQ(Get_TypV_IM_Combination_Utilisation(v), 0.8);
+}
+
+// Two combinations: the first undetermined (red bar, no percentage, the button "Fehler, Lk
+// anzeigen" as the first such line), the second with u = 0.62, a breakdown of bending 0.40 and
+// shear/bearing as the larger of 0.30 and 0.55, S_j = 25.4e9 Nmm/rad = 25400 kNm/rad and
+// 0.004 rad = 0.229°. U_max 0.62 gives "0.620  ≤ 1  ok".
+TEST_F(Results_Page, LinesBreakdownAndButton)
+{
+    Open_Plain_Area();
+    Set_Results(2);
+    TypV_IM_Record& r = TypV_IM_Input;
+    Set_Combination(1, 0.62, 25.4e9, 0.004);
+    r.results[1].v[11] = 0.40;
+    r.results[1].v[12] = 0.30;
+    r.results[1].v[13] = 0.55;
+    r.max_utilisation = 0.62;
+    r.min_stiffness = 25.4e9;
+    r.rotation = 0.004;
+    Draw_TypV_IM_Results_Page(area);
+    EXPECT_NE(Text("Lastkombination 1"), nullptr);
+    EXPECT_NE(Text("Lastkombination 2"), nullptr);
+    EXPECT_EQ(Text("Lastkombination 1")->x2, 1);   // bold
+    EXPECT_TRUE(Has_Red_Bar(340, 70));
+    EXPECT_NE(Text("Fehler, Lk anzeigen"), nullptr);
+    EXPECT_EQ(Text("maßgeb. Lk anzeigen"), nullptr);
+    EXPECT_EQ(TypV_IM_Requests.preview_combination, 1);
+    EXPECT_NE(Text("62%"), nullptr);
+    EXPECT_NE(Text("40%"), nullptr);
+    EXPECT_NE(Text("55%"), nullptr);     // Abscheren/Lochleibung: the larger of 12 and 13
+    EXPECT_EQ(Text("30%"), nullptr);
+    EXPECT_NE(Text("Abscheren/Lochleibung"), nullptr);
+    EXPECT_EQ(Count_Texts("25400"), 2);  // the line and the total
+    EXPECT_EQ(Count_Texts("0.229°"), 2);
+    EXPECT_EQ(Text("Querschnitt Stütze"), nullptr);
+    const View_Area_Item_Record* value = Text("0.620  ≤ 1  ok");
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->colour, Nearest_Color_Index(0, 128, 0));
+    EXPECT_EQ(Text("Tragfähigkeit nicht gewährleistet (s. Druckliste) !!"), nullptr);
+}
+
+// The governing line holds "maßgeb. Lk anzeigen" when every combination was determined; a
+// click on it sets the preview request at the next build, with that combination's number.
+TEST_F(Results_Page, GoverningButtonAndItsClick)
+{
+    Set_Results(3);
+    Set_Combination(0, 0.5);
+    Set_Combination(1, 0.9);
+    Set_Combination(2, 0.9);
+    TypV_IM_Input.max_utilisation = 0.9;
+    Open_Page_Sheet("move 700 700\n");
+    Draw_TypV_IM_Results_Page(area);
+    const View_Area_Item_Record* label = Text("maßgeb. Lk anzeigen");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(Count_Texts("maßgeb. Lk anzeigen"), 1);
+    EXPECT_EQ(TypV_IM_Requests.preview_combination, 2);
+    const int x = label->x1 - 13, y = label->y1 - 2;   // the button's picture
+    Reset_Input();
+    Open_Page_Sheet(Click(x, y));
+    Draw_TypV_IM_Results_Page(area);
+    EXPECT_EQ(Show_Page(), PAGE_RESULT);
+    Handle_View_Area_Event(area);
+    EXPECT_EQ(TypV_IM_Requests.preview_request, 0);
+    Draw_TypV_IM_Results_Page(area);
+    EXPECT_EQ(TypV_IM_Requests.preview_request, 1);
+    EXPECT_EQ(TypV_IM_Requests.preview_combination, 2);
+}
+
+// U_max 1.02: red "  > 1  nicht ok !!"; the verdict line below the total only when 1.02 exceeds
+// 1 + tolerance/100: not with 3 %, but with 1 %; always with the error flag or U_max < -0.001.
+// A U_max below 0.01 shows "XXXXXX".
+TEST_F(Results_Page, VerdictLineAndTolerance)
+{
+    Open_Plain_Area();
+    const struct {
+        double u, tolerance;
+        int error;
+        bool line;
+    } cases[] = {{1.02, 3.0, 0, false}, {1.02, 1.0, 0, true}, {0.5, 0.0, 1, true}, {-0.5, 0.0, 0, true},
+                 {1.0, 0.0, 0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.u);
+        Set_Results(1);
+        Set_Combination(0, c.u);
+        TypV_IM_Input.max_utilisation = c.u;
+        TypV_IM_Input.print_control.tolerance = c.tolerance;
+        TypV_IM_Input.error_flag = c.error;
+        Draw_TypV_IM_Results_Page(area);
+        EXPECT_EQ(Text("Tragfähigkeit nicht gewährleistet (s. Druckliste) !!") != nullptr, c.line);
+    }
+    Set_Results(1);
+    Set_Combination(0, 1.02);
+    TypV_IM_Input.max_utilisation = 1.02;
+    Draw_TypV_IM_Results_Page(area);
+    ASSERT_NE(Text("1.020  > 1  nicht ok !!"), nullptr);
+    EXPECT_EQ(Text("1.020  > 1  nicht ok !!")->colour, Nearest_Color_Index(255, 0, 0));
+    TypV_IM_Input.max_utilisation = 0.005;
+    Draw_TypV_IM_Results_Page(area);
+    EXPECT_NE(Text("XXXXXX"), nullptr);
+}
+
+// More than 10000 combinations: plain labels and no breakdown lines.
+TEST_F(Results_Page, ManyCombinations)
+{
+    Open_Plain_Area();
+    Set_Results(10001);
+    for (int k = 0; k < 10001; ++k) {
+        Set_Combination(k, 0.5);
+        TypV_IM_Input.results[k].v[11] = 0.4;
+    }
+    TypV_IM_Input.max_utilisation = 0.5;
+    Draw_TypV_IM_Results_Page(area);
+    EXPECT_EQ(Text("Lastkombination 1")->x2, 0);
+    EXPECT_EQ(Text("Biegung"), nullptr);
+}
+
+// Resistances only: the one line and nothing else.
+TEST_F(Results_Page, ResistancesOnly)
+{
+    Open_Plain_Area();
+    Set_Results(1);
+    TypV_IM_Input.loads.kind = LOAD_KIND_NONE;
+    Draw_TypV_IM_Results_Page(area);
+    EXPECT_NE(Text("keine Ergebnisse, da nur Tragfähigkeiten ermittelt werden"), nullptr);
+    EXPECT_EQ(Items(VIEW_ITEM_TEXT).size(), 1u);
+}
+
+// The empty page adds nothing.
+TEST_F(Results_Page, EmptyPage)
+{
+    Open_Plain_Area();
+    Draw_TypV_IM_Empty_Page(area, 0, 0, 1279);
+    EXPECT_EQ(Get_View_Area_Record(area)->first_item, nullptr);
+}
+
+// The results of the sample positions as the sheet shows them (looked at by a person: the bars
+// agree with the percentages, the breakdown under each combination, nothing overlaps).
+TEST_F(Results_Page, SamplePositions)
+{
+    for (int n : {1, 2, 4}) {
+        SCOPED_TRACE(n);
+        Load_Sample(n);
+        Expect_Page_Golden("results_page_" + std::to_string(n), [&] { Draw_TypV_IM_Results_Page(area); });
+    }
+}
