@@ -150,6 +150,11 @@ void ZEBSleep(int ms)
     Current_Event_Source().sleep_ms(ms);
 }
 
+void Wait_Seconds(double seconds)
+{
+    if (seconds > 0) ZEBSleep(static_cast<int>(seconds * 1000.0 + 0.5));
+}
+
 int ZEBSetTimer(int on)
 {
     int former = Timer_On;

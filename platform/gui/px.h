@@ -27,6 +27,8 @@ Canvas& Screen_Canvas(void);
 void Reset_Screen(int width, int height);
 
 extern int BLACK_CI;
+// The white colour index; the program stores it at its start (Nearest_Color_Index).
+extern int WHITE_CI;
 
 void pxFgc(int colour);
 int  pxQFgc(void);

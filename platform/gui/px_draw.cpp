@@ -20,6 +20,7 @@
 #include <tuple>
 
 int BLACK_CI = 0;
+int WHITE_CI = 0;
 
 namespace {
 

@@ -69,6 +69,8 @@ int FindZEBWindow(const char *title, int n);
 // so a failed copy never leaves a half-written target. 1 on success, 0 on failure.
 int ZEBCopyFile(const char *from, const char *to, int flag);
 void ZEBSleep(int ms);
+// Waits the given seconds (whole milliseconds) as ZEBSleep does.
+void Wait_Seconds(double seconds);
 int  ZEBSetTimer(int on);           // on < 0 asks without changing; returns the former state
 
 // ---- current object -------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 // Start-up of the program: reads the desktop's arguments, names the position's files, reads the
-// position title, checks the environment and installs the desktop's standard I/O.
+// position title, checks the environment and installs the desktop's standard I/O; then the
+// refresh run or the full-screen sheet.
 #include "app/startup.h"
 #include "app/position_text.h"
 #include "app/refresh_run.h"
@@ -49,8 +50,9 @@ void Make_TypV_IM_File_Names(TypV_IM_Start_Record *start, const char *prefix)
                   start->position_id);
 }
 
-int TypV_IM_Main(int argc, const char *const *argv)
+int Start_TypV_IM_Program(int argc, const char *const *argv, int *result)
 {
+    *result = 0;
     if (argc < 5) {
         std::printf("usage: %s Bauteilkennung Icon-Id File-Id Pos-Id\n",
                     (argc > 0 && argv[0]) ? argv[0] : "typverb_im");
@@ -64,8 +66,10 @@ int TypV_IM_Main(int argc, const char *const *argv)
     long long icon_id = 0;
     start.icon_id = Parse_Int_Token(argv[2], INT_MIN, INT_MAX, &icon_id) == 0 ? static_cast<int>(icon_id) : 0;
     if (!Read_Id_Argument(argv[3], "File-Id", &start.file_id) ||
-        !Read_Id_Argument(argv[4], "Pos-Id", &start.position_id))
-        return Refresh_Mode ? TYPV_IM_REFRESH_FAILED : 0;
+        !Read_Id_Argument(argv[4], "Pos-Id", &start.position_id)) {
+        *result = Refresh_Mode ? TYPV_IM_REFRESH_FAILED : 0;
+        return 0;
+    }
     const char *prefix = Set_Component_Prefix(argv[1]);
     if (prefix == nullptr)
         return 0;
@@ -82,11 +86,18 @@ int TypV_IM_Main(int argc, const char *const *argv)
     Init_RFont();
     // The record starts empty: whatever an earlier start in this process left is released.
     Free_TypV_IM_Record(&TypV_IM_Input);
+    return 1;
+}
+
+int TypV_IM_Main(int argc, const char *const *argv)
+{
+    int result = 0;
+    if (!Start_TypV_IM_Program(argc, argv, &result))
+        return result;
     if (Refresh_Mode) {
-        const int result = Run_TypV_IM_Refresh();
+        result = Run_TypV_IM_Refresh();
         Free_TypV_IM_Record(&TypV_IM_Input);
         return result;
     }
-    // The full-screen sheet comes with its pages; without it an interactive start ends here.
-    return 0;
+    return Run_TypV_IM_Sheet();
 }

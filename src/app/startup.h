@@ -24,5 +24,48 @@ extern TypV_IM_Start_Record TypV_IM_Start;
 // Builds the suffixes and the plot file name from the ids.
 void Make_TypV_IM_File_Names(TypV_IM_Start_Record *start, const char *prefix);
 
-// The program's main function: start-up steps 1 to 7. Returns the process result.
+// Process results of an interactive run: ended without saving, saved, or the position or its
+// list could not be written (the last good files stay).
+constexpr int TYPV_IM_END_WITHOUT_SAVING = 0;
+constexpr int TYPV_IM_END_SAVED = 1;
+constexpr int TYPV_IM_END_FAILED = 2;
+
+// Start-up steps 1 to 7: arguments, file names, title, environment, stdio. 1 when the run goes
+// on, 0 when it ends here with *result.
+int Start_TypV_IM_Program(int argc, const char *const *argv, int *result);
+// The program's main function: the start-up, then the refresh run or the full-screen sheet.
+// Returns the process result.
 int TypV_IM_Main(int argc, const char *const *argv);
+
+// ---- the full-screen sheet (typv_sheet.cpp) ----------------------------------------------------
+struct TypV_IM_Record;
+
+// Sets up the screen and the sheet, runs the sheet loop until the engineer ends the work and
+// returns the process result.
+int Run_TypV_IM_Sheet();
+// The close callback of the desktop: asks "Aktuelle Bearbeitung abbrechen?"; 0 goes on, 0x8000
+// after leaving the sheets and the graphics mode (nothing is saved).
+int Ask_Close_Request();
+// Serves one result of the sheet edit on the active page; the next page goes to TypV_IM_Page.
+// -1 while the work goes on, else the process result after the finish.
+int Serve_TypV_IM_Sheet_Result(int result);
+// Serves a command of the picture menu on the active page; -1 or the process result as above.
+int Serve_TypV_IM_Menu_Command(int id);
+// The list request of the preview (2), print (3) and plot (4) commands: 0 the list was written,
+// 1 the engineer broke off at the question, 2 the list could not be written (said in a box).
+int Request_TypV_IM_List(int ask);
+// Draw callback of the question before a list of more than 10 combinations.
+void Draw_Many_Combinations_Question(int view_area, int x, int *y, void *data);
+// The list of combination n alone, shown in the viewer.
+void Preview_TypV_IM_Combination(int n);
+// The stem of the import information file name: this program has none.
+const char *Get_TypV_IM_Exchange_Name();
+// The column block (with bit 0 of flags, on a beam-to-column joint) and the joint sketch beside
+// it, from *y; *y moves below both.
+void Add_TypV_IM_Column_Block(int view_area, int x, int *y, int a, int b, int w, int flags);
+// Draw callback of the sketch: the record's joint drawn into the rectangle.
+void Draw_TypV_IM_Sketch(int x1, int y1, int x2, int y2, void *record);
+// Serves the page requests, fits the load kind to the connection and runs the search.
+void Sync_TypV_IM_Record(TypV_IM_Record *record);
+void Copy_TypV_IM_Record_To_Radios(TypV_IM_Record *record);
+void Copy_Radios_To_TypV_IM_Record(TypV_IM_Record *record);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "annex/nad_set.h"
+#include "app/startup.h"
 #include "app/typv_joint.h"
 #include "base/filenames.h"
 #include "gui/zeb.h"
@@ -47,6 +48,12 @@ int Export_TypV_IM_File_Of(const TypV_IM_Record *record)
     return 0;
 }
 
-void Export_TypV_IM_File() { Export_TypV_IM_File_Of(&TypV_IM_Input); }
+// The export takes the values the sheet shows, and gives the record back to the sheet in every case.
+void Export_TypV_IM_File()
+{
+    Copy_Radios_To_TypV_IM_Record(&TypV_IM_Input);
+    Export_TypV_IM_File_Of(&TypV_IM_Input);
+    Copy_TypV_IM_Record_To_Radios(&TypV_IM_Input);
+}
 
 void Refuse_TypV_IM_Import() { PrintMessage("In dieses Programm können keine Daten importiert werden!"); }

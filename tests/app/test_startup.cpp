@@ -42,6 +42,15 @@ protected:
         Refresh_Mode = 0;
         ZEBSetStdioFctPtr(nullptr);
     }
+    // The start-up steps alone: 1 when the start goes on (to the sheet or the refresh run), 0
+    // when it ended; the process result of an ended start in *result.
+    static int Start(std::vector<const char *> args, int *result = nullptr)
+    {
+        int ended_with = -1;
+        const int goes_on = Start_TypV_IM_Program(static_cast<int>(args.size()), args.data(), &ended_with);
+        if (result) *result = ended_with;
+        return goes_on;
+    }
     static int Run(std::vector<const char *> args)
     {
         return TypV_IM_Main(static_cast<int>(args.size()), args.data());
@@ -83,7 +92,9 @@ std::string Run_Child(const std::vector<const char *> &args, int *status)
 TEST_F(StartupTest, FewerThanFourArgumentsPrintTheUsage)
 {
     CaptureStdout();
-    EXPECT_EQ(Run({"typverb_im", "ID", "1", "3"}), 0);
+    int result = -1;
+    EXPECT_EQ(Start({"typverb_im", "ID", "1", "3"}, &result), 0);
+    EXPECT_EQ(result, 0);
     EXPECT_EQ(GetCapturedStdout(), "usage: typverb_im Bauteilkennung Icon-Id File-Id Pos-Id\n");
 }
 
@@ -100,7 +111,7 @@ TEST(StartupProgram, UsageLineOfTheProgramItself)
 
 TEST_F(StartupTest, ArgumentsNameThePositionFiles)
 {
-    EXPECT_EQ(Run({"typverb_im", "ID", "1", "3", "7"}), 0);
+    EXPECT_EQ(Start({"typverb_im", "ID", "1", "3", "7"}), 1);
     EXPECT_EQ(TypV_IM_Start.icon_id, 1);
     EXPECT_STREQ(Get_Component_File_Name(TypV_IM_Start.input_suffix), "ID_03.INP");
     EXPECT_STREQ(Get_Component_File_Name(TypV_IM_Start.list_suffix), "ID_03.OLI");
@@ -111,11 +122,11 @@ TEST_F(StartupTest, ArgumentsNameThePositionFiles)
 
 TEST_F(StartupTest, OnlyRefreshSetsTheQuietFlag)
 {
-    Run({"typverb_im", "ID", "1", "3", "7", "-refreshing"});
+    Start({"typverb_im", "ID", "1", "3", "7", "-refreshing"});
     EXPECT_EQ(Refresh_Mode, 0);
-    Run({"typverb_im", "ID", "1", "3", "7", "-fresh"});
+    Start({"typverb_im", "ID", "1", "3", "7", "-fresh"});
     EXPECT_EQ(Refresh_Mode, 0);
-    Run({"typverb_im", "ID", "1", "3", "7", "-refresh"});
+    Start({"typverb_im", "ID", "1", "3", "7", "-refresh"});
     EXPECT_EQ(Refresh_Mode, 1);
 }
 
@@ -123,14 +134,14 @@ TEST_F(StartupTest, OnlyRefreshSetsTheQuietFlag)
 TEST_F(StartupTest, LongFifthArgumentIsReadSafely)
 {
     std::string option(5000, 'r');
-    EXPECT_EQ(Run({"typverb_im", "ID", "1", "3", "7", option.c_str()}), 0);
+    EXPECT_EQ(Start({"typverb_im", "ID", "1", "3", "7", option.c_str()}), 1);
     EXPECT_EQ(Refresh_Mode, 0);
 }
 
 TEST_F(StartupTest, LongIdentifierIsCutToThePrefixLimit)
 {
     std::string identifier(400, 'P');
-    EXPECT_EQ(Run({"typverb_im", identifier.c_str(), "1", "3", "7"}), 0);
+    EXPECT_EQ(Start({"typverb_im", identifier.c_str(), "1", "3", "7"}), 1);
     EXPECT_EQ(std::string(Get_Component_Prefix()).size(), static_cast<size_t>(Component_Name_Limit));
     EXPECT_EQ(std::string(TypV_IM_Start.plot_file_name), std::string(260, 'P') + "0007.SPF");
 }
@@ -138,7 +149,9 @@ TEST_F(StartupTest, LongIdentifierIsCutToThePrefixLimit)
 TEST_F(StartupTest, MissingExecEndsBeforeTheStdioIsInstalled)
 {
     unsetenv("EXEC");
-    EXPECT_EQ(Run({"typverb_im", "ID", "1", "3", "7"}), 0);
+    int result = -1;
+    EXPECT_EQ(Start({"typverb_im", "ID", "1", "3", "7"}, &result), 0);
+    EXPECT_EQ(result, 0);
     EXPECT_EQ(ZEB_STDIO_FCT, nullptr);
     EXPECT_EQ(Get_MouseWheel_Activity(), 0);
 }
@@ -146,7 +159,9 @@ TEST_F(StartupTest, MissingExecEndsBeforeTheStdioIsInstalled)
 TEST_F(StartupTest, MissingPrivateDataPathEndsBeforeTheStdioIsInstalled)
 {
     unsetenv("ZEB_PRIVATE_DATAPATH");
-    EXPECT_EQ(Run({"typverb_im", "ID", "1", "3", "7"}), 0);
+    int result = -1;
+    EXPECT_EQ(Start({"typverb_im", "ID", "1", "3", "7"}, &result), 0);
+    EXPECT_EQ(result, 0);
     EXPECT_EQ(ZEB_STDIO_FCT, nullptr);
 }
 

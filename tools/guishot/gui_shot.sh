@@ -25,7 +25,8 @@ export ZEB_SCREEN_WIDTH=640 ZEB_SCREEN_HEIGHT=480
 
 # The steps as a script: the screenshots are taken when the program waits, first before any
 # input (start.png), then after the F1 key (script.png).
-printf '%s\n' 'screenshot start' 'click 110 30' 'key F1' 'screenshot script' 'close' > "$out/steps.txt"
+# The close is confirmed where the program asks before it ends.
+printf '%s\n' 'screenshot start' 'click 110 30' 'key F1' 'screenshot script' 'close' 'answer yes' > "$out/steps.txt"
 ZEB_GUI=script ZEB_GUI_SCRIPT="$out/steps.txt" ZEB_GUI_SHOTS="$out" "$@"
 
 # The same steps in a window; the screenshot is retaken until it matches or 20 s have passed.
@@ -60,6 +61,9 @@ else
     echo "gui_shot: das Fenster zeigt den ersten Bildschirm nicht" >&2
 fi
 xdotool key Escape
+# A program that Esc does not end is stopped.
+sleep 1
+kill "$program" 2>/dev/null || true
 wait "$program" || true
 echo "gui_shot: $differing Pixel verschieden"
 exit $status

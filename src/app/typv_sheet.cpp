@@ -1,0 +1,481 @@
+// The full-screen sheet of the typed IM connection program: screen set-up with the register and
+// the picture menu, the sheet loop that rebuilds the active page after every event, the list
+// requests of the menu, the quick list of one combination, the finish that saves the position,
+// the close callback, the column block with the joint sketch, and the record kept in step with
+// the pages' radio buttons.
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "annex/nad_set.h"
+#include "app/picture_menu.h"
+#include "app/position_text.h"
+#include "app/print_control.h"
+#include "app/question_dialog.h"
+#include "app/refresh_run.h"
+#include "app/startup.h"
+#include "app/typv_calc.h"
+#include "app/typv_choice.h"
+#include "app/typv_export.h"
+#include "app/typv_input.h"
+#include "app/typv_joint.h"
+#include "app/typv_page_resistance.h"
+#include "app/typv_sheet.h"
+#include "base/datafile.h"
+#include "base/filenames.h"
+#include "graphics/screen_draw.h"
+#include "gui/mouse_keys.h"
+#include "gui/prop_sheet.h"
+#include "gui/px.h"
+#include "gui/zeb.h"
+#include "joint/joint_record.h"
+#include "joint/load_cases.h"
+#include "joint/loads_editor.h"
+#include "material/profile_block.h"
+#include "screen/screen_joint.h"
+#include "widgets/desktop_tools.h"
+#include "widgets/text_time.h"
+#include "widgets/view_area.h"
+
+namespace {
+
+// What the sheet edit returns: the menu's and the page's escape areas, the register members.
+constexpr int RESULT_MENU = 1;
+constexpr int RESULT_PAGE = 100;
+constexpr int MEMBER_CONNECTION = 10001, MEMBER_RESISTANCE = 10002, MEMBER_EMPTY = 10003, MEMBER_LOADS = 10004,
+              MEMBER_RESULTS = 10005;
+constexpr int GO_ON = -1;
+
+// The register's members: 70 px wide, 71 apart, in the order of the tabs of Buttons.bmp.
+struct Register_Member {
+    int x1, x2, id;
+};
+constexpr Register_Member Members[4] = {
+    {4, 74, MEMBER_LOADS}, {75, 145, MEMBER_CONNECTION}, {146, 216, MEMBER_RESISTANCE}, {217, 287, MEMBER_RESULTS}};
+
+// Space reserved at the top of the list's first page, in cm.
+constexpr double LIST_SPACE_GRAPHICS_CM = 16.0, LIST_SPACE_CM = 6.0;
+// Above this many combinations a list is long: the engineer is asked once per run.
+constexpr int MANY_COMBINATIONS = 10;
+constexpr int RESULT_MODE_TABULAR = 3, RESULT_MODE_GOVERNING = 4, RESULT_MODE_ONE_COMBINATION = 5;
+
+// The question before a long list: five lines below the running y, brown but the last (grey).
+struct Question_Line {
+    int dy;
+    const char *text;
+    bool bold, grey;
+};
+constexpr Question_Line Many_Combinations_Lines[5] = {
+    {0, "Es sind mehr als 10 Lastkollektive zu berechnen.", false, false},
+    {22, "Sollen wirklich alle Lastkollektive ausgedruckt werden ?", true, false},
+    {44, "Wenn nicht, brechen Sie hier bitte ab und aktivieren in der", false, false},
+    {62, "'Ausdrucksteuerung' den Button für die tabellarische Ausgabe.", false, false},
+    {84, "Der Hinweis wird in dieser Sitzung nicht noch einmal angezeigt.", false, true}};
+constexpr int QUESTION_W = 390, QUESTION_H = 115, QUESTION_MARGIN = 20;
+
+// The box is 390 px wide, or wider where the screen font needs it for the longest line.
+int Many_Combinations_Width()
+{
+    int w = QUESTION_W;
+    for (const Question_Line &line : Many_Combinations_Lines)
+        w = std::max(w, Get_Text_Pixel_Width_In_Font(line.text, line.bold ? Font_Normal_Bold : Font_Normal) +
+                            2 * QUESTION_MARGIN);
+    return w;
+}
+
+struct Sheet_Handles {
+    int members[4];
+    int page_area;
+    int view;
+};
+Sheet_Handles Sheet = {};
+int Sheet_Dx = 0, Sheet_Dy = 0;
+
+// The joint of the on-screen sketch, built again at every drawing, and the height it took.
+Joint_Record Sketch_Joint = {};
+int Sketch_Height = 0;
+
+void Compute()
+{
+    Copy_Radios_To_TypV_IM_Record(&TypV_IM_Input);
+    Calc_TypV_IM_Connection(&TypV_IM_Input, nullptr);
+    Copy_TypV_IM_Record_To_Radios(&TypV_IM_Input);
+    TypV_IM_Page_Fresh = 1;
+}
+
+std::string Component_File(const char *suffix)
+{
+    char name[START_NAME_SIZE];
+    Make_Component_File_Name(name, suffix, sizeof name);
+    return name;
+}
+
+void Show_Box(const char *title, const char *line1, const char *line2)
+{
+    Init_Message();
+    Set_Message_Title(title);
+    Fill_Message(line1);
+    Fill_Message(line2);
+    Draw_Message();
+}
+
+void Build_Page(int page)
+{
+    const int right = NPIXEL_X - 1;
+    switch (page) {
+    case TYPV_IM_PAGE_RESISTANCE: Draw_TypV_IM_Resistance_Page(Sheet.view, Sheet_Dx, Sheet_Dy, right); break;
+    case TYPV_IM_PAGE_EMPTY: Draw_TypV_IM_Empty_Page(Sheet.view, Sheet_Dx, Sheet_Dy, right); break;
+    case TYPV_IM_PAGE_LOADS: Draw_TypV_IM_Loads_Page(Sheet.view, Sheet_Dx, Sheet_Dy, right); break;
+    case TYPV_IM_PAGE_RESULTS: Draw_TypV_IM_Results_Page(Sheet.view); break;
+    default: Draw_TypV_IM_Connection_Page(Sheet.view, Sheet_Dx, Sheet_Dy, right); break;
+    }
+}
+
+// The register member shown at the start: that of the active page.
+int Member_Of_Page(int page)
+{
+    switch (page) {
+    case TYPV_IM_PAGE_LOADS: return Sheet.members[0];
+    case TYPV_IM_PAGE_RESISTANCE: return Sheet.members[2];
+    case TYPV_IM_PAGE_RESULTS: return Sheet.members[3];
+    default: return Sheet.members[1];
+    }
+}
+
+const char *Help_Topic_Of_Page(int page)
+{
+    switch (page) {
+    case TYPV_IM_PAGE_LOADS: return "zo318_register4";
+    case TYPV_IM_PAGE_RESULTS: return "zo318_register5";
+    case TYPV_IM_PAGE_RESISTANCE: return "zo318_register2";
+    default: return "zo318_register1";
+    }
+}
+
+// An event of the page's view area. On the loads page the loads table takes it first.
+void Serve_Page_Event(int page)
+{
+    if (page == TYPV_IM_PAGE_LOADS) {
+        const int q = Handle_Loads_Page_Result();
+        if (q == 1 || q == 2) {
+            TypV_IM_Page_Fresh = 0;
+            return;
+        }
+        if (q == 0 && Handle_View_Area_Event(Sheet.view)) {
+            Copy_Radios_To_TypV_IM_Record(&TypV_IM_Input);
+            Sync_TypV_IM_Record(&TypV_IM_Input);
+        }
+        Compute();
+        return;
+    }
+    if (Handle_View_Area_Event(Sheet.view)) {
+        // A clicked button sets its request int when its page is built again.
+        if (page <= TYPV_IM_PAGE_EMPTY) {
+            Clear_View_Area(Sheet.view);
+            Build_Page(page);
+        }
+        Copy_Radios_To_TypV_IM_Record(&TypV_IM_Input);
+        Sync_TypV_IM_Record(&TypV_IM_Input);
+    }
+    if (page == TYPV_IM_PAGE_CONNECTION) Compute();
+}
+
+// Writes the list; a list that cannot be written is said in a box, and nothing is shown.
+int Write_Sheet_List()
+{
+    if (!Refresh_Mode) Copy_Radios_To_TypV_IM_Record(&TypV_IM_Input);
+    const int written = Write_TypV_IM_List();
+    if (!Refresh_Mode) Copy_TypV_IM_Record_To_Radios(&TypV_IM_Input);
+    if (written == 0) return 0;
+    Show_Box("Schreibfehler", "Die Ausgabeliste kann nicht geschrieben werden!",
+             Component_File(TypV_IM_Start.list_suffix).c_str());
+    return 2;
+}
+
+// The input file and the active national annex, written beside and renamed over the old file.
+// 0 written; else the last good file stays.
+int Write_Input_File()
+{
+    const std::string name = Component_File(TypV_IM_Start.input_suffix);
+    std::string beside;
+    FILE *file = Create_File_Beside(name, &beside);
+    if (!file) return 1;
+    Copy_Radios_To_TypV_IM_Record(&TypV_IM_Input);
+    bool ok = Write_TypV_IM_Input(file, &TypV_IM_Input) == 0;
+    ok = Save_NAD_Activ_Name(file, 0) >= 0 && ok;
+    const int replaced = Replace_File_By_Copy(file, beside, name, ok);
+    Copy_TypV_IM_Record_To_Radios(&TypV_IM_Input);
+    return replaced ? 0 : 2;
+}
+
+int Save_Position()
+{
+    const bool list_ok = Write_Sheet_List() == 0;
+    if (Write_Input_File() != 0) {
+        Show_Box("Schreibfehler", "Die Eingabedaten können nicht gespeichert werden!",
+                 "Die zuletzt gespeicherte Datei bleibt erhalten.");
+        return TYPV_IM_END_FAILED;
+    }
+    return list_ok ? TYPV_IM_END_SAVED : TYPV_IM_END_FAILED;
+}
+
+int Finish()
+{
+    const int choice = Show_Finish_Dialog();
+    if (choice < 0) return GO_ON;
+    const int result = choice == 1 ? Save_Position() : TYPV_IM_END_WITHOUT_SAVING;
+    Delete_View_Area(Sheet.view);
+    Undefine_Prop_Sheet();
+    return result;
+}
+
+void Set_Up_Screen()
+{
+    Init_Grafik_Mode();
+    Init_Prop_Sheets();
+    // The title file is in cp850, the desktop's frame title in the Windows code page.
+    const std::string title = std::string("Position ") + Position_Text.number + ": " + Position_Text.title;
+    ZEBSetFrameTitle(Cp850_To_Ansi_Static(title.c_str()));
+    const int W = NPIXEL_X, H = NPIXEL_Y;
+    WHITE_CI = Nearest_Color_Index(255, 255, 255);
+    Pop_Mouse_Move_Restriction(0, 0, W - 1, H - 1);
+    msStCu(W / 2, H / 2);
+    Init_NAD(4);
+    ZEBSetCloseFct(Ask_Close_Request);
+    Init_Helpview(TypV_IM_Start.private_dir, "ZADA_168.HLP");
+
+    Set_NoFrameFlag_to_Next_PropSheet();
+    Define_Prop_Sheet(0, 0, W - 1, H - 1, 0, 0, "", 120, 1);
+    pxFgc(GetZEBColor(-1));
+    pxRect(0, 0, W - 1, H - 1);
+    // The tabs' faces; the picture menu's sprites lie below them in the same picture.
+    pxDrawPartialTransparentDIB("Buttons.bmp", 0, 0, -1, -1, 6, 7, 557, 54, 201, -1, 219, 213, 203);
+    const int reg = Add_Register_to_PS(4, 6, W - 6, H - 6, 50);
+    for (int i = 0; i < 4; ++i) Sheet.members[i] = Add_Member_to_Register(reg, Members[i].x1, Members[i].x2, 1, Members[i].id);
+    Set_Selected_Register_Member(Member_Of_Page(TypV_IM_Page));
+
+    Main_Picture_Menu.x1 = W - 321;
+    Main_Picture_Menu.x2 = W - 6;
+    Add_Escape_Area_to_PS(W - 321, 3, W - 6, 42, 1, RESULT_MENU);
+    Set_Escape_Area_to_MouseMoveEvent();
+    Sheet.page_area = Add_Escape_Area_to_PS(9, 55, W - 26, H - 26, 1, RESULT_PAGE);
+    Set_Escape_Area_to_MouseMoveEvent();
+    Sheet.view = Create_View_Area(9, 55, W - 14, H - 14, 1, 1);
+    Set_View_Area_Activity(Sheet.view, 0);
+
+    Init_Screen_Colours();
+    Load_TypV_IM_Input_File();
+    // The pages show the record as read.
+    Copy_TypV_IM_Record_To_Radios(&TypV_IM_Input);
+    Sync_TypV_IM_Record(&TypV_IM_Input);
+    Compute();
+
+    Activate_Prop_Sheet();
+    Prop_Sheet_Displacement(&Sheet_Dx, &Sheet_Dy);
+}
+
+}  // namespace
+
+int Ask_Close_Request()
+{
+    Init_Message();
+    Fill_Message("Aktuelle Bearbeitung abbrechen?");
+    if (!Answer_is_Yes(1)) return 0;
+    Exit_Prop_Sheets();
+    Exit_Grafik_Mode();
+    return 0x8000;
+}
+
+const char *Get_TypV_IM_Exchange_Name() { return ""; }
+
+int Run_TypV_IM_Sheet()
+{
+    Set_Up_Screen();
+    for (;;) {
+        Draw_Picture_Menu(&Main_Picture_Menu);
+        Set_View_Area_Activity(Sheet.view, 1);
+        Clear_View_Area(Sheet.view);
+        Build_Page(TypV_IM_Page);
+        Change_Activity_PS(Sheet.page_area, 1);
+        Update_View_Area(Sheet.view);
+        const int r = Edit_Prop_Sheet();
+        const int result = Serve_TypV_IM_Sheet_Result(r);
+        if (result != GO_ON) {
+            Free_TypV_IM_Record(&TypV_IM_Input);
+            return result;
+        }
+    }
+}
+
+int Serve_TypV_IM_Sheet_Result(int r)
+{
+    int next = TypV_IM_Page;
+    int result = GO_ON;
+    switch (r) {
+    case MEMBER_CONNECTION: Compute(); next = TYPV_IM_PAGE_CONNECTION; break;
+    case MEMBER_RESISTANCE: Compute(); next = TYPV_IM_PAGE_RESISTANCE; break;
+    case MEMBER_EMPTY: next = TYPV_IM_PAGE_EMPTY; break;
+    case MEMBER_LOADS: next = TYPV_IM_PAGE_LOADS; break;
+    case MEMBER_RESULTS: Compute(); next = TYPV_IM_PAGE_RESULTS; break;
+    case RESULT_PAGE: Serve_Page_Event(TypV_IM_Page); break;
+    case RESULT_MENU: result = Serve_TypV_IM_Menu_Command(Run_Picture_Menu(&Main_Picture_Menu)); break;
+    default: break;
+    }
+    TypV_IM_Page = next;
+    return result;
+}
+
+int Serve_TypV_IM_Menu_Command(int id)
+{
+    const char *prefix = Get_Component_Prefix();
+    switch (id) {
+    case PICTURE_MENU_PRINT_CONTROL: Edit_Print_Control(&TypV_IM_Input.print_control); break;
+    case PICTURE_MENU_PREVIEW:
+        if (Request_TypV_IM_List(1) == 0)
+            Quick_OLI_View(prefix, Component_File(TypV_IM_Start.list_suffix).c_str());
+        break;
+    case PICTURE_MENU_PRINT:
+        if (Request_TypV_IM_List(1) == 0)
+            Quick_OLI_Print(prefix, Component_File(TypV_IM_Start.list_suffix).c_str());
+        break;
+    case PICTURE_MENU_PLOT:
+        if (Request_TypV_IM_List(0) == 0) Start_Plan_Editor(prefix);
+        break;
+    case PICTURE_MENU_HELP: Helpview(Help_Topic_Of_Page(TypV_IM_Page)); break;
+    case PICTURE_MENU_END: return Finish();
+    case PICTURE_MENU_ANNEX:
+        Edit_NAD_Selection();
+        if (TypV_IM_Page == TYPV_IM_PAGE_CONNECTION || TypV_IM_Page == TYPV_IM_PAGE_RESISTANCE ||
+            TypV_IM_Page == TYPV_IM_PAGE_RESULTS)
+            Compute();
+        break;
+    default: break;
+    }
+    return GO_ON;
+}
+
+int Request_TypV_IM_List(int ask)
+{
+    if (ask && Ask_Many_Combinations) {
+        TypV_IM_Record &record = TypV_IM_Input;
+        Copy_Radios_To_TypV_IM_Record(&record);
+        const int mode = record.print_control.result_mode;
+        const bool short_list = mode == RESULT_MODE_TABULAR || mode == RESULT_MODE_GOVERNING ||
+                                record.loads.kind == LOAD_KIND_NONE || record.loads.count <= MANY_COMBINATIONS;
+        if (short_list) {
+            Copy_TypV_IM_Record_To_Radios(&record);
+        } else {
+            const int confirmed = Show_Question_Dialog(QUESTION_KIND_OK, Many_Combinations_Width(), QUESTION_H,
+                                                       nullptr, nullptr, Draw_Many_Combinations_Question);
+            Ask_Many_Combinations = 0;
+            Copy_TypV_IM_Record_To_Radios(&record);
+            if (!confirmed) return 1;
+        }
+    }
+    return Write_Sheet_List();
+}
+
+void Draw_Many_Combinations_Question(int view_area, int x, int *y, void *)
+{
+    for (const Question_Line &line : Many_Combinations_Lines)
+        Add_Text_to_View_Area(view_area, x, *y + line.dy, line.text, line.bold ? Font_Normal_Bold : Font_Normal,
+                              line.grey ? Screen_Grey : Screen_Brown, 0);
+    *y += Many_Combinations_Lines[4].dy;
+}
+
+void Preview_TypV_IM_Combination(int n)
+{
+    TypV_IM_Record &record = TypV_IM_Input;
+    Print_Control_Record kept{};
+    Copy_Print_Control(&record.print_control, &kept);
+    Print_Control_Record &pc = record.print_control;
+    pc.graphics = pc.extra_information = pc.material_factors = pc.input = pc.annex_parameters = pc.rules =
+        pc.design_values = pc.intermediate_results = pc.sketches = 0;
+    pc.result_mode = RESULT_MODE_ONE_COMBINATION;
+    // The proofs print combination n alone.
+    pc.detail = -n;
+    if (!Refresh_Mode) Copy_Radios_To_TypV_IM_Record(&record);
+    FILE *list = Open_OLI_List(Position_Text.number, Position_Text.title, 1, LIST_SPACE_CM, pc.no_numbering);
+    int failed = 1;
+    if (list) {
+        Calc_TypV_IM_Connection(&record, list);
+        failed = Close_OLI_List(list);
+    }
+    if (!Refresh_Mode) Copy_TypV_IM_Record_To_Radios(&record);
+    const std::string name = Component_File(TypV_IM_Start.list_suffix);
+    if (failed) Show_Box("Schreibfehler", "Die Ausgabeliste kann nicht geschrieben werden!", name.c_str());
+    else Quick_OLI_View(Get_Component_Prefix(), name.c_str());
+    Free_Print_Control(&record.print_control);
+    record.print_control = kept;
+}
+
+void Add_TypV_IM_Column_Block(int view_area, int x, int *y, int a, int b, int w, int flags)
+{
+    Item_Active_Index = (Item_Active_Index + 1) % ITEM_ACTIVE_POOL;
+    int *active = &Item_Active_Flags[Item_Active_Index];
+    *active = Item_Active_On;
+    const int top = *y;
+    int below = top;
+    if (TypV_IM_Radios.connection == 1 && (flags & 1)) {
+        static const int Column_Fields[] = {4, 5, 7, 10, 13, -1};
+        int block_y = top + a;
+        Add_Profile_Block_to_PS(&TypV_IM_Input.column, view_area, x, &block_y, a, b, w, *active, Column_Fields, 0, 0,
+                                0, 28, 0, "");
+        Add_Check_Box_to_View_Area(view_area, x + 20, block_y, "Verstärkung des Profils durch Stegsteifen",
+                                   Font_Normal, Screen_Black, &TypV_IM_Input.stiffeners, active);
+        below = block_y + b;
+    }
+    Add_Draw_Callback_to_View_Area(view_area, x + 320, top - 10, w - 10, top - 10 + std::min(w - 320, 340) - 40,
+                                   &TypV_IM_Input, Draw_TypV_IM_Sketch);
+    *y = std::max(below, top + Sketch_Height);
+}
+
+void Draw_TypV_IM_Sketch(int x1, int y1, int x2, int y2, void *data)
+{
+    TypV_IM_Record *record = static_cast<TypV_IM_Record *>(data);
+    Copy_Radios_To_TypV_IM_Record(record);
+    Sketch_Mirrored_Flag = record->mirrored;
+    Make_TypV_IM_Joint(record, &Sketch_Joint);
+    Set_Screen_Sketch_Mode(0, 0);
+    Sketch_Height = Draw_Joint_Sketch_Screen(x1, y1, x2, y2, 0.0, &Sketch_Joint.geometry);
+}
+
+void Copy_TypV_IM_Record_To_Radios(TypV_IM_Record *record)
+{
+    TypV_IM_Radios.connection = record->connection_type == 0 ? 1 : 0;
+    TypV_IM_Radios.bolt_class = record->bolt_class_index - 5;
+    TypV_IM_Radios.steel_grade = record->grade_index == 2 ? 1 : 0;
+    Decode_TypV_IM_Choice(&record->row, record->grade_index, record->bolt_class_index, record->overhang_filter);
+}
+
+void Copy_Radios_To_TypV_IM_Record(TypV_IM_Record *record)
+{
+    record->connection_type = TypV_IM_Radios.connection == 0 ? 1 : 0;
+    record->bolt_class_index = TypV_IM_Radios.bolt_class + 5;
+    record->grade_index = TypV_IM_Radios.steel_grade == 1 ? 2 : 0;
+    Get_Selected_TypV_IM_Row(&record->row, record->grade_index, record->bolt_class_index);
+    Set_Load_Cases_From_Table(&record->loads);
+    Compact_Load_Cases(&record->loads);
+}
+
+void Sync_TypV_IM_Record(TypV_IM_Record *record)
+{
+    TypV_IM_Request_Values &requests = TypV_IM_Requests;
+    if (requests.import_request) {
+        requests.import_request = 0;
+        Refuse_TypV_IM_Import();
+    }
+    if (requests.export_request) {
+        requests.export_request = 0;
+        Export_TypV_IM_File();
+    }
+    if (requests.resistance_popup) {
+        requests.resistance_popup = 0;
+        Show_TypV_IM_Resistance_Popup(record);
+    }
+    // Forces at the connection face related to the system axes have no meaning in a splice.
+    if (record->connection_type == 1 && record->loads.kind == LOAD_KIND_SECTION_STATICS)
+        record->loads.kind = LOAD_KIND_NODE;
+    Find_TypV_IM_Efficient_Row(record);
+    Decode_TypV_IM_Choice(&record->row, record->grade_index, record->bolt_class_index, record->overhang_filter);
+}
