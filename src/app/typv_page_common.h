@@ -5,6 +5,9 @@
 constexpr int TYPV_FONT_NORMAL = 0x1000;
 constexpr int TYPV_FONT_SMALL = 0x1002;
 constexpr int TYPV_FONT_BOLD = 0x11000;
+// Space above and below the column's profile block in the pages' column block.
+constexpr int COLUMN_BLOCK_TOP = 22;
+constexpr int COLUMN_BLOCK_BOTTOM = 18;
 
 // Screen colour of an RGB triple.
 int TypV_Colour(int r, int g, int b);

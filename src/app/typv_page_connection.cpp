@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "app/sheet_widgets.h"
+#include "app/startup.h"
 #include "app/typv_choice.h"
 #include "app/typv_input.h"
 #include "app/typv_page_common.h"
@@ -256,6 +257,8 @@ void Draw_TypV_IM_Connection_Page(int area, int x, int y, int right)
     Draw_TypV_IM_Catalogue_Table(area, x, &line, 22, 1);
     // The table's y lies one pitch below its last line already: the line 27 px below that.
     Add_Section_Head(area, x, &line, 5, right, column ? "Stütze" : nullptr);
+    // The column's profile input (beam-to-column only) and the joint sketch beside it.
+    Add_TypV_IM_Column_Block(area, x + 30, &line, COLUMN_BLOCK_TOP, COLUMN_BLOCK_BOTTOM, right, 1);
     line += 20;
     Add_Grey_Line(area, x, line, right);
 }

@@ -8,6 +8,7 @@
 
 #include "app/typv_choice.h"
 #include "app/typv_page_common.h"
+#include "app/startup.h"
 #include "app/typv_page_connection.h"
 #include "app/typv_sheet.h"
 #include "base/datafile.h"
@@ -253,6 +254,9 @@ void Draw_TypV_IM_Resistance_Page(int area, int x, int y, int right)
     line += 5;
     Add_Line_to_View_Area(area, x + 10, line, right - 50, line, TypV_Grey());
     line += 40;
+    // The joint sketch alone: this page shows the column without its input.
+    Add_TypV_IM_Column_Block(area, x + 30, &line, COLUMN_BLOCK_TOP, COLUMN_BLOCK_BOTTOM, right, 0);
+    line += 20;
     Add_Line_to_View_Area(area, x + 10, line, right - 50, line, TypV_Grey());
 }
 

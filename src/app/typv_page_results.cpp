@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "app/sheet_widgets.h"
+#include "app/startup.h"
 #include "app/typv_input.h"
 #include "app/typv_page_common.h"
 #include "app/typv_sheet.h"
@@ -226,6 +227,13 @@ void Draw_TypV_IM_Results_Page(int area)
     if (r.max_utilisation < -0.001 || r.max_utilisation > limit || r.error_flag)
         Add_Text_to_View_Area(area, LEFT, y + 70, "Tragfähigkeit nicht gewährleistet (s. Druckliste) !!", TYPV_FONT_BOLD,
                               TypV_Red(), 0);
+    // A click on the preview button reaches its int when the page is built again: the list of
+    // that combination alone is written and shown, then the request is served.
+    if (TypV_IM_Requests.preview_request) {
+        const int combination = TypV_IM_Requests.preview_combination;
+        TypV_IM_Requests.preview_request = TypV_IM_Requests.preview_combination = 0;
+        Preview_TypV_IM_Combination(combination);
+    }
 }
 
 void Draw_TypV_IM_Empty_Page(int, int, int, int) {}

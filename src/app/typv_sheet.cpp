@@ -425,9 +425,12 @@ void Add_TypV_IM_Column_Block(int view_area, int x, int *y, int a, int b, int w,
                                    Font_Normal, Screen_Black, &TypV_IM_Input.stiffeners, active);
         below = block_y + b;
     }
-    Add_Draw_Callback_to_View_Area(view_area, x + 320, top - 10, w - 10, top - 10 + std::min(w - 320, 340) - 40,
-                                   &TypV_IM_Input, Draw_TypV_IM_Sketch);
-    *y = std::max(below, top + Sketch_Height);
+    const int box_height = std::min(w - 320, 340) - 40;
+    Add_Draw_Callback_to_View_Area(view_area, x + 320, top - 10, w - 10, top - 10 + box_height, &TypV_IM_Input,
+                                   Draw_TypV_IM_Sketch);
+    // The sketch is drawn after the page is laid out and fills its whole box: the box (or a taller
+    // drawing, as last drawn) holds the place, so that nothing below is laid over it.
+    *y = std::max(below, top - 10 + std::max(Sketch_Height, box_height));
 }
 
 void Draw_TypV_IM_Sketch(int x1, int y1, int x2, int y2, void *data)

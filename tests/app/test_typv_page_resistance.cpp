@@ -116,7 +116,8 @@ TEST_F(Resistance_Page, ReadOnlyPage)
     ASSERT_EQ(Items(VIEW_ITEM_TEXT_EDIT).size(), 1u);
     EXPECT_EQ(std::string(Items(VIEW_ITEM_TEXT_EDIT)[0]->text).substr(0, 6), "HE300B");
     EXPECT_EQ(std::strlen(Items(VIEW_ITEM_TEXT_EDIT)[0]->text), 39u);
-    EXPECT_EQ(Items(VIEW_ITEM_DRAW_CALLBACK).size(), 1u);
+    // the arrangement cell and the joint sketch of the column block
+    EXPECT_EQ(Items(VIEW_ITEM_DRAW_CALLBACK).size(), 2u);
     EXPECT_EQ(Text(" / Ausnutzung") != nullptr, TypV_IM_Input.loads_given == 1);
 }
 

@@ -3,6 +3,8 @@
 // verdict line with the print control's tolerance, and the page of a sample position as seen.
 #include "typv_page_fixture.h"
 
+#include <filesystem>
+
 #include "app/typv_page_results.h"
 
 namespace {
@@ -151,9 +153,22 @@ TEST_F(Results_Page, GoverningButtonAndItsClick)
     EXPECT_EQ(Show_Page(), PAGE_RESULT);
     Handle_View_Area_Event(area);
     EXPECT_EQ(TypV_IM_Requests.preview_request, 0);
+    // The click reaches its int when the page is built again, and that build serves it: the
+    // list of combination 2 alone is written beside the position and shown, the request cleared.
+    const std::string dir = Scratch_Path("results_preview");
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    Set_Component_Prefix((dir + "/TR01").c_str());
+    TypV_IM_Start.file_id = 1;
+    Make_TypV_IM_File_Names(&TypV_IM_Start, Get_Component_Prefix());
+    Set_Event_Source(nullptr);
+    Set_Transcript(dir + ".log");
     Draw_TypV_IM_Results_Page(area);
-    EXPECT_EQ(TypV_IM_Requests.preview_request, 1);
-    EXPECT_EQ(TypV_IM_Requests.preview_combination, 2);
+    Set_Transcript("");
+    EXPECT_EQ(TypV_IM_Requests.preview_request, 0);
+    EXPECT_EQ(TypV_IM_Requests.preview_combination, 0);
+    EXPECT_TRUE(std::filesystem::exists(dir + "/TR01_01.OLI"));
+    EXPECT_NE(Read_File(dir + ".log").find("view "), std::string::npos);
 }
 
 // U_max 1.02: red "  > 1  nicht ok !!"; the verdict line below the total only when 1.02 exceeds

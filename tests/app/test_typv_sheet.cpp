@@ -313,7 +313,9 @@ TEST_F(Sheet_Steps, ColumnBlockAndSketch)
         }
         EXPECT_EQ(boxes, c.block ? 1 : 0);
         EXPECT_EQ(sketches, 1);
-        EXPECT_GE(y, 100);
+        // The sketch's place is kept below it, drawn or not yet drawn (a line laid under the
+        // page's block would otherwise cross the sketch).
+        EXPECT_GT(y, 100);
         if (c.block) {
             EXPECT_GT(y, 100 + 22 + 18);
         }

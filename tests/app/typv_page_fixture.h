@@ -5,6 +5,8 @@
 
 #include "typv_fixture.h"
 
+#include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -60,9 +62,19 @@ protected:
     // then the radios from the record and the choice decoded and rebuilt as the sheet loop does.
     void Load_Sample(int n)
     {
-        Set_Component_Prefix(PROJECT_DATA_DIR "/sample/TV01");
+        // A copy of the sample beside the scratch files: what the pages write (a combination's
+        // list) lands there, never in the source tree.
+        const std::string dir = Scratch_Path("typv_page_samples");
+        std::filesystem::create_directories(dir);
+        char name[32];
+        for (const char* ext : {"INP", "TXT"}) {
+            std::snprintf(name, sizeof name, "/TV01_%02d.%s", n, ext);
+            std::filesystem::copy_file(std::string(PROJECT_DATA_DIR "/sample") + name, dir + name,
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
+        Set_Component_Prefix((dir + "/TV01").c_str());
         TypV_IM_Start.file_id = n;
-        Make_TypV_IM_File_Names(&TypV_IM_Start, PROJECT_DATA_DIR "/sample/TV01");
+        Make_TypV_IM_File_Names(&TypV_IM_Start, Get_Component_Prefix());
         std::snprintf(TypV_IM_Start.plot_file_name, sizeof TypV_IM_Start.plot_file_name, "%s",
                       Scratch_Path("typv_page_plot.SPF").c_str());
         ASSERT_EQ(Load_TypV_IM_Input_File(), 0);
