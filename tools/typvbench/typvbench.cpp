@@ -12,7 +12,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstring>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -192,31 +191,40 @@ Process_Figures Run_Refresh_Process(const std::string &program, const std::strin
     return f;
 }
 
-// Every row of a profile in the four tables, each computed with n combinations on the column.
-double Time_Profile_Search(const char *profile, const char *column, int n, int *rows)
+// Each row of a profile in the four tables loaded into the record (its grade and bolt class
+// set), then handed to `each`.
+template <typename Each> void For_Profile_Rows(const char *profile, TypV_IM_Record *r, Each each)
 {
     static const int grades[TYPV_IM_TABLES] = {0, 2, 0, 2}, classes[TYPV_IM_TABLES] = {6, 6, 5, 5};
-    TypV_IM_Record r{};
-    const Bench_Joint any{"", 0, 0, 6, Bench_Joints[0].row_id, column};
-    Make_Position(&r, any, n);
-    *rows = 0;
-    const Clock::time_point t = Clock::now();
-    Kept_Profile_Values_Scope kept_profiles;
     for (int k = 0; k < TYPV_IM_TABLES; ++k) {
         TypV_IM_Row_Record key{};
         std::snprintf(key.profile, sizeof key.profile, "%s", profile);
         const int *found = Filter_TypV_IM_Rows(&key, grades[k], classes[k], 3, 0);
         int ids[TYPV_IM_FILTER_SIZE] = {};
         for (int i = 0; found && i < TYPV_IM_FILTER_SIZE && found[i]; ++i) ids[i] = found[i];
-        r.grade_index = grades[k];
-        r.bolt_class_index = classes[k];
+        r->grade_index = grades[k];
+        r->bolt_class_index = classes[k];
         for (int i = 0; i < TYPV_IM_FILTER_SIZE && ids[i]; ++i) {
-            r.row.id = ids[i];
-            Load_TypV_IM_Row(&r.row, grades[k], classes[k]);
-            Calc_TypV_IM_Connection(&r, nullptr);
-            ++*rows;
+            r->row.id = ids[i];
+            Load_TypV_IM_Row(&r->row, grades[k], classes[k]);
+            each(k);
         }
     }
+}
+
+// Every row of a profile in the four tables, each computed with n combinations on the column.
+double Time_Profile_Search(const char *profile, const char *column, int n, int *rows)
+{
+    TypV_IM_Record r{};
+    const Bench_Joint any{"", 0, 0, 6, Bench_Joints[0].row_id, column};
+    Make_Position(&r, any, n);
+    *rows = 0;
+    const Clock::time_point t = Clock::now();
+    Kept_Profile_Values_Scope kept_profiles;
+    For_Profile_Rows(profile, &r, [&](int) {
+        Calc_TypV_IM_Connection(&r, nullptr);
+        ++*rows;
+    });
     const double seconds = Seconds_Since(t);
     Free_TypV_IM_Record(&r);
     return seconds;
@@ -235,7 +243,6 @@ void Counted_Search_Compute(TypV_IM_Record *r)
 // and *computations count the searches and their computations (every candidate and the final one).
 double Time_Efficient_Search(const char *profile, const char *column, int n, int *searches, int *computations)
 {
-    static const int grades[TYPV_IM_TABLES] = {0, 2, 0, 2}, classes[TYPV_IM_TABLES] = {6, 6, 5, 5};
     TypV_IM_Record r{};
     const Bench_Joint any{"", 0, 0, 6, Bench_Joints[0].row_id, column};
     Make_Position(&r, any, n);
@@ -249,30 +256,17 @@ double Time_Efficient_Search(const char *profile, const char *column, int n, int
     const int saved_stderr = dup(2), null = open("/dev/null", O_WRONLY);
     dup2(null, 2);
     const Clock::time_point t = Clock::now();
-    for (int k = 0; k < TYPV_IM_TABLES; ++k) {
-        TypV_IM_Row_Record key{};
-        std::snprintf(key.profile, sizeof key.profile, "%s", profile);
-        const int *found = Filter_TypV_IM_Rows(&key, grades[k], classes[k], 3, 0);
-        int ids[TYPV_IM_FILTER_SIZE] = {};
-        for (int i = 0; found && i < TYPV_IM_FILTER_SIZE && found[i]; ++i) ids[i] = found[i];
-        r.grade_index = grades[k];
-        r.bolt_class_index = classes[k];
-        char searched[TYPV_IM_FILTER_SIZE][8] = {};
-        int bolts = 0;
-        for (int i = 0; i < TYPV_IM_FILTER_SIZE && ids[i]; ++i) {
-            r.row.id = ids[i];
-            Load_TypV_IM_Row(&r.row, grades[k], classes[k]);
-            bool seen = false;
-            for (int b = 0; b < bolts; ++b) seen = seen || std::strcmp(searched[b], r.row.bolt) == 0;
-            if (seen) continue;
-            std::snprintf(searched[bolts++], sizeof searched[0], "%s", r.row.bolt);
-            Init_TypV_IM_Choice();
-            Decode_TypV_IM_Choice(&r.row, grades[k], classes[k], 3);
-            TypV_IM_Choice_State.search_requested = 1;
-            Find_TypV_IM_Efficient_Row(&r);
-            ++*searches;
-        }
-    }
+    std::vector<std::string> searched[TYPV_IM_TABLES];
+    For_Profile_Rows(profile, &r, [&](int k) {
+        for (const std::string &bolt : searched[k])
+            if (bolt == r.row.bolt) return;
+        searched[k].push_back(r.row.bolt);
+        Init_TypV_IM_Choice();
+        Decode_TypV_IM_Choice(&r.row, r.grade_index, r.bolt_class_index, 3);
+        TypV_IM_Choice_State.search_requested = 1;
+        Find_TypV_IM_Efficient_Row(&r);
+        ++*searches;
+    });
     const double seconds = Seconds_Since(t);
     dup2(saved_stderr, 2);
     close(saved_stderr);
