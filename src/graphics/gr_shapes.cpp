@@ -11,6 +11,7 @@
 #include "base/basic_tools.h"
 #include "base/numeric.h"
 #include "base/oli.h"
+#include "graphics/gr_line_text.h"
 #include "graphics/gr_stream.h"
 #include "graphics/gr_text.h"
 #include "graphics/gr_text_bytes.h"
@@ -28,7 +29,7 @@ void Write_Box_Line(double* x1, double* y1, double* x2, double* y2)
     if (GR_State.y_reversed ? *y1 < *y2 : *y1 > *y2)
         std::swap(*y1, *y2);
     const double sx = GR_State.scale_x, sy = GR_State.scale_y;
-    Fprintf_If_Open(GR_Stream, " 24  %lf %lf %lf %lf\n", *x1 * sx, *y2 * sy, *x2 * sx, *y1 * sy);
+    GR_Line_Text(" 24 ").Numbers({*x1 * sx, *y2 * sy, *x2 * sx, *y1 * sy}).Text("\n").Write(GR_Stream);
 }
 
 constexpr double Two_Pi = 6.283185307179586;
@@ -37,13 +38,13 @@ constexpr double Radians_Per_Degree = M_PI / 180.0;
 void Write_Turned_Line(double x1, double y1, double x2, double y2)
 {
     const double sx = GR_State.scale_x, sy = GR_State.scale_y;
-    Fprintf_If_Open(GR_Stream, " 1  %lf %lf %lf %lf\n", x1 * sx, y1 * sy, x2 * sx, y2 * sy);
+    GR_Line_Text(" 1 ").Numbers({x1 * sx, y1 * sy, x2 * sx, y2 * sy}).Text("\n").Write(GR_Stream);
     Write_Plot_Line(x1, y1, x2, y2);
 }
 
 void Write_Point(double x, double y)
 {
-    Fprintf_If_Open(GR_Stream, " %lf %lf", x * GR_State.scale_x, y * GR_State.scale_y);
+    GR_Line_Text().Numbers({x * GR_State.scale_x, y * GR_State.scale_y}).Write(GR_Stream);
 }
 
 // Arc angles in radians: A in 0 ... 2pi, E not below A (the arc runs counter-clockwise).
