@@ -2,11 +2,51 @@
 #include "graphics/gr_line_text.h"
 
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 
 #include "base/stdio_table.h"
 
+namespace {
+// The common case without the general conversion: 2^-20 <= |value| < 2^40 or zero. The value is
+// m * 2^-shift exactly (m the 53-bit mantissa, 13 <= shift <= 72), so value * 10^6 is exact in
+// 128 bits; it is rounded to the nearest integer, ties to even, as printf rounds the exact binary
+// value in the default rounding mode. false for every other value.
+bool Append_Fixed_Six_Fast(std::string& out, double value)
+{
+    const double magnitude = std::fabs(value);
+    if (!(magnitude < 0x1p40) || (magnitude != 0 && magnitude < 0x1p-20))
+        return false;
+    int exponent = 0;
+    const double fraction = std::frexp(magnitude, &exponent);
+    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    const int shift = 53 - exponent;
+    const unsigned __int128 scaled = static_cast<unsigned __int128>(mantissa) * 1000000u;
+    auto millionths = static_cast<std::uint64_t>(scaled >> shift);
+    const unsigned __int128 rest = scaled & ((static_cast<unsigned __int128>(1) << shift) - 1);
+    const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
+    if (rest > half || (rest == half && (millionths & 1) != 0))
+        ++millionths;
+    char buffer[40];
+    char* end = buffer;
+    if (std::signbit(value))
+        *end++ = '-';
+    end = std::to_chars(end, buffer + sizeof buffer, millionths / 1000000).ptr;
+    *end++ = '.';
+    std::uint64_t decimals = millionths % 1000000;
+    for (int i = 5; i >= 0; i--) {
+        end[i] = static_cast<char>('0' + decimals % 10);
+        decimals /= 10;
+    }
+    out.append(buffer, end + 6);
+    return true;
+}
+}  // namespace
+
 void Append_Fixed_Six(std::string& out, double value)
 {
+    if (Append_Fixed_Six_Fast(out, value))
+        return;
     // The longest text is -DBL_MAX: 309 digits, the sign, the point and six decimals.
     char buffer[330];
     const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 6);

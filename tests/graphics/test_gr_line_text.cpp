@@ -35,11 +35,22 @@ TEST(GR_Line_Text, NumbersAsPrintfWritesThem)
                              1e23, -1e100, 1.7976931348623157e308, -DBL_MAX, inf, -inf, nan, -nan,
                              std::nextafter(0.0000005, 1.0), std::nextafter(0.0000005, 0.0),
                              std::nextafter(1.0000005, 0.0), 26.46875, -0.0312500000001, 0.0625, 1e-6,
-                             -1e-6, 0.00000049999999999999, 65.43210000000001};
+                             -1e-6, 0.00000049999999999999, 65.43210000000001,
+                             // exact ties of the seventh decimal: 7812.5, 23437.5 and 1.5 millionths
+                             0.0078125, -0.0078125, 0.0234375, 1.0078125, 0x1p-20 * 1.5, 0x1p-20,
+                             std::nextafter(0x1p-20, 0.0), 0x1p40, std::nextafter(0x1p40, 0.0), -0x1p40,
+                             1099511627775.9999995};
     for (double value : values) {
         std::string text;
         Append_Fixed_Six(text, value);
         EXPECT_EQ(Printf_Fixed(value), text) << "value " << value;
+    }
+    // Every multiple of 2^-10 below 64: many exact ties of the seventh decimal.
+    for (int k = -65536; k <= 65536; k++) {
+        const double value = k / 1024.0;
+        std::string text;
+        Append_Fixed_Six(text, value);
+        ASSERT_EQ(Printf_Fixed(value), text) << "value " << value;
     }
     // A sweep over many magnitudes and fractions with both signs.
     for (int e = -12; e <= 20; e++)
