@@ -1,6 +1,7 @@
 // Number texts of the drawing layer without printf (see gr_line_text.h).
 #include "graphics/gr_line_text.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -17,10 +18,11 @@ bool Append_Fixed_Six_Fast(std::string& out, double value)
     const double magnitude = std::fabs(value);
     if (!(magnitude < 0x1p40) || (magnitude != 0 && magnitude < 0x1p-20))
         return false;
-    int exponent = 0;
-    const double fraction = std::frexp(magnitude, &exponent);
-    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
-    const int shift = 53 - exponent;
+    // A normal double: the stored 52 bits with the hidden bit, the biased exponent 1075 - shift.
+    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    constexpr std::uint64_t Hidden_Bit = std::uint64_t{1} << 52;
+    const std::uint64_t mantissa = magnitude == 0 ? 0 : (bits & (Hidden_Bit - 1)) | Hidden_Bit;
+    const int shift = magnitude == 0 ? 1 : 1075 - static_cast<int>(bits >> 52);
     const unsigned __int128 scaled = static_cast<unsigned __int128>(mantissa) * 1000000u;
     auto millionths = static_cast<std::uint64_t>(scaled >> shift);
     const unsigned __int128 rest = scaled & ((static_cast<unsigned __int128>(1) << shift) - 1);
