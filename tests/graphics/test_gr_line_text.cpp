@@ -66,9 +66,11 @@ TEST(GR_Line_Text, LinesAsFprintfWritesThem)
 {
     FILE* file = std::tmpfile();
     ASSERT_NE(nullptr, file);
-    const int n = GR_Line_Text(" 1 ").Numbers({-0.0, 2.5, -1e-7, 1e7}).Text(" @").Integer(-12).Integer(0).Text("\n").Write(file);
+    GR_Line_Text line(" 1 ");
+    const int n = line.Numbers({-0.0, 2.5, -1e-7, 1e7}).Text(" @").Integer(-12).Integer(0).Text("\n").Write(file);
     char expected[200];
-    const int m = std::snprintf(expected, sizeof expected, " 1  %lf %lf %lf %lf @%d%d\n", -0.0, 2.5, -1e-7, 1e7, -12, 0);
+    const int m =
+        std::snprintf(expected, sizeof expected, " 1  %lf %lf %lf %lf @%d%d\n", -0.0, 2.5, -1e-7, 1e7, -12, 0);
     EXPECT_EQ(m, n);
     EXPECT_EQ(std::string(expected), File_Bytes(file));
     // Without a file nothing is written and nothing fails, as with Fprintf_If_Open.
