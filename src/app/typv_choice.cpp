@@ -11,6 +11,7 @@
 #include "gui/zeb.h"
 #include "material/profile_check.h"
 #include "material/profile_library.h"
+#include "proof/proof_driver.h"
 
 TypV_IM_Choice TypV_IM_Choice_State = {};
 TypV_IM_Row_Record TypV_IM_Display_Rows[TYPV_IM_FILTER_SIZE] = {};
@@ -214,13 +215,20 @@ void Run_Search(TypV_IM_Record *r, const int *list, const TypV_IM_Row_Record &be
     const TypV_IM_Row_Record saved = r->row;
     // The rows of one search share the column and the beam: their section values are computed once.
     Kept_Profile_Values_Scope kept_profiles;
+    const double accepted = Get_TypV_IM_Accepted_Utilisation(r);
+    // A candidate with one combination above the accepted utilisation cannot be chosen, whatever
+    // the others give: its computation ends at that combination (with its results flag set, so
+    // that it reports no utilisation).
+    const double stop_before = Stop_Cases_Above_Utilisation;
+    Stop_Cases_Above_Utilisation = accepted + 1e-9;
     double u[TYPV_IM_FILTER_SIZE];
     for (int i = 0; i < n; ++i) {
         Load_Into_Record(r, ids[i]);
         TypV_IM_Search_Compute(r);
         u[i] = r->max_utilisation;
     }
-    const int chosen = Choose_TypV_IM_Efficient(u, n, Get_TypV_IM_Accepted_Utilisation(r));
+    Stop_Cases_Above_Utilisation = stop_before;
+    const int chosen = Choose_TypV_IM_Efficient(u, n, accepted);
     if (chosen >= 0) {
         Load_Into_Record(r, ids[chosen]);
         c.selected_row = chosen;

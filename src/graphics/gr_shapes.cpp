@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "base/filenames.h"
 #include "base/numeric.h"
 #include "base/oli.h"
+#include "graphics/gr_line_text.h"
 #include "graphics/gr_stream.h"
 #include "graphics/gr_text.h"
 #include "graphics/gr_text_bytes.h"
@@ -30,7 +32,7 @@ void Write_Box_Line(double* x1, double* y1, double* x2, double* y2)
     if (GR_State.y_reversed ? *y1 < *y2 : *y1 > *y2)
         std::swap(*y1, *y2);
     const double sx = GR_State.scale_x, sy = GR_State.scale_y;
-    Fprintf_If_Open(GR_Stream, " 24  %lf %lf %lf %lf\n", *x1 * sx, *y2 * sy, *x2 * sx, *y1 * sy);
+    GR_Line_Text(" 24 ").Numbers({*x1 * sx, *y2 * sy, *x2 * sx, *y1 * sy}).Text("\n").Write(GR_Stream);
 }
 
 constexpr double Two_Pi = 6.283185307179586;
@@ -39,13 +41,14 @@ constexpr double Radians_Per_Degree = M_PI / 180.0;
 void Write_Turned_Line(double x1, double y1, double x2, double y2)
 {
     const double sx = GR_State.scale_x, sy = GR_State.scale_y;
-    Fprintf_If_Open(GR_Stream, " 1  %lf %lf %lf %lf\n", x1 * sx, y1 * sy, x2 * sx, y2 * sy);
+    if (GR_Stream != nullptr)
+        GR_Line_Text(" 1 ").Numbers({x1 * sx, y1 * sy, x2 * sx, y2 * sy}).Text("\n").Write(GR_Stream);
     Write_Plot_Line(x1, y1, x2, y2);
 }
 
-void Write_Point(double x, double y)
+void Append_Point(GR_Line_Text& line, double x, double y)
 {
-    Fprintf_If_Open(GR_Stream, " %lf %lf", x * GR_State.scale_x, y * GR_State.scale_y);
+    line.Numbers({x * GR_State.scale_x, y * GR_State.scale_y});
 }
 
 // Arc angles in radians: A in 0 ... 2pi, E not below A (the arc runs counter-clockwise).
@@ -60,11 +63,13 @@ void Arc_Angles(double start, double sweep, double* A, double* E)
 }
 
 // The grid angles k * step strictly between A and E. The grid is fixed to the x axis; a grid
-// angle within 0.00001 of either end belongs to that end, so no null segment is drawn.
+// angle within 0.00001 of either end belongs to that end, so no null segment is drawn. The
+// search starts one step below A: every grid angle further down lies more than a step below A
+// and E and could neither end the grid nor belong to it.
 std::vector<double> Arc_Grid(double A, double E, double step)
 {
     std::vector<double> grid;
-    for (int k = 0; k * step < 2 * Two_Pi; k++) {
+    for (int k = std::max(0, static_cast<int>(A / step) - 1); k * step < 2 * Two_Pi; k++) {
         const double t = k * step;
         if (Round_To_Decimals(t - E, 5) >= 0)
             break;
@@ -91,18 +96,47 @@ void Arc_Points(double x, double y, double r, double A, double E, double step, s
 // A ready polygon of turned points: the " 18" line and the polygon area.
 void Write_Turned_Polygon(int n, const double* xs, const double* ys, const char* end)
 {
-    Fprintf_If_Open(GR_Stream, " 18 %d", n);
+    if (GR_Stream == nullptr)
+        return;
+    GR_Line_Text line(" 18 ");
+    line.Integer(n);
     for (int i = 0; i < n; i++)
-        Write_Point(xs[i], ys[i]);
-    Fprintf_If_Open(GR_Stream, "%s", end);
+        Append_Point(line, xs[i], ys[i]);
+    line.Text(end).Write(GR_Stream);
 }
 
-void Write_Circle_Points(double x, double y, double r_x, double r_y, int count, int closing)
-{
-    for (int k = 0; k < count + closing; k++) {
-        const double t = k * M_PI / 16;
-        Write_Point(x + r_x * std::cos(t), y + r_y * std::sin(t));
+// cos and sin of k pi / 16 for k = 0 ... 32, computed once for every circle of the run.
+struct Circle_Steps {
+    double cos[33], sin[33];
+    Circle_Steps()
+    {
+        for (int k = 0; k <= 32; k++) {
+            const double t = k * M_PI / 16;
+            cos[k] = std::cos(t);
+            sin[k] = std::sin(t);
+        }
     }
+};
+
+void Append_Circle_Points(GR_Line_Text& line, double x, double y, double r_x, double r_y, int count, int closing)
+{
+    static const Circle_Steps steps;
+    for (int k = 0; k < count + closing; k++)
+        Append_Point(line, x + r_x * steps.cos[k], y + r_y * steps.sin[k]);
+}
+
+// The " 18" line of circles around one centre, each of 32 points and a closing point or not.
+void Write_Circle_Polygon(double x, double y, int n, std::initializer_list<double> radii_x,
+                          std::initializer_list<double> radii_y, int closing)
+{
+    if (GR_Stream == nullptr)
+        return;
+    GR_Line_Text line(" 18 ");
+    line.Integer(n);
+    const double* r_y = radii_y.begin();
+    for (double r_x : radii_x)
+        Append_Circle_Points(line, x, y, r_x, *r_y++, 32, closing);
+    line.Text("\n").Write(GR_Stream);
 }
 
 // Half height of a box around a text of n characters (the boxed and framed texts).
@@ -270,9 +304,12 @@ void Draw_GR_Arc(double x, double y, double diameter, double start, double sweep
     const double step = sweep <= 180 ? M_PI / 32 : M_PI / 16;
     std::vector<double> xs, ys;
     Arc_Points(x, y, diameter / 2, A, E, step, xs, ys);
+    // Each point is turned once and serves as the end of one segment and the start of the next.
+    for (size_t i = 0; i < xs.size(); i++)
+        Turn_GR_Point(&xs[i], &ys[i]);
     Open_Plot_Group();
     for (size_t i = 1; i < xs.size(); i++)
-        Draw_GR_Line(xs[i - 1], ys[i - 1], xs[i], ys[i]);
+        Write_Turned_Line(xs[i - 1], ys[i - 1], xs[i], ys[i]);
     Close_Plot_Group();
 }
 
@@ -296,9 +333,7 @@ void Draw_GR_Disc(double x, double y, double diameter)
 {
     const double r = diameter / 2;
     Turn_GR_Point(&x, &y);
-    Fprintf_If_Open(GR_Stream, " 18 %d", 32);
-    Write_Circle_Points(x, y, r, r, 32, 0);
-    Fprintf_If_Open(GR_Stream, "\n");
+    Write_Circle_Polygon(x, y, 32, {r}, {r}, 0);
     Write_Plot_Disc_Area(x, y, r);
 }
 
@@ -306,10 +341,7 @@ void Draw_GR_Ring(double x, double y, double outer_diameter, double inner_diamet
 {
     const double R = outer_diameter / 2, ri = inner_diameter / 2;
     Turn_GR_Point(&x, &y);
-    Fprintf_If_Open(GR_Stream, " 18 %d", 66);
-    Write_Circle_Points(x, y, R, R, 32, 1);
-    Write_Circle_Points(x, y, ri, ri, 32, 1);
-    Fprintf_If_Open(GR_Stream, "\n");
+    Write_Circle_Polygon(x, y, 66, {R, ri}, {R, ri}, 1);
     Write_Plot_Ring_Area(x, y, R, ri);
 }
 
@@ -410,9 +442,7 @@ void Draw_GR_Disc_Round(double x, double y, double diameter)
     const double r = diameter / 2;
     Turn_GR_Point(&x, &y);
     const double r_y = r * GR_State.scale_x / GR_State.scale_y;
-    Fprintf_If_Open(GR_Stream, " 18 %d", 32);
-    Write_Circle_Points(x, y, r, r_y, 32, 0);
-    Fprintf_If_Open(GR_Stream, "\n");
+    Write_Circle_Polygon(x, y, 32, {r}, {r_y}, 0);
     Write_Plot_Disc_Area(x, y, r);
 }
 

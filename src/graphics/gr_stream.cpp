@@ -10,6 +10,7 @@
 
 #include "base/basic_tools.h"
 #include "base/numeric.h"
+#include "graphics/gr_line_text.h"
 #include "graphics/gr_transform.h"
 #include "graphics/plot_file.h"
 #include "toolkit/message.h"
@@ -81,7 +82,7 @@ void Write_Colour_Line(const char* opcode, const int rgb[3], double lightness)
     int r = rgb[0], g = rgb[1], b = rgb[2];
     Adjust_RGB_Lightness(&r, &g, &b, lightness);
     if (GR_State.colour_mode)
-        Fprintf_If_Open(GR_Stream, "%s %d %d %d\n", opcode, r, g, b);
+        GR_Line_Text(opcode).Text(" ").Integer(r).Text(" ").Integer(g).Text(" ").Integer(b).Text("\n").Write(GR_Stream);
 }
 
 int Compare_Coordinate(const void* a, const void* b, int index, int ascending)
@@ -137,9 +138,7 @@ void Open_GR_Window_Plain(FILE* list, double x1, double y1, double x2, double y2
 
 void Begin_GR_Element()
 {
-    Fprintf_If_Open(GR_Stream, " 30\n");
-    if (GR_State.colour_mode)
-        Fprintf_If_Open(GR_Stream, " 52\n");
+    GR_Line_Text(GR_State.colour_mode ? " 30\n 52\n" : " 30\n").Write(GR_Stream);
     GR_State.saved_text_angle = GR_State.text_angle;
     GR_State.saved_rotation = GR_State.rotation;
     if (Plot_File != nullptr) {
@@ -152,9 +151,7 @@ void Begin_GR_Element()
 
 void End_GR_Element()
 {
-    Fprintf_If_Open(GR_Stream, " 31\n");
-    if (GR_State.colour_mode)
-        Fprintf_If_Open(GR_Stream, " 53\n");
+    GR_Line_Text(GR_State.colour_mode ? " 31\n 53\n" : " 31\n").Write(GR_Stream);
     GR_State.text_angle = GR_State.saved_text_angle;
     GR_State.rotation = GR_State.saved_rotation;
     if (Plot_File != nullptr) {
@@ -165,7 +162,10 @@ void End_GR_Element()
     }
 }
 
-void Write_GR_Fill_Line(int pattern) { Fprintf_If_Open(GR_Stream, " 20  %d\n", GR_State.fill_switch ? pattern : 0); }
+void Write_GR_Fill_Line(int pattern)
+{
+    GR_Line_Text(" 20  ").Integer(GR_State.fill_switch ? pattern : 0).Text("\n").Write(GR_Stream);
+}
 
 void Set_GR_Fill_Pattern(int pattern) { Write_GR_Fill_Line(pattern); }
 

@@ -9,6 +9,7 @@
 
 #include "base/basic_tools.h"
 #include "base/filenames.h"
+#include "graphics/gr_line_text.h"
 #include "graphics/gr_stream.h"
 #include "graphics/gr_text_bytes.h"
 #include "graphics/gr_transform.h"
@@ -82,15 +83,22 @@ void Write_Plot_Tables(FILE* file, int n)
     }
 }
 
+// " 0 ( @line ( @point x y ) #next pen": the common start of an area edge.
+GR_Line_Text Edge_Start(int line_id, int point_id, double x, double y, int next_point)
+{
+    GR_Line_Text edge;
+    edge.Text(" 0 ( @").Integer(line_id).Text(" ( @").Integer(point_id).Numbers({x, y});
+    edge.Text(" ) #").Integer(next_point).Text(" ").Integer(Plot_State.pen);
+    return edge;
+}
+
 // One edge of an area: the start point inline, the end point by its id.
 void Write_Area_Edge(int line_id, int point_id, double x, double y, int next_point, const char* tail, double arc)
 {
     if (tail == nullptr)
-        Note(Fprintf_If_Open(Plot_File, " 0 ( @%d ( @%d %lf %lf ) #%d %d 0 0 %lf )\n", line_id, point_id, x, y,
-                             next_point, Plot_State.pen, arc));
+        Note(Edge_Start(line_id, point_id, x, y, next_point).Text(" 0 0 ").Number(arc).Text(" )\n").Write(Plot_File));
     else
-        Note(Fprintf_If_Open(Plot_File, " 0 ( @%d ( @%d %lf %lf ) #%d %d 0 %s )\n", line_id, point_id, x, y,
-                             next_point, Plot_State.pen, tail));
+        Note(Edge_Start(line_id, point_id, x, y, next_point).Text(" 0 ").Text(tail).Text(" )\n").Write(Plot_File));
 }
 
 // Two half-circle edges from the top and the bottom of a circle, each carrying the radius.
@@ -247,9 +255,11 @@ void Write_Plot_Line(double x1, double y1, double x2, double y2)
     if (Plot_File == nullptr)
         return;
     const int P = Plot_State.point_id;
-    Note(Fprintf_If_Open(Plot_File, "-line @%d ( @%d %lf %lf ) #%d %d %d 1 0.0\n", Plot_State.line_id, P, x1,
-                         Mirror_Y(y1), P + 1, Plot_State.pen, Plot_State.linetype));
-    Note(Fprintf_If_Open(Plot_File, "-point @%d %lf %lf\n", P + 1, x2, Mirror_Y(y2)));
+    GR_Line_Text line;
+    line.Text("-line @").Integer(Plot_State.line_id).Text(" ( @").Integer(P).Numbers({x1, Mirror_Y(y1)});
+    line.Text(" ) #").Integer(P + 1).Text(" ").Integer(Plot_State.pen).Text(" ").Integer(Plot_State.linetype);
+    line.Text(" 1 0.0\n-point @").Integer(P + 1).Numbers({x2, Mirror_Y(y2)}).Text("\n");
+    Note(line.Write(Plot_File));
     Plot_State.line_id += 1;
     Plot_State.point_id += 2;
 }

@@ -50,6 +50,7 @@
 Joint_Record Joint_Model;
 Joint_Record Joint_Splice_Model;
 int Joint_Plot_File_State = JOINT_PLOT_NOT_ASKED;
+double Stop_Cases_Above_Utilisation = 0.0;
 
 namespace {
 
@@ -208,6 +209,8 @@ struct Run_State {
     // A long run computes each case of the model in this one record and keeps only its summary in
     // the model's array; none where every case keeps its whole record.
     Load_Case_Result_Record* scratch;
+    double stop_above;         // Stop_Cases_Above_Utilisation for a run without a list, else 0
+    bool stopped;              // ended before its last case
 };
 
 // The record that case k of model m is computed in.
@@ -626,6 +629,22 @@ void Keep_Case_Summary(const Run_State& r, int k)
     Copy_Case_Summary(Case_Record(r, r.model, k), &r.model->summaries[k]);
 }
 
+// Whether case k, just computed, settles that the joint does not carry its loads, for a run that
+// may stop there. A run with a second model merges that model's results after the last case and
+// is never stopped.
+bool Case_Ends_Run(const Run_State& r, int k)
+{
+    if (r.stop_above <= 0.0 || r.second) return false;
+    if (r.first_failed >= 0) return true;
+    for (int s = 0; s < 2; ++s) {
+        if (!Has_Side_Results(r.model, s)) continue;
+        const Joint_Side_Summary_Record& c = r.model->summaries[k].side[s];
+        for (double U : {c.U_Side, c.U_Second_Model, c.U_Intermediate_Plate, c.U_Splice_Plates})
+            if (U < U_FAILED_LIMIT || U > r.stop_above) return true;
+    }
+    return false;
+}
+
 void Run_Load_Cases(Run_State& r)
 {
     const int n = r.model->load_cases.count;
@@ -634,6 +653,10 @@ void Run_Load_Cases(Run_State& r)
         if (r.scratch) Begin_Scratch_Case(r, k);
         Compute_Case(r, k, true);
         Keep_Case_Summary(r, k);
+        if (Case_Ends_Run(r, k)) {
+            r.stopped = k + 1 < n;
+            break;
+        }
     }
 }
 
@@ -938,6 +961,7 @@ void Run_Joint_Proofs(Joint_Record* joint, FILE* list)
     r.joint = joint;
     r.model = &Joint_Model;
     r.list = list;
+    r.stop_above = list ? 0.0 : Stop_Cases_Above_Utilisation;
     r.cls = Classify_Joint(joint);
     r.second_kind = Get_Second_Model_Kind(joint);
     r.first_failed = -1;
@@ -980,7 +1004,7 @@ void Run_Joint_Proofs(Joint_Record* joint, FILE* list)
         r.sketches = mode >= 1 ? pc.sketches : 0;
         Run_Load_Cases(r);
         r.list = list;
-        if (r.first_failed >= 0) m->results_flag = 1;
+        if (r.first_failed >= 0 || r.stopped) m->results_flag = 1;
         if (mode == 3 && list) Print_Result_Tables(r);
         // The column splice's column stresses and stiffness belong to the joint's results in
         // every result mode, not only where the tables are printed.

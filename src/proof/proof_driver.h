@@ -22,6 +22,12 @@ extern int Joint_Plot_File_State;
 // Room of the failure list " Lk 1, Lk 2 ..." that the final result names.
 constexpr size_t FAILED_CASES_SIZE = 56;
 
+// A run without a list that only has to tell whether the joint carries its loads may end at the
+// first case that settles it does not: a failed case, a utilisation below U_FAILED_LIMIT or one
+// above this bound. Such a run ends with its results flag set, as a run with a failed case does;
+// the cases before it are computed as in a whole run. 0 (the default): every case is computed.
+extern double Stop_Cases_Above_Utilisation;
+
 void Run_Joint_Proofs(Joint_Record* joint, FILE* list);
 
 // One-line notes of the component selection.

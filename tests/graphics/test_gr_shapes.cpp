@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "gr_capture.h"
 #include "graphics/gr_shapes.h"
+#include "graphics/gr_transform.h"
 #include "support/files.h"
 
 namespace {
@@ -80,6 +82,59 @@ TEST(GR_Shapes, ArcFromTenDegreesStartsAndEndsOnItsAngles)
     EXPECT_EQ(" 1  98.480775 17.364818 98.078528 19.509032", lines.front());
     // 100 (cos 95.625, sin 95.625) = (-9.801714, 99.518473); 100 (cos 100, sin 100) = (-17.364818, 98.480775)
     EXPECT_EQ(" 1  -9.801714 99.518473 -17.364818 98.480775", lines.back());
+}
+
+// The arc as its points are defined, without any shortcut: start at A, every grid angle k step
+// from k = 0 on strictly between A and E (a grid angle within 0.00001 of an end belongs to it),
+// end at E; both ends of every segment turned by the window's rotation, each line printed with
+// "%lf". The drawing layer must write exactly these bytes.
+std::string Reference_Arc_Lines(double x, double y, double r, double start, double sweep, double rotation, double sx,
+                                double sy)
+{
+    double A = start * M_PI / 180.0, E = (start + sweep) * M_PI / 180.0;
+    while (A < 0)
+        A += 6.283185307179586;
+    while (E < A)
+        E += 6.283185307179586;
+    const double step = sweep <= 180 ? M_PI / 32 : M_PI / 16;
+    std::vector<double> angles = {A};
+    for (int k = 0; k * step < 2 * 6.283185307179586; k++) {
+        const double t = k * step;
+        if (std::floor((t - E) * 100000 + 0.5) / 100000 >= 0)
+            break;
+        if (std::floor((t - A) * 100000 + 0.5) / 100000 > 0)
+            angles.push_back(t);
+    }
+    angles.push_back(E);
+    std::string bytes;
+    for (size_t i = 1; i < angles.size(); i++) {
+        double xs[2] = {x + r * std::cos(angles[i - 1]), x + r * std::cos(angles[i])};
+        double ys[2] = {y + r * std::sin(angles[i - 1]), y + r * std::sin(angles[i])};
+        Transform_Points(&xs[0], &ys[0], 1, 0.0, 0.0, rotation, 1.0);
+        Transform_Points(&xs[1], &ys[1], 1, 0.0, 0.0, rotation, 1.0);
+        char line[200];
+        std::snprintf(line, sizeof line, " 1  %lf %lf %lf %lf\n", xs[0] * sx, ys[0] * sy, xs[1] * sx, ys[1] * sy);
+        bytes += line;
+    }
+    return bytes;
+}
+
+TEST(GR_Shapes, ArcLinesAreThoseOfItsDefinition)
+{
+    // Large scales put ten significant digits of every point into the bytes; the starts cover
+    // every quadrant, negative starts and sweeps, full turns and ends on or near a grid angle.
+    const Arc_Case cases[] = {{0, 360, 0},     {10, 90, 0},    {-90, 90, 0},   {45, -270, 0}, {359.9, 30, 0},
+                              {11.25, 180, 0}, {180, 181, 0},  {270, 360, 0},  {-720, 45, 0}, {5.625, 5.625, 0},
+                              {300, 100, 0},   {0.0001, 0, 0}, {123.4, 200, 0}};
+    const double rotations[] = {0.0, 0.3, -1.2};
+    for (const Arc_Case& c : cases)
+        for (double rotation : rotations) {
+            GR_Capture cap;
+            cap.Window(0, 0, 100, 100, 1e4, 2e4, rotation);
+            Draw_GR_Arc(3.5, -1.25, 0.075, c.start, c.sweep);
+            EXPECT_EQ(Reference_Arc_Lines(3.5, -1.25, 0.0375, c.start, c.sweep, rotation, 1e4, 2e4), cap.Bytes())
+                << c.start << " " << c.sweep << " " << rotation;
+        }
 }
 
 TEST(GR_Shapes, ArcIsGroupedInThePlotFile)

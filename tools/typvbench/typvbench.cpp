@@ -1,13 +1,15 @@
 // typvbench: timings of the typed-connection program, each printed with its target, on joints
 // that compute completely (flush and extended beam-to-column, a beam splice, four bolts per row):
 // one joint from scratch, each further load case, the component method with S_j,ini per case,
-// refresh runs of 1, 100 and 10,000 combinations as whole processes (wall time and peak memory)
-// and the efficient search over one profile's rows. A benched joint that does not compute
+// refresh runs of 1, 100 and 10,000 combinations as whole processes (wall time and peak memory),
+// every row of one profile computed completely, and the efficient search as the sheet runs it over
+// the same profile's rows. A benched joint that does not compute
 // completely ends the bench with a failure: its timings would time an incomplete computation.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -19,6 +21,7 @@
 #include "app/startup.h"
 #include "app/typv_calc.h"
 #include "app/typv_catalogue.h"
+#include "app/typv_choice.h"
 #include "app/typv_input.h"
 #include "base/datafile.h"
 #include "base/filenames.h"
@@ -188,32 +191,88 @@ Process_Figures Run_Refresh_Process(const std::string &program, const std::strin
     return f;
 }
 
-// Every row of a profile in the four tables, each computed with n combinations on the column.
-double Time_Profile_Search(const char *profile, const char *column, int n, int *rows)
+// Each row of a profile in the four tables loaded into the record (its grade and bolt class
+// set), then handed to `each`.
+template <typename Each> void For_Profile_Rows(const char *profile, TypV_IM_Record *r, Each each)
 {
     static const int grades[TYPV_IM_TABLES] = {0, 2, 0, 2}, classes[TYPV_IM_TABLES] = {6, 6, 5, 5};
-    TypV_IM_Record r{};
-    const Bench_Joint any{"", 0, 0, 6, Bench_Joints[0].row_id, column};
-    Make_Position(&r, any, n);
-    *rows = 0;
-    const Clock::time_point t = Clock::now();
-    Kept_Profile_Values_Scope kept_profiles;
     for (int k = 0; k < TYPV_IM_TABLES; ++k) {
         TypV_IM_Row_Record key{};
         std::snprintf(key.profile, sizeof key.profile, "%s", profile);
         const int *found = Filter_TypV_IM_Rows(&key, grades[k], classes[k], 3, 0);
         int ids[TYPV_IM_FILTER_SIZE] = {};
         for (int i = 0; found && i < TYPV_IM_FILTER_SIZE && found[i]; ++i) ids[i] = found[i];
-        r.grade_index = grades[k];
-        r.bolt_class_index = classes[k];
+        r->grade_index = grades[k];
+        r->bolt_class_index = classes[k];
         for (int i = 0; i < TYPV_IM_FILTER_SIZE && ids[i]; ++i) {
-            r.row.id = ids[i];
-            Load_TypV_IM_Row(&r.row, grades[k], classes[k]);
-            Calc_TypV_IM_Connection(&r, nullptr);
-            ++*rows;
+            r->row.id = ids[i];
+            Load_TypV_IM_Row(&r->row, grades[k], classes[k]);
+            each(k);
         }
     }
+}
+
+// Every row of a profile in the four tables, each computed with n combinations on the column.
+double Time_Profile_Search(const char *profile, const char *column, int n, int *rows)
+{
+    TypV_IM_Record r{};
+    const Bench_Joint any{"", 0, 0, 6, Bench_Joints[0].row_id, column};
+    Make_Position(&r, any, n);
+    *rows = 0;
+    const Clock::time_point t = Clock::now();
+    Kept_Profile_Values_Scope kept_profiles;
+    For_Profile_Rows(profile, &r, [&](int) {
+        Calc_TypV_IM_Connection(&r, nullptr);
+        ++*rows;
+    });
     const double seconds = Seconds_Since(t);
+    Free_TypV_IM_Record(&r);
+    return seconds;
+}
+
+int Search_Computations = 0;
+void Counted_Search_Compute(TypV_IM_Record *r)
+{
+    ++Search_Computations;
+    Calc_TypV_IM_Connection(r, nullptr);
+}
+
+// The efficient-connection search as the sheet runs it, once for each bolt of a profile in each of
+// the four tables (a beam-to-column connection searches end plates of kind 0 only, or the bolt's
+// rows where it has none), n combinations on the column. Returns the time of all searches; *searches
+// and *computations count the searches and their computations (every candidate and the final one).
+double Time_Efficient_Search(const char *profile, const char *column, int n, int *searches, int *computations)
+{
+    TypV_IM_Record r{};
+    const Bench_Joint any{"", 0, 0, 6, Bench_Joints[0].row_id, column};
+    Make_Position(&r, any, n);
+    r.loads_given = 1;
+    *searches = 0;
+    void (*saved)(TypV_IM_Record *) = TypV_IM_Search_Compute;
+    TypV_IM_Search_Compute = Counted_Search_Compute;
+    Search_Computations = 0;
+    // The outcome boxes write to standard error without a screen: not part of the figures.
+    std::fflush(stderr);
+    const int saved_stderr = dup(2), null = open("/dev/null", O_WRONLY);
+    dup2(null, 2);
+    const Clock::time_point t = Clock::now();
+    std::vector<std::string> searched[TYPV_IM_TABLES];
+    For_Profile_Rows(profile, &r, [&](int k) {
+        for (const std::string &bolt : searched[k])
+            if (bolt == r.row.bolt) return;
+        searched[k].push_back(r.row.bolt);
+        Init_TypV_IM_Choice();
+        Decode_TypV_IM_Choice(&r.row, r.grade_index, r.bolt_class_index, 3);
+        TypV_IM_Choice_State.search_requested = 1;
+        Find_TypV_IM_Efficient_Row(&r);
+        ++*searches;
+    });
+    const double seconds = Seconds_Since(t);
+    dup2(saved_stderr, 2);
+    close(saved_stderr);
+    close(null);
+    TypV_IM_Search_Compute = saved;
+    *computations = Search_Computations;
     Free_TypV_IM_Record(&r);
     return seconds;
 }
@@ -310,9 +369,16 @@ int main(int argc, char **argv)
         result = Bench_Refresh_Runs(program, dir, Bench_Joints[1]);
         int rows = 0;
         const double seconds = Time_Profile_Search("IPE300", "HE300B", 100, &rows);
-        char what[80];
-        std::snprintf(what, sizeof what, "Effizienzsuche IPE300 an HE 300 B, %d Zeilen der 4 Tabellen, 100 Lk", rows);
-        Report(what, seconds * 1e3, "ms", 20);
+        char what[96];
+        std::snprintf(what, sizeof what, "IPE300 an HE 300 B, alle %d Zeilen der 4 Tabellen vollstaendig, 100 Lk", rows);
+        Report(what, seconds * 1e3, "ms", -1.0);
+        int searches = 0, computations = 0;
+        const double search = Time_Efficient_Search("IPE300", "HE300B", 100, &searches, &computations);
+        std::snprintf(what, sizeof what, "Effizienzsuche IPE300 an HE 300 B, je Suche (%d Suchen, %d Rechnungen), 100 Lk",
+                      searches, computations);
+        Report(what, search / searches * 1e3, "ms", 20);
+        std::snprintf(what, sizeof what, "Effizienzsuche IPE300 an HE 300 B, alle %d Suchen zusammen, 100 Lk", searches);
+        Report(what, search * 1e3, "ms", -1.0);
     }
     std::filesystem::remove_all(dir);
     return result;

@@ -1,0 +1,40 @@
+// One line of the graphic stream or the plot file assembled without printf: every number is
+// written exactly as "%f" or "%d" print it, so the files keep their bytes while the drawing of a
+// joint no longer spends most of its time in the C library's formatter.
+#pragma once
+
+#include <cstdio>
+#include <initializer_list>
+#include <string>
+
+class GR_Line_Text {
+public:
+    GR_Line_Text() { text.reserve(96); }
+    explicit GR_Line_Text(const char* ascii) : GR_Line_Text() { text += ascii; }
+    // ASCII text as it stands (the callers pass only literal opcodes and separators).
+    GR_Line_Text& Text(const char* ascii)
+    {
+        text += ascii;
+        return *this;
+    }
+    // The value as "%f" prints it: six decimals, correctly rounded, "-0.000000", "inf", "-nan".
+    GR_Line_Text& Number(double value);
+    // Each value after one space, as " %f" repeated.
+    GR_Line_Text& Numbers(std::initializer_list<double> values)
+    {
+        for (double value : values)
+            Text(" ").Number(value);
+        return *this;
+    }
+    GR_Line_Text& Integer(int value);
+    // Writes the line through the stdio table like Fprintf_If_Open: 0 without a file, the
+    // number of bytes written, negative on a write error. The text is ASCII, so the table's
+    // cp850 conversion would leave it unchanged and is not needed.
+    int Write(FILE* file) const;
+
+private:
+    std::string text;
+};
+
+// The value as "%f" prints it, appended to out.
+void Append_Fixed_Six(std::string& out, double value);

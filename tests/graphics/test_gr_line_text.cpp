@@ -1,0 +1,80 @@
+// Numbers of the graphic stream and the plot file written without printf: the same bytes as
+// "%f" and "%d" for every kind of value the drawings can hand over.
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <string>
+
+#include "graphics/gr_line_text.h"
+#include "support/files.h"
+
+namespace {
+std::string Printf_Fixed(double value)
+{
+    char buffer[400];
+    std::snprintf(buffer, sizeof buffer, "%f", value);
+    return buffer;
+}
+}  // namespace
+
+TEST(GR_Line_Text, NumbersAsPrintfWritesThem)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    // Ties and near-ties of the sixth decimal (0.0000005 is not exact in binary), values that
+    // round to zero from below ("-0.000000"), negative zero, carries through every digit,
+    // integers beyond 2^53, the extremes of the type and the special values with both signs.
+    const double values[] = {0.0, -0.0, 1.0, -1.0, 0.5, 0.0000005, -0.0000005, 0.0000015, 0.0000025,
+                             1.0000005, 2.5e-7, -2.5e-7, 4.9999999e-7, 5.0000001e-7, -1e-9, 1e-300,
+                             -1e-300, DBL_MIN, DBL_TRUE_MIN, -DBL_TRUE_MIN, 0.9999995, 9.9999995,
+                             999999.9999995, -999999.9999996, 0.1, 0.2, 0.3, 1.0 / 3.0, -2.0 / 3.0, M_PI,
+                             -M_PI * 1e6, 123456789.123456789, 9007199254740993.0, 1e15 + 0.3, 1e16, 1e22,
+                             1e23, -1e100, 1.7976931348623157e308, -DBL_MAX, inf, -inf, nan, -nan,
+                             std::nextafter(0.0000005, 1.0), std::nextafter(0.0000005, 0.0),
+                             std::nextafter(1.0000005, 0.0), 26.46875, -0.0312500000001, 0.0625, 1e-6,
+                             -1e-6, 0.00000049999999999999, 65.43210000000001,
+                             // exact ties of the seventh decimal: 7812.5, 23437.5 and 1.5 millionths
+                             0.0078125, -0.0078125, 0.0234375, 1.0078125, 0x1p-20 * 1.5, 0x1p-20,
+                             std::nextafter(0x1p-20, 0.0), 0x1p40, std::nextafter(0x1p40, 0.0), -0x1p40,
+                             1099511627775.9999995};
+    for (double value : values) {
+        std::string text;
+        Append_Fixed_Six(text, value);
+        EXPECT_EQ(Printf_Fixed(value), text) << "value " << value;
+    }
+    // Every multiple of 2^-10 below 64: many exact ties of the seventh decimal.
+    for (int k = -65536; k <= 65536; k++) {
+        const double value = k / 1024.0;
+        std::string text;
+        Append_Fixed_Six(text, value);
+        ASSERT_EQ(Printf_Fixed(value), text) << "value " << value;
+    }
+    // A sweep over many magnitudes and fractions with both signs.
+    for (int e = -12; e <= 20; e++)
+        for (int k = 1; k < 200; k++) {
+            const double value = (k * 0.123456789 + k / 7.0) * std::pow(10.0, e) * (k % 2 ? 1 : -1);
+            std::string text;
+            Append_Fixed_Six(text, value);
+            ASSERT_EQ(Printf_Fixed(value), text) << "value " << value;
+        }
+}
+
+TEST(GR_Line_Text, LinesAsFprintfWritesThem)
+{
+    FILE* file = std::tmpfile();
+    ASSERT_NE(nullptr, file);
+    GR_Line_Text line(" 1 ");
+    const int n = line.Numbers({-0.0, 2.5, -1e-7, 1e7}).Text(" @").Integer(-12).Integer(0).Text("\n").Write(file);
+    char expected[200];
+    const int m =
+        std::snprintf(expected, sizeof expected, " 1  %lf %lf %lf %lf @%d%d\n", -0.0, 2.5, -1e-7, 1e7, -12, 0);
+    EXPECT_EQ(m, n);
+    EXPECT_EQ(std::string(expected), File_Bytes(file));
+    // Without a file nothing is written and nothing fails, as with Fprintf_If_Open.
+    EXPECT_EQ(0, GR_Line_Text("x").Write(nullptr));
+    EXPECT_EQ(0, GR_Line_Text().Write(file));
+    std::fclose(file);
+}
