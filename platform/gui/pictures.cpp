@@ -20,6 +20,17 @@ void Picture_Centred_Text(Canvas& c, int id, int x1, int x2, int baseline, const
     Picture_Text(c, id, x1 + (x2 - x1 + 1 - Screen_Text_Width(id, text, -1)) / 2, baseline, text);
 }
 
+void Picture_Framed_Box(Canvas& c, int x1, int y1, int x2, int y2, std::uint32_t fill, std::uint32_t ink)
+{
+    c.set_colour(fill);
+    c.fill_rect(x1, y1, x2, y2);
+    c.set_colour(ink);
+    c.line(x1, y1, x2, y1);
+    c.line(x2, y1, x2, y2);
+    c.line(x2, y2, x1, y2);
+    c.line(x1, y2, x1, y1);
+}
+
 namespace {
 
 constexpr int Width = 552, Height = 202, Sprite_W = 42, Sprite_H = 37;

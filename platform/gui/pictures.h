@@ -16,3 +16,5 @@ class Canvas;
 // A text of a screen font on a picture being drawn, at (x, baseline); centred between x1 and x2.
 void Picture_Text(Canvas& c, int id, int x, int baseline, const char* text);
 void Picture_Centred_Text(Canvas& c, int id, int x1, int x2, int baseline, const char* text);
+// A rectangle filled with fill and framed with a one-pixel line in ink.
+void Picture_Framed_Box(Canvas& c, int x1, int y1, int x2, int y2, std::uint32_t fill, std::uint32_t ink);

@@ -17,13 +17,7 @@ constexpr int W = 291, H = 151;
 
 void Box(Canvas& c, int x1, int y1, int x2, int y2, std::uint32_t fill)
 {
-    c.set_colour(fill);
-    c.fill_rect(x1, y1, x2, y2);
-    c.set_colour(Ink);
-    c.line(x1, y1, x2, y1);
-    c.line(x2, y1, x2, y2);
-    c.line(x2, y2, x1, y2);
-    c.line(x1, y2, x1, y1);
+    Picture_Framed_Box(c, x1, y1, x2, y2, fill, Ink);
 }
 
 void Arrow(Canvas& c, int x1, int y1, int x2, int y2)
