@@ -136,6 +136,16 @@ void Draw_Activ_NAD_Flag_Twin(int x, int y)
     Draw_Activ_NAD_Flag(x, y);
 }
 
+void Draw_Euro_Flag(int x0, int y0, int x1, int y1, int mode, int code)
+{
+    const char* data = ZEBGetEnv("DATA");
+    if (!data || code < 0) return;
+    const int top = code > 19 ? 323 : code * NAD_FLAG_ROW_HEIGHT;
+    const std::string file = std::string(data) + NAD_FLAGS_BMP;
+    pxDrawPartialTransparentDIB(file.c_str(), 0, top, 25, top + NAD_FLAG_ROW_HEIGHT - 1, x0, y0, x1, y1, mode, -1,
+                                NAD_FLAG_KEY_R, NAD_FLAG_KEY_G, NAD_FLAG_KEY_B);
+}
+
 void Draw_NAD_Set_List(int area)
 {
     if (Pending_Choice >= 0 && Pending_Choice < NAD_Set_List.count) Set_NAD_Activ_Name(NAD_Set_List.name[Pending_Choice]);

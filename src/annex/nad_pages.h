@@ -35,6 +35,9 @@ void Draw_NAD_Flag(int x1, int y1, int x2, int y2, void* code);
 // The flag of the set activated last, at (x, y).
 void Draw_Activ_NAD_Flag(int x, int y);
 void Draw_Activ_NAD_Flag_Twin(int x, int y);
+// The flag of a set code from the flag strip into (x0, y0)-(x1, y1) with the given drawing mode;
+// codes above 19 take the strip's flag at 323, a negative code draws nothing.
+void Draw_Euro_Flag(int x0, int y0, int x1, int y1, int mode, int code);
 // The list of sets in a view area, the active one highlighted.
 void Draw_NAD_Set_List(int area);
 

@@ -154,3 +154,28 @@ TEST(NadPictures, ShippedPicturesAndTheFlagRows)
     EXPECT_EQ(at(25, germany + 9), 0xFFFBF0u);  // beside the cloth: the key colour 255, 251, 240
     EXPECT_EQ(at(12, germany + 18), 0xFFFBF0u);
 }
+
+// The flag of a set code from the strip: the same pixels as the selection list's flag of that
+// code; codes above 19 take the strip's flag at 323 (that of code 17); a negative code draws
+// nothing.
+TEST_F(NadPages, EuroFlagOfACode)
+{
+    auto block = [](int x) {
+        std::vector<unsigned char> bytes(static_cast<size_t>(pxQSvR(x, 10, x + 25, 28)));
+        pxSvRc(x, 10, x + 25, 28, bytes.data());
+        return bytes;
+    };
+    const std::vector<unsigned char> empty = block(10);
+    int code = 3;
+    Draw_NAD_Flag(10, 10, 35, 28, &code);
+    Draw_Euro_Flag(50, 10, 75, 28, 201, 3);
+    EXPECT_NE(block(10), empty);
+    EXPECT_EQ(block(50), block(10));
+    code = 17;
+    Draw_NAD_Flag(90, 10, 115, 28, &code);
+    Draw_Euro_Flag(130, 10, 155, 28, 201, 25);
+    EXPECT_EQ(block(130), block(90));
+    EXPECT_NE(block(130), block(50));
+    Draw_Euro_Flag(170, 10, 195, 28, 201, -1);
+    EXPECT_EQ(block(170), empty);
+}
