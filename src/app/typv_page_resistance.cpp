@@ -64,6 +64,15 @@ void Add_Display_Number(int area, int x, int y, double* value, const char* forma
     Add_Float_Edit_to_View_Area(area, x, y, value, format, TYPV_FONT_NORMAL, colour, inactive);
 }
 
+// A resistance or stiffness of a combination; one the computation has not determined (the M-N-V
+// interaction gives a utilisation but no single M_j,Rd, N_j,Rd, V_j,Rd or S_j: they are stored as
+// 0) shows "---", never a resistance of 0.0.
+void Add_Determined_Number(int area, int x, int y, double* value, const char* format, int* inactive)
+{
+    if (std::abs(*value) <= 0.001) Add_Text_to_View_Area(area, x + 12, y, "---", TYPV_FONT_NORMAL, TypV_Black(), 0);
+    else Add_Display_Number(area, x, y, value, format, TypV_Black(), inactive);
+}
+
 void Add_Headings(int area, int x, int y, const int* col, const char* const (*symbols)[2], const char* const* units,
                   int pitch)
 {
@@ -102,10 +111,10 @@ void Add_Combination_Lines(const TypV_IM_Record* r, int area, int x, int* y, int
                      {RESISTANCE_N_JC, R_N_JC, 0.001}, {RESISTANCE_V_J, R_V_J, 0.001}};
         for (int c = 0; c < 5; ++c) {
             Values[cells[c].array][i] = row->v[cells[c].slot] * cells[c].factor;
-            Add_Display_Number(area, x + col[1 + c], *y, &Values[cells[c].array][i], "%6.1f", TypV_Black(), inactive);
+            Add_Determined_Number(area, x + col[1 + c], *y, &Values[cells[c].array][i], "%6.1f", inactive);
         }
         Values[RESISTANCE_S_J][i] = S * 1e-9;
-        Add_Display_Number(area, x + col[6], *y, &Values[RESISTANCE_S_J][i], "%8.2f", TypV_Black(), inactive);
+        Add_Determined_Number(area, x + col[6], *y, &Values[RESISTANCE_S_J][i], "%8.2f", inactive);
         Values[RESISTANCE_U][i] = u;
         const int verdict_x = x + col[7] + 55;
         if (u > 0.001) {

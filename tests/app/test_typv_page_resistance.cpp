@@ -3,6 +3,7 @@
 // screen, a failed allocation ending through the memory message, and the page as seen.
 #include "typv_page_fixture.h"
 
+#include <cmath>
 #include <sys/resource.h>
 
 #include <cstdio>
@@ -79,6 +80,29 @@ TEST_F(Resistance_Page, CombinationLines)
 
 // Resistances only: exactly one line, that of the chosen row, with the record's resistances; none
 // when the chosen row is not in the display list.
+// Under the M-N-V interaction the computation determines a utilisation but no single M_j,Rd,
+// N_jt,Rd, N_jc,Rd, V_j,Rd or S_j (stored as 0): those cells show "---", never 0.0; M_c,Rd and the
+// utilisation are shown. Sample 1 has three loaded combinations.
+TEST_F(Resistance_Page, UndeterminedResistancesShowDashes)
+{
+    Open_Plain_Area();
+    Load_Sample(1);
+    const TypV_IM_Record& r = TypV_IM_Input;
+    ASSERT_EQ(r.loads_given, 1);
+    ASSERT_EQ(r.loads.count, 3);
+    Table(1);
+    EXPECT_EQ(Count_Texts("---"), 3 * 5);
+    int zero_fields = 0, fields = 0;
+    for (const View_Area_Item_Record* f : Items(VIEW_ITEM_FLOAT_EDIT)) {
+        ++fields;
+        if (std::abs(*f->number) <= 0.001) ++zero_fields;
+    }
+    EXPECT_EQ(zero_fields, 0);
+    EXPECT_EQ(fields, 3 * 3);  // number, M_c,Rd and U of each combination
+    const double* M_c = Get_TypV_IM_Resistance_Values(RESISTANCE_M_C);
+    EXPECT_GT(M_c[0], 100.0);
+}
+
 TEST_F(Resistance_Page, ResistancesOnlyLine)
 {
     Open_Plain_Area();
