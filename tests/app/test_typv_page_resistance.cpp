@@ -200,6 +200,9 @@ void Limit_Address_Space()
 // message with its exit code.
 TEST_F(Resistance_Page, AllocationFailureEndsThroughTheMemoryMessage)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator stops on a request of this size";
+#endif
     Open_Plain_Area();
     TypV_IM_Record record{};
     record.loads_given = 1;
