@@ -8,6 +8,7 @@
 
 #include "app/sheet_widgets.h"
 #include "elementcheck/variant_helpers.h"
+#include "elementcheck/element_rows.h"
 #include "elementcheck/variant_rows.h"
 #include "elementcheck/variant_values.h"
 #include "graphics/screen_draw.h"
@@ -62,7 +63,7 @@ struct Block {
     }
     int plates(Plate_Record* p, int* y, int flags, const char* sub) const
     {
-        return Add_Variant_Plate_Rows(p, area, x + 340, y, c, 0, 0, *s.slot, Screen_Black, flags, sub);
+        return Add_Plate_Rows_to_View_Area(p, area, x + 340, y, c, 0, 0, *s.slot, Screen_Black, flags, sub);
     }
     // The note under a group's check box and, with the expert switch off, the hint below it; the
     // group's first row keeps clear of both.
@@ -350,7 +351,7 @@ void Column_Block(Joint_Geometry_Record* g, int area, int x, int* y, int c, int 
         }
         b.stiffener_welds(&ym, &col.stiffener_weld_flange, &col.stiffener_weld_web, "am Stützenflansch",
                           "am Stützensteg");
-        Set_Variant_Plate_Label_Mode(0);
+        Set_Plate_Label_Mode(0);
         if (v.column_web_plates == 1 || V == 0 || g->config != 2) {
             v.column_diagonal = 0;
         } else {
@@ -395,7 +396,7 @@ void Add_Beam_Side_Rows_to_View_Area(Joint_Geometry_Record* g, int side, int are
     if (!g || !y || side < 0 || side > 1) return;
     Joint_Side_Record* S = &g->side[side];
     const int y0 = *y;
-    Set_Variant_Plate_Label_Mode(0);
+    Set_Plate_Label_Mode(0);
     Block b{area, x, A, c, d, g->common_material_copy, Variant_Style(area, A)};
     const char* side_title = side == 0 ? "Träger rechts" : "Träger links";
     const bool titled = g->config == 0 || (g->config == 3 && g->variant == 1);
@@ -415,7 +416,7 @@ void Add_Beam_Side_Rows_to_View_Area(Joint_Geometry_Record* g, int side, int are
     // Middle column.
     b.fresh(A);
     int ym = y0;
-    Set_Variant_Plate_Label_Mode(0);
+    Set_Plate_Label_Mode(0);
     b.text(320, y0, g->config == 0 ? side_title : "Träger / Anschluss", VARIANT_FONT_HEADING, b.T());
     ym += c;
     Beam_Web_Plates(g, S, side, b, &ym, V, X);

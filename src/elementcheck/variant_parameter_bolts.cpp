@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <initializer_list>
 
+#include "elementcheck/element_rows.h"
 #include "elementcheck/variant_helpers.h"
 #include "elementcheck/variant_parameters.h"
 #include "elementcheck/variant_parameters_page.h"
@@ -186,7 +187,7 @@ void Add_Parameter_Weld_Group(Param_Page& p)
     Weld_Record* welds[3] = {&S->weld_flange_top, &S->weld_web, &S->weld_flange_bottom};
     for (int k = 0; k < 3; ++k) {
         p.text(p.L + 20, p.y, labels[k], VARIANT_FONT_NORMAL, p.colour());
-        Add_Variant_Weld_Rows(welds[k], p.area, p.L + 280, &p.y, p.c, 0, 0, *p.active(), -1);
+        Add_Weld_Rows_to_View_Area(welds[k], p.area, p.L + 280, &p.y, p.c, 0, 0, *p.active(), -1);
     }
     if (p.mode != 2) {
         p.y += 5;
@@ -216,7 +217,7 @@ void Add_Parameter_Bolt_Group(Param_Page& p)
     p.text(p.L, p.y, "Schrauben", VARIANT_FONT_HEADING, p.colour());
     p.hint(p.y + 12);
     p.y += p.c + (p.extended ? 0 : 12);
-    if (!Uniform_Bolts(p)) Add_Variant_Bolt_Rows(&S->bolt, p.area, p.L + 20, &p.y, p.c, 0, 0, 1, 2, p.extended);
+    if (!Uniform_Bolts(p)) Add_Bolt_Rows_to_View_Area(&S->bolt, p.area, p.L + 20, &p.y, p.c, 0, 0, 1, 2, p.extended);
     if (S->bolt.Controlled_Preload) {
         if (p.extended) {
             int lx = p.L + 40;
@@ -255,7 +256,7 @@ void Add_Parameter_Bolt_Group(Param_Page& p)
     }
     p.slot(S->packing_plate != 0);
     const int flags = Uniform_Material(p) ? (p.extended ? 0x70 : 0x40) : (p.extended ? 0x71 : 0x41);
-    Add_Variant_Plate_Rows(&S->packing_plate_rec, p.area, p.L + 40, &p.y, p.c, 0, 0, *p.active(), Screen_Black, flags,
+    Add_Plate_Rows_to_View_Area(&S->packing_plate_rec, p.area, p.L + 40, &p.y, p.c, 0, 0, *p.active(), Screen_Black, flags,
                            "bp");
 }
 

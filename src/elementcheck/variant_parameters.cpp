@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "app/sheet_widgets.h"
+#include "elementcheck/element_rows.h"
 #include "elementcheck/variant_helpers.h"
 #include "elementcheck/variant_parameters_page.h"
 #include "elementcheck/variant_splice.h"
@@ -277,7 +278,7 @@ void End_Plate_Splice(Param_Page& p)
     p.y += p.c;
     p.s.slot = splice_slot;
     p.s.text_colour = p.colour();
-    Add_Variant_Plate_Rows(&S->beam_splice_plate, p.area, p.L + 20, &p.y, p.c, 0, 0, *p.active(), Screen_Black,
+    Add_Plate_Rows_to_View_Area(&S->beam_splice_plate, p.area, p.L + 20, &p.y, p.c, 0, 0, *p.active(), Screen_Black,
                            Uniform_Material(p) ? 0x40 : 0x41, "p");
     p.slot(true);
     Noted_Row(p, p.L + 20, "Schraubenabstand", "e", "2", &S->beam_splice_e2, "zum seitl. Rand des Stirnblechs");
@@ -365,7 +366,7 @@ void Welded_Group(Param_Page& p)
     }
     const int indent = config == 1 ? p.L + 40 : p.L + 20;
     if (intermediate) {
-        Add_Variant_Plate_Rows(&p.g->intermediate_plate, p.area, indent, &p.y, p.c, 0, 0, *p.active(), Screen_Black,
+        Add_Plate_Rows_to_View_Area(&p.g->intermediate_plate, p.area, indent, &p.y, p.c, 0, 0, *p.active(), Screen_Black,
                                0x40, "zw");
         p.sym -= 5;
         p.number(indent, "Überstandshöhe oben", "h", "zw,o", &p.g->intermediate_overhang_top, "%6.1f",
@@ -382,7 +383,7 @@ void Welded_Group(Param_Page& p)
         if (p.extended) {
             p.y += p.c;
             const int y_plate = p.y;
-            Add_Variant_Plate_Rows(&p.g->tension_plate, p.area, p.L + 20, &p.y, p.c, 0, 0, *p.active(), Screen_Black,
+            Add_Plate_Rows_to_View_Area(&p.g->tension_plate, p.area, p.L + 20, &p.y, p.c, 0, 0, *p.active(), Screen_Black,
                                    Uniform_Material(p) ? 0x60 : 0x61, "z");
             if (*p.active()) {
                 const char* of = variant == 2 ? "der Stütze" : "des Trägers";
@@ -467,7 +468,7 @@ void End_Plate_Group(Param_Page& p)
         return;
     }
     p.slot(true);
-    Add_Variant_Plate_Rows(&S->end_plate, p.area, lx, &p.y, p.c, 0, 0, *p.active(), Screen_Black,
+    Add_Plate_Rows_to_View_Area(&S->end_plate, p.area, lx, &p.y, p.c, 0, 0, *p.active(), Screen_Black,
                            Uniform_Material(p) ? 0x60 : 0x67, "p");
     p.number(lx, "Überstandshöhe oben", "h", "p,o", &S->end_plate_overhang_top, "%6.1f", nullptr, "mm", p.active());
     p.y += p.c;

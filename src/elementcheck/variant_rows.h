@@ -1,6 +1,6 @@
 // Row helpers of the variant sheets: labels with symbol and subscript, number rows aligned on
-// fixed symbol, field and unit columns, notes and the hint; and the plate, bolt and weld rows the
-// sheets place for the records they edit (argument lists of the element pages' row families).
+// fixed symbol, field and unit columns, notes and the hint. The plate, bolt and weld rows are the
+// element pages' (elementcheck/element_rows.h).
 #pragma once
 
 #include "fastener/bolt.h"
@@ -35,14 +35,3 @@ void Variant_Number(const Variant_Row_Style& s, int x, int y, double* value, con
                     const char* unit, int unit_x, int* active);
 // The hint under a group whose further rows the expert switch hides.
 void Variant_Hint(int area, int x, int y);
-
-// Plate rows: thickness (0x40), width (0x20), length (0x10) and the material rows (0x01).
-int Set_Variant_Plate_Label_Mode(int mode);
-int Add_Variant_Plate_Rows(Plate_Record* plate, int area, int x, int* y, int step, int gap, int ignored, int active,
-                           int colour, int flags, const char* subscript);
-// Bolt rows: the size and the strength class of the fastener.
-int Add_Variant_Bolt_Rows(Bolt_Record* bolt, int area, int x, int* y, int step, int gap, int material, int active,
-                          int flags, int preload);
-// Weld rows: the throat of a fillet weld or the butt weld's through-welded switch.
-int* Add_Variant_Weld_Rows(Weld_Record* weld, int area, int x, int* y, int step, int gap, int ignored, int active,
-                           int mode);

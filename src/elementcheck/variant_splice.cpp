@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/sheet_widgets.h"
+#include "elementcheck/element_rows.h"
 #include "elementcheck/variant_rows.h"
 #include "elementcheck/variant_values.h"
 #include "graphics/screen_draw.h"
@@ -47,7 +48,7 @@ void Add_Bolt_Layout_Rows_to_View_Area(Splice_Plates_Record* r, int k, int j, in
     Splice_Bolt_Layout_Record* L = j == 0 ? &r->layout_left : &r->layout_right;
     const Layout_Counts n = Counts_Of(k, j);
     const int N1 = static_cast<int>(*n.n1), N2 = static_cast<int>(*n.n2);
-    Set_Variant_Plate_Label_Mode(0);
+    Set_Plate_Label_Mode(0);
     // The labels ("Randabstand", "Trägerrand") need 15 px more than the plate rows' 110 before
     // their symbols.
     const int W = 125;
@@ -59,7 +60,7 @@ void Add_Bolt_Layout_Rows_to_View_Area(Splice_Plates_Record* r, int k, int j, in
                                   s.text_colour, 0, &L->thread_in_shear_plane, s.slot);
     *y += c;
     if (B == 0) {
-        Add_Variant_Bolt_Rows(&L->bolt, area, x, y, c, d, G, 1, 6, G);
+        Add_Bolt_Rows_to_View_Area(&L->bolt, area, x, y, c, d, G, 1, 6, G);
         *y -= 5;
         Add_Line_to_View_Area(area, x + 10, *y, x + 320, *y, Screen_Green);
         *y += c;
@@ -107,13 +108,13 @@ void Add_Splice_Plate_Rows_to_View_Area(Splice_Plates_Record* r, int k, int area
     const bool web = k == 1;
     const int y0 = *y;
     Variant_Row_Style s = Variant_Style(area, A);
-    Set_Variant_Plate_Label_Mode(0);
+    Set_Plate_Label_Mode(0);
     Add_Check_Box_to_View_Area(area, x + 20, y0, web ? "Laschen beidseitig" : "Außenlasche", VARIANT_FONT_HEADING,
                                Screen_Green, &r->outer_present, s.slot);
     *y += d;
     if (r->outer_present) {
-        const int W1 = Set_Variant_Plate_Label_Mode(1);
-        Add_Variant_Plate_Rows(&r->outer_plate, area, x, y, c, 0, 0, *s.slot, Screen_Black, M ? 0x70 : 0x71,
+        const int W1 = Set_Plate_Label_Mode(1);
+        Add_Plate_Rows_to_View_Area(&r->outer_plate, area, x, y, c, 0, 0, *s.slot, Screen_Black, M ? 0x70 : 0x71,
                                web ? "lw" : "la");
         int filler_line = -1;
         if (v.filler_outer[k] > 0.1) {
@@ -133,8 +134,8 @@ void Add_Splice_Plate_Rows_to_View_Area(Splice_Plates_Record* r, int k, int area
                                        &r->inner_present, s.slot);
             int yi = y0 + d;
             if (r->inner_present) {
-                const int W2 = Set_Variant_Plate_Label_Mode(2);
-                Add_Variant_Plate_Rows(&r->inner_plate, area, x + 200, &yi, c, 0, 0, *s.slot, Screen_Black, 0x60, "li");
+                const int W2 = Set_Plate_Label_Mode(2);
+                Add_Plate_Rows_to_View_Area(&r->inner_plate, area, x + 200, &yi, c, 0, 0, *s.slot, Screen_Black, 0x60, "li");
                 // The inner filler stands beside the outer one; without an outer filler row it
                 // takes the line below the inner plate.
                 if (v.filler_inner[k] > 0.1) {
@@ -148,7 +149,7 @@ void Add_Splice_Plate_Rows_to_View_Area(Splice_Plates_Record* r, int k, int area
             *y = std::max(yi, y_outer);
             r->chamfered = 0;
         }
-        Set_Variant_Plate_Label_Mode(0);
+        Set_Plate_Label_Mode(0);
         Variant_Text(s, x, *y, "Schrauben links", VARIANT_FONT_HEADING, Screen_Green);
         Add_Check_Box_to_View_Area(area, x + 150, *y, "= rechts",
                                    v.same_layout[k] == 1 ? VARIANT_FONT_HEADING : VARIANT_FONT_NORMAL, Screen_Green,
