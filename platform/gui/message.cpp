@@ -84,20 +84,33 @@ void Write_Box(const char *kind)
 }
 }
 
+// A message of one text with its lines separated by line feeds: written to standard error and the
+// transcript, and shown as a modal box with OK to the person at a window. A script may answer it
+// (the answer is taken); one that does not goes on, as its callers never use the result.
 void PrintMessage(const char *text)
 {
     std::fprintf(stderr, "[Meldung]\n");
     Transcript(std::string("box Meldung ") + (text ? text : ""));
+    Message_Box shown{};
     const char *line = text ? text : "";
     for (;;) {
         const char *end = std::strchr(line, '\n');
         int n = end ? static_cast<int>(end - line) : static_cast<int>(std::strlen(line));
         std::fprintf(stderr, "  %.*s\n", n, line);
+        if (shown.count < ZEB_MESSAGE_MAX_LINES)
+            std::snprintf(shown.lines[shown.count++], ZEB_MESSAGE_LINE_SIZE, "%.*s", n, line);
         if (end == nullptr || end[1] == '\0')
             break;
         line = end + 1;
     }
     std::fflush(stderr);
+    if (Current_Event_Source().take_answer() || !Current_Event_Source().has_screen()) return;
+    if (std::string(Current_Event_Source().name()) == "script") return;
+    // The box being collected by Init_Message/Fill_Message stays as it was.
+    const Message_Box collected = Box;
+    Box = shown;
+    Run_Box(false);
+    Box = collected;
 }
 
 void Init_Message(void) { Box = Message_Box{}; }
