@@ -478,7 +478,9 @@ void Track_View_Area_Hover(int number)
                 Draw_Button_Cell_In(item, 1, X1, Y1, ox, oy, p.right, p.bottom);
             if (shape != 0)
                 setMouseCursor(0);
-            if (M_SCROLL != 0 || getkeymask() == 1)
+            // A press, a wheel turn or a key that ended the wait on this item is the caller's: a
+            // further wait would take the release and lose the click.
+            if (Stopped(a) || Hover_Ends(a, tx1, ty1, tx2, ty2))
                 return;
         }
     }

@@ -246,6 +246,40 @@ TEST(ViewEvent, HoverCursorAndHint)
     EXPECT_TRUE(Matches_Golden_File(Scratch_Path("i31b_hint.png"), "view_area_hint"));
 }
 
+// A press on a hovered picture button or hint zone, where the pointer came from outside the item:
+// the hover wait ends at the press and hands it on, so the first click already counts (it was
+// taken into the wait and lost, and only a second click reached the item).
+// Button (20, 20)-(52, 41) on the screen (120, 120)-(152, 141); zone (20, 60)-(80, 90) on the
+// screen (120, 160)-(180, 190).
+TEST(ViewEvent, FirstClickAfterEnteringAnItemCounts)
+{
+    struct Case {
+        const char* script;
+        bool zone;
+    };
+    const Case cases[] = {
+        {"move 300 250\nmove 130 130\nclick 130 130\nclose\n", false},
+        {"move 300 250\nmove 130 130\npress 130 130\nrelease 130 130\nclose\n", false},
+        {"move 300 250\nmove 150 170\nclick 150 170\nclose\n", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        Event_Scope s(c.script);
+        int result = 0;
+        if (c.zone) {
+            Add_Click_Zone_to_View_Area(s.n, 20, 60, 80, 90, 7, &result);
+            Set_Click_Zone_Cursor(s.n, 18);
+            Set_Click_Zone_Hint(s.n, "effiziente Verbindung suchen", 0, 0, 0);
+        } else {
+            Add_Picture_Button_to_View_Area(s.n, 20, 20, 32, 21, "knopf.bmp", 0, 0, 0, "Suchen", 9, &result,
+                                            nullptr);
+        }
+        s.Show();
+        EXPECT_EQ(Handle_View_Area_Event(s.n), 1);
+        EXPECT_EQ(result, c.zone ? 7 : 9);
+    }
+}
+
 // A page of every drawn item kind on a sheet, after a click that sets the check box, looked at by
 // a person: text (bold and shaded), line, filled rectangle, check box, radio buttons, selectable
 // text, number and text field (one inactive), text choice and the editor.
