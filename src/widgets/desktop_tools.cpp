@@ -54,6 +54,21 @@ void Message_Box(const char *title, const char *const *lines)
     Draw_Message();
 }
 
+// "Das ZEB-Werkzeug - NAME - ist nicht installiert!" for a tool that cannot be started (NAME:
+// the program's file name without its folder and ".exe").
+void Tell_Tool_Missing(const char *program)
+{
+    std::string name = program != nullptr ? program : "";
+    const std::size_t slash = name.find_last_of("/\\");
+    if (slash != std::string::npos)
+        name.erase(0, slash + 1);
+    if (name.size() > 4 && strcasecmp(name.c_str() + name.size() - 4, ".exe") == 0)
+        name.resize(name.size() - 4);
+    const std::string middle = "- " + name + " -";
+    const char *lines[] = {"Das ZEB-Werkzeug", middle.c_str(), "ist nicht installiert!", nullptr};
+    Message_Box("Installationsproblem", lines);
+}
+
 void Draw_Wait_Square(int cx, int cy, int index, int fill, int frame)
 {
     const int x = cx + Wait_Square_First_X + index * Wait_Square_Step;
@@ -89,8 +104,11 @@ int Run_Tool_And_Wait(const char *const *arguments, const char *caption, int cap
                       const char *title, int title_length)
 {
     std::fflush(nullptr);
-    if (ZEBSpawnv(1, arguments[0], arguments) < 0)
+    if (ZEBSpawnv(1, arguments[0], arguments) < 0) {
+        // Said as the picture viewer says it, so that the command does not end without a word.
+        Tell_Tool_Missing(arguments[0]);
         return 0;
+    }
     Wait_For_Tool_Window(caption, caption_length, caption_x, title, title_length);
     return 1;
 }
@@ -256,8 +274,7 @@ int Show_Picture_Viewer(const char *file)
     }
     const std::string program = Join_Path(exec, "PICSHOW.EXE");
     if (!Find_Program_File(program.c_str())) {
-        const char *lines[] = {"Das ZEB-Werkzeug", "- PICSHOW -", "ist nicht installiert!", nullptr};
-        Message_Box("Installationsproblem", lines);
+        Tell_Tool_Missing(program.c_str());
         return 0;
     }
     const char *arguments[] = {program.c_str(), file != nullptr ? file : "", nullptr};

@@ -26,6 +26,8 @@ const std::string Tab_Loads = "click 40 30\n", Tab_Connection = "click 110 30\n"
                   Tab_Results = "click 252 30\n";
 const std::string Menu_Annex = "click 975 27\n", Menu_Print_Control = "click 1025 27\n",
                   Menu_Preview = "click 1070 27\n", Menu_Print = "click 1115 27\n", Menu_Plot = "click 1160 27\n",
+                  // The plan editor is a desktop tool not installed here: its start is said in a box.
+                  Plot_Box_Ok = "answer ok\n",
                   Menu_Help = "click 1205 27\n", Menu_End = "click 1250 27\n";
 // The finish dialog (260 x 155 at the screen centre, from (510, 435)): OK at (719, 561), the
 // radio "beenden ohne zu speichern" at (550, 531) in its view area.
@@ -90,7 +92,7 @@ TEST_F(Sheet_Session, EveryRegisterAndMenuCommandThenSave)
         Run("screenshot sheet_connection\n" + Tab_Loads + "screenshot sheet_loads\n" + Tab_Resistance +
             "screenshot sheet_resistance\n" + Tab_Results + "screenshot sheet_results\n" + Tab_Connection +
             Menu_Print_Control + "screenshot sheet_print_control\nkey Esc\n" + Menu_Preview + "key Esc\n" +
-            Menu_Print + Menu_Plot + Menu_Help + "key Esc\n" + Menu_Annex +
+            Menu_Print + Menu_Plot + Plot_Box_Ok + Menu_Help + "key Esc\n" + Menu_Annex +
             "screenshot sheet_annex\nkey Esc\n" + Menu_End + "screenshot sheet_finish\n" + Finish_Save);
     EXPECT_EQ(r.status, 1) << r.err << r.transcript;
     EXPECT_TRUE(Matches_Golden_Text(Read_File(Input()), "sheet_walk_TV01_01.INP"));
@@ -100,6 +102,7 @@ TEST_F(Sheet_Session, EveryRegisterAndMenuCommandThenSave)
     EXPECT_NE(r.transcript.find("view TV01_01.pdf"), std::string::npos) << r.transcript;
     EXPECT_NE(r.transcript.find("print file TV01_01.pdf"), std::string::npos) << r.transcript;
     EXPECT_NE(r.transcript.find("Drawshow"), std::string::npos) << r.transcript;
+    EXPECT_NE(r.transcript.find("box Meldung Installationsproblem"), std::string::npos) << r.transcript;
     EXPECT_NE(r.transcript.find("help zo318_register1"), std::string::npos) << r.transcript;
     EXPECT_EQ(r.transcript.find("Lesefehler"), std::string::npos) << r.transcript;
     const std::string list = Read_File(List());

@@ -176,6 +176,18 @@ TEST(PlanEditor, OpenEditorOrNoExecGiveZero)
     EXPECT_FALSE(std::filesystem::exists(dirs.temp + "/Drawshow.args"));
 }
 
+// The plan editor not installed (no Drawshow in EXEC): the start fails, is said in a box and
+// gives 0 without waiting for a window (the one look is the check whether the editor is open).
+TEST(PlanEditor, MissingEditorIsSaid)
+{
+    Tool_Dirs dirs("plan_missing");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Start_Plan_Editor("A.PLT"), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "[Meldung] Installationsproblem\n  Das ZEB-Werkzeug\n  - Drawshow -\n  ist nicht installiert!\n");
+    EXPECT_EQ(dirs.source->looked_for.size(), 1u);
+}
+
 // A tool whose window never opens: the wait ends by itself after 30 looks, 100 ms apart.
 TEST(ToolWait, EndsWhenTheWindowNeverOpens)
 {
