@@ -9,7 +9,7 @@
 #include "joint/joint_record.h"
 #include "method/column_components.h"
 #include "method/joint_resistance.h"
-#include "stiffness_fixtures.h"
+#include "column_fixtures.h"
 
 namespace {
 
@@ -63,36 +63,18 @@ struct Two_Sided_Case {
         for (int k = 0; k < 2; ++k) {
             Joint_Side_Record* s = &g->side[k];
             if (k == 1) *s = g->side[0];
+            Joint_Side_Result_Record* o = &r[k];
+            *o = *c.r;
+            Set_Column_Test_Side(s, o);
             s->joint_type = joint_type;
-            s->rows = 3;
-            s->bolts_per_row = 2;
-            s->e2 = 30.0;
-            s->end_plate.T = 15.0;
-            s->end_plate.B = 150.0;
-            s->bolt.Class_Index = 6;   // 10.9
             s->end_plate_overhang_top = 80.0;
             s->end_plate_overhang_bottom = 30.0;
-            Set_IPE300_Joint_Section(&s->joint_section);
-            s->beam = s->joint_section;
+            s->beam = s->joint_section = o->beam_data.joint_section;
             // The column check marks the outer levels: the top stiffener at the higher beam's upper
             // flange (bit 1), the bottom one at the lower beam's lower flange (bit 2).
             s->stiffener_levels = (std::fabs(u[k] - top) < 0.1 ? 1 : 0) |
                                   (std::fabs(l[k] - (top + col->stiffener_spacing)) < 0.1 ? 2 : 0);
-            Joint_Side_Result_Record* o = &r[k];
-            *o = *c.r;
-            o->component_flags = 0;
-            o->M_d = 80e6;   // a moment on the side: beta_j = 1 by Table 5.4
-            o->beam_data.joint_section = s->joint_section;
             o->beam_data.beam = s->joint_section;
-            o->hp_o = 80.0;
-            o->e_o = 40.0;
-            o->hp_u = 30.0;
-            o->e_u = 180.0;
-            o->weld_tension_flange.A = o->weld_compression_flange.A = 7.0;
-            o->row_pitch[0] = 100.0;
-            o->row_pitch[1] = 90.0;
-            for (int i = 0; i < 3; ++i) o->row_bolts[i] = 2;
-            o->tension_rows = o->tension_group_rows = 3;
         }
     }
     ~Two_Sided_Case()
