@@ -6,6 +6,7 @@
 
 #include "base/oli.h"
 #include "base/oli_marks.h"
+#include "component/component_names.h"
 #include "component/gk1_web_panel.h"
 #include "component/gk2_web_compression.h"
 #include "component/gk3_web_tension.h"
@@ -45,6 +46,77 @@ void Print_Not_Required(FILE* list)
     if (list)
         Printf_OLI(list, "%sDie Berechnung der Grundkomponente ist nicht erforderlich %s\n", "",
                    Get_OLI_Mark_Blue_Alert());
+}
+
+}  // namespace
+
+Side_Column_Stiffeners Find_Side_Column_Stiffeners(const Joint_Geometry_Record* g, int side,
+                                                   const Joint_Side_Result_Record* r)
+{
+    Side_Column_Stiffeners s{};
+    s.at[0] = s.at[1] = -1;
+    const Joint_Column_Record* c = &g->column;
+    const double t_st = c->stiffener_plate.T;
+    if (c->stiffeners <= 0 || r->mirrored || Is_Small_Positive(t_st)) return s;
+    // The top stiffener's level may lie above the side-0 beam (a left beam set higher): it is
+    // always there; the others are given as distances below it.
+    const double X = c->top_stiffener_position;
+    s.level[s.n++] = X;
+    for (double d : {c->inner_stiffener_top, c->stiffener_spacing, c->inner_stiffener_bottom})
+        if (d > 0.1) s.level[s.n++] = X + d;
+    const Profile_Record* b = &r->beam_data.beam;
+    const double tol = t_st > 0.1 ? 3.0 * t_st : 3.0 * (b->T_FO + b->T_FU) / 2.0;
+    // The flange centre lines as the column check placed the stiffeners: a flange that the end
+    // plate does not cover entirely (negative overhang) has its centre in the covered part.
+    const Profile_Record* js = &r->beam_data.joint_section;
+    const bool end_plate = g->side[side].joint_type == JOINT_END_PLATE;
+    const double off = side == 1 ? g->side_offset : 0.0;
+    const double flange[2] = {off + Calc_Flange_Centre_Offset(js->T_FO, end_plate ? r->hp_o : 0.0),
+                              off + js->H - Calc_Flange_Centre_Offset(js->T_FU, end_plate ? r->hp_u : 0.0)};
+    for (int f = 0; f < 2; ++f)
+        for (int k = 0; k < s.n; ++k) {
+            const double d = std::fabs(s.level[k] - flange[f]);
+            if (d < tol && (s.at[f] < 0 || d < std::fabs(s.level[s.at[f]] - flange[f]))) s.at[f] = k;
+        }
+    return s;
+}
+
+double Get_Stiffener_Level_Distance(const Side_Column_Stiffeners* s, int k, int direction)
+{
+    double nearest = 0.0;
+    for (int i = 0; i < s->n; ++i) {
+        const double d = s->level[i] - s->level[k];
+        if (std::fabs(d) <= 0.1 || (direction < 0 && d > 0.0) || (direction > 0 && d < 0.0)) continue;
+        if (nearest == 0.0 || std::fabs(d) < nearest) nearest = std::fabs(d);
+    }
+    return nearest;
+}
+
+namespace {
+
+bool Is_Two_Sided(const Joint_Geometry_Record* g) { return g->sides == JOINT_SIDES_BOTH; }
+
+// The stiffener of the column web at one beam flange (0 upper, 1 lower) for the web components 2
+// and 3: a one-sided joint takes the column's stiffeners when they are effective at the side
+// (spaced d_st); a two-sided joint only one at this flange, its buckling panel reaching to the
+// nearest other stiffener of the column.
+template <typename Record>
+void Take_Web_Stiffener(const Joint_Geometry_Record* g, int side, const Joint_Side_Result_Record* r, int flange,
+                        Record* rec, double* d_st)
+{
+    double cutout = 0.0, a_f = 0.0, a_w = 0.0;
+    rec->Stiffeners = 0;
+    *d_st = 0.0;
+    if (Is_Two_Sided(g)) {
+        const Side_Column_Stiffeners s = Find_Side_Column_Stiffeners(g, side, r);
+        if (s.at[flange] < 0) return;
+        Get_Compression_Stiffener_Plate(g, side, r->mirrored, &rec->Stiffeners, &cutout, &a_f, &a_w, &rec->Stiffener);
+        *d_st = Get_Stiffener_Level_Distance(&s, s.at[flange], 0);
+        return;
+    }
+    if (!r->column_stiffeners_effective) return;
+    Get_Compression_Stiffener_Plate(g, side, r->mirrored, &rec->Stiffeners, &cutout, &a_f, &a_w, &rec->Stiffener);
+    *d_st = g->column.stiffener_spacing;
 }
 
 }  // namespace
@@ -153,12 +225,8 @@ int Calc_Joint_GK2(const Joint_Record* joint, int side, Joint_Side_Result_Record
     if (end_plate)
         rec.S_P = Calc_End_Plate_Dispersion(s->end_plate.T, r->hp_u, &rec.A_B, r->beam_data.haunch_present != 0);
     Take_Column_Web_Plate(g, side, r, &rec);
-    if (r->column_stiffeners_effective) {
-        double a_f = 0.0, a_w = 0.0;
-        Get_Compression_Stiffener_Plate(g, side, r->mirrored, &rec.Stiffeners, &rec.C_St, &a_f, &a_w, &rec.Stiffener);
-        rec.D_St = c->stiffener_spacing;
-        rec.C_St = c->stiffener_cutout;
-    }
+    Take_Web_Stiffener(g, side, r, 1, &rec, &rec.D_St);
+    if (rec.Stiffeners) rec.C_St = c->stiffener_cutout;
     if (Check_GK2_Web_Compression(&rec, list, extra, 0)) {
         Print_OLI_Datacheck_Error(list, "");
         return 1;
@@ -181,6 +249,12 @@ int Calc_Joint_GK2(const Joint_Record* joint, int side, Joint_Side_Result_Record
     rec.A_B = r->weld_tension_flange.A;
     if (end_plate)
         rec.S_P = Calc_End_Plate_Dispersion(s->end_plate.T, r->hp_o, &rec.A_B, r->beam_data.haunch_both_faces != 0);
+    // The two beams of a two-sided joint need not share their flange levels: the upper flange has
+    // a stiffener of its own or none.
+    if (Is_Two_Sided(g)) {
+        Take_Web_Stiffener(g, side, r, 0, &rec, &rec.D_St);
+        rec.C_St = rec.Stiffeners ? c->stiffener_cutout : 0.0;
+    }
     if (Check_GK2_Web_Compression(&rec, list, extra, 0)) {
         Print_OLI_Datacheck_Error(list, "");
         return 1;
@@ -206,11 +280,34 @@ void Get_Connected_Plate(const Joint_Side_Record* s, double* t, double* b)
     }
 }
 
+// The two stiffener levels of the flange in bending on a two-sided joint, from the side's first
+// bolt row (positive below it). The tension rows need the stiffener at the side's tension flange;
+// without one the record gets none (a stiffener at the compression flange alone lies beyond the
+// tension rows, and the record's first level would have to be one not at the side's flanges).
+// The second level is the stiffener at the compression flange, or else the column's next one
+// below: the record counts at least two levels, and that one is really there.
+bool Get_Two_Sided_Flange_Levels(const Joint_Geometry_Record* g, int side, const Joint_Side_Result_Record* r,
+                                 double* e_st, double* d_st)
+{
+    const Side_Column_Stiffeners s = Find_Side_Column_Stiffeners(g, side, r);
+    if (s.at[0] < 0) return false;
+    const double first = s.level[s.at[0]];
+    const double d = s.at[1] >= 0 ? s.level[s.at[1]] - first : Get_Stiffener_Level_Distance(&s, s.at[0], 1);
+    if (!(d > 0.1)) return false;
+    const double off = side == 1 ? g->side_offset : 0.0;
+    *e_st = first - (off - r->hp_o + r->e_o);
+    *d_st = d;
+    return true;
+}
+
 // Column stiffeners of the flange in bending (EN 1993-1-8 Table 6.4, rows beside a stiffener): bolts
-// outside the stiffener's width are not stiffened by it.
+// outside the stiffener's width are not stiffened by it. A one-sided joint has them at both beam
+// flanges, d_st apart, the upper z_1 below the first row.
 void Set_Flange_Stiffeners(const Joint_Geometry_Record* g, int side, const Joint_Side_Result_Record* r, double z_1,
                            GK4_Column_Flange_Record* rec, bool P, FILE* list)
 {
+    double e_st = z_1, d_st = g->column.stiffener_spacing;
+    if (Is_Two_Sided(g) && !Get_Two_Sided_Flange_Levels(g, side, r, &e_st, &d_st)) return;
     int present = 0;
     double cutout = 0.0, a_f = 0.0, a_w = 0.0;
     Plate_Record plate;
@@ -228,13 +325,37 @@ void Set_Flange_Stiffeners(const Joint_Geometry_Record* g, int side, const Joint
         return;
     }
     if (!present) return;
-    // The stiffeners at both beam flanges: two levels d_st apart.
     rec->Stiffener = 1;
     rec->N_St = 2;
     Copy_Plate(&plate, &rec->Stiffener_Plate);
-    rec->D_ST = rec->P_ST[0] = g->column.stiffener_spacing;
-    rec->E_ST = z_1;
+    rec->D_ST = rec->P_ST[0] = d_st;
+    rec->E_ST = e_st;
     rec->A_ST = rec->A_ST1 = a_f;
+}
+
+// The stiffener of a row in the lower overhang, computed alone: on a two-sided joint only one at
+// the side's lower flange, its neighbour above it as the second level; none there, no stiffener.
+void Set_Lower_Overhang_Stiffener(const Joint_Geometry_Record* g, int side, const Joint_Side_Result_Record* r,
+                                  GK4_Column_Flange_Record* rec)
+{
+    if (!rec->Stiffener) return;
+    const Profile_Record* section = &r->beam_data.joint_section;
+    if (!Is_Two_Sided(g)) {
+        rec->E_ST = r->hp_u - r->e_u + section->T_FU / 2.0;
+        return;
+    }
+    const Side_Column_Stiffeners s = Find_Side_Column_Stiffeners(g, side, r);
+    const double d_st = s.at[1] >= 0 ? Get_Stiffener_Level_Distance(&s, s.at[1], -1) : 0.0;
+    if (d_st <= 0.0) {
+        // No stiffener, and no stiffener weld for the T-stub to check.
+        rec->Stiffener = 0;
+        rec->A_ST = rec->A_ST1 = 0.0;
+        return;
+    }
+    const double off = side == 1 ? g->side_offset : 0.0;
+    rec->E_ST = off + section->H + r->hp_u - r->e_u - s.level[s.at[1]];
+    rec->N_St = 2;
+    rec->D_ST = rec->P_ST[0] = d_st;
 }
 
 // The group whose value the side takes: the smallest positive of the group above the first
@@ -271,7 +392,7 @@ void Store_Flange_Row(const GK4_Column_Flange_Record* rec, int k, int i, Joint_S
 
 // A row in the lower overhang of the end plate beyond the compression flange: computed again alone,
 // its stiffener (at the compression flange) at h_p,u - e_u + t_f,u/2 from the row.
-int Calc_Lower_Overhang_Row(GK4_Column_Flange_Record* rec, int n, const Joint_Record* joint,
+int Calc_Lower_Overhang_Row(GK4_Column_Flange_Record* rec, int n, const Joint_Record* joint, int side,
                             Joint_Side_Result_Record* r, FILE* list, int level)
 {
     const int last = n - 1;
@@ -284,7 +405,7 @@ int Calc_Lower_Overhang_Row(GK4_Column_Flange_Record* rec, int n, const Joint_Re
     for (int i = 0; i < GK4_MAX_ROWS; ++i) rec->P[i] = 0.0;
     rec->Bolts_Per_Row[0] = r->row_bolts[last];
     rec->Bolt_Position[0] = r->row_flag[last];
-    if (rec->Stiffener) rec->E_ST = r->hp_u - r->e_u + r->beam_data.joint_section.T_FU / 2.0;
+    Set_Lower_Overhang_Stiffener(&joint->geometry, side, r, rec);
     if (Check_GK4_Column_Flange(rec, list, joint->print_control.extra_information, 0)) {
         Print_OLI_Datacheck_Error(list, "");
         return 1;
@@ -377,7 +498,7 @@ int Calc_Joint_GK4(const Joint_Record* joint, int side, Joint_Side_Result_Record
         }
         // First row to the centre line of the tension flange: the stiffener there lies z_1 below it.
         const double z_1 = r->hp_o - r->e_o + Calc_Flange_Centre_Offset(section->T_FO, r->hp_o);
-        if (r->column_stiffeners_effective) Set_Flange_Stiffeners(g, side, r, z_1, &rec, P, list);
+        if (Is_Two_Sided(g) || r->column_stiffeners_effective) Set_Flange_Stiffeners(g, side, r, z_1, &rec, P, list);
         z_flange = z_1;
     }
     if (Check_GK4_Column_Flange(&rec, list, joint->print_control.extra_information, 0)) {
@@ -403,7 +524,7 @@ int Calc_Joint_GK4(const Joint_Record* joint, int side, Joint_Side_Result_Record
     Store_Flange_Group(&rec, n, r);
     const bool all_rows = n >= 1 && n == std::min(s->rows, SIDE_RESULT_ROWS);
     if (s->joint_type == JOINT_END_PLATE && all_rows && r->hp_u > r->e_u && r->row_bolts[n - 1] > 0)
-        result |= Calc_Lower_Overhang_Row(&rec, n, joint, r, list, level);
+        result |= Calc_Lower_Overhang_Row(&rec, n, joint, side, r, list, level);
     return result;
 }
 
@@ -549,10 +670,10 @@ int Calc_Joint_GK3(const Joint_Record* joint, int side, Joint_Side_Result_Record
     rec.E_End = r->e1_column;
     rec.B_Eff_C = r->b_eff_c_wc;
     Take_Column_Web_Plate(g, side, r, &rec);
-    if (welded && r->column_stiffeners_effective) {
-        double cutout = 0.0, a_f = 0.0, a_w = 0.0;
-        Get_Compression_Stiffener_Plate(g, side, r->mirrored, &rec.Stiffeners, &cutout, &a_f, &a_w, &rec.Stiffener);
-    }
+    // Only the welded tension flange passes its force into a stiffener (the bolted rows load the
+    // web over the column flange's effective lengths).
+    double d_st = 0.0;
+    if (welded) Take_Web_Stiffener(g, side, r, 0, &rec, &d_st);
     const bool P = list && level >= 1;
     Web_Tension_Run w{joint, &rec, P ? list : nullptr, sketch ? list : nullptr, level, false, 0};
     if (welded) {

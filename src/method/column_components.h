@@ -9,6 +9,22 @@
 #include "joint/joint_record.h"
 #include "method/side_result.h"
 
+// The column stiffeners of a two-sided joint as levels from the top edge of the side-0 beam: the
+// top stiffener and those at top + d_sto, top + d_st and top + d_stu (each when above 0.1 mm).
+// Of them a side's components 2, 3 and 4 take only the ones within three stiffener thicknesses of
+// the side's own flange centre lines: at[0] the level at the upper (tension) flange, at[1] the one
+// at the lower flange, -1 none; on the mirrored model, and with a plate thinner than 2.5 mm, none.
+struct Side_Column_Stiffeners {
+    int n;
+    double level[4];
+    int at[2];
+};
+Side_Column_Stiffeners Find_Side_Column_Stiffeners(const Joint_Geometry_Record* g, int side,
+                                                   const Joint_Side_Result_Record* r);
+// Distance from level k to the nearest other level (direction -1 above it, +1 below, 0 either);
+// 0 when there is none.
+double Get_Stiffener_Level_Distance(const Side_Column_Stiffeners* s, int k, int direction);
+
 // 0 done or not required, 1 the input check or the computation failed.
 int Calc_Joint_GK1(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level, int sketch = 0);
 int Calc_Joint_GK2(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level, int sketch = 0);

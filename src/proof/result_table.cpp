@@ -114,8 +114,8 @@ void Print_Result_Table(const Joint_Record* j, FILE* list)
     for (int k = 0; k < n; ++k) {
         const Load_Case_Summary_Record& c = j->summaries[k];
         io->fprintf(list, " %-4d", k + 1);
-        if (R0) Print_Rotation_Cells(list, c.side[0].S_j_ini, c.side[0].S_j, c.side[0].phi_j_Ed);
-        if (R1) Print_Rotation_Cells(list, c.side[1].S_j_ini, c.side[1].S_j, c.side[1].phi_j_Ed);
+        if (R0) Print_Rotation_Cells(list, c.side[0]);
+        if (R1) Print_Rotation_Cells(list, c.side[1]);
         if (U) Print_Governing_Cell(list, c.U_Joint, gov, 1);
         if (E) {
             double sums[3];

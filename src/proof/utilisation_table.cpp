@@ -144,7 +144,7 @@ void Print_Table_Block(const Joint_Record* joint, FILE* list, int side, const Ta
             else
                 Print_Utilisation_Cell(list, r.U_Side, v);
         }
-        if (t.rotation) Print_Rotation_Cells(list, r.S_j_ini, r.S_j, r.phi_j_Ed);
+        if (t.rotation) Print_Rotation_Cells(list, r);
         io->fprintf(list, "\n");
     }
     io->fprintf(list, "#END_OF_TEXT\n");
@@ -180,19 +180,27 @@ void Print_Table_Legend(const Joint_Record* joint, FILE* list, int side, const T
 
 }  // namespace
 
-void Print_Rotation_Cells(FILE* list, double S_j_ini, double S_j, double phi_j)
+void Print_Rotation_Cells(FILE* list, const Joint_Side_Summary_Record& r)
 {
     ZEB_Stdio_Functions* io = Get_ZEB_Stdio();
-    if (S_j_ini < 0.1) {
+    if (r.S_j_ini < 0.1) {
         io->fprintf(list, "    ---     ---     --- ");
         return;
     }
-    for (double S : {S_j_ini, S_j}) {
+    const auto stiffness = [&](double S) {
         if (S >= 1e20) io->fprintf(list, "   " SYM_INFINITY "    ");
         else io->fprintf(list, "%7.1lf ", S * 1e-9);
+    };
+    stiffness(r.S_j_ini);
+    // Without M_j,Rd (the M-N-V interaction gives none) mu = (1.5 M_j,Ed / M_j,Rd)^psi has no value:
+    // the stiffness leaves S_j and phi_j at 0, which would read as a pinned joint.
+    if (r.M_j_Rd < 0.001 && r.S_j < 0.001) {
+        io->fprintf(list, "    ---     --- ");
+        return;
     }
-    if (phi_j <= 1e-8) io->fprintf(list, "   0    ");
-    else io->fprintf(list, "%7.3lf ", phi_j * RAD_TO_DEG);
+    stiffness(r.S_j);
+    if (r.phi_j_Ed <= 1e-8) io->fprintf(list, "   0    ");
+    else io->fprintf(list, "%7.3lf ", r.phi_j_Ed * RAD_TO_DEG);
 }
 
 void Print_Governing_Cell(FILE* list, double U, double maximum, int star)

@@ -9,8 +9,9 @@
 
 void Print_Utilisation_Table(const Joint_Record* joint, FILE* list, const char* title);
 
-// The three stiffness cells of a table row (S_j,ini, S_j in MNm/rad, phi_j in degrees).
-void Print_Rotation_Cells(FILE* list, double S_j_ini, double S_j, double phi_j);
+// The three stiffness cells of a table row (S_j,ini, S_j in MNm/rad, phi_j in degrees); "---" for
+// S_j and phi_j where the side has no moment resistance to determine them.
+void Print_Rotation_Cells(FILE* list, const Joint_Side_Summary_Record& r);
 // The governing-U cell: red above 1.001, blue and "*" at the maximum (marker off with star 0).
 void Print_Governing_Cell(FILE* list, double U, double maximum, int star);
 

@@ -10,7 +10,7 @@
 #include "material/profile_check.h"
 #include "method/column_components.h"
 #include "method/joint_resistance.h"
-#include "stiffness_fixtures.h"
+#include "column_fixtures.h"
 #include "support/oli_capture.h"
 
 namespace {
@@ -35,27 +35,7 @@ struct Column_Case {
         g->bolt_group_mode = 0;
         g->opt_tstub_extended = 0;
         Set_HEB200_Column(&g->column.profile);
-        Joint_Side_Record* s = &g->side[0];
-        s->rows = 3;
-        s->bolts_per_row = 2;
-        s->e2 = 30.0;
-        s->end_plate.T = 15.0;
-        s->end_plate.B = 150.0;
-        s->bolt.Class_Index = 6;   // 10.9
-        Joint_Side_Result_Record* r = c.r.get();
-        r->component_flags = 0;
-        // A moment on this side only: beta_j = 1 by Table 5.4.
-        r->M_d = 80e6;
-        Set_IPE300_Joint_Section(&r->beam_data.joint_section);
-        r->hp_o = 80.0;
-        r->e_o = 40.0;
-        r->hp_u = 30.0;
-        r->e_u = 180.0;
-        r->weld_tension_flange.A = r->weld_compression_flange.A = 7.0;
-        r->row_pitch[0] = 100.0;
-        r->row_pitch[1] = 90.0;
-        for (int i = 0; i < 3; ++i) r->row_bolts[i] = 2;
-        r->tension_rows = r->tension_group_rows = 3;
+        Set_Column_Test_Side(&g->side[0], c.r.get());
     }
     ~Column_Case()
     {

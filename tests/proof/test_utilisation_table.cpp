@@ -2,6 +2,8 @@
 // pinned as list text.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "base/cp850.h"
 #include "proof/utilisation_table.h"
 #include "proof_fixtures.h"
@@ -17,6 +19,17 @@ std::string Table_Of(Proof_Joint& p, const char* title = "")
     List_Capture list;
     Print_Utilisation_Table(&p.j, list.file, title);
     return list.Text();
+}
+
+// Cases 1 to n with the bending check at U = 0.5 and the stiffnesses given.
+void Set_Rotation_Cases(Proof_Joint& p, int n, double S_j_ini, double S_j)
+{
+    for (int k = 0; k < n; ++k) {
+        p.Summary(k).U_Bending = 0.5;
+        p.Summary(k).U_Side = 0.5;
+        p.Summary(k).S_j_ini = S_j_ini;
+        p.Summary(k).S_j = S_j;
+    }
 }
 
 }  // namespace
@@ -66,14 +79,34 @@ TEST(UtilisationTable, CalcErrorMarksNothingAndOneCheckShowsUAlone)
 TEST(UtilisationTable, RotationColumnsRigidAndZeroRotation)
 {
     Proof_Joint p(21);
-    for (int k = 0; k < 21; ++k) {
-        p.Summary(k).U_Bending = 0.5;
-        p.Summary(k).U_Side = 0.5;
-        p.Summary(k).S_j_ini = 1e20;
-        p.Summary(k).S_j = 25e9;
-    }
+    Set_Rotation_Cases(p, 21, 1e20, 25e9);
     std::string text = Table_Of(p, "Stirnblechstoß");
     EXPECT_NE(text.find(List("Ausnutzung/Rotation Stirnblechstoß")), std::string::npos);
     EXPECT_NE(text.find("1 1 -1 -1 8 0 0 0 0 0 0 0 2\n4.4 4.6 4.4 4.6 12.5 20.5 20.5 44.5\n"), std::string::npos);
     EXPECT_NE(text.find("   \xEC       25.0    0    \n"), std::string::npos);
+}
+
+// Under the M-N-V interaction the side has no M_j,Rd: S_j = S_j,ini / mu with mu = (1.5 M_j,Ed /
+// M_j,Rd)^psi is not determined and neither is phi_j = M_j,Ed / S_j. S_j,ini stays; S_j and phi_j
+// show "---" in the width of the cells beside them, never 0.0 (a pinned joint).
+TEST(UtilisationTable, StiffnessWithoutMomentResistanceIsNotDetermined)
+{
+    Proof_Joint p(2);
+    Set_Rotation_Cases(p, 2, 30e9, 0.0);   // S_j,ini 30 MNm/rad
+    // Case 1 without interaction (6.3.1(6)): M_j,Ed = 150 kNm > 2/3 * 200 kNm, mu = (1.5 * 150 / 200)^2.7
+    // = 1.125^2.7 = 1.3744, S_j = 30 / 1.3744 = 21.83 MNm/rad, phi_j = 150e6 / 21.83e9 rad = 0.3937 deg.
+    p.Summary(0).M_j_Rd = 200e6;
+    p.Summary(0).S_j = 30e9 / std::pow(1.125, 2.7);
+    p.Summary(0).phi_j_Ed = 150e6 / p.Summary(0).S_j;
+    // Case 2 under the interaction: M_j,Rd = 0, the stiffness left S_j and phi_j at 0.
+    const std::string text = Table_Of(p);
+    const std::string determined = "   30.0    21.8   0.394 \n";
+    const std::string undetermined = "   30.0     ---     --- \n";
+    const size_t at_1 = text.find(determined), at_2 = text.find(undetermined);
+    ASSERT_NE(at_1, std::string::npos);
+    ASSERT_NE(at_2, std::string::npos);
+    // The two rows are equally long: the column stays aligned.
+    const size_t row_1 = text.rfind("\n 1 ", at_1), row_2 = text.rfind("\n 2 ", at_2);
+    EXPECT_EQ(at_1 + determined.size() - row_1, at_2 + undetermined.size() - row_2);
+    EXPECT_EQ(text.find("    0.0 "), std::string::npos);
 }
