@@ -479,6 +479,12 @@ struct Solver_Fixture : ::testing::Test {
     void TearDown() override { jointNMV_Solver = jointNMV_LP_Solve_Calls; }
 };
 
+// A solver call replaced by one that fails.
+struct Solver_Call_Case {
+    const char* name;
+    void (*install)();
+};
+
 // Bending with a group, an interaction row and the N row: every kind of solver call is made.
 void Expect_Failure(int code)
 {
@@ -498,11 +504,7 @@ using JointNMVSolverCalls = Solver_Fixture;
 
 TEST_F(JointNMVSolverCalls, EveryFailedCallGivesCode3AndDeletesTheModel)
 {
-  struct Case {
-      const char* name;
-      void (*install)();
-  };
-  const Case cases[] = {
+  const Solver_Call_Case cases[] = {
       {"set_upbo", [] { jointNMV_Solver.set_upbo = Failing_Upbo; }},
       {"set_obj_fn", [] { jointNMV_Solver.set_obj_fn = Failing_Obj; }},
       {"resize_lp", [] { jointNMV_Solver.resize_lp = Failing_Resize; }},
@@ -510,7 +512,7 @@ TEST_F(JointNMVSolverCalls, EveryFailedCallGivesCode3AndDeletesTheModel)
       {"add_constraint", [] { jointNMV_Solver.add_constraint = Failing_Constraint; }},
       {"get_variables", [] { jointNMV_Solver.get_variables = Failing_Variables; }},
   };
-  for (const Case& c : cases) {
+  for (const Solver_Call_Case& c : cases) {
     SCOPED_TRACE(c.name);
     SetUp();
     c.install();
@@ -1030,16 +1032,12 @@ TEST_F(JointNMVSolverCalls, AModelOfTheSameShapeSolvesEveryCaseAsOneBuiltAnewBit
 
 TEST_F(JointNMVSolverCalls, AFailedValueCallInAKeptModelGivesCode3AndDeletesIt)
 {
-  struct Case {
-      const char* name;
-      void (*install)();
-  };
-  const Case cases[] = {
+  const Solver_Call_Case cases[] = {
       {"set_rh", [] { jointNMV_Solver.set_rh = Failing_Set_Rh; }},
       {"set_mat", [] { jointNMV_Solver.set_mat = Failing_Set_Mat; }},
   };
   NMV s({{100, 50, 0.5}, {100, 50, 0.25}}, {{500, 0, 0.0}}, {{150, 0, 1}});
-  for (const Case& c : cases) {
+  for (const Solver_Call_Case& c : cases) {
     SCOPED_TRACE(c.name);
     jointNMV_Release_Kept_Model();
     SetUp();
