@@ -60,7 +60,7 @@ struct NMV_Program {
     double* objective;           // dense objective row, index 0 unused
     NMV_Constraint* constraints;  // in the order they are added (row 1, 2, ...)
     int n_constraints, max_constraints;
-    int* entry_column;            // the nonzero coefficients of the constraints, one after another
+    int* entry_column;            // the coefficients of the constraints one after another (of a dense one its nonzero ones)
     double* entry_value;
     int n_entries, max_entries;
 };
