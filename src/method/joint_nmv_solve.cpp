@@ -9,6 +9,8 @@ extern "C" REAL auto_scale(lprec* lp);
 
 #include <cmath>
 #include <cstring>
+#include <new>
+#include <vector>
 
 #include "base/zeb_mem.h"
 #include "method/joint_nmv.h"
@@ -17,12 +19,21 @@ extern "C" REAL auto_scale(lprec* lp);
 const jointNMV_Solver_Calls jointNMV_LP_Solve_Calls = {
     make_lp,      set_maxim,        set_verbose,    set_upbo, set_add_rowmode, set_obj_fn,    get_Ncolumns,
     resize_lp,    add_constraintex, add_constraint, solve,    get_objective,   get_variables, delete_lp,
-    unscale,      add_columnex,     default_basis,  auto_scale,
+    unscale,      add_columnex,     default_basis,  auto_scale,      set_rh,          set_mat,
 };
 
 jointNMV_Solver_Calls jointNMV_Solver = jointNMV_LP_Solve_Calls;
 
 namespace {
+
+// One constraint of the program: its coefficients entry_column/entry_value[first .. first + count),
+// its type and right-hand side; a dense one goes into a new model by add_constraint.
+struct NMV_Constraint {
+    bool dense;
+    int type;
+    double rh;
+    int first, count;
+};
 
 // What step 5 decided and the columns of the program.
 struct NMV_Program {
@@ -46,6 +57,12 @@ struct NMV_Program {
     double* row;    // dense row, index 0 unused
     int* colno;     // column numbers of a sparse row
     double* value;  // values of a sparse row
+    double* objective;           // dense objective row, index 0 unused
+    NMV_Constraint* constraints;  // in the order they are added (row 1, 2, ...)
+    int n_constraints, max_constraints;
+    int* entry_column;            // the coefficients of the constraints one after another (of a dense one its nonzero ones)
+    double* entry_value;
+    int n_entries, max_entries;
 };
 
 bool On(int state) { return (state & NMV_STATE_OFF) == 0; }
@@ -268,23 +285,33 @@ void Size_Program(NMV_Program& p)
       p.zmax = std::fmax(p.zmax, std::fabs(m->compression_rows[j].z));
 }
 
-// One block: the dense row (columns + 1), the sparse values, the column numbers of a sparse row
-// and the column of each row of the model.
+// One block: the dense row and the objective (columns + 1 each), the sparse values, the
+// coefficients of the constraints and the constraints (at most `columns` coefficients each), the
+// column numbers of a sparse row and the column of each row of the model.
 void* Allocate_Buffers(NMV_Program& p)
 {
   const jointNMV_Model_Record* m = p.model;
   const size_t n_dense = (size_t)p.columns + 1;
   const size_t n_sparse = (size_t)p.largest_group + 2;
-  const size_t n_ints = n_sparse + 2 * (size_t)m->n_tension + (size_t)m->n_compression;
-  void* block =
-      Malloc_ZEB_Mem(__FILE__, __LINE__, "jointNMV_Buffer", (n_dense + n_sparse) * sizeof(double) + n_ints * sizeof(int));
+  const size_t n_constraints = (size_t)p.rows;
+  const size_t n_entries = n_constraints * (size_t)p.columns;
+  const size_t n_doubles = 2 * n_dense + n_sparse + n_entries;
+  const size_t n_ints = n_sparse + 2 * (size_t)m->n_tension + (size_t)m->n_compression + n_entries;
+  void* block = Malloc_ZEB_Mem(__FILE__, __LINE__, "jointNMV_Buffer",
+                               n_doubles * sizeof(double) + n_constraints * sizeof(NMV_Constraint) + n_ints * sizeof(int));
   if (!block) return nullptr;
   p.row = static_cast<double*>(block);
-  p.value = p.row + n_dense;
-  p.colno = reinterpret_cast<int*>(p.value + n_sparse);
+  p.objective = p.row + n_dense;
+  p.value = p.objective + n_dense;
+  p.entry_value = p.value + n_sparse;
+  p.constraints = reinterpret_cast<NMV_Constraint*>(p.entry_value + n_entries);
+  p.colno = reinterpret_cast<int*>(p.constraints + n_constraints);
   p.col_t = p.colno + n_sparse;
   p.col_v = p.col_t + m->n_tension;
   p.col_c = p.col_v + m->n_tension;
+  p.entry_column = p.col_c + m->n_compression;
+  p.max_constraints = (int)n_constraints;
+  p.max_entries = (int)n_entries;
   int column = 0;
   for (int i = 0; i < m->n_tension; ++i) p.col_t[i] = p.nm && On(p.work->tension_state[i]) ? ++column : 0;
   for (int j = 0; j < m->n_compression; ++j) p.col_c[j] = p.nm && On(p.work->compression_state[j]) ? ++column : 0;
@@ -308,33 +335,53 @@ void Fill_Row(NMV_Program& p, double a_t, double b_t, double a_c, double b_c, do
     if (p.col_c[j]) p.row[p.col_c[j]] = a_c + b_c * m->compression_rows[j].z;
 }
 
-bool Set_Bounds_And_Objective(NMV_Program& p, _lprec* lp)
+// lambda = sum d_k F_k / sum d_k^2 over the varying directions
+void Set_Objective(NMV_Program& p)
 {
-  const jointNMV_Model_Record* m = p.model;
-  for (int i = 0; i < m->n_tension; ++i)
-    if (p.col_t[i] && !jointNMV_Solver.set_upbo(lp, p.col_t[i], m->tension_rows[i].FR)) return false;
-  for (int j = 0; j < m->n_compression; ++j)
-    if (p.col_c[j] && !jointNMV_Solver.set_upbo(lp, p.col_c[j], m->compression_rows[j].FR)) return false;
-  for (int i = 0; i < m->n_tension; ++i)
-    if (p.col_v[i] && !jointNMV_Solver.set_upbo(lp, p.col_v[i], m->tension_rows[i].FvR)) return false;
-  jointNMV_Solver.set_add_rowmode(lp, TRUE);
-  // lambda = sum d_k F_k / sum d_k^2 over the varying directions
   const double S = (p.N_var ? p.dN * p.dN : 0.0) + (p.M_var ? p.dM * p.dM : 0.0) + (p.V_var ? p.dV * p.dV : 0.0);
   const double s = S > 0.0 ? 1.0 / S : 0.0;
   const double n = p.N_var ? p.dN * s : 0.0, mz = p.M_var ? p.dM * s : 0.0, v = p.V_var ? p.dV * s : 0.0;
   Fill_Row(p, n, mz, -n, -mz, v);
-  if (!jointNMV_Solver.set_obj_fn(lp, p.row)) return false;
-  const int columns = jointNMV_Solver.get_Ncolumns(lp);
-  return jointNMV_Solver.resize_lp(lp, p.rows, columns) != 0;
+  std::memcpy(p.objective, p.row, ((size_t)p.columns + 1) * sizeof(double));
 }
 
-bool Add_Sparse(NMV_Program& p, _lprec* lp, int count, int type, double rh)
+// A new constraint with room for `count` coefficients; null when the program is fuller than sized.
+NMV_Constraint* Open_Constraint(NMV_Program& p, bool dense, int count, int type, double rh)
 {
-  return jointNMV_Solver.add_constraintex(lp, count, p.value, p.colno, type, rh) != 0;
+  if (p.n_constraints >= p.max_constraints || p.n_entries + count > p.max_entries) return nullptr;
+  NMV_Constraint* c = &p.constraints[p.n_constraints++];
+  c->dense = dense, c->type = type, c->rh = rh, c->first = p.n_entries, c->count = 0;
+  return c;
 }
 
-bool Add_Group_Rows(NMV_Program& p, _lprec* lp, const jointNMV_Group_Record* groups, int n_groups,
-                    const int* group_state, const int* columns, int n_rows)
+void Put_Entry(NMV_Program& p, NMV_Constraint* c, int column, double value)
+{
+  p.entry_column[p.n_entries] = column;
+  p.entry_value[p.n_entries++] = value;
+  ++c->count;
+}
+
+// The sparse row p.colno/p.value as it is, zeros too: a new model gets exactly these arrays.
+bool Add_Sparse(NMV_Program& p, int count, int type, double rh)
+{
+  NMV_Constraint* c = Open_Constraint(p, false, count, type, rh);
+  if (!c) return false;
+  for (int k = 0; k < count; ++k) Put_Entry(p, c, p.colno[k], p.value[k]);
+  return true;
+}
+
+// The dense row p.row (columns 1..columns) by its nonzero coefficients.
+bool Add_Dense(NMV_Program& p, int type, double rh)
+{
+  NMV_Constraint* c = Open_Constraint(p, true, p.columns, type, rh);
+  if (!c) return false;
+  for (int j = 1; j <= p.columns; ++j)
+    if (p.row[j] != 0.0) Put_Entry(p, c, j, p.row[j]);
+  return true;
+}
+
+bool Add_Group_Rows(NMV_Program& p, const jointNMV_Group_Record* groups, int n_groups, const int* group_state,
+                    const int* columns, int n_rows)
 {
   for (int g = 0; g < n_groups; ++g) {
     if (!On(group_state[g])) continue;
@@ -342,12 +389,12 @@ bool Add_Group_Rows(NMV_Program& p, _lprec* lp, const jointNMV_Group_Record* gro
     Clip_Group(groups[g], n_rows, &first, &last);
     for (int k = first; k <= last; ++k)
       if (columns[k]) p.colno[count] = columns[k], p.value[count++] = 1.0;
-    if (!Add_Sparse(p, lp, count, LE, groups[g].FR)) return false;
+    if (!Add_Sparse(p, count, LE, groups[g].FR)) return false;
   }
   return true;
 }
 
-bool Add_Interaction_Rows(NMV_Program& p, _lprec* lp)
+bool Add_Interaction_Rows(NMV_Program& p)
 {
   const jointNMV_Model_Record* m = p.model;
   for (int i = 0; i < m->n_tension; ++i) {
@@ -355,53 +402,48 @@ bool Add_Interaction_Rows(NMV_Program& p, _lprec* lp)
     const jointNMV_Row_Record& r = m->tension_rows[i];
     p.colno[0] = p.col_t[i], p.value[0] = m->tension_factor / r.FR;
     p.colno[1] = p.col_v[i], p.value[1] = m->shear_factor / r.FvR;
-    if (!Add_Sparse(p, lp, 2, LE, 1.0)) return false;
+    if (!Add_Sparse(p, 2, LE, 1.0)) return false;
   }
   return true;
 }
 
-bool Add_Dense(NMV_Program& p, _lprec* lp, int type, double rh)
-{
-  return jointNMV_Solver.add_constraint(lp, p.row, type, rh) != 0;
-}
-
 // Fixed directions, then the rows that keep the varying directions proportional to (dN, dM, dV).
-bool Add_Equilibrium_Rows(NMV_Program& p, _lprec* lp)
+bool Add_Equilibrium_Rows(NMV_Program& p)
 {
   if (p.N_fixed) {
     Fill_Row(p, 1.0, 0.0, -1.0, 0.0, 0.0);
-    if (!Add_Dense(p, lp, EQ, p.N0)) return false;
+    if (!Add_Dense(p, EQ, p.N0)) return false;
   }
   if (p.M_fixed) {
     Fill_Row(p, 0.0, 1.0, 0.0, -1.0, 0.0);
-    if (!Add_Dense(p, lp, EQ, p.M0)) return false;
+    if (!Add_Dense(p, EQ, p.M0)) return false;
   }
   if (p.V_fixed) {
     Fill_Row(p, 0.0, 0.0, 0.0, 0.0, 1.0);
-    if (!Add_Dense(p, lp, EQ, p.V0)) return false;
+    if (!Add_Dense(p, EQ, p.V0)) return false;
   }
   if (!p.nm) return true;
   if (p.N_var && p.M_var) {  // dM N - dN M = dM N0 - dN M0
     const double r = 1.0 / std::sqrt(p.dN * p.zmax * p.dN * p.zmax + p.dM * p.dM);
     Fill_Row(p, r * p.dM, -r * p.dN, -r * p.dM, r * p.dN, 0.0);
-    if (!Add_Dense(p, lp, EQ, r * (p.dM * p.N0 - p.dN * p.M0))) return false;
+    if (!Add_Dense(p, EQ, r * (p.dM * p.N0 - p.dN * p.M0))) return false;
   }
   if (p.N_var && p.V_var) {  // dV N - dN V = dV N0 - dN V0
     const double r = 1.0 / std::sqrt(p.dN * p.dN + p.dV * p.dV);
     Fill_Row(p, r * p.dV, 0.0, -r * p.dV, 0.0, -r * p.dN);
-    if (!Add_Dense(p, lp, EQ, r * (p.dV * p.N0 - p.dN * p.V0))) return false;
+    if (!Add_Dense(p, EQ, r * (p.dV * p.N0 - p.dN * p.V0))) return false;
   }
   if (p.N_fixed && p.M_var && p.V_var) {  // dV M - dM V = dV M0 - dM V0
     const double r = 1.0 / std::sqrt(p.zmax * p.dV * p.zmax * p.dV + p.dM * p.dM);
     Fill_Row(p, 0.0, r * p.dV, 0.0, -r * p.dV, -r * p.dM);
-    if (!Add_Dense(p, lp, EQ, r * (p.dV * p.M0 - p.dM * p.V0))) return false;
+    if (!Add_Dense(p, EQ, r * (p.dV * p.M0 - p.dM * p.V0))) return false;
   }
   return true;
 }
 
 // Rows between the reference row and z0 stay below the straight line from the reference row's
 // force (or deformation Ft/Kini) to 0 at z0: EN 1993-1-8 6.2.7.2(9).
-bool Add_Linearisation_Rows(NMV_Program& p, _lprec* lp)
+bool Add_Linearisation_Rows(NMV_Program& p)
 {
   const jointNMV_Model_Record* m = p.model;
   const bool stiff = (p.work->options & NMV_LINEAR_STIFF) != 0;
@@ -412,33 +454,88 @@ bool Add_Linearisation_Rows(NMV_Program& p, _lprec* lp)
     p.colno[0] = p.col_t[i];
     if (p.B * h <= 0.0) {
       p.value[0] = 1.0;
-      if (!Add_Sparse(p, lp, 1, EQ, 0.0)) return false;
+      if (!Add_Sparse(p, 1, EQ, 0.0)) return false;
       continue;
     }
     p.value[0] = stiff ? h0 * p.k_ref : h0;
     p.colno[1] = p.col_t[m->lin_row];
     p.value[1] = stiff ? -std::fabs(h) * m->tension_rows[i].Kini : -std::fabs(h);
-    if (!Add_Sparse(p, lp, 2, LE, 0.0)) return false;
+    if (!Add_Sparse(p, 2, LE, 0.0)) return false;
   }
   return true;
 }
 
-bool Add_Rows(NMV_Program& p, _lprec* lp)
+// The objective and the constraints of the program, before any of it goes to the solver.
+bool Make_Program(NMV_Program& p)
 {
   const jointNMV_Model_Record* m = p.model;
   const jointNMV_Work_Record* w = p.work;
+  Set_Objective(p);
   if (p.nm) {
-    if (!Add_Group_Rows(p, lp, m->tension_groups, m->n_tension_groups, w->tension_group_state, p.col_t, m->n_tension))
+    if (!Add_Group_Rows(p, m->tension_groups, m->n_tension_groups, w->tension_group_state, p.col_t, m->n_tension))
       return false;
-    if (!Add_Group_Rows(p, lp, m->compression_groups, m->n_compression_groups, w->compression_group_state, p.col_c,
+    if (!Add_Group_Rows(p, m->compression_groups, m->n_compression_groups, w->compression_group_state, p.col_c,
                         m->n_compression))
       return false;
   }
-  if (!(w->options & NMV_NO_INTERACTION) && !Add_Interaction_Rows(p, lp)) return false;
-  if (!Add_Equilibrium_Rows(p, lp)) return false;
-  if (p.nm && (w->options & NMV_LINEAR) && !Add_Linearisation_Rows(p, lp)) return false;
+  if (!(w->options & NMV_NO_INTERACTION) && !Add_Interaction_Rows(p)) return false;
+  if (!Add_Equilibrium_Rows(p)) return false;
+  if (p.nm && (w->options & NMV_LINEAR) && !Add_Linearisation_Rows(p)) return false;
   return true;
 }
+
+bool Set_Bounds(NMV_Program& p, _lprec* lp)
+{
+  const jointNMV_Model_Record* m = p.model;
+  for (int i = 0; i < m->n_tension; ++i)
+    if (p.col_t[i] && !jointNMV_Solver.set_upbo(lp, p.col_t[i], m->tension_rows[i].FR)) return false;
+  for (int j = 0; j < m->n_compression; ++j)
+    if (p.col_c[j] && !jointNMV_Solver.set_upbo(lp, p.col_c[j], m->compression_rows[j].FR)) return false;
+  for (int i = 0; i < m->n_tension; ++i)
+    if (p.col_v[i] && !jointNMV_Solver.set_upbo(lp, p.col_v[i], m->tension_rows[i].FvR)) return false;
+  return true;
+}
+
+// The program into a model with its columns and no rows, in row-entry mode.
+bool Build_Model(NMV_Program& p, _lprec* lp)
+{
+  if (!Set_Bounds(p, lp)) return false;
+  jointNMV_Solver.set_add_rowmode(lp, TRUE);
+  if (!jointNMV_Solver.set_obj_fn(lp, p.objective)) return false;
+  const int columns = jointNMV_Solver.get_Ncolumns(lp);
+  if (!jointNMV_Solver.resize_lp(lp, p.rows, columns)) return false;
+  for (int k = 0; k < p.n_constraints; ++k) {
+    const NMV_Constraint& c = p.constraints[k];
+    if (c.dense) {
+      Clear_Row(p);
+      for (int e = c.first; e < c.first + c.count; ++e) p.row[p.entry_column[e]] = p.entry_value[e];
+      if (!jointNMV_Solver.add_constraint(lp, p.row, c.type, c.rh)) return false;
+    } else if (!jointNMV_Solver.add_constraintex(lp, c.count, p.entry_value + c.first, p.entry_column + c.first,
+                                                 c.type, c.rh)) {
+      return false;
+    }
+  }
+  jointNMV_Solver.set_add_rowmode(lp, FALSE);
+  return true;
+}
+
+// The values of the program into a model that holds one of the same shape: its scale factors
+// undone first, so that every value is set as into a new model, and the slack basis, so that the
+// simplex starts where it starts in a new model and reaches the same vertex.
+bool Set_Model_Values(NMV_Program& p, _lprec* lp)
+{
+  jointNMV_Solver.unscale(lp);
+  if (!Set_Bounds(p, lp) || !jointNMV_Solver.set_obj_fn(lp, p.objective)) return false;
+  for (int k = 0; k < p.n_constraints; ++k) {
+    const NMV_Constraint& c = p.constraints[k];
+    if (!jointNMV_Solver.set_rh(lp, k + 1, c.rh)) return false;
+    for (int e = c.first; e < c.first + c.count; ++e)
+      if (!jointNMV_Solver.set_mat(lp, k + 1, p.entry_column[e], p.entry_value[e])) return false;
+  }
+  jointNMV_Solver.default_basis(lp);
+  return true;
+}
+
 
 int Error_Of_Status(int status)
 {
@@ -573,10 +670,13 @@ void Store_Results(NMV_Program& p, double objective, const double* x)
 // The solver model kept between the solves of one thread. Making a model is what costs: lp_solve's
 // make_lp tries to load an external BLAS library (a failing dlopen over the library path) every
 // time and allocates its work arrays anew, about a millisecond, where solving one of these small
-// programs takes microseconds.
+// programs takes microseconds. Its shape (columns, and per constraint the type, the call and the
+// columns of the coefficients) tells whether the next program only needs its values set: the
+// load cases of one joint side give programs of one shape.
 struct Kept_Model {
     _lprec* lp = nullptr;
     jointNMV_Solver_Calls calls{};  // the calls that made it, and that release it
+    std::vector<int> shape;
     Kept_Model() = default;
     Kept_Model(const Kept_Model&) = delete;
     Kept_Model& operator=(const Kept_Model&) = delete;
@@ -585,6 +685,7 @@ struct Kept_Model {
     {
       if (lp) calls.delete_lp(lp);
       lp = nullptr;
+      shape.clear();
     }
 };
 
@@ -593,6 +694,39 @@ thread_local Kept_Model kept_model;
 bool Same_Calls(const jointNMV_Solver_Calls& a, const jointNMV_Solver_Calls& b)
 {
   return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// Calls `put` with each number of the program's shape in turn; false as soon as `put` says so.
+template <typename Put> bool Walk_Shape(const NMV_Program& p, Put put)
+{
+  if (!put(p.columns) || !put(p.n_constraints)) return false;
+  for (int k = 0; k < p.n_constraints; ++k) {
+    const NMV_Constraint& c = p.constraints[k];
+    if (!put(c.type) || !put(c.dense ? 1 : 0) || !put(c.count)) return false;
+    for (int e = c.first; e < c.first + c.count; ++e)
+      if (!put(p.entry_column[e])) return false;
+  }
+  return true;
+}
+
+bool Same_Shape(const NMV_Program& p, const std::vector<int>& shape)
+{
+  size_t at = 0;
+  return Walk_Shape(p, [&](int v) { return at < shape.size() && shape[at++] == v; }) && at == shape.size();
+}
+
+// The shape of the program a model now holds; none when it cannot be kept (no memory).
+void Keep_Shape(const NMV_Program& p)
+{
+  kept_model.shape.clear();
+  try {
+    Walk_Shape(p, [](int v) {
+      kept_model.shape.push_back(v);
+      return true;
+    });
+  } catch (const std::bad_alloc&) {
+    kept_model.shape.clear();
+  }
 }
 
 // Brings a solved model back to what make_lp(0, columns) gives: the scale factors of the last
@@ -612,9 +746,9 @@ bool Reset_Model(_lprec* lp, int columns)
 // made. *reused tells which.
 _lprec* Take_Model(int columns, bool* reused)
 {
-  if (kept_model.lp && !Same_Calls(kept_model.calls, jointNMV_Solver)) kept_model.Release();
   _lprec* lp = kept_model.lp;
   kept_model.lp = nullptr;
+  kept_model.shape.clear();
   *reused = lp && Reset_Model(lp, columns);
   if (*reused) return lp;
   if (lp) jointNMV_Solver.delete_lp(lp);
@@ -625,9 +759,9 @@ _lprec* Take_Model(int columns, bool* reused)
   return lp;
 }
 
-// A model that solved is kept for the next program; one that failed in any way is deleted, as its
-// state is not known.
-void Give_Back_Model(_lprec* lp, int error)
+// A model that solved is kept for the next program with the shape of this one; one that failed
+// in any way is deleted, as its state is not known.
+void Give_Back_Model(const NMV_Program& p, _lprec* lp, int error)
 {
   if (error != NMV_ERROR_NONE) {
     jointNMV_Solver.delete_lp(lp);
@@ -636,21 +770,44 @@ void Give_Back_Model(_lprec* lp, int error)
   kept_model.Release();
   kept_model.lp = lp;
   kept_model.calls = jointNMV_Solver;
+  Keep_Shape(p);
+}
+
+// Puts the program into the kept model when it has the same shape, else builds it in the kept
+// model reset or in a new one; null when no model can be made (*error says why).
+_lprec* Load_Program(NMV_Program& p, int* error)
+{
+  if (kept_model.lp && !Same_Calls(kept_model.calls, jointNMV_Solver)) kept_model.Release();
+  *error = NMV_ERROR_NONE;
+  if (kept_model.lp && Same_Shape(p, kept_model.shape)) {
+    _lprec* lp = kept_model.lp;
+    kept_model.lp = nullptr;
+    kept_model.shape.clear();
+    if (!Set_Model_Values(p, lp)) *error = NMV_ERROR_BUILD;
+    // lp_solve scales a model in its first solve only: a reused model is scaled here, as a new one
+    // would be, so that every program is solved on its own scale factors
+    else jointNMV_Solver.auto_scale(lp);
+    return lp;
+  }
+  bool reused = false;
+  _lprec* lp = Take_Model(p.columns, &reused);
+  if (!lp) {
+    *error = NMV_ERROR_MEMORY;
+    return nullptr;
+  }
+  if (!Build_Model(p, lp)) *error = NMV_ERROR_BUILD;
+  else if (reused) jointNMV_Solver.auto_scale(lp);
+  return lp;
 }
 
 // Builds, solves and reads the program.
 int Run_Program(NMV_Program& p)
 {
-  bool reused = false;
-  _lprec* lp = Take_Model(p.columns, &reused);
-  if (!lp) return NMV_ERROR_MEMORY;
+  if (!Make_Program(p)) return NMV_ERROR_BUILD;
   int error = NMV_ERROR_NONE;
-  if (!Set_Bounds_And_Objective(p, lp) || !Add_Rows(p, lp)) error = NMV_ERROR_BUILD;
+  _lprec* lp = Load_Program(p, &error);
+  if (!lp) return error;
   if (error == NMV_ERROR_NONE) {
-    jointNMV_Solver.set_add_rowmode(lp, FALSE);
-    // lp_solve scales a model in its first solve only: a reused model is scaled here, as a new one
-    // would be, so that every program is solved on its own scale factors
-    if (reused) jointNMV_Solver.auto_scale(lp);
     const int status = jointNMV_Solver.solve(lp);
     if (status != OPTIMAL) error = Error_Of_Status(status);
   }
@@ -661,7 +818,7 @@ int Run_Program(NMV_Program& p)
     if (!jointNMV_Solver.get_variables(lp, p.row + 1)) error = NMV_ERROR_BUILD;
     else Store_Results(p, objective, p.row);
   }
-  Give_Back_Model(lp, error);
+  Give_Back_Model(p, lp, error);
   return error;
 }
 

@@ -24,11 +24,16 @@ struct jointNMV_Solver_Calls {
     unsigned char (*add_columnex)(_lprec* lp, int count, double* column, int* row_numbers);
     void (*default_basis)(_lprec* lp);
     double (*auto_scale)(_lprec* lp);
+    // Reuse of a model of the same shape: only the values are set again
+    unsigned char (*set_rh)(_lprec* lp, int row, double value);
+    unsigned char (*set_mat)(_lprec* lp, int row, int column, double value);
 };
 
 // The calls of lp_solve itself, and the table jointNMV_Solve uses (a copy of them at start). A model
 // is kept per thread between solves while the table stays the same; a changed table releases it
-// through the calls that made it.
+// through the calls that made it. A program of the same shape as the kept model's last one (the
+// same columns, constraint types and places of the coefficients: the load cases of one joint
+// side) only sets its values into it; any other is built anew in it.
 extern const jointNMV_Solver_Calls jointNMV_LP_Solve_Calls;
 extern jointNMV_Solver_Calls jointNMV_Solver;
 

@@ -187,10 +187,16 @@ bool Real_I_Section(const Section_Code_Record* code, const char* name, Rolled_I_
   return true;
 }
 
-// M_N,V of the real section (kNcm); -1 when N or V alone exceed it. The shear force reduces the
-// strength of the shear area as in the method's web.
-double Real_Section_Moment(const Rolled_I_Dims& d, double f_y, double N, double V_z) {
-  const double A_v = Calc_Rolled_I_Plastic_Force(d, 1, 1) - Calc_Rolled_I_Plastic_Force(d, 1, 0);
+// The shear area of the real section (cm²): the plastic force of the whole outline less that
+// without its shear area; it depends on the outline alone, so it is found once per section and
+// not again for every factor the utilisation tries.
+double Real_Section_Shear_Area(const Rolled_I_Dims& d) {
+  return Calc_Rolled_I_Plastic_Force(d, 1, 1) - Calc_Rolled_I_Plastic_Force(d, 1, 0);
+}
+
+// M_N,V of the real section (kNcm) of shear area A_v; -1 when N or V alone exceed it. The shear
+// force reduces the strength of the shear area as in the method's web.
+double Real_Section_Moment(const Rolled_I_Dims& d, double A_v, double f_y, double N, double V_z) {
   const double k = Calc_Shear_Area_Strength_Factor(V_z * std::sqrt(3.0) / (A_v * f_y));
   return k > 0 ? Calc_Rolled_I_Plastic_Moment(d, f_y, k, N) : -1.0;
 }
@@ -198,14 +204,14 @@ double Real_Section_Moment(const Rolled_I_Dims& d, double f_y, double N, double 
 // Utilisation of the real section under N, V_z and M_y raised together: 1/λ at the interaction.
 // The reserve g(λ) = M_N,V(λ) - λ·M_y falls with λ; its root is bracketed by doubling and then
 // narrowed by false position.
-double Real_Section_Utilisation(const Rolled_I_Dims& d, double f_y, const double* forces) {
+double Real_Section_Utilisation(const Rolled_I_Dims& d, double A_v, double f_y, const double* forces) {
   const double N = forces[0], V_z = forces[2], M_y = std::fabs(forces[4]);
   // Forces that do not load the section about its major axis (a moment about the minor axis
   // alone) leave it unused: no factor ever exhausts it.
   if (N == 0 && V_z == 0 && M_y == 0) return 0.0;
   // The reserve at λ; a factor without a section (N or V alone exceed it) is marked invalid.
   auto reserve = [&](double lam, bool* valid) {
-    const double M = Real_Section_Moment(d, f_y, lam * N, lam * V_z);
+    const double M = Real_Section_Moment(d, A_v, f_y, lam * N, lam * V_z);
     *valid = M >= 0;
     return M - lam * M_y;
   };
@@ -232,15 +238,15 @@ void Bound_By_Real_Section(const Section_Code_Record* code, const char* name, co
                            const double* strength, TSV_Result_Record* r) {
   Rolled_I_Dims d{};
   if ((r->Status & 0xF) != 0xF || !(r->Status & TSV_U_VALID) || !Real_I_Section(code, name, &d)) return;
-  const double f_y = strength[1];
-  const double M = Real_Section_Moment(d, f_y, forces[0], forces[2]);
+  const double f_y = strength[1], A_v = Real_Section_Shear_Area(d);
+  const double M = Real_Section_Moment(d, A_v, f_y, forces[0], forces[2]);
   if (M >= 0) {
     const double over_max = r->M_max_s - M, over_min = -M - r->M_min_s;
     if (over_max > 0) r->M_max_s -= over_max, r->M_max_r -= over_max;
     if (over_min > 0) r->M_min_s += over_min, r->M_min_r += over_min;
     if (M > 0) r->U_My = std::max(r->U_My, std::fabs(r->M_y_s) / M);
   }
-  r->U = std::max({r->U, r->U_My, Real_Section_Utilisation(d, f_y, forces)});
+  r->U = std::max({r->U, r->U_My, Real_Section_Utilisation(d, A_v, f_y, forces)});
 }
 
 // The method's input for the section in the slot: the plates and options Calc_TSV left there and

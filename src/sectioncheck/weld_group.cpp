@@ -104,6 +104,7 @@ int Init_Weld_Group(Weld_Group_Record* group)
 int Check_Weld_Group(Weld_Group_Record* group, FILE* list, int level, int print_limits, int sketch, int detail)
 {
   if (!group) return 1;
+  // value-initialised: the layout relies on a zero table, zero sums and cleared flags
   Weld_Group_Work w{};
   w.g = group;
   w.list = list;

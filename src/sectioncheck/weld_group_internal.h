@@ -9,7 +9,9 @@
 #include "fastener/weld.h"
 #include "sectioncheck/weld_group.h"
 
-constexpr int WELD_LINE_POINTS = 8;
+// The most end points a line has: a ring's four (its extreme stresses under M and under V); a
+// straight line has its two ends. Every point is zeroed for every check, so there are no more.
+constexpr int WELD_LINE_POINTS = 4;
 constexpr double WG_EPS = 0.001;
 
 // A force, moment or section value counts only beyond WG_EPS.

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
-#include <cstring>
 
 #include "base/oli.h"
 #include "base/oli_marks.h"
@@ -456,13 +455,13 @@ bool Is_Symmetric(const Weld_Group_Work& w)
   return true;
 }
 
-void Clear_Table(Weld_Group_Work* w)
+// The work record comes zeroed from Check_Weld_Group, its only maker (table, sums and flags
+// included), so the table is not cleared a second time: its 11 KB once per check are enough. A
+// point is unused until a line is laid through it.
+void Mark_Points_Unused(Weld_Group_Work* w)
 {
-  std::memset(&w->table, 0, sizeof w->table);
   for (Weld_Line& L : w->table.lines)
     for (Weld_Line_Point& p : L.points) p.z = -1.0;
-  std::memset(&w->sums, 0, sizeof w->sums);
-  w->first_standard_done = false;
 }
 
 void Clean_End_Points(Weld_Group_Work* w)
@@ -499,7 +498,7 @@ void Set_Up(Weld_Group_Work* w)
   w->N = g->N_Ed * 0.001;
   w->symmetric = Is_Symmetric(*w);
   if (w->symmetric) w->M_z = w->V_y = w->M_x = 0.0;
-  Clear_Table(w);
+  Mark_Points_Unused(w);
   w->listing = w->list && w->print_limits && !g->no_weld_check;
   if (w->list && w->print_limits && w->level >= 1 && !(g->no_weld_check && (g->all_round || g->no_length_check)))
     Printf_OLI(w->list, "%s" "\xCE" "HKonstruktive Grenzwerte der Schweißnähte:\n", OLI_Line_Prefix);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -478,6 +479,12 @@ struct Solver_Fixture : ::testing::Test {
     void TearDown() override { jointNMV_Solver = jointNMV_LP_Solve_Calls; }
 };
 
+// A solver call replaced by one that fails.
+struct Solver_Call_Case {
+    const char* name;
+    void (*install)();
+};
+
 // Bending with a group, an interaction row and the N row: every kind of solver call is made.
 void Expect_Failure(int code)
 {
@@ -497,11 +504,7 @@ using JointNMVSolverCalls = Solver_Fixture;
 
 TEST_F(JointNMVSolverCalls, EveryFailedCallGivesCode3AndDeletesTheModel)
 {
-  struct Case {
-      const char* name;
-      void (*install)();
-  };
-  const Case cases[] = {
+  const Solver_Call_Case cases[] = {
       {"set_upbo", [] { jointNMV_Solver.set_upbo = Failing_Upbo; }},
       {"set_obj_fn", [] { jointNMV_Solver.set_obj_fn = Failing_Obj; }},
       {"resize_lp", [] { jointNMV_Solver.resize_lp = Failing_Resize; }},
@@ -509,7 +512,7 @@ TEST_F(JointNMVSolverCalls, EveryFailedCallGivesCode3AndDeletesTheModel)
       {"add_constraint", [] { jointNMV_Solver.add_constraint = Failing_Constraint; }},
       {"get_variables", [] { jointNMV_Solver.get_variables = Failing_Variables; }},
   };
-  for (const Case& c : cases) {
+  for (const Solver_Call_Case& c : cases) {
     SCOPED_TRACE(c.name);
     SetUp();
     c.install();
@@ -895,4 +898,164 @@ TEST(JointNMVRecords, ResetWorkClearsTheLastSolution)
   EXPECT_EQ(s.work->axis_z, 0.0);
   EXPECT_EQ(s.work->active_shear, 1);
   EXPECT_EQ(s.work->n_tension, 1);
+}
+
+namespace {
+
+int set_mat_calls = 0;
+unsigned char Counting_Set_Mat(_lprec* lp, int row, int column, double value)
+{
+  ++set_mat_calls;
+  return jointNMV_LP_Solve_Calls.set_mat(lp, row, column, value);
+}
+bool fail_set_values = false;
+unsigned char Failing_Set_Rh(_lprec* lp, int row, double value)
+{
+  return fail_set_values ? 0 : jointNMV_LP_Solve_Calls.set_rh(lp, row, value);
+}
+unsigned char Failing_Set_Mat(_lprec* lp, int row, int column, double value)
+{
+  return fail_set_values ? 0 : jointNMV_LP_Solve_Calls.set_mat(lp, row, column, value);
+}
+
+// Everything a solve leaves in the work record, as bytes.
+std::vector<unsigned char> Work_Bytes(const jointNMV_Work_Record* w)
+{
+  std::vector<unsigned char> bytes;
+  auto put = [&](const void* data, size_t size) {
+    const unsigned char* b = static_cast<const unsigned char*>(data);
+    bytes.insert(bytes.end(), b, b + size);
+  };
+  const int nt = w->n_tension, nc = w->n_compression, ntg = w->n_tension_groups;
+  for (const double* a : {w->Ft_row, w->V_row, w->Ut_row, w->Uv_row, w->UNMV_row}) put(a, nt * sizeof(double));
+  for (const double* a : {w->Fc_row, w->Uc_row}) put(a, nc * sizeof(double));
+  put(w->Ut_group, ntg * sizeof(double));
+  for (const int* a : {w->tension_state, w->shear_state, w->interaction_state}) put(a, nt * sizeof(int));
+  put(w->compression_state, nc * sizeof(int));
+  put(w->tension_group_state, ntg * sizeof(int));
+  const double scalars[] = {w->N,    w->M,    w->V,     w->Vzug, w->Vmax, w->Vmin, w->res_N, w->res_M, w->res_V,
+                            w->Ft,   w->Fc,   w->zt,    w->zc,   w->z,    w->U,    w->scale, w->axis_z};
+  put(scalars, sizeof scalars);
+  const int codes[] = {w->options, w->error, w->dir};
+  put(codes, sizeof codes);
+  return bytes;
+}
+
+// One load case of the table: directions, constant parts, a linearisation about a flange and a
+// changed row resistance (as the axial force changes a component).
+struct Table_Case {
+  double dN, dM, dV, N0, M0, V0;
+  int lin_row;   // -1: none
+  double FR_0;   // resistance of the top row
+};
+
+// Cases of an extended end plate: bending both ways, with tension, compression and shear,
+// directions that vanish (fixed N, M or V), constant parts, linearisations and resistances that
+// change from case to case; runs of cases of one program shape, broken by others.
+std::vector<Table_Case> Load_Case_Table()
+{
+  std::vector<Table_Case> cases;
+  unsigned state = 12345u;
+  auto next = [&](int n) {
+    state = state * 1103515245u + 12345u;
+    return int((state >> 16) % unsigned(n));
+  };
+  for (int k = 0; k < 400; ++k) {
+    Table_Case c{};
+    c.dN = next(5) == 0 ? 0.0 : (next(201) - 100) * 0.9;
+    c.dM = next(9) == 0 ? 0.0 : (next(401) - 200) * 0.37;
+    c.dV = next(4) == 0 ? 0.0 : (next(201) - 100) * 1.3;
+    if (next(6) == 0) c.N0 = (next(101) - 50) * 0.5, c.M0 = (next(101) - 50) * 0.1, c.V0 = next(41) * 0.5;
+    c.lin_row = next(5) == 0 ? next(3) : -1;
+    c.FR_0 = next(3) == 0 ? 150.0 + next(50) : 180.0;
+    cases.push_back(c);
+  }
+  return cases;
+}
+
+void Set_Table_Case(NMV& s, const Table_Case& c)
+{
+  s.Loads(c.dN, c.dM, c.dV, c.N0, c.M0, c.V0);
+  s.model->tension_rows[0].FR = c.FR_0;
+  s.model->options = c.lin_row >= 0 ? NMV_LINEAR : 0;
+  s.model->lin_row = c.lin_row;
+  s.model->z0 = 0.0;
+}
+
+// Rows of an extended end plate (kN, m from the lower flange), the two flanges and two groups.
+NMV* Make_End_Plate()
+{
+  return new NMV({{180, 90, 0.36}, {200, 90, 0.26}, {200, 90, 0.17}, {160, 90, 0.08}, {0, 90, 0.0}},
+                 {{700, 0, 0.29}, {650, 0, 0.0}}, {{330, 0, 1}, {520, 1, 3}});
+}
+
+}  // namespace
+
+TEST_F(JointNMVSolverCalls, AModelOfTheSameShapeSolvesEveryCaseAsOneBuiltAnewBitForBit)
+{
+  // each case built anew (the kept model held a program of another shape) and again in the
+  // sequence, where a case of the shape of the one before only sets its values into the kept
+  // model: the work records agree byte for byte; the sequence must really take that path and
+  // make a model only after a failed solve (which deletes its model)
+  const std::vector<Table_Case> cases = Load_Case_Table();
+  std::unique_ptr<NMV> s(Make_End_Plate());
+  NMV other({{100, 0, 0.5}}, {{500, 0, 0.0}});
+  other.Loads(0.0, 1.0, 0.0);
+  jointNMV_Release_Kept_Model();
+  SetUp();
+  jointNMV_Solver.make_lp = Counting_Make;
+  jointNMV_Solver.set_mat = Counting_Set_Mat;
+  std::vector<std::vector<unsigned char>> anew;
+  std::vector<int> solved;
+  int ok = 0;
+  for (const Table_Case& c : cases) {
+    ASSERT_EQ(other.Solve(), 1);
+    Set_Table_Case(*s, c);
+    solved.push_back(s->Solve());
+    ok += solved.back();
+    if (solved.back()) Expect_Equilibrium(*s);
+    anew.push_back(Work_Bytes(s->work));
+  }
+  EXPECT_GT(ok, 300);
+  const int failed = (int)cases.size() - ok, made_before = made;
+  set_mat_calls = 0;
+  int differing = 0;
+  for (size_t k = 0; k < cases.size(); ++k) {
+    Set_Table_Case(*s, cases[k]);
+    EXPECT_EQ(s->Solve(), solved[k]) << "case " << k;
+    if (Work_Bytes(s->work) != anew[k]) ++differing;
+  }
+  EXPECT_EQ(differing, 0);
+  EXPECT_GT(set_mat_calls, 1000);
+  EXPECT_LE(made - made_before, failed);
+}
+
+TEST_F(JointNMVSolverCalls, AFailedValueCallInAKeptModelGivesCode3AndDeletesIt)
+{
+  const Solver_Call_Case cases[] = {
+      {"set_rh", [] { jointNMV_Solver.set_rh = Failing_Set_Rh; }},
+      {"set_mat", [] { jointNMV_Solver.set_mat = Failing_Set_Mat; }},
+  };
+  NMV s({{100, 50, 0.5}, {100, 50, 0.25}}, {{500, 0, 0.0}}, {{150, 0, 1}});
+  for (const Solver_Call_Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    jointNMV_Release_Kept_Model();
+    SetUp();
+    jointNMV_Solver.make_lp = Counting_Make;
+    c.install();
+    fail_set_values = false;
+    s.Loads(0.0, 1.0, 1.0);
+    ASSERT_EQ(s.Solve(), 1);
+    fail_set_values = true;
+    s.Loads(0.0, 2.0, 1.0);
+    EXPECT_EQ(s.Solve(), 0);
+    EXPECT_EQ(s.work->error, NMV_ERROR_BUILD);
+    EXPECT_EQ(deleted, 1);
+    fail_set_values = false;
+    // the next solve makes a new model: rows 50 kN at 0.5 m and 0.25 m with shear, M:V = 2:1
+    ASSERT_EQ(s.Solve(), 1);
+    EXPECT_EQ(made, 2);
+    Expect_Equilibrium(s);
+  }
+  jointNMV_Release_Kept_Model();
 }
