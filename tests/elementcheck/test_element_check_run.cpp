@@ -22,6 +22,16 @@ struct ElementCheckRun : Element_Check_Test {
     Calc_Element_Check(&r, list.file);
     return list.Text();
   }
+  // The whole proof with its headings numbered from 1, also written beside the scratch copies so
+  // that a person can read it; compared byte for byte with the pinned file.
+  void Expect_Pinned_Proof(const char *file)
+  {
+    Set_OLI_Heading_Counter(1, 0);
+    Set_OLI_Heading_Counter(2, 0);
+    const std::string text = Run();
+    Write_File(Scratch_Path(file), text);
+    EXPECT_EQ(text, Read_File(Test_Data_Path(file)));
+  }
 };
 
 bool Has(const std::string &text, const std::string &utf8) { return text.find(Cp850(utf8)) != std::string::npos; }
@@ -245,12 +255,8 @@ TEST_F(ElementCheckRun, PrintedProofIsPinned)
   Set_Base_Plate(r.TStub_Compr);
   r.Print_Control.rules = 1;
   r.Print_Control.remarks = Strdup_ZEB_Mem(__FILE__, __LINE__, "remarks", "Einzelnachweise, Prüfbeispiel");
-  Set_OLI_Heading_Counter(1, 0);
-  Set_OLI_Heading_Counter(2, 0);
-  const std::string text = Run();
-  Write_File(Scratch_Path("element_check_proof.oli"), text);
+  Expect_Pinned_Proof("element_check_proof.oli");
   EXPECT_NEAR(r.U_Max, 240000 / 323074.074, 1e-6);
-  EXPECT_EQ(text, Read_File(Test_Data_Path("element_check_proof.oli")));
 }
 
 // The printed proof of the category C lap joint and the fillet welds by the simplified method at
@@ -264,12 +270,8 @@ TEST_F(ElementCheckRun, PrintedProofOfCategoryCAndSimplifiedWeldIsPinned)
   r.Bolt_Check_On = r.Weld_Check_On = 1;
   Set_Lap_Joint(r.Bolt_Conn, BC_CAT_C);
   Set_Fillet_Welds(r.Weld_Conn, 0);
-  Set_OLI_Heading_Counter(1, 0);
-  Set_OLI_Heading_Counter(2, 0);
-  const std::string text = Run();
-  Write_File(Scratch_Path("element_check_proof_c.oli"), text);
+  Expect_Pinned_Proof("element_check_proof_c.oli");
   EXPECT_NEAR(r.U_Max, 50000.0 / 68600.0, 1e-9);
-  EXPECT_EQ(text, Read_File(Test_Data_Path("element_check_proof_c.oli")));
 }
 
 }  // namespace

@@ -45,25 +45,32 @@ struct Page_Session : Element_Check_Test {
     EXPECT_TRUE(Matches_Golden_File(Scratch_Path(golden + ".png"), golden));
     std::remove(Scratch_Path(golden + ".png").c_str());
   }
+  // The bolted-connection page: the value of field(copy) typed as text and F_v,Ed (for pins F_Ed)
+  // as force, screenshot against the golden, OK; then the proof is run on the record.
+  void Type_On_Bolt_Page(double *(*field)(Bolt_Conn_Record &), const char *text, const char *force,
+                         const std::string &golden)
+  {
+    r.Bolt_Check_On = 1;
+    Link_Bolt_Conn(&r);
+    EXPECT_EQ(Edit_Element_Page(PAGE_BOLT, &r.Bolt_Conn, Bolt_To, Bolt_From,
+                                [&](int area, Bolt_Conn_Record &e) {
+                                  return Type_Into(area, field(e), text) + Type_Into(area, &e.F_v_Ed, force) +
+                                         Shot_Then(golden, Host_Ok);
+                                }),
+              PAGE_HOST_OK);
+    Expect_Shot(golden);
+  }
 };
 
 // Category A lap joint: plate 1 typed as 10 mm over 8, F_v,Ed as 50 kN over 40: the record gets
 // 10 mm and 50 000 N, and the proof is that of the fixture: F_b,Rd = 73.94 kN, U = 0.676.
 TEST_F(Page_Session, BoltedConnectionTypedValuesReachTheRecord)
 {
-  r.Bolt_Check_On = 1;
   Set_Lap_Joint(r.Bolt_Conn, BC_CAT_A);
   r.Bolt_Conn.Plate_1.T = 8;
   r.Bolt_Conn.F_v_Ed = 40000;
-  Link_Bolt_Conn(&r);
-  Bolt_Conn_Record &b = r.Bolt_Conn;
-  EXPECT_EQ(Edit_Element_Page(PAGE_BOLT, &b, Bolt_To, Bolt_From,
-                              [&](int area, Bolt_Conn_Record &e) {
-                                return Type_Into(area, &e.Plate_1.T, "10") + Type_Into(area, &e.F_v_Ed, "50") +
-                                       Shot_Then("element_page_bolt", Host_Ok);
-                              }),
-            PAGE_HOST_OK);
-  Expect_Shot("element_page_bolt");
+  Type_On_Bolt_Page([](Bolt_Conn_Record &e) { return &e.Plate_1.T; }, "10", "50", "element_page_bolt");
+  const Bolt_Conn_Record &b = r.Bolt_Conn;
   EXPECT_EQ(b.Plate_1.T, 10.0);
   EXPECT_EQ(b.F_v_Ed, 50000.0);
   EXPECT_EQ(b.Options & BC_OPT_THREAD_IN_SHEAR, BC_OPT_THREAD_IN_SHEAR);
@@ -83,21 +90,13 @@ TEST_F(Page_Session, BoltedConnectionTypedValuesReachTheRecord)
 //   shear governs: U = 40 / 54.86 = 0.729.
 TEST_F(Page_Session, RivetedConnectionTypedValuesReachTheRecord)
 {
-  r.Bolt_Check_On = 1;
   Set_Lap_Joint(r.Bolt_Conn, BC_CAT_A);
   Bolt_Conn_Record &b = r.Bolt_Conn;
   b.Bolt.Kind = BOLT_KIND_RIVET;
   b.Bolt.Material_Index = 0;
   b.Bolt.Hole_D = 17;
   b.F_v_Ed = 30000;
-  Link_Bolt_Conn(&r);
-  EXPECT_EQ(Edit_Element_Page(PAGE_BOLT, &b, Bolt_To, Bolt_From,
-                              [&](int area, Bolt_Conn_Record &e) {
-                                return Type_Into(area, &e.Bolt.Hole_D, "21") + Type_Into(area, &e.F_v_Ed, "40") +
-                                       Shot_Then("element_page_rivet", Host_Ok);
-                              }),
-            PAGE_HOST_OK);
-  Expect_Shot("element_page_rivet");
+  Type_On_Bolt_Page([](Bolt_Conn_Record &e) { return &e.Bolt.Hole_D; }, "21", "40", "element_page_rivet");
   EXPECT_EQ(b.Bolt.Kind, BOLT_KIND_RIVET);
   EXPECT_EQ(b.Bolt.Hole_D, 21.0);
   EXPECT_EQ(b.F_v_Ed, 40000.0);
@@ -122,7 +121,6 @@ TEST_F(Page_Session, RivetedConnectionTypedValuesReachTheRecord)
 //   bearing of eye-bar 1 governs: U = 0.630.
 TEST_F(Page_Session, PinnedConnectionTypedValuesReachTheRecord)
 {
-  r.Bolt_Check_On = 1;
   Set_Lap_Joint(r.Bolt_Conn, BC_CAT_A);
   Bolt_Conn_Record &b = r.Bolt_Conn;
   b.Bolt.Kind = BOLT_KIND_PIN;
@@ -133,14 +131,7 @@ TEST_F(Page_Session, PinnedConnectionTypedValuesReachTheRecord)
   b.Plate_2.T = 8;
   b.Eye_Clearance = 2;
   b.F_v_Ed = 80000;
-  Link_Bolt_Conn(&r);
-  EXPECT_EQ(Edit_Element_Page(PAGE_BOLT, &b, Bolt_To, Bolt_From,
-                              [&](int area, Bolt_Conn_Record &e) {
-                                return Type_Into(area, &e.Bolt.Pin_D, "30") + Type_Into(area, &e.F_v_Ed, "100") +
-                                       Shot_Then("element_page_pin", Host_Ok);
-                              }),
-            PAGE_HOST_OK);
-  Expect_Shot("element_page_pin");
+  Type_On_Bolt_Page([](Bolt_Conn_Record &e) { return &e.Bolt.Pin_D; }, "30", "100", "element_page_pin");
   EXPECT_EQ(b.Bolt.Pin_D, 30.0);
   EXPECT_EQ(b.F_v_Ed, 100000.0);
   Calc_Element_Check(&r, nullptr);
