@@ -5,7 +5,9 @@
 #include "elementcheck/variant_parameters.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "app/sheet_widgets.h"
 #include "elementcheck/element_rows.h"
@@ -27,6 +29,9 @@ namespace {
 int Always_Active = 1;
 int Never_Active = 0;
 char Layer_Texts[4][8];
+// Per side the four choices and, for a thickness they do not hold, that thickness as a fifth.
+View_Choice_Entry Side_Layer_Choices[VARIANT_SIDES][VARIANT_LAYER_CHOICES + 1];
+char Side_Layer_Text[VARIANT_SIDES][16];
 
 void Build_Choice_Tables()
 {
@@ -411,6 +416,17 @@ void Welded_Group(Param_Page& p)
     if (config == 2 && variant == 1) End_Plate_Splice(p);
 }
 
+// The layer choices of side s for the side's thickness t; returns their count.
+int Fill_Side_Layer_Choices(double t, int s)
+{
+    std::copy(Layer_Thickness_Choices, Layer_Thickness_Choices + VARIANT_LAYER_CHOICES, Side_Layer_Choices[s]);
+    const bool kept = Layer_Index_Of(t) == VARIANT_LAYER_KEPT || Variant_Sheet_Values.layer_index[s] == VARIANT_LAYER_KEPT;
+    if (!kept) return VARIANT_LAYER_CHOICES;
+    std::snprintf(Side_Layer_Text[s], sizeof Side_Layer_Text[s], std::fabs(t - std::round(t)) < 0.05 ? "%2.0f" : "%.1f", t);
+    Side_Layer_Choices[s][VARIANT_LAYER_KEPT] = {Screen_Black, Side_Layer_Text[s]};
+    return VARIANT_LAYER_CHOICES + 1;
+}
+
 void Thermal_Layer(Param_Page& p, int lx)
 {
     Variant_Sheet_Values_Record& v = Variant_Sheet_Values;
@@ -420,7 +436,9 @@ void Thermal_Layer(Param_Page& p, int lx)
     p.y += p.d;
     p.text(indent, p.y, "Schichtdicke", VARIANT_FONT_NORMAL, p.colour());
     Variant_Symbol(p.s, p.sym, p.y, "t", "e", 6, p.colour());
-    Add_Text_Choice_to_View_Area(p.area, p.field + 14, p.y, Layer_Thickness_Choices, VARIANT_FONT_NORMAL, 2, 4,
+    const int count = Fill_Side_Layer_Choices(S->thermal_layer_plate.T, s);
+    const int width = count > VARIANT_LAYER_CHOICES ? std::max(2, (int)std::strlen(Side_Layer_Text[s])) : 2;
+    Add_Text_Choice_to_View_Area(p.area, p.field + 14, p.y, Side_Layer_Choices[s], VARIANT_FONT_NORMAL, width, count,
                                  &v.layer_index[s], p.active());
     Add_Text_to_View_Area(p.area, p.unit, p.y, "mm", VARIANT_FONT_NORMAL, *p.active() ? p.unit_colour : Screen_Grey, 0);
     p.y += p.c;

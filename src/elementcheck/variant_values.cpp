@@ -146,13 +146,6 @@ void Store_Row_Arrangement(Joint_Side_Record* s, int index)
     v.row_model_loaded[index] = v.row_model[index];
 }
 
-int Layer_Index_Of(double t)
-{
-    for (int i = 0; i < VARIANT_LAYER_CHOICES; ++i)
-        if (std::fabs(t - Variant_Layer_Thickness[i]) <= 0.01) return i;
-    return 0;
-}
-
 // The web plates' position P by the geometry's mode (1 system line, 2 web, 0 given distance).
 double Web_Plate_Position(const Joint_Geometry_Record* g, double plate_distance)
 {
@@ -247,6 +240,13 @@ void Load_Variant_Side_Values(Joint_Side_Record* s, int i)
     Load_Row_Arrangement(s, v.row_arrangement[i]);
 }
 
+int Layer_Index_Of(double t)
+{
+    for (int i = 0; i < VARIANT_LAYER_CHOICES; ++i)
+        if (std::fabs(t - Variant_Layer_Thickness[i]) <= 0.01) return i;
+    return VARIANT_LAYER_KEPT;
+}
+
 void Load_Variant_Sheet_Values(Joint_Geometry_Record* g)
 {
     if (!g) return;
@@ -326,9 +326,10 @@ void Store_Variant_Side_Values(Joint_Side_Record* s, int i)
     s->beam_endplate_splice = v.end_plate_splice[i];
     s->thermal_layer_preload =
         Kept_Or(s->thermal_layer_preload, l.preload_sheet, l.preload_record, 1000.0 * s->thermal_layer_preload);
-    // A thickness the four choices do not hold stays until the engineer picks another choice.
-    const int layer = std::clamp(v.layer_index[i], 0, VARIANT_LAYER_CHOICES - 1);
-    if (v.layer_index[i] != v.layer_index_loaded[i]) s->thermal_layer_plate.T = Variant_Layer_Thickness[layer];
+    // A thickness the four choices do not hold stays until the engineer picks one of them.
+    const int layer = v.layer_index[i];
+    if (layer != v.layer_index_loaded[i] && layer >= 0 && layer < VARIANT_LAYER_CHOICES)
+        s->thermal_layer_plate.T = Variant_Layer_Thickness[layer];
     v.layer_index_loaded[i] = v.layer_index[i];
     s->contact_share = Kept_Or(v.contact_percent[i], l.contact_sheet, l.contact_record, 0.01 * v.contact_percent[i]);
     if (v.weld_choice[i] == 1) s->flange_weld_mode = 1;

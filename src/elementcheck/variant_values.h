@@ -9,6 +9,9 @@
 constexpr int VARIANT_SIDES = 2;
 constexpr int VARIANT_SPLICES = 3;   // 0 upper flange, 1 web, 2 lower flange
 constexpr int VARIANT_LAYER_CHOICES = 4;
+// The layer index of a thickness the four choices do not hold: the sheet offers it as a fifth
+// choice and a store keeps it.
+constexpr int VARIANT_LAYER_KEPT = VARIANT_LAYER_CHOICES;
 
 struct Variant_Sheet_Values_Record {
     // Per side (0 "Träger rechts", 1 "Träger links").
@@ -36,7 +39,7 @@ struct Variant_Sheet_Values_Record {
     int stiffeners[VARIANT_SIDES];
     int stiffener_kind_2[VARIANT_SIDES];
     int end_plate_splice[VARIANT_SIDES];
-    int layer_index[VARIANT_SIDES];        // 5, 10, 15, 20 mm
+    int layer_index[VARIANT_SIDES];        // 5, 10, 15, 20 mm, VARIANT_LAYER_KEPT the loaded one
     int layer_index_loaded[VARIANT_SIDES]; // the index the last load showed
     double contact_percent[VARIANT_SIDES];
     int weld_choice[VARIANT_SIDES];        // 1 full penetration, 0 partial, 2 intermediate plate
@@ -66,6 +69,8 @@ struct Variant_Sheet_Values_Record {
 
 extern Variant_Sheet_Values_Record Variant_Sheet_Values;
 extern const double Variant_Layer_Thickness[VARIANT_LAYER_CHOICES];
+// 0 to 3 for a thickness within 0.01 mm of 5, 10, 15, 20 mm; else VARIANT_LAYER_KEPT.
+int Layer_Index_Of(double t);
 
 // Joint sketch view state.
 extern int Joint_Sketch_Mode;

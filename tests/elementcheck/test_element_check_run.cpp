@@ -22,6 +22,16 @@ struct ElementCheckRun : Element_Check_Test {
     Calc_Element_Check(&r, list.file);
     return list.Text();
   }
+  // The whole proof with its headings numbered from 1, also written beside the scratch copies so
+  // that a person can read it; compared byte for byte with the pinned file.
+  void Expect_Pinned_Proof(const char *file)
+  {
+    Set_OLI_Heading_Counter(1, 0);
+    Set_OLI_Heading_Counter(2, 0);
+    const std::string text = Run();
+    Write_File(Scratch_Path(file), text);
+    EXPECT_EQ(text, Read_File(Test_Data_Path(file)));
+  }
 };
 
 bool Has(const std::string &text, const std::string &utf8) { return text.find(Cp850(utf8)) != std::string::npos; }
@@ -245,12 +255,23 @@ TEST_F(ElementCheckRun, PrintedProofIsPinned)
   Set_Base_Plate(r.TStub_Compr);
   r.Print_Control.rules = 1;
   r.Print_Control.remarks = Strdup_ZEB_Mem(__FILE__, __LINE__, "remarks", "Einzelnachweise, Prüfbeispiel");
-  Set_OLI_Heading_Counter(1, 0);
-  Set_OLI_Heading_Counter(2, 0);
-  const std::string text = Run();
-  Write_File(Scratch_Path("element_check_proof.oli"), text);
+  Expect_Pinned_Proof("element_check_proof.oli");
   EXPECT_NEAR(r.U_Max, 240000 / 323074.074, 1e-6);
-  EXPECT_EQ(text, Read_File(Test_Data_Path("element_check_proof.oli")));
+}
+
+// The printed proof of the category C lap joint and the fillet welds by the simplified method at
+// output depth 1, pinned byte for byte after it was read line by line against the hand values:
+// the distances of Table 3.3 (1.2 d0 = 26.4, 2.2 d0 = 48.4, 2.4 d0 = 52.8 mm), F_p,C = 171.5 kN,
+// F_s,Rd = 68.60 kN (U 0.729), F_b,Rd = 73.94 kN for both plates (U 0.676), N_net,Rd = 352.50 kN
+// (U 0.567), no shear of the bolt (Table 3.2, category C); l_eff = 2 x 100 = 200 mm,
+// F_w,Ed = 5.00 kN/cm against F_w,Rd = 10.39 kN/cm (U 0.481); U_max = 0.729.
+TEST_F(ElementCheckRun, PrintedProofOfCategoryCAndSimplifiedWeldIsPinned)
+{
+  r.Bolt_Check_On = r.Weld_Check_On = 1;
+  Set_Lap_Joint(r.Bolt_Conn, BC_CAT_C);
+  Set_Fillet_Welds(r.Weld_Conn, 0);
+  Expect_Pinned_Proof("element_check_proof_c.oli");
+  EXPECT_NEAR(r.U_Max, 50000.0 / 68600.0, 1e-9);
 }
 
 }  // namespace

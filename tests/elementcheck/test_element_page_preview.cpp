@@ -118,13 +118,17 @@ TEST_F(Preview, FieldGuardsOfTheTStubPages)
   }
 }
 
-// A base plate 400 mm long and 2.2 x 20 = 44 mm high in a 452 x 160 rectangle: the width governs,
-// s = (452 - 20) / 400 = 1.08 px/mm, the height 20 + 44 x 1.08 = 67 px.
+// A base plate 400 mm long in a 452 x 160 rectangle: the width governs, s = (452 - 20) / 400 =
+// 1.08 px/mm. The model is 2.2 t high but at least a quarter of its width, so that the column
+// plate keeps room under the dimension rows: t = 20: max(44, 100) = 100 mm, 20 + 108 = 128 px;
+// t = 50: max(110, 100) = 110 mm, 20 + 118.8 = 138 px.
 TEST_F(Preview, WideLowModelShrinksThePictureHeight)
 {
   Set_Base_Plate(r.TStub_Compr);
-  EXPECT_EQ(Prepare_TStub_Compr_Preview(&r.TStub_Compr, 452, 160), 67);
-  EXPECT_EQ(Preview_Picture_Height, 67);
+  EXPECT_EQ(Prepare_TStub_Compr_Preview(&r.TStub_Compr, 452, 160), 128);
+  EXPECT_EQ(Preview_Picture_Height, 128);
+  r.TStub_Compr.Plate.T = 50;
+  EXPECT_EQ(Prepare_TStub_Compr_Preview(&r.TStub_Compr, 452, 160), 138);
   r.TStub_Compr.Plate.T = 0;  // no model
   r.TStub_Compr.C_1 = r.TStub_Compr.T_S = 0;
   EXPECT_EQ(Prepare_TStub_Compr_Preview(&r.TStub_Compr, 452, 160), 60);  // the check fails first

@@ -45,25 +45,32 @@ struct Page_Session : Element_Check_Test {
     EXPECT_TRUE(Matches_Golden_File(Scratch_Path(golden + ".png"), golden));
     std::remove(Scratch_Path(golden + ".png").c_str());
   }
+  // The bolted-connection page: the value of field(copy) typed as text and F_v,Ed (for pins F_Ed)
+  // as force, screenshot against the golden, OK; then the proof is run on the record.
+  void Type_On_Bolt_Page(double *(*field)(Bolt_Conn_Record &), const char *text, const char *force,
+                         const std::string &golden)
+  {
+    r.Bolt_Check_On = 1;
+    Link_Bolt_Conn(&r);
+    EXPECT_EQ(Edit_Element_Page(PAGE_BOLT, &r.Bolt_Conn, Bolt_To, Bolt_From,
+                                [&](int area, Bolt_Conn_Record &e) {
+                                  return Type_Into(area, field(e), text) + Type_Into(area, &e.F_v_Ed, force) +
+                                         Shot_Then(golden, Host_Ok);
+                                }),
+              PAGE_HOST_OK);
+    Expect_Shot(golden);
+  }
 };
 
 // Category A lap joint: plate 1 typed as 10 mm over 8, F_v,Ed as 50 kN over 40: the record gets
 // 10 mm and 50 000 N, and the proof is that of the fixture: F_b,Rd = 73.94 kN, U = 0.676.
 TEST_F(Page_Session, BoltedConnectionTypedValuesReachTheRecord)
 {
-  r.Bolt_Check_On = 1;
   Set_Lap_Joint(r.Bolt_Conn, BC_CAT_A);
   r.Bolt_Conn.Plate_1.T = 8;
   r.Bolt_Conn.F_v_Ed = 40000;
-  Link_Bolt_Conn(&r);
-  Bolt_Conn_Record &b = r.Bolt_Conn;
-  EXPECT_EQ(Edit_Element_Page(PAGE_BOLT, &b, Bolt_To, Bolt_From,
-                              [&](int area, Bolt_Conn_Record &e) {
-                                return Type_Into(area, &e.Plate_1.T, "10") + Type_Into(area, &e.F_v_Ed, "50") +
-                                       Shot_Then("element_page_bolt", Host_Ok);
-                              }),
-            PAGE_HOST_OK);
-  Expect_Shot("element_page_bolt");
+  Type_On_Bolt_Page([](Bolt_Conn_Record &e) { return &e.Plate_1.T; }, "10", "50", "element_page_bolt");
+  const Bolt_Conn_Record &b = r.Bolt_Conn;
   EXPECT_EQ(b.Plate_1.T, 10.0);
   EXPECT_EQ(b.F_v_Ed, 50000.0);
   EXPECT_EQ(b.Options & BC_OPT_THREAD_IN_SHEAR, BC_OPT_THREAD_IN_SHEAR);
@@ -71,6 +78,71 @@ TEST_F(Page_Session, BoltedConnectionTypedValuesReachTheRecord)
   EXPECT_NEAR(b.Results[BC_F_V_RD], 98000, 1e-6);
   EXPECT_NEAR(b.Results[BC_F_B_RD_1], 73943.80, 0.01);
   EXPECT_NEAR(r.U_Max, 0.676189, 1e-6);
+}
+
+// Riveted lap joint, category A, one shear plane, rivet steel USt 36 (f_ur = 330 N/mm² of the
+// rivet-steel table, the characteristic value of the German annex): d0 typed as 21 mm over 17,
+// F_v,Ed as 40 kN over 30. By hand to EN 1993-1-8 Table 3.4:
+//   A0 = pi 21² / 4 = 346.36 mm²; F_v,Rd = 0.6 f_ur A0 / gamma_M2 = 0.6 x 330 x 346.36 / 1.25 = 54 863.5 N;
+//   alpha_b = min(e1 / 3d0, p1 / 3d0 - 1/4, f_ur / f_u, 1) = min(40/63, 70/63 - 0.25, 330/360, 1) = 0.6349;
+//   k1 = min(2.8 e2/d0 - 1.7, 1.4 p2/d0 - 1.7, 2.5) = min(2.8 x 30/21 - 1.7, 1.4 x 60/21 - 1.7) = 2.3;
+//   F_b,Rd = k1 alpha_b f_u d0 t / gamma_M2 = 2.3 x 0.6349 x 360 x 21 x 10 / 1.25 = 88 320 N;
+//   shear governs: U = 40 / 54.86 = 0.729.
+TEST_F(Page_Session, RivetedConnectionTypedValuesReachTheRecord)
+{
+  Set_Lap_Joint(r.Bolt_Conn, BC_CAT_A);
+  Bolt_Conn_Record &b = r.Bolt_Conn;
+  b.Bolt.Kind = BOLT_KIND_RIVET;
+  b.Bolt.Material_Index = 0;
+  b.Bolt.Hole_D = 17;
+  b.F_v_Ed = 30000;
+  Type_On_Bolt_Page([](Bolt_Conn_Record &e) { return &e.Bolt.Hole_D; }, "21", "40", "element_page_rivet");
+  EXPECT_EQ(b.Bolt.Kind, BOLT_KIND_RIVET);
+  EXPECT_EQ(b.Bolt.Hole_D, 21.0);
+  EXPECT_EQ(b.F_v_Ed, 40000.0);
+  Calc_Element_Check(&r, nullptr);
+  EXPECT_NEAR(b.Results[BC_F_V_RD], 54863.517, 1e-3);
+  EXPECT_NEAR(b.Results[BC_F_B_RD_1], 88320.0, 1e-6);
+  EXPECT_NEAR(r.U_Max, 40000 / 54863.517, 1e-6);
+}
+
+// Pin of strength class 4.8 (f_yp = 340, f_up = 420 N/mm² of the pin-material table, the minimum
+// values of ISO 898-1 that the German annex names) through eye-bar 1 (t1 = 15 mm) between two
+// eye-bars 2 (t2 = 8 mm), clearance 2 mm between them, S235: d typed as 30 mm over 24, F_Ed as
+// 100 kN over 80. By hand to EN 1993-1-8 Table 3.10 (gamma_M0 = 1.0, gamma_M2 = 1.25):
+//   shear per plane: F_v,Rd = 0.6 A f_up / gamma_M2 = 0.6 x (pi 30² / 4 = 706.86) x 420 / 1.25 = 142 502.6 N,
+//     against F_Ed / 2 = 50 kN: 0.351;
+//   bearing: F_b,Rd = 1.5 t d f_y / gamma_M0 (f_y the smaller of eye-bar and pin: 235):
+//     eye-bar 1: 1.5 x 15 x 30 x 235 = 158 625 N against 100 kN: 0.630;
+//     eye-bar 2: 1.5 x 8 x 30 x 235 = 84 600 N against 50 kN: 0.591;
+//   bending (Figure 3.11): M_Ed = F_Ed (b + 4c + 2a) / 8 = 100 000 x (15 + 8 + 16) / 8 = 487 500 Nmm;
+//     M_Rd = 1.5 W_el f_yp / gamma_M0 = 1.5 x (pi 30³ / 32 = 2650.72) x 340 = 1 351 866.6 Nmm: 0.361;
+//   shear and bending: (50 / 142.50)² + (0.4875 / 1.3519)² = 0.1231 + 0.1300 = 0.253;
+//   bearing of eye-bar 1 governs: U = 0.630.
+TEST_F(Page_Session, PinnedConnectionTypedValuesReachTheRecord)
+{
+  Set_Lap_Joint(r.Bolt_Conn, BC_CAT_A);
+  Bolt_Conn_Record &b = r.Bolt_Conn;
+  b.Bolt.Kind = BOLT_KIND_PIN;
+  b.Bolt.Material_Index = 0;
+  b.Bolt.Pin_D = 24;
+  b.Bolt.Hole_D = 31;
+  b.Plate_1.T = 15;
+  b.Plate_2.T = 8;
+  b.Eye_Clearance = 2;
+  b.F_v_Ed = 80000;
+  Type_On_Bolt_Page([](Bolt_Conn_Record &e) { return &e.Bolt.Pin_D; }, "30", "100", "element_page_pin");
+  EXPECT_EQ(b.Bolt.Pin_D, 30.0);
+  EXPECT_EQ(b.F_v_Ed, 100000.0);
+  Calc_Element_Check(&r, nullptr);
+  EXPECT_NEAR(b.Results[BC_F_V_RD], 142502.643, 1e-3);
+  EXPECT_NEAR(b.Results[BC_F_B_RD_1], 158625.0, 1e-6);
+  EXPECT_NEAR(b.Results[BC_F_B_RD_2], 84600.0, 1e-6);
+  // The record keeps the pin moments in Nm.
+  EXPECT_NEAR(b.M_Ed, 487.5, 1e-9);
+  EXPECT_NEAR(b.Results[BC_M_RD], 1351.8666, 1e-4);
+  EXPECT_NEAR(b.Results[BC_U_VM], 0.2531516, 1e-6);
+  EXPECT_NEAR(r.U_Max, 100000 / 158625.0, 1e-6);
 }
 
 TEST_F(Page_Session, BreakLeavesTheBoltedConnectionAsItWas)
@@ -169,6 +241,46 @@ TEST_F(Page_Session, BreakLeavesTheTStubAsItWas)
                               [](int area, TStub_Record &e) { return Type_Into(area, &e.F_t_Ed[0], "300") + Click_Nowhere + Host_Break; }),
             PAGE_HOST_BREAK);
   EXPECT_EQ(std::memcmp(&before, &t, sizeof t), 0);
+}
+
+// Break after typing on the weld page: the weld connection stays byte for byte as it was, also
+// its forces whose kN values on the page are not exact (123 456.7 N, 0.1 N).
+TEST_F(Page_Session, BreakLeavesTheWeldConnectionAsItWas)
+{
+  r.Weld_Check_On = 1;
+  Set_Fillet_Welds(r.Weld_Conn, 1);
+  r.Weld_Conn.N = 123456.7;
+  r.Weld_Conn.V_Par = 0.1;
+  Link_Weld_Conn(&r);
+  Weld_Conn_Record &w = r.Weld_Conn;
+  Weld_Conn_Record before;
+  std::memcpy(&before, &w, sizeof w);
+  EXPECT_EQ(Edit_Element_Page(PAGE_WELD, &w, Weld_To, Weld_From,
+                              [](int area, Weld_Conn_Record &e) {
+                                return Type_Into(area, &e.Weld.A, "7") + Type_Into(area, &e.N, "1") + Click_Nowhere +
+                                       Host_Break;
+                              }),
+            PAGE_HOST_BREAK);
+  EXPECT_EQ(std::memcmp(&before, &w, sizeof w), 0);
+}
+
+// Break after typing on the base-plate page: the T-stub in compression stays byte for byte.
+TEST_F(Page_Session, BreakLeavesTheBasePlateAsItWas)
+{
+  r.TStub_Compr_Check_On = 1;
+  Set_Base_Plate(r.TStub_Compr);
+  r.TStub_Compr.F_C_Ed = 123456.7;
+  Link_TStub_Compr(&r);
+  TStub_Compr_Record &c = r.TStub_Compr;
+  TStub_Compr_Record before;
+  std::memcpy(&before, &c, sizeof c);
+  EXPECT_EQ(Edit_Element_Page(PAGE_TSTUB_COMPR, &c, Compr_To, Compr_From,
+                              [](int area, TStub_Compr_Record &e) {
+                                return Type_Into(area, &e.Plate.T, "30") + Type_Into(area, &e.F_C_Ed, "1") +
+                                       Click_Nowhere + Host_Break;
+                              }),
+            PAGE_HOST_BREAK);
+  EXPECT_EQ(std::memcmp(&before, &c, sizeof c), 0);
 }
 
 }  // namespace

@@ -222,6 +222,34 @@ TEST_F(Sheet_Rules, ThermalLayerPreloadRowOpensOnTheSecondBuild)
     EXPECT_EQ(preload_active(), 1);
 }
 
+// The thickness choice shows the layer's own thickness: a 12 mm or 12.5 mm layer as a fifth choice
+// that is selected (never " 5"); a thickness the four choices hold selects its choice only.
+TEST_F(Sheet_Rules, ThermalLayerChoiceShowsTheLayersOwnThickness)
+{
+    Joint_Geometry_Record* g = Joint_Of_Row(10049);
+    g->side[0].thermal_layer = 1;
+    struct Case {
+        double t;
+        int count, index;
+        const char* shown;
+    };
+    const Case cases[] = {{12.0, 5, 4, "12"}, {12.5, 5, 4, "12.5"}, {15.0, 4, 2, "15"}, {5.0, 4, 0, " 5"}};
+    for (const Case& c : cases) {
+        g->side[0].thermal_layer_plate.T = c.t;
+        Load_Variant_Sheet_Values(g);
+        Parameters(g, 0, 1, 0, 1);
+        const View_Area_Item_Record* choice = nullptr;
+        for (const View_Area_Item_Record* i = Get_View_Area_Record(area)->first_item; i; i = i->next)
+            if (i->type == VIEW_ITEM_TEXT_CHOICE && i->state == &Variant_Sheet_Values.layer_index[0]) choice = i;
+        ASSERT_NE(choice, nullptr) << c.t;
+        EXPECT_EQ(choice->aux, c.count) << c.t;
+        EXPECT_EQ(*choice->state, c.index) << c.t;
+        EXPECT_STREQ(static_cast<const View_Choice_Entry*>(choice->user3)[*choice->state].text, c.shown) << c.t;
+        Store_Variant_Sheet_Values(g);
+        EXPECT_DOUBLE_EQ(g->side[0].thermal_layer_plate.T, c.t);
+    }
+}
+
 // editable 0: "Voute" and "= unten" stay editable, the rows are inactive.
 TEST_F(Sheet_Rules, NotEditableLeavesTheAlwaysActiveItems)
 {

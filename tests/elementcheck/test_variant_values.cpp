@@ -144,7 +144,8 @@ TEST_F(Variant_Test, RepaintingChangesNothing)
     Reset_Screen(1280, 1024);
 }
 
-// A layer thickness the four choices do not hold stays; picking a choice stores its value.
+// A layer thickness the four choices do not hold loads as the kept fifth choice and stays; picking
+// one of the four stores its value.
 TEST_F(Variant_Test, LayerThicknessIsKeptUnlessTheChoiceChanges)
 {
     Joint_Geometry_Record* g = Joint_Of_Row(10049);
@@ -154,7 +155,10 @@ TEST_F(Variant_Test, LayerThicknessIsKeptUnlessTheChoiceChanges)
         int shown;
         double stored;
     };
-    const Case cases[] = {{12.0, -1, 0, 12.0}, {12.0, 1, 0, 10.0}, {15.0, -1, 2, 15.0}, {20.0, 0, 3, 5.0}};
+    const Case cases[] = {{12.0, -1, VARIANT_LAYER_KEPT, 12.0},
+                         {12.0, 1, VARIANT_LAYER_KEPT, 10.0},
+                         {15.0, -1, 2, 15.0},
+                         {20.0, 0, 3, 5.0}};
     for (const Case& c : cases) {
         g->side[0].thermal_layer_plate.T = c.t;
         Load_Variant_Side_Values(&g->side[0], 0);
@@ -282,7 +286,7 @@ TEST_F(Variant_Test, EvenSpacingOfTheWebBolts)
 }
 
 // "wie rechts" on the left side takes over the right side's connection (end plate, bolts, rows,
-// welds) and keeps the left beam; "wie links" the other way round.
+// welds, a 12 mm layer) and keeps the left beam; "wie links" the other way round.
 TEST_F(Variant_Test, CopyTakesOverTheOtherSidesConnection)
 {
     for (int from : {0, 1}) {
@@ -296,6 +300,7 @@ TEST_F(Variant_Test, CopyTakesOverTheOtherSidesConnection)
         *dst = g->side[0];
         src->end_plate.T = 25, src->rows = 2, src->e2 = 55, src->weld_web.A = 7, src->bolt.Size_Index = 5;
         src->row_pitch[0] = 111;
+        src->thermal_layer_plate.T = 12;   // a thickness the four choices do not hold
         dst->beam.H = 330, dst->end_plate.T = 12;
         Check_Joint_Data(g, 0, nullptr, 0, 0);
         const double beam_h = dst->beam.H;
@@ -311,6 +316,7 @@ TEST_F(Variant_Test, CopyTakesOverTheOtherSidesConnection)
         EXPECT_EQ(dst->bolt.Size_Index, 5);
         EXPECT_DOUBLE_EQ(dst->bolt.A_s, 157.0);   // M16: A_s = 157 mm², back in mm² from the sheet
         EXPECT_DOUBLE_EQ(dst->contact_share, 0.2);
+        EXPECT_EQ(dst->thermal_layer_plate.T, 12);
         EXPECT_EQ(dst->beam.H, beam_h);
     }
 }
