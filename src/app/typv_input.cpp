@@ -158,7 +158,7 @@ int Write_TypV_IM_Input(FILE *file, TypV_IM_Record *r)
 int Read_TypV_IM_Input(FILE *file, TypV_IM_Record *r)
 {
     if (!r) return 1;
-    Set_Defaults(r);
+    Init_TypV_IM_Record(r);
     // A refresh run computes the row its input file holds: it reads its table only up to that row,
     // once the body has named it (Load_TypV_IM_Input_File).
     if (!Refresh_Mode && Read_TypV_IM_Catalogue()) {

@@ -2,27 +2,48 @@
 
 #include "app/utilisation_cells.h"
 
+#include <cmath>
+
 #include "base/oli.h"
 #include "base/oli_marks.h"
 #include "base/oli_symbols.h"
 #include "base/stdio_table.h"
 
-void Print_Utilisation_Cell(FILE* list, double governing, double value)
+namespace {
+// One cell of eight characters in the given number format: unmarked below a governing value of
+// -1.1; else underlined when equal to the governing value, red above 1.001 when asked for, the
+// zero text within 0.0001 of zero and the red "  Fehler" for a failed (negative) check.
+void Print_Cell(FILE* list, double governing, double value, const char* format, bool red_above_one,
+                const char* zero)
 {
     if (!list) return;
     ZEB_Stdio_Functions* io = Get_ZEB_Stdio();
+    char number[32];
     if (governing < -1.1) {
-        io->fprintf(list, " %7.3lf", value);
+        std::snprintf(number, sizeof number, format, value);
+        io->fprintf(list, " %s", number);
     } else if (value > 0.0001) {
-        const bool red = value > 1.001;
-        const bool governs = value > governing - 0.0001 && value < governing + 0.0001;
-        io->fprintf(list, " %s%s%7.3lf%s%s", red ? Get_OLI_Colour_Red() : "", governs ? OLI_ESC "u" : "",
-                    value, governs ? OLI_RST : "", red ? Get_OLI_Colour_Reset() : "");
+        const bool red = red_above_one && value > 1.001;
+        const bool governs = std::fabs(value - governing) < 0.0001;
+        std::snprintf(number, sizeof number, format, value);
+        io->fprintf(list, " %s%s%s%s%s", red ? Get_OLI_Colour_Red() : "", governs ? OLI_ESC "u" : "", number,
+                    governs ? OLI_RST : "", red ? Get_OLI_Colour_Reset() : "");
     } else if (value > -0.0001) {
-        io->fprintf(list, "   ---  ");
+        io->fprintf(list, "%s", zero);
     } else {
         io->fprintf(list, "%s  Fehler%s", Get_OLI_Colour_Red(), Get_OLI_Colour_Reset());
     }
+}
+}
+
+void Print_Utilisation_Cell(FILE* list, double governing, double value)
+{
+    Print_Cell(list, governing, value, "%7.3lf", true, "   ---  ");
+}
+
+void Print_Utilisation_Cell_2(FILE* list, double governing, double value)
+{
+    Print_Cell(list, governing, value, "%7.2lf", false, "    --- ");
 }
 
 int Print_OLI_List_Item(FILE* list, int i, int n, const char* text)
@@ -31,5 +52,5 @@ int Print_OLI_List_Item(FILE* list, int i, int n, const char* text)
     if (n < 1) n = 3;
     if (i > 0) Printf_OLI(list, "%s", i % n == 0 ? "\n" : ";  ");
     Printf_OLI(list, "%s", text);
-    return 1;
+    return 0;
 }

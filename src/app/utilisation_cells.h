@@ -8,6 +8,8 @@
 // the governing one (within 0.0001) is underlined, a value above 1.001 red. A governing value
 // below -1.1 turns the marking off.
 void Print_Utilisation_Cell(FILE* list, double governing, double value);
+// The same cell with "%7.2lf", never red, and "    --- " for zero.
+void Print_Utilisation_Cell_2(FILE* list, double governing, double value);
 // Item i of a running list, n items a line (n < 1 counts as 3): ";  " before every item but the
 // first, a line break instead before every n-th.
 int Print_OLI_List_Item(FILE* list, int i, int n, const char* text);

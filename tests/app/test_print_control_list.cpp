@@ -27,6 +27,14 @@ TEST(PrintControlList, UtilisationCells)
     EXPECT_EQ(Cell(Print_Utilisation_Cell, -2.0, 0.25), "   0.250");
     EXPECT_EQ(Cell(Print_Utilisation_Cell_2, 0.5, 1.5), "    1.50");
     EXPECT_EQ(Cell(Print_Utilisation_Cell_2, 0.5, 0.0), "    --- ");
+    // The two-decimal cell underlines the governing value but is never red; a failed check is.
+    EXPECT_EQ(Cell(Print_Utilisation_Cell_2, 1.25, 1.25), " \xCEu   1.25\xCEr");
+    EXPECT_EQ(Cell(Print_Utilisation_Cell_2, 0.5, -0.2), red + "  Fehler" + reset);
+    // -0.0001 is no longer zero: the check failed.
+    EXPECT_EQ(Cell(Print_Utilisation_Cell, 0.5, -0.0001), red + "  Fehler" + reset);
+    // Without a list nothing happens.
+    Print_Utilisation_Cell(nullptr, 0.5, 0.5);
+    Print_Utilisation_Cell_2(nullptr, 0.5, 0.5);
 }
 
 TEST(PrintControlList, ListItemsBreakEveryThird)
