@@ -13,6 +13,7 @@
 #include "component/component_names.h"
 #include "method/beam_components.h"
 #include "method/bolt_components.h"
+#include "method/component_notes.h"
 #include "method/column_components.h"
 #include "method/end_plate_components.h"
 #include "method/welded_components.h"
@@ -290,9 +291,7 @@ int Calc_Joint_GK(int gk, Joint_Record* joint, int side, Load_Case_Result_Record
     // Components 3 and 8 take the effective lengths of 4 and 5 of the same side.
     const int needed = gk == 3 && joint->geometry.side[side].joint_type != JOINT_WELDED ? 4 : gk == 8 ? 5 : 0;
     if (needed && !(r->component_flags & GK_Bit(needed))) {
-        if (list)
-            Printf_OLI(list, "%sGrundkomponente %d muss zur Bestimmung der effektiven Breiten ebenfalls berechnet werden\n",
-                       OLI_Line_Prefix, needed);
+        Print_GK_Needed_Note(list, needed);
         return 0;
     }
     if (gk == 7 && r->mirrored && r->beam_data.haunch_present && !r->beam_data.haunch_both_faces && P)

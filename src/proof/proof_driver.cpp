@@ -858,19 +858,6 @@ void Prepare_Model(Run_State& r)
 
 }  // namespace
 
-void Print_GK_Needed_Note(FILE* list, int number)
-{
-    if (!list) return;
-    Printf_OLI(list, "%sGrundkomponente %d muss zur Bestimmung der effektiven Breiten ebenfalls berechnet werden %s\n",
-               OLI_Line_Prefix, number, Get_OLI_Mark_Blue_Alert());
-}
-
-void Print_GK_Not_Required_Note(FILE* list)
-{
-    if (!list) return;
-    Printf_OLI(list, "%sDie Berechnung der Grundkomponente ist nicht erforderlich %s\n", OLI_Line_Prefix, Get_OLI_Mark_Blue_Alert());
-}
-
 void Append_Failed_Case(char text[FAILED_CASES_SIZE], int number)
 {
     const size_t room = FAILED_CASES_SIZE - 1, len = std::strlen(text);

@@ -31,8 +31,7 @@ extern double Stop_Cases_Above_Utilisation;
 void Run_Joint_Proofs(Joint_Record* joint, FILE* list);
 
 // One-line notes of the component selection.
-void Print_GK_Needed_Note(FILE* list, int number);
-void Print_GK_Not_Required_Note(FILE* list);
+#include "method/component_notes.h"
 
 // Appends " Lk n" (with a comma after the first) while the list is short; once no further item
 // and the closing " ..." fit, " ..." is appended once. The text never exceeds its room.

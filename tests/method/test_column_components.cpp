@@ -1,5 +1,6 @@
 // Column-side components fed from the joint (column flange in bending, column web in transverse
 // tension, flange cleat in bending) against hand calculations to EN 1993-1-8 6.2.6.
+#include "base/oli_marks.h"
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -164,9 +165,12 @@ TEST(Column_Components, Column_Web_Tension_Rows_And_Group)
     List_Capture note;
     EXPECT_EQ(k.GK(3, note.file), 0);
     EXPECT_EQ(k.Out().component_flags & GK_Bit(3), 0);
+    // The note ends with the blue "!!" mark, as every note of the component selection does.
     EXPECT_NE(note.Text().find(In_List("Grundkomponente 4 muss zur Bestimmung der effektiven Breiten ebenfalls "
-                                       "berechnet werden")),
-              std::string::npos);
+                                       "berechnet werden ") +
+                               Get_OLI_Mark_Blue_Alert()),
+              std::string::npos)
+        << note.Text();
     ASSERT_EQ(k.GK(4), 0);
     ASSERT_EQ(k.GK(3), 0);
     const Joint_Side_Result_Record& r = k.Out();

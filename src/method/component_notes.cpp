@@ -1,0 +1,19 @@
+// One-line notes of the basic-component selection.
+#include "method/component_notes.h"
+
+#include "base/oli.h"
+#include "base/oli_marks.h"
+
+void Print_GK_Needed_Note(FILE* list, int number)
+{
+    if (!list) return;
+    Printf_OLI(list, "%sGrundkomponente %d muss zur Bestimmung der effektiven Breiten ebenfalls berechnet werden %s\n",
+               OLI_Line_Prefix, number, Get_OLI_Mark_Blue_Alert());
+}
+
+void Print_GK_Not_Required_Note(FILE* list)
+{
+    if (!list) return;
+    Printf_OLI(list, "%sDie Berechnung der Grundkomponente ist nicht erforderlich %s\n", OLI_Line_Prefix, Get_OLI_Mark_Blue_Alert());
+}
+
