@@ -349,8 +349,9 @@ void Draw_Drawing_Column(const Drawing_Context* c, const Side_Frame* f)
         name[sizeof name - 1] = '\0';
         Trim_String(name);
         Set_GR_Palette_Colour(0);
-        // Under a beam with haunches on both flanges the column head has no room for the upright name.
-        if (c->g->config == JOINT_COLUMN_HEAD && c->g->variant == 2 && Has_Upper_Haunch(*f->s))
+        // Under a beam with its haunch mirrored at the column head's far face there is no room
+        // for the upright name.
+        if (Has_Far_Face_Haunch(c->g, f->k))
             Draw_GR_Text_Printf(o.x_b + f->d * (p.T_FO + 0.1 * c->k), o.H, 2, 3, "%s", name);
         else
             Draw_GR_Text_Vertical(o.x_b - 0.15 * c->k * f->d, o.H - 0.5 * c->k, name);
