@@ -78,6 +78,25 @@ void Draw_Haunch(const Drawing_Context* c, const Stub& b, const Joint_Side_Recor
     }
 }
 
+// The second haunch of a beam over the column head, mirrored at the column's far face: the
+// near one seen from the other side, where the beam falls by its inclination instead of rising.
+// Its height is dimensioned at the near one only.
+void Draw_Far_Face_Haunch(const Drawing_Context* c, const Stub& b, const Side_Frame* f)
+{
+    Joint_Side_Record mirrored = *f->s;
+    mirrored.beam_angle = -mirrored.beam_angle;
+    const double u = c->e.h_c + (b.x_e - f->x_c) * b.d;
+    Stub m = b;
+    m.d = -b.d;
+    m.x_e = b.x_e - b.d * u;
+    m.y_b = b.y_b - u * b.tan_a;
+    m.y_t = b.y_t - u * b.tan_a;
+    m.tan_a = -b.tan_a;
+    m.back = 0;
+    m.x_cut = m.x_e + m.d * mirrored.haunch_length;
+    Draw_Haunch(c, m, mirrored, false);
+}
+
 // Triangular ribs in the corners between the end-plate overhangs and the flanges.
 void Draw_Triangular_Ribs(const Drawing_Context* c, const Stub& b, const Side_Frame* f)
 {
@@ -232,13 +251,16 @@ void Draw_Drawing_Beam(const Drawing_Context* c, const Side_Frame* f, bool mirro
     // The stub is the beam itself; a haunch hangs below it down to the connection's lower edge.
     b.p = &s.beam;
     // A haunch on both flanges lies on top of the beam as well: the beam starts h_v lower.
-    b.y_b = f->y_u + Upper_Haunch_Height(s);
+    b.y_b = f->y_u + Upper_Haunch_Height(c->g, s);
     b.y_t = b.y_b + Calc_Member_Height_Inclined(&s);
     b.L = x.L_s;
     b.tan_a = -std::tan(f->alpha);
     b.x_cut = f->x_c + b.d * 1e9;
-    // Running over the column: the stub stands along the column from its far face on.
+    // Running over the column: the stub stands along the column from its far face on, and on
+    // over a haunch mirrored there.
     b.back = Is_Plate_Under_Beam(c->g) && !mirrored_half ? c->e.h_c + (b.x_e - f->x_c) * b.d : 0.0;
+    const bool far_haunch = !mirrored_half && Has_Far_Face_Haunch(c->g, f->k);
+    if (far_haunch) b.back += s.haunch_length;
     // Cut along the inclined face: the beam ends on the plates' beam-side face.
     Inclined_Face q;
     b.mitre = !mirrored_half && Get_Inclined_Face(c, f, &q);
@@ -264,7 +286,8 @@ void Draw_Drawing_Beam(const Drawing_Context* c, const Side_Frame* f, bool mirro
     if (s.haunch_present && !mirrored_half) {
         b.L = std::min(s.haunch_length + b.p->H / 2, x.S);
         Draw_Haunch(c, b, s, false);
-        if (Has_Upper_Haunch(s)) Draw_Haunch(c, b, s, true);
+        if (Has_Upper_Haunch(c->g, s)) Draw_Haunch(c, b, s, true);
+        if (far_haunch) Draw_Far_Face_Haunch(c, b, f);
         // Not where the haunch is cut short: the cut is the drawing's edge.
         b.square_end = !x.haunch_cut && s.beam_inclined;
         b.h = b.p->H;

@@ -262,24 +262,30 @@ void Draw_Tilted_Stiffener(const Drawing_Context* c, const Side_Frame* f, const 
     Select_Drawing_Plot(c, 0, 2);
 }
 
-// The diagonal stiffener between the two stiffener levels: a plate of the diagonal's length and
-// thickness, centred across the web, turned by 90 deg less its angle against the vertical
-// (given, or that of the diagonal of the panel), welded at its four corners.
+// The diagonal stiffener of the frame corner between the two stiffener levels, from the far
+// flange at the upper level to the near flange at the lower one (the corner's outer edge to its
+// inner one, the strut of a closing moment): a plate of the diagonal's thickness across and its
+// length along, upright before it is turned by 90 deg less its angle. The data check stores
+// that angle against the horizontal (atan of the level spacing over the clear web); without it
+// the panel's own diagonal is taken, and without a length the one from flange to flange.
+// Centred across the web, welded at its four corners.
 void Draw_Diagonal_Stiffener(const Drawing_Context* c, const Side_Frame* f, double x_n, double x_s, double y_1,
                              double y_2, double a_f, double a_w)
 {
     const Joint_Column_Record& col = c->g->column;
     const double L = std::fabs(x_n - x_s), dy = y_2 - y_1;
     if (dy <= 0.1 || col.diagonal_plate.T <= 0.1) return;
-    const double a_d = col.diagonal_angle > 0.001 ? col.diagonal_angle * DR_DEG : std::atan2(L, dy);
-    const double l_d = col.diagonal_plate.L > 0.1 ? col.diagonal_plate.L : std::hypot(L, dy);
+    const double beta = col.diagonal_angle > 0.001 ? col.diagonal_angle * DR_DEG : std::atan2(dy, L);
+    if (std::cos(beta) < 0.001) return;
+    const double l_d = col.diagonal_plate.L > 0.1 ? col.diagonal_plate.L : L / std::cos(beta);
     const double t_d = col.diagonal_plate.T;
     const double xm = (x_n + x_s) / 2, ym = (y_1 + y_2) / 2 + L / 2 * std::tan(f->alpha);
-    const double turn = f->d * (DR_PI / 2 - a_d);
+    const double turn = f->d * (DR_PI / 2 - beta);
     Select_Drawing_Plot(c, 0, 2);
-    Draw_Sketch_Rect_Rotated(xm, ym, l_d, t_d, turn, DR_STIFFENER, DR_STIFFENER_PATTERN, 1, 0);
-    // Corners of the turned plate: along its axis u and across it n.
-    const double ux = std::cos(turn), uy = -std::sin(turn), nx = std::sin(turn), ny = std::cos(turn);
+    Draw_Sketch_Rect_Rotated(xm, ym, t_d, l_d, turn, DR_STIFFENER, DR_STIFFENER_PATTERN, 1, 0);
+    // The turn carries the upright plate's axis (up) to u, toward its upper end at the far
+    // flange, and its right-hand side to n.
+    const double ux = -std::sin(turn), uy = -std::cos(turn), nx = std::cos(turn), ny = -std::sin(turn);
     Select_Drawing_Plot(c, 1, 1);
     if (a_f > 0.1) {
         const double leg = a_f * DR_SQRT2;   // the plate's corners are right angles
@@ -294,7 +300,8 @@ void Draw_Diagonal_Stiffener(const Drawing_Context* c, const Side_Frame* f, doub
                 while (dt < -DR_PI) dt += 2 * DR_PI;
                 Draw_Drawing_Weld(x, y, leg, t1, dt);
             }
-        const double x0 = xm - l_d / 2 * ux - t_d / 2 * nx, y0 = ym - l_d / 2 * uy - t_d / 2 * ny;
+        // The turned rectangle's first corner: its lower end, right-hand side.
+        const double x0 = xm - l_d / 2 * ux + t_d / 2 * nx, y0 = ym - l_d / 2 * uy + t_d / 2 * ny;
         Draw_Drawing_Label(c, x0, y0, a_f, 2, true);
     }
     if (a_w > 0.1) Draw_Drawing_Label(c, xm + t_d / 2 * nx, ym + t_d / 2 * ny, a_w, 0, true);
@@ -342,8 +349,9 @@ void Draw_Drawing_Column(const Drawing_Context* c, const Side_Frame* f)
         name[sizeof name - 1] = '\0';
         Trim_String(name);
         Set_GR_Palette_Colour(0);
-        // Under a beam with haunches on both flanges the column head has no room for the upright name.
-        if (c->g->config == JOINT_COLUMN_HEAD && c->g->variant == 2 && Has_Upper_Haunch(*f->s))
+        // Under a beam with its haunch mirrored at the column head's far face there is no room
+        // for the upright name.
+        if (Has_Far_Face_Haunch(c->g, f->k))
             Draw_GR_Text_Printf(o.x_b + f->d * (p.T_FO + 0.1 * c->k), o.H, 2, 3, "%s", name);
         else
             Draw_GR_Text_Vertical(o.x_b - 0.15 * c->k * f->d, o.H - 0.5 * c->k, name);

@@ -146,7 +146,8 @@ void Measure_Side(const Joint_Geometry_Record* g, int k, int selection, const Jo
 }
 
 // How far the variants reach beyond the column's far face: the end plate under a beam running
-// over the column where it is longer than the column is deep with its overhang, the plates of
+// over the column where it is longer than the column is deep with its overhang, the haunch
+// mirrored at the far face of a column head, the plates of
 // the inclined face (their overhang u_o before the far face's corner, the plate across) with
 // the nuts of the bolts through them.
 double Far_Face_Reach(const Joint_Geometry_Record* g, int k)
@@ -158,7 +159,8 @@ double Far_Face_Reach(const Joint_Geometry_Record* g, int k)
         // The column head's triangular rib at the far face reaches b_R beyond it.
         const double rib = head && Has_Drawing_Ribs(g, k) ? (s.rib_plate.B >= 0.1 ? s.rib_plate.B : s.rib_plate.L) : 0.0;
         const double plate = s.joint_type == JOINT_END_PLATE ? s.end_plate.L - s.end_plate_overhang_bottom - h_c : 0.0;
-        return std::max({0.0, plate, rib});
+        const double haunch = Has_Far_Face_Haunch(g, k) ? s.haunch_length : 0.0;
+        return std::max({0.0, plate, rib, haunch});
     }
     if (frame && g->variant == 3 && s.end_plate_angle > 0.001 && s.end_plate_angle < 89.999) {
         const double gamma = s.end_plate_angle * PI / 180;
@@ -216,6 +218,13 @@ double Calc_Side_Stiffener_Offset(const Joint_Geometry_Record* g, int k)
     if (g->config == JOINT_COLUMN_HEAD && g->variant == 1)
         return std::tan(Calc_Column_Head_Angle(g, 0)) * g->column.profile.H;
     return g->side_offset;
+}
+
+bool Has_Far_Face_Haunch(const Joint_Geometry_Record* g, int k)
+{
+    const Joint_Side_Record& s = g->side[k];
+    return g->config == JOINT_COLUMN_HEAD && g->variant == 2 && s.haunch_present && s.haunch_both_faces &&
+           s.haunch_length > 0.001;
 }
 
 bool Has_Drawing_Ribs(const Joint_Geometry_Record* g, int k)

@@ -42,6 +42,10 @@ const Profile_Record* Get_Drawing_Profile(const Joint_Side_Record* side);
 double Calc_Side_View_Width(const Joint_Geometry_Record* g, int k, bool inclined_face_plate);
 bool Is_Side_Drawn(const Joint_Geometry_Record* g, int selection, int k);
 bool Has_Drawing_Ribs(const Joint_Geometry_Record* g, int k);
+// A beam over the column head (variant 2) with a haunch on both faces: the column head is
+// symmetric under the beam, the second haunch hangs mirrored at the column's far face (a welded
+// beam's lower flange is welded to it at its tip, L_v beyond that face).
+bool Has_Far_Face_Haunch(const Joint_Geometry_Record* g, int k);
 // How far the column's stiffener levels, measured from side 0's reference level, are to be
 // reduced for side k: for side 1 of a joint with both sides the offset between the beams, in the
 // column head with the tilted end (variant 1) the offset of the beams' seats on the column, that

@@ -254,9 +254,9 @@ void Draw_Section_Cut(const Profile_Record* p, double x, double y, double k, int
 
 bool Is_Haunched_Rolled_Beam(const Joint_Side_Record& s) { return s.haunch_present && s.beam.Rolled; }
 
-double Upper_Haunch_Height(const Joint_Side_Record& s)
+double Upper_Haunch_Height(const Joint_Geometry_Record* g, const Joint_Side_Record& s)
 {
-    return Has_Upper_Haunch(s) ? Calc_Haunch_Height(s.haunch_length, s.beam_angle, s.haunch_angle, nullptr, 0) : 0.0;
+    return Has_Upper_Haunch(g, s) ? Calc_Haunch_Height(s.haunch_length, s.beam_angle, s.haunch_angle, nullptr, 0) : 0.0;
 }
 
 // The haunch's cut as a T: height h_v at the joint, the haunch web, and its flange as cut by
@@ -272,7 +272,8 @@ void Build_Haunch_Section(const Joint_Side_Record& s, Profile_Record* t)
     t->T_FO = s.haunch_flange_thickness / std::cos(s.haunch_angle * DR_DEG);
 }
 
-void Draw_Haunched_Beam_Cut(const Joint_Side_Record& s, double y_low, Sketch_Options_Record options)
+void Draw_Haunched_Beam_Cut(const Joint_Geometry_Record* g, const Joint_Side_Record& s, double y_low,
+                            Sketch_Options_Record options)
 {
     Profile_Record beam;
     Copy_Profile(&s.beam, &beam);
@@ -284,7 +285,7 @@ void Draw_Haunched_Beam_Cut(const Joint_Side_Record& s, double y_low, Sketch_Opt
     options.profile = &beam;
     const double y_top = options.ref_y;
     // Below a haunch on the upper flange the beam starts h_v lower.
-    options.ref_y = y_top + Upper_Haunch_Height(s);
+    options.ref_y = y_top + Upper_Haunch_Height(g, s);
     Draw_Sketch_Profile_Section(&options, nullptr, 0, 0, 0);
     // Mirrored about its reference line, the T hangs with its flange at the haunch's lower edge.
     Profile_Record t;
@@ -295,7 +296,7 @@ void Draw_Haunched_Beam_Cut(const Joint_Side_Record& s, double y_low, Sketch_Opt
     options.stiffeners = 0;
     options.stiffener = nullptr;
     Draw_Sketch_Profile_Section(&options, nullptr, 0, 0, 0);
-    if (Has_Upper_Haunch(s)) {
+    if (Has_Upper_Haunch(g, s)) {
         // The upper haunch stands on the beam with its flange at the connection's upper edge.
         options.ref_y = y_top;
         options.mirror_y = 0;

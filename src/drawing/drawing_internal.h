@@ -87,11 +87,16 @@ void Draw_Section_Cut(const Profile_Record* p, double x, double y, double k, int
 // cut by the inclined joint plane) and the haunch of its own, a T whose flange lies at y_low,
 // the lower edge of the section at the joint; the options hold place, scale and style.
 bool Is_Haunched_Rolled_Beam(const Joint_Side_Record& s);
-// A haunch on both flanges: the second one lies on top of the beam.
-inline bool Has_Upper_Haunch(const Joint_Side_Record& s) { return s.haunch_present && s.haunch_both_faces; }
+// A haunch on both flanges: the second one lies on top of the beam. Over a column head (variant
+// 2) the second haunch is the one mirrored at the column's far face instead (Has_Far_Face_Haunch).
+inline bool Has_Upper_Haunch(const Joint_Geometry_Record* g, const Joint_Side_Record& s)
+{
+    return s.haunch_present && s.haunch_both_faces && !(g->config == JOINT_COLUMN_HEAD && g->variant == 2);
+}
 // How far the beam's upper edge lies below the connection's upper edge: the upper haunch's height.
-double Upper_Haunch_Height(const Joint_Side_Record& s);
-void Draw_Haunched_Beam_Cut(const Joint_Side_Record& s, double y_low, Sketch_Options_Record options);
+double Upper_Haunch_Height(const Joint_Geometry_Record* g, const Joint_Side_Record& s);
+void Draw_Haunched_Beam_Cut(const Joint_Geometry_Record* g, const Joint_Side_Record& s, double y_low,
+                            Sketch_Options_Record options);
 // A connection plate's four corners: filled, then outlined heavy in black in one element.
 void Draw_Plate_Filled_Outlined(double* xs, double* ys);
 // Plot layer and pen of the following elements (nothing without a plot file).

@@ -36,6 +36,24 @@ double Column_Axis_X(const Drawing_Context* c, const Side_Frame* f)
     return f->k == 0 ? f->x_c - (p.H - p.Z_S) : f->x_c + p.Z_S;
 }
 
+// The variants: the general beam-to-column joint and the column head with a variant.
+bool Has_Variant(const Joint_Geometry_Record* g) { return Is_Variant_Config(g) && g->variant > 0; }
+
+// y of the node at x_a on the column's system line, where the beam's system line meets it: z_s
+// below the beam's upper edge (which a haunch on top lowers by h_v) at its end, and toward the
+// column tan(theta) lower per unit length, through the end plate too where asked. Over the
+// column (variant 2 of the general joint) with a haunch the force enters at the haunch flange's
+// middle at the face.
+double Node_Y(const Drawing_Context* c, const Side_Frame* f, double x_a, bool through_plate)
+{
+    const Joint_Side_Record& s = *f->s;
+    const double tau = std::tan(f->alpha), run = tau * std::fabs(x_a - f->x_c);
+    if (c->g->config == JOINT_FRAME_CORNER && c->g->variant == 2 && s.haunch_present)
+        return f->y_u + Calc_Member_Depth_At_Face(&s, s.joint_type == JOINT_END_PLATE ? f->t_p : 0.0) + run;
+    const double y = f->y_u + Upper_Haunch_Height(c->g, s) + Calc_Member_Axis_Distance(&s, 0) + run;
+    return through_plate ? y + tau * f->t_p : y;
+}
+
 void Begin_System_Line(const Drawing_Context* c)
 {
     Set_GR_Dash_Pattern(3);
@@ -235,22 +253,31 @@ void Draw_Force_Mark(const Drawing_Context* c, const Side_Frame* f)
     }
     Set_GR_Fill_Pattern(64);
     // The system line lies z_s below the beam's upper edge, which a haunch on top lowers by h_v.
-    double y_f = f->y_u + Calc_Member_Axis_Distance(&s, 0) + Upper_Haunch_Height(s);
+    double y_f = f->y_u + Calc_Member_Axis_Distance(&s, 0) + Upper_Haunch_Height(c->g, s);
     if (s.joint_type == JOINT_COVER_PLATES) y_f += c->g->splice_web.derived_values[0];
     const double tan_t = std::tan(f->alpha);
-    double x = f->x_c, y = y_f;
+    const Joint_Geometry_Record* g = c->g;
+    const bool ep = s.joint_type == JOINT_END_PLATE;
+    // y_f lies on the beam's own end; toward the column the system line of the inclined beam
+    // runs on through the end plate or the cleats' gap, tan(theta) lower per unit length. The
+    // node of the node forces leaves out the end plate in the variants (without a column it is
+    // the system line at the joint plane).
+    const bool through_plate = ep && !Has_Variant(g);
+    double x_n = f->x_c, y_n = through_plate ? y_f + tan_t * f->t_p : y_f;
+    if (c->e.has_column) {
+        x_n = Column_Axis_X(c, f);
+        y_n = Node_Y(c, f, x_n, through_plate);
+    }
+    double x = x_n, y = y_n;
     if (kind == 1) {
         Set_GR_Palette_Colour(4);
-        if (s.joint_type == JOINT_END_PLATE) y -= tan_t * f->t_p;
-        if (c->e.has_column) {
-            const double x_a = Column_Axis_X(c, f);
-            y += tan_t * std::fabs(x_a - x);
-            x = x_a;
-        }
     } else {
         Set_GR_Palette_Colour(6);
-        if (c->e.has_column) {
-            if (s.joint_type == JOINT_END_PLATE) y += tan_t * f->t_p;
+        x = f->x_c;
+        y = y_f;
+        // The inclined face of the mitred corner takes the force at the system point itself.
+        if (c->e.has_column && !Is_Inclined_Face(g)) {
+            if (ep) y += tan_t * f->t_p;
             if (s.joint_type == JOINT_FLANGE_CLEATS) y += tan_t * s.cleat_gap;
         }
     }
@@ -260,25 +287,25 @@ void Draw_Force_Mark(const Drawing_Context* c, const Side_Frame* f)
         Draw_GR_Arc(px, py, 0.1 * k, 0.0, 360.0);
         End_GR_Element();
     };
-    const bool over = Is_Plate_Under_Beam(c->g) && kind != 1;
+    const bool over = Is_Plate_Under_Beam(g) && kind != 1;
     // The haunch's end on the beam's own system line, L_v beyond the connection face.
     const double L_end = (s.joint_type == JOINT_END_PLATE ? f->t_p : 0.0) + s.haunch_length;
     const double x_he = f->x_c + f->d * L_end;
-    const double y_he = f->y_u + Upper_Haunch_Height(s) + Calc_Member_Axis_Distance(&s, 1) - tan_t * L_end;
-    if (over && c->g->config == JOINT_FRAME_CORNER && s.haunch_present) {
+    const double y_he = f->y_u + Upper_Haunch_Height(c->g, s) + Calc_Member_Axis_Distance(&s, 1) - tan_t * L_end;
+    if (over && g->config == JOINT_FRAME_CORNER && s.haunch_present) {
         x = x_he;
         y = y_he;
     } else if (over) {
-        // Over the column the force enters through its near flange: the mark on its middle line.
-        x -= f->d * c->g->column.profile.T_FU / 2;
+        // Over the column the force enters through its near flange: the mark on its middle line,
+        // moved along the system line.
+        const double t_f = g->column.profile.T_FU;
+        x -= f->d * t_f / 2;
+        y += tan_t * t_f / 2;
     }
     disc(x, y);
-    if (over && c->g->config == JOINT_COLUMN_HEAD && s.haunch_present) disc(x_he, y_he);
-    if (c->g->config == JOINT_COLUMN_HEAD && kind != 1) {
-        // The node on the column's system line, where the beam's system line crosses it.
-        const double x_a = Column_Axis_X(c, f);
-        disc(x_a, y_f + tan_t * std::fabs(x_a - f->x_c));
-    }
+    if (over && g->config == JOINT_COLUMN_HEAD && s.haunch_present) disc(x_he, y_he);
+    // A column head marks the node on the column's system line as well.
+    if (g->config == JOINT_COLUMN_HEAD && kind != 1) disc(x_n, y_n);
     Set_GR_Palette_Colour(0);
     Select_Drawing_Plot(c, 0, 2);
 }
@@ -295,14 +322,18 @@ void Draw_Drawing_Axes(const Drawing_Context* c, const Side_Frame* f)
         const double offset = Calc_Beam_Axis_Offset(c->g);
         const bool draw = f->k == 0 ? (offset > -0.001 || one_side) : (offset < -0.001 || one_side);
         if (draw) {
+            const double x = Column_Axis_X(c, f);
+            // In the variants the column's system line starts at the node (through the end
+            // plate in variant 1, where the plate stands between beam and column).
             double y0 = 0;
-            if (s.e1_column > 0.1) {
+            if (Has_Variant(c->g)) {
+                y0 = Node_Y(c, f, x, s.joint_type == JOINT_END_PLATE && c->g->variant == 1);
+            } else if (s.e1_column > 0.1) {
                 y0 = f->y_u - s.e1_column;
                 if (s.joint_type == JOINT_END_PLATE)
                     y0 += s.e_top - (s.end_plate_overhang_top > 0.1 ? s.end_plate_overhang_top : 0.0);
                 if (s.joint_type == JOINT_FLANGE_CLEATS) y0 += s.e_top - s.cleat_profile.B_FO;
             }
-            const double x = Column_Axis_X(c, f);
             Begin_System_Line(c);
             Draw_GR_Line_Styled(x, y0, x, c->e.H, 0, 2);
             End_System_Line(c);
@@ -310,7 +341,7 @@ void Draw_Drawing_Axes(const Drawing_Context* c, const Side_Frame* f)
     }
     const double z_s = Calc_Member_Axis_Distance(&s, 0);
     // z_s is measured from the beam's upper edge, which a haunch on top lowers by h_v.
-    const double y_top = f->y_u + Upper_Haunch_Height(s), y_a = y_top + z_s;
+    const double y_top = f->y_u + Upper_Haunch_Height(c->g, s), y_a = y_top + z_s;
     const double tau = -std::tan(f->alpha);
     const double t_e = Connection_Element(c, f);
     const double L_b = c->e.side[f->k].S;

@@ -432,6 +432,14 @@ void Draw_Welds_On_Column_End(const Drawing_Context* c, const Side_Frame* f)
         if (t_z / ca >= t_f + 0.001) Draw_Drawing_Weld(p0x, p0y, L, f->k == 0 ? 3 * PI / 2 : PI - a, d * (a + PI / 2));
         else Draw_Drawing_Weld(p0x, p0y, L, f->k == 0 ? a : PI / 2, PI / 2 - a);
         Draw_Drawing_Label(c, p0x - d * L / 2, p0y + L / 2, a_3, dir_2, false);
+    } else if (head && Has_Far_Face_Haunch(g, f->k)) {
+        // The lower flange welded to the tip of the second haunch, mirrored at the far face, L_v
+        // beyond it along the beam's lower edge: between that edge, toward the column, and the
+        // haunch flange falling to the face at a_v.
+        const double a_v = s.haunch_angle * DR_DEG, L_v = s.haunch_length;
+        const double x = p0x - d * L_v, y = p0y + L_v * ta, L = Corner_Leg(a_1, a_v);
+        Draw_Drawing_Weld(x, y, L, d > 0 ? 0.0 : PI, -d * a_v);
+        Draw_Drawing_Label(c, x - d * L / 2, y + L / 2, a_1, dir_2, false);
     } else if (head) {
         const double L = Corner_Leg(a_1, PI / 2 - a);
         Draw_Drawing_Weld(p0x, p0y, L, a + PI, PI / 2 - a);

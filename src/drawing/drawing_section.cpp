@@ -338,7 +338,7 @@ void Draw_Drawing_Section(const Drawing_Context* c, const Side_Frame* f)
         options.stiffener = &s.stiffener_plate;
     }
     Select_Drawing_Plot(c, 0, 2);
-    if (Is_Haunched_Rolled_Beam(s)) Draw_Haunched_Beam_Cut(s, v.y_u, options);
+    if (Is_Haunched_Rolled_Beam(s)) Draw_Haunched_Beam_Cut(c->g, s, v.y_u, options);
     else Draw_Sketch_Profile_Section(&options, nullptr, 0, 0, 0);
     Draw_Section_Ribs(c, f, v);
     Set_GR_Palette_Colour(0);

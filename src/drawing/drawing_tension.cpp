@@ -234,7 +234,7 @@ double Draw_Weld_View(int fill_slot, int fill_pattern, const Joint_Geometry_Reco
     Draw_Beam_Weld_Bands(s, p, alpha, splice ? s.haunch_angle * DR_DEG : alpha, bands);
     if (!splice) Draw_View_Ribs(g, s, x_c, y_t, y_b, k);
     if (haunched) {
-        Draw_Haunched_Beam_Cut(s, y_b, Get_Section_Cut_Options(x_c, y_t, k, DR_BODY));
+        Draw_Haunched_Beam_Cut(g, s, y_b, Get_Section_Cut_Options(x_c, y_t, k, DR_BODY));
     } else {
         Draw_Section_Cut(&p, x_c, y_t, k, DR_BODY);
     }

@@ -148,13 +148,13 @@ TEST(UpperHaunch, InclinationMarkOnTheHaunchOverTheColumn)
 
 namespace {
 
-// The centres (x in mm of the joint) of the force marks in the list stream. The marks follow
-// fill pattern 64 at once and one another (each a filled disc of 32 points and its circle), all
-// of diameter 0.1 k mm, which gives the stream's scale. Bolts and dimension ends draw their discs
-// elsewhere.
-std::vector<double> Disc_Xs(const Drawn& dr)
+// The centres (x and y in mm of the joint) of the force marks in the list stream. The marks
+// follow fill pattern 64 at once and one another (each a filled disc of 32 points and its
+// circle), all of diameter 0.1 k mm, which gives the stream's scale. Bolts and dimension ends
+// draw their discs elsewhere.
+std::vector<std::pair<double, double>> Disc_Centres(const Drawn& dr)
 {
-    std::vector<double> xs;
+    std::vector<std::pair<double, double>> xs;
     std::istringstream in(dr.list);
     int line_no = 0, pattern_at = -100, last_mark = -100;
     double r_mark = 0;
@@ -176,8 +176,16 @@ std::vector<double> Disc_Xs(const Drawn& dr)
         if (!first && !next) continue;
         r_mark = r;
         last_mark = line_no;
-        xs.push_back(cx / (r / (0.05 * dr.k)));  // stream units per mm
+        const double units = r / (0.05 * dr.k);  // stream units per mm
+        xs.emplace_back(cx / units, sy / n / units);
     }
+    return xs;
+}
+
+std::vector<double> Disc_Xs(const Drawn& dr)
+{
+    std::vector<double> xs;
+    for (const auto& p : Disc_Centres(dr)) xs.push_back(p.first);
     return xs;
 }
 
@@ -212,5 +220,99 @@ TEST(UpperHaunch, ForceMarksOfTheVariants)
         ASSERT_EQ(xs.size(), m.dx.size()) << m.config << " " << m.haunch;
         for (size_t i = 1; i < xs.size(); ++i)
             EXPECT_NEAR(xs[i] - xs[0], m.dx[i] - m.dx[0], 1e-3) << m.config << " " << m.haunch << " " << i;
+    }
+}
+
+namespace {
+
+struct Node_Case {
+    const char* name;
+    void (*set)(Drawing_Joint*);
+    double dx, dy;  // the node's place from the mark at the face, mm
+};
+
+}  // namespace
+
+// The node of the node forces (load kind 1) lies where the inclined beam's system line meets
+// the column's, the face mark (load kind 0) where it meets the face; the beam IPE 300 rises by
+// 10 deg away from the HEB 200 (z_s = 100: its axis 100 behind the near face x_c), so its system
+// line lies tan 10 = 0.176327 per mm lower toward the column. Typed joint (end plate 15): the
+// face mark at (x_c, y_f + 15 tan 10), the node at (x_c - 100, y_f + (15 + 100) tan 10): 100 to
+// the left, 100 tan 10 = 17.6327 lower. The mitred corner (variant 3) marks its system point
+// itself, (x_c, y_f), and its node leaves out the end plate (its plates lie on the inclined
+// face): (x_c - 100, y_f + 100 tan 10), again 17.6327 lower. The beam running over the column
+// (variant 2, plate under the beam): the face mark on the near flange's middle line, 7.5 inside
+// the face and on down the system line, y_f + (15 + 7.5) tan 10; the node without the plate,
+// y_f + 100 tan 10: 92.5 to the left and 77.5 tan 10 = 13.6653 lower.
+TEST(UpperHaunch, NodeOfTheNodeForcesOnTheInclinedSystemLine)
+{
+    const double t = std::tan(10 * DEG);
+    const Node_Case cases[] = {
+        {"typed", Set_Column_Joint, -100, 100 * t},
+        {"mitred", Set_Mitred_Corner, -100, 100 * t},
+        {"over", [](Drawing_Joint* d) { Set_Beam_Over_Column(d, JOINT_FRAME_CORNER); }, -92.5, 77.5 * t},
+    };
+    EXPECT_NEAR(100 * t, 17.6327, 1e-4);
+    EXPECT_NEAR(77.5 * t, 13.6653, 1e-4);
+    for (const Node_Case& m : cases) {
+        std::pair<double, double> at[2];
+        for (int kind : {0, 1}) {
+            Drawing_Joint d;
+            m.set(&d);
+            d.side().beam_inclined = 1;
+            d.side().beam_angle = 10;
+            const std::vector<std::pair<double, double>> discs = Disc_Centres(Draw(&d, 0, 10, 0, 0, kind));
+            ASSERT_EQ(discs.size(), 1u) << m.name << " " << kind;
+            at[kind] = discs[0];
+        }
+        EXPECT_NEAR(at[1].first - at[0].first, m.dx, 1e-3) << m.name;
+        EXPECT_NEAR(std::fabs(at[1].second - at[0].second), m.dy, 1e-3) << m.name;
+    }
+}
+
+namespace {
+
+struct Axis_Case {
+    int config, haunch;
+    double below;  // the column axis's upper end below the beam's upper edge, mm
+};
+
+}  // namespace
+
+// In the variants the column's system line starts at the node instead of the drawing's top. The
+// horizontal IPE 300 (z_s = 150) over the HEB 200 (variant 2, end plate 15 under the beam; the
+// column axis z_c = 100 behind the near face x_c): 150 below the beam's upper edge. With the
+// haunch of 300 at 20 deg (flange 10) the general joint starts it at the haunch flange's middle
+// at the face: (300 + 15) - 10 / (2 cos 20) + 300 tan 20 = 418.870181. Over the column head the
+// data check gives the horizontal beam its haunch on both faces (the second one mirrored at the
+// far face), which leaves the system line in the beam's middle: 150 below its upper edge again.
+TEST(UpperHaunch, ColumnAxisOfTheVariantsStartsAtTheNode)
+{
+    const Axis_Case cases[] = {
+        {JOINT_FRAME_CORNER, 0, 150},
+        {JOINT_FRAME_CORNER, 1, 418.870181},
+        {JOINT_COLUMN_HEAD, 1, 150},
+    };
+    for (const Axis_Case& a : cases) {
+        Drawing_Joint d;
+        Set_Haunch_Over_Column(&d, a.config, a.haunch);
+        ASSERT_EQ(d.side().haunch_both_faces, a.config == JOINT_COLUMN_HEAD);
+        Joint_Drawing_Extents e;
+        ASSERT_TRUE(Calc_Joint_Drawing_Extents(&d.j.geometry, 0, &e));
+        const double x_c = e.side[0].x_face;
+        const std::vector<Plot_Line> lines = Plot_Lines(Plot_Of(&d, "UHN00007.SPF"));
+        // The beam's upper edge: the highest horizontal from the stub's near end at the far face
+        // (over the column head's second haunch, 300 beyond it).
+        const double x_end = x_c - 200 - (a.config == JOINT_COLUMN_HEAD ? 300 : 0);
+        double Y_u = -1e9;
+        for (const Plot_Line& s : lines)
+            if (s.Horizontal() && std::fabs(std::min(s.x1, s.x2) - x_end) < 1e-6) Y_u = std::max(Y_u, s.y1);
+        ASSERT_GT(Y_u, -1e8) << a.config << " " << a.haunch;
+        int axes = 0;
+        for (const Plot_Line& s : lines)
+            if (s.Vertical() && std::fabs(s.x1 - (x_c - 100)) < 1e-6 &&
+                std::fabs(std::max(s.y1, s.y2) - (Y_u - a.below)) < 1e-3)
+                ++axes;
+        EXPECT_EQ(axes, 1) << a.config << " " << a.haunch;
     }
 }

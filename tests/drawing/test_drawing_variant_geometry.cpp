@@ -16,6 +16,12 @@
 #include "plot_lines.h"
 #include "plot_png.h"
 
+namespace {
+
+constexpr double DEG = 3.14159265358979323846 / 180.0;
+
+}  // namespace
+
 // The plate reaches 250 - 25 - 200 = 25 beyond the column's far face: the drawing makes room
 // for it, the column's near face x_c stands at 200 + 25 = 225 and its far face at 25. The
 // plate: Q0 = (x_c + 25, y_l) on the beam's lower edge, Q2 = (x_c + 25 - 250, y_l) =
@@ -194,6 +200,45 @@ TEST(VariantGeometry, StiffenedCornerAtTheFlangeLevels)
         }
         EXPECT_NEAR(mx, 100, 1e-6);
         EXPECT_NEAR(my, Y_u - 150, 1e-6);
+    }
+}
+
+// The diagonal of the stiffened corner runs from the far flange at the upper level to the near
+// flange at the lower one, at its angle against the horizontal (as the data check stores it:
+// atan(level spacing / clear web)). Between the levels 289.3 apart across the clear web 170
+// (near flange's inner face x = 185, far one x = 15), centre (100, 150 below the beam's upper
+// edge): without an angle the panel's diagonal, beta = atan(289.3 / 170) = 59.5604 deg, length
+// 170 / cos(beta) = hypot(170, 289.3) = 335.5510, its upper end at the far flange's corner
+// (15, 5.35 below the edge); at beta = 50 deg the length is 170 / cos 50 = 264.4731 and the
+// upper end lies at x = 100 - 132.2365 cos 50 = 15, 150 - 132.2365 sin 50 = 48.7009 below the
+// edge. Drawn 10 thick: the two long edges lie 5 either side of that axis, and on paper (plot y
+// up) each falls from its left (far) end to its right (near) end by tan(beta) per unit.
+TEST(VariantGeometry, DiagonalStiffenerFromTheOuterToTheInnerCorner)
+{
+    struct Case {
+        double angle, beta_deg, l_d, upper_below_edge;
+    };
+    const Case cases[] = {{0, 59.5604, 335.5510, 5.35}, {50, 50, 264.4731, 48.7009}};
+    for (const Case& k : cases) {
+        Drawing_Joint d;
+        Set_Stiffened_Corner(&d, 1);
+        d.j.geometry.column.diagonal_angle = k.angle;
+        const std::vector<Plot_Line> lines = Plot_Lines(Plot_Of(&d, "VAR00013.SPF"));
+        const double Y_u = Plot_Y_Of_Horizontal(lines, 215, 415);
+        ASSERT_GT(Y_u, -1e8);
+        std::vector<Plot_Line> edges;
+        for (const Plot_Line& s : lines)
+            if (std::fabs(s.Length() - k.l_d) < 1e-3) edges.push_back(s);
+        ASSERT_EQ(edges.size(), 2u) << k.angle;
+        double x_up = 0, y_up = 0;
+        for (Plot_Line s : edges) {
+            if (s.x1 > s.x2) s = {s.x2, s.y2, s.x1, s.y1};
+            EXPECT_NEAR((s.y2 - s.y1) / (s.x2 - s.x1), -std::tan(k.beta_deg * DEG), 1e-4) << k.angle;
+            x_up += s.x1 / 2;
+            y_up += s.y1 / 2;
+        }
+        EXPECT_NEAR(x_up, 15, 1e-3) << k.angle;
+        EXPECT_NEAR(Y_u - y_up, k.upper_below_edge, 1e-3) << k.angle;
     }
 }
 

@@ -207,8 +207,14 @@ double Lowest_Horizontal_From(const std::vector<Plot_Line>& lines, double x, dou
 // flange's inner face (x_c - 15) moves onto the haunch flange: into the corner where the
 // flange's inner face meets the beam's lower edge, 10 / sin 20 = 29.238044 short of the tip,
 // x_c + 270.761956, between the edge toward the column (first leg pi) and the flange 20 deg
-// down from it, leg 7 / cos 10 = 7.107986. The far corner keeps its weld (leg 7 sqrt 2 =
-// 9.899495 at the horizontal beam) and the drawing no room beyond the far face (x_c = 200).
+// down from it, leg 7 / cos 10 = 7.107986. The column head is symmetric under the beam: the
+// data check gives the horizontal beam its haunch on both faces, the second one hanging
+// mirrored at the far face x_c - 200, its sloping edge from the tip 300 beyond
+// that face, x_c - 500, on the beam's lower edge, down to 300 tan 20 = 109.191 below that edge
+// at the face; the drawing makes room for it (x_c = 200 + 300) and the beam runs on over it.
+// The far weld moves from the far corner (legs 7 sqrt 2 = 9.899495 along the beam and down the
+// face) to that tip: leg 7 / cos 10 = 7.107986 along the beam's lower edge toward the column
+// (first leg 0) and down the haunch flange (opening -20 deg).
 TEST(VariantLevels, HaunchedColumnHeadWeldOnTheHaunchFlange)
 {
     for (int haunch : {0, 1}) {
@@ -217,17 +223,23 @@ TEST(VariantLevels, HaunchedColumnHeadWeldOnTheHaunchFlange)
         Joint_Geometry_Record& g = d.j.geometry;
         g.config = JOINT_COLUMN_HEAD;
         g.variant = 2;
-        if (haunch) Set_Haunch_Fields(&d.side());
+        if (haunch) {
+            Set_Haunch_Fields(&d.side());
+            Check_Joint_Data(&g, 0, nullptr, 0, 0);
+            ASSERT_EQ(d.side().haunch_both_faces, 1);
+        }
         const double L = 7 / std::cos(10 * DEG), m = 10 / std::sin(20 * DEG);
         EXPECT_NEAR(L, 7.107986, 1e-6);
         EXPECT_NEAR(m, 29.238044, 1e-6);
         Joint_Drawing_Extents e;
         ASSERT_TRUE(Calc_Joint_Drawing_Extents(&g, 0, &e));
         const double x_c = e.side[0].x_face;
-        EXPECT_DOUBLE_EQ(x_c, 200);
+        EXPECT_DOUBLE_EQ(x_c, 200 + 300 * haunch);
         const std::vector<Plot_Line> lines = Plot_Lines(Plot_Of(&d, "LEV00005.SPF"));
-        // The beam's lower edge: the lowest long edge of the stub from its near end at the far face.
-        const double Y_l = Lowest_Horizontal_From(lines, x_c - 200, x_c);
+        // The beam's lower edge: the lowest long edge of the stub from its near end at the far
+        // face, or at the far haunch's tip.
+        const double x_far = x_c - 200, x_tip = x_far - 300 * haunch;
+        const double Y_l = Lowest_Horizontal_From(lines, x_tip, x_c);
         ASSERT_LT(Y_l, 1e8);
         const double c20 = std::cos(20 * DEG), s20 = std::sin(20 * DEG);
         const double x1 = x_c + 300 - m;
@@ -236,7 +248,12 @@ TEST(VariantLevels, HaunchedColumnHeadWeldOnTheHaunchFlange)
         // The plain weld at the inner face of the near flange: down it and inward (leg a sqrt 2).
         const double w = 7 * std::sqrt(2.0);
         EXPECT_EQ(Has_Plot_Line(lines, x_c - 15, Y_l, x_c - 15 - w, Y_l), haunch == 0);
-        EXPECT_TRUE(Has_Plot_Line(lines, x_c - 200, Y_l, x_c - 200, Y_l - w)) << haunch;
+        EXPECT_EQ(Has_Plot_Line(lines, x_far, Y_l, x_far, Y_l - w), haunch == 0);
+        EXPECT_EQ(Has_Plot_Line(lines, x_far, Y_l, x_far - w, Y_l), haunch == 0);
+        EXPECT_NEAR(300 * std::tan(20 * DEG), 109.191, 1e-3);
+        EXPECT_EQ(Has_Plot_Line(lines, x_tip, Y_l, x_far, Y_l - 300 * std::tan(20 * DEG)), haunch == 1);
+        EXPECT_EQ(Has_Plot_Line(lines, x_tip, Y_l, x_tip + L, Y_l), haunch == 1);
+        EXPECT_EQ(Has_Plot_Line(lines, x_tip, Y_l, x_tip + L * c20, Y_l - L * s20), haunch == 1);
     }
 }
 
@@ -278,6 +295,7 @@ TEST(VariantLevels, HaunchedColumnHeadRenderToPng)
     d.j.geometry.config = JOINT_COLUMN_HEAD;
     d.j.geometry.variant = 2;
     Set_Haunch_Fields(&d.side());
+    Check_Joint_Data(&d.j.geometry, 0, nullptr, 0, 0);
     EXPECT_GT(Render_Plot_Of(&d, "LEV00007.SPF", "head_haunch.png"), 20);
 }
 
