@@ -288,7 +288,9 @@ int Calc_Rotational_Stiffness(const Joint_Record* joint, int side, Joint_Side_Re
                              "= %.2lf kNm\n", OLI_Line_Prefix, M_j_Ed * 1e-6, M_j_Rd * 1e-6);
         if (N_b > 0.1) Print_Normal_Force(joint, r, N_b, list, level);
     }
-    double S_j = 0.0, phi = S_j_ini <= 0.001 ? -1.0 : 0.0;
+    // Without a moment at the joint M_j,Ed <= 2/3 M_j,Rd holds: mu = 1 and S_j = S_j,ini
+    // (EN 1993-1-8 6.3.1(6)), with no rotation. A stored 0 would read as a pinned joint.
+    double S_j = S_j_ini, phi = S_j_ini <= 0.001 ? -1.0 : 0.0;
     if (M_j_Ed > 0.0) {
         double mu = 1.0;
         if (M_j_Ed <= 2.0 / 3.0 * M_j_Rd + 0.001) {

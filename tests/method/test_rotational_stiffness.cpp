@@ -75,14 +75,22 @@ TEST(Rotational_Stiffness, Mu_Limits)
     } rows[] = {
         {JOINT_END_PLATE, 100e6, 150e6, 1.0},                    // exactly 2/3 M_j,Rd
         {JOINT_END_PLATE, 150e6, 150e6, std::pow(1.5, 2.7)},     // 2.988
+        // No moment at the joint (shear only): 0 <= 2/3 M_j,Rd, mu = 1, S_j = S_j,ini
+        // (EN 1993-1-8 6.3.1(6)); below 0.1 kNm the moment counts as 0.
+        {JOINT_END_PLATE, 0.0, 150e6, 1.0},
+        {JOINT_END_PLATE, 0.05e6, 150e6, 1.0},
     };
     for (const Row& row : rows) {
+        SCOPED_TRACE(row.M_Ed);
         Joint_Case j;
         Set_One_Row(&j.c);
         j.c.r->M_d = row.M_Ed;
         j.c.r->M_j_Rd = row.M_Rd;
         ASSERT_EQ(j.Run(), 0);
         EXPECT_NEAR(j.R().S_j_ini / j.R().S_j, row.mu, 1e-9);
+        if (row.M_Ed < 1e5) {
+            EXPECT_EQ(j.R().phi_j_Ed, 0.0);
+        }
     }
 }
 
