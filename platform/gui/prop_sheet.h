@@ -36,7 +36,11 @@ int  Define_Prop_Sheet(int x1, int y1, int x2, int y2, int a, int b, const char*
 void Activate_Prop_Sheet(void);     // saves the screen below and draws the sheet
 void Undefine_Prop_Sheet(void);     // puts back the screen below and removes the top sheet
 int  Edit_Prop_Sheet(void);
-// Shifts a rectangle onto the screen, keeping its size (a larger one keeps its top left at 0).
+// The part of the screen (inclusive corners) on which Check_Prop_Sheet_Frames keeps sheets; the
+// whole screen until it is set, and again after Init_Prop_Sheets.
+void Set_Prop_Sheet_Screen_Base(int x1, int y1, int x2, int y2);
+// Shifts a rectangle onto the screen base, keeping its size (a larger one keeps its top left at
+// the base's).
 void Check_Prop_Sheet_Frames(int* x1, int* y1, int* x2, int* y2);
 // Registers two ints the library keeps at the top sheet's shift since it was defined.
 void Prop_Sheet_Displacement(int* dx, int* dy);

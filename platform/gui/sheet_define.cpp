@@ -15,6 +15,9 @@ namespace {
 
 std::deque<Sheet> Stack;
 bool Next_Frameless = false;
+// The part of the screen sheets are kept on; until a program sets it, the whole screen.
+bool Base_Set = false;
+Pixel_Rect Base;
 
 // Adds an element to the top sheet; its handle, 0 when no sheet is defined.
 int Add(Element e)
@@ -150,15 +153,23 @@ void Reset_Prop_Sheets(void)
 {
     Stack.clear();
     Next_Frameless = false;
+    Base_Set = false;
     LAST_SHEET_EDIT_KEY = 0;
+}
+
+void Set_Prop_Sheet_Screen_Base(int x1, int y1, int x2, int y2)
+{
+    Base = Normalised(x1, y1, x2, y2);
+    Base_Set = true;
 }
 
 void Check_Prop_Sheet_Frames(int* x1, int* y1, int* x2, int* y2)
 {
+    const Pixel_Rect b = Base_Set ? Base : Pixel_Rect{0, 0, NPIXEL_X - 1, NPIXEL_Y - 1};
     const Pixel_Rect r = Normalised(*x1, *y1, *x2, *y2);
     const int w = r.x2 - r.x1, h = r.y2 - r.y1;
-    const int nx = std::max(0, std::min(r.x1, NPIXEL_X - 1 - w));
-    const int ny = std::max(0, std::min(r.y1, NPIXEL_Y - 1 - h));
+    const int nx = std::max(b.x1, std::min(r.x1, b.x2 - w));
+    const int ny = std::max(b.y1, std::min(r.y1, b.y2 - h));
     *x1 = nx, *y1 = ny, *x2 = nx + w, *y2 = ny + h;
 }
 

@@ -3,6 +3,7 @@
 // only resistances are wanted), and the same table in a small modal sheet.
 #include "app/typv_page_resistance.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -138,7 +139,10 @@ void Add_Row_Resistances(const TypV_IM_Record* r, int area, int x, int* y, int p
         *y += pitch;
         char id[16];
         std::snprintf(id, sizeof id, "%4d", r->row.id);
-        Add_Text_to_View_Area(area, x + col[0] - NUMBER_SHIFT, *y, id, TYPV_FONT_NORMAL, TypV_Black(), 0);
+        // A five-digit id ends 10 px before the first value's field, however wide the font draws it.
+        const int id_x = std::min(x + col[0] - NUMBER_SHIFT,
+                                  x + col[1] - 10 - Get_Text_Pixel_Width_In_Font(id, TYPV_FONT_NORMAL));
+        Add_Text_to_View_Area(area, id_x, *y, id, TYPV_FONT_NORMAL, TypV_Black(), 0);
         const double values[7] = {r->M_c_Rd, r->M_j1_Rd, r->M_j2_Rd, r->N_jt_Rd, r->N_jc_Rd, r->V_j_Rd, r->S_j_ini};
         for (int c = 0; c < 7; ++c) {
             rc[c] = values[c];

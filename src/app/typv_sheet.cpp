@@ -15,6 +15,7 @@
 #include "app/refresh_run.h"
 #include "app/startup.h"
 #include "app/typv_calc.h"
+#include "app/typv_catalogue.h"
 #include "app/typv_choice.h"
 #include "app/typv_export.h"
 #include "app/typv_input.h"
@@ -152,6 +153,12 @@ const char *Help_Topic_Of_Page(int page)
     }
 }
 
+bool Loads_Request_Waiting()
+{
+    return Loads_Clear_Request || Loads_Component_Import_Request || Loads_Text_Import_Request ||
+           Loads_Import_Info_Request;
+}
+
 // An event of the page's view area. On the loads page the loads table takes it first.
 void Serve_Page_Event(int page)
 {
@@ -162,6 +169,9 @@ void Serve_Page_Event(int page)
             return;
         }
         if (q == 0 && Handle_View_Area_Event(Sheet.view)) {
+            // The loads editor's buttons set their requests with this click, after the editor was
+            // asked: served now, while its table is still the page's, not at the next mouse move.
+            if (Loads_Request_Waiting()) Handle_Loads_Page_Result();
             Copy_Radios_To_TypV_IM_Record(&TypV_IM_Input);
             Sync_TypV_IM_Record(&TypV_IM_Input);
         }
@@ -180,16 +190,23 @@ void Serve_Page_Event(int page)
     if (page == TYPV_IM_PAGE_CONNECTION) Compute();
 }
 
-// Writes the list; a list that cannot be written is said in a box, and nothing is shown.
+// A list that could not be written (written is not 0) is said in a box; 2 then, else 0.
+int Report_List(int written)
+{
+    if (written == 0) return 0;
+    Show_Box("Schreibfehler", "Die Ausgabeliste kann nicht geschrieben werden!",
+             Component_File(TypV_IM_Start.list_suffix).c_str());
+    return 2;
+}
+
+// Writes the list of the sheet's values; a list that cannot be written is said in a box, and
+// nothing is shown.
 int Write_Sheet_List()
 {
     if (!Refresh_Mode) Copy_Radios_To_TypV_IM_Record(&TypV_IM_Input);
     const int written = Write_TypV_IM_List();
     if (!Refresh_Mode) Copy_TypV_IM_Record_To_Radios(&TypV_IM_Input);
-    if (written == 0) return 0;
-    Show_Box("Schreibfehler", "Die Ausgabeliste kann nicht geschrieben werden!",
-             Component_File(TypV_IM_Start.list_suffix).c_str());
-    return 2;
+    return Report_List(written);
 }
 
 // The input file and the active national annex, written beside and renamed over the old file.
@@ -208,15 +225,19 @@ int Write_Input_File()
     return replaced ? 0 : 2;
 }
 
+// The position first, then its list. The list is written from the position as saved and read
+// back, as a refresh run reads it: the file keeps six decimals, and a value printed at a tie of
+// its last digit could round differently from the list of a refresh run. A position that cannot
+// be saved, or not read back, gets no new list: the old list stays with the old position.
 int Save_Position()
 {
-    const bool list_ok = Write_Sheet_List() == 0;
     if (Write_Input_File() != 0) {
         Show_Box("Schreibfehler", "Die Eingabedaten können nicht gespeichert werden!",
                  "Die zuletzt gespeicherte Datei bleibt erhalten.");
         return TYPV_IM_END_FAILED;
     }
-    return list_ok ? TYPV_IM_END_SAVED : TYPV_IM_END_FAILED;
+    if (Load_TypV_IM_Input_File() == 2) return TYPV_IM_END_FAILED;
+    return Report_List(Write_TypV_IM_List()) == 0 ? TYPV_IM_END_SAVED : TYPV_IM_END_FAILED;
 }
 
 int Finish()
@@ -240,6 +261,7 @@ void Set_Up_Screen()
     WHITE_CI = Nearest_Color_Index(255, 255, 255);
     Pop_Mouse_Move_Restriction(0, 0, W - 1, H - 1);
     msStCu(W / 2, H / 2);
+    Set_Prop_Sheet_Screen_Base(2, 2, W - 10, H - 10);
     Init_NAD(4);
     ZEBSetCloseFct(Ask_Close_Request);
     Init_Helpview(TypV_IM_Start.private_dir, "ZADA_168.HLP");
@@ -265,6 +287,9 @@ void Set_Up_Screen()
 
     Init_Screen_Colours();
     Load_TypV_IM_Input_File();
+    // The loader keeps of the position's table only the position's row, all that a refresh run
+    // needs; the choice lists, the row table and the search need every row of the four tables.
+    Read_TypV_IM_Catalogue();
     // The pages show the record as read.
     Copy_TypV_IM_Record_To_Radios(&TypV_IM_Input);
     Sync_TypV_IM_Record(&TypV_IM_Input);
@@ -426,7 +451,12 @@ void Add_TypV_IM_Column_Block(int view_area, int x, int *y, int a, int b, int w,
         below = block_y + b;
     }
     const int box_height = std::min(w - 320, 340) - 40;
-    Add_Draw_Callback_to_View_Area(view_area, x + 320, top - 10, w - 10, top - 10 + box_height, &TypV_IM_Input,
+    // The sketch fills its box to the right end: the box ends inside the area's visible part (left
+    // of its slider), where a screen's width minus 10 would cut a wide plan view off.
+    int area_w = 0, area_h = 0;
+    Get_View_Area_Size(view_area, &area_w, &area_h);
+    const int box_right = area_w > 0 ? std::min(w - 10, area_w - PS_SLIDER_WIDTH - 10) : w - 10;
+    Add_Draw_Callback_to_View_Area(view_area, x + 320, top - 10, box_right, top - 10 + box_height, &TypV_IM_Input,
                                    Draw_TypV_IM_Sketch);
     // The sketch is drawn after the page is laid out and fills its whole box: the box (or a taller
     // drawing, as last drawn) holds the place, so that nothing below is laid over it.

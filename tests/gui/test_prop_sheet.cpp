@@ -504,21 +504,28 @@ TEST_F(Sheet_Session, HelpLinksBackAndUnknownTopics)
     Helpview("");  // an empty topic does nothing
 }
 
-// Sheets are moved onto the screen keeping their size.
+// Sheets are moved onto the screen keeping their size. With a screen base of (2, 2)-(630, 470) on
+// a 640 x 480 screen they keep 2 px from the top and left and 9 px from the right and bottom edge;
+// Init_Prop_Sheets gives the whole screen back (the cases without a base follow those with one).
 TEST(SheetFrames, CheckPropSheetFrames)
 {
     Reset_Screen(640, 480);
-    struct Case { int x1, y1, x2, y2, ex1, ey1; };
-    const Case cases[] = {{10, 10, 109, 59, 10, 10}, {600, 450, 699, 499, 540, 430}, {-20, -5, 79, 44, 0, 0},
-                          {0, 0, 800, 100, 0, 0}};
+    struct Case { bool based; int x1, y1, x2, y2, ex1, ey1; };
+    const Case cases[] = {{true, 10, 10, 109, 59, 10, 10},    {true, 600, 450, 699, 499, 531, 421},
+                          {true, -20, -5, 79, 44, 2, 2},      {true, 0, 0, 800, 100, 2, 2},
+                          {false, 10, 10, 109, 59, 10, 10},   {false, 600, 450, 699, 499, 540, 430},
+                          {false, -20, -5, 79, 44, 0, 0},     {false, 0, 0, 800, 100, 0, 0}};
     for (const Case& c : cases) {
+        Init_Prop_Sheets();
+        if (c.based) Set_Prop_Sheet_Screen_Base(2, 2, 640 - 10, 480 - 10);
         int x1 = c.x1, y1 = c.y1, x2 = c.x2, y2 = c.y2;
         Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
-        EXPECT_EQ(x1, c.ex1) << c.x1;
-        EXPECT_EQ(y1, c.ey1) << c.x1;
-        EXPECT_EQ(x2 - x1, c.x2 - c.x1) << c.x1;
-        EXPECT_EQ(y2 - y1, c.y2 - c.y1) << c.x1;
+        EXPECT_EQ(x1, c.ex1) << c.based << " " << c.x1;
+        EXPECT_EQ(y1, c.ey1) << c.based << " " << c.x1;
+        EXPECT_EQ(x2 - x1, c.x2 - c.x1) << c.based << " " << c.x1;
+        EXPECT_EQ(y2 - y1, c.y2 - c.y1) << c.based << " " << c.x1;
     }
+    Init_Prop_Sheets();
     Reset_Screen(1280, 1024);
 }
 

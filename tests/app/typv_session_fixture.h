@@ -1,0 +1,101 @@
+// Whole runs of the program in tests: a sample position copied into a scratch folder of its own,
+// the program started there as the desktop starts it (four arguments, no -refresh) under a script
+// on a 1280 x 1024 screen, and the refresh run of the saved position beside it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/files.h"
+#include "support/gui_session.h"
+#include "gui/run_program.h"
+
+// Screen: tabs loads (4 … 74), connection (75 … 145), resistances (146 … 216), results (217 …
+// 287) in the row y 6 … 56; the menu's buttons of 42 x 37 from y 9 at x 949 (national annex),
+// 1004 (print settings), 1049 (preview), 1094 (print), 1139 (plot), 1184 (help), 1229 (end).
+inline const std::string Tab_Loads = "click 40 30\n", Tab_Connection = "click 110 30\n",
+                         Tab_Resistance = "click 181 30\n", Tab_Results = "click 252 30\n";
+inline const std::string Menu_Annex = "click 975 27\n", Menu_Print_Control = "click 1025 27\n",
+                         Menu_Preview = "click 1070 27\n", Menu_Print = "click 1115 27\n",
+                         Menu_Plot = "click 1160 27\n", Menu_Help = "click 1205 27\n", Menu_End = "click 1250 27\n";
+// The plan editor is a desktop tool not installed here: the plot command says so in a box.
+inline const std::string Plot_Box_Ok = "answer ok\n";
+// The finish dialog (260 x 155 at the screen centre, from (510, 435)): OK at (719, 561), the
+// radio "beenden ohne zu speichern" at (550, 531) in its view area.
+inline const std::string Finish_Save = "click 729 571\n";
+inline const std::string Finish_Without_Saving = "click 564 527\nclick 729 571\n";
+
+// A written file compared with its golden under data/golden (UPDATE_GOLDEN=1 writes it anew; a
+// person reads it before committing).
+inline testing::AssertionResult Matches_Golden_Text(const std::string &text, const std::string &name)
+{
+    const std::string path = std::string(TEST_DATA_DIR) + "/golden/" + name;
+    const char *update = std::getenv("UPDATE_GOLDEN");
+    if (update && std::string(update) == "1") Write_File(path, text);
+    if (Read_File(path) == text) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "differs from " << path;
+}
+
+class Sheet_Session : public testing::Test {
+protected:
+    // A folder with the sample position file_id (its input and title file) and a TEMP folder;
+    // EXEC is the installed one unless a test gives its own.
+    void Prepare(int file_id)
+    {
+        namespace fs = std::filesystem;
+        stem = "TV01_0" + std::to_string(file_id);
+        id = std::to_string(file_id);
+        dir = Scratch_Path(std::string("session_") + testing::UnitTest::GetInstance()->current_test_info()->name() +
+                           "_" + id);
+        exec = PROJECT_DATA_DIR "/exec";
+        fs::remove_all(dir);
+        fs::create_directories(dir + "/temp");
+        for (const char *extension : {".INP", ".TXT"})
+            fs::copy_file(PROJECT_DATA_DIR "/sample/" + stem + extension, dir + "/" + stem + extension);
+        original = Read_File(Input());
+    }
+    std::vector<std::string> Settings() const
+    {
+        return {"EXEC=" + exec, "DATA=" PROJECT_DATA_DIR "/data", "DRAM=" + dir + "/temp", "TEMP=" + dir + "/temp",
+                "ZEB_PRIVATE_DATAPATH=" PROJECT_DATA_DIR "/private"};
+    }
+    Gui_Session_Result Run(const std::string &script)
+    {
+        std::vector<std::string> settings = Settings();
+        settings.insert(settings.end(), {"ZEB_OBJECT_NAME=TV01", "ZEB_OBJECT_ID=1", "ZEB_PRINT=file"});
+        const std::filesystem::path here = std::filesystem::current_path();
+        std::filesystem::current_path(dir);
+        Gui_Session_Result r = Run_Gui_Session({TYPVERB_IM_PATH, "TV01", "0", id, "1"}, "screen 1280 1024\n" + script,
+                                               dir, settings);
+        std::filesystem::current_path(here);
+        return r;
+    }
+    // The list a refresh run writes for the position as it is saved now (the session's list is
+    // moved aside first); the run's exit status goes to status.
+    std::string Refresh_List(int *status)
+    {
+        const std::string kept = List() + ".session";
+        std::filesystem::rename(List(), kept);
+        for (const std::string &setting : Settings()) {
+            const size_t eq = setting.find('=');
+            setenv(setting.substr(0, eq).c_str(), setting.substr(eq + 1).c_str(), 1);
+        }
+        const std::filesystem::path here = std::filesystem::current_path();
+        std::filesystem::current_path(dir);
+        const Program_Result refresh = Run_Program({TYPVERB_IM_PATH, "TV01", "0", id, "1", "-refresh"});
+        std::filesystem::current_path(here);
+        *status = refresh.status;
+        const std::string list = Read_File(List());
+        std::filesystem::rename(kept, List());
+        return list;
+    }
+    std::string Input() const { return dir + "/" + stem + ".INP"; }
+    std::string List() const { return dir + "/" + stem + ".OLI"; }
+    std::string Plot() const { return dir + "/TV010001.SPF"; }
+    std::string Shot(const std::string &name) const { return dir + "/" + name + ".png"; }
+    std::string stem, id, dir, exec, original;
+};
