@@ -80,8 +80,11 @@ void Draw_Standing_Rows(const Row_Set& r)
         else
             Draw_Screen_Bolt_Side(xb, Y, xa, Y, r.b.r, r.b.c, r.b.k, r.b.m, r.b.w2, r.b.w, r.b.r_w, 2, f->c_pale_green, 1,
                                   f->c_black);
-        if (Format_Row(i + 1, text, sizeof text))
-            Draw_Screen_Text(xa + static_cast<int>(D) * 2 * r.b.k, Y, text, r.form > 0 ? 0 : 1, f->c_green, 0);
+        if (Format_Row(i + 1, text, sizeof text)) {
+            // Beyond the head or the nut with its shank end, whichever stands out further.
+            const int x = xa + static_cast<int>(D) * 2 * std::max(r.b.k, r.b.m);
+            Draw_Screen_Text(r.form > 0 ? x : x - Get_Screen_Label_Width(text), Y, text, 0, f->c_green, 0);
+        }
     }
 }
 

@@ -14,6 +14,7 @@
 #include "gui/zeb.h"
 #include "joint/member_checks.h"
 #include "screen/screen_internal.h"
+#include "screen/screen_chain.h"
 #include "screen/screen_end_view.h"
 #include "screen/screen_joint.h"
 #include "screen/screen_system_lines.h"
@@ -172,9 +173,14 @@ Caption_Band Get_Caption_Band(const Screen_Frame* f)
 }
 
 // Room for a side's plate chains between the elevation and its end view: the three chains stand
-// 90, 60 and 30 px from the view, their ticks reach 10 px beyond, and the labels stand right of
-// the chains (up to about 20 px on the left side, where the first chain is the outermost).
-constexpr int CHAIN_GAP_PX = 120;
+// 120, 80 and 40 px from the view (the widest label, "p1,20", and its 4 px to the line fit
+// between the next chain's ticks), their ticks reach 10 px beyond, and the labels stand right
+// of the chains (up to about 20 px on the left side, where the first chain is the outermost).
+constexpr int CHAIN_GAP_PX = 150;
+
+// Beyond the outer stop of a narrow edge distance in an end view its label (about 14 px) and
+// its 4 px from the stop would leave the 10 px border: 12 px more on each side hold it.
+constexpr int LABEL_MARGIN_PX = 12;
 
 // Each plan's height is twice a rounded half width: up to a pixel more than its width scaled.
 constexpr int CAPTION_ROUNDING_PX = 2;
@@ -185,7 +191,7 @@ constexpr int CAPTION_ROUNDING_PX = 2;
 double Fit_Sketch_Scale(const Screen_Measure& m, const Caption_Band& band, Screen_Frame* f)
 {
     const int reserved = band.fixed_px > 0 ? band.fixed_px + CAPTION_ROUNDING_PX : 0;
-    const int gaps = f->chain_gap_px[0] + f->chain_gap_px[1];
+    const int gaps = f->chain_gap_px[0] + f->chain_gap_px[1] + 2 * f->margin_px;
     const double sx = static_cast<double>(f->x2 - f->x1 - 20 - gaps) / m.W;
     const double sy = static_cast<double>(f->y2 - f->y1 - 20 - reserved) / (m.H + band.plates_mm);
     if (sx <= 0 || sy <= 0) return 0;
@@ -208,7 +214,7 @@ void Set_Frame_Scaled_Values(Screen_Frame* f, const Screen_Measure& m)
     f->h_c_px = f->has_column ? Screen_Px(f, c.H) : 0;
     f->t_fc_px = f->has_column ? Screen_Px(f, c.T_FO) : 0;
     for (int k = 0; k < 2; ++k) {
-        f->end_view_x[k] = f->x1 + 10 + Screen_Px(f, m.view_x[k]);
+        f->end_view_x[k] = f->x1 + 10 + f->margin_px + Screen_Px(f, m.view_x[k]);
         f->end_view_w[k] = Screen_Px(f, m.side[k].view);
     }
     // The right view lies beyond both chain gaps, the left one before them.
@@ -302,6 +308,7 @@ int Draw_Joint_Sketch_Screen(int x1, int y1, int x2, int y2, double scale, const
     const Caption_Band band = Get_Caption_Band(&f);
     if (scale < 0.001) {
         if (m.W < 1 || m.H < 1) return 0;
+        f.margin_px = Sketch_Elevation_Only == 0 ? LABEL_MARGIN_PX : 0;
         scale = Fit_Sketch_Scale(m, band, &f);
         if (scale <= 0) return 0;
         if (f.corner_diagonal || (geometry->config == JOINT_BEAM_SPLICE && geometry->side[0].joint_type == JOINT_END_PLATE))
@@ -319,6 +326,7 @@ int Draw_Joint_Sketch_Screen(int x1, int y1, int x2, int y2, double scale, const
 
     pxFgc(GetZEBColor(-21));
     pxRect(f.x1, f.y1, f.x2, f.y2 + band_px);
+    Set_Screen_Label_Room(f.x1, f.x2);
     Set_Frame_Colours(&f);
     Set_Frame_Scaled_Values(&f, m);
 
@@ -335,5 +343,7 @@ int Draw_Joint_Sketch_Screen(int x1, int y1, int x2, int y2, double scale, const
                 Draw_Screen_End_View(&f, &sides[k]);
                 Draw_Screen_End_View_Dimensions(&f, &sides[k]);
             }
+    // The labels' room holds for this drawing only.
+    Set_Screen_Label_Room(0, 1 << 20);
     return f.y2 + band_px - f.y1;
 }

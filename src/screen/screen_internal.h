@@ -38,6 +38,9 @@ struct Screen_Frame {
     double sp_filler_outer[3], sp_filler_inner[3];   // signed fillers of each splice record
     int chain_gap_px[2];           // room in px the fit adds between the elevation and side k's
                                    // end view for the side's plate chains (0 without them)
+    int margin_px;                 // room in px left and right of the drawing for the labels the
+                                   // end views' chains set beyond their outer stops (0 for the
+                                   // elevation only)
     int caption_y;                 // cover-plate splice: top of the band of plate captions and
                                    // plans below the drawing (y2 ends the drawing above it), px
 };

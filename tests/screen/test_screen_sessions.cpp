@@ -2,10 +2,11 @@
 // sample positions and catalogue rows built into joint records as the refresh run builds them,
 // whose chains carry the row's plate, rows and gauge at the fitted scale; joints of the other
 // kinds the printed drawing's tests build (flange cleats, cover-plate splice, the splice in a
-// welded beam, a haunch, the frame corner stiffened diagonally, the beam running over the column
-// of a frame corner and over a column head with ribs; the typed and welded joints and the
-// end-plate splice are in the golden tests); and the two sides of a joint that leave each other's
-// lines, markers and labels visible.
+// welded beam, a haunch, the frame corner stiffened diagonally, the mitred frame corner, the beam
+// running over the column of a frame corner and over a column head with ribs; the typed and
+// welded joints and the end-plate splice are in the golden tests); and the two sides of a joint
+// that leave each other's lines, markers and labels visible.
+#include "screen_labels.h"
 #include "screen_session.h"
 
 namespace {
@@ -52,6 +53,7 @@ TEST_P(Sample_Positions, DrawnWithTheRowsDimensions)
     EXPECT_TRUE(Drawn_Inside_The_Area());
     EXPECT_TRUE(Matches_Golden(Screen_Canvas().surface(), std::string("screen_sample_") + GetParam()));
     Expect_Row_Chains(*this, record.row, record.mirrored, joint.side().beam.H);
+    EXPECT_TRUE(Labels_Stand_Clear(trace, 800, 600));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screen, Sample_Positions, testing::Values("TV01_01", "TV01_02", "TV01_03", "TV01_04"));
@@ -77,6 +79,7 @@ TEST_P(Catalogue_Rows, DrawnWithTheRowsDimensions)
     EXPECT_TRUE(Drawn_Inside_The_Area());
     EXPECT_TRUE(Matches_Golden(Screen_Canvas().surface(), name));
     Expect_Row_Chains(*this, record.row, 0, joint.side().beam.H);
+    EXPECT_TRUE(Labels_Stand_Clear(trace, 800, 600));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screen, Catalogue_Rows,
@@ -88,6 +91,10 @@ INSTANTIATE_TEST_SUITE_P(Screen, Catalogue_Rows,
 struct Kind_Case {
     const char* name;
     void (*set)(Drawing_Joint*);
+    // The plate under a beam running over the column keeps its chains at the bottom of the area,
+    // where the column's lines run through their labels, and its row and side labels against the
+    // plate and ribs: not yet laid out clear.
+    bool labels_clear = true;
 };
 
 class Joint_Kinds : public Screen_Session, public testing::WithParamInterface<Kind_Case> {};
@@ -101,6 +108,9 @@ TEST_P(Joint_Kinds, DrawnAsThePrintedDrawing)
     Render_Printed(name);
     EXPECT_TRUE(Drawn_Inside_The_Area());
     EXPECT_TRUE(Matches_Golden(Screen_Canvas().surface(), name));
+    if (c.labels_clear) {
+        EXPECT_TRUE(Labels_Stand_Clear(trace, 800, 600));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -108,8 +118,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Kind_Case{"cleats", Set_Cleat_Joint}, Kind_Case{"cover_splice", Set_Cover_Splice},
                     Kind_Case{"welded_with_splice", Set_Welded_With_Splice}, Kind_Case{"haunch", Set_Haunch_300},
                     Kind_Case{"stiffened_corner", [](Drawing_Joint* d) { Set_Stiffened_Corner(d, 1); }},
-                    Kind_Case{"beam_over_column", [](Drawing_Joint* d) { Set_Beam_Over_Column(d, JOINT_FRAME_CORNER); }},
-                    Kind_Case{"column_head_ribs", Set_Column_Head_Ribs}),
+                    Kind_Case{"mitred_corner", Set_Mitred_Corner},
+                    Kind_Case{"beam_over_column", [](Drawing_Joint* d) { Set_Beam_Over_Column(d, JOINT_FRAME_CORNER); },
+                              false},
+                    Kind_Case{"column_head_ribs", Set_Column_Head_Ribs, false}),
     [](const testing::TestParamInfo<Kind_Case>& info) { return std::string(info.param.name); });
 
 }  // namespace
