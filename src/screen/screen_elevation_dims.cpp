@@ -125,14 +125,15 @@ void Draw_Bottom_Chain(const Chain_View& v)
     const int x_0 = v.x_f - d * Px(v, v.f->g->column.profile.H) - d * Px(v, v.side->u_o);
     Draw_Screen_Horizontal_Element(x_0, x_0 + d * Px(v, v.side->u_o), y2 - 25, y2 - 5, "hpo");
     Draw_Screen_Horizontal_Element(v.x_f + d * Px(v, v.side->u_u), v.x_f, y2 - 25, y2 - 5, "hpu");
-    Draw_Screen_Horizontal_Element(x_0, x_0 + d * Px(v, s.e_top), y2 - 45, y2 - 25, "eo");
+    // The rows' stops end 5 px above the overhangs' labels.
+    Draw_Screen_Horizontal_Element(x_0, x_0 + d * Px(v, s.e_top), y2 - 50, y2 - 30, "eo");
     int x = x_0 + d * Px(v, s.e_top);
     const int n = s.rows < JOINT_MAX_ROWS ? s.rows : JOINT_MAX_ROWS;
     for (int i = 1; i < n; ++i) {
         char label[16];
         std::snprintf(label, sizeof label, "p%d-%d", i, i + 1);
         const int x_next = x + d * Px(v, s.row_pitch[i - 1]);
-        Draw_Screen_Horizontal_Element(x, x_next, y2 - 45, y2 - 25, label);
+        Draw_Screen_Horizontal_Element(x, x_next, y2 - 50, y2 - 30, label);
         x = x_next;
     }
     if (!v.f->corner_horizontal || !Has_Haunch_Chain(v, true)) return;

@@ -119,9 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Kind_Case{"welded_with_splice", Set_Welded_With_Splice}, Kind_Case{"haunch", Set_Haunch_300},
                     Kind_Case{"stiffened_corner", [](Drawing_Joint* d) { Set_Stiffened_Corner(d, 1); }},
                     Kind_Case{"mitred_corner", Set_Mitred_Corner},
-                    Kind_Case{"beam_over_column", [](Drawing_Joint* d) { Set_Beam_Over_Column(d, JOINT_FRAME_CORNER); },
-                              false},
-                    Kind_Case{"column_head_ribs", Set_Column_Head_Ribs, false}),
+                    Kind_Case{"beam_over_column", [](Drawing_Joint* d) { Set_Beam_Over_Column(d, JOINT_FRAME_CORNER); }},
+                    Kind_Case{"column_head_ribs", Set_Column_Head_Ribs}),
     [](const testing::TestParamInfo<Kind_Case>& info) { return std::string(info.param.name); });
 
 }  // namespace
