@@ -159,6 +159,21 @@ TEST_F(Screen_Joint_Test, HollowColumnShowsTheMessageAndItsName)
     EXPECT_EQ(Screen_At(690, 440), UNTOUCHED);
 }
 
+// A refused profile of the shipped table (kind 0) is not named: the message stands alone, the
+// line below it stays empty.
+TEST_F(Screen_Joint_Test, RefusedTableProfileLeavesTheNameListEmpty)
+{
+    Typed_Joint();
+    Set_Hollow(&g.column.profile, "KR88.9X10.0");
+    g.column.profile.Kind = 0;
+    EXPECT_EQ(Draw_Joint_Sketch_Screen(100, 50, 700, 450, 0.0, &g), 0);
+    int left = 0, right = 0;
+    Red_Extent(50, 85, &left, &right);
+    EXPECT_GT(right, left);
+    Red_Extent(90, 125, &left, &right);
+    EXPECT_EQ(right, -1);
+}
+
 TEST_F(Screen_Joint_Test, FailingColumnAndLeftBeamAreBothNamed)
 {
     Typed_Joint();

@@ -3,8 +3,9 @@
 // whose chains carry the row's plate, rows and gauge at the fitted scale; joints of the other
 // kinds the printed drawing's tests build (flange cleats, cover-plate splice, the splice in a
 // welded beam, a haunch, the frame corner stiffened diagonally, the mitred frame corner, the beam
-// running over the column of a frame corner and over a column head with ribs; the typed and
-// welded joints and the end-plate splice are in the golden tests); and the two sides of a joint
+// running over the column of a frame corner and over a column head with ribs, the column head
+// with the tilted end; the typed and welded joints and the end-plate splice are in the golden
+// tests), every label clear of the lines and of the other labels; and the two sides of a joint
 // that leave each other's lines, markers and labels visible.
 #include "screen_labels.h"
 #include "screen_session.h"
@@ -88,12 +89,28 @@ INSTANTIATE_TEST_SUITE_P(Screen, Catalogue_Rows,
                                          Row_Case{10875, nullptr}),
                          [](const testing::TestParamInfo<Row_Case>& info) { return std::to_string(info.param.id); });
 
+// The column head with the tilted end (variant 1): the IPE 300 on both sides of the HEB 200,
+// rising 5 degrees to the right and 10 to the left, end plates 15 and 20 thick.
+void Set_Inclined_Column_Head(Drawing_Joint* d)
+{
+    Set_Column_Joint(d);
+    Joint_Geometry_Record& g = d->j.geometry;
+    g.side[1] = g.side[0];
+    g.sides = JOINT_SIDES_BOTH;
+    g.config = JOINT_COLUMN_HEAD;
+    g.variant = 1;
+    g.side[0].beam_inclined = 1;
+    g.side[0].beam_angle = 5;
+    g.side[1].end_plate.T = 20;
+    g.side[1].beam_inclined = 1;
+    g.side[1].beam_angle = 10;
+}
+
 struct Kind_Case {
     const char* name;
     void (*set)(Drawing_Joint*);
-    // The plate under a beam running over the column keeps its chains at the bottom of the area,
-    // where the column's lines run through their labels, and its row and side labels against the
-    // plate and ribs: not yet laid out clear.
+    // The inclination's label of a rising beam stands between its top flange and the first row's
+    // number at the connection: not yet laid out clear.
     bool labels_clear = true;
 };
 
@@ -119,6 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Kind_Case{"welded_with_splice", Set_Welded_With_Splice}, Kind_Case{"haunch", Set_Haunch_300},
                     Kind_Case{"stiffened_corner", [](Drawing_Joint* d) { Set_Stiffened_Corner(d, 1); }},
                     Kind_Case{"mitred_corner", Set_Mitred_Corner},
+                    Kind_Case{"inclined_column_head", Set_Inclined_Column_Head, false},
                     Kind_Case{"beam_over_column", [](Drawing_Joint* d) { Set_Beam_Over_Column(d, JOINT_FRAME_CORNER); }},
                     Kind_Case{"column_head_ribs", Set_Column_Head_Ribs}),
     [](const testing::TestParamInfo<Kind_Case>& info) { return std::string(info.param.name); });
