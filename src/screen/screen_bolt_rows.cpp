@@ -19,6 +19,8 @@ namespace {
 
 constexpr double PI = SCREEN_PI;
 constexpr int LABELLED_ROWS = 9;   // row numbers have one digit; a tenth row is left unnumbered
+constexpr int ROW_LABEL_GAP_PX = 10;   // a row number's centre beyond the bolt's end: half its
+                                       // height and 4 px
 
 int R(double px) { return Round_To_Int_Bias(px); }
 
@@ -80,8 +82,11 @@ void Draw_Standing_Rows(const Row_Set& r)
         else
             Draw_Screen_Bolt_Side(xb, Y, xa, Y, r.b.r, r.b.c, r.b.k, r.b.m, r.b.w2, r.b.w, r.b.r_w, 2, f->c_pale_green, 1,
                                   f->c_black);
-        if (Format_Row(i + 1, text, sizeof text))
-            Draw_Screen_Text(xa + static_cast<int>(D) * 2 * r.b.k, Y, text, r.form > 0 ? 0 : 1, f->c_green, 0);
+        if (Format_Row(i + 1, text, sizeof text)) {
+            // Beyond the head or the nut with its shank end, whichever stands out further.
+            const int x = xa + static_cast<int>(D) * 2 * std::max(r.b.k, r.b.m);
+            Draw_Screen_Text(r.form > 0 ? x : x - Get_Screen_Label_Width(text), Y, text, 0, f->c_green, 0);
+        }
     }
 }
 
@@ -108,7 +113,6 @@ void Draw_Lying_Rows(const Row_Set& r)
     int X = r.side->x0 + D * (R(S * u_b * cb) - R(S * h_p * cb)) + D * R(S * s->e_top * cb);
     int Y = r.side->y0 + R(S * h_e) + R(S * r.t_p / cb) - R(S * u_b * sb) + R(S * h_p * sb) - R(S * s->e_top * sb);
     const int clamp = R(S * r.t_p) + R(S * t_fu) + R(S * r.t_bp);
-    const double t_w = s->bolt.T_P, k = s->bolt.T_K;
     char text[16];
     for (int i = 0; i < r.n; ++i) {
         if (i > 0) {
@@ -124,10 +128,10 @@ void Draw_Lying_Rows(const Row_Set& r)
         Draw_Screen_Bolt_Rotated(X, Y, clamp, r.b.r, r.b.c, r.b.k, r.b.m, r.b.w2, r.b.w, r.b.r_w, D * al + 3 * PI / 2,
                                  f->c_pale_green, 1, f->c_black);
         if (!Format_Row(i + 1, text, sizeof text)) continue;
-        const int lx = X + D * (R(S * t_w * sb) + R(S * k * sb) + 10 * R(S * sb));
-        const int ly = Y + R(S * t_w * cb) + R(S * k * cb) + 10 * R(S * cb);
-        if (i == 0) Write_Row_Label(f, lx, ly, text, 34, false);
-        else Write_Row_Label(f, lx, ly, text, 10, true);
+        // Centred on the bolt's axis above the nut's end, in the beam: below the head the
+        // column's flanges run through the label.
+        const int up = clamp + r.b.w + r.b.m + r.b.m / 2 + ROW_LABEL_GAP_PX;
+        Write_Row_Label(f, X - D * R(up * sb), Y - R(up * cb), text, 0x12, true);
     }
 }
 

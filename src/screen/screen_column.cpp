@@ -58,7 +58,7 @@ Screen_Column_Px Get_Screen_Column_Px(const Screen_Frame* f, const Screen_Side* 
         c.top += Screen_Px(f, x->t_e / std::cos(x->packing_angle));
         c.top_far = c.top - Screen_Px(f, p.H * std::tan(x->packing_angle));
     }
-    c.bottom = f->y2 - 10;
+    c.bottom = f->column_bottom;
     return c;
 }
 

@@ -41,14 +41,29 @@ bool Has_Haunch_Chain(const Chain_View& v, bool angle_itself)
            (!angle_itself || std::fabs(a_v) > 0.1);
 }
 
-// The haunch length from x along the side at the stop range y + 10 .. y + 30, and the short line
-// with the haunch angle's label at the haunch's lower edge y_v.
+// A short line 20 px along the side from x at y with an angle's label 2 px beyond its end, the
+// label's baseline at y_text (a left side's label ends there).
+void Draw_Angle_Label(const Chain_View& v, int x, int y, int y_text, const char* label)
+{
+    pxTkLn(x, y, x + 20 * v.d, y, 1);
+    const int x_text = v.d > 0 ? x + 22 : x - 22 - Get_Screen_Label_Width(label);
+    pxText(x_text, y_text, label, 2);
+}
+
+// The haunch angle at the haunch's lower edge y_v at the face x: its label below the line, since
+// above it the haunch flange rises from the face.
+void Draw_Haunch_Angle(const Chain_View& v, int x, int y_v)
+{
+    Draw_Angle_Label(v, x, y_v, y_v + 12, LABEL_ALPHA_V);
+}
+
+// The haunch length from x along the side at the stop range y + 10 .. y + 30, and the haunch
+// angle at its lower edge y_v.
 void Draw_Haunch_Length(const Chain_View& v, int x, int y, int y_v)
 {
     const int x_end = x + v.d * Px(v, v.s->haunch_length);
     Draw_Screen_Horizontal_Element(x, x_end, y + 10, y + 30, "Lv");
-    pxTkLn(x, y_v, x + 20 * v.d, y_v, 1);
-    pxText(x + 22 * v.d, y_v - 2, LABEL_ALPHA_V, 2);
+    Draw_Haunch_Angle(v, x, y_v);
 }
 
 // Group E: the inclination's label at the connection line, under the top flange for a rising
@@ -59,8 +74,7 @@ void Draw_Inclination_Label(const Chain_View& v, double t_e)
     if (!v.side->inclined || std::fabs(a_b) <= 0.1) return;
     const int x_i = v.x_f + v.d * Px(v, 0.5 * t_e);
     const int y_i = a_b > 0.1 ? v.y_t + Px(v, v.side->t_jo) : v.y_t;
-    pxTkLn(x_i, y_i, x_i + 20 * v.d, y_i, 1);
-    pxText(x_i + 22 * v.d, a_b > 0.1 ? y_i - 2 : y_i + 2, LABEL_ALPHA_B, 2);
+    Draw_Angle_Label(v, x_i, y_i, a_b > 0.1 ? y_i - 2 : y_i + 2, LABEL_ALPHA_B);
 }
 
 // The thickness of the plate between the two members: the thermal layer of an end-plate splice,
@@ -81,8 +95,10 @@ void Draw_Plate_Chains(const Chain_View& v)
 {
     const Screen_Frame* f = v.f;
     const Joint_Side_Record& s = *v.s;
-    const int x_1 = v.side->k == 0 ? f->end_view_x[0] - 90 : f->end_view_x[1] + f->end_view_w[1] + 90;
-    const int x_2 = x_1 + 30 * v.d, x_3 = x_1 + 60 * v.d;
+    // 40 px apart: a label right of one chain ends clear of the next chain's line.
+    constexpr int STEP = 40;
+    const int x_1 = v.side->k == 0 ? f->end_view_x[0] - 3 * STEP : f->end_view_x[1] + f->end_view_w[1] + 3 * STEP;
+    const int x_2 = x_1 + STEP * v.d, x_3 = x_1 + 2 * STEP * v.d;
     const int y_u = v.y_t - Px(v, v.side->u_o);
     if (Sketch_Mirrored_Flag) Draw_Screen_Vertical_Element(x_1, v.y_bottom, v.y_bottom + Px(v, v.side->u_u), "u1");
     else Draw_Screen_Vertical_Element(x_1, y_u, y_u + Px(v, v.side->u_o), "u1");
@@ -108,15 +124,16 @@ void Draw_Bottom_Chain(const Chain_View& v)
     const int d = v.d, y2 = v.y2;
     const int x_0 = v.x_f - d * Px(v, v.f->g->column.profile.H) - d * Px(v, v.side->u_o);
     Draw_Screen_Horizontal_Element(x_0, x_0 + d * Px(v, v.side->u_o), y2 - 25, y2 - 5, "hpo");
-    Draw_Screen_Horizontal_Element(v.x_f, v.x_f + d * Px(v, v.side->u_u), y2 - 25, y2 - 5, "hpu");
-    Draw_Screen_Horizontal_Element(x_0, x_0 + d * Px(v, s.e_top), y2 - 45, y2 - 25, "eo");
+    Draw_Screen_Horizontal_Element(v.x_f + d * Px(v, v.side->u_u), v.x_f, y2 - 25, y2 - 5, "hpu");
+    // The rows' stops end 5 px above the overhangs' labels.
+    Draw_Screen_Horizontal_Element(x_0, x_0 + d * Px(v, s.e_top), y2 - 50, y2 - 30, "eo");
     int x = x_0 + d * Px(v, s.e_top);
     const int n = s.rows < JOINT_MAX_ROWS ? s.rows : JOINT_MAX_ROWS;
     for (int i = 1; i < n; ++i) {
         char label[16];
         std::snprintf(label, sizeof label, "p%d-%d", i, i + 1);
         const int x_next = x + d * Px(v, s.row_pitch[i - 1]);
-        Draw_Screen_Horizontal_Element(x, x_next, y2 - 45, y2 - 25, label);
+        Draw_Screen_Horizontal_Element(x, x_next, y2 - 50, y2 - 30, label);
         x = x_next;
     }
     if (!v.f->corner_horizontal || !Has_Haunch_Chain(v, true)) return;
@@ -158,10 +175,11 @@ void Draw_End_Plate_Group(const Chain_View& v)
         // The plate's thickness below it, its label on the column side of the plate.
         const int x_p = v.x_f + d * Px(v, 0.5 * t_e);
         const int y_p = v.y_bottom + Px(v, v.side->u_u);
-        Draw_Screen_Horizontal_Element(x_p, x_p + d * Px(v, t_p), y_p + 10, y_p + 30, "");
-        pxText(d > 0 ? x_p - 20 : x_p + 10, y_p + 18, "tp", 2);
+        // The label beyond the stop on the beam side: on the column side the column's lines run
+        // through it. The haunch's length chain keeps below that row.
+        Draw_Screen_Horizontal_Element(x_p + d * Px(v, t_p), x_p, y_p + 10, y_p + 30, "tp");
         if (Has_Haunch_Chain(v, true))
-            Draw_Haunch_Length(v, v.x_f + d * (Px(v, t_p) + Px(v, 0.5 * t_e)), y_p, v.y_bottom);
+            Draw_Haunch_Length(v, v.x_f + d * (Px(v, t_p) + Px(v, 0.5 * t_e)), y_p + 20, v.y_bottom);
     }
     if (t_e > 0.1) {
         const int x_e = v.x_f + d * (90 - Px(v, t_p) + Px(v, 0.5 * t_e));
@@ -169,8 +187,7 @@ void Draw_End_Plate_Group(const Chain_View& v)
         Draw_Screen_Vertical_Element(x_e, y_e, y_e + Px(v, s.thermal_layer_plate.L), "le");
         // The layer's thickness: its stops lie at the layer's faces whatever the side.
         const int x_0 = v.x_f + Px(v, 0.5 * t_e), y_p = v.y_bottom + Px(v, v.side->u_u);
-        Draw_Screen_Horizontal_Element(x_0, x_0 - Px(v, t_e), y_p + 20, y_p + 40, "");
-        pxText(x_0 - Px(v, t_e) - 15, y_p + 28, "te", 2);
+        Draw_Screen_Horizontal_Element(x_0 - Px(v, t_e), x_0, y_p + 20, y_p + 40, "te");
     }
     Draw_Inclination_Label(v, t_e);
 }
@@ -192,10 +209,10 @@ void Draw_Cleat_Group(const Chain_View& v)
     const int y_u = v.y_t - Px(v, b2);
     Draw_Screen_Vertical_Element(x_c, y_u, y_u + Px(v, s.e_top), "eo");
     const int y_g = v.y_bottom + Px(v, b2);
-    Draw_Screen_Horizontal_Element(v.x_f, v.x_f + d * Px(v, s.cleat_gap), y_g + 10, y_g + 30, "");
-    pxText(v.x_f + d * (Px(v, s.cleat_gap) + 5), y_g + 18, "ga", 2);
+    // The gap's label beyond its stop away from the column; the bolts' chain keeps below it.
+    Draw_Screen_Horizontal_Element(v.x_f + d * Px(v, s.cleat_gap), v.x_f, y_g + 10, y_g + 30, "ga");
     if (s.cleat_rows >= 1) {
-        const int y = y_g + 20;
+        const int y = y_g + 40;
         const int x_b = v.x_f + d * (Px(v, b1) - Px(v, s.cleat_e));
         if (s.cleat_rows >= 2) Draw_Screen_Horizontal_Element(x_b - d * Px(v, s.cleat_p), x_b, y - 10, y + 10, "pt");
         Draw_Screen_Horizontal_Element(x_b, x_b + d * Px(v, s.cleat_e), y - 10, y + 10, "et");
@@ -215,8 +232,7 @@ void Draw_Welded_Group(const Chain_View& v)
     if (Has_Haunch_Chain(v, false)) {
         const int y_l = v.y_bottom;
         Draw_Screen_Horizontal_Element(v.x_f, v.x_f + v.d * Px(v, v.s->haunch_length), y_l + 20, y_l + 40, "Lv");
-        pxTkLn(v.x_f, y_l, v.x_f + 20 * v.d, y_l, 1);
-        pxText(v.x_f + 22 * v.d, y_l - 2, LABEL_ALPHA_V, 2);
+        Draw_Haunch_Angle(v, v.x_f, y_l);
     }
     Draw_Inclination_Label(v, Separation_Thickness(v));
 }

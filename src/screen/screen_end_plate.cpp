@@ -4,6 +4,7 @@
 // of the diagonal frame corner together with the column-side plate. The left-side form is the
 // mirror image about the connection line.
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -91,10 +92,13 @@ void Draw_Lying_Plate(const Plate_View& v)
     Set_Screen_Corner(6, x2, y2);
     Set_Screen_Corner(7, x0 + lx, y0 + ly);
     Draw_Screen_Corner_Plate(f, 4, f->c_grey_violet);
-    // "links" stays on the left end of the plate, "rechts" on the right.
+    // "links" stays beyond the left end of the plate, "rechts" beyond the right, each 3 px off
+    // the plate and off the column head's ribs under it, which stand out beyond the column faces.
     const int xl = D > 0 ? x2 : x1, yl = D > 0 ? y2 : y1, xr = D > 0 ? x1 : x2, yr = D > 0 ? y1 : y2;
-    Draw_Screen_Text(xl - 20, yl + 6, "links", 0, f->c_blue, 1);
-    Draw_Screen_Text(xr, yr + 6, "rechts", 0, f->c_blue, 1);
+    const int rib = Get_Screen_Rib_Reach(f, side), h_c = R(f->g->column.profile.H * s_);
+    const int face_l = D > 0 ? side->x0 - h_c : side->x0, face_r = D > 0 ? side->x0 : side->x0 + h_c;
+    Draw_Screen_Text(std::min(xl, rib > 0 ? face_l - rib : xl) - 3, yl + 6, "links", 1, f->c_blue, 1);
+    Draw_Screen_Text(std::max(xr, rib > 0 ? face_r + rib : xr) + 3, yr + 6, "rechts", 0, f->c_blue, 1);
 
     const Profile_Record& col = f->g->column.profile;
     const double t_fc = col.T_FO, t_fuc = col.T_FU;

@@ -50,7 +50,7 @@ void Draw_Column_Flange(const View& v)
     const Screen_Frame* f = v.f;
     const Joint_Side_Record& s = *v.s;
     const int half = Px(v, 0.5 * f->g->column.profile.B_FU);
-    const int x1 = v.x_c - half, x2 = v.x_c + half, y_end = f->y2 - 10;
+    const int x1 = v.x_c - half, x2 = v.x_c + half, y_end = f->column_bottom;
     const bool column_end = f->corner_vertical || f->head_inclined;
     int y_0 = f->y1 + 10;
     if (column_end) y_0 = v.y_t + Px(v, v.side->column_top_shift);

@@ -27,6 +27,18 @@ struct Dim_View {
 
 int Px(const Dim_View& v, double mm) { return Screen_Px(v.f, mm); }
 
+// The edge distance e2 from the plate's (or cleat's) edge x_edge to x_in, its stops from y_top
+// 20 px down: a label too wide for it stands beyond the end view's outline, whose lines would
+// cross it between the edge and the outline.
+void Draw_Edge_Distance(const Dim_View& v, int x_edge, int x_in, int y_top)
+{
+    const int k = v.side->k;
+    const int x_view = x_edge < x_in ? std::min(x_edge, v.f->end_view_x[k])
+                                     : std::max(x_edge, v.f->end_view_x[k] + v.f->end_view_w[k]);
+    Draw_Screen_Stop_Pair(x_edge, x_in, y_top, y_top + 20);
+    Draw_Screen_Edge_Line(x_edge, x_in, y_top + 10, "e2", x_view, true);
+}
+
 // Along the bottom of the area: e2 from each plate edge, p2 beside it with four bolts a row, the
 // gauge w between, and below them the plate width.
 void Draw_End_Plate_Chain(const Dim_View& v, const End_Plate_Layout& e)
@@ -34,22 +46,22 @@ void Draw_End_Plate_Chain(const Dim_View& v, const End_Plate_Layout& e)
     const int y2 = v.f->y2;
     const int x_l = v.x_c - Px(v, 0.5 * e.b_p), x_r = v.x_c + Px(v, 0.5 * e.b_p);
     int x_a = x_l + Px(v, e.e2), x_b = x_r - Px(v, e.e2);
-    Draw_Screen_Horizontal_Element(x_l, x_a, y2 - 45, y2 - 25, "e2");
+    Draw_Edge_Distance(v, x_l, x_a, y2 - 45);
     const bool four = e.per_row == 4;
     if (four) {
         const int x = x_a + Px(v, e.p2);
         pxTkLn(x, y2 - 45, x, y2 - 25, 1);
-        Draw_Screen_Measure_Line(x_a, y2 - 35, x, y2 - 35, "p2", 0);
+        Draw_Screen_Labelled_Line(x_a, x, y2 - 35, "p2");
         x_a = x;
     }
-    Draw_Screen_Horizontal_Element(x_r, x_b, y2 - 45, y2 - 25, "e2");
+    Draw_Edge_Distance(v, x_r, x_b, y2 - 45);
     if (four) {
         const int x = x_b - Px(v, e.p2);
         pxTkLn(x, y2 - 45, x, y2 - 25, 1);
-        Draw_Screen_Measure_Line(x_b, y2 - 35, x, y2 - 35, "p2", 0);
+        Draw_Screen_Labelled_Line(x_b, x, y2 - 35, "p2");
         x_b = x;
     }
-    Draw_Screen_Measure_Line(x_a, y2 - 35, x_b, y2 - 35, "w", 0);
+    Draw_Screen_Labelled_Line(x_a, x_b, y2 - 35, "w");
     Draw_Screen_Horizontal_Element(x_l, x_l + Px(v, e.b_p), y2 - 25, y2 - 5, "bp");
 }
 
@@ -61,16 +73,17 @@ void Draw_Diagonal_Plate_Chain(const Dim_View& v, const Profile_Record& p)
     const double b_c = v.f->g->column.profile.B_FU;
     const int x_e = v.x_c - Px(v, 0.5 * std::max(W_s, std::min(s.end_plate.B, b_c)));
     const int y_u = v.y_t - Px(v, v.side->u_o);
-    Draw_Screen_Vertical_Element(x_e - 30, y_u, y_u + Px(v, v.side->u_o), "hpo");
-    Draw_Screen_Vertical_Element(x_e - 30, v.y_b, v.y_b + Px(v, v.side->u_u), "hpu");
-    Draw_Screen_Vertical_Element(x_e - 60, y_u, y_u + Px(v, s.e_top), "eo");
+    // 40 px apart: the labels of short overhangs stand beyond their ticks, clear of the view.
+    Draw_Screen_Vertical_Element(x_e - 40, y_u, y_u + Px(v, v.side->u_o), "hpo");
+    Draw_Screen_Vertical_Element(x_e - 40, v.y_b, v.y_b + Px(v, v.side->u_u), "hpu");
+    Draw_Screen_Vertical_Element(x_e - 80, y_u, y_u + Px(v, s.e_top), "eo");
     int y = y_u + Px(v, s.e_top);
     const int n = std::clamp(s.rows, 0, JOINT_MAX_ROWS);
     for (int i = 1; i < n; ++i) {
         char label[16];
         std::snprintf(label, sizeof label, "p%d-%d", i, i + 1);
         const int y_next = y + Px(v, s.row_pitch[i - 1]);
-        Draw_Screen_Vertical_Element(x_e - 60, y, y_next, label);
+        Draw_Screen_Vertical_Element(x_e - 80, y, y_next, label);
         y = y_next;
     }
 }
@@ -81,8 +94,8 @@ void Draw_Cleat_Chain(const Dim_View& v)
     const Joint_Side_Record& s = *v.s;
     const int y_c = v.y_b + Px(v, s.cleat_profile.B_FO);
     const int x_l = v.x_c - Px(v, 0.5 * s.cleat_length), x_r = v.x_c + Px(v, 0.5 * s.cleat_length);
-    Draw_Screen_Horizontal_Element(x_l, x_l + Px(v, s.e2), y_c + 10, y_c + 30, "e2");
-    Draw_Screen_Horizontal_Element(x_r - Px(v, s.e2), x_r, y_c + 10, y_c + 30, "e2");
+    Draw_Edge_Distance(v, x_l, x_l + Px(v, s.e2), y_c + 10);
+    Draw_Edge_Distance(v, x_r, x_r - Px(v, s.e2), y_c + 10);
     Draw_Screen_Horizontal_Element(x_l, x_l + Px(v, s.cleat_length), y_c + 30, y_c + 50, "ba");
 }
 

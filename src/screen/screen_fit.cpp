@@ -10,6 +10,7 @@
 #include "fastener/bolt.h"
 #include "method/joint_geometry.h"
 #include "screen/screen_internal.h"
+#include "screen/screen_stage_tools.h"
 
 namespace {
 
@@ -73,6 +74,34 @@ Bolt_Projection Get_Cover_Bolt_Projection(const Screen_Frame* f)
     return p;
 }
 
+// How far the inclined plates of the mitred (diagonal) frame corner and the first bolt through
+// them stand beyond the column's far face (F) and above the beam's top edge (U), mm. The plates
+// run down the diagonal from its upper end, h - h_c tan(gamma) below the top edge at the far
+// face, and stand u_o beyond it; the column-side plate lies towards the far face, the beam-side
+// plate above it. The bolts stand perpendicular to the plates e_o along from their upper end,
+// with their half width across the corners along the plates: the head (washer and 1.2 k) on the
+// beam side, the plates, the washer and the nut with the shank end (1.5 m) on the column side.
+struct Diagonal_Ends {
+    double F, U;
+};
+
+Diagonal_Ends Measure_Diagonal_Ends(const Screen_Frame* f, const Screen_Side& x)
+{
+    Diagonal_Ends e = {0.0, 0.0};
+    const Joint_Side_Record& s = *x.s;
+    if (!f->corner_diagonal || s.end_plate_angle <= 0.001 || s.end_plate_angle >= 89.999) return e;
+    const double gamma = s.end_plate_angle * SCREEN_PI / 180, cg = std::cos(gamma), sg = std::sin(gamma);
+    const double drop = Get_Screen_Joint_Plane(&x).h - f->g->column.profile.H * std::tan(gamma);
+    e.F = x.u_o * cg + x.t_e * sg;
+    e.U = x.u_o * sg + x.t_e * cg - drop;
+    if (x.type != JOINT_END_PLATE || s.rows < 1) return e;
+    const Bolt_Sizes z = Get_Bolt_Sizes(s.bolt);
+    const double head = z.l + 1.2 * z.g, nut = x.t_e + x.plate_reach + z.m + 1.5 * z.h;
+    e.F = std::max(e.F, x.u_o * cg + nut * sg + (z.f - s.e_top) * cg);
+    e.U = std::max(e.U, x.u_o * sg + (x.t_e + head) * cg + (z.f - s.e_top) * sg - drop);
+    return e;
+}
+
 double Measure_Above(const Screen_Frame* f, const Screen_Side& x, double S)
 {
     const Joint_Side_Record& s = *x.s;
@@ -89,6 +118,7 @@ double Measure_Above(const Screen_Frame* f, const Screen_Side& x, double S)
     if (x.type == JOINT_FLANGE_CLEATS) U += s.cleat_profile.B_FO;
     if (x.packing) U += SQRT2 / 2 * x.u_o;
     if (x.inclined) U = std::max(U, x.tan_b * Edge_Reach(x, S));
+    if (f->corner_diagonal) U = std::max(U, Measure_Diagonal_Ends(f, x).U);
     return U + Get_Cover_Bolt_Projection(f).head;
 }
 
@@ -176,9 +206,14 @@ void Measure_Side(const Screen_Frame* f, int k, Screen_Extent* e)
     e->D = Measure_Below(f, x, *e);
     e->R = Measure_Reach(f, x, e->S);
     // The beam over the column reaches beyond its far face: the plate's overhang of the
-    // horizontal frame corner, the whole stub on the other side of the column head.
+    // horizontal frame corner, the whole stub on the other side of the column head; the
+    // mitred corner's plate ends and first bolt, which its reach does not hold yet.
     const double t_e = x.type == JOINT_END_PLATE ? x.t_e : 0.0;
     e->F = f->corner_horizontal ? x.u_o * x.cos_b : f->head_variant_2 ? e->S + t_e : 0.0;
+    if (f->corner_diagonal) {
+        e->F = Measure_Diagonal_Ends(f, x).F;
+        e->R += e->F;
+    }
     e->view = Calc_Side_View_Width(f->g, k, true);
 }
 
@@ -219,7 +254,9 @@ void Measure_Screen_Joint(const Screen_Frame* frame, Screen_Measure* m)
     double gap[2];
     for (int k = 0; k < 2; ++k) gap[k] = f.chain_gap_px[k] > 0 ? 0.0 : m->side[k].S / 2;
     const double left_view = present[1] && views ? m->side[1].view + gap[1] : 0.0;
-    double elevation = 0;
+    // Each side's reach includes the column depth: with both sides the column counts once, else
+    // the right end view would stand the column depth further off than the left one.
+    double elevation = present[0] && present[1] ? -h_c : 0.0;
     for (int k = 0; k < 2; ++k)
         if (present[k]) elevation += m->side[k].R;
     m->W = left_view + elevation;

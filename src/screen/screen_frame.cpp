@@ -14,6 +14,7 @@
 #include "gui/zeb.h"
 #include "joint/member_checks.h"
 #include "screen/screen_internal.h"
+#include "screen/screen_chain.h"
 #include "screen/screen_end_view.h"
 #include "screen/screen_joint.h"
 #include "screen/screen_system_lines.h"
@@ -172,29 +173,47 @@ Caption_Band Get_Caption_Band(const Screen_Frame* f)
 }
 
 // Room for a side's plate chains between the elevation and its end view: the three chains stand
-// 90, 60 and 30 px from the view, their ticks reach 10 px beyond, and the labels stand right of
-// the chains (up to about 20 px on the left side, where the first chain is the outermost).
-constexpr int CHAIN_GAP_PX = 120;
+// 120, 80 and 40 px from the view (the widest label, "p1,20", and its 4 px to the line fit
+// between the next chain's ticks), their ticks reach 10 px beyond, and the labels stand right
+// of the chains (up to about 20 px on the left side, where the first chain is the outermost).
+constexpr int CHAIN_GAP_PX = 150;
+
+// The chains of a plate under the beam running over the column (horizontal frame corner, column
+// head of variant 2) take the 45 px at the bottom of the area: the column ends 50 px higher, so
+// that its lines and ribs do not run through their labels.
+constexpr int BOTTOM_BAND_PX = 50;
+
+int Has_Bottom_Chain(const Screen_Frame* f)
+{
+    if (!f->corner_horizontal && !f->head_variant_2) return 0;
+    for (int k = 0; k < 2; ++k)
+        if (Has_Joint_Side(f->g, k) && f->g->side[k].joint_type == JOINT_END_PLATE) return 1;
+    return 0;
+}
+
+// Beyond the outer stop of a narrow edge distance in an end view its label (about 14 px) and
+// its 4 px from the stop would leave the 10 px border: 12 px more on each side hold it.
+constexpr int LABEL_MARGIN_PX = 12;
 
 // Each plan's height is twice a rounded half width: up to a pixel more than its width scaled.
 constexpr int CAPTION_ROUNDING_PX = 2;
 
-// The scale that fits the measured drawing, and below it the captions' band, into the rectangle
-// less 10 px on every side; the other dimension of the rectangle shrinks to the drawing. y2 ends
+// The scale that fits the measured drawing, and below it the captions' band or the lying plate's
+// chain band, into the rectangle less 10 px on every side; the other dimension of the rectangle shrinks to the drawing. y2 ends
 // the drawing itself (the band follows it). 0 when the rectangle leaves no room.
 double Fit_Sketch_Scale(const Screen_Measure& m, const Caption_Band& band, Screen_Frame* f)
 {
-    const int reserved = band.fixed_px > 0 ? band.fixed_px + CAPTION_ROUNDING_PX : 0;
-    const int gaps = f->chain_gap_px[0] + f->chain_gap_px[1];
+    const int reserved = (band.fixed_px > 0 ? band.fixed_px + CAPTION_ROUNDING_PX : 0) + f->bottom_band_px;
+    const int gaps = f->chain_gap_px[0] + f->chain_gap_px[1] + 2 * f->margin_px;
     const double sx = static_cast<double>(f->x2 - f->x1 - 20 - gaps) / m.W;
     const double sy = static_cast<double>(f->y2 - f->y1 - 20 - reserved) / (m.H + band.plates_mm);
     if (sx <= 0 || sy <= 0) return 0;
     if (sy > sx) {
-        f->y2 = f->y1 + Round_To_Int_Bias(m.H * sx) + 20;
+        f->y2 = f->y1 + Round_To_Int_Bias(m.H * sx) + 20 + f->bottom_band_px;
         return sx;
     }
     f->x2 = f->x1 + Round_To_Int_Bias(m.W * sy) + 20 + gaps;
-    if (reserved > 0) f->y2 = f->y1 + Round_To_Int_Bias(m.H * sy) + 20;
+    if (band.fixed_px > 0) f->y2 = f->y1 + Round_To_Int_Bias(m.H * sy) + 20;
     return sy;
 }
 
@@ -208,7 +227,7 @@ void Set_Frame_Scaled_Values(Screen_Frame* f, const Screen_Measure& m)
     f->h_c_px = f->has_column ? Screen_Px(f, c.H) : 0;
     f->t_fc_px = f->has_column ? Screen_Px(f, c.T_FO) : 0;
     for (int k = 0; k < 2; ++k) {
-        f->end_view_x[k] = f->x1 + 10 + Screen_Px(f, m.view_x[k]);
+        f->end_view_x[k] = f->x1 + 10 + f->margin_px + Screen_Px(f, m.view_x[k]);
         f->end_view_w[k] = Screen_Px(f, m.side[k].view);
     }
     // The right view lies beyond both chain gaps, the left one before them.
@@ -290,6 +309,7 @@ int Draw_Joint_Sketch_Screen(int x1, int y1, int x2, int y2, double scale, const
     }
     Set_Frame_Splice_Values(&f);
     for (int k = 0; k < 2; ++k) f.chain_gap_px[k] = Has_Screen_Plate_Chains(&f, k) ? CHAIN_GAP_PX : 0;
+    f.bottom_band_px = Has_Bottom_Chain(&f) ? BOTTOM_BAND_PX : 0;
 
     Screen_Measure m;
     Measure_Screen_Joint(&f, &m);
@@ -302,6 +322,7 @@ int Draw_Joint_Sketch_Screen(int x1, int y1, int x2, int y2, double scale, const
     const Caption_Band band = Get_Caption_Band(&f);
     if (scale < 0.001) {
         if (m.W < 1 || m.H < 1) return 0;
+        f.margin_px = Sketch_Elevation_Only == 0 ? LABEL_MARGIN_PX : 0;
         scale = Fit_Sketch_Scale(m, band, &f);
         if (scale <= 0) return 0;
         if (f.corner_diagonal || (geometry->config == JOINT_BEAM_SPLICE && geometry->side[0].joint_type == JOINT_END_PLATE))
@@ -316,9 +337,11 @@ int Draw_Joint_Sketch_Screen(int x1, int y1, int x2, int y2, double scale, const
     const int band_px = band.fixed_px > 0 ? Calc_Screen_Cover_Caption_Height(geometry, scale, nullptr) : 0;
     if (band_px > 0 && f.y2 + band_px > y2) f.y2 = std::max(f.y1, y2 - band_px);
     f.caption_y = f.y2;
+    f.column_bottom = f.y2 - 10 - f.bottom_band_px;
 
     pxFgc(GetZEBColor(-21));
     pxRect(f.x1, f.y1, f.x2, f.y2 + band_px);
+    Set_Screen_Label_Room(f.x1, f.x2);
     Set_Frame_Colours(&f);
     Set_Frame_Scaled_Values(&f, m);
 
@@ -335,5 +358,7 @@ int Draw_Joint_Sketch_Screen(int x1, int y1, int x2, int y2, double scale, const
                 Draw_Screen_End_View(&f, &sides[k]);
                 Draw_Screen_End_View_Dimensions(&f, &sides[k]);
             }
+    // The labels' room holds for this drawing only.
+    Set_Screen_Label_Room(0, 1 << 20);
     return f.y2 + band_px - f.y1;
 }

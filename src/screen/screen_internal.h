@@ -38,6 +38,12 @@ struct Screen_Frame {
     double sp_filler_outer[3], sp_filler_inner[3];   // signed fillers of each splice record
     int chain_gap_px[2];           // room in px the fit adds between the elevation and side k's
                                    // end view for the side's plate chains (0 without them)
+    int bottom_band_px;            // a plate under the beam running over the column: px at the
+                                   // bottom kept for its chains below the column's cut end
+    int column_bottom;             // y of the column's cut end (elevation and end view), px
+    int margin_px;                 // room in px left and right of the drawing for the labels the
+                                   // end views' chains set beyond their outer stops (0 for the
+                                   // elevation only)
     int caption_y;                 // cover-plate splice: top of the band of plate captions and
                                    // plans below the drawing (y2 ends the drawing above it), px
 };
@@ -143,6 +149,9 @@ void Draw_Screen_Beam_Web(const Screen_Frame* f, const Screen_Side* side, int fo
 void Draw_Screen_Beam_Stiffeners(const Screen_Frame* f, const Screen_Side* side, int form);
 void Draw_Screen_Beam_Flanges(const Screen_Frame* f, const Screen_Side* side, int form);
 void Draw_Screen_Rib_Plate(const Screen_Frame* f, const Screen_Side* side, int form);
+// How far the column head's ribs under the plate (variant 2) stand out beyond the column faces,
+// px; 0 where none are drawn.
+int Get_Screen_Rib_Reach(const Screen_Frame* f, const Screen_Side* side);
 void Draw_Screen_Cover_Fillers(const Screen_Frame* f, const Screen_Side* side, int form);
 void Draw_Screen_Side_Web_Plate(const Screen_Frame* f, const Screen_Side* side, int form);
 void Draw_Screen_End_Plate(const Screen_Frame* f, const Screen_Side* side, int form);

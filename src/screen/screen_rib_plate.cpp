@@ -25,11 +25,26 @@ void Draw_Rib(const Screen_Frame* f, int x, int y, int h, int v, int w, int l, i
 
 }  // namespace
 
+namespace {
+
+bool Has_Ribs(const Screen_Frame* f, const Screen_Side* side)
+{
+    const Joint_Side_Record* s = side->s;
+    if (!s->rib || s->joint_type == JOINT_FLANGE_CLEATS || f->corner_horizontal || f->corner_diagonal) return false;
+    return !side->haunched && !s->haunch_present && !side->inclined;
+}
+
+}  // namespace
+
+int Get_Screen_Rib_Reach(const Screen_Frame* f, const Screen_Side* side)
+{
+    return f->head_variant_2 && Has_Ribs(f, side) ? R(Get_Rib_Width(side->s) * f->scale) : 0;
+}
+
 void Draw_Screen_Rib_Plate(const Screen_Frame* f, const Screen_Side* side, int form)
 {
     const Joint_Side_Record* s = side->s;
-    if (!s->rib || s->joint_type == JOINT_FLANGE_CLEATS || f->corner_horizontal || f->corner_diagonal) return;
-    if (side->haunched || s->haunch_present || side->inclined) return;
+    if (!Has_Ribs(f, side)) return;
     const double sc = f->scale;
     const int w = R(Get_Rib_Width(s) * sc), l = R(s->rib_plate.L * sc);
     const int k_o = R(Get_Rib_Snipe(s, s->weld_flange_top.A) * sc);

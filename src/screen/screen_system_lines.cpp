@@ -97,8 +97,8 @@ void Draw_Construction_Lines(const Line_View& v)
     const int h_i = Px(v, Calc_Member_Height_Inclined(v.s));
     pxFgc(f->c_black);
     pxSLn(2);
-    pxTkLn(v.x_f, y_b, v.x_f, f->y2 - 10, 1);
-    pxTkLn(x_o, f->y2 - 10, x_o, y_b - Round_To_Int_Bias(tan_g * f->scale * v.h_c), 1);
+    pxTkLn(v.x_f, y_b, v.x_f, f->column_bottom, 1);
+    pxTkLn(x_o, f->column_bottom, x_o, y_b - Round_To_Int_Bias(tan_g * f->scale * v.h_c), 1);
     pxTkLn(x_o, v.y_t + Px(v, v.h_c * tan_a), v.x_f + d * Px(v, L_s), v.y_t - Px(v, L_s * tan_a), 1);
     pxTkLn(v.x_f, v.y_t + h_i, v.x_f + d * Px(v, L_s), v.y_t + h_i - Px(v, L_s * tan_a), 1);
     pxSLn(0);
@@ -146,7 +146,7 @@ void Draw_Column_Line(const Line_View& v)
     const int y_0 = Get_Screen_Column_Top(v.f, v.side);
     pxFgc(v.f->c_black);
     pxSLn(5);
-    pxTkLn(x_c, y_0, x_c, v.f->y2 - 10, 2);
+    pxTkLn(x_c, y_0, x_c, v.f->column_bottom, 2);
     if (v.f->corner_horizontal && v.side->haunched) {
         int x, y;
         Get_Corner_Haunch_Point(v, &x, &y);

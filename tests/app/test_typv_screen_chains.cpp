@@ -47,16 +47,16 @@ TEST_F(Screen_Chain_Rows, ChainsCarryTheRowsDimensions)
         f.y2 = 499;
         Draw_Screen_Elevation_Dimensions(&f, &side, 1);
         Draw_Screen_End_View_Dimensions(&f, &side);
-        // Elevation: u1 at x 210, rows at 240, hp at 270, from the plate's top y_u.
+        // Elevation: u1 at x 180, rows at 220, hp at 260, from the plate's top y_u.
         const int y_u = 60 - R(r.u_1);
-        EXPECT_TRUE(Has_Tick(210, y_u));
-        EXPECT_TRUE(Has_Tick(210, 60));
-        EXPECT_TRUE(Has_Tick(270, y_u + R(r.h_p)));
+        EXPECT_TRUE(Has_Tick(180, y_u));
+        EXPECT_TRUE(Has_Tick(180, 60));
+        EXPECT_TRUE(Has_Tick(260, y_u + R(r.h_p)));
         int y = y_u + R(r.e_1);
-        EXPECT_TRUE(Has_Tick(240, y));
+        EXPECT_TRUE(Has_Tick(220, y));
         for (int i = 0; i < TYPV_IM_PITCHES && r.p_1[i] > 0.001; ++i) {
             y += R(r.p_1[i]);
-            EXPECT_TRUE(Has_Tick(240, y)) << "pitch " << i;
+            EXPECT_TRUE(Has_Tick(220, y)) << "pitch " << i;
         }
         // End view across the plate: e2, p2 with four bolts, and b_p along the bottom.
         const double b = std::max({g->side[0].beam.B_FO, g->side[0].beam.B_FU, r.b_p});

@@ -72,6 +72,7 @@ inline void Fill_Dims_Frame(const Joint_Geometry_Record* g, Screen_Frame* f, Scr
     f->y1 = 0;
     f->x2 = 499;
     f->y2 = 299;
+    f->column_bottom = f->y2 - 10;
     f->scale = 0.5;
     f->has_column = g->config != JOINT_BEAM_SPLICE;
     f->cover_splice = g->config == JOINT_BEAM_SPLICE && g->side[0].joint_type == JOINT_COVER_PLATES;

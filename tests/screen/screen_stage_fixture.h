@@ -57,6 +57,7 @@ struct Stage_Test : ::testing::Test {
 
         f.g = &g;
         f.has_column = 1;
+        f.column_bottom = f.y2 - 10;
         f.c_pale_blue = Nearest_Color_Index(213, 213, 255);
         f.c_blue_grey = Nearest_Color_Index(196, 196, 255);
         f.c_light_grey = Nearest_Color_Index(224, 224, 224);

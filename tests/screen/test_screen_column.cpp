@@ -12,10 +12,11 @@ namespace {
 const std::uint32_t BLACK = 0x000000;
 
 // The typed joint in 600 x 400 at (100, 50) has the scale 380 / 595 = 0.63866 px/mm (worked in
-// the frame's tests): the column face x0 = 100 + 10 + rnd(200 s = 127.73) = 238, the beam's top
-// edge y0 = 50 + 10 + rnd(180 s = 114.96) = 175, the column 128 px deep, its middle at 174. The
-// column's system line runs down its middle: the probes stand 10 px beside it.
-constexpr int X0 = 238, Y0 = 175, X_MID = 174 + 10;
+// the frame's tests): the column face x0 = 100 + 10 + 12 (the end view's labels' room) +
+// rnd(200 s = 127.73) = 250, the beam's top edge y0 = 50 + 10 + rnd(180 s = 114.96) = 175, the
+// column 128 px deep, its middle at 186. The column's system line runs down its middle: the
+// probes stand 10 px beside it.
+constexpr int X0 = 250, Y0 = 175, X_MID = 186 + 10;
 
 TEST_F(Screen_Joint_Test, ColumnWithoutFreeEndHasNoTopLine)
 {
@@ -36,13 +37,14 @@ TEST_F(Screen_Joint_Test, ColumnWithFreeEndOfFiftyMillimetres)
     s.joint_type = JOINT_WELDED;
     s.e1_column = 50;
     // Welded: U = e' = 50, B = 300 + sqrt2 * 7 = 309.90, D = 100: H = 459.90; W = 400 + 100 + 200
-    // = 700. sy = 380 / 459.90 = 0.82627 < sx = 580 / 700. y0 = 60 + rnd(50 sy = 41.31) = 101,
-    // x0 = 110 + rnd(200 sy = 165.25) = 275; the top line lies 41 px above y0, at 60.
+    // = 700. sx = (580 - 2 * 12) / 700 = 0.79429 < sy = 380 / 459.90 = 0.82627: y0 = 60 +
+    // rnd(50 sx = 39.71) = 100, x0 = 110 + 12 + rnd(200 sx = 158.86) = 281, the column 159 px
+    // deep; the top line lies 40 px above y0, at 60.
     const Screen_Measure m = Measure();
     ASSERT_NEAR(m.H, 459.8995, 1e-4);
     ASSERT_DOUBLE_EQ(m.W, 700);
     Draw_Joint_Sketch_Screen(100, 50, 700, 450, 0.0, &g);
-    const int x_mid = 275 - 82 + 10;
+    const int x_mid = 281 - 79 + 10;
     EXPECT_EQ(Screen_At(x_mid, 60), BLACK);
     EXPECT_EQ(Screen_At(x_mid, 58), Background_Rgb());
     EXPECT_EQ(Screen_At(x_mid, 63), Colour_Rgb(213, 213, 255));

@@ -11,19 +11,19 @@ namespace {
 // R(v) = sign(v) trunc(|v| + 0.5555...) of v = 0.5 * mm:
 //   u1 10 -> 5; e1 55 -> 27.5 -> 28; p1 105 -> 52.5 -> 53; hp 320 -> 160; h 300 -> 150;
 //   t_p 20 -> 10; e2 27.5 -> 13.75 -> 14; b_p 160 -> 80, half 40; b_p/2 at 0.5 -> 40.
-// Elevation: chains at x_1 = X_R - 90 = 210, x_2 = 240, x_3 = 270; top of the plate
+// Elevation: chains at x_1 = X_R - 120 = 180, x_2 = 220, x_3 = 260; top of the plate
 // y_u = y0 - 5 = 55; rows at 55 + 28 = 83, 83 + 53 = 136, 136 + 53 = 189; plate bottom 55 + 160.
 TEST_F(Screen_Dims, EndPlateChainsOfTheElevation)
 {
     Draw_Screen_Elevation_Dimensions(&f, &side, 1);
     const struct { int x, y; } ticks[] = {
-        {210, 55}, {210, 60},                                   // u1
-        {240, 55}, {240, 83}, {240, 136}, {240, 189},           // e1, p1,1, p1,2
-        {270, 55}, {270, 215},                                  // hp
+        {180, 55}, {180, 60},                                   // u1
+        {220, 55}, {220, 83}, {220, 136}, {220, 189},           // e1, p1,1, p1,2
+        {260, 55}, {260, 215},                                  // hp
     };
     for (const auto& t : ticks) EXPECT_TRUE(Has_Tick(t.x, t.y)) << t.x << "," << t.y;
     // No e'1 (not given) and no element below the last row unless mirrored.
-    EXPECT_FALSE(Has_Tick(240, 217));
+    EXPECT_FALSE(Has_Tick(220, 217));
     // t_p below the plate: y_p = 60 + 150 + 5 = 215; stops at x_f = 150 and 150 + 10 from
     // 225 to 245, the measure line at 235.
     EXPECT_TRUE(Has_Stop(150, 225, 245));
@@ -37,13 +37,13 @@ TEST_F(Screen_Dims, MirroredPlateMeasuresItsOverhangBelow)
 {
     Sketch_Mirrored_Flag = 1;
     Draw_Screen_Elevation_Dimensions(&f, &side, 1);
-    EXPECT_TRUE(Has_Tick(210, 210));
-    EXPECT_TRUE(Has_Tick(210, 215));
-    EXPECT_FALSE(Has_Tick(210, 55));
-    EXPECT_TRUE(Has_Tick(240, 189));
-    EXPECT_TRUE(Has_Tick(240, 217));
-    EXPECT_TRUE(Has_Tick(240, 83));
-    EXPECT_FALSE(Has_Tick(240, 55));
+    EXPECT_TRUE(Has_Tick(180, 210));
+    EXPECT_TRUE(Has_Tick(180, 215));
+    EXPECT_FALSE(Has_Tick(180, 55));
+    EXPECT_TRUE(Has_Tick(220, 189));
+    EXPECT_TRUE(Has_Tick(220, 217));
+    EXPECT_TRUE(Has_Tick(220, 83));
+    EXPECT_FALSE(Has_Tick(220, 55));
 }
 
 // e'1 = 40 in configuration 0: beyond the nuts, x = 150 - (R(5) + 2 R(8) + 30) = 150 - 51 = 99;
@@ -67,9 +67,9 @@ TEST_F(Screen_Dims, OneRowHasNoPitch)
 {
     g.side[0].rows = 1;
     Draw_Screen_Elevation_Dimensions(&f, &side, 1);
-    EXPECT_TRUE(Has_Tick(240, 83));
-    EXPECT_FALSE(Has_Tick(240, 136));
-    EXPECT_TRUE(Has_Tick(270, 215));
+    EXPECT_TRUE(Has_Tick(220, 83));
+    EXPECT_FALSE(Has_Tick(220, 136));
+    EXPECT_TRUE(Has_Tick(260, 215));
 }
 
 // End view: W_v = max(150, 160) = 160, x_c = 300 + R(40) = 340; x_l = 300, x_r = 380;

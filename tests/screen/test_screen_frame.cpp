@@ -63,13 +63,13 @@ TEST_F(Screen_Joint_Test, TypedJointMeasuredByHand)
 TEST_F(Screen_Joint_Test, TypedJointFitsTheArea)
 {
     Typed_Joint();
-    // The plate chains take 120 px between elevation and end view in place of the S / 2 = 100 mm
-    // gap: W = 615 mm. 600 x 400 at (100, 50): sx = (580 - 120) / 615 = 0.7480, sy = 380 / 595 =
-    // 0.6387; sy is smaller, the height stays and the width shrinks to rnd(615 * 0.6387 =
-    // 392.77) + 20 + 120 = 533.
+    // The plate chains take 150 px between elevation and end view in place of the S / 2 = 100 mm
+    // gap, and the end view's labels 12 px on either side: W = 615 mm. 600 x 400 at (100, 50):
+    // sx = (580 - 150 - 24) / 615 = 0.6602, sy = 380 / 595 = 0.6387; sy is smaller, the height
+    // stays and the width shrinks to rnd(615 * 0.6387 = 392.77) + 20 + 150 + 24 = 587.
     const int h = Draw_Joint_Sketch_Screen(100, 50, 700, 450, 0.0, &g);
     EXPECT_EQ(h, 400);
-    EXPECT_EQ(Background_Right(100, 55), 100 + 533);
+    EXPECT_EQ(Background_Right(100, 55), 100 + 587);
     EXPECT_EQ(Background_Bottom(105, 50), 450);
 }
 
@@ -78,15 +78,15 @@ TEST_F(Screen_Joint_Test, EndPlateSpliceGetsFortyPixelsMore)
     Splice_Joint();
     // No column: S = h = 300, U = u_o = 80, B = 300 + 80, D = 0: H = 460; reach (15 + 300) * 2
     // = 630, end view 300 / 2 + 150: W = 930 (measured without the chains' gap). Drawn, the
-    // chains' 120 px replace the 150 mm gap: sx = (580 - 120) / 780 = 0.5897 < sy = 380 / 460,
-    // so the height shrinks to rnd(460 * 0.5897 = 271.28) + 20 = 291, and 40 more for the
-    // splice.
+    // chains' 150 px replace the 150 mm gap and the labels take 2 * 12 px: sx = (580 - 150 -
+    // 24) / 780 = 0.52051 < sy = 380 / 460, so the height shrinks to rnd(460 * 0.52051 =
+    // 239.44) + 20 = 259, and 40 more for the splice.
     const Screen_Measure m = Measure();
     EXPECT_DOUBLE_EQ(m.H, 460);
     EXPECT_DOUBLE_EQ(m.W, 930);
     const int h = Draw_Joint_Sketch_Screen(100, 50, 700, 450, 0.0, &g);
-    EXPECT_EQ(h, 331);
-    EXPECT_EQ(Background_Bottom(105, 50), 50 + 331);
+    EXPECT_EQ(h, 299);
+    EXPECT_EQ(Background_Bottom(105, 50), 50 + 299);
 }
 
 TEST_F(Screen_Joint_Test, ElevationOnlyReservesNoEndView)
@@ -94,10 +94,10 @@ TEST_F(Screen_Joint_Test, ElevationOnlyReservesNoEndView)
     Typed_Joint();
     Set_Screen_Sketch_Mode(1, 0);
     // W = 415 without the end view: the width shrinks to rnd(415 * 380 / 595 = 265.04) + 20,
-    // and the plate chains' 120 px beside the elevation.
+    // and the plate chains' 150 px beside the elevation (no end view, no room for its labels).
     EXPECT_DOUBLE_EQ(Measure().W, 415);
     EXPECT_EQ(Draw_Joint_Sketch_Screen(100, 50, 700, 450, 0.0, &g), 400);
-    EXPECT_EQ(Background_Right(100, 55), 100 + 405);
+    EXPECT_EQ(Background_Right(100, 55), 100 + 435);
 }
 
 TEST_F(Screen_Joint_Test, GivenScaleKeepsTheRectangle)
@@ -159,6 +159,21 @@ TEST_F(Screen_Joint_Test, HollowColumnShowsTheMessageAndItsName)
     EXPECT_EQ(Screen_At(690, 440), UNTOUCHED);
 }
 
+// A refused profile of the shipped table (kind 0) is not named: the message stands alone, the
+// line below it stays empty.
+TEST_F(Screen_Joint_Test, RefusedTableProfileLeavesTheNameListEmpty)
+{
+    Typed_Joint();
+    Set_Hollow(&g.column.profile, "KR88.9X10.0");
+    g.column.profile.Kind = 0;
+    EXPECT_EQ(Draw_Joint_Sketch_Screen(100, 50, 700, 450, 0.0, &g), 0);
+    int left = 0, right = 0;
+    Red_Extent(50, 85, &left, &right);
+    EXPECT_GT(right, left);
+    Red_Extent(90, 125, &left, &right);
+    EXPECT_EQ(right, -1);
+}
+
 TEST_F(Screen_Joint_Test, FailingColumnAndLeftBeamAreBothNamed)
 {
     Typed_Joint();
@@ -213,20 +228,24 @@ TEST_F(Screen_Joint_Test, SideSelectionOneDrawsTheLeftSideOnly)
     g.side_offset = 100;
     Set_Screen_Sketch_Mode(0, 1);
     const Screen_Measure m = Measure();
-    // Both sides as the right one: W = 2 * (415 + 300) = 1430; H = 595 + 100 = 695, the left
-    // side's top edge 100 mm lower; the reference line after the left view and reach.
-    EXPECT_DOUBLE_EQ(m.W, 1430);
+    // Both sides as the right one, the column once between them: left view 100 + 200, left
+    // reach with the column 15 + 200 + 200, right reach 15 + 200, right gap and view 100 + 200:
+    // W = 300 + 415 + 215 + 300 = 1230; H = 595 + 100 = 695, the left side's top edge 100 mm
+    // lower; the reference line after the left view and reach. The right view starts at
+    // 715 + 215 + 100 = 1030: both views stand 100 mm off the elevation's beam ends.
+    EXPECT_DOUBLE_EQ(m.W, 1230);
     EXPECT_DOUBLE_EQ(m.H, 695);
     EXPECT_DOUBLE_EQ(m.U[1], 280);
     EXPECT_DOUBLE_EQ(m.L, 300 + 415);
-    // Drawn, each side's chains take 120 px in place of its 100 mm gap: W = 1230, scale
-    // (779 - 240) / 1230 = 0.4382 (below 579 / 695): the height shrinks to the drawing; the
-    // reference line after the left view, the left chains' gap and the left reach (615 mm and
-    // 120 px). The right beam's web (x0 + 40 px, 60 mm below its top edge) stays background, the
+    EXPECT_DOUBLE_EQ(m.view_x[0], 1030);
+    // Drawn, each side's chains take 150 px in place of its 100 mm gap and the end views' labels
+    // 12 px beyond each: W = 1030, scale (779 - 300 - 24) / 1030 = 0.4417 (below 579 / 695): the
+    // height shrinks to the drawing; the reference line after the labels' room, the left view,
+    // the left chains' gap and the left reach (12 px, 615 mm and 150 px). The right beam's web (x0 + 40 px, 60 mm below its top edge) stays background, the
     // left one's (mirrored, 160 mm below the right top) is pale blue.
-    const double s = 539.0 / 1230;
+    const double s = 455.0 / 1030;
     ASSERT_EQ(Draw_Joint_Sketch_Screen(0, 0, 799, 599, 0.0, &g), static_cast<int>(695 * s + 0.5556) + 20);
-    const int x0 = 10 + static_cast<int>(615 * s + 0.5556) + 120;
+    const int x0 = 10 + 12 + static_cast<int>(615 * s + 0.5556) + 150;
     const int y0 = 10 + static_cast<int>(180 * s + 0.5556);
     const int h_c = static_cast<int>(200 * s + 0.5556);
     EXPECT_EQ(Screen_At(x0 + 40, y0 + static_cast<int>(60 * s)), Background_Rgb());

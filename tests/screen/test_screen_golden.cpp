@@ -1,7 +1,8 @@
 // Screenshots of the screen joint drawing against goldens, on the printed drawing tests' joints:
 // the typed beam-to-column joint with its bolt rows, a welded joint with a free column end,
 // stiffeners and a column web plate, the typed joint with both sides, and an end-plate splice
-// drawn in both halves.
+// drawn in both halves; their labels clear of each other and of the lines.
+#include "screen_labels.h"
 #include "screen_session.h"
 
 namespace {
@@ -12,6 +13,7 @@ TEST_F(Screen_Session, GoldenTypedJoint)
     EXPECT_GT(Draw_Screen(), 0);
     Render_Printed("screen_typed_joint");
     EXPECT_TRUE(Matches_Golden(Screen_Canvas().surface(), "screen_typed_joint"));
+    EXPECT_TRUE(Labels_Stand_Clear(trace, 800, 600));
 }
 
 TEST_F(Screen_Session, GoldenWeldedJointWithColumnDetails)
@@ -33,6 +35,7 @@ TEST_F(Screen_Session, GoldenWeldedJointWithColumnDetails)
     EXPECT_GT(Draw_Screen(), 0);
     Render_Printed("screen_welded_joint");
     EXPECT_TRUE(Matches_Golden(Screen_Canvas().surface(), "screen_welded_joint"));
+    EXPECT_TRUE(Labels_Stand_Clear(trace, 800, 600));
 }
 
 TEST_F(Screen_Session, GoldenBothSides)
@@ -45,6 +48,7 @@ TEST_F(Screen_Session, GoldenBothSides)
     Set_Screen_Sketch_Mode(0, 2);
     EXPECT_GT(Draw_Screen(), 0);
     EXPECT_TRUE(Matches_Golden(Screen_Canvas().surface(), "screen_both_sides"));
+    EXPECT_TRUE(Labels_Stand_Clear(trace, 800, 600));
 }
 
 TEST_F(Screen_Session, GoldenEndPlateSplice)
@@ -53,6 +57,7 @@ TEST_F(Screen_Session, GoldenEndPlateSplice)
     EXPECT_GT(Draw_Screen(), 0);
     Render_Printed("screen_end_plate_splice");
     EXPECT_TRUE(Matches_Golden(Screen_Canvas().surface(), "screen_end_plate_splice"));
+    EXPECT_TRUE(Labels_Stand_Clear(trace, 800, 600));
 }
 
 }  // namespace
