@@ -459,8 +459,11 @@ void Add_TypV_IM_Column_Block(int view_area, int x, int *y, int a, int b, int w,
     Add_Draw_Callback_to_View_Area(view_area, x + 320, top - 10, box_right, top - 10 + box_height, &TypV_IM_Input,
                                    Draw_TypV_IM_Sketch);
     // The sketch is drawn after the page is laid out and fills its whole box: the box (or a taller
-    // drawing, as last drawn) holds the place, so that nothing below is laid over it.
-    *y = std::max(below, top - 10 + std::max(Sketch_Height, box_height));
+    // drawing, as last drawn) holds the place, so that nothing below is laid over it. A fitted
+    // splice with end plates draws 40 px below its box (the row of its plate's width chain): that
+    // room is kept from the first build on, before the splice has ever been drawn.
+    const int drawn_below = TypV_IM_Radios.connection == 0 ? SKETCH_SPLICE_BELOW_BOX : 0;
+    *y = std::max(below, top - 10 + std::max(Sketch_Height, box_height + drawn_below));
 }
 
 void Draw_TypV_IM_Sketch(int x1, int y1, int x2, int y2, void *data)

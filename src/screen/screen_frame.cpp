@@ -326,7 +326,7 @@ int Draw_Joint_Sketch_Screen(int x1, int y1, int x2, int y2, double scale, const
         scale = Fit_Sketch_Scale(m, band, &f);
         if (scale <= 0) return 0;
         if (f.corner_diagonal || (geometry->config == JOINT_BEAM_SPLICE && geometry->side[0].joint_type == JOINT_END_PLATE))
-            f.y2 += 40;
+            f.y2 += SKETCH_SPLICE_BELOW_BOX;
         f.L = m.L;
         f.U[0] = m.U[0];
         f.U[1] = m.U[1];

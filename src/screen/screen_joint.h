@@ -10,6 +10,10 @@ extern int Sketch_Side_Selection;    // both sides present: 0 right, 1 left, 2 b
 extern int Sketch_Mirrored_Flag;     // the typed input's mirrored switch, set by the caller
 extern int Sketch_Point_X[16], Sketch_Point_Y[16];   // corner buffer shared by the stages
 
+// A fitted splice with end plates (and a corner with a diagonal plate) draws this far below the
+// rectangle it was given.
+constexpr int SKETCH_SPLICE_BELOW_BOX = 40;
+
 // The first call sets up the screen colours; returns the side selection.
 int Set_Screen_Sketch_Mode(int mode, int side_selection);
 // Draws into the rectangle; a scale below 0.001 px/mm fits the drawing and may shrink the

@@ -316,6 +316,10 @@ TEST_F(Sheet_Steps, ColumnBlockAndSketch)
         // The sketch's place is kept below it, drawn or not yet drawn (a line laid under the
         // page's block would otherwise cross the sketch).
         EXPECT_GT(y, 100);
+        // A splice's fitted sketch reaches 40 px below its box: kept before it is first drawn.
+        if (c.connection == 0) {
+            EXPECT_GE(y, 390 + 40);
+        }
         if (c.block) {
             EXPECT_GT(y, 100 + 22 + 18);
         }
