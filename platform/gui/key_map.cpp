@@ -7,7 +7,9 @@
 int Key_Of_Character(unsigned code_point)
 {
     if (code_point < 0x80) return static_cast<int>(code_point);
-    for (int b = 0x80; b < 0x100; ++b)
+    // From the top: of two bytes that show one letter the higher is typed (α is 0xE0; 0xBA shows
+    // it too, for the joint drawing's angle labels).
+    for (int b = 0xFF; b >= 0x80; --b)
         if (Screen_Byte_Code_Point(static_cast<unsigned char>(b)) == code_point) return b;
     return '?';
 }
