@@ -426,7 +426,9 @@ void Print_Final_Result(FILE *f, const TypV_IM_Record *r, const Resistance_Summa
     }
     if (r->M_c_Rd > 0.001) {
         Set_OLI_Para_Tabs(2, nullptr, tabs, 2);
-        Printf_OLI(f, "%s%sMomententragfähigkeit\xCE\n", P(), bold);
+        // The label's first line resets its emphasis as every label does (a lone escape byte at
+        // the line end is a damaged escape to the list viewer).
+        Printf_OLI(f, "%s%sMomententragfähigkeit\xCEr\n", P(), bold);
         Printf_OLI(f, "%s%sdes Trägerquerschnitts:\xCEr \xCEt", P(), bold);
         Printf_OLI(f, "M\xCE\\c,Rd\xCEr \xCEt= %.1lf kNm", r->M_c_Rd);
         Printf_OLI(f, "\n");

@@ -195,6 +195,10 @@ TEST_F(Listed, UnitLoadResultAndColumnGrade)
         const std::string summary = text.substr(text.find("Endergebnis"));
         for (const char *label : {"(M+):", "(M-):", "Zugtragfähigkeit:", "Drucktragfähigkeit:", "Querkrafttragfähigkeit:"})
             EXPECT_EQ(Count(summary, label), 1) << label << "\n" << summary;
+        // The two-line label of the section's moment resistance resets its emphasis; an escape
+        // byte alone at a line end shows as a damaged escape in the list.
+        EXPECT_EQ(Count(summary, "Momententragfähigkeit╬r\n"), 1) << summary;
+        EXPECT_EQ(text.find("╬\n"), std::string::npos);
     }
 }
 
