@@ -112,7 +112,11 @@ int Load_TypV_IM_Input_File()
             Show_Input_Read_Error();
             Reset_TypV_IM_Record_Example(&TypV_IM_Input);
         }
-    } else if (Find_TypV_IM_Table_Row(Get_TypV_IM_Table_Index(TypV_IM_Input.grade_index, TypV_IM_Input.bolt_class_index),
+    } else if (Refresh_Mode &&
+               // A refresh run reads its table only up to the row it computes; the sheet has
+               // read the whole catalogue with the input (its choice lists and search need it).
+               Find_TypV_IM_Table_Row(Get_TypV_IM_Table_Index(TypV_IM_Input.grade_index,
+                                                              TypV_IM_Input.bolt_class_index),
                                       TypV_IM_Input.row.id)) {
         result = 3;
     }

@@ -287,9 +287,6 @@ void Set_Up_Screen()
 
     Init_Screen_Colours();
     Load_TypV_IM_Input_File();
-    // The loader keeps of the position's table only the position's row, all that a refresh run
-    // needs; the choice lists, the row table and the search need every row of the four tables.
-    Read_TypV_IM_Catalogue();
     // The pages show the record as read.
     Copy_TypV_IM_Record_To_Radios(&TypV_IM_Input);
     Sync_TypV_IM_Record(&TypV_IM_Input);
