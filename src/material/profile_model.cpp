@@ -28,6 +28,12 @@ int EN_User_Grade = -1;         // user grade of EN-table materials once registe
 // laid out anew) is found in the engine's cache as long as no other section was built since.
 Profile_Record Built_Profile;
 int Built_Variant = -1;
+// The engine's key and stress mode of that build, kept while the selection record holds its
+// section: a further case on the same profile takes the model without the selection record and
+// the key being made anew from the profile tables.
+Section_Model_Key Built_Key = {SECTION_KEY_NONE, 0, 0, {}, {}, {}, ' ', 0, 0, nullptr};
+int Built_Mode = 0;
+bool Built_Key_Held = false;
 
 bool Is_User_Material(const Material_Record* m) {
   return m->User_Values || ((m->Kind == 0 || m->Kind == 1) && m->Grade_Index == PROFILE_MODEL_STAINLESS_INDEX);
@@ -150,6 +156,14 @@ int Get_Material_Steel_Grade_Id(const Material_Record* m) {
 const Section_Sel_Record* Build_Profile_DWQB_Section(const Profile_Record* p, int variant) {
   if (p == nullptr) return nullptr;
   const bool user_material = Is_User_Material(&p->Material);
+  // The selection record is made from the profile, the variant and the grade alone (a user grade
+  // is registered anew each time, so it is always built).
+  if (!user_material && Built_Key_Held && Same_Built_Profile(p, variant) &&
+      Reuse_Cached_Section_Model(&Built_Key, Built_Mode)) {
+    Section_Value_Mask = SECTION_VALUE_MASK_ALL;
+    return &Selection;
+  }
+  Built_Key_Held = false;
   if (user_material) Register_User_Grade(&p->Material);
   if (!Selection_Ready) {
     Init_Section_Sel(&Selection);
@@ -161,7 +175,10 @@ const Section_Sel_Record* Build_Profile_DWQB_Section(const Profile_Record* p, in
   Built_Variant = variant;
   Section_Value_Mask = SECTION_VALUE_MASK_ALL;
   if (!Set_Selection(p, variant, Get_Material_Steel_Grade_Id(&p->Material))) return nullptr;
-  return Build_Section_Model_At(&Selection, 0.5, nullptr, STRESS_MODE) ? &Selection : nullptr;
+  if (!Build_Section_Model_At(&Selection, 0.5, nullptr, STRESS_MODE)) return nullptr;
+  Built_Key_Held = Copy_Section_Key(&Built_Key, Get_Cached_Section_Key()) != 0;
+  Built_Mode = Section_Stress.Stress_Mode;
+  return &Selection;
 }
 
 int Calc_Profile_DWQB_Stresses(const Profile_Record* profile, double P1, double P2, double P3, double P4,

@@ -319,6 +319,7 @@ struct Proof_State {
   Weld_Conn_Record conn;
   Gamma_M_Record gamma;
   double alpha;            // angle of the throat section, radians
+  double cos_alpha, sin_alpha;   // of every point of the group: found once
   bool error = false;
   int gov_k = -1, gov_j = -1;
 };
@@ -344,6 +345,8 @@ void Set_Up_Connection(const Weld_Group_Work& w, Proof_State* ps)
   c.Options = WC_OPT_SKIP_WELD_CHECKS | (g->directional_method ? WC_OPT_DIRECTIONAL : 0);
   const bool full_pen = g->weld_type == WELD_BUTT && g->full_penetration;
   ps->alpha = full_pen ? 0.0 : g->weld_angle / 2.0 * M_PI / 180.0;
+  ps->cos_alpha = std::cos(ps->alpha);
+  ps->sin_alpha = std::sin(ps->alpha);
 }
 
 const char* Across_Index(const Weld_Group_Work& w, int dir)
@@ -467,8 +470,8 @@ void Prove_Point(Weld_Group_Work* w, Proof_State* ps, int k, int j, bool* first)
   const double tau_w = dir == 1 ? p.tau_w_z : dir == 2 ? p.tau_w_y : 0.0;
   const double tau_par = dir == 1 ? p.tau_w_y : dir == 2 ? p.tau_w_z : 0.0;
   if (g->directional_method) {
-    c.Sigma_Perp = p.sigma_w_x * std::cos(ps->alpha) - tau_w * std::sin(ps->alpha);
-    c.Tau_Perp = p.sigma_w_x * std::sin(ps->alpha) + tau_w * std::cos(ps->alpha);
+    c.Sigma_Perp = p.sigma_w_x * ps->cos_alpha - tau_w * ps->sin_alpha;
+    c.Tau_Perp = p.sigma_w_x * ps->sin_alpha + tau_w * ps->cos_alpha;
     c.Tau_Par = tau_par;
     c.Sigma_w_Ed = 0.0;
   } else {

@@ -2,7 +2,9 @@
 // constructive limits (EN 1993-1-8 4.5 through the weld services), lengths, places and end
 // points, and the section values of the line cross-section about the profile's centroid.
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
 
 #include "base/oli.h"
@@ -51,6 +53,20 @@ struct Shape_Frame {
 double To_Y(const Shape_Frame& f, double u)
 {
   return f.e_measure ? u - (f.b_m / 2.0 + f.y_s) : -(u + f.y_s);
+}
+
+// The prefix "<name> <label>: " of a position's messages, as "%s %d: " writes it; made for every
+// position of every case, mostly never printed, so without the formatted-output machinery.
+void Make_Position_Prefix(char (&prefix)[64], const char* name, int label)
+{
+  const size_t n = strnlen(name, sizeof prefix - 16);
+  std::memcpy(prefix, name, n);
+  char* end = prefix + n;
+  *end++ = ' ';
+  end = std::to_chars(end, prefix + sizeof prefix - 3, label).ptr;
+  *end++ = ':';
+  *end++ = ' ';
+  *end = '\0';
 }
 
 void Range(double start, double l, int mode, double* lo, double* hi)
@@ -146,7 +162,7 @@ void Visit_Position(Weld_Group_Work* w, const Shape_Frame& f, const Pos_Spec& s,
     return;
   }
   char prefix[64];
-  std::snprintf(prefix, sizeof prefix, "%s %d: ", w->name, g->weld_no[s.k]);
+  Make_Position_Prefix(prefix, w->name, g->weld_no[s.k]);
   const bool listed = w->listing && !s.suppress;
   if (listed) {
     End_OLI_Paragraph(w->list);
@@ -413,7 +429,7 @@ void Lay_Ring(Weld_Group_Work* w)
   const bool tube = p.Shape_Type == 9;
   const double R = p.H / 2.0, l = 2.0 * M_PI * R;
   char prefix[64];
-  std::snprintf(prefix, sizeof prefix, "%s %d: ", w->name, g->weld_no[0]);
+  Make_Position_Prefix(prefix, w->name, g->weld_no[0]);
   w->weld.A = a;
   if (!g->no_weld_check &&
       Check_Weld(&w->weld, g->plate.T, tube ? p.T_W : p.H, 0, tube ? 1 : 0, w->list, 0, prefix, w->print_limits))

@@ -594,9 +594,24 @@ int Build_Plate_Model(const Section_Model_Key& key, int mode, FILE* file, FILE* 
   return 0;
 }
 
+// The cached model answers for a key equal to its own when it is still the model built for it.
+// The mode is no part of the key, but the points of a section given by values depend on it: two
+// points laid for a plane proof would lose V_y, M_z and torsion in a spatial one.
+bool Cached_Model_Valid(const Section_Model_Key& key, int mode) {
+  return Section_Stress.Stress_Mode != 0 &&
+         (key.Key_Type < 0 ? Four_Stress_Points(mode) == Four_Stress_Points(Section_Stress.Stress_Mode)
+                           : Same_Signature(Built_Signature, Current_Signature()));
+}
+
 }  // namespace
 
 const Section_Model_Key* Get_Cached_Section_Key() { return &Cached_Key; }
+
+int Reuse_Cached_Section_Model(const Section_Model_Key* key, int mode) {
+  if (!key || Compare_Section_Key(key, &Cached_Key) != 0 || !Cached_Model_Valid(*key, mode)) return 0;
+  Section_Stress.Stress_Mode = mode;
+  return 1;
+}
 
 void Invalidate_Section_Cache() { Cached_Key.Key_Type = SECTION_KEY_NONE; }
 
@@ -607,12 +622,7 @@ int Build_Section_Model(const double* transformation, const Section_Code_Record*
   Section_Model_Key key;
   bool known = Compose_Key(&key, transformation, code, name, numbers, &mode, message_file);
   if (Compare_Section_Key(&key, &Cached_Key) == 0) {
-    // The mode is no part of the key, but the points of a section given by values depend on it:
-    // two points laid for a plane proof would lose V_y, M_z and torsion in a spatial one.
-    bool valid = Section_Stress.Stress_Mode != 0 &&
-                 (key.Key_Type < 0 ? Four_Stress_Points(mode) == Four_Stress_Points(Section_Stress.Stress_Mode)
-                                   : Same_Signature(Built_Signature, Current_Signature()));
-    if (valid) {
+    if (Cached_Model_Valid(key, mode)) {
       Section_Stress.Stress_Mode = mode;
       return 0;
     }

@@ -35,3 +35,7 @@ int Build_Section_Model_Default(const Section_Code_Record* code, const Section_N
 
 // The key of the model built last (type SECTION_KEY_NONE: nothing cached).
 const Section_Model_Key* Get_Cached_Section_Key();
+// Takes the model built last for `key` under `mode` when a build of that key would take it from
+// the cache (the same key, the model neither reset nor rebuilt since): 1 with the stress mode set,
+// 0 when the caller must build. A caller that keeps the key of its own section skips composing it.
+int Reuse_Cached_Section_Model(const Section_Model_Key* key, int mode);
