@@ -14,36 +14,58 @@ struct Layer {
   double F, M;
 };
 
-void Add_Band(const Rolled_I_Dims& d, double g, double x0, double x1, double a, Layer* l) {
+// The section with the strength factor of its shear area, and what of the fillets' integrals does
+// not depend on the depth: P(r) and R(r) at the fillets' far end. A search for the neutral axis
+// evaluates the layer many times at the one section.
+struct Blocks {
+  const Rolled_I_Dims& d;
+  double k;
+  double P_r, R_r;
+};
+
+// With P(v) = ∫√(r² - v²) dv and R(v) = ∫v√(r² - v²) dv in closed form.
+double Fillet_P(double r, double v) {
+  return (v * std::sqrt(std::max(r * r - v * v, 0.0)) + r * r * std::asin(v / r)) / 2;
+}
+double Fillet_R(double r, double v) {
+  const double t = std::max(r * r - v * v, 0.0);
+  return -t * std::sqrt(t) / 3;
+}
+
+Blocks Make_Blocks(const Rolled_I_Dims& d, double k) {
+  return {d, k, d.r > 0 ? Fillet_P(d.r, d.r) : 0.0, d.r > 0 ? Fillet_R(d.r, d.r) : 0.0};
+}
+
+void Add_Band(const Rolled_I_Dims& d, double g, double x0, double x1, double a, bool moment, Layer* l) {
   x1 = std::min(x1, a);
   if (x1 <= x0) return;
   l->F += g * (x1 - x0);
-  l->M += g * (d.h / 2 * (x1 - x0) - (x1 * x1 - x0 * x0) / 2);
+  if (moment) l->M += g * (d.h / 2 * (x1 - x0) - (x1 * x1 - x0 * x0) / 2);
 }
 
 // Root fillets below one flange, depth s1 from the flange's inner face: the width per side is
-// r - √(r² - v²), v = r - s. With P(v) = ∫√(r² - v²) dv and R(v) = ∫v√(r² - v²) dv in closed form.
-void Add_Fillets(const Rolled_I_Dims& d, double k, double a, Layer* l) {
+// r - √(r² - v²), v = r - s.
+void Add_Fillets(const Blocks& c, double a, bool moment, Layer* l) {
+  const Rolled_I_Dims& d = c.d;
   const double r = d.r, s1 = std::min(a - d.t_f, r);
   if (s1 <= 0) return;
-  auto P = [r](double v) { return (v * std::sqrt(std::max(r * r - v * v, 0.0)) + r * r * std::asin(v / r)) / 2; };
-  auto R = [r](double v) {
-    const double t = std::max(r * r - v * v, 0.0);
-    return -t * std::sqrt(t) / 3;
-  };
   const double w = d.t_w + 2 * r, v1 = r - s1, lever = d.h / 2 - d.t_f;
-  const double Q = P(r) - P(v1), Q_v = R(r) - R(v1);
-  l->F += k * (w * s1 - 2 * Q);
-  l->M += k * (w * (lever * s1 - s1 * s1 / 2) - 2 * ((lever - r) * Q + Q_v));
+  const double Q = c.P_r - Fillet_P(r, v1);
+  l->F += c.k * (w * s1 - 2 * Q);
+  if (!moment) return;
+  const double Q_v = c.R_r - Fillet_R(r, v1);
+  l->M += c.k * (w * (lever * s1 - s1 * s1 / 2) - 2 * ((lever - r) * Q + Q_v));
 }
 
-Layer Upper_Layer(const Rolled_I_Dims& d, double k, double a) {
+// The layer's force, and its moment where asked (the search for the neutral axis needs only F).
+Layer Upper_Layer(const Blocks& c, double a, bool moment = true) {
+  const Rolled_I_Dims& d = c.d;
   Layer l{0, 0};
   const double w_v = std::min(d.t_w + 2 * d.r, d.b);
-  Add_Band(d, d.b, 0, d.t_f / 2, a, &l);
-  Add_Band(d, d.b - w_v + k * w_v, d.t_f / 2, d.t_f, a, &l);
-  if (d.r > 0) Add_Fillets(d, k, a, &l);
-  Add_Band(d, k * d.t_w, d.t_f + d.r, d.h / 2, a, &l);
+  Add_Band(d, d.b, 0, d.t_f / 2, a, moment, &l);
+  Add_Band(d, d.b - w_v + c.k * w_v, d.t_f / 2, d.t_f, a, moment, &l);
+  if (d.r > 0) Add_Fillets(c, a, moment, &l);
+  Add_Band(d, c.k * d.t_w, d.t_f + d.r, d.h / 2, a, moment, &l);
   return l;
 }
 
@@ -56,12 +78,13 @@ bool Is_Valid(const Rolled_I_Dims& d) {
 
 double Calc_Rolled_I_Plastic_Force(const Rolled_I_Dims& d, double f_y, double k) {
   if (!Is_Valid(d)) return 0.0;
-  return 2 * f_y * Upper_Layer(d, k, d.h / 2).F;
+  return 2 * f_y * Upper_Layer(Make_Blocks(d, k), d.h / 2, false).F;
 }
 
 double Calc_Rolled_I_Plastic_Moment(const Rolled_I_Dims& d, double f_y, double k, double N) {
   if (!Is_Valid(d) || f_y <= 0) return -1.0;
-  const double F_half = Upper_Layer(d, k, d.h / 2).F, n = std::fabs(N) / f_y;
+  const Blocks c = Make_Blocks(d, k);
+  const double F_half = Upper_Layer(c, d.h / 2, false).F, n = std::fabs(N) / f_y;
   if (n > 2 * F_half) return -1.0;
   // The neutral axis lies where the band beyond it on the weaker side carries (N_pl - |N|)/2;
   // by symmetry the moment is twice that band's first moment about mid-height. The band's force
@@ -69,10 +92,10 @@ double Calc_Rolled_I_Plastic_Moment(const Rolled_I_Dims& d, double f_y, double k
   // digit of the moment).
   const double target = F_half - n / 2;
   if (target <= 0) return 0.0;
-  if (target >= F_half) return 2 * f_y * Upper_Layer(d, k, d.h / 2).M;
+  if (target >= F_half) return 2 * f_y * Upper_Layer(c, d.h / 2).M;
   const Crossing_Bracket b = Find_Crossing(0, -target, d.h / 2, F_half - target, true, 1e-12, 0.0,
-                                           [&](double a, bool*) { return Upper_Layer(d, k, a).F - target; });
-  return 2 * f_y * Upper_Layer(d, k, (b.lo + b.hi) / 2).M;
+                                           [&](double a, bool*) { return Upper_Layer(c, a, false).F - target; });
+  return 2 * f_y * Upper_Layer(c, (b.lo + b.hi) / 2).M;
 }
 
 double Calc_Shear_Area_Strength_Factor(double u) {

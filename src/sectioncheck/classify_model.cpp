@@ -181,7 +181,11 @@ struct Part_View {
   double c_t, s_1, s_2;
 };
 
-int Part_Count(const Section_Part_Arrays* arrays) { return arrays ? arrays->Count : DWQB_TABLE_SIZE; }
+// The engine's parts beyond its part count have no kind: they are not visited.
+int Part_Count(const Section_Part_Arrays* arrays)
+{
+  return arrays ? arrays->Count : std::clamp(Section_Stress.Part_Count, 0, DWQB_TABLE_SIZE);
+}
 
 Part_View Get_Part(const Section_Part_Arrays* arrays, int i)
 {

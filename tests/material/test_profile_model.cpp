@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/datafile.h"
+#include "base/kept_values.h"
 #include "material/material.h"
 #include "material/profil_table.h"
 #include "material/profile.h"
@@ -208,6 +209,57 @@ TEST_F(Profile_Model_Test, Unbuildable_Profile_Gives_1) {
   double s_max = 9;
   EXPECT_EQ(Calc_Profile_DWQB_Stresses(&p, 10, 0, 0, 0, 0, 0, 0, 0, &s_max, nullptr, nullptr, nullptr), 1);
   EXPECT_EQ(s_max, 0);
+}
+
+// A further case takes the section model of the profile it was built for; every other profile,
+// variant or build in between makes it anew. In a sequence that switches between profiles each
+// result equals the one computed with nothing kept (every model built fresh), and two of them
+// are checked by hand on the plate model (flange plates at their mid-planes, the web between the
+// flanges' inner faces, stresses at the outer faces), M_y = 100 kNm = 10000 kNcm:
+// IPE 300 (see above): σ = 10000 · 15 / 7999 = 18.75 kN/cm² = 187.5 N/mm².
+// HE 200 A: h = 19, b = 20, t_w = 0.65, t_f = 1.0 cm;
+// I_y = 2·(20·1.0³/12 + 20·1.0·9.0²) + 0.65·17.0³/12 = 3243.3 + 266.1 = 3509.5 cm⁴;
+// σ = 10000 · 9.5 / 3509.5 = 27.07 kN/cm² = 270.7 N/mm².
+TEST_F(Profile_Model_Test, Kept_Model_Follows_The_Profile_Of_Each_Case) {
+  const Profile_Record ipe = Named("IPE300"), hea = Named("HEA200");
+  const Profile_Record welded = Welded_I(300, 8, 150, 12, 150, 12);
+  Profile_Record flat;
+  Init_Profile(&flat);
+  Set_Material_Default(&flat.Material);
+  flat.Kind = 0, flat.Shape_Type = 1, flat.H = 100, flat.T_W = 10;
+  const Profile_Record* sequence[] = {&ipe, &ipe, &hea, &ipe, &welded, &welded, &hea, &ipe};
+  auto sigma_max = [](const Profile_Record* p) {
+    double s_max = 0;
+    EXPECT_EQ(Calc_Profile_DWQB_Stresses(p, 0, 100, 0, 0, 0, 0, 0, 0, &s_max, nullptr, nullptr, nullptr), 0);
+    return s_max;
+  };
+  // The variants of a flat bar are different models of the same profile record.
+  auto I_y_of = [](const Profile_Record* p, int variant) {
+    EXPECT_NE(Build_Profile_DWQB_Section(p, variant), nullptr);
+    return DWQB_Exchange.DWQB_Section_Result[DWQB_I_Y];
+  };
+  const bool keep = Keep_Computed_Values;
+  Keep_Computed_Values = false;
+  double fresh[8];
+  for (int i = 0; i < 8; ++i) fresh[i] = sigma_max(sequence[i]);
+  const double fresh_flat[3] = {I_y_of(&flat, 2), I_y_of(&flat, 3), I_y_of(&flat, 2)};
+  Keep_Computed_Values = true;
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(sigma_max(sequence[i]), fresh[i]) << "case " << i;
+  EXPECT_EQ(I_y_of(&flat, 2), fresh_flat[0]);
+  EXPECT_EQ(I_y_of(&flat, 3), fresh_flat[1]);
+  EXPECT_EQ(I_y_of(&flat, 3), fresh_flat[1]);
+  EXPECT_EQ(I_y_of(&flat, 2), fresh_flat[2]);
+  // A model built in between by another caller straight in the engine is not taken for the kept one.
+  EXPECT_EQ(sigma_max(&ipe), fresh[0]);
+  Section_Sel_Record other;
+  Init_Section_Sel(&other);
+  Init_Section_Sel_Named(&other, 5, 100, "HEA200");
+  EXPECT_EQ(Build_Section_Model_At(&other, 0.5, nullptr, 2), 1);
+  EXPECT_EQ(sigma_max(&ipe), fresh[0]);
+  Keep_Computed_Values = keep;
+  EXPECT_NE(fresh_flat[0], fresh_flat[1]);
+  EXPECT_NEAR(fresh[0], 187.5, 0.002 * 187.5);
+  EXPECT_NEAR(fresh[2], 270.7, 0.002 * 270.7);
 }
 
 }  // namespace
