@@ -358,6 +358,63 @@ int Calc_TSV(int flag_value, Section_Code_Record* code, Section_Proof_Data_Recor
   return 3;
 }
 
+namespace {
+
+// What Calc_TSV reads beside the profile tables and the section model made from the same code:
+// the method's flag and bits, the section code, the name record, the shape numbers, and the
+// strengths of the grade by thickness. And what it gives: the slot and its answer.
+struct Kept_Plates {
+  unsigned run;
+  int flag_value, bits;
+  Section_Code_Record code;
+  char name[SECTION_NAME_SIZE];
+  float numbers[8];
+  double t_limit, f_y, f_y_above;
+  int options;
+  float slot[16];
+  int result;
+};
+
+thread_local Kept_Plates Kept_Plates_Of_Section{};
+
+Kept_Plates Plates_Key(unsigned run, int flag_value, const Section_Code_Record* code,
+                       const Section_Proof_Data_Record* data, const char* name, int bits) {
+  Kept_Plates k{};
+  k.run = run, k.flag_value = flag_value, k.bits = bits, k.code = *code;
+  std::memcpy(k.name, name, sizeof k.name);
+  std::memcpy(k.numbers, data->Shape_Numbers, sizeof k.numbers);
+  const Steel_Grade_Record* grade = Get_Steel_Grade(Make_Section_Grade_Id(nullptr, code->Grade_Id & 0xFFFF));
+  k.t_limit = grade->T_Limit, k.f_y = grade->Fy, k.f_y_above = grade->Fy_Above_Limit;
+  return k;
+}
+
+bool Same_Plates_Key(const Kept_Plates& a, const Kept_Plates& b) {
+  return a.run == b.run && a.flag_value == b.flag_value && a.bits == b.bits &&
+         std::memcmp(&a.code, &b.code, sizeof a.code) == 0 && std::memcmp(a.name, b.name, sizeof a.name) == 0 &&
+         std::memcmp(a.numbers, b.numbers, sizeof a.numbers) == 0 && a.t_limit == b.t_limit && a.f_y == b.f_y &&
+         a.f_y_above == b.f_y_above;
+}
+
+}  // namespace
+
+int Calc_TSV_Kept(int flag_value, Section_Code_Record* code, Section_Proof_Data_Record* data, char* name, int bits) {
+  if (!code || !data || !name) return 2;
+  const unsigned run = Keep_Computed_Values ? Kept_Profile_Values_Run() : 0;
+  if (!run) return Calc_TSV(flag_value, code, data, name, bits);
+  Kept_Plates key = Plates_Key(run, flag_value, code, data, name, bits);
+  Kept_Plates& kept = Kept_Plates_Of_Section;
+  if (Same_Plates_Key(key, kept)) {
+    Set_TSV_Options(code, data, kept.options);
+    std::memcpy(Get_TSV_Data(code, data), kept.slot, sizeof kept.slot);
+    return kept.result;
+  }
+  key.result = Calc_TSV(flag_value, code, data, name, bits);
+  key.options = Get_TSV_Options(code, data);
+  std::memcpy(key.slot, Get_TSV_Data(code, data), sizeof key.slot);
+  kept = key;
+  return key.result;
+}
+
 int Calc_TSV_Proof(const double* forces, const double* strength, Section_Code_Record* code,
                    Section_Proof_Data_Record* data, const char* name, TSV_Result_Record* result) {
   return Solve_TSV_Input(forces, strength, Get_TSV_Input(code, data), code, name, result);

@@ -13,6 +13,12 @@ constexpr int TSV_EQUIVALENT_PLATES = 0x2;
 int Calc_TSV(int flag_value, Section_Code_Record* code, Section_Proof_Data_Record* data, char* name, int option_bits);
 int Calc_TSV_Proof(const double* forces, const double* strength, Section_Code_Record* code,
                    Section_Proof_Data_Record* data, const char* name, TSV_Result_Record* result);
+// Calc_TSV for a proof that builds its section model itself afterwards (the model may be left as
+// it was): within a run of kept values (Kept_Profile_Values_Scope) the plates of the section
+// last computed are taken again while its code, name record, shape numbers and grade strengths
+// are the same, since every load case checks the same section.
+int Calc_TSV_Kept(int flag_value, Section_Code_Record* code, Section_Proof_Data_Record* data, char* name,
+                  int option_bits);
 int Check_TSV(int flag_value, Section_Code_Record* code, Section_Proof_Data_Record* data, char* name);
 int Check_TSV_With_Options(int flag_value, Section_Code_Record* code, Section_Proof_Data_Record* data, char* name,
                            int option_bits);

@@ -58,7 +58,7 @@ void Set_Up(Stress_Proof& s) {
     // 6.2.6(3)a and W_pl (root fillets included); a plate model without the fillets would give
     // V_pl,Rd some 20 % and M_pl,Rd some 2 % below the standard's values. When the method is not
     // applicable, its answer becomes the method.
-    int k = Check_TSV_With_Options(1, &s.code, &s.data, s.name, TSV_EQUIVALENT_PLATES);
+    int k = Calc_TSV_Kept(1, &s.code, &s.data, s.name, TSV_EQUIVALENT_PLATES);
     if (k != 3) s.data.Method_Word = Control(k);
   }
 }

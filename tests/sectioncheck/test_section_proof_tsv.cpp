@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "base/datafile.h"
 #include "material/profil_table.h"
@@ -82,6 +83,35 @@ TEST_F(TSV_Driver_Test, ShapeFactorsKeptInARunAreThoseComputedAnew) {
       ASSERT_EQ(Check_TSV(1, &s.code, &s.data, s.name), 3);
       EXPECT_EQ(std::memcmp(&s.d()[14], anew[i], sizeof anew[i]), 0);
     }
+}
+
+// The plates of the section at a joint's cut are kept for the cases of a run: a sequence that
+// switches sections, flags, option bits and shape numbers gets from the kept path what Calc_TSV
+// computes anew, slot and answer bit for bit; HEB 200 keeps its published A_v = 24.83 cm².
+TEST_F(TSV_Driver_Test, KeptPlatesFollowTheSectionOfEachCase) {
+  struct Step {
+    Section s;
+    int flag, bits;
+  };
+  std::vector<Step> steps = {
+      {Named("IPE300"), 1, TSV_EQUIVALENT_PLATES}, {Named("IPE300"), 1, TSV_EQUIVALENT_PLATES},
+      {Named("HEB200"), 1, TSV_EQUIVALENT_PLATES}, {Named("IPE300"), 1, TSV_EQUIVALENT_PLATES},
+      {Named("IPE300"), 0, 0},                     {Shape(3, {20, 8, 0.6f, 1.0f}), 0, 0},
+      {Shape(3, {24, 8, 0.6f, 1.0f}), 0, 0},       {Shape(3, {20, 8, 0.6f, 1.0f}), 0, 0},
+      {Named("HEB200"), 1, TSV_EQUIVALENT_PLATES},
+  };
+  Kept_Profile_Values_Scope run;
+  for (size_t i = 0; i < steps.size(); ++i) {
+    SCOPED_TRACE(i);
+    Section anew = steps[i].s, kept = steps[i].s;
+    const int expected = Calc_TSV(steps[i].flag, &anew.code, &anew.data, anew.name, steps[i].bits);
+    ASSERT_EQ(Calc_TSV_Kept(steps[i].flag, &kept.code, &kept.data, kept.name, steps[i].bits), expected);
+    EXPECT_EQ(Get_TSV_Options(&kept.code, &kept.data), Get_TSV_Options(&anew.code, &anew.data));
+    EXPECT_EQ(std::memcmp(kept.d(), anew.d(), sizeof anew.data.Method_Data), 0);
+  }
+  Section heb = Named("HEB200");
+  ASSERT_EQ(Calc_TSV_Kept(1, &heb.code, &heb.data, heb.name, TSV_EQUIVALENT_PLATES), 3);
+  EXPECT_NEAR(heb.d()[10] * heb.d()[11], 24.83, 0.1);
 }
 
 TEST_F(TSV_Driver_Test, EquivalentPlatesKeepAreaShearAreaAndPlasticModulus) {
