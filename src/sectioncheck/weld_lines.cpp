@@ -7,6 +7,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "base/kept_values.h"
 #include "base/oli.h"
 #include "base/oli_marks.h"
 #include "listlayout/oli_layout.h"
@@ -525,15 +526,10 @@ void Set_Up(Weld_Group_Work* w)
   w->weld.Full_Length = !g->end_craters;
 }
 
-}  // namespace
-
-bool Is_Round_Shape(int type) { return type == 2 || type == 9; }
-
-bool Is_Point_Used(const Weld_Line_Point& p) { return p.z >= -WG_EPS; }
-
-int Lay_Weld_Lines(Weld_Group_Work* w)
+// The lines of the shape, their sums and the torsion modulus, the end points cleaned; a refused
+// weld leaves the error set and the points as laid.
+void Lay_Shape(Weld_Group_Work* w)
 {
-  Set_Up(w);
   const int type = w->g->profile.Shape_Type;
   switch (type) {
     case 1: Lay_Flat(w); break;
@@ -551,11 +547,88 @@ int Lay_Weld_Lines(Weld_Group_Work* w)
   if (s.W_w_t <= WG_EPS && !Is_Round_Shape(type) && w->standard_positions > 0 &&
       (w->g->all_round || s.count == w->standard_positions))
     s.W_w_t = 2.0 * w->g->profile.A * s.a_min;
+  if (!w->error) Clean_End_Points(w);
+}
+
+// The layout of a straight-lined shape depends on the group's record without its forces and
+// results (the symmetric case only keeps the mirror positions from printing): every case of a
+// run checks the same welds, so the layout is laid once and taken again. Only while nothing is
+// printed (the layout's checks write to the list) and not for a ring, whose end points follow
+// the directions of M and V.
+struct Kept_Layout {
+  unsigned run;
+  Weld_Group_Record key;
+  Weld_Line_Table table;
+  Line_Section_Sums sums;
+  int standard_positions;
+  bool error, first_standard_done;
+  Weld_Record weld;
+};
+
+thread_local Kept_Layout Kept_Weld_Layout{};
+
+unsigned Layout_Run(const Weld_Group_Work& w)
+{
+  if (w.list || !Keep_Computed_Values || Is_Round_Shape(w.g->profile.Shape_Type)) return 0;
+  return Kept_Profile_Values_Run();
+}
+
+// The record byte for byte with its forces and results cleared.
+void Make_Layout_Key(const Weld_Group_Record* g, Weld_Group_Record* key)
+{
+  std::memcpy(static_cast<void*>(key), g, sizeof *key);
+  key->N_Ed = key->M_y_Ed = key->M_z_Ed = key->V_y_Ed = key->V_z_Ed = key->M_x_Ed = 0.0;
+  key->U_w = 0.0;
+  std::fill(key->Governing_Point_Values, key->Governing_Point_Values + WG_GOVERNING_COUNT, 0.0);
+}
+
+bool Take_Kept_Layout(Weld_Group_Work* w, unsigned run)
+{
+  const Kept_Layout& k = Kept_Weld_Layout;
+  if (k.run != run) return false;
+  Weld_Group_Record key;
+  Make_Layout_Key(w->g, &key);
+  if (std::memcmp(&key, &k.key, sizeof key) != 0) return false;
+  w->table = k.table;
+  w->sums = k.sums;
+  w->standard_positions = k.standard_positions;
+  w->error = k.error;
+  w->first_standard_done = k.first_standard_done;
+  w->weld = k.weld;
+  return true;
+}
+
+void Keep_Layout(const Weld_Group_Work& w, unsigned run)
+{
+  Kept_Layout& k = Kept_Weld_Layout;
+  k.run = run;
+  Make_Layout_Key(w.g, &k.key);
+  k.table = w.table;
+  k.sums = w.sums;
+  k.standard_positions = w.standard_positions;
+  k.error = w.error;
+  k.first_standard_done = w.first_standard_done;
+  k.weld = w.weld;
+}
+
+}  // namespace
+
+bool Is_Round_Shape(int type) { return type == 2 || type == 9; }
+
+bool Is_Point_Used(const Weld_Line_Point& p) { return p.z >= -WG_EPS; }
+
+int Lay_Weld_Lines(Weld_Group_Work* w)
+{
+  Set_Up(w);
+  const unsigned run = Layout_Run(*w);
+  if (!run || !Take_Kept_Layout(w, run)) {
+    Lay_Shape(w);
+    if (run) Keep_Layout(*w, run);
+  }
   if (w->error) {
     if (w->list) Add_OLI_Para_Space(0.3);
     w->g->U_w = -1.0;
     return 1;
   }
-  Clean_End_Points(w);
   return 0;
 }

@@ -7,9 +7,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <string>
+#include <vector>
 
+#include "base/kept_values.h"
 #include "base/oli_marks.h"
+#include "material/profile_check.h"
 #include "material/plate.h"
 #include "test_class_support.h"
 
@@ -109,6 +113,48 @@ TEST_F(WeldGroup, IPE300DirectionalMethodByHand)
   EXPECT_NEAR(tau, 75.42, 0.01);
   EXPECT_NEAR(g.U_line[2], std::sqrt(2.0 * s_w * s_w + 3.0 * tau * tau) / F_1W_D, 1e-9);
   EXPECT_NEAR(g.U_line[6], g.U_line[2], 1e-12);
+}
+
+// Within a run the layout of a group is laid once and taken again while the group's record
+// (without its forces) is the same. A sequence that changes forces, throats and the symmetry
+// gives what every check laid anew gives, bit for bit; one case by hand: M_y = 80 kNm with
+// V_z = 150 kN on the IPE 300 group, the web weld governs: sigma_w = M 124.3 / I_w,y,
+// tau = V_z / A_w,z, U = sqrt(2 sigma_w² + 3 tau²) / f_1w,d = 0.5727 (flange: 0.5347).
+TEST_F(WeldGroup, KeptLayoutFollowsTheGroupOfEachCase)
+{
+  struct Step {
+    double a_flange, M_y, V_z, M_z;
+  };
+  const Step steps[] = {{7, 100e6, 150e3, 0}, {7, 80e6, 150e3, 0}, {5, 80e6, 150e3, 0},
+                        {7, 80e6, 150e3, 0},  {7, 60e6, 200e3, 5e6}, {7, 80e6, 150e3, 0}};
+  auto check = [](const Step& s) {
+    Weld_Group_Record r = Make_IPE300_Group();
+    for (int k : {0, 1, 3, 4, 5, 7}) r.a[k] = s.a_flange;
+    r.M_y_Ed = s.M_y, r.V_z_Ed = s.V_z, r.M_z_Ed = s.M_z;
+    EXPECT_EQ(Check_Weld_Group(&r, nullptr, 0, 0, 0, 0), 0);
+    return r;
+  };
+  const bool keep = Keep_Computed_Values;
+  Keep_Computed_Values = false;
+  std::vector<Weld_Group_Record> anew;
+  for (const Step& s : steps) anew.push_back(check(s));
+  Keep_Computed_Values = true;
+  {
+    Kept_Profile_Values_Scope run;
+    for (size_t i = 0; i < std::size(steps); ++i) {
+      SCOPED_TRACE(i);
+      const Weld_Group_Record r = check(steps[i]);
+      EXPECT_EQ(r.U_w, anew[i].U_w);
+      EXPECT_EQ(std::memcmp(r.U_line, anew[i].U_line, sizeof r.U_line), 0);
+      EXPECT_EQ(std::memcmp(r.Governing_Point_Values, anew[i].Governing_Point_Values,
+                            sizeof r.Governing_Point_Values), 0);
+    }
+  }
+  Keep_Computed_Values = keep;
+  const double s_w = 80.0e6 * 124.3 / hand.I_w_y, tau = 150.0e3 / hand.A_w_z;
+  EXPECT_NEAR(anew[1].U_w, std::sqrt(2.0 * s_w * s_w + 3.0 * tau * tau) / F_1W_D, 1e-9);
+  EXPECT_NEAR(anew[1].U_w, 0.5727, 0.0001);
+  EXPECT_NE(anew[2].U_w, anew[1].U_w);
 }
 
 TEST_F(WeldGroup, PrintedWeldProofAtLevelOne)
