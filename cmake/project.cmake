@@ -30,6 +30,11 @@ function(project_tests name)
   endif()
   add_executable(test_${name} ${sources} ${CMAKE_SOURCE_DIR}/tests/support/exit_guard.cpp)
   target_link_libraries(test_${name} PRIVATE ${name} ${PT_DEPS} GTest::gtest GTest::gtest_main)
+  # Tests read and write their pictures with cairo themselves; the programs reach it only
+  # through the painter module.
+  if(TARGET PkgConfig::CAIRO)
+    target_link_libraries(test_${name} PRIVATE PkgConfig::CAIRO)
+  endif()
   # Shared test support lives in tests/support: #include "support/oli_capture.h".
   target_include_directories(test_${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_compile_definitions(test_${name} PRIVATE

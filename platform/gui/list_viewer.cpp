@@ -23,42 +23,32 @@ constexpr std::size_t Cache_Size = 6;     // pages kept as images
 struct Cached_Page {
     int page;
     double pixels_per_cm;
-    cairo_surface_t* image;
+    Bitmap image;
 };
 
 class Page_Cache {
 public:
     explicit Page_Cache(const OLI_Pages& pages) : pages_(pages) {}
-    ~Page_Cache()
-    {
-        for (Cached_Page& c : cache_) cairo_surface_destroy(c.image);
-    }
-    Page_Cache(const Page_Cache&) = delete;
-    Page_Cache& operator=(const Page_Cache&) = delete;
 
     // The page as an image at that many pixels a cm; the least recently used image goes first.
-    cairo_surface_t* image(int page, double pixels_per_cm)
+    // Without the painter the page stays white.
+    const Bitmap& image(int page, double pixels_per_cm)
     {
         for (std::size_t i = 0; i < cache_.size(); ++i)
             if (cache_[i].page == page && cache_[i].pixels_per_cm == pixels_per_cm) {
                 std::rotate(cache_.begin() + static_cast<long>(i), cache_.begin() + static_cast<long>(i) + 1, cache_.end());
                 return cache_.back().image;
             }
-        if (cache_.size() == Cache_Size) {
-            cairo_surface_destroy(cache_.front().image);
-            cache_.erase(cache_.begin());
-        }
-        const int w = static_cast<int>(std::lround(OLI_PAGE_WIDTH_CM * pixels_per_cm));
-        const int h = static_cast<int>(std::lround(OLI_PAGE_HEIGHT_CM * pixels_per_cm));
-        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
-        cairo_t* cr = cairo_create(surface);
-        cairo_set_source_rgb(cr, 1, 1, 1);
-        cairo_paint(cr);
-        cairo_scale(cr, pixels_per_cm, pixels_per_cm);
-        Draw_Page_Items(cr, pages_.pages[static_cast<std::size_t>(page)]);
-        cairo_destroy(cr);
-        cache_.push_back({page, pixels_per_cm, surface});
-        return surface;
+        if (cache_.size() == Cache_Size) cache_.erase(cache_.begin());
+        Bitmap image;
+        image.width = static_cast<int>(std::lround(OLI_PAGE_WIDTH_CM * pixels_per_cm));
+        image.height = static_cast<int>(std::lround(OLI_PAGE_HEIGHT_CM * pixels_per_cm));
+        image.pixels.assign(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height), 0xFFFFFFu);
+        if (const Paint_Functions* paint = Paint_Module(nullptr))
+            paint->draw_page({reinterpret_cast<unsigned char*>(image.pixels.data()), image.width, image.height, image.width * 4},
+                             pixels_per_cm, pages_.pages[static_cast<std::size_t>(page)]);
+        cache_.push_back({page, pixels_per_cm, std::move(image)});
+        return cache_.back().image;
     }
 
 private:
@@ -96,8 +86,8 @@ void Draw_Button(int i, const char* label)
 void Draw_Viewer(List_Viewer_State* s, Page_Cache* cache)
 {
     const double ppcm = Pixels_Per_CM(*s);
-    cairo_surface_t* image = cache->image(s->page, ppcm);
-    const int w = cairo_image_surface_get_width(image), h = cairo_image_surface_get_height(image);
+    const Bitmap& image = cache->image(s->page, ppcm);
+    const int w = image.width, h = image.height;
     s->scroll_max = s->fit ? 0 : std::max(0, h - View_Height());
     s->scroll = std::clamp(s->scroll, 0, s->scroll_max);
 
@@ -111,17 +101,12 @@ void Draw_Viewer(List_Viewer_State* s, Page_Cache* cache)
     pxFgc(Nearest_RGB_Color(255, 255, 255));
     pxRTxt(NPIXEL_X - 12, VIEWER_BAR_HEIGHT / 2 + 5, where.c_str(), -1, 0x20);
 
-    // The page, centred across, from the top of the view down; cairo paints on the screen's surface.
-    cairo_surface_t* screen = Screen_Canvas().surface();
-    cairo_surface_flush(screen);
-    cairo_t* cr = cairo_create(screen);
+    // The page, centred across, from the top of the view down, cut to the view.
+    Canvas& screen = Screen_Canvas();
     const int x0 = std::max(8, (NPIXEL_X - w) / 2), y0 = VIEWER_BAR_HEIGHT;
-    cairo_rectangle(cr, 8, y0, NPIXEL_X - 16, View_Height());
-    cairo_clip(cr);
-    cairo_set_source_surface(cr, image, x0, y0 - s->scroll);
-    cairo_paint(cr);
-    cairo_destroy(cr);
-    cairo_surface_mark_dirty(screen);
+    screen.set_clip(8, y0, NPIXEL_X - 9, y0 + View_Height() - 1);
+    screen.blit(&image, {0, 0, w - 1, h - 1}, {x0, y0 - s->scroll, x0 + w - 1, y0 - s->scroll + h - 1}, -1);
+    pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
     Transcript("viewer " + where + (s->fit ? " ganz" : " 100 %"));
 }
 

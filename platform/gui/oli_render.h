@@ -1,29 +1,17 @@
-// Rendering of laid-out list pages with cairo: a PDF document (all pages, selectable text, the
-// bookmarks as its outline) or one PNG image per page; and the whole road from a list file.
+// Rendering of laid-out list pages by the painter: a PDF document (all pages, selectable text,
+// the bookmarks as its outline) or one PNG image per page; and the whole road from a list file.
 #pragma once
 
 #include "gui/oli_pages.h"
+#include "render/paint_module.h"
 
-#include <cairo.h>
 #include <string>
 #include <vector>
 
-// Draws the items of one page; the context's user unit must be one cm.
-void Draw_Page_Items(cairo_t* cr, const Page& page);
-// Fills the current path with a fill pattern of the list (0 white, 64 solid, 49 to 63 solid,
-// others hatched over a light tint of the colour). Lengths in the context's units (cm).
-void Fill_With_Pattern(cairo_t* cr, int pattern, const Page_Colour& colour);
-
-// A PDF or SVG surface (pdf false) of width and height points that writes into a new temporary
-// beside path (Create_File_Beside): *file and *temporary get it. The surface is in an error state
-// when the temporary cannot be created (*file none then).
-cairo_surface_t* Create_Surface_Beside(bool pdf, const std::string& path, double width, double height, FILE** file,
-                                       std::string* temporary);
-// Draws the pages (one cm of a page is 72/2.54 units) on a surface of Create_Surface_Beside,
-// finishes it and renames the temporary over path, so that a failed write leaves the last good
-// file. Takes the surface and the file. 0 on success, 1 with "<what> kann nicht geschrieben werden".
-int Write_Pages_Surface(cairo_surface_t* surface, const std::vector<Page>& pages, FILE* file,
-                        const std::string& temporary, const std::string& path, const char* what, std::string* error);
+// Writes a document of pages (Page_Document) into a new temporary beside path and renames it over
+// path, so that a failed write leaves the last good file. 0 on success, 1 with "<what> kann nicht
+// geschrieben werden" (or why nothing can be painted) in error.
+int Write_Page_Document(const Page_Document& document, const std::string& path, const char* what, std::string* error);
 
 // 0 on success, 1 with the German reason in error.
 int Render_OLI_Pages_PDF(const OLI_Pages& pages, const std::string& path, std::string* error);

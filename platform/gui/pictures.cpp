@@ -2,7 +2,6 @@
 // faces with simple pictograms of lines, boxes and circles.
 #include "gui/pictures.h"
 
-#include "render/cairo_fonts.h"
 #include "render/canvas.h"
 #include "render/screen_fonts.h"
 #include "render/text_codec.h"
@@ -12,7 +11,7 @@ void Picture_Text(Canvas& c, int id, int x, int baseline, const char* text)
     const std::vector<unsigned> cps = Decode_Screen_Text(text, -1);
     const Screen_Font font = Screen_Font_Of(id);
     const std::vector<double> offsets = Screen_Glyph_Offsets(id, cps, nullptr);
-    c.text(x, baseline, Get_DejaVu_Face(font.face == 1 ? 1 : 0, nullptr), font.pixels, cps, offsets);
+    c.text(x, baseline, font.face == 1 ? Paint_Sans_Bold : Paint_Sans, font.pixels, cps, offsets);
 }
 
 void Picture_Centred_Text(Canvas& c, int id, int x1, int x2, int baseline, const char* text)

@@ -1,13 +1,11 @@
 // Plot file drawing: the entities become page items on a sheet of the plot's paper size plus a
-// margin, drawn by the same cairo routines as the list pages.
+// margin, drawn by the painter as the list pages are.
 #include "gui/plot_render.h"
 
-#include "render/cairo_fonts.h"
 #include "gui/oli_grafic_layout.h"
 #include "gui/oli_render.h"
 #include "gui/oli_runs.h"
 
-#include <cairo-pdf.h>
 #include <cmath>
 #include <cstdio>
 
@@ -123,22 +121,18 @@ void Add_Text(const Plot_Document& plot, const Plot_Mapping& m, const Plot_Entit
 
 int Render_Plot_Document(const Plot_Document& plot, const std::string& output, std::string* error)
 {
-    if (!Get_DejaVu_Face(0, error)) return 1;
-    Page page;
+    std::vector<Page> pages(1);
     const Plot_Mapping m{&plot};
     for (const Plot_Entity& e : plot.entities) {
-        if (e.kind == Plot_Entity_Kind::Area) Add_Area(plot, m, e, &page);
-        else if (e.kind == Plot_Entity_Kind::Line) Add_Line(plot, m, e, &page);
-        else Add_Text(plot, m, e, &page);
+        if (e.kind == Plot_Entity_Kind::Area) Add_Area(plot, m, e, &pages[0]);
+        else if (e.kind == Plot_Entity_Kind::Line) Add_Line(plot, m, e, &pages[0]);
+        else Add_Text(plot, m, e, &pages[0]);
     }
-    const double width = (plot.paper_width + 2 * Margin_CM) * Points_Per_CM;
-    const double height = (plot.paper_height + 2 * Margin_CM) * Points_Per_CM;
     const bool svg = output.size() > 4 && output.compare(output.size() - 4, 4, ".svg") == 0;
-    FILE* file = nullptr;
-    std::string temporary;
-    cairo_surface_t* surface = Create_Surface_Beside(!svg, output, width, height, &file, &temporary);
-    if (!svg) cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, OLI_Text_To_UTF8(plot.title).c_str());
-    return Write_Pages_Surface(surface, {page}, file, temporary, output, "Die Zeichnung", error);
+    const std::string title = OLI_Text_To_UTF8(plot.title);
+    const Page_Document document{!svg, (plot.paper_width + 2 * Margin_CM) * Points_Per_CM,
+                                 (plot.paper_height + 2 * Margin_CM) * Points_Per_CM, &pages, nullptr, title.c_str(), nullptr};
+    return Write_Page_Document(document, output, "Die Zeichnung", error);
 }
 
 int Render_Plot_File(const std::string& plot_path, const std::string& output, std::string* error)

@@ -2,7 +2,6 @@
 #include "gui/px.h"
 
 #include "gui/zeb.h"
-#include "render/cairo_fonts.h"
 #include "render/file_names.h"
 #include "render/font_metrics.h"
 #include "render/palette.h"
@@ -39,10 +38,10 @@ constexpr double Capital_Units = 1493.0;
 constexpr double Quarter_Turn = 1.57079632679489661923;
 const unsigned Line_Patterns[6] = {0xFFFFFFFFu, 0xAAAAAAAAu, 0xFFFF18FFu, 0xFFF0FFF0u, 0xF0F0F0F0u, 0xFFE01C00u};
 
-cairo_font_face_t* Face_Of(const Screen_Font& font)
+int Face_Of(const Screen_Font& font)
 {
-    if (font.fixed_advance > 0) return Get_DejaVu_Mono_Face(font.face == 3, nullptr);
-    return Get_DejaVu_Face(font.face == 1 ? 1 : 0, nullptr);
+    if (font.fixed_advance > 0) return font.face == 3 ? Paint_Mono_Bold : Paint_Mono;
+    return font.face == 1 ? Paint_Sans_Bold : Paint_Sans;
 }
 
 std::recursive_mutex Screen_Mutex;
@@ -262,7 +261,8 @@ int pxBuff(int mode)
     if (mode != -1) Buffer_Mode = mode;
     return former;
 }
-void pxFlsh(void) { const Screen_Lock lock; cairo_surface_flush(Screen_Canvas().surface()); }
+// Every drawing is written into the screen's pixels at once: nothing waits to be flushed.
+void pxFlsh(void) {}
 void pxQCR(int colour, int* r, int* g, int* b)
 {
     const std::uint32_t v = Palette_RGB(colour);
@@ -374,7 +374,7 @@ void pxGBTt(int x1, int y1, int x2, int y2, const char* text, int n, int code)
     const double dy = (code & 0x04) ? Graphic.height : (code & 0x02) ? Graphic.height / 2.0 : 0.0;
     double sx = 0.0, sy = 0.0;
     Turned(dx, dy, &sx, &sy);
-    Screen_Canvas().text(ax + sx, ay + sy, Get_DejaVu_Face(0, nullptr), Graphic_Em(), cps, offsets, Graphic.angle,
+    Screen_Canvas().text(ax + sx, ay + sy, Paint_Sans, Graphic_Em(), cps, offsets, Graphic.angle,
                          Graphic.expansion, Graphic.slant);
 }
 

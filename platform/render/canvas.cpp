@@ -1,10 +1,9 @@
-// Pixel loops and cairo shapes on the screen surface.
+// Pixel loops on the screen's pixels; shapes, glyphs and PNG files through the painter module.
 #include "render/canvas.h"
 
 #include "render/text_codec.h"
 
 #include "base/filenames.h"
-#include "render/cairo_stream.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,18 +17,20 @@ Pixel_Rect Normalised(int x1, int y1, int x2, int y2)
 
 Canvas::Canvas(int width, int height)
     : width_(std::max(1, width)), height_(std::max(1, height)),
-      surface_(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width_, height_)),
+      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_)),
       clip_{0, 0, width_ - 1, height_ - 1}
 {
     clear(0xFFFFFF);
 }
 
-Canvas::~Canvas() { cairo_surface_destroy(surface_); }
-
 std::uint32_t* Canvas::row(int y) const
 {
-    unsigned char* data = cairo_image_surface_get_data(surface_);
-    return reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * cairo_image_surface_get_stride(surface_));
+    return const_cast<std::uint32_t*>(pixels_.data()) + static_cast<std::ptrdiff_t>(y) * width_;
+}
+
+Pixel_Image Canvas::surface() const
+{
+    return {reinterpret_cast<unsigned char*>(row(0)), width_, height_, width_ * 4};
 }
 
 void Canvas::set_clip(int x1, int y1, int x2, int y2)
@@ -41,7 +42,6 @@ void Canvas::set_clip(int x1, int y1, int x2, int y2)
 std::uint32_t Canvas::pixel(int x, int y) const
 {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
-    cairo_surface_flush(surface_);
     return row(y)[x] & 0xFFFFFF;
 }
 
@@ -65,23 +65,18 @@ void Canvas::fill_pixel(int x, int y)
 
 void Canvas::clear(std::uint32_t rgb)
 {
-    cairo_surface_flush(surface_);
     for (int y = 0; y < height_; ++y) std::fill(row(y), row(y) + width_, rgb | 0xFF000000u);
-    cairo_surface_mark_dirty(surface_);
 }
 
 void Canvas::fill_rect(int x1, int y1, int x2, int y2)
 {
-    cairo_surface_flush(surface_);
     const Pixel_Rect r = Normalised(x1, y1, x2, y2);
     for (int y = std::max(r.y1, clip_.y1); y <= std::min(r.y2, clip_.y2); ++y)
         for (int x = std::max(r.x1, clip_.x1); x <= std::min(r.x2, clip_.x2); ++x) fill_pixel(x, y);
-    cairo_surface_mark_dirty(surface_);
 }
 
 void Canvas::line(int x1, int y1, int x2, int y2)
 {
-    cairo_surface_flush(surface_);
     // Bresenham from the first end to the second, both ends set; the pattern runs along the steps.
     const int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
     const int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
@@ -94,56 +89,35 @@ void Canvas::line(int x1, int y1, int x2, int y2)
         if (e2 >= dy) err += dy, x1 += sx;
         if (e2 <= dx) err += dx, y1 += sy;
     }
-    cairo_surface_mark_dirty(surface_);
 }
 
 template <class Draw> void Canvas::apply_shape(Draw draw, bool filled)
 {
     const int w = clip_.x2 - clip_.x1 + 1, h = clip_.y2 - clip_.y1 + 1;
-    if (w <= 0 || h <= 0) return;
-    cairo_surface_t* m = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
-    cairo_t* cr = cairo_create(m);
-    cairo_translate(cr, -clip_.x1, -clip_.y1);
-    draw(cr);
-    cairo_destroy(cr);
-    cairo_surface_flush(m);
-    cairo_surface_flush(surface_);
-    const unsigned char* data = cairo_image_surface_get_data(m);
-    const int stride = cairo_image_surface_get_stride(m);
+    const Paint_Functions* paint = Paint_Module(nullptr);
+    if (w <= 0 || h <= 0 || !paint) return;
+    const int stride = (w + 3) / 4 * 4;  // an A8 image's rows are whole 32-bit words
+    std::vector<unsigned char> coverage(static_cast<std::size_t>(stride) * static_cast<std::size_t>(h));
+    draw(*paint, Coverage_Mask{coverage.data(), w, h, stride, clip_.x1, clip_.y1});
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            if (data[y * stride + x] >= 128) {
+            if (coverage[static_cast<std::size_t>(y) * stride + x] >= 128) {
                 if (filled) fill_pixel(clip_.x1 + x, clip_.y1 + y);
                 else set_pixel(clip_.x1 + x, clip_.y1 + y);
             }
-    cairo_surface_mark_dirty(surface_);
-    cairo_surface_destroy(m);
 }
 
 void Canvas::thick_line(int x1, int y1, int x2, int y2, int width)
 {
     if (width <= 1) return line(x1, y1, x2, y2);
-    apply_shape([&](cairo_t* cr) {
-        cairo_set_line_width(cr, width);
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        cairo_move_to(cr, x1 + 0.5, y1 + 0.5);
-        cairo_line_to(cr, x2 + 0.5, y2 + 0.5);
-        cairo_stroke(cr);
-    }, false);
+    apply_shape([&](const Paint_Functions& p, const Coverage_Mask& m) { p.mask_thick_line(m, x1, y1, x2, y2, width); },
+                false);
 }
 
 void Canvas::polygon(int n, const int* xs, const int* ys)
 {
     if (n < 1) return;
-    apply_shape([&](cairo_t* cr) {
-        cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-        // Pixel centres on the vertices: the outline's pixels belong to the polygon.
-        for (int i = 0; i < n; ++i) cairo_line_to(cr, xs[i] + 0.5, ys[i] + 0.5);
-        cairo_close_path(cr);
-        cairo_fill_preserve(cr);
-        cairo_set_line_width(cr, 1.0);
-        cairo_stroke(cr);
-    }, true);
+    apply_shape([&](const Paint_Functions& p, const Coverage_Mask& m) { p.mask_polygon(m, n, xs, ys); }, true);
     // The edges as 1-px lines, so that a flat or thin polygon still shows.
     if (!xor_ && !patterned_)
         for (int i = 0; i < n; ++i) line(xs[i], ys[i], xs[(i + 1) % n], ys[(i + 1) % n]);
@@ -151,7 +125,6 @@ void Canvas::polygon(int n, const int* xs, const int* ys)
 
 void Canvas::circle(int cx, int cy, int r)
 {
-    cairo_surface_flush(surface_);
     if (r <= 0) {
         set_pixel(cx, cy);
     } else {
@@ -170,26 +143,16 @@ void Canvas::circle(int cx, int cy, int r)
             else --x, err += 2 * (y - x) + 1;
         }
     }
-    cairo_surface_mark_dirty(surface_);
 }
 
 void Canvas::arc(int x, int y, int r, double a1, double a2)
 {
-    const double pi = 3.14159265358979323846;
-    apply_shape([&](cairo_t* cr) {
-        cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-        cairo_set_line_width(cr, 1.0);
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);  // both ends set, as with lines
-        // Screen y runs down: counter-clockwise on the screen is cairo's negative direction.
-        cairo_arc_negative(cr, x + 0.5, y + 0.5, r, -a1 * pi / 180.0, -a2 * pi / 180.0);
-        cairo_stroke(cr);
-    }, false);
+    apply_shape([&](const Paint_Functions& p, const Coverage_Mask& m) { p.mask_arc(m, x, y, r, a1, a2); }, false);
 }
 
 void Canvas::mask(int x1, int y1, int x2, int y2, const unsigned char* bits, int bytes_per_row)
 {
     if (bits == nullptr || bytes_per_row <= 0) return;
-    cairo_surface_flush(surface_);
     const Pixel_Rect r = Normalised(x1, y1, x2, y2);
     const int columns = std::min(r.x2 - r.x1 + 1, bytes_per_row * 8);
     for (int y = r.y1; y <= r.y2; ++y)
@@ -197,40 +160,19 @@ void Canvas::mask(int x1, int y1, int x2, int y2, const unsigned char* bits, int
             const unsigned char byte = bits[static_cast<std::size_t>(y - r.y1) * bytes_per_row + i / 8];
             if (byte >> (7 - i % 8) & 1u) set_pixel(r.x1 + i, y);
         }
-    cairo_surface_mark_dirty(surface_);
 }
 
-void Canvas::text(double x, double baseline, cairo_font_face_t* face, double pixels,
-                  const std::vector<unsigned>& code_points, const std::vector<double>& offsets,
-                  double angle, double x_scale, double slant)
+void Canvas::text(double x, double baseline, int face, double pixels, const std::vector<unsigned>& code_points,
+                  const std::vector<double>& offsets, double angle, double x_scale, double slant)
 {
-    if (face == nullptr || code_points.empty()) return;
-    cairo_t* cr = cairo_create(surface_);
-    cairo_rectangle(cr, clip_.x1, clip_.y1, clip_.x2 - clip_.x1 + 1, clip_.y2 - clip_.y1 + 1);
-    cairo_clip(cr);
-    cairo_translate(cr, x, baseline);
-    cairo_rotate(cr, -angle);  // cairo turns clockwise on the y-down screen
-    cairo_set_font_face(cr, face);
-    cairo_matrix_t m;
-    cairo_matrix_init(&m, pixels * x_scale, 0.0, -pixels * std::tan(slant), pixels, 0.0, 0.0);
-    cairo_set_font_matrix(cr, &m);
-    cairo_set_source_rgb(cr, (colour_ >> 16 & 0xFF) / 255.0, (colour_ >> 8 & 0xFF) / 255.0, (colour_ & 0xFF) / 255.0);
-    cairo_scaled_font_t* font = cairo_get_scaled_font(cr);
-    std::vector<cairo_glyph_t> glyphs;
-    for (std::size_t i = 0; i < code_points.size(); ++i) {
-        std::string utf8;
-        const unsigned cp = code_points[i];
-        if (cp < 0x20) continue;
-        Append_UTF8(&utf8, cp);
-        cairo_glyph_t* g = nullptr;
-        int count = 0;
-        if (cairo_scaled_font_text_to_glyphs(font, 0, 0, utf8.c_str(), static_cast<int>(utf8.size()), &g, &count,
-                                             nullptr, nullptr, nullptr) == CAIRO_STATUS_SUCCESS && count > 0)
-            glyphs.push_back({g[0].index, offsets[i], 0.0});
-        cairo_glyph_free(g);
-    }
-    cairo_show_glyphs(cr, glyphs.data(), static_cast<int>(glyphs.size()));
-    cairo_destroy(cr);
+    const Paint_Functions* paint = code_points.empty() ? nullptr : Paint_Module(nullptr);
+    if (!paint) return;
+    // Control characters have no glyph.
+    std::vector<std::string> characters(code_points.size());
+    for (std::size_t i = 0; i < code_points.size(); ++i)
+        if (code_points[i] >= 0x20) Append_UTF8(&characters[i], code_points[i]);
+    paint->draw_glyphs(surface(), Glyph_Run{x, baseline, face, pixels, &characters, &offsets, angle, x_scale, slant,
+                                            colour_, clip_.x1, clip_.y1, clip_.x2, clip_.y2});
 }
 
 Pixel_Block Canvas::save(int x1, int y1, int x2, int y2) const
@@ -238,7 +180,6 @@ Pixel_Block Canvas::save(int x1, int y1, int x2, int y2) const
     Pixel_Block block;
     const Pixel_Rect r = Normalised(x1, y1, x2, y2);
     block.r = {std::max(0, r.x1), std::max(0, r.y1), std::min(width_ - 1, r.x2), std::min(height_ - 1, r.y2)};
-    cairo_surface_flush(surface_);
     for (int y = block.r.y1; y <= block.r.y2; ++y)
         for (int x = block.r.x1; x <= block.r.x2; ++x) block.pixels.push_back(row(y)[x]);
     return block;
@@ -246,12 +187,10 @@ Pixel_Block Canvas::save(int x1, int y1, int x2, int y2) const
 
 void Canvas::restore(const Pixel_Block& block)
 {
-    cairo_surface_flush(surface_);
     std::size_t i = 0;
     for (int y = block.r.y1; y <= block.r.y2; ++y)
         for (int x = block.r.x1; x <= block.r.x2; ++x, ++i)
             if (i < block.pixels.size() && x >= 0 && y >= 0 && x < width_ && y < height_) row(y)[x] = block.pixels[i];
-    cairo_surface_mark_dirty(surface_);
 }
 
 void Canvas::blit(const Bitmap* bitmap, Pixel_Rect src, Pixel_Rect dst, long key)
@@ -276,7 +215,6 @@ void Canvas::blit(const Bitmap* bitmap, Pixel_Rect src, Pixel_Rect dst, long key
     else if (src.x1 < 0 || src.y1 < 0) src = {0, 0, bitmap->width - 1, bitmap->height - 1};
     else src = Normalised(std::clamp(src.x1, 0, bitmap->width - 1), std::clamp(src.y1, 0, bitmap->height - 1),
                      std::clamp(src.x2, 0, bitmap->width - 1), std::clamp(src.y2, 0, bitmap->height - 1));
-    cairo_surface_flush(surface_);
     const int sw = src.x2 - src.x1 + 1, sh = src.y2 - src.y1 + 1;
     for (int y = 0; y < dh; ++y)
         for (int x = 0; x < dw; ++x) {
@@ -290,15 +228,15 @@ void Canvas::blit(const Bitmap* bitmap, Pixel_Rect src, Pixel_Rect dst, long key
         }
     colour_ = keep;
     xor_ = keep_xor;
-    cairo_surface_mark_dirty(surface_);
 }
 
 bool Canvas::write_png(const std::string& path) const
 {
-    cairo_surface_flush(surface_);
+    const Paint_Functions* paint = Paint_Module(nullptr);
+    if (!paint) return false;
     std::string temporary;
     FILE* file = Create_File_Beside(path, &temporary);
     if (file == nullptr) return false;
-    const bool written = cairo_surface_write_to_png_stream(surface_, Write_Cairo_Bytes, file) == CAIRO_STATUS_SUCCESS;
+    const bool written = paint->write_png(surface(), file);
     return Replace_File_By_Copy(file, temporary, path, written) == 1;
 }

@@ -1,12 +1,13 @@
-// The screen's pixels: one cairo image surface (ARGB32) with the pixel rules of the screen calls.
-// Rectangles are integer and inclusive at both ends, in either corner order; 1-px lines are set
-// pixel by pixel (both ends set), so they are exact; thick lines and text are antialiased.
+// The screen's pixels: 32-bit words as cairo's RGB24 images keep them, with the pixel rules of the
+// screen calls. Rectangles are integer and inclusive at both ends, in either corner order; 1-px
+// lines are set pixel by pixel (both ends set), so they are exact; thick lines, polygons, arcs and
+// text are rasterised by the painter module (loaded on the first of them) and antialiased.
 // Every drawing honours the clip rectangle and the XOR mode.
 #pragma once
 
 #include "render/bmp_reader.h"
+#include "render/paint_module.h"
 
-#include <cairo.h>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -24,13 +25,13 @@ struct Pixel_Block {
 class Canvas {
 public:
     Canvas(int width, int height);
-    ~Canvas();
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
 
     int width() const { return width_; }
     int height() const { return height_; }
-    cairo_surface_t* surface() const { return surface_; }
+    // The pixels in place (valid until the canvas is drawn on again or destroyed).
+    Pixel_Image surface() const;
 
     void set_colour(std::uint32_t rgb) { colour_ = rgb; }
     std::uint32_t colour() const { return colour_; }
@@ -56,10 +57,10 @@ public:
     void arc(int x, int y, int r, double a1, double a2);
     // 1-bit picture: rows of bytes_per_row bytes, the high bit leftmost; set bits in the colour.
     void mask(int x1, int y1, int x2, int y2, const unsigned char* bits, int bytes_per_row);
-    // Glyphs of a cairo face at the given pen offsets from (x, baseline), the line turned by
+    // Glyphs of a face (Paint_Face) at the given pen offsets from (x, baseline), the line turned by
     // angle (radians, counter-clockwise on the screen) about that point. Each glyph is widened
     // by x_scale and slanted by slant (radians, tops to the right); the offsets are not scaled.
-    void text(double x, double baseline, cairo_font_face_t* face, double pixels,
+    void text(double x, double baseline, int face, double pixels,
               const std::vector<unsigned>& code_points, const std::vector<double>& offsets,
               double angle = 0.0, double x_scale = 1.0, double slant = 0.0);
     // save keeps the part of the rectangle on the canvas; restore puts a block's pixels back
@@ -74,13 +75,14 @@ public:
     bool write_png(const std::string& path) const;
 
 private:
-    // Sets every pixel where a shape drawn by draw() into an A8 mask covers at least half.
+    // Sets every pixel of the clip where a shape that draw() paints into a coverage mask covers
+    // at least half.
     template <class Draw> void apply_shape(Draw draw, bool filled);
     void fill_pixel(int x, int y);  // set_pixel where the fill pattern has its bit
     std::uint32_t* row(int y) const;
 
     int width_, height_;
-    cairo_surface_t* surface_;
+    std::vector<std::uint32_t> pixels_;  // rows of width_ words
     std::uint32_t colour_ = 0;
     bool xor_ = false;
     std::uint32_t pattern_ = 0xFFFFFFFFu;

@@ -1,14 +1,13 @@
-// Look-up in the committed metrics table and its generator (FreeType, unscaled advances).
+// Look-up in the committed metrics table and its generator (unscaled advances that the painter
+// module reads with FreeType).
 #include "render/font_metrics.h"
 
+#include "render/paint_module.h"
 #include "render/text_codec.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <set>
-
-#include <ft2build.h>
-#include FT_FREETYPE_H
 
 namespace {
 
@@ -70,40 +69,23 @@ double Face_Text_Em(int face, const std::vector<unsigned>& code_points)
 
 std::string Generate_Font_Metrics(const std::string& font_dir, std::string* error)
 {
-    FT_Library library = nullptr;
-    if (FT_Init_FreeType(&library) != 0) {
-        if (error) *error = "FreeType kann nicht gestartet werden";
-        return {};
+    const Paint_Functions* paint = Paint_Module(error);
+    if (!paint) return {};
+    std::vector<std::string> files;
+    for (const char* file : Metric_Files) files.push_back(font_dir + "/" + file);
+    std::vector<unsigned> cps = Metric_Code_Points();
+    cps.insert(cps.begin(), 0u);
+    std::vector<int> units;
+    if (!paint->measure_advances(files, cps, &units, error)) return {};
+    std::string text = "// Generated from the DejaVu files (fonts-dejavu-core, fonts-dejavu-extra): code point, advance\n"
+                       "// in 1/2048 em of Sans, Sans Bold, Sans Mono, Sans Mono Bold, Sans Oblique, Sans Bold Oblique.\n"
+                       "// Row 0 is each face's replacement glyph.\n";
+    const std::size_t n = cps.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        char line[128];
+        std::snprintf(line, sizeof line, "{0x%04X, {%d, %d, %d, %d, %d, %d}},\n", cps[i], units[i], units[n + i],
+                      units[2 * n + i], units[3 * n + i], units[4 * n + i], units[5 * n + i]);
+        text += line;
     }
-    FT_Face faces[Metric_Face_Count] = {};
-    std::string text;
-    bool ok = true;
-    for (int f = 0; f < Metric_Face_Count && ok; ++f)
-        if (FT_New_Face(library, (font_dir + "/" + Metric_Files[f]).c_str(), 0, &faces[f]) != 0) {
-            if (error) *error = std::string("Schrift nicht lesbar: ") + font_dir + "/" + Metric_Files[f];
-            ok = false;
-        }
-    if (ok) {
-        text = "// Generated from the DejaVu files (fonts-dejavu-core, fonts-dejavu-extra): code point, advance\n"
-               "// in 1/2048 em of Sans, Sans Bold, Sans Mono, Sans Mono Bold, Sans Oblique, Sans Bold Oblique.\n"
-               "// Row 0 is each face's replacement glyph.\n";
-        std::vector<unsigned> cps = Metric_Code_Points();
-        cps.insert(cps.begin(), 0u);
-        for (unsigned cp : cps) {
-            char line[128];
-            int units[Metric_Face_Count];
-            for (int f = 0; f < Metric_Face_Count; ++f) {
-                const FT_UInt glyph = cp == 0 ? 0 : FT_Get_Char_Index(faces[f], cp);
-                units[f] = FT_Load_Glyph(faces[f], glyph, FT_LOAD_NO_SCALE) == 0
-                               ? static_cast<int>(faces[f]->glyph->advance.x) : 0;
-            }
-            std::snprintf(line, sizeof line, "{0x%04X, {%d, %d, %d, %d, %d, %d}},\n", cp, units[0], units[1],
-                          units[2], units[3], units[4], units[5]);
-            text += line;
-        }
-    }
-    for (FT_Face face : faces)
-        if (face) FT_Done_Face(face);
-    FT_Done_FreeType(library);
     return text;
 }

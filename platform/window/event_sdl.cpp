@@ -89,10 +89,10 @@ public:
     {
         const Screen_Lock lock;
         const Canvas& screen = Screen_Canvas();
-        cairo_surface_flush(screen.surface());
         const int w = screen.width(), h = screen.height();
-        const int stride = cairo_image_surface_get_stride(screen.surface());
-        const unsigned char* pixels = cairo_image_surface_get_data(screen.surface());
+        const Pixel_Image image = screen.surface();
+        const int stride = image.stride;
+        const unsigned char* pixels = image.data;
         const std::size_t bytes = static_cast<std::size_t>(stride) * static_cast<std::size_t>(h);
         if (w != texture_w_ || h != texture_h_) resize(w, h);
         if (!texture_ || (shown_.size() == bytes && std::memcmp(shown_.data(), pixels, bytes) == 0)) return;
@@ -206,7 +206,7 @@ private:
         if (texture_) SDL_DestroyTexture(texture_);
         SDL_SetWindowSize(window_, w * scale_, h * scale_);
         place();
-        // cairo's ARGB32/RGB24 is a native-endian 32-bit word 0xAARRGGBB.
+        // The screen's pixels are native-endian 32-bit words 0xAARRGGBB (cairo's RGB24).
         texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
         texture_w_ = w;
         texture_h_ = h;

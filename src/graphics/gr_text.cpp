@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/basic_tools.h"
+#include "graphics/gr_line_text.h"
 #include "graphics/gr_stream.h"
 #include "graphics/gr_text_bytes.h"
 #include "graphics/plot_file.h"
@@ -17,17 +18,32 @@ constexpr int Turned_90 = 256;
 
 double Direction_Degrees() { return (GR_State.text_angle - GR_State.rotation) * Degrees_Per_Radian; }
 
+// A text line of the graphic stream: its opcode and numbers assembled without printf, then the
+// text in «» through the stdio table, which writes it in cp850.
+void Write_Text_Line(const GR_Line_Text& head, const std::string& text)
+{
+    head.Write(GR_Stream);
+    Fprintf_If_Open(GR_Stream, " «%s»\n", text.c_str());
+}
+
+GR_Line_Text Anchored_Head(const char* opcode, double px, double py, int alignment_number)
+{
+    GR_Line_Text head(opcode);
+    head.Numbers({px, py, px, py}).Text(" ").Integer(alignment_number);
+    return head;
+}
+
 // " 3" or " 10": the anchor turned with the window, after the text direction line.
 void Write_Directed(double x, double y, const char* raw, int alignment_number, int plot_alignment)
 {
     const std::string text = Clean_GR_Text(raw);
     Turn_GR_Point(&x, &y);
-    Fprintf_If_Open(GR_Stream, " 14 %lf 0\n", Direction_Degrees());
+    GR_Line_Text(" 14").Numbers({Direction_Degrees()}).Text(" 0\n").Write(GR_Stream);
     const double px = x * GR_State.scale_x, py = y * GR_State.scale_y;
     if (alignment_number == 0)
-        Fprintf_If_Open(GR_Stream, " 3 %lf %lf «%s»\n", px, py, text.c_str());
+        Write_Text_Line(GR_Line_Text(" 3").Numbers({px, py}), text);
     else
-        Fprintf_If_Open(GR_Stream, " 10 %lf %lf %lf %lf %d «%s»\n", px, py, px, py, alignment_number, text.c_str());
+        Write_Text_Line(Anchored_Head(" 10", px, py, alignment_number), text);
     Write_Plot_Text(text.c_str(), plot_alignment, x, y, Direction_Degrees(), nullptr);
 }
 
@@ -36,7 +52,7 @@ void Write_Aligned(double x, double y, const char* raw, int alignment_number, in
 {
     const std::string text = Clean_GR_Text(raw);
     const double px = x * GR_State.scale_x, py = y * GR_State.scale_y;
-    Fprintf_If_Open(GR_Stream, " 9 %lf %lf %lf %lf %d «%s»\n", px, py, px, py, alignment_number, text.c_str());
+    Write_Text_Line(Anchored_Head(" 9", px, py, alignment_number), text);
     Write_Plot_Text(text.c_str(), plot_alignment, x, y, Direction_Degrees(), angle_text);
 }
 }  // namespace
@@ -78,7 +94,7 @@ void Draw_GR_Text_Box_Printf(double x, double y, int h, int v, const char* forma
 void Draw_GR_Text_At(double x, double y, const char* raw)
 {
     const std::string text = Clean_GR_Text(raw);
-    Fprintf_If_Open(GR_Stream, " 2 %lf %lf «%s»\n", x * GR_State.scale_x, y * GR_State.scale_y, text.c_str());
+    Write_Text_Line(GR_Line_Text(" 2").Numbers({x * GR_State.scale_x, y * GR_State.scale_y}), text);
     Write_Plot_Text(text.c_str(), 7, x, y, 0.0, "0.");
 }
 

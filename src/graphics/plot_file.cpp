@@ -339,12 +339,11 @@ void Write_Plot_Text(const char* text, int alignment, double x, double y, double
         return;
     const std::string clean = Clean_GR_Text(text);
     const int length = GR_Text_Length(clean) + 1;
-    if (angle_text == nullptr)
-        Note(Fprintf_If_Open(Plot_File, "-text / 1 %d %d 2 1 %d %lf %lf %lf 1.2 0. 0.\n", length, Plot_State.font,
-                             alignment, x, Mirror_Y(y), angle));
-    else
-        Note(Fprintf_If_Open(Plot_File, "-text / 1 %d %d 2 1 %d %lf %lf %s 1.2 0. 0.\n", length, Plot_State.font,
-                             alignment, x, Mirror_Y(y), angle_text));
+    GR_Line_Text head("-text / 1 ");
+    head.Integer(length).Text(" ").Integer(Plot_State.font).Text(" 2 1 ").Integer(alignment).Numbers({x, Mirror_Y(y)});
+    if (angle_text == nullptr) head.Numbers({angle});
+    else head.Text(" ").Text(angle_text);
+    Note(head.Text(" 1.2 0. 0.\n").Write(Plot_File));
     Note(Fprintf_If_Open(Plot_File, "    «%s»\n", clean.c_str()));
 }
 

@@ -55,22 +55,24 @@ struct Joint_Side_Summary_Record {
     int tension_rows_with_bolts;
 
     // Resistances of the side (those of the rows after the design forces).
-    double F_t_Rd_welded, F_Rd_welded;
-    double F_c_Rd_lower, F_c_Rd_upper;
     double M_j_Rd;
     double N_j_t_Rd;
-    double U_mnv;
     double V_j_Rd;
     double V_j_b_Rd;
     double N_j_c_Rd;
-    double V_wp_Rd_joint;
     double V_pl_Rd;
     double V_ep_Rd;
-    double mnv_z_compression, mnv_z_tension;
-    double mnv_F_compression, mnv_F_tension;
 };
 
 struct Joint_Side_Result_Record : Joint_Side_Summary_Record {
+    // Resistances of the side that only the printout of the case itself reads.
+    double F_t_Rd_welded, F_Rd_welded;
+    double F_c_Rd_lower, F_c_Rd_upper;
+    double U_mnv;
+    double V_wp_Rd_joint;
+    double mnv_z_compression, mnv_z_tension;
+    double mnv_F_compression, mnv_F_tension;
+
     // Design forces (EC3 sign convention, turned over on the mirrored model).
     double N_d, M_d, V_d;
     double N_c, M_c, V_c;

@@ -130,6 +130,29 @@ TEST_F(Refresh, WritesTheListOfThePosition)
     }
 }
 
+// A refresh run shows nothing and renders no list: it never loads the window libraries (SDL, X11
+// and xcb) nor the painter with cairo, pixman, fontconfig and FreeType, though it writes its list
+// and its drawing. The dynamic loader names every library it maps (LD_DEBUG=files); the C
+// library shows that the names are there to be read.
+TEST_F(Refresh, LoadsNoWindowOrPainterLibraries)
+{
+    const std::string trace = dir + ".libraries";
+    setenv("LD_DEBUG", "files", 1);
+    setenv("LD_DEBUG_OUTPUT", trace.c_str(), 1);
+    const pid_t pid = Start_Program(dir, PROJECT_DATA_DIR "/private", "1");
+    unsetenv("LD_DEBUG");
+    unsetenv("LD_DEBUG_OUTPUT");
+    const Run_Result r = Wait_Program(dir, pid);
+    const std::string loaded = Read_File(trace + "." + std::to_string(pid));
+    fs::remove(trace + "." + std::to_string(pid));
+    Expect_Honest_Exit(r, List());
+    EXPECT_TRUE(fs::exists(dir + "/TV010001.SPF"));
+    EXPECT_NE(loaded.find("file=libc.so"), std::string::npos) << loaded;
+    for (const char *library : {"libcairo", "libpixman", "libX11", "libxcb", "libfontconfig", "libfreetype", "libSDL2",
+                                "libpaint", "libwindow"})
+        EXPECT_EQ(loaded.find(library), std::string::npos) << library << " loaded:\n" << loaded;
+}
+
 // The drawing of the joint goes to the plot file of the position (TV01 and position id 1:
 // TV010001.SPF) when the print control's "Grafik" switch is on; an older plot file is replaced.
 // Off, the run writes none. A plot file that cannot be written leaves the list current (exit 1),

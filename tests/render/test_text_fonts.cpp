@@ -1,9 +1,9 @@
 // The codec in both code pages, the committed metrics table against the installed fonts, the
 // screen font advances and the BMP reader.
 #include "render/bmp_reader.h"
-#include "render/cairo_fonts.h"
 #include "render/dejavu_widths.h"
 #include "render/font_metrics.h"
+#include "render/paint_module.h"
 #include "render/screen_fonts.h"
 #include "render/text_codec.h"
 

@@ -5,6 +5,8 @@
 // it is committed.
 #pragma once
 
+#include "render/paint_module.h"
+
 #include <cairo.h>
 #include <gtest/gtest.h>
 
@@ -61,6 +63,16 @@ inline ::testing::AssertionResult Matches_Golden(cairo_surface_t* picture, const
             result = ::testing::AssertionFailure() << name << ": " << differing << " pixels differ, at most " << allowed;
     }
     cairo_surface_destroy(golden);
+    return result;
+}
+
+// Pixels in memory (a canvas's surface) against their golden.
+inline ::testing::AssertionResult Matches_Golden(const Pixel_Image& image, const std::string& name)
+{
+    cairo_surface_t* picture =
+        cairo_image_surface_create_for_data(image.data, CAIRO_FORMAT_RGB24, image.width, image.height, image.stride);
+    ::testing::AssertionResult result = Matches_Golden(picture, name);
+    cairo_surface_destroy(picture);
     return result;
 }
 
