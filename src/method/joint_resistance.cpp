@@ -205,68 +205,41 @@ void Print_Summary(FILE* list, const Joint_Side_Result_Record* r, int detail)
     Add_OLI_Para_Space(0.3);
 }
 
-// One component as the list shows it, and what it left besides the side result.
-One_Component_Outcome Calc_One_Component(Joint_Record* joint, int side, Load_Case_Result_Record* results, int gk,
-                                         FILE* gk_list, int detail, int sketches)
-{
-    One_Component_Outcome one;
-    const char* before = GK_Failure_Detail;
-    GK_Failure_Detail = nullptr;
-    Clear_TStub_Failure_Reason();
-    one.failed = Calc_Joint_GK(gk, joint, side, results, gk_list, detail, sketches) != 0;
-    if (one.failed) one.reason = Get_TStub_Failure_Reason();
-    one.detail = GK_Failure_Detail;
-    if (!one.detail) GK_Failure_Detail = before;
-    return one;
-}
-
-void Add_Outcome(Component_Outcome* outcome, int gk, const One_Component_Outcome& one)
-{
-    if (one.detail) outcome->detail = one.detail;
-    if (!one.failed) return;
-    Append_Failure(&outcome->failures, gk);
-    if (!one.reason.empty()) outcome->reasons.emplace_back(gk, one.reason);
-}
-
 // The components taken, one after the other, as the list shows them.
 Component_Outcome Calc_Taken_Components(Joint_Record* joint, int side, Load_Case_Result_Record* results,
                                         const int* taken, int n, FILE* gk_list, int detail, int sketches)
 {
     Component_Outcome outcome;
     GK_Failure_Detail = nullptr;
-    for (int i = 0; i < n; ++i)
-        Add_Outcome(&outcome, taken[i], Calc_One_Component(joint, side, results, taken[i], gk_list, detail, sketches));
+    for (int i = 0; i < n; ++i) {
+        Clear_TStub_Failure_Reason();
+        if (!Calc_Joint_GK(taken[i], joint, side, results, gk_list, detail, sketches)) continue;
+        Append_Failure(&outcome.failures, taken[i]);
+        if (*Get_TStub_Failure_Reason()) outcome.reasons.emplace_back(taken[i], Get_TStub_Failure_Reason());
+    }
+    outcome.detail = GK_Failure_Detail;
     return outcome;
 }
 
-// The components taken when none of them is listed: a component whose inputs are those of a case
-// computed before in the run takes what it made there.
+// The components taken when none of them is listed: a case whose inputs to them are those of a case
+// computed before in the run takes that case's components.
 Component_Outcome Calc_Kept_Components(Joint_Record* joint, int side, Load_Case_Result_Record* results,
                                        const int* taken, int n, int detail, int sketches)
 {
-    if (!Kept_Components_Active())
-        return Calc_Taken_Components(joint, side, results, taken, n, nullptr, detail, sketches);
     Joint_Side_Result_Record* r = &results->side[side];
     Component_Outcome outcome;
-    GK_Failure_Detail = nullptr;
-    Open_Kept_Components(joint);
+    if (!Kept_Components_Active())
+        return Calc_Taken_Components(joint, side, results, taken, n, nullptr, detail, sketches);
     std::vector<double> load_values;
-    for (int i = 0; i < n; ++i) {
-        const int gk = taken[i];
-        load_values.clear();
-        const double V_Ed = Get_Component_Load_Values(joint, side, r, &gk, 1, detail, &load_values);
-        const Component_Inputs in{joint, side, r, gk, detail, sketches, &load_values};
-        One_Component_Outcome one;
-        if (Take_Kept_Component(in, r, &one)) {
-            // Component 7 serves every V_Ed up to V_pl,Rd/2 alike; the side keeps the case's own.
-            if (V_Ed >= 0.0) r->V_Ed_interaction = V_Ed;
-            if (one.detail) GK_Failure_Detail = one.detail;
-        } else {
-            one = Calc_One_Component(joint, side, results, gk, nullptr, detail, sketches);
-            Keep_Component(r, one);
-        }
-        Add_Outcome(&outcome, gk, one);
+    const double V_Ed = Get_Component_Load_Values(joint, side, r, taken, n, detail, &load_values);
+    const Component_Inputs in{joint, side, r, taken, n, detail, sketches, &load_values};
+    if (Take_Kept_Components(in, r, &outcome)) {
+        // Component 7 serves every V_Ed up to V_pl,Rd/2 alike; the side keeps the case's own.
+        if (V_Ed >= 0.0) r->V_Ed_interaction = V_Ed;
+        return outcome;
     }
+    outcome = Calc_Taken_Components(joint, side, results, taken, n, nullptr, detail, sketches);
+    Keep_Components(r, outcome);
     return outcome;
 }
 

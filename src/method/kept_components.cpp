@@ -2,8 +2,7 @@
 // The key is every byte the computation reads: the joint's options and geometry, the fields of
 // the side result it reads apart from the forces of the case, and the values it forms from those
 // forces. Two cases alike in all of them give the same results bit for bit, so a kept computation
-// serves the second. Each basic component is kept on its own: a component that takes the forces
-// (the column web in compression takes sigma_com,Ed) does not make the others be computed again.
+// serves the second.
 #include "method/kept_components.h"
 
 #include <algorithm>
@@ -68,87 +67,10 @@ std::vector<Byte_Range> Stiffness_Ranges()
             Range_Of(r, p.layer_results), Range_Of(r, p.beta_j)};
 }
 
-// The fields a component forms from the forces of the case or computes from what it formed, by
-// component: beta_j (1, 2, 3), sigma_com,Ed of the column (2) and of the beam web (20), the section
-// class and V_Ed of the moment-shear interaction (7, 9, 20), and the resistances that follow from
-// them. No component reads one of these fields that another component writes: they stay out of
-// the key of every component but their own, so that the forces of a case reach only the
-// components that take them.
-std::vector<Byte_Range> Load_Fields_Of(int gk)
+const std::vector<Byte_Range>& Kept_Component_Ranges()
 {
-    const Joint_Side_Result_Record& p = Probe();
-    const Joint_Side_Result_Record* r = &p;
-    switch (gk) {
-    case 1: return {Range_Of(r, p.V_wp_Rd), Range_Of(r, p.beta_j)};
-    case 2:
-        return {Range_Of(r, p.F_c_wc_Rd_lower), Range_Of(r, p.F_c_wc_Rd_upper), Range_Of(r, p.beta_j),
-                Range_Of(r, p.sigma_com_Ed_column)};
-    case 3:
-        return {Range_Of(r, p.F_t_wc_Rd), Range_Of(r, p.F_t_wc_Rd_row), Range_Of(r, p.F_t_wc_Rd_group),
-                Range_Of(r, p.beta_j)};
-    case 7:
-        return {Range_Of(r, p.F_c_fb_Rd_lower), Range_Of(r, p.F_c_fb_Rd_upper), Range_Of(r, p.section_class),
-                Range_Of(r, p.V_Ed_interaction)};
-    case 9: return {Range_Of(r, p.section_class)};
-    case 12: return {Range_Of(r, p.F_b_Rd_row)};
-    case 15: return {Range_Of(r, p.layer_results)};
-    case 20:
-        return {Range_Of(r, p.F_c_v_Rd_lower), Range_Of(r, p.F_c_fb_Rd_upper_haunch), Range_Of(r, p.section_class),
-                Range_Of(r, p.V_Ed_interaction), Range_Of(r, p.sigma_com_Ed_beam)};
-    default: return {};
-    }
-}
-
-constexpr int COMPONENT_SLOTS = 21;  // components 1 .. 20 by number
-
-// `ranges` without the bytes of `cut` (both in the order of the record, `cut` not overlapping).
-std::vector<Byte_Range> Without(const std::vector<Byte_Range>& ranges, std::vector<Byte_Range> cut)
-{
-    std::sort(cut.begin(), cut.end(), [](Byte_Range a, Byte_Range b) { return a.offset < b.offset; });
-    std::vector<Byte_Range> left;
-    for (Byte_Range range : ranges) {
-        std::size_t at = range.offset;
-        const std::size_t end = range.offset + range.size;
-        for (const Byte_Range& c : cut) {
-            if (c.offset + c.size <= at || c.offset >= end) continue;
-            if (c.offset > at) left.push_back({at, c.offset - at});
-            at = std::max(at, c.offset + c.size);
-        }
-        if (at < end) left.push_back({at, end - at});
-    }
-    return left;
-}
-
-// Where each component's key and result lie in the side result: the ranges it reads and writes
-// without every component's load fields (`common`), its own load fields (`own`), and the load
-// fields of the others (`others`), which it leaves as they are.
-struct Component_Layout {
-    std::vector<Byte_Range> common;
-    std::size_t common_size = 0;
-    std::vector<Byte_Range> own[COMPONENT_SLOTS];
-    std::vector<Byte_Range> others[COMPONENT_SLOTS];
-};
-
-Component_Layout Make_Component_Layout()
-{
-    Component_Layout layout;
-    std::vector<Byte_Range> all;
-    for (int gk = 1; gk < COMPONENT_SLOTS; ++gk)
-        for (Byte_Range f : Load_Fields_Of(gk))
-            if (std::none_of(all.begin(), all.end(), [f](Byte_Range a) { return a.offset == f.offset; })) all.push_back(f);
-    layout.common = Without(Component_Ranges(), all);
-    for (const Byte_Range& range : layout.common) layout.common_size += range.size;
-    for (int gk = 1; gk < COMPONENT_SLOTS; ++gk) {
-        layout.own[gk] = Load_Fields_Of(gk);
-        layout.others[gk] = Without(all, layout.own[gk]);
-    }
-    return layout;
-}
-
-const Component_Layout& Kept_Layout()
-{
-    static const Component_Layout layout = Make_Component_Layout();
-    return layout;
+    static const std::vector<Byte_Range> ranges = Component_Ranges();
+    return ranges;
 }
 
 const std::vector<Byte_Range>& Kept_Stiffness_Ranges()
@@ -186,23 +108,10 @@ struct Side_Key {
     std::vector<unsigned char> bytes;  // the side's ranges
 };
 
-// A kept component: its key (the owner is the serial of its joint, Kept_Joint), the bytes of its
-// common ranges it changed (`changed` at the places `places`), its own load fields after it and
-// its outcome.
 struct Kept_Entry {
-    unsigned joint = 0;
     Side_Key key;
-    std::vector<Byte_Range> places;
-    std::vector<unsigned char> changed;
-    std::vector<unsigned char> own_after;
-    One_Component_Outcome outcome;
-};
-
-// A joint whose components are kept, by its bytes; its serial names it in the entries, so that an
-// entry of a joint that gave way is never taken for another.
-struct Kept_Joint {
-    unsigned serial;
-    std::vector<unsigned char> bytes;
+    std::vector<unsigned char> after;  // the side ranges after the components
+    Component_Outcome outcome;
 };
 
 struct Kept_Stiffness_Entry {
@@ -218,81 +127,40 @@ struct Kept_Lever_Arm_Entry {
 // A joint side has few distinct inputs (the mirrored model, a few kinds of load); the one used
 // longest ago gives way when more come.
 constexpr std::size_t KEPT_ENTRIES = 8;
-constexpr std::size_t KEPT_JOINTS = 4;
-thread_local std::vector<Kept_Entry> Kept_Entries[COMPONENT_SLOTS];
-thread_local std::vector<Kept_Joint> Kept_Joints;
-thread_local unsigned Open_Joint = 0;  // serial of the joint opened; 0 none
-thread_local unsigned Last_Joint_Serial = 0;
+thread_local std::vector<Kept_Entry> Kept_Entries;
 thread_local std::vector<Kept_Stiffness_Entry> Kept_Stiffness_Entries;
 thread_local std::vector<Kept_Lever_Arm_Entry> Kept_Lever_Arm_Entries;
 thread_local unsigned Kept_Entries_Run = 0;
 thread_local Kept_Entry Noted;
-thread_local int Noted_Component = 0;  // 0: nothing noted
-thread_local std::vector<unsigned char> Noted_Others;  // the other components' load fields before
+thread_local bool Noted_Open = false;
 
 std::vector<unsigned char> Side_Bytes(const Joint_Side_Result_Record* r, const std::vector<Byte_Range>& ranges)
 {
-    std::size_t size = 0;
-    for (const Byte_Range& range : ranges) size += range.size;
-    std::vector<unsigned char> bytes(size);
+    std::vector<unsigned char> bytes;
     const unsigned char* base = reinterpret_cast<const unsigned char*>(r);
-    unsigned char* at = bytes.data();
-    for (const Byte_Range& range : ranges) {
-        std::memcpy(at, base + range.offset, range.size);
-        at += range.size;
-    }
+    for (const Byte_Range& range : ranges)
+        bytes.insert(bytes.end(), base + range.offset, base + range.offset + range.size);
     return bytes;
 }
 
-// Whether the ranges of `r` hold the bytes `kept` (the ranges one after another).
-bool Same_Side_Bytes(const unsigned char* kept, const Joint_Side_Result_Record* r, const std::vector<Byte_Range>& ranges)
+bool Same_Side_Bytes(const std::vector<unsigned char>& kept, const Joint_Side_Result_Record* r,
+                     const std::vector<Byte_Range>& ranges)
 {
     const unsigned char* base = reinterpret_cast<const unsigned char*>(r);
+    std::size_t at = 0;
     for (const Byte_Range& range : ranges) {
-        if (std::memcmp(kept, base + range.offset, range.size) != 0) return false;
-        kept += range.size;
+        if (std::memcmp(kept.data() + at, base + range.offset, range.size) != 0) return false;
+        at += range.size;
     }
     return true;
 }
 
-void Put_Side_Bytes(const unsigned char* kept, const std::vector<Byte_Range>& ranges, Joint_Side_Result_Record* r)
+void Put_Component_Bytes(const std::vector<unsigned char>& kept, Joint_Side_Result_Record* r)
 {
     unsigned char* base = reinterpret_cast<unsigned char*>(r);
-    for (const Byte_Range& range : ranges) {
-        std::memcpy(base + range.offset, kept, range.size);
-        kept += range.size;
-    }
-}
-
-// The places of `ranges` where `after` differs from `before` (the bytes of the ranges one after
-// another), and the bytes of `after` there. A component changes a few hundred bytes of several
-// thousand: blocks that are alike are passed over whole.
-void Find_Changes(const std::vector<unsigned char>& before, const Joint_Side_Result_Record* after,
-                  const std::vector<Byte_Range>& ranges, std::vector<Byte_Range>* places,
-                  std::vector<unsigned char>* changed)
-{
-    constexpr std::size_t BLOCK = 64;
-    const unsigned char* base = reinterpret_cast<const unsigned char*>(after);
     std::size_t at = 0;
-    for (const Byte_Range& range : ranges) {
-        const unsigned char* now = base + range.offset;
-        const unsigned char* was = before.data() + at;
-        std::size_t k = 0;
-        while (k < range.size) {
-            const std::size_t block = std::min(BLOCK, range.size - k);
-            if (now[k] == was[k] && std::memcmp(now + k, was + k, block) == 0) {
-                k += block;
-                continue;
-            }
-            if (now[k] == was[k]) {
-                ++k;
-                continue;
-            }
-            const std::size_t first = k;
-            while (k < range.size && now[k] != was[k]) ++k;
-            places->push_back({range.offset + first, k - first});
-            changed->insert(changed->end(), now + first, now + k);
-        }
+    for (const Byte_Range& range : Kept_Component_Ranges()) {
+        std::memcpy(base + range.offset, kept.data() + at, range.size);
         at += range.size;
     }
 }
@@ -321,34 +189,19 @@ bool Matches(const Side_Key& k, Owner_Bytes owner, int side, const Joint_Side_Re
 {
     // The side's ranges differ from case to case more often than the joint: compared first.
     return k.side == side && k.lever_arm_approximate == Lever_Arm_Approximate && Same_Values(k.values, values) &&
-           Same_Side_Bytes(k.bytes.data(), r, ranges) && k.owner.size() == owner.size &&
+           Same_Side_Bytes(k.bytes, r, ranges) && k.owner.size() == owner.size &&
            std::memcmp(k.owner.data(), owner.data, owner.size) == 0;
 }
 
-// The values of the key of a computation of a component: its load values, then the detail level,
-// the sketch switch and the extra information switch.
+// The values of the key of a computation of components: the load values, then the detail level,
+// the sketch switch, the extra information switch and the components taken.
 std::vector<double> Component_Key_Values(const Component_Inputs& in)
 {
     std::vector<double> values = *in.load_values;
     values.insert(values.end(), {double(in.detail), double(in.sketches),
-                                 double(in.joint->print_control.extra_information)});
+                                 double(in.joint->print_control.extra_information), double(in.n)});
+    values.insert(values.end(), in.taken, in.taken + in.n);
     return values;
-}
-
-// The key of a component: its common ranges, then its own load fields as they are before it.
-std::vector<unsigned char> Component_Key_Bytes(const Joint_Side_Result_Record* r, int gk)
-{
-    std::vector<unsigned char> bytes = Side_Bytes(r, Kept_Layout().common);
-    const std::vector<unsigned char> own = Side_Bytes(r, Kept_Layout().own[gk]);
-    bytes.insert(bytes.end(), own.begin(), own.end());
-    return bytes;
-}
-
-bool Same_Component_Bytes(const std::vector<unsigned char>& kept, const Joint_Side_Result_Record* r, int gk)
-{
-    const Component_Layout& layout = Kept_Layout();
-    return Same_Side_Bytes(kept.data() + layout.common_size, r, layout.own[gk]) &&
-           Same_Side_Bytes(kept.data(), r, layout.common);
 }
 
 // Moves the entry used now to the end, where it is the last to give way.
@@ -377,9 +230,7 @@ void Begin_Run()
 {
     const unsigned run = Kept_Profile_Values_Run();
     if (run == Kept_Entries_Run) return;
-    for (std::vector<Kept_Entry>& entries : Kept_Entries) entries.clear();
-    Kept_Joints.clear();
-    Open_Joint = 0;
+    Kept_Entries.clear();
     Kept_Stiffness_Entries.clear();
     Kept_Lever_Arm_Entries.clear();
     Kept_Entries_Run = run;
@@ -389,71 +240,29 @@ void Begin_Run()
 
 bool Kept_Components_Active() { return Keep_Computed_Values && Kept_Profile_Values_Run() != 0; }
 
-void Open_Kept_Components(const Joint_Record* joint)
+bool Take_Kept_Components(const Component_Inputs& in, Joint_Side_Result_Record* result, Component_Outcome* outcome)
 {
-    Open_Joint = 0;
-    if (!Kept_Components_Active()) return;
+    Noted_Open = false;
+    if (!Kept_Components_Active()) return false;
     Begin_Run();
-    const Owner_Bytes bytes = Joint_Bytes(joint);
-    auto kept = std::find_if(Kept_Joints.begin(), Kept_Joints.end(), [&](const Kept_Joint& k) {
-        return k.bytes.size() == bytes.size && std::memcmp(k.bytes.data(), bytes.data, bytes.size) == 0;
-    });
-    if (kept != Kept_Joints.end()) {
-        std::rotate(kept, kept + 1, Kept_Joints.end());
-    } else {
-        if (Kept_Joints.size() >= KEPT_JOINTS) Kept_Joints.erase(Kept_Joints.begin());
-        Kept_Joints.push_back({++Last_Joint_Serial, std::vector<unsigned char>(bytes.data, bytes.data + bytes.size)});
-    }
-    Open_Joint = Kept_Joints.back().serial;
-}
-
-bool Take_Kept_Component(const Component_Inputs& in, Joint_Side_Result_Record* result, One_Component_Outcome* outcome)
-{
-    Noted_Component = 0;
-    if (!Kept_Components_Active() || Open_Joint == 0 || in.gk <= 0 || in.gk >= COMPONENT_SLOTS) return false;
-    const Component_Layout& layout = Kept_Layout();
-    std::vector<Kept_Entry>& entries = Kept_Entries[in.gk];
     std::vector<double> values = Component_Key_Values(in);
-    auto kept = std::find_if(entries.begin(), entries.end(), [&](const Kept_Entry& e) {
-        return e.joint == Open_Joint && e.key.side == in.side && e.key.lever_arm_approximate == Lever_Arm_Approximate &&
-               Same_Values(e.key.values, values) && Same_Component_Bytes(e.key.bytes, in.result, in.gk);
-    });
-    if (kept != entries.end()) {
-        std::rotate(kept, kept + 1, entries.end());
-        const Kept_Entry& e = entries.back();
-        unsigned char* base = reinterpret_cast<unsigned char*>(result);
-        const unsigned char* changed = e.changed.data();
-        for (const Byte_Range& place : e.places) {
-            std::memcpy(base + place.offset, changed, place.size);
-            changed += place.size;
-        }
-        Put_Side_Bytes(e.own_after.data(), layout.own[in.gk], result);
-        *outcome = e.outcome;
+    if (const Kept_Entry* e = Find_Kept(&Kept_Entries, Joint_Bytes(in.joint), in.side, in.result, Kept_Component_Ranges(), values)) {
+        Put_Component_Bytes(e->after, result);
+        *outcome = e->outcome;
         return true;
     }
-    Noted = Kept_Entry{};
-    Noted.joint = Open_Joint;
-    Noted.key.side = in.side;
-    Noted.key.lever_arm_approximate = Lever_Arm_Approximate;
-    Noted.key.values = std::move(values);
-    Noted.key.bytes = Component_Key_Bytes(in.result, in.gk);
-    Noted_Others = Side_Bytes(in.result, layout.others[in.gk]);
-    Noted_Component = in.gk;
+    Noted.key = Make_Key(Joint_Bytes(in.joint), in.side, in.result, Kept_Component_Ranges(), std::move(values));
+    Noted_Open = true;
     return false;
 }
 
-void Keep_Component(const Joint_Side_Result_Record* after, const One_Component_Outcome& outcome)
+void Keep_Components(const Joint_Side_Result_Record* after, const Component_Outcome& outcome)
 {
-    const int gk = Noted_Component;
-    if (gk == 0) return;
-    Noted_Component = 0;
-    const Component_Layout& layout = Kept_Layout();
-    // A component that changed another's load fields is not kept: its key would not hold them.
-    if (!Same_Side_Bytes(Noted_Others.data(), after, layout.others[gk])) return;
-    Find_Changes(Noted.key.bytes, after, layout.common, &Noted.places, &Noted.changed);
-    Noted.own_after = Side_Bytes(after, layout.own[gk]);
+    if (!Noted_Open) return;
+    Noted_Open = false;
+    Noted.after = Side_Bytes(after, Kept_Component_Ranges());
     Noted.outcome = outcome;
-    Add_Kept(&Kept_Entries[gk], std::move(Noted));
+    Add_Kept(&Kept_Entries, std::move(Noted));
     Noted = Kept_Entry{};
 }
 

@@ -19,23 +19,16 @@ struct Component_Outcome {
     const char* detail = nullptr;
 };
 
-// What one basic component leaves besides the side result: whether it failed, the reason it gave
-// (empty: none) and the failure detail it set (null: it set none).
-struct One_Component_Outcome {
-    bool failed = false;
-    std::string reason;
-    const char* detail = nullptr;
-};
-
-// The inputs of a computation of component `gk` of side `side` at a detail level with or without
-// sketches: everything it reads of the joint and of the side result `result` as the components
-// before it left it, except the forces of the case, for which `load_values` stand (the values
-// the component forms from them, Get_Component_Load_Values).
+// The inputs of a computation of the components `taken` (n of them) of side `side` at a detail
+// level with or without sketches: everything they read of the joint and of the side result
+// `result`, except the forces of the case, for which `load_values` stand (the values the
+// components form from them, Get_Component_Load_Values).
 struct Component_Inputs {
     const Joint_Record* joint;
     int side;
     const Joint_Side_Result_Record* result;
-    int gk;
+    const int* taken;
+    int n;
     int detail, sketches;
     const std::vector<double>* load_values;
 };
@@ -44,19 +37,14 @@ struct Component_Inputs {
 // Keep_Computed_Values on. Outside one every computation is made anew.
 bool Kept_Components_Active();
 
-// Makes `joint` (its options, materials, bolt, component mask and geometry) the one whose
-// components Take_Kept_Component looks up, before the components of a case: compared once, not
-// once per component.
-void Open_Kept_Components(const Joint_Record* joint);
+// The computation kept for the same inputs, taken before the components are computed: copies what
+// it left into `in.result` and `outcome` and returns true. Without one it notes the inputs, which
+// Keep_Components keeps together with what the computation made of them, and returns false.
+bool Take_Kept_Components(const Component_Inputs& in, Joint_Side_Result_Record* result, Component_Outcome* outcome);
 
-// The computation kept for the same inputs, taken before the component is computed: puts what it
-// changed into `result`, fills `outcome` and returns true. Without one it notes the inputs, which
-// Keep_Component keeps together with what the computation made of them, and returns false.
-bool Take_Kept_Component(const Component_Inputs& in, Joint_Side_Result_Record* result, One_Component_Outcome* outcome);
-
-// Keeps the computation of the inputs the last Take_Kept_Component noted: `after` the side result
+// Keeps the computation of the inputs the last Take_Kept_Components noted: `after` the side result
 // and `outcome` as it left them.
-void Keep_Component(const Joint_Side_Result_Record* after, const One_Component_Outcome& outcome);
+void Keep_Components(const Joint_Side_Result_Record* after, const Component_Outcome& outcome);
 
 // The parts of S_j,ini that do not depend on the forces of the case beyond whether k_1 is formed:
 // the sum of 1/k_i (valid: every coefficient could be formed; k1_formed: the sum holds 1/k_1) and
