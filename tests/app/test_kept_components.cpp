@@ -2,19 +2,12 @@
 // values: a joint computed after others in the same run, and cases that differ only in the forces
 // a component takes, give the list, the plot file and the returned results of a computation made
 // with nothing kept, byte for byte.
-#include "typv_fixture.h"
+#include "kept_run_fixture.h"
 
-#include <cstring>
-#include <filesystem>
 #include <vector>
 
-#include "app/typv_calc.h"
-#include "base/kept_values.h"
-#include "base/oli_heading.h"
 #include "material/profile_check.h"
 #include "material/profile_library.h"
-#include "method/side_result.h"
-#include "support/oli_capture.h"
 
 namespace {
 
@@ -25,38 +18,24 @@ struct Kept_Joint_Case {
     const char *column;  // beam-to-column only
 };
 
-// Flush and extended IPE 300 on HE 180 B, the IPE 300 splice extended at both ends: three joints
-// that share profiles and bolts but not their components.
+// Flush and extended IPE 300 on HE 180 B, the extended one on HE 200 B too (the same beam side,
+// another column: only the joint's own record tells them apart), the IPE 300 splice extended at
+// both ends: joints that share profiles and bolts but not their components.
 const Kept_Joint_Case Joints[] = {
     {"extended", 0, 10050, "HE180B"},
     {"flush", 0, 10049, "HE180B"},
     {"splice", 1, 10051, nullptr},
+    {"extended, HE 200 B", 0, 10050, "HE200B"},
 };
 
 struct Load {
     double N, M, V;  // N, N mm, N
 };
 
-struct Outputs {
-    std::string list, plot, results;
-};
+using Outputs = Kept_Run_Outputs;
 
-class Kept_Components : public TypV_Test {
+class Kept_Components : public Kept_Run_Test {
 public:
-    void SetUp() override
-    {
-        TypV_Test::SetUp();
-        plot = Scratch_Path("kept_components_plot.SPF");
-        saved_plot = TypV_IM_Start.plot_file_name;
-        std::snprintf(TypV_IM_Start.plot_file_name, sizeof TypV_IM_Start.plot_file_name, "%s", plot.c_str());
-    }
-    void TearDown() override
-    {
-        Keep_Computed_Values = true;
-        std::snprintf(TypV_IM_Start.plot_file_name, sizeof TypV_IM_Start.plot_file_name, "%s", saved_plot.c_str());
-        std::filesystem::remove(plot);
-        TypV_Test::TearDown();
-    }
     void Set_Position(const Kept_Joint_Case &c, const std::vector<Load> &loads)
     {
         Free_TypV_IM_Record(&record);
@@ -77,27 +56,12 @@ public:
             l.values[2] = loads[i].V;
         }
     }
-    Outputs Compute(bool keep)
-    {
-        Keep_Computed_Values = keep;
-        std::filesystem::remove(plot);
-        Restart_OLI_Writer();
-        Init_OLI_Headings(0, 0, 1);
-        List_Capture list;
-        Calc_TypV_IM_Connection(&record, list.file);
-        Commit_Plot_File();
-        const Joint_Record &j = TypV_IM_Joint;
-        const char *results = reinterpret_cast<const char *>(j.summaries);
-        return {list.Text(), Read_File(plot),
-                results ? std::string(results, size_t(j.load_cases.count) * sizeof *j.summaries) : std::string()};
-    }
     void Expect_Same(const Outputs &kept, const Outputs &anew)
     {
         EXPECT_TRUE(kept.list == anew.list) << "the list differs";
         EXPECT_TRUE(kept.plot == anew.plot) << "the plot file differs";
         EXPECT_TRUE(kept.results == anew.results) << "the returned results differ";
     }
-    std::string plot, saved_plot;
 };
 
 // Bending with shear; the first and the third case differ in N alone, the second and the fourth in
@@ -127,7 +91,7 @@ TEST_F(Kept_Components, EachJointAsIfComputedAlone)
     }
     // One run: each joint after the others, the first again after the last.
     Kept_Profile_Values_Scope run;
-    for (int k : {0, 1, 2, 0, 2}) {
+    for (int k : {0, 1, 2, 3, 0, 2}) {
         SCOPED_TRACE(Joints[k].name);
         Set_Position(Joints[k], Loads);
         Expect_Same(Compute(true), alone[size_t(k)]);
