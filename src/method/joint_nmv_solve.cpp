@@ -12,7 +12,6 @@ extern "C" REAL auto_scale(lprec* lp);
 #include <new>
 #include <vector>
 
-#include "base/zeb_mem.h"
 #include "method/joint_nmv.h"
 #include "method/joint_nmv_solver.h"
 
@@ -63,6 +62,7 @@ struct NMV_Program {
     int* entry_column;            // the coefficients of the constraints one after another (of a dense one its nonzero ones)
     double* entry_value;
     int n_entries, max_entries;
+  bool kept_shape;              // the program went into the kept model, whose shape it has
 };
 
 bool On(int state) { return (state & NMV_STATE_OFF) == 0; }
@@ -285,6 +285,11 @@ void Size_Program(NMV_Program& p)
       p.zmax = std::fmax(p.zmax, std::fabs(m->compression_rows[j].z));
 }
 
+// The block of the buffers, kept per thread from solve to solve and grown when a program needs
+// more: the load cases of a joint need the same, and a block taken from the heap and given back
+// for every solve would cost more than building the program into it.
+thread_local std::vector<double> buffer_block;
+
 // One block: the dense row and the objective (columns + 1 each), the sparse values, the
 // coefficients of the constraints and the constraints (at most `columns` coefficients each), the
 // column numbers of a sparse row and the column of each row of the model.
@@ -297,9 +302,14 @@ void* Allocate_Buffers(NMV_Program& p)
   const size_t n_entries = n_constraints * (size_t)p.columns;
   const size_t n_doubles = 2 * n_dense + n_sparse + n_entries;
   const size_t n_ints = n_sparse + 2 * (size_t)m->n_tension + (size_t)m->n_compression + n_entries;
-  void* block = Malloc_ZEB_Mem(__FILE__, __LINE__, "jointNMV_Buffer",
-                               n_doubles * sizeof(double) + n_constraints * sizeof(NMV_Constraint) + n_ints * sizeof(int));
-  if (!block) return nullptr;
+  const size_t bytes = n_doubles * sizeof(double) + n_constraints * sizeof(NMV_Constraint) + n_ints * sizeof(int);
+  static_assert(alignof(NMV_Constraint) <= alignof(double), "the constraints follow the doubles");
+  try {
+    if (buffer_block.size() * sizeof(double) < bytes) buffer_block.resize(bytes / sizeof(double) + 1);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+  void* block = buffer_block.data();
   p.row = static_cast<double*>(block);
   p.objective = p.row + n_dense;
   p.value = p.objective + n_dense;
@@ -765,6 +775,11 @@ void Give_Back_Model(const NMV_Program& p, _lprec* lp, int error)
 {
   if (error != NMV_ERROR_NONE) {
     jointNMV_Solver.delete_lp(lp);
+    kept_model.shape.clear();
+    return;
+  }
+  if (p.kept_shape) {
+    kept_model.lp = lp;
     return;
   }
   kept_model.Release();
@@ -782,7 +797,7 @@ _lprec* Load_Program(NMV_Program& p, int* error)
   if (kept_model.lp && Same_Shape(p, kept_model.shape)) {
     _lprec* lp = kept_model.lp;
     kept_model.lp = nullptr;
-    kept_model.shape.clear();
+    p.kept_shape = true;
     if (!Set_Model_Values(p, lp)) *error = NMV_ERROR_BUILD;
     // lp_solve scales a model in its first solve only: a reused model is scaled here, as a new one
     // would be, so that every program is solved on its own scale factors
@@ -846,12 +861,10 @@ int jointNMV_Solve(const jointNMV_Model_Record* model, jointNMV_Work_Record* wor
   Activate_Rows(p);
   if ((work->options & NMV_NO_NM) && (work->options & NMV_NO_V)) return 1;
   Size_Program(p);
-  void* buffers = Allocate_Buffers(p);
-  if (!buffers) {
+  if (!Allocate_Buffers(p)) {
     work->error = NMV_ERROR_MEMORY;
     return 0;
   }
   work->error = Run_Program(p);
-  Free_ZEB_Mem(__FILE__, __LINE__, "jointNMV_Buffer", buffers);
   return work->error == NMV_ERROR_NONE ? 1 : 0;
 }

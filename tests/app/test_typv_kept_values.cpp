@@ -3,20 +3,12 @@
 // long run of many combinations too, nor of the results returned to the caller: every position is
 // computed with every value computed anew, then twice with values kept (the second time on what
 // the first left), and the lists and plot files are compared byte for byte.
-#include "typv_fixture.h"
+#include "kept_run_fixture.h"
 
 #include <cmath>
 #include <cstring>
-#include <filesystem>
 
-#include "app/startup.h"
-#include "app/typv_calc.h"
-#include "base/kept_values.h"
-#include "base/oli_heading.h"
-#include "graphics/plot_file.h"
 #include "material/profile_library.h"
-#include "method/side_result.h"
-#include "support/oli_capture.h"
 
 namespace {
 struct Kept_Case {
@@ -67,27 +59,10 @@ void Expect_Same_Results(const std::string &kept, const std::string &anew)
     EXPECT_EQ(differing, 0) << "the returned results differ";
 }
 
-struct Outputs {
-    std::string list, plot;
-    std::string results;  // the bytes of the results the computation returned, every case's
-};
+using Outputs = Kept_Run_Outputs;
 
-class Kept_Values : public TypV_Test {
+class Kept_Values : public Kept_Run_Test {
 protected:
-    void SetUp() override
-    {
-        TypV_Test::SetUp();
-        plot = Scratch_Path("kept_values_plot.SPF");
-        saved_plot = TypV_IM_Start.plot_file_name;
-        std::snprintf(TypV_IM_Start.plot_file_name, sizeof TypV_IM_Start.plot_file_name, "%s", plot.c_str());
-    }
-    void TearDown() override
-    {
-        Keep_Computed_Values = true;
-        std::snprintf(TypV_IM_Start.plot_file_name, sizeof TypV_IM_Start.plot_file_name, "%s", saved_plot.c_str());
-        std::filesystem::remove(plot);
-        TypV_Test::TearDown();
-    }
     void Set_Position(const Kept_Case &c)
     {
         Choose_Row(c.row_id);
@@ -107,23 +82,6 @@ protected:
             l.values[2] = (c.high_shear ? 50 + 25 * p : 20 + 10 * p) * 1e3;
         }
     }
-    Outputs Compute(bool keep)
-    {
-        Keep_Computed_Values = keep;
-        std::filesystem::remove(plot);
-        Restart_OLI_Writer();
-        // The headings are numbered from 1 in every list, as Open_OLI_List starts them.
-        Init_OLI_Headings(0, 0, 1);
-        List_Capture list;
-        Calc_TypV_IM_Connection(&record, list.file);
-        // The plot file goes under its name as the list closes.
-        Commit_Plot_File();
-        const Joint_Record &j = TypV_IM_Joint;
-        const char *results = reinterpret_cast<const char *>(j.summaries);
-        return {list.Text(), Read_File(plot),
-                results ? std::string(results, size_t(j.load_cases.count) * sizeof *j.summaries) : std::string()};
-    }
-    std::string plot, saved_plot;
 };
 
 TEST_F(Kept_Values, ListAndPlotFileAreTheSameByteForByte)
