@@ -47,6 +47,7 @@ TEST_F(Screen_Session, GoldenBothSides)
     g.side_offset = 60;
     Set_Screen_Sketch_Mode(0, 2);
     EXPECT_GT(Draw_Screen(), 0);
+    Render_Printed("screen_both_sides");
     EXPECT_TRUE(Matches_Golden(Screen_Canvas().surface(), "screen_both_sides"));
     EXPECT_TRUE(Labels_Stand_Clear(trace, 800, 600));
 }
