@@ -60,12 +60,7 @@ TEST_F(Screen_Joint_Test, WeldedBeamOnAContinuousColumnGetsNoPlateAtItsTopFlange
     Joint_Side_Record& s = g.side[0];
     s.joint_type = JOINT_WELDED;
     s.e1_column = 50;
-    g.column.stiffeners = 1;
-    g.column.stiffener_plate.T = 12;
-    g.column.stiffener_weld_flange = 5;
-    g.column.stiffener_full_height = 1;
-    g.column.top_stiffener_position = 300 - 10.7 / 2;
-    g.column.stiffener_spacing = 0;
+    Set_Lower_Flange_Stiffener(&g.column);
     Draw_Joint_Sketch_Screen(100, 50, 700, 450, 0.0, &g);
     const int x_mid = 281 - 79 + 10;
     for (int y = 101; y <= 112; ++y) EXPECT_EQ(Screen_At(x_mid, y), Colour_Rgb(213, 213, 255)) << y;
