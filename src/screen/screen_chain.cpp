@@ -45,7 +45,7 @@ constexpr int LABEL_FONT = 0x1000;   // the screen's normal font
 
 // Rows a label's letters take above their baseline, the rows its descenders take below it, and
 // the gap it keeps from a line.
-constexpr int LABEL_ASCENT = 10, LABEL_DESCENT = 3, LABEL_GAP = 4;
+constexpr int LABEL_ASCENT = 10, LABEL_DESCENT = 3, LABEL_GAP = SCREEN_LABEL_GAP;
 
 // The columns the labels must stay between (the drawing's area).
 int Room_X1 = 0, Room_X2 = 1 << 20;

@@ -16,6 +16,8 @@ Screen_Bolt_Px Get_Screen_Bolt_Px(const Screen_Frame* f, const Bolt_Record& bolt
 
 // Two horizontal width-1 lines from x - 10 to x + 10 at y1 and at y2, in the current colour.
 void Draw_Screen_Tick_Pair(int x, int y1, int y2);
+// The gap in px a chain's label keeps from a line.
+constexpr int SCREEN_LABEL_GAP = 4;
 // Width in px of a label in the normal screen font of the chains and row numbers: the left
 // side's labels end at their point by it (the font's mean width misplaces narrow ones).
 int Get_Screen_Label_Width(const char* text);

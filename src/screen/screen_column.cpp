@@ -221,11 +221,28 @@ void Draw_Head_Plate(const Screen_Frame* f, const Screen_Side* x, const Screen_C
     if (x->tension_weld > 0.1) Draw_Quad_Corner_Welds(f, x->tension_weld * f->scale);
 }
 
+// The welded vertical frame corner lowers the column's top under its tension plate (the beam's
+// flange running on to the far flange), but the far flange the plate ends at rises beside it
+// up to the plate's upper face; drawn over the column's top line there.
+void Draw_Far_Flange_Beside_The_Plate(const Screen_Frame* f, const Screen_Side* x, const Screen_Column_Px& c)
+{
+    const double h_c = f->g->column.profile.H;
+    const int inner = c.x_far + c.d * c.t_far;
+    const int y_inner = x->y0 + Screen_Px(f, (h_c - c.t_far_mm) * x->tan_b), y_outer = x->y0 + Screen_Px(f, h_c * x->tan_b);
+    const int low_inner = Get_Screen_Column_Top_At(f, c, f->h_c_px - c.t_far);
+    Set_Quad(inner, y_inner, c.x_far, y_outer, c.x_far, c.top_far + 1, inner, low_inner + 1);
+    Fill_Quad(f->c_blue_grey, -1);
+    Draw_Screen_Line_Coloured(inner, y_inner, c.x_far, y_outer, f->c_black, 1);
+    Draw_Screen_Line_Coloured(c.x_far, y_outer, c.x_far, c.top_far + 1, f->c_black, 1);
+}
+
 // The tension plate of a welded side through the column just below the beam's top edge, from
-// the face on the beam side to the far flange's inner face.
+// the face on the beam side to the far flange's inner face. A continuous column has no such
+// plate: its stiffeners, the tension one among them, stand at their own levels (the stiffener
+// stage), and a band at the top flange would show a plate the joint does not have.
 void Draw_Tension_Plate(const Screen_Frame* f, const Screen_Side* x, const Screen_Column_Px& c)
 {
-    if (x->type != JOINT_WELDED || x->t_tension <= 0.1) return;
+    if (x->type != JOINT_WELDED || x->t_tension <= 0.1 || f->g->config == JOINT_BEAM_TO_COLUMN) return;
     const double h_c = f->g->column.profile.H, t_t = x->t_tension;
     const int d = c.d;
     if (f->head_inclined) {
@@ -244,6 +261,7 @@ void Draw_Tension_Plate(const Screen_Frame* f, const Screen_Side* x, const Scree
         Set_Quad(c.x_near, x->y0, x_far - d * Screen_Px(f, t_t * x->sin_b), y_far - Screen_Px(f, t_t * x->cos_b), x_far,
                  y_far, c.x_near, y_low);
         Fill_Quad(f->c_blue_grey, f->c_black);
+        if (x->column_top_shift > 0) Draw_Far_Flange_Beside_The_Plate(f, x, c);
     }
     if (x->tension_weld > 0.1) {
         const int leg = Screen_Px(f, x->tension_weld * SQRT2);

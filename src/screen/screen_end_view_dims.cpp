@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 #include "graphics/plot_palette.h"
 #include "graphics/screen_draw.h"
@@ -28,15 +29,18 @@ struct Dim_View {
 int Px(const Dim_View& v, double mm) { return Screen_Px(v.f, mm); }
 
 // The edge distance e2 from the plate's (or cleat's) edge x_edge to x_in, its stops from y_top
-// 20 px down: a label too wide for it stands beyond the end view's outline, whose lines would
-// cross it between the edge and the outline.
+// 20 px down: a label too wide for it stands just beyond the edge when the room up to the end
+// view's outline holds it, else beyond the outline, whose line would cross it.
 void Draw_Edge_Distance(const Dim_View& v, int x_edge, int x_in, int y_top)
 {
     const int k = v.side->k;
-    const int x_view = x_edge < x_in ? std::min(x_edge, v.f->end_view_x[k])
-                                     : std::max(x_edge, v.f->end_view_x[k] + v.f->end_view_w[k]);
+    const int x_outline = x_edge < x_in ? v.f->end_view_x[k] : v.f->end_view_x[k] + v.f->end_view_w[k];
+    const int room = Get_Screen_Label_Width("e2") + 2 * SCREEN_LABEL_GAP;
+    const int x_clear = std::abs(x_edge - x_outline) >= room ? x_edge
+                        : x_edge < x_in                     ? std::min(x_edge, x_outline)
+                                                            : std::max(x_edge, x_outline);
     Draw_Screen_Stop_Pair(x_edge, x_in, y_top, y_top + 20);
-    Draw_Screen_Edge_Line(x_edge, x_in, y_top + 10, "e2", x_view, true);
+    Draw_Screen_Edge_Line(x_edge, x_in, y_top + 10, "e2", x_clear, true);
 }
 
 // Along the bottom of the area: e2 from each plate edge, p2 beside it with four bolts a row, the

@@ -15,6 +15,18 @@
 
 constexpr std::uint32_t UNTOUCHED = 0x00FFFF;
 
+// One column stiffener 12 mm thick at the IPE 300's lower flange (300 - 10.7 / 2 = 294.65 below
+// the beam's top edge), full height, welded a 5 to the flanges; no second level.
+inline void Set_Lower_Flange_Stiffener(Joint_Column_Record* c)
+{
+    c->stiffeners = 1;
+    c->stiffener_plate.T = 12;
+    c->stiffener_weld_flange = 5;
+    c->stiffener_full_height = 1;
+    c->top_stiffener_position = 300 - 10.7 / 2;
+    c->stiffener_spacing = 0;
+}
+
 class Screen_Joint_Test : public Shipped_Profiles_Test {
 protected:
     Joint_Geometry_Record g;

@@ -50,6 +50,23 @@ TEST_F(Screen_Joint_Test, ColumnWithFreeEndOfFiftyMillimetres)
     EXPECT_EQ(Screen_At(x_mid, 63), Colour_Rgb(213, 213, 255));
 }
 
+// The welded beam on a continuous column stiffened at its lower flange only (12 mm at 300 -
+// 10.7 / 2 = 294.65 below the top edge): the web under the top flange stays bare, the one
+// stiffener lies at its level. Scale and origin as above (the stiffener changes no extent):
+// stiffener centre y0 + rnd(294.65 s = 234.04) = 334, 12 s = 9.53 px deep.
+TEST_F(Screen_Joint_Test, WeldedBeamOnAContinuousColumnGetsNoPlateAtItsTopFlange)
+{
+    Typed_Joint();
+    Joint_Side_Record& s = g.side[0];
+    s.joint_type = JOINT_WELDED;
+    s.e1_column = 50;
+    Set_Lower_Flange_Stiffener(&g.column);
+    Draw_Joint_Sketch_Screen(100, 50, 700, 450, 0.0, &g);
+    const int x_mid = 281 - 79 + 10;
+    for (int y = 101; y <= 112; ++y) EXPECT_EQ(Screen_At(x_mid, y), Colour_Rgb(213, 213, 255)) << y;
+    EXPECT_EQ(Screen_At(x_mid, 334), Colour_Rgb(224, 224, 224));
+}
+
 // A column web plate 10 x 100 x 150 centred on the stiffener levels (both 0 here: on y0).
 class Column_Web_Plate : public Screen_Joint_Test, public ::testing::WithParamInterface<std::pair<double, bool>> {};
 

@@ -5,6 +5,11 @@
 
 #include "screen/screen_end_view.h"
 #include "screen/screen_system_lines.h"
+#include "screen/screen_chain.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -98,6 +103,28 @@ TEST_F(Screen_Dims, EndViewCentredInItsRoom)
     EXPECT_TRUE(Has_Stop(390, 254, 294));
     EXPECT_TRUE(Has_Stop(324, 254, 274));
     EXPECT_FALSE(Has_Stop(300, 254, 294));
+}
+
+// A view far wider than its plate (400 px: the plate 360 .. 440 in the column flange 300 .. 500):
+// the labels of the short e2 elements (14 px) stand 4 px beyond the plate's edges, beside their
+// stops, not beyond the flange's outline 60 px away.
+TEST_F(Screen_Dims, EdgeDistanceLabelsStayBesideANarrowPlate)
+{
+    f.end_view_w[0] = 200;
+    std::vector<std::string> trace;
+    Set_Px_Trace(&trace);
+    Draw_Screen_End_View_Dimensions(&f, &side);
+    Set_Px_Trace(nullptr);
+    std::vector<int> xs;
+    for (const std::string& line : trace) {
+        int x = 0, y = 0;
+        if (line.find("\"e2\"") != std::string::npos && std::sscanf(line.c_str(), "pxText %d,%d", &x, &y) == 2)
+            xs.push_back(x);
+    }
+    const int width = Get_Screen_Label_Width("e2");
+    ASSERT_EQ(xs.size(), 2u);
+    EXPECT_EQ(xs[0], 360 - 4 - width);
+    EXPECT_EQ(xs[1], 440 + 4);
 }
 
 // Four bolts a row, e2 20, p2 30: e2 -> 10, p2 -> 15: stops at 300, 310, 325 and 380, 370, 355;

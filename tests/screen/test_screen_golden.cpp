@@ -2,6 +2,7 @@
 // the typed beam-to-column joint with its bolt rows, a welded joint with a free column end,
 // stiffeners and a column web plate, the typed joint with both sides, and an end-plate splice
 // drawn in both halves; their labels clear of each other and of the lines.
+#include "screen_fixtures.h"
 #include "screen_labels.h"
 #include "screen_session.h"
 
@@ -21,12 +22,7 @@ TEST_F(Screen_Session, GoldenWeldedJointWithColumnDetails)
     Set_Welded_Joint(&joint);
     Joint_Geometry_Record& g = joint.j.geometry;
     g.side[0].e1_column = 50;
-    g.column.stiffeners = 1;
-    g.column.stiffener_plate.T = 12;
-    g.column.stiffener_weld_flange = 5;
-    g.column.stiffener_full_height = 1;
-    g.column.top_stiffener_position = 300 - 10.7 / 2;
-    g.column.stiffener_spacing = 0;
+    Set_Lower_Flange_Stiffener(&g.column);
     g.column.web_plate_count = 1;
     g.column.web_plate.T = 8;
     g.column.web_plate.B = 150;
@@ -47,6 +43,7 @@ TEST_F(Screen_Session, GoldenBothSides)
     g.side_offset = 60;
     Set_Screen_Sketch_Mode(0, 2);
     EXPECT_GT(Draw_Screen(), 0);
+    Render_Printed("screen_both_sides");
     EXPECT_TRUE(Matches_Golden(Screen_Canvas().surface(), "screen_both_sides"));
     EXPECT_TRUE(Labels_Stand_Clear(trace, 800, 600));
 }

@@ -197,6 +197,36 @@ TEST_F(Screen_Session, BothSidesKeepEachOthersLinesMarkersAndLabels)
 
 namespace {
 
+// The welded frame corner whose beam flange runs on through the column as its tension plate: the
+// column's far flange, where that plate ends, rises beside it to the beam's top edge, as the
+// column of the printed drawing does (no notch above the far flange). Columns probed: the far
+// face is the first black pixel of the row y = 270 through the column below the beam (the beam
+// spans about 28 .. 238, the column ends near 315); x = 300 lies in the beam between the column
+// face and the splice.
+TEST_F(Screen_Session, WeldedCornerFarFlangeRisesToTheBeamTop)
+{
+    Set_Welded_With_Splice(&joint);
+    ASSERT_GT(Draw_Screen(), 0);
+    const std::uint32_t background = Screen_At(12, 12);
+    auto top_at = [&](int x) {
+        for (int y = 10; y < 590; ++y)
+            if (Screen_At(x, y) != background) return y;
+        return -1;
+    };
+    int x_far = 10;
+    while (x_far < 300 && Screen_At(x_far, 270) != 0x000000) ++x_far;
+    ASSERT_LT(x_far, 300);
+    const int beam_top = top_at(300);
+    ASSERT_GT(beam_top, 10);
+    EXPECT_EQ(top_at(x_far), beam_top);
+    EXPECT_EQ(top_at(x_far + 2), beam_top);
+    EXPECT_EQ(Screen_At(x_far + 2, beam_top + 3), Rgb_Of(Nearest_RGB_Color(196, 196, 255)));
+}
+
+}  // namespace
+
+namespace {
+
 // The largest y of the points a px trace line names ("x,y" pairs).
 int Lowest_Point(const std::string& line)
 {
