@@ -67,14 +67,15 @@ void Draw_Haunch_Length(const Chain_View& v, int x, int y, int y_v)
 }
 
 // Group E: the inclination's label at the connection line, under the top flange for a rising
-// beam, at its top edge for a falling one.
+// beam, at its top edge for a falling one. The text stands below its line in the web of a
+// rising beam: above the line the flange's edges run through it.
 void Draw_Inclination_Label(const Chain_View& v, double t_e)
 {
     const double a_b = v.side->alpha_b / DEG;
     if (!v.side->inclined || std::fabs(a_b) <= 0.1) return;
     const int x_i = v.x_f + v.d * Px(v, 0.5 * t_e);
     const int y_i = a_b > 0.1 ? v.y_t + Px(v, v.side->t_jo) : v.y_t;
-    Draw_Angle_Label(v, x_i, y_i, a_b > 0.1 ? y_i - 2 : y_i + 2, LABEL_ALPHA_B);
+    Draw_Angle_Label(v, x_i, y_i, a_b > 0.1 ? y_i + 12 : y_i + 2, LABEL_ALPHA_B);
 }
 
 // The thickness of the plate between the two members: the thermal layer of an end-plate splice,

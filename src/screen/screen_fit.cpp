@@ -111,6 +111,10 @@ double Measure_Above(const Screen_Frame* f, const Screen_Side& x, double S)
         if (x.type == JOINT_WELDED) U = x.t_tension;
         else if (f->corner_vertical) U = x.end_plate_offset - (x.alpha_b < 0 ? x.tan_b * h_c : 0.0);
         else U = 0;
+    } else if (f->head_inclined) {
+        // The column ends at the connection's upper edge; its end rises towards the far face
+        // where the head's angle is negative.
+        U = x.end_plate_offset + std::max(0.0, -x.tan_c * h_c);
     } else if (s.e1_column > 0.001) {
         U = s.e1_column - (x.type != JOINT_WELDED ? s.e_top : 0.0);
     }
@@ -228,6 +232,9 @@ void Measure_Screen_Joint(const Screen_Frame* frame, Screen_Measure* m)
     f.L = f.U[0] = f.U[1] = 0;
     const Joint_Geometry_Record* g = f.g;
     const bool present[2] = {Has_Joint_Side(g, 0), Has_Joint_Side(g, 1)};
+    // A side that the selection leaves out is measured all the same: its top edge aligns the
+    // drawn side's. It takes no room of its own, else its half of the area stays empty.
+    const bool drawn[2] = {Is_Side_Drawn(g, Sketch_Side_Selection, 0), Is_Side_Drawn(g, Sketch_Side_Selection, 1)};
     for (int k = 0; k < 2; ++k)
         if (present[k]) Measure_Side(&f, k, &m->side[k]);
 
@@ -239,7 +246,7 @@ void Measure_Screen_Joint(const Screen_Frame* frame, Screen_Measure* m)
         if (!present[k]) continue;
         const Screen_Extent& e = m->side[k];
         m->U[k] = present[0] && present[1] ? U : e.U;
-        m->H = std::max(m->H, m->U[k] + e.B + e.D);
+        if (drawn[k]) m->H = std::max(m->H, m->U[k] + e.B + e.D);
     }
     if (present[0] && present[1] && std::fabs(g->side_offset) > 0.01) {
         m->H += std::fabs(g->side_offset);
@@ -253,19 +260,21 @@ void Measure_Screen_Joint(const Screen_Frame* frame, Screen_Measure* m)
     const double h_c = f.has_column ? g->column.profile.H : 0.0;
     double gap[2];
     for (int k = 0; k < 2; ++k) gap[k] = f.chain_gap_px[k] > 0 ? 0.0 : m->side[k].S / 2;
-    const double left_view = present[1] && views ? m->side[1].view + gap[1] : 0.0;
+    const double left_view = drawn[1] && views ? m->side[1].view + gap[1] : 0.0;
     // Each side's reach includes the column depth: with both sides the column counts once, else
     // the right end view would stand the column depth further off than the left one.
-    double elevation = present[0] && present[1] ? -h_c : 0.0;
+    double elevation = drawn[0] && drawn[1] ? -h_c : 0.0;
     for (int k = 0; k < 2; ++k)
-        if (present[k]) elevation += m->side[k].R;
+        if (drawn[k]) elevation += m->side[k].R;
     m->W = left_view + elevation;
-    if (present[0] && views) m->W += gap[0] + m->side[0].view;
+    if (drawn[0] && views) m->W += gap[0] + m->side[0].view;
+    // The reference line lies at the column's face on the right side's beam side, present or not
+    // (the left side's origin is that line less the column depth when both sides exist).
     if (f.has_column)
-        m->L = (present[1] ? left_view + m->side[1].R - h_c : 0.0) +
-               (present[0] ? h_c + (present[1] ? 0.0 : m->side[0].F) : 0.0);
+        m->L = (drawn[1] ? left_view + m->side[1].R - h_c : 0.0) + (present[0] ? h_c : 0.0) +
+               (drawn[0] && !drawn[1] ? m->side[0].F : 0.0);
     else
         m->L = left_view + (present[0] ? m->side[0].R : m->side[1].R) / 2;
     m->view_x[1] = 0;
-    m->view_x[0] = left_view + elevation + (present[0] ? gap[0] : 0.0);
+    m->view_x[0] = left_view + elevation + (drawn[0] ? gap[0] : 0.0);
 }

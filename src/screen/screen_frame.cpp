@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "base/datafile.h"
+#include "drawing/drawing_extents.h"
 #include "graphics/plot_palette.h"
 #include "graphics/screen_draw.h"
 #include "gui/px.h"
@@ -308,7 +309,8 @@ int Draw_Joint_Sketch_Screen(int x1, int y1, int x2, int y2, double scale, const
         return 0;
     }
     Set_Frame_Splice_Values(&f);
-    for (int k = 0; k < 2; ++k) f.chain_gap_px[k] = Has_Screen_Plate_Chains(&f, k) ? CHAIN_GAP_PX : 0;
+    for (int k = 0; k < 2; ++k)
+        f.chain_gap_px[k] = Is_Side_Drawn(geometry, Sketch_Side_Selection, k) && Has_Screen_Plate_Chains(&f, k) ? CHAIN_GAP_PX : 0;
     f.bottom_band_px = Has_Bottom_Chain(&f) ? BOTTOM_BAND_PX : 0;
 
     Screen_Measure m;
@@ -345,9 +347,7 @@ int Draw_Joint_Sketch_Screen(int x1, int y1, int x2, int y2, double scale, const
     Set_Frame_Colours(&f);
     Set_Frame_Scaled_Values(&f, m);
 
-    const bool both = geometry->sides == JOINT_SIDES_BOTH;
-    for (int k = 0; k < 2; ++k)
-        f.selected[k] = Has_Joint_Side(geometry, k) && (!both || Sketch_Side_Selection == 2 || Sketch_Side_Selection == k);
+    for (int k = 0; k < 2; ++k) f.selected[k] = Is_Side_Drawn(geometry, Sketch_Side_Selection, k);
     Screen_Side sides[2];
     for (int k = 0; k < 2; ++k)
         if (f.selected[k]) Setup_Screen_Side(&f, k, &sides[k]);

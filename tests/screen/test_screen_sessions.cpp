@@ -109,9 +109,6 @@ void Set_Inclined_Column_Head(Drawing_Joint* d)
 struct Kind_Case {
     const char* name;
     void (*set)(Drawing_Joint*);
-    // The inclination's label of a rising beam stands between its top flange and the first row's
-    // number at the connection: not yet laid out clear.
-    bool labels_clear = true;
 };
 
 class Joint_Kinds : public Screen_Session, public testing::WithParamInterface<Kind_Case> {};
@@ -125,9 +122,7 @@ TEST_P(Joint_Kinds, DrawnAsThePrintedDrawing)
     Render_Printed(name);
     EXPECT_TRUE(Drawn_Inside_The_Area());
     EXPECT_TRUE(Matches_Golden(Screen_Canvas().surface(), name));
-    if (c.labels_clear) {
-        EXPECT_TRUE(Labels_Stand_Clear(trace, 800, 600));
-    }
+    EXPECT_TRUE(Labels_Stand_Clear(trace, 800, 600));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -136,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Kind_Case{"welded_with_splice", Set_Welded_With_Splice}, Kind_Case{"haunch", Set_Haunch_300},
                     Kind_Case{"stiffened_corner", [](Drawing_Joint* d) { Set_Stiffened_Corner(d, 1); }},
                     Kind_Case{"mitred_corner", Set_Mitred_Corner},
-                    Kind_Case{"inclined_column_head", Set_Inclined_Column_Head, false},
+                    Kind_Case{"inclined_column_head", Set_Inclined_Column_Head},
                     Kind_Case{"beam_over_column", [](Drawing_Joint* d) { Set_Beam_Over_Column(d, JOINT_FRAME_CORNER); }},
                     Kind_Case{"column_head_ribs", Set_Column_Head_Ribs}),
     [](const testing::TestParamInfo<Kind_Case>& info) { return std::string(info.param.name); });
