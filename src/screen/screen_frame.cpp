@@ -196,6 +196,14 @@ int Has_Bottom_Chain(const Screen_Frame* f)
 // its 4 px from the stop would leave the 10 px border: 12 px more on each side hold it.
 constexpr int LABEL_MARGIN_PX = 12;
 
+// The plate under the beam running over the column head carries "links" and "rechts" beyond its
+// ends, where its far end may be the drawing's outermost part: room for the wider label.
+int Get_Side_Label_Margin(const Screen_Frame* f)
+{
+    if (!f->head_variant_2) return 0;
+    return std::max(Get_Screen_Label_Width("links"), Get_Screen_Label_Width("rechts")) + 4;
+}
+
 // Each plan's height is twice a rounded half width: up to a pixel more than its width scaled.
 constexpr int CAPTION_ROUNDING_PX = 2;
 
@@ -324,7 +332,7 @@ int Draw_Joint_Sketch_Screen(int x1, int y1, int x2, int y2, double scale, const
     const Caption_Band band = Get_Caption_Band(&f);
     if (scale < 0.001) {
         if (m.W < 1 || m.H < 1) return 0;
-        f.margin_px = Sketch_Elevation_Only == 0 ? LABEL_MARGIN_PX : 0;
+        f.margin_px = std::max(Sketch_Elevation_Only == 0 ? LABEL_MARGIN_PX : 0, Get_Side_Label_Margin(&f));
         scale = Fit_Sketch_Scale(m, band, &f);
         if (scale <= 0) return 0;
         if (f.corner_diagonal || (geometry->config == JOINT_BEAM_SPLICE && geometry->side[0].joint_type == JOINT_END_PLATE))
