@@ -3,8 +3,8 @@
 // whose chains carry the row's plate, rows and gauge at the fitted scale; joints of the other
 // kinds the printed drawing's tests build (flange cleats, cover-plate splice, the splice in a
 // welded beam, a haunch, the frame corner stiffened diagonally, the mitred frame corner, the beam
-// running over the column of a frame corner and over a column head with ribs, the column head
-// with the tilted end; the typed and welded joints and the end-plate splice are in the golden
+// running over the column of a frame corner and over a column head with ribs or haunches, the
+// column head with the tilted end; the typed and welded joints and the end-plate splice are in the golden
 // tests), every label clear of the lines and of the other labels; and the two sides of a joint
 // that leave each other's lines, markers and labels visible.
 #include "screen_labels.h"
