@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "drawing/drawing_extents.h"
 #include "graphics/plot_palette.h"
 #include "graphics/screen_draw.h"
 #include "gui/px.h"
@@ -46,8 +47,8 @@ void Get_Haunch_End(const Screen_Frame* f, const Screen_Side* side, int form, in
     *y = Y(1) - R(L_v * s * side->tan_b);
 }
 
-// The haunch webs under the beam that runs over the column head, one at each column face, with
-// their flanges.
+// The haunch webs under the beam that runs over the column head with their flanges: at the
+// column's near face, and the second haunch mirrored at its far face.
 void Draw_Column_Head_Haunches(const Screen_Frame* f, const Screen_Side* side)
 {
     const Joint_Side_Record* s = side->s;
@@ -57,7 +58,8 @@ void Draw_Column_Head_Haunches(const Screen_Frame* f, const Screen_Side* side)
     const double h_i = Calc_Member_Height_Inclined(s);
     const double h_v = Calc_Haunch_Height(L_v, side->alpha_b / DEG, alpha_v / DEG, nullptr, 0);
     const bool end_plate = s->joint_type == JOINT_END_PLATE;
-    for (int face = 0; face < 2; ++face) {
+    const int faces = Has_Far_Face_Haunch(f->g, side->k) ? 2 : 1;
+    for (int face = 0; face < faces; ++face) {
         // face 0 at the near column face (haunch towards +x), face 1 at the far one (towards -x).
         const int dir = face == 0 ? 1 : -1;
         const double u = face == 0 ? side->u_u : side->u_o;

@@ -24,7 +24,9 @@ int Column_Top(const Screen_Frame* f, const Screen_Side* x)
         if ((f->corner_horizontal || f->head_variant_2) && ep) top += Screen_Px(f, x->t_e / x->cos_b);
         return top;
     }
-    if (f->corner_vertical) {
+    // The vertical frame corner and the column head with the tilted end: the column ends at the
+    // upper edge of the side's connection (its plate or cleat above the beam).
+    if (f->corner_vertical || f->head_inclined) {
         int top = x->y0;
         if (x->type != JOINT_WELDED && x->t_head > 0.1) top += Screen_Px(f, x->t_head / x->cos_b);
         return top - rise + Screen_Px(f, x->column_top_shift);

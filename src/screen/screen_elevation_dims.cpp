@@ -3,6 +3,7 @@
 // haunch, the legs and bolts of flange cleats, the thermal separation layer and the beam's
 // inclination. The node markers of the side follow the chains.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -12,6 +13,7 @@
 #include "screen/screen_chain.h"
 #include "screen/screen_internal.h"
 #include "screen/screen_joint.h"
+#include "screen/screen_stage_tools.h"
 #include "screen/screen_system_lines.h"
 
 namespace {
@@ -41,6 +43,16 @@ bool Has_Haunch_Chain(const Chain_View& v, bool angle_itself)
            (!angle_itself || std::fabs(a_v) > 0.1);
 }
 
+// The haunch at the near face of the column head under the beam running over it (the side
+// counts as not haunched there: its haunches hang at the column's faces).
+bool Has_Head_Haunch_Chain(const Chain_View& v)
+{
+    const Joint_Side_Record& s = *v.s;
+    const double a_b = v.side->alpha_b / DEG, a_v = s.haunch_angle;
+    return v.f->head_variant_2 && Get_Screen_Raw_Haunch_Angle(v.side) != 0.0 && s.haunch_length > 0.1 &&
+           std::fabs(a_v - a_b) > 0.1 && std::fabs(a_v) > 0.1;
+}
+
 // A short line 20 px along the side from x at y with an angle's label 2 px beyond its end, the
 // label's baseline at y_text (a left side's label ends there).
 void Draw_Angle_Label(const Chain_View& v, int x, int y, int y_text, const char* label)
@@ -67,14 +79,15 @@ void Draw_Haunch_Length(const Chain_View& v, int x, int y, int y_v)
 }
 
 // Group E: the inclination's label at the connection line, under the top flange for a rising
-// beam, at its top edge for a falling one.
+// beam, at its top edge for a falling one. The text stands below its line in the web of a
+// rising beam: above the line the flange's edges run through it.
 void Draw_Inclination_Label(const Chain_View& v, double t_e)
 {
     const double a_b = v.side->alpha_b / DEG;
     if (!v.side->inclined || std::fabs(a_b) <= 0.1) return;
     const int x_i = v.x_f + v.d * Px(v, 0.5 * t_e);
     const int y_i = a_b > 0.1 ? v.y_t + Px(v, v.side->t_jo) : v.y_t;
-    Draw_Angle_Label(v, x_i, y_i, a_b > 0.1 ? y_i - 2 : y_i + 2, LABEL_ALPHA_B);
+    Draw_Angle_Label(v, x_i, y_i, a_b > 0.1 ? y_i + 12 : y_i + 2, LABEL_ALPHA_B);
 }
 
 // The thickness of the plate between the two members: the thermal layer of an end-plate splice,
@@ -125,9 +138,12 @@ void Draw_Bottom_Chain(const Chain_View& v)
     const int x_0 = v.x_f - d * Px(v, v.f->g->column.profile.H) - d * Px(v, v.side->u_o);
     Draw_Screen_Horizontal_Element(x_0, x_0 + d * Px(v, v.side->u_o), y2 - 25, y2 - 5, "hpo");
     Draw_Screen_Horizontal_Element(v.x_f + d * Px(v, v.side->u_u), v.x_f, y2 - 25, y2 - 5, "hpu");
-    // The rows' stops end 5 px above the overhangs' labels.
-    Draw_Screen_Horizontal_Element(x_0, x_0 + d * Px(v, s.e_top), y2 - 50, y2 - 30, "eo");
-    int x = x_0 + d * Px(v, s.e_top);
+    // The rows' stops end 5 px above the overhangs' labels. The rows count from the plate's far
+    // end, which lies further than the overhang where the plate is longer than the column depth
+    // and its two overhangs.
+    const int x_p = x_0 - d * Px(v, std::max(0.0, v.side->l_e - v.side->u_o - v.f->g->column.profile.H - v.side->u_u));
+    Draw_Screen_Horizontal_Element(x_p, x_p + d * Px(v, s.e_top), y2 - 50, y2 - 30, "eo");
+    int x = x_p + d * Px(v, s.e_top);
     const int n = s.rows < JOINT_MAX_ROWS ? s.rows : JOINT_MAX_ROWS;
     for (int i = 1; i < n; ++i) {
         char label[16];
@@ -136,7 +152,7 @@ void Draw_Bottom_Chain(const Chain_View& v)
         Draw_Screen_Horizontal_Element(x, x_next, y2 - 50, y2 - 30, label);
         x = x_next;
     }
-    if (!v.f->corner_horizontal || !Has_Haunch_Chain(v, true)) return;
+    if (!(v.f->corner_horizontal && Has_Haunch_Chain(v, true)) && !Has_Head_Haunch_Chain(v)) return;
     const double a_b = v.side->alpha_b / DEG;
     const double h_v = Calc_Haunch_Height(s.haunch_length, a_b, s.haunch_angle, nullptr, 0);
     const int y_h = v.y_bottom + Px(v, v.side->t_e / v.side->cos_b) + Px(v, h_v);

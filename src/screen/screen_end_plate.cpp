@@ -8,6 +8,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "drawing/drawing_extents.h"
 #include "graphics/plot_palette.h"
 #include "graphics/screen_draw.h"
 #include "screen/screen_joint.h"
@@ -104,14 +105,16 @@ void Draw_Lying_Plate(const Plate_View& v)
     const double t_fc = col.T_FO, t_fuc = col.T_FU;
     const double alpha_v = Get_Screen_Raw_Haunch_Angle(side);
     if (f->head_variant_2 && alpha_v != 0.0) {
-        // The haunch flanges at both column faces stand on the plate.
+        // The haunch flanges at the column faces stand on the plate.
         const double L_v = s->haunch_length, t_v = s->haunch_flange_thickness;
         const int shift = R(t_v * s_ / std::sin(alpha_v));
         const int w1 = side->x0 - D * (R(f->g->column.profile.H * s_) + R(L_v * s_));
         const int w3 = side->x0 + D * R(L_v * s_);
         const int leg_o = R(v.a_o / std::cos(alpha_v / 2) * s_), leg_u = R(v.a_u / std::cos(alpha_v / 2) * s_);
-        Draw_Screen_Weld_Form(f, D, w1, y2, leg_o, 0.0, -alpha_v);
-        Draw_Screen_Weld_Form(f, D, w1 + D * shift, y2, leg_o, 0.0, -alpha_v);
+        if (Has_Far_Face_Haunch(f->g, side->k)) {
+            Draw_Screen_Weld_Form(f, D, w1, y2, leg_o, 0.0, -alpha_v);
+            Draw_Screen_Weld_Form(f, D, w1 + D * shift, y2, leg_o, 0.0, -alpha_v);
+        }
         Draw_Screen_Weld_Form(f, D, w3, y2, leg_u, PI, alpha_v);
         Draw_Screen_Weld_Form(f, D, w3 - D * shift, y2, leg_u, PI, alpha_v);
         return;

@@ -53,14 +53,21 @@ void Draw_Column_Flange(const View& v)
     const int x1 = v.x_c - half, x2 = v.x_c + half, y_end = f->column_bottom;
     const bool column_end = f->corner_vertical || f->head_inclined;
     int y_0 = f->y1 + 10;
-    if (column_end) y_0 = v.y_t + Px(v, v.side->column_top_shift);
+    if (f->head_inclined || f->head_variant_2) {
+        // The column head seen from the beam: its end as high as the elevation's (tilted end,
+        // or under the plate of the beam running over it).
+        const Screen_Column_Px c = Get_Screen_Column_Px(f, v.side);
+        y_0 = std::min(c.top, c.top_far);
+    } else if (column_end) {
+        y_0 = v.y_t + Px(v, v.side->column_top_shift);
+    }
     else if (s.e1_column > 0.001) y_0 = Get_Screen_Column_Top(f, v.side);
     Fill_Screen_Rect(x1, y_0, x2, y_end, f->c_pale_blue);
     pxFgc(f->c_black);
     pxTkLn(x1, y_0, x1, y_end, 1);
     pxTkLn(x2, y_0, x2, y_end, 1);
     const bool welded_end = s.joint_type == JOINT_WELDED && f->g->config >= JOINT_FRAME_CORNER;
-    if (s.e1_column > 0.1 || welded_end || column_end) pxTkLn(x1, y_0, x2, y_0, 1);
+    if (s.e1_column > 0.1 || welded_end || column_end || f->head_variant_2) pxTkLn(x1, y_0, x2, y_0, 1);
     // The column's tension stiffener closes the column end under the beam.
     if (column_end && v.side->tension_present && v.side->tension.T > 0.1) {
         const int b = Px(v, 0.5 * v.side->tension.B);
@@ -321,6 +328,17 @@ void Draw_Rib(const View& v)
     Draw_Band(x1, y_0, x2, y_0 + dir * l, f->c_light_grey, f->c_black);
 }
 
+// The plate under the beam running over the column head, seen edge-on between the beam and the
+// column's end.
+void Draw_Lying_Plate_Edge(const View& v)
+{
+    const Joint_Side_Record& s = *v.s;
+    if (!v.f->head_variant_2 || s.joint_type != JOINT_END_PLATE || s.end_plate.B <= 0.1 || v.side->t_e <= 0.1) return;
+    const int half = Px(v, 0.5 * s.end_plate.B);
+    Draw_Band(v.x_c - half, v.y_b, v.x_c + half, v.y_b + Px(v, v.side->t_e / v.side->cos_b), v.f->c_grey_violet,
+              v.f->c_black);
+}
+
 }  // namespace
 
 void Get_Screen_End_View_Section(const Screen_Frame* f, const Screen_Side* side, Profile_Record* p)
@@ -375,4 +393,5 @@ void Draw_Screen_End_View(const Screen_Frame* f, const Screen_Side* side)
     if (s.joint_type == JOINT_COVER_PLATES) Draw_Cover_Section(v);
     else Draw_Section(v, &p, v.y_t);
     Draw_Rib(v);
+    Draw_Lying_Plate_Edge(v);
 }

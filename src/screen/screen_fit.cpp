@@ -26,6 +26,14 @@ double Largest_Half_Length(const Screen_Frame* f)
     return std::max({f->sp_half_l[0], f->sp_half_l[1], f->sp_half_l[2]});
 }
 
+// The beam beyond the connection face over a haunch: half its depth beyond the haunch's tip
+// (less the drop of its lower edge over its depth where it falls).
+double Calc_Haunch_Stub(const Screen_Side& x)
+{
+    const double h_b = x.s->beam.H;
+    return x.s->haunch_length + h_b / 2 - (x.alpha_b < 0 ? x.sin_b * h_b : 0.0);
+}
+
 double Measure_Stub(const Screen_Frame* f, const Screen_Side& x)
 {
     const Joint_Geometry_Record* g = f->g;
@@ -33,6 +41,8 @@ double Measure_Stub(const Screen_Frame* f, const Screen_Side& x)
     double S = f->has_column ? g->column.profile.H : s.beam.H;
     if (f->cover_splice) S = std::max(g->side[0].beam.H, g->side[1].beam.H);
     if (x.haunched || g->config == JOINT_FRAME_CORNER) return S;
+    // The beam over the column head shows its haunches whole: they hang at the column's faces.
+    if (f->head_variant_2 && Get_Screen_Raw_Haunch_Angle(&x) != 0.0) S = std::max(S, Calc_Haunch_Stub(x));
     const double a_max = SQRT2 * std::max(x.a_1, x.a_3);
     switch (x.type) {
     case JOINT_WELDED:
@@ -42,6 +52,18 @@ double Measure_Stub(const Screen_Frame* f, const Screen_Side& x)
     }
     if (x.packing) S = std::max({S, s.packing_plate_rec.B, s.packing_plate_rec.L});
     return S;
+}
+
+// How far the beam running over the column head (variant 2) reaches beyond the column's far
+// face: its stub with the plate under it, the plate's far end, and the haunch mirrored there.
+double Measure_Head_Far_Reach(const Screen_Frame* f, const Screen_Side& x, double S)
+{
+    const Joint_Side_Record& s = *x.s;
+    const double h_c = f->g->column.profile.H;
+    const double t_e = x.type == JOINT_END_PLATE ? x.t_e : 0.0;
+    const double plate = x.type == JOINT_END_PLATE ? (x.l_e - x.u_u) * x.cos_b - h_c : 0.0;
+    const double haunch = Has_Far_Face_Haunch(f->g, x.k) ? s.haunch_length : 0.0;
+    return std::max({S + t_e, plate, haunch});
 }
 
 // How far along the beam its edges are shown: the stub, or over a haunch half the beam depth
@@ -111,6 +133,10 @@ double Measure_Above(const Screen_Frame* f, const Screen_Side& x, double S)
         if (x.type == JOINT_WELDED) U = x.t_tension;
         else if (f->corner_vertical) U = x.end_plate_offset - (x.alpha_b < 0 ? x.tan_b * h_c : 0.0);
         else U = 0;
+    } else if (f->head_inclined) {
+        // The column ends at the connection's upper edge; its end rises towards the far face
+        // where the head's angle is negative.
+        U = x.end_plate_offset + std::max(0.0, -x.tan_c * h_c);
     } else if (s.e1_column > 0.001) {
         U = s.e1_column - (x.type != JOINT_WELDED ? s.e_top : 0.0);
     }
@@ -183,15 +209,14 @@ double Measure_Reach(const Screen_Frame* f, const Screen_Side& x, double S)
     default: value = 0.5 * g->splice_gap; break;
     }
     double stub = std::max(S, value);
-    if (x.haunched || s.beam_endplate_splice)
-        stub = s.haunch_length + h_b / 2 - (x.alpha_b < 0 ? x.sin_b * h_b : 0.0);
+    if (x.haunched || s.beam_endplate_splice) stub = Calc_Haunch_Stub(x);
     double R = 0.5 * x.plate_reach + t_e + stub;
     if (x.packing) {
         R = S + SQRT2 / 2 * x.u_o + std::sin(x.packing_angle) * x.t_e;
     } else if (f->corner_horizontal) {
         R = S + x.u_o * x.cos_b + x.sin_b * (x.t_e + h_b) + x.t_head * x.cos_b + x.u_u * x.cos_b + x.sin_b * x.t_e;
     } else if (f->head_variant_2) {
-        R = 2 * (S + t_e);
+        R = S + t_e + Measure_Head_Far_Reach(f, x, S);
     }
     return f->has_column ? R + g->column.profile.H : 2 * R;
 }
@@ -206,10 +231,9 @@ void Measure_Side(const Screen_Frame* f, int k, Screen_Extent* e)
     e->D = Measure_Below(f, x, *e);
     e->R = Measure_Reach(f, x, e->S);
     // The beam over the column reaches beyond its far face: the plate's overhang of the
-    // horizontal frame corner, the whole stub on the other side of the column head; the
+    // horizontal frame corner, the stub, plate and haunch beyond the column head; the
     // mitred corner's plate ends and first bolt, which its reach does not hold yet.
-    const double t_e = x.type == JOINT_END_PLATE ? x.t_e : 0.0;
-    e->F = f->corner_horizontal ? x.u_o * x.cos_b : f->head_variant_2 ? e->S + t_e : 0.0;
+    e->F = f->corner_horizontal ? x.u_o * x.cos_b : f->head_variant_2 ? Measure_Head_Far_Reach(f, x, e->S) : 0.0;
     if (f->corner_diagonal) {
         e->F = Measure_Diagonal_Ends(f, x).F;
         e->R += e->F;
@@ -228,6 +252,9 @@ void Measure_Screen_Joint(const Screen_Frame* frame, Screen_Measure* m)
     f.L = f.U[0] = f.U[1] = 0;
     const Joint_Geometry_Record* g = f.g;
     const bool present[2] = {Has_Joint_Side(g, 0), Has_Joint_Side(g, 1)};
+    // A side that the selection leaves out is measured all the same: its top edge aligns the
+    // drawn side's. It takes no room of its own, else its half of the area stays empty.
+    const bool drawn[2] = {Is_Side_Drawn(g, Sketch_Side_Selection, 0), Is_Side_Drawn(g, Sketch_Side_Selection, 1)};
     for (int k = 0; k < 2; ++k)
         if (present[k]) Measure_Side(&f, k, &m->side[k]);
 
@@ -239,7 +266,7 @@ void Measure_Screen_Joint(const Screen_Frame* frame, Screen_Measure* m)
         if (!present[k]) continue;
         const Screen_Extent& e = m->side[k];
         m->U[k] = present[0] && present[1] ? U : e.U;
-        m->H = std::max(m->H, m->U[k] + e.B + e.D);
+        if (drawn[k]) m->H = std::max(m->H, m->U[k] + e.B + e.D);
     }
     if (present[0] && present[1] && std::fabs(g->side_offset) > 0.01) {
         m->H += std::fabs(g->side_offset);
@@ -253,19 +280,21 @@ void Measure_Screen_Joint(const Screen_Frame* frame, Screen_Measure* m)
     const double h_c = f.has_column ? g->column.profile.H : 0.0;
     double gap[2];
     for (int k = 0; k < 2; ++k) gap[k] = f.chain_gap_px[k] > 0 ? 0.0 : m->side[k].S / 2;
-    const double left_view = present[1] && views ? m->side[1].view + gap[1] : 0.0;
+    const double left_view = drawn[1] && views ? m->side[1].view + gap[1] : 0.0;
     // Each side's reach includes the column depth: with both sides the column counts once, else
     // the right end view would stand the column depth further off than the left one.
-    double elevation = present[0] && present[1] ? -h_c : 0.0;
+    double elevation = drawn[0] && drawn[1] ? -h_c : 0.0;
     for (int k = 0; k < 2; ++k)
-        if (present[k]) elevation += m->side[k].R;
+        if (drawn[k]) elevation += m->side[k].R;
     m->W = left_view + elevation;
-    if (present[0] && views) m->W += gap[0] + m->side[0].view;
+    if (drawn[0] && views) m->W += gap[0] + m->side[0].view;
+    // The reference line lies at the column's face on the right side's beam side, present or not
+    // (the left side's origin is that line less the column depth when both sides exist).
     if (f.has_column)
-        m->L = (present[1] ? left_view + m->side[1].R - h_c : 0.0) +
-               (present[0] ? h_c + (present[1] ? 0.0 : m->side[0].F) : 0.0);
+        m->L = (drawn[1] ? left_view + m->side[1].R - h_c : 0.0) + (present[0] ? h_c : 0.0) +
+               (drawn[0] && !drawn[1] ? m->side[0].F : 0.0);
     else
         m->L = left_view + (present[0] ? m->side[0].R : m->side[1].R) / 2;
     m->view_x[1] = 0;
-    m->view_x[0] = left_view + elevation + (present[0] ? gap[0] : 0.0);
+    m->view_x[0] = left_view + elevation + (drawn[0] ? gap[0] : 0.0);
 }

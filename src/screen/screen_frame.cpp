@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "base/datafile.h"
+#include "drawing/drawing_extents.h"
 #include "graphics/plot_palette.h"
 #include "graphics/screen_draw.h"
 #include "gui/px.h"
@@ -195,6 +196,14 @@ int Has_Bottom_Chain(const Screen_Frame* f)
 // its 4 px from the stop would leave the 10 px border: 12 px more on each side hold it.
 constexpr int LABEL_MARGIN_PX = 12;
 
+// The plate under the beam running over the column head carries "links" and "rechts" beyond its
+// ends, where its far end may be the drawing's outermost part: room for the wider label.
+int Get_Side_Label_Margin(const Screen_Frame* f)
+{
+    if (!f->head_variant_2) return 0;
+    return std::max(Get_Screen_Label_Width("links"), Get_Screen_Label_Width("rechts")) + 4;
+}
+
 // Each plan's height is twice a rounded half width: up to a pixel more than its width scaled.
 constexpr int CAPTION_ROUNDING_PX = 2;
 
@@ -308,7 +317,8 @@ int Draw_Joint_Sketch_Screen(int x1, int y1, int x2, int y2, double scale, const
         return 0;
     }
     Set_Frame_Splice_Values(&f);
-    for (int k = 0; k < 2; ++k) f.chain_gap_px[k] = Has_Screen_Plate_Chains(&f, k) ? CHAIN_GAP_PX : 0;
+    for (int k = 0; k < 2; ++k)
+        f.chain_gap_px[k] = Is_Side_Drawn(geometry, Sketch_Side_Selection, k) && Has_Screen_Plate_Chains(&f, k) ? CHAIN_GAP_PX : 0;
     f.bottom_band_px = Has_Bottom_Chain(&f) ? BOTTOM_BAND_PX : 0;
 
     Screen_Measure m;
@@ -322,7 +332,7 @@ int Draw_Joint_Sketch_Screen(int x1, int y1, int x2, int y2, double scale, const
     const Caption_Band band = Get_Caption_Band(&f);
     if (scale < 0.001) {
         if (m.W < 1 || m.H < 1) return 0;
-        f.margin_px = Sketch_Elevation_Only == 0 ? LABEL_MARGIN_PX : 0;
+        f.margin_px = std::max(Sketch_Elevation_Only == 0 ? LABEL_MARGIN_PX : 0, Get_Side_Label_Margin(&f));
         scale = Fit_Sketch_Scale(m, band, &f);
         if (scale <= 0) return 0;
         if (f.corner_diagonal || (geometry->config == JOINT_BEAM_SPLICE && geometry->side[0].joint_type == JOINT_END_PLATE))
@@ -345,9 +355,7 @@ int Draw_Joint_Sketch_Screen(int x1, int y1, int x2, int y2, double scale, const
     Set_Frame_Colours(&f);
     Set_Frame_Scaled_Values(&f, m);
 
-    const bool both = geometry->sides == JOINT_SIDES_BOTH;
-    for (int k = 0; k < 2; ++k)
-        f.selected[k] = Has_Joint_Side(geometry, k) && (!both || Sketch_Side_Selection == 2 || Sketch_Side_Selection == k);
+    for (int k = 0; k < 2; ++k) f.selected[k] = Is_Side_Drawn(geometry, Sketch_Side_Selection, k);
     Screen_Side sides[2];
     for (int k = 0; k < 2; ++k)
         if (f.selected[k]) Setup_Screen_Side(&f, k, &sides[k]);

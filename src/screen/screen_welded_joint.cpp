@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "drawing/drawing_extents.h"
 #include "graphics/plot_palette.h"
 #include "graphics/screen_draw.h"
 #include "screen/screen_joint.h"
@@ -169,7 +170,8 @@ void Draw_Lying_Column_Welds(const Welded_Side& w)
         }
     }
     if (f->head_variant_2) {
-        if (head_haunch) {
+        // The lower flange welded to the tip of the haunch mirrored at the far face.
+        if (head_haunch && Has_Far_Face_Haunch(f->g, w.side->k)) {
             const int x = p0x - R(S * L_v);
             w.Plain(x, p0y, w.a_o, 0.0, -alpha_v);
             w.Plain(x + R(S * w_h / std::sin(alpha_v)), p0y, w.a_o, 0.0, -alpha_v);

@@ -216,7 +216,8 @@ TEST_F(Screen_Joint_Test, RightBeamOfAColumnJointIsNotChecked)
     EXPECT_GT(Draw_Joint_Sketch_Screen(100, 50, 700, 450, 0.0, &g), 0);
 }
 
-// Both sides, the left beam 100 mm lower: the fit measures both, the selection draws the left.
+// Both sides, the left beam 100 mm lower: the fit measures both for the top edges, but only the
+// selected left side takes room across; the selection draws the left.
 TEST_F(Screen_Joint_Test, SideSelectionOneDrawsTheLeftSideOnly)
 {
     Typed_Joint();
@@ -228,27 +229,27 @@ TEST_F(Screen_Joint_Test, SideSelectionOneDrawsTheLeftSideOnly)
     g.side_offset = 100;
     Set_Screen_Sketch_Mode(0, 1);
     const Screen_Measure m = Measure();
-    // Both sides as the right one, the column once between them: left view 100 + 200, left
-    // reach with the column 15 + 200 + 200, right reach 15 + 200, right gap and view 100 + 200:
-    // W = 300 + 415 + 215 + 300 = 1230; H = 595 + 100 = 695, the left side's top edge 100 mm
-    // lower; the reference line after the left view and reach. The right view starts at
-    // 715 + 215 + 100 = 1030: both views stand 100 mm off the elevation's beam ends.
-    EXPECT_DOUBLE_EQ(m.W, 1230);
+    // The left side as the right one: its view 200 half its stub (100) off, its reach with the
+    // column 15 + 200 + 200; the right side's reach and view are left out: W = 300 + 415 = 715.
+    // Both top edges align and the left one lies 100 lower: U = 100 + 80 + 100 = 280,
+    // H = 280 + 315 + 100 = 695. The reference line (the column's right face) after the left
+    // view and reach: L = 715.
+    EXPECT_DOUBLE_EQ(m.W, 715);
     EXPECT_DOUBLE_EQ(m.H, 695);
     EXPECT_DOUBLE_EQ(m.U[1], 280);
     EXPECT_DOUBLE_EQ(m.L, 300 + 415);
-    EXPECT_DOUBLE_EQ(m.view_x[0], 1030);
-    // Drawn, each side's chains take 150 px in place of its 100 mm gap and the end views' labels
-    // 12 px beyond each: W = 1030, scale (779 - 300 - 24) / 1030 = 0.4417 (below 579 / 695): the
-    // height shrinks to the drawing; the reference line after the labels' room, the left view,
-    // the left chains' gap and the left reach (12 px, 615 mm and 150 px). The right beam's web (x0 + 40 px, 60 mm below its top edge) stays background, the
-    // left one's (mirrored, 160 mm below the right top) is pale blue.
-    const double s = 455.0 / 1030;
-    ASSERT_EQ(Draw_Joint_Sketch_Screen(0, 0, 799, 599, 0.0, &g), static_cast<int>(695 * s + 0.5556) + 20);
+    // Drawn, the left chains take 150 px in place of the 100 mm gap (W = 615) and the end view's
+    // labels 12 px on each side: sx = (779 - 150 - 24) / 615 = 0.984 is above sy = 579 / 695 =
+    // 0.833, so the height sets the scale and the width shrinks to round(615 s) + 20 + 174 px: no
+    // room stays empty on the right. The left beam's web (mirrored, 160 mm below the right top edge) is pale blue.
+    const double s = 579.0 / 695;
+    ASSERT_EQ(Draw_Joint_Sketch_Screen(0, 0, 799, 599, 0.0, &g), 599);
+    const int x2 = static_cast<int>(615 * s + 0.5556) + 20 + 174;
+    EXPECT_EQ(Screen_At(x2, 300), Background_Rgb());
+    EXPECT_EQ(Screen_At(x2 + 1, 300), UNTOUCHED);
     const int x0 = 10 + 12 + static_cast<int>(615 * s + 0.5556) + 150;
     const int y0 = 10 + static_cast<int>(180 * s + 0.5556);
     const int h_c = static_cast<int>(200 * s + 0.5556);
-    EXPECT_EQ(Screen_At(x0 + 40, y0 + static_cast<int>(60 * s)), Background_Rgb());
     EXPECT_EQ(Screen_At(x0 - h_c - 60, y0 + static_cast<int>(160 * s)), Colour_Rgb(213, 213, 255));
 }
 

@@ -3,8 +3,8 @@
 // whose chains carry the row's plate, rows and gauge at the fitted scale; joints of the other
 // kinds the printed drawing's tests build (flange cleats, cover-plate splice, the splice in a
 // welded beam, a haunch, the frame corner stiffened diagonally, the mitred frame corner, the beam
-// running over the column of a frame corner and over a column head with ribs, the column head
-// with the tilted end; the typed and welded joints and the end-plate splice are in the golden
+// running over the column of a frame corner and over a column head with ribs or haunches, the
+// column head with the tilted end; the typed and welded joints and the end-plate splice are in the golden
 // tests), every label clear of the lines and of the other labels; and the two sides of a joint
 // that leave each other's lines, markers and labels visible.
 #include "screen_labels.h"
@@ -106,12 +106,19 @@ void Set_Inclined_Column_Head(Drawing_Joint* d)
     g.side[1].beam_angle = 10;
 }
 
+// The IPE 300 running over the column head (variant 2) with the haunch of 300 at 20 degrees: the
+// data check gives it the second haunch, mirrored at the column's far face.
+void Set_Column_Head_Haunch(Drawing_Joint* d)
+{
+    Set_Beam_Over_Column(d, JOINT_COLUMN_HEAD);
+    Set_Haunch_300_Plates(&d->side());
+    Check_Joint_Data(&d->j.geometry, 0, nullptr, 0, 0);
+    ASSERT_EQ(d->side().haunch_both_faces, 1);
+}
+
 struct Kind_Case {
     const char* name;
     void (*set)(Drawing_Joint*);
-    // The inclination's label of a rising beam stands between its top flange and the first row's
-    // number at the connection: not yet laid out clear.
-    bool labels_clear = true;
 };
 
 class Joint_Kinds : public Screen_Session, public testing::WithParamInterface<Kind_Case> {};
@@ -125,9 +132,7 @@ TEST_P(Joint_Kinds, DrawnAsThePrintedDrawing)
     Render_Printed(name);
     EXPECT_TRUE(Drawn_Inside_The_Area());
     EXPECT_TRUE(Matches_Golden(Screen_Canvas().surface(), name));
-    if (c.labels_clear) {
-        EXPECT_TRUE(Labels_Stand_Clear(trace, 800, 600));
-    }
+    EXPECT_TRUE(Labels_Stand_Clear(trace, 800, 600));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -136,9 +141,10 @@ INSTANTIATE_TEST_SUITE_P(
                     Kind_Case{"welded_with_splice", Set_Welded_With_Splice}, Kind_Case{"haunch", Set_Haunch_300},
                     Kind_Case{"stiffened_corner", [](Drawing_Joint* d) { Set_Stiffened_Corner(d, 1); }},
                     Kind_Case{"mitred_corner", Set_Mitred_Corner},
-                    Kind_Case{"inclined_column_head", Set_Inclined_Column_Head, false},
+                    Kind_Case{"inclined_column_head", Set_Inclined_Column_Head},
                     Kind_Case{"beam_over_column", [](Drawing_Joint* d) { Set_Beam_Over_Column(d, JOINT_FRAME_CORNER); }},
-                    Kind_Case{"column_head_ribs", Set_Column_Head_Ribs}),
+                    Kind_Case{"column_head_ribs", Set_Column_Head_Ribs},
+                    Kind_Case{"column_head_haunch", Set_Column_Head_Haunch}),
     [](const testing::TestParamInfo<Kind_Case>& info) { return std::string(info.param.name); });
 
 }  // namespace
@@ -262,6 +268,68 @@ TEST_F(Screen_Session, CoverSpliceCaptionsKeepToTheirBand)
     EXPECT_LE(band, 10 + used);
     for (int y = 10 + used + 1; y < 600; y += 3)
         for (int x = 0; x < 800; x += 3) ASSERT_EQ(Screen_At(x, y), 0x00FFFFu) << x << "," << y;
+}
+
+}  // namespace
+
+namespace {
+
+// The haunch of 300 at 20 degrees under the beam over the column head, on both faces: h_v =
+// 300 tan 20 = 109.19. The near haunch's chain carries L_v at the end view's scale (bp = 150),
+// and the second haunch hangs at the column's far face as the near one mirrored there: the
+// pixels dx beyond the near face (Lv's start) equal those dx beyond the far face (hpo's end),
+// over the haunch's height above its lower corner (the αv line).
+TEST_F(Screen_Session, ColumnHeadHaunchesHangAtBothColumnFaces)
+{
+    Set_Column_Head_Haunch(&joint);
+    ASSERT_GT(Draw_Screen(), 0);
+    const double s = Scale_Of("bp", 150);
+    ASSERT_GT(s, 0.1);
+    EXPECT_TRUE(Chain_Is("Lv", 0, 300, s));
+    ASSERT_EQ(Count("hpo"), 1);
+    const Measure_Line_Px near = chains.at("Lv")[0], over = chains.at("hpo")[0];
+    const int x_near = std::min(near.x1, near.x2), x_far = std::max(over.x1, over.x2);
+    EXPECT_NEAR(x_near - x_far, 200 * s, 1.0);
+    int y_corner = -1;
+    for (const std::string& line : trace) {
+        int x1, y1, x2, y2, w;
+        if (std::sscanf(line.c_str(), "pxTkLn %d,%d %d,%d %d", &x1, &y1, &x2, &y2, &w) == 5 && x1 == x_near &&
+            x2 == x_near + 20 && y1 == y2)
+            y_corner = y1;
+    }
+    ASSERT_GT(y_corner, 0);
+    const int L_v = static_cast<int>(300 * s), h_v = static_cast<int>(109.19 * s);
+    int differ = 0;
+    for (int dx = 3; dx < L_v - 3; dx += 2)
+        for (int dy = 3; dy < h_v - 3; dy += 2) differ += Screen_At(x_near + dx, y_corner - dy) != Screen_At(x_far - dx, y_corner - dy);
+    EXPECT_EQ(differ, 0);
+    // Inside the haunch beside the face (its web, its flange at the lower corner), beyond its tip
+    // the background.
+    EXPECT_EQ(Screen_At(x_far - 3, y_corner - h_v / 2), Rgb_Of(Screen_Pale_Blue));
+    EXPECT_EQ(Screen_At(x_far - 3, y_corner - 2), Rgb_Of(Screen_Light_Blue));
+    EXPECT_EQ(Screen_At(x_far - L_v - 5, y_corner - 3), Rgb_Of(GetZEBColor(-21)));
+}
+
+// The column head with the tilted end (variant 1) drawn as the printed drawing: the beam shows
+// the column depth beyond the plate (the stub of h_c = 200 mm, longer than sqrt(2) a = 9.9),
+// and the column ends at the plate's upper edge, u1 = 80 above the beam: nothing of it above.
+TEST_F(Screen_Session, TiltedColumnHeadEndsAtItsPlate)
+{
+    Set_Inclined_Column_Head(&joint);
+    ASSERT_GT(Draw_Screen(), 0);
+    const double s = Scale_Of("hp", joint.side().end_plate.L);
+    ASSERT_GT(s, 0.1);
+    const Measure_Line_Px u1 = chains.at("u1")[0], tp = chains.at("tp")[0];
+    const int y_top = std::min(u1.y1, u1.y2), x_back = std::max(tp.x1, tp.x2);
+    // Along the beam's top edge from the plate's back face to the stub's end.
+    const int x_end = x_back + static_cast<int>(200 * s + 0.5);
+    const int y_edge = y_top + static_cast<int>(80 * s) - static_cast<int>(200 * s * std::tan(5 * 3.14159265358979 / 180));
+    EXPECT_NE(Screen_At(x_end - 3, y_edge + 6), Rgb_Of(GetZEBColor(-21)));
+    EXPECT_EQ(Screen_At(x_end + 3, y_edge + 6), Rgb_Of(GetZEBColor(-21)));
+    // Above the plate and inside the column: the background; below its upper edge the column.
+    const int x_in = x_back - static_cast<int>(15 * s) - static_cast<int>(100 * s);
+    EXPECT_EQ(Screen_At(x_in, y_top - 4), Rgb_Of(GetZEBColor(-21)));
+    EXPECT_EQ(Screen_At(x_in, y_top + 6), Rgb_Of(Screen_Pale_Blue));
 }
 
 }  // namespace
