@@ -75,12 +75,12 @@ Bolt_Projection Get_Cover_Bolt_Projection(const Screen_Frame* f)
 }
 
 // How far the inclined plates of the mitred (diagonal) frame corner and the first bolt through
-// them stand beyond the column's far face (F) and above the beam's top edge (U), mm. The plates
-// run down the diagonal from its upper end, h - h_c tan(gamma) below the top edge at the far
-// face, and stand u_o beyond it; the column-side plate lies towards the far face, the beam-side
-// plate above it. The bolts stand perpendicular to the plates e_o along from their upper end,
-// with their half width across the corners along the plates: the head (washer and 1.2 k) on the
-// beam side, the plates, the washer and the nut with the shank end (1.5 m) on the column side.
+// them stand beyond the column's far face (F, as the printed drawing measures it) and above the
+// beam's top edge (U), mm. The plates run down the diagonal from its upper end, h - h_c tan(gamma)
+// below the top edge at the far face, and stand u_o beyond it; the beam-side plate lies above
+// the column-side one. The bolts stand perpendicular to the plates e_o along from their upper
+// end, with their half width across the corners along the plates: the head (washer and 1.2 k)
+// on the beam side.
 struct Diagonal_Ends {
     double F, U;
 };
@@ -92,12 +92,11 @@ Diagonal_Ends Measure_Diagonal_Ends(const Screen_Frame* f, const Screen_Side& x)
     if (!f->corner_diagonal || s.end_plate_angle <= 0.001 || s.end_plate_angle >= 89.999) return e;
     const double gamma = s.end_plate_angle * SCREEN_PI / 180, cg = std::cos(gamma), sg = std::sin(gamma);
     const double drop = Get_Screen_Joint_Plane(&x).h - f->g->column.profile.H * std::tan(gamma);
-    e.F = x.u_o * cg + x.t_e * sg;
+    e.F = Calc_Inclined_Face_Reach(f->g, x.k);
     e.U = x.u_o * sg + x.t_e * cg - drop;
     if (x.type != JOINT_END_PLATE || s.rows < 1) return e;
     const Bolt_Sizes z = Get_Bolt_Sizes(s.bolt);
-    const double head = z.l + 1.2 * z.g, nut = x.t_e + x.plate_reach + z.m + 1.5 * z.h;
-    e.F = std::max(e.F, x.u_o * cg + nut * sg + (z.f - s.e_top) * cg);
+    const double head = z.l + 1.2 * z.g;
     e.U = std::max(e.U, x.u_o * sg + (x.t_e + head) * cg + (z.f - s.e_top) * sg - drop);
     return e;
 }

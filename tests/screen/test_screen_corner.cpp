@@ -1,0 +1,67 @@
+// The mitred frame corner on the screen: the column and the beam drawn on up to the two plates
+// of the inclined face, as the printed drawing draws them; and the fitted splice and mitred
+// corner, which keep 40 px below the drawing for the plate's width chain, inside an area whose
+// height limits the scale.
+#include "screen_fixtures.h"
+#include "screen_session.h"
+
+namespace {
+
+// Rows of the screen at and below y on which something was drawn (cyan is untouched).
+int Count_Drawn_Rows_From(int y_from)
+{
+    int rows = 0;
+    for (int y = y_from; y < 600; ++y)
+        for (int x = 0; x < 800; ++x)
+            if (Screen_At(x, y) != UNTOUCHED) {
+                ++rows;
+                break;
+            }
+    return rows;
+}
+
+// IPE 300 on HEB 200 mitred along the corner's diagonal (gamma = atan(300 / 200), cos g =
+// 0.5547, sin g = 0.8321), plates 15 thick standing 20 beyond both ends, drawn at 1 px/mm from
+// (300, 50): the column's near face at x0 = 300 + 10 = 310, the beam's top edge at y0 = 50 + 10
+// = 60, the far face at 110 (with a given scale the column stands left of the rectangle). The face between the plates runs from (110, 60) to (310, 360),
+// falling 1.5 px per px: y = 60 + 1.5 (x - 110).
+// - (240, 300) lies in the column's web (125 .. 295), 45 px below that face (on the face
+//   y = 255), 45 cos g = 25 px square to it: beyond the column-side plate's 15 px, and clear of
+//   the nuts of rows 2 and 3 (40 + 140 and 40 + 280 along the face from (110, 60)).
+// - (200, 120) lies in the beam's web (below its top flange, 60 .. 70.7), 75 px above the
+//   face (y = 195 there), 75 cos g = 42 px square to it: beyond the beam-side plate's 15 px and
+//   clear of the heads of rows 1 and 2.
+// Both were left empty while the column stopped under the beam and the beam at the near face.
+TEST_F(Screen_Session, MitredCornerColumnAndBeamRunUpToThePlates)
+{
+    Set_Mitred_Corner(&joint);
+    Set_Screen_Sketch_Mode(1, 0);
+    ASSERT_GT(Draw_Joint_Sketch_Screen(300, 50, 789, 589, 1.0, &joint.j.geometry), 0);
+    const std::uint32_t pale_blue = Colour_Rgb(213, 213, 255);
+    EXPECT_EQ(Screen_At(240, 300), pale_blue);
+    EXPECT_EQ(Screen_At(200, 120), pale_blue);
+    // Above the beam's top edge lies nothing.
+    EXPECT_EQ(Screen_At(330, 55), Background_Rgb());
+}
+
+// The end-plate splice in 760 x 200 px at (20, 50): W = 780 mm at the fit (the chains' gap in
+// px), H = 460 mm. sx = (760 - 20 - 150 - 24) / 780 = 0.7256, sy = (200 - 20 - 40) / 460 =
+// 0.30435: the height limits the scale and keeps 40 px below the drawing inside the area; the
+// width shrinks to rnd(780 * 0.30435 = 237.39) + 20 + 150 + 24 = 431.
+TEST_F(Screen_Joint_Test, HeightLimitedSpliceStaysInsideItsArea)
+{
+    Splice_Joint();
+    EXPECT_EQ(Draw_Joint_Sketch_Screen(20, 50, 780, 250, 0.0, &g), 200);
+    EXPECT_EQ(Count_Drawn_Rows_From(251), 0);
+    EXPECT_EQ(Screen_At(20 + 431, 55), Background_Rgb());
+    EXPECT_EQ(Screen_At(20 + 432, 55), UNTOUCHED);
+}
+
+TEST_F(Screen_Session, HeightLimitedMitredCornerStaysInsideItsArea)
+{
+    Set_Mitred_Corner(&joint);
+    EXPECT_EQ(Draw_Joint_Sketch_Screen(10, 10, 789, 250, 0.0, &joint.j.geometry), 240);
+    EXPECT_EQ(Count_Drawn_Rows_From(251), 0);
+}
+
+}  // namespace
