@@ -153,12 +153,11 @@ void Measure_Side(const Joint_Geometry_Record* g, int k, int selection, const Jo
 double Far_Face_Reach(const Joint_Geometry_Record* g, int k)
 {
     const Joint_Side_Record& s = g->side[k];
-    const double h_c = g->column.profile.H;
     const bool frame = g->config == JOINT_FRAME_CORNER, head = g->config == JOINT_COLUMN_HEAD;
     if ((frame || head) && g->variant == 2) {
         // The column head's triangular rib at the far face reaches b_R beyond it.
         const double rib = head && Has_Drawing_Ribs(g, k) ? (s.rib_plate.B >= 0.1 ? s.rib_plate.B : s.rib_plate.L) : 0.0;
-        const double plate = s.joint_type == JOINT_END_PLATE ? s.end_plate.L - s.end_plate_overhang_bottom - h_c : 0.0;
+        const double plate = Calc_Plate_Under_Beam_Reach(g, k);
         const double haunch = Has_Far_Face_Haunch(g, k) ? s.haunch_length : 0.0;
         return std::max({0.0, plate, rib, haunch});
     }
@@ -166,6 +165,15 @@ double Far_Face_Reach(const Joint_Geometry_Record* g, int k)
 }
 
 }  // namespace
+
+double Calc_Plate_Under_Beam_Reach(const Joint_Geometry_Record* g, int k)
+{
+    const Joint_Side_Record& s = g->side[k];
+    if (g->variant != 2 || (g->config != JOINT_FRAME_CORNER && g->config != JOINT_COLUMN_HEAD) ||
+        s.joint_type != JOINT_END_PLATE)
+        return 0.0;
+    return s.end_plate.L - s.end_plate_overhang_bottom - g->column.profile.H;
+}
 
 double Calc_Inclined_Face_Reach(const Joint_Geometry_Record* g, int k)
 {

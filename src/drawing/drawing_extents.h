@@ -52,6 +52,11 @@ bool Has_Far_Face_Haunch(const Joint_Geometry_Record* g, int k);
 // is also less side 0's and plus side 1's end-plate thickness times the tangent of its
 // inclination (the rise of the column-head angle over the column depth). 0 otherwise.
 double Calc_Side_Stiffener_Offset(const Joint_Geometry_Record* g, int k);
+// How far the end plate under a beam running over the column (variant 2 of the frame corner and
+// the column head) stands beyond the column's far face, mm: its length less its overhang u_u
+// beyond the near face and the column depth (negative where it ends short of the far face).
+// 0 for other joints and sides without an end plate.
+double Calc_Plate_Under_Beam_Reach(const Joint_Geometry_Record* g, int k);
 // How far the two plates of the mitred frame corner's inclined face (variant 3) and the bolts
 // through them stand beyond the column's far face, mm, for the printed and the screen drawing:
 // the plates' upper end lies u_o up the face from the far face's corner, the column-side plate

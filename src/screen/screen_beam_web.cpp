@@ -124,8 +124,7 @@ void Move_To_Column(const Screen_Frame* f, const Screen_Side* x, int dir, Point*
     p[1].x -= dir * f->h_c_px;
     p[1].y += Round_To_Int_Bias(H_c * tau);
     if (f->corner_horizontal) {
-        p[1].x -= dir * Round_To_Int_Bias(x->u_o * s * c);
-        p[1].y += Round_To_Int_Bias(x->u_o * s * c * tau);
+        // The beam starts at the column's far face, where its plate may stand out beyond it.
         p[1].x -= dir * Round_To_Int_Bias(x->t_e * s * n);
         p[1].y += Round_To_Int_Bias(x->t_e * s * n * tau);
         p[0] = {p[1].x - dir * Round_To_Int_Bias(h_b * s * n), p[1].y - Round_To_Int_Bias(h_b * s * c)};

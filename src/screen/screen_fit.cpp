@@ -168,6 +168,13 @@ double Measure_Below(const Screen_Frame* f, const Screen_Side& x, const Screen_E
     return D + Get_Cover_Bolt_Projection(f).nut;
 }
 
+// The plate under the beam that runs over the column of the horizontal frame corner, beyond the
+// column's far face (where the beam starts), as the printed drawing measures it.
+double Measure_Far_Plate(const Screen_Frame* f, const Screen_Side& x)
+{
+    return std::max(0.0, Calc_Plate_Under_Beam_Reach(f->g, x.k)) * x.cos_b;
+}
+
 double Measure_Reach(const Screen_Frame* f, const Screen_Side& x, double S)
 {
     const Joint_Geometry_Record* g = f->g;
@@ -188,7 +195,8 @@ double Measure_Reach(const Screen_Frame* f, const Screen_Side& x, double S)
     if (x.packing) {
         R = S + SQRT2 / 2 * x.u_o + std::sin(x.packing_angle) * x.t_e;
     } else if (f->corner_horizontal) {
-        R = S + x.u_o * x.cos_b + x.sin_b * (x.t_e + h_b) + x.t_head * x.cos_b + x.u_u * x.cos_b + x.sin_b * x.t_e;
+        R = S + Measure_Far_Plate(f, x) + x.sin_b * (x.t_e + h_b) + x.t_head * x.cos_b + x.u_u * x.cos_b +
+            x.sin_b * x.t_e;
     } else if (f->head_variant_2) {
         R = 2 * (S + t_e);
     }
@@ -208,7 +216,7 @@ void Measure_Side(const Screen_Frame* f, int k, Screen_Extent* e)
     // horizontal frame corner, the whole stub on the other side of the column head; the
     // mitred corner's plate ends and first bolt, which its reach does not hold yet.
     const double t_e = x.type == JOINT_END_PLATE ? x.t_e : 0.0;
-    e->F = f->corner_horizontal ? x.u_o * x.cos_b : f->head_variant_2 ? e->S + t_e : 0.0;
+    e->F = f->corner_horizontal ? Measure_Far_Plate(f, x) : f->head_variant_2 ? e->S + t_e : 0.0;
     if (f->corner_diagonal) {
         e->F = Measure_Diagonal_Ends(f, x).F;
         e->R += e->F;

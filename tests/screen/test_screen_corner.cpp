@@ -65,3 +65,28 @@ TEST_F(Screen_Session, HeightLimitedMitredCornerStaysInsideItsArea)
 }
 
 }  // namespace
+
+namespace {
+
+// The IPE 300 running over the HEB 200 of a frame corner: its plate 250 long stands 25 beyond
+// the near face, so 250 - 25 - 200 = 25 beyond the far face, whatever the record's top overhang
+// (80 here, from the column joint it was built from); the rows stand 40 from that end and 170
+// apart. The chains under the column measure from the plate's end, where the rows are drawn.
+TEST_F(Screen_Session, BeamOverColumnChainsMeasureFromThePlatesEnd)
+{
+    Set_Beam_Over_Column(&joint, JOINT_FRAME_CORNER);
+    ASSERT_DOUBLE_EQ(joint.side().end_plate_overhang_top, 80);
+    EXPECT_GT(Draw_Screen(), 0);
+    const double s = Scale_Of("p1-2", 170);
+    ASSERT_GT(s, 0.1);
+    EXPECT_TRUE(Chain_Is("hpo", 0, 25, s));
+    EXPECT_TRUE(Chain_Is("hpu", 0, 25, s));
+    EXPECT_TRUE(Chain_Is("eo", 0, 40, s));
+    // The plate's far end is where both the overhang and the first row's distance start.
+    ASSERT_EQ(Count("hpo"), 1);
+    ASSERT_EQ(Count("eo"), 1);
+    const Measure_Line_Px hpo = chains["hpo"][0], eo = chains["eo"][0];
+    EXPECT_EQ(std::min(hpo.x1, hpo.x2), std::min(eo.x1, eo.x2));
+}
+
+}  // namespace
