@@ -64,7 +64,9 @@ void Set_Side_Plates(const Screen_Frame* f, Screen_Side* x)
     if (!welded) {
         x->u_o = s.end_plate_overhang_top;
         x->u_u = s.end_plate_overhang_bottom;
-    } else if (x->plate_reach > 0) {
+    } else if (x->plate_reach > 0 || (f->corner_diagonal && intermediate)) {
+        // The mitred corner's intermediate plate stands its overhangs beyond the diagonal's
+        // ends, as its half thickness and length are taken above.
         x->u_o = g->intermediate_overhang_top;
         x->u_u = g->intermediate_overhang_bottom;
     }

@@ -90,3 +90,33 @@ TEST_F(Screen_Session, BeamOverColumnChainsMeasureFromThePlatesEnd)
 }
 
 }  // namespace
+
+namespace {
+
+// The welded mitred corner with an intermediate plate 20 thick standing 25 beyond the
+// diagonal's ends, at 1 px/mm from (300, 50) as above: the plate's upper end P0 lies 25 up the
+// face from the far face's corner (110, 60), at (110 - 25 cos g, 60 - 25 sin g) = (96.1, 39.2).
+// 10 along the face from there and 5 across it towards the beam, (96.1 + 10 * 0.5547 + 5 *
+// 0.8321, 39.2 + 10 * 0.8321 - 5 * 0.5547) = (105.8, 44.7), lies in its beam-side half (10
+// thick), above the beam's top edge: drawn only where the plate stands beyond the corner.
+TEST_F(Screen_Session, WeldedMitredCornerPlateStandsBeyondTheCorner)
+{
+    Set_Mitred_Corner(&joint);
+    Joint_Geometry_Record& g = joint.j.geometry;
+    joint.side().joint_type = JOINT_WELDED;
+    g.intermediate_plate.T = 20;
+    g.intermediate_plate.B = 150;
+    g.intermediate_plate.L = 25 + std::hypot(200.0, 300.0) + 25;
+    g.intermediate_overhang_top = g.intermediate_overhang_bottom = 25;
+    Set_Screen_Sketch_Mode(1, 0);
+    ASSERT_GT(Draw_Joint_Sketch_Screen(300, 50, 789, 589, 1.0, &g), 0);
+    EXPECT_EQ(Screen_At(106, 45), Colour_Rgb(192, 192, 214));
+    // Fitted, it stays inside the area.
+    Set_Screen_Sketch_Mode(0, 0);
+    pxFgc(Nearest_RGB_Color(0, 255, 255));
+    pxRect(0, 0, 799, 599);
+    EXPECT_GT(Draw_Screen(), 0);
+    EXPECT_TRUE(Drawn_Inside_The_Area());
+}
+
+}  // namespace
