@@ -53,7 +53,9 @@ void Draw_Column_Flange(const View& v)
     const int x1 = v.x_c - half, x2 = v.x_c + half, y_end = f->column_bottom;
     const bool column_end = f->corner_vertical || f->head_inclined;
     int y_0 = f->y1 + 10;
-    if (column_end) y_0 = v.y_t + Px(v, v.side->column_top_shift);
+    // The vertical frame corner's column reaches up to its end plate's top, as in the elevation.
+    if (f->corner_vertical) y_0 = Get_Screen_Column_Px(f, v.side).top;
+    else if (column_end) y_0 = v.y_t + Px(v, v.side->column_top_shift);
     else if (f->corner_horizontal) y_0 = Get_Screen_Column_Px(f, v.side).top;   // under the beam and its plate
     else if (s.e1_column > 0.001) y_0 = Get_Screen_Column_Top(f, v.side);
     Fill_Screen_Rect(x1, y_0, x2, y_end, f->c_pale_blue);

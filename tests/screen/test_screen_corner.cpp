@@ -120,3 +120,25 @@ TEST_F(Screen_Session, WeldedMitredCornerPlateStandsBeyondTheCorner)
 }
 
 }  // namespace
+
+namespace {
+
+// The frame corner of variant 1 (IPE 300 on HEB 200, plate 80 above and 15 below the beam: h_p
+// = 395): the column reaches up to the plate's top in the elevation, and so in the end view,
+// where its flange (200 wide) stands 25 beside the plate (150) on each side: 90 mm off the
+// view's centre, just under the plate's top, lies the column.
+TEST_F(Screen_Session, VerticalCornerEndViewShowsTheColumnUpToThePlatesTop)
+{
+    Set_Stiffened_Corner(&joint, 1);
+    EXPECT_GT(Draw_Screen(), 0);
+    const double s = Scale_Of("hp", 395);
+    ASSERT_GT(s, 0.1);
+    ASSERT_EQ(Count("hp"), 1);
+    ASSERT_EQ(Count("bp"), 1);
+    const Measure_Line_Px hp = chains["hp"][0], bp = chains["bp"][0];
+    const int x_c = (bp.x1 + bp.x2) / 2, y_top = std::min(hp.y1, hp.y2);
+    EXPECT_EQ(Screen_At(x_c + static_cast<int>(90 * s), y_top + 3), Colour_Rgb(213, 213, 255));
+    EXPECT_EQ(Screen_At(x_c - static_cast<int>(90 * s), y_top + 3), Colour_Rgb(213, 213, 255));
+}
+
+}  // namespace
