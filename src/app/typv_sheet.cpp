@@ -453,13 +453,14 @@ void Add_TypV_IM_Column_Block(int view_area, int x, int *y, int a, int b, int w,
     int area_w = 0, area_h = 0;
     Get_View_Area_Size(view_area, &area_w, &area_h);
     const int box_right = area_w > 0 ? std::min(w - 10, area_w - PS_SLIDER_WIDTH - 10) : w - 10;
-    Add_Draw_Callback_to_View_Area(view_area, x + 320, top - 10, box_right, top - 10 + box_height, &TypV_IM_Input,
-                                   Draw_TypV_IM_Sketch);
-    // The sketch is drawn after the page is laid out and fills its whole box: the box (or a taller
-    // drawing, as last drawn) holds the place, so that nothing below is laid over it. A fitted
-    // splice with end plates draws 40 px below its box (the row of its plate's width chain): that
-    // room is kept from the first build on, before the splice has ever been drawn.
+    // A fitted splice with end plates keeps 40 px at the bottom of its box for the row of its
+    // plate's width chain: its box is that much taller, so that the drawing keeps its size.
     const int drawn_below = TypV_IM_Radios.connection == 0 ? SKETCH_SPLICE_BELOW_BOX : 0;
+    Add_Draw_Callback_to_View_Area(view_area, x + 320, top - 10, box_right, top - 10 + box_height + drawn_below,
+                                   &TypV_IM_Input, Draw_TypV_IM_Sketch);
+    // The sketch is drawn after the page is laid out and fills its whole box: the box (or a taller
+    // drawing, as last drawn) holds the place, so that nothing below is laid over it; the room of
+    // a splice's taller box is kept from the first build on, before the splice has ever been drawn.
     *y = std::max(below, top - 10 + std::max(Sketch_Height, box_height + drawn_below));
 }
 

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "fastener/bolt.h"
 #include "method/joint_geometry.h"
 
 namespace {
@@ -147,38 +148,54 @@ void Measure_Side(const Joint_Geometry_Record* g, int k, int selection, const Jo
 
 // How far the variants reach beyond the column's far face: the end plate under a beam running
 // over the column where it is longer than the column is deep with its overhang, the haunch
-// mirrored at the far face of a column head, the plates of
-// the inclined face (their overhang u_o before the far face's corner, the plate across) with
-// the nuts of the bolts through them.
+// mirrored at the far face of a column head, the plates of the inclined face with the nuts of
+// the bolts through them.
 double Far_Face_Reach(const Joint_Geometry_Record* g, int k)
 {
     const Joint_Side_Record& s = g->side[k];
-    const double h_c = g->column.profile.H;
     const bool frame = g->config == JOINT_FRAME_CORNER, head = g->config == JOINT_COLUMN_HEAD;
     if ((frame || head) && g->variant == 2) {
         // The column head's triangular rib at the far face reaches b_R beyond it.
         const double rib = head && Has_Drawing_Ribs(g, k) ? (s.rib_plate.B >= 0.1 ? s.rib_plate.B : s.rib_plate.L) : 0.0;
-        const double plate = s.joint_type == JOINT_END_PLATE ? s.end_plate.L - s.end_plate_overhang_bottom - h_c : 0.0;
+        const double plate = Calc_Plate_Under_Beam_Reach(g, k);
         const double haunch = Has_Far_Face_Haunch(g, k) ? s.haunch_length : 0.0;
         return std::max({0.0, plate, rib, haunch});
     }
-    if (frame && g->variant == 3 && s.end_plate_angle > 0.001 && s.end_plate_angle < 89.999) {
-        const double gamma = s.end_plate_angle * PI / 180;
-        double t_p = 0, u_o = 0, nut = 0;
-        if (s.joint_type == JOINT_END_PLATE) {
-            t_p = s.end_plate.T;
-            u_o = s.end_plate_overhang_top;
-            nut = s.bolt.T_P + 1.5 * s.bolt.T_M;
-        } else if (s.joint_type == JOINT_WELDED && g->intermediate_plate.T > 0.1) {
-            t_p = g->intermediate_plate.T / 2;
-            u_o = g->intermediate_overhang_top;
-        }
-        return std::max(0.0, u_o * std::cos(gamma) + (t_p + nut) * std::sin(gamma));
-    }
-    return 0.0;
+    return Calc_Inclined_Face_Reach(g, k);
 }
 
 }  // namespace
+
+double Calc_Plate_Under_Beam_Reach(const Joint_Geometry_Record* g, int k)
+{
+    const Joint_Side_Record& s = g->side[k];
+    if (g->variant != 2 || (g->config != JOINT_FRAME_CORNER && g->config != JOINT_COLUMN_HEAD) ||
+        s.joint_type != JOINT_END_PLATE)
+        return 0.0;
+    return s.end_plate.L - s.end_plate_overhang_bottom - g->column.profile.H;
+}
+
+double Calc_Inclined_Face_Reach(const Joint_Geometry_Record* g, int k)
+{
+    const Joint_Side_Record& s = g->side[k];
+    if (g->config != JOINT_FRAME_CORNER || g->variant != 3 || s.end_plate_angle <= 0.001 || s.end_plate_angle >= 89.999)
+        return 0.0;
+    const double gamma = s.end_plate_angle * PI / 180, cg = std::cos(gamma), sg = std::sin(gamma);
+    double t_p = 0, u_o = 0, nut = 0, back = 0;
+    if (s.joint_type == JOINT_END_PLATE) {
+        t_p = s.end_plate.T;
+        u_o = s.end_plate_overhang_top;
+        nut = s.bolt.T_P + 1.5 * s.bolt.T_M;
+        // The first bolt stands e_1 down the plate; its washer or nut corner reaches back up
+        // beyond the plate's end only where e_1 is less than their half width.
+        const Bolt_Sizes z = Get_Bolt_Sizes(s.bolt);
+        if (s.rows >= 1) back = std::max(0.0, std::max(z.f, z.o) - s.e_top);
+    } else if (s.joint_type == JOINT_WELDED && g->intermediate_plate.T > 0.1) {
+        t_p = g->intermediate_plate.T / 2;
+        u_o = g->intermediate_overhang_top;
+    }
+    return std::max(0.0, (u_o + back) * cg + (t_p + nut) * sg);
+}
 
 double Calc_Side_View_Width(const Joint_Geometry_Record* g, int k, bool inclined_face_plate)
 {

@@ -52,5 +52,18 @@ bool Has_Far_Face_Haunch(const Joint_Geometry_Record* g, int k);
 // is also less side 0's and plus side 1's end-plate thickness times the tangent of its
 // inclination (the rise of the column-head angle over the column depth). 0 otherwise.
 double Calc_Side_Stiffener_Offset(const Joint_Geometry_Record* g, int k);
+// How far the end plate under a beam running over the column (variant 2 of the frame corner and
+// the column head) stands beyond the column's far face, mm: its length less its overhang u_u
+// beyond the near face and the column depth (negative where it ends short of the far face).
+// 0 for other joints and sides without an end plate.
+double Calc_Plate_Under_Beam_Reach(const Joint_Geometry_Record* g, int k);
+// How far the two plates of the mitred frame corner's inclined face (variant 3) and the bolts
+// through them stand beyond the column's far face, mm, for the printed and the screen drawing:
+// the plates' upper end lies u_o up the face from the far face's corner, the column-side plate
+// t_p across it, and the nut with its washer (T_P + 1.5 T_M with the shank's end) stands square
+// to it; the nut is taken at the plate's end, or further up where e_1 is less than the half
+// width of its washer or nut. For a welded side the intermediate plate's overhang and half its
+// thickness. 0 for other joints and for a face at 0 or 90 degrees.
+double Calc_Inclined_Face_Reach(const Joint_Geometry_Record* g, int k);
 // Returns 0 when nothing is to be drawn (W or H below 0.001).
 int Calc_Joint_Drawing_Extents(const Joint_Geometry_Record* g, int selection, Joint_Drawing_Extents* e);

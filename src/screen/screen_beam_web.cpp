@@ -6,6 +6,7 @@
 
 #include "graphics/plot_palette.h"
 #include "screen/screen_internal.h"
+#include "screen/screen_stage_tools.h"
 #include "sketch/screen_sketch.h"
 
 namespace {
@@ -123,8 +124,7 @@ void Move_To_Column(const Screen_Frame* f, const Screen_Side* x, int dir, Point*
     p[1].x -= dir * f->h_c_px;
     p[1].y += Round_To_Int_Bias(H_c * tau);
     if (f->corner_horizontal) {
-        p[1].x -= dir * Round_To_Int_Bias(x->u_o * s * c);
-        p[1].y += Round_To_Int_Bias(x->u_o * s * c * tau);
+        // The beam starts at the column's far face, where its plate may stand out beyond it.
         p[1].x -= dir * Round_To_Int_Bias(x->t_e * s * n);
         p[1].y += Round_To_Int_Bias(x->t_e * s * n * tau);
         p[0] = {p[1].x - dir * Round_To_Int_Bias(h_b * s * n), p[1].y - Round_To_Int_Bias(h_b * s * c)};
@@ -157,7 +157,11 @@ void Calc_Beam_Web(const Screen_Frame* f, const Screen_Side* x, int dir, Point* 
         p[2] = {p[1].x + dir * Round_To_Int_Bias(m), p[1].y - Round_To_Int_Bias(m * tau)};
         p[3] = {p[2].x - dir * Round_To_Int_Bias(h_b * sc * x->sin_b), p[2].y - Round_To_Int_Bias(h_b * sc * x->cos_b)};
     }
-    if (f->corner_horizontal || f->head_variant_2) {
+    if (f->corner_diagonal) {
+        // The mitred corner: the beam runs on over the column to the plates' beam-side face.
+        const Screen_Inclined_Face q = Get_Screen_Inclined_Face(f, x, dir);
+        for (int i = 0; i < 2; ++i) Calc_Screen_Face_Crossing(q, dir, tau, p[i].x, p[i].y, &p[i].x, &p[i].y);
+    } else if (f->corner_horizontal || f->head_variant_2) {
         Move_To_Column(f, x, dir, p);
     } else if (x->packing && x->packing_angle > 0.001) {
         // The end plate on the packing plate turns by beta: the web's edge at the face follows it.

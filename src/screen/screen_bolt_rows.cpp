@@ -135,6 +135,9 @@ void Draw_Lying_Rows(const Row_Set& r)
     }
 }
 
+// How far a row number of the diagonal frame corner stands down its plate from the row's axis, px.
+constexpr double ROW_LABEL_DOWN_PX = 16;
+
 // The plates of the diagonal frame corner: bolts perpendicular to the inclined face through
 // both plates.
 void Draw_Inclined_Rows(const Row_Set& r)
@@ -160,8 +163,11 @@ void Draw_Inclined_Rows(const Row_Set& r)
         Draw_Screen_Bolt_Rotated(X, Y, clamp, r.b.r, r.b.c, r.b.k, r.b.m, r.b.w2, r.b.w, r.b.r_w, angle, f->c_pale_green,
                                  1, f->c_black);
         if (!Format_Row(i + 1, text, sizeof text)) continue;
-        Write_Row_Label(f, X + D * (R(S * t_w * sp) + R(S * k * sp) + 20 * R(S * sp)),
-                        Y - R(S * t_w * cp) + R(S * k * cp) - 20 * R(S * cp), text, 18, false);
+        // Beyond the head, and ROW_LABEL_DOWN_PX down the plate: the beam runs on up to the plate,
+        // and there its flange would pass through the first row's number.
+        Write_Row_Label(f, X + D * (R(S * t_w * sp) + R(S * k * sp) + 20 * R(S * sp) + R(ROW_LABEL_DOWN_PX * cp)),
+                        Y - R(S * t_w * cp) + R(S * k * cp) - 20 * R(S * cp) + R(ROW_LABEL_DOWN_PX * sp), text, 18,
+                        false);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "graphics/plot_palette.h"
 #include "graphics/screen_draw.h"
 #include "screen/screen_internal.h"
+#include "screen/screen_stage_tools.h"
 #include "sketch/screen_sketch.h"
 
 namespace {
@@ -19,9 +20,9 @@ int Column_Top(const Screen_Frame* f, const Screen_Side* x)
     const Joint_Side_Record& s = *x->s;
     const int ep = x->type == JOINT_END_PLATE, cleat = x->type == JOINT_FLANGE_CLEATS;
     const int rise = ep ? Screen_Px(f, x->u_o) : cleat ? Screen_Px(f, s.cleat_profile.B_FO) : 0;
-    if (f->corner_horizontal || f->corner_diagonal || f->head_variant_2) {
+    if (f->corner_horizontal || f->head_variant_2) {
         int top = x->y0 + Screen_Px(f, x->h_j);
-        if ((f->corner_horizontal || f->head_variant_2) && ep) top += Screen_Px(f, x->t_e / x->cos_b);
+        if (ep) top += Screen_Px(f, x->t_e / x->cos_b);
         return top;
     }
     // The vertical frame corner and the column head with the tilted end: the column ends at the
@@ -53,8 +54,16 @@ Screen_Column_Px Get_Screen_Column_Px(const Screen_Frame* f, const Screen_Side* 
     c.t_far_mm = x->k == 0 ? p.T_FO : p.T_FU;
     c.t_near = Screen_Px(f, c.t_near_mm);
     c.t_far = Screen_Px(f, c.t_far_mm);
-    c.top = Column_Top(f, x);
-    c.top_far = c.top;
+    if (f->corner_diagonal) {
+        // The mitred corner: the column runs up to the face between the two plates.
+        const Screen_Inclined_Face q = Get_Screen_Inclined_Face(f, x, x->d);
+        auto on_face = [&](int px) { return Round_To_Int_Bias(q.y0 + (px - q.x0) * x->d * q.tg); };
+        c.top = on_face(c.x_near);
+        c.top_far = on_face(c.x_far);
+    } else {
+        c.top = Column_Top(f, x);
+        c.top_far = c.top;
+    }
     if (f->head_inclined || (f->corner_vertical && x->inclined)) c.top_far = c.top + Screen_Px(f, p.H * x->tan_c);
     if (x->packing && x->packing_angle > 0.001) {
         c.top += Screen_Px(f, x->t_e / std::cos(x->packing_angle));

@@ -135,8 +135,11 @@ void Draw_Bottom_Chain(const Chain_View& v)
 {
     const Joint_Side_Record& s = *v.s;
     const int d = v.d, y2 = v.y2;
-    const int x_0 = v.x_f - d * Px(v, v.f->g->column.profile.H) - d * Px(v, v.side->u_o);
-    Draw_Screen_Horizontal_Element(x_0, x_0 + d * Px(v, v.side->u_o), y2 - 25, y2 - 5, "hpo");
+    // The plate's far end: of the horizontal frame corner's plate its length on from u_u beyond
+    // the near face, where its rows stand.
+    int x_0 = v.x_f - d * Px(v, v.f->g->column.profile.H) - d * Px(v, v.side->u_o);
+    if (v.f->corner_horizontal) x_0 = v.x_f + d * Px(v, v.side->u_u * v.side->cos_b) - d * Px(v, v.side->l_e * v.side->cos_b);
+    Draw_Screen_Horizontal_Element(x_0, v.x_f - d * Px(v, v.f->g->column.profile.H), y2 - 25, y2 - 5, "hpo");
     Draw_Screen_Horizontal_Element(v.x_f + d * Px(v, v.side->u_u), v.x_f, y2 - 25, y2 - 5, "hpu");
     // The rows' stops end 5 px above the overhangs' labels. The rows count from the plate's far
     // end, which lies further than the overhang where the plate is longer than the column depth

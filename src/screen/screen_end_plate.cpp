@@ -155,13 +155,12 @@ void Draw_Inclined_Plates(const Plate_View& v)
     const Screen_Side* side = v.side;
     const Joint_Side_Record* s = side->s;
     const double s_ = v.s, al = side->alpha_b;
-    const double g = s->end_plate_angle * PI / 180.0, cg = std::cos(g), sg = std::sin(g), tg = std::tan(g);
+    const double g = s->end_plate_angle * PI / 180.0;
     const int D = v.form;
     const double h_c = f->g->column.profile.H;
-    const int x0 = side->x0 - D * (R(h_c * s_) + R(v.u_1 * s_ * cg));
-    const int y0 = side->y0 + R(v.jp.h * s_) - R(h_c * s_ * tg) - R(v.u_1 * s_ * sg);
-    const int tx = D * R(v.t_p * s_ * sg), ty = -R(v.t_p * s_ * cg);
-    const int lx = D * R(v.h_p * s_ * cg), ly = R(v.h_p * s_ * sg);
+    const Screen_Inclined_Face q = Get_Screen_Inclined_Face(f, side, D);
+    const double cg = q.cg, sg = q.sg, tg = q.tg;
+    const int x0 = q.x0, y0 = q.y0, tx = q.tx, ty = q.ty, lx = q.lx, ly = q.ly;
     const bool closed = !Has_Screen_Open_Edge(f);
     // The beam-side plate (P0 on the face between the plates, P1 on its beam-side face), then
     // the column-side plate beside it; the edge on the face between them closes each.

@@ -58,10 +58,11 @@ void Draw_Column_Flange(const View& v)
         // or under the plate of the beam running over it).
         const Screen_Column_Px c = Get_Screen_Column_Px(f, v.side);
         y_0 = std::min(c.top, c.top_far);
-    } else if (column_end) {
-        y_0 = v.y_t + Px(v, v.side->column_top_shift);
-    }
-    else if (s.e1_column > 0.001) y_0 = Get_Screen_Column_Top(f, v.side);
+    } else if (f->corner_vertical || f->corner_horizontal) {
+        // The vertical frame corner's column reaches up to its end plate's top, as in the
+        // elevation; the horizontal one's ends under the beam and its plate.
+        y_0 = Get_Screen_Column_Px(f, v.side).top;
+    } else if (s.e1_column > 0.001) y_0 = Get_Screen_Column_Top(f, v.side);
     Fill_Screen_Rect(x1, y_0, x2, y_end, f->c_pale_blue);
     pxFgc(f->c_black);
     pxTkLn(x1, y_0, x1, y_end, 1);
@@ -73,6 +74,30 @@ void Draw_Column_Flange(const View& v)
         const int b = Px(v, 0.5 * v.side->tension.B);
         Draw_Band(v.x_c - b, v.y_t, v.x_c + b, v.y_t + Px(v, v.side->tension.T / v.side->cos_b), f->c_blue_grey,
                   f->c_black);
+    }
+}
+
+// The plate under the beam that runs over the column (horizontal frame corner, column head), seen end-on
+// between the beam's lower flange and the column, with the bolts of a row in side view through
+// both: heads under the plate, nuts on the flange.
+void Draw_Plate_Under_Beam(const View& v, const End_Plate_Layout& e)
+{
+    const Screen_Frame* f = v.f;
+    const Joint_Side_Record& s = *v.s;
+    const int half = Px(v, 0.5 * e.b_p), y_p = v.y_b + Px(v, v.side->t_e / v.side->cos_b);
+    Draw_Band(v.x_c - half, v.y_b, v.x_c + half, y_p, f->c_grey_violet, f->c_black);
+    if (e.rows < 1) return;
+    const Screen_Bolt_Px b = Get_Screen_Bolt_Px(f, s.bolt);
+    const int y_f = v.y_b - Px(v, v.p->T_FU);
+    for (int sign : {-1, 1}) {
+        const int x = v.x_c + sign * Px(v, 0.5 * e.w);
+        // Orientation 3: the head on the second point growing down, the nut on the first.
+        Draw_Screen_Bolt_Side(x, y_f, x, y_p, b.r, b.c, b.k, b.m, b.w2, b.w, b.r_w, 3, f->c_pale_green, 1, f->c_black);
+        if (e.per_row == 4) {
+            const int x_o = x + sign * Px(v, e.p2);
+            Draw_Screen_Bolt_Side(x_o, y_f, x_o, y_p, b.r, b.c, b.k, b.m, b.w2, b.w, b.r_w, 3, f->c_pale_green, 1,
+                                  f->c_black);
+        }
     }
 }
 
@@ -328,17 +353,6 @@ void Draw_Rib(const View& v)
     Draw_Band(x1, y_0, x2, y_0 + dir * l, f->c_light_grey, f->c_black);
 }
 
-// The plate under the beam running over the column head, seen edge-on between the beam and the
-// column's end.
-void Draw_Lying_Plate_Edge(const View& v)
-{
-    const Joint_Side_Record& s = *v.s;
-    if (!v.f->head_variant_2 || s.joint_type != JOINT_END_PLATE || s.end_plate.B <= 0.1 || v.side->t_e <= 0.1) return;
-    const int half = Px(v, 0.5 * s.end_plate.B);
-    Draw_Band(v.x_c - half, v.y_b, v.x_c + half, v.y_b + Px(v, v.side->t_e / v.side->cos_b), v.f->c_grey_violet,
-              v.f->c_black);
-}
-
 }  // namespace
 
 void Get_Screen_End_View_Section(const Screen_Frame* f, const Screen_Side* side, Profile_Record* p)
@@ -387,11 +401,14 @@ void Draw_Screen_End_View(const Screen_Frame* f, const Screen_Side* side)
     const bool plate = s.joint_type == JOINT_END_PLATE && !Is_Plate_Under_Beam(f) &&
                        Get_End_Plate_Layout(f->g, side->k, &e);
     if (plate) Draw_End_Plate(v, e);
+    const bool lying = s.joint_type == JOINT_END_PLATE && Is_Plate_Under_Beam(f) &&
+                       Get_End_Plate_Layout(f->g, side->k, &e);
     Draw_Central_Plate(v);
     if (s.joint_type == JOINT_FLANGE_CLEATS) Draw_Cleats(v);
     if (plate || s.joint_type == JOINT_WELDED) Draw_Welds(v, plate ? &e : nullptr);
     if (s.joint_type == JOINT_COVER_PLATES) Draw_Cover_Section(v);
     else Draw_Section(v, &p, v.y_t);
+    // Its bolts pass through the beam's lower flange: drawn over the section.
+    if (lying) Draw_Plate_Under_Beam(v, e);
     Draw_Rib(v);
-    Draw_Lying_Plate_Edge(v);
 }

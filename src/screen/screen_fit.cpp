@@ -97,12 +97,12 @@ Bolt_Projection Get_Cover_Bolt_Projection(const Screen_Frame* f)
 }
 
 // How far the inclined plates of the mitred (diagonal) frame corner and the first bolt through
-// them stand beyond the column's far face (F) and above the beam's top edge (U), mm. The plates
-// run down the diagonal from its upper end, h - h_c tan(gamma) below the top edge at the far
-// face, and stand u_o beyond it; the column-side plate lies towards the far face, the beam-side
-// plate above it. The bolts stand perpendicular to the plates e_o along from their upper end,
-// with their half width across the corners along the plates: the head (washer and 1.2 k) on the
-// beam side, the plates, the washer and the nut with the shank end (1.5 m) on the column side.
+// them stand beyond the column's far face (F, as the printed drawing measures it) and above the
+// beam's top edge (U), mm. The plates run down the diagonal from its upper end, h - h_c tan(gamma)
+// below the top edge at the far face, and stand u_o beyond it; the beam-side plate lies above
+// the column-side one. The bolts stand perpendicular to the plates e_o along from their upper
+// end, with their half width across the corners along the plates: the head (washer and 1.2 k)
+// on the beam side.
 struct Diagonal_Ends {
     double F, U;
 };
@@ -114,12 +114,11 @@ Diagonal_Ends Measure_Diagonal_Ends(const Screen_Frame* f, const Screen_Side& x)
     if (!f->corner_diagonal || s.end_plate_angle <= 0.001 || s.end_plate_angle >= 89.999) return e;
     const double gamma = s.end_plate_angle * SCREEN_PI / 180, cg = std::cos(gamma), sg = std::sin(gamma);
     const double drop = Get_Screen_Joint_Plane(&x).h - f->g->column.profile.H * std::tan(gamma);
-    e.F = x.u_o * cg + x.t_e * sg;
+    e.F = Calc_Inclined_Face_Reach(f->g, x.k);
     e.U = x.u_o * sg + x.t_e * cg - drop;
     if (x.type != JOINT_END_PLATE || s.rows < 1) return e;
     const Bolt_Sizes z = Get_Bolt_Sizes(s.bolt);
-    const double head = z.l + 1.2 * z.g, nut = x.t_e + x.plate_reach + z.m + 1.5 * z.h;
-    e.F = std::max(e.F, x.u_o * cg + nut * sg + (z.f - s.e_top) * cg);
+    const double head = z.l + 1.2 * z.g;
     e.U = std::max(e.U, x.u_o * sg + (x.t_e + head) * cg + (z.f - s.e_top) * sg - drop);
     return e;
 }
@@ -195,6 +194,13 @@ double Measure_Below(const Screen_Frame* f, const Screen_Side& x, const Screen_E
     return D + Get_Cover_Bolt_Projection(f).nut;
 }
 
+// The plate under the beam that runs over the column of the horizontal frame corner, beyond the
+// column's far face (where the beam starts), as the printed drawing measures it.
+double Measure_Far_Plate(const Screen_Frame* f, const Screen_Side& x)
+{
+    return std::max(0.0, Calc_Plate_Under_Beam_Reach(f->g, x.k)) * x.cos_b;
+}
+
 double Measure_Reach(const Screen_Frame* f, const Screen_Side& x, double S)
 {
     const Joint_Geometry_Record* g = f->g;
@@ -214,7 +220,8 @@ double Measure_Reach(const Screen_Frame* f, const Screen_Side& x, double S)
     if (x.packing) {
         R = S + SQRT2 / 2 * x.u_o + std::sin(x.packing_angle) * x.t_e;
     } else if (f->corner_horizontal) {
-        R = S + x.u_o * x.cos_b + x.sin_b * (x.t_e + h_b) + x.t_head * x.cos_b + x.u_u * x.cos_b + x.sin_b * x.t_e;
+        R = S + Measure_Far_Plate(f, x) + x.sin_b * (x.t_e + h_b) + x.t_head * x.cos_b + x.u_u * x.cos_b +
+            x.sin_b * x.t_e;
     } else if (f->head_variant_2) {
         R = S + t_e + Measure_Head_Far_Reach(f, x, S);
     }
@@ -233,7 +240,7 @@ void Measure_Side(const Screen_Frame* f, int k, Screen_Extent* e)
     // The beam over the column reaches beyond its far face: the plate's overhang of the
     // horizontal frame corner, the stub, plate and haunch beyond the column head; the
     // mitred corner's plate ends and first bolt, which its reach does not hold yet.
-    e->F = f->corner_horizontal ? x.u_o * x.cos_b : f->head_variant_2 ? Measure_Head_Far_Reach(f, x, e->S) : 0.0;
+    e->F = f->corner_horizontal ? Measure_Far_Plate(f, x) : f->head_variant_2 ? Measure_Head_Far_Reach(f, x, e->S) : 0.0;
     if (f->corner_diagonal) {
         e->F = Measure_Diagonal_Ends(f, x).F;
         e->R += e->F;

@@ -192,6 +192,10 @@ int Has_Bottom_Chain(const Screen_Frame* f)
     return 0;
 }
 
+// "links" (about 25 px) and its 3 px beside the far end of the plate under the beam of the
+// horizontal frame corner.
+constexpr int PLATE_LABEL_ROOM_PX = 30;
+
 // Beyond the outer stop of a narrow edge distance in an end view its label (about 14 px) and
 // its 4 px from the stop would leave the 10 px border: 12 px more on each side hold it.
 constexpr int LABEL_MARGIN_PX = 12;
@@ -207,18 +211,19 @@ int Get_Side_Label_Margin(const Screen_Frame* f)
 // Each plan's height is twice a rounded half width: up to a pixel more than its width scaled.
 constexpr int CAPTION_ROUNDING_PX = 2;
 
-// The scale that fits the measured drawing, and below it the captions' band or the lying plate's
-// chain band, into the rectangle less 10 px on every side; the other dimension of the rectangle shrinks to the drawing. y2 ends
-// the drawing itself (the band follows it). 0 when the rectangle leaves no room.
+// The scale that fits the measured drawing, and below it the captions' band, the lying plate's
+// chain band or the rows kept below a splice or mitred corner, into the rectangle less 10 px on
+// every side; the other dimension of the rectangle shrinks to the drawing. y2 ends the drawing
+// itself (the captions' band follows it). 0 when the rectangle leaves no room.
 double Fit_Sketch_Scale(const Screen_Measure& m, const Caption_Band& band, Screen_Frame* f)
 {
-    const int reserved = (band.fixed_px > 0 ? band.fixed_px + CAPTION_ROUNDING_PX : 0) + f->bottom_band_px;
-    const int gaps = f->chain_gap_px[0] + f->chain_gap_px[1] + 2 * f->margin_px;
+    const int reserved = (band.fixed_px > 0 ? band.fixed_px + CAPTION_ROUNDING_PX : 0) + f->bottom_band_px + f->below_px;
+    const int gaps = f->chain_gap_px[0] + f->chain_gap_px[1] + 2 * f->margin_px + f->left_room_px;
     const double sx = static_cast<double>(f->x2 - f->x1 - 20 - gaps) / m.W;
     const double sy = static_cast<double>(f->y2 - f->y1 - 20 - reserved) / (m.H + band.plates_mm);
     if (sx <= 0 || sy <= 0) return 0;
     if (sy > sx) {
-        f->y2 = f->y1 + Round_To_Int_Bias(m.H * sx) + 20 + f->bottom_band_px;
+        f->y2 = f->y1 + Round_To_Int_Bias(m.H * sx) + 20 + f->bottom_band_px + f->below_px;
         return sx;
     }
     f->x2 = f->x1 + Round_To_Int_Bias(m.W * sy) + 20 + gaps;
@@ -236,7 +241,7 @@ void Set_Frame_Scaled_Values(Screen_Frame* f, const Screen_Measure& m)
     f->h_c_px = f->has_column ? Screen_Px(f, c.H) : 0;
     f->t_fc_px = f->has_column ? Screen_Px(f, c.T_FO) : 0;
     for (int k = 0; k < 2; ++k) {
-        f->end_view_x[k] = f->x1 + 10 + f->margin_px + Screen_Px(f, m.view_x[k]);
+        f->end_view_x[k] = f->x1 + 10 + f->margin_px + f->left_room_px + Screen_Px(f, m.view_x[k]);
         f->end_view_w[k] = Screen_Px(f, m.side[k].view);
     }
     // The right view lies beyond both chain gaps, the left one before them.
@@ -333,10 +338,14 @@ int Draw_Joint_Sketch_Screen(int x1, int y1, int x2, int y2, double scale, const
     if (scale < 0.001) {
         if (m.W < 1 || m.H < 1) return 0;
         f.margin_px = std::max(Sketch_Elevation_Only == 0 ? LABEL_MARGIN_PX : 0, Get_Side_Label_Margin(&f));
+        if (f.corner_diagonal || (geometry->config == JOINT_BEAM_SPLICE && geometry->side[0].joint_type == JOINT_END_PLATE))
+            f.below_px = SKETCH_SPLICE_BELOW_BOX;
+        // The beam runs over the column from its far face on: nothing of the drawing stands
+        // beyond the plate's far end but the label there.
+        if (f.corner_horizontal && geometry->sides == JOINT_SIDE_RIGHT && geometry->side[0].joint_type == JOINT_END_PLATE)
+            f.left_room_px = PLATE_LABEL_ROOM_PX;
         scale = Fit_Sketch_Scale(m, band, &f);
         if (scale <= 0) return 0;
-        if (f.corner_diagonal || (geometry->config == JOINT_BEAM_SPLICE && geometry->side[0].joint_type == JOINT_END_PLATE))
-            f.y2 += SKETCH_SPLICE_BELOW_BOX;
         f.L = m.L;
         f.U[0] = m.U[0];
         f.U[1] = m.U[1];

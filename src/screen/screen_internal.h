@@ -40,6 +40,10 @@ struct Screen_Frame {
                                    // end view for the side's plate chains (0 without them)
     int bottom_band_px;            // a plate under the beam running over the column: px at the
                                    // bottom kept for its chains below the column's cut end
+    int left_room_px;              // fitted horizontal frame corner of the right side: px kept
+                                   // left of the drawing for "links" beyond its plate's far end
+    int below_px;                  // fitted end-plate splice or mitred corner: px kept at the
+                                   // bottom of the rectangle (SKETCH_SPLICE_BELOW_BOX)
     int column_bottom;             // y of the column's cut end (elevation and end view), px
     int margin_px;                 // room in px left and right of the drawing for the labels the
                                    // end views' chains set beyond their outer stops (0 for the

@@ -10,8 +10,9 @@ extern int Sketch_Side_Selection;    // both sides present: 0 right, 1 left, 2 b
 extern int Sketch_Mirrored_Flag;     // the typed input's mirrored switch, set by the caller
 extern int Sketch_Point_X[16], Sketch_Point_Y[16];   // corner buffer shared by the stages
 
-// A fitted splice with end plates (and a corner with a diagonal plate) draws this far below the
-// rectangle it was given.
+// A fitted splice with end plates (and a corner with a diagonal plate) keeps this much of its
+// rectangle's height below the measured drawing, for the row of its plate's width chain: the
+// scale is fitted to the rest, so that the drawing stays inside the rectangle.
 constexpr int SKETCH_SPLICE_BELOW_BOX = 40;
 
 // The first call sets up the screen colours; returns the side selection.

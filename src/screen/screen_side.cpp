@@ -64,7 +64,9 @@ void Set_Side_Plates(const Screen_Frame* f, Screen_Side* x)
     if (!welded) {
         x->u_o = s.end_plate_overhang_top;
         x->u_u = s.end_plate_overhang_bottom;
-    } else if (x->plate_reach > 0) {
+    } else if (x->plate_reach > 0 || (f->corner_diagonal && intermediate)) {
+        // The mitred corner's intermediate plate stands its overhangs beyond the diagonal's
+        // ends, as its half thickness and length are taken above.
         x->u_o = g->intermediate_overhang_top;
         x->u_u = g->intermediate_overhang_bottom;
     }
@@ -211,7 +213,7 @@ void Setup_Screen_Side(const Screen_Frame* f, int k, Screen_Side* side)
     Set_Side_Bolts(f, &x);
     Set_Side_Connection_Angle(f, &x);
     // The left side's chain gap lies left of the elevation.
-    x.x0 = f->x1 + 10 + f->margin_px + Screen_Px(f, f->L) + f->chain_gap_px[1];
+    x.x0 = f->x1 + 10 + f->margin_px + f->left_room_px + Screen_Px(f, f->L) + f->chain_gap_px[1];
     if (k == 1 && f->g->sides == JOINT_SIDES_BOTH) x.x0 -= f->h_c_px;
     x.y0 = f->y1 + 10 + Screen_Px(f, f->U[k]) - Screen_Px(f, x.end_plate_offset);
 }

@@ -45,6 +45,37 @@ double Get_Screen_Raw_Haunch_Angle(const Screen_Side* side)
 
 bool Has_Screen_Open_Edge(const Screen_Frame* f) { return f->g->intermediate_plate.T > 0.1; }
 
+Screen_Inclined_Face Get_Screen_Inclined_Face(const Screen_Frame* f, const Screen_Side* side, int form)
+{
+    const double s_ = f->scale, g = side->s->end_plate_angle * DEG;
+    const double h_c = f->g->column.profile.H, h = Get_Screen_Joint_Plane(side).h;
+    // A welded side without the intermediate plate has no plates: the beam meets the column.
+    const bool plates = side->type == JOINT_END_PLATE || (side->type == JOINT_WELDED && Has_Screen_Open_Edge(f));
+    const double t_p = plates ? side->t_e : 0.0, h_p = plates ? side->l_e : 0.0;
+    Screen_Inclined_Face q;
+    q.cg = std::cos(g);
+    q.sg = std::sin(g);
+    q.tg = std::tan(g);
+    q.x0 = side->x0 - form * (Round_To_Int_Bias(h_c * s_) + Round_To_Int_Bias(side->u_o * s_ * q.cg));
+    q.y0 = side->y0 + Round_To_Int_Bias(h * s_) - Round_To_Int_Bias(h_c * s_ * q.tg) -
+           Round_To_Int_Bias(side->u_o * s_ * q.sg);
+    q.tx = form * Round_To_Int_Bias(t_p * s_ * q.sg);
+    q.ty = -Round_To_Int_Bias(t_p * s_ * q.cg);
+    q.lx = form * Round_To_Int_Bias(h_p * s_ * q.cg);
+    q.ly = Round_To_Int_Bias(h_p * s_ * q.sg);
+    return q;
+}
+
+void Calc_Screen_Face_Crossing(const Screen_Inclined_Face& q, int form, double tan_b, int x, int y, int* xc, int* yc)
+{
+    // The face: (x0 + tx + form u cg, y0 + ty + u sg); the edge: y - tan_b form (x' - x).
+    const double x1 = q.x0 + q.tx, y1 = q.y0 + q.ty;
+    const double den = q.sg + q.cg * tan_b;
+    const double u = std::fabs(den) < 1e-9 ? 0.0 : (y - y1 - form * (x1 - x) * tan_b) / den;
+    *xc = Round_To_Int_Bias(x1 + form * u * q.cg);
+    *yc = Round_To_Int_Bias(y1 + u * q.sg);
+}
+
 void Set_Screen_Corner(int i, int x, int y)
 {
     Sketch_Point_X[i] = x;

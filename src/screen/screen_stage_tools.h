@@ -24,6 +24,19 @@ double Get_Screen_Raw_Haunch_Angle(const Screen_Side* side);
 // The joint's intermediate plate (welded splice or diagonal corner) leaves the beam end open.
 bool Has_Screen_Open_Edge(const Screen_Frame* f);
 
+// The two plates of the mitred frame corner in px: P0 on the face between them at their upper
+// end, u_o before the column's far face on the diagonal through the beam's lower edge at the
+// near face; the step (tx, ty) across one plate towards the beam and (lx, ly) along the plate.
+// The beam ends on the beam-side face P0 + (tx, ty), the column on the face between the plates.
+struct Screen_Inclined_Face {
+    int x0, y0, tx, ty, lx, ly;
+    double cg, sg, tg;
+};
+Screen_Inclined_Face Get_Screen_Inclined_Face(const Screen_Frame* f, const Screen_Side* side, int form);
+// Where a beam edge through (x, y), rising by tan_b per px away from the connection, meets the
+// plates' beam-side face.
+void Calc_Screen_Face_Crossing(const Screen_Inclined_Face& q, int form, double tan_b, int x, int y, int* xc, int* yc);
+
 // The four corners in Sketch_Point_X/Y[first .. first + 3] filled in the colour.
 void Fill_Screen_Corners(int first, int colour);
 // A black edge of width 1 between two corners of the buffer.

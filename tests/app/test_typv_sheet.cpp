@@ -308,7 +308,8 @@ TEST_F(Sheet_Steps, ColumnBlockAndSketch)
                 EXPECT_EQ(i->x1, 320);
                 EXPECT_EQ(i->y1, 90);
                 EXPECT_EQ(i->x2, 990);
-                EXPECT_EQ(i->y2, 390);
+                // A splice's box holds the 40 px its fitted sketch keeps below the drawing.
+                EXPECT_EQ(i->y2, c.connection == 0 ? 390 + 40 : 390);
             }
         }
         EXPECT_EQ(boxes, c.block ? 1 : 0);
@@ -316,7 +317,7 @@ TEST_F(Sheet_Steps, ColumnBlockAndSketch)
         // The sketch's place is kept below it, drawn or not yet drawn (a line laid under the
         // page's block would otherwise cross the sketch).
         EXPECT_GT(y, 100);
-        // A splice's fitted sketch reaches 40 px below its box: kept before it is first drawn.
+        // A splice's taller box is kept before it is first drawn.
         if (c.connection == 0) {
             EXPECT_GE(y, 390 + 40);
         }
