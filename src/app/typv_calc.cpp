@@ -304,7 +304,7 @@ void Set_Joint_Loads(TypV_IM_Record *r, Joint_Record *j)
         if (r->print_control.result_mode == 3) j->print_control.result_mode = 0;
         r->loads_given = 0;
     } else {
-        Copy_Load_Cases(&r->loads, &j->load_cases);
+        Copy_Active_Load_Cases(&r->loads, &j->load_cases);
         r->loads_given = 1;
     }
 }

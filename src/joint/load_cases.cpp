@@ -61,6 +61,12 @@ bool Is_Row_Empty(const Load_Case_Row_Record& row)
 
 int Write_Load_Case_Row(FILE* file, Load_Case_Row_Record* row)
 {
+    // An array that was never allocated holds blank rows.
+    Load_Case_Row_Record blank{};
+    if (!row) {
+        std::strcpy(blank.label, " ");
+        row = &blank;
+    }
     ZEB_Stdio_Functions* io = Get_ZEB_Stdio();
     Fit_Load_Case_Label(row->label, LOAD_CASE_LABEL_FILE_WIDTH);
     Replace_Blank_By_Tilde(row->label);
@@ -225,6 +231,23 @@ void Copy_Load_Cases(const Load_Cases_Record* source, Load_Cases_Record* destina
     Copy_Load_Case_Rows(source->plane_cases, destination->plane_cases, n);
 }
 
+void Copy_Active_Load_Cases(const Load_Cases_Record* source, Load_Cases_Record* destination)
+{
+    if (!source || !destination || source == destination) return;
+    Free_Load_Cases(destination);
+    destination->count = source->count > 0 ? source->count : 1;
+    destination->kind = source->kind;
+    destination->aux_option = source->aux_option;
+    destination->unhaunched_axis = source->unhaunched_axis;
+    const int index = source->kind == LOAD_KIND_SECTION_STATICS ? 0 : source->kind;
+    Load_Case_Row_Record** array = Array_Of_Kind_Index(destination, index);
+    if (!array) return;
+    *array = Alloc_Load_Case_Rows(destination->count);
+    // A source without cases (count 0) leaves the destination's one blank case.
+    const int n = source->count < destination->count ? source->count : destination->count;
+    Copy_Load_Case_Rows(Get_Active_Load_Cases(source), *array, n);
+}
+
 void Convert_Load_Cases(Load_Cases_Record* record, int from, int to)
 {
     if (!record || from == to) return;
@@ -246,7 +269,7 @@ int Write_Load_Cases(FILE* file, Load_Cases_Record* record)
     for (int a = 0; a < 3; ++a) {
         Load_Case_Row_Record* rows = *Array_Of_Kind_Index(record, a);
         for (int i = 0; i < record->count; ++i)
-            if (Write_Load_Case_Row(file, &rows[i])) return 1;
+            if (Write_Load_Case_Row(file, rows ? &rows[i] : nullptr)) return 1;
     }
     return 0;
 }

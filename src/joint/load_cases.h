@@ -33,15 +33,19 @@ struct Load_Case_Row_Record {
 struct Load_Cases_Record {
     int count;                               // never below 1 after any operation
     int kind;                                // Load_Kind
-    Load_Case_Row_Record* section_cases;     // kinds 0 and 4
-    Load_Case_Row_Record* node_cases;        // kind 1
-    Load_Case_Row_Record* plane_cases;       // kind 2
+    Load_Case_Row_Record* section_cases;     // kinds 0 and 4; may be null when another kind is held
+    Load_Case_Row_Record* node_cases;        // kind 1; as above
+    Load_Case_Row_Record* plane_cases;       // kind 2; as above
     int aux_option;
     int unhaunched_axis;                     // node forces refer to the unhaunched beam axis
 };
 
 void Init_Load_Cases(Load_Cases_Record* record, int n, int kind);
 void Copy_Load_Cases(const Load_Cases_Record* source, Load_Cases_Record* destination);
+// The destination gets the count, kind and options of the source and only the rows of its kind
+// (a computation reads no other); its other arrays stay empty, and a kind without rows (3) has
+// none. An empty array reads, writes and copies as blank rows.
+void Copy_Active_Load_Cases(const Load_Cases_Record* source, Load_Cases_Record* destination);
 void Convert_Load_Cases(Load_Cases_Record* record, int from, int to);
 // Releases the three arrays (a record going out of use); the record is then empty.
 void Free_Load_Cases(Load_Cases_Record* record);

@@ -81,6 +81,12 @@ void Alloc_Joint_Results(Joint_Record* joint)
     Reset_Result_Summary(joint);
 }
 
+void Prepare_Joint_Cases(Joint_Record* joint)
+{
+    Prepare_Case_Arrays(joint);
+    Reset_Result_Summary(joint);
+}
+
 void Alloc_Joint_Summaries(Joint_Record* joint)
 {
     Prepare_Case_Arrays(joint);
@@ -118,7 +124,7 @@ static void Copy_Joint_Options(const Joint_Record* s, Joint_Record* d)
     d->aux_switch_b = s->aux_switch_b;
 }
 
-void Copy_Joint(const Joint_Record* source, Joint_Record* destination)
+void Copy_Joint_Input(const Joint_Record* source, Joint_Record* destination)
 {
     if (!source || !destination || source == destination) return;
     Init_Joint(destination);
@@ -130,8 +136,14 @@ void Copy_Joint(const Joint_Record* source, Joint_Record* destination)
     Copy_Bolt(&source->bolt, &destination->bolt);
     Copy_Joint_Options(source, destination);
     Copy_Joint_Geometry(&source->geometry, &destination->geometry);
-    Copy_Load_Cases(&source->load_cases, &destination->load_cases);
+    Copy_Active_Load_Cases(&source->load_cases, &destination->load_cases);
     Copy_Print_Control(&source->print_control, &destination->print_control);
+}
+
+void Copy_Joint(const Joint_Record* source, Joint_Record* destination)
+{
+    if (!source || !destination || source == destination) return;
+    Copy_Joint_Input(source, destination);
     Alloc_Joint_Results(destination);
 }
 

@@ -33,14 +33,21 @@ double Ratio_Utilisation(double E, double R);
 // it had none), allocates the cleared records and summaries of a joint computed as a model and
 // resets the summary. Ends the program when memory is short.
 void Alloc_Joint_Results(Joint_Record* joint);
+// The same without any result array: for a model whose cases are computed one at a time in a
+// record of their own and whose summaries are kept in the caller's array.
+void Prepare_Joint_Cases(Joint_Record* joint);
 // The same for a caller's joint, which gets back only the summary of each case.
 void Alloc_Joint_Summaries(Joint_Record* joint);
 void Reset_Result_Summary(Joint_Record* joint);
 // Releases the result arrays of a joint going out of use.
 void Free_Joint_Results(Joint_Record* joint);
 
-// destination becomes a deep copy of the source's input with cleared result arrays of its own.
+// destination becomes a deep copy of the source's input (of its load cases only the rows of
+// their kind) with cleared result arrays of its own.
 void Copy_Joint(const Joint_Record* source, Joint_Record* destination);
+// The same copy of the input without result arrays; Alloc_Joint_Results or Prepare_Joint_Cases
+// follows.
+void Copy_Joint_Input(const Joint_Record* source, Joint_Record* destination);
 
 // The fields of one side that go back to the caller; V_j_Rd is limited by V_ep_Rd when that is
 // the smaller positive value (the model keeps its own V_j_Rd).

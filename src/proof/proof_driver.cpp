@@ -207,8 +207,9 @@ struct Run_State {
     int saved_force_proof, saved_partial_forces;
     bool input_error;
     // A long run computes each case of the model in this one record and keeps only its summary in
-    // the model's array; none where every case keeps its whole record.
+    // the caller's array; none where every case keeps its whole record.
     Load_Case_Result_Record* scratch;
+    bool long_run;             // the model holds no result arrays of its own (see Uses_Scratch_Record)
     double stop_above;         // Stop_Cases_Above_Utilisation for a run without a list, else 0
     bool stopped;              // ended before its last case
 };
@@ -671,7 +672,7 @@ constexpr int SCRATCH_FROM_CASES = 512;
 bool Uses_Scratch_Record(const Run_State& r)
 {
     return Keep_Computed_Values && r.model->load_cases.count >= SCRATCH_FROM_CASES && r.cls != COVER_SPLICE &&
-           !r.second && r.joint != r.model && r.joint->summaries &&
+           r.second_kind == SECOND_MODEL_NONE && r.joint != r.model && r.joint->summaries &&
            r.joint->load_cases.count == r.model->load_cases.count;
 }
 
@@ -831,9 +832,12 @@ void Prepare_Caller_Joint(Joint_Record* joint, Joint_Class cls)
 void Prepare_Model(Run_State& r)
 {
     Joint_Record* m = r.model;
-    // A caller that hands in the model itself gets the model's arrays.
-    if (r.joint == m) Alloc_Joint_Results(m);
-    else Copy_Joint(r.joint, m);
+    // A caller that hands in the model itself gets the model's arrays. A long run computes one
+    // case at a time and reserves no record or summary per case in the model.
+    if (r.joint != m) Copy_Joint_Input(r.joint, m);
+    Prepare_Joint_Cases(m);
+    r.long_run = Uses_Scratch_Record(r);
+    if (!r.long_run) Alloc_Joint_Results(m);
     Clear_Unsupported_Forces(m, r.cls, Opt_Column_End(r.joint));
     Clean_Model_Column(m, r.cls);
     for (int s = 0; s < 2; ++s)
@@ -942,7 +946,6 @@ void Run_Joint_Proofs(Joint_Record* joint, FILE* list)
     // once per run.
     Kept_Profile_Values_Scope kept_profiles;
     Load_Case_Result_Record scratch;
-    Load_Case_Summary_Record* own_summaries = nullptr;
     Run_State r{};
     Joint_Plot_File_State = JOINT_PLOT_NOT_ASKED;
     r.joint = joint;
@@ -976,11 +979,10 @@ void Run_Joint_Proofs(Joint_Record* joint, FILE* list)
             r.second = &Joint_Splice_Model;
             Build_Second_Model(joint, m, r.second, r.second_kind);
         }
-        if (Uses_Scratch_Record(r)) {
-            // The summaries of the cases are kept in the caller's array, where they go in the end:
-            // the model's own arrays stay untouched until the copy back is done.
+        if (r.long_run) {
+            // The summaries of the cases are kept in the caller's array, where they go in the end;
+            // the model borrows it until the copy back is done.
             r.scratch = &scratch;
-            own_summaries = m->summaries;
             m->summaries = joint->summaries;
         } else {
             Calc_All_Design_Forces(m);
@@ -1009,7 +1011,8 @@ void Run_Joint_Proofs(Joint_Record* joint, FILE* list)
         }
     }
     Copy_Back_Joint_Results(m, joint);
-    if (own_summaries) m->summaries = own_summaries;
+    // The borrowed array stays the caller's alone: it is freed once, with the caller's joint.
+    if (r.scratch) m->summaries = nullptr;
     if (!list) return;
     Print_Closing_Sections(r);
     const int k = data_ok ? Detailed_Case(joint, m) : -1;

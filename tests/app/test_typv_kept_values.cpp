@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "material/profile_library.h"
+#include "proof/proof_driver.h"
 
 namespace {
 struct Kept_Case {
@@ -105,4 +106,32 @@ TEST_F(Kept_Values, ListAndPlotFileAreTheSameByteForByte)
         Init_TypV_IM_Record(&record);
     }
 }
+}
+
+// A long run computes one case at a time: the model reserves no record or summary per case, and
+// the typed joint and the model hold the combinations once each, in the array of their kind only.
+// A short run keeps every case's record in the model.
+TEST_F(Kept_Values, LongRunModelReservesNothingPerCase)
+{
+    const Kept_Case long_run = Kept_Cases[7], short_run = Kept_Cases[1];
+    ASSERT_STREQ(long_run.name, "extended, long run");
+    ASSERT_STREQ(short_run.name, "extended, detailed");
+    Set_Position(long_run);
+    ASSERT_FALSE(Compute(true).list.empty());
+    EXPECT_EQ(Joint_Model.results, nullptr);
+    EXPECT_EQ(Joint_Model.summaries, nullptr);
+    for (const Joint_Record *j : {&TypV_IM_Joint, &Joint_Model}) {
+        EXPECT_EQ(j->load_cases.count, 1000);
+        EXPECT_NE(j->load_cases.plane_cases, nullptr);
+        EXPECT_EQ(j->load_cases.section_cases, nullptr);
+        EXPECT_EQ(j->load_cases.node_cases, nullptr);
+    }
+    ASSERT_NE(TypV_IM_Joint.summaries, nullptr);
+    Free_TypV_IM_Record(&record);
+    Init_TypV_IM_Record(&record);
+    Set_Position(short_run);
+    ASSERT_FALSE(Compute(true).list.empty());
+    EXPECT_NE(Joint_Model.results, nullptr);
+    EXPECT_NE(Joint_Model.summaries, nullptr);
+    EXPECT_NE(Joint_Model.summaries, TypV_IM_Joint.summaries);
 }

@@ -262,6 +262,66 @@ TEST(LoadCases, CompactionRemovesEmptyCasesOfTheActiveArrayOnly)
     EXPECT_EQ(none.r.count, 2);
 }
 
+// A computation's copy holds the rows of its kind only; it writes, copies and converts as the full
+// record does, whose other arrays hold blank rows.
+TEST(LoadCases, ActiveCopyHoldsOnlyTheRowsOfItsKind)
+{
+    for (int kind : {LOAD_KIND_SECTION, LOAD_KIND_NODE, LOAD_KIND_PLANE, LOAD_KIND_SECTION_STATICS}) {
+        SCOPED_TRACE(kind);
+        Cases full(3, kind);
+        Set_Row(&Get_Active_Load_Cases(&full.r)[2], "LK 3", 11);
+        full.r.aux_option = 2;
+        full.r.unhaunched_axis = 1;
+        Cases only(5, LOAD_KIND_NODE);  // its three arrays are released by the copy (ASan)
+        Copy_Active_Load_Cases(&full.r, &only.r);
+        EXPECT_EQ(only.r.count, 3);
+        EXPECT_EQ(only.r.kind, kind);
+        EXPECT_EQ(only.r.aux_option, 2);
+        EXPECT_EQ(only.r.unhaunched_axis, 1);
+        const int held = (only.r.section_cases != nullptr) + (only.r.node_cases != nullptr) + (only.r.plane_cases != nullptr);
+        EXPECT_EQ(held, 1);
+        const Load_Case_Row_Record* rows = Get_Active_Load_Cases(&only.r);
+        ASSERT_NE(rows, nullptr);
+        EXPECT_NE(rows, Get_Active_Load_Cases(&full.r));
+        EXPECT_STREQ(rows[2].label, "LK 3");
+        EXPECT_EQ(rows[2].values[11], 22.0);
+        EXPECT_EQ(Is_Load_Case_Nonzero(&only.r, 2), 1);
+        EXPECT_EQ(Is_Load_Case_Nonzero(&only.r, 0), 0);
+        const std::string expected = Written(&full.r);
+        EXPECT_EQ(Written(&only.r), expected);
+        Cases back(1, LOAD_KIND_SECTION);
+        Copy_Load_Cases(&only.r, &back.r);
+        EXPECT_EQ(Written(&back.r), expected);
+        // Converting from an array that is not held gives blank rows, as from a blank array.
+        const int absent = kind == LOAD_KIND_NODE ? 2 : 1, present = kind == LOAD_KIND_PLANE ? 2 : kind == LOAD_KIND_NODE ? 1 : 0;
+        Convert_Load_Cases(&only.r, absent, present);
+        Convert_Load_Cases(&full.r, absent, present);
+        EXPECT_EQ(Written(&only.r), Written(&full.r));
+    }
+}
+
+TEST(LoadCases, ActiveCopyOfResistancesOnlyOrOfNoCases)
+{
+    // Kind 3 has no rows: the copy keeps the count and holds no array.
+    Cases none(4, LOAD_KIND_NONE);
+    Cases copy(2, LOAD_KIND_NODE);
+    Copy_Active_Load_Cases(&none.r, &copy.r);
+    EXPECT_EQ(copy.r.count, 4);
+    EXPECT_EQ(copy.r.kind, LOAD_KIND_NONE);
+    EXPECT_EQ(copy.r.section_cases, nullptr);
+    EXPECT_EQ(copy.r.node_cases, nullptr);
+    EXPECT_EQ(copy.r.plane_cases, nullptr);
+    EXPECT_EQ(Is_Load_Case_Nonzero(&copy.r, 0), 0);
+    EXPECT_EQ(Written(&copy.r), Written(&none.r));
+    // A record without cases (count 0, no arrays) copies as one blank case.
+    Load_Cases_Record empty{};
+    Copy_Active_Load_Cases(&empty, &copy.r);
+    ASSERT_EQ(copy.r.count, 1);
+    ASSERT_NE(copy.r.section_cases, nullptr);
+    EXPECT_STREQ(copy.r.section_cases[0].label, " ");
+    EXPECT_EQ(Is_Load_Case_Nonzero(&copy.r, 0), 0);
+}
+
 TEST(LoadCases, CopyAndConversionAreDeepAndUnchanged)
 {
     Cases c(2, LOAD_KIND_NODE);

@@ -71,6 +71,32 @@ TEST(CopyJoint, CopiesInputAndResetsSummary)
     EXPECT_EQ(src.Side(1).U_Side, 0.9);
 }
 
+TEST(CopyJoint, ModelHoldsOnlyTheRowsOfTheKindAndPreparedCasesNoArrays)
+{
+    Proof_Joint src(3);
+    src.j.load_cases.section_cases[2].values[4] = -3e7;
+    Joint_Record model{};
+    Init_Joint(&model);
+    Copy_Joint_Input(&src.j, &model);
+    EXPECT_EQ(model.load_cases.count, 3);
+    ASSERT_NE(model.load_cases.section_cases, nullptr);
+    EXPECT_EQ(model.load_cases.section_cases[2].values[4], -3e7);
+    EXPECT_EQ(model.load_cases.node_cases, nullptr);
+    EXPECT_EQ(model.load_cases.plane_cases, nullptr);
+    // A model whose cases are computed one at a time reserves no record or summary per case.
+    model.max_utilisation = 0.8;
+    Prepare_Joint_Cases(&model);
+    EXPECT_EQ(model.results, nullptr);
+    EXPECT_EQ(model.summaries, nullptr);
+    EXPECT_EQ(model.max_utilisation, 0.0);
+    EXPECT_EQ(model.governing_case, -1);
+    Alloc_Joint_Results(&model);
+    ASSERT_NE(model.results, nullptr);
+    ASSERT_NE(model.summaries, nullptr);
+    Free_Joint_Results(&model);
+    Free_Load_Cases(&model.load_cases);
+}
+
 TEST(CopyBack, ShearResistanceTakesTheSmallerEndPlateValue)
 {
     struct Case { double V_j, V_ep, caller; } cases[] = {
