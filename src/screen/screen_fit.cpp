@@ -54,14 +54,20 @@ double Measure_Stub(const Screen_Frame* f, const Screen_Side& x)
     return S;
 }
 
+// The plate under the beam that runs over the column (horizontal frame corner, column head), beyond the
+// column's far face (where the beam starts), as the printed drawing measures it.
+double Measure_Far_Plate(const Screen_Frame* f, const Screen_Side& x)
+{
+    return std::max(0.0, Calc_Plate_Under_Beam_Reach(f->g, x.k)) * x.cos_b;
+}
+
 // How far the beam running over the column head (variant 2) reaches beyond the column's far
 // face: its stub with the plate under it, the plate's far end, and the haunch mirrored there.
 double Measure_Head_Far_Reach(const Screen_Frame* f, const Screen_Side& x, double S)
 {
     const Joint_Side_Record& s = *x.s;
-    const double h_c = f->g->column.profile.H;
     const double t_e = x.type == JOINT_END_PLATE ? x.t_e : 0.0;
-    const double plate = x.type == JOINT_END_PLATE ? (x.l_e - x.u_u) * x.cos_b - h_c : 0.0;
+    const double plate = Measure_Far_Plate(f, x);
     const double haunch = Has_Far_Face_Haunch(f->g, x.k) ? s.haunch_length : 0.0;
     return std::max({S + t_e, plate, haunch});
 }
@@ -192,13 +198,6 @@ double Measure_Below(const Screen_Frame* f, const Screen_Side& x, const Screen_E
         D = std::max(D, x.level_2 - x.h_j + e.S / 8);
     if (x.web_plate_present) D = std::max(D, x.web_plate.L - e.U - e.B);
     return D + Get_Cover_Bolt_Projection(f).nut;
-}
-
-// The plate under the beam that runs over the column of the horizontal frame corner, beyond the
-// column's far face (where the beam starts), as the printed drawing measures it.
-double Measure_Far_Plate(const Screen_Frame* f, const Screen_Side& x)
-{
-    return std::max(0.0, Calc_Plate_Under_Beam_Reach(f->g, x.k)) * x.cos_b;
 }
 
 double Measure_Reach(const Screen_Frame* f, const Screen_Side& x, double S)
