@@ -318,8 +318,10 @@ void Copy_Results_With_Loads(TypV_IM_Record *r, const Joint_Record *j)
     r->error_flag = j->results_flag;
     if (!j->summaries) return;
     static_assert(TYPED_RESULT_VALUES == TYPV_IM_RESULT_VALUES, "one result row per combination");
-    for (int i = 0; i < r->result_count && i < j->load_cases.count; ++i)
-        Get_Typed_Result_Values(&j->summaries[i].side[0], r->results[i].v);
+    for (int i = 0; i < r->result_count && i < j->load_cases.count; ++i) {
+        const Joint_Side_Summary_Record side = j->summaries->Get_Side(i, 0);
+        Get_Typed_Result_Values(&side, r->results[i].v);
+    }
 }
 
 double Smallest(std::initializer_list<double> values)
@@ -356,8 +358,12 @@ struct Resistance_Summary {
 void Copy_Resistances(TypV_IM_Record *r, const Joint_Record *j, Resistance_Summary *summary)
 {
     if (!j->summaries || j->load_cases.count < 6) return;
+    Joint_Side_Summary_Record unit_cases[6];
     const Joint_Side_Summary_Record *c[6];
-    for (int i = 0; i < 6; ++i) c[i] = &j->summaries[i].side[0];
+    for (int i = 0; i < 6; ++i) {
+        unit_cases[i] = j->summaries->Get_Side(i, 0);
+        c[i] = &unit_cases[i];
+    }
     r->S_j_ini = c[0]->S_j_ini * 1e-9;
     const double component[TYPV_IM_ACTIONS] = {
         c[0]->M_j_Rd, c[1]->M_j_Rd, Smallest({c[2]->N_j_t_Rd, c[3]->N_j_t_Rd}), Smallest({c[4]->N_j_c_Rd, c[5]->N_j_c_Rd}),
@@ -366,7 +372,7 @@ void Copy_Resistances(TypV_IM_Record *r, const Joint_Record *j, Resistance_Summa
         Resistance_Line &line = summary->lines[a];
         line.component = component[a] * line.to_unit;
         for (int k = 0; k < 6; ++k) {
-            if (!(line.unit_cases & (1 << k)) || j->summaries[k].side[0].U_Side >= U_FAILED_LIMIT) continue;
+            if (!(line.unit_cases & (1 << k)) || c[k]->U_Side >= U_FAILED_LIMIT) continue;
             char *text = summary->failed_cases[a];
             const size_t used = std::strlen(text);
             std::snprintf(text + used, sizeof summary->failed_cases[a] - used, "%sLk %d", used ? ", " : "", k + 1);
@@ -510,7 +516,7 @@ std::string Find_TypV_IM_Cases_Without_Result()
     if (!j.results_flag) return "";
     std::string missing;
     for (int k = 0; k < j.load_cases.count; ++k)
-        if (j.summaries[k].U_Joint < U_FAILED_LIMIT) missing += (missing.empty() ? "Lk " : ", Lk ") + std::to_string(k + 1);
+        if (j.summaries->Get_U_Joint(k) < U_FAILED_LIMIT) missing += (missing.empty() ? "Lk " : ", Lk ") + std::to_string(k + 1);
     return missing.empty() ? all : missing;
 }
 

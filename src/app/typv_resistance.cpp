@@ -41,7 +41,7 @@ struct Saved_Run_State {
 // Why the single load case of the trial joint is not carried.
 void Name_Limit(const Joint_Record *j, Probe *p)
 {
-    const Joint_Side_Summary_Record &r = j->summaries[0].side[0];
+    const Joint_Side_Summary_Record r = j->summaries->Get_Side(0, 0);
     const char *legend = Get_Governing_Check_Legend(j, r, 0);
     if (j->results_flag && Joint_Resistance_Failure[0])
         std::snprintf(p->limit, sizeof p->limit, "Fehler bei der Berechnung %s", Joint_Resistance_Failure);

@@ -13,6 +13,7 @@
 #include "base/stdio_table.h"
 #include "listlayout/oli_layout.h"
 #include "method/side_result.h"
+#include "proof/case_summary_store.h"
 
 namespace {
 
@@ -129,7 +130,7 @@ void Print_Heading(const Load_Cases_Record* cases, FILE* list)
 
 double Case_Utilisation(const Joint_Record* joint, int i)
 {
-    return joint->summaries ? joint->summaries[i].U_Joint : 0.0;
+    return joint->summaries ? joint->summaries->Get_U_Joint(i) : 0.0;
 }
 
 // Writes a text straight into the list file (not through the paragraph formatter).

@@ -9,7 +9,7 @@
 #include "material/material.h"
 
 struct Load_Case_Result_Record;
-struct Load_Case_Summary_Record;
+class Case_Summary_Store;
 
 // Basic components 1 to 8, 10 to 12, 19 and 20 (component n is bit n-1).
 constexpr int JOINT_DEFAULT_COMPONENT_MASK = 0xC0EFF;
@@ -49,7 +49,7 @@ struct Joint_Record {
     Load_Cases_Record load_cases;
     Print_Control_Record print_control;
     Load_Case_Result_Record* results;   // the whole record of each case, while computed; owned
-    Load_Case_Summary_Record* summaries;  // one per load case: what a computation returns; owned
+    Case_Summary_Store* summaries;  // one per load case, packed: what a computation returns; owned
     double max_utilisation;
     double side_max_value[2];
     double side_companion_a[2];

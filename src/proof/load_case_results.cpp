@@ -8,6 +8,7 @@
 
 #include "base/zeb_mem.h"
 #include "material/gamma_m.h"
+#include "proof/case_summary_store.h"
 #include "proof/side_models.h"
 #include "widgets/text_time.h"
 
@@ -35,7 +36,7 @@ void Free_Joint_Results(Joint_Record* joint)
 {
     Free_ZEB_Mem(__FILE__, __LINE__, "Case_Results", joint->results);
     joint->results = nullptr;
-    Free_ZEB_Mem(__FILE__, __LINE__, "Case_Summaries", joint->summaries);
+    delete joint->summaries;
     joint->summaries = nullptr;
 }
 
@@ -77,7 +78,7 @@ void Alloc_Joint_Results(Joint_Record* joint)
     Prepare_Case_Arrays(joint);
     const int n = joint->load_cases.count;
     joint->results = static_cast<Load_Case_Result_Record*>(Alloc_Case_Array("Case_Results", n, sizeof(Load_Case_Result_Record)));
-    joint->summaries = static_cast<Load_Case_Summary_Record*>(Alloc_Case_Array("Case_Summaries", n, sizeof(Load_Case_Summary_Record)));
+    joint->summaries = new Case_Summary_Store(n);
     Reset_Result_Summary(joint);
 }
 
@@ -90,8 +91,7 @@ void Prepare_Joint_Cases(Joint_Record* joint)
 void Alloc_Joint_Summaries(Joint_Record* joint)
 {
     Prepare_Case_Arrays(joint);
-    joint->summaries = static_cast<Load_Case_Summary_Record*>(
-        Alloc_Case_Array("Case_Summaries", joint->load_cases.count, sizeof(Load_Case_Summary_Record)));
+    joint->summaries = new Case_Summary_Store(joint->load_cases.count);
     Reset_Result_Summary(joint);
 }
 
@@ -198,15 +198,6 @@ void Copy_Returned_Side_Results(const Joint_Side_Summary_Record* m, Joint_Side_S
     }
 }
 
-// A model that kept the summaries of its cases in the caller's own array (a long run) leaves there
-// what a copy into a cleared record leaves: the returned fields and nothing else.
-static void Return_Side_In_Place(Joint_Side_Summary_Record* side)
-{
-    const Joint_Side_Summary_Record model_side = *side;
-    *side = Joint_Side_Summary_Record{};
-    Copy_Returned_Side_Results(&model_side, side);
-}
-
 bool Has_Side_Results(const Joint_Record* model, int s)
 {
     const Joint_Geometry_Record& g = model->geometry;
@@ -225,18 +216,23 @@ void Copy_Back_Joint_Results(const Joint_Record* model, Joint_Record* caller)
         caller->side_companion_b[s] = model->side_companion_b[s];
     }
     if (!model->summaries || !caller->summaries) return;
-    // A side without results stays as the caller's array was allocated, cleared.
+    // A side without results stays as the caller's array was allocated, cleared. A model whose
+    // summaries are the caller's own (a long run) leaves there what a copy into a cleared record
+    // leaves: the returned fields and nothing else.
     bool with_results[2];
     for (int s = 0; s < 2; ++s) with_results[s] = Has_Side_Results(model, s);
     int n = std::min(model->load_cases.count, caller->load_cases.count);
     const bool shared = model->summaries == caller->summaries;
     for (int k = 0; k < n; ++k) {
-        caller->summaries[k].U_Joint = model->summaries[k].U_Joint;
+        const Load_Case_Summary_Record from = model->summaries->Get(k);
+        Load_Case_Summary_Record to = shared ? from : caller->summaries->Get(k);
+        to.U_Joint = from.U_Joint;
         for (int s = 0; s < 2; ++s) {
             if (!with_results[s]) continue;
-            if (shared) Return_Side_In_Place(&caller->summaries[k].side[s]);
-            else Copy_Returned_Side_Results(&model->summaries[k].side[s], &caller->summaries[k].side[s]);
+            if (shared) to.side[s] = Joint_Side_Summary_Record{};
+            Copy_Returned_Side_Results(&from.side[s], &to.side[s]);
         }
+        caller->summaries->Put(k, to);
     }
 }
 

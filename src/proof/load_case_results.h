@@ -5,6 +5,7 @@
 
 #include "joint/joint_record.h"
 #include "method/side_result.h"
+#include "proof/case_summary_store.h"
 
 // The result summary of Joint_Record under the names the proofs use:
 //   max_utilisation        Max_Utilisation: governing utilisation of all cases

@@ -627,7 +627,9 @@ void Begin_Scratch_Case(const Run_State& r, int k)
 // The summary the model keeps of case k once it is computed.
 void Keep_Case_Summary(const Run_State& r, int k)
 {
-    Copy_Case_Summary(Case_Record(r, r.model, k), &r.model->summaries[k]);
+    Load_Case_Summary_Record summary;
+    Copy_Case_Summary(Case_Record(r, r.model, k), &summary);
+    r.model->summaries->Put(k, summary);
 }
 
 // Whether case k, just computed, settles that the joint does not carry its loads, for a run that
@@ -639,7 +641,7 @@ bool Case_Ends_Run(const Run_State& r, int k)
     if (r.first_failed >= 0) return true;
     for (int s = 0; s < 2; ++s) {
         if (!Has_Side_Results(r.model, s)) continue;
-        const Joint_Side_Summary_Record& c = r.model->summaries[k].side[s];
+        const Joint_Side_Summary_Record c = r.model->summaries->Get_Side(k, s);
         for (double U : {c.U_Side, c.U_Second_Model, c.U_Intermediate_Plate, c.U_Splice_Plates})
             if (U < U_FAILED_LIMIT || U > r.stop_above) return true;
     }
@@ -882,7 +884,7 @@ void Find_Governing_Case(Joint_Record* m)
     // A side without results is not read: its summaries stay cleared.
     const bool with_results[2] = {Has_Side_Results(m, 0), Has_Side_Results(m, 1)};
     for (int k = 0; k < m->load_cases.count; ++k) {
-        const Load_Case_Summary_Record& c = m->summaries[k];
+        const Load_Case_Summary_Record c = m->summaries->Get(k);
         for (int s = 0; s < 2; ++s) {
             if (!with_results[s]) continue;
             const Joint_Side_Summary_Record& r = c.side[s];
@@ -911,7 +913,7 @@ void Find_Min_Stiffness(Joint_Record* m)
             continue;
         }
         for (int k = 0; k < m->load_cases.count; ++k) {
-            const Joint_Side_Summary_Record& r = m->summaries[k].side[s];
+            const Joint_Side_Summary_Record r = m->summaries->Get_Side(k, s);
             if (k == 0 || r.S_j < m->side_max_value[s]) {
                 m->side_max_value[s] = r.S_j;
                 m->side_companion_a[s] = r.S_j_ini;

@@ -12,6 +12,7 @@
 #include "listlayout/oli_layout.h"
 #include "method/joint_geometry.h"
 #include "method/side_result.h"
+#include "proof/case_summary_store.h"
 #include "proof/proof_options.h"
 #include "proof/utilisation_table.h"
 
@@ -22,7 +23,7 @@ constexpr double DEG = 0.017453292519943295;
 bool Any_Case(const Joint_Record* j, bool (*test)(const Load_Case_Summary_Record&, int), int side)
 {
     for (int k = 0; k < j->load_cases.count && j->summaries; ++k)
-        if (test(j->summaries[k], side)) return true;
+        if (test(j->summaries->Get(k), side)) return true;
     return false;
 }
 
@@ -82,7 +83,7 @@ void Print_Result_Table(const Joint_Record* j, FILE* list)
     if (!E && !R0 && !R1 && !U) return;
     const int n = j->summaries ? j->load_cases.count : 0;
     double gov = 0.0;
-    for (int k = 0; k < n; ++k) gov = std::fmax(gov, j->summaries[k].U_Joint);
+    for (int k = 0; k < n; ++k) gov = std::fmax(gov, j->summaries->Get_U_Joint(k));
     if (j->results_flag) gov = -1.0;
     if (both) {
         Printf_OLI(list, "%s" OLI_HEAD "%s%s%s der Verbindung\n", OLI_Line_Prefix, U ? "Ausnutzung" : "",
@@ -112,7 +113,7 @@ void Print_Result_Table(const Joint_Record* j, FILE* list)
     io->fprintf(list, " --  %s%s%s%s\n", R0 ? "  MNm/rad MNm/rad  °    " : "", R1 ? "  MNm/rad MNm/rad  °    " : "",
                 U ? "        " : "", E ? "    kN      kN      kNm              " : "");
     for (int k = 0; k < n; ++k) {
-        const Load_Case_Summary_Record& c = j->summaries[k];
+        const Load_Case_Summary_Record c = j->summaries->Get(k);
         io->fprintf(list, " %-4d", k + 1);
         if (R0) Print_Rotation_Cells(list, c.side[0]);
         if (R1) Print_Rotation_Cells(list, c.side[1]);

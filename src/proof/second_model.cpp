@@ -144,7 +144,7 @@ void Take_Over_Column_Splice_Results(Joint_Record* model, const Joint_Record* se
     if (!model->summaries || !second->results) return;
     const int n = std::min(model->load_cases.count, second->load_cases.count);
     for (int k = 0; k < n; ++k) {
-        Joint_Side_Summary_Record& r = model->summaries[k].side[0];
+        Joint_Side_Summary_Record r = model->summaries->Get_Side(k, 0);
         const Joint_Side_Result_Record& r2 = second->results[k].side[0];
         r.U_Stress_Column = r2.U_Stress_Column;
         r.U_CT_Column = r2.U_CT_Column;
@@ -155,6 +155,7 @@ void Take_Over_Column_Splice_Results(Joint_Record* model, const Joint_Record* se
         } else if (r.S_j_ini > 0.001 && r2.S_j_ini > 0.001 && r2.S_j_ini < r.S_j_ini) {
             r.S_j_ini = r2.S_j_ini;
         }
+        model->summaries->Put_Side(k, 0, r);
     }
 }
 

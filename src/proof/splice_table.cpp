@@ -11,6 +11,7 @@
 #include "base/oli_symbols.h"
 #include "base/stdio_table.h"
 #include "listlayout/oli_layout.h"
+#include "proof/case_summary_store.h"
 
 namespace {
 
@@ -34,9 +35,9 @@ struct Splice_Table {
 };
 
 // The side record a table column reads in case k.
-const Joint_Side_Summary_Record& Column_Side(const Joint_Record* joint, const Splice_Table& t, int k, int side)
+Joint_Side_Summary_Record Column_Side(const Joint_Record* joint, const Splice_Table& t, int k, int side)
 {
-    const Load_Case_Summary_Record& c = joint->summaries[k];
+    const Load_Case_Summary_Record c = joint->summaries->Get(k);
     return c.side[t.symmetric ? Get_Splice_Checked_Side(&c) : side];
 }
 
@@ -60,7 +61,7 @@ double Find_Governing_Value(const Joint_Record* joint, const Splice_Table& t)
     double g = 0;
     for (int k = 0; k < joint->load_cases.count; k++)
         for (int side = 1; side >= (t.symmetric ? 1 : 0); side--) {
-            const Joint_Side_Summary_Record& r = Column_Side(joint, t, k, side);
+            const Joint_Side_Summary_Record r = Column_Side(joint, t, k, side);
             if (g < -0.1) continue;
             if (r.U_Splice_Stress < -0.1 || r.U_Splice_Plates < -0.1) g = -1;
             else g = std::fmax(g, std::fmax(r.U_Splice_Stress, r.U_Splice_Plates));
@@ -97,7 +98,7 @@ void Print_Splice_Block(const Joint_Record* joint, FILE* list, const Splice_Tabl
     for (int i = 0; i < (one_column ? 0 : t.n); i++) io->fprintf(list, "   ---  ");
     io->fprintf(list, "  ---   \n");
     for (int k = 0; k < cases; k++) {
-        const double U = joint->summaries[k].U_Joint;
+        const double U = joint->summaries->Get_U_Joint(k);
         io->fprintf(list, " %-4d", k + 1);
         for (int side = 0; side < 2 && !one_column; side++)
             for (int kind = 0; kind < KINDS; kind++)

@@ -80,7 +80,7 @@ Table_Layout Choose_Columns(const Joint_Record* joint, int side)
     Table_Layout t{};
     int count = 0;
     for (int k = 0; k < joint->load_cases.count && joint->summaries; ++k) {
-        const Joint_Side_Summary_Record& r = joint->summaries[k].side[side];
+        const Joint_Side_Summary_Record r = joint->summaries->Get_Side(k, side);
         for (int c = 0; c < N_COLUMNS; ++c)
             if (r.*CHECK_COLUMNS[c].field > 0.001) t.shown[c] = true;
         if (r.S_j_ini > 0.001) t.rotation = true;
@@ -131,7 +131,7 @@ void Print_Table_Block(const Joint_Record* joint, FILE* list, int side, const Ta
     if (t.rotation) io->fprintf(list, "  MNm/rad MNm/rad  °    ");
     io->fprintf(list, "\n");
     for (int k = 0; k < n; ++k) {
-        const Joint_Side_Summary_Record& r = joint->summaries[k].side[side];
+        const Joint_Side_Summary_Record r = joint->summaries->Get_Side(k, side);
         io->fprintf(list, " %-4d", k + 1);
         for (int c = 0; c < N_CHECKS; ++c)
             if (t.shown[c]) Print_Utilisation_Cell(list, r.U_Side, r.*CHECK_COLUMNS[c].field);
@@ -225,7 +225,7 @@ void Print_Utilisation_Table(const Joint_Record* joint, FILE* list, const char* 
         if (!(both || (side == 0) == (joint->geometry.sides == JOINT_SIDE_RIGHT))) continue;
         const Table_Layout t = Choose_Columns(joint, side);
         for (int k = 0; k < joint->load_cases.count && joint->summaries; ++k)
-            maximum = std::fmax(maximum, joint->summaries[k].side[side].U_Side);
+            maximum = std::fmax(maximum, joint->summaries->Get_Side(k, side).U_Side);
         // After a failed computation no value is the maximum.
         const double marked = joint->results_flag ? -1.0 : maximum;
         Printf_OLI(list, "%s" OLI_HEAD "Ausnutzung", OLI_Line_Prefix);

@@ -11,6 +11,7 @@
 #include "base/oli_heading.h"
 #include "graphics/plot_file.h"
 #include "method/side_result.h"
+#include "support/case_summaries.h"
 #include "support/oli_capture.h"
 #include "typv_fixture.h"
 
@@ -48,9 +49,7 @@ public:
         // The plot file goes under its name as the list closes.
         Commit_Plot_File();
         const Joint_Record &j = TypV_IM_Joint;
-        const char *results = reinterpret_cast<const char *>(j.summaries);
-        return {list.Text(), Read_File(plot),
-                results ? std::string(results, size_t(j.load_cases.count) * sizeof *j.summaries) : std::string()};
+        return {list.Text(), Read_File(plot), Summary_Bytes(j, j.load_cases.count)};
     }
     std::string plot, saved_plot;
 };

@@ -5,6 +5,7 @@
 #include "app/typv_calc.h"
 #include "app/typv_choice.h"
 #include "method/side_result.h"
+#include "support/case_summaries.h"
 
 namespace {
 using Compute = TypV_Test;
@@ -114,7 +115,7 @@ TEST_F(Compute, CasesWithoutResultAreNamed)
     EXPECT_EQ(Find_TypV_IM_Cases_Without_Result(), "");
     TypV_IM_Joint.results_flag = 1;
     EXPECT_EQ(Find_TypV_IM_Cases_Without_Result(), "alle Lastkombinationen");
-    TypV_IM_Joint.summaries[1].U_Joint = -1.0;
+    Set_Case_U_Joint(TypV_IM_Joint, 1, -1.0);
     EXPECT_EQ(Find_TypV_IM_Cases_Without_Result(), "Lk 2");
     record.row.id = 0;
     Calc_TypV_IM_Connection(&record, nullptr);

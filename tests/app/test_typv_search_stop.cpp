@@ -13,6 +13,7 @@
 #include "material/profile_library.h"
 #include "proof/load_case_results.h"
 #include "proof/proof_driver.h"
+#include "support/case_summaries.h"
 
 namespace {
 class Search_Stop : public TypV_Test {
@@ -49,7 +50,7 @@ protected:
     std::string Summaries(int count) const
     {
         const Joint_Record &j = Joint_Model;
-        return std::string(reinterpret_cast<const char *>(j.summaries), size_t(count) * sizeof *j.summaries);
+        return Summary_Bytes(j, count);
     }
     std::string Results() const
     {
@@ -61,7 +62,7 @@ protected:
 // the only side of a beam-to-column joint).
 double Case_Utilisation(const Joint_Record &j, int k)
 {
-    const Joint_Side_Summary_Record &c = j.summaries[k].side[0];
+    const Joint_Side_Summary_Record c = j.summaries->Get_Side(k, 0);
     double U = c.U_Side;
     for (double v : {c.U_Second_Model, c.U_Intermediate_Plate, c.U_Splice_Plates})
         if (v > U) U = v;
@@ -89,7 +90,7 @@ TEST_F(Search_Stop, CasesBeforeTheStopAreThoseOfTheWholeRun)
     Calc_TypV_IM_Connection(&record, nullptr);
     EXPECT_EQ(j.results_flag, 1);
     EXPECT_EQ(record.max_utilisation, 0.0);
-    EXPECT_TRUE(Summaries(first_above + 1) == whole.substr(0, size_t(first_above + 1) * sizeof *j.summaries));
+    EXPECT_TRUE(Summaries(first_above + 1) == whole.substr(0, size_t(first_above + 1) * sizeof(Load_Case_Summary_Record)));
     // A run with a list always computes every case.
     Stop_Cases_Above_Utilisation = bound;
     FILE *list = std::tmpfile();

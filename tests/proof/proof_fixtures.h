@@ -6,6 +6,7 @@
 #include "joint/joint_record.h"
 #include "method/side_result.h"
 #include "proof/load_case_results.h"
+#include "support/case_summaries.h"
 
 // A joint owning its load cases and results; released at the end of the test.
 struct Proof_Joint {
@@ -24,8 +25,8 @@ struct Proof_Joint {
     Proof_Joint(const Proof_Joint&) = delete;
     Proof_Joint& operator=(const Proof_Joint&) = delete;
     Joint_Side_Result_Record& Side(int k, int s = 0) { return j.results[k].side[s]; }
-    // What a computation keeps of case k and returns to its caller.
-    Joint_Side_Summary_Record& Summary(int k, int s = 0) { return j.summaries[k].side[s]; }
+    // What a computation keeps of case k and returns to its caller, to read or change.
+    Side_Summary_Edit Summary(int k, int s = 0) { return Edit_Side_Summary(j, k, s); }
 };
 
 // The number of graphic blocks ("#SHOWGRAFIC") in a captured list.

@@ -183,7 +183,7 @@ TEST(EndToEnd, IPE300OnHEB200ProvedCheckByCheck)
     EXPECT_LT(r.U_Column_Web_Shear, 0.7519);
     // Bending governs the side, the case and the joint.
     EXPECT_NEAR(r.U_Side, U_m, 1e-4);
-    EXPECT_NEAR(d.j.summaries[0].U_Joint, U_m, 1e-4);
+    EXPECT_NEAR(d.j.summaries->Get_U_Joint(0), U_m, 1e-4);
     EXPECT_NEAR(d.j.max_utilisation, U_m, 1e-4);
     EXPECT_EQ(d.j.governing_case, 1);
     EXPECT_EQ(d.j.results_flag, 0);

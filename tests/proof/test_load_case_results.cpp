@@ -103,27 +103,27 @@ TEST(CopyBack, ShearResistanceTakesTheSmallerEndPlateValue)
         {200e3, 150e3, 150e3}, {200e3, 0.0, 200e3}, {200e3, 250e3, 200e3}};
     for (const Case& c : cases) {
         Proof_Joint model, caller;
-        model.Summary(0).V_j_Rd = c.V_j;
-        model.Summary(0).V_ep_Rd = c.V_ep;
-        model.Summary(0).U_Side = 0.6;
-        model.Summary(0).Splice_Web.U_Section = 0.4;
-        model.Summary(0).Splice_Web.N_Part = 5e3;   // not returned
-        model.j.summaries[0].U_Joint = 0.6;
+        model.Summary(0)->V_j_Rd = c.V_j;
+        model.Summary(0)->V_ep_Rd = c.V_ep;
+        model.Summary(0)->U_Side = 0.6;
+        model.Summary(0)->Splice_Web.U_Section = 0.4;
+        model.Summary(0)->Splice_Web.N_Part = 5e3;   // not returned
+        Set_Case_U_Joint(model.j, 0, 0.6);
         model.j.governing_case = 1;
         model.j.side_max_value[0] = 5e9;
         model.j.input_state = 1;
         Copy_Back_Joint_Results(&model.j, &caller.j);
-        EXPECT_EQ(caller.Summary(0).V_j_Rd, c.caller);
-        EXPECT_EQ(model.Summary(0).V_j_Rd, c.V_j);
-        EXPECT_EQ(caller.Summary(0).U_Side, 0.6);
-        EXPECT_EQ(caller.Summary(0).Splice_Web.U_Section, 0.4);
-        EXPECT_EQ(caller.Summary(0).Splice_Web.N_Part, 0.0);
-        EXPECT_EQ(caller.j.summaries[0].U_Joint, 0.6);
+        EXPECT_EQ(caller.Summary(0)->V_j_Rd, c.caller);
+        EXPECT_EQ(model.Summary(0)->V_j_Rd, c.V_j);
+        EXPECT_EQ(caller.Summary(0)->U_Side, 0.6);
+        EXPECT_EQ(caller.Summary(0)->Splice_Web.U_Section, 0.4);
+        EXPECT_EQ(caller.Summary(0)->Splice_Web.N_Part, 0.0);
+        EXPECT_EQ(caller.j.summaries->Get_U_Joint(0), 0.6);
         EXPECT_EQ(caller.j.governing_case, 1);
         EXPECT_EQ(caller.j.side_max_value[0], 5e9);
         EXPECT_EQ(caller.j.input_state, 0);
         // One side only: the left side stays all zero.
-        EXPECT_EQ(caller.Summary(0, 1).U_Side, 0.0);
+        EXPECT_EQ(caller.Summary(0, 1)->U_Side, 0.0);
     }
 }
 
@@ -144,15 +144,15 @@ TEST(CopyBack, OnlyTheSidesWithResults)
         model.j.geometry.sides = c.sides;
         model.j.geometry.side[0].joint_type = c.type;
         for (int k = 0; k < 2; ++k) {
-            model.Summary(k, 0).U_Side = 0.6;
-            model.Summary(k, 1).U_Side = 0.7;
-            model.Summary(k, 1).S_j_ini = 5e9;
+            model.Summary(k, 0)->U_Side = 0.6;
+            model.Summary(k, 1)->U_Side = 0.7;
+            model.Summary(k, 1)->S_j_ini = 5e9;
         }
         Copy_Back_Joint_Results(&model.j, &caller.j);
         for (int k = 0; k < 2; ++k) {
-            EXPECT_EQ(caller.Summary(k, 0).U_Side, c.right) << c.config << " " << c.sides << " " << c.type;
-            EXPECT_EQ(caller.Summary(k, 1).U_Side, c.left) << c.config << " " << c.sides << " " << c.type;
-            EXPECT_EQ(caller.Summary(k, 1).S_j_ini, c.left > 0 ? 5e9 : 0.0);
+            EXPECT_EQ(caller.Summary(k, 0)->U_Side, c.right) << c.config << " " << c.sides << " " << c.type;
+            EXPECT_EQ(caller.Summary(k, 1)->U_Side, c.left) << c.config << " " << c.sides << " " << c.type;
+            EXPECT_EQ(caller.Summary(k, 1)->S_j_ini, c.left > 0 ? 5e9 : 0.0);
         }
     }
 }

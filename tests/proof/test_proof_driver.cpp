@@ -47,18 +47,18 @@ TEST(ProofDriver, FailureListStaysInsideItsRoom)
 TEST(ProofDriver, EqualMaximaKeepTheEarlierCaseAndAFailureStays)
 {
     Proof_Joint p(3);
-    p.Summary(0).U_Side = 0.7;
-    p.Summary(1).U_Side = 0.9;
-    p.Summary(2).U_Side = 0.9;
+    p.Summary(0)->U_Side = 0.7;
+    p.Summary(1)->U_Side = 0.9;
+    p.Summary(2)->U_Side = 0.9;
     Find_Governing_Case(&p.j);
     EXPECT_EQ(p.j.governing_case, 2);
     EXPECT_DOUBLE_EQ(p.j.max_utilisation, 0.9);
-    p.Summary(0).U_Intermediate_Plate = -1.0;   // a failed check in case 1, larger values later
+    p.Summary(0)->U_Intermediate_Plate = -1.0;   // a failed check in case 1, larger values later
     Find_Governing_Case(&p.j);
     EXPECT_EQ(p.j.governing_case, 1);
     EXPECT_DOUBLE_EQ(p.j.max_utilisation, -1.0);
-    p.Summary(0).U_Intermediate_Plate = 0;
-    p.Summary(2, 1).U_Splice_Plates = 0.95;
+    p.Summary(0)->U_Intermediate_Plate = 0;
+    p.Summary(2, 1)->U_Splice_Plates = 0.95;
     Find_Governing_Case(&p.j);                  // a side the joint does not have is not read
     EXPECT_EQ(p.j.governing_case, 2);
     p.j.geometry.sides = JOINT_SIDES_BOTH;      // the left side's candidates count as well
@@ -71,11 +71,11 @@ TEST(ProofDriver, SmallestStiffnessWithItsCompanions)
     Proof_Joint p(3);
     const double S[] = {30e9, 20e9, 25e9};
     for (int k = 0; k < 3; ++k) {
-        p.Summary(k).S_j = S[k];
-        p.Summary(k).S_j_ini = 2 * S[k];
-        p.Summary(k).phi_j_Ed = 0.001 * (k + 1);
+        p.Summary(k)->S_j = S[k];
+        p.Summary(k)->S_j_ini = 2 * S[k];
+        p.Summary(k)->phi_j_Ed = 0.001 * (k + 1);
     }
-    p.Summary(1, 1).S_j = 10e9;                    // the left side, which this joint does not have
+    p.Summary(1, 1)->S_j = 10e9;                    // the left side, which this joint does not have
     Find_Min_Stiffness(&p.j);
     EXPECT_EQ(p.j.side_max_value[0], 20e9);
     EXPECT_EQ(p.j.side_companion_a[0], 40e9);
@@ -147,9 +147,9 @@ TEST(ProofDriver, ThreeCasesWithoutListFillTheCallersJoint)
     ASSERT_NE(d.j.summaries, nullptr);
     EXPECT_EQ(Joint_Model.nonzero_case_count, 2);
     EXPECT_EQ(Joint_Model.load_cases.section_cases[0].values[4], 0.0);
-    EXPECT_EQ(d.j.summaries[1].U_Joint, 0.0);
-    const Joint_Side_Summary_Record& r0 = d.j.summaries[0].side[0];
-    const Joint_Side_Summary_Record& r2 = d.j.summaries[2].side[0];
+    EXPECT_EQ(d.j.summaries->Get_U_Joint(1), 0.0);
+    const Joint_Side_Summary_Record r0 = d.j.summaries->Get_Side(0, 0);
+    const Joint_Side_Summary_Record r2 = d.j.summaries->Get_Side(2, 0);
     // sigma = M / W_el,y of the beam's plates (962.9 cm3), f_y 235, gamma_M0 1.0.
     EXPECT_NEAR(r0.U_Stress_Beam, 60e6 / 962.9e3 / 235.0, 1e-3);
     EXPECT_NEAR(r2.U_Stress_Beam, 120e6 / 962.9e3 / 235.0, 1e-3);
@@ -158,7 +158,7 @@ TEST(ProofDriver, ThreeCasesWithoutListFillTheCallersJoint)
     EXPECT_DOUBLE_EQ(d.j.max_utilisation, r2.U_Side);
     EXPECT_EQ(d.j.results_flag, 0);
     EXPECT_EQ(d.j.input_state, 0);                        // the caller's Proofs_Requested stays 0
-    EXPECT_EQ(d.j.summaries[0].side[1].U_Side, 0.0);        // no left side
+    EXPECT_EQ(d.j.summaries->Get_Side(0, 1).U_Side, 0.0);        // no left side
     double values[TYPED_RESULT_VALUES];
     Get_Typed_Result_Values(&r2, values);
     EXPECT_EQ(values[0], r2.U_Stress_Beam);
@@ -311,7 +311,7 @@ TEST(ProofDriver, FrameCorner3ProvesItsColumnSpliceAsASecondModel)
     const std::string text = Run_Frame_Corner(d, 3);
     const double U = 60e6 / 962.9e3 / 235.0;
     ASSERT_NE(d.j.summaries, nullptr);
-    const Joint_Side_Summary_Record& r = d.j.summaries[0].side[0];
+    const Joint_Side_Summary_Record r = d.j.summaries->Get_Side(0, 0);
     EXPECT_EQ(Joint_Splice_Model.geometry.config, JOINT_FRAME_CORNER);
     EXPECT_NEAR(Joint_Splice_Model.load_cases.plane_cases[0].values[1], 60 * kNm, 1.0);
     EXPECT_NEAR(r.U_Stress_Beam, U, 1e-3);

@@ -11,7 +11,7 @@
 
 namespace {
 
-void Set_Splice(Joint_Side_Summary_Record& r, double U_l, double U_s, double U_ct)
+void Set_Splice(Joint_Side_Summary_Record&& r, double U_l, double U_s, double U_ct)
 {
     r.U_Splice_Plates = U_l;
     r.U_Splice_Stress = U_s;
@@ -33,10 +33,10 @@ TEST(Splice_Table, Unsymmetric_Splice_Pinned)
     ASSERT_EQ(Is_Splice_Symmetric(&p.j.geometry), 0);
     Set_Splice(p.Summary(0, 0), 0.40, 0.30, 0.20);
     Set_Splice(p.Summary(0, 1), 0.50, 0.35, 0.25);
-    p.j.summaries[0].U_Joint = 0.50;
+    Set_Case_U_Joint(p.j, 0, 0.50);
     Set_Splice(p.Summary(1, 0), 0.80, 0.60, 0.20);
     Set_Splice(p.Summary(1, 1), 1.20, 0.70, 0.25);
-    p.j.summaries[1].U_Joint = 1.20;
+    Set_Case_U_Joint(p.j, 1, 1.20);
     const std::string expected =
         "\n#SHOWPARA\n0x0\n4\n-1\n"
         " \xCEH" "Ausnutzungen\n"
@@ -64,9 +64,9 @@ TEST(Splice_Table, Symmetric_Splice_Shows_The_Checked_Side)
     ASSERT_EQ(Is_Splice_Symmetric(&p.j.geometry), 1);
     // Case 1 checked on the left beam (side 0), case 2 on the right (side 1).
     Set_Splice(p.Summary(0, 0), 0.40, 0.30, 0);
-    p.j.summaries[0].U_Joint = 0.40;
+    Set_Case_U_Joint(p.j, 0, 0.40);
     Set_Splice(p.Summary(1, 1), 0.60, 0.50, 0);
-    p.j.summaries[1].U_Joint = 0.60;
+    Set_Case_U_Joint(p.j, 1, 0.60);
     const std::string text = Table_Of(p);
     EXPECT_EQ(text.find("links"), std::string::npos);
     EXPECT_NE(text.find("4.4 4.6 4.5 20.5\n"), std::string::npos);
@@ -79,7 +79,7 @@ TEST(Splice_Table, Single_Column_Keeps_Only_Case_And_U)
     Proof_Joint p(1);
     p.j.geometry.splice_offset = 1;
     Set_Splice(p.Summary(0, 1), 0.50, 0, 0);
-    p.j.summaries[0].U_Joint = 0.50;
+    Set_Case_U_Joint(p.j, 0, 0.50);
     const std::string text = Table_Of(p);
     EXPECT_NE(text.find("           links       rechts\n"), std::string::npos);
     EXPECT_NE(text.find("4.4 4.6 4.5 12.5\n Lk     U    \n --    ---   \n"), std::string::npos);
@@ -91,7 +91,7 @@ TEST(Splice_Table, Error_Flag_Marks_No_Row_And_Long_Tables_Get_The_Extra_Line)
     Proof_Joint p(21);
     for (int k = 0; k < 21; k++) {
         Set_Splice(p.Summary(k, 1), 0.5, 0.4, 0);
-        p.j.summaries[k].U_Joint = 0.5;
+        Set_Case_U_Joint(p.j, k, 0.5);
     }
     std::string text = Table_Of(p);
     EXPECT_NE(text.find("1 1 -1 -1 4 0 0 0 0 0 0 0 2\n"), std::string::npos);

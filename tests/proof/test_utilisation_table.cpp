@@ -25,10 +25,10 @@ std::string Table_Of(Proof_Joint& p, const char* title = "")
 void Set_Rotation_Cases(Proof_Joint& p, int n, double S_j_ini, double S_j)
 {
     for (int k = 0; k < n; ++k) {
-        p.Summary(k).U_Bending = 0.5;
-        p.Summary(k).U_Side = 0.5;
-        p.Summary(k).S_j_ini = S_j_ini;
-        p.Summary(k).S_j = S_j;
+        p.Summary(k)->U_Bending = 0.5;
+        p.Summary(k)->U_Side = 0.5;
+        p.Summary(k)->S_j_ini = S_j_ini;
+        p.Summary(k)->S_j = S_j;
     }
 }
 
@@ -37,12 +37,12 @@ void Set_Rotation_Cases(Proof_Joint& p, int n, double S_j_ini, double S_j)
 TEST(UtilisationTable, FailedCaseIsRedFehlerAndMaximumIsStarred)
 {
     Proof_Joint p(3);
-    p.Summary(0).U_Bending = 0.6;
-    p.Summary(0).U_Bolt_Shear = 0.3;
-    p.Summary(0).U_Side = 0.6;
-    p.Summary(2).U_Bending = -1.0;
-    p.Summary(2).U_Side = -1.0;
-    p.Summary(2).U_Bolt_Shear = 1.2;
+    p.Summary(0)->U_Bending = 0.6;
+    p.Summary(0)->U_Bolt_Shear = 0.3;
+    p.Summary(0)->U_Side = 0.6;
+    p.Summary(2)->U_Bending = -1.0;
+    p.Summary(2)->U_Side = -1.0;
+    p.Summary(2)->U_Bolt_Shear = 1.2;
     const std::string red = "\xCE{C 1 230 0 0}", blue = "\xCE{C 1 40 140 255}", reset = "\xCE{C 768}";
     const std::string expected =
         "\n#SHOWPARA\n0x0\n4\n-1\n \xCEHAusnutzung\n#END_OF_TEXT\n0x0\n-1\n"
@@ -64,10 +64,10 @@ TEST(UtilisationTable, CalcErrorMarksNothingAndOneCheckShowsUAlone)
 {
     Proof_Joint p(2);
     p.j.results_flag = 1;
-    p.Summary(0).U_Bending = 0.6;
-    p.Summary(0).U_Side = 0.6;
-    p.Summary(1).U_Bending = 1.5;
-    p.Summary(1).U_Side = 1.5;
+    p.Summary(0)->U_Bending = 0.6;
+    p.Summary(0)->U_Side = 0.6;
+    p.Summary(1)->U_Bending = 1.5;
+    p.Summary(1)->U_Side = 1.5;
     std::string text = Table_Of(p, "X");
     EXPECT_NE(text.find("4.4 4.6 4.4 4.6 4.5 12.5 12.5 12.5\n Lk     U    \n --    ---   \n"), std::string::npos);
     EXPECT_NE(text.find(" 1     0.600 \xCE{C 768}\n"), std::string::npos);
@@ -95,9 +95,10 @@ TEST(UtilisationTable, StiffnessWithoutMomentResistanceIsNotDetermined)
     Set_Rotation_Cases(p, 2, 30e9, 0.0);   // S_j,ini 30 MNm/rad
     // Case 1 without interaction (6.3.1(6)): M_j,Ed = 150 kNm > 2/3 * 200 kNm, mu = (1.5 * 150 / 200)^2.7
     // = 1.125^2.7 = 1.3744, S_j = 30 / 1.3744 = 21.83 MNm/rad, phi_j = 150e6 / 21.83e9 rad = 0.3937 deg.
-    p.Summary(0).M_j_Rd = 200e6;
-    p.Summary(0).S_j = 30e9 / std::pow(1.125, 2.7);
-    p.Summary(0).phi_j_Ed = 150e6 / p.Summary(0).S_j;
+    p.Summary(0)->M_j_Rd = 200e6;
+    const double S_j = 30e9 / std::pow(1.125, 2.7);
+    p.Summary(0)->S_j = S_j;
+    p.Summary(0)->phi_j_Ed = 150e6 / S_j;
     // Case 2 under the interaction: M_j,Rd = 0, the stiffness left S_j and phi_j at 0.
     const std::string text = Table_Of(p);
     const std::string determined = "   30.0    21.8   0.394 \n";
