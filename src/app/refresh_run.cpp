@@ -16,6 +16,7 @@
 #include "base/readers.h"
 #include "gui/zeb.h"
 #include "joint/joint_datacheck.h"
+#include "joint/load_cases.h"
 #include "proof/proof_driver.h"
 
 namespace {
@@ -150,6 +151,9 @@ int Run_TypV_IM_Refresh()
     case 3: return Fail("der Katalog der typisierten Verbindungen kann nicht gelesen werden");
     default: break;
     }
+    // The run computes the combinations of their kind and never writes its input back: the rows
+    // of the other kinds are not held for it.
+    Drop_Inactive_Load_Cases(&TypV_IM_Input.loads);
     std::string problem;
     if (Check_TypV_IM_Input(&TypV_IM_Input, &problem))
         return Fail("Eingabefehler: " + problem + "; es wurde keine Liste geschrieben");

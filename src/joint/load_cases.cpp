@@ -207,6 +207,18 @@ void Init_Load_Cases(Load_Cases_Record* record, int n, int kind)
     for (int a = 0; a < 3; ++a) Replace_Load_Case_Rows(Array_Of_Kind_Index(record, a), record->count);
 }
 
+void Drop_Inactive_Load_Cases(Load_Cases_Record* record)
+{
+    if (!record) return;
+    const Load_Case_Row_Record* active = Get_Active_Load_Cases(record);
+    for (int a = 0; a < 3; ++a) {
+        Load_Case_Row_Record** array = Array_Of_Kind_Index(record, a);
+        if (*array == active) continue;
+        Free_ZEB_Mem(__FILE__, __LINE__, "Load_Case_Rows", *array);
+        *array = nullptr;
+    }
+}
+
 void Free_Load_Cases(Load_Cases_Record* record)
 {
     if (!record) return;

@@ -47,6 +47,9 @@ void Copy_Load_Cases(const Load_Cases_Record* source, Load_Cases_Record* destina
 // none. An empty array reads, writes and copies as blank rows.
 void Copy_Active_Load_Cases(const Load_Cases_Record* source, Load_Cases_Record* destination);
 void Convert_Load_Cases(Load_Cases_Record* record, int from, int to);
+// Releases the arrays of the kinds other than the record's own (all three for a kind without
+// rows); they then read, write and copy as blank rows. For a record that is only computed.
+void Drop_Inactive_Load_Cases(Load_Cases_Record* record);
 // Releases the three arrays (a record going out of use); the record is then empty.
 void Free_Load_Cases(Load_Cases_Record* record);
 int Write_Load_Cases(FILE* file, Load_Cases_Record* record);

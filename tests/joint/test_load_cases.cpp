@@ -322,6 +322,29 @@ TEST(LoadCases, ActiveCopyOfResistancesOnlyOrOfNoCases)
     EXPECT_EQ(Is_Load_Case_Nonzero(&copy.r, 0), 0);
 }
 
+// A record that is only computed keeps the rows of its kind in place and lets the others go,
+// rows given or not; it then writes as the record whose other arrays are blank.
+TEST(LoadCases, DroppingTheInactiveArraysKeepsTheActiveRowsInPlace)
+{
+    for (int kind : {LOAD_KIND_SECTION, LOAD_KIND_NODE, LOAD_KIND_PLANE, LOAD_KIND_SECTION_STATICS, LOAD_KIND_NONE}) {
+        SCOPED_TRACE(kind);
+        Cases full(3, kind), blank_others(3, kind);
+        for (Load_Case_Row_Record* rows : {full.r.section_cases, full.r.node_cases, full.r.plane_cases})
+            Set_Row(&rows[1], "LK 2", 5);
+        if (Load_Case_Row_Record* rows = Get_Active_Load_Cases(&blank_others.r)) Set_Row(&rows[1], "LK 2", 5);
+        const Load_Case_Row_Record* active = Get_Active_Load_Cases(&full.r);
+        Drop_Inactive_Load_Cases(&full.r);
+        EXPECT_EQ(Get_Active_Load_Cases(&full.r), active);
+        const int held = (full.r.section_cases != nullptr) + (full.r.node_cases != nullptr) + (full.r.plane_cases != nullptr);
+        EXPECT_EQ(held, kind == LOAD_KIND_NONE ? 0 : 1);
+        EXPECT_EQ(full.r.count, 3);
+        EXPECT_EQ(Written(&full.r), Written(&blank_others.r));
+        Cases copy(1, LOAD_KIND_NODE);
+        Copy_Active_Load_Cases(&full.r, &copy.r);
+        EXPECT_EQ(Written(&copy.r), Written(&blank_others.r));
+    }
+}
+
 TEST(LoadCases, CopyAndConversionAreDeepAndUnchanged)
 {
     Cases c(2, LOAD_KIND_NODE);
