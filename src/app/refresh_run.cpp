@@ -126,13 +126,13 @@ int Load_TypV_IM_Input_File()
     return result;
 }
 
-int Write_TypV_IM_List()
+int Write_TypV_IM_List(bool every_result_row)
 {
     const Print_Control_Record &pc = TypV_IM_Input.print_control;
     const double space = pc.graphics ? 16.0 : 6.0;
     FILE *list = Open_OLI_List(Position_Text.number, Position_Text.title, 1, space, pc.no_numbering);
     if (!list) return 1;
-    Calc_TypV_IM_Connection(&TypV_IM_Input, list);
+    Calc_TypV_IM_Connection(&TypV_IM_Input, list, every_result_row);
     const int failed = Close_OLI_List(list);
     // The plot file is moved over its name before the list: should the list then fail, the plot
     // file is this run's own and goes with it.
@@ -157,7 +157,7 @@ int Run_TypV_IM_Refresh()
     std::string problem;
     if (Check_TypV_IM_Input(&TypV_IM_Input, &problem))
         return Fail("Eingabefehler: " + problem + "; es wurde keine Liste geschrieben");
-    switch (Write_TypV_IM_List()) {
+    switch (Write_TypV_IM_List(false)) {
     case 1: return Fail("die Ausgabeliste kann nicht angelegt werden");
     case 2: return Fail("die Ausgabeliste kann nicht geschrieben werden");
     default: break;

@@ -9,6 +9,7 @@ constexpr int TYPV_IM_REFRESH_FAILED = 2;
 
 // 0 read (or a new position's defaults), 1 no input file, 2 read error, 3 catalogue missing.
 int Load_TypV_IM_Input_File();
-// 0 written, 1 not opened, 2 write error (the last good list stays).
-int Write_TypV_IM_List();
+// 0 written, 1 not opened, 2 write error (the last good list stays). The sheet keeps the typed
+// result values of every combination for its pages, a refresh run those of the first only.
+int Write_TypV_IM_List(bool every_result_row = true);
 int Run_TypV_IM_Refresh();

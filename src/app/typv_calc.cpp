@@ -465,13 +465,13 @@ const char *Get_TypV_IM_Arrangement_Text(int code)
     }
 }
 
-void Calc_TypV_IM_Connection(TypV_IM_Record *r, FILE *list)
+void Calc_TypV_IM_Connection(TypV_IM_Record *r, FILE *list, bool every_result_row)
 {
     const int refresh = Refresh_Mode;
     // Building the joint and every load case check the same profiles: their section values are
     // computed once per computation.
     Kept_Profile_Values_Scope kept_profiles;
-    Reset_TypV_IM_Results(r, r->loads.count);
+    Reset_TypV_IM_Results(r, every_result_row ? r->loads.count : 1);
     Joint_Record *j = &TypV_IM_Joint;
     if (list) {
         Print_Title(list);

@@ -13,7 +13,10 @@ extern Joint_Record TypV_IM_Joint;
 
 // Arrangement text of a catalogue code ("2 Schrauben je Reihe" ...), "  -- " for others.
 const char *Get_TypV_IM_Arrangement_Text(int code);
-void Calc_TypV_IM_Connection(TypV_IM_Record *record, FILE *list);
+// Computes the record's connection and writes its list when one is given. The record gets the
+// typed result values of every combination for the sheet's pages; a caller that has no pages to
+// show them (the refresh run) asks for those of the first combination only.
+void Calc_TypV_IM_Connection(TypV_IM_Record *record, FILE *list, bool every_result_row = true);
 // The load cases of the last computation that have no result, as "Lk 2, Lk 5" (or "alle
 // Lastkombinationen"); empty when every load case has one. A joint that could not be built, or
 // whose data check stopped the proofs, has a result for none; a case whose computation failed

@@ -2,10 +2,15 @@
 // resistances of the six unit cases, and a search that a full computation confirms.
 #include "typv_fixture.h"
 
+#include <algorithm>
+#include <string>
+
 #include "app/typv_calc.h"
 #include "app/typv_choice.h"
+#include "base/oli_heading.h"
 #include "method/side_result.h"
 #include "support/case_summaries.h"
+#include "support/oli_capture.h"
 
 namespace {
 using Compute = TypV_Test;
@@ -37,6 +42,33 @@ TEST_F(Compute, ResultsWithLoads)
     EXPECT_GT(record.results[0].v[22], record.results[1].v[22]);
     // Half the moment, about half the bending utilisation (linear in M below the resistance).
     EXPECT_NEAR(record.results[1].v[11], 0.5 * record.results[0].v[11], 0.02);
+}
+
+// A run without the sheet's pages (the refresh run) keeps the typed values of the first
+// combination only; its list, its summary values and its result for every combination are
+// those of the run that keeps them all.
+TEST_F(Compute, FirstResultRowOnlyWritesTheSameList)
+{
+    Choose_Row(10049);
+    Set_Moment(&record, 40, 50);
+    std::string lists[2];
+    double first[2][TYPV_IM_RESULT_VALUES];
+    for (int every = 0; every < 2; ++every) {
+        Restart_OLI_Writer();
+        Init_OLI_Headings(0, 0, 1);
+        List_Capture list;
+        Calc_TypV_IM_Connection(&record, list.file, every == 1);
+        lists[every] = list.Text();
+        ASSERT_NE(record.results, nullptr);
+        EXPECT_EQ(record.result_count, every ? 2 : 1);
+        std::copy(record.results[0].v, record.results[0].v + TYPV_IM_RESULT_VALUES, first[every]);
+        EXPECT_EQ(record.governing, 0);
+        EXPECT_EQ(Find_TypV_IM_Cases_Without_Result(), "");
+    }
+    EXPECT_TRUE(lists[0] == lists[1]);
+    EXPECT_GT(lists[0].size(), 1000u);
+    EXPECT_TRUE(std::equal(first[0], first[0] + TYPV_IM_RESULT_VALUES, first[1]));
+    EXPECT_GT(first[0][22], 0.0);
 }
 
 // Resistances only: M_j1,Rd of the flush IPE 300 plate lies below the beam's plastic moment
