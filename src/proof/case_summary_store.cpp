@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstring>
 #include <limits>
+#include <new>
 #include <type_traits>
 
 #include "widgets/text_time.h"
@@ -26,7 +27,14 @@ int Side_First_Word(int s)
 
 }  // namespace
 
-Case_Summary_Store::Case_Summary_Store(int count) : slots_(count > 0 ? static_cast<size_t>(count) : 0, Slot{0, 0}) {}
+Case_Summary_Store::Case_Summary_Store(int count)
+{
+    try {
+        slots_.assign(count > 0 ? static_cast<size_t>(count) : 0, Slot{0, 0});
+    } catch (const std::bad_alloc&) {
+        Exit_On_Memory_Shortage();
+    }
+}
 
 void Case_Summary_Store::Unpack(int k, int from, int to, uint64_t* out) const
 {
@@ -92,10 +100,14 @@ void Case_Summary_Store::Put(int k, const Load_Case_Summary_Record& summary)
         if (words_.size() + needed > std::numeric_limits<uint32_t>::max()) Exit_On_Memory_Shortage();
         // The first case put sizes the store for all of them alike, so that a long run does not
         // hold twice its cases' words while the array doubles.
-        if (words_.capacity() == 0) words_.reserve(static_cast<size_t>(Count()) * (needed + needed / 4));
-        slot.first = static_cast<uint32_t>(words_.size());
+        try {
+            if (words_.capacity() == 0) words_.reserve(static_cast<size_t>(Count()) * (needed + needed / 4));
+            words_.resize(words_.size() + needed);
+        } catch (const std::bad_alloc&) {
+            Exit_On_Memory_Shortage();
+        }
+        slot.first = static_cast<uint32_t>(words_.size() - needed);
         slot.length = needed;
-        words_.resize(words_.size() + needed);
     }
     uint64_t* at = &words_[slot.first];
     std::memcpy(at, mask, sizeof mask);

@@ -12,7 +12,8 @@
 
 class Case_Summary_Store {
 public:
-    // `count` cases, each reading as a cleared summary until it is put.
+    // `count` cases, each reading as a cleared summary until it is put. A shortage of memory here
+    // or in Put ends the program as every allocation of a computation does.
     explicit Case_Summary_Store(int count);
 
     int Count() const { return static_cast<int>(slots_.size()); }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <new>
 
 #include "base/zeb_mem.h"
 #include "material/gamma_m.h"
@@ -63,6 +64,13 @@ void* Alloc_Case_Array(const char* name, int count, size_t size)
     return block;
 }
 
+Case_Summary_Store* New_Summary_Store(int count)
+{
+    Case_Summary_Store* store = new (std::nothrow) Case_Summary_Store(count);
+    if (!store) Exit_On_Memory_Shortage();
+    return store;
+}
+
 // Frees what the joint holds and gives a count of 0, which has no case to read, one zero case.
 void Prepare_Case_Arrays(Joint_Record* joint)
 {
@@ -78,7 +86,7 @@ void Alloc_Joint_Results(Joint_Record* joint)
     Prepare_Case_Arrays(joint);
     const int n = joint->load_cases.count;
     joint->results = static_cast<Load_Case_Result_Record*>(Alloc_Case_Array("Case_Results", n, sizeof(Load_Case_Result_Record)));
-    joint->summaries = new Case_Summary_Store(n);
+    joint->summaries = New_Summary_Store(n);
     Reset_Result_Summary(joint);
 }
 
@@ -91,7 +99,7 @@ void Prepare_Joint_Cases(Joint_Record* joint)
 void Alloc_Joint_Summaries(Joint_Record* joint)
 {
     Prepare_Case_Arrays(joint);
-    joint->summaries = new Case_Summary_Store(joint->load_cases.count);
+    joint->summaries = New_Summary_Store(joint->load_cases.count);
     Reset_Result_Summary(joint);
 }
 
