@@ -3,6 +3,7 @@
 // cleat side, M-N-V interaction), the shear resistances and the summary line "Gesamt".
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -205,20 +206,35 @@ void Print_Summary(FILE* list, const Joint_Side_Result_Record* r, int detail)
     Add_OLI_Para_Space(0.3);
 }
 
-// The components taken, one after the other, as the list shows them.
+// The components taken, one after the other, as the list shows them. `before_web_compression`,
+// where given, gets the side result as it stands before component 2 (when that is taken).
 Component_Outcome Calc_Taken_Components(Joint_Record* joint, int side, Load_Case_Result_Record* results,
-                                        const int* taken, int n, FILE* gk_list, int detail, int sketches)
+                                        const int* taken, int n, FILE* gk_list, int detail, int sketches,
+                                        std::optional<Joint_Side_Result_Record>* before_web_compression = nullptr)
 {
     Component_Outcome outcome;
     GK_Failure_Detail = nullptr;
     for (int i = 0; i < n; ++i) {
         Clear_TStub_Failure_Reason();
+        if (taken[i] == 2 && before_web_compression) *before_web_compression = results->side[side];
         if (!Calc_Joint_GK(taken[i], joint, side, results, gk_list, detail, sketches)) continue;
         Append_Failure(&outcome.failures, taken[i]);
         if (*Get_TStub_Failure_Reason()) outcome.reasons.emplace_back(taken[i], Get_TStub_Failure_Reason());
     }
     outcome.detail = GK_Failure_Detail;
     return outcome;
+}
+
+// Component 2 computed again on the side as it stood before it in a kept computation: true when it
+// computes without failure; the failure detail of the kept computation stays.
+bool Calc_Web_Compression_Again(Joint_Record* joint, int side, Load_Case_Result_Record* results, int detail,
+                                int sketches)
+{
+    const char* kept_detail = GK_Failure_Detail;
+    Clear_TStub_Failure_Reason();
+    const bool done = Calc_Joint_GK(2, joint, side, results, nullptr, detail, sketches) == 0 && !*Get_TStub_Failure_Reason();
+    GK_Failure_Detail = kept_detail;
+    return done;
 }
 
 // The components taken when none of them is listed: a case whose inputs to them are those of a case
@@ -231,15 +247,27 @@ Component_Outcome Calc_Kept_Components(Joint_Record* joint, int side, Load_Case_
     if (!Kept_Components_Active())
         return Calc_Taken_Components(joint, side, results, taken, n, nullptr, detail, sketches);
     std::vector<double> load_values;
-    const double V_Ed = Get_Component_Load_Values(joint, side, r, taken, n, detail, &load_values);
-    const Component_Inputs in{joint, side, r, taken, n, detail, sketches, &load_values};
-    if (Take_Kept_Components(in, r, &outcome)) {
+    double web_stress = 0.0;
+    const double V_Ed = Get_Component_Load_Values(joint, side, r, taken, n, detail, &load_values, &web_stress);
+    const Component_Inputs in{joint, side, r, taken, n, detail, sketches, &load_values, web_stress};
+    bool kept = false;
+    switch (Take_Kept_Components(in, r, &outcome)) {
+    case Kept_Components_Take::Whole: kept = true; break;
+    case Kept_Components_Take::Web_Compression:
+        kept = Calc_Web_Compression_Again(joint, side, results, detail, sketches);
+        if (kept) Complete_Kept_Components(r);
+        else Abandon_Kept_Components(r);
+        break;
+    case Kept_Components_Take::None: break;
+    }
+    if (kept) {
         // Component 7 serves every V_Ed up to V_pl,Rd/2 alike; the side keeps the case's own.
         if (V_Ed >= 0.0) r->V_Ed_interaction = V_Ed;
         return outcome;
     }
-    outcome = Calc_Taken_Components(joint, side, results, taken, n, nullptr, detail, sketches);
-    Keep_Components(r, outcome);
+    std::optional<Joint_Side_Result_Record> before_web_compression;
+    outcome = Calc_Taken_Components(joint, side, results, taken, n, nullptr, detail, sketches, &before_web_compression);
+    Keep_Components(r, before_web_compression ? &*before_web_compression : nullptr, outcome);
     return outcome;
 }
 

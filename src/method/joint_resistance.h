@@ -51,13 +51,14 @@ int Calc_Joint_GK(int gk, Joint_Record* joint, int side, Load_Case_Result_Record
 bool Open_Component_Sketch(int sketch, FILE* list);
 
 // The values that the components `taken` (n of them, computed at `detail`) form from the forces of
-// the case before they are computed, appended to `values`: beta_j, sigma_com,Ed of the column and
-// of the beam web, the section class, what component 7 takes of V_Ed of the moment-shear
-// interaction, the direction of the shear force at the bolts in bearing and the forces of the
-// thermal layer. Returns that V_Ed (-1 where no component forms it); the side result is left as
-// it was.
+// the case before they are computed, appended to `values`: beta_j, sigma_com,Ed of the beam web,
+// the section class, what component 7 takes of V_Ed of the moment-shear interaction, the direction
+// of the shear force at the bolts in bearing and the forces of the thermal layer. sigma_com,Ed of
+// the column, which only component 2 takes, goes to *web_stress (NaN where component 2 does not
+// form it). Returns that V_Ed (-1 where no component forms it); the side result is left as it was.
 double Get_Component_Load_Values(const Joint_Record* joint, int side, Joint_Side_Result_Record* result,
-                                 const int* taken, int n, int detail, std::vector<double>* values);
+                                 const int* taken, int n, int detail, std::vector<double>* values,
+                                 double* web_stress);
 
 // Transformation parameter beta_j of EN 1993-1-8 5.3(9) and Table 5.4, stored in the side result.
 double Calc_Joint_Beta(const Joint_Record* joint, int side, Joint_Side_Result_Record* result, FILE* list, int print);

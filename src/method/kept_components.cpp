@@ -2,7 +2,10 @@
 // The key is every byte the computation reads: the joint's options and geometry, the fields of
 // the side result it reads apart from the forces of the case, and the values it forms from those
 // forces. Two cases alike in all of them give the same results bit for bit, so a kept computation
-// serves the second.
+// serves the second. sigma_com,Ed of the column stands apart from the key: only component 2 reads
+// it and no component reads what component 2 makes of it, so a case that differs from a kept
+// computation in it alone has component 2 computed again, on the side as it stood before that
+// component, and takes the rest.
 #include "method/kept_components.h"
 
 #include <algorithm>
@@ -110,7 +113,9 @@ struct Side_Key {
 
 struct Kept_Entry {
     Side_Key key;
-    std::vector<unsigned char> after;  // the side ranges after the components
+    double web_stress = 0.0;                            // sigma_com,Ed of the column it was made with
+    std::vector<unsigned char> after;                   // the side ranges after the components
+    std::vector<unsigned char> before_web_compression;  // the side ranges before component 2; empty without it
     Component_Outcome outcome;
 };
 
@@ -133,6 +138,9 @@ thread_local std::vector<Kept_Lever_Arm_Entry> Kept_Lever_Arm_Entries;
 thread_local unsigned Kept_Entries_Run = 0;
 thread_local Kept_Entry Noted;
 thread_local bool Noted_Open = false;
+// The side ranges after the components of the kept computation a take of Web_Compression found.
+thread_local std::vector<unsigned char> Pending_After;
+thread_local unsigned Web_Compression_Takes = 0;
 
 std::vector<unsigned char> Side_Bytes(const Joint_Side_Result_Record* r, const std::vector<Byte_Range>& ranges)
 {
@@ -182,6 +190,15 @@ Side_Key Make_Key(Owner_Bytes owner, int side, const Joint_Side_Result_Record* r
     k.owner.assign(owner.data, owner.data + owner.size);
     k.bytes = Side_Bytes(r, ranges);
     return k;
+}
+
+// Compares two doubles bit for bit (two NaN of the same bits are the same).
+bool Same_Bits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+bool Same_Key(const Side_Key& a, const Side_Key& b)
+{
+    return a.side == b.side && a.lever_arm_approximate == b.lever_arm_approximate && Same_Values(a.values, b.values) &&
+           a.bytes == b.bytes && a.owner == b.owner;
 }
 
 bool Matches(const Side_Key& k, Owner_Bytes owner, int side, const Joint_Side_Result_Record* r,
@@ -240,31 +257,68 @@ void Begin_Run()
 
 bool Kept_Components_Active() { return Keep_Computed_Values && Kept_Profile_Values_Run() != 0; }
 
-bool Take_Kept_Components(const Component_Inputs& in, Joint_Side_Result_Record* result, Component_Outcome* outcome)
+Kept_Components_Take Take_Kept_Components(const Component_Inputs& in, Joint_Side_Result_Record* result,
+                                         Component_Outcome* outcome)
 {
     Noted_Open = false;
-    if (!Kept_Components_Active()) return false;
+    if (!Kept_Components_Active()) return Kept_Components_Take::None;
     Begin_Run();
     std::vector<double> values = Component_Key_Values(in);
-    if (const Kept_Entry* e = Find_Kept(&Kept_Entries, Joint_Bytes(in.joint), in.side, in.result, Kept_Component_Ranges(), values)) {
+    const Kept_Entry* e = Find_Kept(&Kept_Entries, Joint_Bytes(in.joint), in.side, in.result, Kept_Component_Ranges(), values);
+    if (e && Same_Bits(e->web_stress, in.web_stress)) {
         Put_Component_Bytes(e->after, result);
         *outcome = e->outcome;
-        return true;
+        return Kept_Components_Take::Whole;
     }
     Noted.key = Make_Key(Joint_Bytes(in.joint), in.side, in.result, Kept_Component_Ranges(), std::move(values));
+    Noted.web_stress = in.web_stress;
     Noted_Open = true;
-    return false;
+    if (!e || e->before_web_compression.empty() || !e->outcome.failures.empty() || !e->outcome.reasons.empty())
+        return Kept_Components_Take::None;
+    Pending_After = e->after;
+    *outcome = e->outcome;
+    Put_Component_Bytes(e->before_web_compression, result);
+    return Kept_Components_Take::Web_Compression;
 }
 
-void Keep_Components(const Joint_Side_Result_Record* after, const Component_Outcome& outcome)
+void Complete_Kept_Components(Joint_Side_Result_Record* result)
+{
+    const double lower = result->F_c_wc_Rd_lower, upper = result->F_c_wc_Rd_upper;
+    const double sigma = result->sigma_com_Ed_column;
+    Put_Component_Bytes(Pending_After, result);
+    result->F_c_wc_Rd_lower = lower;
+    result->F_c_wc_Rd_upper = upper;
+    result->sigma_com_Ed_column = sigma;
+    Pending_After.clear();
+    Noted_Open = false;
+    Noted = Kept_Entry{};
+    ++Web_Compression_Takes;
+}
+
+void Abandon_Kept_Components(Joint_Side_Result_Record* result)
+{
+    // The noted key holds the side ranges as the take found them.
+    Put_Component_Bytes(Noted.key.bytes, result);
+    Pending_After.clear();
+}
+
+void Keep_Components(const Joint_Side_Result_Record* after, const Joint_Side_Result_Record* before_web_compression,
+                     const Component_Outcome& outcome)
 {
     if (!Noted_Open) return;
     Noted_Open = false;
     Noted.after = Side_Bytes(after, Kept_Component_Ranges());
+    if (before_web_compression) Noted.before_web_compression = Side_Bytes(before_web_compression, Kept_Component_Ranges());
     Noted.outcome = outcome;
+    // A computation of the same key made with another sigma_com,Ed gives way to this one.
+    Kept_Entries.erase(std::remove_if(Kept_Entries.begin(), Kept_Entries.end(),
+                                      [](const Kept_Entry& e) { return Same_Key(e.key, Noted.key); }),
+                       Kept_Entries.end());
     Add_Kept(&Kept_Entries, std::move(Noted));
     Noted = Kept_Entry{};
 }
+
+unsigned Kept_Web_Compression_Count() { return Web_Compression_Takes; }
 
 bool Take_Kept_Stiffness(const Joint_Record* joint, int side, const Joint_Side_Result_Record* r,
                          const int switches[2], Stiffness_Parts* parts)

@@ -4,6 +4,7 @@
 // and the mask of computed components.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "annex/nad_active.h"
@@ -202,7 +203,7 @@ double Calc_Joint_Beta(const Joint_Record* joint, int side, Joint_Side_Result_Re
 }
 
 double Get_Component_Load_Values(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, const int* taken,
-                                 int n, int detail, std::vector<double>* values)
+                                 int n, int detail, std::vector<double>* values, double* web_stress)
 {
     auto takes = [taken, n](int gk) { return std::find(taken, taken + n, gk) != taken + n; };
     const double beta_j = r->beta_j, sigma_column = r->sigma_com_Ed_column, sigma_beam = r->sigma_com_Ed_beam;
@@ -214,9 +215,10 @@ double Get_Component_Load_Values(const Joint_Record* joint, int side, Joint_Side
         // it: the moments themselves then stand for it.
         if (std::fabs(r->M_node_b2) > 0.1) values->insert(values->end(), {r->M_node_b, r->M_node_b2, r->other_axis_distance});
     }
+    *web_stress = std::numeric_limits<double>::quiet_NaN();
     if (takes(2) && joint->geometry.config != JOINT_BEAM_SPLICE) {
         Calc_Column_Web_Stress(joint, r, false, nullptr);
-        values->push_back(r->sigma_com_Ed_column);
+        *web_stress = r->sigma_com_Ed_column;
     }
     const bool shear = takes(7) || takes(20);
     if (shear) Calc_Interaction_Shear(r, false, nullptr);

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "material/profile_library.h"
+#include "method/kept_components.h"
 #include "proof/proof_driver.h"
 
 namespace {
@@ -20,28 +21,35 @@ struct Kept_Case {
     int combinations;    // 0: resistances only
     int result_mode;     // 2 every intermediate value, 3 the result table
     bool high_shear;     // shear forces beyond V_pl,Rd/2 of the beam among those below it
+    bool random_loads;   // N, M and V drawn at random, so that sigma_com,Ed of the column differs
 };
 
 // Joints that compute completely: flush and extended IPE 300 on HE 180 B, the IPE 300 splice
 // extended at both ends and the HE 260 A splice with four bolts per row.
 const Kept_Case Kept_Cases[] = {
-    {"flush, detailed", 0, 10049, "HE180B", 4, 2, false},
-    {"extended, detailed", 0, 10050, "HE180B", 4, 2, false},
-    {"extended, table", 0, 10050, "HE180B", 9, 3, false},
-    {"extended, resistances", 0, 10050, "HE180B", 0, 2, false},
-    {"splice, detailed", 1, 10051, nullptr, 4, 2, false},
-    {"four bolts per row, detailed", 1, 10875, nullptr, 4, 2, false},
-    {"four bolts per row, table", 1, 10875, nullptr, 9, 3, false},
+    {"flush, detailed", 0, 10049, "HE180B", 4, 2, false, false},
+    {"extended, detailed", 0, 10050, "HE180B", 4, 2, false, false},
+    {"extended, table", 0, 10050, "HE180B", 9, 3, false, false},
+    {"extended, resistances", 0, 10050, "HE180B", 0, 2, false, false},
+    {"splice, detailed", 1, 10051, nullptr, 4, 2, false, false},
+    {"four bolts per row, detailed", 1, 10875, nullptr, 4, 2, false, false},
+    {"four bolts per row, table", 1, 10875, nullptr, 9, 3, false, false},
     // Long runs as the desktop's refresh computes them: values kept from case to case, and only
     // the summary of each case kept in the model.
-    {"extended, long run", 0, 10050, "HE180B", 1000, 3, false},
-    {"four bolts per row, long run", 1, 10875, nullptr, 600, 3, false},
+    {"extended, long run", 0, 10050, "HE180B", 1000, 3, false, false},
+    {"four bolts per row, long run", 1, 10875, nullptr, 600, 3, false, false},
     // The basic components are kept from case to case; the flange in compression (component 7)
     // takes V_Ed only where it exceeds V_pl,Rd/2 (A_v f_y / (2 sqrt3 gamma_M0) = 2568 * 235 / 3.464
     // = 174 kN for the IPE 300): shear forces from 50 to 325 kN lie on both sides of it.
-    {"extended, high shear, detailed", 0, 10050, "HE180B", 24, 2, true},
-    {"extended, high shear, long run", 0, 10050, "HE180B", 600, 3, true},
-    {"splice, high shear, long run", 1, 10051, nullptr, 600, 3, true},
+    {"extended, high shear, detailed", 0, 10050, "HE180B", 24, 2, true, false},
+    {"extended, high shear, long run", 0, 10050, "HE180B", 600, 3, true, false},
+    {"splice, high shear, long run", 1, 10051, nullptr, 600, 3, true, false},
+    // The column web in compression (component 2) takes sigma_com,Ed of the column, which the
+    // moments of the beam change from case to case: it is computed again on what the other
+    // components of a kept case left, and nothing else is.
+    {"flush, random loads, table", 0, 10049, "HE180B", 60, 3, false, true},
+    {"extended, random loads, detailed", 0, 10050, "HE180B", 30, 2, false, true},
+    {"extended, random loads, long run", 0, 10050, "HE180B", 700, 3, false, true},
 };
 
 // The returned results of two computations, value by value. A kept value may differ from one
@@ -60,6 +68,13 @@ void Expect_Same_Results(const std::string &kept, const std::string &anew)
     EXPECT_EQ(differing, 0) << "the returned results differ";
 }
 
+// A number in [0, 1) from a small linear congruential generator, the same on every machine.
+double Next_Random(unsigned *seed)
+{
+    *seed = *seed * 1103515245u + 12345u;
+    return double((*seed >> 8) & 0xFFFF) / 65536.0;
+}
+
 using Outputs = Kept_Run_Outputs;
 
 class Kept_Values : public Kept_Run_Test {
@@ -73,6 +88,7 @@ protected:
         }
         record.print_control.result_mode = c.result_mode;
         Init_Load_Cases(&record.loads, c.combinations, c.combinations ? LOAD_KIND_PLANE : LOAD_KIND_NONE);
+        unsigned seed = 43;
         for (int i = 0; i < c.combinations; ++i) {
             Load_Case_Row_Record &l = record.loads.plane_cases[i];
             std::snprintf(l.label, sizeof l.label, "LK %d", i + 1);
@@ -81,6 +97,12 @@ protected:
             l.values[0] = (i % 3 - 1) * 20e3;
             l.values[1] = (30 + 15 * p) * 1e6 * (i % 4 == 3 ? -1 : 1);
             l.values[2] = (c.high_shear ? 50 + 25 * p : 20 + 10 * p) * 1e3;
+            if (c.random_loads) {
+                // N from -150 to 150 kN, M from -90 to 90 kNm, V from -120 to 120 kN.
+                l.values[0] = (Next_Random(&seed) - 0.5) * 300e3;
+                l.values[1] = (Next_Random(&seed) - 0.5) * 180e6;
+                l.values[2] = (Next_Random(&seed) - 0.5) * 240e3;
+            }
         }
     }
 };
@@ -97,7 +119,12 @@ TEST_F(Kept_Values, ListAndPlotFileAreTheSameByteForByte)
         EXPECT_EQ(record.error_flag, 0);
         for (int pass = 0; pass < 2; ++pass) {
             SCOPED_TRACE(pass);
+            const unsigned web_compression_before = Kept_Web_Compression_Count();
             const Outputs kept = Compute(true);
+            // Cases of random loads differ from a kept one in sigma_com,Ed alone, and take it.
+            if (c.random_loads) {
+                EXPECT_GT(Kept_Web_Compression_Count(), web_compression_before);
+            }
             EXPECT_TRUE(kept.list == anew.list) << "the list differs";
             EXPECT_TRUE(kept.plot == anew.plot) << "the plot file differs";
             Expect_Same_Results(kept.results, anew.results);
