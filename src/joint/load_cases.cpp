@@ -28,13 +28,20 @@ Load_Case_Row_Record** Array_Of_Kind_Index(Load_Cases_Record* record, int index)
     }
 }
 
+// A row as a new array holds it: no label (a blank) and no force.
+void Set_Blank_Row(Load_Case_Row_Record* row)
+{
+    *row = Load_Case_Row_Record{};
+    std::strcpy(row->label, " ");
+}
+
 Load_Case_Row_Record* Alloc_Load_Case_Rows(int count)
 {
     auto* rows = static_cast<Load_Case_Row_Record*>(
         Calloc_ZEB_Mem(__FILE__, __LINE__, "Load_Case_Rows", static_cast<size_t>(count),
                        sizeof(Load_Case_Row_Record)));
     if (!rows) Exit_On_Memory_Shortage();
-    for (int i = 0; i < count; ++i) std::strcpy(rows[i].label, " ");
+    for (int i = 0; i < count; ++i) Set_Blank_Row(&rows[i]);
     return rows;
 }
 
@@ -62,9 +69,9 @@ bool Is_Row_Empty(const Load_Case_Row_Record& row)
 int Write_Load_Case_Row(FILE* file, Load_Case_Row_Record* row)
 {
     // An array that was never allocated holds blank rows.
-    Load_Case_Row_Record blank{};
+    Load_Case_Row_Record blank;
     if (!row) {
-        std::strcpy(blank.label, " ");
+        Set_Blank_Row(&blank);
         row = &blank;
     }
     ZEB_Stdio_Functions* io = Get_ZEB_Stdio();

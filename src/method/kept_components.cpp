@@ -138,8 +138,9 @@ thread_local std::vector<Kept_Lever_Arm_Entry> Kept_Lever_Arm_Entries;
 thread_local unsigned Kept_Entries_Run = 0;
 thread_local Kept_Entry Noted;
 thread_local bool Noted_Open = false;
-// The side ranges after the components of the kept computation a take of Web_Compression found.
-thread_local std::vector<unsigned char> Pending_After;
+// The kept computation a take of Web_Compression found; the entries stay as they are until it is
+// completed or abandoned.
+thread_local const Kept_Entry* Pending = nullptr;
 thread_local unsigned Web_Compression_Takes = 0;
 
 std::vector<unsigned char> Side_Bytes(const Joint_Side_Result_Record* r, const std::vector<Byte_Range>& ranges)
@@ -275,7 +276,7 @@ Kept_Components_Take Take_Kept_Components(const Component_Inputs& in, Joint_Side
     Noted_Open = true;
     if (!e || e->before_web_compression.empty() || !e->outcome.failures.empty() || !e->outcome.reasons.empty())
         return Kept_Components_Take::None;
-    Pending_After = e->after;
+    Pending = e;
     *outcome = e->outcome;
     Put_Component_Bytes(e->before_web_compression, result);
     return Kept_Components_Take::Web_Compression;
@@ -285,11 +286,11 @@ void Complete_Kept_Components(Joint_Side_Result_Record* result)
 {
     const double lower = result->F_c_wc_Rd_lower, upper = result->F_c_wc_Rd_upper;
     const double sigma = result->sigma_com_Ed_column;
-    Put_Component_Bytes(Pending_After, result);
+    Put_Component_Bytes(Pending->after, result);
     result->F_c_wc_Rd_lower = lower;
     result->F_c_wc_Rd_upper = upper;
     result->sigma_com_Ed_column = sigma;
-    Pending_After.clear();
+    Pending = nullptr;
     Noted_Open = false;
     Noted = Kept_Entry{};
     ++Web_Compression_Takes;
@@ -299,7 +300,7 @@ void Abandon_Kept_Components(Joint_Side_Result_Record* result)
 {
     // The noted key holds the side ranges as the take found them.
     Put_Component_Bytes(Noted.key.bytes, result);
-    Pending_After.clear();
+    Pending = nullptr;
 }
 
 void Keep_Components(const Joint_Side_Result_Record* after, const Joint_Side_Result_Record* before_web_compression,

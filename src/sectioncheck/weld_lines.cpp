@@ -582,6 +582,18 @@ void Make_Layout_Key(const Weld_Group_Record* g, Weld_Group_Record* key)
   std::fill(key->Governing_Point_Values, key->Governing_Point_Values + WG_GOVERNING_COUNT, 0.0);
 }
 
+// The layout's part of a work record or a kept layout, from one to the other.
+template <class From, class To>
+void Copy_Layout(const From& from, To* to)
+{
+  to->table = from.table;
+  to->sums = from.sums;
+  to->standard_positions = from.standard_positions;
+  to->error = from.error;
+  to->first_standard_done = from.first_standard_done;
+  to->weld = from.weld;
+}
+
 bool Take_Kept_Layout(Weld_Group_Work* w, unsigned run)
 {
   const Kept_Layout& k = Kept_Weld_Layout;
@@ -589,12 +601,7 @@ bool Take_Kept_Layout(Weld_Group_Work* w, unsigned run)
   Weld_Group_Record key;
   Make_Layout_Key(w->g, &key);
   if (std::memcmp(&key, &k.key, sizeof key) != 0) return false;
-  w->table = k.table;
-  w->sums = k.sums;
-  w->standard_positions = k.standard_positions;
-  w->error = k.error;
-  w->first_standard_done = k.first_standard_done;
-  w->weld = k.weld;
+  Copy_Layout(k, w);
   return true;
 }
 
@@ -603,12 +610,7 @@ void Keep_Layout(const Weld_Group_Work& w, unsigned run)
   Kept_Layout& k = Kept_Weld_Layout;
   k.run = run;
   Make_Layout_Key(w.g, &k.key);
-  k.table = w.table;
-  k.sums = w.sums;
-  k.standard_positions = w.standard_positions;
-  k.error = w.error;
-  k.first_standard_done = w.first_standard_done;
-  k.weld = w.weld;
+  Copy_Layout(w, &k);
 }
 
 }  // namespace
