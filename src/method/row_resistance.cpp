@@ -218,7 +218,9 @@ void Reduce_Flag_Group(Row_Pass* p, bool column)
     if (Print_IR(p) && p->first_pass) Add_OLI_Para_Space(0.3);
 }
 
-// 6.2.7.2(8) with the explicit groups of the joint.
+// 6.2.7.2(8) with the explicit groups of the joint, taken in the order of their last row (and, for
+// one last row, the shorter group first), so that a row is limited by every group that ends with
+// it once the rows above it have their values.
 void Reduce_Explicit_Groups(Row_Pass* p, bool column)
 {
     Joint_Side_Result_Record* r = p->r;
@@ -226,15 +228,22 @@ void Reduce_Explicit_Groups(Row_Pass* p, bool column)
     const double* second_value = column ? r->F_t_wc_Rd_group : r->F_t_wb_Rd_group;
     const int* first = column ? r->fc_group_first : r->ep_group_first;
     const int* last = column ? r->fc_group_last : r->ep_group_last;
+    const int count = std::clamp(column ? r->fc_group_count : r->ep_group_count, 0, SIDE_RESULT_GROUPS);
     const int gk_main = column ? 4 : 5, gk_second = column ? 3 : 8;
     if (!Computed(r, gk_main) && !Computed(r, gk_second)) return;
-    bool any = false;
-    for (int g = 0; g + 1 < p->n_t; ++g) any = any || main_value[g] > 0.001;
-    if (!any) return;
+    int order[SIDE_RESULT_GROUPS];
+    int n_groups = 0;
+    for (int g = 0; g < count; ++g)
+        if (main_value[g] > 0.001 && first[g] >= 0 && first[g] < p->n) order[n_groups++] = g;
+    if (n_groups == 0) return;
+    std::stable_sort(order, order + n_groups, [&](int a, int b) {
+        return last[a] != last[b] ? last[a] < last[b] : first[a] > first[b];
+    });
     Print_Group_Heading(p, column);
-    for (int g = 0; g + 1 < p->n_t; ++g) {
-        if (main_value[g] < 0.001) continue;
-        if (Print_IR(p) && p->first_pass) Printf_OLI(p->print->list, "%s╬HGruppe %d\n", OLI_Line_Prefix, g + 1);
+    for (int k = 0; k < n_groups; ++k) {
+        const int g = order[k];
+        if (Print_IR(p) && p->first_pass)
+            Printf_OLI(p->print->list, "%s╬HGruppe %d\n", OLI_Line_Prefix, g + 1);
         const int a = std::max(0, first[g]), b = std::min(last[g], p->n - 1);
         for (int i = a; i <= b; ++i) {
             const double S = Row_Sum(r, a, i);

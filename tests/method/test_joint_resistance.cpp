@@ -379,6 +379,7 @@ TEST(Joint_Resistance, Group_Rows_And_Explicit_Groups)
     r->F_t_ep_Rd_group[0] = 300.0 * kN;
     r->ep_group_first[0] = 0;
     r->ep_group_last[0] = 1;
+    r->ep_group_count = 1;
     k.Rows();
     EXPECT_NEAR(k.Out().F_tr_Rd[1] / kN, 100.0, 1e-9);
     // bolt_group_mode 1: no group step.
@@ -399,20 +400,38 @@ TEST(Joint_Resistance, Beta_j_Cases)
         {100e6, 0.05, 0.0, 1.0},      // M_j2 within 0.1: beta 1
         {0.05, 100e6, 0.0, 1.0},      // M_j1 within 0.1, M_j2 not: beta 1
     };
+    // EN 1993-1-8 5.3(9) for a two-sided joint (beam moments on both sides of the column).
     for (const Row& row : rows) {
         Resistance_Case k;
         Set_One_Row(&k.c);
+        k.c.g->sides = JOINT_SIDES_BOTH;
         k.R()->M_node_b = row.M1;
         k.R()->M_node_b2 = row.M2;
         k.R()->other_axis_distance = row.z2;
         k.Sync();
         EXPECT_NEAR(Calc_Joint_Beta(k.joint.get(), 0, &k.lc->side[0], nullptr, 0), row.beta, 1e-12) << row.M2;
     }
-    // Table 5.4: no side moments but a beam moment of 50 kNm gives 1; a preset of 0.001 is taken.
+    // Table 5.4, two-sided: no side moments but a beam moment of 50 kNm gives 1, balanced (none) 0.
+    {
+        Resistance_Case b;
+        b.c.g->sides = JOINT_SIDES_BOTH;
+        b.R()->M_d = 50e6;
+        b.Sync();
+        EXPECT_DOUBLE_EQ(Calc_Joint_Beta(b.joint.get(), 0, &b.lc->side[0], nullptr, 0), 1.0);
+        b.R()->M_d = 0.0;
+        b.Sync();
+        EXPECT_DOUBLE_EQ(Calc_Joint_Beta(b.joint.get(), 0, &b.lc->side[0], nullptr, 0), 0.0);
+    }
+    // Table 5.4, single-sided: beta = 1 whatever the loads, a case without moment included; a
+    // preset of 0.001 is taken.
     Resistance_Case k;
-    k.R()->M_d = 50e6;
-    k.Sync();
-    EXPECT_DOUBLE_EQ(Calc_Joint_Beta(k.joint.get(), 0, &k.lc->side[0], nullptr, 0), 1.0);
+    for (const double M : {50e6, 0.0, -0.05}) {
+        k.R()->M_d = M;
+        k.R()->M_node_b = M;
+        k.R()->M_node_b2 = 0.0;
+        k.Sync();
+        EXPECT_DOUBLE_EQ(Calc_Joint_Beta(k.joint.get(), 0, &k.lc->side[0], nullptr, 0), 1.0) << M;
+    }
     k.joint->geometry.side[0].beta_j = 0.001;
     EXPECT_DOUBLE_EQ(Calc_Joint_Beta(k.joint.get(), 0, &k.lc->side[0], nullptr, 0), 0.001);
     k.joint->geometry.side[0].beta_j = 0.0009;
@@ -420,6 +439,7 @@ TEST(Joint_Resistance, Beta_j_Cases)
     // With lever arms: beta = |1 - (M2/M1) z1/z2| with z1 of this side (244.65 for the one-row plate).
     Resistance_Case w;
     Set_One_Row(&w.c);
+    w.c.g->sides = JOINT_SIDES_BOTH;
     w.R()->M_node_b = 100e6;
     w.R()->M_node_b2 = 50e6;
     w.R()->other_axis_distance = 489.3;
