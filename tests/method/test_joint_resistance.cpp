@@ -582,6 +582,44 @@ TEST(Joint_Resistance, MNV_Tension_Keeps_Every_Group_Of_Both_Column_Components)
     }
 }
 
+// 6.2.7.2(8) row by row from the top with the groups of both sides (IPE 300 flush, row 10049, on an
+// HE 300 B column): rows alone 289.0, 273.5, 273.5 kN (end plate); column groups 1-2 and 2-3
+// 567.0, 1-3 687.6 kN; end-plate groups 1-2 492.5, 2-3 439.7, 1-3 696.0 kN:
+//   row 1: 289.0
+//   row 2: min(273.5, 567.0 - 289.0, 492.5 - 289.0) = 203.5
+//   row 3: min(273.5, 567.0 - 203.5, 439.7 - 203.5, 687.6 - 492.5, 696.0 - 492.5) = 195.1
+//   N_j,t,Rd = 687.6 kN, as the largest tension the limits allow. (The column's groups taken before
+// the plate's reduced row 2 would charge row 3 with 289.0 + 273.5: 617.6 kN.)
+TEST(Joint_Resistance, Groups_Of_Both_Sides_Reduce_The_Rows_From_The_Top)
+{
+    Resistance_Case k;
+    Joint_Side_Result_Record* r = k.R();
+    k.c.g->opt_auto_bolt_groups = 1;
+    k.c.g->bolt_group_mode = 2;
+    r->tension_rows = r->tension_group_rows = 3;
+    r->load_kind = 2;
+    const double plate_row[3] = {289.0, 273.5, 273.5};
+    for (int i = 0; i < 3; ++i) {
+        r->row_height[i] = 250.0 - 105.0 * i;
+        r->F_t_ep_Rd_row[i] = plate_row[i] * kN;
+        r->F_t_fc_Rd_row[i] = 352.8 * kN;
+    }
+    const int first[3] = {0, 1, 0}, last[3] = {1, 2, 2};
+    const double column[3] = {567.0, 567.0, 687.6}, plate[3] = {492.5, 439.7, 696.0};
+    r->fc_group_count = r->ep_group_count = 3;
+    for (int g = 0; g < 3; ++g) {
+        r->fc_group_first[g] = r->ep_group_first[g] = first[g];
+        r->fc_group_last[g] = r->ep_group_last[g] = last[g];
+        r->F_t_fc_Rd_group[g] = column[g] * kN;
+        r->F_t_ep_Rd_group[g] = plate[g] * kN;
+    }
+    k.Computed({4, 5});
+    k.Rows();
+    EXPECT_NEAR(k.Out().F_tr_Rd_before_compression[1] / kN, 203.5, 1e-9);
+    EXPECT_NEAR(k.Out().F_tr_Rd_before_compression[2] / kN, 195.1, 1e-9);
+    EXPECT_NEAR(k.Out().N_j_t_Rd / kN, 687.6, 1e-9);
+}
+
 TEST(Joint_Resistance, MNV_Without_Forces_Solves_Nothing)
 {
     Hand h;
