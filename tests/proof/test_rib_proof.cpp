@@ -295,11 +295,15 @@ TEST_P(Other_Fillet_Welds, Normal_Force_On_The_Throat_At_45_Degrees_By_Hand)
     const std::string text = Other_Weld_List(c, &U);
     const Weld_Lines w = Read_Weld_Lines(text, 0);
     EXPECT_NEAR(w.sigma_perp, c.sigma_perp, 0.005) << text;
-    if (!std::isnan(c.tau_par)) EXPECT_NEAR(w.tau_par, c.tau_par, 0.005);
+    if (!std::isnan(c.tau_par)) {
+        EXPECT_NEAR(w.tau_par, c.tau_par, 0.005);
+    }
     EXPECT_NEAR(w.sigma_1, c.sigma_1, 0.005);
     EXPECT_NEAR(w.U_1, c.U_1, 0.0005);
     EXPECT_NEAR(w.U_2, c.U_2, 0.0005);
-    if (!std::isnan(c.U_out)) EXPECT_NEAR(U, c.U_out, 0.0005);
+    if (!std::isnan(c.U_out)) {
+        EXPECT_NEAR(U, c.U_out, 0.0005);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Hand, Other_Fillet_Welds,
