@@ -98,7 +98,7 @@ bool Check_Column(const Profile_Record &c, std::string *problem)
 bool Check_Column_Grade(const TypV_IM_Record &r, std::string *problem)
 {
     Material_Record m;
-    if (r.connection_type != 0 || !Get_TypV_IM_Column_Grade(&r, &m) || !m.User_Values) return true;
+    if (!Get_TypV_IM_Column_Grade(&r, &m) || !m.User_Values) return true;
     const double t = Get_Profile_Max_Thickness(&r.column);
     Material_Record thickest;
     Copy_Material_For_Thickness(&m, &thickest, t);
@@ -186,7 +186,8 @@ int Check_TypV_IM_Input(const TypV_IM_Record *r, std::string *problem)
 {
     const bool ok = Check_Row_Chosen(r->row, problem) && Check_Bolt_Name(r->row, problem) &&
                     Check_Profile_Name(r->row, problem) && Check_Catalogue_Row(r, problem) &&
-                    Check_Row_Sizes(r->row, problem) && (r->connection_type != 0 || Check_Column(r->column, problem)) && Check_Column_Grade(*r, problem) &&
+                    Check_Row_Sizes(r->row, problem) &&
+                    (r->connection_type != 0 || (Check_Column(r->column, problem) && Check_Column_Grade(*r, problem))) &&
                     Check_Loads(r->loads, problem);
     return ok ? 0 : 1;
 }
