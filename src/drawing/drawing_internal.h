@@ -150,8 +150,8 @@ void Draw_Drawing_End_Plates(const Drawing_Context* c, const Side_Frame* f);
 void Draw_Drawing_Bolts(const Drawing_Context* c, const Side_Frame* f);
 void Draw_Drawing_Bolt_Label(const Drawing_Context* c, const Side_Frame* f);
 void Draw_Drawing_Welded(const Drawing_Context* c, const Side_Frame* f);
-// The depth of a welded splice's second beam at the joint (flange, web, flange), dimensioned
-// beside the outer end of side 0; nothing for other sides and joints with a column.
+// The depth of a welded splice's beams at the joint (flange, web, flange), dimensioned beside the
+// far end of the side's beam before its mirrored half is drawn; nothing with a column.
 void Draw_Welded_Splice_Depth_Chain(const Drawing_Context* c, const Side_Frame* f);
 void Draw_Drawing_Cover_Splice(const Drawing_Context* c, const Side_Frame* f);
 // Flange cleats at both beam flanges with the names of their legs.

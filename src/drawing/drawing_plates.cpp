@@ -588,13 +588,12 @@ void Draw_Drawing_Welded(const Drawing_Context* c, const Side_Frame* f)
 
 void Draw_Welded_Splice_Depth_Chain(const Drawing_Context* c, const Side_Frame* f)
 {
-    if (c->e.has_column || f->k != 1 || f->s->joint_type != JOINT_WELDED) return;
+    if (c->e.has_column || f->s->joint_type != JOINT_WELDED) return;
     const double t_fo = f->b->T_FO, t_fu = f->b->T_FU, h = f->b->H, y = f->y_u;
-    const Drawing_Side_Extent& s0 = c->e.side[0];
-    const double x = s0.x_face + s0.L_s + 0.6 * c->k;
+    // Beyond the far end of the side's beam, clear of it.
+    const double x = f->x_c + f->d * (f->t_sep / 2 + c->e.side[f->k].L_s + 0.6 * c->k);
     Draw_Drawing_Dimension(c, x, y, x, y + t_fo, -2);
     Draw_Drawing_Dimension(c, x, y + t_fo, x, y + h - t_fu, 0);
     Draw_Drawing_Dimension(c, x, y + h - t_fu, x, y + h, 2);
     Select_Drawing_Plot(c, 0, 2);
 }
-
