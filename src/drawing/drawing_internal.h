@@ -146,6 +146,9 @@ bool Get_Inclined_Face(const Drawing_Context* c, const Side_Frame* f, Inclined_F
 void Draw_Drawing_Column(const Drawing_Context* c, const Side_Frame* f);
 void Draw_Drawing_Stiffeners(const Drawing_Context* c, const Side_Frame* f);
 void Draw_Drawing_Beam(const Drawing_Context* c, const Side_Frame* f, bool mirrored_half);
+// How far the beam stub's near end (and its haunch's face) stands off the connection line beside
+// half the separating layer: the end plate, the cleats' gap, half the cover-plate splice's gap.
+double Calc_Stub_Face_Gap(const Drawing_Context* c, const Side_Frame* f);
 void Draw_Drawing_End_Plates(const Drawing_Context* c, const Side_Frame* f);
 void Draw_Drawing_Bolts(const Drawing_Context* c, const Side_Frame* f);
 void Draw_Drawing_Bolt_Label(const Drawing_Context* c, const Side_Frame* f);

@@ -172,3 +172,4 @@ TEST(DrawingWelds, WeldedSpliceLowerFlangeAtTheHaunchAngle)
 }
 
 }  // namespace
+
