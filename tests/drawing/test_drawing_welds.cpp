@@ -43,16 +43,9 @@ std::vector<Triangle> Triangles_Of(const std::string& list)
 // in the weld kind given (0 fillet welds labelled once, 1 butt welds, 2 fillet welds on both faces).
 void Set_Welded_Splice(Drawing_Joint* d, int kind)
 {
-    Joint_Geometry_Record& g = d->j.geometry;
-    g.config = JOINT_BEAM_SPLICE;
-    g.sides = JOINT_SIDE_RIGHT;
-    Joint_Side_Record& s = g.side[0];
-    ASSERT_EQ(Set_Profile_By_Name(&s.beam, "IPE300"), 0);
-    s.joint_type = JOINT_WELDED;
-    s.weld_flange_top.A = s.weld_flange_bottom.A = 7;
-    s.weld_web.A = 4;
-    Check_Joint_Data(&g, 0, nullptr, 0, 0);
+    Joint_Side_Record& s = Set_Beam_Splice(d, JOINT_WELDED);
     s.flange_weld_mode = kind;
+    Check_Joint_Data(&d->j.geometry, 0, nullptr, 0, 0);
 }
 
 // The fillet and butt weld triangles, top down: two equal legs (the arrows have not), shorter
