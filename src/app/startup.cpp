@@ -11,6 +11,7 @@
 #include "base/readers.h"
 #include "base/zeb_mem.h"
 #include "gui/zeb.h"
+#include "toolkit/message.h"
 
 #include <climits>
 #include <cstdio>
@@ -53,6 +54,7 @@ void Make_TypV_IM_File_Names(TypV_IM_Start_Record *start, const char *prefix)
 int Start_TypV_IM_Program(int argc, const char *const *argv, int *result)
 {
     *result = 0;
+    Register_Memory_Shortage_Report();
     if (argc < 5) {
         std::printf("usage: %s Bauteilkennung Icon-Id File-Id Pos-Id\n",
                     (argc > 0 && argv[0]) ? argv[0] : "typverb_im");
