@@ -1,0 +1,489 @@
+// Whole positions against EN 1993-1-8 and EN 1993-1-1 worked by hand: catalogue rows on unstiffened
+// columns computed as resistance runs (M_j,Rd of both signs, N_j,t,Rd, S_j,ini of both signs and the
+// resistances the summary prints), and the sample positions (the utilisation of every load case with
+// S_j and phi_j, the resistance summary of the run without loads). The hand model is in
+// end_plate_joint_hand.h, the distribution of the forces in force_distribution_hand.h; the figures
+// of each position are written out beside it.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "end_plate_joint_hand.h"
+#include "typv_actions.h"
+#include "typv_unit_cases.h"
+
+#include "material/profile_library.h"
+
+namespace {
+using namespace ec3_hand;
+
+// Rolled sections of EN 10365: h, b, t_w, t_f, r.
+const Rolled_I IPE300{300.0, 150.0, 7.1, 10.7, 15.0};
+const Rolled_I IPE400{400.0, 180.0, 8.6, 13.5, 21.0};
+const Rolled_I IPE450{450.0, 190.0, 9.4, 14.6, 21.0};
+const Rolled_I HEA180{171.0, 180.0, 6.0, 9.5, 15.0};
+const Rolled_I HEB160{160.0, 160.0, 8.0, 13.0, 15.0};
+const Rolled_I HEB280{280.0, 280.0, 10.5, 18.0, 24.0};
+const Rolled_I HEB300{300.0, 300.0, 11.0, 19.0, 27.0};
+const Rolled_I HEB400{400.0, 300.0, 13.5, 24.0, 27.0};
+
+// HV sets of the program's bolt table (given data): d, A_s, washer diameter and thickness, head
+// and nut heights; f_ub of class 10.9.
+const Bolt_Set M20{20.0, 245.0, 37.0, 4.0, 12.5, 16.0, 1000.0};
+const Bolt_Set M22{22.0, 303.0, 39.0, 4.0, 14.0, 18.0, 1000.0};
+
+// Catalogue rows of S235 / 10.9 (EC3_TypV_IM_S235_109.dat): profile, plate t_p x b_p x h_p, bolt,
+// e_1 and the pitches (the rows from the plate's upper edge), u_1 (the plate above the beam), gauge
+// w, welds a_f and a_w, code (0 flush, 1 extended at the top, 2 at both ends):
+//   10049  IPE300  20 160 320  M20  55 105 105          u 10  w 105  a 5 4  flush
+//   10051  IPE300  20 160 430  M20  35 75 105 105 75    u 65  w 105  a 5 4  both ends (sample 2)
+//   10084  IPE400  20 180 530  M20  35 75 155 155 75    u 65  w 105  a 7 4  both ends
+//   10086  IPE400  25 180 485  M22  40 85 150 150       u 75  w 110  a 7 5  at the top
+//   10099  IPE450  25 190 600  M22  40 85 175 175 85    u 75  w 110  a 7 5  both ends
+// S235: f_y = 235, f_u = 360 N/mm^2 for beam, plate and column.
+End_Plate_Joint Row_10049(const Rolled_I &column)
+{
+    return {IPE300, column, M20, 235.0, 360.0, 235.0, 20.0, 160.0, 320.0, 10.0, 105.0, 5.0, 4.0, {55.0, 160.0, 265.0}};
+}
+End_Plate_Joint Row_10051_Splice()
+{
+    End_Plate_Joint j{IPE300, IPE300, M20, 235.0, 360.0, 235.0, 20.0, 160.0, 430.0, 65.0, 105.0, 5.0, 4.0,
+                      {35.0, 110.0, 215.0, 320.0, 395.0}};
+    j.on_column = false;
+    return j;
+}
+End_Plate_Joint Row_10084(const Rolled_I &column)
+{
+    return {IPE400, column, M20, 235.0, 360.0, 235.0, 20.0, 180.0, 530.0, 65.0, 105.0, 7.0, 4.0, {35.0, 110.0, 265.0, 420.0, 495.0}};
+}
+End_Plate_Joint Row_10086(const Rolled_I &column)
+{
+    return {IPE400, column, M22, 235.0, 360.0, 235.0, 25.0, 180.0, 485.0, 75.0, 110.0, 7.0, 5.0, {40.0, 125.0, 275.0, 425.0}};
+}
+End_Plate_Joint Row_10099(const Rolled_I &column)
+{
+    return {IPE450, column, M22, 235.0, 360.0, 235.0, 25.0, 190.0, 600.0, 75.0, 110.0, 7.0, 5.0, {40.0, 125.0, 300.0, 475.0, 560.0}};
+}
+
+// The resistances that the summary of a resistance run prints: for each action alone the largest
+// load that every check of a computation with loads carries (kNm, kN):
+//  - M: the distribution of the forces (the component method's rows, 6.2.7.2), the web panel in
+//    shear (5.3(3): V_wp,Ed = M / z with z = z_eq of 6.3.3.1, as the lever arm of 6.2.7 allows),
+//    the beam's welds and the beam's plastic moment W_pl f_y;
+//  - N tension: the distribution with the rows of the tension unit case (both flanges in tension)
+//    and moment equilibrium about the beam's axis, the welds, N_pl;
+//  - N compression: both flanges, each at its smallest compression limit, in equilibrium (the
+//    smaller of the two twice), the web panel (V_wp,Ed = N/2: the beam's force enters the column
+//    above as shear), the welds, N_pl;
+//  - V: 0.5 V_pl,Rd of the beam web (the typed joints stay below it, EN 1993-1-1 6.2.8) and the
+//    web's welds in shear (= V_ep,Rd).
+struct Summary {
+    double M1, M2, N_t, N_c, V;
+};
+double Moment_By_Hand(const End_Plate_Joint &j)
+{
+    double M = Distribute_Linearised(j.Side_For_Distribution(), 0.0, 1.0, 0.0).lambda;   // kNm
+    if (j.on_column) M = std::min(M, j.V_wp_Rd() * j.S_j_ini().z_eq / 1e6);
+    return std::min({M, 1.0 / j.U_Welds(0.0, 1e6, 0.0), j.beam.W_pl() * j.f_y / 1e6});
+}
+Summary Summary_By_Hand(const End_Plate_Joint &j, const std::vector<bool> &tension_rows)
+{
+    Summary s{};
+    s.M1 = Moment_By_Hand(j);
+    s.M2 = Moment_By_Hand(j.Mirrored());
+    const double N_pl = j.N_pl_Rd() / 1e3, N_w = 1e-3 / j.U_Welds(1.0, 0.0, 0.0);
+    s.N_t = std::min({Distribute(j.Side_For_Distribution(tension_rows, true), 1.0, 0.0, 0.0).lambda, N_w, N_pl});
+    const std::vector<bool> none(j.Rows(), false);
+    s.N_c = std::min({Distribute(j.Side_For_Distribution(none, false), -1.0, 0.0, 0.0).lambda, N_w, N_pl});
+    if (j.on_column) s.N_c = std::min(s.N_c, 2 * j.V_wp_Rd() / 1e3);
+    s.V = std::min(0.5 * j.V_pl_Rd(), j.V_ep_Rd()) / 1e3;
+    return s;
+}
+
+// A printed resistance: the largest load carried, reported rounded down to the printed 0.1; the
+// hand value may differ from the program's by the roundings of the profile table (3e-4).
+void Expect_Printed(double printed, double hand, const char *name)
+{
+    EXPECT_LE(printed, hand * (1 + 3e-4)) << name << " printed above the load the checks carry";
+    EXPECT_GE(printed, hand * (1 - 3e-4) - 0.1) << name;
+}
+
+class Whole_Positions : public TypV_Unit_Case_Test {
+protected:
+    void Read_Sample(int n)
+    {
+        char path[256];
+        std::snprintf(path, sizeof path, "%s/sample/TV01_%02d.INP", PROJECT_DATA_DIR, n);
+        FILE *f = std::fopen(path, "r");
+        ASSERT_NE(f, nullptr);
+        const int read = Read_TypV_IM_Input(f, &record);
+        std::fclose(f);
+        ASSERT_EQ(read, 0);
+    }
+    void On_Column(int id, const char *column)
+    {
+        Choose_Row(id, 0, 6);
+        record.connection_type = 0;
+        ASSERT_EQ(Set_Profile_By_Name(&record.column, column), 0);
+        record.column.Material.Grade_Index = 0;
+        record.stiffeners = 0;
+        Init_Load_Cases(&record.loads, 1, LOAD_KIND_NONE);
+    }
+    // Every resistance the summary prints is carried at its printed value and not 0.5 % above it.
+    void Expect_Printed_Resistances_Carried()
+    {
+        Compute_Resistances(&record);
+        double printed[std::size(TypV_Actions)];
+        for (size_t i = 0; i < std::size(TypV_Actions); ++i) printed[i] = std::round(record.*TypV_Actions[i].field * 10) / 10;
+        for (size_t i = 0; i < std::size(TypV_Actions); ++i) {
+            const TypV_Action &a = TypV_Actions[i];
+            if (printed[i] <= 0.001) continue;
+            EXPECT_TRUE(Carries(&record, a, printed[i])) << a.name << " = " << printed[i] << " printed, not carried";
+            EXPECT_FALSE(Carries(&record, a, 1.005 * printed[i])) << a.name << " = " << printed[i] << " carried 0.5 % above";
+        }
+    }
+    // The utilisation of combination k as the results page forms it: the largest of the sections'
+    // stress utilisations, the joint's and the second model's.
+    double Final_U(int k) const
+    {
+        const double *v = record.results[k].v;
+        return std::max({v[0], v[2], v[4], v[22], v[21]});
+    }
+};
+
+// ---------------------------------------------------------------------------------------------
+// Resistance runs of catalogue rows on unstiffened columns (S235, 10.9, one beam: beta = 1).
+//
+// The effective lengths follow the conventions the program states (end_plate_joint_hand.h); the
+// groups are every group of consecutive rows in tension: on the column flange and column web
+// (omega_1 of Table 6.3) across any pitch and beam flange, on the end plate and beam web between
+// the flanges. Figures in kN, kNm, mm, kNm/rad.
+struct Resistance_Position {
+    const char *name;
+    int id;
+    const char *column;
+    End_Plate_Joint hand;
+    std::vector<bool> tension_rows;   // the rows of the tension unit case
+    double M_plus, M_minus, N_t, S_plus, S_minus;   // the component method
+    Summary summary;                                // the resistance summary
+};
+
+std::vector<Resistance_Position> Resistance_Positions()
+{
+    return {
+        // IPE 300 flush on HE 160 B. Column: m = 52.5 - 4 - 0.8 * 15 = 36.5, e = 27.5, A_vc =
+        // 1759.1 mm^2, V_wp,Rd = 0.9 * 235 * 1759.1 / sqrt3 = 214.8 kN. End plate: m = 44.42, e =
+        // 27.5, alpha = 5.308 beside the tension flange.
+        //  rows alone: the column flange, 4m + 1.25e = 180.4 mm, mode 2 (2 * 0.25 * 180.4 * 13^2 *
+        //    235 + 27.5 * 352.8e3) / 64 = 207.6 kN (web 247.7, plate 289.0 / 273.5, beam web 393.5)
+        //  groups (column flange, first row min(end, inner)): 1-2 and 2-3 sum l_nc = 105 + 142.7 =
+        //    247.7 mm, column web omega = 0.614: 286.1 kN; 1-3 352.7 mm, omega = 0.480: 318.1 kN
+        //  M+: the compression side min(F_c,wc = 229.9, F_c,fb = 510.4, V_wp = 214.8) = 214.8 kN:
+        //    rows 207.6 and 7.25 at h = 249.65, 144.65 mm: M_j,Rd = 52.87 kNm (both signs alike)
+        //  N_j,t,Rd: rows 207.6, 286.1 - 207.6 = 78.5, 318.1 - 286.1 = 32.0: 318.12 kN (the column
+        //    web of the group 1-3)
+        //  S_j,ini: l_fc = 142.7, 105, 142.7; l_ep = 182.3, 105, 158.5; k_eff = 1.960, 1.497,
+        //    1.922 mm; z_eq = 200.11 mm, k_eq = 3.908, k_1 = 0.38 * 1759.1 / 200.11 = 3.341,
+        //    k_2 = 10.111: S_j,ini = 210000 * 200.11^2 / (1/3.341 + 1/10.111 + 1/3.908) = 12855.3
+        //  summary: M = V_wp z_eq = 214.8 * 0.20011 = 42.99 (web panel), N_t = 318.12, N_c = 2 *
+        //    214.8 = 429.62 (web panel), V = 0.5 * 2568.2 * 235 / sqrt3 = 174.22 (0.5 V_pl,Rd)
+        {"10049 on HE 160 B", 10049, "HEB160", Row_10049(HEB160), {true, true, true}, 52.87, 52.87, 318.12,
+         12855.3, 12855.3, {42.99, 42.99, 318.12, 429.62, 174.22}},
+        // IPE 450 extended at both ends on HE 280 B (p = 85 / 175 / 175 / 85). Column: m = 55 -
+        // 5.25 - 19.2 = 30.55, e = 85, A_vc = 4109.4, V_wp,Rd = 501.8 kN. End plate: m = 44.64,
+        // e = 40, alpha = 6.055; the extension: m_x = 75 - 40 - 7.92 = 27.08, e_x = 40, l_eff =
+        // 0.5 b_p = 95 mm.
+        //  row 1 alone: the extension's T-stub, mode 2: 356.9 kN; rows 2 to 4 alone: the column
+        //    flange 368.9 kN
+        //  groups: column 1-2 487.7, 1-3 653.8, 1-4 732.6, 2-3 626.1 kN (column web)
+        //  M+: compression min(F_c,wc = 501.3 (rho = 1, omega = 0.759), F_c,fb = 918.5, V_wp =
+        //    501.8) = 501.3 kN: rows 356.9, 487.7 - 356.9 = 130.8, 501.3 - 487.7 = 13.6 at h =
+        //    477.7, 392.7, 217.7 mm: M_j,Rd = 224.81 kNm (both signs alike)
+        //  N_j,t,Rd: all five rows, the column web of the group 1-5 (sum l_nc = 676.7 mm, omega =
+        //    0.452): 755.37 kN; rows 356.9, 130.8, 166.1, 78.9, 22.7
+        //  S_j,ini: l_fc = 156.7, 130, 175, 192.0; l_ep = 95, 243.5, 175, 201.8; z_eq = 380.34,
+        //    k_eq = 7.954, k_1 = 4.106, k_2 = 11.040: 66059.6 kNm/rad
+        //  summary: M = 501.8 * 0.38034 = 190.85 (web panel), N_t = 755.37, N_c = 2 * 501.28 =
+        //    1002.56 (column web in compression), V = 0.5 V_pl,Rd = 344.93
+        {"10099 on HE 280 B", 10099, "HEB280", Row_10099(HEB280), {true, true, true, true, true}, 224.81, 224.81,
+         755.37, 66059.6, 66059.6, {190.85, 190.85, 755.37, 1002.56, 344.93}},
+        // IPE 400 extended at the top on HE 300 B. Column: m = 27.9, e = 95, A_vc = 4742.8, V_wp,Rd
+        // = 579.1 kN. End plate: m = 45.04, e = 35, alpha = 5.707; the extension: m_x = 27.08,
+        // e_x = 40, l_eff = 0.5 b_p = 90 mm.
+        //  M+: rows 350.9 (extension), 528.0 - 350.9 = 177.1 (column group 1-2), 538.9 - 528.0 =
+        //    10.9 (F_c,wc = 538.9 with s_p = 25 + 0.1 below the plate's 10 mm reach) at h = 428.25,
+        //    343.25, 193.25 mm: M_j,Rd = 213.16 kNm
+        //  M-: the extension lies on the compression side (s_p = 2 t_p: F_c,wc = 567.0 kN); rows
+        //    398.0 (column flange, l_nc = 230.3) and 567.0 - 398.0 = 168.9 at h = 343.25,
+        //    193.25 mm: M_j,Rd = 169.28 kNm
+        //  N_j,t,Rd: the pattern is not symmetric, the row in the extension is left out; rows 2 to
+        //    4: 398.0, 653.8 - 398.0 = 255.7, 774.0 - 653.8 = 120.2 (column web of the group 2-4,
+        //    sum l_nc = 490.2 mm): 773.97 kN
+        //  S_j,ini (Table 6.11 with the smallest length of a row alone or in any group):
+        //    M+: l_fc = 157.7, 117.5, 150, 175.3; l_ep = 90, 220.1, 150, 187.0: z_eq = 340.26,
+        //    k_eq = 7.779, k_1 = 5.297, k_2 = 10.676: 59155.4
+        //    M-: rows 2 to 4 alone in tension: z_eq = 274.13, k_eq = 5.913, k_1 = 6.574, k_2 =
+        //    11.598: 38733.1
+        //  summary: M1 = 579.1 * 0.34026 = 197.06, M2 = 579.1 * 0.27413 = 158.76 (web panel);
+        //    N_t = 773.97; N_c = 2 * 538.9 = 1077.80 (the two flanges in equilibrium about the beam's
+        //    axis, each at most the lower one's column web 538.9); V = 0.5 V_pl,Rd = 289.63
+        {"10086 on HE 300 B", 10086, "HEB300", Row_10086(HEB300), {false, true, true, true}, 213.16, 169.28, 773.97,
+         59155.4, 38733.1, {197.06, 158.76, 773.97, 1077.80, 289.63}},
+        // IPE 400 extended at both ends on HE A 180 (t_fc = 9.5, t_wc = 6 mm). Column: m = 52.5 -
+        // 3 - 12 = 37.5, e = 37.5, A_vc = 1447.1, V_wp,Rd = 176.7 kN; every row alone 138.7 kN
+        // (the column flange, mode 2 with l_nc = 196.9 mm).
+        //  M+: compression min(F_c,wc = 172.2, V_wp = 176.7) = 172.2 kN: rows 138.7, 148.6 - 138.7
+        //    = 9.9 (column group 1-2), 172.2 - 148.6 = 23.6 at h = 423.25, 348.25, 193.25 mm:
+        //    M_j,Rd = 66.72 kNm (both signs alike)
+        //  N_j,t,Rd: the column web of the group 1-5 (sum l_nc = 595.9 mm, omega = 0.335): 281.09
+        //  S_j,ini: l_fc = 135.9, 115, 155, 175.9; l_ep = 90, 236.3, 155, 188.3; z_eq = 334.70,
+        //    k_eq = 3.319, k_1 = 1.643, k_2 = 6.741: 22228.6
+        //  summary: M = 176.7 * 0.33470 = 59.15 (web panel), N_t = 281.09, N_c = 2 * 172.2 =
+        //    344.46 (column web), V = 0.5 V_pl,Rd = 289.63
+        {"10084 on HE A 180", 10084, "HEA180", Row_10084(HEA180), {true, true, true, true, true}, 66.72, 66.72, 281.09,
+         22228.6, 22228.6, {59.15, 59.15, 281.09, 344.46, 289.63}},
+    };
+}
+
+// The hand model gives the figures written out above.
+TEST_F(Whole_Positions, HandModelOfTheCataloguePositions)
+{
+    for (const Resistance_Position &p : Resistance_Positions()) {
+        SCOPED_TRACE(p.name);
+        const End_Plate_Joint &j = p.hand;
+        EXPECT_NEAR(j.M_j_Rd() / 1e6, p.M_plus, 0.01);
+        EXPECT_NEAR(j.Mirrored().M_j_Rd() / 1e6, p.M_minus, 0.01);
+        EXPECT_NEAR(j.N_j_t_Rd(p.tension_rows) / 1e3, p.N_t, 0.01);
+        EXPECT_NEAR(j.S_j_ini().S_j_ini / 1e6, p.S_plus, 0.1);
+        EXPECT_NEAR(j.Mirrored().S_j_ini().S_j_ini / 1e6, p.S_minus, 0.1);
+        const Summary s = Summary_By_Hand(j, p.tension_rows);
+        EXPECT_NEAR(s.M1, p.summary.M1, 0.01);
+        EXPECT_NEAR(s.M2, p.summary.M2, 0.01);
+        EXPECT_NEAR(s.N_t, p.summary.N_t, 0.01);
+        EXPECT_NEAR(s.N_c, p.summary.N_c, 0.01);
+        EXPECT_NEAR(s.V, p.summary.V, 0.01);
+    }
+}
+
+// The component method of the unit cases: M_j,Rd and S_j,ini of both signs, N_j,t,Rd (the smaller
+// of the two tension cases), each to 0.1 %.
+TEST_F(Whole_Positions, CataloguePositionsComponentMethod)
+{
+    for (const Resistance_Position &p : Resistance_Positions()) {
+        SCOPED_TRACE(p.name);
+        On_Column(p.id, p.column);
+        Compute();
+        ASSERT_GE(Unit_Cases.size(), 6u);
+        EXPECT_NEAR(Case(0).M_j_Rd / 1e6, p.M_plus, 1e-3 * p.M_plus);
+        EXPECT_NEAR(Case(1).M_j_Rd / 1e6, p.M_minus, 1e-3 * p.M_minus);
+        EXPECT_NEAR(std::min(Case(2).N_j_t_Rd, Case(3).N_j_t_Rd) / 1e3, p.N_t, 1e-3 * p.N_t);
+        EXPECT_NEAR(Case(0).S_j_ini / 1e6, p.S_plus, 1e-3 * p.S_plus);
+        EXPECT_NEAR(Case(1).S_j_ini / 1e6, p.S_minus, 1e-3 * p.S_minus);
+        EXPECT_NEAR(record.S_j_ini * 1e3, p.S_plus, 1e-3 * p.S_plus);
+    }
+}
+
+// The resistance summary: each printed value is the hand value rounded down to the printed digit.
+TEST_F(Whole_Positions, CataloguePositionsResistanceSummary)
+{
+    for (const Resistance_Position &p : Resistance_Positions()) {
+        SCOPED_TRACE(p.name);
+        On_Column(p.id, p.column);
+        Compute();
+        Expect_Printed(record.M_j1_Rd, p.summary.M1, "M_j1,Rd");
+        Expect_Printed(record.M_j2_Rd, p.summary.M2, "M_j2,Rd");
+        Expect_Printed(record.N_jt_Rd, p.summary.N_t, "N_jt,Rd");
+        Expect_Printed(record.N_jc_Rd, p.summary.N_c, "N_jc,Rd");
+        Expect_Printed(record.V_j_Rd, p.summary.V, "V_j,Rd");
+    }
+}
+
+TEST_F(Whole_Positions, CataloguePositionsCarryTheirPrintedResistances)
+{
+    for (const Resistance_Position &p : Resistance_Positions()) {
+        SCOPED_TRACE(p.name);
+        On_Column(p.id, p.column);
+        Expect_Printed_Resistances_Carried();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The samples with loads: every check that can govern worked by hand, the case's utilisation the
+// largest of them (to 0.5 %), and S_j with phi_j.
+//
+// Loads at the beam end in the connection plane (EC3 signs: N_d > 0 compression, M_d > 0 upper
+// face in tension), kN and kNm.
+struct Load_Case {
+    const char *name;
+    double N_d, M_d, V_d;
+};
+
+// The checks of one load case:
+//  - the distribution of the forces (force_distribution_hand.h): the rows (alone and in every
+//    group), the flanges in compression and the rows' shear with Table 3.4's interaction carry
+//    lambda (N, M, V); U = 1 / lambda;
+//  - the column web panel (5.3(3)): V_wp,Ed = M_d / z_eq - (V_c1 - V_c2)/2 with the column's
+//    shear below 0 and above N_d (the beam's normal force), against V_wp,Rd;
+//  - the beam web: V_d against 0.5 V_pl,Rd; the end plate: V_d against V_ep,Rd (its web welds);
+//  - the beam's welds (line section, directional method);
+//  - the section at the cut (EN 1993-1-1 6.2.1(7), linear: N/N_pl + M'/M_pl with M' = M_d -
+//    V_d t_p at the plate's face) as a bound that shows it cannot govern.
+struct Case_Checks {
+    double U_distribution, U_panel, U_shear, U_end_plate, U_welds, U_section;
+    double Governing() const { return std::max({U_distribution, U_panel, U_shear, U_end_plate, U_welds}); }
+};
+Case_Checks Check_By_Hand(const End_Plate_Joint &joint, const Load_Case &c)
+{
+    const End_Plate_Joint j = c.M_d < 0 ? joint.Mirrored() : joint;
+    Case_Checks u{};
+    u.U_distribution = Distribute_Linearised(j.Side_For_Distribution(), -c.N_d, std::fabs(c.M_d), std::fabs(c.V_d)).U();
+    if (j.on_column) u.U_panel = std::fabs(c.M_d / (j.S_j_ini().z_eq / 1e3) + c.N_d / 2) / (j.V_wp_Rd() / 1e3);
+    u.U_shear = std::fabs(c.V_d) / (0.5 * j.V_pl_Rd() / 1e3);
+    u.U_end_plate = std::fabs(c.V_d) / (j.V_ep_Rd() / 1e3);
+    u.U_welds = joint.U_Welds(-c.N_d * 1e3, c.M_d * 1e6, c.V_d * 1e3);
+    u.U_section = std::fabs(c.N_d) / (j.N_pl_Rd() / 1e3) +
+                  (std::fabs(c.M_d) - std::fabs(c.V_d) * j.t_p / 1e3) / (j.beam.W_pl() * j.f_y / 1e6);
+    return u;
+}
+
+// S_j of EN 1993-1-8 6.3.1 where N_Ed <= 0.05 N_pl,Rd of the beam: S_j,ini / mu with mu = 1 up to
+// 2/3 M_j,Rd, else (1.5 M_j,Ed / M_j,Rd)^2.7 (bolted end plates), M_j,Rd and S_j,ini of the moment's
+// sign from the component method without axial force; 0 (none) above 5 %. N mm/rad.
+double S_j_By_Hand(const End_Plate_Joint &joint, const Load_Case &c)
+{
+    const End_Plate_Joint j = c.M_d < 0 ? joint.Mirrored() : joint;
+    if (std::fabs(c.N_d) > 0.05 * j.N_pl_Rd() / 1e3) return 0.0;
+    const double ratio = std::fabs(c.M_d) * 1e6 / j.M_j_Rd();
+    const double mu = ratio <= 2.0 / 3.0 ? 1.0 : std::pow(1.5 * ratio, 2.7);
+    return j.S_j_ini().S_j_ini / mu;
+}
+
+struct Sample_Case {
+    Load_Case load;
+    double U;          // the governing check, worked below
+    double S_j, phi;   // kNm/rad and rad; S_j = 0: none (N_Ed above 5 % of N_pl,Rd)
+};
+
+struct Loaded_Sample {
+    int number;
+    End_Plate_Joint hand;
+    std::vector<Sample_Case> cases;
+};
+
+std::vector<Loaded_Sample> Loaded_Samples()
+{
+    return {
+        // Sample 1: IPE 300 flush on HE 300 B (row 10049, S235, 10.9). Column: m = 25.4, e = 97.5,
+        // A_vc = 4742.8, V_wp,Rd = 579.1 kN. Rows alone 289.0 (the end plate's mode 2 beside the
+        // flange, l_eff = alpha m = 235.8 mm), 273.5, 273.5; groups: column flange 1-2 and 2-3
+        // 582.7, 1-3 850.3; column web 567.0, 687.6; end plate 1-2 492.5, 1-3 696.0, 2-3 439.7.
+        // Compression: F_c,fb = 510.4 < F_c,wc = 526.1 < V_wp = 579.1 kN. M_j,Rd = 289.0 * 0.24965
+        // + 203.5 * 0.14465 + 17.9 * 0.03965 = 102.29 kNm; S_j,ini = 20317.5 kNm/rad (both signs);
+        // z_eq = 200.73 mm. Welds: A_w = 4617.8 mm^2, I_w = 65.900e6 mm^4 (flanges a_f = 5 outside
+        // over 150 and inside over 56.45 mm, web a_w = 4 over 248.6 mm), A_w,z = 1988.8 mm^2.
+        // 0.5 V_pl,Rd = 174.2, V_ep,Rd = 413.4 kN; N_pl,Rd = 1264.6 kN: 5 % = 63.2 kN.
+        {1,
+         Row_10049(HEB300),
+         {
+             // N = 20 kN tension, M = 85, V = 95. The distribution: the lower flange at 510.4 kN,
+             // rows 289.0 and 203.5 at their limits, row 3 the rest, 17.9 + 20 lambda; moments about
+             // the lower flange: 102.29 + 20 lambda * 0.03965 = lambda (85 + 20 * 0.14465):
+             // lambda = 102.29 / 87.10 = 1.1744, U = 0.8515. Web panel 85 / 0.20073 - 20/2 =
+             // 413.4 kN: 0.714; welds sigma = 20e3/4617.8 + 85e6 * 150 / 65.90e6 = 197.8 N/mm^2,
+             // sqrt2 * 197.8 / 360 = 0.777; 0.5 V_pl 0.545; end plate 0.230; section <= 0.579.
+             // S_j: 85 / 102.29 = 0.831 > 2/3: mu = (1.5 * 0.831)^2.7 = 1.8125, S_j = 11209.5,
+             // phi = 85 / 11209.5 = 7.583e-3 rad.
+             {{"Eigengewicht + Schnee", -20.0, 85.0, 95.0}, 0.8515, 11209.5, 7.583e-3},
+             // N = 10 kN compression, M = -40, V = 45: rows 289.0, 195.4 (= 510.4 - 289.0 - 10
+             // lambda), lambda (40 + 10 * 0.14465) = 289.0 * 0.24965 + 195.4 * 0.14465: U = 0.3840.
+             // Web panel (40 / 0.20073 - 5) / 579.1 = 0.336; welds 0.366. S_j = S_j,ini (40 <
+             // 2/3 * 102.29), phi = 1.969e-3.
+             {{"Eigengewicht + Wind", 10.0, -40.0, 45.0}, 0.3840, 20317.5, 1.969e-3},
+             // M = 30, V = 25: the rows of M_j,Rd, U = 30 / 102.29 = 0.2933; web panel 0.258, welds
+             // 0.268. S_j = S_j,ini, phi = 1.477e-3.
+             {{"Montage", 0.0, 30.0, 25.0}, 0.2933, 20317.5, 1.477e-3},
+         }},
+        // Sample 2: IPE 300 splice extended at both ends (row 10051, S235, 10.9). The extension's
+        // row: m_x = 65 - 35 - 5.66 = 24.34, e_x = 35, l_eff = 0.5 b_p = 80 mm, mode 2: 264.6 kN;
+        // row 2 beside the flange 289.0 (end plate), the compression flange F_c,fb = 510.4 kN:
+        // rows 264.6, 245.8 at h = 324.65, 249.65 mm: M_j,Rd = 147.27 kNm (both signs). S_j,ini =
+        // E z_eq^2 k_eq with k_5 twice and L_b = 2 * 20 + 8 + 14.25 = 62.25 mm: 163020.5 kNm/rad.
+        // The welds as in sample 1 (the same IPE 300 welds).
+        {2,
+         Row_10051_Splice(),
+         {
+             // M = 95, V = 60: the distribution 95 / 147.27 = 0.645; the welds govern: sigma =
+             // 95e6 * 150 / 65.90e6 = 216.2 N/mm^2, sqrt2 * 216.2 / 360 = 0.8495. S_j = S_j,ini
+             // (95 < 2/3 * 147.27 = 98.2), phi = 95 / 163020.5 = 5.83e-4.
+             {{"Volllast", 0.0, 95.0, 60.0}, 0.8495, 163020.5, 5.827e-4},
+             // N = 15 kN compression, M = 70, V = 35: the welds on the compression side, sigma =
+             // -15e3/4617.8 - 70e6 * 150 / 65.90e6 = -162.6 N/mm^2: 0.6387 (distribution 0.486).
+             {{"Teillast", 15.0, 70.0, 35.0}, 0.6387, 163020.5, 4.294e-4},
+             // N = 10 kN tension, M = -40, V = 25: the welds, sigma = 2.2 + 91.0 = 93.2 N/mm^2:
+             // 0.366 (distribution 0.264).
+             {{"Wind von links", -10.0, -40.0, 25.0}, 0.3662, 163020.5, 2.454e-4},
+         }},
+    };
+}
+
+TEST_F(Whole_Positions, HandModelOfTheLoadedSamples)
+{
+    for (const Loaded_Sample &s : Loaded_Samples()) {
+        for (const Sample_Case &c : s.cases) {
+            SCOPED_TRACE(testing::Message() << "sample " << s.number << ", " << c.load.name);
+            const Case_Checks u = Check_By_Hand(s.hand, c.load);
+            EXPECT_NEAR(u.Governing(), c.U, 1e-4);
+            // The section at the cut stays well below the governing check.
+            EXPECT_LT(u.U_section, 0.9 * u.Governing());
+            EXPECT_NEAR(S_j_By_Hand(s.hand, c.load) / 1e6, c.S_j, 0.1);
+            if (c.S_j > 0) {
+                EXPECT_NEAR(std::fabs(c.load.M_d) / c.S_j, c.phi, 1e-6);
+            }
+        }
+    }
+}
+
+TEST_F(Whole_Positions, LoadedSamplesUtilisation)
+{
+    for (const Loaded_Sample &s : Loaded_Samples()) {
+        SCOPED_TRACE(testing::Message() << "sample " << s.number);
+        Read_Sample(s.number);
+        ASSERT_EQ(record.loads.count, int(s.cases.size()));
+        Calc_TypV_IM_Connection(&record, nullptr);
+        double largest = 0.0;
+        for (size_t k = 0; k < s.cases.size(); ++k) {
+            SCOPED_TRACE(s.cases[k].load.name);
+            EXPECT_NEAR(Final_U(int(k)), s.cases[k].U, 5e-3 * s.cases[k].U);
+            largest = std::max(largest, s.cases[k].U);
+        }
+        EXPECT_NEAR(record.max_utilisation, largest, 5e-3 * largest);
+    }
+}
+
+TEST_F(Whole_Positions, LoadedSamplesStiffness)
+{
+    for (const Loaded_Sample &s : Loaded_Samples()) {
+        SCOPED_TRACE(testing::Message() << "sample " << s.number);
+        Read_Sample(s.number);
+        Calc_TypV_IM_Connection(&record, nullptr);
+        double smallest = 0.0, rotation = 0.0;
+        for (size_t k = 0; k < s.cases.size(); ++k) {
+            SCOPED_TRACE(s.cases[k].load.name);
+            const Sample_Case &c = s.cases[k];
+            const double *v = record.results[k].v;
+            if (c.S_j <= 0) {
+                EXPECT_LE(v[23], 0.001) << "no S_j above 5 % of N_pl,Rd";
+                continue;
+            }
+            EXPECT_NEAR(v[23] / 1e9, c.S_j / 1e3, 5e-3 * c.S_j / 1e3);
+            EXPECT_NEAR(std::fabs(v[24]), c.phi, 5e-3 * c.phi);
+            if (smallest == 0.0 || c.S_j < smallest) smallest = c.S_j, rotation = c.phi;
+        }
+        EXPECT_NEAR(record.min_stiffness / 1e9, smallest / 1e3, 5e-3 * smallest / 1e3);
+        EXPECT_NEAR(std::fabs(record.rotation), rotation, 5e-3 * rotation);
+    }
+}
+
+}  // namespace
