@@ -33,6 +33,9 @@ const Rolled_I HEB400{400.0, 300.0, 13.5, 24.0, 27.0};
 // and nut heights; f_ub of class 10.9.
 const Bolt_Set M20{20.0, 245.0, 37.0, 4.0, 12.5, 16.0, 1000.0};
 const Bolt_Set M22{22.0, 303.0, 39.0, 4.0, 14.0, 18.0, 1000.0};
+// M24: the nut's width across corners, 45.2 mm, lies above the washer's 44 mm and takes e_w = d_w/4
+// (6.2.4.1: the washer or the head or nut, as relevant).
+const Bolt_Set M24{24.0, 353.0, 45.2, 4.0, 15.0, 20.0, 1000.0};
 
 // Catalogue rows of S235 / 10.9 (EC3_TypV_IM_S235_109.dat): profile, plate t_p x b_p x h_p, bolt,
 // e_1 and the pitches (the rows from the plate's upper edge), u_1 (the plate above the beam), gauge
@@ -300,12 +303,127 @@ TEST_F(Whole_Positions, CataloguePositionsResistanceSummary)
     }
 }
 
-TEST_F(Whole_Positions, CataloguePositionsCarryTheirPrintedResistances)
+TEST_F(Whole_Positions, ResistanceRunsCarryTheirPrintedResistances)
 {
     for (const Resistance_Position &p : Resistance_Positions()) {
         SCOPED_TRACE(p.name);
         On_Column(p.id, p.column);
         Expect_Printed_Resistances_Carried();
+    }
+    SCOPED_TRACE("sample 3");
+    Read_Sample(3);
+    Expect_Printed_Resistances_Carried();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Sample 3: splice of an HE 400 B (row 11491, S235, M24 10.9), plate 25 x 300 x 560 mm, rows 40,
+// 145, 280, 415, 520 mm from the upper edge, u_1 = 80 (the plate reaches 80 mm beyond both flanges),
+// w = 90 mm between the inner bolts and p_2 = 65 mm to the outer bolts of the rows with four bolts
+// (rows 1 and 2, at the upper flange), a_f = 12, a_w = 7 mm; resistances only.
+//   h = 400, b = 300, t_w = 13.5, t_f = 24, r = 27 mm: A = 19777.8 mm^2, A_v = 6997.8 mm^2,
+//   W_pl = 3231.7e3 mm^3; F_t,Rd = 0.9 * 1000 * 353 / 1.25 = 254.16 kN
+//   end plate: m = (90 - 13.5)/2 - 0.8 * 7 * sqrt2 = 30.33, e = 105 (inner bolts); the extensions
+//   m_x = 80 - 40 - 0.8 * 12 * sqrt2 = 26.42, e_x = 40; beside a flange m_2 = 145 - 80 - 24 -
+//   13.58 = 27.42: lambda_1 = 0.224, lambda_2 = 0.203, alpha = 8
+//   compression flange (6.2.6.7): F_c,fb = 3231.7e3 * 235 / 376 = 2019.8 kN
+// Rows of four bolts take the rules the program states for them (EN 1993-1-8 has none), after the
+// research report it names: the extension's row l_eff = min(..., w_2 + w_3 + 0.5 w_1) = 65 + 40 +
+// 45 = 150 mm with sum F_t = 4 F_t,Rd; the row beside the flange l_eff = min(4 pi m, alpha m) =
+// alpha m = 242.6 mm, mode 2 the smaller of (2 M_pl + 0.5 sum F_t (n_1^2 + 2 n_2^2 + 2 n_1 n_2) /
+// (n_1 + n_2)) / (m + n_1 + n_2) and (2 M_pl + 0.5 sum F_t n_1) / (m + n_1) with n_1 = p_2 = 65,
+// n_2 = min(e_min = 40, 1.25 m + n_1) = 40, mode 3 0.9 sum F_t; no groups of rows; a row of four
+// bolts beside the compression flange keeps its two inner bolts.
+End_Plate_Joint Sample_3_Two_Bolt_Rows()
+{
+    End_Plate_Joint j{HEB400, HEB400, M24, 235.0, 360.0, 235.0, 25.0, 300.0, 560.0, 80.0, 90.0, 12.0, 7.0,
+                      {40.0, 145.0, 280.0, 415.0, 520.0}};
+    j.on_column = false;
+    return j;
+}
+
+// M+ (the rows of four bolts in tension), kNm:
+//   row 1: M_pl = 0.25 * 150 * 25^2 * 235 = 5.508 kNm, n = min(40, 1.25 * 26.42) = 33.03:
+//     mode 2 (2 * 5.508e6 + 33.03 * 1016.6e3) / 59.45 = 750.1 kN
+//   row 2: M_pl = 0.25 * 242.6 * 625 * 235 = 8.909 kNm: (17.82e6 + 508.3e3 * 65) / 95.33 = 533.5 kN
+//     (the other mode 2 583.3, mode 3 915.0, beam web 242.6 * 13.5 * 235 = 769.8 kN)
+//   rows 3 and 4 (two bolts): mode 3, 2 F_t,Rd = 508.3 kN
+//   6.2.7.2(7): 750.1 + 533.5 + 508.3 = 1791.9, row 4 up to 2019.8: 227.9 kN; (9): row 3 above
+//   1.9 F_t,Rd = 482.9 kN, row 4 <= 508.3 * 53 / 188 = 143.3 kN
+//   M_j,Rd = 750.1 * 0.428 + 533.5 * 0.323 + 508.3 * 0.188 + 143.3 * 0.053 = 596.5 kNm
+double Sample_3_M_Plus()
+{
+    const End_Plate_Joint j = Sample_3_Two_Bolt_Rows();
+    const double F_t = 4 * j.bolt.F_t_Rd(), t = j.t_p, f_y = j.f_y;
+    const double m_x = j.m_x(0), n_x = std::min(j.e_x(0), 1.25 * m_x);
+    const double l_1 = 65.0 + 40.0 + 0.5 * 90.0;
+    const double F_1 = std::min((2 * 0.25 * l_1 * t * t * f_y + n_x * F_t) / (m_x + n_x), F_t);
+    const double m = j.m_p(), l_2 = std::min(4 * PI * m, j.Alpha_Upper() * m), M_pl = 0.25 * l_2 * t * t * f_y;
+    const double n_1 = 65.0, n_2 = std::min(40.0, 1.25 * m + n_1);
+    const double F_2p = (2 * M_pl + 0.5 * F_t * (n_1 * n_1 + 2 * n_2 * n_2 + 2 * n_1 * n_2) / (n_1 + n_2)) / (m + n_1 + n_2);
+    const double F_2np = (2 * M_pl + 0.5 * F_t * n_1) / (m + n_1);
+    const double F_2 = std::min({F_2p, F_2np, 0.9 * F_t, j.Beam_Web(l_2)});
+    std::vector<double> F = {F_1, F_2, j.Row_Alone(2, false), j.Row_Alone(3, false)};
+    double sum = 0.0;
+    for (double &f : F) {
+        f = std::max(0.0, std::min(f, j.Beam_Flange_Compression() - sum));
+        sum += f;
+    }
+    // The linear rule: above 1.9 F_t,Rd for a row of two bolts, 3.5 F_t,Rd for a row of four.
+    const double limit[4] = {3.5 * j.bolt.F_t_Rd(), 3.5 * j.bolt.F_t_Rd(), 1.9 * j.bolt.F_t_Rd(), 1.9 * j.bolt.F_t_Rd()};
+    for (int x = 0; x < 4; ++x)
+        if (F[x] > limit[x])
+            for (int r = x + 1; r < 4; ++r) F[r] = std::min(F[r], F[x] * j.h_r(r) / j.h_r(x));
+    double M = 0.0;
+    for (int r = 0; r < 4; ++r) M += F[r] * j.h_r(r);
+    return M / 1e6;
+}
+
+// The summary of sample 3 by hand (kNm, kN):
+//   M_j1,Rd = 596.5 (above; the distribution carries the same rows: every row below its lim95);
+//   M_j2,Rd: the rows of two bolts in tension, the row of four beside the compression flange with
+//     its inner bolts: row 1 (extension, l_eff = 0.5 w + 2 m_x + 0.625 e_x = 45 + 52.8 + 25 =
+//     122.8 mm) mode 2 (2 * 0.25 * 122.8 * 625 * 235 + 33.03 * 508.3e3) / 59.45 = 434.1 kN, rows 2
+//     to 4 the bolts 508.3 kN; (9) below row 2: 508.3 * 188 / 323 = 295.9 and 508.3 * 53 / 323 =
+//     83.4 kN: M_j,Rd = 434.1 * 0.428 + 508.3 * 0.323 + 295.9 * 0.188 + 83.4 * 0.053 = 410.0 kNm
+//     (the welds carry 625.9 kNm, the section 759.5 kNm);
+//   N_jc,Rd = 2 F_c,fb = 4039.7 kN (the welds 4315, N_pl 4648 kN);
+//   V_j,Rd = 0.5 V_pl,Rd = 0.5 * 6997.8 * 235 / sqrt3 = 474.7 kN (the web welds 867.1 kN).
+TEST_F(Whole_Positions, Sample3ResistanceSummary)
+{
+    const End_Plate_Joint j = Sample_3_Two_Bolt_Rows();
+    const double M1 = Sample_3_M_Plus(), M2 = Moment_By_Hand(j.Mirrored());
+    const Summary s = Summary_By_Hand(j, std::vector<bool>(j.Rows(), true));
+    EXPECT_NEAR(M1, 596.5, 0.05);
+    EXPECT_NEAR(M2, 410.0, 0.05);
+    EXPECT_NEAR(s.N_c, 4039.7, 0.05);
+    EXPECT_NEAR(s.V, 474.7, 0.05);
+    Read_Sample(3);
+    ASSERT_EQ(record.loads.kind, LOAD_KIND_NONE);
+    Compute();
+    EXPECT_NEAR(Case(0).M_j_Rd / 1e6, M1, 1e-3 * M1);
+    EXPECT_NEAR(Case(1).M_j_Rd / 1e6, M2, 1e-3 * M2);
+    Expect_Printed(record.M_j1_Rd, M1, "M_j1,Rd");
+    Expect_Printed(record.M_j2_Rd, M2, "M_j2,Rd");
+    Expect_Printed(record.N_jc_Rd, s.N_c, "N_jc,Rd");
+    Expect_Printed(record.V_j_Rd, s.V, "V_j,Rd");
+}
+
+// A computation whose first load case has the moment with the lower flange in tension computes the
+// rows as any later case does: M = -390 kNm alone, first or after another case.
+TEST_F(Whole_Positions, Sample3FirstCaseMirrored)
+{
+    Read_Sample(3);
+    const double M = -390.0;
+    const End_Plate_Joint j = Sample_3_Two_Bolt_Rows().Mirrored();
+    const double U = std::fabs(M) / (Distribute_Linearised(j.Side_For_Distribution(), 0.0, 1.0, 0.0).lambda);
+    EXPECT_NEAR(U, 390.0 / 410.0, 1e-3);
+    for (int first : {1, 0}) {
+        SCOPED_TRACE(first ? "first case" : "second case");
+        Init_Load_Cases(&record.loads, 2, LOAD_KIND_PLANE);
+        record.loads.plane_cases[first ? 0 : 1].values[1] = M * 1e6;
+        record.loads.plane_cases[first ? 1 : 0].values[1] = 300e6;
+        Calc_TypV_IM_Connection(&record, nullptr);
+        EXPECT_NEAR(record.results[first ? 0 : 1].v[11], U, 5e-3 * U);
     }
 }
 
