@@ -335,6 +335,15 @@ int Calc_Joint_NMV_Resistance(const Joint_Record* joint, int side, Joint_Side_Re
         Calc_End_Plate_Row_Resistances(joint, side, r, z, print);
         return 1;
     }
+    // The interaction gives no M_j,Rd; a case in bending keeps the rows' bending resistance for the
+    // stiffness (a quiet computation of the ordinary route on a copy of the side).
+    if (!nothing && r->load_kind == 0) {
+        static thread_local Joint_Side_Result_Record bending;
+        bending = *r;
+        Joint_Resistance_Print quiet{nullptr, 0, 0, 0};
+        Calc_End_Plate_Row_Resistances(joint, side, &bending, z, &quiet);
+        r->M_j_Rd_bending = bending.M_j_Rd;
+    }
     r->M_j_Rd = r->N_j_t_Rd = r->N_j_c_Rd = 0.0;
     if (nothing) {
         for (int i = 0; i < SIDE_RESULT_ROWS; ++i) r->F_tr_Rd[i] = 0.0;

@@ -18,12 +18,12 @@ inline std::vector<double> Maximise(const std::vector<double> &c, const std::vec
 {
     const size_t n = c.size(), m = A.size(), width = n + m + 1;
     std::vector<std::vector<double>> T(m + 1, std::vector<double>(width, 0.0));
-    std::vector<size_t> basis(m);
+    std::vector<size_t> basis;
     for (size_t i = 0; i < m; ++i) {
         for (size_t j = 0; j < n; ++j) T[i][j] = A[i][j];
         T[i][n + i] = 1.0;
         T[i][width - 1] = b[i];
-        basis[i] = n + i;
+        basis.push_back(n + i);
     }
     for (size_t j = 0; j < n; ++j) T[m][j] = -c[j];
     constexpr double EPS = 1e-12;

@@ -4,6 +4,7 @@
 #include "typv_actions.h"
 #include "typv_fixture.h"
 
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <vector>
@@ -16,7 +17,8 @@
 namespace {
 using Accepted = TypV_Test;
 
-// Every resistance the run states is carried at 99 % and not at 101 %; returns how many it states.
+// Every resistance the run states is stated to 0.1 kN or kNm, carried at exactly that value and
+// not carried 0.5 % above it; returns how many it states.
 int Check_Stated_Resistances(TypV_IM_Record *r)
 {
     Compute_Resistances(r);
@@ -26,8 +28,9 @@ int Check_Stated_Resistances(TypV_IM_Record *r)
     for (size_t i = 0; i < std::size(TypV_Actions); ++i) {
         if (stated[i] <= 0.001) continue;
         ++count;
-        EXPECT_TRUE(Carries(r, TypV_Actions[i], 0.99 * stated[i])) << TypV_Actions[i].name << " = " << stated[i];
-        EXPECT_FALSE(Carries(r, TypV_Actions[i], 1.01 * stated[i])) << TypV_Actions[i].name << " = " << stated[i];
+        EXPECT_NEAR(stated[i] * 10.0, std::round(stated[i] * 10.0), 1e-6) << TypV_Actions[i].name << " = " << stated[i];
+        EXPECT_TRUE(Carries(r, TypV_Actions[i], stated[i])) << TypV_Actions[i].name << " = " << stated[i];
+        EXPECT_FALSE(Carries(r, TypV_Actions[i], 1.005 * stated[i])) << TypV_Actions[i].name << " = " << stated[i];
     }
     return count;
 }
@@ -69,6 +72,10 @@ TEST_F(Accepted, CataloguePositionsCarryTheirStatedResistances)
         {10051, 0, 6, 1, ""},         // IPE 300 extended at both ends, splice
         {10050, 2, 6, 0, "HE180B"},   // S355 IPE 300 extended, M24 10.9, w = 80 mm
         {10049, 2, 5, 1, ""},         // S355 IPE 330 flush splice, M24 8.8
+        {10049, 0, 6, 0, "HEB160"},   // the positions worked by hand in test_whole_positions.cpp
+        {10099, 0, 6, 0, "HEB280"},
+        {10086, 0, 6, 0, "HEB300"},
+        {10084, 0, 6, 0, "HEA180"},
     };
     for (const Position &p : positions) {
         SCOPED_TRACE(testing::Message() << p.id << " grade " << p.grade << " column " << p.column);
@@ -108,8 +115,8 @@ struct Listed : TypV_Test {
 // accept is half the beam's plastic shear resistance (EN 1993-1-1 6.2.8: above it the bending
 // resistance is reduced, and the proofs with loads take V_Ed <= 0.5 V_pl,Rd):
 //   A_v = A - 2 b t_f + (t_w + 2 r) t_f = 5381 - 2*150*10.7 + (7.1 + 2*15)*10.7 = 2568.0 mm²
-//   V_pl,Rd = A_v f_y / (sqrt(3) gamma_M0) = 2568.0 * 235 / 1.7321 = 348.4 kN;  0.5 V_pl,Rd = 174.2 kN
-// (a utilisation up to 1.001 still counts as 1, so the accepted value may lie 0.1 % above).
+//   V_pl,Rd = A_v f_y / (sqrt(3) gamma_M0) = 2568.0 * 235 / 1.7321 = 348.41 kN;  0.5 V_pl,Rd = 174.21 kN,
+// stated rounded down to 174.2 kN (a proof counts U up to 1.001 as 1, the stated value stays below).
 // The component method's V_j,Rd beside it is the smaller of the web weld (EN 1993-1-8 4.5.3.3,
 // a_w = 4 mm on both faces of the straight web h - 2 t_f - 2 r = 300 - 21.4 - 30 = 248.6 mm):
 //   f_vw,d = f_u / (sqrt(3) beta_w gamma_M2) = 360 / (1.7321*0.8*1.25) = 207.85 N/mm²
@@ -127,8 +134,7 @@ TEST_F(Listed, SpliceShearIsHalfThePlasticShearResistance)
     record.connection_type = 1;
     Init_Load_Cases(&record.loads, 1, LOAD_KIND_NONE);
     const std::string text = Compute_Listed();
-    EXPECT_GE(record.V_j_Rd, 174.2 * 0.999);
-    EXPECT_LE(record.V_j_Rd, 174.2 * 1.002);
+    EXPECT_NEAR(record.V_j_Rd, 174.2, 1e-9);
     const std::string summary = text.substr(text.rfind("Endergebnis"));
     EXPECT_NE(summary.find(",  Komponentenmethode 407.5 kN\n"), std::string::npos) << summary;
     EXPECT_NE(summary.find("begrenzt durch U╬\\pl╬r: Ausnutzung aus Schub (plastisch)\n"), std::string::npos) << summary;

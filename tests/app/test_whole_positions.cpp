@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "end_plate_joint_hand.h"
-#include "typv_actions.h"
 #include "typv_unit_cases.h"
 
 #include "material/profile_library.h"
@@ -133,19 +132,6 @@ protected:
         record.column.Material.Grade_Index = 0;
         record.stiffeners = 0;
         Init_Load_Cases(&record.loads, 1, LOAD_KIND_NONE);
-    }
-    // Every resistance the summary prints is carried at its printed value and not 0.5 % above it.
-    void Expect_Printed_Resistances_Carried()
-    {
-        Compute_Resistances(&record);
-        double printed[std::size(TypV_Actions)];
-        for (size_t i = 0; i < std::size(TypV_Actions); ++i) printed[i] = std::round(record.*TypV_Actions[i].field * 10) / 10;
-        for (size_t i = 0; i < std::size(TypV_Actions); ++i) {
-            const TypV_Action &a = TypV_Actions[i];
-            if (printed[i] <= 0.001) continue;
-            EXPECT_TRUE(Carries(&record, a, printed[i])) << a.name << " = " << printed[i] << " printed, not carried";
-            EXPECT_FALSE(Carries(&record, a, 1.005 * printed[i])) << a.name << " = " << printed[i] << " carried 0.5 % above";
-        }
     }
     // The utilisation of combination k as the results page forms it: the largest of the sections'
     // stress utilisations, the joint's and the second model's.
@@ -303,18 +289,6 @@ TEST_F(Whole_Positions, CataloguePositionsResistanceSummary)
     }
 }
 
-TEST_F(Whole_Positions, ResistanceRunsCarryTheirPrintedResistances)
-{
-    for (const Resistance_Position &p : Resistance_Positions()) {
-        SCOPED_TRACE(p.name);
-        On_Column(p.id, p.column);
-        Expect_Printed_Resistances_Carried();
-    }
-    SCOPED_TRACE("sample 3");
-    Read_Sample(3);
-    Expect_Printed_Resistances_Carried();
-}
-
 // ---------------------------------------------------------------------------------------------
 // Sample 3: splice of an HE 400 B (row 11491, S235, M24 10.9), plate 25 x 300 x 560 mm, rows 40,
 // 145, 280, 415, 520 mm from the upper edge, u_1 = 80 (the plate reaches 80 mm beyond both flanges),
@@ -468,14 +442,21 @@ Case_Checks Check_By_Hand(const End_Plate_Joint &joint, const Load_Case &c)
 
 // S_j of EN 1993-1-8 6.3.1 where N_Ed <= 0.05 N_pl,Rd of the beam: S_j,ini / mu with mu = 1 up to
 // 2/3 M_j,Rd, else (1.5 M_j,Ed / M_j,Rd)^2.7 (bolted end plates), M_j,Rd and S_j,ini of the moment's
-// sign from the component method without axial force; 0 (none) above 5 %. N mm/rad.
-double S_j_By_Hand(const End_Plate_Joint &joint, const Load_Case &c)
+// sign from the component method without axial force; none (0) above 5 %. M_j,Ed is the moment
+// about the centre of compression, M_d - N_d z_bu (z_bu = (h - t_f)/2 from the beam's axis), as the
+// joint's bending check takes it where the normal force is within 5 %; phi_j = M_j,Ed / S_j.
+struct Stiffness_Of_Case {
+    double S_j, phi;   // kNm/rad, rad
+};
+Stiffness_Of_Case S_j_By_Hand(const End_Plate_Joint &joint, const Load_Case &c)
 {
     const End_Plate_Joint j = c.M_d < 0 ? joint.Mirrored() : joint;
-    if (std::fabs(c.N_d) > 0.05 * j.N_pl_Rd() / 1e3) return 0.0;
-    const double ratio = std::fabs(c.M_d) * 1e6 / j.M_j_Rd();
+    if (std::fabs(c.N_d) > 0.05 * j.N_pl_Rd() / 1e3) return {0.0, 0.0};
+    const double M_Ed = std::fabs(c.M_d) - c.N_d * (j.beam.h - j.beam.t_f) / 2 / 1e3;
+    const double ratio = M_Ed * 1e6 / j.M_j_Rd();
     const double mu = ratio <= 2.0 / 3.0 ? 1.0 : std::pow(1.5 * ratio, 2.7);
-    return j.S_j_ini().S_j_ini / mu;
+    const double S_j = j.S_j_ini().S_j_ini / mu / 1e6;
+    return {S_j, M_Ed / S_j};
 }
 
 struct Sample_Case {
@@ -511,17 +492,18 @@ std::vector<Loaded_Sample> Loaded_Samples()
              // lambda = 102.29 / 87.10 = 1.1744, U = 0.8515. Web panel 85 / 0.20073 - 20/2 =
              // 413.4 kN: 0.714; welds sigma = 20e3/4617.8 + 85e6 * 150 / 65.90e6 = 197.8 N/mm^2,
              // sqrt2 * 197.8 / 360 = 0.777; 0.5 V_pl 0.545; end plate 0.230; section <= 0.579.
-             // S_j: 85 / 102.29 = 0.831 > 2/3: mu = (1.5 * 0.831)^2.7 = 1.8125, S_j = 11209.5,
-             // phi = 85 / 11209.5 = 7.583e-3 rad.
-             {{"Eigengewicht + Schnee", -20.0, 85.0, 95.0}, 0.8515, 11209.5, 7.583e-3},
+             // S_j: M_j,Ed = 85 + 20 * 0.14465 = 87.89 kNm, 87.89 / 102.29 = 0.859 > 2/3: mu =
+             // (1.5 * 0.859)^2.7 = 1.9839, S_j = 20317.5 / 1.9839 = 10241.0, phi = 87.89 / 10241.0
+             // = 8.5825e-3 rad.
+             {{"Eigengewicht + Schnee", -20.0, 85.0, 95.0}, 0.8515, 10241.0, 8.5825e-3},
              // N = 10 kN compression, M = -40, V = 45: rows 289.0, 195.4 (= 510.4 - 289.0 - 10
              // lambda), lambda (40 + 10 * 0.14465) = 289.0 * 0.24965 + 195.4 * 0.14465: U = 0.3840.
-             // Web panel (40 / 0.20073 - 5) / 579.1 = 0.336; welds 0.366. S_j = S_j,ini (40 <
-             // 2/3 * 102.29), phi = 1.969e-3.
-             {{"Eigengewicht + Wind", 10.0, -40.0, 45.0}, 0.3840, 20317.5, 1.969e-3},
+             // Web panel (40 / 0.20073 - 5) / 579.1 = 0.336; welds 0.366. M_j,Ed = 40 - 10 *
+             // 0.14465 = 38.55 < 2/3 * 102.29: S_j = S_j,ini, phi = 38.55 / 20317.5 = 1.8976e-3.
+             {{"Eigengewicht + Wind", 10.0, -40.0, 45.0}, 0.3840, 20317.5, 1.8976e-3},
              // M = 30, V = 25: the rows of M_j,Rd, U = 30 / 102.29 = 0.2933; web panel 0.258, welds
-             // 0.268. S_j = S_j,ini, phi = 1.477e-3.
-             {{"Montage", 0.0, 30.0, 25.0}, 0.2933, 20317.5, 1.477e-3},
+             // 0.268. S_j = S_j,ini, phi = 30 / 20317.5 = 1.4766e-3.
+             {{"Montage", 0.0, 30.0, 25.0}, 0.2933, 20317.5, 1.4766e-3},
          }},
         // Sample 2: IPE 300 splice extended at both ends (row 10051, S235, 10.9). The extension's
         // row: m_x = 65 - 35 - 5.66 = 24.34, e_x = 35, l_eff = 0.5 b_p = 80 mm, mode 2: 264.6 kN;
@@ -534,14 +516,15 @@ std::vector<Loaded_Sample> Loaded_Samples()
          {
              // M = 95, V = 60: the distribution 95 / 147.27 = 0.645; the welds govern: sigma =
              // 95e6 * 150 / 65.90e6 = 216.2 N/mm^2, sqrt2 * 216.2 / 360 = 0.8495. S_j = S_j,ini
-             // (95 < 2/3 * 147.27 = 98.2), phi = 95 / 163020.5 = 5.83e-4.
-             {{"Volllast", 0.0, 95.0, 60.0}, 0.8495, 163020.5, 5.827e-4},
+             // (95 < 2/3 * 147.27 = 98.2), phi = 95 / 163020.5 = 5.8275e-4.
+             {{"Volllast", 0.0, 95.0, 60.0}, 0.8495, 163020.5, 5.8275e-4},
              // N = 15 kN compression, M = 70, V = 35: the welds on the compression side, sigma =
              // -15e3/4617.8 - 70e6 * 150 / 65.90e6 = -162.6 N/mm^2: 0.6387 (distribution 0.486).
-             {{"Teillast", 15.0, 70.0, 35.0}, 0.6387, 163020.5, 4.294e-4},
+             // M_j,Ed = 70 - 15 * 0.14465 = 67.83, phi = 4.1608e-4.
+             {{"Teillast", 15.0, 70.0, 35.0}, 0.6387, 163020.5, 4.1608e-4},
              // N = 10 kN tension, M = -40, V = 25: the welds, sigma = 2.2 + 91.0 = 93.2 N/mm^2:
-             // 0.366 (distribution 0.264).
-             {{"Wind von links", -10.0, -40.0, 25.0}, 0.3662, 163020.5, 2.454e-4},
+             // 0.366 (distribution 0.264). M_j,Ed = 40 + 10 * 0.14465 = 41.45, phi = 2.5424e-4.
+             {{"Wind von links", -10.0, -40.0, 25.0}, 0.3662, 163020.5, 2.5424e-4},
          }},
     };
 }
@@ -555,10 +538,9 @@ TEST_F(Whole_Positions, HandModelOfTheLoadedSamples)
             EXPECT_NEAR(u.Governing(), c.U, 1e-4);
             // The section at the cut stays well below the governing check.
             EXPECT_LT(u.U_section, 0.9 * u.Governing());
-            EXPECT_NEAR(S_j_By_Hand(s.hand, c.load) / 1e6, c.S_j, 0.1);
-            if (c.S_j > 0) {
-                EXPECT_NEAR(std::fabs(c.load.M_d) / c.S_j, c.phi, 1e-6);
-            }
+            const Stiffness_Of_Case S = S_j_By_Hand(s.hand, c.load);
+            EXPECT_NEAR(S.S_j, c.S_j, 0.1);
+            EXPECT_NEAR(S.phi, c.phi, 1e-7);
         }
     }
 }
@@ -604,4 +586,29 @@ TEST_F(Whole_Positions, LoadedSamplesStiffness)
     }
 }
 
+// Sample 1 under N = 100 kN tension (above 5 % of N_pl,Rd = 63.2 kN), M = 40 kNm, V = 20 kN:
+//  - the distribution: every row at the column web's group 1-3, 289.0 + 203.5 + 195.1 = 687.6 kN,
+//    the lower flange the rest: 687.6 - 100 lambda; moments about the beam's axis (rows at z =
+//    105, 0, -105 mm, the flange at -144.65 mm): (289.0 - 195.1) * 0.105 + (687.6 - 100 lambda) *
+//    0.14465 = 40 lambda: lambda = 109.32 / 54.47 = 2.007, U = 0.4982 (the column web in tension
+//    carries the rows as a group; row 3 alone would take 273.5 kN);
+//  - web panel (40 / 0.20073 - 100/2) / 579.1 = 0.258; welds sigma = 100e3/4617.8 + 40e6 * 150 /
+//    65.90e6 = 112.7 N/mm^2: 0.443; 0.5 V_pl 0.115; section <= 100/1264.6 + 39.6/147.7 = 0.347;
+//  - no S_j: the normal force is above 5 % of N_pl,Rd.
+TEST_F(Whole_Positions, NormalForceAboveFivePercent)
+{
+    const Load_Case c{"N = 100 kN", -100.0, 40.0, 20.0};
+    const Case_Checks u = Check_By_Hand(Row_10049(HEB300), c);
+    EXPECT_NEAR(u.U_distribution, 0.4982, 1e-4);
+    EXPECT_NEAR(u.Governing(), 0.4982, 1e-4);
+    EXPECT_LT(u.U_section, 0.9 * u.Governing());
+    EXPECT_EQ(S_j_By_Hand(Row_10049(HEB300), c).S_j, 0.0);
+    Read_Sample(1);
+    Init_Load_Cases(&record.loads, 1, LOAD_KIND_PLANE);
+    double *v = record.loads.plane_cases[0].values;
+    v[0] = c.N_d * 1e3, v[1] = c.M_d * 1e6, v[2] = c.V_d * 1e3;
+    Calc_TypV_IM_Connection(&record, nullptr);
+    EXPECT_NEAR(Final_U(0), u.Governing(), 5e-3 * u.Governing());
+    EXPECT_LE(record.results[0].v[23], 0.001);
+}
 }  // namespace
