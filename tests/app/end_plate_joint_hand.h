@@ -49,6 +49,10 @@ struct End_Plate_Joint {
     double t_p, b_p, h_p, u, w, a_f, a_w;
     std::vector<double> y;  // bolt rows from the plate's upper edge
     bool on_column = true;  // false: a beam splice of two equal end plates
+    // Horizontal column stiffeners at both beam flanges (centred on them), t_s = t_fb, each side of
+    // the web b_s wide, welded with a_f to the flanges and a_w to the web; of the column's grade.
+    bool stiffened = false;
+    double b_s = 0.0, f_u_c = 360.0;
 
     int Rows() const { return int(y.size()); }
     double Leg(double a) const { return 0.8 * a * SQRT2; }
@@ -145,12 +149,39 @@ struct End_Plate_Joint {
     // --- column flange (Table 6.4, unstiffened, the column continues) and column web ---
     double m_c() const { return w / 2 - column.t_w / 2 - 0.8 * column.r; }
     double e_c() const { return (column.b - w) / 2; }
-    Lengths Flange_Alone() const { return {2 * PI * m_c(), 4 * m_c() + 1.25 * e_c()}; }
+    // A stiffened column (Table 6.5): the stiffeners part the rows into the parts above, between and
+    // below them; the row next to a stiffener takes alpha with m_2 from the stiffener's weld toe.
+    double Stiffener_y(int k) const { return k == 0 ? u + beam.t_f / 2 : u + beam.h - beam.t_f / 2; }
+    int Column_Part(int r) const
+    {
+        if (!stiffened) return 0;
+        return y[r] < Stiffener_y(0) ? 0 : y[r] < Stiffener_y(1) ? 1 : 2;
+    }
+    double Column_Alpha(int r) const
+    {
+        if (!stiffened) return 0.0;
+        for (int k = 0; k < 2; ++k) {
+            const double ys = Stiffener_y(k);
+            bool nearest = true;
+            for (int o = 0; o < Rows(); ++o)
+                if (o != r && (y[o] - ys) * (y[r] - ys) > 0 && std::fabs(y[o] - ys) < std::fabs(y[r] - ys)) nearest = false;
+            if (nearest)
+                return Alpha_Of_Figure_6_11(m_c(), e_c(), std::fabs(y[r] - ys) - beam.t_f / 2 - Leg(a_f));
+        }
+        return 0.0;
+    }
+    Lengths Flange_Alone(int r) const
+    {
+        const double alpha = Column_Alpha(r);
+        if (alpha > 0) return {2 * PI * m_c(), alpha * m_c()};
+        return {2 * PI * m_c(), 4 * m_c() + 1.25 * e_c()};
+    }
     Lengths Flange_In_Group(int r, int first, int last) const
     {
-        const double m = m_c(), e = e_c();
+        const double m = m_c(), e = e_c(), alpha = Column_Alpha(r);
         if (r != first && r != last) return {2 * Mean_Pitch(r), Mean_Pitch(r)};
         const double p = r == first ? Pitch(r, r + 1) : Pitch(r - 1, r);
+        if (alpha > 0) return {PI * m + p, 0.5 * p + alpha * m - (2 * m + 0.625 * e)};
         const Lengths end{PI * m + p, 2 * m + 0.625 * e + 0.5 * p};
         if (r == first) return {std::min(end.cp, 2 * p), std::min(end.nc, p)};
         return end;
@@ -181,18 +212,35 @@ struct End_Plate_Joint {
         return beam.t_f + 2 * SQRT2 * a_f + 5 * (column.t_f + column.r) + t_p + std::clamp(reach, 0.0, t_p);
     }
     // Column web in compression, k_wc = 1 (no column stress), rho of the web's buckling.
+    // With stiffeners the larger of the web alone and the stiffeners with the web between them as a
+    // strut (A_st = (2 b_s + t_wc) t_s over h_wc = h_c - 2 t_fc, chi of EN 1993-1-1 6.3.1, curve c).
     double Column_Web_Compression() const
     {
         const double b = b_eff_c_wc(), t = column.t_w;
         const double lambda_p = 0.932 * std::sqrt(b * column.d() * f_y_c / (E_STEEL * t * t));
         const double rho = lambda_p <= 0.72 ? 1.0 : (lambda_p - 0.2) / (lambda_p * lambda_p);
         const double F = Omega(b) * b * t * f_y_c;
-        return std::min(F / GAMMA_M0, rho * F / GAMMA_M1);
+        const double web = std::min(F / GAMMA_M0, rho * F / GAMMA_M1);
+        if (!stiffened) return web;
+        const double width = 2 * b_s + column.t_w, A_st = width * beam.t_f, i = width / std::sqrt(12.0);
+        const double lambda = (column.h - 2 * column.t_f) / (i * PI * std::sqrt(E_STEEL / f_y_c));
+        const double phi = 0.5 * (1 + 0.49 * (lambda - 0.2) + lambda * lambda);
+        const double chi = lambda <= 0.2 ? 1.0 : std::min(1.0, 1.0 / (phi + std::sqrt(phi * phi - lambda * lambda)));
+        return std::max(web, chi * A_st * f_y_c / GAMMA_M1);
     }
     // 6.2.6.7: M_c,Rd / (h - t_fb), the beam of class 1 in bending: M_c,Rd = W_pl f_y.
     double Beam_Flange_Compression() const { return beam.W_pl() * f_y / GAMMA_M0 / (beam.h - beam.t_f); }
-    // 6.2.6.1: V_wp,Rd = 0.9 f_y A_vc / (sqrt3 gamma_M0), beta = 1.
-    double V_wp_Rd() const { return 0.9 * f_y_c * column.A_v() / (SQRT3 * GAMMA_M0); }
+    // 6.2.6.1: V_wp,Rd = 0.9 f_y A_vc / (sqrt3 gamma_M0), beta = 1; stiffeners in both zones add
+    // V_wp,add,Rd = 4 M_pl,fc,Rd / d_s <= (2 M_pl,fc,Rd + 2 M_pl,st,Rd) / d_s (6.2.6.1(4)), M_pl,fc =
+    // b t_fc^2 / 4 f_y, M_pl,st = 2 b_s t_s^2 / 4 f_y, d_s between the stiffeners' centrelines.
+    double V_wp_Rd() const
+    {
+        const double V = 0.9 * f_y_c * column.A_v() / (SQRT3 * GAMMA_M0);
+        if (!stiffened) return V;
+        const double M_fc = column.b * column.t_f * column.t_f / 4 * f_y_c, M_st = 2 * b_s * beam.t_f * beam.t_f / 4 * f_y_c;
+        const double d_s = beam.h - beam.t_f;
+        return V + std::min(4 * M_fc / d_s, (2 * M_fc + 2 * M_st) / d_s);
+    }
 
     // --- 6.2.7.2: the rows' resistances ---
     // Row r alone (6.2.7.2(6)): the smallest of column flange, column web, end plate and beam web.
@@ -202,7 +250,7 @@ struct End_Plate_Joint {
         double f = Plate_T_Stub(r).F_T_Rd(ep.Smallest(), ep.nc, 1);
         if (Zone(r) == 1) f = std::min(f, Beam_Web(ep.Smallest()));
         if (on_column) {
-            const Lengths fc = Flange_Alone();
+            const Lengths fc = Flange_Alone(r);
             f = std::min({f, Flange_T_Stub().F_T_Rd(fc.Smallest(), fc.nc, 1), Column_Web_Tension(fc.Smallest())});
         }
         return f;
@@ -219,7 +267,7 @@ struct End_Plate_Joint {
         for (int first = 0; first < Rows(); ++first)
             for (int last = first + 1; last < Rows() && in_tension[first] && in_tension[last]; ++last) {
                 const int n = last - first + 1;
-                if (on_column) {
+                if (on_column && Column_Part(first) == Column_Part(last)) {
                     const Lengths fc = Flange_Group(first, last);
                     g.push_back({first, last, std::min(Flange_T_Stub().F_T_Rd(fc.Smallest(), fc.nc, n),
                                                        Column_Web_Tension(fc.Smallest()))});
@@ -366,12 +414,16 @@ struct End_Plate_Joint {
     // inner row (2p, p with the mean pitch); the end plate's groups end at a beam flange.
     double Flange_Stiffness_Length(int r, const std::vector<bool> &t) const
     {
-        const double m = m_c(), e = e_c();
-        const Lengths alone = Flange_Alone();
-        double l = alone.Smallest();
-        const bool up = r > 0 && t[r - 1], down = r + 1 < Rows() && t[r + 1];
-        if (up) l = std::min({l, PI * m + Pitch(r - 1, r), 2 * m + 0.625 * e + 0.5 * Pitch(r - 1, r)});
-        if (down) l = std::min({l, PI * m + Pitch(r, r + 1), 2 * m + 0.625 * e + 0.5 * Pitch(r, r + 1)});
+        const double m = m_c(), e = e_c(), alpha = Column_Alpha(r);
+        double l = Flange_Alone(r).Smallest();
+        const bool up = r > 0 && t[r - 1] && Column_Part(r - 1) == Column_Part(r);
+        const bool down = r + 1 < Rows() && t[r + 1] && Column_Part(r + 1) == Column_Part(r);
+        auto end = [&](double p) {
+            return alpha > 0 ? std::min(PI * m + p, 0.5 * p + alpha * m - (2 * m + 0.625 * e))
+                             : std::min(PI * m + p, 2 * m + 0.625 * e + 0.5 * p);
+        };
+        if (up) l = std::min(l, end(Pitch(r - 1, r)));
+        if (down) l = std::min(l, end(Pitch(r, r + 1)));
         if (up && down) l = std::min({l, 2 * Mean_Pitch(r), Mean_Pitch(r)});
         return l;
     }
@@ -431,10 +483,41 @@ struct End_Plate_Joint {
             s.S_j_ini = E_STEEL * s.z_eq * s.z_eq * s.k_eq;
             return s;
         }
+        // The web panel stays unstiffened in shear; a stiffener in compression makes k_2 infinite.
         s.k_1 = 0.38 * column.A_v() / s.z_eq;
-        s.k_2 = 0.7 * b_eff_c_wc() * column.t_w / d_c;
-        s.S_j_ini = E_STEEL * s.z_eq * s.z_eq / (1 / s.k_1 + 1 / s.k_2 + 1 / s.k_eq);
+        s.k_2 = stiffened ? 0.0 : 0.7 * b_eff_c_wc() * column.t_w / d_c;
+        s.S_j_ini = E_STEEL * s.z_eq * s.z_eq / (1 / s.k_1 + (stiffened ? 0.0 : 1 / s.k_2) + 1 / s.k_eq);
         return s;
+    }
+
+    // --- the column's stiffeners under the flange forces of a load case ---
+    // The flange forces from the moment and normal force about the equivalent lever arm:
+    // N_t = (M_d - N_d z_bu) / z_eq, N_c = (M_d + N_d (z_eq - z_bu)) / z_eq with z_bu = (h - t_f)/2
+    // (N_d > 0 compression). Each of the two stiffener plates beside the web takes F = 0.5 N (b_fc -
+    // 2 r_c - t_wc) / b_fc over its contact b_1 = b_s - 1.5 r_c with its eccentric share H = F e_F /
+    // e_H (e_F = b_s - b_1/2, e_H = h_c - 2 t_fc); the plate at the flange sqrt(F^2 + 3 H^2) against
+    // b_1 t_s f_y, at the web F against (h_c - 2 t_fc - 3 r_c) t_s f_y / sqrt3; the welds by the
+    // directional method: at the flange (a_f on both faces of b_1) sigma_perp = tau_perp =
+    // F / (2 b_1 a_f sqrt2), tau_par = H / (2 b_1 a_f); at the web (a_w over the same length)
+    // tau_par = F / (2 l_1 a_w); f_y, f_u and beta_w of the column's grade.
+    double U_Stiffeners(double N_d, double M_d) const
+    {
+        if (!stiffened) return 0.0;
+        const double z = S_j_ini().z_eq, z_bu = (beam.h - beam.t_f) / 2;
+        const double N_t = (std::fabs(M_d) - N_d * z_bu) / z, N_c = (std::fabs(M_d) + N_d * (z - z_bu)) / z;
+        const double r_R = 1.5 * column.r, b_1 = b_s - r_R, e_F = b_s - 0.5 * b_1;
+        const double l_R = column.h - 2 * column.t_f, l_1 = l_R - 2 * r_R, t_s = beam.t_f;
+        const double beta_w_c = f_y_c > 300.0 ? 0.9 : 0.8, f_1 = f_u_c / (beta_w_c * GAMMA_M2), f_2 = 0.9 * f_u_c / GAMMA_M2;
+        double U = 0.0;
+        for (double N : {N_t, N_c}) {
+            const double F = 0.5 * std::max(0.0, N) * (column.b - 2 * column.r - column.t_w) / column.b, H = F * e_F / l_R;
+            const double plate = std::sqrt(F * F + 3 * H * H) / (b_1 * t_s * f_y_c / GAMMA_M0);
+            const double web = F / (l_1 * t_s * f_y_c / (SQRT3 * GAMMA_M0));
+            const double sigma = F / (2 * b_1 * a_f), tau = H / (2 * b_1 * a_f), tau_web = F / (2 * l_1 * a_w);
+            const double flange_weld = std::max(std::sqrt(2 * sigma * sigma + 3 * tau * tau) / f_1, sigma / SQRT2 / f_2);
+            U = std::max({U, plate, web, flange_weld, SQRT3 * tau_web / f_1});
+        }
+        return U;
     }
 };
 

@@ -28,12 +28,13 @@ const Rolled_I HEB280{280.0, 280.0, 10.5, 18.0, 24.0};
 const Rolled_I HEB300{300.0, 300.0, 11.0, 19.0, 27.0};
 const Rolled_I HEB400{400.0, 300.0, 13.5, 24.0, 27.0};
 
-// HV sets of the program's bolt table (given data): d, A_s, washer diameter and thickness, head
-// and nut heights; f_ub of class 10.9.
+// HV sets of the program's bolt table (given data): d, A_s, d_w, washer thickness, head and nut
+// heights; f_ub of class 10.9 (8.8: 800). d_w for e_w = d_w/4 (6.2.4.1) is the larger of the washer
+// and the nut's width across corners: M20 the washer's 37 mm, M22 the nut's 39.55 mm (washer 39),
+// M24 the nut's 45.2 mm (washer 44).
 const Bolt_Set M20{20.0, 245.0, 37.0, 4.0, 12.5, 16.0, 1000.0};
-const Bolt_Set M22{22.0, 303.0, 39.0, 4.0, 14.0, 18.0, 1000.0};
-// M24: the nut's width across corners, 45.2 mm, lies above the washer's 44 mm and takes e_w = d_w/4
-// (6.2.4.1: the washer or the head or nut, as relevant).
+const Bolt_Set M22{22.0, 303.0, 39.55, 4.0, 14.0, 18.0, 1000.0};
+const Bolt_Set M22_8_8{22.0, 303.0, 39.55, 4.0, 14.0, 18.0, 800.0};
 const Bolt_Set M24{24.0, 353.0, 45.2, 4.0, 15.0, 20.0, 1000.0};
 
 // Catalogue rows of S235 / 10.9 (EC3_TypV_IM_S235_109.dat): profile, plate t_p x b_p x h_p, bolt,
@@ -67,6 +68,20 @@ End_Plate_Joint Row_10086(const Rolled_I &column)
 End_Plate_Joint Row_10099(const Rolled_I &column)
 {
     return {IPE450, column, M22, 235.0, 360.0, 235.0, 25.0, 190.0, 600.0, 75.0, 110.0, 7.0, 5.0, {40.0, 125.0, 300.0, 475.0, 560.0}};
+}
+// Sample 4: catalogue row 10062 of S355 / 8.8 (EC3_TypV_IM_S355_88.dat: IPE400 20 180 490 M22 40 85
+// 150 150, u 75, w 110, a 8 5, extended at the top), S355 (f_y = 355, f_u = 490 N/mm^2) for beam and
+// plate, on an HE 400 B of S235 with horizontal stiffeners at both beam flanges: the typed joint's
+// stiffener t_s = t_fb = 13.5 mm, b_s = (b_c - t_wc)/2 - 2 a_f = 143.25 - 16 = 127.25 mm beside the
+// web, welded with a_f and a_w, of the column's grade.
+End_Plate_Joint Sample_4_Joint()
+{
+    End_Plate_Joint j{IPE400, HEB400, M22_8_8, 355.0, 490.0, 235.0, 20.0, 180.0, 490.0, 75.0, 110.0, 8.0, 5.0,
+                      {40.0, 125.0, 275.0, 425.0}};
+    j.stiffened = true;
+    j.b_s = (HEB400.b - HEB400.t_w) / 2 - 2 * j.a_f;
+    j.f_u_c = 360.0;
+    return j;
 }
 
 // The resistances that the summary of a resistance run prints: for each action alone the largest
@@ -420,11 +435,12 @@ struct Load_Case {
 //    shear below 0 and above N_d (the beam's normal force), against V_wp,Rd;
 //  - the beam web: V_d against 0.5 V_pl,Rd; the end plate: V_d against V_ep,Rd (its web welds);
 //  - the beam's welds (line section, directional method);
+//  - the column's stiffeners (end_plate_joint_hand.h);
 //  - the section at the cut (EN 1993-1-1 6.2.1(7), linear: N/N_pl + M'/M_pl with M' = M_d -
 //    V_d t_p at the plate's face) as a bound that shows it cannot govern.
 struct Case_Checks {
-    double U_distribution, U_panel, U_shear, U_end_plate, U_welds, U_section;
-    double Governing() const { return std::max({U_distribution, U_panel, U_shear, U_end_plate, U_welds}); }
+    double U_distribution, U_panel, U_shear, U_end_plate, U_welds, U_stiffeners, U_section;
+    double Governing() const { return std::max({U_distribution, U_panel, U_shear, U_end_plate, U_welds, U_stiffeners}); }
 };
 Case_Checks Check_By_Hand(const End_Plate_Joint &joint, const Load_Case &c)
 {
@@ -435,6 +451,7 @@ Case_Checks Check_By_Hand(const End_Plate_Joint &joint, const Load_Case &c)
     u.U_shear = std::fabs(c.V_d) / (0.5 * j.V_pl_Rd() / 1e3);
     u.U_end_plate = std::fabs(c.V_d) / (j.V_ep_Rd() / 1e3);
     u.U_welds = joint.U_Welds(-c.N_d * 1e3, c.M_d * 1e6, c.V_d * 1e3);
+    u.U_stiffeners = j.U_Stiffeners(c.N_d * 1e3, c.M_d * 1e6);
     u.U_section = std::fabs(c.N_d) / (j.N_pl_Rd() / 1e3) +
                   (std::fabs(c.M_d) - std::fabs(c.V_d) * j.t_p / 1e3) / (j.beam.W_pl() * j.f_y / 1e6);
     return u;
@@ -526,6 +543,49 @@ std::vector<Loaded_Sample> Loaded_Samples()
              // 0.366 (distribution 0.264). M_j,Ed = 40 + 10 * 0.14465 = 41.45, phi = 2.5424e-4.
              {{"Wind von links", -10.0, -40.0, 25.0}, 0.3662, 163020.5, 2.5424e-4},
          }},
+        // Sample 4 (Sample_4_Joint): the column of S235, its stiffeners too.
+        //  column (Table 6.5): m = 55 - 6.75 - 21.6 = 26.65, e = 95; every row beside a stiffener
+        //    (m_2 = 25.95 / 27.45 mm) alpha = 8: l_eff = 2 pi m = 167.45, alpha m = 213.2 mm; the
+        //    flange's mode 2 (2 * 0.25 * 213.2 * 24^2 * 235 + 33.31 * 349.06e3) / 59.96 = 434.6 kN
+        //    lies above the rows' other limits; no column group across a stiffener
+        //  rows: 1 the extension's plate, m_x = 75 - 40 - 9.05 = 25.95, l_eff = 90: (2 * 0.25 * 90
+        //    * 20^2 * 355 + 32.44 * 349.06e3) / 58.39 = 303.4 kN; 2 to 4 the bolts, 2 F_t,Rd = 2 *
+        //    0.9 * 800 * 303 / 1.25 = 349.06 kN (above 1.9 F_t,Rd = 331.6: (9) below row 2);
+        //    end plate group 2-3 668.5 kN
+        //  compression: V_wp,Rd = 0.9 * 235 * 6997.8 / sqrt3 = 854.5 plus V_wp,add,Rd = min(4 *
+        //    10.15 / 0.3865, 2 * (10.15 + 2.73) / 0.3865) = 66.6: 921.1 kN; the web alone 746.4 kN
+        //    (rho = 1, omega = 0.822, over gamma_M1), the stiffeners' strut 3618 * 235 / 1.1 =
+        //    772.9 kN (the larger governs); F_c,fb = 1307.1e3 * 355 / 386.5 = 1200.6 kN: 772.9 kN
+        //  M+: rows 303.4, 349.06, 772.9 - 652.4 = 120.5 at h = 428.25, 343.25, 193.25 mm: M_j,Rd
+        //    = 273.02 kNm; S_j,ini = 94770.3 kNm/rad (k_2 infinite), z_eq = 344.31 mm
+        //  M- (the extension on the compression side): rows 349.06, 196.5 and 44.0 by (9) at h =
+        //    343.25, 193.25, 43.25 mm: M_j,Rd = 159.69 kNm; S_j,ini = 53103.6, z_eq = 274.40 mm
+        //  stiffeners: N = 624.4 kN for M = 215 kNm: F = 0.5 * 624.4 * 232.5 / 300 = 241.97 kN, H =
+        //    241.97 * 83.9 / 352 = 57.66 kN: sqrt(F^2 + 3 H^2) = 261.77 kN against 86.75 * 13.5 *
+        //    235 = 275.2 kN: U = 0.951 (the welds at the flange sqrt(2 * 174.3^2 + 3 * 41.5^2) / 360
+        //    = 0.713); 0.5 V_pl,Rd = 0.5 * 4269.5 * 355 / sqrt3 = 437.5 kN; welds f_1 = 490 / (0.9 *
+        //    1.25) = 435.6 N/mm^2; N_pl,Rd = 2998 kN: 5 % = 149.9 kN
+        {4,
+         Sample_4_Joint(),
+         {
+             // M = 215, V = 120: the stiffeners 0.951 (distribution 215 / 273.02 = 0.7875, web panel
+             // 624.4 / 921.1 = 0.678, welds 0.642). S_j: 215 / 273.02 = 0.787 > 2/3: mu = 1.5679,
+             // S_j = 60445.4, phi = 3.5569e-3.
+             {{"LK 1", 0.0, 215.0, 120.0}, 0.9511, 60445.4, 3.5569e-3},
+             // N = 30 kN tension, M = 150, V = 100: the tension stiffener, N = (150 + 30 * 0.19325) /
+             // 0.34431 = 452.5 kN: 0.689 (distribution 0.549). M_j,Ed = 155.8: S_j = S_j,ini.
+             {{"LK 2", -30.0, 150.0, 100.0}, 0.6892, 94770.3, 1.6439e-3},
+             // M = -60, V = 40: the distribution 60 / 159.69 = 0.3757 (stiffeners 0.333).
+             {{"LK 3", 0.0, -60.0, 40.0}, 0.3757, 53103.6, 1.1299e-3},
+             // N = 20 kN compression, M = 90, V = 80: the compression stiffener, N = (90 + 20 *
+             // 0.15106) / 0.34431 = 270.2 kN: 0.4115. M_j,Ed = 90 - 20 * 0.19325 = 86.14.
+             {{"LK 4", 20.0, 90.0, 80.0}, 0.4115, 94770.3, 9.0888e-4},
+             // M = 245, V = 130: the stiffeners, N = 711.6 kN: U = 1.084 (not carried; the
+             // distribution 0.897). mu = (1.5 * 245 / 273.02)^2.7 = 2.2309: S_j = 42481.4.
+             {{"LK 5", 0.0, 245.0, 130.0}, 1.0839, 42481.4, 5.7672e-3},
+             // V = 50 alone: 50 / 437.5 = 0.1143; M = 0: S_j = S_j,ini (beta = 1), phi = 0.
+             {{"LK 6", 0.0, 0.0, 50.0}, 0.1143, 94770.3, 0.0},
+         }},
     };
 }
 
@@ -578,7 +638,7 @@ TEST_F(Whole_Positions, LoadedSamplesStiffness)
                 continue;
             }
             EXPECT_NEAR(v[23] / 1e9, c.S_j / 1e3, 5e-3 * c.S_j / 1e3);
-            EXPECT_NEAR(std::fabs(v[24]), c.phi, 5e-3 * c.phi);
+            EXPECT_NEAR(std::fabs(v[24]), c.phi, std::max(5e-3 * c.phi, 1e-9));
             if (smallest == 0.0 || c.S_j < smallest) smallest = c.S_j, rotation = c.phi;
         }
         EXPECT_NEAR(record.min_stiffness / 1e9, smallest / 1e3, 5e-3 * smallest / 1e3);
