@@ -409,15 +409,13 @@ struct End_Plate_Joint {
     }
 
     // --- 6.3: S_j,ini with mu = 1 ---
-    // Table 6.11: each row's smallest effective length alone or in any group of rows in tension,
-    // taken as an end row (pi m + p, 2m + 0.625e + 0.5p with the pitch to its neighbour) or as an
-    // inner row (2p, p with the mean pitch); the end plate's groups end at a beam flange.
-    double Flange_Stiffness_Length(int r, const std::vector<bool> &t) const
+    // Table 6.11: each row's smallest effective length alone or in any group of rows in tension
+    // (the end plate's groups end at a beam flange, the column's at a stiffener): the smallest of the
+    // length alone (l) and of the row as an end row beside its neighbour above or below (pi m + p
+    // and, beside a stiffener or flange with alpha, 0.5 p + alpha m - (2m + 0.625e), else 2m +
+    // 0.625e + 0.5p) or as an inner row (2p, p with the mean of its two pitches).
+    double Smallest_Length(double l, double m, double e, double alpha, int r, bool up, bool down) const
     {
-        const double m = m_c(), e = e_c(), alpha = Column_Alpha(r);
-        double l = Flange_Alone(r).Smallest();
-        const bool up = r > 0 && t[r - 1] && Column_Part(r - 1) == Column_Part(r);
-        const bool down = r + 1 < Rows() && t[r + 1] && Column_Part(r + 1) == Column_Part(r);
         auto end = [&](double p) {
             return alpha > 0 ? std::min(PI * m + p, 0.5 * p + alpha * m - (2 * m + 0.625 * e))
                              : std::min(PI * m + p, 2 * m + 0.625 * e + 0.5 * p);
@@ -427,20 +425,18 @@ struct End_Plate_Joint {
         if (up && down) l = std::min({l, 2 * Mean_Pitch(r), Mean_Pitch(r)});
         return l;
     }
+    double Flange_Stiffness_Length(int r, const std::vector<bool> &t) const
+    {
+        const bool up = r > 0 && t[r - 1] && Column_Part(r - 1) == Column_Part(r);
+        const bool down = r + 1 < Rows() && t[r + 1] && Column_Part(r + 1) == Column_Part(r);
+        return Smallest_Length(Flange_Alone(r).Smallest(), m_c(), e_c(), Column_Alpha(r), r, up, down);
+    }
     double Plate_Stiffness_Length(int r, const std::vector<bool> &t) const
     {
-        double l = Plate_Alone(r, false).Smallest();
+        const double l = Plate_Alone(r, false).Smallest();
         if (Zone(r) != 1) return l;
-        const double m = m_p(), e = e_p(), alpha = Alpha_Of(r, false);
         const bool up = r > 0 && t[r - 1] && Zone(r - 1) == 1, down = r + 1 < Rows() && t[r + 1] && Zone(r + 1) == 1;
-        auto end = [&](double p) {
-            return alpha > 0 ? std::min(PI * m + p, 0.5 * p + alpha * m - (2 * m + 0.625 * e))
-                             : std::min(PI * m + p, 2 * m + 0.625 * e + 0.5 * p);
-        };
-        if (up) l = std::min(l, end(Pitch(r - 1, r)));
-        if (down) l = std::min(l, end(Pitch(r, r + 1)));
-        if (up && down) l = std::min({l, 2 * Mean_Pitch(r), Mean_Pitch(r)});
-        return l;
+        return Smallest_Length(l, m_p(), e_p(), Alpha_Of(r, false), r, up, down);
     }
     double m_for_stiffness(int r) const { return Zone(r) == 1 ? m_p() : m_x(r); }
     // k_1 = 0.38 A_vc / (beta z), k_2 = 0.7 b_eff,c,wc t_wc / d_c; per row k_3 = 0.7 l t_wc / d_c,

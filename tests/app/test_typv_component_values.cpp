@@ -30,28 +30,6 @@ struct M20_HV {
     double A_s = 245.0, A = PI * 100.0, d_p = 37.0, t_washer = 4.0, t_k = 12.5, t_m = 16.0;
 };
 
-// alpha of EN 1993-1-8 Figure 6.11 from the curve that the figure draws: for a curve alpha,
-// lambda_1,lim = 1.25/(alpha - 2.75), lambda_2,lim = alpha lambda_1,lim / 2 and, below lambda_2,lim,
-// lambda_1 = lambda_1,lim + (1 - lambda_1,lim) ((lambda_2,lim - lambda_2)/lambda_2,lim)^(alpha/sqrt2).
-// The curve through (lambda_1, lambda_2) is found by halving between alpha = 4.45 and 8.
-double Curve_Lambda_1(double alpha, double lambda_2)
-{
-    const double l1 = 1.25 / (alpha - 2.75), l2 = alpha * l1 / 2.0;
-    return lambda_2 >= l2 ? l1 : l1 + (1.0 - l1) * std::pow((l2 - lambda_2) / l2, alpha / SQRT2);
-}
-
-double Alpha_Of_Figure_6_11(double m, double e, double m_2)
-{
-    const double lambda_1 = m / (m + e), lambda_2 = m_2 / (m + e);
-    if (lambda_1 >= Curve_Lambda_1(4.45, lambda_2)) return 4.45;
-    double lo = 4.45, hi = 8.0;
-    for (int i = 0; i < 60; ++i) {
-        const double mid = 0.5 * (lo + hi);
-        (Curve_Lambda_1(mid, lambda_2) > lambda_1 ? lo : hi) = mid;
-    }
-    return 0.5 * (lo + hi);
-}
-
 // A flush end plate of an IPE 300 beam splice with three rows of two bolts M20 HV (EN 1993-1-8
 // 6.2.7.2, 6.3): plate 20 x 150 x 320 mm, 10 mm beyond each flange, gauge w = 70, rows 55, 160 and
 // 265 mm from the plate's upper edge, fillet welds a_f = 5, a_w = 4 mm; the grades of plate and beam
