@@ -116,10 +116,10 @@ struct End_Plate_Joint {
         if (alpha > 0) return {2 * PI * m, alpha * m};
         return {2 * PI * m, 4 * m + 1.25 * e};
     }
-    // Table 6.6, the row as the first (top) row, the last row or an inner row of a group.
-    Lengths Plate_In_Group(int r, int first, int last, bool lower_in_tension) const
+    // Tables 6.4 to 6.6, row r as the first (top) row, the last row or an inner row of the group
+    // first .. last, with alpha where it stands beside a flange or stiffener.
+    Lengths In_Group(int r, int first, int last, double m, double e, double alpha) const
     {
-        const double m = m_p(), e = e_p(), alpha = Alpha_Of(r, lower_in_tension);
         if (r != first && r != last) return {2 * Mean_Pitch(r), Mean_Pitch(r)};
         const double p = r == first ? Pitch(r, r + 1) : Pitch(r - 1, r);
         if (alpha > 0) return {PI * m + p, 0.5 * p + alpha * m - (2 * m + 0.625 * e)};
@@ -131,7 +131,7 @@ struct End_Plate_Joint {
     Lengths Plate_Group(int first, int last, bool lower_in_tension) const
     {
         Lengths sum{0, 0};
-        for (int r = first; r <= last; ++r) sum = sum + Plate_In_Group(r, first, last, lower_in_tension);
+        for (int r = first; r <= last; ++r) sum = sum + In_Group(r, first, last, m_p(), e_p(), Alpha_Of(r, lower_in_tension));
         return sum;
     }
     T_Stub Plate_T_Stub(int r) const
@@ -176,20 +176,10 @@ struct End_Plate_Joint {
         if (alpha > 0) return {2 * PI * m_c(), alpha * m_c()};
         return {2 * PI * m_c(), 4 * m_c() + 1.25 * e_c()};
     }
-    Lengths Flange_In_Group(int r, int first, int last) const
-    {
-        const double m = m_c(), e = e_c(), alpha = Column_Alpha(r);
-        if (r != first && r != last) return {2 * Mean_Pitch(r), Mean_Pitch(r)};
-        const double p = r == first ? Pitch(r, r + 1) : Pitch(r - 1, r);
-        if (alpha > 0) return {PI * m + p, 0.5 * p + alpha * m - (2 * m + 0.625 * e)};
-        const Lengths end{PI * m + p, 2 * m + 0.625 * e + 0.5 * p};
-        if (r == first) return {std::min(end.cp, 2 * p), std::min(end.nc, p)};
-        return end;
-    }
     Lengths Flange_Group(int first, int last) const
     {
         Lengths sum{0, 0};
-        for (int r = first; r <= last; ++r) sum = sum + Flange_In_Group(r, first, last);
+        for (int r = first; r <= last; ++r) sum = sum + In_Group(r, first, last, m_c(), e_c(), Column_Alpha(r));
         return sum;
     }
     T_Stub Flange_T_Stub() const
