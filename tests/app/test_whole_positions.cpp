@@ -5,6 +5,7 @@
 // end_plate_joint_hand.h, the distribution of the forces in force_distribution_hand.h; the figures
 // of each position are written out beside it.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -671,3 +672,71 @@ TEST_F(Whole_Positions, NormalForceAboveFivePercent)
     EXPECT_LE(record.results[0].v[23], 0.001);
 }
 }  // namespace
+
+// Every combination is computed as if it stood alone: no case takes a mode, a row edit or a value
+// that the case before it left behind. The positions: the samples with loads, and sample 3 (rows
+// of four bolts at the upper flange, two at the lower) under moments of both signs, where a
+// reversed moment turns the rows of four to the compression flange.
+TEST_F(Whole_Positions, EveryCaseAsIfAlone)
+{
+    struct Position {
+        int sample;
+        std::vector<std::array<double, 3>> loads;   // N, M, V (kN, kNm, kN); empty: the sample's own
+    };
+    const Position positions[] = {{1, {}}, {2, {}}, {4, {}},
+                                  {3, {{0, 300, 0}, {0, -390, 0}, {0, 300, 100}, {0, -200, 50}}}};
+    for (const Position &p : positions) {
+        SCOPED_TRACE(testing::Message() << "sample " << p.sample);
+        Read_Sample(p.sample);
+        if (!p.loads.empty()) {
+            Init_Load_Cases(&record.loads, static_cast<int>(p.loads.size()), LOAD_KIND_PLANE);
+            for (size_t k = 0; k < p.loads.size(); ++k) {
+                double *v = record.loads.plane_cases[k].values;
+                v[0] = p.loads[k][0] * 1e3, v[1] = p.loads[k][1] * 1e6, v[2] = p.loads[k][2] * 1e3;
+            }
+        }
+        const Load_Case_Row_Record *rows = Get_Active_Load_Cases(&record.loads);
+        ASSERT_NE(rows, nullptr);
+        const int count = record.loads.count;
+        ASSERT_GE(count, 2);
+        const std::vector<Load_Case_Row_Record> all(rows, rows + count);
+        const int kind = record.loads.kind;
+        Calc_TypV_IM_Connection(&record, nullptr);
+        std::vector<std::array<double, TYPV_IM_RESULT_VALUES>> together(count);
+        for (int k = 0; k < count; ++k) std::copy_n(record.results[k].v, TYPV_IM_RESULT_VALUES, together[k].begin());
+        // Each case alone, in reverse order so that every case follows another than before.
+        for (int k = count - 1; k >= 0; --k) {
+            SCOPED_TRACE(testing::Message() << "case " << k + 1);
+            Init_Load_Cases(&record.loads, 1, kind);
+            Get_Active_Load_Cases(&record.loads)[0] = all[k];
+            Calc_TypV_IM_Connection(&record, nullptr);
+            for (int i = 0; i < TYPV_IM_RESULT_VALUES; ++i)
+                EXPECT_NEAR(record.results[0].v[i], together[k][i], 1e-9 * std::max(1.0, std::fabs(together[k][i])))
+                    << "value " << i;
+        }
+    }
+}
+
+// Sample 3 under M = +300 kNm (rows of four bolts in tension at the upper flange), after a case
+// with the moment reversed and alone. S_j,ini by hand (Table 6.11, splice: both end plates, no
+// column): t_p = 25, m = 30.33 (inner bolts), m_x = 26.42 (extension); k_5 = 0.9 l_eff t_p^3 / m^3
+// with the smallest l_eff of each row: row 1 (four bolts in the extension) 150 mm, row 2 (four
+// bolts beside the flange) alpha m = 8 * 30.33 = 242.6 mm, rows 3 and 4 (two inner bolts)
+// 2 pi m = 190.6 mm: k_5 = 114.34, 122.29, 96.05, 96.05 mm; k_10 = 1.6 A_s / L_b per pair of bolts
+// with L_b = 2 * 25 + 2 * 4 (washers) + (15 + 20) / 2 (head and nut of M24) = 75.5 mm: 7.481 mm,
+// twice that for a row of four; k_eff,r = 1 / (2 / k_5 + 1 / k_10,r) = 11.858, 12.020, 6.473,
+// 6.473 mm at h_r = 428, 323, 188, 53 mm: z_eq = 349.24 mm, k_eq = 30.116 mm,
+// S_j,ini = E z_eq^2 k_eq = 210000 * 349.24^2 * 30.116 = 771.38 MNm/rad (M below 2/3 M_j,Rd:
+// S_j = S_j,ini).
+TEST_F(Whole_Positions, Sample3StiffnessWithRowsOfFour)
+{
+    for (int after_reversed : {0, 1}) {
+        SCOPED_TRACE(after_reversed ? "after M = -390" : "alone");
+        Read_Sample(3);
+        Init_Load_Cases(&record.loads, after_reversed + 1, LOAD_KIND_PLANE);
+        if (after_reversed) record.loads.plane_cases[0].values[1] = -390e6;
+        record.loads.plane_cases[after_reversed].values[1] = 300e6;
+        Calc_TypV_IM_Connection(&record, nullptr);
+        EXPECT_NEAR(record.results[after_reversed].v[23] / 1e9, 771.38, 0.01);
+    }
+}
