@@ -8,9 +8,9 @@ function(project_library name)
   if(sources)
     add_library(${name} STATIC ${sources})
     target_link_libraries(${name} PUBLIC ${PL_DEPS} ${PL_SYSTEM})
-    # The libraries call each other in cycles (the platform layer and the base helpers): the
-    # linker walks a cycle several times so that an object pulled in late still finds the
-    # objects of a library it has passed.
+    # The libraries that share a layer (cmake/layers.txt) still call each other: the linker walks
+    # such a cycle several times so that an object pulled in late still finds the objects of a
+    # library it has passed.
     set_property(TARGET ${name} PROPERTY LINK_INTERFACE_MULTIPLICITY 4)
   else()
     add_library(${name} INTERFACE)

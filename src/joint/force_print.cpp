@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "app/list_picture.h"
+#include "frame/list_picture.h"
 #include "base/cp850.h"
 #include "base/datafile.h"
 #include "base/oli.h"

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string>
 
-#include "app/sheet_widgets.h"
+#include "frame/sheet_widgets.h"
 #include "base/datafile.h"
 #include "graphics/screen_draw.h"
 #include "gui/px.h"

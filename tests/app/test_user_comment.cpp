@@ -5,8 +5,8 @@
 #include <cmath>
 #include <string>
 
-#include "app/sheet_widgets.h"
-#include "app/user_comment.h"
+#include "frame/sheet_widgets.h"
+#include "frame/user_comment.h"
 #include "base/cp850.h"
 #include "base/oli.h"
 #include "gui/zeb.h"

@@ -10,7 +10,7 @@
 #include <cstring>
 #include <string>
 
-#include "app/position_text.h"
+#include "frame/position_text.h"
 #include "base/cp850.h"
 #include "app/startup.h"
 #include "drawing/joint_drawing.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/typv_catalogue.h"
-#include "app/position_text.h"
+#include "frame/position_text.h"
 #include "app/typv_input.h"
 #include "base/cp850.h"
 #include "base/stdio_table.h"

@@ -1,5 +1,5 @@
 // Print control of an output list: defaults, deep copy and the text block with its remarks.
-#include "app/print_control.h"
+#include "frame/print_control.h"
 
 #include <cstring>
 #include <string>
