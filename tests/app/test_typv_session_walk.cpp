@@ -22,6 +22,7 @@
 #include "base/datafile.h"
 #include "app/typv_input.h"
 #include "support/golden.h"
+#include "widgets/text_time.h"
 #include "typv_session_fixture.h"
 
 namespace fs = std::filesystem;
@@ -57,9 +58,11 @@ std::string Row(int y) { return "click 20 " + std::to_string(y) + "\n"; }
 // value, and the text import (its question box, the file dialog's browse button with the file,
 // OK). The table and the import button lie 18 px higher on a splice's page (one radio less).
 std::string Loads_Radio(int y) { return "click 60 " + std::to_string(y) + "\n"; }
+// The table stands right of its row numbers, by the width of the widest ("10000:").
 std::string Edit_First_Moment(int table_y, const std::string &value)
 {
-    return "click 172 " + std::to_string(table_y) + "\nkey End\nkey BS\nkey BS\nkey BS\nkey BS\nkey BS\nkey BS\ntype \"" + value + "\"\nkey Enter\nkey Esc\n";
+    return "click " + std::to_string(172 + Get_Text_Pixel_Width_In_Font("10000:", 0x1000)) + " " +
+           std::to_string(table_y) + "\nkey End\nkey BS\nkey BS\nkey BS\nkey BS\nkey BS\nkey BS\ntype \"" + value + "\"\nkey Enter\nkey Esc\n";
 }
 std::string Import_Text(int button_y)
 {
