@@ -12,12 +12,15 @@
 #include "app/typv_joint.h"
 #include "base/datafile.h"
 #include "fastener/bolt_tables.h"
+#include "material/material.h"
 #include "material/profil_table.h"
+#include "material/profile.h"
 #include "material/profile_library.h"
 
 const Value_Range TypV_IM_Bounds[TYPV_IM_BOUNDS] = {
-    {0.0, 5000.0, 1, "mm"},  {0.0, 5000.0, 0, "mm"},  {0.0, 200.0, 1, "mm"},  {0.0, 200.0, 0, "mm"},
-    {0.0, 100.0, 0, "mm"},   {-1e6, 1e6, 0, "kN"},    {-1e6, 1e6, 0, "kNm"},
+    {0.0, 5000.0, 1, "mm"},     {0.0, 5000.0, 0, "mm"}, {0.0, 200.0, 1, "mm"}, {0.0, 200.0, 0, "mm"},
+    {0.0, 100.0, 0, "mm"},      {0.0, 2000.0, 1, "N/mm²"}, {0.0, 1e6, 1, "N/mm²"}, {0.0, 2.0, 1, ""},
+    {-1e6, 1e6, 0, "kN"},       {-1e6, 1e6, 0, "kNm"},
 };
 
 namespace {
@@ -40,7 +43,7 @@ std::string Trimmed(const char *name)
 
 struct Size {
     const char *field;   // what the message names
-    double value;        // mm
+    double value;        // in the unit of its bound
     int bound;           // TypV_IM_Bound_Kind
 };
 
@@ -50,7 +53,8 @@ bool Check_Sizes(std::initializer_list<Size> sizes, std::string *problem)
     for (const Size &s : sizes) {
         const Value_Range &range = TypV_IM_Bounds[s.bound];
         if (Is_In_Value_Range(range, s.value)) continue;
-        *problem = std::string(s.field) + " = " + Shown(s.value) + " mm (zulässig: " + Value_Range_Text(range) + ")";
+        const std::string unit = *range.unit ? std::string(" ") + range.unit : "";
+        *problem = std::string(s.field) + " = " + Shown(s.value) + unit + " (zulässig: " + Value_Range_Text(range) + ")";
         return false;
     }
     return true;
@@ -89,6 +93,28 @@ bool Check_Column(const Profile_Record &c, std::string *problem)
                         {"Stütze: Ausrundung r", c.R, R},
                         {"Stütze: Halsnaht a", c.A_O, A},
                         {"Stütze: Halsnaht a", c.A_U, A}},
+                       problem);
+}
+
+// The engineer's own grade of the column is computed with as given (Get_TypV_IM_Column_Grade):
+// f_y and f_u for t <= 40 mm (the stiffeners) and for the column's thickest wall, E and beta_w
+// (EN 1993-1-8 Table 4.1; it divides the fillet welds' strength) within the bounds of a steel.
+bool Check_Column_Grade(const TypV_IM_Record &r, std::string *problem)
+{
+    Material_Record m;
+    if (!Get_TypV_IM_Column_Grade(&r, &m) || !m.User_Values) return true;
+    const double t = Get_Profile_Max_Thickness(&r.column);
+    Material_Record thickest;
+    Copy_Material_For_Thickness(&m, &thickest, t);
+    const std::string at_t = " (t = " + Shown(t) + " mm)";
+    const std::string f_y_t = "Stütze: Streckgrenze f_y" + at_t, f_u_t = "Stütze: Zugfestigkeit f_u" + at_t;
+    const int S = TYPV_IM_BOUND_STRENGTH;
+    return Check_Sizes({{"Stütze: Streckgrenze f_y (t bis 40 mm)", m.Fy_40, S},
+                        {"Stütze: Zugfestigkeit f_u (t bis 40 mm)", m.Fu_40, S},
+                        {f_y_t.c_str(), thickest.Fy, S},
+                        {f_u_t.c_str(), thickest.Fu, S},
+                        {"Stütze: E-Modul E", m.E, TYPV_IM_BOUND_MODULUS},
+                        {"Stütze: Korrelationsbeiwert beta_w", m.Beta_W, TYPV_IM_BOUND_BETA_W}},
                        problem);
 }
 
@@ -163,7 +189,8 @@ int Check_TypV_IM_Input(const TypV_IM_Record *r, std::string *problem)
 {
     const bool ok = Check_Row_Chosen(r->row, problem) && Check_Bolt_Name(r->row, problem) &&
                     Check_Profile_Name(r->row, problem) && Check_Catalogue_Row(r, problem) &&
-                    Check_Row_Sizes(r->row, problem) && (r->connection_type != 0 || Check_Column(r->column, problem)) &&
+                    Check_Row_Sizes(r->row, problem) &&
+                    (r->connection_type != 0 || (Check_Column(r->column, problem) && Check_Column_Grade(*r, problem))) &&
                     Check_Loads(r->loads, problem);
     return ok ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 // Input check of a position before its joint is built: the catalogue row, the bolt, the plate,
-// weld and column sizes and the loads. A position that fails it is not computed.
+// weld and column sizes, the column's own grade and the loads. A position that fails it is not
+// computed.
 #pragma once
 
 #include <string>
@@ -9,14 +10,18 @@
 
 // Bounds of the values of a typed end-plate connection: beyond them a value is a damaged or
 // mistyped input, not a joint. The input check refuses a position outside them, and the sheet's
-// fields refuse such a value where it is typed. Sizes in mm; loads as the engineer types them,
-// forces in kN and moments in kNm (1,000,000 kN and 1,000,000 kNm).
+// fields refuse such a value where it is typed. Sizes in mm; the engineer's own grade of the
+// column in N/mm² (beta_w a factor); loads as the engineer types them, forces in kN and moments
+// in kNm (1,000,000 kN and 1,000,000 kNm).
 enum TypV_IM_Bound_Kind {
     TYPV_IM_BOUND_SIDE,         // plate sides, profile heights and widths: above 0
     TYPV_IM_BOUND_DISTANCE,     // edge distances and pitches: 0 or more
     TYPV_IM_BOUND_THICKNESS,    // plate and profile thicknesses: above 0
     TYPV_IM_BOUND_RADIUS,       // root radii
     TYPV_IM_BOUND_THROAT,       // fillet weld throats
+    TYPV_IM_BOUND_STRENGTH,     // f_y and f_u
+    TYPV_IM_BOUND_MODULUS,      // E
+    TYPV_IM_BOUND_BETA_W,       // the correlation factor of fillet welds
     TYPV_IM_BOUND_FORCE,
     TYPV_IM_BOUND_MOMENT,
     TYPV_IM_BOUNDS

@@ -3,6 +3,7 @@
 // named with the check that limits it and printed beside the component method's value.
 #include "typv_fixture.h"
 
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <vector>
@@ -48,7 +49,8 @@ bool Carries(TypV_IM_Record *r, const Action &a, double x)
     return r->error_flag == 0 && r->max_utilisation <= 1.0;
 }
 
-// Every resistance the run states is carried at 99 % and not at 101 %; returns how many it states.
+// Every resistance the run states is stated to 0.1 kN or kNm, carried at exactly that value and
+// not carried 0.5 % above it; returns how many it states.
 int Check_Stated_Resistances(TypV_IM_Record *r)
 {
     Compute_Resistances(r);
@@ -58,8 +60,9 @@ int Check_Stated_Resistances(TypV_IM_Record *r)
     for (size_t i = 0; i < std::size(Actions); ++i) {
         if (stated[i] <= 0.001) continue;
         ++count;
-        EXPECT_TRUE(Carries(r, Actions[i], 0.99 * stated[i])) << Actions[i].name << " = " << stated[i];
-        EXPECT_FALSE(Carries(r, Actions[i], 1.01 * stated[i])) << Actions[i].name << " = " << stated[i];
+        EXPECT_NEAR(stated[i] * 10.0, std::round(stated[i] * 10.0), 1e-6) << Actions[i].name << " = " << stated[i];
+        EXPECT_TRUE(Carries(r, Actions[i], stated[i])) << Actions[i].name << " = " << stated[i];
+        EXPECT_FALSE(Carries(r, Actions[i], 1.005 * stated[i])) << Actions[i].name << " = " << stated[i];
     }
     return count;
 }
@@ -140,8 +143,8 @@ struct Listed : TypV_Test {
 // accept is half the beam's plastic shear resistance (EN 1993-1-1 6.2.8: above it the bending
 // resistance is reduced, and the proofs with loads take V_Ed <= 0.5 V_pl,Rd):
 //   A_v = A - 2 b t_f + (t_w + 2 r) t_f = 5381 - 2*150*10.7 + (7.1 + 2*15)*10.7 = 2568.0 mm²
-//   V_pl,Rd = A_v f_y / (sqrt(3) gamma_M0) = 2568.0 * 235 / 1.7321 = 348.4 kN;  0.5 V_pl,Rd = 174.2 kN
-// (a utilisation up to 1.001 still counts as 1, so the accepted value may lie 0.1 % above).
+//   V_pl,Rd = A_v f_y / (sqrt(3) gamma_M0) = 2568.0 * 235 / 1.7321 = 348.41 kN;  0.5 V_pl,Rd = 174.21 kN,
+// stated rounded down to 174.2 kN (a proof counts U up to 1.001 as 1, the stated value stays below).
 // The component method's V_j,Rd beside it is the smaller of the web weld (EN 1993-1-8 4.5.3.3,
 // a_w = 4 mm on both faces of the straight web h - 2 t_f - 2 r = 300 - 21.4 - 30 = 248.6 mm):
 //   f_vw,d = f_u / (sqrt(3) beta_w gamma_M2) = 360 / (1.7321*0.8*1.25) = 207.85 N/mm²
@@ -159,34 +162,49 @@ TEST_F(Listed, SpliceShearIsHalfThePlasticShearResistance)
     record.connection_type = 1;
     Init_Load_Cases(&record.loads, 1, LOAD_KIND_NONE);
     const std::string text = Compute_Listed();
-    EXPECT_GE(record.V_j_Rd, 174.2 * 0.999);
-    EXPECT_LE(record.V_j_Rd, 174.2 * 1.002);
+    EXPECT_NEAR(record.V_j_Rd, 174.2, 1e-9);
     const std::string summary = text.substr(text.rfind("Endergebnis"));
     EXPECT_NE(summary.find(",  Komponentenmethode 407.5 kN\n"), std::string::npos) << summary;
     EXPECT_NE(summary.find("begrenzt durch U╬\\pl╬r: Ausnutzung aus Schub (plastisch)\n"), std::string::npos) << summary;
 }
 
 // A resistance run judges its unit loads first: that section says so, and "Endergebnis" is the
-// summary of resistances alone. The joint is computed with its own grade for every part, which
-// the column line states; a column grade of the input file that differs is named.
+// summary of resistances alone. The head states the grade each part is computed with: beam and
+// end plate (IPE 300, 20 mm) the joint's S235, the column (HE 180 B, t_f = 14 mm) and its
+// stiffeners (t = t_fb = 10.7 mm) the column's grade of the input, the joint's where it names
+// none; f_y and f_u of the range t <= 40 mm (EN 1993-1-1 Table 3.1: S235 235/360, S355 355/490).
 TEST_F(Listed, UnitLoadResultAndColumnGrade)
 {
+    const std::string joint = "  ╬tTräger: ╬tS235,  f╬\\y╬r = 235 N/mm²,  f╬\\u╬r = 360 N/mm²  (Stahlgüte des Anschlusses)\n"
+                              "  ╬tStirnplatte: ╬tS235,  f╬\\y╬r = 235 N/mm²,  f╬\\u╬r = 360 N/mm²  (Stahlgüte des Anschlusses)\n";
     struct Case {
-        int column_grade;
-        const char *line;
+        int column_grade, user_values, stiffeners;
+        std::string column;   // the lines of column and stiffeners
     };
     const Case cases[] = {
-        {0, " Für die Stütze gilt die Stahlgüte des Anschlusses (S235).\n"},
-        {2, " Stahlgüte der Stütze in der Eingabedatei: S355; gerechnet wird mit der Stahlgüte des Anschlusses S235.\n"},
+        {0, 0, 0, "  ╬tStütze: ╬tS235,  f╬\\y╬r = 235 N/mm²,  f╬\\u╬r = 360 N/mm²  (Eingabe der Stütze)\n"},
+        {2, 0, 1,
+         "  ╬tStütze: ╬tS355,  f╬\\y╬r = 355 N/mm²,  f╬\\u╬r = 490 N/mm²  (Eingabe der Stütze)\n"
+         "  ╬tStegsteifen: ╬tS355,  f╬\\y╬r = 355 N/mm²,  f╬\\u╬r = 490 N/mm²  (wie die Stütze)\n"},
+        // Row 27 of the grade table exists only with the engineer's values: no grade is named.
+        {27, 0, 0,
+         "  ╬tStütze: ╬tS235,  f╬\\y╬r = 235 N/mm²,  f╬\\u╬r = 360 N/mm²  (Stahlgüte des Anschlusses, die Eingabe der "
+         "Stütze nennt keine)\n"},
+        {0, 1, 0, "  ╬tStütze: ╬tStahlparameter,  f╬\\y╬r = 300 N/mm²,  f╬\\u╬r = 440 N/mm²  (Eingabe der Stütze)\n"},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(c.column);
         Choose_Row(10050);
         record.connection_type = 0;
         ASSERT_EQ(Set_Profile_By_Name(&record.column, "HE180B"), 0);
-        record.column.Material.Grade_Index = c.column_grade;
+        record.stiffeners = c.stiffeners;
+        Material_Record &m = record.column.Material;
+        m.Grade_Index = c.column_grade;
+        m.User_Values = c.user_values;
+        if (c.user_values) m.Fy_40 = 300, m.Fu_40 = 440;
         Init_Load_Cases(&record.loads, 1, LOAD_KIND_NONE);
         const std::string text = Compute_Listed();
-        EXPECT_NE(text.find(c.line), std::string::npos);
+        EXPECT_NE(text.find(" Gerechnet wird mit den Stahlgüten:\n" + joint + c.column), std::string::npos) << text.substr(0, 3000);
         // Headings, not their bookmarks, end with the reset "╬r".
         EXPECT_EQ(Count(text, "Ergebnis der Einheitslastfälle╬r"), 1);
         EXPECT_EQ(Count(text, "Endergebnis╬r"), 1);

@@ -179,9 +179,10 @@ TEST(Column_Components, Column_Web_Tension_Rows_And_Group)
     EXPECT_NEAR(r.F_t_wc_Rd, Flange_Hand::F_wc(h.l_group()), 0.5 * kN);
 }
 
-// Automatic groups, mode 2: the groups grow from row 1, rows 1-2 (l_eff = 100 + (2m + 0.625e + 50)
-// = 236.6 mm, cp 382.0) and rows 1-3 (326.6 mm); the web takes each group's length:
-// F_wc(236.6) = 357.8 kN, F_wc(326.6) = 411.2 kN; the side keeps the last, the rows are not limited.
+// Automatic groups, mode 2: every group of consecutive rows, rows 1-2 (l_eff = 100 + (2m + 0.625e +
+// 50) = 236.6 mm, cp 382.0), rows 1-3 (326.6 mm) and rows 2-3 (pitch 90: 90 + (2m + 0.625e + 45) =
+// 221.6 mm); the web takes each group's length: F_wc(236.6) = 357.8 kN, F_wc(326.6) = 411.2 kN,
+// F_wc(221.6) = 345.6 kN; the side keeps the group of all rows, the rows are not limited.
 TEST(Column_Components, Column_Web_Tension_Automatic_Groups)
 {
     const Flange_Hand h;
@@ -198,6 +199,13 @@ TEST(Column_Components, Column_Web_Tension_Automatic_Groups)
     EXPECT_NEAR(r.l_eff_fc_group[1], h.l_group(), 0.05);
     EXPECT_NEAR(r.F_t_wc_Rd_group[0], Flange_Hand::F_wc(l_12), 0.5 * kN);
     EXPECT_NEAR(r.F_t_wc_Rd_group[1], Flange_Hand::F_wc(h.l_group()), 0.5 * kN);
+    EXPECT_EQ(r.fc_group_count, 3);
+    EXPECT_EQ(r.fc_group_first[2], 1);
+    EXPECT_EQ(r.fc_group_last[2], 2);
+    const double l_23 = 90.0 + (2.0 * h.m + 0.625 * h.e + 45.0);
+    EXPECT_NEAR(r.l_eff_fc_group[2], l_23, 0.05);
+    EXPECT_NEAR(Flange_Hand::F_wc(l_23) / kN, 345.6, 0.05);
+    EXPECT_NEAR(r.F_t_wc_Rd_group[2], Flange_Hand::F_wc(l_23), 0.5 * kN);
     EXPECT_NEAR(r.F_t_wc_Rd, r.F_t_wc_Rd_group[1], 1e-9);
     for (int i = 0; i < 3; ++i) EXPECT_NEAR(r.F_t_wc_Rd_row[i], Flange_Hand::F_wc(h.l_row()), 0.5 * kN) << i;
 }
@@ -391,8 +399,11 @@ TEST(Column_Components, Welded_Side)
 
 // The flange weld of a welded side (a = 5 mm, EN 1993-1-8 4.5.3.2): F_Ed = 150 * 10.7 * 235 = 377.2 kN
 // against F_Rd = sqrt2 * f_u/(beta_w gamma_M2) * a * b = sqrt2 * 360 * 5 * 150 = 381.8 kN, U = 0.988.
-// On a beam inclined by 30 degrees the weld check takes a * cos 30 / (sqrt(3 cos^2 30 + sin^2 30)/sqrt2)
-// = 5 * 0.7746 = 3.873 mm: F_Rd = 295.8 kN, U = 1.275 > 1, the method does not apply.
+// On a beam inclined by 30 degrees the flange meets the column face at 60° and 120°; the flange force
+// runs along the flange, so the throat of the 60° weld (at 30° to the flange) takes sigma_perp =
+// f sin 30 / a and tau_perp = f cos 30 / a: (0.25 + 3 * 0.75)^1/2 f/a = 1.5811 f/a against sqrt2 f/a
+// of the square weld. The check takes a * sqrt2/sqrt2.5 = 5 * 0.8944 = 4.472 mm: F_Rd = 2 * 5 * 150 *
+// 360 / 1.5811 = 341.5 kN, U = 377.2/341.5 = 1.104 > 1, the method does not apply.
 TEST(Column_Components, Welded_Side_Flange_Weld_Of_An_Inclined_Beam)
 {
     struct Row {
@@ -413,7 +424,7 @@ TEST(Column_Components, Welded_Side_Flange_Weld_Of_An_Inclined_Beam)
         EXPECT_EQ(k.GK(4, list.file, 1), row.result) << row.check_welds;
         EXPECT_NEAR(k.Out().F_t_fc_Rd, row.F, 1.0) << row.check_welds;
         const std::string text = list.Text();
-        EXPECT_NE(text.find(row.result ? " = 1.275  " : " = 0.988  "), std::string::npos) << text;
+        EXPECT_NE(text.find(row.result ? " = 1.104  " : " = 0.988  "), std::string::npos) << text;
     }
 }
 
