@@ -6,15 +6,11 @@
 // imported beyond the bounds) is not saved. What is saved, the refresh run reads back and computes.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
-#include "app/typv_input.h"
-#include "base/datafile.h"
 #include "support/golden.h"
 #include "typv_session_fixture.h"
 
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -30,24 +26,6 @@ std::string Typed(const std::string &field, const std::string &text)
 {
     return field + "type \"" + text + "\"\nkey Enter\n";
 }
-
-// The saved position read back as a refresh run reads it.
-struct Saved_Position {
-    TypV_IM_Record r{};
-    bool read = false;
-    explicit Saved_Position(const std::string &path)
-    {
-        Init_TypV_IM_Record(&r);
-        const int mode = Refresh_Mode;
-        Refresh_Mode = 1;
-        FILE *file = std::fopen(path.c_str(), "r");
-        read = file && Read_TypV_IM_Input(file, &r) == 0;
-        if (file) std::fclose(file);
-        Refresh_Mode = mode;
-    }
-    ~Saved_Position() { Free_TypV_IM_Record(&r); }
-    const Load_Case_Row_Record &Case(int k) const { return Get_Active_Load_Cases(&r.loads)[k]; }
-};
 
 std::string Trimmed(const char *text)
 {
@@ -73,7 +51,7 @@ TEST_F(Sheet_Session, LoadsBeyondTheBoundsAreRefusedWhereTyped)
               std::string::npos)
         << r.err;
     EXPECT_NE(r.err.find("  „1x2“ ist keine Zahl.\n  Zulässig: -1000000 bis 1000000 kNm\n"), std::string::npos) << r.err;
-    const Saved_Position saved(Input());
+    const Saved_Record saved(Input());
     ASSERT_TRUE(saved.read);
     EXPECT_DOUBLE_EQ(saved.Case(0).values[2], 95e3);  // V in N
     EXPECT_DOUBLE_EQ(saved.Case(0).values[1], 85e6);  // M in N mm
@@ -123,7 +101,7 @@ TEST_F(Sheet_Session, LabelsTakeWhatThePositionFileHolds)
         << r.err;
     EXPECT_NE(r.err.find("  Das Feld nimmt höchstens 40 Zeichen auf.\n"), std::string::npos) << r.err;
     EXPECT_EQ(Read_File(Input()).find("\xE2\x82\xAC"), std::string::npos);  // no UTF-8 bytes of the euro sign
-    const Saved_Position saved(Input());
+    const Saved_Record saved(Input());
     ASSERT_TRUE(saved.read);
     EXPECT_EQ(Trimmed(saved.Case(0).label), Trimmed(long_label.substr(0, 40).c_str()));
     EXPECT_EQ(Trimmed(saved.Case(1).label), "Schnee 5 /m");
@@ -134,13 +112,7 @@ TEST_F(Sheet_Session, LabelsTakeWhatThePositionFileHolds)
 // without saving then leaves the position as it was.
 TEST_F(Sheet_Session, PositionBeyondTheBoundsIsNotSaved)
 {
-    Prepare(1);
-    exec = dir + "/exec";
-    fs::create_directories(exec);
-    for (const auto &entry : fs::directory_iterator(PROJECT_DATA_DIR "/exec"))
-        fs::create_symlink(entry.path(), exec + "/" + entry.path().filename().string());
-    Write_File(exec + "/Forcepick.exe", "#!/bin/sh\nexit 0\n");
-    fs::permissions(exec + "/Forcepick.exe", fs::perms::owner_all);
+    Prepare_With_Tools(1);
     const std::string loads = dir + "/huge_loads.txt";
     Write_File(loads, "Schnittgroessen (N und V in kN, M in kNm)\n#S\n-5000000 70 60 Anprall\n");
     const Gui_Session_Result r =

@@ -111,16 +111,7 @@ TEST_F(Screen_Dims, EndViewCentredInItsRoom)
 TEST_F(Screen_Dims, EdgeDistanceLabelsStayBesideANarrowPlate)
 {
     f.end_view_w[0] = 200;
-    std::vector<std::string> trace;
-    Set_Px_Trace(&trace);
-    Draw_Screen_End_View_Dimensions(&f, &side);
-    Set_Px_Trace(nullptr);
-    std::vector<int> xs;
-    for (const std::string& line : trace) {
-        int x = 0, y = 0;
-        if (line.find("\"e2\"") != std::string::npos && std::sscanf(line.c_str(), "pxText %d,%d", &x, &y) == 2)
-            xs.push_back(x);
-    }
+    const std::vector<int> xs = E2_Label_Xs();
     const int width = Get_Screen_Label_Width("e2");
     ASSERT_EQ(xs.size(), 2u);
     EXPECT_EQ(xs[0], 360 - 4 - width);
@@ -142,16 +133,7 @@ TEST_F(Screen_Dims, EdgeDistanceLabelsBesideThePlateWhereTheRoomHoldsThem)
         SCOPED_TRACE(c.room);
         f.end_view_w[0] = 2 * (c.room + 40);
         const int x_l = 300 + c.room, x_r = x_l + 80;
-        std::vector<std::string> trace;
-        Set_Px_Trace(&trace);
-        Draw_Screen_End_View_Dimensions(&f, &side);
-        Set_Px_Trace(nullptr);
-        std::vector<int> xs;
-        for (const std::string& line : trace) {
-            int x = 0, y = 0;
-            if (line.find("\"e2\"") != std::string::npos && std::sscanf(line.c_str(), "pxText %d,%d", &x, &y) == 2)
-                xs.push_back(x);
-        }
+        const std::vector<int> xs = E2_Label_Xs();
         ASSERT_EQ(xs.size(), 2u);
         EXPECT_EQ(xs[0], c.gap > 0 ? x_l - c.gap - width : 300 - 4 - width);
         EXPECT_EQ(xs[1], c.gap > 0 ? x_r + c.gap : x_r + c.room + 4);
