@@ -154,7 +154,7 @@ void Print_Part_Grade(FILE *f, const char *part, const Material_Record &m, const
 
 // The grade of each part as the built joint holds it: beam and end plate take the joint's grade,
 // the column its own from the input (the joint's where the input names none), the column's
-// stiffeners the column's.
+// stiffeners the weaker of the column's and the joint's.
 void Print_Part_Grades(FILE *f, const TypV_IM_Record *r, const Joint_Record *j)
 {
     Material_Record column_grade;
@@ -168,7 +168,11 @@ void Print_Part_Grades(FILE *f, const TypV_IM_Record *r, const Joint_Record *j)
     Print_Part_Grade(f, "Stirnplatte", s.end_plate.Material, joint);
     Print_Part_Grade(f, "Stütze", c.profile.Material,
                      own ? "Eingabe der Stütze" : "Stahlgüte des Anschlusses, die Eingabe der Stütze nennt keine");
-    if (c.stiffeners) Print_Part_Grade(f, "Stegsteifen", c.stiffener_plate.Material, "wie die Stütze");
+    if (c.stiffeners)
+        Print_Part_Grade(f, "Stegsteifen", c.stiffener_plate.Material,
+                         c.stiffener_plate.Material.Fy_40 < c.profile.Material.Fy_40
+                             ? "die kleinere der Güten von Stütze und Anschluss: die des Anschlusses"
+                             : "die kleinere der Güten von Stütze und Anschluss: die der Stütze");
 }
 
 // The column, and with a built joint the grade of each part.

@@ -72,16 +72,22 @@ void Set_Column(const TypV_IM_Record *r, Joint_Geometry_Record *g)
     }
 }
 
-// A column of a grade of its own: the joint's grade goes to the beam side only; the column and
-// its stiffeners keep the column's (EN 1993-1-1 3.2.1: each part with the f_y and f_u of its own
-// grade and thickness). The stiffeners are welded into the column and delivered with it: they
-// take its grade. One grade for all parts stays the joint's common grade.
+// A column of a grade of its own: the joint's grade goes to the beam side only; the column keeps
+// the column's (EN 1993-1-1 3.2.1: each part with the f_y and f_u of its own grade and
+// thickness). The position names no grade for the stiffeners welded into the column: they take the
+// weaker of the column's and the joint's grade, which is safe whichever of the two they are made
+// of. One grade for all parts stays the joint's common grade.
 void Give_Own_Column_Grade(const TypV_IM_Record *r, Joint_Record *j)
 {
     Material_Record grade;
     if (r->connection_type != 0 || !Get_TypV_IM_Column_Grade(r, &grade)) return;
     if (!grade.User_Values && grade.Grade_Index == j->material.Grade_Index) return;
-    Give_Column_Grade(&grade, &j->geometry.column);
+    Joint_Column_Record &c = j->geometry.column;
+    Give_Column_Grade(&grade, &c);
+    if (j->material.Fy_40 < grade.Fy_40) {
+        Copy_Material_For_Thickness(&j->material, &c.stiffener_plate.Material, c.stiffener_plate.T);
+        Copy_Material_For_Thickness(&j->material, &c.diagonal_plate.Material, c.diagonal_plate.T);
+    }
     j->common_material = 0;
     j->geometry.common_material_copy = 0;
 }

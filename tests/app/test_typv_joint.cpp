@@ -218,17 +218,17 @@ void Welded_Thick_S235(Profile_Record *c)
 }
 
 // Row 10062 (of S355: IPE 400, 20 mm end plate; of S235: IPE 330) with stiffeners of t_fb on
-// columns of their own grade: the beam and the end plate take the joint's grade, the column and its
-// stiffeners (welded into it, delivered with it) the column's, each for its thickness range
-// (EN 1993-1-1 Table 3.1: S235 235/360 up to 40 mm, 215/360 above; S355 355/490); a column that
-// names no grade takes the joint's.
+// columns of their own grade: the beam and the end plate take the joint's grade, the column the
+// column's, its stiffeners (no grade of their own in the position) the weaker of the two, each for
+// its thickness range (EN 1993-1-1 Table 3.1: S235 235/360 up to 40 mm, 215/360 above; S355
+// 355/490); a column that names no grade takes the joint's.
 TEST_F(Joint_Build, ColumnKeepsItsOwnGrade)
 {
     const Strengths S235{235, 360}, S355{355, 490};
     const Column_Grade_Case cases[] = {
         {"S235 column, S355 joint", 2, HEB400_S235, true, S235, S235},
         {"S355 column, S355 joint", 2, HEB400_S355, true, S355, S355},
-        {"S355 column, S235 joint", 0, HEB400_S355, true, S355, S355},
+        {"S355 column, S235 joint", 0, HEB400_S355, true, S355, S235},
         {"no grade, S355 joint", 2, HEB400_No_Grade, false, S355, S355},
         {"user grade, S355 joint", 2, HEB400_User_Grade, true, {300, 440}, {300, 440}},
         {"45 mm flanges of S235, S355 joint", 2, Welded_Thick_S235, true, {215, 360}, S235},

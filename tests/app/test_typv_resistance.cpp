@@ -185,7 +185,8 @@ TEST_F(Listed, UnitLoadResultAndColumnGrade)
         {0, 0, 0, "  ╬tStütze: ╬tS235,  f╬\\y╬r = 235 N/mm²,  f╬\\u╬r = 360 N/mm²  (Eingabe der Stütze)\n"},
         {2, 0, 1,
          "  ╬tStütze: ╬tS355,  f╬\\y╬r = 355 N/mm²,  f╬\\u╬r = 490 N/mm²  (Eingabe der Stütze)\n"
-         "  ╬tStegsteifen: ╬tS355,  f╬\\y╬r = 355 N/mm²,  f╬\\u╬r = 490 N/mm²  (wie die Stütze)\n"},
+         "  ╬tStegsteifen: ╬tS235,  f╬\\y╬r = 235 N/mm²,  f╬\\u╬r = 360 N/mm²  (die kleinere der Güten von Stütze und "
+         "Anschluss: die des Anschlusses)\n"},
         // Row 27 of the grade table exists only with the engineer's values: no grade is named.
         {27, 0, 0,
          "  ╬tStütze: ╬tS235,  f╬\\y╬r = 235 N/mm²,  f╬\\u╬r = 360 N/mm²  (Stahlgüte des Anschlusses, die Eingabe der "
