@@ -43,16 +43,24 @@ struct Help_Word {
     bool glued;
 };
 
-void Add_Words(std::vector<Help_Word>* words, const std::string& text, const std::string& link)
+// The words of one piece of a paragraph (plain text or a link's text). after_word: the piece
+// follows a word with no blank between (the text after "]]", a link right after a word).
+void Add_Words(std::vector<Help_Word>* words, const std::string& text, const std::string& link, bool after_word)
 {
     std::size_t at = 0;
     while (at < text.size()) {
         const std::size_t start = text.find_first_not_of(" \t", at);
         if (start == std::string::npos) break;
         const std::size_t end = std::min(text.find_first_of(" \t", start), text.size());
-        words->push_back({{text.substr(start, end - start), link, 0}, start == 0 && !words->empty()});
+        words->push_back({{text.substr(start, end - start), link, 0}, start == 0 && after_word && !words->empty()});
         at = end;
     }
+}
+
+// Whether the paragraph has a word character just before position at (no blank, not its start).
+bool After_Word(const std::string& paragraph, std::size_t at)
+{
+    return at > 0 && paragraph[at - 1] != ' ' && paragraph[at - 1] != '\t';
 }
 
 // The words of a paragraph, each with the topic it links to (empty: plain text).
@@ -64,13 +72,14 @@ std::vector<Help_Word> Words_Of(const std::string& paragraph)
         const std::size_t open = paragraph.find("[[", at);
         const std::size_t close = open == std::string::npos ? std::string::npos : paragraph.find("]]", open);
         if (close == std::string::npos) {
-            Add_Words(&words, paragraph.substr(at), "");
+            Add_Words(&words, paragraph.substr(at), "", After_Word(paragraph, at));
             break;
         }
-        Add_Words(&words, paragraph.substr(at, open - at), "");
+        Add_Words(&words, paragraph.substr(at, open - at), "", After_Word(paragraph, at));
         const std::string inner = paragraph.substr(open + 2, close - open - 2);
         const std::size_t bar = inner.find('|');
-        Add_Words(&words, bar == std::string::npos ? inner : inner.substr(bar + 1), bar == std::string::npos ? inner : inner.substr(0, bar));
+        Add_Words(&words, bar == std::string::npos ? inner : inner.substr(bar + 1), bar == std::string::npos ? inner : inner.substr(0, bar),
+                  After_Word(paragraph, open));
         at = close + 2;
     }
     return words;

@@ -607,6 +607,18 @@ TEST_F(Sheet_Session, HelpLinkOfSeveralWordsAndItsFullStop)
     EXPECT_EQ(narrow[0].back().text, "im");
     EXPECT_EQ(narrow[1][0].text, "Programm");
     EXPECT_EQ(narrow[1][1].text, ".");
+    // A link after a blank keeps it: a bullet, then the link one blank further on; a word right
+    // before "[[" is glued to the link.
+    const std::vector<Help_Topic> more =
+        Parse_Help_File("@topic C Liste\n* [[B|Farben im Programm]]\n\nim[[B|Programm]]\n");
+    ASSERT_EQ(more.size(), 1u);
+    const auto listed = Layout_Help_Topic(more[0], 600);
+    ASSERT_GE(listed.size(), 3u);
+    ASSERT_EQ(listed[0].size(), 4u);
+    const int space = Screen_Text_Width(ZEB_FONT_NORMAL, " ", 1);
+    EXPECT_EQ(listed[0][1].x, Screen_Text_Width(ZEB_FONT_NORMAL, "•", -1) + space);
+    ASSERT_EQ(listed[2].size(), 2u);
+    EXPECT_EQ(listed[2][1].x, Screen_Text_Width(ZEB_FONT_NORMAL, "im", -1));
     // On the screen (the 640 x 480 viewer fills the screen): the underline runs on under the
     // blanks between the link's words, not under the full stop. The text starts at (8 + 6, 28 + 6),
     // the first baseline 12 below, the underline 2 below it.
