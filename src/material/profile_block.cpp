@@ -34,6 +34,9 @@ struct Block_Instance {
   int button;
   char class_texts[PROFILE_SHAPE_COUNT][CLASS_ENTRY_SIZE];
   View_Choice_Entry classes[PROFILE_SHAPE_COUNT];
+  // The library profile's name while the block shows the profile parametrised: a look at the
+  // parametrised form and back gives the named profile back, not an empty name.
+  char kept_name[PROFILE_NAME_WIDTH];
 };
 
 Block_Instance Instances[PROFILE_BLOCK_INSTANCES];
@@ -319,6 +322,7 @@ void Add_Parametrised(const Block_Style& s, int* y, Profile_Record* p, Block_Ins
   } else if (count == 1) {
     p->Shape_Type = types[0];
   }
+  if (Trim_Text_Static(p->Name)[0] != '\0') std::snprintf(b->kept_name, sizeof b->kept_name, "%s", p->Name);
   p->Name[0] = '\0';
   Pad_String_To_Width(p->Name, PROFILE_NAME_WIDTH);
   if (count == 1 && types[0] != 0) {
@@ -383,6 +387,9 @@ void Add_By_Name(const Block_Style& s, int* y, Profile_Record* p, Block_Instance
   Add_Bitmap_to_View_Area(s.area, "bmp_t\\Prof_ManagerS.bmp", px + 20, top, px + 75, top + PICTURE_HEIGHT - 1, -1);
   Add_Picture_Button_to_View_Area(s.area, px + 80, top + 12, 50, 24, "bmp_t\\but_options.bmp", 0, -1, 18,
                                   "Ririvizerezev aufrufen", 1, &b->button, Slot(s));
+  if (Trim_Text_Static(p->Name)[0] == '\0' && b->kept_name[0] != '\0')
+    std::snprintf(p->Name, sizeof p->Name, "%s", b->kept_name);
+  b->kept_name[0] = '\0';
   const bool by_button = b->button != 0;
   const bool by_name = !by_button && Trim_Text_Static(p->Name)[0] != '\0';
   if (by_button) Run_Manager(b, types);

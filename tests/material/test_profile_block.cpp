@@ -300,6 +300,28 @@ TEST_F(Block_Rules, NamedProfileOfTheIGroupTakesItsOwnType)
   EXPECT_GT(p.A, 0);   // the section values are computed with the build
 }
 
+// A look at the parametrised form and back gives the named profile back: its name (and the
+// library's sizes), not an empty name field. A name the engineer clears stays cleared.
+TEST_F(Block_Rules, NameComesBackAfterALookAtTheParametrisedForm)
+{
+  Profile_Record p = Named("HEA200");
+  Build(&p, I_Group);
+  const std::string named = Trim_Text_Static(p.Name);   // as the library writes it
+  ASSERT_FALSE(named.empty());
+  p.Kind = 0;
+  Build(&p, I_Group);
+  EXPECT_STREQ(Trim_Text_Static(p.Name), "");
+  p.H = 250;   // edited while parametrised
+  p.Kind = 1;
+  Build(&p, I_Group);
+  EXPECT_EQ(Trim_Text_Static(p.Name), named);
+  EXPECT_NEAR(p.H, 190, 1e-3);
+  p.Name[0] = '\0';
+  Pad_String_To_Width(p.Name, PROFILE_NAME_WIDTH);
+  Build(&p, I_Group);
+  EXPECT_STREQ(Trim_Text_Static(p.Name), "");
+}
+
 TEST_F(Block_Rules, NamedProfileOfAnotherTypeIsRefusedOnce)
 {
   Profile_Record p = Named("L100X10");
