@@ -6,7 +6,7 @@
 #include <string>
 
 #include "frame/list_picture.h"
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "base/datafile.h"
 #include "base/oli.h"
 #include "base/oli_marks.h"

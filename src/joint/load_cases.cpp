@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "base/datafile.h"
 #include "base/readers.h"
 #include "base/stdio_table.h"
@@ -334,4 +334,11 @@ void Compact_Load_Cases(Load_Cases_Record* record)
         for (int k = i; k + 1 < record->count; ++k) rows[k] = rows[k + 1];
         --record->count;
     }
+}
+
+const char* Get_Load_Kind_Sign_Picture(int kind)
+{
+    return kind == LOAD_KIND_NODE             ? "schnittgr_statik_1"
+           : kind == LOAD_KIND_SECTION_STATICS ? "schnittgr_statik_2"
+                                               : "schnittgr_ec3";
 }

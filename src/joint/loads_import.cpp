@@ -8,7 +8,7 @@
 #include <cstring>
 #include <ctime>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "base/filenames.h"
 #include "base/zebexport.h"
 #include "base/zebexport_transform.h"

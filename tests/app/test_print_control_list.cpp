@@ -4,7 +4,7 @@
 
 #include "frame/list_picture.h"
 #include "frame/print_control_list.h"
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "base/oli.h"
 #include "base/oli_marks.h"
 #include "support/oli_capture.h"

@@ -7,7 +7,7 @@
 
 #include "frame/sheet_widgets.h"
 #include "frame/user_comment.h"
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "base/oli.h"
 #include "gui/zeb.h"
 #include "support/oli_capture.h"

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "frame/position_text.h"
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "app/startup.h"
 #include "drawing/joint_drawing.h"
 #include "fastener/bolt.h"

@@ -8,7 +8,7 @@
 // standard error, skipped records of a plot file counted there too), 1 when the input cannot be
 // read or the output cannot be written, 2 on usage.
 #include "frame/position_text.h"
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "gui/oli_render.h"
 #include "gui/plot_render.h"
 

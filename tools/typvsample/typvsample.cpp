@@ -9,7 +9,7 @@
 #include "app/typv_catalogue.h"
 #include "frame/position_text.h"
 #include "app/typv_input.h"
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "base/stdio_table.h"
 #include "base/oli.h"
 #include "material/profile_library.h"
