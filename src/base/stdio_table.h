@@ -9,7 +9,7 @@
 #include <string>
 
 // The program's own table. Its fprintf formats like fprintf, then turns well-formed
-// UTF-8 sequences into cp850 bytes (base/cp850.h); every other byte passes unchanged.
+// UTF-8 sequences into cp850 bytes (text/cp850.h); every other byte passes unchanged.
 // Returns the number of bytes written, negative on a write error.
 extern ZEB_Stdio_Functions ZEB_Stdio_Table;
 
