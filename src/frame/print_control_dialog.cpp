@@ -5,16 +5,10 @@
 #include <cstdlib>
 #include <cstring>
 
-<<<<<<< HEAD:src/frame/print_control_dialog.cpp
-#include "frame/print_control.h"
-#include "frame/sheet_widgets.h"
-#include "frame/user_comment.h"
-=======
 #include "frame/print_control.h"
 #include "frame/sheet_widgets.h"
 #include "frame/user_comment.h"
 #include "text/value_range.h"
->>>>>>> main:src/app/print_control_dialog.cpp
 #include "graphics/screen_draw.h"
 #include "gui/prop_sheet.h"
 #include "gui/px.h"
