@@ -614,14 +614,17 @@ void Compute_Case(Run_State& r, int k, bool heading)
 }
 
 // The scratch record made ready for case k: cleared, with the side models of the case, as the
-// model's array holds them before its cases are computed.
+// model's array holds them before its cases are computed. Of each side only the bytes of its rows
+// are cleared: the rest of the record stays as the run's first clearing left it.
 void Begin_Scratch_Case(const Run_State& r, int k)
 {
     Joint_Record* m = r.model;
-    std::memset(static_cast<void*>(r.scratch), 0, sizeof *r.scratch);
-    for (int s = 0; s < 2; ++s)
+    r.scratch->U_Joint = 0.0;
+    for (int s = 0; s < 2; ++s) {
+        Clear_Used_Side_Result(&r.scratch->side[s], m->geometry.side[s].rows);
         if (Is_Side_Present(&m->geometry, s))
             Fill_Side_Case_Model(m, k, s, r.scratch, m->geometry.derived_splice_model);
+    }
 }
 
 // The summary the model keeps of case k once it is computed.
@@ -984,6 +987,7 @@ void Run_Joint_Proofs(Joint_Record* joint, FILE* list)
         if (r.long_run) {
             // The summaries of the cases are kept in the caller's array, where they go in the end;
             // the model borrows it until the copy back is done.
+            std::memset(static_cast<void*>(&scratch), 0, sizeof scratch);
             r.scratch = &scratch;
             m->summaries = joint->summaries;
         } else {

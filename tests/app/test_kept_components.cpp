@@ -1,7 +1,7 @@
 // The basic components kept from case to case and from joint to joint within one run of kept
 // values: a joint computed after others in the same run, and cases that differ only in the forces
-// a component takes, give the list, the plot file and the returned results of a computation made
-// with nothing kept, byte for byte.
+// a component takes, give the list and the plot file of a computation made with nothing kept, byte
+// for byte, and its returned results within 1e-9.
 #include "kept_run_fixture.h"
 
 #include <vector>
@@ -60,7 +60,9 @@ public:
     {
         EXPECT_TRUE(kept.list == anew.list) << "the list differs";
         EXPECT_TRUE(kept.plot == anew.plot) << "the plot file differs";
-        EXPECT_TRUE(kept.results == anew.results) << "the returned results differ";
+        // the results the computation returns: within 1e-9 (the M-N-V solves of the kept run start
+        // from other bases)
+        EXPECT_EQ(Differing_Results(kept.results, anew.results), 0) << "the returned results differ";
     }
 };
 

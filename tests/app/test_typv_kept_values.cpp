@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "graphics/gr_line_text.h"
+#include "material/profile_check.h"
 #include "material/profile_library.h"
 #include "method/kept_components.h"
 #include "proof/proof_driver.h"
@@ -133,6 +135,31 @@ TEST_F(Kept_Values, ListAndPlotFileAreTheSameByteForByte)
         Init_TypV_IM_Record(&record);
     }
 }
+}
+
+// The section values of the column and the beam are computed once in a process: the typed joint's
+// data check, the model's and the proofs' checks of them with the list, and a second computation,
+// take them from the first. The drawing's numbers are made once each: the corners its polygons
+// share and the ends its dimensions share take the text made before. The list and the plot file
+// are those of the computation that computes every value anew (above).
+TEST_F(Kept_Values, SectionValuesOncePerProcessAndEachNumberOfTheDrawingOnce)
+{
+    const Kept_Case one = Kept_Cases[1];
+    ASSERT_STREQ(one.name, "extended, detailed");
+    Set_Position(one);
+    Forget_Kept_Profile_Values();
+    const unsigned checks = Profile_Section_Checks();
+    const unsigned made = GR_Number_Texts_Made(), reused = GR_Number_Texts_Reused();
+    const Outputs first = Compute(true);
+    ASSERT_FALSE(first.plot.empty());
+    // HE 180 B and IPE 300
+    EXPECT_EQ(Profile_Section_Checks() - checks, 2u);
+    const unsigned made_now = GR_Number_Texts_Made() - made, reused_now = GR_Number_Texts_Reused() - reused;
+    EXPECT_GT(reused_now, made_now / 2) << made_now << " made, " << reused_now << " reused";
+    const Outputs second = Compute(true);
+    EXPECT_EQ(Profile_Section_Checks() - checks, 2u);
+    EXPECT_TRUE(second.list == first.list);
+    EXPECT_TRUE(second.plot == first.plot);
 }
 
 // A long run computes one case at a time: the model reserves no record or summary per case, and
