@@ -398,23 +398,26 @@ int Rank_Along(const jointNMV_Row_Record* rows, const int* columns, int n_rows, 
   return rank;
 }
 
-// The tie cost of the tension force of row i: 1 and a strictly convex function of the row's
-// distance from the tension flange (0 at the row nearest it, 1 at the farthest), and a small step
-// by its rank for rows of the same place. A cost linear in the place would leave ties where the
-// rows are equally spaced: moving force from the middle row to both outer ones in the ratio of
-// their lever arms keeps N and M and would keep such a cost too.
+// The tie cost of the tension force of row i: 1 and a strictly concave, rising function of the
+// row's distance from the tension flange (s = 0 at the row nearest it, 1 at the farthest), and a
+// step of 1/64 for each row of the same place before it. Moving force from a row to the rows
+// beside it, nearer and farther, in the ratio of their lever arms keeps N and M; of such
+// distributions a concave cost takes the one that loads the nearer row most, and a cost linear
+// in the place would leave them tied where the rows are equally spaced.
 double Tension_Tie_Cost(const NMV_Program& p, int i, double side)
 {
   const jointNMV_Model_Record* m = p.model;
   double nearest = -HUGE_VAL, farthest = HUGE_VAL;
-  for (int k = 0; k < m->n_tension; ++k)
-    if (p.col_t[k]) {
-      nearest = std::fmax(nearest, side * m->tension_rows[k].z);
-      farthest = std::fmin(farthest, side * m->tension_rows[k].z);
-    }
+  int same_place_before = 0;
+  for (int k = 0; k < m->n_tension; ++k) {
+    if (!p.col_t[k]) continue;
+    nearest = std::fmax(nearest, side * m->tension_rows[k].z);
+    farthest = std::fmin(farthest, side * m->tension_rows[k].z);
+    if (k < i && m->tension_rows[k].z == m->tension_rows[i].z) ++same_place_before;
+  }
   const double range = nearest - farthest;
   const double s = range > 0.0 ? (nearest - side * m->tension_rows[i].z) / range : 0.0;
-  return 1.0 + 0.5 * (s + s * s) + Rank_Along(m->tension_rows, p.col_t, m->n_tension, i, side) / 4096.0;
+  return 1.0 + s - 0.25 * s * s + same_place_before / 64.0;
 }
 
 // The cost the second solve minimises over the optima of the first: every force at 1 or more,

@@ -1133,6 +1133,39 @@ TEST_F(JointNMVSolverCalls, ADegenerateProgramHasOneAnswerOnEveryPath)
   jointNMV_Release_Kept_Model();
 }
 
+TEST_F(JointNMVSolverCalls, EquallySpacedRowsInTensionLoadTheRowNearestTheTensionFlangeFirst)
+{
+  // rows of 100 kN at 0.3, 0.2 and 0.1 m, 105 mm apart as on the extended joint, in one group of
+  // 150 kN; a flange at 0 m. N with M = 0.2 N: the group limits the load factor to 150 with the
+  // resultant at the middle row, so F1 = F3 = a and F2 = 150 - 2a carry it for any a from 0 to 75.
+  // The nearest row takes the most it can: 75, 0, 75 kN, on every path.
+  NMV s({{100, 0, 0.3}, {100, 0, 0.2}, {100, 0, 0.1}}, {{1e4, 0, 0.0}}, {{150, 0, 2}});
+  NMV other({{100, 0, 0.5}}, {{500, 0, 0.0}});
+  other.Loads(0.0, 1.0, 0.0);
+  const auto expect = [&](const char* path) {
+    SCOPED_TRACE(path);
+    s.Loads(1.0, 0.2, 0.0);
+    ASSERT_EQ(s.Solve(), 1);
+    EXPECT_NEAR(s.work->scale, 150.0, 1e-9);
+    EXPECT_NEAR(s.work->Ft_row[0], 75.0, 1e-9);
+    EXPECT_NEAR(s.work->Ft_row[1], 0.0, 1e-9);
+    EXPECT_NEAR(s.work->Ft_row[2], 75.0, 1e-9);
+    EXPECT_NEAR(s.work->Fc_row[0], 0.0, 1e-9);
+  };
+  jointNMV_Release_Kept_Model();
+  expect("a new model");
+  ASSERT_EQ(other.Solve(), 1);
+  expect("the kept model after another shape");
+  // from the basis of a case with the resultant nearer the top (rows 1 and 2 full, row 3 empty)
+  s.Loads(1.0, 0.25, 0.0);
+  ASSERT_EQ(s.Solve(), 1);
+  expect("warm started");
+  jointNMV_Reference_Solves = true;
+  expect("the reference");
+  jointNMV_Reference_Solves = false;
+  jointNMV_Release_Kept_Model();
+}
+
 TEST_F(JointNMVSolverCalls, AnAnswerThatTradedLoadFactorForTieCostIsSolvedInTwoSteps)
 {
   // a row of 100 kN at 0.5 m and a flange 5 micrometres below it, N = 0: M = 5e-6 Ft, so the load
