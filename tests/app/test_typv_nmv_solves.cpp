@@ -10,26 +10,9 @@
 #include <cstring>
 #include <sstream>
 
-#include "material/profile_library.h"
 #include "method/joint_nmv_solver.h"
 
 namespace {
-
-struct Bench_Joint {
-    const char *name;
-    int connection_type;
-    int row_id;
-    const char *column;  // beam-to-column only
-};
-
-// The joints of the bench: flush and extended IPE 300 on HE 180 B, the IPE 300 splice extended at
-// both ends and the HE 260 A splice with four bolts per row.
-const Bench_Joint Bench_Joints[] = {
-    {"flush", 0, 10049, "HE180B"},
-    {"extended", 0, 10050, "HE180B"},
-    {"splice", 1, 10051, nullptr},
-    {"four bolts per row", 1, 10875, nullptr},
-};
 
 // A number in [0, 1) from a small linear congruential generator, the same on every machine.
 double Next_Random(unsigned *seed)
@@ -54,17 +37,6 @@ protected:
     {
         jointNMV_Reference_Solves = false;
         Kept_Run_Test::TearDown();
-    }
-    void Set_Joint(const Bench_Joint &b, int result_mode)
-    {
-        Free_TypV_IM_Record(&record);
-        Init_TypV_IM_Record(&record);
-        Choose_Row(b.row_id);
-        record.connection_type = b.connection_type;
-        if (b.column) {
-            ASSERT_EQ(Set_Profile_By_Name(&record.column, b.column), 0);
-        }
-        record.print_control.result_mode = result_mode;
     }
     // n combinations of random N (-150 ... 150 kN), M (-90 ... 90 kNm) and V (-120 ... 120 kN).
     void Random_Loads(int n, unsigned seed)
@@ -93,7 +65,7 @@ TEST_F(NMV_Solves, ThousandsOfRandomCombinationsPrintAsTheReferenceSolves)
 {
     // 750 combinations on each of the four joints: 3000 programs, fulfilled and failed cases alike
     int cases = 0;
-    for (const Bench_Joint &b : Bench_Joints) {
+    for (const Run_Joint &b : Bench_Joints) {
         SCOPED_TRACE(b.name);
         Set_Joint(b, 3);
         Random_Loads(750, 17u + unsigned(b.row_id));
@@ -111,7 +83,7 @@ TEST_F(NMV_Solves, ThousandsOfRandomCombinationsPrintAsTheReferenceSolves)
 TEST_F(NMV_Solves, EveryCaseDetailedPrintsAsTheReferenceSolves)
 {
     // the detailed list of every case gives the rows of each program
-    for (const Bench_Joint &b : Bench_Joints) {
+    for (const Run_Joint &b : Bench_Joints) {
         SCOPED_TRACE(b.name);
         Set_Joint(b, 2);
         Random_Loads(40, 5u + unsigned(b.row_id));
@@ -128,7 +100,7 @@ TEST_F(NMV_Solves, ADegenerateCasePrintsTheSameRowsFromANewAReusedAndAWarmStarte
     // N = -15 kN, M = 20 kNm, V = 10 kN on the extended joint: the bending sets the load factor,
     // and the shear at it fits into more than one of the four rows. The rows of the compression
     // zone take it first: row 4, the lowest, carries all of it.
-    const Bench_Joint &extended = Bench_Joints[1];
+    const Run_Joint &extended = Bench_Joints[1];
     const auto compute = [&](int before) {
         Set_Joint(extended, 2);
         Init_Load_Cases(&record.loads, before + 1, LOAD_KIND_PLANE);

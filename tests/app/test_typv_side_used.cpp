@@ -6,25 +6,10 @@
 
 #include <algorithm>
 
-#include "material/profile_library.h"
 #include "method/side_result.h"
 #include "proof/proof_driver.h"
 
 namespace {
-
-struct Used_Case {
-    const char *name;
-    int connection_type;
-    int row_id;
-    const char *column;
-};
-
-const Used_Case Used_Cases[] = {
-    {"flush", 0, 10049, "HE180B"},
-    {"extended", 0, 10050, "HE180B"},
-    {"splice", 1, 10051, nullptr},
-    {"four bolts per row", 1, 10875, nullptr},
-};
 
 // The first byte of the side result beyond its used ranges that is not zero; -1 when there is none.
 long First_Unused_Nonzero(const Joint_Side_Result_Record &r, int rows)
@@ -48,16 +33,9 @@ class Side_Used : public Kept_Run_Test {};
 TEST_F(Side_Used, NoComputationWritesBeyondTheRowsAndGroupsOfItsSide)
 {
     int sides = 0;
-    for (const Used_Case &c : Used_Cases) {
+    for (const Run_Joint &c : Bench_Joints) {
         SCOPED_TRACE(c.name);
-        Free_TypV_IM_Record(&record);
-        Init_TypV_IM_Record(&record);
-        Choose_Row(c.row_id);
-        record.connection_type = c.connection_type;
-        if (c.column) {
-            ASSERT_EQ(Set_Profile_By_Name(&record.column, c.column), 0);
-        }
-        record.print_control.result_mode = 2;
+        Set_Joint(c, 2);
         // N from -150 to 150 kN, M from -90 to 90 kNm (both ways: the model is mirrored), V up to
         // 120 kN, and pure tension, compression and shear among them
         const double loads[][3] = {{0, 60e6, 40e3},   {0, -60e6, 40e3},  {-150e3, 30e6, 20e3}, {150e3, -30e6, 80e3},
