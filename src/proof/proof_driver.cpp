@@ -667,8 +667,10 @@ void Run_Load_Cases(Run_State& r)
 }
 
 // From this many load cases on, a run keeps only the summary of each case: its memory then
-// grows by the summary's size per case. A shorter run keeps every record whole.
-constexpr int SCRATCH_FROM_CASES = 512;
+// grows by the summary's size per case. A shorter run keeps every record whole, at 20 KB a case:
+// 127 of them take 2.6 MB, less than the summaries of a run of 10,000 cases, so that no run of
+// some hundred cases needs more memory than the longest ones.
+constexpr int SCRATCH_FROM_CASES = 128;
 
 // Whether the run computes its cases in a scratch record, keeping their summaries in the caller's
 // array of as many cases. The cover-plate splice (whose splice check reads every case) and a run

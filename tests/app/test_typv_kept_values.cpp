@@ -164,7 +164,7 @@ TEST_F(Kept_Values, SectionValuesOncePerProcessAndEachNumberOfTheDrawingOnce)
 
 // A long run computes one case at a time: the model reserves no record or summary per case, and
 // the typed joint and the model hold the combinations once each, in the array of their kind only.
-// A short run keeps every case's record in the model.
+// A short run, below 128 cases, keeps every case's record in the model.
 TEST_F(Kept_Values, LongRunModelReservesNothingPerCase)
 {
     const Kept_Case long_run = Kept_Cases[7], short_run = Kept_Cases[1];
@@ -188,4 +188,16 @@ TEST_F(Kept_Values, LongRunModelReservesNothingPerCase)
     EXPECT_NE(Joint_Model.results, nullptr);
     EXPECT_NE(Joint_Model.summaries, nullptr);
     EXPECT_NE(Joint_Model.summaries, TypV_IM_Joint.summaries);
+    // whole records of 20 KB a case up to 127 cases (2.6 MB); from 128 on, as many as 511 among
+    // them, only the summaries, so that no run of some hundred cases outgrows one of 10,000
+    for (const int n : {127, 128, 511}) {
+        SCOPED_TRACE(n);
+        Free_TypV_IM_Record(&record);
+        Init_TypV_IM_Record(&record);
+        Kept_Case some = long_run;
+        some.combinations = n;
+        Set_Position(some);
+        ASSERT_FALSE(Compute(true).list.empty());
+        EXPECT_EQ(Joint_Model.results != nullptr, n < 128);
+    }
 }

@@ -335,17 +335,17 @@ void Bench_Joint_Computation(const Bench_Joint &b)
     Report("  Komponentenmethode mit S_j,ini je Lastkollektiv", Time_Component_Method(repeat) * 1e6, "us", 10);
 }
 
-// Refresh runs of 1, 100, 511 and 10,000 combinations, each repeated: the median of the wall
-// times and of the peaks. 511 combinations are the most a run keeps every case's whole record
-// of; its peak may not lie above the 10,000 combinations' peak.
+// Refresh runs of 1, 100, 300, 511 and 10,000 combinations, each repeated: the median of the
+// wall times and of the peaks. A run of some hundred combinations may not peak above the run of
+// 10,000 (a run keeps whole records of its cases only below 128 combinations).
 int Bench_Refresh_Runs(const std::string &program, const std::string &dir, const Bench_Joint &b)
 {
     std::printf("Refresh als ganzer Prozess: %s (Zeile %d)\n", b.name, b.row_id);
-    const int counts[4] = {1, 100, 511, 10000};
-    const int repeats[4] = {9, 5, 5, 3};
-    const double time_targets_ms[4] = {15, -1, -1, 300};
-    double peak_10000 = 0.0, peak_511 = 0.0;
-    for (int k = 0; k < 4; ++k) {
+    const int counts[5] = {1, 100, 300, 511, 10000};
+    const int repeats[5] = {9, 5, 5, 5, 3};
+    const double time_targets_ms[5] = {15, -1, -1, -1, 300};
+    double peak_10000 = 0.0, peak_hundreds = 0.0;
+    for (int k = 0; k < 5; ++k) {
         if (!Write_Position_Files(dir, b, counts[k])) {
             std::fprintf(stderr, "typvbench: the position files in %s cannot be written\n", dir.c_str());
             return 1;
@@ -361,7 +361,7 @@ int Bench_Refresh_Runs(const std::string &program, const std::string &dir, const
             peaks.push_back(f.peak_MB);
         }
         const double peak = Median(peaks);
-        if (counts[k] == 511) peak_511 = peak;
+        if (counts[k] == 300 || counts[k] == 511) peak_hundreds = std::max(peak_hundreds, peak);
         if (counts[k] == 10000) peak_10000 = peak;
         char what[80];
         std::snprintf(what, sizeof what, "  %d Kombination%s, Laufzeit", counts[k], counts[k] == 1 ? "" : "en");
@@ -369,7 +369,7 @@ int Bench_Refresh_Runs(const std::string &program, const std::string &dir, const
         std::snprintf(what, sizeof what, "  %d Kombination%s, Speicher (Spitze)", counts[k], counts[k] == 1 ? "" : "en");
         Report(what, peak, "MB", counts[k] == 10000 ? 15 : -1.0);
     }
-    Report("  Spitze bei 511 Kombinationen ueber der bei 10000", peak_511 - peak_10000, "MB", 0);
+    Report("  Spitze bei 300 bis 511 Kombinationen ueber der bei 10000", peak_hundreds - peak_10000, "MB", 0);
     return 0;
 }
 }
