@@ -71,6 +71,7 @@ struct NMV_Program {
     double* entry_value;
     int n_entries, max_entries;
     bool kept_shape;              // the program went into the kept model, whose shape it has
+    bool reference;               // solved as the reference: a model of its own, lp_solve's defaults
 };
 
 bool On(int state) { return (state & NMV_STATE_OFF) == 0; }
@@ -907,19 +908,19 @@ bool Reset_Model(_lprec* lp, int columns)
 
 // A new model of `columns` columns, unscaled unless it is a reference solve's; null when none can
 // be made.
-_lprec* Make_Model(int columns)
+_lprec* Make_Model(int columns, bool reference)
 {
   _lprec* lp = jointNMV_Solver.make_lp(0, columns);
   if (!lp) return nullptr;
   jointNMV_Solver.set_maxim(lp);
   jointNMV_Solver.set_verbose(lp, 1);
-  if (!jointNMV_Reference_Solves) jointNMV_Solver.set_scaling(lp, SCALE_NONE);
+  if (!reference) jointNMV_Solver.set_scaling(lp, SCALE_NONE);
   return lp;
 }
 
 // The kept model reset for a program of `columns` columns, or a new one; null when none can be
 // made. *reused tells which.
-_lprec* Take_Model(int columns, bool* reused)
+_lprec* Take_Model(int columns, bool reference, bool* reused)
 {
   _lprec* lp = kept_model.lp;
   kept_model.lp = nullptr;
@@ -927,14 +928,14 @@ _lprec* Take_Model(int columns, bool* reused)
   *reused = lp && Reset_Model(lp, columns);
   if (*reused) return lp;
   if (lp) jointNMV_Solver.delete_lp(lp);
-  return Make_Model(columns);
+  return Make_Model(columns, reference);
 }
 
 // A model that solved is kept for the next program with the shape of this one; one that failed
 // in any way is deleted, as its state is not known, and so is every model of a reference solve.
 void Give_Back_Model(const NMV_Program& p, _lprec* lp, int error)
 {
-  if (error != NMV_ERROR_NONE || jointNMV_Reference_Solves) {
+  if (error != NMV_ERROR_NONE || p.reference) {
     jointNMV_Solver.delete_lp(lp);
     kept_model.shape.clear();
     return;
@@ -955,7 +956,7 @@ void Give_Back_Model(const NMV_Program& p, _lprec* lp, int error)
 // made (*error says why).
 _lprec* Load_Program(NMV_Program& p, int* error)
 {
-  if (kept_model.lp && (jointNMV_Reference_Solves || !Same_Calls(kept_model.calls, jointNMV_Solver)))
+  if (kept_model.lp && (p.reference || !Same_Calls(kept_model.calls, jointNMV_Solver)))
     kept_model.Release();
   *error = NMV_ERROR_NONE;
   if (kept_model.lp && Same_Shape(p, kept_model.shape)) {
@@ -966,7 +967,7 @@ _lprec* Load_Program(NMV_Program& p, int* error)
     return lp;
   }
   bool reused = false;
-  _lprec* lp = Take_Model(p.columns, &reused);
+  _lprec* lp = Take_Model(p.columns, p.reference, &reused);
   if (!lp) {
     *error = NMV_ERROR_MEMORY;
     return nullptr;
@@ -1129,11 +1130,11 @@ double Objective_Of(const NMV_Program& p, const double* x)
   return sum;
 }
 
-// Builds, solves and reads the program.
-int Run_Program(NMV_Program& p)
+// Solves the built program in a model and reads it.
+int Solve_In_Model(NMV_Program& p)
 {
-  if (!Make_Program(p)) return NMV_ERROR_BUILD;
   int error = NMV_ERROR_NONE;
+  p.kept_shape = false;
   _lprec* lp = Load_Program(p, &error);
   if (!lp) return error;
   if (error == NMV_ERROR_NONE) error = Solve_Program(p, lp);
@@ -1143,6 +1144,26 @@ int Run_Program(NMV_Program& p)
   }
   Give_Back_Model(p, lp, error);
   return error;
+}
+
+// What the solver's path may cause: a status of the solve itself, not of the model or memory.
+bool Solve_Status_Error(int error)
+{
+  return error == NMV_ERROR_INFEASIBLE || error == NMV_ERROR_UNBOUNDED || error == NMV_ERROR_DEGENERATE ||
+         error == NMV_ERROR_NUMERIC;
+}
+
+// Builds, solves and reads the program. A program that the kept, unscaled model does not solve
+// is solved once more as the reference, in a model of its own with lp_solve's scaling from the
+// slack basis: the warm start and the missing scaling may not cost a case its answer.
+int Run_Program(NMV_Program& p)
+{
+  if (!Make_Program(p)) return NMV_ERROR_BUILD;
+  p.reference = jointNMV_Reference_Solves;
+  int error = Solve_In_Model(p);
+  if (!Solve_Status_Error(error) || p.reference) return error;
+  p.reference = true;
+  return Solve_In_Model(p);
 }
 
 }  // namespace

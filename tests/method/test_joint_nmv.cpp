@@ -553,22 +553,69 @@ TEST_F(JointNMVSolverCalls, OneModelServesTheSolvesOfAThreadAndAFailureDropsIt)
   EXPECT_EQ(deleted, 0);
 
   // another solve call: the kept model goes through the delete that came with it, the failed
-  // one is deleted, and the next solve makes a new model
+  // one is deleted, so is the model of the reference solve that tried the program again, and the
+  // next solve makes a new model
   status_to_return = 2;
   jointNMV_Solver.solve = Status_Solve;
   EXPECT_EQ(bending.Solve(), 0);
   EXPECT_EQ(bending.work->error, NMV_ERROR_INFEASIBLE);
-  EXPECT_EQ(made, 2);
-  EXPECT_EQ(deleted, 2);
+  EXPECT_EQ(made, 3);
+  EXPECT_EQ(deleted, 3);
   jointNMV_Solver.solve = jointNMV_LP_Solve_Calls.solve;
   ASSERT_EQ(shear.Solve(), 1);
   EXPECT_NEAR(shear.work->scale, 7.0, 1e-9);
-  EXPECT_EQ(made, 3);
-  EXPECT_EQ(deleted, 2);
-  jointNMV_Release_Kept_Model();
+  EXPECT_EQ(made, 4);
   EXPECT_EQ(deleted, 3);
   jointNMV_Release_Kept_Model();
-  EXPECT_EQ(deleted, 3);
+  EXPECT_EQ(deleted, 4);
+  jointNMV_Release_Kept_Model();
+  EXPECT_EQ(deleted, 4);
+}
+
+namespace {
+
+// Fails the first solve with the status it is given, then solves as lp_solve does.
+int solves_to_fail = 0;
+int Failing_Solve(_lprec* lp)
+{
+  if (solves_to_fail > 0) {
+    --solves_to_fail;
+    return status_to_return;
+  }
+  return jointNMV_LP_Solve_Calls.solve(lp);
+}
+
+}  // namespace
+
+TEST_F(JointNMVSolverCalls, AProgramTheKeptModelDoesNotSolveIsSolvedAsTheReference)
+{
+  // the row at 0.5 m limits M to 50 kNm; a kept, unscaled model that fails on it (a numerical
+  // failure, an infeasible or degenerate answer) leaves the program to a reference solve in a
+  // model of its own, which gives the answer
+  NMV s({{100, 0, 0.5}}, {{500, 0, 0.0}});
+  s.Loads(0.0, 1.0, 0.0);
+  jointNMV_Solver.make_lp = Counting_Make;
+  jointNMV_Solver.solve = Failing_Solve;
+  // lp_solve's statuses: numerical failure 5, infeasible 2, degenerate 4
+  for (const int status : {5, 2, 4}) {
+    SCOPED_TRACE(status);
+    ASSERT_EQ(s.Solve(), 1);
+    status_to_return = status;
+    solves_to_fail = 1;
+    const int made_before = made;
+    ASSERT_EQ(s.Solve(), 1);
+    EXPECT_EQ(s.work->error, NMV_ERROR_NONE);
+    EXPECT_NEAR(s.work->scale, 50.0, 1e-9);
+    EXPECT_NEAR(s.work->Ft_row[0], 100.0, 1e-9);
+    EXPECT_EQ(made, made_before + 1);
+  }
+  // a failure of the reference itself is the program's answer
+  status_to_return = 5;
+  solves_to_fail = 2;
+  EXPECT_EQ(s.Solve(), 0);
+  EXPECT_EQ(s.work->error, NMV_ERROR_NUMERIC);
+  jointNMV_Solver.solve = jointNMV_LP_Solve_Calls.solve;
+  jointNMV_Release_Kept_Model();
 }
 
 TEST_F(JointNMVSolverCalls, NoSolverModelIsOutOfMemory)
@@ -593,7 +640,10 @@ TEST_F(JointNMVSolverCalls, SolverStatesMapToTheErrorCodes)
     deleted = 0;
     status_to_return = c.status;
     Expect_Failure(c.error);
-    EXPECT_EQ(deleted, 1);
+    // a status of the solve is tried once more in a model of its own, the reference
+    const bool retried = c.error == NMV_ERROR_INFEASIBLE || c.error == NMV_ERROR_UNBOUNDED ||
+                         c.error == NMV_ERROR_DEGENERATE || c.error == NMV_ERROR_NUMERIC;
+    EXPECT_EQ(deleted, retried ? 2 : 1);
   }
 }
 
@@ -1033,7 +1083,8 @@ TEST_F(JointNMVSolverCalls, AKeptModelSolvesEveryCaseAsTheReferenceSolve)
   }
   EXPECT_EQ(differing, 0);
   EXPECT_GT(kept_cases, 50);
-  EXPECT_LE(made, (int)cases.size() - ok + 1);
+  // a new model for the first case and after each failed one, and one for its reference solve
+  EXPECT_LE(made, 2 * ((int)cases.size() - ok) + 1);
   jointNMV_Release_Kept_Model();
 }
 
