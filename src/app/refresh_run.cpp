@@ -1,6 +1,8 @@
 // Input file and output list of the position, and the refresh run.
 #include "app/refresh_run.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <string>
 
@@ -90,6 +92,16 @@ int Fail(const std::string &message)
     return TYPV_IM_REFRESH_FAILED;
 }
 
+// The input file is read in one piece: the stream's buffer takes the whole file, so that its
+// words, and the searches of the annex set's keywords, which start again from its top, come from
+// memory instead of a read of the file every few kilobytes.
+void Buffer_Whole_File(FILE *file)
+{
+    struct stat status;
+    if (fstat(fileno(file), &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0)
+        std::setvbuf(file, nullptr, _IOFBF, static_cast<size_t>(status.st_size) + 1);
+}
+
 // The reader's first failure with its line, when it noted one.
 std::string Read_Failure_Text()
 {
@@ -106,6 +118,7 @@ int Load_TypV_IM_Input_File()
         Reset_TypV_IM_Record(&TypV_IM_Input);
         return 1;
     }
+    Buffer_Whole_File(file);
     int result = 0;
     if (Read_TypV_IM_Input(file, &TypV_IM_Input)) {
         result = 2;
