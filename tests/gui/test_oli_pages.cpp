@@ -188,6 +188,35 @@ TEST(OliPages, GraficWindowMapping)
     EXPECT_NEAR(items[0].y, 5 + 2.5 + 0.73 * items[0].size, 1e-9);
 }
 
+// The text direction of " 14" is already on the page's sense (the writer multiplied the drawing's
+// angle by the window's handedness), as the plot file carries it: 90 reads upwards in every
+// window, with y running up or down and x reversed, and a turned " 9" text (code + 256) too.
+TEST(OliPages, TextDirectionIsThePagesInEveryWindow)
+{
+    struct Window {
+        double x1, x2, y1, y2;
+    };
+    for (const Window w : {Window{0, 20, 0, 10}, Window{0, 20, 10, 0}, Window{20, 0, 0, 10}, Window{20, 0, 10, 0}}) {
+        OLI_Grafic_Record g;
+        g.x1 = w.x1, g.x2 = w.x2, g.y1 = w.y1, g.y2 = w.y2;
+        OLI_Grafic_Op direction, text, turned;
+        direction.code = 14;
+        direction.numbers = {-270, 0};
+        text.code = 10;
+        text.numbers = {4, 1, 4, 1, 210};
+        text.text = "10";
+        turned.code = 9;
+        turned.numbers = {4, 1, 4, 1, 210 + 256};
+        turned.text = "HE300B";
+        g.ops = {direction, text, turned};
+        std::vector<Page_Item> items;
+        Layout_Grafic_Ops(g, {0.0, 0.0, 1.0}, &items);
+        ASSERT_EQ(items.size(), 2u);
+        EXPECT_NEAR(items[0].angle, 90, 1e-9) << w.x1 << " " << w.y1;
+        EXPECT_NEAR(items[1].angle, 90, 1e-9) << w.x1 << " " << w.y1;
+    }
+}
+
 TEST(OliPages, TextAnchorOffsets)
 {
     struct Case {
