@@ -14,24 +14,23 @@
 #include "gui/plot_render.h"
 #include "support/page_ink.h"
 
-// The joint drawing's blocks: the elevation (the block that carries the bolt label "S235,M20,10.9"
-// or "S355,…") and the figures that follow a paragraph "Details …".
+// The joint drawing's blocks: the elevation with its section view (the block that carries the
+// bolt label "S235,M20,10.9" or "S355,…") and the figures that follow it up to the next text
+// other than their heading "Details …".
 inline std::vector<const OLI_Grafic_Record*> Joint_Drawing_Blocks(const OLI_Document& document)
 {
     std::vector<const OLI_Grafic_Record*> blocks;
-    bool details = false;
     for (const OLI_Block& b : document.blocks) {
-        if (b.kind == OLI_Block_Kind::Paragraph) {
-            bool has = false;
-            for (const std::string& line : b.paragraph.lines) has = has || line.find("Details") != std::string::npos;
-            details = has;
+        if (b.kind == OLI_Block_Kind::Paragraph && !blocks.empty()) {
+            bool heading = false;
+            for (const std::string& line : b.paragraph.lines) heading = heading || line.find("Details") != std::string::npos;
+            if (!heading) break;
         }
         if (b.kind != OLI_Block_Kind::Grafic) continue;
         bool elevation = false;
         for (const OLI_Grafic_Op& op : b.grafic.ops)
             elevation = elevation || op.text.rfind("S235,", 0) == 0 || op.text.rfind("S355,", 0) == 0;
-        if (elevation || details) blocks.push_back(&b.grafic);
-        details = false;
+        if (elevation || !blocks.empty()) blocks.push_back(&b.grafic);
     }
     return blocks;
 }

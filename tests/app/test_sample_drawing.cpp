@@ -129,4 +129,66 @@ TEST(Sample_Drawing, ChainsAddUpToTheirTotals)
     EXPECT_GT(chains, 0) << "no dimension chain with its total in the samples";
 }
 
+// Every label of the drawing, a text of the list's blocks and of the plot, stands clear of the
+// drawn lines and of the other labels (its ink box drawn in by 0.01 cm, so that a text standing
+// on its own leader line does not count).
+std::vector<std::string> Crossings(const std::vector<Page_Item>& items)
+{
+    const Page_Ink ink = Ink_Of(items);
+    std::vector<std::string> found;
+    for (std::size_t i = 0; i < ink.texts.size(); ++i) {
+        const Ink_Box box = Inset(ink.texts[i], 0.01);
+        for (const Ink_Segment& s : ink.lines)
+            if (Line_Crosses_Box(s, box)) {
+                std::ostringstream what;
+                what << "\"" << box.text << "\" crosses the line (" << s.x1 << ", " << s.y1 << ")-(" << s.x2 << ", "
+                     << s.y2 << ")";
+                found.push_back(what.str());
+                break;
+            }
+        for (std::size_t j = i + 1; j < ink.texts.size(); ++j)
+            if (Boxes_Overlap(box, Inset(ink.texts[j], 0.01)))
+                found.push_back("\"" + box.text + "\" overlaps \"" + ink.texts[j].text + "\"");
+    }
+    return found;
+}
+
+TEST(Sample_Drawing, LabelsCrossNoLineAndNoOtherLabel)
+{
+    for (const Sample_Drawing& d : Drawings()) {
+        for (std::size_t b = 0; b < d.blocks.size(); ++b)
+            for (const std::string& crossing : Crossings(Drawn_Items(*d.blocks[b])))
+                ADD_FAILURE() << Where(d.stem, b) << ": " << crossing;
+        for (const std::string& crossing : Crossings(Drawn_Plot_Items(d.plot)))
+            ADD_FAILURE() << d.stem << " plot: " << crossing;
+    }
+}
+
+// Every sample's section view carries its title, with a column or at a splice.
+TEST(Sample_Drawing, SectionViewCarriesItsTitle)
+{
+    for (const Sample_Drawing& d : Drawings()) {
+        ASSERT_FALSE(d.blocks.empty()) << d.stem;
+        bool titled = false;
+        for (const OLI_Grafic_Op& op : d.blocks.front()->ops) titled = titled || op.text == "Schnitt A-A";
+        EXPECT_TRUE(titled) << d.stem;
+    }
+}
+
+// Sample 3 has rows of four bolts (w = 90, p2 = 65, e2 = 40 across its 300 mm plate): the section
+// view dimensions them across the plate.
+TEST(Sample_Drawing, FourBoltRowsHaveTheirGaugesDimensioned)
+{
+    const Sample_Drawing* three = nullptr;
+    for (const Sample_Drawing& d : Drawings())
+        if (d.stem == "TV01_03") three = &d;
+    ASSERT_NE(three, nullptr);
+    std::vector<double> across;
+    for (const Drawn_Dimension& dim : Drawn_Dimensions(*three->blocks.front()))
+        if (std::fabs(dim.y1 - dim.y2) < 1e-4) across.push_back(dim.Read());
+    std::sort(across.begin(), across.end());
+    for (double gauge : {40.0, 65.0, 90.0})
+        EXPECT_GE(std::count(across.begin(), across.end(), gauge), gauge == 90.0 ? 1 : 2) << gauge;
+}
+
 }  // namespace
