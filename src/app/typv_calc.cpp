@@ -208,9 +208,9 @@ void Print_Load_Lines(FILE *f, const TypV_IM_Record *r, const Load_Case_Row_Reco
             Printf_OLI(f, "\n");
             continue;
         }
+        // Every value in its column, a zero too, so that N, M and V stand under each other.
         Printf_OLI(f, " ");
-        for (int k = 0; k < 3; ++k)
-            if (std::fabs(v[k]) > 0.001) Printf_OLI(f, s.line[k], v[k]);
+        for (int k = 0; k < 3; ++k) Printf_OLI(f, s.line[k], std::fabs(v[k]) < 0.005 ? 0.0 : v[k]);
         Printf_OLI(f, "\n");
     }
 }
