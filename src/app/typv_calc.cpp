@@ -24,6 +24,7 @@
 #include "material/profile_check.h"
 #include "material/profile_print.h"
 #include "material/material.h"
+#include "method/joint_geometry.h"
 #include "method/side_result.h"
 #include "proof/load_case_results.h"
 #include "proof/proof_driver.h"
@@ -156,12 +157,31 @@ void Print_Column_Grade(FILE *f, const TypV_IM_Record *r)
         Printf_OLI(f, "%sFür die Stütze gilt die Stahlgüte des Anschlusses (%s).\n", P(), joint.c_str());
 }
 
-void Print_Column(FILE *f, TypV_IM_Record *r)
+// The web stiffeners as the built joint takes them: at each beam flange a plate on either side of
+// the column web, and the throats of their welds to the flanges and to the web.
+void Print_Column_Stiffeners(FILE *f, const Joint_Record *j)
+{
+    int present = 0;
+    double cutout = 0, a_f = 0, a_w = 0;
+    Plate_Record p{};
+    if (j) Get_Tension_Stiffener_Plate(&j->geometry, 0, 0, &present, &cutout, &a_f, &a_w, &p);
+    if (!present) {
+        Printf_OLI(f, "%sHorizontale Stegsteifen\n", P());
+        return;
+    }
+    Printf_OLI(f, "%sHorizontale Stegsteifen in Höhe der Trägerflansche, je Seite des Stützenstegs ein Blech:\n", P());
+    Printf_OLI(f, "%s \xCEtt\xCE\\st\xCEr = %.1lf mm,  b\xCE\\st\xCEr = %.1lf mm,  l\xCE\\st\xCEr = %.1lf mm", P(), p.T, p.B, p.L);
+    if (cutout > 0.001) Printf_OLI(f, ",  Eckausschnitt %.1lf mm", cutout);
+    Printf_OLI(f, "\n%s \xCEtKehlnähte: a\xCE\\f\xCEr = %.0lf mm an den Flanschen,  a\xCE\\w\xCEr = %.0lf mm am Steg\n", P(),
+               a_f, a_w);
+}
+
+void Print_Column(FILE *f, TypV_IM_Record *r, const Joint_Record *j)
 {
     Printf_OLI(f, "%sStütze: ", P());
     Print_Profile(&r->column, f, 0, 0, 0);
     Print_Column_Grade(f, r);
-    if (r->stiffeners) Printf_OLI(f, "%shorizontale Stegsteifen\n", P());
+    if (r->stiffeners) Print_Column_Stiffeners(f, j);
 }
 
 struct Load_Symbols {
@@ -476,19 +496,21 @@ void Calc_TypV_IM_Connection(TypV_IM_Record *r, FILE *list, bool every_result_ro
     Kept_Profile_Values_Scope kept_profiles;
     Reset_TypV_IM_Results(r, every_result_row ? r->loads.count : 1);
     Joint_Record *j = &TypV_IM_Joint;
+    // The joint is built before the head is written: the head names its stiffeners as it takes them.
+    Init_Joint(j);
+    // Results of an earlier computation never pass for this one's (their count may differ).
+    Free_Joint_Results(j);
+    const bool built = r->row.id != 0 && Build_TypV_IM_Joint(r, j) == 0;
     if (list) {
         Print_Title(list);
         Print_Notes(list, r);
         if (r->row.id >= 1) Print_Row(list, r);
-        if (r->connection_type == 0) Print_Column(list, r);
+        if (r->connection_type == 0) Print_Column(list, r, built ? j : nullptr);
         Print_Loads(list, r);
         Print_OLI_Remarks(list, r->print_control.remarks);
         End_OLI_Paragraph(list);
     }
-    Init_Joint(j);
-    // Results of an earlier computation never pass for this one's (their count may differ).
-    Free_Joint_Results(j);
-    if (r->row.id == 0 || Build_TypV_IM_Joint(r, j) != 0) {
+    if (!built) {
         if (list) End_OLI_Paragraph(list);
         return;
     }
