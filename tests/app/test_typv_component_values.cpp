@@ -853,4 +853,69 @@ TEST_F(Component_Values, ExtendedPlateOnAStiffenedHEB400ColumnStiffness)
     EXPECT_NEAR(record.S_j_ini, S_j_ini / 1e9, 1e-3 * S_j_ini / 1e9);
 }
 
+// Sample 4 (data/sample/TV01_04.INP): the joint above (row 10062, S355 / 8.8, stiffeners) on its
+// HE 400 B column of S235. The column and its stiffeners are computed with the column's grade,
+// f_y = 235 N/mm² (t_f = 24 mm <= 40 mm, EN 1993-1-1 Table 3.1), beam and end plate with the
+// joint's 355 N/mm² (with 355 for the column the list said V_wp,Rd = 1391.5 kN):
+//   A = 197.78 cm² (profile table), A_vc = A - 2 b t_f + (t_w + 2 r) t_f = 19778 - 14400 + 67.5 * 24
+//     = 6998.0 mm² (above eta h_w t_w = 352 * 13.5 = 4752 mm²)
+//   V_wp,Rd = 0.9 f_y A_vc / (sqrt3 gamma_M0) = 0.9 * 235 * 6998.0 / 1.7321 = 854.5 kN (6.2.6.1(2)),
+//   with the stiffeners at both beam flanges (6.2.6.1(4)): d_s = 400 - 13.5 = 386.5 mm, b_st =
+//   (300 - 13.5)/2 - 2 * 8 = 127.25 mm (the width of the typed stiffener), t_st = t_fb = 13.5 mm,
+//     M_pl,fc,Rd = 300 * 24²/4 * 235 = 10.152 kNm, M_pl,st,Rd = 2 * 127.25 * 13.5²/4 * 235 = 2.725 kNm,
+//     V_wp,add,Rd = min(4 M_pl,fc,Rd / d_s = 105.07, 2 (M_pl,fc,Rd + M_pl,st,Rd) / d_s = 66.63) = 66.63 kN
+//   V_wp,Rd = 854.5 + 66.6 = 921.2 kN
+//   column web in tension beside row 1 (6.2.6.3, beta = 1): b_eff,t,wc = the flange row's
+//     l_eff = 2 pi m = 167.45 mm (m = 55 - 6.75 - 0.8 * 27 = 26.65), omega_1 = 1 / sqrt(1 + 1.3
+//     (167.45 * 13.5 / 6998.0)²) = 0.9384, F_t,wc,Rd = 0.9384 * 167.45 * 13.5 * 235 = 498.5 kN
+// Under the position's loads combination 5 (M_Ed = 245 kNm, N_Ed = 0) governs with the stiffener in
+// compression: F_c,Ed = M_Ed / z_eq = 245 / 0.34431 = 711.57 kN (z_eq of the stiffness above); per
+// rib F = 0.5 F_c,Ed (b_fc - 2 r_c - t_wc) / b_fc = 275.73 kN, held at the web by H = F e_F / e_H
+// with b_1 = b_st - 1.5 r_c = 86.75 mm, e_F = b_st - b_1/2 = 83.875 mm, e_H = h_c - 2 t_fc = 352 mm:
+// H = 65.70 kN, F_Ed = sqrt(F² + 3 H²) = 298.30 kN against N_c,Rd = b_1 t_st f_y / gamma_M0 =
+// 275.21 kN: U = 1.084. The stiffeners of S235 do not carry the S355 beam's flange force (with 355
+// they did: 415.75 kN, U = 0.717).
+TEST_F(Component_Values, SampleFourColumnOfItsOwnGrade)
+{
+    FILE *file = std::fopen(PROJECT_DATA_DIR "/sample/TV01_04.INP", "r");
+    ASSERT_NE(file, nullptr);
+    ASSERT_EQ(Read_TypV_IM_Input(file, &record), 0);
+    std::fclose(file);
+    ASSERT_EQ(record.grade_index, 2);
+    ASSERT_EQ(record.column.Material.Grade_Index, 0);
+    const double f_y = 235.0, A = 19778.0, h_c = 400.0, b_c = 300.0, t_wc = 13.5, t_fc = 24.0, r_c = 27.0;
+    const double t_fb = 13.5, a_f = 8.0, w = 110.0;
+    const double A_vc = A - 2 * b_c * t_fc + (t_wc + 2 * r_c) * t_fc;
+    EXPECT_NEAR(A_vc, 6998.0, 1e-9);
+    const double d_s = 400.0 - t_fb, b_st = (b_c - t_wc) / 2 - 2 * a_f, t_st = t_fb;
+    const double M_pl_fc = b_c * t_fc * t_fc / 4 * f_y / GAMMA_M0, M_pl_st = 2 * b_st * t_st * t_st / 4 * f_y / GAMMA_M0;
+    const double V_wp = 0.9 * f_y * A_vc / (std::sqrt(3.0) * GAMMA_M0) + std::min(4 * M_pl_fc / d_s, 2 * (M_pl_fc + M_pl_st) / d_s);
+    EXPECT_NEAR(V_wp / 1e3, 921.2, 0.05);
+    const double b_eff = 2 * PI * (w / 2 - t_wc / 2 - 0.8 * r_c);
+    const double omega = 1.0 / std::sqrt(1.0 + 1.3 * std::pow(b_eff * t_wc / A_vc, 2));
+    const double F_t_wc = omega * b_eff * t_wc * f_y / GAMMA_M0;
+    EXPECT_NEAR(F_t_wc / 1e3, 498.5, 0.05);
+
+    // Under the position's loads: every combination's result row.
+    Calc_TypV_IM_Connection(&record, nullptr, true);
+    const double F_c_Ed = 245e6 / 344.31;
+    const double F = 0.5 * F_c_Ed * (b_c - 2 * r_c - t_wc) / b_c;
+    const double b_1 = b_st - 1.5 * r_c, H = F * (b_st - b_1 / 2) / (h_c - 2 * t_fc);
+    const double U_stiffener = std::sqrt(F * F + 3 * H * H) / (b_1 * t_st * f_y / GAMMA_M0);
+    EXPECT_NEAR(U_stiffener, 1.084, 5e-4);
+    constexpr int U_STIFFENERS = 17;   // the order of the typed result row
+    ASSERT_GE(record.result_count, 6);
+    EXPECT_NEAR(record.results[4].v[U_STIFFENERS], U_stiffener, 2e-3 * U_stiffener);
+    EXPECT_EQ(record.governing, 4);
+    EXPECT_NEAR(record.max_utilisation, U_stiffener, 2e-3 * U_stiffener);
+
+    // Resistances: the unit cases.
+    Init_Load_Cases(&record.loads, 1, LOAD_KIND_NONE);
+    Compute();
+    ASSERT_GE(Unit_Cases.size(), 1u);
+    const Joint_Side_Result_Record &plus = Case(0);
+    EXPECT_NEAR(plus.V_wp_Rd, V_wp, 1e-4 * V_wp);
+    EXPECT_NEAR(plus.F_t_wc_Rd_row[0], F_t_wc, 1e-3 * F_t_wc);
+}
+
 }  // namespace

@@ -169,26 +169,43 @@ TEST_F(Listed, SpliceShearIsHalfThePlasticShearResistance)
 }
 
 // A resistance run judges its unit loads first: that section says so, and "Endergebnis" is the
-// summary of resistances alone. The joint is computed with its own grade for every part, which
-// the column line states; a column grade of the input file that differs is named.
+// summary of resistances alone. The head states the grade each part is computed with: beam and
+// end plate (IPE 300, 20 mm) the joint's S235, the column (HE 180 B, t_f = 14 mm) and its
+// stiffeners (t = t_fb = 10.7 mm) the column's grade of the input, the joint's where it names
+// none; f_y and f_u of the range t <= 40 mm (EN 1993-1-1 Table 3.1: S235 235/360, S355 355/490).
 TEST_F(Listed, UnitLoadResultAndColumnGrade)
 {
+    const std::string joint = "  ╬tTräger: ╬tS235,  f╬\\y╬r = 235 N/mm²,  f╬\\u╬r = 360 N/mm²  (Stahlgüte des Anschlusses)\n"
+                              "  ╬tStirnplatte: ╬tS235,  f╬\\y╬r = 235 N/mm²,  f╬\\u╬r = 360 N/mm²  (Stahlgüte des Anschlusses)\n";
     struct Case {
-        int column_grade;
-        const char *line;
+        int column_grade, user_values, stiffeners;
+        std::string column;   // the lines of column and stiffeners
     };
     const Case cases[] = {
-        {0, " Für die Stütze gilt die Stahlgüte des Anschlusses (S235).\n"},
-        {2, " Stahlgüte der Stütze in der Eingabedatei: S355; gerechnet wird mit der Stahlgüte des Anschlusses S235.\n"},
+        {0, 0, 0, "  ╬tStütze: ╬tS235,  f╬\\y╬r = 235 N/mm²,  f╬\\u╬r = 360 N/mm²  (Eingabe der Stütze)\n"},
+        {2, 0, 1,
+         "  ╬tStütze: ╬tS355,  f╬\\y╬r = 355 N/mm²,  f╬\\u╬r = 490 N/mm²  (Eingabe der Stütze)\n"
+         "  ╬tStegsteifen: ╬tS235,  f╬\\y╬r = 235 N/mm²,  f╬\\u╬r = 360 N/mm²  (die kleinere der Güten von Stütze und "
+         "Anschluss: die des Anschlusses)\n"},
+        // Row 27 of the grade table exists only with the engineer's values: no grade is named.
+        {27, 0, 0,
+         "  ╬tStütze: ╬tS235,  f╬\\y╬r = 235 N/mm²,  f╬\\u╬r = 360 N/mm²  (Stahlgüte des Anschlusses, die Eingabe der "
+         "Stütze nennt keine)\n"},
+        {0, 1, 0, "  ╬tStütze: ╬tStahlparameter,  f╬\\y╬r = 300 N/mm²,  f╬\\u╬r = 440 N/mm²  (Eingabe der Stütze)\n"},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(c.column);
         Choose_Row(10050);
         record.connection_type = 0;
         ASSERT_EQ(Set_Profile_By_Name(&record.column, "HE180B"), 0);
-        record.column.Material.Grade_Index = c.column_grade;
+        record.stiffeners = c.stiffeners;
+        Material_Record &m = record.column.Material;
+        m.Grade_Index = c.column_grade;
+        m.User_Values = c.user_values;
+        if (c.user_values) m.Fy_40 = 300, m.Fu_40 = 440;
         Init_Load_Cases(&record.loads, 1, LOAD_KIND_NONE);
         const std::string text = Compute_Listed();
-        EXPECT_NE(text.find(c.line), std::string::npos);
+        EXPECT_NE(text.find(" Gerechnet wird mit den Stahlgüten:\n" + joint + c.column), std::string::npos) << text.substr(0, 3000);
         // Headings, not their bookmarks, end with the reset "╬r".
         EXPECT_EQ(Count(text, "Ergebnis der Einheitslastfälle╬r"), 1);
         EXPECT_EQ(Count(text, "Endergebnis╬r"), 1);
