@@ -877,11 +877,11 @@ void Layout_OLI_Pages(const OLI_Document& document, const std::string& head_titl
     bool first_contents = true;
     for (std::size_t i = 0; i < document.blocks.size() && !s.truncated; ++i) {
         const OLI_Block& b = document.blocks[i];
-        // Output at the left edge ends a side-by-side block, except the block that directly follows
-        // the restore with no margin set between: an overlay on a figure, or text set beside it by
-        // tab stops.
-        const bool side_ends =
-            b.kind != OLI_Block_Kind::Directive && s.left == 0 && s.beside_bottom >= 0 && !s.just_restored;
+        // Output across the whole width ends a side-by-side block, except the block that directly
+        // follows the restore with no margin set between: an overlay on a figure, or text set beside
+        // it by tab stops. Text held clear of a figure by a margin of its own stays beside it.
+        const bool side_ends = b.kind != OLI_Block_Kind::Directive && s.left == 0 && s.right == 0 &&
+                               s.beside_bottom >= 0 && !s.just_restored;
         if (side_ends) Leave_Side_Block(&s);
         if (b.kind != OLI_Block_Kind::Directive) s.just_restored = false;
         switch (b.kind) {

@@ -168,8 +168,8 @@ void Print_Column_Stiffeners(FILE *f, const Joint_Record *j)
     Printf_OLI(f, "%sHorizontale Stegsteifen in Höhe der Trägerflansche, je Seite des Stützenstegs ein Blech:\n", P());
     Printf_OLI(f, "%s \xCEtt\xCE\\st\xCEr = %.1lf mm,  b\xCE\\st\xCEr = %.1lf mm,  l\xCE\\st\xCEr = %.1lf mm", P(), p.T, p.B, p.L);
     if (cutout > 0.001) Printf_OLI(f, ",  Eckausschnitt %.1lf mm", cutout);
-    Printf_OLI(f, "\n%s \xCEtKehlnähte: a\xCE\\f\xCEr = %.0lf mm an den Flanschen,  a\xCE\\w\xCEr = %.0lf mm am Steg\n", P(),
-               a_f, a_w);
+    // One line with the plates: the head leaves the joint drawing room on its page.
+    Printf_OLI(f, ";  Kehlnähte: a\xCE\\f\xCEr = %.0lf mm an den Flanschen,  a\xCE\\w\xCEr = %.0lf mm am Steg\n", a_f, a_w);
 }
 
 // The grade of each part as the built joint holds it: beam and end plate take the joint's grade,
@@ -304,6 +304,9 @@ void Print_Load_Table(FILE *f, const TypV_IM_Record *r, const Load_Case_Row_Reco
     OLI_setFlags(f, 0x380);
 }
 
+// Width kept free at the right for the sign sketch (3.5 cm at 14 cm of the 17 cm body).
+constexpr double Load_Sketch_Room_CM = 3.2;
+
 void Print_Loads(FILE *f, const TypV_IM_Record *r)
 {
     const int kind = r->loads.kind;
@@ -318,13 +321,17 @@ void Print_Loads(FILE *f, const TypV_IM_Record *r)
                                                              : "schnittgr_ec3",
                       3.5, 3.5);
     OLI_restoreYPosition(f, 1);
-    OLI_setMarginsCM(f, 1, 0.0, 0.0);
+    // The loads stand beside the sketch, clear of it, rather than below it.
+    OLI_setMarginsCM(f, 1, 0.0, Load_Sketch_Room_CM);
     if (kind == LOAD_KIND_NODE) Printf_OLI(f, "%sSchnittgrößen im Schnittpunkt der Systemachsen:\n", P());
     else if (kind == LOAD_KIND_SECTION_STATICS) Printf_OLI(f, "%sSchnittgrößen im Anschnitt der Verbindung:\n", P());
     else Printf_OLI(f, "%sSchnittgrößen im Anschnitt der Verbindung (EC3-KoS):\n", P());
     const Load_Symbols s = Symbols_Of_Kind(kind);
     if (r->loads.count <= 4) Print_Load_Lines(f, r, cases, s);
     else Print_Load_Table(f, r, cases, s);
+    End_OLI_Paragraph(f);
+    OLI_setMarginsCM(f, 1, 0.0, 0.0);
+    OLI_setYPositionCM(f, 4, 0.0);
     Add_OLI_Para_Space(0.3);
 }
 

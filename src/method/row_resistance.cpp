@@ -436,7 +436,7 @@ void Print_Final_Rows(const Row_Pass* p, double z)
     Printf_OLI(list, "Tragfähigkeit je Schraubenreihe╬r (Biegung)\n");
     double sum = 0.0;
     for (int i = 0; i < p->n; ++i) sum += r->F_tr_Rd[i];
-    Print_Row_Forces(list, r, p->n, z, detail);
+    Print_Row_Forces(list, r, p->n, z, detail, "F╬\\tr,Rd╬r");
     if (detail >= 1) {
         if (sum > 0.001) Printf_OLI(list, "%s╬t▓F╬\\tr,Rd╬r = %.1lf kN\n", OLI_Line_Prefix, sum * 0.001);
         if (p->governing) {
@@ -485,16 +485,16 @@ void Calc_Flange_Compression_Resistances(const Joint_Side_Result_Record* r, doub
     *upper = up > 1e9 ? 0.0 : up;
 }
 
-void Print_Row_Forces(FILE* list, const Joint_Side_Result_Record* r, int n, double z, int detail)
+void Print_Row_Forces(FILE* list, const Joint_Side_Result_Record* r, int n, double z, int detail, const char* symbol)
 {
     for (int i = 0; i < n; ++i) {
         if (detail >= 1)
-            Printf_OLI(list, "%sReihe %d: ╬tF╬\\tr,Rd╬r = %.1lf kN\n", OLI_Line_Prefix, i + 1, r->F_tr_Rd[i] * 0.001);
+            Printf_OLI(list, "%sReihe %d: ╬t%s = %.1lf kN\n", OLI_Line_Prefix, i + 1, symbol, r->F_tr_Rd[i] * 0.001);
         else if (z >= 0.001)
-            Printf_OLI(list, "%sReihe %2d (h╬\\r╬r = %.1lf mm): ╬tF╬\\tr,Rd╬r = %.1lf kN\n", OLI_Line_Prefix, i + 1,
-                       r->row_height[i], r->F_tr_Rd[i] * 0.001);
+            Printf_OLI(list, "%sReihe %2d (h╬\\r╬r = %.1lf mm): ╬t%s = %.1lf kN\n", OLI_Line_Prefix, i + 1,
+                       r->row_height[i], symbol, r->F_tr_Rd[i] * 0.001);
         else
-            Printf_OLI(list, "%sReihe %2d: ╬tF╬\\tr,Rd╬r = %.1lf kN\n", OLI_Line_Prefix, i + 1, r->F_tr_Rd[i] * 0.001);
+            Printf_OLI(list, "%sReihe %2d: ╬t%s = %.1lf kN\n", OLI_Line_Prefix, i + 1, symbol, r->F_tr_Rd[i] * 0.001);
     }
 }
 

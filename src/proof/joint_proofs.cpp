@@ -96,9 +96,9 @@ void Print_MNV_Branch(const Proof_Run& p, const Proof_Forces& f)
     if (!p.list) return;
     const Joint_Side_Result_Record* r = p.r;
     if (p.depth >= 2) {
-        Printf_OLI(p.list, "%sresultierende Zugkraft F" OLI_SUB "t,Rd" OLI_RST " = %.1lf kN  bei  h" OLI_SUB "t" OLI_RST " = %.1lf mm\n",
+        Printf_OLI(p.list, "%sresultierende Zugkraft F" OLI_SUB "t" OLI_RST " = %.1lf kN  bei  h" OLI_SUB "t" OLI_RST " = %.1lf mm\n",
                    OLI_Line_Prefix, r->mnv_F_tension * 0.001, r->mnv_z_tension);
-        Printf_OLI(p.list, "%sresultierende Druckkraft F" OLI_SUB "c,Rd" OLI_RST " = %.1lf kN", OLI_Line_Prefix, r->mnv_F_compression * 0.001);
+        Printf_OLI(p.list, "%sresultierende Druckkraft F" OLI_SUB "c" OLI_RST " = %.1lf kN", OLI_Line_Prefix, r->mnv_F_compression * 0.001);
         if (std::fabs(r->mnv_z_compression) > 0.1) Printf_OLI(p.list, "  bei  h" OLI_SUB "c" OLI_RST " = %.1lf mm", r->mnv_z_compression);
         Printf_OLI(p.list, "\n");
         if (f.V_cw > 0.001) Print_Column_Web_Derivation(p, true);
@@ -392,7 +392,7 @@ void Check_Shear_Resistances(const Proof_Run& p, const Proof_Forces& f)
     Check_Shear(p, "Schubtragfähigkeit des Stützenstegs", "V" OLI_SUB "c,w,Ed" OLI_RST "/V" OLI_SUB "wp,Rd" OLI_RST, f.V_cw,
                 r->V_wp_Rd_joint, &r->U_Column_Web_Shear);
     snprintf(title, sizeof title, "Schubtragfähigkeit des %sstegs", p.member);
-    Check_Shear(p, title, "V" OLI_SUB "Ed" OLI_RST "/V" OLI_SUB "pl,Rd" OLI_RST, f.V_d, r->V_pl_Rd, &r->U_Shear_Plastic);
+    Check_Shear(p, title, "V" OLI_SUB "Ed" OLI_RST "/(" SYM_HALF_V_PL ")", f.V_d, r->V_pl_Rd, &r->U_Shear_Plastic);
     Check_Shear(p, "Schubtragfähigkeit des Stirnblechs", "V" OLI_SUB "b,w,Ed" OLI_RST "/V" OLI_SUB "ep,Rd" OLI_RST, f.V_bw,
                 r->V_ep_Rd, &r->U_End_Plate_Shear);
     if (p.list) Add_OLI_Para_Space(0.3);

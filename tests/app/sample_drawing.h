@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,8 @@
 #include "support/page_ink.h"
 
 // The joint drawing's blocks: the elevation with its section view (the block that carries the
-// bolt label "S235,M20,10.9" or "S355,…") and the figures that follow it up to the next text
-// other than their heading "Details …".
+// bolt label "S235,M20,10.9", or "M22,8.8" where the column's grade is not the joint's) and the
+// figures that follow it up to the next text other than their heading "Details …".
 inline std::vector<const OLI_Grafic_Record*> Joint_Drawing_Blocks(const OLI_Document& document)
 {
     std::vector<const OLI_Grafic_Record*> blocks;
@@ -27,9 +28,9 @@ inline std::vector<const OLI_Grafic_Record*> Joint_Drawing_Blocks(const OLI_Docu
             if (!heading) break;
         }
         if (b.kind != OLI_Block_Kind::Grafic) continue;
+        static const std::regex bolt_label(R"(^(S\d{3},)?M\d+,\d+\.\d.*)");
         bool elevation = false;
-        for (const OLI_Grafic_Op& op : b.grafic.ops)
-            elevation = elevation || op.text.rfind("S235,", 0) == 0 || op.text.rfind("S355,", 0) == 0;
+        for (const OLI_Grafic_Op& op : b.grafic.ops) elevation = elevation || std::regex_match(op.text, bolt_label);
         if (elevation || !blocks.empty()) blocks.push_back(&b.grafic);
     }
     return blocks;

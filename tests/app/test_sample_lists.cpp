@@ -137,4 +137,77 @@ TEST(Sample_Lists, SamplesPrintWhatAnEngineerFiles)
     }
 }
 
+// Every value is printed as what it is: the halved plastic shear resistance as 0.5·V_pl,Rd with
+// its rule; the forces of the M-N-V distribution with force symbols and the sentence that says so;
+// V_ep,Rd one value only (the plate alone is V_p,Rd); the terms of M_c2 and the rib's lever arms
+// printed where they are used.
+TEST(Sample_Lists, EverySymbolIsWhatItsValueIs)
+{
+    struct Case {
+        const char *stem;
+        std::vector<std::string> shown, not_shown;
+    };
+    const Case cases[] = {
+        {"TV01_01",
+         {"0.5.Vpl,Rd = 174.2 kN (Bedingung, s. 'Typisierte Anschlüsse')", "VEd/(0.5.Vpl,Rd) = 0.545",
+          "Ftr, Fc, Fvr: Kräfte der Verteilung unter der Grenzlast", "Ftr = 289.0 kN", "unten: Fc = 510.4 kN",
+          "Fvr = 111.6 kN", "Stirnblech: Vp,Rd = 674.59 kN", "Vep,Rd = Fw,Rd = 413.36 kN",
+          "mit Nc = 0.00 kN, Vc = 0.00 kN, Mc = 0.00 kNm", "e1 = 150.0 mm, e3 = 144.6 mm, e6 = 289.3 mm"},
+         {"Ftr,Rd", "Fc,Rd", "Fvr,Rd", "Vep,Rd = 674.59"}},
+        {"TV01_02", {"0.5.Vpl,Rd = 174.2 kN", "Ftr = 264.6 kN"}, {"Ftr,Rd", "Fvr,Rd"}},
+        {"TV01_03", {"0.5.Vpl,Rd = 474.7 kN (Bedingung, s. 'Typisierte Anschlüsse')"}, {}},
+        {"TV01_04", {"0.5.Vpl,Rd = 437.5 kN", "eF = 83.9 mm, eH = 352.0 mm", "Stirnblech: Vp,Rd = 1356.83 kN"},
+         {"Ftr,Rd =", "Vep,Rd = 1356.83"}},
+    };
+    const std::regex bare_V_pl(R"((^|[\s(/])Vpl,Rd = )");
+    for (const Sample &s : Sample_Positions())
+        for (const Case &c : cases) {
+            if (s.stem != c.stem) continue;
+            const std::string &text = Run_Sample(s).text;
+            for (const std::string &shown : c.shown) EXPECT_NE(text.find(shown), std::string::npos) << s.stem << ": " << shown;
+            for (const std::string &gone : c.not_shown) EXPECT_EQ(text.find(gone), std::string::npos) << s.stem << ": " << gone;
+            // V_pl,Rd of the beam itself may appear (the stiffener check), never for the halved value.
+            std::smatch m;
+            std::string rest = text;
+            while (std::regex_search(rest, m, bare_V_pl)) {
+                const std::string after = m.suffix().str().substr(0, 40);
+                EXPECT_NE(after.find("(Av.fy)"), std::string::npos) << s.stem << ": Vpl,Rd = " << after;
+                rest = m.suffix().str();
+            }
+        }
+}
+
+// The row stiffness k_eff follows from the coefficients printed on its line by the formula printed
+// there: 1/Σ(1/k_i) at a column, 1/(2/k_5 + 1/k_10) where an end plate is on either side.
+TEST(Sample_Lists, RowStiffnessFollowsFromItsPrintedFormula)
+{
+    const std::regex line(R"(k5 = ([\d.]+) mm, k10 = ([\d.]+) mm → keff,\d+ = (1 / \(2/k5 \+ 1/k10\)|1 / Σ\(1/ki,\d+\)) = ([\d.]+) mm)");
+    const std::regex k34(R"(k3 = ([\d.]+) mm, k4 = ([\d.]+) mm, $)");
+    int checked = 0;
+    for (const Sample &s : Sample_Positions()) {
+        std::istringstream in(Run_Sample(s).text);
+        for (std::string text; std::getline(in, text);) {
+            std::smatch m;
+            if (!std::regex_search(text, m, line)) continue;
+            const double k5 = std::stod(m[1]), k10 = std::stod(m[2]), k_eff = std::stod(m[4]);
+            double sum = 1.0 / k10;
+            if (m[3].str()[4] == '(') {
+                sum += 2.0 / k5;
+            } else {
+                sum += 1.0 / k5;
+                std::smatch k;
+                const std::string before = m.prefix().str();
+                const std::size_t at = before.find("k3 = ");
+                ASSERT_NE(at, std::string::npos) << text;
+                const std::string head = before.substr(at);
+                ASSERT_TRUE(std::regex_search(head, k, k34)) << text;
+                sum += 1.0 / std::stod(k[1]) + 1.0 / std::stod(k[2]);
+            }
+            EXPECT_NEAR(1.0 / sum, k_eff, 0.002 * k_eff) << s.stem << ": " << text;
+            ++checked;
+        }
+    }
+    EXPECT_GE(checked, 4);
+}
+
 } // namespace

@@ -77,7 +77,7 @@ TEST_F(List_Head, RowAndLoadTable)
               "#LAYOUT setMarginsCM 0x1 14 0\n"
               "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 3.500000 0 3.500000\n27 0 3.500000 %FONT%\\schnittgr_ec3.ocm\n-1\n"
               "#LAYOUT restoreYPosition 1\n"
-              "#LAYOUT setMarginsCM 0x1 0 0\n"
+              "#LAYOUT setMarginsCM 0x1 0 3.2\n"
               "\n#SHOWPARA\n0x0\n4\n-1\n"
               " Schnittgrößen im Anschnitt der Verbindung (EC3-KoS):\n"
               "#END_OF_TEXT\n"
@@ -95,7 +95,9 @@ TEST_F(List_Head, RowAndLoadTable)
               " 5       50.00   Wind\n"
               "#END_OF_TEXT\n"
               "#LAYOUT setYPositionCM 1 -0.5\n"
-              "#LAYOUT setFlags 0x380\n");
+              "#LAYOUT setFlags 0x380\n"
+              "#LAYOUT setMarginsCM 0x1 0 0\n"
+              "#LAYOUT setYPositionCM 4 0\n");
 }
 
 // Up to four combinations are lines with tab stops at 5, 25 and 45 cm: N, M and V each in its
@@ -130,8 +132,8 @@ TEST_F(List_Head, ColumnStiffenersSizedWithTheirWelds)
     Calc_TypV_IM_Connection(&record, list.file);
     const std::string text = Convert_CP850_To_UTF8(list.Text());
     for (const char *line : {" Horizontale Stegsteifen in Höhe der Trägerflansche, je Seite des Stützenstegs ein Blech:\n",
-                             "  ╬tt╬\\st╬r = 13.5 mm,  b╬\\st╬r = 127.2 mm,  l╬\\st╬r = 352.0 mm\n",
-                             "  ╬tKehlnähte: a╬\\f╬r = 8 mm an den Flanschen,  a╬\\w╬r = 5 mm am Steg\n"})
+                             "  ╬tt╬\\st╬r = 13.5 mm,  b╬\\st╬r = 127.2 mm,  l╬\\st╬r = 352.0 mm;"
+                             "  Kehlnähte: a╬\\f╬r = 8 mm an den Flanschen,  a╬\\w╬r = 5 mm am Steg\n"})
         EXPECT_NE(text.find(line), std::string::npos) << line;
     EXPECT_EQ(text.find("horizontale Stegsteifen"), std::string::npos);
 }

@@ -212,6 +212,27 @@ TEST(OliPages, RestoredTextBesideFigureAndModeFourEndsTheBlock)
     EXPECT_GT(after->y, tall->y + 1.5);
 }
 
+// Text held clear of a figure at the right by a right margin of its own stays beside it over
+// several blocks (a heading and its table), level with the figure; the full width again and mode 4
+// put what follows below the lower of the two.
+TEST(OliPages, TextWithARightMarginStaysBesideTheFigure)
+{
+    const OLI_Pages pages =
+        Lay_Out("#LAYOUT storeYPosition 1\n#LAYOUT setMarginsCM 0x1 14 0\n" +
+                Paragraph(" Sketch\n Sketch\n Sketch\n Sketch\n Sketch\n Sketch\n") +
+                "#LAYOUT restoreYPosition 1\n#LAYOUT setMarginsCM 0x1 0 3.2\n" + Paragraph(" Title\n") +
+                Paragraph(" Row\n") + "#LAYOUT setMarginsCM 0x1 0 0\n#LAYOUT setYPositionCM 4 0\n" +
+                Paragraph(" After\n"));
+    const Page_Item* sketch = Find_Text(pages, 0, "Sketch");
+    const Page_Item* title = Find_Text(pages, 0, "Title");
+    const Page_Item* row = Find_Text(pages, 0, "Row");
+    const Page_Item* after = Find_Text(pages, 0, "After");
+    ASSERT_TRUE(sketch && title && row && after);
+    EXPECT_NEAR(title->y, sketch->y, 1e-9);
+    EXPECT_LT(row->y, sketch->y + 5 * Line_4);
+    EXPECT_GT(after->y, sketch->y + 5 * Line_4);
+}
+
 // Window with y running downwards (y1 10, y2 0): y = 0 is the top edge; with y upwards the
 // top edge is y2. A centred text hanging below its anchor (212) moves left by half its width
 // and down by the capital height.
