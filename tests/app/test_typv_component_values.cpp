@@ -2,7 +2,8 @@
 // data, computed with the six unit cases of a resistance run, and the component-method values of
 // the joint (M_j,Rd of both signs, N_j,t,Rd, V_j,Rd, S_j,ini, the row resistances and the
 // component that governs each row) checked against the arithmetic written out below.
-#include "typv_fixture.h"
+#include "ec3_hand.h"
+#include "typv_unit_cases.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,65 +17,17 @@
 
 namespace {
 
-constexpr double PI = 3.14159265358979323846;
-constexpr double SQRT2 = 1.4142135623730951;
-constexpr double E_STEEL = 210000.0;
-constexpr double GAMMA_M0 = 1.0, GAMMA_M2 = 1.25;
+using namespace ec3_hand;
 
 // IPE 300 (EN 10365): h, b, t_w, t_f, r.
-struct IPE300 {
-    double h = 300.0, b = 150.0, t_w = 7.1, t_f = 10.7, r = 15.0;
-    // W_pl,y of the rolled section: flanges, web and the four root fillets (centroid of a fillet
-    // (10 - 3 pi)/(12 - 3 pi) r = 0.2234 r from the web-flange corner).
-    double W_pl() const
-    {
-        const double fillets = (4.0 - PI) * r * r;
-        return b * t_f * (h - t_f) + t_w * (h - 2 * t_f) * (h - 2 * t_f) / 4.0 +
-               fillets * (h / 2 - t_f - (10.0 - 3 * PI) / (12.0 - 3 * PI) * r);
-    }
+struct IPE300 : Rolled_I {
+    IPE300() : Rolled_I{300.0, 150.0, 7.1, 10.7, 15.0} {}
 };
 
 // M20 HV set of the program's bolt table (given data, not results): A_s, shank area, washer
 // diameter d_p and thickness, head and nut heights.
 struct M20_HV {
     double A_s = 245.0, A = PI * 100.0, d_p = 37.0, t_washer = 4.0, t_k = 12.5, t_m = 16.0;
-};
-
-// alpha of EN 1993-1-8 Figure 6.11 from the curve that the figure draws: for a curve alpha,
-// lambda_1,lim = 1.25/(alpha - 2.75), lambda_2,lim = alpha lambda_1,lim / 2 and, below lambda_2,lim,
-// lambda_1 = lambda_1,lim + (1 - lambda_1,lim) ((lambda_2,lim - lambda_2)/lambda_2,lim)^(alpha/sqrt2).
-// The curve through (lambda_1, lambda_2) is found by halving between alpha = 4.45 and 8.
-double Curve_Lambda_1(double alpha, double lambda_2)
-{
-    const double l1 = 1.25 / (alpha - 2.75), l2 = alpha * l1 / 2.0;
-    return lambda_2 >= l2 ? l1 : l1 + (1.0 - l1) * std::pow((l2 - lambda_2) / l2, alpha / SQRT2);
-}
-
-double Alpha_Of_Figure_6_11(double m, double e, double m_2)
-{
-    const double lambda_1 = m / (m + e), lambda_2 = m_2 / (m + e);
-    if (lambda_1 >= Curve_Lambda_1(4.45, lambda_2)) return 4.45;
-    double lo = 4.45, hi = 8.0;
-    for (int i = 0; i < 60; ++i) {
-        const double mid = 0.5 * (lo + hi);
-        (Curve_Lambda_1(mid, lambda_2) > lambda_1 ? lo : hi) = mid;
-    }
-    return 0.5 * (lo + hi);
-}
-
-// Equivalent T-stub of EN 1993-1-8 Table 6.2 with prying (preloaded bolts), mode 1 by method 2
-// (e_w = d_w/4 with d_w = the washer diameter): the smallest of the three modes.
-struct T_Stub {
-    double t, f_y, m, e_min, F_t_Rd, e_w;
-    double F_T_Rd(double l_eff_1, double l_eff_2, int rows) const
-    {
-        const double M_pl_1 = 0.25 * l_eff_1 * t * t * f_y / GAMMA_M0;
-        const double M_pl_2 = 0.25 * l_eff_2 * t * t * f_y / GAMMA_M0;
-        const double n = std::min(e_min, 1.25 * m), sum_F_t = 2.0 * rows * F_t_Rd;
-        const double F_1 = (8 * n - 2 * e_w) * M_pl_1 / (2 * m * n - e_w * (m + n));
-        const double F_2 = (2 * M_pl_2 + n * sum_F_t) / (m + n);
-        return std::min({F_1, F_2, sum_F_t});
-    }
 };
 
 // A flush end plate of an IPE 300 beam splice with three rows of two bolts M20 HV (EN 1993-1-8
@@ -357,7 +310,7 @@ double Governing_Value(const Flush_Splice_Hand &hand, const std::vector<double> 
     return hand.F_wb(hand.l_1_group12()) - F[0];
 }
 
-class Component_Values : public TypV_Test {
+class Component_Values : public TypV_Unit_Case_Test {
 protected:
     // A position from explicit row data (no catalogue id): grade, bolt class, beam-to-column (0) or
     // splice (1), and the row's fields in the catalogue's order.
@@ -391,16 +344,6 @@ protected:
         row.a_f = d.a_f;
         row.a_w = d.a_w;
     }
-    // Computes the position and keeps side 0 of each unit case as the component method left it in
-    // the joint's model, before the search for the loads the proofs accept computes further models.
-    void Compute()
-    {
-        Unit_Cases.clear();
-        Proofs = TypV_IM_Run_Proofs;
-        TypV_IM_Run_Proofs = Keep_Unit_Cases;
-        Calc_TypV_IM_Connection(&record, nullptr);
-        TypV_IM_Run_Proofs = Proofs;
-    }
     // Catalogue row `id` of a grade and bolt class on a column profile, with or without horizontal
     // stiffeners, computed.
     void On_Column(int id, int grade, int bolt_class, const char *column, int stiffeners)
@@ -410,18 +353,6 @@ protected:
         Set_Profile_By_Name(&record.column, column);
         record.stiffeners = stiffeners;
         Compute();
-    }
-    // Side 0 of unit case k (0 M+, 1 M-, 2 tension with M+).
-    const Joint_Side_Result_Record &Case(int k) const { return Unit_Cases.at(k); }
-
-    static inline std::vector<Joint_Side_Result_Record> Unit_Cases;
-    static inline int (*Proofs)(Joint_Record *, FILE *) = nullptr;
-    static int Keep_Unit_Cases(Joint_Record *joint, FILE *list)
-    {
-        const int result = Proofs(joint, list);
-        if (Unit_Cases.empty() && Joint_Model.results)
-            for (int k = 0; k < Joint_Model.load_cases.count; ++k) Unit_Cases.push_back(Joint_Model.results[k].side[0]);
-        return result;
     }
 };
 
@@ -653,20 +584,6 @@ TEST_F(Component_Values, ExtendedSplice)
     }
 }
 
-// z_eq and k_eq of EN 1993-1-8 6.3.3.1 (4) from the k_eff,r and h_r of the rows in tension.
-struct Equivalent_Row {
-    double z_eq, k_eq;
-};
-Equivalent_Row Equivalent_Of_Rows(const std::vector<double> &k_eff, const std::vector<double> &h)
-{
-    double kh = 0.0, khh = 0.0;
-    for (size_t r = 0; r < k_eff.size(); ++r) {
-        kh += k_eff[r] * h[r];
-        khh += k_eff[r] * h[r] * h[r];
-    }
-    return {khh / kh, kh / (khh / kh)};
-}
-
 // k_eff,r of a bolt row of an end plate on a column flange (6.3.3.1(2)): k_3 = 0.7 l_fc t_wc / d_c,
 // k_4 = 0.9 l_fc t_fc^3 / m_c^3, k_5 = 0.9 l_ep t_p^3 / m_p^3, k_10 = 1.6 A_s / L_b.
 struct Row_On_Column {
@@ -679,14 +596,6 @@ struct Row_On_Column {
         return 1.0 / (1 / k_3 + 1 / k_4 + 1 / k_5 + 1 / k_10);
     }
 };
-
-// Shear area of the web of a rolled I section (EN 1993-1-1 6.2.6(3)): A - 2 b t_f + (t_w + 2 r) t_f
-// with A = 2 b t_f + (h - 2 t_f) t_w + (4 - pi) r^2.
-double Rolled_A_vc(double h, double b, double t_w, double t_f, double r)
-{
-    const double A = 2 * b * t_f + (h - 2 * t_f) * t_w + (4.0 - PI) * r * r;
-    return A - 2 * b * t_f + (t_w + 2 * r) * t_f;
-}
 
 // Catalogue row 10049 (S235, M20 HV 10.9): the flush end plate of an IPE 300, plate 20 x 160 x 320
 // mm, 10 mm beyond each flange, rows 55, 160, 265 mm from its upper edge, gauge w = 105 mm, a_f = 5,

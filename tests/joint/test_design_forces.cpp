@@ -341,17 +341,27 @@ TEST(Design_Forces, Tension_Ignores_The_Row_Of_One_Overhang)
               std::string::npos);
 }
 
-TEST(Design_Forces, Bolts_Per_Row_Mode)
+// A joint with rows of four bolts keeps its mode through every case: the four-bolt rule edits
+// the case's rows only. A mode turned to 2 by one case (rows of four and of two) made the next
+// case skip the rule, so that a row of four beside the compression flange kept its outer bolts
+// from the second case on.
+TEST(Design_Forces, Bolts_Per_Row_Mode_Holds_For_Every_Case)
 {
     for (int two_bolt_row : {0, 1}) {
         Design_Case c;
         Joint_Side_Record* s = &c.j.geometry.side[0];
         s->bolts_per_row = 4;
         for (int i = 0; i < s->rows; i++) s->row_bolts[i] = 4;
-        if (two_bolt_row) s->row_bolts[2] = 2;
+        if (two_bolt_row) s->row_bolts[0] = 2;
         c.Load(0, 100 * kNm, 0);
-        c.Run();
-        EXPECT_EQ(s->bolts_per_row, two_bolt_row ? 2 : 4) << two_bolt_row;
+        for (int run = 0; run < 2; ++run) {
+            c.Run();
+            EXPECT_EQ(s->bolts_per_row, 4) << two_bolt_row << " run " << run;
+            // The last tension row lies beside the compression flange: its two inner bolts only.
+            EXPECT_EQ(c.R().row_bolts[2], 2) << two_bolt_row << " run " << run;
+            EXPECT_EQ(c.R().row_flag[2], 1) << two_bolt_row << " run " << run;
+            EXPECT_EQ(s->row_bolts[2], 4);
+        }
     }
 }
 
