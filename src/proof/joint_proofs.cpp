@@ -12,6 +12,7 @@
 #include "base/oli_symbols.h"
 #include "listlayout/oli_layout.h"
 #include "method/lever_arm.h"
+#include "proof/cut_resistance.h"
 #include "proof/further_proofs.h"
 #include "proof/joint_heading_level.h"
 #include "proof/load_case_results.h"
@@ -555,7 +556,10 @@ int Run_Further_Proofs(const Proof_Run& p, int input_config, int sketches)
         if (p.list) {
             End_OLI_Paragraph(p.list);
             Print_OLI_Heading(p.list, Joint_Heading_Level, "Nachweis der Schweißnähte am %sprofil", p.member);
-            if (p.depth >= 1) Add_OLI_Para_Space(0.3);
+            if (p.depth >= 1) {
+                Add_OLI_Para_Space(0.3);
+                Print_Member_Sign_Note(p.list);
+            }
         }
         if (Call_Flange_Weld_Proof(j, p.side, p.results, p.member, p.list, p.depth, sketches)) errors |= PROOF_ERR_WELDS;
     }

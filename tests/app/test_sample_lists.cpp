@@ -210,4 +210,28 @@ TEST(Sample_Lists, RowStiffnessFollowsFromItsPrintedFormula)
     EXPECT_GE(checked, 4);
 }
 
+// The section and weld checks print N and M with the member's signs, not the load table's: each
+// section that prints them says so before its forces.
+TEST(Sample_Lists, ChecksWithTheMembersSignsSaySo)
+{
+    const std::regex heading(R"(^\d+(\.\d+)*\. \S)");
+    int checked = 0;
+    for (const Sample &s : Sample_Positions()) {
+        std::istringstream in(Run_Sample(s).text);
+        bool said = false;
+        for (std::string line; std::getline(in, line);) {
+            if (std::regex_search(line, heading)) said = false;
+            if (line.find("Vorzeichen am Stab: N > 0 Zug, My > 0 unten Zug (Lasttabelle, EC3-KoS: N > 0 Druck, M > 0 oben Zug)") !=
+                std::string::npos)
+                said = true;
+            if (line.find("plastischer Spannungsnachweis für") != std::string::npos ||
+                line.find("Bemessungsgrößen bezogen auf den Schwerpunkt des Profils") != std::string::npos) {
+                EXPECT_TRUE(said) << s.stem << ": " << line;
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GE(checked, 4);
+}
+
 } // namespace
