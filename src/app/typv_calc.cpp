@@ -399,6 +399,7 @@ struct Resistance_Summary {
         {"Querkrafttragfähigkeit:", "V\xCE\\j,Rd\xCEr", "kN", 1e-3, TYPV_IM_SHEAR, 0x0F, 0, {}},
     };
     char failed_cases[TYPV_IM_ACTIONS][40] = {};   // unit cases of a line that failed ("Lk 3, Lk 4")
+    double S_j_ini_hogging = 0;                     // S_j,ini of unit case 2 (M-), MNm/rad
 };
 
 // The component method's values of the six unit cases.
@@ -412,6 +413,7 @@ void Copy_Resistances(TypV_IM_Record *r, const Joint_Record *j, Resistance_Summa
         c[i] = &unit_cases[i];
     }
     r->S_j_ini = c[0]->S_j_ini * 1e-9;
+    summary->S_j_ini_hogging = c[1]->S_j_ini * 1e-9;
     const double component[TYPV_IM_ACTIONS] = {
         c[0]->M_j_Rd, c[1]->M_j_Rd, Smallest({c[2]->N_j_t_Rd, c[3]->N_j_t_Rd}), Smallest({c[4]->N_j_c_Rd, c[5]->N_j_c_Rd}),
         Smallest({c[0]->V_j_Rd, c[0]->V_j_b_Rd, c[1]->V_j_Rd, c[2]->V_j_Rd, c[3]->V_j_Rd})};
@@ -467,10 +469,18 @@ void Print_Final_Result(FILE *f, const TypV_IM_Record *r, const Resistance_Summa
     Add_OLI_Para_Space(0.3);
     const char *bold = r->print_control.result_mode >= 1 ? "\xCEH" : "";
     const double tabs[2] = {22.0, 27.0};
+    // A joint whose rows differ above and below has an initial stiffness of its own for either
+    // sign of the moment (unit cases 1 and 2): both are given where they differ as printed.
+    const bool by_sign = summary.S_j_ini_hogging > 0.001 && std::fabs(summary.S_j_ini_hogging - r->S_j_ini) >= 0.05;
     if (r->S_j_ini > 0.001) {
         Set_OLI_Para_Tabs(2, nullptr, tabs, 2);
-        Printf_OLI(f, "%s%sAnfangssteifigkeit:\xCEr \xCEt", P(), bold);
-        Printf_OLI(f, "S\xCE\\j,ini\xCEr \xCEt= %.1lf MNm/rad\n", r->S_j_ini);
+        Printf_OLI(f, "%s%sAnfangssteifigkeit%s:\xCEr \xCEt", P(), bold, by_sign ? " (M+)" : "");
+        Printf_OLI(f, "S\xCE\\j%s,ini\xCEr \xCEt= %.1lf MNm/rad\n", by_sign ? "1" : "", r->S_j_ini);
+    }
+    if (by_sign) {
+        Set_OLI_Para_Tabs(2, nullptr, tabs, 2);
+        Printf_OLI(f, "%s%sAnfangssteifigkeit (M-):\xCEr \xCEt", P(), bold);
+        Printf_OLI(f, "S\xCE\\j2,ini\xCEr \xCEt= %.1lf MNm/rad\n", summary.S_j_ini_hogging);
     }
     for (int a = 0; a < TYPV_IM_ACTIONS; ++a) {
         const Resistance_Line &line = summary.lines[a];

@@ -60,6 +60,10 @@ struct Joint_Record {
     int nonzero_case_count;
 };
 
+// A typed connection computed for its resistances alone runs six unit cases, with its loads-given
+// flag (splice_shear_proof) cleared: no design value of those cases (M_j,Ed, phi_j,Ed) means anything.
+inline bool Is_Unit_Case_Run(const Joint_Record* joint) { return joint->typed_connection && !joint->splice_shear_proof; }
+
 void Init_Joint(Joint_Record* joint);
 void Clear_Joint_Geometry(Joint_Geometry_Record* geometry);
 int Set_Joint_Standard_Options(Joint_Record* joint);

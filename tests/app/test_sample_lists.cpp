@@ -234,4 +234,36 @@ TEST(Sample_Lists, ChecksWithTheMembersSignsSaySo)
     EXPECT_GE(checked, 4);
 }
 
+// Sample 3 is a resistance run (six unit cases): no rotation of a unit load is listed; a case that
+// gets no stiffness says why although its title names a moment; the final result gives the initial
+// stiffness of either sign where unit cases 1 (M+) and 2 (M-) differ, each the value of its case.
+TEST(Sample_Lists, ResistanceRunListsWhatItComputes)
+{
+    for (const Sample &s : Sample_Positions()) {
+        if (s.stem != "TV01_03") continue;
+        const std::string &text = Run_Sample(s).text;
+        EXPECT_EQ(text.find("Verdrehung"), std::string::npos);
+        EXPECT_EQ(text.find("φj,Ed"), std::string::npos);
+        std::vector<double> cases;
+        const std::regex stiffness(R"(Anfangsrotationssteifigkeit: Sj,ini = \(E.z²\) / Σ\(1/ki\) = ([\d.]+) kNm/rad)");
+        for (std::sregex_iterator i(text.begin(), text.end(), stiffness), end; i != end; ++i)
+            cases.push_back(std::stod((*i)[1]) / 1000.0);
+        ASSERT_GE(cases.size(), 2u);
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(text, m, std::regex(R"(Anfangssteifigkeit \(M\+\):\s+Sj1,ini\s+= ([\d.]+) MNm/rad)")));
+        EXPECT_NEAR(std::stod(m[1]), cases[0], 0.051);
+        ASSERT_TRUE(std::regex_search(text, m, std::regex(R"(Anfangssteifigkeit \(M-\):\s+Sj2,ini\s+= ([\d.]+) MNm/rad)")));
+        EXPECT_NEAR(std::stod(m[1]), cases[1], 0.051);
+        std::size_t at = 0;
+        int none = 0;
+        while ((at = text.find("nur für biegebeanspruchte Verbindungen ermittelt", at)) != std::string::npos) {
+            const std::size_t next = text.find('\n', at);
+            EXPECT_EQ(text.compare(next + 1, 37, "(hier steht der Anschluss ganz unter "), 0) << text.substr(at, 200);
+            at = next;
+            ++none;
+        }
+        EXPECT_EQ(none, 4);
+    }
+}
+
 } // namespace

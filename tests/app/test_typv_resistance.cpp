@@ -184,7 +184,7 @@ TEST_F(Listed, UnitLoadResultAndColumnGrade)
         EXPECT_LT(text.find("Ergebnis der Einheitslastfälle"), text.find("Endergebnis"));
         // Every resistance has its line, also one the component method could not give.
         const std::string summary = text.substr(text.find("Endergebnis"));
-        for (const char *label : {"(M+):", "(M-):", "Zugtragfähigkeit:", "Drucktragfähigkeit:", "Querkrafttragfähigkeit:"})
+        for (const char *label : {"Momententragfähigkeit (M+):", "Momententragfähigkeit (M-):", "Zugtragfähigkeit:", "Drucktragfähigkeit:", "Querkrafttragfähigkeit:"})
             EXPECT_EQ(Count(summary, label), 1) << label << "\n" << summary;
         // The two-line label of the section's moment resistance resets its emphasis; an escape
         // byte alone at a line end shows as a damaged escape in the list.
