@@ -388,6 +388,7 @@ struct Resistance_Line {
     int unit_cases;                  // bit k: unit case k gives the component value
     double component;                // in the unit, 0 none
     TypV_IM_Accepted_Load accepted;
+    int component_case = 0;          // the unit case (from 1) that gives the component value, 0 none
 };
 
 struct Resistance_Summary {
@@ -417,9 +418,18 @@ void Copy_Resistances(TypV_IM_Record *r, const Joint_Record *j, Resistance_Summa
     const double component[TYPV_IM_ACTIONS] = {
         c[0]->M_j_Rd, c[1]->M_j_Rd, Smallest({c[2]->N_j_t_Rd, c[3]->N_j_t_Rd}), Smallest({c[4]->N_j_c_Rd, c[5]->N_j_c_Rd}),
         Smallest({c[0]->V_j_Rd, c[0]->V_j_b_Rd, c[1]->V_j_Rd, c[2]->V_j_Rd, c[3]->V_j_Rd})};
+    // Each case's value of each action, to name the case the component value comes from.
+    const double by_case[TYPV_IM_ACTIONS][6] = {
+        {c[0]->M_j_Rd, 0, 0, 0, 0, 0},
+        {0, c[1]->M_j_Rd, 0, 0, 0, 0},
+        {0, 0, c[2]->N_j_t_Rd, c[3]->N_j_t_Rd, 0, 0},
+        {0, 0, 0, 0, c[4]->N_j_c_Rd, c[5]->N_j_c_Rd},
+        {Smallest({c[0]->V_j_Rd, c[0]->V_j_b_Rd}), c[1]->V_j_Rd, c[2]->V_j_Rd, c[3]->V_j_Rd, 0, 0}};
     for (int a = 0; a < TYPV_IM_ACTIONS; ++a) {
         Resistance_Line &line = summary->lines[a];
         line.component = component[a] * line.to_unit;
+        for (int k = 0; k < 6 && !line.component_case; ++k)
+            if (component[a] >= 0.001 && by_case[a][k] == component[a]) line.component_case = k + 1;
         for (int k = 0; k < 6; ++k) {
             if (!(line.unit_cases & (1 << k)) || c[k]->U_Side >= U_FAILED_LIMIT) continue;
             char *text = summary->failed_cases[a];
@@ -452,7 +462,10 @@ void Print_Resistance_Line(FILE *f, const char *bold, const Resistance_Line &lin
     Printf_OLI(f, "%s%s%s\xCEr \xCEt%s \xCEt= ", P(), bold, line.label, line.symbol);
     if (accepted > 0.001) Printf_OLI(f, "%.1lf %s", accepted, line.unit);
     else Printf_OLI(f, "%s", Get_OLI_Text_Red("nicht bestimmbar"));
-    if (line.component > 0.001) Printf_OLI(f, ",  Komponentenmethode %.1lf %s", line.component, line.unit);
+    if (line.component > 0.001) {
+        Printf_OLI(f, ",  Komponentenmethode %.1lf %s", line.component, line.unit);
+        if (line.component_case) Printf_OLI(f, " (Lk %d)", line.component_case);
+    }
     else if (*failed_cases) Printf_OLI(f, ",  Komponentenmethode nicht bestimmbar, s. %s", failed_cases);
     Printf_OLI(f, "\n");
     Printf_OLI(f, "%s\xCEt \xCEt%s %s\n", P(), accepted > 0.001 ? "begrenzt durch" : "Grund:", line.accepted.limit);

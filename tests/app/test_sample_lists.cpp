@@ -263,6 +263,28 @@ TEST(Sample_Lists, ResistanceRunListsWhatItComputes)
             ++none;
         }
         EXPECT_EQ(none, 4);
+        // N_j,t,Rd = ΣF_tr,Rd* of each case follows from its starred rows printed before it, and the
+        // final result names the case whose value it gives.
+        const std::regex starred(R"(\(Zug\): Ftr,Rd\* = ([\d. +]+) = ([\d.]+) kN)");
+        const std::regex sum_line(R"(Nj,t,Rd = ΣFtr,Rd\* = ([\d.]+) kN)");
+        std::vector<double> sums;
+        for (std::sregex_iterator i(text.begin(), text.end(), starred), end; i != end; ++i) {
+            std::istringstream parts(std::regex_replace((*i)[1].str(), std::regex(R"(\+)"), " "));
+            double total = 0;
+            for (double v; parts >> v;) total += v;
+            EXPECT_NEAR(total, std::stod((*i)[2]), 0.251) << (*i)[0];
+            sums.push_back(std::stod((*i)[2]));
+        }
+        std::vector<double> stated;
+        for (std::sregex_iterator i(text.begin(), text.end(), sum_line), end; i != end; ++i) stated.push_back(std::stod((*i)[1]));
+        EXPECT_EQ(sums, stated);
+        ASSERT_TRUE(std::regex_search(text, m, std::regex(R"(Zugtragfähigkeit:.*Komponentenmethode ([\d.]+) kN \(Lk (\d)\))")));
+        const int named = std::stoi(m[2]);
+        ASSERT_GE(named, 3);
+        ASSERT_LE(static_cast<std::size_t>(named), stated.size() + 2);
+        // Cases 1 to 4 state N_j,t,Rd in order; the named case's is the final one's component value.
+        ASSERT_GE(stated.size(), 4u);
+        EXPECT_DOUBLE_EQ(std::stod(m[1]), stated[static_cast<std::size_t>(named) - 1]);
     }
 }
 

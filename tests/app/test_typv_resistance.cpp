@@ -136,7 +136,8 @@ TEST_F(Listed, SpliceShearIsHalfThePlasticShearResistance)
     const std::string text = Compute_Listed();
     EXPECT_NEAR(record.V_j_Rd, 174.2, 1e-9);
     const std::string summary = text.substr(text.rfind("Endergebnis"));
-    EXPECT_NE(summary.find(",  Komponentenmethode 407.5 kN\n"), std::string::npos) << summary;
+    // Every unit case with shear gives the same rows; the first of them is named.
+    EXPECT_NE(summary.find(",  Komponentenmethode 407.5 kN (Lk 1)\n"), std::string::npos) << summary;
     EXPECT_NE(summary.find("begrenzt durch U╬\\pl╬r: Ausnutzung aus Schub (plastisch)\n"), std::string::npos) << summary;
 }
 
