@@ -21,6 +21,7 @@
 #include "base/oli_marks.h"
 #include "base/stdio_table.h"
 #include "graphics/plot_file.h"
+#include "joint/joint_record.h"
 #include "material/profile_check.h"
 #include "material/profile_print.h"
 #include "material/material.h"
@@ -390,10 +391,10 @@ struct Resistance_Line {
 
 struct Resistance_Summary {
     Resistance_Line lines[TYPV_IM_ACTIONS] = {
-        {"Momententragfähigkeit (M+):", "M\xCE\\j1,Rd\xCEr", "kNm", 1e-6, TYPV_IM_MOMENT_TOP_TENSION, 0x01, 0, {}},
-        {"Momententragfähigkeit (M-):", "M\xCE\\j2,Rd\xCEr", "kNm", 1e-6, TYPV_IM_MOMENT_BOTTOM_TENSION, 0x02, 0, {}},
-        {"Zugtragfähigkeit:", "N\xCE\\jt,Rd\xCEr", "kN", 1e-3, TYPV_IM_TENSION, 0x0C, 0, {}},
-        {"Drucktragfähigkeit:", "N\xCE\\jc,Rd\xCEr", "kN", 1e-3, TYPV_IM_COMPRESSION, 0x30, 0, {}},
+        {"Momententragfähigkeit (M+):", UNIT_SYMBOL_M_J1_RD, "kNm", 1e-6, TYPV_IM_MOMENT_TOP_TENSION, 0x01, 0, {}},
+        {"Momententragfähigkeit (M-):", UNIT_SYMBOL_M_J2_RD, "kNm", 1e-6, TYPV_IM_MOMENT_BOTTOM_TENSION, 0x02, 0, {}},
+        {"Zugtragfähigkeit:", UNIT_SYMBOL_N_JT_RD, "kN", 1e-3, TYPV_IM_TENSION, 0x0C, 0, {}},
+        {"Drucktragfähigkeit:", UNIT_SYMBOL_N_JC_RD, "kN", 1e-3, TYPV_IM_COMPRESSION, 0x30, 0, {}},
         {"Querkrafttragfähigkeit:", "V\xCE\\j,Rd\xCEr", "kN", 1e-3, TYPV_IM_SHEAR, 0x0F, 0, {}},
     };
     char failed_cases[TYPV_IM_ACTIONS][40] = {};   // unit cases of a line that failed ("Lk 3, Lk 4")

@@ -285,6 +285,56 @@ TEST(Sample_Lists, ResistanceRunListsWhatItComputes)
         // Cases 1 to 4 state N_j,t,Rd in order; the named case's is the final one's component value.
         ASSERT_GE(stated.size(), 4u);
         EXPECT_DOUBLE_EQ(std::stod(m[1]), stated[static_cast<std::size_t>(named) - 1]);
+        // Each unit case ends with the resistance it determines, named as the final result names
+        // it, never with the unit load's max U (1 kN against thousands stays at 0.00x).
+        EXPECT_EQ(text.find("max U = 0.000"), std::string::npos);
+        const std::regex result(R"(Ergebnis Lk (\d): (\S+) = ([\d.]+) kN)");
+        const char *const symbols[] = {"Mj1,Rd", "Mj2,Rd", "Njt,Rd", "Njt,Rd", "Njc,Rd", "Njc,Rd"};
+        std::vector<double> results;
+        for (std::sregex_iterator i(text.begin(), text.end(), result), end; i != end; ++i) {
+            ASSERT_LT(results.size(), 6u) << (*i)[0];
+            EXPECT_EQ(std::stoi((*i)[1]), static_cast<int>(results.size()) + 1) << (*i)[0];
+            EXPECT_EQ((*i)[2].str(), symbols[results.size()]) << (*i)[0];
+            results.push_back(std::stod((*i)[3]));
+        }
+        ASSERT_EQ(results.size(), 6u);
+        EXPECT_DOUBLE_EQ(results[2], stated[2]);
+        EXPECT_DOUBLE_EQ(results[3], stated[3]);
+        EXPECT_DOUBLE_EQ(std::stod(m[1]), results[static_cast<std::size_t>(named) - 1]);
+        const std::pair<const char *, int> finals[] = {{"Mj1,Rd", 1}, {"Mj2,Rd", 2}, {"Njc,Rd", 5}};
+        for (const auto &[symbol, k] : finals) {
+            ASSERT_TRUE(std::regex_search(text, m, std::regex(std::string(symbol) + R"(\s+= [\d.]+ kNm?,\s+Komponentenmethode ([\d.]+) kNm? \(Lk (\d)\))")))
+                << symbol;
+            EXPECT_EQ(std::stoi(m[2]), k) << symbol;
+            EXPECT_DOUBLE_EQ(std::stod(m[1]), results[static_cast<std::size_t>(k) - 1]) << symbol;
+        }
+    }
+}
+
+// Every section printed has content: no heading of the outline is followed by another of its own
+// level or above (an empty weld section of a unit case, say) or ends the list.
+TEST(Sample_Lists, NoSectionIsPrintedEmpty)
+{
+    const std::regex heading(R"(^(\d+(\.\d+)*)\. \S)");
+    const std::regex contents_line(R"(\s\d+\s*$)");
+    for (const Sample &s : Sample_Positions()) {
+        std::istringstream in(Run_Sample(s).text);
+        std::string open;   // the number of the heading that waits for its content
+        for (std::string line; std::getline(in, line);) {
+            if (line.find_first_not_of(" \f") == std::string::npos || line.rfind("POS. ", 0) == 0 ||
+                line.find("Seite ") != std::string::npos)
+                continue;
+            std::smatch m;
+            const bool is_heading = std::regex_search(line, m, heading) && !std::regex_search(line, contents_line);
+            if (is_heading && !open.empty()) {
+                const std::string number = m[1];
+                // A subsection (1.3 below 1.) is content of its parent; a sibling or a parent is not.
+                EXPECT_TRUE(number.size() > open.size() && number.compare(0, open.size() + 1, open + ".") == 0)
+                    << s.stem << ": section " << open << " is empty, next: " << line;
+            }
+            open = is_heading ? m[1].str() : "";
+        }
+        EXPECT_TRUE(open.empty()) << s.stem << ": the list ends with the heading " << open;
     }
 }
 
