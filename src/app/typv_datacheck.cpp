@@ -6,8 +6,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <initializer_list>
 #include <strings.h>
+#include <vector>
 
 #include "app/typv_joint.h"
 #include "base/datafile.h"
@@ -34,44 +34,41 @@ std::string Trimmed(const char *name)
 }
 
 struct Size {
-    const char *field;   // what the message names
+    std::string field;   // what the message names
     double value;        // mm
     bool positive;       // 0 itself is no size
     double max;
 };
 
 // A size outside (0 or above, max]: NaN fails both comparisons and is refused as well.
-bool Check_Sizes(std::initializer_list<Size> sizes, std::string *problem)
+bool Check_Sizes(const std::vector<Size> &sizes, std::string *problem)
 {
     for (const Size &s : sizes) {
         const bool low_ok = s.positive ? s.value > 0 : s.value >= 0;
         if (low_ok && s.value <= s.max) continue;
-        *problem = std::string(s.field) + " = " + Shown(s.value) + " mm (zulässig: " + (s.positive ? "über " : "") + "0 bis " +
+        *problem = s.field + " = " + Shown(s.value) + " mm (zulässig: " + (s.positive ? "über " : "") + "0 bis " +
                    Shown(s.max) + " mm)";
         return false;
     }
     return true;
 }
 
-bool Check_Row_Sizes(const TypV_IM_Row_Record &r, std::string *problem)
+// The lengths of a catalogue row in the order of the input file, with their bounds.
+std::vector<Size> Row_Sizes(const TypV_IM_Row_Record &r)
 {
     const double L = TYPV_IM_MAX_LENGTH, T = TYPV_IM_MAX_THICKNESS, A = TYPV_IM_MAX_THROAT;
-    if (!Check_Sizes({{"Stirnplattendicke t_p", r.t_p, true, T},
-                      {"Stirnplattenbreite b_p", r.b_p, true, L},
-                      {"Stirnplattenhöhe h_p", r.h_p, true, L},
-                      {"Randabstand e_1", r.e_1, false, L},
-                      {"Überstand u_1", r.u_1, false, L},
-                      {"Schraubenabstand w", r.w, false, L},
-                      {"Schraubenabstand p_2", r.p_2, false, L},
-                      {"Kehlnaht a_f", r.a_f, false, A},
-                      {"Kehlnaht a_w", r.a_w, false, A}},
-                     problem))
-        return false;
-    for (int i = 0; i < TYPV_IM_PITCHES; ++i) {
-        const std::string field = "Schraubenabstand p_1," + std::to_string(i + 1);
-        if (!Check_Sizes({{field.c_str(), r.p_1[i], false, L}}, problem)) return false;
-    }
-    return true;
+    std::vector<Size> sizes = {{"Stirnplattendicke t_p", r.t_p, true, T},
+                               {"Stirnplattenbreite b_p", r.b_p, true, L},
+                               {"Stirnplattenhöhe h_p", r.h_p, true, L},
+                               {"Randabstand e_1", r.e_1, false, L}};
+    for (int i = 0; i < TYPV_IM_PITCHES; ++i)
+        sizes.push_back({"Schraubenabstand p_1," + std::to_string(i + 1), r.p_1[i], false, L});
+    sizes.insert(sizes.end(), {{"Überstand u_1", r.u_1, false, L},
+                               {"Schraubenabstand w", r.w, false, L},
+                               {"Schraubenabstand p_2", r.p_2, false, L},
+                               {"Kehlnaht a_f", r.a_f, false, A},
+                               {"Kehlnaht a_w", r.a_w, false, A}});
+    return sizes;
 }
 
 bool Check_Column(const Profile_Record &c, std::string *problem)
@@ -140,18 +137,49 @@ bool Check_Row_Chosen(const TypV_IM_Row_Record &row, std::string *problem)
     return false;
 }
 
-bool Check_Catalogue_Row(const TypV_IM_Record *r, std::string *problem)
+// Only the arrangements of the catalogue's kinds (tens digit 0 to 3) and overhangs (units digit
+// 0 to 2) make a joint; any other code has no bolt pattern and no text in the list.
+bool Check_Arrangement(const TypV_IM_Row_Record &row, std::string *problem)
+{
+    if (Is_TypV_IM_Arrangement(row.code)) return true;
+    *problem = "Anordnung " + std::to_string(row.code) +
+               " gibt es im Katalog nicht (zulässig: 0, 1, 2, 10, 11, 12, 20, 21, 22, 30, 31, 32)";
+    return false;
+}
+
+// The first field, in the order of the input file, in which the position's row differs from the
+// catalogue's: the list says that its dimensions come from the catalogue, so they must be its own.
+bool Check_Row_Fields(const TypV_IM_Row_Record &row, const TypV_IM_Row_Record &found, std::string *problem)
+{
+    const std::string id = "laufende Nr. " + std::to_string(row.id);
+    if (row.code != found.code) {
+        *problem = id + " hat im Katalog die Anordnung " + std::to_string(found.code) + ", die Eingabedatei nennt " +
+                   std::to_string(row.code);
+        return false;
+    }
+    const std::vector<Size> input = Row_Sizes(row), catalogue = Row_Sizes(found);
+    for (size_t i = 0; i < input.size(); ++i) {
+        // The catalogue holds whole millimetres, the input file six decimals.
+        if (std::fabs(input[i].value - catalogue[i].value) <= TYPV_IM_ROW_TOLERANCE) continue;
+        *problem = id + " hat im Katalog " + input[i].field + " = " + Shown(catalogue[i].value) +
+                   " mm, die Eingabedatei nennt " + Shown(input[i].value) + " mm";
+        return false;
+    }
+    return true;
+}
+
+// The catalogue's row of the position's id into found; it must name the same profile and bolt.
+bool Check_Catalogue_Row(const TypV_IM_Record *r, TypV_IM_Row_Record *found, std::string *problem)
 {
     const TypV_IM_Row_Record &row = r->row;
-    TypV_IM_Row_Record found{};
-    found.id = row.id;
-    if (Load_TypV_IM_Row(&found, r->grade_index, r->bolt_class_index) != 0) {
+    found->id = row.id;
+    if (Load_TypV_IM_Row(found, r->grade_index, r->bolt_class_index) != 0) {
         *problem = "laufende Nr. " + std::to_string(row.id) + " steht nicht im Katalog der gewählten Stahlgüte und Schraubenklasse";
         return false;
     }
     const std::string profile = Trimmed(row.profile), bolt = Trimmed(row.bolt);
-    if (strcasecmp(profile.c_str(), found.profile) == 0 && strcasecmp(bolt.c_str(), found.bolt) == 0) return true;
-    *problem = "laufende Nr. " + std::to_string(row.id) + " gehört im Katalog zu " + found.profile + " " + found.bolt +
+    if (strcasecmp(profile.c_str(), found->profile) == 0 && strcasecmp(bolt.c_str(), found->bolt) == 0) return true;
+    *problem = "laufende Nr. " + std::to_string(row.id) + " gehört im Katalog zu " + found->profile + " " + found->bolt +
                ", die Eingabedatei nennt " + profile + " " + bolt;
     return false;
 }
@@ -159,9 +187,11 @@ bool Check_Catalogue_Row(const TypV_IM_Record *r, std::string *problem)
 
 int Check_TypV_IM_Input(const TypV_IM_Record *r, std::string *problem)
 {
+    TypV_IM_Row_Record found{};
     const bool ok = Check_Row_Chosen(r->row, problem) && Check_Bolt_Name(r->row, problem) &&
-                    Check_Profile_Name(r->row, problem) && Check_Catalogue_Row(r, problem) &&
-                    Check_Row_Sizes(r->row, problem) && (r->connection_type != 0 || Check_Column(r->column, problem)) &&
-                    Check_Loads(r->loads, problem);
+                    Check_Profile_Name(r->row, problem) && Check_Arrangement(r->row, problem) &&
+                    Check_Catalogue_Row(r, &found, problem) && Check_Sizes(Row_Sizes(r->row), problem) &&
+                    Check_Row_Fields(r->row, found, problem) &&
+                    (r->connection_type != 0 || Check_Column(r->column, problem)) && Check_Loads(r->loads, problem);
     return ok ? 0 : 1;
 }

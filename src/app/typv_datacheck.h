@@ -11,6 +11,9 @@
 constexpr double TYPV_IM_MAX_LENGTH = 5000.0;    // plate sides, distances, profile heights and widths
 constexpr double TYPV_IM_MAX_THICKNESS = 200.0;  // plate and profile thicknesses, root radii
 constexpr double TYPV_IM_MAX_THROAT = 100.0;     // fillet weld throats
+// A length of the input file's row that differs from its catalogue row by more than this is
+// another row's (mm).
+constexpr double TYPV_IM_ROW_TOLERANCE = 0.001;
 // Loads at the joint: forces in N, moments in N mm (1,000,000 kN and 1,000,000 kNm).
 constexpr double TYPV_IM_MAX_FORCE = 1e9;
 constexpr double TYPV_IM_MAX_MOMENT = 1e12;
