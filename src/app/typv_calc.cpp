@@ -390,7 +390,10 @@ void Find_Accepted_Resistances(TypV_IM_Record *r, Resistance_Summary *summary)
         Resistance_Line &line = summary->lines[a];
         const double start = (line.component > 0.001 ? line.component : 100.0) / line.to_unit;
         line.accepted = Find_TypV_IM_Accepted_Load(r, line.action, start);
-        *fields[a] = line.accepted.load * line.to_unit;
+        // Stated to 0.1 kN or kNm, rounded down: the stated value itself is a load found carried.
+        const double stated = std::floor(line.accepted.load * line.to_unit * 10.0) / 10.0;
+        line.accepted.load = stated / line.to_unit;
+        *fields[a] = stated;
     }
 }
 

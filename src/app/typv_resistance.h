@@ -27,6 +27,6 @@ struct TypV_IM_Accepted_Load {
 void Set_TypV_IM_Action_Load(int action, double x, double load[3]);
 
 // The largest magnitude of the action that a computation of the position with that single load
-// case carries (no check failed, U <= 1), found to 0.01 % from the first guess `start` (> 0);
+// case carries (no check failed, U < 1), found to 0.01 % from the first guess `start` (> 0);
 // the record's own loads and results are left as they are.
 TypV_IM_Accepted_Load Find_TypV_IM_Accepted_Load(const TypV_IM_Record *record, int action, double start);

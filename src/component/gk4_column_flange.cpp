@@ -24,7 +24,9 @@ namespace {
 
 constexpr double LEG = 1.1313708498984762;   // 0.8 sqrt2
 
-const Plate_Bending_Texts Column_Flange_Texts{"Stützenflanschs", "t,fc", "fc", "t,fc", "", "%.1lf kN"};
+const Plate_Bending_Texts Column_Flange_Texts{"Stützenflanschs", "t,fc", "fc", "t,fc", "%.1lf kN"};
+
+static_assert(GK4_MAX_GROUPS == PLATE_BENDING_GROUPS && GK4_MAX_ROWS == PLATE_BENDING_ROWS, "the engine fills the arrays");
 
 Plate_Bending_Results Results_Of(GK4_Column_Flange_Record *r)
 {
@@ -195,8 +197,8 @@ int Calc_First_Group(Calc &c, const double *y)
   e.auto_groups = 0;
   e.own_group_lines = true;
   int groups = 0, kept = -1;
-  double scratch_F[GK4_MAX_ROWS] = {}, scratch_L[GK4_MAX_ROWS] = {}, gov_F = 0, gov_L = 0;
-  int scratch_first[GK4_MAX_ROWS], scratch_last[GK4_MAX_ROWS], gov_rows = 0;
+  double scratch_F[GK4_MAX_GROUPS] = {}, scratch_L[GK4_MAX_GROUPS] = {}, gov_F = 0, gov_L = 0;
+  int scratch_first[GK4_MAX_GROUPS], scratch_last[GK4_MAX_GROUPS], gov_rows = 0;
   const Plate_Bending_Results saved = e.res;
   e.res.F_Group = scratch_F;
   e.res.L_Eff_Group = scratch_L;

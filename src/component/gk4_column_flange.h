@@ -8,6 +8,8 @@
 #include "material/profile.h"
 
 constexpr int GK4_MAX_ROWS = 20;
+// Groups of consecutive rows kept: every group of up to ten rows.
+constexpr int GK4_MAX_GROUPS = 45;
 constexpr int GK4_VERSION = 17;
 
 struct GK4_Column_Flange_Record {
@@ -50,8 +52,8 @@ struct GK4_Column_Flange_Record {
   double F_Governing, L_Eff_Governing;
   double F_Welded, B_Eff_Welded;
   double L_Eff_Min[GK4_MAX_ROWS], Psi_F[GK4_MAX_ROWS], M_2[GK4_MAX_ROWS], M_Row[GK4_MAX_ROWS];
-  double L_Eff_Group[GK4_MAX_ROWS], F_Group[GK4_MAX_ROWS];
-  int Group_First[GK4_MAX_ROWS], Group_Last[GK4_MAX_ROWS];
+  double L_Eff_Group[GK4_MAX_GROUPS], F_Group[GK4_MAX_GROUPS];
+  int Group_First[GK4_MAX_GROUPS], Group_Last[GK4_MAX_GROUPS];
   int Limit_Force;              // T-stub limit-force switch; welded: f_u instead of f_y
   int Row_Selector;             // -1 all rows; k >= 0 only row k+1
 };

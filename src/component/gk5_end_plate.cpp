@@ -76,6 +76,8 @@ void Print_Rows_Of_Four(const GK5_End_Plate_Record *rec, FILE *out)
 
 }  // namespace
 
+static_assert(GK5_MAX_GROUPS == PLATE_BENDING_GROUPS && GK5_MAX_ROWS == PLATE_BENDING_ROWS, "the engine fills the arrays");
+
 Plate_Bending_Results Get_GK5_Results(GK5_End_Plate_Record *r)
 {
   return Plate_Bending_Results{r->F_Row, r->L_Eff_Row, r->L_Eff_Min, r->Psi_F, r->M_2, r->M_Row, r->L_Eff_Group, r->F_Group, r->Group_First,

@@ -8,6 +8,8 @@
 #include "material/profile.h"
 
 constexpr int GK5_MAX_ROWS = 20;
+// Groups of consecutive rows kept: every group of up to ten rows.
+constexpr int GK5_MAX_GROUPS = 45;
 constexpr int GK5_VERSION = 16;
 
 struct GK5_End_Plate_Record {
@@ -49,10 +51,10 @@ struct GK5_End_Plate_Record {
   double Psi_F[GK5_MAX_ROWS];
   double M_2[GK5_MAX_ROWS];
   double M_Row[GK5_MAX_ROWS];
-  double L_Eff_Group[GK5_MAX_ROWS];
-  double F_Group[GK5_MAX_ROWS];
-  int Group_First[GK5_MAX_ROWS];
-  int Group_Last[GK5_MAX_ROWS];
+  double L_Eff_Group[GK5_MAX_GROUPS];
+  double F_Group[GK5_MAX_GROUPS];
+  int Group_First[GK5_MAX_GROUPS];
+  int Group_Last[GK5_MAX_GROUPS];
   int Limit_Force;             // not in the text block: copied into the T-stub
   int Weld_Method;
   int Stiffened_Extension;

@@ -18,7 +18,7 @@ namespace {
 
 constexpr double LEG = 1.1313708498984762;   // 0.8 sqrt2
 
-const Plate_Bending_Texts End_Plate_Texts{"Stirnblechs", "ep", "ep", "t,ep", OLI_SUB "max" OLI_RST, "%.2lf kN"};
+const Plate_Bending_Texts End_Plate_Texts{"Stirnblechs", "ep", "ep", "t,ep", "%.2lf kN"};
 
 struct Calc {
   GK5_End_Plate_Record &r;

@@ -151,40 +151,21 @@ int Fail_Leff(Plate_Bending &c)
   return 1;
 }
 
-// Spacing p of row k in the group first .. last; closes the group where the rows lie too far apart.
-double Get_Group_Spacing(Plate_Bending &c, int k, int first, int last, double p_min, bool &closed)
+// Spacing p of row k in the group first .. last: the first row takes the spacing to the next row,
+// the last row the one to the row before, an inner row the mean of both (its share of the pitches
+// on either side, EN 1993-1-8 Tables 6.4 and 6.6).
+double Get_Group_Spacing(Plate_Bending &c, int k, int first, int last)
 {
-  const char *P = OLI_Line_Prefix;
   double p;
-  if (k == first) {
-    p = c.p[k];
-  } else if (k == last) {
-    p = c.p[k - 1];
-  } else {
-    const double up = c.p[k - 1], down = c.p[k];
-    p = (up + down) / 2.0;
-    if (std::fabs(up - down) > 0.5 * p_min + 0.001) {
-      if (Printing(c))
-        Printf_OLI(c.out, "%sAbstand der Schraubenreihen voneinander zu groß (p" OLI_SUB "%d-%d" OLI_RST " = %.1lf mm, p" OLI_SUB "%d-%d" OLI_RST
-                          " = %.1lf mm)  " SYM_ARROW "  Gruppe geschlossen\n", P, k + 1, k, up, k + 1, k + 2, down);
-      closed = true;
-      return 0.0;
-    }
-  }
-  if (p > 1.5 * p_min + 0.001) {
-    if (Printing(c))
-      Printf_OLI(c.out, "%sAbstand der Schraubenreihen voneinander zu groß (p = %.1lf mm > " SYM_DELTA "p%s = %.1lf mm)  " SYM_ARROW "  Gruppe geschlossen\n",
-                 P, p, c.texts.gap_limit, 1.5 * p_min);
-    closed = true;
-    return 0.0;
-  }
-  if (Detailed(c) && p > 0.001) Printf_OLI(c.out, "%sAbstand der Schraubenreihen voneinander p = %.1lf mm\n", P, p);
+  if (k == first) p = c.p[k];
+  else if (k == last) p = c.p[k - 1];
+  else p = (c.p[k - 1] + c.p[k]) / 2.0;
+  if (Detailed(c) && p > 0.001) Printf_OLI(c.out, "%sAbstand der Schraubenreihen voneinander p = %.1lf mm\n", OLI_Line_Prefix, p);
   return p;
 }
 
 struct Group_Outcome {
-  bool computed = false, failed = false;
-  int closed_at = -1;
+  bool failed = false;
   double F = 0, l_eff = 0;
 };
 
@@ -208,7 +189,7 @@ void Print_Group_Heading(Plate_Bending &c, int pass, int first, int last, const 
 }
 
 // One group of the rows first .. last (EN 1993-1-8 Tables 6.4 and 6.6, rows as part of a group).
-Group_Outcome Calc_Group(Plate_Bending &c, int pass, int first, int last, double p_min, const char *suffix)
+Group_Outcome Calc_Group(Plate_Bending &c, int pass, int first, int last, const char *suffix)
 {
   TStub_Record &T = c.T;
   const char *P = OLI_Line_Prefix;
@@ -220,13 +201,12 @@ Group_Outcome Calc_Group(Plate_Bending &c, int pass, int first, int last, double
     if (c.bolts_per_row[k] == 0) continue;
     if (Detailed(c)) Begin_Row_Heading(c, k, true);
     const int prepared = Prepare_Row(c, k, last, false, "%s4 Schraube je Reihe: Es werden nur die beiden %sschrauben berücksichtigt.\n");
-    bool closed = false;
     if (prepared < 0) g.failed = true;
     if (prepared == 0) {
-      T.P = Get_Group_Spacing(c, k, first, last, p_min, closed);
+      T.P = Get_Group_Spacing(c, k, first, last);
       const bool top_row = k == first && T.Inner && !T.Adjacent && T.N_Sr == 2;
-      if (!closed && (top_row ? Calc_Group_Top_Row_Lengths(c, k) : Calc_Lengths(c, k, 1))) g.failed = true;
-      if (!closed && !g.failed) {
+      if (top_row ? Calc_Group_Top_Row_Lengths(c, k) : Calc_Lengths(c, k, 1)) g.failed = true;
+      if (!g.failed) {
         sum_cp += T.L_Eff_1;
         sum_nc += T.L_Eff_2;
         e_min = Check_TStub_Distance_E(c.part, c.b, c.b_other, T.E, T.E1, nullptr, 0);
@@ -236,10 +216,6 @@ Group_Outcome Calc_Group(Plate_Bending &c, int pass, int first, int last, double
     if (Detailed(c)) Add_OLI_Para_Indent(-0.3);
     if (g.failed) {
       Fail_Leff(c);
-      return g;
-    }
-    if (closed) {
-      g.closed_at = k;
       return g;
     }
   }
@@ -263,7 +239,6 @@ Group_Outcome Calc_Group(Plate_Bending &c, int pass, int first, int last, double
     g.failed = true;
     return g;
   }
-  g.computed = true;
   g.F = T.F_T_Rd;
   g.l_eff = T.L_Eff_Used;
   return g;
@@ -337,6 +312,35 @@ void Print_Distributed(Plate_Bending &c)
   Add_OLI_Para_Indent(-0.3);
 }
 
+// Group first .. last computed and stored as group number *groups_done.
+int Store_Group(Plate_Bending &c, int first, int last, const char *suffix, int *groups_done, int *kept)
+{
+  Plate_Bending_Results &r = c.res;
+  const int n = *groups_done;
+  const int size = last - first + 1;
+  const Group_Outcome g = Calc_Group(c, n, first, last, suffix);
+  if (g.failed) return 1;
+  ++*groups_done;
+  r.F_Group[n] = g.F;
+  r.L_Eff_Group[n] = g.l_eff;
+  r.Group_First[n] = first;
+  r.Group_Last[n] = last;
+  *r.F_Governing = g.F;
+  *r.L_Eff_Governing = g.l_eff;
+  *r.Governing_Rows = size;
+  if (c.auto_groups) {
+    // Governing group: the smallest resistance per row; ties keep the earlier group.
+    const double ratio = g.F / size;
+    const double kept_ratio = *kept >= 0 ? r.F_Group[*kept] / (r.Group_Last[*kept] - r.Group_First[*kept] + 1) : 0.0;
+    if (c.group_mode == 0 && (*kept < 0 || kept_ratio < -0.001 || (ratio > 0.001 && ratio < kept_ratio))) *kept = n;
+    if (c.group_mode == 1) Distribute_Group(c, first, last, g.F);
+  } else if (!c.own_group_lines) {
+    if (c.out) Print_Single_Group(c, g, size);
+    if (Print_GK_Resistance_Status(c.out, g.F)) c.status = 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int Calc_Plate_Bending_Rows(Plate_Bending &c, int r0)
@@ -396,46 +400,26 @@ void Print_Plate_Bending_Row_Table(Plate_Bending &c, int r0, const char *further
 
 int Calc_Plate_Bending_Groups(Plate_Bending &c, int first, int last, const char *suffix, int *groups_done, int *kept)
 {
-  Plate_Bending_Results &r = c.res;
   // Rows whose bolts the joint leaves out (the overhang row of a joint in tension) belong to no
   // group: the group's rows, bolts and length are those of the rows with bolts.
   while (first < last && c.bolts_per_row[first] == 0) ++first;
   while (last > first && c.bolts_per_row[last] == 0) --last;
   if (last - first < 1) return 0;
-  double p_min = 1e30;
-  for (int k = first; k < last; ++k) p_min = std::min(p_min, c.p[k]);
-  const int passes = c.auto_groups ? last - first : 1;
-  int start = first, size = c.auto_groups ? 2 : last - first + 1;
-  for (int pass = 0; pass < passes && start + size - 1 <= last && *groups_done < PLATE_BENDING_ROWS; ++pass) {
-    const int end = start + size - 1;
-    const Group_Outcome g = Calc_Group(c, pass, start, end, p_min, suffix);
-    if (g.failed) return 1;
-    if (!g.computed) {
-      if (g.closed_at < 0 || g.closed_at >= last) break;
-      start = g.closed_at + 1;
-      size = 2;
-      continue;
+  if (!c.auto_groups) return *groups_done < PLATE_BENDING_GROUPS ? Store_Group(c, first, last, suffix, groups_done, kept) : 0;
+  // Every group of consecutive rows, by its first row and then by size. A pitch between rows does
+  // not part them: a group whose pattern lies beyond the rows' own gives a value that does not
+  // govern, and the rows' smallest lengths (Table 6.11) take every group.
+  for (int start = first; start < last; ++start)
+    for (int end = start + 1; end <= last; ++end) {
+      if (*groups_done >= PLATE_BENDING_GROUPS) {
+        if (c.out)
+          Printf_OLI(c.out, "%sweitere Schraubengruppen nicht untersucht (höchstens %d Gruppen) %s\n", OLI_Line_Prefix,
+                     PLATE_BENDING_GROUPS, Get_OLI_Mark_Red_Alert());
+        c.status = 1;
+        return 0;
+      }
+      if (Store_Group(c, start, end, suffix, groups_done, kept)) return 1;
     }
-    const int n = (*groups_done)++;
-    r.F_Group[n] = g.F;
-    r.L_Eff_Group[n] = g.l_eff;
-    r.Group_First[n] = start;
-    r.Group_Last[n] = end;
-    *r.F_Governing = g.F;
-    *r.L_Eff_Governing = g.l_eff;
-    *r.Governing_Rows = size;
-    if (c.auto_groups) {
-      // Governing group: the smallest resistance per row; ties keep the earlier group.
-      const double ratio = g.F / size;
-      const double kept_ratio = *kept >= 0 ? r.F_Group[*kept] / (r.Group_Last[*kept] - r.Group_First[*kept] + 1) : 0.0;
-      if (c.group_mode == 0 && (*kept < 0 || kept_ratio < -0.001 || (ratio > 0.001 && ratio < kept_ratio))) *kept = n;
-      if (c.group_mode == 1) Distribute_Group(c, start, end, g.F);
-      ++size;
-    } else if (!c.own_group_lines) {
-      if (c.out) Print_Single_Group(c, g, size);
-      if (Print_GK_Resistance_Status(c.out, g.F)) c.status = 1;
-    }
-  }
   return 0;
 }
 
@@ -476,10 +460,11 @@ void Reset_Plate_Bending_Results(const Plate_Bending_Results &res)
 {
   *res.F_Governing = *res.L_Eff_Governing = 0.0;
   *res.Governing_Rows = 0;
-  for (int i = 0; i < PLATE_BENDING_ROWS; ++i) {
+  for (int i = 0; i < PLATE_BENDING_ROWS; ++i)
     res.F_Row[i] = res.L_Eff_Row[i] = res.L_Eff_Min[i] = res.Psi_F[i] = res.M_2[i] = res.M_Row[i] = 0.0;
-    res.L_Eff_Group[i] = res.F_Group[i] = 0.0;
-    res.Group_First[i] = res.Group_Last[i] = -1;
+  for (int g = 0; g < PLATE_BENDING_GROUPS; ++g) {
+    res.L_Eff_Group[g] = res.F_Group[g] = 0.0;
+    res.Group_First[g] = res.Group_Last[g] = -1;
   }
 }
 

@@ -8,6 +8,8 @@
 #include "material/material.h"
 
 constexpr int PLATE_BENDING_ROWS = 20;
+// Groups of consecutive rows the results hold: every group of a part of up to ten rows (45).
+constexpr int PLATE_BENDING_GROUPS = 45;
 
 // The component's own words in the printed lines.
 struct Plate_Bending_Texts {
@@ -15,7 +17,6 @@ struct Plate_Bending_Texts {
   const char *row_symbol;    // "ep" in F_ep,Rd,k; "t,fc" in F_t,fc,Rd,k
   const char *dist_symbol;   // symbol of the distributed table
   const char *group_symbol;  // symbol of the group lines
-  const char *gap_limit;     // symbol of the group-closing limit
   const char *governing_format;  // value format of the governing group
 };
 
@@ -56,8 +57,10 @@ struct Plate_Bending {
 int Calc_Plate_Bending_Rows(Plate_Bending &c, int r0);
 // The per-row table with the status of the smallest row resistance.
 void Print_Plate_Bending_Row_Table(Plate_Bending &c, int r0, const char *further);
-// Groups of the candidate rows first .. last; groups_done counts the groups stored so far and
-// grows; the governing group is kept across calls in *kept (index, -1 none). 1 on a failure.
+// Groups of the candidate rows first .. last: with auto groups every group of two or more
+// consecutive rows (EN 1993-1-8 6.2.7.2(8) and Table 6.11 take each of them), else the one group of
+// all; groups_done counts the groups stored so far and grows; the governing group is kept across
+// calls in *kept (index, -1 none). 1 on a failure.
 int Calc_Plate_Bending_Groups(Plate_Bending &c, int first, int last, const char *suffix, int *groups_done, int *kept);
 // After all ranges: governing fields (mode 0) or the table of groups (modes 1, 2) and, in mode 1,
 // the distributed row resistances.

@@ -369,7 +369,7 @@ void Store_Flange_Group(const GK4_Column_Flange_Record* rec, int n, Joint_Side_R
     r->l_eff_fc = first ? rec->L_Eff_First : governing ? rec->L_Eff_Governing : 0.0;
     int from = 0, to = -1;
     if (first) to = rec->First_Group_Rows - 1;
-    for (int g = 0; governing && g < GK4_MAX_ROWS; ++g)
+    for (int g = 0; governing && g < GK4_MAX_GROUPS; ++g)
         if (rec->Group_First[g] >= 0 && rec->F_Group[g] == rec->F_Governing &&
             rec->L_Eff_Group[g] == rec->L_Eff_Governing) {
             from = rec->Group_First[g];
@@ -515,11 +515,14 @@ int Calc_Joint_GK4(const Joint_Record* joint, int side, Joint_Side_Result_Record
         return result;
     }
     for (int i = 0; i < n; ++i) Store_Flange_Row(&rec, i, i, r);
-    for (int k = 0; k < SIDE_RESULT_ROWS; ++k) {
+    static_assert(GK4_MAX_GROUPS == SIDE_RESULT_GROUPS, "the side takes every group of the flange");
+    r->fc_group_count = 0;
+    for (int k = 0; k < SIDE_RESULT_GROUPS; ++k) {
         r->l_eff_fc_group[k] = rec.L_Eff_Group[k];
         r->F_t_fc_Rd_group[k] = rec.F_Group[k];
         r->fc_group_first[k] = rec.Group_First[k];
         r->fc_group_last[k] = rec.Group_Last[k];
+        if (rec.Group_First[k] >= 0) r->fc_group_count = k + 1;
     }
     Store_Flange_Group(&rec, n, r);
     const bool all_rows = n >= 1 && n == std::min(s->rows, SIDE_RESULT_ROWS);
@@ -615,7 +618,8 @@ void Calc_Web_Tension_Rows(Web_Tension_Run* w, const Joint_Side_Record* s, Joint
     if (auto_groups) {
         if (n < 2) return;
         bool heading = false;
-        for (int k = 0; k + 1 < n; ++k) {
+        int widest = 0;
+        for (int k = 0; k < r->fc_group_count; ++k) {
             const int first = r->fc_group_first[k], last = r->fc_group_last[k];
             if (!(r->l_eff_fc_group[k] > 0.001) || first < 0 || last < 0) continue;
             if (P && !heading) Printf_OLI(list, "%s╬HFür eine Gruppe von Schraubenreihen:\n", OLI_Line_Prefix);
@@ -628,7 +632,11 @@ void Calc_Web_Tension_Rows(Web_Tension_Run* w, const Joint_Side_Record* s, Joint
             if (P) Add_OLI_Para_Indent(-0.3);
             if (F < 0.0) return;
             r->F_t_wc_Rd_group[k] = F;
-            r->F_t_wc_Rd = F;
+            // The side's single value is that of the group of the most rows.
+            if (last - first + 1 > widest) {
+                widest = last - first + 1;
+                r->F_t_wc_Rd = F;
+            }
             if (g->bolt_group_mode == 1) Limit_Rows_To_Web_Group(r, first, std::min(last, n - 1), F);
         }
         if (list && level == 0 && g->bolt_group_mode == 1 && heading) Print_Limited_Summary(list, r, n);

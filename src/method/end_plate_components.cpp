@@ -140,11 +140,14 @@ void Store_GK5_Row(const GK5_End_Plate_Record* rec, int k, int i, Joint_Side_Res
 void Store_GK5(const GK5_End_Plate_Record* rec, int n, Joint_Side_Result_Record* r)
 {
     for (int i = 0; i < n; ++i) Store_GK5_Row(rec, i, i, r);
-    for (int g = 0; g < SIDE_RESULT_ROWS; ++g) {
+    static_assert(GK5_MAX_GROUPS == SIDE_RESULT_GROUPS, "the side takes every group of the plate");
+    r->ep_group_count = 0;
+    for (int g = 0; g < SIDE_RESULT_GROUPS; ++g) {
         r->l_eff_ep_group[g] = rec->L_Eff_Group[g];
         r->F_t_ep_Rd_group[g] = rec->F_Group[g];
         r->ep_group_first[g] = rec->Group_First[g];
         r->ep_group_last[g] = rec->Group_Last[g];
+        if (rec->Group_First[g] >= 0) r->ep_group_count = g + 1;
     }
     r->F_t_ep_Rd = rec->F_Governing;
     r->l_eff_ep = rec->L_Eff_Governing;
@@ -343,7 +346,8 @@ int Calc_Joint_GK8(const Joint_Record* joint, int side, Joint_Side_Result_Record
     if (rows_done > 0 && computed_5 && Joint_Bolt_Groups_Allowed(s, r, n)) {
         const bool by_groups = g->opt_auto_bolt_groups && g->bolt_group_mode >= 1;
         if (by_groups && n >= 2) {
-            for (int k = 0; k + 1 < n; ++k) {
+            int widest = 0;
+            for (int k = 0; k < r->ep_group_count; ++k) {
                 const int first = r->ep_group_first[k], last = r->ep_group_last[k];
                 if (r->l_eff_ep_group[k] <= 0.001 || first < 0 || last < 0) continue;
                 if (P) {
@@ -354,7 +358,11 @@ int Calc_Joint_GK8(const Joint_Record* joint, int side, Joint_Side_Result_Record
                 if (Calc_GK8_Width(&rec, r->l_eff_ep_group[k], &F, list, extra, level, &sketch_list)) result = 1;
                 if (P) Add_OLI_Para_Indent(-0.3);
                 r->F_t_wb_Rd_group[k] = F;
-                r->F_t_wb_Rd = F;
+                // The side's single value is that of the group of the most rows.
+                if (last - first + 1 > widest) {
+                    widest = last - first + 1;
+                    r->F_t_wb_Rd = F;
+                }
                 if (g->bolt_group_mode == 1)
                     Limit_Rows_To_Group(r, std::clamp(first, 0, n - 1), std::clamp(last, 0, n - 1), F);
             }

@@ -369,6 +369,7 @@ int Calc_Joint_Resistance(Joint_Record* joint, int side, Load_Case_Result_Record
     const Joint_Geometry_Record* g = &joint->geometry;
     const Joint_Side_Record* s = &g->side[side];
     r->beta_j = 0.0;
+    r->M_j_Rd_bending = 0.0;
     r->sigma_com_Ed_column = r->V_Ed_interaction = r->sigma_com_Ed_beam = 0.0;
     r->section_class = r->column_stiffeners_effective = r->haunch_proof_with_stiffeners = 0;
     // The selection flags describe the side computed now: a side of an earlier load case must not

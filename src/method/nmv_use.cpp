@@ -26,7 +26,7 @@ struct Group_Spec {
     int first, last;
 };
 
-// Groups of 6.2.7.2(8) the model gets: column side first, then end plate.
+// Groups of 6.2.7.2(8) of both sides of the plate: column side first, then end plate.
 std::vector<Group_Spec> Get_Groups(const Joint_Geometry_Record* g, const Joint_Side_Result_Record* r, int n_t)
 {
     std::vector<Group_Spec> groups;
@@ -40,8 +40,9 @@ std::vector<Group_Spec> Get_Groups(const Joint_Geometry_Record* g, const Joint_S
         const int* last = column ? r->fc_group_last : r->ep_group_last;
         const int* flag = column ? r->fc_group_flag : r->ep_group_flag;
         if (g->bolt_group_mode == 2) {
-            for (int k = 0; k + 1 < n_t; ++k) {
-                if (!(main_value[k] > 0.001)) continue;
+            const int count = std::clamp(column ? r->fc_group_count : r->ep_group_count, 0, SIDE_RESULT_GROUPS);
+            for (int k = 0; k < count; ++k) {
+                if (!(main_value[k] > 0.001) || first[k] < 0 || last[k] >= n_t) continue;
                 double FR = main_value[k];
                 if (second_value[k] > 0.001 && second_value[k] < FR) FR = second_value[k];
                 groups.push_back({Zero_Above(FR), first[k], last[k]});
@@ -65,6 +66,68 @@ std::vector<Group_Spec> Get_Groups(const Joint_Geometry_Record* g, const Joint_S
     side_groups(true);
     side_groups(false);
     return groups;
+}
+
+// The groups that can bind: a group whose limit is not below what its rows carry in any partition
+// into single rows and smaller groups (of either side) never limits the distribution and only
+// enlarges the linear program. FR_row are the rows' own limits (0: a row without a limit).
+std::vector<Group_Spec> Binding_Groups(const std::vector<Group_Spec>& groups, const std::vector<double>& FR_row)
+{
+    const int n = int(FR_row.size());
+    if (groups.empty() || n == 0) return groups;
+    // least[a][b]: the smallest limit of rows a..b as one block (a group or, for a = b, the row).
+    std::vector<std::vector<double>> least(n, std::vector<double>(n, 1e30));
+    // A row or group without capacity (FR 0) carries nothing in the program.
+    for (int i = 0; i < n; ++i) least[i][i] = std::max(FR_row[i], 0.0);
+    for (const Group_Spec& grp : groups)
+        if (grp.first >= 0 && grp.last < n && grp.FR > 0.0)
+            least[grp.first][grp.last] = std::min(least[grp.first][grp.last], grp.FR);
+    // best[a][b]: the least sum of block limits over the partitions of a..b into two or more blocks.
+    std::vector<std::vector<double>> split(n, std::vector<double>(n, 1e30)), best(n, std::vector<double>(n, 1e30));
+    for (int span = 0; span < n; ++span)
+        for (int a = 0; a + span < n; ++a) {
+            const int b = a + span;
+            for (int m = a; m < b; ++m) split[a][b] = std::min(split[a][b], best[a][m] + best[m + 1][b]);
+            best[a][b] = std::min(least[a][b], split[a][b]);
+        }
+    // Of the groups of one range (column side and end plate) only the one with the smallest limit can
+    // bind, and it only when no partition carries less.
+    std::vector<Group_Spec> kept;
+    std::vector<std::vector<bool>> taken(n, std::vector<bool>(n, false));
+    for (const Group_Spec& grp : groups) {
+        const bool inside = grp.first >= 0 && grp.last < n && grp.first < grp.last;
+        if (!inside || grp.FR <= 0.0) {
+            kept.push_back(grp);
+            continue;
+        }
+        const int a = grp.first, b = grp.last;
+        if (taken[a][b] || grp.FR > least[a][b] || !(grp.FR < split[a][b] * (1.0 - 1e-12))) continue;
+        taken[a][b] = true;
+        kept.push_back(grp);
+    }
+    return kept;
+}
+
+// Per-row bolt limit of this mode: 0.95 F_t,Rd per bolt, also in rows of four bolts.
+double Row_Bolt_Limit(const Joint_Side_Record* s, const Joint_Side_Result_Record* r, int i)
+{
+    const int bpr = s->bolts_per_row > 0 ? s->bolts_per_row : 2;
+    return 0.95 * r->row_bolts[i] * r->F_t_Rd_row_bolts / bpr;
+}
+
+// Tension limit of row i alone: the smallest row value of components 3, 4, 5 and 8, capped by the
+// bolts where the joint asks for it; 0 where no component limits it.
+double Row_Tension_Limit(const Joint_Geometry_Record* g, const Joint_Side_Record* s, const Joint_Side_Result_Record* r,
+                         int i)
+{
+    double FR = 1e10;
+    if (Computed(r, 3) && r->F_t_wc_Rd_row[i] < 1e10) Lower_To(r->F_t_wc_Rd_row[i], &FR);
+    if (Computed(r, 4)) Lower_To(r->F_t_fc_Rd_row[i], &FR);
+    if (Computed(r, 5)) Lower_To(r->F_t_ep_Rd_row[i], &FR);
+    if (Computed(r, 8)) Lower_To(r->F_t_wb_Rd_row[i], &FR);
+    FR = Zero_Above(FR);
+    if (g->opt_limit_bolt_resistance && Computed(r, 10)) FR = std::min(FR, Row_Bolt_Limit(s, r, i));
+    return FR;
 }
 
 double Flange_Limit(const Joint_Side_Result_Record* r, bool lower)
@@ -113,7 +176,7 @@ void Store_Solution(const Solution& s, Joint_Side_Result_Record* r)
     r->mnv_F_tension = s.Ft_sum;
 }
 
-// Builds and solves the model; 0 failure. lim95 receives the per-row bolt limits.
+// Builds and solves the model; 0 failure.
 int Solve_Interaction(const Joint_Record* joint, int side, Joint_Side_Result_Record* r)
 {
     const Joint_Geometry_Record* g = &joint->geometry;
@@ -123,29 +186,21 @@ int Solve_Interaction(const Joint_Record* joint, int side, Joint_Side_Result_Rec
     const int bpr = s->bolts_per_row > 0 ? s->bolts_per_row : 2;
     const Profile_Record* p = r->beam_data.joint_section.H > 0.1 ? &r->beam_data.joint_section : &r->beam_data.beam;
     const double shift = (p->H - p->Z_S) - p->T_FU / 2.0;
-    const std::vector<Group_Spec> groups = Get_Groups(g, r, n_t);
+    std::vector<double> FR_row(n_t, 0.0);
+    for (int i = 0; i < n_t; ++i) FR_row[i] = Row_Tension_Limit(g, s, r, i);
+    const std::vector<Group_Spec> groups = Binding_Groups(Get_Groups(g, r, n_t), FR_row);
 
     jointNMV_Model_Record* model = jointNMV_Create_Model(rows, 2, int(groups.size()), 0);
     jointNMV_Work_Record* work = jointNMV_Create_Work(rows, 2, int(groups.size()), 0);
     int ok = model && work;
     if (ok) {
         jointNMV_Reset_Model(model);
-        // Per-row bolt limit of this mode: 0.95 F_t,Rd per bolt, also in rows of four bolts.
         std::vector<double> lim95(rows, 0.0);
-        for (int i = 0; i < rows; ++i) lim95[i] = 0.95 * r->row_bolts[i] * r->F_t_Rd_row_bolts / bpr;
+        for (int i = 0; i < rows; ++i) lim95[i] = Row_Bolt_Limit(s, r, i);
         const int first_shear = rows - std::clamp(r->shear_rows, 0, rows);
         for (int i = 0; i < rows; ++i) {
             jointNMV_Row_Record* row = &model->tension_rows[i];
-            double FR = 0.0;
-            if (i < n_t) {
-                FR = 1e10;
-                if (Computed(r, 3) && r->F_t_wc_Rd_row[i] < 1e10) Lower_To(r->F_t_wc_Rd_row[i], &FR);
-                if (Computed(r, 4)) Lower_To(r->F_t_fc_Rd_row[i], &FR);
-                if (Computed(r, 5)) Lower_To(r->F_t_ep_Rd_row[i], &FR);
-                if (Computed(r, 8)) Lower_To(r->F_t_wb_Rd_row[i], &FR);
-                FR = Zero_Above(FR);
-                if (g->opt_limit_bolt_resistance && Computed(r, 10)) FR = std::min(FR, lim95[i]);
-            }
+            const double FR = i < n_t ? FR_row[i] : 0.0;
             double FvR = 0.0;
             if (i >= first_shear) {
                 FvR = 1e10;
@@ -279,6 +334,15 @@ int Calc_Joint_NMV_Resistance(const Joint_Record* joint, int side, Joint_Side_Re
         if (print->list) Printf_OLI(print->list, "\n");
         Calc_End_Plate_Row_Resistances(joint, side, r, z, print);
         return 1;
+    }
+    // The interaction gives no M_j,Rd; a case in bending keeps the rows' bending resistance for the
+    // stiffness (a quiet computation of the ordinary route on a copy of the side).
+    if (!nothing && r->load_kind == 0) {
+        static thread_local Joint_Side_Result_Record bending;
+        bending = *r;
+        Joint_Resistance_Print quiet{nullptr, 0, 0, 0};
+        Calc_End_Plate_Row_Resistances(joint, side, &bending, z, &quiet);
+        r->M_j_Rd_bending = bending.M_j_Rd;
     }
     r->M_j_Rd = r->N_j_t_Rd = r->N_j_c_Rd = 0.0;
     if (nothing) {

@@ -35,8 +35,13 @@ struct Stiffness_Sum {
     bool k1_formed;
 };
 
-// k_1 of the column web panel counts where the moments on both sides differ (EN 1993-1-8 6.3.2).
-bool Forms_K1(const Joint_Side_Result_Record* r) { return std::fabs(r->M_d - r->M_d2) > 0.001; }
+// k_1 of the column web panel (EN 1993-1-8 Table 6.10): a single-sided joint always shears its web
+// panel (beta = 1, a case without moment included); a two-sided one where the moments on both
+// sides differ.
+bool Forms_K1(const Joint_Geometry_Record* g, const Joint_Side_Result_Record* r)
+{
+    return g->sides != JOINT_SIDES_BOTH || std::fabs(r->M_d - r->M_d2) > 0.001;
+}
 
 double Inverse(double k)
 {
@@ -60,7 +65,7 @@ Stiffness_Sum Sum_Coefficients(const Joint_Record* joint, int side, const Joint_
     const char* head = "%sSumme der Steifigkeitskoeffizienten ▓(1/k╬\\i╬r) = ";
     double front = 0.0;   // 1/k_1 + 1/k_2 of the column components
     auto column_front = [&]() {
-        if (Forms_K1(r)) {
+        if (Forms_K1(g, r)) {
             out.k1_formed = true;
             front += Inverse(k(1));
         }
@@ -163,7 +168,7 @@ Stiffness_Parts Get_Stiffness_Parts(const Joint_Record* joint, int side, const J
                                     FILE* list, int level)
 {
     if (list) return Calc_Stiffness_Parts(joint, side, r, list, level);
-    const int switches[2] = {Forms_K1(r), level};
+    const int switches[2] = {Forms_K1(&joint->geometry, r), level};
     Stiffness_Parts parts;
     if (Take_Kept_Stiffness(joint, side, r, switches, &parts)) return parts;
     parts = Calc_Stiffness_Parts(joint, side, r, nullptr, level);
@@ -178,10 +183,18 @@ void Store(Joint_Side_Result_Record* r, double S_j, double S_j_ini, double phi)
     r->phi_j_Ed = phi;
 }
 
+// N_pl,Rd of the beam at the joint: the stiffness model holds for N_b,Ed up to 5 % of it
+// (EN 1993-1-8 6.3.1(4)).
+double Beam_N_pl_Rd(const Joint_Record* joint, const Joint_Side_Result_Record* r)
+{
+    const Profile_Record* p = &r->beam_data.joint_section;
+    const double gamma_M0 = joint->gamma_m.Gamma_M0 > 0.0 ? joint->gamma_m.Gamma_M0 : 1.0;
+    return p->A * p->Material.Fy / gamma_M0;
+}
+
 // Normal-force note of the beam: the stiffness holds for N_b,Ed up to 5 % of N_pl,Rd.
 void Print_Normal_Force(const Joint_Record* joint, const Joint_Side_Result_Record* r, double N_b, FILE* list, int level)
 {
-    const Profile_Record* p = &r->beam_data.joint_section;
     const double alpha = r->beam_data.joint_angle * DEG;
     if (level >= 2) {
         Printf_OLI(list, "%s", OLI_Line_Prefix);
@@ -192,8 +205,7 @@ void Print_Normal_Force(const Joint_Record* joint, const Joint_Side_Result_Recor
             Printf_OLI(list, " = N╬\\d╬r%scos(║) + V╬\\d╬r%ssin(║)", OLI_Times_Sign, OLI_Times_Sign);
         Printf_OLI(list, " = %.2lf kN\n", N_b * 0.001);
     }
-    const double gamma_M0 = joint->gamma_m.Gamma_M0 > 0.0 ? joint->gamma_m.Gamma_M0 : 1.0;
-    const double N_pl = p->A * p->Material.Fy / gamma_M0;
+    const double N_pl = Beam_N_pl_Rd(joint, r);
     Printf_OLI(list, "%s|N╬\\b,Ed╬r| = %.2lf kN  %s  5%%%sN╬\\pl,Rd╬r = %.2lf kN", OLI_Line_Prefix, N_b * 0.001,
                Get_Relation_Sign_LE(N_b, 0.05 * N_pl), OLI_Times_Sign, 0.05 * N_pl * 0.001);
     if (N_b <= 0.05 * N_pl + 0.001)
@@ -274,11 +286,29 @@ int Calc_Rotational_Stiffness(const Joint_Record* joint, int side, Joint_Side_Re
         if (level <= 1) Printf_OLI(list, ",  ▓(1/k╬\\i╬r) = %.3lf mm╬/-1╬r", sum.sum);
         Printf_OLI(list, "\n");
     }
-    const double M_j_Rd = r->M_j_Rd;
+    double M_j_Rd = r->M_j_Rd;
+    if (M_j_Rd < 0.001 && r->M_j_Rd_bending > 0.001) {
+        // The M-N-V interaction gives no M_j,Rd: where the normal force is small enough for the
+        // stiffness model (6.3.1(4)), mu takes the bending resistance of the rows without it.
+        const double N_pl = Beam_N_pl_Rd(joint, r);
+        if (N_b > 0.05 * N_pl + 0.001) {
+            if (list)
+                Printf_OLI(list, "%s|N╬\\b,Ed╬r| = %.2lf kN  >  5%%%sN╬\\pl,Rd╬r = %.2lf kN  ê  Rotationssteifigkeit "
+                                 "S╬\\j╬r und Verdrehung nicht ermittelt (EC 3-1-8, 6.3.1(4)) %s\n",
+                           OLI_Line_Prefix, N_b * 0.001, OLI_Times_Sign, 0.05 * N_pl * 0.001, Get_OLI_Mark_Blue_Alert());
+            Store(r, 0.0, S_j_ini, 0.0);
+            return 0;
+        }
+        M_j_Rd = r->M_j_Rd_bending;
+        if (list)
+            Printf_OLI(list, "%sBiegetragfähigkeit ohne Normalkraft (Komponentenmethode): M╬\\j,Rd╬r = %.1lf kNm\n",
+                       OLI_Line_Prefix, M_j_Rd * 1e-6);
+    }
     if (M_j_Rd < 0.001) {
         if (list)
-            Printf_OLI(list, "%sM╬\\j,Rd╬r = 0  ê  Rotationssteifigkeit und Verdrehung nicht ermittelbar %s\n",
-                       OLI_Line_Prefix, Get_OLI_Mark_Blue_Alert());
+            Printf_OLI(list, "%s%s  ê  Rotationssteifigkeit und Verdrehung nicht ermittelbar %s\n", OLI_Line_Prefix,
+                       r->U_mnv > 0.0 ? "Biegetragfähigkeit ohne Normalkraft nicht ermittelbar" : "M╬\\j,Rd╬r = 0",
+                       Get_OLI_Mark_Blue_Alert());
         Store(r, 0.0, S_j_ini, 0.0);
         return 0;
     }

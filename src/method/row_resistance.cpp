@@ -2,6 +2,7 @@
 // rows in groups (8), reductions by the compression side (7) and the linear rule (9) with one
 // repeated pass; then M_j,Rd, N_j,t,Rd and N_j,c,Rd. Forces in N, lengths in mm.
 #include <algorithm>
+#include <vector>
 
 #include "base/oli.h"
 #include "base/oli_heading.h"
@@ -218,33 +219,65 @@ void Reduce_Flag_Group(Row_Pass* p, bool column)
     if (Print_IR(p) && p->first_pass) Add_OLI_Para_Space(0.3);
 }
 
-// 6.2.7.2(8) with the explicit groups of the joint.
-void Reduce_Explicit_Groups(Row_Pass* p, bool column)
+// One explicit group of one side of the plate (column flange and web, or end plate and beam web).
+struct Explicit_Group {
+    bool column;
+    int g;          // index in the side's group arrays
+    int first, last;
+};
+
+// The explicit groups of a side whose components were computed.
+void Collect_Explicit_Groups(const Row_Pass* p, bool column, std::vector<Explicit_Group>* out)
 {
-    Joint_Side_Result_Record* r = p->r;
-    const double* main_value = column ? r->F_t_fc_Rd_group : r->F_t_ep_Rd_group;
-    const double* second_value = column ? r->F_t_wc_Rd_group : r->F_t_wb_Rd_group;
-    const int* first = column ? r->fc_group_first : r->ep_group_first;
-    const int* last = column ? r->fc_group_last : r->ep_group_last;
+    const Joint_Side_Result_Record* r = p->r;
     const int gk_main = column ? 4 : 5, gk_second = column ? 3 : 8;
     if (!Computed(r, gk_main) && !Computed(r, gk_second)) return;
-    bool any = false;
-    for (int g = 0; g + 1 < p->n_t; ++g) any = any || main_value[g] > 0.001;
-    if (!any) return;
-    Print_Group_Heading(p, column);
-    for (int g = 0; g + 1 < p->n_t; ++g) {
-        if (main_value[g] < 0.001) continue;
-        if (Print_IR(p) && p->first_pass) Printf_OLI(p->print->list, "%s╬HGruppe %d\n", OLI_Line_Prefix, g + 1);
-        const int a = std::max(0, first[g]), b = std::min(last[g], p->n - 1);
+    const double* main_value = column ? r->F_t_fc_Rd_group : r->F_t_ep_Rd_group;
+    const int* first = column ? r->fc_group_first : r->ep_group_first;
+    const int* last = column ? r->fc_group_last : r->ep_group_last;
+    const int count = std::clamp(column ? r->fc_group_count : r->ep_group_count, 0, SIDE_RESULT_GROUPS);
+    for (int g = 0; g < count; ++g)
+        if (main_value[g] > 0.001 && first[g] >= 0 && first[g] < p->n) out->push_back({column, g, first[g], last[g]});
+}
+
+// 6.2.7.2(8) with the explicit groups of both sides, taken row by row from the top: in the order of
+// their last row (for one last row the shorter group first, the column before the plate), so that
+// a row is limited by every group of either side that ends with it once the rows above it have
+// their final values.
+void Reduce_Explicit_Groups(Row_Pass* p)
+{
+    Joint_Side_Result_Record* r = p->r;
+    std::vector<Explicit_Group> groups;
+    Collect_Explicit_Groups(p, true, &groups);
+    Collect_Explicit_Groups(p, false, &groups);
+    if (groups.empty()) return;
+    std::stable_sort(groups.begin(), groups.end(), [](const Explicit_Group& a, const Explicit_Group& b) {
+        if (a.last != b.last) return a.last < b.last;
+        if (a.first != b.first) return a.first > b.first;
+        return a.column && !b.column;
+    });
+    int headed = -1;   // the side whose heading was printed last
+    for (const Explicit_Group& grp : groups) {
+        const bool column = grp.column;
+        if (headed != int(column)) {
+            if (headed >= 0 && Print_IR(p) && p->first_pass) Add_OLI_Para_Space(0.3);
+            Print_Group_Heading(p, column);
+            headed = int(column);
+        }
+        if (Print_IR(p) && p->first_pass)
+            Printf_OLI(p->print->list, "%s╬HGruppe %d\n", OLI_Line_Prefix, grp.g + 1);
+        const double main_value = column ? r->F_t_fc_Rd_group[grp.g] : r->F_t_ep_Rd_group[grp.g];
+        const double second_value = column ? r->F_t_wc_Rd_group[grp.g] : r->F_t_wb_Rd_group[grp.g];
+        const int a = std::max(0, grp.first), b = std::min(grp.last, p->n - 1);
         for (int i = a; i <= b; ++i) {
             const double S = Row_Sum(r, a, i);
             Print_Group_Sum(p, i, a, S, true);
             if (column) {
-                if (Computed(r, 3)) Reduce_Row(p, i, 3, second_value[g], S, GROUP_FORMULA[0]);
-                if (Computed(r, 4)) Reduce_Row(p, i, 4, main_value[g], S, GROUP_FORMULA[1]);
+                if (Computed(r, 3)) Reduce_Row(p, i, 3, second_value, S, GROUP_FORMULA[0]);
+                if (Computed(r, 4)) Reduce_Row(p, i, 4, main_value, S, GROUP_FORMULA[1]);
             } else {
-                if (Computed(r, 5)) Reduce_Row(p, i, 5, main_value[g], S, GROUP_FORMULA[2]);
-                if (Computed(r, 8)) Reduce_Row(p, i, 8, second_value[g], S, GROUP_FORMULA[3]);
+                if (Computed(r, 5)) Reduce_Row(p, i, 5, main_value, S, GROUP_FORMULA[2]);
+                if (Computed(r, 8)) Reduce_Row(p, i, 8, second_value, S, GROUP_FORMULA[3]);
             }
         }
     }
@@ -259,8 +292,7 @@ void Reduce_By_Groups(Row_Pass* p)
         Reduce_Flag_Group(p, true);
         Reduce_Flag_Group(p, false);
     } else if (g->bolt_group_mode == 2) {
-        Reduce_Explicit_Groups(p, true);
-        Reduce_Explicit_Groups(p, false);
+        Reduce_Explicit_Groups(p);
     }
 }
 

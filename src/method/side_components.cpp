@@ -139,15 +139,27 @@ int Refuse_Component(int gk, const Joint_Record* joint, int side, const Joint_Si
 double Calc_Joint_Beta(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int P)
 {
     const Joint_Side_Record* s = &joint->geometry.side[side];
+    double beta;
     if (s->beta_j >= 0.001) {
         r->beta_j = s->beta_j;
         if (P) Printf_OLI(list, "%sÜbertragungsparameter ╗╬\\j╬r = %.2lf (Vorgabewert)\n", OLI_Line_Prefix, r->beta_j);
         return r->beta_j;
     }
+    if (joint->geometry.sides != JOINT_SIDES_BOTH) {
+        // EN 1993-1-8 5.3(8), Table 5.4: a single-sided joint puts its whole beam moment into the web
+        // panel, so beta = 1 whatever the load case; a case without moment must not drop k_1 or the
+        // reduction factor omega of the column web.
+        beta = 1.0;
+        if (P) {
+            Printf_OLI(list, "%sÜbertragungsparameter (Tabelle 5.4) ╗╬\\j╬r = %.1lf", OLI_Line_Prefix, beta);
+            Printf_OLI(list, "  für den einseitigen Anschluss\n");
+        }
+        r->beta_j = beta;
+        return beta;
+    }
     const double M_1 = r->M_node_b, M_2 = r->M_node_b2, z_2 = r->other_axis_distance;
     // The lever arm z_1 enters only the ratio z_1/z_2 of two moments: formed only for it.
     double z_1 = 0.0;
-    double beta;
     if (std::fabs(M_1) > EPS || std::fabs(M_2) > EPS) {
         const bool big_1 = std::fabs(M_1) >= 0.1, big_2 = std::fabs(M_2) > 0.1;
         bool with_r = false;

@@ -9,6 +9,9 @@
 #include "joint/joint_geometry_record.h"
 
 constexpr int SIDE_RESULT_ROWS = 20;
+// Groups of consecutive bolt rows of the column flange and of the end plate: every group of up to
+// ten rows (EN 1993-1-8 6.2.7.2(8)).
+constexpr int SIDE_RESULT_GROUPS = 45;
 // component_flags: bit n-1 basic component n computed; this bit: tension rows taken from the
 // elastic tension zone.
 constexpr int SIDE_RESULT_ELASTIC_ZONE_FLAG = 0x200000;
@@ -72,6 +75,9 @@ struct Joint_Side_Result_Record : Joint_Side_Summary_Record {
     double V_wp_Rd_joint;
     double mnv_z_compression, mnv_z_tension;
     double mnv_F_compression, mnv_F_tension;
+    // M_j,Rd of the plate by the rows in bending alone (EN 1993-1-8 6.2.7.2, no normal force) where
+    // the M-N-V interaction gives none: the stiffness's mu takes it (6.3.1(4)); 0 otherwise.
+    double M_j_Rd_bending;
 
     // Design forces (EC3 sign convention, turned over on the mirrored model).
     double N_d, M_d, V_d;
@@ -117,7 +123,7 @@ struct Joint_Side_Result_Record : Joint_Side_Summary_Record {
     double F_c_wc_Rd_lower, F_c_wc_Rd_upper;                     // 2
     double b_eff_c_wc;
     double F_t_wc_Rd;                                            // 3
-    double F_t_wc_Rd_row[SIDE_RESULT_ROWS], F_t_wc_Rd_group[SIDE_RESULT_ROWS];
+    double F_t_wc_Rd_row[SIDE_RESULT_ROWS], F_t_wc_Rd_group[SIDE_RESULT_GROUPS];
     double b_eff_t_wc;
     double F_t_fc_Rd, l_eff_fc;                                  // 4
     int fc_group_flag[SIDE_RESULT_ROWS];
@@ -125,8 +131,9 @@ struct Joint_Side_Result_Record : Joint_Side_Summary_Record {
     double l_eff_fc_row[SIDE_RESULT_ROWS];
     double l_eff_fc_stiff_row[SIDE_RESULT_ROWS], psi_fc_row[SIDE_RESULT_ROWS];
     double m2_fc_row[SIDE_RESULT_ROWS], m_fc_row[SIDE_RESULT_ROWS];
-    double l_eff_fc_group[SIDE_RESULT_ROWS], F_t_fc_Rd_group[SIDE_RESULT_ROWS];
-    int fc_group_first[SIDE_RESULT_ROWS], fc_group_last[SIDE_RESULT_ROWS];
+    int fc_group_count;                                          // groups of the column flange
+    double l_eff_fc_group[SIDE_RESULT_GROUPS], F_t_fc_Rd_group[SIDE_RESULT_GROUPS];
+    int fc_group_first[SIDE_RESULT_GROUPS], fc_group_last[SIDE_RESULT_GROUPS];
     double F_t_ep_Rd, l_eff_ep;                                  // 5
     int ep_group_flag[SIDE_RESULT_ROWS];
     double F_t_ep_Rd_row[SIDE_RESULT_ROWS];
@@ -134,12 +141,13 @@ struct Joint_Side_Result_Record : Joint_Side_Summary_Record {
     double l_eff_ep_stiff_row[SIDE_RESULT_ROWS], psi_ep_row[SIDE_RESULT_ROWS];
     double m2_ep_row[SIDE_RESULT_ROWS], m_ep_row[SIDE_RESULT_ROWS];
     int row_type[SIDE_RESULT_ROWS];
-    double l_eff_ep_group[SIDE_RESULT_ROWS], F_t_ep_Rd_group[SIDE_RESULT_ROWS];
-    int ep_group_first[SIDE_RESULT_ROWS], ep_group_last[SIDE_RESULT_ROWS];
+    int ep_group_count;                                          // groups of the end plate
+    double l_eff_ep_group[SIDE_RESULT_GROUPS], F_t_ep_Rd_group[SIDE_RESULT_GROUPS];
+    int ep_group_first[SIDE_RESULT_GROUPS], ep_group_last[SIDE_RESULT_GROUPS];
     double F_t_cleat_Rd;                                         // 6
     double F_c_fb_Rd_lower, F_c_fb_Rd_upper;                     // 7
     double F_t_wb_Rd;                                            // 8
-    double F_t_wb_Rd_row[SIDE_RESULT_ROWS], F_t_wb_Rd_group[SIDE_RESULT_ROWS];
+    double F_t_wb_Rd_row[SIDE_RESULT_ROWS], F_t_wb_Rd_group[SIDE_RESULT_GROUPS];
     double F_t_pl_Rd, F_c_pl_Rd;                                 // 9
     double F_t_Rd_row_bolts;                                     // 10
     double F_v_Rd_row_bolts;                                     // 11

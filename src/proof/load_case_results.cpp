@@ -175,6 +175,7 @@ void Copy_Returned_Side_Results(const Joint_Side_Summary_Record* m, Joint_Side_S
     c->V_j_Rd = m->V_ep_Rd > 0.001 && m->V_ep_Rd < m->V_j_Rd ? m->V_ep_Rd : m->V_j_Rd;
     c->U_Bolt_Shear = m->U_Bolt_Shear;
     c->U_Bolt_Shear_Leg2 = m->U_Bolt_Shear_Leg2;
+    c->V_j_b_Rd = m->V_j_b_Rd;
     c->N_j_c_Rd = m->N_j_c_Rd;
     c->V_pl_Rd = m->V_pl_Rd;
     c->U_Column_Web_Shear = m->U_Column_Web_Shear;

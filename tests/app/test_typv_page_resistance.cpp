@@ -81,8 +81,10 @@ TEST_F(Resistance_Page, CombinationLines)
 // Resistances only: exactly one line, that of the chosen row, with the record's resistances; none
 // when the chosen row is not in the display list.
 // Under the M-N-V interaction the computation determines a utilisation but no single M_j,Rd,
-// N_jt,Rd, N_jc,Rd, V_j,Rd or S_j (stored as 0): those cells show "---", never 0.0; M_c,Rd and the
-// utilisation are shown. Sample 1 has three loaded combinations.
+// N_jt,Rd, N_jc,Rd or V_j,Rd (stored as 0): those cells show "---", never 0.0; M_c,Rd, the
+// utilisation and S_j are shown (S_j of a combination whose normal force stays within 5 % of the
+// beam's N_pl,Rd, EN 1993-1-8 6.3.1(4): sample 1's three combinations carry at most 20 kN of
+// 0.05 * 5381 * 235 = 63.2 kN).
 TEST_F(Resistance_Page, UndeterminedResistancesShowDashes)
 {
     Open_Plain_Area();
@@ -91,14 +93,14 @@ TEST_F(Resistance_Page, UndeterminedResistancesShowDashes)
     ASSERT_EQ(r.loads_given, 1);
     ASSERT_EQ(r.loads.count, 3);
     Table(1);
-    EXPECT_EQ(Count_Texts("---"), 3 * 5);
+    EXPECT_EQ(Count_Texts("---"), 3 * 4);
     int zero_fields = 0, fields = 0;
     for (const View_Area_Item_Record* f : Items(VIEW_ITEM_FLOAT_EDIT)) {
         ++fields;
         if (std::abs(*f->number) <= 0.001) ++zero_fields;
     }
     EXPECT_EQ(zero_fields, 0);
-    EXPECT_EQ(fields, 3 * 3);  // number, M_c,Rd and U of each combination
+    EXPECT_EQ(fields, 3 * 4);  // number, M_c,Rd, U and S_j of each combination
     const double* M_c = Get_TypV_IM_Resistance_Values(RESISTANCE_M_C);
     EXPECT_GT(M_c[0], 100.0);
 }

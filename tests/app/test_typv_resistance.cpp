@@ -3,6 +3,7 @@
 // named with the check that limits it and printed beside the component method's value.
 #include "typv_fixture.h"
 
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <vector>
@@ -48,7 +49,8 @@ bool Carries(TypV_IM_Record *r, const Action &a, double x)
     return r->error_flag == 0 && r->max_utilisation <= 1.0;
 }
 
-// Every resistance the run states is carried at 99 % and not at 101 %; returns how many it states.
+// Every resistance the run states is stated to 0.1 kN or kNm, carried at exactly that value and
+// not carried 0.5 % above it; returns how many it states.
 int Check_Stated_Resistances(TypV_IM_Record *r)
 {
     Compute_Resistances(r);
@@ -58,8 +60,9 @@ int Check_Stated_Resistances(TypV_IM_Record *r)
     for (size_t i = 0; i < std::size(Actions); ++i) {
         if (stated[i] <= 0.001) continue;
         ++count;
-        EXPECT_TRUE(Carries(r, Actions[i], 0.99 * stated[i])) << Actions[i].name << " = " << stated[i];
-        EXPECT_FALSE(Carries(r, Actions[i], 1.01 * stated[i])) << Actions[i].name << " = " << stated[i];
+        EXPECT_NEAR(stated[i] * 10.0, std::round(stated[i] * 10.0), 1e-6) << Actions[i].name << " = " << stated[i];
+        EXPECT_TRUE(Carries(r, Actions[i], stated[i])) << Actions[i].name << " = " << stated[i];
+        EXPECT_FALSE(Carries(r, Actions[i], 1.005 * stated[i])) << Actions[i].name << " = " << stated[i];
     }
     return count;
 }
@@ -140,8 +143,8 @@ struct Listed : TypV_Test {
 // accept is half the beam's plastic shear resistance (EN 1993-1-1 6.2.8: above it the bending
 // resistance is reduced, and the proofs with loads take V_Ed <= 0.5 V_pl,Rd):
 //   A_v = A - 2 b t_f + (t_w + 2 r) t_f = 5381 - 2*150*10.7 + (7.1 + 2*15)*10.7 = 2568.0 mm²
-//   V_pl,Rd = A_v f_y / (sqrt(3) gamma_M0) = 2568.0 * 235 / 1.7321 = 348.4 kN;  0.5 V_pl,Rd = 174.2 kN
-// (a utilisation up to 1.001 still counts as 1, so the accepted value may lie 0.1 % above).
+//   V_pl,Rd = A_v f_y / (sqrt(3) gamma_M0) = 2568.0 * 235 / 1.7321 = 348.41 kN;  0.5 V_pl,Rd = 174.21 kN,
+// stated rounded down to 174.2 kN (a proof counts U up to 1.001 as 1, the stated value stays below).
 // The component method's V_j,Rd beside it is the smaller of the web weld (EN 1993-1-8 4.5.3.3,
 // a_w = 4 mm on both faces of the straight web h - 2 t_f - 2 r = 300 - 21.4 - 30 = 248.6 mm):
 //   f_vw,d = f_u / (sqrt(3) beta_w gamma_M2) = 360 / (1.7321*0.8*1.25) = 207.85 N/mm²
@@ -159,8 +162,7 @@ TEST_F(Listed, SpliceShearIsHalfThePlasticShearResistance)
     record.connection_type = 1;
     Init_Load_Cases(&record.loads, 1, LOAD_KIND_NONE);
     const std::string text = Compute_Listed();
-    EXPECT_GE(record.V_j_Rd, 174.2 * 0.999);
-    EXPECT_LE(record.V_j_Rd, 174.2 * 1.002);
+    EXPECT_NEAR(record.V_j_Rd, 174.2, 1e-9);
     const std::string summary = text.substr(text.rfind("Endergebnis"));
     EXPECT_NE(summary.find(",  Komponentenmethode 407.5 kN\n"), std::string::npos) << summary;
     EXPECT_NE(summary.find("begrenzt durch U╬\\pl╬r: Ausnutzung aus Schub (plastisch)\n"), std::string::npos) << summary;

@@ -87,6 +87,42 @@ TEST_F(Column_Flange, GroupOfDistantRowsTakesTheEndRowLength)
   EXPECT_NEAR(r.L_Eff_Group[0], std::min(cp, nc), 1e-9);
 }
 
+// Five rows with pitches 85, 175, 175, 85 mm (an end plate extended at both flanges): the column
+// flange knows no beam flange, so every group of consecutive rows forms, across the large pitches
+// too (EN 1993-1-8 6.2.7.2(8), Table 6.4), ten groups in all. Lengths for mode 1 (the smaller sum,
+// here the non-circular one; 2m + 0.625e = 86.575 mm): the top row of a group
+// min(2m + 0.625e + 0.5p, p), an inner row the mean of its pitches, the last row
+// 2m + 0.625e + 0.5p with the pitch beside it:
+//   rows 1-5: 85 + 130 + 175 + 130 + (86.575 + 42.5) = 649.075
+//   rows 2-4: min(86.575 + 87.5, 175) + 175 + (86.575 + 87.5) = 523.15
+// and the row's smallest length (Table 6.11) takes every group: row 2 as the last row of rows 1-2,
+// 86.575 + 42.5 = 129.075 mm, below its 130 mm as the inner row of rows 1-3.
+TEST_F(Column_Flange, EveryGroupOfConsecutiveRowsAcrossLargePitches)
+{
+  r.N = r.N_G = 5;
+  const double pitch[4] = {85, 175, 175, 85};
+  for (int i = 0; i < 4; ++i) r.P[i] = pitch[i];
+  for (int i = 0; i < 5; ++i) r.Bolts_Per_Row[i] = 2;
+  r.Auto_Groups = 1;
+  r.Group_Mode = 2;
+  ASSERT_EQ(Check_GK4_Column_Flange(&r, nullptr, 0, 0), 0);
+  EXPECT_EQ(Calc_GK4_Column_Flange(&r, nullptr, 0), 0);
+  int groups = 0;
+  while (groups < GK4_MAX_GROUPS && r.Group_First[groups] >= 0) ++groups;
+  EXPECT_EQ(groups, 10);
+  const double end = 2 * m + 0.625 * e;
+  auto length = [&](int first, int last) {
+    for (int g = 0; g < groups; ++g)
+      if (r.Group_First[g] == first && r.Group_Last[g] == last) return r.L_Eff_Group[g];
+    return -1.0;
+  };
+  EXPECT_NEAR(length(0, 4), 85 + 130 + 175 + 130 + (end + 42.5), 1e-9);
+  EXPECT_NEAR(length(1, 3), std::min(end + 87.5, 175.0) + 175 + (end + 87.5), 1e-9);
+  EXPECT_NEAR(length(3, 4), 85 + (end + 42.5), 1e-9);
+  EXPECT_NEAR(end, 86.575, 1e-9);
+  EXPECT_NEAR(r.L_Eff_Min[1], end + 42.5, 1e-9);
+}
+
 // The table of groups names the column flange's resistance F_t,fc,Rd, not the end plate's.
 TEST_F(Column_Flange, GroupTableIsLabelledAsTheColumnFlange)
 {

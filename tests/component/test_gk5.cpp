@@ -125,13 +125,25 @@ TEST_F(End_Plate, FlushPlateGroups)
   const double cp_123 = (M_PI * m + p) + 2 * p + (M_PI * m + p);
   const double nc_123 = (0.5 * p + a_1 * m - (2 * m + 0.625 * e)) + p + (2 * m + 0.625 * e + 0.5 * p);
   const double F_123 = std::min(T_Stub(std::min(cp_123, nc_123), nc_123, m, e, 3), 2 * f_vw_d * 3 * std::min(cp_123, nc_123));
+  // Group 2-3 (every group of consecutive rows, EN 1993-1-8 6.2.7.2(8)): row 2 at its top takes
+  // the smaller of the end-row lengths of a group and the inner-row ones, min(pi m + p, 2p) and
+  // min(2m + 0.625 e + 0.5 p, p); row 3 is its end row.
+  const double cp_23 = std::min(M_PI * m + p, 2 * p) + (M_PI * m + p);
+  const double nc_23 = std::min(2 * m + 0.625 * e + 0.5 * p, p) + (2 * m + 0.625 * e + 0.5 * p);
+  const double F_23 = std::min(T_Stub(std::min(cp_23, nc_23), nc_23, m, e, 2), 2 * f_vw_d * 3 * std::min(cp_23, nc_23));
   EXPECT_NEAR(r.F_Group[0], F_12, 1e-3);
   EXPECT_NEAR(r.F_Group[1], F_123, 1e-3);
+  EXPECT_NEAR(r.F_Group[2], F_23, 1e-3);
   EXPECT_EQ(r.Group_First[1], 0);
   EXPECT_EQ(r.Group_Last[1], 2);
-  const bool first = F_12 / 2 <= F_123 / 3;
-  EXPECT_NEAR(r.F_Governing, first ? F_12 : F_123, 1e-3);
-  EXPECT_EQ(r.Governing_Rows, first ? 2 : 3);
+  EXPECT_EQ(r.Group_First[2], 1);
+  EXPECT_EQ(r.Group_Last[2], 2);
+  EXPECT_EQ(r.Group_First[3], -1);
+  // The governing group: the smallest resistance per row.
+  const double per_row[3] = {F_12 / 2, F_123 / 3, F_23 / 2}, F[3] = {F_12, F_123, F_23};
+  const int governing = int(std::min_element(per_row, per_row + 3) - per_row);
+  EXPECT_NEAR(r.F_Governing, F[governing], 1e-3);
+  EXPECT_EQ(r.Governing_Rows, governing == 1 ? 3 : 2);
   // Without automatic groups: one group of all rows.
   r.Auto_Groups = 0;
   Component_List list;

@@ -179,9 +179,10 @@ TEST(Column_Components, Column_Web_Tension_Rows_And_Group)
     EXPECT_NEAR(r.F_t_wc_Rd, Flange_Hand::F_wc(h.l_group()), 0.5 * kN);
 }
 
-// Automatic groups, mode 2: the groups grow from row 1, rows 1-2 (l_eff = 100 + (2m + 0.625e + 50)
-// = 236.6 mm, cp 382.0) and rows 1-3 (326.6 mm); the web takes each group's length:
-// F_wc(236.6) = 357.8 kN, F_wc(326.6) = 411.2 kN; the side keeps the last, the rows are not limited.
+// Automatic groups, mode 2: every group of consecutive rows, rows 1-2 (l_eff = 100 + (2m + 0.625e +
+// 50) = 236.6 mm, cp 382.0), rows 1-3 (326.6 mm) and rows 2-3 (pitch 90: 90 + (2m + 0.625e + 45) =
+// 221.6 mm); the web takes each group's length: F_wc(236.6) = 357.8 kN, F_wc(326.6) = 411.2 kN,
+// F_wc(221.6) = 345.6 kN; the side keeps the group of all rows, the rows are not limited.
 TEST(Column_Components, Column_Web_Tension_Automatic_Groups)
 {
     const Flange_Hand h;
@@ -198,6 +199,13 @@ TEST(Column_Components, Column_Web_Tension_Automatic_Groups)
     EXPECT_NEAR(r.l_eff_fc_group[1], h.l_group(), 0.05);
     EXPECT_NEAR(r.F_t_wc_Rd_group[0], Flange_Hand::F_wc(l_12), 0.5 * kN);
     EXPECT_NEAR(r.F_t_wc_Rd_group[1], Flange_Hand::F_wc(h.l_group()), 0.5 * kN);
+    EXPECT_EQ(r.fc_group_count, 3);
+    EXPECT_EQ(r.fc_group_first[2], 1);
+    EXPECT_EQ(r.fc_group_last[2], 2);
+    const double l_23 = 90.0 + (2.0 * h.m + 0.625 * h.e + 45.0);
+    EXPECT_NEAR(r.l_eff_fc_group[2], l_23, 0.05);
+    EXPECT_NEAR(Flange_Hand::F_wc(l_23) / kN, 345.6, 0.05);
+    EXPECT_NEAR(r.F_t_wc_Rd_group[2], Flange_Hand::F_wc(l_23), 0.5 * kN);
     EXPECT_NEAR(r.F_t_wc_Rd, r.F_t_wc_Rd_group[1], 1e-9);
     for (int i = 0; i < 3; ++i) EXPECT_NEAR(r.F_t_wc_Rd_row[i], Flange_Hand::F_wc(h.l_row()), 0.5 * kN) << i;
 }

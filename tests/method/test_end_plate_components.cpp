@@ -651,7 +651,7 @@ TEST(End_Plate_Components, Beam_Web_Rows_Limited_By_Their_Group)
         k.r->l_eff_ep_group[0] = row.group_kN * kN / f;
         k.r->ep_group_first[0] = 1;
         k.r->ep_group_last[0] = 2;
-        for (int g = 1; g < 3; ++g) k.r->ep_group_first[g] = k.r->ep_group_last[g] = -1;
+        k.r->ep_group_count = 1;
         ASSERT_EQ(k.GK8(), 0);
         EXPECT_NEAR(k.r->F_t_wb_Rd_group[0] / kN, row.group_kN, 1e-6);
         EXPECT_NEAR(k.r->F_t_wb_Rd / kN, row.group_kN, 1e-6);

@@ -379,6 +379,7 @@ TEST(Joint_Resistance, Group_Rows_And_Explicit_Groups)
     r->F_t_ep_Rd_group[0] = 300.0 * kN;
     r->ep_group_first[0] = 0;
     r->ep_group_last[0] = 1;
+    r->ep_group_count = 1;
     k.Rows();
     EXPECT_NEAR(k.Out().F_tr_Rd[1] / kN, 100.0, 1e-9);
     // bolt_group_mode 1: no group step.
@@ -399,20 +400,38 @@ TEST(Joint_Resistance, Beta_j_Cases)
         {100e6, 0.05, 0.0, 1.0},      // M_j2 within 0.1: beta 1
         {0.05, 100e6, 0.0, 1.0},      // M_j1 within 0.1, M_j2 not: beta 1
     };
+    // EN 1993-1-8 5.3(9) for a two-sided joint (beam moments on both sides of the column).
     for (const Row& row : rows) {
         Resistance_Case k;
         Set_One_Row(&k.c);
+        k.c.g->sides = JOINT_SIDES_BOTH;
         k.R()->M_node_b = row.M1;
         k.R()->M_node_b2 = row.M2;
         k.R()->other_axis_distance = row.z2;
         k.Sync();
         EXPECT_NEAR(Calc_Joint_Beta(k.joint.get(), 0, &k.lc->side[0], nullptr, 0), row.beta, 1e-12) << row.M2;
     }
-    // Table 5.4: no side moments but a beam moment of 50 kNm gives 1; a preset of 0.001 is taken.
+    // Table 5.4, two-sided: no side moments but a beam moment of 50 kNm gives 1, balanced (none) 0.
+    {
+        Resistance_Case b;
+        b.c.g->sides = JOINT_SIDES_BOTH;
+        b.R()->M_d = 50e6;
+        b.Sync();
+        EXPECT_DOUBLE_EQ(Calc_Joint_Beta(b.joint.get(), 0, &b.lc->side[0], nullptr, 0), 1.0);
+        b.R()->M_d = 0.0;
+        b.Sync();
+        EXPECT_DOUBLE_EQ(Calc_Joint_Beta(b.joint.get(), 0, &b.lc->side[0], nullptr, 0), 0.0);
+    }
+    // Table 5.4, single-sided: beta = 1 whatever the loads, a case without moment included; a
+    // preset of 0.001 is taken.
     Resistance_Case k;
-    k.R()->M_d = 50e6;
-    k.Sync();
-    EXPECT_DOUBLE_EQ(Calc_Joint_Beta(k.joint.get(), 0, &k.lc->side[0], nullptr, 0), 1.0);
+    for (const double M : {50e6, 0.0, -0.05}) {
+        k.R()->M_d = M;
+        k.R()->M_node_b = M;
+        k.R()->M_node_b2 = 0.0;
+        k.Sync();
+        EXPECT_DOUBLE_EQ(Calc_Joint_Beta(k.joint.get(), 0, &k.lc->side[0], nullptr, 0), 1.0) << M;
+    }
     k.joint->geometry.side[0].beta_j = 0.001;
     EXPECT_DOUBLE_EQ(Calc_Joint_Beta(k.joint.get(), 0, &k.lc->side[0], nullptr, 0), 0.001);
     k.joint->geometry.side[0].beta_j = 0.0009;
@@ -420,6 +439,7 @@ TEST(Joint_Resistance, Beta_j_Cases)
     // With lever arms: beta = |1 - (M2/M1) z1/z2| with z1 of this side (244.65 for the one-row plate).
     Resistance_Case w;
     Set_One_Row(&w.c);
+    w.c.g->sides = JOINT_SIDES_BOTH;
     w.R()->M_node_b = 100e6;
     w.R()->M_node_b2 = 50e6;
     w.R()->other_axis_distance = 489.3;
@@ -483,6 +503,121 @@ TEST(Joint_Resistance, MNV_Equals_Ordinary_Route_Where_It_Does_Not_Bind)
     EXPECT_EQ(m.Out().M_j_Rd, 0.0);
     EXPECT_EQ(m.Out().V_j_Rd, 0.0);
     EXPECT_NEAR(m.Out().F_tr_Rd[0], h.F_ep1(), 1.0);
+}
+
+// The M-N-V distribution under axial tension keeps every row and group limit that the component
+// method applies (EN 1993-1-8 6.2.7.2(6) and (8)): three rows of 207.6 kN on the column flange,
+// 100 mm apart about the beam's centroid (z = 100, 0, -100 mm: the tension N at the centroid needs
+// F_1 = F_3 without compression), groups of consecutive rows with the column web in tension below
+// the flange:
+//   a) web groups 1-2 and 2-3 286.1 kN, 1-3 318.1 kN (flange 350.1 and 498.5): F_1 = F_3 = 159.05,
+//      N_j,t = 318.1 kN;
+//   b) web groups 1-2 and 2-3 150 kN, 1-3 600 kN: F_1 = F_3 = 150, F_2 = 0, N_j,t = 300 kN (the group
+//      of rows 2-3, which does not start at the first row, binds; without it row 3 would take
+//      207.6 kN against a compression force of 100 * 57.6 / 144.65 = 39.8 kN: 317.8 kN).
+// U = N / N_j,t for N = 150 kN.
+TEST(Joint_Resistance, MNV_Tension_Keeps_Every_Group_Of_Both_Column_Components)
+{
+    struct Case {
+        double web[3];      // groups 1-2, 1-3, 2-3 (kN)
+        double N_j_t;       // kN
+    } cases[] = {{{286.1, 318.1, 286.1}, 318.1}, {{150.0, 600.0, 150.0}, 300.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.N_j_t);
+        Resistance_Case k;
+        Joint_Side_Result_Record* r = k.R();
+        k.c.g->side[0].rows = 3;
+        k.c.g->side[0].bolts_per_row = 2;
+        k.c.g->opt_mnv_interaction = 1;
+        k.c.g->opt_auto_bolt_groups = 1;
+        k.c.g->bolt_group_mode = 2;
+        r->tension_rows = r->tension_group_rows = 3;
+        r->shear_rows = 0;
+        const double h[3] = {244.65, 144.65, 44.65};   // above the centre of the lower flange
+        for (int i = 0; i < 3; ++i) {
+            r->row_bolts[i] = 2;
+            r->row_height[i] = h[i];
+            r->F_t_fc_Rd_row[i] = 207.6 * kN;
+            r->F_t_wc_Rd_row[i] = 247.7 * kN;
+            r->F_t_ep_Rd_row[i] = 280.0 * kN;
+            r->F_t_wb_Rd_row[i] = 400.0 * kN;
+        }
+        const int first[3] = {0, 0, 1}, last[3] = {1, 2, 2};
+        const double flange[3] = {350.1, 498.5, 350.1}, plate[3] = {492.5, 696.0, 492.5};
+        r->fc_group_count = r->ep_group_count = 3;
+        for (int g = 0; g < 3; ++g) {
+            r->fc_group_first[g] = r->ep_group_first[g] = first[g];
+            r->fc_group_last[g] = r->ep_group_last[g] = last[g];
+            r->F_t_fc_Rd_group[g] = flange[g] * kN;
+            r->F_t_wc_Rd_group[g] = c.web[g] * kN;
+            r->F_t_ep_Rd_group[g] = plate[g] * kN;
+            r->F_t_wb_Rd_group[g] = 800.0 * kN;
+        }
+        r->F_c_fb_Rd_lower = r->F_c_fb_Rd_upper = 600.0 * kN;
+        k.Computed({3, 4, 5, 7, 8});
+        Profile_Record& p = r->beam_data.joint_section;
+        p.H = 300.0, p.Z_S = 150.0, p.T_FO = p.T_FU = 10.7;
+        r->N_d = -150.0 * kN;   // tension (N > 0 compression)
+        k.Sync();
+        Joint_Resistance_Print quiet{nullptr, 0, 0, 0};
+        ASSERT_EQ(Calc_Joint_NMV_Resistance(k.joint.get(), 0, &k.lc->side[0], 300.0, &quiet), 0);
+        const Joint_Side_Result_Record& out = k.Out();
+        EXPECT_NEAR(out.U_mnv, 150.0 / c.N_j_t, 1e-6);
+        // The forces at the limit load keep every limit.
+        const double* F = out.F_tr_Rd;
+        const double lambda = 1.0 / out.U_mnv;
+        EXPECT_NEAR((F[0] + F[1] + F[2]) / kN, 150.0 * lambda, 1e-3);
+        for (int i = 0; i < 3; ++i) EXPECT_LE(F[i], 207.6 * kN + 1.0);
+        for (int g = 0; g < 3; ++g) {
+            double sum = 0.0;
+            for (int i = first[g]; i <= last[g]; ++i) sum += F[i];
+            EXPECT_LE(sum, std::min(flange[g], c.web[g]) * kN + 1.0) << g;
+        }
+        // The component method's own N_j,t,Rd (6.2.7.2(8), rows from the top, each by every group
+        // that ends with it) is the same sum here.
+        k.c.g->opt_mnv_interaction = 0;
+        k.R()->load_kind = 2;
+        k.Rows();
+        EXPECT_NEAR(k.Out().N_j_t_Rd / kN, c.N_j_t, 1e-6);
+    }
+}
+
+// 6.2.7.2(8) row by row from the top with the groups of both sides (IPE 300 flush, row 10049, on an
+// HE 300 B column): rows alone 289.0, 273.5, 273.5 kN (end plate); column groups 1-2 and 2-3
+// 567.0, 1-3 687.6 kN; end-plate groups 1-2 492.5, 2-3 439.7, 1-3 696.0 kN:
+//   row 1: 289.0
+//   row 2: min(273.5, 567.0 - 289.0, 492.5 - 289.0) = 203.5
+//   row 3: min(273.5, 567.0 - 203.5, 439.7 - 203.5, 687.6 - 492.5, 696.0 - 492.5) = 195.1
+//   N_j,t,Rd = 687.6 kN, as the largest tension the limits allow. (The column's groups taken before
+// the plate's reduced row 2 would charge row 3 with 289.0 + 273.5: 617.6 kN.)
+TEST(Joint_Resistance, Groups_Of_Both_Sides_Reduce_The_Rows_From_The_Top)
+{
+    Resistance_Case k;
+    Joint_Side_Result_Record* r = k.R();
+    k.c.g->opt_auto_bolt_groups = 1;
+    k.c.g->bolt_group_mode = 2;
+    r->tension_rows = r->tension_group_rows = 3;
+    r->load_kind = 2;
+    const double plate_row[3] = {289.0, 273.5, 273.5};
+    for (int i = 0; i < 3; ++i) {
+        r->row_height[i] = 250.0 - 105.0 * i;
+        r->F_t_ep_Rd_row[i] = plate_row[i] * kN;
+        r->F_t_fc_Rd_row[i] = 352.8 * kN;
+    }
+    const int first[3] = {0, 1, 0}, last[3] = {1, 2, 2};
+    const double column[3] = {567.0, 567.0, 687.6}, plate[3] = {492.5, 439.7, 696.0};
+    r->fc_group_count = r->ep_group_count = 3;
+    for (int g = 0; g < 3; ++g) {
+        r->fc_group_first[g] = r->ep_group_first[g] = first[g];
+        r->fc_group_last[g] = r->ep_group_last[g] = last[g];
+        r->F_t_fc_Rd_group[g] = column[g] * kN;
+        r->F_t_ep_Rd_group[g] = plate[g] * kN;
+    }
+    k.Computed({4, 5});
+    k.Rows();
+    EXPECT_NEAR(k.Out().F_tr_Rd_before_compression[1] / kN, 203.5, 1e-9);
+    EXPECT_NEAR(k.Out().F_tr_Rd_before_compression[2] / kN, 195.1, 1e-9);
+    EXPECT_NEAR(k.Out().N_j_t_Rd / kN, 687.6, 1e-9);
 }
 
 TEST(Joint_Resistance, MNV_Without_Forces_Solves_Nothing)

@@ -67,6 +67,65 @@ TEST(Rotational_Stiffness, Three_Rows_With_Mu_Above_Two_Thirds)
     EXPECT_NEAR(j.R().phi_j_Ed * 180.0 / M_PI, 0.38163, 1e-4);
 }
 
+// A single-sided joint shears its web panel in every case (beta = 1, EN 1993-1-8 Table 5.4): a
+// case without moment keeps k_1 and the S_j,ini of the case with moment (29474.47 kNm/rad above),
+// where dropping k_1 gave 210000 * 273.623^2 / (1/9.23373 + 1/7.39991) = 64586.4.
+TEST(Rotational_Stiffness, Single_Sided_Case_Without_Moment_Keeps_K1)
+{
+    Joint_Case j;
+    Set_Three_Rows(&j.c);
+    j.c.r->M_d = 0.0;
+    j.c.r->M_j_Rd = 150e6;
+    ASSERT_EQ(j.Run(), 0);
+    EXPECT_NEAR(j.R().S_j_ini * 1e-6, 29474.47, 0.05);
+    EXPECT_NEAR(j.R().S_j, j.R().S_j_ini, 1e-6);
+}
+
+// Under the M-N-V interaction the side has no M_j,Rd; mu takes the rows' bending resistance
+// without normal force where N_b,Ed <= 5 % N_pl,Rd (EN 1993-1-8 6.3.1(4)), N_pl,Rd = 5381 * 235 =
+// 1264.5 kN. With N_d = 4 % of it, M_j,Ed = 120 - 0.14465 * 50.58 = 112.68 kNm > 2/3 * 150:
+// mu = (1.5 * 112.68 / 150)^2.7 = 1.3849, S_j = 29474.47 / 1.3849 = 21282 kNm/rad. At 6 % no S_j
+// is given, and the list says why; without a bending resistance either, it says that (not that
+// M_j,Rd were 0).
+TEST(Rotational_Stiffness, Interaction_Case_Takes_The_Bending_Resistance_Without_Normal_Force)
+{
+    const double N_pl = 5381.0 * 235.0;
+    struct Row {
+        double N_share;
+        double M_bending;
+        double S_j;               // kNm/rad, 0: none
+        const char *line;
+    } rows[] = {
+        {0.04, 150e6, 29474.47 / std::pow(1.5 * (120.0 - 0.14465 * 0.04 * N_pl * 1e-3) / 150.0, 2.7),
+         " Biegetragfähigkeit ohne Normalkraft (Komponentenmethode): M╬\\j,Rd╬r = 150.0 kNm\n"},
+        {0.06, 150e6, 0.0, " |N╬\\b,Ed╬r| = 75.87 kN  >  5%"},
+        {0.04, 0.0, 0.0,
+         " Biegetragfähigkeit ohne Normalkraft nicht ermittelbar  ê  Rotationssteifigkeit und Verdrehung nicht ermittelbar"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.N_share);
+        Joint_Case j;
+        Set_Three_Rows(&j.c);
+        j.c.r->M_d = 120e6;
+        j.c.r->N_d = row.N_share * N_pl;
+        j.c.r->M_j_Rd = 0.0;
+        j.c.r->M_j_Rd_bending = row.M_bending;
+        j.c.r->U_mnv = 0.7;
+        Set_OLI_Plain_Marks(1);
+        Restart_OLI_Writer();
+        List_Capture list;
+        ASSERT_EQ(j.Run(list.file, 1), 0);
+        const std::string text = list.Text();
+        Set_OLI_Plain_Marks(0);
+        EXPECT_NEAR(j.R().S_j_ini * 1e-6, 29474.47, 0.05);
+        EXPECT_NEAR(j.R().S_j * 1e-6, row.S_j, 0.5);
+        if (row.S_j > 0.0) {
+            EXPECT_NEAR(j.R().phi_j_Ed, (120e6 - 144.65 * j.c.r->N_d) / j.R().S_j, 1e-12);
+        }
+        EXPECT_NE(text.find(In_List(row.line)), std::string::npos) << text;
+    }
+}
+
 TEST(Rotational_Stiffness, Mu_Limits)
 {
     struct Row {
@@ -124,7 +183,8 @@ TEST(Rotational_Stiffness, Sum_Lines_Normal_Force_Note_And_Equivalent_Stiffness)
     Joint_Case j;
     Set_Three_Rows(&j.c);
     j.c.r->M_d = 120e6;
-    j.c.r->M_d2 = 120e6;      // M = M_2: no shear in the column web panel, k_1 is not formed
+    j.c.g->sides = JOINT_SIDES_BOTH;
+    j.c.r->M_d2 = 120e6;      // two-sided, M = M_2: no shear in the column web panel, k_1 is not formed
     j.c.r->N_d = 0.06 * 5381.0 * 235.0;   // 6 % of N_pl,Rd = A f_y / gamma_M0
     j.c.r->M_j_Rd = 150e6;
     Set_OLI_Plain_Marks(1);

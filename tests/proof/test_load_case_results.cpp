@@ -105,6 +105,7 @@ TEST(CopyBack, ShearResistanceTakesTheSmallerEndPlateValue)
         Proof_Joint model, caller;
         model.Summary(0)->V_j_Rd = c.V_j;
         model.Summary(0)->V_ep_Rd = c.V_ep;
+        model.Summary(0)->V_j_b_Rd = 90e3;   // the bolts of a cleat's second leg
         model.Summary(0)->U_Side = 0.6;
         model.Summary(0)->Splice_Web.U_Section = 0.4;
         model.Summary(0)->Splice_Web.N_Part = 5e3;   // not returned
@@ -114,6 +115,7 @@ TEST(CopyBack, ShearResistanceTakesTheSmallerEndPlateValue)
         model.j.input_state = 1;
         Copy_Back_Joint_Results(&model.j, &caller.j);
         EXPECT_EQ(caller.Summary(0)->V_j_Rd, c.caller);
+        EXPECT_EQ(caller.Summary(0)->V_j_b_Rd, 90e3);
         EXPECT_EQ(model.Summary(0)->V_j_Rd, c.V_j);
         EXPECT_EQ(caller.Summary(0)->U_Side, 0.6);
         EXPECT_EQ(caller.Summary(0)->Splice_Web.U_Section, 0.4);
