@@ -50,6 +50,9 @@ const Unit_Case Unit_Cases[6] = {
 
 const char *P() { return OLI_Line_Prefix; }
 
+// Tab stops of the lines of the catalogue row and of the parts' grades: the label, its values.
+const double ROW_TABS[2] = {6.0, 15.0};
+
 std::string Trimmed(const char *text)
 {
     char buffer[LOAD_CASE_LABEL_SIZE + 32];
@@ -110,8 +113,7 @@ void Print_Row(FILE *f, const TypV_IM_Record *r)
     Printf_OLI(f, "%s%s,  Stahlgüte %s,  Festigkeitsklasse der Schrauben %.1lf\n", P(),
                r->connection_type == 0 ? "Träger-Stützenverbindung" : "Trägerstoß", grade_name.c_str(),
                c >= 0 && c < 10 ? Bolt_Class_Values[c] : 0.0);
-    const double tabs[2] = {6.0, 15.0};
-    Set_OLI_Para_Tabs(2, nullptr, tabs, 2);
+    Set_OLI_Para_Tabs(2, nullptr, ROW_TABS, 2);
     Printf_OLI(f, "%s%5d: \xCEtTrägerprofil %s,  Schraubengröße %s,  Anschluss mit %s\n", P(), row.id, row.profile,
                row.bolt, Get_TypV_IM_Arrangement_Text(row.code));
     Printf_OLI(f, "%s \xCEtStirnplatte: \xCEtt\xCE\\p\xCEr = %.0lf mm,  b\xCE\\p\xCEr = %.0lf mm,  h\xCE\\p\xCEr = %.0lf mm",
@@ -140,28 +142,46 @@ void Print_Row(FILE *f, const TypV_IM_Record *r)
     Printf_OLI(f, "%s     \xCEtKehlnähte: \xCEta\xCE\\f\xCEr = %.0lf mm,  a\xCE\\w\xCEr = %.0lf mm\n", P(), row.a_f, row.a_w);
 }
 
-// The joint is computed with one grade for all its parts: the column's own grade of the input
-// file is named where it is another.
-void Print_Column_Grade(FILE *f, const TypV_IM_Record *r)
+// One part's grade as the computation takes it: the grade (or "Stahlparameter" for the engineer's
+// values) with f_y and f_u of the part's thickness range (EN 1993-1-1 Table 3.1), and whose grade
+// it is.
+void Print_Part_Grade(FILE *f, const char *part, const Material_Record &m, const char *source)
 {
-    const Material_Record &own = r->column.Material;
-    const std::string joint = Grade_Name(r->grade_index);
-    if (own.User_Values)
-        Printf_OLI(f, "%sStahlgüte der Stütze in der Eingabedatei: f\xCE\\y\xCEr = %.0lf N/mm², f\xCE\\u\xCEr = %.0lf N/mm²;"
-                      " gerechnet wird mit der Stahlgüte des Anschlusses %s.\n", P(), own.Fy_40, own.Fu_40, joint.c_str());
-    else if (own.Grade_Index != r->grade_index)
-        Printf_OLI(f, "%sStahlgüte der Stütze in der Eingabedatei: %s; gerechnet wird mit der Stahlgüte des Anschlusses %s.\n",
-                   P(), Grade_Name(own.Grade_Index).c_str(), joint.c_str());
-    else
-        Printf_OLI(f, "%sFür die Stütze gilt die Stahlgüte des Anschlusses (%s).\n", P(), joint.c_str());
+    const std::string name = m.User_Values ? "Stahlparameter" : Grade_Name(m.Grade_Index);
+    Printf_OLI(f, "%s \xCEt%s: \xCEt%s,  f\xCE\\y\xCEr = %.0lf N/mm²,  f\xCE\\u\xCEr = %.0lf N/mm²  (%s)\n", P(), part,
+               name.c_str(), m.Fy, m.Fu, source);
 }
 
-void Print_Column(FILE *f, TypV_IM_Record *r)
+// The grade of each part as the built joint holds it: beam and end plate take the joint's grade,
+// the column its own from the input (the joint's where the input names none), the column's
+// stiffeners the weaker of the column's and the joint's.
+void Print_Part_Grades(FILE *f, const TypV_IM_Record *r, const Joint_Record *j)
+{
+    Material_Record column_grade;
+    const bool own = Get_TypV_IM_Column_Grade(r, &column_grade) != 0;
+    const Joint_Side_Record &s = j->geometry.side[0];
+    const Joint_Column_Record &c = j->geometry.column;
+    const char *joint = "Stahlgüte des Anschlusses";
+    Set_OLI_Para_Tabs(2, nullptr, ROW_TABS, 2);
+    Printf_OLI(f, "%sGerechnet wird mit den Stahlgüten:\n", P());
+    Print_Part_Grade(f, "Träger", s.beam.Material, joint);
+    Print_Part_Grade(f, "Stirnplatte", s.end_plate.Material, joint);
+    Print_Part_Grade(f, "Stütze", c.profile.Material,
+                     own ? "Eingabe der Stütze" : "Stahlgüte des Anschlusses, die Eingabe der Stütze nennt keine");
+    if (c.stiffeners)
+        Print_Part_Grade(f, "Stegsteifen", c.stiffener_plate.Material,
+                         c.stiffener_plate.Material.Fy_40 < c.profile.Material.Fy_40
+                             ? "die kleinere der Güten von Stütze und Anschluss: die des Anschlusses"
+                             : "die kleinere der Güten von Stütze und Anschluss: die der Stütze");
+}
+
+// The column, and with a built joint the grade of each part.
+void Print_Column(FILE *f, TypV_IM_Record *r, const Joint_Record *built)
 {
     Printf_OLI(f, "%sStütze: ", P());
     Print_Profile(&r->column, f, 0, 0, 0);
-    Print_Column_Grade(f, r);
     if (r->stiffeners) Printf_OLI(f, "%shorizontale Stegsteifen\n", P());
+    if (built) Print_Part_Grades(f, r, built);
 }
 
 struct Load_Symbols {
@@ -476,19 +496,21 @@ void Calc_TypV_IM_Connection(TypV_IM_Record *r, FILE *list, bool every_result_ro
     Kept_Profile_Values_Scope kept_profiles;
     Reset_TypV_IM_Results(r, every_result_row ? r->loads.count : 1);
     Joint_Record *j = &TypV_IM_Joint;
+    Init_Joint(j);
+    // Results of an earlier computation never pass for this one's (their count may differ).
+    Free_Joint_Results(j);
+    // Built before the head, which states the grade each part is computed with; the build is silent.
+    const bool built = r->row.id != 0 && Build_TypV_IM_Joint(r, j) == 0;
     if (list) {
         Print_Title(list);
         Print_Notes(list, r);
         if (r->row.id >= 1) Print_Row(list, r);
-        if (r->connection_type == 0) Print_Column(list, r);
+        if (r->connection_type == 0) Print_Column(list, r, built ? j : nullptr);
         Print_Loads(list, r);
         Print_OLI_Remarks(list, r->print_control.remarks);
         End_OLI_Paragraph(list);
     }
-    Init_Joint(j);
-    // Results of an earlier computation never pass for this one's (their count may differ).
-    Free_Joint_Results(j);
-    if (r->row.id == 0 || Build_TypV_IM_Joint(r, j) != 0) {
+    if (!built) {
         if (list) End_OLI_Paragraph(list);
         return;
     }

@@ -12,7 +12,9 @@
 #include "app/typv_joint.h"
 #include "base/datafile.h"
 #include "fastener/bolt_tables.h"
+#include "material/material.h"
 #include "material/profil_table.h"
+#include "material/profile.h"
 #include "material/profile_library.h"
 
 namespace {
@@ -35,9 +37,10 @@ std::string Trimmed(const char *name)
 
 struct Size {
     std::string field;   // what the message names
-    double value;        // mm
+    double value;        // in the unit
     bool positive;       // 0 itself is no size
     double max;
+    const char *unit = " mm";
 };
 
 // A size outside (0 or above, max]: NaN fails both comparisons and is refused as well.
@@ -46,8 +49,8 @@ bool Check_Sizes(const std::vector<Size> &sizes, std::string *problem)
     for (const Size &s : sizes) {
         const bool low_ok = s.positive ? s.value > 0 : s.value >= 0;
         if (low_ok && s.value <= s.max) continue;
-        *problem = s.field + " = " + Shown(s.value) + " mm (zulässig: " + (s.positive ? "über " : "") + "0 bis " +
-                   Shown(s.max) + " mm)";
+        *problem = s.field + " = " + Shown(s.value) + s.unit + " (zulässig: " + (s.positive ? "über " : "") + "0 bis " +
+                   Shown(s.max) + s.unit + ")";
         return false;
     }
     return true;
@@ -83,6 +86,28 @@ bool Check_Column(const Profile_Record &c, std::string *problem)
                         {"Stütze: Ausrundung r", c.R, false, T},
                         {"Stütze: Halsnaht a", c.A_O, false, A},
                         {"Stütze: Halsnaht a", c.A_U, false, A}},
+                       problem);
+}
+
+// The engineer's own grade of the column is computed with as given (Get_TypV_IM_Column_Grade):
+// f_y and f_u for t <= 40 mm (the stiffeners) and for the column's thickest wall, E and beta_w
+// (EN 1993-1-8 Table 4.1; it divides the fillet welds' strength) within the bounds of a steel.
+bool Check_Column_Grade(const TypV_IM_Record &r, std::string *problem)
+{
+    Material_Record m;
+    if (!Get_TypV_IM_Column_Grade(&r, &m) || !m.User_Values) return true;
+    const double t = Get_Profile_Max_Thickness(&r.column);
+    Material_Record thickest;
+    Copy_Material_For_Thickness(&m, &thickest, t);
+    const std::string at_t = " (t = " + Shown(t) + " mm)";
+    const std::string f_y_t = "Stütze: Streckgrenze f_y" + at_t, f_u_t = "Stütze: Zugfestigkeit f_u" + at_t;
+    const double S = TYPV_IM_MAX_STRENGTH;
+    return Check_Sizes({{"Stütze: Streckgrenze f_y (t bis 40 mm)", m.Fy_40, true, S, " N/mm²"},
+                        {"Stütze: Zugfestigkeit f_u (t bis 40 mm)", m.Fu_40, true, S, " N/mm²"},
+                        {f_y_t.c_str(), thickest.Fy, true, S, " N/mm²"},
+                        {f_u_t.c_str(), thickest.Fu, true, S, " N/mm²"},
+                        {"Stütze: E-Modul E", m.E, true, TYPV_IM_MAX_MODULUS, " N/mm²"},
+                        {"Stütze: Korrelationsbeiwert beta_w", m.Beta_W, true, TYPV_IM_MAX_BETA_W, ""}},
                        problem);
 }
 
@@ -192,6 +217,7 @@ int Check_TypV_IM_Input(const TypV_IM_Record *r, std::string *problem)
                     Check_Profile_Name(r->row, problem) && Check_Arrangement(r->row, problem) &&
                     Check_Catalogue_Row(r, &found, problem) && Check_Sizes(Row_Sizes(r->row), problem) &&
                     Check_Row_Fields(r->row, found, problem) &&
-                    (r->connection_type != 0 || Check_Column(r->column, problem)) && Check_Loads(r->loads, problem);
+                    (r->connection_type != 0 || (Check_Column(r->column, problem) && Check_Column_Grade(*r, problem))) &&
+                    Check_Loads(r->loads, problem);
     return ok ? 0 : 1;
 }

@@ -72,6 +72,26 @@ void Set_Column(const TypV_IM_Record *r, Joint_Geometry_Record *g)
     }
 }
 
+// A column of a grade of its own: the joint's grade goes to the beam side only; the column keeps
+// the column's (EN 1993-1-1 3.2.1: each part with the f_y and f_u of its own grade and
+// thickness). The position names no grade for the stiffeners welded into the column: they take the
+// weaker of the column's and the joint's grade, which is safe whichever of the two they are made
+// of. One grade for all parts stays the joint's common grade.
+void Give_Own_Column_Grade(const TypV_IM_Record *r, Joint_Record *j)
+{
+    Material_Record grade;
+    if (r->connection_type != 0 || !Get_TypV_IM_Column_Grade(r, &grade)) return;
+    if (!grade.User_Values && grade.Grade_Index == j->material.Grade_Index) return;
+    Joint_Column_Record &c = j->geometry.column;
+    Give_Column_Grade(&grade, &c);
+    if (j->material.Fy_40 < grade.Fy_40) {
+        Copy_Material_For_Thickness(&j->material, &c.stiffener_plate.Material, c.stiffener_plate.T);
+        Copy_Material_For_Thickness(&j->material, &c.diagonal_plate.Material, c.diagonal_plate.T);
+    }
+    j->common_material = 0;
+    j->geometry.common_material_copy = 0;
+}
+
 void Set_Welds(const TypV_IM_Row_Record &row, Joint_Side_Record *s)
 {
     s->weld_flange_top.Type = s->weld_web.Type = s->weld_flange_bottom.Type = 0;
@@ -171,6 +191,18 @@ int Get_TypV_IM_Bolt_Size_Index(const char *bolt_name)
     return -1;
 }
 
+int Get_TypV_IM_Column_Grade(const TypV_IM_Record *record, Material_Record *grade)
+{
+    const Material_Record &own = record->column.Material;
+    const bool named = own.User_Values ? own.Fy_40 > 0 && own.Fu_40 > 0
+                                       : own.Grade_Index >= 0 && own.Grade_Index <= EN_GRADE_LAST_STEEL;
+    Init_Material(grade);
+    if (named) Copy_Material(&own, grade);
+    else grade->Grade_Index = record->grade_index;
+    Check_Material(grade, 0.0, nullptr, 0, nullptr);
+    return named ? 1 : 0;
+}
+
 int Build_TypV_IM_Joint(const TypV_IM_Record *r, Joint_Record *j)
 {
     const TypV_IM_Row_Record &row = r->row;
@@ -205,6 +237,7 @@ int Build_TypV_IM_Joint(const TypV_IM_Record *r, Joint_Record *j)
     Set_Geometry_Flags(g);
     Set_TypV_IM_Load_Options(j, r->loads.kind);
     Set_Joint_Plate_Materials(j);
+    Give_Own_Column_Grade(r, j);
     int result = Check_Joint_Data(g, 0, nullptr, 0, 0);
     if (r->mirrored) {
         Mirror_Side(s);

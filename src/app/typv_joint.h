@@ -11,8 +11,12 @@ int Get_TypV_IM_Bolt_Size_Index(const char *bolt_name);
 // Bolt layout of the beam side from the row: rows, pitches, edge distances, bolts and row flags
 // per row by the arrangement code (before the data check completes the row arrays).
 void Set_TypV_IM_Bolt_Rows(const TypV_IM_Row_Record &row, int code, Joint_Side_Record *side);
-// 0 when the joint's data check passes, else the check's result.
 // The joint's options that follow the load kind of the record (Load_Kind).
 void Set_TypV_IM_Load_Options(Joint_Record *joint, int load_kind);
+// The grade the column and its stiffeners are computed with, evaluated: the position's grade of
+// the column (a steel grade of the EN table, or the engineer's f_y and f_u), or the joint's where
+// the position names none. 1 for the column's own grade, 0 for the joint's.
+int Get_TypV_IM_Column_Grade(const TypV_IM_Record *record, Material_Record *grade);
+// 0 when the joint's data check passes, else the check's result.
 int Build_TypV_IM_Joint(const TypV_IM_Record *record, Joint_Record *joint);
 int Make_TypV_IM_Joint(const TypV_IM_Record *record, Joint_Record *joint);

@@ -240,14 +240,7 @@ void Draw_Drawing_Beam(const Drawing_Context* c, const Side_Frame* f, bool mirro
     const Drawing_Side_Extent& x = c->e.side[f->k];
     Stub b{};
     b.d = mirrored_half ? -f->d : f->d;
-    double gap = 0;
-    switch (s.joint_type) {
-    case JOINT_END_PLATE: gap = f->t_p; break;
-    case JOINT_FLANGE_CLEATS: gap = s.cleat_gap; break;
-    case JOINT_COVER_PLATES: gap = c->g->splice_gap / 2; break;
-    default: break;
-    }
-    b.x_e = f->x_c + b.d * (f->t_sep / 2 + gap);
+    b.x_e = f->x_c + b.d * (f->t_sep / 2 + Calc_Stub_Face_Gap(c, f));
     // The stub is the beam itself; a haunch hangs below it down to the connection's lower edge.
     b.p = &s.beam;
     // A haunch on both flanges lies on top of the beam as well: the beam starts h_v lower.
@@ -307,4 +300,14 @@ void Draw_Drawing_Beam(const Drawing_Context* c, const Side_Frame* f, bool mirro
     if (s.haunch_present && !mirrored_half && s.stiffeners > 0 && !Has_Beam_Endplate_Splice(c->g, f->k))
         Draw_Haunch_Rib(c, b, f);
     if (x.ribs && !mirrored_half) Draw_Triangular_Ribs(c, b, f);
+}
+
+double Calc_Stub_Face_Gap(const Drawing_Context* c, const Side_Frame* f)
+{
+    switch (f->s->joint_type) {
+    case JOINT_END_PLATE: return f->t_p;
+    case JOINT_FLANGE_CLEATS: return f->s->cleat_gap;
+    case JOINT_COVER_PLATES: return c->g->splice_gap / 2;
+    default: return 0.0;
+    }
 }

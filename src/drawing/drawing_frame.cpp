@@ -96,8 +96,10 @@ void Draw_Side_Elevation(const Drawing_Context* c, int k)
     if (c->e.has_column) Draw_Drawing_Stiffeners(c, &f);
     Draw_Drawing_Beam(c, &f, false);
     if (!c->e.has_column && (s.joint_type == JOINT_END_PLATE || s.joint_type == JOINT_WELDED) &&
-        c->g->sides != JOINT_SIDES_BOTH)
+        c->g->sides != JOINT_SIDES_BOTH) {
+        Draw_Welded_Splice_Depth_Chain(c, &f);
         Draw_Drawing_Beam(c, &f, true);
+    }
     Draw_Drawing_Beam_Web_Plate(c, &f);
     if (s.joint_type == JOINT_END_PLATE) {
         Draw_Drawing_End_Plates(c, &f);

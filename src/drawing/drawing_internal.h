@@ -146,10 +146,16 @@ bool Get_Inclined_Face(const Drawing_Context* c, const Side_Frame* f, Inclined_F
 void Draw_Drawing_Column(const Drawing_Context* c, const Side_Frame* f);
 void Draw_Drawing_Stiffeners(const Drawing_Context* c, const Side_Frame* f);
 void Draw_Drawing_Beam(const Drawing_Context* c, const Side_Frame* f, bool mirrored_half);
+// How far the beam stub's near end (and its haunch's face) stands off the connection line beside
+// half the separating layer: the end plate, the cleats' gap, half the cover-plate splice's gap.
+double Calc_Stub_Face_Gap(const Drawing_Context* c, const Side_Frame* f);
 void Draw_Drawing_End_Plates(const Drawing_Context* c, const Side_Frame* f);
 void Draw_Drawing_Bolts(const Drawing_Context* c, const Side_Frame* f);
 void Draw_Drawing_Bolt_Label(const Drawing_Context* c, const Side_Frame* f);
 void Draw_Drawing_Welded(const Drawing_Context* c, const Side_Frame* f);
+// The depth of a welded splice's beams at the joint (flange, web, flange), dimensioned beside the
+// far end of the side's beam before its mirrored half is drawn; nothing with a column.
+void Draw_Welded_Splice_Depth_Chain(const Drawing_Context* c, const Side_Frame* f);
 void Draw_Drawing_Cover_Splice(const Drawing_Context* c, const Side_Frame* f);
 // Flange cleats at both beam flanges with the names of their legs.
 void Draw_Drawing_Cleats(const Drawing_Context* c, const Side_Frame* f);

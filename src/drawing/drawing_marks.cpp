@@ -17,6 +17,13 @@
 
 namespace {
 
+// The end plate under a beam running over the column, measured vertically: t_p / cos alpha_b
+// (0 for a side without an end plate).
+double Plate_Under_Beam_Drop(const Side_Frame* f)
+{
+    return f->s->joint_type == JOINT_END_PLATE ? f->t_p / std::cos(f->alpha) : 0.0;
+}
+
 // The length of the beam drawn beyond the connection and the element between face and beam.
 double Connection_Element(const Drawing_Context* c, const Side_Frame* f)
 {
@@ -201,7 +208,7 @@ void Draw_Rib_Chain(const Drawing_Context* c, const Side_Frame* f)
     const double x0 = !under && s.joint_type == JOINT_END_PLATE && s.end_plate_overhang_top > 0.1
                           ? f->x_c + f->d * f->t_p
                           : f->x_c;
-    const double y_l = under && s.joint_type == JOINT_END_PLATE ? f->y_l + f->t_p / std::cos(f->alpha) : f->y_l;
+    const double y_l = under ? f->y_l + Plate_Under_Beam_Drop(f) : f->y_l;
     const double y = y_l + b_r + 0.6 * k;
     if (f->d > 0) Draw_Drawing_Dimension(c, x0 + b_r, y, x0, y, -2);
     else Draw_Drawing_Dimension(c, x0, y, x0 - b_r, y, -2);
@@ -230,13 +237,14 @@ void Draw_Inclination_Marks(const Drawing_Context* c, const Side_Frame* f)
         const double dist = std::min(0.7 * s.haunch_length, s_i);
         double x = f->x_c + f->d * dist;
         if (s.joint_type == JOINT_END_PLATE) x += f->d * f->t_p;
-        // y_l is the haunch's lower edge at the face; it rises by the haunch angle away from it.
-        // Over the column (variant 2) the section at the joint is the beam alone, so the haunch
-        // hanging from the beam's lower edge reaches h_v further down.
-        double y_v = f->y_l;
-        if (c->g->config == JOINT_FRAME_CORNER && c->g->variant == 2)
-            y_v += Calc_Haunch_Height(s.haunch_length, s.beam_angle, s.haunch_angle, nullptr, 0);
-        const double y = y_v - std::tan((s.haunch_angle - a_b) * DR_DEG) * dist;
+        // The haunch hangs from the beam's lower edge at its connection face x_e, h_v deep there,
+        // and its flange rises at alpha_v itself, whatever the beam's own inclination. Over the
+        // column (variant 2) the end plate under the beam lowers the mark by its thickness.
+        const double h_v = Calc_Haunch_Height(s.haunch_length, s.beam_angle, s.haunch_angle, nullptr, 0);
+        double y_v = f->y_u + Upper_Haunch_Height(c->g, s) + Calc_Member_Height_Inclined(&s) + h_v;
+        if (c->g->config == JOINT_FRAME_CORNER && c->g->variant == 2) y_v += Plate_Under_Beam_Drop(f);
+        const double x_e = f->x_c + f->d * (f->t_sep / 2 + Calc_Stub_Face_Gap(c, f));
+        const double y = y_v - std::tan(s.haunch_angle * DR_DEG) * (x - x_e) * f->d;
         mark(x, y, s.haunch_angle);
     }
 }

@@ -35,6 +35,13 @@ void Draw_Corner(const Corner_Weld& w, bool mirror)
 
 double Corner_Leg(double a, double phi) { return a / std::cos(phi / 2); }
 
+// The inclination of the beam's lower face at the connection: the haunch flange's alpha_v where
+// a haunch ends there, else the beam's own alpha (radians).
+double Lower_Flange_Angle(const Side_Frame* f)
+{
+    return f->s->haunch_present ? f->s->haunch_angle * DR_DEG : f->alpha;
+}
+
 // The flange and web welds of an end plate whose beam-side face is x_f; the left-hand plate
 // draws them mirrored, with the label directions 0 -> 1 and 3 -> 2.
 void Draw_End_Plate_Welds(const Drawing_Context* c, const Side_Frame* f, double x_f, bool mirror)
@@ -488,6 +495,8 @@ void Draw_Drawing_Welded(const Drawing_Context* c, const Side_Frame* f)
     const double a_1 = s.weld_flange_top.A, a_2 = s.weld_web.A, a_3 = s.weld_flange_bottom.A;
     const double d = f->d;
     const int kind = s.flange_weld_mode;
+    // The lower flange ends at the connection in the haunch's flange, at its angle alpha_v.
+    const double a_l = Lower_Flange_Angle(f);
     if (!c->e.has_column) {
         const double cp = g->intermediate_plate.T;
         if (cp > 0.1) {
@@ -505,12 +514,12 @@ void Draw_Drawing_Welded(const Drawing_Context* c, const Side_Frame* f)
             Draw_Drawing_Weld(f->x_c, f->y_u + t_fo, fct * a_1, a, PI / 2 - a);
             Draw_Drawing_Weld(f->x_c, f->y_u + t_fo, fct * a_1, PI - a, -(PI / 2 - a));
         }
-        Draw_Drawing_Weld(f->x_c, f->y_l, fct * a_3, a, PI / 2 - a);
-        Draw_Drawing_Weld(f->x_c, f->y_l, fct * a_3, PI - a, -(PI / 2 - a));
+        Draw_Drawing_Weld(f->x_c, f->y_l, fct * a_3, a_l, PI / 2 - a_l);
+        Draw_Drawing_Weld(f->x_c, f->y_l, fct * a_3, PI - a_l, -(PI / 2 - a_l));
         if (kind != 1) Draw_Drawing_Label(c, f->x_c, f->y_l, a_3, 3, kind == 2);
         if (kind == 1 || kind == 2) {
-            Draw_Drawing_Weld(f->x_c, f->y_l - t_fu, fct * a_3, 3 * PI / 2, a + PI / 2);
-            Draw_Drawing_Weld(f->x_c, f->y_l - t_fu, fct * a_3, -PI / 2, -(a + PI / 2));
+            Draw_Drawing_Weld(f->x_c, f->y_l - t_fu, fct * a_3, 3 * PI / 2, a_l + PI / 2);
+            Draw_Drawing_Weld(f->x_c, f->y_l - t_fu, fct * a_3, -PI / 2, -(a_l + PI / 2));
         }
         if (kind != 1) Draw_Drawing_Label(c, f->x_c, f->y_u + h / 2, a_2, 3, true);
         Select_Drawing_Plot(c, 0, 2);
@@ -562,10 +571,29 @@ void Draw_Drawing_Welded(const Drawing_Context* c, const Side_Frame* f)
                           d * (a + PI / 2));
         Draw_Drawing_Label(c, f->x_c + d * L / 2, f->y_u - L / 2, a_1, f->k, true);
     }
-    Draw_Drawing_Weld(f->x_c, f->y_l, Corner_Leg(a_3, PI / 2 + a), d > 0 ? 3 * PI / 2 : -PI / 2, d * (PI / 2 + a));
-    const double L3 = Corner_Leg(a_3, PI / 2 - a);
-    Draw_Drawing_Weld(f->x_c, f->y_l - t_fu, L3, d > 0 ? a : PI - a, d * (PI / 2 - a));
+    // Below the flange the corner with the column face opens by pi/2 + alpha; beyond 18 degrees
+    // of a haunch a fillet weld there would need legs far longer than its throat, and the flange
+    // is welded from the acute side instead: legs a_3 in the complementary opening.
+    if (s.haunch_present && a_l > PI / 10)
+        Draw_Drawing_Weld(f->x_c, f->y_l, a_3, d > 0 ? a_l : PI - a_l, d * (PI / 2 - a_l));
+    else
+        Draw_Drawing_Weld(f->x_c, f->y_l, Corner_Leg(a_3, PI / 2 + a_l), d > 0 ? 3 * PI / 2 : -PI / 2,
+                          d * (PI / 2 + a_l));
+    const double L3 = Corner_Leg(a_3, PI / 2 - a_l);
+    Draw_Drawing_Weld(f->x_c, f->y_l - t_fu, L3, d > 0 ? a_l : PI - a_l, d * (PI / 2 - a_l));
     Draw_Drawing_Label(c, f->x_c + d * L3 / 2, f->y_l - t_fu - L3 / 2, a_3, f->k, true);
     Draw_Drawing_Label(c, f->x_c, f->y_u + h / 2, a_2, f->k, true);
+    Select_Drawing_Plot(c, 0, 2);
+}
+
+void Draw_Welded_Splice_Depth_Chain(const Drawing_Context* c, const Side_Frame* f)
+{
+    if (c->e.has_column || f->s->joint_type != JOINT_WELDED) return;
+    const double t_fo = f->b->T_FO, t_fu = f->b->T_FU, h = f->b->H, y = f->y_u;
+    // Beyond the far end of the side's beam, clear of it.
+    const double x = f->x_c + f->d * (f->t_sep / 2 + c->e.side[f->k].L_s + 0.6 * c->k);
+    Draw_Drawing_Dimension(c, x, y, x, y + t_fo, -2);
+    Draw_Drawing_Dimension(c, x, y + t_fo, x, y + h - t_fu, 0);
+    Draw_Drawing_Dimension(c, x, y + h - t_fu, x, y + h, 2);
     Select_Drawing_Plot(c, 0, 2);
 }

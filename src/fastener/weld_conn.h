@@ -74,4 +74,15 @@ int Calc_Weld_Conn_Simplified(Weld_Conn_Record *rec, FILE *out, int level);
 int Calc_Weld_Throat_Forces(Weld_Conn_Record *rec, FILE *out, int level);
 int Calc_Weld_Proof(Weld_Conn_Record *rec, FILE *out, int level, const char *label);
 int Calc_Butt_Weld_Conn(Weld_Conn_Record *rec, FILE *out, int level, const char *label);
+// Line forces (N/mm) of a fillet weld, given as load kind 1: f_normal normal to the weld axis and
+// acting in the plane through the throat at 45°, f_parallel along the axis. The throat takes
+// F(sigma_perp) = F(tau_perp) = f_normal / sqrt 2 and F(tau_par) = f_parallel (EN 1993-1-8
+// 4.5.3.2), stored in N/m.
+void Set_Fillet_Line_Forces(Weld_Conn_Record *rec, double f_normal, double f_parallel);
+// A plate welded by two fillet welds to a face it meets at 90° - delta and 90° + delta (degrees),
+// carrying its force along itself: the resistance of the welds as a share of the square joint's.
+// Each throat bisects its opening angle theta, so a line force f gives sigma_perp = f sin(theta/2)/a
+// and tau_perp = f cos(theta/2)/a, and (sigma_perp² + 3 tau_perp²)^1/2 = (f/a)(2 + cos theta)^1/2,
+// largest on the acute side: sqrt 2 / (2 + sin |delta|)^1/2 (1 for a square joint).
+double Calc_Oblique_Fillet_Factor(double delta_deg);
 int Calc_Weld_Conn(Weld_Conn_Record *rec, FILE *out, int level, int messages, const char *label);

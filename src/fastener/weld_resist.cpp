@@ -569,3 +569,16 @@ void Set_Weld_Given_Resultant(Weld_Conn_Record *rec, double a)
   if (rec->Load_Kind == 1) rec->F_Resultant = rec->F_w_Ed;
   else if (rec->Load_Kind == 2) rec->F_Resultant = 1000.0 * rec->Sigma_w_Ed * a;
 }
+
+void Set_Fillet_Line_Forces(Weld_Conn_Record *rec, double f_normal, double f_parallel)
+{
+  rec->Load_Kind = 1;
+  rec->F_Sigma_Perp = rec->F_Tau_Perp = 1000.0 * f_normal / std::sqrt(2.0);
+  rec->F_Tau_Par = 1000.0 * f_parallel;
+}
+
+double Calc_Oblique_Fillet_Factor(double delta_deg)
+{
+  const double s = std::fabs(std::sin(delta_deg * M_PI / 180.0));
+  return std::sqrt(2.0 / (2.0 + s));
+}

@@ -126,11 +126,7 @@ void Give_Joint_Grade(Joint_Record* joint)
     Material_Record* grade = &joint->material;
     Check_Material(grade, 0.0, nullptr, 0, nullptr);
     Joint_Geometry_Record* g = &joint->geometry;
-    Joint_Column_Record* c = &g->column;
-    Give_Profile_Grade(grade, &c->profile);
-    Give_Plate_Grade(grade, &c->web_plate, c->web_plate.T >= 0.001 ? c->web_plate.T : c->profile.T_W);
-    Give_Plate_Grade(grade, &c->stiffener_plate, c->stiffener_plate.T);
-    Give_Plate_Grade(grade, &c->diagonal_plate, c->diagonal_plate.T);
+    Give_Column_Grade(grade, &g->column);
     Give_Splice_Grade(grade, &g->splice_top, true);
     Give_Splice_Grade(grade, &g->splice_web, false);
     Give_Splice_Grade(grade, &g->splice_bottom, true);
@@ -154,6 +150,15 @@ void Give_Joint_Bolt(Joint_Record* joint)
 }
 
 }  // namespace
+
+void Give_Column_Grade(const Material_Record* grade, Joint_Column_Record* c)
+{
+    if (!grade || !c) return;
+    Give_Profile_Grade(grade, &c->profile);
+    Give_Plate_Grade(grade, &c->web_plate, c->web_plate.T >= 0.001 ? c->web_plate.T : c->profile.T_W);
+    Give_Plate_Grade(grade, &c->stiffener_plate, c->stiffener_plate.T);
+    Give_Plate_Grade(grade, &c->diagonal_plate, c->diagonal_plate.T);
+}
 
 void Init_Joint(Joint_Record* joint)
 {

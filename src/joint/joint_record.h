@@ -64,3 +64,6 @@ void Init_Joint(Joint_Record* joint);
 void Clear_Joint_Geometry(Joint_Geometry_Record* geometry);
 int Set_Joint_Standard_Options(Joint_Record* joint);
 int Set_Joint_Plate_Materials(Joint_Record* joint);
+// The column's profile and its plates (web plate, stiffeners, diagonal stiffeners) take the grade,
+// each with the strengths of its thickness range; the grade is evaluated already.
+void Give_Column_Grade(const Material_Record* grade, Joint_Column_Record* column);

@@ -424,10 +424,15 @@ FILE* Open_Import_Info_File(int remove, int read)
     return Open_Component_File(".EXP", read ? "r" : "a+");
 }
 
+FILE* Open_Import_Info_File_R()
+{
+    return Open_Import_Info_File(0, 1);
+}
+
 std::vector<std::string> Read_Import_Info_Lines()
 {
     std::vector<std::string> lines;
-    FILE* file = Open_Import_Info_File(0, 1);
+    FILE* file = Open_Import_Info_File_R();
     if (!file) return lines;
     // Pieces of at most 199 characters: a longer line goes on as the next one.
     char piece[200];

@@ -342,16 +342,15 @@ void Edit_Bolt_Rows(const Joint_Geometry_Record* g, int side, Joint_Side_Result_
     }
 }
 
-void Close_End_Plate_Side(Joint_Record* joint, int side, Joint_Side_Result_Record* r)
+// The count of the tension group's rows that hold bolts. The side's bolts per row stay as the
+// joint was built: a case's four-bolt rule edits only the case's rows, so that no case computes
+// with a mode left behind by the case before it.
+void Close_End_Plate_Side(Joint_Side_Result_Record* r)
 {
-    Joint_Side_Record* s = &joint->geometry.side[side];
     int with_bolts = 0;
     for (int i = 0; i < Clamp_Rows(r->tension_group_rows); i++)
         if (r->row_bolts[i] > 0) with_bolts++;
     r->tension_rows_with_bolts = with_bolts;
-    bool all_four = s->bolts_per_row == 4;
-    for (int i = 0; i < Clamp_Rows(s->rows) && all_four; i++) all_four = s->row_bolts[i] == 4;
-    s->bolts_per_row = all_four ? 4 : 2;
 }
 
 }  // namespace
@@ -369,7 +368,7 @@ int Calc_Partial_Forces(Joint_Record* joint, int s, Joint_Side_Result_Record* r,
     r->load_kind = Load_Type(r);
     if (end_plate) {
         Edit_Bolt_Rows(g, s, r, list);
-        Close_End_Plate_Side(joint, s, r);
+        Close_End_Plate_Side(r);
     }
     if ((r->load_kind == 1 || r->load_kind == 2) && !g->opt_mnv_interaction && list)
         Printf_OLI(list, "%sDie Komponentenmethode n. EC 3-1-8 gilt für überwiegend biegebeanspruchte Anschlüsse %s\n",

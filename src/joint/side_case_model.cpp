@@ -45,8 +45,25 @@ bool Second_Haunch_One_Face(const Joint_Side_Record* s)
     return s->haunch_present && !s->haunch_both_faces;
 }
 
+// Frame corner 1 whose welded side carries a bolted end-plate splice in the beam.
+bool Is_Corner_Splice(const Joint_Geometry_Record* g, const Joint_Side_Record* side)
+{
+    return g->config == JOINT_FRAME_CORNER && g->variant == 1 && side->joint_type == JOINT_WELDED &&
+           side->beam_endplate_splice;
+}
+
+// The beam's end-plate splice turned over with the beam: its first row lies e_o below the upper
+// edge and the second p below it, so the row nearest the new upper edge lies h - p - e_o below
+// it; the flange welds of the splice plates change flanges, the web weld stays.
+void Mirror_Beam_Splice(const Joint_Side_Record* side, Joint_Beam_Record* b)
+{
+    b->beam_splice_eo = side->beam.H - side->beam_splice_p - side->beam_splice_eo;
+    b->beam_splice_values[0] = side->beam_splice_values[2];
+    b->beam_splice_values[2] = side->beam_splice_values[0];
+}
+
 // The beam part turned upside down, so that the case's tension flange is the upper one.
-void Mirror_Beam(const Joint_Side_Record* side, Joint_Beam_Record* b)
+void Mirror_Beam(const Joint_Side_Record* side, bool corner_splice, Joint_Beam_Record* b)
 {
     Profile_Record* p = &b->beam;
     const bool haunched = First_Haunch(side) || Second_Haunch_One_Face(side);
@@ -89,6 +106,7 @@ void Mirror_Beam(const Joint_Side_Record* side, Joint_Beam_Record* b)
         p->H = o->H * std::cos((side->haunch_angle - side->beam_angle) * DEG);
         b->haunch_length = side->haunch_length - o->H * std::sin(side->beam_angle * DEG);
     }
+    if (corner_splice) Mirror_Beam_Splice(side, b);
     Check_Profile_Kept(p);
 }
 
@@ -118,6 +136,13 @@ void Set_Case_Welds(const Joint_Record* model, const Joint_Side_Record* side, Jo
                                             (b->haunch_present ? b->haunch_angle - b->beam_angle : 0.0);
     }
     Copy_Weld(&side->weld_web, &r->weld_web);
+    // Butt welds of a welded beam splice are full-penetration welds: their throats are the
+    // thicknesses of the parts they join (EN 1993-1-8, 4.7.1).
+    if (model->geometry.config == JOINT_BEAM_SPLICE && side->joint_type == JOINT_WELDED && side->flange_weld_mode == 1) {
+        r->weld_tension_flange.A = b->beam.T_FO;
+        r->weld_web.A = b->beam.T_W;
+        r->weld_compression_flange.A = b->beam.T_FU;
+    }
     Check_Weld(&r->weld_tension_flange, 0.0, 0.0, 0, 0, nullptr, 0, "", 0);
     Check_Weld(&r->weld_web, 0.0, 0.0, 0, 0, nullptr, 0, "", 0);
     Check_Weld(&r->weld_compression_flange, 0.0, 0.0, 0, 0, nullptr, 0, "", 0);
@@ -200,15 +225,14 @@ void Fill_Side_Case_Model(const Joint_Record* model, int k, int s, Load_Case_Res
     r->mirrored = 0;
     Copy_Joint_Beam(side, &r->beam_data);
     r->rib_active = side->rib && side->joint_type != JOINT_FLANGE_CLEATS && !side->beam_inclined && !side->haunch_present;
-    const bool corner_splice = g->config == JOINT_FRAME_CORNER && g->variant == 1 && side->joint_type == JOINT_WELDED &&
-                               side->beam_endplate_splice;
+    const bool corner_splice = Is_Corner_Splice(g, side);
     if (!(side->haunch_present && !corner_splice)) r->beam_data.stiffeners = 0;
     if (g->config == JOINT_BEAM_SPLICE && g->side[0].joint_type == JOINT_COVER_PLATES) {
         Copy_Joint_Beam(&g->side[1], &case_result->side[1].beam_data);
         return;
     }
     if (Is_Mirrored_Case(model, k, s)) {
-        Mirror_Beam(side, &r->beam_data);
+        Mirror_Beam(side, corner_splice, &r->beam_data);
         Check_Beam_Copy(side, &r->beam_data);
         if (g->config == JOINT_FRAME_CORNER || g->config == JOINT_COLUMN_HEAD) r->rib_active = 0;
         r->mirrored = 1;

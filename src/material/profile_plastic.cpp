@@ -98,9 +98,20 @@ double Calc_Rolled_I_Plastic_Moment(const Rolled_I_Dims& d, double f_y, double k
   return 2 * f_y * Upper_Layer(c, (b.lo + b.hi) / 2).M;
 }
 
-double Calc_Shear_Area_Strength_Factor(double u) {
+double Calc_Shear_Mises_Factor(double u) {
   u = std::fabs(u);
-  if (u >= 1) return 0.0;
-  const double rho = u > 0.5 ? (2 * u - 1) * (2 * u - 1) : 0.0;
-  return std::min(std::sqrt(1 - u * u), 1 - rho);
+  return u >= 1 ? 0.0 : std::sqrt(1 - u * u);
+}
+
+double Calc_Shear_EC3_Factor(double u) {
+  u = std::fabs(u);
+  return u >= 1 ? 0.0 : 1 - (u > 0.5 ? (2 * u - 1) * (2 * u - 1) : 0.0);
+}
+
+double Calc_Shear_Area_Strength_Factor(double u) {
+  return std::min(Calc_Shear_Mises_Factor(u), Calc_Shear_EC3_Factor(u));
+}
+
+int Get_Shear_Strength_Rule(double u) {
+  return Calc_Shear_EC3_Factor(u) < Calc_Shear_Mises_Factor(u) ? SHEAR_RULE_EC3 : SHEAR_RULE_MISES;
 }

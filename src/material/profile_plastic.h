@@ -15,9 +15,17 @@ double Calc_Rolled_I_Plastic_Force(const Rolled_I_Dims& d, double f_y, double k)
 // The greatest moment about the major axis together with N (either sign): the stress blocks
 // ±f_y and ±k·f_y on both sides of the plastic neutral axis. -1 when |N| exceeds N_pl.
 double Calc_Rolled_I_Plastic_Moment(const Rolled_I_Dims& d, double f_y, double k, double N);
-// Strength factor of the shear area under V/V_pl = u: von Mises √(1 - u²), never above
-// 1 - ρ = 1 - (2u - 1)² of 6.2.8(3); 0 from u = 1 on.
+// Strength factors of a plate or shear area under the shear utilisation u = τ/τ_Rd (V/V_pl),
+// each 0 from |u| = 1 on: von Mises √(1 - u²), and 1 - ρ with ρ = (2u - 1)² above u = 0.5 of
+// 6.2.8(3).
+double Calc_Shear_Mises_Factor(double u);
+double Calc_Shear_EC3_Factor(double u);
+// The factor that holds: the smaller of the two (1 - ρ is the stricter above u ≈ 0.836).
 double Calc_Shear_Area_Strength_Factor(double u);
+// The rule that gives it: SHEAR_RULE_EC3 where 1 - ρ is strictly the smaller, else SHEAR_RULE_MISES.
+constexpr int SHEAR_RULE_MISES = 0;
+constexpr int SHEAR_RULE_EC3 = 1;
+int Get_Shear_Strength_Rule(double u);
 
 // A bracket [lo, hi] of the one point where a function leaves the side of its value at lo.
 struct Crossing_Bracket {

@@ -11,6 +11,7 @@
 
 #include "base/stdio_table.h"
 #include "gui/px.h"
+#include "gui/ruler.h"
 #include "material/profile_outline.h"
 #include "material/profman.h"
 
@@ -32,7 +33,7 @@ int Screen_Colour(int colour, int r, int g, int b)
 }
 
 struct Sketch_Box {
-  double s = 0, y_max = 0, z_min = 0, z_max = 0;
+  double s = 0, y_min = 0, y_max = 0, z_min = 0, z_max = 0;
 };
 
 // The scale that fits the extents into the box; false when either extent is not positive.
@@ -42,6 +43,7 @@ bool Fit_Box(double y_min, double y_max, double z_min, double z_max, double x1, 
   const double dy = y_max - y_min, dz = z_max - z_min;
   if (!(dy > 0) || !(dz > 0)) return false;
   box->s = std::min((x2 - x1) / dy, (y2 - y1) / dz);
+  box->y_min = y_min;
   box->y_max = y_max;
   box->z_min = z_min;
   box->z_max = z_max;
@@ -117,6 +119,21 @@ void Store_Screen_Transform(const Sketch_Box& b, int x1, int y1)
 {
   Sketch_Screen_Transform = {static_cast<float>(b.s), static_cast<float>(b.y_max), static_cast<float>(b.z_min), x1,
                              y1};
+}
+
+// The ruler 20 px around the sketch (its bands 17 px wide), drawn before the sketch; it reads the
+// stored placement through the four transforms.
+void Draw_Sketch_Ruler(const Sketch_Box& b, int x1, int y1)
+{
+  if (!Sketch_Screen_Colours.Ruler) return;
+  Set_Lineal_Type(15);
+  Set_Lineal_Color(Screen_Colour(Sketch_Screen_Colours.Ruler_Colour_1, 237, 228, 203),
+                   Screen_Colour(Sketch_Screen_Colours.Ruler_Colour_2, 168, 137, 57), 4);
+  Set_Lineal_Viewport(17, x1 - 20, y1 - 20, static_cast<int>(std::lround(x1 + (b.y_max - b.y_min) * b.s + 20)),
+                      static_cast<int>(std::lround(y1 + (b.z_max - b.z_min) * b.s + 20)));
+  Set_Lineal_Transform(Sketch_Y_To_Screen_Column, Sketch_Z_To_Screen_Row, Screen_Column_To_Sketch_Y,
+                       Screen_Row_To_Sketch_Z);
+  Draw_Lineal();
 }
 
 // The GUI library fills at most 72 corners at once: a longer outline (the curved walls of hollow
@@ -237,6 +254,7 @@ void Draw_Section_Sketch(Section_Sketch_Record* m, int x1, int y1, int x2, int y
   Sketch_Box b;
   if (!Fit_Box(m->Y_Min, m->Y_Max, m->Z_Min, m->Z_Max, x1, y1, x2, y2, &b)) return;
   Store_Screen_Transform(b, x1, y1);
+  Draw_Sketch_Ruler(b, x1, y1);
   for (int i = 0; i < m->Element_Count; ++i)
     if (Has_Outline(m->Elements[i])) Draw_Screen_Outline(Element_Outline(m, m->Elements[i]), b, x1, y1);
 }
@@ -254,6 +272,7 @@ void Draw_Bar_Sketch_Screen(const Profile_Manager_Record* record, int x1, int y1
   Sketch_Box b;
   if (!Fit_Box(y_min, y_max, z_min, z_max, x1, y1, x2, y2, &b)) return;
   Store_Screen_Transform(b, x1, y1);
+  Draw_Sketch_Ruler(b, x1, y1);
   Draw_Screen_Outline(Bar_Outline(record), b, x1, y1);
 }
 

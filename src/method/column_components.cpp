@@ -12,6 +12,7 @@
 #include "component/gk3_web_tension.h"
 #include "component/gk4_column_flange.h"
 #include "component/gk6_flange_cleat.h"
+#include "fastener/weld_conn.h"
 #include "method/column_components.h"
 #include "method/end_plate_components.h"
 #include "method/joint_geometry.h"
@@ -415,18 +416,15 @@ int Calc_Lower_Overhang_Row(GK4_Column_Flange_Record* rec, int n, const Joint_Re
     return failed ? 1 : 0;
 }
 
-// The beam flange welded to the column flange: its weld of an inclined beam carries the flange
-// force obliquely, f_w = f_vw / sqrt(3 cos^2 + sin^2) against sqrt2 for a square one.
+// The beam flange welded to the column flange: an inclined beam meets the column face at 90° - α_b
+// and 90° + α_b, and its flange force runs along the flange, at the angle of the throat that
+// bisects the weld's opening (EN 1993-1-8 4.5.3.2). The component checks the square weld (sqrt2
+// f_1w,d a per two welds); the acute side's weld counts with its share of that.
 double Get_Welded_Flange_Throat(const Joint_Record* joint, const Joint_Side_Result_Record* r)
 {
-    double a = r->weld_tension_flange.A;
+    const double a = r->weld_tension_flange.A;
     if (!joint->geometry.opt_check_welds || !r->beam_data.beam_inclined) return a;
-    const double alpha = r->beam_data.beam_angle * 3.14159265358979323846 / 180.0;
-    const double c = std::cos(alpha), s = std::sin(alpha);
-    const double root = std::sqrt(3.0 * c * c + s * s) / std::sqrt(2.0);
-    const double factor = root > 0.0 ? c / root : 0.0;
-    if (factor != 0.0) a *= factor;
-    return a;
+    return a * Calc_Oblique_Fillet_Factor(r->beam_data.beam_angle);
 }
 
 }  // namespace

@@ -73,15 +73,16 @@ int Calc_Plate_Resistance(const Material_Record* material, double b, double t, i
     return err ? 1 : 0;
 }
 
-// One group of two fillet welds with line forces (N/mm) normal and parallel to the weld axis.
+// One group of two fillet welds with line forces (N/mm) normal and parallel to the weld axis; a
+// full-penetration butt weld (butt) carries its normal line force as sigma_perp alone.
 struct Weld_Group_Load {
-    const char* heading;
     double a;
     double f_normal, f_parallel;   // directional method
     double f_simplified;           // simplified method
     const Material_Record* member;
     double t_member;
     const Plate_Record* plate;
+    int butt;
 };
 
 int Calc_Weld_Group_Directional(const Weld_Group_Load& w, double gamma_M2, double* U, FILE* list, int detail)
@@ -101,9 +102,13 @@ int Calc_Weld_Group_Directional(const Weld_Group_Load& w, double gamma_M2, doubl
     c.Proofs = 1;
     c.Load_Kind = 1;
     c.Options = WC_OPT_DIRECTIONAL;
-    // The weld connection takes line forces in N/m.
-    c.F_Sigma_Perp = w.f_normal * 1000.0;
-    c.F_Tau_Par = w.f_parallel * 1000.0;
+    if (w.butt) {
+        // The weld connection takes line forces in N/m.
+        c.F_Sigma_Perp = w.f_normal * 1000.0;
+        c.F_Tau_Par = w.f_parallel * 1000.0;
+    } else {
+        Set_Fillet_Line_Forces(&c, w.f_normal, w.f_parallel);
+    }
     const int err = Calc_Weld_Conn(&c, list, detail - 1, 0, "");
     if (!err && c.U_Max > *U) *U = Round_Utilisation(c.U_Max);
     return err;
@@ -128,6 +133,40 @@ int Calc_Weld_Group_Simplified(const Weld_Group_Load& w, double gamma_M2, double
     const double u = Print_Proof_Line(list, w.f_simplified, g.F_w_Rd * 0.001, "kN/cm", 0.01);
     if (u > *U) *U = u;
     return 0;
+}
+
+// What the directional method takes of a fillet weld group: the normal line force on the throat
+// at 45° as sigma_perp and tau_perp alike (EN 1993-1-8 4.5.3.2), reduced by a contact share below
+// 1; with detail 1, where the weld connection prints only its proof lines, the throat stresses.
+void Print_Fillet_Throat(FILE* list, int detail, const Weld_Group_Load& w, double contact)
+{
+    if (!list || detail < 1 || w.butt) return;
+    const char* P = OLI_Line_Prefix;
+    const char* s = OLI_Perpendicular_Sign;
+    const double f_throat = w.f_normal / std::sqrt(2.0);
+    if (w.f_normal > 0.001) {
+        Printf_OLI(list, "%sNahtfläche unter 45°:  F╬\\Ed╬r(╠╬\\%s╬r) = F╬\\Ed╬r(Í╬\\%s╬r) = ", P, s, s);
+        if (contact < 1.0) Printf_OLI(list, "%.2lf%s", contact, OLI_Times_Sign);
+        Printf_OLI(list, "F╬\\%s,Ed╬r / 2╬/1/2╬r = %.2lf kN/cm\n", s, f_throat * 0.01);
+    }
+    if (detail != 1 || w.a <= 0.1) return;
+    Printf_OLI(list, "%sSpannungen auf der wirksamen Nahtfläche:  ", P);
+    if (w.f_normal > 0.001) {
+        Printf_OLI(list, "╠╬\\%s╬r = Í╬\\%s╬r = %.2lf N/mm²", s, s, f_throat / w.a);
+        if (w.f_parallel > 0.001) Printf_OLI(list, ",  ");
+    }
+    if (w.f_parallel > 0.001) Printf_OLI(list, "Í╬\\%s╬r = %.2lf N/mm²", OLI_Parallel_Sign, w.f_parallel / w.a);
+    Printf_OLI(list, "\n");
+}
+
+// One weld group by the directional (weld_method 1) or the simplified method; throat_detail is
+// the detail of the throat forces' lines, which the cap plate prints at every detail.
+int Check_Weld_Group(const Weld_Group_Load& w, int weld_method, double contact, double gamma_M2, double* U,
+                     FILE* list, int detail, int throat_detail)
+{
+    if (weld_method != 1) return Calc_Weld_Group_Simplified(w, gamma_M2, U, list, detail);
+    Print_Fillet_Throat(list, throat_detail, w, contact);
+    return Calc_Weld_Group_Directional(w, gamma_M2, U, list, detail);
 }
 
 void Print_Dimensions(FILE* list, const Plate_Record* plate, double r_st,
@@ -331,13 +370,13 @@ int Check_Rib_Connection(const Profile_Record* profile, int kind, int weld_metho
             if (list && detail >= 1) {
                 if (g.at_flange)
                     Printf_OLI(list,
-                               "%sBemessungsgrößen:  F╬\\Ed╬r(╠╬\\%s╬r) = F / (2%sb╬\\1╬r) = %.2lf kN/cm,  F╬\\Ed╬r(Í╬\\%s╬r)"
+                               "%sBemessungsgrößen:  F╬\\%s,Ed╬r = F / (2%sb╬\\1╬r) = %.2lf kN/cm,  F╬\\Ed╬r(Í╬\\%s╬r)"
                                " = H / (2%sb╬\\1╬r) = %.2lf kN/cm",
                                P, OLI_Perpendicular_Sign, X, w.f_normal * 0.01, OLI_Parallel_Sign, X,
                                w.f_parallel * 0.01);
                 else if (!d.three_sided)
                     Printf_OLI(list,
-                               "%sBemessungsgrößen:  F╬\\Ed╬r(╠╬\\%s╬r) = H / (2%sl╬\\1╬r) = %.2lf kN/cm,  F╬\\Ed╬r(Í╬\\%s╬r)"
+                               "%sBemessungsgrößen:  F╬\\%s,Ed╬r = H / (2%sl╬\\1╬r) = %.2lf kN/cm,  F╬\\Ed╬r(Í╬\\%s╬r)"
                                " = F / (2%sl╬\\1╬r) = %.2lf kN/cm",
                                P, OLI_Perpendicular_Sign, X, w.f_normal * 0.01, OLI_Parallel_Sign, X,
                                w.f_parallel * 0.01);
@@ -375,8 +414,7 @@ int Check_Rib_Connection(const Profile_Record* profile, int kind, int weld_metho
             w.f_simplified *= contact;
             if (list) Printf_OLI(list, "%s%.0lf%% Spannungsabtrag über Druckkontakt\n", P, 100 * phi);
         }
-        if (weld_method == 1) err |= Calc_Weld_Group_Directional(w, gamma_M2, &U, list, detail);
-        else err |= Calc_Weld_Group_Simplified(w, gamma_M2, &U, list, detail);
+        err |= Check_Weld_Group(w, weld_method, contact, gamma_M2, &U, list, detail, detail);
         if (list && detail >= 2) Add_OLI_Para_Indent(-0.3);
     }
     if (list) Set_OLI_Para_Indent(indent);
@@ -441,15 +479,15 @@ int Check_Rib_Welds(const Profile_Record* profile, int kind, int weld_method, do
         w.member = &p.Material;
         w.t_member = p.T_FO;
         w.plate = plate;
+        w.butt = butt_weld;
         w.f_normal = w.f_simplified = (butt_weld ? 1.0 : 0.5) * F_f / b;
         if (list) {
-            Printf_OLI(list, "%sBemessungsgröße:  F╬\\Ed╬r(╠╬\\%s╬r) = ", P, OLI_Perpendicular_Sign);
+            Printf_OLI(list, "%sBemessungsgröße:  F╬\\%s,Ed╬r = ", P, OLI_Perpendicular_Sign);
             if (!butt_weld) Printf_OLI(list, "0.5%s", X);
             Printf_OLI(list, "F / b╬\\z╬r = %.2lf kN/cm,  F = %.1lf kN,  b╬\\z╬r = %.1lf mm\n", w.f_normal * 0.01,
                        F_f * 0.001, b);
         }
-        if (weld_method == 1) err |= Calc_Weld_Group_Directional(w, gamma_M2, &U, list, detail);
-        else err |= Calc_Weld_Group_Simplified(w, gamma_M2, &U, list, detail);
+        err |= Check_Weld_Group(w, weld_method, 1.0, gamma_M2, &U, list, detail, std::max(detail, 1));
     }
     const double d_w = p.H - p.T_FO - p.T_FU - 2 * p.R;
     if (a_w > 0.1 && d_w > 0.001) {
@@ -466,8 +504,7 @@ int Check_Rib_Welds(const Profile_Record* profile, int kind, int weld_method, do
             if (detail >= 2) Printf_OLI(list, ",  d╬\\w╬r = %.1lf mm", d_w);
             Printf_OLI(list, "\n");
         }
-        if (weld_method == 1) err |= Calc_Weld_Group_Directional(w, gamma_M2, &U, list, detail);
-        else err |= Calc_Weld_Group_Simplified(w, gamma_M2, &U, list, detail);
+        err |= Check_Weld_Group(w, weld_method, 1.0, gamma_M2, &U, list, detail, std::max(detail, 1));
     }
     if (list) Set_OLI_Para_Indent(indent);
     *U_out = U;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "drawing/drawing_extents.h"
 #include "graphics/screen_draw.h"
 #include "gui/px.h"
 #include "method/joint_geometry.h"
@@ -78,15 +79,20 @@ void Draw_Haunch_Length(const Chain_View& v, int x, int y, int y_v)
     Draw_Haunch_Angle(v, x, y_v);
 }
 
-// Group E: the inclination's label at the connection line, under the top flange for a rising
-// beam, at its top edge for a falling one. The text stands below its line in the web of a
-// rising beam: above the line the flange's edges run through it.
+// Group E: the inclination's label where the printed drawing marks the inclination: the side's
+// free space s_i beyond the connection line (half the column's depth, twice that beside a haunch
+// drawn whole), under the top flange for a rising beam, at its top edge for a falling one, both
+// risen by s_i tan(alpha_b) there. The text stands below its line in the web of a rising beam:
+// above the line the flange's edges run through it.
 void Draw_Inclination_Label(const Chain_View& v, double t_e)
 {
     const double a_b = v.side->alpha_b / DEG;
     if (!v.side->inclined || std::fabs(a_b) <= 0.1) return;
-    const int x_i = v.x_f + v.d * Px(v, 0.5 * t_e);
-    const int y_i = a_b > 0.1 ? v.y_t + Px(v, v.side->t_jo) : v.y_t;
+    Joint_Drawing_Extents e;
+    const double s_i =
+        Calc_Joint_Drawing_Extents(v.f->g, Sketch_Side_Selection, &e) ? e.side[v.side->k].s_free : 0.0;
+    const int x_i = v.x_f + v.d * Px(v, 0.5 * t_e + s_i);
+    const int y_i = (a_b > 0.1 ? v.y_t + Px(v, v.side->t_jo) : v.y_t) - Px(v, s_i * v.side->tan_b);
     Draw_Angle_Label(v, x_i, y_i, a_b > 0.1 ? y_i + 12 : y_i + 2, LABEL_ALPHA_B);
 }
 

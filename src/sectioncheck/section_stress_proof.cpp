@@ -10,6 +10,7 @@
 #include "base/oli.h"
 #include "base/oli_marks.h"
 #include "base/oli_symbols.h"
+#include "material/profile_plastic.h"
 #include "material/section_sel.h"
 #include "sectioncheck/section_proof.h"
 #include "sectioncheck/section_proof_tsv.h"
@@ -184,6 +185,22 @@ struct Plate_Block {
   bool flange;
 };
 
+// The yield strength a plate keeps for its normal stresses under its shear utilisation u, and the
+// rule that gave it: von Mises, or EN 1993-1-1 6.2.8(3) where its 1 - rho is the smaller.
+void Reduction_Line(FILE* f, const Plate_Block& b) {
+  const double u = b.U_tau, mises = Calc_Shear_Mises_Factor(u), ec3 = Calc_Shear_EC3_Factor(u);
+  Printf_OLI(f, "\n%s " OLI_TAB "Reduktionsfaktor der Streckgrenze " SYM_RHO_YIELD OLI_SUB "y," SYM_TAU ",%s" OLI_RST " = ",
+             OLI_Line_Prefix, b.sub);
+  if (Get_Shear_Strength_Rule(u) == SHEAR_RULE_EC3)
+    Printf_OLI(f, "1 - " SYM_RHO " = 1 - (2%sU" OLI_SUB SYM_TAU ",%s" OLI_RST " - 1)² = %.3lf  %s  (1 - U" OLI_SUB SYM_TAU ",%s" OLI_RST
+                  "²)" OLI_SUP "1/2" OLI_RST " = %.3lf  " SYM_ARROW "  EC 3-1-1, 6.2.8(3) maßgebend",
+               OLI_Times_Sign, b.sub, ec3, Rel(ec3, mises), b.sub, mises);
+  else
+    Printf_OLI(f, "(1 - U" OLI_SUB SYM_TAU ",%s" OLI_RST "²)" OLI_SUP "1/2" OLI_RST " = %.3lf  %s  1 - " SYM_RHO " = %.3lf  " SYM_ARROW
+                  "  von Mises maßgebend",
+               b.sub, mises, Rel(mises, ec3), ec3);
+}
+
 void Plate_Lines(const Stress_Proof& s, const Plate_Block& b) {
   FILE* f = s.list;
   double values[] = {b.V, b.T, b.U_tau, b.M, b.N_max, b.N_min};
@@ -198,6 +215,7 @@ void Plate_Lines(const Stress_Proof& s, const Plate_Block& b) {
     Printf_OLI(f, "%sSchubspg. " SYM_TAU OLI_SUB "%s" OLI_RST " = %.2lf N/mm²  " SYM_ARROW "  U" OLI_SUB SYM_TAU ",%s" OLI_RST
                   " = %.3lf",
                sep, b.sub, t.tau_R * 10 * b.U_tau, b.sub, b.U_tau);
+  if (b.U_tau > 0.001) Reduction_Line(f, b);
   if (b.flange && std::fabs(b.M) > 0.001) {
     Printf_OLI(f, "\n%s " OLI_TAB "Gurtbiegung M" OLI_SUB SYM_SIGMA ",%s" OLI_RST " = %.2lf kNm, ", OLI_Line_Prefix, b.sub,
                b.M * 0.01);

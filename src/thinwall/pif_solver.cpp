@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "material/profile_plastic.h"
 #include "thinwall/pif.h"
 
 namespace {
@@ -106,16 +107,9 @@ void Partial_Forces(const Prepared& p, const TSV_Input_Record* in, const Plates&
   r->M_y_s = M_yr - p.N * pl.z_c;
 }
 
-// Strength left for normal stresses in a plate whose shear utilisation is u. Von Mises gives
-// √(1 − u²); EN 1993-1-1 6.2.8(3) takes (1 − ρ) with ρ = (2u − 1)² above u = 0.5, which is the
-// stricter of the two above u ≈ 0.836. The smaller factor holds, so that the method never gives
-// more than the standard under high shear.
-double Shear_Strength_Factor(double u) {
-  double rho = u > 0.5 ? (2 * u - 1) * (2 * u - 1) : 0.0;
-  return std::min(std::sqrt(1 - u * u), 1 - rho);
-}
-
-// Shear utilisations and reduction factors; false when a plate is overloaded in shear.
+// Shear utilisations and reduction factors; false when a plate is overloaded in shear. The
+// strength left for normal stresses is the smaller of von Mises and EN 1993-1-1 6.2.8(3), so that
+// the method never gives more than the standard under high shear.
 bool Shear_Reduction(const TSV_Input_Record* in, const Plates& pl, double f_y, TSV_Result_Record* r) {
   double tau_o = pl.upper ? Plate_Tau(r->V_o, pl.A_o, r->M_xp_o, in->B_o, in->T_o) : 0.0;
   double tau_u = pl.lower ? Plate_Tau(r->V_u, pl.A_u, r->M_xp_u, in->B_u, in->T_u) : 0.0;
@@ -131,9 +125,9 @@ bool Shear_Reduction(const TSV_Input_Record* in, const Plates& pl, double f_y, T
     r->U_tau_o = tau_o * SQRT3 / f_y, r->U_tau_u = tau_u * SQRT3 / f_y, r->U_tau_s = tau_s * SQRT3 / f_y;
     r->U_tau = std::max({r->U_tau_o, r->U_tau_u, r->U_tau_s});
     if (r->U_tau > 1) return false;
-    r->rho_o = Shear_Strength_Factor(r->U_tau_o);
-    r->rho_u = Shear_Strength_Factor(r->U_tau_u);
-    r->rho_s = Shear_Strength_Factor(r->U_tau_s);
+    r->rho_o = Calc_Shear_Area_Strength_Factor(r->U_tau_o);
+    r->rho_u = Calc_Shear_Area_Strength_Factor(r->U_tau_u);
+    r->rho_s = Calc_Shear_Area_Strength_Factor(r->U_tau_s);
   }
   r->Status |= 0x11;
   return true;
@@ -269,7 +263,7 @@ void Evaluate_Round(const Prepared& p, const TSV_Input_Record* in, double f_y, T
     r->tau_R = tau_R;
     r->U_tau = r->U_tau_s = tau * SQRT3 / f_y;
     if (r->U_tau > 1) return;
-    rho = Shear_Strength_Factor(r->U_tau);
+    rho = Calc_Shear_Area_Strength_Factor(r->U_tau);
     A *= rho, W *= rho;
   }
   r->Status = 0xC00011;

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "base/zeb_mem.h"
+#include "material/profile_plastic.h"
 #include "thinwall/dwqb_internal.h"
 #include "thinwall/plo.h"
 
@@ -158,14 +159,6 @@ bool Search_Shear_Factor(PLO_Run& run, double eta_max, double lambda0, const Tri
 
 double Inverse_Or_Huge(double f) { return f > 0 ? 1 / f : 1000000.0; }
 
-// Yield strength factor of a line at shear utilisation r: von Mises √(1 - r²), but never milder
-// than (1 - ρ), ρ = (2r - 1)², of EN 1993-1-1 6.2.8(3), which governs above r ≈ 0.836.
-double Shear_Reduction(double r) {
-  double mises = std::sqrt(1 - r * r);
-  if (r <= 0.5) return mises;
-  double rho = (2 * r - 1) * (2 * r - 1);
-  return std::min(mises, 1 - rho);
-}
 
 }  // namespace
 
@@ -188,9 +181,11 @@ XMASQUE_Section_Record* Get_DWQB_PLO_TSG_Querschnitt(const double* m, const TSG_
       continue;
     }
     double r = std::clamp(x * list->Entries[i].Eta, 0.0, 0.9999995);
+    // The line's yield strength at its shear utilisation r: von Mises, never milder than
+    // EN 1993-1-1 6.2.8(3), which governs above r = 0.836.
+    const double f_y_r = 10 * m[0] * Calc_Shear_Area_Strength_Factor(r);
     XMASQUE_Law_Params p;
-    if (!Init_XMASQUE_Bilinear_Law(10 * m[1], 10 * m[0] * Shear_Reduction(r), e_u, m[3] * 10 * m[0] * 1000 / e_u,
-                                   &p) ||
+    if (!Init_XMASQUE_Bilinear_Law(10 * m[1], f_y_r, e_u, m[3] * 10 * m[0] * 1000 / e_u, &p) ||
         !Set_XMASQUE_Law_Params(s, law, &p))
       return s;
   }

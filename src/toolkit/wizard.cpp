@@ -742,3 +742,10 @@ int Run_Simple_Wizard(int height, int width, const char *title, int n, Wizard_Pa
     Close_Sheet(f);
     return result;
 }
+
+void Forget_Wizard_Places(void)
+{
+    Sheet_Centre = {0, 0, 0};
+    Simple_Centre = {0, 0, 0};
+    Simple_Last_Page = 0;
+}

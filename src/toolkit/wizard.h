@@ -19,3 +19,6 @@ int Run_Wizard_Sheet(Wizard_Sheet_Desc *desc, int n, Wizard_Page_Record *pages);
 int Run_Wizard(Wizard_Sheet_Desc *desc, Wizard_Page_Record *page);
 int Run_Simple_Wizard(int height, int width, const char *title, int n, Wizard_Page_Record *pages,
                       Wizard_Status_Fct status, const char *help_topic);
+// Forgets the remembered centres of both runners and the simple wizard's last page, as at the
+// start of the program (tests).
+void Forget_Wizard_Places(void);

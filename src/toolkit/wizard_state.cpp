@@ -227,6 +227,20 @@ void Set_Wizard_Origin(int x, int y)
 
 void Forget_Wizard_Check(void) { Check_Done = 0; }
 
+void Reset_Wizard_State(void)
+{
+    Wizard_Levels.clear();
+    Level_Serial.clear();
+    Wizard_Depth = 0;
+    Scaled = Value_Table<Scaled_Entry>();
+    Mirrors = Value_Table<Mirror_Entry>();
+    Limits = Value_Table<Limit_Entry>();
+    Wizard_Close_Request = Wizard_Cancel_Request = Wizard_Redraw_Request = 0;
+    Check_Done = 0;
+    Origin_X = Origin_Y = 0;
+    Mouse_Target = &Origin_X;
+}
+
 void Request_Wizard_Close(void) { Wizard_Close_Request = 1; }
 void Request_Wizard_Cancel(void) { Wizard_Cancel_Request = 1; }
 void Request_Wizard_Page_Redraw(void) { Wizard_Redraw_Request = 1; }
@@ -370,6 +384,13 @@ void Pop_Wizard_Level(void)
 {
     if (Wizard_Depth == 0)
         return;
+    // Nothing finds a finished level's entries again (its serial is never given out twice): the
+    // slots it still holds, the int mirrors of a level left without a completed check of all
+    // pages among them, are given back, so that the tables cannot fill up.
+    const int owner = Current_Owner();
+    Scaled.remove(owner);
+    Mirrors.remove(owner);
+    Limits.remove(owner);
     --Wizard_Depth;
     Wizard_Levels.resize(Wizard_Depth);
     Level_Serial.resize(Wizard_Depth);

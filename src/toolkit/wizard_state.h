@@ -141,3 +141,6 @@ const void *Get_Wizard_Mouse_Target(void);
 extern int Wizard_Close_Request, Wizard_Cancel_Request, Wizard_Redraw_Request;
 // Clears the check-done flag, as at the start of the program (tests).
 void Forget_Wizard_Check(void);
+// Everything as at the start of the program: no level, no table entry (nothing is written back),
+// no request, no completed check, the origin and the mouse target as they start (tests).
+void Reset_Wizard_State(void);

@@ -84,9 +84,10 @@ void Step_Sand_Clock(void)
     const int x = Sand_Clock.x, y = Sand_Clock.y;
     pxFgc(Sand_Clock.background);
     pxRect(x, y, x + Sand_Clock_Width - 1, y + Sand_Clock_Height - 1);
-    pxDrawPartialTransparentDIB("animsandclock.bmp", Sand_Clock_Width * Sand_Clock.frame, 0, Sand_Clock_Width,
-                                Sand_Clock_Height, x, y, x + Sand_Clock_Width, y + Sand_Clock_Height, 201, -1, 192,
-                                192, 192);
+    // The frame's cell and the box on the screen, both by their corners (inclusive).
+    const int sx = Sand_Clock_Width * Sand_Clock.frame;
+    pxDrawPartialTransparentDIB("animsandclock.bmp", sx, 0, sx + Sand_Clock_Width - 1, Sand_Clock_Height - 1, x, y,
+                                x + Sand_Clock_Width - 1, y + Sand_Clock_Height - 1, 201, -1, 192, 192, 192);
     pxFlsh();
     Sand_Clock.frame = (Sand_Clock.frame + 1) % Sand_Clock_Frames;
     Set_Deadline_Seconds(Sand_Clock_Step_Seconds);

@@ -2,7 +2,8 @@
 // data, computed with the six unit cases of a resistance run, and the component-method values of
 // the joint (M_j,Rd of both signs, N_j,t,Rd, V_j,Rd, S_j,ini, the row resistances and the
 // component that governs each row) checked against the arithmetic written out below.
-#include "typv_fixture.h"
+#include "ec3_hand.h"
+#include "typv_unit_cases.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,65 +17,17 @@
 
 namespace {
 
-constexpr double PI = 3.14159265358979323846;
-constexpr double SQRT2 = 1.4142135623730951;
-constexpr double E_STEEL = 210000.0;
-constexpr double GAMMA_M0 = 1.0, GAMMA_M2 = 1.25;
+using namespace ec3_hand;
 
 // IPE 300 (EN 10365): h, b, t_w, t_f, r.
-struct IPE300 {
-    double h = 300.0, b = 150.0, t_w = 7.1, t_f = 10.7, r = 15.0;
-    // W_pl,y of the rolled section: flanges, web and the four root fillets (centroid of a fillet
-    // (10 - 3 pi)/(12 - 3 pi) r = 0.2234 r from the web-flange corner).
-    double W_pl() const
-    {
-        const double fillets = (4.0 - PI) * r * r;
-        return b * t_f * (h - t_f) + t_w * (h - 2 * t_f) * (h - 2 * t_f) / 4.0 +
-               fillets * (h / 2 - t_f - (10.0 - 3 * PI) / (12.0 - 3 * PI) * r);
-    }
+struct IPE300 : Rolled_I {
+    IPE300() : Rolled_I{300.0, 150.0, 7.1, 10.7, 15.0} {}
 };
 
 // M20 HV set of the program's bolt table (given data, not results): A_s, shank area, washer
 // diameter d_p and thickness, head and nut heights.
 struct M20_HV {
     double A_s = 245.0, A = PI * 100.0, d_p = 37.0, t_washer = 4.0, t_k = 12.5, t_m = 16.0;
-};
-
-// alpha of EN 1993-1-8 Figure 6.11 from the curve that the figure draws: for a curve alpha,
-// lambda_1,lim = 1.25/(alpha - 2.75), lambda_2,lim = alpha lambda_1,lim / 2 and, below lambda_2,lim,
-// lambda_1 = lambda_1,lim + (1 - lambda_1,lim) ((lambda_2,lim - lambda_2)/lambda_2,lim)^(alpha/sqrt2).
-// The curve through (lambda_1, lambda_2) is found by halving between alpha = 4.45 and 8.
-double Curve_Lambda_1(double alpha, double lambda_2)
-{
-    const double l1 = 1.25 / (alpha - 2.75), l2 = alpha * l1 / 2.0;
-    return lambda_2 >= l2 ? l1 : l1 + (1.0 - l1) * std::pow((l2 - lambda_2) / l2, alpha / SQRT2);
-}
-
-double Alpha_Of_Figure_6_11(double m, double e, double m_2)
-{
-    const double lambda_1 = m / (m + e), lambda_2 = m_2 / (m + e);
-    if (lambda_1 >= Curve_Lambda_1(4.45, lambda_2)) return 4.45;
-    double lo = 4.45, hi = 8.0;
-    for (int i = 0; i < 60; ++i) {
-        const double mid = 0.5 * (lo + hi);
-        (Curve_Lambda_1(mid, lambda_2) > lambda_1 ? lo : hi) = mid;
-    }
-    return 0.5 * (lo + hi);
-}
-
-// Equivalent T-stub of EN 1993-1-8 Table 6.2 with prying (preloaded bolts), mode 1 by method 2
-// (e_w = d_w/4 with d_w = the washer diameter): the smallest of the three modes.
-struct T_Stub {
-    double t, f_y, m, e_min, F_t_Rd, e_w;
-    double F_T_Rd(double l_eff_1, double l_eff_2, int rows) const
-    {
-        const double M_pl_1 = 0.25 * l_eff_1 * t * t * f_y / GAMMA_M0;
-        const double M_pl_2 = 0.25 * l_eff_2 * t * t * f_y / GAMMA_M0;
-        const double n = std::min(e_min, 1.25 * m), sum_F_t = 2.0 * rows * F_t_Rd;
-        const double F_1 = (8 * n - 2 * e_w) * M_pl_1 / (2 * m * n - e_w * (m + n));
-        const double F_2 = (2 * M_pl_2 + n * sum_F_t) / (m + n);
-        return std::min({F_1, F_2, sum_F_t});
-    }
 };
 
 // A flush end plate of an IPE 300 beam splice with three rows of two bolts M20 HV (EN 1993-1-8
@@ -357,7 +310,7 @@ double Governing_Value(const Flush_Splice_Hand &hand, const std::vector<double> 
     return hand.F_wb(hand.l_1_group12()) - F[0];
 }
 
-class Component_Values : public TypV_Test {
+class Component_Values : public TypV_Unit_Case_Test {
 protected:
     // A position from explicit row data (no catalogue id): grade, bolt class, beam-to-column (0) or
     // splice (1), and the row's fields in the catalogue's order.
@@ -391,16 +344,6 @@ protected:
         row.a_f = d.a_f;
         row.a_w = d.a_w;
     }
-    // Computes the position and keeps side 0 of each unit case as the component method left it in
-    // the joint's model, before the search for the loads the proofs accept computes further models.
-    void Compute()
-    {
-        Unit_Cases.clear();
-        Proofs = TypV_IM_Run_Proofs;
-        TypV_IM_Run_Proofs = Keep_Unit_Cases;
-        Calc_TypV_IM_Connection(&record, nullptr);
-        TypV_IM_Run_Proofs = Proofs;
-    }
     // Catalogue row `id` of a grade and bolt class on a column profile, with or without horizontal
     // stiffeners, computed.
     void On_Column(int id, int grade, int bolt_class, const char *column, int stiffeners)
@@ -410,18 +353,6 @@ protected:
         Set_Profile_By_Name(&record.column, column);
         record.stiffeners = stiffeners;
         Compute();
-    }
-    // Side 0 of unit case k (0 M+, 1 M-, 2 tension with M+).
-    const Joint_Side_Result_Record &Case(int k) const { return Unit_Cases.at(k); }
-
-    static inline std::vector<Joint_Side_Result_Record> Unit_Cases;
-    static inline int (*Proofs)(Joint_Record *, FILE *) = nullptr;
-    static int Keep_Unit_Cases(Joint_Record *joint, FILE *list)
-    {
-        const int result = Proofs(joint, list);
-        if (Unit_Cases.empty() && Joint_Model.results)
-            for (int k = 0; k < Joint_Model.load_cases.count; ++k) Unit_Cases.push_back(Joint_Model.results[k].side[0]);
-        return result;
     }
 };
 
@@ -653,20 +584,6 @@ TEST_F(Component_Values, ExtendedSplice)
     }
 }
 
-// z_eq and k_eq of EN 1993-1-8 6.3.3.1 (4) from the k_eff,r and h_r of the rows in tension.
-struct Equivalent_Row {
-    double z_eq, k_eq;
-};
-Equivalent_Row Equivalent_Of_Rows(const std::vector<double> &k_eff, const std::vector<double> &h)
-{
-    double kh = 0.0, khh = 0.0;
-    for (size_t r = 0; r < k_eff.size(); ++r) {
-        kh += k_eff[r] * h[r];
-        khh += k_eff[r] * h[r] * h[r];
-    }
-    return {khh / kh, kh / (khh / kh)};
-}
-
 // k_eff,r of a bolt row of an end plate on a column flange (6.3.3.1(2)): k_3 = 0.7 l_fc t_wc / d_c,
 // k_4 = 0.9 l_fc t_fc^3 / m_c^3, k_5 = 0.9 l_ep t_p^3 / m_p^3, k_10 = 1.6 A_s / L_b.
 struct Row_On_Column {
@@ -679,14 +596,6 @@ struct Row_On_Column {
         return 1.0 / (1 / k_3 + 1 / k_4 + 1 / k_5 + 1 / k_10);
     }
 };
-
-// Shear area of the web of a rolled I section (EN 1993-1-1 6.2.6(3)): A - 2 b t_f + (t_w + 2 r) t_f
-// with A = 2 b t_f + (h - 2 t_f) t_w + (4 - pi) r^2.
-double Rolled_A_vc(double h, double b, double t_w, double t_f, double r)
-{
-    const double A = 2 * b * t_f + (h - 2 * t_f) * t_w + (4.0 - PI) * r * r;
-    return A - 2 * b * t_f + (t_w + 2 * r) * t_f;
-}
 
 // Catalogue row 10049 (S235, M20 HV 10.9): the flush end plate of an IPE 300, plate 20 x 160 x 320
 // mm, 10 mm beyond each flange, rows 55, 160, 265 mm from its upper edge, gauge w = 105 mm, a_f = 5,
@@ -851,6 +760,71 @@ TEST_F(Component_Values, ExtendedPlateOnAStiffenedHEB400ColumnStiffness)
     EXPECT_NEAR(S_j_ini / 1e6, 94770.3, 0.1);
     EXPECT_NEAR(plus.S_j_ini, S_j_ini, 1e-3 * S_j_ini);
     EXPECT_NEAR(record.S_j_ini, S_j_ini / 1e9, 1e-3 * S_j_ini / 1e9);
+}
+
+// Sample 4 (data/sample/TV01_04.INP): the joint above (row 10062, S355 / 8.8, stiffeners) on its
+// HE 400 B column of S235. The column and its stiffeners are computed with the column's grade,
+// f_y = 235 N/mm² (t_f = 24 mm <= 40 mm, EN 1993-1-1 Table 3.1), beam and end plate with the
+// joint's 355 N/mm² (with 355 for the column the list said V_wp,Rd = 1391.5 kN):
+//   A = 197.78 cm² (profile table), A_vc = A - 2 b t_f + (t_w + 2 r) t_f = 19778 - 14400 + 67.5 * 24
+//     = 6998.0 mm² (above eta h_w t_w = 352 * 13.5 = 4752 mm²)
+//   V_wp,Rd = 0.9 f_y A_vc / (sqrt3 gamma_M0) = 0.9 * 235 * 6998.0 / 1.7321 = 854.5 kN (6.2.6.1(2)),
+//   with the stiffeners at both beam flanges (6.2.6.1(4)): d_s = 400 - 13.5 = 386.5 mm, b_st =
+//   (300 - 13.5)/2 - 2 * 8 = 127.25 mm (the width of the typed stiffener), t_st = t_fb = 13.5 mm,
+//     M_pl,fc,Rd = 300 * 24²/4 * 235 = 10.152 kNm, M_pl,st,Rd = 2 * 127.25 * 13.5²/4 * 235 = 2.725 kNm,
+//     V_wp,add,Rd = min(4 M_pl,fc,Rd / d_s = 105.07, 2 (M_pl,fc,Rd + M_pl,st,Rd) / d_s = 66.63) = 66.63 kN
+//   V_wp,Rd = 854.5 + 66.6 = 921.2 kN
+//   column web in tension beside row 1 (6.2.6.3, beta = 1): b_eff,t,wc = the flange row's
+//     l_eff = 2 pi m = 167.45 mm (m = 55 - 6.75 - 0.8 * 27 = 26.65), omega_1 = 1 / sqrt(1 + 1.3
+//     (167.45 * 13.5 / 6998.0)²) = 0.9384, F_t,wc,Rd = 0.9384 * 167.45 * 13.5 * 235 = 498.5 kN
+// Under the position's loads combination 5 (M_Ed = 245 kNm, N_Ed = 0) governs with the stiffener in
+// compression: F_c,Ed = M_Ed / z_eq = 245 / 0.34431 = 711.57 kN (z_eq of the stiffness above); per
+// rib F = 0.5 F_c,Ed (b_fc - 2 r_c - t_wc) / b_fc = 275.73 kN, held at the web by H = F e_F / e_H
+// with b_1 = b_st - 1.5 r_c = 86.75 mm, e_F = b_st - b_1/2 = 83.875 mm, e_H = h_c - 2 t_fc = 352 mm:
+// H = 65.70 kN, F_Ed = sqrt(F² + 3 H²) = 298.30 kN against N_c,Rd = b_1 t_st f_y / gamma_M0 =
+// 275.21 kN: U = 1.084. The stiffeners of S235 do not carry the S355 beam's flange force (with 355
+// they did: 415.75 kN, U = 0.717).
+TEST_F(Component_Values, SampleFourColumnOfItsOwnGrade)
+{
+    FILE *file = std::fopen(PROJECT_DATA_DIR "/sample/TV01_04.INP", "r");
+    ASSERT_NE(file, nullptr);
+    ASSERT_EQ(Read_TypV_IM_Input(file, &record), 0);
+    std::fclose(file);
+    ASSERT_EQ(record.grade_index, 2);
+    ASSERT_EQ(record.column.Material.Grade_Index, 0);
+    const double f_y = 235.0, A = 19778.0, h_c = 400.0, b_c = 300.0, t_wc = 13.5, t_fc = 24.0, r_c = 27.0;
+    const double t_fb = 13.5, a_f = 8.0, w = 110.0;
+    const double A_vc = A - 2 * b_c * t_fc + (t_wc + 2 * r_c) * t_fc;
+    EXPECT_NEAR(A_vc, 6998.0, 1e-9);
+    const double d_s = 400.0 - t_fb, b_st = (b_c - t_wc) / 2 - 2 * a_f, t_st = t_fb;
+    const double M_pl_fc = b_c * t_fc * t_fc / 4 * f_y / GAMMA_M0, M_pl_st = 2 * b_st * t_st * t_st / 4 * f_y / GAMMA_M0;
+    const double V_wp = 0.9 * f_y * A_vc / (std::sqrt(3.0) * GAMMA_M0) + std::min(4 * M_pl_fc / d_s, 2 * (M_pl_fc + M_pl_st) / d_s);
+    EXPECT_NEAR(V_wp / 1e3, 921.2, 0.05);
+    const double b_eff = 2 * PI * (w / 2 - t_wc / 2 - 0.8 * r_c);
+    const double omega = 1.0 / std::sqrt(1.0 + 1.3 * std::pow(b_eff * t_wc / A_vc, 2));
+    const double F_t_wc = omega * b_eff * t_wc * f_y / GAMMA_M0;
+    EXPECT_NEAR(F_t_wc / 1e3, 498.5, 0.05);
+
+    // Under the position's loads: every combination's result row.
+    Calc_TypV_IM_Connection(&record, nullptr, true);
+    const double F_c_Ed = 245e6 / 344.31;
+    const double F = 0.5 * F_c_Ed * (b_c - 2 * r_c - t_wc) / b_c;
+    const double b_1 = b_st - 1.5 * r_c, H = F * (b_st - b_1 / 2) / (h_c - 2 * t_fc);
+    const double U_stiffener = std::sqrt(F * F + 3 * H * H) / (b_1 * t_st * f_y / GAMMA_M0);
+    EXPECT_NEAR(U_stiffener, 1.084, 5e-4);
+    constexpr int U_STIFFENERS = 17;   // the order of the typed result row
+    ASSERT_GE(record.result_count, 6);
+    EXPECT_NEAR(record.results[4].v[U_STIFFENERS], U_stiffener, 2e-3 * U_stiffener);
+    EXPECT_EQ(record.governing, 4);
+    EXPECT_NEAR(record.max_utilisation, U_stiffener, 2e-3 * U_stiffener);
+
+    // Resistances: the unit cases.
+    Init_Load_Cases(&record.loads, 1, LOAD_KIND_NONE);
+    Compute();
+    ASSERT_GE(Unit_Cases.size(), 1u);
+    const Joint_Side_Result_Record &plus = Case(0);
+    EXPECT_NEAR(plus.V_wp_Rd, V_wp, 1e-4 * V_wp);
+    EXPECT_NEAR(plus.F_t_wc_Rd_row[0], F_t_wc, 1e-3 * F_t_wc);
 }
 
 }  // namespace

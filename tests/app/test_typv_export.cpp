@@ -5,6 +5,8 @@
 #include <filesystem>
 
 #include "app/typv_export.h"
+#include "joint/joint_file.h"
+#include "material/profile_library.h"
 #include "support/file_limits.h"
 #include "support/files.h"
 
@@ -33,6 +35,37 @@ TEST_F(Export, WritesTheJointIntoTemp)
     testing::internal::GetCapturedStderr();
     EXPECT_NE(Read_File(path), first);
     EXPECT_FALSE(std::filesystem::exists(path + "~"));
+}
+
+// An S355 joint (row 10062) on an HE 400 B column of S235 with stiffeners: the exported joint
+// carries each part's grade, so the general program computes the column and its stiffeners with
+// f_y = 235 and the beam and end plate with 355 N/mm², as this program does.
+TEST_F(Export, ColumnOfItsOwnGradeKeepsItInTheExport)
+{
+    Choose_Row(10062, 2, 5);
+    record.connection_type = 0;
+    record.stiffeners = 1;
+    ASSERT_EQ(Set_Profile_By_Name(&record.column, "HEB400"), 0);
+    record.column.Material.Grade_Index = 0;
+    const std::string path = Scratch_Path("export_column_grade.dat");
+    FILE *file = std::fopen(path.c_str(), "w");
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(Export_TypV_IM_Joint(file, &record), 0);
+    std::fclose(file);
+    static Joint_Record joint{};
+    file = std::fopen(path.c_str(), "r");
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(Read_Joint(file, &joint), 0);
+    std::fclose(file);
+    Set_Joint_Standard_Options(&joint);
+    const Joint_Geometry_Record &g = joint.geometry;
+    EXPECT_EQ(joint.common_material, 0);
+    EXPECT_DOUBLE_EQ(g.column.profile.Material.Fy, 235.0);
+    EXPECT_DOUBLE_EQ(g.column.stiffener_plate.Material.Fy, 235.0);
+    EXPECT_DOUBLE_EQ(g.side[0].beam.Material.Fy, 355.0);
+    EXPECT_DOUBLE_EQ(g.side[0].end_plate.Material.Fy, 355.0);
+    Free_Load_Cases(&joint.load_cases);
+    Free_Print_Control(&joint.print_control);
 }
 
 TEST_F(Export, FailuresAreReported)

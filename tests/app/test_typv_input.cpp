@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "app/typv_joint.h"
+#include "material/profile_library.h"
 #include "support/files.h"
 
 namespace {
@@ -74,6 +76,36 @@ TEST_F(Input, RoundTrip)
     const std::string again = Written(&back);
     ASSERT_EQ(Read_Text(again, &back), 0);
     EXPECT_EQ(Written(&back), again);
+    Free_TypV_IM_Record(&back);
+}
+
+// The column's own grade is the file's material block of the column, as it always was: an S355
+// column or the engineer's f_y and f_u come back as the grade the column is computed with.
+TEST_F(Input, ColumnGradeRoundTrip)
+{
+    Choose_Row(10062, 0, 5);
+    record.connection_type = 0;
+    ASSERT_EQ(Set_Profile_By_Name(&record.column, "HEB400"), 0);
+    Material_Record &m = record.column.Material;
+    m.Grade_Index = 2;
+    std::string text = Written(&record);
+    EXPECT_NE(text.find(" 2\n 2 0 0.000000 0.000000 "), std::string::npos) << text;
+    TypV_IM_Record back{};
+    ASSERT_EQ(Read_Text(text, &back), 0);
+    Material_Record grade;
+    EXPECT_EQ(Get_TypV_IM_Column_Grade(&back, &grade), 1);
+    EXPECT_EQ(grade.Grade_Index, 2);
+    EXPECT_DOUBLE_EQ(grade.Fy, 355);
+    m.User_Values = 1;
+    m.Fy_40 = 300, m.Fu_40 = 440, m.Fy_80 = 280, m.Fu_80 = 420, m.Fy_Over_80 = 260, m.Fu_Over_80 = 400;
+    text = Written(&record);
+    EXPECT_NE(text.find(" 300.000000 440.000000 280.000000 420.000000 260.000000 400.000000\n"), std::string::npos) << text;
+    ASSERT_EQ(Read_Text(text, &back), 0);
+    EXPECT_EQ(Get_TypV_IM_Column_Grade(&back, &grade), 1);
+    EXPECT_EQ(grade.User_Values, 1);
+    EXPECT_DOUBLE_EQ(grade.Fy, 300);
+    EXPECT_DOUBLE_EQ(grade.Fu, 440);
+    EXPECT_DOUBLE_EQ(grade.Fy_80, 280);
     Free_TypV_IM_Record(&back);
 }
 

@@ -1,11 +1,13 @@
 // The general joint built from a catalogue row: plate, welds, bolt rows by arrangement code,
-// the row count rule, column stiffeners, mirroring and the bolt size index.
+// the row count rule, column stiffeners, mirroring, the bolt size index and the grade of each part.
 #include "typv_fixture.h"
 
 #include <cstring>
 #include <vector>
 
 #include "app/typv_joint.h"
+#include "material/profile.h"
+#include "material/profile_check.h"
 #include "material/profile_library.h"
 
 namespace {
@@ -159,5 +161,107 @@ TEST_F(Joint_Build, BoltSizeIndexAndNoRow)
     EXPECT_EQ(Get_TypV_IM_Bolt_Size_Index(""), -1);
     EXPECT_EQ(Make_TypV_IM_Joint(&record, nullptr), 0);
     EXPECT_EQ(Make_TypV_IM_Joint(&record, &joint), 1);   // no row chosen
+}
+
+// f_y and f_u a part is computed with (N/mm²).
+struct Strengths {
+    double f_y, f_u;
+};
+
+struct Column_Grade_Case {
+    const char *name;
+    int joint_grade;          // 0 S235, 2 S355
+    void (*set_column)(Profile_Record *column);
+    bool own;                 // the column names a grade of its own
+    Strengths column, stiffener;
+};
+
+void HEB400_S235(Profile_Record *c)
+{
+    Set_Profile_By_Name(c, "HEB400");
+    c->Material.Grade_Index = 0;
+}
+
+void HEB400_S355(Profile_Record *c)
+{
+    Set_Profile_By_Name(c, "HEB400");
+    c->Material.Grade_Index = 2;
+}
+
+// Row 27 of the grade table is a stainless grade that exists only with the engineer's values: an
+// index of it without them names no grade.
+void HEB400_No_Grade(Profile_Record *c)
+{
+    Set_Profile_By_Name(c, "HEB400");
+    c->Material.Grade_Index = 27;
+    c->Material.User_Values = 0;
+}
+
+void HEB400_User_Grade(Profile_Record *c)
+{
+    Set_Profile_By_Name(c, "HEB400");
+    Material_Record &m = c->Material;
+    m.User_Values = 1;
+    m.Fy_40 = 300, m.Fu_40 = 440, m.Fy_80 = 280, m.Fu_80 = 420, m.Fy_Over_80 = 260, m.Fu_Over_80 = 400;
+}
+
+// A welded I 400 x 300 with 45 mm flanges: its thickest wall lies in the range 40 < t <= 80 mm.
+void Welded_Thick_S235(Profile_Record *c)
+{
+    Init_Profile(c);
+    c->Kind = 0;
+    c->Shape_Type = 4;
+    c->H = 400, c->B_FO = c->B_FU = 300, c->T_W = 20, c->T_FO = c->T_FU = 45;
+    c->A_O = c->A_U = 8;
+    Set_Material_Default(&c->Material);
+    Check_Profile(c, nullptr, 0, "");
+}
+
+// Row 10062 (of S355: IPE 400, 20 mm end plate; of S235: IPE 330) with stiffeners of t_fb on
+// columns of their own grade: the beam and the end plate take the joint's grade, the column the
+// column's, its stiffeners (no grade of their own in the position) the weaker of the two, each for
+// its thickness range (EN 1993-1-1 Table 3.1: S235 235/360 up to 40 mm, 215/360 above; S355
+// 355/490); a column that names no grade takes the joint's.
+TEST_F(Joint_Build, ColumnKeepsItsOwnGrade)
+{
+    const Strengths S235{235, 360}, S355{355, 490};
+    const Column_Grade_Case cases[] = {
+        {"S235 column, S355 joint", 2, HEB400_S235, true, S235, S235},
+        {"S355 column, S355 joint", 2, HEB400_S355, true, S355, S355},
+        {"S355 column, S235 joint", 0, HEB400_S355, true, S355, S235},
+        {"no grade, S355 joint", 2, HEB400_No_Grade, false, S355, S355},
+        {"user grade, S355 joint", 2, HEB400_User_Grade, true, {300, 440}, {300, 440}},
+        {"45 mm flanges of S235, S355 joint", 2, Welded_Thick_S235, true, {215, 360}, S235},
+    };
+    for (const Column_Grade_Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Choose_Row(10062, c.joint_grade, 5);
+        record.connection_type = 0;
+        record.stiffeners = 1;
+        c.set_column(&record.column);
+        Material_Record grade;
+        EXPECT_EQ(Get_TypV_IM_Column_Grade(&record, &grade), c.own ? 1 : 0);
+        ASSERT_EQ(Make_TypV_IM_Joint(&record, &joint), 0);
+        const Strengths joint_grade = c.joint_grade == 2 ? S355 : S235;
+        const Joint_Side_Record &s = joint.geometry.side[0];
+        const Joint_Column_Record &col = joint.geometry.column;
+        for (const Material_Record *m : {&s.beam.Material, &s.end_plate.Material}) {
+            EXPECT_DOUBLE_EQ(m->Fy, joint_grade.f_y);
+            EXPECT_DOUBLE_EQ(m->Fu, joint_grade.f_u);
+        }
+        EXPECT_DOUBLE_EQ(col.profile.Material.Fy, c.column.f_y);
+        EXPECT_DOUBLE_EQ(col.profile.Material.Fu, c.column.f_u);
+        EXPECT_NEAR(col.stiffener_plate.T, s.beam.T_FU, 1e-3);
+        EXPECT_DOUBLE_EQ(col.stiffener_plate.Material.Fy, c.stiffener.f_y);
+        EXPECT_DOUBLE_EQ(col.stiffener_plate.Material.Fu, c.stiffener.f_u);
+        // One grade for every part stays the joint's common grade; else each part keeps its own.
+        const bool one_grade = c.column.f_y == joint_grade.f_y && c.stiffener.f_y == joint_grade.f_y;
+        EXPECT_EQ(joint.common_material, one_grade ? 1 : 0);
+        EXPECT_EQ(joint.geometry.common_material_copy, joint.common_material);
+        // The proof driver gives out the joint's grade again before it computes: the column keeps its own.
+        Set_Joint_Standard_Options(&joint);
+        EXPECT_DOUBLE_EQ(joint.geometry.column.profile.Material.Fy, c.column.f_y);
+        EXPECT_DOUBLE_EQ(joint.geometry.column.stiffener_plate.Material.Fy, c.stiffener.f_y);
+    }
 }
 }

@@ -174,12 +174,23 @@ TEST_F(Resistance_Page, Popup)
     EXPECT_TRUE(Matches_Golden_File(Tmp_Dir() + "/resistance_popup.png", "resistance_popup"));
 }
 
-// Without a screen the popup returns at once (nobody could close it).
+// Without a screen the popup returns at once (nobody could close it): no drawing call, the
+// screen's pixels and the mouse as they were.
 TEST_F(Resistance_Page, PopupWithoutScreen)
 {
+    Load_Sample(1);
+    Reset_Screen(1280, 1024);
     Set_Event_Source(nullptr);
+    const Pixel_Block before = Screen_Canvas().save(0, 0, 1279, 1023);
+    const int x = M_XPOS, y = M_YPOS;
+    std::vector<std::string> trace;
+    Set_Px_Trace(&trace);
     Show_TypV_IM_Resistance_Popup(&TypV_IM_Input);
-    SUCCEED();
+    Set_Px_Trace(nullptr);
+    EXPECT_TRUE(trace.empty()) << trace.front();
+    EXPECT_EQ(M_XPOS, x);
+    EXPECT_EQ(M_YPOS, y);
+    EXPECT_TRUE(Screen_Canvas().save(0, 0, 1279, 1023).pixels == before.pixels);
 }
 
 namespace {

@@ -273,26 +273,35 @@ std::string Final_Result(const std::string &list)
     return list.substr(at, end == std::string::npos ? std::string::npos : end - at);
 }
 
-// Every shipped sample computes and meets its final result: loads below the joint's
+// Every shipped sample computes; samples 1 to 3 meet their final result: loads below the joint's
 // resistances ("max U = ... < 1 ok" and "Nachweis erbracht"), resistances only with positive
-// values; no component fails anywhere in the list and no check is left unmet.
-TEST_F(Refresh, EverySampleMeetsItsFinalResult)
+// values; no component fails anywhere in the list and no check is left unmet. Sample 4 (an S355
+// joint on an HE 400 B column of S235) does not: its stiffeners of the column's grade carry
+// N_c,Rd = 86.75 * 13.5 * 235 = 275.2 kN against F_Ed = 298.3 kN in combination 5 (U = 1.084,
+// worked out in test_typv_component_values.cpp), and the list says so.
+TEST_F(Refresh, EverySampleEndsWithItsFinalResult)
 {
     for (const char *name : {"TV01_02.INP", "TV01_02.TXT", "TV01_04.INP", "TV01_04.TXT"})
         fs::copy_file(std::string(PROJECT_DATA_DIR "/sample/") + name, dir + "/" + name, fs::copy_options::overwrite_existing);
     struct Case {
         const char *file_id;
-        bool loads;
+        bool loads, meets;
     };
-    for (const Case c : {Case{"1", true}, Case{"2", true}, Case{"3", false}, Case{"4", true}}) {
+    for (const Case c : {Case{"1", true, true}, Case{"2", true, true}, Case{"3", false, true}, Case{"4", true, false}}) {
         SCOPED_TRACE(c.file_id);
         const Run_Result r = Run_Program(dir, PROJECT_DATA_DIR "/private", c.file_id);
         EXPECT_EQ(r.exit_code, TYPV_IM_REFRESH_DONE) << r.err;
         const std::string list = List(("TV01_0" + std::string(c.file_id) + ".OLI").c_str());
+        const std::string result = Final_Result(list);
+        if (!c.meets) {
+            EXPECT_NE(result.find("[Lk 5]:╬r ╬tmax U = 1.084  >  1  ╬{C 1 230 0 0}╬Hnicht ok !!"), std::string::npos) << result;
+            EXPECT_NE(result.find("Tragfähigkeit nicht gewährleistet"), std::string::npos) << result;
+            EXPECT_NE(list.find("Versagen beim Nachweis der Stegsteifen: U = 1.084"), std::string::npos);
+            continue;
+        }
         EXPECT_EQ(list.find("nicht gewährleistet"), std::string::npos);
         EXPECT_EQ(list.find("Fehler"), std::string::npos);
         EXPECT_EQ(list.find("nicht ok"), std::string::npos);
-        const std::string result = Final_Result(list);
         if (c.loads) {
             const size_t at = result.find("max U = ");
             ASSERT_NE(at, std::string::npos) << result;
@@ -334,6 +343,8 @@ const char *const Plate = " 20.000000 160.000000 320.000000 55.000000\n";
 const char *const Pitches = " 105.000000 105.000000 0.000000";
 const char *const Welds = " 10.000000 105.000000 0.000000 5.000000 4.000000\n";
 const char *const Column = " 1 5 300.000000 11.000000 300.000000";
+const char *const Column_Grade = " 0 0 0.000000 0.000000 0.800000 210000.000000 0.300000 80769.230769 1.200000 235.000000"
+                                 " 360.000000 215.000000 360.000000 215.000000 360.000000\n";
 const char *const Load_1 = " -20000.000000 85000000.000000 95000.000000";
 const char *const Load_Head = " 6\n 2 3 0 0\n";
 
@@ -359,6 +370,19 @@ TEST_F(Refresh, PositionThatCannotBeComputedFailsAndNamesTheField)
         {"weld absurd", Welds, " 10.000000 105.000000 0.000000 1e6 4.000000\n",
          "Kehlnaht a_f = 1e+06 mm (zulässig: 0 bis 100 mm)"},
         {"column web negative", Column, " 1 5 300.000000 -11.000000 300.000000", "Stütze: Stegdicke t_w = -11 mm"},
+        // The engineer's own grade of the column is computed with: beta_w divides the welds' strength.
+        {"column's beta_w 0", Column_Grade,
+         " 0 1 0.000000 0.000000 0.000000 210000.000000 0.300000 80769.230769 1.200000 235.000000 360.000000 215.000000"
+         " 360.000000 215.000000 360.000000\n",
+         "Stütze: Korrelationsbeiwert beta_w = 0 (zulässig: über 0 bis 2)"},
+        {"column's f_y absurd", Column_Grade,
+         " 0 1 0.000000 0.000000 0.800000 210000.000000 0.300000 80769.230769 1.200000 1e6 2e6 215.000000"
+         " 360.000000 215.000000 360.000000\n",
+         "Stütze: Streckgrenze f_y (t bis 40 mm) = 1e+06 N/mm² (zulässig: über 0 bis 2000 N/mm²)"},
+        {"column's E 0", Column_Grade,
+         " 0 1 0.000000 0.000000 0.800000 0.000000 0.300000 80769.230769 1.200000 235.000000 360.000000 215.000000"
+         " 360.000000 215.000000 360.000000\n",
+         "Stütze: E-Modul E = 0 N/mm² (zulässig: über 0 bis 1e+06 N/mm²)"},
         {"load absurd", Load_1, " 1e308 85000000.000000 95000.000000",
          "Lk 1: N_b1 = 1e+305 kN (zulässig: -1000000 bis 1000000 kN)"},
         {"row id 0", Row_Id, " 0 0\n", "keine Verbindung aus dem Katalog gewählt (laufende Nr. = 0)"},

@@ -1,6 +1,7 @@
 // Resistances of a run without loads: each one the summary states is the largest load of its
 // action that the complete proofs of a computation with loads carry (99 % carried, 101 % not),
 // named with the check that limits it and printed beside the component method's value.
+#include "typv_actions.h"
 #include "typv_fixture.h"
 
 #include <cmath>
@@ -16,53 +17,20 @@
 namespace {
 using Accepted = TypV_Test;
 
-// One action alone at the beam end in the connection plane (load kind 2): N in N with tension
-// negative as in the unit cases, M in N mm with the top in tension positive, V in N.
-struct Action {
-    const char *name;
-    double TypV_IM_Record::*field;   // kN or kNm
-    double to_N;                     // kN → N, kNm → N mm
-    double N, M, V;                  // direction
-};
-const Action Actions[] = {
-    {"M_j1,Rd", &TypV_IM_Record::M_j1_Rd, 1e6, 0, 1, 0},
-    {"M_j2,Rd", &TypV_IM_Record::M_j2_Rd, 1e6, 0, -1, 0},
-    {"N_jt,Rd", &TypV_IM_Record::N_jt_Rd, 1e3, -1, 0, 0},
-    {"N_jc,Rd", &TypV_IM_Record::N_jc_Rd, 1e3, 1, 0, 0},
-    {"V_j,Rd", &TypV_IM_Record::V_j_Rd, 1e3, 0, 0, 1},
-};
-
-void Compute_Resistances(TypV_IM_Record *r)
-{
-    Init_Load_Cases(&r->loads, 1, LOAD_KIND_NONE);
-    Calc_TypV_IM_Connection(r, nullptr);
-}
-
-// A computation of the position with the action alone at magnitude x (kN or kNm): every proof
-// fulfilled?
-bool Carries(TypV_IM_Record *r, const Action &a, double x)
-{
-    Init_Load_Cases(&r->loads, 1, LOAD_KIND_PLANE);
-    double *v = r->loads.plane_cases[0].values;
-    v[0] = a.N * x * a.to_N, v[1] = a.M * x * a.to_N, v[2] = a.V * x * a.to_N;
-    Calc_TypV_IM_Connection(r, nullptr);
-    return r->error_flag == 0 && r->max_utilisation <= 1.0;
-}
-
 // Every resistance the run states is stated to 0.1 kN or kNm, carried at exactly that value and
 // not carried 0.5 % above it; returns how many it states.
 int Check_Stated_Resistances(TypV_IM_Record *r)
 {
     Compute_Resistances(r);
-    double stated[std::size(Actions)];
-    for (size_t i = 0; i < std::size(Actions); ++i) stated[i] = r->*Actions[i].field;
+    double stated[std::size(TypV_Actions)];
+    for (size_t i = 0; i < std::size(TypV_Actions); ++i) stated[i] = r->*TypV_Actions[i].field;
     int count = 0;
-    for (size_t i = 0; i < std::size(Actions); ++i) {
+    for (size_t i = 0; i < std::size(TypV_Actions); ++i) {
         if (stated[i] <= 0.001) continue;
         ++count;
-        EXPECT_NEAR(stated[i] * 10.0, std::round(stated[i] * 10.0), 1e-6) << Actions[i].name << " = " << stated[i];
-        EXPECT_TRUE(Carries(r, Actions[i], stated[i])) << Actions[i].name << " = " << stated[i];
-        EXPECT_FALSE(Carries(r, Actions[i], 1.005 * stated[i])) << Actions[i].name << " = " << stated[i];
+        EXPECT_NEAR(stated[i] * 10.0, std::round(stated[i] * 10.0), 1e-6) << TypV_Actions[i].name << " = " << stated[i];
+        EXPECT_TRUE(Carries(r, TypV_Actions[i], stated[i])) << TypV_Actions[i].name << " = " << stated[i];
+        EXPECT_FALSE(Carries(r, TypV_Actions[i], 1.005 * stated[i])) << TypV_Actions[i].name << " = " << stated[i];
     }
     return count;
 }
@@ -104,6 +72,10 @@ TEST_F(Accepted, CataloguePositionsCarryTheirStatedResistances)
         {10051, 0, 6, 1, ""},         // IPE 300 extended at both ends, splice
         {10050, 2, 6, 0, "HE180B"},   // S355 IPE 300 extended, M24 10.9, w = 80 mm
         {10049, 2, 5, 1, ""},         // S355 IPE 330 flush splice, M24 8.8
+        {10049, 0, 6, 0, "HEB160"},   // the positions worked by hand in test_whole_positions.cpp
+        {10099, 0, 6, 0, "HEB280"},
+        {10086, 0, 6, 0, "HEB300"},
+        {10084, 0, 6, 0, "HEA180"},
     };
     for (const Position &p : positions) {
         SCOPED_TRACE(testing::Message() << p.id << " grade " << p.grade << " column " << p.column);
@@ -169,26 +141,43 @@ TEST_F(Listed, SpliceShearIsHalfThePlasticShearResistance)
 }
 
 // A resistance run judges its unit loads first: that section says so, and "Endergebnis" is the
-// summary of resistances alone. The joint is computed with its own grade for every part, which
-// the column line states; a column grade of the input file that differs is named.
+// summary of resistances alone. The head states the grade each part is computed with: beam and
+// end plate (IPE 300, 20 mm) the joint's S235, the column (HE 180 B, t_f = 14 mm) and its
+// stiffeners (t = t_fb = 10.7 mm) the column's grade of the input, the joint's where it names
+// none; f_y and f_u of the range t <= 40 mm (EN 1993-1-1 Table 3.1: S235 235/360, S355 355/490).
 TEST_F(Listed, UnitLoadResultAndColumnGrade)
 {
+    const std::string joint = "  ╬tTräger: ╬tS235,  f╬\\y╬r = 235 N/mm²,  f╬\\u╬r = 360 N/mm²  (Stahlgüte des Anschlusses)\n"
+                              "  ╬tStirnplatte: ╬tS235,  f╬\\y╬r = 235 N/mm²,  f╬\\u╬r = 360 N/mm²  (Stahlgüte des Anschlusses)\n";
     struct Case {
-        int column_grade;
-        const char *line;
+        int column_grade, user_values, stiffeners;
+        std::string column;   // the lines of column and stiffeners
     };
     const Case cases[] = {
-        {0, " Für die Stütze gilt die Stahlgüte des Anschlusses (S235).\n"},
-        {2, " Stahlgüte der Stütze in der Eingabedatei: S355; gerechnet wird mit der Stahlgüte des Anschlusses S235.\n"},
+        {0, 0, 0, "  ╬tStütze: ╬tS235,  f╬\\y╬r = 235 N/mm²,  f╬\\u╬r = 360 N/mm²  (Eingabe der Stütze)\n"},
+        {2, 0, 1,
+         "  ╬tStütze: ╬tS355,  f╬\\y╬r = 355 N/mm²,  f╬\\u╬r = 490 N/mm²  (Eingabe der Stütze)\n"
+         "  ╬tStegsteifen: ╬tS235,  f╬\\y╬r = 235 N/mm²,  f╬\\u╬r = 360 N/mm²  (die kleinere der Güten von Stütze und "
+         "Anschluss: die des Anschlusses)\n"},
+        // Row 27 of the grade table exists only with the engineer's values: no grade is named.
+        {27, 0, 0,
+         "  ╬tStütze: ╬tS235,  f╬\\y╬r = 235 N/mm²,  f╬\\u╬r = 360 N/mm²  (Stahlgüte des Anschlusses, die Eingabe der "
+         "Stütze nennt keine)\n"},
+        {0, 1, 0, "  ╬tStütze: ╬tStahlparameter,  f╬\\y╬r = 300 N/mm²,  f╬\\u╬r = 440 N/mm²  (Eingabe der Stütze)\n"},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(c.column);
         Choose_Row(10050);
         record.connection_type = 0;
         ASSERT_EQ(Set_Profile_By_Name(&record.column, "HE180B"), 0);
-        record.column.Material.Grade_Index = c.column_grade;
+        record.stiffeners = c.stiffeners;
+        Material_Record &m = record.column.Material;
+        m.Grade_Index = c.column_grade;
+        m.User_Values = c.user_values;
+        if (c.user_values) m.Fy_40 = 300, m.Fu_40 = 440;
         Init_Load_Cases(&record.loads, 1, LOAD_KIND_NONE);
         const std::string text = Compute_Listed();
-        EXPECT_NE(text.find(c.line), std::string::npos);
+        EXPECT_NE(text.find(" Gerechnet wird mit den Stahlgüten:\n" + joint + c.column), std::string::npos) << text.substr(0, 3000);
         // Headings, not their bookmarks, end with the reset "╬r".
         EXPECT_EQ(Count(text, "Ergebnis der Einheitslastfälle╬r"), 1);
         EXPECT_EQ(Count(text, "Endergebnis╬r"), 1);

@@ -3,11 +3,20 @@
 
 #include <gtest/gtest.h>
 #include <cstring>
+#include <malloc.h>
 
+// Nothing is released, nothing reported: the heap holds as many bytes as before and neither
+// standard stream receives a line.
 TEST(ZebMem, FreeOfNoneDoesNothing)
 {
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    const size_t before = mallinfo2().uordblks;
     Free_ZEB_Mem(__FILE__, __LINE__, "null", nullptr);
-    SUCCEED();
+    const size_t after = mallinfo2().uordblks;
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(after, before);
 }
 
 TEST(ZebMem, ReallocOfNoneAllocates)

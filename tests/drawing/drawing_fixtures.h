@@ -97,24 +97,32 @@ inline void Set_Column_Joint(Drawing_Joint* d)
     Check_Joint_Data(&d->j.geometry, 0, nullptr, 0, 0);
 }
 
-// IPE 300 end-plate splice: plates 15 x 150 standing 80 mm above and below (length 460), four
-// rows at 40, 130, 330 and 420 mm from the plate's top.
-inline void Set_Splice_Joint(Drawing_Joint* d)
+// Two IPE 300 spliced without a column, joined as the type says; flange welds a 7, web weld a 4.
+inline Joint_Side_Record& Set_Beam_Splice(Drawing_Joint* d, int joint_type)
 {
     Joint_Geometry_Record& g = d->j.geometry;
     g.config = JOINT_BEAM_SPLICE;
     g.sides = JOINT_SIDE_RIGHT;
     Joint_Side_Record& s = g.side[0];
-    ASSERT_EQ(Set_Profile_By_Name(&s.beam, "IPE300"), 0);
-    s.joint_type = JOINT_END_PLATE;
+    EXPECT_EQ(Set_Profile_By_Name(&s.beam, "IPE300"), 0);
+    s.joint_type = joint_type;
+    s.weld_flange_top.A = s.weld_flange_bottom.A = 7;
+    s.weld_web.A = 4;
+    return s;
+}
+
+// IPE 300 end-plate splice: plates 15 x 150 standing 80 mm above and below (length 460), four
+// rows at 40, 130, 330 and 420 mm from the plate's top.
+inline void Set_Splice_Joint(Drawing_Joint* d)
+{
+    Joint_Geometry_Record& g = d->j.geometry;
+    Joint_Side_Record& s = Set_Beam_Splice(d, JOINT_END_PLATE);
     s.end_plate.T = 15;
     s.end_plate.B = 150;
     s.end_plate.L = 0;
     s.end_plate_overhang_top = s.end_plate_overhang_bottom = 80;
     const double pitches[] = {90, 200, 90};
     Set_Rows(&s, 4, pitches);
-    s.weld_flange_top.A = s.weld_flange_bottom.A = 7;
-    s.weld_web.A = 4;
     Set_M20(&s.bolt, 0);
     d->j.common_material = 1;
     d->j.material.Grade_Index = 0;  // S235

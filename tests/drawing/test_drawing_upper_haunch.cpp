@@ -123,9 +123,9 @@ TEST(UpperHaunch, RenderToPng)
 }
 
 // The beam running over the column (variant 2, end plate 15 under it) with the haunch of 300 at
-// 20 deg hanging from its lower edge at x_e = x_c + 15: the haunch's inclination mark sits on
-// the haunch's sloping lower edge, min(0.7 * 300, s_i) = d beyond x_e, at h_v - d tan 20 below
-// the beam's lower edge (where the haunch's face edge, h_v long, starts).
+// 20 deg hanging from its lower edge at x_e = x_c + 15: the haunch's inclination mark stands
+// min(0.7 * 300, s_i) = d beyond x_e, at h_v - d tan 20 below the beam's lower edge (where the
+// haunch's face edge, h_v long, starts) and the end plate's 15 / cos 0 lower still.
 TEST(UpperHaunch, InclinationMarkOnTheHaunchOverTheColumn)
 {
     Drawing_Joint d;
@@ -139,7 +139,7 @@ TEST(UpperHaunch, InclinationMarkOnTheHaunchOverTheColumn)
     const std::vector<Plot_Line> lines = Plot_Lines(Plot_Of(&d, "UHN00006.SPF"));
     const auto faces = Verticals(lines, h_v, x_e);
     ASSERT_EQ(faces.size(), 1u);
-    const double Y = faces[0].first - h_v + dist * std::tan(20 * DEG), x = x_e + dist;
+    const double Y = faces[0].first - h_v + dist * std::tan(20 * DEG) - 15, x = x_e + dist;
     int marks = 0;
     for (const Plot_Line& l : lines)
         if (l.Horizontal() && std::fabs(std::min(l.x1, l.x2) - x) < 1e-4 && std::fabs(l.y1 - Y) < 1e-4) ++marks;

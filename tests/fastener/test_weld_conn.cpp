@@ -84,6 +84,42 @@ TEST_F(WeldConn, DirectionalMethod)
   EXPECT_NEAR(c.U_Max, 2 * s / 360, 1e-9);
 }
 
+// Line forces of one fillet weld (a = 5 mm, S235: f_1w,d = 360, f_2w,d = 259.2 N/mm²) normal to
+// its axis on the throat at 45° and along it, by hand:
+//   sigma_perp = tau_perp = f_perp/(a sqrt2), tau_par = f_par/a,
+//   sigma_1 = (sigma_perp² + 3 (tau_perp² + tau_par²))^1/2, U = max(sigma_1/360, sigma_perp/259.2).
+struct Fillet_Line_Case {
+  double f_perp, f_par;               // N/mm
+  double sigma_perp, tau_par, sigma_1, U;
+};
+
+class FilletLineForces : public Quiet_Fastener_Test, public ::testing::WithParamInterface<Fillet_Line_Case> {};
+
+TEST_P(FilletLineForces, NormalForceSplitsOnTheThroatAt45Degrees)
+{
+  const Fillet_Line_Case &k = GetParam();
+  Gamma_M_Record g = Make_Gamma(1.0, 1.25, 1.25, 1.1);
+  Weld_Conn_Record c;
+  Set_Test_Weld_Conn(&c, &g);
+  c.Side = 1;
+  c.Options = WC_OPT_DIRECTIONAL;
+  Set_Fillet_Line_Forces(&c, k.f_perp, k.f_par);
+  EXPECT_EQ(c.Load_Kind, 1);
+  EXPECT_EQ(Calc_Weld_Conn(&c, nullptr, 0, 0, ""), 0);
+  EXPECT_NEAR(c.Sigma_Perp, k.sigma_perp, 0.005);
+  EXPECT_NEAR(c.Tau_Perp, k.sigma_perp, 0.005);
+  EXPECT_NEAR(c.Tau_Par, k.tau_par, 0.005);
+  EXPECT_NEAR(c.Sigma_1_w_Ed, k.sigma_1, 0.005);
+  EXPECT_NEAR(c.U_Max, k.U, 0.0005);
+}
+
+// 500/(5 sqrt2) = 70.71, sigma_1 = 2 * 70.71; 300/5 = 60, sigma_1 = sqrt3 * 60 = 103.92;
+// 400/(5 sqrt2) = 56.57 and 200/5 = 40: sigma_1 = (3200 + 3 (3200 + 1600))^1/2 = 132.66.
+INSTANTIATE_TEST_SUITE_P(Hand, FilletLineForces,
+                         ::testing::Values(Fillet_Line_Case{500, 0, 70.71, 0, 141.42, 0.393},
+                                           Fillet_Line_Case{0, 300, 0, 60, 103.92, 0.289},
+                                           Fillet_Line_Case{400, 200, 56.57, 40, 132.66, 0.3685}));
+
 TEST_F(WeldConn, PrintedDirectionalProofIsPinned)
 {
   c.Options = WC_OPT_DIRECTIONAL;
@@ -153,6 +189,24 @@ TEST_F(WeldConn, TwoFilletWeldsAtSixtyDegrees)
   const double U_60 = std::sqrt(100.0 * 100.0 / 4 + 3 * (100.0 * 100.0 * 3 / 4)) / 360;   // alpha = 30°
   const double U_120 = std::sqrt(sigma * sigma + 3 * tau * tau) / 360;
   EXPECT_NEAR(c.U_Max, std::max(U_60, U_120), 1e-9);
+}
+
+// An inclined plate meets the other part at 90° - delta and 90° + delta: the weld's share of the
+// square joint's resistance is sqrt 2 / (2 + sin delta)^1/2 by hand (delta = 10°: 0.959225, 30°:
+// 0.894427), and the weld connection's directional proof at the opening angle 90° - delta gives the
+// same: its utilisation over the square weld's.
+TEST_F(WeldConn, ObliqueFilletFactorAgreesWithTheDirectionalProof)
+{
+  const double hand[][2] = {{0, 1.0}, {10, 0.959225}, {30, 0.894427}, {-30, 0.894427}};
+  c.Options = WC_OPT_DIRECTIONAL;
+  ASSERT_EQ(Calc_Weld_Conn(&c, nullptr, 0, 0, ""), 0);
+  const double U_square = c.U_Max;
+  for (const auto &h : hand) {
+    EXPECT_NEAR(Calc_Oblique_Fillet_Factor(h[0]), h[1], 1e-6) << h[0];
+    c.Weld.Angle = 90 - std::fabs(h[0]);
+    ASSERT_EQ(Calc_Weld_Conn(&c, nullptr, 0, 0, ""), 0);
+    EXPECT_NEAR(U_square / c.U_Max, h[1], 1e-6) << h[0];
+  }
 }
 
 TEST_F(WeldConn, ButtWeldThroatIsRestored)

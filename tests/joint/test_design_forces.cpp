@@ -115,6 +115,99 @@ TEST(Side_Case_Model, Flange_Cleat_Row)
     EXPECT_EQ(c.R().shear_rows, s->rows);
 }
 
+// Frame corner 1 whose welded side has a bolted end-plate splice in the beam (HE 280 A, h 270):
+// rows 60 and 60 + 180 below the upper edge, splice welds a 6 (upper flange), 4 (web), 5 (lower).
+void Set_Corner_With_Beam_Splice(Design_Case* c)
+{
+    Joint_Geometry_Record& g = c->j.geometry;
+    g.config = JOINT_FRAME_CORNER;
+    g.variant = 1;
+    Joint_Side_Record& s = g.side[0];
+    s.joint_type = JOINT_WELDED;
+    s.beam_endplate_splice = 1;
+    s.beam_splice_eo = 60;
+    s.beam_splice_p = 180;
+    s.beam_splice_values[0] = 6;
+    s.beam_splice_values[1] = 4;
+    s.beam_splice_values[2] = 5;
+}
+
+TEST(Side_Case_Model, Mirrored_Case_Turns_The_Beam_Splice_Over)
+{
+    struct Row {
+        double M;
+        int mirrored;
+        double e_o, a_upper, a_web, a_lower;
+    };
+    // Turned over, the second row comes first: 270 - 180 - 60 = 30 below the new upper edge, and
+    // the splice plates' flange welds change flanges.
+    const Row rows[] = {{100 * kNm, 0, 60, 6, 4, 5}, {-100 * kNm, 1, 30, 5, 4, 6}};
+    for (const Row& row : rows) {
+        Design_Case c;
+        Set_Corner_With_Beam_Splice(&c);
+        c.Load(0, row.M, 0);
+        c.Fill();
+        const Joint_Beam_Record& b = c.R().beam_data;
+        EXPECT_EQ(c.R().mirrored, row.mirrored);
+        EXPECT_DOUBLE_EQ(b.beam_splice_eo, row.e_o) << row.M;
+        EXPECT_DOUBLE_EQ(b.beam_splice_p, 180.0);
+        EXPECT_DOUBLE_EQ(b.beam_splice_values[0], row.a_upper) << row.M;
+        EXPECT_DOUBLE_EQ(b.beam_splice_values[1], row.a_web) << row.M;
+        EXPECT_DOUBLE_EQ(b.beam_splice_values[2], row.a_lower) << row.M;
+    }
+}
+
+TEST(Side_Case_Model, Beam_Splice_Outside_The_Corner_Keeps_Its_Values)
+{
+    Design_Case c;
+    Set_Corner_With_Beam_Splice(&c);
+    c.j.geometry.variant = 2;
+    c.Load(0, -100 * kNm, 0);
+    c.Fill();
+    EXPECT_EQ(c.R().mirrored, 1);
+    EXPECT_DOUBLE_EQ(c.R().beam_data.beam_splice_eo, 60.0);
+    EXPECT_DOUBLE_EQ(c.R().beam_data.beam_splice_values[0], 6.0);
+}
+
+// A welded beam splice of a welded I 300 x 150 with web 7 and flanges 12 (upper) and 16 (lower);
+// fillet throats 7, 4 and 7 as entered.
+void Set_Welded_Splice(Design_Case* c, int weld_kind)
+{
+    Joint_Geometry_Record& g = c->j.geometry;
+    g.config = JOINT_BEAM_SPLICE;
+    Joint_Side_Record& s = g.side[0];
+    s.joint_type = JOINT_WELDED;
+    s.flange_weld_mode = weld_kind;
+    Set_Welded_I(&s.beam, 300, 150, 7, 12);
+    s.beam.T_FU = 16;
+    Check_Profile(&s.beam, nullptr, 0, "");
+    s.weld_flange_top.A = s.weld_flange_bottom.A = 7;
+    s.weld_web.A = 4;
+}
+
+TEST(Side_Case_Model, Butt_Welded_Splice_Takes_The_Plate_Thicknesses_As_Throats)
+{
+    struct Row {
+        int weld_kind;
+        double M;
+        double a_tension, a_web, a_compression;
+    };
+    // Full-penetration butt welds (kind 1) are as thick as the parts they join, the tension
+    // flange being the lower one (16) in the mirrored case; fillet welds keep their throats.
+    const Row rows[] = {{1, 100 * kNm, 12, 7, 16}, {1, -100 * kNm, 16, 7, 12}, {0, 100 * kNm, 7, 4, 7},
+                        {2, -100 * kNm, 7, 4, 7}};
+    for (const Row& row : rows) {
+        Design_Case c;
+        Set_Welded_Splice(&c, row.weld_kind);
+        c.Load(0, row.M, 0);
+        c.Fill();
+        const Joint_Side_Result_Record& r = c.R();
+        EXPECT_DOUBLE_EQ(r.weld_tension_flange.A, row.a_tension) << row.weld_kind << " " << row.M;
+        EXPECT_DOUBLE_EQ(r.weld_web.A, row.a_web) << row.weld_kind << " " << row.M;
+        EXPECT_DOUBLE_EQ(r.weld_compression_flange.A, row.a_compression) << row.weld_kind << " " << row.M;
+    }
+}
+
 TEST(Design_Forces, Pictures_Of_The_Design_Forces)
 {
     Design_Case c;
@@ -248,17 +341,27 @@ TEST(Design_Forces, Tension_Ignores_The_Row_Of_One_Overhang)
               std::string::npos);
 }
 
-TEST(Design_Forces, Bolts_Per_Row_Mode)
+// A joint with rows of four bolts keeps its mode through every case: the four-bolt rule edits
+// the case's rows only. A mode turned to 2 by one case (rows of four and of two) made the next
+// case skip the rule, so that a row of four beside the compression flange kept its outer bolts
+// from the second case on.
+TEST(Design_Forces, Bolts_Per_Row_Mode_Holds_For_Every_Case)
 {
     for (int two_bolt_row : {0, 1}) {
         Design_Case c;
         Joint_Side_Record* s = &c.j.geometry.side[0];
         s->bolts_per_row = 4;
         for (int i = 0; i < s->rows; i++) s->row_bolts[i] = 4;
-        if (two_bolt_row) s->row_bolts[2] = 2;
+        if (two_bolt_row) s->row_bolts[0] = 2;
         c.Load(0, 100 * kNm, 0);
-        c.Run();
-        EXPECT_EQ(s->bolts_per_row, two_bolt_row ? 2 : 4) << two_bolt_row;
+        for (int run = 0; run < 2; ++run) {
+            c.Run();
+            EXPECT_EQ(s->bolts_per_row, 4) << two_bolt_row << " run " << run;
+            // The last tension row lies beside the compression flange: its two inner bolts only.
+            EXPECT_EQ(c.R().row_bolts[2], 2) << two_bolt_row << " run " << run;
+            EXPECT_EQ(c.R().row_flag[2], 1) << two_bolt_row << " run " << run;
+            EXPECT_EQ(s->row_bolts[2], 4);
+        }
     }
 }
 

@@ -274,6 +274,30 @@ TEST(LoadsComponentImport, OneCutOfATypedSplice)
     EXPECT_EQ(Count_Import_Info_Lines(), 0);
 }
 
+// The information file opened for reading: what the appending opener wrote, and nothing once
+// the file is deleted.
+TEST(LoadsComponentImport, InfoFileOpenedForReading)
+{
+    Desktop desktop("loads_info_read");
+    EXPECT_EQ(Open_Import_Info_File(1, 0), nullptr);
+    EXPECT_EQ(Open_Import_Info_File_R(), nullptr);
+    FILE* log = Open_Import_Info_File(0, 0);
+    ASSERT_NE(log, nullptr);
+    std::fputs("ZEB-Export-Bauteil: Stütze\n", log);
+    std::fclose(log);
+    FILE* read = Open_Import_Info_File_R();
+    ASSERT_NE(read, nullptr);
+    char line[64] = {};
+    EXPECT_NE(std::fgets(line, sizeof line, read), nullptr);
+    EXPECT_STREQ(line, "ZEB-Export-Bauteil: Stütze\n");
+    // Opened for reading only: a write is refused and leaves the file as it was.
+    EXPECT_EQ(std::fputs("x", read), EOF);
+    std::fclose(read);
+    EXPECT_EQ(desktop.Log(), "ZEB-Export-Bauteil: Stütze\n");
+    Open_Import_Info_File(1, 0);
+    EXPECT_EQ(Open_Import_Info_File_R(), nullptr);
+}
+
 // Cancel in the question box starts no tool and changes nothing; a table of the EC3 sign rule
 // takes no cut forces of the desktop and says so before anything is started.
 TEST(LoadsComponentImport, CancelAndRefusedTables)

@@ -1,8 +1,10 @@
 // Exact plastic interaction of rolled I sections with their root fillets: closed forms of
 // EN 1993-1-1 (W_pl, the straight-web range, A_v of 6.2.6(3)a) and an independent strip
-// integration of the real outline, also with a shear-reduced strength of the shear area.
+// integration of the real outline, also with a shear-reduced strength of the shear area, and the
+// rule (von Mises or 6.2.8(3)) that gives that strength.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "material/profile_plastic.h"
@@ -72,6 +74,31 @@ TEST(Profile_Plastic, Shear_Area_Strength_Factor) {
   EXPECT_DOUBLE_EQ(Calc_Shear_Area_Strength_Factor(1.0), 0.0);
   EXPECT_DOUBLE_EQ(Calc_Shear_Area_Strength_Factor(1.2), 0.0);
 }
+
+// The rule that governs the factor, with both candidates by hand: von Mises √(1 - u²) and
+// 1 - ρ = 1 - (2u - 1)² (1 up to u = 0.5); the latter only where strictly smaller (u > 0.8357).
+struct Shear_Rule_Case {
+  double u, mises, ec3;
+  int rule;
+};
+
+class Shear_Strength_Rule : public ::testing::TestWithParam<Shear_Rule_Case> {};
+
+TEST_P(Shear_Strength_Rule, Smaller_Factor_Governs) {
+  const Shear_Rule_Case& c = GetParam();
+  EXPECT_NEAR(Calc_Shear_Mises_Factor(c.u), c.mises, 1e-8);
+  EXPECT_NEAR(Calc_Shear_EC3_Factor(c.u), c.ec3, 1e-8);
+  EXPECT_EQ(Get_Shear_Strength_Rule(c.u), c.rule);
+  EXPECT_NEAR(Calc_Shear_Area_Strength_Factor(c.u), std::min(c.mises, c.ec3), 1e-8);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hand, Shear_Strength_Rule,
+                         ::testing::Values(Shear_Rule_Case{0.0, 1.0, 1.0, SHEAR_RULE_MISES},
+                                           Shear_Rule_Case{0.43, 0.90282889, 1.0, SHEAR_RULE_MISES},
+                                           Shear_Rule_Case{0.8, 0.6, 0.64, SHEAR_RULE_MISES},
+                                           Shear_Rule_Case{0.84, 0.54258640, 0.5376, SHEAR_RULE_EC3},
+                                           Shear_Rule_Case{-0.9, 0.43588989, 0.36, SHEAR_RULE_EC3},
+                                           Shear_Rule_Case{1.0, 0.0, 0.0, SHEAR_RULE_MISES}));
 
 TEST(Profile_Plastic, Invalid_Sections_Carry_Nothing) {
   const Rolled_I_Dims fillets_too_big{300, 150, 7.1, 10.7, 80};

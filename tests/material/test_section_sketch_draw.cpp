@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "gui/px.h"
+#include "gui/ruler.h"
 #include "material/profman.h"
 #include "material/section_sketch.h"
 #include "material/section_sketch_draw.h"
@@ -171,14 +172,23 @@ class Sketch_Draw : public ::testing::Test {
     // when it first opens the profile library.
     DWQB_Enabled = 1;
     Reset_Screen(640, 480);
-    Set_Section_Sketch_Screen_Colours(SKETCH_DEFAULT_COLOUR, SKETCH_DEFAULT_COLOUR, 1, SKETCH_DEFAULT_COLOUR,
+    // The extents are measured on the sketch alone: no ruler around it, unless a test asks.
+    Set_Section_Sketch_Screen_Colours(SKETCH_DEFAULT_COLOUR, SKETCH_DEFAULT_COLOUR, 0, SKETCH_DEFAULT_COLOUR,
                                       SKETCH_DEFAULT_COLOUR);
     Set_Section_Sketch_OLI_Style(79, 133, 162, 0, 0, 0, 2, 0);
   }
   void TearDown() override
   {
     Reset_Profile_Manager_State();
+    Reset_Lineal();
+    Set_Section_Sketch_Screen_Colours(SKETCH_DEFAULT_COLOUR, SKETCH_DEFAULT_COLOUR, 1, SKETCH_DEFAULT_COLOUR,
+                                      SKETCH_DEFAULT_COLOUR);
     Reset_Screen(1280, 1024);
+  }
+  static void Ruler_On(int on)
+  {
+    Set_Section_Sketch_Screen_Colours(SKETCH_DEFAULT_COLOUR, SKETCH_DEFAULT_COLOUR, on, SKETCH_DEFAULT_COLOUR,
+                                      SKETCH_DEFAULT_COLOUR);
   }
 };
 
@@ -344,4 +354,59 @@ TEST_F(Sketch_Draw, SeriesGolden)
     ++k;
   }
   EXPECT_TRUE(Matches_Golden(Screen_Canvas().surface(), "section_sketches"));
+}
+
+// The ruler around a sketch: bands 17 px wide from 20 px outside the sketch's box, marked in the
+// sketch's centimetres. IPE 300 in the box (100, 50)-(400, 450): s = 400/30 = 13.33 px/cm, the
+// sketch 15 cm = 200 px wide, so the ruler spans (80, 30)-(320, 470). The sketch's y runs from its
+// right edge (y = 0, mirrored) to the left: the top band's numbered marks of 0, 5, 10 and 15 cm
+// stand over the right edge and 66.7, 133.3 and 200 px left of it.
+TEST_F(Sketch_Draw, RulerAroundTheSketch)
+{
+  constexpr std::uint32_t ground = 0xEDE4CB, marks = 0xA88939;
+  Ruler_On(1);
+  Draw_Profile_Sketch_Screen("IPE300", 100, 50, 400, 450);
+  EXPECT_EQ(Screen_At(82, 32), ground);    // the left band's corner
+  EXPECT_EQ(Screen_At(318, 468), ground);  // the right band's
+  EXPECT_EQ(Screen_At(80, 250), marks);    // the bands' frames
+  EXPECT_EQ(Screen_At(320, 250), marks);
+  EXPECT_EQ(Screen_At(200, 30), marks);
+  EXPECT_EQ(Screen_At(200, 470), marks);
+  EXPECT_EQ(Screen_At(200, 20), 0xFFFFFFu);  // nothing beyond them
+  // The upper flange's painted row inside the ruler.
+  const Painted p = Painted_Box(97, 47, 303, 60);
+  ASSERT_GT(p.right, 0);
+  EXPECT_NEAR(p.left, 100, 1);
+  EXPECT_NEAR(p.right, 300, 1);
+  auto mark_near = [&](double x) {
+    for (int c = static_cast<int>(std::floor(x)) - 1; c <= static_cast<int>(std::ceil(x)) + 1; ++c)
+      if (Screen_At(c, 40) == marks) return true;
+    return false;
+  };
+  for (double cm : {0.0, 5.0, 10.0, 15.0}) EXPECT_TRUE(mark_near(p.right - cm * 400.0 / 30)) << cm;
+  EXPECT_FALSE(mark_near(p.right - 2.0 * 400.0 / 30));   // a small mark is 4 px long: not at row 40
+  // The left band in z from the top: its numbered mark of 10 cm 133.3 px below the sketch's top.
+  bool z_mark = false;
+  for (int r = 182; r <= 184; ++r) z_mark = z_mark || Screen_At(90, r) == marks;
+  EXPECT_TRUE(z_mark);
+  // The sketch lies over the ruler's inner rectangle, which stays white beside it.
+  EXPECT_EQ(Screen_At(105, 250), 0xFFFFFFu);
+}
+
+TEST_F(Sketch_Draw, NoRulerWhenSwitchedOff)
+{
+  Ruler_On(0);
+  Draw_Profile_Sketch_Screen("IPE300", 100, 50, 400, 450);
+  EXPECT_EQ(Screen_At(82, 32), 0xFFFFFFu);
+  EXPECT_EQ(Painted_Box(0, 0, 639, 479).left, 100);
+}
+
+// The round bar's screen drawing draws the ruler too; the IPE 300 and the round bar as seen.
+TEST_F(Sketch_Draw, RulerGolden)
+{
+  Ruler_On(1);
+  Draw_Profile_Sketch_Screen("IPE300", 40, 40, 290, 440);
+  Draw_Profile_Sketch_Screen("RD30", 360, 40, 600, 280);
+  EXPECT_EQ(Screen_At(342, 22), 0xEDE4CBu);
+  EXPECT_TRUE(Matches_Golden(Screen_Canvas().surface(), "section_sketch_ruler"));
 }

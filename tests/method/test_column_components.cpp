@@ -399,8 +399,11 @@ TEST(Column_Components, Welded_Side)
 
 // The flange weld of a welded side (a = 5 mm, EN 1993-1-8 4.5.3.2): F_Ed = 150 * 10.7 * 235 = 377.2 kN
 // against F_Rd = sqrt2 * f_u/(beta_w gamma_M2) * a * b = sqrt2 * 360 * 5 * 150 = 381.8 kN, U = 0.988.
-// On a beam inclined by 30 degrees the weld check takes a * cos 30 / (sqrt(3 cos^2 30 + sin^2 30)/sqrt2)
-// = 5 * 0.7746 = 3.873 mm: F_Rd = 295.8 kN, U = 1.275 > 1, the method does not apply.
+// On a beam inclined by 30 degrees the flange meets the column face at 60° and 120°; the flange force
+// runs along the flange, so the throat of the 60° weld (at 30° to the flange) takes sigma_perp =
+// f sin 30 / a and tau_perp = f cos 30 / a: (0.25 + 3 * 0.75)^1/2 f/a = 1.5811 f/a against sqrt2 f/a
+// of the square weld. The check takes a * sqrt2/sqrt2.5 = 5 * 0.8944 = 4.472 mm: F_Rd = 2 * 5 * 150 *
+// 360 / 1.5811 = 341.5 kN, U = 377.2/341.5 = 1.104 > 1, the method does not apply.
 TEST(Column_Components, Welded_Side_Flange_Weld_Of_An_Inclined_Beam)
 {
     struct Row {
@@ -421,7 +424,7 @@ TEST(Column_Components, Welded_Side_Flange_Weld_Of_An_Inclined_Beam)
         EXPECT_EQ(k.GK(4, list.file, 1), row.result) << row.check_welds;
         EXPECT_NEAR(k.Out().F_t_fc_Rd, row.F, 1.0) << row.check_welds;
         const std::string text = list.Text();
-        EXPECT_NE(text.find(row.result ? " = 1.275  " : " = 0.988  "), std::string::npos) << text;
+        EXPECT_NE(text.find(row.result ? " = 1.104  " : " = 0.988  "), std::string::npos) << text;
     }
 }
 

@@ -1,18 +1,64 @@
 // Tests of the rib connection and the cap plate: effective dimensions by rolled or welded
 // profile and by two- or three-sided connection, the force per rib and its couple, the
-// cross-section utilisation against a hand calculation, the contact share of the welds and the
-// guard against a rib without weld length.
+// cross-section utilisation against a hand calculation, the contact share of the welds, the
+// guard against a rib without weld length, and the fillet welds by the directional method with
+// their normal line force on the throat at 45° (sample 4's stiffener worked by hand).
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
+#include "base/cp850.h"
 #include "proof/rib_proof.h"
 #include "section_fixtures.h"
 #include "support/oli_capture.h"
 
 namespace {
+
+// The number printed right after key, searched from the position from; NaN without the key.
+double Number_After(const std::string& text, const std::string& key, size_t from = 0)
+{
+    const size_t at = text.find(key, from);
+    return at == std::string::npos ? std::nan("") : std::strtod(text.c_str() + at + key.size(), nullptr);
+}
+
+// Material of an EN grade (0 S235, 2 S355) at the thickness t.
+void Set_EN_Grade(Material_Record* m, int en_index, double t)
+{
+    Set_Material_Default(m);
+    m->Grade_Index = en_index;
+    Check_Material(m, t, nullptr, 0, "");
+}
+
+// What the list says of the first weld group from the position from (UTF-8 text, detail 1): the
+// throat stresses and the utilisations of conditions 1 and 2 (NaN where a line is missing).
+struct Weld_Lines {
+    double sigma_perp, tau_par, sigma_1, U_1, sigma_2, U_2;
+};
+
+Weld_Lines Read_Weld_Lines(const std::string& text, size_t from)
+{
+    const std::string stresses = "Spannungen auf der wirksamen Nahtfläche:  ";
+    const size_t at = text.find(stresses, from);
+    Weld_Lines w{std::nan(""), std::nan(""), std::nan(""), std::nan(""), std::nan(""), std::nan("")};
+    if (at == std::string::npos) return w;
+    const size_t end = text.find('\n', at);
+    const std::string line = text.substr(at, end - at);
+    w.sigma_perp = Number_After(line, "╠╬\\s╬r = Í╬\\s╬r = ");
+    w.tau_par = Number_After(line, "Í╬\\p╬r = ");
+    const size_t c1 = text.find("╠╬\\1,w,Ed╬r = ", at);
+    w.sigma_1 = Number_After(text, "╠╬\\1,w,Ed╬r = ", at);
+    w.U_1 = Number_After(text, "U╬\\╬r = ", c1);
+    const size_t c2 = text.find("╠╬\\2,w,Ed╬r = ", at);
+    const size_t next = text.find(stresses, at + 1);
+    if (c2 != std::string::npos && c2 < next) {
+        w.sigma_2 = Number_After(text, "╠╬\\2,w,Ed╬r = ", at);
+        w.U_2 = Number_After(text, "U╬\\╬r = ", c2);
+    }
+    return w;
+}
 
 TEST(Rib_Dimensions, Rolled_Profile_Without_Width_Takes_The_Outstand_And_1_5_r)
 {
@@ -136,5 +182,134 @@ TEST(Rib_Welds, Cap_Plate_In_Tension_By_Hand)
     // Gross section 150 * 10 * 235 = 352.5 kN; net equals gross.
     EXPECT_NEAR(U, 200e3 / 352.5e3, 1e-4);
 }
+
+// Sample 4 (TV01_04): HE 400 B column in S355 as the joint computes it (f_u = 490 N/mm², beta_w =
+// 0.9, gamma_M2 = 1.25), stiffener pairs of the beam's flange thickness t_st = 13.5 mm and width
+// b_st = (300 - 13.5)/2 - 2 a_f = 127.25 mm over the clear height 352 mm, fillet welds a_f = 8 mm
+// to the flanges and a_w = 5 mm to the web; the governing load case puts F_c,Ed = 711.57 kN on
+// the compression stiffeners (the list's detailed proof). By hand:
+//   F = 0.5 * 711.57 * (300 - 2*27 - 13.5)/300 = 275.733 kN per rib; b_1 = 127.25 - 1.5*27 = 86.75,
+//   e_F = 127.25 - 86.75/2 = 83.875, e_H = l_R = 352 mm: H = F e_F/e_H = 65.702 kN.
+//   Flange welds, two per rib: f_perp = F/(2 b_1) = 1589.24 N/mm normal to the weld axis,
+//   f_par = H/(2 b_1) = 378.69 N/mm along it. The normal line force acts in the plane through the
+//   throat at 45°: sigma_perp = tau_perp = f_perp/(a sqrt2) = 1589.24/11.314 = 140.47 N/mm²,
+//   tau_par = f_par/a = 47.34 N/mm².
+//   sigma_1 = (140.47² + 3 (140.47² + 47.34²))^1/2 = 292.66 N/mm² <= 490/(0.9*1.25) = 435.56: U = 0.672;
+//   sigma_2 = sigma_perp = 140.47 N/mm² <= 0.9*490/1.25 = 352.80: U = 0.398.
+//   (The whole f_perp/a = 198.66 N/mm² taken as sigma_perp gave sigma_1 = 214.91, U = 0.563.)
+//   Web welds, three-sided: f_par = F/(2 l_1), l_1 = 352 - 2*40.5 = 271 mm: 508.73 N/mm,
+//   tau_par = 101.75 N/mm², sigma_1 = sqrt3 * 101.75 = 176.23 N/mm², U = 0.405.
+class Sample_4_Stiffener : public ::testing::TestWithParam<int> {};
+
+TEST_P(Sample_4_Stiffener, Flange_Welds_Take_The_Normal_Force_On_The_Throat_At_45_Degrees)
+{
+    Restart_OLI_Writer();
+    List_Capture list;
+    Profile_Record p;
+    Set_Rolled_I(&p, 400, 300, 13.5, 24, 27);
+    Set_EN_Grade(&p.Material, 2, 24);
+    Plate_Record plate = Make_Plate(13.5, 127.25, 0);
+    Set_EN_Grade(&plate.Material, 2, 13.5);
+    ASSERT_NEAR(p.Material.Fu, 490, 1e-9);
+    ASSERT_NEAR(p.Material.Beta_W, 0.9, 1e-9);
+    double U = 0;
+    const int detail = GetParam();
+    EXPECT_EQ(Check_Rib_Connection(&p, RIB_COMPRESSION, 1, 711.57e3, 2, &plate, 0, 8, 5, 0, 1.0, 1.25, &U, nullptr,
+                                   list.file, detail),
+              0);
+    // The cross-section at the flange governs the rib: (F² + 3 H²)^1/2 / (b_1 t f_y) = 298.29/415.75.
+    EXPECT_NEAR(U, 0.7175, 1e-4);
+    const std::string text = Convert_CP850_To_UTF8(list.Text());
+    const size_t flange = text.find("Schweißnähte am Flansch");
+    ASSERT_NE(flange, std::string::npos) << text;
+    EXPECT_NEAR(Number_After(text, "F╬\\s,Ed╬r = F / (2╬/.╬rb╬\\1╬r) = ", flange), 15.89, 0.005);
+    EXPECT_NEAR(Number_After(text, "F╬\\Ed╬r(Í╬\\p╬r) = H / (2╬/.╬rb╬\\1╬r) = ", flange), 3.79, 0.005);
+    EXPECT_NEAR(Number_After(text, "F╬\\Ed╬r(╠╬\\s╬r) = F╬\\Ed╬r(Í╬\\s╬r) = F╬\\s,Ed╬r / 2╬/1/2╬r = ", flange), 11.24,
+                0.005);
+    if (detail == 1) {
+        const Weld_Lines w = Read_Weld_Lines(text, flange);
+        EXPECT_NEAR(w.sigma_perp, 140.47, 0.005);
+        EXPECT_NEAR(w.tau_par, 47.34, 0.005);
+        EXPECT_NEAR(w.sigma_1, 292.66, 0.005);
+        EXPECT_NEAR(w.U_1, 0.672, 0.0005);
+        EXPECT_NEAR(w.sigma_2, 140.47, 0.005);
+        EXPECT_NEAR(w.U_2, 0.398, 0.0005);
+    } else {
+        // The weld connection's own account: sigma_perp, tau_perp and tau_par, then the conditions.
+        const std::string s = "Spannungen auf der wirksamen Nahtfläche:  ";
+        EXPECT_NEAR(Number_After(text, s + "╠╬\\s╬r = ", flange), 140.47, 0.005);
+        EXPECT_NEAR(Number_After(text, "N/mm²  Í╬\\s╬r = ", flange), 140.47, 0.005);
+        EXPECT_NEAR(Number_After(text, "N/mm²  Í╬\\p╬r = ", flange), 47.34, 0.005);
+        EXPECT_NEAR(Number_After(text, "(Í╬\\s╬r² + Í╬\\p╬r²))╬/1/2╬r = ", flange), 292.66, 0.005);
+        EXPECT_NEAR(Number_After(text, "U╬\\╬r = ", flange), 0.672, 0.0005);
+    }
+    // The web welds carry the rib force along their axis only, as before.
+    const size_t web = text.find("Schweißnähte am Steg", flange);
+    ASSERT_NE(web, std::string::npos);
+    EXPECT_NEAR(Number_After(text, "F╬\\Ed╬r(Í╬\\p╬r) = F / (2╬/.╬rl╬\\1╬r) = ", web), 5.09, 0.005);
+    EXPECT_NEAR(Number_After(text, "U╬\\╬r = ", web), 0.405, 0.0005);
+}
+
+INSTANTIATE_TEST_SUITE_P(Detail, Sample_4_Stiffener, ::testing::Values(1, 2));
+
+// Every other fillet weld of a rib or cap plate that carries a force normal to its axis, by hand
+// (S235: f_1w,d = 360/(0.8*1.25) = 360 N/mm², f_2w,d = 0.9*360/1.25 = 259.2 N/mm²), IPE 300:
+// - two-sided tension rib (t 10, b_R = 71.45, r_R = 22.5, l_R = 150 mm), F = 100 kN on two ribs,
+//   web welds a_w = 3 mm only: F_rib = 50 * 112.9/150 = 37.633 kN, l_1 = 127.5, e_H = 150 - l_1/3
+//   = 107.5, e_F = 46.975, H = 16.445 kN; f_perp = H/(2 l_1) = 64.49 N/mm, f_par = F_rib/(2 l_1)
+//   = 147.58 N/mm: sigma_perp = tau_perp = 64.49/(3 sqrt2) = 15.20, tau_par = 49.19 N/mm²,
+//   sigma_1 = (15.20² + 3 (15.20² + 49.19²))^1/2 = 90.47 N/mm², U = 0.251; U_2 = 15.20/259.2 = 0.059;
+// - cap plate (t 10, b 150) in tension, F = 200 kN, flange welds a_f = 3 mm only: F_f = 200 * 112.9
+//   /150 = 150.533 kN, f_perp = 0.5 F_f/b = 501.78 N/mm: sigma_perp = tau_perp = 501.78/(3 sqrt2)
+//   = 118.27 N/mm², sigma_1 = 2 * 118.27 = 236.54 N/mm², U = 0.657; U_2 = 118.27/259.2 = 0.456.
+struct Other_Weld_Case {
+    bool cap_plate;   // else the two-sided rib
+    double sigma_perp, tau_par, sigma_1, U_1, U_2;
+    double U_out;    // the check's utilisation; NaN where a cross-section governs
+};
+
+std::string Other_Weld_List(const Other_Weld_Case& c, double* U)
+{
+    Restart_OLI_Writer();
+    List_Capture list;
+    Profile_Record p;
+    Set_IPE_300(&p);
+    if (!c.cap_plate) {
+        Plate_Record plate = Make_Plate(10, 0, 150);
+        EXPECT_EQ(Check_Rib_Connection(&p, RIB_TENSION, 1, 100e3, 2, &plate, 0, 0, 3, 0, 1.0, 1.25, U, nullptr,
+                                       list.file, 1),
+                  0);
+    } else {
+        Plate_Record plate = Make_Plate(10, 150, 278.6);
+        EXPECT_EQ(Check_Rib_Welds(&p, 0, 1, 200e3, &plate, 0, 3, 0, 1.0, 1.25, U, list.file, 1), 0);
+    }
+    return Convert_CP850_To_UTF8(list.Text());
+}
+
+class Other_Fillet_Welds : public ::testing::TestWithParam<Other_Weld_Case> {};
+
+TEST_P(Other_Fillet_Welds, Normal_Force_On_The_Throat_At_45_Degrees_By_Hand)
+{
+    const Other_Weld_Case& c = GetParam();
+    double U = 0;
+    const std::string text = Other_Weld_List(c, &U);
+    const Weld_Lines w = Read_Weld_Lines(text, 0);
+    EXPECT_NEAR(w.sigma_perp, c.sigma_perp, 0.005) << text;
+    if (!std::isnan(c.tau_par)) {
+        EXPECT_NEAR(w.tau_par, c.tau_par, 0.005);
+    }
+    EXPECT_NEAR(w.sigma_1, c.sigma_1, 0.005);
+    EXPECT_NEAR(w.U_1, c.U_1, 0.0005);
+    EXPECT_NEAR(w.U_2, c.U_2, 0.0005);
+    if (!std::isnan(c.U_out)) {
+        EXPECT_NEAR(U, c.U_out, 0.0005);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Hand, Other_Fillet_Welds,
+                         ::testing::Values(Other_Weld_Case{false, 15.20, 49.19, 90.47, 0.251,
+                                                           0.059, std::nan("")},
+                                           Other_Weld_Case{true, 118.27, std::nan(""), 236.54,
+                                                           0.657, 0.456, 0.657}));
 
 } // namespace

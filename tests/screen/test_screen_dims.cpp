@@ -7,6 +7,7 @@
 #include "screen/screen_system_lines.h"
 #include "screen/screen_chain.h"
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -192,21 +193,22 @@ TEST_F(Screen_Dims, CleatChainsUnderTheLowerCleat)
     EXPECT_FALSE(Ink(300, 258));
 }
 
-// The inclination's label at the connection line x 150 .. 170: a rising beam (5 degrees) at
-// the underside of the top flange, 60 + R(5.35) = 65; a falling one at the top edge 60; 0.1
+// The inclination's label where the printed drawing marks it: the free space s_i = h_c / 2 =
+// 100 mm = 50 px beyond the connection line, its line from x 200 to 220. A rising beam (5
+// degrees) at the underside of the top flange, 60 + R(5.35) = 65, risen there by
+// R(50 tan 5) = R(4.37) = 4 to 61; a falling one at the top edge 60, fallen by 4 to 64; 0.1
 // degrees or less none.
 TEST_F(Screen_Dims, InclinationLabelByItsSign)
 {
-    const struct { double degrees; bool at_60, at_65; } cases[] = {
-        {5, false, true}, {-5, true, false}, {0.1, false, false}, {-0.1, false, false},
-    };
+    const struct { double degrees; int y; } cases[] = {{5, 61}, {-5, 64}, {0.1, -1}, {-0.1, -1}};
     for (const auto& c : cases) {
         Reset_Screen(500, 300);
         side.inclined = 1;
         side.alpha_b = c.degrees * 3.14159265358979323846 / 180;
+        side.tan_b = std::tan(side.alpha_b);
         Draw_Screen_Elevation_Dimensions(&f, &side, 1);
-        EXPECT_EQ(Ink(160, 60), c.at_60) << c.degrees;
-        EXPECT_EQ(Ink(160, 65), c.at_65) << c.degrees;
+        for (int y = 58; y <= 70; ++y) EXPECT_EQ(Ink(210, y), y == c.y) << c.degrees << " " << y;
+        EXPECT_FALSE(Ink(160, 60) || Ink(160, 65)) << c.degrees;   // no longer at the connection line
     }
 }
 

@@ -544,4 +544,34 @@ TEST_F(Section_Stress_Test, PrintedPlasticProofOfAnIPE300) {
   EXPECT_LT(c.U, 1);
 }
 
+// The web of the equivalent plates of IPE 300 in S235 (A_v = 25.68 cm², τ_Rd = 235/√3 = 135.68 N/mm²)
+// under V_z and a small M_y: the yield strength left to its normal stresses is the smaller of von
+// Mises √(1 - U²) and 1 - ρ = 1 - (2U - 1)² (EN 1993-1-1 6.2.8(3)), and the list names the rule.
+//   V_z = 150 kN: U = 150/(25.68 · 13.568) = 0.4305, √(1 - 0.4305²) = 0.903 < 1 - ρ = 1.000 (U ≤ 0.5).
+//   V_z = 295 kN: U = 295/(25.68 · 13.568) = 0.8467, 1 - (2 · 0.8467 - 1)² = 1 - 0.6934² = 0.519
+//                 < √(1 - 0.8467²) = 0.532.
+struct Reduction_Case {
+  double V_z;
+  const char* line;
+};
+
+class Web_Shear_Reduction : public Section_Stress_Test, public ::testing::WithParamInterface<Reduction_Case> {};
+
+TEST_P(Web_Shear_Reduction, ListNamesTheGoverningRule) {
+  Profile_Record p = Rolled("IPE300", 0);
+  const double F[8] = {0, 20, 0, 0, GetParam().V_z, 0, 0, 0};
+  Closed c = Check(p, 1, 1, F, 2);
+  const std::string head = "\xCE" "tReduktionsfaktor der Streckgrenze \xC1\xCE\\y,\xD6,S\xCEr = ";
+  EXPECT_TRUE(Has(c.text, head + GetParam().line)) << c.text;
+  // Detail 1 prints no plate lines.
+  EXPECT_FALSE(Has(Check(p, 1, 1, F, 1).text, "Reduktionsfaktor"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MisesAndEC3, Web_Shear_Reduction,
+    ::testing::Values(
+        Reduction_Case{150, "(1 - U\xCE\\\xD6,S\xCEr\xFD)\xCE/1/2\xCEr = 0.903  <  1 - \xCB = 1.000  \x88  von Mises ma\xE1gebend\n"},
+        Reduction_Case{295, "1 - \xCB = 1 - (2\xCE/.\xCErU\xCE\\\xD6,S\xCEr - 1)\xFD = 0.519  <  (1 - U\xCE\\\xD6,S\xCEr\xFD)"
+                            "\xCE/1/2\xCEr = 0.532  \x88  EC 3-1-1, 6.2.8(3) ma\xE1gebend\n"}));
+
 }  // namespace

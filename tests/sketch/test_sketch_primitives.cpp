@@ -85,12 +85,25 @@ TEST(Sketch_Weld_Label, ReferenceLineLengthAndTextOnly)
 
 TEST(Sketch_Primitives, NothingWrittenWithoutStream)
 {
+    // A window is open on the capture file, but the stream is closed: the primitives write
+    // neither into that file nor to the standard streams.
+    Init_Plot_Palette();
+    GR_Capture cap;
+    cap.Window(-100, 100, 100, -100);
     GR_Stream = nullptr;
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     double xs[3] = {0, 1, 0}, ys[3] = {0, 0, 1};
     Draw_Sketch_Polygon(3, xs, ys, 1, 34, 1, 0);
     Draw_Sketch_Weld_Label_Double(0, 0, 5, 1, 10, 2, 1, 0);
     Draw_Sketch_Radius_Label(0, 0, 8, 2, 10, 0, 0, 0);
-    SUCCEED();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    GR_Stream = cap.stream;
+    EXPECT_EQ(cap.Bytes(), "");
+    // The same calls with the stream open write their elements: the check above can fail.
+    Draw_Sketch_Polygon(3, xs, ys, 1, 34, 1, 0);
+    EXPECT_NE(cap.Bytes(), "");
 }
 
 TEST(Sketch_Bolt_Symbols, SmallRadiiWriteNothing)

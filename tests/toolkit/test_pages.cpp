@@ -274,11 +274,12 @@ TEST_F(PageTest, ColumnSetPlacesColumnsAndTheLegendItsDescriptions)
 
 TEST(PageShots, SheetOfEveryFieldKind)
 {
-    static char name[32] = "Stahlbeton", padded[32] = "Feld", wide[32] = "Position 12";
-    static int box = 1, box_off = 0, radio = 2, choice = 1, grade = 7, steel = 4;
-    static double number = 30.0, limited = 50.0;
-    static Grade_Choice_Record *concrete = Build_Concrete_Class_Choice(1, 7), *rebar = Build_Rebar_Steel_Choice(2);
-    Shoot("fields_sheet", [](int n) {
+    // The page's values and choice tables are this run's own: a second run starts as the first.
+    char name[32] = "Stahlbeton", padded[32] = "Feld", wide[32] = "Position 12";
+    int box = 1, box_off = 0, radio = 2, choice = 1, grade = 7, steel = 4;
+    double number = 30.0, limited = 50.0;
+    Grade_Choice_Record *concrete = Build_Concrete_Class_Choice(1, 7), *rebar = Build_Rebar_Steel_Choice(2);
+    Shoot("fields_sheet", [&](int n) {
         Begin_View_Area_Output(n);
         Set_View_Area_Color(n, Nearest_Color_Index(255, 251, 240));
         Set_Back_Colour(Nearest_Color_Index(255, 251, 240));

@@ -205,6 +205,37 @@ TEST(WizardState, IntMirrorsRoundAndStayUntilAllPagesWereChecked)
     EXPECT_EQ(Count_Wizard_Int_Mirrors(), 0);
 }
 
+// A program that never checks all its pages: each finished level gives back its mirrors when it
+// is popped, so that a wizard run again and again always finds room (the table holds 99).
+TEST(WizardState, MirrorTableDoesNotFillWithoutCompletedChecks)
+{
+    Level_Scope scope;
+    Forget_Wizard_Check();
+    int n = 0;
+    Wizard_Page_Record p[1];
+    Init_Wizard_Pages(1, p);
+    for (int run = 0; run < 3 * WIZARD_TABLE_ENTRIES; ++run) {
+        Push_Wizard_Level(nullptr, 1, p);
+        double *shadow = Register_Wizard_Int_Mirror(&n);
+        ASSERT_NE(shadow, nullptr) << "run " << run;
+        *shadow = run + 1;
+        EXPECT_EQ(Leave_Wizard_Level(0), 0);
+        Write_Back_Wizard_Level(true);
+        Pop_Wizard_Level();
+        EXPECT_EQ(n, run + 1);
+        EXPECT_EQ(Count_Wizard_Int_Mirrors(), 0);
+    }
+    // An outer level's mirrors stay while an inner level comes and goes.
+    int outer = 5;
+    Push_Wizard_Level(nullptr, 1, p);
+    ASSERT_NE(Register_Wizard_Int_Mirror(&outer), nullptr);
+    Push_Wizard_Level(nullptr, 1, p);
+    ASSERT_NE(Register_Wizard_Int_Mirror(&n), nullptr);
+    Pop_Wizard_Level();
+    EXPECT_EQ(Count_Wizard_Int_Mirrors(), 1);
+    EXPECT_EQ(Get_Wizard_Int_Value(&outer), 5);
+}
+
 // The checks of one level run in page order with the page's table slot; the first refusal
 // returns at once. Checking all pages walks from the innermost level outwards.
 TEST(WizardState, PageChecks)

@@ -8,6 +8,7 @@
 #include "support/golden.h"
 #include "sheet_script.h"
 #include "gui/zeb.h"
+#include "render/bmp_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -74,6 +75,41 @@ TEST(ChoiceListPlace, PictureList)
     l = Place_Picture_Choice_List(100, 500, 40, 460, 16, 12, 4, 1);
     EXPECT_EQ(l.top, 390);
     EXPECT_EQ(l.rows, 4);
+}
+
+// A strip of three 16 x 12 cells, each its own colour with a dark corner pixel, drawn into the
+// list cell by cell: the cell's source and its place on the screen are both given by corners, so
+// each 16 x 12 cell lands whole in its 16 x 12 place, 16 px apart, and nothing beyond it.
+TEST(ChoiceListDraw, PictureCellsLandWholeInTheirPlaces)
+{
+    Bitmap strip;
+    strip.width = 16;
+    strip.height = 36;
+    const std::uint32_t colours[3] = {0x3366CC, 0x33CC66, 0xCC6633};
+    for (int y = 0; y < strip.height; ++y)
+        for (int x = 0; x < strip.width; ++x)
+            strip.pixels.push_back(x == 15 && y % 12 == 11 ? 0x101010 : colours[y / 12]);
+    const std::string path = Scratch_Path("choice_strip.bmp");
+    Write_File(path, Encode_BMP(strip));
+    Clear_Bitmap_Cache();
+    Reset_Screen(300, 300);
+    std::string name = path;
+    View_Area_Item_Record item{};
+    item.type = VIEW_ITEM_PICTURE_CHOICE;
+    item.text = name.data();
+    item.x2 = 16;
+    item.y2 = 12;
+    item.aux = 3;
+    Draw_Picture_Choice_List(40, 36, 168, 70, -1, 0, 3, 0, 0, &item);
+    for (int i = 0; i < 3; ++i) {
+        const int top = 171 + 16 * i;
+        EXPECT_EQ(Screen_Canvas().pixel(43, top), colours[i]) << i;
+        EXPECT_EQ(Screen_Canvas().pixel(58, top + 11), 0x101010u) << i;   // the cell's own last pixel
+        EXPECT_EQ(Screen_Canvas().pixel(57, top + 11), colours[i]) << i;
+        EXPECT_NE(Screen_Canvas().pixel(59, top + 5), colours[i]) << i;   // nothing beyond it
+        EXPECT_NE(Screen_Canvas().pixel(50, top + 12), colours[i]) << i;
+    }
+    Reset_Screen(1280, 1024);
 }
 
 namespace {

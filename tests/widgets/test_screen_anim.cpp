@@ -5,6 +5,8 @@
 #include "gui/prop_sheet.h"
 #include "gui/px.h"
 #include "gui/zeb.h"
+#include "render/bmp_reader.h"
+#include "widgets/text_time.h"
 #include "tool_session.h"
 
 #include <gtest/gtest.h>
@@ -199,10 +201,11 @@ TEST(SandClock, StepsOnlyWhenItsDeadlineHasPassed)
     Start_Sand_Clock(100, 20, grey);
     Step_Sand_Clock();
     // The 31 × 61 box in the background colour (the frame file is missing here and is drawn as a
-    // cross over the box from corner to corner); nothing beyond (x + 31, y + 61).
+    // cross over the box from corner to corner); nothing at x + 31 or y + 61 and beyond.
     EXPECT_EQ(At(120, 25), Rgb_Of_Index(grey));
     EXPECT_EQ(At(110, 75), Rgb_Of_Index(grey));
-    EXPECT_EQ(At(132, 82), Rgb(255, 0, 0));
+    EXPECT_EQ(At(131, 81), Rgb(255, 0, 0));
+    EXPECT_EQ(At(131, 50), Rgb(255, 0, 0));
     EXPECT_EQ(At(99, 19), Rgb(255, 0, 0));
     pxFgc(Nearest_RGB_Color(255, 0, 0));
     pxRect(100, 20, 131, 81);
@@ -230,6 +233,38 @@ TEST(SandClock, FirstFrameFromTheShippedPicture)
     EXPECT_EQ(At(120, 70), Rgb_Of_Index(grey));
     EXPECT_EQ(At(100, 20), Rgb_Of_Index(grey));
     EXPECT_EQ(At(130, 80), Rgb_Of_Index(grey));
+    if (exec_before)
+        setenv("EXEC", saved.c_str(), 1);
+    else
+        unsetenv("EXEC");
+}
+
+// Frames 0, 1 and 5 of the shipped strip: each the 31 × 61 cell at 31 k of the picture, pixel
+// for pixel (its transparent grey is the background's), and nothing beyond the box.
+TEST(SandClock, EachFrameIsItsOwnCell)
+{
+    Screen_Scope scope;
+    const char* exec_before = std::getenv("EXEC");
+    const std::string saved = exec_before ? exec_before : "";
+    setenv("EXEC", PROJECT_DATA_DIR "/exec", 1);
+    const Bitmap* strip = Load_Bitmap(PROJECT_DATA_DIR "/exec/animsandclock.bmp");
+    ASSERT_NE(strip, nullptr);
+    ASSERT_GE(strip->width, 31 * 12);
+    const int grey = Nearest_RGB_Color(192, 192, 192);
+    Red_Screen();
+    Start_Sand_Clock(100, 20, grey);
+    for (int k = 0; k <= 5; ++k) {
+        Set_Deadline_Seconds(0.0);
+        Step_Sand_Clock();
+        if (k != 0 && k != 1 && k != 5) continue;
+        int differ = 0;
+        for (int j = 0; j < 61; ++j)
+            for (int i = 0; i < 31; ++i)
+                differ += At(100 + i, 20 + j) != strip->pixels[static_cast<size_t>(j) * strip->width + 31 * k + i];
+        EXPECT_EQ(differ, 0) << "frame " << k;
+        EXPECT_EQ(At(131, 40), Rgb(255, 0, 0)) << "frame " << k;
+        EXPECT_EQ(At(115, 81), Rgb(255, 0, 0)) << "frame " << k;
+    }
     if (exec_before)
         setenv("EXEC", saved.c_str(), 1);
     else

@@ -1,0 +1,168 @@
+// The welds of welded joints in the elevation: a welded splice without a column in each weld
+// kind, the lower flange's welds at a haunch's flange angle (and beyond 18 degrees from the acute
+// side), and the depth chain of a two-sided welded splice.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "drawing_fixtures.h"
+
+namespace {
+
+// A weld triangle of the stream in mm of the joint (the list holds paper cm, 0.01 cm per mm at
+// 1:10): its apex, its two legs' lengths and directions (degrees, counter-clockwise on paper).
+struct Triangle {
+    double x, y, leg_1, leg_2, dir_1, dir_2;
+    double Opening() const
+    {
+        double o = std::fabs(dir_2 - dir_1);
+        return o > 180 ? 360 - o : o;
+    }
+};
+
+std::vector<Triangle> Triangles_Of(const std::string& list)
+{
+    std::vector<Triangle> t;
+    std::istringstream in(list);
+    for (std::string line; std::getline(in, line);) {
+        double p[6];
+        if (std::sscanf(line.c_str(), " 18 3 %lf %lf %lf %lf %lf %lf", &p[0], &p[1], &p[2], &p[3], &p[4], &p[5]) != 6)
+            continue;
+        for (double& v : p) v *= 100.0;
+        const double dx1 = p[2] - p[0], dy1 = p[3] - p[1], dx2 = p[4] - p[0], dy2 = p[5] - p[1];
+        t.push_back({p[0], p[1], std::hypot(dx1, dy1), std::hypot(dx2, dy2), std::atan2(dy1, dx1) * 180 / M_PI,
+                     std::atan2(dy2, dx2) * 180 / M_PI});
+    }
+    return t;
+}
+
+// An IPE 300 welded to a second one in a splice without a column: flange welds a 7, web weld a 4,
+// in the weld kind given (0 fillet welds labelled once, 1 butt welds, 2 fillet welds on both faces).
+void Set_Welded_Splice(Drawing_Joint* d, int kind)
+{
+    Joint_Side_Record& s = Set_Beam_Splice(d, JOINT_WELDED);
+    s.flange_weld_mode = kind;
+    Check_Joint_Data(&d->j.geometry, 0, nullptr, 0, 0);
+}
+
+// The fillet and butt weld triangles, top down: two equal legs (the arrows have not), shorter
+// than the labels' symbols and the section marks' arrows.
+std::vector<Triangle> Welds_Of(const std::string& list)
+{
+    std::vector<Triangle> w;
+    for (const Triangle& t : Triangles_Of(list))
+        if (std::max(t.leg_1, t.leg_2) < 20 && std::fabs(t.leg_1 - t.leg_2) < 0.01) w.push_back(t);
+    std::stable_sort(w.begin(), w.end(), [](const Triangle& a, const Triangle& b) { return a.y < b.y; });
+    return w;
+}
+
+// Kind 0: one fillet weld a 7 on each side of the joint line at each flange's outer face, a
+// single label each and the web's label. Kind 1: butt welds drawn at half size (3.5) on both
+// faces of both flanges, no labels. Kind 2: the fillet welds on both faces, labelled.
+TEST(DrawingWelds, WeldedSpliceWithoutColumn)
+{
+    struct Row {
+        int kind;
+        size_t triangles;
+        double leg;
+        int flange_labels, web_labels;
+    };
+    const Row rows[] = {{0, 4, 7.0, 2, 1}, {1, 8, 3.5, 0, 0}, {2, 8, 7.0, 2, 1}};
+    for (const Row& row : rows) {
+        Drawing_Joint d;
+        Set_Welded_Splice(&d, row.kind);
+        const Drawn r = Draw(&d, 0, 10, 0);
+        const std::vector<Triangle> w = Welds_Of(r.list);
+        ASSERT_EQ(w.size(), row.triangles) << row.kind;
+        for (const Triangle& t : w) {
+            EXPECT_NEAR(t.leg_1, row.leg, 0.01) << row.kind;
+            EXPECT_NEAR(t.x, w.front().x, 0.01) << row.kind;   // all on the joint line
+            EXPECT_NEAR(t.Opening(), 90, 0.01) << row.kind;
+        }
+        EXPECT_EQ(Count(r.list, Quoted("a7")), row.flange_labels) << row.kind;
+        EXPECT_EQ(Count(r.list, Quoted("a4")), row.web_labels) << row.kind;
+    }
+}
+
+// The welded splice's depth at the joint beside the beam's far end: 10.7, 300 - 2 · 10.7 = 278.6
+// and 10.7 mm; an end-plate splice has its own chains and not this one.
+TEST(DrawingWelds, WeldedSpliceDepthChain)
+{
+    Drawing_Joint d;
+    Set_Welded_Splice(&d, 0);
+    const Drawn r = Draw(&d, 0, 10, 0);
+    EXPECT_EQ(Count(r.list, Quoted("278")), 1);
+    EXPECT_GE(Count(r.list, Quoted("10")), 2);
+    Drawing_Joint e;
+    Set_Splice_Joint(&e);
+    EXPECT_EQ(Count(Draw(&e, 0, 10, 0).list, Quoted("278")), 0);
+}
+
+// The IPE 300 welded to the HEB 200 with a haunch below it (flange 10 thick): the lower flange's
+// welds stand in the corners of the haunch flange (at alpha_v) with the column face. Outer
+// corner pi/2 + alpha_v, legs a / cos of half of it; inner corner pi/2 - alpha_v. Beyond 18
+// degrees the outer weld takes legs a = 7 in the complementary opening, within the flange (both
+// legs rising from the outer face). Without a haunch both corners are square (legs 7 sqrt 2).
+TEST(DrawingWelds, LowerFlangeWeldsFollowTheHaunch)
+{
+    struct Row {
+        double alpha_v;   // 0: no haunch
+        double outer_leg, outer_opening, inner_leg, inner_opening;
+        bool outer_rises;
+    };
+    const double r2 = 7 * std::sqrt(2.0);
+    const Row rows[] = {
+        {0, r2, 90, r2, 90, false},
+        {15, 7 / std::cos(52.5 * M_PI / 180), 105, 7 / std::cos(37.5 * M_PI / 180), 75, false},
+        {20, 7, 70, 7 / std::cos(35 * M_PI / 180), 70, true},
+        {30, 7, 60, 7 / std::cos(30 * M_PI / 180), 60, true},
+    };
+    for (const Row& row : rows) {
+        Drawing_Joint d;
+        Set_Welded_Joint(&d);
+        if (row.alpha_v > 0) {
+            Set_Haunch_300_Plates(&d.side());
+            d.side().haunch_angle = row.alpha_v;
+        }
+        Check_Joint_Data(&d.j.geometry, 0, nullptr, 0, 0);
+        ASSERT_EQ(d.side().haunch_present != 0, row.alpha_v > 0);
+        const std::vector<Triangle> w = Welds_Of(Draw(&d, 0, 10, 0).list);
+        ASSERT_EQ(w.size(), 4u) << row.alpha_v;
+        // The upper flange's welds are square whatever the haunch.
+        for (int i : {0, 1}) {
+            EXPECT_NEAR(w[i].leg_1, r2, 0.01) << row.alpha_v;
+            EXPECT_NEAR(w[i].Opening(), 90, 0.01) << row.alpha_v;
+        }
+        const Triangle& inner = w[2];
+        const Triangle& outer = w[3];
+        EXPECT_NEAR(outer.leg_1, row.outer_leg, 0.01) << row.alpha_v;
+        EXPECT_NEAR(outer.Opening(), row.outer_opening, 0.01) << row.alpha_v;
+        EXPECT_NEAR(inner.leg_1, row.inner_leg, 0.01) << row.alpha_v;
+        EXPECT_NEAR(inner.Opening(), row.inner_opening, 0.01) << row.alpha_v;
+        // Paper y grows downward here: a leg rises where its direction is negative.
+        EXPECT_EQ(outer.dir_1 < -0.01 && outer.dir_2 < -0.01, row.outer_rises) << row.alpha_v;
+    }
+}
+
+// A welded splice of haunched beams: the lower flange's welds on the joint line open from the
+// haunch flange (20 degrees) to the joint line, 90 - 20 = 70 degrees.
+TEST(DrawingWelds, WeldedSpliceLowerFlangeAtTheHaunchAngle)
+{
+    Drawing_Joint d;
+    Set_Welded_Splice(&d, 0);
+    Set_Haunch_300_Plates(&d.side());
+    Check_Joint_Data(&d.j.geometry, 0, nullptr, 0, 0);
+    ASSERT_TRUE(d.side().haunch_present);
+    const std::vector<Triangle> w = Welds_Of(Draw(&d, 0, 10, 0).list);
+    EXPECT_GT(Render_Plot_Of(&d, "WSPL0003.SPF", "welded_splice_haunch.png"), 20);
+    ASSERT_EQ(w.size(), 4u);
+    EXPECT_NEAR(w[0].Opening(), 90, 0.01);
+    EXPECT_NEAR(w[3].Opening(), 70, 0.01);
+    EXPECT_NEAR(w[2].Opening(), 70, 0.01);
+}
+
+}  // namespace
+
