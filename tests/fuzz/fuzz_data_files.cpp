@@ -54,8 +54,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     case 1: {
         Fuzz_Write_File(Join_Path(dir, "ProfilData.bin"), body, length);
-        Read_Profile_Manager_Record("HEA300");
-        Read_Profile_Manager_Record("zz");
+        // Found records are the caller's: looked up through the cache, which the reset frees.
+        Find_Profile_Manager_Record("HEA300");
+        Find_Profile_Manager_Record("zz");
+        Reset_Profile_Manager_State();
         break;
     }
     case 2: {
