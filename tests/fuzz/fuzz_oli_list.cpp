@@ -1,5 +1,5 @@
-// Output lists as the list viewer reads them, laid out on pages (no drawing). A list's first
-// kilobyte is parsed and its first blocks are laid out: that reaches every kind of block, damage
+// Output lists as the list viewer reads them, laid out on pages (no drawing). A list's first 512
+// bytes are parsed and its first blocks are laid out: that reaches every kind of block, damage
 // and page break at a small part of the cost of a long list, so that the fuzzer tries many more.
 #include "fuzz_support.h"
 #include "gui/oli_pages.h"
@@ -12,6 +12,11 @@ namespace {
 constexpr std::size_t Parsed_Bytes = 512;
 constexpr std::size_t Laid_Out_Blocks = 8;
 }
+
+// Reading and laying out a list makes and frees many small records. The sanitizer's quarantine of
+// freed memory is 16 MB here instead of 256: that still holds what many inputs freed, and the
+// process stops touching fresh pages for every input (the default halved the inputs tried).
+extern "C" const char* __asan_default_options() { return "quarantine_size_mb=16"; }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
