@@ -1,5 +1,8 @@
 // The in-place field editors: one line of text in the fixed font (8 px a character) in a white
 // box, with a caret; numbers are edited as text and read back with a decimal comma or point.
+// What a field cannot take is refused with a message, never dropped without a word.
+#include "base/cp850.h"
+#include "base/value_range.h"
 #include "gui/desktop_files.h"
 #include "gui/input_internal.h"
 #include "gui/mouse_keys.h"
@@ -20,6 +23,11 @@ int LAST_SHEET_EDIT_KEY = 0;
 namespace {
 
 int Scroll_Max = 0;  // the next text editor's length, 0: its visible width
+int Next_Code_Page = 0;  // the next text editor's file code page, 0: any character
+// The next number editor's range.
+bool Next_Range_Set = false;
+Value_Range Next_Range{};
+std::string Next_Range_Unit;
 
 constexpr int Char_W = 8, Box_H = 19;
 
@@ -31,13 +39,55 @@ struct Editor {
     std::string text;
     std::size_t caret = 0, first = 0;
     bool marked = true; // the whole text, replaced by the first character typed
+    int code_page = 0;  // of the file the text goes to; 0 any
+    bool told_full = false, told_character = false;
+    bool clicked_out = false;  // a click outside ended the edit: ending_click
+    Input_Event ending_click;
 };
 
-bool Accepts(const Editor& ed, int key)
+// Printable characters; a number field takes them all, so that what was typed is seen and refused
+// as a whole when it is no number.
+bool Accepts(int key) { return key >= 32 && key <= 255 && key != 127; }
+
+// The message collected, drawn over the whole screen whatever an editor clipped it to.
+void Draw_Editor_Message(void)
 {
-    if (key < 32 || key > 255 || key == 127) return false;
-    if (!ed.numeric) return true;
-    return std::strchr("0123456789+-.,eE ", key) != nullptr;
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    pxQVwp(&x1, &y1, &x2, &y2);
+    pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    Draw_Message();
+    pxView(x1, y1, x2, y2);
+}
+
+void Tell_Field_Full(Editor& ed)
+{
+    if (ed.told_full) return;
+    ed.told_full = true;
+    Init_Message();
+    Set_Message_Title("Eingabe");
+    Fill_Message(("Das Feld nimmt höchstens " + std::to_string(ed.max) + " Zeichen auf.").c_str());
+    Fill_Message("Weitere Zeichen werden nicht übernommen.");
+    Draw_Editor_Message();
+}
+
+// Puts one typed character in at the caret, or refuses it with the reason told once an edit.
+void Insert_Key(Editor& ed, int key)
+{
+    if (!Accepts(key)) return;
+    if (!Code_Page_Holds_Key(ed.code_page, key)) {
+        if (!ed.told_character) Tell_Refused_Character(key);
+        ed.told_character = true;
+        return;
+    }
+    if (ed.marked) ed.text.clear(), ed.caret = 0;
+    ed.marked = false;
+    // A text padded with blanks to the field's length gives a trailing blank for a character.
+    if (ed.text.size() >= ed.max && ed.caret < ed.text.size() && ed.text.back() == ' ') ed.text.pop_back();
+    if (ed.text.size() >= ed.max) {
+        Tell_Field_Full(ed);
+        return;
+    }
+    ed.text.insert(ed.caret++, 1, static_cast<char>(key));
 }
 
 void Draw_Editor(Editor& ed)
@@ -91,17 +141,13 @@ bool Key(Editor& ed, int key, const std::string& old, int* result)
         char clip[5000];
         const int n = ZEBGetClipboardText(clip, sizeof clip);
         if (ed.marked) ed.text.clear(), ed.caret = 0;
-        for (int i = 0; i < n && clip[i] != '\n' && clip[i] != '\r'; ++i) {
-            const int c = static_cast<unsigned char>(clip[i]);
-            if (!Accepts(ed, c) || ed.text.size() >= ed.max) continue;
-            ed.text.insert(ed.caret++, 1, static_cast<char>(c));
-        }
+        ed.marked = false;
+        for (int i = 0; i < n && clip[i] != '\n' && clip[i] != '\r'; ++i) Insert_Key(ed, static_cast<unsigned char>(clip[i]));
         break;
     }
     default:
-        if (!Accepts(ed, key)) return true;
-        if (ed.marked) ed.text.clear(), ed.caret = 0;
-        if (ed.text.size() < ed.max) ed.text.insert(ed.caret++, 1, static_cast<char>(key));
+        if (!Accepts(key)) return true;
+        Insert_Key(ed, key);
         break;
     }
     ed.marked = false;
@@ -132,7 +178,8 @@ int Run_Editor(Editor& ed)
                 ed.marked = false;
                 ed.caret = std::min(ed.text.size(), ed.first + static_cast<std::size_t>(std::max(0, (e.x - ed.box.x1 - 4 + Char_W / 2) / Char_W)));
             } else {
-                Give_Back_Input(e);  // the sheet takes the click
+                ed.clicked_out = true;  // the sheet takes the click when the edit is kept
+                ed.ending_click = e;
                 going = false;
             }
         }
@@ -140,6 +187,12 @@ int Run_Editor(Editor& ed)
     Screen_Canvas().restore(under);
     Transcript("edit \"" + UTF8_Of_Screen_Text(ed.text) + "\" -> " + std::to_string(result) + " key " + std::to_string(LAST_SHEET_EDIT_KEY));
     return result;
+}
+
+// The click that ended an edit goes to the sheet; after a refusal's message it is dropped.
+void Hand_On_Click(const Editor& ed)
+{
+    if (ed.clicked_out) Give_Back_Input(ed.ending_click);
 }
 
 Editor Make_Editor(int x, int y, int chars, std::size_t max, bool numeric, std::string text)
@@ -169,10 +222,35 @@ bool Read_Number(std::string text, double* value)
     return true;
 }
 
+std::string Trimmed(const std::string& text)
+{
+    const std::size_t first = text.find_first_not_of(' '), last = text.find_last_not_of(' ');
+    return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
+}
+
+// A typed number refused: no number at all, or outside the range; the old value stays.
+void Refuse_Number(const std::string& typed, bool is_number, const Value_Range* range)
+{
+    const std::string shown = UTF8_Of_Screen_Text(Trimmed(typed));
+    Init_Message();
+    Set_Message_Title("Eingabefehler");
+    if (!is_number) Fill_Message(shown.empty() ? "Es wurde keine Zahl eingegeben." : ("„" + shown + "“ ist keine Zahl.").c_str());
+    else Fill_Message(("Der Wert " + shown + (range && range->unit && *range->unit ? std::string(" ") + range->unit : "") +
+                       " liegt außerhalb des zulässigen Bereichs.").c_str());
+    if (range) Fill_Message(("Zulässig: " + Value_Range_Text(*range)).c_str());
+    Fill_Message("Der bisherige Wert bleibt erhalten.");
+    Draw_Editor_Message();
+}
+
 } // namespace
 
 int Edit_Float_In(int x, int y, int chars, const char* format, double* value)
 {
+    const bool ranged = Next_Range_Set;
+    Value_Range range = Next_Range;
+    const std::string unit = Next_Range_Unit;
+    range.unit = unit.c_str();
+    Next_Range_Set = false;
     if (value == nullptr) return 0;
     char shown[64];
     std::snprintf(shown, sizeof shown, format ? format : "%g", *value);
@@ -180,23 +258,61 @@ int Edit_Float_In(int x, int y, int chars, const char* format, double* value)
     text.erase(0, text.find_first_not_of(' '));
     Editor ed = Make_Editor(x, y, chars, 40, true, text);
     const int result = Run_Editor(ed);
+    if (LAST_SHEET_EDIT_KEY == ZEB_KEY_ESC) return result;
     double v = 0.0;
-    if (LAST_SHEET_EDIT_KEY != ZEB_KEY_ESC && Read_Number(ed.text, &v)) *value = v;
+    const bool is_number = Read_Number(ed.text, &v);
+    if (!is_number || (ranged && !Is_In_Value_Range(range, v))) {
+        Refuse_Number(ed.text, is_number, ranged ? &range : nullptr);
+        return 0;
+    }
+    *value = v;
+    Hand_On_Click(ed);
     return result;
 }
 
 int Short_Edit_Float(int x, int y, const char* format, double* value) { return Edit_Float_In(x, y, 10, format, value); }
 
+void Set_Short_Edit_Float_Range(const Value_Range* range)
+{
+    Next_Range_Set = range != nullptr;
+    if (!range) return;
+    Next_Range = *range;
+    Next_Range_Unit = range->unit ? range->unit : "";
+}
+
 void Set_Short_Edit_Text_Scrollmode(int max) { Scroll_Max = max > 0 ? max : 0; }
+
+void Set_Short_Edit_Text_Code_Page(int code_page) { Next_Code_Page = code_page; }
+
+int Code_Page_Holds_Key(int code_page, int key)
+{
+    if (code_page != 850) return 1;
+    const unsigned code_point = Screen_Byte_Code_Point(static_cast<unsigned char>(key));
+    return code_point != 0 && Is_CP850_Character(code_point) ? 1 : 0;
+}
+
+void Tell_Refused_Character(int key)
+{
+    const std::string character = UTF8_Of_Screen_Text(std::string(1, static_cast<char>(key)));
+    Init_Message();
+    Set_Message_Title("Eingabe");
+    Fill_Message(("Das Zeichen „" + character + "“ kann in der Positionsdatei nicht gespeichert werden").c_str());
+    Fill_Message("(Zeichensatz cp850) und wird nicht übernommen.");
+    Draw_Editor_Message();
+}
 
 int Short_Edit_Text(int x, int y, char* buffer, int visible, int)
 {
     const int max = Scroll_Max > 0 ? Scroll_Max : visible;
+    const int code_page = Next_Code_Page;
     Scroll_Max = 0;
+    Next_Code_Page = 0;
     if (buffer == nullptr || max <= 0) return 0;
     Editor ed = Make_Editor(x, y, visible, static_cast<std::size_t>(max), false,
                             std::string(buffer, strnlen(buffer, static_cast<std::size_t>(max))));
+    ed.code_page = code_page;
     const int result = Run_Editor(ed);
     if (LAST_SHEET_EDIT_KEY != ZEB_KEY_ESC) std::memcpy(buffer, ed.text.c_str(), ed.text.size() + 1);
+    Hand_On_Click(ed);
     return result;
 }

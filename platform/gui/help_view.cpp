@@ -36,33 +36,56 @@ std::array<unsigned char, 4 * 21> Back_Bits()
 const std::array<unsigned char, 4 * 21> Back_Face_Bits = Back_Bits();
 const Face_Raster_Record Back_Face{32, 21, 4, Back_Face_Bits.data()};
 
-void Add_Word(std::vector<Help_Run>* words, const std::string& text, const std::string& link)
+// A word of a paragraph with the topic it links to; glued: no blank before it (a full stop
+// after a link), so it stays on the line of the word before and follows it without a gap.
+struct Help_Word {
+    Help_Run run;
+    bool glued;
+};
+
+// The words of one piece of a paragraph (plain text or a link's text). after_word: the piece
+// follows a word with no blank between (the text after "]]", a link right after a word).
+void Add_Words(std::vector<Help_Word>* words, const std::string& text, const std::string& link, bool after_word)
 {
-    std::istringstream in(text);
-    std::string w;
-    while (in >> w) words->push_back({w, link, 0});
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t start = text.find_first_not_of(" \t", at);
+        if (start == std::string::npos) break;
+        const std::size_t end = std::min(text.find_first_of(" \t", start), text.size());
+        words->push_back({{text.substr(start, end - start), link, 0}, start == 0 && after_word && !words->empty()});
+        at = end;
+    }
+}
+
+// Whether the paragraph has a word character just before position at (no blank, not its start).
+bool After_Word(const std::string& paragraph, std::size_t at)
+{
+    return at > 0 && paragraph[at - 1] != ' ' && paragraph[at - 1] != '\t';
 }
 
 // The words of a paragraph, each with the topic it links to (empty: plain text).
-std::vector<Help_Run> Words_Of(const std::string& paragraph)
+std::vector<Help_Word> Words_Of(const std::string& paragraph)
 {
-    std::vector<Help_Run> words;
+    std::vector<Help_Word> words;
     std::size_t at = 0;
     while (at < paragraph.size()) {
         const std::size_t open = paragraph.find("[[", at);
         const std::size_t close = open == std::string::npos ? std::string::npos : paragraph.find("]]", open);
         if (close == std::string::npos) {
-            Add_Word(&words, paragraph.substr(at), "");
+            Add_Words(&words, paragraph.substr(at), "", After_Word(paragraph, at));
             break;
         }
-        Add_Word(&words, paragraph.substr(at, open - at), "");
+        Add_Words(&words, paragraph.substr(at, open - at), "", After_Word(paragraph, at));
         const std::string inner = paragraph.substr(open + 2, close - open - 2);
         const std::size_t bar = inner.find('|');
-        Add_Word(&words, bar == std::string::npos ? inner : inner.substr(bar + 1), bar == std::string::npos ? inner : inner.substr(0, bar));
+        Add_Words(&words, bar == std::string::npos ? inner : inner.substr(bar + 1), bar == std::string::npos ? inner : inner.substr(0, bar),
+                  After_Word(paragraph, open));
         at = close + 2;
     }
     return words;
 }
+
+int Run_Width(const Help_Run& r) { return Screen_Text_Width(ZEB_FONT_NORMAL, r.text.c_str(), -1); }
 
 } // namespace
 
@@ -121,19 +144,26 @@ std::vector<std::vector<Help_Run>> Layout_Help_Topic(const Help_Topic& topic, in
     std::vector<std::vector<Help_Run>> lines;
     const int space = Screen_Text_Width(ZEB_FONT_NORMAL, " ", 1);
     for (const std::string& p : topic.paragraphs) {
+        const std::vector<Help_Word> words = Words_Of(p);
         std::vector<Help_Run> line;
         int x = 0;
-        for (Help_Run w : Words_Of(p)) {
-            const int wide = Screen_Text_Width(ZEB_FONT_NORMAL, w.text.c_str(), -1);
+        for (std::size_t i = 0; i < words.size();) {
+            // A word with the words glued to it is one piece: it breaks only before its first.
+            std::size_t end = i + 1;
+            int wide = Run_Width(words[i].run);
+            for (; end < words.size() && words[end].glued; ++end) wide += Run_Width(words[end].run);
             if (!line.empty() && x + space + wide > width) {
                 lines.push_back(line);
                 line.clear();
                 x = 0;
             }
             if (!line.empty()) x += space;
-            w.x = x;
-            x += wide;
-            line.push_back(w);
+            for (; i < end; ++i) {
+                Help_Run r = words[i].run;
+                r.x = x;
+                x += Run_Width(r);
+                line.push_back(r);
+            }
         }
         lines.push_back(line);
         lines.emplace_back();  // a blank line between paragraphs
@@ -151,10 +181,16 @@ void Draw_Help_Text(int, int, int scroll_y, int x1, int y1, int x2, int y2, void
 {
     const Help_Page& page = *static_cast<const Help_Page*>(data);
     Draw_Text_Rows({x1, y1, x2, y2}, y1 + Margin + 12 - scroll_y, Line_H, page.lines.size(), [&](std::size_t i, int base) {
-        for (const Help_Run& r : page.lines[i]) {
+        const std::vector<Help_Run>& line = page.lines[i];
+        for (std::size_t k = 0; k < line.size(); ++k) {
+            const Help_Run& r = line[k];
             pxFgc(r.link.empty() ? BLACK_CI : Nearest_RGB_Color(0, 0, 192));
             pxText(x1 + Margin + r.x, base, r.text.c_str());
-            if (!r.link.empty()) pxLine(x1 + Margin + r.x, base + 2, x1 + Margin + r.x + Screen_Text_Width(ZEB_FONT_NORMAL, r.text.c_str(), -1), base + 2);
+            if (r.link.empty()) continue;
+            // A link of several words is underlined in one piece, the blanks between them too.
+            const bool same_link_next = k + 1 < line.size() && line[k + 1].link == r.link;
+            const int end = same_link_next ? line[k + 1].x : r.x + Run_Width(r);
+            pxLine(x1 + Margin + r.x, base + 2, x1 + Margin + end, base + 2);
         }
     });
 }
@@ -165,7 +201,7 @@ std::string Link_At(const Help_Page& page, int x, int y, int sy)
     const int row = (y + sy - Margin) / Line_H;
     if (y + sy < Margin || row >= static_cast<int>(page.lines.size())) return "";
     for (const Help_Run& r : page.lines[static_cast<std::size_t>(row)])
-        if (!r.link.empty() && x - Margin >= r.x && x - Margin <= r.x + Screen_Text_Width(ZEB_FONT_NORMAL, r.text.c_str(), -1)) return r.link;
+        if (!r.link.empty() && x - Margin >= r.x && x - Margin <= r.x + Run_Width(r)) return r.link;
     return "";
 }
 

@@ -104,13 +104,30 @@ int GetZEBMessage(int mask, ZEB_Message* message)
             return ZEB_MSG_TIMER;
         }
         const int kind = Take(e);
-        if (kind == ZEB_MSG_KEY && !(mask & ZEB_MSG_KEY)) continue;  // stays queued for getkey
+        if (kind == ZEB_MSG_KEY && !(mask & ZEB_MSG_KEY)) {
+            // The key stays queued for getkey. A wait that asks for ticks ends with one at once: its
+            // caller looks at the queue at every tick (a hover that a key ends) and sees it now.
+            if (!(mask & ZEB_MSG_TIMER)) continue;
+            Fill(message, ZEB_MSG_TIMER);
+            return ZEB_MSG_TIMER;
+        }
         if (kind & (mask | ZEB_MSG_SYSTEM)) {
             Fill(message, kind);
             if (kind == ZEB_MSG_KEY) Keys.pop_back();
             return kind;
         }
     }
+}
+
+void Give_Back_ZEB_Press(const ZEB_Message* message)
+{
+    if (message == nullptr || (message->kind != ZEB_MSG_LEFT_DOWN && message->kind != ZEB_MSG_RIGHT_DOWN)) return;
+    Input_Event press;
+    press.kind = Input_Kind::Down;
+    press.x = message->x;
+    press.y = message->y;
+    press.button = message->kind == ZEB_MSG_RIGHT_DOWN ? 2 : 1;
+    Give_Back_Input(press);
 }
 
 int Get_Mouse_Event(void)

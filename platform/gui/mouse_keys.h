@@ -32,8 +32,13 @@ struct ZEB_Message {
 
 void InitZEBMessage(ZEB_Message* message);
 // Waits for a message whose kind is in mask and returns its kind. Ticks come every wait time
-// while the mask asks for them or the timer is on; a close request always ends the wait.
+// while the mask asks for them or the timer is on; a close request always ends the wait. A key
+// the mask does not take stays queued; when the mask asks for ticks it ends the wait with one.
 int GetZEBMessage(int mask, ZEB_Message* message);
+// The press a message reported (ZEB_MSG_LEFT_DOWN or ZEB_MSG_RIGHT_DOWN) comes again at the next
+// wait, its button released meanwhile: an editor that a click outside it ends leaves that click
+// to the sheet.
+void Give_Back_ZEB_Press(const ZEB_Message* message);
 // Takes at most one input event (10 ms) into the M_* ints; 1 when one was taken.
 int Get_Mouse_Event(void);
 int hitkey(void);      // the next queued key, -1 none; the key stays queued

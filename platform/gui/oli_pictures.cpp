@@ -2,9 +2,14 @@
 #include "gui/oli_pictures.h"
 
 #include "gui/bounded_file.h"
+#include "gui/oli_grafic_layout.h"
 #include "gui/zeb.h"
+#include "render/bmp_reader.h"
 #include "render/file_names.h"
+#include "render/paint_module.h"
 
+#include <algorithm>
+#include <cmath>
 #include <strings.h>
 
 namespace {
@@ -61,4 +66,28 @@ int Read_List_Picture(const std::string& path, OLI_Grafic_Record* picture, std::
         }
     if (error) *error = "Keine lesbare Grafik im Bild: " + file;
     return 1;
+}
+
+int Draw_List_Picture(const std::string& path, int w, int h, Bitmap* bitmap, std::string* error)
+{
+    OLI_Grafic_Record picture;
+    if (Read_List_Picture(path, &picture, error) != 0) return 1;
+    const Paint_Functions* paint = Paint_Module(error);
+    if (!paint || !paint->load_face(Paint_Sans, error)) return 1;
+    const double w_cm = std::fabs(picture.x2 - picture.x1), h_cm = std::fabs(picture.y2 - picture.y1);
+    if (w <= 0 || h <= 0 || w_cm <= 0 || h_cm <= 0) {
+        if (error) *error = "Bild ohne Fläche: " + path;
+        return 1;
+    }
+    const double pixels_per_cm = std::min(w / w_cm, h / h_cm);
+    Page page;
+    Layout_Grafic_Ops(picture, Grafic_Frame{(w / pixels_per_cm - w_cm) / 2, (h / pixels_per_cm - h_cm) / 2, 1.0},
+                      &page.items);
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    paint->draw_page(Pixel_Image{reinterpret_cast<unsigned char*>(pixels.data()), w, h, w * 4}, pixels_per_cm, page);
+    bitmap->width = w;
+    bitmap->height = h;
+    bitmap->pixels.resize(pixels.size());
+    std::transform(pixels.begin(), pixels.end(), bitmap->pixels.begin(), [](std::uint32_t p) { return p & 0xFFFFFFu; });
+    return 0;
 }

@@ -20,3 +20,9 @@ std::string List_Picture_Label(const std::string& path);
 // place is not opened). 0 with its graphic block; 1 when it is missing, too large or no picture,
 // with the German reason in error.
 int Read_List_Picture(const std::string& path, OLI_Grafic_Record* picture, std::string* error);
+
+struct Bitmap;
+// The picture of a path painted on white into a w x h bitmap as the list shows it, its window
+// fitted in whole and centred (the loads pages show the list's sign pictures so). 0 done; 1 with
+// the German reason in error when it cannot be read or painted.
+int Draw_List_Picture(const std::string& path, int w, int h, Bitmap* bitmap, std::string* error);

@@ -8,6 +8,7 @@
 #include "gui/oli_render.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -73,9 +74,17 @@ bool Render_PDF(const char* prefix, const char* list_name, const char* folder, s
     return true;
 }
 
+// The full place of a file, so that the engineer finds it whatever folder the program ran in.
+std::string Full_Place(const std::string& path)
+{
+    std::error_code error;
+    const std::filesystem::path full = std::filesystem::absolute(path, error);
+    return error ? path : full.lexically_normal().string();
+}
+
 void Tell_Where(const char* first_line, const std::string& pdf)
 {
-    PrintMessage((std::string(first_line) + "Die Ausgabeliste steht als PDF in\n" + pdf).c_str());
+    PrintMessage((std::string(first_line) + "Die Ausgabeliste steht als PDF in\n" + Full_Place(pdf)).c_str());
 }
 
 } // namespace
@@ -134,6 +143,6 @@ int Quick_OLI_Print(const char* prefix, const char* list_name)
         Tell_Where(("Der Druck mit " + printer + " ist fehlgeschlagen (Code " + std::to_string(status) + ").\n").c_str(), pdf);
         return 1;
     }
-    PrintMessage(("Die Ausgabeliste wurde an den Drucker gegeben:\n" + pdf).c_str());
+    PrintMessage(("Die Ausgabeliste wurde an den Drucker gegeben:\n" + Full_Place(pdf)).c_str());
     return 0;
 }

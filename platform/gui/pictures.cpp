@@ -35,6 +35,7 @@ namespace {
 constexpr int Width = 552, Height = 202, Sprite_W = 42, Sprite_H = 37;
 constexpr int Columns[8] = {1, 44, 87, 130, 173, 216, 259, 302};
 constexpr int Rows[4] = {51, 89, 127, 165};
+constexpr int Tab_Font = 0x1002, Tab_Margin = 4;
 constexpr std::uint32_t Face = 0xD4D0C8, Hover = 0xE8E6E0, Light = 0xFFFFFF, Shadow = 0x808080, Ink = 0x000000;
 
 void Bevel(Canvas& c, int x1, int y1, int x2, int y2, bool pressed)
@@ -101,6 +102,24 @@ void Pictogram(Canvas& c, int column, int cx, int cy, std::uint32_t ink)
     }
 }
 
+// A tab's label centred between the tab's outline lines x1 and x2, Tab_Margin px clear of each: a
+// label wider than that ("Tragfähigkeit") is set narrower to fit, never onto the lines.
+void Tab_Label(Canvas& c, int x1, int x2, int baseline, const char* text)
+{
+    const int room = x2 - x1 - 1 - 2 * Tab_Margin;
+    const std::vector<unsigned> cps = Decode_Screen_Text(text, -1);
+    int wide = 0;
+    std::vector<double> offsets = Screen_Glyph_Offsets(Tab_Font, cps, &wide);
+    if (wide <= room) {
+        Picture_Centred_Text(c, Tab_Font, x1, x2, baseline, text);
+        return;
+    }
+    const double scale = static_cast<double>(room) / wide;
+    for (double& o : offsets) o *= scale;
+    const Screen_Font font = Screen_Font_Of(Tab_Font);
+    c.text(x1 + 1 + Tab_Margin, baseline, Paint_Sans, font.pixels, cps, offsets, 0.0, scale);
+}
+
 void Sprite(Canvas& c, int column, int look)
 {
     const int x1 = Columns[column], y1 = Rows[look], x2 = x1 + Sprite_W - 1, y2 = y1 + Sprite_H - 1;
@@ -125,7 +144,7 @@ Bitmap Buttons_Picture(void)
         c.set_colour(Face);
         c.fill_rect(x1 + 1, 1, x2 - 1, 47);
         c.set_colour(Ink);
-        Picture_Centred_Text(c, 0x1002, x1, x2, 30, labels[k]);
+        Tab_Label(c, x1, x2, 30, labels[k]);
     }
     for (int column = 0; column < 8; ++column)
         for (int look = 0; look < 4; ++look) Sprite(c, column, look);

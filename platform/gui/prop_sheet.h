@@ -64,6 +64,9 @@ int  Add_Member_to_Register(int reg, int x1, int x2, int active, int id);
 void Set_Selected_Register_Member(int member);
 int  Add_Single_Button_to_PS(int x, int y, int active, int result, int flag, const Face_Raster_Record* face, int flag2);
 int  Add_Help_to_PS(int x, int y, const char* topic);
+// The help topic F1 opens on the sheet being defined or edited when it has no help button (a
+// full-screen sheet whose topic follows its page); an empty topic takes it away.
+void Set_Help_Topic_of_PS(const char* topic);
 void Move_Mouse_Cursor_to_Button_of_PS(int button, int dx, int dy);
 // A button's action state: 1 (as added) lets the key of its face press it (Enter the OK face,
 // Esc the break face); 0 leaves it to the mouse. A click ends the edit with its result either way.
@@ -106,11 +109,23 @@ extern int LAST_SHEET_EDIT_KEY;
 // Edit a number or a text in a field whose top left is (x, y). Enter or Tab keeps the new value
 // and returns 1; Up or Down keeps it and returns 0; Esc restores the old one and returns 0; a
 // click outside keeps it, returns 0 and is then taken by the sheet. Numbers take a decimal comma
-// or point; a text that is no number keeps the old value.
+// or point. A text that is no number, or a number outside the range set for the edit, is refused:
+// a message names it (and the range), the old value stays, the edit returns 0 and a click that
+// ended it is dropped. A text field takes no more characters than it holds and, with a code page
+// set, only characters a file in that code page holds: a key refused so is told once an edit.
 int  Short_Edit_Float(int x, int y, const char* format, double* value);
 int  Short_Edit_Text(int x, int y, char* buffer, int visible, int flag);
 // The next Short_Edit_Text may hold up to max characters, scrolling in its visible width.
 void Set_Short_Edit_Text_Scrollmode(int max);
+// The range of the next Short_Edit_Float (nullptr: any number).
+struct Value_Range;
+void Set_Short_Edit_Float_Range(const Value_Range* range);
+// The code page of the file the next Short_Edit_Text goes to: 850, or 0 for any character.
+void Set_Short_Edit_Text_Code_Page(int code_page);
+// Whether a file in the code page (850; 0: any) can hold the typed key, a byte of the sheet font.
+int  Code_Page_Holds_Key(int code_page, int key);
+// The message that a typed character is refused, as the field editors give it once an edit.
+void Tell_Refused_Character(int key);
 
 // ---- menus ----------------------------------------------------------------------------------
 struct Menue_Record;

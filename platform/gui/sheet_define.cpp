@@ -122,6 +122,8 @@ int Define_Prop_Sheet(int x1, int y1, int x2, int y2, int a, int b, const char* 
     s.capacity = capacity;
     s.d = d;
     s.depth = static_cast<int>(Stack.size());
+    static long serials = 0;
+    s.serial = ++serials;
     s.frameless = Next_Frameless;
     Next_Frameless = false;
     if (capacity > 0) s.elems.reserve(static_cast<std::size_t>(capacity));
@@ -329,6 +331,11 @@ int Add_Help_to_PS(int x, int y, const char* topic)
     Element e = Make(Elem_Kind::Help, {x, y, x + 19, y + 19});
     e.text = topic ? topic : "";
     return Add(e);
+}
+
+void Set_Help_Topic_of_PS(const char* topic)
+{
+    if (Sheet* s = Top_Sheet()) s->help_topic = topic ? topic : "";
 }
 
 void Move_Mouse_Cursor_to_Button_of_PS(int button, int dx, int dy)

@@ -14,6 +14,8 @@
 namespace {
 
 constexpr int Face_W = 32, Face_H = 21, Face_Row = 4;
+constexpr int Tab_Band = 4;                    // rows of a tab's top band
+constexpr std::uint32_t Tab_Highlight = 0xFFB000;  // the selected tab's band
 using Face_Bits = std::array<unsigned char, Face_Row * Face_H>;
 
 void Set_Bit(Face_Bits& b, int x, int y)
@@ -94,6 +96,17 @@ void Arrow(const Pixel_Rect& r, int way, bool active)
     }
 }
 
+// The band along the inside of a tab's top edge: the selected tab's in the highlight colour, the
+// others' in the colour of their face a little lower (the face comes from the program's picture).
+void Draw_Tab_Band(const Pixel_Rect& t, bool selected)
+{
+    Canvas& c = Screen_Canvas();
+    for (int x = t.x1 + 2; x <= t.x2 - 2; ++x) {
+        c.set_colour(selected ? Tab_Highlight : c.pixel(x, t.y1 + Tab_Band + 3));
+        for (int y = t.y1 + 2; y < t.y1 + 2 + Tab_Band; ++y) c.set_pixel(x, y);
+    }
+}
+
 void Draw_Register(Sheet& s, const Element& reg)
 {
     const Pixel_Rect r = Screen_Rect(s, reg);
@@ -109,7 +122,9 @@ void Draw_Register(Sheet& s, const Element& reg)
         pxLine(t.x2, t.y1 + 2, t.x2, line);
         pxDot(t.x1 + 1, t.y1 + 1);
         pxDot(t.x2 - 1, t.y1 + 1);
-        if (static_cast<int>(i) == reg.code) gap1 = t.x1 + 1, gap2 = t.x2 - 1;
+        const bool selected = static_cast<int>(i) == reg.code;
+        Draw_Tab_Band(t, selected);
+        if (selected) gap1 = t.x1 + 1, gap2 = t.x2 - 1;
     }
     pxFgc(-6);
     pxLine(r.x1, line, r.x2, line);

@@ -15,8 +15,11 @@
 
 namespace {
 
-int Ended(int result)
+long Last_Ended_Sheet = 0;  // the serial of the sheet whose edit ended last
+
+int Ended(const Sheet& s, int result)
 {
+    Last_Ended_Sheet = s.serial;
     Transcript("sheet -> " + std::to_string(result));
     return result;
 }
@@ -239,31 +242,69 @@ bool Press(Sheet& s, int* result)
     return false;
 }
 
+// The sheet's own answer to a key: Esc presses its break button, Enter its OK button, F1 opens
+// its help (the help button's topic, else the sheet's).
+enum class Sheet_Answer { None, Help, Button };
+Sheet_Answer Sheet_Key(const Sheet& s, int key, std::string* topic, int* result)
+{
+    if (key == ZEB_KEY_F1) {
+        *topic = s.help_topic;
+        for (const Element& e : s.elems)
+            if (e.kind == Elem_Kind::Help && Usable(e) && !e.text.empty()) {
+                *topic = e.text;
+                break;
+            }
+        return topic->empty() ? Sheet_Answer::None : Sheet_Answer::Help;
+    }
+    const Face_Raster_Record* face = key == ZEB_KEY_ESC ? SYMBOLIC_BREAK_RASTER : key == ZEB_KEY_ENTER ? SYMBOLIC_OK_RASTER : nullptr;
+    const int b = face ? Button_With(s, face, true) : -1;
+    if (b < 0) return Sheet_Answer::None;
+    *result = s.elems[static_cast<std::size_t>(b)].code;
+    return Sheet_Answer::Button;
+}
+
+// A key acts on the sheet wherever the pointer is: its buttons and help first. A key the sheet
+// has nothing for goes to the move-reporting escape area under the pointer and stays queued for
+// the caller's hitkey and getkey; Esc on a popup without a cancel button counts as a click outside.
 bool Key(Sheet& s, int key, int* result)
 {
+    std::string topic;
+    const Sheet_Answer answer = Sheet_Key(s, key, &topic, result);
+    if (answer != Sheet_Answer::None) {
+        Drop_Key();
+        if (answer == Sheet_Answer::Help) Helpview(topic.c_str());
+        return answer == Sheet_Answer::Button;
+    }
     const int area = Move_Escape_At(s, M_XPOS, M_YPOS);
-    if (area >= 0) {  // the key stays queued for the caller's hitkey and getkey
+    if (area >= 0) {
         *result = s.elems[static_cast<std::size_t>(area)].code;
         return true;
     }
     Drop_Key();
-    const Face_Raster_Record* face = key == ZEB_KEY_ESC ? SYMBOLIC_BREAK_RASTER : key == ZEB_KEY_ENTER ? SYMBOLIC_OK_RASTER : nullptr;
-    if (face) {
-        const int b = Button_With(s, face, true);
-        if (b < 0 && key == ZEB_KEY_ESC && s.click_outside != 0) {  // a popup: Esc leaves it as a click outside
-            *result = s.click_outside;
-            return true;
-        }
-        if (b < 0) return false;
-        *result = s.elems[static_cast<std::size_t>(b)].code;
+    if (key == ZEB_KEY_ESC && s.click_outside != 0) {
+        *result = s.click_outside;
         return true;
     }
-    if (key == ZEB_KEY_F1)
-        for (const Element& e : s.elems)
-            if (e.kind == Elem_Kind::Help && Usable(e) && !e.text.empty()) {
-                Helpview(e.text.c_str());
-                break;
-            }
+    return false;
+}
+
+// Keys left queued since the sheet's last edit (a hover loop of the widget kit ended on a key, a
+// menu's wait passed it by, the caller did not take one routed to it) act on it as they would
+// have then; a key it has nothing for is stale and goes, and so do keys typed for another sheet
+// (before this one was opened). True with *result when one ends the edit.
+bool Queued_Keys(Sheet& s, int* result)
+{
+    const bool mine = s.serial == Last_Ended_Sheet;
+    while (hitkey() != -1) {
+        if (!mine) {
+            getkey();
+            continue;
+        }
+        std::string topic;
+        const Sheet_Answer answer = Sheet_Key(s, getkey(), &topic, result);
+        if (answer == Sheet_Answer::Button) return true;
+        if (answer == Sheet_Answer::Help) Helpview(topic.c_str());
+    }
     return false;
 }
 
@@ -291,6 +332,8 @@ int Edit_Prop_Sheet(void)
     if (s == nullptr) return 0;
     if (!s->active) Activate_Prop_Sheet();
     Wheel(*s);  // a notch a hover loop took before this edit
+    int queued = 0;
+    if (Queued_Keys(*s, &queued)) return Ended(*s, queued);
     bool hint = false;
     for (;;) {
         Input_Event e;
@@ -307,17 +350,17 @@ int Edit_Prop_Sheet(void)
         hint = false;
         int result = 0;
         if (kind == ZEB_MSG_SYSTEM) {
-            if (Close(*s, &result)) return Ended(result);
+            if (Close(*s, &result)) return Ended(*s, result);
         } else if (kind == ZEB_MSG_KEY) {
-            if (Key(*s, e.key, &result)) return Ended(result);
+            if (Key(*s, e.key, &result)) return Ended(*s, result);
         } else if (kind == ZEB_MSG_LEFT_DOWN) {
-            if (Press(*s, &result)) return Ended(result);
+            if (Press(*s, &result)) return Ended(*s, result);
         } else if (kind == ZEB_MSG_RIGHT_DOWN) {
             const int i = Hit(*s, Elem_Kind::Escape, M_XPOS, M_YPOS);  // M_RIGHT stays 1 for the caller
-            if (i >= 0) return Ended(s->elems[static_cast<std::size_t>(i)].code);
+            if (i >= 0) return Ended(*s, s->elems[static_cast<std::size_t>(i)].code);
         } else if (kind == ZEB_MSG_MOVE) {
             const int i = Move_Escape_At(*s, M_XPOS, M_YPOS);
-            if (i >= 0) return Ended(s->elems[static_cast<std::size_t>(i)].code);
+            if (i >= 0) return Ended(*s, s->elems[static_cast<std::size_t>(i)].code);
         } else if (kind == ZEB_MSG_WHEEL) {
             Wheel(*s);
         }

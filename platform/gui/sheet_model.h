@@ -53,6 +53,8 @@ struct Sheet {
     int click_outside = 0;     // 0: none set
     bool float_auto = false;
     bool active = false;
+    std::string help_topic;    // F1 on a sheet without a help button
+    long serial = 0;           // one number for each sheet defined in the run
     Pixel_Block underlay;
 };
 

@@ -35,6 +35,9 @@ public:
 
     bool open(std::string* error)
     {
+        // The window manager's close is one request: SDL would add a quit event of its own for
+        // the last window after it, which would answer the program's question at once.
+        SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail(error);
         title(ZEBGetFrameTitle());
         const Canvas& screen = Screen_Canvas();

@@ -1,5 +1,6 @@
 // The print-control dialog ("Ausdrucksteuerung"): the engineer's choices for the output list,
 // edited straight in the record, and the remarks through the comment sheet.
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -7,6 +8,7 @@
 #include "app/print_control.h"
 #include "app/sheet_widgets.h"
 #include "app/user_comment.h"
+#include "base/value_range.h"
 #include "graphics/screen_draw.h"
 #include "gui/prop_sheet.h"
 #include "gui/px.h"
@@ -24,6 +26,11 @@ constexpr int REMARKS_MIN_LENGTH = 5;    // a shorter text counts as no remarks
 // fields after "Nr." and after the tolerance sit 10 px further right, so that no label runs
 // under its field.
 constexpr int FIELD_SHIFT = 10;
+
+// What the number fields take: a value outside is refused where it is typed, with its range.
+const Value_Range Scale_Range = {0.0, HUGE_VAL, 0, ""};
+const Value_Range Number_Range = {1.0, HUGE_VAL, 0, ""};
+const Value_Range Tolerance_Range = {0.0, 10.0, 0, "%"};
 
 int Centre_X = 0, Centre_Y = 0;
 bool Centre_Known = false;
@@ -92,6 +99,7 @@ void Add_Print_Control_Items(Print_Control_Record* record, int area)
     if (record->graphics) {
         Add_Text_to_View_Area(area, 95, 69, "im Maßstab  1 :", FONT_NORMAL, black, 0);
         Add_Float_Edit_to_View_Area(area, 195, 69, &record->scale, "%5.1f", FONT_NORMAL, black, active);
+        Set_View_Item_Range(area, &Scale_Range);
         Set_View_Item_Callback(area, Clamp_Non_Negative_Callback);
     }
     const struct {
@@ -125,6 +133,7 @@ void Add_Print_Control_Items(Print_Control_Record* record, int area)
                                       &Detail_Choice, active);
         if (Detail_Choice == 2) {
             Add_Float_Edit_to_View_Area(area, 265 + FIELD_SHIFT, y, &Detail_Number, "%4.0f", FONT_NORMAL, black, active);
+            Set_View_Item_Range(area, &Number_Range);
             Set_View_Item_Callback(area, Clamp_Min_One_Callback);
         }
         y += 18;
@@ -148,6 +157,7 @@ void Add_Print_Control_Items(Print_Control_Record* record, int area)
     y += 22 + 5;
     Add_Text_to_View_Area(area, 35, y, "Toleranz im Endergebnis", FONT_NORMAL, black, 0);
     Add_Float_Edit_to_View_Area(area, 190 + FIELD_SHIFT, y, &record->tolerance, "%4.1f", FONT_NORMAL, black, active);
+    Set_View_Item_Range(area, &Tolerance_Range);
     Set_View_Item_Callback(area, Clamp_0_10_Callback);
     Add_Text_to_View_Area(area, 235 + FIELD_SHIFT, y, "%", FONT_NORMAL, black, 0);
 }
@@ -168,6 +178,8 @@ int Edit_Print_Control(Print_Control_Record* record)
     Add_Help_to_PS((x1 + x2) / 2 - 10, y, "ec301_ausdruck");
     Add_Single_Button_to_PS(x2 - 40, y, 1, RESULT_OK, 0, SYMBOLIC_OK_RASTER, 0);
     const int area = Create_View_Area(x1 + 10, y1 + 42, x2 - 10, y2 - 45, 0, 0);
+    // A key ends the hover over the switches: Esc, Enter and F1 act wherever the pointer is.
+    Set_View_Area_Hover_Key_Break(area, 1);
     Add_Escape_Area_to_PS(x1 + 10, y1 + 42, x2 - 30, y2 - 45, 1, RESULT_AREA);
     Set_Escape_Area_to_MouseMoveEvent();
     Move_Mouse_Cursor_to_Button_of_PS(cancel, 16, 10);

@@ -75,6 +75,8 @@ int Run_Sheet(Centre& centre, const char* title, int width, int height, int fixe
     Set_Escape_Area_to_MouseMoveEvent();
     const int area = Create_View_Area(x1 + 10, y1 + 40, x1 + 10 + width + (slider ? PS_SLIDER_WIDTH : 0),
                                       y1 + 40 + height, 0, slider);
+    // A key ends the hover over the box's contents: Esc, Enter and F1 act wherever the pointer is.
+    Set_View_Area_Hover_Key_Break(area, 1);
     Move_Mouse_Cursor_to_Button_of_PS(mouse_on_ok && ok >= 0 ? ok : brk, 16, 10);
     Activate_Prop_Sheet();
     pxBuff(buffer_mode);

@@ -293,10 +293,7 @@ void Print_Loads(FILE *f, const TypV_IM_Record *r)
     End_OLI_Paragraph(f);
     OLI_storeYPosition(f, 1);
     OLI_setMarginsCM(f, 1, 14.0, 0.0);
-    Print_OLI_Picture(f, kind == LOAD_KIND_NODE ? "schnittgr_statik_1"
-                         : kind == LOAD_KIND_SECTION_STATICS ? "schnittgr_statik_2"
-                                                             : "schnittgr_ec3",
-                      3.5, 3.5);
+    Print_OLI_Picture(f, Get_Load_Kind_Sign_Picture(kind), 3.5, 3.5);
     OLI_restoreYPosition(f, 1);
     OLI_setMarginsCM(f, 1, 0.0, 0.0);
     if (kind == LOAD_KIND_NODE) Printf_OLI(f, "%sSchnittgrößen im Schnittpunkt der Systemachsen:\n", P());

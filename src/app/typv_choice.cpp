@@ -232,16 +232,17 @@ void Run_Search(TypV_IM_Record *r, const int *list, const TypV_IM_Row_Record &be
     if (chosen >= 0) {
         Load_Into_Record(r, ids[chosen]);
         c.selected_row = chosen;
-        PrintMessage("Effiziente Verbindung wurde gefunden.");
     } else {
         r->row = before.id > 0 ? before : saved;
-        PrintMessage("Effiziente Verbindung konnte nicht gefunden werden.");
     }
     TypV_IM_Search_Compute(r);
+    TypV_IM_Search_Tell(chosen >= 0 ? "Effiziente Verbindung wurde gefunden."
+                                    : "Effiziente Verbindung konnte nicht gefunden werden.");
 }
 }
 
 void (*TypV_IM_Search_Compute)(TypV_IM_Record *record) = Default_Search_Compute;
+void (*TypV_IM_Search_Tell)(const char *text) = PrintMessage;
 
 void Init_TypV_IM_Choice()
 {

@@ -65,3 +65,7 @@ double Get_TypV_IM_Accepted_Utilisation(const TypV_IM_Record *record);
 int Choose_TypV_IM_Efficient(const double *u, int n, double accepted);
 // Computation used by the search (the compute driver without a list); replaceable by tests.
 extern void (*TypV_IM_Search_Compute)(TypV_IM_Record *record);
+// How the search tells its outcome ("Effiziente Verbindung wurde gefunden." or "... konnte
+// nicht gefunden werden."): a message box at once; the sheet takes the text and shows it once
+// its page shows the search's choice.
+extern void (*TypV_IM_Search_Tell)(const char *text);

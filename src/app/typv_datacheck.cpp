@@ -17,6 +17,12 @@
 #include "material/profile.h"
 #include "material/profile_library.h"
 
+const Value_Range TypV_IM_Bounds[TYPV_IM_BOUNDS] = {
+    {0.0, 5000.0, 1, "mm"},     {0.0, 5000.0, 0, "mm"}, {0.0, 200.0, 1, "mm"}, {0.0, 200.0, 0, "mm"},
+    {0.0, 100.0, 0, "mm"},      {0.0, 2000.0, 1, "N/mm²"}, {0.0, 1e6, 1, "N/mm²"}, {0.0, 2.0, 1, ""},
+    {-1e6, 1e6, 0, "kN"},       {-1e6, 1e6, 0, "kNm"},
+};
+
 namespace {
 
 // A value as the message shows it: shortest form, exponent for the absurd ones.
@@ -37,20 +43,18 @@ std::string Trimmed(const char *name)
 
 struct Size {
     std::string field;   // what the message names
-    double value;        // in the unit
-    bool positive;       // 0 itself is no size
-    double max;
-    const char *unit = " mm";
+    double value;        // in the unit of its bound
+    int bound;           // TypV_IM_Bound_Kind
 };
 
-// A size outside (0 or above, max]: NaN fails both comparisons and is refused as well.
+// A size outside its bound: NaN is in no range and is refused as well.
 bool Check_Sizes(const std::vector<Size> &sizes, std::string *problem)
 {
     for (const Size &s : sizes) {
-        const bool low_ok = s.positive ? s.value > 0 : s.value >= 0;
-        if (low_ok && s.value <= s.max) continue;
-        *problem = s.field + " = " + Shown(s.value) + s.unit + " (zulässig: " + (s.positive ? "über " : "") + "0 bis " +
-                   Shown(s.max) + s.unit + ")";
+        const Value_Range &range = TypV_IM_Bounds[s.bound];
+        if (Is_In_Value_Range(range, s.value)) continue;
+        const std::string unit = *range.unit ? std::string(" ") + range.unit : "";
+        *problem = s.field + " = " + Shown(s.value) + unit + " (zulässig: " + Value_Range_Text(range) + ")";
         return false;
     }
     return true;
@@ -59,33 +63,33 @@ bool Check_Sizes(const std::vector<Size> &sizes, std::string *problem)
 // The lengths of a catalogue row in the order of the input file, with their bounds.
 std::vector<Size> Row_Sizes(const TypV_IM_Row_Record &r)
 {
-    const double L = TYPV_IM_MAX_LENGTH, T = TYPV_IM_MAX_THICKNESS, A = TYPV_IM_MAX_THROAT;
-    std::vector<Size> sizes = {{"Stirnplattendicke t_p", r.t_p, true, T},
-                               {"Stirnplattenbreite b_p", r.b_p, true, L},
-                               {"Stirnplattenhöhe h_p", r.h_p, true, L},
-                               {"Randabstand e_1", r.e_1, false, L}};
+    const int L = TYPV_IM_BOUND_SIDE, D = TYPV_IM_BOUND_DISTANCE, T = TYPV_IM_BOUND_THICKNESS, A = TYPV_IM_BOUND_THROAT;
+    std::vector<Size> sizes = {{"Stirnplattendicke t_p", r.t_p, T},
+                               {"Stirnplattenbreite b_p", r.b_p, L},
+                               {"Stirnplattenhöhe h_p", r.h_p, L},
+                               {"Randabstand e_1", r.e_1, D}};
     for (int i = 0; i < TYPV_IM_PITCHES; ++i)
-        sizes.push_back({"Schraubenabstand p_1," + std::to_string(i + 1), r.p_1[i], false, L});
-    sizes.insert(sizes.end(), {{"Überstand u_1", r.u_1, false, L},
-                               {"Schraubenabstand w", r.w, false, L},
-                               {"Schraubenabstand p_2", r.p_2, false, L},
-                               {"Kehlnaht a_f", r.a_f, false, A},
-                               {"Kehlnaht a_w", r.a_w, false, A}});
+        sizes.push_back({"Schraubenabstand p_1," + std::to_string(i + 1), r.p_1[i], D});
+    sizes.insert(sizes.end(), {{"Überstand u_1", r.u_1, D},
+                               {"Schraubenabstand w", r.w, D},
+                               {"Schraubenabstand p_2", r.p_2, D},
+                               {"Kehlnaht a_f", r.a_f, A},
+                               {"Kehlnaht a_w", r.a_w, A}});
     return sizes;
 }
 
 bool Check_Column(const Profile_Record &c, std::string *problem)
 {
-    const double L = TYPV_IM_MAX_LENGTH, T = TYPV_IM_MAX_THICKNESS, A = TYPV_IM_MAX_THROAT;
-    return Check_Sizes({{"Stütze: Höhe h", c.H, true, L},
-                        {"Stütze: Stegdicke t_w", c.T_W, true, T},
-                        {"Stütze: obere Flanschbreite b", c.B_FO, true, L},
-                        {"Stütze: obere Flanschdicke t_f", c.T_FO, true, T},
-                        {"Stütze: untere Flanschbreite b", c.B_FU, true, L},
-                        {"Stütze: untere Flanschdicke t_f", c.T_FU, true, T},
-                        {"Stütze: Ausrundung r", c.R, false, T},
-                        {"Stütze: Halsnaht a", c.A_O, false, A},
-                        {"Stütze: Halsnaht a", c.A_U, false, A}},
+    const int L = TYPV_IM_BOUND_SIDE, T = TYPV_IM_BOUND_THICKNESS, R = TYPV_IM_BOUND_RADIUS, A = TYPV_IM_BOUND_THROAT;
+    return Check_Sizes({{"Stütze: Höhe h", c.H, L},
+                        {"Stütze: Stegdicke t_w", c.T_W, T},
+                        {"Stütze: obere Flanschbreite b", c.B_FO, L},
+                        {"Stütze: obere Flanschdicke t_f", c.T_FO, T},
+                        {"Stütze: untere Flanschbreite b", c.B_FU, L},
+                        {"Stütze: untere Flanschdicke t_f", c.T_FU, T},
+                        {"Stütze: Ausrundung r", c.R, R},
+                        {"Stütze: Halsnaht a", c.A_O, A},
+                        {"Stütze: Halsnaht a", c.A_U, A}},
                        problem);
 }
 
@@ -101,13 +105,13 @@ bool Check_Column_Grade(const TypV_IM_Record &r, std::string *problem)
     Copy_Material_For_Thickness(&m, &thickest, t);
     const std::string at_t = " (t = " + Shown(t) + " mm)";
     const std::string f_y_t = "Stütze: Streckgrenze f_y" + at_t, f_u_t = "Stütze: Zugfestigkeit f_u" + at_t;
-    const double S = TYPV_IM_MAX_STRENGTH;
-    return Check_Sizes({{"Stütze: Streckgrenze f_y (t bis 40 mm)", m.Fy_40, true, S, " N/mm²"},
-                        {"Stütze: Zugfestigkeit f_u (t bis 40 mm)", m.Fu_40, true, S, " N/mm²"},
-                        {f_y_t.c_str(), thickest.Fy, true, S, " N/mm²"},
-                        {f_u_t.c_str(), thickest.Fu, true, S, " N/mm²"},
-                        {"Stütze: E-Modul E", m.E, true, TYPV_IM_MAX_MODULUS, " N/mm²"},
-                        {"Stütze: Korrelationsbeiwert beta_w", m.Beta_W, true, TYPV_IM_MAX_BETA_W, ""}},
+    const int S = TYPV_IM_BOUND_STRENGTH;
+    return Check_Sizes({{"Stütze: Streckgrenze f_y (t bis 40 mm)", m.Fy_40, S},
+                        {"Stütze: Zugfestigkeit f_u (t bis 40 mm)", m.Fu_40, S},
+                        {f_y_t.c_str(), thickest.Fy, S},
+                        {f_u_t.c_str(), thickest.Fu, S},
+                        {"Stütze: E-Modul E", m.E, TYPV_IM_BOUND_MODULUS},
+                        {"Stütze: Korrelationsbeiwert beta_w", m.Beta_W, TYPV_IM_BOUND_BETA_W}},
                        problem);
 }
 
@@ -119,14 +123,13 @@ bool Check_Loads(const Load_Cases_Record &loads, std::string *problem)
     static const char *const ends[4] = {"b1", "b2", "c1", "c2"};
     for (int k = 0; k < loads.count; ++k)
         for (int i = 0; i < LOAD_CASE_VALUE_COUNT; ++i) {
-            const double v = cases[k].values[i];
+            // The record holds N and N mm; the bounds are in kN and kNm, as the loads are typed.
             const bool moment = i % 3 == 1;
-            const double limit = moment ? TYPV_IM_MAX_MOMENT : TYPV_IM_MAX_FORCE;
-            if (std::fabs(v) <= limit) continue;
-            const double scale = moment ? 1e-6 : 1e-3;
-            const std::string unit = moment ? " kNm" : " kN", bound = std::to_string(static_cast<long>(limit * scale));
-            *problem = "Lk " + std::to_string(k + 1) + ": " + names[i % 3] + "_" + ends[i / 3] + " = " + Shown(v * scale) +
-                       unit + " (zulässig: -" + bound + " bis " + bound + unit + ")";
+            const Value_Range &range = TypV_IM_Bounds[moment ? TYPV_IM_BOUND_MOMENT : TYPV_IM_BOUND_FORCE];
+            const double v = cases[k].values[i] * (moment ? 1e-6 : 1e-3);
+            if (Is_In_Value_Range(range, v)) continue;
+            *problem = "Lk " + std::to_string(k + 1) + ": " + names[i % 3] + "_" + ends[i / 3] + " = " + Shown(v) + " " +
+                       range.unit + " (zulässig: " + Value_Range_Text(range) + ")";
             return false;
         }
     return true;

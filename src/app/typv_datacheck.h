@@ -6,22 +6,30 @@
 #include <string>
 
 #include "app/typv_input.h"
+#include "base/value_range.h"
 
-// Bounds of sizes that a typed end-plate connection can have (mm): beyond them a value is a
-// damaged or mistyped input, not a joint.
-constexpr double TYPV_IM_MAX_LENGTH = 5000.0;    // plate sides, distances, profile heights and widths
-constexpr double TYPV_IM_MAX_THICKNESS = 200.0;  // plate and profile thicknesses, root radii
-constexpr double TYPV_IM_MAX_THROAT = 100.0;     // fillet weld throats
+// Bounds of the values of a typed end-plate connection: beyond them a value is a damaged or
+// mistyped input, not a joint. The input check refuses a position outside them, and the sheet's
+// fields refuse such a value where it is typed. Sizes in mm; the engineer's own grade of the
+// column in N/mm² (beta_w a factor); loads as the engineer types them, forces in kN and moments
+// in kNm (1,000,000 kN and 1,000,000 kNm).
+enum TypV_IM_Bound_Kind {
+    TYPV_IM_BOUND_SIDE,         // plate sides, profile heights and widths: above 0
+    TYPV_IM_BOUND_DISTANCE,     // edge distances and pitches: 0 or more
+    TYPV_IM_BOUND_THICKNESS,    // plate and profile thicknesses: above 0
+    TYPV_IM_BOUND_RADIUS,       // root radii
+    TYPV_IM_BOUND_THROAT,       // fillet weld throats
+    TYPV_IM_BOUND_STRENGTH,     // f_y and f_u
+    TYPV_IM_BOUND_MODULUS,      // E
+    TYPV_IM_BOUND_BETA_W,       // the correlation factor of fillet welds
+    TYPV_IM_BOUND_FORCE,
+    TYPV_IM_BOUND_MOMENT,
+    TYPV_IM_BOUNDS
+};
+extern const Value_Range TypV_IM_Bounds[TYPV_IM_BOUNDS];
 // A length of the input file's row that differs from its catalogue row by more than this is
 // another row's (mm).
 constexpr double TYPV_IM_ROW_TOLERANCE = 0.001;
-// Bounds of the engineer's own grade of a column: f_y and f_u, E (N/mm²) and beta_w.
-constexpr double TYPV_IM_MAX_STRENGTH = 2000.0;
-constexpr double TYPV_IM_MAX_MODULUS = 1e6;
-constexpr double TYPV_IM_MAX_BETA_W = 2.0;
-// Loads at the joint: forces in N, moments in N mm (1,000,000 kN and 1,000,000 kNm).
-constexpr double TYPV_IM_MAX_FORCE = 1e9;
-constexpr double TYPV_IM_MAX_MOMENT = 1e12;
 
 // 0 when the position can be computed; else 1 and problem names the first wrong field and its value.
 int Check_TypV_IM_Input(const TypV_IM_Record *record, std::string *problem);

@@ -2,11 +2,19 @@
 #include "app/typv_page_common.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "gui/px.h"
 #include "widgets/text_time.h"
 #include "widgets/view_area.h"
+
+const char* const TYPV_IM_NO_COMBINATION = "---  keine Lastkombination ---";
+
+bool Is_TypV_IM_Empty_Combination(const double* v)
+{
+    return std::abs(v[TYPV_IM_RESULT_U]) <= 0.001 && std::abs(v[TYPV_IM_RESULT_S_J]) <= 0.001;
+}
 
 int TypV_Colour(int r, int g, int b) { return Nearest_Color_Index(r, g, b); }
 int TypV_Black() { return TypV_Colour(0, 0, 0); }
@@ -23,24 +31,30 @@ void Add_TypV_IM_Max_Utilisation(int area, int x, int y, const char* heading, do
 {
     Add_Text_to_View_Area(area, x, y, heading, TYPV_FONT_BOLD, TypV_Black(), 0);
     Add_Text_to_View_Area(area, x, y + 12, "aus allen Lastkombinationen", TYPV_FONT_SMALL, TypV_Black(), 0);
-    Add_Text_to_View_Area(area, x, y + 30, "U     =", TYPV_FONT_BOLD, TypV_Black(), 0);
-    // The index 10 px in, moved left as far as the "U" allows when the blanks before "=" are
-    // narrower in the screen font than "max".
-    const int room = Get_Text_Pixel_Width_In_Font("U     ", TYPV_FONT_BOLD) -
-                     Get_Text_Pixel_Width_In_Font("max", TYPV_FONT_SMALL) - 1;
-    const int index_x = std::max(Get_Text_Pixel_Width_In_Font("U", TYPV_FONT_BOLD), std::min(10, room));
-    Add_Text_to_View_Area(area, x + index_x, y + 32, "max", TYPV_FONT_SMALL, TypV_Black(), 0);
+    const int symbol_end = Add_TypV_IM_Indexed(area, x, y + 30, "U", "max", TYPV_FONT_BOLD, TypV_Black());
+    const int equals_x = symbol_end + Get_Text_Pixel_Width_In_Font(" ", TYPV_FONT_BOLD);
+    Add_Text_to_View_Area(area, equals_x, y + 30, "=", TYPV_FONT_BOLD, TypV_Black(), 0);
+    // The value at x + 45, or further right when the symbol and "=" need the room.
+    const int value_x = std::max(x + 45, equals_x + Get_Text_Pixel_Width_In_Font("= ", TYPV_FONT_BOLD));
     if (u > 999.9 || (low_is_unknown && u < 0.01)) {
-        Add_Text_to_View_Area(area, x + 45, y + 30, "XXXXXX", TYPV_FONT_BOLD, TypV_Grey(), 0);
+        Add_Text_to_View_Area(area, value_x, y + 30, "XXXXXX", TYPV_FONT_BOLD, TypV_Grey(), 0);
         return;
     }
     char text[64];
     std::snprintf(text, sizeof text, "%.3lf%s", u, u > 1.0 ? "  > 1  nicht ok !!" : "  ≤ 1  ok");
-    Add_Text_to_View_Area(area, x + 45, y + 30, text, TYPV_FONT_BOLD, u > 1.0 ? TypV_Red() : TypV_Green(), 0);
+    Add_Text_to_View_Area(area, value_x, y + 30, text, TYPV_FONT_BOLD, u > 1.0 ? TypV_Red() : TypV_Green(), 0);
+}
+
+int Add_TypV_IM_Indexed(int area, int x, int y, const char* symbol, const char* index, int font, int colour)
+{
+    Add_Text_to_View_Area(area, x, y, symbol, font, colour, 0);
+    const int symbol_end = x + Get_Text_Pixel_Width_In_Font(symbol, font);
+    if (!index || !*index) return symbol_end;
+    Add_Text_to_View_Area(area, symbol_end, y + TYPV_INDEX_DROP, index, TYPV_FONT_SMALL, colour, 0);
+    return symbol_end + Get_Text_Pixel_Width_In_Font(index, TYPV_FONT_SMALL);
 }
 
 void Add_TypV_IM_Symbol(int area, int x, int y, const char* symbol, const char* index, int colour)
 {
-    Add_Text_to_View_Area(area, x, y, symbol, TYPV_FONT_NORMAL, colour, 0);
-    if (index && *index) Add_Text_to_View_Area(area, x + 7, y + 3, index, TYPV_FONT_SMALL, colour, 0);
+    Add_TypV_IM_Indexed(area, x, y, symbol, index, TYPV_FONT_NORMAL, colour);
 }

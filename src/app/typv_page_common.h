@@ -20,10 +20,22 @@ int TypV_Green();  // 0, 128, 0
 void Add_TypV_IM_Panel(int area, int x1, int y1, int x2, int y2);
 
 // The largest utilisation from (x, y): the heading (bold), "aus allen Lastkombinationen"
-// (small, 12 lower), "U     =" (bold, 30 lower) with the index "max" (small, 10 right and
-// 2 lower) and at x + 45 the value with its verdict. A value above 999.9, or below 0.01 when
-// low_is_unknown, shows "XXXXXX" in grey.
+// (small, 12 lower), "U" with its index "max" and "=" (bold, 30 lower) and, at x + 45 or right of
+// the "=", the value with its verdict. A value above 999.9, or below 0.01 when low_is_unknown,
+// shows "XXXXXX" in grey.
 void Add_TypV_IM_Max_Utilisation(int area, int x, int y, const char* heading, double u, int low_is_unknown);
 
-// A symbol with its small index 7 px right and 3 px lower (column headings of the tables).
+// Indices are set as the list sets them: right after their symbol, in the small font, this many
+// pixels below its baseline (0.22 of the normal font's 12 px).
+constexpr int TYPV_INDEX_DROP = 3;
+// A symbol in font with its index after it; the x where the index (or the symbol) ends.
+int Add_TypV_IM_Indexed(int area, int x, int y, const char* symbol, const char* index, int font, int colour);
+// A symbol in the normal font with its index (column headings of the tables).
 void Add_TypV_IM_Symbol(int area, int x, int y, const char* symbol, const char* index, int colour);
+
+// Result slots of a combination that both result pages read: its utilisation and stiffness.
+constexpr int TYPV_IM_RESULT_U = 22, TYPV_IM_RESULT_S_J = 23;
+// A combination without loads (all zero, as a cleared table leaves one) has neither a utilisation
+// nor a stiffness; both pages show it as TYPV_IM_NO_COMBINATION.
+bool Is_TypV_IM_Empty_Combination(const double* v);
+extern const char* const TYPV_IM_NO_COMBINATION;

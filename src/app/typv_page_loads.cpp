@@ -98,8 +98,14 @@ bool Add_Load_Buttons(int area, int x, int y)
     return true;
 }
 
-void Add_Loads_Table(int area, int x, int y)
+// The table's row numbers stand right-aligned 3 px left of the table, whose left edge lies 5 px
+// right of the x it is given: the table moves right by the widest number ("10000:"), so that
+// every number shows inside the page.
+int Row_Number_Room() { return Get_Text_Pixel_Width_In_Font("10000:", TYPV_FONT_NORMAL); }
+
+void Add_Loads_Table(int area, int page_x, int y)
 {
+    const int x = page_x + Row_Number_Room();
     TypV_IM_Record& r = TypV_IM_Input;
     const Loads_Page_Layout layout = {0, 0, r.connection_type == 1 ? 1 : 0, 0, 3};
     switch (r.loads.kind) {

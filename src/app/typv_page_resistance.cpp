@@ -32,7 +32,7 @@ constexpr int PAGE_COLUMNS[8] = {294, 309, 373, 437, 501, 565, 629, 713};
 // than the 15 px between the number and the first value allow for.
 constexpr int NUMBER_SHIFT = 28;
 // Result slots of a combination.
-constexpr int R_M_J = 6, R_N_JT = 7, R_N_JC = 8, R_V_J = 9, R_M_C = 10, R_U = 22, R_S_J = 23;
+constexpr int R_M_J = 6, R_N_JT = 7, R_N_JC = 8, R_V_J = 9, R_M_C = 10, R_U = TYPV_IM_RESULT_U, R_S_J = TYPV_IM_RESULT_S_J;
 
 double* Values[RESISTANCE_ARRAYS] = {};
 int Values_Count = 0;
@@ -100,9 +100,8 @@ void Add_Combination_Lines(const TypV_IM_Record* r, int area, int x, int* y, int
         Values[RESISTANCE_NUMBER][i] = i + 1;
         Add_Display_Number(area, x + col[0] - NUMBER_SHIFT, *y, &Values[RESISTANCE_NUMBER][i], "%3.0f", TypV_Black(),
                            inactive);
-        if (std::abs(u) <= 0.001 && std::abs(S) <= 0.001) {
-            Add_Text_to_View_Area(area, x + col[1], *y, "---  keine Lastkombination ---", TYPV_FONT_NORMAL, TypV_Black(),
-                                  0);
+        if (!row || Is_TypV_IM_Empty_Combination(row->v)) {
+            Add_Text_to_View_Area(area, x + col[1], *y, TYPV_IM_NO_COMBINATION, TYPV_FONT_NORMAL, TypV_Black(), 0);
             continue;
         }
         const struct {

@@ -25,6 +25,7 @@ constexpr double DEGREES_PER_RADIAN = 57.29577951308232;
 constexpr int MANY_COMBINATIONS = 10000;  // above: plain labels and no breakdown lines
 constexpr int LEFT = 60, RIGHT = 710;
 constexpr int VALUE_RIGHT = 332, BAR_X = 340, STIFFNESS_RIGHT = 550, UNIT_X = 555, ROTATION_RIGHT = 692;
+constexpr int NO_COMBINATION_X = 300;  // "keine Lastkombination" in place of percentage and bar
 constexpr int COLUMN_LINES[3] = {287, 487, 607};
 
 // Result slots of a combination.
@@ -155,6 +156,21 @@ void Add_Preview_Button(int area, int y, int k, double u)
     Add_Action_Button(area, 765, y, &TypV_IM_Requests.preview_request, label, 0);
 }
 
+// The total line at y and the verdict under it. A combination without a result (failed) leaves
+// the whole without one: no percentage, the red bar, and the verdict that the resistance is not
+// shown to suffice.
+void Add_Total(int area, int y, bool failed)
+{
+    const TypV_IM_Record& r = TypV_IM_Input;
+    Add_Percent(area, y, failed ? -1.0 : r.max_utilisation, TYPV_FONT_BOLD);
+    Draw_Utilisation_Bar(area, BAR_X, y, failed ? -1.0 : r.max_utilisation);
+    if (r.min_stiffness > 0.001) Add_Stiffness_And_Rotation(area, y, r.min_stiffness, r.rotation, TYPV_FONT_BOLD);
+    const double limit = 1.0 + r.print_control.tolerance / 100.0;
+    if (r.max_utilisation < -0.001 || r.max_utilisation > limit || r.error_flag || failed)
+        Add_Text_to_View_Area(area, LEFT, y + 70, "Tragfähigkeit nicht gewährleistet (s. Druckliste) !!", TYPV_FONT_BOLD,
+                              TypV_Red(), 0);
+}
+
 } // namespace
 
 void Draw_Utilisation_Bar(int area, int x, int y, double u)
@@ -198,7 +214,7 @@ void Draw_TypV_IM_Results_Page(int area)
     Add_Heading(area);
     const int n = r.loads.count;
     const int label_font = n <= MANY_COMBINATIONS ? TYPV_FONT_BOLD : TYPV_FONT_NORMAL;
-    bool button_placed = false;
+    bool button_placed = false, failed = false, any_combination = false;
     int y = 70;
     for (int k = 1; k <= n; ++k) {
         const double* v = Result_Values(r, k - 1);
@@ -207,6 +223,14 @@ void Draw_TypV_IM_Results_Page(int area)
         char label[48];
         std::snprintf(label, sizeof label, "Lastkombination %d", k);
         Add_Text_to_View_Area(area, LEFT, y, label, label_font, TypV_Black(), 0);
+        // A combination without loads is none, as the resistance page says: no utilisation, no bar.
+        if (Is_TypV_IM_Empty_Combination(v)) {
+            Add_Text_to_View_Area(area, NO_COMBINATION_X, y, TYPV_IM_NO_COMBINATION, TYPV_FONT_NORMAL, TypV_Black(), 0);
+            y += 20;
+            continue;
+        }
+        any_combination = true;
+        failed = failed || u < -0.01;
         Add_Percent(area, y, u, TYPV_FONT_NORMAL);
         Draw_Utilisation_Bar(area, BAR_X, y, u);
         Add_Stiffness_And_Rotation(area, y, v[R_STIFFNESS], v[R_ROTATION], TYPV_FONT_NORMAL);
@@ -220,13 +244,8 @@ void Draw_TypV_IM_Results_Page(int area)
     y += 20;
     Add_Line_to_View_Area(area, LEFT, y - 20, RIGHT, y - 20, TypV_Black());
     Add_Text_to_View_Area(area, LEFT, y, "Gesamt", TYPV_FONT_BOLD, TypV_Black(), 0);
-    Add_Percent(area, y, r.max_utilisation, TYPV_FONT_BOLD);
-    Draw_Utilisation_Bar(area, BAR_X, y, r.max_utilisation);
-    if (r.min_stiffness > 0.001) Add_Stiffness_And_Rotation(area, y, r.min_stiffness, r.rotation, TYPV_FONT_BOLD);
-    const double limit = 1.0 + r.print_control.tolerance / 100.0;
-    if (r.max_utilisation < -0.001 || r.max_utilisation > limit || r.error_flag)
-        Add_Text_to_View_Area(area, LEFT, y + 70, "Tragfähigkeit nicht gewährleistet (s. Druckliste) !!", TYPV_FONT_BOLD,
-                              TypV_Red(), 0);
+    if (any_combination) Add_Total(area, y, failed);
+    else Add_Text_to_View_Area(area, NO_COMBINATION_X, y, TYPV_IM_NO_COMBINATION, TYPV_FONT_BOLD, TypV_Black(), 0);
     // A click on the preview button reaches its int when the page is built again: the list of
     // that combination alone is written and shown, then the request is served.
     if (TypV_IM_Requests.preview_request) {

@@ -13,10 +13,12 @@
 #include "app/print_control.h"
 #include "app/question_dialog.h"
 #include "app/refresh_run.h"
+#include "app/session_outputs.h"
 #include "app/startup.h"
 #include "app/typv_calc.h"
 #include "app/typv_catalogue.h"
 #include "app/typv_choice.h"
+#include "app/typv_datacheck.h"
 #include "app/typv_export.h"
 #include "app/typv_input.h"
 #include "app/typv_joint.h"
@@ -92,9 +94,22 @@ struct Sheet_Handles {
 Sheet_Handles Sheet = {};
 int Sheet_Dx = 0, Sheet_Dy = 0;
 
+// The efficient-connection search's message, shown once the page shows the connection it chose.
+std::string Search_Message;
+void Keep_Search_Message(const char *text) { Search_Message = text; }
+
+void Show_Search_Message()
+{
+    if (Search_Message.empty()) return;
+    const std::string text = Search_Message;
+    Search_Message.clear();
+    PrintMessage(text.c_str());
+}
+
 // The joint of the on-screen sketch, built again at every drawing, and the height it took.
 Joint_Record Sketch_Joint = {};
 int Sketch_Height = 0;
+int Sketch_Box_Height = -1;  // the height of the box it was drawn into
 
 void Compute()
 {
@@ -171,6 +186,12 @@ void Serve_Page_Event(int page)
         if (q == 0 && Handle_View_Area_Event(Sheet.view)) {
             // The loads editor's buttons set their requests with this click, after the editor was
             // asked: served now, while its table is still the page's, not at the next mouse move.
+            // An action button's click reaches its request when the page is built again: built
+            // now, so that "Tabelle löschen" acts before anything computes with the old rows.
+            if (!Loads_Request_Waiting()) {
+                Clear_View_Area(Sheet.view);
+                Build_Page(page);
+            }
             if (Loads_Request_Waiting()) Handle_Loads_Page_Result();
             Copy_Radios_To_TypV_IM_Record(&TypV_IM_Input);
             Sync_TypV_IM_Record(&TypV_IM_Input);
@@ -231,7 +252,19 @@ int Write_Input_File()
 // be saved, or not read back, gets no new list: the old list stays with the old position.
 int Save_Position()
 {
+    // A position the input check refuses could not be read back and computed: it is not saved,
+    // the engineer is told what is wrong and goes on editing.
+    Copy_Radios_To_TypV_IM_Record(&TypV_IM_Input);
+    std::string problem;
+    const int refused = Check_TypV_IM_Input(&TypV_IM_Input, &problem);
+    Copy_TypV_IM_Record_To_Radios(&TypV_IM_Input);
+    if (refused) {
+        Show_Box("Eingabefehler", "Die Position kann so nicht gespeichert werden:", problem.c_str());
+        return GO_ON;
+    }
     if (Write_Input_File() != 0) {
+        // The last saved input stays: so do the list and plot file that belong to it.
+        Restore_Session_Outputs();
         Show_Box("Schreibfehler", "Die Eingabedaten können nicht gespeichert werden!",
                  "Die zuletzt gespeicherte Datei bleibt erhalten.");
         return TYPV_IM_END_FAILED;
@@ -245,6 +278,10 @@ int Finish()
     const int choice = Show_Finish_Dialog();
     if (choice < 0) return GO_ON;
     const int result = choice == 1 ? Save_Position() : TYPV_IM_END_WITHOUT_SAVING;
+    if (result == GO_ON) return GO_ON;
+    // Ended without saving: the lists and plots of the session's previews go, the position's
+    // own come back.
+    if (result == TYPV_IM_END_WITHOUT_SAVING) Restore_Session_Outputs();
     Delete_View_Area(Sheet.view);
     Undefine_Prop_Sheet();
     return result;
@@ -265,6 +302,15 @@ void Set_Up_Screen()
     Init_NAD(4);
     ZEBSetCloseFct(Ask_Close_Request);
     Init_Helpview(TypV_IM_Start.private_dir, "ZADA_168.HLP");
+    TypV_IM_Search_Tell = Keep_Search_Message;
+    // The fields take what the position file can hold and a refresh run can compute: the input
+    // check's bounds and the file's code page, refused where they are typed.
+    Set_Loads_Table_Ranges(&TypV_IM_Bounds[TYPV_IM_BOUND_FORCE], &TypV_IM_Bounds[TYPV_IM_BOUND_MOMENT]);
+    static const Profile_Block_Ranges column_ranges = {
+        &TypV_IM_Bounds[TYPV_IM_BOUND_SIDE], &TypV_IM_Bounds[TYPV_IM_BOUND_THICKNESS],
+        &TypV_IM_Bounds[TYPV_IM_BOUND_RADIUS], &TypV_IM_Bounds[TYPV_IM_BOUND_THROAT]};
+    Set_Profile_Block_Ranges(&column_ranges);
+    Set_View_Area_Text_Code_Page(850);
 
     Set_NoFrameFlag_to_Next_PropSheet();
     Define_Prop_Sheet(0, 0, W - 1, H - 1, 0, 0, "", 120, 1);
@@ -283,9 +329,12 @@ void Set_Up_Screen()
     Sheet.page_area = Add_Escape_Area_to_PS(9, 55, W - 26, H - 26, 1, RESULT_PAGE);
     Set_Escape_Area_to_MouseMoveEvent();
     Sheet.view = Create_View_Area(9, 55, W - 14, H - 14, 1, 1);
+    // A key ends the hover over the page: F1 acts wherever the pointer is.
+    Set_View_Area_Hover_Key_Break(Sheet.view, 1);
     Set_View_Area_Activity(Sheet.view, 0);
 
     Init_Screen_Colours();
+    Keep_Session_Outputs();
     Load_TypV_IM_Input_File();
     // The pages show the record as read.
     Copy_TypV_IM_Record_To_Radios(&TypV_IM_Input);
@@ -303,6 +352,7 @@ int Ask_Close_Request()
     Init_Message();
     Fill_Message("Aktuelle Bearbeitung abbrechen?");
     if (!Answer_is_Yes(1)) return 0;
+    Restore_Session_Outputs();
     Exit_Prop_Sheets();
     Exit_Grafik_Mode();
     return 0x8000;
@@ -320,6 +370,9 @@ int Run_TypV_IM_Sheet()
         Build_Page(TypV_IM_Page);
         Change_Activity_PS(Sheet.page_area, 1);
         Update_View_Area(Sheet.view);
+        Show_Search_Message();
+        // F1 opens the help of the page shown, wherever the pointer is.
+        Set_Help_Topic_of_PS(Help_Topic_Of_Page(TypV_IM_Page));
         const int r = Edit_Prop_Sheet();
         const int result = Serve_TypV_IM_Sheet_Result(r);
         if (result != GO_ON) {
@@ -461,7 +514,10 @@ void Add_TypV_IM_Column_Block(int view_area, int x, int *y, int a, int b, int w,
     // The sketch is drawn after the page is laid out and fills its whole box: the box (or a taller
     // drawing, as last drawn) holds the place, so that nothing below is laid over it; the room of
     // a splice's taller box is kept from the first build on, before the splice has ever been drawn.
-    *y = std::max(below, top - 10 + std::max(Sketch_Height, box_height + drawn_below));
+    // A height drawn into another box does not hold: a click on the other kind of joint draws the
+    // new joint at once into the box laid out for the old one (a splice's is 40 px taller).
+    const int drawn = Sketch_Box_Height == box_height + drawn_below ? Sketch_Height : 0;
+    *y = std::max(below, top - 10 + std::max(drawn, box_height + drawn_below));
 }
 
 void Draw_TypV_IM_Sketch(int x1, int y1, int x2, int y2, void *data)
@@ -472,6 +528,7 @@ void Draw_TypV_IM_Sketch(int x1, int y1, int x2, int y2, void *data)
     Make_TypV_IM_Joint(record, &Sketch_Joint);
     Set_Screen_Sketch_Mode(0, 0);
     Sketch_Height = Draw_Joint_Sketch_Screen(x1, y1, x2, y2, 0.0, &Sketch_Joint.geometry);
+    Sketch_Box_Height = y2 - y1;
 }
 
 void Copy_TypV_IM_Record_To_Radios(TypV_IM_Record *record)

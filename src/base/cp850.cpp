@@ -104,3 +104,5 @@ std::string Convert_CP850_To_UTF8(std::string_view text)
     }
     return out;
 }
+
+bool Is_CP850_Character(unsigned code_point) { return CP850_Byte(code_point) >= 0; }

@@ -12,3 +12,6 @@ std::string Convert_UTF8_To_CP850(std::string_view text);
 
 // The reverse for reading: every byte 0x80..0xFF becomes its UTF-8 sequence.
 std::string Convert_CP850_To_UTF8(std::string_view text);
+
+// Whether a file in cp850 can hold the character (ASCII, or one of the table's 128).
+bool Is_CP850_Character(unsigned code_point);

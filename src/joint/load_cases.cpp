@@ -393,3 +393,10 @@ void Compact_Load_Cases(Load_Cases_Record* record)
         --record->count;
     }
 }
+
+const char* Get_Load_Kind_Sign_Picture(int kind)
+{
+    return kind == LOAD_KIND_NODE             ? "schnittgr_statik_1"
+           : kind == LOAD_KIND_SECTION_STATICS ? "schnittgr_statik_2"
+                                               : "schnittgr_ec3";
+}

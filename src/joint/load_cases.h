@@ -24,6 +24,10 @@ enum Load_Kind {
     LOAD_KIND_SECTION_STATICS = 4
 };
 
+// The list's picture of the sign rule of a load kind ("%FONT%\<name>.ocm"): the rule of statics
+// at the node (1) or at the face (4), else that of EN 1993-1-8. The loads page shows the same.
+const char* Get_Load_Kind_Sign_Picture(int kind);
+
 // One combination: N (N), M (N mm), V (N) at the member ends b1, b2, c1, c2 in this order.
 struct Load_Case_Row_Record {
     char label[LOAD_CASE_LABEL_SIZE];

@@ -36,6 +36,9 @@ constexpr int N = 0, M = 1, V = 2;
 
 // The layout each table was last built for.
 Loads_Page_Layout Table_Layout[4] = {};
+// The ranges of the force and moment fields.
+const Value_Range* Force_Range = nullptr;
+const Value_Range* Moment_Range = nullptr;
 
 int* Slot_Of_Kind(int table_kind)
 {
@@ -150,9 +153,11 @@ void Paint_Loads_Row(int mode, int area, int left, int row_y, void* data, int ta
     const Loads_Row_Fields f = Get_Loads_Row_Fields(&row->layout, table_kind);
     const int x = left - TABLE_INSET;
     const int line_top[2] = {row_y + LOADS_FIELD_TOP, row_y + LOADS_SECOND_LINE_TOP};
-    for (int k = 0; k < f.count; ++k)
+    for (int k = 0; k < f.count; ++k) {
         Add_Float_Edit_to_View_Area(area, x + f.fields[k].x, line_top[f.fields[k].line], &row->values[f.fields[k].value],
                                     "%8.2f", 0, 0, nullptr);
+        Set_View_Item_Range(area, Is_Moment(f.fields[k].record_value) ? Moment_Range : Force_Range);
+    }
     if (f.label_line >= 0) {
         // The field's length is the label's length when it is added: a typed label shorter than
         // the field is padded again, so the field keeps its 40 characters to type into.
@@ -413,6 +418,12 @@ int Handle_Loads_Table_Connection_Result(void)
 
 } // namespace
 
+void Set_Loads_Table_Ranges(const Value_Range* force, const Value_Range* moment)
+{
+    Force_Range = force;
+    Moment_Range = moment;
+}
+
 int Get_Loads_Table_Width(const Loads_Page_Layout* l)
 {
     if (l->typed_mode == 1) return 535;
@@ -468,6 +479,8 @@ Loads_Row_Fields Get_Loads_Row_Fields(const Loads_Page_Layout* l, int table_kind
     }
     return b.out;
 }
+
+int Get_Loads_Table_Load_Kind(int table_kind) { return Load_Kind_Of(table_kind); }
 
 int Get_Loads_Table_Kind(int table)
 {

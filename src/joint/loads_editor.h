@@ -51,6 +51,12 @@ int Handle_Loads_Page_Result(void);
 // is current, else 1.
 int Set_Load_Cases_From_Table(Load_Cases_Record* record);
 
+// The ranges that the number fields of every loads table take (the caller's records, kept as
+// they are): forces in kN, moments in kNm; nullptr takes any number. A value outside is refused
+// where it is typed.
+struct Value_Range;
+void Set_Loads_Table_Ranges(const Value_Range* force, const Value_Range* moment);
+
 // Table width and row height of a layout (the same on all pages), and where the table starts.
 int Get_Loads_Table_Width(const Loads_Page_Layout* layout);
 int Get_Loads_Row_Height(const Loads_Page_Layout* layout);
@@ -82,6 +88,8 @@ struct Loads_Picture_Place {
 Loads_Picture_Place Get_Loads_Page_Pictures(const Loads_Page_Layout* layout, int table_kind);
 // The y offset of a page's table below the page's y (two-line rows leave room for a taller title).
 int Get_Loads_Table_Offset(const Loads_Page_Layout* layout);
+// The load kind (Load_Kind) whose cases a table of the kind (Loads_Table_Kind) holds.
+int Get_Loads_Table_Load_Kind(int table_kind);
 // The kind of a table slot (Loads_Table_Kind), −1 for a slot that is no loads table.
 int Get_Loads_Table_Kind(int table);
 // Sets the template row of a loads table again: a label of 40 blanks, zeros, the layout.

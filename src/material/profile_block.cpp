@@ -5,12 +5,13 @@
 #include "material/profile_block.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
-#include "app/sheet_widgets.h"
 #include "base/datafile.h"
+#include "base/value_range.h"
 #include "graphics/screen_draw.h"
 #include "gui/px.h"
 #include "gui/zeb.h"
@@ -33,6 +34,9 @@ struct Block_Instance {
   int button;
   char class_texts[PROFILE_SHAPE_COUNT][CLASS_ENTRY_SIZE];
   View_Choice_Entry classes[PROFILE_SHAPE_COUNT];
+  // The library profile's name while the block shows the profile parametrised: a look at the
+  // parametrised form and back gives the named profile back, not an empty name.
+  char kept_name[PROFILE_NAME_WIDTH];
 };
 
 Block_Instance Instances[PROFILE_BLOCK_INSTANCES];
@@ -40,6 +44,8 @@ bool Library_Set_Up = false;
 int Manager_Available = 0;
 int Message_Shown = 0;
 int Name_Slot = 0;    // the fixed slot of the name field while the profile manager is available
+const Value_Range Any_Size = {0.0, HUGE_VAL, 0, "mm"};
+Profile_Block_Ranges Ranges = {&Any_Size, &Any_Size, &Any_Size, &Any_Size};
 
 int Rgb(int r, int g, int b) { return Nearest_Color_Index(r, g, b); }
 
@@ -131,10 +137,22 @@ void Symbol(const Block_Style& s, int y, const char* symbol, const char* index)
     Text(s, 165 + Get_Text_Pixel_Width_In_Font(symbol, ZEB_FONT_NORMAL), y + 2, index, ZEB_FONT_SMALL);
 }
 
-void Number_Field(const Block_Style& s, int y, double* value)
+// The range of a dimension by its symbol: t a thickness, r a radius, a a weld throat, any other
+// (h, b, l) a length.
+const Value_Range* Range_Of(const char* symbol)
+{
+  switch (symbol != nullptr ? symbol[0] : '\0') {
+    case 't': return Ranges.thickness;
+    case 'r': return Ranges.radius;
+    case 'a': return Ranges.throat;
+    default: return Ranges.length;
+  }
+}
+
+void Number_Field(const Block_Style& s, int y, double* value, const char* symbol)
 {
   Add_Float_Edit_to_View_Area(s.area, s.x + 200, y, value, "%6.1f", ZEB_FONT_NORMAL, s.text, Slot(s));
-  Set_View_Item_Callback(s.area, Clamp_Non_Negative_Callback);
+  Set_View_Item_Range(s.area, Range_Of(symbol));
   Add_Text_to_View_Area(s.area, s.x + 265, y, "mm", ZEB_FONT_NORMAL, s.unit, 0);
 }
 
@@ -143,7 +161,7 @@ void Dimension_Row(const Block_Style& s, int* y, const char* label, const char* 
 {
   Text(s, 0, *y, label);
   Symbol(s, *y, symbol, index);
-  Number_Field(s, *y, value);
+  Number_Field(s, *y, value, symbol);
   *y += s.row;
 }
 
@@ -249,7 +267,7 @@ void Weld_Pair(const Block_Style& s, int* y, int* full_pen, double* a, const cha
   if (*full_pen == 0) {
     Text(s, After_Label(60, "Kehlnaht", 111), *y, ": Dicke");
     Symbol(s, *y, "a", index);
-    Number_Field(s, *y, a);
+    Number_Field(s, *y, a, "a");
   }
   *y += s.radio_row;
   Radio(s, 60, *y, "Stumpfnaht", 2, full_pen);
@@ -304,6 +322,7 @@ void Add_Parametrised(const Block_Style& s, int* y, Profile_Record* p, Block_Ins
   } else if (count == 1) {
     p->Shape_Type = types[0];
   }
+  if (Trim_Text_Static(p->Name)[0] != '\0') std::snprintf(b->kept_name, sizeof b->kept_name, "%s", p->Name);
   p->Name[0] = '\0';
   Pad_String_To_Width(p->Name, PROFILE_NAME_WIDTH);
   if (count == 1 && types[0] != 0) {
@@ -368,6 +387,9 @@ void Add_By_Name(const Block_Style& s, int* y, Profile_Record* p, Block_Instance
   Add_Bitmap_to_View_Area(s.area, "bmp_t\\Prof_ManagerS.bmp", px + 20, top, px + 75, top + PICTURE_HEIGHT - 1, -1);
   Add_Picture_Button_to_View_Area(s.area, px + 80, top + 12, 50, 24, "bmp_t\\but_options.bmp", 0, -1, 18,
                                   "Ririvizerezev aufrufen", 1, &b->button, Slot(s));
+  if (Trim_Text_Static(p->Name)[0] == '\0' && b->kept_name[0] != '\0')
+    std::snprintf(p->Name, sizeof p->Name, "%s", b->kept_name);
+  b->kept_name[0] = '\0';
   const bool by_button = b->button != 0;
   const bool by_name = !by_button && Trim_Text_Static(p->Name)[0] != '\0';
   if (by_button) Run_Manager(b, types);
@@ -390,6 +412,14 @@ void Add_By_Name(const Block_Style& s, int* y, Profile_Record* p, Block_Instance
 }
 
 } // namespace
+
+void Set_Profile_Block_Ranges(const Profile_Block_Ranges* ranges)
+{
+  const Profile_Block_Ranges any = {&Any_Size, &Any_Size, &Any_Size, &Any_Size};
+  Ranges = ranges != nullptr ? *ranges : any;
+  for (const Value_Range** r : {&Ranges.length, &Ranges.thickness, &Ranges.radius, &Ranges.throat})
+    if (*r == nullptr) *r = &Any_Size;
+}
 
 int Profile_Type_Message_Shown() { return Message_Shown; }
 void Clear_Profile_Type_Message_Shown() { Message_Shown = 0; }

@@ -10,6 +10,15 @@ constexpr int PROFILE_BLOCK_MAX_TYPES = 18;
 // Flags: the material rows; the bits 2 and 4 are handed on to them (beta_w, E).
 constexpr int PROFILE_BLOCK_MATERIAL = 1;
 
+// The ranges the block's dimension fields take (the caller's records, kept as they are): lengths
+// (heights, widths, leg lengths), thicknesses, root radii and weld throats, in mm. A value outside
+// is refused where it is typed; a range not given takes 0 or more.
+struct Value_Range;
+struct Profile_Block_Ranges {
+  const Value_Range *length, *thickness, *radius, *throat;
+};
+void Set_Profile_Block_Ranges(const Profile_Block_Ranges* ranges);
+
 // The message that the chosen profile's type is not accepted; accepted types as shape codes
 // (0 accepts all). from_library 1: the profile came from the library.
 void Show_Profile_Type_Message(int count, const int* types, int from_library, const char* heading);

@@ -29,16 +29,21 @@ struct Dim_View {
 int Px(const Dim_View& v, double mm) { return Screen_Px(v.f, mm); }
 
 // The edge distance e2 from the plate's (or cleat's) edge x_edge to x_in, its stops from y_top
-// 20 px down: a label too wide for it stands just beyond the edge when the room up to the end
-// view's outline holds it, else beyond the outline, whose line would cross it.
+// 20 px down: a label too wide for it stands beside the edge, next to its dimension, when the
+// room up to the end view's outline holds it a pixel clear of both (its usual gap from the edge
+// narrowed to what the room leaves, at least a pixel), else beyond the outline, whose line would
+// cross it.
 void Draw_Edge_Distance(const Dim_View& v, int x_edge, int x_in, int y_top)
 {
     const int k = v.side->k;
-    const int x_outline = x_edge < x_in ? v.f->end_view_x[k] : v.f->end_view_x[k] + v.f->end_view_w[k];
-    const int room = Get_Screen_Label_Width("e2") + 2 * SCREEN_LABEL_GAP;
-    const int x_clear = std::abs(x_edge - x_outline) >= room ? x_edge
-                        : x_edge < x_in                     ? std::min(x_edge, x_outline)
-                                                            : std::max(x_edge, x_outline);
+    const bool left = x_edge < x_in;
+    const int x_outline = left ? v.f->end_view_x[k] : v.f->end_view_x[k] + v.f->end_view_w[k];
+    const int gap = std::min(SCREEN_LABEL_GAP, std::abs(x_edge - x_outline) - Get_Screen_Label_Width("e2") - 2);
+    // The label stands SCREEN_LABEL_GAP beyond x_clear: moved towards the element by what the
+    // narrower gap saves.
+    const int narrowed = SCREEN_LABEL_GAP - gap;
+    const int x_clear = gap >= 1 ? (left ? x_edge + narrowed : x_edge - narrowed) : left ? std::min(x_edge, x_outline)
+                                                                                        : std::max(x_edge, x_outline);
     Draw_Screen_Stop_Pair(x_edge, x_in, y_top, y_top + 20);
     Draw_Screen_Edge_Line(x_edge, x_in, y_top + 10, "e2", x_clear, true);
 }

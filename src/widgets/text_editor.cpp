@@ -395,6 +395,13 @@ void Insert_Editor_Char(Text_Editor_State *s, int character)
 {
     if (s == nullptr)
         return;
+    // Typed, pasted or picked: a character the file of the text cannot hold is refused here.
+    if (character != 13 && !Code_Page_Holds_Key(Get_View_Area_Text_Code_Page(), character)) {
+        if (!s->told_refused)
+            Tell_Refused_Character(character);
+        s->told_refused = 1;
+        return;
+    }
     if (s->sel_start != s->sel_end)
         Delete_Editor_Selection(s);
     if (s->length >= s->capacity)
@@ -595,6 +602,7 @@ int Edit_Text_Editor_Item(View_Area_Item_Record *item, int area_x1, int area_y1,
     pxView(std::max(area_x1, x1), std::max(area_y1, y1), std::min(area_x2, x2), std::min(area_y2, y2));
     Set_Current_Editor(item, x1, y1, x2, y2);
     Text_Editor_State *s = Get_Current_Editor();
+    s->told_refused = 0;
     Pop_RFont(s->font);
     Redraw(s);
     Set_Editor_Caret_From_Mouse(s, M_XPOS, M_YPOS);
@@ -620,8 +628,12 @@ int Edit_Text_Editor_Item(View_Area_Item_Record *item, int area_x1, int area_y1,
             Draw_Editor_Caret(s);
             M_SCROLL = 0;
         } else if (kind == ZEB_MSG_LEFT_DOWN) {
-            if (!Inside(s, message.x, message.y))
+            // A click outside ends the editing and is then the sheet's: one click on a button
+            // beside the editor presses it.
+            if (!Inside(s, message.x, message.y)) {
+                Give_Back_ZEB_Press(&message);
                 break;
+            }
             Select_By_Drag(s, message.x, message.y);
         } else if (kind == ZEB_MSG_RIGHT_DOWN) {
             Menue_Entry entry = {"Sonderzeichen", "_SPEC", 1, Insert_Special_Character, nullptr};

@@ -31,6 +31,7 @@ struct Text_Editor_State {
     char *text;
     char *sel_start, *sel_end;  // sel_end exclusive; both none: no selection
     View_Area_Item_Record *item;
+    int told_refused;  // a character the file cannot hold was refused and told in this editing
 };
 
 void Add_Text_Editor_to_View_Area(int number, int x1, int y1, int x2, int y2, char *buffer, int capacity,

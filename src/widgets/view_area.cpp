@@ -636,6 +636,19 @@ void Set_View_Item_Callback(int number, View_Change_Fct function)
         item->on_change = function;
 }
 
+void Set_View_Item_Range(int number, const Value_Range *range)
+{
+    if (View_Area_Item_Record *item = Last_Item_Of(number, {VIEW_ITEM_FLOAT_EDIT}))
+        item->user1 = const_cast<Value_Range *>(range);
+}
+
+namespace {
+int Text_Code_Page = 0;
+}
+
+void Set_View_Area_Text_Code_Page(int code_page) { Text_Code_Page = code_page; }
+int Get_View_Area_Text_Code_Page(void) { return Text_Code_Page; }
+
 void Add_Mark_to_View_Area(int number, int key)
 {
     View_Area_Record *a = nullptr;

@@ -168,6 +168,14 @@ void Add_Picture_Button_to_View_Area(int number, int x, int y, int width, int he
                                      int transparent, int cursor, const char *hint, int value, int *result,
                                      int *active);
 void Set_View_Item_Callback(int number, View_Change_Fct function);
+// The range of the number field added last (the caller's record, kept as it is): a value outside
+// it is refused where it is typed, with a message naming the range; the field keeps its value.
+struct Value_Range;
+void Set_View_Item_Range(int number, const Value_Range *range);
+// The code page of the file that typed texts go to (850; 0: any character): the text fields of
+// every view area refuse a character it lacks where it is typed.
+void Set_View_Area_Text_Code_Page(int code_page);
+int Get_View_Area_Text_Code_Page(void);
 void Add_Mark_to_View_Area(int number, int key);
 void Delete_View_Items_From_Mark(int number, int key);
 

@@ -447,6 +447,9 @@ void Track_View_Area_Hover(int number)
         mask |= ZEB_MSG_RIGHT_DOWN;
     if (a->hover_stop != nullptr)
         mask |= ZEB_MSG_TIMER;
+    // A key that ends the hover and waits already (a hover before took it) ends it before it starts.
+    if (a->hover_key_break && hitkey() != -1)
+        return;
     for (;;) {
         if (Stopped(a))
             return;

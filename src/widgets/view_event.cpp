@@ -94,11 +94,13 @@ int Edit_Field(View_Area_Item_Record *item, const View_Area_Place &p, int X, int
         r = Run_Text_Choice_List(X, Y, item);
         break;
     case VIEW_ITEM_FLOAT_EDIT:
+        Set_Short_Edit_Float_Range(static_cast<const Value_Range *>(item->user1));
         r = Short_Edit_Float(X - 8, Y - 14, item->text, item->number);
         break;
     default:
         if (item->y2 < max_length)
             Set_Short_Edit_Text_Scrollmode(max_length);
+        Set_Short_Edit_Text_Code_Page(Get_View_Area_Text_Code_Page());
         r = Short_Edit_Text(X - 8, Y - 14, buffer, item->y2, 0);
         break;
     }

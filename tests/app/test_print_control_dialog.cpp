@@ -70,16 +70,16 @@ TEST_F(Print_Control_Dialog, ChangesReachTheRecord)
 }
 
 // "Lastkombination detailliert: Nr." with the number 3 stores detail -3; a tolerance of 12 % is
-// held at 10 %.
+// refused with a message naming its range (0 to 10 %) and the tolerance stays 0.
 TEST_F(Print_Control_Dialog, CombinationNumberAndTolerance)
 {
     Start("click 286 373\nclick 500 373\n" + Replace_With("3") + "click 440 525\n" + Replace_With("12") +
-          "screenshot print_control_number\n" + Ok);
+          "answer ok\nscreenshot print_control_number\n" + Ok);
     Print_Control_Record record{};
     Init_Print_Control(&record);
     Edit_Print_Control(&record);
     EXPECT_EQ(record.detail, -3);
-    EXPECT_DOUBLE_EQ(record.tolerance, 10.0);
+    EXPECT_DOUBLE_EQ(record.tolerance, 0.0);
     EXPECT_TRUE(Matches_Golden_File(Tmp_Dir() + "/print_control_number.png", "print_control_number"));
     Free_Print_Control(&record);
 }
@@ -96,13 +96,13 @@ TEST_F(Print_Control_Dialog, CancelKeepsTheChanges)
 }
 
 // The remarks: the button opens the comment sheet (600 x 400 at the screen centre, its text from
-// (110, 194)); two lines typed and confirmed (the first click on confirm ends the typing) become the remarks, the dialog then counts their
-// line feeds. The sheet looked at by a person: picture, the three lines of its prompt, the
+// (110, 194)); two lines typed and confirmed with one click become the remarks, the dialog then
+// counts their line feeds. The sheet looked at by a person: picture, the three lines of its prompt, the
 // buttons cancel, help and confirm, the editor with the typed text and umlauts.
 TEST_F(Print_Control_Dialog, RemarksThroughTheCommentSheet)
 {
     Start("click 266 92\nclick 120 200\ntype \"Prüfstatik Halle 3\"\nkey Enter\ntype \"Anschlüsse der Rahmenecken\"\n"
-          "screenshot user_comment_sheet\nclick 673 167\nclick 673 167\nscreenshot print_control_remarks\n" + Ok);
+          "screenshot user_comment_sheet\nclick 673 167\nscreenshot print_control_remarks\n" + Ok);
     Print_Control_Record record{};
     Init_Print_Control(&record);
     Edit_Print_Control(&record);

@@ -6,7 +6,10 @@
 #include <cstring>
 
 #include "app/typv_page_loads.h"
+#include "app/typv_page_common.h"
 #include "joint/loads_editor.h"
+#include "widgets/sheet_table.h"
+#include "widgets/text_time.h"
 #include "render/text_codec.h"
 
 namespace {
@@ -152,4 +155,22 @@ TEST_F(Loads_Page, SamplePositions)
         Force_Tool_Present = c.tool;
         Expect_Page_Golden(c.name, [&] { Draw_TypV_IM_Loads_Page(area, 0, 0, 1279); });
     }
+}
+
+// The table's row numbers ("1:" ... right-aligned 3 px left of the table) show inside the page:
+// the table leaves room for the widest, "10000:", right of the page's left edge.
+TEST_F(Loads_Page, RowNumbersShowInsideThePage)
+{
+    Load_Sample(1);
+    Open_Plain_Area();
+    Force_Tool_Present = 0;
+    Draw_TypV_IM_Loads_Page(area, 0, 0, 1279);
+    for (const char* number : {"1:", "2:", "3:"}) {
+        const View_Area_Item_Record* text = Text(number);
+        ASSERT_NE(text, nullptr) << number;
+        EXPECT_GE(text->x1, 0) << number;
+    }
+    const Sheet_Table_Record* table = Get_Sheet_Table_Record(Current_Loads_Table);
+    ASSERT_NE(table, nullptr);
+    EXPECT_GE(table->left - 3 - Get_Text_Pixel_Width_In_Font("10000:", TYPV_FONT_NORMAL), 0);
 }

@@ -5,7 +5,9 @@
 
 #include <filesystem>
 
+#include "app/typv_page_common.h"
 #include "app/typv_page_results.h"
+#include "widgets/text_time.h"
 
 namespace {
 
@@ -96,7 +98,8 @@ TEST_F(Results_Page, CombinationUtilisation)
 // Two combinations: the first undetermined (red bar, no percentage, the button "Fehler, Lk
 // anzeigen" as the first such line), the second with u = 0.62, a breakdown of bending 0.40 and
 // shear/bearing as the larger of 0.30 and 0.55, S_j = 25.4e9 Nmm/rad = 25400 kNm/rad and
-// 0.004 rad = 0.229°. U_max 0.62 gives "0.620  ≤ 1  ok".
+// 0.004 rad = 0.229°. U_max 0.62 gives "0.620  ≤ 1  ok"; the undetermined first combination
+// leaves the total without a percentage (a red bar) and with the verdict line.
 TEST_F(Results_Page, LinesBreakdownAndButton)
 {
     Open_Plain_Area();
@@ -117,7 +120,7 @@ TEST_F(Results_Page, LinesBreakdownAndButton)
     EXPECT_NE(Text("Fehler, Lk anzeigen"), nullptr);
     EXPECT_EQ(Text("maßgeb. Lk anzeigen"), nullptr);
     EXPECT_EQ(TypV_IM_Requests.preview_combination, 1);
-    EXPECT_NE(Text("62%"), nullptr);
+    EXPECT_EQ(Count_Texts("62%"), 1);    // the line, not the total
     EXPECT_NE(Text("40%"), nullptr);
     EXPECT_NE(Text("55%"), nullptr);     // Abscheren/Lochleibung: the larger of 12 and 13
     EXPECT_EQ(Text("30%"), nullptr);
@@ -128,7 +131,72 @@ TEST_F(Results_Page, LinesBreakdownAndButton)
     const View_Area_Item_Record* value = Text("0.620  ≤ 1  ok");
     ASSERT_NE(value, nullptr);
     EXPECT_EQ(value->colour, Nearest_Color_Index(0, 128, 0));
+    EXPECT_NE(Text("Tragfähigkeit nicht gewährleistet (s. Druckliste) !!"), nullptr);
+}
+
+// A combination without a result leaves the whole without one: the total line shows no
+// percentage but the red bar, and the verdict line says that the resistance is not shown, beside
+// the unknown U_max (the computation leaves it at 0).
+TEST_F(Results_Page, FailedCombinationLeavesTheTotalWithoutResult)
+{
+    Open_Plain_Area();
+    Set_Results(1);
+    TypV_IM_Input.max_utilisation = 0.0;
+    Draw_TypV_IM_Results_Page(area);
+    EXPECT_NE(Text("XXXXXX"), nullptr);
+    EXPECT_EQ(Text("0%"), nullptr);
+    EXPECT_TRUE(Has_Red_Bar(340, 70));   // the line of the combination
+    EXPECT_TRUE(Has_Red_Bar(340, 110));  // the total, 40 px below the last line
+    EXPECT_NE(Text("Fehler, Lk anzeigen"), nullptr);
+    EXPECT_NE(Text("Tragfähigkeit nicht gewährleistet (s. Druckliste) !!"), nullptr);
+}
+
+// A combination without loads (a cleared table leaves one) has neither a utilisation nor a
+// stiffness: the page says "keine Lastkombination" in its line and in the total, as the
+// resistance page does, with no percentage, no bar and no preview button.
+TEST_F(Results_Page, CombinationWithoutLoadsIsNone)
+{
+    Open_Plain_Area();
+    Set_Results(1);
+    Set_Combination(0, 0.0);
+    TypV_IM_Input.max_utilisation = 0.0;
+    Draw_TypV_IM_Results_Page(area);
+    EXPECT_EQ(Count_Texts("---  keine Lastkombination ---"), 2);
+    EXPECT_EQ(Text("0%"), nullptr);
+    EXPECT_TRUE(Green_Rows(340, 70).empty());
+    EXPECT_FALSE(Has_Red_Bar(340, 70));
+    EXPECT_EQ(Text("maßgeb. Lk anzeigen"), nullptr);
     EXPECT_EQ(Text("Tragfähigkeit nicht gewährleistet (s. Druckliste) !!"), nullptr);
+}
+
+// Indices stand as the list sets them: right after their symbol's width in the small font, 3 px
+// below its baseline; "=" follows the index of U_max, and the value the "=".
+TEST_F(Results_Page, IndicesFollowTheirSymbols)
+{
+    Open_Plain_Area();
+    const struct {
+        const char *symbol, *index;
+    } symbols[] = {{"M", "c,Rd"}, {"N", "jt,Rd"}, {"S", "j,Rd"}, {"p", "1,1"}};
+    for (const auto& c : symbols) {
+        SCOPED_TRACE(c.symbol);
+        Clear_View_Area(area);
+        Add_TypV_IM_Symbol(area, 100, 50, c.symbol, c.index, TypV_Black());
+        const View_Area_Item_Record* index = Text(c.index);
+        ASSERT_NE(index, nullptr);
+        EXPECT_EQ(index->x1, 100 + Get_Text_Pixel_Width_In_Font(c.symbol, TYPV_FONT_NORMAL));
+        EXPECT_EQ(index->y1, 53);
+    }
+    Clear_View_Area(area);
+    Add_TypV_IM_Max_Utilisation(area, 760, 18, "maximale Ausnutzung", 0.851, 1);
+    const View_Area_Item_Record* max = Text("max");
+    const View_Area_Item_Record* equals = Text("=");
+    const View_Area_Item_Record* value = Text("0.851  ≤ 1  ok");
+    ASSERT_NE(max, nullptr);
+    ASSERT_NE(equals, nullptr);
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(max->x1, 760 + Get_Text_Pixel_Width_In_Font("U", TYPV_FONT_BOLD));
+    EXPECT_GT(equals->x1, max->x1 + Get_Text_Pixel_Width_In_Font("max", TYPV_FONT_SMALL));
+    EXPECT_GT(value->x1, equals->x1 + Get_Text_Pixel_Width_In_Font("=", TYPV_FONT_BOLD));
 }
 
 // The governing line holds "maßgeb. Lk anzeigen" when every combination was determined; a

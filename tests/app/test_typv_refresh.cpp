@@ -382,7 +382,7 @@ TEST_F(Refresh, PositionThatCannotBeComputedFailsAndNamesTheField)
         {"column's E 0", Column_Grade,
          " 0 1 0.000000 0.000000 0.800000 0.000000 0.300000 80769.230769 1.200000 235.000000 360.000000 215.000000"
          " 360.000000 215.000000 360.000000\n",
-         "Stütze: E-Modul E = 0 N/mm² (zulässig: über 0 bis 1e+06 N/mm²)"},
+         "Stütze: E-Modul E = 0 N/mm² (zulässig: über 0 bis 1000000 N/mm²)"},
         {"load absurd", Load_1, " 1e308 85000000.000000 95000.000000",
          "Lk 1: N_b1 = 1e+305 kN (zulässig: -1000000 bis 1000000 kN)"},
         {"row id 0", Row_Id, " 0 0\n", "keine Verbindung aus dem Katalog gewählt (laufende Nr. = 0)"},

@@ -14,7 +14,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,9 +21,9 @@
 #include "base/datafile.h"
 #include "app/typv_input.h"
 #include "support/golden.h"
+#include "widgets/text_time.h"
 #include "typv_session_fixture.h"
 
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -57,9 +56,11 @@ std::string Row(int y) { return "click 20 " + std::to_string(y) + "\n"; }
 // value, and the text import (its question box, the file dialog's browse button with the file,
 // OK). The table and the import button lie 18 px higher on a splice's page (one radio less).
 std::string Loads_Radio(int y) { return "click 60 " + std::to_string(y) + "\n"; }
+// The table stands right of its row numbers, by the width of the widest ("10000:").
 std::string Edit_First_Moment(int table_y, const std::string &value)
 {
-    return "click 172 " + std::to_string(table_y) + "\nkey End\nkey BS\nkey BS\nkey BS\nkey BS\nkey BS\nkey BS\ntype \"" + value + "\"\nkey Enter\nkey Esc\n";
+    return "click " + std::to_string(172 + Get_Text_Pixel_Width_In_Font("10000:", 0x1000)) + " " +
+           std::to_string(table_y) + "\nkey End\nkey BS\nkey BS\nkey BS\nkey BS\nkey BS\nkey BS\ntype \"" + value + "\"\nkey Enter\nkey Esc\n";
 }
 std::string Import_Text(int button_y)
 {
@@ -236,38 +237,8 @@ void Expect_Bars_Agree(const std::string &png, const std::vector<double> &u)
     Expect_Bar(bars.back(), most, "total");
 }
 
-// The saved record, read back as the program reads it.
-struct Saved_Record {
-    TypV_IM_Record r{};
-    explicit Saved_Record(const std::string &path)
-    {
-        Init_TypV_IM_Record(&r);
-        // As a refresh run reads it: without the catalogue, which the record does not need.
-        const int mode = Refresh_Mode;
-        Refresh_Mode = 1;
-        FILE *file = std::fopen(path.c_str(), "r");
-        read = file && Read_TypV_IM_Input(file, &r) == 0;
-        if (file) std::fclose(file);
-        Refresh_Mode = mode;
-    }
-    ~Saved_Record() { Free_TypV_IM_Record(&r); }
-    bool read = false;
-};
-
-class Session_Walk : public Sheet_Session {
-protected:
-    // EXEC with the installed files and a force-pick tool, so that the loads page offers its imports.
-    void Prepare_With_Tools(int file_id)
-    {
-        Prepare(file_id);
-        exec = dir + "/exec";
-        fs::create_directories(exec);
-        for (const auto &entry : fs::directory_iterator(PROJECT_DATA_DIR "/exec"))
-            fs::create_symlink(entry.path(), exec + "/" + entry.path().filename().string());
-        Write_File(exec + "/Forcepick.exe", "#!/bin/sh\nexit 0\n");
-        fs::permissions(exec + "/Forcepick.exe", fs::perms::owner_all);
-    }
-};
+// The walk's sessions: the sheet's fixture, with the tools when asked.
+using Session_Walk = Sheet_Session;
 
 }  // namespace
 

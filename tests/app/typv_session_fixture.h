@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "app/typv_input.h"
+#include "base/datafile.h"
 #include "support/files.h"
 #include "support/gui_session.h"
 #include "gui/run_program.h"
@@ -39,6 +41,26 @@ inline testing::AssertionResult Matches_Golden_Text(const std::string &text, con
     if (Read_File(path) == text) return testing::AssertionSuccess();
     return testing::AssertionFailure() << "differs from " << path;
 }
+
+// The saved record, read back as a refresh run reads it: without the catalogue, which the record
+// does not need.
+struct Saved_Record {
+    TypV_IM_Record r{};
+    bool read = false;
+    explicit Saved_Record(const std::string &path)
+    {
+        Init_TypV_IM_Record(&r);
+        const int mode = Refresh_Mode;
+        Refresh_Mode = 1;
+        FILE *file = std::fopen(path.c_str(), "r");
+        read = file && Read_TypV_IM_Input(file, &r) == 0;
+        if (file) std::fclose(file);
+        Refresh_Mode = mode;
+    }
+    ~Saved_Record() { Free_TypV_IM_Record(&r); }
+    // Load case k of the active kind.
+    const Load_Case_Row_Record &Case(int k) const { return Get_Active_Load_Cases(&r.loads)[k]; }
+};
 
 class Sheet_Session : public testing::Test {
 protected:
@@ -92,6 +114,19 @@ protected:
         const std::string list = Read_File(List());
         std::filesystem::rename(kept, List());
         return list;
+    }
+    // The same with EXEC of the installed files and a force-pick tool, so that the loads page
+    // offers its imports.
+    void Prepare_With_Tools(int file_id)
+    {
+        namespace fs = std::filesystem;
+        Prepare(file_id);
+        exec = dir + "/exec";
+        fs::create_directories(exec);
+        for (const auto &entry : fs::directory_iterator(PROJECT_DATA_DIR "/exec"))
+            fs::create_symlink(entry.path(), exec + "/" + entry.path().filename().string());
+        Write_File(exec + "/Forcepick.exe", "#!/bin/sh\nexit 0\n");
+        fs::permissions(exec + "/Forcepick.exe", fs::perms::owner_all);
     }
     std::string Input() const { return dir + "/" + stem + ".INP"; }
     std::string List() const { return dir + "/" + stem + ".OLI"; }

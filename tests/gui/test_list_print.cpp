@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <sys/stat.h>
 
 using testing::internal::CaptureStderr;
@@ -112,6 +113,24 @@ TEST(ListPrint, FileModeWritesIntoThePrintFolder)
     EXPECT_EQ(Read_File(out + "/TP04_01.pdf").rfind("%PDF", 0), 0u);
     EXPECT_EQ(Read_File(dir + "/lp.args"), "");  // never started
     EXPECT_EQ(Read_File(Scratch_Path("TP04_01.pdf")), "");
+}
+
+// A list named without its folder (the program runs in the position's folder): the message names
+// the PDF's full place, so that the engineer can find it.
+TEST(ListPrint, PlaceOfThePdfIsTheFullPath)
+{
+    Print_Settings settings;
+    setenv("ZEB_PRINT", "file", 1);
+    Scratch_List("TP06_01.OLI");
+    const std::filesystem::path here = std::filesystem::current_path();
+    std::filesystem::current_path(Scratch_Path(""));
+    CaptureStderr();
+    EXPECT_EQ(Quick_OLI_Print("TP06", "TP06_01.OLI"), 0);
+    const std::string said = GetCapturedStderr();
+    std::filesystem::current_path(here);
+    const std::string full = std::filesystem::absolute(Scratch_Path("TP06_01.pdf")).lexically_normal().string();
+    EXPECT_EQ(full.front(), '/');
+    EXPECT_NE(said.find("  Die Ausgabeliste steht als PDF in\n  " + full + "\n"), std::string::npos) << said;
 }
 
 // A scripted session prints to a file and views on its own screen without starting a program

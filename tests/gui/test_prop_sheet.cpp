@@ -5,13 +5,16 @@
 #include "gui/prop_sheet.h"
 #include "gui/px.h"
 #include "gui/zeb.h"
+#include "base/value_range.h"
 #include "support/golden.h"
 #include "render/palette.h"
+#include "render/screen_fonts.h"
 #include "script_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
 #include <vector>
 
 namespace {
@@ -120,6 +123,38 @@ TEST_F(Sheet_Session, EscEnterAndF1)
     EXPECT_EQ(Edit_Prop_Sheet(), 8);
     EXPECT_EQ(Edit_Prop_Sheet(), 8);  // F1 showed the help, Esc closed it, then Enter
     EXPECT_NE(Log().find("> key F1\nhelp ec301_ausdruck\n> key Esc\nsheet -> 3\n> key Enter\nsheet -> 8\n"),
+              std::string::npos) << Log();
+}
+
+// Keys act on the sheet wherever the pointer is: Esc, Enter and F1 reach the dialog's buttons and
+// help with the pointer over its move-reporting area too; a key the sheet has nothing for goes to
+// that area and stays queued. F1 on the full-screen sheet opens the topic it was given, the
+// pointer on its tabs, outside every escape area.
+TEST_F(Sheet_Session, KeysActOnTheSheetWhereverThePointerIs)
+{
+    Start("move 200 200\nkey Esc\nkey Enter\nkey F1\nkey Esc\nkey Ctrl+V\nkey Enter\n"
+          "move 40 30\nkey F1\nkey Esc\nclick 110 30\n");
+    Init_Helpview(TEST_DATA_DIR "/help", "ZADA_168.HLP");
+    Print_Control_Dialog();
+    Add_Escape_Area_to_PS(110, 130, 330, 250, 1, 1);
+    Set_Escape_Area_to_MouseMoveEvent();
+    Activate_Prop_Sheet();
+    EXPECT_EQ(Edit_Prop_Sheet(), 1);  // the move into the area
+    EXPECT_EQ(Edit_Prop_Sheet(), 9);
+    EXPECT_EQ(Edit_Prop_Sheet(), 8);
+    EXPECT_EQ(Edit_Prop_Sheet(), 1);  // F1 showed the help, Esc closed it; Ctrl+V is the area's
+    EXPECT_EQ(getkey(), 22);
+    EXPECT_EQ(Edit_Prop_Sheet(), 8);
+    Undefine_Prop_Sheet();
+    Main_Sheet();
+    Add_Escape_Area_to_PS(9, 55, 600, 450, 1, 100);
+    Set_Escape_Area_to_MouseMoveEvent();
+    Set_Help_Topic_of_PS("USER_COMMENT");
+    Activate_Prop_Sheet();
+    EXPECT_EQ(Edit_Prop_Sheet(), 10001);
+    EXPECT_NE(Log().find("> key F1\nhelp ec301_ausdruck\n> key Esc\nsheet -> 3\n> key Ctrl+V\nsheet -> 1\n"),
+              std::string::npos) << Log();
+    EXPECT_NE(Log().find("> move 40 30\n> key F1\nhelp USER_COMMENT\n> key Esc\nsheet -> 3\n> click 110 30\n"),
               std::string::npos) << Log();
 }
 
@@ -289,8 +324,9 @@ TEST_F(Sheet_Session, ShortEditFloatResultsAndKeys)
     const Case cases[] = {
         {"type \"12,5\"\nkey Enter\n", 12.5, 1, 13},  {"type \"3.25\"\nkey Tab\n", 3.25, 1, 9},
         {"type \"7\"\nkey Up\n", 7.0, 0, 328},         {"type \"-2\"\nkey Down\n", -2.0, 0, 336},
-        {"type \"99\"\nkey Esc\n", 4.0, 0, 27},        {"type \"1,2,3\"\nkey Enter\n", 4.0, 1, 13},
-        {"key End\ntype \"5\"\nkey Enter\n", 45.0, 1, 13}, {"key BS\ntype \"x8\"\nkey Enter\n", 8.0, 1, 13},
+        {"type \"99\"\nkey Esc\n", 4.0, 0, 27},
+        {"type \"1,2,3\"\nkey Enter\nanswer ok\n", 4.0, 0, 13},  // no number: refused, told
+        {"key End\ntype \"5\"\nkey Enter\n", 45.0, 1, 13}, {"key BS\ntype \"x8\"\nkey Enter\nanswer ok\n", 4.0, 0, 13},
         {"key Home\nkey Del\ntype \"1\"\nkey Enter\n", 1.0, 1, 13},
     };
     for (const Case& c : cases) {
@@ -320,10 +356,10 @@ TEST_F(Sheet_Session, ShortEditClickOutsideStaysPending)
 // Text fields hold at most the visible length, or the scroll-mode length set just before.
 TEST_F(Sheet_Session, ShortEditTextLengthsAndEditing)
 {
-    Start("type \"Kopfplatte\"\nkey Enter\n"
+    Start("type \"Kopfplatte\"\nanswer ok\nkey Enter\n"
           "type \"Kopfplatte IPE\"\nkey Enter\n"
-          "key Home\ntype \"t\"\nkey Right\nkey BS\nkey Esc\n"
-          "key Home\ntype \"S\"\nkey Tab\n");
+          "key Home\ntype \"t\"\nanswer ok\nkey Right\nkey BS\nkey Esc\n"
+          "key Home\ntype \"S\"\nanswer ok\nkey Tab\n");
     char buffer[32] = "alt";
     EXPECT_EQ(Short_Edit_Text(10, 10, buffer, 5, 0), 1);
     EXPECT_STREQ(buffer, "Kopfp");
@@ -336,6 +372,50 @@ TEST_F(Sheet_Session, ShortEditTextLengthsAndEditing)
     EXPECT_EQ(Short_Edit_Text(10, 10, buffer, 5, 0), 1);  // cut to 5 and full: the S does not fit
     EXPECT_STREQ(buffer, "Kopfp");
     EXPECT_EQ(LAST_SHEET_EDIT_KEY, 9);
+}
+
+// What a field cannot take is refused with a message, never dropped without a word: a text that
+// is no number, a number outside the range set for the edit (the range holds for that edit only;
+// the old value stays and the edit returns 0), a character that a cp850 file cannot hold (told
+// once an edit, the others typed go in), a character beyond a full field. A blank that pads the
+// text to the field's length makes room for a character typed before it.
+TEST_F(Sheet_Session, FieldsRefuseWhatTheyCannotTake)
+{
+    Start("type \"15\"\nkey Enter\nanswer ok\ntype \"15\"\nkey Enter\ntype \"abc\"\nkey Enter\nanswer ok\n"
+          "type \"A€B€\"\nanswer ok\nkey Enter\ntype \"A€B\"\nkey Enter\n"
+          "type \"abcdef\"\nanswer ok\nkey Enter\nclick 117 110\ntype \"X\"\nkey Enter\n");
+    const Value_Range tolerance = {0.0, 10.0, 0, "%"};
+    double v = 2.0;
+    testing::internal::CaptureStderr();
+    Set_Short_Edit_Float_Range(&tolerance);
+    EXPECT_EQ(Short_Edit_Float(100, 100, "%.1f", &v), 0);
+    EXPECT_DOUBLE_EQ(v, 2.0);
+    EXPECT_EQ(Short_Edit_Float(100, 100, "%.1f", &v), 1);  // no range any more
+    EXPECT_DOUBLE_EQ(v, 15.0);
+    Set_Short_Edit_Float_Range(&tolerance);
+    EXPECT_EQ(Short_Edit_Float(100, 100, "%.1f", &v), 0);
+    EXPECT_DOUBLE_EQ(v, 15.0);
+    char label[16] = "";
+    Set_Short_Edit_Text_Code_Page(850);
+    EXPECT_EQ(Short_Edit_Text(100, 100, label, 10, 0), 1);
+    EXPECT_STREQ(label, "AB");
+    EXPECT_EQ(Short_Edit_Text(100, 100, label, 10, 0), 1);  // no code page any more
+    EXPECT_STREQ(label, "A\x80" "B");
+    char name[8] = "";
+    EXPECT_EQ(Short_Edit_Text(100, 100, name, 5, 0), 1);
+    EXPECT_STREQ(name, "abcde");
+    char padded[8] = "ab   ";
+    EXPECT_EQ(Short_Edit_Text(100, 100, padded, 5, 0), 1);  // the click puts the caret after "ab"
+    EXPECT_STREQ(padded, "abX  ");
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("[Meldung] Eingabefehler\n  Der Wert 15 % liegt außerhalb des zulässigen Bereichs.\n"
+                        "  Zulässig: 0 bis 10 %\n  Der bisherige Wert bleibt erhalten.\n"),
+              std::string::npos) << said;
+    EXPECT_NE(said.find("  „abc“ ist keine Zahl.\n  Zulässig: 0 bis 10 %\n"), std::string::npos) << said;
+    EXPECT_NE(said.find("  Das Zeichen „€“ kann in der Positionsdatei nicht gespeichert werden\n"), std::string::npos)
+        << said;
+    EXPECT_EQ(said.find("Das Zeichen"), said.rfind("Das Zeichen"));  // told once an edit
+    EXPECT_NE(said.find("  Das Feld nimmt höchstens 5 Zeichen auf.\n"), std::string::npos) << said;
 }
 
 // A float field in auto mode: the step arrows change the value within its limits and end the
@@ -502,6 +582,56 @@ TEST_F(Sheet_Session, HelpLinksBackAndUnknownTopics)
     EXPECT_EQ(unknown.paragraphs[0], "Hilfethema nicht gefunden: NAD_SELECTION_SHEET");
     EXPECT_EQ(unknown.paragraphs[1], "• [[ec301_ausdruck|Ausdrucksteuerung]]");
     Helpview("");  // an empty topic does nothing
+}
+
+// A link of several words is one run of blue text underlined in one piece; a full stop after it
+// follows without a blank and never starts a line of its own.
+TEST_F(Sheet_Session, HelpLinkOfSeveralWordsAndItsFullStop)
+{
+    const std::vector<Help_Topic> topics =
+        Parse_Help_File("@topic A Farben\nDie Farben erklärt [[B|Farben im Programm]]. Weiter.\n@topic B Farben im Programm\nGrün.\n");
+    ASSERT_EQ(topics.size(), 2u);
+    const auto lines = Layout_Help_Topic(topics[0], 640 - 20 - 17 - 12);
+    ASSERT_FALSE(lines.empty());
+    const std::vector<Help_Run>& line = lines[0];
+    ASSERT_EQ(line.size(), 8u);  // Die Farben erklärt | Farben im Programm | . Weiter.
+    EXPECT_EQ(line[5].link, "B");
+    EXPECT_EQ(line[6].text, ".");
+    EXPECT_EQ(line[6].link, "");
+    const int programm_end = line[5].x + Screen_Text_Width(ZEB_FONT_NORMAL, "Programm", -1);
+    EXPECT_EQ(line[6].x, programm_end);  // no blank before the full stop
+    // Wrapped where the link's last word fits just so: the full stop goes down with it.
+    const int width = programm_end + 2;
+    const auto narrow = Layout_Help_Topic(topics[0], width);
+    ASSERT_GE(narrow.size(), 2u);
+    EXPECT_EQ(narrow[0].back().text, "im");
+    EXPECT_EQ(narrow[1][0].text, "Programm");
+    EXPECT_EQ(narrow[1][1].text, ".");
+    // A link after a blank keeps it: a bullet, then the link one blank further on; a word right
+    // before "[[" is glued to the link.
+    const std::vector<Help_Topic> more =
+        Parse_Help_File("@topic C Liste\n* [[B|Farben im Programm]]\n\nim[[B|Programm]]\n");
+    ASSERT_EQ(more.size(), 1u);
+    const auto listed = Layout_Help_Topic(more[0], 600);
+    ASSERT_GE(listed.size(), 3u);
+    ASSERT_EQ(listed[0].size(), 4u);
+    const int space = Screen_Text_Width(ZEB_FONT_NORMAL, " ", 1);
+    EXPECT_EQ(listed[0][1].x, Screen_Text_Width(ZEB_FONT_NORMAL, "•", -1) + space);
+    ASSERT_EQ(listed[2].size(), 2u);
+    EXPECT_EQ(listed[2][1].x, Screen_Text_Width(ZEB_FONT_NORMAL, "im", -1));
+    // On the screen (the 640 x 480 viewer fills the screen): the underline runs on under the
+    // blanks between the link's words, not under the full stop. The text starts at (8 + 6, 28 + 6),
+    // the first baseline 12 below, the underline 2 below it.
+    std::ofstream(Tmp_Dir() + "/links.hlp") << "@topic A Farben\nDie Farben erklärt [[B|Farben im Programm]]. Weiter.\n";
+    Start("screenshot help_links\nkey Esc\n");
+    Init_Helpview(Tmp_Dir().c_str(), "links.hlp");
+    Helpview("A");
+    cairo_surface_t* shot = cairo_image_surface_create_from_png((Tmp_Dir() + "/help_links.png").c_str());
+    ASSERT_EQ(cairo_surface_status(shot), CAIRO_STATUS_SUCCESS);
+    const int x0 = 8 + 6, y = PS_TITLE_HEIGHT + 8 + 6 + 12 + 2;
+    for (int x = x0 + line[3].x; x < x0 + programm_end; ++x) EXPECT_EQ(Surface_Pixel(shot, x, y), 0x0000C0u) << x;
+    EXPECT_NE(Surface_Pixel(shot, x0 + line[6].x + 2, y), 0x0000C0u);
+    cairo_surface_destroy(shot);
 }
 
 // Sheets are moved onto the screen keeping their size. With a screen base of (2, 2)-(630, 470) on
@@ -700,6 +830,45 @@ TEST_F(Sheet_Session, HelpButtonShowsItsTopic)
     EXPECT_EQ(Edit_Prop_Sheet(), 8);
     EXPECT_NE(Log().find("> click 215 265\nhelp ec301_ausdruck\n> key Esc\nsheet -> 3\n> key Enter\nsheet -> 8\n"),
               std::string::npos) << Log();
+}
+
+// The selected tab carries a band in the highlight colour along the inside of its top edge, the
+// others the colour of their face below it (the program's picture); another tab chosen takes it.
+TEST_F(Sheet_Session, SelectedTabIsHighlighted)
+{
+    Start("click 110 30\n");
+    Main_Sheet();
+    pxFgc(Nearest_RGB_Color(212, 208, 200));  // the tabs' faces, as the program's picture paints them
+    pxRect(5, 7, 300, 50);
+    Activate_Prop_Sheet();
+    const Canvas& c = Screen_Canvas();
+    for (int y = 8; y <= 11; ++y) {
+        EXPECT_EQ(c.pixel(40, y), 0xFFB000u) << y;  // the first member is selected at the start
+        EXPECT_EQ(c.pixel(110, y), 0xD4D0C8u) << y;
+    }
+    EXPECT_EQ(Edit_Prop_Sheet(), 10001);
+    for (int y = 8; y <= 11; ++y) {
+        EXPECT_EQ(c.pixel(110, y), 0xFFB000u) << y;
+        EXPECT_EQ(c.pixel(40, y), 0xD4D0C8u) << y;
+    }
+    EXPECT_EQ(c.pixel(40, 12), 0xD4D0C8u);  // below the band the face as it was
+}
+
+// Every tab label of Buttons.bmp keeps clear of its tab's outline lines: the three columns inside
+// each line hold the face colour only ("Tragfähigkeit" is set narrower to fit).
+TEST(Pictures, TabLabelsClearOfTheirOutlines)
+{
+    const Bitmap drawn = Buttons_Picture();
+    for (int k = 0; k < 4; ++k) {
+        const int x1 = 4 + 71 * k - 6, x2 = x1 + 70;
+        for (int y = 1; y <= 47; ++y)
+            for (int d = 1; d <= 3; ++d) {
+                if (x1 + d >= 0) {  // the first tab's left line lies left of the picture
+                    EXPECT_EQ(drawn.pixels[static_cast<std::size_t>(y * drawn.width + x1 + d)], 0xD4D0C8u) << k << " " << y;
+                }
+                EXPECT_EQ(drawn.pixels[static_cast<std::size_t>(y * drawn.width + x2 - d)], 0xD4D0C8u) << k << " " << y;
+            }
+    }
 }
 
 // The shipped Buttons.bmp is what the picture generator draws (within the golden tolerance, as

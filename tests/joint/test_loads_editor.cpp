@@ -4,6 +4,7 @@
 #include "joint/loads_editor.h"
 
 #include "base/filenames.h"
+#include "gui/oli_pictures.h"
 #include "render/bmp_reader.h"
 #include "widgets/sheet_table.h"
 #include "widgets/view_area.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -363,4 +365,46 @@ TEST(LoadsEditor, EveryPictureIsShipped)
             EXPECT_EQ(title->width, Get_Loads_Table_Width(&l) + 1) << name;
             EXPECT_EQ(title->height, Get_Loads_Table_Offset(&l) - 4) << name;
         }
+}
+
+// The typed connection's pages show the sign rule of their load kind as the list prints it: at
+// the node in the rule of statics (N > 0 tension, M > 0 tension at the bottom), at the face in
+// the rule of EN 1993-1-8 (N > 0 compression, M > 0 tension at the top) or, in system axes, of
+// statics. Each shipped picture is the list's picture of its kind drawn into the picture's place
+// (within the golden tolerance: text is antialiased), and the node's differs from the plane's.
+TEST(LoadsPictures, TypedPagesShowTheListsSignRule)
+{
+    setenv("FONT", PROJECT_DATA_DIR "/exec/FONT", 1);
+    const struct {
+        int table_kind;
+        const char* picture;
+        const char* list_picture;
+    } cases[] = {{LOADS_TABLE_NODE, "EC3_knotenlasten_typv_pic.bmp", "schnittgr_statik_1"},
+                 {LOADS_TABLE_JOINT_PLANE, "EC3_lasten_typv_pic.bmp", "schnittgr_ec3"},
+                 {LOADS_TABLE_CONNECTION, "EC3_anschlusslasten_typv_pic.bmp", "schnittgr_ec3"},
+                 {LOADS_TABLE_CONNECTION_STATIC, "EC3_anschlusslasten_typv_1_pic.bmp", "schnittgr_statik_2"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture);
+        const Loads_Picture_Place place = Get_Loads_Page_Pictures(&TYPED_JOINT, c.table_kind);
+        EXPECT_STREQ(place.picture, c.picture);
+        EXPECT_STREQ(Get_Load_Kind_Sign_Picture(Get_Loads_Table_Load_Kind(c.table_kind)), c.list_picture);
+        const Bitmap* shipped = Load_Bitmap(std::string(PROJECT_DATA_DIR "/exec/") + c.picture);
+        ASSERT_NE(shipped, nullptr);
+        Bitmap drawn;
+        std::string error;
+        ASSERT_EQ(Draw_List_Picture(std::string("%FONT%\\") + c.list_picture + ".ocm", place.x2 - place.x1 + 1,
+                                    place.y2 - place.y1 + 1, &drawn, &error), 0) << error;
+        ASSERT_EQ(shipped->pixels.size(), drawn.pixels.size());
+        long differing = 0;
+        for (std::size_t i = 0; i < drawn.pixels.size(); ++i) differing += shipped->pixels[i] != drawn.pixels[i];
+        EXPECT_LE(differing, static_cast<long>(drawn.pixels.size() / 200));
+    }
+    const Bitmap* node = Load_Bitmap(PROJECT_DATA_DIR "/exec/EC3_knotenlasten_typv_pic.bmp");
+    const Bitmap* plane = Load_Bitmap(PROJECT_DATA_DIR "/exec/EC3_lasten_typv_pic.bmp");
+    ASSERT_TRUE(node && plane);
+    long differing = 0;
+    for (std::size_t i = 0; i < node->pixels.size() && i < plane->pixels.size(); ++i)
+        differing += node->pixels[i] != plane->pixels[i];
+    EXPECT_GT(differing, 1000);
+    unsetenv("FONT");
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "base/datafile.h"
+#include "base/value_range.h"
 #include "gui/event_source.h"
 #include "gui/mouse_keys.h"
 #include "gui/prop_sheet.h"
@@ -299,6 +300,28 @@ TEST_F(Block_Rules, NamedProfileOfTheIGroupTakesItsOwnType)
   EXPECT_GT(p.A, 0);   // the section values are computed with the build
 }
 
+// A look at the parametrised form and back gives the named profile back: its name (and the
+// library's sizes), not an empty name field. A name the engineer clears stays cleared.
+TEST_F(Block_Rules, NameComesBackAfterALookAtTheParametrisedForm)
+{
+  Profile_Record p = Named("HEA200");
+  Build(&p, I_Group);
+  const std::string named = Trim_Text_Static(p.Name);   // as the library writes it
+  ASSERT_FALSE(named.empty());
+  p.Kind = 0;
+  Build(&p, I_Group);
+  EXPECT_STREQ(Trim_Text_Static(p.Name), "");
+  p.H = 250;   // edited while parametrised
+  p.Kind = 1;
+  Build(&p, I_Group);
+  EXPECT_EQ(Trim_Text_Static(p.Name), named);
+  EXPECT_NEAR(p.H, 190, 1e-3);
+  p.Name[0] = '\0';
+  Pad_String_To_Width(p.Name, PROFILE_NAME_WIDTH);
+  Build(&p, I_Group);
+  EXPECT_STREQ(Trim_Text_Static(p.Name), "");
+}
+
 TEST_F(Block_Rules, NamedProfileOfAnotherTypeIsRefusedOnce)
 {
   Profile_Record p = Named("L100X10");
@@ -357,14 +380,31 @@ TEST_F(Block_Rules, ParametrisedClassesAndExecution)
   EXPECT_NE(testing::internal::GetCapturedStderr().find("kann nicht berechnet werden"), std::string::npos);
   EXPECT_EQ(p.Shape_Type, 4);
   EXPECT_EQ(Count(VIEW_ITEM_TEXT_CHOICE), 1);
-  // Every number field clamps a negative value to 0.
-  for (const View_Area_Item_Record* i = Get_View_Area_Record(area)->first_item; i; i = i->next)
-    if (i->type == VIEW_ITEM_FLOAT_EDIT) {
-      *i->number = -5;
-      ASSERT_NE(i->on_change, nullptr);
-      i->on_change(0, i->number);
-      EXPECT_EQ(*i->number, 0);
-    }
+  // Every number field takes 0 mm or more: a negative value is refused where it is typed.
+  auto range_of = [&](const double* value) -> const Value_Range* {
+    for (const View_Area_Item_Record* i = Get_View_Area_Record(area)->first_item; i; i = i->next)
+      if (i->type == VIEW_ITEM_FLOAT_EDIT && i->number == value) return static_cast<const Value_Range*>(i->user1);
+    return nullptr;
+  };
+  for (const double* value : {&p.H, &p.T_W, &p.B_FO, &p.T_FO, &p.R}) {
+    const Value_Range* range = range_of(value);
+    ASSERT_NE(range, nullptr);
+    EXPECT_FALSE(Is_In_Value_Range(*range, -5));
+    EXPECT_TRUE(Is_In_Value_Range(*range, 0));
+    EXPECT_STREQ(range->unit, "mm");
+  }
+  // The caller's ranges: a thickness takes the thickness range, a height and a width the length
+  // range, a root radius the radius range.
+  const Value_Range length{0, 5000, 1, "mm"}, thickness{0, 200, 1, "mm"}, radius{0, 200, 0, "mm"}, throat{0, 100, 0, "mm"};
+  const Profile_Block_Ranges ranges{&length, &thickness, &radius, &throat};
+  Set_Profile_Block_Ranges(&ranges);
+  Build(&p, I_Group);
+  EXPECT_EQ(range_of(&p.H), &length);
+  EXPECT_EQ(range_of(&p.B_FO), &length);
+  EXPECT_EQ(range_of(&p.T_W), &thickness);
+  EXPECT_EQ(range_of(&p.T_FO), &thickness);
+  EXPECT_EQ(range_of(&p.R), &radius);
+  Set_Profile_Block_Ranges(nullptr);
 }
 
 // Welded I-section: the lower joint follows the upper without unequal flanges and has its own

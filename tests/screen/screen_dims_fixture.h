@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
 
 #include "gui/px.h"
 #include "joint/joint_geometry_record.h"
@@ -124,6 +127,21 @@ protected:
     {
         Sketch_Mirrored_Flag = 0;
         Reset_Screen(1280, 1024);
+    }
+    // The x where the end view's chain writes each "e2" label, left to right.
+    std::vector<int> E2_Label_Xs()
+    {
+        std::vector<std::string> trace;
+        Set_Px_Trace(&trace);
+        Draw_Screen_End_View_Dimensions(&f, &side);
+        Set_Px_Trace(nullptr);
+        std::vector<int> xs;
+        for (const std::string& line : trace) {
+            int x = 0, y = 0;
+            if (line.find("\"e2\"") != std::string::npos && std::sscanf(line.c_str(), "pxText %d,%d", &x, &y) == 2)
+                xs.push_back(x);
+        }
+        return xs;
     }
     Joint_Geometry_Record g{};
     Screen_Frame f{};

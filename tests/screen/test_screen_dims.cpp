@@ -112,20 +112,34 @@ TEST_F(Screen_Dims, EndViewCentredInItsRoom)
 TEST_F(Screen_Dims, EdgeDistanceLabelsStayBesideANarrowPlate)
 {
     f.end_view_w[0] = 200;
-    std::vector<std::string> trace;
-    Set_Px_Trace(&trace);
-    Draw_Screen_End_View_Dimensions(&f, &side);
-    Set_Px_Trace(nullptr);
-    std::vector<int> xs;
-    for (const std::string& line : trace) {
-        int x = 0, y = 0;
-        if (line.find("\"e2\"") != std::string::npos && std::sscanf(line.c_str(), "pxText %d,%d", &x, &y) == 2)
-            xs.push_back(x);
-    }
+    const std::vector<int> xs = E2_Label_Xs();
     const int width = Get_Screen_Label_Width("e2");
     ASSERT_EQ(xs.size(), 2u);
     EXPECT_EQ(xs[0], 360 - 4 - width);
     EXPECT_EQ(xs[1], 440 + 4);
+}
+
+// The e2 labels as the room between the plate's edge and the view's outline allows: with room for
+// the label a pixel clear of both, it stands beside its stops inside the outline, 4 px from the
+// edge where the room has them, else nearer (room of width + 5: 3 px; width + 3: 1 px); a pixel
+// less puts it beyond the outline (whose line would cross it). The view is centred in its room
+// from x 300 (the plate x_c -+ 40).
+TEST_F(Screen_Dims, EdgeDistanceLabelsBesideThePlateWhereTheRoomHoldsThem)
+{
+    const int width = Get_Screen_Label_Width("e2");
+    const struct {
+        int room, gap;  // gap 0: beyond the outline
+    } cases[] = {{width + 6, 4}, {width + 5, 3}, {width + 3, 1}, {width + 2, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.room);
+        f.end_view_w[0] = 2 * (c.room + 40);
+        const int x_l = 300 + c.room, x_r = x_l + 80;
+        const std::vector<int> xs = E2_Label_Xs();
+        ASSERT_EQ(xs.size(), 2u);
+        EXPECT_EQ(xs[0], c.gap > 0 ? x_l - c.gap - width : 300 - 4 - width);
+        EXPECT_EQ(xs[1], c.gap > 0 ? x_r + c.gap : x_r + c.room + 4);
+        EXPECT_EQ(xs[0] > 300, c.gap > 0);  // inside the outline, or beyond it
+    }
 }
 
 // Four bolts a row, e2 20, p2 30: e2 -> 10, p2 -> 15: stops at 300, 310, 325 and 380, 370, 355;

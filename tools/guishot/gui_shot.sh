@@ -24,9 +24,9 @@ rm -f "$out/start.png" "$out/script.png" "$out/window.png" "$out/diff.png"
 export ZEB_SCREEN_WIDTH=640 ZEB_SCREEN_HEIGHT=480
 
 # The steps as a script: the screenshots are taken when the program waits, first before any
-# input (start.png), then after the F1 key (script.png).
-# The close is confirmed where the program asks before it ends.
-printf '%s\n' 'screenshot start' 'click 110 30' 'key F1' 'screenshot script' 'close' 'answer yes' > "$out/steps.txt"
+# input (start.png), then after the F1 key has opened the register's help (script.png).
+# Esc closes the help; the close is confirmed where the program asks before it ends.
+printf '%s\n' 'screenshot start' 'click 110 30' 'key F1' 'screenshot script' 'key Esc' 'close' 'answer yes' > "$out/steps.txt"
 ZEB_GUI=script ZEB_GUI_SCRIPT="$out/steps.txt" ZEB_GUI_SHOTS="$out" "$@"
 
 # The same steps in a window; the screenshot is retaken until it matches or 20 s have passed.

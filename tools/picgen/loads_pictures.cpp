@@ -3,11 +3,14 @@
 // pages' transparent colour: both are drawn on white.
 #include "loads_pictures.h"
 
+#include "gui/oli_pictures.h"
 #include "gui/pictures.h"
+#include "joint/load_cases.h"
 #include "joint/loads_editor.h"
 #include "render/canvas.h"
 
 #include <cmath>
+#include <cstdio>
 #include <set>
 #include <string>
 
@@ -135,9 +138,25 @@ Bitmap Member_Picture(const Loads_Page_Layout& l, int table_kind, int w, int h)
     return To_Bitmap(c);
 }
 
+// The typed connection's picture of a table: the list's picture of the sign rule of the table's
+// load kind, so that the page shows the rule the list prints (statics: N > 0 tension, M > 0
+// tension at the bottom; EN 1993-1-8: N > 0 compression, M > 0 tension at the top).
+Bitmap Typed_Sign_Picture(int table_kind, int w, int h, bool* ok)
+{
+    Bitmap b;
+    std::string error;
+    const std::string path =
+        std::string("%FONT%\\") + Get_Load_Kind_Sign_Picture(Get_Loads_Table_Load_Kind(table_kind)) + ".ocm";
+    if (Draw_List_Picture(path, w, h, &b, &error) != 0) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        *ok = false;
+    }
+    return b;
+}
+
 } // namespace
 
-std::vector<Named_Picture> Loads_Pictures(void)
+std::vector<Named_Picture> Loads_Pictures(bool* ok)
 {
     // One layout for every row of the editor's picture tables: typed, diagonal and corner (each
     // with a left-hand beam), splice kinds 3 and 1, cantilever, both sides, left, right.
@@ -151,8 +170,9 @@ std::vector<Named_Picture> Loads_Pictures(void)
         for (int kind = LOADS_TABLE_CONNECTION; kind <= LOADS_TABLE_JOINT_PLANE; ++kind) {
             const Loads_Picture_Place p = Get_Loads_Page_Pictures(&l, kind);
             if (done.insert(p.title).second) out.push_back({p.title, Title_Bitmap(l, kind)});
-            if (done.insert(p.picture).second)
-                out.push_back({p.picture, Member_Picture(l, kind, p.x2 - p.x1 + 1, p.y2 - p.y1 + 1)});
+            if (!done.insert(p.picture).second) continue;
+            const int w = p.x2 - p.x1 + 1, h = p.y2 - p.y1 + 1;
+            out.push_back({p.picture, l.typed_mode > 0 ? Typed_Sign_Picture(kind, w, h, ok) : Member_Picture(l, kind, w, h)});
         }
     return out;
 }

@@ -2,7 +2,8 @@
 // (Buttons.bmp, the busy animation, the toolkit's button strips and backgrounds, the loads pages'
 // titles and pictures, the national-annex buttons, the weld-load picture of the element pages,
 // the connection editor's splice pictures) into DIR, and with DATA_DIR the flags of the
-// national-annex sets into DATA_DIR/NAD, each beside, then renamed over the old file.
+// national-annex sets into DATA_DIR/NAD, each beside, then renamed over the old file. The list's
+// pictures that the loads pages show are read from DIR/FONT (tools/ocmgen writes them there).
 #include "base/filenames.h"
 #include "gui/pictures.h"
 #include "toolkit_pictures.h"
@@ -14,6 +15,7 @@
 #include "variant_pictures.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -39,8 +41,11 @@ int main(int argc, char** argv)
         return 2;
     }
     const std::string dir = argv[1];
+    // The list's pictures the loads pages show come from the program folder's FONT.
+    setenv("FONT", (dir + "/FONT").c_str(), 1);
     bool ok = Write_Picture(dir + "/Buttons.bmp", Buttons_Picture());
-    for (const Named_Picture& p : Loads_Pictures()) ok = Write_Picture(dir + "/" + p.file, p.picture) && ok;
+    bool drawn = true;
+    for (const Named_Picture& p : Loads_Pictures(&drawn)) ok = drawn && Write_Picture(dir + "/" + p.file, p.picture) && ok;
     for (const Named_Picture& p : Toolkit_Pictures()) ok = Write_Picture(dir + "/" + p.file, p.picture) && ok;
     for (const Named_Picture& p : Element_Pictures()) ok = Write_Picture(dir + "/" + p.file, p.picture) && ok;
     for (const Named_Picture& p : Variant_Pictures()) ok = Write_Picture(dir + "/" + p.file, p.picture) && ok;

@@ -1,0 +1,18 @@
+// The range a value may take where the engineer types it or a file gives it, and the words that
+// name it in messages ("über 0 bis 200 mm"): one record for the input check and the fields.
+#pragma once
+
+#include <string>
+
+struct Value_Range {
+    double low, high;  // high may be infinite: no upper bound
+    int low_open;      // 1: low itself is outside (a size above 0)
+    const char *unit;  // follows the numbers in messages ("mm", "kN", "%"), may be empty
+};
+
+// NaN is never in a range.
+bool Is_In_Value_Range(const Value_Range &range, double value);
+// "über 0 bis 200 mm", "0 bis 10 %", "-1000000 bis 1000000 kN", "ab 1", "über 0 mm".
+std::string Value_Range_Text(const Value_Range &range);
+// A bound or value as messages show it: whole numbers in full, others in their shortest form.
+std::string Value_Range_Number(double value);

@@ -1,0 +1,140 @@
+#!/bin/sh
+# The program in a real window, worked as a person works it (a fresh Xvfb, real pointer and keys):
+#  - on a copy of the first sample position, the third catalogue row chosen, then the
+#    efficient-connection search: while its message box is up, the page behind it shows the row
+#    the search chose (the first), not the old one;
+#  - the window manager's close: the program asks "Aktuelle Bearbeitung abbrechen?" in a box on
+#    the screen and waits; Return answers "Ja" and the program ends with 0;
+#  - ending without saving leaves the position's files as they were: on the sample positions 1
+#    and 4, each with the list and plot file a refresh run wrote, a load is edited and the list
+#    previewed (the viewer writes the list and plot file of the edited position), then the session
+#    ends without saving, position 1 by the end command's "beenden ohne zu speichern", position 4
+#    by the window manager's close and "Ja": the program ends with 0 and the input, title, list
+#    and plot file are byte for byte as before (the viewer's PDF beside the list is left).
+# Exit 77 (skipped) where Xvfb, xdotool or ImageMagick is missing.
+#
+#   tests/gui/window/window_session.sh WMCLOSE PROGRAM OUTDIR
+set -eu
+[ $# -eq 3 ] || { echo "Aufruf: $0 WMCLOSE PROGRAMM AUSGABEORDNER" >&2; exit 2; }
+for tool in Xvfb xdotool import convert md5sum; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+        echo "window_session: $tool fehlt (xvfb, xdotool, imagemagick) - Test übersprungen"
+        exit 77
+    fi
+done
+mkdir -p "$3"
+out=$(cd "$3" && pwd)
+root=$(cd "$(dirname "$0")/../../.." && pwd)
+sh "$root/tools/guishot/on_xvfb.sh" sh -s "$1" "$2" "$out" "$root" <<'INNER'
+wmclose=$1
+program=$2
+out=$3
+root=$4
+pid=
+fail() {
+    echo "window_session: $1" >&2
+    [ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null
+    exit 1
+}
+# The colour of a pixel of the window's picture as "r,g,b".
+pixel() { convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:; }
+# Dark blue pixels (R, G below 60, B above 80) in the middle of the screen: a box's title bar.
+title_bar() { convert "$1" -crop 500x200+390+412 -fx '(r<0.24 && g<0.24 && b>0.31) ? 1 : 0' -format '%[fx:int(mean*w*h)]' info:; }
+# The program's window once it shows; clicks at window coordinates.
+find_window() {
+    window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Position' | head -n 1)
+    [ -n "$window" ] || fail "kein Fenster"
+    sleep 2
+}
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 1; }
+# Waits up to 10 s for the program to end; fails unless it ends with 0.
+ended_with_0() {
+    for attempt in $(seq 1 100); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$pid" 2>/dev/null && fail "$1: das Programm endete nicht"
+    status=0
+    wait "$pid" || status=$?
+    pid=
+    [ "$status" -eq 0 ] || fail "$1: Programm endete mit $status"
+}
+
+# The search and the close, on the copy the desktop's starter makes.
+ZEB_GUI=window ZEB_SCREEN=1280x1024 sh "$root/tools/guishot/sample_position.sh" "$program" 2> "$out/stderr.txt" &
+pid=$!
+find_window
+# The radios of the catalogue rows stand at x 19, the rows at y 267, 289 and 311.
+click 19 311
+click 424 92
+import -window "$window" "$out/search.png"
+[ "$(title_bar "$out/search.png")" -ge 500 ] || fail "keine Meldung der Suche zu sehen"
+[ "$(pixel "$out/search.png" 19 267)" = "0,0,0" ] || fail "hinter der Meldung ist die gefundene Zeile nicht gewählt"
+[ "$(pixel "$out/search.png" 19 311)" != "0,0,0" ] || fail "hinter der Meldung ist noch die alte Zeile gewählt"
+xdotool key Return
+sleep 1
+"$wmclose" "$window"
+sleep 1
+kill -0 "$pid" 2>/dev/null || fail "das Programm endete ohne zu fragen"
+import -window "$window" "$out/question.png"
+blue=$(title_bar "$out/question.png")
+[ "$blue" -ge 500 ] || fail "keine Frage auf dem Bildschirm ($blue Pixel der Titelleiste)"
+xdotool key Return
+ended_with_0 "Schließen"
+grep -q "Aktuelle Bearbeitung abbrechen?" "$out/stderr.txt" || fail "keine Frage gestellt"
+
+# The position's own files (everything but the viewer's PDF) with their checksums.
+sums() { (cd "$1" && md5sum TV01_0*.INP TV01_0*.TXT TV01_0*.OLI TV010001.SPF); }
+# unsaved ID END: a session on a copy of sample ID that edits, previews and ends by END
+# (finish: the end command; close: the window manager's close) without saving.
+unsaved() {
+    id=$1
+    dir=$out/position_$id
+    rm -rf "$dir"
+    mkdir -p "$dir/temp"
+    cp "$root/data/sample/TV01_0$id.INP" "$root/data/sample/TV01_0$id.TXT" "$dir/"
+    export EXEC="$root/data/exec" DATA="$root/data/data" DRAM="$dir/temp" TEMP="$dir/temp"
+    export ZEB_PRIVATE_DATAPATH="$root/data/private" ZEB_OBJECT_NAME=TV01 ZEB_OBJECT_ID=1
+    # The list and plot file of the saved position, as a refresh run writes them.
+    (cd "$dir" && ZEB_GUI=none "$program" TV01 0 "$id" 1 -refresh > "$dir/refresh.txt" 2>&1) || true
+    [ -s "$dir/TV01_0$id.OLI" ] && [ -s "$dir/TV010001.SPF" ] || fail "Position $id: die Neuberechnung schrieb keine Liste"
+    sums "$dir" > "$dir/before.md5"
+    (cd "$dir" && exec env ZEB_GUI=window ZEB_SCREEN=1280x1024 "$program" TV01 0 "$id" 1) 2> "$dir/stderr.txt" &
+    pid=$!
+    find_window
+    # The loads page; the moment of the first combination (its field at x 210, y 251) typed anew.
+    click 40 30
+    click 210 251
+    xdotool type 111
+    xdotool key Return
+    sleep 1
+    # The preview: the list viewer fills the screen; Esc closes it.
+    click 1070 27
+    sleep 2
+    import -window "$window" "$dir/preview.png"
+    xdotool key Escape
+    sleep 1
+    if [ "$2" = finish ]; then
+        # The end command's dialog: "beenden ohne zu speichern", then its OK.
+        click 1250 27
+        import -window "$window" "$dir/finish.png"
+        click 564 527
+        click 729 571
+    else
+        "$wmclose" "$window"
+        sleep 1
+        import -window "$window" "$dir/question.png"
+        xdotool key Return
+    fi
+    ended_with_0 "Position $id"
+    [ -s "$dir/TV01_0$id.pdf" ] || fail "Position $id: keine Vorschau geschrieben"
+    sums "$dir" > "$dir/after.md5"
+    cmp -s "$dir/before.md5" "$dir/after.md5" || {
+        diff "$dir/before.md5" "$dir/after.md5" >&2 || true
+        fail "Position $id: Dateien nach dem Beenden ohne Speichern verändert"
+    }
+}
+unsaved 1 finish
+unsaved 4 close
+echo "window_session: Suche, Schließen und Beenden ohne Speichern im Fenster wie verlangt"
+INNER
