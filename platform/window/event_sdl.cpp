@@ -8,6 +8,7 @@
 #include "gui/zeb.h"
 #include "render/canvas.h"
 #include "render/text_codec.h"
+#include "window/host_calls.h"
 #include "window/sdl_keys.h"
 #include "window/x11_windows.h"
 
@@ -231,8 +232,9 @@ private:
 } // namespace
 
 // The module's one entry, looked up by name when a window is first asked for.
-extern "C" Event_Source* Open_Window_Source(int scale, std::string* error)
+extern "C" Event_Source* Open_Window_Source(const Window_Host* host, int scale, std::string* error)
 {
+    Set_Window_Host(host);
     auto source = std::make_unique<Window_Source>(scale);
     if (!source->open(error)) return nullptr;
     return source.release();

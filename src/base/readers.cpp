@@ -173,18 +173,19 @@ std::string Shown_Token(const char* token)
 // Reads the next word; the blank after it stays unread. false at the end of the file.
 // length: the bytes of the word read (all of them where it is too long); too_long: the word did
 // not fit and is no number. The word's offset is asked of the file only for a note (Token_Offset):
-// a position asked for every word would cost a system call each.
+// a position asked for every word would cost a system call each. A file is read by one thread at
+// a time: its bytes are taken without the stream's lock, which would cost more than the byte.
 bool Read_Token(FILE* file, char* token, long* length, bool* too_long)
 {
-    int c = fgetc(file);
+    int c = getc_unlocked(file);
     while (c != EOF && isspace(c))
-        c = fgetc(file);
+        c = getc_unlocked(file);
     if (c == EOF)
         return false;
     int n = 0;
     *length = 0;
     *too_long = false;
-    for (; c != EOF && !isspace(c); c = fgetc(file)) {
+    for (; c != EOF && !isspace(c); c = getc_unlocked(file)) {
         ++*length;
         if (n < TOKEN_ROOM - 1)
             token[n++] = static_cast<char>(c);
@@ -235,10 +236,54 @@ int Parse_Int_Token(const char* token, long long min, long long max, long long* 
     return 0;
 }
 
+namespace {
+
+// The value of a decimal token of at most 15 significant digits and a decimal point shift of at
+// most 22 places, as the files are written ("%lf"): its digits make an integer below 2^53 and the
+// shift a power of ten that a double holds exactly, so one correctly rounded multiplication or
+// division gives the double nearest to the decimal, which is what strtod gives. false for every
+// other token (an exponent among them).
+bool Parse_Short_Decimal(const char* token, double* value)
+{
+    static const double Powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const char* p = token;
+    const bool negative = *p == '-';
+    if (*p == '+' || *p == '-')
+        p++;
+    long long digits = 0;
+    int significant = 0, decimals = 0;
+    bool point = false;
+    for (; *p != '\0'; p++) {
+        if (*p == '.' && !point) {
+            point = true;
+            continue;
+        }
+        if (!Is_Digit(*p))
+            return false;
+        if (point)
+            decimals++;
+        if (digits == 0 && *p == '0')
+            continue;
+        if (++significant > 15)
+            return false;
+        digits = digits * 10 + (*p - '0');
+    }
+    if (decimals > 22)
+        return false;
+    const double v = static_cast<double>(digits) / Powers[decimals];
+    *value = negative ? -v : v;
+    return true;
+}
+
+}  // namespace
+
 int Parse_Double_Token(const char* token, double* value)
 {
     if (token == nullptr || !Is_Decimal(token, false))
         return 1;
+    if (Parse_Short_Decimal(token, value))
+        return 0;
     const double v = strtod(token, nullptr);
     // Underflow gives a value next to 0, which is in range; overflow gives infinity.
     if (!std::isfinite(v))
@@ -309,6 +354,27 @@ void Note_Read_Error(FILE* file, const char* format, ...)
     vsnprintf(text, sizeof text, format, args);
     va_end(args);
     Note_At(file, file ? ftell(file) : -1, text);
+}
+
+void Note_Read_Error_At(FILE* file, long offset, const char* format, ...)
+{
+    char text[512];
+    va_list args;
+    va_start(args, format);
+    vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    Note_At(file, offset, text);
+}
+
+int Line_Ends_Here(FILE* file)
+{
+    int c = fgetc(file);
+    while (c == ' ' || c == '\t' || c == '\r')
+        c = fgetc(file);
+    if (c == EOF)
+        return 1;
+    ungetc(c, file);
+    return c == '\n' ? 1 : 0;
 }
 
 const char* Get_Read_Error() { return Read_Error.c_str(); }

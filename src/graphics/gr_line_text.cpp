@@ -1,11 +1,14 @@
 // Number texts of the drawing layer without printf (see gr_line_text.h).
 #include "graphics/gr_line_text.h"
 
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
+#include "base/kept_values.h"
 #include "base/stdio_table.h"
 
 namespace {
@@ -43,12 +46,47 @@ bool Append_Fixed_Six_Fast(std::string& out, double value)
     out.append(buffer, end + 6);
     return true;
 }
+
+// The numbers of a drawing repeat: a corner of a polygon ends one line and starts the next, and a
+// chain of dimensions marks each end it shares with the next dimension twice. The texts made last
+// are kept by the bits of their values (the one slot a value hashes to), so that a value seen
+// again is copied instead of converted again.
+struct Kept_Number {
+    std::uint64_t bits;
+    unsigned char length;  // 0: the slot is empty
+    char text[23];         // the longest text of the fast conversion: -1099511627775.999999
+};
+constexpr std::size_t KEPT_NUMBER_SLOTS = 256;
+thread_local std::array<Kept_Number, KEPT_NUMBER_SLOTS> Kept_Numbers{};
+thread_local unsigned Numbers_Made = 0, Numbers_Reused = 0;
+
+Kept_Number& Number_Slot(std::uint64_t bits) { return Kept_Numbers[(bits * 0x9E3779B97F4A7C15u) >> 56]; }
+
 }  // namespace
+
+unsigned GR_Number_Texts_Made() { return Numbers_Made; }
+unsigned GR_Number_Texts_Reused() { return Numbers_Reused; }
 
 void Append_Fixed_Six(std::string& out, double value)
 {
-    if (Append_Fixed_Six_Fast(out, value))
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    Kept_Number* slot = Keep_Computed_Values ? &Number_Slot(bits) : nullptr;
+    if (slot && slot->length > 0 && slot->bits == bits) {
+        out.append(slot->text, slot->length);
+        ++Numbers_Reused;
         return;
+    }
+    ++Numbers_Made;
+    const std::size_t start = out.size();
+    if (Append_Fixed_Six_Fast(out, value)) {
+        const std::size_t length = out.size() - start;
+        if (slot && length <= sizeof slot->text) {
+            slot->bits = bits;
+            slot->length = static_cast<unsigned char>(length);
+            std::memcpy(slot->text, out.data() + start, length);
+        }
+        return;
+    }
     // The longest text is -DBL_MAX: 309 digits, the sign, the point and six decimals.
     char buffer[330];
     const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 6);

@@ -36,5 +36,9 @@ private:
     std::string text;
 };
 
-// The value as "%f" prints it, appended to out.
+// The value as "%f" prints it, appended to out. The texts made last are kept (while values are
+// kept, base/kept_values.h): a value seen again takes its text from them.
 void Append_Fixed_Six(std::string& out, double value);
+// The number texts this thread has made, and those it took from the kept ones.
+unsigned GR_Number_Texts_Made();
+unsigned GR_Number_Texts_Reused();

@@ -169,17 +169,24 @@ bool Normalize_Shape(Profile_Record* p) {
 }
 
 // Fillet welds below 3 mm cannot be made: raised to 3 mm (a correction, noted in the list).
+// A weld throat of a welded section between 0.01 and 3 mm is raised to 3 mm, with a note.
+bool Throat_Raised(double a, int full_penetration) { return !full_penetration && a > 0.01 && a < 3.0; }
+
+bool Welds_Raised(const Profile_Record* p) {
+  return !p->Rolled && (Throat_Raised(p->A_O, p->Full_Pen_O) || Throat_Raised(p->A_U, p->Full_Pen_U));
+}
+
 void Normalize_Welds(Profile_Record* p, FILE* file, const char* prefix) {
   if (p->Rolled) return;
   if (p->Full_Pen_O) p->A_O = p->T_W / 2.0;
-  else if (p->A_O > 0.01 && p->A_O < 3.0) {
+  else if (Throat_Raised(p->A_O, p->Full_Pen_O)) {
     p->A_O = 3.0;
     if (file)
       Printf_OLI(file, "%s%swirksame Nahtdicke a\xCE\\o\xCEr < %.1lf mm, wird auf a\xCE\\o\xCEr = %.1lf mm gesetzt.\n",
                  OLI_Line_Prefix, prefix, 3.0, 3.0);
   }
   if (p->Full_Pen_U) p->A_U = p->T_W / 2.0;
-  else if (p->A_U > 0.01 && p->A_U < 3.0) {
+  else if (Throat_Raised(p->A_U, p->Full_Pen_U)) {
     p->A_U = 3.0;
     if (file)
       Printf_OLI(file, "%s%swirksame Nahtdicke a\xCE\\u\xCEr < %.1lf mm, wird auf a\xCE\\u\xCEr = %.1lf mm gesetzt\n",
@@ -602,12 +609,15 @@ double Calc_Trapezoid_Area(double a, double b, double c) { return c > b + 0.001 
 
 namespace {
 
+thread_local unsigned Section_Checks = 0;  // section checks computed on the thread
+
 // What the check is for: no profile, an outline only or no shape has nothing to check.
 bool Has_Section_To_Check(const Profile_Record* p) { return p && p->Kind != 2 && p->Shape_Type != 0; }
 
 // The check of the dimensions and the section values, everything but the material (which no
 // step of it reads): 1 when the section fails, -1 when it is sound and the material comes next.
 int Check_Profile_Section(Profile_Record* p, FILE* file, int show, const char* prefix) {
+  ++Section_Checks;
   if (p->Kind == 1) {
     Normalize_HE_Profile_Name(p->Name);
     char name[PROFILE_NAME_WIDTH];
@@ -672,10 +682,15 @@ namespace {
 static_assert(std::is_trivially_copyable_v<Profile_Record>, "kept checks copy profile records bytewise");
 
 // The section part of a check: the record before it and after it, both without their material,
-// and what it gave (1 failed, -1 sound).
+// what it gave (1 failed, -1 sound), and whether it writes to a list or shows a message when it
+// is given them (a failed section, a weld throat raised): such a check is computed again then.
+// A record the check left is its own check's record: checked again it stays as it is, so it finds
+// the kept section too (the proofs check the column and the beam that the joint's data check has
+// checked already).
 struct Kept_Section {
   Profile_Record before, after;
   int result;
+  bool prints;
 };
 
 // The profiles of a run (column, beam, the mirrored column, cleats, the profiles of a search) are
@@ -711,9 +726,11 @@ void Forget_Kept_Profile_Values() {
   Kept_Sections.shrink_to_fit();
 }
 
+unsigned Profile_Section_Checks() { return Section_Checks; }
+
 int Check_Profile_Kept(Profile_Record* p, FILE* file, int show, const char* prefix) {
   if (!Has_Section_To_Check(p)) return 0;
-  if (!Keep_Computed_Values || Kept_Scope_Depth == 0 || file || show) return Check_Profile(p, file, show, prefix);
+  if (!Keep_Computed_Values || Kept_Scope_Depth == 0) return Check_Profile(p, file, show, prefix);
   if (!prefix) prefix = "";
   const char* data = ZEBGetEnv("DATA");
   if (Kept_Sections_Data != (data ? data : "")) {
@@ -722,9 +739,10 @@ int Check_Profile_Kept(Profile_Record* p, FILE* file, int show, const char* pref
   }
   const Profile_Record key = Section_Key(p);
   auto kept = std::find_if(Kept_Sections.begin(), Kept_Sections.end(), [&key](const Kept_Section& k) {
-    return std::memcmp(&k.before, &key, sizeof key) == 0;
+    return std::memcmp(&k.before, &key, sizeof key) == 0 || std::memcmp(&k.after, &key, sizeof key) == 0;
   });
-  if (kept != Kept_Sections.end()) {
+  const bool quiet = !file && !show;
+  if (kept != Kept_Sections.end() && (quiet || !kept->prints)) {
     std::rotate(kept, kept + 1, Kept_Sections.end());
     const Kept_Section& k = Kept_Sections.back();
     unsigned char material[sizeof p->Material];
@@ -732,16 +750,18 @@ int Check_Profile_Kept(Profile_Record* p, FILE* file, int show, const char* pref
     std::memcpy(static_cast<void*>(p), &k.after, sizeof *p);
     std::memcpy(static_cast<void*>(&p->Material), material, sizeof material);
   } else {
+    if (kept != Kept_Sections.end()) Kept_Sections.erase(kept);
     Kept_Section k;
     k.before = key;
-    k.result = Check_Profile_Section(p, nullptr, 0, prefix);
+    k.result = Check_Profile_Section(p, file, show, prefix);
     k.after = Section_Key(p);
+    k.prints = k.result >= 0 || Welds_Raised(&k.before);
     if (Kept_Sections.size() >= KEPT_SECTIONS) Kept_Sections.erase(Kept_Sections.begin());
     Kept_Sections.push_back(k);
   }
   // The material is checked every time: its grade may come from a list the user changes.
   const int section = Kept_Sections.back().result;
-  return section >= 0 ? section : Check_Profile_Material(p, nullptr, 0, prefix);
+  return section >= 0 ? section : Check_Profile_Material(p, file, show, prefix);
 }
 
 int Set_Profile_Default_Flat(Profile_Record* p) {

@@ -15,12 +15,15 @@ int Check_Profile(Profile_Record* p, FILE* file, int show, const char* prefix);
 // Section values kept for the run. A computation of many load cases, and a run or a search of
 // many computations, checks the same column and beam profiles again and again (every component
 // takes its values from the profile); while a Kept_Profile_Values_Scope is open on the thread,
-// Check_Profile_Kept answers a quiet check (no list, no message) of a profile record whose
-// section it has already checked, byte for byte the same apart from the material, from the copy
-// kept after that check, and checks the material anew. Such an answer leaves the thin-walled
-// section model as it is, so the function serves callers that read the record's values only. A
-// check that may print, or one outside a scope, is Check_Profile itself. The kept sections last
-// beyond the scope, for the thread's run; another data folder (other profile tables) forgets them.
+// Check_Profile_Kept answers a check of a profile record whose section it has already checked
+// (the record as it was before that check, or as the check left it), byte for byte the same apart
+// from the material, from the copy kept after that check, and checks the material anew (with the
+// list and messages given). A check whose section part writes to a list or shows a message (a
+// failed section, a weld throat raised) is computed again when a list or messages are asked for.
+// Such an answer leaves the thin-walled section model as it is, so the function serves callers
+// that read the record's values only. A check outside a scope is Check_Profile itself. The kept
+// sections last beyond the scope, for the thread's run: a process checks each profile once;
+// another data folder (other profile tables) forgets them.
 class Kept_Profile_Values_Scope {
  public:
   Kept_Profile_Values_Scope();
@@ -34,6 +37,8 @@ int Check_Profile_Kept(Profile_Record* p, FILE* file = nullptr, int show = 0, co
 unsigned Kept_Profile_Values_Run();
 // Forgets the thread's kept sections.
 void Forget_Kept_Profile_Values();
+// The section checks the thread has computed (those answered from kept copies not counted).
+unsigned Profile_Section_Checks();
 void Get_Profile_Corner_Sizes(const Profile_Record* p, double* upper, double* lower, double* third);
 double Calc_Profile_Web_Angle(const Profile_Record* p);
 double Calc_Profile_Flange_Outstand(const Profile_Record* p, int upper);

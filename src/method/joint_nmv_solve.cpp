@@ -1,11 +1,11 @@
 // M-N-V interaction: the linear program. The variables are the forces of the active rows; it
 // maximises the load factor lambda along (dN, dM, dV) under the row, group, shear-tension and
-// linearisation limits, solved by lp_solve 5.5 in row-entry mode with its default settings.
+// linearisation limits, solved by lp_solve 5.5 in row-entry mode, unscaled, and started from the
+// basis of the previous program of the same shape. A second solve over the optima picks one
+// distribution by a fixed rule, so that the answer depends on the program alone.
 #include <lpsolve/lp_lib.h>
 // lp_solve names its free row type FR, the name of a row's resistance here
 #undef FR
-// lp_solve's own scaling pass; the library exports it, its header keeps it for internal use
-extern "C" REAL auto_scale(lprec* lp);
 
 #include <cmath>
 #include <cstring>
@@ -18,10 +18,11 @@ extern "C" REAL auto_scale(lprec* lp);
 const jointNMV_Solver_Calls jointNMV_LP_Solve_Calls = {
     make_lp,      set_maxim,        set_verbose,    set_upbo, set_add_rowmode, set_obj_fn,    get_Ncolumns,
     resize_lp,    add_constraintex, add_constraint, solve,    get_objective,   get_variables, delete_lp,
-    unscale,      add_columnex,     default_basis,  auto_scale,      set_rh,          set_mat,
+    add_columnex, default_basis,    set_scaling,    get_basis, set_basis, del_constraint, set_rh, set_mat,
 };
 
 jointNMV_Solver_Calls jointNMV_Solver = jointNMV_LP_Solve_Calls;
+bool jointNMV_Reference_Solves = false;
 
 namespace {
 
@@ -57,12 +58,20 @@ struct NMV_Program {
     int* colno;     // column numbers of a sparse row
     double* value;  // values of a sparse row
     double* objective;           // dense objective row, index 0 unused
+    double* lambda_objective;    // the objective scaled to a largest coefficient of 1 (dense)
+    double* tie_objective;       // minus the tie cost of the forces (dense)
+    double* solve_objective;     // the scaled objective less a small multiple of the tie cost (dense)
+    double* dense_matrix;        // the constraints row by row (rows x columns), for the optimality check
+    double* basis_matrix;        // the transposed basis (rows x rows)
+    double* duals;               // the duals of the rows
     NMV_Constraint* constraints;  // in the order they are added (row 1, 2, ...)
     int n_constraints, max_constraints;
+    int* basis;                   // the basis of the first solve (1 + rows + columns)
     int* entry_column;            // the coefficients of the constraints one after another (of a dense one its nonzero ones)
     double* entry_value;
     int n_entries, max_entries;
-  bool kept_shape;              // the program went into the kept model, whose shape it has
+    bool kept_shape;              // the program went into the kept model, whose shape it has
+    bool reference;               // solved as the reference: a model of its own, lp_solve's defaults
 };
 
 bool On(int state) { return (state & NMV_STATE_OFF) == 0; }
@@ -277,6 +286,7 @@ void Size_Program(NMV_Program& p)
       for (int i = 0; i < m->n_tension; ++i) p.rows += Is_Linearised_Row(p, i) ? 1 : 0;
   }
   if (!(o & NMV_NO_INTERACTION)) p.rows += w->active_interaction;
+  ++p.rows;  // room for the row of the objective held at its optimum (two solves)
   p.zmax = 0.001;
   for (int i = 0; i < m->n_tension; ++i)
     if (!(m->tension_rows[i].flags & NMV_ROW_INACTIVE)) p.zmax = std::fmax(p.zmax, std::fabs(m->tension_rows[i].z));
@@ -290,9 +300,10 @@ void Size_Program(NMV_Program& p)
 // for every solve would cost more than building the program into it.
 thread_local std::vector<double> buffer_block;
 
-// One block: the dense row and the objective (columns + 1 each), the sparse values, the
+// One block: the dense row and the objectives (columns + 1 each), the sparse values, the
 // coefficients of the constraints and the constraints (at most `columns` coefficients each), the
-// column numbers of a sparse row and the column of each row of the model.
+// matrices of the optimality check, the column numbers of a sparse row, the column of each row of
+// the model and a basis.
 void* Allocate_Buffers(NMV_Program& p)
 {
   const jointNMV_Model_Record* m = p.model;
@@ -300,8 +311,10 @@ void* Allocate_Buffers(NMV_Program& p)
   const size_t n_sparse = (size_t)p.largest_group + 2;
   const size_t n_constraints = (size_t)p.rows;
   const size_t n_entries = n_constraints * (size_t)p.columns;
-  const size_t n_doubles = 2 * n_dense + n_sparse + n_entries;
-  const size_t n_ints = n_sparse + 2 * (size_t)m->n_tension + (size_t)m->n_compression + n_entries;
+  const size_t n_check = n_entries + n_constraints * n_constraints + n_constraints;
+  const size_t n_doubles = 5 * n_dense + n_sparse + n_entries + n_check;
+  const size_t n_basis = 1 + n_constraints + (size_t)p.columns;
+  const size_t n_ints = n_sparse + 2 * (size_t)m->n_tension + (size_t)m->n_compression + n_basis + n_entries;
   const size_t bytes = n_doubles * sizeof(double) + n_constraints * sizeof(NMV_Constraint) + n_ints * sizeof(int);
   static_assert(alignof(NMV_Constraint) <= alignof(double), "the constraints follow the doubles");
   try {
@@ -312,14 +325,21 @@ void* Allocate_Buffers(NMV_Program& p)
   void* block = buffer_block.data();
   p.row = static_cast<double*>(block);
   p.objective = p.row + n_dense;
-  p.value = p.objective + n_dense;
+  p.lambda_objective = p.objective + n_dense;
+  p.tie_objective = p.lambda_objective + n_dense;
+  p.solve_objective = p.tie_objective + n_dense;
+  p.dense_matrix = p.solve_objective + n_dense;
+  p.basis_matrix = p.dense_matrix + n_entries;
+  p.duals = p.basis_matrix + n_constraints * n_constraints;
+  p.value = p.duals + n_constraints;
   p.entry_value = p.value + n_sparse;
   p.constraints = reinterpret_cast<NMV_Constraint*>(p.entry_value + n_entries);
   p.colno = reinterpret_cast<int*>(p.constraints + n_constraints);
   p.col_t = p.colno + n_sparse;
   p.col_v = p.col_t + m->n_tension;
   p.col_c = p.col_v + m->n_tension;
-  p.entry_column = p.col_c + m->n_compression;
+  p.basis = p.col_c + m->n_compression;
+  p.entry_column = p.basis + n_basis;
   p.max_constraints = (int)n_constraints;
   p.max_entries = (int)n_entries;
   int column = 0;
@@ -353,6 +373,93 @@ void Set_Objective(NMV_Program& p)
   const double n = p.N_var ? p.dN * s : 0.0, mz = p.M_var ? p.dM * s : 0.0, v = p.V_var ? p.dV * s : 0.0;
   Fill_Row(p, n, mz, -n, -mz, v);
   std::memcpy(p.objective, p.row, ((size_t)p.columns + 1) * sizeof(double));
+}
+
+// The side of the tension flange: +1 when the moment (of the load's direction, else its constant
+// part) puts the rows of larger z in tension, -1 when it puts those of smaller z; +1 without one.
+double Tension_Side(const NMV_Program& p)
+{
+  if (std::fabs(p.dM) > p.tol) return p.dM > 0.0 ? 1.0 : -1.0;
+  if (std::fabs(p.M0) > p.tol) return p.M0 > 0.0 ? 1.0 : -1.0;
+  return 1.0;
+}
+
+// Rank of row i among the rows of a kind that have a column, counted from the row farthest along
+// `side` (its z times side the largest). Rows of the same z count as numbered from the top: in
+// their order from the top (side +1), in the reverse order from the bottom.
+int Rank_Along(const jointNMV_Row_Record* rows, const int* columns, int n_rows, int i, double side)
+{
+  int rank = 0;
+  const double at = side * rows[i].z;
+  for (int k = 0; k < n_rows; ++k) {
+    if (k == i || !columns[k]) continue;
+    const double z = side * rows[k].z;
+    if (z > at || (z == at && (side > 0.0 ? k < i : k > i))) ++rank;
+  }
+  return rank;
+}
+
+// The tie cost of the tension force of row i: 1 and a strictly concave, rising function of the
+// row's distance from the tension flange (s = 0 at the row nearest it, 1 at the farthest), and a
+// step of 1/64 for each row of the same place before it. Moving force from a row to the rows
+// beside it, nearer and farther, in the ratio of their lever arms keeps N and M; of such
+// distributions a concave cost takes the one that loads the nearer row most, and a cost linear
+// in the place would leave them tied where the rows are equally spaced.
+double Tension_Tie_Cost(const NMV_Program& p, int i, double side)
+{
+  const jointNMV_Model_Record* m = p.model;
+  double nearest = -HUGE_VAL, farthest = HUGE_VAL;
+  int same_place_before = 0;
+  for (int k = 0; k < m->n_tension; ++k) {
+    if (!p.col_t[k]) continue;
+    nearest = std::fmax(nearest, side * m->tension_rows[k].z);
+    farthest = std::fmin(farthest, side * m->tension_rows[k].z);
+    if (k < i && m->tension_rows[k].z == m->tension_rows[i].z) ++same_place_before;
+  }
+  const double range = nearest - farthest;
+  const double s = range > 0.0 ? (nearest - side * m->tension_rows[i].z) / range : 0.0;
+  return 1.0 + s - 0.25 * s * s + same_place_before / 64.0;
+}
+
+// The cost the second solve minimises over the optima of the first: every force at 1 or more,
+// the tension forces of the rows rising with their distance from the tension flange, the shear
+// forces of the rows at 1 + rank/64 ranked from the far side, the compression forces of the
+// flanges too. Among distributions of the same load factor it takes the one of the least forces,
+// with no part that balances itself, and of those the one that loads the rows nearest the
+// tension flange first in tension and the rows of the compression zone first in shear (their
+// bolts carry no tension): one answer for a program whatever the solver's path.
+void Set_Tie_Cost(NMV_Program& p)
+{
+  const jointNMV_Model_Record* m = p.model;
+  const double side = Tension_Side(p);
+  const double step = 1.0 / 64.0;
+  std::memset(p.tie_objective, 0, ((size_t)p.columns + 1) * sizeof(double));
+  for (int i = 0; i < m->n_tension; ++i) {
+    if (p.col_t[i]) p.tie_objective[p.col_t[i]] = -Tension_Tie_Cost(p, i, side);
+    if (p.col_v[i]) p.tie_objective[p.col_v[i]] = -(1.0 + step * Rank_Along(m->tension_rows, p.col_v, m->n_tension, i, -side));
+  }
+  for (int j = 0; j < m->n_compression; ++j)
+    if (p.col_c[j])
+      p.tie_objective[p.col_c[j]] = -(1.0 + step * Rank_Along(m->compression_rows, p.col_c, m->n_compression, j, -side));
+}
+
+// The objective a solve maximises: the load factor's, scaled to a largest coefficient of 1, less
+// 2^-17 times the tie cost. A distribution of the highest load factor that has the least tie cost
+// is the best for it; one of a lower load factor may be too, where lowering the load factor saves
+// much tie cost, which the check of the basis against the load factor alone finds.
+constexpr double TIE_WEIGHT = 1.0 / 131072.0;
+
+void Set_Objectives(NMV_Program& p)
+{
+  Set_Tie_Cost(p);
+  double largest = 0.0;
+  for (int j = 1; j <= p.columns; ++j) largest = std::fmax(largest, std::fabs(p.objective[j]));
+  const double k = largest > 0.0 ? 1.0 / largest : 1.0;
+  p.lambda_objective[0] = p.solve_objective[0] = 0.0;
+  for (int j = 1; j <= p.columns; ++j) {
+    p.lambda_objective[j] = k * p.objective[j];
+    p.solve_objective[j] = p.lambda_objective[j] + TIE_WEIGHT * p.tie_objective[j];
+  }
 }
 
 // A new constraint with room for `count` coefficients; null when the program is fuller than sized.
@@ -491,6 +598,7 @@ bool Make_Program(NMV_Program& p)
   if (!(w->options & NMV_NO_INTERACTION) && !Add_Interaction_Rows(p)) return false;
   if (!Add_Equilibrium_Rows(p)) return false;
   if (p.nm && (w->options & NMV_LINEAR) && !Add_Linearisation_Rows(p)) return false;
+  Set_Objectives(p);
   return true;
 }
 
@@ -511,7 +619,7 @@ bool Build_Model(NMV_Program& p, _lprec* lp)
 {
   if (!Set_Bounds(p, lp)) return false;
   jointNMV_Solver.set_add_rowmode(lp, TRUE);
-  if (!jointNMV_Solver.set_obj_fn(lp, p.objective)) return false;
+  if (!jointNMV_Solver.set_obj_fn(lp, p.solve_objective)) return false;
   const int columns = jointNMV_Solver.get_Ncolumns(lp);
   if (!jointNMV_Solver.resize_lp(lp, p.rows, columns)) return false;
   for (int k = 0; k < p.n_constraints; ++k) {
@@ -529,23 +637,67 @@ bool Build_Model(NMV_Program& p, _lprec* lp)
   return true;
 }
 
-// The values of the program into a model that holds one of the same shape: its scale factors
-// undone first, so that every value is set as into a new model, and the slack basis, so that the
-// simplex starts where it starts in a new model and reaches the same vertex.
-bool Set_Model_Values(NMV_Program& p, _lprec* lp)
+// What a value of the program is: an upper bound of column `column`, a coefficient of the
+// objective, the right-hand side of constraint `row` or its coefficient in column `column`.
+enum class Value_Kind { Bound, Objective, Rh, Coefficient };
+
+// Calls `put` with each value of the program in a fixed order.
+template <typename Put> void Walk_Values(const NMV_Program& p, Put put)
 {
-  jointNMV_Solver.unscale(lp);
-  if (!Set_Bounds(p, lp) || !jointNMV_Solver.set_obj_fn(lp, p.objective)) return false;
+  const jointNMV_Model_Record* m = p.model;
+  for (int i = 0; i < m->n_tension; ++i)
+    if (p.col_t[i]) put(Value_Kind::Bound, 0, p.col_t[i], m->tension_rows[i].FR);
+  for (int j = 0; j < m->n_compression; ++j)
+    if (p.col_c[j]) put(Value_Kind::Bound, 0, p.col_c[j], m->compression_rows[j].FR);
+  for (int i = 0; i < m->n_tension; ++i)
+    if (p.col_v[i]) put(Value_Kind::Bound, 0, p.col_v[i], m->tension_rows[i].FvR);
+  for (int j = 1; j <= p.columns; ++j) put(Value_Kind::Objective, 0, j, p.solve_objective[j]);
   for (int k = 0; k < p.n_constraints; ++k) {
     const NMV_Constraint& c = p.constraints[k];
-    if (!jointNMV_Solver.set_rh(lp, k + 1, c.rh)) return false;
-    for (int e = c.first; e < c.first + c.count; ++e)
-      if (!jointNMV_Solver.set_mat(lp, k + 1, p.entry_column[e], p.entry_value[e])) return false;
+    put(Value_Kind::Rh, k + 1, 0, c.rh);
+    for (int e = c.first; e < c.first + c.count; ++e) put(Value_Kind::Coefficient, k + 1, p.entry_column[e], p.entry_value[e]);
   }
-  jointNMV_Solver.default_basis(lp);
-  return true;
 }
 
+// The values a model was given, in the order of Walk_Values; none when they cannot be kept.
+void Note_Values(const NMV_Program& p, std::vector<double>* held)
+{
+  held->clear();
+  try {
+    Walk_Values(p, [&](Value_Kind, int, int, double v) { held->push_back(v); });
+  } catch (const std::bad_alloc&) {
+    held->clear();
+  }
+}
+
+bool Same_Bits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// The values of the program into a model that holds one of the same shape, of which `held` are
+// the values it was given (empty: not known): only those that changed are set, as setting a
+// coefficient searches the model's column for it. The basis stays: the solve starts where the
+// last program of the shape ended, which for the next load case of a joint side is at or near its
+// optimum.
+bool Set_Model_Values(NMV_Program& p, _lprec* lp, std::vector<double>* held)
+{
+  size_t at = 0;
+  bool known = true, objective = false, ok = true;
+  Walk_Values(p, [&](Value_Kind kind, int row, int column, double v) {
+    known = known && at < held->size();
+    const bool same = known && Same_Bits((*held)[at], v);
+    if (known) (*held)[at] = v;
+    ++at;
+    if (same || !ok) return;
+    switch (kind) {
+      case Value_Kind::Bound: ok = jointNMV_Solver.set_upbo(lp, column, v); break;
+      case Value_Kind::Objective: objective = true; break;
+      case Value_Kind::Rh: ok = jointNMV_Solver.set_rh(lp, row, v); break;
+      case Value_Kind::Coefficient: ok = jointNMV_Solver.set_mat(lp, row, column, v); break;
+    }
+  });
+  if (ok && objective) ok = jointNMV_Solver.set_obj_fn(lp, p.solve_objective);
+  if (!known || at != held->size()) Note_Values(p, held);
+  return ok;
+}
 
 int Error_Of_Status(int status)
 {
@@ -687,6 +839,7 @@ struct Kept_Model {
     _lprec* lp = nullptr;
     jointNMV_Solver_Calls calls{};  // the calls that made it, and that release it
     std::vector<int> shape;
+    std::vector<double> values;     // the values it holds, in the order of Walk_Values
     Kept_Model() = default;
     Kept_Model(const Kept_Model&) = delete;
     Kept_Model& operator=(const Kept_Model&) = delete;
@@ -696,10 +849,12 @@ struct Kept_Model {
       if (lp) calls.delete_lp(lp);
       lp = nullptr;
       shape.clear();
+      values.clear();
     }
 };
 
 thread_local Kept_Model kept_model;
+thread_local unsigned two_step_solves = 0;
 
 bool Same_Calls(const jointNMV_Solver_Calls& a, const jointNMV_Solver_Calls& b)
 {
@@ -739,12 +894,11 @@ void Keep_Shape(const NMV_Program& p)
   }
 }
 
-// Brings a solved model back to what make_lp(0, columns) gives: the scale factors of the last
-// program undone, every row and column deleted, the columns added again empty and the slack basis,
-// so that nothing of one load case is carried into the next.
+// Brings a solved model back to what make_lp(0, columns) gives: every row and column deleted, the
+// columns added again empty and the slack basis, so that nothing of one program is carried into
+// one of another shape.
 bool Reset_Model(_lprec* lp, int columns)
 {
-  jointNMV_Solver.unscale(lp);
   if (!jointNMV_Solver.resize_lp(lp, 0, 0)) return false;
   for (int j = 0; j < columns; ++j)
     if (!jointNMV_Solver.add_columnex(lp, 0, nullptr, nullptr)) return false;
@@ -752,9 +906,21 @@ bool Reset_Model(_lprec* lp, int columns)
   return jointNMV_Solver.get_Ncolumns(lp) == columns;
 }
 
+// A new model of `columns` columns, unscaled unless it is a reference solve's; null when none can
+// be made.
+_lprec* Make_Model(int columns, bool reference)
+{
+  _lprec* lp = jointNMV_Solver.make_lp(0, columns);
+  if (!lp) return nullptr;
+  jointNMV_Solver.set_maxim(lp);
+  jointNMV_Solver.set_verbose(lp, 1);
+  if (!reference) jointNMV_Solver.set_scaling(lp, SCALE_NONE);
+  return lp;
+}
+
 // The kept model reset for a program of `columns` columns, or a new one; null when none can be
 // made. *reused tells which.
-_lprec* Take_Model(int columns, bool* reused)
+_lprec* Take_Model(int columns, bool reference, bool* reused)
 {
   _lprec* lp = kept_model.lp;
   kept_model.lp = nullptr;
@@ -762,18 +928,14 @@ _lprec* Take_Model(int columns, bool* reused)
   *reused = lp && Reset_Model(lp, columns);
   if (*reused) return lp;
   if (lp) jointNMV_Solver.delete_lp(lp);
-  lp = jointNMV_Solver.make_lp(0, columns);
-  if (!lp) return nullptr;
-  jointNMV_Solver.set_maxim(lp);
-  jointNMV_Solver.set_verbose(lp, 1);
-  return lp;
+  return Make_Model(columns, reference);
 }
 
 // A model that solved is kept for the next program with the shape of this one; one that failed
-// in any way is deleted, as its state is not known.
+// in any way is deleted, as its state is not known, and so is every model of a reference solve.
 void Give_Back_Model(const NMV_Program& p, _lprec* lp, int error)
 {
-  if (error != NMV_ERROR_NONE) {
+  if (error != NMV_ERROR_NONE || p.reference) {
     jointNMV_Solver.delete_lp(lp);
     kept_model.shape.clear();
     return;
@@ -786,60 +948,229 @@ void Give_Back_Model(const NMV_Program& p, _lprec* lp, int error)
   kept_model.lp = lp;
   kept_model.calls = jointNMV_Solver;
   Keep_Shape(p);
+  Note_Values(p, &kept_model.values);
 }
 
 // Puts the program into the kept model when it has the same shape, else builds it in the kept
-// model reset or in a new one; null when no model can be made (*error says why).
+// model reset or in a new one (always a new one for a reference solve); null when no model can be
+// made (*error says why).
 _lprec* Load_Program(NMV_Program& p, int* error)
 {
-  if (kept_model.lp && !Same_Calls(kept_model.calls, jointNMV_Solver)) kept_model.Release();
+  if (kept_model.lp && (p.reference || !Same_Calls(kept_model.calls, jointNMV_Solver)))
+    kept_model.Release();
   *error = NMV_ERROR_NONE;
   if (kept_model.lp && Same_Shape(p, kept_model.shape)) {
     _lprec* lp = kept_model.lp;
     kept_model.lp = nullptr;
     p.kept_shape = true;
-    if (!Set_Model_Values(p, lp)) *error = NMV_ERROR_BUILD;
-    // lp_solve scales a model in its first solve only: a reused model is scaled here, as a new one
-    // would be, so that every program is solved on its own scale factors
-    else jointNMV_Solver.auto_scale(lp);
+    if (!Set_Model_Values(p, lp, &kept_model.values)) *error = NMV_ERROR_BUILD;
     return lp;
   }
   bool reused = false;
-  _lprec* lp = Take_Model(p.columns, &reused);
+  _lprec* lp = Take_Model(p.columns, p.reference, &reused);
   if (!lp) {
     *error = NMV_ERROR_MEMORY;
     return nullptr;
   }
   if (!Build_Model(p, lp)) *error = NMV_ERROR_BUILD;
-  else if (reused) jointNMV_Solver.auto_scale(lp);
   return lp;
 }
 
-// Builds, solves and reads the program.
-int Run_Program(NMV_Program& p)
+// A force within a hair of a bound is the bound: the solver's path leaves its last bits, and the
+// list prints the rows and flanges that reach their limit and those that carry nothing.
+double Snap_To_Bounds(double x, double upper)
 {
-  if (!Make_Program(p)) return NMV_ERROR_BUILD;
+  const double hair = 1e-9 * std::fmax(std::fabs(upper), 1.0);
+  if (std::fabs(x) <= hair) return 0.0;
+  if (upper > 0.0 && std::fabs(x - upper) <= hair) return upper;
+  return x;
+}
+
+void Snap_Solution(const NMV_Program& p, double* x)
+{
+  const jointNMV_Model_Record* m = p.model;
+  for (int i = 0; i < m->n_tension; ++i) {
+    if (p.col_t[i]) x[p.col_t[i]] = Snap_To_Bounds(x[p.col_t[i]], m->tension_rows[i].FR);
+    if (p.col_v[i]) x[p.col_v[i]] = Snap_To_Bounds(x[p.col_v[i]], m->tension_rows[i].FvR);
+  }
+  for (int j = 0; j < m->n_compression; ++j)
+    if (p.col_c[j]) x[p.col_c[j]] = Snap_To_Bounds(x[p.col_c[j]], m->compression_rows[j].FR);
+}
+
+// The constraints as a dense matrix, row k the coefficients of constraint k.
+void Fill_Dense_Matrix(const NMV_Program& p)
+{
+  const int n = p.columns;
+  std::memset(p.dense_matrix, 0, (size_t)p.n_constraints * n * sizeof(double));
+  for (int k = 0; k < p.n_constraints; ++k) {
+    const NMV_Constraint& c = p.constraints[k];
+    for (int e = c.first; e < c.first + c.count; ++e)
+      p.dense_matrix[(size_t)k * n + p.entry_column[e] - 1] += p.entry_value[e];
+  }
+}
+
+// Solves a * y = b in place (b becomes y) for the n x n matrix a (row-major) by Gaussian
+// elimination with partial pivoting; false when a is singular.
+bool Solve_Dense(double* a, double* b, int n)
+{
+  for (int col = 0; col < n; ++col) {
+    int pivot = col;
+    for (int r = col + 1; r < n; ++r)
+      if (std::fabs(a[(size_t)r * n + col]) > std::fabs(a[(size_t)pivot * n + col])) pivot = r;
+    if (!(std::fabs(a[(size_t)pivot * n + col]) > 1e-12)) return false;
+    if (pivot != col) {
+      for (int k = 0; k < n; ++k) std::swap(a[(size_t)col * n + k], a[(size_t)pivot * n + k]);
+      std::swap(b[col], b[pivot]);
+    }
+    for (int r = col + 1; r < n; ++r) {
+      const double f = a[(size_t)r * n + col] / a[(size_t)col * n + col];
+      if (f == 0.0) continue;
+      for (int k = col; k < n; ++k) a[(size_t)r * n + k] -= f * a[(size_t)col * n + k];
+      b[r] -= f * b[col];
+    }
+  }
+  for (int r = n - 1; r >= 0; --r) {
+    double sum = b[r];
+    for (int k = r + 1; k < n; ++k) sum -= a[(size_t)r * n + k] * b[k];
+    b[r] = sum / a[(size_t)r * n + r];
+  }
+  return true;
+}
+
+// Whether the basis the solver ended in is optimal for the load factor alone (the scaled
+// objective, without the tie cost): then the solution has the highest load factor, and of those
+// distributions the least tie cost. The duals y of the rows solve B^T y = c_B (the row activity r
+// of a row enters the basis as the column -e_k, at a cost of 0); a column at its lower bound may
+// not gain (reduced cost c_j - y A_j at most 0), one at its upper bound may not gain by going down,
+// and the activity of a row held at its limit may not gain by leaving it (y_k at least 0 at the
+// limit of a <= row, at most 0 at that of a >= row).
+bool Optimal_For_Load_Factor(const NMV_Program& p, _lprec* lp)
+{
+  const int m = p.n_constraints, n = p.columns;
+  const double tolerance = 1e-10;
+  if (!jointNMV_Solver.get_basis(lp, p.basis, TRUE)) return false;
+  Fill_Dense_Matrix(p);
+  std::memset(p.basis_matrix, 0, (size_t)m * m * sizeof(double));
+  for (int k = 0; k < m; ++k) {
+    const int v = std::abs(p.basis[1 + k]);
+    if (v < 1 || v > m + n) return false;
+    if (v <= m) {
+      p.basis_matrix[(size_t)k * m + v - 1] = -1.0;
+      p.duals[k] = 0.0;
+    } else {
+      for (int i = 0; i < m; ++i) p.basis_matrix[(size_t)k * m + i] = p.dense_matrix[(size_t)i * n + v - m - 1];
+      p.duals[k] = p.lambda_objective[v - m];
+    }
+  }
+  if (!Solve_Dense(p.basis_matrix, p.duals, m)) return false;
+  for (int k = m + 1; k <= m + n; ++k) {
+    const int v = std::abs(p.basis[k]);
+    const bool lower = p.basis[k] < 0;
+    if (v <= m) {
+      const int type = p.constraints[v - 1].type;
+      const double y = p.duals[v - 1];
+      if ((type == LE && y < -tolerance) || (type == GE && y > tolerance)) return false;
+    } else {
+      const int j = v - m;
+      double reduced = p.lambda_objective[j];
+      for (int i = 0; i < m; ++i) reduced -= p.duals[i] * p.dense_matrix[(size_t)i * n + j - 1];
+      if (lower ? reduced > tolerance : reduced < -tolerance) return false;
+    }
+  }
+  return true;
+}
+
+// The answer in two solves, where the one solve's basis was not optimal for the load factor alone:
+// the load factor's objective maximised, then the tie cost minimised under a further row that
+// holds that objective at its optimum, from the first one's optimal basis. The row gives way by a
+// relative 1e-9 of the optimum and 1e-11 of the sum of its terms: the solver's tolerances lie
+// within it, where the terms cancel too. The row goes again, and the model is left as the program
+// set it, with the basis the one solve ended in.
+int Solve_In_Two_Steps(NMV_Program& p, _lprec* lp)
+{
+  if (!jointNMV_Solver.get_basis(lp, p.basis, TRUE) || !jointNMV_Solver.set_obj_fn(lp, p.lambda_objective))
+    return NMV_ERROR_BUILD;
+  int status = jointNMV_Solver.solve(lp);
+  if (status != OPTIMAL) return Error_Of_Status(status);
+  if (!jointNMV_Solver.get_variables(lp, p.row + 1)) return NMV_ERROR_BUILD;
+  const double optimum = jointNMV_Solver.get_objective(lp);
+  double terms = 0.0;
+  for (int j = 1; j <= p.columns; ++j) terms += std::fabs(p.lambda_objective[j] * p.row[j]);
+  const double bound = optimum - 1e-9 * std::fabs(optimum) - 1e-11 * terms;
+  if (!jointNMV_Solver.add_constraint(lp, p.lambda_objective, GE, bound) ||
+      !jointNMV_Solver.set_obj_fn(lp, p.tie_objective))
+    return NMV_ERROR_BUILD;
+  status = jointNMV_Solver.solve(lp);
+  if (status != OPTIMAL) return Error_Of_Status(status);
+  if (!jointNMV_Solver.get_variables(lp, p.row + 1) || !jointNMV_Solver.del_constraint(lp, p.n_constraints + 1) ||
+      !jointNMV_Solver.set_obj_fn(lp, p.solve_objective) || !jointNMV_Solver.set_basis(lp, p.basis, TRUE))
+    return NMV_ERROR_BUILD;
+  return NMV_ERROR_NONE;
+}
+
+// One answer for the program: the distribution of the highest load factor that has the least tie
+// cost. One solve finds it where its basis is optimal for the load factor alone, else two.
+int Solve_Program(NMV_Program& p, _lprec* lp)
+{
+  const int status = jointNMV_Solver.solve(lp);
+  if (status != OPTIMAL) return Error_Of_Status(status);
+  Clear_Row(p);
+  // the column values land at index 1.., as the columns are numbered
+  if (!jointNMV_Solver.get_variables(lp, p.row + 1)) return NMV_ERROR_BUILD;
+  if (Optimal_For_Load_Factor(p, lp)) return NMV_ERROR_NONE;
+  ++two_step_solves;
+  return Solve_In_Two_Steps(p, lp);
+}
+
+// The objective's value of a solution.
+double Objective_Of(const NMV_Program& p, const double* x)
+{
+  double sum = 0.0;
+  for (int j = 1; j <= p.columns; ++j) sum += p.objective[j] * x[j];
+  return sum;
+}
+
+// Solves the built program in a model and reads it.
+int Solve_In_Model(NMV_Program& p)
+{
   int error = NMV_ERROR_NONE;
+  p.kept_shape = false;
   _lprec* lp = Load_Program(p, &error);
   if (!lp) return error;
+  if (error == NMV_ERROR_NONE) error = Solve_Program(p, lp);
   if (error == NMV_ERROR_NONE) {
-    const int status = jointNMV_Solver.solve(lp);
-    if (status != OPTIMAL) error = Error_Of_Status(status);
-  }
-  if (error == NMV_ERROR_NONE) {
-    const double objective = jointNMV_Solver.get_objective(lp);
-    Clear_Row(p);
-    // the column values land at index 1.., as the columns are numbered
-    if (!jointNMV_Solver.get_variables(lp, p.row + 1)) error = NMV_ERROR_BUILD;
-    else Store_Results(p, objective, p.row);
+    Snap_Solution(p, p.row);
+    Store_Results(p, Objective_Of(p, p.row), p.row);
   }
   Give_Back_Model(p, lp, error);
   return error;
 }
 
+// What the solver's path may cause: a status of the solve itself, not of the model or memory.
+bool Solve_Status_Error(int error)
+{
+  return error == NMV_ERROR_INFEASIBLE || error == NMV_ERROR_UNBOUNDED || error == NMV_ERROR_DEGENERATE ||
+         error == NMV_ERROR_NUMERIC;
+}
+
+// Builds, solves and reads the program. A program that the kept, unscaled model does not solve
+// is solved once more as the reference, in a model of its own with lp_solve's scaling from the
+// slack basis: the warm start and the missing scaling may not cost a case its answer.
+int Run_Program(NMV_Program& p)
+{
+  if (!Make_Program(p)) return NMV_ERROR_BUILD;
+  p.reference = jointNMV_Reference_Solves;
+  int error = Solve_In_Model(p);
+  if (!Solve_Status_Error(error) || p.reference) return error;
+  p.reference = true;
+  return Solve_In_Model(p);
+}
+
 }  // namespace
 
 void jointNMV_Release_Kept_Model() { kept_model.Release(); }
+
+unsigned jointNMV_Two_Step_Solves() { return two_step_solves; }
 
 int jointNMV_Solve(const jointNMV_Model_Record* model, jointNMV_Work_Record* work)
 {

@@ -20,11 +20,13 @@ struct jointNMV_Solver_Calls {
     unsigned char (*get_variables)(_lprec* lp, double* values);
     void (*delete_lp)(_lprec* lp);
     // Reuse of a solved model for the next program
-    void (*unscale)(_lprec* lp);
     unsigned char (*add_columnex)(_lprec* lp, int count, double* column, int* row_numbers);
     void (*default_basis)(_lprec* lp);
-    double (*auto_scale)(_lprec* lp);
-    // Reuse of a model of the same shape: only the values are set again
+    void (*set_scaling)(_lprec* lp, int mode);
+    unsigned char (*get_basis)(_lprec* lp, int* basis, unsigned char nonbasic);
+    unsigned char (*set_basis)(_lprec* lp, int* basis, unsigned char nonbasic);
+    unsigned char (*del_constraint)(_lprec* lp, int row);
+    // Reuse of a model of the same shape (only the values are set again), and the second solve
     unsigned char (*set_rh)(_lprec* lp, int row, double value);
     unsigned char (*set_mat)(_lprec* lp, int row, int column, double value);
 };
@@ -33,9 +35,21 @@ struct jointNMV_Solver_Calls {
 // is kept per thread between solves while the table stays the same; a changed table releases it
 // through the calls that made it. A program of the same shape as the kept model's last one (the
 // same columns, constraint types and places of the coefficients: the load cases of one joint
-// side) only sets its values into it; any other is built anew in it.
+// side) only sets its values into it and starts from the basis the last one ended in; any other is
+// built anew in it. The kept model is not scaled: the programs are small and their coefficients
+// (kN, m and ratios of resistances) lie within a few decades, where lp_solve's scaling pass costs
+// more than the solve.
 extern const jointNMV_Solver_Calls jointNMV_LP_Solve_Calls;
 extern jointNMV_Solver_Calls jointNMV_Solver;
+
+// The reference of the kept, unscaled and warm-started solves: every program solved in a model
+// of its own with lp_solve's default settings (its scaling included), from the slack basis. The
+// answer is the same either way within the digits the list prints; tests compare the two.
+extern bool jointNMV_Reference_Solves;
+
+// The programs of this thread whose answer took two solves: their one solve's basis was not
+// optimal for the load factor alone (the tie cost had traded some of it).
+unsigned jointNMV_Two_Step_Solves();
 
 // Deletes the model this thread keeps between solves (through the calls that made it); the next
 // solve makes a new one. Threads release theirs when they end.

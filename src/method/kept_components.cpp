@@ -9,6 +9,7 @@
 #include "method/kept_components.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <cstring>
 
@@ -42,16 +43,18 @@ const Joint_Side_Result_Record& Probe()
 
 // The parts the components read or write: the mask of computed components and the count of the
 // tension rows with bolts; the mirrored state and the kind of load; the case's beam and bolt-row
-// data with the component results that follow them to the end. The forces before them and the
-// row resistances of the route are neither read nor written by a component.
-std::vector<Byte_Range> Component_Ranges()
+// data with the component results that follow them to the end, of their arrays the entries of the
+// side's rows and groups (the rest stays zero). The forces before them and the row resistances of
+// the route are neither read nor written by a component.
+std::vector<Byte_Range> Component_Ranges(int rows)
 {
     const Joint_Side_Result_Record* r = &Probe();
     const std::size_t beam_data = Offset_In(r, &r->beam_data);
     assert(&r->tension_rows_with_bolts == &r->component_flags + 1 && &r->load_kind == &r->mirrored + 1);
-    return {{Offset_In(r, &r->component_flags), 2 * sizeof(int)},
-            {Offset_In(r, &r->mirrored), 2 * sizeof(int)},
-            {beam_data, sizeof(Joint_Side_Result_Record) - beam_data}};
+    std::vector<Byte_Range> ranges = {{Offset_In(r, &r->component_flags), 2 * sizeof(int)},
+                                      {Offset_In(r, &r->mirrored), 2 * sizeof(int)}};
+    for (const Side_Result_Range& u : Used_Side_Result_Ranges(rows, beam_data)) ranges.push_back({u.offset, u.size});
+    return ranges;
 }
 
 // The fields the stiffness coefficients, their sum and the lever arm read: the joint section, the
@@ -70,17 +73,32 @@ std::vector<Byte_Range> Stiffness_Ranges()
             Range_Of(r, p.layer_results), Range_Of(r, p.beta_j)};
 }
 
-const std::vector<Byte_Range>& Kept_Component_Ranges()
+// The ranges of a side of each count of bolt rows, made once.
+const std::vector<Byte_Range>& Kept_Component_Ranges(int rows)
 {
-    static const std::vector<Byte_Range> ranges = Component_Ranges();
-    return ranges;
+    static const auto all = [] {
+        std::array<std::vector<Byte_Range>, SIDE_RESULT_ROWS + 1> a;
+        for (int n = 0; n <= SIDE_RESULT_ROWS; ++n) a[n] = Component_Ranges(n);
+        return a;
+    }();
+    return all[std::clamp(rows, 0, SIDE_RESULT_ROWS)];
 }
 
-const std::vector<Byte_Range>& Kept_Stiffness_Ranges()
+const std::vector<Byte_Range>& Kept_Stiffness_Ranges(int rows)
 {
-    static const std::vector<Byte_Range> ranges = Stiffness_Ranges();
-    return ranges;
+    static const auto all = [] {
+        std::array<std::vector<Byte_Range>, SIDE_RESULT_ROWS + 1> a;
+        std::vector<Side_Result_Range> whole;
+        for (const Byte_Range& b : Stiffness_Ranges()) whole.push_back({b.offset, b.size});
+        for (int n = 0; n <= SIDE_RESULT_ROWS; ++n)
+            for (const Side_Result_Range& u : Used_Parts(whole, n)) a[n].push_back({u.offset, u.size});
+        return a;
+    }();
+    return all[std::clamp(rows, 0, SIDE_RESULT_ROWS)];
 }
+
+// The bolt rows of side s of a geometry: its side results use its arrays that far.
+int Rows_Of(const Joint_Geometry_Record* geometry, int s) { return geometry->side[s].rows; }
 
 // The record a kept value of a side belongs to, as bytes: the joint up to its load cases
 // (options, materials, bolt, component mask and geometry), or the geometry alone.
@@ -105,6 +123,7 @@ Owner_Bytes Geometry_Bytes(const Joint_Geometry_Record* geometry)
 // the lever arm.
 struct Side_Key {
     int side = 0;
+    int rows = 0;  // the side's bolt rows, which set its ranges
     int lever_arm_approximate = 0;
     std::vector<double> values;
     std::vector<unsigned char> owner;  // the joint or the geometry
@@ -164,11 +183,11 @@ bool Same_Side_Bytes(const std::vector<unsigned char>& kept, const Joint_Side_Re
     return true;
 }
 
-void Put_Component_Bytes(const std::vector<unsigned char>& kept, Joint_Side_Result_Record* r)
+void Put_Component_Bytes(const std::vector<unsigned char>& kept, Joint_Side_Result_Record* r, int rows)
 {
     unsigned char* base = reinterpret_cast<unsigned char*>(r);
     std::size_t at = 0;
-    for (const Byte_Range& range : Kept_Component_Ranges()) {
+    for (const Byte_Range& range : Kept_Component_Ranges(rows)) {
         std::memcpy(base + range.offset, kept.data() + at, range.size);
         at += range.size;
     }
@@ -181,11 +200,12 @@ bool Same_Values(const std::vector<double>& kept, const std::vector<double>& now
            (kept.empty() || std::memcmp(kept.data(), now.data(), kept.size() * sizeof(double)) == 0);
 }
 
-Side_Key Make_Key(Owner_Bytes owner, int side, const Joint_Side_Result_Record* r,
+Side_Key Make_Key(Owner_Bytes owner, int side, int rows, const Joint_Side_Result_Record* r,
                   const std::vector<Byte_Range>& ranges, std::vector<double> values)
 {
     Side_Key k;
     k.side = side;
+    k.rows = rows;
     k.lever_arm_approximate = Lever_Arm_Approximate;
     k.values = std::move(values);
     k.owner.assign(owner.data, owner.data + owner.size);
@@ -198,15 +218,17 @@ bool Same_Bits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; 
 
 bool Same_Key(const Side_Key& a, const Side_Key& b)
 {
-    return a.side == b.side && a.lever_arm_approximate == b.lever_arm_approximate && Same_Values(a.values, b.values) &&
+    return a.side == b.side && a.rows == b.rows && a.lever_arm_approximate == b.lever_arm_approximate &&
+           Same_Values(a.values, b.values) &&
            a.bytes == b.bytes && a.owner == b.owner;
 }
 
-bool Matches(const Side_Key& k, Owner_Bytes owner, int side, const Joint_Side_Result_Record* r,
+bool Matches(const Side_Key& k, Owner_Bytes owner, int side, int rows, const Joint_Side_Result_Record* r,
              const std::vector<Byte_Range>& ranges, const std::vector<double>& values)
 {
     // The side's ranges differ from case to case more often than the joint: compared first.
-    return k.side == side && k.lever_arm_approximate == Lever_Arm_Approximate && Same_Values(k.values, values) &&
+    return k.side == side && k.rows == rows && k.lever_arm_approximate == Lever_Arm_Approximate &&
+           Same_Values(k.values, values) &&
            Same_Side_Bytes(k.bytes, r, ranges) && k.owner.size() == owner.size &&
            std::memcmp(k.owner.data(), owner.data, owner.size) == 0;
 }
@@ -224,12 +246,12 @@ std::vector<double> Component_Key_Values(const Component_Inputs& in)
 
 // Moves the entry used now to the end, where it is the last to give way.
 template <class Entry>
-const Entry* Find_Kept(std::vector<Entry>* entries, Owner_Bytes owner, int side,
+const Entry* Find_Kept(std::vector<Entry>* entries, Owner_Bytes owner, int side, int rows,
                        const Joint_Side_Result_Record* r, const std::vector<Byte_Range>& ranges,
                        const std::vector<double>& values)
 {
     auto kept = std::find_if(entries->begin(), entries->end(),
-                             [&](const Entry& e) { return Matches(e.key, owner, side, r, ranges, values); });
+                             [&](const Entry& e) { return Matches(e.key, owner, side, rows, r, ranges, values); });
     if (kept == entries->end()) return nullptr;
     std::rotate(kept, kept + 1, entries->end());
     return &entries->back();
@@ -265,20 +287,22 @@ Kept_Components_Take Take_Kept_Components(const Component_Inputs& in, Joint_Side
     if (!Kept_Components_Active()) return Kept_Components_Take::None;
     Begin_Run();
     std::vector<double> values = Component_Key_Values(in);
-    const Kept_Entry* e = Find_Kept(&Kept_Entries, Joint_Bytes(in.joint), in.side, in.result, Kept_Component_Ranges(), values);
+    const int rows = Rows_Of(&in.joint->geometry, in.side);
+    const Kept_Entry* e =
+        Find_Kept(&Kept_Entries, Joint_Bytes(in.joint), in.side, rows, in.result, Kept_Component_Ranges(rows), values);
     if (e && Same_Bits(e->web_stress, in.web_stress)) {
-        Put_Component_Bytes(e->after, result);
+        Put_Component_Bytes(e->after, result, rows);
         *outcome = e->outcome;
         return Kept_Components_Take::Whole;
     }
-    Noted.key = Make_Key(Joint_Bytes(in.joint), in.side, in.result, Kept_Component_Ranges(), std::move(values));
+    Noted.key = Make_Key(Joint_Bytes(in.joint), in.side, rows, in.result, Kept_Component_Ranges(rows), std::move(values));
     Noted.web_stress = in.web_stress;
     Noted_Open = true;
     if (!e || e->before_web_compression.empty() || !e->outcome.failures.empty() || !e->outcome.reasons.empty())
         return Kept_Components_Take::None;
     Pending = e;
     *outcome = e->outcome;
-    Put_Component_Bytes(e->before_web_compression, result);
+    Put_Component_Bytes(e->before_web_compression, result, rows);
     return Kept_Components_Take::Web_Compression;
 }
 
@@ -286,7 +310,7 @@ void Complete_Kept_Components(Joint_Side_Result_Record* result)
 {
     const double lower = result->F_c_wc_Rd_lower, upper = result->F_c_wc_Rd_upper;
     const double sigma = result->sigma_com_Ed_column;
-    Put_Component_Bytes(Pending->after, result);
+    Put_Component_Bytes(Pending->after, result, Pending->key.rows);
     result->F_c_wc_Rd_lower = lower;
     result->F_c_wc_Rd_upper = upper;
     result->sigma_com_Ed_column = sigma;
@@ -299,7 +323,7 @@ void Complete_Kept_Components(Joint_Side_Result_Record* result)
 void Abandon_Kept_Components(Joint_Side_Result_Record* result)
 {
     // The noted key holds the side ranges as the take found them.
-    Put_Component_Bytes(Noted.key.bytes, result);
+    Put_Component_Bytes(Noted.key.bytes, result, Noted.key.rows);
     Pending = nullptr;
 }
 
@@ -308,8 +332,9 @@ void Keep_Components(const Joint_Side_Result_Record* after, const Joint_Side_Res
 {
     if (!Noted_Open) return;
     Noted_Open = false;
-    Noted.after = Side_Bytes(after, Kept_Component_Ranges());
-    if (before_web_compression) Noted.before_web_compression = Side_Bytes(before_web_compression, Kept_Component_Ranges());
+    const std::vector<Byte_Range>& ranges = Kept_Component_Ranges(Noted.key.rows);
+    Noted.after = Side_Bytes(after, ranges);
+    if (before_web_compression) Noted.before_web_compression = Side_Bytes(before_web_compression, ranges);
     Noted.outcome = outcome;
     // A computation of the same key made with another sigma_com,Ed gives way to this one.
     Kept_Entries.erase(std::remove_if(Kept_Entries.begin(), Kept_Entries.end(),
@@ -327,7 +352,9 @@ bool Take_Kept_Stiffness(const Joint_Record* joint, int side, const Joint_Side_R
     if (!Kept_Components_Active()) return false;
     Begin_Run();
     const std::vector<double> values{double(switches[0]), double(switches[1])};
-    const Kept_Stiffness_Entry* e = Find_Kept(&Kept_Stiffness_Entries, Joint_Bytes(joint), side, r, Kept_Stiffness_Ranges(), values);
+    const int rows = Rows_Of(&joint->geometry, side);
+    const Kept_Stiffness_Entry* e =
+        Find_Kept(&Kept_Stiffness_Entries, Joint_Bytes(joint), side, rows, r, Kept_Stiffness_Ranges(rows), values);
     if (e) *parts = e->parts;
     return e != nullptr;
 }
@@ -338,15 +365,18 @@ void Keep_Stiffness(const Joint_Record* joint, int side, const Joint_Side_Result
     if (!Kept_Components_Active()) return;
     Begin_Run();
     const std::vector<double> values{double(switches[0]), double(switches[1])};
-    Add_Kept(&Kept_Stiffness_Entries, Kept_Stiffness_Entry{Make_Key(Joint_Bytes(joint), side, r, Kept_Stiffness_Ranges(), values), parts});
+    const int rows = Rows_Of(&joint->geometry, side);
+    Add_Kept(&Kept_Stiffness_Entries,
+             Kept_Stiffness_Entry{Make_Key(Joint_Bytes(joint), side, rows, r, Kept_Stiffness_Ranges(rows), values), parts});
 }
 
 bool Take_Kept_Lever_Arm(const Joint_Geometry_Record* geometry, int side, const Joint_Side_Result_Record* r, double* z_eq)
 {
     if (!Kept_Components_Active()) return false;
     Begin_Run();
+    const int rows = Rows_Of(geometry, side);
     const Kept_Lever_Arm_Entry* e =
-        Find_Kept(&Kept_Lever_Arm_Entries, Geometry_Bytes(geometry), side, r, Kept_Stiffness_Ranges(), {});
+        Find_Kept(&Kept_Lever_Arm_Entries, Geometry_Bytes(geometry), side, rows, r, Kept_Stiffness_Ranges(rows), {});
     if (e) *z_eq = e->z_eq;
     return e != nullptr;
 }
@@ -356,5 +386,7 @@ void Keep_Lever_Arm(const Joint_Geometry_Record* geometry, int side, const Joint
     if (!Kept_Components_Active()) return;
     Begin_Run();
     Add_Kept(&Kept_Lever_Arm_Entries,
-             Kept_Lever_Arm_Entry{Make_Key(Geometry_Bytes(geometry), side, r, Kept_Stiffness_Ranges(), {}), z_eq});
+             Kept_Lever_Arm_Entry{Make_Key(Geometry_Bytes(geometry), side, Rows_Of(geometry, side), r,
+                                           Kept_Stiffness_Ranges(Rows_Of(geometry, side)), {}),
+                                  z_eq});
 }

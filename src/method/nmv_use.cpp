@@ -213,7 +213,9 @@ int Solve_Interaction(const Joint_Record* joint, int side, Joint_Side_Result_Rec
             }
             row->FR = FR * 0.001;
             row->FvR = FvR * 0.001;
-            row->z = (i < n_t ? r->row_height[i] - shift : 0.0) * 0.001;
+            // A row beyond the tension rows lies in the compression zone: it carries shear only, and
+            // its place, the compression flange's, orders it for the shear among equal optima.
+            row->z = (i < n_t ? r->row_height[i] - shift : -shift) * 0.001;
             row->Kini = 0.0;
             row->flags = 0;
         }
@@ -338,8 +340,14 @@ int Calc_Joint_NMV_Resistance(const Joint_Record* joint, int side, Joint_Side_Re
     // The interaction gives no M_j,Rd; a case in bending keeps the rows' bending resistance for the
     // stiffness (a quiet computation of the ordinary route on a copy of the side).
     if (!nothing && r->load_kind == 0) {
+        // The copy takes the bytes of the side's rows where those of the copy beyond them are
+        // zero: it held no side of more rows before.
         static thread_local Joint_Side_Result_Record bending;
-        bending = *r;
+        static thread_local int bending_rows = 0;
+        const int side_rows = joint->geometry.side[side].rows;
+        if (side_rows >= bending_rows) Copy_Used_Side_Result(r, &bending, side_rows);
+        else bending = *r;
+        bending_rows = side_rows;
         Joint_Resistance_Print quiet{nullptr, 0, 0, 0};
         Calc_End_Plate_Row_Resistances(joint, side, &bending, z, &quiet);
         r->M_j_Rd_bending = bending.M_j_Rd;

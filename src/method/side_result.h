@@ -5,6 +5,9 @@
 // sets its own fields. Forces in N, moments in N mm, lengths in mm, angles in degrees.
 #pragma once
 
+#include <cstddef>
+#include <vector>
+
 #include "fastener/weld.h"
 #include "joint/joint_geometry_record.h"
 
@@ -179,3 +182,23 @@ struct Load_Case_Summary_Record {
 
 // The summary of a computed case.
 void Copy_Case_Summary(const Load_Case_Result_Record* from, Load_Case_Summary_Record* to);
+
+// Bytes of a side result, offset and size.
+struct Side_Result_Range {
+    std::size_t offset, size;
+};
+
+// The groups of consecutive rows that a side of `rows` bolt rows has: every group of two to ten
+// consecutive rows, at most SIDE_RESULT_GROUPS.
+int Side_Result_Groups(int rows);
+
+// The bytes of a side result from `from` to its end that a side of `rows` bolt rows uses, in
+// order: all of them but the tails of its arrays beyond its rows and its groups, which no
+// computation writes and which stay as the record was cleared. Clearing, comparing and copying a
+// side take these bytes only.
+const std::vector<Side_Result_Range>& Used_Side_Result_Ranges(int rows, std::size_t from = 0);
+// The parts of `ranges` that a side of `rows` rows uses.
+std::vector<Side_Result_Range> Used_Parts(const std::vector<Side_Result_Range>& ranges, int rows);
+// Clears, copies or compares the used bytes of a side of `rows` rows.
+void Clear_Used_Side_Result(Joint_Side_Result_Record* r, int rows);
+void Copy_Used_Side_Result(const Joint_Side_Result_Record* from, Joint_Side_Result_Record* to, int rows);

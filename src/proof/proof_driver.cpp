@@ -615,14 +615,17 @@ void Compute_Case(Run_State& r, int k, bool heading)
 }
 
 // The scratch record made ready for case k: cleared, with the side models of the case, as the
-// model's array holds them before its cases are computed.
+// model's array holds them before its cases are computed. Of each side only the bytes of its rows
+// are cleared: the rest of the record stays as the run's first clearing left it.
 void Begin_Scratch_Case(const Run_State& r, int k)
 {
     Joint_Record* m = r.model;
-    std::memset(static_cast<void*>(r.scratch), 0, sizeof *r.scratch);
-    for (int s = 0; s < 2; ++s)
+    r.scratch->U_Joint = 0.0;
+    for (int s = 0; s < 2; ++s) {
+        Clear_Used_Side_Result(&r.scratch->side[s], m->geometry.side[s].rows);
         if (Is_Side_Present(&m->geometry, s))
             Fill_Side_Case_Model(m, k, s, r.scratch, m->geometry.derived_splice_model);
+    }
 }
 
 // The summary the model keeps of case k once it is computed.
@@ -665,8 +668,10 @@ void Run_Load_Cases(Run_State& r)
 }
 
 // From this many load cases on, a run keeps only the summary of each case: its memory then
-// grows by the summary's size per case. A shorter run keeps every record whole.
-constexpr int SCRATCH_FROM_CASES = 512;
+// grows by the summary's size per case. A shorter run keeps every record whole, at 20 KB a case:
+// 127 of them take 2.6 MB, less than the summaries of a run of 10,000 cases, so that no run of
+// some hundred cases needs more memory than the longest ones.
+constexpr int SCRATCH_FROM_CASES = 128;
 
 // Whether the run computes its cases in a scratch record, keeping their summaries in the caller's
 // array of as many cases. The cover-plate splice (whose splice check reads every case) and a run
@@ -985,6 +990,7 @@ void Run_Joint_Proofs(Joint_Record* joint, FILE* list)
         if (r.long_run) {
             // The summaries of the cases are kept in the caller's array, where they go in the end;
             // the model borrows it until the copy back is done.
+            std::memset(static_cast<void*>(&scratch), 0, sizeof scratch);
             r.scratch = &scratch;
             m->summaries = joint->summaries;
         } else {

@@ -1,7 +1,7 @@
 // The basic components kept from case to case and from joint to joint within one run of kept
 // values: a joint computed after others in the same run, and cases that differ only in the forces
-// a component takes, give the list, the plot file and the returned results of a computation made
-// with nothing kept, byte for byte.
+// a component takes, give the list and the plot file of a computation made with nothing kept, byte
+// for byte, and its returned results within 1e-9.
 #include "kept_run_fixture.h"
 
 #include <vector>
@@ -11,17 +11,10 @@
 
 namespace {
 
-struct Kept_Joint_Case {
-    const char *name;
-    int connection_type;
-    int row_id;
-    const char *column;  // beam-to-column only
-};
-
 // Flush and extended IPE 300 on HE 180 B, the extended one on HE 200 B too (the same beam side,
 // another column: only the joint's own record tells them apart), the IPE 300 splice extended at
 // both ends: joints that share profiles and bolts but not their components.
-const Kept_Joint_Case Joints[] = {
+const Run_Joint Joints[] = {
     {"extended", 0, 10050, "HE180B"},
     {"flush", 0, 10049, "HE180B"},
     {"splice", 1, 10051, nullptr},
@@ -36,17 +29,10 @@ using Outputs = Kept_Run_Outputs;
 
 class Kept_Components : public Kept_Run_Test {
 public:
-    void Set_Position(const Kept_Joint_Case &c, const std::vector<Load> &loads)
+    void Set_Position(const Run_Joint &c, const std::vector<Load> &loads)
     {
-        Free_TypV_IM_Record(&record);
-        Init_TypV_IM_Record(&record);
-        Choose_Row(c.row_id);
-        record.connection_type = c.connection_type;
-        if (c.column) {
-            ASSERT_EQ(Set_Profile_By_Name(&record.column, c.column), 0);
-        }
         // The result table: the components of a case are not listed, so that they are kept.
-        record.print_control.result_mode = 3;
+        Set_Joint(c, 3);
         Init_Load_Cases(&record.loads, int(loads.size()), LOAD_KIND_PLANE);
         for (size_t i = 0; i < loads.size(); ++i) {
             Load_Case_Row_Record &l = record.loads.plane_cases[i];
@@ -60,7 +46,9 @@ public:
     {
         EXPECT_TRUE(kept.list == anew.list) << "the list differs";
         EXPECT_TRUE(kept.plot == anew.plot) << "the plot file differs";
-        EXPECT_TRUE(kept.results == anew.results) << "the returned results differ";
+        // the results the computation returns: within 1e-9 (the M-N-V solves of the kept run start
+        // from other bases)
+        EXPECT_EQ(Differing_Results(kept.results, anew.results), 0) << "the returned results differ";
     }
 };
 
@@ -83,7 +71,7 @@ TEST_F(Kept_Components, EachJointAsIfComputedAlone)
 {
     Warm_Up(this);
     std::vector<Outputs> alone;
-    for (const Kept_Joint_Case &c : Joints) {
+    for (const Run_Joint &c : Joints) {
         Set_Position(c, Loads);
         alone.push_back(Compute(false));
         ASSERT_FALSE(alone.back().results.empty()) << c.name;

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "graphics/gr_line_text.h"
+#include "material/profile_check.h"
 #include "material/profile_library.h"
 #include "method/kept_components.h"
 #include "proof/proof_driver.h"
@@ -135,9 +137,34 @@ TEST_F(Kept_Values, ListAndPlotFileAreTheSameByteForByte)
 }
 }
 
+// The section values of the column and the beam are computed once in a process: the typed joint's
+// data check, the model's and the proofs' checks of them with the list, and a second computation,
+// take them from the first. The drawing's numbers are made once each: the corners its polygons
+// share and the ends its dimensions share take the text made before. The list and the plot file
+// are those of the computation that computes every value anew (above).
+TEST_F(Kept_Values, SectionValuesOncePerProcessAndEachNumberOfTheDrawingOnce)
+{
+    const Kept_Case one = Kept_Cases[1];
+    ASSERT_STREQ(one.name, "extended, detailed");
+    Set_Position(one);
+    Forget_Kept_Profile_Values();
+    const unsigned checks = Profile_Section_Checks();
+    const unsigned made = GR_Number_Texts_Made(), reused = GR_Number_Texts_Reused();
+    const Outputs first = Compute(true);
+    ASSERT_FALSE(first.plot.empty());
+    // HE 180 B and IPE 300
+    EXPECT_EQ(Profile_Section_Checks() - checks, 2u);
+    const unsigned made_now = GR_Number_Texts_Made() - made, reused_now = GR_Number_Texts_Reused() - reused;
+    EXPECT_GT(reused_now, made_now / 2) << made_now << " made, " << reused_now << " reused";
+    const Outputs second = Compute(true);
+    EXPECT_EQ(Profile_Section_Checks() - checks, 2u);
+    EXPECT_TRUE(second.list == first.list);
+    EXPECT_TRUE(second.plot == first.plot);
+}
+
 // A long run computes one case at a time: the model reserves no record or summary per case, and
 // the typed joint and the model hold the combinations once each, in the array of their kind only.
-// A short run keeps every case's record in the model.
+// A short run, below 128 cases, keeps every case's record in the model.
 TEST_F(Kept_Values, LongRunModelReservesNothingPerCase)
 {
     const Kept_Case long_run = Kept_Cases[7], short_run = Kept_Cases[1];
@@ -161,4 +188,16 @@ TEST_F(Kept_Values, LongRunModelReservesNothingPerCase)
     EXPECT_NE(Joint_Model.results, nullptr);
     EXPECT_NE(Joint_Model.summaries, nullptr);
     EXPECT_NE(Joint_Model.summaries, TypV_IM_Joint.summaries);
+    // whole records of 20 KB a case up to 127 cases (2.6 MB); from 128 on, as many as 511 among
+    // them, only the summaries, so that no run of some hundred cases outgrows one of 10,000
+    for (const int n : {127, 128, 511}) {
+        SCOPED_TRACE(n);
+        Free_TypV_IM_Record(&record);
+        Init_TypV_IM_Record(&record);
+        Kept_Case some = long_run;
+        some.combinations = n;
+        Set_Position(some);
+        ASSERT_FALSE(Compute(true).list.empty());
+        EXPECT_EQ(Joint_Model.results != nullptr, n < 128);
+    }
 }

@@ -136,11 +136,12 @@ TEST_F(Search_Stop, ChoosesTheRowOfWholeComputations)
         testing::internal::GetCapturedStderr();
         EXPECT_EQ(record.row.id, expected >= 0 ? rows[expected] : rows[0]);
         EXPECT_EQ(Stop_Cases_Above_Utilisation, 0.0);
-        // The record's results are those of the chosen row computed afresh.
+        // The record's results are those of the chosen row computed afresh (within 1e-9: the M-N-V
+        // solves start from the bases the search's computations left).
         const std::string searched = Results();
         const double searched_max = record.max_utilisation;
         Calc_TypV_IM_Connection(&record, nullptr);
-        EXPECT_TRUE(Results() == searched);
+        EXPECT_EQ(Differing_Results(Results(), searched), 0);
         EXPECT_EQ(record.max_utilisation, searched_max);
     }
     // At least one of the load sets has a chosen row and a candidate that was stopped.

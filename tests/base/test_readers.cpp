@@ -1,7 +1,10 @@
 // Line and number readers: parsing of one line, numbers across lines, zero fill of the rest.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "base/readers.h"
@@ -138,6 +141,44 @@ TEST(Readers, StrictTokensRefuseWhatIsNoWholeDecimalNumber)
         if (c.double_ok) {
             EXPECT_DOUBLE_EQ(d, c.double_value);
         }
+    }
+}
+
+// Every decimal as the files write it ("%lf", "%.3f", "%g" of short values) reads bit for bit as
+// strtod reads it: the short form without strtod is exact where it is taken (at most 15 digits,
+// a shift of at most 22 places), and strtod takes the rest (a 16th digit, an exponent).
+TEST(Readers, DecimalsReadBitForBitAsStrtodReadsThem)
+{
+    unsigned seed = 12345u;
+    const auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 8) & 0xFFFFFF;
+    };
+    int compared = 0;
+    for (int k = 0; k < 60000; ++k) {
+        // values from 1e-7 to 1e13 of either sign, zeros and ties of the last digit among them
+        const double magnitude = std::pow(10.0, double(next() % 21) - 7.0) * (double(next()) / 16777216.0);
+        const double v = (next() & 1 ? -1.0 : 1.0) * (k % 97 == 0 ? 0.0 : magnitude);
+        char texts[4][64];
+        std::snprintf(texts[0], sizeof texts[0], "%lf", v);
+        std::snprintf(texts[1], sizeof texts[1], "%.3f", v);
+        std::snprintf(texts[2], sizeof texts[2], "%.17g", v);
+        std::snprintf(texts[3], sizeof texts[3], "%.10f", v / 7.0);
+        for (const char* text : texts) {
+            double read = -99.0;
+            if (Parse_Double_Token(text, &read) != 0) continue;
+            const double expected = std::strtod(text, nullptr);
+            EXPECT_EQ(std::memcmp(&read, &expected, sizeof read), 0) << text;
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 200000);
+    for (const char* text : {"0.1", "0.3", "-0.000000", "123456789012345", "1234567890123456", "0.0000000000000000000001",
+                             "9007199254740993", "5e-324", "2.2250738585072011e-308", "000000000000000000001.5"}) {
+        double read = -99.0;
+        ASSERT_EQ(Parse_Double_Token(text, &read), 0) << text;
+        const double expected = std::strtod(text, nullptr);
+        EXPECT_EQ(std::memcmp(&read, &expected, sizeof read), 0) << text;
     }
 }
 

@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <limits>
 #include <string>
+#include <vector>
 
+#include "base/kept_values.h"
 #include "graphics/gr_line_text.h"
 #include "support/files.h"
 
@@ -60,6 +62,47 @@ TEST(GR_Line_Text, NumbersAsPrintfWritesThem)
             Append_Fixed_Six(text, value);
             ASSERT_EQ(Printf_Fixed(value), text) << "value " << value;
         }
+}
+
+// A value seen again takes its text from the kept texts: the same bytes, made once. Values that
+// share a slot (more values than slots) replace each other and are made again; without kept
+// values every text is made.
+TEST(GR_Line_Text, ARepeatedNumberIsMadeOnce)
+{
+    const bool keep = Keep_Computed_Values;
+    Keep_Computed_Values = true;
+    std::vector<double> values;
+    for (int k = 0; k < 40; ++k) values.push_back(std::cos(k * 0.157) * 12.5 + k);
+    // each value twice in a row, as a corner ends one line and starts the next: made, then taken
+    for (double value : values)
+        for (int time = 0; time < 2; ++time) {
+            const unsigned made = GR_Number_Texts_Made(), reused = GR_Number_Texts_Reused();
+            std::string text;
+            Append_Fixed_Six(text, value);
+            EXPECT_EQ(Printf_Fixed(value), text) << "value " << value;
+            EXPECT_EQ(GR_Number_Texts_Made() + GR_Number_Texts_Reused(), made + reused + 1);
+            if (time == 1) {
+                EXPECT_EQ(GR_Number_Texts_Reused(), reused + 1) << "value " << value;
+            }
+        }
+    // 5000 values over 256 slots: each is made once more at least once its slot changed hands
+    const unsigned made = GR_Number_Texts_Made();
+    for (int pass = 0; pass < 2; ++pass)
+        for (int k = 0; k < 5000; ++k) {
+            std::string text;
+            Append_Fixed_Six(text, k * 0.001953125 + 0.1);
+            ASSERT_EQ(Printf_Fixed(k * 0.001953125 + 0.1), text);
+        }
+    EXPECT_GT(GR_Number_Texts_Made(), made + 9000);
+    Keep_Computed_Values = false;
+    const unsigned reused = GR_Number_Texts_Reused();
+    for (double value : values) {
+        std::string text;
+        Append_Fixed_Six(text, value);
+        EXPECT_EQ(Printf_Fixed(value), text);
+    }
+    EXPECT_EQ(GR_Number_Texts_Reused(), reused);
+    Keep_Computed_Values = keep;
 }
 
 TEST(GR_Line_Text, LinesAsFprintfWritesThem)

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "base/datafile.h"
 #include "material/profil_table.h"
@@ -387,6 +388,68 @@ TEST_F(Profile_Check_Test, Printing_Checks_And_Checks_Outside_A_Scope_Are_Not_Ke
     Check_Profile_Kept(&p);
     EXPECT_NEAR(Model_Area(), r == &ipe ? 53.81 : 116.0, 0.005 * 116.0);
   }
+}
+
+// The names of the shipped profile table: the first 16 bytes of each record of 160.
+std::vector<std::string> Table_Names() {
+  std::vector<std::string> names;
+  FILE* f = std::fopen((std::string(PROJECT_DATA_DIR) + "/data/PROFIL").c_str(), "rb");
+  if (!f) return names;
+  char record[PROFIL_RECORD_SIZE];
+  while (std::fread(record, 1, sizeof record, f) == sizeof record) {
+    std::string name(record, PROFIL_NAME_BYTES);
+    name.erase(name.find_last_not_of(' ') + 1);
+    names.push_back(name);
+  }
+  std::fclose(f);
+  return names;
+}
+
+// A checked record checked again stays as it is, byte for byte, for every profile of the table:
+// the kept sections answer the record a check left with that check's own result.
+TEST_F(Profile_Check_Test, A_Checked_Record_Checked_Again_Stays_As_It_Is) {
+  const std::vector<std::string> names = Table_Names();
+  ASSERT_GT(names.size(), 1000u);
+  int checked = 0;
+  for (const std::string& name : names) {
+    Profile_Record p;
+    Init_Profile(&p);
+    Set_Material_Default(&p.Material);
+    if (Set_Profile_By_Name(&p, name.c_str()) != 0) continue;
+    Profile_Record again = p;
+    const int first = Check_Profile(&p, nullptr, 0, "");
+    again = p;
+    EXPECT_EQ(Check_Profile(&again, nullptr, 0, ""), first) << name;
+    EXPECT_EQ(std::memcmp(&again, &p, sizeof p), 0) << name;
+    ++checked;
+  }
+  EXPECT_GT(checked, 1000);
+}
+
+// Within a scope each section is computed once: the record as read, the record its check left,
+// and checks with a list (the proofs' own checks, which print nothing for a rolled section) are
+// answered from the kept copy, with the same bytes as checks of their own and the same list.
+TEST_F(Profile_Check_Test, A_Section_Is_Computed_Once_Checked_As_Read_As_Left_Or_With_A_List) {
+  const Profile_Record ipe = Named("IPE300");
+  Profile_Record fresh = ipe;
+  ASSERT_EQ(Check_Profile(&fresh, nullptr, 0, ""), 0);
+  std::string fresh_list;
+  {
+    Profile_Record again = fresh;
+    fresh_list = Written_Bytes([&](FILE* f) { Check_Profile(&again, f, 0, "Tr\x84ger: "); });
+  }
+  Kept_Profile_Values_Scope scope;
+  const unsigned before = Profile_Section_Checks();
+  Profile_Record read = ipe;
+  ASSERT_EQ(Check_Profile_Kept(&read), 0);
+  EXPECT_EQ(Profile_Section_Checks(), before + 1);
+  Profile_Record left = read;
+  ASSERT_EQ(Check_Profile_Kept(&left), 0);
+  Profile_Record listed = read;
+  const std::string list = Written_Bytes([&](FILE* f) { Check_Profile_Kept(&listed, f, 1, "Tr\x84ger: "); });
+  EXPECT_EQ(Profile_Section_Checks(), before + 1);
+  EXPECT_EQ(list, fresh_list);
+  for (const Profile_Record* r : {&read, &left, &listed}) EXPECT_EQ(std::memcmp(r, &fresh, sizeof fresh), 0);
 }
 
 }  // namespace

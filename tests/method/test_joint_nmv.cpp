@@ -553,22 +553,69 @@ TEST_F(JointNMVSolverCalls, OneModelServesTheSolvesOfAThreadAndAFailureDropsIt)
   EXPECT_EQ(deleted, 0);
 
   // another solve call: the kept model goes through the delete that came with it, the failed
-  // one is deleted, and the next solve makes a new model
+  // one is deleted, so is the model of the reference solve that tried the program again, and the
+  // next solve makes a new model
   status_to_return = 2;
   jointNMV_Solver.solve = Status_Solve;
   EXPECT_EQ(bending.Solve(), 0);
   EXPECT_EQ(bending.work->error, NMV_ERROR_INFEASIBLE);
-  EXPECT_EQ(made, 2);
-  EXPECT_EQ(deleted, 2);
+  EXPECT_EQ(made, 3);
+  EXPECT_EQ(deleted, 3);
   jointNMV_Solver.solve = jointNMV_LP_Solve_Calls.solve;
   ASSERT_EQ(shear.Solve(), 1);
   EXPECT_NEAR(shear.work->scale, 7.0, 1e-9);
-  EXPECT_EQ(made, 3);
-  EXPECT_EQ(deleted, 2);
-  jointNMV_Release_Kept_Model();
+  EXPECT_EQ(made, 4);
   EXPECT_EQ(deleted, 3);
   jointNMV_Release_Kept_Model();
-  EXPECT_EQ(deleted, 3);
+  EXPECT_EQ(deleted, 4);
+  jointNMV_Release_Kept_Model();
+  EXPECT_EQ(deleted, 4);
+}
+
+namespace {
+
+// Fails the first solve with the status it is given, then solves as lp_solve does.
+int solves_to_fail = 0;
+int Failing_Solve(_lprec* lp)
+{
+  if (solves_to_fail > 0) {
+    --solves_to_fail;
+    return status_to_return;
+  }
+  return jointNMV_LP_Solve_Calls.solve(lp);
+}
+
+}  // namespace
+
+TEST_F(JointNMVSolverCalls, AProgramTheKeptModelDoesNotSolveIsSolvedAsTheReference)
+{
+  // the row at 0.5 m limits M to 50 kNm; a kept, unscaled model that fails on it (a numerical
+  // failure, an infeasible or degenerate answer) leaves the program to a reference solve in a
+  // model of its own, which gives the answer
+  NMV s({{100, 0, 0.5}}, {{500, 0, 0.0}});
+  s.Loads(0.0, 1.0, 0.0);
+  jointNMV_Solver.make_lp = Counting_Make;
+  jointNMV_Solver.solve = Failing_Solve;
+  // lp_solve's statuses: numerical failure 5, infeasible 2, degenerate 4
+  for (const int status : {5, 2, 4}) {
+    SCOPED_TRACE(status);
+    ASSERT_EQ(s.Solve(), 1);
+    status_to_return = status;
+    solves_to_fail = 1;
+    const int made_before = made;
+    ASSERT_EQ(s.Solve(), 1);
+    EXPECT_EQ(s.work->error, NMV_ERROR_NONE);
+    EXPECT_NEAR(s.work->scale, 50.0, 1e-9);
+    EXPECT_NEAR(s.work->Ft_row[0], 100.0, 1e-9);
+    EXPECT_EQ(made, made_before + 1);
+  }
+  // a failure of the reference itself is the program's answer
+  status_to_return = 5;
+  solves_to_fail = 2;
+  EXPECT_EQ(s.Solve(), 0);
+  EXPECT_EQ(s.work->error, NMV_ERROR_NUMERIC);
+  jointNMV_Solver.solve = jointNMV_LP_Solve_Calls.solve;
+  jointNMV_Release_Kept_Model();
 }
 
 TEST_F(JointNMVSolverCalls, NoSolverModelIsOutOfMemory)
@@ -593,7 +640,10 @@ TEST_F(JointNMVSolverCalls, SolverStatesMapToTheErrorCodes)
     deleted = 0;
     status_to_return = c.status;
     Expect_Failure(c.error);
-    EXPECT_EQ(deleted, 1);
+    // a status of the solve is tried once more in a model of its own, the reference
+    const bool retried = c.error == NMV_ERROR_INFEASIBLE || c.error == NMV_ERROR_UNBOUNDED ||
+                         c.error == NMV_ERROR_DEGENERATE || c.error == NMV_ERROR_NUMERIC;
+    EXPECT_EQ(deleted, retried ? 2 : 1);
   }
 }
 
@@ -918,27 +968,31 @@ unsigned char Failing_Set_Mat(_lprec* lp, int row, int column, double value)
   return fail_set_values ? 0 : jointNMV_LP_Solve_Calls.set_mat(lp, row, column, value);
 }
 
-// Everything a solve leaves in the work record, as bytes.
-std::vector<unsigned char> Work_Bytes(const jointNMV_Work_Record* w)
+// Everything a solve leaves in the work record, as numbers.
+std::vector<double> Work_Values(const jointNMV_Work_Record* w)
 {
-  std::vector<unsigned char> bytes;
-  auto put = [&](const void* data, size_t size) {
-    const unsigned char* b = static_cast<const unsigned char*>(data);
-    bytes.insert(bytes.end(), b, b + size);
-  };
+  std::vector<double> values;
   const int nt = w->n_tension, nc = w->n_compression, ntg = w->n_tension_groups;
-  for (const double* a : {w->Ft_row, w->V_row, w->Ut_row, w->Uv_row, w->UNMV_row}) put(a, nt * sizeof(double));
-  for (const double* a : {w->Fc_row, w->Uc_row}) put(a, nc * sizeof(double));
-  put(w->Ut_group, ntg * sizeof(double));
-  for (const int* a : {w->tension_state, w->shear_state, w->interaction_state}) put(a, nt * sizeof(int));
-  put(w->compression_state, nc * sizeof(int));
-  put(w->tension_group_state, ntg * sizeof(int));
-  const double scalars[] = {w->N,    w->M,    w->V,     w->Vzug, w->Vmax, w->Vmin, w->res_N, w->res_M, w->res_V,
-                            w->Ft,   w->Fc,   w->zt,    w->zc,   w->z,    w->U,    w->scale, w->axis_z};
-  put(scalars, sizeof scalars);
-  const int codes[] = {w->options, w->error, w->dir};
-  put(codes, sizeof codes);
-  return bytes;
+  for (const double* a : {w->Ft_row, w->V_row, w->Ut_row, w->Uv_row, w->UNMV_row}) values.insert(values.end(), a, a + nt);
+  for (const double* a : {w->Fc_row, w->Uc_row}) values.insert(values.end(), a, a + nc);
+  values.insert(values.end(), w->Ut_group, w->Ut_group + ntg);
+  for (const int* a : {w->tension_state, w->shear_state, w->interaction_state}) values.insert(values.end(), a, a + nt);
+  values.insert(values.end(), w->compression_state, w->compression_state + nc);
+  values.insert(values.end(), w->tension_group_state, w->tension_group_state + ntg);
+  values.insert(values.end(), {w->N, w->M, w->V, w->Vzug, w->Vmax, w->Vmin, w->Ft, w->Fc, w->zt, w->zc, w->z, w->U,
+                               w->scale, w->axis_z, double(w->options), double(w->error), double(w->dir)});
+  return values;
+}
+
+// Two solutions alike within 1e-9 of each value (at least of 1): far below the digits the list
+// prints, and far above what the solver's path leaves in the last bits. The residuals are left
+// out: they are rounding errors themselves.
+bool Same_Solution(const std::vector<double>& a, const std::vector<double>& b)
+{
+  if (a.size() != b.size()) return false;
+  for (size_t k = 0; k < a.size(); ++k)
+    if (!(std::fabs(a[k] - b[k]) <= 1e-9 * std::fmax(1.0, std::fabs(b[k])))) return false;
+  return true;
 }
 
 // One load case of the table: directions, constant parts, a linearisation about a flange and a
@@ -991,43 +1045,47 @@ NMV* Make_End_Plate()
 
 }  // namespace
 
-TEST_F(JointNMVSolverCalls, AModelOfTheSameShapeSolvesEveryCaseAsOneBuiltAnewBitForBit)
+TEST_F(JointNMVSolverCalls, AKeptModelSolvesEveryCaseAsTheReferenceSolve)
 {
-  // each case built anew (the kept model held a program of another shape) and again in the
-  // sequence, where a case of the shape of the one before only sets its values into the kept
-  // model: the work records agree byte for byte; the sequence must really take that path and
-  // make a model only after a failed solve (which deletes its model)
+  // each case solved as the reference (a model of its own, lp_solve's scaling, the slack basis)
+  // and again in the sequence, where a case of the shape of the one before only sets the values
+  // that changed into the kept model and starts from the basis the last one ended in: the
+  // solutions agree within 1e-9 (the shear of the rows, which the load factor leaves open, and
+  // the tension of the rows where groups leave it open, too); the sequence must really take
+  // that path and make a model only after a failed solve (which deletes its model)
   const std::vector<Table_Case> cases = Load_Case_Table();
   std::unique_ptr<NMV> s(Make_End_Plate());
-  NMV other({{100, 0, 0.5}}, {{500, 0, 0.0}});
-  other.Loads(0.0, 1.0, 0.0);
-  jointNMV_Release_Kept_Model();
-  SetUp();
-  jointNMV_Solver.make_lp = Counting_Make;
-  jointNMV_Solver.set_mat = Counting_Set_Mat;
-  std::vector<std::vector<unsigned char>> anew;
+  std::vector<std::vector<double>> reference;
   std::vector<int> solved;
   int ok = 0;
+  jointNMV_Reference_Solves = true;
   for (const Table_Case& c : cases) {
-    ASSERT_EQ(other.Solve(), 1);
     Set_Table_Case(*s, c);
     solved.push_back(s->Solve());
     ok += solved.back();
     if (solved.back()) Expect_Equilibrium(*s);
-    anew.push_back(Work_Bytes(s->work));
+    reference.push_back(Work_Values(s->work));
   }
+  jointNMV_Reference_Solves = false;
   EXPECT_GT(ok, 300);
-  const int failed = (int)cases.size() - ok, made_before = made;
+  jointNMV_Release_Kept_Model();
+  SetUp();
+  jointNMV_Solver.make_lp = Counting_Make;
+  jointNMV_Solver.set_mat = Counting_Set_Mat;
   set_mat_calls = 0;
-  int differing = 0;
+  int differing = 0, kept_cases = 0;
   for (size_t k = 0; k < cases.size(); ++k) {
     Set_Table_Case(*s, cases[k]);
+    const int made_before = made, set_mat_before = set_mat_calls;
     EXPECT_EQ(s->Solve(), solved[k]) << "case " << k;
-    if (Work_Bytes(s->work) != anew[k]) ++differing;
+    if (!Same_Solution(Work_Values(s->work), reference[k])) ++differing;
+    if (made == made_before && set_mat_calls > set_mat_before) ++kept_cases;
   }
   EXPECT_EQ(differing, 0);
-  EXPECT_GT(set_mat_calls, 1000);
-  EXPECT_LE(made - made_before, failed);
+  EXPECT_GT(kept_cases, 50);
+  // a new model for the first case and after each failed one, and one for its reference solve
+  EXPECT_LE(made, 2 * ((int)cases.size() - ok) + 1);
+  jointNMV_Release_Kept_Model();
 }
 
 TEST_F(JointNMVSolverCalls, AFailedValueCallInAKeptModelGivesCode3AndDeletesIt)
@@ -1046,8 +1104,10 @@ TEST_F(JointNMVSolverCalls, AFailedValueCallInAKeptModelGivesCode3AndDeletesIt)
     fail_set_values = false;
     s.Loads(0.0, 1.0, 1.0);
     ASSERT_EQ(s.Solve(), 1);
+    // another moment and another limit of the group: coefficients and a right-hand side change
     fail_set_values = true;
     s.Loads(0.0, 2.0, 1.0);
+    s.model->tension_groups[0].FR = 140.0;
     EXPECT_EQ(s.Solve(), 0);
     EXPECT_EQ(s.work->error, NMV_ERROR_BUILD);
     EXPECT_EQ(deleted, 1);
@@ -1056,6 +1116,133 @@ TEST_F(JointNMVSolverCalls, AFailedValueCallInAKeptModelGivesCode3AndDeletesIt)
     ASSERT_EQ(s.Solve(), 1);
     EXPECT_EQ(made, 2);
     Expect_Equilibrium(s);
+    s.model->tension_groups[0].FR = 150.0;
   }
+  jointNMV_Release_Kept_Model();
+}
+
+namespace {
+
+// The report of a solution, the rows' forces with it, without its line of the residuals of the
+// equilibrium: they are rounding errors, in the last bits of the forces.
+std::string Work_Report(const NMV& s)
+{
+  FILE* file = std::tmpfile();
+  jointNMV_Print_Work(file, nullptr, s.model, s.work);
+  std::string text = File_Bytes(file);
+  std::fclose(file);
+  const size_t at = text.find(" Gleichgewicht:");
+  if (at != std::string::npos) text.erase(at, text.find('\n', at) + 1 - at);
+  return text;
+}
+
+}  // namespace
+
+TEST_F(JointNMVSolverCalls, ADegenerateProgramHasOneAnswerOnEveryPath)
+{
+  // rows of 100 kN at 0.5 m and 0.3 m and a shear row at 0 m, each 40 kN in shear, the flange at
+  // 0 m: bending gives M = 100 * 0.5 + 100 * 0.3 = 80 kNm at full tension, and V = 0.2 * 80 = 16 kN;
+  // the rows in tension keep (1 - 1/1.4) * 40 = 11.4 kN of shear each, the shear row 40 kN, so any
+  // split of the 16 kN among them carries the same load factor. The rule loads the rows farthest
+  // from the tension flange first in shear: all of it in the shear row.
+  NMV s({{100, 40, 0.5}, {100, 40, 0.3}, {0, 40, 0.0}}, {{1000, 0, 0.0}});
+  NMV other({{100, 0, 0.5}}, {{500, 0, 0.0}});
+  other.Loads(0.0, 1.0, 0.0);
+  jointNMV_Solver.make_lp = Counting_Make;
+  jointNMV_Solver.set_mat = Counting_Set_Mat;
+  const auto solve = [&](double dV) {
+    s.Loads(0.0, 1.0, dV);
+    EXPECT_EQ(s.Solve(), 1);
+    return Work_Report(s);
+  };
+  // a new model
+  jointNMV_Release_Kept_Model();
+  const std::string fresh = solve(0.2);
+  EXPECT_NEAR(s.work->scale, 80.0, 1e-9);
+  EXPECT_NEAR(s.work->V_row[2], 16.0, 1e-9);
+  EXPECT_EQ(s.work->V_row[0], 0.0);
+  EXPECT_EQ(s.work->V_row[1], 0.0);
+  EXPECT_EQ(made, 1);
+  // the kept model, reset after a program of another shape
+  ASSERT_EQ(other.Solve(), 1);
+  EXPECT_EQ(solve(0.2), fresh);
+  EXPECT_EQ(made, 1);
+  // started from the basis of another load case of the same shape (V = 0.6 * 80 = 48 kN: the
+  // shear row full and 8 kN in the row at 0.3 m, the next farthest), only its values set
+  solve(0.6);
+  EXPECT_NEAR(s.work->V_row[2], 40.0, 1e-9);
+  EXPECT_NEAR(s.work->V_row[1], 8.0, 1e-9);
+  set_mat_calls = 0;
+  EXPECT_EQ(solve(0.2), fresh);
+  EXPECT_GT(set_mat_calls, 0);
+  EXPECT_EQ(made, 1);
+  // the reference: a model of its own, scaled by lp_solve
+  jointNMV_Reference_Solves = true;
+  EXPECT_EQ(solve(0.2), fresh);
+  jointNMV_Reference_Solves = false;
+  EXPECT_EQ(made, 2);
+  jointNMV_Release_Kept_Model();
+}
+
+TEST_F(JointNMVSolverCalls, EquallySpacedRowsInTensionLoadTheRowNearestTheTensionFlangeFirst)
+{
+  // rows of 100 kN at 0.3, 0.2 and 0.1 m, 105 mm apart as on the extended joint, in one group of
+  // 150 kN; a flange at 0 m. N with M = 0.2 N: the group limits the load factor to 150 with the
+  // resultant at the middle row, so F1 = F3 = a and F2 = 150 - 2a carry it for any a from 0 to 75.
+  // The nearest row takes the most it can: 75, 0, 75 kN, on every path.
+  NMV s({{100, 0, 0.3}, {100, 0, 0.2}, {100, 0, 0.1}}, {{1e4, 0, 0.0}}, {{150, 0, 2}});
+  NMV other({{100, 0, 0.5}}, {{500, 0, 0.0}});
+  other.Loads(0.0, 1.0, 0.0);
+  const auto expect = [&](const char* path) {
+    SCOPED_TRACE(path);
+    s.Loads(1.0, 0.2, 0.0);
+    ASSERT_EQ(s.Solve(), 1);
+    EXPECT_NEAR(s.work->scale, 150.0, 1e-9);
+    EXPECT_NEAR(s.work->Ft_row[0], 75.0, 1e-9);
+    EXPECT_NEAR(s.work->Ft_row[1], 0.0, 1e-9);
+    EXPECT_NEAR(s.work->Ft_row[2], 75.0, 1e-9);
+    EXPECT_NEAR(s.work->Fc_row[0], 0.0, 1e-9);
+  };
+  jointNMV_Release_Kept_Model();
+  expect("a new model");
+  ASSERT_EQ(other.Solve(), 1);
+  expect("the kept model after another shape");
+  // from the basis of a case with the resultant nearer the top (rows 1 and 2 full, row 3 empty)
+  s.Loads(1.0, 0.25, 0.0);
+  ASSERT_EQ(s.Solve(), 1);
+  expect("warm started");
+  jointNMV_Reference_Solves = true;
+  expect("the reference");
+  jointNMV_Reference_Solves = false;
+  jointNMV_Release_Kept_Model();
+}
+
+TEST_F(JointNMVSolverCalls, AnAnswerThatTradedLoadFactorForTieCostIsSolvedInTwoSteps)
+{
+  // a row of 100 kN at 0.5 m and a flange 5 micrometres below it, N = 0: M = 5e-6 Ft, so the load
+  // factor is 100 * 5e-6 = 5e-4 at the row's limit; each 5e-6 of it costs 2 kN of force, which
+  // the one solve's small tie cost outweighs (it gives up the load factor), and the answer takes
+  // two solves: the same as the reference's. The terms of the load factor cancel to 1/200000 of
+  // their size, which the second solve's tolerance follows (a relative 1e-5 here).
+  NMV s({{100, 0, 0.5}}, {{1e4, 0, 0.5 - 5e-6}});
+  s.Loads(0.0, 1.0, 0.0);
+  const unsigned before = jointNMV_Two_Step_Solves();
+  ASSERT_EQ(s.Solve(), 1);
+  EXPECT_EQ(jointNMV_Two_Step_Solves(), before + 1);
+  const auto expect = [&](const char* path) {
+    SCOPED_TRACE(path);
+    EXPECT_NEAR(s.work->scale, 5e-4, 5e-9);
+    EXPECT_NEAR(s.work->Ft_row[0], 100.0, 1e-3);
+    EXPECT_NEAR(s.work->Fc_row[0], 100.0, 1e-3);
+  };
+  expect("two solves");
+  // the model is left as the program set it: the next solve of the shape starts from it
+  ASSERT_EQ(s.Solve(), 1);
+  expect("kept model");
+  jointNMV_Reference_Solves = true;
+  ASSERT_EQ(s.Solve(), 1);
+  jointNMV_Reference_Solves = false;
+  expect("reference");
+  EXPECT_EQ(jointNMV_Two_Step_Solves(), before + 3);
   jointNMV_Release_Kept_Model();
 }

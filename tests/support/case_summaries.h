@@ -2,11 +2,30 @@
 // whole runs, and an editable side whose changes go back into the joint when the edit ends.
 #pragma once
 
+#include <cmath>
 #include <cstring>
 #include <string>
 
 #include "joint/joint_record.h"
 #include "proof/case_summary_store.h"
+
+// The values of two byte strings of results, read as doubles, that differ by more than 1e-9 of
+// the value (at least of 1); -1 when their sizes differ. The M-N-V program is solved from the
+// basis the solve before it ended in, so that the solver's path, which depends on the cases
+// computed before, may leave the last bits of a result: far below the digits any list prints.
+inline int Differing_Results(const std::string& a, const std::string& b)
+{
+    if (a.size() != b.size()) return -1;
+    int differing = 0;
+    for (size_t k = 0; k + sizeof(double) <= a.size(); k += sizeof(double)) {
+        double x, y;
+        std::memcpy(&x, a.data() + k, sizeof x);
+        std::memcpy(&y, b.data() + k, sizeof y);
+        if (std::memcmp(&x, &y, sizeof x) != 0 && !(std::fabs(x - y) <= 1e-9 * std::fmax(1.0, std::fabs(y))))
+            ++differing;
+    }
+    return differing;
+}
 
 // The summaries of the joint's first `count` cases, each as its whole record reads back.
 inline std::string Summary_Bytes(const Joint_Record& j, int count)

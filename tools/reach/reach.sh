@@ -8,9 +8,9 @@
 # inlining (-O0 -fno-inline: a function that the optimiser would inline into its only caller still
 # counts as reached), then links typverb_im once more with every object of the project's libraries
 # (--whole-archive) and lets the linker drop every section that no root reaches (--gc-sections).
-# Roots: main, the static constructors, and the screen-layer functions that the window module
-# (loaded with dlopen) takes from the program. Function pointers in tables count as reached when the
-# table is reached. Inline functions of headers that no file uses are never emitted and so not listed.
+# Roots: main and the static constructors; the screen-layer functions that the window module
+# (loaded with dlopen) calls are reached through the table of entry points the program hands it.
+# Function pointers in tables count as reached when the table is reached. Inline functions of headers that no file uses are never emitted and so not listed.
 #
 # OUT holds one line per dropped function: source file <TAB> demangled name, sorted by file.
 set -eu
@@ -29,14 +29,11 @@ cmake --build "$B" --target typverb_im window $LIBS -j "${JOBS:-3}" >/dev/null
 # whole, the program exports nothing (the exports would keep every function), the linker collects.
 LINKDIR="$B/app/typverb_im"
 LINK=$(cat "$B/app/typverb_im/CMakeFiles/typverb_im.dir/link.txt")
-IMPORTS=$(nm -D --undefined-only "$B/lib/libwindow.so" | awk '$1 == "U" {print $2}' | sed 's/@.*//' | sort -u)
-ROOTS=""
-for s in $IMPORTS; do ROOTS="$ROOTS -Wl,--undefined=$s"; done
 OURLIBS=$(cd "$LINKDIR" && find ../../src ../../platform -name 'lib*.a' | sort | tr '\n' ' ')
 BASE=$(echo "$LINK" | sed -e 's/ -rdynamic//g' -e 's/ -Wl,--export-dynamic//g' -e 's/ -o typverb_im / -o typverb_im.reach /' \
   -e "s| -o typverb_im.reach | -o typverb_im.reach -Wl,--whole-archive $OURLIBS -Wl,--no-whole-archive |")
 GCLOG="$ROOT/$B/gc-sections.txt"
-( cd "$LINKDIR" && sh -c "$BASE $ROOTS -Wl,--gc-sections -Wl,--print-gc-sections" ) 2> "$GCLOG" || {
+( cd "$LINKDIR" && sh -c "$BASE -Wl,--gc-sections -Wl,--print-gc-sections" ) 2> "$GCLOG" || {
   grep -v "removing unused section" "$GCLOG" >&2; exit 1; }
 
 KEPT="$ROOT/$B/kept-symbols.txt"

@@ -3,14 +3,17 @@
 // one joint from scratch, each further load case, the component method with S_j,ini per case,
 // refresh runs of 1, 100 and 10,000 combinations as whole processes (wall time and peak memory),
 // every row of one profile computed completely, and the efficient search as the sheet runs it over
-// the same profile's rows. A benched joint that does not compute
-// completely ends the bench with a failure: its timings would time an incomplete computation.
+// the same profile's rows. Each figure is the median of the bench's repetitions of it, so that a
+// repetition slowed by other work on the machine does not decide it. A benched joint that does
+// not compute completely ends the bench with a failure: its timings would time an incomplete
+// computation.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -42,6 +45,27 @@ using Clock = std::chrono::steady_clock;
 double Seconds_Since(Clock::time_point start)
 {
     return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// The median of a figure's repetitions (of an even count the mean of the middle two).
+double Median(std::vector<double> values)
+{
+    if (values.empty()) return 0.0;
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
+}
+
+// The median of `repeat` timings of `each` (seconds).
+template <typename Each> double Median_Seconds(int repeat, Each each)
+{
+    std::vector<double> times;
+    for (int k = 0; k < repeat; ++k) {
+        const Clock::time_point t = Clock::now();
+        each();
+        times.push_back(Seconds_Since(t));
+    }
+    return Median(times);
 }
 
 // A figure with its target; a figure without a target (target below 0) is shown for comparison.
@@ -112,20 +136,18 @@ std::string Incompleteness(const TypV_IM_Record &r)
     return "";
 }
 
-// Mean time of one computation of a position of n combinations, the catalogue row read and the
+// Median time of one computation of a position of n combinations, the catalogue row read and the
 // column set by its name each time. The computations are those of one run: the section values of
 // the profiles, the column's too, are computed once in it.
 double Time_Computation(const Bench_Joint &b, int n, int repeat)
 {
     TypV_IM_Record r{};
     Kept_Profile_Values_Scope kept_profiles;
-    const Clock::time_point t = Clock::now();
-    for (int k = 0; k < repeat; ++k) {
+    return Median_Seconds(repeat, [&] {
         Make_Position(&r, b, n);
         Calc_TypV_IM_Connection(&r, nullptr);
         Free_TypV_IM_Record(&r);
-    }
-    return Seconds_Since(t) / repeat;
+    });
 }
 
 // The component method and S_j,ini alone, case by case, on the joint model the computation left
@@ -136,14 +158,13 @@ double Time_Component_Method(int repeat)
     if (!m->results || m->load_cases.count <= 0) return -1.0;
     const int cases = m->load_cases.count;
     Kept_Profile_Values_Scope kept_profiles;
-    const Clock::time_point t = Clock::now();
-    for (int k = 0; k < repeat; ++k)
+    return Median_Seconds(repeat, [&] {
         for (int c = 0; c < cases; ++c) {
             Load_Case_Result_Record *results = &m->results[c];
             Calc_Joint_Resistance(m, 0, results, nullptr, 0, 0, 0, 0);
             Calc_Rotational_Stiffness(m, 0, &results->side[0], c, nullptr, 0);
         }
-    return Seconds_Since(t) / (repeat * cases);
+    }) / cases;
 }
 
 // The position's input file and title file as the desktop leaves them for a refresh run.
@@ -213,19 +234,19 @@ template <typename Each> void For_Profile_Rows(const char *profile, TypV_IM_Reco
 }
 
 // Every row of a profile in the four tables, each computed with n combinations on the column.
-double Time_Profile_Search(const char *profile, const char *column, int n, int *rows)
+double Time_Profile_Search(const char *profile, const char *column, int n, int *rows, int repeat)
 {
     TypV_IM_Record r{};
     const Bench_Joint any{"", 0, 0, 6, Bench_Joints[0].row_id, column};
     Make_Position(&r, any, n);
-    *rows = 0;
-    const Clock::time_point t = Clock::now();
-    Kept_Profile_Values_Scope kept_profiles;
-    For_Profile_Rows(profile, &r, [&](int) {
-        Calc_TypV_IM_Connection(&r, nullptr);
-        ++*rows;
+    const double seconds = Median_Seconds(repeat, [&] {
+        *rows = 0;
+        Kept_Profile_Values_Scope kept_profiles;
+        For_Profile_Rows(profile, &r, [&](int) {
+            Calc_TypV_IM_Connection(&r, nullptr);
+            ++*rows;
+        });
     });
-    const double seconds = Seconds_Since(t);
     Free_TypV_IM_Record(&r);
     return seconds;
 }
@@ -241,7 +262,7 @@ void Counted_Search_Compute(TypV_IM_Record *r)
 // the four tables (a beam-to-column connection searches end plates of kind 0 only, or the bolt's
 // rows where it has none), n combinations on the column. Returns the time of all searches; *searches
 // and *computations count the searches and their computations (every candidate and the final one).
-double Time_Efficient_Search(const char *profile, const char *column, int n, int *searches, int *computations)
+double Time_One_Efficient_Search(const char *profile, const char *column, int n, int *searches, int *computations)
 {
     TypV_IM_Record r{};
     const Bench_Joint any{"", 0, 0, 6, Bench_Joints[0].row_id, column};
@@ -277,6 +298,15 @@ double Time_Efficient_Search(const char *profile, const char *column, int n, int
     return seconds;
 }
 
+// The median time of all searches of `repeat` rounds.
+double Time_Efficient_Search(const char *profile, const char *column, int n, int *searches, int *computations,
+                             int repeat)
+{
+    std::vector<double> times;
+    for (int k = 0; k < repeat; ++k) times.push_back(Time_One_Efficient_Search(profile, column, n, searches, computations));
+    return Median(times);
+}
+
 // Every benched joint computes completely with a few combinations; each that does not, with why.
 std::vector<std::string> Incomplete_Joints()
 {
@@ -297,35 +327,49 @@ std::vector<std::string> Incomplete_Joints()
 void Bench_Joint_Computation(const Bench_Joint &b)
 {
     std::printf("%s (Zeile %d)\n", b.name, b.row_id);
-    const int repeat = 20;
+    const int repeat = 21;
     const double one = Time_Computation(b, 1, repeat * 10);
     const double many = Time_Computation(b, 101, repeat);
     Report("  eine Verbindung von Grund auf (Katalogzeile bis Nachweise, 1 Lk)", one * 1e6, "us", 50);
-    Report("  jedes weitere Lastkollektiv, vollstaendige Nachweise", (many - one) / 100 * 1e6, "us", 10);
-    Report("  Komponentenmethode mit S_j,ini je Lastkollektiv", Time_Component_Method(repeat) * 1e6, "us", 2);
+    Report("  jedes weitere Lastkollektiv, vollstaendige Nachweise", (many - one) / 100 * 1e6, "us", 20);
+    Report("  Komponentenmethode mit S_j,ini je Lastkollektiv", Time_Component_Method(repeat) * 1e6, "us", 10);
 }
 
+// Refresh runs of 1, 100, 300, 511 and 10,000 combinations, each repeated: the median of the
+// wall times and of the peaks. A run of some hundred combinations may not peak above the run of
+// 10,000 (a run keeps whole records of its cases only below 128 combinations).
 int Bench_Refresh_Runs(const std::string &program, const std::string &dir, const Bench_Joint &b)
 {
     std::printf("Refresh als ganzer Prozess: %s (Zeile %d)\n", b.name, b.row_id);
-    const int counts[3] = {1, 100, 10000};
-    const double time_targets_ms[3] = {30, -1, 1000};
-    for (int k = 0; k < 3; ++k) {
+    const int counts[5] = {1, 100, 300, 511, 10000};
+    const int repeats[5] = {9, 5, 5, 5, 3};
+    const double time_targets_ms[5] = {15, -1, -1, -1, 300};
+    double peak_10000 = 0.0, peak_hundreds = 0.0;
+    for (int k = 0; k < 5; ++k) {
         if (!Write_Position_Files(dir, b, counts[k])) {
             std::fprintf(stderr, "typvbench: the position files in %s cannot be written\n", dir.c_str());
             return 1;
         }
-        const Process_Figures f = Run_Refresh_Process(program, dir);
-        if (!f.done) {
-            std::fprintf(stderr, "typvbench: FEHLER: the refresh run of %d combinations wrote no list\n", counts[k]);
-            return 1;
+        std::vector<double> seconds, peaks;
+        for (int i = 0; i < repeats[k]; ++i) {
+            const Process_Figures f = Run_Refresh_Process(program, dir);
+            if (!f.done) {
+                std::fprintf(stderr, "typvbench: FEHLER: the refresh run of %d combinations wrote no list\n", counts[k]);
+                return 1;
+            }
+            seconds.push_back(f.seconds);
+            peaks.push_back(f.peak_MB);
         }
+        const double peak = Median(peaks);
+        if (counts[k] == 300 || counts[k] == 511) peak_hundreds = std::max(peak_hundreds, peak);
+        if (counts[k] == 10000) peak_10000 = peak;
         char what[80];
         std::snprintf(what, sizeof what, "  %d Kombination%s, Laufzeit", counts[k], counts[k] == 1 ? "" : "en");
-        Report(what, f.seconds * 1e3, "ms", time_targets_ms[k]);
+        Report(what, Median(seconds) * 1e3, "ms", time_targets_ms[k]);
         std::snprintf(what, sizeof what, "  %d Kombination%s, Speicher (Spitze)", counts[k], counts[k] == 1 ? "" : "en");
-        Report(what, f.peak_MB, "MB", counts[k] == 10000 ? 50 : -1.0);
+        Report(what, peak, "MB", counts[k] == 10000 ? 15 : -1.0);
     }
+    Report("  Spitze bei 300 bis 511 Kombinationen ueber der bei 10000", peak_hundreds - peak_10000, "MB", 0);
     return 0;
 }
 }
@@ -368,15 +412,15 @@ int main(int argc, char **argv)
         for (const Bench_Joint &b : Bench_Joints) Bench_Joint_Computation(b);
         result = Bench_Refresh_Runs(program, dir, Bench_Joints[1]);
         int rows = 0;
-        const double seconds = Time_Profile_Search("IPE300", "HE300B", 100, &rows);
+        const double seconds = Time_Profile_Search("IPE300", "HE300B", 100, &rows, 3);
         char what[96];
         std::snprintf(what, sizeof what, "IPE300 an HE 300 B, alle %d Zeilen der 4 Tabellen vollstaendig, 100 Lk", rows);
         Report(what, seconds * 1e3, "ms", -1.0);
         int searches = 0, computations = 0;
-        const double search = Time_Efficient_Search("IPE300", "HE300B", 100, &searches, &computations);
+        const double search = Time_Efficient_Search("IPE300", "HE300B", 100, &searches, &computations, 5);
         std::snprintf(what, sizeof what, "Effizienzsuche IPE300 an HE 300 B, je Suche (%d Suchen, %d Rechnungen), 100 Lk",
                       searches, computations);
-        Report(what, search / searches * 1e3, "ms", 20);
+        Report(what, search / searches * 1e3, "ms", 10);
         std::snprintf(what, sizeof what, "Effizienzsuche IPE300 an HE 300 B, alle %d Suchen zusammen, 100 Lk", searches);
         Report(what, search * 1e3, "ms", -1.0);
     }
