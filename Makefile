@@ -3,7 +3,7 @@
 #             write its output list, render it to PDF and the plot file to SVG
 # make test - install what is missing, build, run every test
 # make asan - the same tests under AddressSanitizer and UndefinedBehaviorSanitizer
-# make fuzz - fuzz every file reader for FUZZ_SECONDS (default 60) each, in parallel
+# make fuzz - fuzz every file reader for FUZZ_SECONDS (default 60) each, in parallel (FUZZ_JOBS at once, 0: all)
 # make bench - timings of the typed-connection program (joints, whole refresh runs, search), each
 #             printed with its target
 BUILD ?= build
@@ -11,6 +11,7 @@ FILE_ID ?= 1
 JOBS  ?= $(shell nproc)
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
+FUZZ_JOBS ?= 0
 
 .PHONY: all setup build run bench test asan fuzz fuzz-regress clean
 
@@ -51,7 +52,7 @@ fuzz-regress: setup
 
 fuzz: setup
 	@JOBS=$(JOBS) bash scripts/fuzz.sh build $(FUZZ_BUILD)
-	@bash scripts/fuzz.sh run $(FUZZ_BUILD) $(FUZZ_SECONDS)
+	@FUZZ_JOBS=$(FUZZ_JOBS) bash scripts/fuzz.sh run $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 asan: setup
 	cmake -S . -B $(BUILD)-asan -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON >/dev/null

@@ -3,6 +3,7 @@
 #   fuzz.sh build  BUILD            configure and build every target
 #   fuzz.sh regress BUILD           run every target once over its committed corpus (no fuzzing)
 #   fuzz.sh run    BUILD SECONDS    fuzz every target for SECONDS in parallel; findings are kept
+#                                   (FUZZ_JOBS=N: at most N targets at once, the others wait)
 set -uo pipefail
 cd "$(dirname "$0")/.."
 mode=${1:?mode}
@@ -41,8 +42,11 @@ run)
   seconds=${3:-60}
   findings=fuzz-findings
   mkdir -p "$findings"
+  jobs_max=${FUZZ_JOBS:-0}
   pids=()
   for target in $(targets); do
+    # A limit on the targets at once gives each its share of the machine's cores.
+    while [ "$jobs_max" -gt 0 ] && [ "$(jobs -rp | wc -l)" -ge "$jobs_max" ]; do wait -n; done
     name=${target#fuzz_}
     work="$build/fuzz-corpus/$name"
     mkdir -p "$work"

@@ -39,11 +39,17 @@ export ZEB_OBJECT_ID="1"
 export ZEB_PROGRAM_NAME="typverb_im"
 
 cd "$run"
+# What stands under a name (device, inode, size, time of change): a list or plot file is shown only
+# when this run wrote it, never one that was there before it.
+stamp() { stat -c '%d %i %s %y' "$1" 2>/dev/null || echo none; }
+list_before=$(stamp "TV01_$nn.OLI")
+plot_before=$(stamp "TV01$pos.SPF")
+written_by_run() { [ -f "$1" ] && [ "$(stamp "$1")" != "$2" ]; }
 status=0
 "$program" TV01 0 "$id" "$id" -refresh 2>"$run/stderr.txt" || status=$?
 case $status in
   1) meaning="list written" ;;
-  2) meaning="the run failed: reason below; a list that says why some load case has no result stays and is shown" ;;
+  2) meaning="the run failed: reason below; a list this run wrote that says why some load case has no result is shown" ;;
   *) meaning="unexpected" ;;
 esac
 echo "typverb_im TV01 0 $id $id -refresh: exit code $status ($status: $meaning)"
@@ -51,11 +57,11 @@ if [ -s "$run/stderr.txt" ]; then
   echo "standard error:"
   sed 's/^/  /' "$run/stderr.txt"
 fi
-[ "$status" -eq 1 ] || [ "$status" -eq 2 -a -f "TV01_$nn.OLI" ] || exit "$status"
+[ "$status" -eq 1 ] || { [ "$status" -eq 2 ] && written_by_run "TV01_$nn.OLI" "$list_before"; } || exit "$status"
 
 iconv -f CP850 -t UTF-8 "$run/TV01_$nn.TXT" | awk 'NR == 2 { n = $0 } NR == 3 { t = $0 } END { print "position " n ": " t }' 
 list="$run/TV01_$nn.OLI"
-[ -f "$list" ] || { echo "run-sample: the run wrote no list $list" >&2; exit 1; }
+written_by_run "$list" "$list_before" || { echo "run-sample: the run wrote no list $list" >&2; exit 1; }
 # The final result: the text lines under the last heading "Endergebnis" up to the next heading,
 # with the list's escapes (sub- and superscripts, tabs, colours, marks) taken out.
 echo "final result:"
@@ -71,9 +77,9 @@ olirender="$build/tools/olirender/olirender"
 [ -x "$olirender" ] || { echo "run-sample: $olirender is missing; build first" >&2; exit 1; }
 echo "output list: $list"
 echo "output list as PDF: $("$olirender" -o "$run/TV01_$nn.pdf" "$list")"
-if [ -f "$run/TV01$pos.SPF" ]; then
+if written_by_run "$run/TV01$pos.SPF" "$plot_before"; then
   echo "plot file as SVG: $("$olirender" --plot -o "$run/TV01$pos.svg" "$run/TV01$pos.SPF")"
 else
-  echo "(no plot file TV01$pos.SPF: the position's graphics switch is off)"
+  echo "(this run wrote no plot file TV01$pos.SPF: the position's graphics switch is off)"
 fi
 [ "$status" -eq 1 ] || exit "$status"

@@ -20,7 +20,7 @@ struct Pen_State {
     std::vector<double> dash;
     int pattern = 64;
     double em = 0;
-    double direction = 0;                   // degrees, drawing axes
+    double direction = 0;                   // degrees, counterclockwise on the page
 };
 
 struct Mapping {
@@ -30,13 +30,16 @@ struct Mapping {
     bool in_picture;                        // a picture's own picture lines are not followed
     double X(double x) const { return f.left + (x - g->x1) * xs * f.scale; }
     double Y(double y) const { return f.top + (g->y2 - y) * ys * f.scale; }
-    // Angle on the page (counterclockwise, degrees) of a direction given in drawing axes.
-    double Angle(double degrees) const
-    {
-        const double a = degrees * Pi / 180.0;
-        return std::atan2(std::sin(a) * ys, std::cos(a) * xs) * 180.0 / Pi;
-    }
 };
+
+// Angle on the page (counterclockwise, degrees) of a text direction of the stream. The writer
+// has already turned it into the page's sense (an angle of the drawing times the handedness of
+// the window), as the plot file's texts carry it: a window with a reversed axis does not mirror
+// it a second time, so that a turned text reads the same way in the list as in the plot.
+double Page_Angle(double degrees)
+{
+    return std::atan2(std::sin(degrees * Pi / 180.0), std::cos(degrees * Pi / 180.0)) * 180.0 / Pi;
+}
 
 double Line_Width_Of_Class(int width_class)
 {
@@ -73,7 +76,7 @@ void Add_Fill(std::vector<Page_Item>* items, const Pen_State& pen, const Mapping
 }
 
 void Add_Text_At(std::vector<Page_Item>* items, const Pen_State& pen, const Mapping& m, double x, double y,
-                 int alignment, double drawing_angle, const std::string& bytes)
+                 int alignment, double direction, const std::string& bytes)
 {
     const std::string plain = Strip_OLI_Text(bytes);
     Page_Item item;
@@ -82,7 +85,7 @@ void Add_Text_At(std::vector<Page_Item>* items, const Pen_State& pen, const Mapp
     item.size = pen.em * m.f.scale;
     item.advance = OLI_Run_Text_Em(plain, OLI_Run_Style()) * item.size;
     item.colour = pen.colour;
-    item.angle = m.Angle(drawing_angle);
+    item.angle = Page_Angle(direction);
     double dx = 0, dy = 0;
     Text_Anchor_Offset(alignment, item.advance, item.size, &dx, &dy);
     const double t = item.angle * Pi / 180.0;

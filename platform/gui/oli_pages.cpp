@@ -29,6 +29,7 @@ constexpr double Paragraph_Gap_CM = 0.19;  // after a paragraph chain (the write
 constexpr double Table_Gap_CM = 0.8;       // after a table block (the literature heading moves back 0.8 cm)
 constexpr double Grafic_Gap_CM = 0.3;      // after a graphic block (the writer moves back 0.3 cm)
 constexpr double Title_Rule_Gap_CM = 0.08; // between a table's title lines and its top rule
+constexpr double Grafic_Least_Shrink = 0.9; // a drawing shrunk to the rest of its page keeps 90 % of its size
 const Page_Colour Marker_Colour = {0.85, 0.0, 0.0};
 
 struct Stored_Position {
@@ -44,6 +45,15 @@ struct TOC_Slot {
     double right;
 };
 
+// Title lines (headings, bold captions) laid out since the last other output: they do not end a
+// page, but go over to the next page with the output that follows them.
+struct Kept_Titles {
+    bool active = false;
+    int page = 0;
+    std::size_t first_item = 0;        // the titles' first item on their page
+    double top = 0;                    // y where they begin
+};
+
 struct Layout_State {
     OLI_Pages* out = nullptr;
     int page = -1;
@@ -57,9 +67,42 @@ struct Layout_State {
     std::vector<int> open_bookmarks;
     std::vector<TOC_Slot> toc;
     bool truncated = false;            // the page limit was reached: the rest is left out
+    Kept_Titles kept;
 };
 
 Page& Current(Layout_State* s) { return s->out->pages[static_cast<std::size_t>(s->page)]; }
+
+void Move_Item(Page_Item* item, double dy)
+{
+    item->y += dy;
+    for (std::size_t i = 1; i < item->points.size(); i += 2) item->points[i] += dy;
+}
+
+// The titles at the foot of the page just left go to the top of the new page, with their
+// bookmarks, and the output goes on below them.
+void Carry_Kept_Titles(Layout_State* s, int from, double from_y)
+{
+    Kept_Titles& k = s->kept;
+    std::vector<Page_Item>& old_items = s->out->pages[static_cast<std::size_t>(from)].items;
+    if (k.first_item < old_items.size() && k.top > OLI_BODY_TOP_CM + 1e-9) {
+        const double dy = OLI_BODY_TOP_CM - k.top;
+        std::vector<Page_Item>& items = Current(s).items;
+        for (std::size_t i = k.first_item; i < old_items.size(); ++i) {
+            items.push_back(old_items[i]);
+            Move_Item(&items.back(), dy);
+        }
+        old_items.resize(k.first_item);
+        for (Outline_Entry& e : s->out->outline)
+            if (e.page == from && e.y >= k.top - 1e-9) {
+                e.page = s->page;
+                e.y += dy;
+            }
+        s->y = from_y + dy;
+    }
+    k.page = s->page;
+    k.first_item = 0;
+    k.top = OLI_BODY_TOP_CM;
+}
 
 void New_Page(Layout_State* s)
 {
@@ -68,10 +111,30 @@ void New_Page(Layout_State* s)
         s->y = OLI_BODY_TOP_CM;
         return;
     }
+    const int from = s->page;
+    const double from_y = s->y;
     s->out->pages.emplace_back();
     ++s->page;
     s->y = OLI_BODY_TOP_CM;
     s->beside_bottom = -1;
+    if (s->kept.active && from >= 0 && s->kept.page == from) Carry_Kept_Titles(s, from, from_y);
+}
+
+// A heading ("╬@") or a caption set bold from its start ("╬H") with no value in it (no tab, no
+// "="): the start of what follows, not a line of its own at a page's foot.
+bool Is_Title_Line(const std::string& line)
+{
+    const std::size_t start = line.find_first_not_of(' ');
+    if (start == std::string::npos || (line.compare(start, 2, "\xCE@") != 0 && line.compare(start, 2, "\xCEH") != 0))
+        return false;
+    return line.find("\xCEt") == std::string::npos && line.find('=') == std::string::npos;
+}
+
+// Before a title line: the titles begin here unless they began already.
+void Keep_Title(Layout_State* s, double top)
+{
+    if (s->kept.active) return;
+    s->kept = {true, s->page, Current(s).items.size(), top};
 }
 
 bool Page_Is_Empty(Layout_State* s) { return Current(s).items.empty() && s->y <= OLI_BODY_TOP_CM + 1e-9; }
@@ -446,6 +509,7 @@ double Style_Line_Height(int style) { return OLI_Style_Em_CM(style) * Line_Heigh
 
 void Layout_Paragraph(Layout_State* s, const OLI_Paragraph_Record& p, bool chain_ends)
 {
+    const double top = s->y;
     s->y = std::max(OLI_BODY_TOP_CM, s->y + p.space_before);
     const double em = OLI_Style_Em_CM(p.style);
     const double indent = std::clamp(p.left_indent, -Area_Left(s) + 0.5, Area_Right(s) - Area_Left(s) - 1.0);
@@ -456,10 +520,14 @@ void Layout_Paragraph(Layout_State* s, const OLI_Paragraph_Record& p, bool chain
     bool text = false;
     for (const std::string& line : p.lines) {
         if (line == "#NEWPAGE") {
+            s->kept.active = false;
             if (!Page_Is_Empty(s)) New_Page(s);
             continue;
         }
+        const bool title = Is_Title_Line(line);
+        if (title) Keep_Title(s, text ? s->y : top);
         Layout_Text_Line(s, line, frame);
+        if (!title) s->kept.active = false;
         text = true;
     }
     s->y = std::max(OLI_BODY_TOP_CM, s->y + p.space_after);
@@ -594,6 +662,7 @@ void Layout_Table(Layout_State* s, const OLI_Table_Block_Record& t)
     }
     Close_Table_Segment(s, g, top);
     s->y += Table_Gap_CM;
+    s->kept.active = false;
 }
 
 // ---- graphic blocks ----------------------------------------------------------------------
@@ -607,7 +676,12 @@ void Layout_Grafic(Layout_State* s, const OLI_Grafic_Record& g)
     const double captions = caption_height * static_cast<double>(g.captions_top.size() + g.captions_bottom.size());
     // A drawing wider than the text area or taller than a page is shrunk to fit.
     const double room = OLI_BODY_BOTTOM_CM - OLI_BODY_TOP_CM - captions;
-    const double scale = std::min({1.0, w > 0 ? available / w : 1.0, h > 0 && room > 1 ? room / h : 1.0});
+    double scale = std::min({1.0, w > 0 ? available / w : 1.0, h > 0 && room > 1 ? room / h : 1.0});
+    // A drawing a little too tall for the rest of the page is drawn up to a tenth smaller there,
+    // rather than leave the page blank below the text before it.
+    const double rest = OLI_BODY_BOTTOM_CM - s->y - captions;
+    if (h > 0 && h * scale > rest && rest >= Grafic_Least_Shrink * h * scale && s->y > OLI_BODY_TOP_CM + 1e-9)
+        scale = rest / h;
     if (h * scale + captions <= OLI_BODY_BOTTOM_CM - OLI_BODY_TOP_CM) Ensure_Space(s, h * scale + captions);
     Text_Frame frame{Area_Left(s), Area_Right(s), Area_Left(s), nullptr, em, caption_height, false};
     for (const std::string& caption : g.captions_top) Layout_Text_Line(s, caption, frame);
@@ -621,6 +695,7 @@ void Layout_Grafic(Layout_State* s, const OLI_Grafic_Record& g)
     s->y += h * scale;
     for (const std::string& caption : g.captions_bottom) Layout_Text_Line(s, caption, frame);
     s->y += Grafic_Gap_CM;
+    s->kept.active = false;
 }
 
 // ---- directives, bookmarks, contents -----------------------------------------------------
@@ -802,11 +877,11 @@ void Layout_OLI_Pages(const OLI_Document& document, const std::string& head_titl
     bool first_contents = true;
     for (std::size_t i = 0; i < document.blocks.size() && !s.truncated; ++i) {
         const OLI_Block& b = document.blocks[i];
-        // Output at the left edge ends a side-by-side block, except the block that directly follows
-        // the restore with no margin set between: an overlay on a figure, or text set beside it by
-        // tab stops.
-        const bool side_ends =
-            b.kind != OLI_Block_Kind::Directive && s.left == 0 && s.beside_bottom >= 0 && !s.just_restored;
+        // Output across the whole width ends a side-by-side block, except the block that directly
+        // follows the restore with no margin set between: an overlay on a figure, or text set beside
+        // it by tab stops. Text held clear of a figure by a margin of its own stays beside it.
+        const bool side_ends = b.kind != OLI_Block_Kind::Directive && s.left == 0 && s.right == 0 &&
+                               s.beside_bottom >= 0 && !s.just_restored;
         if (side_ends) Leave_Side_Block(&s);
         if (b.kind != OLI_Block_Kind::Directive) s.just_restored = false;
         switch (b.kind) {
@@ -823,6 +898,7 @@ void Layout_OLI_Pages(const OLI_Document& document, const std::string& head_titl
             break;
         case OLI_Block_Kind::Directive: Apply_Directive(&s, b.directive); break;
         case OLI_Block_Kind::New_Page:
+            s.kept.active = false;
             if (!Page_Is_Empty(&s)) New_Page(&s);
             break;
         case OLI_Block_Kind::Damaged: Layout_Damaged(&s, b.text); break;

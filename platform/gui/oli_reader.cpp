@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -109,7 +110,7 @@ void Add_Damaged(OLI_Document* document, int line, const std::string& message)
     block.kind = OLI_Block_Kind::Damaged;
     block.line = line;
     block.text = message;
-    document->blocks.push_back(block);
+    document->blocks.push_back(std::move(block));
     ++document->damaged;
 }
 
@@ -144,7 +145,7 @@ void Add_Directive(OLI_Document* document, const std::string& line, int number)
     block.kind = OLI_Block_Kind::Directive;
     block.line = number;
     if (Read_Directive(line, &block.directive))
-        document->blocks.push_back(block);
+        document->blocks.push_back(std::move(block));
     else
         Add_Damaged(document, number, Message("[Layoutanweisung unlesbar, Zeile %d]", number));
 }
@@ -222,7 +223,7 @@ void Add_Paragraph(OLI_Document* document, int line, const OLI_Paragraph_Record&
     block.kind = OLI_Block_Kind::Paragraph;
     block.line = line;
     block.paragraph = p;
-    document->blocks.push_back(block);
+    document->blocks.push_back(std::move(block));
 }
 
 // "#SHOWPARA" and the chain of paragraphs that follows it. false: damaged (the good part added).
@@ -499,7 +500,7 @@ void Read_Blocks(Line_Source* source, OLI_Document* document)
         } else if (line == "#SHOWTABLE") {
             block.kind = OLI_Block_Kind::Table;
             if (Read_Table(source, &block.table)) {
-                document->blocks.push_back(block);
+                document->blocks.push_back(std::move(block));
             } else {
                 Add_Damaged(document, number, Message("[Tabelle unlesbar, Zeile %d]", number));
                 Skip_To_Block(source);
@@ -512,18 +513,18 @@ void Read_Blocks(Line_Source* source, OLI_Document* document)
                 Skip_To_Block(source);
                 continue;
             }
-            document->blocks.push_back(block);
             if (block.grafic.unknown_ops > 0) ++document->damaged;
+            document->blocks.push_back(std::move(block));
             if (result == 2) Add_Damaged(document, number, Message("[Grafik ohne Ende, Zeile %d]", number));
         } else if (line == "#CONTENTS") {
             block.kind = OLI_Block_Kind::Contents;
             std::string title;
             if (!source->At_End() && !Opens_Block(source->Peek()) && Take(source, &title)) block.text = Without_Blank(title);
             if (document->contents_title.empty()) document->contents_title = block.text;
-            document->blocks.push_back(block);
+            document->blocks.push_back(std::move(block));
         } else if (line == "#NEWPAGE") {
             block.kind = OLI_Block_Kind::New_Page;
-            document->blocks.push_back(block);
+            document->blocks.push_back(std::move(block));
         } else if (Starts_With(line, "#LAYOUT ")) {
             Add_Directive(document, line, number);
         } else if (line == "#END_OF_TEXT") {

@@ -6,6 +6,7 @@
 #include "render/font_metrics.h"
 #include "render/text_codec.h"
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -182,14 +183,32 @@ double OLI_Text_Em(const std::string& bytes)
     return static_cast<double>(units) / DejaVu_Units_Per_Em;
 }
 
+namespace {
+// The advance of every byte of the list font in a face (font units), looked up once: the layout
+// measures each run several times while it fits a line.
+using Byte_Advances = std::array<int, 256>;
+
+const Byte_Advances& Byte_Advances_Of(int face)
+{
+    static const std::array<Byte_Advances, Metric_Face_Count> advances = [] {
+        std::array<Byte_Advances, Metric_Face_Count> table{};
+        for (int f = 0; f < Metric_Face_Count; ++f)
+            for (int byte = 0; byte < 256; ++byte)
+                table[f][byte] = Face_Advance_Units(f, OLI_Font_Code_Point(static_cast<unsigned char>(byte)));
+        return table;
+    }();
+    return advances[face];
+}
+}
+
 double OLI_Run_Text_Em(const std::string& bytes, const OLI_Run_Style& style)
 {
     const int face = style.bold ? (style.italic ? Metric_Sans_Bold_Oblique : Metric_Sans_Bold)
                                 : (style.italic ? Metric_Sans_Oblique : Metric_Sans);
-    std::vector<unsigned> code_points;
-    code_points.reserve(bytes.size());
-    for (unsigned char c : bytes) code_points.push_back(OLI_Font_Code_Point(c));
-    return Face_Text_Em(face, code_points);
+    const Byte_Advances& advance = Byte_Advances_Of(face);
+    long units = 0;
+    for (unsigned char c : bytes) units += advance[c];
+    return static_cast<double>(units) / Metric_Units_Per_Em;
 }
 
 double UTF8_Text_Em(const std::string& text, bool bold)

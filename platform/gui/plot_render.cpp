@@ -119,15 +119,20 @@ void Add_Text(const Plot_Document& plot, const Plot_Mapping& m, const Plot_Entit
 
 } // namespace
 
+void Layout_Plot_Page(const Plot_Document& plot, Page* page)
+{
+    const Plot_Mapping m{&plot};
+    for (const Plot_Entity& e : plot.entities) {
+        if (e.kind == Plot_Entity_Kind::Area) Add_Area(plot, m, e, page);
+        else if (e.kind == Plot_Entity_Kind::Line) Add_Line(plot, m, e, page);
+        else Add_Text(plot, m, e, page);
+    }
+}
+
 int Render_Plot_Document(const Plot_Document& plot, const std::string& output, std::string* error)
 {
     std::vector<Page> pages(1);
-    const Plot_Mapping m{&plot};
-    for (const Plot_Entity& e : plot.entities) {
-        if (e.kind == Plot_Entity_Kind::Area) Add_Area(plot, m, e, &pages[0]);
-        else if (e.kind == Plot_Entity_Kind::Line) Add_Line(plot, m, e, &pages[0]);
-        else Add_Text(plot, m, e, &pages[0]);
-    }
+    Layout_Plot_Page(plot, &pages[0]);
     const bool svg = output.size() > 4 && output.compare(output.size() - 4, 4, ".svg") == 0;
     const std::string title = OLI_Text_To_UTF8(plot.title);
     const Page_Document document{!svg, (plot.paper_width + 2 * Margin_CM) * Points_Per_CM,

@@ -3,6 +3,7 @@
 // the lazy getters every computation reads through, and the "ACTIV_NADNAME"
 // entry of position files.
 #include "annex/nad_active.h"
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -255,11 +256,25 @@ int Get_NAD_Option()
     return Active_NAD.option;
 }
 
+int Find_NAD_Activ_Name(FILE* file, char* name)
+{
+    name[0] = '\0';
+    if (!file || !Find_Keyword_Line("ACTIV_NADNAME", file, nullptr)) return NAD_NAME_ABSENT;
+    if (Read_Quoted_String(file, name) > 0) return NAD_NAME_READ;
+    // The line as it stands (delimiters that an editor turned into other bytes, say), for the
+    // warning that names it.
+    Find_Keyword_Line("ACTIV_NADNAME", file, nullptr);
+    if (!std::fgets(name, NAD_ACTIV_NAME_ROOM, file)) name[0] = '\0';
+    name[std::strcspn(name, "\r\n")] = '\0';
+    if (!name[0]) std::snprintf(name, NAD_ACTIV_NAME_ROOM, "(kein Name)");
+    return NAD_NAME_UNREADABLE;
+}
+
 int Read_NAD_Activ_Name(FILE* file)
 {
-    char name[100] = "";
-    if (file && Find_Keyword_Line("ACTIV_NADNAME", file, nullptr) && Read_Quoted_String(file, name) > 0)
-        return Select_NAD_By_Name(name);
+    char name[NAD_ACTIV_NAME_ROOM];
+    // A name that cannot be read is warned about as an unknown one is, never passed over.
+    if (Find_NAD_Activ_Name(file, name) != NAD_NAME_ABSENT) return Select_NAD_By_Name(name);
     Read_NAD_Set_List();
     return Activate_NAD_Name(NAD_GERMAN_NAME);
 }

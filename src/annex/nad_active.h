@@ -30,6 +30,11 @@ NAD_EC5_Record* Get_NAD_EC5();
 NAD_EC6_Record* Get_NAD_EC6();
 NAD_EC9_Record* Get_NAD_EC9();
 int Get_NAD_Option();
+// The "ACTIV_NADNAME" entry of a position file: absent, its «name» read into name, or unreadable
+// (no « » of cp850 around a name: name then holds the line as it stands). name has
+// NAD_ACTIV_NAME_ROOM bytes.
+enum { NAD_NAME_ABSENT = 0, NAD_NAME_READ = 1, NAD_NAME_UNREADABLE = 2, NAD_ACTIV_NAME_ROOM = 100 };
+int Find_NAD_Activ_Name(FILE* file, char* name);
 int Read_NAD_Activ_Name(FILE* file);
 int Write_NAD_Activ_Name(FILE* file);
 int Write_NAD_EC2_File(const char* base_path);

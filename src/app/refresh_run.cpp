@@ -29,10 +29,18 @@ std::string Component_File_Name(const char *suffix)
     return name;
 }
 
-void Restore_NAD(FILE *file)
+// false when a refresh run finds the set's name unreadable: it would compute with another set
+// than the position's without a word.
+bool Restore_NAD(FILE *file)
 {
-    if (Read_NAD_Activ_EC2(file)) Select_NAD_By_Name(Get_NAD_EC2_Set_Name());
-    else Read_NAD_Activ_Name(file);
+    if (Read_NAD_Activ_EC2(file)) {
+        Select_NAD_By_Name(Get_NAD_EC2_Set_Name());
+        return true;
+    }
+    char name[NAD_ACTIV_NAME_ROOM];
+    if (Refresh_Mode && Find_NAD_Activ_Name(file, name) == NAD_NAME_UNREADABLE) return false;
+    Read_NAD_Activ_Name(file);
+    return true;
 }
 
 void Show_Input_Read_Error()
@@ -85,6 +93,12 @@ void Remove_Stale_List()
         if (!o.name.empty()) Remove_Stale_Output(o);
 }
 
+bool Is_Open_Folder(FILE *file)
+{
+    struct stat status;
+    return fstat(fileno(file), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
 int Fail(const std::string &message)
 {
     std::fprintf(stderr, "typverb_im: %s\n", message.c_str());
@@ -122,6 +136,11 @@ int Load_TypV_IM_Input_File()
     int result = 0;
     if (Read_TypV_IM_Input(file, &TypV_IM_Input)) {
         result = 2;
+        // A folder opens for reading and reads as a text that ends at once: it is named for what it is.
+        if (Is_Open_Folder(file)) {
+            Clear_Read_Error();
+            Note_Read_Error(nullptr, "%s ist ein Ordner", Component_File_Name(TypV_IM_Start.input_suffix).c_str());
+        }
         if (!Refresh_Mode) {
             Show_Input_Read_Error();
             Reset_TypV_IM_Record_Example(&TypV_IM_Input);
@@ -134,7 +153,7 @@ int Load_TypV_IM_Input_File()
                                       TypV_IM_Input.row.id)) {
         result = 3;
     }
-    if (result != 2) Restore_NAD(file);
+    if (result != 2 && !Restore_NAD(file) && result == 0) result = 4;
     std::fclose(file);
     return result;
 }
@@ -162,6 +181,9 @@ int Run_TypV_IM_Refresh()
     case 1: return Fail("die Eingabedatei fehlt; es wurde keine Liste geschrieben");
     case 2: return Fail(Read_Failure_Text());
     case 3: return Fail("der Katalog der typisierten Verbindungen kann nicht gelesen werden");
+    case 4:
+        return Fail("Eingabefehler: der Name des NAD-Parametersatzes nach ACTIV_NADNAME ist nicht lesbar (er steht "
+                    "in « » der Codepage 850; wurde die Datei in UTF-8 gespeichert?); es wurde keine Liste geschrieben");
     default: break;
     }
     // The run computes the combinations of their kind and never writes its input back: the rows

@@ -21,9 +21,11 @@
 #include "base/oli_marks.h"
 #include "base/stdio_table.h"
 #include "graphics/plot_file.h"
+#include "joint/joint_record.h"
 #include "material/profile_check.h"
 #include "material/profile_print.h"
 #include "material/material.h"
+#include "method/joint_geometry.h"
 #include "method/side_result.h"
 #include "proof/load_case_results.h"
 #include "proof/proof_driver.h"
@@ -152,6 +154,25 @@ void Print_Part_Grade(FILE *f, const char *part, const Material_Record &m, const
                name.c_str(), m.Fy, m.Fu, source);
 }
 
+// The web stiffeners as the built joint takes them: at each beam flange a plate on either side of
+// the column web, and the throats of their welds to the flanges and to the web.
+void Print_Column_Stiffeners(FILE *f, const Joint_Record *j)
+{
+    int present = 0;
+    double cutout = 0, a_f = 0, a_w = 0;
+    Plate_Record p{};
+    if (j) Get_Tension_Stiffener_Plate(&j->geometry, 0, 0, &present, &cutout, &a_f, &a_w, &p);
+    if (!present) {
+        Printf_OLI(f, "%sHorizontale Stegsteifen\n", P());
+        return;
+    }
+    Printf_OLI(f, "%sHorizontale Stegsteifen in Höhe der Trägerflansche, je Seite des Stützenstegs ein Blech:\n", P());
+    Printf_OLI(f, "%s \xCEtt\xCE\\st\xCEr = %.1lf mm,  b\xCE\\st\xCEr = %.1lf mm,  l\xCE\\st\xCEr = %.1lf mm", P(), p.T, p.B, p.L);
+    if (cutout > 0.001) Printf_OLI(f, ",  Eckausschnitt %.1lf mm", cutout);
+    // One line with the plates: the head leaves the joint drawing room on its page.
+    Printf_OLI(f, ";  Kehlnähte: a\xCE\\f\xCEr = %.0lf mm an den Flanschen,  a\xCE\\w\xCEr = %.0lf mm am Steg\n", a_f, a_w);
+}
+
 // The grade of each part as the built joint holds it: beam and end plate take the joint's grade,
 // the column its own from the input (the joint's where the input names none), the column's
 // stiffeners the weaker of the column's and the joint's.
@@ -175,12 +196,12 @@ void Print_Part_Grades(FILE *f, const TypV_IM_Record *r, const Joint_Record *j)
                              : "die kleinere der Güten von Stütze und Anschluss: die der Stütze");
 }
 
-// The column, and with a built joint the grade of each part.
+// The column with its stiffeners, and with a built joint the grade of each part.
 void Print_Column(FILE *f, TypV_IM_Record *r, const Joint_Record *built)
 {
     Printf_OLI(f, "%sStütze: ", P());
     Print_Profile(&r->column, f, 0, 0, 0);
-    if (r->stiffeners) Printf_OLI(f, "%shorizontale Stegsteifen\n", P());
+    if (r->stiffeners) Print_Column_Stiffeners(f, built);
     if (built) Print_Part_Grades(f, r, built);
 }
 
@@ -228,9 +249,9 @@ void Print_Load_Lines(FILE *f, const TypV_IM_Record *r, const Load_Case_Row_Reco
             Printf_OLI(f, "\n");
             continue;
         }
+        // Every value in its column, a zero too, so that N, M and V stand under each other.
         Printf_OLI(f, " ");
-        for (int k = 0; k < 3; ++k)
-            if (std::fabs(v[k]) > 0.001) Printf_OLI(f, s.line[k], v[k]);
+        for (int k = 0; k < 3; ++k) Printf_OLI(f, s.line[k], std::fabs(v[k]) < 0.005 ? 0.0 : v[k]);
         Printf_OLI(f, "\n");
     }
 }
@@ -284,6 +305,9 @@ void Print_Load_Table(FILE *f, const TypV_IM_Record *r, const Load_Case_Row_Reco
     OLI_setFlags(f, 0x380);
 }
 
+// Width kept free at the right for the sign sketch (3.5 cm at 14 cm of the 17 cm body).
+constexpr double Load_Sketch_Room_CM = 3.2;
+
 void Print_Loads(FILE *f, const TypV_IM_Record *r)
 {
     const int kind = r->loads.kind;
@@ -295,13 +319,17 @@ void Print_Loads(FILE *f, const TypV_IM_Record *r)
     OLI_setMarginsCM(f, 1, 14.0, 0.0);
     Print_OLI_Picture(f, Get_Load_Kind_Sign_Picture(kind), 3.5, 3.5);
     OLI_restoreYPosition(f, 1);
-    OLI_setMarginsCM(f, 1, 0.0, 0.0);
+    // The loads stand beside the sketch, clear of it, rather than below it.
+    OLI_setMarginsCM(f, 1, 0.0, Load_Sketch_Room_CM);
     if (kind == LOAD_KIND_NODE) Printf_OLI(f, "%sSchnittgrößen im Schnittpunkt der Systemachsen:\n", P());
     else if (kind == LOAD_KIND_SECTION_STATICS) Printf_OLI(f, "%sSchnittgrößen im Anschnitt der Verbindung:\n", P());
     else Printf_OLI(f, "%sSchnittgrößen im Anschnitt der Verbindung (EC3-KoS):\n", P());
     const Load_Symbols s = Symbols_Of_Kind(kind);
     if (r->loads.count <= 4) Print_Load_Lines(f, r, cases, s);
     else Print_Load_Table(f, r, cases, s);
+    End_OLI_Paragraph(f);
+    OLI_setMarginsCM(f, 1, 0.0, 0.0);
+    OLI_setYPositionCM(f, 4, 0.0);
     Add_OLI_Para_Space(0.3);
 }
 
@@ -358,17 +386,19 @@ struct Resistance_Line {
     int unit_cases;                  // bit k: unit case k gives the component value
     double component;                // in the unit, 0 none
     TypV_IM_Accepted_Load accepted;
+    int component_case = 0;          // the unit case (from 1) that gives the component value, 0 none
 };
 
 struct Resistance_Summary {
     Resistance_Line lines[TYPV_IM_ACTIONS] = {
-        {"Momententragfähigkeit (M+):", "M\xCE\\j1,Rd\xCEr", "kNm", 1e-6, TYPV_IM_MOMENT_TOP_TENSION, 0x01, 0, {}},
-        {"Momententragfähigkeit (M-):", "M\xCE\\j2,Rd\xCEr", "kNm", 1e-6, TYPV_IM_MOMENT_BOTTOM_TENSION, 0x02, 0, {}},
-        {"Zugtragfähigkeit:", "N\xCE\\jt,Rd\xCEr", "kN", 1e-3, TYPV_IM_TENSION, 0x0C, 0, {}},
-        {"Drucktragfähigkeit:", "N\xCE\\jc,Rd\xCEr", "kN", 1e-3, TYPV_IM_COMPRESSION, 0x30, 0, {}},
+        {"Momententragfähigkeit (M+):", UNIT_SYMBOL_M_J1_RD, "kNm", 1e-6, TYPV_IM_MOMENT_TOP_TENSION, 0x01, 0, {}},
+        {"Momententragfähigkeit (M-):", UNIT_SYMBOL_M_J2_RD, "kNm", 1e-6, TYPV_IM_MOMENT_BOTTOM_TENSION, 0x02, 0, {}},
+        {"Zugtragfähigkeit:", UNIT_SYMBOL_N_JT_RD, "kN", 1e-3, TYPV_IM_TENSION, 0x0C, 0, {}},
+        {"Drucktragfähigkeit:", UNIT_SYMBOL_N_JC_RD, "kN", 1e-3, TYPV_IM_COMPRESSION, 0x30, 0, {}},
         {"Querkrafttragfähigkeit:", "V\xCE\\j,Rd\xCEr", "kN", 1e-3, TYPV_IM_SHEAR, 0x0F, 0, {}},
     };
     char failed_cases[TYPV_IM_ACTIONS][40] = {};   // unit cases of a line that failed ("Lk 3, Lk 4")
+    double S_j_ini_hogging = 0;                     // S_j,ini of unit case 2 (M-), MNm/rad
 };
 
 // The component method's values of the six unit cases.
@@ -382,12 +412,22 @@ void Copy_Resistances(TypV_IM_Record *r, const Joint_Record *j, Resistance_Summa
         c[i] = &unit_cases[i];
     }
     r->S_j_ini = c[0]->S_j_ini * 1e-9;
+    summary->S_j_ini_hogging = c[1]->S_j_ini * 1e-9;
     const double component[TYPV_IM_ACTIONS] = {
         c[0]->M_j_Rd, c[1]->M_j_Rd, Smallest({c[2]->N_j_t_Rd, c[3]->N_j_t_Rd}), Smallest({c[4]->N_j_c_Rd, c[5]->N_j_c_Rd}),
         Smallest({c[0]->V_j_Rd, c[0]->V_j_b_Rd, c[1]->V_j_Rd, c[2]->V_j_Rd, c[3]->V_j_Rd})};
+    // Each case's value of each action, to name the case the component value comes from.
+    const double by_case[TYPV_IM_ACTIONS][6] = {
+        {c[0]->M_j_Rd, 0, 0, 0, 0, 0},
+        {0, c[1]->M_j_Rd, 0, 0, 0, 0},
+        {0, 0, c[2]->N_j_t_Rd, c[3]->N_j_t_Rd, 0, 0},
+        {0, 0, 0, 0, c[4]->N_j_c_Rd, c[5]->N_j_c_Rd},
+        {Smallest({c[0]->V_j_Rd, c[0]->V_j_b_Rd}), c[1]->V_j_Rd, c[2]->V_j_Rd, c[3]->V_j_Rd, 0, 0}};
     for (int a = 0; a < TYPV_IM_ACTIONS; ++a) {
         Resistance_Line &line = summary->lines[a];
         line.component = component[a] * line.to_unit;
+        for (int k = 0; k < 6 && !line.component_case; ++k)
+            if (component[a] >= 0.001 && by_case[a][k] == component[a]) line.component_case = k + 1;
         for (int k = 0; k < 6; ++k) {
             if (!(line.unit_cases & (1 << k)) || c[k]->U_Side >= U_FAILED_LIMIT) continue;
             char *text = summary->failed_cases[a];
@@ -420,7 +460,10 @@ void Print_Resistance_Line(FILE *f, const char *bold, const Resistance_Line &lin
     Printf_OLI(f, "%s%s%s\xCEr \xCEt%s \xCEt= ", P(), bold, line.label, line.symbol);
     if (accepted > 0.001) Printf_OLI(f, "%.1lf %s", accepted, line.unit);
     else Printf_OLI(f, "%s", Get_OLI_Text_Red("nicht bestimmbar"));
-    if (line.component > 0.001) Printf_OLI(f, ",  Komponentenmethode %.1lf %s", line.component, line.unit);
+    if (line.component > 0.001) {
+        Printf_OLI(f, ",  Komponentenmethode %.1lf %s", line.component, line.unit);
+        if (line.component_case) Printf_OLI(f, " (Lk %d)", line.component_case);
+    }
     else if (*failed_cases) Printf_OLI(f, ",  Komponentenmethode nicht bestimmbar, s. %s", failed_cases);
     Printf_OLI(f, "\n");
     Printf_OLI(f, "%s\xCEt \xCEt%s %s\n", P(), accepted > 0.001 ? "begrenzt durch" : "Grund:", line.accepted.limit);
@@ -437,10 +480,18 @@ void Print_Final_Result(FILE *f, const TypV_IM_Record *r, const Resistance_Summa
     Add_OLI_Para_Space(0.3);
     const char *bold = r->print_control.result_mode >= 1 ? "\xCEH" : "";
     const double tabs[2] = {22.0, 27.0};
+    // A joint whose rows differ above and below has an initial stiffness of its own for either
+    // sign of the moment (unit cases 1 and 2): both are given where they differ as printed.
+    const bool by_sign = summary.S_j_ini_hogging > 0.001 && std::fabs(summary.S_j_ini_hogging - r->S_j_ini) >= 0.05;
     if (r->S_j_ini > 0.001) {
         Set_OLI_Para_Tabs(2, nullptr, tabs, 2);
-        Printf_OLI(f, "%s%sAnfangssteifigkeit:\xCEr \xCEt", P(), bold);
-        Printf_OLI(f, "S\xCE\\j,ini\xCEr \xCEt= %.1lf MNm/rad\n", r->S_j_ini);
+        Printf_OLI(f, "%s%sAnfangssteifigkeit%s:\xCEr \xCEt", P(), bold, by_sign ? " (M+)" : "");
+        Printf_OLI(f, "S\xCE\\j%s,ini\xCEr \xCEt= %.1lf MNm/rad\n", by_sign ? "1" : "", r->S_j_ini);
+    }
+    if (by_sign) {
+        Set_OLI_Para_Tabs(2, nullptr, tabs, 2);
+        Printf_OLI(f, "%s%sAnfangssteifigkeit (M-):\xCEr \xCEt", P(), bold);
+        Printf_OLI(f, "S\xCE\\j2,ini\xCEr \xCEt= %.1lf MNm/rad\n", summary.S_j_ini_hogging);
     }
     for (int a = 0; a < TYPV_IM_ACTIONS; ++a) {
         const Resistance_Line &line = summary.lines[a];
@@ -496,7 +547,8 @@ void Calc_TypV_IM_Connection(TypV_IM_Record *r, FILE *list, bool every_result_ro
     Init_Joint(j);
     // Results of an earlier computation never pass for this one's (their count may differ).
     Free_Joint_Results(j);
-    // Built before the head, which states the grade each part is computed with; the build is silent.
+    // Built before the head, which states the grade each part is computed with and sizes the
+    // column's stiffeners as the joint takes them; the build is silent.
     const bool built = r->row.id != 0 && Build_TypV_IM_Joint(r, j) == 0;
     if (list) {
         Print_Title(list);

@@ -282,6 +282,8 @@ int Count_TypV_IM_Pitches(const TypV_IM_Row_Record *row, double threshold)
     return n;
 }
 
+bool Is_TypV_IM_Arrangement(int code) { return code >= 0 && code <= 32 && code % 10 <= 2; }
+
 int Get_TypV_IM_Kind(int code)
 {
     if (code >= 10 && code <= 12) return 1;

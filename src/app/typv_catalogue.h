@@ -63,6 +63,9 @@ int Copy_TypV_IM_Row(const TypV_IM_Row_Record *source, TypV_IM_Row_Record *desti
 int Clear_TypV_IM_Row(TypV_IM_Row_Record *row);
 // Number of pitches before the first one below the threshold.
 int Count_TypV_IM_Pitches(const TypV_IM_Row_Record *row, double threshold);
+// 1 for the arrangement codes of the catalogue: end-plate kind 0 to 3 (tens digit) and overhang 0
+// to 2 (units digit).
+bool Is_TypV_IM_Arrangement(int code);
 // End-plate kind of an arrangement code: 1 for 10-12, 2 for 20-22, 3 for 30-32, else 0.
 int Get_TypV_IM_Kind(int code);
 // Reads one whitespace-separated name into a field of `size` bytes; a longer name fails.

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <initializer_list>
 #include <strings.h>
+#include <vector>
 
 #include "app/typv_joint.h"
 #include "base/datafile.h"
@@ -42,43 +42,40 @@ std::string Trimmed(const char *name)
 }
 
 struct Size {
-    const char *field;   // what the message names
+    std::string field;   // what the message names
     double value;        // in the unit of its bound
     int bound;           // TypV_IM_Bound_Kind
 };
 
 // A size outside its bound: NaN is in no range and is refused as well.
-bool Check_Sizes(std::initializer_list<Size> sizes, std::string *problem)
+bool Check_Sizes(const std::vector<Size> &sizes, std::string *problem)
 {
     for (const Size &s : sizes) {
         const Value_Range &range = TypV_IM_Bounds[s.bound];
         if (Is_In_Value_Range(range, s.value)) continue;
         const std::string unit = *range.unit ? std::string(" ") + range.unit : "";
-        *problem = std::string(s.field) + " = " + Shown(s.value) + unit + " (zulässig: " + Value_Range_Text(range) + ")";
+        *problem = s.field + " = " + Shown(s.value) + unit + " (zulässig: " + Value_Range_Text(range) + ")";
         return false;
     }
     return true;
 }
 
-bool Check_Row_Sizes(const TypV_IM_Row_Record &r, std::string *problem)
+// The lengths of a catalogue row in the order of the input file, with their bounds.
+std::vector<Size> Row_Sizes(const TypV_IM_Row_Record &r)
 {
     const int L = TYPV_IM_BOUND_SIDE, D = TYPV_IM_BOUND_DISTANCE, T = TYPV_IM_BOUND_THICKNESS, A = TYPV_IM_BOUND_THROAT;
-    if (!Check_Sizes({{"Stirnplattendicke t_p", r.t_p, T},
-                      {"Stirnplattenbreite b_p", r.b_p, L},
-                      {"Stirnplattenhöhe h_p", r.h_p, L},
-                      {"Randabstand e_1", r.e_1, D},
-                      {"Überstand u_1", r.u_1, D},
-                      {"Schraubenabstand w", r.w, D},
-                      {"Schraubenabstand p_2", r.p_2, D},
-                      {"Kehlnaht a_f", r.a_f, A},
-                      {"Kehlnaht a_w", r.a_w, A}},
-                     problem))
-        return false;
-    for (int i = 0; i < TYPV_IM_PITCHES; ++i) {
-        const std::string field = "Schraubenabstand p_1," + std::to_string(i + 1);
-        if (!Check_Sizes({{field.c_str(), r.p_1[i], D}}, problem)) return false;
-    }
-    return true;
+    std::vector<Size> sizes = {{"Stirnplattendicke t_p", r.t_p, T},
+                               {"Stirnplattenbreite b_p", r.b_p, L},
+                               {"Stirnplattenhöhe h_p", r.h_p, L},
+                               {"Randabstand e_1", r.e_1, D}};
+    for (int i = 0; i < TYPV_IM_PITCHES; ++i)
+        sizes.push_back({"Schraubenabstand p_1," + std::to_string(i + 1), r.p_1[i], D});
+    sizes.insert(sizes.end(), {{"Überstand u_1", r.u_1, D},
+                               {"Schraubenabstand w", r.w, D},
+                               {"Schraubenabstand p_2", r.p_2, D},
+                               {"Kehlnaht a_f", r.a_f, A},
+                               {"Kehlnaht a_w", r.a_w, A}});
+    return sizes;
 }
 
 bool Check_Column(const Profile_Record &c, std::string *problem)
@@ -168,18 +165,49 @@ bool Check_Row_Chosen(const TypV_IM_Row_Record &row, std::string *problem)
     return false;
 }
 
-bool Check_Catalogue_Row(const TypV_IM_Record *r, std::string *problem)
+// Only the arrangements of the catalogue's kinds (tens digit 0 to 3) and overhangs (units digit
+// 0 to 2) make a joint; any other code has no bolt pattern and no text in the list.
+bool Check_Arrangement(const TypV_IM_Row_Record &row, std::string *problem)
+{
+    if (Is_TypV_IM_Arrangement(row.code)) return true;
+    *problem = "Anordnung " + std::to_string(row.code) +
+               " gibt es im Katalog nicht (zulässig: 0, 1, 2, 10, 11, 12, 20, 21, 22, 30, 31, 32)";
+    return false;
+}
+
+// The first field, in the order of the input file, in which the position's row differs from the
+// catalogue's: the list says that its dimensions come from the catalogue, so they must be its own.
+bool Check_Row_Fields(const TypV_IM_Row_Record &row, const TypV_IM_Row_Record &found, std::string *problem)
+{
+    const std::string id = "laufende Nr. " + std::to_string(row.id);
+    if (row.code != found.code) {
+        *problem = id + " hat im Katalog die Anordnung " + std::to_string(found.code) + ", die Eingabedatei nennt " +
+                   std::to_string(row.code);
+        return false;
+    }
+    const std::vector<Size> input = Row_Sizes(row), catalogue = Row_Sizes(found);
+    for (size_t i = 0; i < input.size(); ++i) {
+        // The catalogue holds whole millimetres, the input file six decimals.
+        if (std::fabs(input[i].value - catalogue[i].value) <= TYPV_IM_ROW_TOLERANCE) continue;
+        *problem = id + " hat im Katalog " + input[i].field + " = " + Shown(catalogue[i].value) +
+                   " mm, die Eingabedatei nennt " + Shown(input[i].value) + " mm";
+        return false;
+    }
+    return true;
+}
+
+// The catalogue's row of the position's id into found; it must name the same profile and bolt.
+bool Check_Catalogue_Row(const TypV_IM_Record *r, TypV_IM_Row_Record *found, std::string *problem)
 {
     const TypV_IM_Row_Record &row = r->row;
-    TypV_IM_Row_Record found{};
-    found.id = row.id;
-    if (Load_TypV_IM_Row(&found, r->grade_index, r->bolt_class_index) != 0) {
+    found->id = row.id;
+    if (Load_TypV_IM_Row(found, r->grade_index, r->bolt_class_index) != 0) {
         *problem = "laufende Nr. " + std::to_string(row.id) + " steht nicht im Katalog der gewählten Stahlgüte und Schraubenklasse";
         return false;
     }
     const std::string profile = Trimmed(row.profile), bolt = Trimmed(row.bolt);
-    if (strcasecmp(profile.c_str(), found.profile) == 0 && strcasecmp(bolt.c_str(), found.bolt) == 0) return true;
-    *problem = "laufende Nr. " + std::to_string(row.id) + " gehört im Katalog zu " + found.profile + " " + found.bolt +
+    if (strcasecmp(profile.c_str(), found->profile) == 0 && strcasecmp(bolt.c_str(), found->bolt) == 0) return true;
+    *problem = "laufende Nr. " + std::to_string(row.id) + " gehört im Katalog zu " + found->profile + " " + found->bolt +
                ", die Eingabedatei nennt " + profile + " " + bolt;
     return false;
 }
@@ -187,9 +215,11 @@ bool Check_Catalogue_Row(const TypV_IM_Record *r, std::string *problem)
 
 int Check_TypV_IM_Input(const TypV_IM_Record *r, std::string *problem)
 {
+    TypV_IM_Row_Record found{};
     const bool ok = Check_Row_Chosen(r->row, problem) && Check_Bolt_Name(r->row, problem) &&
-                    Check_Profile_Name(r->row, problem) && Check_Catalogue_Row(r, problem) &&
-                    Check_Row_Sizes(r->row, problem) &&
+                    Check_Profile_Name(r->row, problem) && Check_Arrangement(r->row, problem) &&
+                    Check_Catalogue_Row(r, &found, problem) && Check_Sizes(Row_Sizes(r->row), problem) &&
+                    Check_Row_Fields(r->row, found, problem) &&
                     (r->connection_type != 0 || (Check_Column(r->column, problem) && Check_Column_Grade(*r, problem))) &&
                     Check_Loads(r->loads, problem);
     return ok ? 0 : 1;

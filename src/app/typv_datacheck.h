@@ -27,6 +27,9 @@ enum TypV_IM_Bound_Kind {
     TYPV_IM_BOUNDS
 };
 extern const Value_Range TypV_IM_Bounds[TYPV_IM_BOUNDS];
+// A length of the input file's row that differs from its catalogue row by more than this is
+// another row's (mm).
+constexpr double TYPV_IM_ROW_TOLERANCE = 0.001;
 
 // 0 when the position can be computed; else 1 and problem names the first wrong field and its value.
 int Check_TypV_IM_Input(const TypV_IM_Record *record, std::string *problem);

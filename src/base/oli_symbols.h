@@ -48,6 +48,10 @@
 
 // Signs.
 #define SYM_ARROW "\x88"
+// The raised dot of a product, as OLI_Times_Sign, for texts joined at compile time.
+#define SYM_TIMES OLI_SUP "." OLI_RST
+// Half the plastic shear resistance of the beam web, the limit the typed connections set on V_Ed.
+#define SYM_HALF_V_PL "0.5" SYM_TIMES "V" OLI_SUB "pl,Rd" OLI_RST
 #define SYM_LE "\xF3"
 #define SYM_GE "\xF2"
 #define SYM_CUBED "\xFA"

@@ -356,6 +356,27 @@ void Note_Read_Error(FILE* file, const char* format, ...)
     Note_At(file, file ? ftell(file) : -1, text);
 }
 
+void Note_Read_Error_At(FILE* file, long offset, const char* format, ...)
+{
+    char text[512];
+    va_list args;
+    va_start(args, format);
+    vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    Note_At(file, offset, text);
+}
+
+int Line_Ends_Here(FILE* file)
+{
+    int c = fgetc(file);
+    while (c == ' ' || c == '\t' || c == '\r')
+        c = fgetc(file);
+    if (c == EOF)
+        return 1;
+    ungetc(c, file);
+    return c == '\n' ? 1 : 0;
+}
+
 const char* Get_Read_Error() { return Read_Error.c_str(); }
 
 int Are_Finite(std::initializer_list<double> values)

@@ -28,5 +28,9 @@ int Read_Double_Tokens(FILE* file, double* const* fields, int n);
 void Clear_Read_Error();
 // Keeps what (printf format) at the line of the file's position as the first failure of a read.
 void Note_Read_Error(FILE* file, const char* format, ...) __attribute__((format(printf, 2, 3)));
+// The same at a byte offset of the file (ftell), for a place the reader passed earlier.
+void Note_Read_Error_At(FILE* file, long offset, const char* format, ...) __attribute__((format(printf, 3, 4)));
 // "Zeile 12: \"1e\" ist keine Zahl"; empty when nothing failed.
 const char* Get_Read_Error();
+// Skips blanks and tabs; 1 when the line (or the file) ends next, 0 when another word follows on it.
+int Line_Ends_Here(FILE* file);

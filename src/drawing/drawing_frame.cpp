@@ -337,12 +337,6 @@ void Draw_Drawing_Weld(double x, double y, double a, double t1, double dt)
     Draw_Sketch_Weld_Triangle_At(x, y, a, t1, dt, DR_WELD, 1, 0);
 }
 
-void Draw_Drawing_Label(const Drawing_Context* c, double x, double y, double a, int direction, bool both)
-{
-    if (both) Draw_Sketch_Weld_Label_Double(x, y, a, direction, c->k, -1, 1, 0);
-    else Draw_Sketch_Weld_Label(x, y, a, direction, c->k, -1, 1, 0);
-}
-
 double Draw_Joint_Sketch_Print(Joint_Record* joint, int selection, const Joint_Side_Result_Record* results,
                                double scale, int load_kind, FILE* list, int result_mode, int write_plot)
 {
@@ -355,7 +349,9 @@ double Draw_Joint_Sketch_Print(Joint_Record* joint, int selection, const Joint_S
         if (Is_Side_Drawn(g, selection, k) && !Are_Profiles_Allowed(g, k)) return Draw_Profile_Instead(g, k, list);
 
     auto context = std::make_unique<Drawing_Context>();
+    auto labels = std::make_unique<Drawing_Labels>();
     Drawing_Context& c = *context;
+    c.labels = labels.get();
     c.joint = joint;
     c.g = g;
     c.selection = selection;
@@ -391,11 +387,12 @@ double Draw_Joint_Sketch_Print(Joint_Record* joint, int selection, const Joint_S
     e.W += shift;
 
     Init_Plot_Palette();
-    const double x1 = -0.4 * k, y1 = e.H + 1.8 * k;
+    const double x1 = -0.4 * k, y1 = e.H + (Has_Four_Bolt_Rows(g, selection) ? 2.4 : 1.8) * k;
     Open_GR_Window(list, x1, y1, c.W2 + (0.4 + 0.6 * c.m_r) * k, -(0.6 + 0.6 * (c.m_t - 2)) * k, sx, sx, 0.0,
                    nullptr);
     Set_GR_Colour_Mode(1);
     Begin_GR_Element();
+    Begin_Drawing_Labels(c.labels, k);
     if (write_plot) {
         // Written beside and renamed: a plot file that cannot be made is reported and an older
         // one of the name removed, so that no stale plot file looks current.
@@ -425,6 +422,15 @@ double Draw_Joint_Sketch_Print(Joint_Record* joint, int selection, const Joint_S
             Set_Side_Frame(&c, side, &f);
             Draw_Drawing_Section(&c, &f);
         }
+    // The section marks, then the weld labels, each label clear of everything before it.
+    for (int side = 0; side < 2; ++side)
+        if (e.side[side].drawn) {
+            Side_Frame f;
+            Set_Side_Frame(&c, side, &f);
+            Draw_Drawing_Section_Mark(&c, &f);
+        }
+    Place_Drawing_Labels(c.labels);
+    End_Drawing_Labels(c.labels);
 
     End_GR_Element();
     Fprintf_If_Open(GR_Stream, " -1\n");

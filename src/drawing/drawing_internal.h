@@ -4,8 +4,11 @@
 #pragma once
 
 #include <cstdio>
+#include <vector>
 
 #include "drawing/drawing_extents.h"
+#include "graphics/gr_ink.h"
+#include "joint/end_plate_layout.h"
 #include "joint/joint_record.h"
 #include "sketch/profile_sketch.h"
 #include "sketch/sketch_bolts.h"
@@ -23,6 +26,34 @@ constexpr double DR_SQRT2 = 1.4142135623730951;
 constexpr double DR_PI = 3.14159265358979323846;
 constexpr double DR_DEG = DR_PI / 180.0;
 
+// The weld labels of one drawing window, placed once everything else of it is drawn: each at
+// its weld point or at another point along its weld, in the first of its leader directions and
+// lengths whose text and symbol stand clear of every line, text and label drawn before.
+struct Drawing_Label_Request {
+    double x, y;            // the weld point the leader starts from
+    double x2, y2;          // the weld runs on to here: points between may carry the label too
+    double a;               // throat, mm
+    int direction;          // 0 up-right, 1 up-left, 2 down-left, 3 down-right
+    bool both;              // the symbol of a weld on both sides
+};
+
+struct Drawing_Labels {
+    double k = 1;           // mm of the drawing per cm of paper
+    GR_Ink ink;             // what the window holds so far
+    std::vector<Drawing_Label_Request> waiting;
+    Drawing_Labels() = default;
+    Drawing_Labels(const Drawing_Labels&) = delete;
+    Drawing_Labels& operator=(const Drawing_Labels&) = delete;
+    ~Drawing_Labels();      // stops keeping the window's ink
+};
+
+// Starts keeping what the open window draws.
+void Begin_Drawing_Labels(Drawing_Labels* labels, double k);
+// Draws the waiting labels, each clear of the ink drawn before it.
+void Place_Drawing_Labels(Drawing_Labels* labels);
+// Stops keeping the window's ink.
+void End_Drawing_Labels(Drawing_Labels* labels);
+
 struct Drawing_Context {
     const Joint_Record* joint;
     Joint_Geometry_Record* g;   // a copy: the drawing never writes into the caller's joint
@@ -35,6 +66,7 @@ struct Drawing_Context {
     int m_r, m_t;               // margin counts right and top
     bool plot;                  // the plot file is open
     FILE* list;
+    Drawing_Labels* labels;     // the weld labels of the window, placed last
 };
 
 // The place of one side in the elevation.
@@ -110,7 +142,11 @@ void Draw_Drawing_Weld(double x, double y, double a, double t1, double dt);
 void Draw_Drawing_Corner_Weld(double x, double y, double a, double theta, double phi, bool mirror);
 // Side k's tension plate (or stiffener) through the column; thickness 0 without one.
 Plate_Record Get_Drawing_Tension_Plate(const Joint_Geometry_Record* g, int k);
+// A weld label at (x, y), placed with the window's other labels once everything else is drawn.
 void Draw_Drawing_Label(const Drawing_Context* c, double x, double y, double a, int direction, bool both);
+// The same for a weld that runs from (x, y) to (x2, y2): the label may stand at any point of it.
+void Draw_Drawing_Label_Along(const Drawing_Context* c, double x, double y, double x2, double y2, double a,
+                              int direction, bool both);
 
 // Cover-plate splice: top of the plate stack and the upper faces of the left and right beams.
 void Get_Cover_Splice_Levels(const Drawing_Context* c, double* stack_top, double* upper_L, double* upper_R);
@@ -125,6 +161,7 @@ struct Weld_Band_View {
     double u_o, u_u;     // plate overhangs above and below the beam
     bool labels;
     double k;            // label size
+    Drawing_Labels* queue = nullptr;   // the labels wait there to be placed last (none: drawn at once)
 };
 void Draw_Beam_Weld_Bands(const Joint_Side_Record& s, const Profile_Record& p, double alpha, const Weld_Band_View& v);
 // The same with the lower flange's welds at their own angle (a haunch's flange at alpha_v).
@@ -157,9 +194,18 @@ void Draw_Drawing_Welded(const Drawing_Context* c, const Side_Frame* f);
 // far end of the side's beam before its mirrored half is drawn; nothing with a column.
 void Draw_Welded_Splice_Depth_Chain(const Drawing_Context* c, const Side_Frame* f);
 void Draw_Drawing_Cover_Splice(const Drawing_Context* c, const Side_Frame* f);
+// The edge distances and gauges across an end plate (e2, p2, w, p2, e2 for four bolts a row),
+// right to left at height y, the plate's middle at x_c.
+void Draw_Plate_Gauge_Chain(const End_Plate_Layout& v, double x_c, double y);
+// Whether a drawn side of the joint has rows of four bolts: its section view dimensions their
+// gauges on a line of its own below the view.
+bool Has_Four_Bolt_Rows(const Joint_Geometry_Record* g, int selection);
 // Flange cleats at both beam flanges with the names of their legs.
 void Draw_Drawing_Cleats(const Drawing_Context* c, const Side_Frame* f);
 void Draw_Drawing_Axes(const Drawing_Context* c, const Side_Frame* f);
+// The section mark "A" ("B" for side 1 of a two-sided joint) beside the connection; drawn before
+// the weld labels, which keep clear of it.
+void Draw_Drawing_Section_Mark(const Drawing_Context* c, const Side_Frame* f);
 void Draw_Drawing_Chains(const Drawing_Context* c, const Side_Frame* f);
 void Draw_Drawing_Web_Plate_Note(const Drawing_Context* c);
 void Draw_Drawing_Section(const Drawing_Context* c, const Side_Frame* f);

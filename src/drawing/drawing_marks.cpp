@@ -323,7 +323,6 @@ void Draw_Force_Mark(const Drawing_Context* c, const Side_Frame* f)
 void Draw_Drawing_Axes(const Drawing_Context* c, const Side_Frame* f)
 {
     const Joint_Side_Record& s = *f->s;
-    const double k = c->k;
     const bool one_side = c->selection != 2 || c->g->sides != JOINT_SIDES_BOTH;
     Set_GR_Palette_Colour(0);
     if (c->e.has_column) {
@@ -380,8 +379,13 @@ void Draw_Drawing_Axes(const Drawing_Context* c, const Side_Frame* f)
         Draw_GR_Line_Styled(x1, y_a + tau * (x1 - f->x_c) * f->d, x2, y_a + tau * (x2 - f->x_c) * f->d, 0, 2);
     }
     End_System_Line(c);
+}
 
-    // Section mark beside the connection: "A" for the first side, "B" for side 1 of a two-sided joint.
+void Draw_Drawing_Section_Mark(const Drawing_Context* c, const Side_Frame* f)
+{
+    const Joint_Side_Record& s = *f->s;
+    const double k = c->k;
+    // Beside the connection: "A" for the first side, "B" for side 1 of a two-sided joint.
     const double w = s.joint_type == JOINT_END_PLATE ? f->t_p : c->g->intermediate_plate.T / 2;
     const bool side_b = f->k == 1 && c->g->sides == JOINT_SIDES_BOTH;
     const double x = side_b ? f->x_c - w - k : f->x_c + f->d * (w + k);

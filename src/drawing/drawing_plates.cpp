@@ -94,7 +94,9 @@ void Draw_End_Plate_Welds(const Drawing_Context* c, const Side_Frame* f, double 
         Draw_Corner({x_f, f->y_l - t_fu, a, phi, L}, mirror);
         Draw_Drawing_Label(c, x_f + sx * L / 2, f->y_l - t_fu - L / 2, a_3, dir(0), false);
     }
-    Draw_Drawing_Label(c, x_f, f->y_u + h / (2 * ca), a_2, mirror ? 2 : 3, true);
+    // The web weld runs down the plate between the flanges: its label stands where it is clear.
+    Draw_Drawing_Label_Along(c, x_f, f->y_u + (t_fo + 0.2 * (h - t_fo - t_fu)) / ca, x_f,
+                             f->y_u + (h - t_fu - 0.2 * (h - t_fo - t_fu)) / ca, a_2, mirror ? 2 : 3, true);
     Select_Drawing_Plot(c, 0, 2);
 }
 

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "base/basic_tools.h"
 #include "drawing/drawing_internal.h"
 #include "drawing/joint_drawing.h"
+#include "graphics/gr_dimension.h"
 #include "graphics/gr_shapes.h"
 #include "graphics/gr_stream.h"
 #include "graphics/gr_text.h"
@@ -85,13 +87,18 @@ void Draw_Section_Welds(const Drawing_Context* c, const Side_Frame* f, const Vie
     Select_Drawing_Plot(c, 0, 2);
 }
 
-// Chain of the bolt rows down the end plate, with the beam's flanges between them.
-double Draw_Row_Chain(const Drawing_Context* c, const Side_Frame* f, const View& v, double x)
+// One dimension of a vertical chain: from y1 to y2, with its placement mode.
+struct Chain_Part {
+    double y1, y2;
+    int mode;
+};
+
+// The parts of the chain of the bolt rows down the end plate, with the beam's flanges between them.
+std::vector<Chain_Part> Row_Chain_Parts(const Joint_Side_Record& s, const Profile_Record& p, const View& v)
 {
-    const Joint_Side_Record& s = *f->s;
-    const Profile_Record& p = *v.p;
+    std::vector<Chain_Part> parts;
     const int n = std::clamp(s.rows, 0, JOINT_MAX_ROWS);
-    if (n < 1) return x;
+    if (n < 1) return parts;
     const double u_o = s.end_plate_overhang_top, u_u = s.end_plate_overhang_bottom, h_v = p.H;
     const double y_e = v.y_t - u_o;
     double row[JOINT_MAX_ROWS];
@@ -101,43 +108,56 @@ double Draw_Row_Chain(const Drawing_Context* c, const Side_Frame* f, const View&
     double cur;
     int i = 0;
     if (s.e_top < u_o) {
-        Draw_Drawing_Dimension(c, x, y_e, x, row[0], -2);
-        Draw_Drawing_Dimension(c, x, row[0], x, v.y_t, 0);
-        Draw_Drawing_Dimension(c, x, v.y_t, x, y_f, 0);
+        parts.push_back({y_e, row[0], -2});
+        parts.push_back({row[0], v.y_t, 0});
+        parts.push_back({v.y_t, y_f, 0});
         cur = y_f;
         if (n >= 2 && s.e_top + s.row_pitch[0] < u_o + h_v) {
-            Draw_Drawing_Dimension(c, x, y_f, x, row[1], 0);
+            parts.push_back({y_f, row[1], 0});
             cur = row[1];
             i = 1;
         } else {
             i = -1;
         }
     } else {
-        cur = v.y_t;
         if (s.e_top - u_o > p.T_FO) {
-            Draw_Drawing_Dimension(c, x, v.y_t, x, y_f, -2);
-            Draw_Drawing_Dimension(c, x, y_f, x, row[0], 0);
+            parts.push_back({v.y_t, y_f, -2});
+            parts.push_back({y_f, row[0], 0});
         }
         cur = row[0];
     }
     if (i >= 0)
         for (; i < n - 2; ++i) {
-            Draw_Drawing_Dimension(c, x, row[i], x, row[i + 1], 0);
+            parts.push_back({row[i], row[i + 1], 0});
             cur = row[i + 1];
         }
     const double e_u = s.e_bottom > 0.001 ? s.e_bottom : y_e + s.end_plate.L - row[n - 1];
     if (e_u < u_u) {
-        Draw_Drawing_Dimension(c, x, cur, x, y_g, 0);
-        Draw_Drawing_Dimension(c, x, y_g, x, v.y_u, 0);
-        Draw_Drawing_Dimension(c, x, v.y_u, x, v.y_u + (u_u - e_u), 0);
-        Draw_Drawing_Dimension(c, x, row[n - 1], x, v.y_u + u_u, 2);
+        parts.push_back({cur, y_g, 0});
+        parts.push_back({y_g, v.y_u, 0});
+        parts.push_back({v.y_u, v.y_u + (u_u - e_u), 0});
+        parts.push_back({row[n - 1], v.y_u + u_u, 2});
     } else {
-        if (n > 1 && cur < row[n - 1] - 0.001) Draw_Drawing_Dimension(c, x, cur, x, row[n - 1], 0);
+        if (n > 1 && cur < row[n - 1] - 0.001) parts.push_back({cur, row[n - 1], 0});
         if (p.T_FU < e_u - u_u) {
-            Draw_Drawing_Dimension(c, x, row[n - 1], x, y_g, 0);
-            Draw_Drawing_Dimension(c, x, y_g, x, v.y_u, 2);
+            parts.push_back({row[n - 1], y_g, 0});
+            parts.push_back({y_g, v.y_u, 2});
         }
     }
+    return parts;
+}
+
+// The chain drawn at x, or further out by 0.6 cm when a part's text is too wide for it and
+// stands off the line in the middle: its staggered texts then keep clear of the view.
+double Draw_Row_Chain(const Drawing_Context* c, const Side_Frame* f, const View& v, double x)
+{
+    const std::vector<Chain_Part> parts = Row_Chain_Parts(*f->s, *v.p, v);
+    if (parts.empty()) return x;
+    bool crowded = false;
+    for (const Chain_Part& part : parts)
+        crowded = crowded || (part.mode == 0 && Is_GR_Dimension_Crowded(x, part.y1, x, part.y2, DR_TEXT));
+    if (crowded) x += 0.6 * c->k;
+    for (const Chain_Part& part : parts) Draw_Drawing_Dimension(c, x, part.y1, x, part.y2, part.mode);
     return x + 0.6 * c->k;
 }
 
@@ -156,10 +176,19 @@ void Draw_Section_Dimensions(const Drawing_Context* c, const Side_Frame* f, cons
         const double t = c->e.has_column ? c->g->column.profile.T_W : p.T_W;
         Draw_Drawing_Dimension(c, v.x_v + t / 2, y1, v.x_v - t / 2, y1, -2);
     }
-    // The inclined face shows no column in the cut.
+    // The inclined face shows no column in the cut. Rows of four bolts have their gauges
+    // dimensioned across the plate on the line below, the width of the whole below that.
     const bool column = !Is_Inclined_Face(c->g);
+    End_Plate_Layout layout;
+    const bool four = ep && !Is_Plate_Under_Beam(c->g) && Get_End_Plate_Layout(c->g, f->k, &layout) &&
+                      layout.per_row == 4;
+    if (four) {
+        Select_Drawing_Plot(c, 2, 0);
+        Draw_Plate_Gauge_Chain(layout, v.x_v, y2);
+    }
+    const double y3 = four ? y2 + 0.6 * k : y2;
     if (s.joint_type != JOINT_COVER_PLATES && column)
-        Draw_Drawing_Dimension(c, v.x_v + v.b_c / 2, y2, v.x_v - v.b_c / 2, y2, -2);
+        Draw_Drawing_Dimension(c, v.x_v + v.b_c / 2, y3, v.x_v - v.b_c / 2, y3, -2);
     double x = v.x_v + 0.6 * k + std::max({p.B_FO, p.B_FU, v.b_c}) / 2;
     if (Is_Haunched_Rolled_Beam(s) && !(Is_Variant_Config(c->g) && c->g->variant == 2)) {
         const double y_m = v.y_t + Calc_Member_Height_Inclined(&s);
@@ -291,6 +320,17 @@ void Draw_Section_Ribs(const Drawing_Context* c, const Side_Frame* f, const View
 
 }  // namespace
 
+bool Has_Four_Bolt_Rows(const Joint_Geometry_Record* g, int selection)
+{
+    for (int side = 0; side < 2; ++side) {
+        End_Plate_Layout layout;
+        if (Is_Side_Drawn(g, selection, side) && g->side[side].joint_type == JOINT_END_PLATE &&
+            !Is_Plate_Under_Beam(g) && Get_End_Plate_Layout(g, side, &layout) && layout.per_row == 4)
+            return true;
+    }
+    return false;
+}
+
 void Draw_Drawing_Section(const Drawing_Context* c, const Side_Frame* f)
 {
     const Joint_Side_Record& s = *f->s;
@@ -310,12 +350,11 @@ void Draw_Drawing_Section(const Drawing_Context* c, const Side_Frame* f)
         return;
     }
     Set_GR_Palette_Colour(0);
-    if (c->e.has_column) {
-        const bool side_b = f->k == 1 && g->sides == JOINT_SIDES_BOTH;
-        Draw_GR_Text_Printf(v.x_v, -0.4 * k, 0, 4, side_b ? "Schnitt B-B" : "Schnitt A-A");
-        // The cut through an inclined face misses the column.
-        if (!Is_Inclined_Face(g)) Draw_Column_Strip(c, f, v);
-    }
+    // The view carries the title of its section mark, with a column or without.
+    const bool side_b = f->k == 1 && g->sides == JOINT_SIDES_BOTH;
+    Draw_GR_Text_Printf(v.x_v, -0.4 * k, 0, 4, side_b ? "Schnitt B-B" : "Schnitt A-A");
+    // The cut through an inclined face misses the column.
+    if (c->e.has_column && !Is_Inclined_Face(g)) Draw_Column_Strip(c, f, v);
     Draw_Section_Tension_Plate(c, f, v);
     Draw_Section_Intermediate_Plate(c, f, v);
     const bool under = s.joint_type == JOINT_END_PLATE && Is_Plate_Under_Beam(g);

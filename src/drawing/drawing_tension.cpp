@@ -23,6 +23,8 @@
 
 namespace {
 
+constexpr double Row_Chain_Offset = 0.8;   // cm of paper from the plate's edge to the rows' chain
+
 // The end plate as the view needs it, and the ribs beside a plate that ends at a flange.
 struct Plate_View : End_Plate_Layout {
     double rib_above, rib_below;
@@ -94,25 +96,11 @@ void Draw_Plate_And_Layer(int fill_slot, int fill_pattern, const Joint_Side_Reco
 void Draw_Row_View_Chains(const Joint_Side_Record& s, const Plate_View& v, double x_c, double y_top, double W,
                           double H, double k)
 {
-    const double x_l = x_c - v.b_p / 2, y = H + 0.6 * k;
-    double x = x_l + v.b_p;
-    auto step = [&](double len, int code) {
-        Draw_GR_Dimension(x, y, x - len, y, DR_TEXT, code);
-        x -= len;
-    };
-    if (v.per_row == 4) {
-        step(v.e2, -2);
-        step(v.p2, 0);
-        step(v.w, 0);
-        step(v.p2, 0);
-        step(v.e2, 2);
-    } else {
-        step(v.e2, -2);
-        step(v.w, 0);
-        step(v.e2, 2);
-    }
+    const double x_l = x_c - v.b_p / 2;
+    Draw_Plate_Gauge_Chain(v, x_c, H + 0.6 * k);
     Draw_GR_Dimension(x_l + v.b_p, H + 1.2 * k, x_l, H + 1.2 * k, DR_TEXT, 0);
-    const double xv = W + 0.6 * k;
+    // The rows' chain stands clear of the row numbers beside the plate's edge.
+    const double xv = W + Row_Chain_Offset * k;
     double yr = y_top + v.e1;
     Draw_GR_Dimension(xv, y_top, xv, yr, DR_TEXT, -2);
     for (int i = 0; i + 1 < v.rows; ++i) {
@@ -120,8 +108,26 @@ void Draw_Row_View_Chains(const Joint_Side_Record& s, const Plate_View& v, doubl
         yr += s.row_pitch[i];
     }
     Draw_GR_Dimension(xv, yr, xv, y_top + v.h_p, DR_TEXT, 2);
-    Draw_GR_Dimension(W + 1.2 * k, y_top, W + 1.2 * k, y_top + v.h_p, DR_TEXT, -2);
+    Draw_GR_Dimension(xv + 0.6 * k, y_top, xv + 0.6 * k, y_top + v.h_p, DR_TEXT, -2);
 }
+
+}  // namespace
+
+void Draw_Plate_Gauge_Chain(const End_Plate_Layout& v, double x_c, double y)
+{
+    double x = x_c + v.b_p / 2;
+    auto step = [&](double len, int code) {
+        Draw_GR_Dimension(x, y, x - len, y, DR_TEXT, code);
+        x -= len;
+    };
+    step(v.e2, -2);
+    if (v.per_row == 4) step(v.p2, 0);
+    step(v.w, 0);
+    if (v.per_row == 4) step(v.p2, 0);
+    step(v.e2, 2);
+}
+
+namespace {
 
 void Draw_Row_Numbers(const Joint_Side_Record& s, const Plate_View& v, double x_c, double y_top, double k)
 {
@@ -200,6 +206,8 @@ double Draw_Weld_View(int fill_slot, int fill_pattern, const Joint_Geometry_Reco
     const double sx = k >= 0.001 ? 1 / k : Calc_Sketch_Scale(W, H, 16.0 / 3 - 2, 22.0 / 2 - 2, 1);
     k = 1 / sx;
     Open_Drawing_Figure(list, -0.4 * k, H + 1.6 * k, W + 1.6 * k, -0.4 * k, sx);
+    Drawing_Labels labels;
+    Begin_Drawing_Labels(&labels, k);
     const double x_c = W / 2;
     const double y_t = v.o_top > 0 ? v.o_top : v.rib_above;
     const double y_top = y_t - v.o_top, y_b = y_t + p.H;
@@ -229,7 +237,7 @@ double Draw_Weld_View(int fill_slot, int fill_pattern, const Joint_Geometry_Reco
     Draw_GR_Dimension(x, y_t, x, y_b, DR_TEXT, 0);
     if (v.o_bottom > 0.1) Draw_GR_Dimension(x, y_b, x, y_top + v.h_p, DR_TEXT, 2);
     Draw_Plate_And_Layer(fill_slot, fill_pattern, s, v, x_c, y_top, nullptr, false, true);
-    const Weld_Band_View bands{x_c, y_t, v.b_p, v.h_p, v.o_top, v.o_bottom, true, k};
+    const Weld_Band_View bands{x_c, y_t, v.b_p, v.h_p, v.o_top, v.o_bottom, true, k, &labels};
     const double alpha = s.beam_inclined ? s.beam_angle * DR_DEG : 0.0;
     Draw_Beam_Weld_Bands(s, p, alpha, splice ? s.haunch_angle * DR_DEG : alpha, bands);
     if (!splice) Draw_View_Ribs(g, s, x_c, y_t, y_b, k);
@@ -239,6 +247,9 @@ double Draw_Weld_View(int fill_slot, int fill_pattern, const Joint_Geometry_Reco
         Draw_Section_Cut(&p, x_c, y_t, k, DR_BODY);
     }
     if (splice) Draw_GR_Dimension(x_c + p.T_W / 2, y_t + 0.75 * p.H, x_c - p.T_W / 2, y_t + 0.75 * p.H, DR_TEXT, -2);
+    // The welds' labels last, clear of the cut, the plate's edges and the dimensions.
+    Place_Drawing_Labels(&labels);
+    End_Drawing_Labels(&labels);
     Close_Drawing_Figure();
     return W * sx + 2.4;
 }
@@ -270,7 +281,8 @@ double Draw_Sketch_Tension_Details(int fill_slot, int fill_pattern, const Joint_
     double width = 0;
     if (figure_code & 2) {
         Write_Details_Heading(list, geometry, side, H * sx + 3.0);
-        Open_Drawing_Figure(list, -0.4 * k_fig, H + 1.6 * k_fig, W + 1.6 * k_fig, -0.4 * k_fig, sx);
+        Open_Drawing_Figure(list, -0.4 * k_fig, H + 1.6 * k_fig, W + (Row_Chain_Offset + 1.0) * k_fig, -0.4 * k_fig,
+                            sx);
         const double x_c = W / 2;
         const double y_top = v.o_top > 0 ? 0.0 : v.rib_above - v.o_top;
         Draw_Row_View_Chains(s, v, x_c, y_top, W, H, k_fig);
@@ -278,7 +290,7 @@ double Draw_Sketch_Tension_Details(int fill_slot, int fill_pattern, const Joint_
         Draw_Bolt_Rows(s, v, x_c, y_top);
         Draw_Row_Numbers(s, v, x_c, y_top, k_fig);
         Close_Drawing_Figure();
-        width += W * sx + 2.4;
+        width += W * sx + 1.8 + Row_Chain_Offset;
     }
     if (figure_code & 4) {
         if (width > 0) {

@@ -19,6 +19,10 @@ void Band(double x1, double y1, double x2, double y2)
 void Label(const Weld_Band_View& v, double x, double y, double a, int direction, bool both)
 {
     if (!v.labels) return;
+    if (v.queue) {
+        v.queue->waiting.push_back({x, y, x, y, a, direction, both});
+        return;
+    }
     if (both) Draw_Sketch_Weld_Label_Double(x, y, a, direction, v.k, -1, 1, 0);
     else Draw_Sketch_Weld_Label(x, y, a, direction, v.k, -1, 1, 0);
 }

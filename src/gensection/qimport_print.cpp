@@ -87,12 +87,12 @@ void Sketch(FILE* f, const QImport_Section_Record* e, const std::vector<Node>& n
   }
   for (const Line& l : lines) t_max = std::fmax(t_max, l.T);
   double D = y_max - y_min + t_max, E = z_max - z_min + t_max;
-  // Extents beyond the double range (coordinates near it) give no frame rather than a size
-  // that no int holds.
-  if (!Are_Finite({D, E})) D = E = 0;
   // The margin makes the framed area 1.5 times the bare one.
   double Z = std::sqrt((E + D) * (E + D) / 4 + E * D / 2) - (E + D) / 2;
   D += Z, E += Z;
+  // Extents whose square leaves the double range (coordinates or a line thickness of 1e154 and
+  // more) give no frame rather than a size that no int holds.
+  if (!Are_Finite({D, E})) D = E = 0;
   double width, height;
   if (E > 0 && D / E > 0.7777777777777778) {
     width = 7, height = 7 * E / D, *left_margin = 8.5;

@@ -23,14 +23,40 @@ constexpr double Two_Pi = 6.283185307179586;
 constexpr double Tick_Factor = 0.5656854249492381;  // 0.4 sqrt(2)
 constexpr double Text_Width_Factor = 2.0;
 constexpr double Metre_Text_Width_Factor = 1.68;
+constexpr double Tenth_Width_Factor = 0.45;   // a raised digit: 0.6 em of 0.75 times the text height
 
 int Dimension_Flags = 0;
 
-// The placement rule shared by every dimension text: crowded -2 and 2 go outside.
+bool Has_Tenth(const char* tenth) { return tenth != nullptr && std::strspn(tenth, " ") < std::strlen(tenth); }
+
+// The text of a length: rounded to 0.1, the whole number and the tenth as a raised digit.
+struct Length_Text {
+    std::string main, tenth;
+    double whole;
+};
+
+Length_Text Length_Text_Of(double x1, double y1, double x2, double y2)
+{
+    const double L = Round_To_Decimals(Calc_Distance(x1, y1, x2, y2), 1);
+    const double i = std::trunc(L + 0.0001);
+    const double f = L - i;
+    return {Format_GR_Text("%.0f", i), f >= 0.05 ? Format_GR_Text("%.0lf", f * 10) : std::string(" "), i};
+}
+
+// The room the text takes along its line, in drawing units.
+double Text_Width(double h, const std::string& main, const std::string& tenth, double width_factor)
+{
+    const double characters = static_cast<double>(main.size()) + (Has_Tenth(tenth.c_str()) ? 1.0 : 0.0);
+    return width_factor * h * characters / GR_State.largest_scale;
+}
+
+// The placement rule shared by every dimension text: crowded -2 and 2 go outside. A raised tenth
+// takes the room of one more character: a text with it that would reach over the ends of its
+// line counts as crowded.
 double Place_And_Draw(double x1, double y1, double x2, double y2, double h, const std::string& main,
                       const std::string& tenth, double whole, int mode, double width_factor)
 {
-    const double w = width_factor * h * static_cast<double>(main.size()) / GR_State.largest_scale;
+    const double w = Text_Width(h, main, tenth, width_factor);
     const bool fits = !(w > whole);
     double passed = w;
     if (mode == -2 || mode == 2) {
@@ -78,12 +104,14 @@ int Get_GR_Dimension_Flags() { return Dimension_Flags; }
 
 double Draw_GR_Dimension(double x1, double y1, double x2, double y2, double h, int mode)
 {
-    const double L = Round_To_Decimals(Calc_Distance(x1, y1, x2, y2), 1);
-    const double i = std::trunc(L + 0.0001);
-    const double f = L - i;
-    const std::string main = Format_GR_Text("%.0f", i);
-    const std::string tenth = f >= 0.05 ? Format_GR_Text("%.0lf", f * 10) : std::string(" ");
-    return Place_And_Draw(x1, y1, x2, y2, h, main, tenth, i, mode, Text_Width_Factor);
+    const Length_Text t = Length_Text_Of(x1, y1, x2, y2);
+    return Place_And_Draw(x1, y1, x2, y2, h, t.main, t.tenth, t.whole, mode, Text_Width_Factor);
+}
+
+bool Is_GR_Dimension_Crowded(double x1, double y1, double x2, double y2, double h)
+{
+    const Length_Text t = Length_Text_Of(x1, y1, x2, y2);
+    return Text_Width(h, t.main, t.tenth, Text_Width_Factor) > Calc_Distance(x1, y1, x2, y2);
 }
 
 double Draw_GR_Dimension_Plain(double x1, double y1, double x2, double y2, double h, int mode)
@@ -173,26 +201,37 @@ double Draw_GR_Dimension_Core(double x1, double y1, double x2, double y2, double
     Fprintf_If_Open(GR_Stream, " 13 %lf\n", 2.1 * h);
     Fprintf_If_Open(GR_Stream, " 8 %d\n", 6);
 
-    // Crowded texts in the middle are staggered: 2.8 and 4.0 times 2h off the line in turn.
+    // Crowded texts in the middle are staggered: 2.8 and 4.4 times 2h off the line in turn, so
+    // that the raised tenth of the nearer one keeps clear of the farther one.
     double k = 2 * h * 0.8 / sy;
     double result = 0;
     if (text_width <= L || mode != 0) {
         GR_State.dimension_chain_flag = 0;
     } else {
         const bool first = GR_State.dimension_chain_flag == 0;
-        k = 2 * h * (first ? 2.8 : 4.0) / sy;
+        k = 2 * h * (first ? 2.8 : 4.4) / sy;
         result = first ? 2.0 : 3.2;
         GR_State.dimension_chain_flag = first ? 1 : 0;
     }
     const std::string main = main_text != nullptr ? main_text : "";
     const double n = GR_Text_Length(main);
-    double ax = (x1 + x2) / 2 - s * k, ay = (y1 + y2) / 2 + c * k;
+    // The raised tenth follows the number along its reading direction, which runs along the line
+    // for a handedness of +1 and against it for -1: the number and its tenth are centred together
+    // on the middle, and outside an end they keep clear of it when the tenth points back at it.
+    const bool tenth_drawn = Has_Tenth(tenth_text);
+    const double tenth_room = tenth_drawn ? Tenth_Width_Factor * 2.1 * h : 0.0;
+    const double reading = GR_State.handedness;
+    double a = n * h;
+    if (tenth_drawn && ((mode == -1 && reading > 0) || (mode == 1 && reading < 0)))
+        a = std::max(a, (0.4 * n + Tenth_Width_Factor + 0.25) * 2.1 * h);
+    double ax = (x1 + x2) / 2 - s * k - reading * c * tenth_room / 2 / sx;
+    double ay = (y1 + y2) / 2 + c * k - reading * s * tenth_room / 2 / sy;
     if (mode == -1) {
-        ax = x1 - s * k - c * n * h / sx;
-        ay = y1 + c * k - s * n * h / sy;
+        ax = x1 - s * k - c * a / sx;
+        ay = y1 + c * k - s * a / sy;
     } else if (mode == 1) {
-        ax = x2 - s * k + c * n * h / sx;
-        ay = y2 + c * k + s * n * h / sy;
+        ax = x2 - s * k + c * a / sx;
+        ay = y2 + c * k + s * a / sy;
     }
     Draw_GR_Text_Angled(ax, ay, main.c_str());
     if (tenth_text != nullptr && *tenth_text != '\0') {

@@ -15,6 +15,9 @@ int Get_GR_Dimension_Flags();
 // when the text fits, else outside before the first (-2) or beyond the second point (2).
 // Returns 2.0 or 3.2 for a staggered crowded text in the middle, else 0.
 double Draw_GR_Dimension(double x1, double y1, double x2, double y2, double h, int mode);
+// Whether the text of that dimension (with its raised tenth) is wider than the line: drawn in the
+// middle it stands off the line, staggered with its crowded neighbours.
+bool Is_GR_Dimension_Crowded(double x1, double y1, double x2, double y2, double h);
 double Draw_GR_Dimension_Plain(double x1, double y1, double x2, double y2, double h, int mode);
 double Draw_GR_Dimension_Core(double x1, double y1, double x2, double y2, double h, const char* main_text,
                               const char* tenth_text, double text_width, int mode);

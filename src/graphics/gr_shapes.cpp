@@ -14,6 +14,7 @@
 #include "base/numeric.h"
 #include "base/oli.h"
 #include "graphics/gr_line_text.h"
+#include "graphics/gr_ink.h"
 #include "graphics/gr_stream.h"
 #include "graphics/gr_text.h"
 #include "graphics/gr_text_bytes.h"
@@ -43,6 +44,7 @@ void Write_Turned_Line(double x1, double y1, double x2, double y2)
     const double sx = GR_State.scale_x, sy = GR_State.scale_y;
     if (GR_Stream != nullptr)
         GR_Line_Text(" 1 ").Numbers({x1 * sx, y1 * sy, x2 * sx, y2 * sy}).Text("\n").Write(GR_Stream);
+    Add_GR_Ink_Line(x1, y1, x2, y2);
     Write_Plot_Line(x1, y1, x2, y2);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/basic_tools.h"
+#include "graphics/gr_ink.h"
 #include "graphics/gr_line_text.h"
 #include "graphics/gr_stream.h"
 #include "graphics/gr_text_bytes.h"
@@ -15,6 +16,7 @@
 namespace {
 constexpr double Degrees_Per_Radian = 180.0 / M_PI;
 constexpr int Turned_90 = 256;
+constexpr int Text_Start_On_Baseline = 0xC0 + 0x20 + 0x01;   // how the viewer sets " 2" and " 3" texts
 
 double Direction_Degrees() { return (GR_State.text_angle - GR_State.rotation) * Degrees_Per_Radian; }
 
@@ -44,6 +46,7 @@ void Write_Directed(double x, double y, const char* raw, int alignment_number, i
         Write_Text_Line(GR_Line_Text(" 3").Numbers({px, py}), text);
     else
         Write_Text_Line(Anchored_Head(" 10", px, py, alignment_number), text);
+    Add_GR_Ink_Text(x, y, alignment_number == 0 ? Text_Start_On_Baseline : alignment_number, Direction_Degrees(), text);
     Write_Plot_Text(text.c_str(), plot_alignment, x, y, Direction_Degrees(), nullptr);
 }
 
@@ -53,6 +56,7 @@ void Write_Aligned(double x, double y, const char* raw, int alignment_number, in
     const std::string text = Clean_GR_Text(raw);
     const double px = x * GR_State.scale_x, py = y * GR_State.scale_y;
     Write_Text_Line(Anchored_Head(" 9", px, py, alignment_number), text);
+    Add_GR_Ink_Text(x, y, alignment_number, 0.0, text);
     Write_Plot_Text(text.c_str(), plot_alignment, x, y, Direction_Degrees(), angle_text);
 }
 }  // namespace
@@ -95,6 +99,7 @@ void Draw_GR_Text_At(double x, double y, const char* raw)
 {
     const std::string text = Clean_GR_Text(raw);
     Write_Text_Line(GR_Line_Text(" 2").Numbers({x * GR_State.scale_x, y * GR_State.scale_y}), text);
+    Add_GR_Ink_Text(x, y, Text_Start_On_Baseline, 0.0, text);
     Write_Plot_Text(text.c_str(), 7, x, y, 0.0, "0.");
 }
 

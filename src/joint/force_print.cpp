@@ -139,16 +139,18 @@ void Put(FILE* list, const char* text)
     Get_ZEB_Stdio()->fprintf(list, "%s", text);
 }
 
+// N, M and V of one member end, each of them, a zero as 0.00: the values of the cases stand one
+// under the other from the tab on, M never where another case has N.
 void Print_Triple(FILE* list, const char* const* texts, const double* v, const char* suffix)
 {
     Printf_OLI(list, " ╬t");
     for (int i = 0; i < 3; i++) {
-        if (std::fabs(v[i]) <= TOL) continue;
+        const double value = std::fabs(v[i]) <= TOL ? 0.0 : In_Units(i, v[i]);
         const bool first = texts == Text_Symbols[0][0] || texts == Text_Symbols[1][0] || texts == Text_Symbols[2][0];
         if (first)
-            Printf_OLI(list, texts[i], suffix, In_Units(i, v[i]));
+            Printf_OLI(list, texts[i], suffix, value);
         else
-            Printf_OLI(list, texts[i], In_Units(i, v[i]));
+            Printf_OLI(list, texts[i], value);
     }
 }
 

@@ -418,7 +418,7 @@ void Print_Summary(const Transform_Geometry& t, bool lower_computed, FILE* list,
     Set_OLI_Para_Indent(indent);
 }
 
-void Print_Equilibrium(FILE* list, int level)
+void Print_Equilibrium(const Transform_Geometry& t, bool distances_printed, FILE* list, int level)
 {
     const Joint_Design_Forces_Record& f = Joint_Design_Forces;
     if (!(std::fabs(f.N_c2) > TOL || std::fabs(f.M_c2) > TOL || std::fabs(f.V_c2) > TOL)) return;
@@ -434,9 +434,18 @@ void Print_Equilibrium(FILE* list, int level)
     Printf_OLI(list, " = %.2lf kN\n", f.V_c2 * 0.001);
     Printf_OLI(list, "%sM╬\\c2╬r ╬t= M╬\\c╬r + V╬\\c╬r%se╬\\6╬r - M╬\\d╬r - V╬\\d╬r%se╬\\1╬r - N╬\\d╬r%s(e╬\\6╬r-e╬\\3╬r)",
                OLI_Line_Prefix, x, x, x);
-    if (std::fabs(f.M_d2) > 0.1 || std::fabs(f.V_d2) > 0.1 || std::fabs(f.N_d2) > 0.1)
-        Printf_OLI(list, " + M╬\\d2╬r + V╬\\d2╬r%se╬\\5╬r + N╬\\d2╬r%s(e╬\\6╬r-e╬\\7╬r)", x, x);
+    const bool left = std::fabs(f.M_d2) > 0.1 || std::fabs(f.V_d2) > 0.1 || std::fabs(f.N_d2) > 0.1;
+    if (left) Printf_OLI(list, " + M╬\\d2╬r + V╬\\d2╬r%se╬\\5╬r + N╬\\d2╬r%s(e╬\\6╬r-e╬\\7╬r)", x, x);
     Printf_OLI(list, " = %.2lf kNm\n", f.M_c2 * 1e-6);
+    // Every term of the three sums, also those the cut lines above leave out for being zero.
+    Printf_OLI(list, "%smit  N╬\\c╬r = %.2lf kN,  V╬\\c╬r = %.2lf kN,  M╬\\c╬r = %.2lf kNm  (Anschnitt Stütze unten)\n",
+               OLI_Line_Prefix, f.N_c * 0.001, f.V_c * 0.001, f.M_c * 1e-6);
+    if (!distances_printed) {
+        Printf_OLI(list, "%sAbstände:  e╬\\1╬r = %.1lf mm,  e╬\\3╬r = %.1lf mm,  e╬\\6╬r = %.1lf mm", OLI_Line_Prefix,
+                   t.e1, t.e3, t.e6);
+        if (left) Printf_OLI(list, ",  e╬\\5╬r = %.1lf mm,  e╬\\7╬r = %.1lf mm", t.e5, t.e7);
+        Printf_OLI(list, "\n");
+    }
     Set_OLI_Para_Indent(indent);
 }
 
@@ -526,5 +535,5 @@ void Transform_Joint_Forces(const Joint_Record* joint, int k, int s, FILE* list,
     const bool upper_computed = Step_Upper_Column_Equilibrium(joint, t);
     if (!list) return;
     if (joint->geometry.side[s].joint_type != JOINT_COVER_PLATES) Print_Summary(t, lower_computed, list, level);
-    if (upper_computed) Print_Equilibrium(list, level);
+    if (upper_computed) Print_Equilibrium(t, print_geometry != 0, list, level);
 }

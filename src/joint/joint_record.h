@@ -60,6 +60,17 @@ struct Joint_Record {
     int nonzero_case_count;
 };
 
+// A typed connection computed for its resistances alone runs six unit cases, with its loads-given
+// flag (splice_shear_proof) cleared: no design value of those cases (M_j,Ed, phi_j,Ed) means anything.
+inline bool Is_Unit_Case_Run(const Joint_Record* joint) { return joint->typed_connection && !joint->splice_shear_proof; }
+
+// The symbols of the resistances the unit cases determine, as the final result names them: case 1
+// M+, case 2 M-, cases 3 and 4 tension, cases 5 and 6 compression.
+inline constexpr const char UNIT_SYMBOL_M_J1_RD[] = "M\xCE\\j1,Rd\xCEr";
+inline constexpr const char UNIT_SYMBOL_M_J2_RD[] = "M\xCE\\j2,Rd\xCEr";
+inline constexpr const char UNIT_SYMBOL_N_JT_RD[] = "N\xCE\\jt,Rd\xCEr";
+inline constexpr const char UNIT_SYMBOL_N_JC_RD[] = "N\xCE\\jc,Rd\xCEr";
+
 void Init_Joint(Joint_Record* joint);
 void Clear_Joint_Geometry(Joint_Geometry_Record* geometry);
 int Set_Joint_Standard_Options(Joint_Record* joint);

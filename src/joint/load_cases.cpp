@@ -87,15 +87,49 @@ int Write_Load_Case_Row(FILE* file, Load_Case_Row_Record* row)
     return io->fprintf(file, "\n") < 0 ? 1 : 0;
 }
 
+// The first place where a case leaves the lines the writer gives it: its number and label alone
+// on one line, its values on the next. Words are read across lines, so a blank in a label or a
+// missing value shifts every later word and the read fails only a line or more further on; that
+// failure then names this place.
+struct Case_Layout {
+    bool broken = false;
+    long offset = -1;        // where it broke (ftell), -1 when the file cannot tell
+    std::string what;
+    int values = 0;          // values of the current case read so far
+    int expected = 0;        // values a case of the current array has
+};
+
+void Note_Layout(FILE* file, Case_Layout* layout, const std::string& what)
+{
+    if (layout->broken) return;
+    layout->broken = true;
+    layout->offset = std::ftell(file);
+    layout->what = what;
+}
+
+// The read failed: its place is named after the place where the cases went wrong.
+void Name_Layout_Break(FILE* file, const Case_Layout& layout)
+{
+    if (!layout.broken) return;
+    const std::string later = Get_Read_Error();
+    Clear_Read_Error();
+    Note_Read_Error_At(file, layout.offset, "%s%s%s", layout.what.c_str(), later.empty() ? "" : "; danach ",
+                       later.c_str());
+}
+
 // The label token is read bounded; the stored cp850 bytes come back as UTF-8, cut on a
 // character boundary so that the field always ends inside its 48 bytes.
-int Read_Load_Case_Label(FILE* file, char* label)
+int Read_Load_Case_Label(FILE* file, char* label, Case_Layout* layout)
 {
     int ignored = 0;
     if (Read_Int_Token(file, &ignored)) return 1;
+    if (Line_Ends_Here(file)) Note_Layout(file, layout, "die Bezeichnung der Lastkombination fehlt");
     char raw[LOAD_CASE_LABEL_SIZE];
     if (Read_String_Field(file, raw, sizeof raw) != 0) return 1;
+    if (!Line_Ends_Here(file))
+        Note_Layout(file, layout, "Leerzeichen in der Bezeichnung der Lastkombination (in der Datei steht dafür '~')");
     Set_Load_Case_Label(label, Convert_CP850_To_UTF8(raw));
+    layout->values = 0;
     return 0;
 }
 
@@ -114,31 +148,43 @@ void Set_Load_Case_Label(char* label, const std::string& text)
 
 namespace {
 
-int Read_Values(FILE* file, double* values, int n)
+int Read_Values(FILE* file, double* values, int n, Case_Layout* layout)
 {
-    for (int i = 0; i < n; ++i)
+    for (int i = 0; i < n; ++i) {
+        if (layout->values > 0 && Line_Ends_Here(file))
+            Note_Layout(file, layout, "die Zeile der Lastkombination endet nach " + std::to_string(layout->values) +
+                                          " von " + std::to_string(layout->expected) + " Zahlen");
         if (Read_Double_Token(file, &values[i])) return 1;
+        ++layout->values;
+    }
     return 0;
 }
 
-// The b2 triple and the column triples of a plane case changed their layout with the versions.
-int Read_Plane_Case_Values(FILE* file, double* v, int version)
+// Values of a plane case in a block of the version: the b2 triple was four numbers up to
+// version 2, the c1 triple came with version 1 and the c2 triple with version 2.
+int Plane_Case_Value_Count(int version)
 {
-    if (Read_Values(file, v, 3)) return 1;
+    return 3 + (version <= 2 ? 4 : 3) + (version >= 1 ? 3 : 0) + (version >= 2 ? 3 : 0);
+}
+
+// The b2 triple and the column triples of a plane case changed their layout with the versions.
+int Read_Plane_Case_Values(FILE* file, double* v, int version, Case_Layout* layout)
+{
+    if (Read_Values(file, v, 3, layout)) return 1;
     if (version <= 2) {
         double old[4] = {};  // m, n, a skipped value, q
-        if (Read_Values(file, old, 4)) return 1;
+        if (Read_Values(file, old, 4, layout)) return 1;
         const double m = old[0], n = old[1], q = old[3];
         v[3] = n;
         v[4] = m;
         v[5] = q;
-    } else if (Read_Values(file, v + 3, 3)) {
+    } else if (Read_Values(file, v + 3, 3, layout)) {
         return 1;
     }
     if (version <= 0) return 0;
-    if (Read_Values(file, v + 6, 3)) return 1;
+    if (Read_Values(file, v + 6, 3, layout)) return 1;
     if (version == 1) return 0;
-    return Read_Values(file, v + 9, 3);
+    return Read_Values(file, v + 9, 3, layout);
 }
 
 // Blocks up to version 4 held only the column shear force in the c2 triple's first place.
@@ -149,17 +195,29 @@ void Move_Old_Column_Shear(Load_Case_Row_Record* row)
     row->values[10] = 0.0;
 }
 
+int Read_Load_Case(FILE* file, Load_Case_Row_Record* row, int array, int version, Case_Layout* layout)
+{
+    if (Read_Load_Case_Label(file, row->label, layout)) return 1;
+    layout->expected = array < 2 ? LOAD_CASE_VALUE_COUNT : Plane_Case_Value_Count(version);
+    const int failed = array < 2 ? Read_Values(file, row->values, LOAD_CASE_VALUE_COUNT, layout)
+                                 : Read_Plane_Case_Values(file, row->values, version, layout);
+    if (failed) return 1;
+    if (!Line_Ends_Here(file))
+        Note_Layout(file, layout, "mehr als " + std::to_string(layout->expected) + " Zahlen in der Zeile der Lastkombination");
+    if (version <= 4) Move_Old_Column_Shear(row);
+    return 0;
+}
+
 int Read_Load_Case_Arrays(FILE* file, Load_Cases_Record* record, int version)
 {
+    Case_Layout layout;
     for (int a = 0; a < 3; ++a) {
         Load_Case_Row_Record* rows = *Array_Of_Kind_Index(record, a);
-        for (int i = 0; i < record->count; ++i) {
-            if (Read_Load_Case_Label(file, rows[i].label)) return 1;
-            const int failed = a < 2 ? Read_Values(file, rows[i].values, LOAD_CASE_VALUE_COUNT)
-                                     : Read_Plane_Case_Values(file, rows[i].values, version);
-            if (failed) return 1;
-            if (version <= 4) Move_Old_Column_Shear(&rows[i]);
-        }
+        for (int i = 0; i < record->count; ++i)
+            if (Read_Load_Case(file, &rows[i], a, version, &layout)) {
+                Name_Layout_Break(file, layout);
+                return 1;
+            }
     }
     return 0;
 }

@@ -184,16 +184,31 @@ std::vector<std::string> Get_Text_Import_Info_Lines(int v)
             "die Reihenfolge entspricht der Zahlenfolge in der Tabelle."};
 }
 
+namespace {
+
+// Combinations a file can hold: each of its v values takes a character and a blank at least. A
+// small file needs no table for the largest import (a stream without a size gets that table).
+int Combinations_In_Reach(FILE* file, int v)
+{
+    const long size = std::fseek(file, 0, SEEK_END) == 0 ? std::ftell(file) : -1;
+    std::rewind(file);
+    const long reach = size / (2L * std::max(v, 1)) + 1;
+    return size < 0 || reach >= LOADS_IMPORT_MAX_COMBINATIONS ? LOADS_IMPORT_MAX_COMBINATIONS : static_cast<int>(reach);
+}
+
+}  // namespace
+
 int Read_Loads_Text_Import(FILE* file, const Loads_Page_Layout* layout, int kind,
                            std::vector<Loads_Table_Row_Record>* rows, std::string* error)
 {
     error->clear();
     const int v = Get_Text_Import_Value_Count(layout);
-    std::vector<double> values(static_cast<size_t>(v) * LOADS_IMPORT_MAX_COMBINATIONS, 0.0);
-    std::vector<char> names(static_cast<size_t>(KEYWORD_IMPORT_NAME_SIZE) * LOADS_IMPORT_MAX_COMBINATIONS, '\0');
+    const int most = Combinations_In_Reach(file, v);
+    std::vector<double> values(static_cast<size_t>(v) * most, 0.0);
+    std::vector<char> names(static_cast<size_t>(KEYWORD_IMPORT_NAME_SIZE) * most, '\0');
     int count = 0;
-    Read_Keyword_Block_From(file, values.data(), &count, v, v, LOADS_IMPORT_MAX_COMBINATIONS, names.data(),
-                            KEYWORD_IMPORT_NAME_SIZE, KEYWORD_IMPORT_KEY);
+    Read_Keyword_Block_From(file, values.data(), &count, v, v, most, names.data(), KEYWORD_IMPORT_NAME_SIZE,
+                            KEYWORD_IMPORT_KEY);
     // A faulty file is refused whole: a part of it would silently lack combinations.
     if (*Get_Keyword_Read_Error()) {
         *error = Get_Keyword_Read_Error();

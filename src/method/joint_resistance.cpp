@@ -184,7 +184,7 @@ void Print_Summary(FILE* list, const Joint_Side_Result_Record* r, int detail)
         {"M╬\\j,Rd╬r = %.1lf kNm  ", r->M_j_Rd * 1e-6},  {"N╬\\j,t,Rd╬r = %.1lf kN  ", r->N_j_t_Rd * 0.001},
         {"N╬\\j,c,Rd╬r = %.1lf kN  ", r->N_j_c_Rd * 0.001}, {"V╬\\j,Rd╬r = %.1lf kN  ", r->V_j_Rd * 0.001},
         {"V╬\\j,b,Rd╬r = %.1lf kN  ", r->V_j_b_Rd * 0.001}, {"V╬\\wp,Rd╬r = %.1lf kN  ", r->V_wp_Rd_joint * 0.001},
-        {"V╬\\pl,Rd╬r = %.1lf kN  ", r->V_pl_Rd * 0.001},  {"V╬\\ep,Rd╬r = %.1lf kN  ", r->V_ep_Rd * 0.001},
+        {SYM_HALF_V_PL " = %.1lf kN  ", r->V_pl_Rd * 0.001},  {"V╬\\ep,Rd╬r = %.1lf kN  ", r->V_ep_Rd * 0.001},
     };
     const double raw[8] = {r->M_j_Rd, r->N_j_t_Rd, r->N_j_c_Rd, r->V_j_Rd, r->V_j_b_Rd, r->V_wp_Rd_joint, r->V_pl_Rd,
                            r->V_ep_Rd};
@@ -306,15 +306,21 @@ int Calc_Side_Route(Joint_Record* joint, int side, Joint_Side_Result_Record* r, 
         }
     }
     if (list) ++Joint_Heading_Level;
-    if (mnv && list && detail >= 2) {
-        Printf_OLI(list, "%sDie MNV-Interaktion berechnet die optimale Verteilung der Kräfte auf die Traganteile der "
-                         "Verbindung.\n",
+    // The interaction gives forces, not resistances: said once at every detail level, so that the
+    // force symbols F_tr, F_c, F_vr of the tables below read as what they are.
+    if (mnv && list) {
+        if (detail >= 2)
+            Printf_OLI(list,
+                       "%sDie MNV-Interaktion berechnet die optimale Verteilung der Kräfte auf die Traganteile der "
+                       "Verbindung.\n",
+                       OLI_Line_Prefix);
+        Printf_OLI(list,
+                   "%sF╬\\tr╬r, F╬\\c╬r, F╬\\vr╬r: Kräfte der Verteilung unter der Grenzlast (Schnittgrößen / "
+                   "U╬\\MNV╬r), keine Tragfähigkeiten.\n",
                    OLI_Line_Prefix);
-        Printf_OLI(list, "%sDie Werte F╬\\tr,Rd╬r, F╬\\c,Rd╬r, F╬\\vr,Rd╬r sind daher keine Tragfähigkeiten sondern "
-                         "resultierende Kräfte aus der Verteilung.\n",
-                   OLI_Line_Prefix);
-        Printf_OLI(list, "%sMaximal aufnehmbare Größen (M╬\\j,Rd╬r, V╬\\j,Rd╬r etc.) werden nicht ermittelt.\n",
-                   OLI_Line_Prefix);
+        if (detail >= 2)
+            Printf_OLI(list, "%sMaximal aufnehmbare Größen (M╬\\j,Rd╬r, V╬\\j,Rd╬r etc.) werden nicht ermittelt.\n",
+                       OLI_Line_Prefix);
     }
     const bool welded_splice = s->joint_type == JOINT_WELDED && g->config == JOINT_BEAM_SPLICE;
     if (!welded_splice) {

@@ -100,7 +100,10 @@ int Calc_Joint_NMV_Resistance(const Joint_Record* joint, int side, Joint_Side_Re
 // Lines shared by the resistance routes: the flanges' compression resistance and the results
 // M_j,Rd, N_j,t,Rd, N_j,c,Rd of the side.
 void Print_Flange_Compression(FILE* list, const Joint_Side_Result_Record* result, int detail, bool with_kind);
-void Print_Row_Forces(FILE* list, const Joint_Side_Result_Record* result, int n, double z, int detail);
+// The rows' tension values under "Reihe n:", each with `symbol` (a resistance, or a force of the
+// M-N-V distribution).
+void Print_Row_Forces(FILE* list, const Joint_Side_Result_Record* result, int n, double z, int detail,
+                      const char* symbol);
 void Print_Moment_Heading(FILE* list, int detail);
 void Print_Side_Results(FILE* list, const Joint_Side_Result_Record* result, int detail, bool below_zero_note,
                         bool with_moment);

@@ -294,9 +294,9 @@ void Print_NMV_Tables(const Joint_Side_Result_Record* r, int rows, double z, con
         Set_OLI_Para_Single_Tab(1, rows >= 10 ? 7.5 : 7.0);
         Printf_OLI(list, "%s%s", OLI_Line_Prefix, detail >= 1 ? "╬H" : "");
         Printf_OLI(list, "Zugkraft je Schraubenreihe╬r (MNV-Interaktion)\n");
-        Print_Row_Forces(list, r, rows, z, detail);
+        Print_Row_Forces(list, r, rows, z, detail, "F╬\\tr╬r");
         if (r->load_kind == 2 && detail >= 1)
-            Printf_OLI(list, "%s╬t▓F╬\\tr,Rd╬r = %.1lf kN\n", OLI_Line_Prefix, sum * 0.001);
+            Printf_OLI(list, "%s╬t▓F╬\\tr╬r = %.1lf kN\n", OLI_Line_Prefix, sum * 0.001);
         if (detail >= 1) Add_OLI_Para_Space(0.3);
         Clear_OLI_Para_Tabs();
     }
@@ -304,9 +304,9 @@ void Print_NMV_Tables(const Joint_Side_Result_Record* r, int rows, double z, con
         Printf_OLI(list, "%s%sDruckkraft in den Flanschen╬r (MNV-Interaktion)\n", OLI_Line_Prefix,
                    detail >= 1 ? "╬H" : "");
         if (r->F_c_Rd_lower > 0.001)
-            Printf_OLI(list, "%sunten: ╬tF╬\\c,Rd╬r = %.1lf kN\n", OLI_Line_Prefix, r->F_c_Rd_lower * 0.001);
+            Printf_OLI(list, "%sunten: ╬tF╬\\c╬r = %.1lf kN\n", OLI_Line_Prefix, r->F_c_Rd_lower * 0.001);
         if (r->F_c_Rd_upper > 0.001)
-            Printf_OLI(list, "%soben: ╬tF╬\\c,Rd╬r = %.1lf kN\n", OLI_Line_Prefix, r->F_c_Rd_upper * 0.001);
+            Printf_OLI(list, "%soben: ╬tF╬\\c╬r = %.1lf kN\n", OLI_Line_Prefix, r->F_c_Rd_upper * 0.001);
         if (detail >= 1) {
             Add_OLI_Para_Space(0.3);
             Add_OLI_Para_Space(-0.3);

@@ -232,9 +232,12 @@ int Calc_Rotational_Stiffness(const Joint_Record* joint, int side, Joint_Side_Re
     const Joint_Geometry_Record* g = &joint->geometry;
     const Joint_Side_Record* s = &g->side[side];
     if (r->load_kind != 0) {
+        // Says why this case is none, also where its title names a (small) moment besides N.
         if (list)
-            Printf_OLI(list, "%sDie Rotationssteifigkeit wird nur für biegebeanspruchte Verbindungen ermittelt %s\n",
-                       OLI_Line_Prefix, Get_OLI_Mark_Blue_Alert());
+            Printf_OLI(list,
+                       "%sDie Rotationssteifigkeit wird nur für biegebeanspruchte Verbindungen ermittelt %s\n"
+                       "%s(hier steht der Anschluss ganz unter %s)\n",
+                       OLI_Line_Prefix, Get_OLI_Mark_Blue_Alert(), OLI_Line_Prefix, r->load_kind == 1 ? "Druck" : "Zug");
         return 0;
     }
     if (s->thermal_layer) {
@@ -321,27 +324,29 @@ int Calc_Rotational_Stiffness(const Joint_Record* joint, int side, Joint_Side_Re
     // Without a moment at the joint M_j,Ed <= 2/3 M_j,Rd holds: mu = 1 and S_j = S_j,ini
     // (EN 1993-1-8 6.3.1(6)), with no rotation. A stored 0 would read as a pinned joint.
     double S_j = S_j_ini, phi = S_j_ini <= 0.001 ? -1.0 : 0.0;
+    // The unit cases of a resistance run have no M_j,Ed worth a rotation: S_j,ini alone is listed.
+    FILE* loaded = Is_Unit_Case_Run(joint) ? nullptr : list;
     if (M_j_Ed > 0.0) {
         double mu = 1.0;
         if (M_j_Ed <= 2.0 / 3.0 * M_j_Rd + 0.001) {
-            if (list)
-                Printf_OLI(list, "%s|M╬\\j,Ed╬r| = %.2lf kNm  ¾  2/3 M╬\\j,Rd╬r = %.1lf kNm  ê  ã = %.0lf\n",
+            if (loaded)
+                Printf_OLI(loaded, "%s|M╬\\j,Ed╬r| = %.2lf kNm  ¾  2/3 M╬\\j,Rd╬r = %.1lf kNm  ê  ã = %.0lf\n",
                            OLI_Line_Prefix, M_j_Ed * 1e-6, 2.0 / 3.0 * M_j_Rd * 1e-6, mu);
         } else {
             const double psi = s->joint_type == JOINT_FLANGE_CLEATS ? 3.1 : 2.7;
             mu = std::pow(1.5 * M_j_Ed / M_j_Rd, psi);
-            if (list)
-                Printf_OLI(list, "%s|M╬\\j,Ed╬r| = %.2lf kNm  >  2/3 M╬\\j,Rd╬r = %.1lf kNm  ê  ã = ((1.5%sM╬\\j,Ed╬r) / "
+            if (loaded)
+                Printf_OLI(loaded, "%s|M╬\\j,Ed╬r| = %.2lf kNm  >  2/3 M╬\\j,Rd╬r = %.1lf kNm  ê  ã = ((1.5%sM╬\\j,Ed╬r) / "
                                  "M╬\\j,Rd╬r)╬/©╬r = %.3lf,  © = %.1lf\n", OLI_Line_Prefix, M_j_Ed * 1e-6,
                            2.0 / 3.0 * M_j_Rd * 1e-6, OLI_Times_Sign, mu, psi);
         }
         S_j = S_j_ini / mu;
         phi = S_j > 0.001 ? M_j_Ed / S_j : 0.0;
-        if (list) {
-            Printf_OLI(list, "%sRotationssteifigkeit: S╬\\j,Rd╬r = S╬\\j,ini╬r / ã = %.1lf kNm/rad\n", OLI_Line_Prefix,
+        if (loaded) {
+            Printf_OLI(loaded, "%sRotationssteifigkeit: S╬\\j,Rd╬r = S╬\\j,ini╬r / ã = %.1lf kNm/rad\n", OLI_Line_Prefix,
                        S_j * 1e-6);
             if (phi > 1e-8)
-                Printf_OLI(list, "%sVerdrehung: ┌╬\\j,Ed╬r = M╬\\j,Ed╬r / S╬\\j,Rd╬r = %.3lf°\n", OLI_Line_Prefix,
+                Printf_OLI(loaded, "%sVerdrehung: ┌╬\\j,Ed╬r = M╬\\j,Ed╬r / S╬\\j,Rd╬r = %.3lf°\n", OLI_Line_Prefix,
                            phi / DEG);
         }
     }

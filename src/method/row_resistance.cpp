@@ -409,6 +409,21 @@ int Check_Linear_Rule(Row_Pass* p)
     return 0;
 }
 
+// The starred row values F_tr,Rd* of N_j,t,Rd = ΣF_tr,Rd* in one line, for the short list: the sum
+// printed later can be traced to its rows.
+void Print_Tension_Copy_Line(const Row_Pass* p)
+{
+    const Joint_Side_Result_Record* r = p->r;
+    FILE* list = p->print->list;
+    double sum = 0.0;
+    Printf_OLI(list, "%sTragfähigkeit je Schraubenreihe (Zug):  F╬\\tr,Rd╬/*╬r = ", OLI_Line_Prefix);
+    for (int i = 0; i < p->n; ++i) {
+        Printf_OLI(list, "%s%.1lf", i ? " + " : "", r->F_tr_Rd[i] * 0.001);
+        sum += r->F_tr_Rd[i];
+    }
+    Printf_OLI(list, " = %.1lf kN\n", sum * 0.001);
+}
+
 void Print_Tension_Copy(const Row_Pass* p)
 {
     const Joint_Side_Result_Record* r = p->r;
@@ -436,7 +451,7 @@ void Print_Final_Rows(const Row_Pass* p, double z)
     Printf_OLI(list, "Tragfähigkeit je Schraubenreihe╬r (Biegung)\n");
     double sum = 0.0;
     for (int i = 0; i < p->n; ++i) sum += r->F_tr_Rd[i];
-    Print_Row_Forces(list, r, p->n, z, detail);
+    Print_Row_Forces(list, r, p->n, z, detail, "F╬\\tr,Rd╬r");
     if (detail >= 1) {
         if (sum > 0.001) Printf_OLI(list, "%s╬t▓F╬\\tr,Rd╬r = %.1lf kN\n", OLI_Line_Prefix, sum * 0.001);
         if (p->governing) {
@@ -485,16 +500,16 @@ void Calc_Flange_Compression_Resistances(const Joint_Side_Result_Record* r, doub
     *upper = up > 1e9 ? 0.0 : up;
 }
 
-void Print_Row_Forces(FILE* list, const Joint_Side_Result_Record* r, int n, double z, int detail)
+void Print_Row_Forces(FILE* list, const Joint_Side_Result_Record* r, int n, double z, int detail, const char* symbol)
 {
     for (int i = 0; i < n; ++i) {
         if (detail >= 1)
-            Printf_OLI(list, "%sReihe %d: ╬tF╬\\tr,Rd╬r = %.1lf kN\n", OLI_Line_Prefix, i + 1, r->F_tr_Rd[i] * 0.001);
+            Printf_OLI(list, "%sReihe %d: ╬t%s = %.1lf kN\n", OLI_Line_Prefix, i + 1, symbol, r->F_tr_Rd[i] * 0.001);
         else if (z >= 0.001)
-            Printf_OLI(list, "%sReihe %2d (h╬\\r╬r = %.1lf mm): ╬tF╬\\tr,Rd╬r = %.1lf kN\n", OLI_Line_Prefix, i + 1,
-                       r->row_height[i], r->F_tr_Rd[i] * 0.001);
+            Printf_OLI(list, "%sReihe %2d (h╬\\r╬r = %.1lf mm): ╬t%s = %.1lf kN\n", OLI_Line_Prefix, i + 1,
+                       r->row_height[i], symbol, r->F_tr_Rd[i] * 0.001);
         else
-            Printf_OLI(list, "%sReihe %2d: ╬tF╬\\tr,Rd╬r = %.1lf kN\n", OLI_Line_Prefix, i + 1, r->F_tr_Rd[i] * 0.001);
+            Printf_OLI(list, "%sReihe %2d: ╬t%s = %.1lf kN\n", OLI_Line_Prefix, i + 1, symbol, r->F_tr_Rd[i] * 0.001);
     }
 }
 
@@ -568,7 +583,10 @@ void Calc_End_Plate_Row_Resistances(const Joint_Record* joint, int side, Joint_S
         }
         if (p.bolt_cap) Cap_Rows_By_Bolts(&p);
         Reduce_By_Groups(&p);
-        if (p.first_pass && r->load_kind != 1 && print->list && print->detail >= 1) Print_Tension_Copy(&p);
+        if (p.first_pass && r->load_kind != 1 && print->list) {
+            if (print->detail >= 1) Print_Tension_Copy(&p);
+            else Print_Tension_Copy_Line(&p);
+        }
         Reduce_By_Compression(&p);
         if (!p.first_pass || p.bolt_cap || p.n_t < 2 || !Computed(r, 10) || !Check_Linear_Rule(&p)) break;
         p.first_pass = 0;

@@ -7,6 +7,7 @@
 #include "base/oli.h"
 #include "base/oli_heading.h"
 #include "base/oli_marks.h"
+#include "base/oli_symbols.h"
 #include "fastener/bolt_resist.h"
 #include "fastener/weld_conn.h"
 #include "material/plate.h"
@@ -187,7 +188,8 @@ void Print_Row_Shear_Table(const Joint_Side_Record* s, const Joint_Side_Result_R
     double sum = 0.0;
     for (int i = rows.first; i <= rows.last; ++i) {
         sum += r->F_vr_Rd[i];
-        Printf_OLI(list, "%sReihe %d: ╬tF╬\\vr,Rd╬r = %.1lf kN\n", OLI_Line_Prefix, i + 1, r->F_vr_Rd[i] * 0.001);
+        Printf_OLI(list, "%sReihe %d: ╬t%s = %.1lf kN\n", OLI_Line_Prefix, i + 1, mnv ? "F╬\\vr╬r" : "F╬\\vr,Rd╬r",
+                   r->F_vr_Rd[i] * 0.001);
     }
     if (print->detail >= 1 && !mnv && !cleats && sum > 0.001)
         Printf_OLI(list, "%s╬t▓F╬\\vr,Rd╬r = %.1lf kN\n", OLI_Line_Prefix, sum * 0.001);
@@ -229,7 +231,8 @@ void Calc_End_Plate_Shear(const Joint_Record* joint, const Joint_Side_Record* s,
         Printf_OLI(list, "%s", OLI_Line_Prefix);
         Printf_OLI(list, "╬H");
         Printf_OLI(list, "Schubtragfähigkeit des Stirnblechs\n");
-        Printf_OLI(list, full_route ? "%sStirnblech:  V╬\\ep,Rd╬r" : "%sBlech:  V╬\\ep,Rd╬r", OLI_Line_Prefix);
+        // The plate alone is V_p,Rd; V_ep,Rd names only the value the end plate keeps after its welds.
+        Printf_OLI(list, full_route ? "%sStirnblech:  V╬\\p,Rd╬r" : "%sBlech:  V╬\\p,Rd╬r", OLI_Line_Prefix);
         if (detail == 1) Printf_OLI(list, " = %.2lf kN", r->V_ep_Rd * 0.001);
         if (detail >= 2) {
             Printf_OLI(list, " = Í╬\\Rd╬r%st%sl╬\\eff╬r", OLI_Times_Sign, OLI_Times_Sign);
@@ -267,7 +270,7 @@ void Calc_End_Plate_Shear(const Joint_Record* joint, const Joint_Side_Record* s,
                            OLI_Times_Sign, OLI_Times_Sign, OLI_Times_Sign);
             Printf_OLI(list, " = %.2lf kN", F_w_Rd * 0.001);
             if (!weld_governs) {
-                Printf_OLI(list, "  (‗ %.2lf kN, nicht maßgebend)\n", r->V_ep_Rd * 0.001);
+                Printf_OLI(list, "  (‗ V╬\\p,Rd╬r = %.2lf kN, nicht maßgebend)\n", r->V_ep_Rd * 0.001);
             } else {
                 if (detail >= 2) Printf_OLI(list, ",  a = %.1lf mm,  l╬\\eff╬r = d╬\\w╬r = %.1lf mm", a, d_w);
                 Printf_OLI(list,
@@ -278,6 +281,11 @@ void Calc_End_Plate_Shear(const Joint_Record* joint, const Joint_Side_Record* s,
         }
         if (weld_governs) r->V_ep_Rd = F_w_Rd;
     }
+    if (list && detail >= 1 && !weld_governs)
+        Printf_OLI(list,
+                   full_route ? "%sSchubtragfähigkeit des Stirnblechs:  V╬\\ep,Rd╬r = V╬\\p,Rd╬r = %.2lf kN\n"
+                              : "%sSchubtragfähigkeit des Stirnblechs  V╬\\ep,Rd╬r = V╬\\p,Rd╬r = %.2lf kN\n",
+                   OLI_Line_Prefix, r->V_ep_Rd * 0.001);
     if (list && detail == 0)
         Printf_OLI(list,
                    full_route ? "%sSchubtragfähigkeit des Stirnblechs:  V╬\\ep,Rd╬r = %.2lf kN\n"
@@ -357,7 +365,7 @@ int Calc_Joint_Shear_Resistances(const Joint_Record* joint, int side, Joint_Side
     }
 
     // V_pl,Rd of the member section at the joint (EN 1993-1-1 6.2.6), halved as the typed
-    // connections assume.
+    // connections assume: the value kept and printed is 0.5 V_pl,Rd, the limit of V_Ed.
     const Profile_Record* section = &r->beam_data.joint_section;
     const bool from_gk7 = Computed(r, 7) && r->V_pl_Rd > 0.001;
     if (!from_gk7) {
@@ -370,24 +378,22 @@ int Calc_Joint_Shear_Resistances(const Joint_Record* joint, int side, Joint_Side
             if (detail >= 1) Printf_OLI(list, "╬H");
             Printf_OLI(list, "plastische Schubtragfähigkeit  ");
             if (detail >= 1) Print_Governing_Line(list, full_route, 7, governing);
-            Printf_OLI(list, "V╬\\pl,Rd╬r = ");
+            Printf_OLI(list, SYM_HALF_V_PL " = ");
             Printf_OLI(list, "%.1lf kN", r->V_pl_Rd * 0.001);
-            Printf_OLI(list, "\n");
         } else if (detail == 0) {
             Printf_OLI(list, "plastische Schubtragfähigkeit  ");
-            Printf_OLI(list, "V╬\\pl,Rd╬r");
+            Printf_OLI(list, SYM_HALF_V_PL);
             Printf_OLI(list, " = %.1lf kN", r->V_pl_Rd * 0.001);
-            Printf_OLI(list, "  (Bedingung, s. 'Typisierte Anschlüsse')\n");
         } else {
             Printf_OLI(list, "╬H");
             Printf_OLI(list, "plastische Schubtragfähigkeit  ");
             Printf_OLI(list, "\n%s", OLI_Line_Prefix);
-            Printf_OLI(list, "V╬\\pl,Rd╬r");
+            Printf_OLI(list, SYM_HALF_V_PL);
             Printf_OLI(list, " = 0.5 %s A╬\\v╬r%s(f╬\\y╬r/3╬/1/2╬r) / └╬\\M0╬r", OLI_Times_Sign, OLI_Times_Sign);
             Printf_OLI(list, " = %.1lf kN", r->V_pl_Rd * 0.001);
             if (detail >= 2) Printf_OLI(list, ",  A╬\\v╬r = %.2lf cm²", section->A_Vz * 0.01);
-            Printf_OLI(list, "  (Bedingung, s. 'Typisierte Anschlüsse')\n");
         }
+        Printf_OLI(list, "  (Bedingung, s. 'Typisierte Anschlüsse')\n");
         Add_OLI_Para_Space(0.3);
     }
     return m12_failed;

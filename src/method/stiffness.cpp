@@ -424,10 +424,17 @@ namespace {
 
 // Sum of 1/k of one tension row; 0 when every component is rigid, -1 when the row is invalid.
 // The coefficients are printed through `list` at `level`.
+// How the row's coefficients combine: a row of a column joint adds 1/k_i of its components; a
+// splice row has an end plate on either side (2/k_5), a row of four bolts two bolts in each half
+// (1/(2 k_10)), or, split into the outer and inner T-stubs, the two halves in parallel.
+enum class Row_Formula { Each_Once, Both_Plates, Both_Plates_Four_Bolts, Four_Bolt_Halves };
+
 struct Row_Sum {
     double k[5];          // k_3, k_4, k_5, k_10, k_15
     double sum;
     bool valid;
+    Row_Formula formula = Row_Formula::Each_Once;
+    double k5_F = 0.0;    // k_5 of the outer half of a four-bolt row split into halves
 };
 
 double Inverse(double k)
@@ -468,6 +475,7 @@ Row_Sum Calc_Row_Sum(const Joint_Geometry_Record* g, int side, const Joint_Side_
     }
     if (Four_Bolt_Row(s, r, row) && (g->four_bolt_method != 1 || (row == 0 && r->e_o < r->hp_o))) {
         out.sum = 2.0 * Inverse(k5) + (k10 < INF ? 1.0 / (2.0 * k10) : 0.0);
+        out.formula = Row_Formula::Both_Plates_Four_Bolts;
     } else if (Four_Bolt_Row(s, r, row)) {
         const double k5F = Calc_GK_Stiffness_Coefficient(g, side, row, STIFFNESS_GK_5F, r, list, level);
         if (k5F <= 0.001) {
@@ -477,8 +485,11 @@ Row_Sum Calc_Row_Sum(const Joint_Geometry_Record* g, int side, const Joint_Side_
         const double k_S = 1.0 / (2.0 * Inverse(k5) + Inverse(k10));
         const double k_F = 1.0 / (2.0 * Inverse(k5F) + Inverse(k10));
         out.sum = 1.0 / (k_S + k_F);
+        out.formula = Row_Formula::Four_Bolt_Halves;
+        out.k5_F = k5F;
     } else {
         out.sum = 2.0 * Inverse(k5) + Inverse(k10);
+        out.formula = Row_Formula::Both_Plates;
     }
     if (k15 > 0.001 && k15 < INF) out.sum += 1.0 / k15;
     return out;
@@ -502,17 +513,42 @@ void Print_Row_Coefficients(FILE* list, const Row_Sum& rs)
         if (!first) Printf_OLI(list, ",  ");
         Printf_OLI(list, names[j], rs.k[j]);
         first = false;
+        if (j == 2 && rs.formula == Row_Formula::Four_Bolt_Halves)
+            Printf_OLI(list, ",  k╬\\5,F╬r = %.2lf mm", rs.k5_F);
     }
 }
 
-void Print_K_Eff(FILE* list, int row, double k_eff)
+// The sum of the row as it is formed, so that the printed coefficients give the printed k_eff.
+void Print_Row_Formula(FILE* list, int row, const Row_Sum& rs)
 {
-    if (k_eff < 0.0)
+    const char* k15 = rs.k[4] > 0.001 && rs.k[4] < INF ? " + 1/k╬\\15╬r" : "";
+    switch (rs.formula) {
+    case Row_Formula::Each_Once: Printf_OLI(list, "1 / ▓(1/k╬\\i,%d╬r)", row + 1); break;
+    case Row_Formula::Both_Plates: Printf_OLI(list, "1 / (2/k╬\\5╬r + 1/k╬\\10╬r%s)", k15); break;
+    case Row_Formula::Both_Plates_Four_Bolts:
+        Printf_OLI(list, "1 / (2/k╬\\5╬r + 1/(2%sk╬\\10╬r)%s)", OLI_Times_Sign, k15);
+        break;
+    case Row_Formula::Four_Bolt_Halves:
+        if (*k15)
+            Printf_OLI(list, "1 / (1/(1/(2/k╬\\5╬r + 1/k╬\\10╬r) + 1/(2/k╬\\5,F╬r + 1/k╬\\10╬r))%s)", k15);
+        else
+            Printf_OLI(list, "1/(2/k╬\\5╬r + 1/k╬\\10╬r) + 1/(2/k╬\\5,F╬r + 1/k╬\\10╬r)");
+        break;
+    }
+}
+
+void Print_K_Eff(FILE* list, int row, const Row_Sum& rs, double k_eff)
+{
+    if (k_eff < 0.0) {
         Printf_OLI(list, "  ê  k╬\\eff,%d╬r = ???\n", row + 1);
-    else if (k_eff >= INF)
-        Printf_OLI(list, "  ê  k╬\\eff,%d╬r = 1 / ▓(1/k╬\\i,%d╬r) = ý\n", row + 1, row + 1);
+        return;
+    }
+    Printf_OLI(list, "  ê  k╬\\eff,%d╬r = ", row + 1);
+    Print_Row_Formula(list, row, rs);
+    if (k_eff >= INF)
+        Printf_OLI(list, " = ý\n");
     else
-        Printf_OLI(list, "  ê  k╬\\eff,%d╬r = 1 / ▓(1/k╬\\i,%d╬r) = %.3lf mm\n", row + 1, row + 1, k_eff);
+        Printf_OLI(list, " = %.3lf mm\n", k_eff);
 }
 
 bool Has_End_Plate(const Joint_Geometry_Record* g, int side)
@@ -554,7 +590,7 @@ double Calc_Equivalent_Lever_Arm(const Joint_Geometry_Record* geometry, int side
         if (rows_printed) {
             Printf_OLI(list, "%s%2d: ", OLI_Line_Prefix, row + 1);
             Print_Row_Coefficients(list, rs);
-            Print_K_Eff(list, row, k_eff);
+            Print_K_Eff(list, row, rs, k_eff);
         }
         if (k_eff < 0.0) {
             valid = false;
@@ -649,7 +685,7 @@ double Calc_Effective_Row_Stiffness(const Joint_Geometry_Record* geometry, int s
             }
         }
         const double k_eff = Effective_Row_Stiffness(geometry, rs);
-        if (list) Print_K_Eff(list, row, k_eff);
+        if (list) Print_K_Eff(list, row, rs, k_eff);
         if (k_eff < 0.0) {
             sum_kh = 0.0;
             break;

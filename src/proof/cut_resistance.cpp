@@ -101,6 +101,14 @@ bool Store_Member(const Joint_Record* joint, Cut_Member which, const Member_Resu
 
 }  // namespace
 
+void Print_Member_Sign_Note(FILE* list)
+{
+    Printf_OLI(list,
+               "%sVorzeichen am Stab: N > 0 Zug,  M" OLI_SUB "y" OLI_RST
+               " > 0 unten Zug  (Lasttabelle, EC3-KoS: N > 0 Druck,  M > 0 oben Zug)\n",
+               OLI_Line_Prefix);
+}
+
 int Check_Section_At_Cut(Joint_Record* joint, int side, Load_Case_Result_Record* results, FILE* list, int depth)
 {
     const Joint_Geometry_Record* g = &joint->geometry;
@@ -122,6 +130,7 @@ int Check_Section_At_Cut(Joint_Record* joint, int side, Load_Case_Result_Record*
         OLI_reserveSpaceCM(list, 3.0);
         Print_OLI_Heading(list, Joint_Heading_Level, "Querschnittstragfähigkeit im Anschnitt");
         Add_OLI_Para_Space(0.3);
+        if (depth >= 1) Print_Member_Sign_Note(list);
     }
     bool failed = false, column_checked = false, beam_indent = false;
     for (int i = COLUMN_BELOW; i <= HAUNCH_END; ++i) {

@@ -7,5 +7,9 @@
 #include "joint/joint_record.h"
 #include "method/side_result.h"
 
+// The section and weld checks take N and M of the member, the load table's with the opposite sign
+// (N > 0 tension, M_y > 0 tension at the bottom): said where such a check prints its forces.
+void Print_Member_Sign_Note(FILE* list);
+
 // 1 when a member's check could not be carried out (U_Side and U_Joint then -1), else 0.
 int Check_Section_At_Cut(Joint_Record* joint, int side, Load_Case_Result_Record* results, FILE* list, int depth);

@@ -12,6 +12,7 @@
 #include "base/oli_symbols.h"
 #include "listlayout/oli_layout.h"
 #include "method/lever_arm.h"
+#include "proof/cut_resistance.h"
 #include "proof/further_proofs.h"
 #include "proof/joint_heading_level.h"
 #include "proof/load_case_results.h"
@@ -30,6 +31,7 @@ struct Proof_Run {
     const char* member;      // "Träger" unless the caller names another member
     FILE* list;
     int depth;
+    int unit_case;           // 1 to 6 in a resistance run's unit case, else 0
     bool Verbose() const { return list && depth >= 2; }
 };
 
@@ -96,9 +98,9 @@ void Print_MNV_Branch(const Proof_Run& p, const Proof_Forces& f)
     if (!p.list) return;
     const Joint_Side_Result_Record* r = p.r;
     if (p.depth >= 2) {
-        Printf_OLI(p.list, "%sresultierende Zugkraft F" OLI_SUB "t,Rd" OLI_RST " = %.1lf kN  bei  h" OLI_SUB "t" OLI_RST " = %.1lf mm\n",
+        Printf_OLI(p.list, "%sresultierende Zugkraft F" OLI_SUB "t" OLI_RST " = %.1lf kN  bei  h" OLI_SUB "t" OLI_RST " = %.1lf mm\n",
                    OLI_Line_Prefix, r->mnv_F_tension * 0.001, r->mnv_z_tension);
-        Printf_OLI(p.list, "%sresultierende Druckkraft F" OLI_SUB "c,Rd" OLI_RST " = %.1lf kN", OLI_Line_Prefix, r->mnv_F_compression * 0.001);
+        Printf_OLI(p.list, "%sresultierende Druckkraft F" OLI_SUB "c" OLI_RST " = %.1lf kN", OLI_Line_Prefix, r->mnv_F_compression * 0.001);
         if (std::fabs(r->mnv_z_compression) > 0.1) Printf_OLI(p.list, "  bei  h" OLI_SUB "c" OLI_RST " = %.1lf mm", r->mnv_z_compression);
         Printf_OLI(p.list, "\n");
         if (f.V_cw > 0.001) Print_Column_Web_Derivation(p, true);
@@ -392,7 +394,7 @@ void Check_Shear_Resistances(const Proof_Run& p, const Proof_Forces& f)
     Check_Shear(p, "Schubtragfähigkeit des Stützenstegs", "V" OLI_SUB "c,w,Ed" OLI_RST "/V" OLI_SUB "wp,Rd" OLI_RST, f.V_cw,
                 r->V_wp_Rd_joint, &r->U_Column_Web_Shear);
     snprintf(title, sizeof title, "Schubtragfähigkeit des %sstegs", p.member);
-    Check_Shear(p, title, "V" OLI_SUB "Ed" OLI_RST "/V" OLI_SUB "pl,Rd" OLI_RST, f.V_d, r->V_pl_Rd, &r->U_Shear_Plastic);
+    Check_Shear(p, title, "V" OLI_SUB "Ed" OLI_RST "/(" SYM_HALF_V_PL ")", f.V_d, r->V_pl_Rd, &r->U_Shear_Plastic);
     Check_Shear(p, "Schubtragfähigkeit des Stirnblechs", "V" OLI_SUB "b,w,Ed" OLI_RST "/V" OLI_SUB "ep,Rd" OLI_RST, f.V_bw,
                 r->V_ep_Rd, &r->U_End_Plate_Shear);
     if (p.list) Add_OLI_Para_Space(0.3);
@@ -510,13 +512,41 @@ void Print_Max_U(const Proof_Run& p)
     Printf_OLI(p.list, "  %s  1  %s\n", Get_Relation_Sign_LE(U, 1), U <= 1.0 ? Get_OLI_Mark_Ok() : Get_OLI_Mark_Not_Ok());
 }
 
+// A unit case of a resistance run carries a unit load whose utilisations mean nothing: it ends with
+// the resistance it determines, named as the final result names it (which gives the smaller value
+// of cases 3 and 4, and of 5 and 6).
+void Print_Unit_Case_Result(const Proof_Run& p)
+{
+    const Joint_Side_Result_Record* r = p.r;
+    const char* symbol = UNIT_SYMBOL_N_JC_RD;
+    const char* unit = "kN";
+    double value = r->N_j_c_Rd * 1e-3;
+    if (p.unit_case <= 2) {
+        symbol = p.unit_case == 1 ? UNIT_SYMBOL_M_J1_RD : UNIT_SYMBOL_M_J2_RD;
+        unit = "kNm";
+        value = r->M_j_Rd * 1e-6;
+    } else if (p.unit_case <= 4) {
+        symbol = UNIT_SYMBOL_N_JT_RD;
+        value = r->N_j_t_Rd * 1e-3;
+    }
+    Printf_OLI(p.list, "%sErgebnis Lk %d: %s = ", OLI_Line_Prefix, p.unit_case, symbol);
+    if (value > 0.001) Printf_OLI(p.list, "%.1lf %s\n", value, unit);
+    else Printf_OLI(p.list, "%s\n", Get_OLI_Text_Red("nicht bestimmbar"));
+}
+
+void Print_Max_U_Or_Unit_Result(const Proof_Run& p)
+{
+    if (p.unit_case) Print_Unit_Case_Result(p);
+    else Print_Max_U(p);
+}
+
 void Print_Result_Section(const Proof_Run& p, int errors)
 {
     End_OLI_Paragraph(p.list);
     Print_OLI_Heading(p.list, Joint_Heading_Level, "Nachweisergebnis");
     const Joint_Side_Result_Record* r = p.r;
     if (p.depth == 0) {
-        if (r->U_Side > -0.1) Print_Max_U(p);
+        if (r->U_Side > -0.1) Print_Max_U_Or_Unit_Result(p);
         else Print_OLI_Calc_Error(p.list, "");
         Add_OLI_Para_Space(0.3);
     } else {
@@ -532,7 +562,7 @@ void Print_Result_Section(const Proof_Run& p, int errors)
                     if (errors & ERROR_FLAGS[i]) Print_OLI_Red_Line(p.list, ERROR_TEXTS[i]);
             }
         } else {
-            Print_Max_U(p);
+            Print_Max_U_Or_Unit_Result(p);
             Set_OLI_Para_Style(3);
             Print_Failure_List(p, errors);
         }
@@ -540,6 +570,21 @@ void Print_Result_Section(const Proof_Run& p, int errors)
         Add_OLI_Para_Space(0.3);
     }
     --Joint_Heading_Level;
+}
+
+// Whether the short list's weld section would hold nothing: it prints the governing weld stress
+// only above U_w = 0.001 (a unit load's compression may stay below) and the deflection forces
+// only where the flanges are inclined. A silent run of the same proof tells, so that no heading
+// stands without content; an error is always listed.
+bool Weld_Section_Is_Empty(const Proof_Run& p)
+{
+    if (!p.list || p.depth >= 1) return false;
+    const Joint_Side_Result_Record* r = p.r;
+    if (std::fabs(r->V_bt) > 0.001 || std::fabs(r->V_bc) > 0.001) return false;
+    Load_Case_Result_Record trial = *p.results;
+    if (Call_Flange_Weld_Proof(p.joint, p.side, &trial, p.member, nullptr, p.depth, 0)) return false;
+    const double U = trial.side[p.side].U_Welds;
+    return U >= 0.0 && U <= 0.001;
 }
 
 int Run_Further_Proofs(const Proof_Run& p, int input_config, int sketches)
@@ -552,12 +597,19 @@ int Run_Further_Proofs(const Proof_Run& p, int input_config, int sketches)
         errors |= PROOF_ERR_PARTIAL_FORCES;
     const bool welds = p.r->weld_tension_flange.A >= 0.1 || p.r->weld_web.A >= 0.1 || p.r->weld_compression_flange.A >= 0.1;
     if (Opt_Weld_Proof(j) && s->joint_type != JOINT_FLANGE_CLEATS && welds) {
-        if (p.list) {
-            End_OLI_Paragraph(p.list);
-            Print_OLI_Heading(p.list, Joint_Heading_Level, "Nachweis der Schweißnähte am %sprofil", p.member);
-            if (p.depth >= 1) Add_OLI_Para_Space(0.3);
+        if (Weld_Section_Is_Empty(p)) {
+            if (Call_Flange_Weld_Proof(j, p.side, p.results, p.member, nullptr, p.depth, 0)) errors |= PROOF_ERR_WELDS;
+        } else {
+            if (p.list) {
+                End_OLI_Paragraph(p.list);
+                Print_OLI_Heading(p.list, Joint_Heading_Level, "Nachweis der Schweißnähte am %sprofil", p.member);
+                if (p.depth >= 1) {
+                    Add_OLI_Para_Space(0.3);
+                    Print_Member_Sign_Note(p.list);
+                }
+            }
+            if (Call_Flange_Weld_Proof(j, p.side, p.results, p.member, p.list, p.depth, sketches)) errors |= PROOF_ERR_WELDS;
         }
-        if (Call_Flange_Weld_Proof(j, p.side, p.results, p.member, p.list, p.depth, sketches)) errors |= PROOF_ERR_WELDS;
     }
     if (p.side == 0 && g->side[0].thermal_layer && !j->print_control.intermediate_results &&
         Call_Thermal_Layer(j, p.results, p.list, p.depth == 0 ? 1 : p.depth, p.depth == 0 ? 0 : sketches))
@@ -577,10 +629,11 @@ int Run_Further_Proofs(const Proof_Run& p, int input_config, int sketches)
 }  // namespace
 
 int Check_Joint_Proofs(Joint_Record* joint, int side, Load_Case_Result_Record* results, int input_config,
-                       const char* member, FILE* list, int depth, int sketches)
+                       const char* member, FILE* list, int depth, int sketches, int unit_case)
 {
     if (!joint || !results || side < 0 || side > 1) return 1;
-    const Proof_Run p{joint, side, results, &results->side[side], member ? member : "Träger", list, depth};
+    const Proof_Run p{joint, side, results, &results->side[side], member ? member : "Träger", list, depth,
+                      unit_case >= 1 && unit_case <= 6 ? unit_case : 0};
     if (list) {
         End_OLI_Paragraph(list);
         OLI_reserveSpaceCM(list, 4.0);

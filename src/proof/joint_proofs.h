@@ -22,6 +22,7 @@ enum Proof_Error_Flag {
 
 // 1 when a proof could not be carried out, else 0 (a utilisation above 1 is no error).
 // input_config: the configuration as entered (0 for the derived second model); member: the
-// member's word in the texts, none for "Träger".
+// member's word in the texts, none for "Träger"; unit_case: the unit case (1 to 6) of a resistance
+// run, whose result section gives the resistance it determines instead of the unit load's max U.
 int Check_Joint_Proofs(Joint_Record* joint, int side, Load_Case_Result_Record* results, int input_config,
-                       const char* member, FILE* list, int depth, int sketches);
+                       const char* member, FILE* list, int depth, int sketches, int unit_case = 0);

@@ -419,7 +419,8 @@ int Compute_Resistance(const Run_State& r, Joint_Record* m, int k, int s, int in
         return SIDE_FAILED;
     }
     int outcome = 0;
-    if (m->input_state && Check_Joint_Proofs(m, s, results, input_config, member, l, mode, r.sketches)) {
+    if (m->input_state && Check_Joint_Proofs(m, s, results, input_config, member, l, mode, r.sketches,
+                                              Is_Unit_Case_Run(m) ? k + 1 : 0)) {
         if (!Stiffness_Wanted(m, s)) return SIDE_FAILED | SIDE_ENDED;
         outcome = SIDE_FAILED;
     }

@@ -278,6 +278,8 @@ int Check_Rib_Connection(const Profile_Record* profile, int kind, int weld_metho
         if (p.Rolled) Printf_OLI(list, " %s (b╬\\f╬r-2%sr-t╬\\w╬r)/b╬\\f╬r", X, X);
         Printf_OLI(list, " = %.2lf kN", F_rib * 0.001);
         Printf_OLI(list, ",  H = F %s e╬\\F╬r/e╬\\H╬r = %.2lf kN", X, H * 0.001);
+        // The lever arms are listed with the dimensions from detail 2 on; below, here with H.
+        if (detail < 2) Printf_OLI(list, ",  e╬\\F╬r = %.1lf mm,  e╬\\H╬r = %.1lf mm", d.e_F, d.e_H);
         Printf_OLI(list, "\n");
         if (web_share > 0.1)
             Printf_OLI(list, "%sSteglastanteil F╬\\%s,Ed╬r - %d%sF = %.2lf kN\n", P, sym, n, X, web_share * 0.001);

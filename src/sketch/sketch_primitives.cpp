@@ -2,9 +2,13 @@
 // weld and radius labels, point rotation. Every shape is one graphic element.
 #include "sketch/sketch_primitives.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "base/basic_tools.h"
+#include "graphics/gr_ink.h"
 #include "graphics/gr_shapes.h"
 #include "graphics/gr_stream.h"
 #include "graphics/gr_text.h"
@@ -43,19 +47,30 @@ struct Label_Geometry {
 };
 
 // Knee, reference line and text codes of a weld or radius label; the double label lowers the knee
-// of directions 0 and 1 to keep the symbol clear of the leader.
-Label_Geometry Label_Layout(double x, double y, double a, int direction, double u, bool double_label)
+// of directions 0 and 1 to keep the symbol clear of the leader. The text stands on the reference
+// line beside the knee: from the knee on where the line runs toward larger x, ending at the knee
+// where it runs toward smaller x. The leader reaches reach_x times the usual distance across and
+// reach_y times the usual distance up or down.
+Label_Geometry Label_Layout(double x, double y, double a, int direction, double u, bool double_label,
+                            double reach_x = 1.0, double reach_y = 1.0)
 {
     Label_Geometry g{};
-    const double up = double_label ? 3 * u : u;
+    const double up = (double_label ? 3 * u : u) * reach_y, side = u * reach_x, down = 3 * u * reach_y;
     switch (direction) {
-    case 0: g = {x + u, y - up, 0, 2, 3, 1}; break;
-    case 1: g = {x - u, y - up, 0, 2, 1, -1}; break;
-    case 2: g = {x - u, y + 3 * u, 0, 2, 1, -1}; break;
-    default: g = {x + u, y + 3 * u, 0, 2, 3, 1}; break;
+    case 0: g = {x + side, y - up, 0, 2, 3, 1}; break;
+    case 1: g = {x - side, y - up, 0, 0, 3, -1}; break;
+    case 2: g = {x - side, y + down, 0, 0, 3, -1}; break;
+    default: g = {x + side, y + down, 0, 2, 3, 1}; break;
     }
     g.end_x = g.knee_x + g.toward * (a > 9.45 ? 6 * u : 5 * u);
     return g;
+}
+
+std::string Weld_Label_Text(double a)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "a%.0lf", a);
+    return text;
 }
 
 void Draw_Label_Symbol(double* xs, double* ys, int fill_slot, int outline_slot)
@@ -70,18 +85,18 @@ void Draw_Label_Symbol(double* xs, double* ys, int fill_slot, int outline_slot)
 }
 
 void Draw_Weld_Label(double x, double y, double a, int direction, double s, int fill_slot, int line_code,
-                     int outline_slot, bool double_label)
+                     int outline_slot, bool double_label, double reach_x = 1.0, double reach_y = 1.0)
 {
     if (a < 0.001) return;
     const double u = 0.1 * s;
     Begin_GR_Element();
     Write_Sketch_Line_Width(line_code);
     Write_Sketch_Solid_Line();
-    const Label_Geometry g = Label_Layout(x, y, a, direction, u, double_label);
+    const Label_Geometry g = Label_Layout(x, y, a, direction, u, double_label, reach_x, reach_y);
     Draw_GR_Line_Styled(x, y, g.knee_x, g.knee_y, outline_slot, line_code);
     if (line_code >= 0) Draw_GR_Line_Styled(g.knee_x, g.knee_y, g.end_x, g.knee_y, outline_slot, line_code);
     Set_GR_Palette_Colour(0);
-    Draw_GR_Text_Printf(g.knee_x, g.knee_y, g.h, g.v, "a%.0lf", a);
+    Draw_GR_Text_Aligned(g.knee_x, g.knee_y, g.h, g.v, Weld_Label_Text(a).c_str());
     if (line_code >= 0) {
         const double back = g.end_x - g.toward * 2 * u;
         double xs[3] = {g.end_x, back, back};
@@ -94,7 +109,6 @@ void Draw_Weld_Label(double x, double y, double a, int direction, double s, int 
     }
     End_GR_Element();
 }
-
 }  // namespace
 
 // As the library gives the sines of the quarter turns, cos(pi/2) stays 6.1e-17: callers rely on
@@ -244,6 +258,28 @@ void Draw_Sketch_Weld_Label_Double(double x, double y, double a, int direction, 
                                    int line_code, int outline_slot)
 {
     Draw_Weld_Label(x, y, a, direction, s, fill_slot, line_code, outline_slot, true);
+}
+
+void Draw_Sketch_Weld_Label_Reach(double x, double y, double a, int direction, double s, double reach_x,
+                                  double reach_y, bool double_label, int fill_slot, int line_code, int outline_slot)
+{
+    Draw_Weld_Label(x, y, a, direction, s, fill_slot, line_code, outline_slot, double_label, reach_x, reach_y);
+}
+
+Sketch_Label_Shape Get_Sketch_Weld_Label_Shape(double x, double y, double a, int direction, double s, double reach_x,
+                                               double reach_y, bool double_label)
+{
+    const double u = 0.1 * s;
+    const Label_Geometry g = Label_Layout(x, y, a, direction, u, double_label, reach_x, reach_y);
+    Sketch_Label_Shape shape;
+    shape.leader = {x, y, g.knee_x, g.knee_y};
+    shape.line = {g.knee_x, g.knee_y, g.end_x, g.knee_y};
+    shape.text = Get_GR_Ink_Text_Box(g.knee_x, g.knee_y, Get_GR_Alignment_Number(g.h, g.v), 0.0, Weld_Label_Text(a),
+                                     GR_INK_TEXT_EM);
+    const double back = g.end_x - g.toward * 2 * u;
+    shape.symbol = Make_GR_Ink_Box(std::min(back, g.end_x), g.knee_y - 2 * u, std::max(back, g.end_x),
+                                   g.knee_y + (double_label ? 2 * u : 0.0));
+    return shape;
 }
 
 void Draw_Sketch_Radius_Label(double x, double y, double r, int direction, double s, int, int, int)

@@ -3,6 +3,8 @@
 // Style arguments come as fill slot, fill pattern, line-width code, outline slot.
 #pragma once
 
+#include "graphics/gr_ink.h"
+
 // Sine and cosine of the angle; within 0.001 rad of 0, pi/2, pi or 3 pi/2 those of the quarter
 // turn itself. The printed and the screen sketches turn their points with them.
 void Calc_Quarter_Sin_Cos(double angle, double* s, double* c);
@@ -34,6 +36,18 @@ void Draw_Sketch_Weld_Label(double x, double y, double a, int direction, double 
                             int outline_slot);
 void Draw_Sketch_Weld_Label_Double(double x, double y, double a, int direction, double s, int fill_slot,
                                    int line_code, int outline_slot);
+// A weld label whose leader reaches reach_x times the usual distance across and reach_y times
+// the usual distance up or down from the weld.
+void Draw_Sketch_Weld_Label_Reach(double x, double y, double a, int direction, double s, double reach_x,
+                                  double reach_y, bool double_label, int fill_slot, int line_code, int outline_slot);
+// What such a label draws, for a drawing that places it clear of its other ink: the leader, the
+// reference line, the box of the text and the box of the weld symbol.
+struct Sketch_Label_Shape {
+    GR_Ink_Segment leader, line;
+    GR_Ink_Box text, symbol;
+};
+Sketch_Label_Shape Get_Sketch_Weld_Label_Shape(double x, double y, double a, int direction, double s, double reach_x,
+                                               double reach_y, bool double_label);
 void Draw_Sketch_Radius_Label(double x, double y, double r, int direction, double s, int unused1, int unused2,
                               int unused3);
 // The raw solid-line line of the stream (" 38 0   0").

@@ -22,8 +22,10 @@ namespace {
 const int Busy_Cursor = 6;
 const char Forbidden_Chars[] = "\\/:*?\"<>|";
 
-// Runs program with the argument vector, its output (and errors) into report; the exit status,
-// or -1 when it could not be started or did not end normally.
+// Runs program with the argument vector, its output (and errors) into report, which is written
+// as every output is: into an exclusive temporary beside it (never through a symlink planted at
+// either name) and renamed over it once the program has ended. The exit status, or -1 when it
+// could not be started or did not end normally.
 int Run_With_Report(const std::string &program, const std::vector<std::string> &arguments, const std::string &report)
 {
     std::vector<char *> argv;
@@ -32,22 +34,28 @@ int Run_With_Report(const std::string &program, const std::vector<std::string> &
         argv.push_back(s.data());
     argv.push_back(nullptr);
 
-    posix_spawn_file_actions_t actions;
-    if (posix_spawn_file_actions_init(&actions) != 0)
+    std::string temporary;
+    FILE *output = Create_File_Beside(report, &temporary);
+    if (output == nullptr)
         return -1;
+    posix_spawn_file_actions_t actions;
+    if (posix_spawn_file_actions_init(&actions) != 0) {
+        Replace_File_By_Copy(output, temporary, report, false);
+        return -1;
+    }
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, report.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, fileno(output), STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
     pid_t pid = 0;
     const int started = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
-    if (started != 0)
-        return -1;
     int status = 0;
-    while (waitpid(pid, &status, 0) < 0)
-        if (errno != EINTR)
-            return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    bool ended = started == 0;
+    while (ended && waitpid(pid, &status, 0) < 0)
+        ended = errno == EINTR;
+    // The report of a program that ran replaces the previous one; a start that failed leaves it.
+    Replace_File_By_Copy(output, temporary, report, started == 0);
+    return ended && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 // A path as an argument of the archiver: one that begins with '-' would be read as a switch.

@@ -9,6 +9,7 @@
 #include "gui/zeb.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -55,6 +56,13 @@ int Read_Owned_Text(FILE *file, char **text)
     return 1;
 }
 
+// One number of a set: "%f" also takes "nan", "inf" and values beyond the range of a float (as
+// infinity), which are no forces.
+int Read_Finite_Float(FILE *file, float *value)
+{
+    return std::fscanf(file, "%f", value) == 1 && std::isfinite(*value);
+}
+
 // One result set: the values, the integer and the number, text 1 and text 2. A set that is not
 // read completely keeps nothing.
 int Read_Set(FILE *file, BeamCut_Result_Set_Record *set)
@@ -62,8 +70,8 @@ int Read_Set(FILE *file, BeamCut_Result_Set_Record *set)
     set->values = static_cast<float *>(std::calloc(static_cast<size_t>(Values_Per_Set), sizeof(float)));
     int ok = set->values != nullptr;
     for (int k = 0; ok && k < Values_Per_Set; ++k)
-        ok = std::fscanf(file, "%f", &set->values[k]) == 1;
-    ok = ok && std::fscanf(file, "%d%f", &set->integer, &set->number) == 2;
+        ok = Read_Finite_Float(file, &set->values[k]);
+    ok = ok && std::fscanf(file, "%d", &set->integer) == 1 && Read_Finite_Float(file, &set->number);
     ok = ok && Read_Owned_Text(file, &set->text1);
     ok = ok && Read_Owned_Text(file, &set->text2);
     if (!ok)

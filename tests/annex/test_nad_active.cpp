@@ -183,6 +183,45 @@ TEST_F(NadActive, ActivNameEntryRoundTrip)
     EXPECT_EQ(Warnings, 0);
 }
 
+// The entry read from a position file: absent, a name in « » (cp850 0xAE, 0xAF), or a line without
+// them (a file an editor saved in UTF-8, an empty name, no line at all), which is given as it stands.
+TEST_F(NadActive, ActivNameEntryAbsentReadOrUnreadable)
+{
+    struct Case {
+        const char* text;
+        int found;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"INPUT 1 2 3\n", NAD_NAME_ABSENT, ""},
+        {"INPUT\n\nACTIV_NADNAME\n\xAE" "EC-Standardparameter\xAF\n", NAD_NAME_READ, "EC-Standardparameter"},
+        {"INPUT\n\nACTIV_NADNAME\n\xC2\xAB" "EC-Standardparameter\xC2\xBB\n", NAD_NAME_UNREADABLE,
+         "\xC2\xAB" "EC-Standardparameter\xC2\xBB"},
+        {"INPUT\n\nACTIV_NADNAME\n\xAE\xAF\n", NAD_NAME_UNREADABLE, "\xAE\xAF"},
+        {"INPUT\n\nACTIV_NADNAME\n", NAD_NAME_UNREADABLE, "(kein Name)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Text_File file(c.text);
+        char name[NAD_ACTIV_NAME_ROOM];
+        EXPECT_EQ(Find_NAD_Activ_Name(file.file, name), c.found);
+        EXPECT_STREQ(name, c.name);
+    }
+}
+
+// A name that cannot be read is warned about as an unknown name is, never passed over in silence.
+TEST_F(NadActive, UnreadableActivNameIsWarnedAbout)
+{
+    Text_File utf8("INPUT\n\nACTIV_NADNAME\n\xC2\xAB" "EC-Standardparameter\xC2\xBB\n");
+    NAD_Warning_Sheet_Hook = Count_Warning;
+    Warnings = 0;
+    Read_NAD_Activ_Name(utf8.file);
+    EXPECT_EQ(Warnings, 1);
+    EXPECT_EQ(Warned_Requested, "\xC2\xAB" "EC-Standardparameter\xC2\xBB");
+    EXPECT_EQ(Warned_Active, "Deutschland");
+    EXPECT_STREQ(Get_NAD_Activ_Name(), "Deutschland");
+}
+
 TEST_F(NadActive, WriteEc2FileExportsTheActiveSet)
 {
     Get_NAD_EC3();

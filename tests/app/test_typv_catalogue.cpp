@@ -31,7 +31,7 @@ TEST_F(Catalogue, ShippedTablesAndOneRow)
     EXPECT_DOUBLE_EQ(row.a_w, 4);
     for (int k = 0; k < TYPV_IM_TABLES; ++k)
         EXPECT_STREQ(Get_TypV_IM_Table_Source(k), "Konstruktionsregeln für typisierte momententragfähige "
-                                                  "Stirnplattenanschlüsse, 2. Ausgabe (Generator typvgen)");
+                                                  "Stirnplattenanschlüsse, 2. Ausgabe");
     EXPECT_STREQ(Get_TypV_IM_Table_File(0), "EC3_TypV_IM_S235_109.dat");
     EXPECT_STREQ(Get_TypV_IM_Table_File(4), "");
     EXPECT_STREQ(Get_TypV_IM_Table_Source(-1), "");

@@ -7,6 +7,7 @@
 
 #include "app/typv_calc.h"
 #include "text/cp850.h"
+#include "material/profile_library.h"
 #include "gui/oli_pages.h"
 #include "gui/oli_reader.h"
 #include "support/oli_capture.h"
@@ -76,7 +77,7 @@ TEST_F(List_Head, RowAndLoadTable)
               "#LAYOUT setMarginsCM 0x1 14 0\n"
               "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 3.500000 0 3.500000\n27 0 3.500000 %FONT%\\schnittgr_ec3.ocm\n-1\n"
               "#LAYOUT restoreYPosition 1\n"
-              "#LAYOUT setMarginsCM 0x1 0 0\n"
+              "#LAYOUT setMarginsCM 0x1 0 3.2\n"
               "\n#SHOWPARA\n0x0\n4\n-1\n"
               " Schnittgrößen im Anschnitt der Verbindung (EC3-KoS):\n"
               "#END_OF_TEXT\n"
@@ -94,7 +95,47 @@ TEST_F(List_Head, RowAndLoadTable)
               " 5       50.00   Wind\n"
               "#END_OF_TEXT\n"
               "#LAYOUT setYPositionCM 1 -0.5\n"
-              "#LAYOUT setFlags 0x380\n");
+              "#LAYOUT setFlags 0x380\n"
+              "#LAYOUT setMarginsCM 0x1 0 0\n"
+              "#LAYOUT setYPositionCM 4 0\n");
+}
+
+// Up to four combinations are lines with tab stops at 5, 25 and 45 cm: N, M and V each in its
+// column, a zero printed as 0.00 rather than left out (which moved M under N and V under M).
+TEST_F(List_Head, LoadLinesKeepEachValueInItsColumn)
+{
+    Choose_Row(10049);
+    record.connection_type = 0;
+    Set_Profile_By_Name(&record.column, "HE300B");
+    Init_Load_Cases(&record.loads, 2, LOAD_KIND_PLANE);
+    const double values[2][3] = {{-20e3, 85e6, 95e3}, {0, 30e6, 25e3}};
+    for (int i = 0; i < 2; ++i)
+        for (int k = 0; k < 3; ++k) record.loads.plane_cases[i].values[k] = values[i][k];
+    List_Capture list;
+    Calc_TypV_IM_Connection(&record, list.file);
+    const std::string text = Convert_CP850_To_UTF8(list.Text());
+    for (const char *line : {" Lk 1: ╬tN╬\\d╬r = -20.00 kN  ╬tM╬\\d╬r = 85.00 kNm  ╬tV╬\\d╬r = 95.00 kN  \n",
+                             " Lk 2: ╬tN╬\\d╬r = 0.00 kN  ╬tM╬\\d╬r = 30.00 kNm  ╬tV╬\\d╬r = 25.00 kN  \n"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << From(text, " Schnittgrößen im Anschnitt").substr(0, 400);
+}
+
+// The column's web stiffeners sized as the joint takes them: at row 10062 (IPE 400, a_f = 8 mm,
+// a_w = 5 mm) on HE 400 B, t = t_f of the beam 13.5 mm, b = max((300 - 13.5) / 2 - 2 x 8,
+// (180 - 13.5) / 2) = 127.25 mm, l = 400 - 2 x 24 = 352 mm.
+TEST_F(List_Head, ColumnStiffenersSizedWithTheirWelds)
+{
+    Choose_Row(10062, 2, 5);
+    record.connection_type = 0;
+    record.stiffeners = 1;
+    Set_Profile_By_Name(&record.column, "HE400B");
+    List_Capture list;
+    Calc_TypV_IM_Connection(&record, list.file);
+    const std::string text = Convert_CP850_To_UTF8(list.Text());
+    for (const char *line : {" Horizontale Stegsteifen in Höhe der Trägerflansche, je Seite des Stützenstegs ein Blech:\n",
+                             "  ╬tt╬\\st╬r = 13.5 mm,  b╬\\st╬r = 127.2 mm,  l╬\\st╬r = 352.0 mm;"
+                             "  Kehlnähte: a╬\\f╬r = 8 mm an den Flanschen,  a╬\\w╬r = 5 mm am Steg\n"})
+        EXPECT_NE(text.find(line), std::string::npos) << line;
+    EXPECT_EQ(text.find("horizontale Stegsteifen"), std::string::npos);
 }
 
 TEST_F(List_Head, NotesOfTheRow)
@@ -108,7 +149,7 @@ TEST_F(List_Head, NotesOfTheRow)
     const std::string text = Convert_CP850_To_UTF8(list.Text());
     for (const char *line : {" sowie die Anordnung der Schrauben stammen aus der Katalogdatei EC3_TypV_IM_S235_109.dat des Programms.\n",
                              " Quelle laut Katalogdatei: Konstruktionsregeln für typisierte momententragfähige "
-                             "Stirnplattenanschlüsse, 2. Ausgabe (Generator typvgen)\n",
+                             "Stirnplattenanschlüsse, 2. Ausgabe\n",
                              " Die Anschlussgeometrie ist gegenüber der Katalogvorlage gespiegelt.\n",
                              " Die Stütze ist unabhängig vom Katalog gewählt, die Stegsteifen sind durchlaufend ausgeführt.\n",
                              " Verbindungen mit 4 Schrauben je Reihe werden nach dem AIF-Forschungsbericht Nr. 15059 bemessen.\n",
@@ -117,6 +158,9 @@ TEST_F(List_Head, NotesOfTheRow)
                              "  p╬\\2╬r = 65 mm\n"})
         EXPECT_NE(text.find(line), std::string::npos) << line;
     EXPECT_EQ(text.find("Literatur"), std::string::npos);
+    // The source names the rules, not the tool that wrote the catalogue.
+    EXPECT_EQ(text.find("typvgen"), std::string::npos);
+    EXPECT_EQ(text.find("Generator"), std::string::npos);
     // No row chosen: the head stops before the row, and no results are left.
     Clear_TypV_IM_Row(&record.row);
     List_Capture empty;

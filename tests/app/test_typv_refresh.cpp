@@ -161,8 +161,8 @@ TEST_F(Refresh, PlotFileFollowsTheGraphicsSwitch)
 {
     const std::string plot = dir + "/TV010001.SPF";
     // print control block of the sample: graphics, extra information, material factors, input ...
-    const std::string on = "\n 1 0 0 0 3 0.000000 0 0 1 0 0 1 0 0 0.000000\n";
-    const std::string off = "\n 0 0 0 0 3 0.000000 0 0 1 0 0 1 0 0 0.000000\n";
+    const std::string on = "\n 1 1 1 1 3 0.000000 0 1 1 0 0 1 0 0 0.000000\n";
+    const std::string off = "\n 0 1 1 1 3 0.000000 0 1 1 0 0 1 0 0 0.000000\n";
     const std::string input = Read_File(dir + "/TV01_01.INP");
     ASSERT_NE(input.find(on), std::string::npos);
     struct Case {
@@ -340,6 +340,7 @@ int Line_Of(const std::string &text, const std::string &piece)
 const char *const Row_Id = " 10049 0\n";
 const char *const Row_Names = " IPE300~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~ M20~\n";
 const char *const Plate = " 20.000000 160.000000 320.000000 55.000000\n";
+const char *const Pitches = " 105.000000 105.000000 0.000000";
 const char *const Welds = " 10.000000 105.000000 0.000000 5.000000 4.000000\n";
 const char *const Column = " 1 5 300.000000 11.000000 300.000000";
 const char *const Column_Grade = " 0 0 0.000000 0.000000 0.800000 210000.000000 0.300000 80769.230769 1.200000 235.000000"
@@ -397,6 +398,23 @@ TEST_F(Refresh, PositionThatCannotBeComputedFailsAndNamesTheField)
          "Schraubengröße \"XYZ\" steht nicht in der Schraubentabelle"},
         {"bolt M201", Row_Names, " IPE300~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~ M201\n",
          "Schraubengröße \"M201\" steht nicht in der Schraubentabelle"},
+        // The catalogue's row of the id is the position's row field by field: 10050 is the extended
+        // plate of IPE300 M20 (arrangement 1, h_p = 375, e_1 = 35), not the flush one the file holds.
+        {"id of another row of the profile and bolt", Row_Id, " 10050 0\n",
+         "laufende Nr. 10050 hat im Katalog die Anordnung 1, die Eingabedatei nennt 0"},
+        {"arrangement no row has", Row_Id, " 10049 99\n",
+         "Anordnung 99 gibt es im Katalog nicht (zulässig: 0, 1, 2, 10, 11, 12, 20, 21, 22, 30, 31, 32)"},
+        {"plate height of another row", Plate, " 20.000000 160.000000 375.000000 55.000000\n",
+         "laufende Nr. 10049 hat im Katalog Stirnplattenhöhe h_p = 320 mm, die Eingabedatei nennt 375 mm"},
+        {"pitch changed", Pitches, " 105.000000 110.000000 0.000000",
+         "laufende Nr. 10049 hat im Katalog Schraubenabstand p_1,2 = 105 mm, die Eingabedatei nennt 110 mm"},
+        {"weld throat changed", Welds, " 10.000000 105.000000 0.000000 5.000000 4.500000\n",
+         "laufende Nr. 10049 hat im Katalog Kehlnaht a_w = 4 mm, die Eingabedatei nennt 4.5 mm"},
+        // The annex set named in a file that an editor saved in UTF-8: « » are other bytes there.
+        {"annex set name in UTF-8", "\n\xAE" "Deutschland\xAF", "\n\xC2\xAB" "EC-Standardparameter\xC2\xBB",
+         "Eingabefehler: der Name des NAD-Parametersatzes nach ACTIV_NADNAME ist nicht lesbar"},
+        {"annex set name empty", "\n\xAE" "Deutschland\xAF", "\n\xAE\xAF",
+         "Eingabefehler: der Name des NAD-Parametersatzes nach ACTIV_NADNAME ist nicht lesbar"},
     };
     const std::string sample = Read_File(dir + "/TV01_01.INP");
     for (const Bad_Input &c : cases) {
@@ -509,6 +527,101 @@ TEST_F(Refresh, PrefixOfUpTo260CharactersIsAccepted)
     }
 }
 
+// Every final name of up to 255 bytes is written, the temporaries beside it stay within that limit
+// too: prefixes of 241 to 248 characters in the working folder (list "<prefix>_02.OLI" of up to 255
+// bytes, plot file "<prefix>0001.SPF" of up to 255 bytes with 247), and one of the full 260
+// characters whose last folder holds a name of 248. A plot file name of 256 bytes cannot be: the
+// run says so and its list is current.
+TEST_F(Refresh, LongestFileNamesAreWritten)
+{
+    struct Case {
+        std::string prefix;
+        bool plot;
+    };
+    const Case cases[] = {{std::string(241, 'p'), true},
+                          {std::string(247, 'q'), true},
+                          {std::string(248, 'r'), false},
+                          {std::string(11, 'd') + "/" + std::string(248, 's'), false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.prefix.size());
+        const std::string prefix = dir + "/" + c.prefix;
+        const std::string folder = prefix.substr(0, prefix.rfind('/'));
+        fs::create_directories(folder);
+        fs::copy_file(dir + "/TV01_02.INP", prefix + "_02.INP");
+        const Run_Result r = Run_Program(dir, PROJECT_DATA_DIR "/private", "2", PROJECT_DATA_DIR "/data", c.prefix.c_str());
+        EXPECT_EQ(r.exit_code, TYPV_IM_REFRESH_DONE) << r.err;
+        EXPECT_TRUE(fs::is_regular_file(prefix + "_02.OLI"));
+        if (c.plot) {
+            EXPECT_TRUE(fs::is_regular_file(prefix + "0001.SPF"));
+        }
+        EXPECT_EQ(r.err.find("Plotdatei") == std::string::npos, c.plot) << r.err;
+        EXPECT_EQ(Temporaries_In(folder), std::vector<std::string>{});
+    }
+}
+
+// A folder at the input file's name is said to be one, not read as a text that ends at once.
+TEST_F(Refresh, InputFileThatIsAFolderIsNamed)
+{
+    fs::remove(dir + "/TV01_01.INP");
+    fs::create_directories(dir + "/TV01_01.INP");
+    Write_File(dir + "/TV01_01.OLI", "old list\n");
+    const Run_Result r = Run_Program(dir, PROJECT_DATA_DIR "/private", "1");
+    EXPECT_EQ(r.exit_code, TYPV_IM_REFRESH_FAILED);
+    EXPECT_NE(r.err.find("typverb_im: die Eingabedatei kann nicht gelesen werden (TV01_01.INP ist ein Ordner)"),
+              std::string::npos)
+        << r.err;
+    EXPECT_FALSE(fs::exists(dir + "/TV01_01.OLI"));
+}
+
+// The text with the line that holds a piece replaced by another line.
+std::string Sample_With_Line(const std::string &sample, const std::string &piece, const std::string &line)
+{
+    const size_t at = sample.find(piece);
+    if (at == std::string::npos) return "";
+    const size_t start = sample.rfind('\n', at) + 1, end = sample.find('\n', at);
+    return sample.substr(0, start) + line + sample.substr(end);
+}
+
+// Words of the loads table are read across lines: a label with a blank or without a word, or a
+// row that lacks a value, shifts every later word, and the read fails a line or two further on.
+// The message names the line where the case went wrong, then the failure it led to.
+TEST_F(Refresh, ShiftedLoadsTableNamesTheLineWhereTheCaseWentWrong)
+{
+    const std::string values = " -20000.000000 85000000.000000 95000.000000 0.000000 0.000000 0.000000 0.000000 0.000000"
+                               " 0.000000 0.000000 0.000000 0.000000";
+    struct Case {
+        const char *name;
+        const char *piece;      // found on the line that is replaced
+        std::string line;
+        const char *what;       // what went wrong on that line
+        int later;              // lines from there to the failure it led to
+        const char *failure;
+    };
+    const Case cases[] = {
+        {"value missing", Load_1, values.substr(0, values.size() - 9),
+         "die Zeile der Lastkombination endet nach 11 von 12 Zahlen", 1,
+         "\"Eigengewicht~+~Wind~~~~~~~~~~~~~\" ist keine ganze Zahl"},
+        {"label missing", "Eigengewicht~+~Schnee", " 0", "die Bezeichnung der Lastkombination fehlt", 2,
+         "\"Eigengewicht~+~Wind~~~~~~~~~~~~~\" ist keine ganze Zahl"},
+        {"blank in the label", "Eigengewicht~+~Schnee", " 0 Eigengewicht 2",
+         "Leerzeichen in der Bezeichnung der Lastkombination (in der Datei steht dafür '~')", 1,
+         "\"0.000000\" ist keine ganze Zahl"},
+    };
+    const std::string sample = Read_File(dir + "/TV01_01.INP");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string text = Sample_With_Line(sample, c.piece, c.line);
+        ASSERT_FALSE(text.empty());
+        Write_File(dir + "/TV01_01.INP", text);
+        const Run_Result r = Run_Program(dir, PROJECT_DATA_DIR "/private", "1");
+        EXPECT_EQ(r.exit_code, TYPV_IM_REFRESH_FAILED);
+        const int line = Line_Of(sample, c.piece);
+        const std::string expected = "(Zeile " + std::to_string(line) + ": " + c.what + "; danach Zeile " +
+                                     std::to_string(line + c.later) + ": " + c.failure + ")";
+        EXPECT_NE(r.err.find("die Eingabedatei kann nicht gelesen werden " + expected), std::string::npos) << r.err;
+    }
+}
+
 // The beam splice of sample 2 is computed for each of its combinations: the run reports success.
 TEST_F(Refresh, CompletePositionReportsSuccess)
 {
@@ -521,8 +634,8 @@ TEST_F(Refresh, CompletePositionReportsSuccess)
 }
 
 // Sizes within their bounds that still make no joint (sample 2 with the top bolt row 1 mm below
-// the plate edge fails the joint's data check): no list, the old list and plot go, and standard
-// error says why.
+// the plate edge, in its input file and in a damaged catalogue alike, fails the joint's data
+// check): no list, the old list and plot go, and standard error says why.
 TEST_F(Refresh, JointThatFailsItsDataCheckLeavesNoList)
 {
     const std::string sample = Read_File(dir + "/TV01_02.INP");
@@ -530,9 +643,15 @@ TEST_F(Refresh, JointThatFailsItsDataCheckLeavesNoList)
                                          " 20.000000 160.000000 430.000000 1.000000\n");
     ASSERT_FALSE(text.empty());
     Write_File(dir + "/TV01_02.INP", text);
+    const std::string private_dir = dir + "/private";
+    fs::copy(PROJECT_DATA_DIR "/private", private_dir, fs::copy_options::recursive);
+    const std::string table = Read_File(private_dir + "/EC3_TypV_IM_S235_109.dat");
+    const std::string damaged = Sample_With(table, "\n10051 IPE300 20 160 430 M20 35 ", "\n10051 IPE300 20 160 430 M20 1 ");
+    ASSERT_FALSE(damaged.empty());
+    Write_File(private_dir + "/EC3_TypV_IM_S235_109.dat", damaged);
     Write_File(dir + "/TV01_02.OLI", "old list\n");
     Write_File(dir + "/TV010002.SPF", "old plot\n");
-    const Run_Result r = Run_Program(dir, PROJECT_DATA_DIR "/private", "2", PROJECT_DATA_DIR "/data", "TV01", "2");
+    const Run_Result r = Run_Program(dir, private_dir, "2", PROJECT_DATA_DIR "/data", "TV01", "2");
     EXPECT_EQ(r.exit_code, TYPV_IM_REFRESH_FAILED);
     EXPECT_NE(r.err.find("typverb_im: der Anschluss kann aus den Eingabedaten nicht gebildet werden"), std::string::npos)
         << r.err;

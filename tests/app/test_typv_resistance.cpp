@@ -136,7 +136,8 @@ TEST_F(Listed, SpliceShearIsHalfThePlasticShearResistance)
     const std::string text = Compute_Listed();
     EXPECT_NEAR(record.V_j_Rd, 174.2, 1e-9);
     const std::string summary = text.substr(text.rfind("Endergebnis"));
-    EXPECT_NE(summary.find(",  Komponentenmethode 407.5 kN\n"), std::string::npos) << summary;
+    // Every unit case with shear gives the same rows; the first of them is named.
+    EXPECT_NE(summary.find(",  Komponentenmethode 407.5 kN (Lk 1)\n"), std::string::npos) << summary;
     EXPECT_NE(summary.find("begrenzt durch U╬\\pl╬r: Ausnutzung aus Schub (plastisch)\n"), std::string::npos) << summary;
 }
 
@@ -184,7 +185,7 @@ TEST_F(Listed, UnitLoadResultAndColumnGrade)
         EXPECT_LT(text.find("Ergebnis der Einheitslastfälle"), text.find("Endergebnis"));
         // Every resistance has its line, also one the component method could not give.
         const std::string summary = text.substr(text.find("Endergebnis"));
-        for (const char *label : {"(M+):", "(M-):", "Zugtragfähigkeit:", "Drucktragfähigkeit:", "Querkrafttragfähigkeit:"})
+        for (const char *label : {"Momententragfähigkeit (M+):", "Momententragfähigkeit (M-):", "Zugtragfähigkeit:", "Drucktragfähigkeit:", "Querkrafttragfähigkeit:"})
             EXPECT_EQ(Count(summary, label), 1) << label << "\n" << summary;
         // The two-line label of the section's moment resistance resets its emphasis; an escape
         // byte alone at a line end shows as a damaged escape in the list.

@@ -78,6 +78,7 @@ struct Walk_Case {
     const char *profile, *bolt;
     // EN 1993-1-8 Table 3.4: F_t,Rd = k_2 f_ub A_s / gamma_M2 with k_2 = 0.9, gamma_M2 = 1.25 (kN).
     double F_t_Rd;
+    bool intermediate;             // the sample's print control has the intermediate results on
 };
 
 const Walk_Case Cases[] = {
@@ -87,26 +88,26 @@ const Walk_Case Cases[] = {
     {1, Loads_Radio(138),
      Grade_S355 + Class_88 + Height(247, 14) + Bolt(247, 4) + Row(289),
      Loads_Radio(106) + Edit_First_Moment(268, "110") + Import_Text(174),
-     0, 2, 5, 0, "IPE330", "M24", 203.328},
+     0, 2, 5, 0, "IPE330", "M24", 203.328, false},
     // Splice IPE 300, S235, 10.9, M20, kind O: S355, 8.8, HEB 300, M24, kind Y (four and two bolts).
     // M24 8.8: 203.328 kN as above.
     {2, Loads_Radio(120),
      Grade_S355 + Class_88 + Series(224, 3) + Bolt(224, 4) + Kind(224, 2) + Row(268),
      Loads_Radio(88) + Edit_First_Moment(250, "80") + Import_Text(156),
-     1, 2, 5, 2, "HEB300", "M24", 203.328},
+     1, 2, 5, 2, "HEB300", "M24", 203.328, false},
     // Splice HEB 400, S235, 10.9, M24, kind Y, resistances only: S355, 8.8 (whose table has no HEB
     // 400 with M24: the bolt moves to M36), HEB 300, M24 again, kind I (four bolts a row); then
     // loads in the connection plane.
     {3, "",
      Grade_S355 + Class_88 + Height(224, 12) + Bolt(224, 4) + Kind(224, 1) + Row(268),
      Loads_Radio(88) + Edit_First_Moment(250, "120") + Import_Text(156),
-     1, 2, 5, 1, "HEB300", "M24", 203.328},
+     1, 2, 5, 1, "HEB300", "M24", 203.328, false},
     // IPE 400 on HEB 400, S355, 8.8, M22: a splice of HEB 400, S235, 10.9, M24, kind X.
     // M24 10.9: 0.9 * 1000 * 353 / 1.25 = 254 160 N.
     {4, Loads_Radio(138),
      Splice + Grade_S235 + Class_109 + Series(224, 3) + Bolt(224, 4) + Kind(224, 3) + Row(268),
      Loads_Radio(88) + Edit_First_Moment(250, "150") + Import_Text(156),
-     1, 0, 6, 3, "HEB400", "M24", 254.160},
+     1, 0, 6, 3, "HEB400", "M24", 254.160, true},
 };
 
 // The list's text with its escapes taken out (0xCE with a {...} block or one character).
@@ -254,7 +255,7 @@ TEST_F(Session_Walk, EachSamplePositionWorkedThroughAndSaved)
             "screenshot " + shot + "connection\n" + Tab_Resistance + "screenshot " + shot + "resistance\n" +
             Tab_Results + "screenshot " + shot + "results\n" +
             // The print settings with intermediate results (the bolts' resistances), confirmed.
-            Menu_Print_Control + "click 507 666\nclick 799 785\n" + Menu_Preview + "key Esc\n" + Menu_Print +
+            Menu_Print_Control + (c.intermediate ? "" : "click 507 666\n") + "click 799 785\n" + Menu_Preview + "key Esc\n" + Menu_Print +
             Menu_Plot + Plot_Box_Ok + Menu_Help + "key Esc\n" + Menu_Annex + "key Esc\n" + Menu_End + Finish_Save;
         const Gui_Session_Result r = Run(script);
         EXPECT_EQ(r.status, 1) << r.err << r.transcript;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -264,6 +265,61 @@ TEST(FileBeside, LeftoversOfKilledWritersAreRemoved)
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(Names_In(dir), expected);
     EXPECT_EQ(Replace_File_By_Copy(live, live_name, path, true), 1);
+}
+
+// A file name has at most 255 bytes: the temporary of a long target name is made from the name's
+// first 248 bytes (never half a UTF-8 character) and the random part, so that every target the
+// folder can hold is written; what killed writers left under such a name is found as well.
+TEST(FileBeside, TemporaryOfALongNameStaysWithinTheLimit)
+{
+    const std::string dir = Fresh_Dir("beside_long");
+    struct Case {
+        std::string name;
+        size_t stem;   // bytes of the name the temporary begins with
+    };
+    const Case cases[] = {{std::string(248, 'a'), 248},
+                          {std::string(249, 'b'), 248},
+                          {std::string(255, 'c'), 248},
+                          {std::string(247, 'd') + "\xC3\xA4" + "_1.OLI", 247}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.size());
+        const std::string path = Join_Path(dir, c.name);
+        std::string temp;
+        FILE* file = Create_File_Beside(path, &temp);
+        ASSERT_NE(file, nullptr) << std::strerror(errno);
+        const std::string temp_name = temp.substr(dir.size() + 1);
+        EXPECT_EQ(temp_name.size(), c.stem + 7);
+        EXPECT_EQ(temp_name.rfind(c.name.substr(0, c.stem) + "~", 0), 0u);
+        std::fputs("Liste\n", file);
+        EXPECT_EQ(Replace_File_By_Copy(file, temp, path, true), 1);
+        EXPECT_EQ(Read_File(path), "Liste\n");
+        Write_File(Join_Path(dir, c.name.substr(0, c.stem) + "~Ab12Cd"), "halb");
+        EXPECT_EQ(Remove_Leftovers_Beside(path), 1);
+        EXPECT_EQ(Names_In(dir), std::vector<std::string>{c.name});
+        std::filesystem::remove(path);
+    }
+}
+
+// The replacement keeps the permissions of the file it replaces: a read-only list stays read-only.
+TEST(FileBeside, ReplacementKeepsTheMode)
+{
+    const std::string dir = Fresh_Dir("beside_mode");
+    const std::string path = Join_Path(dir, "POS_01.OLI");
+    for (const mode_t mode : {0444, 0640, 0604}) {
+        SCOPED_TRACE(mode);
+        Write_File(path, "alt\n");
+        ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+        std::string temp;
+        FILE* file = Create_File_Beside(path, &temp);
+        ASSERT_NE(file, nullptr);
+        std::fputs("neu\n", file);
+        EXPECT_EQ(Replace_File_By_Copy(file, temp, path, true), 1);
+        struct stat status;
+        ASSERT_EQ(::stat(path.c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 0777, mode);
+        EXPECT_EQ(Read_File(path), "neu\n");
+        std::filesystem::remove(path);
+    }
 }
 
 TEST(FileBeside, StampTellsAFileFromItsReplacement)

@@ -16,29 +16,18 @@
 
 namespace {
 
-// One scratch directory per fuzzing process, used as DATA and EXEC.
+// The scratch folder of the process, used as DATA and EXEC.
 const std::string& Scratch_Dir()
 {
-    static std::string dir;
-    if (dir.empty()) {
-        char pattern[] = "/tmp/fuzz-data-XXXXXX";
-        const char* made = mkdtemp(pattern);
-        dir = made != nullptr ? made : "/tmp";
-        mkdir(Join_Path(dir, "NAD").c_str(), 0700);
-        mkdir(Join_Path(dir, "prog").c_str(), 0700);
-        setenv("DATA", dir.c_str(), 1);
-        setenv("EXEC", dir.c_str(), 1);
-    }
+    static const std::string dir = [] {
+        const std::string made = Fuzz_Scratch_Dir();
+        mkdir(Join_Path(made, "NAD").c_str(), 0700);
+        mkdir(Join_Path(made, "prog").c_str(), 0700);
+        setenv("DATA", made.c_str(), 1);
+        setenv("EXEC", made.c_str(), 1);
+        return made;
+    }();
     return dir;
-}
-
-bool Write_Input(const std::string& path, const uint8_t* data, size_t size)
-{
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr)
-        return false;
-    const bool written = std::fwrite(data, 1, size, file) == size;
-    return std::fclose(file) == 0 && written;
 }
 
 }  // namespace
@@ -53,8 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const size_t length = size - 1;
     switch (data[0] % 5) {
     case 0: {
-        if (!Write_Input(Join_Path(dir, "PROFIL"), body, length))
-            return 0;
+        Fuzz_Write_File(Join_Path(dir, "PROFIL"), body, length);
         Clear_Profile_Values_Cache();
         float values[PROFILE_VALUE_COUNT] = {};
         char code[8] = {};
@@ -65,31 +53,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         break;
     }
     case 1: {
-        if (!Write_Input(Join_Path(dir, "ProfilData.bin"), body, length))
-            return 0;
-        Read_Profile_Manager_Record("HEA300");
-        Read_Profile_Manager_Record("zz");
+        Fuzz_Write_File(Join_Path(dir, "ProfilData.bin"), body, length);
+        // Found records are the caller's: looked up through the cache, which the reset frees.
+        Find_Profile_Manager_Record("HEA300");
+        Find_Profile_Manager_Record("zz");
+        Reset_Profile_Manager_State();
         break;
     }
     case 2: {
-        if (!Write_Input(Join_Path(Join_Path(dir, "NAD"), "ZUZO-Tabs.def"), body, length))
-            return 0;
+        Fuzz_Write_File(Join_Path(Join_Path(dir, "NAD"), "ZUZO-Tabs.def"), body, length);
         static NAD_EC1_Record block;
         Read_NAD_EC1_Table_Defs(&block);
         Free_NAD_EC1_Tables(&block);
         break;
     }
     case 3: {
-        if (!Write_Input(Join_Path(Join_Path(dir, "prog"), "VERSION"), body, length))
-            return 0;
+        Fuzz_Write_File(Join_Path(Join_Path(dir, "prog"), "VERSION"), body, length);
         const char* version = Read_Program_Version("prog");
         FUZZ_ASSERT(version == nullptr || std::strlen(version) < 256);
         break;
     }
     default: {
         const std::string path = Join_Path(dir, "POS_01.TXT");
-        if (!Write_Input(path, body, length))
-            return 0;
+        Fuzz_Write_File(path, body, length);
         Read_Position_Text_File(path.c_str());
         break;
     }

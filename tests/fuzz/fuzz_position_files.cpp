@@ -16,17 +16,6 @@ namespace {
 const char* const Table_Names[TYPV_IM_TABLES] = {"EC3_TypV_IM_S235_88.dat", "EC3_TypV_IM_S235_109.dat",
                                                   "EC3_TypV_IM_S355_88.dat", "EC3_TypV_IM_S355_109.dat"};
 
-const std::string& Catalogue_Dir()
-{
-    static std::string dir;
-    if (dir.empty()) {
-        char pattern[] = "/tmp/fuzz-catalogue-XXXXXX";
-        const char* made = mkdtemp(pattern);
-        dir = made != nullptr ? made : "/tmp";
-    }
-    return dir;
-}
-
 void Check_Row(const TypV_IM_Row_Record& row)
 {
     FUZZ_TERMINATED(row.profile);
@@ -37,13 +26,13 @@ void Read_Catalogue(const uint8_t* data, size_t size)
 {
     // The same bytes stand in all four tables.
     for (const char* name : Table_Names) {
-        FILE* file = std::fopen(Join_Path(Catalogue_Dir(), name).c_str(), "wb");
+        FILE* file = std::fopen(Join_Path(Fuzz_Scratch_Dir(), name).c_str(), "wb");
         if (file == nullptr)
             return;
         std::fwrite(data, 1, size, file);
         std::fclose(file);
     }
-    Read_TypV_IM_Catalogue_From(Catalogue_Dir().c_str());
+    Read_TypV_IM_Catalogue_From(Fuzz_Scratch_Dir().c_str());
     for (const TypV_IM_Table& table : TypV_IM_Catalogue) {
         FUZZ_ASSERT(table.count >= 0 && table.count <= TYPV_IM_MAX_CATALOGUE_ROWS);
         FUZZ_TERMINATED(table.source);

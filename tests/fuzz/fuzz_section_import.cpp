@@ -1,7 +1,9 @@
 // Fuzz target of the section import's readers: the first byte chooses the exchange file (0 mod 4),
 // the section input file of the thin-walled builder (2 mod 4) or the conversion file (odd); the
-// rest is the file. What was read is written to the input file, built into the thin-walled model
-// and printed; the list then goes through the conversion file and must come back unchanged.
+// rest is the file. What was read from an exchange or conversion file then takes one further step,
+// chosen by the first byte divided by 4 (mod 3), so that each input does one step's work: 0 it is
+// written to the input file and built into the thin-walled model, 1 it is printed, 2 it goes
+// through the conversion file and must come back unchanged.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,25 +30,17 @@ namespace {
 void Use_Scratch_Prefix() {
   static std::string prefix;
   if (prefix.empty()) {
-    char dir[] = "/tmp/fuzz_qimportXXXXXX";
-    if (!mkdtemp(dir)) std::abort();
-    std::string exec = std::string(dir) + "/exec";
+    const std::string dir = Fuzz_Scratch_Dir();
+    std::string exec = dir + "/exec";
     std::string program = exec + "/V6-PLAX";
     if (mkdir(exec.c_str(), 0700) != 0 || mkdir(program.c_str(), 0700) != 0) std::abort();
     for (const char* name : {"/P.EXE", "/Shapedit.exe"})
       if (FILE* f = std::fopen((program + name).c_str(), "w")) std::fclose(f);
     setenv("EXEC", exec.c_str(), 1);
     Enable_QImport();
-    prefix = std::string(dir) + "/FUZZ";
+    prefix = dir + "/FUZZ";
   }
   Set_Component_Prefix(prefix.c_str());
-}
-
-void Write_Bytes(const char* path, const uint8_t* data, size_t size) {
-  FILE* f = std::fopen(path, "wb");
-  if (!f) std::abort();
-  if (size) std::fwrite(data, 1, size, f);
-  std::fclose(f);
 }
 
 void Check_Entry(const QImport_Section_Record* e) {
@@ -88,6 +82,32 @@ std::vector<Saved> Snapshot() {
   return list;
 }
 
+// Every printout of the sections read, into the null device (opened once).
+void Print_All() {
+  static FILE* out = std::fopen("/dev/null", "w");
+  if (!out) std::abort();
+  Print_QImport_Sections(out, 0);
+  Print_QImport_Sections(out, QIMPORT_PRINT_VALUES | QIMPORT_PRINT_SHEAR_CENTRE | QIMPORT_PRINT_MM);
+  for (QImport_Section_Record* e = Get_QImport_Section(1); e; e = e->Next) Print_QImport_Thick_Section(out, e);
+  std::fflush(out);
+}
+
+// Entries with a text and a name survive the conversion file unchanged.
+void Check_Conversion_Round_Trip() {
+  for (QImport_Section_Record* e = Get_QImport_Section(1); e;) {
+    QImport_Section_Record* next = e->Next;
+    if (!e->Text || e->Kind == 0) Delete_QImport_Section(e);
+    e = next;
+  }
+  std::vector<Saved> before = Snapshot();
+  Write_QImport_Conversion_File(0);
+  Read_QImport_Conversion_File(0);
+  std::vector<Saved> after = Snapshot();
+  FUZZ_ASSERT(after.size() == before.size());
+  for (size_t i = 0; i < before.size(); ++i)
+    FUZZ_ASSERT(after[i].kind == before[i].kind && after[i].name == before[i].name && after[i].text == before[i].text);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -104,38 +124,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   if (data[0] % 2 == 0) {
-    Write_Bytes(Get_QImport_Exchange_Path(), data + 1, size - 1);
+    Fuzz_Write_File(Get_QImport_Exchange_Path(), data + 1, size - 1);
     Read_QImport_Exchange_File(New_QImport_Section());
   } else {
-    Write_Bytes(Get_QImport_Conversion_Path(0), data + 1, size - 1);
+    Fuzz_Write_File(Get_QImport_Conversion_Path(0), data + 1, size - 1);
     Read_QImport_Conversion_File(0);
   }
   for (QImport_Section_Record* e = Get_QImport_Section(1); e; e = e->Next) {
     Check_Entry(e);
     Mark_QImport_Section(e);
   }
-  Write_QImport_EIN_File();
-  for (int i = 1; i <= Count_QImport_Sections(); ++i)
-    if (Get_QImport_Section(i)->Kind == 1) Build_From_Input_File(i);
-  if (FILE* out = std::fopen("/dev/null", "w")) {
-    Print_QImport_Sections(out, 0);
-    Print_QImport_Sections(out, QIMPORT_PRINT_VALUES | QIMPORT_PRINT_SHEAR_CENTRE | QIMPORT_PRINT_MM);
-    for (QImport_Section_Record* e = Get_QImport_Section(1); e; e = e->Next) Print_QImport_Thick_Section(out, e);
-    std::fclose(out);
+  switch (data[0] / 4 % 3) {
+  case 0:
+    Write_QImport_EIN_File();
+    for (int i = 1; i <= Count_QImport_Sections(); ++i)
+      if (Get_QImport_Section(i)->Kind == 1) Build_From_Input_File(i);
+    break;
+  case 1:
+    Print_All();
+    break;
+  default:
+    Check_Conversion_Round_Trip();
+    break;
   }
-  // Entries with a text and a name survive the conversion file unchanged.
-  for (QImport_Section_Record* e = Get_QImport_Section(1); e;) {
-    QImport_Section_Record* next = e->Next;
-    if (!e->Text || e->Kind == 0) Delete_QImport_Section(e);
-    e = next;
-  }
-  std::vector<Saved> before = Snapshot();
-  Write_QImport_Conversion_File(0);
-  Read_QImport_Conversion_File(0);
-  std::vector<Saved> after = Snapshot();
-  FUZZ_ASSERT(after.size() == before.size());
-  for (size_t i = 0; i < before.size(); ++i)
-    FUZZ_ASSERT(after[i].kind == before[i].kind && after[i].name == before[i].name && after[i].text == before[i].text);
   Free_All_QImport_Sections();
   return 0;
 }

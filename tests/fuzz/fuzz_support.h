@@ -6,9 +6,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
+#include <fcntl.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include "base/datafile.h"
 
@@ -37,25 +40,34 @@ inline FILE* Fuzz_Open_Selected(const uint8_t* data, size_t size, int count, int
     return Fuzz_Open(data + 1, size - 1);
 }
 
-// One scratch folder per fuzzing process for the targets whose readers open a file by its name.
+// One scratch folder per fuzzing process for the targets whose readers open a file by its name. It
+// lies in memory (/dev/shm) where the machine has that: every input is written and read there, and
+// a disk file system that discards the blocks of each rewritten file would make that wait for the
+// disk. The folder goes when the process ends.
 inline const std::string& Fuzz_Scratch_Dir()
 {
     static std::string dir;
     if (dir.empty()) {
-        char pattern[] = "/tmp/fuzz-files-XXXXXX";
-        const char* made = mkdtemp(pattern);
-        if (made == nullptr)
+        for (const char* base : {"/dev/shm", "/tmp"}) {
+            std::string pattern = std::string(base) + "/fuzz-files-XXXXXX";
+            if (mkdtemp(pattern.data()) != nullptr) {
+                dir = pattern;
+                break;
+            }
+        }
+        if (dir.empty())
             std::abort();
-        dir = made;
+        std::atexit([] { std::filesystem::remove_all(dir); });
     }
     return dir;
 }
 
-// The input as the whole file under path; a file that cannot be written stops the target.
+// The input as the whole file under path; a file that cannot be written stops the target. Written
+// without a stream buffer: the reader that opens the file has one of its own.
 inline void Fuzz_Write_File(const std::string& path, const uint8_t* data, size_t size)
 {
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr || (size > 0 && std::fwrite(data, 1, size, file) != size) || std::fclose(file) != 0)
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0 || (size > 0 && write(fd, data, size) != static_cast<ssize_t>(size)) || close(fd) != 0)
         std::abort();
 }
 

@@ -372,6 +372,22 @@ TEST_F(QImport_Test, SketchSizeFollowsTheAspect) {
   std::fclose(f);
 }
 
+// A line thickness of 1e154 cm squares the sketch's extent beyond the double range: the sketch gets
+// no frame (size 0) instead of a size that no int holds.
+TEST_F(QImport_Test, SketchOfAnAbsurdThicknessHasNoFrame) {
+  for (const char* thickness : {"1e154", "1e300"}) {
+    SCOPED_TRACE(thickness);
+    QImport_Section_Record* e = New_QImport_Section();
+    const std::string text = std::string("\nNODES 2\n1 0 0\n2 10 0\n\nLINES 1\n1 1 2 ") + thickness + "\n";
+    Set_QImport_Section_Text(e, text.c_str(), int(text.size()));
+    FILE* f = std::tmpfile();
+    ASSERT_EQ(Print_QImport_Thin_Section(f, e, QIMPORT_PRINT_NO_HEADING), 1);
+    const std::string out = File_Bytes(f);
+    std::fclose(f);
+    EXPECT_NE(out.find("#SHOWGRAFIC\n0 0 0\n0 0 0\n0\n"), std::string::npos) << out.substr(0, 200);
+  }
+}
+
 // The values variant: the plate's outline 1 × 20 cm in a box 0.225 cm wide and 4.5 cm high
 // (scale 0.225); b = 10 mm, h = 200 mm.
 TEST_F(QImport_Test, ThinSectionValues) {

@@ -29,7 +29,9 @@ TEST(GR_Dimension, WholeElementOfALengthWithATenth)
     EXPECT_EQ(0.0, Draw_GR_Dimension(0, 0, 123.45, 0, 0.1, 0));
     // 123.45 rounds to 123.5: "123" and a raised "5". h = 0.1 at scale 1: overshoot 0.1,
     // extension lines 0.4 up and 0.2 down, ticks +-0.06 (0.4 sqrt 2 x 0.1 x 1.5 x cos 45),
-    // text 0.16 above the middle, the tenth at d = 0.4 x 3 x 0.21 = 0.252, e = 0.0525.
+    // text 0.16 above the middle, moved back by half the tenth's room 0.45 x 0.21 / 2 = 0.04725
+    // so that number and tenth stand centred together; the tenth at d = 0.4 x 3 x 0.21 = 0.252
+    // after the number's middle, e = 0.0525 up.
     EXPECT_EQ(" 30\n 4 1\n 38 0   0\n"
               " 1  -0.100000 0.000000 123.550000 0.000000\n"
               " 1  0.000000 0.400000 0.000000 -0.200000\n"
@@ -37,9 +39,9 @@ TEST(GR_Dimension, WholeElementOfALengthWithATenth)
               " 1  -0.060000 -0.060000 0.060000 0.060000\n"
               " 1  123.390000 -0.060000 123.510000 0.060000\n"
               " 13 0.210000\n 8 6\n"
-              " 14 0.000000 0\n 10 61.725000 0.160000 61.725000 0.160000 210 \xAE" "123\xAF\n"
+              " 14 0.000000 0\n 10 61.677750 0.160000 61.677750 0.160000 210 \xAE" "123\xAF\n"
               " 13 0.157500\n"
-              " 14 0.000000 0\n 3 61.977000 0.212500 \xAE" "5\xAF\n"
+              " 14 0.000000 0\n 3 61.929750 0.212500 \xAE" "5\xAF\n"
               " 31\n",
               cap.Bytes());
 }
@@ -80,10 +82,10 @@ TEST(GR_Dimension, CrowdedTextsInTheMiddleAreStaggered)
     for (const std::string& l : lines)
         if (l.rfind(" 10 ", 0) == 0)
             anchors.push_back(l);
-    // Offsets 2 h x 2.8 = 16.8, 2 h x 4.0 = 24, 16.8, then 2 h x 0.8 = 4.8 and 16.8 again.
+    // Offsets 2 h x 2.8 = 16.8, 2 h x 4.4 = 26.4, 16.8, then 2 h x 0.8 = 4.8 and 16.8 again.
     ASSERT_EQ(5u, anchors.size());
     EXPECT_EQ(0u, anchors[0].find(" 10 2.500000 16.800000"));
-    EXPECT_EQ(0u, anchors[1].find(" 10 7.500000 24.000000"));
+    EXPECT_EQ(0u, anchors[1].find(" 10 7.500000 26.400000"));
     EXPECT_EQ(0u, anchors[2].find(" 10 12.500000 16.800000"));
     EXPECT_EQ(0u, anchors[3].find(" 10 65.000000 4.800000"));
     EXPECT_EQ(0u, anchors[4].find(" 10 117.500000 16.800000"));
@@ -104,6 +106,30 @@ TEST(GR_Dimension, PlacementOutsideWhenCrowded)
     // Mode 2 with a fitting text: the middle.
     Draw_GR_Dimension(0, 0, 50, 0, 3, 2);
     EXPECT_NE(std::string::npos, cap.Bytes().find(" 10 25.000000 4.800000 "));
+}
+
+// A raised tenth takes the room of one more character, and where the text stands outside an end
+// the tenth keeps clear of that end although it follows the number toward it.
+TEST(GR_Dimension, TenthCountsInTheRoomAndStaysOutsideTheLine)
+{
+    GR_Capture cap;
+    cap.Window(0, 0, 200, 100);
+    // 5.5 with h = 1: "5" and "5", w = 2 x 1 x (1 + 1) = 4 <= 5 fits: the middle 2.75 moved back by
+    // 0.45 x 2.1 / 2 = 0.4725; the tenth 0.4 x 1 x 2.1 = 0.84 further and 0.525 up.
+    Draw_GR_Dimension(0, 0, 5.5, 0, 1, -2);
+    EXPECT_NE(std::string::npos, cap.Bytes().find(" 10 2.277500 1.600000 "));
+    EXPECT_NE(std::string::npos, cap.Bytes().find(" 3 3.117500 2.125000 "));
+    cap.Skip();
+    // 3.5: w = 4 > 3, before the first point. Read left to right the tenth points at the line:
+    // the number's middle stands (0.4 + 0.45 + 0.25) x 2.1 = 2.31 before it, so that the tenth,
+    // 0.84 + 0.945 long from there, ends 0.525 short of the point.
+    Draw_GR_Dimension(0, 0, 3.5, 0, 1, -2);
+    EXPECT_NE(std::string::npos, cap.Bytes().find(" 10 -2.310000 1.600000 "));
+    EXPECT_NE(std::string::npos, cap.Bytes().find(" 3 -1.470000 2.125000 "));
+    cap.Skip();
+    // Beyond the second point the tenth points away: the number stands n h = 1 past it.
+    Draw_GR_Dimension(0, 0, 3.5, 0, 1, 2);
+    EXPECT_NE(std::string::npos, cap.Bytes().find(" 10 4.500000 1.600000 "));
 }
 
 TEST(GR_Dimension, DotsInsteadOfTicks)

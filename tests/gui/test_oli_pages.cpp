@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+
 namespace {
 
 // The first text item of a page whose text is the given one.
@@ -74,6 +77,56 @@ TEST(OliPages, ReservedSpaceAndNewPage)
     EXPECT_EQ(Lay_Out(Paragraph(lines) + "#LAYOUT reserveSpaceCM 2.5\n" + Paragraph(" y\n")).pages.size(), 1u);
     EXPECT_EQ(Lay_Out(Paragraph(lines) + "#LAYOUT reserveSpaceCM 3\n" + Paragraph(" y\n")).pages.size(), 2u);
     EXPECT_EQ(Lay_Out(Paragraph(" #NEWPAGE\n") + "#NEWPAGE\n" + Paragraph(" a\n") + "#NEWPAGE\n" + Paragraph(" b\n")).pages.size(), 2u);
+}
+
+// A heading and a caption set bold from their start are not left at the foot of a page: with the
+// lines after them they go to the next page, the heading's bookmark too. 65 lines end at
+// 2.4 + 65 x 0.38368 = 27.34 cm: one more line fits, two do not.
+TEST(OliPages, TitlesGoToTheNextPageWithTheLinesAfterThem)
+{
+    std::string lines;
+    for (int i = 0; i < 65; ++i) lines += " x\n";
+    const OLI_Pages headed = Lay_Out(Paragraph(lines) + "#LAYOUT setBookmark 16 \xAE\xCE@2.2. Anschlusstragf\x84higkeit\xAF\n" +
+                                     Paragraph(" \xCE@2.2. Anschlusstragf\x84higkeit\n") + "#LAYOUT reserveSpaceCM 3\n" +
+                                     Paragraph(" \xCE@2.2.1. Biegetragf\x84higkeit\n Reihe 1\n"));
+    ASSERT_EQ(headed.pages.size(), 2u);
+    const Page_Item* heading = Find_Text(headed, 1, "2.2. Anschlusstragfähigkeit");
+    ASSERT_TRUE(heading);
+    EXPECT_NEAR(heading->y, 2.4 + 0.78 * Line_4, 1e-9);
+    EXPECT_TRUE(Find_Text(headed, 1, "2.2.1. Biegetragfähigkeit"));
+    ASSERT_EQ(headed.outline.size(), 1u);
+    EXPECT_EQ(headed.outline[0].page, 1);
+    EXPECT_NEAR(headed.outline[0].y, 2.4, 1e-9);
+    // A caption as a paragraph's first line, the paragraph broken after it: the caption goes over.
+    const OLI_Pages caption = Lay_Out(Paragraph(lines) + Paragraph(" \xCEHTeilschnittgr\x94\xE1" "en\n M = 83.10 kNm\n N = 297.25 kN\n"));
+    ASSERT_EQ(caption.pages.size(), 2u);
+    EXPECT_TRUE(Find_Text(caption, 1, "Teilschnittgrößen"));
+    // A line with a value in it is no caption: it stays where it falls.
+    const OLI_Pages value = Lay_Out(Paragraph(lines) + Paragraph(" \xCEHM = 83.10 kNm\n N = 297.25 kN\n"));
+    EXPECT_TRUE(Find_Text(value, 0, "M = 83.10 kNm"));
+}
+
+// A drawing a little too tall for the rest of the page is drawn there up to a tenth smaller; one
+// that would lose more goes to the next page at its size.
+TEST(OliPages, DrawingShrunkByATenthAtMostToTheRestOfThePage)
+{
+    std::string lines;
+    for (int i = 0; i < 40; ++i) lines += " x\n";
+    // 40 lines and the paragraph gap end at 2.4 + 40 x 0.38368 + 0.19 = 17.9372 cm: 10.2628 cm left.
+    const double rest = 28.2 - (2.4 + 40 * Line_4 + 0.19);
+    auto drawing = [](double h) {
+        char window[64];
+        std::snprintf(window, sizeof window, "0 10 %f 0", h);
+        return "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n" + std::string(window) + "\n 1 0 0 10 " + std::to_string(h) + "\n-1\n";
+    };
+    const OLI_Pages near = Lay_Out(Paragraph(lines) + drawing(rest / 0.95));
+    ASSERT_EQ(near.pages.size(), 1u);
+    const Page_Item* line = nullptr;   // the drawing's diagonal, not the page head's rule
+    for (const Page_Item& item : near.pages[0].items)
+        if (item.kind == Page_Item_Kind::Line && item.points.size() == 4 && item.points[1] > 2) line = &item;
+    ASSERT_TRUE(line);
+    EXPECT_NEAR(std::fabs(line->points[3] - line->points[1]), rest, 1e-6);
+    EXPECT_EQ(Lay_Out(Paragraph(lines) + drawing(rest / 0.85)).pages.size(), 2u);
 }
 
 // Bookmarks: 16 opens (later entries hang below it until 17 closes it), 0 sets a leaf.
@@ -159,6 +212,27 @@ TEST(OliPages, RestoredTextBesideFigureAndModeFourEndsTheBlock)
     EXPECT_GT(after->y, tall->y + 1.5);
 }
 
+// Text held clear of a figure at the right by a right margin of its own stays beside it over
+// several blocks (a heading and its table), level with the figure; the full width again and mode 4
+// put what follows below the lower of the two.
+TEST(OliPages, TextWithARightMarginStaysBesideTheFigure)
+{
+    const OLI_Pages pages =
+        Lay_Out("#LAYOUT storeYPosition 1\n#LAYOUT setMarginsCM 0x1 14 0\n" +
+                Paragraph(" Sketch\n Sketch\n Sketch\n Sketch\n Sketch\n Sketch\n") +
+                "#LAYOUT restoreYPosition 1\n#LAYOUT setMarginsCM 0x1 0 3.2\n" + Paragraph(" Title\n") +
+                Paragraph(" Row\n") + "#LAYOUT setMarginsCM 0x1 0 0\n#LAYOUT setYPositionCM 4 0\n" +
+                Paragraph(" After\n"));
+    const Page_Item* sketch = Find_Text(pages, 0, "Sketch");
+    const Page_Item* title = Find_Text(pages, 0, "Title");
+    const Page_Item* row = Find_Text(pages, 0, "Row");
+    const Page_Item* after = Find_Text(pages, 0, "After");
+    ASSERT_TRUE(sketch && title && row && after);
+    EXPECT_NEAR(title->y, sketch->y, 1e-9);
+    EXPECT_LT(row->y, sketch->y + 5 * Line_4);
+    EXPECT_GT(after->y, sketch->y + 5 * Line_4);
+}
+
 // Window with y running downwards (y1 10, y2 0): y = 0 is the top edge; with y upwards the
 // top edge is y2. A centred text hanging below its anchor (212) moves left by half its width
 // and down by the capital height.
@@ -186,6 +260,35 @@ TEST(OliPages, GraficWindowMapping)
     ASSERT_EQ(items.size(), 1u);
     EXPECT_NEAR(items[0].x, 3 + 2 - items[0].advance / 2, 1e-9);
     EXPECT_NEAR(items[0].y, 5 + 2.5 + 0.73 * items[0].size, 1e-9);
+}
+
+// The text direction of " 14" is already on the page's sense (the writer multiplied the drawing's
+// angle by the window's handedness), as the plot file carries it: 90 reads upwards in every
+// window, with y running up or down and x reversed, and a turned " 9" text (code + 256) too.
+TEST(OliPages, TextDirectionIsThePagesInEveryWindow)
+{
+    struct Window {
+        double x1, x2, y1, y2;
+    };
+    for (const Window w : {Window{0, 20, 0, 10}, Window{0, 20, 10, 0}, Window{20, 0, 0, 10}, Window{20, 0, 10, 0}}) {
+        OLI_Grafic_Record g;
+        g.x1 = w.x1, g.x2 = w.x2, g.y1 = w.y1, g.y2 = w.y2;
+        OLI_Grafic_Op direction, text, turned;
+        direction.code = 14;
+        direction.numbers = {-270, 0};
+        text.code = 10;
+        text.numbers = {4, 1, 4, 1, 210};
+        text.text = "10";
+        turned.code = 9;
+        turned.numbers = {4, 1, 4, 1, 210 + 256};
+        turned.text = "HE300B";
+        g.ops = {direction, text, turned};
+        std::vector<Page_Item> items;
+        Layout_Grafic_Ops(g, {0.0, 0.0, 1.0}, &items);
+        ASSERT_EQ(items.size(), 2u);
+        EXPECT_NEAR(items[0].angle, 90, 1e-9) << w.x1 << " " << w.y1;
+        EXPECT_NEAR(items[1].angle, 90, 1e-9) << w.x1 << " " << w.y1;
+    }
 }
 
 TEST(OliPages, TextAnchorOffsets)

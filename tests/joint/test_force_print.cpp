@@ -51,17 +51,20 @@ TEST(Force_Print, Empty_Single_Case_Prints_Nothing)
     EXPECT_EQ(c.Print(), "");
 }
 
+// A member end with a value prints N, M and V, the zeros as 0.00, so that each case's values
+// stand under those of the others.
 TEST(Force_Print, One_Moment_On_A_One_Sided_And_A_Two_Beam_Joint)
 {
     Print_Case c(1, LOAD_KIND_SECTION);
     c.Row(0).values[1] = 150 * kNm;
     EXPECT_EQ(Lines(c.Print()),
               In_List(" \xCEHSchnittgrößen im Anschnitt der Verbindung bezogen auf die Systemachsen\n"
-                      " Lk 1: \xCEtM\xCE\\b,Ed\xCEr = 150.00 kNm  \n"));
+                      " Lk 1: \xCEtN\xCE\\b,Ed\xCEr = 0.00 kN  M\xCE\\b,Ed\xCEr = 150.00 kNm  V\xCE\\b,Ed\xCEr = 0.00 kN  \n"));
     c.j.geometry.sides = JOINT_SIDES_BOTH;
     EXPECT_EQ(Lines(c.Print()),
               In_List(" \xCEHSchnittgrößen im Anschnitt der Verbindung bezogen auf die Systemachsen\n"
-                      " Lk 1: \xCEtM\xCE\\b1,Ed\xCEr = 150.00 kNm  (rechts)\n"));
+                      " Lk 1: \xCEtN\xCE\\b1,Ed\xCEr = 0.00 kN  M\xCE\\b1,Ed\xCEr = 150.00 kNm  "
+                      "V\xCE\\b1,Ed\xCEr = 0.00 kN  (rechts)\n"));
 }
 
 TEST(Force_Print, Computed_Column_Line_Of_A_Frame_Corner)
@@ -77,8 +80,9 @@ TEST(Force_Print, Computed_Column_Line_Of_A_Frame_Corner)
     // V = cos(0) (N_1 - N_2) = 0.
     EXPECT_EQ(Lines(c.Print()),
               In_List(" \xCEHSchnittgrößen im Schnittpunkt der Systemachsen\n"
-                      " Lk 1: \xCEtM\xCE\\j,b,Ed\xCEr = 100.00 kNm  V\xCE\\j,b,Ed\xCEr = 50.00 kN  \n"
-                      "  \xCEtN\xCE\\j,c1,Ed\xCEr = -50.00 kN  M\xCE\\j,c1,Ed\xCEr = 100.00 kNm  (berechnet)\n"));
+                      " Lk 1: \xCEtN\xCE\\j,b,Ed\xCEr = 0.00 kN  M\xCE\\j,b,Ed\xCEr = 100.00 kNm  V\xCE\\j,b,Ed\xCEr = 50.00 kN  \n"
+                      "  \xCEtN\xCE\\j,c1,Ed\xCEr = -50.00 kN  M\xCE\\j,c1,Ed\xCEr = 100.00 kNm  "
+                      "V\xCE\\j,c1,Ed\xCEr = 0.00 kN  (berechnet)\n"));
 }
 
 TEST(Force_Print, Labels_Never_Start_A_List_Escape)

@@ -839,7 +839,7 @@ TEST(Joint_Resistance, Bolt_Components_From_The_Joint)
 namespace {
 
 // The summary "Gesamt" of the IPE 300 on HEB 200: seven values break the line after the sixth.
-// V_pl,Rd = 0.5 * 2568 * 235 / sqrt3 = 174.2 kN (A_v of IPE 300 25.68 cm2);
+// 0.5 V_pl,Rd = 0.5 * 2568 * 235 / sqrt3 = 174.2 kN (A_v of IPE 300 25.68 cm2);
 // V_ep,Rd = 235 / sqrt3 * 15 * 248.6 = 505.9 kN (no web weld given).
 TEST(Joint_Resistance_Print, Summary_Line)
 {
@@ -853,7 +853,7 @@ TEST(Joint_Resistance_Print, Summary_Line)
     ASSERT_EQ(k.Driver(list.file, 1), 0);
     const std::string text = list.Text();
     const std::string summary = In_List(" M╬\\j,Rd╬r = 83.5 kNm  N╬\\j,t,Rd╬r = 411.2 kN  N╬\\j,c,Rd╬r = 606.4 kN  "
-                                        "V╬\\j,Rd╬r = 320.7 kN  V╬\\wp,Rd╬r = 303.2 kN  V╬\\pl,Rd╬r = 174.2 kN  \n"
+                                        "V╬\\j,Rd╬r = 320.7 kN  V╬\\wp,Rd╬r = 303.2 kN  0.5╬/.╬rV╬\\pl,Rd╬r = 174.2 kN  \n"
                                         " V╬\\ep,Rd╬r = 505.9 kN  \n");
     EXPECT_NE(text.find(summary), std::string::npos) << text;
 }

@@ -83,6 +83,31 @@ TEST(Sketch_Weld_Label, ReferenceLineLengthAndTextOnly)
     EXPECT_EQ("", cap.Bytes());
 }
 
+// The text stands on the reference line beside the knee: from it on toward larger x (225, starts
+// at the knee), ending at it toward smaller x (201), never hanging under the leader.
+TEST(Sketch_Weld_Label, TextStandsOnItsReferenceLine)
+{
+    Init_Plot_Palette();
+    GR_Capture cap;
+    cap.Window(-100, 100, 100, -100);
+    struct Case {
+        int direction;
+        const char* text;
+    };
+    for (const Case c : {Case{0, " 9 1.000000 -1.000000 1.000000 -1.000000 225 "},
+                         Case{1, " 9 -1.000000 -1.000000 -1.000000 -1.000000 201 "},
+                         Case{2, " 9 -1.000000 3.000000 -1.000000 3.000000 201 "},
+                         Case{3, " 9 1.000000 3.000000 1.000000 3.000000 225 "}}) {
+        cap.Skip();
+        Draw_Sketch_Weld_Label(0, 0, 5, c.direction, 10, -1, 1, 0);
+        EXPECT_NE(std::string::npos, cap.Bytes().find(c.text)) << c.direction << cap.Bytes();
+    }
+    // A leader reaching 3 times as far across and twice as far up: knee (3, -2) for direction 0.
+    cap.Skip();
+    Draw_Sketch_Weld_Label_Reach(0, 0, 5, 0, 10, 3, 2, false, -1, 1, 0);
+    EXPECT_NE(std::string::npos, cap.Bytes().find(" 1  0.000000 0.000000 3.000000 -2.000000")) << cap.Bytes();
+}
+
 TEST(Sketch_Primitives, NothingWrittenWithoutStream)
 {
     // A window is open on the capture file, but the stream is closed: the primitives write

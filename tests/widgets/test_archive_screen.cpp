@@ -70,6 +70,27 @@ TEST(UnpackArchive, EachFailureHasItsCode)
     EXPECT_EQ(Unpack_Archive_File(archive.c_str(), "A", dirs.temp.c_str()), UNPACK_COMMAND_FAILED);
 }
 
+// The report is written as every output is: a symlink planted at its name is replaced, never
+// followed, and the file it points to keeps its bytes; no temporary stays beside the report.
+TEST(UnpackArchive, ReportNeverFollowsASymlink)
+{
+    Tool_Dirs dirs("unpack_link");
+    Fake_Archiver(dirs);
+    const std::string archive = dirs.temp + "/a.7z";
+    Write_File(archive, "7z");
+    const std::string outside = dirs.temp + "/outside";
+    std::filesystem::create_directories(outside);
+    Write_File(outside + "/fremd.txt", "fremde Datei\n");
+    const std::string report = dirs.temp + "/7zprot.txt";
+    std::filesystem::create_symlink(outside + "/fremd.txt", report);
+    EXPECT_EQ(Unpack_Archive_File(archive.c_str(), "A", outside.c_str()), UNPACK_OK);
+    EXPECT_EQ(Read_File(outside + "/fremd.txt"), "fremde Datei\n");
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(report)));
+    EXPECT_EQ(Read_File(report), "e\n" + archive + "\nA\n-o" + outside + "\n-y\n");
+    for (const auto& entry : std::filesystem::directory_iterator(dirs.temp))
+        EXPECT_EQ(entry.path().filename().string().find('~'), std::string::npos) << entry.path();
+}
+
 TEST(FileNameCheck, AcceptsAndRejects)
 {
     const struct {

@@ -220,6 +220,12 @@ TEST(ForceAnswer, MalformedAnswersGiveNothing)
         {"values beyond the bound", "V:1\n1 7000\n" + sets},
         {"number not a number", "V:1\n1 4\n1 x 3 4 5 6.5 " + Q("A") + Q("B")},
         {"truncated", "V:1\n2 4\n" + sets + "1 2"},
+        // "%f" takes these as numbers; no force is infinite (found by fuzzing: a value of 146 digits
+        // came through as infinity).
+        {"value beyond a float", "V:1\n1 4\n1 -" + std::string(146, '6') + " 3 4 5 6.5 " + Q("A") + Q("B")},
+        {"value inf", "V:1\n1 4\n1 inf 3 4 5 6.5 " + Q("A") + Q("B")},
+        {"value nan", "V:1\n1 4\nnan 2 3 4 5 6.5 " + Q("A") + Q("B")},
+        {"number beyond a float", "V:1\n1 4\n1 2 3 4 5 1e39 " + Q("A") + Q("B")},
     };
     for (const auto& c : single) {
         Text_File file(c.text);

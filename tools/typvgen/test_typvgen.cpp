@@ -446,7 +446,7 @@ TEST_F(TypVGen, FileTextEndsWithTheSourceLine)
     EXPECT_EQ(text.substr(0, 5), "1764\n");
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1766);
     const std::string source = "Quelle: Konstruktionsregeln f\x81r typisierte momententragf\x84hige "
-                               "Stirnplattenanschl\x81sse, 2. Ausgabe (Generator typvgen)\n";
+                               "Stirnplattenanschl\x81sse, 2. Ausgabe\n";
     ASSERT_GT(text.size(), source.size());
     EXPECT_EQ(text.substr(text.size() - source.size()), source);
 }

@@ -21,7 +21,7 @@ const TypV_Bolt_Size TypV_Bolt_Sizes[TYPV_BOLT_COUNT] = {
 const TypV_Grade TypV_Grades[2] = {{"S235", 235, 360, 0.80}, {"S355", 355, 510, 0.90}};
 
 const char *const TypV_Catalogue_Source =
-    "Konstruktionsregeln für typisierte momententragfähige Stirnplattenanschlüsse, 2. Ausgabe (Generator typvgen)";
+    "Konstruktionsregeln für typisierte momententragfähige Stirnplattenanschlüsse, 2. Ausgabe";
 
 const char *const TypV_Catalogue_Files[4] = {"EC3_TypV_IM_S235_88.dat", "EC3_TypV_IM_S235_109.dat",
                                              "EC3_TypV_IM_S355_88.dat", "EC3_TypV_IM_S355_109.dat"};

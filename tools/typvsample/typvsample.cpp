@@ -20,6 +20,14 @@ struct Sample_Load {
     double N_kN, M_kNm, V_kN;
 };
 
+// What a sample's list prints besides the defaults of a new position.
+enum Sample_Print {
+    PRINT_DEFAULT,
+    PRINT_INPUT,              // the input parameters with the strengths of the materials (f_y, f_ub), the
+                              // material safety factors and the code references
+    PRINT_DETAILED,           // the governing combination in detail, with the basic components
+};
+
 struct Sample {
     int file_id;
     const char *title;
@@ -30,7 +38,14 @@ struct Sample {
     int stiffeners;
     int load_kind;
     std::vector<Sample_Load> loads;
+    Sample_Print print;
 };
+
+void Set_Sample_Print(Print_Control_Record *pc, Sample_Print print)
+{
+    if (print == PRINT_INPUT) pc->input = pc->extra_information = pc->material_factors = pc->rules = 1;
+    if (print == PRINT_DETAILED) pc->intermediate_results = 1;
+}
 
 // The title file holds at most POSITION_TITLE_MAX characters of a title (cp850, one byte each).
 bool Write_Title(const std::string &dir, const Sample &s)
@@ -57,6 +72,7 @@ bool Write_Sample(const std::string &dir, const Sample &s)
         Set_Profile_By_Name(&r.column, s.column);
         r.stiffeners = s.stiffeners;
     }
+    Set_Sample_Print(&r.print_control, s.print);
     Init_Load_Cases(&r.loads, static_cast<int>(s.loads.size()), s.load_kind);
     Load_Case_Row_Record *cases = Get_Active_Load_Cases(&r.loads);
     for (size_t i = 0; cases && i < s.loads.size(); ++i) {
@@ -86,14 +102,16 @@ int Write_Samples(const char *private_dir, const char *output_dir)
     }
     const std::vector<Sample> samples = {
         {1, "Rahmenecke Riegel IPE 300 an Stütze HEB 300", 0, 0, 6, 10049, "HE300B", 0, LOAD_KIND_PLANE,
-         {{"Eigengewicht + Schnee", -20, 85, 95}, {"Eigengewicht + Wind", 10, -40, 45}, {"Montage", 0, 30, 25}}},
+         {{"Eigengewicht + Schnee", -20, 85, 95}, {"Eigengewicht + Wind", 10, -40, 45}, {"Montage", 0, 30, 25}},
+         PRINT_INPUT},
         {2, "Trägerstoß IPE 300, beidseitig überstehend", 1, 0, 6, 10051, nullptr, 0, LOAD_KIND_PLANE,
-         {{"Volllast", 0, 95, 60}, {"Teillast", 15, 70, 35}, {"Wind von links", -10, -40, 25}}},
+         {{"Volllast", 0, 95, 60}, {"Teillast", 15, 70, 35}, {"Wind von links", -10, -40, 25}}, PRINT_INPUT},
         {3, "Trägerstoß HEB 400, 4 und 2 Schrauben je Reihe", 1, 0, 6, 11491, nullptr, 0,
-         LOAD_KIND_NONE, {}},
+         LOAD_KIND_NONE, {}, PRINT_DEFAULT},
         {4, "Riegel IPE 400 an Stütze HEB 400, überstehend", 0, 2, 5, 0, "HE400B", 1, LOAD_KIND_PLANE,
          {{"LK 1", 0, 215, 120}, {"LK 2", -30, 150, 100}, {"LK 3", 0, -60, 40}, {"LK 4", 20, 90, 80},
-          {"LK 5", 0, 245, 130}, {"LK 6", 0, 0, 50}}},
+          {"LK 5", 0, 245, 130}, {"LK 6", 0, 0, 50}},
+         PRINT_DETAILED},
     };
     for (Sample s : samples) {
         if (s.row_id == 0) {

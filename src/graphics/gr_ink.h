@@ -1,0 +1,46 @@
+// What a drawing has put on paper so far, kept while a caller asks for it: every line and the
+// box of every text, in drawing coordinates, so that a label placed later can keep clear of
+// them. The box of a text is estimated as the list viewer sets it (DejaVu Sans: 0.6 em a
+// character, capitals 0.73 em high) at the text size of the drawings.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct GR_Ink_Segment {
+    double x1, y1, x2, y2;
+};
+
+// The four corners of a text's box: the start and end of its baseline, then the end and start
+// of its top line.
+struct GR_Ink_Box {
+    double x[4], y[4];
+};
+
+struct GR_Ink {
+    std::vector<GR_Ink_Segment> lines;
+    std::vector<GR_Ink_Box> texts;
+};
+
+// The text size of every label and dimension of the drawings, paper cm.
+constexpr double GR_INK_TEXT_EM = 0.22;
+
+// Lines and texts drawn from now on are added to ink (none: no longer kept).
+void Capture_GR_Ink(GR_Ink* ink);
+GR_Ink* Get_GR_Ink_Capture();
+
+// The box of a text anchored at (x, y) in drawing coordinates, with the stream's alignment number
+// (0xC0 + H + V, plus 256 turned by 90°), the direction of its baseline in degrees
+// counterclockwise on the paper and its size in paper cm.
+GR_Ink_Box Get_GR_Ink_Text_Box(double x, double y, int alignment, double degrees, const std::string& text, double em);
+
+// Called by the line and text primitives.
+void Add_GR_Ink_Line(double x1, double y1, double x2, double y2);
+void Add_GR_Ink_Text(double x, double y, int alignment, double degrees, const std::string& text);
+
+bool GR_Ink_Boxes_Overlap(const GR_Ink_Box& a, const GR_Ink_Box& b);
+bool GR_Ink_Line_Crosses_Box(const GR_Ink_Segment& s, const GR_Ink_Box& b);
+// The box grown by margin drawing units on every side.
+GR_Ink_Box Grow_GR_Ink_Box(const GR_Ink_Box& b, double margin);
+// An upright box over x1 … x2, y1 … y2.
+GR_Ink_Box Make_GR_Ink_Box(double x1, double y1, double x2, double y2);
