@@ -99,7 +99,7 @@ TEST_F(NMV_Solves, ADegenerateCasePrintsTheSameRowsFromANewAReusedAndAWarmStarte
 {
     // N = -15 kN, M = 20 kNm, V = 10 kN on the extended joint: the bending sets the load factor,
     // and the shear at it fits into more than one of the four rows. The rows of the compression
-    // zone take it first: row 4, the lowest, carries all of it.
+    // zone take it first: row 4, the lowest, carries all of it (a force F_vr at the limit load).
     const Run_Joint &extended = Bench_Joints[1];
     const auto compute = [&](int before) {
         Set_Joint(extended, 2);
@@ -122,11 +122,11 @@ TEST_F(NMV_Solves, ADegenerateCasePrintsTheSameRowsFromANewAReusedAndAWarmStarte
     jointNMV_Release_Kept_Model();
     const std::string fresh = last_case_rows(compute(0));
     for (const char *row : {" Reihe 1: ", " Reihe 2: ", " Reihe 3: "}) {
-        const std::string line = std::string(row) + "\xCEtF\xCE\\vr,Rd\xCEr = 0.0 kN\n";
+        const std::string line = std::string(row) + "\xCEtF\xCE\\vr\xCEr = 0.0 kN\n";
         EXPECT_NE(fresh.find(line), std::string::npos) << fresh;
     }
-    EXPECT_NE(fresh.find(" Reihe 4: \xCEtF\xCE\\vr,Rd\xCEr = "), std::string::npos) << fresh;
-    EXPECT_EQ(fresh.find(" Reihe 4: \xCEtF\xCE\\vr,Rd\xCEr = 0.0 kN"), std::string::npos) << fresh;
+    EXPECT_NE(fresh.find(" Reihe 4: \xCEtF\xCE\\vr\xCEr = "), std::string::npos) << fresh;
+    EXPECT_EQ(fresh.find(" Reihe 4: \xCEtF\xCE\\vr\xCEr = 0.0 kN"), std::string::npos) << fresh;
     // the kept model after a program of another shape (the flush joint's) is reset for it
     Set_Joint(Bench_Joints[0], 2);
     Random_Loads(1, 3u);
