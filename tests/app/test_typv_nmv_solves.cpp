@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <sstream>
+#include <utility>
 
 #include "method/joint_nmv_solver.h"
 
@@ -57,6 +58,19 @@ protected:
         jointNMV_Reference_Solves = false;
         return outputs;
     }
+    // The joint under count random combinations at a result mode, computed with the reference
+    // solves and with the kept models: the same list and plot file. Gives both outputs.
+    std::pair<Kept_Run_Outputs, Kept_Run_Outputs> Expect_Kept_Run_As_Reference(const Run_Joint &b, int result_mode,
+                                                                                int count, unsigned seed)
+    {
+        Set_Joint(b, result_mode);
+        Random_Loads(count, seed + unsigned(b.row_id));
+        Kept_Run_Outputs reference = Compute_With(true);
+        Kept_Run_Outputs run = Compute_With(false);
+        EXPECT_TRUE(run.list == reference.list) << "the list differs";
+        EXPECT_TRUE(run.plot == reference.plot) << "the plot file differs";
+        return {std::move(reference), std::move(run)};
+    }
 };
 
 }  // namespace
@@ -67,13 +81,8 @@ TEST_F(NMV_Solves, ThousandsOfRandomCombinationsPrintAsTheReferenceSolves)
     int cases = 0;
     for (const Run_Joint &b : Bench_Joints) {
         SCOPED_TRACE(b.name);
-        Set_Joint(b, 3);
-        Random_Loads(750, 17u + unsigned(b.row_id));
-        const Kept_Run_Outputs reference = Compute_With(true);
-        const Kept_Run_Outputs run = Compute_With(false);
+        const auto [reference, run] = Expect_Kept_Run_As_Reference(b, 3, 750, 17u);
         ASSERT_FALSE(reference.list.empty());
-        EXPECT_TRUE(run.list == reference.list) << "the list differs";
-        EXPECT_TRUE(run.plot == reference.plot) << "the plot file differs";
         EXPECT_EQ(Differing_Results(run.results, reference.results), 0);
         cases += record.loads.count;
     }
@@ -85,13 +94,8 @@ TEST_F(NMV_Solves, EveryCaseDetailedPrintsAsTheReferenceSolves)
     // the detailed list of every case gives the rows of each program
     for (const Run_Joint &b : Bench_Joints) {
         SCOPED_TRACE(b.name);
-        Set_Joint(b, 2);
-        Random_Loads(40, 5u + unsigned(b.row_id));
-        const Kept_Run_Outputs reference = Compute_With(true);
-        const Kept_Run_Outputs run = Compute_With(false);
+        const Kept_Run_Outputs reference = Expect_Kept_Run_As_Reference(b, 2, 40, 5u).first;
         ASSERT_FALSE(Row_Force_Lines(reference.list).empty());
-        EXPECT_TRUE(run.list == reference.list) << "the list differs";
-        EXPECT_TRUE(run.plot == reference.plot) << "the plot file differs";
     }
 }
 

@@ -28,7 +28,7 @@ TEST(TextCodec, ListFontIsCp850WithSymbols)
     const Case cases[] = {{0x84, 0xE4 /* ä */}, {0x94, 0xF6}, {0x81, 0xFC}, {0xE1, 0xDF /* ß */},
                           {0x8E, 0xC4}, {0xFD, 0xB2 /* ² */}, {0xFA, 0xB3 /* ³ */}, {0xEC, 0x221E},
                           {0x88, 0x2192}, {0x8C, 0x2300}, {0xB2, 0x03A3}, {0xF3, 0x2264}, {0xF2, 0x2265},
-                          {0x05, 0x20}};
+                          {0xB8, 0x03C8 /* the stiffness exponent's psi */}, {0x05, 0x20}};
     for (const Case& c : cases) EXPECT_EQ(List_Font_Code_Point(c.byte), c.cp) << int(c.byte);
     EXPECT_EQ(CP850_Code_Point(0xB2), 0x2593u);  // plain cp850 keeps its shade glyph
 }
