@@ -8,9 +8,9 @@ function(project_library name)
   if(sources)
     add_library(${name} STATIC ${sources})
     target_link_libraries(${name} PUBLIC ${PL_DEPS} ${PL_SYSTEM})
-    # The libraries call each other in cycles (the platform layer and the base helpers): the
-    # linker walks a cycle several times so that an object pulled in late still finds the
-    # objects of a library it has passed.
+    # The libraries that share a layer (cmake/layers.txt) still call each other: the linker walks
+    # such a cycle several times so that an object pulled in late still finds the objects of a
+    # library it has passed.
     set_property(TARGET ${name} PROPERTY LINK_INTERFACE_MULTIPLICITY 4)
   else()
     add_library(${name} INTERFACE)
@@ -37,6 +37,7 @@ function(project_tests name)
   endif()
   # Shared test support lives in tests/support: #include "support/oli_capture.h".
   target_include_directories(test_${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  project_test_objects(test_${name})
   target_compile_definitions(test_${name} PRIVATE
     TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
     PROJECT_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
@@ -45,6 +46,15 @@ function(project_tests name)
     ENVIRONMENT "TEST_TMP_DIR=${CMAKE_CURRENT_BINARY_DIR}/tmp")
   file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/tmp)
   project_test_timeouts()
+endfunction()
+
+# project_test_objects(<target>)
+# The test sources are the largest part of a fresh build: their framework's header is read once per
+# program from a precompiled header, and they are compiled without optimisation (the code under
+# test keeps the build's optimisation in its libraries; a test's own code only sets up and compares).
+function(project_test_objects target)
+  target_precompile_headers(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/test_pch.h)
+  target_compile_options(${target} PRIVATE -O0)
 endfunction()
 
 # project_test_timeouts()

@@ -5,7 +5,7 @@
 #include "gui/event_source.h"
 #include "render/file_names.h"
 
-#include "base/filenames.h"
+#include "files/file_beside.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -1,8 +1,8 @@
 // The in-place field editors: one line of text in the fixed font (8 px a character) in a white
 // box, with a caret; numbers are edited as text and read back with a decimal comma or point.
 // What a field cannot take is refused with a message, never dropped without a word.
-#include "base/cp850.h"
-#include "base/value_range.h"
+#include "text/cp850.h"
+#include "text/value_range.h"
 #include "gui/desktop_files.h"
 #include "gui/input_internal.h"
 #include "gui/mouse_keys.h"

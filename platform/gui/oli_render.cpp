@@ -2,7 +2,7 @@
 // The page items carry cm; one cm of the page is 72/2.54 PDF points.
 #include "gui/oli_render.h"
 
-#include "base/filenames.h"
+#include "files/file_beside.h"
 
 #include <cmath>
 #include <cstdio>

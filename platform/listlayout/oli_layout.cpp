@@ -2,7 +2,7 @@
 // measurement with the advance widths of DejaVu Sans, and list tables read back and shown.
 #include "listlayout/oli_layout.h"
 
-#include "base/stdio_table.h"
+#include "gui/zeb_stdio.h"
 #include "render/dejavu_widths.h"
 #include "gui/zeb.h"
 

@@ -2,7 +2,7 @@
 // list viewer like the other page-layout calls.
 #include "listlayout/oli_layout.h"
 
-#include "base/stdio_table.h"
+#include "gui/zeb_stdio.h"
 #include "gui/zeb.h"
 
 void OLI_setMarginsChar(FILE* file, int mode, float left_cm, int left_chars, float right_cm, int right_chars)

@@ -3,7 +3,7 @@
 
 #include "render/text_codec.h"
 
-#include "base/filenames.h"
+#include "files/file_beside.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,7 +7,7 @@
 #include "annex/nad_ec0_names.h"
 #include "annex/nad_io.h"
 #include "annex/nad_print.h"
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "base/oli_symbols.h"
 #include "listlayout/oli_layout.h"
 

@@ -6,7 +6,7 @@
 #include "annex/nad_apps.h"
 #include "annex/nad_io.h"
 #include "annex/nad_print.h"
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "base/oli_symbols.h"
 #include "listlayout/oli_layout.h"
 

@@ -8,7 +8,7 @@
 
 #include "annex/nad_active.h"
 #include "annex/nad_io.h"
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "gui/prop_sheet.h"
 #include "gui/px.h"
 #include "gui/zeb.h"

@@ -7,7 +7,7 @@
 #include "annex/nad_apps.h"
 #include "annex/nad_citation.h"
 #include "annex/nad_io.h"
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "base/geometry.h"
 #include "base/oli_symbols.h"
 #include "listlayout/oli_layout.h"

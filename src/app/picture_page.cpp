@@ -1,6 +1,6 @@
 // The picture page of the position module: a pale green ground over the screen inside its frame,
 // the named picture on it and the picture's name in grey in the bottom right corner.
-#include "app/position_text.h"
+#include "frame/position_text.h"
 #include "base/filenames.h"
 #include "gui/px.h"
 #include "gui/rpc_picture.h"

@@ -8,7 +8,7 @@
 
 #include "annex/nad_active.h"
 #include "annex/nad_legacy.h"
-#include "app/position_text.h"
+#include "frame/position_text.h"
 #include "app/startup.h"
 #include "app/typv_calc.h"
 #include "app/typv_datacheck.h"

@@ -2,7 +2,7 @@
 // position title, checks the environment and installs the desktop's standard I/O; then the
 // refresh run or the full-screen sheet.
 #include "app/startup.h"
-#include "app/position_text.h"
+#include "frame/position_text.h"
 #include "app/refresh_run.h"
 #include "app/typv_input.h"
 #include "base/datafile.h"
@@ -11,12 +11,11 @@
 #include "base/readers.h"
 #include "base/zeb_mem.h"
 #include "gui/zeb.h"
+#include "toolkit/message.h"
 
 #include <climits>
 #include <cstdio>
 #include <cstring>
-
-TypV_IM_Start_Record TypV_IM_Start = {};
 
 namespace {
 // File-Id and Pos-Id name the position's files: each is a whole decimal number from 0 to
@@ -41,18 +40,10 @@ int Is_Refresh_Option(const char *text)
 }
 }
 
-void Make_TypV_IM_File_Names(TypV_IM_Start_Record *start, const char *prefix)
-{
-    std::snprintf(start->input_suffix, sizeof start->input_suffix, "_%02d.INP", start->file_id);
-    std::snprintf(start->list_suffix, sizeof start->list_suffix, "_%02d.OLI", start->file_id);
-    std::snprintf(start->title_suffix, sizeof start->title_suffix, "_%02d.TXT", start->file_id);
-    std::snprintf(start->plot_file_name, sizeof start->plot_file_name, "%.260s%04d.SPF", prefix,
-                  start->position_id);
-}
-
 int Start_TypV_IM_Program(int argc, const char *const *argv, int *result)
 {
     *result = 0;
+    Register_Memory_Shortage_Report();
     if (argc < 5) {
         std::printf("usage: %s Bauteilkennung Icon-Id File-Id Pos-Id\n",
                     (argc > 0 && argv[0]) ? argv[0] : "typverb_im");

@@ -7,9 +7,9 @@
 #include <string>
 #include <cstring>
 
-#include "app/print_control.h"
+#include "frame/print_control.h"
 #include "app/typv_choice.h"
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "base/datafile.h"
 #include "base/readers.h"
 #include "base/filenames.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/typv_input.h"
-#include "base/value_range.h"
+#include "text/value_range.h"
 
 // Bounds of the values of a typed end-plate connection: beyond them a value is a damaged or
 // mistyped input, not a joint. The input check refuses a position outside them, and the sheet's

@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "app/print_control.h"
+#include "frame/print_control.h"
 #include "app/typv_catalogue.h"
 #include "joint/load_cases.h"
 #include "material/profile.h"

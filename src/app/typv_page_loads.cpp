@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/sheet_widgets.h"
+#include "frame/sheet_widgets.h"
 #include "app/typv_input.h"
 #include "app/typv_page_common.h"
 #include "app/typv_sheet.h"

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <iterator>
 
-#include "app/sheet_widgets.h"
+#include "frame/sheet_widgets.h"
 #include "app/startup.h"
 #include "app/typv_input.h"
 #include "app/typv_page_common.h"

@@ -9,9 +9,9 @@
 
 #include "annex/nad_set.h"
 #include "app/picture_menu.h"
-#include "app/position_text.h"
-#include "app/print_control.h"
-#include "app/question_dialog.h"
+#include "frame/position_text.h"
+#include "frame/print_control.h"
+#include "frame/question_dialog.h"
 #include "app/refresh_run.h"
 #include "app/session_outputs.h"
 #include "app/startup.h"

@@ -21,6 +21,12 @@ int Get_Alloc_Count(void);
 // finished run.
 constexpr int MEMORY_SHORTAGE_EXIT_CODE = 3;
 [[noreturn]] void Out_Of_Memory_Exit(void);
+// The report of a memory shortage before the program ends. The program's message routine lives in
+// the dialog toolkit above the basic tools, so the toolkit registers it here
+// (Register_Memory_Shortage_Report); it answers false when it did not report (the text then goes
+// to standard error). Without a registered report the text goes to standard error.
+using Memory_Shortage_Report = bool (*)(const char *text);
+void Set_Memory_Shortage_Report(Memory_Shortage_Report report);
 
 int Fprintf_If_Open(FILE *file, const char *format, ...) __attribute__((format(printf, 2, 3)));
 void Set_Console_Output(long value);

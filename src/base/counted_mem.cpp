@@ -3,7 +3,6 @@
 #include "base/basic_tools.h"
 #include "base/datafile.h"
 #include "base/zeb_mem.h"
-#include "toolkit/message.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +18,7 @@ int Alloc_Surplus = 0;
 // Set while the shortage report runs: a failure inside it (a collected list that grows) must not
 // call the report again.
 int Shortage_Report_Running = 0;
+Memory_Shortage_Report Shortage_Report = nullptr;
 
 void *Grow_Block(void *block, size_t total)
 {
@@ -29,17 +29,15 @@ void *Grow_Block(void *block, size_t total)
 }
 }
 
-// The report takes no memory (the message routine's fixed buffer) and runs once: a failure while
-// it runs only logs. A quiet refresh run has nobody to close a modal box, so there the report that
-// would open one goes to standard error instead.
+void Set_Memory_Shortage_Report(Memory_Shortage_Report report) { Shortage_Report = report; }
+
+// The report must take no memory and runs once: a failure while it runs only logs.
 void Out_Of_Memory_Exit(void)
 {
     if (!Shortage_Report_Running) {
         Shortage_Report_Running = 1;
-        if (!Refresh_Mode || !Message_Shows_Modal_Box()) {
-            Print_Message_Fixed(Out_Of_Memory_Text);
+        if (Shortage_Report != nullptr && Shortage_Report(Out_Of_Memory_Text))
             std::exit(MEMORY_SHORTAGE_EXIT_CODE);
-        }
     }
     std::fprintf(stderr, "%s\n", Out_Of_Memory_Text);
     std::exit(MEMORY_SHORTAGE_EXIT_CODE);

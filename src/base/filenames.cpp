@@ -12,7 +12,6 @@
 #include <filesystem>
 #include <fcntl.h>
 #include <fnmatch.h>
-#include <random>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -107,45 +106,6 @@ std::pair<std::string, std::string> Split_Folder(const std::string& path)
     return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
 }
 
-constexpr char Beside_Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-constexpr size_t Beside_Random_Length = 6;
-
-// A file name has at most 255 bytes: the temporary of a target whose name leaves no room for the
-// random part is made from the name's first bytes (cut before a UTF-8 sequence, never inside one),
-// so that every target the folder can hold gets its temporary beside it.
-constexpr size_t File_Name_Limit = 255;
-
-std::string Beside_Stem(const std::string& name)
-{
-    const size_t room = File_Name_Limit - 1 - Beside_Random_Length;
-    if (name.size() <= room) return name;
-    size_t n = room;
-    while (n > 0 && (static_cast<unsigned char>(name[n]) & 0xC0) == 0x80) --n;
-    return name.substr(0, n);
-}
-
-std::string Random_Beside_Suffix()
-{
-    static std::mt19937_64 engine(std::random_device{}() ^ (static_cast<uint64_t>(::getpid()) << 32));
-    std::uniform_int_distribution<size_t> pick(0, sizeof Beside_Alphabet - 2);
-    std::string suffix(1, '~');
-    for (size_t i = 0; i < Beside_Random_Length; ++i) suffix += Beside_Alphabet[pick(engine)];
-    return suffix;
-}
-
-// "<stem>~" and six characters of the alphabet: the temporaries that Create_File_Beside makes for
-// the target <name>; or "<name>~" and "<name>.new", the fixed temporaries of earlier versions.
-bool Is_Beside_Name(const std::string& found, const std::string& name)
-{
-    if (found == name + ".new" || found == name + "~") return true;
-    const std::string stem = Beside_Stem(name);
-    if (found.size() < stem.size() + 1 || found.compare(0, stem.size(), stem) != 0 || found[stem.size()] != '~')
-        return false;
-    const std::string random = found.substr(stem.size() + 1);
-    return random.size() == Beside_Random_Length &&
-           random.find_first_not_of(Beside_Alphabet) == std::string::npos;
-}
-
 // A regular file that no process holds locked is the leftover of a run that ended without
 // committing it: removed, when the name still belongs to the file that was tested.
 bool Remove_If_Unlocked(const std::string& path)
@@ -164,14 +124,6 @@ bool Remove_If_Unlocked(const std::string& path)
     }
     ::close(fd);
     return removed;
-}
-
-// The copy takes the permissions of the regular file it replaces: a list the engineer made
-// read-only stays read-only (a symlink at the name is replaced, not followed).
-void Keep_Mode_Of(const std::string& path, FILE* copy)
-{
-    struct stat old;
-    if (::lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(::fileno(copy), old.st_mode & 0777);
 }
 
 } // namespace
@@ -269,48 +221,6 @@ int Remove_Component_Files(const char* pattern_suffix)
     return count;
 }
 
-FILE* Create_File_Beside(const std::string& path, std::string* temp_path)
-{
-    if (path.empty() || temp_path == nullptr) return nullptr;
-    const auto [folder, target] = Split_Folder(path);
-    const std::string stem = path.substr(0, path.size() - target.size()) + Beside_Stem(target);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string name = stem + Random_Beside_Suffix();
-        // O_EXCL: an existing name, a symlink among them, is never opened.
-        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd < 0) {
-            if (errno == EEXIST) continue;
-            return nullptr;
-        }
-        FILE* file = ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? ::fdopen(fd, "w") : nullptr;
-        if (file == nullptr) {
-            ::unlink(name.c_str());
-            ::close(fd);
-            return nullptr;
-        }
-        *temp_path = name;
-        return file;
-    }
-    errno = EEXIST;
-    return nullptr;
-}
-
-int Replace_File_By_Copy(FILE* copy, const std::string& copy_path, const std::string& path, bool written)
-{
-    if (copy == nullptr) {
-        if (!copy_path.empty()) std::remove(copy_path.c_str());
-        return 0;
-    }
-    // Renamed while still open: the lock stays until the name is the target's, so that no other
-    // run takes the complete copy for a leftover.
-    const bool flushed = std::fflush(copy) == 0 && std::ferror(copy) == 0;
-    if (written && flushed) Keep_Mode_Of(path, copy);
-    const bool renamed = written && flushed && std::rename(copy_path.c_str(), path.c_str()) == 0;
-    const bool closed = std::fclose(copy) == 0;
-    if (!renamed) std::remove(copy_path.c_str());
-    return renamed && closed ? 1 : 0;
-}
-
 int Remove_Leftovers_Beside(const std::string& path)
 {
     const auto [folder, name] = Split_Folder(path);
@@ -320,7 +230,7 @@ int Remove_Leftovers_Beside(const std::string& path)
     int count = 0;
     for (const auto& entry : it) {
         const std::string found = entry.path().filename().string();
-        if (Is_Beside_Name(found, name) && Remove_If_Unlocked(Join_Path(folder, found))) ++count;
+        if (Is_File_Beside_Name(found, name) && Remove_If_Unlocked(Join_Path(folder, found))) ++count;
     }
     return count;
 }

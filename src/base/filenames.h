@@ -2,6 +2,8 @@
 // Every path of the program is built with Join_Path, which joins with '/'.
 #pragma once
 
+#include "files/file_beside.h"
+
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -29,16 +31,7 @@ int Copy_Component_File(const char* first_suffix, const char* second_suffix, int
 int Remove_Component_Files(const char* pattern_suffix);
 int Rename_Component_File(const char* old_suffix, const char* new_suffix);
 
-// Data files are written to a temporary beside the target and renamed over it, so that a failed or
-// killed write keeps the last good file. Create_File_Beside makes "<name>~" and six random
-// characters in the target's folder (of a name too long for that, its first 248 bytes), exclusively
-// (never through a symlink, never over another run's file), and holds it locked while it is open;
-// *temp_path gets its name. none when it cannot be created (errno says why).
-FILE* Create_File_Beside(const std::string& path, std::string* temp_path);
-// Renames copy_path over path when the writer reports the copy written and every byte reached it,
-// removes copy_path otherwise; closes copy either way (a null copy only removes copy_path). The
-// copy keeps the permissions of the file it replaces. 1 when path was replaced.
-int Replace_File_By_Copy(FILE* copy, const std::string& copy_path, const std::string& path, bool written);
+// Data files are written beside and renamed over (files/file_beside.h).
 // Removes the temporaries beside path that no live writer holds locked: what killed runs left.
 // The count removed.
 int Remove_Leftovers_Beside(const std::string& path);

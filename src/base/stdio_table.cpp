@@ -2,7 +2,7 @@
 // with an fprintf that writes UTF-8 source texts as cp850.
 #include "base/stdio_table.h"
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "gui/zeb.h"
 
 #include <cstdarg>

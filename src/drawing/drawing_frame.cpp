@@ -5,8 +5,8 @@
 #include <cmath>
 #include <memory>
 
-#include "app/position_text.h"
-#include "app/startup.h"
+#include "frame/position_text.h"
+#include "frame/start_record.h"
 #include "base/basic_tools.h"
 #include "base/geometry.h"
 #include "base/oli.h"

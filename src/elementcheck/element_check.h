@@ -3,7 +3,7 @@
 // load switch and print control; the record, the link of its elements and its data-file block.
 #pragma once
 #include <cstdio>
-#include "app/print_control.h"
+#include "frame/print_control.h"
 #include "component/tstub.h"
 #include "component/tstub_compr.h"
 #include "fastener/bolt_conn.h"

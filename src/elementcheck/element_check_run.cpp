@@ -4,7 +4,7 @@
 #include "annex/nad_active.h"
 #include "annex/nad_citation.h"
 #include "annex/nad_print.h"
-#include "app/print_control_list.h"
+#include "frame/print_control_list.h"
 #include "base/oli.h"
 #include "base/oli_heading.h"
 #include "base/oli_marks.h"

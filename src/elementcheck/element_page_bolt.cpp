@@ -3,7 +3,7 @@
 // forces per fastener, the last maximum utilisation and the preview picture.
 #include <algorithm>
 
-#include "app/sheet_widgets.h"
+#include "frame/sheet_widgets.h"
 #include "elementcheck/element_page_common.h"
 #include "elementcheck/element_preview.h"
 #include "elementcheck/element_rows.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/sheet_widgets.h"
+#include "frame/sheet_widgets.h"
 #include "elementcheck/element_page_common.h"
 #include "elementcheck/element_preview.h"
 #include "elementcheck/element_rows.h"

@@ -4,7 +4,7 @@
 // compression force, the last maximum utilisation and the notes on the model.
 #include <algorithm>
 
-#include "app/sheet_widgets.h"
+#include "frame/sheet_widgets.h"
 #include "elementcheck/element_page_common.h"
 #include "elementcheck/element_preview.h"
 #include "elementcheck/element_rows.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "app/sheet_widgets.h"
+#include "frame/sheet_widgets.h"
 #include "elementcheck/element_page_common.h"
 #include "elementcheck/element_preview.h"
 #include "elementcheck/element_rows.h"

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "app/sheet_widgets.h"
+#include "frame/sheet_widgets.h"
 #include "gui/px.h"
 #include "gui/zeb.h"
 #include "material/steel_grade_rows.h"

@@ -6,7 +6,7 @@
 
 #include "annex/nad_active.h"
 #include "annex/nad_ec3.h"
-#include "app/sheet_widgets.h"
+#include "frame/sheet_widgets.h"
 #include "elementcheck/element_rows.h"
 #include "elementcheck/sheet_units.h"
 #include "fastener/bolt_tables.h"

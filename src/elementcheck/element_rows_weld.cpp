@@ -3,7 +3,7 @@
 // switch, the throat, the deep penetration and the opening angle of one Weld_Record.
 #include <cmath>
 
-#include "app/sheet_widgets.h"
+#include "frame/sheet_widgets.h"
 #include "elementcheck/element_rows.h"
 #include "gui/zeb.h"
 #include "widgets/view_area.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/sheet_widgets.h"
+#include "frame/sheet_widgets.h"
 #include "elementcheck/variant_helpers.h"
 #include "elementcheck/element_rows.h"
 #include "elementcheck/variant_rows.h"

@@ -9,7 +9,7 @@
 #include "elementcheck/variant_parameters.h"
 #include "elementcheck/variant_parameters_page.h"
 #include "elementcheck/variant_values.h"
-#include "app/sheet_widgets.h"
+#include "frame/sheet_widgets.h"
 #include "graphics/screen_draw.h"
 #include "material/steel_grade_rows.h"
 

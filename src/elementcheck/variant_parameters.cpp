@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/sheet_widgets.h"
+#include "frame/sheet_widgets.h"
 #include "elementcheck/element_rows.h"
 #include "elementcheck/variant_helpers.h"
 #include "elementcheck/variant_parameters_page.h"

@@ -2,7 +2,7 @@
 #include "elementcheck/variant_rows.h"
 
 
-#include "app/sheet_widgets.h"
+#include "frame/sheet_widgets.h"
 #include "elementcheck/variant_helpers.h"
 #include "graphics/screen_draw.h"
 #include "material/steel_grade_rows.h"

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "app/sheet_widgets.h"
+#include "frame/sheet_widgets.h"
 #include "elementcheck/element_rows.h"
 #include "elementcheck/variant_rows.h"
 #include "elementcheck/variant_values.h"

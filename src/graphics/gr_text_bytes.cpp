@@ -3,7 +3,7 @@
 // that the stream writer converts it once on the way out.
 #include "graphics/gr_text_bytes.h"
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include <cstdio>
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "app/list_picture.h"
+#include "frame/list_picture.h"
 #include "base/oli.h"
 #include "base/oli_heading.h"
 #include "base/oli_marks.h"

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string>
 
-#include "app/list_picture.h"
-#include "base/cp850.h"
+#include "frame/list_picture.h"
+#include "text/cp850.h"
 #include "base/datafile.h"
 #include "base/oli.h"
 #include "base/oli_marks.h"

@@ -2,7 +2,7 @@
 // geometry, load cases, print control and, after a computation, the results of every case.
 #pragma once
 
-#include "app/print_control.h"
+#include "frame/print_control.h"
 #include "fastener/bolt.h"
 #include "joint/joint_geometry_record.h"
 #include "joint/load_cases.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "base/basic_tools.h"
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "base/readers.h"
 #include "gui/zeb.h"
 #include "widgets/text_time.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "base/datafile.h"
 #include "base/readers.h"
 #include "base/stdio_table.h"

@@ -3,9 +3,9 @@
 // inside, kN and kNm in the table).
 #include "joint/loads_editor.h"
 
-#include "app/import_info.h"
+#include "joint/import_info.h"
 #include "joint/loads_import.h"
-#include "app/question_dialog.h"
+#include "frame/question_dialog.h"
 #include "gui/px.h"
 #include "render/text_codec.h"
 #include "widgets/sheet_table.h"

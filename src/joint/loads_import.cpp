@@ -8,7 +8,7 @@
 #include <cstring>
 #include <ctime>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "base/filenames.h"
 #include "base/zebexport.h"
 #include "base/zebexport_transform.h"
@@ -16,7 +16,7 @@
 #include "joint/force_print.h"
 #include "joint/keyword_file.h"
 #include "joint/loads_editor.h"
-#include "app/question_dialog.h"
+#include "frame/question_dialog.h"
 #include "widgets/view_area.h"
 #include "widgets/desktop_tools.h"
 #include "widgets/force_select.h"

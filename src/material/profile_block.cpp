@@ -11,7 +11,7 @@
 #include <string>
 
 #include "base/datafile.h"
-#include "base/value_range.h"
+#include "text/value_range.h"
 #include "graphics/screen_draw.h"
 #include "gui/px.h"
 #include "gui/zeb.h"

@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-#include "app/sheet_widgets.h"
+#include "frame/sheet_widgets.h"
 #include "graphics/screen_draw.h"
 #include "gui/zeb.h"
 #include "gui/px.h"

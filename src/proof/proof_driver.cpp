@@ -9,7 +9,7 @@
 
 #include "annex/nad_citation.h"
 #include "annex/nad_print.h"
-#include "app/startup.h"
+#include "frame/start_record.h"
 #include "base/datafile.h"
 #include "base/kept_values.h"
 #include "base/oli.h"

@@ -8,7 +8,7 @@
 #include "base/oli_marks.h"
 #include "base/oli_symbols.h"
 #include "base/stdio_table.h"
-#include "app/utilisation_cells.h"
+#include "frame/utilisation_cells.h"
 #include "listlayout/oli_layout.h"
 #include "method/joint_geometry.h"
 #include "method/side_result.h"

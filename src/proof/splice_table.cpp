@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "app/utilisation_cells.h"
+#include "frame/utilisation_cells.h"
 #include "base/oli.h"
 #include "base/oli_marks.h"
 #include "base/oli_symbols.h"

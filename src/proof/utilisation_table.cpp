@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "app/utilisation_cells.h"
+#include "frame/utilisation_cells.h"
 #include "base/oli.h"
 #include "base/oli_marks.h"
 #include "base/oli_symbols.h"

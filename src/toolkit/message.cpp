@@ -2,6 +2,7 @@
 // a one-message mode switch and ten collected message lists.
 #include "toolkit/message.h"
 #include "base/basic_tools.h"
+#include "base/datafile.h"
 #include "gui/zeb.h"
 #include "toolkit/labels.h"
 
@@ -164,6 +165,20 @@ int Message_Shows_Modal_Box(void)
         return 0;
     return Message_Mode < MESSAGE_MODE_CONSOLE || Message_Mode > MESSAGE_MODE_VIEW_AREA ? 1 : 0;
 }
+
+namespace {
+// The report takes no memory (the fixed buffer). A quiet refresh run has nobody to close a modal
+// box, so there the report that would open one is left to the allocator's standard error.
+bool Report_Memory_Shortage(const char *text)
+{
+    if (Refresh_Mode && Message_Shows_Modal_Box())
+        return false;
+    Print_Message_Fixed(text);
+    return true;
+}
+}
+
+void Register_Memory_Shortage_Report(void) { Set_Memory_Shortage_Report(Report_Memory_Shortage); }
 
 int Set_Message_Mode(int mode)
 {

@@ -40,6 +40,9 @@ void Print_Message_Formatted(const char *fmt, ...) __attribute__((format(printf,
 void Print_Message_Fixed(const char *text);
 // 1 when the current mode hands a message to the GUI library's modal box.
 int Message_Shows_Modal_Box(void);
+// Makes the message routine the basic tools' memory-shortage report (Set_Memory_Shortage_Report):
+// a program calls it at its start.
+void Register_Memory_Shortage_Report(void);
 int Set_Message_Mode(int mode);
 void Disable_Messages(void);
 void Enable_Messages(void);

@@ -3,7 +3,7 @@
 // on lattice girders, as "#SHOWTABLE" blocks with the layout calls of the list library.
 #include "toolkit/rc_material_print.h"
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "base/oli_symbols.h"
 #include "base/stdio_table.h"
 #include "gui/zeb.h"

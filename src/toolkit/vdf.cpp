@@ -3,7 +3,7 @@
 #include "toolkit/vdf.h"
 
 #include "base/basic_tools.h"
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "base/numeric.h"
 #include "base/readers.h"
 #include "toolkit/message.h"

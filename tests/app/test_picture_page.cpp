@@ -1,7 +1,7 @@
 // The picture page: the pale green ground inside the frame, the picture of the private data
 // directory stretched over (5, 40)-(width − 6, height − 6), else the ".RPC" file (which this
 // system cannot draw, so only the ground shows), and the name in grey at (width − 71, height − 10).
-#include "app/position_text.h"
+#include "frame/position_text.h"
 #include "gui/px.h"
 #include "gui/rpc_picture.h"
 #include "gui/zeb.h"

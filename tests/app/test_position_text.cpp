@@ -1,6 +1,6 @@
 // Position title file: both layouts, the limits of number and title, a file that ends early, and
 // the name built from a short or long component identifier.
-#include "app/position_text.h"
+#include "frame/position_text.h"
 #include "app/startup.h"
 #include "base/filenames.h"
 #include "base/stdio_table.h"

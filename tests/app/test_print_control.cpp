@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "app/print_control.h"
+#include "frame/print_control.h"
 #include "base/zeb_mem.h"
 #include "support/files.h"
 

@@ -6,9 +6,9 @@
 #include <cstring>
 #include <string>
 
-#include "app/print_control.h"
-#include "app/sheet_widgets.h"
-#include "app/user_comment.h"
+#include "frame/print_control.h"
+#include "frame/sheet_widgets.h"
+#include "frame/user_comment.h"
 #include "gui/prop_sheet.h"
 #include "gui/px.h"
 #include "gui/script_fixture.h"

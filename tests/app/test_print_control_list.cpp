@@ -2,9 +2,9 @@
 // items, pictures and the remarks paragraph.
 #include <gtest/gtest.h>
 
-#include "app/list_picture.h"
-#include "app/print_control_list.h"
-#include "base/cp850.h"
+#include "frame/list_picture.h"
+#include "frame/print_control_list.h"
+#include "text/cp850.h"
 #include "base/oli.h"
 #include "base/oli_marks.h"
 #include "support/oli_capture.h"

@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "app/question_dialog.h"
+#include "frame/question_dialog.h"
 #include "graphics/screen_draw.h"
 #include "gui/prop_sheet.h"
 #include "gui/px.h"

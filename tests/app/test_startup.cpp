@@ -1,7 +1,7 @@
 // Start-up: usage line (also from the program itself, started as a child), file names from the
 // arguments, the refresh option, and the environment checks that end the start quietly.
 #include "app/startup.h"
-#include "app/position_text.h"
+#include "frame/position_text.h"
 #include "app/refresh_run.h"
 #include "base/datafile.h"
 #include "base/filenames.h"

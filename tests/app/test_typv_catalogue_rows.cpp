@@ -14,7 +14,7 @@
 
 #include "app/typv_calc.h"
 #include "app/typv_choice.h"
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "material/profile_library.h"
 #include "support/oli_capture.h"
 

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "app/typv_calc.h"
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "material/profile_library.h"
 #include "gui/oli_pages.h"
 #include "gui/oli_reader.h"

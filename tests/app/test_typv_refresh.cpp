@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "app/refresh_run.h"
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "support/files.h"
 
 namespace fs = std::filesystem;

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/typv_calc.h"
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "material/profile_library.h"
 #include "support/oli_capture.h"
 

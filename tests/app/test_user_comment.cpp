@@ -5,9 +5,9 @@
 #include <cmath>
 #include <string>
 
-#include "app/sheet_widgets.h"
-#include "app/user_comment.h"
-#include "base/cp850.h"
+#include "frame/sheet_widgets.h"
+#include "frame/user_comment.h"
+#include "text/cp850.h"
 #include "base/oli.h"
 #include "gui/zeb.h"
 #include "support/oli_capture.h"

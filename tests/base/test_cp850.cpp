@@ -1,6 +1,6 @@
 // Code page 850 conversion: umlauts and list signs become their single cp850 bytes,
 // list escapes and symbol bytes written as hex escapes pass unchanged.
-#include "base/cp850.h"
+#include "text/cp850.h"
 
 #include <gtest/gtest.h>
 

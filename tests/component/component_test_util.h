@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "base/datafile.h"
 #include "base/oli.h"
 #include "support/oli_capture.h"

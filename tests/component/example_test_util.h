@@ -7,7 +7,7 @@
 #include <string>
 #include "annex/nad_active.h"
 #include "annex/nad_ec3.h"
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "base/datafile.h"
 #include "base/oli.h"
 #include "base/oli_marks.h"

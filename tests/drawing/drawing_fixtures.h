@@ -10,8 +10,8 @@
 #include <cstring>
 #include <string>
 
-#include "app/position_text.h"
-#include "base/cp850.h"
+#include "frame/position_text.h"
+#include "text/cp850.h"
 #include "app/startup.h"
 #include "drawing/joint_drawing.h"
 #include "fastener/bolt.h"

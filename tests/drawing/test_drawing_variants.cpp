@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "drawing/drawing_extents.h"
 #include "drawing_fixtures.h"
 #include "graphics/plot_file.h"

@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "drawing/drawing_extents.h"
 #include "drawing_fixtures.h"
 #include "graphics/plot_file.h"

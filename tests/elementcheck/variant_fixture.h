@@ -15,7 +15,7 @@
 #include "joint/joint_record.h"
 #include "joint/load_cases.h"
 #include "material/profile_library.h"
-#include "app/print_control.h"
+#include "frame/print_control.h"
 
 class Variant_Test : public TypV_Test {
 protected:

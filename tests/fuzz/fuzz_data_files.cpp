@@ -8,7 +8,7 @@
 
 #include "annex/nad_apps.h"
 #include "annex/nad_ec1.h"
-#include "app/position_text.h"
+#include "frame/position_text.h"
 #include "base/filenames.h"
 #include "fuzz_support.h"
 #include "material/profil_table.h"

@@ -1,7 +1,7 @@
 // The joint record file with its geometry, load-case and print-control blocks: a joint read from any
 // bytes holds row counts within its arrays and at least one load case.
 
-#include "app/print_control.h"
+#include "frame/print_control.h"
 #include "fuzz_support.h"
 #include "joint/joint_file.h"
 #include "joint/joint_record.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "fuzz_support.h"
 #include "joint/loads_import.h"
 #include "widgets/force_select.h"

@@ -5,7 +5,7 @@
 #include "gui/prop_sheet.h"
 #include "gui/px.h"
 #include "gui/zeb.h"
-#include "base/value_range.h"
+#include "text/value_range.h"
 #include "support/golden.h"
 #include "render/palette.h"
 #include "render/screen_fonts.h"

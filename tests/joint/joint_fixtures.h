@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 
 #include "joint/joint_datacheck.h"
 #include "joint/joint_record.h"

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "joint/flange_force.h"
 #include "joint/joint_geometry_record.h"
 #include "material/profile.h"

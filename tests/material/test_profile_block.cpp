@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "base/datafile.h"
-#include "base/value_range.h"
+#include "text/value_range.h"
 #include "gui/event_source.h"
 #include "gui/mouse_keys.h"
 #include "gui/prop_sheet.h"

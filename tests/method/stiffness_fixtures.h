@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 
 #include "fastener/bolt.h"
 #include "joint/joint_geometry_record.h"

@@ -17,7 +17,7 @@
 #include "method/triangular_rib.h"
 #include "method/welded_components.h"
 #include "stiffness_fixtures.h"
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "support/oli_capture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/startup.h"
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "base/datafile.h"
 #include "base/oli_heading.h"
 #include "support/files.h"

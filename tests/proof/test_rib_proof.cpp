@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "proof/rib_proof.h"
 #include "section_fixtures.h"
 #include "support/oli_capture.h"

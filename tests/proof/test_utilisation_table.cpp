@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "proof/utilisation_table.h"
 #include "proof_fixtures.h"
 #include "support/oli_capture.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "material/material.h"
 #include "material/profile.h"
 #include "material/profile_check.h"

@@ -21,6 +21,7 @@ const char *const Shortage_Text = "Speicher nicht aussreichend!";
 void End_With_Shortage(int refresh, int mode, bool enabled)
 {
     dup2(2, 1);
+    Register_Memory_Shortage_Report();
     Refresh_Mode = refresh;
     Set_Message_Mode(mode);
     if (!enabled)

@@ -7,8 +7,8 @@
 // Exit code 0 when written (damaged parts of a list are marked on the pages and counted on
 // standard error, skipped records of a plot file counted there too), 1 when the input cannot be
 // read or the output cannot be written, 2 on usage.
-#include "app/position_text.h"
-#include "base/cp850.h"
+#include "frame/position_text.h"
+#include "text/cp850.h"
 #include "gui/oli_render.h"
 #include "gui/plot_render.h"
 

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "material/profile.h"
 #include "material/profile_library.h"
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "app/typv_catalogue.h"
-#include "app/position_text.h"
+#include "frame/position_text.h"
 #include "app/typv_input.h"
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "base/stdio_table.h"
 #include "base/oli.h"
 #include "material/profile_library.h"

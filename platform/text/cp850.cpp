@@ -1,6 +1,6 @@
 // Code page 850 conversion of UTF-8 texts for the output list and the data files.
 // The table gives the Unicode code point of each cp850 byte 0x80..0xFF.
-#include "base/cp850.h"
+#include "text/cp850.h"
 
 #include <array>
 #include <cstdint>

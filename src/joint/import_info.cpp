@@ -1,6 +1,6 @@
 // The information box of the desktop imports: the heading and the lines of the position's import
 // information file (read as text of this program).
-#include "app/import_info.h"
+#include "joint/import_info.h"
 
 #include "joint/loads_import.h"
 #include "widgets/view_area.h"

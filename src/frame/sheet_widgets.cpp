@@ -5,7 +5,7 @@
 // in the table (+1) into the kind's "clicked" value, and the next build of the button with that
 // int sets it to 1 and clears the click. Ints of several buttons of one kind are told apart by
 // their places.
-#include "app/sheet_widgets.h"
+#include "frame/sheet_widgets.h"
 
 #include <cstring>
 #include <vector>

@@ -1,7 +1,7 @@
 // Message helpers of the position module: fixed error boxes, a message table written as a list
 // table file and shown, text copied into the output list, «...» texts and a simple list opener.
-#include "app/position_text.h"
-#include "app/startup.h"
+#include "frame/position_text.h"
+#include "frame/start_record.h"
 #include "base/filenames.h"
 #include "base/stdio_table.h"
 #include "gui/zeb.h"

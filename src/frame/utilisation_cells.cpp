@@ -1,6 +1,6 @@
 // Utilisation cells and legend items of the output list's tables.
 
-#include "app/utilisation_cells.h"
+#include "frame/utilisation_cells.h"
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
 // The comment sheet and the printing of a free text in the output list (see user_comment.h).
-#include "app/user_comment.h"
+#include "frame/user_comment.h"
 
 #include <cstdlib>
 #include <cstring>

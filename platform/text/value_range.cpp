@@ -1,5 +1,5 @@
 // Ranges of typed and read values and the words that name them (see value_range.h).
-#include "base/value_range.h"
+#include "text/value_range.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,7 +1,7 @@
 // The finish dialog and the question box (see question_dialog.h): one sheet build with a view
 // area for the contents, break and OK buttons and an optional help button; each sheet reopens
 // where the engineer left it.
-#include "app/question_dialog.h"
+#include "frame/question_dialog.h"
 
 #include <optional>
 #include <string>

@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/print_control.h"
-#include "app/sheet_widgets.h"
-#include "app/user_comment.h"
-#include "base/value_range.h"
+#include "frame/print_control.h"
+#include "frame/sheet_widgets.h"
+#include "frame/user_comment.h"
+#include "text/value_range.h"
 #include "graphics/screen_draw.h"
 #include "gui/prop_sheet.h"
 #include "gui/px.h"

@@ -1,8 +1,8 @@
 // List writer of the print control: the remarks paragraph at the head of a list.
-#include "app/print_control_list.h"
+#include "frame/print_control_list.h"
 
 #include "base/oli.h"
-#include "app/user_comment.h"
+#include "frame/user_comment.h"
 
 int Print_OLI_Remarks(FILE *file, const char *text)
 {

@@ -4,8 +4,8 @@
 
 #include <cstdio>
 
-#include "app/user_comment.h"
-#include "app/utilisation_cells.h"
+#include "frame/user_comment.h"
+#include "frame/utilisation_cells.h"
 
 int Print_OLI_Remarks(FILE *file, const char *text);
 

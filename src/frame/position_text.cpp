@@ -1,8 +1,8 @@
 // Position title file: number and title of the position in one of two layouts (three lines, or
 // "number: title" on one line). Lines are read with fixed limits; the rest of a longer line is
 // skipped so that it is never taken for the next line.
-#include "app/position_text.h"
-#include "app/startup.h"
+#include "frame/position_text.h"
+#include "frame/start_record.h"
 
 #include <cstring>
 

@@ -1,10 +1,10 @@
 // Print control of an output list: defaults, deep copy and the text block with its remarks.
-#include "app/print_control.h"
+#include "frame/print_control.h"
 
 #include <cstring>
 #include <string>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "base/datafile.h"
 #include "base/readers.h"
 #include "base/stdio_table.h"

@@ -1,5 +1,5 @@
 // Graphic block of a named picture in the output list.
-#include "app/list_picture.h"
+#include "frame/list_picture.h"
 
 #include "base/stdio_table.h"
 

@@ -1,0 +1,21 @@
+// Writing a file safely: a temporary beside the target, made exclusively and locked, renamed over
+// the target when every byte reached it. The lowest layer: the platform and the program both write so.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+// Data files are written to a temporary beside the target and renamed over it, so that a failed or
+// killed write keeps the last good file. Create_File_Beside makes "<name>~" and six random
+// characters in the target's folder (of a name too long for that, its first 248 bytes), exclusively
+// (never through a symlink, never over another run's file), and holds it locked while it is open;
+// *temp_path gets its name. none when it cannot be created (errno says why).
+FILE* Create_File_Beside(const std::string& path, std::string* temp_path);
+// Renames copy_path over path when the writer reports the copy written and every byte reached it,
+// removes copy_path otherwise; closes copy either way (a null copy only removes copy_path). The
+// copy keeps the permissions of the file it replaces. 1 when path was replaced.
+int Replace_File_By_Copy(FILE* copy, const std::string& copy_path, const std::string& path, bool written);
+// Whether found (a file name without folder) is a temporary that Create_File_Beside makes for the
+// target name ("<name>~", of a long name its first bytes, and six characters of its alphabet), or "<name>~" or "<name>.new", the
+// fixed temporaries of earlier versions.
+bool Is_File_Beside_Name(const std::string& found, const std::string& name);

@@ -1,0 +1,4 @@
+// The higher layer of the fixture.
+#pragma once
+
+#include "low/low.h"
