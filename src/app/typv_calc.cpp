@@ -25,9 +25,9 @@
 #include "material/profile_check.h"
 #include "material/profile_print.h"
 #include "material/material.h"
-#include "method/joint_geometry.h"
-#include "method/side_result.h"
-#include "proof/load_case_results.h"
+#include "joint/joint_geometry.h"
+#include "joint/side_result.h"
+#include "joint/load_case_results.h"
 #include "proof/proof_driver.h"
 #include "listlayout/oli_layout.h"
 

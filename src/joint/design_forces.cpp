@@ -11,9 +11,9 @@
 #include "joint/internal_forces.h"
 #include "joint/partial_forces.h"
 #include "listlayout/oli_layout.h"
-#include "method/joint_geometry.h"
-#include "method/lever_arm.h"
-#include "proof/joint_heading_level.h"
+#include "joint/joint_geometry.h"
+#include "joint/lever_arm.h"
+#include "joint/joint_heading_level.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "material/plate.h"
 #include "material/plate_resistance.h"
 #include "method/joint_resistance.h"
-#include "proof/joint_heading_level.h"
+#include "joint/joint_heading_level.h"
 
 namespace {
 

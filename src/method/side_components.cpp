@@ -19,9 +19,9 @@
 #include "method/end_plate_components.h"
 #include "method/welded_components.h"
 #include "method/joint_resistance.h"
-#include "method/lever_arm.h"
+#include "joint/lever_arm.h"
 #include "listlayout/oli_layout.h"
-#include "proof/joint_heading_level.h"
+#include "joint/joint_heading_level.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "listlayout/oli_layout.h"
 #include "proof/bolt_group_shear.h"
 #include "sketch/component_sketch.h"
-#include "proof/joint_heading_level.h"
-#include "proof/load_case_results.h"
+#include "joint/joint_heading_level.h"
+#include "joint/load_case_results.h"
 
 namespace {
 

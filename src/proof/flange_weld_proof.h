@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "joint/joint_record.h"
-#include "method/side_result.h"
+#include "joint/side_result.h"
 #include "sectioncheck/weld_group.h"
 
 // Contact share of the compression, limited to 0.75 (the rest goes through the welds).

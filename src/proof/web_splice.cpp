@@ -15,8 +15,8 @@
 #include "listlayout/oli_layout.h"
 #include "proof/bolt_group_shear.h"
 #include "proof/flange_splice.h"
-#include "proof/joint_heading_level.h"
-#include "proof/load_case_results.h"
+#include "joint/joint_heading_level.h"
+#include "joint/load_case_results.h"
 #include "proof/splice_stresses.h"
 
 namespace {

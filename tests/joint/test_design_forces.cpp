@@ -12,8 +12,8 @@
 #include "joint/partial_forces.h"
 #include "joint/side_case_model.h"
 #include "joint_fixtures.h"
-#include "method/lever_arm.h"
-#include "proof/joint_heading_level.h"
+#include "joint/lever_arm.h"
+#include "joint/joint_heading_level.h"
 #include "support/oli_capture.h"
 
 namespace {

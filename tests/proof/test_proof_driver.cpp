@@ -12,7 +12,7 @@
 #include "base/oli_heading.h"
 #include "support/files.h"
 #include "joint/joint_datacheck.h"
-#include "proof/joint_heading_level.h"
+#include "joint/joint_heading_level.h"
 #include "proof/proof_driver.h"
 #include "graphics/plot_file.h"
 #include "proof_fixtures.h"

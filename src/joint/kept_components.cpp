@@ -6,7 +6,7 @@
 // it and no component reads what component 2 makes of it, so a case that differs from a kept
 // computation in it alone has component 2 computed again, on the side as it stood before that
 // component, and takes the rest.
-#include "method/kept_components.h"
+#include "joint/kept_components.h"
 
 #include <algorithm>
 #include <array>
@@ -15,7 +15,7 @@
 
 #include "base/kept_values.h"
 #include "material/profile_check.h"
-#include "method/lever_arm.h"
+#include "joint/lever_arm.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Derived geometry of a joint, the one source of stiffener and web plates at the flange levels,
 // haunch heights, member depths and axis distances for the checks, the forces and the components.
-#include "method/joint_geometry.h"
+#include "joint/joint_geometry.h"
 
 #include <algorithm>
 #include <cmath>

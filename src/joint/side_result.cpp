@@ -1,6 +1,6 @@
 // Results of a joint side and of a load case. The arrays of a computation are allocated
 // zero-filled and copied as bytes, which the records allow only while they stay plain data.
-#include "method/side_result.h"
+#include "joint/side_result.h"
 
 #include <algorithm>
 #include <cstring>

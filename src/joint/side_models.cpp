@@ -1,9 +1,9 @@
 // Per-load-case side models of a computation model.
 
-#include "proof/side_models.h"
+#include "joint/side_models.h"
 
 #include "joint/side_case_model.h"
-#include "method/side_result.h"
+#include "joint/side_result.h"
 
 int Is_Side_Present(const Joint_Geometry_Record* g, int side)
 {

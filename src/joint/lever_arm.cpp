@@ -1,12 +1,12 @@
 // Inner lever arm of a joint side, of a bare profile, and the mean height of the tension bolt
 // rows. z is measured between the centre of compression and the resultant of the tension forces.
-#include "method/lever_arm.h"
+#include "joint/lever_arm.h"
 
 #include "base/oli.h"
 #include "base/oli_marks.h"
 #include "base/oli_symbols.h"
-#include "method/joint_geometry.h"
-#include "method/stiffness.h"
+#include "joint/joint_geometry.h"
+#include "joint/stiffness.h"
 
 int Lever_Arm_Approximate = 0;
 

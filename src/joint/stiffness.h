@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "joint/joint_geometry_record.h"
-#include "method/side_result.h"
+#include "joint/side_result.h"
 
 // An infinitely stiff component; callers leave k >= this out of every sum of 1/k.
 constexpr double STIFFNESS_INFINITE = 1e20;

@@ -1,6 +1,6 @@
 // Results of a joint computation: merge rule, ratio rule, allocation, deep copy and copy-back.
 
-#include "proof/load_case_results.h"
+#include "joint/load_case_results.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,8 +9,8 @@
 
 #include "base/zeb_mem.h"
 #include "material/gamma_m.h"
-#include "proof/case_summary_store.h"
-#include "proof/side_models.h"
+#include "joint/case_summary_store.h"
+#include "joint/side_models.h"
 #include "widgets/text_time.h"
 
 void Merge_Utilisation(double* m, double x)

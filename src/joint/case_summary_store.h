@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "method/side_result.h"
+#include "joint/side_result.h"
 
 class Case_Summary_Store {
 public:

@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "joint/joint_geometry_record.h"
-#include "method/side_result.h"
+#include "joint/side_result.h"
 
 // 1 while a proof wants the approximate two-row lever arm instead of z_eq; the proofs set it
 // around their own calls, and every computation of a joint starts with it cleared.

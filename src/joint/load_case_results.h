@@ -4,8 +4,8 @@
 #pragma once
 
 #include "joint/joint_record.h"
-#include "method/side_result.h"
-#include "proof/case_summary_store.h"
+#include "joint/side_result.h"
+#include "joint/case_summary_store.h"
 
 // The result summary of Joint_Record under the names the proofs use:
 //   max_utilisation        Max_Utilisation: governing utilisation of all cases

@@ -1,6 +1,6 @@
 // Stiffness coefficients of the basic components (EN 1993-1-8 Table 6.11), the effective
 // stiffness of each tension row, z_eq and k_eq of an end plate (EN 1993-1-8 6.3.3.1).
-#include "method/stiffness.h"
+#include "joint/stiffness.h"
 
 #include <cmath>
 #include <cstring>
@@ -10,9 +10,9 @@
 #include "component/column_web_routines.h"
 #include "fastener/bolt_calc.h"
 #include "fastener/bolt_tables.h"
-#include "method/joint_geometry.h"
-#include "method/kept_components.h"
-#include "method/lever_arm.h"
+#include "joint/joint_geometry.h"
+#include "joint/kept_components.h"
+#include "joint/lever_arm.h"
 
 namespace {
 

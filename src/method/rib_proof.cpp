@@ -1,7 +1,7 @@
 // Ribs and cap plates welded into an I-section. The rib force enters at the flange with the
 // eccentricity e_F and is held at the web by the couple H = e_F F / e_H; both cross-sections
 // are checked with the von Mises resultant and the welds by EN 1993-1-8 4.5.3.
-#include "proof/rib_proof.h"
+#include "method/rib_proof.h"
 
 #include <algorithm>
 #include <cmath>

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "joint/joint_record.h"
-#include "method/side_result.h"
+#include "joint/side_result.h"
 
 // What the computation of a side's basic components leaves besides the side result: the list of
 // the components that failed (" 4, 5"), the reason of each failed component that gave one and the

@@ -1,6 +1,6 @@
 // Packed summaries of a joint's load cases.
 
-#include "proof/case_summary_store.h"
+#include "joint/case_summary_store.h"
 
 #include <cstddef>
 #include <cstring>
