@@ -17,7 +17,7 @@
 #include "base/datafile.h"
 #include "base/filenames.h"
 #include "base/oli.h"
-#include "base/oli_heading.h"
+#include "graphics/oli_heading.h"
 #include "base/oli_marks.h"
 #include "base/stdio_table.h"
 #include "graphics/plot_file.h"

@@ -8,7 +8,7 @@
 #include <new>
 #include <type_traits>
 
-#include "widgets/text_time.h"
+#include "base/text_time.h"
 
 static_assert(std::is_trivially_copyable_v<Load_Case_Summary_Record>);
 static_assert(sizeof(Load_Case_Summary_Record) % sizeof(uint64_t) == 0);

@@ -5,7 +5,7 @@
 
 #include "frame/list_picture.h"
 #include "base/oli.h"
-#include "base/oli_heading.h"
+#include "graphics/oli_heading.h"
 #include "base/oli_marks.h"
 #include "base/stdio_table.h"
 #include "joint/internal_forces.h"

@@ -11,7 +11,7 @@
 #include "material/gamma_m.h"
 #include "joint/case_summary_store.h"
 #include "joint/side_models.h"
-#include "widgets/text_time.h"
+#include "base/text_time.h"
 
 void Merge_Utilisation(double* m, double x)
 {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/oli.h"
-#include "base/oli_heading.h"
+#include "graphics/oli_heading.h"
 #include "base/oli_marks.h"
 #include "method/joint_resistance.h"
 #include "joint/joint_heading_level.h"

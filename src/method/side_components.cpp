@@ -9,7 +9,7 @@
 
 #include "annex/nad_active.h"
 #include "base/oli.h"
-#include "base/oli_heading.h"
+#include "graphics/oli_heading.h"
 #include "base/oli_marks.h"
 #include "component/component_names.h"
 #include "method/beam_components.h"

@@ -6,7 +6,7 @@
 #include <initializer_list>
 
 #include "base/oli.h"
-#include "base/oli_heading.h"
+#include "graphics/oli_heading.h"
 #include "base/oli_marks.h"
 #include "base/oli_symbols.h"
 #include "listlayout/oli_layout.h"

@@ -6,7 +6,7 @@
 
 #include "joint/joint_record.h"
 #include "joint/side_result.h"
-#include "sectioncheck/weld_group.h"
+#include "proof/weld_group.h"
 
 // Contact share of the compression, limited to 0.75 (the rest goes through the welds).
 double Get_Weld_Contact_Share(const Joint_Geometry_Record* geometry, int side);

@@ -7,7 +7,7 @@
 
 #include "base/numeric.h"
 #include "base/oli.h"
-#include "base/oli_heading.h"
+#include "graphics/oli_heading.h"
 #include "base/oli_marks.h"
 #include "base/oli_symbols.h"
 #include "joint/flange_force.h"

@@ -13,7 +13,7 @@
 #include "base/datafile.h"
 #include "base/kept_values.h"
 #include "base/oli.h"
-#include "base/oli_heading.h"
+#include "graphics/oli_heading.h"
 #include "base/oli_marks.h"
 #include "base/oli_symbols.h"
 #include "drawing/joint_drawing.h"

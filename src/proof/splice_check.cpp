@@ -8,7 +8,7 @@
 #include <initializer_list>
 
 #include "base/oli.h"
-#include "base/oli_heading.h"
+#include "graphics/oli_heading.h"
 #include "base/oli_marks.h"
 #include "listlayout/oli_layout.h"
 #include "proof/cut_resistance.h"
@@ -18,7 +18,7 @@
 #include "proof/splice_stresses.h"
 #include "proof/splice_table.h"
 #include "proof/web_splice.h"
-#include "sectioncheck/plate_assembly.h"
+#include "material/plate_assembly.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "base/oli.h"
-#include "base/oli_heading.h"
+#include "graphics/oli_heading.h"
 #include "base/oli_marks.h"
 #include "component/component_names.h"
 #include "joint/partial_forces.h"

@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "base/oli.h"
-#include "base/oli_heading.h"
+#include "graphics/oli_heading.h"
 #include "base/oli_marks.h"
 #include "component/gk10_12_bolts.h"
 #include "component/gk9_plate.h"

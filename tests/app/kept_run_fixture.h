@@ -8,7 +8,7 @@
 
 #include "app/typv_calc.h"
 #include "base/kept_values.h"
-#include "base/oli_heading.h"
+#include "graphics/oli_heading.h"
 #include "graphics/plot_file.h"
 #include "material/profile_library.h"
 #include "joint/side_result.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <memory>
 
-#include "base/oli_heading.h"
+#include "graphics/oli_heading.h"
 #include "base/oli_marks.h"
 #include "joint/design_forces.h"
 #include "joint/internal_forces.h"

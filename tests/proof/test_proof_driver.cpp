@@ -9,7 +9,7 @@
 #include "app/startup.h"
 #include "text/cp850.h"
 #include "base/datafile.h"
-#include "base/oli_heading.h"
+#include "graphics/oli_heading.h"
 #include "support/files.h"
 #include "joint/joint_datacheck.h"
 #include "joint/joint_heading_level.h"
