@@ -243,9 +243,13 @@ bool Read_Paragraph_Chain(Line_Source* source, OLI_Document* document)
             if (Starts_With(source->Peek(), "#LAYOUT ")) {
                 OLI_Paragraph_Record part = p;
                 part.trailer_flags = 0x4;
-                if (!part.lines.empty()) Add_Paragraph(document, first, part);
-                p.lines.clear();
-                p.space_before = 0;
+                // A directive before the paragraph's first line splits nothing off: the space
+                // before the paragraph stays for its lines.
+                if (!part.lines.empty()) {
+                    Add_Paragraph(document, first, part);
+                    p.lines.clear();
+                    p.space_before = 0;
+                }
                 const int number = source->Number();
                 Take(source, &line);
                 Add_Directive(document, line, number);

@@ -5,7 +5,9 @@
 #include "base/oli_symbols.h"
 #include "base/stdio_table.h"
 #include "gui/zeb.h"
+#include "listlayout/oli_layout.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdarg>
@@ -211,6 +213,23 @@ bool Format_Text(std::vector<char>& heap, char* small, size_t small_size, const 
 }
 
 } // namespace
+
+int Keep_OLI_Caption_With_Next(FILE* file, int lines_after)
+{
+    if (!file) return -1;
+    Lazy_Start();
+    // Within a line there is no place for a reserve: the caption is not a line of its own.
+    if (OLI_Para_State.state == State_In_Line) return 0;
+    // A format change waiting for the next line opens its paragraph first, so that the reserve
+    // stands before the caption and not before the end of the paragraph above it.
+    if (OLI_Para_State.state == State_Line_Start &&
+        (!Same_Format(OLI_Para_State.open, OLI_Para_State.next) ||
+         OLI_Para_State.written_counter != OLI_Para_State.change_counter) &&
+        Chain_Paragraph(file) != 0)
+        return -1;
+    OLI_reserveSpaceCM(file, OLI_Caption_Line_CM * (1 + std::max(lines_after, 1)));
+    return 0;
+}
 
 int Printf_OLI(FILE* file, const char* format, ...)
 {

@@ -33,6 +33,10 @@ constexpr int OLI_Max_Tabs = 100;
 // Writing.
 int Printf_OLI(FILE* file, const char* format, ...) __attribute__((format(printf, 2, 3)));
 int End_OLI_Paragraph(FILE* file);
+// A caption set plain (no heading, which the page layout carries over by itself) before the lines
+// it opens: it stays on its page only when the first lines_after lines after it fit there too.
+constexpr double OLI_Caption_Line_CM = 0.4;
+int Keep_OLI_Caption_With_Next(FILE* file, int lines_after);
 int Write_OLI_Para_Header(FILE* file, const OLI_Para_Format_Record* format, int with_opening);
 int Write_OLI_Para_Tabs(FILE* file, void* hook_data);
 

@@ -267,6 +267,7 @@ int Calc_GK3_Web_Tension(GK3_Web_Tension_Record *record, FILE *list, int level)
   }
   r.F_T_Wc_Rd = r.Gamma_M0 > 0.001 ? omega * t_w * f_y * r.B_Eff_T_Wc / r.Gamma_M0 : 0.0;
   if (list) {
+    if (!l2) Keep_OLI_Caption_With_Next(list, 1);
     Printf_OLI(list, "%s%sTragfähigkeit eines Stützenstegs mit Querzug\n", p, l2 ? OLI_HEAD : "");
     Add_OLI_Para_Indent(0.3);
     if (l1 && no_interaction)

@@ -139,6 +139,7 @@ int Calc_Group_Top_Row_Lengths(Plate_Bending &c, int k)
 
 void Begin_Row_Heading(Plate_Bending &c, int k, bool bold)
 {
+  if (!bold) Keep_OLI_Caption_With_Next(c.out, 2);
   Printf_OLI(c.out, "%s%sReihe %d", OLI_Line_Prefix, bold ? OLI_HEAD : "", k + 1);
   if (c.n_sr == 4) Printf_OLI(c.out, "  " OLI_RST OLI_SMALL "(%d Schrauben je Reihe)", c.bolts_per_row[k]);
   Printf_OLI(c.out, "\n");
@@ -223,7 +224,10 @@ Group_Outcome Calc_Group(Plate_Bending &c, int pass, int first, int last, const 
   T.L_Eff_2 = sum_nc;
   if (Printing(c)) {
     const char *what = c.part == TSTUB_PART_COLUMN_FLANGE ? "irksame Länge des T-Stummelflanschs (Stützenflansch)" : "irksame Länge des T-Stummelflanschs (Stirnblech)";
-    if (c.level == 1) Printf_OLI(c.out, "%sw%s:\n", P, what);
+    if (c.level == 1) {
+      Keep_OLI_Caption_With_Next(c.out, 2);
+      Printf_OLI(c.out, "%sw%s:\n", P, what);
+    }
     else Printf_OLI(c.out, "%s" OLI_HEAD "W%s\n", P, what);
     Add_OLI_Para_Indent(0.3);
     Printf_OLI(c.out, "%sfür Modus 1:  " SYM_SUM "l" OLI_SUB "eff,1" OLI_RST " = min(" SYM_SUM "l" OLI_SUB "eff,nc" OLI_RST ", " SYM_SUM "l" OLI_SUB "eff,cp" OLI_RST

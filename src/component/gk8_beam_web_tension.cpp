@@ -130,6 +130,7 @@ int Calc_GK8_Beam_Web_Tension(GK8_Beam_Web_Tension_Record *record, FILE *list, i
   // A missing partial factor gives no resistance rather than an infinite one.
   r.F_T_Wb_Rd = gamma > 0.001 ? r.B_Eff_T_Wb * r.T_Wb * f / gamma : 0.0;
   if (list) {
+    if (level < 2) Keep_OLI_Caption_With_Next(list, 1);
     Printf_OLI(list, "%s%sTragfähigkeit eines Trägerstegs mit Zugbeanspruchung\n", p, level >= 2 ? OLI_HEAD : "");
     Add_OLI_Para_Indent(0.3);
     if (r.Rupture) {

@@ -71,7 +71,7 @@ double Calc_Mode_1(TStub_Record &r, TStub_Calc_Work &w, FILE *out, int level)
   const int thesis = r.Four_Bolt_Method == TSTUB_METHOD_THESIS;
   const int extended = r.Part == TSTUB_PART_EXTENDED;
   const int p1 = out && level >= 1;
-  if (p1) Printf_OLI(out, "%sModus 1: Vollständiges Fließen des T-Stummelflanschs\n", p);
+  if (p1) Print_Mode_Caption(out, "Modus 1: Vollständiges Fließen des T-Stummelflanschs");
   if (r.Table62_Method == 0 && (!thesis || extended)) {
     const double F = Div(4.0 * w.M_pl_1, m);
     if (p1) Printf_OLI(out, "%sF" SUB("T,1,Rd") " = (4%sM" SUB("pl,1,Rd") ") / m = %.2lf kN\n", p, ts, F * 0.001);
@@ -142,7 +142,7 @@ double Calc_Mode_2(TStub_Record &r, TStub_Calc_Work &w, FILE *out, int level)
   const char *p = OLI_Line_Prefix;
   const char *ts = OLI_Times_Sign;
   const int p1 = out && level >= 1;
-  if (p1) Printf_OLI(out, "%sModus 2: Schraubenversagen gleichzeitig mit Fließen des T-Stummelflanschs\n", p);
+  if (p1) Print_Mode_Caption(out, "Modus 2: Schraubenversagen gleichzeitig mit Fließen des T-Stummelflanschs");
   if (r.Part == TSTUB_PART_EXTENDED) {
     const double F = Div(2.0 * w.M_pl_2 + w.n * w.Sum_F_t_Rd, m + w.n);
     if (p1)
@@ -273,7 +273,7 @@ double Calc_Four_Bolt_Modes(TStub_Record *record, TStub_Calc_Work *w, FILE *out,
       w->F_4 = extended ? Div(2.0 * w->M_pl_1, m) : Div(3.6 * w->M_pl_1, 1.8 * m + 0.8 * w->n1);
   }
   if (out && level >= 1) {
-    Printf_OLI(out, "%sModus 3: Schraubenversagen\n", p);
+    Print_Mode_Caption(out, "Modus 3: Schraubenversagen");
     Printf_OLI(out, "%sF" SUB("T,3,Rd") " = %s%s" SYM_SUM "F" SUB("t,Rd") " = %.2lf kN", p, !thesis && !extended ? "0.9" : "",
                !thesis && !extended ? ts : "", w->F_3 * 0.001);
     if (w->F_4 > 0.001) {

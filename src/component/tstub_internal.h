@@ -38,6 +38,8 @@ void Calc_Four_Bolt_Distances(const TStub_Record *record, TStub_Calc_Work *w, FI
 void Calc_Four_Bolt_Stiffener_Moments(const TStub_Record *record, TStub_Calc_Work *w, FILE *out, int level);
 // Four bolts per row: modes 1 to 3 (and the additional condition); returns F_T,Rd before the L-stub rule,
 // NaN when a mode cannot be found (zero denominators of the formulas).
+// The caption of a failure mode, kept on its page with the formula line after it.
+void Print_Mode_Caption(FILE *out, const char *caption);
 double Calc_Four_Bolt_Modes(TStub_Record *record, TStub_Calc_Work *w, FILE *out, int level);
 // Four bolts per row, thesis method: the limit of the beam flange or tension stiffener.
 void Check_Four_Bolt_Beam_Flange(TStub_Record *record, const TStub_Calc_Work *w, FILE *out, int level);

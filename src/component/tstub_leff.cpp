@@ -645,8 +645,10 @@ void Calc_TStub_Effective_Lengths(TStub_Record *record, int part, double d_p, FI
   const char *what = part == TSTUB_PART_COLUMN_FLANGE ? "irksame Länge des T-Stummelflanschs (Stützenflansch)"
                                                        : "irksame Länge des T-Stummelflanschs (Stirnblech)";
   if (heading) {
-    if (level == 1)
+    if (level == 1) {
+      Keep_OLI_Caption_With_Next(out, 2);
       Printf_OLI(out, "%sw%s:\n", OLI_Line_Prefix, what);
+    }
     else
       Printf_OLI(out, "%s" OLI_HEAD "W%s\n", OLI_Line_Prefix, what);
     Add_OLI_Para_Indent(0.3);

@@ -407,8 +407,10 @@ int Calc_TStub(TStub_Record *record, FILE *out, int level, int from_component)
   const char *p = OLI_Line_Prefix;
   const char *ts = OLI_Times_Sign;
   if (p1) {
-    if (level == 1)
+    if (level == 1) {
+      Keep_OLI_Caption_With_Next(out, 2);
       Printf_OLI(out, "%sGrenzzugkraft des T-Stummelflanschs:\n", p);
+    }
     else
       Printf_OLI(out, "%s" OLI_HEAD "Grenzzugkraft des T-Stummelflanschs\n", p);
   }
@@ -507,6 +509,7 @@ int Calc_TStub(TStub_Record *record, FILE *out, int level, int from_component)
           Printf_OLI(out, r.Bolt.Preloadable ? "%sAbstützkräfte treten bei vorgespannten Schrauben immer auf !\n"
                                              : "%sAbstützkräfte treten immer auf !\n",
                      p);
+        Keep_OLI_Caption_With_Next(out, 2);
         Printf_OLI(out, "%sBerechnung mit dem %sVerfahren\n", p, r.Table62_Method == 0 ? "Standard-" : "alternativen ");
       }
       Set_Mode_Tabs(out, level);
@@ -517,15 +520,15 @@ int Calc_TStub(TStub_Record *record, FILE *out, int level, int from_component)
         if (r.Table62_Method == 1 && out && level >= 2)
           Printf_OLI(out, "%smaßgebender Durchmesser der Schraube d" SUB("w") " = d" SUB("p") " = %.2lf mm  " SYM_ARROW "  e" SUB("w") " = d" SUB("w") "/4 = %.1lf mm\n",
                      p, d_p, e_w);
-        if (p1) Printf_OLI(out, "%sModus 1: Vollständiges Fließen des T-Stummelflanschs\n", p);
+        if (p1) Print_Mode_Caption(out, "Modus 1: Vollständiges Fließen des T-Stummelflanschs");
         w.F_1 = Calc_Mode_1_Two_Bolts(r, w, m, e_w, backing, out, level);
         w.F_2 = (2.0 * w.M_pl_2 + w.n * w.Sum_F_t_Rd) / (m + w.n);
         w.F_3 = w.Sum_F_t_Rd;
         if (p1) {
-          Printf_OLI(out, "%sModus 2: Schraubenversagen gleichzeitig mit Fließen des T-Stummelflanschs\n", p);
+          Print_Mode_Caption(out, "Modus 2: Schraubenversagen gleichzeitig mit Fließen des T-Stummelflanschs");
           Printf_OLI(out, "%sF" SUB("T,2,Rd") " = (2%sM" SUB("pl,2,Rd") " + n%s" SYM_SUM "F" SUB("t,Rd") ") / (m+n) = %.2lf kN\n", p, ts, ts,
                      w.F_2 * 0.001);
-          Printf_OLI(out, "%sModus 3: Schraubenversagen\n", p);
+          Print_Mode_Caption(out, "Modus 3: Schraubenversagen");
           Printf_OLI(out, "%sF" SUB("T,3,Rd") " = %s" SYM_SUM "F" SUB("t,Rd") " = %.2lf kN\n", p, "", w.F_3 * 0.001);
         }
         F_T_Rd = std::min({w.F_1, w.F_2, w.F_3});
@@ -561,4 +564,10 @@ int Calc_TStub(TStub_Record *record, FILE *out, int level, int from_component)
   Add_OLI_Para_Indent(-0.3);
   Print_Summary(r, out, level);
   return r.Error_Bits & 1;
+}
+
+void Print_Mode_Caption(FILE *out, const char *caption)
+{
+  Keep_OLI_Caption_With_Next(out, 1);
+  Printf_OLI(out, "%s%s\n", OLI_Line_Prefix, caption);
 }

@@ -418,7 +418,7 @@ int Calc_Bolt_Conn_Punching(Bolt_Conn_Record *rec, FILE *out, int level)
   if (out && level >= 1) {
     const char *T = OLI_Times_Sign;
     Printf_OLI(out, "%sDurchstanztragfähigkeit%s B" OLI_SUB "p,Rd" OLI_RST " = (0.6%s" SYM_PI "%sd" OLI_SUB "m" OLI_RST "%st" OLI_SUB "p" OLI_RST
-                    "%sf" OLI_SUB "u" OLI_RST ")) / " G_M2 " = %.2lf kN", OLI_Line_Prefix, Level_Colon(level), T, T, T, T,
+                    "%sf" OLI_SUB "u" OLI_RST ") / " G_M2 " = %.2lf kN", OLI_Line_Prefix, Level_Colon(level), T, T, T, T,
                B_p_Rd * 0.001);
     if (level == 1) Printf_OLI(out, ",  t" OLI_SUB "p" OLI_RST " = %.1lf mm", t_p);
     if (level >= 2) {

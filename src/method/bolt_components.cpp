@@ -6,6 +6,7 @@
 
 #include "base/oli.h"
 #include "base/oli_marks.h"
+#include "base/oli_symbols.h"
 #include "component/gk10_12_bolts.h"
 #include "fastener/bolt_resist.h"
 #include "material/plate.h"
@@ -30,6 +31,27 @@ bool Get_Punching_Plate(const Joint_Record* joint, const Joint_Side_Record* s, P
         return true;
     }
     return false;
+}
+
+// At a column the bolts punch through end plate and column flange: says which of the two the
+// punching resistance below is formed with, so that its t_p is not read as the end plate's.
+void Print_Punching_Plate(const Joint_Record* joint, const Joint_Side_Record* s, bool column_flange, FILE* list)
+{
+    if (joint->geometry.config == JOINT_BEAM_SPLICE) return;
+    const Profile_Record* c = &joint->geometry.column.profile;
+    const double t_c = c->T_FU, f_c = c->Material.Fu;
+    const double t_e = s->end_plate.T, f_e = s->end_plate.Material.Fu;
+    const char* T = OLI_Times_Sign;
+    if (column_flange)
+        Printf_OLI(list,
+                   "%sDurchstanzen mit dem kleineren t%sf" OLI_SUB "u" OLI_RST ": Stützenflansch t" OLI_SUB "p" OLI_RST
+                   " = %.1lf mm, f" OLI_SUB "u" OLI_RST " = %.1lf N/mm² (Stirnblech: %.1lf mm, %.1lf N/mm²)\n",
+                   OLI_Line_Prefix, T, t_c, f_c, t_e, f_e);
+    else
+        Printf_OLI(list,
+                   "%sDurchstanzen mit dem kleineren t%sf" OLI_SUB "u" OLI_RST ": Stirnblech t" OLI_SUB "p" OLI_RST
+                   " = %.1lf mm, f" OLI_SUB "u" OLI_RST " = %.1lf N/mm² (Stützenflansch: %.1lf mm, %.1lf N/mm²)\n",
+                   OLI_Line_Prefix, T, t_e, f_e, t_c, f_c);
 }
 
 // Block tearing of one shear row of n bolts towards the plate edge at e1 (EN 1993-1-8 3.10.2,
@@ -94,12 +116,13 @@ int Calc_Joint_GK10(const Joint_Record* joint, int side, Joint_Side_Result_Recor
     rec.Gamma_M7 = joint->gamma_m.Gamma_M7;
     Copy_Bolt(&s->bolt, &rec.Bolt);
     rec.N = s->bolts_per_row;
-    Get_Punching_Plate(joint, s, &rec.Plate);
+    const bool column_flange = Get_Punching_Plate(joint, s, &rec.Plate);
     if (Check_GK10_Bolts_Tension(&rec, list, joint->print_control.extra_information, 0)) {
         Print_OLI_Datacheck_Error(list, "");
         return 1;
     }
     if (Open_Component_Sketch(sketch, list)) Show_GK10_Sketch(&rec, list);
+    if (list && level >= 1) Print_Punching_Plate(joint, s, column_flange, list);
     const int failed = Calc_GK10_Bolts_Tension(&rec, level >= 1 ? list : nullptr, level);
     r->F_t_Rd_row_bolts = rec.F_tp_Rd;
     r->component_flags |= GK_Bit(10);
@@ -178,6 +201,7 @@ int Calc_Joint_GK12(const Joint_Record* joint, int side, Joint_Side_Result_Recor
     int result = 0;
     for (int i = first; i < rows; ++i) {
         if (P) {
+            Keep_OLI_Caption_With_Next(list, 2);
             Printf_OLI(list, "%sReihe %d\n", OLI_Line_Prefix, i + 1);
             Printf_OLI(list, column_flange ? "%sStützenflansch" : "%sStirnblech", OLI_Line_Prefix);
             if (std::fabs(V) > 0.001) Printf_OLI(list, " ╬S(für V╬\\b╬r╬S %s 0)╬r", V > 0.0 ? ">" : "<");

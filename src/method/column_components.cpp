@@ -605,7 +605,10 @@ void Calc_Web_Tension_Rows(Web_Tension_Run* w, const Joint_Side_Record* s, Joint
     for (int i = 0; i < n; ++i) {
         const double b = gk4 ? r->l_eff_fc_row[i] : 0.0;
         if (b <= 0.001) continue;
-        if (P && n > 1) Printf_OLI(list, "%sReihe %d\n", OLI_Line_Prefix, i + 1);
+        if (P && n > 1) {
+            Keep_OLI_Caption_With_Next(list, 2);
+            Printf_OLI(list, "%sReihe %d\n", OLI_Line_Prefix, i + 1);
+        }
         const double F = Calc_Web_Tension_Width(w, b);
         if (F < 0.0) return;
         r->F_t_wc_Rd_row[i] = F;

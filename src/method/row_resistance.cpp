@@ -523,6 +523,7 @@ void Print_Moment_Heading(FILE* list, int detail)
 
 void Print_Flange_Compression(FILE* list, const Joint_Side_Result_Record* r, int detail, bool with_kind)
 {
+    if (detail < 1) Keep_OLI_Caption_With_Next(list, 1);
     Printf_OLI(list, "%s%sTragfähigkeit der Flansche", OLI_Line_Prefix, detail >= 1 ? "╬H" : "");
     if (with_kind) Printf_OLI(list, "╬r (Druck)");
     Printf_OLI(list, "\n");
@@ -619,15 +620,11 @@ void Calc_End_Plate_Row_Resistances(const Joint_Record* joint, int side, Joint_S
         Print_Flange_Compression(print->list, r, print->detail, false);
     } else {
         Print_Final_Rows(&p, z);
-        if (r->load_kind != 2) {
-            Printf_OLI(print->list, "%s%sTragfähigkeit der Flansche", OLI_Line_Prefix, print->detail >= 1 ? "╬H" : "");
-            if (print->detail >= 2) Printf_OLI(print->list, "╬r (Druck)");
-            Printf_OLI(print->list, "\n");
-            Printf_OLI(print->list, "%s▓F╬\\c,Rd╬/*╬r = %.1lf kN\n", OLI_Line_Prefix,
-                       (r->F_c_Rd_lower + r->F_c_Rd_upper) * 0.001);
-            if (print->detail >= 1) Add_OLI_Para_Space(0.3);
+        if (r->load_kind != 2) Print_Flange_Compression(print->list, r, print->detail, print->detail >= 2);
+        if (print->detail == 0) {
+            Keep_OLI_Caption_With_Next(print->list, 1);
+            Printf_OLI(print->list, "%sBiegetragfähigkeit\n", OLI_Line_Prefix);
         }
-        if (print->detail == 0) Printf_OLI(print->list, "%sBiegetragfähigkeit\n", OLI_Line_Prefix);
     }
     Print_Side_Results(print->list, r, print->detail, below_zero, true);
 }

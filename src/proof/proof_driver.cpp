@@ -708,6 +708,18 @@ void Print_Stiffness_Summary(const Run_State& r, const char* label_prefix)
     }
 }
 
+// A typed connection without given loads is computed under its unit load cases: their verdict
+// judges those unit loads, not the joint's resistances, which the caller sums up afterwards.
+bool Is_Unit_Load_Run(const Joint_Record* joint)
+{
+    return joint->typed_connection && !joint->splice_shear_proof;
+}
+
+const char* Final_Result_Title(const Joint_Record* joint)
+{
+    return Is_Unit_Load_Run(joint) ? "Ergebnis der Einheitslastfälle" : "Endergebnis";
+}
+
 void Print_Final_Result(Run_State& r)
 {
     Joint_Record* m = r.model;
@@ -717,7 +729,11 @@ void Print_Final_Result(Run_State& r)
     const char* label_prefix = mode >= 1 ? OLI_HEAD : "";
     const bool stiffness = Opt_Rotational_Stiffness(m) && Opt_Component_Selection(m) < 2;
     Set_OLI_Para_Single_Tab(2, stiffness ? 28.0 : 12.0);
-    if (m->max_utilisation > 0.001) {
+    if (Is_Unit_Load_Run(r.joint) && m->max_utilisation > -0.1) {
+        // The utilisation under a unit load says nothing of the joint: it is left out.
+        Printf_OLI(l, "%sDie Einheitslastfälle dienen nur der Ermittlung der Tragfähigkeiten (Endergebnis); "
+                      "ihre Ausnutzung wird nicht angegeben.\n", OLI_Line_Prefix);
+    } else if (m->max_utilisation > 0.001) {
         Printf_OLI(l, "%s%sMaximale Ausnutzung", OLI_Line_Prefix, label_prefix);
         if (m->load_cases.count > 1 && m->governing_case > 0) Printf_OLI(l, " [Lk %d]", m->governing_case);
         Printf_OLI(l, ":" OLI_RST " " OLI_TAB);
@@ -812,13 +828,6 @@ int Detailed_Case(const Joint_Record* joint, const Joint_Record* model)
     else if (mode == 4) k = model->governing_case - 1;
     else if (mode == 5 && choice < 0) k = -choice - 1;
     return k >= 0 && k < model->load_cases.count ? k : -1;
-}
-
-// A typed connection without given loads is computed under its unit load cases: their verdict
-// judges those unit loads, not the joint's resistances, which the caller sums up afterwards.
-const char* Final_Result_Title(const Joint_Record* joint)
-{
-    return joint->typed_connection && !joint->splice_shear_proof ? "Ergebnis der Einheitslastfälle" : "Endergebnis";
 }
 
 void Prepare_Caller_Joint(Joint_Record* joint, Joint_Class cls)

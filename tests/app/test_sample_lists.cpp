@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -95,6 +96,25 @@ TEST(Sample_Lists, HeadingsGoWithTheLinesThatFollowThem)
                 text += item->text;
             }
             EXPECT_FALSE(bold) << s.stem << ": page " << p + 1 << " ends with \"" << text << "\"";
+        }
+    }
+}
+
+// Nor does a plain caption of the short or detailed list ("Reihe 2", "Modus 1: …", "Tragfähigkeit
+// der Flansche", a line ending in a colon) end a page, its values on the next one.
+TEST(Sample_Lists, PlainCaptionsGoWithTheLinesThatFollowThem)
+{
+    const std::regex caption(
+        R"(^\s*(Reihe \d+|Modus \d.*|Tragfähigkeit (der|des|eines) .*|Biegetragfähigkeit|Berechnung mit dem .*Verfahren|.*:)\s*$)");
+    for (const Sample &s : Sample_Positions()) {
+        const OLI_Pages pages = Sample_Pages(Run_Sample(s));
+        for (std::size_t p = 0; p + 1 < pages.pages.size(); ++p) {
+            const auto lines = Body_Lines(pages.pages[p]);
+            if (lines.empty()) continue;
+            std::string text;
+            for (const Page_Item *item : lines.back()) text += (text.empty() ? "" : " ") + item->text;
+            EXPECT_FALSE(text.find('=') == std::string::npos && std::regex_match(text, caption))
+                << s.stem << ": page " << p + 1 << " ends with \"" << text << "\"";
         }
     }
 }
@@ -288,6 +308,9 @@ TEST(Sample_Lists, ResistanceRunListsWhatItComputes)
         // Each unit case ends with the resistance it determines, named as the final result names
         // it, never with the unit load's max U (1 kN against thousands stays at 0.00x).
         EXPECT_EQ(text.find("max U = 0.000"), std::string::npos);
+        // Nor does the section of the unit cases' result: it says what they are for.
+        EXPECT_EQ(text.find("max U ="), std::string::npos);
+        EXPECT_NE(text.find("Die Einheitslastfälle dienen nur der Ermittlung der Tragfähigkeiten"), std::string::npos);
         const std::regex result(R"(Ergebnis Lk (\d): (\S+) = ([\d.]+) kN)");
         const char *const symbols[] = {"Mj1,Rd", "Mj2,Rd", "Njt,Rd", "Njt,Rd", "Njc,Rd", "Njc,Rd"};
         std::vector<double> results;
@@ -308,6 +331,26 @@ TEST(Sample_Lists, ResistanceRunListsWhatItComputes)
             EXPECT_EQ(std::stoi(m[2]), k) << symbol;
             EXPECT_DOUBLE_EQ(std::stod(m[1]), results[static_cast<std::size_t>(k) - 1]) << symbol;
         }
+    }
+}
+
+// Sample 4's bolts (M24, d_m = (s + e)/2 = (36 + 39.55)/2 = 37.775 mm) punch through the 20 mm end
+// plate of S355 (f_u = 490) and the 24 mm flange of the S235 column (f_u = 360): the flange has the
+// smaller t·f_u (8640 < 9800 N/mm), and the list says so beside its t_p.
+// B_p,Rd = 0.6·π·37.775·24·360 / 1.25 = 492.16 kN.
+TEST(Sample_Lists, PunchedPlateIsNamedWithItsThicknessAndStrength)
+{
+    for (const Sample &s : Sample_Positions()) {
+        if (s.stem != "TV01_04") continue;
+        const std::string &text = Run_Sample(s).text;
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(text, m, std::regex(R"(Durchstanzen mit dem kleineren t.fu: Stützenflansch tp = ([\d.]+) mm, fu = ([\d.]+) N/mm² \(Stirnblech: ([\d.]+) mm, ([\d.]+) N/mm²\))")));
+        EXPECT_DOUBLE_EQ(std::stod(m[1]), 24.0);
+        EXPECT_DOUBLE_EQ(std::stod(m[2]), 360.0);
+        EXPECT_DOUBLE_EQ(std::stod(m[3]), 20.0);
+        EXPECT_DOUBLE_EQ(std::stod(m[4]), 490.0);
+        ASSERT_TRUE(std::regex_search(text, m, std::regex(R"(Bp,Rd = \(0.6.π.dm.tp.fu\) / γM2 = ([\d.]+) kN, tp = 24.0 mm)")));
+        EXPECT_NEAR(std::stod(m[1]), 0.6 * M_PI * 37.775 * 24.0 * 360.0 / 1.25 / 1000.0, 0.006);
     }
 }
 

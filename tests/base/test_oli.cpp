@@ -94,6 +94,24 @@ TEST_F(ParagraphWriter, IndentStartsANewParagraphWithIndentLine)
     EXPECT_EQ(list.Bytes(), Default_Header + " a\n#END_OF_TEXT\n0x4\n0x20\n4\n2 1.3 2 0\n-1\n b\n");
 }
 
+// A plain caption reserves room for itself and the lines it opens before it is written; an
+// indent waiting for the caption opens its paragraph first, so that the reserve stands between
+// that paragraph's header and the caption, not at the end of the paragraph above. Inside a line
+// nothing is written.
+TEST_F(ParagraphWriter, CaptionReservesItsLinesAfterAWaitingFormat)
+{
+    Printf_OLI(list.file, "a\n");
+    Set_OLI_Para_Indent(Get_OLI_Para_Indent() + 1.3);
+    EXPECT_EQ(Keep_OLI_Caption_With_Next(list.file, 2), 0);
+    Printf_OLI(list.file, "Reihe 2\n");
+    EXPECT_EQ(list.Bytes(), Default_Header + " a\n#END_OF_TEXT\n0x4\n0x20\n4\n2 1.3 2 0\n-1\n"
+                                             "#LAYOUT reserveSpaceCM 1.2\n Reihe 2\n");
+    Printf_OLI(list.file, "x");
+    EXPECT_EQ(Keep_OLI_Caption_With_Next(list.file, 1), 0);
+    Printf_OLI(list.file, "y\n");
+    EXPECT_EQ(list.Bytes().substr(list.Bytes().size() - 4), " xy\n");
+}
+
 TEST_F(ParagraphWriter, SameStyleKeepsTheParagraphResetAlwaysBreaks)
 {
     Printf_OLI(list.file, "a\n");

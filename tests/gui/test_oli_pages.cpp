@@ -106,6 +106,20 @@ TEST(OliPages, TitlesGoToTheNextPageWithTheLinesAfterThem)
     EXPECT_TRUE(Find_Text(value, 0, "M = 83.10 kNm"));
 }
 
+// A reserve written before a paragraph's first line splits nothing off: the space before the
+// paragraph still stands above its first line.
+TEST(OliPages, ReserveBeforeTheFirstLineKeepsTheSpaceBefore)
+{
+    const OLI_Pages plain = Lay_Out(Paragraph(" a\n") + "\n#SHOWPARA\n0x10\n4\n2 0.6\n-1\n b\n#END_OF_TEXT\n0x0\n-1\n");
+    const OLI_Pages reserved =
+        Lay_Out(Paragraph(" a\n") + "\n#SHOWPARA\n0x10\n4\n2 0.6\n-1\n#LAYOUT reserveSpaceCM 0.8\n b\n#END_OF_TEXT\n0x0\n-1\n");
+    const Page_Item* b = Find_Text(plain, 0, "b");
+    const Page_Item* kept = Find_Text(reserved, 0, "b");
+    ASSERT_TRUE(b && kept);
+    EXPECT_NEAR(kept->y, b->y, 1e-9);
+    EXPECT_GT(b->y, Find_Text(plain, 0, "a")->y + Line_4 + 0.5);
+}
+
 // A drawing a little too tall for the rest of the page is drawn there up to a tenth smaller; one
 // that would lose more goes to the next page at its size.
 TEST(OliPages, DrawingShrunkByATenthAtMostToTheRestOfThePage)
