@@ -28,10 +28,12 @@ std::vector<int> Directions(int d) { return {d, d ^ 3, d ^ 1, d ^ 2}; }
 bool Is_Drawing_Box_Clear(const Drawing_Labels* labels, const GR_Ink_Box& box)
 {
     const GR_Ink_Box grown = Grow_GR_Ink_Box(box, Clearance_CM * labels->k);
+    const GR_Ink_Bounds near = Get_GR_Ink_Bounds(grown);
+    const double touch = Get_GR_Ink_Touch_Width(near);
     for (const GR_Ink_Segment& l : labels->ink.lines)
-        if (GR_Ink_Line_Crosses_Box(l, grown)) return false;
+        if (!GR_Ink_Bounds_Apart(Get_GR_Ink_Bounds(l), near, touch) && GR_Ink_Line_Crosses_Box(l, grown)) return false;
     for (const GR_Ink_Box& t : labels->ink.texts)
-        if (GR_Ink_Boxes_Overlap(t, grown)) return false;
+        if (!GR_Ink_Bounds_Apart(Get_GR_Ink_Bounds(t), near, touch) && GR_Ink_Boxes_Overlap(t, grown)) return false;
     return true;
 }
 
@@ -46,8 +48,13 @@ bool Segments_Cross(const GR_Ink_Segment& a, const GR_Ink_Segment& b)
 
 bool Segment_Clear_Of_Texts(const Drawing_Labels* labels, const GR_Ink_Segment& s)
 {
-    for (const GR_Ink_Box& t : labels->ink.texts)
-        if (GR_Ink_Line_Crosses_Box(s, Grow_GR_Ink_Box(t, Clearance_CM * labels->k))) return false;
+    const GR_Ink_Bounds near = Get_GR_Ink_Bounds(s);
+    for (const GR_Ink_Box& t : labels->ink.texts) {
+        const GR_Ink_Box grown = Grow_GR_Ink_Box(t, Clearance_CM * labels->k);
+        const GR_Ink_Bounds bounds = Get_GR_Ink_Bounds(grown);
+        if (!GR_Ink_Bounds_Apart(bounds, near, Get_GR_Ink_Touch_Width(bounds)) && GR_Ink_Line_Crosses_Box(s, grown))
+            return false;
+    }
     return true;
 }
 
@@ -56,8 +63,10 @@ bool Segment_Clear_Of_Lines(const Drawing_Labels* labels, const GR_Ink_Segment& 
     // The reference line may touch the leader it starts from: only a line crossing it counts.
     const GR_Ink_Box thin = Grow_GR_Ink_Box(Make_GR_Ink_Box(std::min(s.x1, s.x2), s.y1, std::max(s.x1, s.x2), s.y1),
                                             0.2 * Clearance_CM * labels->k);
+    const GR_Ink_Bounds near = Get_GR_Ink_Bounds(thin);
+    const double touch = Get_GR_Ink_Touch_Width(near);
     for (const GR_Ink_Segment& l : labels->ink.lines)
-        if (GR_Ink_Line_Crosses_Box(l, thin)) return false;
+        if (!GR_Ink_Bounds_Apart(Get_GR_Ink_Bounds(l), near, touch) && GR_Ink_Line_Crosses_Box(l, thin)) return false;
     return true;
 }
 
@@ -68,9 +77,11 @@ bool Leader_Clear_Of_Lines(const Drawing_Labels* labels, const GR_Ink_Segment& s
     if (length < 1e-9) return true;
     const double t = std::min(0.08 * labels->k / length, 0.5);
     const GR_Ink_Segment rest = {s.x1 + t * (s.x2 - s.x1), s.y1 + t * (s.y2 - s.y1), s.x2, s.y2};
+    const GR_Ink_Bounds near = Get_GR_Ink_Bounds(rest);
+    const GR_Ink_Box box = Make_GR_Ink_Box(near.x_lo, near.y_lo, near.x_hi, near.y_hi);
+    const double touch = Get_GR_Ink_Touch_Width(near);
     for (const GR_Ink_Segment& l : labels->ink.lines)
-        if (GR_Ink_Line_Crosses_Box(l, Make_GR_Ink_Box(std::min(rest.x1, rest.x2), std::min(rest.y1, rest.y2),
-                                                       std::max(rest.x1, rest.x2), std::max(rest.y1, rest.y2))) &&
+        if (!GR_Ink_Bounds_Apart(Get_GR_Ink_Bounds(l), near, touch) && GR_Ink_Line_Crosses_Box(l, box) &&
             Segments_Cross(l, rest))
             return false;
     return true;

@@ -38,6 +38,20 @@ GR_Ink_Box Get_GR_Ink_Text_Box(double x, double y, int alignment, double degrees
 void Add_GR_Ink_Line(double x1, double y1, double x2, double y2);
 void Add_GR_Ink_Text(double x, double y, int alignment, double degrees, const std::string& text);
 
+// The upright bounds of a line or box, and of a box the width under which two bounds count as
+// touching: a thousand-millionth of its coordinates, far above the rounding of the overlap tests
+// and far below any gap a drawing shows.
+struct GR_Ink_Bounds {
+    double x_lo, x_hi, y_lo, y_hi;
+};
+GR_Ink_Bounds Get_GR_Ink_Bounds(const GR_Ink_Segment& s);
+GR_Ink_Bounds Get_GR_Ink_Bounds(const GR_Ink_Box& b);
+double Get_GR_Ink_Touch_Width(const GR_Ink_Bounds& b);
+// Bounds apart by more than the touch width: the line or box inside the one cannot cross or
+// overlap the box inside the other (most pairs of a drawing are told apart so, without the
+// overlap tests below).
+bool GR_Ink_Bounds_Apart(const GR_Ink_Bounds& a, const GR_Ink_Bounds& b, double touch);
+
 bool GR_Ink_Boxes_Overlap(const GR_Ink_Box& a, const GR_Ink_Box& b);
 bool GR_Ink_Line_Crosses_Box(const GR_Ink_Segment& s, const GR_Ink_Box& b);
 // The box grown by margin drawing units on every side.

@@ -620,12 +620,21 @@ void Clipped_Area_Moment(const Polygon& r, bool by_z, double c, double* A, doubl
   *S = sums.s;
 }
 
-void Sum_Below(const std::vector<Polygon>& rings, const std::vector<double>& sign, bool by_z, double c, double* A,
-               double* S) {
+// What the search for the equal-area axis asks of a ring at every step: its extent across the
+// axis and its whole area and moment. A ring wholly on one side of the axis (most bolt holes)
+// then adds its whole sums or nothing, as the clipping would give them, in the same order.
+struct Ring_Extent {
+  double lo = 1e30, hi = -1e30, a = 0, s = 0;
+};
+
+void Sum_Below(const std::vector<Polygon>& rings, const std::vector<double>& sign,
+               const std::vector<Ring_Extent>& extents, bool by_z, double c, double* A, double* S) {
   *A = *S = 0;
   for (size_t i = 0; i < rings.size(); ++i) {
-    double a, s;
-    Clipped_Area_Moment(rings[i], by_z, c, &a, &s);
+    const Ring_Extent& e = extents[i];
+    if (e.lo > c) continue;
+    double a = e.a, s = e.s;
+    if (e.hi > c) Clipped_Area_Moment(rings[i], by_z, c, &a, &s);
     *A += sign[i] * a;
     *S += sign[i] * s;
   }
@@ -633,23 +642,26 @@ void Sum_Below(const std::vector<Polygon>& rings, const std::vector<double>& sig
 
 double Plastic_Modulus_Of(const std::vector<Polygon>& rings, const std::vector<double>& sign, bool by_z) {
   double lo = 1e30, hi = -1e30, A = 0, S = 0;
+  std::vector<Ring_Extent> extents(rings.size());
   for (size_t i = 0; i < rings.size(); ++i) {
-    double a, s;
-    Ring_Area_Moment(rings[i], by_z, &a, &s);
-    A += sign[i] * a;
-    S += sign[i] * s;
+    Ring_Extent& e = extents[i];
+    Ring_Area_Moment(rings[i], by_z, &e.a, &e.s);
+    A += sign[i] * e.a;
+    S += sign[i] * e.s;
     for (const Vec& p : rings[i]) {
-      lo = std::fmin(lo, by_z ? p.z : p.y);
-      hi = std::fmax(hi, by_z ? p.z : p.y);
+      e.lo = std::fmin(e.lo, by_z ? p.z : p.y);
+      e.hi = std::fmax(e.hi, by_z ? p.z : p.y);
     }
+    lo = std::fmin(lo, e.lo);
+    hi = std::fmax(hi, e.hi);
   }
   for (int it = 0; it < 100 && hi - lo > 1e-12; ++it) {
     double mid = (lo + hi) / 2, a, s;
-    Sum_Below(rings, sign, by_z, mid, &a, &s);
+    Sum_Below(rings, sign, extents, by_z, mid, &a, &s);
     (a < A / 2 ? lo : hi) = mid;
   }
   double c = (lo + hi) / 2, a, s;
-  Sum_Below(rings, sign, by_z, c, &a, &s);
+  Sum_Below(rings, sign, extents, by_z, c, &a, &s);
   return c * a - s + (S - s) - c * (A - a);
 }
 

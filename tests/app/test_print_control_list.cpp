@@ -2,6 +2,9 @@
 // items, pictures and the remarks paragraph.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <limits>
+
 #include "frame/list_picture.h"
 #include "frame/print_control_list.h"
 #include "text/cp850.h"
@@ -35,6 +38,23 @@ TEST(PrintControlList, UtilisationCells)
     // Without a list nothing happens.
     Print_Utilisation_Cell(nullptr, 0.5, 0.5);
     Print_Utilisation_Cell_2(nullptr, 0.5, 0.5);
+}
+
+// A cell's number reads as "%7.3lf" / "%7.2lf" print it: ties of the binary value rounded to even,
+// values a little below a tie down, wide values unpadded, infinity and NaN as printf names them.
+TEST(PrintControlList, UtilisationCellNumbersAsPrintfPrintsThem)
+{
+    const double values[] = {0.0625, 0.1235, 2.675, 1.0005, 0.9995, 999.9995, 1234.5678, 12345678.9, 1e25, 1e40,
+                             -3.14159, -0.0004, std::numeric_limits<double>::infinity(),
+                             -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()};
+    for (double v : values) {
+        char three[32], two[32];
+        std::snprintf(three, sizeof three, "%7.3lf", v);
+        std::snprintf(two, sizeof two, "%7.2lf", v);
+        // Below a governing value of -1.1 every value stands unmarked after its space.
+        EXPECT_EQ(Cell(Print_Utilisation_Cell, -2.0, v), std::string(" ") + three) << v;
+        EXPECT_EQ(Cell(Print_Utilisation_Cell_2, -2.0, v), std::string(" ") + two) << v;
+    }
 }
 
 TEST(PrintControlList, ListItemsBreakEveryThird)
