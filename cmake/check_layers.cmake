@@ -1,8 +1,8 @@
-# The layer check: reads the layers of LAYERS (lowest first, one layer a line, its folders separated
-# by blanks; '#' starts a comment) and fails when a file of a listed folder includes a header
-# ("folder/name.h") of a folder in a higher layer, or when a folder under src/ or platform/ has no
-# layer. Folders on one line may include each other: they still call each other and wait to be
-# parted. Run as: cmake -DROOT=<source tree> [-DLAYERS=<file>] -P check_layers.cmake
+# The layer check: reads the layers of LAYERS (lowest first, one folder a line; '#' starts a
+# comment) and fails when a file of a listed folder includes a header ("folder/name.h") of a folder
+# in a higher layer, when a folder's library names a library of its own or a higher layer among its
+# DEPS (its CMakeLists.txt), when a line names several folders, or when a folder under src/ or
+# platform/ has no layer. Run as: cmake -DROOT=<source tree> [-DLAYERS=<file>] -P check_layers.cmake
 cmake_minimum_required(VERSION 3.20)
 if(NOT ROOT)
   message(FATAL_ERROR "check_layers: ROOT (the source tree) is not set")
@@ -12,15 +12,20 @@ if(NOT LAYERS)
 endif()
 
 # Folder name -> layer number; the include roots are src/ and platform/, so "gui/zeb.h" names the
-# folder gui whichever of the two holds it.
+# folder gui whichever of the two holds it, and a folder's library bears the folder's name.
 file(STRINGS ${LAYERS} lines)
 set(level 0)
 set(folders)
+set(faults 0)
 foreach(line IN LISTS lines)
   string(REGEX REPLACE "#.*" "" line "${line}")
   string(STRIP "${line}" line)
   if(line STREQUAL "")
     continue()
+  endif()
+  if(line MATCHES "[ \t]")
+    message("${LAYERS}: \"${line}\" names several folders: one layer a line, so that their order is written")
+    math(EXPR faults "${faults} + 1")
   endif()
   math(EXPR level "${level} + 1")
   string(REGEX REPLACE "[ \t]+" ";" members "${line}")
@@ -41,7 +46,6 @@ foreach(folder IN LISTS present)
   endif()
 endforeach()
 
-set(faults 0)
 foreach(folder IN LISTS folders)
   get_filename_component(name ${folder} NAME)
   file(GLOB sources ${ROOT}/${folder}/*.h ${ROOT}/${folder}/*.cpp ${ROOT}/${folder}/*.inc)
@@ -57,7 +61,24 @@ foreach(folder IN LISTS folders)
       endif()
     endforeach()
   endforeach()
+
+  # The libraries a folder's library links (project_library's DEPS up to SYSTEM): lower layers
+  # only, so that the libraries form no cycle and a program's link names each of them once.
+  if(EXISTS ${ROOT}/${folder}/CMakeLists.txt)
+    file(READ ${ROOT}/${folder}/CMakeLists.txt text)
+    string(REGEX REPLACE "#[^\n]*" "" text "${text}")
+    if(text MATCHES "project_library\\([ \t\n]*${name}[ \t\n]+DEPS([^)]*)\\)")
+      string(REGEX REPLACE "[ \t\n]SYSTEM[ \t\n].*" "" deps " ${CMAKE_MATCH_1} ")
+      string(REGEX REPLACE "[ \t\n]+" ";" deps "${deps}")
+      foreach(dep IN LISTS deps)
+        if(DEFINED layer_${dep} AND NOT layer_${dep} LESS layer_${name})
+          message("${folder}/CMakeLists.txt: library ${name} links ${dep}, which lies in its own layer or above")
+          math(EXPR faults "${faults} + 1")
+        endif()
+      endforeach()
+    endif()
+  endif()
 endforeach()
 if(faults GREATER 0)
-  message(FATAL_ERROR "check_layers: ${faults} includes of a higher layer (order in ${LAYERS})")
+  message(FATAL_ERROR "check_layers: ${faults} faults of the layer order (${LAYERS})")
 endif()

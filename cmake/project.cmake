@@ -7,11 +7,9 @@ function(project_library name)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(sources)
     add_library(${name} STATIC ${sources})
+    # DEPS name libraries of lower layers only (cmake/layers.txt): the libraries form no cycle, so
+    # every program's link names each of them once, users before the libraries they use.
     target_link_libraries(${name} PUBLIC ${PL_DEPS} ${PL_SYSTEM})
-    # The libraries that share a layer (cmake/layers.txt) still call each other: the linker walks
-    # such a cycle several times so that an object pulled in late still finds the objects of a
-    # library it has passed.
-    set_property(TARGET ${name} PROPERTY LINK_INTERFACE_MULTIPLICITY 4)
   else()
     add_library(${name} INTERFACE)
     target_link_libraries(${name} INTERFACE ${PL_DEPS} ${PL_SYSTEM})

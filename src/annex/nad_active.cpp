@@ -14,7 +14,7 @@
 #include "base/filenames.h"
 #include "base/quoted.h"
 #include "gui/zeb.h"
-#include "widgets/text_time.h"
+#include "base/text_time.h"
 
 NAD_Record Active_NAD = {-1, -1, -1, "", {}, {}, {}, {}, {}, {}, {}};
 NAD_Set_List_Record NAD_Set_List;

@@ -13,7 +13,7 @@
 #include "base/filenames.h"
 #include "base/quoted.h"
 #include "gui/zeb.h"
-#include "widgets/text_time.h"
+#include "base/text_time.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "annex/nad_io.h"
 #include "base/filenames.h"
 #include "base/quoted.h"
-#include "widgets/text_time.h"
+#include "base/text_time.h"
 
 Legacy_NAD_List_Record Legacy_NAD_List;
 

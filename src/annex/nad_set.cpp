@@ -10,7 +10,7 @@
 #include "base/filenames.h"
 #include "base/quoted.h"
 #include "gui/zeb.h"
-#include "widgets/text_time.h"
+#include "base/text_time.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "gui/mouse_keys.h"
 #include "gui/px.h"
 #include "gui/zeb.h"
-#include "widgets/text_time.h"
+#include "base/text_time.h"
 
 namespace {
 

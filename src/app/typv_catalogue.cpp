@@ -15,7 +15,7 @@
 #include "base/filenames.h"
 #include "base/zeb_mem.h"
 #include "gui/zeb.h"
-#include "widgets/text_time.h"
+#include "base/text_time.h"
 
 TypV_IM_Table TypV_IM_Catalogue[TYPV_IM_TABLES] = {};
 int TypV_IM_Filter_List[TYPV_IM_FILTER_SIZE] = {};

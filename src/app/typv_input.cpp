@@ -10,7 +10,7 @@
 #include "base/zeb_mem.h"
 #include "gui/zeb.h"
 #include "material/profile_library.h"
-#include "widgets/text_time.h"
+#include "base/text_time.h"
 
 TypV_IM_Record TypV_IM_Input = {};
 

@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "gui/px.h"
-#include "widgets/text_time.h"
+#include "base/text_time.h"
 #include "widgets/view_area.h"
 
 const char* const TYPV_IM_NO_COMBINATION = "---  keine Lastkombination ---";

@@ -15,7 +15,7 @@
 #include "graphics/screen_draw.h"
 #include "gui/px.h"
 #include "material/steel_grade_rows.h"
-#include "widgets/text_time.h"
+#include "base/text_time.h"
 #include "widgets/view_area.h"
 
 View_Choice_Entry TypV_IM_Overhang_List[4];

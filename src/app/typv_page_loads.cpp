@@ -15,7 +15,7 @@
 #include "joint/loads_editor.h"
 #include "material/steel_grade_rows.h"
 #include "widgets/force_select.h"
-#include "widgets/text_time.h"
+#include "base/text_time.h"
 #include "widgets/view_area.h"
 
 int Force_Tool_Present = -1;

@@ -20,7 +20,7 @@
 #include "gui/px.h"
 #include "gui/zeb.h"
 #include "material/steel_grade_rows.h"
-#include "widgets/text_time.h"
+#include "base/text_time.h"
 #include "widgets/view_area.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "graphics/plot_palette.h"
 #include "graphics/screen_draw.h"
 #include "gui/px.h"
-#include "widgets/text_time.h"
+#include "base/text_time.h"
 #include "widgets/view_area.h"
 
 namespace {

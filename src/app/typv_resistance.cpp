@@ -9,7 +9,7 @@
 #include "base/datafile.h"
 #include "base/oli_marks.h"
 #include "method/joint_resistance.h"
-#include "proof/load_case_results.h"
+#include "joint/load_case_results.h"
 #include "proof/proof_driver.h"
 #include "proof/utilisation_table.h"
 

@@ -37,7 +37,7 @@
 #include "material/profile_block.h"
 #include "screen/screen_joint.h"
 #include "widgets/desktop_tools.h"
-#include "widgets/text_time.h"
+#include "base/text_time.h"
 #include "widgets/view_area.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // Numeric functions of the library: rounding at n decimals, extremes, index sorts with a tie
-// tolerance, table interpolation, digit count, guarded power and the EC2 partial-factor cache.
+// tolerance, table interpolation, digit count and guarded power.
 #pragma once
 
 // Two values count as equal when their difference lies strictly inside this tolerance.
@@ -33,28 +33,3 @@ double Interpolate_Table_2D(const double *table, int rows, int columns, double x
 
 int Count_Digits(double a);
 double Power_Positive(double x, double y);
-
-// Concrete partial factors of EN 1992-1-1 2.4.2.4 from the active national-annex set, by design
-// situation: 0 persistent and transient, 1 accidental, 2 earthquake, 3 fatigue, 4 accidental.
-constexpr int EC2_SITUATIONS = 5;
-struct EC2_Factor_Cache {
-    int option;                        // the EC2 block's leading int, passed on uninterpreted
-    double gamma_c[EC2_SITUATIONS];
-    double gamma_s[EC2_SITUATIONS];
-    double gamma_c_sls;
-    double gamma_s_sls;
-    double alpha_cc;                   // 3.1.6(1)P
-    double alpha_lct;                  // 11.3.5(2)
-};
-
-struct NAD_EC2_Record;
-NAD_EC2_Record *Load_EC2_Factors(void);
-double Get_EC2_Gamma_C(int index);
-double Get_EC2_Gamma_S(int index);
-const EC2_Factor_Cache *Get_EC2_Factors(void);
-double Get_EC2_Design_Strength(double f, int index);
-
-struct Free_Rebar_Record;
-// Initialises a B500 reinforcing steel of ductility class A (kind 0) or B (kind 1) and names it
-// "B500A" or "B500B"; other kinds: nullptr, the record unchanged.
-const char *Init_EC2_Rebar_Steel(Free_Rebar_Record *record, int kind);

@@ -10,7 +10,7 @@
 #include "base/stdio_table.h"
 #include "base/zeb_mem.h"
 #include "gui/zeb.h"
-#include "widgets/text_block.h"
+#include "base/text_block.h"
 
 #define ZEB_MEM_HERE __FILE__, __LINE__, "null"
 

@@ -19,7 +19,7 @@
 #include "material/profile_library.h"
 #include "material/profile_print.h"
 #include "sectioncheck/classify.h"
-#include "sectioncheck/plate_assembly.h"
+#include "material/plate_assembly.h"
 
 #define SUB(x) OLI_SUB x OLI_RST
 

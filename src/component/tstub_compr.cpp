@@ -11,6 +11,7 @@
 #include "component/gk_family.h"
 #include "fastener/fastener_util.h"
 #include "material/plate.h"
+#include "toolkit/ec2_factors.h"
 
 #define SUB(x) OLI_SUB x OLI_RST
 

@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "fastener/bolt.h"
-#include "method/joint_geometry.h"
+#include "joint/joint_geometry.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "graphics/plot_palette.h"
 #include "joint/member_checks.h"
 #include "listlayout/oli_layout.h"
-#include "method/joint_geometry.h"
+#include "joint/joint_geometry.h"
 #include "sketch/component_sketch_tools.h"
 #include "sketch/profile_sketch.h"
 #include "sketch/sketch_primitives.h"

@@ -13,7 +13,7 @@
 #include "graphics/gr_stream.h"
 #include "graphics/gr_text.h"
 #include "graphics/plot_palette.h"
-#include "method/joint_geometry.h"
+#include "joint/joint_geometry.h"
 #include "sketch/sketch_bolts.h"
 #include "sketch/sketch_primitives.h"
 

@@ -16,7 +16,7 @@
 #include "graphics/plot_file.h"
 #include "graphics/plot_palette.h"
 #include "material/profile_check.h"
-#include "method/joint_geometry.h"
+#include "joint/joint_geometry.h"
 #include "sketch/profile_sketch.h"
 #include "sketch/sketch_bolts.h"
 #include "sketch/sketch_primitives.h"

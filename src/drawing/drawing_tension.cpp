@@ -17,7 +17,7 @@
 #include "graphics/plot_file.h"
 #include "graphics/plot_palette.h"
 #include "listlayout/oli_layout.h"
-#include "method/joint_geometry.h"
+#include "joint/joint_geometry.h"
 #include "sketch/sketch_bolts.h"
 #include "sketch/sketch_primitives.h"
 

@@ -14,7 +14,7 @@
 #include "graphics/gr_text.h"
 #include "graphics/plot_palette.h"
 #include "material/profile_check.h"
-#include "method/joint_geometry.h"
+#include "joint/joint_geometry.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "annex/nad_print.h"
 #include "frame/print_control_list.h"
 #include "base/oli.h"
-#include "base/oli_heading.h"
+#include "graphics/oli_heading.h"
 #include "base/oli_marks.h"
 #include "base/oli_symbols.h"
 #include "fastener/bolt_proof.h"

@@ -6,7 +6,7 @@
 #include "elementcheck/variant_values.h"
 #include "graphics/plot_palette.h"
 #include "graphics/screen_draw.h"
-#include "method/joint_geometry.h"
+#include "joint/joint_geometry.h"
 #include "sketch/screen_profile.h"
 #include "widgets/view_area.h"
 

@@ -13,7 +13,7 @@
 #include "elementcheck/sheet_units.h"
 #include "fastener/bolt_tables.h"
 #include "joint/joint_datacheck.h"
-#include "method/joint_geometry.h"
+#include "joint/joint_geometry.h"
 #include "screen/screen_joint.h"
 #include "widgets/view_area.h"
 

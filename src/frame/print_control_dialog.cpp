@@ -14,7 +14,7 @@
 #include "gui/px.h"
 #include "gui/zeb.h"
 #include "base/zeb_mem.h"
-#include "widgets/text_time.h"
+#include "base/text_time.h"
 #include "widgets/view_area.h"
 
 namespace {

@@ -12,9 +12,9 @@
 #include "gui/zeb.h"
 #include "listlayout/oli_layout.h"
 #include "render/text_codec.h"
-#include "widgets/text_block.h"
+#include "base/text_block.h"
 #include "widgets/text_editor.h"
-#include "widgets/text_time.h"
+#include "base/text_time.h"
 #include "widgets/view_area.h"
 
 int Comment_Wrap_Width = 600;

@@ -10,7 +10,7 @@
 #include "graphics/gr_stream.h"
 #include "graphics/gr_text.h"
 #include "graphics/gr_text_bytes.h"
-#include "graphics/gr_transform.h"
+#include "toolkit/gr_transform.h"
 
 namespace {
 constexpr double Head_Side = 0.26;  // paper cm

@@ -13,7 +13,7 @@
 #include "graphics/gr_stream.h"
 #include "graphics/gr_text.h"
 #include "graphics/gr_text_bytes.h"
-#include "graphics/gr_transform.h"
+#include "toolkit/gr_transform.h"
 
 namespace {
 double* New_Doubles(int n)

@@ -18,7 +18,7 @@
 #include "graphics/gr_stream.h"
 #include "graphics/gr_text.h"
 #include "graphics/gr_text_bytes.h"
-#include "graphics/gr_transform.h"
+#include "toolkit/gr_transform.h"
 #include "graphics/plot_file.h"
 #include "gui/zeb.h"
 

@@ -11,7 +11,7 @@
 #include "base/basic_tools.h"
 #include "base/numeric.h"
 #include "graphics/gr_line_text.h"
-#include "graphics/gr_transform.h"
+#include "toolkit/gr_transform.h"
 #include "graphics/plot_file.h"
 #include "toolkit/message.h"
 

@@ -11,7 +11,7 @@
 #include "base/basic_tools.h"
 #include "base/geometry.h"
 #include "base/numeric.h"
-#include "graphics/gr_transform.h"
+#include "toolkit/gr_transform.h"
 
 namespace {
 constexpr double Two_Pi = 6.283185307179586;

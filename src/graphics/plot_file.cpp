@@ -12,7 +12,7 @@
 #include "graphics/gr_line_text.h"
 #include "graphics/gr_stream.h"
 #include "graphics/gr_text_bytes.h"
-#include "graphics/gr_transform.h"
+#include "toolkit/gr_transform.h"
 #include "toolkit/message.h"
 
 FILE* Plot_File = nullptr;

@@ -13,7 +13,7 @@
 #include "fastener/bolt_calc.h"
 #include "joint/datacheck_internal.h"
 #include "material/profile_check.h"
-#include "method/joint_geometry.h"
+#include "joint/joint_geometry.h"
 
 namespace {
 

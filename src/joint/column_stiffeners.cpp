@@ -11,7 +11,7 @@
 #include "component/column_web_routines.h"
 #include "joint/datacheck_internal.h"
 #include "material/plate.h"
-#include "method/joint_geometry.h"
+#include "joint/joint_geometry.h"
 
 namespace {
 

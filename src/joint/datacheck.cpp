@@ -17,7 +17,7 @@
 #include "material/plate.h"
 #include "material/profile_check.h"
 #include "material/profile_library.h"
-#include "method/joint_geometry.h"
+#include "joint/joint_geometry.h"
 
 const int JOINT_KINDS_I[] = {4, -1};
 const int JOINT_KINDS_L[] = {3, -1};

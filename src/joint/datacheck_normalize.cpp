@@ -9,7 +9,7 @@
 #include "fastener/bolt_tables.h"
 #include "joint/datacheck_internal.h"
 #include "material/plate.h"
-#include "method/joint_geometry.h"
+#include "joint/joint_geometry.h"
 
 namespace {
 

@@ -5,15 +5,15 @@
 
 #include "frame/list_picture.h"
 #include "base/oli.h"
-#include "base/oli_heading.h"
+#include "graphics/oli_heading.h"
 #include "base/oli_marks.h"
 #include "base/stdio_table.h"
 #include "joint/internal_forces.h"
 #include "joint/partial_forces.h"
 #include "listlayout/oli_layout.h"
-#include "method/joint_geometry.h"
-#include "method/lever_arm.h"
-#include "proof/joint_heading_level.h"
+#include "joint/joint_geometry.h"
+#include "joint/lever_arm.h"
+#include "joint/joint_heading_level.h"
 
 namespace {
 

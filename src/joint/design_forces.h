@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "joint/joint_record.h"
-#include "method/side_result.h"
+#include "joint/side_result.h"
 
 // Returns 1 when no bolt row lies in the elastic tension zone, else 0. The list is used only
 // when the print control's switch "Bemessungsgrößen" is set.

@@ -7,7 +7,7 @@
 
 #include "base/oli.h"
 #include "base/oli_marks.h"
-#include "method/lever_arm.h"
+#include "joint/lever_arm.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "joint/joint_geometry_record.h"
-#include "method/side_result.h"
+#include "joint/side_result.h"
 
 // F_Rd of component gk (variant 0, 1 or 2) of the side; 0 for components and variants without a rule.
 double Calc_Bolt_Group_Resistance(int gk, int variant, const Joint_Geometry_Record* geometry, int side,

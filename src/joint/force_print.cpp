@@ -12,8 +12,8 @@
 #include "base/oli_marks.h"
 #include "base/stdio_table.h"
 #include "listlayout/oli_layout.h"
-#include "method/side_result.h"
-#include "proof/case_summary_store.h"
+#include "joint/side_result.h"
+#include "joint/case_summary_store.h"
 
 namespace {
 

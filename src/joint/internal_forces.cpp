@@ -7,7 +7,7 @@
 
 #include "base/oli.h"
 #include "base/oli_marks.h"
-#include "method/joint_geometry.h"
+#include "joint/joint_geometry.h"
 
 Joint_Design_Forces_Record Joint_Design_Forces;
 

@@ -12,7 +12,7 @@
 #include "joint/member_checks.h"
 #include "material/plate.h"
 #include "material/profile_print.h"
-#include "method/joint_geometry.h"
+#include "joint/joint_geometry.h"
 
 namespace {
 

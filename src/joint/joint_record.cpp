@@ -8,7 +8,7 @@
 #include "material/gamma_m.h"
 #include "material/plate.h"
 #include "material/profile.h"
-#include "proof/load_case_results.h"
+#include "joint/load_case_results.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "text/cp850.h"
 #include "base/readers.h"
 #include "gui/zeb.h"
-#include "widgets/text_time.h"
+#include "base/text_time.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "base/readers.h"
 #include "base/stdio_table.h"
 #include "base/zeb_mem.h"
-#include "widgets/text_time.h"
+#include "base/text_time.h"
 
 namespace {
 

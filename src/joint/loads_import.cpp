@@ -21,7 +21,7 @@
 #include "widgets/desktop_tools.h"
 #include "widgets/force_select.h"
 #include "widgets/sheet_table.h"
-#include "widgets/text_time.h"
+#include "base/text_time.h"
 
 namespace {
 

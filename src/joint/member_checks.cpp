@@ -15,7 +15,7 @@
 #include "gui/zeb.h"
 #include "material/plate.h"
 #include "material/profile_check.h"
-#include "method/joint_geometry.h"
+#include "joint/joint_geometry.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cstdio>
 
 #include "joint/joint_record.h"
-#include "method/side_result.h"
+#include "joint/side_result.h"
 
 // Steps of the design forces of a side after the transformation, in this order; list is the
 // design-force list (none when not printed). Returns 1 when no bolt row lies in the elastic

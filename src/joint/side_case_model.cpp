@@ -7,8 +7,8 @@
 #include "joint/internal_forces.h"
 #include "joint/member_checks.h"
 #include "material/profile_check.h"
-#include "method/joint_geometry.h"
-#include "method/lever_arm.h"
+#include "joint/joint_geometry.h"
+#include "joint/lever_arm.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "joint/joint_record.h"
-#include "method/side_result.h"
+#include "joint/side_result.h"
 
 // Fills side s of load case k (0-based) in `case_result`. `splice_model` is set for a derived
 // splice model (every row takes shear, a nonzero row makes a tension row). The design-force

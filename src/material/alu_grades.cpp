@@ -4,7 +4,7 @@
 
 #include <cctype>
 
-#include "material/user_grades.h"
+#include "thinwall/user_grades.h"
 
 namespace {
 

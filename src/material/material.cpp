@@ -15,7 +15,7 @@
 #include "gui/zeb.h"
 #include "material/alu_grades.h"
 #include "material/record_copy.h"
-#include "material/steel_grades.h"
+#include "thinwall/steel_grades.h"
 
 // EN 1993-1-1 Table 3.1 with beta_w of EN 1993-1-8 Table 4.1; rows 26..30 stainless steels.
 const EN_Grade_Row EN_Grade_Table[EN_GRADE_COUNT] = {

@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+#include "thinwall/steel_grades.h"
+
 // Material of one member, plate or fastener seat. Kind 0: EN 1993-1-1 grade (EN_Grade_Table),
 // kind 1: grade of the national steel-grade table, kind 2: aluminium grade. Strengths in N/mm².
 struct Material_Record {
@@ -47,23 +49,6 @@ struct Gamma_M_Record {
   double Gamma_M_Ser;
   double Gamma_M_Fi;
   int Kind;                 // 0 steel (EN 1993 block), 2 aluminium (EN 1999 block)
-};
-
-// One grade of the steel-grade tables (ids: low 16 bits row 0..43, bit 0x8000 user grade,
-// high half 1 = EN table, else national table).
-struct Steel_Grade_Record {
-  int Id;
-  const char* Name;         // user grades: a copy owned by the user-grade list
-  double E;
-  double G;
-  double Nu;
-  double Alpha_T;           // 1/K
-  double Fy;                // t up to T_Limit
-  double Fy_Above_Limit;
-  double T_Limit;
-  double T_Max;
-  double Fu;
-  double Alpha_W;           // fillet-weld factor of the national rule; beta_w of kind-1 materials
 };
 
 // One row of the EN grade table: name (15 characters, blank-padded), f_y/f_u for t <= 40 mm,

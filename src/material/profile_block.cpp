@@ -20,7 +20,7 @@
 #include "material/profman.h"
 #include "material/profman_start.h"
 #include "material/steel_grade_rows.h"
-#include "widgets/text_time.h"
+#include "base/text_time.h"
 #include "widgets/view_area.h"
 
 namespace {

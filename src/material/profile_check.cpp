@@ -17,7 +17,7 @@
 #include "base/oli_marks.h"
 #include "gui/zeb.h"
 #include "material/profile_library.h"
-#include "sectioncheck/plate_assembly.h"
+#include "material/plate_assembly.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <cstring>
 
 #include "base/kept_values.h"
-#include "material/steel_grades.h"
+#include "thinwall/steel_grades.h"
 #include "thinwall/dwqb.h"
-#include "thinwall/section_builder.h"
+#include "material/section_builder.h"
 #include "thinwall/stress_tables.h"
 
 namespace {

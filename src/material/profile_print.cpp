@@ -11,7 +11,7 @@
 #include "base/oli.h"
 #include "base/oli_marks.h"
 #include "material/profile_check.h"
-#include "sectioncheck/plate_assembly.h"
+#include "material/plate_assembly.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "gui/zeb.h"
 #include "material/profman.h"
 #include "widgets/desktop_tools.h"
-#include "widgets/text_time.h"
+#include "base/text_time.h"
 
 namespace {
 

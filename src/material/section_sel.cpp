@@ -9,10 +9,10 @@
 
 #include "base/quoted.h"
 #include "base/stdio_table.h"
-#include "gensection/qimport.h"
+#include "material/qimport.h"
 #include "material/profil_table.h"
-#include "sectioncheck/proof_data.h"
-#include "sectioncheck/section_proof_model.h"
+#include "material/proof_data.h"
+#include "material/section_proof_model.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "joint/joint_record.h"
-#include "method/side_result.h"
+#include "joint/side_result.h"
 
 // Cross-section class of the beam for components 7, 9 and 20 (EN 1993-1-1 Table 5.2); stored in
 // the side result record. Class 1 when the beam carries neither N nor M.

@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "joint/joint_record.h"
-#include "method/side_result.h"
+#include "joint/side_result.h"
 
 // 0 done, 1 the input check or the computation failed.
 int Calc_Joint_GK10(const Joint_Record* joint, int side, Joint_Side_Result_Record* result, FILE* list, int level, int sketch = 0);

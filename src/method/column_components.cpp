@@ -15,7 +15,7 @@
 #include "fastener/weld_conn.h"
 #include "method/column_components.h"
 #include "method/end_plate_components.h"
-#include "method/joint_geometry.h"
+#include "joint/joint_geometry.h"
 #include "method/joint_resistance.h"
 #include "sketch/component_sketch.h"
 

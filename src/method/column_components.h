@@ -7,7 +7,7 @@
 #include <cstdio>
 
 #include "joint/joint_record.h"
-#include "method/side_result.h"
+#include "joint/side_result.h"
 
 // The column stiffeners of a two-sided joint as levels from the top edge of the side-0 beam: the
 // top stiffener and those at top + d_sto, top + d_st and top + d_stu (each when above 0.1 mm).

@@ -10,7 +10,7 @@
 #include "component/gk5_end_plate.h"
 #include "component/gk8_beam_web_tension.h"
 #include "method/end_plate_components.h"
-#include "method/joint_geometry.h"
+#include "joint/joint_geometry.h"
 #include "method/joint_resistance.h"
 #include "sketch/component_sketch.h"
 

@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "joint/joint_record.h"
-#include "method/side_result.h"
+#include "joint/side_result.h"
 
 // Rows used for the tension zone: all rows with opt_rows_individually, else the tension rows;
 // n_t the rows of the tension group (never above n).

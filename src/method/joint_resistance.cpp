@@ -9,17 +9,17 @@
 #include <vector>
 
 #include "base/oli.h"
-#include "base/oli_heading.h"
+#include "graphics/oli_heading.h"
 #include "base/oli_marks.h"
 #include "base/oli_symbols.h"
 #include "component/tstub.h"
 #include "component/column_web_routines.h"
 #include "method/joint_resistance.h"
-#include "method/kept_components.h"
-#include "method/lever_arm.h"
+#include "joint/kept_components.h"
+#include "joint/lever_arm.h"
 #include "gui/zeb.h"
 #include "listlayout/oli_layout.h"
-#include "proof/joint_heading_level.h"
+#include "joint/joint_heading_level.h"
 
 const int Joint_GK_Order[15] = {1, 2, 4, 3, 5, 6, 7, 8, 9, 10, 11, 12, 19, 20, 15};
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "joint/joint_record.h"
-#include "method/side_result.h"
+#include "joint/side_result.h"
 
 // Order in which the basic components of a side are tried (component 9 is passed over).
 extern const int Joint_GK_Order[15];

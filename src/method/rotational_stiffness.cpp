@@ -6,9 +6,9 @@
 
 #include "base/oli.h"
 #include "base/oli_marks.h"
-#include "method/kept_components.h"
-#include "method/lever_arm.h"
-#include "method/stiffness.h"
+#include "joint/kept_components.h"
+#include "joint/lever_arm.h"
+#include "joint/stiffness.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "joint/joint_record.h"
-#include "method/side_result.h"
+#include "joint/side_result.h"
 
 // 0 done or not computed for this side, 1 error (reported into the list). `unused` is not read.
 int Calc_Rotational_Stiffness(const Joint_Record* joint, int side, Joint_Side_Result_Record* results, int unused,

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "base/oli.h"
-#include "base/oli_heading.h"
+#include "graphics/oli_heading.h"
 #include "base/oli_marks.h"
 #include "method/joint_resistance.h"
-#include "proof/joint_heading_level.h"
+#include "joint/joint_heading_level.h"
 
 double Bolt_Row_Tension_Limits[SIDE_RESULT_ROWS];
 

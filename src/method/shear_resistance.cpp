@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "base/oli.h"
-#include "base/oli_heading.h"
+#include "graphics/oli_heading.h"
 #include "base/oli_marks.h"
 #include "base/oli_symbols.h"
 #include "fastener/bolt_resist.h"
@@ -13,7 +13,7 @@
 #include "material/plate.h"
 #include "material/plate_resistance.h"
 #include "method/joint_resistance.h"
-#include "proof/joint_heading_level.h"
+#include "joint/joint_heading_level.h"
 
 namespace {
 

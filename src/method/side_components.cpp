@@ -9,7 +9,7 @@
 
 #include "annex/nad_active.h"
 #include "base/oli.h"
-#include "base/oli_heading.h"
+#include "graphics/oli_heading.h"
 #include "base/oli_marks.h"
 #include "component/component_names.h"
 #include "method/beam_components.h"
@@ -19,9 +19,9 @@
 #include "method/end_plate_components.h"
 #include "method/welded_components.h"
 #include "method/joint_resistance.h"
-#include "method/lever_arm.h"
+#include "joint/lever_arm.h"
 #include "listlayout/oli_layout.h"
-#include "proof/joint_heading_level.h"
+#include "joint/joint_heading_level.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "material/plate_resistance.h"
 #include "material/profile_library.h"
 #include "method/triangular_rib.h"
-#include "proof/rib_proof.h"
+#include "method/rib_proof.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cstdio>
 
 #include "joint/joint_record.h"
-#include "method/side_result.h"
+#include "joint/side_result.h"
 
 // sigma_com,Ed of the beam web at the haunch toe from N_v,d and M_v,d of the case, stored in the side
 // result (printed with P).

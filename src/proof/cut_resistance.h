@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "joint/joint_record.h"
-#include "method/side_result.h"
+#include "joint/side_result.h"
 
 // The section and weld checks take N and M of the member, the load table's with the opposite sign
 // (N > 0 tension, M_y > 0 tension at the bottom): said where such a check prints its forces.

@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "joint/joint_geometry_record.h"
-#include "method/side_result.h"
+#include "joint/side_result.h"
 
 // At most this many bolts in one cover-plate group (both sides of the web of a flange).
 constexpr int SPLICE_MAX_BOLTS = 100;

@@ -15,7 +15,7 @@
 #include "material/gamma_m.h"
 #include "material/plate.h"
 #include "material/profile_check.h"
-#include "proof/load_case_results.h"
+#include "joint/load_case_results.h"
 
 namespace {
 

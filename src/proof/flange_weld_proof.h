@@ -5,8 +5,8 @@
 #include <cstdio>
 
 #include "joint/joint_record.h"
-#include "method/side_result.h"
-#include "sectioncheck/weld_group.h"
+#include "joint/side_result.h"
+#include "proof/weld_group.h"
 
 // Contact share of the compression, limited to 0.75 (the rest goes through the welds).
 double Get_Weld_Contact_Share(const Joint_Geometry_Record* geometry, int side);

@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "joint/joint_record.h"
-#include "method/side_result.h"
+#include "joint/side_result.h"
 
 int Call_Partial_Forces_Proof(Joint_Record* joint, int side, Load_Case_Result_Record* results, FILE* list, int depth);
 int Call_Flange_Weld_Proof(Joint_Record* joint, int side, Load_Case_Result_Record* results, const char* member,

@@ -7,15 +7,15 @@
 #include <cmath>
 
 #include "base/oli.h"
-#include "base/oli_heading.h"
+#include "graphics/oli_heading.h"
 #include "base/oli_marks.h"
 #include "base/oli_symbols.h"
 #include "listlayout/oli_layout.h"
-#include "method/lever_arm.h"
+#include "joint/lever_arm.h"
 #include "proof/cut_resistance.h"
 #include "proof/further_proofs.h"
-#include "proof/joint_heading_level.h"
-#include "proof/load_case_results.h"
+#include "joint/joint_heading_level.h"
+#include "joint/load_case_results.h"
 #include "proof/proof_options.h"
 #include "proof/web_shear_proof.h"
 

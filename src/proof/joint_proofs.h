@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "joint/joint_record.h"
-#include "method/side_result.h"
+#include "joint/side_result.h"
 
 // Error flags of the proofs, in the order the result section lists them.
 enum Proof_Error_Flag {

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "joint/joint_record.h"
-#include "method/side_result.h"
+#include "joint/side_result.h"
 
 // 1 when a part utilisation or the merged result is a failure (below -0.001), else 0.
 int Check_Partial_Forces(Joint_Record* joint, int side, Load_Case_Result_Record* results, FILE* list, int depth);

@@ -10,9 +10,9 @@
 #include "base/stdio_table.h"
 #include "frame/utilisation_cells.h"
 #include "listlayout/oli_layout.h"
-#include "method/joint_geometry.h"
-#include "method/side_result.h"
-#include "proof/case_summary_store.h"
+#include "joint/joint_geometry.h"
+#include "joint/side_result.h"
+#include "joint/case_summary_store.h"
 #include "proof/proof_options.h"
 #include "proof/utilisation_table.h"
 

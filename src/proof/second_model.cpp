@@ -10,7 +10,7 @@
 #include "joint/load_cases.h"
 #include "material/plate.h"
 #include "material/profile.h"
-#include "proof/load_case_results.h"
+#include "joint/load_case_results.h"
 #include "proof/proof_options.h"
 
 namespace {

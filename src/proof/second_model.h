@@ -5,7 +5,7 @@
 #pragma once
 
 #include "joint/joint_record.h"
-#include "method/side_result.h"
+#include "joint/side_result.h"
 
 enum Second_Model_Kind { SECOND_MODEL_NONE = 0, BEAM_SPLICE_MODEL = 1, COLUMN_SPLICE_MODEL = 2 };
 

@@ -9,7 +9,7 @@
 #include <cstdio>
 
 #include "joint/joint_record.h"
-#include "method/side_result.h"
+#include "joint/side_result.h"
 
 // Member forces in the panel's sign convention ("Statik-Vorzeichen").
 struct Shear_Panel_Member {

@@ -8,17 +8,17 @@
 #include <initializer_list>
 
 #include "base/oli.h"
-#include "base/oli_heading.h"
+#include "graphics/oli_heading.h"
 #include "base/oli_marks.h"
 #include "listlayout/oli_layout.h"
 #include "proof/cut_resistance.h"
 #include "proof/flange_splice.h"
-#include "proof/joint_heading_level.h"
-#include "proof/load_case_results.h"
+#include "joint/joint_heading_level.h"
+#include "joint/load_case_results.h"
 #include "proof/splice_stresses.h"
 #include "proof/splice_table.h"
 #include "proof/web_splice.h"
-#include "sectioncheck/plate_assembly.h"
+#include "material/plate_assembly.h"
 
 namespace {
 

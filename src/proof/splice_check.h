@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "joint/joint_record.h"
-#include "method/side_result.h"
+#include "joint/side_result.h"
 
 // Bolt and hole counts of the cover-plate layouts against what the checks hold: at most 100
 // bolts in one plate group and 21 holes across one part. Reports a data-check error and returns

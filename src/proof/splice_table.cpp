@@ -11,7 +11,7 @@
 #include "base/oli_symbols.h"
 #include "base/stdio_table.h"
 #include "listlayout/oli_layout.h"
-#include "proof/case_summary_store.h"
+#include "joint/case_summary_store.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "joint/joint_record.h"
-#include "method/side_result.h"
+#include "joint/side_result.h"
 
 // Equal beams, equal left and right bolt layouts in all three plate sets and no centroid offset:
 // only one beam needs checking.

@@ -8,17 +8,17 @@
 #include <cmath>
 
 #include "base/oli.h"
-#include "base/oli_heading.h"
+#include "graphics/oli_heading.h"
 #include "base/oli_marks.h"
 #include "component/component_names.h"
 #include "joint/partial_forces.h"
 #include "material/profile_library.h"
-#include "method/joint_geometry.h"
-#include "method/lever_arm.h"
-#include "proof/joint_heading_level.h"
-#include "proof/load_case_results.h"
+#include "joint/joint_geometry.h"
+#include "joint/lever_arm.h"
+#include "joint/joint_heading_level.h"
+#include "joint/load_case_results.h"
 #include "proof/proof_options.h"
-#include "proof/rib_proof.h"
+#include "method/rib_proof.h"
 
 namespace {
 

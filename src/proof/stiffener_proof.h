@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "joint/joint_record.h"
-#include "method/side_result.h"
+#include "joint/side_result.h"
 
 // Design forces of the stiffeners (N; tension positive for t and z, compression for c, b).
 struct Stiffener_Forces_Record {

@@ -12,8 +12,8 @@
 #include "base/oli_symbols.h"
 #include "base/stdio_table.h"
 #include "listlayout/oli_layout.h"
-#include "method/side_result.h"
-#include "proof/load_case_results.h"
+#include "joint/side_result.h"
+#include "joint/load_case_results.h"
 
 namespace {
 

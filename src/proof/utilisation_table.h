@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "joint/joint_record.h"
-#include "method/side_result.h"
+#include "joint/side_result.h"
 
 void Print_Utilisation_Table(const Joint_Record* joint, FILE* list, const char* title);
 

@@ -7,18 +7,18 @@
 #include <cmath>
 
 #include "base/oli.h"
-#include "base/oli_heading.h"
+#include "graphics/oli_heading.h"
 #include "base/oli_marks.h"
 #include "material/material.h"
 #include "material/plate.h"
 #include "material/profile_check.h"
-#include "method/joint_geometry.h"
-#include "method/lever_arm.h"
+#include "joint/joint_geometry.h"
+#include "joint/lever_arm.h"
 #include "method/plate_buckling.h"
 #include "method/web_panel_buckling.h"
 #include "proof/effective_section.h"
-#include "proof/joint_heading_level.h"
-#include "proof/load_case_results.h"
+#include "joint/joint_heading_level.h"
+#include "joint/load_case_results.h"
 #include "proof/proof_options.h"
 #include "sectioncheck/section_class_buckling.h"
 

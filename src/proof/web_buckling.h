@@ -7,7 +7,7 @@
 
 #include "joint/joint_record.h"
 #include "material/profile.h"
-#include "method/side_result.h"
+#include "joint/side_result.h"
 
 // "Anforderungen an die Steifen: " with the pointer to the stiffener proof or its demand.
 void Print_Stiffener_Requirement(const Joint_Record* joint, FILE* list);

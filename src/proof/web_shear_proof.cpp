@@ -6,15 +6,15 @@
 
 #include "base/numeric.h"
 #include "base/oli.h"
-#include "base/oli_heading.h"
+#include "graphics/oli_heading.h"
 #include "base/oli_marks.h"
 #include "base/oli_symbols.h"
 #include "component/gk9_plate.h"
 #include "fastener/weld_conn.h"
 #include "material/plate.h"
-#include "method/lever_arm.h"
-#include "proof/joint_heading_level.h"
-#include "proof/load_case_results.h"
+#include "joint/lever_arm.h"
+#include "joint/joint_heading_level.h"
+#include "joint/load_case_results.h"
 #include "proof/proof_options.h"
 
 double Calc_Column_Web_Shear(const Joint_Geometry_Record* g, int side, const Load_Case_Result_Record* results,

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "joint/joint_record.h"
-#include "method/side_result.h"
+#include "joint/side_result.h"
 
 // V_c,w,Ed in N (signed); with a list and level >= 1 its derivation line.
 double Calc_Column_Web_Shear(const Joint_Geometry_Record* geometry, int side, const Load_Case_Result_Record* results,

@@ -8,15 +8,15 @@
 #include <cmath>
 
 #include "base/oli.h"
-#include "base/oli_heading.h"
+#include "graphics/oli_heading.h"
 #include "base/oli_marks.h"
 #include "component/gk10_12_bolts.h"
 #include "component/gk9_plate.h"
 #include "listlayout/oli_layout.h"
 #include "proof/bolt_group_shear.h"
 #include "proof/flange_splice.h"
-#include "proof/joint_heading_level.h"
-#include "proof/load_case_results.h"
+#include "joint/joint_heading_level.h"
+#include "joint/load_case_results.h"
 #include "proof/splice_stresses.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "joint/joint_geometry_record.h"
-#include "method/side_result.h"
+#include "joint/side_result.h"
 
 // side 0 the left beam, 1 the right beam; sigma the beam's net-section stresses [web, top,
 // bottom]. Fills the web's Splice_Part_Result; returns 1 when a computation failed. With the

@@ -9,7 +9,7 @@
 #include "graphics/plot_palette.h"
 #include "graphics/screen_draw.h"
 #include "gui/px.h"
-#include "method/joint_geometry.h"
+#include "joint/joint_geometry.h"
 #include "screen/screen_beam_parts.h"
 #include "screen/screen_joint.h"
 #include "screen/screen_stage_tools.h"

@@ -7,7 +7,7 @@
 
 #include "graphics/plot_palette.h"
 #include "joint/joint_part_sizes.h"
-#include "method/joint_geometry.h"
+#include "joint/joint_geometry.h"
 #include "screen/screen_beam_parts.h"
 #include "screen/screen_joint.h"
 #include "screen/screen_stage_tools.h"

@@ -10,7 +10,7 @@
 #include "drawing/drawing_extents.h"
 #include "graphics/screen_draw.h"
 #include "gui/px.h"
-#include "method/joint_geometry.h"
+#include "joint/joint_geometry.h"
 #include "screen/screen_chain.h"
 #include "screen/screen_internal.h"
 #include "screen/screen_joint.h"

@@ -14,7 +14,7 @@
 #include "joint/cover_splice_geometry.h"
 #include "joint/end_plate_layout.h"
 #include "material/profile_check.h"
-#include "method/joint_geometry.h"
+#include "joint/joint_geometry.h"
 #include "screen/screen_chain.h"
 #include "screen/screen_internal.h"
 #include "screen/screen_system_lines.h"

@@ -8,7 +8,7 @@
 
 #include "drawing/drawing_extents.h"
 #include "fastener/bolt.h"
-#include "method/joint_geometry.h"
+#include "joint/joint_geometry.h"
 #include "screen/screen_internal.h"
 #include "screen/screen_stage_tools.h"
 

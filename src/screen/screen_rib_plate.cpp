@@ -4,7 +4,7 @@
 
 #include "graphics/plot_palette.h"
 #include "joint/joint_part_sizes.h"
-#include "method/joint_geometry.h"
+#include "joint/joint_geometry.h"
 #include "screen/screen_joint.h"
 #include "screen/screen_stage_tools.h"
 

@@ -7,7 +7,7 @@
 #include "drawing/drawing_extents.h"
 #include "graphics/plot_palette.h"
 #include "material/plate.h"
-#include "method/joint_geometry.h"
+#include "joint/joint_geometry.h"
 #include "screen/screen_internal.h"
 
 namespace {

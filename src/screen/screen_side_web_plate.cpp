@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "graphics/plot_palette.h"
-#include "method/joint_geometry.h"
+#include "joint/joint_geometry.h"
 #include "screen/screen_joint.h"
 #include "screen/screen_stage_tools.h"
 

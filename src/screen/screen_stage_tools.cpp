@@ -6,7 +6,7 @@
 
 #include "graphics/plot_palette.h"
 #include "gui/px.h"
-#include "method/joint_geometry.h"
+#include "joint/joint_geometry.h"
 #include "screen/screen_joint.h"
 #include "sketch/screen_sketch.h"
 

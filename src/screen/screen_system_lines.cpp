@@ -11,7 +11,7 @@
 #include "graphics/screen_draw.h"
 #include "gui/px.h"
 #include "joint/cover_splice_geometry.h"
-#include "method/joint_geometry.h"
+#include "joint/joint_geometry.h"
 #include "screen/screen_internal.h"
 #include "screen/screen_joint.h"
 #include "sketch/screen_sketch.h"

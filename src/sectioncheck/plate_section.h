@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "sectioncheck/plate_assembly.h"
+#include "material/plate_assembly.h"
 #include "thinwall/dwqb_stress.h"
 
 constexpr int PLATE_SECTION_MAX_POINTS = 50;

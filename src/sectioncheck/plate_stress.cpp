@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "material/steel_grades.h"
+#include "thinwall/steel_grades.h"
 #include "sectioncheck/proof_settings.h"
-#include "sectioncheck/section_proof_model.h"
+#include "material/section_proof_model.h"
 #include "thinwall/dwqb.h"
 
 namespace {

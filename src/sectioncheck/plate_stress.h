@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "sectioncheck/proof_data.h"
+#include "material/proof_data.h"
 
 struct Plate_Element_Record {
   double Spare;

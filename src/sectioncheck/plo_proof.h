@@ -3,7 +3,7 @@
 // method with the options word of its slot.
 #pragma once
 
-#include "sectioncheck/proof_data.h"
+#include "material/proof_data.h"
 #include "thinwall/plo.h"
 #include "thinwall/tsvex.h"
 

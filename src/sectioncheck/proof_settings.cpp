@@ -3,7 +3,7 @@
 #include "sectioncheck/proof_settings.h"
 
 #include "material/alu_grades.h"
-#include "material/steel_grades.h"
+#include "thinwall/steel_grades.h"
 #include "thinwall/dwqb.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // choice of EN 1993-1-1 Table 6.2, the proof options of a standard descriptor, force scaling.
 #pragma once
 
-#include "sectioncheck/proof_data.h"
+#include "material/proof_data.h"
 
 // Options of a member-section proof. Word 0: bits 0..15 the standard code (1 EN 1993-1-1,
 // 2 EN 1999-1-1, other DIN 18800), bit 16 set by the descriptors, bit 17 no section methods,

@@ -14,7 +14,7 @@
 #include "material/plate_resistance.h"
 #include "material/profile_check.h"
 #include "material/profile_model.h"
-#include "sectioncheck/plate_assembly.h"
+#include "material/plate_assembly.h"
 #include "sectioncheck/section_class.h"
 #include "sectioncheck/section_class_buckling.h"
 

@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "sectioncheck/proof_data.h"
+#include "material/proof_data.h"
 #include "sectioncheck/proof_settings.h"
 #include "thinwall/pif.h"
 #include "thinwall/plo.h"

@@ -10,9 +10,9 @@
 #include "base/quoted.h"
 #include "base/stdio_table.h"
 #include "material/alu_grades.h"
-#include "material/steel_grades.h"
+#include "thinwall/steel_grades.h"
 #include "sectioncheck/section_proof.h"
-#include "sectioncheck/section_proof_model.h"
+#include "material/section_proof_model.h"
 #include "thinwall/dwqb.h"
 #include "thinwall/tsvex.h"
 

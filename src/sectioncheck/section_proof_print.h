@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "sectioncheck/proof_data.h"
+#include "material/proof_data.h"
 #include "sectioncheck/proof_settings.h"
 
 // The records of one proof object as its supplier hands them out.

@@ -14,10 +14,10 @@
 
 #include "material/profil_table.h"
 #include "material/profile_check.h"
-#include "material/profile_plastic.h"
-#include "material/steel_grades.h"
+#include "thinwall/profile_plastic.h"
+#include "thinwall/steel_grades.h"
 #include "sectioncheck/proof_settings.h"
-#include "sectioncheck/section_proof_model.h"
+#include "material/section_proof_model.h"
 #include "thinwall/dwqb.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // for one set of forces, and the preparation of the extended method's slot.
 #pragma once
 
-#include "sectioncheck/proof_data.h"
+#include "material/proof_data.h"
 #include "thinwall/pif.h"
 
 // Option bits of Calc_TSV: closed and turned models; rolled I-sections as equivalent plates.

@@ -15,7 +15,7 @@
 #include "material/profile.h"
 #include "material/profile_check.h"
 #include "material/profile_model.h"
-#include "material/steel_grades.h"
+#include "thinwall/steel_grades.h"
 #include "sectioncheck/section_class.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "base/oli.h"
 #include "base/oli_marks.h"
 #include "base/oli_symbols.h"
-#include "material/profile_plastic.h"
+#include "thinwall/profile_plastic.h"
 #include "material/section_sel.h"
 #include "sectioncheck/section_proof.h"
 #include "sectioncheck/section_proof_tsv.h"

@@ -239,7 +239,8 @@ int Export_DWQB_Tables();
 DWQB_Node_Record* First_DWQB_Node();
 DWQB_Line_Record* First_DWQB_Line();
 
-// Defined by the section-model builder: forgets its cached section.
+// Forgets the section the section-model builder built the current model for (every computation
+// of the model does).
 void Invalidate_Section_Cache();
 
 // ---------------------------------------------------------------------------------------------
@@ -258,6 +259,12 @@ struct Section_Model_Key {
   int Blob_Capacity;
   unsigned char* Blob;
 };
+
+constexpr int SECTION_KEY_NONE = 99999;
+
+// The key of the section the builder made the current model for (type SECTION_KEY_NONE: none),
+// kept beside the model so that a computation of the model forgets it.
+Section_Model_Key* Get_Section_Cache_Key();
 
 int Compare_Section_Key(const Section_Model_Key* a, const Section_Model_Key* b);
 int Copy_Section_Key(Section_Model_Key* dst, const Section_Model_Key* src);

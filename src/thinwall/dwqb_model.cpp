@@ -258,6 +258,14 @@ static int Compare_Key_Fixed(const Section_Model_Key* a, const Section_Model_Key
   return 0;
 }
 
+namespace {
+Section_Model_Key Section_Cache_Key = {SECTION_KEY_NONE, 0, 0, {}, {}, {}, ' ', 0, 0, nullptr};
+}
+
+Section_Model_Key* Get_Section_Cache_Key() { return &Section_Cache_Key; }
+
+void Invalidate_Section_Cache() { Section_Cache_Key.Key_Type = SECTION_KEY_NONE; }
+
 int Compare_Section_Key(const Section_Model_Key* a, const Section_Model_Key* b) {
   if (!a || !b) return a ? 1 : (b ? -1 : 0);
   int c = Compare_Key_Fixed(a, b);

@@ -3,7 +3,7 @@
 // plastic limit values about the y, z and principal axes through the centroid.
 #include <cmath>
 
-#include "material/steel_grades.h"
+#include "thinwall/steel_grades.h"
 #include "thinwall/dwqb_internal.h"
 #include "thinwall/dwqb_plastic.h"
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "material/profile_plastic.h"
+#include "thinwall/profile_plastic.h"
 #include "thinwall/pif.h"
 
 namespace {

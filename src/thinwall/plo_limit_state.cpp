@@ -7,7 +7,7 @@
 #include <cstdio>
 
 #include "base/zeb_mem.h"
-#include "material/profile_plastic.h"
+#include "thinwall/profile_plastic.h"
 #include "thinwall/dwqb_internal.h"
 #include "thinwall/plo.h"
 

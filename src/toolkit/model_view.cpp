@@ -3,7 +3,7 @@
 #include "toolkit/model_view.h"
 
 #include "base/basic_tools.h"
-#include "graphics/gr_transform.h"
+#include "toolkit/gr_transform.h"
 #include "gui/px.h"
 #include "gui/zeb.h"
 

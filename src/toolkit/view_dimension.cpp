@@ -3,11 +3,11 @@
 #include "toolkit/view_dimension.h"
 
 #include "base/numeric.h"
-#include "graphics/gr_transform.h"
+#include "toolkit/gr_transform.h"
 #include "gui/px.h"
 #include "gui/zeb.h"
 #include "toolkit/model_view.h"
-#include "widgets/text_time.h"
+#include "base/text_time.h"
 
 #include <cmath>
 #include <cstdio>

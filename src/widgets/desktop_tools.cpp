@@ -2,7 +2,7 @@
 // editor and the picture viewer. The tools are separate programs found in the desktop's program
 // directory EXEC; they get their data through arguments and files only.
 #include "widgets/desktop_tools.h"
-#include "widgets/text_time.h"
+#include "base/text_time.h"
 #include "base/filenames.h"
 #include "gui/mouse_keys.h"
 #include "gui/prop_sheet.h"

@@ -3,7 +3,7 @@
 #include "widgets/force_select.h"
 #include "widgets/archive.h"
 #include "widgets/desktop_tools.h"
-#include "widgets/text_time.h"
+#include "base/text_time.h"
 #include "base/filenames.h"
 #include "base/zebexport.h"
 #include "gui/zeb.h"

@@ -1,7 +1,7 @@
 // Sand clock, progress bars, zoom rectangle and the saved-and-cleared screen rectangle. Everything
 // is drawn at once on the caller's thread; the caller steps the animations.
 #include "widgets/screen_anim.h"
-#include "widgets/text_time.h"
+#include "base/text_time.h"
 #include "widgets/px_outline.h"
 #include "gui/mouse_keys.h"
 #include "gui/prop_sheet.h"

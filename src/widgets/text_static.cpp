@@ -1,7 +1,7 @@
 // Static text buffers of the widget kit: trim, pad, blank and question-mark swaps and the
 // code-page converters between Windows ANSI (1252), cp850 and HTML. Each operation owns one
 // buffer of 512 bytes that its next call overwrites.
-#include "widgets/text_time.h"
+#include "base/text_time.h"
 
 #include <cstdio>
 #include <cstring>

@@ -2,7 +2,7 @@
 // the last item, marks, clearing and deleting.
 #include "widgets/view_area.h"
 #include "widgets/text_editor.h"
-#include "widgets/text_time.h"
+#include "base/text_time.h"
 #include "gui/prop_sheet.h"
 #include "gui/px.h"
 #include "gui/zeb.h"

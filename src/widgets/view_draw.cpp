@@ -2,7 +2,7 @@
 // frames, the built-in check, radio and drop-down masks; and the hint box.
 #include "widgets/view_draw.h"
 #include "widgets/text_editor.h"
-#include "widgets/text_time.h"
+#include "base/text_time.h"
 #include "gui/mouse_keys.h"
 #include "widgets/px_outline.h"
 #include "gui/prop_sheet.h"

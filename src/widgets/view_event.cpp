@@ -3,7 +3,7 @@
 #include "widgets/view_area.h"
 #include "widgets/choice_list.h"
 #include "widgets/text_editor.h"
-#include "widgets/text_time.h"
+#include "base/text_time.h"
 #include "widgets/view_draw.h"
 #include "gui/mouse_keys.h"
 #include "gui/prop_sheet.h"

@@ -8,10 +8,10 @@
 
 #include "app/typv_calc.h"
 #include "base/kept_values.h"
-#include "base/oli_heading.h"
+#include "graphics/oli_heading.h"
 #include "graphics/plot_file.h"
 #include "material/profile_library.h"
-#include "method/side_result.h"
+#include "joint/side_result.h"
 #include "support/case_summaries.h"
 #include "support/oli_capture.h"
 #include "typv_fixture.h"

@@ -12,7 +12,7 @@
 
 #include "app/typv_calc.h"
 #include "material/profile_library.h"
-#include "method/side_result.h"
+#include "joint/side_result.h"
 #include "proof/proof_driver.h"
 
 namespace {

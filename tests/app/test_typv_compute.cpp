@@ -7,8 +7,8 @@
 
 #include "app/typv_calc.h"
 #include "app/typv_choice.h"
-#include "base/oli_heading.h"
-#include "method/side_result.h"
+#include "graphics/oli_heading.h"
+#include "joint/side_result.h"
 #include "support/case_summaries.h"
 #include "support/oli_capture.h"
 

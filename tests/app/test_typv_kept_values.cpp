@@ -11,7 +11,7 @@
 #include "graphics/gr_line_text.h"
 #include "material/profile_check.h"
 #include "material/profile_library.h"
-#include "method/kept_components.h"
+#include "joint/kept_components.h"
 #include "proof/proof_driver.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "app/typv_page_common.h"
 #include "joint/loads_editor.h"
 #include "widgets/sheet_table.h"
-#include "widgets/text_time.h"
+#include "base/text_time.h"
 #include "render/text_codec.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "app/typv_page_common.h"
 #include "app/typv_page_results.h"
-#include "widgets/text_time.h"
+#include "base/text_time.h"
 
 namespace {
 

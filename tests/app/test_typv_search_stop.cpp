@@ -11,7 +11,7 @@
 #include "app/typv_calc.h"
 #include "app/typv_choice.h"
 #include "material/profile_library.h"
-#include "proof/load_case_results.h"
+#include "joint/load_case_results.h"
 #include "proof/proof_driver.h"
 #include "support/case_summaries.h"
 

@@ -21,7 +21,7 @@
 #include "base/datafile.h"
 #include "app/typv_input.h"
 #include "support/golden.h"
-#include "widgets/text_time.h"
+#include "base/text_time.h"
 #include "typv_session_fixture.h"
 
 

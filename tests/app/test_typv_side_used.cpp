@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "method/side_result.h"
+#include "joint/side_result.h"
 #include "proof/proof_driver.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "typv_fixture.h"
 
 #include "app/typv_calc.h"
-#include "method/side_result.h"
+#include "joint/side_result.h"
 #include "proof/proof_driver.h"
 
 class TypV_Unit_Case_Test : public TypV_Test {

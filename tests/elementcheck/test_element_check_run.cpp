@@ -8,7 +8,7 @@
 #include "elementcheck/element_check_run.h"
 #include "base/oli_marks.h"
 #include "base/zeb_mem.h"
-#include "base/oli_heading.h"
+#include "graphics/oli_heading.h"
 #include "fastener/bolt_proof.h"
 #include "support/files.h"
 

@@ -1,7 +1,7 @@
 // Exchange objects of the desktop ("#DXP_" blocks with their parameter lists) and text blocks.
 #include "base/zebexport.h"
 #include "fuzz_support.h"
-#include "widgets/text_block.h"
+#include "base/text_block.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -6,7 +6,7 @@
 #include "joint/joint_file.h"
 #include "joint/joint_record.h"
 #include "joint/load_cases.h"
-#include "proof/load_case_results.h"
+#include "joint/load_case_results.h"
 
 namespace {
 

@@ -17,9 +17,9 @@
 
 #include "base/filenames.h"
 #include "fuzz_support.h"
-#include "gensection/qimport.h"
+#include "material/qimport.h"
 #include "thinwall/dwqb.h"
-#include "thinwall/section_builder.h"
+#include "material/section_builder.h"
 #include "thinwall/section_code.h"
 
 namespace {

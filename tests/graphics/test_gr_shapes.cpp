@@ -10,7 +10,7 @@
 
 #include "gr_capture.h"
 #include "graphics/gr_shapes.h"
-#include "graphics/gr_transform.h"
+#include "toolkit/gr_transform.h"
 #include "support/files.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "graphics/gr_transform.h"
+#include "toolkit/gr_transform.h"
 #include "graphics/plot_palette.h"
 
 TEST(GR_Transform, IntoAFrameAndBack)

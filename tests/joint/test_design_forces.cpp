@@ -5,15 +5,15 @@
 #include <cmath>
 #include <memory>
 
-#include "base/oli_heading.h"
+#include "graphics/oli_heading.h"
 #include "base/oli_marks.h"
 #include "joint/design_forces.h"
 #include "joint/internal_forces.h"
 #include "joint/partial_forces.h"
 #include "joint/side_case_model.h"
 #include "joint_fixtures.h"
-#include "method/lever_arm.h"
-#include "proof/joint_heading_level.h"
+#include "joint/lever_arm.h"
+#include "joint/joint_heading_level.h"
 #include "support/oli_capture.h"
 
 namespace {

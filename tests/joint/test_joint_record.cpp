@@ -9,7 +9,7 @@
 #include "joint_fixtures.h"
 #include "material/plate.h"
 #include "support/files.h"
-#include "proof/load_case_results.h"
+#include "joint/load_case_results.h"
 
 namespace {
 

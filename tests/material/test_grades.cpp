@@ -8,7 +8,7 @@
 #include "material/alu_grades.h"
 #include "gui/px.h"
 #include "gui/string_list.h"
-#include "material/steel_grades.h"
+#include "thinwall/steel_grades.h"
 
 namespace {
 

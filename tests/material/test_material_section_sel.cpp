@@ -7,8 +7,8 @@
 #include <string>
 
 #include "material/section_sel.h"
-#include "gensection/qimport.h"
-#include "sectioncheck/proof_data.h"
+#include "material/qimport.h"
+#include "material/proof_data.h"
 #include "support/oli_capture.h"
 #include "round_trip.h"
 

@@ -28,7 +28,7 @@
 #include "material/profman.h"
 #include "support/files.h"
 #include "support/golden.h"
-#include "widgets/text_time.h"
+#include "base/text_time.h"
 #include "widgets/view_area.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "material/profile_check.h"
 #include "material/profile_library.h"
 #include "material/profman.h"
-#include "sectioncheck/plate_assembly.h"
+#include "material/plate_assembly.h"
 #include "thinwall/dwqb.h"
 #include "support/files.h"
 #include "support/shipped_profiles.h"

@@ -15,10 +15,10 @@
 #include "material/profile_model.h"
 #include "material/profman.h"
 #include "material/section_sel.h"
-#include "material/steel_grades.h"
+#include "thinwall/steel_grades.h"
 #include "support/shipped_profiles.h"
 #include "thinwall/dwqb.h"
-#include "thinwall/section_builder.h"
+#include "material/section_builder.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "material/profile_plastic.h"
+#include "thinwall/profile_plastic.h"
 #include "support/rolled_i_strips.h"
 
 namespace {

@@ -9,12 +9,12 @@
 #include "material/profil_table.h"
 #include "material/profman.h"
 #include "material/section_sel.h"
-#include "gensection/qimport.h"
-#include "sectioncheck/proof_data.h"
+#include "material/qimport.h"
+#include "material/proof_data.h"
 #include "support/shipped_profiles.h"
 #include "thinwall/dwqb.h"
 #include "thinwall/dwqb_outline.h"
-#include "thinwall/section_builder.h"
+#include "material/section_builder.h"
 #include "thinwall/stress_tables.h"
 
 namespace {

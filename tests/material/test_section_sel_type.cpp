@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "gensection/qimport.h"
+#include "material/qimport.h"
 #include "material/section_sel.h"
 #include "support/shipped_profiles.h"
 

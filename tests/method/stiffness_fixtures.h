@@ -12,7 +12,7 @@
 #include "joint/joint_geometry_record.h"
 #include "material/material.h"
 #include "material/profile_check.h"
-#include "method/side_result.h"
+#include "joint/side_result.h"
 
 constexpr double E_STEEL = 210000.0;
 

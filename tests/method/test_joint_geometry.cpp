@@ -10,7 +10,7 @@
 #include "base/oli_marks.h"
 #include "material/plate.h"
 #include "material/profile_check.h"
-#include "method/joint_geometry.h"
+#include "joint/joint_geometry.h"
 
 namespace {
 

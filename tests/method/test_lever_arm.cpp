@@ -1,7 +1,7 @@
 // Inner lever arm of joint sides and profiles, mean bolt-row height.
 #include <gtest/gtest.h>
 
-#include "method/lever_arm.h"
+#include "joint/lever_arm.h"
 #include "stiffness_fixtures.h"
 #include "support/oli_capture.h"
 

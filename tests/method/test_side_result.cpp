@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "method/side_result.h"
+#include "joint/side_result.h"
 
 TEST(SideResult, ZeroFilledCasesHoldTwoSidesAndTheUtilisation)
 {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/oli_marks.h"
-#include "method/stiffness.h"
+#include "joint/stiffness.h"
 #include "stiffness_fixtures.h"
 #include "support/oli_capture.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "joint/joint_record.h"
-#include "method/side_result.h"
-#include "proof/load_case_results.h"
+#include "joint/side_result.h"
+#include "joint/load_case_results.h"
 #include "support/case_summaries.h"
 
 // A joint owning its load cases and results; released at the end of the test.

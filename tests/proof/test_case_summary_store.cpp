@@ -5,7 +5,7 @@
 #include <random>
 #include <vector>
 
-#include "proof/case_summary_store.h"
+#include "joint/case_summary_store.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "joint/joint_datacheck.h"
 #include "joint/side_case_model.h"
 #include "proof/cut_resistance.h"
-#include "proof/joint_heading_level.h"
+#include "joint/joint_heading_level.h"
 #include "proof_fixtures.h"
 #include "support/oli_capture.h"
 

@@ -7,7 +7,7 @@
 
 #include "base/datafile.h"
 #include "joint/joint_datacheck.h"
-#include "method/stiffness.h"
+#include "joint/stiffness.h"
 #include "proof/proof_driver.h"
 #include "proof_fixtures.h"
 #include "section_fixtures.h"

@@ -7,8 +7,8 @@
 
 #include "joint/joint_datacheck.h"
 #include "joint/side_case_model.h"
-#include "method/lever_arm.h"
-#include "proof/joint_heading_level.h"
+#include "joint/lever_arm.h"
+#include "joint/joint_heading_level.h"
 #include "proof/joint_proofs.h"
 #include "proof_fixtures.h"
 #include "support/oli_capture.h"

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "text/cp850.h"
-#include "proof/rib_proof.h"
+#include "method/rib_proof.h"
 #include "section_fixtures.h"
 #include "support/oli_capture.h"
 

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <string>
 
-#include "method/joint_geometry.h"
-#include "method/lever_arm.h"
+#include "joint/joint_geometry.h"
+#include "joint/lever_arm.h"
 #include "proof/shear_panel.h"
 #include "proof_fixtures.h"
 #include "section_fixtures.h"

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string>
 
-#include "proof/rib_proof.h"
+#include "method/rib_proof.h"
 #include "proof/stiffener_proof.h"
 #include "proof_fixtures.h"
 #include "section_fixtures.h"

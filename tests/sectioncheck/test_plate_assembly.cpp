@@ -8,8 +8,8 @@
 
 #include "material/profile.h"
 #include "material/profile_library.h"
-#include "sectioncheck/plate_assembly.h"
-#include "sectioncheck/stiffener_plates.h"
+#include "material/plate_assembly.h"
+#include "material/stiffener_plates.h"
 #include "thinwall/dwqb.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "material/steel_grades.h"
+#include "thinwall/steel_grades.h"
 #include "sectioncheck/plate_stress.h"
 
 namespace {

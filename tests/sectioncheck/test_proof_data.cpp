@@ -3,7 +3,7 @@
 // and the proof options of a standard descriptor.
 #include <gtest/gtest.h>
 
-#include "sectioncheck/proof_data.h"
+#include "material/proof_data.h"
 #include "sectioncheck/proof_settings.h"
 
 namespace {

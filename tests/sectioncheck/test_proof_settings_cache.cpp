@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "thinwall/section_builder.h"
+#include "material/section_builder.h"
 
 int Set_Section_Model_Mode(int mode);
 

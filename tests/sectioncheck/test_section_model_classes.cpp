@@ -17,7 +17,7 @@
 #include "support/files.h"
 #include "support/shipped_profiles.h"
 #include "thinwall/dwqb.h"
-#include "thinwall/section_builder.h"
+#include "material/section_builder.h"
 #include "thinwall/stress_tables.h"
 
 namespace {

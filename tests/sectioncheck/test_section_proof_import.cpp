@@ -10,7 +10,7 @@
 
 #include "base/datafile.h"
 #include "base/filenames.h"
-#include "gensection/qimport.h"
+#include "material/qimport.h"
 #include "material/section_sel.h"
 #include "sectioncheck/section_proof.h"
 #include "support/files.h"

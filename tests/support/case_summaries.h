@@ -7,7 +7,7 @@
 #include <string>
 
 #include "joint/joint_record.h"
-#include "proof/case_summary_store.h"
+#include "joint/case_summary_store.h"
 
 // The values of two byte strings of results, read as doubles, that differ by more than 1e-9 of
 // the value (at least of 1); -1 when their sizes differ. The M-N-V program is solved from the

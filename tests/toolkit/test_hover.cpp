@@ -8,7 +8,7 @@
 #include "gui/prop_sheet.h"
 #include "gui/px.h"
 #include "gui/zeb.h"
-#include "widgets/text_time.h"
+#include "base/text_time.h"
 #include "widgets/view_area.h"
 
 #include "support/golden.h"

@@ -5,7 +5,7 @@
 
 #include "gui/px.h"
 #include "gui/zeb.h"
-#include "widgets/text_time.h"
+#include "base/text_time.h"
 #include "widgets/view_area.h"
 
 #include <gtest/gtest.h>

@@ -14,7 +14,7 @@
 #include "base/basic_tools.h"
 #include "gui/prop_sheet.h"
 #include "gui/px.h"
-#include "widgets/text_time.h"
+#include "base/text_time.h"
 #include "widgets/view_area.h"
 
 #include "support/golden.h"

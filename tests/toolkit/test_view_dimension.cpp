@@ -4,7 +4,7 @@
 
 #include "gui/px.h"
 #include "toolkit/model_view.h"
-#include "widgets/text_time.h"
+#include "base/text_time.h"
 
 #include <gtest/gtest.h>
 

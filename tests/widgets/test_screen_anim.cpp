@@ -6,7 +6,7 @@
 #include "gui/px.h"
 #include "gui/zeb.h"
 #include "render/bmp_reader.h"
-#include "widgets/text_time.h"
+#include "base/text_time.h"
 #include "tool_session.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "widgets/text_block.h"
+#include "base/text_block.h"
 #include "support/files.h"
 
 TEST(TextBlock, WritesChunksOfHundredBytes)

@@ -1,7 +1,7 @@
 // Text and time services: keyword lines, «...» texts, static text buffers, code pages, pixel
 // widths, deadlines, the hit test, the busy-animation state and the memory-shortage exit.
 #include "widgets/busy.h"
-#include "widgets/text_time.h"
+#include "base/text_time.h"
 #include "base/basic_tools.h"
 #include "gui/zeb.h"
 #include "support/files.h"

@@ -1,4 +1,0 @@
-// Heading level of the joint's output list.
-#include "proof/joint_heading_level.h"
-
-int Joint_Heading_Level = JOINT_HEADING_LEVEL_START;

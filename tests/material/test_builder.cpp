@@ -1,0 +1,273 @@
+// Section-model builder and its cache; section given by values; imported sections; the
+// stress tables of the section built last.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "material/profil_table.h"
+#include "material/profman.h"
+#include "support/files.h"
+#include "support/shipped_profiles.h"
+#include "thinwall/dwqb.h"
+#include "thinwall/dwqb_outline.h"
+#include "material/section_builder.h"
+#include "thinwall/stress_tables.h"
+
+namespace {
+
+// The builder reads only the profile number and the shape code of a section code.
+Section_Code_Record Code_Of(int profile_number, int shape_code) {
+  Section_Code_Record code{};
+  code.Profile_Number = profile_number;
+  code.Shape_Code = shape_code;
+  return code;
+}
+
+Section_Name_Record Name_Of(const char* name, char sign = ' ') {
+  Section_Name_Record r;
+  std::memset(&r, ' ', sizeof r);
+  r.Sign = sign;
+  std::memcpy(r.Name, name, std::strlen(name));
+  return r;
+}
+
+class Builder_Test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Use_Shipped_Profile_Table();
+    Invalidate_Section_Cache();
+    Section_Value_Mask = 0x1E;
+    saved_enabled = DWQB_Enabled;
+  }
+  // The engine-wide switches go back to what the other tests of the engine expect.
+  void TearDown() override {
+    DWQB_Enabled = saved_enabled;
+    Reset_DWQB();
+    Invalidate_Section_Cache();
+  }
+  int saved_enabled = 0;
+};
+
+TEST_F(Builder_Test, Named_Profile_Takes_The_Table_Values_And_Is_Cached) {
+  Section_Code_Record code = Code_Of(1, 0);
+  Section_Name_Record name = Name_Of("IPE300");
+  ASSERT_EQ(Build_Section_Model_Default(&code, &name, nullptr, 2, nullptr, nullptr), 0);
+  const double* r = DWQB_Exchange.DWQB_Section_Result;
+  EXPECT_NEAR(r[DWQB_A], 53.81, 0.005 * 53.81);
+  EXPECT_STREQ(DWQB_Exchange.Name, "IPE300");
+  EXPECT_EQ(Section_Stress.Stress_Mode, 2);
+  EXPECT_EQ(Section_Stress.Part_Count, 5);
+  const DWQB_Node_Record* first = First_DWQB_Node();
+  ASSERT_EQ(Build_Section_Model_Default(&code, &name, nullptr, 3, nullptr, nullptr), 0);
+  EXPECT_EQ(First_DWQB_Node(), first);          // not built again
+  EXPECT_EQ(Section_Stress.Stress_Mode, 3);
+  const double zero[3] = {0, 0, 0};
+  ASSERT_EQ(Build_Section_Model(zero, &code, &name, nullptr, 3, nullptr, nullptr), 0);
+  EXPECT_EQ(First_DWQB_Node(), first);          // (0, 0, 0) is no transformation
+}
+
+// A model moved or replaced by another caller must not be taken for the cached section.
+TEST_F(Builder_Test, Moved_Or_Replaced_Model_Is_Built_Again) {
+  Section_Code_Record code = Code_Of(0, 1);
+  Section_Numbers_Record n{{30, 15, 0.71f, 1.07f}};
+  Section_Name_Record name = Name_Of("");
+  ASSERT_EQ(Build_Section_Model_Default(&code, &name, &n, 1, nullptr, nullptr), 0);
+  double y_min, z_min, y_max, z_max;
+  Get_DWQB_Extents(&y_min, &z_min, &y_max, &z_max);
+  const double shift[3] = {100, 0, 0};
+  Transform_DWQB_Model(shift);
+  ASSERT_EQ(Build_Section_Model_Default(&code, &name, &n, 1, nullptr, nullptr), 0);
+  double y2_min, z2_min, y2_max, z2_max;
+  Get_DWQB_Extents(&y2_min, &z2_min, &y2_max, &z2_max);
+  EXPECT_NEAR(y2_min, y_min, 1e-9);
+  Reset_DWQB();
+  ASSERT_EQ(Build_Section_Model_Default(&code, &name, &n, 1, nullptr, nullptr), 0);
+  EXPECT_NE(First_DWQB_Node(), nullptr);
+}
+
+TEST_F(Builder_Test, Failed_Build_Stays_Failed_Until_Invalidated) {
+  Section_Code_Record code = Code_Of(1, 0);
+  Section_Name_Record name = Name_Of("XYZ42");
+  FILE* msg = std::tmpfile();
+  EXPECT_GT(Build_Section_Model_Default(&code, &name, nullptr, 1, nullptr, msg), 0);
+  EXPECT_EQ(File_Bytes(msg), " Profil nicht bekannt.\n");
+  EXPECT_EQ(Section_Stress.Stress_Mode, 0);
+  EXPECT_EQ(Build_Section_Model_Default(&code, &name, nullptr, 1, nullptr, msg), 1);
+  Invalidate_Section_Cache();
+  EXPECT_GT(Build_Section_Model_Default(&code, &name, nullptr, 1, nullptr, msg), 0);
+  std::fclose(msg);
+}
+
+// An unknown flat bar is not built with zero values.
+TEST_F(Builder_Test, Unknown_Flat_Bar_Fails) {
+  Section_Code_Record code = Code_Of(1, 0);
+  Section_Name_Record name = Name_Of("FL999X1");
+  FILE* msg = std::tmpfile();
+  EXPECT_NE(Build_Section_Model_Default(&code, &name, nullptr, 1, nullptr, msg), 0);
+  EXPECT_EQ(File_Bytes(msg), " Profil nicht bekannt.\n");
+  std::fclose(msg);
+  Section_Name_Record known = Name_Of("FL100X10");
+  EXPECT_EQ(Build_Section_Model_Default(&code, &known, nullptr, 1, nullptr, nullptr), 0);
+  EXPECT_EQ(Section_Stress.Stress_Mode, 5);   // bars take the resultant shear
+  EXPECT_NEAR(DWQB_Exchange.DWQB_Section_Result[DWQB_A], 10.0, 1e-5);
+}
+
+// A flat bar 10 cm high and 2 cm wide by its closed forms. Under mode 3 the shear stress is the
+// elastic maximum of a rectangle, τ = 1.5·V/A = V/(2A/3): V_z = 20 kN gives 1.5 kN/cm².
+// Saint-Venant torsion (series): I_t = t³h/3·(1 − 192t/(π⁵h)·Σ tanh(iπh/2t)/i⁵)
+// = 23.305 cm⁴ for h/t = 5 (tables: 0.291·h·t³ = 23.28 cm⁴).
+TEST_F(Builder_Test, Flat_Bar_By_Closed_Forms) {
+  Section_Code_Record code = Code_Of(0, 11);
+  Section_Numbers_Record n{{10, 2}};
+  Section_Name_Record name = Name_Of("");
+  ASSERT_EQ(Build_Section_Model_Default(&code, &name, &n, 3, nullptr, nullptr), 0);
+  const double* r = DWQB_Exchange.DWQB_Section_Result;
+  EXPECT_NEAR(r[DWQB_A], 20, 1e-5);
+  EXPECT_NEAR(r[DWQB_I_Y], 2 * 1000 / 12.0, 1e-3);
+  EXPECT_NEAR(r[DWQB_Z_MAX] - r[DWQB_Z_MIN], 10, 1e-5);
+  Calc_Section_Part_Stresses(0, 0, 20, 0, 0, 0, 0, 0);
+  EXPECT_NEAR(Section_Stress.Extremes[3], 1.5, 1e-5);
+  EXPECT_EQ(Section_Stress.Point_Count, 2);
+  // The same bar for a spatial proof: four corner points with torsion, not the two cached ones.
+  ASSERT_EQ(Build_Section_Model_Default(&code, &name, &n, 1, nullptr, nullptr), 0);
+  EXPECT_EQ(Section_Stress.Point_Count, 4);
+  EXPECT_EQ(Section_Stress.Stress_Mode, 5);
+  EXPECT_NEAR(r[DWQB_I_T], 23.3053, 0.001);
+}
+
+// Section given by values: A = 100 cm², I = 10000 cm⁴, W = 1000 cm³ up and down.
+// σ = N/A ± M/W: 100 kN and 1000 kNcm give 2 and 0 kN/cm².
+TEST_F(Builder_Test, Section_Given_By_Values) {
+  Section_Code_Record code = Code_Of(0, -1);
+  Section_Numbers_Record n{{0.01f, 1e-4f, 1e-3f, 1e-3f}};
+  Section_Name_Record name = Name_Of("");
+  ASSERT_EQ(Build_Section_Model_Default(&code, &name, &n, 3, nullptr, nullptr), 0);
+  EXPECT_EQ(Section_Stress.Point_Count, 2);
+  EXPECT_EQ(Section_Stress.Part_Count, 0);
+  Calc_Section_Part_Stresses(100, 0, 0, 0, 1000, 0, 0, 0);
+  EXPECT_NEAR(Section_Stress.Point_Sigma[0], 2.0, 1e-4);
+  EXPECT_NEAR(Section_Stress.Point_Sigma[1], 0.0, 1e-4);
+  EXPECT_NEAR(Section_Stress.Extremes[1], 2.0, 1e-4);
+  EXPECT_EQ(Get_Section_Part_Stresses(0, nullptr, nullptr, nullptr), -2);
+}
+
+TEST_F(Builder_Test, Imported_Section_From_The_Input_File) {
+  FILE* f = std::tmpfile();
+  std::fputs("#Q000001\n 1 0\n 'Blechträger'\n 4\n 1 0 0\n 2 0 -20\n 3 -10 -20\n 4 10 -20\n 3\n"
+             " 1 1 2 1.0\n 2 3 2 1.5\n 3 4 2 1.5\n",
+             f);
+  Section_Code_Record code = Code_Of(0, 99);
+  Section_Name_Record name = Name_Of("#Q000001");
+  ASSERT_EQ(Build_Section_Model_Default(&code, &name, nullptr, 1, f, nullptr), 0);
+  EXPECT_EQ(DWQB_Exchange.Node_Count, 4);
+  EXPECT_EQ(DWQB_Exchange.Line_Count, 3);
+  EXPECT_EQ(DWQB_Exchange.Section_Kind, 1);
+  EXPECT_NEAR(DWQB_Exchange.DWQB_Section_Result[DWQB_A], 20 + 30, 1e-6);
+  std::fclose(f);
+  FILE* big = std::tmpfile();
+  std::fputs("#Q000002\n 1\n 'x'\n 101\n", big);
+  FILE* msg = std::tmpfile();
+  Section_Name_Record name2 = Name_Of("#Q000002");
+  EXPECT_EQ(Build_Section_Model_Default(&code, &name2, nullptr, 1, big, msg), SECTION_BUILD_IMPORT_FAILED);
+  EXPECT_EQ(File_Bytes(msg), " Es sind zuviele Knoten im V6-PLAX-Profil vorhanden.\n");
+  Section_Name_Record missing = Name_Of("#Q000009");
+  EXPECT_EQ(Build_Section_Model_Default(&code, &missing, nullptr, 1, big, nullptr), SECTION_BUILD_IMPORT_FAILED);
+  std::fclose(big);
+  std::fclose(msg);
+}
+
+// Doubly symmetric I under M_y only: extreme σ = M_y·v_max/I_u, no shear.
+TEST_F(Builder_Test, Stresses_Of_An_I_Section_Under_Bending) {
+  Section_Code_Record code = Code_Of(0, 1);
+  Section_Numbers_Record n{{30, 15, 0.71f, 1.07f}};
+  Section_Name_Record name = Name_Of("");
+  ASSERT_EQ(Build_Section_Model_Default(&code, &name, &n, 1, nullptr, nullptr), 0);
+  ASSERT_EQ(Section_Stress.Point_Count, 33 * 5);
+  double I_u = DWQB_Exchange.DWQB_Section_Result[DWQB_I_U];
+  double M = 10000;
+  Calc_Section_Part_Stresses(0, 0, 0, 0, M, 0, 0, 0);
+  double v_max = 0;
+  for (int p = 0; p < Section_Stress.Point_Count; ++p)
+    v_max = std::fmax(v_max, std::fabs(Section_Stress.Point_Z[p] - DWQB_Exchange.DWQB_Section_Result[DWQB_Z_S]));
+  EXPECT_NEAR(Section_Stress.Extremes[6], M * v_max / I_u, 1e-6 * M * v_max / I_u);
+  EXPECT_NEAR(Section_Stress.Extremes[7], 0.0, 1e-9);
+  double ct, s0, s1;
+  EXPECT_EQ(Get_Section_Part_Stresses(2, &ct, &s0, &s1), 2);
+  EXPECT_NEAR(s0, -s1, 1e-6 * std::fabs(s0));   // the web from tension to compression
+  EXPECT_EQ(Get_Section_Part_Stresses(5, &ct, &s0, &s1), -2);
+  EXPECT_EQ(Get_Section_Part_Stresses(-1, &ct, &s0, &s1), -2);
+  Section_Stress.Stress_Mode = 0;
+  Calc_Section_Part_Stresses(100, 1, 1, 1, M, M, 1, 1);
+  EXPECT_EQ(Section_Stress.Extremes[8], 0.0);
+}
+
+TEST_F(Builder_Test, Force_Transformations) {
+  double N = 1, Vy = 3, Vz = 4, T = -2, My = 3, Mz = 4, P7 = 5, P8 = 6;
+  Transform_Section_Forces(&N, &Vy, &Vz, &T, &My, &Mz, &P7, &P8, 0.3, 7);
+  EXPECT_DOUBLE_EQ(Vy, 0);
+  EXPECT_DOUBLE_EQ(Vz, 5);
+  EXPECT_DOUBLE_EQ(T, 2);
+  EXPECT_DOUBLE_EQ(My, 5);
+  EXPECT_DOUBLE_EQ(Mz, 0);
+  EXPECT_DOUBLE_EQ(P7, 5);
+  Transform_Section_Forces(&N, &Vy, &Vz, &T, &My, &Mz, &P7, &P8, 0.0, 0);
+  EXPECT_DOUBLE_EQ(N, 0);
+  EXPECT_DOUBLE_EQ(P8, 0);
+  // To the principal system and back gives the forces again.
+  double f[8] = {10, 2, 3, 0, 40, 50, 6, 7}, g[8];
+  std::memcpy(g, f, sizeof f);
+  Move_Section_Forces_To_Principal(0, 1, 2, 0.5, 0.4, 3, 4, 5, 6, &g[0], &g[1], &g[2], &g[3], &g[4], &g[5], &g[6], &g[7]);
+  Move_Section_Forces_From_Principal(0, 1, 2, 0.5, 0.4, 3, 4, 5, 6, &g[0], &g[1], &g[2], &g[3], &g[4], &g[5], &g[6],
+                                     &g[7]);
+  for (int i = 0; i < 8; ++i) EXPECT_NEAR(g[i], f[i], 1e-9) << i;
+}
+
+// With the profile manager active a named I-section is laid from the manager's outline:
+// six nodes and five lines with the root radius at the web junctions.
+TEST_F(Builder_Test, Manager_Profile_Is_Laid_From_Its_Outline) {
+  std::string dir = Scratch_Path("builder_pm");
+  std::filesystem::create_directories(dir);
+  std::fclose(std::fopen((dir + "/Shapeman.exe").c_str(), "wb"));
+  FILE* f = std::fopen((dir + "/ProfilData.bin").c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  unsigned char rec[PROFMAN_RECORD_SIZE] = {};
+  rec[1] = 6;   // shape index 0 (D), no rotation of the text
+  std::memcpy(rec + 5, "IPE300", 6);
+  float numbers[PROFMAN_NUMBER_COUNT] = {30, 15, 0.71f, 1.07f, 53.81f};
+  numbers[26] = 1.5f;
+  std::memcpy(rec + 44, numbers, sizeof numbers);
+  std::fwrite(rec, 1, sizeof rec, f);
+  std::fclose(f);
+  setenv("EXEC", dir.c_str(), 1);
+  setenv("DATA", dir.c_str(), 1);
+  Reset_Profile_Manager_State();
+  Enable_Profile_Manager();
+  Section_Code_Record code = Code_Of(1, 0);
+  Section_Name_Record name = Name_Of("IPE300");
+  ASSERT_EQ(Build_Section_Model_Default(&code, &name, nullptr, 1, nullptr, nullptr), 0);
+  EXPECT_EQ(DWQB_Exchange.Node_Count, 6);
+  EXPECT_EQ(DWQB_Exchange.Line_Count, 5);
+  const DWQB_Line_Record* web = Find_DWQB_Line(3);
+  ASSERT_NE(web, nullptr);
+  EXPECT_NEAR(web->R_A_Left, 1.5, 1e-6);
+  EXPECT_NEAR(web->R_B_Right, 1.5, 1e-6);
+  // The part table comes from the plate strands: four outstands and the web between them.
+  int internal = 0, outstands = 0;
+  for (int i = 0; i < Section_Stress.Part_Count; ++i) {
+    double ct = 0;
+    int kind = Get_Section_Part_Stresses(i, &ct, nullptr, nullptr);
+    if (kind == 2) ++internal;
+    if (kind == 0 || kind == 1) ++outstands;
+  }
+  EXPECT_EQ(internal, 1);
+  EXPECT_EQ(outstands, 4);
+  unsetenv("EXEC");
+  Reset_Profile_Manager_State();
+}
+
+}  // namespace
