@@ -60,7 +60,21 @@ run)
     runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$build/$target.fuzz.log" | grep -o '[0-9]*$')
     echo "$target: ${runs:-?} executions"
   done
-  found=$(ls "$findings" 2>/dev/null)
+  # A unit reported slow (over 10 s) while the machine was busy is run again alone: one that then
+  # takes under a second is no finding but a stall of the machine, and is set aside with its time.
+  for target in $(targets); do
+    name=${target#fuzz_}
+    for unit in "$findings/$name"-slow-unit-*; do
+      [ -e "$unit" ] || continue
+      alone=$("$build/tests/fuzz/$target" -rss_limit_mb=2048 -timeout=20 "$unit" 2>&1 | grep -o 'in [0-9]* ms' | grep -o '[0-9]*')
+      if [ -n "$alone" ] && [ "$alone" -lt 1000 ]; then
+        mkdir -p "$findings/slow-under-load"
+        mv "$unit" "$findings/slow-under-load/"
+        echo "slow only under load: $(basename "$unit") (alone: $alone ms)"
+      fi
+    done
+  done
+  found=$(find "$findings" -maxdepth 1 -type f -printf '%f\n' 2>/dev/null)
   if [ -n "$found" ]; then
     echo "findings (kept in $findings/):"; echo "$found" | sed 's/^/  /'; exit 1
   fi
