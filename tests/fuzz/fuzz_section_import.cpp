@@ -22,6 +22,12 @@
 #include "material/section_builder.h"
 #include "thinwall/section_code.h"
 
+// The builder's records are large and made afresh for every input: the sanitizer's fill of new
+// memory (0xbe over each block's first 4 KB) and its 256 MB quarantine of freed memory made the
+// process write and fault in fresh pages for every input. Neither helps to find a fault here;
+// a smaller quarantine still holds what many inputs freed.
+extern "C" const char* __asan_default_options() { return "quarantine_size_mb=16:max_malloc_fill_size=0"; }
+
 namespace {
 
 // One scratch directory for the whole run; the component prefix points into it.
