@@ -175,6 +175,13 @@ int Chain_Paragraph(FILE* file)
     return 0;
 }
 
+// A format set since the open paragraph was written: the next line opens a chained paragraph.
+bool Format_Waits()
+{
+    return !Same_Format(OLI_Para_State.open, OLI_Para_State.next) ||
+           OLI_Para_State.written_counter != OLI_Para_State.change_counter;
+}
+
 // Text lines: each list line begins with one blank; a line feed ends it.
 int Write_Text(FILE* file, const char* text)
 {
@@ -222,11 +229,7 @@ int Keep_OLI_Caption_With_Next(FILE* file, int lines_after)
     if (OLI_Para_State.state == State_In_Line) return 0;
     // A format change waiting for the next line opens its paragraph first, so that the reserve
     // stands before the caption and not before the end of the paragraph above it.
-    if (OLI_Para_State.state == State_Line_Start &&
-        (!Same_Format(OLI_Para_State.open, OLI_Para_State.next) ||
-         OLI_Para_State.written_counter != OLI_Para_State.change_counter) &&
-        Chain_Paragraph(file) != 0)
-        return -1;
+    if (OLI_Para_State.state == State_Line_Start && Format_Waits() && Chain_Paragraph(file) != 0) return -1;
     OLI_reserveSpaceCM(file, OLI_Caption_Line_CM * (1 + std::max(lines_after, 1)));
     return 0;
 }
@@ -250,9 +253,7 @@ int Printf_OLI(FILE* file, const char* format, ...)
         break;
     case State_Line_Start:
     case State_In_Line:
-        if (!Same_Format(OLI_Para_State.open, OLI_Para_State.next)
-            || OLI_Para_State.written_counter != OLI_Para_State.change_counter)
-            if (Chain_Paragraph(file) != 0) return -1;
+        if (Format_Waits() && Chain_Paragraph(file) != 0) return -1;
         break;
     default:
         return -1;

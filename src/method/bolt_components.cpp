@@ -39,19 +39,13 @@ void Print_Punching_Plate(const Joint_Record* joint, const Joint_Side_Record* s,
 {
     if (joint->geometry.config == JOINT_BEAM_SPLICE) return;
     const Profile_Record* c = &joint->geometry.column.profile;
-    const double t_c = c->T_FU, f_c = c->Material.Fu;
-    const double t_e = s->end_plate.T, f_e = s->end_plate.Material.Fu;
-    const char* T = OLI_Times_Sign;
-    if (column_flange)
-        Printf_OLI(list,
-                   "%sDurchstanzen mit dem kleineren t%sf" OLI_SUB "u" OLI_RST ": Stützenflansch t" OLI_SUB "p" OLI_RST
-                   " = %.1lf mm, f" OLI_SUB "u" OLI_RST " = %.1lf N/mm² (Stirnblech: %.1lf mm, %.1lf N/mm²)\n",
-                   OLI_Line_Prefix, T, t_c, f_c, t_e, f_e);
-    else
-        Printf_OLI(list,
-                   "%sDurchstanzen mit dem kleineren t%sf" OLI_SUB "u" OLI_RST ": Stirnblech t" OLI_SUB "p" OLI_RST
-                   " = %.1lf mm, f" OLI_SUB "u" OLI_RST " = %.1lf N/mm² (Stützenflansch: %.1lf mm, %.1lf N/mm²)\n",
-                   OLI_Line_Prefix, T, t_e, f_e, t_c, f_c);
+    const char* names[2] = {"Stirnblech", "Stützenflansch"};
+    const double t[2] = {s->end_plate.T, c->T_FU}, f_u[2] = {s->end_plate.Material.Fu, c->Material.Fu};
+    const int k = column_flange ? 1 : 0;
+    Printf_OLI(list,
+               "%sDurchstanzen mit dem kleineren t%sf" OLI_SUB "u" OLI_RST ": %s t" OLI_SUB "p" OLI_RST " = %.1lf mm, f" OLI_SUB
+               "u" OLI_RST " = %.1lf N/mm² (%s: %.1lf mm, %.1lf N/mm²)\n",
+               OLI_Line_Prefix, OLI_Times_Sign, names[k], t[k], f_u[k], names[1 - k], t[1 - k], f_u[1 - k]);
 }
 
 // Block tearing of one shear row of n bolts towards the plate edge at e1 (EN 1993-1-8 3.10.2,

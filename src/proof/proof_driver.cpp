@@ -710,14 +710,9 @@ void Print_Stiffness_Summary(const Run_State& r, const char* label_prefix)
 
 // A typed connection without given loads is computed under its unit load cases: their verdict
 // judges those unit loads, not the joint's resistances, which the caller sums up afterwards.
-bool Is_Unit_Load_Run(const Joint_Record* joint)
-{
-    return joint->typed_connection && !joint->splice_shear_proof;
-}
-
 const char* Final_Result_Title(const Joint_Record* joint)
 {
-    return Is_Unit_Load_Run(joint) ? "Ergebnis der Einheitslastfälle" : "Endergebnis";
+    return Is_Unit_Case_Run(joint) ? "Ergebnis der Einheitslastfälle" : "Endergebnis";
 }
 
 void Print_Final_Result(Run_State& r)
@@ -729,7 +724,7 @@ void Print_Final_Result(Run_State& r)
     const char* label_prefix = mode >= 1 ? OLI_HEAD : "";
     const bool stiffness = Opt_Rotational_Stiffness(m) && Opt_Component_Selection(m) < 2;
     Set_OLI_Para_Single_Tab(2, stiffness ? 28.0 : 12.0);
-    if (Is_Unit_Load_Run(r.joint) && m->max_utilisation > -0.1) {
+    if (Is_Unit_Case_Run(r.joint) && m->max_utilisation > -0.1) {
         // The utilisation under a unit load says nothing of the joint: it is left out.
         Printf_OLI(l, "%sDie Einheitslastfälle dienen nur der Ermittlung der Tragfähigkeiten (Endergebnis); "
                       "ihre Ausnutzung wird nicht angegeben.\n", OLI_Line_Prefix);
