@@ -50,9 +50,14 @@ endfunction()
 # The test sources are the largest part of a fresh build: their framework's header is read once per
 # program from a precompiled header, and they are compiled without optimisation (the code under
 # test keeps the build's optimisation in its libraries; a test's own code only sets up and compares).
+# They carry no debug information either (a failing test names its file and line itself); writing
+# and linking it made up a good part of their cost. A sanitized build keeps it for its reports.
 function(project_test_objects target)
   target_precompile_headers(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/test_pch.h)
   target_compile_options(${target} PRIVATE -O0)
+  if(NOT SANITIZE)
+    target_compile_options(${target} PRIVATE -g0)
+  endif()
 endfunction()
 
 # project_test_timeouts()
