@@ -3,7 +3,9 @@
 // case with their extremes, and the force transformations of the stored mode.
 #include "thinwall/stress_tables.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 #include "base/numeric.h"
@@ -192,9 +194,34 @@ void Set_Absolute_Extreme(int which, int slot) {
 
 }  // namespace
 
+// The tables hold 100 lines' worth of points (about 450 KB); a section uses a few lines of them.
+// Every build sets its counts before it writes a point or station, so the entries at and beyond the
+// counts are still zero from the program's start and only the used heads of the large arrays are
+// cleared: clearing them whole touched every page of the tables in each process.
 int Clear_Section_Stress_Tables() {
-  std::memset(&Section_Stress, 0, sizeof Section_Stress);
-  Section_Stress.Cos_Alpha = 1.0;
+  Section_Stress_Tables& s = Section_Stress;
+  const int points = std::clamp(s.Point_Count, 0, SECTION_MAX_POINTS);
+  const int stations = std::clamp(s.Station_Count, 0, SECTION_MAX_STATIONS);
+  const auto clear_head = [](double* array, int n) { std::fill_n(array, n, 0.0); };
+  double* const point_arrays[] = {s.Point_Y, s.Point_Z, s.Point_Omega, s.Point_T, s.Coef_N, s.Coef_My, s.Coef_Mz,
+                                  s.Coef_B, s.Coef_Vy, s.Coef_Vz, s.Coef_T, s.Coef_Tw, s.Point_Sigma, s.Point_Tau,
+                                  s.Point_Sigma_V};
+  double* const station_arrays[] = {s.Station_Flow_1, s.Station_Flow_2, s.Station_Flow_W};
+  for (double* a : point_arrays) clear_head(a, points);
+  for (double* a : station_arrays) clear_head(a, stations);
+  // The rest whole: counts, part and line tables, reference values, extremes.
+  std::memset(static_cast<void*>(&s), 0, offsetof(Section_Stress_Tables, Point_Y));
+  s.Cos_Alpha = 1.0;
+  s.Sin_Alpha = 0.0;
+  std::fill_n(s.Extremes, 9, 0.0);
+  std::fill_n(s.Extreme_Points, 9, 0);
+  // A member added behind Point_Y must be cleared here too.
+  static_assert(offsetof(Section_Stress_Tables, Extremes) ==
+                    offsetof(Section_Stress_Tables, Point_Y) +
+                        sizeof(double) * (15 * SECTION_MAX_POINTS + 3 * SECTION_MAX_STATIONS + 2) &&
+                    sizeof s - (offsetof(Section_Stress_Tables, Extreme_Points) + sizeof s.Extreme_Points) <
+                        alignof(Section_Stress_Tables),
+                "every member of the tables behind the counts is cleared");
   return 0;
 }
 

@@ -206,6 +206,39 @@ TEST_F(Builder_Test, Stresses_Of_An_I_Section_Under_Bending) {
   EXPECT_EQ(Section_Stress.Extremes[8], 0.0);
 }
 
+// A small section built after a large one leaves no entry of the large one behind its counts, and
+// its stresses are those of a first build: σ = M/W of a 10 × 2 cm bar, W = 2·10²/6 = 33.33 cm³,
+// so M = 1000 kNcm gives ±30 kN/cm². Built back, the I section gives its first extremes again.
+TEST_F(Builder_Test, Smaller_Section_After_A_Larger_One_Keeps_No_Stale_Points) {
+  Section_Code_Record i_code = Code_Of(0, 1), bar_code = Code_Of(0, 11);
+  Section_Numbers_Record i_numbers{{30, 15, 0.71f, 1.07f}}, bar_numbers{{10, 2}};
+  Section_Name_Record name = Name_Of("");
+  ASSERT_EQ(Build_Section_Model_Default(&i_code, &name, &i_numbers, 1, nullptr, nullptr), 0);
+  Calc_Section_Part_Stresses(50, 2, 30, 1, 8000, 900, 0, 0);
+  double first[9];
+  std::memcpy(first, Section_Stress.Extremes, sizeof first);
+  ASSERT_EQ(Build_Section_Model_Default(&bar_code, &name, &bar_numbers, 3, nullptr, nullptr), 0);
+  const Section_Stress_Tables& s = Section_Stress;
+  ASSERT_EQ(s.Point_Count, 2);
+  const double* point_arrays[] = {s.Point_Y, s.Point_Z, s.Point_Omega, s.Point_T, s.Coef_N, s.Coef_My, s.Coef_Mz,
+                                  s.Coef_B, s.Coef_Vy, s.Coef_Vz, s.Coef_T, s.Coef_Tw, s.Point_Sigma, s.Point_Tau,
+                                  s.Point_Sigma_V};
+  for (const double* a : point_arrays)
+    for (int p = s.Point_Count; p < SECTION_MAX_POINTS; ++p) ASSERT_EQ(a[p], 0.0) << "point " << p;
+  for (const double* a : {s.Station_Flow_1, s.Station_Flow_2, s.Station_Flow_W})
+    for (int k = s.Station_Count; k < SECTION_MAX_STATIONS; ++k) ASSERT_EQ(a[k], 0.0) << "station " << k;
+  for (int k = 0; k < SECTION_MAX_LINES; ++k) {
+    EXPECT_EQ(s.Part_CT[k], 0.0);
+    EXPECT_EQ(s.Part_Points[k][1], 0);
+  }
+  Calc_Section_Part_Stresses(0, 0, 0, 0, 1000, 0, 0, 0);
+  EXPECT_NEAR(s.Extremes[0], -30.0, 1e-4);
+  EXPECT_NEAR(s.Extremes[1], 30.0, 1e-4);
+  ASSERT_EQ(Build_Section_Model_Default(&i_code, &name, &i_numbers, 1, nullptr, nullptr), 0);
+  Calc_Section_Part_Stresses(50, 2, 30, 1, 8000, 900, 0, 0);
+  for (int k = 0; k < 9; ++k) EXPECT_EQ(s.Extremes[k], first[k]) << "extreme " << k;
+}
+
 TEST_F(Builder_Test, Force_Transformations) {
   double N = 1, Vy = 3, Vz = 4, T = -2, My = 3, Mz = 4, P7 = 5, P8 = 6;
   Transform_Section_Forces(&N, &Vy, &Vz, &T, &My, &Mz, &P7, &P8, 0.3, 7);
