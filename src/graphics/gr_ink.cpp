@@ -85,11 +85,6 @@ void Add_GR_Ink_Text(double x, double y, int alignment, double degrees, const st
         Capture->texts.push_back(Get_GR_Ink_Text_Box(x, y, alignment, degrees, text, GR_INK_TEXT_EM));
 }
 
-GR_Ink_Bounds Get_GR_Ink_Bounds(const GR_Ink_Segment& s)
-{
-    return {std::min(s.x1, s.x2), std::max(s.x1, s.x2), std::min(s.y1, s.y2), std::max(s.y1, s.y2)};
-}
-
 GR_Ink_Bounds Get_GR_Ink_Bounds(const GR_Ink_Box& b)
 {
     const auto [x_lo, x_hi] = std::minmax({b.x[0], b.x[1], b.x[2], b.x[3]});
@@ -100,14 +95,6 @@ GR_Ink_Bounds Get_GR_Ink_Bounds(const GR_Ink_Box& b)
 double Get_GR_Ink_Touch_Width(const GR_Ink_Bounds& b)
 {
     return 1e-9 * std::max({1.0, std::fabs(b.x_lo), std::fabs(b.x_hi), std::fabs(b.y_lo), std::fabs(b.y_hi)});
-}
-
-// A gap g between the bounds of a line and a box, or of two boxes, whose corners turn by right
-// angles, leaves a gap of at least 0.7 g along one of the edge normals that the overlap tests
-// project on.
-bool GR_Ink_Bounds_Apart(const GR_Ink_Bounds& a, const GR_Ink_Bounds& b, double touch)
-{
-    return a.x_hi + touch < b.x_lo || b.x_hi + touch < a.x_lo || a.y_hi + touch < b.y_lo || b.y_hi + touch < a.y_lo;
 }
 
 bool GR_Ink_Boxes_Overlap(const GR_Ink_Box& a, const GR_Ink_Box& b) { return Convex_Overlap(a.x, a.y, 4, b.x, b.y, 4); }

@@ -4,6 +4,7 @@
 // character, capitals 0.73 em high) at the text size of the drawings.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -44,13 +45,22 @@ void Add_GR_Ink_Text(double x, double y, int alignment, double degrees, const st
 struct GR_Ink_Bounds {
     double x_lo, x_hi, y_lo, y_hi;
 };
-GR_Ink_Bounds Get_GR_Ink_Bounds(const GR_Ink_Segment& s);
+// (Inline: the placing of labels asks them for every line of the ink at every place it tries.)
+inline GR_Ink_Bounds Get_GR_Ink_Bounds(const GR_Ink_Segment& s)
+{
+    return {std::min(s.x1, s.x2), std::max(s.x1, s.x2), std::min(s.y1, s.y2), std::max(s.y1, s.y2)};
+}
 GR_Ink_Bounds Get_GR_Ink_Bounds(const GR_Ink_Box& b);
 double Get_GR_Ink_Touch_Width(const GR_Ink_Bounds& b);
 // Bounds apart by more than the touch width: the line or box inside the one cannot cross or
 // overlap the box inside the other (most pairs of a drawing are told apart so, without the
-// overlap tests below).
-bool GR_Ink_Bounds_Apart(const GR_Ink_Bounds& a, const GR_Ink_Bounds& b, double touch);
+// overlap tests below). A gap g between the bounds of a line and a box, or of two boxes, whose
+// corners turn by right angles, leaves a gap of at least 0.7 g along one of the edge normals that
+// the overlap tests project on.
+inline bool GR_Ink_Bounds_Apart(const GR_Ink_Bounds& a, const GR_Ink_Bounds& b, double touch)
+{
+    return a.x_hi + touch < b.x_lo || b.x_hi + touch < a.x_lo || a.y_hi + touch < b.y_lo || b.y_hi + touch < a.y_lo;
+}
 
 bool GR_Ink_Boxes_Overlap(const GR_Ink_Box& a, const GR_Ink_Box& b);
 bool GR_Ink_Line_Crosses_Box(const GR_Ink_Segment& s, const GR_Ink_Box& b);
