@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <cassert>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -234,4 +236,36 @@ double Power_Positive(double x, double y)
     if (y == 2.0)
         return x * x;
     return std::pow(x, y);
+}
+
+const char *Format_Fixed(char (&text)[FIXED_TEXT_ROOM], double value, int width, int decimals)
+{
+    char digits[FIXED_TEXT_ROOM];
+    const std::to_chars_result r =
+        std::isfinite(value) && decimals >= 0 && decimals <= 17
+            ? std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals)
+            : std::to_chars_result{digits, std::errc::invalid_argument};
+    if (r.ec != std::errc()) {
+        std::snprintf(text, sizeof text, "%*.*lf", width, decimals, value);
+        return text;
+    }
+    const size_t length = static_cast<size_t>(r.ptr - digits);
+    const size_t pad = width > 0 && length < static_cast<size_t>(width) ? static_cast<size_t>(width) - length : 0;
+    if (pad + length >= sizeof text) {
+        std::snprintf(text, sizeof text, "%*.*lf", width, decimals, value);
+        return text;
+    }
+    std::memset(text, ' ', pad);
+    std::memcpy(text + pad, digits, length);
+    text[pad + length] = '\0';
+    return text;
+}
+
+const char *Format_Int_Left(char (&text)[32], int value, int width)
+{
+    const std::to_chars_result r = std::to_chars(text, text + 16, value);
+    size_t length = static_cast<size_t>(r.ptr - text);
+    while (width > 0 && length < static_cast<size_t>(width) && length < sizeof text - 1) text[length++] = ' ';
+    text[length] = '\0';
+    return text;
 }

@@ -33,3 +33,12 @@ double Interpolate_Table_2D(const double *table, int rows, int columns, double x
 
 int Count_Digits(double a);
 double Power_Positive(double x, double y);
+
+// Number texts of the list's tables without the general formatter (a table of many load cases
+// prints thousands of them). Room for every double, sign and decimals included.
+constexpr int FIXED_TEXT_ROOM = 352;
+// The value as printf's "%<width>.<decimals>lf" prints it: std::to_chars rounds as printf does;
+// "inf" and "nan" as printf has them. Returns text.
+const char *Format_Fixed(char (&text)[FIXED_TEXT_ROOM], double value, int width, int decimals);
+// The number as printf's "%-<width>d" prints it. Returns text.
+const char *Format_Int_Left(char (&text)[32], int value, int width);

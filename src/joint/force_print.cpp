@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "base/numeric.h"
 #include "frame/list_picture.h"
 #include "text/cp850.h"
 #include "base/datafile.h"
@@ -315,15 +316,16 @@ void Print_Table_Form(const Joint_Record* joint, FILE* list)
     put(titles + "\n");
     put(units + "\n");
     for (int i = 0; i < cases->count; i++) {
-        std::string row = Format_Static_String(" %-4d", i + 1);
+        char number[32], value_text[FIXED_TEXT_ROOM];
+        std::string row = std::string(" ") + Format_Int_Left(number, i + 1, 4);
         for (int c = 0; c < 12; c++) {
             if (!shown[c]) continue;
             const double value = In_Units(c, rows[i].values[c]);
-            row += std::fabs(value) > TOL ? Format_Static_String("%9.2lf ", value) : "     ---  ";
+            row += std::fabs(value) > TOL ? std::string(Format_Fixed(value_text, value, 9, 2)) + " " : "     ---  ";
         }
         if (has_U) {
             const double U = Case_Utilisation(joint, i);
-            row += U > TOL ? Format_Static_String("%9.3lf ", U) : "     ---  ";
+            row += U > TOL ? std::string(Format_Fixed(value_text, U, 9, 3)) + " " : "     ---  ";
         }
         char label[3 * LOAD_CASE_LABEL_SIZE] = "";
         if (rows) Make_List_Label(rows[i].label, label, sizeof label);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "base/numeric.h"
 #include "base/oli.h"
 #include "base/oli_marks.h"
 #include "base/oli_symbols.h"
@@ -114,7 +115,8 @@ void Print_Result_Table(const Joint_Record* j, FILE* list)
                 U ? "        " : "", E ? "    kN      kN      kNm              " : "");
     for (int k = 0; k < n; ++k) {
         const Load_Case_Summary_Record c = j->summaries->Get(k);
-        io->fprintf(list, " %-4d", k + 1);
+        char number[32];
+        io->fprintf(list, " %s", Format_Int_Left(number, k + 1, 4));
         if (R0) Print_Rotation_Cells(list, c.side[0]);
         if (R1) Print_Rotation_Cells(list, c.side[1]);
         if (U) Print_Governing_Cell(list, c.U_Joint, gov, 1);

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "base/numeric.h"
 #include "frame/utilisation_cells.h"
 #include "base/oli.h"
 #include "base/oli_marks.h"
@@ -99,7 +100,8 @@ void Print_Splice_Block(const Joint_Record* joint, FILE* list, const Splice_Tabl
     io->fprintf(list, "  ---   \n");
     for (int k = 0; k < cases; k++) {
         const double U = joint->summaries->Get_U_Joint(k);
-        io->fprintf(list, " %-4d", k + 1);
+        char number[32];
+        io->fprintf(list, " %s", Format_Int_Left(number, k + 1, 4));
         for (int side = 0; side < 2 && !one_column; side++)
             for (int kind = 0; kind < KINDS; kind++)
                 if (t.shown[side][kind]) Print_Utilisation_Cell(list, U, Splice_Value(Column_Side(joint, t, k, side), kind));

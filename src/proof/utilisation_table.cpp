@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "base/numeric.h"
 #include "frame/utilisation_cells.h"
 #include "base/oli.h"
 #include "base/oli_marks.h"
@@ -132,7 +133,8 @@ void Print_Table_Block(const Joint_Record* joint, FILE* list, int side, const Ta
     io->fprintf(list, "\n");
     for (int k = 0; k < n; ++k) {
         const Joint_Side_Summary_Record r = joint->summaries->Get_Side(k, side);
-        io->fprintf(list, " %-4d", k + 1);
+        char number[32];
+        io->fprintf(list, " %s", Format_Int_Left(number, k + 1, 4));
         for (int c = 0; c < N_CHECKS; ++c)
             if (t.shown[c]) Print_Utilisation_Cell(list, r.U_Side, r.*CHECK_COLUMNS[c].field);
         Print_Governing_Cell(list, r.U_Side, maximum, !both);
@@ -188,8 +190,9 @@ void Print_Rotation_Cells(FILE* list, const Joint_Side_Summary_Record& r)
         return;
     }
     const auto stiffness = [&](double S) {
+        char text[FIXED_TEXT_ROOM];
         if (S >= 1e20) io->fprintf(list, "   " SYM_INFINITY "    ");
-        else io->fprintf(list, "%7.1lf ", S * 1e-9);
+        else io->fprintf(list, "%s ", Format_Fixed(text, S * 1e-9, 7, 1));
     };
     stiffness(r.S_j_ini);
     // Without M_j,Rd (the M-N-V interaction gives none) mu = (1.5 M_j,Ed / M_j,Rd)^psi has no value:
@@ -199,8 +202,9 @@ void Print_Rotation_Cells(FILE* list, const Joint_Side_Summary_Record& r)
         return;
     }
     stiffness(r.S_j);
+    char text[FIXED_TEXT_ROOM];
     if (r.phi_j_Ed <= 1e-8) io->fprintf(list, "   0    ");
-    else io->fprintf(list, "%7.3lf ", r.phi_j_Ed * RAD_TO_DEG);
+    else io->fprintf(list, "%s ", Format_Fixed(text, r.phi_j_Ed * RAD_TO_DEG, 7, 3));
 }
 
 void Print_Governing_Cell(FILE* list, double U, double maximum, int star)

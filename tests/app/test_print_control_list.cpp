@@ -48,7 +48,7 @@ TEST(PrintControlList, UtilisationCellNumbersAsPrintfPrintsThem)
                              -3.14159, -0.0004, std::numeric_limits<double>::infinity(),
                              -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()};
     for (double v : values) {
-        char three[32], two[32];
+        char three[400], two[400];   // room for the whole text: a wide value is printed whole
         std::snprintf(three, sizeof three, "%7.3lf", v);
         std::snprintf(two, sizeof two, "%7.2lf", v);
         // Below a governing value of -1.1 every value stands unmarked after its space.

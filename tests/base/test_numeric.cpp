@@ -3,6 +3,11 @@
 #include "base/numeric.h"
 
 #include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <random>
 #include <vector>
 
 struct Round_Case {
@@ -136,4 +141,33 @@ TEST(Numeric, PowerPositive)
     EXPECT_DOUBLE_EQ(Power_Positive(0.0, 0.5), 0.0);
     EXPECT_DOUBLE_EQ(Power_Positive(3.0, 2.0), 9.0);
     EXPECT_DOUBLE_EQ(Power_Positive(8.0, 1.0 / 3.0), 2.0);
+}
+
+// The table texts are those of printf, value for value: halves of the last decimal (exact in
+// binary: 0.125, 2.5), values just beside them, negative zero, widths exceeded, the extremes.
+TEST(Numeric, FixedTextsAreThoseOfPrintf)
+{
+    const double special[] = {0.0, -0.0, 0.125, -0.125, 2.5, 0.375, 1.005, 0.0005, -0.0004999, 999999.995, 1e-320,
+                              123456789012.345, -98765.4321, 1e300, -1.7976931348623157e308, INFINITY, -INFINITY,
+                              NAN, 4.35, 0.001, 1.0005};
+    std::mt19937_64 random(64);
+    std::vector<double> values(std::begin(special), std::end(special));
+    for (int i = 0; i < 100000; ++i) {
+        const double magnitude = std::pow(10.0, std::uniform_real_distribution<double>(-4, 7)(random));
+        values.push_back((i % 2 ? -1 : 1) * magnitude);
+        values.push_back(std::round(magnitude * 1000) / 1000 + (i % 3 - 1) * 5e-4);   // near a rounding edge
+    }
+    const int formats[][2] = {{7, 3}, {7, 2}, {7, 1}, {9, 2}, {9, 3}, {0, 0}, {1, 6}};
+    for (double v : values)
+        for (const auto& f : formats) {
+            char expected[FIXED_TEXT_ROOM], text[FIXED_TEXT_ROOM];
+            std::snprintf(expected, sizeof expected, "%*.*lf", f[0], f[1], v);
+            ASSERT_STREQ(Format_Fixed(text, v, f[0], f[1]), expected) << v << " %" << f[0] << "." << f[1] << "lf";
+        }
+    for (int v : {0, 7, -3, 42, 1234, 12345, -12345, INT_MAX, INT_MIN})
+        for (int width : {0, 4, 6}) {
+            char expected[32], text[32];
+            std::snprintf(expected, sizeof expected, "%-*d", width, v);
+            EXPECT_STREQ(Format_Int_Left(text, v, width), expected) << v;
+        }
 }

@@ -235,3 +235,21 @@ TEST(Readers, StrictTokenLeavesTheSeparatorUnread)
     fclose(g);
     Clear_Read_Error();
 }
+
+// Tokens are parted by the blanks of the C locale, every one of them; a byte beyond ASCII (a
+// no-break space in Latin-1 or cp850) is part of a token, which then is no number.
+TEST(Readers, TokensArePartedByEveryBlankOfTheCLocale)
+{
+    FILE* f = File_With(" 1\t2\n3\v4\f5\r6  \t\n7");
+    double v = 0;
+    for (int expected = 1; expected <= 7; ++expected) {
+        ASSERT_EQ(Read_Double_Token(f, &v), 0) << expected;
+        EXPECT_EQ(v, expected);
+    }
+    fclose(f);
+    FILE* g = File_With("8\xA0" "9");
+    EXPECT_EQ(Read_Double_Token(g, &v), 1);
+    EXPECT_STREQ(Get_Read_Error(), "Zeile 1: \"8?9\" ist keine Zahl");
+    fclose(g);
+    Clear_Read_Error();
+}

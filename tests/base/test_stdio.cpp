@@ -54,6 +54,40 @@ TEST(StdioTable, FprintfWritesALongTextWhole)
     EXPECT_EQ(list.Bytes(), text);
 }
 
+// The texts without conversions, the ASCII ones and those beyond the stack's room take their own
+// ways to the file: each writes what the formatted UTF-8 text is in cp850.
+TEST(StdioTable, FprintfWritesEveryKindOfTextAsCP850)
+{
+    std::string umlauts;
+    for (int i = 0; i < 600; ++i) umlauts += "ä";
+    const struct {
+        const char* format;
+        const char* argument;
+        std::string expected;
+    } cases[] = {
+        {"Tr\xC3\xA4ger \xCE\\y\n", nullptr, "Tr\x84ger \xCE\\y\n"},   // no conversion, UTF-8 in it
+        {"  ---   ", nullptr, "  ---   "},                                     // no conversion, ASCII
+        {"", nullptr, ""},
+        {"100 %%", nullptr, "100 %"},                                          // a percent sign only
+        {"%s", "Stütze", "St\x81tze"},
+        {" %s  |", "Träger", " Tr\x84ger  |"},                               // text around one string
+        {"%s", "", ""},
+        {"%s!", umlauts.c_str(), std::string(600, '\x84') + "!"},             // beyond 512 bytes
+    };
+    {
+        List_Capture list;   // no string: what printf writes for it
+        EXPECT_EQ(ZEB_Stdio_Table.fprintf(list.file, "<%s>", static_cast<const char*>(nullptr)), 8);
+        EXPECT_EQ(list.Bytes(), "<(null)>");
+    }
+    for (const auto& c : cases) {
+        List_Capture list;
+        const int n = c.argument ? ZEB_Stdio_Table.fprintf(list.file, c.format, c.argument)
+                                 : ZEB_Stdio_Table.fprintf(list.file, c.format);
+        EXPECT_EQ(list.Bytes(), c.expected) << c.format;
+        EXPECT_EQ(n, static_cast<int>(c.expected.size())) << c.format;
+    }
+}
+
 TEST(StdioTable, FprintfReportsAWriteError)
 {
     FILE* read_only = std::fopen("/dev/null", "r");
