@@ -221,21 +221,26 @@ void Run_Search(TypV_IM_Record *r, const int *list, const TypV_IM_Row_Record &be
     // that it reports no utilisation).
     const double stop_before = Stop_Cases_Above_Utilisation;
     Stop_Cases_Above_Utilisation = accepted + 1e-9;
+    // The candidates are computed from the last to the first: the first rows are the lightest, and
+    // the first that carries the loads is the one mostly chosen. When it is, the record already
+    // holds its whole computation (a chosen row had no combination above the accepted utilisation,
+    // so none of its combinations was left out) and is not computed a second time.
     double u[TYPV_IM_FILTER_SIZE];
-    for (int i = 0; i < n; ++i) {
+    for (int i = n - 1; i >= 0; --i) {
         Load_Into_Record(r, ids[i]);
         TypV_IM_Search_Compute(r);
         u[i] = r->max_utilisation;
     }
     Stop_Cases_Above_Utilisation = stop_before;
     const int chosen = Choose_TypV_IM_Efficient(u, n, accepted);
-    if (chosen >= 0) {
+    if (chosen >= 0) c.selected_row = chosen;
+    if (chosen > 0) {
         Load_Into_Record(r, ids[chosen]);
-        c.selected_row = chosen;
-    } else {
+        TypV_IM_Search_Compute(r);
+    } else if (chosen < 0) {
         r->row = before.id > 0 ? before : saved;
+        TypV_IM_Search_Compute(r);
     }
-    TypV_IM_Search_Compute(r);
     TypV_IM_Search_Tell(chosen >= 0 ? "Effiziente Verbindung wurde gefunden."
                                     : "Effiziente Verbindung konnte nicht gefunden werden.");
 }

@@ -193,6 +193,24 @@ TEST_F(Choice, SearchPicksTheRowAndFallsBack)
     EXPECT_NE(testing::internal::GetCapturedStderr().find("Effiziente Verbindung konnte nicht gefunden werden."),
               std::string::npos);
     EXPECT_STREQ(record.row.profile, "IPE300");
+    // The candidates are computed from the last to the first: a chosen first row keeps that
+    // computation, another chosen row is computed again after them.
+    const struct {
+        double u[3];
+        int computations, row;
+    } orders[] = {{{0.95, 0.7, 0.6}, 3, 10049}, {{1.3, 0.9, 0.6}, 4, 10050}};
+    for (const auto &o : orders) {
+        std::copy(o.u, o.u + 3, Search_Utilisations);
+        Search_Computations = 0;
+        testing::internal::CaptureStderr();
+        TypV_IM_Choice_State.search_requested = 1;
+        Find_TypV_IM_Efficient_Row(&record);
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(Search_Computations, o.computations);
+        EXPECT_EQ(record.row.id, o.row);
+        EXPECT_EQ(record.max_utilisation, o.u[o.row - 10049]);
+        EXPECT_EQ(TypV_IM_Choice_State.selected_row, o.row - 10049);
+    }
     // Resistances only: the request is cleared without a computation.
     record.loads_given = 0;
     Search_Computations = 0;
