@@ -15,12 +15,13 @@ namespace {
 // The common case without the general conversion: 2^-20 <= |value| < 2^40 or zero. The value is
 // m * 2^-shift exactly (m the 53-bit mantissa, 13 <= shift <= 72), so value * 10^6 is exact in
 // 128 bits; it is rounded to the nearest integer, ties to even, as printf rounds the exact binary
-// value in the default rounding mode. false for every other value.
-bool Append_Fixed_Six_Fast(std::string& out, double value)
+// value in the default rounding mode; the length of the text written at out (at most 40 bytes),
+// 0 for every other value.
+std::size_t Fixed_Six_Fast(char* out, double value)
 {
     const double magnitude = std::fabs(value);
     if (!(magnitude < 0x1p40) || (magnitude != 0 && magnitude < 0x1p-20))
-        return false;
+        return 0;
     // A normal double: the stored 52 bits with the hidden bit, the biased exponent 1075 - shift.
     const auto bits = std::bit_cast<std::uint64_t>(magnitude);
     constexpr std::uint64_t Hidden_Bit = std::uint64_t{1} << 52;
@@ -32,19 +33,17 @@ bool Append_Fixed_Six_Fast(std::string& out, double value)
     const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
     if (rest > half || (rest == half && (millionths & 1) != 0))
         ++millionths;
-    char buffer[40];
-    char* end = buffer;
+    char* end = out;
     if (std::signbit(value))
         *end++ = '-';
-    end = std::to_chars(end, buffer + sizeof buffer, millionths / 1000000).ptr;
+    end = std::to_chars(end, out + 40, millionths / 1000000).ptr;
     *end++ = '.';
     std::uint64_t decimals = millionths % 1000000;
     for (int i = 5; i >= 0; i--) {
         end[i] = static_cast<char>('0' + decimals % 10);
         decimals /= 10;
     }
-    out.append(buffer, end + 6);
-    return true;
+    return static_cast<std::size_t>(end + 6 - out);
 }
 
 // The numbers of a drawing repeat: a corner of a polygon ends one line and starts the next, and a
@@ -67,35 +66,52 @@ Kept_Number& Number_Slot(std::uint64_t bits) { return Kept_Numbers[(bits * 0x9E3
 unsigned GR_Number_Texts_Made() { return Numbers_Made; }
 unsigned GR_Number_Texts_Reused() { return Numbers_Reused; }
 
-void Append_Fixed_Six(std::string& out, double value)
+std::size_t Format_Fixed_Six(char (&text)[FIXED_SIX_ROOM], double value)
 {
     const auto bits = std::bit_cast<std::uint64_t>(value);
     Kept_Number* slot = Keep_Computed_Values ? &Number_Slot(bits) : nullptr;
     if (slot && slot->length > 0 && slot->bits == bits) {
-        out.append(slot->text, slot->length);
+        std::memcpy(text, slot->text, slot->length);
         ++Numbers_Reused;
-        return;
+        return slot->length;
     }
     ++Numbers_Made;
-    const std::size_t start = out.size();
-    if (Append_Fixed_Six_Fast(out, value)) {
-        const std::size_t length = out.size() - start;
+    if (const std::size_t length = Fixed_Six_Fast(text, value)) {
         if (slot && length <= sizeof slot->text) {
             slot->bits = bits;
             slot->length = static_cast<unsigned char>(length);
-            std::memcpy(slot->text, out.data() + start, length);
+            std::memcpy(slot->text, text, length);
         }
+        return length;
+    }
+    const std::to_chars_result r = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 6);
+    return static_cast<std::size_t>(r.ptr - text);
+}
+
+void Append_Fixed_Six(std::string& out, double value)
+{
+    char text[FIXED_SIX_ROOM];
+    out.append(text, Format_Fixed_Six(text, value));
+}
+
+void GR_Line_Text::Append(const char* bytes, std::size_t n)
+{
+    if (!spilled && length + n <= sizeof small) {
+        std::memcpy(small + length, bytes, n);
+        length += n;
         return;
     }
-    // The longest text is -DBL_MAX: 309 digits, the sign, the point and six decimals.
-    char buffer[330];
-    const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 6);
-    out.append(buffer, r.ptr);
+    if (!spilled) {
+        large.assign(small, length);
+        spilled = true;
+    }
+    large.append(bytes, n);
 }
 
 GR_Line_Text& GR_Line_Text::Number(double value)
 {
-    Append_Fixed_Six(text, value);
+    char buffer[FIXED_SIX_ROOM];
+    Append(buffer, Format_Fixed_Six(buffer, value));
     return *this;
 }
 
@@ -103,7 +119,7 @@ GR_Line_Text& GR_Line_Text::Integer(int value)
 {
     char buffer[16];
     const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof buffer, value);
-    text.append(buffer, r.ptr);
+    Append(buffer, static_cast<std::size_t>(r.ptr - buffer));
     return *this;
 }
 
@@ -111,9 +127,11 @@ int GR_Line_Text::Write(FILE* file) const
 {
     if (file == nullptr)
         return 0;
-    if (text.empty())
+    const char* data = spilled ? large.data() : small;
+    const std::size_t size = spilled ? large.size() : length;
+    if (size == 0)
         return 0;
-    if (Get_ZEB_Stdio()->fwrite(text.data(), 1, text.size(), file) != text.size())
+    if (Get_ZEB_Stdio()->fwrite(data, 1, size, file) != size)
         return -1;
-    return static_cast<int>(text.size());
+    return static_cast<int>(size);
 }

@@ -3,18 +3,20 @@
 // joint no longer spends most of its time in the C library's formatter.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 
 class GR_Line_Text {
 public:
-    GR_Line_Text() { text.reserve(96); }
-    explicit GR_Line_Text(const char* ascii) : GR_Line_Text() { text += ascii; }
+    GR_Line_Text() = default;
+    explicit GR_Line_Text(const char* ascii) { Text(ascii); }
     // ASCII text as it stands (the callers pass only literal opcodes and separators).
     GR_Line_Text& Text(const char* ascii)
     {
-        text += ascii;
+        Append(ascii, std::strlen(ascii));
         return *this;
     }
     // The value as "%f" prints it: six decimals, correctly rounded, "-0.000000", "inf", "-nan".
@@ -33,11 +35,22 @@ public:
     int Write(FILE* file) const;
 
 private:
-    std::string text;
+    // A line is assembled on the stack (a drawing writes thousands of them); a longer one moves
+    // into the string.
+    void Append(const char* bytes, std::size_t n);
+    char small[224];
+    std::size_t length = 0;
+    std::string large;
+    bool spilled = false;
 };
 
-// The value as "%f" prints it, appended to out. The texts made last are kept (while values are
-// kept, base/kept_values.h): a value seen again takes its text from them.
+// The longest text of "%f": -DBL_MAX has 309 digits, the sign, the point and six decimals.
+constexpr std::size_t FIXED_SIX_ROOM = 330;
+// The value as "%f" prints it, written into text; returns its length (no terminating zero). The
+// texts made last are kept (while values are kept, base/kept_values.h): a value seen again takes
+// its text from them.
+std::size_t Format_Fixed_Six(char (&text)[FIXED_SIX_ROOM], double value);
+// The same text appended to out.
 void Append_Fixed_Six(std::string& out, double value);
 // The number texts this thread has made, and those it took from the kept ones.
 unsigned GR_Number_Texts_Made();

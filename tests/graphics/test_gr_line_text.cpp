@@ -121,3 +121,22 @@ TEST(GR_Line_Text, LinesAsFprintfWritesThem)
     EXPECT_EQ(0, GR_Line_Text().Write(file));
     std::fclose(file);
 }
+
+// A line longer than the room on the stack goes on whole, at any place of the crossing: a number
+// that does not fit, text, and a huge value of 316 characters.
+TEST(GR_Line_Text, LongLinesAreWrittenWhole)
+{
+    for (int lead = 200; lead <= 230; lead += 3) {
+        FILE* file = std::tmpfile();
+        ASSERT_NE(nullptr, file);
+        const std::string head(static_cast<size_t>(lead), 'a');
+        GR_Line_Text line(head.c_str());
+        const int n = line.Numbers({123.456, -1e300}).Text(" #").Integer(lead).Text("\n").Write(file);
+        std::vector<char> expected(1000);
+        const int m = std::snprintf(expected.data(), expected.size(), "%s %lf %lf #%d\n", head.c_str(), 123.456,
+                                    -1e300, lead);
+        EXPECT_EQ(m, n) << lead;
+        EXPECT_EQ(std::string(expected.data()), File_Bytes(file)) << lead;
+        std::fclose(file);
+    }
+}
