@@ -5,10 +5,12 @@
 #include "base/basic_tools.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -238,13 +240,52 @@ double Power_Positive(double x, double y)
     return std::pow(x, y);
 }
 
+// The value is m * 2^-shift exactly (m the 53-bit mantissa, 13 <= shift <= 72), so value * 10^d
+// is exact in 128 bits; it is rounded to the nearest integer, ties to even, as printf rounds the
+// exact binary value in the default rounding mode.
+unsigned Format_Fixed_Fast(char *out, double value, int decimals)
+{
+    static const std::uint64_t Scales[7] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+    const double magnitude = std::fabs(value);
+    if (decimals < 0 || decimals > 6 || !(magnitude < 0x1p40) || (magnitude != 0 && magnitude < 0x1p-20))
+        return 0;
+    // A normal double: the stored 52 bits with the hidden bit, the biased exponent 1075 - shift.
+    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    constexpr std::uint64_t Hidden_Bit = std::uint64_t{1} << 52;
+    const std::uint64_t mantissa = magnitude == 0 ? 0 : (bits & (Hidden_Bit - 1)) | Hidden_Bit;
+    const int shift = magnitude == 0 ? 1 : 1075 - static_cast<int>(bits >> 52);
+    const std::uint64_t scale = Scales[decimals];
+    const unsigned __int128 scaled = static_cast<unsigned __int128>(mantissa) * scale;
+    auto units = static_cast<std::uint64_t>(scaled >> shift);
+    const unsigned __int128 rest = scaled & ((static_cast<unsigned __int128>(1) << shift) - 1);
+    const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
+    if (rest > half || (rest == half && (units & 1) != 0))
+        ++units;
+    char *end = out;
+    if (std::signbit(value))
+        *end++ = '-';
+    end = std::to_chars(end, out + 40, units / scale).ptr;
+    if (decimals == 0)
+        return static_cast<unsigned>(end - out);
+    *end++ = '.';
+    std::uint64_t fraction = units % scale;
+    for (int i = decimals - 1; i >= 0; i--) {
+        end[i] = static_cast<char>('0' + fraction % 10);
+        fraction /= 10;
+    }
+    return static_cast<unsigned>(end + decimals - out);
+}
+
 const char *Format_Fixed(char (&text)[FIXED_TEXT_ROOM], double value, int width, int decimals)
 {
     char digits[FIXED_TEXT_ROOM];
-    const std::to_chars_result r =
-        std::isfinite(value) && decimals >= 0 && decimals <= 17
-            ? std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals)
-            : std::to_chars_result{digits, std::errc::invalid_argument};
+    std::to_chars_result r{digits, std::errc()};
+    if (const unsigned n = Format_Fixed_Fast(digits, value, decimals))
+        r.ptr = digits + n;
+    else if (std::isfinite(value) && decimals >= 0 && decimals <= 17)
+        r = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals);
+    else
+        r.ec = std::errc::invalid_argument;
     if (r.ec != std::errc()) {
         std::snprintf(text, sizeof text, "%*.*lf", width, decimals, value);
         return text;

@@ -37,6 +37,11 @@ double Power_Positive(double x, double y);
 // Number texts of the list's tables without the general formatter (a table of many load cases
 // prints thousands of them). Room for every double, sign and decimals included.
 constexpr int FIXED_TEXT_ROOM = 352;
+// The common case of a number text without the general conversion: the value with 0 to 6
+// decimals as printf's "%.<decimals>f" prints it, for 2^-20 <= |value| < 2^40 and zero. Returns
+// the length of the text written at out (at most 40 bytes, no terminating zero), 0 for every
+// other value or count of decimals.
+unsigned Format_Fixed_Fast(char *out, double value, int decimals);
 // The value as printf's "%<width>.<decimals>lf" prints it: std::to_chars rounds as printf does;
 // "inf" and "nan" as printf has them. Returns text.
 const char *Format_Fixed(char (&text)[FIXED_TEXT_ROOM], double value, int width, int decimals);

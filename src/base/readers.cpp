@@ -369,11 +369,12 @@ void Note_Read_Error_At(FILE* file, long offset, const char* format, ...)
     Note_At(file, offset, text);
 }
 
+// Unlocked like the word reader: a file is read by one thread at a time.
 int Line_Ends_Here(FILE* file)
 {
-    int c = fgetc(file);
+    int c = getc_unlocked(file);
     while (c == ' ' || c == '\t' || c == '\r')
-        c = fgetc(file);
+        c = getc_unlocked(file);
     if (c == EOF)
         return 1;
     ungetc(c, file);

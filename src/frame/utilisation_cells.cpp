@@ -26,6 +26,10 @@ void Print_Cell(FILE* list, double governing, double value, int decimals, bool r
     } else if (value > 0.0001) {
         const bool red = red_above_one && value > 1.001;
         const bool governs = std::fabs(value - governing) < 0.0001;
+        if (!red && !governs) {   // the common cell: written as one text
+            io->fprintf(list, " %s", Format_Fixed(number, value, 7, decimals));
+            return;
+        }
         Format_Fixed(number, value, 7, decimals);
         io->fprintf(list, " %s%s%s%s%s", red ? Get_OLI_Colour_Red() : "", governs ? OLI_ESC "u" : "", number,
                     governs ? OLI_RST : "", red ? Get_OLI_Colour_Reset() : "");

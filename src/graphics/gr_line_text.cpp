@@ -9,43 +9,10 @@
 #include <cstring>
 
 #include "base/kept_values.h"
+#include "base/numeric.h"
 #include "base/stdio_table.h"
 
 namespace {
-// The common case without the general conversion: 2^-20 <= |value| < 2^40 or zero. The value is
-// m * 2^-shift exactly (m the 53-bit mantissa, 13 <= shift <= 72), so value * 10^6 is exact in
-// 128 bits; it is rounded to the nearest integer, ties to even, as printf rounds the exact binary
-// value in the default rounding mode; the length of the text written at out (at most 40 bytes),
-// 0 for every other value.
-std::size_t Fixed_Six_Fast(char* out, double value)
-{
-    const double magnitude = std::fabs(value);
-    if (!(magnitude < 0x1p40) || (magnitude != 0 && magnitude < 0x1p-20))
-        return 0;
-    // A normal double: the stored 52 bits with the hidden bit, the biased exponent 1075 - shift.
-    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
-    constexpr std::uint64_t Hidden_Bit = std::uint64_t{1} << 52;
-    const std::uint64_t mantissa = magnitude == 0 ? 0 : (bits & (Hidden_Bit - 1)) | Hidden_Bit;
-    const int shift = magnitude == 0 ? 1 : 1075 - static_cast<int>(bits >> 52);
-    const unsigned __int128 scaled = static_cast<unsigned __int128>(mantissa) * 1000000u;
-    auto millionths = static_cast<std::uint64_t>(scaled >> shift);
-    const unsigned __int128 rest = scaled & ((static_cast<unsigned __int128>(1) << shift) - 1);
-    const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
-    if (rest > half || (rest == half && (millionths & 1) != 0))
-        ++millionths;
-    char* end = out;
-    if (std::signbit(value))
-        *end++ = '-';
-    end = std::to_chars(end, out + 40, millionths / 1000000).ptr;
-    *end++ = '.';
-    std::uint64_t decimals = millionths % 1000000;
-    for (int i = 5; i >= 0; i--) {
-        end[i] = static_cast<char>('0' + decimals % 10);
-        decimals /= 10;
-    }
-    return static_cast<std::size_t>(end + 6 - out);
-}
-
 // The numbers of a drawing repeat: a corner of a polygon ends one line and starts the next, and a
 // chain of dimensions marks each end it shares with the next dimension twice. The texts made last
 // are kept by the bits of their values (the one slot a value hashes to), so that a value seen
@@ -76,7 +43,7 @@ std::size_t Format_Fixed_Six(char (&text)[FIXED_SIX_ROOM], double value)
         return slot->length;
     }
     ++Numbers_Made;
-    if (const std::size_t length = Fixed_Six_Fast(text, value)) {
+    if (const std::size_t length = Format_Fixed_Fast(text, value, 6)) {
         if (slot && length <= sizeof slot->text) {
             slot->bits = bits;
             slot->length = static_cast<unsigned char>(length);
