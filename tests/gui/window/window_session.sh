@@ -47,9 +47,10 @@ find_window() {
     sleep 2
 }
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 1; }
-# Waits up to 10 s for the program to end; fails unless it ends with 0.
+# Waits up to 60 s for the program to end (a sanitized build ends slowly); fails unless it ends
+# with 0.
 ended_with_0() {
-    for attempt in $(seq 1 100); do
+    for attempt in $(seq 1 600); do
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.1
     done
@@ -67,7 +68,13 @@ find_window
 # The radios of the catalogue rows stand at x 19, the rows at y 267, 289 and 311.
 click 19 311
 click 424 92
-import -window "$window" "$out/search.png"
+# The search computes every candidate first: a slow build (sanitizers, no optimisation) shows its
+# message later, so the screen is looked at until the box stands there (at most 30 s).
+for attempt in $(seq 1 60); do
+    import -window "$window" "$out/search.png"
+    [ "$(title_bar "$out/search.png")" -ge 500 ] && break
+    sleep 0.5
+done
 [ "$(title_bar "$out/search.png")" -ge 500 ] || fail "keine Meldung der Suche zu sehen"
 [ "$(pixel "$out/search.png" 19 267)" = "0,0,0" ] || fail "hinter der Meldung ist die gefundene Zeile nicht gewählt"
 [ "$(pixel "$out/search.png" 19 311)" != "0,0,0" ] || fail "hinter der Meldung ist noch die alte Zeile gewählt"
