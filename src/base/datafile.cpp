@@ -2,6 +2,7 @@
 // Only the blank (byte 32) counts as a blank here: tabs and line ends are left as they are.
 #include "base/datafile.h"
 
+#include "base/readers.h"
 #include "base/stdio_table.h"
 #include "gui/zeb.h"
 
@@ -100,12 +101,13 @@ int Read_String_Field(FILE* file, char* buffer, int size)
 {
     if (!file || !buffer || size < 1) return 1;
     buffer[0] = '\0';
+    // A file is read by one thread at a time: its bytes are taken without the stream's lock.
     int c;
-    do c = std::fgetc(file);
-    while (c != EOF && std::isspace(c));
+    do c = getc_unlocked(file);
+    while (c != EOF && Is_C_Locale_Blank(c));
     if (c == EOF) return 1;
     int stored = 0;
-    for (; c != EOF && !std::isspace(c); c = std::fgetc(file))
+    for (; c != EOF && !Is_C_Locale_Blank(c); c = getc_unlocked(file))
         if (stored < size - 1) buffer[stored++] = static_cast<char>(c);
     if (c != EOF) std::ungetc(c, file);
     buffer[stored] = '\0';

@@ -101,9 +101,6 @@ std::string Read_Error;
 
 bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
 
-// isspace of the C locale (the program sets no other), without a call for every byte read.
-bool Is_Blank_Byte(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
 // Skips the digits at p; false when there is none.
 bool Skip_Digits(const char*& p)
 {
@@ -181,14 +178,14 @@ std::string Shown_Token(const char* token)
 bool Read_Token(FILE* file, char* token, long* length, bool* too_long)
 {
     int c = getc_unlocked(file);
-    while (c != EOF && Is_Blank_Byte(c))
+    while (c != EOF && Is_C_Locale_Blank(c))
         c = getc_unlocked(file);
     if (c == EOF)
         return false;
     int n = 0;
     *length = 0;
     *too_long = false;
-    for (; c != EOF && !Is_Blank_Byte(c); c = getc_unlocked(file)) {
+    for (; c != EOF && !Is_C_Locale_Blank(c); c = getc_unlocked(file)) {
         ++*length;
         if (n < TOKEN_ROOM - 1)
             token[n++] = static_cast<char>(c);

@@ -9,6 +9,9 @@ int Read_Line_Ints(FILE* file, int* values, int n);
 int Read_Doubles(FILE* file, double* values, int n);
 int Read_Ints(FILE* file, int* values, int n);
 
+// isspace of the C locale (the program sets no other), for the readers that look at every byte.
+inline bool Is_C_Locale_Blank(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
 // 1 when every value is a finite number: a reader refuses "nan", "inf" and values beyond double range.
 int Are_Finite(std::initializer_list<double> values);
 

@@ -75,25 +75,27 @@ std::vector<Group_Spec> Binding_Groups(const std::vector<Group_Spec>& groups, co
 {
     const int n = int(FR_row.size());
     if (groups.empty() || n == 0) return groups;
-    // least[a][b]: the smallest limit of rows a..b as one block (a group or, for a = b, the row).
-    std::vector<std::vector<double>> least(n, std::vector<double>(n, 1e30));
+    // n x n tables, row a and column b at a * n + b (one block each: this runs for every case).
+    const auto at = [n](int a, int b) { return std::size_t(a) * std::size_t(n) + std::size_t(b); };
+    // least(a, b): the smallest limit of rows a..b as one block (a group or, for a = b, the row).
+    std::vector<double> least(std::size_t(n) * std::size_t(n), 1e30);
     // A row or group without capacity (FR 0) carries nothing in the program.
-    for (int i = 0; i < n; ++i) least[i][i] = std::max(FR_row[i], 0.0);
+    for (int i = 0; i < n; ++i) least[at(i, i)] = std::max(FR_row[i], 0.0);
     for (const Group_Spec& grp : groups)
         if (grp.first >= 0 && grp.last < n && grp.FR > 0.0)
-            least[grp.first][grp.last] = std::min(least[grp.first][grp.last], grp.FR);
-    // best[a][b]: the least sum of block limits over the partitions of a..b into two or more blocks.
-    std::vector<std::vector<double>> split(n, std::vector<double>(n, 1e30)), best(n, std::vector<double>(n, 1e30));
+            least[at(grp.first, grp.last)] = std::min(least[at(grp.first, grp.last)], grp.FR);
+    // best(a, b): the least sum of block limits over the partitions of a..b into two or more blocks.
+    std::vector<double> split(least.size(), 1e30), best(least.size(), 1e30);
     for (int span = 0; span < n; ++span)
         for (int a = 0; a + span < n; ++a) {
             const int b = a + span;
-            for (int m = a; m < b; ++m) split[a][b] = std::min(split[a][b], best[a][m] + best[m + 1][b]);
-            best[a][b] = std::min(least[a][b], split[a][b]);
+            for (int m = a; m < b; ++m) split[at(a, b)] = std::min(split[at(a, b)], best[at(a, m)] + best[at(m + 1, b)]);
+            best[at(a, b)] = std::min(least[at(a, b)], split[at(a, b)]);
         }
     // Of the groups of one range (column side and end plate) only the one with the smallest limit can
     // bind, and it only when no partition carries less.
     std::vector<Group_Spec> kept;
-    std::vector<std::vector<bool>> taken(n, std::vector<bool>(n, false));
+    std::vector<char> taken(least.size(), 0);
     for (const Group_Spec& grp : groups) {
         const bool inside = grp.first >= 0 && grp.last < n && grp.first < grp.last;
         if (!inside || grp.FR <= 0.0) {
@@ -101,8 +103,8 @@ std::vector<Group_Spec> Binding_Groups(const std::vector<Group_Spec>& groups, co
             continue;
         }
         const int a = grp.first, b = grp.last;
-        if (taken[a][b] || grp.FR > least[a][b] || !(grp.FR < split[a][b] * (1.0 - 1e-12))) continue;
-        taken[a][b] = true;
+        if (taken[at(a, b)] || grp.FR > least[at(a, b)] || !(grp.FR < split[at(a, b)] * (1.0 - 1e-12))) continue;
+        taken[at(a, b)] = 1;
         kept.push_back(grp);
     }
     return kept;
