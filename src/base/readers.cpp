@@ -242,7 +242,8 @@ namespace {
 // most 22 places, as the files are written ("%lf"): its digits make an integer below 2^53 and the
 // shift a power of ten that a double holds exactly, so one correctly rounded multiplication or
 // division gives the double nearest to the decimal, which is what strtod gives. false for every
-// other token (an exponent among them).
+// other token (an exponent among them, and a sign or point without a digit): what it takes is a
+// decimal number by Is_Decimal too.
 bool Parse_Short_Decimal(const char* token, double* value)
 {
     static const double Powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
@@ -253,7 +254,7 @@ bool Parse_Short_Decimal(const char* token, double* value)
         p++;
     long long digits = 0;
     int significant = 0, decimals = 0;
-    bool point = false;
+    bool point = false, any_digit = false;
     for (; *p != '\0'; p++) {
         if (*p == '.' && !point) {
             point = true;
@@ -261,6 +262,7 @@ bool Parse_Short_Decimal(const char* token, double* value)
         }
         if (!Is_Digit(*p))
             return false;
+        any_digit = true;
         if (point)
             decimals++;
         if (digits == 0 && *p == '0')
@@ -269,7 +271,7 @@ bool Parse_Short_Decimal(const char* token, double* value)
             return false;
         digits = digits * 10 + (*p - '0');
     }
-    if (decimals > 22)
+    if (!any_digit || decimals > 22)
         return false;
     const double v = static_cast<double>(digits) / Powers[decimals];
     *value = negative ? -v : v;
@@ -280,10 +282,12 @@ bool Parse_Short_Decimal(const char* token, double* value)
 
 int Parse_Double_Token(const char* token, double* value)
 {
-    if (token == nullptr || !Is_Decimal(token, false))
+    if (token == nullptr)
         return 1;
     if (Parse_Short_Decimal(token, value))
         return 0;
+    if (!Is_Decimal(token, false))
+        return 1;
     const double v = strtod(token, nullptr);
     // Underflow gives a value next to 0, which is in range; overflow gives infinity.
     if (!std::isfinite(v))

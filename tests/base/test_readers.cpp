@@ -127,6 +127,12 @@ TEST(Readers, StrictTokensRefuseWhatIsNoWholeDecimalNumber)
         {"1.", false, 0, true, 1.0},
         {".", false, 0, false, 0},
         {"-", false, 0, false, 0},
+        {"+", false, 0, false, 0},
+        {"-.", false, 0, false, 0},
+        {"+.", false, 0, false, 0},
+        {"1..2", false, 0, false, 0},
+        {"--1", false, 0, false, 0},
+        {"-0.000000", false, 0, true, -0.0},
         {"", false, 0, false, 0},
     };
     for (const Case& c : cases) {
