@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/numeric.h"
+#include "frame/utilisation_cells.h"
 #include "annex/nad_active.h"
 #include "annex/nad_apps.h"
 #include "annex/nad_citation.h"
@@ -291,8 +292,8 @@ void Print_Load_Table(FILE *f, const TypV_IM_Record *r, const Load_Case_Row_Reco
     for (int i = 0; i < r->loads.count; ++i) {
         double v[3];
         Case_Values(cases[i], v);
-        char number[32], value[FIXED_TEXT_ROOM];
-        io->fprintf(f, " %s", Format_Int_Left(number, i + 1, 4));
+        char value[FIXED_TEXT_ROOM];
+        Print_Case_Number_Cell(f, i + 1);
         for (int k = 0; k < 3; ++k)
             if (used[k]) {
                 if (std::fabs(v[k]) > 0.001) io->fprintf(f, "%s ", Format_Fixed(value, v[k], 9, 2));

@@ -279,20 +279,14 @@ unsigned Format_Fixed_Fast(char *out, double value, int decimals)
 const char *Format_Fixed(char (&text)[FIXED_TEXT_ROOM], double value, int width, int decimals)
 {
     char digits[FIXED_TEXT_ROOM];
-    std::to_chars_result r{digits, std::errc()};
-    if (const unsigned n = Format_Fixed_Fast(digits, value, decimals))
-        r.ptr = digits + n;
-    else if (std::isfinite(value) && decimals >= 0 && decimals <= 17)
-        r = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals);
-    else
-        r.ec = std::errc::invalid_argument;
-    if (r.ec != std::errc()) {
-        std::snprintf(text, sizeof text, "%*.*lf", width, decimals, value);
-        return text;
+    size_t length = Format_Fixed_Fast(digits, value, decimals);
+    if (length == 0 && std::isfinite(value) && decimals >= 0 && decimals <= 17) {
+        const std::to_chars_result r = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals);
+        if (r.ec == std::errc()) length = static_cast<size_t>(r.ptr - digits);
     }
-    const size_t length = static_cast<size_t>(r.ptr - digits);
     const size_t pad = width > 0 && length < static_cast<size_t>(width) ? static_cast<size_t>(width) - length : 0;
-    if (pad + length >= sizeof text) {
+    // inf, nan and what does not fit: as printf has them.
+    if (length == 0 || pad + length >= sizeof text) {
         std::snprintf(text, sizeof text, "%*.*lf", width, decimals, value);
         return text;
     }

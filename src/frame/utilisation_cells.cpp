@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "base/oli.h"
 #include "base/oli_marks.h"
@@ -26,19 +27,25 @@ void Print_Cell(FILE* list, double governing, double value, int decimals, bool r
     } else if (value > 0.0001) {
         const bool red = red_above_one && value > 1.001;
         const bool governs = std::fabs(value - governing) < 0.0001;
-        if (!red && !governs) {   // the common cell: written as one text
-            io->fprintf(list, " %s", Format_Fixed(number, value, 7, decimals));
-            return;
-        }
-        Format_Fixed(number, value, 7, decimals);
-        io->fprintf(list, " %s%s%s%s%s", red ? Get_OLI_Colour_Red() : "", governs ? OLI_ESC "u" : "", number,
-                    governs ? OLI_RST : "", red ? Get_OLI_Colour_Reset() : "");
+        std::string cell = " ";
+        if (red) cell += Get_OLI_Colour_Red();
+        if (governs) cell += OLI_ESC "u";
+        cell += Format_Fixed(number, value, 7, decimals);
+        if (governs) cell += OLI_RST;
+        if (red) cell += Get_OLI_Colour_Reset();
+        io->fprintf(list, "%s", cell.c_str());
     } else if (value > -0.0001) {
         io->fprintf(list, "%s", zero);
     } else {
         io->fprintf(list, "%s  Fehler%s", Get_OLI_Colour_Red(), Get_OLI_Colour_Reset());
     }
 }
+}
+
+void Print_Case_Number_Cell(FILE* list, int number)
+{
+    char text[32];
+    Get_ZEB_Stdio()->fprintf(list, " %s", Format_Int_Left(text, number, 4));
 }
 
 void Print_Utilisation_Cell(FILE* list, double governing, double value)

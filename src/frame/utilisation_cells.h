@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+// The number of a load case that opens a row of a table, as " %-4d" writes it.
+void Print_Case_Number_Cell(FILE* list, int number);
 // One cell: a failed check (negative) is the red "  Fehler", zero "   ---  ", a value equal to
 // the governing one (within 0.0001) is underlined, a value above 1.001 red. A governing value
 // below -1.1 turns the marking off.

@@ -9,7 +9,6 @@
 #include <cstring>
 
 #include "base/kept_values.h"
-#include "base/numeric.h"
 #include "base/stdio_table.h"
 
 namespace {
@@ -33,7 +32,7 @@ Kept_Number& Number_Slot(std::uint64_t bits) { return Kept_Numbers[(bits * 0x9E3
 unsigned GR_Number_Texts_Made() { return Numbers_Made; }
 unsigned GR_Number_Texts_Reused() { return Numbers_Reused; }
 
-std::size_t Format_Fixed_Six(char (&text)[FIXED_SIX_ROOM], double value)
+std::size_t Format_Fixed_Six(char (&text)[FIXED_TEXT_ROOM], double value)
 {
     const auto bits = std::bit_cast<std::uint64_t>(value);
     Kept_Number* slot = Keep_Computed_Values ? &Number_Slot(bits) : nullptr;
@@ -57,7 +56,7 @@ std::size_t Format_Fixed_Six(char (&text)[FIXED_SIX_ROOM], double value)
 
 void Append_Fixed_Six(std::string& out, double value)
 {
-    char text[FIXED_SIX_ROOM];
+    char text[FIXED_TEXT_ROOM];
     out.append(text, Format_Fixed_Six(text, value));
 }
 
@@ -77,7 +76,7 @@ void GR_Line_Text::Append(const char* bytes, std::size_t n)
 
 GR_Line_Text& GR_Line_Text::Number(double value)
 {
-    char buffer[FIXED_SIX_ROOM];
+    char buffer[FIXED_TEXT_ROOM];
     Append(buffer, Format_Fixed_Six(buffer, value));
     return *this;
 }

@@ -9,6 +9,8 @@
 #include <initializer_list>
 #include <string>
 
+#include "base/numeric.h"
+
 class GR_Line_Text {
 public:
     GR_Line_Text() = default;
@@ -44,12 +46,10 @@ private:
     bool spilled = false;
 };
 
-// The longest text of "%f": -DBL_MAX has 309 digits, the sign, the point and six decimals.
-constexpr std::size_t FIXED_SIX_ROOM = 330;
 // The value as "%f" prints it, written into text; returns its length (no terminating zero). The
 // texts made last are kept (while values are kept, base/kept_values.h): a value seen again takes
 // its text from them.
-std::size_t Format_Fixed_Six(char (&text)[FIXED_SIX_ROOM], double value);
+std::size_t Format_Fixed_Six(char (&text)[FIXED_TEXT_ROOM], double value);
 // The same text appended to out.
 void Append_Fixed_Six(std::string& out, double value);
 // The number texts this thread has made, and those it took from the kept ones.

@@ -4,7 +4,6 @@
 
 #include <cmath>
 
-#include "base/numeric.h"
 #include "base/oli.h"
 #include "base/oli_marks.h"
 #include "base/oli_symbols.h"
@@ -115,8 +114,7 @@ void Print_Result_Table(const Joint_Record* j, FILE* list)
                 U ? "        " : "", E ? "    kN      kN      kNm              " : "");
     for (int k = 0; k < n; ++k) {
         const Load_Case_Summary_Record c = j->summaries->Get(k);
-        char number[32];
-        io->fprintf(list, " %s", Format_Int_Left(number, k + 1, 4));
+        Print_Case_Number_Cell(list, k + 1);
         if (R0) Print_Rotation_Cells(list, c.side[0]);
         if (R1) Print_Rotation_Cells(list, c.side[1]);
         if (U) Print_Governing_Cell(list, c.U_Joint, gov, 1);

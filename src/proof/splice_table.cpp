@@ -5,7 +5,6 @@
 
 #include <cmath>
 
-#include "base/numeric.h"
 #include "frame/utilisation_cells.h"
 #include "base/oli.h"
 #include "base/oli_marks.h"
@@ -100,8 +99,7 @@ void Print_Splice_Block(const Joint_Record* joint, FILE* list, const Splice_Tabl
     io->fprintf(list, "  ---   \n");
     for (int k = 0; k < cases; k++) {
         const double U = joint->summaries->Get_U_Joint(k);
-        char number[32];
-        io->fprintf(list, " %s", Format_Int_Left(number, k + 1, 4));
+        Print_Case_Number_Cell(list, k + 1);
         for (int side = 0; side < 2 && !one_column; side++)
             for (int kind = 0; kind < KINDS; kind++)
                 if (t.shown[side][kind]) Print_Utilisation_Cell(list, U, Splice_Value(Column_Side(joint, t, k, side), kind));

@@ -133,8 +133,7 @@ void Print_Table_Block(const Joint_Record* joint, FILE* list, int side, const Ta
     io->fprintf(list, "\n");
     for (int k = 0; k < n; ++k) {
         const Joint_Side_Summary_Record r = joint->summaries->Get_Side(k, side);
-        char number[32];
-        io->fprintf(list, " %s", Format_Int_Left(number, k + 1, 4));
+        Print_Case_Number_Cell(list, k + 1);
         for (int c = 0; c < N_CHECKS; ++c)
             if (t.shown[c]) Print_Utilisation_Cell(list, r.U_Side, r.*CHECK_COLUMNS[c].field);
         Print_Governing_Cell(list, r.U_Side, maximum, !both);
