@@ -12,6 +12,7 @@
 #include <array>
 #include <cassert>
 #include <cstring>
+#include <span>
 
 #include "base/kept_values.h"
 #include "material/profile_check.h"
@@ -194,20 +195,20 @@ void Put_Component_Bytes(const std::vector<unsigned char>& kept, Joint_Side_Resu
 }
 
 // Compares the load values bit for bit: a value -0.0 is not 0.0 to a component that divides by it.
-bool Same_Values(const std::vector<double>& kept, const std::vector<double>& now)
+bool Same_Values(const std::vector<double>& kept, std::span<const double> now)
 {
     return kept.size() == now.size() &&
            (kept.empty() || std::memcmp(kept.data(), now.data(), kept.size() * sizeof(double)) == 0);
 }
 
 Side_Key Make_Key(Owner_Bytes owner, int side, int rows, const Joint_Side_Result_Record* r,
-                  const std::vector<Byte_Range>& ranges, std::vector<double> values)
+                  const std::vector<Byte_Range>& ranges, std::span<const double> values)
 {
     Side_Key k;
     k.side = side;
     k.rows = rows;
     k.lever_arm_approximate = Lever_Arm_Approximate;
-    k.values = std::move(values);
+    k.values.assign(values.begin(), values.end());
     k.owner.assign(owner.data, owner.data + owner.size);
     k.bytes = Side_Bytes(r, ranges);
     return k;
@@ -224,7 +225,7 @@ bool Same_Key(const Side_Key& a, const Side_Key& b)
 }
 
 bool Matches(const Side_Key& k, Owner_Bytes owner, int side, int rows, const Joint_Side_Result_Record* r,
-             const std::vector<Byte_Range>& ranges, const std::vector<double>& values)
+             const std::vector<Byte_Range>& ranges, std::span<const double> values)
 {
     // The side's ranges differ from case to case more often than the joint: compared first.
     return k.side == side && k.rows == rows && k.lever_arm_approximate == Lever_Arm_Approximate &&
@@ -234,10 +235,12 @@ bool Matches(const Side_Key& k, Owner_Bytes owner, int side, int rows, const Joi
 }
 
 // The values of the key of a computation of components: the load values, then the detail level,
-// the sketch switch, the extra information switch and the components taken.
-std::vector<double> Component_Key_Values(const Component_Inputs& in)
+// the sketch switch, the extra information switch and the components taken. They are formed for
+// every case, into a list the thread keeps.
+std::span<const double> Component_Key_Values(const Component_Inputs& in)
 {
-    std::vector<double> values = *in.load_values;
+    thread_local std::vector<double> values;
+    values.assign(in.load_values->begin(), in.load_values->end());
     values.insert(values.end(), {double(in.detail), double(in.sketches),
                                  double(in.joint->print_control.extra_information), double(in.n)});
     values.insert(values.end(), in.taken, in.taken + in.n);
@@ -248,7 +251,7 @@ std::vector<double> Component_Key_Values(const Component_Inputs& in)
 template <class Entry>
 const Entry* Find_Kept(std::vector<Entry>* entries, Owner_Bytes owner, int side, int rows,
                        const Joint_Side_Result_Record* r, const std::vector<Byte_Range>& ranges,
-                       const std::vector<double>& values)
+                       std::span<const double> values)
 {
     auto kept = std::find_if(entries->begin(), entries->end(),
                              [&](const Entry& e) { return Matches(e.key, owner, side, rows, r, ranges, values); });
@@ -286,7 +289,7 @@ Kept_Components_Take Take_Kept_Components(const Component_Inputs& in, Joint_Side
     Noted_Open = false;
     if (!Kept_Components_Active()) return Kept_Components_Take::None;
     Begin_Run();
-    std::vector<double> values = Component_Key_Values(in);
+    const std::span<const double> values = Component_Key_Values(in);
     const int rows = Rows_Of(&in.joint->geometry, in.side);
     const Kept_Entry* e =
         Find_Kept(&Kept_Entries, Joint_Bytes(in.joint), in.side, rows, in.result, Kept_Component_Ranges(rows), values);
@@ -295,7 +298,7 @@ Kept_Components_Take Take_Kept_Components(const Component_Inputs& in, Joint_Side
         *outcome = e->outcome;
         return Kept_Components_Take::Whole;
     }
-    Noted.key = Make_Key(Joint_Bytes(in.joint), in.side, rows, in.result, Kept_Component_Ranges(rows), std::move(values));
+    Noted.key = Make_Key(Joint_Bytes(in.joint), in.side, rows, in.result, Kept_Component_Ranges(rows), values);
     Noted.web_stress = in.web_stress;
     Noted_Open = true;
     if (!e || e->before_web_compression.empty() || !e->outcome.failures.empty() || !e->outcome.reasons.empty())
@@ -351,7 +354,7 @@ bool Take_Kept_Stiffness(const Joint_Record* joint, int side, const Joint_Side_R
 {
     if (!Kept_Components_Active()) return false;
     Begin_Run();
-    const std::vector<double> values{double(switches[0]), double(switches[1])};
+    const std::array<double, 2> values{double(switches[0]), double(switches[1])};
     const int rows = Rows_Of(&joint->geometry, side);
     const Kept_Stiffness_Entry* e =
         Find_Kept(&Kept_Stiffness_Entries, Joint_Bytes(joint), side, rows, r, Kept_Stiffness_Ranges(rows), values);
@@ -364,7 +367,7 @@ void Keep_Stiffness(const Joint_Record* joint, int side, const Joint_Side_Result
 {
     if (!Kept_Components_Active()) return;
     Begin_Run();
-    const std::vector<double> values{double(switches[0]), double(switches[1])};
+    const std::array<double, 2> values{double(switches[0]), double(switches[1])};
     const int rows = Rows_Of(&joint->geometry, side);
     Add_Kept(&Kept_Stiffness_Entries,
              Kept_Stiffness_Entry{Make_Key(Joint_Bytes(joint), side, rows, r, Kept_Stiffness_Ranges(rows), values), parts});

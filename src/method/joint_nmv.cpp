@@ -32,16 +32,22 @@ void Reset_Group(jointNMV_Group_Record* group)
 
 }  // namespace
 
-jointNMV_Model_Record* jointNMV_Create_Model(int n_tension, int n_compression, int n_tension_groups,
-                                             int n_compression_groups)
+size_t jointNMV_Model_Bytes(int n_tension, int n_compression, int n_tension_groups, int n_compression_groups)
 {
+  const size_t nt = (size_t)Count_Or_Zero(n_tension), nc = (size_t)Count_Or_Zero(n_compression);
+  const size_t ntg = (size_t)Count_Or_Zero(n_tension_groups), ncg = (size_t)Count_Or_Zero(n_compression_groups);
+  return sizeof(jointNMV_Model_Record) + (nt + nc) * sizeof(jointNMV_Row_Record) +
+         (ntg + ncg) * sizeof(jointNMV_Group_Record);
+}
+
+jointNMV_Model_Record* jointNMV_Place_Model(void* block, int n_tension, int n_compression, int n_tension_groups,
+                                            int n_compression_groups)
+{
+  if (!block) return nullptr;
   const int nt = Count_Or_Zero(n_tension), nc = Count_Or_Zero(n_compression);
   const int ntg = Count_Or_Zero(n_tension_groups), ncg = Count_Or_Zero(n_compression_groups);
-  const size_t size = sizeof(jointNMV_Model_Record) + (size_t)(nt + nc) * sizeof(jointNMV_Row_Record) +
-                      (size_t)(ntg + ncg) * sizeof(jointNMV_Group_Record);
-  auto* model = static_cast<jointNMV_Model_Record*>(Malloc_ZEB_Mem(__FILE__, __LINE__, "jointNMV_Model", size));
-  if (!model) return nullptr;
-  std::memset(model, 0, size);
+  std::memset(block, 0, jointNMV_Model_Bytes(nt, nc, ntg, ncg));
+  auto* model = static_cast<jointNMV_Model_Record*>(block);
   model->n_tension = nt;
   model->n_compression = nc;
   model->n_tension_groups = ntg;
@@ -54,6 +60,14 @@ jointNMV_Model_Record* jointNMV_Create_Model(int n_tension, int n_compression, i
   model->compression_groups = groups + ntg;
   jointNMV_Reset_Model(model);
   return model;
+}
+
+jointNMV_Model_Record* jointNMV_Create_Model(int n_tension, int n_compression, int n_tension_groups,
+                                             int n_compression_groups)
+{
+  const size_t size = jointNMV_Model_Bytes(n_tension, n_compression, n_tension_groups, n_compression_groups);
+  return jointNMV_Place_Model(Malloc_ZEB_Mem(__FILE__, __LINE__, "jointNMV_Model", size), n_tension, n_compression,
+                              n_tension_groups, n_compression_groups);
 }
 
 void jointNMV_Reset_Model(jointNMV_Model_Record* model)
@@ -87,17 +101,23 @@ void jointNMV_Free_Model(jointNMV_Model_Record* model)
   Free_ZEB_Mem(__FILE__, __LINE__, "jointNMV_Model", model);
 }
 
-jointNMV_Work_Record* jointNMV_Create_Work(int n_tension, int n_compression, int n_tension_groups,
-                                           int n_compression_groups)
+size_t jointNMV_Work_Bytes(int n_tension, int n_compression, int n_tension_groups, int n_compression_groups)
 {
   const size_t nt = (size_t)Count_Or_Zero(n_tension), nc = (size_t)Count_Or_Zero(n_compression);
   const size_t ntg = (size_t)Count_Or_Zero(n_tension_groups), ncg = (size_t)Count_Or_Zero(n_compression_groups);
   const size_t n_doubles = 5 * nt + 2 * nc + ntg + ncg;  // Ft V Ut Uv UNMV, Fc Uc, groups
   const size_t n_ints = 3 * nt + nc + ntg + ncg;         // tension shear interaction, compression, groups
-  const size_t size = sizeof(jointNMV_Work_Record) + n_doubles * sizeof(double) + n_ints * sizeof(int);
-  auto* work = static_cast<jointNMV_Work_Record*>(Malloc_ZEB_Mem(__FILE__, __LINE__, "jointNMV_Work", size));
-  if (!work) return nullptr;
-  std::memset(work, 0, size);
+  return sizeof(jointNMV_Work_Record) + n_doubles * sizeof(double) + n_ints * sizeof(int);
+}
+
+jointNMV_Work_Record* jointNMV_Place_Work(void* block, int n_tension, int n_compression, int n_tension_groups,
+                                          int n_compression_groups)
+{
+  if (!block) return nullptr;
+  const size_t nt = (size_t)Count_Or_Zero(n_tension), nc = (size_t)Count_Or_Zero(n_compression);
+  const size_t ntg = (size_t)Count_Or_Zero(n_tension_groups), ncg = (size_t)Count_Or_Zero(n_compression_groups);
+  std::memset(block, 0, jointNMV_Work_Bytes(n_tension, n_compression, n_tension_groups, n_compression_groups));
+  auto* work = static_cast<jointNMV_Work_Record*>(block);
   work->n_tension = (int)nt;
   work->n_compression = (int)nc;
   work->n_tension_groups = (int)ntg;
@@ -121,6 +141,14 @@ jointNMV_Work_Record* jointNMV_Create_Work(int n_tension, int n_compression, int
   work->compression_group_state = s;
   jointNMV_Reset_Work(work);
   return work;
+}
+
+jointNMV_Work_Record* jointNMV_Create_Work(int n_tension, int n_compression, int n_tension_groups,
+                                           int n_compression_groups)
+{
+  const size_t size = jointNMV_Work_Bytes(n_tension, n_compression, n_tension_groups, n_compression_groups);
+  return jointNMV_Place_Work(Malloc_ZEB_Mem(__FILE__, __LINE__, "jointNMV_Work", size), n_tension, n_compression,
+                             n_tension_groups, n_compression_groups);
 }
 
 void jointNMV_Reset_Work(jointNMV_Work_Record* work)

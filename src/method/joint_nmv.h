@@ -112,12 +112,22 @@ struct jointNMV_Work_Record {
 
 jointNMV_Model_Record* jointNMV_Create_Model(int n_tension, int n_compression, int n_tension_groups,
                                              int n_compression_groups);
+// A model in memory the caller holds: jointNMV_Model_Bytes of it, aligned for a double (a caller
+// that solves case after case keeps one block instead of taking one from the heap for each).
+// Null for a null block; such a model is not given to jointNMV_Free_Model.
+size_t jointNMV_Model_Bytes(int n_tension, int n_compression, int n_tension_groups, int n_compression_groups);
+jointNMV_Model_Record* jointNMV_Place_Model(void* block, int n_tension, int n_compression, int n_tension_groups,
+                                            int n_compression_groups);
 void jointNMV_Reset_Model(jointNMV_Model_Record* model);
 void jointNMV_Clear_Loads(jointNMV_Model_Record* model);
 void jointNMV_Free_Model(jointNMV_Model_Record* model);
 
 jointNMV_Work_Record* jointNMV_Create_Work(int n_tension, int n_compression, int n_tension_groups,
                                            int n_compression_groups);
+// The same for a work record.
+size_t jointNMV_Work_Bytes(int n_tension, int n_compression, int n_tension_groups, int n_compression_groups);
+jointNMV_Work_Record* jointNMV_Place_Work(void* block, int n_tension, int n_compression, int n_tension_groups,
+                                          int n_compression_groups);
 void jointNMV_Reset_Work(jointNMV_Work_Record* work);
 void jointNMV_Free_Work(jointNMV_Work_Record* work);
 

@@ -246,7 +246,9 @@ Component_Outcome Calc_Kept_Components(Joint_Record* joint, int side, Load_Case_
     Component_Outcome outcome;
     if (!Kept_Components_Active())
         return Calc_Taken_Components(joint, side, results, taken, n, nullptr, detail, sketches);
-    std::vector<double> load_values;
+    // formed for every case, into a list the thread keeps
+    thread_local std::vector<double> load_values;
+    load_values.clear();
     double web_stress = 0.0;
     const double V_Ed = Get_Component_Load_Values(joint, side, r, taken, n, detail, &load_values, &web_stress);
     const Component_Inputs in{joint, side, r, taken, n, detail, sketches, &load_values, web_stress};

@@ -2,7 +2,10 @@
 // compression rows and the bolt groups as tension groups; the linear program finds the largest
 // multiple of the design forces, and the rule of EN 1993-1-8 6.2.7.2(9) follows by linearisation.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <new>
+#include <span>
 #include <vector>
 
 #include "base/oli.h"
@@ -26,10 +29,23 @@ struct Group_Spec {
     int first, last;
 };
 
+// The groups of both sides of the plate, at most the side result's groups of each (this runs for
+// every case: no heap).
+struct Group_List {
+    std::array<Group_Spec, 2 * SIDE_RESULT_GROUPS> items;
+    int count = 0;
+    void Add(const Group_Spec& g)
+    {
+        if (count < int(items.size())) items[std::size_t(count++)] = g;
+    }
+    const Group_Spec* begin() const { return items.data(); }
+    const Group_Spec* end() const { return items.data() + count; }
+};
+
 // Groups of 6.2.7.2(8) of both sides of the plate: column side first, then end plate.
-std::vector<Group_Spec> Get_Groups(const Joint_Geometry_Record* g, const Joint_Side_Result_Record* r, int n_t)
+Group_List Get_Groups(const Joint_Geometry_Record* g, const Joint_Side_Result_Record* r, int n_t)
 {
-    std::vector<Group_Spec> groups;
+    Group_List groups;
     if ((g->opt_auto_bolt_groups && g->bolt_group_mode == 1) || r->tension_group_rows < 2) return groups;
     auto side_groups = [&](bool column) {
         const int gk_main = column ? 4 : 5, gk_second = column ? 3 : 8;
@@ -45,7 +61,7 @@ std::vector<Group_Spec> Get_Groups(const Joint_Geometry_Record* g, const Joint_S
                 if (!(main_value[k] > 0.001) || first[k] < 0 || last[k] >= n_t) continue;
                 double FR = main_value[k];
                 if (second_value[k] > 0.001 && second_value[k] < FR) FR = second_value[k];
-                groups.push_back({Zero_Above(FR), first[k], last[k]});
+                groups.Add({Zero_Above(FR), first[k], last[k]});
             }
             return;
         }
@@ -61,7 +77,7 @@ std::vector<Group_Spec> Get_Groups(const Joint_Geometry_Record* g, const Joint_S
         double FR = 1e10;
         Lower_To(single_main, &FR);
         Lower_To(single_second, &FR);
-        groups.push_back({Zero_Above(FR), a, b});
+        groups.Add({Zero_Above(FR), a, b});
     };
     side_groups(true);
     side_groups(false);
@@ -71,21 +87,27 @@ std::vector<Group_Spec> Get_Groups(const Joint_Geometry_Record* g, const Joint_S
 // The groups that can bind: a group whose limit is not below what its rows carry in any partition
 // into single rows and smaller groups (of either side) never limits the distribution and only
 // enlarges the linear program. FR_row are the rows' own limits (0: a row without a limit).
-std::vector<Group_Spec> Binding_Groups(const std::vector<Group_Spec>& groups, const std::vector<double>& FR_row)
+Group_List Binding_Groups(const Group_List& groups, std::span<const double> FR_row)
 {
     const int n = int(FR_row.size());
-    if (groups.empty() || n == 0) return groups;
-    // n x n tables, row a and column b at a * n + b (one block each: this runs for every case).
+    if (groups.count == 0 || n == 0 || n > SIDE_RESULT_ROWS) return groups;
+    // n x n tables, row a and column b at a * n + b.
     const auto at = [n](int a, int b) { return std::size_t(a) * std::size_t(n) + std::size_t(b); };
+    constexpr std::size_t room = std::size_t(SIDE_RESULT_ROWS) * SIDE_RESULT_ROWS;
+    const std::size_t cells = std::size_t(n) * std::size_t(n);
     // least(a, b): the smallest limit of rows a..b as one block (a group or, for a = b, the row).
-    std::vector<double> least(std::size_t(n) * std::size_t(n), 1e30);
+    std::array<double, room> least, split, best;
+    std::array<char, room> taken;
+    std::fill_n(least.begin(), cells, 1e30);
+    std::fill_n(split.begin(), cells, 1e30);
+    std::fill_n(best.begin(), cells, 1e30);
+    std::fill_n(taken.begin(), cells, 0);
     // A row or group without capacity (FR 0) carries nothing in the program.
-    for (int i = 0; i < n; ++i) least[at(i, i)] = std::max(FR_row[i], 0.0);
+    for (int i = 0; i < n; ++i) least[at(i, i)] = std::max(FR_row[std::size_t(i)], 0.0);
     for (const Group_Spec& grp : groups)
         if (grp.first >= 0 && grp.last < n && grp.FR > 0.0)
             least[at(grp.first, grp.last)] = std::min(least[at(grp.first, grp.last)], grp.FR);
     // best(a, b): the least sum of block limits over the partitions of a..b into two or more blocks.
-    std::vector<double> split(least.size(), 1e30), best(least.size(), 1e30);
     for (int span = 0; span < n; ++span)
         for (int a = 0; a + span < n; ++a) {
             const int b = a + span;
@@ -94,18 +116,17 @@ std::vector<Group_Spec> Binding_Groups(const std::vector<Group_Spec>& groups, co
         }
     // Of the groups of one range (column side and end plate) only the one with the smallest limit can
     // bind, and it only when no partition carries less.
-    std::vector<Group_Spec> kept;
-    std::vector<char> taken(least.size(), 0);
+    Group_List kept;
     for (const Group_Spec& grp : groups) {
         const bool inside = grp.first >= 0 && grp.last < n && grp.first < grp.last;
         if (!inside || grp.FR <= 0.0) {
-            kept.push_back(grp);
+            kept.Add(grp);
             continue;
         }
         const int a = grp.first, b = grp.last;
         if (taken[at(a, b)] || grp.FR > least[at(a, b)] || !(grp.FR < split[at(a, b)] * (1.0 - 1e-12))) continue;
         taken[at(a, b)] = 1;
-        kept.push_back(grp);
+        kept.Add(grp);
     }
     return kept;
 }
@@ -140,16 +161,18 @@ double Flange_Limit(const Joint_Side_Result_Record* r, bool lower)
 }
 
 struct Solution {
-    std::vector<double> Ft, V;
+    std::array<double, SIDE_RESULT_ROWS> Ft{}, V{};
+    int rows = 0;
     double Fc_lower = 0.0, Fc_upper = 0.0, V_total = 0.0, U = 0.0, zc = 0.0, zt = 0.0, Fc = 0.0, Ft_sum = 0.0;
 };
 
 Solution Take_Solution(const jointNMV_Work_Record* w, double shift)
 {
     Solution s;
-    for (int i = 0; i < w->n_tension; ++i) {
-        s.Ft.push_back(w->Ft_row[i] * 1000.0);
-        s.V.push_back(w->V_row[i] * 1000.0);
+    s.rows = std::clamp(w->n_tension, 0, SIDE_RESULT_ROWS);
+    for (int i = 0; i < s.rows; ++i) {
+        s.Ft[std::size_t(i)] = w->Ft_row[i] * 1000.0;
+        s.V[std::size_t(i)] = w->V_row[i] * 1000.0;
     }
     s.Fc_lower = w->Fc_row[1] * 1000.0;
     s.Fc_upper = w->Fc_row[0] * 1000.0;
@@ -164,7 +187,7 @@ Solution Take_Solution(const jointNMV_Work_Record* w, double shift)
 
 void Store_Solution(const Solution& s, Joint_Side_Result_Record* r)
 {
-    for (size_t i = 0; i < s.Ft.size() && i < size_t(SIDE_RESULT_ROWS); ++i) {
+    for (std::size_t i = 0; i < std::size_t(s.rows); ++i) {
         r->F_tr_Rd[i] = r->F_tr_Rd_before_compression[i] = s.Ft[i];
         r->F_vr_Rd[i] = s.V[i];
     }
@@ -178,6 +201,30 @@ void Store_Solution(const Solution& s, Joint_Side_Result_Record* r)
     r->mnv_F_tension = s.Ft_sum;
 }
 
+// The model and work record of a side live in blocks kept by the thread from case to case and
+// grown when a side needs more; null when memory runs out.
+void* Kept_Block(std::vector<double>* block, std::size_t bytes)
+{
+    try {
+        if (block->size() * sizeof(double) < bytes) block->resize(bytes / sizeof(double) + 1);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+    return block->data();
+}
+
+void* Model_Block(int rows, int groups)
+{
+    thread_local std::vector<double> block;
+    return Kept_Block(&block, jointNMV_Model_Bytes(rows, 2, groups, 0));
+}
+
+void* Work_Block(int rows, int groups)
+{
+    thread_local std::vector<double> block;
+    return Kept_Block(&block, jointNMV_Work_Bytes(rows, 2, groups, 0));
+}
+
 // Builds and solves the model; 0 failure.
 int Solve_Interaction(const Joint_Record* joint, int side, Joint_Side_Result_Record* r)
 {
@@ -188,21 +235,20 @@ int Solve_Interaction(const Joint_Record* joint, int side, Joint_Side_Result_Rec
     const int bpr = s->bolts_per_row > 0 ? s->bolts_per_row : 2;
     const Profile_Record* p = r->beam_data.joint_section.H > 0.1 ? &r->beam_data.joint_section : &r->beam_data.beam;
     const double shift = (p->H - p->Z_S) - p->T_FU / 2.0;
-    std::vector<double> FR_row(n_t, 0.0);
-    for (int i = 0; i < n_t; ++i) FR_row[i] = Row_Tension_Limit(g, s, r, i);
-    const std::vector<Group_Spec> groups = Binding_Groups(Get_Groups(g, r, n_t), FR_row);
+    std::array<double, SIDE_RESULT_ROWS> FR_row{};
+    for (int i = 0; i < n_t; ++i) FR_row[std::size_t(i)] = Row_Tension_Limit(g, s, r, i);
+    const Group_List groups = Binding_Groups(Get_Groups(g, r, n_t), std::span<const double>(FR_row.data(), std::size_t(n_t)));
 
-    jointNMV_Model_Record* model = jointNMV_Create_Model(rows, 2, int(groups.size()), 0);
-    jointNMV_Work_Record* work = jointNMV_Create_Work(rows, 2, int(groups.size()), 0);
+    jointNMV_Model_Record* model = jointNMV_Place_Model(Model_Block(rows, groups.count), rows, 2, groups.count, 0);
+    jointNMV_Work_Record* work = jointNMV_Place_Work(Work_Block(rows, groups.count), rows, 2, groups.count, 0);
     int ok = model && work;
     if (ok) {
-        jointNMV_Reset_Model(model);
-        std::vector<double> lim95(rows, 0.0);
-        for (int i = 0; i < rows; ++i) lim95[i] = Row_Bolt_Limit(s, r, i);
+        std::array<double, SIDE_RESULT_ROWS> lim95{};
+        for (int i = 0; i < rows; ++i) lim95[std::size_t(i)] = Row_Bolt_Limit(s, r, i);
         const int first_shear = rows - std::clamp(r->shear_rows, 0, rows);
         for (int i = 0; i < rows; ++i) {
             jointNMV_Row_Record* row = &model->tension_rows[i];
-            const double FR = i < n_t ? FR_row[i] : 0.0;
+            const double FR = i < n_t ? FR_row[std::size_t(i)] : 0.0;
             double FvR = 0.0;
             if (i >= first_shear) {
                 FvR = 1e10;
@@ -229,10 +275,11 @@ int Solve_Interaction(const Joint_Record* joint, int side, Joint_Side_Result_Rec
         upper->z = ((p->H - (p->T_FO + p->T_FU) / 2.0) - shift) * 0.001;
         upper->FvR = lower->FvR = upper->Kini = lower->Kini = 0.0;
         upper->flags = lower->flags = 0;
-        for (size_t k = 0; k < groups.size(); ++k) {
-            model->tension_groups[k].FR = groups[k].FR * 0.001;
-            model->tension_groups[k].first = groups[k].first;
-            model->tension_groups[k].last = groups[k].last;
+        for (int k = 0; k < groups.count; ++k) {
+            const Group_Spec& grp = groups.items[std::size_t(k)];
+            model->tension_groups[k].FR = grp.FR * 0.001;
+            model->tension_groups[k].first = grp.first;
+            model->tension_groups[k].last = grp.last;
             model->tension_groups[k].flags = 0;
         }
         jointNMV_Clear_Loads(model);
@@ -248,7 +295,7 @@ int Solve_Interaction(const Joint_Record* joint, int side, Joint_Side_Result_Rec
         // The counterpart of 6.2.7.2(9): a row above its bolt limit makes the rows beyond it
         // follow the linear distribution about the compression flange.
         if (ok && n_t > 1 && !g->opt_limit_bolt_resistance && Computed(r, 10)) {
-            std::vector<double> F = first.Ft;
+            std::array<double, SIDE_RESULT_ROWS> F = first.Ft;
             Solution last = first;
             const bool bottom = first.Fc_lower > first.Fc_upper + 0.001;
             const bool top = first.Fc_upper > first.Fc_lower + 0.001;
@@ -258,7 +305,7 @@ int Solve_Interaction(const Joint_Record* joint, int side, Joint_Side_Result_Rec
                 model->z0 = bottom ? lower->z : upper->z;
                 for (int k = 0; k < n_t - (bottom ? 1 : 0) && ok; ++k) {
                     const int i = bottom ? k : n_t - 1 - k;
-                    if (!(lim95[i] + 0.001 < F[i])) continue;
+                    if (!(lim95[std::size_t(i)] + 0.001 < F[std::size_t(i)])) continue;
                     model->lin_row = i;
                     ok = jointNMV_Solve(model, work);
                     if (!ok) break;
@@ -277,8 +324,6 @@ int Solve_Interaction(const Joint_Record* joint, int side, Joint_Side_Result_Rec
             }
         }
     }
-    jointNMV_Free_Model(model);
-    jointNMV_Free_Work(work);
     if (ok && r->U_mnv > 1e9) {
         r->U_mnv = 0.0;
         ok = 0;

@@ -2,7 +2,7 @@
 // rows in groups (8), reductions by the compression side (7) and the linear rule (9) with one
 // repeated pass; then M_j,Rd, N_j,t,Rd and N_j,c,Rd. Forces in N, lengths in mm.
 #include <algorithm>
-#include <vector>
+#include <array>
 
 #include "base/oli.h"
 #include "graphics/oli_heading.h"
@@ -226,8 +226,16 @@ struct Explicit_Group {
     int first, last;
 };
 
+// The explicit groups of both sides of the plate (this runs for every case: no heap).
+struct Explicit_Groups {
+    std::array<Explicit_Group, 2 * SIDE_RESULT_GROUPS> items;
+    int count = 0;
+    Explicit_Group* begin() { return items.data(); }
+    Explicit_Group* end() { return items.data() + count; }
+};
+
 // The explicit groups of a side whose components were computed.
-void Collect_Explicit_Groups(const Row_Pass* p, bool column, std::vector<Explicit_Group>* out)
+void Collect_Explicit_Groups(const Row_Pass* p, bool column, Explicit_Groups* out)
 {
     const Joint_Side_Result_Record* r = p->r;
     const int gk_main = column ? 4 : 5, gk_second = column ? 3 : 8;
@@ -237,24 +245,26 @@ void Collect_Explicit_Groups(const Row_Pass* p, bool column, std::vector<Explici
     const int* last = column ? r->fc_group_last : r->ep_group_last;
     const int count = std::clamp(column ? r->fc_group_count : r->ep_group_count, 0, SIDE_RESULT_GROUPS);
     for (int g = 0; g < count; ++g)
-        if (main_value[g] > 0.001 && first[g] >= 0 && first[g] < p->n) out->push_back({column, g, first[g], last[g]});
+        if (main_value[g] > 0.001 && first[g] >= 0 && first[g] < p->n)
+            out->items[std::size_t(out->count++)] = {column, g, first[g], last[g]};
 }
 
 // 6.2.7.2(8) with the explicit groups of both sides, taken row by row from the top: in the order of
-// their last row (for one last row the shorter group first, the column before the plate), so that
-// a row is limited by every group of either side that ends with it once the rows above it have
-// their final values.
+// their last row (for one last row the shorter group first, the column before the plate, then as
+// the side numbers them), so that a row is limited by every group of either side that ends with it
+// once the rows above it have their final values.
 void Reduce_Explicit_Groups(Row_Pass* p)
 {
     Joint_Side_Result_Record* r = p->r;
-    std::vector<Explicit_Group> groups;
+    Explicit_Groups groups;
     Collect_Explicit_Groups(p, true, &groups);
     Collect_Explicit_Groups(p, false, &groups);
-    if (groups.empty()) return;
-    std::stable_sort(groups.begin(), groups.end(), [](const Explicit_Group& a, const Explicit_Group& b) {
+    if (groups.count == 0) return;
+    std::sort(groups.begin(), groups.end(), [](const Explicit_Group& a, const Explicit_Group& b) {
         if (a.last != b.last) return a.last < b.last;
         if (a.first != b.first) return a.first > b.first;
-        return a.column && !b.column;
+        if (a.column != b.column) return a.column;
+        return a.g < b.g;
     });
     int headed = -1;   // the side whose heading was printed last
     for (const Explicit_Group& grp : groups) {

@@ -141,6 +141,42 @@ TEST(JointNMVRecords, NegativeCountsCountAsZero)
   jointNMV_Free_Work(w);
 }
 
+TEST(JointNMVRecords, PlacedInACallersBlockTheyStartClearAndSolve)
+{
+  // One block serves case after case: whatever an earlier model left in it, a record placed
+  // there has the defaults, and the group program of three rows gives its hand result (rows 0
+  // and 1 share 150 kN: 100 * 0.5 + 50 * 0.4 + 100 * 0.3 = 100 kNm).
+  const size_t model_bytes = jointNMV_Model_Bytes(3, 1, 1, 0), work_bytes = jointNMV_Work_Bytes(3, 1, 1, 0);
+  EXPECT_GE(model_bytes, sizeof(jointNMV_Model_Record) + 4 * sizeof(jointNMV_Row_Record) + sizeof(jointNMV_Group_Record));
+  EXPECT_EQ(jointNMV_Model_Bytes(-2, 1, 0, 0), jointNMV_Model_Bytes(0, 1, 0, 0));
+  std::vector<double> model_block(model_bytes / sizeof(double) + 1, -7.5), work_block(work_bytes / sizeof(double) + 1, -7.5);
+  EXPECT_EQ(jointNMV_Place_Model(nullptr, 3, 1, 1, 0), nullptr);
+  EXPECT_EQ(jointNMV_Place_Work(nullptr, 3, 1, 1, 0), nullptr);
+  for (int round = 0; round < 2; ++round) {
+    jointNMV_Model_Record* m = jointNMV_Place_Model(model_block.data(), 3, 1, 1, 0);
+    jointNMV_Work_Record* w = jointNMV_Place_Work(work_block.data(), 3, 1, 1, 0);
+    ASSERT_EQ(static_cast<void*>(m), static_cast<void*>(model_block.data()));
+    ASSERT_EQ(static_cast<void*>(w), static_cast<void*>(work_block.data()));
+    EXPECT_EQ(m->options, 0);
+    EXPECT_EQ(m->lin_row, 0);
+    EXPECT_EQ(m->tension_rows[2].Kini, 100000.0);
+    EXPECT_EQ(m->tension_groups[0].FR, 0.0);
+    EXPECT_EQ(w->active_tension, 3);
+    EXPECT_EQ(w->Ft_row[2], 0.0);
+    const double z[3] = {0.5, 0.4, 0.3};
+    for (int i = 0; i < 3; ++i) m->tension_rows[i].FR = 100.0, m->tension_rows[i].z = z[i];
+    m->compression_rows[0].FR = 1000.0;
+    m->tension_groups[0] = {150.0, 0, 1, 0};
+    m->dM = 1.0;
+    ASSERT_EQ(jointNMV_Solve(m, w), 1);
+    EXPECT_NEAR(w->scale, 100.0, 1e-9);
+    EXPECT_NEAR(w->Ft_row[0] + w->Ft_row[1], 150.0, 1e-9);
+    // what the next round's placing must clear
+    m->options = NMV_LINEAR;
+    m->lin_row = 2;
+  }
+}
+
 TEST(JointNMVRecords, ClearLoadsAndResetKeepTheCounts)
 {
   NMV s({{100, 50, 0.3}}, {{500, 0, 0.0}});
