@@ -11,6 +11,7 @@
 
 namespace {
 
+constexpr std::size_t INK_LINES_ROOM = 2048;
 constexpr double Clearance_CM = 0.03;   // paper between a label and the ink beside it
 
 // Points along the weld from its middle outwards (a single point: that point).
@@ -137,6 +138,10 @@ void Begin_Drawing_Labels(Drawing_Labels* labels, double k)
 {
     labels->k = k;
     labels->ink = GR_Ink();
+    // A joint's window draws some two thousand lines (a dimension's end dot alone is a circle of
+    // 32): room for them from the start spares the copies of a growing list and the fresh memory
+    // each copy touches, which costs a short run more than the copying.
+    labels->ink.lines.reserve(INK_LINES_ROOM);
     labels->waiting.clear();
     Capture_GR_Ink(&labels->ink);
 }
