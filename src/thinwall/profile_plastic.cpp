@@ -69,6 +69,35 @@ Layer Upper_Layer(const Blocks& c, double a, bool moment = true) {
   return l;
 }
 
+// The depth of the layer that carries `target` (0 < target < the half section's F). F rises
+// linearly with the depth across the outer and inner halves of the flange and down the web, so
+// there the depth follows from the band's width at once; within the fillets it is searched to
+// 1e-12 of the depth. (The neutral axis of a case mostly lies in the web: one step instead of a
+// search for each of the many moments a utilisation asks for.)
+double Layer_Depth(const Blocks& c, double target) {
+  const Rolled_I_Dims& d = c.d;
+  const double w_v = std::min(d.t_w + 2 * d.r, d.b);
+  struct Band {
+    double x0, x1, width;
+  };
+  const Band bands[3] = {{0, d.t_f / 2, d.b},
+                         {d.t_f / 2, d.t_f, d.b - w_v + c.k * w_v},
+                         {d.t_f + d.r, d.h / 2, c.k * d.t_w}};
+  for (const Band& band : bands) {
+    const double F0 = Upper_Layer(c, band.x0, false).F;
+    if (band.width <= 0 || target < F0) continue;
+    const double a = band.x0 + (target - F0) / band.width;
+    if (a <= band.x1) return a;
+  }
+  const double a0 = d.t_f, a1 = d.t_f + d.r;
+  const double f0 = Upper_Layer(c, a0, false).F - target, f1 = Upper_Layer(c, a1, false).F - target;
+  if (!(f0 < 0)) return a0;
+  if (!(f1 > 0)) return a1;
+  const Crossing_Bracket b = Find_Crossing(a0, f0, a1, f1, true, 1e-12, 0.0,
+                                           [&](double a, bool*) { return Upper_Layer(c, a, false).F - target; });
+  return (b.lo + b.hi) / 2;
+}
+
 bool Is_Valid(const Rolled_I_Dims& d) {
   return d.h > 0 && d.b > 0 && d.t_w > 0 && d.t_f > 0 && d.r >= 0 && 2 * (d.t_f + d.r) < d.h &&
          d.t_w + 2 * d.r <= d.b;
@@ -93,9 +122,7 @@ double Calc_Rolled_I_Plastic_Moment(const Rolled_I_Dims& d, double f_y, double k
   const double target = F_half - n / 2;
   if (target <= 0) return 0.0;
   if (target >= F_half) return 2 * f_y * Upper_Layer(c, d.h / 2).M;
-  const Crossing_Bracket b = Find_Crossing(0, -target, d.h / 2, F_half - target, true, 1e-12, 0.0,
-                                           [&](double a, bool*) { return Upper_Layer(c, a, false).F - target; });
-  return 2 * f_y * Upper_Layer(c, (b.lo + b.hi) / 2).M;
+  return 2 * f_y * Upper_Layer(c, Layer_Depth(c, target)).M;
 }
 
 double Calc_Shear_Mises_Factor(double u) {

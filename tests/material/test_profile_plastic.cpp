@@ -52,6 +52,35 @@ TEST(Profile_Plastic, Closed_Forms_Of_The_Section) {
   }
 }
 
+// Neutral axis inside a flange, by hand: the band from the outer face down to depth a carries
+// the force beyond the axis, b·a in the outer half of the flange, then (b - w_v + k·w_v) per unit
+// depth in the inner half (w_v = t_w + 2r at k·f_y); the moment is twice the band's first moment
+// about mid-height.
+TEST(Profile_Plastic, Neutral_Axis_In_A_Flange_By_Hand) {
+  const double f_y = 235;
+  for (const I_Case& c : Sections)
+    for (double k : {1.0, 0.6}) {
+      const Rolled_I_Dims& d = c.d;
+      const double w_v = d.t_w + 2 * d.r, w_inner = d.b - w_v + k * w_v;
+      const double N_pl = Calc_Rolled_I_Plastic_Force(d, f_y, k), F_half = N_pl / (2 * f_y);
+      struct Depth {
+        double a, F, S;  // depth, band force and first moment about mid-height (f_y = 1)
+      };
+      const double a1 = d.t_f / 4, a2 = 3 * d.t_f / 4;
+      const Depth depths[] = {
+          {a1, d.b * a1, d.b * a1 * (d.h / 2 - a1 / 2)},
+          {a2, d.b * d.t_f / 2 + w_inner * d.t_f / 4,
+           d.b * d.t_f / 2 * (d.h / 2 - d.t_f / 4) + w_inner * d.t_f / 4 * (d.h / 2 - 5 * d.t_f / 8)},
+      };
+      for (const Depth& x : depths) {
+        const double N = 2 * f_y * (F_half - x.F);
+        const double M = 2 * f_y * x.S;
+        EXPECT_NEAR(Calc_Rolled_I_Plastic_Moment(d, f_y, k, N), M, 1e-10 * M) << c.Name << ", k = " << k << ", a = " << x.a;
+        EXPECT_NEAR(Calc_Rolled_I_Plastic_Moment(d, f_y, k, -N), M, 1e-10 * M) << c.Name << ", k = " << k << ", a = " << x.a;
+      }
+    }
+}
+
 // Neutral axis anywhere (web, fillets, flanges) and a reduced shear area: the strip integration.
 TEST(Profile_Plastic, Interaction_Agrees_With_A_Strip_Integration) {
   for (const I_Case& c : Sections)
