@@ -60,13 +60,8 @@ void Append_Fixed_Six(std::string& out, double value)
     out.append(text, Format_Fixed_Six(text, value));
 }
 
-void GR_Line_Text::Append(const char* bytes, std::size_t n)
+void GR_Line_Text::Spill(const char* bytes, std::size_t n)
 {
-    if (!spilled && length + n <= sizeof small) {
-        std::memcpy(small + length, bytes, n);
-        length += n;
-        return;
-    }
     if (!spilled) {
         large.assign(small, length);
         spilled = true;

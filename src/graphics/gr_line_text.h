@@ -38,8 +38,17 @@ public:
 
 private:
     // A line is assembled on the stack (a drawing writes thousands of them); a longer one moves
-    // into the string.
-    void Append(const char* bytes, std::size_t n);
+    // into the string. Inline: a literal's length is then known where it is appended.
+    void Append(const char* bytes, std::size_t n)
+    {
+        if (!spilled && length + n <= sizeof small) {
+            std::memcpy(small + length, bytes, n);
+            length += n;
+            return;
+        }
+        Spill(bytes, n);
+    }
+    void Spill(const char* bytes, std::size_t n);
     char small[224];
     std::size_t length = 0;
     std::string large;

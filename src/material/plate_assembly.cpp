@@ -572,9 +572,10 @@ bool Outline_Polygons(std::vector<Polygon>* rings) {
 // Area and first moment (about the axis 0) of a ring, by its own orientation made positive.
 void Ring_Area_Moment(const Polygon& r, bool by_z, double* A, double* S) {
   double a = 0, s = 0;
-  for (size_t i = 0; i < r.size(); ++i) {
+  const size_t n = r.size();
+  for (size_t i = 0; i < n; ++i) {
     const Vec& p = r[i];
-    const Vec& q = r[(i + 1) % r.size()];
+    const Vec& q = r[i + 1 < n ? i + 1 : 0];
     double c = p.y * q.z - q.y * p.z;
     a += c / 2;
     s += (by_z ? p.z + q.z : p.y + q.y) * c / 6;
@@ -605,9 +606,10 @@ struct Ring_Sums {
 
 void Clipped_Area_Moment(const Polygon& r, bool by_z, double c, double* A, double* S) {
   Ring_Sums sums{by_z};
-  for (size_t i = 0; i < r.size(); ++i) {
+  const size_t n = r.size();
+  for (size_t i = 0; i < n; ++i) {
     const Vec& a = r[i];
-    const Vec& b = r[(i + 1) % r.size()];
+    const Vec& b = r[i + 1 < n ? i + 1 : 0];
     double da = (by_z ? a.z : a.y) - c, db = (by_z ? b.z : b.y) - c;
     if (da <= 0) sums.Add(a);
     if ((da < 0 && db > 0) || (da > 0 && db < 0)) {
