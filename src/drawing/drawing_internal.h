@@ -37,9 +37,22 @@ struct Drawing_Label_Request {
     bool both;              // the symbol of a weld on both sides
 };
 
+// The ink's lines by the cells of a grid over them, so that a place is tested against the lines
+// near it only: lines [0, lines) stand in every cell their bounds reach (one that reaches many in
+// `wide`); the lines drawn after the grid was laid (the labels placed so far) are tested one by one.
+struct Ink_Line_Grid {
+    double x0 = 0, y0 = 0, cell_x = 1, cell_y = 1;
+    int nx = 0, ny = 0;
+    std::size_t lines = 0;
+    std::vector<int> first;    // cell c holds entries[first[c] .. first[c + 1])
+    std::vector<int> entries;  // line numbers, cell by cell
+    std::vector<int> wide;
+};
+
 struct Drawing_Labels {
     double k = 1;           // mm of the drawing per cm of paper
     GR_Ink ink;             // what the window holds so far
+    Ink_Line_Grid grid;     // its lines as they stood when the placing began
     std::vector<Drawing_Label_Request> waiting;
     Drawing_Labels() = default;
     Drawing_Labels(const Drawing_Labels&) = delete;

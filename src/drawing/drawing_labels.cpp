@@ -25,14 +25,118 @@ std::vector<double> Weld_Stations(const Drawing_Label_Request& r)
 // vertical, then the opposite.
 std::vector<int> Directions(int d) { return {d, d ^ 3, d ^ 1, d ^ 2}; }
 
+// The grid's cells along one axis; a line's bounds reaching more cells than this (a member's edge
+// across the window) keep it out of the cells.
+constexpr int GRID_CELLS = 32;
+constexpr int WIDE_CELLS = 16;
+
+bool Finite(const GR_Ink_Bounds& b)
+{
+    return std::isfinite(b.x_lo) && std::isfinite(b.x_hi) && std::isfinite(b.y_lo) && std::isfinite(b.y_hi);
+}
+
+// The cell of a coordinate, clamped to the grid.
+int Cell_Of(double v, double origin, double cell, int n)
+{
+    const double k = std::floor((v - origin) / cell);
+    if (!(k > 0)) return 0;
+    return k >= n - 1 ? n - 1 : int(k);
+}
+
+// Lays the grid over the lines the ink holds now.
+void Lay_Ink_Grid(const GR_Ink& ink, Ink_Line_Grid* grid)
+{
+    *grid = Ink_Line_Grid{};
+    grid->lines = ink.lines.size();
+    GR_Ink_Bounds all{HUGE_VAL, -HUGE_VAL, HUGE_VAL, -HUGE_VAL};
+    for (const GR_Ink_Segment& l : ink.lines) {
+        const GR_Ink_Bounds b = Get_GR_Ink_Bounds(l);
+        if (!Finite(b)) continue;
+        all = {std::min(all.x_lo, b.x_lo), std::max(all.x_hi, b.x_hi), std::min(all.y_lo, b.y_lo),
+               std::max(all.y_hi, b.y_hi)};
+    }
+    grid->nx = grid->ny = GRID_CELLS;
+    grid->x0 = std::isfinite(all.x_lo) ? all.x_lo : 0.0;
+    grid->y0 = std::isfinite(all.y_lo) ? all.y_lo : 0.0;
+    const double width = all.x_hi - all.x_lo, height = all.y_hi - all.y_lo;
+    grid->cell_x = width > 0 ? width / GRID_CELLS : 1.0;
+    grid->cell_y = height > 0 ? height / GRID_CELLS : 1.0;
+    // Each line's cells, counted, then filled in.
+    struct Span {
+        int i0, i1, j0, j1;
+    };
+    std::vector<Span> spans(grid->lines);
+    grid->first.assign(std::size_t(GRID_CELLS) * GRID_CELLS + 1, 0);
+    for (std::size_t n = 0; n < grid->lines; ++n) {
+        const GR_Ink_Bounds b = Get_GR_Ink_Bounds(ink.lines[n]);
+        Span& s = spans[n];
+        s = {0, -1, 0, -1};
+        if (Finite(b)) {
+            s = {Cell_Of(b.x_lo, grid->x0, grid->cell_x, grid->nx), Cell_Of(b.x_hi, grid->x0, grid->cell_x, grid->nx),
+                 Cell_Of(b.y_lo, grid->y0, grid->cell_y, grid->ny), Cell_Of(b.y_hi, grid->y0, grid->cell_y, grid->ny)};
+        }
+        if (s.i1 < s.i0 || (s.i1 - s.i0 + 1) * (s.j1 - s.j0 + 1) > WIDE_CELLS) {
+            grid->wide.push_back(int(n));
+            s = {0, -1, 0, -1};
+            continue;
+        }
+        for (int j = s.j0; j <= s.j1; ++j)
+            for (int i = s.i0; i <= s.i1; ++i) ++grid->first[std::size_t(j * grid->nx + i) + 1];
+    }
+    for (std::size_t c = 1; c < grid->first.size(); ++c) grid->first[c] += grid->first[c - 1];
+    grid->entries.resize(std::size_t(grid->first.back()));
+    std::vector<int> at(grid->first.begin(), grid->first.end() - 1);
+    for (std::size_t n = 0; n < grid->lines; ++n) {
+        const Span& s = spans[n];
+        for (int j = s.j0; j <= s.j1; ++j)
+            for (int i = s.i0; i <= s.i1; ++i) grid->entries[std::size_t(at[std::size_t(j * grid->nx + i)]++)] = int(n);
+    }
+}
+
+// Whether a line of the ink not apart from `near` (by the touch width) meets `blocks`: the lines of
+// the grid's cells about `near` (a cell more on every side, against the rounding at the cells'
+// edges), its wide lines and the lines drawn after it. A line standing in several of the cells is
+// asked again: the answer is the same.
+template <class Blocks>
+bool Any_Line_Near(const Drawing_Labels* labels, const GR_Ink_Bounds& near, double touch, Blocks blocks)
+{
+    const std::vector<GR_Ink_Segment>& lines = labels->ink.lines;
+    const Ink_Line_Grid& grid = labels->grid;
+    auto test = [&](std::size_t n) {
+        const GR_Ink_Segment& l = lines[n];
+        return !GR_Ink_Bounds_Apart(Get_GR_Ink_Bounds(l), near, touch) && blocks(l);
+    };
+    const std::size_t indexed = std::min(grid.lines, lines.size());
+    if (indexed > 0 && grid.nx > 0 && Finite(near)) {
+        for (int n : grid.wide)
+            if (test(std::size_t(n))) return true;
+        const int i0 = std::max(Cell_Of(near.x_lo - touch, grid.x0, grid.cell_x, grid.nx) - 1, 0);
+        const int i1 = std::min(Cell_Of(near.x_hi + touch, grid.x0, grid.cell_x, grid.nx) + 1, grid.nx - 1);
+        const int j0 = std::max(Cell_Of(near.y_lo - touch, grid.y0, grid.cell_y, grid.ny) - 1, 0);
+        const int j1 = std::min(Cell_Of(near.y_hi + touch, grid.y0, grid.cell_y, grid.ny) + 1, grid.ny - 1);
+        for (int j = j0; j <= j1; ++j)
+            for (int i = i0; i <= i1; ++i) {
+                const std::size_t c = std::size_t(j * grid.nx + i);
+                for (int e = grid.first[c]; e < grid.first[c + 1]; ++e)
+                    if (test(std::size_t(grid.entries[std::size_t(e)]))) return true;
+            }
+    } else {
+        for (std::size_t n = 0; n < indexed; ++n)
+            if (test(n)) return true;
+    }
+    for (std::size_t n = indexed; n < lines.size(); ++n)
+        if (test(n)) return true;
+    return false;
+}
+
 // A box (grown by the clearance) that crosses no line and overlaps no text of the ink.
 bool Is_Drawing_Box_Clear(const Drawing_Labels* labels, const GR_Ink_Box& box)
 {
     const GR_Ink_Box grown = Grow_GR_Ink_Box(box, Clearance_CM * labels->k);
     const GR_Ink_Bounds near = Get_GR_Ink_Bounds(grown);
     const double touch = Get_GR_Ink_Touch_Width(near);
-    for (const GR_Ink_Segment& l : labels->ink.lines)
-        if (!GR_Ink_Bounds_Apart(Get_GR_Ink_Bounds(l), near, touch) && GR_Ink_Line_Crosses_Box(l, grown)) return false;
+    if (Any_Line_Near(labels, near, touch, [&](const GR_Ink_Segment& l) { return GR_Ink_Line_Crosses_Box(l, grown); }))
+        return false;
     for (const GR_Ink_Box& t : labels->ink.texts)
         if (!GR_Ink_Bounds_Apart(Get_GR_Ink_Bounds(t), near, touch) && GR_Ink_Boxes_Overlap(t, grown)) return false;
     return true;
@@ -66,9 +170,7 @@ bool Segment_Clear_Of_Lines(const Drawing_Labels* labels, const GR_Ink_Segment& 
                                             0.2 * Clearance_CM * labels->k);
     const GR_Ink_Bounds near = Get_GR_Ink_Bounds(thin);
     const double touch = Get_GR_Ink_Touch_Width(near);
-    for (const GR_Ink_Segment& l : labels->ink.lines)
-        if (!GR_Ink_Bounds_Apart(Get_GR_Ink_Bounds(l), near, touch) && GR_Ink_Line_Crosses_Box(l, thin)) return false;
-    return true;
+    return !Any_Line_Near(labels, near, touch, [&](const GR_Ink_Segment& l) { return GR_Ink_Line_Crosses_Box(l, thin); });
 }
 
 // The leader past its first 0.08 cm of paper, where it leaves the weld's own lines.
@@ -81,11 +183,9 @@ bool Leader_Clear_Of_Lines(const Drawing_Labels* labels, const GR_Ink_Segment& s
     const GR_Ink_Bounds near = Get_GR_Ink_Bounds(rest);
     const GR_Ink_Box box = Make_GR_Ink_Box(near.x_lo, near.y_lo, near.x_hi, near.y_hi);
     const double touch = Get_GR_Ink_Touch_Width(near);
-    for (const GR_Ink_Segment& l : labels->ink.lines)
-        if (!GR_Ink_Bounds_Apart(Get_GR_Ink_Bounds(l), near, touch) && GR_Ink_Line_Crosses_Box(l, box) &&
-            Segments_Cross(l, rest))
-            return false;
-    return true;
+    return !Any_Line_Near(labels, near, touch, [&](const GR_Ink_Segment& l) {
+        return GR_Ink_Line_Crosses_Box(l, box) && Segments_Cross(l, rest);
+    });
 }
 
 bool Is_Clear(const Drawing_Labels* labels, const Sketch_Label_Shape& shape)
@@ -138,6 +238,7 @@ void Begin_Drawing_Labels(Drawing_Labels* labels, double k)
 {
     labels->k = k;
     labels->ink = GR_Ink();
+    labels->grid = Ink_Line_Grid{};
     // A joint's window draws some two thousand lines (a dimension's end dot alone is a circle of
     // 32): room for them from the start spares the copies of a growing list and the fresh memory
     // each copy touches, which costs a short run more than the copying.
@@ -155,6 +256,7 @@ void Place_Drawing_Labels(Drawing_Labels* labels)
 {
     std::vector<Drawing_Label_Request> waiting;
     waiting.swap(labels->waiting);
+    Lay_Ink_Grid(labels->ink, &labels->grid);
     for (const Drawing_Label_Request& r : waiting)
         if (r.a >= 0.001) Place(labels, r);
 }
