@@ -80,6 +80,12 @@ std::string Convert_UTF8_To_CP850(std::string_view text)
     out.reserve(text.size());
     std::size_t i = 0;
     while (i < text.size()) {
+        // A run of ASCII stays as it is, in one piece (a list's text is mostly ASCII).
+        std::size_t ascii = i;
+        while (ascii < text.size() && static_cast<unsigned char>(text[ascii]) < 0x80) ++ascii;
+        out.append(text.data() + i, ascii - i);
+        i = ascii;
+        if (i == text.size()) break;
         std::uint32_t cp = 0;
         const std::size_t n = Decode_UTF8(text, i, cp);
         const int b = n ? CP850_Byte(cp) : -1;

@@ -60,6 +60,16 @@ TEST(CP850, EscapeBeforeUmlautKeepsBoth)
     EXPECT_EQ(Convert_UTF8_To_CP850("\xCEHüber\xCEr"), "\xCEH\x81" "ber\xCEr");
 }
 
+TEST(CP850, AsciiRunsAroundConvertedBytesStayWhole)
+{
+    EXPECT_EQ(Convert_UTF8_To_CP850(""), "");
+    const std::string run(300, 'x');
+    EXPECT_EQ(Convert_UTF8_To_CP850("ä" + run + "ö" + run + "ü"), "\x84" + run + "\x94" + run + "\x81");
+    // A zero byte is a byte of the run like any other.
+    EXPECT_EQ(Convert_UTF8_To_CP850(std::string("a\0b\xC3\xA4", 5)), std::string("a\0b\x84", 4));
+    EXPECT_EQ(Convert_UTF8_To_CP850(run + "\xC3"), run + "\xC3");
+}
+
 TEST(CP850, EveryHighByteSurvivesTheRoundTrip)
 {
     for (int b = 0x80; b <= 0xFF; ++b) {
