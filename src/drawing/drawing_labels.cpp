@@ -35,10 +35,10 @@ bool Finite(const GR_Ink_Bounds& b)
     return std::isfinite(b.x_lo) && std::isfinite(b.x_hi) && std::isfinite(b.y_lo) && std::isfinite(b.y_hi);
 }
 
-// The cell of a coordinate, clamped to the grid.
-int Cell_Of(double v, double origin, double cell, int n)
+// The cell of a coordinate, clamped to the grid (per_cell: cells per drawing unit).
+int Cell_Of(double v, double origin, double per_cell, int n)
 {
-    const double k = std::floor((v - origin) / cell);
+    const double k = std::floor((v - origin) * per_cell);
     if (!(k > 0)) return 0;
     return k >= n - 1 ? n - 1 : int(k);
 }
@@ -59,25 +59,27 @@ void Lay_Ink_Grid(const GR_Ink& ink, Ink_Line_Grid* grid)
     grid->x0 = std::isfinite(all.x_lo) ? all.x_lo : 0.0;
     grid->y0 = std::isfinite(all.y_lo) ? all.y_lo : 0.0;
     const double width = all.x_hi - all.x_lo, height = all.y_hi - all.y_lo;
-    grid->cell_x = width > 0 ? width / GRID_CELLS : 1.0;
-    grid->cell_y = height > 0 ? height / GRID_CELLS : 1.0;
-    // Each line's cells, counted, then filled in.
+    grid->per_cell_x = width > 0 ? GRID_CELLS / width : 1.0;
+    grid->per_cell_y = height > 0 ? GRID_CELLS / height : 1.0;
+    // Each line's cells, counted, then filled in (worked out twice rather than kept: a short run
+    // pays more for fresh memory than for the arithmetic).
     struct Span {
         int i0, i1, j0, j1;
     };
-    std::vector<Span> spans(grid->lines);
+    const auto span_of = [&](std::size_t n) {
+        const GR_Ink_Bounds b = Get_GR_Ink_Bounds(ink.lines[n]);
+        if (!Finite(b)) return Span{0, -1, 0, -1};
+        const Span s{Cell_Of(b.x_lo, grid->x0, grid->per_cell_x, grid->nx),
+                     Cell_Of(b.x_hi, grid->x0, grid->per_cell_x, grid->nx),
+                     Cell_Of(b.y_lo, grid->y0, grid->per_cell_y, grid->ny),
+                     Cell_Of(b.y_hi, grid->y0, grid->per_cell_y, grid->ny)};
+        return (s.i1 - s.i0 + 1) * (s.j1 - s.j0 + 1) > WIDE_CELLS ? Span{0, -1, 0, -1} : s;
+    };
     grid->first.assign(std::size_t(GRID_CELLS) * GRID_CELLS + 1, 0);
     for (std::size_t n = 0; n < grid->lines; ++n) {
-        const GR_Ink_Bounds b = Get_GR_Ink_Bounds(ink.lines[n]);
-        Span& s = spans[n];
-        s = {0, -1, 0, -1};
-        if (Finite(b)) {
-            s = {Cell_Of(b.x_lo, grid->x0, grid->cell_x, grid->nx), Cell_Of(b.x_hi, grid->x0, grid->cell_x, grid->nx),
-                 Cell_Of(b.y_lo, grid->y0, grid->cell_y, grid->ny), Cell_Of(b.y_hi, grid->y0, grid->cell_y, grid->ny)};
-        }
-        if (s.i1 < s.i0 || (s.i1 - s.i0 + 1) * (s.j1 - s.j0 + 1) > WIDE_CELLS) {
+        const Span s = span_of(n);
+        if (s.i1 < s.i0) {
             grid->wide.push_back(int(n));
-            s = {0, -1, 0, -1};
             continue;
         }
         for (int j = s.j0; j <= s.j1; ++j)
@@ -85,12 +87,17 @@ void Lay_Ink_Grid(const GR_Ink& ink, Ink_Line_Grid* grid)
     }
     for (std::size_t c = 1; c < grid->first.size(); ++c) grid->first[c] += grid->first[c - 1];
     grid->entries.resize(std::size_t(grid->first.back()));
-    std::vector<int> at(grid->first.begin(), grid->first.end() - 1);
+    // first[c] runs on as cell c fills, to where cell c + 1 begins; then each goes back one.
     for (std::size_t n = 0; n < grid->lines; ++n) {
-        const Span& s = spans[n];
+        const Span s = span_of(n);
         for (int j = s.j0; j <= s.j1; ++j)
-            for (int i = s.i0; i <= s.i1; ++i) grid->entries[std::size_t(at[std::size_t(j * grid->nx + i)]++)] = int(n);
+            for (int i = s.i0; i <= s.i1; ++i) {
+                int& at = grid->first[std::size_t(j * grid->nx + i)];
+                grid->entries[std::size_t(at++)] = int(n);
+            }
     }
+    for (std::size_t c = grid->first.size() - 1; c > 0; --c) grid->first[c] = grid->first[c - 1];
+    grid->first[0] = 0;
 }
 
 // Whether a line of the ink not apart from `near` (by the touch width) meets `blocks`: the lines of
@@ -110,10 +117,10 @@ bool Any_Line_Near(const Drawing_Labels* labels, const GR_Ink_Bounds& near, doub
     if (indexed > 0 && grid.nx > 0 && Finite(near)) {
         for (int n : grid.wide)
             if (test(std::size_t(n))) return true;
-        const int i0 = std::max(Cell_Of(near.x_lo - touch, grid.x0, grid.cell_x, grid.nx) - 1, 0);
-        const int i1 = std::min(Cell_Of(near.x_hi + touch, grid.x0, grid.cell_x, grid.nx) + 1, grid.nx - 1);
-        const int j0 = std::max(Cell_Of(near.y_lo - touch, grid.y0, grid.cell_y, grid.ny) - 1, 0);
-        const int j1 = std::min(Cell_Of(near.y_hi + touch, grid.y0, grid.cell_y, grid.ny) + 1, grid.ny - 1);
+        const int i0 = std::max(Cell_Of(near.x_lo - touch, grid.x0, grid.per_cell_x, grid.nx) - 1, 0);
+        const int i1 = std::min(Cell_Of(near.x_hi + touch, grid.x0, grid.per_cell_x, grid.nx) + 1, grid.nx - 1);
+        const int j0 = std::max(Cell_Of(near.y_lo - touch, grid.y0, grid.per_cell_y, grid.ny) - 1, 0);
+        const int j1 = std::min(Cell_Of(near.y_hi + touch, grid.y0, grid.per_cell_y, grid.ny) + 1, grid.ny - 1);
         for (int j = j0; j <= j1; ++j)
             for (int i = i0; i <= i1; ++i) {
                 const std::size_t c = std::size_t(j * grid.nx + i);
