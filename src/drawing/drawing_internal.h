@@ -42,7 +42,6 @@ struct Drawing_Label_Request {
 // `wide`); the lines drawn after the grid was laid (the labels placed so far) are tested one by one.
 struct Ink_Line_Grid {
     double x0 = 0, y0 = 0, per_cell_x = 1, per_cell_y = 1;  // origin, cells per drawing unit
-    int nx = 0, ny = 0;
     std::size_t lines = 0;
     std::vector<int> first;    // cell c holds entries[first[c] .. first[c + 1])
     std::vector<int> entries;  // line numbers, cell by cell

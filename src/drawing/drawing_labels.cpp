@@ -35,12 +35,12 @@ bool Finite(const GR_Ink_Bounds& b)
     return std::isfinite(b.x_lo) && std::isfinite(b.x_hi) && std::isfinite(b.y_lo) && std::isfinite(b.y_hi);
 }
 
-// The cell of a coordinate, clamped to the grid (per_cell: cells per drawing unit).
-int Cell_Of(double v, double origin, double per_cell, int n)
+// The cell of a coordinate along one axis, clamped to the grid (per_cell: cells per drawing unit).
+int Cell_Of(double v, double origin, double per_cell)
 {
     const double k = std::floor((v - origin) * per_cell);
     if (!(k > 0)) return 0;
-    return k >= n - 1 ? n - 1 : int(k);
+    return k >= GRID_CELLS - 1 ? GRID_CELLS - 1 : int(k);
 }
 
 // Lays the grid over the lines the ink holds now.
@@ -55,7 +55,6 @@ void Lay_Ink_Grid(const GR_Ink& ink, Ink_Line_Grid* grid)
         all = {std::min(all.x_lo, b.x_lo), std::max(all.x_hi, b.x_hi), std::min(all.y_lo, b.y_lo),
                std::max(all.y_hi, b.y_hi)};
     }
-    grid->nx = grid->ny = GRID_CELLS;
     grid->x0 = std::isfinite(all.x_lo) ? all.x_lo : 0.0;
     grid->y0 = std::isfinite(all.y_lo) ? all.y_lo : 0.0;
     const double width = all.x_hi - all.x_lo, height = all.y_hi - all.y_lo;
@@ -69,10 +68,10 @@ void Lay_Ink_Grid(const GR_Ink& ink, Ink_Line_Grid* grid)
     const auto span_of = [&](std::size_t n) {
         const GR_Ink_Bounds b = Get_GR_Ink_Bounds(ink.lines[n]);
         if (!Finite(b)) return Span{0, -1, 0, -1};
-        const Span s{Cell_Of(b.x_lo, grid->x0, grid->per_cell_x, grid->nx),
-                     Cell_Of(b.x_hi, grid->x0, grid->per_cell_x, grid->nx),
-                     Cell_Of(b.y_lo, grid->y0, grid->per_cell_y, grid->ny),
-                     Cell_Of(b.y_hi, grid->y0, grid->per_cell_y, grid->ny)};
+        const Span s{Cell_Of(b.x_lo, grid->x0, grid->per_cell_x),
+                     Cell_Of(b.x_hi, grid->x0, grid->per_cell_x),
+                     Cell_Of(b.y_lo, grid->y0, grid->per_cell_y),
+                     Cell_Of(b.y_hi, grid->y0, grid->per_cell_y)};
         return (s.i1 - s.i0 + 1) * (s.j1 - s.j0 + 1) > WIDE_CELLS ? Span{0, -1, 0, -1} : s;
     };
     grid->first.assign(std::size_t(GRID_CELLS) * GRID_CELLS + 1, 0);
@@ -83,7 +82,7 @@ void Lay_Ink_Grid(const GR_Ink& ink, Ink_Line_Grid* grid)
             continue;
         }
         for (int j = s.j0; j <= s.j1; ++j)
-            for (int i = s.i0; i <= s.i1; ++i) ++grid->first[std::size_t(j * grid->nx + i) + 1];
+            for (int i = s.i0; i <= s.i1; ++i) ++grid->first[std::size_t(j * GRID_CELLS + i) + 1];
     }
     for (std::size_t c = 1; c < grid->first.size(); ++c) grid->first[c] += grid->first[c - 1];
     grid->entries.resize(std::size_t(grid->first.back()));
@@ -92,7 +91,7 @@ void Lay_Ink_Grid(const GR_Ink& ink, Ink_Line_Grid* grid)
         const Span s = span_of(n);
         for (int j = s.j0; j <= s.j1; ++j)
             for (int i = s.i0; i <= s.i1; ++i) {
-                int& at = grid->first[std::size_t(j * grid->nx + i)];
+                int& at = grid->first[std::size_t(j * GRID_CELLS + i)];
                 grid->entries[std::size_t(at++)] = int(n);
             }
     }
@@ -114,16 +113,16 @@ bool Any_Line_Near(const Drawing_Labels* labels, const GR_Ink_Bounds& near, doub
         return !GR_Ink_Bounds_Apart(Get_GR_Ink_Bounds(l), near, touch) && blocks(l);
     };
     const std::size_t indexed = std::min(grid.lines, lines.size());
-    if (indexed > 0 && grid.nx > 0 && Finite(near)) {
+    if (indexed > 0 && Finite(near)) {
         for (int n : grid.wide)
             if (test(std::size_t(n))) return true;
-        const int i0 = std::max(Cell_Of(near.x_lo - touch, grid.x0, grid.per_cell_x, grid.nx) - 1, 0);
-        const int i1 = std::min(Cell_Of(near.x_hi + touch, grid.x0, grid.per_cell_x, grid.nx) + 1, grid.nx - 1);
-        const int j0 = std::max(Cell_Of(near.y_lo - touch, grid.y0, grid.per_cell_y, grid.ny) - 1, 0);
-        const int j1 = std::min(Cell_Of(near.y_hi + touch, grid.y0, grid.per_cell_y, grid.ny) + 1, grid.ny - 1);
+        const int i0 = std::max(Cell_Of(near.x_lo - touch, grid.x0, grid.per_cell_x) - 1, 0);
+        const int i1 = std::min(Cell_Of(near.x_hi + touch, grid.x0, grid.per_cell_x) + 1, GRID_CELLS - 1);
+        const int j0 = std::max(Cell_Of(near.y_lo - touch, grid.y0, grid.per_cell_y) - 1, 0);
+        const int j1 = std::min(Cell_Of(near.y_hi + touch, grid.y0, grid.per_cell_y) + 1, GRID_CELLS - 1);
         for (int j = j0; j <= j1; ++j)
             for (int i = i0; i <= i1; ++i) {
-                const std::size_t c = std::size_t(j * grid.nx + i);
+                const std::size_t c = std::size_t(j * GRID_CELLS + i);
                 for (int e = grid.first[c]; e < grid.first[c + 1]; ++e)
                     if (test(std::size_t(grid.entries[std::size_t(e)]))) return true;
             }

@@ -45,7 +45,7 @@ void Add_GR_Ink_Text(double x, double y, int alignment, double degrees, const st
 struct GR_Ink_Bounds {
     double x_lo, x_hi, y_lo, y_hi;
 };
-// (Inline: the placing of labels asks them for every line of the ink at every place it tries.)
+// (Inline: the placing of labels asks them for the lines near every place it tries.)
 inline GR_Ink_Bounds Get_GR_Ink_Bounds(const GR_Ink_Segment& s)
 {
     return {std::min(s.x1, s.x2), std::max(s.x1, s.x2), std::min(s.y1, s.y2), std::max(s.y1, s.y2)};

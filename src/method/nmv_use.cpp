@@ -8,6 +8,7 @@
 #include <span>
 #include <vector>
 
+#include "base/bounded_list.h"
 #include "base/oli.h"
 #include "base/oli_marks.h"
 #include "method/joint_nmv.h"
@@ -29,18 +30,8 @@ struct Group_Spec {
     int first, last;
 };
 
-// The groups of both sides of the plate, at most the side result's groups of each (this runs for
-// every case: no heap).
-struct Group_List {
-    std::array<Group_Spec, 2 * SIDE_RESULT_GROUPS> items;
-    int count = 0;
-    void Add(const Group_Spec& g)
-    {
-        if (count < int(items.size())) items[std::size_t(count++)] = g;
-    }
-    const Group_Spec* begin() const { return items.data(); }
-    const Group_Spec* end() const { return items.data() + count; }
-};
+// The groups of both sides of the plate, at most the side result's groups of each.
+using Group_List = Bounded_List<Group_Spec, 2 * SIDE_RESULT_GROUPS>;
 
 // Groups of 6.2.7.2(8) of both sides of the plate: column side first, then end plate.
 Group_List Get_Groups(const Joint_Geometry_Record* g, const Joint_Side_Result_Record* r, int n_t)
@@ -201,8 +192,7 @@ void Store_Solution(const Solution& s, Joint_Side_Result_Record* r)
     r->mnv_F_tension = s.Ft_sum;
 }
 
-// The model and work record of a side live in blocks kept by the thread from case to case and
-// grown when a side needs more; null when memory runs out.
+// A block of at least `bytes`, grown when a side needs more; null when memory runs out.
 void* Kept_Block(std::vector<double>* block, std::size_t bytes)
 {
     try {
@@ -211,18 +201,6 @@ void* Kept_Block(std::vector<double>* block, std::size_t bytes)
         return nullptr;
     }
     return block->data();
-}
-
-void* Model_Block(int rows, int groups)
-{
-    thread_local std::vector<double> block;
-    return Kept_Block(&block, jointNMV_Model_Bytes(rows, 2, groups, 0));
-}
-
-void* Work_Block(int rows, int groups)
-{
-    thread_local std::vector<double> block;
-    return Kept_Block(&block, jointNMV_Work_Bytes(rows, 2, groups, 0));
 }
 
 // Builds and solves the model; 0 failure.
@@ -239,8 +217,12 @@ int Solve_Interaction(const Joint_Record* joint, int side, Joint_Side_Result_Rec
     for (int i = 0; i < n_t; ++i) FR_row[std::size_t(i)] = Row_Tension_Limit(g, s, r, i);
     const Group_List groups = Binding_Groups(Get_Groups(g, r, n_t), std::span<const double>(FR_row.data(), std::size_t(n_t)));
 
-    jointNMV_Model_Record* model = jointNMV_Place_Model(Model_Block(rows, groups.count), rows, 2, groups.count, 0);
-    jointNMV_Work_Record* work = jointNMV_Place_Work(Work_Block(rows, groups.count), rows, 2, groups.count, 0);
+    // The model and work record live in blocks the thread keeps from case to case.
+    thread_local std::vector<double> model_block, work_block;
+    jointNMV_Model_Record* model = jointNMV_Place_Model(
+        Kept_Block(&model_block, jointNMV_Model_Bytes(rows, 2, groups.count, 0)), rows, 2, groups.count, 0);
+    jointNMV_Work_Record* work = jointNMV_Place_Work(
+        Kept_Block(&work_block, jointNMV_Work_Bytes(rows, 2, groups.count, 0)), rows, 2, groups.count, 0);
     int ok = model && work;
     if (ok) {
         std::array<double, SIDE_RESULT_ROWS> lim95{};
@@ -276,7 +258,7 @@ int Solve_Interaction(const Joint_Record* joint, int side, Joint_Side_Result_Rec
         upper->FvR = lower->FvR = upper->Kini = lower->Kini = 0.0;
         upper->flags = lower->flags = 0;
         for (int k = 0; k < groups.count; ++k) {
-            const Group_Spec& grp = groups.items[std::size_t(k)];
+            const Group_Spec& grp = groups[k];
             model->tension_groups[k].FR = grp.FR * 0.001;
             model->tension_groups[k].first = grp.first;
             model->tension_groups[k].last = grp.last;

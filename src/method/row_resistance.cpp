@@ -2,8 +2,8 @@
 // rows in groups (8), reductions by the compression side (7) and the linear rule (9) with one
 // repeated pass; then M_j,Rd, N_j,t,Rd and N_j,c,Rd. Forces in N, lengths in mm.
 #include <algorithm>
-#include <array>
 
+#include "base/bounded_list.h"
 #include "base/oli.h"
 #include "graphics/oli_heading.h"
 #include "base/oli_marks.h"
@@ -226,13 +226,8 @@ struct Explicit_Group {
     int first, last;
 };
 
-// The explicit groups of both sides of the plate (this runs for every case: no heap).
-struct Explicit_Groups {
-    std::array<Explicit_Group, 2 * SIDE_RESULT_GROUPS> items;
-    int count = 0;
-    Explicit_Group* begin() { return items.data(); }
-    Explicit_Group* end() { return items.data() + count; }
-};
+// The explicit groups of both sides of the plate.
+using Explicit_Groups = Bounded_List<Explicit_Group, 2 * SIDE_RESULT_GROUPS>;
 
 // The explicit groups of a side whose components were computed.
 void Collect_Explicit_Groups(const Row_Pass* p, bool column, Explicit_Groups* out)
@@ -246,7 +241,7 @@ void Collect_Explicit_Groups(const Row_Pass* p, bool column, Explicit_Groups* ou
     const int count = std::clamp(column ? r->fc_group_count : r->ep_group_count, 0, SIDE_RESULT_GROUPS);
     for (int g = 0; g < count; ++g)
         if (main_value[g] > 0.001 && first[g] >= 0 && first[g] < p->n)
-            out->items[std::size_t(out->count++)] = {column, g, first[g], last[g]};
+            out->Add({column, g, first[g], last[g]});
 }
 
 // 6.2.7.2(8) with the explicit groups of both sides, taken row by row from the top: in the order of

@@ -4,6 +4,7 @@
 #include "thinwall/profile_plastic.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -57,15 +58,26 @@ void Add_Fillets(const Blocks& c, double a, bool moment, Layer* l) {
   l->M += c.k * (w * (lever * s1 - s1 * s1 / 2) - 2 * ((lever - r) * Q + Q_v));
 }
 
+// The bands of constant strength-weighted width from the top edge down: the outer half of the
+// flange, its inner half (over t_w + 2r at k·f_y) and, below the fillets, the web.
+struct Band {
+  double x0, x1, width;
+};
+std::array<Band, 3> Linear_Bands(const Blocks& c) {
+  const Rolled_I_Dims& d = c.d;
+  const double w_v = std::min(d.t_w + 2 * d.r, d.b);
+  return {{{0, d.t_f / 2, d.b}, {d.t_f / 2, d.t_f, d.b - w_v + c.k * w_v}, {d.t_f + d.r, d.h / 2, c.k * d.t_w}}};
+}
+
 // The layer's force, and its moment where asked (the search for the neutral axis needs only F).
 Layer Upper_Layer(const Blocks& c, double a, bool moment = true) {
   const Rolled_I_Dims& d = c.d;
+  const std::array<Band, 3> bands = Linear_Bands(c);
   Layer l{0, 0};
-  const double w_v = std::min(d.t_w + 2 * d.r, d.b);
-  Add_Band(d, d.b, 0, d.t_f / 2, a, moment, &l);
-  Add_Band(d, d.b - w_v + c.k * w_v, d.t_f / 2, d.t_f, a, moment, &l);
+  Add_Band(d, bands[0].width, bands[0].x0, bands[0].x1, a, moment, &l);
+  Add_Band(d, bands[1].width, bands[1].x0, bands[1].x1, a, moment, &l);
   if (d.r > 0) Add_Fillets(c, a, moment, &l);
-  Add_Band(d, c.k * d.t_w, d.t_f + d.r, d.h / 2, a, moment, &l);
+  Add_Band(d, bands[2].width, bands[2].x0, bands[2].x1, a, moment, &l);
   return l;
 }
 
@@ -76,14 +88,7 @@ Layer Upper_Layer(const Blocks& c, double a, bool moment = true) {
 // search for each of the many moments a utilisation asks for.)
 double Layer_Depth(const Blocks& c, double target) {
   const Rolled_I_Dims& d = c.d;
-  const double w_v = std::min(d.t_w + 2 * d.r, d.b);
-  struct Band {
-    double x0, x1, width;
-  };
-  const Band bands[3] = {{0, d.t_f / 2, d.b},
-                         {d.t_f / 2, d.t_f, d.b - w_v + c.k * w_v},
-                         {d.t_f + d.r, d.h / 2, c.k * d.t_w}};
-  for (const Band& band : bands) {
+  for (const Band& band : Linear_Bands(c)) {
     const double F0 = Upper_Layer(c, band.x0, false).F;
     if (band.width <= 0 || target < F0) continue;
     const double a = band.x0 + (target - F0) / band.width;
