@@ -8,6 +8,7 @@
 #undef FR
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <new>
 #include <vector>
@@ -672,6 +673,45 @@ void Note_Values(const NMV_Program& p, std::vector<double>* held)
 
 bool Same_Bits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
+// Whether the model was made by lp_solve itself, so that its matrix can be reached, and is not
+// scaled: lp_solve scales a coefficient before it rounds it.
+bool Solver_Made(_lprec* lp)
+{
+  return lp && jointNMV_Solver.make_lp == jointNMV_LP_Solve_Calls.make_lp && !lp->scaling_used;
+}
+
+// Sets a coefficient or the objective of a model lp_solve made with the value rounded here as
+// lp_solve would round it, and its matrix's precision held at 0 for the call, which lp_solve takes
+// as "store the value as it is". Only these two calls round; the bounds and right-hand sides take
+// the precision otherwise and are set as they are.
+template <typename Set> unsigned char Set_Rounded_Here(_lprec* lp, Set set)
+{
+  const double precision = lp->matA->epsvalue;
+  lp->matA->epsvalue = 0.0;
+  const unsigned char ok = set(precision);
+  lp->matA->epsvalue = precision;
+  return ok;
+}
+
+unsigned char Set_Coefficient(_lprec* lp, int row, int column, double v)
+{
+  if (!Solver_Made(lp)) return jointNMV_Solver.set_mat(lp, row, column, v);
+  return Set_Rounded_Here(lp, [&](double precision) {
+    return jointNMV_Solver.set_mat(lp, row, column, jointNMV_Stored_Coefficient(v, precision));
+  });
+}
+
+unsigned char Set_Objective(_lprec* lp, const double* objective, int columns)
+{
+  if (!Solver_Made(lp)) return jointNMV_Solver.set_obj_fn(lp, const_cast<double*>(objective));
+  thread_local std::vector<double> rounded;
+  return Set_Rounded_Here(lp, [&](double precision) {
+    rounded.assign(objective, objective + columns + 1);
+    for (int j = 1; j <= columns; ++j) rounded[j] = jointNMV_Rounded_Value(objective[j], precision);
+    return jointNMV_Solver.set_obj_fn(lp, rounded.data());
+  });
+}
+
 // The values of the program into a model that holds one of the same shape, of which `held` are
 // the values it was given (empty: not known): only those that changed are set, as setting a
 // coefficient searches the model's column for it. The basis stays: the solve starts where the
@@ -691,10 +731,10 @@ bool Set_Model_Values(NMV_Program& p, _lprec* lp, std::vector<double>* held)
       case Value_Kind::Bound: ok = jointNMV_Solver.set_upbo(lp, column, v); break;
       case Value_Kind::Objective: objective = true; break;
       case Value_Kind::Rh: ok = jointNMV_Solver.set_rh(lp, row, v); break;
-      case Value_Kind::Coefficient: ok = jointNMV_Solver.set_mat(lp, row, column, v); break;
+      case Value_Kind::Coefficient: ok = Set_Coefficient(lp, row, column, v); break;
     }
   });
-  if (ok && objective) ok = jointNMV_Solver.set_obj_fn(lp, p.solve_objective);
+  if (ok && objective) ok = Set_Objective(lp, p.solve_objective, p.columns);
   if (!known || at != held->size()) Note_Values(p, held);
   return ok;
 }
@@ -1088,7 +1128,7 @@ bool Optimal_For_Load_Factor(const NMV_Program& p, _lprec* lp)
 // set it, with the basis the one solve ended in.
 int Solve_In_Two_Steps(NMV_Program& p, _lprec* lp)
 {
-  if (!jointNMV_Solver.get_basis(lp, p.basis, TRUE) || !jointNMV_Solver.set_obj_fn(lp, p.lambda_objective))
+  if (!jointNMV_Solver.get_basis(lp, p.basis, TRUE) || !Set_Objective(lp, p.lambda_objective, p.columns))
     return NMV_ERROR_BUILD;
   int status = jointNMV_Solver.solve(lp);
   if (status != OPTIMAL) return Error_Of_Status(status);
@@ -1098,12 +1138,12 @@ int Solve_In_Two_Steps(NMV_Program& p, _lprec* lp)
   for (int j = 1; j <= p.columns; ++j) terms += std::fabs(p.lambda_objective[j] * p.row[j]);
   const double bound = optimum - 1e-9 * std::fabs(optimum) - 1e-11 * terms;
   if (!jointNMV_Solver.add_constraint(lp, p.lambda_objective, GE, bound) ||
-      !jointNMV_Solver.set_obj_fn(lp, p.tie_objective))
+      !Set_Objective(lp, p.tie_objective, p.columns))
     return NMV_ERROR_BUILD;
   status = jointNMV_Solver.solve(lp);
   if (status != OPTIMAL) return Error_Of_Status(status);
   if (!jointNMV_Solver.get_variables(lp, p.row + 1) || !jointNMV_Solver.del_constraint(lp, p.n_constraints + 1) ||
-      !jointNMV_Solver.set_obj_fn(lp, p.solve_objective) || !jointNMV_Solver.set_basis(lp, p.basis, TRUE))
+      !Set_Objective(lp, p.solve_objective, p.columns) || !jointNMV_Solver.set_basis(lp, p.basis, TRUE))
     return NMV_ERROR_BUILD;
   return NMV_ERROR_NONE;
 }
@@ -1169,6 +1209,63 @@ int Run_Program(NMV_Program& p)
 }  // namespace
 
 void jointNMV_Release_Kept_Model() { kept_model.Release(); }
+
+namespace {
+
+// The whole part of a value in [0, 2^63), exactly, without a call into the maths library.
+double Whole_Part(double x) { return double(static_cast<long long>(x)); }
+
+// The binary mantissa in [0.5, 1) and the exponent of a positive normal value (frexp).
+double Mantissa(double x, int* exponent)
+{
+  if (x < 2.2250738585072014e-308) return std::frexp(x, exponent);
+  std::uint64_t bits;
+  std::memcpy(&bits, &x, sizeof bits);
+  *exponent = int((bits >> 52) & 0x7FF) - 1022;
+  bits = (bits & ~(std::uint64_t(0x7FF) << 52)) | (std::uint64_t(1022) << 52);
+  std::memcpy(&x, &bits, sizeof x);
+  return x;
+}
+
+// x * 2^e, exact as ldexp where the power and the result are normal numbers.
+double Scaled_By_Power_Of_Two(double x, int e)
+{
+  if (e < -1000 || e > 1000) return std::ldexp(x, e);
+  const std::uint64_t bits = std::uint64_t(e + 1023) << 52;
+  double power;
+  std::memcpy(&power, &bits, sizeof power);
+  return x * power;
+}
+
+}  // namespace
+
+double jointNMV_Rounded_Value(double value, double precision)
+{
+  if (precision == 0.0) return value;
+  const long long sign = value < 0.0 ? -1 : 1;
+  value = std::fabs(value);
+  if (value < precision) return 0.0;
+  // From 2^52 on every value is whole (infinity too); NaN stays NaN.
+  if (std::isnan(value)) return value;
+  if (!(value < 4503599627370496.0) || value == Whole_Part(value)) return value * double(sign);
+  const double shifted = value + precision;
+  if (shifted - Whole_Part(shifted) < precision) return double(sign * static_cast<long long>(value + 0.5));
+  // The binary mantissa lies in [0.5, 1), whose exponent of ten lp_solve takes as 0: the
+  // precision applies to it unchanged.
+  int exponent = 0;
+  value = Mantissa(value, &exponent);
+  const double steps = value / precision + 0.5;
+  value = steps < 4503599627370496.0 ? Whole_Part(steps) : steps;
+  value *= double(sign) * precision;
+  return exponent != 0 ? Scaled_By_Power_Of_Two(value, exponent) : value;
+}
+
+double jointNMV_Stored_Coefficient(double value, double precision)
+{
+  if (std::fabs(value) < precision) return 0.0;
+  const double rounded = jointNMV_Rounded_Value(value, precision);
+  return std::fabs(rounded) > precision ? rounded : 0.0;
+}
 
 unsigned jointNMV_Two_Step_Solves() { return two_step_solves; }
 

@@ -51,6 +51,16 @@ extern bool jointNMV_Reference_Solves;
 // optimal for the load factor alone (the tie cost had traded some of it).
 unsigned jointNMV_Two_Step_Solves();
 
+// lp_solve rounds each value it is given for the objective or a coefficient to the precision of its
+// matrix (1e-12 by default) relative to the value's binary mantissa, with frexp, log10, pow and
+// modf for every value: half of what setting a value costs. The values set into the kept model are
+// rounded by these two functions to the same bits instead, and given to lp_solve with that precision
+// held at 0. jointNMV_Rounded_Value is the value lp_solve keeps of an objective's coefficient;
+// jointNMV_Stored_Coefficient that of a constraint's, where what rounds to the precision or below
+// is 0 (the coefficient is removed).
+double jointNMV_Rounded_Value(double value, double precision);
+double jointNMV_Stored_Coefficient(double value, double precision);
+
 // Deletes the model this thread keeps between solves (through the calls that made it); the next
 // solve makes a new one. Threads release theirs when they end.
 void jointNMV_Release_Kept_Model();
