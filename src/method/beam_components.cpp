@@ -3,11 +3,15 @@
 // other flange.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "base/oli.h"
 #include "base/oli_marks.h"
 #include "base/oli_symbols.h"
 #include "component/gk7_flange_compression.h"
+#include "joint/kept_components.h"
+#include "material/plate_assembly.h"
+#include "material/profile_check.h"
 #include "method/beam_components.h"
 #include "method/joint_resistance.h"
 #include "sketch/component_sketch.h"
@@ -120,13 +124,56 @@ int Calc_GK7_Upper(const Joint_Record* joint, int side, const Joint_Side_Result_
     return failed;
 }
 
+// The record component 7 forms of a side's section (the section values, W and the flange's yield
+// strength), kept within a run of kept values for the next case of the same section, class and
+// gamma_M0: what it forms of them does not change with the case's shear force, which alone the
+// key asks of it beyond them.
+struct Kept_GK7_Record {
+    unsigned run = 0;
+    int section_class = 0;
+    double gamma_M0 = 0.0;
+    Profile_Record section;
+    bool failed = false;
+    GK7_Flange_Compression_Record record;
+};
+
+// The record for the side's section with the case's shear force V (above 0.001), and whether it
+// could not be formed: the kept one, or outside a run of kept values `own` filled anew.
+bool Take_GK7_Record(const Joint_Record* joint, const Joint_Side_Result_Record* r, double V,
+                     GK7_Flange_Compression_Record* own, GK7_Flange_Compression_Record** record)
+{
+    thread_local Kept_GK7_Record kept;
+    const unsigned run = Kept_Components_Active() ? Kept_Profile_Values_Run() : 0;
+    if (!run) {
+        *record = own;
+        return Fill_GK7(joint, r, own, nullptr) != 0;
+    }
+    *record = &kept.record;
+    if (kept.run == run && kept.section_class == r->section_class && kept.gamma_M0 == joint->gamma_m.Gamma_M0 &&
+        std::memcmp(&kept.section, &r->beam_data.joint_section, sizeof kept.section) == 0) {
+        // Forming the record leaves the plastic section modulus switched off; so does taking it.
+        Set_Section_Wpl_Switch(0);
+        kept.record.V_Ed = V;
+        return kept.failed;
+    }
+    kept.run = 0;
+    kept.failed = Fill_GK7(joint, r, &kept.record, nullptr) != 0;
+    kept.section_class = r->section_class;
+    kept.gamma_M0 = joint->gamma_m.Gamma_M0;
+    std::memcpy(static_cast<void*>(&kept.section), &r->beam_data.joint_section, sizeof kept.section);
+    kept.run = run;
+    return kept.failed;
+}
+
 }  // namespace
 
 double Get_GK7_Shear_Key(const Joint_Record* joint, const Joint_Side_Result_Record* r)
 {
     const double V = r->V_Ed_interaction;
-    GK7_Flange_Compression_Record rec;
-    if (V <= 0.001 || Fill_GK7(joint, r, &rec, nullptr) || GK7_Shear_Reduces_Yield(&rec)) return V;
+    if (V <= 0.001) return V;
+    GK7_Flange_Compression_Record own;
+    GK7_Flange_Compression_Record* rec = nullptr;
+    if (Take_GK7_Record(joint, r, V, &own, &rec) || GK7_Shear_Reduces_Yield(rec)) return V;
     return -1.0;
 }
 

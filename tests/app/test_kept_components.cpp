@@ -107,4 +107,23 @@ TEST_F(Kept_Components, ChangedForcesGiveEachCaseItsOwnResults)
     Expect_Same(Compute(true), anew);
 }
 
+// Component 7 (the beam flange in compression) keeps what it forms of the beam's section from case
+// to case; the shear force it takes anew. V_pl,Rd of the IPE 300 is A_v,z f_y / (sqrt3 gamma_M0) =
+// 2568 mm2 * 235 / 1.732 = 348 kN: above half of it (174 kN) the flange's yield strength is reduced
+// (EN 1993-1-1 6.2.8), below it not; the cases alternate between the two.
+TEST_F(Kept_Components, ShearAboveHalfOfVplReducesTheFlangeOnlyInItsOwnCases)
+{
+    Warm_Up(this);
+    const std::vector<Load> loads = {{0.0, 60e6, 40e3},   {0.0, 60e6, 250e3}, {0.0, 60e6, 40e3},
+                                     {0.0, 60e6, 300e3},  {0.0, -60e6, 250e3}, {0.0, 60e6, 170e3}};
+    for (const Run_Joint &c : {Joints[0], Joints[2]}) {
+        SCOPED_TRACE(c.name);
+        Set_Position(c, loads);
+        const Outputs anew = Compute(false);
+        ASSERT_FALSE(anew.results.empty());
+        Kept_Profile_Values_Scope run;
+        Expect_Same(Compute(true), anew);
+    }
+}
+
 }  // namespace
