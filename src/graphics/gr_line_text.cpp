@@ -71,6 +71,18 @@ void GR_Line_Text::Spill(const char* bytes, std::size_t n)
 
 GR_Line_Text& GR_Line_Text::Number(double value)
 {
+    // A kept text goes straight into the line, as one block of the slot's room where the line has
+    // room for it (the bytes past the text's end are overwritten by what follows or not written).
+    if (Keep_Computed_Values && !spilled) {
+        const auto bits = std::bit_cast<std::uint64_t>(value);
+        const Kept_Number& slot = Number_Slot(bits);
+        if (slot.length > 0 && slot.bits == bits && length + sizeof slot.text <= sizeof small) {
+            std::memcpy(small + length, slot.text, sizeof slot.text);
+            length += slot.length;
+            ++Numbers_Reused;
+            return *this;
+        }
+    }
     char buffer[FIXED_TEXT_ROOM];
     Append(buffer, Format_Fixed_Six(buffer, value));
     return *this;

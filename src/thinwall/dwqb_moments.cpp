@@ -8,33 +8,50 @@
 
 #include "thinwall/dwqb_internal.h"
 
-double Calc_DWQB_Edge_Moment(int m, int n, double y1, double z1, double y2, double z2) {
+namespace {
+
+// The midpoint and half-lengths of an edge and their powers up to the fifth, formed once for the
+// moments of every order an edge adds.
+struct Edge_Powers {
+  double Y, Z, dy, dz;
+  double pY[6], pdy[6], pZ[6], pdz[6];
+  Edge_Powers(double y1, double z1, double y2, double z2)
+      : Y((y1 + y2) / 2.0), Z((z1 + z2) / 2.0), dy((y2 - y1) / 2.0), dz((z2 - z1) / 2.0) {
+    // Powers by products: this runs for every edge of every outline, and a call of pow each time
+    // made it the most expensive line of the section computation.
+    pY[0] = pdy[0] = pZ[0] = pdz[0] = 1.0;
+    for (int k = 1; k <= 5; ++k) {
+      pY[k] = pY[k - 1] * Y;
+      pdy[k] = pdy[k - 1] * dy;
+      pZ[k] = pZ[k - 1] * Z;
+      pdz[k] = pdz[k - 1] * dz;
+    }
+  }
+};
+
+double Edge_Moment(const Edge_Powers& p, int m, int n) {
   static const int binomial[6][6] = {{1}, {1, 1}, {1, 2, 1}, {1, 3, 3, 1}, {1, 4, 6, 4, 1}, {1, 5, 10, 10, 5, 1}};
-  const double Y = (y1 + y2) / 2.0, Z = (z1 + z2) / 2.0, dy = (y2 - y1) / 2.0, dz = (z2 - z1) / 2.0;
   // y^m z^n = Σ_i Σ_j C(m,i) Y^(m-i) (s dy)^i C(n,j) Z^(n-j) (s dz)^j; ∫ s^2k ds / 2 = 1/(2k+1)
   if (m < 0 || n < 0 || m > 5 || n > 5) return 0.0;
-  // Powers by products: this runs for every edge of every outline, and a call of pow each time
-  // made it the most expensive line of the section computation.
-  double pY[6], pdy[6], pZ[6], pdz[6];
-  pY[0] = pdy[0] = pZ[0] = pdz[0] = 1.0;
-  for (int k = 1; k <= 5; ++k) {
-    pY[k] = pY[k - 1] * Y;
-    pdy[k] = pdy[k - 1] * dy;
-    pZ[k] = pZ[k - 1] * Z;
-    pdz[k] = pdz[k - 1] * dz;
-  }
   double sum = 0.0;
   for (int i = 0; i <= m; ++i)
     for (int j = 0; j <= n; ++j) {
       if ((i + j) % 2 != 0) continue;
-      sum += binomial[m][i] * pY[m - i] * pdy[i] * binomial[n][j] * pZ[n - j] * pdz[j] / (i + j + 1);
+      sum += binomial[m][i] * p.pY[m - i] * p.pdy[i] * binomial[n][j] * p.pZ[n - j] * p.pdz[j] / (i + j + 1);
     }
-  return 2.0 * (Y * dz - Z * dy) / (m + n + 2) * sum;
+  return 2.0 * (p.Y * p.dz - p.Z * p.dy) / (m + n + 2) * sum;
+}
+
+}  // namespace
+
+double Calc_DWQB_Edge_Moment(int m, int n, double y1, double z1, double y2, double z2) {
+  return Edge_Moment(Edge_Powers(y1, z1, y2, z2), m, n);
 }
 
 void Add_DWQB_Outline_Moments(DWQB_Moment_Sums* s, int* first, double y1, double z1, double y2, double z2) {
   static const int order[10][2] = {{0, 0}, {1, 0}, {0, 1}, {2, 0}, {1, 1}, {0, 2}, {3, 0}, {2, 1}, {1, 2}, {0, 3}};
-  for (int k = 0; k < 10; ++k) s->S[k] += Calc_DWQB_Edge_Moment(order[k][0], order[k][1], y1, z1, y2, z2);
+  const Edge_Powers powers(y1, z1, y2, z2);
+  for (int k = 0; k < 10; ++k) s->S[k] += Edge_Moment(powers, order[k][0], order[k][1]);
   if (!*first) {
     s->S[10] = s->S[11] = y1;
     s->S[12] = s->S[13] = z1;
@@ -58,9 +75,10 @@ int Add_DWQB_Outline_Moments_Cb(double y1, double z1, double y2, double z2, doub
 
 int Apply_Init_Line_Shear_Constants(DWQB_Shear_Constants_Record* r, double y1, double z1, double y2, double z2,
                                     double x1, double x2) {
-  r->A += Calc_DWQB_Edge_Moment(0, 0, y1, z1, y2, z2);
-  r->Iy += Calc_DWQB_Edge_Moment(1, 0, y1, z1, y2, z2);
-  r->Iz += Calc_DWQB_Edge_Moment(0, 1, y1, z1, y2, z2);
+  const Edge_Powers powers(y1, z1, y2, z2);
+  r->A += Edge_Moment(powers, 0, 0);
+  r->Iy += Edge_Moment(powers, 1, 0);
+  r->Iz += Edge_Moment(powers, 0, 1);
   if (r->Has_Segment) {
     const double jump = std::fabs(y1 - r->Y_Last) + std::fabs(z1 - r->Z_Last);
     if (jump > 1e-6)

@@ -26,17 +26,44 @@ void Get_DWQB_Line_Point(double x, const DWQB_Outline_Segment* s, double* y, dou
   if (z) *z = pz;
 }
 
+namespace {
+
+// The points of one segment along a walk. An arc without an owner line has its geometry made
+// from its ends and rise for every point it gives; a walk makes it once, the same record, and
+// takes every point from it.
+class Segment_Points {
+ public:
+  explicit Segment_Points(const DWQB_Outline_Segment* s)
+      : s_(s), own_arc_(s && (s->Flags & DWQB_SEG_ARC) && !s->Owner) {
+    if (own_arc_) Init_DWQB_Line_Geometry(s->Y_S, s->Z_S, s->Y_E, s->Z_E, s->Rise, 0.0, 0.0, 0.001, &g_);
+  }
+  void At(double x, double* y, double* z) const {
+    if (own_arc_)
+      Get_DWQB_Geometry_Centre_Point(&g_, x, y, z);
+    else
+      Get_DWQB_Line_Point(x, s_, y, z);
+  }
+
+ private:
+  const DWQB_Outline_Segment* s_;
+  bool own_arc_;
+  DWQB_Line_Geometry_Record g_{};
+};
+
+}  // namespace
+
 int Walk_DWQB_Outline_Points(const DWQB_Outline_Segment* s, int n, DWQB_Piece_Fcn fcn, void* user) {
   if (n < 0) n = s->N_Points;
   if (n < 1) n = 1;
   const double m = (s->X_S + s->X_E) / 2.0, h = (s->X_E - s->X_S) / 2.0;
+  const Segment_Points points(s);
   double y1, z1, x1 = -1.0;
-  Get_DWQB_Line_Point(-1.0, s, &y1, &z1);
+  points.At(-1.0, &y1, &z1);
   int result = 1;
   for (int i = 1; i <= n; ++i) {
     const double x2 = i == n ? 1.0 : -1.0 + 2.0 * i / n;
     double y2, z2;
-    Get_DWQB_Line_Point(x2, s, &y2, &z2);
+    points.At(x2, &y2, &z2);
     result = fcn(y1, z1, y2, z2, m + h * x1, m + h * x2, user);
     if (!result) return 0;
     y1 = y2;
