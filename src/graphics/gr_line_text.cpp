@@ -27,6 +27,17 @@ thread_local unsigned Numbers_Made = 0, Numbers_Reused = 0;
 
 Kept_Number& Number_Slot(std::uint64_t bits) { return Kept_Numbers[(bits * 0x9E3779B97F4A7C15u) >> 56]; }
 
+// The kept text of the value (counted as reused), or null when none is kept for it.
+const Kept_Number* Kept_Text(double value)
+{
+    if (!Keep_Computed_Values) return nullptr;
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const Kept_Number& slot = Number_Slot(bits);
+    if (slot.length == 0 || slot.bits != bits) return nullptr;
+    ++Numbers_Reused;
+    return &slot;
+}
+
 }  // namespace
 
 unsigned GR_Number_Texts_Made() { return Numbers_Made; }
@@ -34,19 +45,17 @@ unsigned GR_Number_Texts_Reused() { return Numbers_Reused; }
 
 std::size_t Format_Fixed_Six(char (&text)[FIXED_TEXT_ROOM], double value)
 {
-    const auto bits = std::bit_cast<std::uint64_t>(value);
-    Kept_Number* slot = Keep_Computed_Values ? &Number_Slot(bits) : nullptr;
-    if (slot && slot->length > 0 && slot->bits == bits) {
-        std::memcpy(text, slot->text, slot->length);
-        ++Numbers_Reused;
-        return slot->length;
+    if (const Kept_Number* kept = Kept_Text(value)) {
+        std::memcpy(text, kept->text, kept->length);
+        return kept->length;
     }
     ++Numbers_Made;
     if (const std::size_t length = Format_Fixed_Fast(text, value, 6)) {
-        if (slot && length <= sizeof slot->text) {
-            slot->bits = bits;
-            slot->length = static_cast<unsigned char>(length);
-            std::memcpy(slot->text, text, length);
+        if (Keep_Computed_Values && length <= sizeof(Kept_Number::text)) {
+            Kept_Number& slot = Number_Slot(std::bit_cast<std::uint64_t>(value));
+            slot.bits = std::bit_cast<std::uint64_t>(value);
+            slot.length = static_cast<unsigned char>(length);
+            std::memcpy(slot.text, text, length);
         }
         return length;
     }
@@ -73,16 +82,12 @@ GR_Line_Text& GR_Line_Text::Number(double value)
 {
     // A kept text goes straight into the line, as one block of the slot's room where the line has
     // room for it (the bytes past the text's end are overwritten by what follows or not written).
-    if (Keep_Computed_Values && !spilled) {
-        const auto bits = std::bit_cast<std::uint64_t>(value);
-        const Kept_Number& slot = Number_Slot(bits);
-        if (slot.length > 0 && slot.bits == bits && length + sizeof slot.text <= sizeof small) {
-            std::memcpy(small + length, slot.text, sizeof slot.text);
-            length += slot.length;
-            ++Numbers_Reused;
+    if (!spilled && length + sizeof(Kept_Number::text) <= sizeof small)
+        if (const Kept_Number* kept = Kept_Text(value)) {
+            std::memcpy(small + length, kept->text, sizeof kept->text);
+            length += kept->length;
             return *this;
         }
-    }
     char buffer[FIXED_TEXT_ROOM];
     Append(buffer, Format_Fixed_Six(buffer, value));
     return *this;

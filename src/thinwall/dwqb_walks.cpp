@@ -6,6 +6,15 @@
 
 #include "thinwall/dwqb_internal.h"
 
+namespace {
+
+// The geometry of an arc without an owner line, made from its ends and rise.
+void Own_Arc_Geometry(const DWQB_Outline_Segment* s, DWQB_Line_Geometry_Record* g) {
+  Init_DWQB_Line_Geometry(s->Y_S, s->Z_S, s->Y_E, s->Z_E, s->Rise, 0.0, 0.0, 0.001, g);
+}
+
+}  // namespace
+
 void Get_DWQB_Line_Point(double x, const DWQB_Outline_Segment* s, double* y, double* z) {
   double py = 0.0, pz = 0.0;
   if (s) {
@@ -18,7 +27,7 @@ void Get_DWQB_Line_Point(double x, const DWQB_Outline_Segment* s, double* y, dou
       Get_DWQB_Geometry_Point(xl, cl, &s->Owner->Geometry, &py, &pz);
     } else {
       DWQB_Line_Geometry_Record g;
-      Init_DWQB_Line_Geometry(s->Y_S, s->Z_S, s->Y_E, s->Z_E, s->Rise, 0.0, 0.0, 0.001, &g);
+      Own_Arc_Geometry(s, &g);
       Get_DWQB_Geometry_Centre_Point(&g, x, &py, &pz);
     }
   }
@@ -35,7 +44,7 @@ class Segment_Points {
  public:
   explicit Segment_Points(const DWQB_Outline_Segment* s)
       : s_(s), own_arc_(s && (s->Flags & DWQB_SEG_ARC) && !s->Owner) {
-    if (own_arc_) Init_DWQB_Line_Geometry(s->Y_S, s->Z_S, s->Y_E, s->Z_E, s->Rise, 0.0, 0.0, 0.001, &g_);
+    if (own_arc_) Own_Arc_Geometry(s, &g_);
   }
   void At(double x, double* y, double* z) const {
     if (own_arc_)
