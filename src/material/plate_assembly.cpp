@@ -15,6 +15,7 @@
 #include "thinwall/dwqb_outline.h"
 
 int Section_Wpl_Switch = 0;
+bool Section_Wpl_Every_Middle_Clipped = false;
 
 namespace {
 
@@ -586,7 +587,7 @@ void Ring_Area_Moment(const Polygon& r, bool by_z, double* A, double* S) {
 
 // Area and first moment of the part of a ring below c: the ring clipped at c edge by edge, its
 // points summed as Ring_Area_Moment sums a polygon, in the same order, without building the
-// clipped polygon (the search for the equal-area axis calls this some fifty times per ring and axis).
+// clipped polygon (the search for the equal-area axis calls this some twenty times per axis).
 struct Ring_Sums {
   bool by_z;
   bool any = false;
@@ -642,6 +643,55 @@ void Sum_Below(const std::vector<Polygon>& rings, const std::vector<double>& sig
   }
 }
 
+// The equal-area axis: where the area below it is half the whole area A (A > 0). Between two
+// neighbouring corner levels of the rings every edge the axis crosses moves linearly, and so does
+// the width cut by the axis: the area below is quadratic in c there. The corner levels are
+// searched for the interval in which the area below reaches A/2, and the axis is the root of the
+// quadratic through the area below at its ends and its middle.
+double Equal_Area_Axis(const std::vector<Polygon>& rings, const std::vector<double>& sign,
+                       const std::vector<Ring_Extent>& extents, bool by_z, double A) {
+  std::vector<double> levels;
+  for (const Polygon& r : rings)
+    for (const Vec& p : r) levels.push_back(by_z ? p.z : p.y);
+  std::sort(levels.begin(), levels.end());
+  levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
+  if (levels.size() < 2) return levels.empty() ? 0.0 : levels.front();
+  auto below = [&](double c) {
+    double a, s;
+    Sum_Below(rings, sign, extents, by_z, c, &a, &s);
+    return a;
+  };
+  const double half = A / 2;
+  // The area below levels[i] stays under half, that below levels[j] reaches it; the areas of the
+  // two ends are taken when the search has not met them.
+  size_t i = 0, j = levels.size() - 1;
+  double a_i = std::nan(""), a_j = std::nan("");
+  while (j - i > 1) {
+    const size_t k = i + (j - i) / 2;
+    const double a_k = below(levels[k]);
+    if (a_k < half) i = k, a_i = a_k;
+    else j = k, a_j = a_k;
+  }
+  const double z0 = levels[i], z1 = levels[j];
+  if (std::isnan(a_i)) a_i = below(z0);
+  if (std::isnan(a_j)) a_j = below(z1);
+  // a(t) = a_i + b t + q t² over t in [0, 1] from z0 to z1, through the area below the middle.
+  const double a_m = below(z0 + (z1 - z0) / 2);
+  const double b = 4 * (a_m - a_i) - (a_j - a_i), q = (a_j - a_i) - b;
+  const double d = half - a_i;
+  // The root of q t² + b t - d that tends to d / b as q goes to 0.
+  const double root = b + std::sqrt(std::max(0.0, b * b + 4 * q * d));
+  const double t = root > 0 ? std::clamp(2 * d / root, 0.0, 1.0) : 0.5;
+  return z0 + t * (z1 - z0);
+}
+
+// W_pl about the equal-area axis, found by halving the extent of the rings down to 1e-12. The
+// axis is first computed directly (Equal_Area_Axis); where the area below a little below and a
+// little above it lies clearly under and over half of A, every middle of the halving outside that
+// narrow band falls on the side the band says (the area below grows with c), and only the middles
+// inside it are clipped. The halving takes the same steps as with every middle clipped, and gives
+// the same axis to the bit, in some twenty clippings instead of forty. Where the band is not clear
+// (an axis in a gap between plates, or no area), every middle is clipped.
 double Plastic_Modulus_Of(const std::vector<Polygon>& rings, const std::vector<double>& sign, bool by_z) {
   double lo = 1e30, hi = -1e30, A = 0, S = 0;
   std::vector<Ring_Extent> extents(rings.size());
@@ -657,10 +707,27 @@ double Plastic_Modulus_Of(const std::vector<Polygon>& rings, const std::vector<d
     lo = std::fmin(lo, e.lo);
     hi = std::fmax(hi, e.hi);
   }
+  auto below = [&](double c) {
+    double a, s;
+    Sum_Below(rings, sign, extents, by_z, c, &a, &s);
+    return a;
+  };
+  bool band = false;
+  double axis = 0, band_half = 0;
+  if (!Section_Wpl_Every_Middle_Clipped && A > 0 && hi > lo) {
+    axis = Equal_Area_Axis(rings, sign, extents, by_z, A);
+    band_half = 1e-11 * (hi - lo);
+    // A margin far above the rounding of the clipped sums (some 1e-16 of their terms).
+    const double margin = 1e-12 * A;
+    band = below(axis - band_half) < A / 2 - margin && below(axis + band_half) >= A / 2 + margin;
+  }
   for (int it = 0; it < 100 && hi - lo > 1e-12; ++it) {
-    double mid = (lo + hi) / 2, a, s;
-    Sum_Below(rings, sign, extents, by_z, mid, &a, &s);
-    (a < A / 2 ? lo : hi) = mid;
+    double mid = (lo + hi) / 2;
+    bool under;
+    if (band && mid < axis - band_half) under = true;
+    else if (band && mid > axis + band_half) under = false;
+    else under = below(mid) < A / 2;
+    (under ? lo : hi) = mid;
   }
   double c = (lo + hi) / 2, a, s;
   Sum_Below(rings, sign, extents, by_z, c, &a, &s);

@@ -35,6 +35,10 @@ struct Section_Point_Record {
 };
 
 extern int Section_Wpl_Switch;
+// The search for the equal-area axis of W_pl clips the section at every middle of its halving when
+// true: the reference of the narrow band around the directly computed axis that spares most of
+// those clippings and gives the same bits (tests compare the two).
+extern bool Section_Wpl_Every_Middle_Clipped;
 
 int Calc_Plate_Section_Values(Profile_Record* p, const Plate_Part_Record* parts,
                               const Plate_Holes_Record* holes, int mirrored, int count,

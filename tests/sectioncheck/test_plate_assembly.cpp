@@ -113,6 +113,84 @@ TEST_F(Plate_Assembly_Test, Welded_I_Agrees_With_Hand_Calculation) {
   EXPECT_EQ(p.Alpha, 0.0);
 }
 
+// Welded I sections with unequal flanges (mm), W_pl about the equal-area axis by hand. The axis
+// lies in the web when the larger flange holds less than half the area, else in that flange at
+// the depth d that halves it.
+struct Monosymmetric_Case {
+  const char* Title;
+  double h, t_w, b_o, t_o, b_u, t_u;
+};
+
+double Hand_W_Pl_Y(const Monosymmetric_Case& c) {
+  const double h_w = c.h - c.t_o - c.t_u;
+  const double A_o = c.b_o * c.t_o, A_u = c.b_u * c.t_u, A_w = h_w * c.t_w;
+  const double half = (A_o + A_u + A_w) / 2;
+  if (A_o < half) {   // axis in the web, x below the top of the web
+    const double x = (half - A_o) / c.t_w;
+    return A_o * (x + c.t_o / 2) + c.t_w * x * x / 2 + c.t_w * (h_w - x) * (h_w - x) / 2 +
+           A_u * (h_w - x + c.t_u / 2);
+  }
+  const double d = half / c.b_o;   // axis in the upper flange, d below its top
+  return c.b_o * d * d / 2 + c.b_o * (c.t_o - d) * (c.t_o - d) / 2 + A_w * (c.t_o - d + h_w / 2) +
+         A_u * (c.t_o - d + h_w + c.t_u / 2);
+}
+
+TEST_F(Plate_Assembly_Test, Plastic_Moduli_Of_Unequal_Flanges_Agree_With_Hand_Calculation) {
+  const Monosymmetric_Case cases[] = {
+      // A = 6000 + 3000 + 3600: axis 30 mm into the web, W_pl,y = 1 809 000 mm³
+      {"axis in the web", 400, 10, 300, 20, 150, 20},
+      // A = 9000 + 1000 + 2880: axis 21.47 mm below the top of the upper flange
+      {"axis in the upper flange", 400, 8, 300, 30, 100, 10},
+  };
+  Set_Section_Wpl_Switch(1);
+  for (const Monosymmetric_Case& c : cases) {
+    Profile_Record p = Make(4, c.h, c.t_w, c.b_o, c.t_o, c.b_u, c.t_u, 0);
+    ASSERT_EQ(Calc_Profile_Section_Values(&p, nullptr, nullptr, 0, 0, nullptr), 0) << c.Title;
+    const double W_y = Hand_W_Pl_Y(c);
+    const double W_z = c.t_o * c.b_o * c.b_o / 4 + c.t_u * c.b_u * c.b_u / 4 +
+                       (c.h - c.t_o - c.t_u) * c.t_w * c.t_w / 4;
+    EXPECT_NEAR(p.W_Pl_Y, W_y, 1e-9 * W_y) << c.Title;
+    EXPECT_NEAR(p.W_Pl_Z, W_z, 1e-9 * W_z) << c.Title;
+  }
+  EXPECT_NEAR(Hand_W_Pl_Y(cases[0]), 1809000, 1e-6);
+}
+
+// The equal-area axis computed directly and the halving that clips only the middles near it give
+// W_pl to the bit as the halving that clips every middle: rolled sections with their fillets,
+// welded ones, an angle, a box and a flange cut by bolt holes.
+TEST_F(Plate_Assembly_Test, Plastic_Moduli_Are_Those_Of_Clipping_Every_Middle) {
+  Plate_Holes_Record holes[3];
+  std::memset(holes, 0, sizeof holes);
+  holes[1].D[0] = 22;
+  holes[1].E[0] = 40;
+  struct Case {
+    const char* Title;
+    Profile_Record p;
+    const Plate_Holes_Record* holes;
+  } cases[] = {
+      {"IPE 300 rolled", Make(4, 300, 7.1, 150, 10.7, 150, 10.7, 1, 15), nullptr},
+      {"HE 300 B rolled", Make(4, 300, 11, 300, 19, 300, 19, 1, 27), nullptr},
+      {"welded I, axis in the web", Make(4, 400, 10, 300, 20, 150, 20, 0), nullptr},
+      {"welded I, axis in the flange", Make(4, 400, 8, 300, 30, 100, 10, 0), nullptr},
+      {"angle", Make(3, 100, 10, 100, 10, 0, 0, 1, 12), nullptr},
+      {"box", Make(8, 300, 10, 200, 10, 200, 10, 0), nullptr},
+      {"IPE 300 with bolt holes", Make(4, 300, 7.1, 150, 10.7, 150, 10.7, 0), holes},
+  };
+  Set_Section_Wpl_Switch(1);
+  for (Case& c : cases) {
+    Profile_Record banded = c.p, every = c.p;
+    Section_Wpl_Every_Middle_Clipped = false;
+    ASSERT_EQ(Calc_Profile_Section_Values(&banded, nullptr, c.holes, 0, 0, nullptr), 0) << c.Title;
+    Section_Wpl_Every_Middle_Clipped = true;
+    ASSERT_EQ(Calc_Profile_Section_Values(&every, nullptr, c.holes, 0, 0, nullptr), 0) << c.Title;
+    Section_Wpl_Every_Middle_Clipped = false;
+    EXPECT_GT(banded.W_Pl_Y, 0.0) << c.Title;
+    EXPECT_GT(banded.W_Pl_Z, 0.0) << c.Title;
+    EXPECT_EQ(banded.W_Pl_Y, every.W_Pl_Y) << c.Title;
+    EXPECT_EQ(banded.W_Pl_Z, every.W_Pl_Z) << c.Title;
+  }
+}
+
 TEST_F(Plate_Assembly_Test, Flat_And_Round_Bars_By_Closed_Formulas) {
   Profile_Record flat = Make(1, 100, 10, 0, 0, 0, 0, 1);
   int r = Calc_Profile_Section_Values(&flat, nullptr, nullptr, 0, 0, nullptr);
