@@ -81,18 +81,47 @@ std::vector<double> Arc_Grid(double A, double E, double step)
     return grid;
 }
 
+// The cosines and sines of an arc's angles: A, the grid, E. The arcs of a drawing repeat (every
+// dot that ends a dimension is the same full circle), so those of the last arc are kept for the
+// next one with the same ends and step: the same values without the grid and the trigonometry.
+struct Arc_Directions {
+    double A = std::nan(""), E = 0.0, step = 0.0;  // NaN: none kept
+    std::vector<double> cos, sin;
+};
+
+const Arc_Directions& Directions_Of(double A, double E, double step)
+{
+    thread_local Arc_Directions kept;
+    if (kept.A == A && kept.E == E && kept.step == step)
+        return kept;
+    kept.A = std::nan("");
+    kept.cos.clear();
+    kept.sin.clear();
+    auto add = [](double t) {
+        kept.cos.push_back(std::cos(t));
+        kept.sin.push_back(std::sin(t));
+    };
+    add(A);
+    for (double t : Arc_Grid(A, E, step))
+        add(t);
+    add(E);
+    kept.A = A;
+    kept.E = E;
+    kept.step = step;
+    return kept;
+}
+
 // The points of an arc from A over the grid to E, in drawing coordinates.
 void Arc_Points(double x, double y, double r, double A, double E, double step, std::vector<double>& xs,
                 std::vector<double>& ys)
 {
-    xs.push_back(x + r * std::cos(A));
-    ys.push_back(y + r * std::sin(A));
-    for (double t : Arc_Grid(A, E, step)) {
-        xs.push_back(x + r * std::cos(t));
-        ys.push_back(y + r * std::sin(t));
+    const Arc_Directions& d = Directions_Of(A, E, step);
+    xs.reserve(xs.size() + d.cos.size());
+    ys.reserve(ys.size() + d.cos.size());
+    for (size_t i = 0; i < d.cos.size(); i++) {
+        xs.push_back(x + r * d.cos[i]);
+        ys.push_back(y + r * d.sin[i]);
     }
-    xs.push_back(x + r * std::cos(E));
-    ys.push_back(y + r * std::sin(E));
 }
 
 // A ready polygon of turned points: the " 18" line and the polygon area.

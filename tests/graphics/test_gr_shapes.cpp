@@ -123,7 +123,10 @@ TEST(GR_Shapes, ArcLinesAreThoseOfItsDefinition)
 {
     // Large scales put ten significant digits of every point into the bytes; the starts cover
     // every quadrant, negative starts and sweeps, full turns and ends on or near a grid angle.
-    const Arc_Case cases[] = {{0, 360, 0},     {10, 90, 0},    {-90, 90, 0},   {45, -270, 0}, {359.9, 30, 0},
+    // Arcs follow each other with the same start and another end or step ({0, 360}, {0, 200},
+    // {0, 180}), and each case is drawn three times in a row.
+    const Arc_Case cases[] = {{0, 360, 0},     {0, 200, 0},    {0, 180, 0},    {10, 90, 0},   {-90, 90, 0},
+                              {45, -270, 0},   {359.9, 30, 0},
                               {11.25, 180, 0}, {180, 181, 0},  {270, 360, 0},  {-720, 45, 0}, {5.625, 5.625, 0},
                               {300, 100, 0},   {0.0001, 0, 0}, {123.4, 200, 0}};
     const double rotations[] = {0.0, 0.3, -1.2};
@@ -171,6 +174,22 @@ TEST(GR_Shapes, SectorPolygon)
     const auto line = cap.Bytes();
     EXPECT_EQ(0u, line.find(" 18 18 0.000000 0.000000 -10.000000 0.000000 -9.807853 -1.950903 "));
     EXPECT_NE(std::string::npos, line.find(" 9.807853 -1.950903 10.000000 -0.000000\n"));
+}
+
+// An arc and a sector over the same angles have grids of their own: the arc's fine one (17 lines,
+// see above) and the sector's coarse one (11 points), in either order and again.
+TEST(GR_Shapes, ArcAndSectorOverOneAngleKeepTheirOwnGrids)
+{
+    for (int round = 0; round < 2; round++) {
+        GR_Capture arc;
+        arc.Window(0, 0, 100, 100);
+        Draw_GR_Arc(0, 0, 20, 10, 90);
+        EXPECT_EQ(17, Count_Lines_Starting(arc.Bytes(), " 1  ")) << round;
+        GR_Capture sector;
+        sector.Window(0, 0, 100, 100);
+        Draw_GR_Sector(0, 0, 20, 10, 90);
+        EXPECT_EQ(11, Polygon_Count(sector.Bytes())) << round;
+    }
 }
 
 TEST(GR_Shapes, DiscAndRingPointCounts)
