@@ -2,10 +2,16 @@
 // live writer, and the rename that commits the copy.
 #include "files/file_beside.h"
 
+#include "files/stream_buffer.h"
+
 #include <cerrno>
 #include <cstdint>
 #include <fcntl.h>
+#include <mutex>
+#include <new>
 #include <random>
+#include <utility>
+#include <vector>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -36,6 +42,45 @@ std::string Random_Beside_Suffix()
     std::string suffix(1, '~');
     for (size_t i = 0; i < Beside_Random_Length; ++i) suffix += Beside_Alphabet[pick(engine)];
     return suffix;
+}
+
+// A copy is written through a buffer of 64 KB instead of one block: a list or plot file of some
+// hundred kilobytes then takes a few writes instead of a hundred. The buffers of the open copies,
+// by their stream, released when Replace_File_By_Copy has closed it.
+constexpr size_t Copy_Buffer_Size = 64 * 1024;
+std::mutex Copy_Buffers_Lock;
+std::vector<std::pair<FILE*, std::unique_ptr<char[]>>>& Copy_Buffers()
+{
+    static std::vector<std::pair<FILE*, std::unique_ptr<char[]>>> buffers;
+    return buffers;
+}
+
+void Keep_Copy_Buffer(FILE* copy)
+{
+    std::unique_ptr<char[]> buffer = Give_Stream_Buffer(copy, Copy_Buffer_Size);
+    if (!buffer) return;
+    const std::lock_guard<std::mutex> hold(Copy_Buffers_Lock);
+    try {
+        Copy_Buffers().emplace_back(copy, std::move(buffer));
+    } catch (const std::bad_alloc&) {
+        // The stream keeps the buffer it was given; without a place in the list it stays until
+        // the program ends instead of being released with the stream.
+        buffer.release();
+    }
+}
+
+// The buffer of a copy, out of the list: the caller releases it once the stream is closed.
+std::unique_ptr<char[]> Take_Copy_Buffer(FILE* copy)
+{
+    const std::lock_guard<std::mutex> hold(Copy_Buffers_Lock);
+    auto& buffers = Copy_Buffers();
+    for (size_t i = 0; i < buffers.size(); ++i)
+        if (buffers[i].first == copy) {
+            std::unique_ptr<char[]> buffer = std::move(buffers[i].second);
+            buffers.erase(buffers.begin() + static_cast<std::ptrdiff_t>(i));
+            return buffer;
+        }
+    return nullptr;
 }
 
 // The copy takes the permissions of the regular file it replaces: a list the engineer made
@@ -79,6 +124,7 @@ FILE* Create_File_Beside(const std::string& path, std::string* temp_path)
             ::close(fd);
             return nullptr;
         }
+        Keep_Copy_Buffer(file);
         *temp_path = name;
         return file;
     }
@@ -97,6 +143,7 @@ int Replace_File_By_Copy(FILE* copy, const std::string& copy_path, const std::st
     const bool flushed = std::fflush(copy) == 0 && std::ferror(copy) == 0;
     if (written && flushed) Keep_Mode_Of(path, copy);
     const bool renamed = written && flushed && std::rename(copy_path.c_str(), path.c_str()) == 0;
+    const std::unique_ptr<char[]> buffer = Take_Copy_Buffer(copy);  // released after the close
     const bool closed = std::fclose(copy) == 0;
     if (!renamed) std::remove(copy_path.c_str());
     return renamed && closed ? 1 : 0;

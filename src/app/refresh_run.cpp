@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "annex/nad_active.h"
@@ -16,6 +17,7 @@
 #include "base/datafile.h"
 #include "base/filenames.h"
 #include "base/readers.h"
+#include "files/stream_buffer.h"
 #include "gui/zeb.h"
 #include "joint/joint_datacheck.h"
 #include "joint/load_cases.h"
@@ -106,16 +108,6 @@ int Fail(const std::string &message)
     return TYPV_IM_REFRESH_FAILED;
 }
 
-// The input file is read in one piece: the stream's buffer takes the whole file, so that its
-// words, and the searches of the annex set's keywords, which start again from its top, come from
-// memory instead of a read of the file every few kilobytes.
-void Buffer_Whole_File(FILE *file)
-{
-    struct stat status;
-    if (fstat(fileno(file), &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0)
-        std::setvbuf(file, nullptr, _IOFBF, static_cast<size_t>(status.st_size) + 1);
-}
-
 // The reader's first failure with its line, when it noted one.
 std::string Read_Failure_Text()
 {
@@ -132,7 +124,9 @@ int Load_TypV_IM_Input_File()
         Reset_TypV_IM_Record(&TypV_IM_Input);
         return 1;
     }
-    Buffer_Whole_File(file);
+    // The input is read in one piece (the annex set's keywords are searched from its top again);
+    // the buffer outlives the stream, which is closed below.
+    const std::unique_ptr<char[]> whole = Buffer_Whole_File(file);
     int result = 0;
     if (Read_TypV_IM_Input(file, &TypV_IM_Input)) {
         result = 2;
