@@ -1,5 +1,5 @@
 // Streams with buffers of their own size: an input file read in one piece, and the copies beside a
-// target written in blocks of 64 KB, each with its own buffer while several are open.
+// target written in blocks of 16 KB, each with its own buffer while several are open.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -91,14 +91,14 @@ TEST(StreamBuffer, NoWholeBufferForAnEmptyFileOrAFolder)
     EXPECT_EQ(Give_Stream_Buffer(nullptr, 4096), nullptr);
 }
 
-// Two copies open at once are written through buffers of 64 KB each: 41,000 bytes written leave the
-// temporaries empty on disk (a stream of one block would have written ten blocks), 200 KB reach
-// them in blocks of 64 KB, and each target gets its own bytes whole, in either order of closing.
+// Two copies open at once are written through buffers of 16 KB each: 12,000 bytes written leave the
+// temporaries empty on disk (a stream of one block would have written two blocks), 200 KB reach
+// them in blocks of 16 KB, and each target gets its own bytes whole, in either order of closing.
 TEST(StreamBuffer, CopiesBesideTheTargetAreWrittenInLargeBlocks)
 {
     const std::string dir = Fresh_Scratch_Dir("stream_beside");
     const std::string list = dir + "/POS_01.OLI", plot = dir + "/POS0001.SPF";
-    const size_t first_part = 41000;  // written in pieces of 100 bytes
+    const size_t first_part = 12000;  // written in pieces of 100 bytes
     const std::string list_text = Pattern(200 * 1024 + 5), plot_text = Pattern(first_part) + "Plot\n";
     std::string list_temp, plot_temp;
     FILE* list_copy = Create_File_Beside(list, &list_temp);
@@ -115,8 +115,8 @@ TEST(StreamBuffer, CopiesBesideTheTargetAreWrittenInLargeBlocks)
         ASSERT_EQ(std::fwrite(list_text.data() + at, 1, std::min<size_t>(100, list_text.size() - at), list_copy),
                   std::min<size_t>(100, list_text.size() - at));
     ASSERT_EQ(std::fputs("Plot\n", plot_copy), 1);
-    EXPECT_EQ(Size_On_Disk(list_temp) % (64 * 1024), 0);
-    EXPECT_GE(Size_On_Disk(list_temp), 128 * 1024);
+    EXPECT_EQ(Size_On_Disk(list_temp) % (16 * 1024), 0);
+    EXPECT_GE(Size_On_Disk(list_temp), 192 * 1024);
     EXPECT_EQ(Replace_File_By_Copy(list_copy, list_temp, list, true), 1);
     EXPECT_EQ(Replace_File_By_Copy(plot_copy, plot_temp, plot, true), 1);
     EXPECT_TRUE(Read_File(list) == list_text);
