@@ -3,11 +3,12 @@
 // tables and pages show only those of the running program; also the
 // program version text from a program directory's VERSION file.
 #include "annex/nad_apps.h"
+#include <dirent.h>
+#include <sys/stat.h>
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include <vector>
 #include "base/filenames.h"
@@ -58,10 +59,10 @@ void Read_Part_Flags(FILE* file, NAD_Application_Record* app)
     }
 }
 
-void Read_Application_File(const std::filesystem::path& path, const std::string& dir_name, int number)
+void Read_Application_File(const std::string& path, const std::string& dir_name, int number)
 {
     if (NAD_Application_Count >= NAD_APPLICATIONS) return;
-    FILE* file = fopen(path.string().c_str(), "r");
+    FILE* file = fopen(path.c_str(), "r");
     if (!file) return;
     int nads = 0;
     if (!Find_Keyword_Line("#NADS", file, &nads) || nads == 0) {
@@ -88,16 +89,36 @@ void Read_Application_File(const std::filesystem::path& path, const std::string&
     fclose(file);
 }
 
-void Scan_Application_Directory(const std::filesystem::path& dir)
+// The names of a folder's folders or of its regular files (a link counts as what it leads to), in
+// the order of their bytes. The entry's type comes with the folder's listing; only where the file
+// system leaves it open is the entry looked up.
+std::vector<std::string> Sorted_Entries(const std::string& dir, bool folders)
 {
-    std::error_code error;
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(dir, error))
-        if (entry.is_regular_file(error)) files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    for (const auto& file : files) {
-        int number = Application_File_Number(file.filename().string());
-        if (number > 0) Read_Application_File(file, dir.filename().string(), number);
+    std::vector<std::string> names;
+    DIR* listing = opendir(dir.c_str());
+    if (!listing) return names;
+    while (const dirent* entry = readdir(listing)) {
+        if (strcmp(entry->d_name, ".") == 0 || strcmp(entry->d_name, "..") == 0) continue;
+        bool wanted;
+        if (entry->d_type == DT_DIR || entry->d_type == DT_REG) {
+            wanted = (entry->d_type == DT_DIR) == folders;
+        } else {
+            struct stat status;
+            wanted = stat(Join_Path(dir, entry->d_name).c_str(), &status) == 0 &&
+                     (folders ? S_ISDIR(status.st_mode) : S_ISREG(status.st_mode));
+        }
+        if (wanted) names.emplace_back(entry->d_name);
+    }
+    closedir(listing);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+void Scan_Application_Directory(const std::string& dir, const std::string& dir_name)
+{
+    for (const std::string& name : Sorted_Entries(dir, false)) {
+        int number = Application_File_Number(name);
+        if (number > 0) Read_Application_File(Join_Path(dir, name), dir_name, number);
     }
 }
 
@@ -126,14 +147,8 @@ void Scan_NAD_Applications()
     if (NAD_Applications_Scanned) return;
     NAD_Applications_Scanned = true;
     const char* exec = ZEBGetEnv("EXEC");
-    if (exec) {
-        std::error_code error;
-        std::vector<std::filesystem::path> dirs;
-        for (const auto& entry : std::filesystem::directory_iterator(exec, error))
-            if (entry.is_directory(error)) dirs.push_back(entry.path());
-        std::sort(dirs.begin(), dirs.end());
-        for (const auto& dir : dirs) Scan_Application_Directory(dir);
-    }
+    if (exec)
+        for (const std::string& name : Sorted_Entries(exec, true)) Scan_Application_Directory(Join_Path(exec, name), name);
     Find_Governing_Application();
 }
 

@@ -1,5 +1,6 @@
 // Application catalogue and program version text.
 #include <gtest/gtest.h>
+#include <filesystem>
 #include <string>
 #include "annex/nad_apps.h"
 #include "nad_test_env.h"
@@ -87,4 +88,31 @@ TEST(NadApps, VersionLineKeepsItsLastCharacter)
         EXPECT_EQ(version, c.version) << c.file;
     }
     unsetenv("EXEC");
+}
+
+// The catalogue is read folder by folder and file by file in the order of their names; a link to a
+// folder is followed, a file beside the folders and a folder named like a definition are no
+// definitions.
+TEST(NadApps, FoldersAndFilesInTheOrderOfTheirNames)
+{
+    const std::string exec = Scratch_Dir("apps_order"), outside = Scratch_Dir("apps_order_outside");
+    Write_File(exec + "/b/APP0002.DEF", "#NADS 8\n#NAME\n\xAE" "b2\xAF\n");
+    Write_File(exec + "/a/APP0003.DEF", "#NADS 8\n#NAME\n\xAE" "a3\xAF\n");
+    Write_File(exec + "/a/APP0001.DEF", "#NADS 8\n#NAME\n\xAE" "a1\xAF\n");
+    Write_File(exec + "/APP0009.DEF", "#NADS 8\n#NAME\n\xAE" "oben\xAF\n");
+    std::filesystem::create_directories(exec + "/c/APP0004.DEF");
+    Write_File(outside + "/echt/APP0005.DEF", "#NADS 8\n#NAME\n\xAE" "verlinkt\xAF\n");
+    std::filesystem::create_directory_symlink(outside + "/echt", exec + "/d");
+    Restart_NAD_Module("", "", exec);
+    ASSERT_EQ(Get_NAD_Application_Count(), 4);
+    const struct {
+        int number;
+        const char* name;
+    } expected[] = {{1, "A1"}, {3, "A3"}, {2, "B2"}, {5, "VERLINKT"}};
+    for (int i = 0; i < 4; i++) {
+        const NAD_Application_Record* app = Get_NAD_Application_Entry(i);
+        ASSERT_NE(app, nullptr) << i;
+        EXPECT_EQ(app->application_number, expected[i].number) << i;
+        EXPECT_STREQ(app->name, expected[i].name) << i;
+    }
 }
