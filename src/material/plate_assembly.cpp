@@ -643,6 +643,14 @@ void Sum_Below(const std::vector<Polygon>& rings, const std::vector<double>& sig
   }
 }
 
+// The area below c of all rings.
+double Area_Below(const std::vector<Polygon>& rings, const std::vector<double>& sign,
+                  const std::vector<Ring_Extent>& extents, bool by_z, double c) {
+  double a, s;
+  Sum_Below(rings, sign, extents, by_z, c, &a, &s);
+  return a;
+}
+
 // The equal-area axis: where the area below it is half the whole area A (A > 0). Between two
 // neighbouring corner levels of the rings every edge the axis crosses moves linearly, and so does
 // the width cut by the axis: the area below is quadratic in c there. The corner levels are
@@ -656,11 +664,7 @@ double Equal_Area_Axis(const std::vector<Polygon>& rings, const std::vector<doub
   std::sort(levels.begin(), levels.end());
   levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
   if (levels.size() < 2) return levels.empty() ? 0.0 : levels.front();
-  auto below = [&](double c) {
-    double a, s;
-    Sum_Below(rings, sign, extents, by_z, c, &a, &s);
-    return a;
-  };
+  auto below = [&](double c) { return Area_Below(rings, sign, extents, by_z, c); };
   const double half = A / 2;
   // The area below levels[i] stays under half, that below levels[j] reaches it; the areas of the
   // two ends are taken when the search has not met them.
@@ -707,11 +711,7 @@ double Plastic_Modulus_Of(const std::vector<Polygon>& rings, const std::vector<d
     lo = std::fmin(lo, e.lo);
     hi = std::fmax(hi, e.hi);
   }
-  auto below = [&](double c) {
-    double a, s;
-    Sum_Below(rings, sign, extents, by_z, c, &a, &s);
-    return a;
-  };
+  auto below = [&](double c) { return Area_Below(rings, sign, extents, by_z, c); };
   bool band = false;
   double axis = 0, band_half = 0;
   if (!Section_Wpl_Every_Middle_Clipped && A > 0 && hi > lo) {
