@@ -47,8 +47,8 @@ std::string Random_Beside_Suffix()
 // A copy is written through a buffer of 16 KB instead of one block of 4 KB: a list or plot file of
 // some hundred kilobytes then takes a quarter of the writes. (A larger buffer saves little more
 // and costs each run the first touch of its further pages, which here costs more than the writes
-// it saves.) The buffers of the open copies,
-// by their stream, released when Replace_File_By_Copy has closed it.
+// it saves.) The buffers of the open copies are kept by their stream and released when
+// Replace_File_By_Copy has closed it.
 constexpr size_t Copy_Buffer_Size = 16 * 1024;
 std::mutex Copy_Buffers_Lock;
 std::vector<std::pair<FILE*, std::unique_ptr<char[]>>>& Copy_Buffers()

@@ -870,10 +870,10 @@ void Store_Results(NMV_Program& p, double objective, const double* x)
 }
 
 // The solver model kept between the solves of one thread. Making a model is what costs: lp_solve's
-// make_lp sets up lp_solve's settings and allocates its work arrays anew (and would look for an
-// external BLAS library every time, which lp_solve_blas.cpp answers at once), where solving one
-// of these small programs takes microseconds. Its shape (columns, and per constraint the type, the call and the
-// columns of the coefficients) tells whether the next program only needs its values set: the
+// make_lp sets up its settings and allocates its work arrays anew (and would look for an external
+// BLAS library every time, which lp_solve_blas.cpp answers at once), where solving one of these
+// small programs takes microseconds. Its shape (columns, and per constraint the type, the call and
+// the columns of the coefficients) tells whether the next program only needs its values set: the
 // load cases of one joint side give programs of one shape.
 struct Kept_Model {
     _lprec* lp = nullptr;
