@@ -1262,7 +1262,6 @@ double jointNMV_Rounded_Value(double value, double precision)
 
 double jointNMV_Stored_Coefficient(double value, double precision)
 {
-  if (std::fabs(value) < precision) return 0.0;
   const double rounded = jointNMV_Rounded_Value(value, precision);
   return std::fabs(rounded) > precision ? rounded : 0.0;
 }

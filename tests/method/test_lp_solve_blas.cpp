@@ -8,6 +8,7 @@
 #undef FR
 
 #include <dlfcn.h>
+#include <math.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,8 +19,9 @@
 #include <iterator>
 #include <string>
 
+#include "support/files.h"
+
 extern "C" void* __real_dlopen(const char* file, int mode);
-extern char** environ;
 
 namespace {
 
@@ -57,11 +59,14 @@ TEST(LP_Solve_BLAS, AnExternalLibraryOfThatNameIsNeverLoaded)
         if (found) dlclose(found);
         return;
     }
-    const char* tmp = std::getenv("TEST_TMP_DIR");
-    const std::filesystem::path dir = std::filesystem::path(tmp ? tmp : "/tmp") / "external_blas";
+    const std::filesystem::path dir = Scratch_Path("external_blas");
     std::filesystem::create_directories(dir);
-    std::filesystem::copy_file("/lib/x86_64-linux-gnu/libm.so.6", dir / External_BLAS,
-                               std::filesystem::copy_options::overwrite_existing);
+    // The maths library this program has loaded, wherever the system keeps it.
+    Dl_info maths{};
+    double (*const cosine)(double) = &::cos;
+    ASSERT_NE(dladdr(reinterpret_cast<void*>(cosine), &maths), 0);
+    ASSERT_NE(maths.dli_fname, nullptr);
+    std::filesystem::copy_file(maths.dli_fname, dir / External_BLAS, std::filesystem::copy_options::overwrite_existing);
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     const std::string filter = "--gtest_filter=LP_Solve_BLAS.AnExternalLibraryOfThatNameIsNeverLoaded";
     const std::string child = "TYPV_BLAS_CHILD=1", path = "LD_LIBRARY_PATH=" + dir.string();
