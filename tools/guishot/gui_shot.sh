@@ -49,7 +49,7 @@ same_as() {
     done
     return 1
 }
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Position' | head -n 1)
+window=$(sh "$FIND_WINDOW" '^Position' 20)
 [ -n "$window" ] || { echo "gui_shot: kein Fenster" >&2; kill "$program"; exit 1; }
 status=1
 # Input only once the program shows its first screen, so that no click reaches a window not yet ready.

@@ -1,8 +1,9 @@
 #!/bin/sh
 # Runs a program on a display of its own: a fresh Xvfb that picks a free display number itself
 # (-displayfd), so that several runs at the same time never meet on one display. The server keeps
-# its state between clients (-noreset: a keyboard layout set first stays). Exit 77 (skipped) with
-# a message where Xvfb is missing; else the program's exit code.
+# its state between clients (-noreset: a keyboard layout set first stays). The program finds its
+# windows with find_window.sh, whose path it gets in FIND_WINDOW. Exit 77 (skipped) with a message
+# where Xvfb is missing; else the program's exit code.
 #
 #   tools/guishot/on_xvfb.sh [-screen WxHxD] PROGRAM [ARGUMENT...]
 screen=1280x1024x24
@@ -32,6 +33,8 @@ if [ -z "$number" ]; then
     exit 1
 fi
 status=0
+FIND_WINDOW="$(cd "$(dirname "$0")" && pwd)/find_window.sh"
+export FIND_WINDOW
 DISPLAY=":$number" "$@" || status=$?
 kill "$server" 2>/dev/null
 wait "$server" 2>/dev/null

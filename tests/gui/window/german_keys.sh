@@ -25,7 +25,7 @@ rm -f "$out"
 setxkbmap de || { echo "german_keys: setxkbmap de fehlgeschlagen - Tastaturtest übersprungen"; exit 77; }
 ZEB_GUI=window ZEB_SCREEN=640x480 "$program" > "$out" &
 pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tastaturprobe' | head -n 1)
+window=$(sh "$FIND_WINDOW" '^Tastaturprobe' 20)
 [ -n "$window" ] || { echo "german_keys: kein Fenster" >&2; kill "$pid"; exit 1; }
 for attempt in $(seq 1 100); do
     grep -q bereit "$out" 2>/dev/null && break

@@ -22,7 +22,7 @@ out=$2/message.txt
 rm -f "$out"
 ZEB_GUI=window ZEB_SCREEN=640x480 "$program" > "$out" 2>/dev/null &
 pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Meldungsprobe' | head -n 1)
+window=$(sh "$FIND_WINDOW" '^Meldungsprobe' 20)
 [ -n "$window" ] || { echo "message_box: kein Fenster" >&2; kill "$pid"; exit 1; }
 for attempt in $(seq 1 100); do
     grep -q bereit "$out" 2>/dev/null && break

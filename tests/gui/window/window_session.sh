@@ -42,7 +42,7 @@ pixel() { convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.
 title_bar() { convert "$1" -crop 500x200+390+412 -fx '(r<0.24 && g<0.24 && b>0.31) ? 1 : 0' -format '%[fx:int(mean*w*h)]' info:; }
 # The program's window once it shows; clicks at window coordinates.
 find_window() {
-    window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Position' | head -n 1)
+    window=$(sh "$FIND_WINDOW" '^Position' 30)
     [ -n "$window" ] || fail "kein Fenster"
     sleep 2
 }
