@@ -16,8 +16,8 @@
 
 namespace {
 
-// The module's name, found through the program's run path; a loader that does not see that path
-// (a sanitizer's interceptor makes itself the caller of dlopen) finds it in the build's folder.
+// The module by its full path in the build's folder: a bare name would send the loader through
+// its search path, where a library of that name elsewhere could take the module's place.
 constexpr const char* WINDOW_MODULE = "libwindow.so";
 constexpr const char* WINDOW_MODULE_PATH = ZEB_WINDOW_MODULE_DIR "/libwindow.so";
 
@@ -37,8 +37,7 @@ Open_Window_Function Window_Entry(std::string* error)
 {
     static Open_Window_Function entry = nullptr;
     if (entry) return entry;
-    void* module = dlopen(WINDOW_MODULE, RTLD_NOW | RTLD_LOCAL);
-    if (!module) module = dlopen(WINDOW_MODULE_PATH, RTLD_NOW | RTLD_LOCAL);
+    void* module = dlopen(WINDOW_MODULE_PATH, RTLD_NOW | RTLD_LOCAL);
     if (!module) {
         const char* reason = dlerror();
         if (error) *error = reason ? reason : WINDOW_MODULE;

@@ -9,8 +9,8 @@
 
 namespace {
 
-// The module's name, found through the program's run path; a loader that does not see that path
-// (a sanitizer's interceptor makes itself the caller of dlopen) finds it in the build's folder.
+// The module by its full path in the build's folder: a bare name would send the loader through
+// its search path, where a library of that name elsewhere could take the module's place.
 constexpr const char* PAINT_MODULE = "libpaint.so";
 constexpr const char* PAINT_MODULE_PATH = ZEB_PAINT_MODULE_DIR "/libpaint.so";
 
@@ -22,8 +22,7 @@ struct Loaded_Painter {
 Loaded_Painter Load_Painter(void)
 {
     Loaded_Painter loaded;
-    void* module = dlopen(PAINT_MODULE, RTLD_NOW | RTLD_LOCAL);
-    if (!module) module = dlopen(PAINT_MODULE_PATH, RTLD_NOW | RTLD_LOCAL);
+    void* module = dlopen(PAINT_MODULE_PATH, RTLD_NOW | RTLD_LOCAL);
     if (!module) {
         const char* reason = dlerror();
         loaded.error = reason ? reason : PAINT_MODULE;

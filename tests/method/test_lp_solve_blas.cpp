@@ -8,31 +8,16 @@
 #undef FR
 
 #include <dlfcn.h>
-#include <math.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <string>
 
-#include "support/files.h"
+#include "support/stray_library.h"
 
 extern "C" void* __real_dlopen(const char* file, int mode);
 
 namespace {
 
 const char* const External_BLAS = "libmyBLAS.so";
-
-bool Mapped(const char* name)
-{
-    std::ifstream maps("/proc/self/maps");
-    const std::string all((std::istreambuf_iterator<char>(maps)), std::istreambuf_iterator<char>());
-    return all.find(name) != std::string::npos;
-}
 
 }  // namespace
 
@@ -51,33 +36,16 @@ TEST(LP_Solve_BLAS, AnExternalLibraryOfThatNameIsNeverLoaded)
         ASSERT_EQ(solve(lp), OPTIMAL);
         EXPECT_NEAR(get_objective(lp), 14.0 / 5.0, 1e-12);
         delete_lp(lp);
-        EXPECT_FALSE(Mapped(External_BLAS));
+        EXPECT_FALSE(Library_Mapped(External_BLAS));
         // The loader does find the library: lp_solve alone is kept from it.
         void* found = __real_dlopen(External_BLAS, RTLD_LAZY | RTLD_LOCAL);
         EXPECT_NE(found, nullptr);
-        EXPECT_TRUE(Mapped(External_BLAS));
+        EXPECT_TRUE(Library_Mapped(External_BLAS));
         if (found) dlclose(found);
         return;
     }
-    const std::filesystem::path dir = Scratch_Path("external_blas");
-    std::filesystem::create_directories(dir);
-    // The maths library this program has loaded, wherever the system keeps it.
-    Dl_info maths{};
-    double (*const cosine)(double) = &::cos;
-    ASSERT_NE(dladdr(reinterpret_cast<void*>(cosine), &maths), 0);
-    ASSERT_NE(maths.dli_fname, nullptr);
-    std::filesystem::copy_file(maths.dli_fname, dir / External_BLAS, std::filesystem::copy_options::overwrite_existing);
-    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    const std::string filter = "--gtest_filter=LP_Solve_BLAS.AnExternalLibraryOfThatNameIsNeverLoaded";
-    const std::string child = "TYPV_BLAS_CHILD=1", path = "LD_LIBRARY_PATH=" + dir.string();
-    const char* argv[] = {self.c_str(), filter.c_str(), nullptr};
-    const char* envp[] = {child.c_str(), path.c_str(), nullptr};
-    pid_t pid = 0;
-    ASSERT_EQ(posix_spawn(&pid, self.c_str(), nullptr, nullptr, const_cast<char* const*>(argv),
-                          const_cast<char* const*>(envp)),
-              0);
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "the child run failed (its output is above)";
+    const std::filesystem::path dir = Stray_Library_Folder("external_blas", External_BLAS);
+    ASSERT_FALSE(dir.empty());
+    EXPECT_EQ(Run_Test_Child("LP_Solve_BLAS.AnExternalLibraryOfThatNameIsNeverLoaded", "TYPV_BLAS_CHILD=1", dir), 0)
+        << "the child run failed (its output is above)";
 }
