@@ -8,9 +8,6 @@
 // not compute completely ends the bench with a failure: its timings would time an incomplete
 // computation.
 #include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -36,8 +33,7 @@
 #include "method/joint_resistance.h"
 #include "method/rotational_stiffness.h"
 #include "proof/proof_driver.h"
-
-extern char **environ;
+#include "process_runs.h"
 
 namespace {
 using Clock = std::chrono::steady_clock;
@@ -188,28 +184,14 @@ struct Process_Figures {
     bool done;  // the run ended as a refresh run that wrote its list
 };
 
-// One refresh run of the program as the desktop starts it, in the position's folder.
-Process_Figures Run_Refresh_Process(const std::string &program, const std::string &dir)
+// One refresh run of the program as the desktop starts it, in the position's folder, started by
+// the helper made at the bench's start (so that its peak is the program's own, not the bench's).
+Process_Figures Run_Refresh_Process(Process_Starter &starter, const std::string &program, const std::string &dir)
 {
-    Process_Figures f{0.0, 0.0, false};
     std::filesystem::remove(dir + "/TVB_01.OLI");
-    const char *const argv[] = {program.c_str(), "TVB", "0", "1", "1", "-refresh", nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
-    pid_t pid = 0;
-    const Clock::time_point t = Clock::now();
-    const int failed = posix_spawn(&pid, program.c_str(), &actions, nullptr, const_cast<char *const *>(argv), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (failed) return f;
-    int status = 0;
-    rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid) return f;
-    f.seconds = Seconds_Since(t);
-    f.peak_MB = usage.ru_maxrss / 1024.0;
-    f.done = WIFEXITED(status) && WEXITSTATUS(status) == 1 && std::filesystem::exists(dir + "/TVB_01.OLI");
-    return f;
+    const Process_Run run =
+        starter.Run({program, "TVB", "0", "1", "1", "-refresh"}, dir, Current_Environment());
+    return {run.seconds, run.peak_MB, run.status == 1 && std::filesystem::exists(dir + "/TVB_01.OLI")};
 }
 
 // Each row of a profile in the four tables loaded into the record (its grade and bolt class
@@ -338,7 +320,7 @@ void Bench_Joint_Computation(const Bench_Joint &b)
 // Refresh runs of 1, 100, 300, 511 and 10,000 combinations, each repeated: the median of the
 // wall times and of the peaks. A run of some hundred combinations may not peak above the run of
 // 10,000 (a run keeps whole records of its cases only below 128 combinations).
-int Bench_Refresh_Runs(const std::string &program, const std::string &dir, const Bench_Joint &b)
+int Bench_Refresh_Runs(Process_Starter &starter, const std::string &program, const std::string &dir, const Bench_Joint &b)
 {
     std::printf("Refresh als ganzer Prozess: %s (Zeile %d)\n", b.name, b.row_id);
     const int counts[5] = {1, 100, 300, 511, 10000};
@@ -352,7 +334,7 @@ int Bench_Refresh_Runs(const std::string &program, const std::string &dir, const
         }
         std::vector<double> seconds, peaks;
         for (int i = 0; i < repeats[k]; ++i) {
-            const Process_Figures f = Run_Refresh_Process(program, dir);
+            const Process_Figures f = Run_Refresh_Process(starter, program, dir);
             if (!f.done) {
                 std::fprintf(stderr, "typvbench: FEHLER: the refresh run of %d combinations wrote no list\n", counts[k]);
                 return 1;
@@ -379,6 +361,12 @@ int main(int argc, char **argv)
     if (argc < 3) {
         std::fprintf(stderr, "usage: typvbench DATA_ROOT TYPVERB_IM_PROGRAM\n");
         return 2;
+    }
+    // Made before the bench reads anything: the refresh runs' peaks are then their own.
+    Process_Starter starter;
+    if (!starter.ok()) {
+        std::fprintf(stderr, "typvbench: no process for the refresh runs\n");
+        return 1;
     }
     const std::filesystem::path root = std::filesystem::absolute(argv[1]);
     const std::string program = std::filesystem::absolute(argv[2]).string();
@@ -410,7 +398,7 @@ int main(int argc, char **argv)
     int result = incomplete.empty() ? 0 : 1;
     if (result == 0) {
         for (const Bench_Joint &b : Bench_Joints) Bench_Joint_Computation(b);
-        result = Bench_Refresh_Runs(program, dir, Bench_Joints[1]);
+        result = Bench_Refresh_Runs(starter, program, dir, Bench_Joints[1]);
         int rows = 0;
         const double seconds = Time_Profile_Search("IPE300", "HE300B", 100, &rows, 3);
         char what[96];
