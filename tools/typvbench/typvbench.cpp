@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -178,20 +179,16 @@ bool Write_Position_Files(const std::string &dir, const Bench_Joint &b, int n)
     return t && std::fclose(t) == 0 && ok;
 }
 
-struct Process_Figures {
-    double seconds;
-    double peak_MB;
-    bool done;  // the run ended as a refresh run that wrote its list
-};
-
 // One refresh run of the program as the desktop starts it, in the position's folder, started by
-// the helper made at the bench's start (so that its peak is the program's own, not the bench's).
-Process_Figures Run_Refresh_Process(Process_Starter &starter, const std::string &program, const std::string &dir)
+// the helper made at the bench's start (so that its peak is the program's own, not the bench's);
+// none when the run did not end as a refresh run that wrote its list.
+std::optional<Process_Run> Run_Refresh_Process(Process_Starter &starter, const std::string &program,
+                                               const std::string &dir)
 {
     std::filesystem::remove(dir + "/TVB_01.OLI");
-    const Process_Run run =
-        starter.Run({program, "TVB", "0", "1", "1", "-refresh"}, dir, Current_Environment());
-    return {run.seconds, run.peak_MB, run.status == 1 && std::filesystem::exists(dir + "/TVB_01.OLI")};
+    const Process_Run run = starter.Run({program, "TVB", "0", "1", "1", "-refresh"}, dir, Current_Environment());
+    if (run.status != 1 || !std::filesystem::exists(dir + "/TVB_01.OLI")) return std::nullopt;
+    return run;
 }
 
 // Each row of a profile in the four tables loaded into the record (its grade and bolt class
@@ -334,13 +331,13 @@ int Bench_Refresh_Runs(Process_Starter &starter, const std::string &program, con
         }
         std::vector<double> seconds, peaks;
         for (int i = 0; i < repeats[k]; ++i) {
-            const Process_Figures f = Run_Refresh_Process(starter, program, dir);
-            if (!f.done) {
+            const std::optional<Process_Run> f = Run_Refresh_Process(starter, program, dir);
+            if (!f) {
                 std::fprintf(stderr, "typvbench: FEHLER: the refresh run of %d combinations wrote no list\n", counts[k]);
                 return 1;
             }
-            seconds.push_back(f.seconds);
-            peaks.push_back(f.peak_MB);
+            seconds.push_back(f->seconds);
+            peaks.push_back(f->peak_MB);
         }
         const double peak = Median(peaks);
         if (counts[k] == 300 || counts[k] == 511) peak_hundreds = std::max(peak_hundreds, peak);
