@@ -156,6 +156,22 @@ TEST_F(Builder_Test, Section_Given_By_Values) {
   EXPECT_EQ(Get_Section_Part_Stresses(0, nullptr, nullptr, nullptr), -2);
 }
 
+// The points of a section given by values follow the mode, which is no part of the key: the two
+// points of a plane proof carry no V_y, M_z or torsion, so a spatial proof of the same section
+// lays its four corner points instead of taking the cached two.
+TEST_F(Builder_Test, Section_Given_By_Values_Lays_The_Points_Of_Its_Mode) {
+  Section_Code_Record code = Code_Of(0, -1);
+  Section_Numbers_Record n{{0.01f, 1e-4f, 1e-3f, 1e-3f}};
+  Section_Name_Record name = Name_Of("");
+  ASSERT_EQ(Build_Section_Model_Default(&code, &name, &n, 3, nullptr, nullptr), 0);
+  EXPECT_EQ(Section_Stress.Point_Count, 2);
+  ASSERT_EQ(Build_Section_Model_Default(&code, &name, &n, 1, nullptr, nullptr), 0);
+  EXPECT_EQ(Section_Stress.Point_Count, 4);
+  EXPECT_EQ(Section_Stress.Stress_Mode, 1);
+  ASSERT_EQ(Build_Section_Model_Default(&code, &name, &n, 2, nullptr, nullptr), 0);
+  EXPECT_EQ(Section_Stress.Point_Count, 4);  // still four: taken from the cache
+}
+
 TEST_F(Builder_Test, Imported_Section_From_The_Input_File) {
   FILE* f = std::tmpfile();
   std::fputs("#Q000001\n 1 0\n 'Blechträger'\n 4\n 1 0 0\n 2 0 -20\n 3 -10 -20\n 4 10 -20\n 3\n"
