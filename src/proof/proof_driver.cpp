@@ -29,6 +29,7 @@
 #include "material/gamma_m.h"
 #include "material/profile_check.h"
 #include "joint/joint_geometry.h"
+#include "method/joint_nmv_solver.h"
 #include "method/joint_resistance.h"
 #include "method/rotational_stiffness.h"
 #include "joint/side_result.h"
@@ -957,6 +958,10 @@ void Run_Joint_Proofs(Joint_Record* joint, FILE* list)
     // Every load case takes the same column and beam values: their section values are computed
     // once per run.
     Kept_Profile_Values_Scope kept_profiles;
+    // The M-N-V solver starts a program from the basis of the one before it: a run starts from a
+    // new model, so that its cases never depend on a run computed before (from another basis an
+    // optimum may come out a last bit apart).
+    jointNMV_Release_Kept_Model();
     Load_Case_Result_Record scratch;
     Run_State r{};
     Joint_Plot_File_State = JOINT_PLOT_NOT_ASKED;
