@@ -54,6 +54,7 @@ struct Block {
     Variant_Row_Style s;
     void fresh(int active) { Variant_Next_Slot(&s, active); }
     int T() const { return *s.slot ? Screen_Black : Screen_Grey; }
+    // A small note in T: blue while T is black.
     int note() const { return *s.slot ? Screen_Blue : Screen_Grey; }
     void text(int dx, int y, const char* t, int font, int colour) const
     {
@@ -84,7 +85,7 @@ struct Block {
         int line = y_box;
         if (note) {
             line += 12;
-            text(dx, line, note, VARIANT_FONT_SMALL, T());
+            text(dx, line, note, VARIANT_FONT_SMALL, this->note());
         }
         if (X == 0 && Variant_Sheet_Hints) {
             line += 12;
@@ -97,10 +98,10 @@ struct Block {
     {
         weld_row(*y, "st,f", a_f, 520, 585);
         const int flange_note = *y + NOTE_BELOW_ROW;
-        text(340, flange_note, at_flange, VARIANT_FONT_SMALL, T());
+        text(340, flange_note, at_flange, VARIANT_FONT_SMALL, note());
         *y = flange_note + WELD_AFTER_NOTE;
         weld_row(*y, "st,w", a_w, 520, 585);
-        text(340, *y + NOTE_BELOW_ROW, at_web, VARIANT_FONT_SMALL, T());
+        text(340, *y + NOTE_BELOW_ROW, at_web, VARIANT_FONT_SMALL, note());
         *y = Row_After_Note(*y, c, *y + NOTE_BELOW_ROW);
     }
     // A group's check box (heading font) on *state; when ticked, its note and the hint, and a fresh
@@ -122,7 +123,7 @@ struct Block {
         text(340, y + NOTE_BELOW_FIELD,
              dimension_check && t_s < 0.1 ? "as = 0: kein Nachweis, sonst as = ts (durchgeschweißt)"
                                           : "as = 0: kein Nachweis, as \xE2\x89\xA5 ts: durchgeschweißt",
-             VARIANT_FONT_SMALL, T());
+             VARIANT_FONT_SMALL, note());
     }
     // The cut-out row c_st with its note (c = 1.5 × root radius or weld leg).
     void cutout_rows(int* y, const char* sub, double* value, int rolled, const char* where, bool always_weld) const
@@ -137,7 +138,7 @@ struct Block {
                           rolled && !always_weld ? "Rundungsradius" : "Nahtschenkel");
             side_note(543, *y, note, sub, 549);
         }
-        text(340, *y + NOTE_BELOW_ROW, where, VARIANT_FONT_SMALL, T());
+        text(340, *y + NOTE_BELOW_ROW, where, VARIANT_FONT_SMALL, note());
         *y = Row_After_Note(*y, c, *y + NOTE_BELOW_ROW);
     }
 };
@@ -169,11 +170,10 @@ int Sketch_Side(int w)
     return w - (Middle_End() + RIGHT_GAP) - SKETCH_RIGHT_MARGIN;
 }
 
-int Profile_Block(Profile_Record* p, const Block& b, int* y, const int* shapes, int instance, int X)
+int Profile_Block(Profile_Record* p, const Block& b, int* y, int w, const int* shapes, int instance, int X)
 {
     const int flags = b.common ? 0 : PROFILE_BLOCK_MATERIAL | 0x02 | 0x04;
-    return Add_Profile_Block_to_PS(p, b.area, b.x, y, b.c, b.d, 100, *b.s.slot, shapes, flags, instance, X, 26, 0,
-                                   "");
+    return Add_Profile_Block_to_PS(p, b.area, b.x, y, b.c, b.d, w, *b.s.slot, shapes, flags, instance, X, 26, 0, "");
 }
 
 void Separator_Lines(int area, int x, int y0, int y_end)
@@ -295,7 +295,7 @@ void Intermediate_Stiffeners(Joint_Geometry_Record* g, Joint_Side_Record* S, Blo
                        b.s.slot);
     };
     row("Abstand", "d", 35, &S->intermediate_stiffener_position);
-    b.text(340, *y + NOTE_BELOW_ROW, "von den oberen Stützensteifen", VARIANT_FONT_SMALL, b.T());
+    b.text(340, *y + NOTE_BELOW_ROW, "von den oberen Stützensteifen", VARIANT_FONT_SMALL, b.note());
     *y = Row_After_Note(*y, b.c, *y + NOTE_BELOW_ROW);
     if (X == 0) {
         S->intermediate_stiffener_thickness = 0;
@@ -327,7 +327,7 @@ void Column_Block(Joint_Geometry_Record* g, int area, int x, int* y, int c, int 
         Hint(area, x, y0 + 12, X);
         *y = y0 + 12 + c;   // the next row one line step below the hint
     }
-    Profile_Block(&col.profile, b, y, I_Shapes, 0, X);
+    Profile_Block(&col.profile, b, y, w, I_Shapes, 0, X);
     const int y_left = *y;
     // Middle column.
     int ym = y0;
@@ -434,7 +434,7 @@ void Add_Beam_Side_Rows_to_View_Area(Joint_Geometry_Record* g, int side, int are
         Hint(area, x, y0 + 12, X);
         *y = y0 + 12 + c;   // the next row one line step below the hint
     }
-    Profile_Block(&S->beam, b, y, X == 0 ? I_Shapes : Any_Shape, N, X);
+    Profile_Block(&S->beam, b, y, w, X == 0 ? I_Shapes : Any_Shape, N, X);
     const int y_left = *y;
     if (L == 2) {
         b.fresh(A);

@@ -135,6 +135,39 @@ TEST_F(Sheet_Rules, MemberNotesAndTheRowsAfterThem)
     EXPECT_EQ(titles, 1);
 }
 
+// The small notes of the member sheet stand in the rows' colour, which is drawn blue while it is
+// black (an editable sheet) and grey (130,130,130) on a sheet that is not editable.
+TEST_F(Sheet_Rules, MemberNotesAreBlueWhileEditable)
+{
+    Joint_Geometry_Record* g = Joint_Of_Row(10050, "HE300B");
+    Load_Variant_Sheet_Values(g);
+    Variant_Sheet_Values.column_web_plates = 1;
+    Variant_Sheet_Values.column_stiffeners = 1;
+    Variant_Sheet_Values.stiffeners[0] = 1;
+    g->opt_check_web_plates = 0;
+    const char* notes[] = {"nur bei Variante 1",
+                           "as = 0: kein Nachweis, as \xE2\x89\xA5 ts: durchgeschweißt",
+                           "an den Steifen",
+                           "am Stützenflansch",
+                           "am Stützensteg",
+                           "nur bei Variante 1 (gevoutet) ohne Stirnblechstoß  /  Variante 2 / T-Anschluss",
+                           "am Trägerflansch",
+                           "am Trägersteg"};
+    for (const int A : {1, 0}) {
+        SCOPED_TRACE(A);
+        Members(g, A, 1, 0, 1);
+        const int expected = A ? Element_Colour(4, 2, 252) : Element_Colour(130, 130, 130);
+        for (const char* note : notes) {
+            const View_Area_Item_Record* i = Item(note);
+            ASSERT_NE(i, nullptr) << note;
+            EXPECT_EQ(i->font, VARIANT_FONT_SMALL) << note;
+            EXPECT_EQ(i->colour, expected) << note;
+        }
+        // The labels of the rows stay black (grey when not editable).
+        EXPECT_EQ(Item("Aussparung")->colour, A ? Element_Colour(0, 0, 0) : Element_Colour(130, 130, 130));
+    }
+}
+
 // Without the expert rows a parametrised profile has the hint 12 px below its title and the
 // profile rows one line step below the hint.
 TEST_F(Sheet_Rules, HintBelowTheTitleOfAParametrisedProfile)
