@@ -121,7 +121,6 @@ int Add_Part_Radios(const Page &p, int y, bool *one_row)
 {
   TStub_Record *t = p.t;
   int *slot = p.Slot();
-  const int black = Element_Colour(0, 0, 0);
   auto radio = [&](int yy, const char *label, int value) {
     Add_Radio_Button_to_View_Area(p.area, p.x + 20, yy, label, ZEB_FONT_NORMAL, p.K, value, &t->Part, slot);
   };
@@ -140,8 +139,8 @@ int Add_Part_Radios(const Page &p, int y, bool *one_row)
   if (t->Part == TSTUB_PART_END_PLATE) {
     const char *next_to_flange = "eine (innere) Schraubenreihe neben dem Trägerzugflansch";
     if (TStub_Row_Count_Edit >= 1.1) {
-      y += p.pair;
-      Add_Text_to_View_Area(p.area, p.x + 20, y, next_to_flange, ZEB_FONT_NORMAL, p.A ? black : p.K, 0);
+      y += NOTE_DY;
+      p.Text(20, y, next_to_flange, ZEB_FONT_SMALL);
     } else if (t->Inner) {
       y += p.pair;
       p.Check(40, y, next_to_flange, &t->Adjacent, slot);
@@ -154,9 +153,8 @@ int Add_Part_Radios(const Page &p, int y, bool *one_row)
   y += p.step;
   radio(y, "Tragfähigkeit des Stirnblechs - überstehender Teil", TSTUB_PART_EXTENDED);
   if (t->Part == TSTUB_PART_EXTENDED) {
-    y += p.pair;
-    Add_Text_to_View_Area(p.area, p.x + 20, y, "nur eine (äußere) Schraubenreihe neben dem Trägerzugflansch",
-                          ZEB_FONT_NORMAL, p.A ? black : p.K, 0);
+    y += NOTE_DY;
+    p.Text(20, y, "nur eine (äußere) Schraubenreihe neben dem Trägerzugflansch", ZEB_FONT_SMALL);
     *one_row = true;
     return y + p.step;
   }
@@ -210,8 +208,10 @@ int Add_Geometry(const Page &p, int y, bool given, int rows)
     y = p.Distance(y, "Schraubenabstand", "m", "", &t->M, m_note, slot);
     if (p.four || (!given && t->Adjacent))
       y = p.Distance(y, "Schraubenabstand", "m", "2", &t->M2,
-                     part == TSTUB_PART_COLUMN_FLANGE ? "zur nächsten Stegsteife" : "zum Flansch des Trägers", slot,
-                     200);
+                     part == TSTUB_PART_COLUMN_FLANGE ? "zur nächsten Stegsteife"
+                     : part == TSTUB_PART_END_PLATE   ? "zum Flansch des Trägers"
+                                                      : nullptr,
+                     slot, 200);
     if (e1_block) {
       t->M1 = 0.0;
       if (part == TSTUB_PART_COLUMN_FLANGE) {

@@ -26,8 +26,9 @@ void Polygon(int n, int *xs, int *ys, int fill) { Draw_Screen_Filled_Polygon(n, 
 void Rect(int x1, int y1, int x2, int y2, int fill) { Draw_Screen_Sketch_Rect(x1, y1, x2, y2, fill, 1, Black()); }
 void Line(int x1, int y1, int x2, int y2) { Draw_Screen_Line_Coloured(x1, y1, x2, y2, Black(), 1); }
 
-// Shank of width d from y_top down to y_end, sides outlined; chamfered by c at the end when c > 0.
-void Shank(int x, int y_top, int y_end, int d, int c)
+// Shank of width d from y_top down to y_end, sides outlined; chamfered by c at the end when c > 0;
+// the end itself is outlined only when asked (a bolt with a nut side).
+void Shank(int x, int y_top, int y_end, int d, int c, bool outline_end)
 {
   const int l = x - d / 2, r = l + d;
   int xs[6] = {l, r, r, r - c, l + c, l}, ys[6] = {y_top, y_top, y_end - c, y_end, y_end, y_end - c};
@@ -36,7 +37,7 @@ void Shank(int x, int y_top, int y_end, int d, int c)
   pxFill(6, xs, ys);
   Line(l, y_top, l, y_end - c);
   Line(r, y_top, r, y_end - c);
-  if (c > 0 || y_end > y_top) Line(l + c, y_end, r - c, y_end);
+  if (outline_end) Line(l + c, y_end, r - c, y_end);
   if (c > 0) {
     Line(l, y_end - c, l + c, y_end);
     Line(r, y_end - c, r - c, y_end);
@@ -89,7 +90,7 @@ void Bolt(int x, int y, const Bolt_Record *b, double s, int t1, int t2, int t3)
   const int bearing = top - head_washer;
   int end = t2 < 1 ? y + t3 : bottom + (nut && wt > 0 ? wt : 0) + m + k / 2;
   if (nut_sunk) end = bottom;
-  Shank(x, head_sunk ? top : bearing, end, d, (t2 >= 1 && !nut_sunk) ? Px(s, 0.15 * b->D) : 0);
+  Shank(x, head_sunk ? top : bearing, end, d, (t2 >= 1 && !nut_sunk) ? Px(s, 0.15 * b->D) : 0, t2 >= 1);
   Washer(x, bearing, head_washer, wd);
   if (nut && wt > 0) Washer(x, bottom, wt, wd);
   const int fill = Fastener_Colour();

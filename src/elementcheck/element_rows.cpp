@@ -52,7 +52,7 @@ const Gamma_Row Gamma_Rows[] = {
      &Gamma_M_Record::Gamma_M4},
     {0x0040, "Beanspruchbarkeit von Bolzen im GZG", ". . . . . . . . . . . . .", "Bolzen", "M6,ser",
      &Gamma_M_Record::Gamma_M6_Ser},
-    {0x1000, "Beanspruchbarkeit von Hohlprofilverbindungen", ". . . . . .", "", "M5", &Gamma_M_Record::Gamma_M5},
+    {0x1000, "Beanspruchbarkeit von Hohlprofilverbindungen", ". . . . . .", nullptr, "M5", &Gamma_M_Record::Gamma_M5},
     {0x0200, "Vorspannung hochfester Schrauben", ". . . . . . . . . . . . . . .", "Vorspannung", "M7",
      &Gamma_M_Record::Gamma_M7},
     {0x0400, "Gebrauchstauglichkeit", ". . . . . . . . . . . . . . . . . . . . . . . . . .",

@@ -3,6 +3,7 @@
 // fitted and slip-resistant bolts, the hole type with its oversize or slot, and countersinking.
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 
 #include "annex/nad_active.h"
 #include "annex/nad_ec3.h"
@@ -200,7 +201,8 @@ void Add_Preload_Rows(const Bolt_Page &p, int *y, int preload)
 {
   Bolt_Record *b = p.b;
   const bool H = Is_High_Strength(b, false);
-  int lowest_note = *y;
+  // The y of the lowest note of these rows; a step without notes leaves y where its rows end.
+  int lowest_note = std::numeric_limits<int>::min();
   if (preload == 0) {
     if (!(p.flags & BOLT_ROWS_NO_KEY_WIDTH) && H) {
       const int note_y = *y + p.gap - p.step;
@@ -272,7 +274,7 @@ void Add_Preload_Rows(const Bolt_Page &p, int *y, int preload)
       b->Controlled_Preload = 0;
     }
   }
-  *y = std::max(*y, lowest_note + p.step);
+  if (lowest_note != std::numeric_limits<int>::min()) *y = std::max(*y, lowest_note + p.step);
 }
 
 void Add_Hole_Rows(const Bolt_Page &p, int *y)

@@ -101,8 +101,6 @@ int *Add_Weld_Rows_to_View_Area(Weld_Record *weld, int area, int x, int *y, int 
   }
   int *slot = Take_Element_Slot(A);
   *y = Add_Type_Radios(p, *y, slot);
-  // The radio buttons may have turned the weld into a fillet weld: columns follow the type shown.
-  if (!Compact(mode) && weld->Type != WELD_PLUG) p.o = 125, p.m = 150, p.l = 215;
 
   const bool hole_weld = mode == 0 && (weld->Type == WELD_SLOT || weld->Type == WELD_PLUG);
   if (hole_weld) {

@@ -95,7 +95,7 @@ int Convert_Bolt_From_Page_Units(Bolt_Record *bolt)
   return Check_Bolt(bolt, nullptr, 0);
 }
 
-void Convert_Weld_To_Page_Units(Weld_Record *) {}
+Weld_Record *Convert_Weld_To_Page_Units(Weld_Record *weld) { return weld; }
 
 int Convert_Weld_From_Page_Units(Weld_Record *weld)
 {

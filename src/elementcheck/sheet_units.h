@@ -32,8 +32,9 @@ extern double Bolt_Slot_Length;
 // back evaluates the bolt silently and returns its check's result (1: not admissible).
 void Convert_Bolt_To_Page_Units(Bolt_Record *bolt);
 int Convert_Bolt_From_Page_Units(Bolt_Record *bolt);
-// The weld page edits the record's own units; the way back checks the weld silently (1: error).
-void Convert_Weld_To_Page_Units(Weld_Record *weld);
+// The weld page edits the record's own units (the way there returns the record unchanged); the
+// way back checks the weld silently (1: error).
+Weld_Record *Convert_Weld_To_Page_Units(Weld_Record *weld);
 int Convert_Weld_From_Page_Units(Weld_Record *weld);
 
 void Bolt_Conn_to_Sheet_Units(Bolt_Conn_Record *record);

@@ -18,17 +18,29 @@
 namespace {
 
 constexpr int LABEL_W = 110;   // plate label width of the long labels
-// A row below a small note starts this far below the note's baseline (the field frames reach
-// 13 px above their baseline).
+// A row below a small note starts at least this far below the note's baseline (the field frames
+// reach 13 px above their baseline).
 constexpr int NOTE_CLEARANCE = 16;
-// The middle column's notes beside the plate rows reach x + 715 ("c    = 0:  1.5xRundungsradius" at
-// x + 543): its separator and the section sketch on the right start 40 px further right than
-// 680 and 700, and the sketch keeps its right edge.
-constexpr int MIDDLE_END = 720;
-constexpr int RIGHT_X = 740;
-constexpr int SKETCH_MARGIN = 780;   // the sketch's side is the area width less this
-// A note under a number field: below the field's frame, which reaches 5 px under its baseline.
+// Notes stand 12 px below their row; the second weld row follows its neighbour's note 14 px lower.
+constexpr int NOTE_BELOW_ROW = 12;
+constexpr int WELD_AFTER_NOTE = 14;
+// A note that runs on under the row's number field stands below the field's frame, which reaches
+// 5 px under its baseline.
 constexpr int NOTE_BELOW_FIELD = 14;
+// The middle column ends at x + 680 with its separator, the right column with the section sketch
+// starts 20 px further, and the sketch ends 40 px before the area's right edge.
+constexpr int MIDDLE_END = 680;
+constexpr int RIGHT_GAP = 20;
+constexpr int SKETCH_RIGHT_MARGIN = 40;
+constexpr int SIDE_NOTE_X = 543;
+
+// The y of the row after a row at y whose note stands at note_y: one line step below the row, or
+// lower when the line step would put the row's field over the note.
+int Row_After_Note(int y, int c, int note_y)
+{
+    return std::max(y + c, note_y + NOTE_CLEARANCE);
+}
+
 const int I_Shapes[] = {4, 5, 7, 10, 13, -1};
 const int Any_Shape[] = {0, -1};
 
@@ -42,6 +54,7 @@ struct Block {
     Variant_Row_Style s;
     void fresh(int active) { Variant_Next_Slot(&s, active); }
     int T() const { return *s.slot ? Screen_Black : Screen_Grey; }
+    // A small note in T: blue while T is black.
     int note() const { return *s.slot ? Screen_Blue : Screen_Grey; }
     void text(int dx, int y, const char* t, int font, int colour) const
     {
@@ -72,7 +85,7 @@ struct Block {
         int line = y_box;
         if (note) {
             line += 12;
-            text(dx, line, note, VARIANT_FONT_SMALL, T());
+            text(dx, line, note, VARIANT_FONT_SMALL, this->note());
         }
         if (X == 0 && Variant_Sheet_Hints) {
             line += 12;
@@ -84,11 +97,12 @@ struct Block {
     void stiffener_welds(int* y, double* a_f, double* a_w, const char* at_flange, const char* at_web) const
     {
         weld_row(*y, "st,f", a_f, 520, 585);
-        text(340, *y + NOTE_BELOW_FIELD, at_flange, VARIANT_FONT_SMALL, T());
-        *y += NOTE_BELOW_FIELD + NOTE_CLEARANCE;
+        const int flange_note = *y + NOTE_BELOW_ROW;
+        text(340, flange_note, at_flange, VARIANT_FONT_SMALL, note());
+        *y = flange_note + WELD_AFTER_NOTE;
         weld_row(*y, "st,w", a_w, 520, 585);
-        text(340, *y + NOTE_BELOW_FIELD, at_web, VARIANT_FONT_SMALL, T());
-        *y += NOTE_BELOW_FIELD + NOTE_CLEARANCE;
+        text(340, *y + NOTE_BELOW_ROW, at_web, VARIANT_FONT_SMALL, note());
+        *y = Row_After_Note(*y, c, *y + NOTE_BELOW_ROW);
     }
     // A group's check box (heading font) on *state; when ticked, its note and the hint, and a fresh
     // slot for the group's rows that is active only while the box is ticked.
@@ -109,7 +123,7 @@ struct Block {
         text(340, y + NOTE_BELOW_FIELD,
              dimension_check && t_s < 0.1 ? "as = 0: kein Nachweis, sonst as = ts (durchgeschweißt)"
                                           : "as = 0: kein Nachweis, as \xE2\x89\xA5 ts: durchgeschweißt",
-             VARIANT_FONT_SMALL, T());
+             VARIANT_FONT_SMALL, note());
     }
     // The cut-out row c_st with its note (c = 1.5 × root radius or weld leg).
     void cutout_rows(int* y, const char* sub, double* value, int rolled, const char* where, bool always_weld) const
@@ -124,8 +138,8 @@ struct Block {
                           rolled && !always_weld ? "Rundungsradius" : "Nahtschenkel");
             side_note(543, *y, note, sub, 549);
         }
-        text(340, *y + NOTE_BELOW_FIELD, where, VARIANT_FONT_SMALL, T());
-        *y += NOTE_BELOW_FIELD + NOTE_CLEARANCE;
+        text(340, *y + NOTE_BELOW_ROW, where, VARIANT_FONT_SMALL, note());
+        *y = Row_After_Note(*y, c, *y + NOTE_BELOW_ROW);
     }
 };
 
@@ -141,17 +155,31 @@ void Hint(int area, int x, int y, int X)
 }
 
 // The profile of a member with its material rows unless the joint uses one material.
-int Profile_Block(Profile_Record* p, const Block& b, int* y, const int* shapes, int instance, int X)
+// The separator of the middle column, moved right as far as the widest side note beside the plate
+// rows ("c    = 0:  1.5xRundungsradius" at x + 543) reaches in the sheet's small font, so that the
+// line does not run through it.
+int Middle_End()
+{
+    const int note_end = SIDE_NOTE_X + Element_Text_Width("c    = 0:  1.5xRundungsradius", VARIANT_FONT_SMALL) + 5;
+    return std::max(MIDDLE_END, note_end);
+}
+
+// The side of the section sketch's square in the right column.
+int Sketch_Side(int w)
+{
+    return w - (Middle_End() + RIGHT_GAP) - SKETCH_RIGHT_MARGIN;
+}
+
+int Profile_Block(Profile_Record* p, const Block& b, int* y, int w, const int* shapes, int instance, int X)
 {
     const int flags = b.common ? 0 : PROFILE_BLOCK_MATERIAL | 0x02 | 0x04;
-    return Add_Profile_Block_to_PS(p, b.area, b.x, y, b.c, b.d, 100, *b.s.slot, shapes, flags, instance, X, 26, 0,
-                                   "");
+    return Add_Profile_Block_to_PS(p, b.area, b.x, y, b.c, b.d, w, *b.s.slot, shapes, flags, instance, X, 26, 0, "");
 }
 
 void Separator_Lines(int area, int x, int y0, int y_end)
 {
     Add_Line_to_View_Area(area, x + 300, y0, x + 300, y_end, Screen_Grey);
-    Add_Line_to_View_Area(area, x + MIDDLE_END, y0, x + MIDDLE_END, y_end, Screen_Grey);
+    Add_Line_to_View_Area(area, x + Middle_End(), y0, x + Middle_End(), y_end, Screen_Grey);
 }
 
 // Web plates of a beam side (only with the variant switch).
@@ -189,7 +217,7 @@ void Beam_Web_Plates(Joint_Geometry_Record* g, Joint_Side_Record* S, int side, B
     }
     b.weld_row(*y, "s", &S->web_plate_weld, 520, 585);
     b.web_weld_note(*y, g->opt_check_web_plates, S->web_plate.T);
-    *y += NOTE_BELOW_FIELD + NOTE_CLEARANCE;
+    *y = Row_After_Note(*y, b.c, *y + NOTE_BELOW_FIELD);
     if (g->config == 0 || (g->config == 3 && g->variant == 1)) {
         Add_Filled_Rect_to_View_Area(b.area, b.x + 335, *y - 15, b.x + 655, *y + 7, Screen_Pale_Red);
         Add_Check_Box_to_View_Area(b.area, b.x + 360, *y, "Kontrolle der Abmessungen", VARIANT_FONT_NORMAL, b.T(),
@@ -267,8 +295,8 @@ void Intermediate_Stiffeners(Joint_Geometry_Record* g, Joint_Side_Record* S, Blo
                        b.s.slot);
     };
     row("Abstand", "d", 35, &S->intermediate_stiffener_position);
-    b.text(340, *y + NOTE_BELOW_FIELD, "von den oberen Stützensteifen", VARIANT_FONT_SMALL, b.T());
-    *y += NOTE_BELOW_FIELD + NOTE_CLEARANCE;
+    b.text(340, *y + NOTE_BELOW_ROW, "von den oberen Stützensteifen", VARIANT_FONT_SMALL, b.note());
+    *y = Row_After_Note(*y, b.c, *y + NOTE_BELOW_ROW);
     if (X == 0) {
         S->intermediate_stiffener_thickness = 0;
     } else {
@@ -297,9 +325,9 @@ void Column_Block(Joint_Geometry_Record* g, int area, int x, int* y, int c, int 
     *y = y0 + c;
     if (X == 0 && col.profile.Kind == 0 && Variant_Sheet_Hints) {
         Hint(area, x, y0 + 12, X);
-        *y += c;
+        *y = y0 + 12 + c;   // the next row one line step below the hint
     }
-    Profile_Block(&col.profile, b, y, I_Shapes, 0, X);
+    Profile_Block(&col.profile, b, y, w, I_Shapes, 0, X);
     const int y_left = *y;
     // Middle column.
     int ym = y0;
@@ -326,7 +354,7 @@ void Column_Block(Joint_Geometry_Record* g, int area, int x, int* y, int c, int 
             b.side_note(543, y_plate + c, "l   = 0:  Trägerhöhe", "s", 546);
         b.weld_row(ym, "s", &col.web_plate_weld, 515, 580);
         b.web_weld_note(ym, g->opt_check_web_plates, col.web_plate.T);
-        ym += NOTE_BELOW_FIELD + NOTE_CLEARANCE;
+        ym = Row_After_Note(ym, c, ym + NOTE_BELOW_FIELD);
         Add_Check_Box_to_View_Area(area, x + 360, ym, "Kontrolle der Abmessungen", VARIANT_FONT_NORMAL, b.T(),
                                    &g->opt_check_web_plates, b.s.slot);
         ym += c;
@@ -378,9 +406,9 @@ void Column_Block(Joint_Geometry_Record* g, int area, int x, int* y, int c, int 
     // Right column: the section sketch.
     int y_sketch = y0;
     if (A == 1) {
-        const int s = w - SKETCH_MARGIN;
-        b.text(RIGHT_X, y0, "Stütze", VARIANT_FONT_HEADING, Screen_Black);
-        Add_Draw_Callback_to_View_Area(area, x + RIGHT_X, y0 + c, x + RIGHT_X + s, y0 + c + s, &g->column,
+        const int s = Sketch_Side(w), right = Middle_End() + RIGHT_GAP;
+        b.text(right, y0, "Stütze", VARIANT_FONT_HEADING, Screen_Black);
+        Add_Draw_Callback_to_View_Area(area, x + right, y0 + c, x + right + s, y0 + c + s, &g->column,
                                        Draw_Column_Section_View);
         y_sketch = y0 + c + s + c;
     }
@@ -404,9 +432,9 @@ void Add_Beam_Side_Rows_to_View_Area(Joint_Geometry_Record* g, int side, int are
     *y = y0 + c;
     if (S->beam.Kind == 0 && X == 0 && Variant_Sheet_Hints) {
         Hint(area, x, y0 + 12, X);
-        *y += c;
+        *y = y0 + 12 + c;   // the next row one line step below the hint
     }
-    Profile_Block(&S->beam, b, y, X == 0 ? I_Shapes : Any_Shape, N, X);
+    Profile_Block(&S->beam, b, y, w, X == 0 ? I_Shapes : Any_Shape, N, X);
     const int y_left = *y;
     if (L == 2) {
         b.fresh(A);
@@ -425,9 +453,10 @@ void Add_Beam_Side_Rows_to_View_Area(Joint_Geometry_Record* g, int side, int are
     Intermediate_Stiffeners(g, S, b, &ym, V, X);
     // Right column.
     b.fresh(A);
-    b.text(RIGHT_X, y0, g->config == 0 ? side_title : "Träger", VARIANT_FONT_HEADING, Screen_Black);
-    const int s = w - SKETCH_MARGIN, y1 = y0 + c;
-    Add_Draw_Callback_to_View_Area(area, x + RIGHT_X, y1, x + RIGHT_X + s, y1 + s, S, Draw_Beam_Section_View);
+    const int right = Middle_End() + RIGHT_GAP;
+    b.text(right, y0, g->config == 0 ? side_title : "Träger", VARIANT_FONT_HEADING, Screen_Black);
+    const int s = Sketch_Side(w), y1 = y0 + c;
+    Add_Draw_Callback_to_View_Area(area, x + right, y1, x + right + s, y1 + s, S, Draw_Beam_Section_View);
     *y = std::max({ym, y1 + s, y_left});
     Separator_Lines(area, x, y0, *y - c);
     b.fresh(A);
@@ -437,7 +466,7 @@ void Add_Members_Sheet_to_View_Area(Joint_Geometry_Record* g, int area, int x, i
                                     int V, int L, int X)
 {
     if (!g || !y) return;
-    Calc_Section_Sketch_Scale(g, w - SKETCH_MARGIN - 20, w - SKETCH_MARGIN - 20);
+    Calc_Section_Sketch_Scale(g, Sketch_Side(w) - 20, Sketch_Side(w) - 20);
     Variant_Hint_Colour = Screen_Grey;
     const bool column = g->config != 1;
     if (column) Column_Block(g, area, x, y, c, d, w, A, V, X);

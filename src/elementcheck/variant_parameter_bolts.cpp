@@ -103,8 +103,8 @@ void Bolt_Group_Options(Param_Page& p)
         }
     };
     if (g->opt_rows_individually && !g->opt_auto_bolt_groups)
-        rows({{"Schraubenreihen einer Gruppe oben", "n", "", &v.tension_rows_top[s], "gezählt vom Zugrand"},
-              {"Schraubenreihen einer Gruppe unten", "n", "", &v.group_rows_bottom[s], "gezählt vom Zugrand"}});
+        rows({{"Schraubenreihen einer Gruppe oben", nullptr, nullptr, &v.tension_rows_top[s], "gezählt vom Zugrand"},
+              {"Schraubenreihen einer Gruppe unten", nullptr, nullptr, &v.group_rows_bottom[s], "gezählt vom Zugrand"}});
     if (!g->opt_rows_individually)
         rows({{"Schraubenreihen für Zug oben", "n", "zo", &v.tension_rows_top[s], "gezählt vom Zugrand"},
               {"Schraubenreihen f. Abscheren", "n", "qo", &v.shear_rows_top[s], "gezählt vom Druckrand"},
@@ -217,7 +217,9 @@ void Add_Parameter_Bolt_Group(Param_Page& p)
     p.text(p.L, p.y, "Schrauben", VARIANT_FONT_HEADING, p.colour());
     p.hint(p.y + 12);
     p.y += p.c + (p.extended ? 0 : 12);
-    if (!Uniform_Bolts(p)) Add_Bolt_Rows_to_View_Area(&S->bolt, p.area, p.L + 20, &p.y, p.c, 0, 0, 1, 2, p.extended);
+    // The sub step is the bolt rows' gap, as on the cover-plate layouts: their notes stand between
+    // two rows and the rows that follow a gap keep clear of the row before.
+    if (!Uniform_Bolts(p)) Add_Bolt_Rows_to_View_Area(&S->bolt, p.area, p.L + 20, &p.y, p.c, p.d, 0, 1, 2, p.extended);
     if (S->bolt.Controlled_Preload) {
         if (p.extended) {
             int lx = p.L + 40;
@@ -246,12 +248,15 @@ void Add_Parameter_Bolt_Group(Param_Page& p)
                                p.colour(), &S->packing_plate, p.active());
     p.y += p.c;
     if (!S->packing_plate) return;
+    // The note and the hint stand 12 px below each other under the box.
+    int line = y_box;
     if (p.restricted && config == 2) {
-        p.note(p.L + 40, y_box + 12, "nur bei Variante 1  /  Variante 2", *p.active() ? Screen_Blue : Screen_Grey);
+        line += 12;
+        p.note(p.L + 40, line, "nur bei Variante 1  /  Variante 2", *p.active() ? Screen_Blue : Screen_Grey);
         p.y += 12;
     }
     if (!p.extended) {
-        Variant_Hint(p.area, p.L + 40, p.y - p.c + 24);
+        Variant_Hint(p.area, p.L + 40, line + 12);
         p.y += 12;
     }
     p.slot(S->packing_plate != 0);
@@ -280,8 +285,11 @@ void Add_Parameter_Bolt_Row_Group(Param_Page& p)
         Count_Row(p, p.L + 20, "Anzahl der Schraubenreihen", "n", "", &v.bolt_rows[s], Clamp_Min_One_Callback);
         p.y += p.c;
         if (config == 1) {
-            p.text(p.L + 20, p.y, "Anzahl Schrauben je Reihe", VARIANT_FONT_NORMAL, p.colour());
-            p.text(p.L + 185, p.y, "(maximal)", VARIANT_FONT_NORMAL, p.colour());
+            const char* label = "Anzahl Schrauben je Reihe";
+            p.text(p.L + 20, p.y, label, VARIANT_FONT_NORMAL, p.colour());
+            // "(maximal)" at L + 179, right of the label where the sheet's font makes it reach there.
+            const int maximal = std::max(179, 20 + Element_Text_Width(label, VARIANT_FONT_NORMAL) + 4);
+            p.text(p.L + maximal, p.y, "(maximal)", VARIANT_FONT_NORMAL, p.colour());
             Add_Text_Choice_to_View_Area(p.area, p.L + 302, p.y, Bolts_Per_Row_Choices, VARIANT_FONT_NORMAL, 1, 2,
                                          &v.row_model[s], p.active());
             if (four) {

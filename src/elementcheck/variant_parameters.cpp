@@ -675,7 +675,7 @@ void Param_Page::number(int lx, const char* label, const char* letter, const cha
 {
     const int c_ = *active_slot ? Screen_Black : Screen_Grey;
     if (label && lx >= 0) text(lx, y, label, VARIANT_FONT_NORMAL, c_);
-    Variant_Symbol(s, sym, y, letter, sub, Symbol_Subscript_Offset(letter), c_);
+    if (letter) Variant_Symbol(s, sym, y, letter, sub, Symbol_Subscript_Offset(letter), c_);
     Variant_Row_Style field_style = s;
     field_style.text_colour = colour_override >= 0 ? colour_override : c_;
     field_style.unit_colour = *active_slot ? unit_colour : Screen_Grey;

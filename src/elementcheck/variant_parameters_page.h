@@ -33,7 +33,8 @@ struct Param_Page {
     void band(int y, int colour) const;
     void hint(int y) const;
     // A number row on the page's columns: label at lx (none: no label), the symbol letter with its
-    // subscript at sym (+dx), the field, the unit. Units "°"/"mm"/"kN"; none: no unit item.
+    // subscript at sym (+dx; no letter: no symbol), the field, the unit. Units "°"/"mm"/"kN"; none:
+    // no unit item.
     void number(int lx, const char* label, const char* letter, const char* sub, double* value, const char* format,
                 View_Change_Fct on_change, const char* unit, int* active_slot, int colour_override = -1) const;
     // Starts the second text column at the page's top (two-column layout only, once).

@@ -33,34 +33,47 @@ void Number_Row(const Variant_Row_Style& s, int lx, int fx, int y, const char* l
                 const char* sub, int sub_dx, double* value, const char* format, int* active, const char* unit)
 {
     if (label) Variant_Text(s, lx, y, label, VARIANT_FONT_NORMAL, s.text_colour);
-    Variant_Symbol(s, fx - 30, y, letter, sub, sub_dx, active == &Never_Active ? Screen_Blue : s.text_colour);
+    Variant_Symbol(s, fx - 30, y, letter, sub, sub_dx, s.text_colour);
     Variant_Number(s, fx, y, value, format, active == &Never_Active ? nullptr : Clamp_Non_Negative_Callback, unit,
                    fx + 65, active);
 }
 
+// The label width of the layout rows: the plate rows' W, wider when the widest label would reach
+// the symbols at W - 30 in the sheet's font.
+int Layout_Label_Width(int W)
+{
+    int widest = 0;
+    for (const char* label : {"Anzahl", "Randabstand", "Zwischen-", "Mitte", "Trägerrand"})
+        widest = std::max(widest, Element_Text_Width(label, VARIANT_FONT_NORMAL));
+    return std::max(W, widest + 4 + 30);
+}
+
+// The shank's radio button at x + 130, further right when the thread's label ("Gewinde ........"
+// from x + 20) would reach its mark, which stands 20 px before it.
+int Shank_Radio_X()
+{
+    return std::max(130, 20 + Element_Text_Width("Gewinde ........", VARIANT_FONT_NORMAL) + 4 + 20);
+}
+
 } // namespace
 
-// The area width w is the bolt page's; the bolt rows placed here need none.
 void Add_Bolt_Layout_Rows_to_View_Area(Splice_Plates_Record* r, int k, int j, int area, int x, int* y, int c, int d,
-                                       int, int A, int B, int G)
+                                       int w, int A, int B, int G)
 {
     if (!r || !y || k < 0 || k > 2) return;
     Splice_Bolt_Layout_Record* L = j == 0 ? &r->layout_left : &r->layout_right;
     const Layout_Counts n = Counts_Of(k, j);
     const int N1 = static_cast<int>(*n.n1), N2 = static_cast<int>(*n.n2);
-    Set_Plate_Label_Mode(0);
-    // The labels ("Randabstand", "Trägerrand") need 15 px more than the plate rows' 110 before
-    // their symbols.
-    const int W = 125;
+    const int W = Layout_Label_Width(Set_Plate_Label_Mode(0));
     const bool web = k == 1;
     Variant_Row_Style s = Variant_Style(area, A == 1 && r->outer_present);
     Add_Radio_Button_to_View_Area(area, x + 20, *y, "Gewinde ........", VARIANT_FONT_NORMAL, s.text_colour, 1,
                                   &L->thread_in_shear_plane, s.slot);
-    Add_Radio_Button_to_View_Area(area, x + 150, *y, "Schaft liegt in der Scherfuge", VARIANT_FONT_NORMAL,
+    Add_Radio_Button_to_View_Area(area, x + Shank_Radio_X(), *y, "Schaft liegt in der Scherfuge", VARIANT_FONT_NORMAL,
                                   s.text_colour, 0, &L->thread_in_shear_plane, s.slot);
     *y += c;
     if (B == 0) {
-        Add_Bolt_Rows_to_View_Area(&L->bolt, area, x, y, c, d, G, 1, 6, G);
+        Add_Bolt_Rows_to_View_Area(&L->bolt, area, x, y, c, d, w, 1, 6, G);
         *y -= 5;
         Add_Line_to_View_Area(area, x + 10, *y, x + 320, *y, Screen_Green);
         *y += c;

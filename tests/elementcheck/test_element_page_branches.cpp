@@ -6,6 +6,7 @@
 #include "element_page_items.h"
 #include "elementcheck/element_preview.h"
 #include "fastener/bolt_proof.h"
+#include "gui/zeb.h"
 
 namespace {
 
@@ -190,6 +191,46 @@ TEST_F(Page_Branches, TStubPartsLengthsAndFourBolts)
   Build(PAGE_TSTUB, &t);
   EXPECT_NE(Field_Of(&t.T_W), nullptr);
   EXPECT_EQ(t.B_St, 180.0);  // the stiffener of a column flange is as long as the flange
+}
+
+// The notes under the part buttons stand in the small font 12 px below their button; the m_2 row
+// of the extended part (four bolts, given lengths) has no note.
+TEST_F(Page_Branches, TStubPartNotes)
+{
+  TStub_Record &t = r.TStub;
+  Set_Column_Flange(t, 20);
+  Link_TStub(&r);
+  TStub_to_Sheet_Units(&t);
+  struct Case {
+    int part;
+    double rows;
+    const char *button, *note;
+  };
+  const Case cases[] = {
+      {TSTUB_PART_END_PLATE, 2, "Tragfähigkeit des Stirnblechs - zwischen den Trägerflanschen",
+       "eine (innere) Schraubenreihe neben dem Trägerzugflansch"},
+      {TSTUB_PART_EXTENDED, 1, "Tragfähigkeit des Stirnblechs - überstehender Teil",
+       "nur eine (äußere) Schraubenreihe neben dem Trägerzugflansch"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.part);
+    t.Part = c.part;
+    TStub_Row_Count_Edit = c.rows;
+    Build(PAGE_TSTUB, &t);
+    const View_Area_Item_Record *button = Labelled(c.button, VIEW_ITEM_RADIO_BUTTON);
+    const View_Area_Item_Record *note = Labelled(c.note, VIEW_ITEM_TEXT);
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->y1, button->y1 + 12);
+    EXPECT_EQ(note->x1, PAGE_X + 20);
+    EXPECT_EQ(note->font, ZEB_FONT_SMALL);
+  }
+  TStub_Four_Bolts = 1;
+  t.Lengths_Given = 1;
+  Build(PAGE_TSTUB, &t);
+  ASSERT_NE(Field_Of(&t.M2), nullptr);
+  EXPECT_FALSE(Has_Text("zum Flansch des Trägers"));
+  TStub_Four_Bolts = 0;
 }
 
 TEST_F(Page_Branches, BasePlateOrTStubFlange)

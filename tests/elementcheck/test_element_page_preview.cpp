@@ -134,6 +134,34 @@ TEST_F(Preview, WideLowModelShrinksThePictureHeight)
   EXPECT_EQ(Prepare_TStub_Compr_Preview(&r.TStub_Compr, 452, 160), 60);  // the check fails first
 }
 
+// A bolt without a nut side (t2 below one pixel) ends square at the package's face and only its
+// sides are outlined; with a nut side its chamfered end below the nut is outlined in black.
+TEST_F(Preview, ShankEndIsOutlinedOnlyWithANutSide)
+{
+  Bolt_Record b{};
+  Init_Bolt(&b);
+  Set_Bolt_Defaults(&b);
+  Check_Bolt(&b, nullptr, 0);
+  const int x = 200, y = 100;
+  auto lowest_drawn = [&]() {
+    for (int yy = 299; yy > y; --yy)
+      if (Screen_Canvas().pixel(x, yy) != 0xFFFFFFu) return yy;
+    return y;
+  };
+  for (const int t2 : {0, 10}) {
+    SCOPED_TRACE(t2);
+    Reset_Screen(400, 300);
+    pxFgc(Nearest_RGB_Color(255, 255, 255));
+    pxRect(0, 0, 399, 299);
+    Draw_Screen_Fastener(x, y, &b, 2.0, 20, t2, 0, 0);
+    const std::uint32_t end = Screen_Canvas().pixel(x, lowest_drawn());
+    if (t2 == 0)
+      EXPECT_NE(end, 0x000000u);
+    else
+      EXPECT_EQ(end, 0x000000u);
+  }
+}
+
 // Each picture alone on a 480 x 230 screen in the rectangle (10, 10)-(469, 219), desktop colour
 // around it, against its golden.
 struct Picture_Case {

@@ -94,6 +94,8 @@ TEST_F(Rows, FactorBlockOfGammaM5InTheNarrowLayout)
   EXPECT_EQ(Field_Of(&g.Gamma_M5)->x1, X + 200);
   EXPECT_EQ(Count(VIEW_ITEM_FLOAT_EDIT), 1);
   EXPECT_EQ(*Field_Of(&g.Gamma_M5)->active_flag, 1);
+  // gamma_M5 has no short label: the row is the symbol, its subscript and the empty unit text.
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"Materialsicherheit", "(", "γ", "M5", ""}));
 }
 
 TEST_F(Rows, FactorRowOfCategoryBWithLongLabels)
@@ -208,6 +210,20 @@ TEST_F(Bolt_Rows, WithoutPreloadOnlyTheHighStrengthNote)
   EXPECT_EQ(Labelled("Passschraube", VIEW_ITEM_CHECK_BOX), nullptr);
 }
 
+// A bolt that is no high-strength bolt gets no note in the preload step, so nothing is added
+// there and the hole rows follow the class row one line step lower.
+TEST_F(Bolt_Rows, WithoutANoteThePreloadStepTakesNoRoom)
+{
+  b.Class_Index = 0;  // 4.6
+  Build(0, 0);
+  const View_Area_Item_Record *klass = Labelled("Festigkeitsklasse", VIEW_ITEM_TEXT);
+  const View_Area_Item_Record *hole = Labelled("normales Lochspiel", VIEW_ITEM_RADIO_BUTTON);
+  ASSERT_NE(klass, nullptr);
+  ASSERT_NE(hole, nullptr);
+  EXPECT_EQ(hole->y1, klass->y1 + STEP);
+  EXPECT_EQ(b.HV, 0);
+}
+
 // Class list colours: the German annex admits no 4.8, 5.8, 6.8; stainless classes brown; with
 // flag 0x008 only 8.8 and 10.9 are black and the class is held within them.
 TEST_F(Bolt_Rows, ClassListAndHighStrengthRequirement)
@@ -318,6 +334,13 @@ TEST_F(Weld_Rows, PlugWeldMovesItsColumns)
   EXPECT_EQ(Field_Of(&w.A)->x1, X + 150);
   EXPECT_NE(Field_Of(&w.Penetration), nullptr);
   EXPECT_NE(Field_Of(&w.Angle), nullptr);
+  // The columns come from the type the record has when the rows are built: mode 1 turns a plug
+  // weld into a fillet weld, whose throat stays in the plug weld's columns on this build.
+  w.Type = WELD_PLUG;
+  Build(1);
+  EXPECT_EQ(w.Type, WELD_FILLET);
+  EXPECT_EQ(Field_Of(&w.A)->x1, X + 190);
+  EXPECT_EQ(Labelled("mm")->x1, X + 255);
 }
 
 TEST_F(Weld_Rows, FieldGuards)

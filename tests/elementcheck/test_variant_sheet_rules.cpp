@@ -5,13 +5,16 @@
 // row and the display-only and always-editable items.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
+#include "elementcheck/element_rows.h"
 #include "elementcheck/variant_fixture.h"
 #include "elementcheck/variant_helpers.h"
 #include "elementcheck/variant_members.h"
 #include "elementcheck/variant_parameters.h"
+#include "elementcheck/variant_rows.h"
 #include "elementcheck/variant_splice.h"
 #include "graphics/screen_draw.h"
 #include "widgets/view_area.h"
@@ -87,6 +90,101 @@ TEST_F(Sheet_Rules, WithoutExpertRowsStiffenerPlatesKeepOnlyTheirThickness)
     Members(g, 1, 1, 0, 0);
     EXPECT_EQ(Item("Für weitere Einstellungen Button (s. Register 1) aktivieren"), nullptr);
     Set_Variant_Sheet_Hints(1);
+}
+
+// With a line step that leaves room for the notes (30 px), the notes of the stiffener rows stand
+// 12 px below their row, the second weld row 14 px below the first one's note, and the row after a
+// note one line step below its own row; with 22 px the row after a note keeps 16 px below it.
+TEST_F(Sheet_Rules, MemberNotesAndTheRowsAfterThem)
+{
+    Joint_Geometry_Record* g = Joint_Of_Row(10050, "HE300B");
+    Load_Variant_Sheet_Values(g);
+    Variant_Sheet_Values.column_stiffeners = 1;
+    for (const int c : {30, 22}) {
+        SCOPED_TRACE(c);
+        Clear_View_Area(area);
+        int y = 20;
+        Add_Members_Sheet_to_View_Area(g, area, 20, &y, c, SUB, 1000, 1, 1, 0, 1);
+        const View_Area_Item_Record* cut = Item("Aussparung");
+        const View_Area_Item_Record* at_stiffeners = Item("an den Steifen");
+        const View_Area_Item_Record* at_flange = Item("am Stützenflansch");
+        const View_Area_Item_Record* at_web = Item("am Stützensteg");
+        ASSERT_NE(cut, nullptr);
+        ASSERT_NE(at_flange, nullptr);
+        ASSERT_NE(at_web, nullptr);
+        ASSERT_NE(at_stiffeners, nullptr);
+        EXPECT_EQ(at_stiffeners->y1, cut->y1 + 12);
+        const int first_weld = c == 30 ? cut->y1 + c : at_stiffeners->y1 + 16;
+        EXPECT_EQ(at_flange->y1, first_weld + 12);
+        EXPECT_EQ(at_web->y1, at_flange->y1 + 14 + 12);
+    }
+    // The middle column's separator stands at x + 680 or right of its side notes at x + 543; the
+    // right column's title 20 px further.
+    int separator = 0;
+    for (const View_Area_Item_Record* i = Get_View_Area_Record(area)->first_item; i; i = i->next)
+        if (i->type == VIEW_ITEM_LINE && i->x1 == i->x2) separator = std::max(separator, i->x1 - 20);
+    EXPECT_GE(separator, 680);
+    EXPECT_LE(separator, 720);
+    for (const View_Area_Item_Record* i = Get_View_Area_Record(area)->first_item; i; i = i->next)
+        if (i->type == VIEW_ITEM_TEXT && i->text && i->x1 == 20 + 543) {
+            EXPECT_LT(i->x1 + Element_Text_Width(i->text, VARIANT_FONT_SMALL), 20 + separator) << i->text;
+        }
+    int titles = 0;
+    for (const View_Area_Item_Record* i = Get_View_Area_Record(area)->first_item; i; i = i->next)
+        titles += i->text && std::strcmp(i->text, "Stütze") == 0 && i->x1 == 20 + separator + 20;
+    EXPECT_EQ(titles, 1);
+}
+
+// The small notes of the member sheet stand in the rows' colour, which is drawn blue while it is
+// black (an editable sheet) and grey (130,130,130) on a sheet that is not editable.
+TEST_F(Sheet_Rules, MemberNotesAreBlueWhileEditable)
+{
+    Joint_Geometry_Record* g = Joint_Of_Row(10050, "HE300B");
+    Load_Variant_Sheet_Values(g);
+    Variant_Sheet_Values.column_web_plates = 1;
+    Variant_Sheet_Values.column_stiffeners = 1;
+    Variant_Sheet_Values.stiffeners[0] = 1;
+    g->opt_check_web_plates = 0;
+    const char* notes[] = {"nur bei Variante 1",
+                           "as = 0: kein Nachweis, as \xE2\x89\xA5 ts: durchgeschweißt",
+                           "an den Steifen",
+                           "am Stützenflansch",
+                           "am Stützensteg",
+                           "nur bei Variante 1 (gevoutet) ohne Stirnblechstoß  /  Variante 2 / T-Anschluss",
+                           "am Trägerflansch",
+                           "am Trägersteg"};
+    for (const int A : {1, 0}) {
+        SCOPED_TRACE(A);
+        Members(g, A, 1, 0, 1);
+        const int expected = A ? Element_Colour(4, 2, 252) : Element_Colour(130, 130, 130);
+        for (const char* note : notes) {
+            const View_Area_Item_Record* i = Item(note);
+            ASSERT_NE(i, nullptr) << note;
+            EXPECT_EQ(i->font, VARIANT_FONT_SMALL) << note;
+            EXPECT_EQ(i->colour, expected) << note;
+        }
+        // The labels of the rows stay black (grey when not editable).
+        EXPECT_EQ(Item("Aussparung")->colour, A ? Element_Colour(0, 0, 0) : Element_Colour(130, 130, 130));
+    }
+}
+
+// Without the expert rows a parametrised profile has the hint 12 px below its title and the
+// profile rows one line step below the hint.
+TEST_F(Sheet_Rules, HintBelowTheTitleOfAParametrisedProfile)
+{
+    Joint_Geometry_Record* g = Joint_Of_Row(10049);
+    g->side[0].beam.Kind = 0;
+    Load_Variant_Sheet_Values(g);
+    Members(g, 1, 0, 2, 0);
+    const View_Area_Item_Record* title = Item("Träger");
+    const View_Area_Item_Record* hint = Item(Variant_Hint_Text);
+    ASSERT_NE(title, nullptr);
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->y1, title->y1 + 12);
+    int first_row = 1 << 30;   // the profile block's first item below the hint
+    for (const View_Area_Item_Record* i = Get_View_Area_Record(area)->first_item; i; i = i->next)
+        if (i->y1 > hint->y1) first_row = std::min(first_row, i->y1);
+    EXPECT_EQ(first_row, hint->y1 + ROW);
 }
 
 // A beam splice shows only side 0 without a column block; V = 0 clears the rib there.
@@ -176,6 +274,57 @@ TEST_F(Sheet_Rules, BoltGroupSwitchesWithoutExpertRows)
     EXPECT_EQ(g->block_tearing, 0);
     EXPECT_EQ(g->side[0].slip_class, 0);
     EXPECT_EQ(Variant_Sheet_Values.check_tstub_distances, 1);
+}
+
+// Places of the second half's rows: "(maximal)" at L + 179; the rows of a group counted without a
+// symbol; the filler plate's hint 12 px under its box, or under its note; the bolt rows with the
+// sub step as their gap, so that the high-strength note of a bolt without preload rows stands a
+// sub step below the class row.
+TEST_F(Sheet_Rules, BoltGroupRowPlaces)
+{
+    Joint_Geometry_Record* g = Joint_Of_Row(11486);   // a beam splice with four bolts a row
+    Load_Variant_Sheet_Values(g);
+    Variant_Sheet_Values.row_model[0] = 1;
+    g->opt_rows_individually = 1, g->opt_auto_bolt_groups = 0;
+    Parameters(g, 0, 1, 0, 1);
+    ASSERT_NE(Item("(maximal)"), nullptr);
+    EXPECT_GE(Item("(maximal)")->x1, 20 + 179);   // at L + 179, or right of its label
+    EXPECT_LE(Item("(maximal)")->x1, 20 + 185);
+    EXPECT_GT(Item("(maximal)")->x1, 20 + 20 + Element_Text_Width("Anzahl Schrauben je Reihe", VARIANT_FONT_NORMAL));
+    const View_Area_Item_Record* group = Item("Schraubenreihen einer Gruppe oben");
+    ASSERT_NE(group, nullptr);
+    for (const View_Area_Item_Record* i = Get_View_Area_Record(area)->first_item; i; i = i->next)
+        EXPECT_FALSE(i->type == VIEW_ITEM_TEXT && i->y1 == group->y1 && i->x1 == 20 + 245) << i->text;
+
+    g = Joint_Of_Row(10049, "HE300B");
+    Load_Variant_Sheet_Values(g);
+    g->common_bolt_copy = 0;
+    g->side[0].packing_plate = 1;
+    g->side[0].bolt.Class_Index = 5;   // 8.8
+    for (const int restricted : {0, 1}) {
+        SCOPED_TRACE(restricted);
+        g->config = restricted ? 2 : 0;
+        g->variant = 1;
+        Clear_View_Area(area);
+        int y = 20;
+        Add_Connection_Parameters_to_View_Area(g, 0, area, 20, &y, ROW, SUB, WIDTH, 1, restricted, 0, 0, 0);
+        const View_Area_Item_Record* box = Item("Futterblech (Flanschverstärkung)");
+        ASSERT_NE(box, nullptr);
+        const View_Area_Item_Record* hint = nullptr;   // the first hint below the box
+        for (const View_Area_Item_Record* i = Get_View_Area_Record(area)->first_item; i && !hint; i = i->next)
+            if (i->text && std::strcmp(i->text, Variant_Hint_Text) == 0 && i->y1 > box->y1) hint = i;
+        ASSERT_NE(hint, nullptr);
+        EXPECT_EQ(hint->y1, box->y1 + (restricted ? 24 : 12));
+        if (restricted) {
+            ASSERT_NE(Item("nur bei Variante 1  /  Variante 2"), nullptr);
+            EXPECT_EQ(Item("nur bei Variante 1  /  Variante 2")->y1, box->y1 + 12);
+        }
+        const View_Area_Item_Record* klass = Item("Festigkeitsklasse");
+        const View_Area_Item_Record* note = Item("FK 8.8 oder 10.9: HV-Schraube");
+        ASSERT_NE(klass, nullptr);
+        ASSERT_NE(note, nullptr);
+        EXPECT_EQ(note->y1, klass->y1 + SUB);
+    }
 }
 
 // One spacing row per pair of rows, the count taken as the shown value plus 0.1: 1 row none,
@@ -284,6 +433,50 @@ TEST_F(Sheet_Rules, FlangeBlockWithoutOuterPlate)
     EXPECT_NE(Item("Außenlasche"), nullptr);
     EXPECT_EQ(Item("Schrauben links"), nullptr);
     EXPECT_EQ(y, 20 + SUB);
+}
+
+// The bolt-layout rows stand on the long label width W, 110 px or wider when a label would reach
+// the symbols at W - 30: the field at x + W, the second column 140 px further; the shank radio
+// button at x + 130 or right of the thread's label; no text runs into the next item. The
+// display-only distances w_1 and e_11 have their symbols in the row's colour.
+TEST_F(Sheet_Rules, BoltLayoutColumns)
+{
+    Joint_Geometry_Record* g = Cover_Splice_Joint();
+    Load_Variant_Sheet_Values(g);
+    int y = 20;
+    const int x = 20;
+    Add_Bolt_Layout_Rows_to_View_Area(&g->splice_top, 0, 0, area, x, &y, ROW, SUB, WIDTH, 1, 1, 0);
+    const Splice_Bolt_Layout_Record& L = g->splice_top.layout_left;
+    auto field = [&](const void* value) -> const View_Area_Item_Record* {
+        for (const View_Area_Item_Record* i = Get_View_Area_Record(area)->first_item; i; i = i->next)
+            if (i->type == VIEW_ITEM_FLOAT_EDIT && i->number == value) return i;
+        return nullptr;
+    };
+    ASSERT_NE(field(&L.e1), nullptr);
+    const int W = field(&L.e1)->x1 - x;
+    EXPECT_GE(W, 110);
+    EXPECT_LE(W, 130);
+    EXPECT_EQ(field(&L.e2)->x1, x + W + 140);
+    EXPECT_EQ(field(&L.e11)->x1, x + W);
+    EXPECT_EQ(Item("w")->x1, x + W - 30);
+    const View_Area_Item_Record* edge = Item("Randabstand");
+    ASSERT_NE(edge, nullptr);
+    EXPECT_LT(edge->x1 + Element_Text_Width("Randabstand", VARIANT_FONT_NORMAL), x + W - 30);
+    const View_Area_Item_Record* thread = Item("Gewinde ........");
+    const View_Area_Item_Record* shank = Item("Schaft liegt in der Scherfuge");
+    ASSERT_NE(thread, nullptr);
+    ASSERT_NE(shank, nullptr);
+    EXPECT_EQ(thread->x1, x + 20);
+    EXPECT_GE(shank->x1, x + 130);
+    EXPECT_LE(shank->x1, x + 150);
+    EXPECT_LT(thread->x1 + Element_Text_Width("Gewinde ........", VARIANT_FONT_NORMAL), shank->x1 - 20);
+    int symbols = 0;
+    for (const View_Area_Item_Record* i = Get_View_Area_Record(area)->first_item; i; i = i->next)
+        if (i->type == VIEW_ITEM_TEXT && i->text && (std::strcmp(i->text, "w") == 0 || std::strcmp(i->text, "11") == 0)) {
+            EXPECT_EQ(i->colour, Screen_Black) << i->text;
+            ++symbols;
+        }
+    EXPECT_EQ(symbols, 3);  // w of w_1 and w_2, the subscript 11 of e_11
 }
 
 } // namespace
