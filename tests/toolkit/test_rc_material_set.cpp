@@ -603,4 +603,32 @@ TEST(RCDesignValues, SwitchAndRestore)
     ASSERT_EQ(Restore_RC_Set_Characteristic_Values(&f.set), 1);
 }
 
+// A free class keeps a design strength it was given, so the restore must bring back the
+// characteristic f_cd too: EN 1992-1-1 3.1.6(1) f_cd = α_cc f_ck / γ_c = 0.85·30/1.5 = 17 before
+// the switch; the serviceability switch (α = 1, γ_c = 1.0) makes it 30; the restore gives 17 again.
+TEST(RCDesignValues, RestoreBringsBackTheDesignStrengthOfAFreeClass)
+{
+    for (int law : {RC_LAW_PARABOLA, RC_LAW_NONLINEAR, RC_LAW_BILINEAR}) {
+        SCOPED_TRACE(law);
+        Set_Fixture f(1, 1);
+        Make_EC2(&f.set, 1.5, 1.15);
+        f.set.design_law = law;
+        Concrete_Class_Record &k = f.Class(0);
+        k.index = CONCRETE_FREE_CLASS;
+        k.f_ck = 30;
+        k.rho = 2200;
+        k.eps_c2 = -2.0;
+        k.eps_c2u = -3.5;
+        f.Steel(0).index = 4;
+        Update_RC_Material_Set(&f.set, 0);
+        ASSERT_NEAR(k.f_cd, 17.0, 1e-12);
+        ASSERT_EQ(Switch_RC_Set_To_Design_Values(&f.set, 1.5, 1.15, 1), 1);
+        EXPECT_GT(k.f_cd, 17.5);                                 // f_ck/1.0, or f_cm/1.0 for the nonlinear law
+        ASSERT_EQ(Restore_RC_Set_Characteristic_Values(&f.set), 1);
+        EXPECT_NEAR(k.f_cd, 17.0, 1e-12);
+        EXPECT_DOUBLE_EQ(k.alpha, 0.85);
+        EXPECT_DOUBLE_EQ(f.set.gamma_c, 1.5);
+    }
+}
+
 } // namespace
