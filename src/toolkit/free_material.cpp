@@ -303,7 +303,7 @@ int Init_Old_Concrete(Old_Concrete_Record *record, int index)
 
 int Init_Old_Concrete_Default(Old_Concrete_Record *record)
 {
-    Print_Console_Message("Freie Betondef. für %s nicht möglich!\nIntialiesierung mit %s.\n", Old_Standard_Name,
+    Print_Console_Message("Freie Betondef. für %s nicht möglich!\nIntialiesierung mit %s.", Old_Standard_Name,
                           Old_Concrete_Classes[Old_Default_Concrete].name);
     Init_Old_Concrete(record, Old_Default_Concrete);
     return 1;
@@ -321,7 +321,7 @@ void Init_Old_Rebar(Old_Rebar_Record *record, int index)
 
 int Init_Old_Rebar_Default(Old_Rebar_Record *record)
 {
-    Print_Console_Message("Freie Stahldef. für %s nicht möglich!\nIntialiesierung mit %s.\n", Old_Standard_Name,
+    Print_Console_Message("Freie Stahldef. für %s nicht möglich!\nIntialiesierung mit %s.", Old_Standard_Name,
                           Old_Rebar_Steels[Old_Default_Steel].name);
     Init_Old_Rebar(record, Old_Default_Steel);
     return 1;

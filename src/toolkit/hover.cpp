@@ -25,7 +25,6 @@ Hover_Registration_Record Registrations[HOVER_REGISTRATIONS];
 int Registration_Count = 0;
 Hover_Button_Record Buttons[HOVER_BUTTONS];
 int Button_Count = 0;
-bool Button_Hovers[HOVER_BUTTONS];
 Tool_Tip_Record Tips[HOVER_TOOL_TIPS];
 int Tip_Count = 0;
 
@@ -163,7 +162,7 @@ void Track_Buttons(void)
 {
     for (int i = 0; i < Button_Count; ++i) {
         const Hover_Button_Record &b = Buttons[i];
-        if (!Button_Hovers[i] || !Sheet_Shows(b.button))
+        if (!b.hovers || !Sheet_Shows(b.button))
             continue;
         int mx = 0, my = 0;
         Mouse_In_Area(b.area, b.area_x, b.area_y, b.screen_x, b.screen_y, &mx, &my);
@@ -194,7 +193,6 @@ int Append_Button(int area, int x1, int y1, int x2, int y2)
     b.area = area;
     b.area_x = Hover_Origin.x, b.area_y = Hover_Origin.y;
     b.screen_x = Hover_Origin.screen_x, b.screen_y = Hover_Origin.screen_y;
-    Button_Hovers[Button_Count] = false;
     return Button_Count++;
 }
 
@@ -348,7 +346,7 @@ const char *Add_Hover_Picture_Button(int area, int x, int y, double w, double h,
         Copy_Text(Buttons[i].picture, shown, sizeof Buttons[i].picture);
         Copy_Text(Buttons[i].rollover, over, sizeof Buttons[i].rollover);
         Buttons[i].transparent = transparent;
-        Button_Hovers[i] = over != nullptr && over[0] != '\0';
+        Buttons[i].hovers = over != nullptr && over[0] != '\0';
     }
     return over;
 }
@@ -367,7 +365,7 @@ int Add_Hover_Frame_Button(int area, int x, int y, int w, int vertical, int hori
     }
     const int i = Add_Caption_Button(area, x1, y1, x2, y2, w, caption_colour, frame_colour, caption, value, result, on);
     if (i >= 0)
-        Button_Hovers[i] = on && caption != nullptr && caption[0] != '\0';
+        Buttons[i].hovers = caption != nullptr && caption[0] != '\0';
     return i >= 0 ? 1 : 0;
 }
 
@@ -391,7 +389,7 @@ const char *Add_Text_Button(int area, int x, int y, int w, int vertical, int hor
         Copy_Text(Buttons[i].picture, on ? Normal : Inactive, sizeof Buttons[i].picture);
         Copy_Text(Buttons[i].rollover, over, sizeof Buttons[i].rollover);
         Buttons[i].transparent = white;
-        Button_Hovers[i] = true;
+        Buttons[i].hovers = 1;
     }
     return over;
 }

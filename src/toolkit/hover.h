@@ -34,6 +34,7 @@ struct Hover_Button_Record {
     int area_x, area_y;        // offset of the area in the sheet
     int *screen_x, *screen_y;
     int area;
+    int hovers;                // 1: the button takes part in hovering
 };
 
 struct Tool_Tip_Record {

@@ -178,6 +178,8 @@ void Add_Picture_Click_Field(int area, int x, int y, double w, double h, int ver
                              const char *picture, const char *inactive_picture, int transparent, int value,
                              int *result, const int *active)
 {
+    if (Output_View_Area < 0)
+        return;
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     Place_Item_Rect(x, y, static_cast<int>(w), static_cast<int>(h), vertical, horizontal, &x1, &y1, &x2, &y2);
     const int activity = Activity_Of(active);
@@ -195,6 +197,8 @@ void Add_Picture_Click_Field(int area, int x, int y, double w, double h, int ver
 int Add_Picture_Radio_Field(int area, int x, int y, int own_value, int *state, const char *const pictures[4],
                             int *active)
 {
+    if (Output_View_Area < 0)
+        return 0;
     const int activity = Activity_Of(active);
     int *item_activity = activity == -1 ? &Not_Editable : active;
     Add_Radio_Button_to_View_Area(area, x + 20, y, nullptr, TOOLKIT_FONT_NORMAL, Nearest_Color_Index(255, 255, 255),
@@ -207,6 +211,8 @@ int Add_Picture_Radio_Field(int area, int x, int y, int own_value, int *state, c
 
 int Add_Picture_Check_Field(int area, int x, int y, int *state, const char *const pictures[4], const int *active)
 {
+    if (Output_View_Area < 0)
+        return 0;
     const int activity = Activity_Of(active);
     Add_Check_Box_to_View_Area(area, x + 20, y, nullptr, TOOLKIT_FONT_NORMAL, Nearest_Color_Index(255, 255, 255),
                                state, Item_Activity(activity));

@@ -20,7 +20,8 @@ int Get_Choice_Field_Width(const char *texts, int entry_width, int count, int fl
 void Add_Picture_Click_Field(int area, int x, int y, double w, double h, int vertical, int horizontal,
                              const char *picture, const char *inactive_picture, int transparent, int value,
                              int *result, const int *active);
-// pictures: selected and active, unselected and active, selected and inactive, unselected and
+// The picture fields add to the given area, but like every field nothing while no output area
+// is open. pictures: selected and active, unselected and active, selected and inactive, unselected and
 // inactive (check field: ticked and clear in the same order).
 int Add_Picture_Radio_Field(int area, int x, int y, int own_value, int *state, const char *const pictures[4],
                             int *active);

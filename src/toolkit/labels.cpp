@@ -121,13 +121,13 @@ std::vector<Rich_Part> Split_Rich_Text(const char *text)
     std::string rest = text ? text : "";
     for (;;) {
         const std::size_t open = rest.find(RICH_TEXT_ESCAPE);
+        // The run before an escape is added even when it is empty: its width (2 in a styled
+        // font) moves the group along as the writer always has.
         if (open == std::string::npos) {
-            if (!rest.empty())
-                parts.push_back({Rich_Part_Kind::Plain, rest, false, 0, true});
+            parts.push_back({Rich_Part_Kind::Plain, rest, false, 0, true});
             return parts;
         }
-        if (open > 0)
-            parts.push_back({Rich_Part_Kind::Plain, rest.substr(0, open), false, 0, true});
+        parts.push_back({Rich_Part_Kind::Plain, rest.substr(0, open), false, 0, true});
         if (open + 1 >= rest.size())
             return parts;  // an escape at the very end: no code letter
         const char code = static_cast<char>(std::toupper(static_cast<unsigned char>(rest[open + 1])));
@@ -170,8 +170,7 @@ int Add_Styled_Run_In(int x, int y, const char *text, int flags, const int *acti
 {
     if (Output_View_Area < 0)
         return 0;
-    if (!Is_Empty(text))
-        Place_Text(x, y, text, flags, active);
+    Place_Text(x, y, text, flags, active);
     return Styled_Run_Width(text, flags);
 }
 

@@ -3,6 +3,7 @@
 // free-definition wizards, drawings through the view transformation and factor column headers.
 #include "toolkit/material_fields.h"
 #include "toolkit/model_view.h"
+#include "toolkit/gr_transform.h"
 #include "toolkit/colour_lightness.h"
 #include "toolkit/hover.h"
 #include "toolkit/input_fields.h"
@@ -173,8 +174,8 @@ Wizard_Sheet_Desc *Prepare_Definition_Sheet(Definition_Sheet *sheet, const char 
     return &sheet->desc;
 }
 
-// Runs the definition wizard on the caller's record; a cancel gives back the record as it came.
-// (A whole-record copy: the name is given back in full.)
+// Runs the definition wizard on the record, which the caller has just set to the definition's
+// start values; a cancel sets it back to those values.
 template <typename Record>
 int Run_Definition(Definition_Sheet *sheet, Record *record, Record **edited)
 {
@@ -208,15 +209,6 @@ struct Owned_Polygon {
     int *ys;
 };
 std::list<Owned_Polygon> Polygons;
-
-// The direction of P1 -> P2 in radians; a line within 1e-5 of vertical points straight up or down.
-double Direction_Angle(double x1, double y1, double x2, double y2)
-{
-    const double dx = x2 - x1, dy = y2 - y1;
-    if (dx > -1e-5 && dx < 1e-5)
-        return dy > 0 ? M_PI / 2 : 3 * M_PI / 2;
-    return std::atan(dy / dx) + (dx < 0 ? M_PI : 0.0);
-}
 
 bool Area_Holds(int area, const void *user)
 {
@@ -492,6 +484,7 @@ int Add_Steel_Parameter_Page(int area, int x, int y, Free_Rebar_Record *steel)
 
 int Run_Free_Concrete_Definition(Free_Concrete_Record *concrete)
 {
+    Init_Free_Concrete(concrete, 3, 0, NORMAL_CONCRETE_DENSITY);   // C25/30
     Prepare_Definition_Sheet(&Concrete_Sheet, "Freie Definition des Betons", 220, 440, "Betonparameter",
                              Draw_Concrete_Parameter_Page_Callback);
     return Run_Definition(&Concrete_Sheet, concrete, &Edited_Concrete);
@@ -499,6 +492,7 @@ int Run_Free_Concrete_Definition(Free_Concrete_Record *concrete)
 
 int Run_Free_Steel_Definition(Free_Rebar_Record *steel)
 {
+    Init_Rebar_Steel(steel, 0);   // BSt 500 (A)
     Prepare_Definition_Sheet(&Steel_Sheet, "Freie Definition des Stahls", 170, 470, "Stahlparameter",
                              Draw_Steel_Parameter_Page_Callback);
     return Run_Definition(&Steel_Sheet, steel, &Edited_Steel);
@@ -616,16 +610,14 @@ void Add_Transformed_Dimension_Line(int mode, double x1, double y1, double x2, d
         Untransform_Point(&x2, &(zero = 0.0));
     }
     const double s = Get_View_Scale(), t = 5.0 / s, e = length / s;
-    const double angle = Direction_Angle(x1, y1, x2, y2), c = std::cos(angle), n = std::sin(angle);
-    // P1 and P2 in the line's frame (turned by -angle): both lie on the line v = v1.
-    const double u1 = c * x1 + n * y1, v1 = c * y1 - n * x1, u2 = c * x2 + n * y2;
+    // P1 and P2 in the line's frame (turned by the direction angle): both lie on the line v = v1.
+    const double angle = Calc_Direction_Angle(x1, y1, x2, y2);
+    double px[2] = {x1, x2}, py[2] = {y1, y2};
+    Transform_Points(px, py, 2, 0.0, 0.0, angle, 1.0);
+    const double u1 = px[0], v1 = py[0], u2 = px[1];
     // The dimension line, and a cross line at each end, in the frame; then turned back.
-    double lu[6] = {u1 - t, u2 + t, u1, u1, u2, u2}, lv[6] = {v1, v1, v1 - t, v1 + e, v1 - t, v1 + e};
-    double lx[6], ly[6];
-    for (int i = 0; i < 6; ++i) {
-        lx[i] = c * lu[i] - n * lv[i];
-        ly[i] = n * lu[i] + c * lv[i];
-    }
+    double lx[6] = {u1 - t, u2 + t, u1, u1, u2, u2}, ly[6] = {v1, v1, v1 - t, v1 + e, v1 - t, v1 + e};
+    Untransform_Points(lx, ly, 6, 0.0, 0.0, angle, 1.0);
     const int kept = Lines_Enabled;
     Lines_Enabled = 1;
     for (int i = 0; i < 6; i += 2)

@@ -60,8 +60,8 @@ int Add_Concrete_Parameter_Page(int area, int x, int y, Free_Concrete_Record *co
 int Add_Steel_Parameter_Page(int area, int x, int y, Free_Rebar_Record *steel);
 
 // ---- free definitions: one-page wizards on the caller's record -------------------------------
-// Start from the record as the caller holds it; a cancelled wizard gives it back unchanged.
-// Return the wizard's result (1 accepted, 0 cancelled).
+// The record is first set to the definition's start values (C25/30, BSt 500 (A)); a cancelled
+// wizard leaves it at them. Return the wizard's result (1 accepted, 0 cancelled).
 int Run_Free_Concrete_Definition(Free_Concrete_Record *concrete);
 int Run_Free_Steel_Definition(Free_Rebar_Record *steel);
 // Non-null: a free grade shows a link to its wizard instead of the inline page.

@@ -35,7 +35,9 @@ struct RC_Set_Save_Area {
     int saved;
     const RC_Material_Set_Record *owner;   // the set the values belong to
     int index, nonlinear;
-    double f_ck, alpha, eps_c2, eps_c2u, n, E, rho, f_ctm, f_cm;
+    // f_cd too: a free class keeps a design strength it holds, so the evaluation after the
+    // restore would otherwise leave the switched one in place.
+    double f_ck, alpha, eps_c2, eps_c2u, n, E, rho, f_ctm, f_cm, f_cd;
     double gamma_c, gamma_s;
     int steel_count;
     int *steel_index;
@@ -101,6 +103,7 @@ void Save_Values(const RC_Material_Set_Record *set)
     Save_Area.rho = k.rho;
     Save_Area.f_ctm = k.f_ctm;
     Save_Area.f_cm = k.f_cm;
+    Save_Area.f_cd = k.f_cd;
     Save_Area.gamma_c = set->gamma_c;
     Save_Area.gamma_s = set->gamma_s;
     for (int i = 0; i < Save_Area.steel_count; ++i) {
@@ -126,6 +129,7 @@ void Write_Back_Values(RC_Material_Set_Record *set)
         k.rho = Save_Area.rho;
         k.f_ctm = Save_Area.f_ctm;
         k.f_cm = Save_Area.f_cm;
+        k.f_cd = Save_Area.f_cd;
     }
     set->gamma_c = Save_Area.gamma_c;
     set->gamma_s = Save_Area.gamma_s;

@@ -184,7 +184,7 @@ void Evaluate_Free_Class(const RC_Material_Set_Record *set, int code, Concrete_C
     if (k->f_ctm < 0.001) k->f_ctm = Get_Concrete_Fctm(code, k->index, k->f_ck, k->rho, 0);
     if (k->f_cm < 0.001) k->f_cm = Get_Concrete_Fcm(code, k->f_ck, k->rho);
     if (k->n < 0.001) k->n = Get_Concrete_Exponent_n(code, k->index, k->f_ck);
-    k->f_cd = k->alpha * k->f_ck / set->gamma_c;
+    if (k->f_cd < 0.001) k->f_cd = k->alpha * k->f_ck / set->gamma_c;
     k->f_ctk_005 = 0.7 * k->f_ctm;
 }
 

@@ -20,8 +20,8 @@ const char VDF_Empty_Text_Marker[11] = "!\xA7$%&/()=?";
 
 namespace {
 const char *const Newer_Version_Text = "Alte Programmversion -> kann Daten nicht lesen!";
-// 17 significant digits: a double read back is the double written.
-const char *const Double_Format = " %.16e ";
+// Seven significant digits (12.5 as 1.250000e+01), as every file of this format holds them.
+const char *const Double_Format = " %e ";
 const int Number_Room = 64;
 
 int Stream_Result(int printed) { return printed < 0 || std::ferror(VDF_Write_File) ? 1 : 0; }
@@ -450,22 +450,25 @@ int Read_VDF_Text(char *destination, size_t capacity, double since, const char *
     return 0;
 }
 
-// The length is a whole token within 0 … VDF_COUNTED_TEXT_LIMIT (bytes of the file, cp850); one
-// byte after it is skipped and exactly that many bytes follow, or the text is refused.
+// The length is a whole token up to VDF_COUNTED_TEXT_LIMIT (bytes of the file, cp850); one byte
+// after it is skipped and exactly that many bytes follow, or the text is refused. A length of 0
+// or less is no text.
 int Read_VDF_Counted_Text(char **text, double since, const char *default_text)
 {
     if (text == nullptr)
         return 1;
     Free_Counted_Mem(text);
+    if (VDF_Read_File == nullptr)
+        return 1;
     if (!Is_Present_Rounded(since)) {
         *text = Strdup_Counted(default_text);
         return 0;
     }
     int n = 0;
-    if (VDF_Read_File == nullptr || Read_Int_Word(&n) || n < 0 || n > VDF_COUNTED_TEXT_LIMIT)
+    if (Read_Int_Word(&n) || n > VDF_COUNTED_TEXT_LIMIT)
         return 1;
     std::fgetc(VDF_Read_File);
-    if (n == 0)
+    if (n <= 0)
         return 0;
     std::string raw(static_cast<size_t>(n), '\0');
     if (std::fread(raw.data(), 1, raw.size(), VDF_Read_File) != raw.size())

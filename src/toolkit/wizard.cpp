@@ -48,6 +48,7 @@ struct Wizard_Frame {
     int rx1, ry1, rx2, ry2;       // page region
     int tx1, ty1, tx2, tab_h;     // tab row (tabs tab_h high)
     int tab_w;
+    int page_w;                   // the page width W the tabs share
     bool auto_tab;
     int cancel, ok, weiter, help, default_button;  // handles, 0 none
     int weiter_x, weiter_y;
@@ -96,6 +97,7 @@ void Frame_Of_Desc(Wizard_Frame &f, const Wizard_Sheet_Desc &d, int n)
             h_t = 30, r = 40;
     }
     const int W = std::min(d.width, NPIXEL_X - 2 * m - d.frame_left - d.frame_right - 15) + 2 * m;
+    f.page_w = W;
     const int H = std::min(d.height, NPIXEL_Y - 2 * m - h_t - t - d.frame_top - d.frame_bottom - b - 30);
     if (f.full_screen) {
         // The remembered centre is for the centred sheets: a full-screen sheet keeps it as it is.
@@ -117,12 +119,13 @@ void Frame_Of_Desc(Wizard_Frame &f, const Wizard_Sheet_Desc &d, int n)
 
 // ---- tabs -----------------------------------------------------------------------------------------
 
+// Automatic tabs share the page width W, also on a full-screen sheet, whose last tab then reaches
+// to the end of the tab row.
 void Set_Tab_Width(Wizard_Frame &f, int given, int n, const Wizard_Page_Record *pages)
 {
     const int v = std::max(1, Count_Visible(n, pages));
-    const int W = f.tx2 - f.tx1 + 1;
     f.auto_tab = given < 1;
-    f.tab_w = f.auto_tab ? (W - (v - 1)) / v : given;
+    f.tab_w = f.auto_tab ? (f.page_w - (v - 1)) / v : given;
 }
 
 // The simple wizard gives every page a tab, a hidden one too.
@@ -176,16 +179,17 @@ void Draw_Other_Captions(const Wizard_Frame &f, const Wizard_Level &level, bool 
     }
 }
 
-// The tab row painted over the drawn sheet (the register draws outlines only, drawn again on it).
+// The tab row painted over the drawn sheet (the register draws outlines only, drawn again on it):
+// the row in the desktop colour, then the tab picture or the captions.
 void Draw_Tab_Row(const Wizard_Frame &f, const Wizard_Level &level, const char *picture)
 {
     const int y2 = f.ty1 + f.tab_h;
+    pxFgc(-1);
+    pxRect(f.tx1, f.ty1, f.tx2, y2);
     if (picture != nullptr && picture[0] != '\0') {
         pxDrawTransparentDIB(picture, f.tx1, f.ty1, f.tx2, y2, Picture_Mode, -1, Transparent_Grey, Transparent_Grey,
                              Transparent_Grey);
     } else {
-        pxFgc(-1);
-        pxRect(f.tx1, f.ty1, f.tx2, y2);
         for (int i = 0, j = 0; i < level.count; ++i)
             if (Shows_Tab(f, level.pages[i]))
                 Draw_Caption(f, level.pages[i], j++, level.pages[i].caption_colour);
@@ -277,14 +281,15 @@ void Fill_Page(Wizard_Level &level, int i)
     Change_Activity_PS(level.escape[i], 1);
 }
 
-// The current page; with need_table a page without a table slot stays empty.
-void Draw_Current_Page(Wizard_Level &level, bool need_table)
+// The current page. A described wizard leaves a page without a table slot empty and answers the
+// redraw request; the simple wizard knows no requests.
+void Draw_Current_Page(Wizard_Level &level, bool described)
 {
     const int i = level.current;
-    if (i < 0 || i >= level.count || level.area[i] < 0 || level.escape[i] <= 0 || (need_table && level.data[i] < 0))
+    if (i < 0 || i >= level.count || level.area[i] < 0 || level.escape[i] <= 0 || (described && level.data[i] < 0))
         return;
     Fill_Page(level, i);
-    if (Wizard_Redraw_Request) {
+    if (described && Wizard_Redraw_Request) {
         Wizard_Redraw_Request = 0;
         Fill_Page(level, i);
     }
@@ -449,7 +454,9 @@ void Close_Sheet(Wizard_Frame &f)
     if (f.full_screen)
         Push_Mouse_Move_Restriction();
     Pop_Wizard_Level();
-    Wizard_Close_Request = Wizard_Cancel_Request = 0;
+    // The simple wizard knows no requests: one that a page of an outer wizard set stays for it.
+    if (!f.simple)
+        Wizard_Close_Request = Wizard_Cancel_Request = 0;
 }
 
 // ---- the editing loop of Run_Wizard_Sheet -----------------------------------------------------------

@@ -178,13 +178,16 @@ TEST_F(HoverTest, FrameButtonCaptionIsCentredInTheFixedFont)
     EXPECT_EQ(b->caption_x, 70);
     EXPECT_EQ(b->caption_y, 96);
     EXPECT_EQ(b->caption_style, TOOLKIT_FONT_BOLD);
+    EXPECT_EQ(b->hovers, 1);
     // No caption: x1 + (w - 1) / 2, and no hovering.
     Add_Hover_Frame_Button(area, 40, 100, 80, 0, 0, 3, 4, "", 5, &result, &One);
     EXPECT_EQ(Get_Hover_Button(1)->caption_x, 79);
-    // Inactive: greys, no click zone, caption in normal weight.
+    EXPECT_EQ(Get_Hover_Button(1)->hovers, 0);
+    // Inactive: greys, no click zone, caption in normal weight; with its caption it still hovers.
     Add_Hover_Frame_Button(area, 40, 100, 80, 0, 0, 3, 4, "Nein", 5, &result, &Zero);
     EXPECT_EQ(Get_Hover_Button(2)->caption_colour, Nearest_Color_Index(198, 195, 198));
     EXPECT_EQ(Get_Hover_Button(2)->caption_style, 0);
+    EXPECT_EQ(Get_Hover_Button(2)->hovers, 1);
 }
 // A session: a sheet at (0, 0) with an OK button (its activity tells that the area is shown) and
 // a view area at (100, 100)-(500, 380) registered with that rectangle; two text buttons side by

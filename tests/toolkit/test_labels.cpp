@@ -59,14 +59,16 @@ TEST_F(LabelTest, RichTextGroupsCases)
         std::vector<std::string> drawn;
         int measured;  // Get_Rich_Text_Pixel_Width
     } cases[] = {
-        {"\xCE" "C12\xCEr", {}, 0},                                        // colour without a blank
-        {"\xCE" "Cxy blau\xCEr", {"blau"}, Measured("blau")},              // unreadable number
-        {"a\xCE" "B\xCEr" "b", {"a", "b"}, Measured("a") + Measured("b")}, // empty bold group
-        {"\xCE" "BX\xCEr", {"X"}, Measured("X")},                          // bold of one character
-        {"\xCE" "Qweg\xCEr" "da", {"da"}, Measured("da")},                 // unknown code
+        // The run before each escape is added even when it is empty.
+        {"\xCE" "C12\xCEr", {""}, 0},                                          // colour without a blank
+        {"\xCE" "Cxy blau\xCEr", {"", "blau"}, Measured("blau")},              // unreadable number
+        {"a\xCE" "B\xCEr" "b", {"a", "b"}, Measured("a") + Measured("b")},     // empty bold group
+        {"\xCE" "BX\xCEr", {"", "X"}, Measured("X")},                          // bold of one character
+        {"\xCE" "Qweg\xCEr" "da", {"", "da"}, Measured("da")},                 // unknown code
         {"vor\xCE" "cb b\xCEr nach", {"vor", "b", " nach"}, Measured("vor") + Measured("b") + Measured(" nach")},
-        {"\xCE" "C5 x\xCE", {"x"}, Measured("x")},                         // nothing after the escape
-        {"\xCE" "C5 x\xCErn", {"x", "n"}, Measured("x") + Measured("n")},
+        {"\xCE" "C5 x\xCE", {"", "x"}, Measured("x")},                         // nothing after the escape
+        {"\xCE" "C5 x\xCErn", {"", "x", "n"}, Measured("x") + Measured("n")},
+        {"", {""}, 0},                                                          // no escape: one run
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
@@ -87,13 +89,29 @@ TEST_F(LabelTest, BoldGroupIsStyleTwoAndUnknownColourKeepsTheCurrentOne)
     Set_Text_Colour(7);
     Add_Rich_Text_to_View_Area(0, 0, "\xCE" "bFett\xCEr" "\xCE" "Cz grau\xCEr");
     const auto items = Items();
-    ASSERT_EQ(items.size(), 2u);
+    ASSERT_EQ(items.size(), 4u);  // each group behind its (empty) run
     // The kit keeps a text's style apart from its font (in x2): style 2.
-    const View_Area_Item_Record *bold = Get_View_Area_Record(area)->first_item;
+    const View_Area_Item_Record *bold = Get_View_Area_Record(area)->first_item->next;
     EXPECT_EQ(bold->x2, 2);
     EXPECT_EQ(bold->font, 0x1000);
-    EXPECT_EQ(items[1].colour, 7);
-    EXPECT_EQ(items[1].x, Measured("Fett") + 5);
+    EXPECT_EQ(items[3].text, "grau");
+    EXPECT_EQ(items[3].colour, 7);
+    EXPECT_EQ(items[3].x, Measured("Fett") + 5);
+}
+
+// In a styled font an empty run is 2 pixels wide, so a group that opens the text starts 2
+// pixels in, and the writer's run before it is there as an item.
+TEST_F(LabelTest, EmptyRunBeforeAGroupAdvancesByItsStyledWidth)
+{
+    Set_Text_Font_Flags(0x11000);
+    Add_Rich_Text_to_View_Area(40, 0, "\xCE" "C5 rot\xCEr");
+    const auto items = Items();
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].text, "");
+    EXPECT_EQ(items[0].x, 40);
+    EXPECT_EQ(items[1].text, "rot");
+    EXPECT_EQ(items[1].x, 42);
+    EXPECT_EQ(items[1].colour, 5);
 }
 
 TEST_F(LabelTest, WidthsAddTheirMargins)
@@ -115,8 +133,9 @@ TEST_F(LabelTest, WidthsAddTheirMargins)
     EXPECT_EQ(Add_Formatted_Text_Run(0, 0, "%s", t), m + 3);
     EXPECT_EQ(Add_Formatted_Style2_Text_Run(0, 0, "%s", t), m + 5);
     const auto items = Items();
-    ASSERT_EQ(items.size(), 6u);  // the empty style-2 run adds no item
-    EXPECT_EQ(items[2].font & 0xFFFF, 0x1002);
+    ASSERT_EQ(items.size(), 7u);  // the empty style-2 run is an item too
+    EXPECT_EQ(items[2].text, "");
+    EXPECT_EQ(items[3].font & 0xFFFF, 0x1002);
 }
 
 TEST_F(LabelTest, NoOutputAreaAddsNothingAndGivesZero)

@@ -253,27 +253,46 @@ TEST(FactorColumns, HeaderAndEntries)
     Free_Counted_Mem(&h.entries);
 }
 
-// The free definitions start from the caller's record and give it back on cancel; the
-// automatic modulus changes E_cm while the page is drawn, which OK keeps and cancel undoes.
-TEST(FreeDefinition, StartsFromTheCallersRecordAndRestoresItOnCancel)
+// The free definitions always start from their start values, C25/30 and BSt 500 (A), not from the
+// caller's record; OK keeps what the page holds, a cancel leaves the record at the start values.
+// C25/30: f_ck 25000 kN/m², E_cm = (0.8 + 33/440) · 9500000 · 33^(1/3) kN/m² (DIN 1045-1 9.1.3),
+// which the automatic modulus also gives while the page is drawn.
+TEST(FreeDefinition, StartsFromTheStartValuesAndKeepsThemOnCancel)
 {
     for (const char *key : {"key Esc\n", "key Enter\n"}) {
         SCOPED_TRACE(key);
+        const int accepted = std::string(key) == "key Enter\n" ? 1 : 0;
         Start_Sheet_Script(key);
         Undefine_Prop_Sheet();
         Free_Concrete_Record concrete{};
-        Init_Free_Concrete(&concrete, 4, 0, NORMAL_CONCRETE_DENSITY);
+        Init_Free_Concrete(&concrete, 4, 1, 1600.0);
         std::strcpy(concrete.name, "eigener Beton");
         concrete.f_ck = 41000.0;
         concrete.E_cm = 12345.0;
-        const int result = Run_Free_Concrete_Definition(&concrete);
-        EXPECT_EQ(result, std::string(key) == "key Enter\n" ? 1 : 0);
-        EXPECT_STREQ(concrete.name, "eigener Beton");
-        EXPECT_NEAR(concrete.f_ck, 41000.0, 1e-6);
-        if (result == 1)  // E_cm(41000) = (0.8 + 49/440) · 9500000 · 49^(1/3) = 31.4e6 kN/m²
-            EXPECT_NEAR(concrete.E_cm, 0.911364 * 9500000.0 * std::cbrt(49.0), 100.0);
-        else
-            EXPECT_EQ(concrete.E_cm, 12345.0);
+        EXPECT_EQ(Run_Free_Concrete_Definition(&concrete), accepted);
+        EXPECT_STREQ(concrete.name, "C25/30");
+        EXPECT_NEAR(concrete.f_ck, 25000.0, 1e-6);
+        EXPECT_EQ(concrete.lightweight, 0);
+        EXPECT_DOUBLE_EQ(concrete.density, 2200.0);
+        EXPECT_DOUBLE_EQ(concrete.alpha, 0.85);
+        EXPECT_NEAR(concrete.E_cm, 0.875 * 9500000.0 * std::cbrt(33.0), 1e-3);
+        Forget_Wizard_Check();
+        End_Sheet_Script();
+
+        Start_Sheet_Script(key);
+        Undefine_Prop_Sheet();
+        Free_Rebar_Record steel{};
+        std::strcpy(steel.name, "eigener Stahl");
+        steel.f_yk = 620000.0;
+        steel.f_tk = 700000.0;
+        steel.eps_uk = 0.01;
+        steel.E_s = 190000000.0;
+        EXPECT_EQ(Run_Free_Steel_Definition(&steel), accepted);
+        EXPECT_STREQ(steel.name, "BSt 500 (A)");
+        EXPECT_NEAR(steel.f_yk, 500000.0, 1e-6);
+        EXPECT_NEAR(steel.f_tk, 525000.0, 1e-6);
+        EXPECT_NEAR(steel.eps_uk, 0.025, 1e-12);
+        EXPECT_NEAR(steel.E_s, 200000000.0, 1e-3);
         Forget_Wizard_Check();
         End_Sheet_Script();
     }

@@ -179,6 +179,13 @@ TEST_F(PageTest, PictureFieldsPickTheirPictures)
     EXPECT_EQ(Last_Item_Rect.y1, 40);
     ASSERT_EQ(Items().size(), 1u);
     EXPECT_STREQ(Items()[0]->text, "b.bmp");
+    // Without an output area the picture fields add nothing to their area and give 0.
+    Clear_View_Area(area);
+    Output_View_Area = -1;
+    EXPECT_EQ(Add_Picture_Radio_Field(area, 10, 40, 1, &state, pictures, &One), 0);
+    EXPECT_EQ(Add_Picture_Check_Field(area, 10, 80, &state, pictures, &One), 0);
+    Add_Picture_Click_Field(area, 50, 50, 20, 10, 2, 1, "a.bmp", "b.bmp", 0, 3, &result, &One);
+    EXPECT_TRUE(Items().empty());
 }
 
 TEST_F(PageTest, ImportButtonsLabelsAndActivity)

@@ -252,6 +252,37 @@ TEST(RCMaterialSet, FreeSteel)
     EXPECT_DOUBLE_EQ(s.eps_ud, 0);
 }
 
+// A free class keeps what was entered and derives only the values left at 0, f_cd among them:
+// EN 1992-1-1 Table 3.1 for f_ck 33: f_cm = 41, E_cm = 22000 (41/10)^0.3 = 33593.7,
+// f_ctm = 0.30·33^(2/3) = 3.0865; f_cd = α_cc f_ck/γ_c = 0.85·33/1.5 = 18.7 when not given.
+TEST(RCMaterialSet, FreeClassDerivesOnlyWhatIsMissing)
+{
+    Set_Fixture f(2, 1);
+    Make_EC2(&f.set, 1.5, 1.15);
+    for (int i = 0; i < 2; ++i) {
+        Concrete_Class_Record &k = f.Class(i);
+        k.index = 30;
+        k.f_ck = 33;
+        k.rho = 2200;
+        k.eps_c2 = -2.0;
+        k.eps_c2u = -3.5;
+    }
+    f.Class(0).f_cd = 15;       // given: kept
+    f.Class(1).E = 30000;       // given: kept
+    f.Steel(0).index = 4;
+    EXPECT_EQ(Update_RC_Material_Set(&f.set, 0), 0);
+    EXPECT_STREQ(f.Class(0).name, " frei");
+    EXPECT_DOUBLE_EQ(f.Class(0).f_cd, 15);
+    EXPECT_NEAR(f.Class(1).f_cd, 18.7, 1e-12);
+    EXPECT_NEAR(f.Class(0).E, 33593.7, 0.1);
+    EXPECT_DOUBLE_EQ(f.Class(1).E, 30000);
+    EXPECT_DOUBLE_EQ(f.Class(0).f_cm, 41);
+    EXPECT_NEAR(f.Class(0).f_ctm, 3.0865, 1e-4);
+    EXPECT_NEAR(f.Class(0).f_ctk_005, 0.7 * f.Class(0).f_ctm, 1e-12);
+    EXPECT_DOUBLE_EQ(f.Class(0).f_ck, 33);
+    EXPECT_DOUBLE_EQ(f.Class(0).eps_c2u, -3.5);
+}
+
 // The glass-fibre bar: γ_s 2.0 and factor level 2; linear elastic up to ε_uk = f_yd/E_s = 290/60000.
 TEST(RCMaterialSet, GlassFibreBar)
 {
@@ -570,6 +601,34 @@ TEST(RCDesignValues, SwitchAndRestore)
     EXPECT_EQ(f.Class(0).index, 9);
     EXPECT_DOUBLE_EQ(f.set.gamma_c, 1.3);
     ASSERT_EQ(Restore_RC_Set_Characteristic_Values(&f.set), 1);
+}
+
+// A free class keeps a design strength it was given, so the restore must bring back the
+// characteristic f_cd too: EN 1992-1-1 3.1.6(1) f_cd = α_cc f_ck / γ_c = 0.85·30/1.5 = 17 before
+// the switch; the serviceability switch (α = 1, γ_c = 1.0) makes it 30; the restore gives 17 again.
+TEST(RCDesignValues, RestoreBringsBackTheDesignStrengthOfAFreeClass)
+{
+    for (int law : {RC_LAW_PARABOLA, RC_LAW_NONLINEAR, RC_LAW_BILINEAR}) {
+        SCOPED_TRACE(law);
+        Set_Fixture f(1, 1);
+        Make_EC2(&f.set, 1.5, 1.15);
+        f.set.design_law = law;
+        Concrete_Class_Record &k = f.Class(0);
+        k.index = CONCRETE_FREE_CLASS;
+        k.f_ck = 30;
+        k.rho = 2200;
+        k.eps_c2 = -2.0;
+        k.eps_c2u = -3.5;
+        f.Steel(0).index = 4;
+        Update_RC_Material_Set(&f.set, 0);
+        ASSERT_NEAR(k.f_cd, 17.0, 1e-12);
+        ASSERT_EQ(Switch_RC_Set_To_Design_Values(&f.set, 1.5, 1.15, 1), 1);
+        EXPECT_GT(k.f_cd, 17.5);                                 // f_ck/1.0, or f_cm/1.0 for the nonlinear law
+        ASSERT_EQ(Restore_RC_Set_Characteristic_Values(&f.set), 1);
+        EXPECT_NEAR(k.f_cd, 17.0, 1e-12);
+        EXPECT_DOUBLE_EQ(k.alpha, 0.85);
+        EXPECT_DOUBLE_EQ(f.set.gamma_c, 1.5);
+    }
 }
 
 } // namespace

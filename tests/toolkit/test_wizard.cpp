@@ -389,3 +389,49 @@ TEST(Wizard, PageToolTipShowsOnTheSheet)
     EXPECT_EQ(Run_Wizard_Sheet(&w.d, 3, w.p), 1);
     EXPECT_TRUE(Matches_Golden_File(Scratch_Path("wizard_tip_shot.png"), "wizard_tip"));
 }
+
+namespace {
+int Close_On_Event(int)
+{
+    Request_Wizard_Close();
+    return 0;
+}
+int Simple_Draws = 0;
+void Draw_Asking_Redraw(int, int)
+{
+    if (Simple_Draws++ == 0)
+        Request_Wizard_Page_Redraw();
+}
+} // namespace
+
+// Kind 4 covers the screen from (2, 2) to (630, 470), but its automatic tabs share the page width
+// W = 300 + 2·10 = 320: (320 − 2)/3 = 106 wide from x0 + left = 10, so x = 150 lies on the second
+// tab (117 … 223), not on the first of a row split over the whole screen (10 … 213).
+TEST(Wizard, FullScreenTabsShareThePageWidth)
+{
+    Three_Pages w;
+    w.d.kind = 4;
+    w.d.status = nullptr;
+    w.d.event = Close_On_Event;
+    Wizard_Session s("click 150 25\n");
+    EXPECT_EQ(Run_Wizard_Sheet(&w.d, 3, w.p), 1);
+    EXPECT_EQ(w.d.last_page, 1);
+}
+
+// The simple wizard knows no requests: a page's redraw request draws nothing twice, and a close
+// request an outer wizard holds is still there when the simple one ends (here with Esc, cancel).
+TEST(Wizard, SimpleWizardLeavesTheRequests)
+{
+    Wizard_Page_Record page;
+    Init_Wizard_Pages(1, &page);
+    page.draw = Draw_Asking_Redraw;
+    Simple_Draws = 0;
+    Wizard_Close_Request = 1;
+    {
+        Wizard_Session s("key Esc\n");
+        EXPECT_EQ(Run_Simple_Wizard(200, 300, "Einfach", 1, &page, nullptr, "WIZARD_HILFE"), 0);
+    }
+    EXPECT_EQ(Simple_Draws, 1);
+    EXPECT_EQ(Wizard_Redraw_Request, 1);
+    EXPECT_EQ(Wizard_Close_Request, 1);
+}
