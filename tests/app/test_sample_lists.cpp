@@ -119,6 +119,32 @@ TEST(Sample_Lists, PlainCaptionsGoWithTheLinesThatFollowThem)
     }
 }
 
+// A line that introduces the lines after it (a caption set bold, a line ending in a colon) has at
+// least three lines below it on its page, when it is not on the last: "Ergebnis:" with its weld
+// and its verdict, "Äquivalenter T-Stummelflansch (Schraubengruppe 1):" with its lengths.
+TEST(Sample_Lists, IntroducingLinesKeepTheLinesTheyIntroduce)
+{
+    for (const Sample &s : Sample_Positions()) {
+        const OLI_Pages pages = Sample_Pages(Run_Sample(s));
+        for (std::size_t p = 0; p + 1 < pages.pages.size(); ++p) {
+            const auto lines = Body_Lines(pages.pages[p]);
+            for (std::size_t i = 0; i < lines.size(); ++i) {
+                bool bold = true;
+                std::string text;
+                for (const Page_Item *item : lines[i]) {
+                    bold = bold && item->face == Face_Bold;
+                    text += item->text;
+                }
+                const std::size_t end = text.find_last_not_of(' ');
+                const bool introducing = (bold && text.find('=') == std::string::npos) || (end != std::string::npos && text[end] == ':');
+                if (introducing) {
+                    EXPECT_GE(lines.size() - i - 1, 3u) << s.stem << ": \"" << text << "\" near the foot of page " << p + 1;
+                }
+            }
+        }
+    }
+}
+
 // Sample 4's joint drawing stands on the page of its load table, drawn a little smaller there,
 // rather than leave that page blank below the table.
 TEST(Sample_Lists, DrawingFillsThePageOfTheLoadTable)
