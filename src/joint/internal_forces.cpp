@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "base/oli.h"
 #include "base/oli_marks.h"
@@ -369,18 +370,51 @@ void Print_Angle_Line(const Joint_Record* joint, const Transform_Geometry& t, in
     Clear_OLI_Para_Tabs();
 }
 
+// What each distance of the joint panel is, after the line of their values: e_1 … e_7 are not the
+// bolts' edge distances, which the catalogue row names e_1 too. The digits name the distances
+// printed, in their order.
+void Print_Distance_Meanings(FILE* list, const char* digits)
+{
+    static const char* const meaning[8] = {"",
+                                           "Stützenachse bis Anschlussebene",
+                                           "Knoten über unterem Stützenanschnitt",
+                                           "Trägerachse am Anschluss über unterem Stützenanschnitt",
+                                           "Anschlussebene bis Vouten- bzw. Stoßschnitt",
+                                           "Stützenachse bis Anschlussebene links",
+                                           "unterer bis oberer Stützenanschnitt",
+                                           "Anschlusspunkt links über unterem Stützenanschnitt"};
+    Printf_OLI(list, "%s  (Knotenabstände: ", OLI_Line_Prefix);
+    for (const char* d = digits; *d; ++d)
+        Printf_OLI(list, "%se╬\\%c╬r %s", d == digits ? "" : ",  ", *d, meaning[*d - '0']);
+    Printf_OLI(list, ")\n");
+}
+
 void Print_Distance_Line(const Joint_Record* joint, const Transform_Geometry& t, FILE* list)
 {
     const bool cut = t.cut != 0;
     if (joint->geometry.config == JOINT_BEAM_SPLICE) {
-        if (cut) Printf_OLI(list, "%sAbstände:  e╬\\4╬r = %.1lf mm\n", OLI_Line_Prefix, t.e4);
+        if (cut) {
+            Printf_OLI(list, "%sAbstände:  e╬\\4╬r = %.1lf mm\n", OLI_Line_Prefix, t.e4);
+            Print_Distance_Meanings(list, "4");
+        }
     } else {
         Printf_OLI(list, "%sAbstände:  e╬\\1╬r = %.1lf mm,  e╬\\3╬r = %.1lf mm,  e╬\\2╬r = %.1lf mm", OLI_Line_Prefix,
                    t.e1, t.e3, t.e2);
-        if (t.both) Printf_OLI(list, ",  e╬\\5╬r = %.1lf mm,  e╬\\7╬r = %.1lf mm", t.e5, t.e7);
-        if (!(t.both && cut)) Printf_OLI(list, ",  e╬\\6╬r = %.1lf mm", t.e6);
-        if (cut) Printf_OLI(list, ",  e╬\\4╬r = %.1lf mm", t.e4);
+        std::string digits = "132";
+        if (t.both) {
+            Printf_OLI(list, ",  e╬\\5╬r = %.1lf mm,  e╬\\7╬r = %.1lf mm", t.e5, t.e7);
+            digits += "57";
+        }
+        if (!(t.both && cut)) {
+            Printf_OLI(list, ",  e╬\\6╬r = %.1lf mm", t.e6);
+            digits += "6";
+        }
+        if (cut) {
+            Printf_OLI(list, ",  e╬\\4╬r = %.1lf mm", t.e4);
+            digits += "4";
+        }
         Printf_OLI(list, "\n");
+        Print_Distance_Meanings(list, digits.c_str());
     }
     if (!(std::fabs(t.alpha) <= TOL && joint->geometry.config == JOINT_BEAM_SPLICE && !cut)) Add_OLI_Para_Space(0.3);
 }
@@ -445,6 +479,7 @@ void Print_Equilibrium(const Transform_Geometry& t, bool distances_printed, FILE
                    t.e1, t.e3, t.e6);
         if (left) Printf_OLI(list, ",  e╬\\5╬r = %.1lf mm,  e╬\\7╬r = %.1lf mm", t.e5, t.e7);
         Printf_OLI(list, "\n");
+        Print_Distance_Meanings(list, left ? "13657" : "136");
     }
     Set_OLI_Para_Indent(indent);
 }

@@ -280,6 +280,75 @@ TEST(Sample_Lists, ChecksWithTheMembersSignsSaySo)
     EXPECT_GE(checked, 4);
 }
 
+// The first number after "name = " on a line, or NaN.
+double Value_After(const std::string &line, const std::string &name)
+{
+    const std::size_t at = line.find(name + " = ");
+    return at == std::string::npos ? std::nan("") : std::atof(line.c_str() + at + name.size() + 3);
+}
+
+// Every figure of the column side is traced to the values it is formed from, each printed where it
+// is used: V_c,w,Ed (EN 1993-1-8, 5.3(3)) with M_d, V_c1 and V_c2 on the line below; the joint
+// panel's distances e_1, e_3, e_6 with what each is; k_2 and the row coefficients k_3, k_4, k_5
+// (Table 6.11) with b_eff, l_eff, m, t and d_c; M_j,Ed with M_d, N_d and z_bu.
+TEST(Sample_Lists, ColumnSideFiguresFollowFromTheirPrintedTerms)
+{
+    int checked = 0;
+    for (const Sample &s : Sample_Positions()) {
+        if (s.stem != "TV01_01" && s.stem != "TV01_04") continue;
+        std::vector<std::string> lines;
+        std::istringstream in(Run_Sample(s).text);
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        double t_wc = 0, d_c = 0, t_fc = 0, t_p = 0;
+        for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+            const std::string &l = lines[i], &next = lines[i + 1];
+            if (l.find("Vc,w,Ed = Md/z - (Vc1-Vc2)/2 = ") != std::string::npos) {
+                ASSERT_NE(next.find("mit Md = "), std::string::npos) << s.stem << ": " << next;
+                const double V = std::atof(l.c_str() + l.find("/2 = ") + 5), z = Value_After(l, "z");
+                const double M = Value_After(next, "Md"), V_c1 = Value_After(next, "Vc"), V_c2 = Value_After(next, "Vc2");
+                EXPECT_NEAR(M / z * 1000 - (V_c1 - V_c2) / 2, V, 0.002 * V) << s.stem << ": " << l << " / " << next;
+                ++checked;
+            }
+            if (l.find("Abstände: e1 = ") != std::string::npos) {
+                EXPECT_NE(next.find("(Knotenabstände: e1 Stützenachse bis Anschlussebene"), std::string::npos) << s.stem;
+                ++checked;
+            }
+            if (l.find("k2 = 0.7.beff,c,wc.twc / dc = ") != std::string::npos) {
+                EXPECT_NEAR(0.7 * Value_After(l, "beff,c,wc") * Value_After(l, "twc") / Value_After(l, ", dc"),
+                            Value_After(l, "/ dc"), 0.01) << s.stem << ": " << l;
+                ++checked;
+            }
+            if (l.find(" twc = ") != std::string::npos && l.find(" tfc = ") != std::string::npos) {
+                t_wc = Value_After(l, "twc");
+                d_c = Value_After(l, "dc");
+                t_fc = Value_After(l, "tfc");
+                t_p = Value_After(l, "tp");
+            }
+            if (l.find("Stützenflansch: beff,t,wc = leff = ") != std::string::npos) {
+                const std::string &row = lines[i - 1];
+                ASSERT_GT(t_wc * d_c * t_fc * t_p, 0) << s.stem << ": no shared values above " << row;
+                const double b = Value_After(l, "leff"), m_fc = Value_After(l, "m");
+                const std::string plate = l.substr(l.find("Stirnblech:"));
+                const double l_ep = Value_After(plate, "leff"), m_ep = Value_After(plate, "m");
+                EXPECT_NEAR(0.7 * b * t_wc / d_c, Value_After(row, "k3"), 0.01) << s.stem << ": " << row;
+                EXPECT_NEAR(0.9 * b * std::pow(t_fc / m_fc, 3), Value_After(row, "k4"), 0.01 * Value_After(row, "k4")) << row;
+                EXPECT_NEAR(0.9 * l_ep * std::pow(t_p / m_ep, 3), Value_After(row, "k5"), 0.01 * Value_After(row, "k5")) << row;
+                ++checked;
+            }
+            if (l.find("Moment bzgl. des Druckpunkts: Mj,Ed = ") != std::string::npos) {
+                std::smatch m;
+                if (std::regex_search(l, m, std::regex(R"(= (-?[\d.]+) - \((-?[\d.]+)\).([\d.]+) = ([\d.]+) kNm)"))) {
+                    EXPECT_NEAR(std::stod(m[1]) - std::stod(m[2]) * std::stod(m[3]), std::stod(m[4]), 0.01) << l;
+                    const std::string below = next + lines[std::min(i + 2, lines.size() - 1)];
+                    EXPECT_NE(below.find("|Mj,Ed| = " + m[4].str() + " kNm"), std::string::npos) << below;
+                }
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GE(checked, 9);
+}
+
 // Sample 3 is a resistance run (six unit cases): no rotation of a unit load is listed; a case that
 // gets no stiffness says why although its title names a moment; the final result gives the initial
 // stiffness of either sign where unit cases 1 (M+) and 2 (M-) differ, each the value of its case.
