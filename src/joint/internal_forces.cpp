@@ -426,12 +426,20 @@ bool Any_Of(const double* v, int n)
     return false;
 }
 
+// One cut with its three values; a zero is left out, except at the computed beam's cut, whose
+// N_d, M_d and V_d the partial forces and the proofs below take, a zero as 0.00 too.
 void Print_Cut(FILE* list, int level, const char* heading, const char* suffix, const char* const* symbols,
-               const double* v)
+               const double* v, bool zeros = false)
 {
     if (!Any_Of(v, 3)) return;
     if (level >= 1) Printf_OLI(list, "%s%s%s\n", OLI_Line_Prefix, heading, suffix);
-    Print_Force_Value_Line(list, symbols, v, 1);
+    if (!zeros) {
+        Print_Force_Value_Line(list, symbols, v, 1);
+        return;
+    }
+    Printf_OLI(list, "%s", OLI_Line_Prefix);
+    for (int i = 0; i < 3; i++) Print_Value(list, i ? ",  " : "", symbols[i], std::fabs(v[i]) <= TOL ? 0.0 : v[i], Is_Moment(i));
+    Printf_OLI(list, "\n");
 }
 
 void Print_Summary(const Transform_Geometry& t, bool lower_computed, FILE* list, int level)
@@ -443,7 +451,7 @@ void Print_Summary(const Transform_Geometry& t, bool lower_computed, FILE* list,
     const double indent = Get_OLI_Para_Indent();
     if (level >= 1) Printf_OLI(list, "%s╬HSchnittgrößen senkrecht zu den Anschlussebenen\n", OLI_Line_Prefix);
     if (level > 1) Set_OLI_Para_Indent(indent + 0.3);
-    Print_Cut(list, level, "Anschnitt Träger", t.both ? " (rechts)" : "", &Design_Symbols[NB], d);
+    Print_Cut(list, level, "Anschnitt Träger", t.both ? " (rechts)" : "", &Design_Symbols[NB], d, true);
     Print_Cut(list, level, t.cut == 2 ? "Stirnblechstoß (Träger)" : "Anschnitt Voute-Träger", "", Haunch_Symbols, vd);
     Print_Cut(list, level, "Anschnitt Träger", t.both ? " (links)" : "", &Design_Symbols[NB2], d2);
     Print_Cut(list, level, lower_computed ? "Anschnitt Stütze (unten, berechnet)" : "Anschnitt Stütze (unten)", "",

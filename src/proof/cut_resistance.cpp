@@ -109,6 +109,22 @@ void Print_Member_Sign_Note(FILE* list)
                OLI_Line_Prefix);
 }
 
+void Print_Beam_End_Forces(const Joint_Side_Result_Record* r, bool welds, FILE* list)
+{
+    const bool cut = !welds && std::fabs(r->M_d_section - r->M_d) > 0.001;
+    const auto shown = [](double v) { return std::fabs(v) < 0.005 ? 0.0 : v; };
+    const double N = shown(-r->N_d * 0.001), M = shown(-(cut ? r->M_d_section : r->M_d) * 1e-6), V = shown(r->V_d * 0.001);
+    Printf_OLI(list,
+               "%s%s: N = -N" OLI_SUB "d" OLI_RST " = %.2lf kN,  M" OLI_SUB "y" OLI_RST " = -M%s" OLI_SUB "d" OLI_RST
+               " = %.2lf kNm,  V" OLI_SUB "z" OLI_RST " = V" OLI_SUB "d" OLI_RST " = %.2lf kN\n",
+               OLI_Line_Prefix, cut ? "Am Schnitt Träger-Blech (s. Teilschnittgrößen)" : "Am Anschnitt der Verbindung",
+               N, cut ? "'" : "", M, V);
+    if (welds && std::fabs(r->M_d_section - r->M_d) > 0.001)
+        Printf_OLI(list, "%s  (die Nähte am Blech mit M" OLI_SUB "d" OLI_RST " statt M'" OLI_SUB "d" OLI_RST
+                         " = %.2lf kNm: auf der sicheren Seite)\n",
+                   OLI_Line_Prefix, r->M_d_section * 1e-6);
+}
+
 int Check_Section_At_Cut(Joint_Record* joint, int side, Load_Case_Result_Record* results, FILE* list, int depth)
 {
     const Joint_Geometry_Record* g = &joint->geometry;
@@ -143,6 +159,7 @@ int Check_Section_At_Cut(Joint_Record* joint, int side, Load_Case_Result_Record*
             // Without a column the end of the haunch stands at the beam's indent, left raised.
             beam_indent = raised && !column_checked;
         }
+        if (i == BEAM && list && depth >= 1) Print_Beam_End_Forces(r, false, list);
         const Member_Result m = Check_Member(joint, forces[i], list, depth);
         if (!Store_Member(joint, (Cut_Member)i, m, r, list)) failed = true;
         if (i <= COLUMN_ABOVE) column_checked = true;

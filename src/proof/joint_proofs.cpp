@@ -606,6 +606,7 @@ int Run_Further_Proofs(const Proof_Run& p, int input_config, int sketches)
                 if (p.depth >= 1) {
                     Add_OLI_Para_Space(0.3);
                     Print_Member_Sign_Note(p.list);
+                    Print_Beam_End_Forces(p.r, true, p.list);
                 }
             }
             if (Call_Flange_Weld_Proof(j, p.side, p.results, p.member, p.list, p.depth, sketches)) errors |= PROOF_ERR_WELDS;

@@ -349,6 +349,43 @@ TEST(Sample_Lists, ColumnSideFiguresFollowFromTheirPrintedTerms)
     EXPECT_GE(checked, 9);
 }
 
+// Each check of the beam's end says where it takes its forces and prints each of N, M_y and V_z,
+// a zero as 0.00: the section at the cut to the end plate with M'_d, the welds at the connection
+// face with M_d; the computed beam's cut in the design forces shows N_d = 0.00 too. A plastic
+// total names what governs it.
+TEST(Sample_Lists, BeamEndChecksSayWhereTheirForcesAreTaken)
+{
+    int checked = 0;
+    for (const Sample &s : Sample_Positions()) {
+        if (s.stem != "TV01_01" && s.stem != "TV01_02") continue;
+        const std::string &text = Run_Sample(s).text;
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(text, m, std::regex(R"(Am Schnitt Träger-Blech \(s. Teilschnittgrößen\): N = -N ?d = (-?[\d.]+) kN, My = -M'd = (-?[\d.]+) kNm, Vz = Vd = ([\d.]+) kN\n.*für .*M ?y = (-?[\d.]+) kNm)")))
+            << s.stem;
+        EXPECT_EQ(m[2].str(), m[4].str()) << s.stem;
+        const std::string section_M = m[2];
+        ASSERT_TRUE(std::regex_search(text, m, std::regex(R"(Am Anschnitt der Verbindung: N = -N ?d = (-?[\d.]+) kN, My = -M ?d = (-?[\d.]+) kNm, Vz = Vd = ([\d.]+) kN)")))
+            << s.stem;
+        const std::string weld_M = m[2];
+        EXPECT_NE(weld_M, section_M) << s.stem;
+        EXPECT_NE(text.find("My,Ed = " + weld_M + " kNm"), std::string::npos) << s.stem;
+        EXPECT_NE(text.find("statt M'd = " + section_M.substr(1) + " kNm: auf der sicheren Seite"), std::string::npos) << s.stem;
+        for (std::size_t at = text.find("Gesamt (ggf. aus Laststeigerung)"); at != std::string::npos;
+             at = text.find("Gesamt (ggf. aus Laststeigerung)", at + 1)) {
+            const std::size_t next = text.find('\n', at);
+            EXPECT_NE(text.substr(next + 1, text.find('\n', next + 1) - next).find("maßgebend: "), std::string::npos) << s.stem;
+            ++checked;
+        }
+    }
+    for (const Sample &s : Sample_Positions())
+        if (s.stem == "TV01_02") {
+            EXPECT_NE(Run_Sample(s).text.find("Anschnitt Träger\nNd = 0.00 kN, Md = 95.00 kNm, Vd = 60.00 kN"), std::string::npos);
+            EXPECT_TRUE(std::regex_search(Run_Sample(s).text,
+                                          std::regex(R"(maßgebend: Laststeigerung aller Schnittgrößen zusammen \(Einzelwerte: U ?My = 0.639, U ?τ,S = )")));
+        }
+    EXPECT_GE(checked, 2);
+}
+
 // Sample 3 is a resistance run (six unit cases): no rotation of a unit load is listed; a case that
 // gets no stiffness says why although its title names a moment; the final result gives the initial
 // stiffness of either sign where unit cases 1 (M+) and 2 (M-) differ, each the value of its case.

@@ -256,7 +256,7 @@ TEST(Internal_Forces, Printed_Stages_Of_A_Node_Force_Case)
         " \n"
         " \xCEHSchnittgrößen senkrecht zu den Anschlussebenen\n"
         " Anschnitt Träger\n"
-        " M\xCE\\d\xCEr = -15.00 kNm,  V\xCE\\d\xCEr = 100.00 kN\n");
+        " N\xCE\\d\xCEr = 0.00 kN,  M\xCE\\d\xCEr = -15.00 kNm,  V\xCE\\d\xCEr = 100.00 kN\n");
     std::string lines;
     for (size_t p = 0, e; (e = text.find('\n', p)) != std::string::npos; p = e + 1) {
         const std::string line = text.substr(p, e - p + 1);
