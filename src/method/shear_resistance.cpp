@@ -393,7 +393,7 @@ int Calc_Joint_Shear_Resistances(const Joint_Record* joint, int side, Joint_Side
             Printf_OLI(list, " = %.1lf kN", r->V_pl_Rd * 0.001);
             if (detail >= 2) Printf_OLI(list, ",  A╬\\v╬r = %.2lf cm²", section->A_Vz * 0.01);
         }
-        Printf_OLI(list, "  (Bedingung, s. 'Typisierte Anschlüsse')\n");
+        Printf_OLI(list, "  (Bedingung der typisierten Anschlüsse, s. Quelle der Katalogdatei)\n");
         Add_OLI_Para_Space(0.3);
     }
     return m12_failed;

@@ -12,6 +12,7 @@
 #include "listlayout/oli_layout.h"
 #include "joint/joint_heading_level.h"
 #include "joint/load_case_results.h"
+#include "proof/proof_clauses.h"
 #include "proof/proof_options.h"
 #include "sectioncheck/section_stress.h"
 
@@ -146,6 +147,7 @@ int Check_Section_At_Cut(Joint_Record* joint, int side, Load_Case_Result_Record*
         OLI_reserveSpaceCM(list, 3.0);
         Print_OLI_Heading(list, Joint_Heading_Level, "Querschnittstragfähigkeit im Anschnitt");
         Add_OLI_Para_Space(0.3);
+        if (depth >= 1) Print_Proof_Clause_Line(joint, list, CLAUSE_SECTION);
         if (depth >= 1) Print_Member_Sign_Note(list);
     }
     bool failed = false, column_checked = false, beam_indent = false;

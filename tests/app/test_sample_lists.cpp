@@ -195,13 +195,13 @@ TEST(Sample_Lists, EverySymbolIsWhatItsValueIs)
     };
     const Case cases[] = {
         {"TV01_01",
-         {"0.5.Vpl,Rd = 174.2 kN (Bedingung, s. 'Typisierte Anschlüsse')", "VEd/(0.5.Vpl,Rd) = 0.545",
+         {"0.5.Vpl,Rd = 174.2 kN (Bedingung der typisierten Anschlüsse, s. Quelle der Katalogdatei)", "VEd/(0.5.Vpl,Rd) = 0.545",
           "Ftr, Fc, Fvr: Kräfte der Verteilung unter der Grenzlast", "Ftr = 289.0 kN", "unten: Fc = 510.4 kN",
           "Fvr = 111.6 kN", "Stirnblech: Vp,Rd = 674.59 kN", "Vep,Rd = Fw,Rd = 413.36 kN",
           "mit Nc = 0.00 kN, Vc = 0.00 kN, Mc = 0.00 kNm", "e1 = 150.0 mm, e3 = 144.6 mm, e6 = 289.3 mm"},
          {"Ftr,Rd", "Fc,Rd", "Fvr,Rd", "Vep,Rd = 674.59"}},
         {"TV01_02", {"0.5.Vpl,Rd = 174.2 kN", "Ftr = 264.6 kN"}, {"Ftr,Rd", "Fvr,Rd"}},
-        {"TV01_03", {"0.5.Vpl,Rd = 474.7 kN (Bedingung, s. 'Typisierte Anschlüsse')"}, {}},
+        {"TV01_03", {"0.5.Vpl,Rd = 474.7 kN (Bedingung der typisierten Anschlüsse, s. Quelle der Katalogdatei)"}, {}},
         {"TV01_04", {"0.5.Vpl,Rd = 437.5 kN", "eF = 83.9 mm, eH = 352.0 mm", "Stirnblech: Vp,Rd = 1356.83 kN"},
          {"Ftr,Rd =", "Vep,Rd = 1356.83"}},
     };
@@ -384,6 +384,46 @@ TEST(Sample_Lists, BeamEndChecksSayWhereTheirForcesAreTaken)
                                           std::regex(R"(maßgebend: Laststeigerung aller Schnittgrößen zusammen \(Einzelwerte: U ?My = 0.639, U ?τ,S = )")));
         }
     EXPECT_GE(checked, 2);
+}
+
+// The references: "Vorschriften" names the catalogue by the one name the list's head gives it
+// (the source its file names), the handbook the head cites for the M-N-V interaction, the
+// amendment A1 as an amendment; with the code references asked for, every check of the governing
+// case cites its clause, on its line or under its section's heading.
+TEST(Sample_Lists, ReferencesNameWhatTheListCites)
+{
+    int cited = 0;
+    for (const Sample &s : Sample_Positions()) {
+        if (s.stem != "TV01_01" && s.stem != "TV01_02") continue;
+        const std::string &text = Run_Sample(s).text;
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(text, m, std::regex(R"(Quelle laut Katalogdatei: ([^\n]+))"))) << s.stem;
+        const std::string source = m[1];
+        const std::size_t codes = text.find("4. Vorschriften\n");
+        ASSERT_NE(codes, std::string::npos) << s.stem;
+        const std::size_t governing = text.find("5. Lk ", codes);
+        ASSERT_NE(governing, std::string::npos) << s.stem;
+        const std::string references = text.substr(codes, governing - codes);
+        EXPECT_NE(references.find(source), std::string::npos) << s.stem << ": " << source;
+        EXPECT_EQ(references.find("Ergänzungsband"), std::string::npos) << s.stem;
+        EXPECT_NE(references.find("Vellmar, Peter Tessloff: Design of Joints in Steel and Composite Structures"), std::string::npos)
+            << s.stem;
+        EXPECT_NE(text.find("(in Vellmar/Tessloff: Design of Joints in Steel and Composite Structures)"), std::string::npos) << s.stem;
+        EXPECT_NE(references.find("DIN EN 1993-1-1/A1, Änderung A1"), std::string::npos) << s.stem;
+        EXPECT_EQ(text.find("Contructional"), std::string::npos) << s.stem;
+        std::istringstream in(text.substr(governing));
+        const std::regex heading(R"(^\d+(\.\d+)*\. \S)");
+        bool under_clause = false;
+        for (std::string line; std::getline(in, line);) {
+            if (std::regex_search(line, heading)) under_clause = false;
+            if (line.rfind("(DIN EN ", 0) == 0) under_clause = true;
+            // The result of the section sums up the checks above it.
+            if (line.find(" ok") == std::string::npos || line.rfind("Maximale Ausnutzung", 0) == 0) continue;
+            EXPECT_TRUE(under_clause || line.find("(DIN EN ") != std::string::npos) << s.stem << ": " << line;
+            ++cited;
+        }
+    }
+    EXPECT_GE(cited, 20);
 }
 
 // Sample 3 is a resistance run (six unit cases): no rotation of a unit load is listed; a case that
