@@ -165,8 +165,8 @@ TEST(Sample_Lists, DrawingFillsThePageOfTheLoadTable)
 }
 
 // What the samples show a newcomer: samples 1 and 2 the input parameters with the strengths of
-// the materials, the material safety factors and the code references; sample 4 the governing
-// combination in detail with its basic components.
+// the materials, the material safety factors and the code references; samples 1 and 4 the
+// governing combination in detail with its basic components.
 TEST(Sample_Lists, SamplesPrintWhatAnEngineerFiles)
 {
     for (const Sample &s : Sample_Positions()) {
@@ -178,6 +178,14 @@ TEST(Sample_Lists, SamplesPrintWhatAnEngineerFiles)
         }
         if (s.stem == "TV01_04") {
             for (const char *shown : {"Grundkomponenten", "Gk 5: Stirnblech mit Biegung", "Gk 10: Schrauben mit Zugbeanspruchung"})
+                EXPECT_NE(text.find(shown), std::string::npos) << s.stem << ": " << shown;
+        }
+        // Sample 1's column is chosen outside the catalogue: its print control lists the basic
+        // components, the column's among them with their resistances.
+        if (s.stem == "TV01_01") {
+            for (const char *shown : {"Gk 1: Stützenstegfeld mit Schubbeanspruchung", "Gk 2: Stützensteg mit Querdruckbeanspruchung",
+                                      "Gk 3: Stützensteg mit Querzugbeanspruchung", "Gk 4: Stützenflansch mit Biegung",
+                                      "Vwp,Rd = ", "Fc,w,Rd = ", "Ft,wc,Rd = ", "Ft,fc,Rd,1 = "})
                 EXPECT_NE(text.find(shown), std::string::npos) << s.stem << ": " << shown;
         }
     }

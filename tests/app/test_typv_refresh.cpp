@@ -161,8 +161,8 @@ TEST_F(Refresh, PlotFileFollowsTheGraphicsSwitch)
 {
     const std::string plot = dir + "/TV010001.SPF";
     // print control block of the sample: graphics, extra information, material factors, input ...
-    const std::string on = "\n 1 1 1 1 3 0.000000 0 1 1 0 0 1 0 0 0.000000\n";
-    const std::string off = "\n 0 1 1 1 3 0.000000 0 1 1 0 0 1 0 0 0.000000\n";
+    const std::string on = "\n 1 1 1 1 3 0.000000 0 1 1 1 0 1 0 0 0.000000\n";
+    const std::string off = "\n 0 1 1 1 3 0.000000 0 1 1 1 0 1 0 0 0.000000\n";
     const std::string input = Read_File(dir + "/TV01_01.INP");
     ASSERT_NE(input.find(on), std::string::npos);
     struct Case {
