@@ -480,6 +480,7 @@ void Print_Final_Result(FILE *f, const TypV_IM_Record *r, const Resistance_Summa
     Add_OLI_Para_Space(0.3);
     Printf_OLI(f, "%sJede Tragfähigkeit ist die größte allein wirkende Schnittgröße im Anschnitt, mit der alle Nachweise\n", P());
     Printf_OLI(f, "%serfüllt sind; daneben steht der Wert der Komponentenmethode aus den Einheitslastfällen.\n", P());
+    Printf_OLI(f, "%sM+: Biegemoment mit Zug oben (Lk 1),  M-: Biegemoment mit Zug unten (Lk 2).\n", P());
     Add_OLI_Para_Space(0.3);
     const char *bold = r->print_control.result_mode >= 1 ? "\xCEH" : "";
     const double tabs[2] = {22.0, 27.0};

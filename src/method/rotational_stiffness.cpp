@@ -300,7 +300,10 @@ int Calc_Rotational_Stiffness(const Joint_Record* joint, int side, Joint_Side_Re
             else
                 Printf_OLI(list, ",  z = %.1lf mm", z);
         }
-        if (level <= 1) Printf_OLI(list, ",  ▓(1/k╬\\i╬r) = %.3lf mm╬/-1╬r", sum.sum);
+        // Three decimals, and more below 0.1: the sum is to give S_j,ini to its printed digits.
+        if (level <= 1)
+            Printf_OLI(list, ",  ▓(1/k╬\\i╬r) = %.*lf mm╬/-1╬r",
+                       sum.sum >= 0.1 ? 3 : 3 + static_cast<int>(std::ceil(-std::log10(sum.sum))), sum.sum);
         Printf_OLI(list, "\n");
     }
     double M_j_Rd = r->M_j_Rd;

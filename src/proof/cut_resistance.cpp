@@ -150,24 +150,31 @@ int Check_Section_At_Cut(Joint_Record* joint, int side, Load_Case_Result_Record*
         if (depth >= 1) Print_Proof_Clause_Line(joint, list, CLAUSE_SECTION);
         if (depth >= 1) Print_Member_Sign_Note(list);
     }
+    // A unit case of a resistance run checks the sections with a unit load: its utilisations
+    // mean nothing and are not listed; the beam section's moment resistance it gives is.
+    const bool unit = Is_Unit_Case_Run(joint);
+    FILE* checks = unit ? nullptr : list;
     bool failed = false, column_checked = false, beam_indent = false;
     for (int i = COLUMN_BELOW; i <= HAUNCH_END; ++i) {
         if (!selected[i] || !Is_Loaded(forces[i])) continue;
         bool raised = false;
         if (i != BEAM) {
-            raised = Print_Label(list, depth, LABELS[i], i != HAUNCH_END || column_checked);
+            raised = Print_Label(checks, depth, LABELS[i], i != HAUNCH_END || column_checked);
         } else if (column_checked || haunch) {
-            raised = Print_Label(list, depth, LABELS[i], true);
+            raised = Print_Label(checks, depth, LABELS[i], true);
             // Without a column the end of the haunch stands at the beam's indent, left raised.
             beam_indent = raised && !column_checked;
         }
-        if (i == BEAM && list && depth >= 1) Print_Beam_End_Forces(r, false, list);
-        const Member_Result m = Check_Member(joint, forces[i], list, depth);
+        if (i == BEAM && checks && depth >= 1) Print_Beam_End_Forces(r, false, checks);
+        const Member_Result m = Check_Member(joint, forces[i], checks, depth);
         if (!Store_Member(joint, (Cut_Member)i, m, r, list)) failed = true;
         if (i <= COLUMN_ABOVE) column_checked = true;
         if (raised && !(i == BEAM && beam_indent)) Add_OLI_Para_Indent(-0.3);
     }
     if (beam_indent) Add_OLI_Para_Indent(-0.3);
+    if (unit && list && r->M_c_Rd_Beam > 0.001)
+        Printf_OLI(list, "%sMomententragfähigkeit des Trägerquerschnitts: M" OLI_SUB "c,Rd" OLI_RST " = %.1lf kNm\n",
+                   OLI_Line_Prefix, std::fabs(r->M_c_Rd_Beam) * 1e-6);
     if (list) Add_OLI_Para_Space(0.3);
     if (failed) {
         r->U_Side = -1.0;

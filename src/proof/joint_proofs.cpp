@@ -535,8 +535,10 @@ void Print_Unit_Case_Result(const Proof_Run& p)
         symbol = UNIT_SYMBOL_N_JT_RD;
         value = r->N_j_t_Rd * 1e-3;
     }
+    // The component method's value of this case, as the final result gives it beside the
+    // resistance that every proof accepts.
     Printf_OLI(p.list, "%sErgebnis Lk %d: %s = ", OLI_Line_Prefix, p.unit_case, symbol);
-    if (value > 0.001) Printf_OLI(p.list, "%.1lf %s\n", value, unit);
+    if (value > 0.001) Printf_OLI(p.list, "%.1lf %s  (Komponentenmethode, s. Endergebnis)\n", value, unit);
     else Printf_OLI(p.list, "%s\n", Get_OLI_Text_Red("nicht bestimmbar"));
 }
 
@@ -664,9 +666,17 @@ int Check_Joint_Proofs(Joint_Record* joint, int side, Load_Case_Result_Record* r
         }
         ++Joint_Heading_Level;
     }
+    // A unit case's checks run with its unit load: their utilisations mean nothing and are not
+    // listed; the case ends with the resistance it determines, and with any failure.
+    Proof_Run checks = p;
+    if (p.unit_case) {
+        checks.list = nullptr;
+        if (list)
+            Printf_OLI(list, "%sMit der Einheitslast gerechnet; ihre Ausnutzungen werden nicht angegeben.\n", OLI_Line_Prefix);
+    }
     int errors = 0;
-    if (Opt_Resistance_Proof(joint) && Check_Resistance(p)) errors |= PROOF_ERR_RESISTANCE;
-    errors |= Run_Further_Proofs(p, input_config, sketches);
+    if (Opt_Resistance_Proof(joint) && Check_Resistance(checks)) errors |= PROOF_ERR_RESISTANCE;
+    errors |= Run_Further_Proofs(checks, input_config, sketches);
     if (list) {
         Print_Result_Section(p, errors);
         End_OLI_Paragraph(list);

@@ -434,7 +434,10 @@ int Compute_Resistance(const Run_State& r, Joint_Record* m, int k, int s, int in
             Add_OLI_Para_Space(0.3);
             if (mode >= 1) Print_Proof_Clause_Line(r.joint, l, CLAUSE_STIFFNESS);
         }
-        if (Calc_Rotational_Stiffness(m, s, &results->side[s], k, l, mode)) outcome |= SIDE_FAILED;
+        // A unit case's stiffness is listed with its coefficients and lever arm, which its short
+        // list leaves out elsewhere, so that S_j,ini can be worked again.
+        const int stiffness_level = Is_Unit_Case_Run(m) && mode < 1 ? 1 : mode;
+        if (Calc_Rotational_Stiffness(m, s, &results->side[s], k, l, stiffness_level)) outcome |= SIDE_FAILED;
         if (l) Add_OLI_Para_Space(0.3);
     }
     return outcome;

@@ -514,6 +514,53 @@ TEST(Sample_Lists, ResistanceRunListsWhatItComputes)
     }
 }
 
+// Sample 3's unit cases list no utilisation (they carry a unit load): each says so under its
+// proofs and ends with the resistance it gives, named as the component method's value the final
+// result shows; each N_j,t,Rd and N_j,c,Rd says it is the component sum of its case's rows or
+// flanges; V_ep,Rd shows the plate's and the welds' resistance it is the smaller of; S_j,ini
+// follows from E z² / Σ(1/k_i) as printed (E = 210000 N/mm²); M+ and M- are defined.
+TEST(Sample_Lists, UnitCasesGiveTheirResistancesTraceably)
+{
+    for (const Sample &s : Sample_Positions()) {
+        if (s.stem != "TV01_03") continue;
+        const std::string &text = Run_Sample(s).text;
+        // The headings of the body, after those of the contents.
+        const std::size_t first = text.rfind("\n1. Lk 1"), summary = text.rfind("\n7. Ergebnis der Einheitslastfälle");
+        ASSERT_NE(first, std::string::npos);
+        ASSERT_NE(summary, std::string::npos);
+        const std::string cases = text.substr(first, summary - first);
+        EXPECT_EQ(cases.find(" ok"), std::string::npos);
+        EXPECT_EQ(cases.find("Uc/t"), std::string::npos);
+        std::size_t said = 0;
+        for (std::size_t at = cases.find("Mit der Einheitslast gerechnet; ihre Ausnutzungen werden nicht angegeben.");
+             at != std::string::npos; at = cases.find("Mit der Einheitslast gerechnet", at + 1))
+            ++said;
+        EXPECT_EQ(said, 6u);
+        const std::regex component(R"(Nj,[tc],Rd = Σ\S+ = [\d.]+ kN( \(Komponentenmethode, (Zugreihen|Flansche) dieses Lastfalls\))?)");
+        int sums = 0;
+        for (std::sregex_iterator i(cases.begin(), cases.end(), component), end; i != end; ++i, ++sums)
+            EXPECT_TRUE((*i)[1].matched) << (*i)[0];
+        EXPECT_GE(sums, 8);
+        const std::regex result(R"(Ergebnis Lk \d: \S+ = [\d.]+ kNm? \(Komponentenmethode, s. Endergebnis\))");
+        EXPECT_EQ(std::distance(std::sregex_iterator(cases.begin(), cases.end(), result), std::sregex_iterator()), 6);
+        std::smatch m;
+        const std::regex v_ep(R"(Vep,Rd = ([\d.]+) kN\n = min\(Vp,Rd, Fw,Rd\): Vp,Rd = τRd.t.dw = (\d+\.\d).(\d+\.\d).(\d+\.\d) = ([\d.]+) kN, Fw,Rd = 2.a.dw.\S+ = 2.(\d+\.\d).(\d+\.\d).(\d+\.\d) = ([\d.]+) kN)");
+        ASSERT_TRUE(std::regex_search(cases, m, v_ep));
+        const auto v = [&](int k) { return std::stod(m[k]); };
+        EXPECT_NEAR(v(2) * v(3) * v(4) / 1000, v(5), 0.001 * v(5));
+        EXPECT_NEAR(2 * v(6) * v(7) * v(8) / 1000, v(9), 0.001 * v(9));
+        EXPECT_NEAR(std::min(v(5), v(9)), v(1), 0.005);
+        const std::regex stiffness(R"(Sj,ini = \(E.z²\) / Σ\(1/ki\) = ([\d.]+) kNm/rad, z = zeq = ([\d.]+) mm, Σ\(1/ki\) = ([\d.]+) mm)");
+        int stiff = 0;
+        for (std::sregex_iterator i(cases.begin(), cases.end(), stiffness), end; i != end; ++i, ++stiff) {
+            const double z = std::stod((*i)[2]), sum = std::stod((*i)[3]);
+            EXPECT_NEAR(210000.0 * z * z / sum * 1e-6, std::stod((*i)[1]), 0.001 * std::stod((*i)[1])) << (*i)[0];
+        }
+        EXPECT_EQ(stiff, 2);
+        EXPECT_NE(text.find("M+: Biegemoment mit Zug oben (Lk 1), M-: Biegemoment mit Zug unten (Lk 2)."), std::string::npos);
+    }
+}
+
 // Sample 4's bolts (M24, d_m = (s + e)/2 = (36 + 39.55)/2 = 37.775 mm) punch through the 20 mm end
 // plate of S355 (f_u = 490) and the 24 mm flange of the S235 column (f_u = 360): the flange has the
 // smaller t·f_u (8640 < 9800 N/mm), and the list says so beside its t_p.
