@@ -7,11 +7,13 @@
 
 #include "base/oli.h"
 #include "base/oli_marks.h"
+#include "base/oli_symbols.h"
 
 const char* Get_Proof_Clause(const Joint_Record* joint, const char* clause)
 {
     static std::string text;
-    text = joint && joint->print_control.rules && clause ? std::string("  (") + clause + ")" : std::string();
+    // After the verdict's emphasis: set plain.
+    text = joint && joint->print_control.rules && clause ? std::string(OLI_RST "  (") + clause + ")" : std::string();
     return text.c_str();
 }
 

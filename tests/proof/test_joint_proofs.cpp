@@ -178,7 +178,7 @@ TEST(JointProofs, ChecksCiteTheirClauseWhenTheCodesAreAskedFor)
         const std::size_t at = text.find("M\xCE\\Ed\xCEr/M\xCE\\j,Rd\xCEr = 0.750  <  1  ");
         ASSERT_NE(at, std::string::npos) << text;
         const std::string line = text.substr(at, text.find('\n', at) - at);
-        EXPECT_EQ(line.find("  (DIN EN 1993-1-8, 6.2.7.1(1), Gl. (6.22))") != std::string::npos, rules == 1) << line;
+        EXPECT_EQ(line.find("\xCEr  (DIN EN 1993-1-8, 6.2.7.1(1), Gl. (6.22))") != std::string::npos, rules == 1) << line;
     }
 }
 
@@ -196,7 +196,7 @@ TEST(JointProofs, ResultSectionListsFailuresAtDepthZero)
                                  "#SHOWPARA\n0x40\n4\n0x2\n2 13\n-1\n"
                                  " M\xCE\\Ed\xCEr = M\xCE\\d\xCEr = 250.00 kNm\n"
                                  " M\xCE\\Ed\xCEr/M\xCE\\j,Rd\xCEr = 1.250  >  1  " + not_ok +
-                                 "  (DIN EN 1993-1-8, 6.2.7.1(1), Gl. (6.22))\n"),
+                                 "\xCEr  (DIN EN 1993-1-8, 6.2.7.1(1), Gl. (6.22))\n"),
               std::string::npos);
     EXPECT_NE(list.Blocks().find("\xCEtNachweisergebnis\n#END_OF_TEXT\n0x0\n-1\n\n#SHOWPARA\n0x0\n4\n-1\n"
                                  " Maximale Ausnutzung: max U = 1.250  >  1  " + not_ok + "\n#END_OF_TEXT\n"),
