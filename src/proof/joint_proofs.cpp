@@ -519,26 +519,29 @@ void Print_Max_U(const Proof_Run& p)
 }
 
 // A unit case of a resistance run carries a unit load whose utilisations mean nothing: it ends with
-// the resistance it determines, named as the final result names it (which gives the smaller value
-// of cases 3 and 4, and of 5 and 6).
+// the resistance it determines. That is the component method's value, named as the case's own
+// resistance lines name it; the final result gives the resistance every proof accepts under its
+// own name (M_j1,Rd, N_jt,Rd, ...), with this value beside it, so one name never holds two figures.
 void Print_Unit_Case_Result(const Proof_Run& p)
 {
     const Joint_Side_Result_Record* r = p.r;
-    const char* symbol = UNIT_SYMBOL_N_JC_RD;
+    const char* symbol = "N" OLI_SUB "j,c,Rd" OLI_RST;
+    const char* final_symbol = UNIT_SYMBOL_N_JC_RD;
     const char* unit = "kN";
     double value = r->N_j_c_Rd * 1e-3;
     if (p.unit_case <= 2) {
-        symbol = p.unit_case == 1 ? UNIT_SYMBOL_M_J1_RD : UNIT_SYMBOL_M_J2_RD;
+        symbol = "M" OLI_SUB "j,Rd" OLI_RST;
+        final_symbol = p.unit_case == 1 ? UNIT_SYMBOL_M_J1_RD : UNIT_SYMBOL_M_J2_RD;
         unit = "kNm";
         value = r->M_j_Rd * 1e-6;
     } else if (p.unit_case <= 4) {
-        symbol = UNIT_SYMBOL_N_JT_RD;
+        symbol = "N" OLI_SUB "j,t,Rd" OLI_RST;
+        final_symbol = UNIT_SYMBOL_N_JT_RD;
         value = r->N_j_t_Rd * 1e-3;
     }
-    // The component method's value of this case, as the final result gives it beside the
-    // resistance that every proof accepts.
     Printf_OLI(p.list, "%sErgebnis Lk %d: %s = ", OLI_Line_Prefix, p.unit_case, symbol);
-    if (value > 0.001) Printf_OLI(p.list, "%.1lf %s  (Komponentenmethode, s. Endergebnis)\n", value, unit);
+    if (value > 0.001)
+        Printf_OLI(p.list, "%.1lf %s  (Komponentenmethode; im Endergebnis neben %s)\n", value, unit, final_symbol);
     else Printf_OLI(p.list, "%s\n", Get_OLI_Text_Red("nicht bestimmbar"));
 }
 

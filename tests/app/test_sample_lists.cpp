@@ -485,19 +485,23 @@ TEST(Sample_Lists, ResistanceRunListsWhatItComputes)
         // Cases 1 to 4 state N_j,t,Rd in order; the named case's is the final one's component value.
         ASSERT_GE(stated.size(), 4u);
         EXPECT_DOUBLE_EQ(std::stod(m[1]), stated[static_cast<std::size_t>(named) - 1]);
-        // Each unit case ends with the resistance it determines, named as the final result names
-        // it, never with the unit load's max U (1 kN against thousands stays at 0.00x).
+        // Each unit case ends with the resistance it determines, the component method's value under
+        // the component symbol and pointing to the final result's name for the accepted resistance,
+        // never with the unit load's max U (1 kN against thousands stays at 0.00x).
         EXPECT_EQ(text.find("max U = 0.000"), std::string::npos);
         // Nor does the section of the unit cases' result: it says what they are for.
         EXPECT_EQ(text.find("max U ="), std::string::npos);
         EXPECT_NE(text.find("Die Einheitslastfälle dienen nur der Ermittlung der Tragfähigkeiten"), std::string::npos);
-        const std::regex result(R"(Ergebnis Lk (\d): (\S+) = ([\d.]+) kN)");
-        const char *const symbols[] = {"Mj1,Rd", "Mj2,Rd", "Njt,Rd", "Njt,Rd", "Njc,Rd", "Njc,Rd"};
+        const std::regex result(R"(Ergebnis Lk (\d): (\S+) = ([\d.]+) kNm? \(Komponentenmethode; im Endergebnis neben ([^)]+)\))");
+        const char *const symbols[] = {"Mj,Rd", "Mj,Rd", "Nj,t,Rd", "Nj,t,Rd", "Nj,c,Rd", "Nj,c,Rd"};
+        const char *const final_symbols[] = {"Mj1,Rd", "Mj2,Rd", "Njt,Rd", "Njt,Rd", "Njc,Rd", "Njc,Rd"};
         std::vector<double> results;
         for (std::sregex_iterator i(text.begin(), text.end(), result), end; i != end; ++i) {
             ASSERT_LT(results.size(), 6u) << (*i)[0];
             EXPECT_EQ(std::stoi((*i)[1]), static_cast<int>(results.size()) + 1) << (*i)[0];
             EXPECT_EQ((*i)[2].str(), symbols[results.size()]) << (*i)[0];
+            // The text layer may part a name from its index ("N jt,Rd").
+            EXPECT_EQ(std::regex_replace((*i)[4].str(), std::regex(" "), ""), final_symbols[results.size()]) << (*i)[0];
             results.push_back(std::stod((*i)[3]));
         }
         ASSERT_EQ(results.size(), 6u);
@@ -515,8 +519,8 @@ TEST(Sample_Lists, ResistanceRunListsWhatItComputes)
 }
 
 // Sample 3's unit cases list no utilisation (they carry a unit load): each says so under its
-// proofs and ends with the resistance it gives, named as the component method's value the final
-// result shows; each N_j,t,Rd and N_j,c,Rd says it is the component sum of its case's rows or
+// proofs and ends with the resistance it gives, under the component method's symbol, a name apart
+// from the accepted resistance of the final result; each N_j,t,Rd and N_j,c,Rd says it is the component sum of its case's rows or
 // flanges; V_ep,Rd shows the plate's and the welds' resistance it is the smaller of; S_j,ini
 // follows from E z² / Σ(1/k_i) as printed (E = 210000 N/mm²); M+ and M- are defined.
 TEST(Sample_Lists, UnitCasesGiveTheirResistancesTraceably)
@@ -541,7 +545,7 @@ TEST(Sample_Lists, UnitCasesGiveTheirResistancesTraceably)
         for (std::sregex_iterator i(cases.begin(), cases.end(), component), end; i != end; ++i, ++sums)
             EXPECT_TRUE((*i)[1].matched) << (*i)[0];
         EXPECT_GE(sums, 8);
-        const std::regex result(R"(Ergebnis Lk \d: \S+ = [\d.]+ kNm? \(Komponentenmethode, s. Endergebnis\))");
+        const std::regex result(R"(Ergebnis Lk \d: \S+ = [\d.]+ kNm? \(Komponentenmethode; im Endergebnis neben [^)]+\))");
         EXPECT_EQ(std::distance(std::sregex_iterator(cases.begin(), cases.end(), result), std::sregex_iterator()), 6);
         std::smatch m;
         const std::regex v_ep(R"(Vep,Rd = ([\d.]+) kN\n = min\(Vp,Rd, Fw,Rd\): Vp,Rd = τRd.t.dw = (\d+\.\d).(\d+\.\d).(\d+\.\d) = ([\d.]+) kN, Fw,Rd = 2.a.dw.\S+ = 2.(\d+\.\d).(\d+\.\d).(\d+\.\d) = ([\d.]+) kN)");
