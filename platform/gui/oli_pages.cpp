@@ -45,14 +45,19 @@ struct TOC_Slot {
     double right;
 };
 
-// Title lines (headings, bold captions) laid out since the last other output: they do not end a
-// page, but go over to the next page with the output that follows them.
+// Lines that introduce what follows (headings, bold captions, lines ending in a colon) and the
+// first lines after the last of them: they do not end a page, but go over to the next page
+// together, so that a caption never stands at a page's foot with its lines on the next.
 struct Kept_Titles {
     bool active = false;
     int page = 0;
     std::size_t first_item = 0;        // the titles' first item on their page
     double top = 0;                    // y where they begin
+    int lines_after = 0;               // lines laid out since the last introducing line
 };
+
+// An introducing line keeps with this many of the lines it introduces (a short block whole).
+constexpr int Kept_Lines_After_Title = 3;
 
 struct Layout_State {
     OLI_Pages* out = nullptr;
@@ -130,11 +135,28 @@ bool Is_Title_Line(const std::string& line)
     return line.find("\xCEt") == std::string::npos && line.find('=') == std::string::npos;
 }
 
-// Before a title line: the titles begin here unless they began already.
+// A line that introduces the lines after it: a title, or a line whose text ends in a colon
+// ("Ergebnis:", "wirksame Länge des T-Stummelflanschs (Stützenflansch):").
+bool Is_Introducing_Line(const std::string& line)
+{
+    if (Is_Title_Line(line)) return true;
+    const std::string text = Strip_OLI_Text(line);
+    const std::size_t end = text.find_last_not_of(' ');
+    return end != std::string::npos && text[end] == ':';
+}
+
+// Before an introducing line: the kept lines begin here unless they began already, and the
+// count of the lines it introduces starts again.
 void Keep_Title(Layout_State* s, double top)
 {
-    if (s->kept.active) return;
-    s->kept = {true, s->page, Current(s).items.size(), top};
+    if (!s->kept.active) s->kept = {true, s->page, Current(s).items.size(), top, 0};
+    s->kept.lines_after = 0;
+}
+
+// After a line that an introducing line keeps with it: enough of them end the keeping.
+void Count_Kept_Line(Layout_State* s)
+{
+    if (s->kept.active && ++s->kept.lines_after >= Kept_Lines_After_Title) s->kept.active = false;
 }
 
 bool Page_Is_Empty(Layout_State* s) { return Current(s).items.empty() && s->y <= OLI_BODY_TOP_CM + 1e-9; }
@@ -524,10 +546,10 @@ void Layout_Paragraph(Layout_State* s, const OLI_Paragraph_Record& p, bool chain
             if (!Page_Is_Empty(s)) New_Page(s);
             continue;
         }
-        const bool title = Is_Title_Line(line);
+        const bool title = Is_Introducing_Line(line);
         if (title) Keep_Title(s, text ? s->y : top);
         Layout_Text_Line(s, line, frame);
-        if (!title) s->kept.active = false;
+        if (!title) Count_Kept_Line(s);
         text = true;
     }
     s->y = std::max(OLI_BODY_TOP_CM, s->y + p.space_after);
@@ -642,8 +664,10 @@ void Layout_Table(Layout_State* s, const OLI_Table_Block_Record& t)
     s->max_right = std::max(s->max_right, g.left + g.width - OLI_BODY_LEFT_CM);
     const std::size_t head = static_cast<std::size_t>(std::min<int>(t.heading_lines + t.unit_lines,
                                                                     static_cast<int>(t.rows.size())));
-    // Heading and unit lines stay with the first body row.
+    // Heading and unit lines stay with the first body row, a caption before them too; the rows
+    // after them break where they fall.
     Ensure_Space(s, g.row_height * static_cast<double>(std::min(head + 1, t.rows.size())));
+    s->kept.active = false;
     double top = s->y;
     for (std::size_t r = 0; r < t.rows.size(); ++r) {
         if (s->y + g.row_height > OLI_BODY_BOTTOM_CM && s->y > OLI_BODY_TOP_CM + 1e-9) {
@@ -662,7 +686,6 @@ void Layout_Table(Layout_State* s, const OLI_Table_Block_Record& t)
     }
     Close_Table_Segment(s, g, top);
     s->y += Table_Gap_CM;
-    s->kept.active = false;
 }
 
 // ---- graphic blocks ----------------------------------------------------------------------

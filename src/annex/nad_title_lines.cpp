@@ -83,7 +83,7 @@ void Steel_Lines(int type, Title_Builder& t, bool de)
         t.Add({"DIN EN 1993-1-1, Eurocode 3: Bemessung und Konstruktion von Stahlbauten -",
                "  Teil 1-1: Allgemeine Bemessungsregeln und Regeln für den Hochbau;",
                "  Deutsche Fassung EN 1993-1-1:2005 + AC:2009, Ausgabe Dezember 2010",
-               "  DIN EN 1993-1-1/A1, Ergänzungen zur DIN EN 1993-1-1, Ausgabe Juli 2014"});
+               "  DIN EN 1993-1-1/A1, Änderung A1 zur DIN EN 1993-1-1, Ausgabe Juli 2014"});
         if (de) t.Add({"DIN EN 1993-1-1/NA, Nationaler Anhang zur DIN EN 1993-1-1, Ausgabe Dezember 2018"});
         break;
     case 13:

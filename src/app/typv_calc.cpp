@@ -107,7 +107,7 @@ void Print_Notes(FILE *f, const TypV_IM_Record *r)
         if (r->stiffeners) Printf_OLI(f, ", die Stegsteifen sind durchlaufend ausgeführt");
         Printf_OLI(f, ".\n");
     }
-    Printf_OLI(f, "%sDie MNV-Interaktion erfolgt nach Vandermeer (in Vellmar/Tessloff: Design of Joints in Steel Structures).\n", P());
+    Printf_OLI(f, "%sDie MNV-Interaktion erfolgt nach Vandermeer (in Vellmar/Tessloff: Design of Joints in Steel and Composite Structures).\n", P());
     if (r->row.p_2 >= 0.01)
         Printf_OLI(f, "%sVerbindungen mit 4 Schrauben je Reihe werden nach dem AIF-Forschungsbericht Nr. 15059 bemessen.\n", P());
     if (r->loads.kind == LOAD_KIND_NONE)
@@ -486,6 +486,7 @@ void Print_Final_Result(FILE *f, const TypV_IM_Record *r, const Resistance_Summa
     Add_OLI_Para_Space(0.3);
     Printf_OLI(f, "%sJede Tragfähigkeit ist die größte allein wirkende Schnittgröße im Anschnitt, mit der alle Nachweise\n", P());
     Printf_OLI(f, "%serfüllt sind; daneben steht der Wert der Komponentenmethode aus den Einheitslastfällen.\n", P());
+    Printf_OLI(f, "%sM+: Biegemoment mit Zug oben (Lk 1),  M-: Biegemoment mit Zug unten (Lk 2).\n", P());
     Add_OLI_Para_Space(0.3);
     const char *bold = r->print_control.result_mode >= 1 ? "\xCEH" : "";
     const double tabs[2] = {22.0, 27.0};
@@ -574,6 +575,8 @@ void Calc_TypV_IM_Connection(TypV_IM_Record *r, FILE *list, bool every_result_ro
     }
     Set_Joint_Loads(r, j);
     Refresh_Mode = 1;
+    const int table = Get_TypV_IM_Table_Index(r->grade_index, r->bolt_class_index);
+    Joint_Catalogue_Source = table >= 0 ? Get_TypV_IM_Table_Source(table) : nullptr;
     TypV_IM_Run_Proofs(j, list);
     Refresh_Mode = refresh ? 1 : 0;
     if (j->splice_shear_proof) {

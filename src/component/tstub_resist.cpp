@@ -247,6 +247,11 @@ void Check_TStub_Welds(TStub_Record &r, FILE *out, int level, int print_result)
   else
     F_w = std::sqrt(2.0) * Calc_Weld_Strength_Cond1(&r.Flange, &r.Stiffener, gamma_M2, wout, level) * r.A_St * r.L_Eff_Used;
   if (wout) {
+    // Which welds: at a column flange those of its stiffeners, at an end plate the beam's
+    // tension flange (or stiffener) to the plate; with their throat and length.
+    Printf_OLI(out, "%sSchweißnähte %s:  a = %.1lf mm,  l" SUB("eff") " = %.1lf mm\n", OLI_Line_Prefix,
+               r.Part == TSTUB_PART_COLUMN_FLANGE ? "der Steifen am Stützenflansch" : "des Trägerzugflanschs am Stirnblech",
+               r.A_St, r.L_Eff_Used);
     Printf_OLI(out, "%sZugtragfähigkeit der Schweißnähte:  F" SUB("T,w,Rd"), OLI_Line_Prefix);
     if (level >= 1)
       Printf_OLI(out, r.Weld_Method == 1 ? " = 2%sf" SUB("vw,d") "%sa%sl" SUB("eff") : " = 2" OLI_SUP "1/2" OLI_RST "%sf" SUB("1w,d") "%sa%sl" SUB("eff"),
@@ -255,7 +260,6 @@ void Check_TStub_Welds(TStub_Record &r, FILE *out, int level, int print_result)
     if (F_w >= r.F_T_Rd - 0.01) {
       Printf_OLI(out, "  (" SYM_GE " %.2lf kN, nicht maßgebend)\n", r.F_T_Rd * 0.001);
     } else {
-      if (level >= 2) Printf_OLI(out, ",  a = %.1lf mm,  l" SUB("eff") " = %.1lf mm", r.A_St, r.L_Eff_Used);
       Printf_OLI(out, "\n%sGesamttragfähigkeit des T-Stummelflanschs:  F" SUB("T,Rd") " = F" SUB("T,w,Rd") " = %.2lf kN\n",
                  OLI_Line_Prefix, F_w * 0.001);
     }

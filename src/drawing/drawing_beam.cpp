@@ -222,9 +222,11 @@ void Draw_Stub(const Drawing_Context* c, const Stub& b, bool near_end, bool name
         text[sizeof text - 1] = '\0';
         Trim_String(text);
         Set_GR_Palette_Colour(0);
-        // Beyond the beam's end on side 0 a little clear of its end line; on side 1 above its top.
-        const double gap = b.d > 0 ? 0.1 * c->k : 0.0;
-        Draw_GR_Text_Printf(xs[3] + gap, ys[3], 2, b.d > 0 ? 1 : 3, "%s", text);
+        // Beyond the beam's end on side 0 a little clear of its end line; on side 1 above its top,
+        // as clear of the flange line, which would strike the letters standing on it.
+        const double gap = 0.1 * c->k;
+        if (b.d > 0) Draw_GR_Text_Printf(xs[3] + gap, ys[3], 2, 1, "%s", text);
+        else Draw_GR_Text_Printf(xs[3], ys[3] - gap, 2, 3, "%s", text);
     }
 }
 

@@ -391,11 +391,15 @@ void Draw_Drawing_Section_Mark(const Drawing_Context* c, const Side_Frame* f)
     const double x = side_b ? f->x_c - w - k : f->x_c + f->d * (w + k);
     const double y1 = f->y_l + Overhang(s, s.end_plate_overhang_bottom) + w * std::tan(f->alpha) + 0.2 * k;
     const double y2 = f->y_u - Overhang(s, s.end_plate_overhang_top) - 0.2 * k;
+    // In the plot file as in the list: the letters in the list's height, and the arrowheads that
+    // give the direction of view filled solid black (filling 2), though the drawing fills nothing
+    // else there.
     if (c->plot) {
         Set_Plot_Layer(4);
         Set_Plot_Pen(3);
         Set_Plot_Linetype(2);
-        Set_Plot_Font(4);
+        Set_Plot_Font(PLOT_FONT_SECTION_LETTER);
+        Set_Plot_Filling(2);
     }
     Set_GR_Palette_Colour(DR_PLATE);
     if (side_b) Draw_GR_Section_Line(x, y1, x, y2, 0.2, "B", "B");
@@ -405,6 +409,7 @@ void Draw_Drawing_Section_Mark(const Drawing_Context* c, const Side_Frame* f)
         Set_Plot_Pen(2);
         Set_Plot_Linetype(0);
         Set_Plot_Font(2);
+        Set_Plot_Filling(-1);
         Set_Plot_Layer(2);
         Set_Plot_Pen(0);
     }

@@ -236,6 +236,9 @@ double Draw_GR_Dimension_Core(double x1, double y1, double x2, double y2, double
     Draw_GR_Text_Angled(ax, ay, main.c_str());
     if (tenth_text != nullptr && *tenth_text != '\0') {
         Fprintf_If_Open(GR_Stream, " 13 %lf\n", 0.75 * 2.1 * h);
+        // The plot file's tenth is raised and smaller too, or "7¹" would read as 71.
+        if (Plot_File != nullptr)
+            Set_Plot_Font(PLOT_FONT_RAISED_TENTH);
         const double d = 0.4 * n * 2.1 * h * GR_State.handedness / sx;
         const double e = 0.25 * 2.1 * h / sy;
         Draw_GR_Text_Angled_At(ax + c * d - s * e, ay + s * d + c * e, tenth_text);

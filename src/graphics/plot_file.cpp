@@ -61,7 +61,7 @@ void Write_Plot_Tables(FILE* file, int n)
                              7 * c, c, 7 * c + 1, c, 7 * c + 2, c, 7 * c + 3, c, 7 * c + 4, c, 7 * c + 5, c,
                              7 * c + 6, c));
     Note(Fprintf_If_Open(file, "-linetypes 4\n 0 0 1\n 1 1 0 2.0 1.0\n 2 2 0 3.0 1.0 1.0 1.0\n 3 1 0 1.0 2.0\n"));
-    Note(Fprintf_If_Open(file, "-fonts 12\n"));
+    Note(Fprintf_If_Open(file, "-fonts %d\n", PLOT_FONT_COUNT));
     Note(Fprintf_If_Open(file, " 0 « 0.18  normal  » 0 0 1.800000 0.700000 3.000000 0.000000 1\n"
                                " 1 « 0.18  kursiv  » 0 0 1.800000 0.700000 3.000000 15.000000 1\n"));
     Note(Fprintf_If_Open(file, " 2 « 0.20  normal  » 0 0 2.000000 0.700000 3.000000 0.000000 1\n"
@@ -74,6 +74,9 @@ void Write_Plot_Tables(FILE* file, int n)
                                " 9 « 0.70  kursiv  » 0 1 7.000000 0.700000 3.000000 15.000000 1\n"));
     Note(Fprintf_If_Open(file, " 10 « 1.0   normal  » 0 1 10.000000 0.700000 3.000000 0.000000 1\n"
                                " 11 « 1.0   kursiv  » 0 1 10.000000 0.700000 3.000000 15.000000 1\n"));
+    Note(Fprintf_If_Open(file, " %d « 0.15  normal  » 0 0 1.500000 0.700000 3.000000 0.000000 1\n"
+                               " %d « 0.25  normal  » 0 0 2.500000 0.700000 3.000000 0.000000 1\n",
+                         PLOT_FONT_RAISED_TENTH, PLOT_FONT_SECTION_LETTER));
     Note(Fprintf_If_Open(file, "-fillings %d\n", 3 * (n + 1)));
     for (int c = 0; c <= n; c++) {
         Note(Fprintf_If_Open(file, " %d -45.000000 1   0 1.000000 %d 0\n", 3 * c, 7 * c + 6));
@@ -246,7 +249,7 @@ void Set_Plot_Filling(int filling) { Plot_State.filling = Clamp_Selector(filling
 
 void Set_Plot_Linetype(int linetype) { Plot_State.linetype = Clamp_Selector(linetype, 0, 4); }
 
-void Set_Plot_Font(int font) { Plot_State.font = Clamp_Selector(font, 0, 12); }
+void Set_Plot_Font(int font) { Plot_State.font = Clamp_Selector(font, 0, PLOT_FONT_COUNT); }
 
 void Set_Plot_Layer(int layer) { Note(Fprintf_If_Open(Plot_File, "-setlayer %d\n", Clamp_Selector(layer, 0, 5))); }
 

@@ -9,11 +9,19 @@ struct Plot_State_Record {
     int pen;          // 0 ... 7 (colour sets + 1) - 1
     int filling;      // -1 (areas not written) ... 3 (colour sets + 1) - 1
     int linetype;     // 0 ... 3
-    int font;         // 0 ... 11
+    int font;         // 0 ... PLOT_FONT_COUNT - 1
     int point_id;     // next point number
     int line_id;      // next line (edge) number
     int colour_sets;  // colours of the colour table
 };
+
+// Fonts of the table: 2s + t is the upright (t = 0) or slanted (t = 1) face of the viewer's
+// six sizes 1.8, 2.0, 3.5, 5.0, 7.0 and 10.0 mm; after them two upright faces in the heights the
+// list draws the raised tenth of a dimension (0.75 of its 2.0 mm number) and a section mark's
+// letter in, so that the plot file's texts read as the list's do.
+constexpr int PLOT_FONT_RAISED_TENTH = 12;   // 1.5 mm
+constexpr int PLOT_FONT_SECTION_LETTER = 13; // 2.5 mm
+constexpr int PLOT_FONT_COUNT = 14;
 
 extern FILE* Plot_File;
 extern Plot_State_Record Plot_State;

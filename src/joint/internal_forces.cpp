@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "base/oli.h"
 #include "base/oli_marks.h"
@@ -376,18 +377,51 @@ void Print_Angle_Line(const Joint_Record* joint, const Transform_Geometry& t, in
     Clear_OLI_Para_Tabs();
 }
 
+// What each distance of the joint panel is, after the line of their values: e_1 … e_7 are not the
+// bolts' edge distances, which the catalogue row names e_1 too. The digits name the distances
+// printed, in their order.
+void Print_Distance_Meanings(FILE* list, const char* digits)
+{
+    static const char* const meaning[8] = {"",
+                                           "Stützenachse bis Anschlussebene",
+                                           "Knoten über unterem Stützenanschnitt",
+                                           "Trägerachse am Anschluss über unterem Stützenanschnitt",
+                                           "Anschlussebene bis Vouten- bzw. Stoßschnitt",
+                                           "Stützenachse bis Anschlussebene links",
+                                           "unterer bis oberer Stützenanschnitt",
+                                           "Anschlusspunkt links über unterem Stützenanschnitt"};
+    Printf_OLI(list, "%s  (Knotenabstände: ", OLI_Line_Prefix);
+    for (const char* d = digits; *d; ++d)
+        Printf_OLI(list, "%se╬\\%c╬r %s", d == digits ? "" : ",  ", *d, meaning[*d - '0']);
+    Printf_OLI(list, ")\n");
+}
+
 void Print_Distance_Line(const Joint_Record* joint, const Transform_Geometry& t, FILE* list)
 {
     const bool cut = t.cut != 0;
     if (joint->geometry.config == JOINT_BEAM_SPLICE) {
-        if (cut) Printf_OLI(list, "%sAbstände:  e╬\\4╬r = %.1lf mm\n", OLI_Line_Prefix, t.e4);
+        if (cut) {
+            Printf_OLI(list, "%sAbstände:  e╬\\4╬r = %.1lf mm\n", OLI_Line_Prefix, t.e4);
+            Print_Distance_Meanings(list, "4");
+        }
     } else {
         Printf_OLI(list, "%sAbstände:  e╬\\1╬r = %.1lf mm,  e╬\\3╬r = %.1lf mm,  e╬\\2╬r = %.1lf mm", OLI_Line_Prefix,
                    t.e1, t.e3, t.e2);
-        if (t.both) Printf_OLI(list, ",  e╬\\5╬r = %.1lf mm,  e╬\\7╬r = %.1lf mm", t.e5, t.e7);
-        if (!(t.both && cut)) Printf_OLI(list, ",  e╬\\6╬r = %.1lf mm", t.e6);
-        if (cut) Printf_OLI(list, ",  e╬\\4╬r = %.1lf mm", t.e4);
+        std::string digits = "132";
+        if (t.both) {
+            Printf_OLI(list, ",  e╬\\5╬r = %.1lf mm,  e╬\\7╬r = %.1lf mm", t.e5, t.e7);
+            digits += "57";
+        }
+        if (!(t.both && cut)) {
+            Printf_OLI(list, ",  e╬\\6╬r = %.1lf mm", t.e6);
+            digits += "6";
+        }
+        if (cut) {
+            Printf_OLI(list, ",  e╬\\4╬r = %.1lf mm", t.e4);
+            digits += "4";
+        }
         Printf_OLI(list, "\n");
+        Print_Distance_Meanings(list, digits.c_str());
     }
     if (!(std::fabs(t.alpha) <= TOL && joint->geometry.config == JOINT_BEAM_SPLICE && !cut)) Add_OLI_Para_Space(0.3);
 }
@@ -399,12 +433,20 @@ bool Any_Of(const double* v, int n)
     return false;
 }
 
+// One cut with its three values; a zero is left out, except at the computed beam's cut, whose
+// N_d, M_d and V_d the partial forces and the proofs below take, a zero as 0.00 too.
 void Print_Cut(FILE* list, int level, const char* heading, const char* suffix, const char* const* symbols,
-               const double* v)
+               const double* v, bool zeros = false)
 {
     if (!Any_Of(v, 3)) return;
     if (level >= 1) Printf_OLI(list, "%s%s%s\n", OLI_Line_Prefix, heading, suffix);
-    Print_Force_Value_Line(list, symbols, v, 1);
+    if (!zeros) {
+        Print_Force_Value_Line(list, symbols, v, 1);
+        return;
+    }
+    Printf_OLI(list, "%s", OLI_Line_Prefix);
+    for (int i = 0; i < 3; i++) Print_Value(list, i ? ",  " : "", symbols[i], std::fabs(v[i]) <= TOL ? 0.0 : v[i], Is_Moment(i));
+    Printf_OLI(list, "\n");
 }
 
 void Print_Summary(const Transform_Geometry& t, bool lower_computed, FILE* list, int level)
@@ -416,7 +458,7 @@ void Print_Summary(const Transform_Geometry& t, bool lower_computed, FILE* list,
     const double indent = Get_OLI_Para_Indent();
     if (level >= 1) Printf_OLI(list, "%s╬HSchnittgrößen senkrecht zu den Anschlussebenen\n", OLI_Line_Prefix);
     if (level > 1) Set_OLI_Para_Indent(indent + 0.3);
-    Print_Cut(list, level, "Anschnitt Träger", t.both ? " (rechts)" : "", &Design_Symbols[NB], d);
+    Print_Cut(list, level, "Anschnitt Träger", t.both ? " (rechts)" : "", &Design_Symbols[NB], d, true);
     Print_Cut(list, level, t.cut == 2 ? "Stirnblechstoß (Träger)" : "Anschnitt Voute-Träger", "", Haunch_Symbols, vd);
     Print_Cut(list, level, "Anschnitt Träger", t.both ? " (links)" : "", &Design_Symbols[NB2], d2);
     Print_Cut(list, level, lower_computed ? "Anschnitt Stütze (unten, berechnet)" : "Anschnitt Stütze (unten)", "",
@@ -454,6 +496,7 @@ void Print_Equilibrium(const Transform_Geometry& t, bool distances_printed, FILE
                    t.e1, t.e3, t.e6);
         if (left) Printf_OLI(list, ",  e╬\\5╬r = %.1lf mm,  e╬\\7╬r = %.1lf mm", t.e5, t.e7);
         Printf_OLI(list, "\n");
+        Print_Distance_Meanings(list, left ? "13657" : "136");
     }
     Set_OLI_Para_Indent(indent);
 }

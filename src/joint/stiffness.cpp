@@ -116,8 +116,7 @@ double K1_Web_Panel(const K_Context& c)
     if (c.print()) {
         Printf_OLI(c.list, "%sk╬\\%d╬r = 0.38%sA╬\\vc╬r / (╗%sz) = %.2lf mm", OLI_Line_Prefix, c.i, OLI_Times_Sign,
                    OLI_Times_Sign, k);
-        if (c.level >= 2)
-            Printf_OLI(c.list, ",  A╬\\vc╬r = %.2lf cm²,  ╗ = %.1lf,  z = %.1lf mm", A_vc * 0.01, beta, z);
+        Printf_OLI(c.list, ",  A╬\\vc╬r = %.2lf cm²,  ╗ = %.1lf,  z = %.1lf mm", A_vc * 0.01, beta, z);
         End_K_Line(c);
     }
     return k;
@@ -141,7 +140,7 @@ double K2_Web_Compression(const K_Context& c)
     if (c.print()) {
         Printf_OLI(c.list, "%sk╬\\%d╬r = 0.7%sb╬\\eff,c,wc╬r%st╬\\wc╬r / d╬\\c╬r = %.2lf mm", OLI_Line_Prefix, c.i,
                    OLI_Times_Sign, OLI_Times_Sign, k);
-        if (c.level >= 2) Printf_OLI(c.list, ",  b╬\\eff,c,wc╬r = %.1lf mm", c.r->b_eff_c_wc);
+        Printf_OLI(c.list, ",  b╬\\eff,c,wc╬r = %.1lf mm,  t╬\\wc╬r = %.1lf mm,  d╬\\c╬r = %.1lf mm", c.r->b_eff_c_wc, t, d_c);
         End_K_Line(c);
     }
     return k;
@@ -262,16 +261,24 @@ double K6_Flange_Cleat(const K_Context& c)
     return k;
 }
 
+// The plies the bolts of a side clamp: the other end plate or the column flange, the side's end
+// plate or cleat leg, a packing plate and a thermal layer.
+double Bolt_Grip(const Joint_Geometry_Record* g, const Joint_Side_Record* s)
+{
+    double grip = g->config == JOINT_BEAM_SPLICE ? s->end_plate.T : g->column.profile.T_FU;
+    grip += s->joint_type == JOINT_FLANGE_CLEATS ? s->cleat_profile.T_W : s->end_plate.T;
+    if (s->packing_plate) grip += s->packing_plate_rec.T;
+    if (s->thermal_layer) grip += s->thermal_layer_plate.T;
+    return grip;
+}
+
 // Bolts in tension. EN 1993-1-8 Table 6.11 gives k_10 = 1.6 A_s / L_b for preloaded and
 // non-preloaded bolts alike, so no bolt gets a larger factor.
 double K10_Bolts_Tension(const K_Context& c)
 {
     const Joint_Side_Record* s = c.s;
     constexpr double factor = 1.6;
-    double grip = c.geometry->config == JOINT_BEAM_SPLICE ? s->end_plate.T : c.geometry->column.profile.T_FU;
-    grip += s->joint_type == JOINT_FLANGE_CLEATS ? s->cleat_profile.T_W : s->end_plate.T;
-    if (s->packing_plate) grip += s->packing_plate_rec.T;
-    if (s->thermal_layer) grip += s->thermal_layer_plate.T;
+    const double grip = Bolt_Grip(c.geometry, s);
     const double L_b = Calc_Bolt_Elongation_Length(&s->bolt, grip, nullptr, 0);
     if (L_b < 0.001) {
         char detail[40];
@@ -638,6 +645,40 @@ void Print_Row_Sum_Line(FILE* list, const Joint_Geometry_Record* g, int side, co
     Printf_OLI(list, " = %.3lf", rs.sum);
 }
 
+// The short form of the rows gives only the coefficients: the formulas they come from, with the
+// values every row shares, stand above them (EN 1993-1-8 Table 6.11) ...
+void Print_Row_Formulas(FILE* list, const Joint_Geometry_Record* g, const Joint_Side_Record* s)
+{
+    const char* x = OLI_Times_Sign;
+    const double L_b = Calc_Bolt_Elongation_Length(&s->bolt, Bolt_Grip(g, s), nullptr, 0);
+    if (g->config != JOINT_BEAM_SPLICE) {
+        const Joint_Column_Record* col = &g->column;
+        Printf_OLI(list, "%s  mit  k╬\\3╬r = 0.7%sb╬\\eff,t,wc╬r%st╬\\wc╬r / d╬\\c╬r,  k╬\\4╬r = 0.9%sl╬\\eff╬r%st╬\\fc╬r· / m·,  ",
+                   OLI_Line_Prefix, x, x, x, x);
+        Printf_OLI(list, "k╬\\5╬r = 0.9%sl╬\\eff╬r%st╬\\p╬r· / m·,  k╬\\10╬r = 1.6%sA╬\\s╬r / L╬\\b╬r\n", x, x, x);
+        Printf_OLI(list, "%s  t╬\\wc╬r = %.1lf mm,  d╬\\c╬r = %.1lf mm,  t╬\\fc╬r = %.1lf mm,  t╬\\p╬r = %.1lf mm,  "
+                         "A╬\\s╬r = %.1lf mm²,  L╬\\b╬r = %.1lf mm\n",
+                   OLI_Line_Prefix, Web_Thickness_Tension(col), Column_Web_Depth(&col->profile), col->profile.T_FU,
+                   s->end_plate.T, s->bolt.A_s, L_b);
+    } else {
+        Printf_OLI(list, "%s  mit  k╬\\5╬r = 0.9%sl╬\\eff╬r%st╬\\p╬r· / m·,  k╬\\10╬r = 1.6%sA╬\\s╬r / L╬\\b╬r,  "
+                         "t╬\\p╬r = %.1lf mm,  A╬\\s╬r = %.1lf mm²,  L╬\\b╬r = %.1lf mm\n",
+                   OLI_Line_Prefix, x, x, x, s->end_plate.T, s->bolt.A_s, L_b);
+    }
+}
+
+// ... and below each row its own lengths: b_eff,t,wc (the column flange's l_eff of the row), l_eff
+// and m of the column flange and of the end plate.
+void Print_Row_Lengths(FILE* list, const Joint_Geometry_Record* g, const Joint_Side_Result_Record* r, int row)
+{
+    if (row < 0 || row >= SIDE_RESULT_ROWS) return;
+    Printf_OLI(list, "%s      ", OLI_Line_Prefix);
+    if (g->config != JOINT_BEAM_SPLICE)
+        Printf_OLI(list, "Stützenflansch: b╬\\eff,t,wc╬r = l╬\\eff╬r = %.1lf mm,  m = %.1lf mm;  ", r->l_eff_fc_stiff_row[row],
+                   r->m_fc_row[row]);
+    Printf_OLI(list, "Stirnblech: l╬\\eff╬r = %.1lf mm,  m = %.1lf mm\n", r->l_eff_ep_stiff_row[row], r->m_ep_row[row]);
+}
+
 // At least one active row, and each of them without a finite coefficient.
 bool Every_Active_Row_Rigid(const Joint_Geometry_Record* g, int side, const Joint_Side_Result_Record* r, int n)
 {
@@ -661,6 +702,7 @@ double Calc_Effective_Row_Stiffness(const Joint_Geometry_Record* geometry, int s
     const int n = Row_Limit(geometry, result);
     const double indent = Get_OLI_Para_Indent();
     if (list) Printf_OLI(list, "%säquivalenter Steifigkeitskoeffizient für %d Zug-Schraubenreihen:\n", OLI_Line_Prefix, n);
+    if (list && level < 2) Print_Row_Formulas(list, geometry, s);
     double sum_kh = 0.0;
     bool finite_row = false;
     for (int row = 0; row < n; row++) {
@@ -686,6 +728,7 @@ double Calc_Effective_Row_Stiffness(const Joint_Geometry_Record* geometry, int s
         }
         const double k_eff = Effective_Row_Stiffness(geometry, rs);
         if (list) Print_K_Eff(list, row, rs, k_eff);
+        if (list && level < 2) Print_Row_Lengths(list, geometry, result, row);
         if (k_eff < 0.0) {
             sum_kh = 0.0;
             break;

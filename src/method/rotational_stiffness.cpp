@@ -193,6 +193,20 @@ double Beam_N_pl_Rd(const Joint_Record* joint, const Joint_Side_Result_Record* r
 }
 
 // Normal-force note of the beam: the stiffness holds for N_b,Ed up to 5 % of N_pl,Rd.
+// The moment the stiffness ratio takes, about the centre of compression z_bu below the beam's
+// centroid: M_j,Ed = |M_d - N_d·z_bu| (N_d positive in compression), worked out with its values.
+void Print_Moment_At_Compression_Centre(const Joint_Side_Result_Record* r, double z_bu, FILE* list)
+{
+    if (std::fabs(r->N_d) <= 0.1) {
+        Printf_OLI(list, "%sMoment bzgl. des Druckpunkts: M╬\\j,Ed╬r = M╬\\d╬r = %.2lf kNm\n", OLI_Line_Prefix, r->M_d * 1e-6);
+        return;
+    }
+    Printf_OLI(list, "%sMoment bzgl. des Druckpunkts: M╬\\j,Ed╬r = M╬\\d╬r - N╬\\d╬r%sz╬\\bu╬r = %.2lf - (%.2lf)%s%.4lf = %.2lf kNm,"
+                     "  z╬\\bu╬r = %.1lf mm\n",
+               OLI_Line_Prefix, OLI_Times_Sign, r->M_d * 1e-6, r->N_d * 0.001, OLI_Times_Sign, z_bu * 0.001,
+               (r->M_d - z_bu * r->N_d) * 1e-6, z_bu);
+}
+
 void Print_Normal_Force(const Joint_Record* joint, const Joint_Side_Result_Record* r, double N_b, FILE* list, int level)
 {
     const double alpha = r->beam_data.joint_angle * DEG;
@@ -286,7 +300,10 @@ int Calc_Rotational_Stiffness(const Joint_Record* joint, int side, Joint_Side_Re
             else
                 Printf_OLI(list, ",  z = %.1lf mm", z);
         }
-        if (level <= 1) Printf_OLI(list, ",  ▓(1/k╬\\i╬r) = %.3lf mm╬/-1╬r", sum.sum);
+        // Three decimals, and more below 0.1: the sum is to give S_j,ini to its printed digits.
+        if (level <= 1)
+            Printf_OLI(list, ",  ▓(1/k╬\\i╬r) = %.*lf mm╬/-1╬r",
+                       sum.sum >= 0.1 ? 3 : 3 + static_cast<int>(std::ceil(-std::log10(sum.sum))), sum.sum);
         Printf_OLI(list, "\n");
     }
     double M_j_Rd = r->M_j_Rd;
@@ -320,17 +337,19 @@ int Calc_Rotational_Stiffness(const Joint_Record* joint, int side, Joint_Side_Re
         Store(r, 0.0, S_j_ini, 0.0);
         return 0;
     }
+    // The unit cases of a resistance run have no M_j,Ed worth a rotation: S_j,ini alone is listed.
+    FILE* loaded = Is_Unit_Case_Run(joint) ? nullptr : list;
     if (with_loads && list) {
         if (level >= 2)
             Printf_OLI(list, "%sBiegemomente im Anschluss ╬Sbzgl. des Druckpunkts╬r: M╬\\j,Ed╬r = %.2lf kNm,  M╬\\j,Rd╬r "
                              "= %.2lf kNm\n", OLI_Line_Prefix, M_j_Ed * 1e-6, M_j_Rd * 1e-6);
+        else if (loaded && M_j_Ed > 0.0)
+            Print_Moment_At_Compression_Centre(r, d_c, loaded);
         if (N_b > 0.1) Print_Normal_Force(joint, r, N_b, list, level);
     }
     // Without a moment at the joint M_j,Ed <= 2/3 M_j,Rd holds: mu = 1 and S_j = S_j,ini
     // (EN 1993-1-8 6.3.1(6)), with no rotation. A stored 0 would read as a pinned joint.
     double S_j = S_j_ini, phi = S_j_ini <= 0.001 ? -1.0 : 0.0;
-    // The unit cases of a resistance run have no M_j,Ed worth a rotation: S_j,ini alone is listed.
-    FILE* loaded = Is_Unit_Case_Run(joint) ? nullptr : list;
     if (M_j_Ed > 0.0) {
         double mu = 1.0;
         if (M_j_Ed <= 2.0 / 3.0 * M_j_Rd + 0.001) {

@@ -557,11 +557,13 @@ void Print_Side_Results(FILE* list, const Joint_Side_Result_Record* r, int detai
     }
     if (r->N_j_t_Rd > 0.001) {
         if (detail >= 1) Printf_OLI(list, "%s%sZugtragfähigkeit\n", OLI_Line_Prefix, "╬H");
-        Printf_OLI(list, "%sN╬\\j,t,Rd╬r = ▓F╬\\tr,Rd%s╬r = %.1lf kN\n", OLI_Line_Prefix, "╬/*", r->N_j_t_Rd * 0.001);
+        Printf_OLI(list, "%sN╬\\j,t,Rd╬r = ▓F╬\\tr,Rd%s╬r = %.1lf kN  (Komponentenmethode, Zugreihen dieses Lastfalls)\n",
+                   OLI_Line_Prefix, "╬/*", r->N_j_t_Rd * 0.001);
     }
     if (r->N_j_c_Rd > 0.001) {
         if (detail >= 1) Printf_OLI(list, "%s%sDrucktragfähigkeit\n", OLI_Line_Prefix, "╬H");
-        Printf_OLI(list, "%sN╬\\j,c,Rd╬r = ▓F╬\\c,Rd%s╬r = %.1lf kN\n", OLI_Line_Prefix, "╬/*", r->N_j_c_Rd * 0.001);
+        Printf_OLI(list, "%sN╬\\j,c,Rd╬r = ▓F╬\\c,Rd%s╬r = %.1lf kN  (Komponentenmethode, Flansche dieses Lastfalls)\n",
+                   OLI_Line_Prefix, "╬/*", r->N_j_c_Rd * 0.001);
         Add_OLI_Para_Space(0.3);
     }
 }

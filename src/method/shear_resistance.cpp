@@ -329,11 +329,22 @@ void Calc_End_Plate_Shear(const Joint_Record* joint, const Joint_Side_Record* s,
                    full_route ? "%sSchubtragfähigkeit des Stirnblechs:  V╬\\ep,Rd╬r = V╬\\p,Rd╬r = %.2lf kN\n"
                               : "%sSchubtragfähigkeit des Stirnblechs  V╬\\ep,Rd╬r = V╬\\p,Rd╬r = %.2lf kN\n",
                    OLI_Line_Prefix, r->V_ep_Rd * 0.001);
-    if (list && detail == 0)
+    if (list && detail == 0) {
         Printf_OLI(list,
                    full_route ? "%sSchubtragfähigkeit des Stirnblechs:  V╬\\ep,Rd╬r = %.2lf kN\n"
                               : "%sSchubtragfähigkeit des Stirnblechs  V╬\\ep,Rd╬r = %.2lf kN\n",
                    OLI_Line_Prefix, r->V_ep_Rd * 0.001);
+        // The short list keeps the line; what it is formed from follows: the smaller of the plate
+        // in shear and the web's two welds over the plate's shear length d_w.
+        const char* x = OLI_Times_Sign;
+        Printf_OLI(list, "%s  = min(V╬\\p,Rd╬r, F╬\\w,Rd╬r):  V╬\\p,Rd╬r = Í╬\\Rd╬r%st%sd╬\\w╬r = %.1lf%s%.1lf%s%.1lf = %.2lf kN",
+                   OLI_Line_Prefix, x, x, tau_Rd, x, t_p, x, d_w, tau_Rd * t_p * d_w * 0.001);
+        if (a > 0.1)
+            Printf_OLI(list, ",  F╬\\w,Rd╬r = 2%sa%sd╬\\w╬r%s%s = 2%s%.1lf%s%.1lf%s%.1lf = %.2lf kN", x, x, x,
+                       joint->simplified_weld_method == 1 ? "f╬\\vw,d╬r" : "f╬\\1w,d╬r/3╬/1/2╬r", x, a, x, d_w, x,
+                       F_w_Rd / (2.0 * a * d_w), F_w_Rd * 0.001);
+        Printf_OLI(list, "\n");
+    }
 }
 
 void Print_Governing_Line(FILE* list, bool full_route, int gk, bool governing)
@@ -449,7 +460,7 @@ int Calc_Joint_Shear_Resistances(const Joint_Record* joint, int side, Joint_Side
             Printf_OLI(list, " = %.1lf kN", r->V_pl_Rd * 0.001);
             if (detail >= 2) Printf_OLI(list, ",  A╬\\v╬r = %.2lf cm²", section->A_Vz * 0.01);
         }
-        Printf_OLI(list, "  (Bedingung, s. 'Typisierte Anschlüsse')\n");
+        Printf_OLI(list, "  (Bedingung der typisierten Anschlüsse, s. Quelle der Katalogdatei)\n");
         Add_OLI_Para_Space(0.3);
     }
     return m12_failed;

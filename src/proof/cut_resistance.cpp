@@ -12,6 +12,7 @@
 #include "listlayout/oli_layout.h"
 #include "joint/joint_heading_level.h"
 #include "joint/load_case_results.h"
+#include "proof/proof_clauses.h"
 #include "proof/proof_options.h"
 #include "sectioncheck/section_stress.h"
 
@@ -109,6 +110,22 @@ void Print_Member_Sign_Note(FILE* list)
                OLI_Line_Prefix);
 }
 
+void Print_Beam_End_Forces(const Joint_Side_Result_Record* r, bool welds, FILE* list)
+{
+    const bool cut = !welds && std::fabs(r->M_d_section - r->M_d) > 0.001;
+    const auto shown = [](double v) { return std::fabs(v) < 0.005 ? 0.0 : v; };
+    const double N = shown(-r->N_d * 0.001), M = shown(-(cut ? r->M_d_section : r->M_d) * 1e-6), V = shown(r->V_d * 0.001);
+    Printf_OLI(list,
+               "%s%s: N = -N" OLI_SUB "d" OLI_RST " = %.2lf kN,  M" OLI_SUB "y" OLI_RST " = -M%s" OLI_SUB "d" OLI_RST
+               " = %.2lf kNm,  V" OLI_SUB "z" OLI_RST " = V" OLI_SUB "d" OLI_RST " = %.2lf kN\n",
+               OLI_Line_Prefix, cut ? "Am Schnitt Träger-Blech (s. Teilschnittgrößen)" : "Am Anschnitt der Verbindung",
+               N, cut ? "'" : "", M, V);
+    if (welds && std::fabs(r->M_d_section - r->M_d) > 0.001)
+        Printf_OLI(list, "%s  (die Nähte am Blech mit M" OLI_SUB "d" OLI_RST " statt M'" OLI_SUB "d" OLI_RST
+                         " = %.2lf kNm: auf der sicheren Seite)\n",
+                   OLI_Line_Prefix, r->M_d_section * 1e-6);
+}
+
 int Check_Section_At_Cut(Joint_Record* joint, int side, Load_Case_Result_Record* results, FILE* list, int depth)
 {
     const Joint_Geometry_Record* g = &joint->geometry;
@@ -130,25 +147,34 @@ int Check_Section_At_Cut(Joint_Record* joint, int side, Load_Case_Result_Record*
         OLI_reserveSpaceCM(list, 3.0);
         Print_OLI_Heading(list, Joint_Heading_Level, "Querschnittstragfähigkeit im Anschnitt");
         Add_OLI_Para_Space(0.3);
+        if (depth >= 1) Print_Proof_Clause_Line(joint, list, CLAUSE_SECTION);
         if (depth >= 1) Print_Member_Sign_Note(list);
     }
+    // A unit case of a resistance run checks the sections with a unit load: its utilisations
+    // mean nothing and are not listed; the beam section's moment resistance it gives is.
+    const bool unit = Is_Unit_Case_Run(joint);
+    FILE* checks = unit ? nullptr : list;
     bool failed = false, column_checked = false, beam_indent = false;
     for (int i = COLUMN_BELOW; i <= HAUNCH_END; ++i) {
         if (!selected[i] || !Is_Loaded(forces[i])) continue;
         bool raised = false;
         if (i != BEAM) {
-            raised = Print_Label(list, depth, LABELS[i], i != HAUNCH_END || column_checked);
+            raised = Print_Label(checks, depth, LABELS[i], i != HAUNCH_END || column_checked);
         } else if (column_checked || haunch) {
-            raised = Print_Label(list, depth, LABELS[i], true);
+            raised = Print_Label(checks, depth, LABELS[i], true);
             // Without a column the end of the haunch stands at the beam's indent, left raised.
             beam_indent = raised && !column_checked;
         }
-        const Member_Result m = Check_Member(joint, forces[i], list, depth);
+        if (i == BEAM && checks && depth >= 1) Print_Beam_End_Forces(r, false, checks);
+        const Member_Result m = Check_Member(joint, forces[i], checks, depth);
         if (!Store_Member(joint, (Cut_Member)i, m, r, list)) failed = true;
         if (i <= COLUMN_ABOVE) column_checked = true;
         if (raised && !(i == BEAM && beam_indent)) Add_OLI_Para_Indent(-0.3);
     }
     if (beam_indent) Add_OLI_Para_Indent(-0.3);
+    if (unit && list && r->M_c_Rd_Beam > 0.001)
+        Printf_OLI(list, "%sMomententragfähigkeit des Trägerquerschnitts: M" OLI_SUB "c,Rd" OLI_RST " = %.1lf kNm\n",
+                   OLI_Line_Prefix, std::fabs(r->M_c_Rd_Beam) * 1e-6);
     if (list) Add_OLI_Para_Space(0.3);
     if (failed) {
         r->U_Side = -1.0;

@@ -14,6 +14,7 @@
 #include "joint/lever_arm.h"
 #include "proof/cut_resistance.h"
 #include "proof/further_proofs.h"
+#include "proof/proof_clauses.h"
 #include "joint/joint_heading_level.h"
 #include "joint/load_case_results.h"
 #include "proof/proof_options.h"
@@ -37,12 +38,13 @@ struct Proof_Run {
 
 void Print_Prefix(const Proof_Run& p) { Printf_OLI(p.list, "%s", OLI_Line_Prefix); }
 
-// "<symbols> = U  <=  1  ok" with the stored value.
-void Print_Ratio_Line(const Proof_Run& p, const char* symbols, double U)
+// "<symbols> = U  <=  1  ok" with the stored value, and the clause it checks when the print
+// control asks for the code references.
+void Print_Ratio_Line(const Proof_Run& p, const char* symbols, double U, const char* clause)
 {
     if (!p.list) return;
-    Printf_OLI(p.list, "%s%s = %.3lf  %s  1  %s\n", OLI_Line_Prefix, symbols, U, Get_Relation_Sign_LE(U, 1),
-               U <= 1.0 ? Get_OLI_Mark_Ok() : Get_OLI_Mark_Not_Ok());
+    Printf_OLI(p.list, "%s%s = %.3lf  %s  1  %s%s\n", OLI_Line_Prefix, symbols, U, Get_Relation_Sign_LE(U, 1),
+               U <= 1.0 ? Get_OLI_Mark_Ok() : Get_OLI_Mark_Not_Ok(), Get_Proof_Clause(p.joint, clause));
 }
 
 // The design forces of the resistance proof.
@@ -111,7 +113,7 @@ void Print_MNV_Branch(const Proof_Run& p, const Proof_Forces& f)
     } else if (f.V_cw > 0.001) {
         Printf_OLI(p.list, "%sV" OLI_SUB "c,w,Ed" OLI_RST " = %.2lf kN\n", OLI_Line_Prefix, f.V_cw * 0.001);
     }
-    Print_Ratio_Line(p, "U" OLI_SUB "MNV" OLI_RST, p.r->U_Bending);
+    Print_Ratio_Line(p, "U" OLI_SUB "MNV" OLI_RST, p.r->U_Bending, CLAUSE_MNV);
 }
 
 void Print_Label(const Proof_Run& p, const char* label)
@@ -272,12 +274,13 @@ int Check_Bending(const Proof_Run& p, Proof_Forces& f)
     const char* mark = U <= 1.0 ? Get_OLI_Mark_Ok() : Get_OLI_Mark_Not_Ok();
     if (N_part > 0.001 && U_M > 0.001)
         Printf_OLI(p.list, "%sN" OLI_SUB "Ed" OLI_RST "/N" OLI_SUB "%s" OLI_RST " + M" OLI_SUB "Ed" OLI_RST "/M" OLI_SUB "j,Rd" OLI_RST
-                   " = %.3lf + %.3lf = %.3lf  %s  1  %s\n", OLI_Line_Prefix, U_t > 0.001 ? "j,t,Rd" : "j,c,Rd", N_part, U_M, U,
-                   Get_Relation_Sign_LE(U, 1), mark);
+                   " = %.3lf + %.3lf = %.3lf  %s  1  %s%s\n", OLI_Line_Prefix, U_t > 0.001 ? "j,t,Rd" : "j,c,Rd", N_part, U_M, U,
+                   Get_Relation_Sign_LE(U, 1), mark, Get_Proof_Clause(p.joint, CLAUSE_BENDING_NORMAL));
     else if (U_M > 0.001)
-        Print_Ratio_Line(p, "M" OLI_SUB "Ed" OLI_RST "/M" OLI_SUB "j,Rd" OLI_RST, U);
+        Print_Ratio_Line(p, "M" OLI_SUB "Ed" OLI_RST "/M" OLI_SUB "j,Rd" OLI_RST, U, CLAUSE_BENDING);
     else
-        Print_Ratio_Line(p, U_t > 0.001 ? "N" OLI_SUB "Ed" OLI_RST "/N" OLI_SUB "j,t,Rd" OLI_RST : "N" OLI_SUB "Ed" OLI_RST "/N" OLI_SUB "j,c,Rd" OLI_RST, U);
+        Print_Ratio_Line(p, U_t > 0.001 ? "N" OLI_SUB "Ed" OLI_RST "/N" OLI_SUB "j,t,Rd" OLI_RST : "N" OLI_SUB "Ed" OLI_RST "/N" OLI_SUB "j,c,Rd" OLI_RST, U,
+                         CLAUSE_BENDING_NORMAL);
     return 0;
 }
 
@@ -349,7 +352,7 @@ void Recompute_Bolt_Shear(const Proof_Run& p, double V_d)
     }
     const double U_V = Ratio_Utilisation(V_d, r->V_j_Rd);
     if (U_V > 0.001) {
-        Print_Ratio_Line(p, "V" OLI_SUB "Ed" OLI_RST "/V" OLI_SUB "j,Rd" OLI_RST, U_V);
+        Print_Ratio_Line(p, "V" OLI_SUB "Ed" OLI_RST "/V" OLI_SUB "j,Rd" OLI_RST, U_V, CLAUSE_BOLT_SHEAR);
         r->U_Bolt_Shear = U_V;
     }
 }
@@ -368,21 +371,22 @@ void Check_Bolt_Shear(const Proof_Run& p, const Proof_Forces& f)
                 Printf_OLI(p.list, OLI_HEAD "Abscher-/Lochleibungstragfähigkeit am Stützenflansch\n");
             else
                 Printf_OLI(p.list, OLI_HEAD "Abscher-/Lochleibungstragfähigkeit bei 100%%-iger Ausnutzung der Biegetragfähigkeit\n");
-            Print_Ratio_Line(p, "V" OLI_SUB "Ed" OLI_RST "/V" OLI_SUB "j,Rd" OLI_RST, U_V);
+            Print_Ratio_Line(p, "V" OLI_SUB "Ed" OLI_RST "/V" OLI_SUB "j,Rd" OLI_RST, U_V, CLAUSE_BOLT_SHEAR);
         } else if (!recompute) {
-            Print_Ratio_Line(p, "V" OLI_SUB "Ed" OLI_RST "/V" OLI_SUB "j,Rd" OLI_RST, U_V);
+            Print_Ratio_Line(p, "V" OLI_SUB "Ed" OLI_RST "/V" OLI_SUB "j,Rd" OLI_RST, U_V, CLAUSE_BOLT_SHEAR);
         }
     }
     if (Recompute_Applies(p, U_pl_start, U_ep_start)) Recompute_Bolt_Shear(p, f.V_d);
 }
 
-void Check_Shear(const Proof_Run& p, const char* title, const char* symbols, double E, double R, double* field)
+void Check_Shear(const Proof_Run& p, const char* title, const char* symbols, double E, double R, double* field,
+                 const char* clause)
 {
     const double U = Ratio_Utilisation(E, R);
     if (U <= 0.001) return;
     *field = U;
     if (p.Verbose()) Printf_OLI(p.list, "%s" OLI_HEAD "%s\n", OLI_Line_Prefix, title);
-    Print_Ratio_Line(p, symbols, U);
+    Print_Ratio_Line(p, symbols, U, clause);
 }
 
 void Check_Shear_Resistances(const Proof_Run& p, const Proof_Forces& f)
@@ -390,13 +394,15 @@ void Check_Shear_Resistances(const Proof_Run& p, const Proof_Forces& f)
     Joint_Side_Result_Record* r = p.r;
     char title[160];
     snprintf(title, sizeof title, "Abscher-/Lochleibungstragfähigkeit am %sflansch", p.member);
-    Check_Shear(p, title, "N" OLI_SUB "b,Ed" OLI_RST "/V" OLI_SUB "j,b,Rd" OLI_RST, f.F_fl, r->V_j_b_Rd, &r->U_Bolt_Shear_Leg2);
+    Check_Shear(p, title, "N" OLI_SUB "b,Ed" OLI_RST "/V" OLI_SUB "j,b,Rd" OLI_RST, f.F_fl, r->V_j_b_Rd, &r->U_Bolt_Shear_Leg2,
+                CLAUSE_BOLT_SHEAR);
     Check_Shear(p, "Schubtragfähigkeit des Stützenstegs", "V" OLI_SUB "c,w,Ed" OLI_RST "/V" OLI_SUB "wp,Rd" OLI_RST, f.V_cw,
-                r->V_wp_Rd_joint, &r->U_Column_Web_Shear);
+                r->V_wp_Rd_joint, &r->U_Column_Web_Shear, CLAUSE_WEB_PANEL);
     snprintf(title, sizeof title, "Schubtragfähigkeit des %sstegs", p.member);
-    Check_Shear(p, title, "V" OLI_SUB "Ed" OLI_RST "/(" SYM_HALF_V_PL ")", f.V_d, r->V_pl_Rd, &r->U_Shear_Plastic);
+    Check_Shear(p, title, "V" OLI_SUB "Ed" OLI_RST "/(" SYM_HALF_V_PL ")", f.V_d, r->V_pl_Rd, &r->U_Shear_Plastic,
+                CLAUSE_HALF_V_PL);
     Check_Shear(p, "Schubtragfähigkeit des Stirnblechs", "V" OLI_SUB "b,w,Ed" OLI_RST "/V" OLI_SUB "ep,Rd" OLI_RST, f.V_bw,
-                r->V_ep_Rd, &r->U_End_Plate_Shear);
+                r->V_ep_Rd, &r->U_End_Plate_Shear, CLAUSE_END_PLATE_SHEAR);
     if (p.list) Add_OLI_Para_Space(0.3);
 }
 
@@ -513,24 +519,29 @@ void Print_Max_U(const Proof_Run& p)
 }
 
 // A unit case of a resistance run carries a unit load whose utilisations mean nothing: it ends with
-// the resistance it determines, named as the final result names it (which gives the smaller value
-// of cases 3 and 4, and of 5 and 6).
+// the resistance it determines. That is the component method's value, named as the case's own
+// resistance lines name it; the final result gives the resistance every proof accepts under its
+// own name (M_j1,Rd, N_jt,Rd, ...), with this value beside it, so one name never holds two figures.
 void Print_Unit_Case_Result(const Proof_Run& p)
 {
     const Joint_Side_Result_Record* r = p.r;
-    const char* symbol = UNIT_SYMBOL_N_JC_RD;
+    const char* symbol = "N" OLI_SUB "j,c,Rd" OLI_RST;
+    const char* final_symbol = UNIT_SYMBOL_N_JC_RD;
     const char* unit = "kN";
     double value = r->N_j_c_Rd * 1e-3;
     if (p.unit_case <= 2) {
-        symbol = p.unit_case == 1 ? UNIT_SYMBOL_M_J1_RD : UNIT_SYMBOL_M_J2_RD;
+        symbol = "M" OLI_SUB "j,Rd" OLI_RST;
+        final_symbol = p.unit_case == 1 ? UNIT_SYMBOL_M_J1_RD : UNIT_SYMBOL_M_J2_RD;
         unit = "kNm";
         value = r->M_j_Rd * 1e-6;
     } else if (p.unit_case <= 4) {
-        symbol = UNIT_SYMBOL_N_JT_RD;
+        symbol = "N" OLI_SUB "j,t,Rd" OLI_RST;
+        final_symbol = UNIT_SYMBOL_N_JT_RD;
         value = r->N_j_t_Rd * 1e-3;
     }
     Printf_OLI(p.list, "%sErgebnis Lk %d: %s = ", OLI_Line_Prefix, p.unit_case, symbol);
-    if (value > 0.001) Printf_OLI(p.list, "%.1lf %s\n", value, unit);
+    if (value > 0.001)
+        Printf_OLI(p.list, "%.1lf %s  (Komponentenmethode; im Endergebnis neben %s)\n", value, unit, final_symbol);
     else Printf_OLI(p.list, "%s\n", Get_OLI_Text_Red("nicht bestimmbar"));
 }
 
@@ -605,7 +616,9 @@ int Run_Further_Proofs(const Proof_Run& p, int input_config, int sketches)
                 Print_OLI_Heading(p.list, Joint_Heading_Level, "Nachweis der Schweißnähte am %sprofil", p.member);
                 if (p.depth >= 1) {
                     Add_OLI_Para_Space(0.3);
+                    Print_Proof_Clause_Line(j, p.list, j->simplified_weld_method ? CLAUSE_WELDS_SIMPLIFIED : CLAUSE_WELDS_DIRECTIONAL);
                     Print_Member_Sign_Note(p.list);
+                    Print_Beam_End_Forces(p.r, true, p.list);
                 }
             }
             if (Call_Flange_Weld_Proof(j, p.side, p.results, p.member, p.list, p.depth, sketches)) errors |= PROOF_ERR_WELDS;
@@ -661,9 +674,17 @@ int Check_Joint_Proofs(Joint_Record* joint, int side, Load_Case_Result_Record* r
         }
         ++Joint_Heading_Level;
     }
+    // A unit case's checks run with its unit load: their utilisations mean nothing and are not
+    // listed; the case ends with the resistance it determines, and with any failure.
+    Proof_Run checks = p;
+    if (p.unit_case) {
+        checks.list = nullptr;
+        if (list)
+            Printf_OLI(list, "%sMit der Einheitslast gerechnet; ihre Ausnutzungen werden nicht angegeben.\n", OLI_Line_Prefix);
+    }
     int errors = 0;
-    if (Opt_Resistance_Proof(joint) && Check_Resistance(p)) errors |= PROOF_ERR_RESISTANCE;
-    errors |= Run_Further_Proofs(p, input_config, sketches);
+    if (Opt_Resistance_Proof(joint) && Check_Resistance(checks)) errors |= PROOF_ERR_RESISTANCE;
+    errors |= Run_Further_Proofs(checks, input_config, sketches);
     if (list) {
         Print_Result_Section(p, errors);
         End_OLI_Paragraph(list);

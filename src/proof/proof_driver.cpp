@@ -34,6 +34,7 @@
 #include "method/rotational_stiffness.h"
 #include "joint/side_result.h"
 #include "proof/cut_resistance.h"
+#include "proof/proof_clauses.h"
 #include "joint/joint_heading_level.h"
 #include "proof/joint_proofs.h"
 #include "joint/load_case_results.h"
@@ -52,6 +53,7 @@ Joint_Record Joint_Model;
 Joint_Record Joint_Splice_Model;
 int Joint_Plot_File_State = JOINT_PLOT_NOT_ASKED;
 double Stop_Cases_Above_Utilisation = 0.0;
+const char* Joint_Catalogue_Source = nullptr;
 
 namespace {
 
@@ -431,8 +433,12 @@ int Compute_Resistance(const Run_State& r, Joint_Record* m, int k, int s, int in
             OLI_reserveSpaceCM(l, 3.0);
             Print_OLI_Heading(l, Joint_Heading_Level, "Rotationssteifigkeit");
             Add_OLI_Para_Space(0.3);
+            if (mode >= 1) Print_Proof_Clause_Line(r.joint, l, CLAUSE_STIFFNESS);
         }
-        if (Calc_Rotational_Stiffness(m, s, &results->side[s], k, l, mode)) outcome |= SIDE_FAILED;
+        // A unit case's stiffness is listed with its coefficients and lever arm, which its short
+        // list leaves out elsewhere, so that S_j,ini can be worked again.
+        const int stiffness_level = Is_Unit_Case_Run(m) && mode < 1 ? 1 : mode;
+        if (Calc_Rotational_Stiffness(m, s, &results->side[s], k, l, stiffness_level)) outcome |= SIDE_FAILED;
         if (l) Add_OLI_Para_Space(0.3);
     }
     return outcome;
@@ -753,9 +759,10 @@ void Print_Literature(const Run_State& r)
 {
     FILE* l = r.list;
     const Joint_Geometry_Record& g = r.model->geometry;
-    bool four_bolts = false, thermal = false;
+    bool four_bolts = false, thermal = false, end_plate = false;
     for (int s = 0; s < 2; ++s) {
         if (!Is_Side_Present(&g, s) || g.side[s].joint_type != JOINT_END_PLATE) continue;
+        end_plate = true;
         four_bolts = four_bolts || g.side[s].bolts_per_row == 4;
         thermal = thermal || g.side[s].thermal_layer;
     }
@@ -780,13 +787,20 @@ void Print_Literature(const Run_State& r)
         Printf_OLI(l, "%s  www.vazudaded.de\n", OLI_Line_Prefix);
         Add_OLI_Para_Space(0.3);
     }
-    Printf_OLI(l, "%sPeter Tessloff, Jens Lindner, Till Bramsch: Typisierte Anschlüsse im Stahlhochbau\n", OLI_Line_Prefix);
-    Printf_OLI(l, "%s  nach DIN EN 1993-1-8, Ergänzungsband 2018, Momententragfähige Stirnplattenanschlüsse IM,\n", OLI_Line_Prefix);
-    Printf_OLI(l, "%s  Stahlbau Verlags- und Service GmbH, Ausgabe 2018\n", OLI_Line_Prefix);
+    // The catalogue under the one name the list's head gives it: the source its file names.
+    if (Joint_Catalogue_Source && *Joint_Catalogue_Source) {
+        Printf_OLI(l, "%s%s (Quelle der Katalogdatei)\n", OLI_Line_Prefix, Joint_Catalogue_Source);
+    } else {
+        Printf_OLI(l, "%sPeter Tessloff, Jens Lindner, Till Bramsch: Typisierte Anschlüsse im Stahlhochbau\n", OLI_Line_Prefix);
+        Printf_OLI(l, "%s  nach DIN EN 1993-1-8, Ergänzungsband 2018, Momententragfähige Stirnplattenanschlüsse IM,\n", OLI_Line_Prefix);
+        Printf_OLI(l, "%s  Stahlbau Verlags- und Service GmbH, Ausgabe 2018\n", OLI_Line_Prefix);
+    }
     Add_OLI_Para_Space(0.3);
-    if (g.config == JOINT_BEAM_SPLICE && Is_End_Plate(g, 0) && g.opt_mnv_interaction) {
+    // The handbook of the M-N-V interaction, wherever the list cites it: every end-plate joint
+    // with the interaction switched on, not only the splice.
+    if (end_plate && g.opt_mnv_interaction) {
         Printf_OLI(l, "%sMarc-Andre Vellmar, Peter Tessloff: Design of Joints in Steel and Composite Structures,\n", OLI_Line_Prefix);
-        Printf_OLI(l, "%s  ECCS - European Convention for Contructional Steelwork, Verlag Ernst und Sohn, 2016\n", OLI_Line_Prefix);
+        Printf_OLI(l, "%s  ECCS - European Convention for Constructional Steelwork, Verlag Ernst und Sohn, 2016\n", OLI_Line_Prefix);
     }
     Add_OLI_Para_Space(0.3);
 }

@@ -28,6 +28,11 @@ constexpr size_t FAILED_CASES_SIZE = 56;
 // the cases before it are computed as in a whole run. 0 (the default): every case is computed.
 extern double Stop_Cases_Above_Utilisation;
 
+// The catalogue the typed connection's rows come from, as its file names its source ("Quelle:"):
+// the literature of the closing sections names the catalogue so, as the list's head does. None
+// or empty: the printed catalogue of the typed connections. Set by the caller before the run.
+extern const char* Joint_Catalogue_Source;
+
 void Run_Joint_Proofs(Joint_Record* joint, FILE* list);
 
 // One-line notes of the component selection.

@@ -18,6 +18,29 @@
 #include "joint/load_case_results.h"
 #include "proof/proof_options.h"
 
+namespace {
+
+// The terms of the formula with their values, each signed as the design forces print it: the
+// beam moments at the connection and the column shears V_c1 below and V_c2 above the joint
+// (EN 1993-1-8, 5.3(3)), so that V_c,w,Ed can be worked again from the list.
+void Print_Column_Web_Shear_Terms(const Joint_Geometry_Record* g, const Joint_Side_Result_Record* r, double z, FILE* list)
+{
+    Printf_OLI(list, "%smit ", OLI_Line_Prefix);
+    const bool one_moment = g->config == JOINT_FRAME_CORNER ? g->variant == 3 : g->sides != JOINT_SIDES_BOTH;
+    if (z > 0.001 && one_moment) Printf_OLI(list, "M" OLI_SUB "d" OLI_RST " = %.2lf kNm,  ", r->M_d * 1e-6);
+    else if (z > 0.001)
+        Printf_OLI(list, "M" OLI_SUB "d1" OLI_RST " = %.2lf kNm,  M" OLI_SUB "d2" OLI_RST " = %.2lf kNm,  ", r->M_d * 1e-6,
+                   r->M_d2 * 1e-6);
+    if (g->config == JOINT_FRAME_CORNER)
+        Printf_OLI(list, "V" OLI_SUB "c" OLI_RST " = %.2lf kN (Stütze; s. Bemessungsgrößen)\n", r->V_c * 0.001);
+    else
+        Printf_OLI(list, "V" OLI_SUB "c1" OLI_RST " = V" OLI_SUB "c" OLI_RST " = %.2lf kN,  V" OLI_SUB "c2" OLI_RST
+                         " = %.2lf kN (Stütze unten, oben; s. Bemessungsgrößen)\n",
+                   r->V_c * 0.001, r->V_c2 * 0.001);
+}
+
+}  // namespace
+
 double Calc_Column_Web_Shear(const Joint_Geometry_Record* g, int side, const Load_Case_Result_Record* results,
                              FILE* list, int level)
 {
@@ -51,6 +74,7 @@ double Calc_Column_Web_Shear(const Joint_Geometry_Record* g, int side, const Loa
         Printf_OLI(list, " = %.1lf mm", z);
     }
     Printf_OLI(list, "\n");
+    Print_Column_Web_Shear_Terms(g, r, z, list);
     // The column's shear V_c1 below the joint enters the formula; the case may give none.
     if (Are_Column_Forces_Zero(r->N_c, r->V_c, r->M_c))
         Printf_OLI(list, "%sV╬\\c%s╬r = 0:  %s\n", OLI_Line_Prefix, g->config == JOINT_FRAME_CORNER ? "" : "1",

@@ -258,6 +258,38 @@ void Main_Bending(const Stress_Proof& s) {
   Printf_OLI(f, "\n");
 }
 
+// What the total comes from: one of its parts (N, M_y, the shear of a plate) where it is that
+// part's utilisation, within the accuracy of the load increase, else the load increase of all forces together, with the parts beside it.
+void Governing_TSV_Line(FILE* f, const TSV_Result_Record& t) {
+  if (t.U <= 0.001) return;
+  struct Part {
+    const char *name, *symbol;
+    double U;
+  };
+  const Part parts[] = {{"Normalkraft", "N", t.U_N},
+                        {"Biegung", "My", t.U_My},
+                        {"Schub im Obergurt", SYM_TAU ",O", t.U_tau_o},
+                        {"Schub im Untergurt", SYM_TAU ",U", t.U_tau_u},
+                        {"Schub im Steg", SYM_TAU ",S", t.U_tau_s}};
+  const Part* largest = &parts[0];
+  for (const Part& p : parts)
+    if (p.U > largest->U) largest = &p;
+  Printf_OLI(f, "%s " OLI_TAB "maßgebend: ", OLI_Line_Prefix);
+  // The load increase stops within 0.5 % below the limit (a trial utilisation of 0.995 to 1).
+  if (t.U <= largest->U / 0.995 + 0.0005) {
+    Printf_OLI(f, "%s, U" OLI_SUB "%s" OLI_RST " = %.3lf\n", largest->name, largest->symbol, largest->U);
+    return;
+  }
+  Printf_OLI(f, "Laststeigerung aller Schnittgrößen zusammen (Einzelwerte");
+  const char* sep = ": ";
+  for (const Part& p : parts)
+    if (p.U > 0.001) {
+      Printf_OLI(f, "%sU" OLI_SUB "%s" OLI_RST " = %.3lf", sep, p.symbol, p.U);
+      sep = ", ";
+    }
+  Printf_OLI(f, ")\n");
+}
+
 void TSV_Lines(const Stress_Proof& s) {
   FILE* f = s.list;
   const TSV_Result_Record& t = s.r.TSV;
@@ -273,6 +305,7 @@ void TSV_Lines(const Stress_Proof& s) {
   Main_Bending(s);
   Printf_OLI(f, "%sGesamt (ggf. aus Laststeigerung): max U = %.3lf  %s  1  %s\n", OLI_Line_Prefix, t.U, Rel(t.U, 1),
              Get_Utilisation_Mark(t.U));
+  Governing_TSV_Line(f, t);
   Clear_OLI_Para_Tabs();
 }
 

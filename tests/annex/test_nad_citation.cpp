@@ -94,7 +94,7 @@ TEST(NadCitation, TitleLinesOfThePrintedStandards)
          {"DIN EN 1993-1-1, Eurocode 3: Bemessung und Konstruktion von Stahlbauten -",
           "  Teil 1-1: Allgemeine Bemessungsregeln und Regeln für den Hochbau;",
           "  Deutsche Fassung EN 1993-1-1:2005 + AC:2009, Ausgabe Dezember 2010",
-          "  DIN EN 1993-1-1/A1, Ergänzungen zur DIN EN 1993-1-1, Ausgabe Juli 2014",
+          "  DIN EN 1993-1-1/A1, Änderung A1 zur DIN EN 1993-1-1, Ausgabe Juli 2014",
           "DIN EN 1993-1-1/NA, Nationaler Anhang zur DIN EN 1993-1-1, Ausgabe Dezember 2018"}},
         {13,
          {"DIN EN 1993-1-8, Eurocode 3: Bemessung und Konstruktion von Stahlbauten -",
@@ -115,5 +115,5 @@ TEST(NadCitation, TitleLinesOfThePrintedStandards)
     // without the German annex the national-annex line is left out
     Select_NAD_By_Name("EC-Standardparameter");
     ASSERT_EQ(Get_Norm_Title_Lines(12, &lines), 4);
-    EXPECT_STREQ(lines[3], "  DIN EN 1993-1-1/A1, Ergänzungen zur DIN EN 1993-1-1, Ausgabe Juli 2014");
+    EXPECT_STREQ(lines[3], "  DIN EN 1993-1-1/A1, Änderung A1 zur DIN EN 1993-1-1, Ausgabe Juli 2014");
 }

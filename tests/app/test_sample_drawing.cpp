@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -46,6 +47,21 @@ const std::vector<Sample_Drawing>& Drawings()
 
 std::string Where(const std::string& stem, std::size_t block) { return stem + " block " + std::to_string(block); }
 
+// The numbers of the plot's dimensions with the digit of their tenth beside them (row numbers
+// stand apart).
+std::vector<std::pair<const Page_Item*, const Page_Item*>> Plot_Tenths(const std::vector<Page_Item>& plot)
+{
+    std::vector<std::pair<const Page_Item*, const Page_Item*>> pairs;
+    for (std::size_t i = 0; i + 1 < plot.size(); ++i) {
+        const Page_Item &a = plot[i], &b = plot[i + 1];
+        if (a.kind == Page_Item_Kind::Text && b.kind == Page_Item_Kind::Text && Is_Number_Text(a.text) &&
+            b.text.size() == 1 && Is_Number_Text(b.text) && std::fabs(a.angle - b.angle) <= 0.01 &&
+            std::hypot(b.x - a.x, b.y - a.y) <= a.advance + 2 * a.size)
+            pairs.emplace_back(&a, &b);
+    }
+    return pairs;
+}
+
 TEST(Sample_Drawing, EveryListHasItsJointDrawingAndPlot)
 {
     ASSERT_FALSE(Drawings().empty());
@@ -68,14 +84,8 @@ TEST(Sample_Drawing, TurnedDimensionTextsCarryTheirTenthAfterTheNumber)
                                              << dim.main_item.angle << "°";
             }
         const std::vector<Page_Item> plot = Drawn_Plot_Items(d.plot);
-        for (std::size_t i = 0; i + 1 < plot.size(); ++i) {
-            const Page_Item &a = plot[i], &b = plot[i + 1];
-            if (a.kind != Page_Item_Kind::Text || b.kind != Page_Item_Kind::Text || !Is_Number_Text(a.text) ||
-                b.text.size() != 1 || !Is_Number_Text(b.text) || std::fabs(a.angle - b.angle) > 0.01 ||
-                std::hypot(b.x - a.x, b.y - a.y) > a.advance + 2 * a.size)
-                continue;   // a number with the digit of its tenth beside it (row numbers stand apart)
-            EXPECT_TRUE(Stands_After(a, b)) << d.stem << " plot: " << a.text << " " << b.text << " at " << a.angle << "°";
-        }
+        for (const auto& [a, b] : Plot_Tenths(plot))
+            EXPECT_TRUE(Stands_After(*a, *b)) << d.stem << " plot: " << a->text << " " << b->text << " at " << a->angle << "°";
     }
     EXPECT_GT(turned, 0) << "no turned dimension with a tenth in the samples";
 }
@@ -161,6 +171,88 @@ TEST(Sample_Drawing, LabelsCrossNoLineAndNoOtherLabel)
                 ADD_FAILURE() << Where(d.stem, b) << ": " << crossing;
         for (const std::string& crossing : Crossings(Drawn_Plot_Items(d.plot)))
             ADD_FAILURE() << d.stem << " plot: " << crossing;
+    }
+}
+
+// The plot file reads as the list's drawing: the raised tenth of a dimension is set smaller than
+// its number (the list's 0.75), raised above its baseline and attached to its end, so that "7¹"
+// never reads as 71.
+TEST(Sample_Drawing, PlotTenthsAreRaisedSmallAndAttached)
+{
+    int tenths = 0;
+    for (const Sample_Drawing& d : Drawings()) {
+        const std::vector<Page_Item> plot = Drawn_Plot_Items(d.plot);
+        for (const auto& [number_item, tenth_item] : Plot_Tenths(plot)) {
+            const Page_Item &a = *number_item, &b = *tenth_item;
+            ++tenths;
+            const std::string where = d.stem + " plot: " + a.text + " " + b.text;
+            EXPECT_NEAR(b.size, 0.75 * a.size, 0.01 * a.size) << where;
+            const Ink_Box number = Ink_Box_Of(a), tenth = Ink_Box_Of(b);
+            // Along the reading direction: from the number's end to the tenth's start.
+            EXPECT_LE(Along(number, tenth.corner[0], tenth.corner[1]) - a.advance, 0.25 * a.size) << where;
+            // Across it: the tenth's baseline stands at least half the number's digit height up.
+            const double vx = number.Uy(), vy = -number.Ux();
+            const double raised = (tenth.corner[0] - number.corner[0]) * vx + (tenth.corner[1] - number.corner[1]) * vy;
+            EXPECT_GE(raised, 0.5 * Ink_Cap_Height_Em * a.size) << where;
+        }
+    }
+    EXPECT_GT(tenths, 0);
+}
+
+// A member's name beside its flange stands clear of every line, in the list and in the plot (its
+// ink box widened by 0.3 mm, more than half the widest line), not struck by the flange.
+TEST(Sample_Drawing, ProfileNamesStandClearOfTheLines)
+{
+    const std::regex name(R"(^(IPE|HE)\d+[A-Z]*$)");
+    int names = 0;
+    auto check = [&](const std::vector<Page_Item>& items, const std::string& where) {
+        const Page_Ink ink = Ink_Of(items);
+        for (const Ink_Box& box : ink.texts) {
+            if (!std::regex_match(box.text, name)) continue;
+            ++names;
+            for (const Ink_Segment& s : ink.lines)
+                EXPECT_FALSE(Line_Crosses_Box(s, Inset(box, -0.03)))
+                    << where << ": \"" << box.text << "\" touches the line (" << s.x1 << ", " << s.y1 << ")-(" << s.x2 << ", " << s.y2 << ")";
+        }
+    };
+    for (const Sample_Drawing& d : Drawings()) {
+        check(Drawn_Items(*d.blocks.front()), d.stem + " list");
+        check(Drawn_Plot_Items(d.plot), d.stem + " plot");
+    }
+    EXPECT_GE(names, 12);
+}
+
+// The section marks of the plot carry the direction of view as the list's do, an arrowhead at the
+// end of each stub beside its letter, and their letters in the list's height stand clear of every
+// other text (the weld labels, the plate's thickness).
+TEST(Sample_Drawing, PlotSectionMarksHaveArrowsAndRoom)
+{
+    for (const Sample_Drawing& d : Drawings()) {
+        const std::vector<Page_Item> plot = Drawn_Plot_Items(d.plot);
+        const Page_Ink ink = Ink_Of(plot);
+        int letters = 0;
+        for (const Page_Item& item : plot) {
+            if (item.kind != Page_Item_Kind::Text || (item.text != "A" && item.text != "B")) continue;
+            ++letters;
+            EXPECT_NEAR(item.size, 0.25, 1e-9) << d.stem;
+            const Ink_Box letter = Ink_Box_Of(item);
+            const double cx = (letter.corner[0] + letter.corner[4]) / 2, cy = (letter.corner[1] + letter.corner[5]) / 2;
+            int heads = 0;
+            for (const Page_Item& area : plot)
+                if (area.kind == Page_Item_Kind::Fill && area.points.size() == 6 &&
+                    std::hypot(area.points[0] - cx, area.points[1] - cy) < 0.6)
+                    ++heads;
+            EXPECT_EQ(heads, 1) << d.stem << ": the mark \"" << item.text << "\" at " << cx << ", " << cy;
+            const Ink_Box room = Inset(letter, -0.03);
+            for (const Ink_Box& other : ink.texts)
+                if (other.text != item.text || std::hypot(other.corner[0] - item.x, other.corner[1] - item.y) > 1e-6) {
+                    EXPECT_FALSE(Boxes_Overlap(room, other)) << d.stem << ": the mark \"" << item.text << "\" touches \"" << other.text << "\"";
+                }
+            for (const Ink_Segment& s : ink.lines)
+                EXPECT_FALSE(Line_Crosses_Box(s, room)) << d.stem << ": the mark \"" << item.text << "\" touches the line ("
+                                                        << s.x1 << ", " << s.y1 << ")-(" << s.x2 << ", " << s.y2 << ")";
+        }
+        EXPECT_EQ(letters, 2) << d.stem;
     }
 }
 

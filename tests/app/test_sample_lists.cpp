@@ -119,6 +119,32 @@ TEST(Sample_Lists, PlainCaptionsGoWithTheLinesThatFollowThem)
     }
 }
 
+// A line that introduces the lines after it (a caption set bold, a line ending in a colon) has at
+// least three lines below it on its page, when it is not on the last: "Ergebnis:" with its weld
+// and its verdict, "Äquivalenter T-Stummelflansch (Schraubengruppe 1):" with its lengths.
+TEST(Sample_Lists, IntroducingLinesKeepTheLinesTheyIntroduce)
+{
+    for (const Sample &s : Sample_Positions()) {
+        const OLI_Pages pages = Sample_Pages(Run_Sample(s));
+        for (std::size_t p = 0; p + 1 < pages.pages.size(); ++p) {
+            const auto lines = Body_Lines(pages.pages[p]);
+            for (std::size_t i = 0; i < lines.size(); ++i) {
+                bool bold = true;
+                std::string text;
+                for (const Page_Item *item : lines[i]) {
+                    bold = bold && item->face == Face_Bold;
+                    text += item->text;
+                }
+                const std::size_t end = text.find_last_not_of(' ');
+                const bool introducing = (bold && text.find('=') == std::string::npos) || (end != std::string::npos && text[end] == ':');
+                if (introducing) {
+                    EXPECT_GE(lines.size() - i - 1, 3u) << s.stem << ": \"" << text << "\" near the foot of page " << p + 1;
+                }
+            }
+        }
+    }
+}
+
 // Sample 4's joint drawing stands on the page of its load table, drawn a little smaller there,
 // rather than leave that page blank below the table.
 TEST(Sample_Lists, DrawingFillsThePageOfTheLoadTable)
@@ -139,8 +165,8 @@ TEST(Sample_Lists, DrawingFillsThePageOfTheLoadTable)
 }
 
 // What the samples show a newcomer: samples 1 and 2 the input parameters with the strengths of
-// the materials, the material safety factors and the code references; sample 4 the governing
-// combination in detail with its basic components.
+// the materials, the material safety factors and the code references; samples 1 and 4 the
+// governing combination in detail with its basic components.
 TEST(Sample_Lists, SamplesPrintWhatAnEngineerFiles)
 {
     for (const Sample &s : Sample_Positions()) {
@@ -152,6 +178,14 @@ TEST(Sample_Lists, SamplesPrintWhatAnEngineerFiles)
         }
         if (s.stem == "TV01_04") {
             for (const char *shown : {"Grundkomponenten", "Gk 5: Stirnblech mit Biegung", "Gk 10: Schrauben mit Zugbeanspruchung"})
+                EXPECT_NE(text.find(shown), std::string::npos) << s.stem << ": " << shown;
+        }
+        // Sample 1's column is chosen outside the catalogue: its print control lists the basic
+        // components, the column's among them with their resistances.
+        if (s.stem == "TV01_01") {
+            for (const char *shown : {"Gk 1: Stützenstegfeld mit Schubbeanspruchung", "Gk 2: Stützensteg mit Querdruckbeanspruchung",
+                                      "Gk 3: Stützensteg mit Querzugbeanspruchung", "Gk 4: Stützenflansch mit Biegung",
+                                      "Vwp,Rd = ", "Fc,w,Rd = ", "Ft,wc,Rd = ", "Ft,fc,Rd,1 = "})
                 EXPECT_NE(text.find(shown), std::string::npos) << s.stem << ": " << shown;
         }
     }
@@ -169,13 +203,13 @@ TEST(Sample_Lists, EverySymbolIsWhatItsValueIs)
     };
     const Case cases[] = {
         {"TV01_01",
-         {"0.5.Vpl,Rd = 174.2 kN (Bedingung, s. 'Typisierte Anschlüsse')", "VEd/(0.5.Vpl,Rd) = 0.545",
+         {"0.5.Vpl,Rd = 174.2 kN (Bedingung der typisierten Anschlüsse, s. Quelle der Katalogdatei)", "VEd/(0.5.Vpl,Rd) = 0.545",
           "Ftr, Fc, Fvr: Kräfte der Verteilung unter der Grenzlast", "Ftr = 289.0 kN", "unten: Fc = 510.4 kN",
           "Fvr = 111.6 kN", "Stirnblech: Vp,Rd = 674.59 kN", "Vep,Rd = Fw,Rd = 413.36 kN",
           "mit Nc = 0.00 kN, Vc = 0.00 kN, Mc = 0.00 kNm", "e1 = 150.0 mm, e3 = 144.6 mm, e6 = 289.3 mm"},
          {"Ftr,Rd", "Fc,Rd", "Fvr,Rd", "Vep,Rd = 674.59"}},
         {"TV01_02", {"0.5.Vpl,Rd = 174.2 kN", "Ftr = 264.6 kN"}, {"Ftr,Rd", "Fvr,Rd"}},
-        {"TV01_03", {"0.5.Vpl,Rd = 474.7 kN (Bedingung, s. 'Typisierte Anschlüsse')"}, {}},
+        {"TV01_03", {"0.5.Vpl,Rd = 474.7 kN (Bedingung der typisierten Anschlüsse, s. Quelle der Katalogdatei)"}, {}},
         {"TV01_04", {"0.5.Vpl,Rd = 437.5 kN", "eF = 83.9 mm, eH = 352.0 mm", "Stirnblech: Vp,Rd = 1356.83 kN"},
          {"Ftr,Rd =", "Vep,Rd = 1356.83"}},
     };
@@ -254,6 +288,152 @@ TEST(Sample_Lists, ChecksWithTheMembersSignsSaySo)
     EXPECT_GE(checked, 4);
 }
 
+// The first number after "name = " on a line, or NaN.
+double Value_After(const std::string &line, const std::string &name)
+{
+    const std::size_t at = line.find(name + " = ");
+    return at == std::string::npos ? std::nan("") : std::atof(line.c_str() + at + name.size() + 3);
+}
+
+// Every figure of the column side is traced to the values it is formed from, each printed where it
+// is used: V_c,w,Ed (EN 1993-1-8, 5.3(3)) with M_d, V_c1 and V_c2 on the line below; the joint
+// panel's distances e_1, e_3, e_6 with what each is; k_2 and the row coefficients k_3, k_4, k_5
+// (Table 6.11) with b_eff, l_eff, m, t and d_c; M_j,Ed with M_d, N_d and z_bu.
+TEST(Sample_Lists, ColumnSideFiguresFollowFromTheirPrintedTerms)
+{
+    int checked = 0;
+    for (const Sample &s : Sample_Positions()) {
+        if (s.stem != "TV01_01" && s.stem != "TV01_04") continue;
+        std::vector<std::string> lines;
+        std::istringstream in(Run_Sample(s).text);
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        double t_wc = 0, d_c = 0, t_fc = 0, t_p = 0;
+        for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+            const std::string &l = lines[i], &next = lines[i + 1];
+            if (l.find("Vc,w,Ed = Md/z - (Vc1-Vc2)/2 = ") != std::string::npos) {
+                ASSERT_NE(next.find("mit Md = "), std::string::npos) << s.stem << ": " << next;
+                const double V = std::atof(l.c_str() + l.find("/2 = ") + 5), z = Value_After(l, "z");
+                const double M = Value_After(next, "Md"), V_c1 = Value_After(next, "Vc"), V_c2 = Value_After(next, "Vc2");
+                EXPECT_NEAR(M / z * 1000 - (V_c1 - V_c2) / 2, V, 0.002 * V) << s.stem << ": " << l << " / " << next;
+                ++checked;
+            }
+            if (l.find("Abstände: e1 = ") != std::string::npos) {
+                EXPECT_NE(next.find("(Knotenabstände: e1 Stützenachse bis Anschlussebene"), std::string::npos) << s.stem;
+                ++checked;
+            }
+            if (l.find("k2 = 0.7.beff,c,wc.twc / dc = ") != std::string::npos) {
+                EXPECT_NEAR(0.7 * Value_After(l, "beff,c,wc") * Value_After(l, "twc") / Value_After(l, ", dc"),
+                            Value_After(l, "/ dc"), 0.01) << s.stem << ": " << l;
+                ++checked;
+            }
+            if (l.find(" twc = ") != std::string::npos && l.find(" tfc = ") != std::string::npos) {
+                t_wc = Value_After(l, "twc");
+                d_c = Value_After(l, "dc");
+                t_fc = Value_After(l, "tfc");
+                t_p = Value_After(l, "tp");
+            }
+            if (l.find("Stützenflansch: beff,t,wc = leff = ") != std::string::npos) {
+                const std::string &row = lines[i - 1];
+                ASSERT_GT(t_wc * d_c * t_fc * t_p, 0) << s.stem << ": no shared values above " << row;
+                const double b = Value_After(l, "leff"), m_fc = Value_After(l, "m");
+                const std::string plate = l.substr(l.find("Stirnblech:"));
+                const double l_ep = Value_After(plate, "leff"), m_ep = Value_After(plate, "m");
+                EXPECT_NEAR(0.7 * b * t_wc / d_c, Value_After(row, "k3"), 0.01) << s.stem << ": " << row;
+                EXPECT_NEAR(0.9 * b * std::pow(t_fc / m_fc, 3), Value_After(row, "k4"), 0.01 * Value_After(row, "k4")) << row;
+                EXPECT_NEAR(0.9 * l_ep * std::pow(t_p / m_ep, 3), Value_After(row, "k5"), 0.01 * Value_After(row, "k5")) << row;
+                ++checked;
+            }
+            if (l.find("Moment bzgl. des Druckpunkts: Mj,Ed = ") != std::string::npos) {
+                std::smatch m;
+                if (std::regex_search(l, m, std::regex(R"(= (-?[\d.]+) - \((-?[\d.]+)\).([\d.]+) = ([\d.]+) kNm)"))) {
+                    EXPECT_NEAR(std::stod(m[1]) - std::stod(m[2]) * std::stod(m[3]), std::stod(m[4]), 0.01) << l;
+                    const std::string below = next + lines[std::min(i + 2, lines.size() - 1)];
+                    EXPECT_NE(below.find("|Mj,Ed| = " + m[4].str() + " kNm"), std::string::npos) << below;
+                }
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GE(checked, 9);
+}
+
+// Each check of the beam's end says where it takes its forces and prints each of N, M_y and V_z,
+// a zero as 0.00: the section at the cut to the end plate with M'_d, the welds at the connection
+// face with M_d; the computed beam's cut in the design forces shows N_d = 0.00 too. A plastic
+// total names what governs it.
+TEST(Sample_Lists, BeamEndChecksSayWhereTheirForcesAreTaken)
+{
+    int checked = 0;
+    for (const Sample &s : Sample_Positions()) {
+        if (s.stem != "TV01_01" && s.stem != "TV01_02") continue;
+        const std::string &text = Run_Sample(s).text;
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(text, m, std::regex(R"(Am Schnitt Träger-Blech \(s. Teilschnittgrößen\): N = -N ?d = (-?[\d.]+) kN, My = -M'd = (-?[\d.]+) kNm, Vz = Vd = ([\d.]+) kN\n.*für .*M ?y = (-?[\d.]+) kNm)")))
+            << s.stem;
+        EXPECT_EQ(m[2].str(), m[4].str()) << s.stem;
+        const std::string section_M = m[2];
+        ASSERT_TRUE(std::regex_search(text, m, std::regex(R"(Am Anschnitt der Verbindung: N = -N ?d = (-?[\d.]+) kN, My = -M ?d = (-?[\d.]+) kNm, Vz = Vd = ([\d.]+) kN)")))
+            << s.stem;
+        const std::string weld_M = m[2];
+        EXPECT_NE(weld_M, section_M) << s.stem;
+        EXPECT_NE(text.find("My,Ed = " + weld_M + " kNm"), std::string::npos) << s.stem;
+        EXPECT_NE(text.find("statt M'd = " + section_M.substr(1) + " kNm: auf der sicheren Seite"), std::string::npos) << s.stem;
+        for (std::size_t at = text.find("Gesamt (ggf. aus Laststeigerung)"); at != std::string::npos;
+             at = text.find("Gesamt (ggf. aus Laststeigerung)", at + 1)) {
+            const std::size_t next = text.find('\n', at);
+            EXPECT_NE(text.substr(next + 1, text.find('\n', next + 1) - next).find("maßgebend: "), std::string::npos) << s.stem;
+            ++checked;
+        }
+    }
+    for (const Sample &s : Sample_Positions())
+        if (s.stem == "TV01_02") {
+            EXPECT_NE(Run_Sample(s).text.find("Anschnitt Träger\nNd = 0.00 kN, Md = 95.00 kNm, Vd = 60.00 kN"), std::string::npos);
+            EXPECT_TRUE(std::regex_search(Run_Sample(s).text,
+                                          std::regex(R"(maßgebend: Laststeigerung aller Schnittgrößen zusammen \(Einzelwerte: U ?My = 0.639, U ?τ,S = )")));
+        }
+    EXPECT_GE(checked, 2);
+}
+
+// The references: "Vorschriften" names the catalogue by the one name the list's head gives it
+// (the source its file names), the handbook the head cites for the M-N-V interaction, the
+// amendment A1 as an amendment; with the code references asked for, every check of the governing
+// case cites its clause, on its line or under its section's heading.
+TEST(Sample_Lists, ReferencesNameWhatTheListCites)
+{
+    int cited = 0;
+    for (const Sample &s : Sample_Positions()) {
+        if (s.stem != "TV01_01" && s.stem != "TV01_02") continue;
+        const std::string &text = Run_Sample(s).text;
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(text, m, std::regex(R"(Quelle laut Katalogdatei: ([^\n]+))"))) << s.stem;
+        const std::string source = m[1];
+        const std::size_t codes = text.find("4. Vorschriften\n");
+        ASSERT_NE(codes, std::string::npos) << s.stem;
+        const std::size_t governing = text.find("5. Lk ", codes);
+        ASSERT_NE(governing, std::string::npos) << s.stem;
+        const std::string references = text.substr(codes, governing - codes);
+        EXPECT_NE(references.find(source), std::string::npos) << s.stem << ": " << source;
+        EXPECT_EQ(references.find("Ergänzungsband"), std::string::npos) << s.stem;
+        EXPECT_NE(references.find("Vellmar, Peter Tessloff: Design of Joints in Steel and Composite Structures"), std::string::npos)
+            << s.stem;
+        EXPECT_NE(text.find("(in Vellmar/Tessloff: Design of Joints in Steel and Composite Structures)"), std::string::npos) << s.stem;
+        EXPECT_NE(references.find("DIN EN 1993-1-1/A1, Änderung A1"), std::string::npos) << s.stem;
+        EXPECT_EQ(text.find("Contructional"), std::string::npos) << s.stem;
+        std::istringstream in(text.substr(governing));
+        const std::regex heading(R"(^\d+(\.\d+)*\. \S)");
+        bool under_clause = false;
+        for (std::string line; std::getline(in, line);) {
+            if (std::regex_search(line, heading)) under_clause = false;
+            if (line.rfind("(DIN EN ", 0) == 0) under_clause = true;
+            // The result of the section sums up the checks above it.
+            if (line.find(" ok") == std::string::npos || line.rfind("Maximale Ausnutzung", 0) == 0) continue;
+            EXPECT_TRUE(under_clause || line.find("(DIN EN ") != std::string::npos) << s.stem << ": " << line;
+            ++cited;
+        }
+    }
+    EXPECT_GE(cited, 20);
+}
+
 // Sample 3 is a resistance run (six unit cases): no rotation of a unit load is listed; a case that
 // gets no stiffness says why although its title names a moment; the final result gives the initial
 // stiffness of either sign where unit cases 1 (M+) and 2 (M-) differ, each the value of its case.
@@ -305,19 +485,23 @@ TEST(Sample_Lists, ResistanceRunListsWhatItComputes)
         // Cases 1 to 4 state N_j,t,Rd in order; the named case's is the final one's component value.
         ASSERT_GE(stated.size(), 4u);
         EXPECT_DOUBLE_EQ(std::stod(m[1]), stated[static_cast<std::size_t>(named) - 1]);
-        // Each unit case ends with the resistance it determines, named as the final result names
-        // it, never with the unit load's max U (1 kN against thousands stays at 0.00x).
+        // Each unit case ends with the resistance it determines, the component method's value under
+        // the component symbol and pointing to the final result's name for the accepted resistance,
+        // never with the unit load's max U (1 kN against thousands stays at 0.00x).
         EXPECT_EQ(text.find("max U = 0.000"), std::string::npos);
         // Nor does the section of the unit cases' result: it says what they are for.
         EXPECT_EQ(text.find("max U ="), std::string::npos);
         EXPECT_NE(text.find("Die Einheitslastfälle dienen nur der Ermittlung der Tragfähigkeiten"), std::string::npos);
-        const std::regex result(R"(Ergebnis Lk (\d): (\S+) = ([\d.]+) kN)");
-        const char *const symbols[] = {"Mj1,Rd", "Mj2,Rd", "Njt,Rd", "Njt,Rd", "Njc,Rd", "Njc,Rd"};
+        const std::regex result(R"(Ergebnis Lk (\d): (\S+) = ([\d.]+) kNm? \(Komponentenmethode; im Endergebnis neben ([^)]+)\))");
+        const char *const symbols[] = {"Mj,Rd", "Mj,Rd", "Nj,t,Rd", "Nj,t,Rd", "Nj,c,Rd", "Nj,c,Rd"};
+        const char *const final_symbols[] = {"Mj1,Rd", "Mj2,Rd", "Njt,Rd", "Njt,Rd", "Njc,Rd", "Njc,Rd"};
         std::vector<double> results;
         for (std::sregex_iterator i(text.begin(), text.end(), result), end; i != end; ++i) {
             ASSERT_LT(results.size(), 6u) << (*i)[0];
             EXPECT_EQ(std::stoi((*i)[1]), static_cast<int>(results.size()) + 1) << (*i)[0];
             EXPECT_EQ((*i)[2].str(), symbols[results.size()]) << (*i)[0];
+            // The text layer may part a name from its index ("N jt,Rd").
+            EXPECT_EQ(std::regex_replace((*i)[4].str(), std::regex(" "), ""), final_symbols[results.size()]) << (*i)[0];
             results.push_back(std::stod((*i)[3]));
         }
         ASSERT_EQ(results.size(), 6u);
@@ -331,6 +515,53 @@ TEST(Sample_Lists, ResistanceRunListsWhatItComputes)
             EXPECT_EQ(std::stoi(m[2]), k) << symbol;
             EXPECT_DOUBLE_EQ(std::stod(m[1]), results[static_cast<std::size_t>(k) - 1]) << symbol;
         }
+    }
+}
+
+// Sample 3's unit cases list no utilisation (they carry a unit load): each says so under its
+// proofs and ends with the resistance it gives, under the component method's symbol, a name apart
+// from the accepted resistance of the final result; each N_j,t,Rd and N_j,c,Rd says it is the component sum of its case's rows or
+// flanges; V_ep,Rd shows the plate's and the welds' resistance it is the smaller of; S_j,ini
+// follows from E z² / Σ(1/k_i) as printed (E = 210000 N/mm²); M+ and M- are defined.
+TEST(Sample_Lists, UnitCasesGiveTheirResistancesTraceably)
+{
+    for (const Sample &s : Sample_Positions()) {
+        if (s.stem != "TV01_03") continue;
+        const std::string &text = Run_Sample(s).text;
+        // The headings of the body, after those of the contents.
+        const std::size_t first = text.rfind("\n1. Lk 1"), summary = text.rfind("\n7. Ergebnis der Einheitslastfälle");
+        ASSERT_NE(first, std::string::npos);
+        ASSERT_NE(summary, std::string::npos);
+        const std::string cases = text.substr(first, summary - first);
+        EXPECT_EQ(cases.find(" ok"), std::string::npos);
+        EXPECT_EQ(cases.find("Uc/t"), std::string::npos);
+        std::size_t said = 0;
+        for (std::size_t at = cases.find("Mit der Einheitslast gerechnet; ihre Ausnutzungen werden nicht angegeben.");
+             at != std::string::npos; at = cases.find("Mit der Einheitslast gerechnet", at + 1))
+            ++said;
+        EXPECT_EQ(said, 6u);
+        const std::regex component(R"(Nj,[tc],Rd = Σ\S+ = [\d.]+ kN( \(Komponentenmethode, (Zugreihen|Flansche) dieses Lastfalls\))?)");
+        int sums = 0;
+        for (std::sregex_iterator i(cases.begin(), cases.end(), component), end; i != end; ++i, ++sums)
+            EXPECT_TRUE((*i)[1].matched) << (*i)[0];
+        EXPECT_GE(sums, 8);
+        const std::regex result(R"(Ergebnis Lk \d: \S+ = [\d.]+ kNm? \(Komponentenmethode; im Endergebnis neben [^)]+\))");
+        EXPECT_EQ(std::distance(std::sregex_iterator(cases.begin(), cases.end(), result), std::sregex_iterator()), 6);
+        std::smatch m;
+        const std::regex v_ep(R"(Vep,Rd = ([\d.]+) kN\n = min\(Vp,Rd, Fw,Rd\): Vp,Rd = τRd.t.dw = (\d+\.\d).(\d+\.\d).(\d+\.\d) = ([\d.]+) kN, Fw,Rd = 2.a.dw.\S+ = 2.(\d+\.\d).(\d+\.\d).(\d+\.\d) = ([\d.]+) kN)");
+        ASSERT_TRUE(std::regex_search(cases, m, v_ep));
+        const auto v = [&](int k) { return std::stod(m[k]); };
+        EXPECT_NEAR(v(2) * v(3) * v(4) / 1000, v(5), 0.001 * v(5));
+        EXPECT_NEAR(2 * v(6) * v(7) * v(8) / 1000, v(9), 0.001 * v(9));
+        EXPECT_NEAR(std::min(v(5), v(9)), v(1), 0.005);
+        const std::regex stiffness(R"(Sj,ini = \(E.z²\) / Σ\(1/ki\) = ([\d.]+) kNm/rad, z = zeq = ([\d.]+) mm, Σ\(1/ki\) = ([\d.]+) mm)");
+        int stiff = 0;
+        for (std::sregex_iterator i(cases.begin(), cases.end(), stiffness), end; i != end; ++i, ++stiff) {
+            const double z = std::stod((*i)[2]), sum = std::stod((*i)[3]);
+            EXPECT_NEAR(210000.0 * z * z / sum * 1e-6, std::stod((*i)[1]), 0.001 * std::stod((*i)[1])) << (*i)[0];
+        }
+        EXPECT_EQ(stiff, 2);
+        EXPECT_NE(text.find("M+: Biegemoment mit Zug oben (Lk 1), M-: Biegemoment mit Zug unten (Lk 2)."), std::string::npos);
     }
 }
 
@@ -366,7 +597,9 @@ TEST(Sample_Lists, ChecksThatTakeTheColumnForcesAsZeroSaySo)
         const std::string note = "Stützenschnittgrößen in der Position nicht angegeben: zu 0 angenommen";
         EXPECT_NE(text.find("Mc = 0.00 kNm (Anschnitt Stütze unten) Nc, Vc, Mc: " + note), std::string::npos);
         EXPECT_NE(text.find("Längsdruckspannung im Stützensteg σcom,Ed = 0: " + note), std::string::npos);
-        EXPECT_NE(text.find("z = 344.3 mm Vc1 = 0: " + note), std::string::npos);
+        EXPECT_NE(text.find("z = 344.3 mm mit Md = 245.00 kNm, Vc1 = Vc = 0.00 kN, Vc2 = 0.00 kN (Stütze unten, oben; "
+                            "s. Bemessungsgrößen) Vc1 = 0: " + note),
+                  std::string::npos);
     }
 }
 

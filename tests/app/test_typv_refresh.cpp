@@ -18,6 +18,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -167,8 +168,8 @@ TEST_F(Refresh, PlotFileFollowsTheGraphicsSwitch)
 {
     const std::string plot = dir + "/TV010001.SPF";
     // print control block of the sample: graphics, extra information, material factors, input ...
-    const std::string on = "\n 1 1 1 1 3 0.000000 0 1 1 0 0 1 0 0 0.000000\n";
-    const std::string off = "\n 0 1 1 1 3 0.000000 0 1 1 0 0 1 0 0 0.000000\n";
+    const std::string on = "\n 1 1 1 1 3 0.000000 0 1 1 1 0 1 0 0 0.000000\n";
+    const std::string off = "\n 0 1 1 1 3 0.000000 0 1 1 1 0 1 0 0 0.000000\n";
     const std::string input = Read_File(dir + "/TV01_01.INP");
     ASSERT_NE(input.find(on), std::string::npos);
     struct Case {
@@ -353,7 +354,7 @@ const char *const Column_Grade = " 0 0 0.000000 0.000000 0.800000 210000.000000 
                                  " 360.000000 215.000000 360.000000 215.000000 360.000000\n";
 const char *const Load_1 = " -20000.000000 85000000.000000 95000.000000";
 const char *const Load_Head = " 6\n 2 3 0 0\n";
-const char *const Print_Control = " 1 1 1 1 3 0.000000 0 1 1 0 0 1 0 0 0.000000\n";
+const char *const Print_Control = " 1 1 1 1 3 0.000000 0 1 1 1 0 1 0 0 0.000000\n";
 
 // Runs position 1 with the text as its input file and an old list beside it: the run fails and
 // leaves no list. Its result, for the message.
@@ -406,10 +407,10 @@ TEST_F(Refresh, PositionThatCannotBeComputedFailsAndNamesTheField)
          "Eingabefehler: Stütze: Profilform = 3 (zulässig: die Doppel-T-Profile 4 = I, 5 = H, 7 = DIL, 10 = S, 13 = W)"},
         // The tabular list would leave out the detail of a combination the position does not have.
         {"detail of a combination the position lacks", Print_Control,
-         " 1 1 1 1 3 0.000000 0 1 1 0 0 -9 0 0 0.000000\n",
+         " 1 1 1 1 3 0.000000 0 1 1 1 0 -9 0 0 0.000000\n",
          "Eingabefehler: Ausdrucksteuerung: detaillierte Lastkombination = -9 (zulässig: 1 = die maßgebende, 0 = keine, "
          "-1 bis -3 = Lastkombination 1 bis 3)"},
-        {"detail of no meaning", Print_Control, " 1 1 1 1 3 0.000000 0 1 1 0 0 2 0 0 0.000000\n",
+        {"detail of no meaning", Print_Control, " 1 1 1 1 3 0.000000 0 1 1 1 0 2 0 0 0.000000\n",
          "Eingabefehler: Ausdrucksteuerung: detaillierte Lastkombination = 2 (zulässig: 1 = die maßgebende, 0 = keine, "
          "-1 bis -3 = Lastkombination 1 bis 3)"},
         {"column's E 0", Column_Grade,
@@ -490,15 +491,15 @@ TEST_F(Refresh, CodedFieldOutsideItsValuesIsAnInputErrorNamingLineAndField)
          "Lastart = 5 (zulässig: 0 = Schnittgrößen im Anschnitt, 1 = Knotenschnittgrößen, 2 = Schnittgrößen senkrecht "
          "zur Anschlussebene, 3 = nur Tragfähigkeiten, 4 = Schnittgrößen im Anschnitt mit Vorzeichen der Statik)"},
         {Row_Id, " 10049 99\n", "99", "Anordnung = 99 (zulässig: 0, 1, 2, 10, 11, 12, 20, 21, 22, 30, 31, 32)"},
-        {Print_Control, " 2 1 1 1 3 0.000000 0 1 1 0 0 1 0 0 0.000000\n", "2",
+        {Print_Control, " 2 1 1 1 3 0.000000 0 1 1 1 0 1 0 0 0.000000\n", "2",
          "Ausdrucksteuerung: Grafik = 2 (zulässig: 0, 1)"},
-        {Print_Control, " 1 1 1 1 9 0.000000 0 1 1 0 0 1 0 0 0.000000\n", "9",
+        {Print_Control, " 1 1 1 1 9 0.000000 0 1 1 1 0 1 0 0 0.000000\n", "9",
          "Ausdrucksteuerung: Ergebnisse = 9 (zulässig: 0 = minimal, 1 = standard, 2 = ausführlich, 3 = tabellarisch, "
          "4 = maßgebende Lastkombination, 5 = eine Lastkombination)"},
-        {Print_Control, " 1 1 1 1 3 -5.000000 0 1 1 0 0 1 0 0 0.000000\n", "-5",
+        {Print_Control, " 1 1 1 1 3 -5.000000 0 1 1 1 0 1 0 0 0.000000\n", "-5",
          "Ausdrucksteuerung: Maßstab 1 : = -5 (zulässig: ab 0)"},
         // A tolerance of 50 % would let a utilisation of 1.5 pass as carried.
-        {Print_Control, " 1 1 1 1 3 0.000000 0 1 1 0 0 1 0 0 50.000000\n", "50",
+        {Print_Control, " 1 1 1 1 3 0.000000 0 1 1 1 0 1 0 0 50.000000\n", "50",
          "Ausdrucksteuerung: Toleranz im Endergebnis = 50 % (zulässig: 0 bis 10 %)"},
         {"\n 0 3\n", "\n 2 3\n", "2", "Spiegelung = 2 (zulässig: 0 = nein, 1 = ja)"},
         {"\n 0 3\n", "\n 0 7\n", "7",
@@ -1024,7 +1025,8 @@ TEST_F(Refresh, PositionWithoutAnyLoadClaimsNoResult)
         EXPECT_EQ(list.find("M╬\\j,Rd╬r = 0"), std::string::npos);
         EXPECT_NE(list.find("keine Belastung vorhanden  ê  Rotationssteifigkeit und Verdrehung nicht ermittelbar"),
                   std::string::npos);
-        EXPECT_EQ(list.find("maßgebend)"), std::string::npos);
+        // A component's governing formula may say "(maßgebend)"; no combination is named so.
+        EXPECT_FALSE(std::regex_search(list, std::regex(R"(Lk \d+ \(maßgebend\))")));
         EXPECT_EQ(list.find("max U"), std::string::npos);
     }
 }

@@ -184,9 +184,9 @@ TEST_F(Listed, UnitLoadResultAndColumnGrade)
         // Headings, not their bookmarks, end with the reset "╬r".
         EXPECT_EQ(Count(text, "Ergebnis der Einheitslastfälle╬r"), 1);
         EXPECT_EQ(Count(text, "Endergebnis╬r"), 1);
-        EXPECT_LT(text.find("Ergebnis der Einheitslastfälle"), text.find("Endergebnis"));
+        EXPECT_LT(text.find("Ergebnis der Einheitslastfälle╬r"), text.find("Endergebnis╬r"));
         // Every resistance has its line, also one the component method could not give.
-        const std::string summary = text.substr(text.find("Endergebnis"));
+        const std::string summary = text.substr(text.find("Endergebnis╬r"));
         for (const char *label : {"Momententragfähigkeit (M+):", "Momententragfähigkeit (M-):", "Zugtragfähigkeit:", "Drucktragfähigkeit:", "Querkrafttragfähigkeit:"})
             EXPECT_EQ(Count(summary, label), 1) << label << "\n" << summary;
         // The two-line label of the section's moment resistance resets its emphasis; an escape

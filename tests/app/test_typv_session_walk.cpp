@@ -88,7 +88,7 @@ const Walk_Case Cases[] = {
     {1, Loads_Radio(138),
      Grade_S355 + Class_88 + Height(247, 14) + Bolt(247, 4) + Row(289),
      Loads_Radio(106) + Edit_First_Moment(268, "110") + Import_Text(174),
-     0, 2, 5, 0, "IPE330", "M24", 203.328, false},
+     0, 2, 5, 0, "IPE330", "M24", 203.328, true},
     // Splice IPE 300, S235, 10.9, M20, kind O: S355, 8.8, HEB 300, M24, kind Y (four and two bolts).
     // M24 8.8: 203.328 kN as above.
     {2, Loads_Radio(120),

@@ -352,3 +352,34 @@ TEST_F(TStubResist, PrintedResistanceAndProof)
 }
 
 }  // namespace
+
+namespace {
+
+// The weld check of a T-stub names its welds, with their throat and length: at a column flange
+// those of its stiffeners to the flange (a rolled column has no weld of its own there), at an
+// end plate the beam's tension flange. Simplified method, S235: f_vw,d = 360 / (√3 · 0.8 · 1.25)
+// = 207.846 N/mm², F_T,w,Rd = 2 · 207.846 · 5 · 186.9 = 388.46 kN ≥ F_T,Rd = 266.61 kN.
+TEST_F(TStubResist, WeldCheckNamesItsWelds)
+{
+  struct Case {
+    int part;
+    const char* welds;
+  };
+  const Case cases[] = {{TSTUB_PART_COLUMN_FLANGE, "der Steifen am St\x81tzenflansch"},
+                        {TSTUB_PART_END_PLATE, "des Tr\x84gerzugflanschs am Stirnblech"}};
+  for (const Case& c : cases) {
+    t.Part = c.part;
+    t.A_St = 5.0;
+    Set_S235_Plate(&t.Stiffener, 10);
+    Component_List list;
+    Calc_TStub(&t, list.file, 1, 0);
+    const std::string text = Printed_Lines(list.Text());
+    EXPECT_NE(text.find(std::string(" Schwei\xE1n\x84hte ") + c.welds + ":  a = 5.0 mm,  l\xCE\\eff\xCEr = 186.9 mm\n"
+                        " Zugtragf\x84higkeit der Schwei\xE1n\x84hte:  F\xCE\\T,w,Rd\xCEr = 2\xCE/.\xCErf\xCE\\vw,d\xCEr"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find(" = 388.46 kN"), std::string::npos) << text;
+  }
+}
+
+}  // namespace

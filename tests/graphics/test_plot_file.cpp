@@ -65,7 +65,7 @@ TEST(Plot_File, SelectorsClampToTheirTables)
                                 {Set_Plot_Filling, &Plot_State.filling, 18, 17},
                                 {Set_Plot_Linetype, &Plot_State.linetype, 4, 3},
                                 {Set_Plot_Linetype, &Plot_State.linetype, -1, 0},
-                                {Set_Plot_Font, &Plot_State.font, 12, 11},
+                                {Set_Plot_Font, &Plot_State.font, 14, 13},
                                 {Set_Plot_Font, &Plot_State.font, -2, 0}};
     for (const Clamp_Case& c : cases) {
         c.set(c.given);

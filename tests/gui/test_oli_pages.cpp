@@ -106,6 +106,38 @@ TEST(OliPages, TitlesGoToTheNextPageWithTheLinesAfterThem)
     EXPECT_TRUE(Find_Text(value, 0, "M = 83.10 kNm"));
 }
 
+// A line that ends in a colon introduces the lines after it and keeps with the first three of
+// them (a short block whole), also across a reserve between them; a line with a colon inside it
+// introduces nothing. n lines and the paragraph gap end at 2.4 + n x 0.38368 + 0.19 cm of the
+// 28.2 cm the body reaches.
+TEST(OliPages, LinesEndingInAColonGoWithTheLinesTheyIntroduce)
+{
+    std::string lines;
+    for (int i = 0; i < 64; ++i) lines += " x\n";
+    const OLI_Pages block = Lay_Out(Paragraph(lines) + Paragraph(" \xCEHErgebnis:\n Naht 1\n Max: a = 1\n b = 2\n"));
+    ASSERT_EQ(block.pages.size(), 2u);
+    for (const char* line : {"Ergebnis:", "Naht 1", "Max: a = 1", "b = 2"}) EXPECT_TRUE(Find_Text(block, 1, line)) << line;
+    // A caption, a line, a reserve that breaks the page, a second introducing line: both go over.
+    std::string more;
+    for (int i = 0; i < 63; ++i) more += " x\n";
+    const OLI_Pages chain = Lay_Out(Paragraph(more) + Paragraph(" \xCEH\x8Equivalenter T-Stummelflansch (Schraubengruppe 1):\n"
+                                                              " hier: n = 2\n#LAYOUT reserveSpaceCM 1.2\n"
+                                                              " wirksame L\x84nge (St\x81tzenflansch):\n") +
+                                    Paragraph(" Modus 1: l = 363.2 mm\n Modus 2: l = 363.2 mm\n"));
+    ASSERT_EQ(chain.pages.size(), 2u);
+    for (const char* line : {"Äquivalenter T-Stummelflansch (Schraubengruppe 1):", "hier: n = 2", "wirksame Länge (Stützenflansch):"})
+        EXPECT_TRUE(Find_Text(chain, 1, line)) << line;
+    // Three lines after the introducing one end the keeping: the fourth breaks where it falls.
+    std::string fewer;
+    for (int i = 0; i < 62; ++i) fewer += " x\n";
+    const OLI_Pages long_block = Lay_Out(Paragraph(fewer) + Paragraph(" Schrauben:\n a\n b\n c\n d\n"));
+    ASSERT_EQ(long_block.pages.size(), 2u);
+    EXPECT_TRUE(Find_Text(long_block, 0, "Schrauben:"));
+    EXPECT_TRUE(Find_Text(long_block, 1, "d"));
+    const OLI_Pages value = Lay_Out(Paragraph(lines) + Paragraph(" Naht 1: a = 5 mm\n b\n c\n d\n"));
+    EXPECT_TRUE(Find_Text(value, 0, "Naht 1: a = 5 mm"));
+}
+
 // A reserve written before a paragraph's first line splits nothing off: the space before the
 // paragraph still stands above its first line.
 TEST(OliPages, ReserveBeforeTheFirstLineKeepsTheSpaceBefore)

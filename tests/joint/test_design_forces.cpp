@@ -518,13 +518,14 @@ TEST(Design_Forces, Printout_Of_A_Bending_Case)
         const std::string line = text.substr(p, e - p + 1);
         if (!line.empty() && line[0] == ' ') lines += line;
     }
-    // M'_d = 100 - 50 * 0.02 = 99 kNm; N_b,t = N_b,c = 99 / 0.257 = 385.21 kN.
+    // M'_d = 100 - 50 * 0.02 = 99 kNm; N_b,t = N_b,c = 99 / 0.257 = 385.21 kN. The beam's cut shows
+    // N_d = 0.00 too: the partial forces below take it.
     const std::string expected = In_List(
         " \xCE@2.1.\xCEtBemessungsgrößen\n"
         " Neigungswinkel:  \xCEt\xBA\xCE\\b\xCEr = \xBA = \xBA\xCE\\v\xCEr = 0°\n"
         " \xCEHSchnittgrößen senkrecht zu den Anschlussebenen\n"
         " Anschnitt Träger\n"
-        " M\xCE\\d\xCEr = 100.00 kNm,  V\xCE\\d\xCEr = 50.00 kN\n"
+        " N\xCE\\d\xCEr = 0.00 kN,  M\xCE\\d\xCEr = 100.00 kNm,  V\xCE\\d\xCEr = 50.00 kN\n"
         " \xCEHTeilschnittgrößen\n"
         " Schnittgrößen im Anschnitt Stirnblech-Träger: M'\xCE\\d\xCEr = M\xCE\\d\xCEr - V\xCE\\d\xCEr" + x +
         "t\xCE\\p\xCEr = 99.00 kNm\n"

@@ -244,6 +244,8 @@ TEST(Internal_Forces, Printed_Stages_Of_A_Node_Force_Case)
         "  \x88 Transformation nach EC3: \xCEteine positive Normalkraft bedeutet \xCE_Druck\xCEr, ein positives Moment erzeugt \xCE_oben\xCEr Zug\n"
         " Neigungswinkel:  \xCEt\xBA\xCE\\b\xCEr = \xBA = \xBA\xCE\\v\xCEr = 0°\n"
         " Abstände:  e\xCE\\1\xCEr = 150.0 mm,  e\xCE\\3\xCEr = 145.0 mm,  e\xCE\\2\xCEr = 145.0 mm,  e\xCE\\6\xCEr = 280.0 mm\n"
+        "   (Knotenabstände: e\xCE\\1\xCEr Stützenachse bis Anschlussebene,  e\xCE\\3\xCEr Trägerachse am Anschluss über unterem "
+        "Stützenanschnitt,  e\xCE\\2\xCEr Knoten über unterem Stützenanschnitt,  e\xCE\\6\xCEr unterer bis oberer Stützenanschnitt)\n"
         " Transformation Statik-KoS -> EC3-KoS\n"
         " V\xCE\\j,b,Ed\xCEr = 100.00 kN\n"
         " Transformation Knotengrößen -> Anschlussgrößen\n"
@@ -254,7 +256,7 @@ TEST(Internal_Forces, Printed_Stages_Of_A_Node_Force_Case)
         " \n"
         " \xCEHSchnittgrößen senkrecht zu den Anschlussebenen\n"
         " Anschnitt Träger\n"
-        " M\xCE\\d\xCEr = -15.00 kNm,  V\xCE\\d\xCEr = 100.00 kN\n");
+        " N\xCE\\d\xCEr = 0.00 kN,  M\xCE\\d\xCEr = -15.00 kNm,  V\xCE\\d\xCEr = 100.00 kN\n");
     std::string lines;
     for (size_t p = 0, e; (e = text.find('\n', p)) != std::string::npos; p = e + 1) {
         const std::string line = text.substr(p, e - p + 1);

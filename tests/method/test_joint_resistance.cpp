@@ -754,9 +754,9 @@ TEST(Joint_Resistance_Print, Worked_Splice_Rows_Detail_1)
                          std::string(OLI_Times_Sign) +
                      In_List("h╬\\r╬r) = 125.0 kNm\n"
                              " ╬HZugtragfähigkeit\n"
-                             " N╬\\j,t,Rd╬r = ▓F╬\\tr,Rd╬/*╬r = 380.0 kN\n"
+                             " N╬\\j,t,Rd╬r = ▓F╬\\tr,Rd╬/*╬r = 380.0 kN  (Komponentenmethode, Zugreihen dieses Lastfalls)\n"
                              " ╬HDrucktragfähigkeit\n"
-                             " N╬\\j,c,Rd╬r = ▓F╬\\c,Rd╬/*╬r = 700.0 kN\n"));
+                             " N╬\\j,c,Rd╬r = ▓F╬\\c,Rd╬/*╬r = 700.0 kN  (Komponentenmethode, Flansche dieses Lastfalls)\n"));
 }
 
 }  // namespace

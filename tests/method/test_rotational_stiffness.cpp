@@ -223,8 +223,9 @@ TEST(Rotational_Stiffness, Printout_Of_The_One_Row_Example)
         // mu = (1.5 * 80 / 100)^2.7 = 1.636, S_j = 13933.6 / 1.636, phi = 80 kNm / S_j; k_3 takes the
         // smallest l_eff of the row in the column flange, 147.8 mm (EN 1993-1-8 Table 6.11)
         " \xCEHSteifigkeitskoeffizienten\n"
-        " k\xCE\\1\xCEr = 0.38" + x + "A\xCE\\vc\xCEr / (\xBB" + x + "z) = 3.86 mm\n"
-        " k\xCE\\2\xCEr = 0.7" + x + "b\xCE\\eff,c,wc\xCEr" + x + "t\xCE\\wc\xCEr / d\xCE\\c\xCEr = 9.23 mm\n"
+        " k\xCE\\1\xCEr = 0.38" + x + "A\xCE\\vc\xCEr / (\xBB" + x + "z) = 3.86 mm,  A\xCE\\vc\xCEr = 24.83 cm²,  \xBB = 1.0,  z = 244.7 mm\n"
+        " k\xCE\\2\xCEr = 0.7" + x + "b\xCE\\eff,c,wc\xCEr" + x + "t\xCE\\wc\xCEr / d\xCE\\c\xCEr = 9.23 mm,  b\xCE\\eff,c,wc\xCEr = 196.4 mm,  "
+        "t\xCE\\wc\xCEr = 9.0 mm,  d\xCE\\c\xCEr = 134.0 mm\n"
         " k\xCE\\3\xCEr = 0.7" + x + "b\xCE\\eff,t,wc\xCEr" + x + "t\xCE\\wc\xCEr / d\xCE\\c\xCEr = 6.95 mm,  b\xCE\\eff,t,wc\xCEr = 147.8 mm\n"
         " k\xCE\\4\xCEr = 0.9" + x + "l\xCE\\eff\xCEr" + x + "t\xCE\\fc\xCEr\xFA / m\xFA = 5.27 mm,  l\xCE\\eff\xCEr = 147.8 mm,  m = 44.0 mm\n"
         " k\xCE\\5\xCEr = 0.9" + x + "l\xCE\\eff\xCEr" + x + "t\xCE\\p\xCEr\xFA / m\xFA = 16.88 mm,  l\xCE\\eff\xCEr = 150.0 mm,  m = 40.0 mm\n"
@@ -233,11 +234,35 @@ TEST(Rotational_Stiffness, Printout_Of_The_One_Row_Example)
         " \xCEHRotationssteifigkeit\n"
         " Anfangsrotationssteifigkeit: S\xCE\\j,ini\xCEr = (E" + x + "z²) / \xB2(1/k\xCE\\i\xCEr) = 13933.6 kNm/rad,  z = 244.7 mm,  "
         "\xB2(1/k\xCE\\i\xCEr) = 0.902 mm\xCE/-1\xCEr\n"
+        " Moment bzgl. des Druckpunkts: M\xCE\\j,Ed\xCEr = M\xCE\\d\xCEr = 80.00 kNm\n"
         " |M\xCE\\j,Ed\xCEr| = 80.00 kNm  >  2/3 M\xCE\\j,Rd\xCEr = 66.7 kNm  \x88  \xC6 = ((1.5" + x +
         "M\xCE\\j,Ed\xCEr) / M\xCE\\j,Rd\xCEr)\xCE/\xB8\xCEr = 1.636,  \xB8 = 2.7\n"
         " Rotationssteifigkeit: S\xCE\\j,Rd\xCEr = S\xCE\\j,ini\xCEr / \xC6 = 8516.8 kNm/rad\n"
         " Verdrehung: \xDA\xCE\\j,Ed\xCEr = M\xCE\\j,Ed\xCEr / S\xCE\\j,Rd\xCEr = 0.538°\n");
     EXPECT_NE(text.find(expected), std::string::npos) << text;
+}
+
+// With a normal force the moment about the centre of compression, in the middle of the lower
+// flange z_bu = 150 - 10.7/2 = 144.65 mm below the centroid, is worked out on its line:
+// M_j,Ed = M_d - N_d·z_bu = 80 - (-20)·0.14465 = 82.89 kNm (N_d in tension negative).
+TEST(Rotational_Stiffness, MomentAboutTheCentreOfCompressionIsDerived)
+{
+    Joint_Case j;
+    Set_One_Row(&j.c);
+    j.c.r->M_d = 80e6;
+    j.c.r->N_d = -20e3;
+    j.c.r->M_j_Rd = 100e6;
+    Restart_OLI_Writer();
+    List_Capture list;
+    ASSERT_EQ(j.Run(list.file, 1), 0);
+    const std::string text = list.Text();
+    const std::string x = OLI_Times_Sign;
+    EXPECT_NE(text.find(In_List(" Moment bzgl. des Druckpunkts: M\xCE\\j,Ed\xCEr = M\xCE\\d\xCEr - N\xCE\\d\xCEr" + x +
+                                "z\xCE\\bu\xCEr = 80.00 - (-20.00)" + x)),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find(" = 82.89 kNm,  z\xCE\\bu\xCEr = 144.7 mm\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("|M\xCE\\j,Ed\xCEr| = 82.89 kNm"), std::string::npos) << text;
 }
 
 }  // namespace

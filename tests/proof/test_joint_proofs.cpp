@@ -163,6 +163,25 @@ TEST(JointProofs, NoLoadedCaseWritesOneLineAndKeepsTheLevel)
     EXPECT_NE(list.Text().find("keine Belastung vorhanden  \x88  Nachweise werden nicht gef\x81hrt"), std::string::npos);
 }
 
+// A check cites its clause beside its verdict when the print control asks for the code
+// references ("Vorschriften"), and only then: M_Ed/M_j,Rd is EN 1993-1-8, 6.2.7.1(1), Eq. (6.22).
+TEST(JointProofs, ChecksCiteTheirClauseWhenTheCodesAreAskedFor)
+{
+    for (int rules : {1, 0}) {
+        Proof_Case c;
+        c.p.j.print_control.rules = rules;
+        c.r.M_d = 150 * kNm;
+        Restart_OLI_Writer();
+        List_Capture list;
+        c.Run(list.file, 1);
+        const std::string text = list.Text();
+        const std::size_t at = text.find("M\xCE\\Ed\xCEr/M\xCE\\j,Rd\xCEr = 0.750  <  1  ");
+        ASSERT_NE(at, std::string::npos) << text;
+        const std::string line = text.substr(at, text.find('\n', at) - at);
+        EXPECT_EQ(line.find("\xCEr  (DIN EN 1993-1-8, 6.2.7.1(1), Gl. (6.22))") != std::string::npos, rules == 1) << line;
+    }
+}
+
 TEST(JointProofs, ResultSectionListsFailuresAtDepthZero)
 {
     Proof_Case c;
@@ -176,7 +195,8 @@ TEST(JointProofs, ResultSectionListsFailuresAtDepthZero)
     EXPECT_NE(list.Blocks().find("\xCEtNachweis der Anschlusstragf\x84higkeit\n#END_OF_TEXT\n0x0\n-1\n\n"
                                  "#SHOWPARA\n0x40\n4\n0x2\n2 13\n-1\n"
                                  " M\xCE\\Ed\xCEr = M\xCE\\d\xCEr = 250.00 kNm\n"
-                                 " M\xCE\\Ed\xCEr/M\xCE\\j,Rd\xCEr = 1.250  >  1  " + not_ok + "\n"),
+                                 " M\xCE\\Ed\xCEr/M\xCE\\j,Rd\xCEr = 1.250  >  1  " + not_ok +
+                                 "\xCEr  (DIN EN 1993-1-8, 6.2.7.1(1), Gl. (6.22))\n"),
               std::string::npos);
     EXPECT_NE(list.Blocks().find("\xCEtNachweisergebnis\n#END_OF_TEXT\n0x0\n-1\n\n#SHOWPARA\n0x0\n4\n-1\n"
                                  " Maximale Ausnutzung: max U = 1.250  >  1  " + not_ok + "\n#END_OF_TEXT\n"),

@@ -544,6 +544,24 @@ TEST_F(Section_Stress_Test, PrintedPlasticProofOfAnIPE300) {
   EXPECT_LT(c.U, 1);
 }
 
+// Below the total the list names what governs it: the part whose utilisation the total is, else
+// the load increase of all forces together with the parts' own values beside it.
+//   V_z = 295 kN alone: U_τ,S = 295/(25.68 · 13.568) = 0.8467 is the total (the load increase
+//   stops up to 0.5 % above it).
+//   M_y = 100 kNm with V_z = 150 kN: U_τ,S = 0.430 (above) leaves the web √(1 - 0.430²) = 0.9026 of
+//   its yield strength; of M_pl,y = 147.66 kNm the flanges carry 2 · 14.065 cm² · 23.5 kN/cm² ·
+//   (30 - 1.07) cm / 2 = 95.62 kNm, the web 52.04 kNm, reduced 46.97 kNm: U_My = 100 / 142.59 = 0.701;
+//   the load increase of both together lies above either.
+TEST_F(Section_Stress_Test, PlasticTotalNamesWhatGoverns) {
+  Profile_Record p = Rolled("IPE300", 0);
+  const double shear[8] = {0, 0, 0, 0, 295, 0, 0, 0}, both[8] = {0, 100, 0, 0, 150, 0, 0, 0};
+  const Closed v = Check(p, 1, 1, shear, 1);
+  EXPECT_TRUE(Has(v.text, "ma\xE1gebend: Schub im Steg, U\xCE\\\xD6,S\xCEr = 0.847\n")) << v.text;
+  const Closed b = Check(p, 1, 1, both, 1);
+  EXPECT_TRUE(Has(b.text, "ma\xE1gebend: Laststeigerung aller Schnittgr\x94\xE1" "en zusammen (Einzelwerte: U\xCE\\My\xCEr = 0.701, "
+                          "U\xCE\\\xD6,S\xCEr = 0.430)\n")) << b.text;
+}
+
 // The web of the equivalent plates of IPE 300 in S235 (A_v = 25.68 cm², τ_Rd = 235/√3 = 135.68 N/mm²)
 // under V_z and a small M_y: the yield strength left to its normal stresses is the smaller of von
 // Mises √(1 - U²) and 1 - ρ = 1 - (2U - 1)² (EN 1993-1-1 6.2.8(3)), and the list names the rule.

@@ -26,6 +26,7 @@ enum Sample_Print {
     PRINT_INPUT,              // the input parameters with the strengths of the materials (f_y, f_ub), the
                               // material safety factors and the code references
     PRINT_DETAILED,           // the governing combination in detail, with the basic components
+    PRINT_INPUT_DETAILED,     // both: a column chosen outside the catalogue shows its components
 };
 
 struct Sample {
@@ -43,8 +44,9 @@ struct Sample {
 
 void Set_Sample_Print(Print_Control_Record *pc, Sample_Print print)
 {
-    if (print == PRINT_INPUT) pc->input = pc->extra_information = pc->material_factors = pc->rules = 1;
-    if (print == PRINT_DETAILED) pc->intermediate_results = 1;
+    if (print == PRINT_INPUT || print == PRINT_INPUT_DETAILED)
+        pc->input = pc->extra_information = pc->material_factors = pc->rules = 1;
+    if (print == PRINT_DETAILED || print == PRINT_INPUT_DETAILED) pc->intermediate_results = 1;
 }
 
 // The title file holds at most POSITION_TITLE_MAX characters of a title (cp850, one byte each).
@@ -103,7 +105,7 @@ int Write_Samples(const char *private_dir, const char *output_dir)
     const std::vector<Sample> samples = {
         {1, "Rahmenecke Riegel IPE 300 an Stütze HEB 300", 0, 0, 6, 10049, "HE300B", 0, LOAD_KIND_PLANE,
          {{"Eigengewicht + Schnee", -20, 85, 95}, {"Eigengewicht + Wind", 10, -40, 45}, {"Montage", 0, 30, 25}},
-         PRINT_INPUT},
+         PRINT_INPUT_DETAILED},
         {2, "Trägerstoß IPE 300, beidseitig überstehend", 1, 0, 6, 10051, nullptr, 0, LOAD_KIND_PLANE,
          {{"Volllast", 0, 95, 60}, {"Teillast", 15, 70, 35}, {"Wind von links", -10, -40, 25}}, PRINT_INPUT},
         {3, "Trägerstoß HEB 400, 4 und 2 Schrauben je Reihe", 1, 0, 6, 11491, nullptr, 0,

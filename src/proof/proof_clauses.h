@@ -1,0 +1,25 @@
+// The clauses of the codes a proof follows, printed beside its check when the print control asks
+// for the code references ("Vorschriften").
+#pragma once
+
+#include <cstdio>
+
+#include "joint/joint_record.h"
+
+// The clauses the checks of the proofs cite.
+constexpr const char* CLAUSE_SECTION = "DIN EN 1993-1-1, 6.2.1, 6.2.6, 6.2.8 und 6.2.9; c/t: 5.5, Tabelle 5.2";
+constexpr const char* CLAUSE_MNV = "DIN EN 1993-1-8, 6.2.7; MNV-Interaktion nach Vandermeer";
+constexpr const char* CLAUSE_BENDING = "DIN EN 1993-1-8, 6.2.7.1(1), Gl. (6.22)";
+constexpr const char* CLAUSE_BENDING_NORMAL = "DIN EN 1993-1-8, 6.2.7.1(3), Gl. (6.23)";
+constexpr const char* CLAUSE_BOLT_SHEAR = "DIN EN 1993-1-8, 6.2.2(2) und Tabelle 3.4";
+constexpr const char* CLAUSE_WEB_PANEL = "DIN EN 1993-1-8, 5.3(3) und 6.2.6.1";
+constexpr const char* CLAUSE_HALF_V_PL = "DIN EN 1993-1-1, 6.2.6; Bedingung der typisierten Anschlüsse";
+constexpr const char* CLAUSE_END_PLATE_SHEAR = "DIN EN 1993-1-1, 6.2.6; DIN EN 1993-1-8, 4.5.3";
+constexpr const char* CLAUSE_WELDS_DIRECTIONAL = "DIN EN 1993-1-8, 4.5.3.2 mit NA, richtungsbezogenes Verfahren";
+constexpr const char* CLAUSE_WELDS_SIMPLIFIED = "DIN EN 1993-1-8, 4.5.3.3 mit NA, vereinfachtes Verfahren";
+constexpr const char* CLAUSE_STIFFNESS = "DIN EN 1993-1-8, 6.3.1, Tabellen 6.8 und 6.11, 6.3.3.1";
+
+// "  (clause)" when the joint's print control asks for the code references, else "".
+const char* Get_Proof_Clause(const Joint_Record* joint, const char* clause);
+// A line "(clause)" under a proof's heading when the print control asks for the code references.
+void Print_Proof_Clause_Line(const Joint_Record* joint, FILE* list, const char* clause);
