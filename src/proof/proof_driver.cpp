@@ -33,6 +33,7 @@
 #include "method/rotational_stiffness.h"
 #include "joint/side_result.h"
 #include "proof/cut_resistance.h"
+#include "text/value_range.h"
 #include "joint/joint_heading_level.h"
 #include "proof/joint_proofs.h"
 #include "joint/load_case_results.h"
@@ -945,8 +946,9 @@ void Print_Final_Verdict(FILE* list, const Joint_Record* m, int result_mode, dou
         return;
     }
     Add_OLI_Para_Space(0.3);
-    if (!m->results_flag && U > 1.0 && U < 1.0 + tolerance / 100.0)
-        Printf_OLI(list, "%s" OLI_BOLD_B "%s" OLI_RST "  (%.0lf%% Toleranz)\n", OLI_Line_Prefix, Get_OLI_Proof_Ok_Text(), tolerance);
+    if (!m->results_flag && Is_Utilisation_Carried(U, tolerance))
+        Printf_OLI(list, "%s" OLI_BOLD_B "%s" OLI_RST "  (%s%% Toleranz)\n", OLI_Line_Prefix, Get_OLI_Proof_Ok_Text(),
+                   Value_Range_Number(tolerance).c_str());
     else
         Printf_OLI(list, "%s" OLI_BOLD_B "%s\n", OLI_Line_Prefix, Get_OLI_Capacity_Failed_Text());
 }
@@ -1029,6 +1031,12 @@ void Run_Joint_Proofs(Joint_Record* joint, FILE* list)
     if (!list) return;
     Print_Closing_Sections(r);
     const int k = data_ok ? Detailed_Case(joint, m) : -1;
+    if (data_ok && k < 0 && mode == 3 && pc.detail < 0) {
+        // The combination asked for in detail is none of the list's (the table has fewer since).
+        Add_OLI_Para_Space(0.3);
+        Printf_OLI(list, "%sDie Lastkombination %d der detaillierten Ausgabe gibt es nicht (%d Lastkombinationen).\n",
+                   OLI_Line_Prefix, -pc.detail, m->load_cases.count);
+    }
     if (k >= 0) {
         End_OLI_Paragraph(list);
         OLI_reserveSpaceCM(list, 3.0);
