@@ -20,9 +20,11 @@ const std::string Column_Parametrised = "click 44 423\n", Column_Flange_Width = 
 // anfügen" under the table; the radio "keine Schnittgrößen, nur Tragfähigkeiten ermitteln".
 const std::string Moment_1 = "click 210 251\n", Append_Row = "82 317", Resistances_Only = "click 24 120\n";
 // The print settings (from 1280 x 1024): "Lastkombination detailliert: Nr." and its number, the
-// tolerance, OK.
+// tolerance, OK; the button "Vorbemerkungen", the comment sheet's editor and its confirm button.
 const std::string Print_Detail_Number = "click 526 586\n", Print_Number = "click 757 586\n",
                   Print_Tolerance = "click 683 736\n", Print_Ok = "click 799 785\n";
+const std::string Remarks_Button = "click 530 305\n", Remarks_Editor = "click 600 550\n",
+                  Remarks_Ok = "click 913 379\n";
 // The connection page: the nominal height's list and its entry 900.
 const std::string Height_List = "click 180 246\n", Height_900 = "click 175 590\n";
 
@@ -69,17 +71,21 @@ TEST_F(Sheet_Session, SingleFlangeFieldsSetBothFlangesOfTheColumn)
 
 // F1 while a field is edited opens the help of the sheet the field is on, and the edit goes on:
 // a load cell of the loads page (its page's help), then typed into and confirmed; the tolerance in
-// the print settings (the dialog's help).
+// the print settings (the dialog's help); the text of the remarks' comment sheet (its help), typed
+// into after the help and saved with the position.
 TEST_F(Sheet_Session, F1OpensTheHelpFromAFieldInEdit)
 {
     Prepare(1);
     const Gui_Session_Result r =
         Run(Tab_Loads + Moment_1 + "key F1\nkey Esc\ntype \"90\"\nkey Enter\nkey Esc\n" + Menu_Print_Control +
-            Print_Tolerance + "key F1\nkey Esc\nkey Esc\n" + Print_Ok + Menu_End + Finish_Without_Saving);
-    EXPECT_EQ(r.status, 0) << r.err << r.transcript;
+            Print_Tolerance + "key F1\nkey Esc\nkey Esc\n" + Remarks_Button + Remarks_Editor +
+            "key F1\nkey Esc\ntype \"Nach der Hilfe\"\n" + Remarks_Ok + Print_Ok + Menu_End + Finish_Save);
+    EXPECT_EQ(r.status, 1) << r.err << r.transcript;
     EXPECT_NE(r.transcript.find("> key F1\nhelp zo318_register4\n"), std::string::npos) << r.transcript;
     EXPECT_NE(r.transcript.find("edit \"90\" -> 1 key 13\n"), std::string::npos) << r.transcript;
     EXPECT_NE(r.transcript.find("> key F1\nhelp ec301_ausdruck\n"), std::string::npos) << r.transcript;
+    EXPECT_NE(r.transcript.find("> key F1\nhelp USER_COMMENT\n"), std::string::npos) << r.transcript;
+    EXPECT_NE(Read_File(Input()).find("Nach~der~Hilfe"), std::string::npos);
 }
 
 // The combination printed in detail is one of the position's three: 99 is refused where it is

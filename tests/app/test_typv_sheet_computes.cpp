@@ -51,7 +51,8 @@ int Colour_Of(int which) { return which == Green ? Nearest_Color_Index(0, 128, 0
 // 1.05), it is "nicht ok" on the resistance page (U_max and the combination's line), on the
 // results page (U_max and "Tragfähigkeit nicht gewährleistet") and in the list; with 10 % (1.084
 // <= 1.10) it is carried everywhere, in green, the tolerance named: "ok (10 % Toleranz)" on the
-// pages, "(10% Toleranz)" beside "Nachweis erbracht" in the list.
+// pages, "(10% Toleranz)" beside "Nachweis erbracht" and beside the final result's largest
+// utilisation in the list.
 TEST_F(Sheet_Computes, OneVerdictForOneUtilisationOnEveryPageAndInTheList)
 {
     Open_Plain_Area();
@@ -94,6 +95,12 @@ TEST_F(Sheet_Computes, OneVerdictForOneUtilisationOnEveryPageAndInTheList)
         const std::string list = Written_List();
         EXPECT_EQ(list.find("  (10% Toleranz)\n") != std::string::npos, c.carried);
         EXPECT_EQ(list.find("Tragfähigkeit nicht gewährleistet !!") == std::string::npos, c.carried);
+        // The final result's largest utilisation says the same as its verdict under it.
+        const size_t max_u = list.find("max U = 1.084");
+        ASSERT_NE(max_u, std::string::npos);
+        const std::string max_line = list.substr(max_u, list.find('\n', max_u) - max_u);
+        EXPECT_EQ(max_line.find("nicht ok") == std::string::npos, c.carried) << max_line;
+        EXPECT_EQ(max_line.find("(10% Toleranz)") != std::string::npos, c.carried) << max_line;
     }
 }
 
@@ -251,4 +258,21 @@ TEST(Sheet_Computes_Help, TellsWhatThePagesShow)
                              "die Nummern 1 bis zur Zahl der Lastkombinationen", "F1 öffnet diese Hilfe auch während"})
         EXPECT_NE(print.find(said), std::string::npos) << said;
     EXPECT_NE(topic_text("zo318_register5").find("„> 1 ok (1 % Toleranz)“"), std::string::npos);
+}
+
+// A combination asked for in detail that the list does not have (the table lost rows after it was
+// chosen) is said in the list, not left out without a word; one it has is listed in detail.
+TEST_F(Sheet_Computes, DetailedCombinationTheListLacksIsSaid)
+{
+    Load_Sample(1);
+    Print_Control_Record& pc = TypV_IM_Input.print_control;
+    pc.result_mode = 3;
+    pc.detail = -99;
+    std::string list = Written_List();
+    EXPECT_NE(list.find("Die Lastkombination 99 der detaillierten Ausgabe gibt es nicht (3 Lastkombinationen).\n"),
+              std::string::npos);
+    pc.detail = -3;
+    list = Written_List();
+    EXPECT_EQ(list.find("der detaillierten Ausgabe gibt es nicht"), std::string::npos);
+    EXPECT_NE(list.find(". Lk 3╬r\n"), std::string::npos);  // its numbered heading
 }
