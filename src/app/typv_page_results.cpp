@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <iterator>
+#include <string>
 
 #include "frame/print_control.h"
 #include "frame/sheet_widgets.h"
@@ -18,6 +19,7 @@
 #include "graphics/screen_draw.h"
 #include "gui/px.h"
 #include "base/text_time.h"
+#include "text/value_range.h"
 #include "widgets/view_area.h"
 
 namespace {
@@ -164,16 +166,24 @@ void Add_Preview_Button(int area, int y, int k, double u)
 
 // The total line at y and the verdict under it. A combination without a result (failed) leaves
 // the whole without one: no percentage, the red bar, and the verdict that the resistance is not
-// shown to suffice.
+// shown to suffice. A largest utilisation above 1 that only the tolerance of the final result
+// carries shows its red bar over 100 %: the verdict under it says, as the list does, that the
+// proof holds with that tolerance.
 void Add_Total(int area, int y, bool failed)
 {
     const TypV_IM_Record& r = TypV_IM_Input;
     Add_Percent(area, y, failed ? -1.0 : r.max_utilisation, TYPV_FONT_BOLD);
     Draw_Utilisation_Bar(area, BAR_X, y, failed ? -1.0 : r.max_utilisation);
     if (r.min_stiffness > 0.001) Add_Stiffness_And_Rotation(area, y, r.min_stiffness, r.rotation, TYPV_FONT_BOLD);
-    if (!Is_Utilisation_Carried(r.max_utilisation, r.print_control.tolerance) || r.error_flag || failed)
+    const double tolerance = r.print_control.tolerance;
+    if (!Is_Utilisation_Carried(r.max_utilisation, tolerance) || r.error_flag || failed) {
         Add_Text_to_View_Area(area, LEFT, y + 70, "Tragfähigkeit nicht gewährleistet (s. Druckliste) !!", TYPV_FONT_BOLD,
                               TypV_Red(), 0);
+    } else if (r.max_utilisation > 1.0) {
+        const std::string text =
+            "Nachweis erbracht mit " + Value_Range_Number(tolerance) + " % Toleranz im Endergebnis (s. Druckliste)";
+        Add_Text_to_View_Area(area, LEFT, y + 70, text.c_str(), TYPV_FONT_BOLD, TypV_Green(), 0);
+    }
 }
 
 } // namespace

@@ -51,8 +51,8 @@ int Colour_Of(int which) { return which == Green ? Nearest_Color_Index(0, 128, 0
 // 1.05), it is "nicht ok" on the resistance page (U_max and the combination's line), on the
 // results page (U_max and "Tragfähigkeit nicht gewährleistet") and in the list; with 10 % (1.084
 // <= 1.10) it is carried everywhere, in green, the tolerance named: "ok (10 % Toleranz)" on the
-// pages, "(10% Toleranz)" beside "Nachweis erbracht" and beside the final result's largest
-// utilisation in the list.
+// pages and under the results page's total line, "(10% Toleranz)" beside "Nachweis erbracht" and
+// beside the final result's largest utilisation in the list.
 TEST_F(Sheet_Computes, OneVerdictForOneUtilisationOnEveryPageAndInTheList)
 {
     Open_Plain_Area();
@@ -92,6 +92,12 @@ TEST_F(Sheet_Computes, OneVerdictForOneUtilisationOnEveryPageAndInTheList)
         EXPECT_STREQ(u_max->text, c.page_verdict);
         EXPECT_EQ(u_max->colour, colour);
         EXPECT_EQ(Text("Tragfähigkeit nicht gewährleistet (s. Druckliste) !!") == nullptr, c.carried);
+        // Under the total line, whose bar shows 108 % in red: the proof holds with the tolerance.
+        const View_Area_Item_Record* held = Text("Nachweis erbracht mit 10 % Toleranz im Endergebnis (s. Druckliste)");
+        EXPECT_EQ(held != nullptr, c.carried);
+        if (held) {
+            EXPECT_EQ(held->colour, Colour_Of(Green));
+        }
         const std::string list = Written_List();
         EXPECT_EQ(list.find("  (10% Toleranz)\n") != std::string::npos, c.carried);
         EXPECT_EQ(list.find("Tragfähigkeit nicht gewährleistet !!") == std::string::npos, c.carried);
@@ -127,6 +133,46 @@ TEST_F(Sheet_Computes, CombinationVerdictOfTheResistanceTable)
         Clear_Item_Active_Flags();
         int y = 20;
         Draw_TypV_IM_Resistance_Table(&TypV_IM_Input, area, 20, &y, 22, 1);
+        const View_Area_Item_Record* verdict = Text(c.verdict);
+        ASSERT_NE(verdict, nullptr);
+        EXPECT_EQ(verdict->colour, Colour_Of(c.colour));
+    }
+}
+
+// Under the results page's total line one verdict, that of the final result: the values of the
+// edge case of a U_max of 1.02, carried with 3 % (1.02 <= 1.03) and so stated in green with its
+// tolerance, not with 1 % (1.02 > 1.01: red); 1.0 needs no tolerance and states none; 1.05 with
+// 5 % is carried at its limit.
+TEST_F(Sheet_Computes, TotalLineStatesTheToleranceThatCarriesIt)
+{
+    Open_Plain_Area();
+    const char* const failed = "Tragfähigkeit nicht gewährleistet (s. Druckliste) !!";
+    const struct {
+        double u, tolerance;
+        const char* verdict;  // null: none under the total line
+        int colour;
+    } cases[] = {{1.02, 3.0, "Nachweis erbracht mit 3 % Toleranz im Endergebnis (s. Druckliste)", Green},
+                 {1.02, 1.0, failed, Red},
+                 {1.0, 5.0, nullptr, Green},
+                 {1.05, 5.0, "Nachweis erbracht mit 5 % Toleranz im Endergebnis (s. Druckliste)", Green},
+                 {1.02, 0.0, failed, Red}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.u << " " << c.tolerance);
+        Set_Results(1, 0.0);
+        TypV_IM_Record& r = TypV_IM_Input;
+        for (int index : {0, 2, 4, 21, 22}) r.results[0].v[index] = c.u;
+        r.max_utilisation = c.u;
+        r.error_flag = 0;
+        r.print_control.tolerance = c.tolerance;
+        Clear_View_Area(area);
+        Draw_TypV_IM_Results_Page(area);
+        int verdicts = 0;
+        for (const View_Area_Item_Record* i : Items(VIEW_ITEM_TEXT)) {
+            const std::string t = i->text ? i->text : "";
+            if (t == failed || t.rfind("Nachweis erbracht", 0) == 0) ++verdicts;
+        }
+        EXPECT_EQ(verdicts, c.verdict ? 1 : 0);
+        if (!c.verdict) continue;
         const View_Area_Item_Record* verdict = Text(c.verdict);
         ASSERT_NE(verdict, nullptr);
         EXPECT_EQ(verdict->colour, Colour_Of(c.colour));
@@ -257,7 +303,9 @@ TEST(Sheet_Computes_Help, TellsWhatThePagesShow)
     for (const char* said : {"behalten alle Änderungen, auch die Nummer der detailliert ausgegebenen Lastkombination",
                              "die Nummern 1 bis zur Zahl der Lastkombinationen", "F1 öffnet diese Hilfe auch während"})
         EXPECT_NE(print.find(said), std::string::npos) << said;
-    EXPECT_NE(topic_text("zo318_register5").find("„> 1 ok (1 % Toleranz)“"), std::string::npos);
+    const std::string results = topic_text("zo318_register5");
+    EXPECT_NE(results.find("„> 1 ok (1 % Toleranz)“"), std::string::npos);
+    EXPECT_NE(results.find("„Nachweis erbracht mit 1 % Toleranz im Endergebnis (s. Druckliste)“"), std::string::npos);
 }
 
 // A combination asked for in detail that the list does not have (the table lost rows after it was
