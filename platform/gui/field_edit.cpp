@@ -128,6 +128,8 @@ bool Key(Editor& ed, int key, const std::string& old, int* result)
     case ZEB_KEY_RIGHT: if (ed.caret < ed.text.size()) ++ed.caret; break;
     case ZEB_KEY_HOME: ed.caret = 0; break;
     case ZEB_KEY_END: ed.caret = ed.text.size(); break;
+    // The help of the sheet the field is on; the edit goes on where it was.
+    case ZEB_KEY_F1: Show_Sheet_Help(); return true;
     case ZEB_KEY_BS:
         if (ed.marked) ed.text.clear(), ed.caret = 0;
         else if (ed.caret > 0) ed.text.erase(--ed.caret, 1);
@@ -270,7 +272,15 @@ int Edit_Float_In(int x, int y, int chars, const char* format, double* value)
     return result;
 }
 
-int Short_Edit_Float(int x, int y, const char* format, double* value) { return Edit_Float_In(x, y, 10, format, value); }
+// The box is as wide as the field shows the value (its format's width), at least 4 characters:
+// wider, it would cover what stands right of the field (a unit, the next cell).
+int Short_Edit_Float(int x, int y, const char* format, double* value)
+{
+    char shown[64] = "";
+    if (value != nullptr) std::snprintf(shown, sizeof shown, format ? format : "%g", *value);
+    const int chars = std::max(4, static_cast<int>(std::strlen(shown)));
+    return Edit_Float_In(x, y, chars, format, value);
+}
 
 void Set_Short_Edit_Float_Range(const Value_Range* range)
 {

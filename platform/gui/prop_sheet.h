@@ -67,6 +67,9 @@ int  Add_Help_to_PS(int x, int y, const char* topic);
 // The help topic F1 opens on the sheet being defined or edited when it has no help button (a
 // full-screen sheet whose topic follows its page); an empty topic takes it away.
 void Set_Help_Topic_of_PS(const char* topic);
+// Opens the help of the sheet shown on top (its help button's topic, else its own), as F1 does on
+// it; the field editors call it for F1 while a field is edited. 1 when there was a topic.
+int  Show_Sheet_Help(void);
 void Move_Mouse_Cursor_to_Button_of_PS(int button, int dx, int dy);
 // A button's action state: 1 (as added) lets the key of its face press it (Enter the OK face,
 // Esc the break face); 0 leaves it to the mouse. A click ends the edit with its result either way.
@@ -113,6 +116,8 @@ extern int LAST_SHEET_EDIT_KEY;
 // a message names it (and the range), the old value stays, the edit returns 0 and a click that
 // ended it is dropped. A text field takes no more characters than it holds and, with a code page
 // set, only characters a file in that code page holds: a key refused so is told once an edit.
+// A number's box is as wide as its format shows the value, at least 4 characters; F1 opens the
+// help of the sheet and the edit goes on.
 int  Short_Edit_Float(int x, int y, const char* format, double* value);
 int  Short_Edit_Text(int x, int y, char* buffer, int visible, int flag);
 // The next Short_Edit_Text may hold up to max characters, scrolling in its visible width.

@@ -242,18 +242,21 @@ bool Press(Sheet& s, int* result)
     return false;
 }
 
+// The sheet's help: the help button's topic, else the sheet's own; empty when it has none.
+std::string Help_Topic_Of(const Sheet& s)
+{
+    for (const Element& e : s.elems)
+        if (e.kind == Elem_Kind::Help && Usable(e) && !e.text.empty()) return e.text;
+    return s.help_topic;
+}
+
 // The sheet's own answer to a key: Esc presses its break button, Enter its OK button, F1 opens
-// its help (the help button's topic, else the sheet's).
+// its help.
 enum class Sheet_Answer { None, Help, Button };
 Sheet_Answer Sheet_Key(const Sheet& s, int key, std::string* topic, int* result)
 {
     if (key == ZEB_KEY_F1) {
-        *topic = s.help_topic;
-        for (const Element& e : s.elems)
-            if (e.kind == Elem_Kind::Help && Usable(e) && !e.text.empty()) {
-                *topic = e.text;
-                break;
-            }
+        *topic = Help_Topic_Of(s);
         return topic->empty() ? Sheet_Answer::None : Sheet_Answer::Help;
     }
     const Face_Raster_Record* face = key == ZEB_KEY_ESC ? SYMBOLIC_BREAK_RASTER : key == ZEB_KEY_ENTER ? SYMBOLIC_OK_RASTER : nullptr;
@@ -325,6 +328,20 @@ void Wheel(Sheet& s)
 }
 
 } // namespace
+
+int Show_Sheet_Help(void)
+{
+    const Sheet* s = Top_Sheet();
+    const std::string topic = s ? Help_Topic_Of(*s) : std::string();
+    if (topic.empty()) return 0;
+    // An editor may have clipped the drawing to its field: the help is drawn on the whole screen.
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    pxQVwp(&x1, &y1, &x2, &y2);
+    pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    Helpview(topic.c_str());
+    pxView(x1, y1, x2, y2);
+    return 1;
+}
 
 int Edit_Prop_Sheet(void)
 {

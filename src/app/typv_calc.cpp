@@ -478,6 +478,9 @@ void Print_Resistance_Line(FILE *f, const char *bold, const Resistance_Line &lin
     Printf_OLI(f, "%s\xCEt \xCEt%s %s\n", P(), accepted > 0.001 ? "begrenzt durch" : "Grund:", line.accepted.limit);
 }
 
+// The resistances of the last computation without loads, for the pages; none searched: no limits.
+Resistance_Summary Last_Summary;
+
 void Print_Final_Result(FILE *f, const TypV_IM_Record *r, const Resistance_Summary &summary)
 {
     End_OLI_Paragraph(f);
@@ -553,6 +556,7 @@ void Calc_TypV_IM_Connection(TypV_IM_Record *r, FILE *list, bool every_result_ro
     // computed once per computation.
     Kept_Profile_Values_Scope kept_profiles;
     Reset_TypV_IM_Results(r, every_result_row ? r->loads.count : 1);
+    Last_Summary = Resistance_Summary{};
     Joint_Record *j = &TypV_IM_Joint;
     Init_Joint(j);
     // Results of an earlier computation never pass for this one's (their count may differ).
@@ -588,10 +592,19 @@ void Calc_TypV_IM_Connection(TypV_IM_Record *r, FILE *list, bool every_result_ro
     Copy_Resistances(r, j, &summary);
     // Without results of the unit cases (no proofs run) there is nothing to search from.
     if (j->summaries) Find_Accepted_Resistances(r, &summary);
+    Last_Summary = summary;
     if (list) {
         Print_Final_Result(list, r, summary);
         End_OLI_Paragraph(list);
     }
+}
+
+TypV_IM_Resistance_Limit Get_TypV_IM_Resistance_Limit(int action)
+{
+    if (action < 0 || action >= TYPV_IM_ACTIONS) return {"", false, 0.0, "", 0};
+    const Resistance_Line &line = Last_Summary.lines[action];
+    return {line.accepted.limit, line.accepted.load * line.to_unit > 0.001, line.component, line.unit,
+            line.component_case};
 }
 
 std::string Find_TypV_IM_Cases_Without_Result()

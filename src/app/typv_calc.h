@@ -17,6 +17,18 @@ const char *Get_TypV_IM_Arrangement_Text(int code);
 // typed result values of every combination for the sheet's pages; a caller that has no pages to
 // show them (the refresh run) asks for those of the first combination only.
 void Calc_TypV_IM_Connection(TypV_IM_Record *record, FILE *list, bool every_result_row = true);
+// What limits a resistance of the last computation without loads (an action of typv_resistance.h),
+// as the list's final result names it: the check that fails just above the stated value, or why
+// none is carried (a list text; empty when the computation searched none), and beside it the
+// component method's value (in the resistance's unit, 0 none) with the unit case it comes from.
+struct TypV_IM_Resistance_Limit {
+    const char *limit;
+    bool determined;      // a load is carried: the limit bounds it ("begrenzt durch"), else it is the reason
+    double component;
+    const char *unit;
+    int component_case;   // from 1; 0 none
+};
+TypV_IM_Resistance_Limit Get_TypV_IM_Resistance_Limit(int action);
 // The load cases of the last computation that have no result, as "Lk 2, Lk 5" (or "alle
 // Lastkombinationen"); empty when every load case has one. A joint that could not be built, or
 // whose data check stopped the proofs, has a result for none; a case whose computation failed

@@ -7,6 +7,7 @@
 
 #include "app/typv_calc.h"
 #include "base/datafile.h"
+#include "frame/print_control.h"
 #include "gui/px.h"
 #include "gui/zeb.h"
 #include "material/profile_check.h"
@@ -123,6 +124,17 @@ int Correct_Height(int series, int index)
     return Height_Index_Of(to);
 }
 
+// The engineer chose a height the series does not roll: the page shows the height taken, and
+// the message says why.
+void Tell_Height_Corrected(int series, int chosen, int taken)
+{
+    if (chosen < 0 || taken < 0) return;
+    char text[160];
+    std::snprintf(text, sizeof text, "Die Profilreihe %s hat keine Nennhöhe %d.\nDie Nennhöhe wurde auf %d gesetzt.",
+                  Series_Names[series], TypV_IM_Nominal_Heights[chosen], TypV_IM_Nominal_Heights[taken]);
+    TypV_IM_Choice_Tell(text);
+}
+
 void Rebuild_Row(TypV_IM_Record *r)
 {
     TypV_IM_Choice &c = TypV_IM_Choice_State;
@@ -132,7 +144,11 @@ void Rebuild_Row(TypV_IM_Record *r)
     } else {
         c.kinds_offered = 4;
     }
-    if (c.series >= 0 && c.series < TYPV_IM_SERIES) c.height_index = Correct_Height(c.series, c.height_index);
+    if (c.series >= 0 && c.series < TYPV_IM_SERIES) {
+        const int chosen = c.height_index;
+        c.height_index = Correct_Height(c.series, chosen);
+        if (c.height_index != chosen) Tell_Height_Corrected(c.series, chosen, c.height_index);
+    }
     // A choice outside the tables keeps the record's profile: nothing is read outside them.
     if (c.height_index >= 0 && c.height_index < TYPV_IM_HEIGHTS) {
         const char *series = c.series <= 0 || c.series >= TYPV_IM_SERIES ? "IPE" : Series_Names[c.series];
@@ -241,13 +257,13 @@ void Run_Search(TypV_IM_Record *r, const int *list, const TypV_IM_Row_Record &be
         r->row = before.id > 0 ? before : saved;
         TypV_IM_Search_Compute(r);
     }
-    TypV_IM_Search_Tell(chosen >= 0 ? "Effiziente Verbindung wurde gefunden."
+    TypV_IM_Choice_Tell(chosen >= 0 ? "Effiziente Verbindung wurde gefunden."
                                     : "Effiziente Verbindung konnte nicht gefunden werden.");
 }
 }
 
 void (*TypV_IM_Search_Compute)(TypV_IM_Record *record) = Default_Search_Compute;
-void (*TypV_IM_Search_Tell)(const char *text) = PrintMessage;
+void (*TypV_IM_Choice_Tell)(const char *text) = PrintMessage;
 
 void Init_TypV_IM_Choice()
 {
@@ -329,8 +345,7 @@ void Get_Selected_TypV_IM_Row(TypV_IM_Row_Record *row, int grade_index, int bolt
 
 double Get_TypV_IM_Accepted_Utilisation(const TypV_IM_Record *record)
 {
-    const double tolerance = record->print_control.tolerance / 100.0;
-    return 1.0 + (tolerance > 0.001 ? tolerance : 0.001);
+    return Get_Carried_Utilisation_Limit(record->print_control.tolerance);
 }
 
 // The first of nearly equal utilisations wins; only a utilisation the proofs accept counts.

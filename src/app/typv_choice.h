@@ -58,14 +58,16 @@ const char *Get_TypV_IM_Arrangement_Picture();
 void Draw_TypV_IM_Arrangement_Cell(int x, int y);
 // Picture number of the set of available kinds (bit k: kind k).
 int Get_TypV_IM_Kind_Picture(int kinds);
-// Largest utilisation that a search still accepts: the proofs' 1.001 or the engineer's
-// tolerance of the final result (per cent).
+// Largest utilisation that a search still accepts: what the final result counts as carried (1,
+// or 1 + the engineer's tolerance of the final result in per cent), so that the connection found
+// is "ok" on every page and in the list.
 double Get_TypV_IM_Accepted_Utilisation(const TypV_IM_Record *record);
 // The search over candidate utilisations: index of the chosen one, -1 none.
 int Choose_TypV_IM_Efficient(const double *u, int n, double accepted);
 // Computation used by the search (the compute driver without a list); replaceable by tests.
 extern void (*TypV_IM_Search_Compute)(TypV_IM_Record *record);
-// How the search tells its outcome ("Effiziente Verbindung wurde gefunden." or "... konnte
-// nicht gefunden werden."): a message box at once; the sheet takes the text and shows it once
-// its page shows the search's choice.
-extern void (*TypV_IM_Search_Tell)(const char *text);
+// How the choice tells the engineer what it did on its own: the search's outcome ("Effiziente
+// Verbindung wurde gefunden." or "... konnte nicht gefunden werden.") and a nominal height that
+// the chosen series does not roll, set to the nearest it does: a message box at once; the sheet
+// takes the text and shows it once its page shows the choice.
+extern void (*TypV_IM_Choice_Tell)(const char *text);

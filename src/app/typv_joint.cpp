@@ -60,6 +60,9 @@ void Set_Column(const TypV_IM_Record *r, Joint_Geometry_Record *g)
         return;
     }
     Copy_Profile(&r->column, &c.profile);
+    // The column's page shows one flange of a parametrised column: the column is doubly symmetric,
+    // whatever a position saved before held for its lower flange.
+    Set_Profile_Symmetric(&c.profile);
     c.stiffeners = r->stiffeners;
     c.stiffener_plate.T = c.stiffener_plate.B = c.stiffener_plate.L = 0;
     c.stiffener_weld_flange = r->row.a_f;

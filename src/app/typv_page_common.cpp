@@ -5,8 +5,10 @@
 #include <cmath>
 #include <cstdio>
 
+#include "frame/print_control.h"
 #include "gui/px.h"
 #include "base/text_time.h"
+#include "text/value_range.h"
 #include "widgets/view_area.h"
 
 const char* const TYPV_IM_NO_COMBINATION = "---  keine Lastkombination ---";
@@ -27,7 +29,8 @@ void Add_TypV_IM_Panel(int area, int x1, int y1, int x2, int y2)
     Add_Filled_Rect_to_View_Area(area, x1, y1, x2, y2, TypV_Colour(255, 255, 196));
 }
 
-void Add_TypV_IM_Max_Utilisation(int area, int x, int y, const char* heading, double u, int low_is_unknown)
+void Add_TypV_IM_Max_Utilisation(int area, int x, int y, const char* heading, double u, double tolerance,
+                                 int low_is_unknown)
 {
     Add_Text_to_View_Area(area, x, y, heading, TYPV_FONT_BOLD, TypV_Black(), 0);
     Add_Text_to_View_Area(area, x, y + 12, "aus allen Lastkombinationen", TYPV_FONT_SMALL, TypV_Black(), 0);
@@ -40,9 +43,17 @@ void Add_TypV_IM_Max_Utilisation(int area, int x, int y, const char* heading, do
         Add_Text_to_View_Area(area, value_x, y + 30, "XXXXXX", TYPV_FONT_BOLD, TypV_Grey(), 0);
         return;
     }
-    char text[64];
-    std::snprintf(text, sizeof text, "%.3lf%s", u, u > 1.0 ? "  > 1  nicht ok !!" : "  ≤ 1  ok");
-    Add_Text_to_View_Area(area, value_x, y + 30, text, TYPV_FONT_BOLD, u > 1.0 ? TypV_Red() : TypV_Green(), 0);
+    const bool carried = Is_Utilisation_Carried(u, tolerance);
+    char text[96];
+    std::snprintf(text, sizeof text, "%.3lf%s%s", u, u > 1.0 ? "  > 1  " : "  ≤ 1  ",
+                  carried ? Get_TypV_IM_Verdict_Ok(u, tolerance).c_str() : "nicht ok !!");
+    Add_Text_to_View_Area(area, value_x, y + 30, text, TYPV_FONT_BOLD, carried ? TypV_Green() : TypV_Red(), 0);
+}
+
+std::string Get_TypV_IM_Verdict_Ok(double u, double tolerance)
+{
+    if (u <= 1.0) return "ok";
+    return "ok (" + Value_Range_Number(tolerance) + " % Toleranz)";
 }
 
 int Add_TypV_IM_Indexed(int area, int x, int y, const char* symbol, const char* index, int font, int colour)

@@ -2,6 +2,8 @@
 // colours, the light-yellow button panel and the block of the largest utilisation.
 #pragma once
 
+#include <string>
+
 constexpr int TYPV_FONT_NORMAL = 0x1000;
 constexpr int TYPV_FONT_SMALL = 0x1002;
 constexpr int TYPV_FONT_BOLD = 0x11000;
@@ -21,9 +23,14 @@ void Add_TypV_IM_Panel(int area, int x1, int y1, int x2, int y2);
 
 // The largest utilisation from (x, y): the heading (bold), "aus allen Lastkombinationen"
 // (small, 12 lower), "U" with its index "max" and "=" (bold, 30 lower) and, at x + 45 or right of
-// the "=", the value with its verdict. A value above 999.9, or below 0.01 when low_is_unknown,
-// shows "XXXXXX" in grey.
-void Add_TypV_IM_Max_Utilisation(int area, int x, int y, const char* heading, double u, int low_is_unknown);
+// the "=", the value with its verdict: green "ok" when the final result counts it as carried (with
+// the tolerance of the final result named when it is above 1), else red "nicht ok !!". A value
+// above 999.9, or below 0.01 when low_is_unknown, shows "XXXXXX" in grey.
+void Add_TypV_IM_Max_Utilisation(int area, int x, int y, const char* heading, double u, double tolerance,
+                                 int low_is_unknown);
+// The word of a carried utilisation: "ok", or "ok (2 % Toleranz)" when only the tolerance of the
+// final result (per cent) carries it.
+std::string Get_TypV_IM_Verdict_Ok(double u, double tolerance);
 
 // Indices are set as the list sets them: right after their symbol, in the small font, this many
 // pixels below its baseline (0.22 of the normal font's 12 px).

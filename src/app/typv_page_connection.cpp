@@ -176,7 +176,8 @@ void Add_Export_Block(int area, int x, int y)
     Add_Bitmap_to_View_Area(area, "ZazV6.bmp", picture_x, y - 12, picture_x + 55, y + 2, Nearest_Color_Index(255, 255, 255));
     const TypV_IM_Record& r = TypV_IM_Input;
     if (TypV_IM_Page_Fresh && r.max_utilisation > 0.01) {
-        Add_TypV_IM_Max_Utilisation(area, x + 690, y + 30, "Maximale Ausnutzung", r.max_utilisation, 0);
+        Add_TypV_IM_Max_Utilisation(area, x + 690, y + 30, "Maximale Ausnutzung", r.max_utilisation,
+                                    r.print_control.tolerance, 0);
     } else if (!r.loads_given) {
         Add_TypV_IM_Panel(area, x + 660, y + 23, x + 900, y + 60);
         Add_Action_Button(area, x + 690, y + 40, &TypV_IM_Requests.resistance_popup, "Tragfähigkeiten anzeigen", 0);

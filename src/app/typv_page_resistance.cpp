@@ -6,14 +6,19 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
 
+#include "app/typv_calc.h"
 #include "app/typv_choice.h"
 #include "app/typv_page_common.h"
 #include "app/startup.h"
 #include "app/typv_page_connection.h"
+#include "app/typv_resistance.h"
 #include "app/typv_sheet.h"
 #include "base/datafile.h"
+#include "base/oli_symbols.h"
 #include "base/zeb_mem.h"
+#include "frame/print_control.h"
 #include "graphics/screen_draw.h"
 #include "gui/event_source.h"
 #include "gui/prop_sheet.h"
@@ -31,6 +36,8 @@ constexpr int PAGE_COLUMNS[8] = {294, 309, 373, 437, 501, 565, 629, 713};
 // The number column stands this far left of its place: the screen font's number fields are wider
 // than the 15 px between the number and the first value allow for.
 constexpr int NUMBER_SHIFT = 28;
+// The text of a resistance's limit starts this far right of its symbol.
+constexpr int LIMIT_TEXT_X = 60;
 // Result slots of a combination.
 constexpr int R_M_J = 6, R_N_JT = 7, R_N_JC = 8, R_V_J = 9, R_M_C = 10, R_U = TYPV_IM_RESULT_U, R_S_J = TYPV_IM_RESULT_S_J;
 
@@ -117,11 +124,17 @@ void Add_Combination_Lines(const TypV_IM_Record* r, int area, int x, int* y, int
         Add_Determined_Number(area, x + col[6], *y, &Values[RESISTANCE_S_J][i], "%8.2f", inactive);
         Values[RESISTANCE_U][i] = u;
         const int verdict_x = x + col[7] + 55;
+        // The verdict of the final result: the same utilisation is "ok" here only where the list
+        // and the other pages count it as carried.
+        const double tolerance = r->print_control.tolerance;
         if (u > 0.001) {
-            const int colour = u > 1.01 ? TypV_Red() : TypV_Green();
+            const bool carried = Is_Utilisation_Carried(u, tolerance);
+            const int colour = carried ? TypV_Green() : TypV_Red();
             Add_Display_Number(area, x + col[7], *y, &Values[RESISTANCE_U][i], "%6.3f", colour, inactive);
-            if (u > 1.01) Add_Text_to_View_Area(area, verdict_x, *y, "nicht ok", TYPV_FONT_BOLD, TypV_Red(), 0);
-            else Add_Text_to_View_Area(area, verdict_x, *y, "ok", TYPV_FONT_NORMAL, TypV_Green(), 0);
+            if (!carried) Add_Text_to_View_Area(area, verdict_x, *y, "nicht ok", TYPV_FONT_BOLD, TypV_Red(), 0);
+            else
+                Add_Text_to_View_Area(area, verdict_x, *y, Get_TypV_IM_Verdict_Ok(u, tolerance).c_str(),
+                                      TYPV_FONT_NORMAL, TypV_Green(), 0);
         } else if (u < -0.001) {
             Add_Text_to_View_Area(area, verdict_x, *y, "nicht ok", TYPV_FONT_BOLD, TypV_Red(), 0);
         }
@@ -148,6 +161,41 @@ void Add_Row_Resistances(const TypV_IM_Record* r, int area, int x, int* y, int p
             Add_Display_Number(area, x + col[1 + c], *y, &rc[c], c < 6 ? "%6.1f" : "%8.2f", TypV_Black(), inactive);
         }
         return;
+    }
+}
+
+// A check's name as the list writes it ("U" with index "pl": "Ausnutzung aus Schub (plastisch)")
+// in words for the screen: the symbol before ": " goes (its index holds letters of the list's
+// font that the sheet font lacks), and so does every other escape of the list.
+std::string Screen_Words(const char* list_text)
+{
+    std::string text = list_text;
+    const size_t colon = text.find(": ");
+    if (colon != std::string::npos && text.find(OLI_ESC) < colon) text.erase(0, colon + 2);
+    for (size_t at = text.find(OLI_ESC); at != std::string::npos; at = text.find(OLI_ESC, at)) text.erase(at, 2);
+    return text;
+}
+
+// Resistances only: under the row, what limits each resistance, as the list's final result says
+// it (each is the largest load of its action alone that every check carries), with the component
+// method's value beside it.
+void Add_Resistance_Limits(int area, int x, int* y, int pitch)
+{
+    static const char* const symbols[TYPV_IM_ACTIONS][2] = {
+        {"M", "j1,Rd"}, {"M", "j2,Rd"}, {"N", "jt,Rd"}, {"N", "jc,Rd"}, {"V", "j,Rd"}};
+    for (int a = 0; a < TYPV_IM_ACTIONS; ++a) {
+        const TypV_IM_Resistance_Limit l = Get_TypV_IM_Resistance_Limit(a);
+        if (!*l.limit) continue;
+        *y += pitch;
+        Add_TypV_IM_Symbol(area, x, *y, symbols[a][0], symbols[a][1], TypV_Black());
+        std::string note = (l.determined ? "begrenzt durch: " : "Grund: ") + Screen_Words(l.limit);
+        if (l.component > 0.001) {
+            char value[96];
+            std::snprintf(value, sizeof value, ";  Komponentenmethode %.1lf %s", l.component, l.unit);
+            note += value;
+            if (l.component_case) note += " (Lk " + std::to_string(l.component_case) + ")";
+        }
+        Add_Text_to_View_Area(area, x + LIMIT_TEXT_X, *y, note.c_str(), TYPV_FONT_NORMAL, TypV_Black(), 0);
     }
 }
 
@@ -229,7 +277,9 @@ void Draw_TypV_IM_Resistance_Table(const TypV_IM_Record* r, int area, int x, int
         static const char* const units[8] = {nullptr, "kNm", "kNm", "kNm", "kN", "kN", "kN", "MNm/rad"};
         Add_Headings(area, x, *y, col, symbols, units, pitch);
         *y += pitch;
+        const int row_y = *y;
         Add_Row_Resistances(r, area, x, y, pitch, col, inactive);
+        if (!popup && *y != row_y) Add_Resistance_Limits(area, x + col[1], y, pitch);
     }
     *y += pitch;
 }
@@ -247,7 +297,8 @@ void Draw_TypV_IM_Resistance_Page(int area, int x, int y, int right)
                                  inactive);
     if (radios.connection == 1) Add_Column_Description(r, area, x, line, inactive);
     if (TypV_IM_Page_Fresh && r->max_utilisation > 0.01)
-        Add_TypV_IM_Max_Utilisation(area, x + 730, line, "Maximale Ausnutzung", r->max_utilisation, 1);
+        Add_TypV_IM_Max_Utilisation(area, x + 730, line, "Maximale Ausnutzung", r->max_utilisation,
+                                    r->print_control.tolerance, 1);
     line += 22;
     Add_Text_to_View_Area(area, x + 30, line, "Stahlfestigkeit", TYPV_FONT_NORMAL, TypV_Black(), 0);
     Add_Text_Choice_to_View_Area(area, x + 160, line, Grade_Choices, TYPV_FONT_NORMAL, 4, 2, &radios.steel_grade,

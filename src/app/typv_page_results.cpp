@@ -7,7 +7,9 @@
 #include <cmath>
 #include <cstdio>
 #include <iterator>
+#include <string>
 
+#include "frame/print_control.h"
 #include "frame/sheet_widgets.h"
 #include "app/startup.h"
 #include "app/typv_input.h"
@@ -17,6 +19,7 @@
 #include "graphics/screen_draw.h"
 #include "gui/px.h"
 #include "base/text_time.h"
+#include "text/value_range.h"
 #include "widgets/view_area.h"
 
 namespace {
@@ -27,6 +30,7 @@ constexpr int LEFT = 60, RIGHT = 710;
 constexpr int VALUE_RIGHT = 332, BAR_X = 340, STIFFNESS_RIGHT = 550, UNIT_X = 555, ROTATION_RIGHT = 692;
 constexpr int NO_COMBINATION_X = 300;  // "keine Lastkombination" in place of percentage and bar
 constexpr int COLUMN_LINES[3] = {287, 487, 607};
+constexpr int RULE_GAP = 4;  // free pixels between a text and the column rule after it
 
 // Result slots of a combination.
 enum {
@@ -71,9 +75,12 @@ void Add_Stiffness_And_Rotation(int area, int y, double S_j, double phi, int fon
 {
     char text[64];
     if (S_j > 0.001) {
+        // The unit keeps clear of the column rule after it, however wide the font (bold in the
+        // total line) draws it; the value stays right of it.
+        const int unit_x = std::min(UNIT_X, COLUMN_LINES[2] - RULE_GAP - Get_Text_Pixel_Width_In_Font("kNm/rad", font));
         std::snprintf(text, sizeof text, "%.0lf", S_j >= 1e20 ? 0.0 : S_j * 1e-6);
-        Add_Text_to_View_Area(area, STIFFNESS_RIGHT, y, text, font, TypV_Black(), 1);
-        Add_Text_to_View_Area(area, UNIT_X, y, "kNm/rad", font, TypV_Grey(), 0);
+        Add_Text_to_View_Area(area, unit_x - (UNIT_X - STIFFNESS_RIGHT), y, text, font, TypV_Black(), 1);
+        Add_Text_to_View_Area(area, unit_x, y, "kNm/rad", font, TypV_Grey(), 0);
         std::snprintf(text, sizeof text, "%.3lf°", phi * DEGREES_PER_RADIAN);
         Add_Text_to_View_Area(area, ROTATION_RIGHT, y, text, font, TypV_Black(), 1);
     } else {
@@ -129,7 +136,8 @@ void Add_Breakdown(int area, int* y, const double* v)
 void Add_Heading(int area)
 {
     const TypV_IM_Record& r = TypV_IM_Input;
-    Add_TypV_IM_Max_Utilisation(area, 760, 18, "maximale Ausnutzung", r.max_utilisation, 1);
+    Add_TypV_IM_Max_Utilisation(area, 760, 18, "maximale Ausnutzung", r.max_utilisation, r.print_control.tolerance,
+                                1);
     Add_Text_to_View_Area(area, 310, 40, "Ausnutzung", TYPV_FONT_BOLD, TypV_Black(), 0);
     Add_Text_to_View_Area(area, 510, 40, "Steifigkeit", TYPV_FONT_BOLD, TypV_Black(), 0);
     Add_Text_to_View_Area(area, 630, 40, "Verdrehung", TYPV_FONT_BOLD, TypV_Black(), 0);
@@ -158,17 +166,24 @@ void Add_Preview_Button(int area, int y, int k, double u)
 
 // The total line at y and the verdict under it. A combination without a result (failed) leaves
 // the whole without one: no percentage, the red bar, and the verdict that the resistance is not
-// shown to suffice.
+// shown to suffice. A largest utilisation above 1 that only the tolerance of the final result
+// carries shows its red bar over 100 %: the verdict under it says, as the list does, that the
+// proof holds with that tolerance.
 void Add_Total(int area, int y, bool failed)
 {
     const TypV_IM_Record& r = TypV_IM_Input;
     Add_Percent(area, y, failed ? -1.0 : r.max_utilisation, TYPV_FONT_BOLD);
     Draw_Utilisation_Bar(area, BAR_X, y, failed ? -1.0 : r.max_utilisation);
     if (r.min_stiffness > 0.001) Add_Stiffness_And_Rotation(area, y, r.min_stiffness, r.rotation, TYPV_FONT_BOLD);
-    const double limit = 1.0 + r.print_control.tolerance / 100.0;
-    if (r.max_utilisation < -0.001 || r.max_utilisation > limit || r.error_flag || failed)
+    const double tolerance = r.print_control.tolerance;
+    if (!Is_Utilisation_Carried(r.max_utilisation, tolerance) || r.error_flag || failed) {
         Add_Text_to_View_Area(area, LEFT, y + 70, "Tragfähigkeit nicht gewährleistet (s. Druckliste) !!", TYPV_FONT_BOLD,
                               TypV_Red(), 0);
+    } else if (r.max_utilisation > 1.0) {
+        const std::string text =
+            "Nachweis erbracht mit " + Value_Range_Number(tolerance) + " % Toleranz im Endergebnis (s. Druckliste)";
+        Add_Text_to_View_Area(area, LEFT, y + 70, text.c_str(), TYPV_FONT_BOLD, TypV_Green(), 0);
+    }
 }
 
 } // namespace

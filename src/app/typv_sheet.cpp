@@ -94,15 +94,20 @@ struct Sheet_Handles {
 Sheet_Handles Sheet = {};
 int Sheet_Dx = 0, Sheet_Dy = 0;
 
-// The efficient-connection search's message, shown once the page shows the connection it chose.
-std::string Search_Message;
-void Keep_Search_Message(const char *text) { Search_Message = text; }
-
-void Show_Search_Message()
+// The choice's messages (the efficient-connection search's outcome, a nominal height set to one
+// the series rolls), shown once the page shows the connection they tell of.
+std::string Choice_Message;
+void Keep_Choice_Message(const char *text)
 {
-    if (Search_Message.empty()) return;
-    const std::string text = Search_Message;
-    Search_Message.clear();
+    if (!Choice_Message.empty()) Choice_Message += "\n";
+    Choice_Message += text;
+}
+
+void Show_Choice_Message()
+{
+    if (Choice_Message.empty()) return;
+    const std::string text = Choice_Message;
+    Choice_Message.clear();
     PrintMessage(text.c_str());
 }
 
@@ -211,6 +216,17 @@ void Serve_Page_Event(int page)
     if (page == TYPV_IM_PAGE_CONNECTION) Compute();
 }
 
+// The print settings of the position. The combination printed in detail is one of the list's: the
+// sheet's table, as the list will take it (empty rows left out), gives their count.
+void Edit_Sheet_Print_Control()
+{
+    TypV_IM_Record &record = TypV_IM_Input;
+    Copy_Radios_To_TypV_IM_Record(&record);
+    Copy_TypV_IM_Record_To_Radios(&record);
+    Set_Print_Control_Combination_Count(record.loads.kind == LOAD_KIND_NONE ? 0 : record.loads.count);
+    Edit_Print_Control(&record.print_control);
+}
+
 // A list that could not be written (written is not 0) is said in a box; 2 then, else 0.
 int Report_List(int written)
 {
@@ -302,7 +318,7 @@ void Set_Up_Screen()
     Init_NAD(4);
     ZEBSetCloseFct(Ask_Close_Request);
     Init_Helpview(TypV_IM_Start.private_dir, "ZADA_168.HLP");
-    TypV_IM_Search_Tell = Keep_Search_Message;
+    TypV_IM_Choice_Tell = Keep_Choice_Message;
     // The fields take what the position file can hold and a refresh run can compute: the input
     // check's bounds and the file's code page, refused where they are typed.
     Set_Loads_Table_Ranges(&TypV_IM_Bounds[TYPV_IM_BOUND_FORCE], &TypV_IM_Bounds[TYPV_IM_BOUND_MOMENT]);
@@ -370,7 +386,7 @@ int Run_TypV_IM_Sheet()
         Build_Page(TypV_IM_Page);
         Change_Activity_PS(Sheet.page_area, 1);
         Update_View_Area(Sheet.view);
-        Show_Search_Message();
+        Show_Choice_Message();
         // F1 opens the help of the page shown, wherever the pointer is.
         Set_Help_Topic_of_PS(Help_Topic_Of_Page(TypV_IM_Page));
         const int r = Edit_Prop_Sheet();
@@ -404,7 +420,7 @@ int Serve_TypV_IM_Menu_Command(int id)
 {
     const char *prefix = Get_Component_Prefix();
     switch (id) {
-    case PICTURE_MENU_PRINT_CONTROL: Edit_Print_Control(&TypV_IM_Input.print_control); break;
+    case PICTURE_MENU_PRINT_CONTROL: Edit_Sheet_Print_Control(); break;
     case PICTURE_MENU_PREVIEW:
         if (Request_TypV_IM_List(1) == 0)
             Quick_OLI_View(prefix, Component_File(TypV_IM_Start.list_suffix).c_str());
@@ -545,6 +561,9 @@ void Copy_Radios_To_TypV_IM_Record(TypV_IM_Record *record)
     record->bolt_class_index = TypV_IM_Radios.bolt_class + 5;
     record->grade_index = TypV_IM_Radios.steel_grade == 1 ? 2 : 0;
     Get_Selected_TypV_IM_Row(&record->row, record->grade_index, record->bolt_class_index);
+    // The page edits one flange width and thickness of a parametrised column: both flanges of the
+    // doubly symmetric column take them, as the computation and the saved position do.
+    Set_Profile_Symmetric(&record->column);
     Set_Load_Cases_From_Table(&record->loads);
     Compact_Load_Cases(&record->loads);
 }

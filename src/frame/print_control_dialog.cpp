@@ -28,7 +28,9 @@ constexpr int REMARKS_MIN_LENGTH = 5;    // a shorter text counts as no remarks
 constexpr int FIELD_SHIFT = 10;
 
 // What the number fields take: a value outside is refused where it is typed, with its range.
-const Value_Range Number_Range = {1.0, HUGE_VAL, 0, ""};
+// The detailed combination is one of the list's combinations: 1 to their count (none known: from 1).
+int Combination_Count = 0;
+Value_Range Number_Range = {1.0, HUGE_VAL, 0, ""};
 
 int Centre_X = 0, Centre_Y = 0;
 bool Centre_Known = false;
@@ -63,6 +65,8 @@ void Band(int area, int y1, int y2, const char* title)
 }
 
 }  // namespace
+
+void Set_Print_Control_Combination_Count(int count) { Combination_Count = count; }
 
 int Prepare_Print_Control_Remarks(Print_Control_Record* record)
 {
@@ -130,6 +134,7 @@ void Add_Print_Control_Items(Print_Control_Record* record, int area)
         Add_Radio_Button_to_View_Area(area, 75, y, "Lastkombination detailliert: Nr.", FONT_NORMAL, black, 2,
                                       &Detail_Choice, active);
         if (Detail_Choice == 2) {
+            Number_Range.high = Combination_Count >= 1 ? Combination_Count : HUGE_VAL;
             Add_Float_Edit_to_View_Area(area, 265 + FIELD_SHIFT, y, &Detail_Number, "%4.0f", FONT_NORMAL, black, active);
             Set_View_Item_Range(area, &Number_Range);
             Set_View_Item_Callback(area, Clamp_Min_One_Callback);

@@ -155,6 +155,9 @@ char* Edit_User_Comment(char* text, const char* title)
     int y1 = Centre_Y - SHEET_HEIGHT / 2, y2 = y1 + SHEET_HEIGHT - 1;
     Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, title ? title : "", 4, 1);
+    // Its help button is a picture of the area: F1 opens the same topic, on the sheet and while
+    // the text is edited.
+    Set_Help_Topic_of_PS("USER_COMMENT");
     Set_Windows_Break_Button();
     Add_Escape_Area_to_PS(x1 + 5, y1 + 34, x2 - 5, y2 - 5, 1, RESULT_AREA);
     Set_Escape_Area_to_MouseMoveEvent();

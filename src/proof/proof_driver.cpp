@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "annex/nad_citation.h"
 #include "annex/nad_print.h"
@@ -35,6 +36,7 @@
 #include "joint/side_result.h"
 #include "proof/cut_resistance.h"
 #include "proof/proof_clauses.h"
+#include "text/value_range.h"
 #include "joint/joint_heading_level.h"
 #include "proof/joint_proofs.h"
 #include "joint/load_case_results.h"
@@ -721,6 +723,10 @@ const char* Final_Result_Title(const Joint_Record* joint)
     return Is_Unit_Case_Run(joint) ? "Ergebnis der Einheitslastfälle" : "Endergebnis";
 }
 
+// The tolerance of the final result that carries a utilisation above 1, as it is given ("2.5",
+// not a whole per cent that was not applied).
+std::string Tolerance_Note(double tolerance) { return "  (" + Value_Range_Number(tolerance) + "% Toleranz)"; }
+
 void Print_Final_Result(Run_State& r)
 {
     Joint_Record* m = r.model;
@@ -738,8 +744,13 @@ void Print_Final_Result(Run_State& r)
         Printf_OLI(l, "%s%sMaximale Ausnutzung", OLI_Line_Prefix, label_prefix);
         if (m->load_cases.count > 1 && m->governing_case > 0) Printf_OLI(l, " [Lk %d]", m->governing_case);
         Printf_OLI(l, ":" OLI_RST " " OLI_TAB);
-        Printf_OLI(l, "max U = %.3lf  %s  1  %s\n", m->max_utilisation, Get_Relation_Sign_LE(m->max_utilisation, 1),
-                   m->max_utilisation <= 1.0 ? Get_OLI_Mark_Ok() : Get_OLI_Mark_Not_Ok());
+        // Above 1 and carried within the tolerance of the final result: "ok" with the tolerance, as
+        // the verdict below says it, never "nicht ok" beside it.
+        const double U = m->max_utilisation, tolerance = r.joint->print_control.tolerance;
+        const bool within = !m->results_flag && U > 1.0 && Is_Utilisation_Carried(U, tolerance);
+        Printf_OLI(l, "max U = %.3lf  %s  1  %s%s\n", U, Get_Relation_Sign_LE(U, 1),
+                   U <= 1.0 || within ? Get_OLI_Mark_Ok() : Get_OLI_Mark_Not_Ok(),
+                   within ? Tolerance_Note(tolerance).c_str() : "");
     } else if (m->max_utilisation < -0.1) {
         Print_OLI_Calc_Error(l, "der maximalen Ausnutzung");
     }
@@ -958,8 +969,9 @@ void Print_Final_Verdict(FILE* list, const Joint_Record* m, int result_mode, dou
         return;
     }
     Add_OLI_Para_Space(0.3);
-    if (!m->results_flag && U > 1.0 && U < 1.0 + tolerance / 100.0)
-        Printf_OLI(list, "%s" OLI_BOLD_B "%s" OLI_RST "  (%.0lf%% Toleranz)\n", OLI_Line_Prefix, Get_OLI_Proof_Ok_Text(), tolerance);
+    if (!m->results_flag && Is_Utilisation_Carried(U, tolerance))
+        Printf_OLI(list, "%s" OLI_BOLD_B "%s" OLI_RST "%s\n", OLI_Line_Prefix, Get_OLI_Proof_Ok_Text(),
+                   Tolerance_Note(tolerance).c_str());
     else
         Printf_OLI(list, "%s" OLI_BOLD_B "%s\n", OLI_Line_Prefix, Get_OLI_Capacity_Failed_Text());
 }
@@ -1053,6 +1065,12 @@ void Run_Joint_Proofs(Joint_Record* joint, FILE* list)
     if (!list) return;
     Print_Closing_Sections(r);
     const int k = data_ok ? Detailed_Case(joint, m) : -1;
+    if (data_ok && k < 0 && mode == 3 && pc.detail < 0) {
+        // The combination asked for in detail is none of the list's (the table has fewer since).
+        Add_OLI_Para_Space(0.3);
+        Printf_OLI(list, "%sDie Lastkombination %d der detaillierten Ausgabe gibt es nicht (%d Lastkombinationen).\n",
+                   OLI_Line_Prefix, -pc.detail, m->load_cases.count);
+    }
     if (k >= 0) {
         End_OLI_Paragraph(list);
         OLI_reserveSpaceCM(list, 3.0);

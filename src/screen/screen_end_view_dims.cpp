@@ -28,24 +28,49 @@ struct Dim_View {
 
 int Px(const Dim_View& v, double mm) { return Screen_Px(v.f, mm); }
 
+// Rows the chains' labels take above their baseline.
+constexpr int LABEL_ASCENT = 10;
+
 // The edge distance e2 from the plate's (or cleat's) edge x_edge to x_in, its stops from y_top
-// 20 px down: a label too wide for it stands beside the edge, next to its dimension, when the
-// room up to the end view's outline holds it a pixel clear of both (its usual gap from the edge
-// narrowed to what the room leaves, at least a pixel), else beyond the outline, whose line would
-// cross it.
-void Draw_Edge_Distance(const Dim_View& v, int x_edge, int x_in, int y_top)
+// 20 px down; y_above is the lowest row of the view drawn above the chain (the plate's or cleat's
+// lower edge). A label too wide for the distance stands beside the edge, next to its dimension,
+// when the room up to the end view's outline holds it a pixel clear of both (its usual gap from the
+// edge narrowed to what the room leaves, at least a pixel); else between its stops when they hold
+// it a pixel clear of each; else above the stops' upper ends, over its distance, when the room
+// there, inside the outline and below the view, holds it (its gaps narrowed likewise); only where
+// none does, beyond the outline, whose line would cross it.
+void Draw_Edge_Distance(const Dim_View& v, int x_edge, int x_in, int y_top, int y_above)
 {
     const int k = v.side->k;
     const bool left = x_edge < x_in;
     const int x_outline = left ? v.f->end_view_x[k] : v.f->end_view_x[k] + v.f->end_view_w[k];
-    const int gap = std::min(SCREEN_LABEL_GAP, std::abs(x_edge - x_outline) - Get_Screen_Label_Width("e2") - 2);
-    // The label stands SCREEN_LABEL_GAP beyond x_clear: moved towards the element by what the
-    // narrower gap saves.
-    const int narrowed = SCREEN_LABEL_GAP - gap;
-    const int x_clear = gap >= 1 ? (left ? x_edge + narrowed : x_edge - narrowed) : left ? std::min(x_edge, x_outline)
-                                                                                        : std::max(x_edge, x_outline);
+    const int width = Get_Screen_Label_Width("e2");
+    const int gap = std::min(SCREEN_LABEL_GAP, std::abs(x_edge - x_outline) - width - 2);
     Draw_Screen_Stop_Pair(x_edge, x_in, y_top, y_top + 20);
-    Draw_Screen_Edge_Line(x_edge, x_in, y_top + 10, "e2", x_clear, true);
+    const int y = y_top + 10;
+    if (gap >= 1) {
+        // The label stands SCREEN_LABEL_GAP beyond x_clear: moved towards the element by what the
+        // narrower gap saves.
+        const int narrowed = SCREEN_LABEL_GAP - gap;
+        Draw_Screen_Edge_Line(x_edge, x_in, y, "e2", left ? x_edge + narrowed : x_edge - narrowed, true);
+        return;
+    }
+    if (std::abs(x_in - x_edge) >= width + 2) {
+        Draw_Screen_Edge_Line(x_edge, x_in, y, "e2", x_edge, false);
+        return;
+    }
+    // Over the stops the label keeps 2 px from the outline's lines, moved inwards where centring
+    // would bring it closer.
+    const int x_view1 = v.f->end_view_x[k] + 2, x_view2 = v.f->end_view_x[k] + v.f->end_view_w[k] - 2;
+    const int x_over = std::max(x_view1, std::min((x_edge + x_in) / 2 - width / 2, x_view2 - width));
+    const int gap_over = std::min(SCREEN_LABEL_GAP, (y_top - y_above - LABEL_ASCENT) / 2);
+    if (gap_over >= 1 && x_view2 - x_view1 >= width) {
+        Draw_Screen_Edge_Line(x_edge, x_in, y, "", x_edge, true);
+        pxText(x_over, y_top - gap_over, "e2", 2);
+        return;
+    }
+    Draw_Screen_Edge_Line(x_edge, x_in, y, "e2", left ? std::min(x_edge, x_outline) : std::max(x_edge, x_outline),
+                          true);
 }
 
 // Along the bottom of the area: e2 from each plate edge, p2 beside it with four bolts a row, the
@@ -55,7 +80,10 @@ void Draw_End_Plate_Chain(const Dim_View& v, const End_Plate_Layout& e)
     const int y2 = v.f->y2;
     const int x_l = v.x_c - Px(v, 0.5 * e.b_p), x_r = v.x_c + Px(v, 0.5 * e.b_p);
     int x_a = x_l + Px(v, e.e2), x_b = x_r - Px(v, e.e2);
-    Draw_Edge_Distance(v, x_l, x_a, y2 - 45);
+    // The lowest row drawn above the chain: the plate's lower edge (as the end view draws it), or
+    // the beam's where the plate ends above it.
+    const int y_plate = std::max(v.y_b, v.y_t - Px(v, e.o_top) + Px(v, e.h_p));
+    Draw_Edge_Distance(v, x_l, x_a, y2 - 45, y_plate);
     const bool four = e.per_row == 4;
     if (four) {
         const int x = x_a + Px(v, e.p2);
@@ -63,7 +91,7 @@ void Draw_End_Plate_Chain(const Dim_View& v, const End_Plate_Layout& e)
         Draw_Screen_Labelled_Line(x_a, x, y2 - 35, "p2");
         x_a = x;
     }
-    Draw_Edge_Distance(v, x_r, x_b, y2 - 45);
+    Draw_Edge_Distance(v, x_r, x_b, y2 - 45, y_plate);
     if (four) {
         const int x = x_b - Px(v, e.p2);
         pxTkLn(x, y2 - 45, x, y2 - 25, 1);
@@ -103,8 +131,8 @@ void Draw_Cleat_Chain(const Dim_View& v)
     const Joint_Side_Record& s = *v.s;
     const int y_c = v.y_b + Px(v, s.cleat_profile.B_FO);
     const int x_l = v.x_c - Px(v, 0.5 * s.cleat_length), x_r = v.x_c + Px(v, 0.5 * s.cleat_length);
-    Draw_Edge_Distance(v, x_l, x_l + Px(v, s.e2), y_c + 10);
-    Draw_Edge_Distance(v, x_r, x_r - Px(v, s.e2), y_c + 10);
+    Draw_Edge_Distance(v, x_l, x_l + Px(v, s.e2), y_c + 10, y_c);
+    Draw_Edge_Distance(v, x_r, x_r - Px(v, s.e2), y_c + 10, y_c);
     Draw_Screen_Horizontal_Element(x_l, x_l + Px(v, s.cleat_length), y_c + 30, y_c + 50, "ba");
 }
 

@@ -519,6 +519,10 @@ void Handle_Editor_Key(Text_Editor_State *s, int key)
     case ZEB_KEY_DEL:
         Delete_Selection_Or_Char(s, s->caret < last ? s->caret : nullptr);
         break;
+    case ZEB_KEY_F1:
+        // The help of the sheet the editor is on; the editing goes on where it was.
+        Show_Sheet_Help();
+        break;
     default:
         if (key == ZEB_KEY_ENTER || (key >= 32 && key <= 255))
             Insert_Editor_Char(s, key);

@@ -401,12 +401,14 @@ void Hide_Hint_Box(void)
 
 namespace {
 
+bool Pointer_Outside(int x1, int y1, int x2, int y2) { return M_XPOS < x1 || M_XPOS > x2 || M_YPOS < y1 || M_YPOS > y2; }
+
 // What ends the hover wait (besides the stop int): the left button, the pointer outside the
 // tracked rectangle, the wheel, a pending close, a key where keys break, the right button where it
 // breaks, or a bound short key.
 bool Hover_Ends(const View_Area_Record *a, int x1, int y1, int x2, int y2)
 {
-    if (M_LEFT || M_XPOS < x1 || M_XPOS > x2 || M_YPOS < y1 || M_YPOS > y2 || M_SCROLL != 0 || getkeymask() == 1)
+    if (M_LEFT || Pointer_Outside(x1, y1, x2, y2) || M_SCROLL != 0 || getkeymask() == 1)
         return true;
     const int key = hitkey();
     if (a->hover_key_break && key != -1)
@@ -418,6 +420,23 @@ bool Hover_Ends(const View_Area_Record *a, int x1, int y1, int x2, int y2)
 }
 
 bool Stopped(const View_Area_Record *a) { return a->hover_stop != nullptr && *a->hover_stop != 0; }
+
+// A press that ended the wait outside the tracked rectangle (the pointer went on to another
+// element of the sheet and was pressed there before the wait saw it leave) belongs to the sheet,
+// not to this area: it goes back to the input, so that the sheet's edit takes it and the click is
+// not lost.
+void Give_Back_Outside_Press(const ZEB_Message &message, int x1, int y1, int x2, int y2)
+{
+    if (message.kind != ZEB_MSG_LEFT_DOWN && message.kind != ZEB_MSG_RIGHT_DOWN)
+        return;
+    if (!Pointer_Outside(x1, y1, x2, y2))
+        return;
+    Give_Back_ZEB_Press(&message);
+    if (message.kind == ZEB_MSG_LEFT_DOWN)
+        M_LEFT = 0;
+    else
+        M_RIGHT = 0;
+}
 
 } // namespace
 
@@ -454,6 +473,7 @@ void Track_View_Area_Hover(int number)
         if (Stopped(a))
             return;
         GetZEBMessage(mask, &message);
+        Give_Back_Outside_Press(message, tx1, ty1, tx2, ty2);
         if (Stopped(a) || Hover_Ends(a, tx1, ty1, tx2, ty2))
             return;
         for (View_Area_Item_Record *item = a->first_item; item != nullptr; item = item->next) {
@@ -474,8 +494,10 @@ void Track_View_Area_Hover(int number)
                 setMouseCursor(shape);
             if (hint != nullptr)
                 Show_Hint_Box(hint);
-            while (inside() && !Stopped(a) && !Hover_Ends(a, tx1, ty1, tx2, ty2))
+            while (inside() && !Stopped(a) && !Hover_Ends(a, tx1, ty1, tx2, ty2)) {
                 GetZEBMessage(mask, &message);
+                Give_Back_Outside_Press(message, tx1, ty1, tx2, ty2);
+            }
             Hide_Hint_Box();
             if (button)
                 Draw_Button_Cell_In(item, 1, X1, Y1, ox, oy, p.right, p.bottom);

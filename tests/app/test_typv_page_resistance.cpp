@@ -34,9 +34,9 @@ protected:
 
 // Combination 1 all zero: "---  keine Lastkombination ---". Combination 2: M_c,Rd 250e6 Nmm =
 // 250.0 kNm, M_j,Rd 180e6 Nmm = 180.0 kNm, N_jt,Rd 900e3 N = 900.0 kN, N_jc,Rd 1.2e6 N = 1200.0 kN,
-// V_j,Rd 350e3 N = 350.0 kN, S_j 42.5e9 Nmm/rad = 42.50 MNm/rad, u 1.005: green with "ok".
-// Combination 3: u 1.011, red with the bold "nicht ok". Combination 4: u -1 (failed): only
-// "nicht ok".
+// V_j,Rd 350e3 N = 350.0 kN, S_j 42.5e9 Nmm/rad = 42.50 MNm/rad, u 1.005: with a tolerance of 1 %
+// in the final result green with "ok" and the tolerance. Combination 3: u 1.011, above 1.01: red
+// with the bold "nicht ok". Combination 4: u -1 (failed): only "nicht ok".
 TEST_F(Resistance_Page, CombinationLines)
 {
     Open_Plain_Area();
@@ -46,6 +46,7 @@ TEST_F(Resistance_Page, CombinationLines)
     TypV_IM_Input.results[2].v[22] = 1.011;
     TypV_IM_Input.results[2].v[23] = 1.0e9;
     TypV_IM_Input.results[3].v[22] = -1.0;
+    TypV_IM_Input.print_control.tolerance = 1.0;
     Table(1);
     EXPECT_EQ(Count_Texts("---  keine Lastkombination ---"), 1);
     const double* M_c = Get_TypV_IM_Resistance_Values(RESISTANCE_M_C);
@@ -60,7 +61,7 @@ TEST_F(Resistance_Page, CombinationLines)
     const int red = Nearest_Color_Index(255, 0, 0), green = Nearest_Color_Index(0, 128, 0);
     int ok = 0, not_ok = 0;
     for (const View_Area_Item_Record* i : Items(VIEW_ITEM_TEXT)) {
-        if (std::string(i->text) == "ok") ok += i->colour == green;
+        if (std::string(i->text) == "ok (1 % Toleranz)") ok += i->colour == green;
         if (std::string(i->text) == "nicht ok") not_ok += i->colour == red && i->x2 == 1;
     }
     EXPECT_EQ(ok, 1);

@@ -187,7 +187,7 @@ TEST_F(Results_Page, IndicesFollowTheirSymbols)
         EXPECT_EQ(index->y1, 53);
     }
     Clear_View_Area(area);
-    Add_TypV_IM_Max_Utilisation(area, 760, 18, "maximale Ausnutzung", 0.851, 1);
+    Add_TypV_IM_Max_Utilisation(area, 760, 18, "maximale Ausnutzung", 0.851, 0.0, 1);
     const View_Area_Item_Record* max = Text("max");
     const View_Area_Item_Record* equals = Text("=");
     const View_Area_Item_Record* value = Text("0.851  ≤ 1  ok");

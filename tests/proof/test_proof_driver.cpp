@@ -87,7 +87,9 @@ TEST(ProofDriver, VerdictWithTolerance)
 {
     struct Case { double U; int error; const char* expected; } cases[] = {
         {1.03, 0, "\xCE" "B\xCE{C 1 40 140 255}Nachweis erbracht\xCE{C 768}\xCEr  (5% Toleranz)\n"},
-        {1.05, 0, "\xCE" "B\xCE{C 1 230 0 0}Tragf\x84higkeit nicht gew\x84hrleistet !!\xCE{C 768}\n"},
+        // Up to 1 + tolerance/100 inclusive, as the print settings and the sheet's pages count it.
+        {1.05, 0, "\xCE" "B\xCE{C 1 40 140 255}Nachweis erbracht\xCE{C 768}\xCEr  (5% Toleranz)\n"},
+        {1.0501, 0, "\xCE" "B\xCE{C 1 230 0 0}Tragf\x84higkeit nicht gew\x84hrleistet !!\xCE{C 768}\n"},
         {1.0, 0, "\xCE" "B\xCE{C 1 40 140 255}Nachweis erbracht\xCE{C 768}\n"},
         {0.5, 1, "\xCE" "B\xCE{C 1 230 0 0}Tragf\x84higkeit nicht gew\x84hrleistet !!\xCE{C 768}\n"}};
     for (const Case& c : cases) {
@@ -103,6 +105,13 @@ TEST(ProofDriver, VerdictWithTolerance)
             EXPECT_EQ(text.find("Toleranz"), std::string::npos);
         }
     }
+    // A tolerance of 2.5 % is named as it is, not rounded to a whole per cent that was not applied.
+    Proof_Joint p;
+    p.j.max_utilisation = 1.02;
+    Restart_OLI_Writer();
+    List_Capture list;
+    Print_Final_Verdict(list.file, &p.j, 1, 2.5);
+    EXPECT_NE(list.Text().find("\xCEr  (2.5% Toleranz)\n"), std::string::npos) << list.Text();
 }
 
 namespace {

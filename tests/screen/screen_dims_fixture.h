@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gui/px.h"
@@ -129,18 +130,25 @@ protected:
         Reset_Screen(1280, 1024);
     }
     // The x where the end view's chain writes each "e2" label, left to right.
-    std::vector<int> E2_Label_Xs()
+    // Where the end view's chains write their "e2" labels (x, baseline y), in drawing order.
+    std::vector<std::pair<int, int>> E2_Label_Places()
     {
         std::vector<std::string> trace;
         Set_Px_Trace(&trace);
         Draw_Screen_End_View_Dimensions(&f, &side);
         Set_Px_Trace(nullptr);
-        std::vector<int> xs;
+        std::vector<std::pair<int, int>> places;
         for (const std::string& line : trace) {
             int x = 0, y = 0;
             if (line.find("\"e2\"") != std::string::npos && std::sscanf(line.c_str(), "pxText %d,%d", &x, &y) == 2)
-                xs.push_back(x);
+                places.emplace_back(x, y);
         }
+        return places;
+    }
+    std::vector<int> E2_Label_Xs()
+    {
+        std::vector<int> xs;
+        for (const auto& place : E2_Label_Places()) xs.push_back(place.first);
         return xs;
     }
     Joint_Geometry_Record g{};

@@ -7,6 +7,7 @@
 #include "screen/screen_system_lines.h"
 #include "screen/screen_chain.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -121,25 +122,79 @@ TEST_F(Screen_Dims, EdgeDistanceLabelsStayBesideANarrowPlate)
 
 // The e2 labels as the room between the plate's edge and the view's outline allows: with room for
 // the label a pixel clear of both, it stands beside its stops inside the outline, 4 px from the
-// edge where the room has them, else nearer (room of width + 5: 3 px; width + 3: 1 px); a pixel
-// less puts it beyond the outline (whose line would cross it). The view is centred in its room
-// from x 300 (the plate x_c -+ 40).
+// edge where the room has them, else nearer (room of width + 5: 3 px; width + 3: 1 px), on the
+// measure line's row (baseline 264 - 3 - 1 = 260). A pixel less, it stands over its own distance,
+// above the stops' upper ends (baseline 254 - 4 = 250, its letters 10 rows up to 240, 4 px and more
+// below the plate's lower edge at 55 + R(0.5 * 320) = 215), centred on the distance of 14 px:
+// inside the outline, next to its dimension. The view is centred in its room from x 300 (the plate
+// x_c -+ 40). Under a section 360 mm deep (its lower edge at 60 + 180 = 240, 14 px above the
+// stops) the gaps above and below the letters narrow to 2 px: baseline 252.
 TEST_F(Screen_Dims, EdgeDistanceLabelsBesideThePlateWhereTheRoomHoldsThem)
 {
     const int width = Get_Screen_Label_Width("e2");
     const struct {
-        int room, gap;  // gap 0: beyond the outline
-    } cases[] = {{width + 6, 4}, {width + 5, 3}, {width + 3, 1}, {width + 2, 0}};
+        int room, gap;  // gap 0: over the distance
+    } cases[] = {{width + 6, 4}, {width + 5, 3}, {width + 3, 1}, {width + 2, 0}, {2, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.room);
         f.end_view_w[0] = 2 * (c.room + 40);
         const int x_l = 300 + c.room, x_r = x_l + 80;
-        const std::vector<int> xs = E2_Label_Xs();
-        ASSERT_EQ(xs.size(), 2u);
-        EXPECT_EQ(xs[0], c.gap > 0 ? x_l - c.gap - width : 300 - 4 - width);
-        EXPECT_EQ(xs[1], c.gap > 0 ? x_r + c.gap : x_r + c.room + 4);
-        EXPECT_EQ(xs[0] > 300, c.gap > 0);  // inside the outline, or beyond it
+        const std::vector<std::pair<int, int>> places = E2_Label_Places();
+        ASSERT_EQ(places.size(), 2u);
+        if (c.gap > 0) {
+            EXPECT_EQ(places[0], std::make_pair(x_l - c.gap - width, 260));
+            EXPECT_EQ(places[1], std::make_pair(x_r + c.gap, 260));
+        } else {
+            // Centred over x_l .. x_l + 14 and x_r - 14 .. x_r, but 2 px clear of the outline.
+            EXPECT_EQ(places[0], std::make_pair(std::max(302, x_l + 7 - width / 2), 250));
+            EXPECT_EQ(places[1], std::make_pair(std::min(300 + 2 * (c.room + 40) - 2 - width, x_r - 7 - width / 2), 250));
+        }
+        for (const auto& place : places) {
+            EXPECT_GT(place.first, 300);  // inside the outline
+            EXPECT_LT(place.first + width, 300 + 2 * (c.room + 40));
+        }
     }
+    f.end_view_w[0] = 2 * (width + 2 + 40);
+    side.h_j = 360;
+    const std::vector<std::pair<int, int>> places = E2_Label_Places();
+    ASSERT_EQ(places.size(), 2u);
+    EXPECT_EQ(places[0].second, 252);
+    EXPECT_EQ(places[1].second, 252);
+}
+
+// An edge distance that holds its label a pixel clear of both stops, where the room beside the edge
+// does not, has it between the stops, centred on the measure line's row: e2 = 2 (width + 2) mm
+// gives width + 2 px; one millimetre less (width + 1 px) puts it over the distance.
+TEST_F(Screen_Dims, EdgeDistanceLabelBetweenItsStopsWhereTheyHoldIt)
+{
+    const int width = Get_Screen_Label_Width("e2");
+    f.end_view_w[0] = 2 * (2 + 40);
+    const int x_l = 302, x_r = 382;
+    g.side[0].e2 = 2 * (width + 2);
+    std::vector<std::pair<int, int>> places = E2_Label_Places();
+    ASSERT_EQ(places.size(), 2u);
+    EXPECT_EQ(places[0], std::make_pair((x_l + x_l + width + 2) / 2 - width / 2, 260));
+    EXPECT_EQ(places[1], std::make_pair((x_r + x_r - width - 2) / 2 - width / 2, 260));
+    g.side[0].e2 = 2 * (width + 2) - 2;
+    places = E2_Label_Places();
+    ASSERT_EQ(places.size(), 2u);
+    EXPECT_EQ(places[0].second, 250);
+    EXPECT_EQ(places[1].second, 250);
+}
+
+// Where the view leaves no room above the stops either (a section 380 mm deep ends at 60 + 190 =
+// 250, 4 px above the stops from 254: the letters with a pixel above and below need 12 rows), a
+// label too wide for its distance stands beyond the outline, the one place left whose line would
+// not cross it.
+TEST_F(Screen_Dims, EdgeDistanceLabelsBeyondTheOutlineOnlyWithoutRoomAbove)
+{
+    const int width = Get_Screen_Label_Width("e2");
+    f.end_view_w[0] = 2 * (width + 2 + 40);
+    side.h_j = 380;
+    const std::vector<std::pair<int, int>> places = E2_Label_Places();
+    ASSERT_EQ(places.size(), 2u);
+    EXPECT_EQ(places[0].first, 300 - 4 - width);
+    EXPECT_EQ(places[1].first, 300 + 2 * (width + 2 + 40) + 4);
 }
 
 // Four bolts a row, e2 20, p2 30: e2 -> 10, p2 -> 15: stops at 300, 310, 325 and 380, 370, 355;

@@ -1,0 +1,177 @@
+// The sheet computes what it shows, in whole sessions on the sample positions: the single flange
+// fields of a parametrised column set both flanges of what is computed and saved, F1 opens the help
+// from a field in edit, the combination printed in detail is one of the combinations, a click
+// right after a hint appears is taken, a nominal height the series lacks is told, a number field's
+// editor keeps to its field, and the pages with a tolerance and with resistances only as seen.
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <string>
+
+#include "support/golden.h"
+#include "typv_session_fixture.h"
+
+namespace {
+
+// The column's block on the connection page after "parametrisiertes Stahlprofil": its flange width.
+const std::string Column_Parametrised = "click 44 423\n", Column_Flange_Width = "click 263 505\n";
+// The loads page of the first sample: the moment of the first combination; the button "neue Zeile
+// anfügen" under the table; the radio "keine Schnittgrößen, nur Tragfähigkeiten ermitteln".
+const std::string Moment_1 = "click 210 251\n", Append_Row = "82 317", Resistances_Only = "click 24 120\n";
+// The print settings (from 1280 x 1024): "Lastkombination detailliert: Nr." and its number, the
+// tolerance, OK; the button "Vorbemerkungen", the comment sheet's editor and its confirm button.
+const std::string Print_Detail_Number = "click 526 586\n", Print_Number = "click 757 586\n",
+                  Print_Tolerance = "click 683 736\n", Print_Ok = "click 799 785\n";
+const std::string Remarks_Button = "click 530 305\n", Remarks_Editor = "click 600 550\n",
+                  Remarks_Ok = "click 913 379\n";
+// The connection page: the nominal height's list and its entry 900.
+const std::string Height_List = "click 180 246\n", Height_900 = "click 175 590\n";
+
+// Pixels of a rectangle of a screenshot, row by row.
+std::vector<std::uint32_t> Pixels(const std::string &png, int x1, int y1, int x2, int y2)
+{
+    std::vector<std::uint32_t> pixels;
+    cairo_surface_t *s = cairo_image_surface_create_from_png(png.c_str());
+    if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS)
+        for (int y = y1; y <= y2; ++y)
+            for (int x = x1; x <= x2; ++x) pixels.push_back(Surface_Pixel(s, x, y));
+    cairo_surface_destroy(s);
+    return pixels;
+}
+
+}  // namespace
+
+// The parametrised column shows one flange width and thickness: typed as 280 and 25 mm, they are
+// both flanges' in the saved position and in the list (one b_f and t_f, no upper and lower pair),
+// and the refresh run of the saved position computes the list of the session.
+TEST_F(Sheet_Session, SingleFlangeFieldsSetBothFlangesOfTheColumn)
+{
+    Prepare(1);
+    const Gui_Session_Result r = Run(Column_Parametrised + Column_Flange_Width +
+                                     "type \"280\"\nkey Enter\ntype \"25\"\nkey Enter\nkey Esc\n" + Menu_End +
+                                     Finish_Save);
+    EXPECT_EQ(r.status, 1) << r.err << r.transcript;
+    EXPECT_NE(r.transcript.find("edit \"280\" -> 1 key 13\n"), std::string::npos) << r.transcript;
+    EXPECT_NE(r.transcript.find("edit \"25\" -> 1 key 13\n"), std::string::npos) << r.transcript;
+    const Saved_Record saved(Input());
+    ASSERT_TRUE(saved.read);
+    EXPECT_EQ(saved.r.column.Kind, 0);
+    EXPECT_DOUBLE_EQ(saved.r.column.B_FO, 280.0);
+    EXPECT_DOUBLE_EQ(saved.r.column.B_FU, 280.0);
+    EXPECT_DOUBLE_EQ(saved.r.column.T_FO, 25.0);
+    EXPECT_DOUBLE_EQ(saved.r.column.T_FU, 25.0);
+    const std::string list = Read_File(List());
+    EXPECT_NE(list.find("b\xCE\\f\xCEr = 280.0 mm,  t\xCE\\f\xCEr = 25.0 mm"), std::string::npos);
+    EXPECT_EQ(list.find("b\xCE\\fu\xCEr"), std::string::npos);
+    int status = -1;
+    EXPECT_EQ(Refresh_List(&status), list);
+    EXPECT_EQ(status, 1);
+}
+
+// F1 while a field is edited opens the help of the sheet the field is on, and the edit goes on:
+// a load cell of the loads page (its page's help), then typed into and confirmed; the tolerance in
+// the print settings (the dialog's help); the text of the remarks' comment sheet (its help), typed
+// into after the help and saved with the position.
+TEST_F(Sheet_Session, F1OpensTheHelpFromAFieldInEdit)
+{
+    Prepare(1);
+    const Gui_Session_Result r =
+        Run(Tab_Loads + Moment_1 + "key F1\nkey Esc\ntype \"90\"\nkey Enter\nkey Esc\n" + Menu_Print_Control +
+            Print_Tolerance + "key F1\nkey Esc\nkey Esc\n" + Remarks_Button + Remarks_Editor +
+            "key F1\nkey Esc\ntype \"Nach der Hilfe\"\n" + Remarks_Ok + Print_Ok + Menu_End + Finish_Save);
+    EXPECT_EQ(r.status, 1) << r.err << r.transcript;
+    EXPECT_NE(r.transcript.find("> key F1\nhelp zo318_register4\n"), std::string::npos) << r.transcript;
+    EXPECT_NE(r.transcript.find("edit \"90\" -> 1 key 13\n"), std::string::npos) << r.transcript;
+    EXPECT_NE(r.transcript.find("> key F1\nhelp ec301_ausdruck\n"), std::string::npos) << r.transcript;
+    EXPECT_NE(r.transcript.find("> key F1\nhelp USER_COMMENT\n"), std::string::npos) << r.transcript;
+    EXPECT_NE(Read_File(Input()).find("Nach~der~Hilfe"), std::string::npos);
+}
+
+// The combination printed in detail is one of the position's three: 99 is refused where it is
+// typed, naming the range 1 to 3, and the field keeps its number; 3 is taken and saved (-3).
+TEST_F(Sheet_Session, DetailedCombinationIsOneOfTheCombinations)
+{
+    Prepare(1);
+    const Gui_Session_Result r =
+        Run(Menu_Print_Control + Print_Detail_Number + Print_Number + "type \"99\"\nkey Enter\nanswer ok\n" +
+            "screenshot detail_number_refused\n" + Print_Number + "type \"3\"\nkey Enter\nkey Esc\n" + Print_Ok +
+            Menu_End + Finish_Save);
+    EXPECT_EQ(r.status, 1) << r.err << r.transcript;
+    EXPECT_NE(r.err.find("[Meldung] Eingabefehler\n  Der Wert 99 liegt außerhalb des zulässigen Bereichs.\n"
+                         "  Zulässig: 1 bis 3\n"),
+              std::string::npos)
+        << r.err;
+    const Saved_Record saved(Input());
+    ASSERT_TRUE(saved.read);
+    EXPECT_EQ(saved.r.print_control.result_mode, 3);
+    EXPECT_EQ(saved.r.print_control.detail, -3);
+    EXPECT_TRUE(Matches_Golden_File(Shot("detail_number_refused"), "detail_number_refused"));
+}
+
+// A click that comes right after a hint appeared is taken: the pointer rests on "neue Zeile
+// anfügen" until its hint shows, then the end command is clicked at once (before the hover saw
+// the pointer leave): the finish dialog opens, and ending without saving leaves the position.
+TEST_F(Sheet_Session, ClickRightAfterAHintIsTaken)
+{
+    Prepare(1);
+    const Gui_Session_Result r = Run(Tab_Loads + "move " + Append_Row + "\nwait 300\nscreenshot append_hint\n" +
+                                     Menu_End + Finish_Without_Saving);
+    EXPECT_EQ(r.status, 0) << r.err << r.transcript;
+    EXPECT_EQ(Read_File(Input()), original);
+    EXPECT_TRUE(Matches_Golden_File(Shot("append_hint"), "append_hint"));
+}
+
+// A nominal height that the series does not roll (IPE 900) becomes the nearest it does (600), and
+// the engineer is told so in a box.
+TEST_F(Sheet_Session, HeightTheSeriesLacksIsTold)
+{
+    Prepare(1);
+    const Gui_Session_Result r = Run(Height_List + Height_900 + "screenshot height_told\n" + Menu_End + Finish_Save);
+    EXPECT_EQ(r.status, 1) << r.err << r.transcript;
+    EXPECT_NE(r.err.find("[Meldung]\n  Die Profilreihe IPE hat keine Nennhöhe 900.\n"
+                         "  Die Nennhöhe wurde auf 600 gesetzt.\n"),
+              std::string::npos)
+        << r.err;
+    const Saved_Record saved(Input());
+    ASSERT_TRUE(saved.read);
+    EXPECT_STREQ(saved.r.row.profile, "IPE600");
+    EXPECT_TRUE(Matches_Golden_File(Shot("height_told"), "height_told"));
+}
+
+// A number field's editor keeps to its field: the tolerance's editor leaves the "%" after it as it
+// was, and so does the combination number's the text after it.
+TEST_F(Sheet_Session, NumberEditorKeepsToItsField)
+{
+    Prepare(1);
+    const Gui_Session_Result r = Run(Menu_Print_Control + "screenshot print_settings\n" + Print_Tolerance +
+                                     "screenshot tolerance_in_edit\nkey Esc\n" + Print_Ok + Menu_End +
+                                     Finish_Without_Saving);
+    EXPECT_EQ(r.status, 0) << r.err << r.transcript;
+    // The "%" stands at x 465 + 245 = 710 of the dialog's area, on the tolerance's row.
+    const std::vector<std::uint32_t> before = Pixels(Shot("print_settings"), 708, 726, 724, 742);
+    ASSERT_FALSE(before.empty());
+    EXPECT_EQ(Pixels(Shot("tolerance_in_edit"), 708, 726, 724, 742), before);
+    EXPECT_NE(Pixels(Shot("tolerance_in_edit"), 676, 726, 692, 742), Pixels(Shot("print_settings"), 676, 726, 692, 742));
+    EXPECT_TRUE(Matches_Golden_File(Shot("tolerance_in_edit"), "tolerance_in_edit"));
+}
+
+// The pages of the fourth sample (largest utilisation 1.084) with a tolerance of 10 % in the final
+// result, and of the first sample with resistances only, as seen (looked at by a person: the
+// verdict green with its tolerance on the resistance and results pages; under the resistances what
+// limits each).
+TEST_F(Sheet_Session, PagesWithToleranceAndWithResistancesOnly)
+{
+    Prepare(4);
+    Gui_Session_Result r = Run(Menu_Print_Control + Print_Tolerance + "type \"10\"\nkey Enter\n" + Print_Ok +
+                               Tab_Resistance + "move 700 950\nscreenshot tolerance_resistance\n" + Tab_Results +
+                               "move 700 950\nscreenshot tolerance_results\n" + Menu_End + Finish_Without_Saving);
+    EXPECT_EQ(r.status, 0) << r.err << r.transcript;
+    EXPECT_TRUE(Matches_Golden_File(Shot("tolerance_resistance"), "tolerance_resistance"));
+    EXPECT_TRUE(Matches_Golden_File(Shot("tolerance_results"), "tolerance_results"));
+    Prepare(1);
+    r = Run(Tab_Loads + Resistances_Only + Tab_Resistance + "move 700 950\nscreenshot resistance_limits\n" + Menu_End +
+            Finish_Without_Saving);
+    EXPECT_EQ(r.status, 0) << r.err << r.transcript;
+    EXPECT_TRUE(Matches_Golden_File(Shot("resistance_limits"), "resistance_limits"));
+}
