@@ -167,7 +167,7 @@ double Calc_Alpha_B(const Bolt_Conn_Record *rec, const Bearing_Values &v, double
       if (ratio < 1.0)
         Printf_OLI(out, "  (der kleinste Wert von  f" OLI_SUB "ub" OLI_RST "/f" OLI_SUB "u" OLI_RST " = %.2lf  oder  1.0)", ratio);
       Printf_OLI(out, "\n");
-      Print_Stainless_Plate_Strength(v, out);
+      if (ratio < 1.0) Print_Stainless_Plate_Strength(v, out);
     }
     return alpha_b;
   }

@@ -389,6 +389,24 @@ TEST_F(BoltConn, BlockReadsBackWhatItWrote)
   EXPECT_EQ(r.Gamma_M, nullptr);   // the owner links again after reading
 }
 
+// An M20 10.9 HV bolt is preloadable (EN 1993-1-8 3.1.2: classes 8.8 and 10.9); in tension category D
+// the check remarks that category E is usually needed. The preloadable flag is not stored in the
+// block: a record just read back must give the same remark as the one that was checked before.
+TEST_F(BoltConn, PreloadRemarkAlsoForARecordJustRead)
+{
+  c.Tension_Cat = BC_CAT_D;
+  Set_Material_Default(&c.Bolt.Material);
+  Text_File in(Written_Bytes([&](FILE *f) { EXPECT_EQ(Write_Bolt_Conn(f, &c), 0); }));
+  Bolt_Conn_Record r;
+  ASSERT_EQ(Read_Bolt_Conn(in.file, &r, 0), 0);
+  ASSERT_EQ(r.Bolt.Preloadable, 0);
+  for (Bolt_Conn_Record *rec : {&c, &r}) {
+    Test_List list;
+    EXPECT_EQ(Check_Bolt_Conn(rec, list.file, 0), 0);
+    EXPECT_NE(list.Text().find("vorgespannte Verbindung: i.A. Zugnachweis nach Kategorie E erforderlich"), std::string::npos);
+  }
+}
+
 TEST_F(BoltConn, OldBlocksAreConverted)
 {
   const std::string path = Test_Data_Path("bolt_conn_v0.dat");
