@@ -370,8 +370,8 @@ int Read_Bolt(FILE *file, Bolt_Record *bolt)
   if (Read_Int_Tokens(file, kind, 4) || Read_Double_Token(file, &b.T_K_S) || Read_Int_Tokens(file, flags, 5) ||
       Read_Double_Tokens(file, sizes, 16) || Read_Int_Tokens(file, material, 2))
     return 1;
-  // Version 0 counted the sizes from M12.
-  if (version == 0 && b.Size_Index >= 0 && b.Size_Index < BOLT_SIZE_COUNT - 4) b.Size_Index += 4;
+  // Version 0 counted the sizes from M12 (eight sizes): a shifted index beyond M36 is refused below.
+  if (version == 0 && b.Size_Index >= 0 && b.Size_Index < BOLT_SIZE_COUNT) b.Size_Index += 4;
   if (!Is_Bolt_Read_Sound(b)) return 1;
   double *const countersunk[] = {&b.T_M_S, &b.Countersunk_Head_D};
   if (version >= 2 && (Read_Int_Token(file, &b.Countersunk) || Read_Double_Tokens(file, countersunk, 2))) return 1;

@@ -191,13 +191,13 @@ int Check_Bolt_Conn(Bolt_Conn_Record *rec, FILE *out, int messages)
   if (kind == BOLT_KIND_RIVET) Check_Rivet_Categories(rec, s);
   if (kind == BOLT_KIND_INJECTION) rec->Options &= ~BC_OPT_THREAD_IN_SHEAR;
   if (kind == BOLT_KIND_PIN) rec->Shear_Planes = 2;
+  // The remarks and category rules read the effective class and the preload flag that the bolt
+  // check derives; a record just read from a file holds neither (they are not stored): derive them
+  // silently first, so that a record says the same whether it was checked before or not.
+  const bool bolt_like = kind == BOLT_KIND_BOLT || kind == BOLT_KIND_INJECTION;
+  if (bolt_like) Check_Bolt(&rec->Bolt, nullptr, 0);
   if (kind == BOLT_KIND_BOLT) Check_Bolt_Rules(rec, s);
-  // The category rules read the effective class and the preload flag that the bolt check derives
-  // (a user-strength bolt just read from a file has neither yet): derive them silently first.
-  if (kind == BOLT_KIND_BOLT || kind == BOLT_KIND_INJECTION) {
-    Check_Bolt(&rec->Bolt, nullptr, 0);
-    Check_Categories(rec, s);
-  }
+  if (bolt_like) Check_Categories(rec, s);
 
   const int boxes = Use_Message_Boxes(messages);
   if (Check_Bolt(&rec->Bolt, out, messages)) s.error = 1;

@@ -438,7 +438,7 @@ void Check_Angle(Bolt_Conn_Record *rec, FILE *out, int level)
   if (n <= 1 || rec->P1 < 0.001) {
     N_u = 2.0 * (rec->E2 - 0.5 * d0) * t * f_u / g2;
     if (out && level >= 1)
-      Printf_OLI(out, "%sTragfähigkeit N" OLI_SUB "u,Rd" OLI_RST " = 2%s(e" OLI_SUB "2" OLI_RST "-0.5%sd" OLI_SUB "0" OLI_RST ")%st%sf" OLI_SUB
+      Printf_OLI(out, "%sTragfähigkeit N" OLI_SUB "u,Rd" OLI_RST " = (2%s(e" OLI_SUB "2" OLI_RST "-0.5%sd" OLI_SUB "0" OLI_RST ")%st%sf" OLI_SUB
                       "u" OLI_RST ") / " G_M2 " = %.2lf kN", OLI_Line_Prefix, T, T, T, T, N_u * 0.001);
   } else {
     const char *index = n == 2 ? "2" : "3";

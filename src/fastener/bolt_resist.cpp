@@ -142,6 +142,14 @@ Bearing_Values Get_Bearing_Values(const Bolt_Conn_Record *rec, int plate_no)
   return v;
 }
 
+// Stainless bolts bear on f_u = 0.5 f_y + 0.6 f_u of the plate: the line that says so under alpha_b.
+void Print_Stainless_Plate_Strength(const Bearing_Values &v, FILE *out)
+{
+  if (!v.stainless) return;
+  Printf_OLI(out, "%s  mit f" OLI_SUB "u" OLI_RST " = 0.5%sf" OLI_SUB "y" OLI_RST " + 0.6%sf" OLI_SUB "u" OLI_RST " = %.1lf N/mm² " SYM_LE
+                  " f" OLI_SUB "u" OLI_RST "  (Edelstahl)\n", OLI_Line_Prefix, OLI_Times_Sign, OLI_Times_Sign, v.f_u);
+}
+
 double Calc_Alpha_B(const Bolt_Conn_Record *rec, const Bearing_Values &v, double e1, FILE *out, int level)
 {
   const bool rivet = rec->Bolt.Kind == BOLT_KIND_RIVET;
@@ -149,12 +157,20 @@ double Calc_Alpha_B(const Bolt_Conn_Record *rec, const Bearing_Values &v, double
   const char *P = OLI_Line_Prefix;
   const char *T = OLI_Times_Sign;
   const bool print = out && level >= 2;
-  if (rec->P1 <= 0.1 && e1 <= 0.1) {
-    if (print) Printf_OLI(out, "%sin Kraftrichtung wirkend:  " SYM_ALPHA OLI_SUB "b" OLI_RST " = %.2lf\n", P, 1.0);
-    return 1.0;
-  }
+  // Table 3.4: alpha_b = min(alpha_d, f_ub/f_u, 1.0). Without e1 and p1 there is no alpha_d, but the
+  // limit f_ub/f_u still holds: a weak bolt in a strong plate (4.6 in S355) must not take 1.0.
   const double ratio = v.f_ub / v.f_u;
   double alpha_b = std::min(ratio, 1.0);
+  if (rec->P1 <= 0.1 && e1 <= 0.1) {
+    if (print) {
+      Printf_OLI(out, "%sin Kraftrichtung wirkend:  " SYM_ALPHA OLI_SUB "b" OLI_RST " = %.2lf", P, alpha_b);
+      if (ratio < 1.0)
+        Printf_OLI(out, "  (der kleinste Wert von  f" OLI_SUB "ub" OLI_RST "/f" OLI_SUB "u" OLI_RST " = %.2lf  oder  1.0)", ratio);
+      Printf_OLI(out, "\n");
+      if (ratio < 1.0) Print_Stainless_Plate_Strength(v, out);
+    }
+    return alpha_b;
+  }
   if (rec->P1 > 0.1) {
     const double alpha_d_i = rec->P1 / (3.0 * v.d0) - 0.25;
     alpha_b = std::min(alpha_b, alpha_d_i);
@@ -172,9 +188,7 @@ double Calc_Alpha_B(const Bolt_Conn_Record *rec, const Bearing_Values &v, double
   if (print) {
     Printf_OLI(out, "%s  " SYM_ARROW "  " SYM_ALPHA OLI_SUB "b" OLI_RST " = %.2lf  (der kleinste Wert von  " SYM_ALPHA OLI_SUB "d" OLI_RST
                     "  oder  f" OLI_SUB "ub" OLI_RST "/f" OLI_SUB "u" OLI_RST " = %.2lf  oder  1.0)\n", P, alpha_b, ratio);
-    if (v.stainless)
-      Printf_OLI(out, "%s  mit f" OLI_SUB "u" OLI_RST " = 0.5%sf" OLI_SUB "y" OLI_RST " + 0.6%sf" OLI_SUB "u" OLI_RST " = %.1lf N/mm² " SYM_LE
-                      " f" OLI_SUB "u" OLI_RST "  (Edelstahl)\n", P, T, T, v.f_u);
+    Print_Stainless_Plate_Strength(v, out);
   }
   return alpha_b;
 }

@@ -157,11 +157,15 @@ void Print_Line_Force_Formula(const Weld_Conn_Record *rec, const Throat_Geometry
     else if (eccentric)
       Printf_OLI(out, "%sZusatzmoment aus Lastexzentrizität muss nicht berücksichtigt werden (kein Zug in der Nahtwurzel)\n", P);
     const bool m_par = std::fabs(rec->M_Par) > EPS, m_perp = std::fabs(rec->M_Perp) > EPS;
+    // One weld of a two-sided joint takes half of N: the formula says N_Ed/2 with or without moments.
+    const bool half = !full_butt && !eccentric && rec->Side != 0;
     Printf_OLI(out, "%sF" OLI_SUB "N,Ed" OLI_RST " = ", P);
     if (!m_par && !m_perp && !(eccentric && g.delta_M_used)) {
-      Printf_OLI(out, "N" OLI_SUB "Ed" OLI_RST " / l" OLI_SUB "eff" OLI_RST " = %.2lf kN/cm\n", g.F_N * 0.01);
+      Printf_OLI(out, half ? "(N" OLI_SUB "Ed" OLI_RST "/2)" : "N" OLI_SUB "Ed" OLI_RST);
+      Printf_OLI(out, " / l" OLI_SUB "eff" OLI_RST " = %.2lf kN/cm\n", g.F_N * 0.01);
     } else {
       Printf_OLI(out, "(N" OLI_SUB "Ed" OLI_RST);
+      if (half) Printf_OLI(out, "/2");
       if (eccentric) {
         if (g.delta_M_used) Printf_OLI(out, " + " SYM_DELTA "M" OLI_SUB "%s,Ed" OLI_RST "/a", p);
       } else if (m_par && full_butt) {
@@ -169,7 +173,6 @@ void Print_Line_Force_Formula(const Weld_Conn_Record *rec, const Throat_Geometry
       } else if (m_par && rec->Side == 0) {
         Printf_OLI(out, " + 2%sM" OLI_SUB "%s,Ed" OLI_RST "/t" OLI_SUB "2" OLI_RST, T, p);
       } else if (m_par) {
-        Printf_OLI(out, "/2");
         Printf_OLI(out, " %s M" OLI_SUB "%s,Ed" OLI_RST "/t" OLI_SUB "2" OLI_RST, rec->Side == 1 ? "+" : "-", p);
       }
       if (m_perp) Printf_OLI(out, " + M" OLI_SUB "%s,Ed" OLI_RST "%s6/l" OLI_SUB "eff" OLI_RST, s, T);

@@ -114,6 +114,38 @@ TEST_F(BoltConn, BearingOfEndAndInnerBolts)
   }
 }
 
+// Without e1 and p1 there is no alpha_d, yet Table 3.4 still limits alpha_b to f_ub/f_u:
+//   4.6 bolt (f_ub = 400) in an S355 plate (f_u = 510 for t <= 40 mm, EN 1993-1-1 Table 3.1):
+//   alpha_b = min(400/510, 1.0) = 0.784; k_1 = 2.5 (no e2, p2);
+//   F_b,Rd = k_1 alpha_b f_u d t / gamma_M2 = 2.5 x (400/510) x 510 x 20 x 10 / 1.25 = 160.0 kN
+//   (alpha_b = 1.0 would give 204.0 kN, more than the bolt material carries).
+//   10.9 bolt in the same plate: f_ub/f_u = 1000/510 > 1, alpha_b = 1.0, F_b,Rd = 204.0 kN.
+TEST_F(BoltConn, BearingWithoutEndOrPitchKeepsStrengthRatio)
+{
+  const struct { const char *name; int class_index; double F_b_Rd; } cases[] = {
+    {"4.6 in S355", 0, 2.5 * (400.0 / 510.0) * 510 * 20 * 10 / 1.25},
+    {"10.9 in S355", 6, 2.5 * 1.0 * 510 * 20 * 10 / 1.25},
+  };
+  for (const auto &k : cases) {
+    SCOPED_TRACE(k.name);
+    c.Bolt.Class_Index = k.class_index;
+    c.Bolt.HV = 0;
+    Check_Bolt(&c.Bolt, nullptr, 0);
+    c.Plate_1.Material.Fu = 510;
+    c.E1_1 = c.P1 = c.E2 = c.P2 = 0;
+    EXPECT_NEAR(Bearing(), k.F_b_Rd, 1e-6);
+  }
+  EXPECT_NEAR(c.Results[BC_F_B_RD_1] / 1000, 204.0, 1e-9);
+  c.Bolt.Class_Index = 0;
+  Check_Bolt(&c.Bolt, nullptr, 0);
+  EXPECT_NEAR(Bearing() / 1000, 160.0, 1e-9);
+  Test_List list;
+  Calc_Bolt_Conn_Bearing(&c, list.file, 2, 1);
+  EXPECT_NE(list.Text().find(Cp850("in Kraftrichtung wirkend:  \xBA\xCE\\b\xCEr = 0.78  (der kleinste Wert von  "
+                                   "f\xCE\\ub\xCEr/f\xCE\\u\xCEr = 0.78  oder  1.0)\n")),
+            std::string::npos);
+}
+
 TEST_F(BoltConn, BearingClass88IsAbout739kN)
 {
   c.Bolt.Class_Index = 5;
@@ -355,6 +387,24 @@ TEST_F(BoltConn, BlockReadsBackWhatItWrote)
   EXPECT_EQ(r.Check_Slip, 0);
   EXPECT_EQ(r.Shear_Planes, 2);
   EXPECT_EQ(r.Gamma_M, nullptr);   // the owner links again after reading
+}
+
+// An M20 10.9 HV bolt is preloadable (EN 1993-1-8 3.1.2: classes 8.8 and 10.9); in tension category D
+// the check remarks that category E is usually needed. The preloadable flag is not stored in the
+// block: a record just read back must give the same remark as the one that was checked before.
+TEST_F(BoltConn, PreloadRemarkAlsoForARecordJustRead)
+{
+  c.Tension_Cat = BC_CAT_D;
+  Set_Material_Default(&c.Bolt.Material);
+  Text_File in(Written_Bytes([&](FILE *f) { EXPECT_EQ(Write_Bolt_Conn(f, &c), 0); }));
+  Bolt_Conn_Record r;
+  ASSERT_EQ(Read_Bolt_Conn(in.file, &r, 0), 0);
+  ASSERT_EQ(r.Bolt.Preloadable, 0);
+  for (Bolt_Conn_Record *rec : {&c, &r}) {
+    Test_List list;
+    EXPECT_EQ(Check_Bolt_Conn(rec, list.file, 0), 0);
+    EXPECT_NE(list.Text().find("vorgespannte Verbindung: i.A. Zugnachweis nach Kategorie E erforderlich"), std::string::npos);
+  }
 }
 
 TEST_F(BoltConn, OldBlocksAreConverted)

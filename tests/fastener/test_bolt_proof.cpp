@@ -211,6 +211,23 @@ TEST_F(BoltProof, AngleConnectedByOneLeg)
   }
 }
 
+// The one-bolt formula of 3.10.3 prints with its brackets closed:
+//   N_u,Rd = (2 (e2 - 0.5 d0) t f_u) / gamma_M2 = 2 x (30 - 11) x 10 x 360 / 1.25 = 136 800 / 1.25 N
+//          = 109.44 kN.
+TEST_F(BoltProof, AngleOneBoltFormulaIsBalanced)
+{
+  c.Check_Shear = c.Check_Bearing = 0;
+  c.Angle = 1;
+  c.Bolts_Per_Row = 1;
+  c.N_Ed = 50000;
+  Test_List list;
+  EXPECT_EQ(Calc_Bolt_Conn_Proof(&c, list.file, 1), 0);
+  const char *T = "\xCE/.\xCEr";
+  EXPECT_NE(list.Text().find(Cp850(std::string("Tragfähigkeit N\xCE\\u,Rd\xCEr = (2") + T + "(e\xCE\\2\xCEr-0.5" + T +
+                                   "d\xCE\\0\xCEr)" + T + "t" + T + "f\xCE\\u\xCEr) / \xC0\xCE\\M2\xCEr = 109.44 kN\n")),
+            std::string::npos);
+}
+
 // Table 3.5: t1 = t2 gives t_b = t1 and beta = 4/3; k_t 1.2 at the ultimate limit state.
 TEST_F(BoltProof, ResinBearingEndsTheProof)
 {

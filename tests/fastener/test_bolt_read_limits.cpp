@@ -22,6 +22,15 @@ std::string Bolt_Block(const std::string& version, const std::string& ints_head,
            " S235~~~~~~~~~~~~~~~~~~~~~\n";
 }
 
+// Version 0 bolt block: the 28 fields of the first line, then at once the material.
+std::string Version_0_Block(const std::string& size)
+{
+    return "0\n 0 6 0 0 0.000000 1 0 " + size +
+           " 0 0 900.0 1000.0 20.0 2.0 22.0 314.15 245.0 32.0 35.03 4.0 37.0 12.5 16.0 0.0 0.0 0.0 0 0\n"
+           " 2\n 0 0 0.0 0.0 0.8 210000.0 0.3 80769.2 1.2 235 360 215 360 195 340\n"
+           " S235~~~~~~~~~~~~~~~~~~~~~\n";
+}
+
 int Read_Block(const std::string& text, Bolt_Record* b)
 {
     FILE* file = std::tmpfile();
@@ -43,6 +52,9 @@ TEST_F(BoltReadLimits, SoundBlockReads)
     ASSERT_EQ(Read_Block(Bolt_Block("5", "0 6 0 0", "8", "900.0"), &b), 0);
     EXPECT_EQ(b.Size_Index, 8);
     EXPECT_EQ(b.Class_Index, 6);
+    Init_Bolt(&b);
+    ASSERT_EQ(Read_Block(Version_0_Block("2"), &b), 0);
+    EXPECT_EQ(b.Size_Index, 6);   // index 2 of M12, M16, M20 ... is M20
 }
 
 TEST_F(BoltReadLimits, OutOfRangeIndicesAndNonFiniteNumbersAreReadErrors)
@@ -60,6 +72,8 @@ TEST_F(BoltReadLimits, OutOfRangeIndicesAndNonFiniteNumbersAreReadErrors)
         {"infinite strength", Bolt_Block("5", "0 6 0 0", "8", "inf")},
         // Version 0 counted sizes from M12: the shift of a huge size overflowed.
         {"version 0 with a huge size", Bolt_Block("0", "0 6 0 0", "2147483647", "900.0")},
+        // Version 0 knew the eight sizes M12 to M36 only: index 8 shifts to 12, beyond the table.
+        {"version 0 with a size beyond M36", Version_0_Block("8")},
     };
     for (const auto& c : cases) {
         Bolt_Record b;

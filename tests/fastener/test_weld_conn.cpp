@@ -71,6 +71,31 @@ TEST_F(WeldConn, EccentricOneSidedWeld)
   EXPECT_NEAR(c.F_Sigma_Perp, 1000 * 1000 / std::sqrt(2.0), 1e-6);
 }
 
+// One weld of a two-sided joint (side 1, no eccentricity option) takes half of N, l_eff = 100 mm:
+//   N only:            F_N = (N/2) / l_eff = 50 000 / 100 = 500 N/mm = 5.00 kN/cm;
+//   with M_perp 1 kNm: F_N = (N/2 + 6 M_perp / l_eff) / l_eff = (50 000 + 6 x 10^6 / 100) / 100
+//                          = 1100 N/mm = 11.00 kN/cm.
+// The printed formula names N_Ed/2 in both cases.
+TEST_F(WeldConn, OneWeldFormulaNamesHalfTheNormalForce)
+{
+  c.Side = 1;
+  const std::string s = OLI_Perpendicular_Sign;
+  const struct { double M_perp; double F_N; std::string formula; } cases[] = {
+    {0.0, 500.0, "F\xCE\\N,Ed\xCEr = (N\xCE\\Ed\xCEr/2) / l\xCE\\eff\xCEr = 5.00 kN/cm\n"},
+    {1000.0, 1100.0, "F\xCE\\N,Ed\xCEr = (N\xCE\\Ed\xCEr/2 + M\xCE\\" + s + ",Ed\xCEr\xCE/.\xCEr6/l\xCE\\eff\xCEr)"
+                     " / l\xCE\\eff\xCEr = 11.00 kN/cm\n"},
+  };
+  for (const auto &k : cases) {
+    SCOPED_TRACE(k.F_N);
+    c.M_Perp = k.M_perp;
+    ASSERT_EQ(Check_Weld_Conn(&c, nullptr, 0, 0), 0);
+    Test_List list;
+    EXPECT_EQ(Calc_Weld_Throat_Forces(&c, list.file, 2), 0);
+    EXPECT_NEAR(c.F_Sigma_Perp, 1000 * k.F_N / std::sqrt(2.0), 1e-6);
+    EXPECT_NE(list.Text().find(Cp850(k.formula)), std::string::npos);
+  }
+}
+
 TEST_F(WeldConn, DirectionalMethod)
 {
   c.Options = WC_OPT_DIRECTIONAL;
