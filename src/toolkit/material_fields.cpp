@@ -553,8 +553,9 @@ void Add_Transformed_Disc(double cx, double cy, double r)
     if (Output_View_Area < 0)
         return;
     const double delta = r < 10 ? M_PI / 32 : r < 100 ? M_PI / 64 : M_PI / 128;
-    for (int k = 0;; ++k) {
-        const double t = k * delta;
+    // t grows by adding Δ, so its rounding decides the last strip: 64 additions of π/128 stay
+    // just below π/2, and a 65th, flat strip along the diameter is drawn.
+    for (double t = 0.0;; t += delta) {
         Add_Filled_Box(cx + r * std::sin(t), cy + r * std::cos(t), cx - r * std::sin(t), cy - r * std::cos(t));
         if (t + delta >= 1.5707963267948966)
             break;

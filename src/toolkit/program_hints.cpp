@@ -19,10 +19,11 @@ namespace {
 
 const int Button_W = 212, Box_W = 365;
 
-// A normal-font line centred on the page.
+// A normal-font line centred on the page; its label counts 3 pixels wider than it measures.
 void Centred_Line(int width, int y, const char *text, bool bold)
 {
-    const int x = Round_To_Pixel((width - Get_Text_Width_In_Font(text, TOOLKIT_FONT_NORMAL)) / 2.0);
+    const int label = Get_Text_Width_In_Font(text, TOOLKIT_FONT_NORMAL) + 3;
+    const int x = Round_To_Pixel((width - label) / 2.0);
     if (bold)
         Add_Style2_Text_Run(x, y, text, &Toolkit_Always_Active);
     else
@@ -68,6 +69,7 @@ void Add_Program_Hints_Page(int area, Program_Hint_Flags *flags, int width)
     for (int f : flags->shown)
         d += f == 0;
     Set_Text_Font_Flags(TOOLKIT_FONT_NORMAL);
+    Set_Text_Colour(Nearest_Color_Index(0, 0, 0));
     const std::string first = std::string("Von insgesamt ") + Get_German_Count_Word(PROGRAM_HINT_COUNT) +
                               " möglichen Programmhinweisen " + (d <= 1 ? "ist" : "sind");
     Centred_Line(width, 50, first.c_str(), false);

@@ -650,7 +650,7 @@ void Add_Simple_Buttons(Wizard_Frame &f, int n, bool status, const char *help_to
     const Simple_Frame_Sizes z = Simple_Sizes(n);
     const int y = f.y1 - 29, centre = (f.x0 + f.x1) / 2;
     f.cancel = f.default_button = Add_Cancel(f.x0 + z.margin - 3, y, SIMPLE_WIZARD_CANCEL);
-    f.help_x = status ? f.x0 + z.margin + 30 : centre - 10;
+    f.help_x = status ? f.x0 + z.margin + 30 : centre;
     f.help = Add_Help(f.help_x, y, help_topic);
     f.ok = Add_Ok(f.x1 - z.margin - 20, y, SIMPLE_WIZARD_OK);
     f.status_x1 = f.help_x + 30;

@@ -208,10 +208,20 @@ TEST_F(MaterialFieldsTest, EachFilledPolygonKeepsItsOwnPoints)
     EXPECT_EQ(Sweep_Transformed_Polygons(), 0);
 }
 
-TEST_F(MaterialFieldsTest, DiscOfSmallRadiusHas16Rectangles)
+// The strips of a disc: t starts at 0 and grows by adding Δ until t + Δ reaches π/2. Added up in
+// doubles, 16·(π/32) and 32·(π/64) come to π/2 exactly (t = 0 … 15Δ and 0 … 31Δ), while 64
+// additions of π/128 stay just below it, so t runs 0 … 64Δ.
+TEST_F(MaterialFieldsTest, DiscStripsByRadius)
 {
-    Add_Transformed_Disc(0, 0, 5);  // Δ = π/32: t = 0 … 15Δ
-    EXPECT_EQ(Items_Of(VIEW_ITEM_FILLED_RECT).size(), 16u);
+    const struct {
+        double r;
+        size_t strips;
+    } cases[] = {{5, 16}, {50, 32}, {500, 65}};
+    for (const auto &c : cases) {
+        Clear_View_Area(area);
+        Add_Transformed_Disc(0, 0, c.r);
+        EXPECT_EQ(Items_Of(VIEW_ITEM_FILLED_RECT).size(), c.strips) << c.r;
+    }
 }
 
 TEST_F(MaterialFieldsTest, DimensionLineWithCrossLines)

@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -230,12 +231,26 @@ TEST_F(PageTest, HintsPageCountsSwitchedOffHints)
         Clear_View_Area(area);
         Program_Hint_Flags flags;
         std::memcpy(flags.shown, c.flags, sizeof c.flags);
+        Set_Text_Colour(Nearest_RGB_Color(255, 0, 0));  // left over from an earlier page
         Add_Program_Hints_Page(area, &flags, 600);
         const auto texts = Texts();
         ASSERT_GE(texts.size(), 3u);
         EXPECT_EQ(texts[0], std::string("Von insgesamt vier möglichen Programmhinweisen ") + c.verb);
         EXPECT_EQ(texts[1], c.word);
         EXPECT_EQ(texts[2], "deaktiviert.");
+        // Each line centred on the 600 pixels with its label 3 pixels wider than the text
+        // measures: x = (600 − (w + 3)) / 2, halves away from zero; the first and last in black.
+        int line = 0;
+        for (const View_Area_Item_Record *i : Items()) {
+            if (i->type != VIEW_ITEM_TEXT || line > 2)
+                continue;
+            const int w = Get_Text_Width_In_Font(i->text, 0x1000);
+            EXPECT_EQ(i->x1, static_cast<int>(std::lround((600 - (w + 3)) / 2.0))) << i->text;
+            if (line != 1) {
+                EXPECT_EQ(i->colour, Nearest_RGB_Color(0, 0, 0)) << i->text;
+            }
+            ++line;
+        }
         for (const View_Area_Item_Record *i : Items())
             if (i->type == VIEW_ITEM_PICTURE_BUTTON) {
                 EXPECT_STREQ(i->text2, c.hint);

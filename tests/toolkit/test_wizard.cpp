@@ -9,6 +9,7 @@
 #include "toolkit/hover.h"
 #include "toolkit/input_fields.h"
 #include "toolkit/labels.h"
+#include "gui/event_source.h"
 #include "gui/px.h"
 #include "gui/zeb.h"
 #include "support/golden.h"
@@ -276,6 +277,24 @@ TEST(Wizard, SimpleWizardOkAndCancel)
     }
     EXPECT_EQ(Wizard_Depth, 0);
     EXPECT_TRUE(Matches_Golden_File(Scratch_Path("wizard_simple_shot.png"), "wizard_simple"));
+}
+
+// Without a status callback the simple wizard's help button stands at the sheet's centre
+// x = (150 + 489) / 2 = 319, that is from 319 to 338 (20 wide) at y 373: a click at 333 opens
+// its topic, Esc closes the help, and OK ends the wizard.
+TEST(Wizard, SimpleWizardHelpAtTheCentre)
+{
+    Three_Pages w;
+    const std::string log = Scratch_Path("wizard_help.log");
+    std::remove(log.c_str());
+    {
+        Wizard_Session s("click 333 383\nkey Esc\nclick 474 383\n");
+        Set_Transcript(log);
+        EXPECT_EQ(Run_Simple_Wizard(200, 300, "Einfach", 2, w.p, nullptr, "WIZARD_HILFE"), 1);
+        Set_Transcript("");
+    }
+    const std::string transcript = Read_File(log);
+    EXPECT_NE(transcript.find("> click 333 383\nhelp WIZARD_HILFE\n"), std::string::npos) << transcript;
 }
 
 namespace {
