@@ -402,6 +402,70 @@ TEST_F(Sheet_Rules, FlangeBlockWithoutOuterPlate)
     EXPECT_EQ(y, 20 + SUB);
 }
 
+// A pitch row stands only where its count, truncated, is above 1 (1.9 rows: none); "= rechts"
+// unticked adds the rows of the right layout under "Schrauben  rechts".
+TEST_F(Sheet_Rules, PitchRowsAndTheRightLayout)
+{
+    Joint_Geometry_Record* g = Cover_Splice_Joint();
+    struct Case {
+        double n1, n2;
+        int same, p1, p2, right;
+    };
+    const Case cases[] = {{1.9, 2, 1, 0, 1, 0}, {2, 1.9, 1, 1, 0, 0}, {3, 3, 0, 2, 2, 1}, {1, 1, 0, 0, 0, 1}};
+    for (const Case& c : cases) {
+        Load_Variant_Sheet_Values(g);
+        Variant_Sheet_Values.layout0_rows1[0] = Variant_Sheet_Values.layout1_rows1[0] = c.n1;
+        Variant_Sheet_Values.layout0_rows2[0] = Variant_Sheet_Values.layout1_rows2[0] = c.n2;
+        Variant_Sheet_Values.same_layout[0] = c.same;
+        Clear_View_Area(area);
+        int y = 20;
+        Add_Splice_Plate_Rows_to_View_Area(&g->splice_top, 0, area, 20, &y, ROW, SUB, WIDTH, 1, 0, 1, 0);
+        int p1 = 0, p2 = 0;
+        for (const View_Area_Item_Record* i = Get_View_Area_Record(area)->first_item; i; i = i->next)
+            if (i->type == VIEW_ITEM_FLOAT_EDIT) {
+                p1 += i->number == &g->splice_top.layout_left.p1 || i->number == &g->splice_top.layout_right.p1;
+                p2 += i->number == &g->splice_top.layout_left.p2 || i->number == &g->splice_top.layout_right.p2;
+            }
+        EXPECT_EQ(p1, c.p1) << c.n1 << " " << c.n2 << " " << c.same;
+        EXPECT_EQ(p2, c.p2) << c.n1 << " " << c.n2 << " " << c.same;
+        EXPECT_EQ(Count("Schrauben  rechts"), c.right) << c.same;
+        EXPECT_EQ(Count("Randabstand"), 1 + c.right) << c.same;
+    }
+}
+
+// The fillers are shown, never editable: the outer one under the outer plate ("Futter", t_fla at
+// x + W1 - 30 with W1 = 80), the inner one on the same line at x + 200 + W2 (W2 = 30).
+TEST_F(Sheet_Rules, FillerRowsStandOnOneLine)
+{
+    Joint_Geometry_Record* g = Cover_Splice_Joint();
+    Load_Variant_Sheet_Values(g);
+    Variant_Sheet_Values.filler_outer[0] = 4;
+    Variant_Sheet_Values.filler_inner[0] = 3;
+    const int x = 20;
+    int y = 20;
+    Add_Splice_Plate_Rows_to_View_Area(&g->splice_top, 0, area, x, &y, ROW, SUB, WIDTH, 1, 0, 1, 0);
+    auto field = [&](const void* value) -> const View_Area_Item_Record* {
+        for (const View_Area_Item_Record* i = Get_View_Area_Record(area)->first_item; i; i = i->next)
+            if (i->type == VIEW_ITEM_FLOAT_EDIT && i->number == value) return i;
+        return nullptr;
+    };
+    const View_Area_Item_Record* label = Item("Futter");
+    const View_Area_Item_Record* outer = field(&Variant_Sheet_Values.filler_outer[0]);
+    const View_Area_Item_Record* inner = field(&Variant_Sheet_Values.filler_inner[0]);
+    ASSERT_NE(label, nullptr);
+    ASSERT_NE(outer, nullptr);
+    ASSERT_NE(inner, nullptr);
+    EXPECT_EQ(outer->x1, x + 80);
+    EXPECT_EQ(inner->x1, x + 200 + 30);
+    EXPECT_EQ(outer->y1, label->y1);
+    EXPECT_EQ(inner->y1, label->y1);
+    EXPECT_EQ(*outer->active_flag, 0);
+    EXPECT_EQ(*inner->active_flag, 0);
+    EXPECT_EQ(Item("fla")->x1, x + 80 - 30 + 6);
+    EXPECT_EQ(Item("fli")->x1, x + 200 + 6);
+    EXPECT_EQ(Item("Schrauben links")->y1, label->y1 + ROW);
+}
+
 // The bolt-layout rows stand on the long label width W, 110 px or wider when a label would reach
 // the symbols at W - 30: the field at x + W, the second column 140 px further; the shank radio
 // button at x + 130 or right of the thread's label; no text runs into the next item. The
