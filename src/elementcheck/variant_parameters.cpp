@@ -158,7 +158,7 @@ void Haunch(Param_Page& p)
     p.y += p.c;
     if (!v.haunch[s]) return;
     p.slot(true);
-    const int arrow = *p.active() ? Screen_Blue : Screen_Grey;
+    const int arrow = Screen_Blue;   // the arrow notes stay blue on inactive rows too
     p.number(p.L + 20, "Länge der Voute", "L", "v", &v.haunch_length[s], "%6.1f", On_Haunch_Length_Changed, "mm",
              p.active());
     p.note(p.L + 40, p.y + 12, "->  Änderung der Voutenhöhe", arrow);
@@ -587,23 +587,25 @@ void Cover_Plate_Group(Param_Page& p)
                  p.active());
     }
     p.y += p.c + 5;
+    // The flange plates and the web heading need I-shaped beams; the web plates' rows follow for
+    // any beam, centred "des Trägers" where the two beams are not both I-shapes.
     const bool i_beams = Is_Profile_Type_In_Group(4, S->beam.Shape_Type) && Is_Profile_Type_In_Group(4, g->side[1].beam.Shape_Type);
-    if (!i_beams) return;
-    Splice_Band(p, "Gurtlaschen oben", &v.lower_as_upper);
-    Splice_Rows(p, &g->splice_top, 0);
-    if (p.two_columns) {
-        if (!v.lower_as_upper) {
-            Splice_Band(p, "Gurtlaschen unten", nullptr);
-            Splice_Rows(p, &g->splice_bottom, 2);
+    if (i_beams) {
+        Splice_Band(p, "Gurtlaschen oben", &v.lower_as_upper);
+        Splice_Rows(p, &g->splice_top, 0);
+        if (p.two_columns) {
+            if (!v.lower_as_upper) {
+                Splice_Band(p, "Gurtlaschen unten", nullptr);
+                Splice_Rows(p, &g->splice_bottom, 2);
+            }
+            p.second_column();
         }
-        p.second_column();
+        Splice_Band(p, "Steglaschen", nullptr);
     }
-    Splice_Band(p, "Steglaschen", nullptr);
     if (g->splice_web.outer_present) {
-        const char* centred = "Laschen mittig bzgl. des Stegs";
         const bool both_i = Is_Profile_Type_In_Group(4, g->side[0].beam.Shape_Type) &&
                             Is_Profile_Type_In_Group(4, g->side[1].beam.Shape_Type);
-        if (!both_i) centred = "Laschen mittig bzgl. des Trägers";
+        const char* centred = both_i ? "Laschen mittig bzgl. des Stegs" : "Laschen mittig bzgl. des Trägers";
         Add_Radio_Button_to_View_Area(p.area, p.L + 20, p.y, "Laschen mittig bzgl. der Systemlinie", VARIANT_FONT_NORMAL,
                                       Screen_Black, 1, &g->web_splice_centring, &Always_Active);
         p.y += p.d;
@@ -711,6 +713,8 @@ int Add_Connection_Parameters_to_View_Area(Joint_Geometry_Record* g, int side, i
     p.R = two_columns ? x + 420 : x + 450;
     p.sym = p.L + (mode == 3 ? 220 : 245), p.field = p.L + (mode == 3 ? 250 : 280);
     p.unit = p.L + (mode == 3 ? 315 : 345);
+    // The units keep the sheets' grey: the desktop colour -21 is the near-white face colour here,
+    // in which they would not be seen on the page.
     p.unit_colour = Screen_Grey_160;
     p.s = Variant_Style(area, editable);
     if (mode == 2) p.S->joint_type = JOINT_END_PLATE;

@@ -382,6 +382,45 @@ TEST_F(Sheet_Rules, NotEditableLeavesTheAlwaysActiveItems)
     EXPECT_EQ(*Item("Trägerneigung")->active_flag, 0);
 }
 
+// The arrow notes of the haunch rows are blue whether the rows are active or not; the rows
+// themselves turn grey on a page that is not editable.
+TEST_F(Sheet_Rules, HaunchArrowNotesStayBlue)
+{
+    Joint_Geometry_Record* g = Joint_Of_Row(10049);
+    Load_Variant_Sheet_Values(g);
+    Variant_Sheet_Values.haunch[0] = 1;
+    for (const int editable : {1, 0}) {
+        Parameters(g, 0, editable, 0, 1);
+        EXPECT_EQ(Count("->  Änderung der Voutenhöhe"), 2) << editable;
+        for (const View_Area_Item_Record* i = Get_View_Area_Record(area)->first_item; i; i = i->next)
+            if (i->text && std::strncmp(i->text, "->", 2) == 0) {
+                EXPECT_EQ(i->colour, Screen_Blue) << editable;
+            }
+        EXPECT_EQ(Item("Länge der Voute")->colour, editable ? Screen_Black : Screen_Grey);
+    }
+}
+
+// Beams that are not I-shapes (flats here) have no flange plates and no "Steglaschen" heading,
+// but their web plates keep their rows, centred "des Trägers"; the lower flange block stands
+// after them unless it is the upper one's copy.
+TEST_F(Sheet_Rules, CoverPlatesOfBeamsThatAreNotIShapes)
+{
+    Joint_Geometry_Record* g = Cover_Splice_Joint();
+    for (Joint_Side_Record& s : g->side) s.beam.Shape_Type = 1;
+    for (const int lower_as_upper : {1, 0}) {
+        Load_Variant_Sheet_Values(g);
+        Variant_Sheet_Values.lower_as_upper = lower_as_upper;
+        Parameters(g, 0, 1, 3, 1);
+        EXPECT_EQ(Item("Gurtlaschen oben"), nullptr);
+        EXPECT_EQ(Item("Steglaschen"), nullptr);
+        EXPECT_EQ(Item("Laschen mittig bzgl. des Stegs"), nullptr);
+        ASSERT_NE(Item("Laschen mittig bzgl. des Trägers"), nullptr);
+        ASSERT_NE(Item("Laschen beidseitig"), nullptr);
+        EXPECT_EQ(Count("Gurtlaschen unten"), 1 - lower_as_upper);
+        EXPECT_EQ(*Item("Druckkraftübertragung über Kontakt")->active_flag, 0);
+    }
+}
+
 // A flange block without its outer plate shows only its check box; its bevel switch is cleared
 // at every build.
 TEST_F(Sheet_Rules, FlangeBlockWithoutOuterPlate)
