@@ -251,17 +251,6 @@ void Noted_Row(Param_Page& p, int lx, const char* label, const char* letter, con
     p.y += 12 + p.d;
 }
 
-// e'_1: the first row's distance to the free column end (never on side 1 of a two-sided joint).
-void Column_End_Distance(Param_Page& p, int lx, const char* label)
-{
-    p.slot(!(p.side == 1 && Both_Sides(p)));
-    p.number(lx, label, "e'", "1", &p.S->e1_column, "%6.1f", Clamp_Non_Negative_Callback, "mm", p.active());
-    p.note(lx, p.y + 12, "zum freien Rand der Stütze", p.colour());
-    p.y += 12;
-    p.note(lx, p.y + 12, "(e'  = 0: kein freier Stützenrand)", p.colour());
-    p.note(lx + 12, p.y + 14, "1", p.colour());
-    p.y += 12 + p.d;
-}
 
 void End_Plate_Splice(Param_Page& p)
 {
@@ -639,6 +628,18 @@ int Symbol_Subscript_Offset(const char* letter)
 }
 
 } // namespace
+
+// e'_1: the distance of the beam's top edge, or of the end row, to the free column end.
+void Column_End_Distance(Param_Page& p, int lx, const char* label)
+{
+    p.slot(!(p.side == 1 && Both_Sides(p)));
+    p.number(lx, label, "e'", "1", &p.S->e1_column, "%6.1f", Clamp_Non_Negative_Callback, "mm", p.active());
+    p.note(lx, p.y + 12, "zum freien Rand der Stütze", p.colour());
+    p.y += 12;
+    p.note(lx, p.y + 12, "(e'  = 0: kein freier Stützenrand)", p.colour());
+    p.note(lx + 12, p.y + 14, "1", p.colour());
+    p.y += 12 + p.d;
+}
 
 void Param_Page::slot(bool cond)
 {

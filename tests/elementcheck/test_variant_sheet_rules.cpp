@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "elementcheck/element_rows.h"
 #include "elementcheck/variant_fixture.h"
@@ -292,6 +293,130 @@ TEST_F(Sheet_Rules, BoltGroupRowPlaces)
         ASSERT_NE(note, nullptr);
         EXPECT_EQ(note->y1, klass->y1 + SUB);
     }
+}
+
+// Four bolts a row on the end plate of a beam splice: the units of e_o and of the spacings become
+// arrangement pictures at L + 338, 13 px above their rows, on the row's entry; "Anordnung" stands
+// blue at L + 340 on the bolts-a-row line, and a line at L + 360 runs from 5 px below it to 20 px
+// above the e_o line. Two bolts a row keep "mm". Two rows add 8 px below their single spacing.
+TEST_F(Sheet_Rules, FourBoltArrangementPictures)
+{
+    Joint_Geometry_Record* g = Joint_Of_Row(11486);
+    const int L = 20;
+    struct Case {
+        double model, rows;
+        int pictures;
+    };
+    for (const Case c : {Case{1, 3, 3}, Case{1, 2, 2}, Case{0, 3, 0}}) {
+        SCOPED_TRACE(c.model * 10 + c.rows);
+        Load_Variant_Sheet_Values(g);
+        Variant_Sheet_Values.row_model[0] = static_cast<int>(c.model);
+        Variant_Sheet_Values.bolt_rows[0] = c.rows;
+        Parameters(g, 0, 1, 0, 1);
+        const View_Area_Item_Record *e_o = nullptr, *last_pitch = nullptr;
+        std::vector<const View_Area_Item_Record*> pictures;
+        for (const View_Area_Item_Record* i = Get_View_Area_Record(area)->first_item; i; i = i->next) {
+            if (i->type == VIEW_ITEM_FLOAT_EDIT && i->number == &g->side[0].e_top) e_o = i;
+            if (i->type == VIEW_ITEM_FLOAT_EDIT && i->number == &g->side[0].row_pitch[static_cast<int>(c.rows) - 2])
+                last_pitch = i;
+            if (i->type == VIEW_ITEM_PICTURE_CHOICE) pictures.push_back(i);
+        }
+        ASSERT_NE(e_o, nullptr);
+        ASSERT_NE(last_pitch, nullptr);
+        ASSERT_EQ(static_cast<int>(pictures.size()), c.pictures);
+        int units_on_e_o = 0;
+        for (const View_Area_Item_Record* i = Get_View_Area_Record(area)->first_item; i; i = i->next)
+            units_on_e_o += i->type == VIEW_ITEM_TEXT && i->text && std::strcmp(i->text, "mm") == 0 && i->y1 == e_o->y1;
+        EXPECT_EQ(units_on_e_o, c.pictures ? 0 : 1);
+        const View_Area_Item_Record* rows_box = Item("alle Schraubenreihen einzeln betrachten");
+        ASSERT_NE(rows_box, nullptr);
+        // The last spacing row, one row step, 8 px more with two rows, then the options 5 px lower.
+        EXPECT_EQ(rows_box->y1, last_pitch->y1 + ROW + (c.rows == 2 ? 8 : 0) + 5);
+        if (!c.pictures) {
+            EXPECT_EQ(Item("Anordnung"), nullptr);
+            continue;
+        }
+        EXPECT_EQ(pictures[0]->x1, L + 338);
+        EXPECT_EQ(pictures[0]->y1, e_o->y1 - 13);
+        EXPECT_EQ(pictures[0]->state, &Variant_Sheet_Values.row_arrangement[0][0]);
+        EXPECT_EQ(pictures.back()->y1, last_pitch->y1 - 13);
+        EXPECT_EQ(pictures.back()->state, &Variant_Sheet_Values.row_arrangement[0][c.pictures - 1]);
+        const View_Area_Item_Record* label = Item("Anordnung");
+        const View_Area_Item_Record* model = Item("Anzahl Schrauben je Reihe");
+        ASSERT_NE(label, nullptr);
+        ASSERT_NE(model, nullptr);
+        EXPECT_EQ(label->x1, L + 340);
+        EXPECT_EQ(label->y1, model->y1);
+        EXPECT_EQ(label->colour, Screen_Blue);
+        const View_Area_Item_Record* line = nullptr;
+        for (const View_Area_Item_Record* i = Get_View_Area_Record(area)->first_item; i; i = i->next)
+            if (i->type == VIEW_ITEM_LINE && i->x1 == L + 360 && i->x2 == L + 360) line = i;
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(std::min(line->y1, line->y2), model->y1 + 5);
+        EXPECT_EQ(std::max(line->y1, line->y2), e_o->y1 - 20);
+        EXPECT_EQ(line->colour, Screen_Light_Blue);
+    }
+}
+
+// Flange cleats: the cleat's end distance e_t from one cleat row on, its spacing p_t from two.
+TEST_F(Sheet_Rules, CleatRowsShowTheirDistances)
+{
+    Joint_Geometry_Record* g = Joint_Of_Row(10049, "HE300B");
+    g->side[0].joint_type = JOINT_FLANGE_CLEATS;
+    struct Case {
+        double rows;
+        bool e_t, p_t;
+    };
+    for (const Case c : {Case{0, false, false}, Case{1, true, false}, Case{2, true, true}}) {
+        Load_Variant_Sheet_Values(g);
+        Variant_Sheet_Values.cleat_rows[0] = c.rows;
+        Parameters(g, 0, 1, 0, 1);
+        bool e_t = false, p_t = false;
+        for (const View_Area_Item_Record* i = Get_View_Area_Record(area)->first_item; i; i = i->next) {
+            e_t = e_t || (i->type == VIEW_ITEM_FLOAT_EDIT && i->number == &g->side[0].cleat_e);
+            p_t = p_t || (i->type == VIEW_ITEM_FLOAT_EDIT && i->number == &g->side[0].cleat_p);
+        }
+        EXPECT_EQ(e_t, c.e_t) << c.rows;
+        EXPECT_EQ(p_t, c.p_t) << c.rows;
+    }
+}
+
+// The end-plate-only mode has no contact share, no weld check, no elastic-tension option (its
+// switch cleared) and no check options; the other modes have them.
+TEST_F(Sheet_Rules, EndPlateModeLeavesOutTheProofOptions)
+{
+    Joint_Geometry_Record* g = Joint_Of_Row(10049, "HE300B");
+    for (const int mode : {2, 0}) {
+        Load_Variant_Sheet_Values(g);
+        g->side[0].joint_type = JOINT_END_PLATE;
+        g->opt_rows_individually = 1, g->opt_rows_from_elastic_zone = 1;
+        Parameters(g, 0, 1, mode, 1);
+        const int shown = mode == 2 ? 0 : 1;
+        EXPECT_EQ(Count("% der Druckspannung über Kontakt abtragen"), shown) << mode;
+        EXPECT_EQ(Count("Schweißnähte überprüfen"), shown) << mode;
+        EXPECT_EQ(Count("Zug-Schrauben aus elast. Spannungsverteilung"), shown) << mode;
+        EXPECT_EQ(Count("Schraubenabstände überprüfen"), shown) << mode;
+        EXPECT_EQ(g->opt_rows_from_elastic_zone, shown) << mode;
+    }
+}
+
+// A page that is not editable keeps the bolt rows editable, but not the shear-plane radios and
+// the filler plate.
+TEST_F(Sheet_Rules, BoltRowsStayEditableOnAPageThatIsNot)
+{
+    Joint_Geometry_Record* g = Joint_Of_Row(10049, "HE300B");
+    Load_Variant_Sheet_Values(g);
+    g->common_bolt_copy = 0;
+    Parameters(g, 0, 0, 0, 1);
+    ASSERT_NE(Item("Schraubengröße"), nullptr);
+    const View_Area_Item_Record* size = nullptr;
+    for (const View_Area_Item_Record* i = Get_View_Area_Record(area)->first_item; i; i = i->next)
+        if (i->type == VIEW_ITEM_TEXT_CHOICE && i->state == &g->side[0].bolt.Size_Index) size = i;
+    ASSERT_NE(size, nullptr);
+    EXPECT_EQ(*size->active_flag, 1);
+    EXPECT_EQ(*Item("Gewinde liegt in der Scherfuge")->active_flag, 0);
+    EXPECT_EQ(*Item("Schaft liegt in der Scherfuge")->active_flag, 0);
+    EXPECT_EQ(*Item("Futterblech (Flanschverstärkung)")->active_flag, 0);
 }
 
 // One spacing row per pair of rows, the count taken as the shown value plus 0.1: 1 row none,
