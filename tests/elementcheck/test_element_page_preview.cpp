@@ -7,6 +7,7 @@
 #include "element_page_host.h"
 #include "elementcheck/element_preview.h"
 #include "support/golden.h"
+#include "support/px_trace.h"
 
 namespace {
 
@@ -283,6 +284,67 @@ TEST_F(Preview, PicturesMatchTheirGoldens)
     }
     EXPECT_GT(Preview_Picture_Height, 60) << "no picture";
     EXPECT_TRUE(Matches_Golden(Screen_Canvas().surface(), c.golden));
+  }
+}
+
+}  // namespace
+
+namespace {
+
+using Picture_Parts = Px_Trace_Test;
+
+// A hexagon head of width f = 24 on y = 100 at x = 100: the eight points from (x - f/2, y - e) round
+// to (x - f/2 + f/12, y), filled and outlined (8 lines); the two face edges at x -/+ f/4 from y - e
+// to y - e - c; two chamfer marks per edge where d > 0 and two more where e > 0.
+TEST_F(Picture_Parts, HexagonSideView)
+{
+  struct Case {
+    int c, d, e;
+    const char *fill;
+    int lines;
+  };
+  const Case cases[] = {
+      {10, 0, 0, "pxFill 8 88,100 88,90 90,90 110,90 112,90 112,100 110,100 90,100", 8 + 2},
+      {8, 2, 0, "pxFill 8 88,100 88,92 90,90 110,90 112,92 112,100 110,100 90,100", 8 + 2 + 4},
+      {6, 2, 2, "pxFill 8 88,98 88,92 90,90 110,90 112,92 112,98 110,100 90,100", 8 + 2 + 4 + 4},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.fill);
+    trace.clear();
+    Start_Screen(300, 200);
+    Start_Trace();
+    Draw_Screen_Hex_Part(100, 100, c.c, c.d, c.e, 24, Screen_Pale_Green);
+    EXPECT_EQ(Find("pxFill"), c.fill);
+    EXPECT_EQ(Count("pxTkLn") + Count("pxLine"), c.lines);
+    const std::string left = "94," + std::to_string(100 - c.e) + " 94," + std::to_string(100 - c.e - c.c);
+    const std::string right = "106," + std::to_string(100 - c.e) + " 106," + std::to_string(100 - c.e - c.c);
+    int faces = 0;
+    for (const std::string &line : trace) faces += line.find(left) != std::string::npos || line.find(right) != std::string::npos;
+    EXPECT_EQ(faces, 2);
+  }
+}
+
+// Weld sections exist for fillet and butt welds only; the welds of a butt joint in line are butt
+// welds or nothing.
+TEST_F(Picture_Parts, WeldsOfOtherTypesDrawNothing)
+{
+  struct Case {
+    int type;
+    bool section, in_line;
+  };
+  const Case cases[] = {{WELD_FILLET, true, false}, {WELD_SLOT, false, false}, {WELD_BUTT, true, true},
+                        {WELD_PLUG, false, false}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.type);
+    trace.clear();
+    Start_Screen(300, 200);
+    Start_Trace();
+    Draw_Screen_Weld_Section(100, 100, 20, 20, 0, c.type, 1, 0, 1);
+    EXPECT_EQ(Count("pxFill"), c.section ? 1 : 0);
+    trace.clear();
+    Draw_Screen_Weld_Pair(100, 100, 6, 0, 20, 0, c.type, 0, 0, 0.0, 1, 1);
+    EXPECT_EQ(Count("pxFill") > 0, c.in_line);
+    EXPECT_EQ(Count("pxTkLn") + Count("pxLine") > 0, c.in_line);
   }
 }
 
