@@ -8,6 +8,7 @@
 #include "elementcheck/element_preview.h"
 #include "support/golden.h"
 #include "support/px_trace.h"
+#include <vector>
 
 namespace {
 
@@ -119,15 +120,14 @@ TEST_F(Preview, FieldGuardsOfTheTStubPages)
   }
 }
 
-// A base plate 400 mm long in a 452 x 160 rectangle: the width governs, s = (452 - 20) / 400 =
-// 1.08 px/mm. The model is 2.2 t high but at least a quarter of its width, so that the column
-// plate keeps room under the dimension rows: t = 20: max(44, 100) = 100 mm, 20 + 108 = 128 px;
-// t = 50: max(110, 100) = 110 mm, 20 + 118.8 = 138 px.
+// A base plate 400 mm long in a 452 x 160 rectangle: the model is W = l = 400 mm wide and
+// H = 2.2 t high; the width governs, s = (452 - 20) / 400 = 1.08 px/mm, and the height shrinks to
+// trunc(20 + H s): t = 20: H = 44 mm, trunc(20 + 47.52) = 67 px; t = 50: H = 110 mm, 20 + 118.8 = 138 px.
 TEST_F(Preview, WideLowModelShrinksThePictureHeight)
 {
   Set_Base_Plate(r.TStub_Compr);
-  EXPECT_EQ(Prepare_TStub_Compr_Preview(&r.TStub_Compr, 452, 160), 128);
-  EXPECT_EQ(Preview_Picture_Height, 128);
+  EXPECT_EQ(Prepare_TStub_Compr_Preview(&r.TStub_Compr, 452, 160), 67);
+  EXPECT_EQ(Preview_Picture_Height, 67);
   r.TStub_Compr.Plate.T = 50;
   EXPECT_EQ(Prepare_TStub_Compr_Preview(&r.TStub_Compr, 452, 160), 138);
   r.TStub_Compr.Plate.T = 0;  // no model
@@ -345,6 +345,45 @@ TEST_F(Picture_Parts, WeldsOfOtherTypesDrawNothing)
     Draw_Screen_Weld_Pair(100, 100, 6, 0, 20, 0, c.type, 0, 0, 0.0, 1, 1);
     EXPECT_EQ(Count("pxFill") > 0, c.in_line);
     EXPECT_EQ(Count("pxTkLn") + Count("pxLine") > 0, c.in_line);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The base plate's labels: c_2 = 0 is the base-plate view ("tp", "c1", "ts", "lp", the model
+// l = 400 mm wide, so the picture shrinks to trunc(20 + 2.2 * 20 * 440 / 400) = 68 px); c_2 = 50 mm
+// the flange view ("tf", "c1", "c2", "ts"); c_2 = 0.1 mm asks the check for c_2 >= 1 mm and shows
+// the error note.
+TEST_F(Preview, BasePlateLabelsFollowTheSecondWidth)
+{
+  struct Case {
+    double c2;
+    std::vector<std::string> labels;
+    int height;
+  };
+  const Case cases[] = {{0.0, {"tp", "c1", "ts", "lp"}, 68},
+                        {50.0, {"tf", "c1", "c2", "ts"}, 160},
+                        {0.1, {"Fehler in den Eingabedaten", "siehe Druckliste"}, 60}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.c2);
+    TStub_Compr_Record &t = r.TStub_Compr;
+    Set_Base_Plate(t);
+    t.C_2 = c.c2;
+    TStub_Compr_to_Sheet_Units(&t);
+    EXPECT_EQ(Prepare_TStub_Compr_Preview(&t, 460, 160), c.height);
+    std::vector<std::string> trace;
+    Set_Px_Trace(&trace);
+    Draw_TStub_Compr_Preview(10, 10, 470, 170, &t);
+    Set_Px_Trace(nullptr);
+    std::vector<std::string> labels;
+    for (const std::string &line : trace)
+      if (line.rfind("pxText ", 0) == 0) {
+        const std::size_t from = line.find('"'), to = line.find('"', from + 1);
+        labels.push_back(line.substr(from + 1, to - from - 1));
+      }
+    EXPECT_EQ(labels, c.labels);
   }
 }
 
