@@ -168,12 +168,15 @@ void Haunch(Param_Page& p)
     p.note(p.L + 40, p.y + 12, "->  Änderung des Neigungswinkels", arrow);
     p.y += p.d + 12;
     p.number(p.L + 20, "Neigungswinkel", "α", "v", &v.alpha_v[s], "%6.2f", On_Haunch_Angle_Changed, "°", p.active());
+    // The label's second part at L + 114, further right where the sheet's font makes the first
+    // part reach there, so that the two do not read as one word.
+    const int after = p.L + std::max(114, 20 + Element_Text_Width("Neigungswinkel", VARIANT_FONT_NORMAL) + 4);
     if (v.beam_inclined[s]) {
-        p.text(p.L + 114, p.y, "(α  ≥ α  )", VARIANT_FONT_NORMAL, p.colour());
-        p.text(p.L + 122, p.y + 2, "v", VARIANT_FONT_SMALL, p.colour());
-        p.text(p.L + 145, p.y + 2, "b", VARIANT_FONT_SMALL, p.colour());
+        p.text(after, p.y, "(α  ≥ α  )", VARIANT_FONT_NORMAL, p.colour());
+        p.text(after + 8, p.y + 2, "v", VARIANT_FONT_SMALL, p.colour());
+        p.text(after + 31, p.y + 2, "b", VARIANT_FONT_SMALL, p.colour());
     } else {
-        p.text(p.L + 114, p.y, "der Voute", VARIANT_FONT_NORMAL, p.colour());
+        p.text(after, p.y, "der Voute", VARIANT_FONT_NORMAL, p.colour());
     }
     p.note(p.L + 40, p.y + 12, "->  Änderung der Voutenhöhe", arrow);
     p.y += p.d + 12;

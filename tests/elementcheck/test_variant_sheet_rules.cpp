@@ -523,6 +523,14 @@ TEST_F(Sheet_Rules, HaunchArrowNotesStayBlue)
             }
         EXPECT_EQ(Item("Länge der Voute")->colour, editable ? Screen_Black : Screen_Grey);
     }
+    // "der Voute" follows "Neigungswinkel" at L + 114, never running into it.
+    const View_Area_Item_Record* angle = Item("Neigungswinkel");
+    const View_Area_Item_Record* rest = Item("der Voute");
+    ASSERT_NE(angle, nullptr);
+    ASSERT_NE(rest, nullptr);
+    EXPECT_EQ(rest->y1, angle->y1);
+    EXPECT_GE(rest->x1, 20 + 114);
+    EXPECT_GT(rest->x1, angle->x1 + Element_Text_Width("Neigungswinkel", VARIANT_FONT_NORMAL));
 }
 
 // Beams that are not I-shapes (flats here) have no flange plates and no "Steglaschen" heading,
