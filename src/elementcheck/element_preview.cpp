@@ -213,9 +213,7 @@ Compr_Model Model_Of(const TStub_Compr_Record &r)
   m.right = m.c2 < 0.1 ? m.l - m.c1 - m.ts : m.c2;
   m.flange_view = m.c2 > 0.1;
   m.W = m.c1 + m.ts + m.right;
-  // 2.2 t high, but at least a quarter of the width: a long thin base plate would otherwise leave
-  // the column plate a few pixels high under the three dimension rows above it.
-  m.H = std::max(2.2 * m.t, 0.25 * m.W);
+  m.H = 2.2 * m.t;
   return m;
 }
 
@@ -543,7 +541,7 @@ void Draw_TStub_Compr_Preview(int x1, int y1, int x2, int y2, void *record)
   const Saved_Screen_Colour saved;
   const Compr_Model m = Model_Of(Compr_State.calc);
   const int XC = f.XC(COMPR_MARGINS, m.W);
-  const int Tp = f.P(m.t), C1 = f.P(m.c1), Rp = f.P(m.right), Wp = f.P(m.W), H2 = f.P(m.H - m.t), Q = f.P(0.25 * m.t);
+  const int Tp = f.P(m.t), C1 = f.P(m.c1), Rp = f.P(m.right), Wp = f.P(m.W), H2 = f.P(1.2 * m.t), Q = f.P(0.25 * m.t);
   const int Y0 = f.y1 + 10, Ya = Y0 + H2, Yb = Ya + Tp;
   const int XL = static_cast<int>(XC - Wp / 2.0), XR = static_cast<int>(XC + Wp / 2.0);
   const int XA = XL + C1, XB = XR - Rp;

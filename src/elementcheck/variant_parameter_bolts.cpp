@@ -319,11 +319,7 @@ void Add_Parameter_Bolt_Row_Group(Param_Page& p)
         p.y = y_eo + 12 + p.d;
     }
     if (config == 0 && p.extended) {
-        p.slot(!(s == 1 && g->sides == JOINT_SIDES_BOTH));
-        Distance_Row(p, "Schraubenabstand (Endreihe)", "e'", "1", &S->e1_column, "zum freien Rand der Stütze");
-        p.note(p.L + 20, p.y - p.d + 12, "(e'  = 0: kein freier Stützenrand)", p.colour());
-        p.note(p.L + 32, p.y - p.d + 14, "1", p.colour());
-        p.y += 12;
+        Column_End_Distance(p, p.L + 20, "Schraubenabstand (Endreihe)");
         p.slot(true);
     }
     if (type == JOINT_END_PLATE) {

@@ -158,7 +158,7 @@ void Haunch(Param_Page& p)
     p.y += p.c;
     if (!v.haunch[s]) return;
     p.slot(true);
-    const int arrow = *p.active() ? Screen_Blue : Screen_Grey;
+    const int arrow = Screen_Blue;   // the arrow notes stay blue on inactive rows too
     p.number(p.L + 20, "Länge der Voute", "L", "v", &v.haunch_length[s], "%6.1f", On_Haunch_Length_Changed, "mm",
              p.active());
     p.note(p.L + 40, p.y + 12, "->  Änderung der Voutenhöhe", arrow);
@@ -168,12 +168,15 @@ void Haunch(Param_Page& p)
     p.note(p.L + 40, p.y + 12, "->  Änderung des Neigungswinkels", arrow);
     p.y += p.d + 12;
     p.number(p.L + 20, "Neigungswinkel", "α", "v", &v.alpha_v[s], "%6.2f", On_Haunch_Angle_Changed, "°", p.active());
+    // The label's second part at L + 114, further right where the sheet's font makes the first
+    // part reach there, so that the two do not read as one word.
+    const int after = p.L + std::max(114, 20 + Element_Text_Width("Neigungswinkel", VARIANT_FONT_NORMAL) + 4);
     if (v.beam_inclined[s]) {
-        p.text(p.L + 114, p.y, "(α  ≥ α  )", VARIANT_FONT_NORMAL, p.colour());
-        p.text(p.L + 122, p.y + 2, "v", VARIANT_FONT_SMALL, p.colour());
-        p.text(p.L + 145, p.y + 2, "b", VARIANT_FONT_SMALL, p.colour());
+        p.text(after, p.y, "(α  ≥ α  )", VARIANT_FONT_NORMAL, p.colour());
+        p.text(after + 8, p.y + 2, "v", VARIANT_FONT_SMALL, p.colour());
+        p.text(after + 31, p.y + 2, "b", VARIANT_FONT_SMALL, p.colour());
     } else {
-        p.text(p.L + 114, p.y, "der Voute", VARIANT_FONT_NORMAL, p.colour());
+        p.text(after, p.y, "der Voute", VARIANT_FONT_NORMAL, p.colour());
     }
     p.note(p.L + 40, p.y + 12, "->  Änderung der Voutenhöhe", arrow);
     p.y += p.d + 12;
@@ -251,17 +254,6 @@ void Noted_Row(Param_Page& p, int lx, const char* label, const char* letter, con
     p.y += 12 + p.d;
 }
 
-// e'_1: the first row's distance to the free column end (never on side 1 of a two-sided joint).
-void Column_End_Distance(Param_Page& p, int lx, const char* label)
-{
-    p.slot(!(p.side == 1 && Both_Sides(p)));
-    p.number(lx, label, "e'", "1", &p.S->e1_column, "%6.1f", Clamp_Non_Negative_Callback, "mm", p.active());
-    p.note(lx, p.y + 12, "zum freien Rand der Stütze", p.colour());
-    p.y += 12;
-    p.note(lx, p.y + 12, "(e'  = 0: kein freier Stützenrand)", p.colour());
-    p.note(lx + 12, p.y + 14, "1", p.colour());
-    p.y += 12 + p.d;
-}
 
 void End_Plate_Splice(Param_Page& p)
 {
@@ -587,23 +579,25 @@ void Cover_Plate_Group(Param_Page& p)
                  p.active());
     }
     p.y += p.c + 5;
+    // The flange plates and the web heading need I-shaped beams; the web plates' rows follow for
+    // any beam, centred "des Trägers" where the two beams are not both I-shapes.
     const bool i_beams = Is_Profile_Type_In_Group(4, S->beam.Shape_Type) && Is_Profile_Type_In_Group(4, g->side[1].beam.Shape_Type);
-    if (!i_beams) return;
-    Splice_Band(p, "Gurtlaschen oben", &v.lower_as_upper);
-    Splice_Rows(p, &g->splice_top, 0);
-    if (p.two_columns) {
-        if (!v.lower_as_upper) {
-            Splice_Band(p, "Gurtlaschen unten", nullptr);
-            Splice_Rows(p, &g->splice_bottom, 2);
+    if (i_beams) {
+        Splice_Band(p, "Gurtlaschen oben", &v.lower_as_upper);
+        Splice_Rows(p, &g->splice_top, 0);
+        if (p.two_columns) {
+            if (!v.lower_as_upper) {
+                Splice_Band(p, "Gurtlaschen unten", nullptr);
+                Splice_Rows(p, &g->splice_bottom, 2);
+            }
+            p.second_column();
         }
-        p.second_column();
+        Splice_Band(p, "Steglaschen", nullptr);
     }
-    Splice_Band(p, "Steglaschen", nullptr);
     if (g->splice_web.outer_present) {
-        const char* centred = "Laschen mittig bzgl. des Stegs";
         const bool both_i = Is_Profile_Type_In_Group(4, g->side[0].beam.Shape_Type) &&
                             Is_Profile_Type_In_Group(4, g->side[1].beam.Shape_Type);
-        if (!both_i) centred = "Laschen mittig bzgl. des Trägers";
+        const char* centred = both_i ? "Laschen mittig bzgl. des Stegs" : "Laschen mittig bzgl. des Trägers";
         Add_Radio_Button_to_View_Area(p.area, p.L + 20, p.y, "Laschen mittig bzgl. der Systemlinie", VARIANT_FONT_NORMAL,
                                       Screen_Black, 1, &g->web_splice_centring, &Always_Active);
         p.y += p.d;
@@ -637,6 +631,18 @@ int Symbol_Subscript_Offset(const char* letter)
 }
 
 } // namespace
+
+// e'_1: the distance of the beam's top edge, or of the end row, to the free column end.
+void Column_End_Distance(Param_Page& p, int lx, const char* label)
+{
+    p.slot(!(p.side == 1 && Both_Sides(p)));
+    p.number(lx, label, "e'", "1", &p.S->e1_column, "%6.1f", Clamp_Non_Negative_Callback, "mm", p.active());
+    p.note(lx, p.y + 12, "zum freien Rand der Stütze", p.colour());
+    p.y += 12;
+    p.note(lx, p.y + 12, "(e'  = 0: kein freier Stützenrand)", p.colour());
+    p.note(lx + 12, p.y + 14, "1", p.colour());
+    p.y += 12 + p.d;
+}
 
 void Param_Page::slot(bool cond)
 {
@@ -711,6 +717,8 @@ int Add_Connection_Parameters_to_View_Area(Joint_Geometry_Record* g, int side, i
     p.R = two_columns ? x + 420 : x + 450;
     p.sym = p.L + (mode == 3 ? 220 : 245), p.field = p.L + (mode == 3 ? 250 : 280);
     p.unit = p.L + (mode == 3 ? 315 : 345);
+    // The units keep the sheets' grey: the desktop colour -21 is the near-white face colour here,
+    // in which they would not be seen on the page.
     p.unit_colour = Screen_Grey_160;
     p.s = Variant_Style(area, editable);
     if (mode == 2) p.S->joint_type = JOINT_END_PLATE;

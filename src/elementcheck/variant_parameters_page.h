@@ -45,6 +45,9 @@ struct Param_Page {
 inline bool Uniform_Material(const Param_Page& p) { return p.g->common_material_copy != 0; }
 inline bool Uniform_Bolts(const Param_Page& p) { return p.g->common_bolt_copy != 0; }
 
+// The e'_1 row with its two notes, labelled at lx; never active on side 1 of a two-sided joint.
+void Column_End_Distance(Param_Page& p, int lx, const char* label);
+
 // The groups of welds, bolts, bolt rows with options and the column web panel.
 void Add_Parameter_Weld_Group(Param_Page& p);
 void Add_Parameter_Bolt_Group(Param_Page& p);

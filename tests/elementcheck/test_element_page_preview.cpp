@@ -7,6 +7,8 @@
 #include "element_page_host.h"
 #include "elementcheck/element_preview.h"
 #include "support/golden.h"
+#include "support/px_trace.h"
+#include <vector>
 
 namespace {
 
@@ -118,15 +120,14 @@ TEST_F(Preview, FieldGuardsOfTheTStubPages)
   }
 }
 
-// A base plate 400 mm long in a 452 x 160 rectangle: the width governs, s = (452 - 20) / 400 =
-// 1.08 px/mm. The model is 2.2 t high but at least a quarter of its width, so that the column
-// plate keeps room under the dimension rows: t = 20: max(44, 100) = 100 mm, 20 + 108 = 128 px;
-// t = 50: max(110, 100) = 110 mm, 20 + 118.8 = 138 px.
+// A base plate 400 mm long in a 452 x 160 rectangle: the model is W = l = 400 mm wide and
+// H = 2.2 t high; the width governs, s = (452 - 20) / 400 = 1.08 px/mm, and the height shrinks to
+// trunc(20 + H s): t = 20: H = 44 mm, trunc(20 + 47.52) = 67 px; t = 50: H = 110 mm, 20 + 118.8 = 138 px.
 TEST_F(Preview, WideLowModelShrinksThePictureHeight)
 {
   Set_Base_Plate(r.TStub_Compr);
-  EXPECT_EQ(Prepare_TStub_Compr_Preview(&r.TStub_Compr, 452, 160), 128);
-  EXPECT_EQ(Preview_Picture_Height, 128);
+  EXPECT_EQ(Prepare_TStub_Compr_Preview(&r.TStub_Compr, 452, 160), 67);
+  EXPECT_EQ(Preview_Picture_Height, 67);
   r.TStub_Compr.Plate.T = 50;
   EXPECT_EQ(Prepare_TStub_Compr_Preview(&r.TStub_Compr, 452, 160), 138);
   r.TStub_Compr.Plate.T = 0;  // no model
@@ -283,6 +284,106 @@ TEST_F(Preview, PicturesMatchTheirGoldens)
     }
     EXPECT_GT(Preview_Picture_Height, 60) << "no picture";
     EXPECT_TRUE(Matches_Golden(Screen_Canvas().surface(), c.golden));
+  }
+}
+
+}  // namespace
+
+namespace {
+
+using Picture_Parts = Px_Trace_Test;
+
+// A hexagon head of width f = 24 on y = 100 at x = 100: the eight points from (x - f/2, y - e) round
+// to (x - f/2 + f/12, y), filled and outlined (8 lines); the two face edges at x -/+ f/4 from y - e
+// to y - e - c; two chamfer marks per edge where d > 0 and two more where e > 0.
+TEST_F(Picture_Parts, HexagonSideView)
+{
+  struct Case {
+    int c, d, e;
+    const char *fill;
+    int lines;
+  };
+  const Case cases[] = {
+      {10, 0, 0, "pxFill 8 88,100 88,90 90,90 110,90 112,90 112,100 110,100 90,100", 8 + 2},
+      {8, 2, 0, "pxFill 8 88,100 88,92 90,90 110,90 112,92 112,100 110,100 90,100", 8 + 2 + 4},
+      {6, 2, 2, "pxFill 8 88,98 88,92 90,90 110,90 112,92 112,98 110,100 90,100", 8 + 2 + 4 + 4},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.fill);
+    trace.clear();
+    Start_Screen(300, 200);
+    Start_Trace();
+    Draw_Screen_Hex_Part(100, 100, c.c, c.d, c.e, 24, Screen_Pale_Green);
+    EXPECT_EQ(Find("pxFill"), c.fill);
+    EXPECT_EQ(Count("pxTkLn") + Count("pxLine"), c.lines);
+    const std::string left = "94," + std::to_string(100 - c.e) + " 94," + std::to_string(100 - c.e - c.c);
+    const std::string right = "106," + std::to_string(100 - c.e) + " 106," + std::to_string(100 - c.e - c.c);
+    int faces = 0;
+    for (const std::string &line : trace) faces += line.find(left) != std::string::npos || line.find(right) != std::string::npos;
+    EXPECT_EQ(faces, 2);
+  }
+}
+
+// Weld sections exist for fillet and butt welds only; the welds of a butt joint in line are butt
+// welds or nothing.
+TEST_F(Picture_Parts, WeldsOfOtherTypesDrawNothing)
+{
+  struct Case {
+    int type;
+    bool section, in_line;
+  };
+  const Case cases[] = {{WELD_FILLET, true, false}, {WELD_SLOT, false, false}, {WELD_BUTT, true, true},
+                        {WELD_PLUG, false, false}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.type);
+    trace.clear();
+    Start_Screen(300, 200);
+    Start_Trace();
+    Draw_Screen_Weld_Section(100, 100, 20, 20, 0, c.type, 1, 0, 1);
+    EXPECT_EQ(Count("pxFill"), c.section ? 1 : 0);
+    trace.clear();
+    Draw_Screen_Weld_Pair(100, 100, 6, 0, 20, 0, c.type, 0, 0, 0.0, 1, 1);
+    EXPECT_EQ(Count("pxFill") > 0, c.in_line);
+    EXPECT_EQ(Count("pxTkLn") + Count("pxLine") > 0, c.in_line);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The base plate's labels: c_2 = 0 is the base-plate view ("tp", "c1", "ts", "lp", the model
+// l = 400 mm wide, so the picture shrinks to trunc(20 + 2.2 * 20 * 440 / 400) = 68 px); c_2 = 50 mm
+// the flange view ("tf", "c1", "c2", "ts"); c_2 = 0.1 mm asks the check for c_2 >= 1 mm and shows
+// the error note.
+TEST_F(Preview, BasePlateLabelsFollowTheSecondWidth)
+{
+  struct Case {
+    double c2;
+    std::vector<std::string> labels;
+    int height;
+  };
+  const Case cases[] = {{0.0, {"tp", "c1", "ts", "lp"}, 68},
+                        {50.0, {"tf", "c1", "c2", "ts"}, 160},
+                        {0.1, {"Fehler in den Eingabedaten", "siehe Druckliste"}, 60}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.c2);
+    TStub_Compr_Record &t = r.TStub_Compr;
+    Set_Base_Plate(t);
+    t.C_2 = c.c2;
+    TStub_Compr_to_Sheet_Units(&t);
+    EXPECT_EQ(Prepare_TStub_Compr_Preview(&t, 460, 160), c.height);
+    std::vector<std::string> trace;
+    Set_Px_Trace(&trace);
+    Draw_TStub_Compr_Preview(10, 10, 470, 170, &t);
+    Set_Px_Trace(nullptr);
+    std::vector<std::string> labels;
+    for (const std::string &line : trace)
+      if (line.rfind("pxText ", 0) == 0) {
+        const std::size_t from = line.find('"'), to = line.find('"', from + 1);
+        labels.push_back(line.substr(from + 1, to - from - 1));
+      }
+    EXPECT_EQ(labels, c.labels);
   }
 }
 

@@ -276,7 +276,9 @@ TEST_F(Page_Session, BreakLeavesTheBasePlateAsItWas)
   std::memcpy(&before, &c, sizeof c);
   EXPECT_EQ(Edit_Element_Page(PAGE_TSTUB_COMPR, &c, Compr_To, Compr_From,
                               [](int area, TStub_Compr_Record &e) {
-                                return Type_Into(area, &e.Plate.T, "30") + Type_Into(area, &e.F_C_Ed, "1") +
+                                // The force first: a new thickness changes the picture's height
+                                // and moves the rows below it.
+                                return Type_Into(area, &e.F_C_Ed, "1") + Type_Into(area, &e.Plate.T, "30") +
                                        Click_Nowhere + Host_Break;
                               }),
             PAGE_HOST_BREAK);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "elementcheck/element_rows.h"
 #include "elementcheck/variant_fixture.h"
@@ -327,6 +328,130 @@ TEST_F(Sheet_Rules, BoltGroupRowPlaces)
     }
 }
 
+// Four bolts a row on the end plate of a beam splice: the units of e_o and of the spacings become
+// arrangement pictures at L + 338, 13 px above their rows, on the row's entry; "Anordnung" stands
+// blue at L + 340 on the bolts-a-row line, and a line at L + 360 runs from 5 px below it to 20 px
+// above the e_o line. Two bolts a row keep "mm". Two rows add 8 px below their single spacing.
+TEST_F(Sheet_Rules, FourBoltArrangementPictures)
+{
+    Joint_Geometry_Record* g = Joint_Of_Row(11486);
+    const int L = 20;
+    struct Case {
+        double model, rows;
+        int pictures;
+    };
+    for (const Case c : {Case{1, 3, 3}, Case{1, 2, 2}, Case{0, 3, 0}}) {
+        SCOPED_TRACE(c.model * 10 + c.rows);
+        Load_Variant_Sheet_Values(g);
+        Variant_Sheet_Values.row_model[0] = static_cast<int>(c.model);
+        Variant_Sheet_Values.bolt_rows[0] = c.rows;
+        Parameters(g, 0, 1, 0, 1);
+        const View_Area_Item_Record *e_o = nullptr, *last_pitch = nullptr;
+        std::vector<const View_Area_Item_Record*> pictures;
+        for (const View_Area_Item_Record* i = Get_View_Area_Record(area)->first_item; i; i = i->next) {
+            if (i->type == VIEW_ITEM_FLOAT_EDIT && i->number == &g->side[0].e_top) e_o = i;
+            if (i->type == VIEW_ITEM_FLOAT_EDIT && i->number == &g->side[0].row_pitch[static_cast<int>(c.rows) - 2])
+                last_pitch = i;
+            if (i->type == VIEW_ITEM_PICTURE_CHOICE) pictures.push_back(i);
+        }
+        ASSERT_NE(e_o, nullptr);
+        ASSERT_NE(last_pitch, nullptr);
+        ASSERT_EQ(static_cast<int>(pictures.size()), c.pictures);
+        int units_on_e_o = 0;
+        for (const View_Area_Item_Record* i = Get_View_Area_Record(area)->first_item; i; i = i->next)
+            units_on_e_o += i->type == VIEW_ITEM_TEXT && i->text && std::strcmp(i->text, "mm") == 0 && i->y1 == e_o->y1;
+        EXPECT_EQ(units_on_e_o, c.pictures ? 0 : 1);
+        const View_Area_Item_Record* rows_box = Item("alle Schraubenreihen einzeln betrachten");
+        ASSERT_NE(rows_box, nullptr);
+        // The last spacing row, one row step, 8 px more with two rows, then the options 5 px lower.
+        EXPECT_EQ(rows_box->y1, last_pitch->y1 + ROW + (c.rows == 2 ? 8 : 0) + 5);
+        if (!c.pictures) {
+            EXPECT_EQ(Item("Anordnung"), nullptr);
+            continue;
+        }
+        EXPECT_EQ(pictures[0]->x1, L + 338);
+        EXPECT_EQ(pictures[0]->y1, e_o->y1 - 13);
+        EXPECT_EQ(pictures[0]->state, &Variant_Sheet_Values.row_arrangement[0][0]);
+        EXPECT_EQ(pictures.back()->y1, last_pitch->y1 - 13);
+        EXPECT_EQ(pictures.back()->state, &Variant_Sheet_Values.row_arrangement[0][c.pictures - 1]);
+        const View_Area_Item_Record* label = Item("Anordnung");
+        const View_Area_Item_Record* model = Item("Anzahl Schrauben je Reihe");
+        ASSERT_NE(label, nullptr);
+        ASSERT_NE(model, nullptr);
+        EXPECT_EQ(label->x1, L + 340);
+        EXPECT_EQ(label->y1, model->y1);
+        EXPECT_EQ(label->colour, Screen_Blue);
+        const View_Area_Item_Record* line = nullptr;
+        for (const View_Area_Item_Record* i = Get_View_Area_Record(area)->first_item; i; i = i->next)
+            if (i->type == VIEW_ITEM_LINE && i->x1 == L + 360 && i->x2 == L + 360) line = i;
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(std::min(line->y1, line->y2), model->y1 + 5);
+        EXPECT_EQ(std::max(line->y1, line->y2), e_o->y1 - 20);
+        EXPECT_EQ(line->colour, Screen_Light_Blue);
+    }
+}
+
+// Flange cleats: the cleat's end distance e_t from one cleat row on, its spacing p_t from two.
+TEST_F(Sheet_Rules, CleatRowsShowTheirDistances)
+{
+    Joint_Geometry_Record* g = Joint_Of_Row(10049, "HE300B");
+    g->side[0].joint_type = JOINT_FLANGE_CLEATS;
+    struct Case {
+        double rows;
+        bool e_t, p_t;
+    };
+    for (const Case c : {Case{0, false, false}, Case{1, true, false}, Case{2, true, true}}) {
+        Load_Variant_Sheet_Values(g);
+        Variant_Sheet_Values.cleat_rows[0] = c.rows;
+        Parameters(g, 0, 1, 0, 1);
+        bool e_t = false, p_t = false;
+        for (const View_Area_Item_Record* i = Get_View_Area_Record(area)->first_item; i; i = i->next) {
+            e_t = e_t || (i->type == VIEW_ITEM_FLOAT_EDIT && i->number == &g->side[0].cleat_e);
+            p_t = p_t || (i->type == VIEW_ITEM_FLOAT_EDIT && i->number == &g->side[0].cleat_p);
+        }
+        EXPECT_EQ(e_t, c.e_t) << c.rows;
+        EXPECT_EQ(p_t, c.p_t) << c.rows;
+    }
+}
+
+// The end-plate-only mode has no contact share, no weld check, no elastic-tension option (its
+// switch cleared) and no check options; the other modes have them.
+TEST_F(Sheet_Rules, EndPlateModeLeavesOutTheProofOptions)
+{
+    Joint_Geometry_Record* g = Joint_Of_Row(10049, "HE300B");
+    for (const int mode : {2, 0}) {
+        Load_Variant_Sheet_Values(g);
+        g->side[0].joint_type = JOINT_END_PLATE;
+        g->opt_rows_individually = 1, g->opt_rows_from_elastic_zone = 1;
+        Parameters(g, 0, 1, mode, 1);
+        const int shown = mode == 2 ? 0 : 1;
+        EXPECT_EQ(Count("% der Druckspannung über Kontakt abtragen"), shown) << mode;
+        EXPECT_EQ(Count("Schweißnähte überprüfen"), shown) << mode;
+        EXPECT_EQ(Count("Zug-Schrauben aus elast. Spannungsverteilung"), shown) << mode;
+        EXPECT_EQ(Count("Schraubenabstände überprüfen"), shown) << mode;
+        EXPECT_EQ(g->opt_rows_from_elastic_zone, shown) << mode;
+    }
+}
+
+// A page that is not editable keeps the bolt rows editable, but not the shear-plane radios and
+// the filler plate.
+TEST_F(Sheet_Rules, BoltRowsStayEditableOnAPageThatIsNot)
+{
+    Joint_Geometry_Record* g = Joint_Of_Row(10049, "HE300B");
+    Load_Variant_Sheet_Values(g);
+    g->common_bolt_copy = 0;
+    Parameters(g, 0, 0, 0, 1);
+    ASSERT_NE(Item("Schraubengröße"), nullptr);
+    const View_Area_Item_Record* size = nullptr;
+    for (const View_Area_Item_Record* i = Get_View_Area_Record(area)->first_item; i; i = i->next)
+        if (i->type == VIEW_ITEM_TEXT_CHOICE && i->state == &g->side[0].bolt.Size_Index) size = i;
+    ASSERT_NE(size, nullptr);
+    EXPECT_EQ(*size->active_flag, 1);
+    EXPECT_EQ(*Item("Gewinde liegt in der Scherfuge")->active_flag, 0);
+    EXPECT_EQ(*Item("Schaft liegt in der Scherfuge")->active_flag, 0);
+    EXPECT_EQ(*Item("Futterblech (Flanschverstärkung)")->active_flag, 0);
+}
+
 // One spacing row per pair of rows, the count taken as the shown value plus 0.1: 1 row none,
 // 1.95 rows one, 3 rows two.
 TEST_F(Sheet_Rules, SpacingRowsFollowTheRowCount)
@@ -415,6 +540,53 @@ TEST_F(Sheet_Rules, NotEditableLeavesTheAlwaysActiveItems)
     EXPECT_EQ(*Item("Trägerneigung")->active_flag, 0);
 }
 
+// The arrow notes of the haunch rows are blue whether the rows are active or not; the rows
+// themselves turn grey on a page that is not editable.
+TEST_F(Sheet_Rules, HaunchArrowNotesStayBlue)
+{
+    Joint_Geometry_Record* g = Joint_Of_Row(10049);
+    Load_Variant_Sheet_Values(g);
+    Variant_Sheet_Values.haunch[0] = 1;
+    for (const int editable : {1, 0}) {
+        Parameters(g, 0, editable, 0, 1);
+        EXPECT_EQ(Count("->  Änderung der Voutenhöhe"), 2) << editable;
+        for (const View_Area_Item_Record* i = Get_View_Area_Record(area)->first_item; i; i = i->next)
+            if (i->text && std::strncmp(i->text, "->", 2) == 0) {
+                EXPECT_EQ(i->colour, Screen_Blue) << editable;
+            }
+        EXPECT_EQ(Item("Länge der Voute")->colour, editable ? Screen_Black : Screen_Grey);
+    }
+    // "der Voute" follows "Neigungswinkel" at L + 114, never running into it.
+    const View_Area_Item_Record* angle = Item("Neigungswinkel");
+    const View_Area_Item_Record* rest = Item("der Voute");
+    ASSERT_NE(angle, nullptr);
+    ASSERT_NE(rest, nullptr);
+    EXPECT_EQ(rest->y1, angle->y1);
+    EXPECT_GE(rest->x1, 20 + 114);
+    EXPECT_GT(rest->x1, angle->x1 + Element_Text_Width("Neigungswinkel", VARIANT_FONT_NORMAL));
+}
+
+// Beams that are not I-shapes (flats here) have no flange plates and no "Steglaschen" heading,
+// but their web plates keep their rows, centred "des Trägers"; the lower flange block stands
+// after them unless it is the upper one's copy.
+TEST_F(Sheet_Rules, CoverPlatesOfBeamsThatAreNotIShapes)
+{
+    Joint_Geometry_Record* g = Cover_Splice_Joint();
+    for (Joint_Side_Record& s : g->side) s.beam.Shape_Type = 1;
+    for (const int lower_as_upper : {1, 0}) {
+        Load_Variant_Sheet_Values(g);
+        Variant_Sheet_Values.lower_as_upper = lower_as_upper;
+        Parameters(g, 0, 1, 3, 1);
+        EXPECT_EQ(Item("Gurtlaschen oben"), nullptr);
+        EXPECT_EQ(Item("Steglaschen"), nullptr);
+        EXPECT_EQ(Item("Laschen mittig bzgl. des Stegs"), nullptr);
+        ASSERT_NE(Item("Laschen mittig bzgl. des Trägers"), nullptr);
+        ASSERT_NE(Item("Laschen beidseitig"), nullptr);
+        EXPECT_EQ(Count("Gurtlaschen unten"), 1 - lower_as_upper);
+        EXPECT_EQ(*Item("Druckkraftübertragung über Kontakt")->active_flag, 0);
+    }
+}
+
 // A flange block without its outer plate shows only its check box; its bevel switch is cleared
 // at every build.
 TEST_F(Sheet_Rules, FlangeBlockWithoutOuterPlate)
@@ -433,6 +605,70 @@ TEST_F(Sheet_Rules, FlangeBlockWithoutOuterPlate)
     EXPECT_NE(Item("Außenlasche"), nullptr);
     EXPECT_EQ(Item("Schrauben links"), nullptr);
     EXPECT_EQ(y, 20 + SUB);
+}
+
+// A pitch row stands only where its count, truncated, is above 1 (1.9 rows: none); "= rechts"
+// unticked adds the rows of the right layout under "Schrauben  rechts".
+TEST_F(Sheet_Rules, PitchRowsAndTheRightLayout)
+{
+    Joint_Geometry_Record* g = Cover_Splice_Joint();
+    struct Case {
+        double n1, n2;
+        int same, p1, p2, right;
+    };
+    const Case cases[] = {{1.9, 2, 1, 0, 1, 0}, {2, 1.9, 1, 1, 0, 0}, {3, 3, 0, 2, 2, 1}, {1, 1, 0, 0, 0, 1}};
+    for (const Case& c : cases) {
+        Load_Variant_Sheet_Values(g);
+        Variant_Sheet_Values.layout0_rows1[0] = Variant_Sheet_Values.layout1_rows1[0] = c.n1;
+        Variant_Sheet_Values.layout0_rows2[0] = Variant_Sheet_Values.layout1_rows2[0] = c.n2;
+        Variant_Sheet_Values.same_layout[0] = c.same;
+        Clear_View_Area(area);
+        int y = 20;
+        Add_Splice_Plate_Rows_to_View_Area(&g->splice_top, 0, area, 20, &y, ROW, SUB, WIDTH, 1, 0, 1, 0);
+        int p1 = 0, p2 = 0;
+        for (const View_Area_Item_Record* i = Get_View_Area_Record(area)->first_item; i; i = i->next)
+            if (i->type == VIEW_ITEM_FLOAT_EDIT) {
+                p1 += i->number == &g->splice_top.layout_left.p1 || i->number == &g->splice_top.layout_right.p1;
+                p2 += i->number == &g->splice_top.layout_left.p2 || i->number == &g->splice_top.layout_right.p2;
+            }
+        EXPECT_EQ(p1, c.p1) << c.n1 << " " << c.n2 << " " << c.same;
+        EXPECT_EQ(p2, c.p2) << c.n1 << " " << c.n2 << " " << c.same;
+        EXPECT_EQ(Count("Schrauben  rechts"), c.right) << c.same;
+        EXPECT_EQ(Count("Randabstand"), 1 + c.right) << c.same;
+    }
+}
+
+// The fillers are shown, never editable: the outer one under the outer plate ("Futter", t_fla at
+// x + W1 - 30 with W1 = 80), the inner one on the same line at x + 200 + W2 (W2 = 30).
+TEST_F(Sheet_Rules, FillerRowsStandOnOneLine)
+{
+    Joint_Geometry_Record* g = Cover_Splice_Joint();
+    Load_Variant_Sheet_Values(g);
+    Variant_Sheet_Values.filler_outer[0] = 4;
+    Variant_Sheet_Values.filler_inner[0] = 3;
+    const int x = 20;
+    int y = 20;
+    Add_Splice_Plate_Rows_to_View_Area(&g->splice_top, 0, area, x, &y, ROW, SUB, WIDTH, 1, 0, 1, 0);
+    auto field = [&](const void* value) -> const View_Area_Item_Record* {
+        for (const View_Area_Item_Record* i = Get_View_Area_Record(area)->first_item; i; i = i->next)
+            if (i->type == VIEW_ITEM_FLOAT_EDIT && i->number == value) return i;
+        return nullptr;
+    };
+    const View_Area_Item_Record* label = Item("Futter");
+    const View_Area_Item_Record* outer = field(&Variant_Sheet_Values.filler_outer[0]);
+    const View_Area_Item_Record* inner = field(&Variant_Sheet_Values.filler_inner[0]);
+    ASSERT_NE(label, nullptr);
+    ASSERT_NE(outer, nullptr);
+    ASSERT_NE(inner, nullptr);
+    EXPECT_EQ(outer->x1, x + 80);
+    EXPECT_EQ(inner->x1, x + 200 + 30);
+    EXPECT_EQ(outer->y1, label->y1);
+    EXPECT_EQ(inner->y1, label->y1);
+    EXPECT_EQ(*outer->active_flag, 0);
+    EXPECT_EQ(*inner->active_flag, 0);
+    EXPECT_EQ(Item("fla")->x1, x + 80 - 30 + 6);
+    EXPECT_EQ(Item("fli")->x1, x + 200 + 6);
+    EXPECT_EQ(Item("Schrauben links")->y1, label->y1 + ROW);
 }
 
 // The bolt-layout rows stand on the long label width W, 110 px or wider when a label would reach
