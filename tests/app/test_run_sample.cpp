@@ -1,5 +1,8 @@
-// scripts/run-sample.sh in a copy of the project's tree, with stand-ins of the program and the list
-// renderer: after a run that ended with 2 it shows a list only when that run wrote it.
+// scripts/run-sample.sh in a copy of the project's tree, with stand-ins of the program and of the
+// list renderer's PDF and plot output (its text output is the renderer itself): what it says
+// first is what happened, then the program's code; after a run that ended with 2 it shows a list
+// only when that run wrote it; a sample that does not exist is named with those there are, before
+// anything runs.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -9,6 +12,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "support/files.h"
 
@@ -27,18 +31,23 @@ struct Script_Run {
     std::string out;
 };
 
-// bash run-sample.sh BUILD in the tree, its output (standard output and error) kept.
-Script_Run Run_Script(const std::string &root, const std::string &build)
+// bash run-sample.sh ARGUMENTS in the tree with FILE_ID set, its output (standard output and
+// error) kept.
+Script_Run Run_Script(const std::string &root, const std::vector<std::string> &arguments, const std::string &file_id)
 {
     const std::string out_path = root + ".out";
+    const std::string script = root + "/scripts/run-sample.sh";
+    std::vector<const char *> argv = {"bash", script.c_str()};
+    for (const std::string &a : arguments) argv.push_back(a.c_str());
+    argv.push_back(nullptr);
     const pid_t pid = fork();
     if (pid == 0) {
         const int fd = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (fd < 0) _exit(99);
         dup2(fd, 1);
         dup2(fd, 2);
-        const std::string script = root + "/scripts/run-sample.sh";
-        execlp("bash", "bash", script.c_str(), build.c_str(), static_cast<char *>(nullptr));
+        setenv("FILE_ID", file_id.c_str(), 1);
+        execvp("bash", const_cast<char *const *>(argv.data()));
         _exit(98);
     }
     int status = 0;
@@ -47,6 +56,17 @@ Script_Run Run_Script(const std::string &root, const std::string &build)
     if (WIFEXITED(status)) r.exit_code = WEXITSTATUS(status);
     r.out = Read_File(out_path);
     return r;
+}
+
+// The end of a list as the program writes it: the heading "Endergebnis", a line with the list
+// font's symbol bytes (0xDA phi, 0xF3 less or equal) and subscripts, and the verdict set off.
+std::string Final_Result_List(const std::string &verdict)
+{
+    return "#SHOWPARA\n0x0\n4\n-1\n \xCEH\xCE@3. Endergebnis\xCEr\n#END_OF_TEXT\n0x0\n-1\n"
+           "#SHOWPARA\n0x0\n4\n-1\n"
+           " \xCEHMaximale Ausnutzung [Lk 1]:\xCEr \xCEtmax U = 0.851 \xF3 1\n"
+           " min S\xCE\\j\xCEr = 10.2 MNm/rad,  \xDA\xCE\\j\xCEr = 0.492\xF8\n"
+           " \n \xCE" "B\xCE{C 1 40 140 255}" + verdict + "\xCE{C 768}\n#END_OF_TEXT\n0x0\n-1\n";
 }
 
 class Run_Sample : public testing::Test {
@@ -63,8 +83,9 @@ protected:
             fs::create_directory_symlink(std::string(PROJECT_DATA_DIR "/") + folder, root + "/data/" + folder);
         for (const char *name : {"TV01_01.INP", "TV01_01.TXT"})
             Write_File(root + "/data/sample/" + name, Read_File(std::string(PROJECT_DATA_DIR "/sample/") + name));
-        // The renderer stand-in names the file it would write.
-        Write_Program(build + "/tools/olirender/olirender", "echo \"$2\"\n");
+        // The renderer stand-in names the file it would write; its text output is the renderer's own.
+        Write_Program(build + "/tools/olirender/olirender",
+                      "[ \"$1\" != --text ] || exec " OLIRENDER_PATH " \"$@\"\necho \"$2\"\n");
     }
     void TearDown() override
     {
@@ -94,10 +115,94 @@ TEST_F(Run_Sample, ShowsOnlyAListThisRunWrote)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         Write_Program(build + "/app/typverb_im/typverb_im", c.program);
-        const Script_Run r = Run_Script(root, build);
+        const Script_Run r = Run_Script(root, {build}, "1");
         EXPECT_EQ(r.exit_code, 2) << r.out;
-        EXPECT_NE(r.out.find("exit code 2"), std::string::npos) << r.out;
-        EXPECT_EQ(r.out.find("output list: ") != std::string::npos, c.shown) << r.out;
-        EXPECT_EQ(r.out.find("final result:") != std::string::npos, c.shown) << r.out;
+        EXPECT_NE(r.out.find("endete mit Code 2"), std::string::npos) << r.out;
+        EXPECT_EQ(r.out.find("Ausgabeliste: ") != std::string::npos, c.shown) << r.out;
+        EXPECT_EQ(r.out.find("Endergebnis:") != std::string::npos, c.shown) << r.out;
     }
+}
+
+// The first line after the sample's title says what happened in words (the list written and its
+// verdict, or why there is none); the program's code follows; the final result shows the list
+// font's symbols as the characters they stand for.
+TEST_F(Run_Sample, SaysWhatHappenedBeforeTheCode)
+{
+    Write_File(root + "/ok.OLI", Final_Result_List("Nachweis erbracht"));
+    struct Case {
+        const char *name;
+        const char *program;
+        int exit_code;
+        const char *said;
+        const char *code;
+    };
+    const Case cases[] = {
+        {"list written", "cp ../../ok.OLI TV01_01.OLI\nexit 1\n", 0, "Ausgabeliste geschrieben. Ergebnis: Nachweis erbracht\n",
+         "  (typverb_im TV01 0 1 1 -refresh endete mit Code 1: Liste geschrieben)\n"},
+        {"no list", "echo 'typverb_im: Eingabefehler' >&2\nexit 2\n", 2,
+         "Die Berechnung ist gescheitert, keine Ausgabeliste (Grund unten)\n",
+         "  (typverb_im TV01 0 1 1 -refresh endete mit Code 2: gescheitert oder unvollständig)\n"},
+        {"out of memory", "exit 3\n", 3, "Die Berechnung ist am Speicher gescheitert\n",
+         "  (typverb_im TV01 0 1 1 -refresh endete mit Code 3: Speichermangel)\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Write_Program(build + "/app/typverb_im/typverb_im", c.program);
+        const Script_Run r = Run_Script(root, {build}, "1");
+        EXPECT_EQ(r.exit_code, c.exit_code) << r.out;
+        ASSERT_EQ(r.out.rfind("Beispiel 1: ", 0), 0u) << r.out;
+        const size_t said = r.out.find('\n') + 1;
+        EXPECT_EQ(r.out.substr(said, std::string(c.said).size()), c.said) << r.out;
+        EXPECT_EQ(r.out.substr(said + std::string(c.said).size(), std::string(c.code).size()), c.code) << r.out;
+    }
+    Write_Program(build + "/app/typverb_im/typverb_im", cases[0].program);
+    const Script_Run r = Run_Script(root, {build}, "1");
+    EXPECT_NE(r.out.find("\nEndergebnis:\n  Maximale Ausnutzung [Lk 1]:  max U = 0.851 \u2264 1\n"
+                         "  min Sj = 10.2 MNm/rad,  \u03C6j = 0.492\u00B0\n\n  Nachweis erbracht\n"),
+              std::string::npos)
+        << r.out;
+}
+
+// The sample that fails on purpose says so where it is run.
+TEST_F(Run_Sample, SampleFourFailsOnPurpose)
+{
+    for (const char *name : {"TV01_04.INP", "TV01_04.TXT"})
+        Write_File(root + "/data/sample/" + name, Read_File(std::string(PROJECT_DATA_DIR "/sample/") + name));
+    Write_File(root + "/failed.OLI", Final_Result_List("Tragf\x84higkeit nicht gew\x84hrleistet !!"));
+    Write_Program(build + "/app/typverb_im/typverb_im", "cp ../../failed.OLI TV01_04.OLI\nexit 1\n");
+    const Script_Run r = Run_Script(root, {build}, "4");
+    EXPECT_EQ(r.exit_code, 0) << r.out;
+    EXPECT_NE(r.out.find("\nAusgabeliste geschrieben. Ergebnis: Tragfähigkeit nicht gewährleistet !!\n"
+                         "  (typverb_im TV01 0 4 4 -refresh endete mit Code 1: Liste geschrieben)\n"
+                         "  (Beispiel 4 zeigt mit Absicht einen Anschluss, der nicht trägt"),
+              std::string::npos)
+        << r.out;
+}
+
+// A sample that does not exist is refused before anything is copied, built or run, and the
+// message names the samples there are with their titles; so is a FILE_ID that is no number.
+TEST_F(Run_Sample, MissingSampleNamesTheSamples)
+{
+    Write_Program(build + "/app/typverb_im/typverb_im", "touch ../../ran\nexit 1\n");
+    const std::string listing = "Die Beispiele sind:\n  FILE_ID=1   Rahmenecke Riegel IPE 300 an Stütze HEB 300\n";
+    struct Case {
+        std::vector<std::string> arguments;
+        const char *file_id;
+        const char *said;
+    };
+    const Case cases[] = {
+        {{"--check"}, "99", "run-sample: es gibt kein Beispiel 99 (data/sample/TV01_99.INP fehlt). "},
+        {{build}, "99", "run-sample: es gibt kein Beispiel 99 (data/sample/TV01_99.INP fehlt). "},
+        {{"--window", build}, "2", "run-sample: es gibt kein Beispiel 2 (data/sample/TV01_02.INP fehlt). "},
+        {{build}, "x1", "run-sample: FILE_ID muss eine ganze Zahl sein, nicht \"x1\". "},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.said);
+        const Script_Run r = Run_Script(root, c.arguments, c.file_id);
+        EXPECT_EQ(r.exit_code, 2);
+        EXPECT_EQ(r.out, c.said + listing);
+    }
+    EXPECT_FALSE(fs::exists(root + "/ran"));
+    EXPECT_FALSE(fs::exists(root + "/run"));
+    EXPECT_EQ(Run_Script(root, {"--check"}, "01").exit_code, 0);
 }
