@@ -2,8 +2,9 @@
 #             list renderer (the build's log goes to $(BUILD)/build-run.log, the terminal shows its
 #             progress), compute the sample position FILE_ID into run/TV01_NN/, write its output
 #             list, render it to PDF and the plot file to SVG
-# make window - the same build with the window module, then the program's sheet in a window on a
-#             copy of sample FILE_ID in run/TV01_NN/
+# make window - check the sample, install what is missing, build the program and its window module
+#             (progress as above), open the program's sheet in a window on a copy of sample FILE_ID
+#             in run/TV01_NN/
 # make test - install what is missing, build, run every test
 # make asan - the same tests under AddressSanitizer and UndefinedBehaviorSanitizer
 # make fuzz - fuzz every file reader for FUZZ_SECONDS (default 60) each, in parallel (FUZZ_JOBS at once, 0: all)
@@ -28,8 +29,9 @@ build: setup
 	cmake --build $(BUILD) -j $(JOBS)
 
 # The run needs the program and the renderer of its list and plot file, nothing else; the window
-# also its window module. The sample is checked before anything is installed or built; the build's
-# lines go to a log of their own ($(BUILD)/build-run.log) and the terminal shows its progress.
+# needs the program and its window module. The sample is checked before anything is installed or
+# built; the build's lines go to a log of their own ($(BUILD)/build-run.log) and the terminal
+# shows its progress.
 RUN_TARGETS = typverb_im olirender
 
 run:
