@@ -6,11 +6,14 @@
 # they need not be the last ones), or the log's end when it has none, and ends with 1.
 #
 #   scripts/build-progress.sh BUILD JOBS TARGET...
+#
+# PROGRESS_SECONDS sets the longest time without a line (60; the tests take 1).
 set -uo pipefail
 [ $# -ge 3 ] || { echo "Aufruf: $0 BAUORDNER JOBS ZIEL..." >&2; exit 2; }
 build=$1
 jobs=$2
 shift 2
+interval=${PROGRESS_SECONDS:-60}
 mkdir -p "$build" || exit 1
 log="$build/build-run.log"
 : > "$log" || { echo "make: das Protokoll $log kann nicht geschrieben werden" >&2; exit 1; }
@@ -22,13 +25,13 @@ elapsed() { printf '%d:%02d min' $((SECONDS / 60)) $((SECONDS % 60)); }
 progress() {
     local line percent=0 shown=-10 last=$SECONDS status
     while :; do
-        if IFS= read -r -t 60 line; then
+        if IFS= read -r -t "$interval" line; then
             if [[ $line =~ ^\[\ *([0-9]+)%\] ]]; then
                 percent=$((10#${BASH_REMATCH[1]}))
             elif [[ $line =~ ^\[([0-9]+)/([0-9]+)\] ]] && [ "${BASH_REMATCH[2]}" -gt 0 ]; then
                 percent=$((100 * BASH_REMATCH[1] / BASH_REMATCH[2]))
             fi
-            [ $percent -ge $((shown + 10)) ] || [ $((SECONDS - last)) -ge 60 ] || continue
+            [ $percent -ge $((shown + 10)) ] || [ $((SECONDS - last)) -ge "$interval" ] || continue
         else
             status=$?
             [ $status -gt 128 ] || return 0    # the end of the build's output

@@ -2,7 +2,7 @@
 // list renderer's PDF and plot output (its text output is the renderer itself): what it says
 // first is what happened, then the program's code; after a run that ended with 2 it shows a list
 // only when that run wrote it; a sample that does not exist is named with those there are, before
-// anything runs.
+// anything runs. And scripts/build-progress.sh, which builds for it, with a stand-in of cmake.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -31,22 +32,23 @@ struct Script_Run {
     std::string out;
 };
 
-// bash run-sample.sh ARGUMENTS in the tree with FILE_ID set, its output (standard output and
-// error) kept.
-Script_Run Run_Script(const std::string &root, const std::vector<std::string> &arguments, const std::string &file_id)
+// bash SCRIPT ARGUMENTS (a script of the tree's scripts/) run in the tree with the variables set
+// ("NAME=value"), its output (standard output and error) kept.
+Script_Run Run_Bash(const std::string &root, const std::string &script, const std::vector<std::string> &arguments,
+                    const std::vector<std::string> &variables)
 {
     const std::string out_path = root + ".out";
-    const std::string script = root + "/scripts/run-sample.sh";
-    std::vector<const char *> argv = {"bash", script.c_str()};
+    const std::string path = root + "/scripts/" + script;
+    std::vector<const char *> argv = {"bash", path.c_str()};
     for (const std::string &a : arguments) argv.push_back(a.c_str());
     argv.push_back(nullptr);
     const pid_t pid = fork();
     if (pid == 0) {
         const int fd = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (fd < 0) _exit(99);
+        if (fd < 0 || chdir(root.c_str()) != 0) _exit(99);
         dup2(fd, 1);
         dup2(fd, 2);
-        setenv("FILE_ID", file_id.c_str(), 1);
+        for (const std::string &v : variables) putenv(const_cast<char *>(v.c_str()));
         execvp("bash", const_cast<char *const *>(argv.data()));
         _exit(98);
     }
@@ -56,6 +58,12 @@ Script_Run Run_Script(const std::string &root, const std::vector<std::string> &a
     if (WIFEXITED(status)) r.exit_code = WEXITSTATUS(status);
     r.out = Read_File(out_path);
     return r;
+}
+
+// run-sample.sh ARGUMENTS with FILE_ID set.
+Script_Run Run_Script(const std::string &root, const std::vector<std::string> &arguments, const std::string &file_id)
+{
+    return Run_Bash(root, "run-sample.sh", arguments, {"FILE_ID=" + file_id});
 }
 
 // The end of a list as the program writes it: the heading "Endergebnis", a line with the list
@@ -78,7 +86,8 @@ protected:
         fs::remove_all(root);
         fs::create_directories(root + "/scripts");
         fs::create_directories(root + "/data");
-        fs::copy_file(PROJECT_DATA_DIR "/../scripts/run-sample.sh", root + "/scripts/run-sample.sh");
+        for (const char *script : {"run-sample.sh", "build-progress.sh"})
+            fs::copy_file(PROJECT_DATA_DIR "/../scripts/" + std::string(script), root + "/scripts/" + script);
         for (const char *folder : {"exec", "data", "private"})
             fs::create_directory_symlink(std::string(PROJECT_DATA_DIR "/") + folder, root + "/data/" + folder);
         for (const char *name : {"TV01_01.INP", "TV01_01.TXT"})
@@ -205,4 +214,40 @@ TEST_F(Run_Sample, MissingSampleNamesTheSamples)
     EXPECT_FALSE(fs::exists(root + "/ran"));
     EXPECT_FALSE(fs::exists(root + "/run"));
     EXPECT_EQ(Run_Script(root, {"--check"}, "01").exit_code, 0);
+}
+
+// The build of make run shows its percentage when it has grown by ten, and a line whenever the
+// build has printed nothing for the longest interval (here 1 s instead of a minute), so that a
+// long step shows it is working; a failed build shows its error line and the log and ends with 1.
+TEST_F(Run_Sample, BuildShowsItsProgress)
+{
+    // A stand-in of cmake: the configuration prints a line; the build prints its steps, is silent
+    // for 3 s (a long link) and ends with STATUS.
+    Write_Program(root + "/bin/cmake", "[ \"$1\" = -S ] && { echo '-- Configuring done'; exit 0; }\n"
+                                       "printf '[  5%%] a\\n[  8%%] b\\n[ 12%%] c\\n'\nsleep 3\n"
+                                       "printf '[ 13%%] d\\n'\n[ \"$STATUS\" = 0 ] || echo 'x.cpp:1:2: error: kaputt'\n"
+                                       "printf '[100%%] Built target typverb_im\\n'\nexit $STATUS\n");
+    const std::string path = "PATH=" + root + "/bin:" + std::getenv("PATH");
+    Script_Run r = Run_Bash(root, "build-progress.sh", {"b", "2", "typverb_im"}, {path, "PROGRESS_SECONDS=1", "STATUS=0"});
+    EXPECT_EQ(r.exit_code, 0) << r.out;
+    EXPECT_EQ(r.out.rfind("make: baue typverb_im in b (der erste Bau dauert einige Minuten, jeder weitere Sekunden; "
+                          "Protokoll: b/build-run.log)\n", 0),
+              0u)
+        << r.out;
+    // The percentages shown, in order: the start, 12 when it has grown by ten (5 and 8 not), 12 again
+    // while the build is silent, and at last 100.
+    std::vector<int> shown;
+    const std::regex line("make: Bau bei +([0-9]+) % \\([0-9]+:[0-9]{2} min\\)\n");
+    for (std::sregex_iterator m(r.out.begin(), r.out.end(), line), end; m != end; ++m) shown.push_back(std::stoi((*m)[1]));
+    ASSERT_GE(shown.size(), 4u) << r.out;
+    EXPECT_EQ(std::vector<int>(shown.begin(), shown.begin() + 3), (std::vector<int>{0, 12, 12})) << r.out;
+    EXPECT_EQ(shown.back(), 100) << r.out;
+    for (int p : shown) EXPECT_TRUE(p == 0 || p >= 12) << r.out;
+    EXPECT_NE(r.out.find("\nmake: gebaut (0:0"), std::string::npos) << r.out;
+    EXPECT_NE(Read_File(root + "/b/build-run.log").find("[ 13%] d\n"), std::string::npos);
+    r = Run_Bash(root, "build-progress.sh", {"b", "2", "typverb_im"}, {path, "PROGRESS_SECONDS=1", "STATUS=2"});
+    EXPECT_EQ(r.exit_code, 1) << r.out;
+    EXPECT_NE(r.out.find("\nx.cpp:1:2: error: kaputt\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("make: der Bau ist gescheitert (0:0"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("das ganze Protokoll steht in b/build-run.log"), std::string::npos) << r.out;
 }
