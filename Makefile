@@ -41,7 +41,7 @@ run:
 	@FILE_ID=$(FILE_ID) bash scripts/run-sample.sh $(BUILD)
 
 window:
-	@FILE_ID=$(FILE_ID) bash scripts/run-sample.sh --check
+	@FILE_ID=$(FILE_ID) bash scripts/run-sample.sh --check-window
 	@bash scripts/setup.sh
 	@bash scripts/build-progress.sh $(BUILD) $(JOBS) typverb_im window
 	@FILE_ID=$(FILE_ID) bash scripts/run-sample.sh --window $(BUILD)

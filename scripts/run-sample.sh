@@ -9,16 +9,17 @@
 #                                         file to SVG and prints their paths
 #   scripts/run-sample.sh --window BUILD  the program's sheet in a window on the copy
 #   scripts/run-sample.sh --check         only whether the sample exists (before a build)
+#   scripts/run-sample.sh --check-window  the same and whether there is a display for the window
 #
 # The sample is FILE_ID (default 1); one that does not exist is named with the samples there are.
 set -euo pipefail
 mode=run
 case ${1:-} in
-  --check|--window) mode=${1#--}; shift ;;
+  --check|--check-window|--window) mode=${1#--}; shift ;;
 esac
 arguments=1
-[ "$mode" != check ] || arguments=0
-[ $# -eq $arguments ] || { echo "Aufruf: $0 [--window] BAUORDNER | $0 --check" >&2; exit 2; }
+[ "${mode#check}" = "$mode" ] || arguments=0
+[ $# -eq $arguments ] || { echo "Aufruf: $0 [--window] BAUORDNER | $0 --check | $0 --check-window" >&2; exit 2; }
 root=$(cd "$(dirname "$0")/.." && pwd)
 
 # The title of a sample position: the third line of its title file (cp850).
@@ -46,7 +47,11 @@ if [ -n "$missing" ]; then
   done
   exit 2
 fi
-[ "$mode" = check ] && exit 0
+if [ "${mode%window}" != "$mode" ] && [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  echo "run-sample: kein Bildschirm (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt): das Fenster kann nicht aufgehen" >&2
+  exit 1
+fi
+[ "${mode#check}" = "$mode" ] || exit 0
 
 build=$(cd "$1" && pwd)
 program="$build/app/typverb_im/typverb_im"
@@ -56,11 +61,6 @@ tools=("$program")
 for tool in "${tools[@]}"; do
   [ -x "$tool" ] || { echo "run-sample: $tool fehlt; erst bauen (make run baut es)" >&2; exit 1; }
 done
-
-if [ "$mode" = window ] && [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-  echo "run-sample: kein Bildschirm (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt): das Fenster kann nicht aufgehen" >&2
-  exit 1
-fi
 
 run="$root/run/TV01_$nn"
 rm -rf "$run"

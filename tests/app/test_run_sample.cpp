@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <regex>
 #include <string>
@@ -33,7 +34,7 @@ struct Script_Run {
 };
 
 // bash SCRIPT ARGUMENTS (a script of the tree's scripts/) run in the tree with the variables set
-// ("NAME=value"), its output (standard output and error) kept.
+// ("NAME=value") or taken away ("NAME"), its output (standard output and error) kept.
 Script_Run Run_Bash(const std::string &root, const std::string &script, const std::vector<std::string> &arguments,
                     const std::vector<std::string> &variables)
 {
@@ -48,7 +49,9 @@ Script_Run Run_Bash(const std::string &root, const std::string &script, const st
         if (fd < 0 || chdir(root.c_str()) != 0) _exit(99);
         dup2(fd, 1);
         dup2(fd, 2);
-        for (const std::string &v : variables) putenv(const_cast<char *>(v.c_str()));
+        for (const std::string &v : variables)
+            if (v.find('=') == std::string::npos) unsetenv(v.c_str());
+            else putenv(const_cast<char *>(v.c_str()));
         execvp("bash", const_cast<char *const *>(argv.data()));
         _exit(98);
     }
@@ -216,38 +219,63 @@ TEST_F(Run_Sample, MissingSampleNamesTheSamples)
     EXPECT_EQ(Run_Script(root, {"--check"}, "01").exit_code, 0);
 }
 
+// The window needs a display: without one the run folder is left alone, and make window asks
+// before it builds (--check-window).
+TEST_F(Run_Sample, WindowWithoutDisplayIsRefused)
+{
+    Write_Program(build + "/app/typverb_im/typverb_im", "touch ../../ran\nexit 0\n");
+    const std::string said =
+        "run-sample: kein Bildschirm (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt): das Fenster kann nicht aufgehen\n";
+    for (const std::vector<std::string> &arguments : {std::vector<std::string>{"--check-window"},
+                                                      std::vector<std::string>{"--window", build}}) {
+        const Script_Run r = Run_Bash(root, "run-sample.sh", arguments, {"FILE_ID=1", "DISPLAY", "WAYLAND_DISPLAY"});
+        EXPECT_EQ(r.exit_code, 1) << r.out;
+        EXPECT_EQ(r.out, said);
+    }
+    EXPECT_FALSE(fs::exists(root + "/ran"));
+    EXPECT_FALSE(fs::exists(root + "/run"));
+    EXPECT_EQ(Run_Bash(root, "run-sample.sh", {"--check-window"}, {"FILE_ID=1", "DISPLAY=:99"}).exit_code, 0);
+}
+
 // The build of make run shows its percentage when it has grown by ten, and a line whenever the
 // build has printed nothing for the longest interval (here 1 s instead of a minute), so that a
 // long step shows it is working; a failed build shows its error line and the log and ends with 1.
 TEST_F(Run_Sample, BuildShowsItsProgress)
 {
     // A stand-in of cmake: the configuration prints a line; the build prints its steps, is silent
-    // for 3 s (a long link) and ends with STATUS.
+    // for SLEEP seconds (a long link) and ends with STATUS.
     Write_Program(root + "/bin/cmake", "[ \"$1\" = -S ] && { echo '-- Configuring done'; exit 0; }\n"
-                                       "printf '[  5%%] a\\n[  8%%] b\\n[ 12%%] c\\n'\nsleep 3\n"
+                                       "printf '[  5%%] a\\n[  8%%] b\\n[ 12%%] c\\n'\nsleep $SLEEP\n"
                                        "printf '[ 13%%] d\\n'\n[ \"$STATUS\" = 0 ] || echo 'x.cpp:1:2: error: kaputt'\n"
                                        "printf '[100%%] Built target typverb_im\\n'\nexit $STATUS\n");
     const std::string path = "PATH=" + root + "/bin:" + std::getenv("PATH");
-    Script_Run r = Run_Bash(root, "build-progress.sh", {"b", "2", "typverb_im"}, {path, "PROGRESS_SECONDS=1", "STATUS=0"});
+    // The percentages shown, in order.
+    const auto shown = [](const std::string &out) {
+        std::vector<int> percentages;
+        const std::regex line("make: Bau bei +([0-9]+) % \\([0-9]+:[0-9]{2} min\\)\n");
+        for (std::sregex_iterator m(out.begin(), out.end(), line), end; m != end; ++m)
+            percentages.push_back(std::stoi((*m)[1]));
+        return percentages;
+    };
+    // Without a silence: the start, 12 when it has grown by ten (5, 8 and 13 not), and 100.
+    Script_Run r = Run_Bash(root, "build-progress.sh", {"b", "2", "typverb_im"},
+                            {path, "PROGRESS_SECONDS=30", "SLEEP=0", "STATUS=0"});
     EXPECT_EQ(r.exit_code, 0) << r.out;
     EXPECT_EQ(r.out.rfind("make: baue typverb_im in b (der erste Bau dauert einige Minuten, jeder weitere Sekunden; "
                           "Protokoll: b/build-run.log)\n", 0),
               0u)
         << r.out;
-    // The percentages shown, in order: the start, 12 when it has grown by ten (5 and 8 not), 12 again
-    // while the build is silent, and at last 100.
-    std::vector<int> shown;
-    const std::regex line("make: Bau bei +([0-9]+) % \\([0-9]+:[0-9]{2} min\\)\n");
-    for (std::sregex_iterator m(r.out.begin(), r.out.end(), line), end; m != end; ++m) shown.push_back(std::stoi((*m)[1]));
-    ASSERT_GE(shown.size(), 4u) << r.out;
-    EXPECT_EQ(std::vector<int>(shown.begin(), shown.begin() + 3), (std::vector<int>{0, 12, 12})) << r.out;
-    EXPECT_EQ(shown.back(), 100) << r.out;
-    for (int p : shown) EXPECT_TRUE(p == 0 || p >= 12) << r.out;
-    EXPECT_NE(r.out.find("\nmake: gebaut (0:0"), std::string::npos) << r.out;
+    EXPECT_EQ(shown(r.out), (std::vector<int>{0, 12, 100})) << r.out;
+    EXPECT_NE(r.out.find("\nmake: gebaut (0:"), std::string::npos) << r.out;
     EXPECT_NE(Read_File(root + "/b/build-run.log").find("[ 13%] d\n"), std::string::npos);
-    r = Run_Bash(root, "build-progress.sh", {"b", "2", "typverb_im"}, {path, "PROGRESS_SECONDS=1", "STATUS=2"});
+    // A silence of 4 s at 12 % is told at least twice more: every second.
+    r = Run_Bash(root, "build-progress.sh", {"b", "2", "typverb_im"}, {path, "PROGRESS_SECONDS=1", "SLEEP=4", "STATUS=0"});
+    EXPECT_EQ(r.exit_code, 0) << r.out;
+    const std::vector<int> silent = shown(r.out);
+    EXPECT_GE(std::count(silent.begin(), silent.end(), 12), 3) << r.out;
+    r = Run_Bash(root, "build-progress.sh", {"b", "2", "typverb_im"}, {path, "PROGRESS_SECONDS=30", "SLEEP=0", "STATUS=2"});
     EXPECT_EQ(r.exit_code, 1) << r.out;
     EXPECT_NE(r.out.find("\nx.cpp:1:2: error: kaputt\n"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("make: der Bau ist gescheitert (0:0"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("make: der Bau ist gescheitert (0:"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("das ganze Protokoll steht in b/build-run.log"), std::string::npos) << r.out;
 }
