@@ -10,7 +10,3 @@
 // the bytes, and they must outlive the stream. Null when the buffer could not be given (the stream
 // then keeps its own).
 std::unique_ptr<char[]> Give_Stream_Buffer(FILE* file, size_t size);
-// A regular file read through a stream is taken in one piece: a buffer of its whole size, so that
-// its words, and the searches that start again from its top, come from memory instead of a read
-// every 4 KB. Null for what is no regular file or is empty (the stream keeps its own buffer).
-std::unique_ptr<char[]> Buffer_Whole_File(FILE* file);

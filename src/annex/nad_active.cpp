@@ -12,6 +12,7 @@
 #include "annex/nad_pages.h"
 #include "base/datafile.h"
 #include "base/filenames.h"
+#include "files/regular_file.h"
 #include "base/quoted.h"
 #include "gui/zeb.h"
 #include "base/text_time.h"
@@ -28,6 +29,10 @@ const char* const NAD_GERMAN_NAME = "Deutschland";
 
 std::string Activ_NAD_Name;
 bool Has_Activ_NAD_Name = false;
+// The active set was taken because nothing named one (no entry in the position, first use).
+bool Activ_NAD_By_Default = false;
+// Why the last activation did not load the set it was asked for; empty when it did.
+std::string Activation_Problem;
 int Activ_NAD_Country_Code = 0;
 int NAD_EC1_Tables_Pending = 1;
 
@@ -69,7 +74,7 @@ void Clear_User_Sets()
 // Header of a user set file: first line skipped, then code and «name».
 int Read_User_Set_Entry(const char* dram, int n)
 {
-    FILE* file = fopen(Join_Path(Join_Path(dram, "NADS"), std::to_string(n) + ".NAD").c_str(), "r");
+    FILE* file = Open_Regular_File(Join_Path(Join_Path(dram, "NADS"), std::to_string(n) + ".NAD").c_str());
     if (!file) return 0;
     char line[202];
     int code = 0;
@@ -85,7 +90,7 @@ int Read_User_Set_Entry(const char* dram, int n)
 void Refuse_Set_List_Overflow(const char* dram)
 {
     const int n = NAD_SET_LIST_SIZE - 1;  // the first file number without a place
-    FILE* file = fopen(Join_Path(Join_Path(dram, "NADS"), std::to_string(n) + ".NAD").c_str(), "r");
+    FILE* file = Open_Regular_File(Join_Path(Join_Path(dram, "NADS"), std::to_string(n) + ".NAD").c_str());
     if (!file) return;
     fclose(file);
     if (Set_List_Overflow_Told) return;
@@ -102,12 +107,19 @@ int Activate_NAD_Name(const char* name)
     return Activate_NAD();
 }
 
+// Deutschland, as no set is named: a position without the entry, or a getter before any choice.
+int Activate_Default_NAD()
+{
+    Read_NAD_Set_List();
+    const int loaded = Activate_NAD_Name(NAD_GERMAN_NAME);
+    Activ_NAD_By_Default = true;
+    return loaded;
+}
+
 void Ensure_Active_NAD_Name()
 {
     Scan_NAD_Applications();
-    if (Has_Activ_NAD_Name) return;
-    Read_NAD_Set_List();
-    Activate_NAD_Name(NAD_GERMAN_NAME);
+    if (!Has_Activ_NAD_Name) Activate_Default_NAD();
 }
 
 void Ensure_Active_NAD()
@@ -123,26 +135,30 @@ int Find_NAD_Set(const std::string& name)
     return -1;
 }
 
+void Add_Activation_Problem(const std::string& text)
+{
+    Activation_Problem += (Activation_Problem.empty() ? "" : "; ") + text;
+}
+
 // A set that cannot be loaded leaves the built-in recommended values in force;
-// the active name then says so, and the engineer is told.
+// the active name then says so, and the engineer is told. A refresh run, which has no one to
+// tell, ends with the activation's problem instead of computing with other values.
 void Report_NAD_Load_Failure(int index)
 {
     std::string wanted = Activ_NAD_Name;
+    Add_Activation_Problem("der Parametersatz \"" + wanted + "\" kann nicht geladen werden (" + Get_NAD_Load_Failure() + ")");
     Set_NAD_Activ_Name(NAD_STANDARD_NAME);
     Activ_NAD_Country_Code = NAD_Set_List.country_code[0];
-    if (index == 0) return;
-    Report_NAD("Der Parametersatz \"" + wanted + "\" konnte nicht geladen werden.\n"
-               "Es gelten die Standardwerte \"" + NAD_STANDARD_NAME + "\".");
+    if (index == 0 || Refresh_Mode) return;
+    Report_NAD("Der Parametersatz \"" + wanted + "\" konnte nicht geladen werden.\n" + Get_NAD_Load_Failure() +
+               ".\nEs gelten die Standardwerte \"" + NAD_STANDARD_NAME + "\".");
 }
 
-// Without a screen (the refresh run) the warning goes to standard error.
+// Without a screen (the refresh run) nobody could choose another set: the run ends with the
+// activation's problem.
 int Default_Warning_Sheet(const char* requested, const char* active)
 {
-    if (!Refresh_Mode) return Run_NAD_Warning_Sheet(requested, active);
-    Report_NAD(std::string("Warnung\nDas mit dem Programm verknüpfte NAD\n\"") + requested +
-               "\"\nkann nicht gefunden werden.\nUm die Stabilität des Programms zu\n"
-               "gewährleisten, wird auf das NAD\n\"" + active + "\"\numgeschaltet.");
-    return 0;
+    return Refresh_Mode ? 0 : Run_NAD_Warning_Sheet(requested, active);
 }
 
 }  // namespace
@@ -178,11 +194,15 @@ void Reset_NAD_Defaults()
 
 int Activate_NAD()
 {
+    Activation_Problem.clear();
+    Activ_NAD_By_Default = false;
     if (NAD_Set_List.count == 0) Clear_User_Sets();
     if (!Has_Activ_NAD_Name) Set_NAD_Activ_Name(NAD_GERMAN_NAME);
     int i = Find_NAD_Set(Activ_NAD_Name);
     if (i < 0) {
         NAD_Trace_Printf("Can't find %s, taking Deutschland instead\n", Activ_NAD_Name.c_str());
+        Add_Activation_Problem("der Parametersatz \"" + Activ_NAD_Name + "\" ist weder ein Standardsatz noch unter " +
+                               "DRAM/NADS vorhanden");
         Set_NAD_Activ_Name(NAD_GERMAN_NAME);
         i = 1;
     }
@@ -256,11 +276,31 @@ int Get_NAD_Option()
     return Active_NAD.option;
 }
 
+namespace {
+
+// The «name» after the keyword, whole on one line: a name without its closing mark (a file cut
+// off inside it) or an empty one is not taken for a set's name.
+bool Read_Closed_Name(FILE* file, char* name)
+{
+    if (Skip_Blank_Chars(file) != Quoted_Open_Byte) return false;
+    int n = 0;
+    for (int c = fgetc(file); c != EOF && c != '\n' && n < NAD_ACTIV_NAME_ROOM - 1; c = fgetc(file)) {
+        if (c == Quoted_Close_Byte) {
+            name[n] = '\0';
+            return n > 0;
+        }
+        name[n++] = static_cast<char>(c);
+    }
+    return false;
+}
+
+}  // namespace
+
 int Find_NAD_Activ_Name(FILE* file, char* name)
 {
     name[0] = '\0';
     if (!file || !Find_Keyword_Line("ACTIV_NADNAME", file, nullptr)) return NAD_NAME_ABSENT;
-    if (Read_Quoted_String(file, name) > 0) return NAD_NAME_READ;
+    if (Read_Closed_Name(file, name)) return NAD_NAME_READ;
     // The line as it stands (delimiters that an editor turned into other bytes, say), for the
     // warning that names it.
     Find_Keyword_Line("ACTIV_NADNAME", file, nullptr);
@@ -275,9 +315,12 @@ int Read_NAD_Activ_Name(FILE* file)
     char name[NAD_ACTIV_NAME_ROOM];
     // A name that cannot be read is warned about as an unknown one is, never passed over.
     if (Find_NAD_Activ_Name(file, name) != NAD_NAME_ABSENT) return Select_NAD_By_Name(name);
-    Read_NAD_Set_List();
-    return Activate_NAD_Name(NAD_GERMAN_NAME);
+    return Activate_Default_NAD();
 }
+
+int Is_NAD_Chosen_By_Default() { return Activ_NAD_By_Default ? 1 : 0; }
+
+const char* Get_NAD_Activation_Problem() { return Activation_Problem.c_str(); }
 
 int Write_NAD_Activ_Name(FILE* file)
 {
@@ -309,6 +352,8 @@ void Reset_NAD_Module()
     NAD_Set_List.count = 0;
     Activ_NAD_Name.clear();
     Has_Activ_NAD_Name = false;
+    Activ_NAD_By_Default = false;
+    Activation_Problem.clear();
     Activ_NAD_Country_Code = 0;
     Set_List_Overflow_Told = false;
     Free_NAD_EC1_Tables(&Active_NAD.ec1);

@@ -31,11 +31,17 @@ NAD_EC6_Record* Get_NAD_EC6();
 NAD_EC9_Record* Get_NAD_EC9();
 int Get_NAD_Option();
 // The "ACTIV_NADNAME" entry of a position file: absent, its «name» read into name, or unreadable
-// (no « » of cp850 around a name: name then holds the line as it stands). name has
-// NAD_ACTIV_NAME_ROOM bytes.
+// (no « » of cp850 around a name on one line, the closing mark missing, an empty name: name then
+// holds the line as it stands). name has NAD_ACTIV_NAME_ROOM bytes.
 enum { NAD_NAME_ABSENT = 0, NAD_NAME_READ = 1, NAD_NAME_UNREADABLE = 2, NAD_ACTIV_NAME_ROOM = 100 };
 int Find_NAD_Activ_Name(FILE* file, char* name);
 int Read_NAD_Activ_Name(FILE* file);
+// 1 when the active set was taken because nothing named one (a position without the entry, a
+// getter before any choice): the list says so.
+int Is_NAD_Chosen_By_Default();
+// Why the last activation did not load the set it was asked for (not in the list, its file missing
+// or unreadable: the active set is then another); "" when it loaded it.
+const char* Get_NAD_Activation_Problem();
 int Write_NAD_Activ_Name(FILE* file);
 int Write_NAD_EC2_File(const char* base_path);
 int Load_NAD_EC1_Standard_Values();

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 #include "base/filenames.h"
+#include "files/regular_file.h"
 #include "base/quoted.h"
 #include "gui/zeb.h"
 #include "base/text_time.h"
@@ -62,7 +63,7 @@ void Read_Part_Flags(FILE* file, NAD_Application_Record* app)
 void Read_Application_File(const std::string& path, const std::string& dir_name, int number)
 {
     if (NAD_Application_Count >= NAD_APPLICATIONS) return;
-    FILE* file = fopen(path.c_str(), "r");
+    FILE* file = Open_Regular_File(path.c_str());
     if (!file) return;
     int nads = 0;
     if (!Find_Keyword_Line("#NADS", file, &nads) || nads == 0) {
@@ -237,7 +238,7 @@ const char* Read_Program_Version(const char* program_dir)
     static char version[256];
     const char* exec = getenv("EXEC");
     if (!exec || !program_dir) return nullptr;
-    FILE* file = fopen(Join_Path(Join_Path(exec, program_dir), "VERSION").c_str(), "r");
+    FILE* file = Open_Regular_File(Join_Path(Join_Path(exec, program_dir), "VERSION").c_str());
     if (!file) return nullptr;
     if (!fgets(version, sizeof version, file)) version[0] = '\0';
     size_t length = strlen(version);

@@ -8,6 +8,7 @@
 #include <string>
 #include "annex/nad_io.h"
 #include "base/filenames.h"
+#include "files/regular_file.h"
 #include "gui/zeb.h"
 
 namespace {
@@ -115,7 +116,7 @@ int Read_NAD_EC1_Table_Defs(NAD_EC1_Record* block)
 {
     const char* data = ZEBGetEnv("DATA");
     if (!block || !data) return 0;
-    FILE* file = fopen(Join_Path(Join_Path(data, "NAD"), "ZUZO-Tabs.def").c_str(), "r");
+    FILE* file = Open_Regular_File(Join_Path(Join_Path(data, "NAD"), "ZUZO-Tabs.def").c_str());
     if (!file) return 0;
     Free_NAD_EC1_Tables(block);
     memset(block->table_choice, 0, sizeof block->table_choice);
@@ -171,7 +172,7 @@ void Read_NAD_EC1_Values(FILE* file, NAD_EC1_Record* block)
 int Find_NAD_EC1_Values(const char* path, const char* set_name, NAD_EC1_Record* block)
 {
     if (!path || !set_name || !block) return 0;
-    FILE* file = fopen(path, "r");
+    FILE* file = Open_Regular_File(path);
     if (!file) return 0;
     NAD_Trace_Printf(" EC1: searching %s\n", set_name);
     char line[300];

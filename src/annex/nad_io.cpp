@@ -33,12 +33,16 @@ void NAD_Trace_Printf(const char* format, ...)
 
 // Whole tokens only: "1e", "0x1f", "nan" or a number beyond range make the set unreadable
 // instead of passing as another value. A word that is no number stays unread, as the set reader
-// probes for optional values before a section line ("#NAD") that the next step must find.
+// probes for optional values before a section line ("#NAD") that the next step must find; such a
+// probe is no failure, and the read error it noted goes (a set is often read in the middle of
+// reading a position, whose own first failure is the one to report).
 template <typename T, typename Reader>
 int Read_NAD_Token(FILE* file, T* value, Reader read)
 {
+    const bool noted_before = *Get_Read_Error() != '\0';
     const long start = ftell(file);
     if (read(file, value) == 0) return 1;
+    if (!noted_before) Clear_Read_Error();
     if (start >= 0) fseek(file, start, SEEK_SET);
     return 0;
 }

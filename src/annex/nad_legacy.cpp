@@ -6,6 +6,7 @@
 #include <cstring>
 #include "annex/nad_io.h"
 #include "base/filenames.h"
+#include "files/regular_file.h"
 #include "base/quoted.h"
 #include "base/text_time.h"
 
@@ -121,7 +122,7 @@ Legacy_NAD_Record* Read_Legacy_NAD_List()
     Legacy_NAD_Record* standard = New_Legacy_NAD_Entry();
     if (standard) standard->origin = 0;
     const char* dram = getenv("DRAM");
-    FILE* file = dram ? fopen(Join_Path(dram, "NADs-EC2.DEF").c_str(), "r") : nullptr;
+    FILE* file = dram ? Open_Regular_File(Join_Path(dram, "NADs-EC2.DEF").c_str()) : nullptr;
     char line[202];
     while (file && fgets(line, sizeof line, file)) {
         if (strncmp(line, "#NAD", 4) != 0) continue;

@@ -8,6 +8,7 @@
 #include "annex/nad_active.h"
 #include "annex/nad_io.h"
 #include "base/filenames.h"
+#include "files/regular_file.h"
 #include "base/quoted.h"
 #include "gui/zeb.h"
 #include "base/text_time.h"
@@ -15,6 +16,8 @@
 namespace {
 
 NAD_Record NAD_Conversion_Record;
+// Why the last Load_NAD loaded nothing.
+std::string NAD_Load_Failure;
 
 const int NAD_SECTION_LINE = 300;  // line limit of the section search
 
@@ -102,22 +105,36 @@ void Spread_NAD_Option(NAD_Record* set)
 
 int Load_NAD(int number, const char* name, NAD_Record* set)
 {
-    const char* dir = ZEBGetEnv(number > 0 ? "DRAM" : "DATA");
-    if (!dir || !set) return 0;
+    const char* variable = number > 0 ? "DRAM" : "DATA";
+    const char* dir = ZEBGetEnv(variable);
+    if (!set) return 0;
+    if (!dir) {
+        NAD_Load_Failure = std::string("die Umgebungsvariable ") + variable + " ist nicht gesetzt";
+        return 0;
+    }
     std::string path = number > 0 ? User_Set_Path(dir, number)
                                   : Join_Path(Join_Path(dir, "NAD"), std::string(name ? name : "") + ".NAD");
-    FILE* file = fopen(path.c_str(), "r");
-    if (!file) return 0;
+    Regular_File_Refusal refusal;
+    FILE* file = Open_Regular_File(path.c_str(), &refusal);
+    if (!file) {
+        NAD_Load_Failure = path + " " + refusal.reason;
+        return 0;
+    }
     int result = 0;
     if (Read_NAD(file, set)) {
         set->user_set = number > 0;
         Load_NAD_EC1_Values(number, set->name, &set->ec1);
         Spread_NAD_Option(set);
+        NAD_Load_Failure.clear();
         result = 1;
+    } else {
+        NAD_Load_Failure = path + " beginnt nicht mit der Zeile \"NAD/Version\"";
     }
     fclose(file);
     return result;
 }
+
+const char* Get_NAD_Load_Failure() { return NAD_Load_Failure.c_str(); }
 
 int Write_NAD_Set_File(const char* path, const NAD_Record* set)
 {
@@ -182,7 +199,7 @@ void Read_Old_NAD_Block(FILE* old, NAD_Record* set)
 
 void Convert_Old_NAD_File(const char* dram)
 {
-    FILE* old = fopen(Join_Path(dram, "NADs-EC2.DEF").c_str(), "r");
+    FILE* old = Open_Regular_File(Join_Path(dram, "NADs-EC2.DEF").c_str());
     if (!old) return;
     int n = 1;
     char line[NAD_SECTION_LINE + 2];

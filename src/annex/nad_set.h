@@ -41,6 +41,9 @@ int Write_NAD(FILE* file, const NAD_Record* set);
 int Write_NAD_Set_File(const char* path, const NAD_Record* set);
 int Read_NAD(FILE* file, NAD_Record* set);  // 1 read, 0 no "NAD/Version" header
 int Load_NAD(int number, const char* name, NAD_Record* set);  // 1 loaded, 0 not
+// Why the last Load_NAD loaded nothing: the file and what stands under its name, or the variable
+// that is not set ("" after a load).
+const char* Get_NAD_Load_Failure();
 int Write_NAD_File(int number, const NAD_Record* set);
 // 1 found (number stored when given), 2 stop marker first, 0 end of file.
 int Find_NAD_Section_Line(FILE* file, const char* title, const char* stop, int* number);

@@ -1,10 +1,8 @@
 // Input file and output list of the position, and the refresh run.
 #include "app/refresh_run.h"
 
-#include <sys/stat.h>
-
 #include <cstdio>
-#include <memory>
+#include <cstring>
 #include <string>
 
 #include "annex/nad_active.h"
@@ -12,12 +10,13 @@
 #include "frame/position_text.h"
 #include "app/startup.h"
 #include "app/typv_calc.h"
+#include "app/typv_catalogue.h"
 #include "app/typv_datacheck.h"
 #include "app/typv_input.h"
 #include "base/datafile.h"
 #include "base/filenames.h"
 #include "base/readers.h"
-#include "files/stream_buffer.h"
+#include "files/regular_file.h"
 #include "gui/zeb.h"
 #include "joint/joint_datacheck.h"
 #include "joint/load_cases.h"
@@ -31,18 +30,40 @@ std::string Component_File_Name(const char *suffix)
     return name;
 }
 
-// false when a refresh run finds the set's name unreadable: it would compute with another set
-// than the position's without a word.
-bool Restore_NAD(FILE *file)
+// The annex set the position names, as its file restores it: 0 when a refresh run computes with
+// that set (or, where the position names none, with the one taken for it); 4 when the name cannot
+// be read, 5 when the set it names is not there or cannot be loaded (Get_NAD_Activation_Problem):
+// a run without a screen never computes with another set than the position's.
+int Restore_NAD(FILE *file)
 {
     if (Read_NAD_Activ_EC2(file)) {
         Select_NAD_By_Name(Get_NAD_EC2_Set_Name());
-        return true;
+    } else {
+        char name[NAD_ACTIV_NAME_ROOM];
+        if (Refresh_Mode && Find_NAD_Activ_Name(file, name) == NAD_NAME_UNREADABLE) return 4;
+        Read_NAD_Activ_Name(file);
     }
-    char name[NAD_ACTIV_NAME_ROOM];
-    if (Refresh_Mode && Find_NAD_Activ_Name(file, name) == NAD_NAME_UNREADABLE) return false;
-    Read_NAD_Activ_Name(file);
-    return true;
+    return Refresh_Mode && *Get_NAD_Activation_Problem() ? 5 : 0;
+}
+
+// After the record the file holds nothing or the annex set's entry (its old form among them). A
+// file cut off inside the entry's keyword, or text that is none, would pass for a position that
+// names no set: it is an input error at its line.
+bool Check_Record_Tail(FILE *file)
+{
+    int c = std::fgetc(file);
+    while (c != EOF && Is_C_Locale_Blank(c)) c = std::fgetc(file);
+    if (c == EOF) return true;
+    std::ungetc(c, file);
+    const long at = std::ftell(file);
+    char line[16] = "";
+    if (!std::fgets(line, sizeof line, file)) line[0] = '\0';
+    for (const char *keyword : {"ACTIV_NADNAME", "ACTIV_NAD_EC2"})
+        if (std::strncmp(line, keyword, std::strlen(keyword)) == 0) return true;
+    std::fseek(file, at, SEEK_SET);
+    Note_Input_Error(file, "nach dem Datensatz folgt kein Eintrag ACTIV_NADNAME, sondern anderer Text (ist die "
+                           "Datei abgeschnitten oder beschädigt?)");
+    return false;
 }
 
 void Show_Input_Read_Error()
@@ -95,12 +116,6 @@ void Remove_Stale_List()
         if (!o.name.empty()) Remove_Stale_Output(o);
 }
 
-bool Is_Open_Folder(FILE *file)
-{
-    struct stat status;
-    return fstat(fileno(file), &status) == 0 && S_ISDIR(status.st_mode);
-}
-
 int Fail(const std::string &message)
 {
     std::fprintf(stderr, "typverb_im: %s\n", message.c_str());
@@ -108,46 +123,55 @@ int Fail(const std::string &message)
     return TYPV_IM_REFRESH_FAILED;
 }
 
-// The reader's first failure with its line, when it noted one.
+// The reader's first failure with its line, when it noted one: a value that a field may not take
+// is an input error, anything else a file that cannot be read.
 std::string Read_Failure_Text()
 {
     const std::string detail = Get_Read_Error();
+    if (Is_Read_Error_An_Input_Error()) return "Eingabefehler: " + detail + "; es wurde keine Liste geschrieben";
     return "die Eingabedatei kann nicht gelesen werden" + (detail.empty() ? "" : " (" + detail + ")") +
            "; es wurde keine Liste geschrieben";
+}
+
+std::string Catalogue_Failure_Text()
+{
+    const int k = Get_TypV_IM_Table_Index(TypV_IM_Input.grade_index, TypV_IM_Input.bolt_class_index);
+    return std::string("der Katalog der typisierten Verbindungen kann nicht gelesen werden (") + Get_TypV_IM_Table_File(k) +
+           ": " + Get_Read_Error() + "); es wurde keine Liste geschrieben";
 }
 }
 
 int Load_TypV_IM_Input_File()
 {
-    FILE *file = Open_Component_File(TypV_IM_Start.input_suffix, "r");
-    if (!file) {
+    const std::string name = Component_File_Name(TypV_IM_Start.input_suffix);
+    // Only a regular file is read (a pipe would wait for a writer for ever), and it is read whole.
+    Regular_File_Refusal refusal;
+    FILE *file = Open_Regular_File(name.c_str(), &refusal);
+    if (!file && refusal.state == REGULAR_FILE_MISSING) {
         Reset_TypV_IM_Record(&TypV_IM_Input);
         return 1;
     }
-    // The input is read in one piece (the annex set's keywords are searched from its top again);
-    // the buffer outlives the stream, which is closed below.
-    const std::unique_ptr<char[]> whole = Buffer_Whole_File(file);
-    int result = 0;
     if (Read_TypV_IM_Input(file, &TypV_IM_Input)) {
-        result = 2;
-        // A folder opens for reading and reads as a text that ends at once: it is named for what it is.
-        if (Is_Open_Folder(file)) {
-            Clear_Read_Error();
-            Note_Read_Error(nullptr, "%s ist ein Ordner", Component_File_Name(TypV_IM_Start.input_suffix).c_str());
-        }
+        if (!file) Note_Read_Error(nullptr, "%s %s", name.c_str(), refusal.reason.c_str());
         if (!Refresh_Mode) {
             Show_Input_Read_Error();
             Reset_TypV_IM_Record_Example(&TypV_IM_Input);
         }
-    } else if (Refresh_Mode &&
-               // A refresh run reads its table only up to the row it computes; the sheet has
-               // read the whole catalogue with the input (its choice lists and search need it).
-               Find_TypV_IM_Table_Row(Get_TypV_IM_Table_Index(TypV_IM_Input.grade_index,
-                                                              TypV_IM_Input.bolt_class_index),
-                                      TypV_IM_Input.row.id)) {
-        result = 3;
+        if (file) std::fclose(file);
+        return 2;
     }
-    if (result != 2 && !Restore_NAD(file) && result == 0) result = 4;
+    int result = 0;
+    if (Refresh_Mode) {
+        // A refresh run reads its table only up to the row it computes; the sheet has read the
+        // whole catalogue with the input (its choice lists and search need it).
+        Clear_Read_Error();
+        if (Find_TypV_IM_Table_Row(Get_TypV_IM_Table_Index(TypV_IM_Input.grade_index, TypV_IM_Input.bolt_class_index),
+                                   TypV_IM_Input.row.id))
+            result = 3;
+        else if (!Check_Record_Tail(file))
+            result = 2;
+    }
+    if (result == 0) result = Restore_NAD(file);
     std::fclose(file);
     return result;
 }
@@ -171,13 +195,20 @@ int Write_TypV_IM_List(bool every_result_row)
 int Run_TypV_IM_Refresh()
 {
     Note_Position_Outputs();
+    // The title is the list's head: one that cannot be read is no position's title.
+    if (*Get_Position_Text_Refusal())
+        return Fail(std::string("die Titeldatei ") + Get_Position_Text_Refusal() + "; es wurde keine Liste geschrieben");
     switch (Load_TypV_IM_Input_File()) {
     case 1: return Fail("die Eingabedatei fehlt; es wurde keine Liste geschrieben");
     case 2: return Fail(Read_Failure_Text());
-    case 3: return Fail("der Katalog der typisierten Verbindungen kann nicht gelesen werden");
+    case 3: return Fail(Catalogue_Failure_Text());
     case 4:
-        return Fail("Eingabefehler: der Name des NAD-Parametersatzes nach ACTIV_NADNAME ist nicht lesbar (er steht "
-                    "in « » der Codepage 850; wurde die Datei in UTF-8 gespeichert?); es wurde keine Liste geschrieben");
+        return Fail("Eingabefehler: der Name des NAD-Parametersatzes nach ACTIV_NADNAME ist nicht lesbar (er muss "
+                    "vollständig in « » der Codepage 850 auf einer Zeile stehen; ist die Datei abgeschnitten oder in "
+                    "UTF-8 gespeichert?); es wurde keine Liste geschrieben");
+    case 5:
+        return Fail(std::string("der Parametersatz des nationalen Anhangs kann nicht gelesen werden: ") +
+                    Get_NAD_Activation_Problem() + "; es wurde keine Liste geschrieben");
     default: break;
     }
     // The run computes the combinations of their kind and never writes its input back: the rows
@@ -205,6 +236,13 @@ int Run_TypV_IM_Refresh()
         std::fprintf(stderr, "typverb_im: die Plotdatei %s kann nicht geschrieben werden\n",
                      TypV_IM_Start.plot_file_name);
         Remove_Stale_Output(Outputs[1]);
+    }
+    // Combinations that all carry no load leave nothing to prove: the list says so in its final
+    // result, and the run does not report success for it.
+    if (TypV_IM_Input.loads.kind != LOAD_KIND_NONE && Count_Nonzero_Load_Cases(&TypV_IM_Input.loads) == 0) {
+        std::fprintf(stderr, "typverb_im: keine Lastkombination enthält eine Belastung (alle Schnittgrößen 0): es "
+                             "wurde kein Nachweis geführt (s. Liste)\n");
+        return TYPV_IM_REFRESH_FAILED;
     }
     // Success is reported only for a list with a result for every load case; a list that says
     // why some case has none stays for the engineer to read.

@@ -7,8 +7,10 @@
 constexpr int TYPV_IM_REFRESH_DONE = 1;
 constexpr int TYPV_IM_REFRESH_FAILED = 2;
 
-// 0 read (or a new position's defaults), 1 no input file, 2 read error (a folder at its name too),
-// 3 catalogue missing, 4 (refresh run) the name of the annex set cannot be read.
+// 0 read (or a new position's defaults), 1 no input file, 2 read or input error (anything but a
+// regular file at its name too: the read error says what), 3 catalogue missing or damaged (the
+// read error says where), 4 (refresh run) the name of the annex set cannot be read, 5 (refresh run)
+// the annex set the position names is not there or cannot be loaded.
 int Load_TypV_IM_Input_File();
 // 0 written, 1 not opened, 2 write error (the last good list stays). The sheet keeps the typed
 // result values of every combination for its pages, a refresh run those of the first only.

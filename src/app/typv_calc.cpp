@@ -83,6 +83,9 @@ void Print_Title(FILE *f)
 
 void Print_Notes(FILE *f, const TypV_IM_Record *r)
 {
+    if (Is_NAD_Chosen_By_Default())
+        Printf_OLI(f, "%sDie Position nennt keinen Parametersatz des nationalen Anhangs (kein Eintrag ACTIV_NADNAME): "
+                      "gerechnet wird mit dem voreingestellten Satz \"%s\".\n", P(), Get_NAD_Display_Name());
     // The rows come from the program's own catalogue file; its source line says how it was made.
     const int k = Get_TypV_IM_Table_Index(r->grade_index, r->bolt_class_index);
     Printf_OLI(f, "%sDie Abmessungen des Trägers, der Schrauben, der Stirnplatte und der Schweißnähte, das Material\n", P());
@@ -91,8 +94,11 @@ void Print_Notes(FILE *f, const TypV_IM_Record *r)
                    Get_TypV_IM_Table_File(k));
     else
         Printf_OLI(f, "%ssowie die Anordnung der Schrauben stammen aus dem Katalog des Programms.\n", P());
+    // A file without its source line (an older one, or one cut off after its rows) says so.
     if (k >= 0 && Get_TypV_IM_Table_Source(k)[0])
         Printf_OLI(f, "%sQuelle laut Katalogdatei: %s\n", P(), Get_TypV_IM_Table_Source(k));
+    else if (k >= 0)
+        Printf_OLI(f, "%sDie Katalogdatei nennt keine Quelle ihrer Abmessungen.\n", P());
     if (r->row.id >= 1)
         Printf_OLI(f, "%sHierzu sind die laufende Nr. sowie die zugehörigen Parameter protokolliert.\n", P());
     if (r->mirrored) Printf_OLI(f, "%sDie Anschlussgeometrie ist gegenüber der Katalogvorlage gespiegelt.\n", P());

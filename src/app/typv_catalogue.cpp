@@ -13,6 +13,7 @@
 #include "base/datafile.h"
 #include "base/readers.h"
 #include "base/filenames.h"
+#include "files/regular_file.h"
 #include "base/zeb_mem.h"
 #include "gui/zeb.h"
 #include "base/text_time.h"
@@ -80,11 +81,15 @@ int Read_Row(FILE *file, TypV_IM_Row_Record *r)
 }
 
 // The table file opened with its row count read; null when it cannot be opened or the count is
-// out of range.
+// out of range (the read error says which).
 FILE *Open_Table(const char *directory, int k, int *n)
 {
-    FILE *file = std::fopen(Join_Path(directory ? directory : "", Table_Keys[k].file).c_str(), "r");
-    if (!file) return nullptr;
+    Regular_File_Refusal refusal;
+    FILE *file = Open_Regular_File(Join_Path(directory ? directory : "", Table_Keys[k].file).c_str(), &refusal);
+    if (!file) {
+        Note_Read_Error(nullptr, "die Datei %s", refusal.reason.c_str());
+        return nullptr;
+    }
     if (Read_Int_Token_In(file, n, 1, TYPV_IM_MAX_CATALOGUE_ROWS)) {
         std::fclose(file);
         return nullptr;
@@ -172,6 +177,28 @@ int Read_TypV_IM_Catalogue_From(const char *directory)
 
 int Read_TypV_IM_Catalogue() { return Read_TypV_IM_Catalogue_From(CurOb_Privat_Datapath()); }
 
+namespace {
+// Reads n rows; 1 at the first that cannot be read.
+int Skip_Rows(FILE *file, int n)
+{
+    TypV_IM_Row_Record row{};
+    for (int i = 0; i < n; ++i)
+        if (Read_Row(file, &row)) return 1;
+    return 0;
+}
+
+// The source line of a file whose rows were read up to the row a refresh run computes. A file
+// cut off after that row would pass for the whole table: where the source line is not at its end,
+// the rows after the row are read as well, and a table that lacks some is damaged.
+int Read_Source_After_Row(FILE *file, int rows_left, char *source)
+{
+    const long after_row = std::ftell(file);
+    Read_Source(file, source);
+    if (source[0]) return 0;
+    return after_row < 0 || std::fseek(file, after_row, SEEK_SET) != 0 || Skip_Rows(file, rows_left);
+}
+}
+
 int Find_TypV_IM_Table_Row(int k, int id)
 {
     if (k < 0 || k >= TYPV_IM_TABLES) return 1;
@@ -181,14 +208,20 @@ int Find_TypV_IM_Table_Row(int k, int id)
     FILE *file = Open_Table(CurOb_Privat_Datapath(), k, &n);
     if (!file) return 1;
     TypV_IM_Row_Record row{};
+    int read = 0;
     bool found = false;
-    for (int i = 0; i < n && !found; ++i) {
+    for (; read < n && !found; ++read) {
         if (Read_Row(file, &row)) {
             std::fclose(file);
             return 1;
         }
         found = row.id == id;
     }
+    if (found && Read_Source_After_Row(file, n - read, table->source)) {
+        std::fclose(file);
+        return 1;
+    }
+    std::fclose(file);
     if (found) {
         auto *rows = static_cast<TypV_IM_Row_Record *>(
             Calloc_ZEB_Mem(__FILE__, __LINE__, "catalogue", 1, sizeof(TypV_IM_Row_Record)));
@@ -197,9 +230,7 @@ int Find_TypV_IM_Table_Row(int k, int id)
         Upcase_Row_Names(&rows[0]);
         table->rows = rows;
         table->count = 1;
-        Read_Source(file, table->source);
     }
-    std::fclose(file);
     return 0;
 }
 

@@ -78,6 +78,21 @@ std::vector<Size> Row_Sizes(const TypV_IM_Row_Record &r)
     return sizes;
 }
 
+// The column of a beam-to-column joint is an I section (two flanges and one web) that the position
+// gives: the column block of the sheet offers no other.
+bool Check_Column_Shape(const Profile_Record &c, std::string *problem)
+{
+    if (c.Kind == 2) {
+        *problem = "Stütze: Profilart = 2 (kein Profil; zulässig für eine Träger-Stützenverbindung: 0 = parametrisiert, "
+                   "1 = Walzprofil)";
+        return false;
+    }
+    if (Is_I_Profile_Type(c.Shape_Type)) return true;
+    *problem = "Stütze: Profilform = " + std::to_string(c.Shape_Type) +
+               " (zulässig: die Doppel-T-Profile 4 = I, 5 = H, 7 = DIL, 10 = S, 13 = W)";
+    return false;
+}
+
 bool Check_Column(const Profile_Record &c, std::string *problem)
 {
     const int L = TYPV_IM_BOUND_SIDE, T = TYPV_IM_BOUND_THICKNESS, R = TYPV_IM_BOUND_RADIUS, A = TYPV_IM_BOUND_THROAT;
@@ -113,6 +128,19 @@ bool Check_Column_Grade(const TypV_IM_Record &r, std::string *problem)
                         {"Stütze: E-Modul E", m.E, TYPV_IM_BOUND_MODULUS},
                         {"Stütze: Korrelationsbeiwert beta_w", m.Beta_W, TYPV_IM_BOUND_BETA_W}},
                        problem);
+}
+
+// The tabular list (and the list of one combination) shows in detail the governing combination
+// (detail 1), none (0) or combination n (-n): a combination the position does not have would leave
+// the detail out without a word.
+bool Check_Detail_Case(const TypV_IM_Record &r, std::string *problem)
+{
+    const int detail = r.print_control.detail, mode = r.print_control.result_mode, n = r.loads.count;
+    if (r.loads.kind == LOAD_KIND_NONE || (mode != 3 && mode != 5) || (detail <= 1 && -detail <= n)) return true;
+    *problem = "Ausdrucksteuerung: detaillierte Lastkombination = " + std::to_string(detail) +
+               " (zulässig: 1 = die maßgebende, 0 = keine, -1 bis -" + std::to_string(n) + " = Lastkombination 1 bis " +
+               std::to_string(n) + ")";
+    return false;
 }
 
 bool Check_Loads(const Load_Cases_Record &loads, std::string *problem)
@@ -220,7 +248,8 @@ int Check_TypV_IM_Input(const TypV_IM_Record *r, std::string *problem)
                     Check_Profile_Name(r->row, problem) && Check_Arrangement(r->row, problem) &&
                     Check_Catalogue_Row(r, &found, problem) && Check_Sizes(Row_Sizes(r->row), problem) &&
                     Check_Row_Fields(r->row, found, problem) &&
-                    (r->connection_type != 0 || (Check_Column(r->column, problem) && Check_Column_Grade(*r, problem))) &&
-                    Check_Loads(r->loads, problem);
+                    (r->connection_type != 0 || (Check_Column_Shape(r->column, problem) && Check_Column(r->column, problem) &&
+                                                 Check_Column_Grade(*r, problem))) &&
+                    Check_Loads(r->loads, problem) && Check_Detail_Case(*r, problem);
     return ok ? 0 : 1;
 }

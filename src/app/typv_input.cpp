@@ -45,8 +45,10 @@ int Read_Row_Name(FILE *file, char *field, int size)
 int Read_Row(FILE *file, TypV_IM_Row_Record *row)
 {
     Clear_TypV_IM_Row(row);
-    int *const ids[] = {&row->id, &row->code};
-    if (Read_Int_Tokens(file, ids, 2)) return 1;
+    if (Read_Int_Token(file, &row->id) ||
+        Read_Code_Token(file, &row->code, "Anordnung", {0, 1, 2, 10, 11, 12, 20, 21, 22, 30, 31, 32},
+                        "0, 1, 2, 10, 11, 12, 20, 21, 22, 30, 31, 32"))
+        return 1;
     if (Read_Row_Name(file, row->profile, sizeof row->profile)) return 1;
     if (Read_Row_Name(file, row->bolt, sizeof row->bolt)) return 1;
     double *const plate[] = {&row->t_p, &row->b_p, &row->h_p, &row->e_1};
@@ -58,23 +60,42 @@ int Read_Row(FILE *file, TypV_IM_Row_Record *row)
     return Read_Double_Tokens(file, rest, 5);
 }
 
+// The choice of the typed connection: each code one of those the catalogue's tables are made for.
+int Read_Head(FILE *file, TypV_IM_Record *r)
+{
+    return Read_Code_Token(file, &r->connection_type, "Verbindungsart", {0, 1},
+                           "0 = Träger-Stützenverbindung, 1 = Trägerstoß") ||
+           Read_Code_Token(file, &r->bolt_class_index, "Festigkeitsklasse der Schrauben", {5, 6}, "5 = 8.8, 6 = 10.9") ||
+           Read_Code_Token(file, &r->grade_index, "Stahlgüte", {0, 2}, "0 = S235, 2 = S355") ||
+           Read_Code_Token(file, &r->stiffeners, "Stegsteifen der Stütze", {0, 1}, "0 = ohne, 1 = mit");
+}
+
 int Read_Body(FILE *file, TypV_IM_Record *r)
 {
     int version = 0;
     if (Read_Int_Token(file, &version)) return 1;
     if (version < 0) {
+        // A new position that was never entered: the sheet starts it from the example; a refresh
+        // run would compute a connection that nobody chose.
+        if (Refresh_Mode) {
+            Note_Input_Error(file, "Version der Eingabedatei = %d: eine neue Position ohne Eingabe (zulässig: 0 bis %d)",
+                             version, TYPV_IM_INPUT_VERSION);
+            return 1;
+        }
         Reset_TypV_IM_Record_Example(r);
         return 0;
     }
-    if (!Check_Data_Version(version, TYPV_IM_INPUT_VERSION, Data_Kind_Input)) return 1;
-    int *const head[] = {&r->connection_type, &r->bolt_class_index, &r->grade_index, &r->stiffeners};
-    if (Read_Int_Tokens(file, head, 4)) return 1;
+    if (!Check_Block_Version(file, version, TYPV_IM_INPUT_VERSION, Data_Kind_Input, "der Eingabedatei")) return 1;
+    if (Read_Head(file, r)) return 1;
     if (Read_Profile(file, &r->column)) return 1;
     if (Read_Load_Cases(file, &r->loads)) return 1;
     if (Read_Row(file, &r->row)) return 1;
-    if (Read_Print_Control(file, &r->print_control)) return 1;
-    if (Read_Int_Token(file, &r->mirrored)) return 1;
-    if (version >= 1 && Read_Int_Token(file, &r->overhang_filter)) return 1;
+    if (Read_Print_Control(file, &r->print_control, PRINT_CONTROL_CODED)) return 1;
+    if (Read_Code_Token(file, &r->mirrored, "Spiegelung", {0, 1}, "0 = nein, 1 = ja")) return 1;
+    if (version >= 1 && Read_Code_Token(file, &r->overhang_filter, "Überstand", {0, 1, 2, 3},
+                                        "0 = ohne Überstand, 1 = einseit. Überstand, 2 = beidseit. Überstand, "
+                                        "3 = Gesamtangebot"))
+        return 1;
     return 0;
 }
 
@@ -176,9 +197,7 @@ int Read_TypV_IM_Input(FILE *file, TypV_IM_Record *r)
     // with them when the plane array holds none, so that no load is lost.
     if (r->loads.kind == LOAD_KIND_SECTION) {
         r->loads.kind = LOAD_KIND_PLANE;
-        bool plane_given = false;
-        for (int i = 0; i < r->loads.count; ++i) plane_given = plane_given || Is_Load_Case_Nonzero(&r->loads, i);
-        if (!plane_given) Convert_Load_Cases(&r->loads, LOAD_KIND_SECTION, LOAD_KIND_PLANE);
+        if (Count_Nonzero_Load_Cases(&r->loads) == 0) Convert_Load_Cases(&r->loads, LOAD_KIND_SECTION, LOAD_KIND_PLANE);
     }
     return result;
 }

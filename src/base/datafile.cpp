@@ -24,6 +24,14 @@ int Check_Data_Version(int file_version, int program_version, int kind)
     return 0;
 }
 
+int Check_Block_Version(FILE* file, int version, int program_version, int kind, const char* block)
+{
+    if (version >= 0 && Check_Data_Version(version, program_version, kind)) return 1;
+    Note_Input_Error(file, "Version %s = %d (zulässig: 0 bis %d%s)", block, version, program_version,
+                     version > program_version ? "; die Datei ist neuer als das Programm" : "");
+    return 0;
+}
+
 int Replace_Blank_By_Tilde(char* text)
 {
     for (char* p = text; p && *p; ++p)

@@ -13,6 +13,10 @@ constexpr int Data_Kind_Import = 1;
 constexpr int Data_Kind_Quiet = 2;
 
 int Check_Data_Version(int file_version, int program_version, int kind);
+// The version of a block just read from the file: Check_Data_Version, and a version this program
+// cannot read (newer, or negative) noted as an input error at the version's line, naming the block
+// ("der Ausdrucksteuerung") and the versions it reads. 1 when the block can be read.
+int Check_Block_Version(FILE* file, int version, int program_version, int kind, const char* block);
 
 int Replace_Blank_By_Tilde(char* text);
 int Replace_Tilde_By_Blank(char* text);

@@ -250,7 +250,7 @@ bool Same_File_Stamp(const File_Stamp& a, const File_Stamp& b)
 FILE* Open_File_No_Follow(const char* name, const char* mode)
 {
     if (name == nullptr || mode == nullptr) return nullptr;
-    if (mode[0] == 'r') return std::fopen(name, mode);
+    if (mode[0] == 'r') return Open_Regular_File(name);
     const bool update = std::strchr(mode, '+') != nullptr;
     int flags = (update ? O_RDWR : O_WRONLY) | O_CREAT | O_NOFOLLOW | O_CLOEXEC;
     flags |= mode[0] == 'a' ? O_APPEND : O_TRUNC;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "files/file_beside.h"
+#include "files/regular_file.h"
 
 #include <cstdio>
 #include <string>
@@ -44,7 +45,8 @@ struct File_Stamp {
 File_Stamp Get_File_Stamp(const std::string& path);
 bool Same_File_Stamp(const File_Stamp& a, const File_Stamp& b);
 
-// fopen for a final name: a writing mode never follows a symlink there (the open fails instead).
+// fopen for a final name: a writing mode never follows a symlink there (the open fails instead); a
+// reading mode takes only a regular file within the size limit (Open_Regular_File).
 FILE* Open_File_No_Follow(const char* name, const char* mode);
 
 // Temporary files: buffer needs room for Component_Name_Limit characters. Make_Temp_File_Name

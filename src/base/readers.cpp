@@ -98,6 +98,7 @@ namespace {
 constexpr int TOKEN_ROOM = 64;
 
 std::string Read_Error;
+bool Read_Error_Is_Input = false;
 
 bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
 
@@ -153,12 +154,13 @@ long Line_Of_Offset(FILE* file, long offset)
     return line;
 }
 
-void Note_At(FILE* file, long offset, const std::string& what)
+void Note_At(FILE* file, long offset, const std::string& what, bool input_error = false)
 {
     if (!Read_Error.empty())
         return;
     const long line = file ? Line_Of_Offset(file, offset) : 0;
     Read_Error = line > 0 ? "Zeile " + std::to_string(line) + ": " + what : what;
+    Read_Error_Is_Input = input_error;
 }
 
 // The token as it may be shown on a terminal: control and non-ASCII bytes as '?', cut at 32.
@@ -296,11 +298,14 @@ int Parse_Double_Token(const char* token, double* value)
     return 0;
 }
 
-int Read_Int_Token_In(FILE* file, int* value, int min, int max)
+namespace {
+
+// The next token as an int within min and max, or 1 with a read error noted; `length` gives the
+// place of the token for a later note of its value.
+int Read_Int_Within(FILE* file, int* value, long long min, long long max, long* length)
 {
     char token[TOKEN_ROOM];
-    long length = 0;
-    if (Next_Token(file, token, &length))
+    if (Next_Token(file, token, length))
         return 1;
     long long v = 0;
     if (Parse_Int_Token(token, min, max, &v) == 0) {
@@ -308,10 +313,90 @@ int Read_Int_Token_In(FILE* file, int* value, int min, int max)
         return 0;
     }
     const bool integer = Is_Decimal(token, true);
-    Note_At(file, Token_Offset(file, length),
+    Note_At(file, Token_Offset(file, *length),
             Shown_Token(token) + (integer ? " liegt nicht zwischen " + std::to_string(min) + " und " + std::to_string(max)
                                           : " ist keine ganze Zahl"));
     return 1;
+}
+
+int Read_Double_At(FILE* file, double* value, long* length)
+{
+    char token[TOKEN_ROOM];
+    if (Next_Token(file, token, length))
+        return 1;
+    if (Parse_Double_Token(token, value) == 0)
+        return 0;
+    Note_At(file, Token_Offset(file, *length),
+            Shown_Token(token) + (Is_Decimal(token, false) ? " liegt außerhalb des Zahlenbereichs" : " ist keine Zahl"));
+    return 1;
+}
+
+std::string Format_Note(const char* format, va_list args)
+{
+    char text[512];
+    vsnprintf(text, sizeof text, format, args);
+    return text;
+}
+
+int Refuse_Field_Value(FILE* file, long length, const char* field, const std::string& value, const std::string& allowed)
+{
+    Note_At(file, Token_Offset(file, length), std::string(field) + " = " + value + " (zulässig: " + allowed + ")", true);
+    return 1;
+}
+
+}  // namespace
+
+int Read_Code_Token(FILE* file, int* value, const char* field, std::initializer_list<int> codes, const char* allowed)
+{
+    int v = 0;
+    long length = 0;
+    if (Read_Int_Within(file, &v, INT_MIN, INT_MAX, &length))
+        return 1;
+    for (int code : codes)
+        if (v == code) {
+            *value = v;
+            return 0;
+        }
+    return Refuse_Field_Value(file, length, field, std::to_string(v), allowed);
+}
+
+int Read_Flag_Token(FILE* file, int* value, const char* field)
+{
+    return Read_Code_Token(file, value, field, {0, 1}, "0, 1");
+}
+
+int Read_Int_Token_Field(FILE* file, int* value, const char* field, int min, int max, const char* allowed)
+{
+    int v = 0;
+    long length = 0;
+    if (Read_Int_Within(file, &v, INT_MIN, INT_MAX, &length))
+        return 1;
+    if (v >= min && v <= max) {
+        *value = v;
+        return 0;
+    }
+    return Refuse_Field_Value(file, length, field, std::to_string(v),
+                              allowed ? allowed : std::to_string(min) + " bis " + std::to_string(max));
+}
+
+int Read_Double_Token_Field(FILE* file, double* value, const char* field, const Value_Range& range)
+{
+    double v = 0;
+    long length = 0;
+    if (Read_Double_At(file, &v, &length))
+        return 1;
+    if (Is_In_Value_Range(range, v)) {
+        *value = v;
+        return 0;
+    }
+    const std::string unit = range.unit && *range.unit ? std::string(" ") + range.unit : "";
+    return Refuse_Field_Value(file, length, field, Value_Range_Number(v) + unit, Value_Range_Text(range));
+}
+
+int Read_Int_Token_In(FILE* file, int* value, int min, int max)
+{
+    long length = 0;
+    return Read_Int_Within(file, value, min, max, &length);
 }
 
 int Read_Int_Token(FILE* file, int* value)
@@ -321,15 +406,8 @@ int Read_Int_Token(FILE* file, int* value)
 
 int Read_Double_Token(FILE* file, double* value)
 {
-    char token[TOKEN_ROOM];
     long length = 0;
-    if (Next_Token(file, token, &length))
-        return 1;
-    if (Parse_Double_Token(token, value) == 0)
-        return 0;
-    Note_At(file, Token_Offset(file, length),
-            Shown_Token(token) + (Is_Decimal(token, false) ? " liegt außerhalb des Zahlenbereichs" : " ist keine Zahl"));
-    return 1;
+    return Read_Double_At(file, value, &length);
 }
 
 int Read_Int_Tokens(FILE* file, int* const* fields, int n)
@@ -348,24 +426,37 @@ int Read_Double_Tokens(FILE* file, double* const* fields, int n)
     return 0;
 }
 
-void Clear_Read_Error() { Read_Error.clear(); }
+void Clear_Read_Error()
+{
+    Read_Error.clear();
+    Read_Error_Is_Input = false;
+}
+
+bool Is_Read_Error_An_Input_Error() { return !Read_Error.empty() && Read_Error_Is_Input; }
+
+void Note_Input_Error(FILE* file, const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    const std::string text = Format_Note(format, args);
+    va_end(args);
+    Note_At(file, file ? ftell(file) : -1, text, true);
+}
 
 void Note_Read_Error(FILE* file, const char* format, ...)
 {
-    char text[256];
     va_list args;
     va_start(args, format);
-    vsnprintf(text, sizeof text, format, args);
+    const std::string text = Format_Note(format, args);
     va_end(args);
     Note_At(file, file ? ftell(file) : -1, text);
 }
 
 void Note_Read_Error_At(FILE* file, long offset, const char* format, ...)
 {
-    char text[512];
     va_list args;
     va_start(args, format);
-    vsnprintf(text, sizeof text, format, args);
+    const std::string text = Format_Note(format, args);
     va_end(args);
     Note_At(file, offset, text);
 }

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <initializer_list>
 
+#include "text/value_range.h"
+
 int Read_Line_Doubles(FILE* file, double* values, int n);
 int Read_Line_Ints(FILE* file, int* values, int n);
 int Read_Doubles(FILE* file, double* values, int n);
@@ -27,6 +29,21 @@ int Read_Int_Token_In(FILE* file, int* value, int min, int max);
 int Read_Double_Token(FILE* file, double* value);
 int Read_Int_Tokens(FILE* file, int* const* fields, int n);
 int Read_Double_Tokens(FILE* file, double* const* fields, int n);
+
+// Coded fields: an int that may take only some values, and a number within its range. A value
+// outside them is an input error (Is_Read_Error_An_Input_Error) noted with its line, the field and
+// the values allowed: "Zeile 2: Verbindungsart = 7 (zulässig: 0 = Träger-Stützenverbindung, 1 =
+// Trägerstoß)". A token that is no number is a read error as above.
+int Read_Code_Token(FILE* file, int* value, const char* field, std::initializer_list<int> codes, const char* allowed);
+// A switch: 0 or 1.
+int Read_Flag_Token(FILE* file, int* value, const char* field);
+// allowed: how the message names the values ("min bis max" when none is given).
+int Read_Int_Token_Field(FILE* file, int* value, const char* field, int min, int max, const char* allowed = nullptr);
+int Read_Double_Token_Field(FILE* file, double* value, const char* field, const Value_Range& range);
+// Notes an input error (a value the field may not take) at the line of the file's position.
+void Note_Input_Error(FILE* file, const char* format, ...) __attribute__((format(printf, 2, 3)));
+// Whether the first failure noted is an input error rather than a file that cannot be read.
+bool Is_Read_Error_An_Input_Error();
 
 void Clear_Read_Error();
 // Keeps what (printf format) at the line of the file's position as the first failure of a read.

@@ -311,18 +311,22 @@ double Calc_Full_Stiffener(const GK2_Web_Compression_Record &r, double t_w, doub
     Print_Not_Effective(list);
     return 0.0;
   }
-  // Torsional buckling, EN 1993-1-5 (9.3): I_T / I_p >= 5.3 f_y / E.
+  // Torsional buckling, EN 1993-1-5 9.2.1(8), (9.3): I_T / I_p >= 5.3 f_y / E, with I_p the polar
+  // second moment of area of the stiffener alone about its edge welded to the web, t b³/3 + b t³/12
+  // (about its own centroid it would be four times smaller and pass wide thin plates that twist).
+  // The ratio is of the order of 0.01: it is compared without a tolerance of its own.
   opened = Open_GK_Block(list, level, "Anforderung an die Steifen zur Vermeidung von Drillknicken", 0);
   const double I_T = st.B * st.T * st.T * st.T / 3.0;
-  const double I_p = (st.T * st.B * st.B * st.B + st.B * st.T * st.T * st.T) / 12.0;
+  const double I_p = st.T * st.B * st.B * st.B / 3.0 + st.B * st.T * st.T * st.T / 12.0;
   const double need = 5.3 * f_y_st / E_st;
-  const int torsion_ok = I_T / I_p >= need - 0.001;
+  const int torsion_ok = I_T >= need * I_p * (1.0 - 1e-9);
   if (list) {
     Printf_OLI(list, "%sTorsionsträgheitsmoment der Steifen I" SUB("T"), p);
     if (l2) Printf_OLI(l2, " \xF7 b" SUB("st") "%st" SUB("st") "\xFA / 3", ts);
     Printf_OLI(list, " = %.2lf cm" OLI_SUP "4" OLI_RST "\n", I_T * 1e-4);
     Printf_OLI(list, "%spolares Trägheitsmoment der Steifen I" SUB("p"), p);
-    if (l2) Printf_OLI(l2, " = b" SUB("st") "%st" SUB("st") "\xFA / 12 + t" SUB("st") "%sb" SUB("st") "\xFA / 12", ts, ts);
+    Printf_OLI(list, " (um den Rand am Steg)");
+    if (l2) Printf_OLI(l2, " = t" SUB("st") "%sb" SUB("st") "\xFA / 3 + b" SUB("st") "%st" SUB("st") "\xFA / 12", ts, ts);
     Printf_OLI(list, " = %.2lf cm" OLI_SUP "4" OLI_RST "\n", I_p * 1e-4);
     Printf_OLI(list, "%sI" SUB("T") " / I" SUB("p") " \xF7 %.3lf %s %.3lf = 5.3%sf" SUB("y,st") "/E" SUB("st") "  %s\n", p, I_T / I_p,
                Get_Relation_Sign_GE(static_cast<float>(I_T / I_p), static_cast<float>(need)), need, ts,
@@ -350,7 +354,10 @@ double Calc_Full_Stiffener(const GK2_Web_Compression_Record &r, double t_w, doub
   if (l1) {
     Printf_OLI(l1, "%sFläche der Steifen einschl. Steg A" SUB("st"), p);
     if (l2) Printf_OLI(l2, " = (2%sb" SUB("st") "+t" SUB("wc") ")%st" SUB("st"), ts, ts);
-    Printf_OLI(l1, " = %.2lf cm²\n", A_st * 0.01);
+    Printf_OLI(l1, " = %.2lf cm²", A_st * 0.01);
+    // The column buckles over the web's height, where the stiffeners have their whole width: their
+    // corner snipes lie at the flanges and reduce only the sections there (stiffener proof).
+    Printf_OLI(l1, "  (volle Breite b" SUB("st") " = %.2lf mm, Eckausschnitte nur an den Flanschen)\n", st.B);
     if (class_4) Printf_OLI(l1, "%seffektive Fläche der Steifen A" SUB("eff") " = A" SUB("st") " = %.2lf cm²\n", p, A_st * 0.01);
     if (l2) {
       Printf_OLI(l2, "%sTrägheitsradius der Steifen i = (I" SUB("st") " / A" SUB("st") ")" OLI_SUP "1/2" OLI_RST " = %.1lf mm\n", p, i);

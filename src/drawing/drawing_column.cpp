@@ -174,6 +174,7 @@ void Draw_Stiffener_At(const Drawing_Context* c, const Side_Frame* f, const Stif
 {
     Select_Drawing_Plot(c, 0, 2);
     Draw_Sketch_Rect(st.x_n, y - st.t / 2, st.x_s, y + st.t / 2, DR_STIFFENER, DR_STIFFENER_PATTERN, 1, 0);
+    Draw_Hidden_Snipe_Ends(c, f, st.x_n, st.x_s, y, st.t, st.full_depth);
     Select_Drawing_Plot(c, 1, 1);
     if (st.w > 0.1) {
         Draw_Sketch_Weld_Triangle(st.x_n, y + st.t / 2, st.w, st.near_lower, DR_WELD, 1, 0);
@@ -198,6 +199,7 @@ void Draw_First_Stiffener(const Drawing_Context* c, const Side_Frame* f, Stiffen
     const Joint_Side_Record& s = *f->s;
     Select_Drawing_Plot(c, 0, 2);
     Draw_Sketch_Rect(st.x_n, y_1 - st.t / 2, st.x_s, y_1 + st.t / 2, DR_STIFFENER, DR_STIFFENER_PATTERN, 1, 0);
+    Draw_Hidden_Snipe_Ends(c, f, st.x_n, st.x_s, y_1, st.t, st.full_depth);
     Select_Drawing_Plot(c, 1, 1);
     if (st.w > 0.1) {
         auto sticks_out = [&](double leg) {

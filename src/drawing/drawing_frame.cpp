@@ -167,6 +167,7 @@ void Draw_Following_Figures(const Drawing_Context* c, double scale)
     w = std::max(w, Draw_Sketch_Tension_Details(DR_PLATE, DR_PLATE_PATTERN, c->g, 0, 0, k_fig, k, nullptr, c->list,
                                                 code, nullptr));
     w = std::max(w, Draw_Endplate_Splice_Figure(c, k, k_fig, w));
+    Draw_Stiffener_Snipe_Figure(c, k, k_fig, w);
     if (c->e.cover_splice) Draw_Cover_Parts(c, scale, w);
 }
 

@@ -230,6 +230,14 @@ void Draw_Drawing_Cover_Section(const Drawing_Context* c, const Side_Frame* f, d
 bool Has_Beam_Endplate_Splice(const Joint_Geometry_Record* g, int side);
 void Draw_Drawing_Endplate_Splice(const Drawing_Context* c, const Side_Frame* f);
 double Draw_Endplate_Splice_Figure(const Drawing_Context* c, int side, double k_given, double offset_cm);
+// The corner snipe of the column's web stiffeners: the given cut-out, else 1.5 times the corner of
+// the column section. In the elevation the hidden ends of the snipes of a stiffener at level y
+// (at the far flange too with far_end); after the main drawing, offset_cm right of the figures
+// before it, a cut through the column at a stiffener with its snipes and widths.
+double Get_Stiffener_Snipe(const Joint_Geometry_Record* g, double cutout);
+void Draw_Hidden_Snipe_Ends(const Drawing_Context* c, const Side_Frame* f, double x_n, double x_s, double y, double t,
+                            bool far_end);
+void Draw_Stiffener_Snipe_Figure(const Drawing_Context* c, int side, double k_given, double offset_cm);
 // The beam's web plate over a support in variant 2 (with its note), and the note
 // "Stegblechverstärkung (…seitig), t = …" at the figure's lower left corner.
 void Draw_Drawing_Beam_Web_Plate(const Drawing_Context* c, const Side_Frame* f);

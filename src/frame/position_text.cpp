@@ -3,12 +3,16 @@
 // skipped so that it is never taken for the next line.
 #include "frame/position_text.h"
 #include "frame/start_record.h"
+#include "files/regular_file.h"
 
 #include <cstring>
+#include <string>
 
 Position_Text_Record Position_Text = {"", ""};
 
 namespace {
+// What stands under the title's name when it is no title file that can be read; empty otherwise.
+std::string Title_Refusal;
 const int Line_1_Max = 100;
 const int Line_2_Max = 10;
 const int Line_3_Max = 100;
@@ -86,13 +90,21 @@ int Read_Position_Text_File(const char *path)
 {
     Position_Text.number[0] = '\0';
     Position_Text.title[0] = '\0';
-    FILE *file = path ? std::fopen(path, "r") : nullptr;
-    if (file == nullptr)
+    Title_Refusal.clear();
+    Regular_File_Refusal refusal;
+    FILE *file = Open_Regular_File(path, &refusal);
+    if (file == nullptr) {
+        // A missing title leaves the position without one; anything else under its name is refused.
+        if (refusal.state != REGULAR_FILE_MISSING)
+            Title_Refusal = std::string(path) + " " + refusal.reason;
         return 1;
+    }
     int result = Read_Position_Lines(file);
     std::fclose(file);
     return result;
 }
+
+const char *Get_Position_Text_Refusal() { return Title_Refusal.c_str(); }
 
 int Read_Position_Text(const char *identifier)
 {

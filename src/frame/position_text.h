@@ -20,6 +20,10 @@ void Make_Position_Text_File_Name(char *buffer, int size, const char *identifier
                                   const char *suffix);
 int Read_Position_Text(const char *identifier);
 int Read_Position_Text_File(const char *path);
+// The title file's name and why it was refused when something other than a regular file within
+// the size limit stands under it ("TV01_01.TXT ist keine gewöhnliche Datei, sondern eine benannte Pipe");
+// "" when it was read or is missing.
+const char *Get_Position_Text_Refusal();
 
 void Show_Message_Text(const char *text);
 int Show_Read_Error(void);

@@ -1,10 +1,14 @@
 // Print control of an output list: defaults, deep copy and the text block with its remarks.
 #include "frame/print_control.h"
 
+#include <cmath>
 #include <cstring>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "text/cp850.h"
+#include "text/value_range.h"
 #include "base/datafile.h"
 #include "base/readers.h"
 #include "base/stdio_table.h"
@@ -45,7 +49,20 @@ int Read_Remarks(FILE* file, Print_Control_Record* record)
     return record->remarks ? 0 : 1;
 }
 
+// Switches of the list; coded: each 0 (off) or 1 (on), named in a message as the dialog names them.
+int Read_Switches(FILE* file, bool coded, std::initializer_list<std::pair<int*, const char*>> switches)
+{
+    for (const auto& s : switches) {
+        const std::string field = std::string("Ausdrucksteuerung: ") + s.second;
+        if (coded ? Read_Flag_Token(file, s.first, field.c_str()) : Read_Int_Token(file, s.first)) return 1;
+    }
+    return 0;
+}
+
 }  // namespace
+
+const Value_Range Print_Control_Scale_Range = {0.0, HUGE_VAL, 0, ""};
+const Value_Range Print_Control_Tolerance_Range = {0.0, 10.0, 0, "%"};
 
 void Free_Print_Control(Print_Control_Record* record)
 {
@@ -99,20 +116,38 @@ int Write_Print_Control(FILE* file, Print_Control_Record* r)
     return io->fprintf(file, "\n") < 0 ? 1 : 0;
 }
 
-int Read_Print_Control(FILE* file, Print_Control_Record* r)
+int Read_Print_Control(FILE* file, Print_Control_Record* r, int reading)
 {
     if (!file || !r) return 1;
     int version = 0;
-    if (Read_Int_Token(file, &version)) return 1;
-    if (!Check_Data_Version(version, PRINT_CONTROL_VERSION, Data_Kind_Input)) return 1;
-    int* const switches[] = {&r->graphics, &r->extra_information, &r->material_factors, &r->input, &r->result_mode};
-    if (Read_Int_Tokens(file, switches, 5) || Read_Double_Token(file, &r->scale)) return 1;
-    int* const more[] = {&r->annex_parameters, &r->rules, &r->design_values};
-    if (Read_Int_Tokens(file, more, 3)) return 1;
-    int* const by_version[] = {&r->intermediate_results, &r->sketches, &r->detail, &r->no_numbering};
-    if (Read_Int_Tokens(file, by_version, version < 4 ? version : 4)) return 1;
-    if (version >= 6 && Read_Int_Token(file, &r->spare_flag)) return 1;
-    if (version >= 7 && Read_Double_Token(file, &r->tolerance)) return 1;
+    if (Read_Int_Token(file, &version) ||
+        !Check_Block_Version(file, version, PRINT_CONTROL_VERSION, Data_Kind_Input, "der Ausdrucksteuerung"))
+        return 1;
+    const bool coded = reading == PRINT_CONTROL_CODED;
+    if (Read_Switches(file, coded,
+                      {{&r->graphics, "Grafik"},
+                       {&r->extra_information, "zusätzliche Informationen"},
+                       {&r->material_factors, "Materialsicherheitsbeiwerte"},
+                       {&r->input, "Eingabeparameter"}}) ||
+        (coded ? Read_Code_Token(file, &r->result_mode, "Ausdrucksteuerung: Ergebnisse", {0, 1, 2, 3, 4, 5},
+                                 "0 = minimal, 1 = standard, 2 = ausführlich, 3 = tabellarisch, 4 = maßgebende "
+                                 "Lastkombination, 5 = eine Lastkombination")
+               : Read_Int_Token(file, &r->result_mode)) ||
+        Read_Double_Token_Field(file, &r->scale, "Ausdrucksteuerung: Maßstab 1 :", Print_Control_Scale_Range) ||
+        Read_Switches(file, coded,
+                      {{&r->annex_parameters, "Parameter des nationalen Anhangs"},
+                       {&r->rules, "Vorschriften"},
+                       {&r->design_values, "Bemessungsgrößen"}}))
+        return 1;
+    if (version >= 1 && Read_Switches(file, coded, {{&r->intermediate_results, "Zwischenergebnisse"}})) return 1;
+    if (version >= 2 && Read_Switches(file, coded, {{&r->sketches, "Erläuterungsskizzen"}})) return 1;
+    // The detail is a combination number in the typed program's list and a depth in others.
+    if (version >= 3 && Read_Int_Token(file, &r->detail)) return 1;
+    if (version >= 4 && Read_Switches(file, coded, {{&r->no_numbering, "Abschnittsnummerierung unterdrücken"}})) return 1;
+    if (version >= 6 && Read_Switches(file, coded, {{&r->spare_flag, "Reserveschalter"}})) return 1;
+    if (version >= 7 && Read_Double_Token_Field(file, &r->tolerance, "Ausdrucksteuerung: Toleranz im Endergebnis",
+                                                Print_Control_Tolerance_Range))
+        return 1;
     if (version >= 5 && Read_Remarks(file, r)) return 1;
     return 0;
 }

@@ -8,6 +8,11 @@
 constexpr int PRINT_CONTROL_VERSION = 7;
 // Remarks are lines of at most 110 characters; a longer stored length is garbage.
 constexpr int PRINT_CONTROL_MAX_REMARKS = 65536;
+struct Value_Range;
+// What the drawing scale (1 : n, n from 0) and the tolerance of the final result (0 to 10 %) take,
+// where the dialog's fields take them and where a file gives them.
+extern const Value_Range Print_Control_Scale_Range;
+extern const Value_Range Print_Control_Tolerance_Range;
 
 struct Print_Control_Record {
     int graphics;
@@ -38,7 +43,12 @@ int Write_Print_Control(FILE* file, Print_Control_Record* record);
 int Wrap_Print_Control_Remarks(Print_Control_Record* record);
 // Field callback of the tolerance: holds the value within 0 to 10 (per cent).
 void Clamp_Float_0_10(double* value);
-int Read_Print_Control(FILE* file, Print_Control_Record* record);
+// How the switches and the result mode are read: the typed program's position file holds them as
+// its dialog stores them (each switch 0 or 1, the mode 0 to 5), and another value there is an input
+// error; the files of the other programs take any switch but 0 for on. Scale and tolerance are read
+// within their ranges either way.
+enum Print_Control_Reading { PRINT_CONTROL_ANY_SWITCH = 0, PRINT_CONTROL_CODED = 1 };
+int Read_Print_Control(FILE* file, Print_Control_Record* record, int reading = PRINT_CONTROL_ANY_SWITCH);
 
 // The modal dialog; its items edit the record directly, so cancel keeps the changes too. 0.
 int Edit_Print_Control(Print_Control_Record* record);

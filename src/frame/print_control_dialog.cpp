@@ -28,9 +28,7 @@ constexpr int REMARKS_MIN_LENGTH = 5;    // a shorter text counts as no remarks
 constexpr int FIELD_SHIFT = 10;
 
 // What the number fields take: a value outside is refused where it is typed, with its range.
-const Value_Range Scale_Range = {0.0, HUGE_VAL, 0, ""};
 const Value_Range Number_Range = {1.0, HUGE_VAL, 0, ""};
-const Value_Range Tolerance_Range = {0.0, 10.0, 0, "%"};
 
 int Centre_X = 0, Centre_Y = 0;
 bool Centre_Known = false;
@@ -99,7 +97,7 @@ void Add_Print_Control_Items(Print_Control_Record* record, int area)
     if (record->graphics) {
         Add_Text_to_View_Area(area, 95, 69, "im Maßstab  1 :", FONT_NORMAL, black, 0);
         Add_Float_Edit_to_View_Area(area, 195, 69, &record->scale, "%5.1f", FONT_NORMAL, black, active);
-        Set_View_Item_Range(area, &Scale_Range);
+        Set_View_Item_Range(area, &Print_Control_Scale_Range);
         Set_View_Item_Callback(area, Clamp_Non_Negative_Callback);
     }
     const struct {
@@ -157,7 +155,7 @@ void Add_Print_Control_Items(Print_Control_Record* record, int area)
     y += 22 + 5;
     Add_Text_to_View_Area(area, 35, y, "Toleranz im Endergebnis", FONT_NORMAL, black, 0);
     Add_Float_Edit_to_View_Area(area, 190 + FIELD_SHIFT, y, &record->tolerance, "%4.1f", FONT_NORMAL, black, active);
-    Set_View_Item_Range(area, &Tolerance_Range);
+    Set_View_Item_Range(area, &Print_Control_Tolerance_Range);
     Set_View_Item_Callback(area, Clamp_0_10_Callback);
     Add_Text_to_View_Area(area, 235 + FIELD_SHIFT, y, "%", FONT_NORMAL, black, 0);
 }

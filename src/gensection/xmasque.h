@@ -450,6 +450,9 @@ int Calc_XMASQUE_Strain_Extents(XMASQUE_Section_Record* section, const XMASQUE_P
                                 XMASQUE_Strain_Extents* extents);
 int Get_XMASQUE_Strain_Extents(XMASQUE_Section_Record* section, const XMASQUE_Polar_Plane* plane,
                                XMASQUE_Strain_Extents* extents);
+// Extents of the unit plane (angle, 0, 1, 0), where the strain is the turned coordinate u: the
+// fibres of the ultimate states. Law prestrains do not shift them.
+int Calc_XMASQUE_Unit_Extents(XMASQUE_Section_Record* section, double angle, XMASQUE_Strain_Extents* extents);
 int Calc_XMASQUE_Strain_Utilisation(XMASQUE_Section_Record* section, const XMASQUE_Polar_Plane* plane,
                                     XMASQUE_Strain_Utilisation* result);
 

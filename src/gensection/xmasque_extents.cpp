@@ -14,15 +14,16 @@ struct Group_Strains {
 
 // The caller has turned the section into the plane's direction. The effective plane is built as
 // the section response builds the working plane of the group's law (offset and law prestrain
-// with the global prestrain factor), so that extents and forces see the same strains.
+// with the global prestrain factor), so that extents and forces see the same strains; the unit
+// plane of the fibres leaves the prestrain out (its strain is the coordinate u).
 // Returns false without range.
 bool Effective_Group_Strains(XMASQUE_Section_Record* s, const XMASQUE_Polar_Plane* plane,
-                             const XMASQUE_Group_Record* g, Group_Strains* out) {
+                             const XMASQUE_Group_Record* g, bool with_prestrain, Group_Strains* out) {
   XMASQUE_Reference_System saved = s->Reference;
   bool offset = (s->Options.Flags & XMASQUE_OPT_OFFSETS) && Is_XMASQUE_Strain_Offset_Active(&g->Offset) &&
                 plane->X4 != 0;
   const XMASQUE_Polar_Plane& pre = g->Law->Eval.Prestrain;
-  bool prestrain = (s->State & XMASQUE_ST_PRESTRAIN) && (pre.Eps0 != 0 || pre.Kappa != 0);
+  bool prestrain = with_prestrain && (s->State & XMASQUE_ST_PRESTRAIN) && (pre.Eps0 != 0 || pre.Kappa != 0);
   XMASQUE_Polar_Plane section_plane{0, plane->Eps0, plane->Kappa, 0};
   XMASQUE_Polar_Plane E = section_plane;
   bool turned = false;
@@ -72,33 +73,27 @@ struct Turn {
   }
 };
 
-void Measure(XMASQUE_Strain_Utilisation* r, double ratio) {
-  if (ratio > 0 && ratio > r->Ratio_Max) r->Ratio_Max = ratio;
-  if (ratio < 0 && ratio < r->Ratio_Min) r->Ratio_Min = ratio;
-}
-
-}  // namespace
-
-int Update_XMASQUE_Group_Extents(XMASQUE_Section_Record* section, const XMASQUE_Polar_Plane* plane,
-                                 const XMASQUE_Group_Record* group, XMASQUE_Strain_Extents* x) {
+// Merges the strains of one group into the extents.
+void Merge_Group_Extents(XMASQUE_Section_Record* section, const XMASQUE_Polar_Plane* plane,
+                         const XMASQUE_Group_Record* group, bool with_prestrain, XMASQUE_Strain_Extents* x) {
   int typ = Get_XMASQUE_Law_Typ(group->Law);
-  if (typ != 1 && typ != 2) return 1;
+  if (typ != 1 && typ != 2) return;
   Group_Strains g;
-  if (!Effective_Group_Strains(section, plane, group, &g)) return 1;
+  if (!Effective_Group_Strains(section, plane, group, with_prestrain, &g)) return;
   double &mn = typ == 1 ? x->Min1 : x->Min2, &mx = typ == 1 ? x->Max1 : x->Max2;
   double &umn = typ == 1 ? x->U_Min1 : x->U_Min2, &umx = typ == 1 ? x->U_Max1 : x->U_Max2;
   if (g.Lo < mn) mn = g.Lo, umn = g.U_Lo;
   if (g.Hi > mx) mx = g.Hi, umx = g.U_Hi;
-  return 1;
 }
 
-int Calc_XMASQUE_Strain_Extents(XMASQUE_Section_Record* section, const XMASQUE_Polar_Plane* plane,
-                                XMASQUE_Strain_Extents* x) {
+// The extents of the section for the plane, a missing typ filled in from the other.
+void Section_Extents(XMASQUE_Section_Record* section, const XMASQUE_Polar_Plane* plane, bool with_prestrain,
+                     XMASQUE_Strain_Extents* x) {
   *x = XMASQUE_Strain_Extents{plane->Angle, XMASQUE_HUGE, -XMASQUE_HUGE, XMASQUE_HUGE, -XMASQUE_HUGE, 0, 0, 0, 0};
   {
     Turn turn(section, plane->Angle);
     for (int i = 0; i < Count_XMASQUE_Groups(section); ++i)
-      Update_XMASQUE_Group_Extents(section, plane, Get_XMASQUE_Group(section, i), x);
+      Merge_Group_Extents(section, plane, Get_XMASQUE_Group(section, i), with_prestrain, x);
   }
   bool has1 = x->Min1 <= x->Max1, has2 = x->Min2 <= x->Max2;
   if (!has1 && has2) {
@@ -108,6 +103,30 @@ int Calc_XMASQUE_Strain_Extents(XMASQUE_Section_Record* section, const XMASQUE_P
   } else if (!has1 && !has2) {
     x->Min1 = x->Max1 = x->Min2 = x->Max2 = 0;
   }
+}
+
+void Measure(XMASQUE_Strain_Utilisation* r, double ratio) {
+  if (ratio > 0 && ratio > r->Ratio_Max) r->Ratio_Max = ratio;
+  if (ratio < 0 && ratio < r->Ratio_Min) r->Ratio_Min = ratio;
+}
+
+}  // namespace
+
+int Update_XMASQUE_Group_Extents(XMASQUE_Section_Record* section, const XMASQUE_Polar_Plane* plane,
+                                 const XMASQUE_Group_Record* group, XMASQUE_Strain_Extents* x) {
+  Merge_Group_Extents(section, plane, group, true, x);
+  return 1;
+}
+
+int Calc_XMASQUE_Strain_Extents(XMASQUE_Section_Record* section, const XMASQUE_Polar_Plane* plane,
+                                XMASQUE_Strain_Extents* x) {
+  Section_Extents(section, plane, true, x);
+  return 1;
+}
+
+int Calc_XMASQUE_Unit_Extents(XMASQUE_Section_Record* section, double angle, XMASQUE_Strain_Extents* x) {
+  XMASQUE_Polar_Plane unit{angle, 0, 1, 0};
+  Section_Extents(section, &unit, false, x);
   return 1;
 }
 
@@ -132,7 +151,7 @@ int Calc_XMASQUE_Strain_Utilisation(XMASQUE_Section_Record* section, const XMASQ
     int typ = Get_XMASQUE_Law_Typ(g->Law);
     if (typ != 1 && typ != 2) continue;
     Group_Strains e;
-    if (!Effective_Group_Strains(section, plane, g, &e)) continue;
+    if (!Effective_Group_Strains(section, plane, g, true, &e)) continue;
     if (typ == 2) {
       if (s_pos > 0) Measure(r, e.Lo / s_pos), Measure(r, e.Hi / s_pos);
       if (s_neg < 0) Measure(r, e.Lo / s_neg), Measure(r, e.Hi / s_neg);

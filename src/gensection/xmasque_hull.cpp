@@ -11,12 +11,15 @@
 
 namespace {
 
-struct Build_State {
+// What the building blocks of the point lists share while the groups are added.
+struct XMASQUE_Hull_Build_State {
   XMASQUE_Hull_Record* Hull;
-  int Group_Start_C, Group_Start_T;  // list positions at the start of the current group
+  XMASQUE_Group_Record* Group;  // the group being added
+  XMASQUE_Node_Record* Node;    // the node being added
+  int Group_Start;              // compression-list position at the start of the group
   double Compression_Limit, Tension_Limit;
   bool Two_Sided;
-  double X_Min, X_Max;
+  double X_Min, X_Max;  // range of the one-sided points
   bool Full;
 };
 
@@ -36,8 +39,8 @@ void Lay_Out(XMASQUE_Hull_Record* h, int c) {
   h->Capacity = c;
 }
 
-bool Added_In_Group(const Build_State& st, const XMASQUE_Node_Record* node) {
-  for (int i = st.Group_Start_C; i < st.Hull->Compression_Count; ++i)
+bool Added_In_Group(const XMASQUE_Hull_Build_State& st, const XMASQUE_Node_Record* node) {
+  for (int i = st.Group_Start; i < st.Hull->Compression_Count; ++i)
     if (st.Hull->Compression[i].Node == node) return true;
   return false;
 }
@@ -92,6 +95,11 @@ bool Beside(const XMASQUE_Hull_Point& a, const XMASQUE_Hull_Point& b, const XMAS
   return sign * d * Cross(a, b, p) <= 1e-12 * (std::fabs(p.Strain) + 1);
 }
 
+// Slope of the line from a compression to a tension vertex; 1.0 when both lie at one x.
+double Joining_Slope(const XMASQUE_Hull_Point& c, const XMASQUE_Hull_Point& t) {
+  return t.X != c.X ? (t.Strain - c.Strain) / (t.X - c.X) : 1.0;
+}
+
 void Find_Diagonal(XMASQUE_Hull_Record* h) {
   int top_c = h->Compression_Top, top_t = h->Tension_Top;
   if (top_c >= 0 && h->Compression[top_c].Strain > h->Tension[top_t].Strain)
@@ -99,14 +107,13 @@ void Find_Diagonal(XMASQUE_Hull_Record* h) {
   for (int i = 0; i <= top_c; ++i) {
     for (int j = h->Tension_Count - 1; j >= top_t; --j) {
       const XMASQUE_Hull_Point &c = h->Compression[i], &t = h->Tension[j];
-      if (c.X == t.X) continue;
       bool ok = (i == 0 || Beside(c, t, h->Compression[i - 1], 1)) &&
                 (i + 1 >= h->Compression_Count || Beside(c, t, h->Compression[i + 1], 1)) &&
                 (j == 0 || Beside(c, t, h->Tension[j - 1], -1)) &&
                 (j + 1 >= h->Tension_Count || Beside(c, t, h->Tension[j + 1], -1));
       if (ok) {
         h->Diagonal_Compression = i, h->Diagonal_Tension = j;
-        h->Diagonal_Slope = (t.Strain - c.Strain) / (t.X - c.X);
+        h->Diagonal_Slope = Joining_Slope(c, t);
         return;
       }
     }
@@ -114,42 +121,70 @@ void Find_Diagonal(XMASQUE_Hull_Record* h) {
   std::printf("Convex_Hull: Keine Diagonale gefunden !!!\n");
   int i = std::max(top_c, 0), j = top_t;
   h->Diagonal_Compression = i, h->Diagonal_Tension = j;
-  const XMASQUE_Hull_Point &c = h->Compression[i], &t = h->Tension[j];
-  h->Diagonal_Slope = t.X != c.X ? (t.Strain - c.Strain) / (t.X - c.X) : 1.0;
+  h->Diagonal_Slope = Joining_Slope(h->Compression[i], h->Tension[j]);
 }
 
-void Add_Node(Build_State& st, const XMASQUE_Node_Record* node, XMASQUE_Group_Record* group) {
-  if (!node || st.Full || Added_In_Group(st, node)) return;
+// Appends the point of the state's node at y_l: its compression limit to the compression list
+// and, for a two-sided law, its tension limit to the tension list. The limits do not vary along
+// the turned z axis (z_l). Returns the lists used (1 compression, 2 tension), 0 when one is full.
+int Add_XMASQUE_Hull_Point(XMASQUE_Hull_Build_State& st, double y_l, double) {
   XMASQUE_Hull_Record* h = st.Hull;
   if (h->Compression_Count >= h->Capacity || (st.Two_Sided && h->Tension_Count >= h->Capacity)) {
     st.Full = true;
-    return;
+    return 0;
   }
-  XMASQUE_Node_Record* n = const_cast<XMASQUE_Node_Record*>(node);
-  h->Compression[h->Compression_Count++] = XMASQUE_Hull_Point{node->Y_L, st.Compression_Limit, n, group};
-  if (st.Two_Sided) {
-    h->Tension[h->Tension_Count++] = XMASQUE_Hull_Point{node->Y_L, st.Tension_Limit, n, group};
-  } else {
-    st.X_Min = std::fmin(st.X_Min, node->Y_L);
-    st.X_Max = std::fmax(st.X_Max, node->Y_L);
+  h->Compression[h->Compression_Count++] = XMASQUE_Hull_Point{y_l, st.Compression_Limit, st.Node, st.Group};
+  if (!st.Two_Sided) {
+    st.X_Min = std::fmin(st.X_Min, y_l);
+    st.X_Max = std::fmax(st.X_Max, y_l);
+    return 1;
+  }
+  h->Tension[h->Tension_Count++] = XMASQUE_Hull_Point{y_l, st.Tension_Limit, st.Node, st.Group};
+  return 1 | 2;
+}
+
+// A node of the current group, unless the group gave it already.
+void Add_XMASQUE_Hull_Node(const XMASQUE_Node_Record* node, XMASQUE_Hull_Build_State& st) {
+  if (!node || st.Full || Added_In_Group(st, node)) return;
+  st.Node = const_cast<XMASQUE_Node_Record*>(node);
+  Add_XMASQUE_Hull_Point(st, node->Y_L, node->Z_L);
+}
+
+// Both nodes of every member edge of the current line group.
+void Add_XMASQUE_Hull_Line_Group(XMASQUE_Hull_Build_State& st) {
+  const Ptr_Array_Record* m = st.Group->Members;
+  for (int i = 0; m && i < m->count; ++i) {
+    const XMASQUE_Group_Item* item = static_cast<const XMASQUE_Group_Item*>(m->items[i]);
+    const XMASQUE_Edge_Record* e = item ? static_cast<const XMASQUE_Edge_Record*>(item->Object) : nullptr;
+    if (!e) continue;
+    Add_XMASQUE_Hull_Node(e->Start, st);
+    Add_XMASQUE_Hull_Node(e->End, st);
   }
 }
 
-void Add_Group_Nodes(Build_State& st, XMASQUE_Group_Record* g) {
+void Add_Group_Nodes(XMASQUE_Hull_Build_State& st) {
+  const XMASQUE_Group_Record* g = st.Group;
   const Ptr_Array_Record* m = g->Members;
-  for (int i = 0; m && i < m->count && g->Type != XMASQUE_CIRCLE_GROUP; ++i) {
-    const void* item = m->items[i];
-    if (g->Type == XMASQUE_POINT_GROUP) {
-      Add_Node(st, static_cast<const XMASQUE_Node_Record*>(static_cast<const XMASQUE_Group_Item*>(item)->Object), g);
-      continue;
-    }
-    const XMASQUE_Edge_Record* e =
-        g->Type == XMASQUE_AREA_GROUP
-            ? static_cast<const XMASQUE_Edge_Record*>(item)
-            : static_cast<const XMASQUE_Edge_Record*>(static_cast<const XMASQUE_Group_Item*>(item)->Object);
-    if (!e) continue;
-    Add_Node(st, e->Start, g);
-    Add_Node(st, e->End, g);
+  switch (g->Type) {
+    case XMASQUE_POINT_GROUP:
+      for (int i = 0; m && i < m->count; ++i) {
+        const XMASQUE_Group_Item* item = static_cast<const XMASQUE_Group_Item*>(m->items[i]);
+        if (item) Add_XMASQUE_Hull_Node(static_cast<const XMASQUE_Node_Record*>(item->Object), st);
+      }
+      break;
+    case XMASQUE_AREA_GROUP:
+      for (int i = 0; m && i < m->count; ++i) {
+        const XMASQUE_Edge_Record* e = static_cast<const XMASQUE_Edge_Record*>(m->items[i]);
+        if (!e) continue;
+        Add_XMASQUE_Hull_Node(e->Start, st);
+        Add_XMASQUE_Hull_Node(e->End, st);
+      }
+      break;
+    case XMASQUE_LINE_GROUP:
+      Add_XMASQUE_Hull_Line_Group(st);
+      break;
+    default:  // a circle adds no points
+      break;
   }
 }
 
@@ -196,7 +231,7 @@ int Convex_Hull(XMASQUE_Section_Record* section) {
   h->Compression_Count = h->Tension_Count = 0;
   h->Start_Slope = h->End_Slope = h->Diagonal_Slope = 0;
   h->Compression_Top = h->Diagonal_Compression = h->Diagonal_Tension = h->Tension_Top = -1;
-  Build_State st{h, 0, 0, 0, 0, false, XMASQUE_HUGE, -XMASQUE_HUGE, false};
+  XMASQUE_Hull_Build_State st{h, nullptr, nullptr, 0, 0, 0, false, XMASQUE_HUGE, -XMASQUE_HUGE, false};
   double pivot = -XMASQUE_HUGE, u_max = -XMASQUE_HUGE;
   bool pivot_needed = false;
   for (int i = 0; i < Count_XMASQUE_Groups(section); ++i) {
@@ -214,9 +249,9 @@ int Convex_Hull(XMASQUE_Section_Record* section) {
         pivot_needed = true;
       }
     }
-    st.Group_Start_C = h->Compression_Count;
-    st.Group_Start_T = h->Tension_Count;
-    Add_Group_Nodes(st, g);
+    st.Group = g;
+    st.Group_Start = h->Compression_Count;
+    Add_Group_Nodes(st);
     if (st.Full) return 0;
   }
   if (pivot_needed && st.X_Max >= st.X_Min && u_max < 0 && u_max < pivot) {

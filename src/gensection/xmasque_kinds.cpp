@@ -312,8 +312,8 @@ int Run_XMASQUE_Request(int kind, const double* v, XMASQUE_Analysis_Result* r) {
       break;
     case 4: {
       XMASQUE_Section_Values V1, V2;
-      Calc_XMASQUE_Section_Values(s, XMASQUE_SELECT_ONE_SIDED, 1, &V1);
-      Calc_XMASQUE_Section_Values(s, XMASQUE_SELECT_MARKED_STEEL, 1, &V2);
+      Calc_XMASQUE_Section_Values(s, XMASQUE_SELECT_ONE_SIDED, 0, &V1);
+      Calc_XMASQUE_Section_Values(s, XMASQUE_SELECT_MARKED_STEEL, 0, &V2);
       double A1 = V1.Area, A2 = V2.Area;
       XMASQUE_Design_Request q{A2 > 0 ? 0.01 * v[4] * A1 / A2 : 0, 100 * v[5] * A1, A2, v[3]};
       ok = Run_XMASQUE_Kind_Required_Reinforcement(s, F, &q, r);

@@ -232,7 +232,8 @@ void Constant_Piece(Piece_Builder& b, double r, double end, double s0) {
 }
 
 // Steel with a rounded transition: steigung is E, betaZ the proportional limit, betaD the
-// strength at epsD, epsZ the end of the plateau, epsu the final strain.
+// strength at epsD, epsZ the end of the plateau, epsu the final strain U on both sides, whatever
+// the law's typ.
 void Prepare_Fkt_5_6(const XMASQUE_Law_Params& p, int fkt, double U, bool hardening, double H, Piece_Builder& b) {
   double E = p.Steigung;
   double ey = E > 0 ? p.BetaZ / E : 0;
@@ -522,7 +523,7 @@ int Prepare_XMASQUE_Law(XMASQUE_Law_Record* law, const XMASQUE_Options_Record* o
     law->Eval.Segments[1] = b.s[1];
     return 1;
   }
-  if (fkt == 5 || fkt == 6) Prepare_Fkt_5_6(p, fkt, U, hardening, H, b);
+  if (fkt == 5 || fkt == 6) Prepare_Fkt_5_6(p, fkt, -L, hardening, H, b);
   else Prepare_Fkt_0_4(p, fkt, two_sided, L, U, hardening, H, b);
   law->Eval.Segment_Count = Merge_Pieces(p, b, law->Eval.Segments);
   return 1;
@@ -530,7 +531,7 @@ int Prepare_XMASQUE_Law(XMASQUE_Law_Record* law, const XMASQUE_Options_Record* o
 
 int Prepare_XMASQUE_Laws(XMASQUE_Section_Record* section) {
   if (!section) return 0;
-  section->State &= ~(XMASQUE_ST_PRESTRAIN | XMASQUE_ST_HULL);
+  section->State &= ~XMASQUE_ST_PRESTRAIN;
   int ok = 1;
   for (int i = 0; i < Count_XMASQUE_Laws(section); ++i) {
     XMASQUE_Law_Record* law = Get_XMASQUE_Law(section, i);
@@ -547,17 +548,15 @@ int Prepare_XMASQUE_Laws_Cut(XMASQUE_Section_Record* section, int side) {
   if (!section) return 0;
   for (int i = 0; i < Count_XMASQUE_Laws(section); ++i) {
     XMASQUE_Law_Eval_Block& e = Get_XMASQUE_Law(section, i)->Eval;
+    // An emptied piece ends at 0: the ends stay in ascending order, and no stress is found on
+    // the emptied side of 0. The piece that runs across 0 (the elastic piece of a steel law)
+    // keeps its compression part up to 0 when the tension side is emptied.
     if (side == 1) {
-      for (int k = 0; k < e.Segment_Count && e.Segments[k].End <= 0; ++k) {
-        double end = e.Segments[k].End;
-        e.Segments[k] = EMPTY_SEGMENT;
-        e.Segments[k].End = end;
-      }
+      for (int k = 0; k < e.Segment_Count && e.Segments[k].End <= 0; ++k) e.Segments[k] = EMPTY_SEGMENT;
     } else if (side == 2) {
       for (int k = e.Segment_Count - 1; k >= 0 && e.Segments[k].End > 0; --k) {
-        double end = e.Segments[k].End;
-        e.Segments[k] = EMPTY_SEGMENT;
-        e.Segments[k].End = end;
+        if (k == 0 || e.Segments[k - 1].End < 0) e.Segments[k].End = 0;
+        else e.Segments[k] = EMPTY_SEGMENT;
       }
     }
   }

@@ -3,22 +3,22 @@
 #include "gensection/xmasque.h"
 
 namespace {
-int Mode = 0;
-double Factors[4] = {1.0, 1.0, 1.0, 1.0};
-bool Factors_In_Force = false;
+int XMASQUE_Mode = 0;
+double XMASQUE_Force_Factors[4] = {1.0, 1.0, 1.0, 1.0};
+const double* Factors_In_Force = nullptr;  // the four factors while they are in force
 
 bool Offset_Values(const XMASQUE_Strain_Offset* o) { return o->E0 != 0 || o->Ky != 0 || o->Kz != 0; }
 }  // namespace
 
-int Get_XMASQUE_Mode() { return Mode; }
+int Get_XMASQUE_Mode() { return XMASQUE_Mode; }
 
 int Set_XMASQUE_Mode(int word) {
-  Mode = word;
-  return Mode;
+  XMASQUE_Mode = word;
+  return XMASQUE_Mode;
 }
 
 int Is_XMASQUE_Strain_Offset_Active(const XMASQUE_Strain_Offset* offset) {
-  if (!(Mode & XMASQUE_MODE_OFFSETS) || !offset) return 0;
+  if (!(XMASQUE_Mode & XMASQUE_MODE_OFFSETS) || !offset) return 0;
   if (!(offset->Flags & XMASQUE_OFFSET_IN_USE)) return 0;
   return Offset_Values(offset) ? 1 : 0;
 }
@@ -29,21 +29,19 @@ double Get_XMASQUE_Strain_Offset_Value(const XMASQUE_Strain_Offset* offset, doub
 }
 
 int Has_XMASQUE_Active_Offsets(const XMASQUE_Section_Record* section) {
-  return section && (Mode & XMASQUE_MODE_OFFSETS) && (section->State & XMASQUE_ST_OFFSETS_ACTIVE) ? 1 : 0;
+  return section && (XMASQUE_Mode & XMASQUE_MODE_OFFSETS) && (section->State & XMASQUE_ST_OFFSETS_ACTIVE) ? 1 : 0;
 }
 
 int Set_XMASQUE_Force_Factors(const double* factors) {
-  for (int i = 0; i < 4; ++i) Factors[i] = factors ? factors[i] : 1.0;
-  Factors_In_Force = factors != nullptr;
+  for (int i = 0; i < 4; ++i) XMASQUE_Force_Factors[i] = factors ? factors[i] : 1.0;
+  Factors_In_Force = factors ? XMASQUE_Force_Factors : nullptr;
   return 1;
 }
 
 const double* Get_XMASQUE_Force_Factors(double* out) {
-  if (out) {
-    for (int i = 0; i < 4; ++i) out[i] = Factors[i];
-    return Factors_In_Force ? out : nullptr;
-  }
-  return Factors_In_Force ? Factors : nullptr;
+  if (!out) return Factors_In_Force;
+  for (int i = 0; i < 4; ++i) out[i] = XMASQUE_Force_Factors[i];
+  return Factors_In_Force ? out : nullptr;
 }
 
 int Multiply_XMASQUE_Forces(double* forces, const double* factors) {
@@ -54,6 +52,6 @@ int Multiply_XMASQUE_Forces(double* forces, const double* factors) {
 
 int Apply_XMASQUE_Force_Factors(double* forces) {
   if (!forces) return 0;
-  if (Factors_In_Force) Multiply_XMASQUE_Forces(forces, Factors);
+  if (Factors_In_Force) Multiply_XMASQUE_Forces(forces, Factors_In_Force);
   return 1;
 }

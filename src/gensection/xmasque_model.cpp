@@ -354,10 +354,14 @@ void Destroy_XMASQUE_Section(XMASQUE_Section_Record* section) {
     Free_Ptr_Array(section->Groups);
   }
   if (section->Laws) {
-    // Base laws are detached first: releasing the base of a law after that base was freed
-    // (a base earlier in the list) would write into freed memory.
-    for (int i = 0; i < section->Laws->count; ++i)
-      if (section->Laws->items[i]) static_cast<XMASQUE_Law_Record*>(section->Laws->items[i])->Base = nullptr;
+    // Every base law is released before any law is freed: releasing the base of a law after that
+    // base was freed (a base earlier in the list) would write into freed memory.
+    for (int i = 0; i < section->Laws->count; ++i) {
+      XMASQUE_Law_Record* law = static_cast<XMASQUE_Law_Record*>(section->Laws->items[i]);
+      if (!law) continue;
+      Release_XMASQUE_Ref(law->Base);
+      law->Base = nullptr;
+    }
     for (int i = 0; i < section->Laws->count; ++i)
       Free_XMASQUE_Law(static_cast<XMASQUE_Law_Record*>(section->Laws->items[i]));
     Free_Ptr_Array(section->Laws);
@@ -481,8 +485,12 @@ int Update_XMASQUE_Section(XMASQUE_Section_Record* section, int bits) {
   if (!(section->State & XMASQUE_ST_NODES) ||
       std::memcmp(&section->Reference, &section->Applied, sizeof section->Reference) != 0)
     Reference_Transform(section);
-  if (!(section->State & XMASQUE_ST_RANGES)) Calc_XMASQUE_Strain_Ranges(section);
-  if (!(section->State & XMASQUE_ST_LAWS)) ok = Prepare_XMASQUE_Laws(section) && ok;
+  if (!(section->State & XMASQUE_ST_RANGES)) ok = Calc_XMASQUE_Strain_Ranges(section) && ok;
+  if (!(section->State & XMASQUE_ST_LAWS)) {
+    // Prepared laws may change the strain limits the hull was built from.
+    section->State &= ~XMASQUE_ST_HULL;
+    ok = Prepare_XMASQUE_Laws(section) && ok;
+  }
   if (!(section->State & XMASQUE_ST_OFFSETS_CHECKED)) Check_XMASQUE_Strain_Offsets(section);
   return ok;
 }

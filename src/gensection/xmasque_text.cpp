@@ -16,8 +16,8 @@ const XMASQUE_Object_Header* Head(const void* o) { return static_cast<const XMAS
 
 bool Put(int r) { return r >= 0; }
 
-// Reads "count" and refuses negative counts.
-bool Read_Count(FILE* f, int* n) { return std::fscanf(f, " %d", n) == 1 && *n >= 0; }
+// Reads a count; a negative count reads no objects.
+bool Read_Count(FILE* f, int* n) { return std::fscanf(f, " %d", n) == 1; }
 
 // A law without name, or with an empty one (which could not be read back), is written "???".
 const char* Name_Of(const XMASQUE_Law_Record* law) { return law->Name && *law->Name ? law->Name : "???"; }
@@ -77,6 +77,7 @@ XMASQUE_Group_Record* Make_Group(int type, XMASQUE_Law_Record* law, FILE* f, XMA
 // ----- Headers ---------------------------------------------------------------------------------
 
 int Write_XMASQUE_Header(FILE* f, const void* object) {
+  if (!f || !object) return 0;
   const XMASQUE_Object_Header* h = Head(object);
   return Put(std::fprintf(f, "%s %d %d\n", h->Descriptor->Tag, h->Id, h->Number)) ? 1 : 0;
 }
@@ -97,6 +98,7 @@ void Copy_XMASQUE_Header(void* object, const XMASQUE_Object_Header* header) {
 }
 
 void Dump_XMASQUE_Header(FILE* f, const void* object) {
+  if (!f || !object) return;
   const XMASQUE_Object_Header* h = Head(object);
   std::fprintf(f, " %s %d (%d, R%d)\n", h->Descriptor->Name, h->Id, h->Number, h->Refs);
 }
@@ -123,6 +125,7 @@ XMASQUE_Node_Record* Read_XMASQUE_Node(FILE* f, XMASQUE_Section_Record* section)
 }
 
 void Dump_XMASQUE_Node(FILE* f, const XMASQUE_Node_Record* node) {
+  if (!f || !node) return;
   Dump_XMASQUE_Header(f, node);
   std::fprintf(f, "     y = %.6g, z = %.6g\n", node->Y, node->Z);
 }
@@ -156,6 +159,7 @@ XMASQUE_Edge_Record* Read_XMASQUE_Edge(FILE* f, XMASQUE_Section_Record* section)
 }
 
 void Dump_XMASQUE_Edge(FILE* f, const XMASQUE_Edge_Record* e) {
+  if (!f || !e) return;
   Dump_XMASQUE_Header(f, e);
   std::fprintf(f, "     type = %d, anf = %d, end = %d, stich = %.6g\n", e->Type, Head(e->Start)->Id, Head(e->End)->Id,
                e->Stich);
@@ -164,6 +168,7 @@ void Dump_XMASQUE_Edge(FILE* f, const XMASQUE_Edge_Record* e) {
 // ----- Laws ------------------------------------------------------------------------------------
 
 int Write_XMASQUE_Law(FILE* f, const XMASQUE_Law_Record* law) {
+  if (!law) return 0;
   int type = law->Type_Word | (law->Base ? XMASQUE_LAW_HAS_BASE : 0);
   if (!Write_XMASQUE_Header(f, law) || !Put(std::fprintf(f, "%d \xAE%s\xAF\n", type, Name_Of(law)))) return 0;
   if (!(law->Type_Word & XMASQUE_LAW_EXTERN)) {
@@ -218,6 +223,7 @@ XMASQUE_Law_Record* Read_XMASQUE_Law(FILE* f, XMASQUE_Section_Record* section) {
 }
 
 void Dump_XMASQUE_Law(FILE* f, const XMASQUE_Law_Record* law) {
+  if (!f || !law) return;
   const XMASQUE_Law_Params& p = law->Params;
   Dump_XMASQUE_Header(f, law);
   std::fprintf(f, "     typ = %d, fkt = %d (%s)\n", law->Type_Word & 0x7fff, (law->Type_Word >> 24) & 0xff,
@@ -236,7 +242,7 @@ void Dump_XMASQUE_Law(FILE* f, const XMASQUE_Law_Record* law) {
 // ----- Groups ----------------------------------------------------------------------------------
 
 int Write_XMASQUE_Group(FILE* f, const XMASQUE_Group_Record* g) {
-  if (!g->Law || !Write_XMASQUE_Header(f, g) || !Put(std::fprintf(f, "%d %d\n", g->Type, Head(g->Law)->Number)))
+  if (!g || !g->Law || !Write_XMASQUE_Header(f, g) || !Put(std::fprintf(f, "%d %d\n", g->Type, Head(g->Law)->Number)))
     return 0;
   if (g->Type == XMASQUE_CIRCLE_GROUP)
     return g->Centre && Put(std::fprintf(f, "%d %.6g\n", Head(g->Centre)->Number, g->Radius)) ? 1 : 0;
@@ -276,6 +282,7 @@ XMASQUE_Group_Record* Read_XMASQUE_Group(FILE* f, XMASQUE_Section_Record* sectio
 }
 
 void Dump_XMASQUE_Group(FILE* f, const XMASQUE_Group_Record* g) {
+  if (!f || !g) return;
   Dump_XMASQUE_Header(f, g);
   if (g->Law) Dump_XMASQUE_Header(f, g->Law);
   switch (g->Type) {

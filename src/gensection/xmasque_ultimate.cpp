@@ -12,9 +12,8 @@ constexpr double TWO_PI = 6.283185307179586;
 
 // Fibres u_1, u_c (one-sided groups) and u_s (two-sided groups) in the direction of the angle.
 void Fibres(XMASQUE_Section_Record* s, double angle, double* u1, double* uc, double* us) {
-  XMASQUE_Polar_Plane unit{angle, 0, 1, 0};
   XMASQUE_Strain_Extents x;
-  Calc_XMASQUE_Strain_Extents(s, &unit, &x);
+  Calc_XMASQUE_Unit_Extents(s, angle, &x);
   *u1 = x.Min1, *uc = x.Max1, *us = x.Max2;
 }
 
@@ -99,9 +98,8 @@ int Calc_XMASQUE_Plane_From_Fibre_Strains(XMASQUE_Section_Record* section, const
                                           XMASQUE_Polar_Plane* plane) {
   if (!section || !input || !plane) return 0;
   *plane = XMASQUE_Polar_Plane{input[0], 0, 0, 0};
-  XMASQUE_Polar_Plane unit{input[0], 0, 1, 0};
   XMASQUE_Strain_Extents x;
-  Calc_XMASQUE_Strain_Extents(section, &unit, &x);
+  Calc_XMASQUE_Unit_Extents(section, input[0], &x);
   if (!Has_Typed_Groups(section)) return 0;
   double lo = (flags & 0x2) ? x.U_Min2 : x.U_Min1, hi = (flags & 0x10) ? x.U_Max1 : x.U_Max2;
   if (hi == lo) return 0;

@@ -97,12 +97,17 @@ int Calc_XMASQUE_Section_Values(XMASQUE_Section_Record* section, int selection, 
     }
     v->YY -= F[2], v->YZ += F[1];
     Linear_Block.Working.Angle = PI / 2;
+    int turned_ok;
     {
       Turned turn(section, PI / 2);
-      if (!Integrate(g, &Linear_Block, f, F, nullptr)) ok = 0;
-      else v->ZZ -= F[2];
+      turned_ok = Integrate(g, &Linear_Block, f, F, nullptr);
     }
     Linear_Block.Working.Angle = 0;
+    if (!turned_ok) {
+      ok = 0;
+      continue;
+    }
+    v->ZZ -= F[2];
     if (level >= 3 && (Get_XMASQUE_Mode() & XMASQUE_MODE_OFFSETS) && Is_XMASQUE_Strain_Offset_Active(&g->Offset) &&
         (g->Type == XMASQUE_POINT_GROUP || g->Type == XMASQUE_AREA_GROUP)) {
       if (!Offset_Pass(section, g, f, F)) ok = 0;

@@ -11,6 +11,13 @@
 
 Joint_Design_Forces_Record Joint_Design_Forces;
 
+const char Column_Forces_Zero_Note[] = "Stützenschnittgrößen in der Position nicht angegeben: zu 0 angenommen";
+
+bool Are_Column_Forces_Zero(double N_c, double V_c, double M_c)
+{
+    return std::fabs(N_c) <= 0.001 && std::fabs(V_c) <= 0.001 && std::fabs(M_c) <= 0.001;
+}
+
 void Clear_Joint_Design_Forces()
 {
     Joint_Design_Forces = Joint_Design_Forces_Record{};
@@ -440,6 +447,8 @@ void Print_Equilibrium(const Transform_Geometry& t, bool distances_printed, FILE
     // Every term of the three sums, also those the cut lines above leave out for being zero.
     Printf_OLI(list, "%smit  N╬\\c╬r = %.2lf kN,  V╬\\c╬r = %.2lf kN,  M╬\\c╬r = %.2lf kNm  (Anschnitt Stütze unten)\n",
                OLI_Line_Prefix, f.N_c * 0.001, f.V_c * 0.001, f.M_c * 1e-6);
+    if (Are_Column_Forces_Zero(f.N_c, f.V_c, f.M_c))
+        Printf_OLI(list, "%sN╬\\c╬r, V╬\\c╬r, M╬\\c╬r:  %s\n", OLI_Line_Prefix, Column_Forces_Zero_Note);
     if (!distances_printed) {
         Printf_OLI(list, "%sAbstände:  e╬\\1╬r = %.1lf mm,  e╬\\3╬r = %.1lf mm,  e╬\\6╬r = %.1lf mm", OLI_Line_Prefix,
                    t.e1, t.e3, t.e6);

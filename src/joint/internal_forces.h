@@ -24,6 +24,12 @@ extern Joint_Design_Forces_Record Joint_Design_Forces;
 
 void Clear_Joint_Design_Forces();
 
+// The column's own forces at the cut beside the joint are all zero (magnitudes of 0.001 or less):
+// the case gives the column none, as a typed connection never does. A check that takes them says
+// so at its line with Column_Forces_Zero_Note.
+bool Are_Column_Forces_Zero(double N_c, double V_c, double M_c);
+extern const char Column_Forces_Zero_Note[];
+
 // Whether side s has a haunch cut (haunch connection proof, beam end-plate splice of a frame
 // corner, or the stiffener proof of a haunch with full-height stiffeners).
 bool Has_Haunch_Cut(const Joint_Record* joint, int s);

@@ -225,10 +225,15 @@ int Read_Load_Case_Arrays(FILE* file, Load_Cases_Record* record, int version)
 int Read_Load_Cases_Body(FILE* file, Load_Cases_Record* record)
 {
     int version = 0;
-    if (Read_Int_Token(file, &version)) return 1;
-    if (!Check_Data_Version(version, LOAD_CASES_VERSION, Data_Kind_Input)) return 1;
+    if (Read_Int_Token(file, &version) ||
+        !Check_Block_Version(file, version, LOAD_CASES_VERSION, Data_Kind_Input, "der Lastkombinationen"))
+        return 1;
     int kind = 0, count = 0;
-    if (Read_Int_Token(file, &kind) || Read_Int_Token(file, &count)) return 1;
+    if (Read_Code_Token(file, &kind, "Lastart", {0, 1, 2, 3, 4},
+                        "0 = Schnittgrößen im Anschnitt, 1 = Knotenschnittgrößen, 2 = Schnittgrößen senkrecht zur "
+                        "Anschlussebene, 3 = nur Tragfähigkeiten, 4 = Schnittgrößen im Anschnitt mit Vorzeichen der Statik") ||
+        Read_Int_Token(file, &count))
+        return 1;
     if (count > LOAD_CASES_MAX_COUNT) {
         Note_Read_Error(file, "%d Lastkombinationen, höchstens %d sind möglich", count, LOAD_CASES_MAX_COUNT);
         return 1;
@@ -377,6 +382,13 @@ int Is_Load_Case_Nonzero(const Load_Cases_Record* record, int i)
     const Load_Case_Row_Record* rows = Get_Active_Load_Cases(record);
     if (!rows || i < 0 || i >= record->count) return 0;
     return Is_Row_Empty(rows[i]) ? 0 : 1;
+}
+
+int Count_Nonzero_Load_Cases(const Load_Cases_Record* record)
+{
+    int n = 0;
+    for (int i = 0; record && i < record->count; ++i) n += Is_Load_Case_Nonzero(record, i);
+    return n;
 }
 
 void Compact_Load_Cases(Load_Cases_Record* record)

@@ -59,6 +59,8 @@ void Free_Load_Cases(Load_Cases_Record* record);
 int Write_Load_Cases(FILE* file, Load_Cases_Record* record);
 int Read_Load_Cases(FILE* file, Load_Cases_Record* record);
 int Is_Load_Case_Nonzero(const Load_Cases_Record* record, int i);
+// The cases of the active array that carry a load (Is_Load_Case_Nonzero); 0 for kind 3.
+int Count_Nonzero_Load_Cases(const Load_Cases_Record* record);
 void Compact_Load_Cases(Load_Cases_Record* record);
 // Cuts the label after `width` characters (UTF-8) and pads it with blanks to exactly `width`
 // characters, never beyond the label field.

@@ -168,8 +168,9 @@ void Set_End_Plate_Rows(const Joint_Side_Record* side, Joint_Side_Result_Record*
         const int from = m ? n - 1 - i : i;
         r->row_bolts[i] = r->row_shear_bolts[i] = side->row_bolts[from];
         r->row_flag[i] = side->row_flag[from];
-        r->shear_row_pitch[i] = side->row_pitch[from];
-        if (i + 1 < n) r->row_pitch[i] = side->row_pitch[m ? n - 2 - i : i];
+        // Pitch i lies between rows i and i + 1 of the case's orientation; the shear rows keep
+        // them all, the tension rows lose those of rows they drop.
+        if (i + 1 < n) r->row_pitch[i] = r->shear_row_pitch[i] = side->row_pitch[m ? n - 2 - i : i];
     }
     r->hp_o = m ? side->end_plate_overhang_bottom : side->end_plate_overhang_top;
     r->hp_u = m ? side->end_plate_overhang_top : side->end_plate_overhang_bottom;

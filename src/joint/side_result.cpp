@@ -57,6 +57,7 @@ std::vector<Side_Array> Side_Arrays()
         Array_Of(r, r.row_type, false),          Array_Of(r, r.l_eff_ep_group, true),
         Array_Of(r, r.F_t_ep_Rd_group, true),    Array_Of(r, r.F_t_wb_Rd_row, false),
         Array_Of(r, r.F_t_wb_Rd_group, true),    Array_Of(r, r.F_b_Rd_row, false),
+        Array_Of(r, r.bearing_plate_row, false),
     };
     std::sort(a.begin(), a.end(), [](const Side_Array& x, const Side_Array& y) { return x.offset < y.offset; });
     return a;

@@ -540,13 +540,15 @@ int Write_Material(FILE* file, const Material_Record* m) {
 int Read_Material(FILE* file, Material_Record* m) {
   if (file == nullptr || m == nullptr) return 1;
   int version = 0;
-  if (Read_Int_Token(file, &version)) return 1;
-  if (!Check_Data_Version(version, MATERIAL_VERSION, Data_Kind_Input)) return 1;
+  if (Read_Int_Token(file, &version) ||
+      !Check_Block_Version(file, version, MATERIAL_VERSION, Data_Kind_Input, "des Materials"))
+    return 1;
   double a = 0.0;
   double b = 0.0;
-  int* const ints[] = {&m->Grade_Index, &m->User_Values};
   double* const values[] = {&a, &b, &m->Beta_W, &m->E, &m->Nu, &m->G, &m->Alpha_T};
-  if (Read_Int_Tokens(file, ints, 2) || Read_Double_Tokens(file, values, 7)) return 1;
+  if (Read_Int_Token(file, &m->Grade_Index) || Read_Flag_Token(file, &m->User_Values, "eigene Materialwerte") ||
+      Read_Double_Tokens(file, values, 7))
+    return 1;
   double* const strengths[] = {&m->Fy_40, &m->Fu_40, &m->Fy_80, &m->Fu_80, &m->Fy_Over_80, &m->Fu_Over_80};
   if (version == 0) {
     m->Fy_40 = m->Fy_80 = m->Fy_Over_80 = a;

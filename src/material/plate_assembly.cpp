@@ -410,11 +410,12 @@ void Lay_Box_Girder(Model_Builder& m, const Shape_Input& in) {
   struct Flange_Nodes {
     int right_tip, right, left, left_tip;
   };
+  // A flange meets the webs at its own width less half a web, b/2 - t_w/2.
   auto nodes = [&](double b, double over, double z) {
     Flange_Nodes f{0, 0, 0, 0};
     if (over > 0.001) f.right_tip = m.Node({b / 2 + over, z});
-    f.right = m.Node({web_y(z), z});
-    f.left = m.Node({-web_y(z), z});
+    f.right = m.Node({(b - p->T_W) / 2, z});
+    f.left = m.Node({-(b - p->T_W) / 2, z});
     if (over > 0.001) f.left_tip = m.Node({-b / 2 - over, z});
     return f;
   };
@@ -422,9 +423,8 @@ void Lay_Box_Girder(Model_Builder& m, const Shape_Input& in) {
   Flange_Nodes fo = nodes(p->B_FO, p->B_UO, z_o), fu = nodes(p->B_FU, p->B_UU, z_u);
   auto flange = [&](const Flange_Nodes& f, double b, double z, double t, int part, int d) {
     if (f.right_tip) m.Line(f.right_tip, f.right, t, {});
-    double y_r = web_y(z);
     const Plate_Part_Record* pp = Part(in.Parts, part);
-    Plate_Strand s{f.right, f.left, b / 2 - y_r, b / 2 + y_r, [=](double x) { return Vec{b / 2 - x, z}; }, t, {},
+    Plate_Strand s{f.right, f.left, p->T_W / 2, b - p->T_W / 2, [=](double x) { return Vec{b / 2 - x, z}; }, t, {},
                    {0, false}, 0, 0, {}, pp ? &pp->Stiffener : nullptr, d, 1};
     s.Events = Plate_Events(pp, Holes(in.Holes, part), p->T_W, false, 0.0, true, false);
     m.Lay(s);

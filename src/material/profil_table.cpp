@@ -10,6 +10,7 @@
 #include <string>
 
 #include "base/filenames.h"
+#include "files/regular_file.h"
 #include "base/quoted.h"
 #include "base/zeb_mem.h"
 #include "gui/string_list.h"
@@ -121,7 +122,7 @@ void Cut_At_Blank(char* name) {
 
 FILE* Open_Profile_Table(const char* data_dir) {
   if (!data_dir) return nullptr;
-  return std::fopen(Join_Path(data_dir, "PROFIL").c_str(), "rb");
+  return Open_Regular_File(Join_Path(data_dir, "PROFIL").c_str());
 }
 
 void Forget_Cached_Key() {

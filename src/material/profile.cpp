@@ -204,12 +204,15 @@ int Read_Profile(FILE* file, Profile_Record* p) {
   if (!file || !p) return 1;
   Init_Profile(p);
   int version;
-  if (Read_Int_Token(file, &version)) return 1;
-  if (!Check_Data_Version(version, PROFILE_VERSION, 0)) return 1;
-  int* const codes[] = {&p->Kind, &p->Shape_Type};
+  if (Read_Int_Token(file, &version) || !Check_Block_Version(file, version, PROFILE_VERSION, 0, "des Profils"))
+    return 1;
   double* const sizes[] = {&p->H, &p->T_W, &p->B_FO, &p->T_FO, &p->B_FU, &p->T_FU};
   double* const welds[] = {&p->R, &p->A_O, &p->A_U};
-  if (Read_Int_Tokens(file, codes, 2) || Read_Double_Tokens(file, sizes, 6) || Read_Int_Token(file, &p->Rolled) ||
+  // The shape codes in use, and 99 for imported sections.
+  if (Read_Code_Token(file, &p->Kind, "Profilart", {0, 1, 2}, "0 = parametrisiert, 1 = Walzprofil, 2 = kein Profil") ||
+      Read_Code_Token(file, &p->Shape_Type, "Profilform", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 99},
+                      "0 bis 17, 99 = importierter Querschnitt") ||
+      Read_Double_Tokens(file, sizes, 6) || Read_Code_Token(file, &p->Rolled, "Walzprofil", {0, 1}, "0 = geschweißt, 1 = gewalzt") ||
       Read_Double_Tokens(file, welds, 3))
     return 1;
   if (version > 0) {
@@ -218,8 +221,6 @@ int Read_Profile(FILE* file, Profile_Record* p) {
     Pad_String_To_Width(p->Name, PROFILE_NAME_WIDTH);
   }
   if (Read_Material(file, &p->Material) != 0) return 1;
-  // A kind or shape code beyond every code in use (99 marks imported sections) is a damaged block.
-  if (p->Kind < 0 || p->Kind > 2 || p->Shape_Type < 0 || p->Shape_Type > 99) return 1;
   if (version < 2) {
     // Version 2 inserted shape code 2, the round bar.
     if ((p->Kind == 0 || p->Kind == 2) && p->Shape_Type > 1) p->Shape_Type += 1;
@@ -242,9 +243,10 @@ int Read_Profile(FILE* file, Profile_Record* p) {
   }
   p->Manager_Available = available_now;
   double* const widths[] = {&p->B_UO, &p->B_UU};
+  // Full penetration is any value but 0: the profile input block stores 2.
   int* const penetration[] = {&p->Full_Pen_O, &p->Full_Pen_U};
   if (version >= 5 && Read_Double_Tokens(file, widths, 2)) return 1;
   if (version >= 6 && Read_Int_Tokens(file, penetration, 2)) return 1;
-  if (version >= 10 && Read_Int_Token(file, &p->Hot_Finished)) return 1;
+  if (version >= 10 && Read_Flag_Token(file, &p->Hot_Finished, "warmgefertigt")) return 1;
   return 0;
 }

@@ -15,6 +15,7 @@
 #include <unordered_map>
 
 #include "base/filenames.h"
+#include "files/regular_file.h"
 #include "base/kept_values.h"
 #include "base/zeb_mem.h"
 #include "gui/zeb.h"
@@ -124,7 +125,7 @@ struct Table_Entry {
 };
 
 bool Read_Table_Entry(const std::string& path, const char* key, Table_Entry* out) {
-  FILE* file = std::fopen(path.c_str(), "rb");
+  FILE* file = Open_Regular_File(path.c_str());
   if (!file) return false;
   // An exact match only: a bare prefix ("IPE30") must not return another profile (IPE300).
   float values[PROFILE_VALUE_COUNT];

@@ -54,6 +54,8 @@ int Get_QImport_Value(const QImport_Section_Record* entry, const char* key, doub
 
 // The cross-section program.
 void Set_QImport_Caller_Name(const char* name);
+// The modal box of four lines that tells of a missing program or an unwritable file.
+void Show_QImport_Message(const char* l1, const char* l2, const char* l3, const char* l4);
 QImport_Section_Record* Run_QImport_Program(int type_mask, QImport_Section_Record* entry);
 
 // File names.

@@ -15,9 +15,9 @@
 
 namespace {
 
-char Exchange_Name[100] = "XPRT.TMP";
-char Conversion_Ext[100] = ".TPX";
-char EIN_Name[100] = "PLAX.EIN";
+char QImport_Exchange_Name[100] = "XPRT.TMP";
+char QImport_Conversion_Ext[100] = ".TPX";
+char QImport_EIN_Name[100] = "PLAX.EIN";
 std::string Path_Buffer;
 
 const char CONVERSION_HEAD[] = "TALVO-PLAX-ConversionFile V.1\n";
@@ -46,15 +46,6 @@ void Clear_Entry(QImport_Section_Record* e) {
   Set_QImport_Section_Text(e, nullptr, 0);
   e->Kind = 0;
   e->Name[0] = '\0';
-}
-
-void Message_Lines(const char* title, const char* l1, const char* l2, const char* l3) {
-  Init_Message();
-  Set_Message_Title(title);
-  Fill_Message(l1);
-  Fill_Message(l2);
-  Fill_Message(l3);
-  Draw_Message();
 }
 
 // Size of an open file, -1 when it cannot be told.
@@ -221,17 +212,17 @@ void Write_Ein_Polygons(Ein_Writer& w, const QImport_Section_Record* e) {
 
 }  // namespace
 
-void Set_QImport_Exchange_Name(const char* name) { Set_Name(Exchange_Name, name); }
-void Set_QImport_Conversion_Ext(const char* ext) { Set_Name(Conversion_Ext, ext); }
-void Set_QImport_EIN_Name(const char* name) { Set_Name(EIN_Name, name); }
+void Set_QImport_Exchange_Name(const char* name) { Set_Name(QImport_Exchange_Name, name); }
+void Set_QImport_Conversion_Ext(const char* ext) { Set_Name(QImport_Conversion_Ext, ext); }
+void Set_QImport_EIN_Name(const char* name) { Set_Name(QImport_EIN_Name, name); }
 
 const char* Get_QImport_Exchange_Path() {
-  Path_Buffer = Short_Prefix_Name(Exchange_Name);
+  Path_Buffer = Short_Prefix_Name(QImport_Exchange_Name);
   return Path_Buffer.c_str();
 }
 
 const char* Get_QImport_Conversion_Path(int number) {
-  Path_Buffer = Short_Prefix_Name((number >= 0 ? std::to_string(number) : std::string()) + Conversion_Ext);
+  Path_Buffer = Short_Prefix_Name((number >= 0 ? std::to_string(number) : std::string()) + QImport_Conversion_Ext);
   return Path_Buffer.c_str();
 }
 
@@ -276,8 +267,7 @@ QImport_Section_Record* Write_QImport_Exchange_File_Ext(const QImport_Write_Requ
   if (ok && r->FEM_Values) {
     QImport_FEM_Values v{};
     ok = r->FEM_Values(r->Data, &v) != 0;
-    // Under its keyword, so that the input file finds the values again in the section text.
-    ok = ok && std::fprintf(f, "FEMVALUES\n%d", v.Count) >= 0;
+    ok = ok && std::fprintf(f, "%d", v.Count) >= 0;
     for (int k = 0; ok && k < v.Count && k < 10; ++k) ok = std::fprintf(f, " %.6lg", v.Values[k]) >= 0;
     ok = ok && std::fprintf(f, "\n") >= 0;
   }
@@ -350,8 +340,8 @@ int Write_QImport_Conversion_File(int number) {
   std::string copy;
   FILE* f = Create_File_Beside(path, &copy);
   if (!f) {
-    Message_Lines("Dateieröffnungsfehler:", "Die aus V6-PLAX importierten", "Querschnitte können nicht",
-                  "gesichert werden!");
+    Show_QImport_Message("Dateieröffnungsfehler:", "Die aus V6-PLAX importierten", "Querschnitte können nicht",
+                         "gesichert werden!");
     return 0;
   }
   bool ok = std::fputs(CONVERSION_HEAD, f) >= 0;
@@ -393,15 +383,15 @@ int Read_QImport_Conversion_File(int number) {
   return Count_QImport_Sections();
 }
 
-FILE* Open_QImport_EIN_File(const char* mode) { return Open_Component_File(EIN_Name, mode); }
+FILE* Open_QImport_EIN_File(const char* mode) { return Open_Component_File(QImport_EIN_Name, mode); }
 
 int Write_QImport_EIN_File() {
-  const char* path = Get_Component_File_Name(EIN_Name);
+  const char* path = Get_Component_File_Name(QImport_EIN_Name);
   std::string target = path ? path : "";
   std::string copy;
   FILE* f = target.empty() ? nullptr : Create_File_Beside(target, &copy);
   if (!f) {
-    Message_Lines("Dateieröffnungsfehler:", "", "Die Querschnittsdatei kann", "nicht erzeugt werden!");
+    Show_QImport_Message("Dateieröffnungsfehler:", "", "Die Querschnittsdatei kann", "nicht erzeugt werden!");
     return 0;
   }
   int installed = Is_QImport_Program_Installed();

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 
 #include "base/filenames.h"
@@ -35,16 +36,13 @@ const char* Next_Line_Start(const char* p) {
   return e && e[1] ? e + 1 : nullptr;
 }
 
-void Installation_Message() {
+}  // namespace
+
+void Show_QImport_Message(const char* l1, const char* l2, const char* l3, const char* l4) {
   Init_Message();
-  Set_Message_Title("INSTALLATIONSFEHLER ?");
-  Fill_Message("▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀");
-  Fill_Message("Das Programm V6-PLAX");
-  Fill_Message("ist nicht verfügbar.");
+  for (const char* line : {l1, l2, l3, l4}) Fill_Message(line);
   Draw_Message();
 }
-
-}  // namespace
 
 void Enable_QImport() {
   Import_On = 1;
@@ -238,12 +236,13 @@ void Set_QImport_Caller_Name(const char* name) {
 QImport_Section_Record* Run_QImport_Program(int type_mask, QImport_Section_Record* entry) {
   std::string program = Program_Path("P.EXE");
   if (!File_Exists(program)) {
-    Installation_Message();
+    Show_QImport_Message("INSTALLATIONSFEHLER ?", "▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀", "Das Programm V6-PLAX",
+                         "ist nicht verfügbar.");
     return nullptr;
   }
   std::string exchange = Get_QImport_Exchange_Path();
   std::remove(exchange.c_str());
-  if (entry && (entry->Kind & type_mask) && entry->Text && entry->Length > 1) {
+  if (entry && (entry->Kind & type_mask) && entry->Text && entry->Length > 0) {
     if (FILE* f = Open_File_No_Follow(exchange.c_str(), "wb")) {
       std::fwrite(entry->Text, 1, size_t(entry->Length - 1), f);
       std::fclose(f);

@@ -437,26 +437,24 @@ void Set_Table_Values(const Section_Model_Key& key, double y_c, double z_c) {
     std::swap(r[DWQB_W_PL_Y], r[DWQB_W_PL_Z]);
 }
 
-// Given values of a standard shape from the shape function, by the bits of its answer word.
+// Given values of a standard shape from the shape function, by the bits of its answer word. The
+// function describes the shape in its own axes: a turned section keeps the values of its model.
 void Set_Standard_Shape_Values(const Section_Model_Key& key) {
   int request = 0;
   if (Section_Value_Mask & 0x2000) request |= 2;
   if (Section_Value_Mask & 0x4000) request |= 4;
   if (Section_Value_Mask & 0x8000) request |= 8;
   if (Section_Value_Mask & 0x10000) request |= 0x10;
-  if (!request) return;
-  struct {
-    int Answer;
-    double V[16];   // y_pl, z_pl, A, y_s, z_s, I_T, α, I_u, I_v, four W, W_pl,y, W_pl,z, I_w
-  } buffer{};
-  if (!Get_Standard_Shape_Values(key.Key_Type, key.Key_Numbers, request, &buffer)) return;
+  Standard_Shape_Values answer{};
+  if (!request || key.Key_Sign == '-' || !Get_Standard_Shape_Values(key.Key_Type, key.Key_Numbers, request, &answer))
+    return;
   double* r = DWQB_Exchange.DWQB_Section_Result;
   int& opt = DWQB_Exchange.Options;
-  const double* v = buffer.V;
-  if (buffer.Answer & 2) {
+  const double* v = answer.V;
+  // Its first two values are the width and the height of the shape, no plastic axes: the rows
+  // of y_pl and z_pl are left to the computation, which forms them from the model.
+  if (answer.Answer & 2) {
     opt |= DWQB_OPT_GIVEN_ELASTIC;
-    r[DWQB_Y_PL] = v[0];
-    r[DWQB_Z_PL] = v[1];
     r[DWQB_A] = v[2];
     r[DWQB_Y_S] = v[3];
     r[DWQB_Z_S] = v[4];
@@ -468,16 +466,16 @@ void Set_Standard_Shape_Values(const Section_Model_Key& key) {
     r[DWQB_W_V_UMAX] = v[11];
     r[DWQB_W_V_UMIN] = v[12];
   }
-  if (buffer.Answer & 0x10) {
+  if (answer.Answer & 0x10) {
     opt |= DWQB_OPT_GIVEN_WPL;
     r[DWQB_W_PL_Y] = v[13];
     r[DWQB_W_PL_Z] = v[14];
   }
-  if (buffer.Answer & 4) {
+  if (answer.Answer & 4) {
     opt |= DWQB_OPT_GIVEN_IT;
     r[DWQB_I_T] = v[5];
   }
-  if (buffer.Answer & 8) {
+  if (answer.Answer & 8) {
     opt |= DWQB_OPT_GIVEN_IW;
     r[DWQB_I_W] = v[15];
   }

@@ -3,12 +3,14 @@
 // its plate-part kind and c/t ratio for the classification (EN 1993-1-1 Table 5.2).
 #include "material/standard_shapes.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstring>
 #include <vector>
 
 #include "material/profil_table.h"
+#include "thinwall/section_util.h"
 #include "thinwall/dwqb.h"
 #include "thinwall/stress_tables.h"
 
@@ -268,4 +270,17 @@ int Get_Standard_Shape_Numbers(int shape_code, float* key, const float* n, char*
   return count;
 }
 
-int Get_Standard_Shape_Values(int, const float*, int, void*) { return 0; }
+int Get_Standard_Shape_Values(int shape_code, const float* numbers, int request, Standard_Shape_Values* out) {
+  if (!numbers || !out) return 0;
+  // The shape codes 1 to 7 and 13 name the same shapes as the profile tables' type codes, with
+  // the numbers in the order the closed forms take them; an angle whose second leg has no
+  // thickness is laid with both legs of the first one's (Angle above), and so described here.
+  float d[8];
+  std::copy(numbers, numbers + 8, d);
+  if (shape_code == 5 && std::fabs(d[3]) < 0.01) d[3] = d[2];
+  double v[17];
+  if (!Calc_Rolled_Section_Values(shape_code, d, request & 6, v)) return 0;
+  out->Answer = static_cast<int>(v[0]);
+  std::copy(v + 1, v + 17, out->V);
+  return 1;
+}

@@ -92,10 +92,123 @@ void Print_Bolt_Summary(FILE* list, const char* part, const int* bolts, int firs
     for (int i = first; i < last; ++i) {
         if (bolts[i] <= 0) continue;
         if (k > 0) Printf_OLI(list, k % 4 == 0 ? ",\n%s" : ",", OLI_Line_Prefix);
-        Printf_OLI(list, "%s  ▓F╬\\tp,Rd,%d╬r = %.1lf kN", "", i + 1, F * double(bolts[i]) / double(bpr));
+        Printf_OLI(list, "%s  ▓F╬\\tp,Rd,%d╬r = %.1lf kN", "", i + 1, F * double(bolts[i]) / double(bpr) * 0.001);
         ++k;
     }
     Printf_OLI(list, "\n");
+}
+
+// A plate the bolts of a shear row bear on, with what it takes from the end plate's layout: the
+// widening of its edge distances across the load and whether it has ends in the load direction.
+struct Bearing_Plate_View {
+    int kind;            // Bearing_Plate
+    const char* name;
+    Plate_Record plate;
+    double widening;     // its edge distance less the end plate's
+    int direction;       // 1: the bolts bear on it as on the end plate, -1: the other way
+    bool ends;           // an end of the plate in the load direction limits the end row
+};
+
+struct Bearing_Plates {
+    Bearing_Plate_View view[2];
+    bool column_ends;    // a column that ends: its flange keeps the end plate's distances
+};
+
+// The end plate, and the plate the bolts pass on to: the other end plate of a splice (its own
+// plate record when the splice has both sides), or the column flange with its own thickness,
+// strength and edge distance (b_fc - b_p)/2 wider than the end plate's. The bolts bear on either
+// the other way than on the end plate. A continuous column has no end in the load direction; at
+// a column that ends (head, frame corner) its flange keeps the end plate's distances and direction.
+Bearing_Plates Get_Bearing_Plates(const Joint_Record* joint, const Joint_Side_Record* s)
+{
+    const Joint_Geometry_Record* g = &joint->geometry;
+    Bearing_Plates b{};
+    b.view[0] = {BEARING_END_PLATE, Get_Bearing_Plate_Name(BEARING_END_PLATE), {}, 0.0, 1, true};
+    Copy_Plate(&s->end_plate, &b.view[0].plate);
+    Bearing_Plate_View& other = b.view[1];
+    if (g->config == JOINT_BEAM_SPLICE) {
+        const int k = s == &g->side[0] ? 1 : 0;
+        const bool both = g->sides == JOINT_SIDES_BOTH && g->side[k].joint_type == JOINT_END_PLATE;
+        other = {BEARING_OTHER_END_PLATE, Get_Bearing_Plate_Name(BEARING_OTHER_END_PLATE), {}, 0.0, -1, true};
+        Copy_Plate(both ? &g->side[k].end_plate : &s->end_plate, &other.plate);
+        return b;
+    }
+    const Profile_Record* c = &g->column.profile;
+    const bool continuous = g->config == JOINT_BEAM_TO_COLUMN;
+    other = {BEARING_COLUMN_FLANGE, Get_Bearing_Plate_Name(BEARING_COLUMN_FLANGE), {}, 0.0, continuous ? -1 : 1,
+             !continuous};
+    Copy_Material(&c->Material, &other.plate.Material);
+    other.plate.T = c->T_FU;
+    other.plate.B = c->B_FU > 0.1 ? c->B_FU : s->end_plate.B;
+    other.widening = (other.plate.B - s->end_plate.B) / 2.0;
+    b.column_ends = !continuous;
+    return b;
+}
+
+// Where the bolts of shear row i stand across the load: the edge distance of its outer bolts and
+// the smallest spacing between two of them. A row of four has w_2 between outer and inner bolt and
+// w_1 = b_p - 2 (e_2 + w_2) between the inner ones; the two inner bolts of a four-bolt layout stand
+// e_2 + w_2 from the edge.
+struct Row_Gauge {
+    double e2, p2;
+};
+
+Row_Gauge Get_Row_Gauge(const Joint_Side_Record* s, const Joint_Side_Result_Record* r, int i, double widening)
+{
+    const int n = r->row_shear_bolts[i];
+    const double w2 = s->bolts_per_row == 4 ? s->w2 : 0.0;
+    const bool inner = s->bolts_per_row == 4 && n == 2 && r->row_flag[i] == 1;
+    const double e2 = s->e2 + (inner ? w2 : 0.0);
+    const double w1 = s->end_plate.B - 2.0 * (s->e2 + w2);
+    double p2 = 0.0;
+    if (n > 2) p2 = w2 > 0.1 ? std::min(w2, w1) : w1;
+    else if (n == 2) p2 = s->end_plate.B - 2.0 * e2;
+    return {e2 + widening, std::max(p2, 0.0)};
+}
+
+// End and pitch distance of row i in the direction the bolts bear (1 towards the upper edge, -1
+// towards the lower, 0 no shear): the end row on that side has the plate's end distance when it
+// lies in the overhang and the plate has an end there; every other row the pitch to its neighbour
+// on that side. The last row's end distance is taken from the plate and the rows' pitches: the
+// side result's e_u belongs to the rows left in tension.
+void Get_Row_Load_Distances(const Joint_Side_Record* s, const Joint_Side_Result_Record* r, int i, int rows,
+                            int direction, bool ends, double* e1, double* p1)
+{
+    *e1 = *p1 = 0.0;
+    if (direction > 0) {
+        if (i > 0) *p1 = r->shear_row_pitch[i - 1];
+        else if (ends && r->hp_o > r->e_o) *e1 = r->e_o;
+    } else if (direction < 0) {
+        if (i < rows - 1) {
+            *p1 = r->shear_row_pitch[i];
+            return;
+        }
+        const double l_p = s->end_plate.L > 0.1 ? s->end_plate.L : r->hp_o + r->beam_data.joint_section.H + r->hp_u;
+        double e_u = l_p - r->e_o;
+        for (int k = 0; k + 1 < rows; ++k) e_u -= r->shear_row_pitch[k];
+        if (ends && r->hp_u > e_u && e_u > 0.001) *e1 = e_u;
+    }
+}
+
+// The plate of a row with the distances its bearing is computed with.
+void Print_Row_Plate(FILE* list, const Bearing_Plate_View& v, double V, double e1, double p1, const Row_Gauge& gauge)
+{
+    Printf_OLI(list, "%s%s", OLI_Line_Prefix, v.name);
+    if (std::fabs(V) > 0.001) Printf_OLI(list, " ╬S(für V╬\\b╬r╬S %s 0)╬r", V > 0.0 ? ">" : "<");
+    Printf_OLI(list, ":  ");
+    if (e1 > 0.001) Printf_OLI(list, "e╬\\1╬r = %.1lf mm,  ", e1);
+    else if (p1 > 0.001) Printf_OLI(list, "p╬\\1╬r = %.1lf mm,  ", p1);
+    else if (std::fabs(V) > 0.001)
+        Printf_OLI(list, "ohne e╬\\1╬r (%s),  ", v.ends ? "kein Überstand" : "durchlaufende Stütze");
+    Printf_OLI(list, "e╬\\2╬r = %.1lf mm", gauge.e2);
+    if (gauge.p2 > 0.001) Printf_OLI(list, ",  p╬\\2╬r = %.1lf mm", gauge.p2);
+    Printf_OLI(list, "\n");
+}
+
+void Print_Column_End_Note(FILE* list)
+{
+    Printf_OLI(list, "%sStützenflansch: Abstände in Kraftrichtung wie am Stirnblech angesetzt (Stützenende)\n",
+               OLI_Line_Prefix);
 }
 
 }  // namespace
@@ -124,10 +237,7 @@ int Calc_Joint_GK10(const Joint_Record* joint, int side, Joint_Side_Result_Recor
         const int rows = s->rows < SIDE_RESULT_ROWS ? s->rows : SIDE_RESULT_ROWS;
         const int first_shear = rows - (r->shear_rows < rows ? r->shear_rows : rows);
         int shear_bolts[SIDE_RESULT_ROWS] = {};
-        for (int i = first_shear; i < rows; ++i)
-            shear_bolts[i] = s->joint_type == JOINT_END_PLATE && !joint->geometry.opt_simplified_shear
-                                 ? r->row_shear_bolts[i]
-                                 : s->shear_row_bolts;
+        for (int i = first_shear; i < rows; ++i) shear_bolts[i] = Get_Row_Shear_Bolts(joint, s, r, i);
         Print_Bolt_Summary(list, "Schub", shear_bolts, first_shear, rows, s->bolts_per_row, rec.F_tp_Rd);
         const int n = joint->geometry.opt_rows_individually ? r->tension_rows : r->tension_group_rows;
         Print_Bolt_Summary(list, "Biegung", r->row_bolts, 0, n, s->bolts_per_row, rec.F_tp_Rd);
@@ -163,22 +273,39 @@ int Calc_Joint_GK11(const Joint_Record* joint, int side, Joint_Side_Result_Recor
     return failed;
 }
 
+int Get_Row_Shear_Bolts(const Joint_Record* joint, const Joint_Side_Record* s, const Joint_Side_Result_Record* r, int i)
+{
+    const int n_r = r->row_shear_bolts[i];
+    if (s->joint_type != JOINT_END_PLATE) return s->shear_row_bolts;
+    if (!joint->geometry.opt_simplified_shear) return n_r;
+    // The simplified rule counts shear_row_bolts of each row, never more bolts than the row holds.
+    return std::min(s->shear_row_bolts, std::max(n_r, 0));
+}
+
+const char* Get_Bearing_Plate_Name(int plate)
+{
+    static const char* const names[2][3] = {
+        {"Stirnblech", "Stützenflansch", "Stirnblech des anderen Trägers"},
+        {"Blockversagen Stirnblech", "Blockversagen Stützenflansch", "Blockversagen Stirnblech des anderen Trägers"}};
+    const int kind = plate & ~BEARING_BLOCK_TEARING;
+    return names[(plate & BEARING_BLOCK_TEARING) ? 1 : 0][kind >= 0 && kind <= 2 ? kind : 0];
+}
+
 int Calc_Joint_GK12(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level, int sketch)
 {
     const Joint_Geometry_Record* g = &joint->geometry;
     const Joint_Side_Record* s = &g->side[side];
     const bool P = list && level >= 1;
+    const Bearing_Plates plates = Get_Bearing_Plates(joint, s);
     GK12_Plate_Bearing_Record rec;
     Init_GK12_Plate_Bearing(&rec);
     rec.Genormt = 0;
     rec.Gamma_M2 = joint->gamma_m.Gamma_M2;
     Copy_Bolt(&s->bolt, &rec.Bolt);
+    // The weakest bolt of a row on one plate: one bolt with the row's edge distance and its smallest
+    // spacing (k_1 of an edge bolt, EN 1993-1-8 Table 3.4, is never above an inner bolt's).
     rec.Rows = 1;
-    rec.Bolts_Per_Row = s->bolts_per_row;
-    rec.E_2 = s->e2;
-    const double w2 = s->bolts_per_row == 4 ? s->w2 : 0.0;
-    rec.P_2 = s->end_plate.B - 2.0 * (s->e2 + w2);
-    const bool column_flange = Get_Punching_Plate(joint, s, &rec.Plate);
+    rec.Bolts_Per_Row = 1;
     rec.T_P = 0.0;
     rec.Shear_Planes = 1;
     // Each shear row is computed on its own, but the rows of an end plate are no single-lap joint of
@@ -188,54 +315,77 @@ int Calc_Joint_GK12(const Joint_Record* joint, int side, Joint_Side_Result_Recor
     const int rows = std::min(s->rows, SIDE_RESULT_ROWS);
     const int first = rows - std::clamp(r->shear_rows, 0, rows);
     const double V = r->V_d;
+    // The bolts bear on the end plate towards the edge the shear force points to (upwards for
+    // V > 0), on the column flange and on the other end plate of a splice the other way.
+    const int upward = V > 0.001 ? 1 : V < -0.001 ? -1 : 0;
     if (P) {
         Printf_OLI(list, "%sLochleibungstragfähigkeit (je Schraubenreihe)\n", OLI_Line_Prefix);
         Add_OLI_Para_Indent(0.3);
+        if (plates.column_ends) Print_Column_End_Note(list);
     }
     int result = 0;
     for (int i = first; i < rows; ++i) {
+        const int n_r = r->row_shear_bolts[i], n_v = Get_Row_Shear_Bolts(joint, s, r, i);
         if (P) {
             Keep_OLI_Caption_With_Next(list, 2);
-            Printf_OLI(list, "%sReihe %d\n", OLI_Line_Prefix, i + 1);
-            Printf_OLI(list, column_flange ? "%sStützenflansch" : "%sStirnblech", OLI_Line_Prefix);
-            if (std::fabs(V) > 0.001) Printf_OLI(list, " ╬S(für V╬\\b╬r╬S %s 0)╬r", V > 0.0 ? ">" : "<");
+            Printf_OLI(list, "%sReihe %d", OLI_Line_Prefix, i + 1);
+            if (n_v != n_r) Printf_OLI(list, "  (%d von %d Schrauben angesetzt)", n_v, n_r);
             Printf_OLI(list, "\n");
         }
-        // The bolts bear towards the edge the shear force points to: upwards for V > 0. The end row
-        // towards that edge has the edge distance when it lies in the overhang; the others the
-        // pitch to their neighbour on that side.
-        double e1 = 0.0, p1 = 0.0;
-        if (V > 0.001) {
-            if (i == 0 && r->hp_o > r->e_o) e1 = r->e_o;
-            else if (i > 0) p1 = r->shear_row_pitch[i - 1];
-        } else if (V < -0.001) {
-            if (i == rows - 1 && r->hp_u > r->e_u) e1 = r->e_u;
-            else if (i < rows - 1) p1 = r->shear_row_pitch[i];
-        }
-        rec.E_1 = e1;
-        rec.P_1 = p1;
-        rec.Row_Label = i + 1;
-        if (Check_GK12_Plate_Bearing(&rec, list, joint->print_control.extra_information, 0)) {
-            Print_OLI_Datacheck_Error(list, "");
-            result = 1;
-            continue;
-        }
-        // One sketch for the component: with the first row whose data pass the check.
-        if (Open_Component_Sketch(sketch, list)) Show_GK12_Sketch(&rec, list);
-        sketch = 0;
-        if (Calc_GK12_Plate_Bearing(&rec, P ? list : nullptr, level)) result = 1;
-        r->component_flags |= GK_Bit(12);
-        double F = rec.F_b_Rd;
-        if (g->block_tearing == 0 && e1 > 0.001) {
-            const double d_0 = rec.Bolt.D + rec.Bolt.Delta_D;
-            const double V_eff = Calc_Row_Block_Tearing(joint, &rec.Plate, column_flange, s->bolts_per_row, e1, s->e2,
-                                                        s->end_plate.B - 2.0 * s->e2, d_0, list, level);
-            F = std::min(F, V_eff);
+        double F = 1e10;
+        int governs = BEARING_END_PLATE;
+        for (const Bearing_Plate_View& v : plates.view) {
+            if (n_r <= 0) break;
+            const Row_Gauge gauge = Get_Row_Gauge(s, r, i, v.widening);
+            double e1 = 0.0, p1 = 0.0;
+            Get_Row_Load_Distances(s, r, i, rows, v.direction * upward, v.ends, &e1, &p1);
+            Copy_Plate(&v.plate, &rec.Plate);
+            rec.E_1 = e1;
+            rec.P_1 = p1;
+            rec.E_2 = gauge.e2;
+            rec.P_2 = gauge.p2;
+            if (P) Print_Row_Plate(list, v, V, e1, p1, gauge);
+            if (Check_GK12_Plate_Bearing(&rec, list, joint->print_control.extra_information, 0)) {
+                Print_OLI_Datacheck_Error(list, "");
+                result = 1;
+                F = 0.0;
+                continue;
+            }
+            // One sketch for the component: with the first row whose data pass the check.
+            if (Open_Component_Sketch(sketch, list)) Show_GK12_Sketch(&rec, list);
+            sketch = 0;
+            if (Calc_GK12_Plate_Bearing(&rec, P ? list : nullptr, level)) result = 1;
+            r->component_flags |= GK_Bit(12);
+            // EN 1993-1-8 3.7(1): the bolts of the row that take shear, each with the smallest
+            // bearing resistance of any of them.
+            double F_k = n_v * rec.F_b_Rd;
+            int code = v.kind;
             if (P)
-                Printf_OLI(list, "%sLochleibungstragfähigkeit einschl. Blockversagen:  min(▓F╬\\b,Rd╬r,V╬\\eff,Rd╬r) = %.1lf kN\n",
-                           OLI_Line_Prefix, F * 0.001);
+                Printf_OLI(list, "%s%d%sF╬\\b,Rd╬r = %d%s%.2lf kN = %.2lf kN\n", OLI_Line_Prefix, n_v, OLI_Times_Sign, n_v,
+                           OLI_Times_Sign, rec.F_b_Rd * 0.001, F_k * 0.001);
+            if (g->block_tearing == 0 && e1 > 0.001) {
+                const double d_0 = rec.Bolt.D + rec.Bolt.Delta_D;
+                const double V_eff = Calc_Row_Block_Tearing(joint, &v.plate, v.kind == BEARING_COLUMN_FLANGE, n_r, e1,
+                                                            gauge.e2, v.plate.B - 2.0 * gauge.e2, d_0, list, level);
+                if (V_eff < F_k) {
+                    F_k = V_eff;
+                    code |= BEARING_BLOCK_TEARING;
+                }
+                if (P)
+                    Printf_OLI(list, "%sLochleibungstragfähigkeit einschl. Blockversagen:  min(▓F╬\\b,Rd╬r,V╬\\eff,Rd╬r) = %.1lf kN\n",
+                               OLI_Line_Prefix, F_k * 0.001);
+            }
+            if (F_k < F) {
+                F = F_k;
+                governs = code;
+            }
         }
+        if (n_r <= 0 || F > 1e9) F = 0.0;
+        if (P && n_r > 0)
+            Printf_OLI(list, "%sF╬\\b,Rd,%d╬r = %.2lf kN  (%s maßgebend)\n", OLI_Line_Prefix, i + 1, F * 0.001,
+                       Get_Bearing_Plate_Name(governs));
         r->F_b_Rd_row[i] = F;
+        r->bearing_plate_row[i] = governs;
     }
     if (P) {
         Add_OLI_Para_Indent(-0.3);

@@ -88,6 +88,11 @@ void Calc_Welded_Side_Resistance(const Joint_Record* joint, int side, Joint_Side
                                  const Joint_Resistance_Print* print);
 void Calc_Cleat_Side_Resistance(const Joint_Record* joint, int side, Joint_Side_Result_Record* result, double z,
                                 const Joint_Resistance_Print* print);
+// Shear resistance of bolt row i before the reduction for tension (components 11 and 12): the row's
+// bolts taking shear with F_v,Rd each, limited by the row's bearing resistance; 0 where neither
+// component was computed.
+double Calc_Row_Shear_Resistance(const Joint_Record* joint, const Joint_Side_Record* side,
+                                 const Joint_Side_Result_Record* result, int row);
 // Shear resistances; with_bolts 0 gives the shear-only route (V_ep,Rd, V_wp,Rd, V_pl,Rd).
 // mnv: the row shear forces were found by the M-N-V interaction. Returns 1 when an M12 check fails.
 int Calc_Joint_Shear_Resistances(const Joint_Record* joint, int side, Joint_Side_Result_Record* result,
@@ -104,6 +109,9 @@ void Print_Flange_Compression(FILE* list, const Joint_Side_Result_Record* result
 // M-N-V distribution).
 void Print_Row_Forces(FILE* list, const Joint_Side_Result_Record* result, int n, double z, int detail,
                       const char* symbol);
+// Beside a row's value: a row of four bolts that the rules for a side in tension or compression
+// count as its two inner bolts (EN 1993-1-8 6.2.7.2 treats rows of two) says so.
+void Print_Row_Bolts_Note(FILE* list, const Joint_Side_Result_Record* result, int row);
 void Print_Moment_Heading(FILE* list, int detail);
 void Print_Side_Results(FILE* list, const Joint_Side_Result_Record* result, int detail, bool below_zero_note,
                         bool with_moment);

@@ -210,7 +210,6 @@ int Solve_Interaction(const Joint_Record* joint, int side, Joint_Side_Result_Rec
     const Joint_Side_Record* s = &g->side[side];
     const int rows = std::clamp(s->rows, 0, SIDE_RESULT_ROWS);
     const int n_t = std::clamp(g->opt_rows_individually ? r->tension_rows : r->tension_group_rows, 0, rows);
-    const int bpr = s->bolts_per_row > 0 ? s->bolts_per_row : 2;
     const Profile_Record* p = r->beam_data.joint_section.H > 0.1 ? &r->beam_data.joint_section : &r->beam_data.beam;
     const double shift = (p->H - p->Z_S) - p->T_FU / 2.0;
     std::array<double, SIDE_RESULT_ROWS> FR_row{};
@@ -232,15 +231,7 @@ int Solve_Interaction(const Joint_Record* joint, int side, Joint_Side_Result_Rec
             jointNMV_Row_Record* row = &model->tension_rows[i];
             const double FR = i < n_t ? FR_row[std::size_t(i)] : 0.0;
             double FvR = 0.0;
-            if (i >= first_shear) {
-                FvR = 1e10;
-                if (Computed(r, 11)) {
-                    const int n_v = g->opt_simplified_shear ? s->shear_row_bolts : r->row_shear_bolts[i];
-                    FvR = n_v / double(bpr) * r->F_v_Rd_row_bolts;
-                }
-                if (Computed(r, 12)) FvR = std::min(FvR, r->F_b_Rd_row[i]);
-                FvR = Zero_Above(FvR);
-            }
+            if (i >= first_shear) FvR = Calc_Row_Shear_Resistance(joint, s, r, i);
             row->FR = FR * 0.001;
             row->FvR = FvR * 0.001;
             // A row beyond the tension rows lies in the compression zone: it carries shear only, and

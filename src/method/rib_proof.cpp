@@ -39,12 +39,16 @@ double Print_Proof_Line(FILE* list, double F_Ed, double F_Rd, const char* unit, 
     return U;
 }
 
-void Print_Part_Heading(FILE* list, int detail, const char* what, const char* where)
+// width: the plate width the cross-section check takes, named after the heading (symbol and value;
+// none for the welds, whose line forces name it).
+void Print_Part_Heading(FILE* list, int detail, const char* what, const char* where, const char* width_symbol = nullptr,
+                        double width = 0.0)
 {
     if (!list) return;
     Printf_OLI(list, "%s", OLI_Line_Prefix);
     if (detail >= 1) Printf_OLI(list, "╬_");
     Printf_OLI(list, "%s%s", what, where);
+    if (detail >= 1 && width_symbol) Printf_OLI(list, "╬r  (Breite b = %s = %.1lf mm)", width_symbol, width);
     Printf_OLI(list, detail <= 0 ? ":  " : "\n");
 }
 
@@ -169,7 +173,21 @@ int Check_Weld_Group(const Weld_Group_Load& w, int weld_method, double contact, 
     return Calc_Weld_Group_Directional(w, gamma_M2, U, list, detail);
 }
 
-void Print_Dimensions(FILE* list, const Plate_Record* plate, double r_st,
+// Where the corner snipe r_R of the rib comes from: given, or cut clear of the section's root
+// radius (rolled) or of its web-to-flange weld (welded) with 1.5 times that size, or none.
+void Print_Snipe(FILE* list, const Profile_Record* p, double r_st, const Rib_Dimensions_Record& d)
+{
+    const char* X = OLI_Times_Sign;
+    if (r_st > 0.001) Printf_OLI(list, "r╬\\R╬r = r╬\\st╬r = %.1lf mm (Eckausschnitt, Eingabe)", d.r_R);
+    else if (r_st < -0.001) Printf_OLI(list, "r╬\\R╬r = 0 (ohne Eckausschnitt)");
+    else if (p->Rolled)
+        Printf_OLI(list, "r╬\\R╬r = 1.5%sr = %.1lf mm (Eckausschnitt zum Freihalten der Ausrundung r = %.1lf mm)", X, d.r_R, p->R);
+    else
+        Printf_OLI(list, "r╬\\R╬r = 1.5%s2╬/1/2╬r%sa = %.1lf mm (Eckausschnitt zum Freihalten der Halsnaht a = %.1lf mm)", X, X,
+                   d.r_R, p->A_O);
+}
+
+void Print_Dimensions(FILE* list, const Profile_Record* p, const Plate_Record* plate, double r_st,
                       const Rib_Dimensions_Record& d)
 {
     const char* P = OLI_Line_Prefix;
@@ -178,8 +196,8 @@ void Print_Dimensions(FILE* list, const Plate_Record* plate, double r_st,
     else Printf_OLI(list, "b╬\\R╬r = b╬\\st╬r = %.1lf mm,  ", d.b_R);
     Printf_OLI(list, "b╬\\1╬r = b╬\\R╬r-r╬\\R╬r = %.1lf mm,  ", d.b_1);
     Printf_OLI(list, "e╬\\F╬r = b╬\\R╬r-0.5%sb╬\\1╬r = %.1lf mm", OLI_Times_Sign, d.e_F);
-    if (r_st > 0.001) Printf_OLI(list, "  mit  r╬\\R╬r = r╬\\st╬r = %.1lf mm", d.r_R);
-    else Printf_OLI(list, "  mit  r╬\\R╬r = %.1lf mm", d.r_R);
+    Printf_OLI(list, "  mit  ");
+    Print_Snipe(list, p, r_st, d);
     Printf_OLI(list, "\n");
     if (!d.three_sided) {
         Printf_OLI(list, "%szweiseitiger Rippenanschluss:\n", P);
@@ -257,7 +275,7 @@ int Check_Rib_Connection(const Profile_Record* profile, int kind, int weld_metho
         Printf_OLI(list, "\n");
         if (detail >= 2) {
             Add_OLI_Para_Indent(0.3);
-            Print_Dimensions(list, plate, r_st, d);
+            Print_Dimensions(list, profile, plate, r_st, d);
         }
     }
     // Plate widths and weld lengths that vanish leave the rib without a load path.
@@ -283,6 +301,14 @@ int Check_Rib_Connection(const Profile_Record* profile, int kind, int weld_metho
         Printf_OLI(list, "\n");
         if (web_share > 0.1)
             Printf_OLI(list, "%sSteglastanteil F╬\\%s,Ed╬r - %d%sF = %.2lf kN\n", P, sym, n, X, web_share * 0.001);
+        // The widths the checks below take, with the snipe that the width at the flange loses.
+        if (detail < 2) {
+            Printf_OLI(list, "%sb╬\\1╬r = b╬\\R╬r - r╬\\R╬r = %.2lf - %.2lf = %.2lf mm,  l╬\\1╬r = l╬\\R╬r - %s%sr╬\\R╬r = %.1lf mm\n",
+                       P, d.b_R, d.r_R, d.b_1, d.three_sided ? "2" : "", d.three_sided ? X : "", d.l_1);
+            Printf_OLI(list, "%smit  ", P);
+            Print_Snipe(list, profile, r_st, d);
+            Printf_OLI(list, "\n");
+        }
     }
 
     // 4. Slenderness of a compressed rib (EN 1993-1-5 9.1, outstand c/t).
@@ -313,7 +339,7 @@ int Check_Rib_Connection(const Profile_Record* profile, int kind, int weld_metho
     const int compression_mode = kind == RIB_TENSION ? 0 : 1;
 
     // 6. Cross-section at the flange.
-    Print_Part_Heading(list, detail, "Querschnitt", at_flange);
+    Print_Part_Heading(list, detail, "Querschnitt", at_flange, "b╬\\1╬r", d.b_1);
     if (list && detail >= 2) Add_OLI_Para_Indent(0.3);
     double F_Rd = 0;
     err |= Calc_Plate_Resistance(&plate->Material, d.b_1, t_R, compression_mode, cls, gamma_M0, gamma_M2, &F_Rd, list,
@@ -325,7 +351,7 @@ int Check_Rib_Connection(const Profile_Record* profile, int kind, int weld_metho
     if (list && detail >= 2) Add_OLI_Para_Indent(-0.3);
 
     // 7. Cross-section at the web: shear when three-sided, else the resultant of F and H.
-    Print_Part_Heading(list, detail, "Querschnitt", at_web);
+    Print_Part_Heading(list, detail, "Querschnitt", at_web, "l╬\\1╬r", d.l_1);
     if (list && detail >= 2) Add_OLI_Para_Indent(0.3);
     if (d.three_sided) {
         err |= Calc_Plate_Resistance(&plate->Material, d.l_1, t_R, 2, cls, gamma_M0, gamma_M2, &F_Rd, list, detail);

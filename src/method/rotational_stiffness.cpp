@@ -308,10 +308,15 @@ int Calc_Rotational_Stiffness(const Joint_Record* joint, int side, Joint_Side_Re
                        OLI_Line_Prefix, M_j_Rd * 1e-6);
     }
     if (M_j_Rd < 0.001) {
+        // A case without any load has had no proof: its M_j,Rd is unknown, not 0.
+        const bool unloaded = with_loads && std::fabs(r->M_d) <= 0.001 && std::fabs(r->N_d) <= 0.001 &&
+                              std::fabs(r->V_d) <= 0.001;
+        const char *reason = unloaded ? "keine Belastung vorhanden"
+                             : r->U_mnv > 0.0                              ? "Biegetragfähigkeit ohne Normalkraft nicht ermittelbar"
+                                                                           : "M╬\\j,Rd╬r = 0";
         if (list)
             Printf_OLI(list, "%s%s  ê  Rotationssteifigkeit und Verdrehung nicht ermittelbar %s\n", OLI_Line_Prefix,
-                       r->U_mnv > 0.0 ? "Biegetragfähigkeit ohne Normalkraft nicht ermittelbar" : "M╬\\j,Rd╬r = 0",
-                       Get_OLI_Mark_Blue_Alert());
+                       reason, Get_OLI_Mark_Blue_Alert());
         Store(r, 0.0, S_j_ini, 0.0);
         return 0;
     }

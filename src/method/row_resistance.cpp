@@ -438,9 +438,11 @@ void Print_Tension_Copy(const Row_Pass* p)
     Printf_OLI(list, "%s%sTragfähigkeit je Schraubenreihe", OLI_Line_Prefix, "╬H");
     Printf_OLI(list, "╬r (Zug)\n");
     Set_OLI_Para_Single_Tab(1, p->n >= 10 ? 7.5 : 7.0);
-    for (int i = 0; i < p->n; ++i)
-        Printf_OLI(list, "%sReihe %d: ╬tF╬\\tr,Rd╬r = %.1lf kN\n", OLI_Line_Prefix, i + 1,
-                   r->F_tr_Rd[i] * 0.001);
+    for (int i = 0; i < p->n; ++i) {
+        Printf_OLI(list, "%sReihe %d: ╬tF╬\\tr,Rd╬r = %.1lf kN", OLI_Line_Prefix, i + 1, r->F_tr_Rd[i] * 0.001);
+        Print_Row_Bolts_Note(list, r, i);
+        Printf_OLI(list, "\n");
+    }
     Printf_OLI(list, "%s╬t▓F╬\\tr,Rd%s╬r = %.1lf kN\n", OLI_Line_Prefix, "╬/*", sum * 0.001);
     Clear_OLI_Para_Tabs();
     Add_OLI_Para_Space(0.3);
@@ -509,13 +511,21 @@ void Print_Row_Forces(FILE* list, const Joint_Side_Result_Record* r, int n, doub
 {
     for (int i = 0; i < n; ++i) {
         if (detail >= 1)
-            Printf_OLI(list, "%sReihe %d: ╬t%s = %.1lf kN\n", OLI_Line_Prefix, i + 1, symbol, r->F_tr_Rd[i] * 0.001);
+            Printf_OLI(list, "%sReihe %d: ╬t%s = %.1lf kN", OLI_Line_Prefix, i + 1, symbol, r->F_tr_Rd[i] * 0.001);
         else if (z >= 0.001)
-            Printf_OLI(list, "%sReihe %2d (h╬\\r╬r = %.1lf mm): ╬t%s = %.1lf kN\n", OLI_Line_Prefix, i + 1,
+            Printf_OLI(list, "%sReihe %2d (h╬\\r╬r = %.1lf mm): ╬t%s = %.1lf kN", OLI_Line_Prefix, i + 1,
                        r->row_height[i], symbol, r->F_tr_Rd[i] * 0.001);
         else
-            Printf_OLI(list, "%sReihe %2d: ╬t%s = %.1lf kN\n", OLI_Line_Prefix, i + 1, symbol, r->F_tr_Rd[i] * 0.001);
+            Printf_OLI(list, "%sReihe %2d: ╬t%s = %.1lf kN", OLI_Line_Prefix, i + 1, symbol, r->F_tr_Rd[i] * 0.001);
+        Print_Row_Bolts_Note(list, r, i);
+        Printf_OLI(list, "\n");
     }
+}
+
+void Print_Row_Bolts_Note(FILE* list, const Joint_Side_Result_Record* r, int i)
+{
+    if (r->row_shear_bolts[i] == 4 && r->row_bolts[i] == 2 && r->row_flag[i] == 1)
+        Printf_OLI(list, "  (von 4 Schrauben nur die 2 inneren angesetzt)");
 }
 
 void Print_Moment_Heading(FILE* list, int detail)

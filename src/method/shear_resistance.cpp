@@ -12,6 +12,7 @@
 #include "fastener/weld_conn.h"
 #include "material/plate.h"
 #include "material/plate_resistance.h"
+#include "method/bolt_components.h"
 #include "method/joint_resistance.h"
 #include "joint/joint_heading_level.h"
 
@@ -30,12 +31,6 @@ Shear_Rows Get_Shear_Rows(const Joint_Side_Record* s, const Joint_Side_Result_Re
     const int N = std::clamp(s->rows, 0, SIDE_RESULT_ROWS);
     const int n_s = std::clamp(r->shear_rows, 0, N);
     return {N - n_s, N - 1};
-}
-
-int Row_Shear_Bolts(const Joint_Record* joint, const Joint_Side_Record* s, const Joint_Side_Result_Record* r, int i)
-{
-    if (s->joint_type == JOINT_END_PLATE && !joint->geometry.opt_simplified_shear) return r->row_shear_bolts[i];
-    return s->shear_row_bolts;
 }
 
 double Row_Bearing(const Joint_Side_Record* s, const Joint_Side_Result_Record* r, int i)
@@ -61,13 +56,7 @@ int Calc_Bolt_Shear_Rows(const Joint_Record* joint, const Joint_Side_Record* s, 
             r->F_vr_Rd[i] = 0.0;
             continue;
         }
-        double F = 1e10;
-        if (Computed(r, 11)) {
-            const int n_v = Row_Shear_Bolts(joint, s, r, i);
-            if (n_v > 0) F = std::min(F, n_v / double(bpr) * r->F_v_Rd_row_bolts);
-        }
-        if (Computed(r, 12)) F = std::min(F, Row_Bearing(s, r, i));
-        r->F_vr_Rd[i] = F > 1e9 ? 0.0 : F;
+        r->F_vr_Rd[i] = Calc_Row_Shear_Resistance(joint, s, r, i);
     }
     double sum = 0.0;
     for (int i = 0; i < SIDE_RESULT_ROWS; ++i) {
@@ -153,7 +142,7 @@ int Calc_Bolt_Shear_Rows(const Joint_Record* joint, const Joint_Side_Record* s, 
         }
         for (int i = rows.first; i <= rows.last; ++i) {
             if (r->F_vr_Rd[i] <= 0.001) continue;
-            const double F_v = end_plate ? Row_Shear_Bolts(joint, s, r, i) / double(bpr) * r->F_v_Rd_row_bolts
+            const double F_v = end_plate ? Get_Row_Shear_Bolts(joint, s, r, i) / double(bpr) * r->F_v_Rd_row_bolts
                                          : r->F_v_Rd_row_bolts;
             const double F_prime = F_v / beta;
             const double F_br = Row_Bearing(s, r, i);
@@ -170,12 +159,63 @@ int Calc_Bolt_Shear_Rows(const Joint_Record* joint, const Joint_Side_Record* s, 
     return m12_failed;
 }
 
-void Print_Row_Shear_Table(const Joint_Side_Record* s, const Joint_Side_Result_Record* r, Shear_Rows rows, int mnv,
-                           const Joint_Resistance_Print* print)
+// How F_vr,Rd of an end-plate row is formed, behind its value: the factor of the reduction for
+// tension, the bolts taking shear and the resistance of one of them, the smaller of F_v,Rd and the
+// row's weakest bearing (EN 1993-1-8 3.7(1)), or the block of the row where that governs.
+void Print_Row_Shear_Derivation(FILE* list, const Joint_Record* joint, const Joint_Side_Record* s,
+                                const Joint_Side_Result_Record* r, int i)
+{
+    const int n_v = Get_Row_Shear_Bolts(joint, s, r, i), n_r = r->row_shear_bolts[i];
+    const double F_0 = r->F_vr_Rd_unreduced[i];
+    if (n_v <= 0 || F_0 <= 0.001) return;
+    const int bpr = s->bolts_per_row > 0 ? s->bolts_per_row : 2;
+    const double F_v = Computed(r, 11) ? r->F_v_Rd_row_bolts / bpr : 1e10;
+    const bool bearing = Computed(r, 12) && r->F_b_Rd_row[i] < n_v * F_v - 0.001;
+    const bool block = bearing && (r->bearing_plate_row[i] & BEARING_BLOCK_TEARING);
+    Printf_OLI(list, "╬t= ");
+    if (r->F_vr_Rd[i] < F_0 - 0.001) Printf_OLI(list, "%.3lf%s", r->F_vr_Rd[i] / F_0, OLI_Times_Sign);
+    if (block) Printf_OLI(list, "V╬\\eff,Rd╬r = ");
+    else Printf_OLI(list, "%d%s%s = ", n_v, OLI_Times_Sign, bearing ? "F╬\\b,Rd╬r" : "F╬\\v,Rd╬r");
+    if (r->F_vr_Rd[i] < F_0 - 0.001) Printf_OLI(list, "%.3lf%s", r->F_vr_Rd[i] / F_0, OLI_Times_Sign);
+    if (block) Printf_OLI(list, "%.1lf kN  (", F_0 * 0.001);
+    else Printf_OLI(list, "%d%s%.1lf kN  (", n_v, OLI_Times_Sign, F_0 / n_v * 0.001);
+    if (n_v != n_r) Printf_OLI(list, "%d von %d Schrauben, ", n_v, n_r);
+    else Printf_OLI(list, "%d Schraube%s, ", n_v, n_v == 1 ? "" : "n");
+    if (bearing) Printf_OLI(list, block ? "%s)" : "Lochleibung %s)", Get_Bearing_Plate_Name(r->bearing_plate_row[i]));
+    else Printf_OLI(list, "Abscheren)");
+}
+
+// The rule behind the rows' derivations, once above them: the bolts of a row taking shear, each
+// with the smaller of F_v,Rd and the bearing of the row's weakest bolt on the end plate and on the
+// plate behind it, and the factor of the bolts that also carry tension.
+void Print_Row_Shear_Rule(FILE* list, const Joint_Record* joint, const Joint_Side_Record* s,
+                          const Joint_Side_Result_Record* r)
+{
+    const int bpr = s->bolts_per_row > 0 ? s->bolts_per_row : 2;
+    Printf_OLI(list, "%sF╬\\vr,Rd╬r = f%sn%smin(F╬\\v,Rd╬r, F╬\\b,Rd╬r):  n Schrauben der Reihe auf Abscheren", OLI_Line_Prefix,
+               OLI_Times_Sign, OLI_Times_Sign);
+    if (Computed(r, 11)) Printf_OLI(list, ",  F╬\\v,Rd╬r = %.1lf kN je Schraube", r->F_v_Rd_row_bolts / bpr * 0.001);
+    Printf_OLI(list, "\n");
+    if (Computed(r, 12))
+        Printf_OLI(list, "%sF╬\\b,Rd╬r: kleinste Lochleibung einer Schraube der Reihe im Stirnblech und im %s\n",
+                   OLI_Line_Prefix, joint->geometry.config == JOINT_BEAM_SPLICE ? "Stirnblech des anderen Trägers" : "Stützenflansch");
+    if (Computed(r, 10) && joint->geometry.opt_simplified_shear)
+        Printf_OLI(list, "%sf = 1-1/1.4 = %.3lf:  die Schrauben tragen auch Zug (EC 3-1-8, Tab. 3.4 und 6.2.2(2))\n",
+                   OLI_Line_Prefix, 1.0 - 1.0 / 1.4);
+    else if (Computed(r, 10))
+        Printf_OLI(list, "%sf = f╬\\vt╬r:  Abminderung der Reihe für ihre Zugkraft (EC 3-1-8, Tab. 3.4)\n", OLI_Line_Prefix);
+}
+
+void Print_Row_Shear_Table(const Joint_Record* joint, const Joint_Side_Record* s, const Joint_Side_Result_Record* r,
+                           Shear_Rows rows, int mnv, const Joint_Resistance_Print* print)
 {
     FILE* list = print->list;
     const bool cleats = s->joint_type == JOINT_FLANGE_CLEATS;
-    Set_OLI_Para_Single_Tab(1, rows.last - rows.first + 1 >= 10 ? 7.5 : 7.0);
+    const bool derived = !mnv && s->joint_type == JOINT_END_PLATE;
+    const int kinds[2] = {1, 1};
+    const double positions[2] = {rows.last - rows.first + 1 >= 10 ? 7.5 : 7.0, 10.7};
+    if (derived) Set_OLI_Para_Tabs(1, kinds, positions, 2);
+    else Set_OLI_Para_Single_Tab(1, positions[0]);
     Printf_OLI(list, "%s", OLI_Line_Prefix);
     if (print->detail >= 1) Printf_OLI(list, "╬H");
     if (mnv) {
@@ -185,11 +225,14 @@ void Print_Row_Shear_Table(const Joint_Side_Record* s, const Joint_Side_Result_R
         if (cleats || print->detail >= 2) Printf_OLI(list, "╬r (endgültig)");
         Printf_OLI(list, "\n");
     }
+    if (derived) Print_Row_Shear_Rule(list, joint, s, r);
     double sum = 0.0;
     for (int i = rows.first; i <= rows.last; ++i) {
         sum += r->F_vr_Rd[i];
-        Printf_OLI(list, "%sReihe %d: ╬t%s = %.1lf kN\n", OLI_Line_Prefix, i + 1, mnv ? "F╬\\vr╬r" : "F╬\\vr,Rd╬r",
+        Printf_OLI(list, "%sReihe %d: ╬t%s = %.1lf kN", OLI_Line_Prefix, i + 1, mnv ? "F╬\\vr╬r" : "F╬\\vr,Rd╬r",
                    r->F_vr_Rd[i] * 0.001);
+        if (derived) Print_Row_Shear_Derivation(list, joint, s, r, i);
+        Printf_OLI(list, "\n");
     }
     if (print->detail >= 1 && !mnv && !cleats && sum > 0.001)
         Printf_OLI(list, "%s╬t▓F╬\\vr,Rd╬r = %.1lf kN\n", OLI_Line_Prefix, sum * 0.001);
@@ -309,6 +352,19 @@ void Print_Governing_Line(FILE* list, bool full_route, int gk, bool governing)
 
 }  // namespace
 
+double Calc_Row_Shear_Resistance(const Joint_Record* joint, const Joint_Side_Record* s, const Joint_Side_Result_Record* r,
+                                 int i)
+{
+    const int bpr = s->bolts_per_row > 0 ? s->bolts_per_row : 2;
+    double F = 1e10;
+    if (Computed(r, 11)) {
+        const int n_v = Get_Row_Shear_Bolts(joint, s, r, i);
+        if (n_v > 0) F = std::min(F, n_v / double(bpr) * r->F_v_Rd_row_bolts);
+    }
+    if (Computed(r, 12)) F = std::min(F, Row_Bearing(s, r, i));
+    return F > 1e9 ? 0.0 : F;
+}
+
 int Calc_Joint_Shear_Resistances(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, int with_bolts,
                                  int mnv, const Joint_Resistance_Print* print)
 {
@@ -327,7 +383,7 @@ int Calc_Joint_Shear_Resistances(const Joint_Record* joint, int side, Joint_Side
                 End_OLI_Paragraph(list);
                 Print_OLI_Heading(list, Joint_Heading_Level, "Abscher-/Lochleibungstragfähigkeit");
                 if (detail >= 1) Add_OLI_Para_Space(0.3);
-                Print_Row_Shear_Table(s, r, rows, 1, print);
+                Print_Row_Shear_Table(joint, s, r, rows, 1, print);
             }
         } else {
             m12_failed = Calc_Bolt_Shear_Rows(joint, s, r, rows, print);
@@ -340,7 +396,7 @@ int Calc_Joint_Shear_Resistances(const Joint_Record* joint, int side, Joint_Side
                 for (int i = rows.first; i <= rows.last; ++i) r->V_j_Rd += r->F_vr_Rd[i];
             }
             if (list) {
-                Print_Row_Shear_Table(s, r, rows, 0, print);
+                Print_Row_Shear_Table(joint, s, r, rows, 0, print);
                 Print_V_j_Rd(s, r, print);
             }
         }

@@ -18,6 +18,7 @@
 #include "method/column_components.h"
 #include "method/end_plate_components.h"
 #include "method/welded_components.h"
+#include "joint/internal_forces.h"
 #include "method/joint_resistance.h"
 #include "joint/lever_arm.h"
 #include "listlayout/oli_layout.h"
@@ -90,6 +91,9 @@ void Calc_Column_Web_Stress(const Joint_Record* joint, Joint_Side_Result_Record*
     if (c->A > 0.001) sigma += r->N_c / c->A;
     if (W > 0.001) sigma += r->M_c / W;
     r->sigma_com_Ed_column = sigma > 0.001 ? sigma : 0.0;
+    if (P && Are_Column_Forces_Zero(r->N_c, r->V_c, r->M_c))
+        Printf_OLI(list, "%sLängsdruckspannung im Stützensteg ╠╬\\com,Ed╬r = 0:  %s\n", OLI_Line_Prefix,
+                   Column_Forces_Zero_Note);
     if (!P || sigma <= 0.001) return;
     Printf_OLI(list, "%sLängsdruckspannung im Stützensteg ╠╬\\com,Ed╬r", OLI_Line_Prefix);
     Printf_OLI(list, " = N╬\\c╬r/A╬\\c╬r + M╬\\c╬r/W╬\\w,c╬r");

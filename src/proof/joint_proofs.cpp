@@ -628,6 +628,12 @@ int Run_Further_Proofs(const Proof_Run& p, int input_config, int sketches)
 
 }  // namespace
 
+void Print_No_Load_Line(FILE* list)
+{
+    Printf_OLI(list, "%skeine Belastung vorhanden  " SYM_ARROW "  Nachweise werden nicht geführt %s\n", OLI_Line_Prefix,
+               Get_OLI_Mark_Blue_Alert());
+}
+
 int Check_Joint_Proofs(Joint_Record* joint, int side, Load_Case_Result_Record* results, int input_config,
                        const char* member, FILE* list, int depth, int sketches, int unit_case)
 {
@@ -640,8 +646,7 @@ int Check_Joint_Proofs(Joint_Record* joint, int side, Load_Case_Result_Record* r
         Print_OLI_Heading_Flags(list, Joint_Heading_Level, 16, "Nachweise");
         Add_OLI_Para_Space(0.3);
         if (joint->nonzero_case_count == 0) {
-            Printf_OLI(list, "%skeine Belastung vorhanden  " SYM_ARROW "  Nachweise werden nicht geführt %s\n",
-                       OLI_Line_Prefix, Get_OLI_Mark_Blue_Alert());
+            Print_No_Load_Line(list);
             Add_OLI_Para_Space(0.3);
             End_OLI_Paragraph(list);
             OLI_setBookmark(list, 17, nullptr);

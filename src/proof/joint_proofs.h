@@ -20,6 +20,9 @@ enum Proof_Error_Flag {
     PROOF_ERR_INTERMEDIATE_PLATE = 0x100
 };
 
+// The line of a joint whose load cases carry no load: no proof is made.
+void Print_No_Load_Line(FILE* list);
+
 // 1 when a proof could not be carried out, else 0 (a utilisation above 1 is no error).
 // input_config: the configuration as entered (0 for the derived second model); member: the
 // member's word in the texts, none for "Träger"; unit_case: the unit case (1 to 6) of a resistance

@@ -29,6 +29,7 @@
 #include "material/gamma_m.h"
 #include "material/profile_check.h"
 #include "joint/joint_geometry.h"
+#include "method/joint_nmv_solver.h"
 #include "method/joint_resistance.h"
 #include "method/rotational_stiffness.h"
 #include "joint/side_result.h"
@@ -472,8 +473,7 @@ int Compute_Side(Run_State& r, int k, int s)
     // The splice check takes both beams of the case at once, after the last side's forces.
     if (m->input_state && (s == 1 || !Is_Side_Present(&m->geometry, 1))) {
         if (m->nonzero_case_count == 0 && l) {
-            Printf_OLI(l, "%skeine Belastung vorhanden  " SYM_ARROW "  Nachweise werden nicht geführt %s\n",
-                       OLI_Line_Prefix, Get_OLI_Mark_Blue_Alert());
+            Print_No_Load_Line(l);
         } else if (Check_Splice_Plates(m, pc.result_mode == 3 ? -1 : k, results, l, !Refresh_Mode)) {
             // A failed splice check fails the case; it is no longer ignored.
             failed = true;
@@ -868,8 +868,7 @@ void Prepare_Model(Run_State& r)
         (m->geometry.config == JOINT_BEAM_SPLICE && ((Is_Side_Present(&m->geometry, 0) && m->geometry.side[0].joint_type == JOINT_WELDED) ||
                                                      (Is_Side_Present(&m->geometry, 1) && m->geometry.side[1].joint_type == JOINT_WELDED))))
         m->beam_section_proof = 0;
-    m->nonzero_case_count = 0;
-    for (int k = 0; k < m->load_cases.count; ++k) m->nonzero_case_count += Is_Load_Case_Nonzero(&m->load_cases, k) ? 1 : 0;
+    m->nonzero_case_count = Count_Nonzero_Load_Cases(&m->load_cases);
 }
 
 }  // namespace
@@ -957,6 +956,10 @@ void Run_Joint_Proofs(Joint_Record* joint, FILE* list)
     // Every load case takes the same column and beam values: their section values are computed
     // once per run.
     Kept_Profile_Values_Scope kept_profiles;
+    // The M-N-V solver starts a program from the basis of the one before it: a run starts from a
+    // new model, so that its cases never depend on a run computed before (from another basis an
+    // optimum may come out a last bit apart).
+    jointNMV_Release_Kept_Model();
     Load_Case_Result_Record scratch;
     Run_State r{};
     Joint_Plot_File_State = JOINT_PLOT_NOT_ASKED;
@@ -1014,6 +1017,13 @@ void Run_Joint_Proofs(Joint_Record* joint, FILE* list)
         if (m->input_state) {
             if (m->nonzero_case_count == 0) {
                 m->governing_case = 1;
+                // No case carries a load: the final result says that no proof was made, in every
+                // result mode, instead of ending the list without one.
+                if (list) {
+                    Open_Heading(list, 0, Final_Result_Title(joint), true);
+                    Print_No_Load_Line(list);
+                    Add_OLI_Para_Space(0.3);
+                }
             } else {
                 if (list) Open_Heading(list, 0, Final_Result_Title(joint), true);
                 Find_Governing_Case(m);
@@ -1033,7 +1043,8 @@ void Run_Joint_Proofs(Joint_Record* joint, FILE* list)
         End_OLI_Paragraph(list);
         OLI_reserveSpaceCM(list, 3.0);
         char text[64];
-        snprintf(text, sizeof text, "Lk %d%s", k + 1, pc.detail > 0 ? " (maßgebend)" : "");
+        // Without any load no case governs.
+        snprintf(text, sizeof text, "Lk %d%s", k + 1, pc.detail > 0 && m->nonzero_case_count > 0 ? " (maßgebend)" : "");
         Joint_Heading_Level = 1;
         OLI_setBookmark(list, 0x13, nullptr);
         Print_OLI_Heading_Flags(list, 1, 0x10, "%s", text);

@@ -12,6 +12,7 @@
 #include "component/gk9_plate.h"
 #include "fastener/weld_conn.h"
 #include "material/plate.h"
+#include "joint/internal_forces.h"
 #include "joint/lever_arm.h"
 #include "joint/joint_heading_level.h"
 #include "joint/load_case_results.h"
@@ -50,6 +51,10 @@ double Calc_Column_Web_Shear(const Joint_Geometry_Record* g, int side, const Loa
         Printf_OLI(list, " = %.1lf mm", z);
     }
     Printf_OLI(list, "\n");
+    // The column's shear V_c1 below the joint enters the formula; the case may give none.
+    if (Are_Column_Forces_Zero(r->N_c, r->V_c, r->M_c))
+        Printf_OLI(list, "%sV╬\\c%s╬r = 0:  %s\n", OLI_Line_Prefix, g->config == JOINT_FRAME_CORNER ? "" : "1",
+                   Column_Forces_Zero_Note);
     return V;
 }
 

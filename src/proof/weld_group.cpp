@@ -221,6 +221,6 @@ int Limit_Profile_Weld_Lengths(const Profile_Record* profile, double* lengths)
   if (type == 0 || type == 2 || type == 9) return type;
   const Position_Table t = Make_Position_Table(*profile);
   for (int k = 0; k < WELD_GROUP_POSITIONS; ++k)
-    if (t.label[k] > 0 && lengths[k] > 0.1 && lengths[k] > t.length[k]) lengths[k] = t.length[k];
+    if (t.label[k] > 0 && lengths[k] > t.length[k]) lengths[k] = t.length[k];
   return type;
 }

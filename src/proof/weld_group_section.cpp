@@ -35,12 +35,14 @@ void Print_Line_Entry(const Weld_Group_Work& w, int k, const char* format)
   Printf_OLI(w.list, "\n");
 }
 
-// Lines in label order 1 to 12; the ring of tubes and round bars by position.
-void Print_Line_Entries(const Weld_Group_Work& w, const char* format)
+// Lines in label order 1 to 12; the ring of tubes and round bars by position (beside the sketch
+// every position, in the list alone those with a label).
+void Print_Line_Entries(const Weld_Group_Work& w, const char* format, bool labelled_only)
 {
   if (Is_Round_Shape(w.g->profile.Shape_Type)) {
     for (int k = 0; k < WELD_GROUP_POSITIONS; ++k)
-      if (w.g->weld_no[k] >= 1 && Is_Point_Used(w.table.lines[k].points[0])) Print_Line_Entry(w, k, format);
+      if ((!labelled_only || w.g->weld_no[k] >= 1) && Is_Point_Used(w.table.lines[k].points[0]))
+        Print_Line_Entry(w, k, format);
     return;
   }
   for (int label = 1; label <= 12; ++label) {
@@ -94,10 +96,10 @@ void Draw_Weld_Lines_Overlay(const Weld_Group_Work& w, double s, double W, doubl
   const int point_slot = w.weld.Type != WELD_FILLET ? 13 : 6;
   for (int k = 0; k < WELD_GROUP_POSITIONS; ++k) {
     const Weld_Line& L = w.table.lines[k];
-    if (!Is_Point_Used(L.points[0])) continue;
-    double x0, z0;
-    Get_Point_Drawing_Position(p, L.points[0], &x0, &z0);
-    if (!round && w.g->weld_no[k] >= 1) {
+    // The ring's points lie where M and V put them: under shear alone only points 2 and 3.
+    double x0 = 0.0, z0 = 0.0;
+    if (Is_Point_Used(L.points[0])) Get_Point_Drawing_Position(p, L.points[0], &x0, &z0);
+    if (!round && w.g->weld_no[k] >= 1 && Is_Point_Used(L.points[0])) {
       double lx = x0, lz = z0;
       if (Is_Point_Used(L.points[1])) {
         double x1, z1;
@@ -120,7 +122,7 @@ void Draw_Weld_Lines_Overlay(const Weld_Group_Work& w, double s, double W, doubl
       Draw_GR_Text_Printf(x < W / 2 ? x - off : x + off, z, x < W / 2 ? 0 : 2, 4, "%d", j);
       if (round) {
         Draw_GR_Circle_Styled(p.H / 2, p.H / 2, p.H / 2, -1, 0, 2, point_slot);
-      } else if (j % 2 == 1) {
+      } else if (j % 2 == 1 && Is_Point_Used(L.points[j - 1])) {
         const int code = std::clamp(static_cast<int>(std::trunc(s * L.a_w)), 2, 5);
         Draw_GR_Line_Styled(prev_x, prev_z, x, z, point_slot, code);
       }
@@ -148,33 +150,30 @@ void Print_Calculation_Section(const Weld_Group_Work& w)
   o.line_code = 1;
   o.outline_slot = 0;
   const double s = Draw_Sketch_Profile_Section(&o, w.list, 0, 1, 0);
-  bool beside = false;
-  double d = 0.4;
-  if (s > 0.001 && W > 0.0 && H > 0.0) {
+  if (s <= 0.001) return;
+  OLI_restoreYPosition(w.list, 1);
+  const double m = 0.4 * s;
+  Open_GR_Window(w.list, -m, H + m, W + m, -m, 1.0 / s, 1.0 / s, 0.0, nullptr);
+  Set_GR_Colour_Mode(1);
+  Begin_GR_Element();
+  Set_GR_Fill_Pattern(64);
+  Fprintf_If_Open(GR_Stream, " 7 %d\n", 10);
+  Draw_Weld_Lines_Overlay(w, s, W, H);
+  End_GR_Element();
+  Fprintf_If_Open(GR_Stream, " -1\n");
+  double d = W / s + 1.2;
+  const bool beside = d < 13.0;
+  if (beside) {
     OLI_restoreYPosition(w.list, 1);
-    const double m = 0.4 * s;
-    Open_GR_Window(w.list, -m, H + m, W + m, -m, 1.0 / s, 1.0 / s, 0.0, nullptr);
-    Set_GR_Colour_Mode(1);
-    Begin_GR_Element();
-    Set_GR_Fill_Pattern(64);
-    Fprintf_If_Open(GR_Stream, " 7 %d\n", 10);
-    Draw_Weld_Lines_Overlay(w, s, W, H);
-    End_GR_Element();
-    Fprintf_If_Open(GR_Stream, " -1\n");
-    d = W / s + 1.2;
-    if (d < 13.0) {
-      OLI_restoreYPosition(w.list, 1);
-      beside = true;
-    } else {
-      OLI_setYPositionCM(w.list, 1, -0.7);
-      d = 0.4;
-    }
+  } else {
+    OLI_setYPositionCM(w.list, 1, -0.7);
+    d = 0.4;
   }
   const double tabs[] = {d, d + 1.5, d + 4.0};
   Set_OLI_Para_Tabs(1, nullptr, tabs, 3);
   const bool i_all_round = Is_Profile_Type_In_Group(4, w.g->profile.Shape_Type) && w.g->all_round;
   OLI_setYPositionCM(w.list, 1, i_all_round ? 0.2 : 0.5);
-  Print_Line_Entries(w, "%s" OLI_TAB "%s %d: ");
+  Print_Line_Entries(w, "%s" OLI_TAB "%s %d: ", false);
   End_OLI_Paragraph(w.list);
   if (beside) {
     OLI_setYPositionCM(w.list, 4, 0);
@@ -196,7 +195,7 @@ void Print_Line_List(const Weld_Group_Work& w)
   Printf_OLI(w.list, w.g->line_mode < 0 ? "%s" OLI_HEAD "Querschnittslinien:\n" : "%s" OLI_HEAD "Schweißnähte:\n",
              OLI_Line_Prefix);
   if (w.level != 1) Add_OLI_Para_Indent(0.3);
-  Print_Line_Entries(w, "%s%s %d: ");
+  Print_Line_Entries(w, "%s%s %d: ", true);
   if (w.level != 1) Add_OLI_Para_Indent(-0.3);
   Add_OLI_Para_Space(0.3);
 }

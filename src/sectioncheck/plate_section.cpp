@@ -140,9 +140,9 @@ int Print_Plate_Section_Values(Plate_Section_Record* rec, Profile_Record* profil
   if (profile->Kind != 2) {
     // A failed net section leaves the caller's profile with its gross values.
     const Profile_Record gross = *profile;
-    // Printed plastic moduli are the net section's own, whatever the caller's switch says.
-    auto calc = plastic ? Calc_Plate_Section_Values_With_Wpl : Calc_Plate_Section_Values;
-    if (!Are_Rows_In_Order(profile, rec) || calc(profile, rec->Parts, rec->Holes, rec->Mirrored, 0, nullptr)) {
+    // The net section's plastic moduli exist while the caller has the section switch set.
+    if (!Are_Rows_In_Order(profile, rec) ||
+        Calc_Plate_Section_Values(profile, rec->Parts, rec->Holes, rec->Mirrored, 0, nullptr)) {
       *profile = gross;
       Print_Not_Computable(list);
       return 1;

@@ -38,7 +38,8 @@ int Get_Proof_Notation_Mode();
 int Set_Keep_Plastic_Results(int keep);
 int Get_Keep_Plastic_Results();
 
-// The kept pair: the PLO line-result list and the extended-TSV result list of the last proof.
+// The kept pair: the PLO line-result list and the extended-TSV result list of the last proof,
+// the section proof's own lists, which its next proof reuses (valid until then).
 struct Kept_Plastic_Results {
   void* PLO_Lines;
   void* TSVEX_Lines;

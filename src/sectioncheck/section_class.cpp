@@ -360,16 +360,17 @@ int Calc_Section_Class(const Profile_Record* p, double N, double M_y, double M_z
                        int use_material_E, int* class_fo, int* class_fu, int* class_w, int reference_class, double* U,
                        FILE* list, int level, const char* label)
 {
-  Write_Classes(class_fo, class_fu, class_w, 0, 0, 0);
-  if (U) *U = 0.0;
-  if (!p) return 0;
-  if ((N <= 0.01 && std::fabs(M_y) <= 0.0001 && std::fabs(M_z) <= 0.0001) || p->Kind == 2) return 0;
-  // An unknown shape has no parts to classify: the outputs stay 0 (never an uninitialised class).
-  if (!Is_Known_Type(p->Shape_Type)) return -1;
+  if (!p || (N <= 0.01 && std::fabs(M_y) <= 0.0001 && std::fabs(M_z) <= 0.0001) || p->Kind == 2) {
+    Write_Classes(class_fo, class_fu, class_w, 0, 0, 0);
+    if (U) *U = 0.0;
+    return 0;
+  }
   Class_Job job{p, p->Material.Fy, use_material_E ? p->Material.E : E_STEEL, no_raise ? 0.0 : gamma_M0,
                 reference_class, list, level};
   if (job.E < 0.001) job.E = E_STEEL;
   if (list) Print_Section_Class_Header(job, label);
+  // An unknown shape has no parts: -1, and the caller's class variables keep what it set them to.
+  if (!Is_Known_Type(p->Shape_Type)) return -1;
   double a_fo, a_fu, a_w, s_fo, s_fu, s_w;
   Calc_Section_Part_Alpha(p, &a_fo, &a_fu, N, M_y, M_z, &a_w, &s_fo, &s_fu, &s_w, level == 2 ? list : nullptr);
   int fo = 0, fu = 0, w = 0;

@@ -74,7 +74,7 @@ int Check_Web_Shear_Buckling(double h_p, double t_p, double f_y, double E, FILE*
   const double eta = nad && nad->ec3_8.eta > 0.0 ? nad->ec3_8.eta : 1.0;
   const double eps = static_cast<double>(Calc_Epsilon_235(f_y, E, nullptr));
   const double limit = 72.0 * eps / eta;
-  const double ratio = t_p > 0.0 ? h_p / t_p : 0.0;
+  const double ratio = h_p / t_p;
   const bool endangered = ratio > limit + 0.001;
   if (list) {
     Printf_OLI(list, "%sSchubbeulen: ", OLI_Line_Prefix);

@@ -156,9 +156,10 @@ double Torsion_Modulus(const Check& c) {
   if (c.rhs) {
     double bm = p->B_FO - p->T_W, hm = p->H - p->T_FO, Am = hm * bm;
     if (p->Rolled) {
-      double upper, lower;
-      Get_Profile_Corner_Sizes(p, &upper, &lower, 0);
-      double r = (upper + lower) / 2;
+      // The wall's mid-line turns the corner at the mean of the outer and the inner radius.
+      double outer, lower, inner;
+      Get_Profile_Corner_Sizes(p, &outer, &lower, &inner);
+      double r = (outer + inner) / 2;
       Am = bm * (hm - 2 * r) + (PI * r + 2 * (bm - 2 * r)) * r;
     }
     return 2 * std::min(p->T_W, p->T_FO) * Am;
@@ -193,49 +194,69 @@ bool Torsion(Check& c) {
 
 double Root_Or_Zero(double v) { return v > 0 ? std::sqrt(v) : 0; }
 
+// Subscript of a torsion modulus: "t" for the tube, "t,z" and "t,y" for the shear directions.
+std::string Torsion_Sub(const char* axis) { return std::string("t") + (axis[0] ? "," : "") + axis; }
+
+// With detail 2 the torsion stress a shear resistance is reduced by, and the modulus it comes from.
+void Print_Torsion_Stress(const Check& c, const char* axis, double tau, double W) {
+  if (c.detail < 2) return;
+  const std::string W_sub = Torsion_Sub(axis), tau_sub = W_sub + ",Ed";
+  c.Out("%s" SYM_TAU OLI_SUB "%s" OLI_RST " = |T" OLI_SUB "t,Ed" OLI_RST "|/W" OLI_SUB "%s" OLI_RST " = %.2lf N/mm²",
+        OLI_Line_Prefix, tau_sub.c_str(), W_sub.c_str(), tau);
+  c.Out(",  W" OLI_SUB "%s" OLI_RST " = %.2lf cm" SYM_CUBED, W_sub.c_str(), W * 0.001);
+  c.Out("\n");
+  c.Out("%s  ", OLI_Line_Prefix);
+}
+
+// The factor f_T of one shear resistance: "1 - τ/τ_Rd" for hollow sections, the root otherwise
+// (with 1.25 τ_Rd for the web of an I-section).
+void Print_Torsion_Factor(const Check& c, const char* axis, double f, bool root, bool I_web) {
+  const std::string tau = Torsion_Sub(axis) + ",Ed";
+  if (!root) {
+    c.Out("f" OLI_SUB "T%s%s" OLI_RST " = 1 - " SYM_TAU OLI_SUB "%s" OLI_RST "/" SYM_TAU OLI_SUB "Rd" OLI_RST OLI_RST " = %.3lf",
+          axis[0] ? "," : "", axis, tau.c_str(), f);
+    return;
+  }
+  c.Out("f" OLI_SUB "T,%s" OLI_RST " = ", axis);
+  if (f > 0.001) {
+    const std::string limit =
+        I_web ? std::string("(1.25") + c.T() + SYM_TAU OLI_SUB "Rd" OLI_RST ")" : std::string(SYM_TAU OLI_SUB "Rd" OLI_RST);
+    c.Out("(1 - " SYM_TAU OLI_SUB "%s" OLI_RST "/%s)" OLI_SUP "1/2" OLI_RST, tau.c_str(), limit.c_str());
+  }
+  c.Out(" = %.3lf", f);
+}
+
 // Shear resistances reduced for torsion (EN 1993-1-1 6.2.7(9)).
 void Shear_Under_Torsion(Check& c) {
-  if (c.tau_t <= 0 || (std::fabs(c.Vz) <= 10 && std::fabs(c.Vy) <= 10)) return;
+  if (std::fabs(c.Tt) <= 100 || (std::fabs(c.Vz) <= 10 && std::fabs(c.Vy) <= 10)) return;
   const Profile_Record* p = c.p;
   Heading(c, "Querkraft und Torsion");
+  const double W_t = Torsion_Modulus(c);
   double r = c.tau_Rd > 0 ? c.tau_t / c.tau_Rd : 1;
   if (std::fabs(c.Vz) > 10) {
-    double f = 0, tz = c.tau_t;
+    double f = 0, tz = c.tau_t, W = W_t;
     if (c.tube || c.rhs) f = 1 - r;
     else if (c.flat) f = Root_Or_Zero(1 - r);
-    else if (c.I) tz = p->T_W > 0 ? std::fabs(c.Tt) / (p->I_T / p->T_W) : 0, f = Root_Or_Zero(1 - tz / (1.25 * c.tau_Rd));
+    else if (c.I) W = p->I_T / p->T_W, tz = std::fabs(c.Tt) / W, f = Root_Or_Zero(1 - tz / (1.25 * c.tau_Rd));
     f = std::max(f, 0.0);
     c.Vz_Rd *= f;
     c.lVz += "T,";
     c.Out(c.tube ? "%sAbminderung:  " : "%sAbminderung V" OLI_SUB "z" OLI_RST ":  ", OLI_Line_Prefix);
-    if (c.tube) c.Out("f" OLI_SUB "T" OLI_RST " = 1 - " SYM_TAU OLI_SUB "t,Ed" OLI_RST "/" SYM_TAU OLI_SUB "Rd" OLI_RST OLI_RST " = %.3lf", f);
-    else if (c.rhs) c.Out("f" OLI_SUB "T,z" OLI_RST " = 1 - " SYM_TAU OLI_SUB "t,z,Ed" OLI_RST "/" SYM_TAU OLI_SUB "Rd" OLI_RST OLI_RST " = %.3lf", f);
-    else {
-      c.Out("f" OLI_SUB "T,z" OLI_RST " = ");
-      if (f > 0.001) c.Out("(1 - " SYM_TAU OLI_SUB "t,z,Ed" OLI_RST "/%s)" OLI_SUP "1/2" OLI_RST,
-                           c.I ? "(1.25" "\xFA" SYM_TAU OLI_SUB "Rd" OLI_RST ")" : SYM_TAU OLI_SUB "Rd" OLI_RST);
-      c.Out(" = %.3lf", f);
-    }
-    c.Out("  " SYM_ARROW "  V" OLI_SUB "%sz,Rd" OLI_RST " = %.2lf kN\n", c.lVz.c_str(), c.Vz_Rd * 0.001);
+    Print_Torsion_Stress(c, c.tube ? "" : "z", tz, W);
+    Print_Torsion_Factor(c, c.tube ? "" : "z", f, c.flat || c.I, c.I);
+    c.Out("  " SYM_ARROW "  V" OLI_SUB "%s%sRd" OLI_RST " = %.2lf kN\n", c.lVz.c_str(), c.tube ? "" : "z,", c.Vz_Rd * 0.001);
   }
   if (std::fabs(c.Vy) > 10) {
-    double f = 0;
+    double f = 0, ty = c.tau_t, W = W_t;
     if (c.rhs) f = 1 - r;
     else if (c.flat) f = Root_Or_Zero(1 - r);
-    else if (c.I) {
-      double ty = std::fabs(c.Tt) / (p->I_T / std::max(p->T_FO, p->T_FU));
-      f = Root_Or_Zero(1 - ty / c.tau_Rd);
-    }
+    else if (c.I) W = p->I_T / std::max(p->T_FO, p->T_FU), ty = std::fabs(c.Tt) / W, f = Root_Or_Zero(1 - ty / c.tau_Rd);
     f = std::max(f, 0.0);
     c.Vy_Rd *= f;
     c.lVy += "T,";
     c.Out("%sAbminderung V" OLI_SUB "y" OLI_RST ":  ", OLI_Line_Prefix);
-    if (c.rhs) c.Out("f" OLI_SUB "T,y" OLI_RST " = 1 - " SYM_TAU OLI_SUB "t,y,Ed" OLI_RST "/" SYM_TAU OLI_SUB "Rd" OLI_RST OLI_RST " = %.3lf", f);
-    else {
-      c.Out("f" OLI_SUB "T,y" OLI_RST " = ");
-      if (f > 0.001) c.Out("(1 - " SYM_TAU OLI_SUB "t,y,Ed" OLI_RST "/" SYM_TAU OLI_SUB "Rd" OLI_RST ")" OLI_SUP "1/2" OLI_RST);
-      c.Out(" = %.3lf", f);
-    }
+    Print_Torsion_Stress(c, "y", ty, W);
+    Print_Torsion_Factor(c, "y", f, !c.rhs, false);
     c.Out("  " SYM_ARROW "  V" OLI_SUB "%sy,Rd" OLI_RST " = %.2lf kN\n", c.lVy.c_str(), c.Vy_Rd * 0.001);
   }
 }
@@ -249,20 +270,23 @@ double Rho(double V, double V_Rd) {
   return std::min(r * r, 1.0);
 }
 
+// One reduction factor of 6.2.8(3): half the shear resistance against the shear force, then ρ.
+// The tube has one shear force and one ρ, written without an axis.
 void Print_Rho(const Check& c, const char* part, const char* axis, const std::string& label, double V, double V_Rd,
                double rho) {
-  c.Out("%s%s:  ", OLI_Line_Prefix, part);
-  c.Out("%.1lf%sV" OLI_SUB "%s%s,Rd" OLI_RST " = %.2lf kN  %s  |V" OLI_SUB "%s,Ed" OLI_RST "| = %.2lf kN", 0.5, c.T(),
-        label.c_str(), axis, 0.5 * V_Rd * 0.001, Get_Relation_Sign_LE(static_cast<float>(0.5 * V_Rd), std::fabs(V)),
-        axis, std::fabs(V) * 0.001);
+  const std::string ax = c.tube ? "" : axis, v_ed = c.tube ? std::string("V" OLI_SUB "Ed" OLI_RST)
+                                             : "|V" OLI_SUB + ax + ",Ed" OLI_RST "|";
+  const std::string v_rd = "V" OLI_SUB + label + ax + (c.tube ? "" : ",") + "Rd" OLI_RST;
+  const std::string rho_s = c.tube ? std::string(SYM_RHO) : SYM_RHO OLI_SUB + ax + OLI_RST;
+  if (!c.tube) c.Out("%s%s:  ", OLI_Line_Prefix, part);
+  c.Out("%.1lf%s%s = %.2lf kN  %s  %s = %.2lf kN", 0.5, c.T(), v_rd.c_str(), 0.5 * V_Rd * 0.001,
+        Get_Relation_Sign_LE(static_cast<float>(0.5 * V_Rd), std::fabs(V)), v_ed.c_str(), std::fabs(V) * 0.001);
   if (rho == 0) {
-    c.Out(":  " SYM_RHO OLI_SUB "%s" OLI_RST " = %.0lf  (keine Abminderung)", axis, 0.0);
+    c.Out(":  %s = %.0lf  (keine Abminderung)", rho_s.c_str(), 0.0);
   } else {
     double sq = std::pow(std::fabs(V) / (0.5 * V_Rd) - 1, 2);
-    c.Out(":  " SYM_RHO OLI_SUB "%s" OLI_RST " = (|V" OLI_SUB "%s,Ed" OLI_RST "|/(%.1lf%sV" OLI_SUB "%s%s,Rd" OLI_RST
-          ") - 1)² = %.3lf",
-          axis, axis, 0.5, c.T(), label.c_str(), axis, sq);
-    if (sq > 1.001) c.Out(" > 1  " SYM_ARROW "  " SYM_RHO OLI_SUB "%s" OLI_RST " = 1", axis);
+    c.Out(":  %s = (%s/(%.1lf%s%s) - 1)² = %.3lf", rho_s.c_str(), v_ed.c_str(), 0.5, c.T(), v_rd.c_str(), sq);
+    if (sq > 1.001) c.Out(" > 1  " SYM_ARROW "  %s = 1", rho_s.c_str());
   }
   c.Out("\n");
 }
@@ -289,7 +313,7 @@ bool Shear(Check& c) {
       }
       if (c.N == 0) return true;
     }
-    c.Out("%sAbminderungsfaktoren:\n", OLI_Line_Prefix);
+    c.Out(c.tube ? "%sAbminderungsfaktor für " : "%sAbminderungsfaktoren:\n", OLI_Line_Prefix);
     if (vz) {
       c.rho_z = Rho(c.Vz, c.Vz_Rd);
       Print_Rho(c, c.I ? "Steg" : "z-Ri", "z", c.lVz, c.Vz, c.Vz_Rd, c.rho_z);
@@ -298,11 +322,13 @@ bool Shear(Check& c) {
       c.rho_y = Rho(static_cast<float>(c.Vy), static_cast<float>(c.Vy_Rd));
       Print_Rho(c, c.I ? "Flansche" : "y-Ri", "y", c.lVy, c.Vy, c.Vy_Rd, c.rho_y);
     }
-  } else if (c.tau_t > 0 && (c.N != 0 || c.Moment())) {
+  } else if (std::fabs(c.Tt) > 100 && (c.N != 0 || c.Moment())) {
+    // Torsion alone reduces the yield strength by 1 - (1 - (τ_t/τ_Rd)²)^1/2, which never exceeds 1.
     double r = c.tau_Rd > 0 ? c.tau_t / c.tau_Rd : 1;
     double rho = 1 - Root_Or_Zero(1 - r * r);
-    c.rho_y = c.rho_z = std::min(rho, 1.0);
-    c.Out("%sAbminderungsfaktoren:  " SYM_RHO OLI_SUB "y" OLI_RST " = " SYM_RHO OLI_SUB "z" OLI_RST " = ", OLI_Line_Prefix);
+    c.rho_y = c.rho_z = rho;
+    if (c.tube) c.Out("%sAbminderungsfaktor:  " SYM_RHO " = ", OLI_Line_Prefix);
+    else c.Out("%sAbminderungsfaktoren:  " SYM_RHO OLI_SUB "y" OLI_RST " = " SYM_RHO OLI_SUB "z" OLI_RST " = ", OLI_Line_Prefix);
     if (rho <= 0.001) c.Out("%.0lf  (keine Abminderung)", 0.0);
     else c.Out("1 - (1-(" SYM_TAU OLI_SUB "t,Ed" OLI_RST "/" SYM_TAU OLI_SUB "Rd" OLI_RST ")²)" OLI_SUP "1/2" OLI_RST " = %.3lf", rho);
     c.Out("\n");
@@ -427,55 +453,164 @@ void Bending_With_Shear(Check& c) {
   }
 }
 
+// One moment resistance reduced by the normal force: the factor above 1 is shown and not applied.
+struct Normal_Reduction {
+  const char* axis;      // "y" or "z"
+  double f;              // the factor as formed
+  double& M_Rd;
+  std::string& label;
+};
+
+// The factor's comparison with 1 and, above 1, the note that 1 is taken.
+void Print_Factor_Limit(const Check& c, const Normal_Reduction& r) {
+  c.Out("  %s  1", Get_Relation_Sign_LE(static_cast<float>(r.f), 1.0f));
+  if (r.f > 1) c.Out(" " SYM_ARROW " f" OLI_SUB "N,%s" OLI_RST " = 1", r.axis);
+}
+
+// Applies the factor and prints the reduced resistance "M_N,y,Rd = M_pl,y,Rd·f_N,y = ...".
+void Apply_Normal_Reduction(Check& c, Normal_Reduction& r) {
+  r.M_Rd *= std::clamp(r.f, 0.0, 1.0);
+  r.label += "N,";
+  c.Out("M" OLI_SUB "%s%s,Rd" OLI_RST " = M" OLI_SUB "pl,%s,Rd" OLI_RST "%sf" OLI_SUB "N,%s" OLI_RST " = %.2lf kNm", r.label.c_str(),
+        r.axis, r.axis, c.T(), r.axis, r.M_Rd * 1e-6);
+}
+
+// Detail 1 of an I- or hollow section: the reduced resistance with its factor on one line.
+void Print_Reduced_Resistance(Check& c, Normal_Reduction& r) {
+  c.Out("%s", OLI_Line_Prefix);
+  const double f = r.f;
+  Apply_Normal_Reduction(c, r);
+  c.Out(",  f" OLI_SUB "N,%s" OLI_RST " = %.3lf", r.axis, f);
+  if (f > 1) c.Out(" " SYM_ARROW " f" OLI_SUB "N,%s" OLI_RST " = 1", r.axis);
+  c.Out("\n");
+}
+
+// Flat bar (f_N = 1 - n², EN 1993-1-1 6.2.9.1 for a rectangle) and tube (f_N = 1 - n^1.7).
+void Reduce_Bar(Check& c, Normal_Reduction& r, double n) {
+  c.Out("%sAbminderung M" OLI_SUB "%s" OLI_RST ":  ", OLI_Line_Prefix, r.axis);
+  c.Out(c.flat ? "f" OLI_SUB "N,%s" OLI_RST " = 1-n² = %.3lf" : "f" OLI_SUB "N,%s" OLI_RST " = 1-n" OLI_SUP "1.7" OLI_RST " = %.3lf",
+        r.axis, r.f);
+  Print_Factor_Limit(c, r);
+  c.Out(",  n = |N" OLI_SUB "Ed" OLI_RST "|/N" OLI_SUB "%sRd" OLI_RST " = %.3lf", c.lN.c_str(), n);
+  if (c.tube) c.Out("\n%s", OLI_Line_Prefix);
+  c.Out("  " SYM_ARROW "  ");
+  Apply_Normal_Reduction(c, r);
+  c.Out("\n");
+}
+
+// "n = |N_Ed|/N_Rd = ...,  a = (A - A_x)/A = ... ≤ 0.5" of an I- or hollow section.
+void Print_N_And_A(const Check& c, double n, const char* deducted, double a) {
+  c.Out(",  n = |N" OLI_SUB "Ed" OLI_RST "|/N" OLI_SUB "%sRd" OLI_RST " = %.3lf,  a = (A" OLI_SUB "%s" OLI_RST "-A" OLI_SUB "%s" OLI_RST
+        ")/A" OLI_SUB "%s" OLI_RST " = %.3lf " SYM_LE " 0.5\n",
+        c.lN.c_str(), n, c.lA.c_str(), deducted, c.lA.c_str(), a);
+}
+
+// "A_w = h_w·t_w·(1-ρ) = ... cm²" with the shear reduction where one applies.
+void Print_Area(const Check& c, const char* text, const char* rho_axis, double rho, double A) {
+  c.Out("%s", text);
+  if (rho > 0.001) c.Out("%s(1-" SYM_RHO OLI_SUB "%s" OLI_RST ")", c.T(), rho_axis);
+  c.Out(" = %.2lf cm²", A * 0.01);
+}
+
+// I-sections and rectangular hollow sections, EN 1993-1-1 6.2.9.1(5) with the areas left by the shear.
+void Reduce_Plate_Section(Check& c, Normal_Reduction& ry, Normal_Reduction& rz, double n, double a, double a_w,
+                          double Nc_y, double Nc_z, double hw, double Af_red) {
+  const Profile_Record* p = c.p;
+  const std::string Aw = std::string("A" OLI_SUB "w" OLI_RST " = h" OLI_SUB "w" OLI_RST) + c.T() + "t" OLI_SUB "w" OLI_RST;
+  if (c.My != 0) {
+    c.Out("%sAbminderung M" OLI_SUB "y" OLI_RST ":  ", OLI_Line_Prefix);
+    const bool below = c.I && std::fabs(c.N) <= Nc_y + 0.001;
+    if (c.I) {
+      c.Out("N" OLI_SUB "c,lim" OLI_RST " = min(0.25%sN" OLI_SUB "%sRd" OLI_RST ", 0.5%sA" OLI_SUB "w" OLI_RST "%sf" OLI_SUB "y" OLI_RST
+            "/" GAMMA_M0 ") = %.2lf kN",
+            c.T(), c.lN.c_str(), c.T(), c.T(), Nc_y * 0.001);
+      Print_Area(c, (",  " + Aw).c_str(), "z", c.rho_z, hw * p->T_W * (1 - c.rho_z));
+      c.Out("\n");
+      c.Out(below ? "%sN" OLI_SUB "Ed" OLI_RST " " SYM_LE " N" OLI_SUB "c,lim" OLI_RST ":  f" OLI_SUB "N,y" OLI_RST " = 1  " SYM_ARROW "  "
+                  : "%s  N" OLI_SUB "Ed" OLI_RST " > N" OLI_SUB "c,lim" OLI_RST ":  ",
+            OLI_Line_Prefix);
+    }
+    if (!below) {
+      c.Out("f" OLI_SUB "N,y" OLI_RST " = (1-n)/(1-0.5%sa) = %.3lf", c.T(), ry.f);
+      Print_Factor_Limit(c, ry);
+      Print_N_And_A(c, n, "f", a);
+      const std::string Af = std::string(OLI_Line_Prefix) + "  A" OLI_SUB "f" OLI_RST " = 2" + c.T() + "b" OLI_SUB "f" OLI_RST + c.T() +
+                             "t" OLI_SUB "f" OLI_RST;
+      Print_Area(c, Af.c_str(), "y", c.rho_y, Af_red);
+      c.Out(",  A" OLI_SUB "%s" OLI_RST " = %.2lf cm²", c.lA.c_str(), c.A_red * 0.01);
+      c.Out("  " SYM_ARROW "  ");
+    }
+    Apply_Normal_Reduction(c, ry);
+    c.Out("\n");
+  }
+  if (c.Mz != 0) {
+    c.Out("%sAbminderung M" OLI_SUB "z" OLI_RST ":  ", OLI_Line_Prefix);
+    if (c.I) {
+      c.Out("N" OLI_SUB "c,lim" OLI_RST " = A" OLI_SUB "w" OLI_RST "%sf" OLI_SUB "y" OLI_RST "/" GAMMA_M0 ") = %.2lf kN", c.T(), Nc_z * 0.001);
+      Print_Area(c, (",  " + Aw).c_str(), "y", c.rho_y, hw * p->T_W * (1 - c.rho_y));
+      c.Out("\n");
+      if (std::fabs(c.N) <= Nc_z + 0.001 || n <= a + 0.001) {
+        c.Out("%sN" OLI_SUB "Ed" OLI_RST " " SYM_LE " N" OLI_SUB "c,lim" OLI_RST " oder n " SYM_LE " a:  f" OLI_SUB "N,z" OLI_RST
+              " = 1  " SYM_ARROW "  ",
+              OLI_Line_Prefix);
+      } else {
+        c.Out("%s  N" OLI_SUB "Ed" OLI_RST " > N" OLI_SUB "c,lim" OLI_RST " und n > a:  f" OLI_SUB "N,z" OLI_RST
+              " = 1-((n-a)/(1-a))² = %.3lf",
+              OLI_Line_Prefix, rz.f);
+        Print_Factor_Limit(c, rz);
+        c.Out("%s  " SYM_ARROW "  ", OLI_Line_Prefix);
+      }
+    } else {
+      c.Out("f" OLI_SUB "N,z" OLI_RST " = (1-n)/(1-0.5%sa) = %.3lf", c.T(), rz.f);
+      Print_Factor_Limit(c, rz);
+      Print_N_And_A(c, n, "w", a_w);
+      const std::string Aw2 = std::string(OLI_Line_Prefix) + "  A" OLI_SUB "w" OLI_RST " = 2" + c.T() + "h" OLI_SUB "w" OLI_RST + c.T() +
+                              "t" OLI_SUB "w" OLI_RST;
+      Print_Area(c, Aw2.c_str(), "z", c.rho_z, 2 * hw * p->T_W * (1 - c.rho_z));
+      c.Out("%s  " SYM_ARROW "  ", OLI_Line_Prefix);
+    }
+    Apply_Normal_Reduction(c, rz);
+    c.Out("\n");
+  }
+}
+
 // Moment resistances reduced by the normal force (EN 1993-1-1 6.2.9.1).
 void Bending_With_Normal(Check& c) {
   if (std::fabs(c.N) <= 10 || !c.Moment()) return;
   const Profile_Record* p = c.p;
   Heading(c, "Biegung und Normalkraft");
-  double n = c.N_Rd > 0.001 ? std::fabs(c.N) / c.N_Rd : 1000;
-  double fy = 1, fz = 1;
-  std::string ny = c.lN;
-  if (c.flat) {
-    fy = fz = n > 1 ? 0 : 1 - n * n;
-  } else if (c.tube) {
-    double n17 = std::pow(n, 1.7);
-    fy = fz = n17 > 1 ? 0 : 1 - n17;
-  } else {
-    double hw = p->H - p->T_FO - p->T_FU;
-    double Af_red = (1 - c.rho_y) * (p->B_FO * p->T_FO + p->B_FU * p->T_FU);
-    double a = c.A_red > 0 ? std::min((c.A_red - Af_red) / c.A_red, 0.5) : 0;
-    if (c.I) {
-      double Nc_y = std::min(0.25 * c.N_Rd, 0.5 * hw * p->T_W * (1 - c.rho_z) * c.f_y / c.g);
-      fy = std::fabs(c.N) <= Nc_y + 0.001 ? 1 : std::clamp((1 - n) / (1 - 0.5 * a), 0.0, 1.0);
-      double Nc_z = hw * p->T_W * (1 - c.rho_y) * c.f_y / c.g;
-      if (std::fabs(c.N) <= Nc_z + 0.001 || n <= a + 0.001) {
-        fz = 1;
-      } else {
-        double s = std::pow((n - a) / (1 - a), 2);
-        fz = s > 1 ? 0 : 1 - s;
-      }
-    } else {
-      fy = (1 - n) / (1 - 0.5 * a);
-      double aw = c.A_red > 0 ? std::min((c.A_red - 2 * hw * p->T_W * (1 - c.rho_z)) / c.A_red, 0.5) : 0;
-      fz = (1 - n) / (1 - 0.5 * aw);
-    }
+  const double n = c.N_Rd > 0.001 ? std::fabs(c.N) / c.N_Rd : 1000;
+  Normal_Reduction ry{"y", 1, c.My_Rd, c.lMy}, rz{"z", 1, c.Mz_Rd, c.lMz};
+  if (c.flat || c.tube) {
+    const double f = c.flat ? (n > 1 ? 0 : 1 - n * n) : (std::pow(n, 1.7) > 1 ? 0 : 1 - std::pow(n, 1.7));
+    ry.f = rz.f = f;
+    if (c.My != 0) Reduce_Bar(c, ry, n);
+    if (c.Mz != 0 && !c.tube) Reduce_Bar(c, rz, n);
+    return;
   }
-  auto apply = [&](double f, double& M_Rd, std::string& label, const char* axis, bool present) {
-    if (!present) return;
-    c.Out("%sAbminderung M" OLI_SUB "%s" OLI_RST ":  f" OLI_SUB "N,%s" OLI_RST " = %.3lf,  n = |N" OLI_SUB "Ed" OLI_RST
-          "|/N" OLI_SUB "%sRd" OLI_RST " = %.3lf",
-          OLI_Line_Prefix, axis, axis, f, ny.c_str(), n);
-    if (f > 1) {
-      c.Out(" " SYM_ARROW " f" OLI_SUB "N,%s" OLI_RST " = 1", axis);
-      f = 1;
+  const double hw = p->H - p->T_FO - p->T_FU;
+  const double Af_red = (1 - c.rho_y) * (p->B_FO * p->T_FO + p->B_FU * p->T_FU);
+  const double a = c.A_red > 0 ? std::min((c.A_red - Af_red) / c.A_red, 0.5) : 0;
+  double a_w = 0, Nc_y = 0, Nc_z = 0;
+  if (c.I) {
+    Nc_y = std::min(0.25 * c.N_Rd, 0.5 * hw * p->T_W * (1 - c.rho_z) * c.f_y / c.g);
+    ry.f = std::fabs(c.N) <= Nc_y + 0.001 ? 1 : std::clamp((1 - n) / (1 - 0.5 * a), 0.0, 1.0);
+    Nc_z = hw * p->T_W * (1 - c.rho_y) * c.f_y / c.g;
+    if (std::fabs(c.N) > Nc_z + 0.001 && n > a + 0.001) {
+      const double s = std::pow((n - a) / (1 - a), 2);
+      rz.f = s > 1 ? 0 : 1 - s;
     }
-    f = std::max(f, 0.0);
-    M_Rd *= f;
-    label += "N,";
-    c.Out("  " SYM_ARROW "  M" OLI_SUB "%s%s,Rd" OLI_RST " = %.2lf kNm\n", label.c_str(), axis, M_Rd * 1e-6);
-  };
-  apply(fy, c.My_Rd, c.lMy, "y", c.My != 0);
-  apply(fz, c.Mz_Rd, c.lMz, "z", c.Mz != 0 && !c.tube);
+  } else {
+    ry.f = (1 - n) / (1 - 0.5 * a);
+    a_w = c.A_red > 0 ? std::min((c.A_red - 2 * hw * p->T_W * (1 - c.rho_z)) / c.A_red, 0.5) : 0;
+    rz.f = (1 - n) / (1 - 0.5 * a_w);
+  }
+  if (c.detail >= 2) {
+    Reduce_Plate_Section(c, ry, rz, n, a, a_w, Nc_y, Nc_z, hw, Af_red);
+    return;
+  }
+  if (c.My != 0) Print_Reduced_Resistance(c, ry);
+  if (c.Mz != 0) Print_Reduced_Resistance(c, rz);
 }
 
 // Bending check about one or both axes (EN 1993-1-1 6.2.9.1(6) for both).
@@ -491,8 +626,8 @@ void Bending(Check& c) {
                u);
   } else {
     double n = c.N_Rd > 0.001 ? std::fabs(c.N) / c.N_Rd : 1000, a = 1, b = 1;
-    double d = 1 - 1.13 * n * n;
-    if (c.rhs) a = b = d <= 0 ? 1.0 : std::clamp(1.66 / d, 1.0, 6.0);
+    // 6.2.9.1(6): 1.66/(1 - 1.13 n²) between 1 and 6; a denominator of 0 or below gives 6 or 1.
+    if (c.rhs) a = b = std::clamp(1.66 / (1 - 1.13 * n * n), 1.0, 6.0);
     else if (c.I) a = 2, b = std::max(5 * n, 1.0);
     double ty = c.My_Rd <= 0.001 ? 1000 : std::pow(std::fabs(c.My) / c.My_Rd, a);
     double tz = c.Mz_Rd <= 0.001 ? 1000 : std::pow(std::fabs(c.Mz) / c.Mz_Rd, b);

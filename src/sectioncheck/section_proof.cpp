@@ -321,16 +321,29 @@ void Accept_Plastic_Result(Proof& p, double U, double M_y) {
   p.O[5] = std::fabs(M_y) * 0.01;
 }
 
+// The per-line result lists of the plastic methods, asked for by the log and by the kept pair: one
+// of each kind for the run, which each method reuses, grows or frees as it fills it.
+PLO_Line_Result_List* PLO_Lines = nullptr;
+TSVEX_Line_List* TSVEX_Lines = nullptr;
+
+// The address a method fills its per-line results through, none when nobody reads them.
+template <typename List>
+List** Line_List_Address(List** list) {
+  return (Section_Proof_Log || Get_Keep_Plastic_Results()) ? list : nullptr;
+}
+
 // Plastic limit state by strain iteration on the section model, with f_y,d and the PLO data.
 void PLO_Method(Proof& p, const double* P) {
   const float* d = Get_PLO_Data(p.code, p.data);
   PLO_Material_Record m{p.f_y_theta * 0.1, p.f_yd * 0.1, p.E * 0.1, d[3], d[4], 0, d[5] != 0 ? d[5] : 1.0};
   Plastic_Force_Record f{P[0], P[1], P[2], P[3], P[4], P[5], P[6], P[7]};
   PLO_Result_Record r{};
-  if (!Calc_PLO_Proof(&f, &m, p.code, p.data, nullptr, &r, nullptr))
-    return Fail_Plastic_Method(p, PROOF_PLO, "im Verfahren der Dehnungsiteration");
+  PLO_Line_Result_List** lines = Line_List_Address(&PLO_Lines);
+  const int ok = Calc_PLO_Proof(&f, &m, p.code, p.data, nullptr, &r, lines);
+  if (Kept_Plastic_Results* kept = Get_Kept_Plastic_Results()) kept->PLO_Lines = PLO_Lines;
+  if (!ok) return Fail_Plastic_Method(p, PROOF_PLO, "im Verfahren der Dehnungsiteration");
   if (p.record) p.record->PLO = r;
-  Print_DWQB_PLO_Result(Section_Proof_Log, nullptr, PREFIX, &f, &r, nullptr);
+  Print_DWQB_PLO_Result(Section_Proof_Log, nullptr, PREFIX, &f, &r, lines ? PLO_Lines : nullptr);
   if (r.Flags & PLO_COMPUTED) Accept_Plastic_Result(p, r.U, r.M_y);
 }
 
@@ -340,10 +353,12 @@ void TSVEX_Method(Proof& p, const double* P) {
   PLO_Material_Record m{p.f_y_theta * 0.1, p.f_yd * 0.1, p.E * 0.1, 0, 0, 0, 1.0};
   Plastic_Force_Record f{P[0], P[1], P[2], P[3], P[4], P[5], P[6], P[7]};
   TSVEX_Result_Record r{};
-  if (!Calc_TSVEX_Proof_Of_Record(&f, &m, p.code, p.data, nullptr, &r, nullptr))
-    return Fail_Plastic_Method(p, PROOF_TSVEX, "im Teilschnittgrößen-Verfahren");
+  TSVEX_Line_List** lines = Line_List_Address(&TSVEX_Lines);
+  const int ok = Calc_TSVEX_Proof_Of_Record(&f, &m, p.code, p.data, nullptr, &r, lines);
+  if (Kept_Plastic_Results* kept = Get_Kept_Plastic_Results()) kept->TSVEX_Lines = TSVEX_Lines;
+  if (!ok) return Fail_Plastic_Method(p, PROOF_TSVEX, "im Teilschnittgrößen-Verfahren");
   if (p.record) p.record->TSVEX = r;
-  Print_TSVEX_Result(Section_Proof_Log, nullptr, PREFIX, &f, &r, nullptr);
+  Print_TSVEX_Result(Section_Proof_Log, nullptr, PREFIX, &f, &r, lines ? TSVEX_Lines : nullptr);
   if (r.Flags & TSVEX_COMPUTED) Accept_Plastic_Result(p, r.U, r.M_y);
 }
 
@@ -491,6 +506,34 @@ const char* Curve_Name(int curve) {
   return (curve >= 0 && curve <= 4) ? names[curve] : "?";
 }
 
+// The section values buckling asks for: the area and the two moments of inertia (cm², cm⁴), the
+// height-to-width ratio, the governing thickness (mm) and the thickness the yield strength goes by.
+struct Buckling_Section {
+  double A, I_1, I_2, h_b, t_f, t_fy;
+};
+
+// The section model's values (step 17): principal moments in the spatial proof, I_y and I_z in the
+// plane proof of a section in its principal axes, else the smaller principal moment for both.
+Buckling_Section Model_Buckling_Section(const Proof& p) {
+  Buckling_Section b{Result(DWQB_A), 0, 0, 0, 10 * Result(DWQB_T_MAX), 10 * Result(DWQB_T_MAX)};
+  double width = Result(DWQB_Y_MAX) - Result(DWQB_Y_MIN), height = Result(DWQB_Z_MAX) - Result(DWQB_Z_MIN);
+  b.h_b = width != 0 ? height / width : 0.0;
+  if (p.spatial) {
+    b.I_1 = Result(DWQB_I_U), b.I_2 = Result(DWQB_I_V);
+  } else if (std::fabs(Result(DWQB_ALPHA)) <= 0.001) {
+    b.I_1 = Result(DWQB_I_Y), b.I_2 = Result(DWQB_I_Z);
+  } else {
+    b.I_1 = b.I_2 = std::min(Result(DWQB_I_U), Result(DWQB_I_V));
+  }
+  return b;
+}
+
+// A general section is known by its area (m² to cm²) and its two section moduli alone: without a
+// moment of inertia no axis can be checked, and no model of an earlier section stands in for it.
+Buckling_Section General_Buckling_Section(const Proof& p) {
+  return {p.data->Shape_Numbers[0] * 1e4, 0, 0, 0, 0, 0};
+}
+
 void Buckling_Axis(Proof& p, int axis, double I, double A, double N_pl_d, double lambda_1, double h_b, double t_f,
                    bool turned) {
   if (I <= 1e-8) return;
@@ -515,38 +558,26 @@ void Buckling_Axis(Proof& p, int axis, double I, double A, double N_pl_d, double
       PREFIX, SYM_PHI, Phi, SYM_CHI, chi, N_pl_d, N_b, SYM_ARROW, U);
 }
 
-void Buckling(Proof& p) {
+void Buckling(Proof& p, const Buckling_Section& b) {
   double N = p.F[0];
   if (N >= 0) {
     p.O[9] = 0;
     Log("%sKnicken:  N = %.2f kN > 0,  Nachweis nicht erforderlich !!!\n", PREFIX, N);
     return;
   }
-  double f_y = p.alu ? Get_Alu_Grade_F0(p.grade_id) : Get_Steel_Grade_Fy(p.grade_id, 10 * Result(DWQB_T_MAX));
+  double f_y = p.alu ? Get_Alu_Grade_F0(p.grade_id) : Get_Steel_Grade_Fy(p.grade_id, b.t_fy);
   double E = p.alu ? Get_Alu_Grade_E_G(p.grade_id, nullptr) : Get_Steel_Grade_E_G(p.grade_id, nullptr);
   if (p.set & PROOF_FIRE) f_y *= p.data->K_Y_Fi, E *= p.data->K_E_Fi;
-  double A = Result(DWQB_A);
   // Without strength, modulus, partial factor or area no slenderness can be formed.
-  if (f_y <= 0 || E <= 0 || p.gamma_M1 <= 0 || A <= 0) {
+  if (f_y <= 0 || E <= 0 || p.gamma_M1 <= 0 || b.A <= 0) {
     p.result |= PROOF_R_NOT_PROVEN;
     return;
   }
-  double N_pl_d = 0.1 * f_y / p.gamma_M1 * A, lambda_1 = PI * std::sqrt(E / f_y);
-  double width = Result(DWQB_Y_MAX) - Result(DWQB_Y_MIN), height = Result(DWQB_Z_MAX) - Result(DWQB_Z_MIN);
-  double h_b = width != 0 ? height / width : 0.0;
+  double N_pl_d = 0.1 * f_y / p.gamma_M1 * b.A, lambda_1 = PI * std::sqrt(E / f_y);
   bool turned = p.L > 0 && p.name && p.name[0] == '-';
-  if (turned) h_b = h_b != 0 ? 1 / h_b : 0.0;
-  double t_f = 10 * Result(DWQB_T_MAX);
-  double I_1, I_2;
-  if (p.spatial) {
-    I_1 = Result(DWQB_I_U), I_2 = Result(DWQB_I_V);
-  } else if (std::fabs(Result(DWQB_ALPHA)) <= 0.001) {
-    I_1 = Result(DWQB_I_Y), I_2 = Result(DWQB_I_Z);
-  } else {
-    I_1 = I_2 = std::min(Result(DWQB_I_U), Result(DWQB_I_V));
-  }
-  if (p.set & PROOF_BUCKLING_1) Buckling_Axis(p, 1, I_1, A, N_pl_d, lambda_1, h_b, t_f, turned);
-  if (p.set & PROOF_BUCKLING_2) Buckling_Axis(p, 2, I_2, A, N_pl_d, lambda_1, h_b, t_f, turned);
+  double h_b = turned ? (b.h_b != 0 ? 1 / b.h_b : 0.0) : b.h_b;
+  if (p.set & PROOF_BUCKLING_1) Buckling_Axis(p, 1, b.I_1, b.A, N_pl_d, lambda_1, h_b, b.t_f, turned);
+  if (p.set & PROOF_BUCKLING_2) Buckling_Axis(p, 2, b.I_2, b.A, N_pl_d, lambda_1, h_b, b.t_f, turned);
 }
 
 int Finish(Proof& p) {
@@ -675,16 +706,17 @@ int Check_Section_Proof(const Section_Proof_Options* options, double N, double V
   p.L = code->Shape_Code == 99 ? 0 : code->Profile_Number;
   p.set = Get_Section_Proof_Methods(options, code, name, data, spatial);
   Log_Forces(p, options);
+  const bool buckling = p.set & (PROOF_BUCKLING_1 | PROOF_BUCKLING_2 | PROOF_BUCKLING_3);
   if (code->Shape_Code < 0) {
-    // A section given only by A and its moduli has no moment of inertia to buckle about.
     General_Section(p);
+    if (buckling) Buckling(p, General_Buckling_Section(p));
   } else {
     int mode = Get_Effective_Section_Model_Mode(code->Shape_Code, spatial);
     if (Build_Proof_Section_Model(nullptr, code, name, data->Shape_Numbers, mode, import_file, nullptr) > 0) {
       p.result = PROOF_R_NO_MODEL;
     } else {
       Model_Proof(p, pass_through);
-      if (p.set & (PROOF_BUCKLING_1 | PROOF_BUCKLING_2 | PROOF_BUCKLING_3)) Buckling(p);
+      if (buckling) Buckling(p, Model_Buckling_Section(p));
     }
   }
   double* out[10] = {O1, O2, O3, O4, O5, O6, O7, O8, O9, O10};

@@ -23,8 +23,7 @@ namespace {
 constexpr double DEG = 57.29577951308232;
 constexpr double PI = 3.14159265358979323846;
 const char* const PREFIX = "  ";
-// β_S of the interaction formulas and the flange-eccentricity ratio of the TSV plates.
-#define SYM_BETA_S "\xBB"
+// The flange-eccentricity ratio of the TSV plates.
 #define SYM_ECC "\xBD"
 #define MNM2 " MN/m" OLI_SUP "2" OLI_RST
 
@@ -56,7 +55,7 @@ double Model(int row) { return DWQB_Exchange.DWQB_Section_Result[row]; }
 
 // Largest plate thickness of the model in mm, 0 when no model.
 double Model_T_Max(const Section_Proof_Print_Records& r, int spatial) {
-  if (r.Code->Shape_Code < 0 || Build_Model(r.Code, r.Data, r.Name, spatial) > 0) return 0.0;
+  if (Build_Model(r.Code, r.Data, r.Name, spatial) > 0) return 0.0;
   return 10.0 * Model(DWQB_T_MAX);
 }
 
@@ -204,7 +203,7 @@ void Interaction_Data(const Section_Code_Record* code, const Section_Proof_Data_
   Out("\n %sInteraktionswerte:  ", PREFIX);
   switch (kind) {
     case 1:
-      Out("A = %.1f cm" OLI_SUP "2" OLI_RST ",  h" SUB(SYM_BETA_S) " = %.1f cm,  s = %.1f cm,  W" SUB("pl")
+      Out("A = %.1f cm" OLI_SUP "2" OLI_RST ",  h" SUB("S") " = %.1f cm,  s = %.1f cm,  W" SUB("pl")
           " = %.1f cm" OLI_SUP "3" OLI_RST,
           v[0] * 10000.0, v[1] * 100.0, v[2] * 100.0, v[3] * 1e6);
       break;
@@ -398,7 +397,9 @@ void Method_Block(const Section_Proof_Print_Records& r, const Design& g, int std
     Local_Plasticity(set);
     Out("\n");
   }
-  Out(" %s%sGrenzwerte grenz (%s)\n", PREFIX, (set & PROOF_CLASS) ? "" : "keine ", g.eurocode ? "c/t" : "b/t");
+  // The ratio label of the notation: a DIN proof writes "c/t" too when the notation mode asks for it.
+  const bool ec_symbols = g.eurocode || (Get_Proof_Notation_Mode() & 1);
+  Out(" %s%sGrenzwerte grenz (%s)\n", PREFIX, (set & PROOF_CLASS) ? "" : "keine ", ec_symbols ? "c/t" : "b/t");
 }
 
 void Buckling_Lines(const Section_Proof_Data_Record* d, int set, int spatial) {
@@ -426,10 +427,8 @@ int Print_Section_Proof_Section(const Section_Proof_Options*, int, const Section
   if (!code || !data) return 0;
   last = 0;
   int type = code->Shape_Code;
-  if (type >= 0) {
-    int built = Build_Model(code, data, name, spatial);
-    if (built > 0) return built;
-  }
+  int built = Build_Model(code, data, name, spatial);
+  if (built > 0) return built;
   Out(" %s", PREFIX);
   const float* s = data->Shape_Numbers;
   if (type < 0) {

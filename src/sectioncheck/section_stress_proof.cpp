@@ -97,9 +97,8 @@ void Adjust_CT(Stress_Proof& s) {
       (std::fabs(2 * p[6] - p[1]) < 0.0001 || std::fabs(2 * p[5] - p[0]) < 0.0001)) {
     // The flat-bar strip models: two webs or two flanges together make the one plate.
     r.U_CT_Internal /= 2, r.U_CT_Outstand /= 2, r.U_Class /= 2;
-    s.O[6] /= 2, s.O[7] /= 2;
   } else if (s.section->Type == 9 && 10 * p[2] < 10 * p[1] + 5 * p[6] - 0.001) {
-    r.U_CT_Outstand = 0, s.O[7] = 0;
+    r.U_CT_Outstand = 0;
   }
 }
 

@@ -321,8 +321,8 @@ struct DWQB_Warping_Norm_Context {
 };
 int Normalise_DWQB_Part_Warping(DWQB_Result_Group_Record* part, DWQB_Warping_Norm_Context* c);
 
-// Grows a block of the computation (result buffer, entry array, cells buffer); NULL when memory
-// ran out, the old block then staying valid.
+// Grows a block of the computation (result buffer, entry array, cells buffer) or the line list of
+// the plastic limit state; NULL when memory ran out, the old block then staying valid.
 void* Grow_DWQB_Block(void* block, std::size_t size);
 // The allocator behind Grow_DWQB_Block (Realloc_ZEB_Mem); tests put a failing one in its place.
 extern void* (*DWQB_Realloc)(void* block, std::size_t size);

@@ -16,7 +16,8 @@ int N_Cells = 0;
 
 double Leaving_Angle(const DWQB_Line_Record* l, const DWQB_Node_Record* node) {
   const DWQB_Line_Geometry_Record& g = l->Geometry;
-  double a = l->Node_B == node && l->Node_A != node ? g.Chord_Angle + M_PI - g.Alpha : g.Chord_Angle + g.Alpha;
+  // A line whose both ends are the node leaves it as from its node b.
+  double a = l->Node_B == node ? g.Chord_Angle + M_PI - g.Alpha : g.Chord_Angle + g.Alpha;
   a = std::fmod(a, 2.0 * M_PI);
   if (a < 0.0) a += 2.0 * M_PI;
   return a;

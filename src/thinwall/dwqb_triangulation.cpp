@@ -116,23 +116,15 @@ bool Triangulate_Line(DWQB_Triangulation* t, const DWQB_Line_Record* line, int l
   }
   int d = on(4, -1), e = Part_Of(seg, 4) ? on(4, 1) : on(5, -1), f = on(5, 1);
   if (d == -1 || e == -1 || f == -1) return false;
-  int end_row[3] = {d, e, f};
-  bool second_region = Part_Of(seg, 3) || Part_Of(seg, 6);
+  // The second end region is meshed before the main region; its start row, made there, is the
+  // main region's end row.
   int main_end[3] = {d, e, f};
-  int second_idx[6];
-  if (second_region) {
-    second_idx[0] = Part_Of(seg, 3) ? -1 : d;
-    second_idx[1] = -1;
-    second_idx[2] = Part_Of(seg, 6) ? -1 : f;
-    second_idx[3] = end_row[0], second_idx[4] = end_row[1], second_idx[5] = end_row[2];
-    // The start row of the second region is the end row of the main region: make its corners.
-    if (second_idx[0] < 0) second_idx[0] = Add_Tri_Node_On_Outline(t, li, id, &seg[3], -1, s);
-    if (second_idx[2] < 0) second_idx[2] = Add_Tri_Node_On_Outline(t, li, id, &seg[6], 1, s);
-    if (second_idx[0] < 0 || second_idx[2] < 0) return false;
-    const DWQB_Tri_Node &p = t->Nodes[second_idx[0]], &q = t->Nodes[second_idx[2]];
-    second_idx[1] = Add_Tri_Node_At(t, li, id, line, (p.X + q.X) / 2, (p.T + q.T) / 2, s);
-    if (second_idx[1] < 0) return false;
-    main_end[0] = second_idx[0], main_end[1] = second_idx[1], main_end[2] = second_idx[2];
+  if (Part_Of(seg, 3) || Part_Of(seg, 6)) {
+    int idx[6] = {Part_Of(seg, 3) ? -1 : d, -1, Part_Of(seg, 6) ? -1 : f, d, e, f};
+    if (!Triangulate_Outline_Region(line, li, id, t, s, idx, Part_Of(seg, 3), Part_Of(seg, 6), c.End_Min, c.End_Max,
+                                    c.Level))
+      return false;
+    main_end[0] = idx[0], main_end[1] = idx[1], main_end[2] = idx[2];
   }
   if (Part_Of(seg, 2) || Part_Of(seg, 7)) {
     int idx[6] = {row[0], row[1], row[2], main_end[0], main_end[1], main_end[2]};
@@ -140,10 +132,6 @@ bool Triangulate_Line(DWQB_Triangulation* t, const DWQB_Line_Record* line, int l
                                     c.Main_Max, c.Level))
       return false;
   }
-  if (second_region &&
-      !Triangulate_Outline_Region(line, li, id, t, s, second_idx, Part_Of(seg, 3), Part_Of(seg, 6), c.End_Min,
-                                  c.End_Max, c.Level))
-    return false;
   return true;
 }
 

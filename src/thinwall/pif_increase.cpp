@@ -130,8 +130,8 @@ Outcome Decrease(Search& s, double U_d) {
       s.lam_lo = lam, s.U_lo = U;
       return s.lam_hi >= 0 ? Bracket(s) : Increase(s, lam, U);
     }
-    // An unknown upper point counts as infinitely high.
-    if (Complete(s.result) && (s.lam_hi < 0 || U < s.U_hi)) s.lam_hi = lam, s.U_hi = U;
+    // Without an upper point from the given forces (U_hi = -1) no trial of this loop becomes one.
+    if (Complete(s.result) && U < s.U_hi) s.lam_hi = lam, s.U_hi = U;
   }
   return NO_FACTOR;
 }

@@ -285,7 +285,7 @@ int Calc_DWQB_PLO_Limit_State(const Plastic_Force_Record* forces, const PLO_Mate
   run.List = tsg;
   double tol = std::max(o.Tolerance, 1e-6), tol_s = tol / 100, cap = 100 / tol;
   double f_tau = 0, final_x = 0;
-  bool interaction = false, done = false;
+  bool interaction = false, done = false, lines_lost = false;
   Trial accepted;
   int flags = 0;
   double eta_max = ok ? tsg->Eta_Max : 0;
@@ -376,11 +376,12 @@ int Calc_DWQB_PLO_Limit_State(const Plastic_Force_Record* forces, const PLO_Mate
       if (list_ptr) {
         if (!list) list = static_cast<PLO_Line_Result_List*>(Calloc_ZEB_Mem(__FILE__, __LINE__, "plo", 1, sizeof *list));
         if (list && list->Capacity < tsg->Count) {
-          void* grown = Realloc_ZEB_Mem(__FILE__, __LINE__, "plo", list->Entries, tsg->Count * sizeof(PLO_Line_Result));
+          void* grown = Grow_DWQB_Block(list->Entries, tsg->Count * sizeof(PLO_Line_Result));
           if (grown) list->Entries = static_cast<PLO_Line_Result*>(grown), list->Capacity = tsg->Count;
         }
         if (!list || list->Capacity < tsg->Count) {
-          ok = false;  // the lines cannot be kept: the filled result is not handed out
+          // The lines cannot be kept: the call fails, the result stays as computed.
+          lines_lost = true;
         } else {
           for (int i = 0; i < tsg->Count; ++i)
             list->Entries[i] = PLO_Line_Result{parts->Items[i].Line_Id, parts->Items[i].Kind, tsg->Entries[i],
@@ -391,10 +392,11 @@ int Calc_DWQB_PLO_Limit_State(const Plastic_Force_Record* forces, const PLO_Mate
       }
     }
   }
-  if (!ok) {
-    // Every failure, the list that cannot be kept included, leaves only U = -1.
+  if (!ok || lines_lost) {
     Free_PLO_Line_Results(list);
     if (list_ptr) *list_ptr = nullptr;
+  }
+  if (!ok) {
     *result = PLO_Result_Record{};
     result->U = -1.0;
   }
@@ -403,7 +405,7 @@ int Calc_DWQB_PLO_Limit_State(const Plastic_Force_Record* forces, const PLO_Mate
   if (without) Set_XMASQUE_Force_Factors(factors_in_force);
   Free_DWQB_Partial_Force_Table(parts);
   Free_TSG_Forces(tsg);
-  return ok ? 1 : 0;
+  return ok && !lines_lost ? 1 : 0;
 }
 
 int Calc_PLO_Point_Result(int line_id, double y, double z, XMASQUE_Section_Record* section,

@@ -343,8 +343,11 @@ int Calc_Rolled_Section_Values(int type, const float* dims, int wanted, double* 
   std::fill(values, values + 17, 0.0);
   bool known = (type >= 1 && type <= 7) || type == 13;
   if (!dims || !known) return 0;
-  // A circular hollow section with a wall thicker than its radius is no section.
+  // A circular hollow section with a wall thicker than its radius is no section; a rectangular
+  // one whose walls meet has no void, and the thin-walled box values (Bredt's torsion) do not
+  // describe it (the models of a flat bar as a box of two thick walls are such boxes).
   if (type == 7 && dims[0] - 2.0 * dims[2] < 0) return 0;
+  if (type == 4 && (dims[1] - 2.0 * dims[2] <= 0 || dims[0] - 2.0 * dims[3] <= 0)) return 0;
   int flags = 0;
   if (wanted & 2) {
     if (type == 4 || type == 7) Elastic_Hollow(type, dims, values);

@@ -199,6 +199,9 @@ TEST_F(NadActive, ActivNameEntryAbsentReadOrUnreadable)
          "\xC2\xAB" "EC-Standardparameter\xC2\xBB"},
         {"INPUT\n\nACTIV_NADNAME\n\xAE\xAF\n", NAD_NAME_UNREADABLE, "\xAE\xAF"},
         {"INPUT\n\nACTIV_NADNAME\n", NAD_NAME_UNREADABLE, "(kein Name)"},
+        // A file cut off inside the name: the name lacks its closing mark.
+        {"INPUT\n\nACTIV_NADNAME\n\xAE" "EC-Standard", NAD_NAME_UNREADABLE, "\xAE" "EC-Standard"},
+        {"INPUT\n\nACTIV_NADNAME\n\xAE" "EC-Standard\n\xAF\n", NAD_NAME_UNREADABLE, "\xAE" "EC-Standard"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -229,4 +232,40 @@ TEST_F(NadActive, WriteEc2FileExportsTheActiveSet)
     EXPECT_EQ(Write_NAD_EC2_File(base.c_str()), 1);
     std::string text = Read_File(base + "_EC2.NAD");
     EXPECT_EQ(text.rfind("NAD/Version 1\n\n 18 \xAE" "Deutschland\xAF 1\n", 0), 0u);
+}
+
+// Why the set in force is not the one asked for: a name not in the list, or a set whose file is
+// missing; nothing when the named set was loaded.
+TEST_F(NadActive, ActivationSaysWhyTheNamedSetIsNotInForce)
+{
+    NAD_Warning_Sheet_Hook = Count_Warning;
+    EXPECT_EQ(Select_NAD_By_Name("Gibt es nicht"), 0);
+    EXPECT_STREQ(Get_NAD_Activation_Problem(),
+                 "der Parametersatz \"Gibt es nicht\" ist weder ein Standardsatz noch unter DRAM/NADS vorhanden");
+    EXPECT_EQ(Select_NAD_By_Name("Deutschland"), 0);
+    EXPECT_STREQ(Get_NAD_Activation_Problem(), "");
+    const std::string data = Scratch_Dir("active_problem_nodata");
+    Restart_NAD_Module(data, dram);
+    NAD_Warning_Sheet_Hook = Count_Warning;
+    Select_NAD_By_Name("Deutschland");
+    EXPECT_EQ(std::string(Get_NAD_Activation_Problem()),
+              "der Parametersatz \"Deutschland\" kann nicht geladen werden (" + data + "/NAD/Deutschland.NAD fehlt)");
+    EXPECT_STREQ(Get_NAD_Activ_Name(), "EC-Standardparameter");
+}
+
+// The set taken because nothing named one (a position without the entry, the first getter) is
+// marked so; a set named or chosen is not.
+TEST_F(NadActive, SetTakenForNoNameIsMarked)
+{
+    Get_NAD_EC3();
+    EXPECT_EQ(Is_NAD_Chosen_By_Default(), 1);
+    Text_File named("INPUT\n\nACTIV_NADNAME\n\xAE" "EC-Standardparameter\xAF\n");
+    Read_NAD_Activ_Name(named.file);
+    EXPECT_EQ(Is_NAD_Chosen_By_Default(), 0);
+    Text_File without("INPUT 1 2 3\n");
+    Read_NAD_Activ_Name(without.file);
+    EXPECT_EQ(Is_NAD_Chosen_By_Default(), 1);
+    EXPECT_STREQ(Get_NAD_Activ_Name(), "Deutschland");
+    Select_NAD_By_Name("Deutschland");
+    EXPECT_EQ(Is_NAD_Chosen_By_Default(), 0);
 }

@@ -191,4 +191,25 @@ TEST(Sample_Drawing, FourBoltRowsHaveTheirGaugesDimensioned)
         EXPECT_GE(std::count(across.begin(), across.end(), gauge), gauge == 90.0 ? 1 : 2) << gauge;
 }
 
+// Sample 4's column (HE 400 B, r = 27 mm) has web stiffeners 127.25 mm wide, (300 - 13.5)/2 less
+// twice their 8 mm flange welds: the details show them cut through the column with their corner
+// snipes 1.5 r = 40.5 mm and the width 127.25 - 40.5 = 86.75 mm they keep at the flange, the widths
+// of the stiffener proof.
+TEST(Sample_Drawing, StiffenerSnipesAreDrawnWithTheWidthsOfTheProof)
+{
+    const Sample_Drawing* four = nullptr;
+    for (const Sample_Drawing& d : Drawings())
+        if (d.stem == "TV01_04") four = &d;
+    ASSERT_NE(four, nullptr);
+    const OLI_Grafic_Record* cut = nullptr;
+    for (const OLI_Grafic_Record* block : four->blocks)
+        for (const OLI_Grafic_Op& op : block->ops)
+            if (op.text == "Stegsteifen (Schnitt)") cut = block;
+    ASSERT_NE(cut, nullptr);
+    std::vector<double> widths;
+    for (const Drawn_Dimension& dim : Drawn_Dimensions(*cut)) widths.push_back(dim.Read());
+    std::sort(widths.begin(), widths.end());
+    EXPECT_EQ(widths, (std::vector<double>{40.5, 86.8, 127.3}));
+}
+
 }  // namespace

@@ -354,6 +354,22 @@ TEST(Sample_Lists, PunchedPlateIsNamedWithItsThicknessAndStrength)
     }
 }
 
+// Sample 4 gives the column no forces of its own (a typed position has no field for them): each check
+// that takes them as zero says so at its line, the lower column cut of the joint's equilibrium, the
+// longitudinal stress sigma_com,Ed behind k_wc of the column web, and V_c1 in the web panel's shear.
+TEST(Sample_Lists, ChecksThatTakeTheColumnForcesAsZeroSaySo)
+{
+    for (const Sample &s : Sample_Positions()) {
+        if (s.stem != "TV01_04") continue;
+        std::string text = Run_Sample(s).text;
+        text = std::regex_replace(text, std::regex(R"(\s+)"), " ");
+        const std::string note = "Stützenschnittgrößen in der Position nicht angegeben: zu 0 angenommen";
+        EXPECT_NE(text.find("Mc = 0.00 kNm (Anschnitt Stütze unten) Nc, Vc, Mc: " + note), std::string::npos);
+        EXPECT_NE(text.find("Längsdruckspannung im Stützensteg σcom,Ed = 0: " + note), std::string::npos);
+        EXPECT_NE(text.find("z = 344.3 mm Vc1 = 0: " + note), std::string::npos);
+    }
+}
+
 // Every section printed has content: no heading of the outline is followed by another of its own
 // level or above (an empty weld section of a unit case, say) or ends the list.
 TEST(Sample_Lists, NoSectionIsPrintedEmpty)

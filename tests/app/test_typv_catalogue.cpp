@@ -156,7 +156,9 @@ TEST_F(Catalogue, DamagedFilesDropTheirTable)
 }
 
 // A refresh run reads its table only up to its own row: damage behind the row does not concern
-// it, damage before it does; a row that is not there leaves an intact table read to its end.
+// it where the file ends with its source line, damage before it does; a file that does not end so
+// may be cut off behind the row, and its remaining rows are read too; a row that is not there
+// leaves an intact table read to its end.
 TEST_F(Catalogue, TableReadUpToTheRow)
 {
     const std::string dir = Scratch_Path("catalogue_up_to_row");
@@ -168,7 +170,10 @@ TEST_F(Catalogue, TableReadUpToTheRow)
         int id, result, kept;
     };
     const Case cases[] = {
-        {"first row, the third damaged", "3\n7" + row + "8" + row + "9 IPE80 12\n", 7, 0, 1},
+        {"first row, the third cut off", "3\n7" + row + "8" + row + "9 IPE80 12\n", 7, 1, 0},
+        {"first row, the third damaged, the source line at the end",
+         "3\n7" + row + "8" + row + "9 IPE80 12\nQuelle: Regeln\n", 7, 0, 1},
+        {"first row, every row there without a source line", "2\n7" + row + "8" + row, 7, 0, 1},
         {"third row damaged", "3\n7" + row + "8" + row + "9 IPE80 12\n", 9, 1, 0},
         {"row not in the intact table", "2\n7" + row + "8" + row, 5, 0, 0},
         {"row not in the table, count above the rows", "3\n7" + row + "8" + row, 5, 1, 0},

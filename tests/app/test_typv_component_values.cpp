@@ -14,6 +14,8 @@
 #include "material/profile_library.h"
 #include "joint/side_result.h"
 #include "proof/proof_driver.h"
+#include "support/oli_capture.h"
+#include "text/cp850.h"
 
 namespace {
 
@@ -344,6 +346,13 @@ protected:
         row.a_f = d.a_f;
         row.a_w = d.a_w;
     }
+    // The splice of sample 3 (Sample_3_Hand), computed with its list.
+    void Compute_Sample_3(FILE *list)
+    {
+        Set_Position({0, 6, 1, "HEB400", "M24", 22, 25.0, 300.0, 560.0, 40.0, {105.0, 135.0, 135.0, 105.0}, 80.0, 90.0,
+                      65.0, 12.0, 7.0});
+        Compute(list);
+    }
     // Catalogue row `id` of a grade and bolt class on a column profile, with or without horizontal
     // stiffeners, computed.
     void On_Column(int id, int grade, int bolt_class, const char *column, int stiffeners)
@@ -512,6 +521,118 @@ TEST_F(Component_Values, FourBoltsPerRowMoment)
     }
     EXPECT_NEAR(Case(0).M_j_Rd / 1e6, 36.00, 0.01);
     EXPECT_NEAR(Case(1).M_j_Rd / 1e6, 35.62, 0.01);
+}
+
+// The splice of sample 3, HE 400 B beams (S235, M24 HV 10.9, arrangement 22): plate 25 x 300 x
+// 560 mm, 80 mm beyond each flange, rows 40, 145, 280, 415 and 520 mm from its upper edge; gauge
+// w = 90 mm between the inner bolts, w_2 = 65 mm to the outer ones, e_2 = (300 - 90)/2 - 65 = 40 mm;
+// rows 1 and 2 of four bolts, rows 3 to 5 of the two inner ones; a_f = 12, a_w = 7 mm.
+struct Sample_3_Hand {
+    Rolled_I beam{400.0, 300.0, 13.5, 24.0, 27.0};
+    double f_y = 235.0, f_u = 360.0, t_p = 25.0, b_p = 300.0, w = 90.0, w_2 = 65.0, e_2 = 40.0, a_f = 12.0;
+    double d = 24.0, d_0 = 26.0, A_s = 353.0, d_w = 44.0;
+    double F_t_Rd() const { return 0.9 * 1000.0 * A_s / GAMMA_M2; }                         // Table 3.4
+    // Shear through the shank (the plates are 2 x 25 mm thick): alpha_v = 0.6, A = pi d^2/4.
+    double F_v_Rd() const { return 0.6 * 1000.0 * PI * d * d / 4 / GAMMA_M2; }
+    // Bearing of one bolt (Table 3.4): k_1 alpha_b f_u d t / gamma_M2.
+    double F_b_Rd(double k_1, double alpha_b) const { return k_1 * alpha_b * f_u * d * t_p / GAMMA_M2; }
+};
+
+// Tension with the moment of the upper extension (unit case 3). A side in tension counts only the
+// inner bolts of a row of four (the rows of EN 1993-1-8 6.2.7.2 are rows of two), so row 1 in the
+// extension is the T-stub of its two inner bolts (Table 6.6, bolt row outside the tension flange):
+//   m_x = 80 - 40 - 0.8 * 12 * sqrt2 = 26.42, e_x = 40, e = (300 - 90)/2 = 105 (the inner bolts'
+//   edge distance), w = 90, b_p = 300: l_eff,cp = min(2 pi m_x, pi m_x + w, pi m_x + 2e) = 166.0,
+//   l_eff,nc = min(4 m_x + 1.25 e_x, e + 2 m_x + 0.625 e_x, 0.5 b_p, 0.5 w + 2 m_x + 0.625 e_x)
+//   = min(155.7, 182.8, 150, 122.8) = 122.8 mm; F_t,Rd = 0.9 * 1000 * 353 / 1.25 = 254.16 kN,
+//   n = min(e_x, 1.25 m_x) = 33.03, M_pl = 0.25 * 122.85 * 25^2 * 235 = 4.511 kNm:
+//   mode 1 (method 2, e_w = 44/4 = 11) 1001 kN, mode 2 (2 * 4.511e6 + 33.03 * 508.3e3) / 59.45
+//   = 434.1 kN, mode 3 508.3 kN: 434.1 kN, below 1.9 F_t,Rd = 482.9 kN.
+// Row 2, its inner bolts below the tension flange: m = (90 - 13.5)/2 - 0.8 * 7 * sqrt2 = 30.33,
+//   m_2 = 145 - 104 - 0.8 * 12 * sqrt2 = 27.42, alpha of Figure 6.11; l_eff,1 = min(2 pi m, alpha m):
+//   mode 2 lies above mode 3, the bolts' 2 F_t,Rd = 508.3 kN.
+// The list says of both rows that their two inner bolts are counted.
+TEST_F(Component_Values, SampleThreeRowsOfFourInTension)
+{
+    List_Capture list;
+    Compute_Sample_3(list.file);
+    ASSERT_GE(Unit_Cases.size(), 3u);
+    const Sample_3_Hand hand;
+    const double m_x = 80.0 - 40.0 - 0.8 * hand.a_f * SQRT2, e_x = 40.0, e = (hand.b_p - hand.w) / 2;
+    const double l_cp = std::min({2 * PI * m_x, PI * m_x + hand.w, PI * m_x + 2 * e});
+    const double l_nc = std::min({4 * m_x + 1.25 * e_x, e + 2 * m_x + 0.625 * e_x, 0.5 * hand.b_p,
+                                  0.5 * hand.w + 2 * m_x + 0.625 * e_x});
+    EXPECT_NEAR(l_nc, 122.85, 0.01);
+    const T_Stub extension{hand.t_p, hand.f_y, m_x, e_x, hand.F_t_Rd(), hand.d_w / 4};
+    const double F_1 = extension.F_T_Rd(std::min(l_cp, l_nc), l_nc, 1);
+    EXPECT_NEAR(F_1 / 1e3, 434.1, 0.05);
+    const double m = (hand.w - hand.beam.t_w) / 2 - 0.8 * 7.0 * SQRT2;
+    const double alpha = Alpha_Of_Figure_6_11(m, e, 145.0 - 80.0 - hand.beam.t_f - 0.8 * hand.a_f * SQRT2);
+    const T_Stub inner{hand.t_p, hand.f_y, m, e, hand.F_t_Rd(), hand.d_w / 4};
+    const double F_2 = inner.F_T_Rd(std::min(2 * PI * m, alpha * m), alpha * m, 1);
+    EXPECT_NEAR(F_2 / 1e3, 508.3, 0.05);
+    const Joint_Side_Result_Record &tension = Case(2);
+    for (int r = 0; r < 2; ++r) {
+        EXPECT_EQ(tension.row_shear_bolts[r], 4) << r;
+        EXPECT_EQ(tension.row_bolts[r], 2) << r;
+        EXPECT_EQ(tension.row_flag[r], 1) << r;
+    }
+    EXPECT_NEAR(tension.F_tr_Rd_before_compression[0], F_1, 1e-3 * F_1);
+    EXPECT_NEAR(tension.F_tr_Rd_before_compression[1], F_2, 1e-3 * F_2);
+    const std::string text = list.Text();
+    EXPECT_NE(text.find(Convert_UTF8_To_CP850("= 434.1 kN  (von 4 Schrauben nur die 2 inneren angesetzt)")), std::string::npos);
+    EXPECT_NE(text.find(Convert_UTF8_To_CP850("= 508.3 kN  (von 4 Schrauben nur die 2 inneren angesetzt)")), std::string::npos);
+}
+
+// The shear of each row of the same splice under M+ with V > 0 (unit case 1): the simplified rule
+// of the typed joints counts two bolts of every row in shear, each the smaller of F_v,Rd and its
+// bearing on either end plate (EN 1993-1-8 3.7(1)), and keeps 1 - 1/1.4 of it for bolts also in
+// tension (Table 3.4 with F_t,Ed = F_t,Rd, 6.2.2(2)).
+//   F_v,Rd = 0.6 * 1000 * pi * 24^2/4 / 1.25 = 217.15 kN (shank in the shear plane).
+//   The bolts bear on this end plate towards its upper edge, on the other beam's end plate towards
+//   its lower edge. A row of four has its outer bolt e_2 = 40 from the edge and w_2 = 65 from its
+//   neighbour: k_1 = min(2.8 * 40/26 - 1.7 = 2.608, 1.4 * 65/26 - 1.7 = 1.80, 2.5) = 1.80; the two
+//   inner bolts of rows 3 to 5 stand 105 mm from the edge, 90 mm apart: k_1 = min(9.61, 3.15,
+//   2.5) = 2.5.
+//   Row 1 (four bolts) on this plate: e_1 = 40 at its upper end, alpha_b = 40/(3 * 26) = 0.513:
+//     F_b,Rd = 1.80 * 0.513 * 360 * 24 * 25 / 1.25 = 159.5 kN < F_v,Rd: bearing governs,
+//     F_vr,Rd = 0.286 * 2 * 159.5 = 91.1 kN (on the other plate p_1 = 105: alpha_b = 1, 311.0 kN).
+//   Row 2 (four bolts): p_1 = 105 and 135 (alpha_b = 1): 311.0 kN > F_v,Rd: 0.286 * 2 * 217.15
+//     = 124.1 kN. Rows 3 and 4: 432.0 kN: 124.1 kN. Row 5 on the other plate at its lower end,
+//     e_1 = 40: 2.5 * 0.513 * 172.8 = 221.5 kN > F_v,Rd: 124.1 kN.
+//   V_j,Rd = 91.1 + 4 * 124.1 = 587.5 kN. Under M- the model is turned over and the row of four
+//   bolts at the extension's end is row 5: the same V_j,Rd.
+TEST_F(Component_Values, SampleThreeShearOfEachRow)
+{
+    List_Capture list;
+    Compute_Sample_3(list.file);
+    ASSERT_GE(Unit_Cases.size(), 2u);
+    const Sample_3_Hand hand;
+    const double f = 1.0 - 1.0 / 1.4;
+    const double F_v = hand.F_v_Rd();
+    EXPECT_NEAR(F_v / 1e3, 217.15, 0.005);
+    const double k_four = std::min({2.8 * 40.0 / hand.d_0 - 1.7, 1.4 * 65.0 / hand.d_0 - 1.7, 2.5});
+    const double F_b_1 = hand.F_b_Rd(k_four, 40.0 / (3 * hand.d_0));
+    EXPECT_NEAR(F_b_1 / 1e3, 159.5, 0.05);
+    EXPECT_GT(hand.F_b_Rd(2.5, 40.0 / (3 * hand.d_0)), F_v);   // row 5 at the other plate's end
+    EXPECT_GT(hand.F_b_Rd(k_four, 1.0), F_v);                  // row 2
+    const double F_vr_1 = f * 2 * F_b_1, F_vr_2 = f * 2 * F_v;
+    EXPECT_NEAR(F_vr_1 / 1e3, 91.1, 0.05);
+    EXPECT_NEAR(F_vr_2 / 1e3, 124.1, 0.05);
+    const Joint_Side_Result_Record &plus = Case(0);
+    EXPECT_NEAR(plus.F_vr_Rd[0], F_vr_1, 1e-3 * F_vr_1);
+    for (int r = 1; r < 5; ++r) EXPECT_NEAR(plus.F_vr_Rd[r], F_vr_2, 1e-3 * F_vr_2) << r;
+    EXPECT_NEAR(plus.V_j_Rd, F_vr_1 + 4 * F_vr_2, 1e-3 * plus.V_j_Rd);
+    EXPECT_NEAR(Case(1).V_j_Rd, F_vr_1 + 4 * F_vr_2, 1e-3 * plus.V_j_Rd);
+    EXPECT_NEAR(Case(1).F_vr_Rd[4], F_vr_1, 1e-3 * F_vr_1);
+    // How each value is formed, beside it.
+    const std::string text = list.Text();
+    EXPECT_NE(text.find(Convert_UTF8_To_CP850("= 91.1 kN\xCEt= 0.286\xCE/.\xCEr" "2\xCE/.\xCErF\xCE\\b,Rd\xCEr = 0.286\xCE/.\xCEr" "2\xCE/.\xCEr"
+                              "159.5 kN  (2 von 4 Schrauben, Lochleibung Stirnblech)")),
+              std::string::npos);
+    EXPECT_NE(text.find(Convert_UTF8_To_CP850("= 124.1 kN\xCEt= 0.286\xCE/.\xCEr" "2\xCE/.\xCErF\xCE\\v,Rd\xCEr = 0.286\xCE/.\xCEr" "2\xCE/.\xCEr"
+                              "217.1 kN  (2 Schrauben, Abscheren)")),
+              std::string::npos);
 }
 
 // An extended splice of an IPE 300 (S235, M20 HV 10.9): plate 20 x 150 x 430 mm, 65 mm beyond

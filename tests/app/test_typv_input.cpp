@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "app/typv_joint.h"
+#include "base/readers.h"
 #include "material/profile_library.h"
 #include "support/files.h"
 
@@ -122,13 +123,20 @@ TEST_F(Input, RowLinesOfTheFile)
     EXPECT_EQ(text.substr(text.size() - 5), " 0 3\n");
 }
 
+// A version of -1 marks a new position: the sheet starts it from the example; a refresh run, which
+// would compute a connection nobody chose, refuses it naming the version.
 TEST_F(Input, NewPositionGetsTheExample)
 {
+    Refresh_Mode = 0;
     ASSERT_EQ(Read_Text(" -1\n", &record), 0);
     EXPECT_EQ(record.row.id, 10012);
     EXPECT_STREQ(record.row.profile, "IPE140");
     EXPECT_EQ(record.row.code, 2);
     EXPECT_STREQ(record.column.Name, "HE280A");
+    Refresh_Mode = 1;
+    EXPECT_EQ(Read_Text(" -1\n", &record), 1);
+    EXPECT_STREQ(Get_Read_Error(), "Zeile 1: Version der Eingabedatei = -1: eine neue Position ohne Eingabe (zulässig: 0 bis 1)");
+    EXPECT_TRUE(Is_Read_Error_An_Input_Error());
 }
 
 TEST_F(Input, VersionRulesAndLoadKind)

@@ -5,15 +5,19 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/ptrace.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,13 +35,15 @@ struct Run_Result {
 
 // Starts the program in `dir` with the desktop's environment; standard error goes to a file
 // beside the test folder.
+// A traced start stops the program at its first instruction for the test to trace it.
 pid_t Start_Program(const std::string &dir, const std::string &private_dir, const char *file_id,
                     const std::string &data_dir = PROJECT_DATA_DIR "/data", const char *prefix = "TV01",
-                    const char *position_id = "1")
+                    const char *position_id = "1", bool traced = false)
 {
     const std::string err_path = dir + ".stderr";
     const pid_t pid = fork();
     if (pid == 0) {
+        if (traced && ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) _exit(97);
         if (chdir(dir.c_str()) != 0) _exit(99);
         const int fd = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (fd >= 0) dup2(fd, 2);
@@ -347,6 +353,19 @@ const char *const Column_Grade = " 0 0 0.000000 0.000000 0.800000 210000.000000 
                                  " 360.000000 215.000000 360.000000 215.000000 360.000000\n";
 const char *const Load_1 = " -20000.000000 85000000.000000 95000.000000";
 const char *const Load_Head = " 6\n 2 3 0 0\n";
+const char *const Print_Control = " 1 1 1 1 3 0.000000 0 1 1 0 0 1 0 0 0.000000\n";
+
+// Runs position 1 with the text as its input file and an old list beside it: the run fails and
+// leaves no list. Its result, for the message.
+Run_Result Run_Refused_Input(const std::string &dir, const std::string &text)
+{
+    Write_File(dir + "/TV01_01.INP", text);
+    Write_File(dir + "/TV01_01.OLI", "old list\n");
+    const Run_Result r = Run_Program(dir, PROJECT_DATA_DIR "/private", "1");
+    EXPECT_EQ(r.exit_code, TYPV_IM_REFRESH_FAILED);
+    EXPECT_FALSE(fs::exists(dir + "/TV01_01.OLI"));
+    return r;
+}
 
 struct Bad_Input {
     const char *name;
@@ -379,6 +398,20 @@ TEST_F(Refresh, PositionThatCannotBeComputedFailsAndNamesTheField)
          " 0 1 0.000000 0.000000 0.800000 210000.000000 0.300000 80769.230769 1.200000 1e6 2e6 215.000000"
          " 360.000000 215.000000 360.000000\n",
          "Stütze: Streckgrenze f_y (t bis 40 mm) = 1e+06 N/mm² (zulässig: über 0 bis 2000 N/mm²)"},
+        // The column of a beam-to-column joint is an I section the position gives.
+        {"column without a profile", Column, " 2 5 300.000000 11.000000 300.000000",
+         "Eingabefehler: Stütze: Profilart = 2 (kein Profil; zulässig für eine Träger-Stützenverbindung: 0 = "
+         "parametrisiert, 1 = Walzprofil)"},
+        {"column of an angle", Column, " 1 3 300.000000 11.000000 300.000000",
+         "Eingabefehler: Stütze: Profilform = 3 (zulässig: die Doppel-T-Profile 4 = I, 5 = H, 7 = DIL, 10 = S, 13 = W)"},
+        // The tabular list would leave out the detail of a combination the position does not have.
+        {"detail of a combination the position lacks", Print_Control,
+         " 1 1 1 1 3 0.000000 0 1 1 0 0 -9 0 0 0.000000\n",
+         "Eingabefehler: Ausdrucksteuerung: detaillierte Lastkombination = -9 (zulässig: 1 = die maßgebende, 0 = keine, "
+         "-1 bis -3 = Lastkombination 1 bis 3)"},
+        {"detail of no meaning", Print_Control, " 1 1 1 1 3 0.000000 0 1 1 0 0 2 0 0 0.000000\n",
+         "Eingabefehler: Ausdrucksteuerung: detaillierte Lastkombination = 2 (zulässig: 1 = die maßgebende, 0 = keine, "
+         "-1 bis -3 = Lastkombination 1 bis 3)"},
         {"column's E 0", Column_Grade,
          " 0 1 0.000000 0.000000 0.800000 0.000000 0.300000 80769.230769 1.200000 235.000000 360.000000 215.000000"
          " 360.000000 215.000000 360.000000\n",
@@ -402,8 +435,6 @@ TEST_F(Refresh, PositionThatCannotBeComputedFailsAndNamesTheField)
         // plate of IPE300 M20 (arrangement 1, h_p = 375, e_1 = 35), not the flush one the file holds.
         {"id of another row of the profile and bolt", Row_Id, " 10050 0\n",
          "laufende Nr. 10050 hat im Katalog die Anordnung 1, die Eingabedatei nennt 0"},
-        {"arrangement no row has", Row_Id, " 10049 99\n",
-         "Anordnung 99 gibt es im Katalog nicht (zulässig: 0, 1, 2, 10, 11, 12, 20, 21, 22, 30, 31, 32)"},
         {"plate height of another row", Plate, " 20.000000 160.000000 375.000000 55.000000\n",
          "laufende Nr. 10049 hat im Katalog Stirnplattenhöhe h_p = 320 mm, die Eingabedatei nennt 375 mm"},
         {"pitch changed", Pitches, " 105.000000 110.000000 0.000000",
@@ -433,6 +464,64 @@ TEST_F(Refresh, PositionThatCannotBeComputedFailsAndNamesTheField)
     }
 }
 
+// Every coded field of the position takes only the values it may have (the catalogue's tables,
+// the kinds of the blocks, the switches of the list): another value is an input error that names
+// its line, the field and the values allowed, and nothing is written. A version of -1 marks a new
+// position that was never entered: a refresh run has nothing to compute and names the version.
+TEST_F(Refresh, CodedFieldOutsideItsValuesIsAnInputErrorNamingLineAndField)
+{
+    struct Case {
+        const char *from, *to;
+        const char *at;       // the bad token's place in `to`, for its line
+        const char *message;  // after "Zeile N: "
+    };
+    const Case cases[] = {
+        {"\n 0 6 0 0\n", "\n 7 6 0 0\n", "7", "Verbindungsart = 7 (zulässig: 0 = Träger-Stützenverbindung, 1 = Trägerstoß)"},
+        {"\n 0 6 0 0\n", "\n 0 4 0 0\n", "4", "Festigkeitsklasse der Schrauben = 4 (zulässig: 5 = 8.8, 6 = 10.9)"},
+        {"\n 0 6 0 0\n", "\n 0 6 1 0\n", "1", "Stahlgüte = 1 (zulässig: 0 = S235, 2 = S355)"},
+        {"\n 0 6 0 0\n", "\n 0 6 0 2\n", "2", "Stegsteifen der Stütze = 2 (zulässig: 0 = ohne, 1 = mit)"},
+        {Column, " 3 5 300.000000 11.000000 300.000000", "3",
+         "Profilart = 3 (zulässig: 0 = parametrisiert, 1 = Walzprofil, 2 = kein Profil)"},
+        {Column, " 1 18 300.000000 11.000000 300.000000", "18",
+         "Profilform = 18 (zulässig: 0 bis 17, 99 = importierter Querschnitt)"},
+        {" 0 0 0.000000 0.000000 0.800000", " 0 2 0.000000 0.000000 0.800000", "2",
+         "eigene Materialwerte = 2 (zulässig: 0, 1)"},
+        {Load_Head, " 6\n 5 3 0 0\n", "5",
+         "Lastart = 5 (zulässig: 0 = Schnittgrößen im Anschnitt, 1 = Knotenschnittgrößen, 2 = Schnittgrößen senkrecht "
+         "zur Anschlussebene, 3 = nur Tragfähigkeiten, 4 = Schnittgrößen im Anschnitt mit Vorzeichen der Statik)"},
+        {Row_Id, " 10049 99\n", "99", "Anordnung = 99 (zulässig: 0, 1, 2, 10, 11, 12, 20, 21, 22, 30, 31, 32)"},
+        {Print_Control, " 2 1 1 1 3 0.000000 0 1 1 0 0 1 0 0 0.000000\n", "2",
+         "Ausdrucksteuerung: Grafik = 2 (zulässig: 0, 1)"},
+        {Print_Control, " 1 1 1 1 9 0.000000 0 1 1 0 0 1 0 0 0.000000\n", "9",
+         "Ausdrucksteuerung: Ergebnisse = 9 (zulässig: 0 = minimal, 1 = standard, 2 = ausführlich, 3 = tabellarisch, "
+         "4 = maßgebende Lastkombination, 5 = eine Lastkombination)"},
+        {Print_Control, " 1 1 1 1 3 -5.000000 0 1 1 0 0 1 0 0 0.000000\n", "-5",
+         "Ausdrucksteuerung: Maßstab 1 : = -5 (zulässig: ab 0)"},
+        // A tolerance of 50 % would let a utilisation of 1.5 pass as carried.
+        {Print_Control, " 1 1 1 1 3 0.000000 0 1 1 0 0 1 0 0 50.000000\n", "50",
+         "Ausdrucksteuerung: Toleranz im Endergebnis = 50 % (zulässig: 0 bis 10 %)"},
+        {"\n 0 3\n", "\n 2 3\n", "2", "Spiegelung = 2 (zulässig: 0 = nein, 1 = ja)"},
+        {"\n 0 3\n", "\n 0 7\n", "7",
+         "Überstand = 7 (zulässig: 0 = ohne Überstand, 1 = einseit. Überstand, 2 = beidseit. Überstand, 3 = Gesamtangebot)"},
+        {" 1\n 0 6 0 0\n", " -1\n 0 6 0 0\n", "-1",
+         "Version der Eingabedatei = -1: eine neue Position ohne Eingabe (zulässig: 0 bis 1)"},
+        {" 1\n 0 6 0 0\n", " 2\n 0 6 0 0\n", "2",
+         "Version der Eingabedatei = 2 (zulässig: 0 bis 1; die Datei ist neuer als das Programm)"},
+        {" 10\n 1 5 300", " 11\n 1 5 300", "11", "Version des Profils = 11 (zulässig: 0 bis 10; die Datei ist neuer als das Programm)"},
+    };
+    const std::string sample = Read_File(dir + "/TV01_01.INP");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.message);
+        const std::string text = Sample_With(sample, c.from, c.to);
+        ASSERT_FALSE(text.empty());
+        const Run_Result r = Run_Refused_Input(dir, text);
+        const std::string to = c.to;
+        const int line = Line_Of(text, to) + static_cast<int>(std::count(to.begin(), to.begin() + to.find(c.at), '\n'));
+        EXPECT_EQ(r.err, "typverb_im: Eingabefehler: Zeile " + std::to_string(line) + ": " + c.message +
+                             "; es wurde keine Liste geschrieben\n");
+    }
+}
+
 // Numbers are taken only as whole decimal tokens in range: a damaged number is a read error
 // that names its line, never a different value ("1e" as 1, "0x1f" as 31, 4294967299 as 3).
 TEST_F(Refresh, DamagedNumberIsAReadErrorNamingItsLine)
@@ -459,15 +548,11 @@ TEST_F(Refresh, DamagedNumberIsAReadErrorNamingItsLine)
         SCOPED_TRACE(c.bad);
         const std::string text = Sample_With(sample, c.from, c.to);
         ASSERT_FALSE(text.empty());
-        Write_File(dir + "/TV01_01.INP", text);
-        Write_File(dir + "/TV01_01.OLI", "old list\n");
-        const Run_Result r = Run_Program(dir, PROJECT_DATA_DIR "/private", "1");
-        EXPECT_EQ(r.exit_code, TYPV_IM_REFRESH_FAILED);
+        const Run_Result r = Run_Refused_Input(dir, text);
         const std::string line = "Zeile " + std::to_string(Line_Of(text, c.bad));
         EXPECT_NE(r.err.find("die Eingabedatei kann nicht gelesen werden (" + line + ": " + c.message + ")"),
                   std::string::npos)
             << r.err;
-        EXPECT_FALSE(fs::exists(dir + "/TV01_01.OLI"));
     }
 }
 
@@ -719,27 +804,73 @@ TEST_F(Refresh, LeftoversOfKilledRunsAreCleared)
     EXPECT_TRUE(fs::is_regular_file(dir + "/TV01_01.OLI"));
 }
 
+namespace {
+// The text at an address of the stopped program, up to its end or 255 bytes.
+std::string Text_Of_Program(pid_t pid, unsigned long long address)
+{
+    std::string text;
+    while (text.size() < 255) {
+        errno = 0;
+        const long word = ptrace(PTRACE_PEEKDATA, pid, reinterpret_cast<void *>(address + text.size()), nullptr);
+        if (errno != 0) break;
+        for (size_t i = 0; i < sizeof word; ++i) {
+            const char c = static_cast<char>((static_cast<unsigned long>(word) >> (8 * i)) & 0xFF);
+            if (c == '\0') return text;
+            text += c;
+        }
+    }
+    return text;
+}
+
+// The file a system call looks at or opens by name, "" for any other call.
+std::string Path_Of_Call(pid_t pid, const __ptrace_syscall_info &call)
+{
+    const unsigned long long nr = call.entry.nr;
+    if (nr == SYS_openat || nr == SYS_newfstatat || nr == SYS_statx) return Text_Of_Program(pid, call.entry.args[1]);
+    if (nr == SYS_open || nr == SYS_stat || nr == SYS_lstat) return Text_Of_Program(pid, call.entry.args[0]);
+    return "";
+}
+
+// Runs the program traced, stops it where it first looks at the file `name`, runs `meanwhile`
+// there and lets it go on; its result. exit_code 97 when the program cannot be traced here.
+Run_Result Run_Program_Stopped_At(const std::string &dir, const char *name, const std::function<void()> &meanwhile)
+{
+    const pid_t pid = Start_Program(dir, PROJECT_DATA_DIR "/private", "1", PROJECT_DATA_DIR "/data", "TV01", "1", true);
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid || !WIFSTOPPED(status)) return Wait_Program(dir, pid);
+    ptrace(PTRACE_SETOPTIONS, pid, nullptr, reinterpret_cast<void *>(PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL));
+    int signal = 0;
+    for (bool seen = false; !seen;) {
+        if (ptrace(PTRACE_SYSCALL, pid, nullptr, reinterpret_cast<void *>(static_cast<long>(signal))) != 0) break;
+        if (waitpid(pid, &status, 0) != pid || !WIFSTOPPED(status)) return Wait_Program(dir, pid);
+        signal = WSTOPSIG(status) == (SIGTRAP | 0x80) || WSTOPSIG(status) == SIGTRAP ? 0 : WSTOPSIG(status);
+        __ptrace_syscall_info call{};
+        if (WSTOPSIG(status) != (SIGTRAP | 0x80) ||
+            ptrace(PTRACE_GET_SYSCALL_INFO, pid, reinterpret_cast<void *>(sizeof call), &call) <= 0 ||
+            call.op != PTRACE_SYSCALL_INFO_ENTRY)
+            continue;
+        seen = Path_Of_Call(pid, call) == name;
+    }
+    meanwhile();
+    ptrace(PTRACE_DETACH, pid, nullptr, nullptr);
+    return Wait_Program(dir, pid);
+}
+}
+
 // A run that fails removes the list and plot file it found, but not a list that another run of the
-// position committed while it was reading its input (the input comes through a pipe, so that the
-// other run's list is in place before this run reads a byte).
+// position committed while it was reading its input: the run is stopped where it first looks at its
+// input (it has noted its outputs then), the other run's list is put in place, and the run goes on
+// to find its input damaged.
 TEST_F(Refresh, FailedRunKeepsTheListAnotherRunCommitted)
 {
     Write_File(dir + "/TV01_01.OLI", "alte Liste\n");
     Write_File(dir + "/TV010001.SPF", "alter Plot\n");
-    fs::remove(dir + "/TV01_01.INP");
-    ASSERT_EQ(mkfifo((dir + "/TV01_01.INP").c_str(), 0600), 0);
-    const pid_t pid = Start_Program(dir, PROJECT_DATA_DIR "/private", "1");
-    // The pipe opens for writing once the run has opened it for reading (and noted its outputs).
-    int input = -1;
-    while ((input = open((dir + "/TV01_01.INP").c_str(), O_WRONLY | O_NONBLOCK)) < 0 && errno == ENXIO &&
-           waitpid(pid, nullptr, WNOHANG) == 0)
-        usleep(1000);
-    ASSERT_GE(input, 0) << Wait_Program(dir, pid).err;
-    Write_File(dir + "/other.OLI", "Liste des anderen Laufs\n");
-    fs::rename(dir + "/other.OLI", dir + "/TV01_01.OLI");
-    ASSERT_EQ(write(input, "kaputt\n", 7), 7);
-    close(input);
-    const Run_Result r = Wait_Program(dir, pid);
+    Write_File(dir + "/TV01_01.INP", "kaputt\n");
+    const Run_Result r = Run_Program_Stopped_At(dir, "TV01_01.INP", [this] {
+        Write_File(dir + "/other.OLI", "Liste des anderen Laufs\n");
+        fs::rename(dir + "/other.OLI", dir + "/TV01_01.OLI");
+    });
+    if (r.exit_code == 97) GTEST_SKIP() << "the program cannot be traced here (ptrace refused)";
     EXPECT_EQ(r.exit_code, TYPV_IM_REFRESH_FAILED) << r.err;
     EXPECT_EQ(Read_File(dir + "/TV01_01.OLI"), "Liste des anderen Laufs\n");
     EXPECT_FALSE(fs::exists(dir + "/TV010001.SPF"));
@@ -765,4 +896,254 @@ TEST_F(Refresh, OldOutputsThatCannotBeRemovedAreNamed)
               std::string::npos) << r.err;
     EXPECT_NE(r.err.find("typverb_im: die alte Plotdatei TV010001.SPF ist nicht aktuell und kann nicht entfernt werden\n"),
               std::string::npos) << r.err;
+}
+
+namespace {
+// The program's result, or -1 when it has not ended within the seconds (it is then killed): a run
+// that waits on what stands under a file's name fails the test instead of hanging it.
+Run_Result Wait_Program_Within(const std::string &dir, pid_t pid, int seconds)
+{
+    int status = 0;
+    for (int tenths = 0; tenths < seconds * 10; ++tenths) {
+        if (waitpid(pid, &status, WNOHANG) == pid) {
+            Run_Result r;
+            if (WIFEXITED(status)) r.exit_code = WEXITSTATUS(status);
+            r.err = Read_File(dir + ".stderr");
+            return r;
+        }
+        usleep(100000);
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+    return Run_Result{};
+}
+
+// The sample position 1 with its data folders as a copy of its own, so that a case can put
+// anything under the name of a data file.
+struct Position_Copy {
+    std::string data, private_dir;
+    explicit Position_Copy(const std::string &dir) : data(dir + "/data"), private_dir(dir + "/private")
+    {
+        fs::copy(PROJECT_DATA_DIR "/data", data, fs::copy_options::recursive);
+        fs::copy(PROJECT_DATA_DIR "/private", private_dir, fs::copy_options::recursive);
+    }
+};
+
+// Replaces what stands under the name by a named pipe or a link to /dev/zero.
+void Make_Pipe(const std::string &path)
+{
+    fs::remove_all(path);
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+}
+
+void Make_Zero_Link(const std::string &path)
+{
+    fs::remove_all(path);
+    fs::create_symlink("/dev/zero", path);
+}
+}
+
+// An input, title or data file that is no regular file is refused at once: a pipe no writer opens
+// and a link to /dev/zero end the run with the failure code and a message naming the file and
+// what it is, not never. A file beyond the size limit is not read either.
+TEST_F(Refresh, FileThatIsNoRegularFileIsRefusedAtOnce)
+{
+    const Position_Copy copy(dir);
+    struct Case {
+        const char *name;
+        std::string path;
+        void (*make)(const std::string &path);
+        const char *message;
+    };
+    const Case cases[] = {
+        {"input a pipe", dir + "/TV01_01.INP", Make_Pipe,
+         "typverb_im: die Eingabedatei kann nicht gelesen werden (TV01_01.INP ist keine gewöhnliche Datei, sondern eine "
+         "benannte Pipe); es wurde keine Liste geschrieben\n"},
+        {"input a link to /dev/zero", dir + "/TV01_01.INP", Make_Zero_Link,
+         "typverb_im: die Eingabedatei kann nicht gelesen werden (TV01_01.INP ist keine gewöhnliche Datei, sondern ein "
+         "Zeichengerät); es wurde keine Liste geschrieben\n"},
+        {"input beyond the size limit", dir + "/TV01_01.INP",
+         [](const std::string &path) { ASSERT_EQ(truncate(path.c_str(), 40 * 1024 * 1024), 0); },
+         "typverb_im: die Eingabedatei kann nicht gelesen werden (TV01_01.INP ist größer als 32 MiB); es wurde keine "
+         "Liste geschrieben\n"},
+        {"title a pipe", dir + "/TV01_01.TXT", Make_Pipe,
+         "typverb_im: die Titeldatei TV01_01.TXT ist keine gewöhnliche Datei, sondern eine benannte Pipe; es wurde keine "
+         "Liste geschrieben\n"},
+        {"catalogue a link to /dev/zero", copy.private_dir + "/EC3_TypV_IM_S235_109.dat", Make_Zero_Link,
+         "typverb_im: der Katalog der typisierten Verbindungen kann nicht gelesen werden (EC3_TypV_IM_S235_109.dat: die "
+         "Datei ist keine gewöhnliche Datei, sondern ein Zeichengerät); es wurde keine Liste geschrieben\n"},
+        {"annex set a pipe", copy.data + "/NAD/Deutschland.NAD", Make_Pipe,
+         "Deutschland.NAD ist keine gewöhnliche Datei, sondern eine benannte Pipe)"},
+        {"profile table a pipe", copy.data + "/PROFIL", Make_Pipe, "Trägerprofil \"IPE300\" steht nicht in der Profiltabelle"},
+    };
+    const std::string sample = Read_File(dir + "/TV01_01.INP"), title = Read_File(dir + "/TV01_01.TXT");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string kept = Read_File(c.path);
+        c.make(c.path);
+        Write_File(dir + "/TV01_01.OLI", "old list\n");
+        const Run_Result r = Wait_Program_Within(dir, Start_Program(dir, copy.private_dir, "1", copy.data), 20);
+        EXPECT_EQ(r.exit_code, TYPV_IM_REFRESH_FAILED);
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_FALSE(fs::exists(dir + "/TV01_01.OLI"));
+        fs::remove(c.path);
+        Write_File(c.path, kept);
+    }
+    EXPECT_EQ(Read_File(dir + "/TV01_01.INP"), sample);
+    EXPECT_EQ(Read_File(dir + "/TV01_01.TXT"), title);
+}
+
+// A position whose combinations all carry no load (all twelve values 0, or a count of 0 with one
+// empty row) has nothing to prove: the list is written and says so in its final result and in
+// the stiffness of the case, prints no M_j,Rd it did not compute, names no governing case, and
+// the run ends with the failure code and the reason.
+TEST_F(Refresh, PositionWithoutAnyLoadClaimsNoResult)
+{
+    const std::string zero = " 0.000000 0.000000 0.000000";
+    const std::string sample = Read_File(dir + "/TV01_01.INP");
+    std::string all_zero = Sample_With(sample, Load_1, zero);
+    all_zero = Sample_With(all_zero, " 10000.000000 -40000000.000000 45000.000000", zero);
+    all_zero = Sample_With(all_zero, " 0.000000 30000000.000000 25000.000000", zero);
+    ASSERT_FALSE(all_zero.empty());
+    // The block of loads of no combination: count 0, and the reader then takes one empty row per array.
+    const std::string empty_row = " 0 ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~\n 0.000000 0.000000 0.000000 0.000000 0.000000"
+                                  " 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000\n";
+    const size_t loads = sample.find(Load_Head), row = sample.find(Row_Id);
+    ASSERT_NE(loads, std::string::npos);
+    const std::string count_zero = sample.substr(0, loads) + " 6\n 2 0 0 0\n" + empty_row + empty_row + empty_row +
+                                   sample.substr(row);
+    for (const std::string &text : {all_zero, count_zero}) {
+        Write_File(dir + "/TV01_01.INP", text);
+        const Run_Result r = Run_Program(dir, PROJECT_DATA_DIR "/private", "1");
+        EXPECT_EQ(r.exit_code, TYPV_IM_REFRESH_FAILED);
+        EXPECT_EQ(r.err, "typverb_im: keine Lastkombination enthält eine Belastung (alle Schnittgrößen 0): es wurde kein "
+                         "Nachweis geführt (s. Liste)\n");
+        const std::string list = List();
+        const std::string result = Final_Result(list);
+        EXPECT_NE(result.find("keine Belastung vorhanden  ê  Nachweise werden nicht geführt"), std::string::npos) << result;
+        EXPECT_EQ(list.find("M╬\\j,Rd╬r = 0"), std::string::npos);
+        EXPECT_NE(list.find("keine Belastung vorhanden  ê  Rotationssteifigkeit und Verdrehung nicht ermittelbar"),
+                  std::string::npos);
+        EXPECT_EQ(list.find("maßgebend)"), std::string::npos);
+        EXPECT_EQ(list.find("max U"), std::string::npos);
+    }
+}
+
+// The tail of the position file: a name without its closing mark or a cut block is an input error;
+// a position without the entry at all is computed with "Deutschland" and its list says so.
+TEST_F(Refresh, AnnexSetEntryCutOffIsAnInputError)
+{
+    const std::string sample = Read_File(dir + "/TV01_01.INP");
+    const size_t entry = sample.find("ACTIV_NADNAME");
+    ASSERT_NE(entry, std::string::npos);
+    const std::string unreadable = "typverb_im: Eingabefehler: der Name des NAD-Parametersatzes nach ACTIV_NADNAME ist "
+                                   "nicht lesbar";
+    struct Case {
+        const char *name;
+        std::string text;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"name without its closing mark", sample.substr(0, entry) + "ACTIV_NADNAME\n\xAE" "EC-Standard", unreadable},
+        {"name without its closing mark, line ended", sample.substr(0, entry) + "ACTIV_NADNAME\n\xAE" "EC-Standard\n",
+         unreadable},
+        {"keyword without a name", sample.substr(0, entry) + "ACTIV_NADNAME\n", unreadable},
+        {"keyword cut off", sample.substr(0, entry) + "ACTIV_NA",
+         "typverb_im: Eingabefehler: Zeile " + std::to_string(Line_Of(sample, "ACTIV_NADNAME")) +
+             ": nach dem Datensatz folgt kein Eintrag ACTIV_NADNAME, sondern anderer Text (ist die Datei abgeschnitten "
+             "oder beschädigt?); es wurde keine Liste geschrieben\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Run_Result r = Run_Refused_Input(dir, c.text);
+        EXPECT_EQ(r.err.rfind(c.message, 0), 0u) << r.err;
+    }
+    Write_File(dir + "/TV01_01.INP", sample.substr(0, entry));
+    const Run_Result r = Run_Program(dir, PROJECT_DATA_DIR "/private", "1");
+    EXPECT_EQ(r.exit_code, TYPV_IM_REFRESH_DONE) << r.err;
+    const std::string list = List();
+    EXPECT_NE(list.find("NA: Deutschland\n"), std::string::npos);
+    EXPECT_NE(list.find(" Die Position nennt keinen Parametersatz des nationalen Anhangs (kein Eintrag ACTIV_NADNAME): "
+                        "gerechnet wird mit dem voreingestellten Satz \"Deutschland\".\n"),
+              std::string::npos);
+    // The sample names its set: its list has no such line.
+    Write_File(dir + "/TV01_01.INP", sample);
+    EXPECT_EQ(Run_Program(dir, PROJECT_DATA_DIR "/private", "1").exit_code, TYPV_IM_REFRESH_DONE);
+    EXPECT_EQ(List().find("nennt keinen Parametersatz"), std::string::npos);
+}
+
+// A refresh run computes with the annex set its position names or not at all: a set the position
+// names that is not there, or whose file is missing (the desktop's annex folder gone) or no set
+// file, ends the run with the failure code and the reason; it never computes with the
+// recommended values of "EC-Standardparameter" (gamma_M1 1.00 instead of Deutschland's 1.10).
+TEST_F(Refresh, AnnexSetThatCannotBeReadEndsTheRun)
+{
+    const Position_Copy copy(dir);
+    const std::string sample = Read_File(dir + "/TV01_01.INP");
+    const std::string head = "typverb_im: der Parametersatz des nationalen Anhangs kann nicht gelesen werden: ";
+    struct Case {
+        const char *name;
+        std::string input;
+        void (*damage)(const Position_Copy &copy);
+        std::string message;
+    };
+    const Case cases[] = {
+        {"annex folder missing", sample, [](const Position_Copy &c) { fs::remove_all(c.data + "/NAD"); },
+         head + "der Parametersatz \"Deutschland\" kann nicht geladen werden (" + copy.data +
+             "/NAD/Deutschland.NAD fehlt); es wurde keine Liste geschrieben\n"},
+        {"set file no set", sample, [](const Position_Copy &c) { Write_File(c.data + "/NAD/Deutschland.NAD", "kaputt\n"); },
+         head + "der Parametersatz \"Deutschland\" kann nicht geladen werden (" + copy.data +
+             "/NAD/Deutschland.NAD beginnt nicht mit der Zeile \"NAD/Version\"); es wurde keine Liste geschrieben\n"},
+        {"user set not there", Sample_With(sample, "\xAE" "Deutschland\xAF", "\xAE" "Meine Werte\xAF"),
+         [](const Position_Copy &) {},
+         head + "der Parametersatz \"Meine Werte\" ist weder ein Standardsatz noch unter DRAM/NADS vorhanden; es wurde "
+                "keine Liste geschrieben\n"},
+        {"no entry, and Deutschland's file missing", sample.substr(0, sample.find("\n\n\nACTIV_NADNAME")),
+         [](const Position_Copy &c) { fs::remove(c.data + "/NAD/Deutschland.NAD"); },
+         head + "der Parametersatz \"Deutschland\" kann nicht geladen werden (" + copy.data +
+             "/NAD/Deutschland.NAD fehlt); es wurde keine Liste geschrieben\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(copy.data + "/NAD");
+        fs::copy(PROJECT_DATA_DIR "/data/NAD", copy.data + "/NAD", fs::copy_options::recursive);
+        c.damage(copy);
+        Write_File(dir + "/TV01_01.INP", c.input);
+        Write_File(dir + "/TV01_01.OLI", "old list\n");
+        const Run_Result r = Run_Program(dir, copy.private_dir, "1", copy.data);
+        EXPECT_EQ(r.exit_code, TYPV_IM_REFRESH_FAILED);
+        EXPECT_EQ(r.err, c.message);
+        EXPECT_FALSE(fs::exists(dir + "/TV01_01.OLI"));
+    }
+}
+
+// The refresh run reads its catalogue table up to its own row: a file cut off after that row
+// would pass for the whole table and drop the list's source line without a word. Without its
+// source line at the end the rest of the rows is read too, and a table that lacks some is refused
+// as damaged, naming the file and the line. A whole table without a source line is computed, and
+// the list says that the file names none.
+TEST_F(Refresh, CatalogueCutOffAfterTheRowIsRefused)
+{
+    const Position_Copy copy(dir);
+    const std::string file = copy.private_dir + "/EC3_TypV_IM_S235_109.dat";
+    const std::string table = Read_File(file);
+    const size_t row = table.find("\n10049 IPE300 "), after = table.find('\n', row + 1) + 1;
+    const size_t source = table.rfind("Quelle: ");
+    ASSERT_NE(row, std::string::npos);
+    ASSERT_NE(source, std::string::npos);
+    Write_File(file, table.substr(0, after));
+    Write_File(dir + "/TV01_01.OLI", "old list\n");
+    Run_Result r = Run_Program(dir, copy.private_dir, "1", copy.data);
+    EXPECT_EQ(r.exit_code, TYPV_IM_REFRESH_FAILED);
+    const int end_line = 1 + static_cast<int>(std::count(table.begin(), table.begin() + after, '\n'));
+    EXPECT_EQ(r.err, "typverb_im: der Katalog der typisierten Verbindungen kann nicht gelesen werden "
+                     "(EC3_TypV_IM_S235_109.dat: Zeile " + std::to_string(end_line) +
+                         ": Zahl fehlt (Dateiende)); es wurde keine Liste geschrieben\n");
+    EXPECT_FALSE(fs::exists(dir + "/TV01_01.OLI"));
+    // Every row, the source line gone: no source is named, and the list says so.
+    Write_File(file, table.substr(0, source));
+    r = Run_Program(dir, copy.private_dir, "1", copy.data);
+    EXPECT_EQ(r.exit_code, TYPV_IM_REFRESH_DONE) << r.err;
+    EXPECT_NE(List().find(" Die Katalogdatei nennt keine Quelle ihrer Abmessungen.\n"), std::string::npos);
+    EXPECT_EQ(List().find("Quelle laut Katalogdatei"), std::string::npos);
 }

@@ -123,11 +123,13 @@ struct Listed : TypV_Test {
 //   F_w,Rd = 207.85 * 4 * 2 * 248.6 = 413.4 kN
 // and the bolts of the five rows (two M20 10.9 each, the shank in the shear plane, every row
 // keeping 1 - 1/1.4 = 0.2857 of its shear resistance beside full tension, Table 3.4):
-//   F_v,Rd = 0.6 * 1000 * 314.16 / 1.25 = 150.8 kN;  rows 2-5: 2 * 0.2857 * 150.8 = 86.2 kN each
-//   row 1 bears on the plate (e_1 = 35, e_2 = (160 - 105)/2 = 27.5, d_0 = 22, t_p = 20):
+//   F_v,Rd = 0.6 * 1000 * 314.16 / 1.25 = 150.8 kN;  rows 2-4: 2 * 0.2857 * 150.8 = 86.2 kN each
+//   the end rows bear at an end of a plate (e_1 = 35, e_2 = (160 - 105)/2 = 27.5, d_0 = 22,
+//   t_p = 20): row 1 on this beam's plate towards its upper edge, row 5 on the other beam's plate
+//   towards its lower edge (EN 1993-1-8 3.7(1): each bolt with the weaker plate):
 //   k_1 = min(2.8*27.5/22 - 1.7, 2.5) = 1.8, alpha_b = 35/66 = 0.530,
-//   F_b,Rd = 1.8 * 0.530 * 360 * 20 * 20 / 1.25 = 110.0 kN;  row 1: 2 * 0.2857 * 110.0 = 62.8 kN
-//   sum F_vr,Rd = 62.8 + 4 * 86.2 = 407.5 kN < 413.4 kN
+//   F_b,Rd = 1.8 * 0.530 * 360 * 20 * 20 / 1.25 = 110.0 kN;  rows 1 and 5: 2 * 0.2857 * 110.0 = 62.8 kN
+//   sum F_vr,Rd = 2 * 62.8 + 3 * 86.2 = 384.2 kN < 413.4 kN
 TEST_F(Listed, SpliceShearIsHalfThePlasticShearResistance)
 {
     Choose_Row(10051);
@@ -137,7 +139,7 @@ TEST_F(Listed, SpliceShearIsHalfThePlasticShearResistance)
     EXPECT_NEAR(record.V_j_Rd, 174.2, 1e-9);
     const std::string summary = text.substr(text.rfind("Endergebnis"));
     // Every unit case with shear gives the same rows; the first of them is named.
-    EXPECT_NE(summary.find(",  Komponentenmethode 407.5 kN (Lk 1)\n"), std::string::npos) << summary;
+    EXPECT_NE(summary.find(",  Komponentenmethode 384.2 kN (Lk 1)\n"), std::string::npos) << summary;
     EXPECT_NE(summary.find("begrenzt durch U╬\\pl╬r: Ausnutzung aus Schub (plastisch)\n"), std::string::npos) << summary;
 }
 

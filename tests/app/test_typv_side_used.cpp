@@ -72,7 +72,7 @@ TEST(Side_Result_Ranges, ASideUsesItsRowsAndGroupsOfRows)
     std::size_t used = 0;
     for (const Side_Result_Range &u : Used_Side_Result_Ranges(4)) used += u.size;
     const std::size_t unused = sizeof r - used;
-    const std::size_t rows_unused = 16 * (22 * sizeof(double) + 6 * sizeof(int));
+    const std::size_t rows_unused = 16 * (22 * sizeof(double) + 7 * sizeof(int));
     const std::size_t groups_unused = 39 * 6 * sizeof(double);
     EXPECT_EQ(unused, rows_unused + groups_unused);
     // 20 rows use the whole record

@@ -1,5 +1,6 @@
 // Data-file string helpers and the block version check.
 #include "base/datafile.h"
+#include "base/readers.h"
 #include "support/files.h"
 
 #include <gtest/gtest.h>
@@ -119,6 +120,39 @@ TEST(DataFile, VersionCheckRefusesNewerFilesWithItsMessage)
         EXPECT_LT(second, third);
     }
     Refresh_Mode = 0;
+}
+
+// A block whose version this program cannot read (newer, or negative) is refused as an input error
+// at the version's line, naming the block and the versions read; the message of a newer block
+// stays for the sheet.
+TEST(DataFile, BlockVersionOutsideTheVersionsReadIsAnInputError)
+{
+    struct Case {
+        int version;
+        int result;
+        const char* error;
+    };
+    const Case cases[] = {
+        {7, 1, ""},
+        {0, 1, ""},
+        {8, 0, "Zeile 2: Version der Ausdrucksteuerung = 8 (zulässig: 0 bis 7; die Datei ist neuer als das Programm)"},
+        {-1, 0, "Zeile 2: Version der Ausdrucksteuerung = -1 (zulässig: 0 bis 7)"},
+    };
+    Refresh_Mode = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.version);
+        Clear_Read_Error();
+        FILE* f = File_With(" 1\n " + std::to_string(c.version) + "\n 0\n");
+        int first = 0, version = 0;
+        ASSERT_EQ(Read_Int_Token(f, &first), 0);
+        ASSERT_EQ(Read_Int_Token(f, &version), 0);
+        EXPECT_EQ(Check_Block_Version(f, version, 7, Data_Kind_Input, "der Ausdrucksteuerung"), c.result);
+        EXPECT_STREQ(Get_Read_Error(), c.error);
+        EXPECT_EQ(Is_Read_Error_An_Input_Error(), c.result == 0);
+        fclose(f);
+    }
+    Refresh_Mode = 0;
+    Clear_Read_Error();
 }
 
 TEST(DataFile, StringFieldsRoundTripThroughAFile)

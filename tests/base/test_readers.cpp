@@ -259,3 +259,50 @@ TEST(Readers, TokensArePartedByEveryBlankOfTheCLocale)
     fclose(g);
     Clear_Read_Error();
 }
+
+// A coded field takes only its values: another is an input error that names the line, the field
+// and the values allowed; a word that is no number stays a read error, as in every number field.
+TEST(Readers, CodedFieldOutsideItsValuesIsAnInputError)
+{
+    struct Case {
+        const char* text;
+        int (*read)(FILE*);
+        int expected;       // the value read, or -999 for a failure
+        const char* error;
+        bool input_error;
+    };
+    static const Value_Range percent = {0.0, 10.0, 0, "%"};
+    const Case cases[] = {
+        {" 1\n 7\n", [](FILE* f) { int v = -999; return Read_Code_Token(f, &v, "Verbindungsart", {0, 1}, "0 = A, 1 = B") ? -999 : v; },
+         -999, "Zeile 2: Verbindungsart = 7 (zulässig: 0 = A, 1 = B)", true},
+        {" 1\n 1\n", [](FILE* f) { int v = -999; return Read_Code_Token(f, &v, "Verbindungsart", {0, 1}, "0 = A, 1 = B") ? -999 : v; },
+         1, "", false},
+        {" 1\n x\n", [](FILE* f) { int v = -999; return Read_Code_Token(f, &v, "Verbindungsart", {0, 1}, "0 = A, 1 = B") ? -999 : v; },
+         -999, "Zeile 2: \"x\" ist keine ganze Zahl", false},
+        {" 1 2\n", [](FILE* f) { int v = -999; return Read_Flag_Token(f, &v, "Grafik") ? -999 : v; }, -999,
+         "Zeile 1: Grafik = 2 (zulässig: 0, 1)", true},
+        {" 1\n\n -11\n", [](FILE* f) { int v = -999; return Read_Int_Token_Field(f, &v, "Detail", -10, 1) ? -999 : v; }, -999,
+         "Zeile 3: Detail = -11 (zulässig: -10 bis 1)", true},
+        {" 1 -10\n", [](FILE* f) { int v = -999; return Read_Int_Token_Field(f, &v, "Detail", -10, 1) ? -999 : v; }, -10, "",
+         false},
+        {" 1\n 50.000000\n", [](FILE* f) { double v = -999; return Read_Double_Token_Field(f, &v, "Toleranz", percent) ? -999 : int(v); },
+         -999, "Zeile 2: Toleranz = 50 % (zulässig: 0 bis 10 %)", true},
+        {" 1 10.000000\n", [](FILE* f) { double v = -999; return Read_Double_Token_Field(f, &v, "Toleranz", percent) ? -999 : int(v); },
+         10, "", false},
+        {" 1 nan\n", [](FILE* f) { double v = -999; return Read_Double_Token_Field(f, &v, "Toleranz", percent) ? -999 : int(v); },
+         -999, "Zeile 1: \"nan\" ist keine Zahl", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Clear_Read_Error();
+        FILE* f = File_With(c.text);
+        int first = 0;
+        ASSERT_EQ(Read_Int_Token(f, &first), 0);
+        EXPECT_EQ(c.read(f), c.expected);
+        EXPECT_STREQ(Get_Read_Error(), c.error);
+        EXPECT_EQ(Is_Read_Error_An_Input_Error(), c.input_error);
+        fclose(f);
+    }
+    Clear_Read_Error();
+    EXPECT_FALSE(Is_Read_Error_An_Input_Error());
+}

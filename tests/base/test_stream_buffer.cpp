@@ -1,5 +1,5 @@
-// Streams with buffers of their own size: an input file read in one piece, and the copies beside a
-// target written in blocks of 16 KB, each with its own buffer while several are open.
+// Streams with buffers of their own size: the copies beside a target written in blocks of 16 KB,
+// each with its own buffer while several are open.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -10,7 +10,6 @@
 #include <string>
 
 #include "files/file_beside.h"
-#include "files/stream_buffer.h"
 #include "support/files.h"
 
 namespace {
@@ -32,9 +31,6 @@ std::string Pattern(size_t size)
     return text;
 }
 
-// Where the stream's file stands: how much the stream has read from it so far.
-long File_Offset(FILE* file) { return static_cast<long>(::lseek(::fileno(file), 0, SEEK_CUR)); }
-
 long Size_On_Disk(const std::string& path)
 {
     struct stat status;
@@ -42,54 +38,6 @@ long Size_On_Disk(const std::string& path)
 }
 
 }  // namespace
-
-// A file of 300 KB comes with the first read whole; a stream left with its own buffer reads one
-// block of 4 KB. After a seek to the top the bytes are the file's.
-TEST(StreamBuffer, InputFileIsReadInOnePiece)
-{
-    const std::string path = Fresh_Scratch_Dir("stream_whole") + "/POS_01.INP";
-    const std::string text = Pattern(300 * 1024 + 17);
-    Write_File(path, text);
-
-    FILE* plain = std::fopen(path.c_str(), "r");
-    ASSERT_NE(plain, nullptr);
-    ASSERT_NE(std::fgetc(plain), EOF);
-    EXPECT_LT(File_Offset(plain), 64 * 1024);
-    std::fclose(plain);
-
-    FILE* file = std::fopen(path.c_str(), "r");
-    ASSERT_NE(file, nullptr);
-    const std::unique_ptr<char[]> whole = Buffer_Whole_File(file);
-    ASSERT_NE(whole, nullptr);
-    ASSERT_EQ(std::fgetc(file), 'Z');
-    EXPECT_EQ(File_Offset(file), static_cast<long>(text.size()));
-    std::string read(1, 'Z');
-    for (int c; (c = std::fgetc(file)) != EOF;) read += static_cast<char>(c);
-    EXPECT_EQ(read, text);
-    ASSERT_EQ(std::fseek(file, 0, SEEK_SET), 0);
-    char head[6] = {};
-    ASSERT_EQ(std::fread(head, 1, 5, file), 5u);
-    EXPECT_STREQ(head, "Zeile");
-    std::fclose(file);
-}
-
-// What is no regular file with bytes keeps the stream's own buffer: an empty file, a folder.
-TEST(StreamBuffer, NoWholeBufferForAnEmptyFileOrAFolder)
-{
-    const std::string dir = Fresh_Scratch_Dir("stream_none");
-    Write_File(dir + "/leer.INP", "");
-    FILE* empty = std::fopen((dir + "/leer.INP").c_str(), "r");
-    ASSERT_NE(empty, nullptr);
-    EXPECT_EQ(Buffer_Whole_File(empty), nullptr);
-    EXPECT_EQ(std::fgetc(empty), EOF);
-    std::fclose(empty);
-    FILE* folder = std::fopen(dir.c_str(), "r");
-    ASSERT_NE(folder, nullptr);
-    EXPECT_EQ(Buffer_Whole_File(folder), nullptr);
-    std::fclose(folder);
-    EXPECT_EQ(Buffer_Whole_File(nullptr), nullptr);
-    EXPECT_EQ(Give_Stream_Buffer(nullptr, 4096), nullptr);
-}
 
 // Two copies open at once are written through buffers of 16 KB each: 12,000 bytes written leave the
 // temporaries empty on disk (a stream of one block would have written two blocks), 200 KB reach

@@ -2,6 +2,7 @@
 // plate, against hand calculations to EN 1993-1-8 6.2.6.1 to 6.2.6.3.
 #include <gtest/gtest.h>
 #include <cmath>
+#include <cstdio>
 #include "example_test_util.h"
 #include "component/gk1_web_panel.h"
 #include "component/gk2_web_compression.h"
@@ -200,6 +201,48 @@ TEST_F(WebCompression, FullHeightStiffenersAsCruciformColumn)
   ASSERT_LT(lambda, 0.2);  // stocky: chi = 1
   Calc_GK2_Web_Compression(&r, nullptr, 0);
   EXPECT_NEAR(r.F_C_Wc_Rd, A_st * 235 / 1.1, 0.1);
+}
+
+// Torsional buckling of full-height stiffeners, EN 1993-1-5 9.2.1(8): I_T / I_p >= 5.3 f_y / E =
+// 5.3 * 235 / 210000 = 0.00593, with I_T = b t³/3 and I_p the polar second moment of the stiffener
+// alone about the edge welded to the web, t b³/3 + b t³/12. Stiffeners 95 x 7 (c/t = 13.6, class 3):
+//   I_T = 95 * 343 / 3 = 10862 mm⁴, I_p = 7 * 857375 / 3 + 95 * 343 / 12 = 2003257 mm⁴:
+//   I_T / I_p = 0.00542 < 0.00593: they twist and do not count (about their own centroid,
+//   (t b³ + b t³)/12 = 502851 mm⁴, the ratio 0.0216 would pass them);
+// 95 x 7.5: I_T = 13359 mm⁴, I_p = 2146777 mm⁴, 0.00622: they count.
+// With sigma_com,Ed = 1.6 f_y (k_wc = 0.1) the unstiffened web is the smaller resistance: the
+// stiffened one is the cruciform column, lambda < 0.2: chi = 1, A_st f_y / gamma_M1 with
+// A_st = (2 * 95 + 9) t.
+TEST_F(WebCompression, StiffenerTorsionAboutTheEdgeWeldedToTheWeb)
+{
+  struct Case {
+    double t;
+    bool effective;
+  };
+  const double need = 5.3 * 235 / 210000.0;
+  Check_GK2_Web_Compression(&r, nullptr, 0, 0);
+  r.Sigma_Com_Ed = 1.6 * 235;
+  Calc_GK2_Web_Compression(&r, nullptr, 0);
+  const double F_unstiffened = r.F_C_Wc_Rd;
+  for (const Case c : {Case{7.0, false}, Case{7.5, true}}) {
+    const double b = 95, I_T = b * c.t * c.t * c.t / 3, I_p = c.t * b * b * b / 3 + b * c.t * c.t * c.t / 12;
+    const double I_p_centroid = (c.t * b * b * b + b * c.t * c.t * c.t) / 12;
+    EXPECT_EQ(I_T / I_p >= need, c.effective) << c.t;
+    EXPECT_GT(I_T / I_p_centroid, need) << c.t;
+    r.Stiffeners = 1;
+    Set_S235_Plate(&r.Stiffener, c.t);
+    r.Stiffener.B = b;
+    r.D_St = 0.0;
+    Component_List list;
+    Calc_GK2_Web_Compression(&r, list.file, 1);
+    const double A_st = (2 * b + 9.0) * c.t;
+    EXPECT_NEAR(r.F_C_Wc_Rd, c.effective ? A_st * 235 / 1.1 : F_unstiffened, 0.1) << c.t;
+    char line[160];
+    std::snprintf(line, sizeof line, " polares Trägheitsmoment der Steifen I\xCE\\p\xCEr (um den Rand am Steg) = %.2lf cm\xCE/4\xCEr\n",
+                  I_p * 1e-4);
+    EXPECT_NE(list.Text().find(Cp850(line)), std::string::npos) << list.Text();
+  }
+  EXPECT_LT(F_unstiffened, 2 * 95.0 * 7 * 235 / 1.1);
 }
 
 class WebTension : public HEB200_Web {

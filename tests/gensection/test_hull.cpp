@@ -101,3 +101,25 @@ TEST(XmasqueHull, SectionStateSwitchUsesTheHull) {
   EXPECT_NEAR(p.Eps0 + p.Kappa * 0.45, 5, 1e-9);
   Free_XMASQUE_Section(s);
 }
+
+TEST(XmasqueHull, OneBarJoinsItsLimitsVertically) {
+  // A single bar: its compressive and tensile limit lie at one y_l. The two vertices have no
+  // neighbours, so they are the common tangent, with the slope 1.0 that equal x values give.
+  XMASQUE_Section_Record* s = Create_XMASQUE_Section(1, 0);
+  XMASQUE_Law_Record* st = Clone_XMASQUE_Law(Find_XMASQUE_Named_Law("BSt 500 S"));
+  Add_XMASQUE_Law(s, st);
+  XMASQUE_Group_Record* g = Create_XMASQUE_Point_Group(1, st);
+  Add_XMASQUE_Group(s, g);
+  XMASQUE_Node_Record* n = Create_XMASQUE_Node(1, 0.2, 0.1);
+  Add_XMASQUE_Node(s, n);
+  Add_XMASQUE_Group_Point(g, n, 0.0005);
+  Update_XMASQUE_Section(s, 0);
+  testing::internal::CaptureStdout();
+  ASSERT_EQ(Convex_Hull(s), 1);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  const XMASQUE_Hull_Record* h = s->Hull;
+  EXPECT_EQ(h->Diagonal_Compression, 0);
+  EXPECT_EQ(h->Diagonal_Tension, 0);
+  EXPECT_DOUBLE_EQ(h->Diagonal_Slope, 1.0);
+  Free_XMASQUE_Section(s);
+}

@@ -184,3 +184,96 @@ TEST(XmasqueLaw, StrainRangesOfTheSection) {
   EXPECT_DOUBLE_EQ(s->Range2[1], 25);
   Free_XMASQUE_Section(s);
 }
+
+TEST(XmasqueLaw, CutLawsCarryNothingOnTheEmptiedSide) {
+  XMASQUE_Section_Record* s = Create_XMASQUE_Section(1, 0);
+  XMASQUE_Law_Record* law = Clone_XMASQUE_Law(Find_XMASQUE_Named_Law("BSt 500 S"));
+  Add_XMASQUE_Law(s, law);
+  // Pieces: constant up to -2.381, linear through 0 up to 2.381, constant beyond; elastic stress
+  // at 1 ‰: 500 000 / 2.381.
+  const double elastic = 500000 / 2.381;
+  struct Case {
+    int side;
+    int kinds[3];     // the pieces after the cut
+    double ends[3];
+    double stress[4];  // at -10, -1, +1, +10 ‰
+  } cases[] = {
+      // Compression side emptied: the leading piece becomes the empty piece ending at 0, so that
+      // no strain up to 0 finds stress; the linear piece then starts at 0.
+      {1, {-1, 1, 0}, {0, 2.381, XMASQUE_HUGE}, {0, 0, elastic, 500000}},
+      // Tension side emptied: the trailing piece becomes the empty piece; the linear piece keeps
+      // its compression part and ends at 0.
+      {2, {0, 1, -1}, {-2.381, 0, 0}, {-500000, -elastic, 0, 0}},
+      {0, {0, 1, 0}, {-2.381, 2.381, XMASQUE_HUGE}, {-500000, -elastic, elastic, 500000}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.side);
+    ASSERT_EQ(Prepare_XMASQUE_Laws_Cut(s, c.side), 1);
+    ASSERT_EQ(law->Eval.Segment_Count, 3);
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_EQ(law->Eval.Segments[k].Kind, c.kinds[k]) << k;
+      EXPECT_DOUBLE_EQ(law->Eval.Segments[k].End, c.ends[k]) << k;
+    }
+    const double strains[4] = {-10, -1, 1, 10};
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(Stress_At(law, strains[i]), c.stress[i], 1e-6) << strains[i];
+  }
+  Free_XMASQUE_Section(s);
+}
+
+namespace {
+
+// Steel with a rounded transition (fkt 5 or 6): E = 200 000 N/mm² (steigung), proportional limit
+// 400 N/mm² (betaZ), strength 500 N/mm² (betaD) at 20 ‰ (epsD), plateau to 50 ‰ (epsZ), final
+// strain 100 ‰ (epsu). The yield strain is 400/200 000 = 2 ‰; the transition exponent
+// n = (20 - 2) · 200 000 / (500 000 - 400 000) = 36 makes it leave the elastic line with its slope.
+XMASQUE_Law_Record* Rounded_Steel(int fkt, int typ) {
+  XMASQUE_Law_Params p{500000, 400000, 20, 50, 100, 0, 0, 200000, 0, 0};
+  XMASQUE_Law_Record* law = Create_XMASQUE_Law(1, (fkt << 24) + typ, nullptr, &p);
+  Prepare_XMASQUE_Law(law, nullptr);
+  return law;
+}
+
+double Slope_At(const XMASQUE_Law_Record* law, double eps) {
+  const XMASQUE_Law_Segment* s = Find_XMASQUE_Law_Segment(&law->Eval, eps);
+  double sigma, slope = 0;
+  if (s && s->Kind >= 0) Eval_XMASQUE_Law_Segment(s, eps, &sigma, &slope);
+  return slope;
+}
+
+}  // namespace
+
+TEST(XmasqueLaw, RoundedSteelLaw) {
+  XMASQUE_Law_Record* law = Rounded_Steel(5, 2);
+  // Elastic up to 2 ‰: σ = E·ε (kN/m² per ‰ equals N/mm²).
+  EXPECT_NEAR(Stress_At(law, 1), 200000, 1e-6);
+  EXPECT_NEAR(Stress_At(law, -1), -200000, 1e-6);
+  EXPECT_NEAR(Stress_At(law, 2), 400000, 1e-6);
+  // The elliptic transition starts with the elastic slope and ends flat at the strength.
+  EXPECT_NEAR(Slope_At(law, 2 + 1e-12), 200000, 1e-2);
+  EXPECT_NEAR(Stress_At(law, 20), 500000, 1e-6);
+  EXPECT_NEAR(Slope_At(law, 20), 0, 1e-6);
+  for (double eps : {4.0, 8.0, 12.0, 16.0}) {
+    EXPECT_GT(Stress_At(law, eps), Stress_At(law, eps - 2));
+    EXPECT_LT(Stress_At(law, eps), 500000);
+    EXPECT_LT(Stress_At(law, eps), 400000 + 200000 * (eps - 2));  // below the elastic line
+    EXPECT_NEAR(Stress_At(law, -eps), -Stress_At(law, eps), 1e-6);
+  }
+  EXPECT_NEAR(Stress_At(law, 75), 500000, 1e-6);
+  EXPECT_NEAR(Stress_At(law, 150), 500000, 1e-6);
+  Free_XMASQUE_Law(law);
+}
+
+TEST(XmasqueLaw, SofteningSteelEndsAtTheFinalStrainWhateverItsTyp) {
+  // fkt 6 softens linearly from the end of the plateau (50 ‰) to zero at the final strain
+  // (100 ‰) on both sides: σ(75) = 500 000 · (100 - 75)/(100 - 50) = 250 000.
+  for (int typ : {1, 2}) {
+    SCOPED_TRACE(typ);
+    XMASQUE_Law_Record* law = Rounded_Steel(6, typ);
+    EXPECT_NEAR(Stress_At(law, 30), 500000, 1e-6);
+    EXPECT_NEAR(Stress_At(law, 75), 250000, 1e-6);
+    EXPECT_NEAR(Stress_At(law, -75), -250000, 1e-6);
+    EXPECT_DOUBLE_EQ(Stress_At(law, 150), 0);
+    EXPECT_DOUBLE_EQ(Stress_At(law, -150), 0);
+    Free_XMASQUE_Law(law);
+  }
+}

@@ -146,3 +146,32 @@ TEST(XmasqueModel, StrainOffsetsCountOnlyWithTheModeBit) {
   EXPECT_EQ(Get_XMASQUE_Force_Factors(f), nullptr);
   for (double v : f) EXPECT_DOUBLE_EQ(v, 1.0);
 }
+
+TEST(XmasqueModel, DestroyingReleasesABaseLawOutsideTheSection) {
+  // A law based on a named default law: the named law outlives the section and gets its
+  // reference back when the section goes.
+  XMASQUE_Law_Record* named = Find_XMASQUE_Named_Law("B25");
+  int before = Get_XMASQUE_Refs(named);
+  XMASQUE_Section_Record* s = Create_XMASQUE_Section(1, 0);
+  XMASQUE_Law_Record* law = Create_XMASQUE_Law(1, 1, "C25/30 abgemindert", &named->Params);
+  Add_XMASQUE_Law(s, law);
+  Set_XMASQUE_Base_Law(law, named, 0.85);
+  EXPECT_EQ(Get_XMASQUE_Refs(named), before + 1);
+  Free_XMASQUE_Section(s);
+  EXPECT_EQ(Get_XMASQUE_Refs(named), before);
+}
+
+TEST(XmasqueModel, UpdateInvalidatesTheHullWhenItPreparesTheLaws) {
+  XMASQUE_Section_Record* s = Create_XMASQUE_Section(1, 0);
+  Add_XMASQUE_Law(s, Clone_XMASQUE_Law(Find_XMASQUE_Named_Law("BSt 500 S")));
+  ASSERT_EQ(Update_XMASQUE_Section(s, 0), 1);
+  s->State |= XMASQUE_ST_HULL;
+  // The preparation alone leaves the hull bit to the update.
+  Prepare_XMASQUE_Laws(s);
+  EXPECT_TRUE(s->State & XMASQUE_ST_HULL);
+  EXPECT_TRUE(s->State & XMASQUE_ST_LAWS);
+  EXPECT_EQ(Update_XMASQUE_Section(s, XMASQUE_ST_LAWS), 1);
+  EXPECT_FALSE(s->State & XMASQUE_ST_HULL);
+  EXPECT_TRUE(s->State & XMASQUE_ST_LAWS);
+  Free_XMASQUE_Section(s);
+}

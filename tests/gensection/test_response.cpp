@@ -248,3 +248,47 @@ TEST(XmasqueUtilisation, TwoSidedGroupAgainstItsRange) {
   EXPECT_DOUBLE_EQ(x.Max2, 10);
   Free_XMASQUE_Section(s);
 }
+
+TEST(XmasqueUltimate, LawPrestrainDoesNotMoveTheFibres) {
+  // As above, but the bar's law carries a prestrain of 1 ‰ (a tendon). The ultimate states are
+  // defined on the section's fibres: t = 16 still puts -3.5 ‰ at u = 0 and 25 ‰ at the bar
+  // (u = 0.45); the prestrain acts on the bar's stress, not on where its fibre lies.
+  XMASQUE_Section_Record* s = Create_XMASQUE_Section(1, 0);
+  XMASQUE_Law_Record* c = Clone_XMASQUE_Law(Find_XMASQUE_Named_Law("C30/37"));
+  XMASQUE_Law_Params p = Find_XMASQUE_Named_Law("BSt 500 SA")->Params;
+  p.EpsV = 1.0;
+  XMASQUE_Law_Record* st = Create_XMASQUE_Law(2, 2, "vorgedehnt", &p);
+  Add_XMASQUE_Law(s, c);
+  Add_XMASQUE_Law(s, st);
+  Add_Rectangle(s, c, 1, 0, 0, 0.5, 0.3);
+  XMASQUE_Group_Record* bar = Create_XMASQUE_Point_Group(2, st);
+  Add_XMASQUE_Group(s, bar);
+  XMASQUE_Node_Record* n = Create_XMASQUE_Node(9, 0.45, 0.15);
+  Add_XMASQUE_Node(s, n);
+  Add_XMASQUE_Group_Point(bar, n, 0.001);
+  XMASQUE_Polar_Plane q;
+  XMASQUE_Ultimate_State t16{0, 16};
+  ASSERT_EQ(Calc_XMASQUE_Ultimate_Plane(s, &t16, &q), 1);
+  EXPECT_NEAR(q.Eps0, -3.5, 1e-9);
+  EXPECT_NEAR(q.Eps0 + q.Kappa * 0.45, 25, 1e-9);
+  const double fibres[3] = {0, -3.5, 25};
+  ASSERT_EQ(Calc_XMASQUE_Plane_From_Fibre_Strains(s, fibres, 0, &q), 1);
+  EXPECT_NEAR(q.Eps0 + q.Kappa * 0.45, 25, 1e-9);
+  Free_XMASQUE_Section(s);
+}
+
+TEST(XmasqueResponse, NegativeCurvatureIsTheSamePlaneTurnedByPi) {
+  // The strain rises along the direction of a plane with kappa >= 0; a plane written with a
+  // negative kappa is the same strain field, and yields the same forces. The rectangle spans
+  // the elastic piece and both yield plateaus of the law (BSt 500 S, yield at 2.381 ‰).
+  XMASQUE_Section_Record* s = Create_XMASQUE_Section(1, 0);
+  XMASQUE_Law_Record* law = Clone_XMASQUE_Law(Find_XMASQUE_Named_Law("BSt 500 S"));
+  Add_XMASQUE_Law(s, law);
+  Add_Rectangle(s, law, 1, -0.1, -0.2, 0.1, 0.2);
+  XMASQUE_Polar_Plane negative{0.3, 0.5, -40, 0}, turned{0.3 + PI, 0.5, 40, 0};
+  double a[4], b[4];
+  Calc_XMASQUE_Section_Forces(s, &negative, 1.0, a);
+  Calc_XMASQUE_Section_Forces(s, &turned, 1.0, b);
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(a[i], b[i], 1e-6 * (1 + std::fabs(b[i]))) << i;
+  Free_XMASQUE_Section(s);
+}

@@ -97,7 +97,6 @@ TEST(XmasqueText, InconsistentOrUnboundedInputIsRefused) {
       "Q 1 1\n0\n0\n1\nM 5 1\n32769 \xAE" "C31/37\xAF\n0\n",                  // unknown named law
       "Q 1 1\n0\n0\n1\nM 5 1\n8388609 \xAE" "b\xAF\n 1 1 -1 1 5 0 1 0 0 0\n 0.5 4\n0\n",  // missing base law
       nodes + "0\n0\n1\nG 1 2\n0 3\n",                                         // group with a missing law
-      "Q 1 1\n-4\n0\n0\n0\n",                                                  // negative count
       "QQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQ 1 1\n0\n0\n0\n0\n",  // long tag
       "Q 1 1\n0\n0\n1\nM 5 1\n1 \xAE" + std::string(200, 'x') + "\xAF\n 1 1 -1 1 5 0 1 0 0 0\n0\n",  // long name
       "Q 1 1\n0\n0\n1\nM 5 1\n1 \xAE" "offen\n",                                // name without closing mark
@@ -167,4 +166,29 @@ TEST(XmasqueText, FixtureFileReadsBack) {
   Calc_XMASQUE_Section_Values(s, XMASQUE_SELECT_ONE_SIDED, 1, &v);
   EXPECT_NEAR(v.Area, 0.3 * 0.5, 1e-12);
   Free_XMASQUE_Section(s);
+}
+
+TEST(XmasqueText, NegativeCountReadsNoObjects) {
+  XMASQUE_Section_Record* r = Read_Text("Q 1 1\n-4\n0\n1\nM 5 1\n32770 \xAE" "BSt 500 S\xAF\n-2\n");
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(Count_XMASQUE_Nodes(r), 0);
+  EXPECT_EQ(Count_XMASQUE_Laws(r), 1);
+  EXPECT_EQ(Count_XMASQUE_Groups(r), 0);
+  Free_XMASQUE_Section(r);
+}
+
+TEST(XmasqueText, MissingObjectsAreNotWritten) {
+  FILE* f = std::tmpfile();
+  EXPECT_EQ(Write_XMASQUE_Node(f, nullptr), 0);
+  EXPECT_EQ(Write_XMASQUE_Edge(f, nullptr), 0);
+  EXPECT_EQ(Write_XMASQUE_Law(f, nullptr), 0);
+  EXPECT_EQ(Write_XMASQUE_Group(f, nullptr), 0);
+  EXPECT_EQ(Write_XMASQUE_Section(nullptr, nullptr), 0);
+  Dump_XMASQUE_Node(f, nullptr);
+  Dump_XMASQUE_Edge(f, nullptr);
+  Dump_XMASQUE_Law(f, nullptr);
+  Dump_XMASQUE_Group(f, nullptr);
+  Dump_XMASQUE_Section(f, nullptr);
+  EXPECT_EQ(std::ftell(f), 0);
+  std::fclose(f);
 }

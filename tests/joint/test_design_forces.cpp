@@ -15,6 +15,7 @@
 #include "joint/lever_arm.h"
 #include "joint/joint_heading_level.h"
 #include "support/oli_capture.h"
+#include "text/cp850.h"
 
 namespace {
 
@@ -89,6 +90,11 @@ TEST(Side_Case_Model, Negative_Moment_Mirrors_The_Layout)
     EXPECT_EQ(r.mirrored, 1);
     EXPECT_EQ(r.row_pitch[0], 170.0);
     EXPECT_EQ(r.row_pitch[1], 90.0);
+    // The shear rows' pitches turn over alike: pitch i lies between rows i and i + 1 of the case
+    // (bearing takes p_1 from them, the thermal layer the rows' places).
+    EXPECT_EQ(r.shear_row_pitch[0], 170.0);
+    EXPECT_EQ(r.shear_row_pitch[1], 90.0);
+    EXPECT_EQ(r.shear_row_pitch[2], 0.0);
     EXPECT_EQ(r.hp_o, 20.0);
     EXPECT_EQ(r.hp_u, 80.0);
     EXPECT_EQ(r.e_o, s.e_bottom);
@@ -231,6 +237,33 @@ TEST(Design_Forces, Pictures_Of_The_Design_Forces)
     EXPECT_LT(p3, p4);
     EXPECT_NE(text.find("0 4.500000 0 3.500000\n27 0 3.500000 %FONT%\\schnittgroessen_3t.ocm"), std::string::npos);
     EXPECT_NE(text.find("#LAYOUT setMarginsCM 0x1 8 0"), std::string::npos);
+}
+
+// A typed one-sided joint takes the upper column's forces from the equilibrium of the joint with
+// those of the lower column: where the case gives the lower column none, the list says at that
+// line that they are taken as zero; where it gives some, it does not.
+TEST(Design_Forces, Column_Forces_Taken_As_Zero_Are_Said_So)
+{
+    struct Row {
+        double N_c;
+        bool zero;
+    };
+    for (const Row row : {Row{0.0, true}, Row{200 * kN, false}}) {
+        Design_Case c;
+        c.j.typed_connection = 1;
+        c.Load(0, 100 * kNm, 50 * kN, row.N_c);
+        Restart_OLI_Writer();
+        List_Capture list;
+        c.Fill();
+        Calc_Design_Forces(&c.j, c.lc.get(), 0, 0, list.file, 1, 1, 0, 0);
+        const std::string text = list.Text();
+        EXPECT_EQ(Are_Column_Forces_Zero(c.R().N_c, c.R().V_c, c.R().M_c), row.zero);
+        EXPECT_NE(text.find(Convert_UTF8_To_CP850("M╬\\c╬r = 0.00 kNm  (Anschnitt Stütze unten")), std::string::npos) << text;
+        EXPECT_EQ(text.find(Convert_UTF8_To_CP850("(Anschnitt Stütze unten)\n N╬\\c╬r, V╬\\c╬r, M╬\\c╬r:  Stützenschnittgrößen "
+                                                  "in der Position nicht angegeben: zu 0 angenommen\n")) != std::string::npos,
+                  row.zero)
+            << text;
+    }
 }
 
 TEST(Design_Forces, Pure_Bending_Gives_Equal_Flange_Forces)

@@ -156,6 +156,22 @@ TEST_F(Builder_Test, Section_Given_By_Values) {
   EXPECT_EQ(Get_Section_Part_Stresses(0, nullptr, nullptr, nullptr), -2);
 }
 
+// The points of a section given by values follow the mode, which is no part of the key: the two
+// points of a plane proof carry no V_y, M_z or torsion, so a spatial proof of the same section
+// lays its four corner points instead of taking the cached two.
+TEST_F(Builder_Test, Section_Given_By_Values_Lays_The_Points_Of_Its_Mode) {
+  Section_Code_Record code = Code_Of(0, -1);
+  Section_Numbers_Record n{{0.01f, 1e-4f, 1e-3f, 1e-3f}};
+  Section_Name_Record name = Name_Of("");
+  ASSERT_EQ(Build_Section_Model_Default(&code, &name, &n, 3, nullptr, nullptr), 0);
+  EXPECT_EQ(Section_Stress.Point_Count, 2);
+  ASSERT_EQ(Build_Section_Model_Default(&code, &name, &n, 1, nullptr, nullptr), 0);
+  EXPECT_EQ(Section_Stress.Point_Count, 4);
+  EXPECT_EQ(Section_Stress.Stress_Mode, 1);
+  ASSERT_EQ(Build_Section_Model_Default(&code, &name, &n, 2, nullptr, nullptr), 0);
+  EXPECT_EQ(Section_Stress.Point_Count, 4);  // still four: taken from the cache
+}
+
 TEST_F(Builder_Test, Imported_Section_From_The_Input_File) {
   FILE* f = std::tmpfile();
   std::fputs("#Q000001\n 1 0\n 'Blechträger'\n 4\n 1 0 0\n 2 0 -20\n 3 -10 -20\n 4 10 -20\n 3\n"
@@ -204,6 +220,41 @@ TEST_F(Builder_Test, Stresses_Of_An_I_Section_Under_Bending) {
   Section_Stress.Stress_Mode = 0;
   Calc_Section_Part_Stresses(100, 1, 1, 1, M, M, 1, 1);
   EXPECT_EQ(Section_Stress.Extremes[8], 0.0);
+}
+
+// With the value mask of the profile code (0x1E01E) a standard shape takes its elastic values and
+// its torsion constant from the closed forms of its thin rectangles: I-section h = 30, b = 15,
+// t_w = 0.71, t_f = 1.07 cm, flanges b x t_f at z = -+(h - t_f)/2, web t_w x (h - 2 t_f) at 0;
+// I_T of rolled I-shapes with the junction term 2 a D^4, a = 0.145 t_min/t_max, D = (t_f^2 +
+// t_w^2/4)/t_f. A turned section keeps the values of its model.
+TEST_F(Builder_Test, Standard_Shape_Takes_The_Closed_Form_Values) {
+  const double h = 30, b = 15, t_w = 0.71, t_f = 1.07, h_w = h - 2 * t_f;
+  const double A = 2 * b * t_f + t_w * h_w;
+  const double e = (h - t_f) / 2;
+  const double I_y = 2 * (b * t_f * t_f * t_f / 12 + b * t_f * e * e) + t_w * h_w * h_w * h_w / 12;
+  const double I_z = 2 * t_f * b * b * b / 12 + h_w * t_w * t_w * t_w / 12;
+  const double a = 0.145 * t_w / t_f, D = (t_f * t_f + t_w * t_w / 4) / t_f;
+  const double I_T = (2 * t_f * t_f * t_f * (b - 0.63 * t_f) + t_w * t_w * t_w * h_w) / 3 + 2 * a * D * D * D * D;
+  Section_Value_Mask = 0x1E01E;
+  Section_Code_Record code = Code_Of(0, 1);
+  Section_Numbers_Record n{{30, 15, 0.71f, 1.07f}};
+  Section_Name_Record name = Name_Of("");
+  ASSERT_EQ(Build_Section_Model_Default(&code, &name, &n, 1, nullptr, nullptr), 0);
+  const double* r = DWQB_Exchange.DWQB_Section_Result;
+  EXPECT_EQ(DWQB_Exchange.Options & (DWQB_OPT_GIVEN_ELASTIC | DWQB_OPT_GIVEN_IT),
+            DWQB_OPT_GIVEN_ELASTIC | DWQB_OPT_GIVEN_IT);
+  EXPECT_NEAR(r[DWQB_A], A, 1e-5 * A);
+  EXPECT_NEAR(r[DWQB_I_U], I_y, 1e-5 * I_y);
+  EXPECT_NEAR(r[DWQB_I_V], I_z, 1e-5 * I_z);
+  EXPECT_NEAR(r[DWQB_W_U_VMAX], I_y / (h / 2), 1e-5 * I_y);
+  EXPECT_NEAR(r[DWQB_W_U_VMIN], -I_y / (h / 2), 1e-5 * I_y);
+  EXPECT_NEAR(r[DWQB_I_T], I_T, 1e-5 * I_T);
+  // The turned I (shape code 14) answers nothing: its model gives its torsion constant.
+  Section_Code_Record turned = Code_Of(0, 14);
+  Section_Numbers_Record t{{30, 15, 0.71f, 1.07f}};
+  ASSERT_EQ(Build_Section_Model_Default(&turned, &name, &t, 1, nullptr, nullptr), 0);
+  EXPECT_EQ(DWQB_Exchange.Options & (DWQB_OPT_GIVEN_ELASTIC | DWQB_OPT_GIVEN_IT), 0);
+  EXPECT_GT(std::fabs(r[DWQB_I_T] - I_T), 0.01 * I_T);
 }
 
 // A small section built after a large one leaves no entry of the large one behind its counts, and

@@ -170,11 +170,15 @@ TEST_F(QImport_Test, ExtendedExchangeFileAndInputFile) {
   QImport_Section_Record* e = Export_QImport_Section("Platte", 1001, 2, nodes, 1, elements, &values);
   ASSERT_NE(e, nullptr);
   std::string text = e->Text;
-  EXPECT_NE(text.find("\nLINES 1\n1 1 2 1.25\n\nNEWLINES\n1 1 2 0 0 1 1.5 0 0 0 0 0 0 1 90 45 0\n -1\nFEMVALUES\n3 0.5 0.25 0.125\n"),
+  // The values follow the closing number of the element lines without a keyword line: the
+  // cross-section program reads them there.
+  EXPECT_NE(text.find("\nLINES 1\n1 1 2 1.25\n\nNEWLINES\n1 1 2 0 0 1 1.5 0 0 0 0 0 0 1 90 45 0\n -1\n3 0.5 0.25 0.125\n"),
             std::string::npos)
       << text;
-  // The input file with the program installed carries the element lines (angles in radians) and
-  // the finite-element code 12 for three values.
+  EXPECT_EQ(text.find("FEMVALUES"), std::string::npos);
+  // The input file with the program installed carries the element lines (angles in radians);
+  // its finite-element line comes from a "FEMVALUES" block, which only the program writes:
+  // code 0 with eight zeros.
   std::string exec_dir = dir_ + "/exec";
   fs::create_directories(exec_dir + "/V6-PLAX");
   Write_File(exec_dir + "/V6-PLAX/P.EXE", "");
@@ -185,7 +189,7 @@ TEST_F(QImport_Test, ExtendedExchangeFileAndInputFile) {
             "\n#Q000001\n 1 1 /\n 'Platte                  ' /\n 2 /\n 1 0.000000 -10.000000 /\n"
             " 2 0.000000 10.000000 /\n 1 /\n 1 1 2 1.250000 /\n 1 /\n"
             " 0 1 1 2 1.000000 1.500000 0.000000 0.000000 0.000000 0.000000 0.000000 1.570796 0.785398 /\n"
-            " 12 0.500000 0.250000 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 /\n");
+            " 0 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 /\n");
 }
 
 TEST_F(QImport_Test, InputFileOfThickSectionWritesEveryPolygon) {
@@ -272,7 +276,12 @@ TEST_F(QImport_Test, AvailabilityNeedsTheSwitchAndBothPrograms) {
 
 TEST_F(QImport_Test, ProgramMissingReturnsNothing) {
   QImport_Section_Record* e = Entry_Of("qimport_plate.xprt");
+  testing::internal::CaptureStderr();
   EXPECT_EQ(Run_QImport_Program(3, e), nullptr);
+  // Four lines in the box: the heading underlined by 21 bytes 0xDF.
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "[Meldung]\n  INSTALLATIONSFEHLER ?\n  ▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀\n  Das Programm V6-PLAX\n"
+            "  ist nicht verfügbar.\n");
   setenv("EXEC", dir_.c_str(), 1);
   EXPECT_EQ(Run_QImport_Program(3, nullptr), nullptr);
   EXPECT_EQ(Count_QImport_Sections(), 1);
@@ -493,15 +502,17 @@ void Install_Program(const std::string& dir) {
 
 }  // namespace
 
-// A plate 20 cm high exported with its element values and the values of the cross-section program
-// comes back through the input file into the thin-walled model: the element's thicknesses, end-cut
-// rotations (30° and −15° in radians) and fillet radii, and I_T, I_w and the warping values as
-// given values (code 44: a1, a2, a5 … a10).
+// A plate 20 cm high exported with its element values, answered by the cross-section program with
+// its "FEMVALUES" block, comes back through the input file into the thin-walled model: the
+// element's thicknesses, end-cut rotations (30° and −15° in radians) and fillet radii, and I_T,
+// I_w and the warping values as given values (code 44: a1, a2, a5 … a10).
 TEST_F(QImport_Test, ExtendedPartReachesTheThinWalledModel) {
   const QImport_Node nodes[2] = {{1, 0, -10}, {2, 0, 10}};
   const QImport_Element elements[1] = {{1, 1, 2, 0, 1.2, 0.8, 0, 30, -15, 0.1, 0.2, 0.3, 0.4}};
-  QImport_FEM_Values values{10, {4.5, 12.0, 99, 99, 11.0, 0.5, -0.25, 3.0, 7.0, 8.0}};
-  ASSERT_NE(Export_QImport_Section("Platte", 1001, 2, nodes, 1, elements, &values), nullptr);
+  QImport_Section_Record* e = Export_QImport_Section("Platte", 1001, 2, nodes, 1, elements, nullptr);
+  ASSERT_NE(e, nullptr);
+  Write_File(Get_QImport_Exchange_Path(), std::string(e->Text) + "FEMVALUES\n10 4.5 12 99 99 11 0.5 -0.25 3 7 8\n");
+  ASSERT_EQ(Read_QImport_Exchange_File(e), 1);
   Install_Program(dir_);
   Enable_QImport();
   ASSERT_EQ(Write_QImport_EIN_File(), 1);
@@ -621,4 +632,23 @@ TEST_F(QImport_Test, NonFiniteCoordinatesAreRefused) {
   EXPECT_EQ(Get_QImport_Value(e, ".EY_", &value), 0);
   EXPECT_EQ(Get_QImport_Value(e, ".A__", &value), 1);
   EXPECT_EQ(value, 12.0);
+}
+
+// An entry whose text is empty still has a text: the program gets it as an empty exchange file.
+TEST_F(QImport_Test, EmptyTextIsHandedOverAsAnEmptyFile) {
+  std::string exec_dir = dir_ + "/exec";
+  fs::create_directories(exec_dir + "/V6-PLAX");
+  std::string program = exec_dir + "/V6-PLAX/P.EXE";
+  Write_File(program, "#!/bin/sh\nif [ -e \"$1\" ]; then wc -c < \"$1\"; else echo none; fi > \"" + dir_ + "/seen\"\n");
+  chmod(program.c_str(), 0755);
+  setenv("EXEC", exec_dir.c_str(), 1);
+  QImport_Section_Record* e = New_QImport_Section();
+  e->Kind = 1;
+  ASSERT_EQ(Set_QImport_Section_Text(e, "", 0), 1);
+  ASSERT_EQ(e->Length, 1);
+  // A kind the mask does not take is not handed over.
+  EXPECT_EQ(Run_QImport_Program(2, e), e);
+  EXPECT_EQ(Read_File(dir_ + "/seen"), "none\n");
+  EXPECT_EQ(Run_QImport_Program(1, e), e);
+  EXPECT_EQ(Read_File(dir_ + "/seen"), "0\n");
 }

@@ -23,6 +23,7 @@ inline void Set_Column_Test_Side(Joint_Side_Record* s, Joint_Side_Result_Record*
     r->weld_tension_flange.A = r->weld_compression_flange.A = 7.0;
     r->row_pitch[0] = 100.0;
     r->row_pitch[1] = 90.0;
-    for (int i = 0; i < 3; ++i) r->row_bolts[i] = 2;
+    // The case's rows as the side case model leaves them: two bolts each, in tension and in shear.
+    for (int i = 0; i < 3; ++i) r->row_bolts[i] = r->row_shear_bolts[i] = 2;
     r->tension_rows = r->tension_group_rows = 3;
 }

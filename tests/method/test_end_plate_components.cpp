@@ -71,7 +71,7 @@ struct End_Plate_Case {
         r->row_pitch[1] = 90.0;
         r->weld_tension_flange.A = r->weld_compression_flange.A = 7.0;
         r->weld_web.A = 4.0;
-        for (int i = 0; i < 3; ++i) r->row_bolts[i] = 2;
+        for (int i = 0; i < 3; ++i) r->row_bolts[i] = r->row_shear_bolts[i] = 2;
         r->tension_rows = r->tension_group_rows = 3;
         r->component_flags = 0;
     }
@@ -430,10 +430,13 @@ TEST(Welded_Components, Component_19_Flange_Welds)
 
 namespace {
 
-// Bearing of the shear rows 2 and 3 (EN 1993-1-8 Table 3.4): d_0 = 22, t = 15 (column flange and
-// end plate alike: t f_u equal, the column flange is taken), f_u 360, gamma_M2 1.25; e2 = 30, p2 = 90:
-// k_1 = min(2.8 * 30/22 - 1.7 = 2.118, 1.4 * 90/22 - 1.7 = 4.03, 2.5) = 2.118;
-// F_b,Rd = k_1 alpha_b f_u d t / gamma_M2 per bolt, alpha_b = min(alpha_d, f_ub/f_u, 1).
+// Bearing of shear rows of two bolts M20 (EN 1993-1-8 Table 3.4, 3.7(1)): d_0 = 22, f_u 360,
+// gamma_M2 1.25, t = 15 for the end plate and for the column flange of the HE 200 B alike. Each
+// plate with its own edge distance across the load: the end plate e_2 = 30 (p_2 = 150 - 60 = 90):
+// k_1 = min(2.8 * 30/22 - 1.7 = 2.118, 1.4 * 90/22 - 1.7 = 4.03, 2.5) = 2.118; the column flange
+// 200 mm wide, e_2 = 30 + (200 - 150)/2 = 55: k_1 = min(5.3, 4.03, 2.5) = 2.5. One bolt:
+// F_b,Rd = k_1 alpha_b f_u d t / gamma_M2, alpha_b = min(alpha_d, f_ub/f_u = 2.78, 1); the row's
+// two bolts in shear each with the weaker plate's value.
 double Bearing_Row(double k_1, double alpha_d)
 {
     return 2.0 * k_1 * std::min(alpha_d, 1.0) * 360.0 * 20.0 * 15.0 / 1.25;
@@ -448,37 +451,72 @@ void Set_Shear_Rows(End_Plate_Case* k, double V)
     k->joint->geometry = *k->c.g;
 }
 
-TEST(Bolt_Components, Component_12_Bearing_By_The_Direction_Of_V)
+// The bolts bear on the end plate in the direction of V (upwards for V > 0) and on the column
+// flange the other way; a continuous column has no end in the load direction, so a row with no
+// neighbour that way bears without alpha_d there. Rows 2 and 3 (pitches 100 and 50 mm):
+//   V > 0: row 2 end plate p_1 = 100 (alpha_d = 100/66 - 1/4 = 1.265), column flange p_1 = 50
+//          (0.508): the column flange governs, 2 * 2.5 * 0.508 * 86.4 = 219.3 kN; row 3 end plate
+//          p_1 = 50, column flange without a row below (1.0): the end plate, 185.8 kN
+//   V < 0: the other way round: row 2 the end plate (p_1 = 50) 185.8 kN, row 3 the column flange
+//          (p_1 = 50) 219.3 kN; the end plate's last row lies below its overhang: no e_1
+//   V = 0: no distance in the load direction: the end plate, 2 * 2.118 * 86.4 = 366.0 kN
+TEST(Bolt_Components, Component_12_Bearing_On_Both_Plates_By_The_Direction_Of_V)
 {
-    const double k_1 = 2.8 * 30.0 / 22.0 - 1.7;
+    const double k_ep = 2.8 * 30.0 / 22.0 - 1.7, a_50 = 50.0 / 66.0 - 0.25;
     struct Row {
         double V;
-        double alpha_2, alpha_3;
+        double F_2, F_3;
+        int plate_2, plate_3;
     };
-    // V > 0: the bolts bear upwards, row 2 on p_1 = 100 (alpha_d = 100/66 - 1/4 = 1.265), row 3 on
-    // p_1 = 50 (0.508); V < 0: row 2 on p_1 = 50, row 3 at the lower end without an overhang edge;
-    // no shear: no end or pitch limit.
-    const Row rows[] = {{100e3, 100.0 / 66.0 - 0.25, 50.0 / 66.0 - 0.25},
-                        {-100e3, 50.0 / 66.0 - 0.25, 1.0},
-                        {0.0, 1.0, 1.0}};
+    const Row rows[] = {{100e3, Bearing_Row(2.5, a_50), Bearing_Row(k_ep, a_50), BEARING_COLUMN_FLANGE, BEARING_END_PLATE},
+                        {-100e3, Bearing_Row(k_ep, a_50), Bearing_Row(2.5, a_50), BEARING_END_PLATE, BEARING_COLUMN_FLANGE},
+                        {0.0, Bearing_Row(k_ep, 1.0), Bearing_Row(k_ep, 1.0), BEARING_END_PLATE, BEARING_END_PLATE}};
     for (const Row& row : rows) {
         End_Plate_Case k;
         Set_Shear_Rows(&k, row.V);
         ASSERT_EQ(Calc_Joint_GK12(k.joint.get(), 0, k.r, nullptr, 0), 0);
         EXPECT_TRUE(k.r->component_flags & GK_Bit(12));
         EXPECT_EQ(k.r->F_b_Rd_row[0], 0.0);
-        EXPECT_NEAR(k.r->F_b_Rd_row[1], Bearing_Row(k_1, row.alpha_2), 1.0) << row.V;
-        EXPECT_NEAR(k.r->F_b_Rd_row[2], Bearing_Row(k_1, row.alpha_3), 1.0) << row.V;
+        EXPECT_NEAR(k.r->F_b_Rd_row[1], row.F_2, 1.0) << row.V;
+        EXPECT_NEAR(k.r->F_b_Rd_row[2], row.F_3, 1.0) << row.V;
+        EXPECT_EQ(k.r->bearing_plate_row[1], row.plate_2) << row.V;
+        EXPECT_EQ(k.r->bearing_plate_row[2], row.plate_3) << row.V;
     }
-    EXPECT_NEAR(Bearing_Row(k_1, 50.0 / 66.0 - 0.25) / kN, 185.8, 0.1);
-    EXPECT_NEAR(Bearing_Row(k_1, 1.0) / kN, 366.0, 0.1);
+    EXPECT_NEAR(Bearing_Row(2.5, a_50) / kN, 219.3, 0.05);
+    EXPECT_NEAR(Bearing_Row(k_ep, a_50) / kN, 185.8, 0.1);
+    EXPECT_NEAR(Bearing_Row(k_ep, 1.0) / kN, 366.0, 0.1);
+}
+
+// A row without bolts takes no bearing, and the simplified rule counts no more bolts than a row
+// holds; a row of four bolts (w_2 = 30 between outer and inner bolt on a 150 mm plate with e_2 = 30:
+// w_1 = 150 - 2 * 60 = 30) has its outer bolt at e_2 = 30 with p_2 = min(w_2, w_1) = 30:
+// k_1 = min(2.118, 1.4 * 30/22 - 1.7 = 0.209, 2.5) = 0.209 on the end plate (the column flange,
+// e_2 = 55, has the same spacing); the simplified rule takes two of its bolts.
+TEST(Bolt_Components, Component_12_Bolts_Of_A_Row)
+{
+    End_Plate_Case k;
+    Set_Shear_Rows(&k, 0.0);
+    Joint_Side_Record& s = k.c.g->side[0];
+    s.bolts_per_row = 4;
+    s.w2 = 30.0;
+    s.shear_row_bolts = 2;
+    k.c.g->opt_simplified_shear = 1;
+    k.r->row_shear_bolts[1] = 4;
+    k.r->row_shear_bolts[2] = 0;
+    k.joint->geometry = *k.c.g;
+    ASSERT_EQ(Calc_Joint_GK12(k.joint.get(), 0, k.r, nullptr, 0), 0);
+    EXPECT_NEAR(k.r->F_b_Rd_row[1], Bearing_Row(1.4 * 30.0 / 22.0 - 1.7, 1.0), 1.0);
+    EXPECT_EQ(k.r->F_b_Rd_row[2], 0.0);
+    EXPECT_EQ(Get_Row_Shear_Bolts(k.joint.get(), &s, k.r, 1), 2);
+    EXPECT_EQ(Get_Row_Shear_Bolts(k.joint.get(), &s, k.r, 2), 0);
 }
 
 // All three rows in shear, V > 0, e2 = 40 on a 170 mm plate (k_1 = 2.5): row 1 in the overhang bears
 // on e_1 = 40 (alpha_d = 40/66 = 0.606): 2 * 2.5 * 0.606 * 360 * 20 * 15 / 1.25 = 261.8 kN. Block
 // tearing by (3.9), A f_u / gamma_M2 + A f_y / (sqrt3 gamma_M0): each bolt shearing out on two planes
 // of e_1 - d_0/2 = 29 mm: 4 * 29 * 15 * 235 / sqrt3 = 236.1 kN governs (the strips outside the bolts
-// 250.6 + 118.0 = 368.6 kN, the block between them 293.8 + 118.0 = 411.8 kN).
+// 250.6 + 118.0 = 368.6 kN, the block between them 293.8 + 118.0 = 411.8 kN). The column flange
+// (e_2 = 40 + 15 = 55, bearing towards row 2 at p_1 = 100: alpha_b = 1) carries 432.0 kN.
 TEST(Bolt_Components, Component_12_Block_Tearing_Of_The_Overhang_Row)
 {
     End_Plate_Case k;
@@ -494,11 +532,17 @@ TEST(Bolt_Components, Component_12_Block_Tearing_Of_The_Overhang_Row)
     const double shear_out = 4.0 * 29.0 * 15.0 * 235.0 / std::sqrt(3.0);
     EXPECT_NEAR(shear_out / kN, 236.1, 0.1);
     EXPECT_NEAR(k.r->F_b_Rd_row[0], shear_out, 1.0);
+    EXPECT_EQ(k.r->bearing_plate_row[0], BEARING_END_PLATE | BEARING_BLOCK_TEARING);
     EXPECT_NEAR(k.r->F_b_Rd_row[1], Bearing_Row(2.5, 1.0), 1.0);
     const std::string text = list.Text();
     EXPECT_NE(text.find(Convert_UTF8_To_CP850("Lochleibungstragfähigkeit einschl. Blockversagen:  min(▓F╬\\b,Rd╬r,V╬\\eff,Rd╬r) = 236.1 kN\n")),
               std::string::npos) << text;
-    EXPECT_NE(text.find(Convert_UTF8_To_CP850("Stützenflansch ╬S(für V╬\\b╬r╬S > 0)╬r\n")), std::string::npos);
+    EXPECT_NE(text.find(Convert_UTF8_To_CP850("Stirnblech ╬S(für V╬\\b╬r╬S > 0)╬r:  e╬\\1╬r = 40.0 mm,  e╬\\2╬r = 40.0 mm,  p╬\\2╬r = 90.0 mm\n")),
+              std::string::npos) << text;
+    EXPECT_NE(text.find(Convert_UTF8_To_CP850("Stützenflansch ╬S(für V╬\\b╬r╬S > 0)╬r:  p╬\\1╬r = 100.0 mm,  e╬\\2╬r = 55.0 mm,  p╬\\2╬r = 90.0 mm\n")),
+              std::string::npos) << text;
+    EXPECT_NE(text.find(Convert_UTF8_To_CP850("F╬\\b,Rd,1╬r = 236.08 kN  (Blockversagen Stirnblech maßgebend)\n")),
+              std::string::npos) << text;
     // Without block tearing the bearing stands.
     k.c.g->block_tearing = 1;
     k.joint->geometry = *k.c.g;

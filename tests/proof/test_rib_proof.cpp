@@ -199,27 +199,36 @@ TEST(Rib_Welds, Cap_Plate_In_Tension_By_Hand)
 //   (The whole f_perp/a = 198.66 N/mm² taken as sigma_perp gave sigma_1 = 214.91, U = 0.563.)
 //   Web welds, three-sided: f_par = F/(2 l_1), l_1 = 352 - 2*40.5 = 271 mm: 508.73 N/mm,
 //   tau_par = 101.75 N/mm², sigma_1 = sqrt3 * 101.75 = 176.23 N/mm², U = 0.405.
-class Sample_4_Stiffener : public ::testing::TestWithParam<int> {};
+class Sample_4_Stiffener : public ::testing::TestWithParam<int> {
+protected:
+    // The stiffener checked at the parameter's detail: the result, the utilisation U and the list
+    // as UTF-8 text.
+    int result = -1;
+    double U = 0;
+    std::string Check()
+    {
+        Restart_OLI_Writer();
+        List_Capture list;
+        Profile_Record p;
+        Set_Rolled_I(&p, 400, 300, 13.5, 24, 27);
+        Set_EN_Grade(&p.Material, 2, 24);
+        Plate_Record plate = Make_Plate(13.5, 127.25, 0);
+        Set_EN_Grade(&plate.Material, 2, 13.5);
+        EXPECT_NEAR(p.Material.Fu, 490, 1e-9);
+        EXPECT_NEAR(p.Material.Beta_W, 0.9, 1e-9);
+        result = Check_Rib_Connection(&p, RIB_COMPRESSION, 1, 711.57e3, 2, &plate, 0, 8, 5, 0, 1.0, 1.25, &U, nullptr,
+                                      list.file, GetParam());
+        return Convert_CP850_To_UTF8(list.Text());
+    }
+};
 
 TEST_P(Sample_4_Stiffener, Flange_Welds_Take_The_Normal_Force_On_The_Throat_At_45_Degrees)
 {
-    Restart_OLI_Writer();
-    List_Capture list;
-    Profile_Record p;
-    Set_Rolled_I(&p, 400, 300, 13.5, 24, 27);
-    Set_EN_Grade(&p.Material, 2, 24);
-    Plate_Record plate = Make_Plate(13.5, 127.25, 0);
-    Set_EN_Grade(&plate.Material, 2, 13.5);
-    ASSERT_NEAR(p.Material.Fu, 490, 1e-9);
-    ASSERT_NEAR(p.Material.Beta_W, 0.9, 1e-9);
-    double U = 0;
+    const std::string text = Check();
     const int detail = GetParam();
-    EXPECT_EQ(Check_Rib_Connection(&p, RIB_COMPRESSION, 1, 711.57e3, 2, &plate, 0, 8, 5, 0, 1.0, 1.25, &U, nullptr,
-                                   list.file, detail),
-              0);
+    EXPECT_EQ(result, 0);
     // The cross-section at the flange governs the rib: (F² + 3 H²)^1/2 / (b_1 t f_y) = 298.29/415.75.
     EXPECT_NEAR(U, 0.7175, 1e-4);
-    const std::string text = Convert_CP850_To_UTF8(list.Text());
     const size_t flange = text.find("Schweißnähte am Flansch");
     ASSERT_NE(flange, std::string::npos) << text;
     EXPECT_NEAR(Number_After(text, "F╬\\s,Ed╬r = F / (2╬/.╬rb╬\\1╬r) = ", flange), 15.89, 0.005);
@@ -248,6 +257,31 @@ TEST_P(Sample_4_Stiffener, Flange_Welds_Take_The_Normal_Force_On_The_Throat_At_4
     ASSERT_NE(web, std::string::npos);
     EXPECT_NEAR(Number_After(text, "F╬\\Ed╬r(Í╬\\p╬r) = F / (2╬/.╬rl╬\\1╬r) = ", web), 5.09, 0.005);
     EXPECT_NEAR(Number_After(text, "U╬\\╬r = ", web), 0.405, 0.0005);
+}
+
+// Where b_1 of sample 4's stiffener comes from, and which width each cross-section takes: the rib
+// is cut clear of the column's root radius r = 27 mm with r_R = 1.5 r = 40.5 mm (the default when
+// no snipe is given), so at the flange b_1 = 127.25 - 40.5 = 86.75 mm, A = 86.75 * 13.5 =
+// 1171.1 mm² = 11.71 cm², N_c,Rd = 1171.1 * 355 = 415.75 kN; at the web, three-sided,
+// l_1 = 352 - 2 * 40.5 = 271 mm.
+TEST_P(Sample_4_Stiffener, Width_At_The_Flange_Less_The_Snipe)
+{
+    const std::string text = Check();
+    const std::string snipe = "r╬\\R╬r = 1.5╬/.╬rr = 40.5 mm (Eckausschnitt zum Freihalten der Ausrundung r = 27.0 mm)";
+    if (GetParam() == 1)
+        EXPECT_NE(text.find("b╬\\1╬r = b╬\\R╬r - r╬\\R╬r = 127.25 - 40.50 = 86.75 mm,  l╬\\1╬r = l╬\\R╬r - 2╬/.╬rr╬\\R╬r = 271.0 mm\n"
+                            " mit  " + snipe + "\n"),
+                  std::string::npos)
+            << text;
+    else
+        EXPECT_NE(text.find("b╬\\1╬r = b╬\\R╬r-r╬\\R╬r = 86.8 mm,  e╬\\F╬r = b╬\\R╬r-0.5╬/.╬rb╬\\1╬r = 83.9 mm  mit  " + snipe +
+                            "\n"),
+                  std::string::npos)
+            << text;
+    EXPECT_NE(text.find("Querschnitt am Flansch╬r  (Breite b = b╬\\1╬r = 86.8 mm)\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Querschnitt am Steg╬r  (Breite b = l╬\\1╬r = 271.0 mm)\n"), std::string::npos) << text;
+    EXPECT_NEAR(Number_After(text, "(A╬/.╬rf╬\\y╬r) / └╬\\M0╬r = "), 415.75, 0.005);
+    EXPECT_NEAR(Number_After(text, "mit A = b╬/.╬rt = "), 11.71, 0.005);
 }
 
 INSTANTIATE_TEST_SUITE_P(Detail, Sample_4_Stiffener, ::testing::Values(1, 2));

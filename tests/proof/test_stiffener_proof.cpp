@@ -200,6 +200,9 @@ TEST(Stiffener_Proof, Printout_Of_A_Stiffener_Pair_Under_Tension_Pinned)
 {
     Stiffener_Joint s;
     s.R().M_d = -20e3 * Z_B;
+    // The stiffener 96 mm wide of the welded column (web welds a = 5 mm): its corner snipe
+    // 1.5 sqrt2 a = 10.61 mm, b_1 = 96 - 10.61 = 85.39 mm at the flange; over the clear height
+    // 376 mm, l_1 = 376 - 2 * 10.61 = 354.79 mm at the web.
     Restart_OLI_Writer();
     List_Capture list;
     s.Run(list.file, 1);
@@ -210,11 +213,13 @@ TEST(Stiffener_Proof, Printout_Of_A_Stiffener_Pair_Under_Tension_Pinned)
         " \xCE_Kr\x84" "fte je Rippe\n"
         " F = 0.5\xCE/.\xCErF\xCE\\t,Ed\xCEr = 10.00 kN,  H = F \xCE/.\xCEr e\xCE\\F\xCEr/e\xCE\\H\xCEr = 1.42 kN,"
         "  e\xCE\\F\xCEr = 53.3 mm,  e\xCE\\H\xCEr = 376.0 mm\n"
-        " \xCE_Querschnitt am Flansch\n"
+        " b\xCE\\1\xCEr = b\xCE\\R\xCEr - r\xCE\\R\xCEr = 96.00 - 10.61 = 85.39 mm,  l\xCE\\1\xCEr = l\xCE\\R\xCEr - 2\xCE/.\xCErr\xCE\\R\xCEr = 354.8 mm\n"
+        " mit  r\xCE\\R\xCEr = 1.5\xCE/.\xCEr2\xCE/1/2\xCEr\xCE/.\xCEra = 10.6 mm (Eckausschnitt zum Freihalten der Halsnaht a = 5.0 mm)\n"
+        " \xCE_Querschnitt am Flansch\xCEr  (Breite b = b\xCE\\1\xCEr = 85.4 mm)\n"
         " Zugtragf\x84higkeit N\xCE\\t,Rd\xCEr = 200.67 kN\n"
         " Bemessungsgr\x94\xE1" "e:  F\xCE\\Ed\xCEr = (F\xFD + 3\xCE/.\xCErH\xFD)\xCE/1/2\xCEr = 10.30 kN\n"
         " F\xCE\\Ed\xCEr = 10.30 kN  <  F\xCE\\Rd\xCEr = 200.67 kN  \x88  U = 0.051  <  1  \xCE{C 1 40 140 255}\xCEHok\xCE{C 768}\n"
-        " \xCE_Querschnitt am Steg\n"
+        " \xCE_Querschnitt am Steg\xCEr  (Breite b = l\xCE\\1\xCEr = 354.8 mm)\n"
         " V\xCE\\pl,Rd\xCEr = (A\xCE\\v\xCEr\xCE/.\xCErf\xCE\\y\xCEr) / (3\xCE/1/2\xCEr\xCE/.\xCEr\xC0\xCE\\M0\xCEr) = 481.37 kN\n"
         " V\xCE\\u,Rd\xCEr = (A\xCE\\v,net\xCEr\xCE/.\xCErf\xCE\\u\xCEr) / (3\xCE/1/2\xCEr\xCE/.\xCEr\xC0\xCE\\M2\xCEr) = 589.93 kN\n"
         " Schubtragf\x84higkeit V\xCE\\Rd\xCEr = 481.37 kN\n"
@@ -235,12 +240,14 @@ TEST(Stiffener_Proof, Printout_Of_A_Stiffener_Pair_Under_Tension_Pinned)
         " \xCE_Kr\x84" "fte je Rippe\n"
         " F = 0.5\xCE/.\xCErF\xCE\\c,Ed\xCEr = 10.00 kN,  H = F \xCE/.\xCEr e\xCE\\F\xCEr/e\xCE\\H\xCEr = 1.42 kN,"
         "  e\xCE\\F\xCEr = 53.3 mm,  e\xCE\\H\xCEr = 376.0 mm\n"
+        " b\xCE\\1\xCEr = b\xCE\\R\xCEr - r\xCE\\R\xCEr = 96.00 - 10.61 = 85.39 mm,  l\xCE\\1\xCEr = l\xCE\\R\xCEr - 2\xCE/.\xCErr\xCE\\R\xCEr = 354.8 mm\n"
+        " mit  r\xCE\\R\xCEr = 1.5\xCE/.\xCEr2\xCE/1/2\xCEr\xCE/.\xCEra = 10.6 mm (Eckausschnitt zum Freihalten der Halsnaht a = 5.0 mm)\n"
         " Voraussetzung: Steifen nicht beulgef\x84hrdet:  Q-Klasse 2 \xF3 3  \xCE{C 1 40 140 255}\xCEHok\xCE{C 768}\n"
-        " \xCE_Querschnitt am Flansch\n"
+        " \xCE_Querschnitt am Flansch\xCEr  (Breite b = b\xCE\\1\xCEr = 85.4 mm)\n"
         " Drucktragf\x84higkeit N\xCE\\c,Rd\xCEr = (A\xCE/.\xCErf\xCE\\y\xCEr) / \xC0\xCE\\M0\xCEr = 200.67 kN  mit A = b\xCE/.\xCErt = 8.54 cm\xFD\n"
         " Bemessungsgr\x94\xE1" "e:  F\xCE\\Ed\xCEr = (F\xFD + 3\xCE/.\xCErH\xFD)\xCE/1/2\xCEr = 10.30 kN\n"
         " F\xCE\\Ed\xCEr = 10.30 kN  <  F\xCE\\Rd\xCEr = 200.67 kN  \x88  U = 0.051  <  1  \xCE{C 1 40 140 255}\xCEHok\xCE{C 768}\n"
-        " \xCE_Querschnitt am Steg\n"
+        " \xCE_Querschnitt am Steg\xCEr  (Breite b = l\xCE\\1\xCEr = 354.8 mm)\n"
         " V\xCE\\pl,Rd\xCEr = (A\xCE\\v\xCEr\xCE/.\xCErf\xCE\\y\xCEr) / (3\xCE/1/2\xCEr\xCE/.\xCEr\xC0\xCE\\M0\xCEr) = 481.37 kN\n"
         " V\xCE\\u,Rd\xCEr = (A\xCE\\v,net\xCEr\xCE/.\xCErf\xCE\\u\xCEr) / (3\xCE/1/2\xCEr\xCE/.\xCEr\xC0\xCE\\M2\xCEr) = 589.93 kN\n"
         " Schubtragf\x84higkeit V\xCE\\Rd\xCEr = 481.37 kN\n"

@@ -385,6 +385,37 @@ TEST_F(WeldGroup, TubeRingUnderShearAndTorsion)
   EXPECT_NEAR(g.Governing_Point_Values[WG_TAU_W_Z], tau, 1e-9);
 }
 
+TEST_F(WeldGroup, TubeRingUnderShearAloneIsDrawnAtItsShearPoints)
+{
+  // V_z alone puts the ring's end points 2 and 3 at the sides (points 0 and 1 stay unused): the
+  // overlay of the calculation cross-section draws both with their indices and the ring
+  Use_Profile(9, 168.3, 8.0);
+  g.a[0] = 5.0;
+  g.weld_no[0] = 1;
+  g.V_z_Ed = 100.0e3;
+  Check_Weld_Group(&g, list.file, 1, 0, 1, 0);
+  const std::string b = list.Bytes();
+  const size_t first = b.find("#SHOWGRAFIC");
+  ASSERT_NE(first, std::string::npos);
+  const size_t second = b.find("#SHOWGRAFIC", first + 1);
+  ASSERT_NE(second, std::string::npos) << b;
+  const std::string overlay = b.substr(second, b.find("#LAYOUT", second) - second);
+  EXPECT_NE(overlay.find("\xAE" "2\xAF"), std::string::npos);
+  EXPECT_NE(overlay.find("\xAE" "3\xAF"), std::string::npos);
+  EXPECT_EQ(overlay.find("\xAE" "0\xAF"), std::string::npos);
+  // beside the sketch the ring is listed by its position whatever its label; in the list alone
+  // only with a label of at least 1
+  Restart_OLI_Writer();
+  List_Capture beside, alone;
+  g.weld_no[0] = 0;
+  g.M_y_Ed = 10.0e6;
+  Check_Weld_Group(&g, beside.file, 1, 0, 1, 0);
+  EXPECT_TRUE(Has(beside.Bytes(), " \xCEtNaht 0: \xCEta\xCE\\w\xCEr = 5.0 mm")) << beside.Bytes();
+  Check_Weld_Group(&g, alone.file, 1, 0, 0, 0);
+  EXPECT_TRUE(Has(alone.Bytes(), "Schweißnähte:\n")) << alone.Bytes();
+  EXPECT_FALSE(Has(alone.Bytes(), "Naht 0:")) << alone.Bytes();
+}
+
 TEST_F(WeldGroup, FlatBarOnItsLongFacesByHand)
 {
   // flat 100 x 10, fillet welds a = 4 on both long faces: I_w,y = 2*4*100³/12,
@@ -706,6 +737,14 @@ TEST(WeldPositions, IShapeLabelsAndLengths)
   EXPECT_NEAR(given[0], 150.0, 1e-9);
   EXPECT_NEAR(given[1], 30.0, 1e-9);
   EXPECT_NEAR(given[2], 248.6, 1e-9);
+  // a flange tip whose second radius equals the flange thickness has no length: even the "full
+  // length" marker 0.05 is longer and is cut to it
+  Profile_Record tip = p;
+  tip.R2 = 10.7;
+  double marker[WELD_GROUP_POSITIONS] = {};
+  marker[8] = 0.05;
+  Limit_Profile_Weld_Lengths(&tip, marker);
+  EXPECT_NEAR(marker[8], 0.0, 1e-12);
 }
 
 }  // namespace

@@ -139,19 +139,31 @@ TEST(SectionClass, RoundBarAndTube)
   EXPECT_EQ(Calc_Section_Class(&p, 0, 20.0e6, 0, 0, 1, 0, nullptr, nullptr, &w, 0, nullptr, nullptr, 0, nullptr), 2);
 }
 
-TEST(SectionClass, UnknownShapeReturnsMinusOneWithCleanOutputs)
+TEST(SectionClass, UnknownShapeReturnsMinusOneAndLeavesTheOutputs)
 {
+  // -1 writes none of the outputs: the caller's own values stay; the level-2 header is already out
   Profile_Record p = Make_Rolled_I(4, 300, 150, 7.1, 10.7, 15, S235);
   p.Shape_Type = 0;
   int fo = 7, fu = 7, w = 7;
   double U = 7.0;
-  EXPECT_EQ(Calc_Section_Class(&p, 1.0e6, 0, 0, 1.0, 0, 0, &fo, &fu, &w, 3, &U, nullptr, 0, nullptr), -1);
-  EXPECT_EQ(fo, 0);
-  EXPECT_EQ(fu, 0);
-  EXPECT_EQ(w, 0);
-  EXPECT_EQ(U, 0.0);
+  Restart_OLI_Writer();
+  List_Capture list;
+  EXPECT_EQ(Calc_Section_Class(&p, 1.0e6, 0, 0, 1.0, 0, 0, &fo, &fu, &w, 3, &U, list.file, 2, " des Trägers"), -1);
+  EXPECT_EQ(fo, 7);
+  EXPECT_EQ(fu, 7);
+  EXPECT_EQ(w, 7);
+  EXPECT_EQ(U, 7.0);
+  End_OLI_Paragraph(list.file);
+  EXPECT_TRUE(Has(list.Bytes(), " Querschnittsklasse des Trägers (\xBE = 1.00),  c/t-Ausnutzung bzgl. Q-Klasse 3: \n"))
+      << list.Bytes();
+  EXPECT_FALSE(Has(list.Bytes(), "Q-Klasse 0")) << list.Bytes();
   p.Shape_Type = 18;
   EXPECT_EQ(Calc_Section_Class(&p, 1.0e6, 0, 0, 1.0, 0, 0, &fo, &fu, &w, 3, &U, nullptr, 0, nullptr), -1);
+  EXPECT_EQ(w, 7);
+  // a load without compression gives class 0 with every output cleared, whatever the shape
+  EXPECT_EQ(Calc_Section_Class(&p, -1.0e6, 0, 0, 1.0, 0, 0, &fo, &fu, &w, 3, &U, nullptr, 0, nullptr), 0);
+  EXPECT_EQ(fo + fu + w, 0);
+  EXPECT_EQ(U, 0.0);
 }
 
 TEST(SectionClass, CTUtilisationAgainstTheProcedure)
@@ -295,6 +307,8 @@ TEST_F(SectionClassPrint, ShearBucklingLimit)
   EXPECT_EQ(Check_Web_Shear_Buckling(limit * 10.0 + 0.005, 10.0, 355, 0, nullptr, 0), 0);
   EXPECT_EQ(Check_Web_Shear_Buckling(limit * 10.0 + 0.02, 10.0, 355, 0, list.file, 2), 1);
   nad->ec3_8.eta = saved;
+  // a web without thickness has an unbounded slenderness: the detailed proof is needed
+  EXPECT_EQ(Check_Web_Shear_Buckling(488.2, 0.0, 355, 0, nullptr, 0), 1);
   End_OLI_Paragraph(list.file);
   EXPECT_TRUE(Has(list.Bytes(), " Schubbeulen: h\xCE\\p\xCEr/t\xCE\\p\xCEr = 48.82 ")) << list.Bytes();
   EXPECT_TRUE(Has(list.Bytes(), "72" + std::string(OLI_Times_Sign) + "\xBE/\xC1 = 48.82,  h\xCE\\p\xCEr = 488.2 mm,  t\xCE\\p\xCEr = 10.0 mm  \x88  genauer Nachweis erforderlich")) << list.Bytes();

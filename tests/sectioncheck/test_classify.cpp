@@ -39,6 +39,10 @@ const CT_Case Cases[] = {
     // root compressed, tip in tension, psi = -1: 9/(0.5 sqrt 0.5), k = 23.8
     {"outstand tip in tension, psi=-1", CT_KIND_OUTSTAND, -0.5, 9.0 / (0.5 * std::sqrt(0.5)),
      10.0 / (0.5 * std::sqrt(0.5)), 21.0 * std::sqrt(23.8)},
+    // tip in tension, alpha = 0.4 (psi = -1.5): Table 4.2 of EN 1993-1-5 ends at psi = -1 with
+    // k = 23.8, which holds below it; 9/(0.4 sqrt 0.4) = 35.58
+    {"outstand tip in tension, psi=-1.5", CT_KIND_OUTSTAND, -0.4, 9.0 / (0.4 * std::sqrt(0.4)),
+     10.0 / (0.4 * std::sqrt(0.4)), 21.0 * std::sqrt(23.8)},
     // root more compressed, psi = 0.5: k = 0.578/(0.5 + 0.34) = 0.6881 (EN 1993-1-5 Table 4.2)
     {"outstand root compressed, psi=0.5", CT_KIND_OUTSTAND, -2.0, 9.0, 10.0, 21.0 * std::sqrt(0.578 / 0.84)},
     {"angle h/t", CT_KIND_ANGLE_LEG, 1000.0, 9.0, 10.0, 15.0},

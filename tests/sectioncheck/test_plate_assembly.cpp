@@ -295,6 +295,28 @@ TEST_F(Plate_Assembly_Test, Mirrored_Angle_And_Upright_Trapezoid) {
   EXPECT_TRUE(Has_Node(4, 97, 4));
 }
 
+TEST_F(Plate_Assembly_Test, Box_Girder_Flanges_Meet_The_Webs_At_Their_Own_Width) {
+  // h 500, b_fo 300, b_fu 400, t_w 10, flanges 20, no overhangs: the upper flange meets the webs at
+  // +-(300 - 10)/2 = 145, the lower one at +-(400 - 10)/2 = 195, each flange laid right to left
+  Profile_Record g = Make(16, 500, 10, 300, 20, 400, 20, 0);
+  ASSERT_EQ(Calc_Profile_Section_Values(&g, nullptr, nullptr, 0, 0, nullptr), 0);
+  EXPECT_TRUE(Has_Node(1, 145, 10));
+  EXPECT_TRUE(Has_Node(2, -145, 10));
+  EXPECT_TRUE(Has_Node(3, 195, 490));
+  EXPECT_TRUE(Has_Node(4, -195, 490));
+  EXPECT_EQ(Count_Lines(), 4);
+  // a web stiffener at depth z lies on the web's line from (b_fo - t_w)/2 at z = 0 to
+  // (b_fu - t_w)/2 at z = h: 20 + 100 = 120 below the top, y = 145 + 100*120/1000 = 157
+  Plate_Part_Record parts[3];
+  std::memset(parts, 0, sizeof parts);
+  parts[0].Count = 1;
+  parts[0].S[0] = 100;
+  parts[0].Stiffener = Make(1, 60, 6, 0, 0, 0, 0, 0);
+  ASSERT_EQ(Calc_Profile_Section_Values(&g, parts, nullptr, 0, 0, nullptr), 0);
+  EXPECT_TRUE(Has_Node_At(157, 120));
+  EXPECT_TRUE(Has_Node_At(-157, 120));
+}
+
 TEST_F(Plate_Assembly_Test, Unknown_Shape_Gives_No_Values) {
   Profile_Record p = Make(0, 100, 10, 100, 10, 100, 10, 0);
   EXPECT_NE(Calc_Profile_Section_Values(&p, nullptr, nullptr, 0, 0, nullptr), 0);

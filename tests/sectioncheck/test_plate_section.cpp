@@ -194,7 +194,7 @@ TEST_F(PlateSection, PlasticModuliOnlyWhenAsked)
   EXPECT_FALSE(Has(without.Bytes(), "pl,y"));
 }
 
-TEST_F(PlateSection, PlasticModuliOfTheNetSectionWithoutTheSwitch)
+TEST_F(PlateSection, PlasticModuliOfTheNetSectionWithTheSwitch)
 {
   // The check gives the gross IPE 300 its published W_pl,y = 628.4 cm³ with the switch off.
   Set_Section_Wpl_Switch(0);
@@ -204,8 +204,9 @@ TEST_F(PlateSection, PlasticModuliOfTheNetSectionWithoutTheSwitch)
   rec.Holes[1].D[0] = rec.Holes[2].D[0] = 22.0;
   rec.Holes[1].E[0] = rec.Holes[2].E[0] = 30.0;
   Profile_Record p = gross;
+  Set_Section_Wpl_Switch(1);
   EXPECT_EQ(Print_Plate_Section_Values(&rec, &p, list.file, 1, 1), 0);
-  EXPECT_EQ(Section_Wpl_Switch, 0);
+  Set_Section_Wpl_Switch(0);
   EXPECT_NEAR(p.W_Pl_Y, gross.W_Pl_Y - 4 * 22 * 10.7 * (300 - 10.7) / 2, 1e-3 * gross.W_Pl_Y);
   EXPECT_NEAR(p.W_Pl_Z, gross.W_Pl_Z - 4 * 22 * 10.7 * 45, 1e-3 * gross.W_Pl_Z);
   End_OLI_Paragraph(list.file);
@@ -213,6 +214,16 @@ TEST_F(PlateSection, PlasticModuliOfTheNetSectionWithoutTheSwitch)
   std::snprintf(line, sizeof line, " W\xCE\\pl,y\xCEr = %.2lf cm\xCE/3\xCEr, W\xCE\\pl,z\xCEr = %.2lf cm\xCE/3\xCEr\n",
                 p.W_Pl_Y * 0.001, p.W_Pl_Z * 0.001);
   EXPECT_TRUE(Has(list.Bytes(), line)) << list.Bytes();
+  // without the switch the net section has no plastic moduli (0 <= 0.1 mm³): no line, also
+  // when the caller asks for them
+  List_Capture without;
+  Restart_OLI_Writer();
+  p = gross;
+  EXPECT_EQ(Print_Plate_Section_Values(&rec, &p, without.file, 1, 1), 0);
+  EXPECT_EQ(p.W_Pl_Y, 0.0);
+  EXPECT_EQ(p.W_Pl_Z, 0.0);
+  End_OLI_Paragraph(without.file);
+  EXPECT_FALSE(Has(without.Bytes(), "pl,y")) << without.Bytes();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/oli_marks.h"
 #include "sectioncheck/section_plastic_ec3.h"
 #include "support/oli_capture.h"
 #include "test_class_support.h"
@@ -106,4 +107,109 @@ TEST_F(Plastic_EC3_Test, BiaxialBendingOfAnIWithSmallNormalForce) {
   Check_Section_Plastic_EC3(&p, 1.0, 1, 0, 1, -N, M_y, M_z, 0, 0, 0, 0, 0, &U, &U_pl, nullptr, nullptr, 0);
   double expected = std::pow(M_y / (W_y * F_Y), 2) + M_z / (W_z * F_Y);
   EXPECT_NEAR(U_pl, expected, 0.01 * expected);
+}
+
+namespace {
+
+// The printed check of one profile under the eight forces (N, Nmm) at a detail level.
+std::string Printed(Profile_Record p, const double (&F)[8], int detail, double* U_pl = nullptr) {
+  Restart_OLI_Writer();
+  List_Capture list;
+  double U = 0, Upl = 0;
+  Check_Section_Plastic_EC3(&p, 1.0, 1, 0, 1, F[0], F[1], F[2], F[3], F[4], F[5], F[6], F[7], &U, &Upl, nullptr,
+                            list.file, detail);
+  if (U_pl) *U_pl = Upl;
+  return list.Text();
+}
+
+}  // namespace
+
+TEST_F(Plastic_EC3_Test, RolledHollowSectionTwistsAboutTheMidLineOfItsCorners) {
+  // RHS 200 x 100 x 8 rolled, outer corner radius 12, inner 8: the enclosed area follows the
+  // wall's mid-line with r = (12 + 8)/2 = 10 at the corners (EN 1993-1-1 6.2.7, Bredt):
+  // b_m = 92, h_m = 192, A_m = 92 (192 - 20) + (10 pi + 2 (92 - 20)) 10 = 17578.16 mm²,
+  // W_t = 2 t A_m = 281250.5 mm³, tau_t = 10e6 / W_t = 35.56 N/mm²
+  Profile_Record rhs;
+  Init_Profile(&rhs);
+  rhs.Shape_Type = 8, rhs.H = 200, rhs.B_FO = rhs.B_FU = 100, rhs.T_W = rhs.T_FO = rhs.T_FU = 8;
+  rhs.Rolled = 1, rhs.R = 12, rhs.R2 = 8;
+  Check_Profile(&rhs, nullptr, 0, "");
+  const double A_m = 92.0 * 172.0 + (10.0 * M_PI + 144.0) * 10.0, W_t = 2.0 * 8.0 * A_m;
+  char line[160];
+  std::snprintf(line, sizeof line, " \xD6\xCE\\t,Ed\xCEr = |T\xCE\\t,Ed\xCEr|/min W\xCE\\t\xCEr = %.2lf N/mm\xFD,  min W\xCE\\t\xCEr = %.2lf cm\xFA\n",
+                10e6 / W_t, W_t * 0.001);
+  const std::string text = Printed(rhs, {0, 0, 0, 0, 0, 10e6, 0, 0}, 2);
+  EXPECT_NE(text.find(line), std::string::npos) << text;
+}
+
+TEST_F(Plastic_EC3_Test, ShearOfAnIUnderTorsionShowsTheWebStressAtDetailTwo) {
+  // IPE 300 under T_t = 1 kNm and V_z = 50 kN: the web's torsion stress tau_t,z = T_t/(I_T/t_w)
+  // reduces V_pl,z,Rd by (1 - tau_t,z/(1.25 tau_Rd))^1/2 (EN 1993-1-1 6.2.7(9))
+  const Profile_Record ipe = Make_Rolled_I(4, 300, 150, 7.1, 10.7, 15, 0);
+  const double W = ipe.I_T / 7.1, tau = 1e6 / W, tau_Rd = F_Y / std::sqrt(3.0);
+  const double f = std::sqrt(1 - tau / (1.25 * tau_Rd));
+  const std::string T = OLI_Times_Sign;
+  char stress[200], factor[200];
+  std::snprintf(stress, sizeof stress, " Abminderung V\xCE\\z\xCEr:  \xD6\xCE\\t,z,Ed\xCEr = |T\xCE\\t,Ed\xCEr|/W\xCE\\t,z\xCEr = %.2lf N/mm\xFD,  W\xCE\\t,z\xCEr = %.2lf cm\xFA\n",
+                tau, W * 0.001);
+  std::snprintf(factor, sizeof factor, "f\xCE\\T,z\xCEr = (1 - \xD6\xCE\\t,z,Ed\xCEr/(1.25%s\xD6\xCE\\Rd\xCEr))\xCE/1/2\xCEr = %.3lf", T.c_str(), f);
+  const std::string text = Printed(ipe, {0, 0, 0, 0, 50e3, 1e6, 0, 0}, 2);
+  EXPECT_NE(text.find(stress), std::string::npos) << text;
+  EXPECT_NE(text.find(factor), std::string::npos) << text;
+  // detail 1 gives the factor without the stress line
+  const std::string short_text = Printed(ipe, {0, 0, 0, 0, 50e3, 1e6, 0, 0}, 1);
+  EXPECT_EQ(short_text.find("W\xCE\\t,z\xCEr ="), std::string::npos) << short_text;
+  EXPECT_NE(short_text.find(factor), std::string::npos) << short_text;
+}
+
+TEST_F(Plastic_EC3_Test, TubeReductionFactorsWithoutAnAxis) {
+  // tube 168.3 x 8 under M = 20 kNm with V = 250 kN above half its V_pl,Rd: one factor rho
+  const Profile_Record tube = Make_Tube_Or_Flat(9, 168.3, 8, 0);
+  const std::string T = OLI_Times_Sign;
+  std::string text = Printed(tube, {0, 20e6, 0, 0, 250e3, 0, 0, 0}, 1);
+  EXPECT_NE(text.find(" Abminderungsfaktor f\x81r 0.5" + T + "V\xCE\\pl,Rd\xCEr = "), std::string::npos) << text;
+  EXPECT_NE(text.find("  V\xCE\\Ed\xCEr = 250.00 kN:  \xCB = (V\xCE\\Ed\xCEr/(0.5" + T + "V\xCE\\pl,Rd\xCEr) - 1)\xFD = "),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(text.find("z-Ri"), std::string::npos) << text;
+  // torsion without shear: rho = 1 - (1 - (tau_t/tau_Rd)²)^1/2, one factor for the tube
+  text = Printed(tube, {0, 20e6, 0, 0, 0, 5e6, 0, 0}, 1);
+  EXPECT_NE(text.find(" Abminderungsfaktor:  \xCB = 1 - "), std::string::npos) << text;
+}
+
+TEST_F(Plastic_EC3_Test, NormalForceReductionOfAnIWrittenOutAtDetailTwo) {
+  // HEB 200 under N = 500 kN and M_y = 80 kNm: N_c,lim = min(0.25 N_pl,Rd, 0.5 h_w t_w f_y) with
+  // h_w t_w = 170 x 9 = 15.30 cm², 0.5 x 1530 x 235 = 179.78 kN < N, so f_N,y = (1-n)/(1-0.5 a)
+  // with A_f = 2 x 200 x 15 = 60.00 cm² (EN 1993-1-1 6.2.9.1(5))
+  const Profile_Record heb = Make_Rolled_I(5, 200, 200, 9, 15, 18, 0);
+  const std::string T = OLI_Times_Sign;
+  const std::string text = Printed(heb, {-500e3, 80e6, 0, 0, 0, 0, 0, 0}, 2);
+  EXPECT_NE(text.find(" Abminderung M\xCE\\y\xCEr:  N\xCE\\c,lim\xCEr = min(0.25" + T + "N\xCE\\pl,Rd\xCEr, 0.5" + T + "A\xCE\\w\xCEr" + T +
+                      "f\xCE\\y\xCEr/\xC0\xCE\\M0\xCEr) = 179.78 kN,  A\xCE\\w\xCEr = h\xCE\\w\xCEr" + T + "t\xCE\\w\xCEr = 15.30 cm\xFD\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("   N\xCE\\Ed\xCEr > N\xCE\\c,lim\xCEr:  f\xCE\\N,y\xCEr = (1-n)/(1-0.5" + T + "a) = "), std::string::npos) << text;
+  EXPECT_NE(text.find(",  n = |N\xCE\\Ed\xCEr|/N\xCE\\pl,Rd\xCEr = "), std::string::npos) << text;
+  EXPECT_NE(text.find(" \xF3 0.5\n   A\xCE\\f\xCEr = 2" + T + "b\xCE\\f\xCEr" + T + "t\xCE\\f\xCEr = 60.00 cm\xFD,  A\xCE\\\xCEr = "),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("  \x88  M\xCE\\pl,N,y,Rd\xCEr = M\xCE\\pl,y,Rd\xCEr" + T + "f\xCE\\N,y\xCEr = "), std::string::npos) << text;
+  // detail 1: the reduced resistance with its factor
+  const std::string short_text = Printed(heb, {-500e3, 80e6, 0, 0, 0, 0, 0, 0}, 1);
+  EXPECT_NE(short_text.find(" M\xCE\\pl,N,y,Rd\xCEr = M\xCE\\pl,y,Rd\xCEr" + T + "f\xCE\\N,y\xCEr = "), std::string::npos) << short_text;
+  EXPECT_NE(short_text.find(" kNm,  f\xCE\\N,y\xCEr = "), std::string::npos) << short_text;
+  EXPECT_EQ(short_text.find("N\xCE\\c,lim"), std::string::npos) << short_text;
+}
+
+TEST_F(Plastic_EC3_Test, FlatBarNormalForceReductionOneMinusNSquared) {
+  // flat 200 x 20 under N = 300 kN and M_y = 20 kNm: n = 300e3 / (4000 x 235) = 0.3191,
+  // f_N,y = 1 - n² = 0.898 (the rectangle's plastic interaction)
+  const Profile_Record flat = Make_Tube_Or_Flat(1, 200, 20, 0);
+  const std::string T = OLI_Times_Sign;
+  const double n = 300e3 / (4000.0 * F_Y);
+  char line[200];
+  std::snprintf(line, sizeof line, " Abminderung M\xCE\\y\xCEr:  f\xCE\\N,y\xCEr = 1-n\xFD = %.3lf  <  1,  n = |N\xCE\\Ed\xCEr|/N\xCE\\pl,Rd\xCEr = %.3lf  \x88  ",
+                1 - n * n, n);
+  const std::string text = Printed(flat, {-300e3, 20e6, 0, 0, 0, 0, 0, 0}, 1);
+  EXPECT_NE(text.find(line), std::string::npos) << text;
 }

@@ -109,6 +109,43 @@ TEST_F(Section_Proof_Test, GeneralSectionStressesFromAreaAndModuli) {
   EXPECT_EQ(r, 0x2900);
 }
 
+TEST_F(Section_Proof_Test, GeneralSectionGoesThroughTheBucklingStep) {
+  // The general section in the spatial proof with both buckling switches: under tension the
+  // step says no check is needed; under compression it has no moment of inertia to buckle
+  // about, and the IPE 300 model an earlier proof left in the engine does not stand in for it.
+  Section ipe = Named("IPE300");
+  ipe.data.Options_Word = Word(0x300);
+  ipe.data.Beta_Y = ipe.data.Beta_Z = 1, ipe.data.L_Y = ipe.data.L_Z = 5;
+  Section_Proof_Options o = {{1, 0}};
+  double O[10] = {};
+  int r = Check_Section_Proof(&o, -600, 0, 0, 0, 0, 0, 0, 0, &ipe.code, ipe.name, &ipe.data, 1.0, &O[0], &O[1], &O[2],
+                              &O[3], &O[4], &O[5], &O[6], &O[7], &O[8], 1.0, &O[9], 0, 1, nullptr, 0, nullptr);
+  ASSERT_TRUE(r & 0x30000);
+  ASSERT_GT(O[9], 0);
+  Section s;
+  s.code.Shape_Code = -1;
+  s.code.Grade_Id = 5;
+  s.data.Shape_Numbers[0] = 0.005381f, s.data.Shape_Numbers[2] = 0.000557f, s.data.Shape_Numbers[3] = 0.000557f;
+  s.data.Elastic_Word = Word(1);
+  s.data.Options_Word = Word(0x300);
+  s.data.Beta_Y = s.data.Beta_Z = 1, s.data.L_Y = s.data.L_Z = 5;
+  std::FILE* log = std::tmpfile();
+  Section_Proof_Log = log;
+  r = Check_Section_Proof(&o, 100, 0, 0, 0, 0, 0, 0, 0, &s.code, s.name, &s.data, 1.0, &O[0], &O[1], &O[2], &O[3],
+                          &O[4], &O[5], &O[6], &O[7], &O[8], 1.0, &O[9], 0, 1, nullptr, 0, nullptr);
+  Section_Proof_Log = nullptr;
+  const std::string t = File_Bytes(log);
+  std::fclose(log);
+  EXPECT_NE(t.find("   Knicken:  N = 100.00 kN > 0,  Nachweis nicht erforderlich !!!\n"), std::string::npos) << t;
+  EXPECT_EQ(r, 0x2900);
+  r = Check_Section_Proof(&o, -600, 0, 0, 0, 0, 0, 0, 0, &s.code, s.name, &s.data, 1.0, &O[0], &O[1], &O[2], &O[3],
+                          &O[4], &O[5], &O[6], &O[7], &O[8], 1.0, &O[9], 0, 1, nullptr, 0, nullptr);
+  EXPECT_EQ(r & 0x30000, 0);
+  EXPECT_DOUBLE_EQ(O[9], 0);
+  // σ = N/A = -600 kN / 53.81 cm² = -111.50 N/mm²
+  EXPECT_NEAR(O[0], -600.0 / 0.005381 * 0.001, 1e-3);
+}
+
 TEST_F(Section_Proof_Test, PlaneProofOrdersTheEdgeStressesBySignOfMy) {
   Section s = Named("IPE300");
   Section_Proof_Options o = {{1, 0}};

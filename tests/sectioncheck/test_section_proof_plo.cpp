@@ -59,6 +59,42 @@ TEST_F(PLO_Proof_Test, RolledIpe300UnderBending) {
   EXPECT_TRUE(record.PLO.Flags & PLO_COMPUTED);
 }
 
+TEST_F(PLO_Proof_Test, KeptPairHoldsTheLineResultsOfTheLastProof) {
+  // With the keep switch on, the PLO run hands its per-line results to the kept pair: one entry
+  // per plate line of the proof's model; the next proof clears the pair before it runs.
+  Section_Code_Record code{};
+  Section_Proof_Data_Record data{};
+  char name[SECTION_NAME_SIZE + 1] = {};
+  Section_Sel_Record sel;
+  Init_Section_Sel(&sel);
+  Init_Section_Sel_Named(&sel, 5, 100, "IPE300");
+  ASSERT_EQ(Get_Section_Code_At(&sel, 0.5, &code, &data, name), 1);
+  data.Method_Word = Make_Control_Word(4 * 65536 + 4);
+  ASSERT_EQ(Init_PLO_Data(nullptr, &code, &data, name), 4);
+  Section_Proof_Options o = {{1, 0}};
+  double O[10] = {};
+  auto prove = [&](double M_y) {
+    return Check_Section_Proof(&o, 0, 0, 0, 0, M_y, 0, 0, 0, &code, name, &data, 1.0, &O[0], &O[1], &O[2], &O[3],
+                               &O[4], &O[5], &O[6], &O[7], &O[8], 1.0, &O[9], 0, 0, nullptr, 0, nullptr);
+  };
+  const int old = Set_Keep_Plastic_Results(1);
+  EXPECT_EQ(prove(100) & 0x4800, 0x4800);
+  const Kept_Plastic_Results* kept = Get_Kept_Plastic_Results();
+  ASSERT_NE(kept, nullptr);
+  const auto* lines = static_cast<const PLO_Line_Result_List*>(kept->PLO_Lines);
+  ASSERT_NE(lines, nullptr);
+  EXPECT_EQ(lines->Count, DWQB_Exchange.Line_Count);
+  for (int i = 0; i < lines->Count; ++i) EXPECT_NE(Find_DWQB_Line(lines->Entries[i].Line_Id), nullptr) << i;
+  EXPECT_EQ(kept->TSVEX_Lines, nullptr);
+  // an elastic proof runs no plastic method: the pair it starts with stays empty
+  data.Method_Word = Make_Control_Word(2 * 65536 + 2);
+  data.Elastic_Word = Make_Control_Word(4 * 65536 + 4);
+  prove(100);
+  EXPECT_EQ(Get_Kept_Plastic_Results()->PLO_Lines, nullptr);
+  Set_Keep_Plastic_Results(old);
+  EXPECT_EQ(Get_Kept_Plastic_Results(), nullptr);
+}
+
 TEST_F(PLO_Proof_Test, DataSlotNeedsTheEngine) {
   Section_Code_Record code{};
   code.Shape_Code = 11;

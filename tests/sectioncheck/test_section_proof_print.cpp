@@ -118,6 +118,22 @@ TEST_F(Proof_Print_Test, MaterialWithInteractionData) {
             "   Interaktionswerte:  d\xCE\\M\xCEr = 20.0 cm,  t = 1.0 cm,  \xBB\xCE\\S\xCEr = 240.0 MN/m\xCE/2\xCEr\n");
 }
 
+TEST_F(Proof_Print_Test, InteractionOfAnIProfileWithItsWebDepth) {
+  // kind 1: A, the web depth h_S, s and W_pl in m-based units, printed in cm
+  Flat_Bar();
+  Code.Interaction_Kind = 1;
+  Data.Method_Word = Make_Control_Word(1);
+  const float v[5] = {0.005381f, 0.2786f, 0.0071f, 0.0006284f, 240000.0f};
+  std::memcpy(Data.Interaction, v, sizeof v);
+  Section_Proof_Options din = {{0, 0}};
+  Print_Section_Proof_Material(&din, 7, 0);
+  EXPECT_NE(Text().find("   Interaktionsbedingung 1:  Biegung um y-Achse - doppeltsymmetrische I-Profile\n"
+                        "   Interaktionswerte:  A = 53.8 cm\xCE/2\xCEr,  h\xCE\\S\xCEr = 27.9 cm,  s = 0.7 cm,  "
+                        "W\xCE\\pl\xCEr = 628.4 cm\xCE/3\xCEr,  \xBB\xCE\\S\xCEr = 240.0 MN/m\xCE/2\xCEr\n"),
+            std::string::npos)
+      << Text();
+}
+
 TEST_F(Proof_Print_Test, MaterialOfTheFireCaseWithTsvData) {
   Flat_Bar();
   // Eurocode half: TSV (3), fire case (options bit 13); slot valid, TSV kind 14 (round).
@@ -210,6 +226,17 @@ TEST_F(Proof_Print_Test, TsvDescriptionOfATube) {
             "    V\xCE\\pl\xCEr = 478.7 kN,  M\xCE\\pl,xp\xCEr = 71.50 kNm,  N\xCE\\pl\xCEr = 1302.3 kN,  "
             "M\xCE\\pl\xCEr = 78.84 kNm\n"
             "   keine Grenzwerte grenz (b/t)\n");
+}
+
+TEST_F(Proof_Print_Test, DinDescriptionInEurocodeNotation) {
+  // notation mode bit 0: a DIN proof with the Eurocode symbols names its ratios c/t
+  Flat_Bar();
+  const double gamma[3] = {1.1, 0, 0};
+  Proof_Standard_Record s{100, 0, gamma, 0, nullptr, 0, 0};
+  const int old = Set_Proof_Notation_Mode(1);
+  Print_Section_Proof_Description(7, &s, 0, 0, 0, 0);
+  Set_Proof_Notation_Mode(old);
+  EXPECT_NE(Text().find("   keine Grenzwerte grenz (c/t)\n"), std::string::npos) << Text();
 }
 
 TEST_F(Proof_Print_Test, MaterialLine) {

@@ -99,6 +99,25 @@ TEST(Thinwall_Topology, UnusedNodeBreaksTheEulerRelation) {
             "_Winged_Edge_Structure: n_nodes + n_cells - n_lines - n_parts = 3 + 0 - 1 - 1 = 1 != 0\n");
 }
 
+TEST(Thinwall_Topology, LineWithBothEndsAtTheNodeLeavesItAsFromNodeB) {
+  // At node 1: line 1 leaves at 0, line 2 at pi/2; line 3 joins node 1 to itself (chord angle 0,
+  // no arc) and leaves as from its node b, at 0 + pi. Sorted by angle the node holds 1, 2, 3.
+  Start_Model(Path::Extended);
+  Add_DWQB_Node(1, 0, 0);
+  Add_DWQB_Node(2, 10, 0);
+  Add_DWQB_Node(3, 0, 10);
+  DWQB_Line_Record* l1 = Add_DWQB_Plate_Line(1, 1, 2, 1);
+  DWQB_Line_Record* l2 = Add_DWQB_Plate_Line(2, 1, 3, 1);
+  DWQB_Line_Record* l3 = Add_DWQB_Plate_Line(3, 1, 1, 1);
+  Topology_Output();
+  EXPECT_EQ(l1->Link_A_Left, l2);  // next counter-clockwise
+  EXPECT_EQ(l1->Link_A_Right, l3);
+  EXPECT_EQ(l2->Link_A_Left, l3);
+  EXPECT_EQ(l2->Link_A_Right, l1);
+  EXPECT_EQ(l3->Link_A_Left, l1);  // node a is the node: the links of end a
+  EXPECT_EQ(l3->Link_A_Right, l2);
+}
+
 struct Entry {
   int Line_Id;
   int Flags;

@@ -203,6 +203,23 @@ TEST(Thinwall_Values, CollinearLinesFormOneStrand) {
   EXPECT_EQ(Find_DWQB_Line(4)->Mark, 2);
 }
 
+// Three collinear lines that run round (1 -> 2, 2 -> 3, 3 -> 1 on one straight line, every node
+// shared by two of them): the walk from node a of line 1 takes lines 3 and 2; the walk from its
+// node b finds line 2 again, which is already in the strand and is not counted twice. The strand
+// is as wide as the three lines are long, 10 + 5 + 5.
+TEST(Thinwall_Values, StrandCountsEveryLineOnce) {
+  Start_Model(Path::Classic);
+  Add_DWQB_Node(1, 0, 0);
+  Add_DWQB_Node(2, 0, 10);
+  Add_DWQB_Node(3, 0, 5);
+  Add_DWQB_Plate_Line(1, 1, 2, 1);
+  Add_DWQB_Plate_Line(2, 2, 3, 1);
+  Add_DWQB_Plate_Line(3, 3, 1, 1);
+  Calc_DWQB();
+  EXPECT_EQ(Build_DWQB_Plate_Strands(0, 0), 1);
+  EXPECT_NEAR(Find_DWQB_Line(1)->Strand_Width, 20.0, 1e-12);
+}
+
 TEST(Thinwall_Values, OutlineCutsShortenTheWebStrand) {
   // with the outline corrections the web strand of the I is its clear height h - 2 t_f
   Start_Model(Path::Extended);

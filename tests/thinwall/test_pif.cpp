@@ -272,6 +272,43 @@ TEST(TSVLoadIncrease, ShearAboveOneFindsTheFactorBelowOne) {
   EXPECT_LT(r.U, 1.26);  // U = 1/λ with U(λ) in 0.995 .. 1
 }
 
+// V_z = 1.15 V_pl,s with M_y = 1.091 M_pl: the given forces stop at the web's shear (U_tau = 1.15,
+// incomplete), so the decreasing loop knows no upper point and takes none: its first trial,
+// lambda_1 = 0.9/1.15, is complete with U = U_My > 1 (the web reduced to 1 - (2u - 1)^2 of EN
+// 1993-1-1 6.2.8(3) at u = 0.9), yet the search goes on from the lower point lambda_2 = lambda_1/2
+// (U = U_tau = 0.45) with the increasing loop: lambda_3 = 1.1/0.45 and then the mean of the
+// lower and the upper factor until a trial lands in 0.995 .. 1.
+TEST(TSVLoadIncrease, DecreasingLoopWithoutAnUpperPointIncreasesFromItsLowerPoint) {
+  TSV_Input_Record in = I_Section();
+  const double h_s = 28.93, A_s = h_s * 0.71, N_pl_f = 15 * 1.07 * FY;
+  const double V_pl = A_s * FY / std::sqrt(3.0), M_pl = h_s * N_pl_f + h_s * A_s * FY / 4;
+  const double V = 1.15 * V_pl, M = 1.091 * M_pl;
+  // U at the factor lam by the method's rules: web shear u, web strength factor, M_y against
+  // M_max = h_s N_pl,f + h_s N_pl,s / 4 (N = 0, flanges at the ends of the web).
+  auto U_of = [&](double lam) {
+    const double u = 1.15 * lam;
+    const double mises = std::sqrt(1 - u * u), ec3 = u > 0.5 ? 1 - (2 * u - 1) * (2 * u - 1) : 1.0;
+    const double M_max = h_s * N_pl_f + h_s * FY * A_s * std::min(mises, ec3) / 4;
+    return std::max(u, lam * M / M_max);
+  };
+  const double l1 = 0.9 / 1.15, l2 = 0.5 * l1, l3 = 1.1 / (1.15 * l2);
+  ASSERT_GT(U_of(l1), 1.0);
+  ASSERT_LT(l1, 1 / U_of(l1));                // so lambda_2 = lambda_1 / 2
+  ASSERT_NEAR(U_of(l2), 1.15 * l2, 1e-12);    // the lower point
+  const double l4 = (l2 + l3) / 2, l5 = (l2 + l4) / 2;  // shear above 1: upper factors only
+  ASSERT_GT(1.15 * l5, 1.0);
+  const double l6 = (l2 + l5) / 2;
+  ASSERT_LT(U_of(l6), 0.995);                 // the new lower point
+  const double l7 = (l6 + l5) / 2;
+  ASSERT_GE(U_of(l7), 0.995);
+  ASSERT_LE(U_of(l7), 1.0);
+  double f[8] = {0, 0, V, 0, M, 0, 0, 0};
+  TSV_Result_Record r;
+  Solve_TSV(f, STRENGTH, &in, &r);
+  EXPECT_TRUE(r.Status & TSV_U_VALID);
+  EXPECT_NEAR(r.U, 1 / l7, 1e-9);
+}
+
 TEST(TSVLoadIncrease, RectangleIsNeverSearchedAndMissingRecordFails) {
   TSV_Input_Record in{};
   in.Kind = TSV_KIND_RECTANGLE;

@@ -6,8 +6,10 @@
 #include <cstdio>
 #include <string>
 #include <cmath>
+#include <cstdlib>
 
 #include "dwqb_test_models.h"
+#include "thinwall/dwqb_internal.h"
 #include "thinwall/plo.h"
 
 namespace {
@@ -155,6 +157,35 @@ TEST(PLO, PartialSectionForcesAndLineResults) {
   ASSERT_EQ(Calc_PLO_Point_Result(5, 0, 0, s, Find_DWQB_PLO_Group(s, 5), &r, lines, &eps, st), 1);
   EXPECT_NEAR(st[1], r.F_Tau * web->Forces.Tau, 1e-12);
   Free_PLO_Line_Results(lines);
+}
+
+namespace {
+
+void* Refused_Growth(void*, std::size_t) { return nullptr; }
+
+}  // namespace
+
+// The lines cannot be kept (their list cannot grow): the call fails and hands no list back, but
+// the result it computed stays as it is.
+TEST(PLO, LinesThatCannotBeKeptFailTheCallButKeepTheResult) {
+  Lay();
+  PLO_Material_Record m{0, F_Y, 21000, 150, 0, 0, 1.0};
+  Plastic_Force_Record f{0, 0, 100, 0, 5000, 0, 0, 0};
+  PLO_Result_Record computed{};
+  ASSERT_EQ(Calc_DWQB_PLO_Limit_State(&f, &m, nullptr, &computed, nullptr), 1);
+  auto* lines = static_cast<PLO_Line_Result_List*>(std::calloc(1, sizeof(PLO_Line_Result_List)));
+  PLO_Result_Record r{};
+  void* (*saved)(void*, std::size_t) = DWQB_Realloc;
+  DWQB_Realloc = Refused_Growth;
+  const int result = Calc_DWQB_PLO_Limit_State(&f, &m, nullptr, &r, &lines);
+  DWQB_Realloc = saved;
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(lines, nullptr);  // the list it was given is freed
+  EXPECT_EQ(r.Flags, computed.Flags);
+  EXPECT_DOUBLE_EQ(r.F_Tau, computed.F_Tau);
+  EXPECT_DOUBLE_EQ(r.F_Sigma, computed.F_Sigma);
+  EXPECT_DOUBLE_EQ(r.U, computed.U);
+  EXPECT_GT(r.U, 0);
 }
 
 namespace {

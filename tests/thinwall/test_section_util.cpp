@@ -131,6 +131,13 @@ TEST(RolledSections, HollowSectionsAndBredtTorsion) {
   EXPECT_NEAR(v[6], 2 * 10 * 10 * std::pow(90 * 190, 2) / (10 * 90 + 10 * 190), 1e-3);
   const float thick[4] = {100, 0, 60, 0};  // wall thicker than the radius
   EXPECT_EQ(Calc_Rolled_Section_Values(7, thick, 6, v), 0);
+  // Walls that meet leave no void: a 100 x 10 flat bar as two 5 mm webs, or as two 50 mm
+  // flanges. Bredt's formula would give it I_T = 2 t_w t_f ((b - t_w)(h - t_f))^2 / (t_w (b -
+  // t_w) + t_f (h - t_f)) = 961 mm^4 with t_f = 0.01 mm, a thirtieth of the bar's t^3 h/3 (1 -
+  // 0.63 t/h) = 31,233 mm^4.
+  const float webs[4] = {100, 10, 5, 0.01f}, flanges[4] = {100, 10, 0.01f, 50};
+  EXPECT_EQ(Calc_Rolled_Section_Values(4, webs, 6, v), 0);
+  EXPECT_EQ(Calc_Rolled_Section_Values(4, flanges, 6, v), 0);
 }
 
 struct Kind_Case {

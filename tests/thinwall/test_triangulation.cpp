@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "dwqb_test_models.h"
 #include "thinwall/dwqb_triangulation.h"
@@ -81,5 +82,30 @@ TEST(Triangulation, ISectionWithFilletsCoversItsArea) {
   double s = 10000 / Row(DWQB_I_Y) * 15;
   EXPECT_NEAR(hi.Sigma, s, 0.01 * s);
   EXPECT_NEAR(lo.Sigma, -s, 0.01 * s);
+  Free_DWQB_Triangulation(t);
+}
+
+// The web of the I runs from node 5 (z = -h_s/2) to node 2 (z = +h_s/2) with root fillets at
+// both ends: its first end region (10 steps along the fillet arcs, 40 triangles) lies at node 5,
+// the second (40 triangles) at node 2, and the main region (40 triangles) between the fillets.
+// The regions are meshed in that order: first end, second end, main.
+TEST(Triangulation, SecondEndRegionIsMeshedBeforeTheMainRegion) {
+  const double h_s = 28.93, t_f = 1.07, r = 1.5;
+  Start_Model(Path::Extended);
+  Lay_I(15, t_f, 0.71, h_s, r);
+  ASSERT_EQ(Calc_DWQB(), 0);
+  DWQB_Triangulation* t = Triangulate_DWQB_Outlines(nullptr, nullptr);
+  ASSERT_NE(t, nullptr);
+  std::vector<double> z;  // centroid heights of the web's triangles in their order
+  for (int k = 0; k < t->Triangle_Count; ++k) {
+    const DWQB_Tri_Triangle& tr = t->Triangles[k];
+    if (tr.Line_Id != 5) continue;
+    z.push_back((t->Nodes[tr.Node[0]].Z + t->Nodes[tr.Node[1]].Z + t->Nodes[tr.Node[2]].Z) / 3);
+  }
+  ASSERT_EQ(z.size(), 120u);
+  const double fillet_start = h_s / 2 - t_f / 2 - r;  // where the face of the web meets its fillets
+  for (int k = 0; k < 40; ++k) EXPECT_LT(z[k], -fillet_start) << k;
+  for (int k = 40; k < 80; ++k) EXPECT_GT(z[k], fillet_start) << k;
+  for (int k = 80; k < 120; ++k) EXPECT_LT(std::fabs(z[k]), fillet_start) << k;
   Free_DWQB_Triangulation(t);
 }

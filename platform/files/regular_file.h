@@ -1,0 +1,33 @@
+// Reading a file the program is given by name (its input, title and data files): only a regular
+// file is read, never more than a limit, and without waiting on what stands under the name.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+// The largest file the program reads: a position of 10,000 load combinations takes under 10 MB,
+// the largest data file (the profile table) under 1 MB.
+constexpr long long Regular_File_Limit = 32LL * 1024 * 1024;
+
+enum Regular_File_State {
+    REGULAR_FILE_OPEN,
+    REGULAR_FILE_MISSING,      // nothing under the name (or a folder on its way is missing)
+    REGULAR_FILE_FOLDER,
+    REGULAR_FILE_SPECIAL,      // a pipe, a device or a socket: it could block or never end
+    REGULAR_FILE_TOO_LARGE,
+    REGULAR_FILE_UNREADABLE    // no permission, a read error
+};
+
+// Why a file was not opened: its state and the words that follow its name in a message
+// ("ist ein Ordner", "ist keine gewöhnliche Datei, sondern eine benannte Pipe", "ist größer als 32 MiB").
+struct Regular_File_Refusal {
+    int state = REGULAR_FILE_OPEN;
+    std::string reason;
+};
+
+// Opens a regular file of at most Regular_File_Limit bytes for reading. What stands under the
+// name is looked at before it is opened (a pipe would wait for a writer, /dev/zero never ends),
+// and the opened file is checked to be that regular file. Its bytes are read at once, the file
+// closed, and the stream reads them from memory (seeks and ftell work as on the file); a file
+// that grows past the limit meanwhile is refused. Null with the refusal otherwise.
+FILE* Open_Regular_File(const char* path, Regular_File_Refusal* refusal = nullptr);
