@@ -1,6 +1,10 @@
-# make run  - install what is missing, build the program and the list renderer (the build's log goes
-#             to $(BUILD)/build-run.log), compute the sample position FILE_ID into run/TV01_NN/,
-#             write its output list, render it to PDF and the plot file to SVG
+# make run  - check that sample FILE_ID exists, install what is missing, build the program and the
+#             list renderer (the build's log goes to $(BUILD)/build-run.log, the terminal shows its
+#             progress), compute the sample position FILE_ID into run/TV01_NN/, write its output
+#             list, render it to PDF and the plot file to SVG
+# make window - check the sample, install what is missing, build the program and its window module
+#             (progress as above), open the program's sheet in a window on a copy of sample FILE_ID
+#             in run/TV01_NN/
 # make test - install what is missing, build, run every test
 # make asan - the same tests under AddressSanitizer and UndefinedBehaviorSanitizer
 # make fuzz - fuzz every file reader for FUZZ_SECONDS (default 60) each, in parallel (FUZZ_JOBS at once, 0: all)
@@ -13,7 +17,7 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_JOBS ?= 0
 
-.PHONY: all setup build run bench test asan fuzz fuzz-regress clean
+.PHONY: all setup build run window bench test asan fuzz fuzz-regress clean
 
 all: build
 
@@ -24,19 +28,23 @@ build: setup
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
 
-# The run needs the program and the renderer of its list and plot file, nothing else; the build's
-# lines go to a log of their own. A failed build shows its error lines (with a parallel build they
-# need not be the last ones), or the log's end when it has none.
+# The run needs the program and the renderer of its list and plot file, nothing else; the window
+# needs the program and its window module. The sample is checked before anything is installed or
+# built; the build's lines go to a log of their own ($(BUILD)/build-run.log) and the terminal
+# shows its progress.
 RUN_TARGETS = typverb_im olirender
-RUN_LOG = $(BUILD)/build-run.log
 
-run: setup
-	@mkdir -p $(BUILD)
-	@{ cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo && \
-	   cmake --build $(BUILD) -j $(JOBS) --target $(RUN_TARGETS); } >$(RUN_LOG) 2>&1 || \
-	 { grep -E -A4 -m 20 '(error|Error)[: ]|undefined reference' $(RUN_LOG) || tail -n 40 $(RUN_LOG); \
-	   echo "make run: the build failed; its whole log is $(RUN_LOG)" >&2; exit 1; }
+run:
+	@FILE_ID=$(FILE_ID) bash scripts/run-sample.sh --check
+	@bash scripts/setup.sh
+	@bash scripts/build-progress.sh $(BUILD) $(JOBS) $(RUN_TARGETS)
 	@FILE_ID=$(FILE_ID) bash scripts/run-sample.sh $(BUILD)
+
+window:
+	@FILE_ID=$(FILE_ID) bash scripts/run-sample.sh --check-window
+	@bash scripts/setup.sh
+	@bash scripts/build-progress.sh $(BUILD) $(JOBS) typverb_im window
+	@FILE_ID=$(FILE_ID) bash scripts/run-sample.sh --window $(BUILD)
 
 bench: build
 	@$(BUILD)/tools/typvbench/typvbench data $(BUILD)/app/typverb_im/typverb_im

@@ -16,17 +16,32 @@ function(project_library name)
   endif()
 endfunction()
 
+# The tests' scratch folders lie in the system's temporary folder, one folder per build folder
+# (named after a hash of its path) and one below it per test program, not in the build folder: the
+# positions the tests compute there have the desktop's path limits (a prefix of 260 characters, file
+# fields of 260), which a scratch path inside a clone that lies deep would exceed.
+if(DEFINED ENV{TMPDIR} AND IS_ABSOLUTE "$ENV{TMPDIR}")
+  set(PROJECT_TEST_TEMP "$ENV{TMPDIR}")
+else()
+  set(PROJECT_TEST_TEMP "/tmp")
+endif()
+string(SHA1 build_hash "${CMAKE_BINARY_DIR}")
+string(SUBSTRING "${build_hash}" 0 12 build_hash)
+set(PROJECT_TEST_SCRATCH "${PROJECT_TEST_TEMP}/typverb-tests-${build_hash}")
+
 # project_tests(<name> [DEPS <lib>...])
 # Builds every .cpp of the calling tests folder into test_<name>, linked with
 # library <name>, and registers it with CTest. Tests run with the tests folder's
-# data/ directory in TEST_DATA_DIR and a scratch directory in TEST_TMP_DIR.
+# data/ directory in TEST_DATA_DIR and a scratch directory in TEST_TMP_DIR
+# (PROJECT_TEST_SCRATCH/<name>, made when the test program starts).
 function(project_tests name)
   cmake_parse_arguments(PT "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()
   endif()
-  add_executable(test_${name} ${sources} ${CMAKE_SOURCE_DIR}/tests/support/exit_guard.cpp)
+  add_executable(test_${name} ${sources} ${CMAKE_SOURCE_DIR}/tests/support/exit_guard.cpp
+    ${CMAKE_SOURCE_DIR}/tests/support/scratch_folder.cpp)
   target_link_libraries(test_${name} PRIVATE ${name} ${PT_DEPS} GTest::gtest GTest::gtest_main)
   # Tests read and write their pictures with cairo themselves; the programs reach it only
   # through the painter module.
@@ -41,8 +56,7 @@ function(project_tests name)
     PROJECT_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
   add_test(NAME ${name} COMMAND test_${name})
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "TEST_TMP_DIR=${CMAKE_CURRENT_BINARY_DIR}/tmp")
-  file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/tmp)
+    ENVIRONMENT "TEST_TMP_DIR=${PROJECT_TEST_SCRATCH}/${name}")
   project_test_timeouts()
 endfunction()
 

@@ -55,8 +55,14 @@ run)
       -artifact_prefix="$findings/$name-" "$work" >"$build/$target.fuzz.log" 2>&1 &
     pids+=($!)
   done
-  for pid in "${pids[@]}"; do wait "$pid"; done
-  for target in $(targets); do
+  # A target that ended with a code other than 0 found something or did not run at all (a missing
+  # binary, a corpus folder it could not make): either way the run fails, with its log named.
+  broken=()
+  all=($(targets))
+  for k in "${!pids[@]}"; do
+    wait "${pids[$k]}" || broken+=("${all[$k]}")
+  done
+  for target in "${all[@]}"; do
     runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$build/$target.fuzz.log" | grep -o '[0-9]*$')
     echo "$target: ${runs:-?} executions"
   done
@@ -77,6 +83,10 @@ run)
   found=$(find "$findings" -maxdepth 1 -type f -printf '%f\n' 2>/dev/null)
   if [ -n "$found" ]; then
     echo "findings (kept in $findings/):"; echo "$found" | sed 's/^/  /'; exit 1
+  fi
+  if [ ${#broken[@]} -gt 0 ]; then
+    for target in "${broken[@]}"; do echo "$target ended with an error and left no finding (log: $build/$target.fuzz.log)"; done
+    exit 1
   fi
   echo "no findings"
   ;;

@@ -1,26 +1,66 @@
 #!/usr/bin/env bash
-# Runs the program for the sample position as the desktop would start it in a refresh run:
-# copies the sample into a run folder of its own (./run/TV01_NN/, so that the other samples'
-# outputs stay), sets EXEC, DATA, DRAM, TEMP and the desktop stand-in's settings, starts typverb_im
-# and shows its exit code with its meaning and the position's final result; renders the output
-# list to PDF and the plot file to SVG and prints their paths.
+# Runs the program for a sample position as the desktop would start it: copies the sample into a
+# run folder of its own (./run/TV01_NN/, so that the other samples' outputs stay), sets EXEC, DATA,
+# DRAM, TEMP and the desktop stand-in's settings and starts typverb_im.
+#
+#   scripts/run-sample.sh BUILD           a refresh run: says what happened (the list written and the
+#                                         verdict, then the program's exit code), shows the position's
+#                                         final result, renders the output list to PDF and the plot
+#                                         file to SVG and prints their paths
+#   scripts/run-sample.sh --window BUILD  the program's sheet in a window on the copy
+#   scripts/run-sample.sh --check         only whether the sample exists (before a build)
+#   scripts/run-sample.sh --check-window  the same and whether there is a display for the window
+#
+# The sample is FILE_ID (default 1); one that does not exist is named with the samples there are.
 set -euo pipefail
-[ $# -eq 1 ] || { echo "usage: $0 <builddir>" >&2; exit 2; }
+mode=run
+case ${1:-} in
+  --check|--check-window|--window) mode=${1#--}; shift ;;
+esac
+arguments=1
+[ "${mode#check}" = "$mode" ] || arguments=0
+[ $# -eq $arguments ] || { echo "Aufruf: $0 [--window] BAUORDNER | $0 --check | $0 --check-window" >&2; exit 2; }
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=$(cd "$1" && pwd)
-program="$build/app/typverb_im/typverb_im"
-[ -x "$program" ] || { echo "run-sample: $program is missing; build first" >&2; exit 1; }
+
+# The title of a sample position: the third line of its title file (cp850).
+title_of() { iconv -f CP850 -t UTF-8 "$1" | sed -n 3p; }
 
 # The sample position: component identifier TV01, icon id 0, file id FILE_ID (default 1) and the
 # same number as position id, so that its plot file TV01NNNN.SPF is named after it.
 id=${FILE_ID:-1}
 case $id in
-  ''|*[!0-9]*) echo "run-sample: FILE_ID must be a whole number, not \"$id\"" >&2; exit 2 ;;
+  ''|*[!0-9]*) missing="FILE_ID muss eine ganze Zahl sein, nicht \"$id\"" ;;
+  *) id=$((10#$id)); missing= ;;
 esac
-id=$((10#$id))
-nn=$(printf '%02d' "$id")
-pos=$(printf '%04d' "$id")
-[ -f "$root/data/sample/TV01_$nn.INP" ] || { echo "run-sample: there is no sample data/sample/TV01_$nn.INP" >&2; exit 2; }
+if [ -z "$missing" ]; then
+  nn=$(printf '%02d' "$id")
+  pos=$(printf '%04d' "$id")
+  [ -f "$root/data/sample/TV01_$nn.INP" ] || missing="es gibt kein Beispiel $id (data/sample/TV01_$nn.INP fehlt)"
+fi
+if [ -n "$missing" ]; then
+  echo "run-sample: $missing. Die Beispiele sind:" >&2
+  for input in "$root"/data/sample/TV01_[0-9][0-9].INP; do
+    [ -f "$input" ] || continue
+    n=${input##*/TV01_}
+    n=$((10#${n%.INP}))
+    echo "  FILE_ID=$n   $(title_of "${input%.INP}.TXT")" >&2
+  done
+  exit 2
+fi
+if [ "${mode%window}" != "$mode" ] && [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  echo "run-sample: kein Bildschirm (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt): das Fenster kann nicht aufgehen" >&2
+  exit 1
+fi
+[ "${mode#check}" = "$mode" ] || exit 0
+
+build=$(cd "$1" && pwd)
+program="$build/app/typverb_im/typverb_im"
+olirender="$build/tools/olirender/olirender"
+tools=("$program")
+[ "$mode" != run ] || tools+=("$olirender")
+for tool in "${tools[@]}"; do
+  [ -x "$tool" ] || { echo "run-sample: $tool fehlt; erst bauen (make run baut es)" >&2; exit 1; }
+done
 
 run="$root/run/TV01_$nn"
 rm -rf "$run"
@@ -38,48 +78,92 @@ export ZEB_OBJECT_NAME="TV01"
 export ZEB_OBJECT_ID="1"
 export ZEB_PROGRAM_NAME="typverb_im"
 
+echo "Beispiel $id: $(title_of "$run/TV01_$nn.TXT")  (Ordner run/TV01_$nn)"
+# Samples that show on purpose a joint that does not carry its loads.
+purpose=
+[ "$id" -eq 4 ] && purpose="Beispiel 4 zeigt mit Absicht einen Anschluss, der nicht trägt: die Steifen der Stütze (S235) tragen Lk 5 nicht."
 cd "$run"
+
+if [ "$mode" = window ]; then
+  [ -z "$purpose" ] || echo "$purpose"
+  echo "Das Blatt öffnet sich im Fenster; es endet mit \"Ende\" im Bildmenü oben rechts oder mit dem Schließen des Fensters."
+  status=0
+  ZEB_GUI=window "$program" TV01 0 "$id" "$id" || status=$?
+  case $status in
+    0) echo "Beendet ohne zu speichern (Code 0)." ;;
+    1) echo "Gespeichert: Ausgabeliste und Eingabedatei in $run (Code 1)." ;;
+    2) echo "Eine Datei konnte nicht geschrieben werden, die letzte gute blieb (Code 2)." ;;
+    *) echo "Das Programm endete unerwartet (Code $status)." ;;
+  esac
+  [ "$status" -le 1 ] || exit "$status"
+  exit 0
+fi
+
 # What stands under a name (device, inode, size, time of change): a list or plot file is shown only
 # when this run wrote it, never one that was there before it.
 stamp() { stat -c '%d %i %s %y' "$1" 2>/dev/null || echo none; }
-list_before=$(stamp "TV01_$nn.OLI")
-plot_before=$(stamp "TV01$pos.SPF")
+list="$run/TV01_$nn.OLI"
+plot="$run/TV01$pos.SPF"
+list_before=$(stamp "$list")
+plot_before=$(stamp "$plot")
 written_by_run() { [ -f "$1" ] && [ "$(stamp "$1")" != "$2" ]; }
 status=0
 "$program" TV01 0 "$id" "$id" -refresh 2>"$run/stderr.txt" || status=$?
+list_written=false
+written_by_run "$list" "$list_before" && list_written=true
+
+# The final result: the text lines under the last heading "Endergebnis" up to the next heading,
+# as the list viewer shows them (escapes out, the list font's symbol bytes as their characters).
+# Its verdict is its line set off as one ("\xCEB": "Nachweis erbracht", "Tragfähigkeit nicht
+# gewährleistet !!"); a list of resistances alone has none.
+final=
+verdict=
+if $list_written; then
+  section() {
+    LC_ALL=C awk -v only_verdict="$1" '
+      /^ \316H\316@[0-9.]+ / { on = ($0 ~ /Endergebnis/); if (on) n = 0; next }
+      on && /^ / && (!only_verdict || /^ *\316B/) { line[++n] = substr($0, 2) }
+      END { for (i = 1; i <= n; ++i) print line[i] }' "$list" | "$olirender" --text
+  }
+  final=$(section 0)
+  verdict=$(section 1 | sed -e 's/^ *//' -e 's/ *$//' | tail -n 1)
+fi
+
 case $status in
-  1) meaning="list written" ;;
-  2) meaning="the run failed: reason below; a list this run wrote that says why some load case has no result is shown" ;;
-  *) meaning="unexpected" ;;
+  1) if [ -n "$verdict" ]; then
+       what="Ausgabeliste geschrieben. Ergebnis: $verdict"
+     else
+       what="Ausgabeliste geschrieben; ihr Endergebnis steht unten"
+     fi
+     meaning="Liste geschrieben" ;;
+  2) if $list_written; then
+       what="Ausgabeliste geschrieben, aber nicht jede Lastkombination hat ein Ergebnis (Grund unten)"
+     else
+       what="Die Berechnung ist gescheitert, keine Ausgabeliste (Grund unten)"
+     fi
+     meaning="gescheitert oder unvollständig" ;;
+  3) what="Die Berechnung ist am Speicher gescheitert"; meaning="Speichermangel" ;;
+  *) what="Das Programm endete unerwartet"; meaning="unerwartet" ;;
 esac
-echo "typverb_im TV01 0 $id $id -refresh: exit code $status ($status: $meaning)"
+echo "$what"
+echo "  (typverb_im TV01 0 $id $id -refresh endete mit Code $status: $meaning)"
+[ "$status" -ne 1 ] || [ -z "$purpose" ] || echo "  ($purpose)"
 if [ -s "$run/stderr.txt" ]; then
-  echo "standard error:"
+  echo "Meldungen des Programms:"
   sed 's/^/  /' "$run/stderr.txt"
 fi
-[ "$status" -eq 1 ] || { [ "$status" -eq 2 ] && written_by_run "TV01_$nn.OLI" "$list_before"; } || exit "$status"
-
-iconv -f CP850 -t UTF-8 "$run/TV01_$nn.TXT" | awk 'NR == 2 { n = $0 } NR == 3 { t = $0 } END { print "position " n ": " t }' 
-list="$run/TV01_$nn.OLI"
-written_by_run "$list" "$list_before" || { echo "run-sample: the run wrote no list $list" >&2; exit 1; }
-# The final result: the text lines under the last heading "Endergebnis" up to the next heading,
-# with the list's escapes (sub- and superscripts, tabs, colours, marks) taken out.
-echo "final result:"
-iconv -f CP850 -t UTF-8 "$list" | awk '
-  /^ ╬H╬@[0-9.]+ / { on = ($0 ~ /Endergebnis/); if (on) n = 0; next }
-  on && /^ / { line[++n] = $0 }
-  END { for (i = 1; i <= n; ++i) print line[i] }' |
-  sed -e 's/╬{[^}]*}//g' -e 's/╬.//g' -e 's/^ /  /'
+[ "$status" -eq 1 ] || { [ "$status" -eq 2 ] && $list_written; } || exit "$status"
+$list_written || { echo "run-sample: der Lauf schrieb keine Liste $list" >&2; exit 1; }
+echo "Endergebnis:"
+printf '%s\n' "$final" | sed 's/^./  &/'
 
 # The list as the engineer reads it (list viewer of the desktop stand-in) and the plot file as
 # the plot viewer shows it: <prefix>_NN.OLI -> .pdf, <prefix>NNNN.SPF -> .svg.
-olirender="$build/tools/olirender/olirender"
-[ -x "$olirender" ] || { echo "run-sample: $olirender is missing; build first" >&2; exit 1; }
-echo "output list: $list"
-echo "output list as PDF: $("$olirender" -o "$run/TV01_$nn.pdf" "$list")"
-if written_by_run "$run/TV01$pos.SPF" "$plot_before"; then
-  echo "plot file as SVG: $("$olirender" --plot -o "$run/TV01$pos.svg" "$run/TV01$pos.SPF")"
+echo "Ausgabeliste:       $list"
+echo "Ausgabeliste (PDF): $("$olirender" -o "$run/TV01_$nn.pdf" "$list")"
+if written_by_run "$plot" "$plot_before"; then
+  echo "Zeichnung (SVG):    $("$olirender" --plot -o "$run/TV01$pos.svg" "$plot")"
 else
-  echo "(this run wrote no plot file TV01$pos.SPF: the position's graphics switch is off)"
+  echo "(keine Zeichnung TV01$pos.SPF: der Schalter \"Grafik\" der Position ist aus)"
 fi
 [ "$status" -eq 1 ] || exit "$status"

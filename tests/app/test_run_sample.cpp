@@ -1,5 +1,8 @@
-// scripts/run-sample.sh in a copy of the project's tree, with stand-ins of the program and the list
-// renderer: after a run that ended with 2 it shows a list only when that run wrote it.
+// scripts/run-sample.sh in a copy of the project's tree, with stand-ins of the program and of the
+// list renderer's PDF and plot output (its text output is the renderer itself): what it says
+// first is what happened, then the program's code; after a run that ended with 2 it shows a list
+// only when that run wrote it; a sample that does not exist is named with those there are, before
+// anything runs. And scripts/build-progress.sh, which builds for it, with a stand-in of cmake.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -7,8 +10,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <regex>
 #include <string>
+#include <vector>
 
 #include "support/files.h"
 
@@ -27,18 +33,26 @@ struct Script_Run {
     std::string out;
 };
 
-// bash run-sample.sh BUILD in the tree, its output (standard output and error) kept.
-Script_Run Run_Script(const std::string &root, const std::string &build)
+// bash SCRIPT ARGUMENTS (a script of the tree's scripts/) run in the tree with the variables set
+// ("NAME=value") or taken away ("NAME"), its output (standard output and error) kept.
+Script_Run Run_Bash(const std::string &root, const std::string &script, const std::vector<std::string> &arguments,
+                    const std::vector<std::string> &variables)
 {
     const std::string out_path = root + ".out";
+    const std::string path = root + "/scripts/" + script;
+    std::vector<const char *> argv = {"bash", path.c_str()};
+    for (const std::string &a : arguments) argv.push_back(a.c_str());
+    argv.push_back(nullptr);
     const pid_t pid = fork();
     if (pid == 0) {
         const int fd = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (fd < 0) _exit(99);
+        if (fd < 0 || chdir(root.c_str()) != 0) _exit(99);
         dup2(fd, 1);
         dup2(fd, 2);
-        const std::string script = root + "/scripts/run-sample.sh";
-        execlp("bash", "bash", script.c_str(), build.c_str(), static_cast<char *>(nullptr));
+        for (const std::string &v : variables)
+            if (v.find('=') == std::string::npos) unsetenv(v.c_str());
+            else putenv(const_cast<char *>(v.c_str()));
+        execvp("bash", const_cast<char *const *>(argv.data()));
         _exit(98);
     }
     int status = 0;
@@ -47,6 +61,23 @@ Script_Run Run_Script(const std::string &root, const std::string &build)
     if (WIFEXITED(status)) r.exit_code = WEXITSTATUS(status);
     r.out = Read_File(out_path);
     return r;
+}
+
+// run-sample.sh ARGUMENTS with FILE_ID set.
+Script_Run Run_Script(const std::string &root, const std::vector<std::string> &arguments, const std::string &file_id)
+{
+    return Run_Bash(root, "run-sample.sh", arguments, {"FILE_ID=" + file_id});
+}
+
+// The end of a list as the program writes it: the heading "Endergebnis", a line with the list
+// font's symbol bytes (0xDA phi, 0xF3 less or equal) and subscripts, and the verdict set off.
+std::string Final_Result_List(const std::string &verdict)
+{
+    return "#SHOWPARA\n0x0\n4\n-1\n \xCEH\xCE@3. Endergebnis\xCEr\n#END_OF_TEXT\n0x0\n-1\n"
+           "#SHOWPARA\n0x0\n4\n-1\n"
+           " \xCEHMaximale Ausnutzung [Lk 1]:\xCEr \xCEtmax U = 0.851 \xF3 1\n"
+           " min S\xCE\\j\xCEr = 10.2 MNm/rad,  \xDA\xCE\\j\xCEr = 0.492\xF8\n"
+           " \n \xCE" "B\xCE{C 1 40 140 255}" + verdict + "\xCE{C 768}\n#END_OF_TEXT\n0x0\n-1\n";
 }
 
 class Run_Sample : public testing::Test {
@@ -58,13 +89,15 @@ protected:
         fs::remove_all(root);
         fs::create_directories(root + "/scripts");
         fs::create_directories(root + "/data");
-        fs::copy_file(PROJECT_DATA_DIR "/../scripts/run-sample.sh", root + "/scripts/run-sample.sh");
+        for (const char *script : {"run-sample.sh", "build-progress.sh"})
+            fs::copy_file(PROJECT_DATA_DIR "/../scripts/" + std::string(script), root + "/scripts/" + script);
         for (const char *folder : {"exec", "data", "private"})
             fs::create_directory_symlink(std::string(PROJECT_DATA_DIR "/") + folder, root + "/data/" + folder);
         for (const char *name : {"TV01_01.INP", "TV01_01.TXT"})
             Write_File(root + "/data/sample/" + name, Read_File(std::string(PROJECT_DATA_DIR "/sample/") + name));
-        // The renderer stand-in names the file it would write.
-        Write_Program(build + "/tools/olirender/olirender", "echo \"$2\"\n");
+        // The renderer stand-in names the file it would write; its text output is the renderer's own.
+        Write_Program(build + "/tools/olirender/olirender",
+                      "[ \"$1\" != --text ] || exec " OLIRENDER_PATH " \"$@\"\necho \"$2\"\n");
     }
     void TearDown() override
     {
@@ -94,10 +127,155 @@ TEST_F(Run_Sample, ShowsOnlyAListThisRunWrote)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         Write_Program(build + "/app/typverb_im/typverb_im", c.program);
-        const Script_Run r = Run_Script(root, build);
+        const Script_Run r = Run_Script(root, {build}, "1");
         EXPECT_EQ(r.exit_code, 2) << r.out;
-        EXPECT_NE(r.out.find("exit code 2"), std::string::npos) << r.out;
-        EXPECT_EQ(r.out.find("output list: ") != std::string::npos, c.shown) << r.out;
-        EXPECT_EQ(r.out.find("final result:") != std::string::npos, c.shown) << r.out;
+        EXPECT_NE(r.out.find("endete mit Code 2"), std::string::npos) << r.out;
+        EXPECT_EQ(r.out.find("Ausgabeliste: ") != std::string::npos, c.shown) << r.out;
+        EXPECT_EQ(r.out.find("Endergebnis:") != std::string::npos, c.shown) << r.out;
     }
+}
+
+// The first line after the sample's title says what happened in words (the list written and its
+// verdict, or why there is none); the program's code follows; the final result shows the list
+// font's symbols as the characters they stand for.
+TEST_F(Run_Sample, SaysWhatHappenedBeforeTheCode)
+{
+    Write_File(root + "/ok.OLI", Final_Result_List("Nachweis erbracht"));
+    struct Case {
+        const char *name;
+        const char *program;
+        int exit_code;
+        const char *said;
+        const char *code;
+    };
+    const Case cases[] = {
+        {"list written", "cp ../../ok.OLI TV01_01.OLI\nexit 1\n", 0, "Ausgabeliste geschrieben. Ergebnis: Nachweis erbracht\n",
+         "  (typverb_im TV01 0 1 1 -refresh endete mit Code 1: Liste geschrieben)\n"},
+        {"no list", "echo 'typverb_im: Eingabefehler' >&2\nexit 2\n", 2,
+         "Die Berechnung ist gescheitert, keine Ausgabeliste (Grund unten)\n",
+         "  (typverb_im TV01 0 1 1 -refresh endete mit Code 2: gescheitert oder unvollständig)\n"},
+        {"out of memory", "exit 3\n", 3, "Die Berechnung ist am Speicher gescheitert\n",
+         "  (typverb_im TV01 0 1 1 -refresh endete mit Code 3: Speichermangel)\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Write_Program(build + "/app/typverb_im/typverb_im", c.program);
+        const Script_Run r = Run_Script(root, {build}, "1");
+        EXPECT_EQ(r.exit_code, c.exit_code) << r.out;
+        ASSERT_EQ(r.out.rfind("Beispiel 1: ", 0), 0u) << r.out;
+        const size_t said = r.out.find('\n') + 1;
+        EXPECT_EQ(r.out.substr(said, std::string(c.said).size()), c.said) << r.out;
+        EXPECT_EQ(r.out.substr(said + std::string(c.said).size(), std::string(c.code).size()), c.code) << r.out;
+    }
+    Write_Program(build + "/app/typverb_im/typverb_im", cases[0].program);
+    const Script_Run r = Run_Script(root, {build}, "1");
+    EXPECT_NE(r.out.find("\nEndergebnis:\n  Maximale Ausnutzung [Lk 1]:  max U = 0.851 \u2264 1\n"
+                         "  min Sj = 10.2 MNm/rad,  \u03C6j = 0.492\u00B0\n\n  Nachweis erbracht\n"),
+              std::string::npos)
+        << r.out;
+}
+
+// The sample that fails on purpose says so where it is run.
+TEST_F(Run_Sample, SampleFourFailsOnPurpose)
+{
+    for (const char *name : {"TV01_04.INP", "TV01_04.TXT"})
+        Write_File(root + "/data/sample/" + name, Read_File(std::string(PROJECT_DATA_DIR "/sample/") + name));
+    Write_File(root + "/failed.OLI", Final_Result_List("Tragf\x84higkeit nicht gew\x84hrleistet !!"));
+    Write_Program(build + "/app/typverb_im/typverb_im", "cp ../../failed.OLI TV01_04.OLI\nexit 1\n");
+    const Script_Run r = Run_Script(root, {build}, "4");
+    EXPECT_EQ(r.exit_code, 0) << r.out;
+    EXPECT_NE(r.out.find("\nAusgabeliste geschrieben. Ergebnis: Tragfähigkeit nicht gewährleistet !!\n"
+                         "  (typverb_im TV01 0 4 4 -refresh endete mit Code 1: Liste geschrieben)\n"
+                         "  (Beispiel 4 zeigt mit Absicht einen Anschluss, der nicht trägt"),
+              std::string::npos)
+        << r.out;
+}
+
+// A sample that does not exist is refused before anything is copied, built or run, and the
+// message names the samples there are with their titles; so is a FILE_ID that is no number.
+TEST_F(Run_Sample, MissingSampleNamesTheSamples)
+{
+    Write_Program(build + "/app/typverb_im/typverb_im", "touch ../../ran\nexit 1\n");
+    const std::string listing = "Die Beispiele sind:\n  FILE_ID=1   Rahmenecke Riegel IPE 300 an Stütze HEB 300\n";
+    struct Case {
+        std::vector<std::string> arguments;
+        const char *file_id;
+        const char *said;
+    };
+    const Case cases[] = {
+        {{"--check"}, "99", "run-sample: es gibt kein Beispiel 99 (data/sample/TV01_99.INP fehlt). "},
+        {{build}, "99", "run-sample: es gibt kein Beispiel 99 (data/sample/TV01_99.INP fehlt). "},
+        {{"--window", build}, "2", "run-sample: es gibt kein Beispiel 2 (data/sample/TV01_02.INP fehlt). "},
+        {{build}, "x1", "run-sample: FILE_ID muss eine ganze Zahl sein, nicht \"x1\". "},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.said);
+        const Script_Run r = Run_Script(root, c.arguments, c.file_id);
+        EXPECT_EQ(r.exit_code, 2);
+        EXPECT_EQ(r.out, c.said + listing);
+    }
+    EXPECT_FALSE(fs::exists(root + "/ran"));
+    EXPECT_FALSE(fs::exists(root + "/run"));
+    EXPECT_EQ(Run_Script(root, {"--check"}, "01").exit_code, 0);
+}
+
+// The window needs a display: without one the run folder is left alone, and make window asks
+// before it builds (--check-window).
+TEST_F(Run_Sample, WindowWithoutDisplayIsRefused)
+{
+    Write_Program(build + "/app/typverb_im/typverb_im", "touch ../../ran\nexit 0\n");
+    const std::string said =
+        "run-sample: kein Bildschirm (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt): das Fenster kann nicht aufgehen\n";
+    for (const std::vector<std::string> &arguments : {std::vector<std::string>{"--check-window"},
+                                                      std::vector<std::string>{"--window", build}}) {
+        const Script_Run r = Run_Bash(root, "run-sample.sh", arguments, {"FILE_ID=1", "DISPLAY", "WAYLAND_DISPLAY"});
+        EXPECT_EQ(r.exit_code, 1) << r.out;
+        EXPECT_EQ(r.out, said);
+    }
+    EXPECT_FALSE(fs::exists(root + "/ran"));
+    EXPECT_FALSE(fs::exists(root + "/run"));
+    EXPECT_EQ(Run_Bash(root, "run-sample.sh", {"--check-window"}, {"FILE_ID=1", "DISPLAY=:99"}).exit_code, 0);
+}
+
+// The build of make run shows its percentage when it has grown by ten, and a line whenever the
+// build has printed nothing for the longest interval (here 1 s instead of a minute), so that a
+// long step shows it is working; a failed build shows its error line and the log and ends with 1.
+TEST_F(Run_Sample, BuildShowsItsProgress)
+{
+    // A stand-in of cmake: the configuration prints a line; the build prints its steps, is silent
+    // for SLEEP seconds (a long link) and ends with STATUS.
+    Write_Program(root + "/bin/cmake", "[ \"$1\" = -S ] && { echo '-- Configuring done'; exit 0; }\n"
+                                       "printf '[  5%%] a\\n[  8%%] b\\n[ 12%%] c\\n'\nsleep $SLEEP\n"
+                                       "printf '[ 13%%] d\\n'\n[ \"$STATUS\" = 0 ] || echo 'x.cpp:1:2: error: kaputt'\n"
+                                       "printf '[100%%] Built target typverb_im\\n'\nexit $STATUS\n");
+    const std::string path = "PATH=" + root + "/bin:" + std::getenv("PATH");
+    // The percentages shown, in order.
+    const auto shown = [](const std::string &out) {
+        std::vector<int> percentages;
+        const std::regex line("make: Bau bei +([0-9]+) % \\([0-9]+:[0-9]{2} min\\)\n");
+        for (std::sregex_iterator m(out.begin(), out.end(), line), end; m != end; ++m)
+            percentages.push_back(std::stoi((*m)[1]));
+        return percentages;
+    };
+    // Without a silence: the start, 12 when it has grown by ten (5, 8 and 13 not), and 100.
+    Script_Run r = Run_Bash(root, "build-progress.sh", {"b", "2", "typverb_im"},
+                            {path, "PROGRESS_SECONDS=30", "SLEEP=0", "STATUS=0"});
+    EXPECT_EQ(r.exit_code, 0) << r.out;
+    EXPECT_EQ(r.out.rfind("make: baue typverb_im in b (der erste Bau dauert einige Minuten, jeder weitere Sekunden; "
+                          "Protokoll: b/build-run.log)\n", 0),
+              0u)
+        << r.out;
+    EXPECT_EQ(shown(r.out), (std::vector<int>{0, 12, 100})) << r.out;
+    EXPECT_NE(r.out.find("\nmake: gebaut (0:"), std::string::npos) << r.out;
+    EXPECT_NE(Read_File(root + "/b/build-run.log").find("[ 13%] d\n"), std::string::npos);
+    // A silence of 4 s at 12 % is told at least twice more: every second.
+    r = Run_Bash(root, "build-progress.sh", {"b", "2", "typverb_im"}, {path, "PROGRESS_SECONDS=1", "SLEEP=4", "STATUS=0"});
+    EXPECT_EQ(r.exit_code, 0) << r.out;
+    const std::vector<int> silent = shown(r.out);
+    EXPECT_GE(std::count(silent.begin(), silent.end(), 12), 3) << r.out;
+    r = Run_Bash(root, "build-progress.sh", {"b", "2", "typverb_im"}, {path, "PROGRESS_SECONDS=30", "SLEEP=0", "STATUS=2"});
+    EXPECT_EQ(r.exit_code, 1) << r.out;
+    EXPECT_NE(r.out.find("\nx.cpp:1:2: error: kaputt\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("make: der Bau ist gescheitert (0:"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("das ganze Protokoll steht in b/build-run.log"), std::string::npos) << r.out;
 }

@@ -233,6 +233,24 @@ TEST(OliRenderCommand, ExitCodes)
     EXPECT_EQ(r.err.rfind("usage: olirender", 0), 0u);
 }
 
+// --text shows list lines as the viewer's text: escapes out (a tab as a blank), each byte as the
+// character the list font draws (0xDA phi, 0xBB beta, 0xCC sigma, 0xF3 less or equal, 0xF8 degree,
+// 0x84 a umlaut), in UTF-8; a missing file is an error.
+TEST(OliRenderCommand, TextShowsTheCharactersOfTheListFont)
+{
+    const std::string lines = Scratch_Path("text_lines.txt");
+    Write_File(lines, " \xCEHMinimale Rotationssteifigkeit:\xCEr \xCEtmin S\xCE\\j\xCEr = 10.2,  \xDA\xCE\\j\xCEr = 0.492\xF8\n"
+                      "\xBB\xCE\\w\xCEr = 1, \xCC = 2 \xF3 3 \xCE{C 1 40 140 255}\xCEHok\xCE{C 768}\n\nTragf\x84higkeit");
+    Program_Result r = Run_Program({OLIRENDER_PATH, "--text", lines});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, " Minimale Rotationssteifigkeit:  min Sj = 10.2,  \u03C6j = 0.492\u00B0\n"
+                     "\u03B2w = 1, \u03C3 = 2 \u2264 3 ok\n\nTragf\u00E4higkeit\n");
+    r = Run_Program({OLIRENDER_PATH, "--text", Scratch_Path("no-such-lines.txt")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "olirender: " + Scratch_Path("no-such-lines.txt") + " kann nicht gelesen werden\n");
+    EXPECT_EQ(Run_Program({OLIRENDER_PATH, "--text", "-o", "x.pdf", lines}).status, 2);
+}
+
 // A PDF that cannot be written is reported, and no temporary file is left.
 TEST(OliRender, UnwritablePdfIsReported)
 {

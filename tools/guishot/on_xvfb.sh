@@ -16,7 +16,7 @@ if ! command -v Xvfb >/dev/null 2>&1; then
     echo "on_xvfb: Xvfb fehlt (xvfb) - übersprungen"
     exit 77
 fi
-dir=$(mktemp -d)
+dir=$(mktemp -d) || { echo "on_xvfb: kein temporärer Ordner" >&2; exit 1; }
 Xvfb -displayfd 1 -noreset -nolisten tcp -screen 0 "$screen" > "$dir/display" 2> "$dir/log" < /dev/null &
 server=$!
 for attempt in $(seq 1 200); do

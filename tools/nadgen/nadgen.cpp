@@ -17,12 +17,12 @@ namespace {
 // Writes beside the target and renames over it.
 bool Write_File(const std::string& path, void (*write)(FILE*, const NAD_Record*), const NAD_Record* set)
 {
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::error_code folder_error;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), folder_error);
     std::string temp;
-    FILE* file = Create_File_Beside(path, &temp);
-    if (!file) return false;
-    write(file, set);
-    if (!Replace_File_By_Copy(file, temp, path, !ferror(file))) {
+    FILE* file = folder_error ? nullptr : Create_File_Beside(path, &temp);
+    if (file) write(file, set);
+    if (!file || !Replace_File_By_Copy(file, temp, path, !ferror(file))) {
         fprintf(stderr, "nadgen: cannot write %s\n", path.c_str());
         return false;
     }

@@ -28,14 +28,21 @@ struct Picture {
 };
 
 void Put(Picture* p, const char* format, ...) __attribute__((format(printf, 2, 3)));
+// Appends the formatted text whole, however long it is.
 void Put(Picture* p, const char* format, ...)
 {
-    char line[512];
-    va_list args;
+    va_list args, again;
     va_start(args, format);
-    std::vsnprintf(line, sizeof line, format, args);
+    va_copy(again, args);
+    const int n = std::vsnprintf(nullptr, 0, format, args);
     va_end(args);
-    p->text += line;
+    if (n > 0) {
+        const size_t end = p->text.size();
+        p->text.resize(end + static_cast<size_t>(n) + 1);
+        std::vsnprintf(p->text.data() + end, static_cast<size_t>(n) + 1, format, again);
+        p->text.resize(end + static_cast<size_t>(n));
+    }
+    va_end(again);
 }
 
 Picture Start_Picture(const char* name, double w, double h)

@@ -3,13 +3,19 @@
 //
 //   olirender [-o out.pdf] [--png prefix] [--dpi n] [--title-file file.TXT] list.OLI
 //   olirender --plot [-o out.svg|out.pdf] file.SPF
+//   olirender --text [lines.txt]
 //
 // Exit code 0 when written (damaged parts of a list are marked on the pages and counted on
 // standard error, skipped records of a plot file counted there too), 1 when the input cannot be
 // read or the output cannot be written, 2 on usage.
+//
+// --text turns text lines of a list (cp850 with the list's escapes and symbol bytes, from the file
+// or standard input) into the text the viewer shows, in UTF-8: the escapes taken out, each byte as
+// the character of the list font (the bytes of Greek letters and relation signs as those).
 #include "frame/position_text.h"
 #include "text/cp850.h"
 #include "gui/oli_render.h"
+#include "gui/oli_runs.h"
 #include "gui/plot_render.h"
 
 #include <cstdio>
@@ -21,7 +27,7 @@
 namespace {
 
 struct Options {
-    bool plot = false;
+    bool plot = false, text = false;
     std::string input, output, png_prefix, title_file;
     double dpi = 100;
 };
@@ -29,7 +35,8 @@ struct Options {
 int Usage()
 {
     std::fprintf(stderr, "usage: olirender [-o out.pdf] [--png prefix] [--dpi n] [--title-file file.TXT] list.OLI\n"
-                         "       olirender --plot [-o out.svg|out.pdf] file.SPF\n");
+                         "       olirender --plot [-o out.svg|out.pdf] file.SPF\n"
+                         "       olirender --text [lines.txt]\n");
     return 2;
 }
 
@@ -39,6 +46,7 @@ bool Parse_Options(int argc, char** argv, Options* o)
         const std::string a = argv[i];
         const bool has_value = i + 1 < argc;
         if (a == "--plot") o->plot = true;
+        else if (a == "--text") o->text = true;
         else if (a == "-o" && has_value) o->output = argv[++i];
         else if (a == "--png" && has_value) o->png_prefix = argv[++i];
         else if (a == "--title-file" && has_value) o->title_file = argv[++i];
@@ -46,6 +54,7 @@ bool Parse_Options(int argc, char** argv, Options* o)
         else if (!a.empty() && a[0] != '-' && o->input.empty()) o->input = a;
         else return false;
     }
+    if (o->text) return !o->plot && o->output.empty() && o->png_prefix.empty() && o->title_file.empty();
     return !o->input.empty() && o->dpi >= 10 && o->dpi <= 1200;
 }
 
@@ -117,11 +126,40 @@ int Render_Plot(const Options& o)
     return 0;
 }
 
+int Render_Text(const Options& o)
+{
+    const std::string name = o.input.empty() ? "die Eingabe" : o.input;
+    std::FILE* in = o.input.empty() ? stdin : std::fopen(o.input.c_str(), "rb");
+    if (!in) {
+        std::fprintf(stderr, "olirender: %s kann nicht gelesen werden\n", name.c_str());
+        return 1;
+    }
+    std::string line;
+    bool written = true;
+    for (int c = 0; c != EOF;) {
+        c = std::fgetc(in);
+        if (c != '\n' && c != EOF) {
+            line += static_cast<char>(c);
+            continue;
+        }
+        if (c == '\n' || !line.empty())
+            written = std::printf("%s\n", OLI_Text_To_UTF8(Strip_OLI_Text(line)).c_str()) >= 0 && written;
+        line.clear();
+    }
+    const bool read = !std::ferror(in);
+    if (in != stdin) std::fclose(in);
+    written = std::fflush(stdout) == 0 && written;
+    if (!read) std::fprintf(stderr, "olirender: %s kann nicht gelesen werden\n", name.c_str());
+    if (!written) std::fprintf(stderr, "olirender: der Text kann nicht ausgegeben werden\n");
+    return read && written ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     Options o;
     if (!Parse_Options(argc, argv, &o)) return Usage();
+    if (o.text) return Render_Text(o);
     return o.plot ? Render_Plot(o) : Render_List(o);
 }

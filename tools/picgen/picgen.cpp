@@ -37,7 +37,7 @@ bool Write_Picture(const std::string& path, const Bitmap& picture)
 int main(int argc, char** argv)
 {
     if (argc < 2) {
-        std::printf("usage: %s DIR [DATA_DIR]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s DIR [DATA_DIR]\n", argv[0]);
         return 2;
     }
     const std::string dir = argv[1];

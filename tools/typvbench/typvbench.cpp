@@ -385,9 +385,18 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "typvbench: the catalogue under %s cannot be read\n", (root / "private").c_str());
         return 1;
     }
+    // The position's prefix names the files of the bench's own computations: one that the program
+    // would cut is refused rather than cut.
+    const std::string prefix = dir + "/TVB";
+    if (prefix.size() > static_cast<size_t>(Component_Name_Limit)) {
+        std::fprintf(stderr, "typvbench: the temporary folder %s is longer than a position's prefix may be\n",
+                     dir.c_str());
+        std::filesystem::remove_all(dir);
+        return 1;
+    }
     TypV_IM_Start.file_id = 1;
     TypV_IM_Start.position_id = 1;
-    Make_TypV_IM_File_Names(&TypV_IM_Start, Set_Component_Prefix((dir + "/TVB").c_str()));
+    Make_TypV_IM_File_Names(&TypV_IM_Start, Set_Component_Prefix(prefix.c_str()));
 
     const std::vector<std::string> incomplete = Incomplete_Joints();
     for (const std::string &name : incomplete)

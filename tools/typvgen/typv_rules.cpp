@@ -280,7 +280,8 @@ namespace {
 bool Read_Profile(const std::string &name, Profile_Record *p)
 {
     char key[PROFILE_NAME_WIDTH];
-    std::snprintf(key, sizeof key, "%s", name.c_str());
+    // A name the table's field cannot hold would be looked up cut, as another profile.
+    if (std::snprintf(key, sizeof key, "%s", name.c_str()) >= static_cast<int>(sizeof key)) return false;
     Normalize_HE_Profile_Name(key);
     *p = Profile_Record{};
     return Set_Profile_By_Name(p, key) == 0 && p->H >= 1.0;

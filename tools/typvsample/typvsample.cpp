@@ -49,16 +49,34 @@ void Set_Sample_Print(Print_Control_Record *pc, Sample_Print print)
     if (print == PRINT_DETAILED || print == PRINT_INPUT_DETAILED) pc->intermediate_results = 1;
 }
 
+// The path of a sample's file: the folder's name is used whole, however long it is.
+std::string Sample_Path(const std::string &dir, const Sample &s, const char *extension)
+{
+    const std::string id = std::to_string(s.file_id);
+    return dir + "/TV01_" + (s.file_id < 10 ? "0" : "") + id + extension;
+}
+
+// Says which file could not be written; false.
+bool Not_Written(const std::string &path)
+{
+    std::fprintf(stderr, "typvsample: %s cannot be written\n", path.c_str());
+    return false;
+}
+
 // The title file holds at most POSITION_TITLE_MAX characters of a title (cp850, one byte each).
 bool Write_Title(const std::string &dir, const Sample &s)
 {
-    if (Convert_UTF8_To_CP850(s.title).size() > POSITION_TITLE_MAX) return false;
-    char name[64];
-    std::snprintf(name, sizeof name, "%s/TV01_%02d.TXT", dir.c_str(), s.file_id);
-    FILE *f = std::fopen(name, "w");
-    if (!f) return false;
-    Get_ZEB_Stdio()->fprintf(f, "ZEB-Position\n%d\n%s\n", s.file_id, s.title);
-    return std::fclose(f) == 0;
+    const std::string path = Sample_Path(dir, s, ".TXT");
+    if (Convert_UTF8_To_CP850(s.title).size() > POSITION_TITLE_MAX) {
+        std::fprintf(stderr, "typvsample: the title of sample %d is longer than %d characters\n", s.file_id,
+                     POSITION_TITLE_MAX);
+        return false;
+    }
+    FILE *f = std::fopen(path.c_str(), "w");
+    if (!f) return Not_Written(path);
+    bool ok = Get_ZEB_Stdio()->fprintf(f, "ZEB-Position\n%d\n%s\n", s.file_id, s.title) >= 0;
+    ok = std::fclose(f) == 0 && ok;
+    return ok || Not_Written(path);
 }
 
 bool Write_Sample(const std::string &dir, const Sample &s)
@@ -69,29 +87,39 @@ bool Write_Sample(const std::string &dir, const Sample &s)
     r.grade_index = s.grade_index;
     r.bolt_class_index = s.bolt_class_index;
     r.row.id = s.row_id;
-    if (Load_TypV_IM_Row(&r.row, s.grade_index, s.bolt_class_index) != 0) return false;
+    if (Load_TypV_IM_Row(&r.row, s.grade_index, s.bolt_class_index) != 0) {
+        std::fprintf(stderr, "typvsample: the catalogue has no row %d\n", s.row_id);
+        return false;
+    }
     if (s.column) {
-        Set_Profile_By_Name(&r.column, s.column);
+        if (Set_Profile_By_Name(&r.column, s.column) != 0) {
+            std::fprintf(stderr, "typvsample: the profile table has no column %s\n", s.column);
+            return false;
+        }
         r.stiffeners = s.stiffeners;
     }
     Set_Sample_Print(&r.print_control, s.print);
     Init_Load_Cases(&r.loads, static_cast<int>(s.loads.size()), s.load_kind);
     Load_Case_Row_Record *cases = Get_Active_Load_Cases(&r.loads);
     for (size_t i = 0; cases && i < s.loads.size(); ++i) {
-        std::snprintf(cases[i].label, sizeof cases[i].label, "%s", s.loads[i].label);
+        if (std::snprintf(cases[i].label, sizeof cases[i].label, "%s", s.loads[i].label) >=
+            static_cast<int>(sizeof cases[i].label)) {
+            std::fprintf(stderr, "typvsample: the label \"%s\" does not fit a load case\n", s.loads[i].label);
+            Free_TypV_IM_Record(&r);
+            return false;
+        }
         cases[i].values[0] = s.loads[i].N_kN * 1e3;
         cases[i].values[1] = s.loads[i].M_kNm * 1e6;
         cases[i].values[2] = s.loads[i].V_kN * 1e3;
     }
-    char name[64];
-    std::snprintf(name, sizeof name, "%s/TV01_%02d.INP", dir.c_str(), s.file_id);
-    FILE *f = std::fopen(name, "w");
-    if (!f) return false;
-    bool ok = Write_TypV_IM_Input(f, &r) == 0;
-    ok = Get_ZEB_Stdio()->fprintf(f, "\n\nACTIV_NADNAME\n\xAE%s\xAF\n", "Deutschland") >= 0 && ok;
-    ok = std::fclose(f) == 0 && ok;
+    const std::string path = Sample_Path(dir, s, ".INP");
+    FILE *f = std::fopen(path.c_str(), "w");
+    bool ok = f && Write_TypV_IM_Input(f, &r) == 0;
+    ok = f && Get_ZEB_Stdio()->fprintf(f, "\n\nACTIV_NADNAME\n\xAE%s\xAF\n", "Deutschland") >= 0 && ok;
+    ok = f && std::fclose(f) == 0 && ok;
     Free_TypV_IM_Record(&r);
-    return ok && Write_Title(dir, s);
+    if (!ok) return Not_Written(path);
+    return Write_Title(dir, s);
 }
 
 // The four sample positions into output_dir from the catalogue of private_dir.
@@ -121,7 +149,10 @@ int Write_Samples(const char *private_dir, const char *output_dir)
             TypV_IM_Row_Record key{};
             std::snprintf(key.profile, sizeof key.profile, "IPE400");
             const int *ids = Filter_TypV_IM_Rows(&key, s.grade_index, s.bolt_class_index, 1, 0);
-            if (!ids) return 1;
+            if (!ids) {
+                std::fprintf(stderr, "typvsample: the catalogue has no row of IPE400 extended at the top\n");
+                return 1;
+            }
             s.row_id = ids[0];
         }
         if (!Write_Sample(output_dir, s)) {

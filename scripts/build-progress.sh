@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Builds the given targets for `make run` and `make window`: the build's lines go to the log
+# BUILD/build-run.log, and the terminal shows that the build is working: its percentage whenever
+# it has grown by 10 since the last line shown, and a line at least once a minute, also while one
+# long step (a link) prints nothing. A failed build shows its error lines (with a parallel build
+# they need not be the last ones), or the log's end when it has none, and ends with 1.
+#
+#   scripts/build-progress.sh BUILD JOBS TARGET...
+#
+# PROGRESS_SECONDS sets the longest time without a line (60; the tests take 1).
+set -uo pipefail
+[ $# -ge 3 ] || { echo "Aufruf: $0 BAUORDNER JOBS ZIEL..." >&2; exit 2; }
+build=$1
+jobs=$2
+shift 2
+interval=${PROGRESS_SECONDS:-60}
+mkdir -p "$build" || exit 1
+log="$build/build-run.log"
+: > "$log" || { echo "make: das Protokoll $log kann nicht geschrieben werden" >&2; exit 1; }
+
+# Minutes and seconds since the start of this script.
+elapsed() { printf '%d:%02d min' $((SECONDS / 60)) $((SECONDS % 60)); }
+
+# Reads the build's lines and shows its progress. Make prints "[ 42%] ...", Ninja "[12/345] ...".
+progress() {
+    local line percent=0 shown=-10 last=$SECONDS status
+    while :; do
+        if IFS= read -r -t "$interval" line; then
+            if [[ $line =~ ^\[\ *([0-9]+)%\] ]]; then
+                percent=$((10#${BASH_REMATCH[1]}))
+            elif [[ $line =~ ^\[([0-9]+)/([0-9]+)\] ]] && [ "${BASH_REMATCH[2]}" -gt 0 ]; then
+                percent=$((100 * BASH_REMATCH[1] / BASH_REMATCH[2]))
+            fi
+            [ $percent -ge $((shown + 10)) ] || [ $((SECONDS - last)) -ge "$interval" ] || continue
+        else
+            status=$?
+            [ $status -gt 128 ] || return 0    # the end of the build's output
+        fi
+        printf 'make: Bau bei %3d %% (%s)\n' "$percent" "$(elapsed)"
+        shown=$percent
+        last=$SECONDS
+    done
+}
+
+echo "make: baue ${*} in $build (der erste Bau dauert einige Minuten, jeder weitere Sekunden; Protokoll: $log)"
+{ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo && cmake --build "$build" -j "$jobs" --target "$@"; } 2>&1 |
+    tee -a "$log" | progress
+if [ "${PIPESTATUS[0]}" -ne 0 ]; then
+    grep -E -A4 -m 20 '(error|Error)[: ]|undefined reference' "$log" || tail -n 40 "$log"
+    echo "make: der Bau ist gescheitert ($(elapsed)); das ganze Protokoll steht in $log" >&2
+    exit 1
+fi
+echo "make: gebaut ($(elapsed))"
