@@ -140,8 +140,10 @@ static double Calc_Welded_Width(const GK3_Web_Tension_Record &r, double *s_print
   } else if (r.E_End < w) {
     a = 0.5 * r.A_B;
     d = 0.5 * (r.T_FC + r.S_C);
+    *s_printed = 0.5 * r.S_C;
   } else if (r.E_End < w + 2.5 * r.T_FC) {
     d = 0.5 * (r.T_FC + r.S_C);
+    *s_printed = 0.5 * r.S_C;
   } else if (r.E_End < w + 2.5 * (r.T_FC + r.S_C)) {
     d = r.T_FC + 0.5 * r.S_C;
     *s_printed = 0.5 * r.S_C;

@@ -3,6 +3,8 @@
 #include "component/tstub_compr.h"
 #include <algorithm>
 #include <cmath>
+#include "annex/nad_active.h"
+#include "annex/nad_ec2.h"
 #include "base/numeric.h"
 #include "base/oli.h"
 #include "base/oli_marks.h"
@@ -11,7 +13,7 @@
 #include "component/gk_family.h"
 #include "fastener/fastener_util.h"
 #include "material/plate.h"
-#include "toolkit/ec2_factors.h"
+#include "toolkit/rc_design_values.h"
 
 #define SUB(x) OLI_SUB x OLI_RST
 
@@ -77,7 +79,8 @@ static int Check_Input(TStub_Compr_Record &r, FILE *list, int messages, const ch
       if (list) Printf_OLI(list, "%sFehler in den Geometriedaten\n", p);
       Show_Fastener_Message(messages, "Fehler in den Geometriedaten");
       err = 1;
-    } else if (r.B_S > r.Plate.B + 0.001) {
+    }
+    if (r.B_S > r.Plate.B + 0.001) {
       if (list) Printf_OLI(list, "%sBreite des Stützenblechs > Breite der Fußplatte\n", p);
       Show_Fastener_Message(messages, "Fehler in den Geometriedaten");
       err = 1;
@@ -231,8 +234,10 @@ int Calc_TStub_Compr(TStub_Compr_Record *record, FILE *list, int level)
     Add_OLI_Para_Indent(0.3);
   }
   // f_cd = alpha_cc f_ck / gamma_c (EN 1992-1-1 3.1.6) with the persistent gamma_c of the annex set.
-  const EC2_Factor_Cache *ec2 = Get_EC2_Factors();
-  const double gamma_c = ec2->gamma_c[0], alpha_cc = ec2->alpha_cc;
+  const NAD_EC2_Record *ec2 = Get_NAD_EC2();
+  double gamma_c = 1.5, gamma_s = 1.15;
+  Get_Concrete_Partial_Factors(4, r.F_Ck, RC_SITUATION_PERSISTENT, &gamma_c, &gamma_s, ec2);
+  const double alpha_cc = ec2->alpha_cc;
   const double f_cd = alpha_cc * r.F_Ck / gamma_c;
   if (l2)
     Printf_OLI(l2, "%sBemessungswert der zul. Betondruckfestigkeit f" SUB("cd") " = " SYM_ALPHA SUB("c") "%sf" SUB("ck") "/" SYM_GAMMA SUB("c") " = %.2lf N/mm²,  " SYM_ALPHA SUB("c") " = %.2lf,  " SYM_GAMMA SUB("c") " = %.1lf\n",
@@ -292,7 +297,9 @@ int Calc_TStub_Compr(TStub_Compr_Record *record, FILE *list, int level)
   }
   if (l1) Add_OLI_Para_Indent(-0.3);
   if (r.F_C_Rd < -0.001) r.Status |= 2;
-  if (r.Load_Switch && r.F_C_Ed > 0.001) Prove(r, list, level);
+  // Without a design force there is no proof: the closing verdict belongs to the proof.
+  if (!r.Load_Switch) return r.Status & 2 ? 1 : 0;
+  if (r.F_C_Ed > 0.001) Prove(r, list, level);
   Print_Closing(r, list, level);
   return r.Status & 2 ? 1 : 0;
 }

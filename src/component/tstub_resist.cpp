@@ -480,11 +480,8 @@ int Calc_TStub(TStub_Record *record, FILE *out, int level, int from_component)
     double L_b = 0.0, L_b_star = 0.0;
     if (!four && !r.Bolt.Preloadable) {
       L_b = Calc_Bolt_Elongation_Length(&r.Bolt, t_sum, nullptr, level);
-      if (out && level > 1) {
-        Printf_OLI(out, "%s", p);
-        Calc_Bolt_Elongation_Length(&r.Bolt, t_sum, out, 2);
-        Printf_OLI(out, "\n");
-      }
+      // At level 2 the elongation length prints its own whole line.
+      if (out && level > 1) Calc_Bolt_Elongation_Length(&r.Bolt, t_sum, out, 2);
       L_b_star = 8.8 * m * m * m * r.Bolt.A_s * r.N_B / (r.L_Eff_1 * t_f * t_f * t_f);
       if (out && level > 1)
         Printf_OLI(out, "%sGrenzdehnlänge L" SUB("b") OLI_SUP "*" OLI_RST " = (8.8%sm" OLI_SUP "3" OLI_RST "%sA" SUB("s") "%sn" SUB("b") ") / (" SYM_SUM "l" SUB("eff,1") "%st" SUB("f") OLI_SUP "3" OLI_RST ") = %.1lf mm,  n" SUB("b") " = %d\n",
@@ -498,10 +495,16 @@ int Calc_TStub(TStub_Record *record, FILE *out, int level, int from_component)
       if (p1) {
         if (L_b_star > 0.001)
           Printf_OLI(out, "%sL" SUB("b") " = %.1lf mm > %.1lf mm = L" SUB("b") OLI_SUP "*" OLI_RST "  " SYM_ARROW "  keine Abstützkräfte !\n", p, L_b, L_b_star);
+        // At level 2 each formula line stands indented under its mode.
+        const double step = level >= 2 ? 0.3 : 0.0;
         Printf_OLI(out, "%sModus 1 und 2: Vollständiges Fließen des T-Stummelflanschs ggf. gleichzeitig mit Schraubenversagen\n", p);
+        Add_OLI_Para_Indent(step);
         Printf_OLI(out, "%sF" SUB("T,1-2,Rd") " = (2%sM" SUB("pl,1,Rd") ") / m = %.2lf kN\n", p, ts, w.F_1 * 0.001);
+        Add_OLI_Para_Indent(-step);
         Printf_OLI(out, "%sModus 3: Schraubenversagen\n", p);
+        Add_OLI_Para_Indent(step);
         Printf_OLI(out, "%sF" SUB("T,3,Rd") " = " SYM_SUM "F" SUB("t,Rd") " = %.2lf kN\n", p, w.F_3 * 0.001);
+        Add_OLI_Para_Indent(-step);
       }
       F_T_Rd = std::min(w.F_1, w.F_3);
     } else {

@@ -280,6 +280,7 @@ TEST_F(WebTension, BoltedConnection)
 
 struct Welded_Case {
   double e_end, b_eff;
+  const char *s_line;  // the root radius as the detailed line prints it: halved where the width halves it
 };
 
 TEST_F(WebTension, WeldedConnectionNearTheColumnEnd)
@@ -296,17 +297,22 @@ TEST_F(WebTension, WeldedConnectionNearTheColumnEnd)
   r.T_FC = 15;
   r.S_C = 20;
   const double s2 = 2 * std::sqrt(2.0);
+  // EN 1993-1-8 6.2.6.3(3) near a column end, w = 2^0.5 a_b = 7.07 mm: below w a_b/2 and (t_fc+s_c)/2;
+  // up to w + 2.5 t_fc = 44.57 mm (t_fc+s_c)/2; up to w + 2.5 (t_fc+s_c) = 94.57 mm t_fc + s_c/2.
   const Welded_Case cases[] = {
-      {0.0, 10 + s2 * 5 + 5 * 35},
-      {5.0, 10 + s2 * 2.5 + 5 * 17.5},
-      {20.0, 10 + s2 * 5 + 5 * 17.5},
-      {50.0, 10 + s2 * 5 + 5 * (15 + 10)},
-      {100.0, 10 + s2 * 5 + 5 * 35},
+      {0.0, 10 + s2 * 5 + 5 * 35, ",  s\xCE\\c\xCEr = 20.0 mm\n"},
+      {5.0, 10 + s2 * 2.5 + 5 * 17.5, ",  s\xCE\\c\xCEr = 10.0 mm (Stützenende)\n"},
+      {20.0, 10 + s2 * 5 + 5 * 17.5, ",  s\xCE\\c\xCEr = 10.0 mm (Stützenende)\n"},
+      {50.0, 10 + s2 * 5 + 5 * (15 + 10), ",  s\xCE\\c\xCEr = 10.0 mm (Stützenende)\n"},
+      {100.0, 10 + s2 * 5 + 5 * 35, ",  s\xCE\\c\xCEr = 20.0 mm (Stützenende)\n"},
   };
   for (const Welded_Case &c : cases) {
     r.E_End = c.e_end;
     Calc_GK3_Web_Tension(&r, nullptr, 0);
     EXPECT_NEAR(r.B_Eff_T_Wc, c.b_eff, 1e-9) << c.e_end;
+    Component_List list;
+    Calc_GK3_Web_Tension(&r, list.file, 2);
+    EXPECT_NE(list.Text().find(Cp850(c.s_line)), std::string::npos) << c.e_end;
   }
 }
 

@@ -15,6 +15,11 @@ protected:
   void SetUp() override
   {
     Quiet_Example_Test::SetUp();
+    Fill_TStub_Flange();
+  }
+  // A T-stub flange t_p = 20 mm, b_p = 300 mm in S235 with projections c_1 = 50, c_2 = 80 and a web of 10 mm.
+  void Fill_TStub_Flange()
+  {
     Init_TStub_Compr(&r);
     Set_S235_Plate(&r.Plate, 20);
     r.Plate.B = 300;
@@ -94,6 +99,49 @@ TEST_F(TStubCompr, UnlinkedOrWeakInputIsAnInputError)
   Calc_TStub_Compr(&r, nullptr, 0);
   EXPECT_EQ(r.C_Max, 0.0);
   EXPECT_EQ(r.F_C_Rd, 0.0);
+}
+
+TEST_F(TStubCompr, VerdictOnlyWithADesignForce)
+{
+  // The closing lines (maximum utilisation and the verdict) belong to the proof F_C,Ed <= F_C,Rd:
+  // without the load switch the resistance alone is printed, with it the verdict follows.
+  struct Case {
+    int load_switch;
+    double F_C_Ed;
+    bool verdict;
+  };
+  const Case cases[] = {{0, 0.0, false}, {0, 100e3, false}, {1, 100e3, true}, {1, 0.0, true}};
+  for (const Case &k : cases) {
+    Fill_TStub_Flange();
+    r.F_C_Ed = k.F_C_Ed;
+    Link_TStub_Compr(&r, 0, k.load_switch, &g);
+    Component_List list;
+    EXPECT_EQ(Calc_TStub_Compr(&r, list.file, 1), 0);
+    const std::string text = list.Text();
+    EXPECT_NE(text.find(Cp850("Drucktragfähigkeit des T-Stummelflanschs")), std::string::npos);
+    EXPECT_EQ(text.find(Cp850("Nachweis erbracht")) != std::string::npos, k.verdict) << k.load_switch << " " << k.F_C_Ed;
+  }
+  // An input error without the load switch ends with the error line, no verdict either.
+  r.F_Ck = 4;
+  Link_TStub_Compr(&r, 0, 0, &g);
+  Component_List list;
+  EXPECT_EQ(Calc_TStub_Compr(&r, list.file, 1), 1);
+  EXPECT_EQ(list.Text().find(Cp850("Tragfähigkeit nicht gewährleistet")), std::string::npos);
+}
+
+TEST_F(TStubCompr, BasePlateReportsEveryGeometryFault)
+{
+  // A projection c_1 below 1 mm and a column plate wider than the base plate are two faults: both
+  // are reported.
+  r.C_2 = 0;
+  r.Plate.L = 400;
+  r.C_1 = 0.5;
+  r.B_S = 320;
+  Component_List list;
+  EXPECT_EQ(Check_TStub_Compr(&r, list.file, 0, 0), 1);
+  const std::string text = list.Text();
+  EXPECT_NE(text.find(Cp850("Fehler in den Geometriedaten")), std::string::npos);
+  EXPECT_NE(text.find(Cp850("Breite des Stützenblechs > Breite der Fußplatte")), std::string::npos);
 }
 
 TEST_F(TStubCompr, TextBlock)

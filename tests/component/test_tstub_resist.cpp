@@ -94,6 +94,48 @@ TEST_F(TStubResist, NoPryingWithLongBolts)
   EXPECT_NEAR(t.F_T_Rd, 282453.4, 0.1);
 }
 
+// The paragraph block of the list in which a text stands: the offset of the block's opening line
+// ("#SHOWPARA" for the first, "#END_OF_TEXT" between blocks).
+size_t Block_Of(const std::string &bytes, const std::string &text)
+{
+  const size_t at = bytes.find(text);
+  if (at == std::string::npos) return std::string::npos;
+  const size_t end = bytes.rfind("#END_OF_TEXT", at);
+  return end != std::string::npos ? end : bytes.rfind("#SHOWPARA", at);
+}
+
+TEST_F(TStubResist, NoPryingFormulaLinesStandIndentedAtLevel2)
+{
+  // Without prying (t_f = 30, L_b > L_b*) each mode's formula line stands indented under its caption
+  // at level 2; at level 1 caption and formula share one paragraph.
+  t.Bolt.HV = 0;
+  Check_Bolt(&t.Bolt, nullptr, 0);
+  t.Flange.T = 30.0;
+  for (int level = 1; level <= 2; ++level) {
+    Restart_OLI_Writer();
+    const double indent = Get_OLI_Para_Indent();
+    Component_List list;
+    Calc_TStub(&t, list.file, level, 0);
+    const std::string bytes = list.Text();
+    const size_t caption = Block_Of(bytes, Cp850("Modus 1 und 2: Vollständiges Fließen"));
+    const size_t formula_12 = Block_Of(bytes, "F\xCE\\T,1-2,Rd\xCEr = (2");
+    const size_t mode_3 = Block_Of(bytes, "Modus 3: Schraubenversagen");
+    const size_t formula_3 = Block_Of(bytes, "F\xCE\\T,3,Rd\xCEr = ");
+    ASSERT_NE(caption, std::string::npos) << level;
+    ASSERT_NE(formula_3, std::string::npos) << level;
+    EXPECT_EQ(formula_12 != caption, level == 2) << level;
+    EXPECT_EQ(formula_3 != mode_3, level == 2) << level;
+    EXPECT_EQ(Get_OLI_Para_Indent(), indent) << level;
+    // The elongation length of the bolt is one whole line, no empty line follows it.
+    if (level == 2) {
+      const std::string lines = Printed_Lines(bytes);
+      const size_t line = lines.find(Cp850(" Dehnlänge einer Schraube L"));
+      ASSERT_NE(line, std::string::npos);
+      EXPECT_EQ(lines.compare(lines.find('\n', line) + 1, 16, Cp850(" Grenzdehnlänge ")), 0);
+    }
+  }
+}
+
 TEST_F(TStubResist, PreloadableBoltsAlwaysPry)
 {
   t.Flange.T = 40.0;
