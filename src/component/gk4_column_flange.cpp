@@ -110,7 +110,8 @@ int Check_Bolted(GK4_Column_Flange_Record *r, FILE *out, int messages)
     error = 1;
   }
   const double d_p = r->Bolt.D_P;
-  if (Check_Plate_Bending_Bolt_Spacings(out, messages, r->N, r->N_SR, r->P, r->W_2, d_p)) error = 1;
+  if (Check_Plate_Bending_Inner_Bolts(out, messages, r->N_SR, r->W_2, d_p)) error = 1;
+  if (Check_Plate_Bending_Bolt_Spacings(out, messages, r->N, r->P, d_p)) error = 1;
   if (Check_Plate(&r->Column_Flange, out, messages, 97, "Stützenflansch: ")) error = 1;
   if (Check_Bolt(&r->Bolt, out, messages)) error = 1;
   if (r->Backing && Check_Plate(&r->Backing_Plate, out, messages, 65, "Flanschverstärkung: ")) error = 1;

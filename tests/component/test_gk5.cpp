@@ -239,6 +239,29 @@ TEST_F(End_Plate, ChecksOfTheRecord)
   EXPECT_EQ(x.N_SR, 2);
 }
 
+// Four bolts per row with three faults: the inner-bolt distance, then the beam steel checked for the
+// end-plate thickness, then the row spacing, in this order in the list.
+TEST_F(End_Plate, CheckReportsInItsOrder)
+{
+  r.N_SR = 4;
+  r.W_2 = 20;
+  r.P[0] = 20;
+  r.Beam_Material.User_Values = 1;
+  r.Beam_Material.Fy_40 = 355;
+  r.Beam_Material.Fu_40 = 300;
+  Component_List list;
+  EXPECT_EQ(Check_GK5_End_Plate(&r, list.file, 0, 0), 1);
+  const std::string text = list.Text();
+  const size_t w_2 = text.find(Cp850_Text("Abstand zwischen Außen- und Innenschraube w"));
+  const size_t steel = text.find("Stirnblech: ");
+  const size_t spacing = text.find("Abstand zwischen den Schraubenreihen p");
+  ASSERT_NE(w_2, std::string::npos) << text;
+  ASSERT_NE(steel, std::string::npos) << text;
+  ASSERT_NE(spacing, std::string::npos) << text;
+  EXPECT_LT(w_2, steel);
+  EXPECT_LT(steel, spacing);
+}
+
 TEST_F(End_Plate, TextBlockReadsBackWhatItWrote)
 {
   r.Group_Mode = 1;
