@@ -37,7 +37,7 @@ bool Get_Row_Bolts(Plate_Bending &c, int k, Row_Bolts &b)
     if (c.bolt_position[k] == 1) b.e += c.w_2;
     return true;
   }
-  if (c.out) Printf_OLI(c.out, "%s%d Schrauben je Reihe: Schraubenreihe %d wird ignoriert", OLI_Line_Prefix, b.count, k + 1);
+  if (Printing(c)) Printf_OLI(c.out, "%s%d Schrauben je Reihe: Schraubenreihe %d wird ignoriert\n", OLI_Line_Prefix, b.count, k + 1);
   return false;
 }
 

@@ -262,6 +262,29 @@ TEST_F(End_Plate, CheckReportsInItsOrder)
   EXPECT_LT(steel, spacing);
 }
 
+// Four bolts per row, row 2 with three bolts: the row is left out with its own line in the printed
+// account (level 1), a line of its own, and not at all in the compact list of level 0; its
+// resistance stays 0.
+TEST_F(End_Plate, RowWithThreeBoltsIsIgnored)
+{
+  r.N_SR = 4;
+  r.End_Plate.B = 250;
+  r.B_FC = 250;
+  r.W_2 = 50;
+  r.Bolts_Per_Row[0] = 4;
+  r.Bolts_Per_Row[1] = 3;
+  Check_GK5_End_Plate(&r, nullptr, 0, 0);
+  ASSERT_EQ(r.Bolts_Per_Row[1], 3);
+  const std::string line = "3 Schrauben je Reihe: Schraubenreihe 2 wird ignoriert\n";
+  for (int level : {0, 1}) {
+    GK5_End_Plate_Record x = r;
+    Component_List list;
+    Calc_GK5_End_Plate(&x, list.file, level);
+    EXPECT_EQ(list.Text().find(line) != std::string::npos, level == 1) << level << list.Text();
+    EXPECT_EQ(x.F_Row[1], 0.0);
+  }
+}
+
 TEST_F(End_Plate, TextBlockReadsBackWhatItWrote)
 {
   r.Group_Mode = 1;
