@@ -110,7 +110,8 @@ int Check_Bolted(GK4_Column_Flange_Record *r, FILE *out, int messages)
     error = 1;
   }
   const double d_p = r->Bolt.D_P;
-  if (Check_Plate_Bending_Bolt_Spacings(out, messages, r->N, r->N_SR, r->P, r->W_2, d_p)) error = 1;
+  if (Check_Plate_Bending_Inner_Bolts(out, messages, r->N_SR, r->W_2, d_p)) error = 1;
+  if (Check_Plate_Bending_Bolt_Spacings(out, messages, r->N, r->P, d_p)) error = 1;
   if (Check_Plate(&r->Column_Flange, out, messages, 97, "Stützenflansch: ")) error = 1;
   if (Check_Bolt(&r->Bolt, out, messages)) error = 1;
   if (r->Backing && Check_Plate(&r->Backing_Plate, out, messages, 65, "Flanschverstärkung: ")) error = 1;
@@ -319,12 +320,16 @@ int Run_Welded(GK4_Column_Flange_Record &r, FILE *out, int level)
   }
   // EN 1993-1-8 6.2.6.4.3(2): below (f_y,fb/f_u,fb) b_fb the joint must be stiffened.
   if (b_eff < f_y_fb / f_u_fb * b_fb - 0.001) {
-    if (out)
+    if (out) {
       Printf_OLI(out, "%sb" OLI_SUB "eff" OLI_RST " = %.2lf mm " OLI_HEAD "<" OLI_RST " (f" OLI_SUB "y,p" OLI_RST "/f" OLI_SUB "u,p" OLI_RST ")%sb" OLI_SUB "p" OLI_RST
-                      " = %.1lf mm  " SYM_ARROW "  Verfahren nicht anwendbar %s\n", P, b_eff, T, f_y_fb / f_u_fb * b_fb, Get_OLI_Mark_Red_Alert());
+                      " = %.1lf mm", P, b_eff, T, f_y_fb / f_u_fb * b_fb);
+      if (level >= 2) Printf_OLI(out, ",  f" OLI_SUB "u,p" OLI_RST " = %.1lf N/mm²,  b" OLI_SUB "p" OLI_RST " = %.1lf mm", f_u_fb, b_fb);
+      Printf_OLI(out, "  " SYM_ARROW "  Verfahren nicht anwendbar %s\n", Get_OLI_Mark_Red_Alert());
+    }
     b_eff = 0.0;
   }
-  if (b_eff > 0.001 && r.A > 0.1 && r.Gamma_M0 > 0.1 && r.Gamma_M2 > 0.1) {
+  // The welds are checked whenever a throat and the factors are given, also when the width rule failed.
+  if (r.A > 0.1 && r.Gamma_M0 > 0.1 && r.Gamma_M2 > 0.1) {
     if (printing) Printf_OLI(out, "%sNachweis der Schweißnähte\n", P);
     const double F_Ed = b_fb * t_fb * f_y_fb / r.Gamma_M0;
     if (printing)

@@ -215,19 +215,21 @@ int Check_GK5_End_Plate(GK5_End_Plate_Record *rec, FILE *out, int, int messages)
     error = 1;
   }
   const double d_p = rec->Bolt.D_P;
-  if (Check_Plate_Bending_Bolt_Spacings(out, messages, rec->N, rec->N_SR, rec->P, rec->W_2, d_p)) error = 1;
   if (rec->N_SR == 4) {
+    if (Check_Plate_Bending_Inner_Bolts(out, messages, rec->N_SR, rec->W_2, d_p)) error = 1;
     if (Check_Material(&rec->Beam_Material, rec->End_Plate.T, out, Use_Message_Boxes(messages), "Stirnblech: ")) error = 1;
     if (rec->B_FB < 0.01) error = 1;
   }
+  if (Check_Plate_Bending_Bolt_Spacings(out, messages, rec->N, rec->P, d_p)) error = 1;
   if (Check_Bolt(&rec->Bolt, out, messages)) error = 1;
   const bool below = rec->E_1 > rec->H_PU + 0.001 || (rec->N > 1 && rec->E_1 + rec->P[0] > rec->H_PU + 0.001);
+  GK5_Levels lv{};
   if (below) {
-    GK5_Levels lv = Build_GK5_Levels(rec, GK5_LEVELS_CHECK);
+    lv = Build_GK5_Levels(rec, GK5_LEVELS_CHECK);
     if (Check_Level_Spacings(lv, out, messages)) error = 1;
-    if (Check_Bolt_Rows_At_Stiffener(rec->N, rec->P, rec->E_1, lv.L, lv.s, lv.c, lv.t, lv.a, d_p, out, Use_Message_Boxes(messages))) error = 1;
   }
   if (Check_Plate(&rec->End_Plate, out, messages, 113, "Stirnblech: ")) error = 1;
+  if (below && Check_Bolt_Rows_At_Stiffener(rec->N, rec->P, rec->E_1, lv.L, lv.s, lv.c, lv.t, lv.a, d_p, out, Use_Message_Boxes(messages))) error = 1;
   rec->N_G = std::min(rec->N_G, rec->N);
   double x[GK5_MAX_ROWS];
   Calc_Prefix_Sums(rec->N, x, rec->E_1, rec->P);

@@ -37,7 +37,7 @@ bool Get_Row_Bolts(Plate_Bending &c, int k, Row_Bolts &b)
     if (c.bolt_position[k] == 1) b.e += c.w_2;
     return true;
   }
-  if (c.out) Printf_OLI(c.out, "%s%d Schrauben je Reihe: Schraubenreihe %d wird ignoriert", OLI_Line_Prefix, b.count, k + 1);
+  if (Printing(c)) Printf_OLI(c.out, "%s%d Schrauben je Reihe: Schraubenreihe %d wird ignoriert\n", OLI_Line_Prefix, b.count, k + 1);
   return false;
 }
 
@@ -495,18 +495,22 @@ int Check_Stiffener_Spacing(FILE *out, int messages, int j, double s, double t)
   return 1;
 }
 
-int Check_Plate_Bending_Bolt_Spacings(FILE *out, int messages, int n, int n_sr, double *p, double w_2, double d_p)
+int Check_Plate_Bending_Inner_Bolts(FILE *out, int messages, int n_sr, double w_2, double d_p)
+{
+  if (n_sr != 4 || !(d_p > w_2)) return 0;
+  char box[200], line[260];
+  snprintf(box, sizeof box, "Abstand zwischen Außen- und Innenschraube w2 = %.1lf mm < %.1lf mm", w_2, d_p);
+  snprintf(line, sizeof line, "%sAbstand zwischen Außen- und Innenschraube w" OLI_SUB "2" OLI_RST " = %.1lf mm < d" OLI_SUB "p" OLI_RST " = %.1lf mm\n",
+           OLI_Line_Prefix, w_2, d_p);
+  Report_Plate_Bending_Error(out, messages, box, line);
+  return 1;
+}
+
+int Check_Plate_Bending_Bolt_Spacings(FILE *out, int messages, int n, double *p, double d_p)
 {
   const char *P = OLI_Line_Prefix;
   char box[200], line[260];
   int error = 0;
-  if (n_sr == 4 && d_p > w_2) {
-    snprintf(box, sizeof box, "Abstand zwischen Außen- und Innenschraube w2 = %.1lf mm < %.1lf mm", w_2, d_p);
-    snprintf(line, sizeof line, "%sAbstand zwischen Außen- und Innenschraube w" OLI_SUB "2" OLI_RST " = %.1lf mm < d" OLI_SUB "p" OLI_RST " = %.1lf mm\n", P,
-             w_2, d_p);
-    Report_Plate_Bending_Error(out, messages, box, line);
-    error = 1;
-  }
   for (int i = 0; i + 1 < n; ++i)
     if (d_p > p[i]) {
       snprintf(box, sizeof box, "Abstand zwischen den Schraubenreihen p%d-%d = %.1lf mm < %.1lf mm", i + 1, i + 2, p[i], d_p);

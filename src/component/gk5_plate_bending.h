@@ -77,9 +77,10 @@ void Clear_Plate_Bending_Lengths(double *l_eff_min);
 void Report_Plate_Bending_Error(FILE *out, int messages, const char *box, const char *line);
 // 1 with its message when the spacing s of levels j, j+1 is not above the upper thickness t.
 int Check_Stiffener_Spacing(FILE *out, int messages, int j, double s, double t);
-// Washer diameter against w_2 (four bolts) and against every row spacing; spacings beyond the rows
-// become 0. 1 on an error.
-int Check_Plate_Bending_Bolt_Spacings(FILE *out, int messages, int n, int n_sr, double *p, double w_2, double d_p);
+// Four bolts per row: the washer diameter against the distance w_2 of outer and inner bolt. 1 on an error.
+int Check_Plate_Bending_Inner_Bolts(FILE *out, int messages, int n_sr, double w_2, double d_p);
+// The washer diameter against every row spacing; spacings beyond the rows become 0. 1 on an error.
+int Check_Plate_Bending_Bolt_Spacings(FILE *out, int messages, int n, double *p, double d_p);
 // Bolts per row: 2 for every row with bolts when n_sr = 2, inner position for four-bolt rows, and
 // the places beyond the rows set to n_sr with position 0.
 void Normalise_Plate_Bending_Bolts(int n, int n_sr, int *counts, int *positions);

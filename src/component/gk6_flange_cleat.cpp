@@ -294,7 +294,7 @@ int Print_GK6_Flange_Cleat(const GK6_Flange_Cleat_Record *record, FILE *list, in
   Printf_OLI(list, "%sAbstand des Trägerkopfes vom Stützenflansch g" SUB("a") " = %.1lf mm\n", p, r.G_A);
   Printf_OLI(list, "%sVerbindungsmittel:\n", p);
   Add_OLI_Para_Indent(0.3);
-  Print_Bolt(&r.Bolt, -1, 6, list, 0);
+  Print_Bolt(&r.Bolt, -1, 6, list, option);
   if (r.T_2 > 0.1) Printf_OLI(list, "%sDicke des Anschlussblechs t" SUB("2") " = %.1lf mm\n", p, r.T_2);
   Add_OLI_Para_Indent(-0.3);
   Printf_OLI(list, "%sAbstand der Schraubenreihe (im Schenkel 1) vom Rand e" SUB("1") " = %.1lf mm\n", p, r.E_1);

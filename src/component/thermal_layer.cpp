@@ -296,9 +296,7 @@ double Prove_Layer_Bolts(GK15_Thermal_Layer_Record *rec, FILE *out, int level, i
   pin.F_yb = lb.F_yb;
   pin.F_ub = lb.F_ub;
   pin.Eff_Class = lb.Eff_Class;
-  // The plates are not checked (no bearing); they get the default steel so that their input is sound.
-  Set_Material_Default(&c.Plate_1.Material);
-  Set_Material_Default(&c.Plate_2.Material);
+  // Only the thicknesses of the plates count: with no bearing check their material is never read.
   c.Plate_1.T = t_e;
   c.Plate_2.T = rec->T_p;
   c.Eye_Clearance = 0.0;

@@ -254,6 +254,33 @@ TEST_F(Column_Flange, WeldedBeamFlange)
   EXPECT_NE(list.Text().find("Der Anschluss ist auszusteifen (Stegsteifen)"), std::string::npos);
 }
 
+// A 5 mm column flange under the 150 x 10.7 beam flange (S235, f_u = 360): k = min(5/10.7, 1) = 0.467,
+// b_eff = 9 + 2*18 + 7*0.467*5 = 61.4 mm < (235/360)*150 = 97.9 mm (EN 1993-1-8 6.2.6.4.3(2)): the
+// detailed list names f_u and b_p of that limit, and the welds are still checked before the verdict.
+TEST_F(Column_Flange, WeldedFlangeBelowTheWidthLimitAtDetailLevel2)
+{
+  r.Bolted = 0;
+  Set_Material_Default(&r.Beam_Flange.Material);
+  r.Beam_Flange.T = 10.7;
+  r.Beam_Flange.B = 150;
+  r.A = 7;
+  r.Column_Flange.T = 5;
+  ASSERT_EQ(Check_GK4_Column_Flange(&r, nullptr, 0, 0), 0);
+  Component_List list;
+  EXPECT_EQ(Calc_GK4_Column_Flange(&r, list.file, 2), 1);
+  const std::string text = list.Text();
+  const double k = 5 / 10.7, b_eff = 9 + 2 * 18 + 7 * k * 5;
+  char expected[80];
+  snprintf(expected, sizeof expected, " = %.2lf mm", b_eff);
+  EXPECT_NE(text.find(expected), std::string::npos) << text;
+  EXPECT_NE(text.find(Cp850_Text(" = 97.9 mm,  f" OLI_SUB "u,p" OLI_RST " = 360.0 N/mm²,  b" OLI_SUB "p" OLI_RST " = 150.0 mm  ")), std::string::npos) << text;
+  const std::string welds = Cp850_Text("Nachweis der Schweißnähte");
+  EXPECT_NE(text.find(welds), std::string::npos) << text;
+  EXPECT_LT(text.find("Verfahren nicht anwendbar"), text.find(welds));
+  EXPECT_NE(text.find("Der Anschluss ist auszusteifen (Stegsteifen)"), std::string::npos);
+  EXPECT_EQ(r.B_Eff_Welded, 0.0);
+}
+
 TEST_F(Column_Flange, ChecksOfTheRecord)
 {
   struct Case { const char *name; void (*change)(GK4_Column_Flange_Record &); const char *line; } cases[] = {

@@ -239,6 +239,52 @@ TEST_F(End_Plate, ChecksOfTheRecord)
   EXPECT_EQ(x.N_SR, 2);
 }
 
+// Four bolts per row with three faults: the inner-bolt distance, then the beam steel checked for the
+// end-plate thickness, then the row spacing, in this order in the list.
+TEST_F(End_Plate, CheckReportsInItsOrder)
+{
+  r.N_SR = 4;
+  r.W_2 = 20;
+  r.P[0] = 20;
+  r.Beam_Material.User_Values = 1;
+  r.Beam_Material.Fy_40 = 355;
+  r.Beam_Material.Fu_40 = 300;
+  Component_List list;
+  EXPECT_EQ(Check_GK5_End_Plate(&r, list.file, 0, 0), 1);
+  const std::string text = list.Text();
+  const size_t w_2 = text.find(Cp850_Text("Abstand zwischen Außen- und Innenschraube w"));
+  const size_t steel = text.find("Stirnblech: ");
+  const size_t spacing = text.find("Abstand zwischen den Schraubenreihen p");
+  ASSERT_NE(w_2, std::string::npos) << text;
+  ASSERT_NE(steel, std::string::npos) << text;
+  ASSERT_NE(spacing, std::string::npos) << text;
+  EXPECT_LT(w_2, steel);
+  EXPECT_LT(steel, spacing);
+}
+
+// Four bolts per row, row 2 with three bolts: the row is left out with its own line in the printed
+// account (level 1), a line of its own, and not at all in the compact list of level 0; its
+// resistance stays 0.
+TEST_F(End_Plate, RowWithThreeBoltsIsIgnored)
+{
+  r.N_SR = 4;
+  r.End_Plate.B = 250;
+  r.B_FC = 250;
+  r.W_2 = 50;
+  r.Bolts_Per_Row[0] = 4;
+  r.Bolts_Per_Row[1] = 3;
+  Check_GK5_End_Plate(&r, nullptr, 0, 0);
+  ASSERT_EQ(r.Bolts_Per_Row[1], 3);
+  const std::string line = "3 Schrauben je Reihe: Schraubenreihe 2 wird ignoriert\n";
+  for (int level : {0, 1}) {
+    GK5_End_Plate_Record x = r;
+    Component_List list;
+    Calc_GK5_End_Plate(&x, list.file, level);
+    EXPECT_EQ(list.Text().find(line) != std::string::npos, level == 1) << level << list.Text();
+    EXPECT_EQ(x.F_Row[1], 0.0);
+  }
+}
+
 TEST_F(End_Plate, TextBlockReadsBackWhatItWrote)
 {
   r.Group_Mode = 1;

@@ -106,4 +106,17 @@ TEST_F(FlangeCleat, PrintedResult)
   EXPECT_EQ(Printed_Lines(list.Text()), Cp850(" Tragfähigkeit eines Winkels mit Biegung\xCEr  F\xCE\\a,Rd\xCEr = 65.39 kN\n"));
 }
 
+// The printed input hands its print option to the bolt: option 1 adds the bolt's computation
+// parameters (shank diameter 20 mm of the M20), option 0 leaves them out.
+TEST_F(FlangeCleat, PrintOptionReachesTheBolt)
+{
+  for (int option : {0, 1}) {
+    Component_List list;
+    Print_GK6_Flange_Cleat(&r, list.file, option);
+    const std::string text = list.Text();
+    EXPECT_NE(text.find("Verbindungsmittel:"), std::string::npos);
+    EXPECT_EQ(text.find("Schaftdurchmesser d = 20.0 mm,") != std::string::npos, option == 1) << option << text;
+  }
+}
+
 }  // namespace
