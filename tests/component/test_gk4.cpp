@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <cmath>
 #include <string>
+#include "base/oli_symbols.h"
 #include "component/gk4_column_flange.h"
 #include "component/tstub.h"
 #include "component_test_util.h"
