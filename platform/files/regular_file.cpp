@@ -155,6 +155,9 @@ FILE* Open_Regular_File(const char* path, Regular_File_Refusal* refusal)
         ok = false;
     }
     try {
+        // Room for the size looked at, so that the bytes are held once: growing by doubling would
+        // hold up to three times a large position's bytes at the moment of a reallocation.
+        if (ok) m->bytes.reserve(static_cast<size_t>(opened.st_size) + 1);
         ok = ok && Read_All(fd, &m->bytes, r);
     } catch (const std::bad_alloc&) {
         Refuse_Errno(ENOMEM, r);
