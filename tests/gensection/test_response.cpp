@@ -25,6 +25,22 @@ XMASQUE_Law_Record* Linear_Law(XMASQUE_Section_Record* s, double E) {
   return law;
 }
 
+// Concrete C30/37 over 0 <= y <= 0.5, 0 <= z <= 0.3 with one bar of 10 cm² (0.001 m²) of the given
+// steel law at y = 0.45, z = 0.15.
+XMASQUE_Section_Record* Concrete_With_Bar(XMASQUE_Law_Record* steel) {
+  XMASQUE_Section_Record* s = Create_XMASQUE_Section(1, 0);
+  XMASQUE_Law_Record* c = Clone_XMASQUE_Law(Find_XMASQUE_Named_Law("C30/37"));
+  Add_XMASQUE_Law(s, c);
+  Add_XMASQUE_Law(s, steel);
+  Add_Rectangle(s, c, 1, 0, 0, 0.5, 0.3);
+  XMASQUE_Group_Record* bar = Create_XMASQUE_Point_Group(2, steel);
+  Add_XMASQUE_Group(s, bar);
+  XMASQUE_Node_Record* n = Create_XMASQUE_Node(9, 0.45, 0.15);
+  Add_XMASQUE_Node(s, n);
+  Add_XMASQUE_Group_Point(bar, n, 0.001);
+  return s;
+}
+
 }  // namespace
 
 TEST(XmasqueResponse, RectangleSignFollowsTheSense) {
@@ -174,17 +190,8 @@ TEST(XmasqueValues, RectangleAndTurnedRectangle) {
 
 TEST(XmasqueUltimate, PlanesOfTheStrainDomainParameter) {
   // Concrete 0 <= y <= 0.5 (C30/37) and a bar at y = 0.45 (BSt 500 SA): u_1 0, u_c 0.5, u_s 0.45.
-  XMASQUE_Section_Record* s = Create_XMASQUE_Section(1, 0);
-  XMASQUE_Law_Record* c = Clone_XMASQUE_Law(Find_XMASQUE_Named_Law("C30/37"));
-  XMASQUE_Law_Record* st = Clone_XMASQUE_Law(Find_XMASQUE_Named_Law("BSt 500 SA"));
-  Add_XMASQUE_Law(s, c);
-  Add_XMASQUE_Law(s, st);
-  Add_Rectangle(s, c, 1, 0, 0, 0.5, 0.3);
-  XMASQUE_Group_Record* bar = Create_XMASQUE_Point_Group(2, st);
-  Add_XMASQUE_Group(s, bar);
-  XMASQUE_Node_Record* n = Create_XMASQUE_Node(9, 0.45, 0.15);
-  Add_XMASQUE_Node(s, n);
-  Add_XMASQUE_Group_Point(bar, n, 0.001);
+  XMASQUE_Section_Record* s =
+      Concrete_With_Bar(Clone_XMASQUE_Law(Find_XMASQUE_Named_Law("BSt 500 SA")));
   auto strain = [](const XMASQUE_Polar_Plane& p, double u) { return p.Eps0 + p.Kappa * u; };
   XMASQUE_Polar_Plane p;
   XMASQUE_Ultimate_State st0{0, 0};
@@ -253,19 +260,9 @@ TEST(XmasqueUltimate, LawPrestrainDoesNotMoveTheFibres) {
   // As above, but the bar's law carries a prestrain of 1 ‰ (a tendon). The ultimate states are
   // defined on the section's fibres: t = 16 still puts -3.5 ‰ at u = 0 and 25 ‰ at the bar
   // (u = 0.45); the prestrain acts on the bar's stress, not on where its fibre lies.
-  XMASQUE_Section_Record* s = Create_XMASQUE_Section(1, 0);
-  XMASQUE_Law_Record* c = Clone_XMASQUE_Law(Find_XMASQUE_Named_Law("C30/37"));
   XMASQUE_Law_Params p = Find_XMASQUE_Named_Law("BSt 500 SA")->Params;
   p.EpsV = 1.0;
-  XMASQUE_Law_Record* st = Create_XMASQUE_Law(2, 2, "vorgedehnt", &p);
-  Add_XMASQUE_Law(s, c);
-  Add_XMASQUE_Law(s, st);
-  Add_Rectangle(s, c, 1, 0, 0, 0.5, 0.3);
-  XMASQUE_Group_Record* bar = Create_XMASQUE_Point_Group(2, st);
-  Add_XMASQUE_Group(s, bar);
-  XMASQUE_Node_Record* n = Create_XMASQUE_Node(9, 0.45, 0.15);
-  Add_XMASQUE_Node(s, n);
-  Add_XMASQUE_Group_Point(bar, n, 0.001);
+  XMASQUE_Section_Record* s = Concrete_With_Bar(Create_XMASQUE_Law(2, 2, "vorgedehnt", &p));
   XMASQUE_Polar_Plane q;
   XMASQUE_Ultimate_State t16{0, 16};
   ASSERT_EQ(Calc_XMASQUE_Ultimate_Plane(s, &t16, &q), 1);

@@ -26,6 +26,15 @@ class PLO_Proof_Test : public Shipped_Profiles_Test {
     Shipped_Profiles_Test::TearDown();
   }
   int saved_ = 0;
+
+  // The shipped IPE 300 as a section selection gives it, its proof method the plastic limit state.
+  static void Load_Ipe300_For_PLO(Section_Code_Record* code, Section_Proof_Data_Record* data, char* name) {
+    Section_Sel_Record sel;
+    Init_Section_Sel(&sel);
+    Init_Section_Sel_Named(&sel, 5, 100, "IPE300");
+    ASSERT_EQ(Get_Section_Code_At(&sel, 0.5, code, data, name), 1);
+    data->Method_Word = Make_Control_Word(4 * 65536 + 4);
+  }
 };
 
 }  // namespace
@@ -34,11 +43,7 @@ TEST_F(PLO_Proof_Test, RolledIpe300UnderBending) {
   Section_Code_Record code{};
   Section_Proof_Data_Record data{};
   char name[SECTION_NAME_SIZE + 1] = {};
-  Section_Sel_Record sel;
-  Init_Section_Sel(&sel);
-  Init_Section_Sel_Named(&sel, 5, 100, "IPE300");
-  ASSERT_EQ(Get_Section_Code_At(&sel, 0.5, &code, &data, name), 1);
-  data.Method_Word = Make_Control_Word(4 * 65536 + 4);
+  ASSERT_NO_FATAL_FAILURE(Load_Ipe300_For_PLO(&code, &data, name));
   data.Elastic_Word = Make_Control_Word(4 * 65536 + 4);
   ASSERT_EQ(Init_PLO_Data(nullptr, &code, &data, name), 4);
   EXPECT_EQ(Get_PLO_Options(&code, &data), PLO_FROM_DATA);
@@ -65,11 +70,7 @@ TEST_F(PLO_Proof_Test, KeptPairHoldsTheLineResultsOfTheLastProof) {
   Section_Code_Record code{};
   Section_Proof_Data_Record data{};
   char name[SECTION_NAME_SIZE + 1] = {};
-  Section_Sel_Record sel;
-  Init_Section_Sel(&sel);
-  Init_Section_Sel_Named(&sel, 5, 100, "IPE300");
-  ASSERT_EQ(Get_Section_Code_At(&sel, 0.5, &code, &data, name), 1);
-  data.Method_Word = Make_Control_Word(4 * 65536 + 4);
+  ASSERT_NO_FATAL_FAILURE(Load_Ipe300_For_PLO(&code, &data, name));
   ASSERT_EQ(Init_PLO_Data(nullptr, &code, &data, name), 4);
   Section_Proof_Options o = {{1, 0}};
   double O[10] = {};
