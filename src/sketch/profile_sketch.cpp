@@ -184,11 +184,13 @@ void Draw_Box_Welds(const Sketch_Work& w)
     if (h_w <= 0.0) return;
     const double leg = p->T_W * std::sqrt(c * c + h_w * h_w) / h_w;
     // Direction t runs to (cos t, -sin t): the web from the upper to the lower flange and back.
+    // On the left the legs run outward along the flange and along the web's outer face; the
+    // right side mirrors them (t to pi - t): first along the web, then outward along the flange.
     const double down = std::atan2(-(yG - yF), xu - xo), up = std::atan2(-(yF - yG), xo - xu);
     const double corners[4][4] = {{xo, yF, PI, down - PI},
-                                  {2 * w.x0 - xo, yF, PI - down, -(down - PI)},
+                                  {2 * w.x0 - xo, yF, PI - down, down - PI},
                                   {xu, yG, PI, up - PI},
-                                  {2 * w.x0 - xu, yG, PI - up, -(up - PI)}};
+                                  {2 * w.x0 - xu, yG, PI - up, up - PI}};
     for (const auto& k : corners) {
         double x = k[0], y = k[1];
         Turn(w, &x, &y);

@@ -365,3 +365,22 @@ TEST(Profile_Sketch, AngleLegNumbersInTheMiddleOfTheirLegs)
     EXPECT_NE(std::string::npos, b.find(" 10 5.000000 40.000000 5.000000 40.000000 210 \xAE" "2\xAF")) << b;
     EXPECT_NE(std::string::npos, b.find(" 10 50.000000 5.000000 50.000000 5.000000 210 \xAE" "1\xAF")) << b;
 }
+
+// The welds of a box girder lie in its four outer web-flange corners, the right ones the mirror
+// images of the left: webs 10 thick and upright (b_fo = b_fu = 200), so the legs are 10 long,
+// one outward along the flange, one along the web's outer face.
+TEST(Profile_Sketch, BoxGirderWeldsMirroredLeftAndRight)
+{
+    Profile_Record p = Make_Profile(16, 300, 10, 200, 15, 0, 0);
+    p.B_UO = p.B_UU = 20;
+    GR_Capture cap;
+    cap.Window(-200, 400, 200, -100);
+    Sketch_Options_Record o = Callers_Window_Options(&p, 10);
+    Draw_Sketch_Profile_Section(&o, nullptr, 0, 0, 0);
+    const std::string b = cap.Bytes();
+    for (const char* weld : {" 18 3 -100.000000 15.000000 -110.000000 15.000000 -100.000000 25.000000",
+                             " 18 3 100.000000 15.000000 100.000000 25.000000 110.000000 15.000000",
+                             " 18 3 -100.000000 285.000000 -110.000000 285.000000 -100.000000 275.000000",
+                             " 18 3 100.000000 285.000000 100.000000 275.000000 110.000000 285.000000"})
+        EXPECT_NE(std::string::npos, b.find(weld)) << weld << "\n" << b;
+}
