@@ -137,9 +137,10 @@ void Draw_Leg_Numbers(const Sketch_Work& w)
 {
     const Profile_Record* p = w.p;
     const double sy = w.o->mirror_y ? -1.0 : 1.0, sx = w.o->mirror_x ? -1.0 : 1.0;
-    // Leg 1 along x (thickness t_w), leg 2 along y (thickness t_fo), both from the heel.
-    double x1 = w.x0 + sx * (p->T_FO + p->H) / 2, y1 = w.y0 - sy * p->T_W / 2;
-    double x2 = w.x0 + sx * p->T_FO / 2, y2 = w.y0 - sy * (p->T_W + p->B_FO) / 2;
+    // Leg 1 along x (length h, thickness t_w), leg 2 along y (length b_fo, thickness t_fo): each
+    // number halfway between the leg's faces and halfway between its tip and the heel.
+    double x1 = w.x0 + sx * p->H / 2, y1 = w.y0 - sy * p->T_W / 2;
+    double x2 = w.x0 + sx * p->T_FO / 2, y2 = w.y0 - sy * p->B_FO / 2;
     Turn(w, &x1, &y1);
     Turn(w, &x2, &y2);
     Draw_GR_Text_Angled(x2, y2, "2");
@@ -183,11 +184,13 @@ void Draw_Box_Welds(const Sketch_Work& w)
     if (h_w <= 0.0) return;
     const double leg = p->T_W * std::sqrt(c * c + h_w * h_w) / h_w;
     // Direction t runs to (cos t, -sin t): the web from the upper to the lower flange and back.
+    // On the left the legs run outward along the flange and along the web's outer face; the
+    // right side mirrors them (t to pi - t): first along the web, then outward along the flange.
     const double down = std::atan2(-(yG - yF), xu - xo), up = std::atan2(-(yF - yG), xo - xu);
     const double corners[4][4] = {{xo, yF, PI, down - PI},
-                                  {2 * w.x0 - xo, yF, PI - down, -(down - PI)},
+                                  {2 * w.x0 - xo, yF, PI - down, down - PI},
                                   {xu, yG, PI, up - PI},
-                                  {2 * w.x0 - xu, yG, PI - up, -(up - PI)}};
+                                  {2 * w.x0 - xu, yG, PI - up, up - PI}};
     for (const auto& k : corners) {
         double x = k[0], y = k[1];
         Turn(w, &x, &y);
@@ -289,10 +292,15 @@ void Draw_Side_Plate(const Sketch_Work& w, int n, const double* xs, const double
 
 void Draw_Stiffeners(const Sketch_Work& w)
 {
+    const Profile_Record* p = w.p;
     const double snipe = w.o->stiffener_snipe;
     const double su = snipe > 0.001 ? snipe : 1.5 * w.c_o, sl = snipe > 0.001 ? snipe : 1.5 * w.c_u;
+    // Without a width of its own the stiffener fills the flange outstand; the straight chamfer of
+    // a welded section is the weld leg a sqrt2, also where the flange is welded through.
+    const double outstand = (p->B_FO - p->T_W + std::min(p->B_FO - p->B_FU, 0.0)) / 2;
     double xs[12], ys[12];
-    Build_Stiffener_Section(w.p, w.o->stiffener, su, sl, w.o->stiffener_at_top, w.c_o, w.c_u, w.x0, w.y0, xs, ys);
+    Build_Stiffener_Section(p, w.o->stiffener, outstand, su, sl, w.o->stiffener_at_top, p->A_O * std::sqrt(2.0),
+                            p->A_U * std::sqrt(2.0), w.x0, w.y0, xs, ys);
     for (bool right : {false, true}) {
         double px[12], py[12];
         Draw_Side_Plate(w, 12, xs, ys, right, 17, px, py);

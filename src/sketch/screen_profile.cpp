@@ -199,6 +199,11 @@ void Draw_Circles(const Work& w, int flags)
     const int cx = w.xr, cy = w.yr + Ro, width = w.line_width();
     const int fill = w.o->fill_colour, outline = w.o->outline_colour;
     const bool tube = w.group == SKETCH_TUBE, inner = tube && !(flags & FLAG_OUTER_ONLY);
+    // A round bar is one circle in any width.
+    if (!tube) {
+        Draw_Screen_Circle(cx, cy, Ro, CIRCLE_POINTS, fill, width, outline);
+        return;
+    }
     if (width <= 2) {
         if (inner)
             Draw_Screen_Ring(cx, cy, Ro, Ri, CIRCLE_POINTS, fill, width, outline);
@@ -380,11 +385,15 @@ void Draw_Stiffeners(const Work& w)
     // Corner sizes of the cuts: the weld legs of a welded section, the root radius of a rolled one.
     const double c1 = p->Rolled ? p->R : p->A_O * std::sqrt(2.0);
     const double c2 = p->Rolled ? p->R : p->A_U * std::sqrt(2.0);
+    // A cut below -0.001 mm leaves the corners square.
     const double cut = w.o->stiffener_cut;
-    const double su = cut > 0.001 ? cut : cut < -0.001 ? 0.0 : 1.5 * c1;
-    const double sl = cut > 0.001 ? cut : cut < -0.001 ? 0.0 : 1.5 * c2;
+    const double su = cut > 0.001 ? cut : cut < -0.001 ? -1.0 : 1.5 * c1;
+    const double sl = cut > 0.001 ? cut : cut < -0.001 ? -1.0 : 1.5 * c2;
+    // Without a width of its own the stiffener is as wide as the narrower flange's outstand.
+    const double outstand = (std::min(p->B_FO, p->B_FU) - p->T_W) / 2;
     double mx[12], my[12];
-    Build_Stiffener_Section(p, w.o->stiffener_plate, su, sl, w.o->stiffener_position, c1, c2, 0.0, 0.0, mx, my);
+    Build_Stiffener_Section(p, w.o->stiffener_plate, outstand, su, sl, w.o->stiffener_position, c1, c2, 0.0, 0.0, mx,
+                            my);
     int xs[12], ys[12];
     for (int i = 0; i < 12; ++i) xs[i] = w.xr + R(w.s * mx[i]), ys[i] = w.yr + R(w.s * my[i]);
     for (bool right : {false, true}) {

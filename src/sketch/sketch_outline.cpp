@@ -300,29 +300,35 @@ void Add_Cut(double* xs, double* ys, int at, double cx, double cy, double v1x, d
 
 }  // namespace
 
-void Build_Stiffener_Section(const Profile_Record* p, const Plate_Record* st, double su, double sl, int at_top,
-                             double c_o, double c_u, double x0, double y0, double xs[12], double ys[12])
+void Build_Stiffener_Section(const Profile_Record* p, const Plate_Record* st, double outstand, double su, double sl,
+                             int at_top, double chamfer_o, double chamfer_u, double x0, double y0, double xs[12],
+                             double ys[12])
 {
     const double xw = x0 - p->T_W / 2, yF = y0 + p->T_FO, yG = y0 + p->H - p->T_FU;
-    const double bs = st->B >= 0.1 ? st->B : (p->B_FO - p->T_W + std::min(p->B_FO - p->B_FU, 0.0)) / 2;
+    const double bs = st->B >= 0.1 ? st->B : outstand;
     const double Hc = p->H - p->T_FO - p->T_FU;
     const double L = st->L > Hc || st->L < 0.1 ? Hc : st->L;
     xs[0] = xw - bs, ys[0] = yF;
-    // Upper cut: the snipe about the corner itself, else the weld chamfer or the root fillet.
+    // Upper cut: the snipe about the corner itself, else the weld chamfer or the root fillet; a
+    // negative snipe leaves the corner square.
     if (su > 0.1) {
         Add_Cut(xs, ys, 1, xw, yF, -su, 0, 0, su);
+    } else if (su < 0.0) {
+        for (int i = 1; i <= 5; ++i) xs[i] = xw, ys[i] = yF;
     } else if (!p->Rolled) {
-        for (int i = 1; i <= 4; ++i) xs[i] = xw - c_o, ys[i] = yF;
-        xs[5] = xw, ys[5] = yF + c_o;
+        for (int i = 1; i <= 4; ++i) xs[i] = xw - chamfer_o, ys[i] = yF;
+        xs[5] = xw, ys[5] = yF + chamfer_o;
     } else {
         const double r = p->R;
         Add_Cut(xs, ys, 1, xw - r, yF + r, 0, -r, r, 0);
     }
     if (sl > 0.1) {
         Add_Cut(xs, ys, 6, xw, yG, 0, -sl, -sl, 0);
+    } else if (sl < 0.0) {
+        for (int i = 6; i <= 10; ++i) xs[i] = xw, ys[i] = yG;
     } else if (!p->Rolled) {
-        xs[6] = xw, ys[6] = yG - c_u;
-        for (int i = 7; i <= 10; ++i) xs[i] = xw - c_u, ys[i] = yG;
+        xs[6] = xw, ys[6] = yG - chamfer_u;
+        for (int i = 7; i <= 10; ++i) xs[i] = xw - chamfer_u, ys[i] = yG;
     } else {
         const double r = p->R;
         Add_Cut(xs, ys, 6, xw - r, yG - r, r, 0, 0, r);
@@ -330,12 +336,13 @@ void Build_Stiffener_Section(const Profile_Record* p, const Plate_Record* st, do
     xs[11] = xw - bs, ys[11] = yG;
     if (L < Hc - 0.1) {
         // Shortened: the end away from the flange it stands on is straight.
+        const double reach = std::min(L, Hc - std::max(sl, 0.0));
         if (at_top) {
-            const double yL = yF + std::min(L, Hc - sl);
+            const double yL = yF + reach;
             for (int i = 6; i <= 10; ++i) xs[i] = xw, ys[i] = yL;
             ys[11] = yL;
         } else {
-            const double yU = yG - std::min(L, Hc - sl);
+            const double yU = yG - reach;
             ys[0] = yU;
             for (int i = 1; i <= 5; ++i) xs[i] = xw, ys[i] = yU;
         }

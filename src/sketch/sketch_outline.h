@@ -37,12 +37,15 @@ void Build_Profile_Outline_Scaled(const Profile_Record* p, double x0, double y0,
                                   int mirror_x, Sketch_Outline* out);
 // The section through a transverse stiffener left of the web of an I section about (x0, y0), the
 // middle of its upper edge: 12 points, the outer corner at the upper flange, five of the cut at
-// the upper web corner, five of the lower cut, the outer corner at the lower flange. Cuts su and
-// sl above 0.1 are quarter circles about the corner; smaller ones are the weld chamfers c_o and
-// c_u of a welded section or the root fillet of a rolled one. A stiffener shorter than the clear
-// web height stands on the lower flange, or hangs from the upper one when at_top is set.
-void Build_Stiffener_Section(const Profile_Record* p, const Plate_Record* st, double su, double sl, int at_top,
-                             double c_o, double c_u, double x0, double y0, double xs[12], double ys[12]);
+// the upper web corner, five of the lower cut, the outer corner at the lower flange. The width is
+// the plate's, else the given outstand. Cuts su and sl above 0.1 are quarter circles about the
+// corner; a negative cut leaves the corner square; other ones are the straight weld chamfers
+// chamfer_o and chamfer_u (a sqrt2) of a welded section or the root fillet of a rolled one. A
+// stiffener shorter than the clear web height stands on the lower flange, or hangs from the upper
+// one when at_top is set.
+void Build_Stiffener_Section(const Profile_Record* p, const Plate_Record* st, double outstand, double su, double sl,
+                             int at_top, double chamfer_o, double chamfer_u, double x0, double y0, double xs[12],
+                             double ys[12]);
 // The horizontal width t_w / cos(alpha) of a box girder's inclined web.
 double Calc_Box_Web_Width(const Profile_Record* p);
 

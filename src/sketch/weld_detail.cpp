@@ -165,7 +165,7 @@ void Draw_Weld_Detail_Welds(FILE*, double h, double x0, double y0, const Weld_Re
             Dim(xR + c2 * c2 * (cR - e), y0 - std::sin(phi / 2) * c2 * (cR - e), xR, y0, -2);
             Dim(xR, y0 + h / 2, xR - e, y0 + h / 2, -2);
         }
-        if (packing) Draw_Weld_Detail_Triangle(0, type, full, h, xR + sx + 2 * D, y0, H, H, H, 0, 0, 0, 0);
+        if (packing && 2 * D > 0.001) Draw_Weld_Detail_Triangle(0, type, full, h, xR + sx + 2 * D, y0, H, H, H, 0, 0, 0, 0);
     }
     Write_Sketch_Line_Width(1);
 }

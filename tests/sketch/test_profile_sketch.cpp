@@ -27,6 +27,15 @@ Sketch_Options_Record Own_Window_Options(const Profile_Record* p)
     return o;
 }
 
+// Options of a sketch into the caller's window at the reference point (0, 0): the given scale,
+// fill slot 5, outline code 1 in slot 0.
+Sketch_Options_Record Callers_Window_Options(const Profile_Record* p, double scale)
+{
+    Sketch_Options_Record o = Own_Window_Options(p);
+    o.scale = scale;
+    return o;
+}
+
 }  // namespace
 
 TEST(Profile_Sketch, FlatBarInOwnWindowPinned)
@@ -88,12 +97,7 @@ TEST(Profile_Sketch, RotatedInCallersWindowHasNoDimensionsOrAxes)
     p.Z_S = 100;
     GR_Capture cap;
     cap.Window(-100, 300, 300, -100);
-    Sketch_Options_Record o;
-    Clear_Sketch_Options(&o);
-    o.profile = &p;
-    o.scale = 50;
-    o.fill_slot = 5;
-    o.line_code = 1;
+    Sketch_Options_Record o = Callers_Window_Options(&p, 50);
     o.rotation_deg = 10;
     EXPECT_DOUBLE_EQ(50.0, Draw_Sketch_Profile_Section(&o, nullptr, 0, 1, 1));
     EXPECT_EQ(std::string::npos, cap.Bytes().find("\xAE" "S\xAF"));
@@ -108,12 +112,8 @@ TEST(Profile_Sketch, FillSlotZeroUsesPatternZero)
     Profile_Record p = Make_Profile(1, 100, 10, 0, 0, 1, 0);
     GR_Capture cap;
     cap.Window(-100, 300, 300, -100);
-    Sketch_Options_Record o;
-    Clear_Sketch_Options(&o);
-    o.profile = &p;
-    o.scale = 50;
+    Sketch_Options_Record o = Callers_Window_Options(&p, 50);
     o.fill_slot = 0;
-    o.line_code = 1;
     Draw_Sketch_Profile_Section(&o, nullptr, 0, 0, 0);
     EXPECT_NE(std::string::npos, cap.Bytes().find(" 20  0\n 18 4"));
     cap.Skip();
@@ -322,4 +322,65 @@ TEST(Profile_Sketch, WebPlatesWithTheirFilletWelds)
     // Fillet of leg 4 sqrt2 above the upper web-side corner, between web face and plate end.
     EXPECT_NE(std::string::npos, b.find(" 18 3 -5.000000 50.000000 -5.000000 44.343146 -10.656854 50.000000")) << b;
     EXPECT_NE(std::string::npos, b.find(" 18 3 5.000000 50.000000 10.656854 50.000000 5.000000 44.343146")) << b;
+}
+
+// A welded section's stiffener is chamfered by the weld leg a sqrt2 at a corner without snipe,
+// also where the flange is welded through (no fillet, corner size 0).
+TEST(Profile_Sketch, StiffenerChamferOfAFlangeWeldedThrough)
+{
+    Welded_I_Sketch s;
+    s.p.Full_Pen_O = 1;
+    s.stiffener.T = 10;
+    s.stiffener.B = 60;
+    s.o.stiffeners = 1;
+    s.o.stiffener = &s.stiffener;
+    GR_Capture cap;
+    cap.Window(-500, 1000, 1000, -500);
+    Draw_Sketch_Profile_Section(&s.o, nullptr, 0, 0, 0);
+    const std::string b = cap.Bytes();
+    // Upper snipe 1.5 x 0 = 0: the straight chamfer of 5 sqrt2 = 7.071068 from the web face -5 at
+    // the flange underside 15, its three middle points at the flange end.
+    EXPECT_NE(std::string::npos, b.find(" 18 12 -65.000000 15.000000 -12.071068 15.000000 -12.071068 15.000000 "
+                                        "-12.071068 15.000000 -12.071068 15.000000 -5.000000 22.071068"))
+        << b;
+}
+
+// Leg numbers of an angle, each halfway between the faces of its leg and halfway between its tip
+// and the heel: L 100 x 80, legs 10 thick, heel at the origin, leg 2 running toward smaller y.
+TEST(Profile_Sketch, AngleLegNumbersInTheMiddleOfTheirLegs)
+{
+    Profile_Record p = Make_Profile(3, 100, 10, 80, 10, 1, 12);
+    GR_Capture cap;
+    cap.Window(-100, 100, 200, -200);
+    Sketch_Options_Record o = Callers_Window_Options(&p, 10);
+    Draw_Sketch_Profile_Section(&o, nullptr, SKETCH_LEG_NUMBERS, 0, 0);
+    std::string b = cap.Bytes();
+    EXPECT_NE(std::string::npos, b.find(" 10 5.000000 -40.000000 5.000000 -40.000000 210 \xAE" "2\xAF")) << b;
+    EXPECT_NE(std::string::npos, b.find(" 10 50.000000 -5.000000 50.000000 -5.000000 210 \xAE" "1\xAF")) << b;
+    // Mirrored in y leg 2 runs toward larger y.
+    cap.Skip();
+    o.mirror_y = 1;
+    Draw_Sketch_Profile_Section(&o, nullptr, SKETCH_LEG_NUMBERS, 0, 0);
+    b = cap.Bytes();
+    EXPECT_NE(std::string::npos, b.find(" 10 5.000000 40.000000 5.000000 40.000000 210 \xAE" "2\xAF")) << b;
+    EXPECT_NE(std::string::npos, b.find(" 10 50.000000 5.000000 50.000000 5.000000 210 \xAE" "1\xAF")) << b;
+}
+
+// The welds of a box girder lie in its four outer web-flange corners, the right ones the mirror
+// images of the left: webs 10 thick and upright (b_fo = b_fu = 200), so the legs are 10 long,
+// one outward along the flange, one along the web's outer face.
+TEST(Profile_Sketch, BoxGirderWeldsMirroredLeftAndRight)
+{
+    Profile_Record p = Make_Profile(16, 300, 10, 200, 15, 0, 0);
+    p.B_UO = p.B_UU = 20;
+    GR_Capture cap;
+    cap.Window(-200, 400, 200, -100);
+    Sketch_Options_Record o = Callers_Window_Options(&p, 10);
+    Draw_Sketch_Profile_Section(&o, nullptr, 0, 0, 0);
+    const std::string b = cap.Bytes();
+    for (const char* weld : {" 18 3 -100.000000 15.000000 -110.000000 15.000000 -100.000000 25.000000",
+                             " 18 3 100.000000 15.000000 100.000000 25.000000 110.000000 15.000000",
+                             " 18 3 -100.000000 285.000000 -110.000000 285.000000 -100.000000 275.000000",
+                             " 18 3 100.000000 285.000000 100.000000 275.000000 110.000000 285.000000"})
+        EXPECT_NE(std::string::npos, b.find(weld)) << weld << "\n" << b;
 }

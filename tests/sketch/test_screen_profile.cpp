@@ -219,6 +219,58 @@ TEST_F(ScreenProfile, ThickOutlinesLieOutsideWithTheEdgeInBlack)
     EXPECT_EQ(Count("pxFgc " + std::to_string(Screen_Black)), 1);  // only the colour left after it
 }
 
+// Stiffeners of I sections: without a width of their own as wide as the narrower flange's
+// outstand; a negative cut leaves their web-side corners square.
+TEST_F(ScreenProfile, StiffenerWidthAndSquareCorners)
+{
+    // Welded I 400 deep, upper flange 200 x 10, lower 120 x 10, web 10, no throats given, at
+    // 1 px/mm about (200, 20): web face x = 200 - R(5) = 195, flange underside y = 30. Outstand
+    // (min(200, 120) - 10) / 2 = 55, so the outer corner at 195 - 55 = 140 and 260 on the right.
+    Profile_Record welded = Make_Profile(4, 400, 10, 200, 10, 0, 0);
+    welded.B_FU = 120;
+    Plate_Record stiffener{};
+    stiffener.T = 10;
+    Screen_Sketch_Options_Record o = Options(&welded, 200, 20, 1.0);
+    o.stiffeners = 1;
+    o.stiffener_plate = &stiffener;
+    Start_Trace();
+    Draw_Screen_Profile_Section(&o, 0);
+    std::vector<std::string> fills = All("pxFill 12 ");
+    ASSERT_EQ(fills.size(), 2u);
+    EXPECT_EQ(fills[0].rfind("pxFill 12 140,30 ", 0), 0u) << fills[0];
+    EXPECT_EQ(fills[1].rfind("pxFill 12 260,30 ", 0), 0u) << fills[1];
+
+    // IPE 300 at 1 px/mm, stiffener 60 wide with the cut -1: web face 200 - R(3.55) = 196, flange
+    // underside R(10.7) = 11 below 20; the five points of the upper cut all on the corner
+    // (196, 31) instead of following the root radius 15.
+    Profile_Record ipe = Make_Profile(4, 300, 7.1, 150, 10.7, 1, 15);
+    stiffener.B = 60;
+    o = Options(&ipe, 200, 20, 1.0);
+    o.stiffeners = 1;
+    o.stiffener_plate = &stiffener;
+    o.stiffener_cut = -1;
+    trace.clear();
+    Draw_Screen_Profile_Section(&o, 0);
+    fills = All("pxFill 12 ");
+    ASSERT_EQ(fills.size(), 2u);
+    EXPECT_EQ(fills[0].rfind("pxFill 12 136,31 196,31 196,31 196,31 196,31 196,31 ", 0), 0u) << fills[0];
+}
+
+// A round bar is one 32-point circle in any outline width, with no black edge over it.
+TEST_F(ScreenProfile, RoundBarIsOneCircleInAnyWidth)
+{
+    Profile_Record bar = Make_Profile(2, 100, 0, 0, 0, 1, 0);
+    Screen_Sketch_Options_Record o = Options(&bar, 200, 20, 1.0, 4);
+    Start_Trace();
+    Draw_Screen_Profile_Section(&o, 0);
+    const std::vector<std::string> fills = All("pxFill");
+    ASSERT_EQ(fills.size(), 1u);
+    EXPECT_EQ(Points_Of(fills[0]), 32);
+    const std::vector<std::string> lines = All("pxTkLn");
+    EXPECT_EQ(lines.size(), 32u);
+    for (const std::string& l : lines) EXPECT_EQ(l.substr(l.size() - 2), " 4") << l;
+}
+
 TEST_F(ScreenProfile, HollowSections)
 {
     // A tube with flag bit 1 is a full disc; without it the ring of 2 * 32 + 2 points.

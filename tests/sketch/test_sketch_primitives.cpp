@@ -245,3 +245,135 @@ TEST(Sketch_Slot_Hole, StadiumPointsTurnedAndTooSmall)
     Draw_Sketch_Slot_Hole(0, 0, 10, 10, 0, 5, 34, 1, 0);
     EXPECT_NE(std::string::npos, cap.Bytes().find(" 18 18 0.000000 -5.000000")) << cap.Bytes();
 }
+
+// Right-angled corner welds of welded hollow sections: the right angle at P1, away from the
+// given point, legs a across and b along; a half turn of quadrant 0 gives quadrant 2's points.
+TEST(Sketch_Corner_Triangle, QuadrantsAndTurning)
+{
+    Init_Plot_Palette();
+    GR_Capture cap;
+    cap.Window(0, 100, 200, 0);
+    struct Case {
+        int quadrant;
+        double angle;
+        std::string points;
+    };
+    // P0 = (10, 20), a = 3, b = 4.
+    const Case cases[] = {{0, 0, Polygon({10, 20, 7, 20, 7, 24})},   {1, 0, Polygon({10, 20, 13, 20, 13, 24})},
+                          {2, 0, Polygon({10, 20, 13, 20, 13, 16})}, {3, 0, Polygon({10, 20, 7, 20, 7, 16})},
+                          {7, 0, Polygon({10, 20, 7, 20, 7, 16})},   {0, M_PI, Polygon({10, 20, 13, 20, 13, 16})}};
+    for (const Case& c : cases) {
+        cap.Skip();
+        Draw_Sketch_Corner_Triangle(c.quadrant, 2, 0, 10, 20, 3, 4, c.angle);
+        const std::string b = cap.Bytes();
+        EXPECT_NE(std::string::npos, b.find(" 20  64\n")) << b;
+        EXPECT_NE(std::string::npos, b.find(c.points)) << c.quadrant << " " << c.angle << "\n" << b;
+        EXPECT_EQ(3, Count_Lines_Starting(b, " 4 1")) << b;  // three edges of width code 1
+    }
+}
+
+// A rectangle turned about its centre, and a band offset by the fixed vector (w/2, h/2).
+TEST(Sketch_Rect_Rotated, CornersTurnedAboutTheCentreAndNoWidthLine)
+{
+    Init_Plot_Palette();
+    GR_Capture cap;
+    cap.Window(0, 100, 200, 0);
+    // 4 x 2 about (10, 10): (12, 11), (12, 9), (8, 9), (8, 11); a quarter turn takes (+2, +1)
+    // from the centre to (+1, -2).
+    Draw_Sketch_Rect_Rotated(10, 10, 4, 2, 0, 5, 34, 1, 0);
+    std::string b = cap.Bytes();
+    EXPECT_NE(std::string::npos, b.find(Polygon({12, 11, 12, 9, 8, 9, 8, 11}))) << b;
+    EXPECT_EQ(4, Count_Lines_Starting(b, " 1 ")) << b;
+    EXPECT_EQ(0, Count_Lines_Starting(b, " 4 ")) << b;
+    cap.Skip();
+    Draw_Sketch_Rect_Rotated(10, 10, 4, 2, M_PI / 2, 5, 34, 1, 0);
+    EXPECT_NE(std::string::npos, cap.Bytes().find(Polygon({11, 8, 9, 8, 9, 12, 11, 12}))) << cap.Bytes();
+    // A negative outline slot leaves only the filling.
+    cap.Skip();
+    Draw_Sketch_Rect_Rotated(10, 10, 4, 2, 0, 5, 34, 1, -1);
+    EXPECT_EQ(0, Count_Lines_Starting(cap.Bytes(), " 1 ")) << cap.Bytes();
+    // A vertical band 4 thick from (0, 0) to (0, 10).
+    cap.Skip();
+    Draw_Sketch_Thick_Segment(0, 0, 0, 10, 4, 0, 5, 34, 1, 0);
+    EXPECT_NE(std::string::npos, cap.Bytes().find(Polygon({-2, 0, -2, 10, 2, 10, 2, 0}))) << cap.Bytes();
+}
+
+// The double weld label: the knee of directions 0 and 1 lowered to 3u, the symbol on both sides
+// of the reference line; the radius label is only its text at the weld label's knee.
+TEST(Sketch_Weld_Label, DoubleSymbolAndRadiusText)
+{
+    Init_Plot_Palette();
+    GR_Capture cap;
+    cap.Window(-100, 100, 100, -100);
+    // u = 1, a = 5: knee (1, -3), line to 6; triangles (6, -3), (4, -5), (4, -3) and
+    // (6, -3), (4, -5), (4, -1).
+    Draw_Sketch_Weld_Label_Double(0, 0, 5, 0, 10, 2, 1, 0);
+    std::string b = cap.Bytes();
+    EXPECT_NE(std::string::npos, b.find(" 1  0.000000 0.000000 1.000000 -3.000000")) << b;
+    EXPECT_NE(std::string::npos, b.find(" 1  1.000000 -3.000000 6.000000 -3.000000")) << b;
+    EXPECT_NE(std::string::npos, b.find(Polygon({6, -3, 4, -5, 4, -3}))) << b;
+    EXPECT_NE(std::string::npos, b.find(Polygon({6, -3, 4, -5, 4, -1}))) << b;
+    // Direction 2 keeps the knee of the single label, (-1, 3), the line running to -6.
+    cap.Skip();
+    Draw_Sketch_Weld_Label_Double(0, 0, 5, 2, 10, 2, 1, 0);
+    b = cap.Bytes();
+    EXPECT_NE(std::string::npos, b.find(" 1  -1.000000 3.000000 -6.000000 3.000000")) << b;
+    EXPECT_NE(std::string::npos, b.find(Polygon({-6, 3, -4, 1, -4, 5}))) << b;
+    // Radius 8 in direction 3: "r8" at the knee (1, 3), nothing else; r below 0.001 nothing.
+    cap.Skip();
+    Draw_Sketch_Radius_Label(0, 0, 8, 3, 10, 1, 1, 1);
+    b = cap.Bytes();
+    EXPECT_NE(std::string::npos, b.find(" 9 1.000000 3.000000 1.000000 3.000000 225 \xAE" "r8\xAF")) << b;
+    EXPECT_EQ(0, Count_Lines_Starting(b, " 1 ")) << b;
+    EXPECT_EQ(0, Count_Lines_Starting(b, " 18")) << b;
+    cap.Skip();
+    Draw_Sketch_Radius_Label(0, 0, 0.0005, 3, 10, 1, 1, 1);
+    EXPECT_EQ("", cap.Bytes());
+}
+
+// The side view through the package, vertical (orientations 1 and 3): head 0.8 g straight with a
+// 0.2 g chamfer away from the washer, nut 0.7 h with 0.15 h chamfers, shank end 0.5 h beyond the
+// nut plus 0.15 times the shank diameter. Axis x = 50, faces y = 100 and 130, shank radius 8,
+// head and nut 30 wide (inset 2.5), g = h = 10, washers 3 thick and 28 wide.
+TEST(Sketch_Bolt_Side, HeadNutAndShankEndInBothVerticalOrientations)
+{
+    Init_Plot_Palette();
+    GR_Capture cap;
+    cap.Window(0, 200, 200, 0);
+    struct Case {
+        int orientation;
+        std::string head, nut, end, head_washer, nut_washer;
+    };
+    const Case cases[] = {
+        // Head on top, resting on the washer at 97 and reaching up to 87; nut from the washer
+        // at 133 to 143, the end from 143 down to 148 and its tip at 150.4.
+        {1, Polygon({35, 97, 35, 89, 37.5, 87, 62.5, 87, 65, 89, 65, 97, 62.5, 97, 37.5, 97}),
+         Polygon({35, 141.5, 35, 134.5, 37.5, 133, 62.5, 133, 65, 134.5, 65, 141.5, 62.5, 143, 37.5, 143}),
+         Polygon({42, 143, 42, 148, 44.4, 150.4, 55.6, 150.4, 58, 148, 58, 143}),
+         Polygon({36, 100, 36, 97, 64, 97, 64, 100}), Polygon({36, 130, 36, 133, 64, 133, 64, 130})},
+        // Head below, from its washer at 133 down to 143 with the chamfer at 143; nut from 97 up
+        // to 87, the end from 87 up to 82 and its tip at 79.6.
+        {3, Polygon({35, 141, 35, 133, 37.5, 133, 62.5, 133, 65, 133, 65, 141, 62.5, 143, 37.5, 143}),
+         Polygon({35, 95.5, 35, 88.5, 37.5, 87, 62.5, 87, 65, 88.5, 65, 95.5, 62.5, 97, 37.5, 97}),
+         Polygon({42, 87, 42, 82, 44.4, 79.6, 55.6, 79.6, 58, 82, 58, 87}),
+         Polygon({36, 130, 36, 133, 64, 133, 64, 130}), Polygon({36, 100, 36, 97, 64, 97, 64, 100})}};
+    for (const Case& c : cases) {
+        cap.Skip();
+        Draw_Sketch_Bolt_Side(50, 100, 50, 130, 8, 15, 10, 10, 3, 3, 14, c.orientation, 10, 34, 0);
+        const std::string b = cap.Bytes();
+        EXPECT_NE(std::string::npos, b.find(c.head)) << c.orientation << "\n" << b;
+        EXPECT_NE(std::string::npos, b.find(c.nut)) << c.orientation << "\n" << b;
+        EXPECT_NE(std::string::npos, b.find(c.end)) << c.orientation << "\n" << b;
+        EXPECT_NE(std::string::npos, b.find(c.head_washer)) << c.orientation << "\n" << b;
+        EXPECT_NE(std::string::npos, b.find(c.nut_washer)) << c.orientation << "\n" << b;
+    }
+    // Washers of 0.05 are left out: only head, shank end and nut are polygons.
+    cap.Skip();
+    Draw_Sketch_Bolt_Side(50, 100, 50, 130, 8, 15, 10, 10, 0.05, 0.05, 14, 1, 10, 34, 0);
+    EXPECT_EQ(3, Count_Lines_Starting(cap.Bytes(), " 18 ")) << cap.Bytes();
+    // Orientation 4: the element with its colour and fill pattern, nothing drawn.
+    cap.Skip();
+    Draw_Sketch_Bolt_Side(50, 100, 50, 130, 8, 15, 10, 10, 3, 3, 14, 4, 10, 34, 0);
+    EXPECT_EQ(0, Count_Lines_Starting(cap.Bytes(), " 18 ")) << cap.Bytes();
+    EXPECT_EQ(0, Count_Lines_Starting(cap.Bytes(), " 24 ")) << cap.Bytes();
+}

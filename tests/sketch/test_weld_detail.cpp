@@ -167,3 +167,25 @@ TEST(Weld_Detail_Plates, InclinedAndInLineJoints)
     Draw_Plates(flat, 0, 20, 12);
     EXPECT_EQ(" 4 2\n 4 1\n", cap.Bytes());
 }
+
+// A packing plate under a weld of no throat carries no packing-plate welds on either side: the
+// four sections are the two fillets of leg 0 at the standing plate's feet.
+TEST(Weld_Detail, NoPackingPlateWeldsWithoutAThroat)
+{
+    Init_Plot_Palette();
+    Detail_Capture cap;
+    const Weld_Record none = Fillet(0, 90);
+    Draw_Weld_Detail_Welds(nullptr, 10, 0, 0, &none, 0, 5, 10);
+    EXPECT_EQ(2, Count_Lines_Starting(cap.Bytes(), " 18 3")) << cap.Bytes();
+    // With a = 5 the height on the standing plate is H = 5 / cos 45deg sin 90deg = 7.07 > 5: the
+    // packing plate lies under the welds and carries none of its own.
+    cap.Skip();
+    const Weld_Record fillet = Fillet(5, 90);
+    Draw_Weld_Detail_Welds(nullptr, 10, 0, 0, &fillet, 0, 5, 10);
+    EXPECT_EQ(2, Count_Lines_Starting(cap.Bytes(), " 18 3")) << cap.Bytes();
+    // A 10 mm packing plate is thicker: the welds sit on it and it is welded to the base plate
+    // with sections of legs H placed 2a = 10 outside the standing plate, four in all.
+    cap.Skip();
+    Draw_Weld_Detail_Welds(nullptr, 10, 0, 0, &fillet, 0, 10, 10);
+    EXPECT_EQ(4, Count_Lines_Starting(cap.Bytes(), " 18 3")) << cap.Bytes();
+}
