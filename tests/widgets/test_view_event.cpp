@@ -159,6 +159,61 @@ TEST(ViewEvent, NumberFieldThenNextTextField)
     EXPECT_EQ(M_YPOS, 222);
 }
 
+// A key typed ahead while the first field is left is not dropped by the walk to the next field
+// (only a click drops the keys pressed before it). The number field's callback takes the next
+// input event, the "x", into the key queue before the walk goes on; the text field is left with
+// Esc, and the "x" is still pending afterwards.
+void Queue_Next_Key(int, double*)
+{
+    ZEB_Message m;
+    InitZEBMessage(&m);
+    GetZEBMessage(ZEB_MSG_TIMER, &m);
+    Calls.push_back(hitkey());
+}
+
+TEST(ViewEvent, WalkToTheNextFieldKeepsAKeyTypedAhead)
+{
+    Event_Scope s("click 160 195\ntype \"2,5\"\nkey Enter\ntype \"x\"\nkey Esc\n");
+    double v = 3.14159;
+    char buffer[8] = "abcd";
+    Add_Float_Edit_to_View_Area(s.n, 50, 100, &v, "%.2f", 0, 0, nullptr);
+    Set_View_Item_Callback(s.n, Queue_Next_Key);
+    Add_Text_Edit_to_View_Area(s.n, 50, 130, buffer, 0, 0, nullptr);
+    s.Show();
+    EXPECT_EQ(Handle_View_Area_Event(s.n), 1);
+    EXPECT_DOUBLE_EQ(v, 2.5);
+    EXPECT_EQ(Calls, std::vector<int>{'x'});
+    EXPECT_EQ(hitkey(), 'x');
+    EXPECT_STREQ(buffer, "abcd");
+}
+
+// The next field is brought into view from where it stands at the current scroll position. Area
+// (100, 100)-(400, 300) with a horizontal slider: R = 400, scrolled to x 95. The text field at
+// content x 100 (32 characters visible, width 32 × (8 + 1) = 288 px) stands at X = 100 + 100 − 95
+// = 105: x − scroll 5 ≤ 8 gives scroll 100 − 9 = 91; X + 288 + 5 = 398 does not reach R, so the
+// right-hand rule leaves it at 91 (its left end in sight, its right end at 100 + 100 − 91 + 288 =
+// 397 inside the area).
+TEST(ViewEvent, NextFieldBroughtIntoViewFromWhereItStands)
+{
+    Start_Sheet_Script("click 210 195\nkey Enter\nkey Esc\n");
+    const int n = Create_View_Area(100, 100, 400, 300, 1, 0);
+    double v = 1.0;
+    char buffer[40] = "abcdefghijklmnopqrstuvwxyzabcdef";
+    Add_Float_Edit_to_View_Area(n, 200, 100, &v, "%.1f", 0, 0, nullptr);
+    Add_Text_Edit_to_View_Area(n, 100, 130, buffer, 0, 0, nullptr);
+    Add_Line_to_View_Area(n, 0, 0, 1000, 0, 0);
+    Get_View_Area_Record(n)->scroll_x = 95;
+    Update_View_Area(n);
+    Activate_Prop_Sheet();
+    EXPECT_EQ(Handle_View_Area_Event(n), 1);
+    int x = -1, y = -1;
+    Get_View_Area_Scroll(n, &x, &y);
+    EXPECT_EQ(x, 91);
+    EXPECT_EQ(y, 0);
+    Delete_All_View_Areas();
+    End_Sheet_Script();
+}
+
 // The field's top must lie 12 px below the scroll position: content y 10 does not react, 12 does.
 TEST(ViewEvent, FieldTooCloseToTheTopDoesNotReact)
 {
