@@ -242,7 +242,9 @@ int Hit_Test(int number, View_Area_Record *a)
             Edit_Text_Editor_Item(item, p.ox, p.oy, p.right, p.bottom, X, Y, p.ox + item->x2 - p.sx,
                                   p.oy + item->y2 - p.sy);
             Redraw(a, p);
-            return 1;
+            // The buffer holds the edited text and its caller reads it when it needs it: the
+            // editing answers 0 (the click that ended it is the sheet's, and answers for itself).
+            return 0;
         default: {  // the fields and both choices
             const int r = Edit_Field(item, p, X, Y, true);
             Redraw(a, p);

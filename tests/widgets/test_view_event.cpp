@@ -214,6 +214,19 @@ TEST(ViewEvent, NextFieldBroughtIntoViewFromWhereItStands)
     End_Sheet_Script();
 }
 
+// The editor item at content (20, 20)-(220, 120) (screen 120…320 × 120…220): a click places the
+// caret, the typed text goes into the buffer, a click outside ends the editing. The call answers 0
+// although the text changed; the caller reads the buffer.
+TEST(ViewEvent, EditorAnswersZeroAfterEditing)
+{
+    Event_Scope s("click 130 135\ntype \"ab\"\nclick 390 290\n");
+    char buffer[21] = "\n";
+    Add_Text_Editor_to_View_Area(s.n, 20, 20, 220, 120, buffer, 20, 0, 0, 1, nullptr);
+    s.Show();
+    EXPECT_EQ(Handle_View_Area_Event(s.n), 0);
+    EXPECT_STREQ(buffer, "ab\n");
+}
+
 // The field's top must lie 12 px below the scroll position: content y 10 does not react, 12 does.
 TEST(ViewEvent, FieldTooCloseToTheTopDoesNotReact)
 {
