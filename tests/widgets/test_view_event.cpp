@@ -139,6 +139,15 @@ TEST(ViewEvent, PictureButtonAndSelectableText)
     }
 }
 
+// The number field "%.2f" at content (50, 100) with its change callback, then the text field at
+// (50, 130) below it.
+static void Add_Number_Then_Text_Field(int n, double* v, char* buffer, View_Change_Fct callback)
+{
+    Add_Float_Edit_to_View_Area(n, 50, 100, v, "%.2f", 0, 0, nullptr);
+    Set_View_Item_Callback(n, callback);
+    Add_Text_Edit_to_View_Area(n, 50, 130, buffer, 0, 0, nullptr);
+}
+
 // A number field at content (50, 100) (screen 150, 200; "%.2f" of 3.14159 is "3.14", 32 px): a
 // click opens the editor; Enter asks for the next field, the text field at (50, 130) (buffer
 // "abcd", 4 long). It is typed into and left with Esc: the walk ends and the call answers 1.
@@ -147,9 +156,7 @@ TEST(ViewEvent, NumberFieldThenNextTextField)
     Event_Scope s("click 160 195\ntype \"2,5\"\nkey Enter\ntype \"xy\"\nkey Enter\n");
     double v = 3.14159;
     char buffer[8] = "abcd";
-    Add_Float_Edit_to_View_Area(s.n, 50, 100, &v, "%.2f", 0, 0, nullptr);
-    Set_View_Item_Callback(s.n, Record_Change);
-    Add_Text_Edit_to_View_Area(s.n, 50, 130, buffer, 0, 0, nullptr);
+    Add_Number_Then_Text_Field(s.n, &v, buffer, Record_Change);
     s.Show();
     EXPECT_EQ(Handle_View_Area_Event(s.n), 1);
     EXPECT_DOUBLE_EQ(v, 2.5);
@@ -163,7 +170,7 @@ TEST(ViewEvent, NumberFieldThenNextTextField)
 // (only a click drops the keys pressed before it). The number field's callback takes the next
 // input event, the "x", into the key queue before the walk goes on; the text field is left with
 // Esc, and the "x" is still pending afterwards.
-void Queue_Next_Key(int, double*)
+static void Queue_Next_Key(int, double*)
 {
     ZEB_Message m;
     InitZEBMessage(&m);
@@ -176,9 +183,7 @@ TEST(ViewEvent, WalkToTheNextFieldKeepsAKeyTypedAhead)
     Event_Scope s("click 160 195\ntype \"2,5\"\nkey Enter\ntype \"x\"\nkey Esc\n");
     double v = 3.14159;
     char buffer[8] = "abcd";
-    Add_Float_Edit_to_View_Area(s.n, 50, 100, &v, "%.2f", 0, 0, nullptr);
-    Set_View_Item_Callback(s.n, Queue_Next_Key);
-    Add_Text_Edit_to_View_Area(s.n, 50, 130, buffer, 0, 0, nullptr);
+    Add_Number_Then_Text_Field(s.n, &v, buffer, Queue_Next_Key);
     s.Show();
     EXPECT_EQ(Handle_View_Area_Event(s.n), 1);
     EXPECT_DOUBLE_EQ(v, 2.5);
