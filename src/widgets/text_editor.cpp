@@ -52,13 +52,13 @@ int Line_Length(const Text_Editor_State *s, const char *p)
             return n + 1 + (p[n + 1] == '\n' ? 1 : 0);
         ++n;
     }
-    // n characters are too wide: the line ends after the last blank that fits, else it takes the
-    // characters that fit (at least one).
-    const int fits = std::max(1, n - 1);
-    for (int k = fits; k >= 1; --k)
+    // n characters are too wide: the line ends after the last blank up to position n, else it
+    // takes the n characters. The last one may pass the wrapping width; the 20 px margin beside the
+    // 7 px indent leaves room for it inside the editor.
+    for (int k = n; k >= 1; --k)
         if (p[k] == ' ')
             return k + 1;
-    return fits;
+    return n;
 }
 
 void Grow_Line_Table(Text_Editor_State *s)

@@ -73,7 +73,9 @@ int Field_Width(const View_Area_Item_Record *item, bool chain)
 }
 
 // Opens the field's editor at screen (X, Y) and hands the result on; r ≠ 0 asks for the next field.
-int Edit_Field(View_Area_Item_Record *item, const View_Area_Place &p, int X, int Y)
+// A clicked field first waits for the release and drops the keys pressed before the click; a field
+// reached from the one before keeps the keys typed ahead for it.
+int Edit_Field(View_Area_Item_Record *item, const View_Area_Place &p, int X, int Y, bool clicked)
 {
     // The edit buffer of a text field holds at most 511 characters.
     char buffer[512] = "";
@@ -82,9 +84,11 @@ int Edit_Field(View_Area_Item_Record *item, const View_Area_Place &p, int X, int
         std::snprintf(buffer, sizeof buffer, "%s", item->text);
         buffer[std::max(0, max_length)] = '\0';
     }
-    Wait_For_Release();
-    while (hitkey() != -1 && getkeymask() != 1)
-        getkey();
+    if (clicked) {
+        Wait_For_Release();
+        while (hitkey() != -1 && getkeymask() != 1)
+            getkey();
+    }
     int r = 0;
     switch (item->type) {
     case VIEW_ITEM_PICTURE_CHOICE:
@@ -125,15 +129,18 @@ void Walk_To_Next_Fields(int number, View_Area_Record *a, View_Area_Item_Record 
     for (View_Area_Item_Record *item = from->next; item != nullptr; item = item->next) {
         if (!Is_Field(item->type) || View_Item_Inactive(item))
             continue;
+        // Each test looks at the field where it is now (X, Y at the current scroll position); a
+        // field wider than the view keeps its left end in sight.
         const int width = Field_Width(item, true);
+        const int X = p.ox + item->x1 - p.sx, Y = p.oy + item->y1 - p.sy;
         int sx = p.sx, sy = p.sy;
-        if (item->x1 - sx <= 8)
+        if (item->x1 - p.sx <= 8)
             sx = item->x1 - 9;
-        if (item->y1 - sy <= 12)
+        if (item->y1 - p.sy <= 12)
             sy = item->y1 - 13;
-        if (p.ox + item->x1 - sx + width + 5 >= p.right)
+        if (X + width + 5 >= p.right)
             sx = item->x1 + p.ox + width + 6 - p.right;
-        if (p.oy + item->y1 - sy + 4 >= p.bottom)
+        if (Y + 4 >= p.bottom)
             sy = item->y1 + p.oy + 5 - p.bottom;
         sx = std::max(sx, 0);
         sy = std::max(sy, 0);
@@ -144,7 +151,7 @@ void Walk_To_Next_Fields(int number, View_Area_Record *a, View_Area_Item_Record 
             p = View_Area_Place_Of(number, a);
         }
         Redraw(a, p);
-        if (Edit_Field(item, p, p.ox + item->x1 - p.sx, p.oy + item->y1 - p.sy) == 0)
+        if (Edit_Field(item, p, p.ox + item->x1 - p.sx, p.oy + item->y1 - p.sy, false) == 0)
             return;
     }
 }
@@ -235,9 +242,11 @@ int Hit_Test(int number, View_Area_Record *a)
             Edit_Text_Editor_Item(item, p.ox, p.oy, p.right, p.bottom, X, Y, p.ox + item->x2 - p.sx,
                                   p.oy + item->y2 - p.sy);
             Redraw(a, p);
-            return 1;
+            // The buffer holds the edited text and its caller reads it when it needs it: the
+            // editing answers 0 (the click that ended it is the sheet's, and answers for itself).
+            return 0;
         default: {  // the fields and both choices
-            const int r = Edit_Field(item, p, X, Y);
+            const int r = Edit_Field(item, p, X, Y, true);
             Redraw(a, p);
             if (r != 0) {
                 Walk_To_Next_Fields(number, a, item, p);

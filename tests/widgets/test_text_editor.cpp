@@ -85,10 +85,15 @@ TEST(TextEditor, LayoutWrapsAtBlanksOrAtTheWidth)
         const char* text;
         std::vector<int> starts;
     } cases[] = {
-        // A word longer than the line breaks after the ten characters that fit.
-        {"abcdefghijklmnopqrstuvwxyz\n", {0, 10, 20, 27}},
-        // Blanks: the line ends after the last blank that fits.
+        // A word longer than the line: n grows while n characters measure at most 80 px, so it
+        // stops at n = 11 (85 px); no blank up to position 11, the line takes those 11 characters.
+        // "lmnopqrstuv" likewise; "wxyz\n" ends after 'z' as the character after it is the newline.
+        {"abcdefghijklmnopqrstuvwxyz\n", {0, 11, 22, 27}},
+        // Blanks: n = 11 again; searching back from position 11 ('c') the blank at 9 ends the line.
         {"aaaa bbbb cccc\n", {0, 10, 15}},
+        // The blank at position 11 itself (after "aaaa bbbbbb", 85 px) ends the line there: the
+        // word before it stays on the line, 12 characters; "ccc\n" follows.
+        {"aaaa bbbbbb ccc\n", {0, 12, 16}},
         {"\n\nx\n", {0, 1, 2, 4}},
         {"ab\n", {0, 3}},
         {"a", {0, 1}},

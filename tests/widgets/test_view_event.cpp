@@ -139,6 +139,15 @@ TEST(ViewEvent, PictureButtonAndSelectableText)
     }
 }
 
+// The number field "%.2f" at content (50, 100) with its change callback, then the text field at
+// (50, 130) below it.
+static void Add_Number_Then_Text_Field(int n, double* v, char* buffer, View_Change_Fct callback)
+{
+    Add_Float_Edit_to_View_Area(n, 50, 100, v, "%.2f", 0, 0, nullptr);
+    Set_View_Item_Callback(n, callback);
+    Add_Text_Edit_to_View_Area(n, 50, 130, buffer, 0, 0, nullptr);
+}
+
 // A number field at content (50, 100) (screen 150, 200; "%.2f" of 3.14159 is "3.14", 32 px): a
 // click opens the editor; Enter asks for the next field, the text field at (50, 130) (buffer
 // "abcd", 4 long). It is typed into and left with Esc: the walk ends and the call answers 1.
@@ -147,9 +156,7 @@ TEST(ViewEvent, NumberFieldThenNextTextField)
     Event_Scope s("click 160 195\ntype \"2,5\"\nkey Enter\ntype \"xy\"\nkey Enter\n");
     double v = 3.14159;
     char buffer[8] = "abcd";
-    Add_Float_Edit_to_View_Area(s.n, 50, 100, &v, "%.2f", 0, 0, nullptr);
-    Set_View_Item_Callback(s.n, Record_Change);
-    Add_Text_Edit_to_View_Area(s.n, 50, 130, buffer, 0, 0, nullptr);
+    Add_Number_Then_Text_Field(s.n, &v, buffer, Record_Change);
     s.Show();
     EXPECT_EQ(Handle_View_Area_Event(s.n), 1);
     EXPECT_DOUBLE_EQ(v, 2.5);
@@ -157,6 +164,72 @@ TEST(ViewEvent, NumberFieldThenNextTextField)
     EXPECT_STREQ(buffer, "xy");
     EXPECT_EQ(M_XPOS, 150);  // the pointer is put on the last field: (X, Y − 8)
     EXPECT_EQ(M_YPOS, 222);
+}
+
+// A key typed ahead while the first field is left is not dropped by the walk to the next field
+// (only a click drops the keys pressed before it). The number field's callback takes the next
+// input event, the "x", into the key queue before the walk goes on; the text field is left with
+// Esc, and the "x" is still pending afterwards.
+static void Queue_Next_Key(int, double*)
+{
+    ZEB_Message m;
+    InitZEBMessage(&m);
+    GetZEBMessage(ZEB_MSG_TIMER, &m);
+    Calls.push_back(hitkey());
+}
+
+TEST(ViewEvent, WalkToTheNextFieldKeepsAKeyTypedAhead)
+{
+    Event_Scope s("click 160 195\ntype \"2,5\"\nkey Enter\ntype \"x\"\nkey Esc\n");
+    double v = 3.14159;
+    char buffer[8] = "abcd";
+    Add_Number_Then_Text_Field(s.n, &v, buffer, Queue_Next_Key);
+    s.Show();
+    EXPECT_EQ(Handle_View_Area_Event(s.n), 1);
+    EXPECT_DOUBLE_EQ(v, 2.5);
+    EXPECT_EQ(Calls, std::vector<int>{'x'});
+    EXPECT_EQ(hitkey(), 'x');
+    EXPECT_STREQ(buffer, "abcd");
+}
+
+// The next field is brought into view from where it stands at the current scroll position. Area
+// (100, 100)-(400, 300) with a horizontal slider: R = 400, scrolled to x 95. The text field at
+// content x 100 (32 characters visible, width 32 × (8 + 1) = 288 px) stands at X = 100 + 100 − 95
+// = 105: x − scroll 5 ≤ 8 gives scroll 100 − 9 = 91; X + 288 + 5 = 398 does not reach R, so the
+// right-hand rule leaves it at 91 (its left end in sight, its right end at 100 + 100 − 91 + 288 =
+// 397 inside the area).
+TEST(ViewEvent, NextFieldBroughtIntoViewFromWhereItStands)
+{
+    Start_Sheet_Script("click 210 195\nkey Enter\nkey Esc\n");
+    const int n = Create_View_Area(100, 100, 400, 300, 1, 0);
+    double v = 1.0;
+    char buffer[40] = "abcdefghijklmnopqrstuvwxyzabcdef";
+    Add_Float_Edit_to_View_Area(n, 200, 100, &v, "%.1f", 0, 0, nullptr);
+    Add_Text_Edit_to_View_Area(n, 100, 130, buffer, 0, 0, nullptr);
+    Add_Line_to_View_Area(n, 0, 0, 1000, 0, 0);
+    Get_View_Area_Record(n)->scroll_x = 95;
+    Update_View_Area(n);
+    Activate_Prop_Sheet();
+    EXPECT_EQ(Handle_View_Area_Event(n), 1);
+    int x = -1, y = -1;
+    Get_View_Area_Scroll(n, &x, &y);
+    EXPECT_EQ(x, 91);
+    EXPECT_EQ(y, 0);
+    Delete_All_View_Areas();
+    End_Sheet_Script();
+}
+
+// The editor item at content (20, 20)-(220, 120) (screen 120…320 × 120…220): a click places the
+// caret, the typed text goes into the buffer, a click outside ends the editing. The call answers 0
+// although the text changed; the caller reads the buffer.
+TEST(ViewEvent, EditorAnswersZeroAfterEditing)
+{
+    Event_Scope s("click 130 135\ntype \"ab\"\nclick 390 290\n");
+    char buffer[21] = "\n";
+    Add_Text_Editor_to_View_Area(s.n, 20, 20, 220, 120, buffer, 20, 0, 0, 1, nullptr);
+    s.Show();
+    EXPECT_EQ(Handle_View_Area_Event(s.n), 0);
+    EXPECT_STREQ(buffer, "ab\n");
 }
 
 // The field's top must lie 12 px below the scroll position: content y 10 does not react, 12 does.
