@@ -98,6 +98,19 @@ TEST_F(Text, ValueRowsWithFirstCellAtTheMargin)
     EXPECT_EQ(0, Printf_OLI_Value_Cell(list.file, "%s", "closed"));
 }
 
+// Rows of no cells are not opened, whatever the first position: a cell has no place in them, and
+// counting the cells of a row round would divide by zero.
+TEST_F(Text, ValueRowsOfNoCellsAreNotOpened)
+{
+    const double positions[1] = {1.5};
+    for (int cells : {0, -2}) {
+        Start_OLI_Value_Rows(cells, positions);
+        EXPECT_EQ(0, Printf_OLI_Value_Cell(list.file, "%s", "x"));
+    }
+    End_OLI_Value_Rows(list.file);
+    EXPECT_EQ("", list.Blocks());
+}
+
 TEST_F(Text, ValueRowsWithTabForTheFirstCell)
 {
     Set_OLI_Value_Row_Style(3);
