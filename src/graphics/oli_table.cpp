@@ -3,6 +3,7 @@
 #include "graphics/oli_table.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -203,17 +204,16 @@ void Select_Changes(const std::vector<Work_Column>& work, int c, std::vector<cha
     if (OLI_Table_Key_Column >= 0 && OLI_Table_Key_Column < static_cast<int>(work.size()) &&
         work[static_cast<size_t>(OLI_Table_Key_Column)].kind == KIND_NUMBER)
         key = &work[static_cast<size_t>(OLI_Table_Key_Column)];
+    // Inner rows only: the first and the last row are selected anyway.
     for (int i = 1; i < n - 1; i++) {
         double before = Round_To_Decimals(v[i] - v[i - 1], dec);
         double after = Round_To_Decimals(v[i + 1] - v[i], dec);
         if (before != 0.0 && after != 0.0 && ((before < 0 && after >= 0) || (before >= 0 && after < 0)))
             mask[static_cast<size_t>(i)] = 1;
-    }
-    for (int i = 1; i < n; i++) {
         if (v[i] != 0.0 && v[i - 1] != 0.0 && ((v[i] < 0) != (v[i - 1] < 0)))
             mask[static_cast<size_t>(i - 1)] = mask[static_cast<size_t>(i)] = 1;
         if (key != nullptr && key->values[static_cast<size_t>(i)] == key->values[static_cast<size_t>(i - 1)] &&
-            Round_To_Decimals(v[i] - v[i - 1], dec) != 0.0)
+            before != 0.0)
             mask[static_cast<size_t>(i - 1)] = mask[static_cast<size_t>(i)] = 1;
     }
 }
@@ -755,27 +755,26 @@ std::string Format_OLI_Table_Bars(const OLI_Bar_Record* bars, int width)
     double diameter = i >= 0 && i < 12 ? Bar_Diameters[i] : 0.0;
     char text[128];
     if (bars->bundle >= 2)
-        snprintf(text, sizeof text, "\xCE" "b%s%d %s %.0f %der Bnd.\xCEr", "", bars->count, "\x8C", diameter,
+        snprintf(text, sizeof text, " \xCE" "b%s%d %s %.0f %der Bnd.\xCEr", "", bars->count, "\x8C", diameter,
                  bars->bundle);
     else
-        snprintf(text, sizeof text, "\xCE" "b%s%d %s %.0f\xCEr", "", bars->count, "\x8C", diameter);
+        snprintf(text, sizeof text, " \xCE" "b%s%d %s %.0f\xCEr", "", bars->count, "\x8C", diameter);
     return Right_Aligned(text, width);
 }
 
-int OliTabelle(FILE* list, int columns, int rows, const OLI_Table_Column_Record* cols, const int* printed_rows,
-               const int* underline_rows, int extreme_selector, int flags, const int* title_counts,
-               const char* const* title_lines, int extra_count, const char* const* extra_lines)
+void OliTabelle(FILE* list, int columns, int rows, const OLI_Table_Column_Record* cols, const int* printed_rows,
+                const int* underline_rows, int extreme_selector, int flags, const int* title_counts,
+                const char* const* title_lines, int extra_count, const char* const* extra_lines)
 {
     if (list == nullptr || columns < 1 || rows < 1 || cols == nullptr) {
         if (list != nullptr && (flags & OLI_TAB_LAYOUT_FLAGS))
             OLI_setFlags(list, LAYOUT_FLAGS_380);
-        return 0;
+        return;
     }
     if (Allocated_Columns < columns) {
-        // Reported to the caller instead of ending the program in the middle of a list.
         Set_Message_Mode(0);
-        Print_Message_Formatted("Fehler in Funktion 'OliTabelle': zu wenig Spalten allociert!");
-        return 1;
+        Print_Message_Formatted("Fehler in Funktion 'OliTabelle': zu wenig Spalten allociert! -> Programmabbruch");
+        std::exit(OLI_TABLE_ABORT_EXIT_CODE);
     }
     std::vector<Work_Column> work = Prepare_Columns(columns, rows, cols);
     if (flags & OLI_TAB_LAYOUT_BEFORE)
@@ -814,7 +813,6 @@ int OliTabelle(FILE* list, int columns, int rows, const OLI_Table_Column_Record*
     Write_Extra_Lines(list, extra_count, extra_lines);
     if (flags & OLI_TAB_LAYOUT_FLAGS)
         OLI_setFlags(list, LAYOUT_FLAGS_380);
-    return 0;
 }
 
 OLI_Table_Column_Record* Alloc_OLI_Table_Columns(int n, OLI_Table_Column_Record** cols)
@@ -918,8 +916,8 @@ void Free_OLI_Table_Rows(OLI_Table_Rows_Record* sel)
     sel->printed_rows = nullptr;
 }
 
-int Print_OLI_Table(FILE* list, int rows, int columns, const OLI_Table_Column_Record* cols,
-                    const OLI_Table_Rows_Record* sel)
+void Print_OLI_Table(FILE* list, int rows, int columns, const OLI_Table_Column_Record* cols,
+                     const OLI_Table_Rows_Record* sel)
 {
     OLI_Table_Rows_Record own;
     const OLI_Table_Rows_Record* s = sel;
@@ -930,11 +928,10 @@ int Print_OLI_Table(FILE* list, int rows, int columns, const OLI_Table_Column_Re
     OLI_Table_Separator_Rows = s->separator_rows;
     OLI_Table_Key_Column = s->key_column;
     const int no_titles[3] = {0, 0, 0};
-    int result = OliTabelle(list, columns, rows, cols, s->printed_rows, s->underline_rows, 0, s->flags, no_titles,
-                            nullptr, 0, nullptr);
+    OliTabelle(list, columns, rows, cols, s->printed_rows, s->underline_rows, 0, s->flags, no_titles, nullptr, 0,
+               nullptr);
     OLI_Table_Separator_Rows = nullptr;
     OLI_Table_Key_Column = -1;
     if (sel == nullptr)
         Free_OLI_Table_Rows(&own);
-    return result;
 }

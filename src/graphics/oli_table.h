@@ -63,9 +63,10 @@ extern const char OLI_Sum_Sign[];
 extern int OLI_Table_Key_Column;
 extern const int* OLI_Table_Separator_Rows;
 
-// Returns 0 when the table was written (or there was nothing to write), 1 when the
-// caller allocated too few columns: then nothing is written and the message is shown.
-int OliTabelle(FILE* list, int columns, int rows, const OLI_Table_Column_Record* cols, const int* printed_rows,
+// A caller that allocated fewer columns than it prints (Alloc_OLI_Table_Columns) ends the program
+// with the message and OLI_TABLE_ABORT_EXIT_CODE: a list without the table would pass for complete.
+constexpr int OLI_TABLE_ABORT_EXIT_CODE = 3;
+void OliTabelle(FILE* list, int columns, int rows, const OLI_Table_Column_Record* cols, const int* printed_rows,
                const int* underline_rows, int extreme_selector, int flags, const int* title_counts,
                const char* const* title_lines, int extra_count, const char* const* extra_lines);
 // The array is reallocated with Realloc_ZEB_Mem; the caller frees it with Free_ZEB_Mem.
@@ -78,8 +79,8 @@ void Clear_OLI_Table_Footnotes();
 void Set_OLI_Table_Long_Rows(int rows);
 void Init_OLI_Table_Rows(OLI_Table_Rows_Record* sel, int rows);
 void Free_OLI_Table_Rows(OLI_Table_Rows_Record* sel);
-int Print_OLI_Table(FILE* list, int rows, int columns, const OLI_Table_Column_Record* cols,
-                    const OLI_Table_Rows_Record* sel);
+void Print_OLI_Table(FILE* list, int rows, int columns, const OLI_Table_Column_Record* cols,
+                     const OLI_Table_Rows_Record* sel);
 // Cell texts as the table writer forms them (without the leading blank of the cell): a numeric
 // value times factor with the special values, right-aligned in width; a reinforcement-bar record.
 std::string Format_OLI_Table_Number(double value, double factor, int width, int decimals, const char* unit);

@@ -394,8 +394,7 @@ void Print_OLI_Param_Table(FILE* list, int rows, int values_per_row, const OLI_P
     for (int r = 0; r < rows; r++) {
         const OLI_Param_Item_Record& item = items[r];
         name_width = std::max(name_width, MT_String_Length(item.name));
-        if (strcmp(item.kind, "GEW") != 0)
-            unit_width = std::max(unit_width, MT_String_Length(item.kind));
+        unit_width = std::max(unit_width, MT_String_Length(item.kind));
         for (int i = 0; i < values_per_row; i++)
             value_width = std::max(value_width, MT_String_Length(Param_Value(item, i, item.width).c_str()));
     }

@@ -83,7 +83,7 @@ TEST(CountedMem, CopyDoublesGrowAndStrdup)
     Free_Counted_Mem(&zeros);
 }
 
-TEST(CountedMemDeathTest, MissingBlockEndsTheProgramWithZero)
+TEST(CountedMemDeathTest, MissingBlockEndsTheProgramWithAFailureCode)
 {
     EXPECT_EXIT(Check_Alloc(nullptr), testing::ExitedWithCode(MEMORY_SHORTAGE_EXIT_CODE), "Speicher nicht aussreichend!");
     EXPECT_EXIT(Out_Of_Memory_Exit(), testing::ExitedWithCode(MEMORY_SHORTAGE_EXIT_CODE), "Speicher nicht aussreichend!");
@@ -93,7 +93,7 @@ TEST(CountedMemDeathTest, MissingBlockEndsTheProgramWithZero)
 
 // A request the heap cannot serve ends the program through the shortage report. The sanitizer's
 // allocator stops the program itself on such a request, so the test runs without it only.
-TEST(CountedMemDeathTest, HeapExhaustionEndsTheProgramWithZero)
+TEST(CountedMemDeathTest, HeapExhaustionEndsTheProgramWithAFailureCode)
 {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the address sanitizer ends the program on an impossible allocation";

@@ -47,7 +47,7 @@ TEST_F(Table, EverySpecialValue)
     cols[2].width = 6;
     cols[2].decimals = 8;
     cols[2].data = names;
-    ASSERT_EQ(0, OliTabelle(list.file, 3, 7, cols, nullptr, nullptr, 0, OLI_TAB_NO_VMOVE, nullptr, nullptr, 0, nullptr));
+    OliTabelle(list.file, 3, 7, cols, nullptr, nullptr, 0, OLI_TAB_NO_VMOVE, nullptr, nullptr, 0, nullptr);
     // Widths: Nr 4, N 8 (unit kN needs 3), Name 6 (title 4 + 1). Titles centred in width + 1;
     // "N" stands over the integer digits (ends at 8 - 2 = 6).
     const std::string expected =
@@ -70,8 +70,8 @@ TEST_F(Table, EverySpecialValue)
 
 TEST_F(Table, OneColumnHasNoSeparatorLine)
 {
-    ASSERT_EQ(0, OliTabelle(list.file, 1, 2, cols, nullptr, nullptr, 0, OLI_TAB_NO_VMOVE | OLI_TAB_NO_UNITS, nullptr,
-                            nullptr, 0, nullptr));
+    OliTabelle(list.file, 1, 2, cols, nullptr, nullptr, 0, OLI_TAB_NO_VMOVE | OLI_TAB_NO_UNITS, nullptr,
+               nullptr, 0, nullptr);
     EXPECT_EQ("#SHOWTABLE\n 0 0 0\n 1 0 -1 -1 0\n \xCEr Nr  \n    1\n    2\n#END_OF_TEXT\n", list.Blocks());
 }
 
@@ -87,7 +87,7 @@ TEST_F(Table, GroupTitleSumRowAndUnderline)
     const int underline[2] = {1, 1};
     const int counts[3] = {0, 0, 1};
     const char* titles[1] = {"Schnittgr\x94\xE1" "en"};
-    ASSERT_EQ(0, OliTabelle(list.file, 3, 2, cols, nullptr, underline, 0, OLI_TAB_NO_VMOVE, counts, titles, 0, nullptr));
+    OliTabelle(list.file, 3, 2, cols, nullptr, underline, 0, OLI_TAB_NO_VMOVE, counts, titles, 0, nullptr);
     const std::string expected =
         "#SHOWTABLE\n"
         " 0 0 1\n"
@@ -108,15 +108,15 @@ TEST_F(Table, ChangeFilterKeepsTurningPoints)
 {
     double turning[3] = {1, 3, 2};
     Numeric(0, "x", "m", 4, 0, turning);
-    ASSERT_EQ(0, OliTabelle(list.file, 1, 3, cols, nullptr, nullptr, 0, OLI_TAB_NO_VMOVE | OLI_TAB_CHANGE_FILTER |
-                            OLI_TAB_NO_UNITS, nullptr, nullptr, 0, nullptr));
+    OliTabelle(list.file, 1, 3, cols, nullptr, nullptr, 0, OLI_TAB_NO_VMOVE | OLI_TAB_CHANGE_FILTER |
+               OLI_TAB_NO_UNITS, nullptr, nullptr, 0, nullptr);
     EXPECT_NE(std::string::npos, list.Blocks().find("    1\n    3\n    2\n"));
 
     List_Capture second;
     double rising[5] = {1, 2, 3, 4, 5};
     cols[0].data = rising;
-    ASSERT_EQ(0, OliTabelle(second.file, 1, 5, cols, nullptr, nullptr, 0, OLI_TAB_NO_VMOVE | OLI_TAB_CHANGE_FILTER |
-                            OLI_TAB_NO_UNITS, nullptr, nullptr, 0, nullptr));
+    OliTabelle(second.file, 1, 5, cols, nullptr, nullptr, 0, OLI_TAB_NO_VMOVE | OLI_TAB_CHANGE_FILTER |
+               OLI_TAB_NO_UNITS, nullptr, nullptr, 0, nullptr);
     EXPECT_NE(std::string::npos, second.Blocks().find(" \xCEr  x  \n    1\n    5\n#END_OF_TEXT"));
 }
 
@@ -126,8 +126,8 @@ TEST_F(Table, ReverseOrderAndPrintedRows)
     Numeric(0, "x", "m", 4, 0, v);
     const int underline[3] = {1, 1, 1};
     const int printed[3] = {1, 1, 0};
-    ASSERT_EQ(0, OliTabelle(list.file, 1, 3, cols, printed, underline, 0,
-                            OLI_TAB_NO_VMOVE | OLI_TAB_REVERSE | OLI_TAB_NO_UNITS, nullptr, nullptr, 0, nullptr));
+    OliTabelle(list.file, 1, 3, cols, printed, underline, 0,
+               OLI_TAB_NO_VMOVE | OLI_TAB_REVERSE | OLI_TAB_NO_UNITS, nullptr, nullptr, 0, nullptr);
     EXPECT_NE(std::string::npos,
               list.Blocks().find("    2 \xCE{\xCEL 0 -1 -1 1.000000 1.000000 }\n    1\n#END_OF_TEXT"));
 }
@@ -138,18 +138,18 @@ TEST_F(Table, MarksAndExtremeSelector)
     Numeric(0, "x", "m", 4, 0, v);
     cols[0].mark1 = 1;   // greatest underlined
     cols[0].mark2 = -1;  // smallest bold
-    ASSERT_EQ(0, OliTabelle(list.file, 1, 4, cols, nullptr, nullptr, 0, OLI_TAB_NO_VMOVE | OLI_TAB_NO_UNITS, nullptr,
-                            nullptr, 0, nullptr));
+    OliTabelle(list.file, 1, 4, cols, nullptr, nullptr, 0, OLI_TAB_NO_VMOVE | OLI_TAB_NO_UNITS, nullptr,
+               nullptr, 0, nullptr);
     EXPECT_NE(std::string::npos, list.Blocks().find("    2\n \xCE" "b  -5\xCEr\n \xCEu   7\xCEr\n n.e. \n"));
 
     List_Capture second;
     cols[0].mark1 = cols[0].mark2 = 0;
-    ASSERT_EQ(0, OliTabelle(second.file, 1, 4, cols, nullptr, nullptr, -999, OLI_TAB_NO_VMOVE | OLI_TAB_NO_UNITS,
-                            nullptr, nullptr, 0, nullptr));
+    OliTabelle(second.file, 1, 4, cols, nullptr, nullptr, -999, OLI_TAB_NO_VMOVE | OLI_TAB_NO_UNITS,
+               nullptr, nullptr, 0, nullptr);
     EXPECT_NE(std::string::npos, second.Blocks().find(" \xCE" "b  -5\xCEr\n    7\n"));
     List_Capture third;
-    ASSERT_EQ(0, OliTabelle(third.file, 1, 4, cols, nullptr, nullptr, 5, OLI_TAB_NO_VMOVE | OLI_TAB_NO_UNITS, nullptr,
-                            nullptr, 0, nullptr));
+    OliTabelle(third.file, 1, 4, cols, nullptr, nullptr, 5, OLI_TAB_NO_VMOVE | OLI_TAB_NO_UNITS, nullptr,
+               nullptr, 0, nullptr);
     EXPECT_NE(std::string::npos, third.Blocks().find(" \xCEu   7\xCEr\n"));  // |x| above the count: underlined
 }
 
@@ -162,8 +162,8 @@ TEST_F(Table, FootnoteMarksKeepTheWidth)
     int notes[2] = {1, 0};
     Numeric(0, "x", "m", 4, 0, v);
     cols[0].footnotes = notes;
-    ASSERT_EQ(0, OliTabelle(list.file, 1, 2, cols, nullptr, nullptr, 0, OLI_TAB_NO_VMOVE | OLI_TAB_NO_UNITS, nullptr,
-                            nullptr, 0, nullptr));
+    OliTabelle(list.file, 1, 2, cols, nullptr, nullptr, 0, OLI_TAB_NO_VMOVE | OLI_TAB_NO_UNITS, nullptr,
+               nullptr, 0, nullptr);
     std::string text = list.Blocks();
     EXPECT_NE(std::string::npos, text.find("\n   12\xCE/a\xCEr\n    3\xCE/\xCEr \n#END_OF_TEXT\n"));
     EXPECT_NE(std::string::npos, text.find(" \xCE/a\xCEr Hinweis\n"));
@@ -192,7 +192,7 @@ TEST_F(Table, TextCharAndBarCells)
     strcpy(cols[2].kind, "GEW cm");
     cols[2].width = 18;
     cols[2].data = bars;
-    ASSERT_EQ(0, OliTabelle(list.file, 3, 2, cols, nullptr, nullptr, 0, OLI_TAB_NO_VMOVE, nullptr, nullptr, 0, nullptr));
+    OliTabelle(list.file, 3, 2, cols, nullptr, nullptr, 0, OLI_TAB_NO_VMOVE, nullptr, nullptr, 0, nullptr);
     const std::string expected =
         "#SHOWTABLE\n"
         " 0 0 0\n"
@@ -218,9 +218,9 @@ TEST_F(Table, WidenedValuesStrideRowNumbersAndSelector9999)
     cols[1].stride = sizeof(Row);
     cols[1].sum = 1;
     const char* extra[1] = {"Zusatz"};
-    ASSERT_EQ(0, OliTabelle(list.file, 2, 3, cols, nullptr, nullptr, 9999,
-                            OLI_TAB_NO_VMOVE | OLI_TAB_WIDEN_VALUES | OLI_TAB_NO_TITLE_WIDTH | OLI_TAB_NO_UNITS, nullptr,
-                            nullptr, 1, extra));
+    OliTabelle(list.file, 2, 3, cols, nullptr, nullptr, 9999,
+               OLI_TAB_NO_VMOVE | OLI_TAB_WIDEN_VALUES | OLI_TAB_NO_TITLE_WIDTH | OLI_TAB_NO_UNITS, nullptr,
+               nullptr, 1, extra);
     // "-130.5" has 6 characters: width 7. 9999 underlines the greatest and the smallest value.
     // Sum 12.34 - 130.46 + 4 = -114.12; the sum sign stands at the end of the ZZ column.
     const std::string expected =
@@ -253,17 +253,27 @@ TEST_F(Table, ExtremeAndChangeFiltersSelectRows)
     // Extremes filter: only the rows of the smallest and the greatest value.
     double peaks[5] = {5, 1, 3, 9, 4};
     Numeric(0, "x", "m", 4, 0, peaks);
-    ASSERT_EQ(0, OliTabelle(list.file, 1, 5, cols, nullptr, nullptr, 0, flags | OLI_TAB_EXTREMES_FILTER, nullptr,
-                            nullptr, 0, nullptr));
+    OliTabelle(list.file, 1, 5, cols, nullptr, nullptr, 0, flags | OLI_TAB_EXTREMES_FILTER, nullptr,
+               nullptr, 0, nullptr);
     EXPECT_NE(std::string::npos, list.Blocks().find(" \xCEr  x  \n    1\n    9\n#END_OF_TEXT"));
 
     // Change filter: 2 -> -1 changes the sign, so both rows stay beside first, turning point and last.
     List_Capture sign;
     double signs[5] = {1, 2, -1, -2, -3};
     cols[0].data = signs;
-    ASSERT_EQ(0, OliTabelle(sign.file, 1, 5, cols, nullptr, nullptr, 0, flags | OLI_TAB_CHANGE_FILTER, nullptr,
-                            nullptr, 0, nullptr));
+    OliTabelle(sign.file, 1, 5, cols, nullptr, nullptr, 0, flags | OLI_TAB_CHANGE_FILTER, nullptr,
+               nullptr, 0, nullptr);
     EXPECT_NE(std::string::npos, sign.Blocks().find(" \xCEr  x  \n    1\n    2\n   -1\n   -3\n#END_OF_TEXT"));
+
+    // The rows are looked at from the second to the last but one: a sign change between the last
+    // two rows keeps the last row (always printed) but not the one before it.
+    List_Capture last_pair;
+    double falling[4] = {3, 2, 1, -1};
+    cols[0].data = falling;
+    OliTabelle(last_pair.file, 1, 4, cols, nullptr, nullptr, 0, flags | OLI_TAB_CHANGE_FILTER, nullptr, nullptr, 0,
+               nullptr);
+    EXPECT_NE(std::string::npos, last_pair.Blocks().find(" \xCEr  x  \n    3\n   -1\n#END_OF_TEXT"))
+        << last_pair.Blocks();
 
     // Key column: v changes from row 1 to row 2 while the key stays 1, so row 1 is kept too;
     // row 4 holds no change, turning point or extreme and is left out.
@@ -276,7 +286,7 @@ TEST_F(Table, ExtremeAndChangeFiltersSelectRows)
     Init_OLI_Table_Rows(&sel, 6);
     sel.flags = flags | OLI_TAB_CHANGE_FILTER;
     sel.key_column = 0;
-    ASSERT_EQ(0, Print_OLI_Table(keyed.file, 6, 2, cols, &sel));
+    Print_OLI_Table(keyed.file, 6, 2, cols, &sel);
     EXPECT_NE(std::string::npos, keyed.Blocks().find(
                                      "    1    0\n    1    0\n    1    5\n    2    5\n    2    5\n#END_OF_TEXT"));
     Free_OLI_Table_Rows(&sel);
@@ -286,8 +296,8 @@ TEST_F(Table, LayoutFlagsOfFlags40And400)
 {
     double v[1] = {1};
     Numeric(0, "x", "m", 4, 0, v);
-    ASSERT_EQ(0, OliTabelle(list.file, 1, 1, cols, nullptr, nullptr, 0, OLI_TAB_LAYOUT_FLAGS, nullptr, nullptr, 0,
-                            nullptr));
+    OliTabelle(list.file, 1, 1, cols, nullptr, nullptr, 0, OLI_TAB_LAYOUT_FLAGS, nullptr, nullptr, 0,
+               nullptr);
     std::string text = list.Bytes();
     size_t before = text.find("#LAYOUT setFlags 0x280\n");
     size_t table = text.find("#SHOWTABLE");
@@ -297,26 +307,28 @@ TEST_F(Table, LayoutFlagsOfFlags40And400)
     EXPECT_LT(table, after);
 
     List_Capture first;
-    ASSERT_EQ(0, OliTabelle(first.file, 1, 1, cols, nullptr, nullptr, 0, OLI_TAB_LAYOUT_BEFORE, nullptr, nullptr, 0,
-                            nullptr));
+    OliTabelle(first.file, 1, 1, cols, nullptr, nullptr, 0, OLI_TAB_LAYOUT_BEFORE, nullptr, nullptr, 0,
+               nullptr);
     text = first.Bytes();
     EXPECT_LT(text.find("#LAYOUT setFlags 0x380\n"), text.find("#SHOWTABLE"));
     EXPECT_EQ(std::string::npos, text.find("0x280"));
 
     // No rows: nothing is written but the closing layout flags of 0x40.
     List_Capture empty;
-    ASSERT_EQ(0, OliTabelle(empty.file, 1, 0, cols, nullptr, nullptr, 0, OLI_TAB_LAYOUT_FLAGS, nullptr, nullptr, 0,
-                            nullptr));
+    OliTabelle(empty.file, 1, 0, cols, nullptr, nullptr, 0, OLI_TAB_LAYOUT_FLAGS, nullptr, nullptr, 0,
+               nullptr);
     EXPECT_EQ("#LAYOUT setFlags 0x380\n", empty.Bytes());
 }
 
-TEST_F(Table, TooFewColumnsIsReportedNotFatal)
+// Fewer allocated columns than printed is a fault of the caller: the program ends with the message
+// and a failure code, never with 0, which the desktop takes for a finished run.
+TEST_F(Table, TooFewColumnsEndsTheProgramWithAFailureCode)
 {
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(1, OliTabelle(list.file, 5, 2, cols, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr));
-    testing::internal::GetCapturedStderr();
+    EXPECT_EXIT(OliTabelle(list.file, 5, 2, cols, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr),
+                testing::ExitedWithCode(OLI_TABLE_ABORT_EXIT_CODE),
+                "Fehler in Funktion 'OliTabelle': zu wenig Spalten allociert! -> Programmabbruch");
+    OliTabelle(nullptr, 1, 2, cols, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
     EXPECT_EQ("", list.Bytes());
-    EXPECT_EQ(0, OliTabelle(nullptr, 1, 2, cols, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr));
 }
 
 TEST_F(Table, LayoutCallsAroundTheBlock)
@@ -324,7 +336,7 @@ TEST_F(Table, LayoutCallsAroundTheBlock)
     double v[2] = {1, 2};
     Numeric(0, "x", "m", 4, 0, v);
     Set_OLI_Table_Long_Rows(2);
-    ASSERT_EQ(0, OliTabelle(list.file, 1, 2, cols, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr));
+    OliTabelle(list.file, 1, 2, cols, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
     Set_OLI_Table_Long_Rows(100);
     std::string text = list.Bytes();
     size_t flags = text.find("#LAYOUT setFlags 0x280");
@@ -342,7 +354,7 @@ TEST_F(Table, PrintTableWithDefaultRows)
 {
     double v[3] = {1, 0, 2};
     Numeric(0, "x", "m", 4, 0, v);
-    ASSERT_EQ(0, Print_OLI_Table(list.file, 3, 1, cols, nullptr));
+    Print_OLI_Table(list.file, 3, 1, cols, nullptr);
     EXPECT_NE(std::string::npos, list.Blocks().find("    1\n    0\n    2\n"));
 
     List_Capture second;
@@ -351,7 +363,7 @@ TEST_F(Table, PrintTableWithDefaultRows)
     sel.flags = OLI_TAB_SKIP_ZERO_ROWS | OLI_TAB_NO_UNITS;
     int separators[3] = {1, 0, 0};
     sel.separator_rows = separators;
-    ASSERT_EQ(0, Print_OLI_Table(second.file, 3, 1, cols, &sel));
+    Print_OLI_Table(second.file, 3, 1, cols, &sel);
     EXPECT_NE(std::string::npos,
               second.Blocks().find("    1\n \xCE{\xCEL 0 -1 -1 0.500000 0.500000 }\n    2\n#END_OF_TEXT"));
     EXPECT_EQ(nullptr, OLI_Table_Separator_Rows);
@@ -373,6 +385,24 @@ TEST(TableText, WidthWithSubscripts)
     EXPECT_EQ("  12.50", Format_OLI_Table_Number(1.25, 10.0, 7, 2, "kN"));
 }
 
+// A bar cell is " \xCEb<count> <diameter sign> <mm>\xCEr" right-aligned in the width; its own
+// leading blank keeps it apart from the cell before when it is wider than the column.
+TEST(TableText, BarCells)
+{
+    OLI_Bar_Record bars = {};
+    bars.count = 4;
+    bars.diameter_index = 7;  // 25 mm
+    EXPECT_EQ(" \xCE" "b4 \x8C 25\xCEr", Format_OLI_Table_Bars(&bars, 0));
+    EXPECT_EQ("    \xCE" "b4 \x8C 25\xCEr", Format_OLI_Table_Bars(&bars, 10));
+    bars.bundle = 3;
+    bars.diameter_index = 11;  // 22 mm
+    EXPECT_EQ(" \xCE" "b4 \x8C 22 3er Bnd.\xCEr", Format_OLI_Table_Bars(&bars, 5));
+    bars.count = -1;
+    EXPECT_EQ("  ---", Format_OLI_Table_Bars(&bars, 5));
+    bars.count = 0;
+    EXPECT_EQ("     ", Format_OLI_Table_Bars(&bars, 5));
+}
+
 TEST(TableHeadings, LongTitlesGrowTheLinesWithoutOverrun)
 {
     // Twelve columns of 74-character titles make heading lines far beyond 512 bytes; running
@@ -389,7 +419,7 @@ TEST(TableHeadings, LongTitlesGrowTheLinesWithoutOverrun)
         cols[c].data = v;
     }
     List_Capture list;
-    ASSERT_EQ(0, OliTabelle(list.file, 12, 1, cols, nullptr, nullptr, 0, OLI_TAB_NO_VMOVE, nullptr, nullptr, 0, nullptr));
+    OliTabelle(list.file, 12, 1, cols, nullptr, nullptr, 0, OLI_TAB_NO_VMOVE, nullptr, nullptr, 0, nullptr);
     std::string text = list.Blocks();
     size_t titles = 0;
     for (size_t at = text.find(std::string(74, 'T')); at != std::string::npos; at = text.find(std::string(74, 'T'), at + 74))

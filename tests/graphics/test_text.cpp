@@ -6,6 +6,7 @@
 
 #include "base/oli.h"
 #include "graphics/oli_heading.h"
+#include "graphics/oli_table.h"
 #include "graphics/oli_text.h"
 #include "support/oli_capture.h"
 
@@ -97,6 +98,19 @@ TEST_F(Text, ValueRowsWithFirstCellAtTheMargin)
     EXPECT_EQ(0, Printf_OLI_Value_Cell(list.file, "%s", "closed"));
 }
 
+// Rows of no cells are not opened, whatever the first position: a cell has no place in them, and
+// counting the cells of a row round would divide by zero.
+TEST_F(Text, ValueRowsOfNoCellsAreNotOpened)
+{
+    const double positions[1] = {1.5};
+    for (int cells : {0, -2}) {
+        Start_OLI_Value_Rows(cells, positions);
+        EXPECT_EQ(0, Printf_OLI_Value_Cell(list.file, "%s", "x"));
+    }
+    End_OLI_Value_Rows(list.file);
+    EXPECT_EQ("", list.Blocks());
+}
+
 TEST_F(Text, ValueRowsWithTabForTheFirstCell)
 {
     Set_OLI_Value_Row_Style(3);
@@ -124,6 +138,23 @@ TEST_F(Text, ParamTable)
     EXPECT_EQ("#SHOWTABLE\n 0 0 0\n 0 0 -1 -1 3\n 3.000000 8.000000 15.000000\n"
               " \xCE" "bA\xCEr   cm\xCEr    1.50   2.00 \xCE{\xCEL 0 -1 -1 1.000000 1.000000 }\n"
               " \xCE" "bIy\xCEr  cm4\xCEr   10.0   20.0\n"
+              "#END_OF_TEXT\n",
+              list.Blocks());
+}
+
+// The unit column is as wide as the longest kind-or-unit text, "GEW" of a bar row included, though
+// the bar row prints no unit: 2 + 3 + 3 = 8 for the second separator.
+TEST_F(Text, ParamTableWithABarRow)
+{
+    const double width[1] = {0.25};
+    OLI_Bar_Record bars[1] = {};
+    bars[0].count = 2;
+    bars[0].diameter_index = 3;  // 12 mm
+    OLI_Param_Item_Record items[2] = {{"b", "m", 6, 2, width, 1.0}, {"As", "GEW", 12, 0, bars, 1.0}};
+    Print_OLI_Param_Table(list.file, 2, 1, items);
+    EXPECT_EQ("#SHOWTABLE\n 0 0 0\n 0 0 -1 -1 2\n 3.000000 8.000000\n"
+              " \xCE" "bb\xCEr   m\xCEr           0.25 \xCE{\xCEL 0 -1 -1 1.000000 1.000000 }\n"
+              " \xCEu\xCE" "bAs\xCEr\xCEu            \xCE" "b2 \x8C 12\xCEr\n"
               "#END_OF_TEXT\n",
               list.Blocks());
 }
