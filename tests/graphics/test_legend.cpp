@@ -43,6 +43,24 @@ TEST_F(Legend, EntriesCountsAndFormats)
     EXPECT_EQ(75, Count_OLI_Legend());
 }
 
+TEST_F(Legend, RestoredCountBringsBackDroppedEntries)
+{
+    for (const char* key : {"a", "b", "c", "d"})
+        Add_OLI_Legend_Entry(key, "t");
+    Save_OLI_Legend_Count();
+    Drop_OLI_Legend(3);
+    EXPECT_EQ(1, Count_OLI_Legend());
+    Add_OLI_Legend_Entry("x", "t");  // takes the place of b
+    Restore_OLI_Legend_Count();
+    ASSERT_EQ(4, Count_OLI_Legend());
+    EXPECT_STREQ("x\xCEr - t\xCEr", Get_OLI_Legend_Line(1));
+    EXPECT_STREQ("d\xCEr - t\xCEr", Get_OLI_Legend_Line(3));
+    // A key cut off by a drop is no longer listed and may be added again.
+    Drop_OLI_Legend(2);
+    EXPECT_LT(0, Add_OLI_Legend_Entry("d", "u"));
+    EXPECT_STREQ("d\xCEr - u\xCEr", Get_OLI_Legend_Line(2));
+}
+
 TEST_F(Legend, SourcesGoIntoTheLiterature)
 {
     Add_OLI_Legend_Source("f_ub", "nach [%d]", "EN 1993-1-8");
