@@ -143,14 +143,16 @@ int Add_OLI_Legend_Int(const char* key_format, const char* text, int value)
 
 int Add_OLI_Legend_Source(const char* key_format, const char* text_format, const char* source)
 {
+    // The text is filled with the source's number first; the source itself then fills the rest
+    // of it, so that a text "nach [%d] %%s" names the source after its number.
     int number = Add_OLI_Literature(source);
-    return Append_Legend(key_format != nullptr ? key_format : "", Format(text_format, number, source));
+    return Append_Legend(key_format != nullptr ? key_format : "", Format(Format(text_format, number).c_str(), source));
 }
 
 int Add_OLI_Legend_Int_Source(const char* key_format, const char* text_format, int value, const char* source)
 {
     int number = Add_OLI_Literature(source);
-    return Append_Legend(Format(key_format, value), Format(text_format, number, value, source));
+    return Append_Legend(Format(key_format, value), Format(Format(text_format, number).c_str(), value, source));
 }
 
 const char* Get_OLI_Legend_Line(int i)

@@ -74,6 +74,12 @@ TEST_F(Legend, SourcesGoIntoTheLiterature)
               "#SHOWTABLE\n 0 0 2\n  [1] EN 1993-1-8\n  [2] EN 1993-1-1\n0 0 -1 -1\n#END_OF_TEXT\n",
               list.Blocks());
     EXPECT_NE(std::string::npos, list.Bytes().find("#LAYOUT reserveSpaceCM 1.43\n"));  // (2 + 3) x 0.286
+
+    // The text takes the source's number, then the further arguments: the value and the source.
+    Add_OLI_Legend_Source("e_1", "nach [%d], %%s", "EN 1993-1-8");
+    Add_OLI_Legend_Int_Source("p%d", "[%d]: Reihe %%d, %%s", 3, "DIN EN 1993-1-8/NA");
+    EXPECT_STREQ("e_1\xCEr - nach [1], EN 1993-1-8\xCEr", Get_OLI_Legend_Line(2));
+    EXPECT_STREQ("p3\xCEr - [3]: Reihe 3, DIN EN 1993-1-8/NA\xCEr", Get_OLI_Legend_Line(3));
 }
 
 TEST_F(Legend, LinesSideBySide)
