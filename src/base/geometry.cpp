@@ -106,7 +106,8 @@ int Interpolate_Bilinear_Checked(double pa, double xa1, double xa2, double ya1, 
         in_a = Interpolate_Line(ya1, xa1, ya2, xa2, *value, &on_a);
         in_b = Interpolate_Line(yb1, xb1, yb2, xb2, *value, &on_b);
     }
-    if (in_a < 0 || in_b < 0)
+    // Outside either line's range the result is left as it was: no value is extrapolated.
+    if (in_a != 1 || in_b != 1)
         return 0;
     double result = 0.0;
     int in_p = Interpolate_Line(pa, on_a, pb, on_b, p, &result);
@@ -114,7 +115,7 @@ int Interpolate_Bilinear_Checked(double pa, double xa1, double xa2, double ya1, 
         *value = result;
     else
         *x = result;
-    return in_a == 1 && in_b == 1 && in_p == 1;
+    return in_p == 1;
 }
 
 int Sign_Eps(double x)
@@ -377,23 +378,21 @@ int Offset_Polygon(int n, double* xs, double* ys, double d)
         if (!Calc_Vertex_Shift(xs[v], ys[v], xs[p], ys[p], xs[nn], ys[nn], side, d, &shift_x[v], &shift_y[v]))
             return 1;
     }
-    // A skipped duplicate moves with the vertex it repeats.
-    for (int i = 0; i < n; i++) {
-        int source = i;
-        for (int guard = 0; guard < n; guard++) {
-            int prev = (source + n - 1) % n;
-            if (fabs(xs[source] - xs[prev]) >= EPS || fabs(ys[source] - ys[prev]) >= EPS)
-                break;
-            source = prev;
-        }
-        if (source != i) {
-            shift_x[i] = shift_x[source];
-            shift_y[i] = shift_y[source];
+    // A skipped duplicate takes the moved position of the first vertex taken after it.
+    double moved_x[OFFSET_MAX_POINTS];
+    double moved_y[OFFSET_MAX_POINTS];
+    for (int k = 0; k < m; k++) {
+        int v = taken[k];
+        moved_x[v] = xs[v] + shift_x[v];
+        moved_y[v] = ys[v] + shift_y[v];
+        for (int i = (taken[(k + m - 1) % m] + 1) % n; i != v; i = (i + 1) % n) {
+            moved_x[i] = moved_x[v];
+            moved_y[i] = moved_y[v];
         }
     }
     for (int i = 0; i < n; i++) {
-        xs[i] += shift_x[i];
-        ys[i] += shift_y[i];
+        xs[i] = moved_x[i];
+        ys[i] = moved_y[i];
     }
     return 0;
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "base/quoted.h"
+#include "base/readers.h"
 #include "base/stdio_table.h"
 #include "base/zeb_mem.h"
 
@@ -282,16 +283,19 @@ int Read_ZEBExport_Params(FILE* file, int n_int, int n_double, int n_string, ZEB
         sizes[k] = use_file_counts ? counts[k] : (wanted[k] < 0 ? 0 : wanted[k]);
     if (!Resize_ZEBExport_Params(list, sizes[0], sizes[1], sizes[2]))
         return 0;
+    // The values come from another program's file: a value is taken only when its whole word is
+    // a decimal number in range, never "nan", "inf", "0x1p3" or an int beyond the int range, which
+    // would reach the joint's forces as they stand.
     for (int i = 0; i < counts[0]; i++) {
         int value;
-        if (fscanf(file, " %d", &value) != 1)
+        if (Read_Int_Token(file, &value) != 0)
             return 0;
         if (i < list->n_int)
             list->ints[i] = value;
     }
     for (int i = 0; i < counts[1]; i++) {
         double value;
-        if (fscanf(file, " %lf", &value) != 1)
+        if (Read_Double_Token(file, &value) != 0)
             return 0;
         if (i < list->n_double)
             list->doubles[i] = value;

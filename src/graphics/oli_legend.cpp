@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstring>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -31,8 +32,16 @@ struct Legend_Entry {
     std::string line;
 };
 
+// The entries stay stored beyond the count, so that restoring a remembered count after a drop
+// brings back the entries that were cut off.
 std::vector<Legend_Entry> OLI_Legend_List;
+size_t Legend_Count = 0;
 size_t Remembered_Legend_Count = 0;
+
+std::span<const Legend_Entry> Legend_Entries()
+{
+    return std::span<const Legend_Entry>(OLI_Legend_List.data(), Legend_Count);
+}
 std::vector<std::string> OLI_Literature_List;
 std::string OLI_Picture_Prefix;
 
@@ -58,14 +67,18 @@ std::string Format(const char* format, ...)
 int Append_Legend(const std::string& key, const std::string& text)
 {
     std::string k = key.substr(0, KEY_CHARS);
-    for (const Legend_Entry& e : OLI_Legend_List)
+    for (const Legend_Entry& e : Legend_Entries())
         if (e.key == k)
             return 0;
-    if (OLI_Legend_List.size() >= MAX_LEGEND)
+    if (Legend_Count >= MAX_LEGEND)
         return 0;
     std::string t = text.substr(0, TEXT_CHARS);
     std::string line = (k + "\xCEr - " + t + "\xCEr").substr(0, LINE_CHARS);
-    OLI_Legend_List.push_back({k, t, line});
+    if (Legend_Count < OLI_Legend_List.size())
+        OLI_Legend_List[Legend_Count] = {k, t, line};
+    else
+        OLI_Legend_List.push_back({k, t, line});
+    Legend_Count++;
     return static_cast<int>(line.size());
 }
 
@@ -89,29 +102,29 @@ void Write_Picture(FILE* list, double width_cm, double height_cm, const std::str
 void Clear_OLI_Legend()
 {
     OLI_Legend_List.clear();
+    Legend_Count = 0;
     Remembered_Legend_Count = 0;
 }
 
 int Count_OLI_Legend()
 {
-    return static_cast<int>(OLI_Legend_List.size());
+    return static_cast<int>(Legend_Count);
 }
 
 void Save_OLI_Legend_Count()
 {
-    Remembered_Legend_Count = OLI_Legend_List.size();
+    Remembered_Legend_Count = Legend_Count;
 }
 
 void Restore_OLI_Legend_Count()
 {
-    if (Remembered_Legend_Count < OLI_Legend_List.size())
-        OLI_Legend_List.resize(Remembered_Legend_Count);
+    Legend_Count = std::min(Remembered_Legend_Count, OLI_Legend_List.size());
 }
 
 void Drop_OLI_Legend(int n)
 {
     size_t drop = n > 0 ? static_cast<size_t>(n) : 0;
-    OLI_Legend_List.resize(drop < OLI_Legend_List.size() ? OLI_Legend_List.size() - drop : 0);
+    Legend_Count = drop < Legend_Count ? Legend_Count - drop : 0;
 }
 
 int Add_OLI_Legend_Entry(const char* key, const char* text, ...)
@@ -130,14 +143,16 @@ int Add_OLI_Legend_Int(const char* key_format, const char* text, int value)
 
 int Add_OLI_Legend_Source(const char* key_format, const char* text_format, const char* source)
 {
+    // The text is filled with the source's number first; the source itself then fills the rest
+    // of it, so that a text "nach [%d] %%s" names the source after its number.
     int number = Add_OLI_Literature(source);
-    return Append_Legend(key_format != nullptr ? key_format : "", Format(text_format, number, source));
+    return Append_Legend(key_format != nullptr ? key_format : "", Format(Format(text_format, number).c_str(), source));
 }
 
 int Add_OLI_Legend_Int_Source(const char* key_format, const char* text_format, int value, const char* source)
 {
     int number = Add_OLI_Literature(source);
-    return Append_Legend(Format(key_format, value), Format(text_format, number, value, source));
+    return Append_Legend(Format(key_format, value), Format(Format(text_format, number).c_str(), value, source));
 }
 
 const char* Get_OLI_Legend_Line(int i)
@@ -149,14 +164,14 @@ const char* Get_OLI_Legend_Line(int i)
 
 void Print_OLI_Legend_Lines(FILE* list)
 {
-    if (list == nullptr || OLI_Legend_List.empty())
+    if (list == nullptr || Legend_Count == 0)
         return;
     double right = OLI_Right_Column_CM;
     double e = (right - OLI_Left_Margin_CM) * 160.0 / right;
     int room = static_cast<int>(e < 0 ? -floor(-e + 0.5) : floor(e + 0.5));
     std::vector<std::string> lines(1);
     int running = 0;
-    for (const Legend_Entry& entry : OLI_Legend_List) {
+    for (const Legend_Entry& entry : Legend_Entries()) {
         running += static_cast<int>(entry.line.size()) + 4;
         if (running > room && !lines.back().empty()) {
             std::string& current = lines.back();
@@ -176,15 +191,15 @@ void Print_OLI_Legend_Lines(FILE* list)
 
 void Print_OLI_Legend_Table(FILE* list)
 {
-    if (list == nullptr || OLI_Legend_List.empty())
+    if (list == nullptr || Legend_Count == 0)
         return;
     OLI_setYPositionCM(list, 1, 0.1);
     Set_OLI_Value_Row_Style(3);
     int widest = 0;
-    for (const Legend_Entry& entry : OLI_Legend_List)
+    for (const Legend_Entry& entry : Legend_Entries())
         widest = std::max(widest, MT_String_Length(entry.key.c_str()));
     Start_OLI_Value_Rows_2(0, widest + 1);
-    for (const Legend_Entry& entry : OLI_Legend_List) {
+    for (const Legend_Entry& entry : Legend_Entries()) {
         Printf_OLI_Value_Cell(list, "%s", entry.key.c_str());
         Printf_OLI_Value_Cell(list, "%s", entry.text.c_str());
     }

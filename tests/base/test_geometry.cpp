@@ -1,6 +1,7 @@
 // Plane geometry and math tools against hand-worked values.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/geometry.h"
@@ -31,11 +32,17 @@ TEST(Geometry, BilinearInterpolationBothModes)
     double x = 5;
     EXPECT_EQ(1, Interpolate_Bilinear_Checked(0, 0, 10, 0, 100, 1, 0, 10, 100, 200, 0.5, &value, &x, 1));
     EXPECT_DOUBLE_EQ(100.0, value);  // 50 on A, 150 on B, halfway
+    value = 100;
+    EXPECT_EQ(1, Interpolate_Bilinear_Checked(0, 0, 10, 0, 100, 1, 0, 10, 100, 200, 0.75, &value, &x, 0));
+    EXPECT_DOUBLE_EQ(2.5, x);  // the value 100 lies at x = 10 on A and x = 0 on B: 10 - 0.75 x 10
     value = 150;
+    x = -1;
     EXPECT_EQ(0, Interpolate_Bilinear_Checked(0, 0, 10, 0, 100, 1, 0, 10, 100, 200, 0.5, &value, &x, 0));
-    EXPECT_DOUBLE_EQ(10.0, x);  // x = 15 on A (outside A), 5 on B
+    EXPECT_DOUBLE_EQ(-1.0, x);  // x = 15 on A lies outside A: no result is given
     x = 5;
+    value = -1;
     EXPECT_EQ(0, Interpolate_Bilinear_Checked(0, 0, 10, 0, 100, 1, 0, 10, 100, 200, 2.0, &value, &x, 1));
+    EXPECT_DOUBLE_EQ(250.0, value);  // p = 2 beyond [0, 1]: 50 on A, 150 on B, extrapolated 50 + 2 x 100
 }
 
 TEST(Geometry, SignsRoundingPowers)
@@ -185,13 +192,31 @@ TEST(Geometry, OffsetPolygonCornerWithHorizontalBisector)
     EXPECT_NEAR(0.0, ys[0], 1e-12);
 }
 
-TEST(Geometry, OffsetPolygonDuplicateMovesWithItsVertex)
+TEST(Geometry, OffsetPolygonDuplicateTakesTheVertexAfterIt)
 {
-    double xs[] = {0, 2, 2, 2, 0};
-    double ys[] = {0, 0, 2, 2, 2};
-    ASSERT_EQ(0, Offset_Polygon(5, xs, ys, 1.0));
-    EXPECT_DOUBLE_EQ(xs[2], xs[3]);
-    EXPECT_DOUBLE_EQ(ys[2], ys[3]);
+    // The square of side 2 offset outward by 1: each corner moves 1 along its diagonal, to
+    // (-h, -h), (2 + h, -h), (2 + h, 2 + h), (-h, 2 + h) with h = 1 / sqrt(2). A repeated
+    // vertex lands where the vertex after it lands (the first one, for a repeat at the end).
+    const double h = 1.0 / std::sqrt(2.0);
+    const double lo = -h, hi = 2 + h;
+    const struct {
+        double xs[5], ys[5];
+        double moved_x[5], moved_y[5];
+    } cases[] = {
+        {{0, 2, 2, 2, 0}, {0, 0, 2, 2, 2}, {lo, hi, hi, lo, lo}, {lo, lo, hi, hi, hi}},
+        {{0, 2, 2, 0, 0}, {0, 0, 2, 2, 0}, {hi, hi, hi, lo, lo}, {lo, lo, hi, hi, lo}},
+        {{0, 0, 2, 2, 0}, {0, 0, 0, 2, 2}, {lo, hi, hi, hi, lo}, {lo, lo, lo, hi, hi}},
+    };
+    for (const auto& c : cases) {
+        double xs[5], ys[5];
+        std::copy(c.xs, c.xs + 5, xs);
+        std::copy(c.ys, c.ys + 5, ys);
+        ASSERT_EQ(0, Offset_Polygon(5, xs, ys, 1.0));
+        for (int i = 0; i < 5; i++) {
+            EXPECT_NEAR(c.moved_x[i], xs[i], 1e-12) << i;
+            EXPECT_NEAR(c.moved_y[i], ys[i], 1e-12) << i;
+        }
+    }
 }
 
 TEST(Geometry, LineAndSegmentIntersections)

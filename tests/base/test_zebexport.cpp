@@ -2,6 +2,7 @@
 // write-read round trips, keyed result records, and garbled or truncated files.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -345,6 +346,25 @@ TEST(ZEBExportParams, ReadingShortLists)
     EXPECT_EQ(1, Read_ZEBExport_Params(f, 0, 0, 0, &list, 1));
     EXPECT_STREQ("one", list.strings[0]);
     EXPECT_STREQ("", list.strings[1]);
+    Free_ZEBExport_Params(&list);
+    fclose(f);
+
+    // A value whose word is no decimal number in range fails the list, where fscanf would take
+    // "nan" and "inf" as they stand, "0x1p3" as 8, "1e" as 1 and "2.5x" as 2.5.
+    const char* garbled[] = {"0 2 0\n 1.0 nan\n", "0 2 0\n inf 1.0\n", "0 1 0\n 0x1p3\n", "0 1 0\n 1e\n",
+                             "0 1 0\n 2.5x\n", "0 1 0\n 1e999\n", "1 0 0\n 2147483648\n", "1 0 0\n 7.5\n"};
+    for (const char* text : garbled) {
+        f = File_With(text);
+        EXPECT_EQ(0, Read_ZEBExport_Params(f, 0, 0, 0, &list, 1)) << text;
+        Free_ZEBExport_Params(&list);
+        fclose(f);
+    }
+    f = File_With("2 2 0\n -2147483648 +7\n -1.5e-3 2.500000e+02\n");
+    ASSERT_EQ(1, Read_ZEBExport_Params(f, 0, 0, 0, &list, 1));
+    EXPECT_EQ(INT_MIN, list.ints[0]);
+    EXPECT_EQ(7, list.ints[1]);
+    EXPECT_DOUBLE_EQ(-0.0015, list.doubles[0]);
+    EXPECT_DOUBLE_EQ(250.0, list.doubles[1]);
     Free_ZEBExport_Params(&list);
     fclose(f);
 

@@ -43,6 +43,24 @@ TEST_F(Legend, EntriesCountsAndFormats)
     EXPECT_EQ(75, Count_OLI_Legend());
 }
 
+TEST_F(Legend, RestoredCountBringsBackDroppedEntries)
+{
+    for (const char* key : {"a", "b", "c", "d"})
+        Add_OLI_Legend_Entry(key, "t");
+    Save_OLI_Legend_Count();
+    Drop_OLI_Legend(3);
+    EXPECT_EQ(1, Count_OLI_Legend());
+    Add_OLI_Legend_Entry("x", "t");  // takes the place of b
+    Restore_OLI_Legend_Count();
+    ASSERT_EQ(4, Count_OLI_Legend());
+    EXPECT_STREQ("x\xCEr - t\xCEr", Get_OLI_Legend_Line(1));
+    EXPECT_STREQ("d\xCEr - t\xCEr", Get_OLI_Legend_Line(3));
+    // A key cut off by a drop is no longer listed and may be added again.
+    Drop_OLI_Legend(2);
+    EXPECT_LT(0, Add_OLI_Legend_Entry("d", "u"));
+    EXPECT_STREQ("d\xCEr - u\xCEr", Get_OLI_Legend_Line(2));
+}
+
 TEST_F(Legend, SourcesGoIntoTheLiterature)
 {
     Add_OLI_Legend_Source("f_ub", "nach [%d]", "EN 1993-1-8");
@@ -56,6 +74,12 @@ TEST_F(Legend, SourcesGoIntoTheLiterature)
               "#SHOWTABLE\n 0 0 2\n  [1] EN 1993-1-8\n  [2] EN 1993-1-1\n0 0 -1 -1\n#END_OF_TEXT\n",
               list.Blocks());
     EXPECT_NE(std::string::npos, list.Bytes().find("#LAYOUT reserveSpaceCM 1.43\n"));  // (2 + 3) x 0.286
+
+    // The text takes the source's number, then the further arguments: the value and the source.
+    Add_OLI_Legend_Source("e_1", "nach [%d], %%s", "EN 1993-1-8");
+    Add_OLI_Legend_Int_Source("p%d", "[%d]: Reihe %%d, %%s", 3, "DIN EN 1993-1-8/NA");
+    EXPECT_STREQ("e_1\xCEr - nach [1], EN 1993-1-8\xCEr", Get_OLI_Legend_Line(2));
+    EXPECT_STREQ("p3\xCEr - [3]: Reihe 3, DIN EN 1993-1-8/NA\xCEr", Get_OLI_Legend_Line(3));
 }
 
 TEST_F(Legend, LinesSideBySide)
