@@ -156,6 +156,9 @@ int Load_TypV_IM_Input_File()
         if (!Refresh_Mode) {
             Show_Input_Read_Error();
             Reset_TypV_IM_Record_Example(&TypV_IM_Input);
+            // The engineer goes on with the example, under the annex set the position names: it is
+            // the one saved with the position again.
+            if (file) Restore_NAD(file);
         }
         if (file) std::fclose(file);
         return 2;

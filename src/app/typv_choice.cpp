@@ -210,6 +210,17 @@ void Colour_Availability(TypV_IM_Record *r)
     r->row.code += TypV_IM_Choice_State.variant;
 }
 
+// Where a row stands in the display list that the decode builds for it (the rows of its profile,
+// bolt and end-plate kind that pass the overhang filter): the sheet takes the selected display row
+// into the record, so a row found must be selected there. 0 when the list does not hold it.
+int Get_Display_Position(const TypV_IM_Row_Record *row, int grade_index, int bolt_class_index, int overhang)
+{
+    const int *ids = Filter_TypV_IM_Rows(row, grade_index, bolt_class_index, overhang, 6);
+    for (int i = 0; i < Count_Ids(ids); ++i)
+        if (ids[i] == row->id) return i;
+    return 0;
+}
+
 void Load_Into_Record(TypV_IM_Record *r, int id)
 {
     r->row.id = id;
@@ -249,7 +260,6 @@ void Run_Search(TypV_IM_Record *r, const int *list, const TypV_IM_Row_Record &be
     }
     Stop_Cases_Above_Utilisation = stop_before;
     const int chosen = Choose_TypV_IM_Efficient(u, n, accepted);
-    if (chosen >= 0) c.selected_row = chosen;
     if (chosen > 0) {
         Load_Into_Record(r, ids[chosen]);
         TypV_IM_Search_Compute(r);
@@ -257,6 +267,7 @@ void Run_Search(TypV_IM_Record *r, const int *list, const TypV_IM_Row_Record &be
         r->row = before.id > 0 ? before : saved;
         TypV_IM_Search_Compute(r);
     }
+    if (chosen >= 0) c.selected_row = Get_Display_Position(&r->row, r->grade_index, r->bolt_class_index, r->overhang_filter);
     TypV_IM_Choice_Tell(chosen >= 0 ? "Effiziente Verbindung wurde gefunden."
                                     : "Effiziente Verbindung konnte nicht gefunden werden.");
 }
@@ -378,22 +389,25 @@ void Find_TypV_IM_Efficient_Row(TypV_IM_Record *r)
         }
     }
     key = r->row;
-    int list[TYPV_IM_FILTER_SIZE] = {};
-    if (const int *ids = Filter_TypV_IM_Rows(&key, g, b, 3, 6)) {
-        std::memcpy(list, ids, sizeof list);
-    } else {
-        const int *same_bolt = Filter_TypV_IM_Rows(&key, g, b, 3, 2);
+    int mode = 6;
+    if (!Filter_TypV_IM_Rows(&key, g, b, 3, mode)) {
+        mode = 2;
+        const int *same_bolt = Filter_TypV_IM_Rows(&key, g, b, 3, mode);
         if (!same_bolt) {
             c.search_requested = 0;
             return;
         }
-        std::memcpy(list, same_bolt, sizeof list);
         TypV_IM_Row_Record first;
-        first.id = list[0];
+        first.id = same_bolt[0];
         Load_TypV_IM_Row(&first, g, b);
         r->row.code = first.code;
     }
     if (!c.search_requested) return;
+    // The candidates are the rows the engineer is offered: those of the overhang filter among them.
+    // A row outside the filter could not be selected in the display list, and the sheet would take
+    // another row than the one the search reports found.
+    int list[TYPV_IM_FILTER_SIZE] = {};
+    if (const int *ids = Filter_TypV_IM_Rows(&r->row, g, b, r->overhang_filter, mode)) std::memcpy(list, ids, sizeof list);
     Run_Search(r, list, before);
 }
 

@@ -169,7 +169,9 @@ void Mirror_Side(Joint_Side_Record *s)
 {
     std::swap(s->beam.B_FO, s->beam.B_FU);
     std::swap(s->beam.T_FO, s->beam.T_FU);
-    // Both flange welds carry a_f, so one swap of the flange welds serves the beam and the plate.
+    // The flange welds turn over with the flanges: the beam's own (those of a welded section) and
+    // the side's welds to the end plate.
+    std::swap(s->beam.A_O, s->beam.A_U);
     std::swap(s->weld_flange_top, s->weld_flange_bottom);
     Check_Joint_Beam(s, 0, 0, nullptr, nullptr, 0, 0);
     std::swap(s->end_plate_overhang_top, s->end_plate_overhang_bottom);

@@ -12,6 +12,7 @@
 #include "base/datafile.h"
 #include "base/readers.h"
 #include "base/stdio_table.h"
+#include "base/text_time.h"
 #include "base/zeb_mem.h"
 
 namespace {
@@ -28,7 +29,7 @@ int Read_Remarks(FILE* file, Print_Control_Record* record)
         return 1;
     }
     auto* text = static_cast<char*>(Malloc_ZEB_Mem(__FILE__, __LINE__, "remarks", static_cast<size_t>(length) + 1));
-    if (!text) return 1;
+    if (!text) Exit_On_Memory_Shortage();
     bool ok = std::fgetc(file) != EOF;
     for (int i = 0; ok && i < length; ++i) {
         const int c = std::fgetc(file);
@@ -46,7 +47,8 @@ int Read_Remarks(FILE* file, Print_Control_Record* record)
     Free_ZEB_Mem(__FILE__, __LINE__, "remarks", text);
     Free_ZEB_Mem(__FILE__, __LINE__, "remarks", record->remarks);
     record->remarks = Strdup_ZEB_Mem(__FILE__, __LINE__, "remarks", utf8.c_str());
-    return record->remarks ? 0 : 1;
+    if (!record->remarks) Exit_On_Memory_Shortage();
+    return 0;
 }
 
 // Switches of the list; coded: each 0 (off) or 1 (on), named in a message as the dialog names them.
@@ -93,8 +95,11 @@ void Copy_Print_Control(const Print_Control_Record* source, Print_Control_Record
     Init_Print_Control(destination);
     *destination = *source;
     destination->remarks = nullptr;
-    if (source->remarks && *source->remarks)
+    // A copy without the remarks would lose them when it is written: no memory ends the session.
+    if (source->remarks && *source->remarks) {
         destination->remarks = Strdup_ZEB_Mem(__FILE__, __LINE__, "remarks", source->remarks);
+        if (!destination->remarks) Exit_On_Memory_Shortage();
+    }
 }
 
 int Write_Print_Control(FILE* file, Print_Control_Record* r)
@@ -159,8 +164,9 @@ int Wrap_Print_Control_Remarks(Print_Control_Record* record)
     char* line = record->remarks;
     while (char* end = std::strchr(line, '\n')) {
         if (end - line > width) {
+            // The last blank among the first 110 characters: the line keeps at most 109 of them.
             char* blank = nullptr;
-            for (char* p = line + width; p > line && !blank; --p)
+            for (char* p = line + width - 1; p > line && !blank; --p)
                 if (*p == ' ') blank = p;
             if (blank) {
                 *blank = '\n';

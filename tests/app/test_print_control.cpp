@@ -100,6 +100,13 @@ TEST(PrintControl, RemarksWrapAt110Characters)
     EXPECT_LE(first, 110u);
     EXPECT_EQ(first, 109u);   // the blank after the 22nd "Wort" (position 109) becomes the break
     EXPECT_EQ(wrapped.substr(0, first) + " " + wrapped.substr(first + 1), words + "\n");
+    // A blank as the 111th character is beyond the first 110: the break is at the blank before it.
+    std::string late = std::string(104, 'a') + " " + std::string(5, 'b') + " " + std::string(20, 'c') + "\n";
+    Free_Print_Control(&c.r);
+    c.r.remarks = Strdup_ZEB_Mem(__FILE__, __LINE__, "remarks", late.c_str());
+    EXPECT_EQ(Wrap_Print_Control_Remarks(&c.r), 2);
+    late[104] = '\n';
+    EXPECT_EQ(std::string(c.r.remarks), late);
     double tolerance = 12;
     Clamp_Float_0_10(&tolerance);
     EXPECT_EQ(tolerance, 10);

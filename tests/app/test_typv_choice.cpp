@@ -222,4 +222,39 @@ TEST_F(Choice, SearchPicksTheRowAndFallsBack)
     EXPECT_EQ(TypV_IM_Choice_State.search_requested, 0);
     TypV_IM_Search_Compute = saved;
 }
+
+// IPE300 / M20 of kind 0 has the rows 10049 (no overhang), 10050 (overhang at the top) and 10051
+// (at both ends). With an overhang filter the search chooses among the rows the filter offers, and
+// the row found is the one the sheet then takes from the display list.
+TEST_F(Choice, SearchKeepsToTheOverhangFilter)
+{
+    void (*saved)(TypV_IM_Record *) = TypV_IM_Search_Compute;
+    TypV_IM_Search_Compute = Fake_Compute;
+    const double u[3] = {0.95, 0.9505, 1.005};   // all three accepted with 0.5 % tolerance
+    std::copy(u, u + 3, Search_Utilisations);
+    const struct {
+        int overhang, found;
+    } cases[] = {{0, 10049}, {1, 10050}, {2, 10051}, {3, 10051}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "overhang filter " << c.overhang);
+        Init_TypV_IM_Choice();
+        Choose_Row(10049);
+        record.overhang_filter = c.overhang;
+        record.loads_given = 1;
+        record.print_control.tolerance = 0.5;
+        Decode_TypV_IM_Choice(&record.row, 0, 6, c.overhang);
+        testing::internal::CaptureStderr();
+        TypV_IM_Choice_State.search_requested = 1;
+        Find_TypV_IM_Efficient_Row(&record);
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("Effiziente Verbindung wurde gefunden."),
+                  std::string::npos);
+        EXPECT_EQ(record.row.id, c.found);
+        // The sheet's next round: the decode, then the selected display row into the record.
+        Decode_TypV_IM_Choice(&record.row, 0, 6, c.overhang);
+        TypV_IM_Row_Record taken = record.row;
+        Get_Selected_TypV_IM_Row(&taken, 0, 6);
+        EXPECT_EQ(taken.id, c.found);
+    }
+    TypV_IM_Search_Compute = saved;
+}
 }

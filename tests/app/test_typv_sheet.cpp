@@ -11,6 +11,8 @@
 #include "app/startup.h"
 #include "app/typv_calc.h"
 #include "app/typv_export.h"
+#include "annex/nad_active.h"
+#include "app/refresh_run.h"
 #include "app/typv_sheet.h"
 #include "base/filenames.h"
 #include "base/zeb_mem.h"
@@ -341,4 +343,20 @@ TEST_F(Sheet_Steps, CloseRequestAsksFirst)
     const std::string log = Read_File(Log());
     EXPECT_NE(log.find("box Frage  -> Nein\n"), std::string::npos) << log;
     EXPECT_NE(log.find("box Frage  -> Ja\n"), std::string::npos) << log;
+}
+
+// A position whose record cannot be read: the "Lesefehler" box, the example, and the annex set
+// that the file names at its end, so that saving keeps the engineer's set.
+TEST_F(Sheet_Steps, UnreadablePositionKeepsItsAnnexSet)
+{
+    Select_NAD_By_Name("Deutschland");
+    // Version 2 is newer than the program reads.
+    Write_File(dir + "/TS01_00.INP", " 2\n 0 6 0 0\n\nACTIV_NADNAME\n\xAE" "EC-Standardparameter\xAF\n");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Load_TypV_IM_Input_File(), 2);
+    const std::string messages = testing::internal::GetCapturedStderr();
+    EXPECT_NE(messages.find("Lesefehler"), std::string::npos) << messages;
+    EXPECT_EQ(TypV_IM_Input.row.id, TYPV_IM_EXAMPLE_ROW_ID);
+    EXPECT_STREQ(Get_NAD_Activ_Name(), "EC-Standardparameter");
+    Select_NAD_By_Name("Deutschland");
 }
