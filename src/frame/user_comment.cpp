@@ -40,13 +40,14 @@ int Text_Width(const char* text, int n)
 
 // The length of the next wrapped line at p (p not at a line feed), at most wrap_width pixels:
 // growing prefixes are measured until one is too wide; the line then ends after the nearest blank
-// before that place (the blank stays on the line), or is cut there when there is none.
+// at or before the character that made it too wide (the blank stays on the line: a blank that
+// overflows ends the line whose words fit), or is cut there when there is none.
 int Wrapped_Line_Length(const char* p, int wrap_width)
 {
     int len = 1;
     while (p[len - 1] && p[len - 1] != '\n' && Text_Width(p, len) <= wrap_width) ++len;
     if (!p[len - 1] || p[len - 1] == '\n') return len - 1;
-    for (int k = len - 2; k > 0; --k)
+    for (int k = len - 1; k > 0; --k)
         if (p[k] == ' ') return k + 1;
     return len - 1 > 0 ? len - 1 : 1;
 }

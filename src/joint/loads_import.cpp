@@ -434,12 +434,13 @@ std::vector<std::string> Read_Import_Info_Lines()
     std::vector<std::string> lines;
     FILE* file = Open_Import_Info_File_R();
     if (!file) return lines;
-    // Pieces of at most 199 characters: a longer line goes on as the next one.
+    // Pieces of at most 199 characters: a longer line goes on as the next one. An empty line is a
+    // piece too (an empty row of the box), so the box is as high as its rows.
     char piece[200];
     while (std::fgets(piece, sizeof piece, file)) {
         std::string line = piece;
         while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
-        if (!line.empty()) lines.push_back(Convert_CP850_To_UTF8(line));
+        lines.push_back(Convert_CP850_To_UTF8(line));
     }
     std::fclose(file);
     return lines;

@@ -149,8 +149,9 @@ int Import_Loads_From_Component(int table, const Loads_Page_Layout* layout, int 
 FILE* Open_Import_Info_File(int remove, int read);
 // The import information file opened for reading; null when it does not exist.
 FILE* Open_Import_Info_File_R();
-// The non-empty lines of the import information file (read in pieces of at most 199 characters),
-// as the information box shows them under its heading; none when the file does not exist.
+// The lines of the import information file, read in pieces of at most 199 characters (a longer
+// line gives several, an empty line an empty one), as the information box shows them under its
+// heading; none when the file does not exist.
 constexpr const char* IMPORT_INFO_HEADING = "Schnittgrößenimport: Informationen zum exportierenden Bauteil:";
 std::vector<std::string> Read_Import_Info_Lines();
 int Count_Import_Info_Lines();

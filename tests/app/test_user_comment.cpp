@@ -44,8 +44,9 @@ TEST(UserComment, EmptyLinesStayInTheList)
     EXPECT_NE(out.find(" Erste Zeile\n  \n Dritte Zeile\n"), std::string::npos) << out;
 }
 
-// A line wider than the width ends after the last blank that fits (the blank stays on the line);
-// a word wider than the width is cut at the width. The widths come from the list font itself.
+// A line wider than the width ends after the last blank that fits, or after the blank that makes
+// it too wide (the blank stays on the line); a word wider than the width is cut at the width. The
+// widths come from the list font itself.
 TEST(UserComment, WrapsAtTheLastBlankOrCutsALongWord)
 {
     Init_RFont();
@@ -53,6 +54,10 @@ TEST(UserComment, WrapsAtTheLastBlankOrCutsALongWord)
     const int width = Width("Stahlbau Anschluss ");   // the first two words and their blank fit
     const std::string out = Wrapped(words, width);
     EXPECT_NE(out.find(" Stahlbau Anschluss \n Stirnplatte\n"), std::string::npos) << out;
+    // The two words fit but not their blank: the blank that overflows ends the line, which keeps
+    // both words (not only the first).
+    const std::string tight = Wrapped(words, Width("Stahlbau Anschluss"));
+    EXPECT_NE(tight.find(" Stahlbau Anschluss \n Stirnplatte\n"), std::string::npos) << tight;
 
     const std::string word = "Stirnplattenanschlussberechnung";
     const int narrow = Width("Stirnplatten");

@@ -2,6 +2,7 @@
 // the units of the table (kN, kNm) both ways, keeping a table with its edits, taking it back on a
 // change of layout, clearing it, and the page's requests.
 #include "joint/loads_editor.h"
+#include "joint/import_info.h"
 
 #include "base/filenames.h"
 #include "gui/oli_pictures.h"
@@ -290,7 +291,7 @@ TEST(LoadsEditor, ClearRequest)
     ASSERT_NE(info, nullptr);
     std::fputs("ZEB-Export-Bauteil: Rahmen\n\nImport erfolgreich\n", info);
     std::fclose(info);
-    EXPECT_EQ(Count_Import_Info_Lines(), 2);
+    EXPECT_EQ(Count_Import_Info_Lines(), 3);
     Cases c(2, LOAD_KIND_PLANE);
     c.r.plane_cases[1].values[0] = 5000.0;
     Show_Loads_Page_Joint_Plane(&c.r, &TYPED_JOINT, s.area, 10, 40);
@@ -315,6 +316,41 @@ TEST(LoadsEditor, ClearRequest)
     ASSERT_EQ(c.r.count, 1);
     EXPECT_EQ(Trimmed(c.r.plane_cases[0].label), "");
     for (double v : c.r.plane_cases[0].values) EXPECT_EQ(v, 0.0);
+    Set_Component_Prefix("");
+}
+
+// The import information box: the file read in pieces of at most 199 characters (a line of 250
+// gives two, an empty line an empty row), under the heading 22 px lower and then 18 px apart;
+// without the file no piece and an empty box.
+TEST(LoadsEditor, ImportInfoPiecesAndBox)
+{
+    Editor_Scope s;
+    Set_Component_Prefix(Scratch_Path("loads_info_box").c_str());
+    Open_Import_Info_File(1, 0);
+    EXPECT_EQ(Count_Import_Info_Lines(), 0);
+    int y = 20;
+    Show_Import_Info(s.area, 20, &y, nullptr);
+    EXPECT_EQ(Get_View_Area_Record(s.area)->first_item, nullptr);
+    EXPECT_EQ(y, 20);
+
+    const std::string first = "ZEB-Export-Bauteil: Rahmen (letzte Aktion: berechnet)";
+    FILE* info = Open_Import_Info_File(0, 0);
+    ASSERT_NE(info, nullptr);
+    std::fprintf(info, "%s\n\n%s\n", first.c_str(), std::string(250, 'x').c_str());
+    std::fclose(info);
+    EXPECT_EQ(Count_Import_Info_Lines(), 4);
+    Show_Import_Info(s.area, 20, &y, nullptr);
+    std::vector<std::pair<int, std::string>> rows;
+    for (const View_Area_Item_Record* i : Items_Of_Type(s.area, VIEW_ITEM_TEXT))
+        if (i->text && *i->text) rows.emplace_back(i->y1, i->text);
+    const std::vector<std::pair<int, std::string>> expected = {
+        {20, "Schnittgrößenimport: Informationen zum exportierenden Bauteil:"},
+        {42, first},
+        {78, std::string(199, 'x')},
+        {96, std::string(51, 'x')}};
+    EXPECT_EQ(rows, expected);
+    EXPECT_EQ(y, 114);
+    Open_Import_Info_File(1, 0);
     Set_Component_Prefix("");
 }
 

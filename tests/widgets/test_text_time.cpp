@@ -203,7 +203,7 @@ TEST(BusyAnimation, NegativePositionCentresOnTheScreen)
     Stop_Busy_Animation();
 }
 
-TEST(MemoryShortageDeathTest, ShowsThreeLinesAndEndsWithZero)
+TEST(MemoryShortageDeathTest, ShowsThreeLinesAndEndsWithTheShortageCode)
 {
     EXPECT_EXIT(Exit_On_Memory_Shortage(), testing::ExitedWithCode(MEMORY_SHORTAGE_EXIT_CODE),
                 "Die Aktion erfordert eine Speicherkapazität, die\n"
