@@ -4,7 +4,9 @@
 
 #include "sketch_test_util.h"
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "../fastener/fastener_test_util.h"
 #include "../graphics/gr_capture.h"
@@ -14,6 +16,12 @@
 namespace {
 
 std::string Label(const char* text) { return std::string("\xAE") + text + "\xAF"; }
+
+// How often each label stands in the written bytes.
+void Expect_Label_Counts(const std::string& bytes, std::initializer_list<std::pair<const char*, int>> counts)
+{
+    for (const auto& [text, n] : counts) EXPECT_EQ(n, Count(bytes, Label(text))) << text;
+}
 
 struct Connection_Sketch : Quiet_Fastener_Test {
     void SetUp() override
@@ -52,13 +60,7 @@ TEST_F(Connection_Sketch, TwoBoltsInSingleShear)
     EXPECT_EQ(1, Count(bytes, Label("M20 ")));
     // e_1,1 = 40 and p_1 = 70 along the plates, t1 = 10 and t2 = 12 beside them; e_1,2 only
     // with a shear category.
-    EXPECT_EQ(1, Count(bytes, Label("40")));
-    EXPECT_EQ(1, Count(bytes, Label("70")));
-    EXPECT_EQ(1, Count(bytes, Label("10")));
-    EXPECT_EQ(1, Count(bytes, Label("12")));
-    EXPECT_EQ(0, Count(bytes, Label("45")));
-    EXPECT_EQ(1, Count(bytes, Label("1")));
-    EXPECT_EQ(1, Count(bytes, Label("2")));
+    Expect_Label_Counts(bytes, {{"40", 1}, {"70", 1}, {"10", 1}, {"12", 1}, {"45", 0}, {"1", 1}, {"2", 1}});
     b.Shear_Cat = BC_CAT_A;
     b.P1 = 0;  // one bolt
     Test_List one;
@@ -73,6 +75,29 @@ TEST_F(Connection_Sketch, TwoBoltsInSingleShear)
     Test_List failed;
     EXPECT_NE(0, Draw_Sketch_Bolted_Connection(&b, failed.file, 5));
     EXPECT_EQ("", failed.Bytes());
+}
+
+TEST_F(Connection_Sketch, DoubleShearWithPackingPlates)
+{
+    b.Shear_Planes = 2;
+    b.Packing = 1;
+    b.T_Packing = 4;
+    b.Shear_Cat = BC_CAT_NONE;
+    ASSERT_EQ(0, Check_Bolt_Conn(&b, nullptr, 0));
+    Test_List list;
+    ASSERT_EQ(0, Draw_Sketch_Bolted_Connection(&b, list.file, 10));
+    const std::string bytes = list.Bytes();
+    // W = 1.5 (e_1,1 + e_1,2) + p_1 = 1.5 (40 + 45) + 70 = 197.5 mm; package in double shear
+    // t1 + 2 t2 + 2 t_f = 10 + 24 + 8 = 42; H = 0.15 d + 2 t_p + 1.5 t_k + t_m + 42. At 1:10 one
+    // mm is 0.01 cm and m = 100 mm: window -m .. W + m across, H + 1.6 m .. -m down.
+    const Bolt_Record& bolt = b.Bolt;
+    const double H = 0.15 * 20 + 2 * bolt.T_P + 1.5 * bolt.T_K + bolt.T_M + 42;
+    char window[80];
+    std::snprintf(window, sizeof window, "\n%lf %lf %lf %lf\n", -1.0, 2.975, H / 100 + 1.6, -1.0);
+    EXPECT_EQ(1, Count(bytes, window)) << window << bytes.substr(0, 120);
+    // Both layers of plate 2 (t2 = 12, numbered "2") and both packing plates (t_f = 4) carry
+    // their thickness; plate 1 once in the middle; p_1 under each layer of plate 2.
+    Expect_Label_Counts(bytes, {{"12", 2}, {"4", 2}, {"10", 1}, {"2", 2}, {"1", 1}, {"40", 1}, {"70", 2}});
 }
 
 TEST_F(Connection_Sketch, FilletTJointAndInLineButtJoint)

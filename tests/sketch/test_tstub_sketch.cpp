@@ -119,6 +119,36 @@ TEST_F(TStub_Sketch, PlanViewOfTheColumnFlange)
     EXPECT_EQ(0, Count(cap.Bytes(), "\xAE" "21\xAF"));
 }
 
+TEST_F(TStub_Sketch, PlanViewBackingPlatesPerRow)
+{
+    // Column flange, 2 bolts per row, backing plates 8 mm, two rows 60 apart, e1 = 40:
+    // a = min(m/6, 2 t_f/3) = 5, g_p = 2 t_f = 30, W_p = 2 (50 + 30) + 30 = 190,
+    // H_p = e1' + e1' + p + a = 40 + 40 + 60 + 5 = 145; rows at y_b + 40 = 40 and 100.
+    t.E1 = 40;
+    t.N_B = 2;
+    t.P = 60;
+    t.Backing_Plates = 1;
+    t.T_Bp = 8;
+    GR_Capture cap;
+    cap.Window(-500, 1000, 1000, -500);
+    Draw_TStub_Plan(nullptr, &t, 10, 95, 145, -6, 0);
+    const std::string b = cap.Bytes();
+    // Plates from the plate edge to the web band less 0.2 a: x 0 .. 95 - 15 - 1 = 79 and
+    // 111 .. 190; the first row's from y_b to the middle 70, the last row's from 70 to the
+    // row + e1' = 140.
+    for (const char* plate : {" 18 4 0.000000 0.000000 0.000000 70.000000 79.000000 70.000000 79.000000 0.000000",
+                              " 18 4 111.000000 0.000000 111.000000 70.000000 190.000000 70.000000 190.000000 0.000000",
+                              " 18 4 0.000000 70.000000 0.000000 140.000000 79.000000 140.000000 79.000000 70.000000",
+                              " 18 4 111.000000 70.000000 111.000000 140.000000 190.000000 140.000000 190.000000 "
+                              "70.000000"})
+        EXPECT_EQ(1, Count(b, plate)) << plate;
+    // Their outlines are heavy (width code 2), like the plate's: 4 plates of 4 edges.
+    EXPECT_EQ(16, Count(b, " 4 2\n 1  ")) << b;
+    // Four bolts numbered by row.
+    EXPECT_EQ(2, Count(b, "\xAE" "1\xAF"));
+    EXPECT_EQ(2, Count(b, "\xAE" "2\xAF"));
+}
+
 TEST_F(TStub_Sketch, LabelFlagOffAndBadSizeGiveNoLabel)
 {
     Test_List list;
