@@ -149,6 +149,34 @@ TEST_F(TStub_Sketch, PlanViewBackingPlatesPerRow)
     EXPECT_EQ(2, Count(b, "\xAE" "2\xAF"));
 }
 
+TEST_F(TStub_Sketch, LStubElevationEndsAtTheWebsFarFace)
+{
+    // Given effective lengths with the L-stub flag: only the half left of the web's right face.
+    t.Lengths_Given = 1;
+    t.L_Eff_1 = 200;
+    t.L_Eff_2 = 200;
+    t.L_Stub_Flag = 1;
+    ASSERT_NE(0, Is_TStub_L_Stub(&t));
+    Set_Bolt_Label_Flag(1);
+    GR_Capture cap;
+    cap.Window(-500, 1000, 1000, -500);
+    // x_c = 95, y_t = 64.5: a = min(2 t_f/3, m/6) = 5, g = 2 (t_f - a) = 20; the left bolt at
+    // x_c - (g/2 + 0.8 a + m) = 51, the flange edge e = 50 beyond it at 1; the middle piece from
+    // the hole's right side 51 + D/2 to the web's right face 95 + 10 = 105.
+    Draw_TStub_Elevation(nullptr, &t, 10, 95, 64.5, -6, 0);
+    const std::string b = cap.Bytes();
+    EXPECT_EQ(1, Count(b, "\xAE" "M20 \xAF"));
+    const double D = t.Bolt.D + 2 * t.Bolt.Delta_D;
+    char middle[120];
+    std::snprintf(middle, sizeof middle, " 18 4 %lf 49.500000 %lf 64.500000 105.000000 64.500000 105.000000 49.500000",
+                  51 + D / 2, 51 + D / 2);
+    EXPECT_EQ(1, Count(b, middle)) << middle << "\n" << b;
+    // Nothing right of the web: no flange piece reaches the right edge 189.
+    EXPECT_EQ(0, Count(b, "189.000000"));
+    // One root (rolled, nine arc points and the corner), not two.
+    EXPECT_EQ(1, Count_Lines_Starting(b, " 18 10"));
+}
+
 TEST_F(TStub_Sketch, LabelFlagOffAndBadSizeGiveNoLabel)
 {
     Test_List list;
