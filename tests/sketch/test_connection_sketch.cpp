@@ -119,11 +119,34 @@ TEST_F(Connection_Sketch, FilletTJointAndInLineButtJoint)
     Set_S235_Plate(&w.Plate_1, 10);
     Set_S235_Plate(&w.Plate_2, 16);
     Test_List in_line;
-    if (Check_Weld_Conn(&w, nullptr, 0, 0) == 0) {
-        EXPECT_EQ(0, Draw_Sketch_Welded_Connection(&w, in_line.file, 0));
-        bytes = in_line.Bytes();
-        EXPECT_LT(bytes.find(Label("2")), bytes.find(Label("1")));
-        EXPECT_EQ(1, Count(bytes, Label("16")));
+    ASSERT_EQ(0, Check_Weld_Conn(&w, nullptr, 0, 0));
+    EXPECT_EQ(0, Draw_Sketch_Welded_Connection(&w, in_line.file, 0));
+    bytes = in_line.Bytes();
+    EXPECT_LT(bytes.find(Label("2")), bytes.find(Label("1")));
+    EXPECT_EQ(1, Count(bytes, Label("16")));
+}
+
+TEST_F(Connection_Sketch, PackingPlateThickerThanTheWeldWidensTheTJoint)
+{
+    // Fillet a = 5 at 90 degrees, base plate t1 = 20, standing plate t2 = 10:
+    // L = max(1.2 a / cos 45, 1.5 t1) = max(8.49, 30) = 30; the packing counts when it is
+    // thicker than a sin 90 / cos 45 = 7.07: then A = 2 a = 10.
+    // W = 2 (L + A) + t2, H = t1 + t_f + L + A; at 1:10 (m = 100 mm, 0.01 cm per mm) the window
+    // runs -m .. W + m across and H + 0.4 m .. -m down.
+    struct Case {
+        double t_f;
+        const char* window;
+    } cases[] = {
+        {6, "\n-1.000000 1.700000 0.960000 -1.000000\n"},   // W = 70, H = 56
+        {10, "\n-1.000000 1.900000 1.100000 -1.000000\n"},  // W = 90, H = 70
+    };
+    for (const Case& c : cases) {
+        w.Packing = 1;
+        w.T_Packing = c.t_f;
+        ASSERT_EQ(0, Check_Weld_Conn(&w, nullptr, 0, 0)) << c.t_f;
+        Test_List list;
+        EXPECT_EQ(0, Draw_Sketch_Welded_Connection(&w, list.file, 10));
+        EXPECT_EQ(1, Count(list.Bytes(), c.window)) << c.t_f << list.Bytes().substr(0, 120);
     }
 }
 
@@ -184,13 +207,45 @@ TEST_F(Connection_Sketch, PinWithAndWithoutEyeBarGeometry)
     c.Eye_Option = 1;
     c.E1_1 = 50;
     c.E2 = 40;
-    if (Check_Bolt_Conn(&c, nullptr, 0) == 0) {
-        Test_List full;
-        EXPECT_EQ(0, Draw_Sketch_Bolted_Connection(&c, full.file, 5));
-        bytes = full.Bytes();
-        EXPECT_EQ(1, Count(bytes, Label("Schnitt A-A")));
-        // e2 either side of the hole's axis and the rounded end's centre e2 in from the plate end.
-        EXPECT_EQ(3, Count(bytes, Label("40")));
-        EXPECT_EQ(3, Count(bytes, Label("50")));  // E along plate 1, the eye-bar ends and in A-A
+    ASSERT_EQ(0, Check_Bolt_Conn(&c, nullptr, 0));
+    Test_List full;
+    EXPECT_EQ(0, Draw_Sketch_Bolted_Connection(&c, full.file, 5));
+    bytes = full.Bytes();
+    EXPECT_EQ(1, Count(bytes, Label("Schnitt A-A")));
+    // e2 either side of the hole's axis and the rounded end's centre e2 in from the plate end.
+    EXPECT_EQ(3, Count(bytes, Label("40")));
+    EXPECT_EQ(3, Count(bytes, Label("50")));  // E along plate 1, the eye-bar ends and in A-A
+    // Plate 1 without proof is grey in the elevation (two strips beside the pin) and in A-A.
+    const std::string grey = " 20  59\n50 110 110 110\n 18 4 ";
+    EXPECT_EQ(0, Count(bytes, grey));
+    c.Options = BC_OPT_PLATE1_NO_PROOF;
+    Test_List no_proof;
+    EXPECT_EQ(0, Draw_Sketch_Bolted_Connection(&c, no_proof.file, 5));
+    EXPECT_EQ(3, Count(no_proof.Bytes(), grey));
+}
+
+TEST_F(Connection_Sketch, PlatesWithoutProofAreGrey)
+{
+    // Two bolts: plate 1 and plate 2 are three strips each between and beside the holes, filled
+    // in pattern 59: plate 1 blue (slot 6, 30 30 255), plate 2 light blue (slot 5, 125 125 255),
+    // either grey (slot 2, 110 110 110) when its option bit says it is without proof.
+    const std::string blue = " 20  59\n50 30 30 255\n 18 4 ", light = " 20  59\n50 125 125 255\n 18 4 ",
+                      grey = " 20  59\n50 110 110 110\n 18 4 ";
+    struct Case {
+        int options, blue, light, grey;
+    } cases[] = {
+        {0, 3, 3, 0},
+        {BC_OPT_PLATE1_NO_PROOF, 0, 3, 3},
+        {BC_OPT_PLATE2_NO_PROOF, 3, 0, 3},
+        {BC_OPT_PLATE1_NO_PROOF | BC_OPT_PLATE2_NO_PROOF, 0, 0, 6},
+    };
+    for (const Case& c : cases) {
+        b.Options = c.options;
+        Test_List list;
+        ASSERT_EQ(0, Draw_Sketch_Bolted_Connection(&b, list.file, 10));
+        const std::string bytes = list.Bytes();
+        EXPECT_EQ(c.blue, Count(bytes, blue)) << c.options;
+        EXPECT_EQ(c.light, Count(bytes, light)) << c.options;
+        EXPECT_EQ(c.grey, Count(bytes, grey)) << c.options;
     }
 }
