@@ -520,6 +520,14 @@ TEST(GK2_GK3_Sketch, ExtentsOfTheWebElevations)
     Sketch(Draw_GK3_Sketch, t, w2, 2);
     EXPECT_EQ(4, Count(cap.Bytes(), Label("Ft")));
     EXPECT_EQ(4, Count(cap.Bytes(), Label("a6")));
+    EXPECT_EQ(4, Count_Lines_Starting(cap.Bytes(), " 20  64"));  // the fillet welds of both flanges
+    cap.Skip();
+    // Flange angles: the beam flanges are bolted, not welded to the column; no welds, no labels.
+    t.Kind = 2;
+    Sketch(Draw_GK3_Sketch, t, w2, 2);
+    EXPECT_EQ(4, Count(cap.Bytes(), Label("Ft")));
+    EXPECT_EQ(0, Count(cap.Bytes(), Label("a6")));
+    EXPECT_EQ(0, Count_Lines_Starting(cap.Bytes(), " 20  64"));
     cap.Skip();
     Sketch(Draw_GK2_Sketch, c, 500, 2);
     EXPECT_EQ(4, Count(cap.Bytes(), Label("Fc")));
