@@ -13,6 +13,7 @@
 #include "graphics/gr_text.h"
 #include "graphics/plot_palette.h"
 #include "sketch/component_sketch.h"
+#include "sketch/component_sketch_tools.h"
 #include "sketch/sketch_bolts.h"
 #include "sketch/sketch_primitives.h"
 
@@ -58,14 +59,14 @@ void Draw_Section(const GK15_Thermal_Layer_Record* r, double u, double x0, doubl
     Dim(x_m + bx, y_u, x_m + bx, y_u + h_b, 2);
     Dim(x_m + 2 * bx, y0 + c_e, x_m + 2 * bx, y0 + c_e + l_e, 2);
     const Bolt_Record& b = r->Bolt;
-    const char* name = !b.User_Dimensions ? Get_Bolt_Size_Name(b.Size_Index) : "";
+    const char* name = Sketch_Standard_Bolt_Name(b);
     // The row count comes from a file: never past the rows the record holds.
     const int rows = std::clamp(r->N_s, 0, GK15_MAX_ROWS);
     for (int i = 0; i < rows; ++i) {
         const double y = y_a + r->Z_r[i];
         Draw_Sketch_Bolt_Side(X_2, y, X_1, y, b.D / 2, b.E / 2, b.T_K, b.T_M, b.HV ? b.T_P : 0.0, b.T_P, b.D_P / 2,
                               0, 10, 59, 0);
-        if (name[0] != '\0') {
+        if (name) {
             Set_GR_Palette_Colour(0);
             Draw_GR_Text_Printf(X_1 - b.T_P - 2 * b.T_M, y, 4, 1, "%s", name);
         }

@@ -441,7 +441,9 @@ void Draw_GK3_Elevation(const GK3_Web_Tension_Record* r, double u, double x0, do
     Draw_Beam(f.XE, f.XE + 0.6 * d + SQRT2 * a_b, y_low, y_up, t_fb);
     if (r->Kind == 1)
         Draw_Sketch_Rect(f.XR, y_low - t_fb / 2 - 2 * a_b, f.XR + 1.2 * t_fc, y_up + t_fb / 2 + 2 * a_b, 16, 43, 1, 0);
-    for (double y : {y_low, y_up}) Draw_Flange_Welds(f.XE, y, t_fb, a_b, u, true);
+    // Welded flanges and end plates only: flange angles are bolted to the column flange.
+    if (r->Kind != 2)
+        for (double y : {y_low, y_up}) Draw_Flange_Welds(f.XE, y, t_fb, a_b, u, true);
     Set_GR_Palette_Colour(0);
     for (double y : {y_low, y_up}) Sketch_Dim(x0 + bx, y - t_fb / 2, x0 + bx, y + t_fb / 2, -2);
     Sketch_Force_Style(4);

@@ -188,11 +188,12 @@ void Draw_TStub_Plan(FILE* list, const TStub_Record* r, double u, double x_c, do
             if (backing) {
                 const double from = i == 0 ? y_b : y - p / 2;
                 const double to = i + 1 < n_b ? y + p / 2 : (adjacent ? y_t - 1.2 * a : y + e1);
+                // Filled and outlined heavy like the plate; width code 1 after each plate.
                 Write_Sketch_Line_Width(2);
-                Draw_Sketch_Rect(x1, from, x_c - g_p / 2 - 0.2 * a, to, 14, PATTERN, 1, 0);
+                Draw_Sketch_Rect(x1, from, x_c - g_p / 2 - 0.2 * a, to, 14, PATTERN, 2, 0);
                 Write_Sketch_Line_Width(1);
                 Write_Sketch_Line_Width(2);
-                Draw_Sketch_Rect(x_c + g_p / 2 + 0.2 * a, from, x2, to, 14, PATTERN, 1, 0);
+                Draw_Sketch_Rect(x_c + g_p / 2 + 0.2 * a, from, x2, to, 14, PATTERN, 2, 0);
                 Write_Sketch_Line_Width(1);
             }
             for (int k = 0; k < n_cols; ++k) {

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "../graphics/gr_capture.h"
 #include "component/gk10_12_bolts.h"
@@ -25,6 +26,7 @@
 #include "support/oli_capture.h"
 #include "sketch/component_sketch.h"
 #include "sketch/sketch_frame.h"
+#include "sketch/sketch_primitives.h"
 
 namespace {
 
@@ -518,6 +520,14 @@ TEST(GK2_GK3_Sketch, ExtentsOfTheWebElevations)
     Sketch(Draw_GK3_Sketch, t, w2, 2);
     EXPECT_EQ(4, Count(cap.Bytes(), Label("Ft")));
     EXPECT_EQ(4, Count(cap.Bytes(), Label("a6")));
+    EXPECT_EQ(4, Count_Lines_Starting(cap.Bytes(), " 20  64"));  // the fillet welds of both flanges
+    cap.Skip();
+    // Flange angles: the beam flanges are bolted, not welded to the column; no welds, no labels.
+    t.Kind = 2;
+    Sketch(Draw_GK3_Sketch, t, w2, 2);
+    EXPECT_EQ(4, Count(cap.Bytes(), Label("Ft")));
+    EXPECT_EQ(0, Count(cap.Bytes(), Label("a6")));
+    EXPECT_EQ(0, Count_Lines_Starting(cap.Bytes(), " 20  64"));
     cap.Skip();
     Sketch(Draw_GK2_Sketch, c, 500, 2);
     EXPECT_EQ(4, Count(cap.Bytes(), Label("Fc")));
@@ -608,6 +618,52 @@ TEST(GK4_Sketch, BoltedAndWeldedSideSections)
     EXPECT_NE(std::string::npos, b.find(welded_arrow.substr(welded_arrow.find(" 1 ")))) << b;
     EXPECT_EQ(0, Count(b, Label("M20")));
     EXPECT_EQ(2, Count_Lines_Starting(b, " 20  64"));  // the two flange welds
+}
+
+TEST(GK4_Sketch, StiffenerWeldsNearTheColumnEnds)
+{
+    // End plate, z = 50, e_b = 33, the column ending e_1s = 40 below the first row, one stiffener
+    // t = 10 with a_st = 5 (leg 5 sqrt2; it counts as near an end within 2 a_st = 10), d_st = 250.
+    // width1 = 375, so x0 = 187.5 puts the web's inner face at X_W = A + s_c = 160 + 20 = 180;
+    // Y_0 = 40; H0 = t_fb + d_st = 260, G = max(166, 260 + 33 + 10 + 45) = 348,
+    // height = max(173, max(260 + 50 + 40 - 5, 40 + 348 - 33)) + e_b = 388.
+    GK4_Column_Flange_Record r = Column_Flange();
+    r.Bolt.E = 33;
+    r.E_1S = 40;
+    r.Stiffener = 1;
+    r.N_St = 1;
+    r.D_ST = 250;
+    r.Stiffener_Plate.T = 10;
+    r.A_ST = 5;
+    const double leg = 5 * std::sqrt(2.0), d = 5 / std::sqrt(2.0);
+    struct Case {
+        double e_st;
+        int lower_quadrant, upper_quadrant;
+        bool label;
+    } cases[] = {
+        {-35, 2, 2, true},   // y_j = 5: its lower face at the column end, weld inside the corner
+        {60, 1, 2, true},    // y_j = 100: free on both faces
+        {340, 1, 1, false},  // y_j = 380: upper face 385 within 10 of the top 388, no label
+    };
+    const GK4_Sketch_Record s = {&r, 1, 50};
+    for (const Case& c : cases) {
+        r.E_ST = c.e_st;
+        double h = 0;
+        Calc_GK4_Sketch_Extent(&s, nullptr, nullptr, &h);
+        ASSERT_DOUBLE_EQ(388, h);
+        const double y_j = 40 + c.e_st;
+        Sketch_Capture cap;
+        Sketch(Draw_GK4_Sketch, s, 187.5, 1);
+        const std::string b = cap.Bytes();
+        for (const auto& [y, q] : {std::pair{y_j - 5, c.lower_quadrant}, std::pair{y_j + 5, c.upper_quadrant}}) {
+            const std::string tri = Bytes_Of([&] { Draw_Sketch_Weld_Triangle(180, y, leg, q, 2, 1, 0); });
+            const size_t at = tri.find(" 18 3 ");
+            const std::string polygon = tri.substr(at, tri.find('\n', at) - at + 1);
+            EXPECT_EQ(1, Count(b, polygon)) << c.e_st << " " << polygon;
+        }
+        const std::string label = Bytes_Of([&] { Draw_Sketch_Weld_Label_Double(180 - d, y_j + 5 + d, 5, 2, 10, -1, 1, 0); });
+        EXPECT_EQ(c.label ? 1 : 0, Count(b, label)) << c.e_st;
+    }
 }
 
 TEST(GK6_Sketch, CleatExtentAndSideSection)

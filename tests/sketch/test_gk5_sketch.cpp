@@ -3,6 +3,7 @@
 
 #include "sketch_test_util.h"
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -11,6 +12,7 @@
 #include "support/oli_capture.h"
 #include "sketch/component_sketch.h"
 #include "sketch/sketch_frame.h"
+#include "sketch/sketch_primitives.h"
 
 namespace {
 
@@ -123,4 +125,69 @@ TEST(GK5_Sketch, FrontViewBoltsAlongTheirAxes)
     b = cap.Bytes();
     EXPECT_EQ(8, Count_Lines_Starting(b, " 18 6"));
     EXPECT_NE(std::string::npos, b.find(" 18 6 80.000000 95.000000")) << b;
+}
+
+namespace {
+
+// The lines of one primitive call drawn alone into the test window.
+template <typename F>
+std::string Primitive_Bytes(F draw)
+{
+    GR_Capture cap;
+    cap.Window(-500, 1000, 1000, -500);
+    draw();
+    return cap.Bytes();
+}
+
+// The filled polygon line of a primitive's bytes.
+std::string Polygon_Line(const std::string& bytes)
+{
+    const size_t at = bytes.find(" 18 ");
+    return bytes.substr(at, bytes.find('\n', at) - at + 1);
+}
+
+}  // namespace
+
+TEST(GK5_Sketch, TensionFlangeWeldFollowsTheProjection)
+{
+    // x0 = width1 / 2 = 187.5: X_L = 0, X_W = 0.9 b_fc = 180, X_F = 195, X_P = X_F + t_p = 215;
+    // the tension flange's outer face Y_b = y0 + e_b + h_pu = 30 + h_pu, a_f = 5 (leg 5 sqrt2),
+    // a_f / sqrt2 = 3.5355.
+    const double leg = 5 * std::sqrt(2.0), d = 5 / std::sqrt(2.0);
+    struct Case {
+        double h_pu;
+        double x, y;  // corner of the outer weld
+        int quadrant;
+        double label_x, label_y;
+        bool double_label;
+    } cases[] = {
+        // Extended plate (h_pu > 2 a_f): outside the flange, double label below it.
+        {80, 215, 110, 0, 215 + d, 110 - d, true},
+        // Flush (-0.1 < h_pu <= 2 a_f): inside the flange corner, single label at the face.
+        {5, 215, 35, 3, 215 + d, 35, false},
+        // Plate ending inside the flange (h_pu <= -0.1): at the plate's end, double label.
+        {-20, 215, 30, 1, 215 - d, 30 - d, true},
+    };
+    for (const Case& c : cases) {
+        GK5_End_Plate_Record r = Small_End_Plate();
+        r.H_PU = c.h_pu;
+        GR_Capture cap;
+        cap.Window(-500, 1000, 1000, -500);
+        Draw_GK5_Sketch(&r, nullptr, 10, 187.5, 0, 0.6, 0.6, 1);
+        const std::string b = cap.Bytes();
+        const std::string outer =
+            Polygon_Line(Primitive_Bytes([&] { Draw_Sketch_Weld_Triangle(c.x, c.y, leg, c.quadrant, 2, 1, 0); }));
+        EXPECT_EQ(1, Count(b, outer)) << c.h_pu << outer;
+        // The inner weld at the flange's inner face Y_b + t_fb, quadrant 3, in every case.
+        const std::string inner =
+            Polygon_Line(Primitive_Bytes([&] { Draw_Sketch_Weld_Triangle(215, 30 + c.h_pu + 10, leg, 3, 2, 1, 0); }));
+        EXPECT_EQ(1, Count(b, inner)) << c.h_pu << inner;
+        const std::string label = Primitive_Bytes([&] {
+            if (c.double_label)
+                Draw_Sketch_Weld_Label_Double(c.label_x, c.label_y, 5, 0, 10, -1, 1, 0);
+            else
+                Draw_Sketch_Weld_Label(c.label_x, c.label_y, 5, 0, 10, -1, 1, 0);
+        });
+        EXPECT_NE(std::string::npos, b.find(label)) << c.h_pu << label;
+    }
 }

@@ -119,6 +119,64 @@ TEST_F(TStub_Sketch, PlanViewOfTheColumnFlange)
     EXPECT_EQ(0, Count(cap.Bytes(), "\xAE" "21\xAF"));
 }
 
+TEST_F(TStub_Sketch, PlanViewBackingPlatesPerRow)
+{
+    // Column flange, 2 bolts per row, backing plates 8 mm, two rows 60 apart, e1 = 40:
+    // a = min(m/6, 2 t_f/3) = 5, g_p = 2 t_f = 30, W_p = 2 (50 + 30) + 30 = 190,
+    // H_p = e1' + e1' + p + a = 40 + 40 + 60 + 5 = 145; rows at y_b + 40 = 40 and 100.
+    t.E1 = 40;
+    t.N_B = 2;
+    t.P = 60;
+    t.Backing_Plates = 1;
+    t.T_Bp = 8;
+    GR_Capture cap;
+    cap.Window(-500, 1000, 1000, -500);
+    Draw_TStub_Plan(nullptr, &t, 10, 95, 145, -6, 0);
+    const std::string b = cap.Bytes();
+    // Plates from the plate edge to the web band less 0.2 a: x 0 .. 95 - 15 - 1 = 79 and
+    // 111 .. 190; the first row's from y_b to the middle 70, the last row's from 70 to the
+    // row + e1' = 140.
+    for (const char* plate : {" 18 4 0.000000 0.000000 0.000000 70.000000 79.000000 70.000000 79.000000 0.000000",
+                              " 18 4 111.000000 0.000000 111.000000 70.000000 190.000000 70.000000 190.000000 0.000000",
+                              " 18 4 0.000000 70.000000 0.000000 140.000000 79.000000 140.000000 79.000000 70.000000",
+                              " 18 4 111.000000 70.000000 111.000000 140.000000 190.000000 140.000000 190.000000 "
+                              "70.000000"})
+        EXPECT_EQ(1, Count(b, plate)) << plate;
+    // Their outlines are heavy (width code 2), like the plate's: 4 plates of 4 edges.
+    EXPECT_EQ(16, Count(b, " 4 2\n 1  ")) << b;
+    // Four bolts numbered by row.
+    EXPECT_EQ(2, Count(b, "\xAE" "1\xAF"));
+    EXPECT_EQ(2, Count(b, "\xAE" "2\xAF"));
+}
+
+TEST_F(TStub_Sketch, LStubElevationEndsAtTheWebsFarFace)
+{
+    // Given effective lengths with the L-stub flag: only the half left of the web's right face.
+    t.Lengths_Given = 1;
+    t.L_Eff_1 = 200;
+    t.L_Eff_2 = 200;
+    t.L_Stub_Flag = 1;
+    ASSERT_NE(0, Is_TStub_L_Stub(&t));
+    Set_Bolt_Label_Flag(1);
+    GR_Capture cap;
+    cap.Window(-500, 1000, 1000, -500);
+    // x_c = 95, y_t = 64.5: a = min(2 t_f/3, m/6) = 5, g = 2 (t_f - a) = 20; the left bolt at
+    // x_c - (g/2 + 0.8 a + m) = 51, the flange edge e = 50 beyond it at 1; the middle piece from
+    // the hole's right side 51 + D/2 to the web's right face 95 + 10 = 105.
+    Draw_TStub_Elevation(nullptr, &t, 10, 95, 64.5, -6, 0);
+    const std::string b = cap.Bytes();
+    EXPECT_EQ(1, Count(b, "\xAE" "M20 \xAF"));
+    const double D = t.Bolt.D + 2 * t.Bolt.Delta_D;
+    char middle[120];
+    std::snprintf(middle, sizeof middle, " 18 4 %lf 49.500000 %lf 64.500000 105.000000 64.500000 105.000000 49.500000",
+                  51 + D / 2, 51 + D / 2);
+    EXPECT_EQ(1, Count(b, middle)) << middle << "\n" << b;
+    // Nothing right of the web: no flange piece reaches the right edge 189.
+    EXPECT_EQ(0, Count(b, "189.000000"));
+    // One root (rolled, nine arc points and the corner), not two.
+    EXPECT_EQ(1, Count_Lines_Starting(b, " 18 10"));
+}
+
 TEST_F(TStub_Sketch, LabelFlagOffAndBadSizeGiveNoLabel)
 {
     Test_List list;
