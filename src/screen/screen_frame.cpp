@@ -149,8 +149,9 @@ int Check_Sketch_Profiles(const Joint_Geometry_Record* g, char* names, size_t si
 
 void Show_Profile_Message(int x1, int y1, int x2, int y2, const char* names)
 {
-    // Top left in the box: the message, and the names 40 px below it.
-    const int code = 0xC0 | 0x08 | 0x04;
+    // Centred in the area; the names' box starts 40 px lower, which centres them 20 px below
+    // the message, on the next line.
+    const int code = 0xC0;
     Pop_RFont(0x1001);
     pxFgc(Nearest_RGB_Color(255, 0, 0));
     pxBTxt(x1, y1, x2, y2, Profile_Message, UTF8_Prefix_Bytes(Profile_Message, PROFILE_MESSAGE_CHARS), code);

@@ -85,7 +85,7 @@ struct Screen_Side {
     double h_j, t_jo, t_ju;        // haunch profile depth and flange thicknesses
     double b_jo, b_ju;             // widths used for the end view
     double a_1, a_3;               // weld throats
-    double t_fc;                   // column flange thickness (0 without column, welded)
+    double t_fc;                   // thickness of the column flange the side bears on (0 without column)
     double stiff_angle, stiff_sin_px, stiff_cos_px;
     double level_1, level_2;       // column stiffener levels
     int tension_present, compression_present, web_plate_present;

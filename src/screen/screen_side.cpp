@@ -90,7 +90,10 @@ void Set_Side_Section(const Screen_Frame* f, Screen_Side* x)
     x->a_3 = s.weld_flange_bottom.A;
     x->b_jo = s.beam.B_FO;
     x->b_ju = s.beam.B_FU;
-    x->t_fc = f->has_column ? f->g->column.profile.T_FO : 0.0;
+    // The column flange the side bears on: the right side's is the record's lower flange, the
+    // left side's its upper one.
+    const Profile_Record& column = f->g->column.profile;
+    x->t_fc = f->has_column ? (x->k == 0 ? column.T_FU : column.T_FO) : 0.0;
     x->h_inclined = Calc_Member_Height_Inclined(&s);
     if (!f->has_column && s.joint_type == JOINT_WELDED) {
         x->b_jo = j->B_FO;

@@ -202,7 +202,7 @@ void Draw_Beam_Line(const Line_View& v, int dir)
         const int x_e = xs[3], y_e = y_h - Round_To_Int_Bias(dir * (x_e - x_h) * tan_b);
         pxFgc(f->c_black);
         if (dir * (x_e - x_h) > 0) pxTkLn(x_h, y_h, x_e, y_e, 2);
-    } else if (!f->corner_horizontal) {
+    } else {
         pxFgc(f->c_black);
         pxTkLn(x_n, y_n, x_2, y_2, 2);
     }

@@ -1,4 +1,4 @@
-// Web stiffener, plate pair, flanges, outline, ribs and cover-plate fillers of a beam side in
+// Beam web, web stiffener, plate pair, flanges, outline, ribs and cover-plate fillers of a beam side in
 // the screen elevation: pixel positions worked by hand from the joint of the stage fixture.
 #include <cmath>
 
@@ -123,6 +123,90 @@ TEST_F(Beam_Stiffener, PlatePairWithItsBolts)
     EXPECT_TRUE(Is(530, 140, f.c_pale_green));
     EXPECT_TRUE(Is(530, 240, f.c_pale_green));
     EXPECT_FALSE(Is(530, 190, f.c_pale_green));
+}
+
+// The beam web polygon at s = 0.5 with the fit's stub S = 300 mm (R(150) = 150 px), the beam
+// 200 deep (R(100) = 100 px) from the side's origin (100, 100): the web starts at the
+// connection face moved by the end plate R(20 s) = 10, the cleat offset 40 -> R(20) = 20 or
+// half the splice gap 60 -> R(15) = 15; a welded side starts at the face. The far end lies the
+// stub further on; a haunched side ends half the beam depth plus the haunch length (100 + 400)
+// -> R(250) = 250 px beyond the face.
+struct Beam_Web : Stage_Test {
+    void SetUp() override
+    {
+        Stage_Test::SetUp();
+        f.S[0] = 300;
+        side.h_inclined = 200;
+    }
+};
+
+TEST_F(Beam_Web, StartsAfterTheSidesPlateAndEndsAtTheStub)
+{
+    const struct {
+        int type;
+        bool haunch;
+        int x_b, x_end;
+    } cases[] = {
+        {JOINT_END_PLATE, false, 110, 260}, {JOINT_FLANGE_CLEATS, false, 120, 270},
+        {JOINT_COVER_PLATES, false, 115, 265}, {JOINT_WELDED, false, 100, 250},
+        {JOINT_END_PLATE, true, 110, 360},
+    };
+    for (const auto& c : cases) {
+        side.type = g.side[0].joint_type = c.type;
+        side.c_o = g.side[0].cleat_gap = 40;
+        g.splice_gap = 60;
+        side.haunched = c.haunch;
+        g.side[0].haunch_length = 400;
+        int xs[4], ys[4];
+        Get_Screen_Beam_Web(&f, &side, 1, xs, ys);
+        const int expected_x[4] = {c.x_b, c.x_b, c.x_end, c.x_end}, expected_y[4] = {100, 200, 200, 100};
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(xs[i], expected_x[i]) << "type " << c.type << " haunch " << c.haunch << " P" << i;
+            EXPECT_EQ(ys[i], expected_y[i]) << "type " << c.type << " haunch " << c.haunch << " P" << i;
+        }
+        // The left-side form runs the same offsets towards -x.
+        Get_Screen_Beam_Web(&f, &side, -1, xs, ys);
+        EXPECT_EQ(xs[0], 200 - c.x_b) << "type " << c.type;
+        EXPECT_EQ(xs[2], 200 - c.x_end) << "type " << c.type;
+    }
+}
+
+// A haunch on both faces of a beam rising at 10 degrees, L_v = 400 at alpha_v = 30 degrees:
+// h_v = 400 (tan 30 - tan 10) = 400 (0.57735 - 0.17633) = 160.41 mm -> R(80.2) = 80 px; the
+// beam's top edge lies that much below y0 at the face and rises R(400 tan 10 * 0.5) = R(35.3) =
+// 35 px over the haunch. The haunch over the beam is a triangle from the face's top corner
+// H1 = (110, 100) to its tip on the beam's top edge, H2 = (110 + 200, 100 + 80 - 35) = (310,
+// 145): its edge H1 H2 passes x = 210 at y 122.5, and (210, 157) lies inside the triangle.
+// Mirrored about the inclined top edge, the tip stays on that edge: a tip 35 px below the edge's
+// level at the face (y 215) would run the black edge through (210, 157.5).
+TEST_F(Beam_Web, UpperHaunchEndsOnTheBeamsTopEdge)
+{
+    constexpr double DEG = 3.14159265358979323846 / 180;
+    Joint_Side_Record& s = g.side[0];
+    s.haunch_present = 1;
+    s.haunch_both_faces = 1;
+    s.haunch_length = 400;
+    s.haunch_angle = 30;
+    s.beam_inclined = 1;
+    s.beam_angle = 10;
+    side.inclined = side.haunched = 1;
+    side.alpha_b = 10 * DEG;
+    side.tan_b = std::tan(side.alpha_b);
+    side.cos_b = std::cos(side.alpha_b);
+    side.sin_b = std::sin(side.alpha_b);
+    side.alpha_v = 30 * DEG;
+    side.tan_v = std::tan(side.alpha_v);
+    side.cos_v = std::cos(side.alpha_v);
+    side.sin_v = std::sin(side.alpha_v);
+    side.haunch_height = 400 * (std::tan(side.alpha_v) - side.tan_b);
+    side.h_inclined = 200 / side.cos_b;
+    Draw_Screen_Beam_Web(&f, &side, 1);
+    EXPECT_TRUE(Is(210, 122, f.c_black) || Is(210, 123, f.c_black));
+    EXPECT_TRUE(Is(260, 133, f.c_black) || Is(260, 134, f.c_black));
+    EXPECT_TRUE(Is(210, 157, f.c_pale_blue));
+    EXPECT_TRUE(Is(210, 158, f.c_pale_blue));
+    // Above the haunch's edge nothing is drawn.
+    EXPECT_FALSE(Is(210, 115, f.c_pale_blue));
 }
 
 using Beam_Flanges = Stage_Test;

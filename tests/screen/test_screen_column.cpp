@@ -1,5 +1,6 @@
 // The column in the screen elevation: its top edge with and without a free end, the weld of a
-// column web plate, the tension stiffener of an end-plate side.
+// column web plate, the tension stiffener of an end-plate side, the transverse and the diagonal
+// stiffeners.
 #include "screen_fixtures.h"
 #include "screen_dims_fixture.h"
 
@@ -109,6 +110,64 @@ INSTANTIATE_TEST_SUITE_P(Thicknesses, Tension_Stiffener,
                                            std::make_pair(0.0, false)));
 
 } // namespace
+
+// Transverse column stiffeners on the hand-laid joint of the chain tests (scale 0.5, near face
+// x0 = 150, beam top y0 = 60; column h_c 200, flanges 10: inner faces at 145 and 55, clear web
+// 180 mm). The first stiffener, 10 thick, at 100 mm: y = 60 + R(50) = 110, R(2.5) = 3 px either
+// side, from the near flange's inner face 145 over its length (0: the clear web, R(90) = 90 px
+// to 55; 100 mm: R(50) = 50 px to 95). Welds of throat a: leg R(a sqrt2 s), for a = 5 R(3.54) =
+// 4 px, at the near flange below and above the plate (quadrants 2 and 1), at the far flange's
+// inner face (55) with the two-flange flag (quadrants 3 and 0); a = 0.05 gives w = 0.07 mm, no
+// welds. A second level 60 mm lower (R(30) = 30 px, at y 140) adds a stiffener; a distance of
+// 0.8 mm rounds to R(0.4) = 0 px and adds none.
+struct Stiffener_Case {
+    double length, throat;
+    int both_flanges;
+    double distance;
+    const char* plate;   // the polygon of a stiffener drawn (the lower one with two levels)
+    int plates, welds;
+};
+
+class Column_Stiffeners : public Screen_Dims, public ::testing::WithParamInterface<Stiffener_Case> {};
+
+TEST_P(Column_Stiffeners, PlatesAndWeldsAtTheirLevels)
+{
+    const Stiffener_Case c = GetParam();
+    Joint_Column_Record& col = g.column;
+    col.stiffeners = 1;
+    col.stiffener_plate.T = 10;
+    col.stiffener_plate.L = c.length;
+    col.stiffener_weld_flange = c.throat;
+    col.stiffener_full_height = c.both_flanges;
+    col.stiffener_spacing = c.distance;
+    f.h_c_px = 100;
+    side.level_1 = 100;
+    side.level_2 = 100 + c.distance;
+    std::vector<std::string> trace;
+    Set_Px_Trace(&trace);
+    Draw_Screen_Column_Stiffeners(&f, &side, 1);
+    Set_Px_Trace(nullptr);
+    auto count = [&](const std::string& head) {
+        return std::count_if(trace.begin(), trace.end(), [&](const std::string& l) { return l.rfind(head, 0) == 0; });
+    };
+    EXPECT_NE(std::find(trace.begin(), trace.end(), c.plate), trace.end()) << c.plate;
+    EXPECT_EQ(count("pxFill 4 "), c.plates);
+    EXPECT_EQ(count("pxFill 3 "), c.welds);
+    if (c.welds == 0) return;
+    EXPECT_NE(std::find(trace.begin(), trace.end(), "pxFill 3 145,113 141,113 145,117"), trace.end());
+    EXPECT_NE(std::find(trace.begin(), trace.end(), "pxFill 3 145,107 145,103 141,107"), trace.end());
+    const bool far = std::find(trace.begin(), trace.end(), "pxFill 3 55,113 55,117 59,113") != trace.end();
+    EXPECT_EQ(far, c.both_flanges != 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screen, Column_Stiffeners,
+    ::testing::Values(Stiffener_Case{0, 5, 1, 0, "pxFill 4 145,107 145,113 55,113 55,107", 1, 4},
+                      Stiffener_Case{100, 5, 1, 0, "pxFill 4 145,107 145,113 95,113 95,107", 1, 4},
+                      Stiffener_Case{0, 0.05, 1, 0, "pxFill 4 145,107 145,113 55,113 55,107", 1, 0},
+                      Stiffener_Case{0, 5, 0, 0, "pxFill 4 145,107 145,113 55,113 55,107", 1, 2},
+                      Stiffener_Case{0, 5, 0, 60, "pxFill 4 145,137 145,143 55,143 55,137", 2, 4},
+                      Stiffener_Case{0, 5, 0, 0.8, "pxFill 4 145,107 145,113 55,113 55,107", 1, 2}));
 
 // The diagonal stiffener of the vertical frame corner on the hand-laid joint of the chain tests
 // (scale 0.5, near face x0 = 150, beam top y0 = 60; column h_c 200, flanges 10: inner faces at

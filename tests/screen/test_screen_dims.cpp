@@ -237,6 +237,25 @@ TEST_F(Screen_Dims, SystemLinesOfColumnAndBeam)
     EXPECT_FALSE(Ink(270, 135));
 }
 
+// The beam lying on the column of a horizontal frame corner: its system line runs, like any
+// other beam's, from the node on the column line (100, 60 + R(75) = 135) to the drawn beam's far
+// end, here without a plate between face and beam: 150 + R(100) = 250. The column line starts
+// at the node.
+TEST_F(Screen_Dims, HorizontalCornerDrawsTheBeamLine)
+{
+    g.config = JOINT_FRAME_CORNER;
+    g.variant = 2;
+    f.corner_horizontal = 1;
+    Draw_Screen_System_Lines(&f, &side, 1);
+    int beam = 0;
+    for (int x = 101; x <= 250; ++x) beam += Ink(x, 135) ? 1 : 0;
+    // Dash-dotted: about 14 of every 32 px inked, some 65 of these 150.
+    EXPECT_GT(beam, 55);
+    EXPECT_FALSE(Ink(255, 135));
+    EXPECT_TRUE(Ink(100, 136) || Ink(100, 140) || Ink(100, 145));
+    EXPECT_FALSE(Ink(100, 120));
+}
+
 // Flange cleats (legs 100 along the beam, 80 along the column, 10 thick; e2 25, b_a 150):
 // below the lower cleat y_c = 60 + 150 + R(40) = 250; x_c = 300 + R(37.5) = 338, x_l = 300,
 // x_r = 376; e2 -> R(12.5) = 13: stops 300 and 313, 363 and 376 from 260 to 280; b_a from 300

@@ -1,9 +1,11 @@
 // The frame of the screen joint drawing: the measured extents and fitted scale worked by hand,
 // the extra height of an end-plate splice, the profile message with the refused names, the
 // switches for the elevation only and the side selection, a given scale and a too small area.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "render/screen_fonts.h"
 #include "screen_fixtures.h"
@@ -143,19 +145,55 @@ void Set_Hollow(Profile_Record* p, const char* name)
 // Width of a text in the message font.
 int Message_Width(const char* text) { return Screen_Text_Width(0x1001, text, static_cast<int>(std::strlen(text))); }
 
+// The message is centred in the area (box code 0xC0 = 192) in the message font 0x1001 (4097):
+// its baseline lies at 50 + 401 / 2 + (14 - 5) / 2 = 254 (an ascent of 14 in a line of 19), so
+// it takes the rows up to 258. The names are centred in the box from 40 px lower: baseline 90 +
+// 361 / 2 + 4 = 274, the line below the message. The pixels' red extent stays within a few px of
+// the text's width (antialiased edges are not pure red).
+struct Text_Rows {
+    int from, to;
+};
+constexpr Text_Rows MESSAGE_ROWS = {230, 260}, NAME_ROWS = {261, 290};
+
+std::string Text_Call(int x1, int y1, int x2, int y2, const std::string& text)
+{
+    char head[64];
+    std::snprintf(head, sizeof head, "pxBTxt %d,%d %d,%d \"", x1, y1, x2, y2);
+    return head + text + "\" " + std::to_string(text.size()) + " 192 f4097";
+}
+
+bool Has_Line(const std::vector<std::string>& trace, const std::string& line)
+{
+    return std::find(trace.begin(), trace.end(), line) != trace.end();
+}
+
+void Expect_Centred(const Text_Rows& rows, int x1, int x2, const char* text)
+{
+    int left = 0, right = 0;
+    Red_Extent(rows.from, rows.to, &left, &right);
+    const int width = Message_Width(text);
+    EXPECT_NEAR(left + right, x1 + x2, 16) << text;
+    EXPECT_NEAR(right - left, width, 16) << text;
+}
+
 TEST_F(Screen_Joint_Test, HollowColumnShowsTheMessageAndItsName)
 {
     Typed_Joint();
     Set_Hollow(&g.column.profile, "KR88.9X10.0");
     const std::string name = g.column.profile.Name;
+    const std::string message = "Der Anschluss kann mit diesem Profil nicht ausgeführt werden";
+    std::vector<std::string> trace;
+    Set_Px_Trace(&trace);
     EXPECT_EQ(Draw_Joint_Sketch_Screen(100, 50, 700, 450, 0.0, &g), 0);
+    Set_Px_Trace(nullptr);
+    EXPECT_TRUE(Has_Line(trace, Text_Call(100, 50, 700, 450, message)));
+    EXPECT_TRUE(Has_Line(trace, Text_Call(100, 90, 700, 450, name)));
+    Expect_Centred(MESSAGE_ROWS, 100, 700, message.c_str());
+    Expect_Centred(NAME_ROWS, 100, 700, name.c_str());
+    // Nothing above the message and nothing of the drawing: no background.
     int left = 0, right = 0;
-    Red_Extent(50, 85, &left, &right);
-    EXPECT_EQ(left >= 100 && left <= 102, true) << left;
-    EXPECT_NEAR(right - 100, Message_Width("Der Anschluss kann mit diesem Profil nicht ausgeführt werden"), 3);
-    Red_Extent(90, 125, &left, &right);
-    EXPECT_NEAR(right - 100, Message_Width(name.c_str()), 3);
-    // Nothing of the drawing: no background.
+    Red_Extent(50, MESSAGE_ROWS.from - 1, &left, &right);
+    EXPECT_EQ(right, -1);
     EXPECT_EQ(Screen_At(690, 440), UNTOUCHED);
 }
 
@@ -168,9 +206,9 @@ TEST_F(Screen_Joint_Test, RefusedTableProfileLeavesTheNameListEmpty)
     g.column.profile.Kind = 0;
     EXPECT_EQ(Draw_Joint_Sketch_Screen(100, 50, 700, 450, 0.0, &g), 0);
     int left = 0, right = 0;
-    Red_Extent(50, 85, &left, &right);
+    Red_Extent(MESSAGE_ROWS.from, MESSAGE_ROWS.to, &left, &right);
     EXPECT_GT(right, left);
-    Red_Extent(90, 125, &left, &right);
+    Red_Extent(NAME_ROWS.from, NAME_ROWS.to, &left, &right);
     EXPECT_EQ(right, -1);
 }
 
@@ -183,9 +221,7 @@ TEST_F(Screen_Joint_Test, FailingColumnAndLeftBeamAreBothNamed)
     Set_Hollow(&g.side[1].beam, "RQR100X100X8");
     const std::string names = std::string(g.column.profile.Name) + ", " + g.side[1].beam.Name;
     EXPECT_EQ(Draw_Joint_Sketch_Screen(100, 50, 700, 450, 0.0, &g), 0);
-    int left = 0, right = 0;
-    Red_Extent(90, 125, &left, &right);
-    EXPECT_NEAR(right - 100, Message_Width(names.c_str()), 3);
+    Expect_Centred(NAME_ROWS, 100, 700, names.c_str());
 }
 
 TEST_F(Screen_Joint_Test, NamesAtTheirMaximumLength)
@@ -204,9 +240,7 @@ TEST_F(Screen_Joint_Test, NamesAtTheirMaximumLength)
     const std::string names = std::string(PROFILE_NAME_WIDTH - 1, 'W') + ", " + std::string(PROFILE_NAME_WIDTH - 1, 'W');
     Reset_Screen(1600, 600);
     EXPECT_EQ(Draw_Joint_Sketch_Screen(0, 50, 1599, 450, 0.0, &g), 0);
-    int left = 0, right = 0;
-    Red_Extent(90, 125, &left, &right);
-    EXPECT_NEAR(right, Message_Width(names.c_str()), 3);
+    Expect_Centred(NAME_ROWS, 0, 1599, names.c_str());
 }
 
 TEST_F(Screen_Joint_Test, RightBeamOfAColumnJointIsNotChecked)
@@ -253,4 +287,30 @@ TEST_F(Screen_Joint_Test, SideSelectionOneDrawsTheLeftSideOnly)
     EXPECT_EQ(Screen_At(x0 - h_c - 60, y0 + static_cast<int>(160 * s)), Colour_Rgb(213, 213, 255));
 }
 
-} // namespace
+
+// The column flange a side bears on: the right side's is the record's lower flange, the left
+// side's its upper one (a column with flanges 12 below and 20 above); a splice has none. The
+// flange cleats' column bolts and the e'1 chain start from it.
+TEST_F(Screen_Joint_Test, SideSetUpTakesTheColumnFlangeItBearsOn)
+{
+    Typed_Joint();
+    g.sides = JOINT_SIDES_BOTH;
+    Copy_Joint_Side(&g.side[0], &g.side[1]);
+    g.column.profile.T_FU = 12;
+    g.column.profile.T_FO = 20;
+    Screen_Frame f = Frame();
+    f.scale = 1;
+    Screen_Side right, left;
+    Setup_Screen_Side(&f, 0, &right);
+    Setup_Screen_Side(&f, 1, &left);
+    EXPECT_DOUBLE_EQ(right.t_fc, 12);
+    EXPECT_DOUBLE_EQ(left.t_fc, 20);
+    g.config = JOINT_BEAM_SPLICE;
+    g.sides = JOINT_SIDE_RIGHT;
+    f = Frame();
+    f.scale = 1;
+    Setup_Screen_Side(&f, 0, &right);
+    EXPECT_DOUBLE_EQ(right.t_fc, 0);
+}
+
+}  // namespace
