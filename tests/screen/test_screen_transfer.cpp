@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 
 #include "screen/screen_joint.h"
+#include "support/files.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ protected:
 
     void SetUp() override
     {
-        root = std::string(std::getenv("TEST_TMP_DIR")) + "/transfer";
+        root = Scratch_Path("transfer");
         exec = root + "/exec";
         temp = root + "/temp";
         std::system(("rm -rf '" + root + "'").c_str());
