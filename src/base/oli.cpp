@@ -2,6 +2,7 @@
 // "#END_OF_TEXT" trailer) written through the stdio table's fprintf, so texts reach the list in cp850.
 #include "base/oli.h"
 
+#include "base/oli_lowlevel.h"
 #include "base/oli_symbols.h"
 #include "base/stdio_table.h"
 #include "gui/zeb.h"
@@ -72,9 +73,6 @@ OLI_Para_Format_Record& Next_Format()
     Lazy_Start();
     return OLI_Para_State.next;
 }
-
-// Unit code of a length and code of a tab kind: 2 when bit 1 is set, else 1 for bit 0, else 4.
-int Low_Bits_Code(int value) { return (value & 2) ? 2 : (value & 1) ? 1 : 4; }
 
 // Different from the reference value; a NaN counts as equal.
 bool Differs(double value, double reference) { return !std::isnan(value) && value != reference; }
@@ -289,15 +287,15 @@ int Write_OLI_Para_Header(FILE* file, const OLI_Para_Format_Record* format, int 
     if ((flags & Flag_First_Hook) && !f.first_hook(file, f.hook_data)) return -1;
     if ((flags & Flag_Second_Hook) && !f.second_hook(file, f.hook_data)) return -1;
     if (!Put(file, "%d\n", f.style)) return -1;
-    if ((flags & Flag_Space) && !Put(file, "%d %.6g\n", Low_Bits_Code(f.space_unit), f.space_before)) return -1;
+    if ((flags & Flag_Space) && !Put(file, "%d %.6g\n", Get_OLI_Unit_Code(f.space_unit), f.space_before)) return -1;
     if ((flags & Flag_Indents)
-        && !Put(file, "%d %.6g %d %.6g\n", Low_Bits_Code(f.left_indent_unit), f.left_indent,
-                Low_Bits_Code(f.second_indent_unit), f.second_indent))
+        && !Put(file, "%d %.6g %d %.6g\n", Get_OLI_Unit_Code(f.left_indent_unit), f.left_indent,
+                Get_OLI_Unit_Code(f.second_indent_unit), f.second_indent))
         return -1;
     if ((flags & Flag_Tabs) && !f.tab_writer(file, f.hook_data)) return -1;
     if ((flags & Flag_Line_Spacing) && !Put(file, "%.6g\n", f.line_spacing)) return -1;
     if ((flags & Flag_Second_Space)
-        && !Put(file, "%d %.6g\n", Low_Bits_Code(f.second_space_unit), f.second_space))
+        && !Put(file, "%d %.6g\n", Get_OLI_Unit_Code(f.second_space_unit), f.second_space))
         return -1;
     if ((flags & Flag_Int_Pair) && !Put(file, "%d %d\n", f.int_pair[0], f.int_pair[1])) return -1;
     return 0;
@@ -308,12 +306,12 @@ int Write_OLI_Para_Tabs(FILE* file, void*)
     const int count = OLI_Para_State.tab_count;
     if (count < 0) {
         if (!Put(file, "0x%x\n", 2)) return 0;
-        return Put(file, "%d %.6g\n", Low_Bits_Code(OLI_Para_State.tab_kinds[0]), OLI_Para_State.tab_positions[0])
+        return Put(file, "%d %.6g\n", Get_OLI_Unit_Code(OLI_Para_State.tab_kinds[0]), OLI_Para_State.tab_positions[0])
                    ? 1 : 0;
     }
     if (!Put(file, "0x%x %d\n", 0, count)) return 0;
     for (int i = 0; i < count; ++i)
-        if (!Put(file, "%d %.6g\n", Low_Bits_Code(OLI_Para_State.tab_kinds[i]), OLI_Para_State.tab_positions[i]))
+        if (!Put(file, "%d %.6g\n", Get_OLI_Unit_Code(OLI_Para_State.tab_kinds[i]), OLI_Para_State.tab_positions[i]))
             return 0;
     return 1;
 }
