@@ -533,6 +533,11 @@ void Init_EC2_Params_For_Norm(int type, NAD_EC2_Record* b)
     Init_NAD_EC2(b);
     b->option = 0;
     b->version = 1;
+    // A concrete material set's block carries no names: only the blocks of national-annex sets,
+    // which the sheet and the list show, have them.
+    memset(b->exposure_class_names, 0, sizeof b->exposure_class_names);
+    memset(b->joint_surface_names, 0, sizeof b->joint_surface_names);
+    memset(b->situation_names, 0, sizeof b->situation_names);
     b->extra_value_a = b->extra_value_b = 0;
     b->extra_switch = 0;
     if (type == 4 || type == 21) return;  // the Eurocode 2 citation types keep the defaults

@@ -253,6 +253,11 @@ TEST(NadEc2, InitForNormTypes)
     Init_EC2_Params_For_Norm(4, &b);
     EXPECT_DOUBLE_EQ(b.alpha_cc, 1.0);
     EXPECT_DOUBLE_EQ(b.gamma_c[3], 1.2);
+    EXPECT_EQ(b.version, 1);
+    // a concrete material set's block has no name tables
+    EXPECT_STREQ(b.exposure_class_names[1], "");
+    EXPECT_STREQ(b.joint_surface_names[0], "");
+    EXPECT_STREQ(b.situation_names[0], "");
     Init_EC2_Params_For_Norm(1, &b);
     EXPECT_DOUBLE_EQ(b.alpha_cc, 0.85);
     EXPECT_DOUBLE_EQ(b.gamma_c[3], 1.3);

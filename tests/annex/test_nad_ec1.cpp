@@ -23,7 +23,8 @@ protected:
         Write_File(data + "/NAD/ZUZO-Tabs.def", DEFS);
         Write_File(data + "/NAD/ZUZO-Tabs.val",
                         "#NAD\nA\n1\n~DATA\n 0 5 6\n~TAB1\nTitel A\n 1 2\n 3 4\n~TAB99\n 12 0 1 2 3 4 5 6 7 8 9 10 11 12\n"
-                        "#NAD\nAB\n2\n~TAB1\nTitel AB\n 9 9\n 9 9\n");
+                        "#NAD\nAB\n2\n~TAB1\nTitel AB\n 9 9\n 9 9\n"
+                        "#NAD\nOhne Tabellen\n1\n~DATA\n 0 7 8\n");
     }
     void TearDown() override { Free_NAD_EC1_Tables(&block); }
 };
@@ -53,6 +54,21 @@ TEST_F(NadEc1, NameMatchesTheWholeLineNotItsPrefix)
     EXPECT_EQ(block.data_b, 6);
     EXPECT_EQ(block.table_choice[0], 1);
     EXPECT_EQ(block.table_choice[9], 10);  // count 12 is limited to 10
+}
+
+// A set whose block has no "~TAB" line for a table leaves that table as the set before left it:
+// its values, title and values flag stay; only the scalars are the new set's.
+TEST_F(NadEc1, TableWithoutLineKeepsTheValuesOfTheSetBefore)
+{
+    Read_NAD_EC1_Table_Defs(&block);
+    Load_NAD_EC1_Values(0, "A", &block);
+    EXPECT_EQ(Load_NAD_EC1_Values(0, "Ohne Tabellen", &block), 1);
+    EXPECT_EQ(block.data_a, 7);
+    EXPECT_EQ(block.data_b, 8);
+    EXPECT_EQ(block.tables[0]->has_values, 1);
+    EXPECT_STREQ(block.tables[0]->title, "Titel A");
+    EXPECT_DOUBLE_EQ(block.tables[0]->values[0], 1.0);
+    EXPECT_EQ(block.table_choice[9], 10);
 }
 
 TEST_F(NadEc1, OptionSwitchesTheTableSet)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include "annex/nad_ec3.h"
+#include "material/gamma_m.h"
 #include "nad_test_env.h"
 
 TEST(NadEc3, DefaultsAreTheRecommendedValues)
@@ -172,4 +173,38 @@ TEST(NadEc3, OldFormatStopsAtTheNextSet)
     EXPECT_EQ(b.option, 0);
     EXPECT_DOUBLE_EQ(b.ec3_1.gamma_M0, 1.0);
     EXPECT_EQ(b.ec3_1.version, 0);
+}
+
+// The factors every component takes from a freshly reset active set (a set named, no file loaded):
+// the recommended values of the Eurocodes.
+//   EN 1993-1-1 6.1(1) NOTE 2B: gamma_M0 = 1.00, gamma_M1 = 1.00, gamma_M2 = 1.25
+//   EN 1993-1-8 2.2(2) Table 2.1: gamma_M3 = 1.25, gamma_M3,ser = 1.1, gamma_M4 = 1.0, gamma_M5 = 1.0,
+//     gamma_M6,ser = 1.0, gamma_M7 = 1.1
+//   EN 1993-6 7.5(1): gamma_M,ser = 1.0;  EN 1993-1-2 2.3(1): gamma_M,fi = 1.0
+//   EN 1999-1-1 6.1.3(1): cross-section and instability 1.10 (the block's gamma_M0 and gamma_M1)
+TEST(NadEc3, FreshlyResetActiveSetHandsTheRecommendedFactorsToTheComponents)
+{
+    Restart_NAD_Module("", "");
+    Set_NAD_Activ_Name("EC-Standardparameter");
+    Gamma_M_Record steel{};
+    steel.Genormt = 1;
+    steel.Kind = 0;
+    Update_Gamma_M(&steel);
+    EXPECT_EQ(Active_NAD.country_code, 19);  // reset by the getter, nothing loaded
+    struct Case { const char* name; double got, expected; };
+    for (Case c : {Case{"M0", steel.Gamma_M0, 1.0}, Case{"M1", steel.Gamma_M1, 1.0}, Case{"M2", steel.Gamma_M2, 1.25},
+                   Case{"M3", steel.Gamma_M3, 1.25}, Case{"M4", steel.Gamma_M4, 1.0}, Case{"M5", steel.Gamma_M5, 1.0},
+                   Case{"M6,ser", steel.Gamma_M6_Ser, 1.0}, Case{"M7", steel.Gamma_M7, 1.1},
+                   Case{"M3,ser", steel.Gamma_M3_Ser, 1.1}, Case{"M,ser", steel.Gamma_M_Ser, 1.0},
+                   Case{"M,fi", steel.Gamma_M_Fi, 1.0}})
+        EXPECT_DOUBLE_EQ(c.got, c.expected) << "gamma_" << c.name;
+    Gamma_M_Record aluminium{};
+    aluminium.Genormt = 1;
+    aluminium.Kind = 2;
+    Update_Gamma_M(&aluminium);
+    EXPECT_DOUBLE_EQ(aluminium.Gamma_M0, 1.1);
+    EXPECT_DOUBLE_EQ(aluminium.Gamma_M1, 1.1);
+    EXPECT_DOUBLE_EQ(aluminium.Gamma_M_Ser, 1.0);
+    EXPECT_DOUBLE_EQ(aluminium.Gamma_M_Fi, 1.0);
+    Restart_NAD_Module("", "");
 }
