@@ -27,7 +27,7 @@ struct Grade_Row {
   double Fy_EN, Fy_National, Fy_Above, T_Limit, T_Max, Fu, Alpha_W;
 };
 
-const Grade_Row GRADE_ROWS[STEEL_GRADE_ROWS] = {
+const Grade_Row Steel_Grade_Table[STEEL_GRADE_ROWS] = {
     {"S235JR (St37-2)", "S235JR (St37-2)", 235, 240, 215, 40, 100, 360, 0.95},
     {"S235JRG1 (USt37-2)", "S235JRG1 (USt37-2)", 235, 240, 215, 40, 100, 360, 0.95},
     {"S235JRG2 (RSt37-2)", "S235JRG2 (RSt37-2)", 235, 240, 215, 40, 100, 360, 0.95},
@@ -90,7 +90,7 @@ struct Grade_Tables {
 Grade_Tables Build_Grade_Tables() {
   Grade_Tables tables{};
   for (int i = 0; i < STEEL_GRADE_ROWS; i++) {
-    const Grade_Row& r = GRADE_ROWS[i];
+    const Grade_Row& r = Steel_Grade_Table[i];
     tables.EN[i] = Make_Grade(STEEL_GRADE_EN_TABLE | i, r.Name_EN, r.Fy_EN, r.Fy_Above, r.T_Limit,
                               r.T_Max, r.Fu, r.Alpha_W);
     tables.National[i] = Make_Grade(i, r.Name_National, r.Fy_National, r.Fy_Above, r.T_Limit,

@@ -116,3 +116,31 @@ TEST(NadApps, FoldersAndFilesInTheOrderOfTheirNames)
         EXPECT_STREQ(app->name, expected[i].name) << i;
     }
 }
+
+// Name and group of a catalogue entry: the "#NAME" text or the folder's name, in upper case; the
+// group from "#GROUP" (the text on the line after it), else "#SERVICE", else "Bauteil".
+TEST(NadApps, NameAndGroupOfAnEntry)
+{
+    const struct {
+        const char* folder;
+        const char* file;
+        const char* name;
+        const char* group;
+    } cases[] = {
+        {"Rahmen", "#NADS 8\n", "RAHMEN", "Bauteil"},
+        {"a", "#NADS 8\n#NAME\n\xAESt\x81tze\xAF\n#SERVICE\n\xAE" "Stahlbau\xAF\n", "ST\x81TZE", "Stahlbau"},
+        {"b", "#NADS 8\n#SERVICE \xAE" "Stahlbau\xAF\n#GROUP \xAEnicht dies\xAF\n\xAE" "Anschl\xAF\n", "B", "Anschl"},
+        {"c", "#GROUP\n\xAE" "Holzbau\xAF\n#NADS 8\n", "C", "Holzbau"},
+    };
+    for (const auto& c : cases) {
+        const std::string exec = Scratch_Dir(std::string("apps_names_") + c.folder);
+        Write_File(exec + "/" + c.folder + "/APP0042.DEF", c.file);
+        Restart_NAD_Module("", "", exec);
+        const NAD_Application_Record* app = Get_NAD_Application_Entry(0);
+        ASSERT_NE(app, nullptr) << c.folder;
+        EXPECT_STREQ(app->name, c.name) << c.folder;
+        EXPECT_STREQ(app->group, c.group) << c.folder;
+        EXPECT_EQ(app->eurocode_mask, 8) << c.folder;
+        EXPECT_EQ(app->application_number, 42) << c.folder;
+    }
+}
