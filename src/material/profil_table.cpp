@@ -166,6 +166,9 @@ int Get_Profile_Values_From_Manager(const char* key, float* values, char* code) 
 }
 
 int Type_Of_First_Letter(const char* name) {
+  // '½' arrives as its cp850 byte from raw callers and in UTF-8 from everything the program read.
+  static const char half[] = "½";
+  if (std::strncmp(name, half, sizeof half - 1) == 0) return 2;
   unsigned char c = std::toupper(static_cast<unsigned char>(name[0]));
   unsigned char second = c ? std::toupper(static_cast<unsigned char>(name[1])) : 0;
   switch (c) {

@@ -10,6 +10,7 @@
 #include "base/datafile.h"
 #include "material/profile_check.h"
 #include "material/profman.h"
+#include "material/qimport.h"
 #include "material/section_sel.h"
 #include "thinwall/dwqb.h"
 
@@ -110,12 +111,18 @@ int Init_Profile_Library(Profile_Library_Handle* handle) {
     Library_Manager_Available = Is_Profile_Manager_Active();
     DWQB_Enabled = 1;
     DWQB_Plate_Inertia = 1;
+    Enable_QImport();
   }
   if (handle) {
     handle->Name[0] = '\0';
     handle->Entry = nullptr;
   }
   return Library_Manager_Available;
+}
+
+void Reset_Profile_Library_State() {
+  Library_Initialised = 0;
+  Library_Manager_Available = 0;
 }
 
 void Find_Profile_By_Name(Profile_Library_Handle* handle, const char* name) {

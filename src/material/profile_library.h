@@ -12,6 +12,8 @@ struct Profile_Library_Handle {
 };
 
 int Init_Profile_Library(Profile_Library_Handle* handle);
+// For tests: the next Init_Profile_Library sets the library up again as on the first call of a run.
+void Reset_Profile_Library_State();
 void Find_Profile_By_Name(Profile_Library_Handle* handle, const char* name);
 void Read_Profile_From_Library(Profile_Library_Handle* handle, Profile_Record* p);
 int Set_Profile_By_Name(Profile_Record* p, const char* name);

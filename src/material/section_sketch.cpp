@@ -19,14 +19,10 @@ void Free_Points(Section_Sketch_Element* e) {
   e->Outline_Point_Count = 0;
 }
 
-bool Counts(const DWQB_Outline_Segment& s) {
-  return (s.Flags & DWQB_SEG_SET) && !(s.Flags & DWQB_SEG_EMPTY);
-}
-
 // Points of one segment: an arc with n > 1 pieces gives n (2n on the faces 2 and 7), every
 // other counted segment its start point.
 int Segment_Points(const DWQB_Outline_Segment& s, int index) {
-  if (!Counts(s)) return 0;
+  if (!Is_DWQB_Segment_Valid(&s)) return 0;
   if ((s.Flags & DWQB_SEG_ARC) && s.N_Points > 1) return (index == 2 || index == 7) ? 2 * s.N_Points : s.N_Points;
   return 1;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "base/datafile.h"
@@ -11,7 +12,10 @@
 #include "material/profile.h"
 #include "material/profile_library.h"
 #include "material/profman.h"
+#include "material/qimport.h"
+#include "support/files.h"
 #include "support/shipped_profiles.h"
+#include "thinwall/dwqb.h"
 
 namespace {
 
@@ -123,6 +127,41 @@ TEST_F(Profile_Library_Test, Default_Profiles_Without_Manager) {
   Set_Profile_Default_T100(&p);
   EXPECT_EQ(p.Shape_Type, 11);
   EXPECT_NEAR(p.H, 100, 1e-4);
+}
+
+// The first use in a run switches the thin-walled engine's extended computation and its plate
+// inertia on and the section import with it (available here: both programs of the section
+// program lie under EXEC); later calls only answer the availability noted then.
+TEST_F(Profile_Library_Test, First_Use_Switches_On_Engine_And_Section_Import) {
+  namespace fs = std::filesystem;
+  const int enabled = DWQB_Enabled, inertia = DWQB_Plate_Inertia;
+  const std::string exec_dir = Scratch_Path("profile_library_exec");
+  fs::remove_all(exec_dir);
+  fs::create_directories(exec_dir + "/V6-PLAX");
+  Write_File(exec_dir + "/V6-PLAX/P.EXE", "");
+  Write_File(exec_dir + "/V6-PLAX/Shapedit.exe", "");
+  setenv("EXEC", exec_dir.c_str(), 1);
+  Disable_QImport();
+  DWQB_Enabled = DWQB_Plate_Inertia = 0;
+  Reset_Profile_Library_State();
+  EXPECT_EQ(Init_Profile_Library(nullptr), 0);   // no Shapeman.exe under EXEC
+  EXPECT_EQ(DWQB_Enabled, 1);
+  EXPECT_EQ(DWQB_Plate_Inertia, 1);
+  EXPECT_EQ(Is_QImport_Available(), 1);
+  Disable_QImport();
+  DWQB_Plate_Inertia = 0;
+  Profile_Library_Handle handle;
+  std::strcpy(handle.Name, "IPE300");
+  handle.Entry = reinterpret_cast<const Profile_Data_Entry*>(&handle);
+  EXPECT_EQ(Init_Profile_Library(&handle), 0);
+  EXPECT_EQ(Is_QImport_Available(), 0);
+  EXPECT_EQ(DWQB_Plate_Inertia, 0);
+  EXPECT_STREQ(handle.Name, "");
+  EXPECT_EQ(handle.Entry, nullptr);
+  DWQB_Enabled = enabled;
+  DWQB_Plate_Inertia = inertia;
+  unsetenv("EXEC");
+  Reset_Profile_Manager_State();
 }
 
 TEST_F(Profile_Library_Test, Type_From_Family) {

@@ -90,6 +90,21 @@ TEST_F(Profile_Print_Test, Compact_Welds_Equal_And_Different) {
             "oben Kehlnaht a\xCE\\o\xCEr = 5.0 mm,  unten Kehlnaht a\xCE\\u\xCEr = 4.0 mm\n");
 }
 
+// The labelled dimension lines of the hollow section and the box girder end their line: the
+// detailing line that follows starts on a line of its own instead of running on after them.
+TEST_F(Profile_Print_Test, Labelled_Dimensions_End_Their_Line_Before_The_Detailing) {
+  struct Case {
+    int Shape;
+    const char* Last_Item;
+  } cases[] = {{8, "Flanschdicke t\xCE\\f\xCEr = 20.0 mm,  kaltgefertigt\ngeschwei"},
+               {16, "Flanschdicke t\xCE\\f\xCEr = 20.0 mm\ngeschwei"}};
+  for (const Case& c : cases) {
+    Profile_Record p = Welded_I(5, 5);
+    p.Shape_Type = c.Shape;
+    EXPECT_NE(Text_Lines(Printed(&p, 1, 0, 0)).find(c.Last_Item), std::string::npos) << c.Shape;
+  }
+}
+
 TEST_F(Profile_Print_Test, Angle_With_Different_Legs_And_Rolled_Radii) {
   Profile_Record p;
   Init_Profile(&p);

@@ -266,7 +266,7 @@ TEST_F(Profile_Table_Test, Shape_Code_Of_Name_By_First_Letter) {
     const char* Name;
     int Code;
   } cases[] = {{"IPE300", 1}, {"HE300A", 1}, {"hd260", 1}, {"S100", 1}, {"W310", 1}, {"D20", 1},
-               {"T100", 2}, {"1/2IPE300", 2}, {"\xAB" "IPE300", 2}, {"UPE200", 3}, {"C100", 3},
+               {"T100", 2}, {"1/2IPE300", 2}, {"\xAB" "IPE300", 2}, {"½IPE300", 2}, {"UPE200", 3}, {"C100", 3},
                {"QR100X100X5", 4}, {"RR200X100X8", 4}, {"M100", 4}, {"QX", 0}, {"L100X10", 5},
                {"Z100", 6}, {"R88.9X5.0", 7}, {"FL100X10", 11}, {" IPE300", 0}, {"X1", 0}};
   for (const Case& c : cases) EXPECT_EQ(Get_Profile_Type_Of_Name(c.Name), c.Code) << c.Name;
