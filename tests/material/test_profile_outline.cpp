@@ -125,6 +125,19 @@ TEST(Profile_Outline, Ellipse_Arc_Point_Joins_The_Vertex_Circles) {
   EXPECT_DOUBLE_EQ(p[3], A - y);
 }
 
+// The secant search stops on two equal values, which a degenerate ellipse never gives: with no
+// half-width (a wall as thick as the section is wide) every value is NaN. The search still ends.
+TEST(Profile_Outline, Ellipse_Arc_Point_Search_Ends_For_A_Degenerate_Ellipse) {
+  double p[4] = {1, 1, 1, 1};
+  Solve_Ellipse_Arc_Point(5, 0, p);
+  EXPECT_TRUE(std::isnan(p[0]));
+  // A circle: both vertex circles are the circle itself, so any point of it is an answer.
+  Solve_Ellipse_Arc_Point(5, 5, p);
+  EXPECT_GT(p[0], 0.0);
+  EXPECT_LT(p[0], 5.0);
+  EXPECT_NEAR(p[0] * p[0] + p[1] * p[1], 25.0, 1e-9);
+}
+
 // Where each shape puts its radii and end rotations, element by element, with r = 1, r2 = 2,
 // r3 = 3 so that every radius shows where it went. The rows are the rolled shapes' layouts:
 // fillets (R_A_Pos, R_B_Pos, R_A_Neg, R_B_Neg) and the tip rotation as a multiple of theta.
