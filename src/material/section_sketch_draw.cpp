@@ -15,8 +15,9 @@
 #include "material/profile_outline.h"
 #include "material/profman.h"
 
-Sketch_Screen_Colours_Record Sketch_Screen_Colours = {SKETCH_DEFAULT_COLOUR, SKETCH_DEFAULT_COLOUR, 1,
-                                                      SKETCH_DEFAULT_COLOUR, SKETCH_DEFAULT_COLOUR};
+// The line colour is the palette's colour 0 (black) from the start; the others are looked up.
+Sketch_Screen_Colours_Record Sketch_Screen_Colours = {SKETCH_DEFAULT_COLOUR, 0, 1, SKETCH_DEFAULT_COLOUR,
+                                                      SKETCH_DEFAULT_COLOUR};
 Sketch_Screen_Transform_Record Sketch_Screen_Transform = {1.0f, 0.0f, 0.0f, 0, 0};
 Sketch_OLI_Style_Record Sketch_OLI_Style = {79, 133, 162, 0, 0, 0, 2, 0};
 

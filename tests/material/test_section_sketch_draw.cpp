@@ -342,6 +342,7 @@ TEST_F(Sketch_Draw, DefaultColours)
   EXPECT_EQ(Rgb_Of(Sketch_Screen_Colours.Line), 0x000000u);
   EXPECT_EQ(Rgb_Of(Sketch_Screen_Colours.Ruler_Colour_1), 0xEDE4CBu);
   EXPECT_EQ(Rgb_Of(Sketch_Screen_Colours.Ruler_Colour_2), 0xA88939u);
+  EXPECT_EQ(Rgb_Of(0), 0x000000u);  // colour 0, the line colour at load, is the default's black
 }
 
 // All series side by side in boxes of 150 × 150 px.
