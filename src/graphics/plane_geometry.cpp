@@ -12,6 +12,7 @@
 #include "base/geometry.h"
 #include "base/numeric.h"
 #include "toolkit/gr_transform.h"
+#include "toolkit/polygon_values.h"
 
 namespace {
 constexpr double Two_Pi = 6.283185307179586;
@@ -119,9 +120,12 @@ int Segment_Circle_Points(double cx, double cy, double r, const double* xs, cons
     return k;
 }
 
-void Centroid(int n, const double* xs, const double* ys, double* cx, double* cy)
+// The centroid of the closed outline; false for an outline without area, which has none (the
+// shoelace sums give 0/0), so that its points are not moved to NaN or about the origin.
+bool Centroid(int n, const double* xs, const double* ys, double* cx, double* cy)
 {
-    Calc_Polygon_Values(n, xs, ys, cx, cy, nullptr, nullptr);
+    Calc_Polygon_Centroid_XY(n, xs, ys, cx, cy);
+    return std::isfinite(*cx) && std::isfinite(*cy);
 }
 
 // Moves the kept points to the front; returns their count.
@@ -680,7 +684,8 @@ int Clip_Polygon_By_Line(int n, const double* xs, const double* ys, const double
 int Scale_Polygon_About_Centroid(int n, double* xs, double* ys, double factor)
 {
     double cx, cy;
-    Centroid(n, xs, ys, &cx, &cy);
+    if (!Centroid(n, xs, ys, &cx, &cy))
+        return 0;
     for (int i = 0; i < n; i++) {
         xs[i] = cx + factor * (xs[i] - cx);
         ys[i] = cy + factor * (ys[i] - cy);
@@ -691,7 +696,8 @@ int Scale_Polygon_About_Centroid(int n, double* xs, double* ys, double factor)
 int Move_Points_From_Centroid(int n, double* xs, double* ys, double dx, double dy)
 {
     double cx, cy;
-    Centroid(n, xs, ys, &cx, &cy);
+    if (!Centroid(n, xs, ys, &cx, &cy))
+        return 0;
     for (int i = 0; i < n; i++) {
         const double rx = Round_To_Decimals(xs[i] - cx, 4), ry = Round_To_Decimals(ys[i] - cy, 4);
         xs[i] += rx < 0 ? -dx : rx > 0 ? dx : 0;

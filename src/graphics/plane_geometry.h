@@ -76,6 +76,7 @@ double Calc_Overlap_Area(int n, const double* xs, const double* ys, int m, const
 // The part of the polygon left of the line from its first to its second point.
 int Clip_Polygon_By_Line(int n, const double* xs, const double* ys, const double* line_xs, const double* line_ys,
                          int* out_count, double** out_xs, double** out_ys);
+// Both leave an outline without area (no centroid) unchanged.
 int Scale_Polygon_About_Centroid(int n, double* xs, double* ys, double factor);
 int Move_Points_From_Centroid(int n, double* xs, double* ys, double dx, double dy);
 int Offset_Polygon_Bisector(int n, double* xs, double* ys, double d);

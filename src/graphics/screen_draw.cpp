@@ -64,11 +64,19 @@ void Calc_Circle_Points(int x, int y, int radius, int n, int* xs, int* ys)
     }
 }
 
-// Quarter-turn snapping of the arrows' sine and cosine.
-void Snapped_Sin_Cos(double angle, double* s, double* c)
+// A value within 0.001 of 0, 1 or -1 becomes exactly that; any other keeps its extended precision.
+long double Snap_Extended(long double v)
 {
-    *s = Snap_Unit_Value(std::sin(angle));
-    *c = Snap_Unit_Value(std::cos(angle));
+    const double near = static_cast<double>(v);
+    const double snapped = Snap_Unit_Value(near);
+    return snapped != near || snapped == 0.0 || std::fabs(snapped) == 1.0 ? snapped : v;
+}
+
+// Quarter-turn snapping of the arrows' sine and cosine, computed in extended precision.
+void Snapped_Sin_Cos(double angle, long double* s, long double* c)
+{
+    *s = Snap_Extended(std::sin(static_cast<long double>(angle)));
+    *c = Snap_Extended(std::cos(static_cast<long double>(angle)));
 }
 
 // The angle brought to at most pi/2 by half turns; each half turn reverses the direction.
@@ -84,9 +92,9 @@ double Normalise_Arrow_Angle(double angle, int* reversals)
 
 // A filled head 15 pixels long and 5 pixels to each side, its tip at (tx, ty), pointing along
 // the direction (c, -s) seen from its base.
-void Draw_Head_15(double tx, double ty, double s, double c)
+void Draw_Head_15(long double tx, long double ty, long double s, long double c)
 {
-    const double bx = tx - 15 * c, by = ty + 15 * s;
+    const long double bx = tx - 15 * c, by = ty + 15 * s;
     pxTri(Trunc(tx), Trunc(ty), Trunc(bx + 5 * s), Trunc(by + 5 * c), Trunc(bx - 5 * s), Trunc(by - 5 * c));
 }
 
@@ -221,12 +229,12 @@ void Draw_Screen_Text(int x, int y, const char* text, int align, int colour, int
 void Draw_Screen_Arrow_Label(int x, int y, int length, const char* text, double angle)
 {
     const int L9 = length / 9, L3 = length / 3;
-    double s = 0, c = 0;
+    long double s = 0, c = 0;
     Snapped_Sin_Cos(angle, &s, &c);
     const int X1 = Trunc(x - c * length), Y1 = Trunc(y + s * length);
     pxTkLn(X1, Y1, x, y, 2);
     const int tx = Trunc(X1 - c * L9), ty = Trunc(Y1 + s * L9);
-    const double bx = tx + c * L3, by = ty - s * L3;
+    const long double bx = tx + c * L3, by = ty - s * L3;
     pxTri(tx, ty, Trunc(bx + s * L9), Trunc(by + c * L9), Trunc(bx - s * L9), Trunc(by - c * L9));
     if (text != nullptr) pxText(tx - Trunc(8 * c), ty + Trunc(8 * s), text, static_cast<int>(std::strlen(text)));
 }
@@ -257,7 +265,7 @@ void Draw_Screen_Measure_Line(int x1, int y1, int x2, int y2, const char* text, 
 
 void Draw_Screen_Moment_Arrow(int x, int y, int length, int end_flag, const char* text, double angle)
 {
-    double s = 0, c = 0;
+    long double s = 0, c = 0;
     Snapped_Sin_Cos(angle, &s, &c);
     // Half an ellipse from (x - s L/2, y - c L/2) to (x + s L/2, y + c L/2): semi-axis a = L/2
     // along that chord, b = 0.8 L/2 across it, bulging toward (c, -s). Drawn three times with the
@@ -278,8 +286,8 @@ void Draw_Screen_Moment_Arrow(int x, int y, int length, int end_flag, const char
     // The head at the chosen end points as the arc arrives there, against the bulge, its axis
     // turned by 10 degrees: -10 at the first end, +10 at the second.
     const double sign = end_flag ? 1.0 : -1.0;
-    const double head = angle + PI + sign * 0.17453292519943295;
-    const double tx = x + sign * s * a, ty = y + sign * c * a;
+    const long double head = angle + PI + sign * 0.17453292519943295;
+    const long double tx = x + sign * s * a, ty = y + sign * c * a;
     Draw_Head_15(tx, ty, std::sin(head), std::cos(head));
     if (text != nullptr)
         pxBTxt(Trunc(tx), Trunc(ty), Trunc(tx), Trunc(ty), text, static_cast<int>(std::strlen(text)), 0x12);
@@ -290,14 +298,14 @@ void Draw_Screen_Force_Arrow(int x, int y, int length, int direction_flag, const
     int reversals = 0;
     angle = Normalise_Arrow_Angle(angle, &reversals);
     const bool at_first = (direction_flag != 0) != (reversals % 2 == 1);
-    double s = 0, c = 0;
+    long double s = 0, c = 0;
     Snapped_Sin_Cos(angle, &s, &c);
     const double h = length / 2.0;
-    const double ax = x - h * c, ay = y + h * s, bx = x + h * c, by = y - h * s;
+    const long double ax = x - h * c, ay = y + h * s, bx = x + h * c, by = y - h * s;
     pxTkLn(Trunc(ax), Trunc(ay), Trunc(bx), Trunc(by), 2);
     // The tip lies 5 pixels beyond the chosen end, the head pointing away from the shaft.
     const double d = at_first ? -1.0 : 1.0;
-    const double tx = (at_first ? ax : bx) + d * 5 * c, ty = (at_first ? ay : by) - d * 5 * s;
+    const long double tx = (at_first ? ax : bx) + d * 5 * c, ty = (at_first ? ay : by) - d * 5 * s;
     Draw_Head_15(tx, ty, d * s, d * c);
     if (text == nullptr) return;
     const int len = static_cast<int>(std::strlen(text));
@@ -312,9 +320,9 @@ void Draw_Screen_Arrow_Head(int x, int y, int /*unused*/, double angle)
     int reversals = 0;
     angle = Normalise_Arrow_Angle(angle, &reversals);
     const double d = reversals % 2 == 0 ? 1.0 : -1.0;
-    double s = 0, c = 0;
+    long double s = 0, c = 0;
     Snapped_Sin_Cos(angle, &s, &c);
-    const double bx = x + 15 * c * d, by = y - 15 * s * d;
+    const long double bx = x + 15 * c * d, by = y - 15 * s * d;
     pxTri(x, y, Trunc(bx + 5 * s), Trunc(by + 5 * c), Trunc(bx - 5 * s), Trunc(by - 5 * c));
 }
 

@@ -212,6 +212,33 @@ TEST(Plane_Lists, ClipScaleMoveOffset)
     EXPECT_NEAR(11, bx[2], 1e-9);
 }
 
+TEST(Plane_Lists, CentroidOfATriangleAndOfALine)
+{
+    // Triangle (0, 0), (6, 0), (0, 3): centroid = mean of the corners = (2, 1).
+    double xs[3] = {0, 6, 0}, ys[3] = {0, 0, 3};
+    Scale_Polygon_About_Centroid(3, xs, ys, 2);  // p -> c + 2 (p - c)
+    const double sx[3] = {-2, 10, -2}, sy[3] = {-1, -1, 5};
+    for (int i = 0; i < 3; i++) {
+        EXPECT_NEAR(sx[i], xs[i], 1e-9) << i;
+        EXPECT_NEAR(sy[i], ys[i], 1e-9) << i;
+    }
+    // Relative to (2, 1): (-4, -2), (8, -2), (-4, 4); each moves away by dx = 1, dy = 0.5.
+    Move_Points_From_Centroid(3, xs, ys, 1, 0.5);
+    const double mx[3] = {-3, 11, -3}, my[3] = {-1.5, -1.5, 5.5};
+    for (int i = 0; i < 3; i++) {
+        EXPECT_NEAR(mx[i], xs[i], 1e-9) << i;
+        EXPECT_NEAR(my[i], ys[i], 1e-9) << i;
+    }
+    // Three points on one line enclose no area and have no centroid: nothing moves.
+    double lx[3] = {1, 2, 3}, ly[3] = {1, 2, 3};
+    Scale_Polygon_About_Centroid(3, lx, ly, 2);
+    Move_Points_From_Centroid(3, lx, ly, 1, 1);
+    for (int i = 0; i < 3; i++) {
+        EXPECT_EQ(i + 1.0, lx[i]);
+        EXPECT_EQ(i + 1.0, ly[i]);
+    }
+}
+
 TEST(Plane_Lists, CleanUp)
 {
     double xs[5] = {0, 10, 10, 5, 0}, ys[5] = {0, 0, 10, 3, 10};

@@ -83,6 +83,9 @@ TEST(Plot_Palette, StyledRing)
     Draw_GR_Ring_Styled(0, 0, 2, 1, 65, 0, 64, 1, 0);
     Draw_GR_Ring_Styled(0, 0, 2, 1, 8, -1, 64, 1, 0);
     Draw_GR_Ring_Styled(0, 0, 2, 1, 8, 0, 64, -1, -1);
+    // No corners: no polygon (a negative count would index before the point list).
+    Draw_GR_Ring_Styled(0, 0, 2, 1, 0, 0, 64, 1, 0);
+    Draw_GR_Ring_Styled(0, 0, 2, 1, -3, 0, 64, 1, 0);
     EXPECT_EQ("", cap.Bytes());
     // Four points of a disc: inner radius 0.
     Draw_GR_Ring_Styled(0, 0, 2, 0, 4, 0, 64, 1, 0);

@@ -200,6 +200,12 @@ TEST_F(ScreenDraw, ArrowLabelOfTheWorkedCase)
     Draw_Screen_Arrow_Label(100, 100, 45, nullptr, -1.5707963267948966);
     EXPECT_EQ(trace.front(), "pxTkLn 100,55 100,100 2");
     EXPECT_EQ(trace.back(), "pxTri 100,50 95,65 105,65");
+    // 30 degrees: the sine of the double nearest pi/6 lies just below 0.5, so in extended
+    // precision 100 + 10 s stays below 105 and truncates to 104 (a double sum would round up to
+    // 105); cos 30 = 0.866: 200 - 8.66 truncates to 191.
+    trace.clear();
+    Draw_Screen_Arrow_Label(200, 100, 10, nullptr, 0.5235987755982988);
+    EXPECT_EQ(trace.front(), "pxTkLn 191,104 200,100 2");
 }
 
 TEST_F(ScreenDraw, MeasureLineEndsAndLabelModes)
