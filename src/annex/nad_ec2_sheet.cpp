@@ -482,7 +482,7 @@ int Shear(int y)
     y += 23;
     if (Group[30]) {
         y = Shear_Without_Reinforcement(y + 11, "(1)", &b.C_Rd_c, &b.sw_v_min, &b.v_min_coef, &b.k1_shear);
-        y = Fixed_Height(s, 23 + 111, y);
+        y = Fixed_Height(s, 111, y);
     }
     s = y;
     y = Switch(y + 2, {"(6)", NU, "", &b.sw_nu, &b.nu_V, "%5.3f", "%5.3f", "NAD\\NAD_Func2b.bmp",
