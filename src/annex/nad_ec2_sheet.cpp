@@ -130,7 +130,8 @@ int Section_Head(int y, const char* title, int* open)
 int Column_Heads(int y)
 {
     y = Draw_NAD_EC2_Sheet_Row(A, y + 11, 11, nullptr, nullptr, nullptr, SMALL);
-    Draw_NAD_EC2_Sheet_Row(A, y + 20, 0, "Kapitel", "Parameter", "Erläuterung", HEADER);
+    // The headings on a band 30 pixels high, from the blank band down.
+    Add_NAD_Sheet_Row(A, y + 20, 30, 20, Colours().row, "Kapitel", "Parameter", "Erläuterung", HEADER);
     Add_Line_to_View_Area(A, 4, y + 26, 382, y + 26, Colours().black);
     return y + 26 + 24;
 }
@@ -224,8 +225,8 @@ int Cover(int y)
     Thin_Rule(y - 12);
     for (int i = 0; i < 12; i++) {
         Text(59, y, B->exposure_class_names[i], SMALL);
-        Field(94, y, &B->c_min_dur[i], "%4.1f");
-        Field(150, y, &B->delta_c_dur_gamma[i], "%4.1f");
+        Field(94, y, &B->c_min_dur[i]);
+        Field(150, y, &B->delta_c_dur_gamma[i]);
         y = Row(y, 18, i == 1 ? "(6)" : nullptr, i == 1 ? "Mindestbetondeckung: additives\nSicherheitselement [cm]" : nullptr);
     }
     if (!Editable) {
@@ -481,7 +482,7 @@ int Shear(int y)
     y += 23;
     if (Group[30]) {
         y = Shear_Without_Reinforcement(y + 11, "(1)", &b.C_Rd_c, &b.sw_v_min, &b.v_min_coef, &b.k1_shear);
-        y = Fixed_Height(s, 23 + 111, y);
+        y = Fixed_Height(s, 111, y);
     }
     s = y;
     y = Switch(y + 2, {"(6)", NU, "", &b.sw_nu, &b.nu_V, "%5.3f", "%5.3f", "NAD\\NAD_Func2b.bmp",

@@ -1,6 +1,7 @@
 // EN 1993 block of a national-annex set: defaults, "#EC3" section body with
 // its version history (sub-block versions 0 to 4), comparison and copy.
 #include "annex/nad_ec3.h"
+#include <cctype>
 #include "annex/nad_io.h"
 #include "annex/nad_set.h"
 
@@ -112,6 +113,19 @@ int Write_NAD_EC3(FILE* file, const NAD_EC3_Record* block)
 
 namespace {
 
+// The failed token reader has put the position back, which also clears the end-of-file flag:
+// look past the blanks instead, and leave the position where it was.
+bool At_End_Of_Values(FILE* file)
+{
+    const long start = ftell(file);
+    int c;
+    do c = fgetc(file);
+    while (c != EOF && isspace(c));
+    const bool end = c == EOF;
+    if (start >= 0) fseek(file, start, SEEK_SET);
+    return end;
+}
+
 // The six joint factors that every version of the EC3-8 sub-block begins with.
 int Read_EC3_8_First_Six(FILE* file, NAD_EC3_8_Record* s)
 {
@@ -138,8 +152,7 @@ int Read_NAD_EC3_1(FILE* file, NAD_EC3_1_Record* s)
     if (s->version == 3) return 0;
     // The six values in turn, as far as they are there: only the end of the file before the
     // first of them is a failure.
-    const bool first = Read_NAD_Double(file, &s->lambda_LT0);
-    if (!first) return feof(file) ? 1 : 0;
+    if (!Read_NAD_Double(file, &s->lambda_LT0)) return At_End_Of_Values(file) ? 1 : 0;
     (void)(Read_NAD_Double(file, &s->beta_LT) && Read_NAD_Int(file, &s->f_given) &&
            Read_NAD_Double(file, &s->f_value) && Read_NAD_Int(file, &s->kc_from_table) &&
            Read_NAD_Double(file, &s->kc_value));

@@ -208,3 +208,21 @@ TEST(NadEc3, FreshlyResetActiveSetHandsTheRecommendedFactorsToTheComponents)
     EXPECT_DOUBLE_EQ(aluminium.Gamma_M_Fi, 1.0);
     Restart_NAD_Module("", "");
 }
+
+TEST(NadEc3, Ec3_1Version4CutBeforeItsBucklingValues)
+{
+    // Only the end of the file before the six buckling values fails the body; a word there (the
+    // next title) is a partial match, which the reader accepts with the defaults.
+    struct Case { const char* text; int result; };
+    for (Case c : {Case{" 4 1 1.1 1.25 1 1 1.15 1 1.05\n", 1}, Case{" 4 1 1.1 1.25 1 1 1.15 1 1.05\r\n  \n", 1},
+                   Case{" 4 1 1.1 1.25 1 1 1.15 1 1.05\n EC3-8 Parameter\n", 0},
+                   Case{" 4 1 1.1 1.25 1 1 1.15 1 1.05\n 0.2 0.5 x\n", 0}}) {
+        Text_File in(c.text);
+        NAD_EC3_1_Record s;
+        EXPECT_EQ(Read_NAD_EC3_1(in.file, &s), c.result) << c.text;
+        EXPECT_EQ(s.version, 4);
+        EXPECT_DOUBLE_EQ(s.gamma_M_fi, 1.05);
+        EXPECT_DOUBLE_EQ(s.f_value, 1.0);
+        EXPECT_EQ(s.kc_from_table, 1);
+    }
+}

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "annex/nad_active.h"
@@ -172,6 +173,68 @@ TEST_F(NadEc3Page, Ec2SheetReadOnly)
     EXPECT_DOUBLE_EQ(Get_NAD_EC2()->gamma_c[0], 1.5);
     EXPECT_TRUE(Matches_Golden_File(Shot("nad_ec2_sheet_read_only"), "nad_ec2_sheet_read_only"));
     EXPECT_TRUE(Matches_Golden_File(Shot("nad_ec2_sheet_switches"), "nad_ec2_sheet_switches"));
+}
+
+// The items of a filled EN 1992 sheet: how often each text stands on it, and the fields and radio
+// buttons that take no input.
+struct Ec2_Sheet_Items {
+    std::map<std::string, int> texts;
+    int fields = 0, inactive_fields = 0, inactive_radios = 0, inactive_check_boxes = 0;
+};
+
+Ec2_Sheet_Items Filled_EC2_Sheet(NAD_EC2_Record* block, int editable)
+{
+    const int area = Create_View_Area(30, 40, 430, 425, 0, 1);
+    Fill_NAD_EC2_Sheet(area, block, editable);
+    Ec2_Sheet_Items items;
+    for (const View_Area_Item_Record* item = Get_View_Area_Record(area)->first_item; item; item = item->next) {
+        if (item->type == VIEW_ITEM_TEXT && item->text) items.texts[item->text]++;
+        if (item->type == VIEW_ITEM_FLOAT_EDIT) {
+            items.fields++;
+            items.inactive_fields += View_Item_Inactive(item);
+        }
+        if (item->type == VIEW_ITEM_RADIO_BUTTON) items.inactive_radios += View_Item_Inactive(item);
+        if (item->type == VIEW_ITEM_CHECK_BOX) items.inactive_check_boxes += View_Item_Inactive(item);
+    }
+    Delete_View_Area(area);
+    return items;
+}
+
+// Every group shown (no application catalogue). The German annex's option puts "s. NA-DE" in place of
+// the slenderness limit, of k_p and of the functions of the three minimum-reinforcement rows, and fixes
+// the high-strength factors of the fire section at 1.0; a read-only sheet shows the notes of its
+// tables, takes no input in any field, and its sections still open and close. The torsion rows
+// show the switch of shear and never take input.
+TEST_F(NadEc3Page, Ec2SheetOptionAndReadOnlyRows)
+{
+    Restart_NAD_Module(Shipped_Data_Dir(), dram);
+    struct Case { int option, editable; int na_de, ignored, notes, k_hsc_fixed; };
+    const Case cases[] = {{0, 1, 0, 0, 0, 0}, {1, 1, 5, 3, 0, 1}, {0, 0, 0, 0, 1, 0}};
+    for (const Case& c : cases) {
+        NAD_EC2_Record b;
+        Init_NAD_EC2(&b);
+        b.option = c.option;
+        b.sw_as_min_beam = b.sw_rho_w_min = b.sw_as_vmin_wall = 2;
+        b.k_hsc_section = b.k_hsc_moment = 0.9;
+        const Ec2_Sheet_Items items = Filled_EC2_Sheet(&b, c.editable);
+        auto count = [&](const char* text) { return items.texts.count(text) ? items.texts.at(text) : 0; };
+        const std::string label = "option " + std::to_string(c.option) + " editable " + std::to_string(c.editable);
+        EXPECT_EQ(count("s. NA-DE"), c.na_de) << label;
+        EXPECT_EQ(count("(Fkt. wird ignoriert)"), c.ignored) << label;
+        if (c.option == 0) {
+            EXPECT_GE(count("= Funktion von x"), 3) << label;
+        }
+        for (const char* note : {"für die Anforderungsklasse S4", "(vgl. Tabelle 4.4N)", "(vgl. Tabelle 7.4N)"})
+            EXPECT_EQ(count(note), c.notes) << label << ": " << note;
+        EXPECT_DOUBLE_EQ(b.k_hsc_section, c.k_hsc_fixed ? 1.0 : 0.9) << label;
+        EXPECT_DOUBLE_EQ(b.k_hsc_moment, c.k_hsc_fixed ? 1.0 : 0.9) << label;
+        EXPECT_GT(items.fields, 100) << label;
+        EXPECT_EQ(items.inactive_fields, c.editable ? 0 : items.fields) << label;
+        EXPECT_EQ(items.inactive_check_boxes, 0) << label;
+        if (c.editable) {
+            EXPECT_EQ(items.inactive_radios, 4) << label;
+        }
+    }
 }
 
 // The EN 1990 page: the tables of buildings with a field over every cell. psi_0 of "Wohn-,
