@@ -157,9 +157,11 @@ bool Normalize_Shape(Profile_Record* p) {
                p->T_FO + p->T_FU > p->H);
     }
     case 17: {
-      if (p->B_FO < EPS || p->T_FO < EPS || p->B_FU < EPS || p->T_W < EPS || p->T_FO > p->H) return false;
+      // The top is widened to hold both webs before the dimensions are tested, as the I-group's
+      // flanges are: a top typed as 0 becomes the narrowest one the webs allow.
       Widen_Trapezoid_Top(p);
       Clear_Welds(p);
+      if (p->B_FO < EPS || p->T_FO < EPS || p->B_FU < EPS || p->T_W < EPS || p->T_FO > p->H) return false;
       // A foot narrower than the top has no rule in the section formulas: rejected.
       return !(p->B_FU < p->B_FO - EPS);
     }

@@ -139,6 +139,32 @@ TEST_F(Profile_Check_Test, Normalisations_And_Errors) {
   EXPECT_EQ(Check_Profile(&narrow_foot, nullptr, 0, nullptr), 1);
 }
 
+// A trapezoid's top is widened to hold both webs before its dimensions are tested, and the foot
+// follows a top that outgrows it.
+TEST_F(Profile_Check_Test, Trapezoid_Top_Is_Widened_Before_The_Test) {
+  // b_o = b_u = 0, t_w = 5: upright webs (θ = 0), w = 2·t_w = 10 mm, then b_u := b_o = 10 mm;
+  // A = h·b_o - (b_o - 2t_w)(h - t_o) = 100·10 - 0 = 1000 mm².
+  Profile_Record upright = Make(17, 100, 5, 0, 5, 0, 0, 0);
+  EXPECT_EQ(Check_Profile(&upright, nullptr, 0, nullptr), 0);
+  EXPECT_DOUBLE_EQ(upright.B_FO, 10.0);
+  EXPECT_DOUBLE_EQ(upright.B_FU, 10.0);
+  EXPECT_NEAR(upright.A, 1000.0, 1e-9);
+
+  // b_o = 0, b_u = 100, h = 100, t_w = t_o = 5: the top settles where w = 2(t_w/cos θ - t_o tan θ)
+  // with θ = atan((b_u - w)/(2h)): w = 6.36 gives θ = atan(93.64/200) = 0.4378 rad,
+  // 2(5/0.9057 - 5·0.4682) = 6.359.
+  Profile_Record sloped = Make(17, 100, 5, 0, 5, 100, 0, 0);
+  EXPECT_EQ(Check_Profile(&sloped, nullptr, 0, nullptr), 0);
+  EXPECT_NEAR(sloped.B_FO, 6.36, 0.01);
+  EXPECT_DOUBLE_EQ(sloped.B_FU, 100.0);
+
+  // Without webs the section is refused; the welds cleared before the test stay cleared.
+  Profile_Record no_web = Make(17, 100, 0, 50, 5, 80, 0, 1, 4);
+  EXPECT_EQ(Check_Profile(&no_web, nullptr, 0, nullptr), 1);
+  EXPECT_EQ(no_web.Rolled, 0);
+  EXPECT_DOUBLE_EQ(no_web.R, 0.0);
+}
+
 TEST_F(Profile_Check_Test, Weld_Throats_Are_Raised_To_3_mm_With_A_Note) {
   Profile_Record p = Make(4, 400, 10, 200, 20, 200, 20, 0, 0, 2);
   std::string list = List_Of(&p);
@@ -151,7 +177,8 @@ TEST_F(Profile_Check_Test, Weld_Throats_Are_Raised_To_3_mm_With_A_Note) {
   Profile_Record tiny = Make(4, 400, 10, 200, 20, 200, 20, 0, 0, 0.005);
   Check_Profile(&tiny, nullptr, 0, nullptr);
   EXPECT_DOUBLE_EQ(tiny.A_O, 0.005);
-  Profile_Record full = Make(4, 400, 10, 200, 20, 200, 20, 0, 0, 5);
+  // A fully penetrated joint takes a = t_w/2 = 5 mm whatever throat was typed.
+  Profile_Record full = Make(4, 400, 10, 200, 20, 200, 20, 0, 0, 7);
   full.Full_Pen_O = 1;
   Check_Profile(&full, nullptr, 0, nullptr);
   EXPECT_DOUBLE_EQ(full.A_O, 5.0);
