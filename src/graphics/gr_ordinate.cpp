@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
-#include <vector>
 
 #include "base/basic_tools.h"
 #include "base/geometry.h"
@@ -87,8 +86,14 @@ void Draw_GR_Ordinate_Diagram(const GR_Ordinate_Diagram_Record* d)
     const double y0 = by[0];
     const double s = d->sign_flag ? -1.0 : 1.0;
     const double offset = d->label_offset / GR_State.scale_y;
-    // Per station: foot, curve point, label point; then the polygon's closing points 2 and 1.
-    std::vector<double> foot_x(n), foot_y(n), curve_x(n + 2), curve_y(n + 2), label_x(n), label_y(n);
+    // Per station: foot, curve point, label point; the curve is the polygon, closed by points 2
+    // and 1. Counted blocks, freed at the end.
+    double* foot_x = New_Doubles(n);
+    double* foot_y = New_Doubles(n);
+    double* curve_x = New_Doubles(n + 2);
+    double* curve_y = New_Doubles(n + 2);
+    double* label_x = New_Doubles(n);
+    double* label_y = New_Doubles(n);
     for (int i = 0; i < n; i++) {
         const double x = bx[0] + std::min(d->stations[i], L);
         const double y = y0 + s * d->value_scale * d->values[i];
@@ -103,17 +108,17 @@ void Draw_GR_Ordinate_Diagram(const GR_Ordinate_Diagram_Record* d)
     curve_y[n] = by[1];
     curve_x[n + 1] = bx[0];
     curve_y[n + 1] = by[0];
-    Untransform_Points(foot_x.data(), foot_y.data(), n, 0.0, 0.0, a, 1.0);
-    Untransform_Points(curve_x.data(), curve_y.data(), n + 2, 0.0, 0.0, a, 1.0);
-    Untransform_Points(label_x.data(), label_y.data(), n, 0.0, 0.0, a, 1.0);
+    Untransform_Points(foot_x, foot_y, n, 0.0, 0.0, a, 1.0);
+    Untransform_Points(curve_x, curve_y, n + 2, 0.0, 0.0, a, 1.0);
+    Untransform_Points(label_x, label_y, n, 0.0, 0.0, a, 1.0);
 
     Set_GR_Dash_Pattern(0);
     Fprintf_If_Open(GR_Stream, " 4 %d\n", 1);
     if (d->fill_pattern >= 0)
         Set_GR_Fill_Pattern(d->fill_pattern);
     if (GR_State.fill_switch)
-        Write_GR_Polygon(n + 2, curve_x.data(), curve_y.data());
-    Draw_GR_Outline(n + 2, curve_x.data(), curve_y.data());
+        Write_GR_Polygon(n + 2, curve_x, curve_y);
+    Draw_GR_Outline(n + 2, curve_x, curve_y);
     const std::string format = Format_GR_Text("%%.%df", d->decimals);
     double before = 0;
     for (int i = 0; i < n; i++) {
@@ -140,4 +145,6 @@ void Draw_GR_Ordinate_Diagram(const GR_Ordinate_Diagram_Record* d)
         Fprintf_If_Open(GR_Stream, " 38 %d %s %d\n", 2, "0.1 0.1", 0);
         Draw_GR_Line(rx[0], ry[0], rx[1], ry[1]);
     }
+    for (double** block : {&foot_x, &foot_y, &curve_x, &curve_y, &label_x, &label_y})
+        Free_Counted_Mem(block);
 }

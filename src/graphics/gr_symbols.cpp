@@ -64,10 +64,11 @@ void Write_Filled_Field(double x1, double y1, double x2, double y2, int pattern,
         Write_GR_Polygon(4, xs, ys);
 }
 
-void Write_Hexagon(double x, double y, double w, int pattern)
+// A hexagon of height h with its corners at (x, y +- h/2) and (x +- half_width, y +- h/4).
+void Write_Hexagon(double x, double y, double h, double half_width, int pattern)
 {
-    double xs[6] = {x, x + 0.433 * w, x + 0.433 * w, x, x - 0.433 * w, x - 0.433 * w};
-    double ys[6] = {y + w / 2, y + w / 4, y - w / 4, y - w / 2, y - w / 4, y + w / 4};
+    double xs[6] = {x, x + half_width, x + half_width, x, x - half_width, x - half_width};
+    double ys[6] = {y + h / 2, y + h / 4, y - h / 4, y - h / 2, y - h / 4, y + h / 4};
     Write_GR_Fill_Line(pattern);
     if (GR_State.fill_switch)
         Write_GR_Polygon(6, xs, ys);
@@ -257,13 +258,14 @@ void Draw_GR_Rebar_Label(double x1, double y1, double x2, double y2, double size
     const double a = Calc_Direction_Angle(x1, y1, x2, y2);
     const double c = std::cos(a), s = std::sin(a);
     Draw_GR_Line(x1 - size * c / sx, y1 - size * s / sy, x2 + size * c / sx, y2 + size * s / sy);
+    const double ends_x[2] = {x1, x2}, ends_y[2] = {y1, y2};
+    for (int end = 0; end < 2; end++)
+        Draw_GR_Line(ends_x[end] - 6 * size * s / sx, ends_y[end] + 6 * size * c / sy,
+                     ends_x[end] + 4.4 * size * s / sx, ends_y[end] - 4.4 * size * c / sy);
     const double e = 1.5 * Tick_Factor * size;
-    for (int end = 0; end < 2; end++) {
-        const double px = end == 0 ? x1 : x2, py = end == 0 ? y1 : y2;
-        Draw_GR_Line(px - 6 * size * s / sx, py + 6 * size * c / sy, px + 4.4 * size * s / sx, py - 4.4 * size * c / sy);
-        const double tx = e * std::cos(a + M_PI / 4) / sx, ty = e * std::sin(a + M_PI / 4) / sy;
-        Draw_GR_Line(px - tx, py - ty, px + tx, py + ty);
-    }
+    const double tx = e * std::cos(a + M_PI / 4) / sx, ty = e * std::sin(a + M_PI / 4) / sy;
+    for (int end = 0; end < 2; end++)
+        Draw_GR_Line(ends_x[end] - tx, ends_y[end] - ty, ends_x[end] + tx, ends_y[end] + ty);
     Set_Angle_Along(a);
     Fprintf_If_Open(GR_Stream, " 13 %lf\n", 2.1 * size);
     Fprintf_If_Open(GR_Stream, " 8 %d\n", 6);
@@ -319,9 +321,9 @@ void Draw_GR_Type_Symbol(int, int type, double w, double x, double y, double len
         break;
     case 2:
     case 3:
-        Write_Hexagon(x, y, w, 43);
+        Write_Hexagon(x, y, w, 0.433 * w, 43);
         if (type == 3)
-            Write_Hexagon(x, y, w / 2, 1);
+            Write_Hexagon(x, y, w / 2, 0.216 * w, 1);
         Fprintf_If_Open(GR_Stream, " 6 %lf\n", 0.015);
         Set_GR_Dash_Pattern(0);
         Draw_GR_Line(x - 0.8 * w, y, x + 0.8 * w, y);
@@ -331,8 +333,9 @@ void Draw_GR_Type_Symbol(int, int type, double w, double x, double y, double len
     case 5:
         Solid_Pen_3(0.035);
         Draw_GR_Line(x - w / 2, y, x + length + w / 2, y);
-        Draw_GR_Line(x + w / 4, y - w / 4, x + w / 4, y + w / 4);
-        Draw_GR_Line(x + length - w / 4, y - w / 4, x + length - w / 4, y + w / 4);
+        // Across the line a quarter of w inside each of its ends.
+        Draw_GR_Line(x - w / 4, y - w / 4, x - w / 4, y + w / 4);
+        Draw_GR_Line(x + length + w / 4, y - w / 4, x + length + w / 4, y + w / 4);
         if (type == 4) {
             Draw_GR_Line(x + length + w / 2, y, x + length + w / 2, y + up * 0.38 * w);
             Draw_GR_Line(x + length + w / 2, y + up * 0.38 * w, x + length + w / 2 + 0.12 * w, y + up * 0.38 * w);

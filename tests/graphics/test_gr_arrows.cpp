@@ -120,3 +120,22 @@ TEST(GR_Member_Load, ArrowsPerSpanAndDirection)
     // The first arrow's tip on station 0, its tail on station 1.
     EXPECT_EQ(" 1  200.000000 -0.000000 0.000000 0.000000", lines[2]);
 }
+
+// The ordinates run linearly from q1 at point 1 to q2 at point 2: with q1 = 1 and q2 = -1 over
+// two spans the second station carries 0, not positive, so its arrow points back to point 1.
+TEST(GR_Member_Load, OrdinatesRunFromTheFirstToTheSecond)
+{
+    GR_Capture cap;
+    cap.Window(0, 0, 1000, 1000);
+    Draw_GR_Member_Load_1(0, 0, 400, 0, 1, -1);
+    const auto lines = Lines_Of(cap.Bytes());
+    ASSERT_EQ(11u, lines.size());
+    // Station 0, ordinate 1: towards point 2, tail on station 0, tip on station 1 (200).
+    EXPECT_EQ(0u, lines[2].find(" 1  0.000000 "));
+    EXPECT_EQ(0u, lines[3].find(" 1  200.000000 "));
+    // Station 1, ordinate 0: back towards point 1, tail on station 2 (400), tip on station 1;
+    // head 0.35 x 200 = 70 long, 0.2 x 200 = 40 wide.
+    EXPECT_EQ(0u, lines[7].find(" 1  400.000000 "));
+    EXPECT_EQ(0u, lines[8].find(" 1  200.000000 "));
+    EXPECT_NE(std::string::npos, lines[8].find(" 270.000000 "));
+}

@@ -80,3 +80,15 @@ TEST(GR_Chart, CurvePanelRefusesBadInput)
     EXPECT_EQ(1, Draw_GR_Curve_Panel_Even(0, 0, 50, 50, 0, 10, even.data(), 4, "N", "Kurve", 0.3));
     EXPECT_EQ(0, Draw_GR_Curve_Panel_Even(0, 0, 50, 50, 0, 0.05, even.data(), 4, "N", "Kurve", 0.3));
 }
+
+// Points that span no extent along an axis would give an endless scale: the chart writes
+// nothing rather than a window of "inf" values; so does an empty point list.
+TEST(GR_Chart, PolylineChartWithoutExtentWritesNothing)
+{
+    const double zeros[2] = {0, 0}, xs[2] = {0, 4};
+    GR_Capture cap;
+    Draw_GR_Polyline_Chart(cap.stream, 2, zeros, zeros, 1, 0, 8, 6);
+    Draw_GR_Polyline_Chart(cap.stream, 2, xs, zeros, 1, 0, 8, 6);
+    Draw_GR_Polyline_Chart(cap.stream, 0, xs, xs, 1, 0, 8, 6);
+    EXPECT_EQ("", cap.Bytes());
+}

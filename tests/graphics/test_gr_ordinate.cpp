@@ -1,6 +1,7 @@
 // The ordinate diagram: labels at the ends and where the curve turns, sign marks, positions.
 #include <gtest/gtest.h>
 
+#include "base/basic_tools.h"
 #include "gr_capture.h"
 #include "graphics/gr_ordinate.h"
 #include "graphics/gr_text.h"
@@ -49,7 +50,9 @@ TEST(GR_Ordinate, TurningStationGetsLabelAndSignMark)
     GR_Capture cap;
     cap.Window(0, 0, 100, 100);
     Diagram up({1, 3, 2});
+    const int blocks = Get_Alloc_Count();
     Draw_GR_Ordinate_Diagram(&up.d);
+    EXPECT_EQ(blocks, Get_Alloc_Count());  // the work arrays are given back
     EXPECT_EQ(3 + 1, Labels(cap.Bytes()));  // three values and one sign
     EXPECT_EQ(1, Count_Lines_Starting(cap.Bytes(), " 18 32 "));
     EXPECT_NE(std::string::npos, cap.Bytes().find(" 210 \xAE+\xAF"));

@@ -120,3 +120,41 @@ TEST(GR_Symbols, NumberedSymbols)
     Draw_GR_Type_Symbol(0, 8, 4, 0, 0, 0);
     EXPECT_EQ(" 30\n 6 0.020000\n 31\n", cap.Bytes());
 }
+
+TEST(GR_Symbols, HexagonsAndBarSymbolByTheirStatedSizes)
+{
+    GR_Capture cap;
+    cap.Window(0, 0, 100, 100);
+    // Type 3, w = 10: the outer hexagon at (0, +-5), (+-4.33, +-2.5), the inner one at (0, +-2.5)
+    // and (+-0.216 x 10, +-0.125 x 10).
+    Draw_GR_Type_Symbol(0, 3, 10, 0, 0, 0);
+    std::string bytes = cap.Bytes();
+    EXPECT_NE(std::string::npos, bytes.find(" 20  43\n 18 6 0.000000 5.000000 4.330000 2.500000 "));
+    EXPECT_NE(std::string::npos, bytes.find(" 20  1\n 18 6 0.000000 2.500000 2.160000 1.250000 2.160000 -1.250000 "
+                                            "0.000000 -2.500000 -2.160000 -1.250000 -2.160000 1.250000 \n"));
+    cap.Skip();
+    // Type 5, w = 2, l = 10: the line from -1 to 11; the short lines of height 1 a quarter of w
+    // inside its ends, at -0.5 and 10.5.
+    Draw_GR_Type_Symbol(0, 5, 2, 0, 0, 10);
+    const auto lines = Lines_Of(cap.Bytes());
+    ASSERT_EQ(8u, lines.size());
+    EXPECT_EQ(" 1  -1.000000 0.000000 11.000000 0.000000", lines[4]);
+    EXPECT_EQ(" 1  -0.500000 -0.500000 -0.500000 0.500000", lines[5]);
+    EXPECT_EQ(" 1  10.500000 -0.500000 10.500000 0.500000", lines[6]);
+}
+
+TEST(GR_Symbols, RebarLabelTicksBeforeStrokes)
+{
+    GR_Capture cap;
+    cap.Window(0, 0, 100, 100);
+    Draw_GR_Rebar_Label(0, 0, 50, 0, 0.1, 2, 4, 15, 3.14159, 0.05, 2, 0);
+    const auto lines = Lines_Of(cap.Bytes());
+    ASSERT_LT(7u, lines.size());
+    // The bar 0.1 beyond each end; cross ticks 0.6 up and 0.44 down at both ends; then the
+    // strokes, e = 1.5 x 0.4 sqrt 2 x 0.1 = 0.084853 along 45 degrees: +-0.06 in x and y.
+    EXPECT_EQ(" 1  -0.100000 0.000000 50.100000 0.000000", lines[3]);
+    EXPECT_EQ(" 1  0.000000 0.600000 0.000000 -0.440000", lines[4]);
+    EXPECT_EQ(" 1  50.000000 0.600000 50.000000 -0.440000", lines[5]);
+    EXPECT_EQ(" 1  -0.060000 -0.060000 0.060000 0.060000", lines[6]);
+    EXPECT_EQ(" 1  49.940000 -0.060000 50.060000 0.060000", lines[7]);
+}
