@@ -239,6 +239,8 @@ void Draw_Screen_Arrow_Label(int x, int y, int length, const char* text, double 
     if (text != nullptr) pxText(tx - Trunc(8 * c), ty + Trunc(8 * s), text, static_cast<int>(std::strlen(text)));
 }
 
+void Draw_Screen_Dot(int x, int y) { pxMask(x - 2, y - 2, x + 2, y + 2, DISC_5, 1); }
+
 void Draw_Screen_Measure_Line(int x1, int y1, int x2, int y2, const char* text, int mode)
 {
     pxFgc(Screen_Black);
@@ -248,7 +250,7 @@ void Draw_Screen_Measure_Line(int x1, int y1, int x2, int y2, const char* text, 
     for (const auto& e : ends) {
         if (Screen_White >= 0) {
             pxFgc(Screen_White);
-            pxMask(e[0] - 2, e[1] - 2, e[0] + 2, e[1] + 2, DISC_5, 1);
+            Draw_Screen_Dot(e[0], e[1]);
             pxFgc(Screen_Black);
         }
         pxCrcl(e[0], e[1], 2);

@@ -47,6 +47,8 @@ void Fill_Screen_Rect(int x1, int y1, int x2, int y2, int colour);
 void Draw_Screen_Text(int x, int y, const char* text, int align, int colour, int size);
 void Draw_Screen_Arrow_Label(int x, int y, int length, const char* text, double angle);
 // mode 0: text centred above the line, 1: right of x1, 2: beside the middle; else no text.
+// A dot of 5 x 5 pixels centred on (x, y), in the current colour.
+void Draw_Screen_Dot(int x, int y);
 void Draw_Screen_Measure_Line(int x1, int y1, int x2, int y2, const char* text, int mode);
 
 void Draw_Screen_Moment_Arrow(int x, int y, int length, int end_flag, const char* text, double angle);

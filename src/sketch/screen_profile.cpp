@@ -25,7 +25,6 @@ constexpr int CIRCLE_POINTS = 32;
 constexpr int FLAG_LEG_NUMBERS = 1, FLAG_OUTER_ONLY = 2;
 // The fitted sketch keeps 10 pixels free on each side of its box.
 constexpr int FIT_MARGIN = 10;
-const unsigned char DISC_5[5] = {0x70, 0xF8, 0xF8, 0xF8, 0x70};
 
 // The outline in pixels, turned, and the unturned copy that tells the corners' directions.
 int Outline_Xs[OUTER_POINTS], Outline_Ys[OUTER_POINTS];
@@ -466,7 +465,7 @@ void Draw_Axes(const Work& w)
     const int mx = static_cast<int>(w.X0 + w.s * (dx * c + dy * s));
     const int my = static_cast<int>(w.Y0 + w.s * (dy * c - dx * s));
     pxText(mx + 4, my, "M", 1);
-    pxMask(mx - 2, my - 2, mx + 2, my + 2, DISC_5, 1);
+    Draw_Screen_Dot(mx, my);
 }
 
 } // namespace
