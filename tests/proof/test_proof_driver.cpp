@@ -390,3 +390,32 @@ TEST(ProofDriver, FrameCorner3WithTheComponentMethodHeadsBothModels)
     EXPECT_GT(Joint_Model.results[0].side[0].U_Second_Model, 0.0);
     EXPECT_EQ(d.j.results_flag, 0);
 }
+
+TEST(ProofDriver, OneBoltForTheJointByConfigurationAndVariant)
+{
+    // The joint's own bolt record serves every splice but the cover-plate one, every frame corner
+    // and every T-joint but variant 1, whatever their variant; the plain joint keeps its flag.
+    struct Row {
+        int config, variant, right_type, expected;
+    };
+    const Row rows[] = {
+        {JOINT_BEAM_TO_COLUMN, 0, JOINT_END_PLATE, 0},
+        {JOINT_BEAM_SPLICE, 0, JOINT_END_PLATE, 1},
+        {JOINT_BEAM_SPLICE, 0, JOINT_COVER_PLATES, 0},
+        {JOINT_FRAME_CORNER, 1, JOINT_END_PLATE, 1},
+        {JOINT_FRAME_CORNER, 4, JOINT_END_PLATE, 1},
+        {JOINT_COLUMN_HEAD, 1, JOINT_END_PLATE, 0},
+        {JOINT_COLUMN_HEAD, 2, JOINT_END_PLATE, 1},
+        {JOINT_COLUMN_HEAD, 3, JOINT_END_PLATE, 1},
+    };
+    Refresh_Mode = 1;
+    for (const Row& row : rows) {
+        Driver_Case d;
+        d.j.common_bolt = 0;
+        d.j.geometry.config = row.config;
+        d.j.geometry.variant = row.variant;
+        d.j.geometry.side[0].joint_type = row.right_type;
+        Run_Joint_Proofs(&d.j, nullptr);
+        EXPECT_EQ(d.j.common_bolt, row.expected) << row.config << " " << row.variant;
+    }
+}
