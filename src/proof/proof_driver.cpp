@@ -760,7 +760,8 @@ void Print_Final_Result(Run_State& r)
     } else if (m->max_utilisation < -0.1) {
         Print_OLI_Calc_Error(l, "der maximalen Ausnutzung");
     }
-    if (stiffness) Print_Stiffness_Summary(r, label_prefix);
+    // Under a unit load S_j is S_j,ini and phi_j nothing: the resistances give S_j,ini instead.
+    if (stiffness && !Is_Unit_Case_Run(r.joint)) Print_Stiffness_Summary(r, label_prefix);
     Print_Final_Verdict(l, m, mode, r.joint->print_control.tolerance);
     Print_OLI_ZO318_Condition_Once(l);
     Print_Joint_Notes(m, l, 1);
@@ -952,13 +953,17 @@ void Find_Min_Stiffness(Joint_Record* m)
 {
     if (!m->summaries) return;
     for (int s = 0; s < 2; ++s) {
-        if (!Has_Side_Results(m, s)) {
-            m->side_max_value[s] = m->side_companion_a[s] = m->side_companion_b[s] = 0.0;
-            continue;
-        }
+        m->side_max_value[s] = m->side_companion_a[s] = m->side_companion_b[s] = 0.0;
+        if (!Has_Side_Results(m, s)) continue;
+        // A case without a stiffness (no load, not in bending) has no smallest one to give: the
+        // search runs over the cases that determined theirs, so that an unloaded case does not
+        // wipe out the minimum with its 0.
+        bool found = false;
         for (int k = 0; k < m->load_cases.count; ++k) {
             const Joint_Side_Summary_Record r = m->summaries->Get_Side(k, s);
-            if (k == 0 || r.S_j < m->side_max_value[s]) {
+            if (!Is_Stiffness_Determined(r.S_j)) continue;
+            if (!found || r.S_j < m->side_max_value[s]) {
+                found = true;
                 m->side_max_value[s] = r.S_j;
                 m->side_companion_a[s] = r.S_j_ini;
                 m->side_companion_b[s] = r.phi_j_Ed;

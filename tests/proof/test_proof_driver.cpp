@@ -81,6 +81,21 @@ TEST(ProofDriver, SmallestStiffnessWithItsCompanions)
     EXPECT_EQ(p.j.side_companion_a[0], 40e9);
     EXPECT_EQ(p.j.side_companion_b[0], 0.002);
     EXPECT_EQ(p.j.side_max_value[1], 0.0);
+    // A case without a stiffness (its 0: unloaded, or not in bending) does not take part: the
+    // smallest stiffness stays that of the cases that have one; a failed one still governs.
+    p.Summary(0)->S_j = 0.0;
+    p.Summary(1)->S_j = 0.0;
+    Find_Min_Stiffness(&p.j);
+    EXPECT_EQ(p.j.side_max_value[0], 25e9);
+    EXPECT_EQ(p.j.side_companion_a[0], 50e9);
+    EXPECT_EQ(p.j.side_companion_b[0], 0.003);
+    p.Summary(1)->S_j = -1.0;
+    Find_Min_Stiffness(&p.j);
+    EXPECT_EQ(p.j.side_max_value[0], -1.0);
+    p.Summary(1)->S_j = p.Summary(2)->S_j = 0.0;  // no case with a stiffness: none
+    Find_Min_Stiffness(&p.j);
+    EXPECT_EQ(p.j.side_max_value[0], 0.0);
+    EXPECT_EQ(p.j.side_companion_a[0], 0.0);
 }
 
 TEST(ProofDriver, VerdictWithTolerance)
