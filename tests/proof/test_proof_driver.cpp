@@ -153,6 +153,16 @@ struct Driver_Case {
         double* v2 = j.load_cases.section_cases[2].values;
         v2[1] = 120 * kNm;
     }
+    // A quiet run with a list; the list's text.
+    std::string Listed()
+    {
+        Refresh_Mode = 1;
+        Restart_OLI_Writer();
+        List_Capture list;
+        Init_OLI_Headings(0, 0, 1);
+        Run_Joint_Proofs(&j, list.file);
+        return list.Text();
+    }
     ~Driver_Case()
     {
         Free_Joint_Results(&j);
@@ -192,14 +202,9 @@ TEST(ProofDriver, ThreeCasesWithoutListFillTheCallersJoint)
 TEST(ProofDriver, ReportOfThreeCases)
 {
     Driver_Case d;
-    Refresh_Mode = 1;
-    Restart_OLI_Writer();
-    List_Capture list;
-    Init_OLI_Headings(0, 0, 1);
-    Run_Joint_Proofs(&d.j, list.file);
     // The case headings of cases 1 and 3 only, the sections at the cut with U = M / W_el,y f_y
     // (0.265 and 0.530, see above), each side's result and the final result of case 3.
-    const std::string text = list.Text();
+    const std::string text = d.Listed();
     EXPECT_EQ(text, Read_File(Test_Data_Path("report_three_cases.lst")));
     EXPECT_EQ(Joint_Heading_Level, 2);
 }
@@ -316,12 +321,7 @@ std::string Run_Frame_Corner(Driver_Case& d, int variant)
     d.j.print_control.result_mode = 1;
     Init_Load_Cases(&d.j.load_cases, 1, LOAD_KIND_SECTION);
     d.j.load_cases.section_cases[0].values[1] = 60 * kNm;
-    Refresh_Mode = 1;
-    Restart_OLI_Writer();
-    List_Capture list;
-    Init_OLI_Headings(0, 0, 1);
-    Run_Joint_Proofs(&d.j, list.file);
-    return list.Text();
+    return d.Listed();
 }
 
 }  // namespace
@@ -432,5 +432,38 @@ TEST(ProofDriver, OneBoltForTheJointByConfigurationAndVariant)
         d.j.geometry.side[0].joint_type = row.right_type;
         Run_Joint_Proofs(&d.j, nullptr);
         EXPECT_EQ(d.j.common_bolt, row.expected) << row.config << " " << row.variant;
+    }
+}
+
+TEST(ProofDriver, TabularModeRepeatsTheCaseAskedForInDetail)
+{
+    // "tabellarisch": a silent first pass, the table section, the final result, and then the case
+    // the detail choice names (-n: case n); a choice beyond the cases repeats none.
+    struct Row {
+        int detail;
+        const char* repeated;   // heading of the repeated case, none
+    };
+    const Row rows[] = {{-2, "Lk 2\xCEr"}, {-5, nullptr}, {0, nullptr}};
+    for (const Row& row : rows) {
+        Driver_Case d;
+        d.j.print_control.result_mode = 3;
+        d.j.print_control.detail = row.detail;
+        const std::string text = d.Listed();
+        const size_t table = text.find("Ergebnistabelle");
+        const size_t result = text.find("Endergebnis");
+        ASSERT_NE(table, std::string::npos) << text;
+        ASSERT_NE(result, std::string::npos) << text;
+        EXPECT_LT(table, result);
+        // The first pass lists no case of its own.
+        EXPECT_EQ(text.find("Lk 1\xCEr"), std::string::npos) << text;
+        EXPECT_EQ(text.find("Lk 3\xCEr"), std::string::npos) << text;
+        if (row.repeated) {
+            const size_t repeated = text.find(row.repeated);
+            ASSERT_NE(repeated, std::string::npos) << text;
+            EXPECT_LT(result, repeated);
+        } else {
+            EXPECT_EQ(text.find("Lk 2\xCEr"), std::string::npos) << text;
+        }
+        EXPECT_EQ(d.j.governing_case, 3);
     }
 }
