@@ -19,6 +19,9 @@
 
 // Values below this mark a check that failed or cannot be verified.
 constexpr double U_FAILED_LIMIT = -0.001;
+// Whether a side's rotational stiffness S_j was determined for a case: a value, or a failure. 0
+// means none was computed (a case without load, a side not in bending).
+inline bool Is_Stiffness_Determined(double S_j) { return S_j > 0.001 || S_j < U_FAILED_LIMIT; }
 constexpr int TYPED_RESULT_VALUES = 25;
 
 // Merges x into the governing utilisation *m: a failed x always wins; a positive x wins when *m

@@ -370,18 +370,26 @@ enum { SIDE_FAILED = 1, SIDE_ENDED = 2, SIDE_NO_FORCES = 4 };
 
 // Design forces of side s of case k of a model and, with the section-check option, the section
 // at the cut.
+// Design forces of side s of case k of a model (none without a loaded case); true when they
+// could not be computed, which the list says.
+bool Design_Forces_Failed(const Run_State& r, Joint_Record* m, int k, int s, int variant)
+{
+    if (m->nonzero_case_count <= 0) return false;
+    FILE* l = r.list;
+    if (!Calc_Design_Forces(m, Case_Record(r, m, k), k, s, l, r.result_mode, r.sketches, r.joint->print_control.intermediate_results, variant))
+        return false;
+    if (l) {
+        Print_OLI_Calc_Error(l, "der Bemessungsgrößen");
+        Add_OLI_Para_Space(0.3);
+    }
+    return true;
+}
+
 int Compute_Design_Forces(const Run_State& r, Joint_Record* m, int k, int s, int variant)
 {
+    if (Design_Forces_Failed(r, m, k, s, variant)) return SIDE_FAILED | SIDE_NO_FORCES;
     if (m->nonzero_case_count <= 0) return 0;
-    FILE* l = r.list;
-    if (Calc_Design_Forces(m, Case_Record(r, m, k), k, s, l, r.result_mode, r.sketches, r.joint->print_control.intermediate_results, variant)) {
-        if (l) {
-            Print_OLI_Calc_Error(l, "der Bemessungsgrößen");
-            Add_OLI_Para_Space(0.3);
-        }
-        return SIDE_FAILED | SIDE_NO_FORCES;
-    }
-    return Opt_Section_At_Cut(m) && Check_Section_At_Cut(m, s, Case_Record(r, m, k), l, r.result_mode) ? SIDE_FAILED : 0;
+    return Opt_Section_At_Cut(m) && Check_Section_At_Cut(m, s, Case_Record(r, m, k), r.list, r.result_mode) ? SIDE_FAILED : 0;
 }
 
 // The result of a case whose resistances could not be computed: the proofs that need them cannot
@@ -472,12 +480,10 @@ int Compute_Side(Run_State& r, int k, int s)
         bool resistance_failed = false;
         return forces | Compute_Resistance(r, m, k, s, r.joint->geometry.config, nullptr, &resistance_failed);
     }
+    // A side without design forces ends there: the splice check is not made on forces that
+    // were not computed.
+    if (Design_Forces_Failed(r, m, k, s, r.joint->geometry.variant)) return SIDE_FAILED;
     bool failed = false;
-    if (m->nonzero_case_count > 0 && Calc_Design_Forces(m, results, k, s, l, r.result_mode, r.sketches, pc.intermediate_results, r.joint->geometry.variant)) {
-        Print_OLI_Calc_Error(l, "der Bemessungsgrößen");
-        Add_OLI_Para_Space(0.3);
-        failed = true;
-    }
     // The splice check takes both beams of the case at once, after the last side's forces.
     if (m->input_state && (s == 1 || !Is_Side_Present(&m->geometry, 1))) {
         if (m->nonzero_case_count == 0 && l) {
@@ -754,7 +760,8 @@ void Print_Final_Result(Run_State& r)
     } else if (m->max_utilisation < -0.1) {
         Print_OLI_Calc_Error(l, "der maximalen Ausnutzung");
     }
-    if (stiffness) Print_Stiffness_Summary(r, label_prefix);
+    // Under a unit load S_j is S_j,ini and phi_j nothing: the resistances give S_j,ini instead.
+    if (stiffness && !Is_Unit_Case_Run(r.joint)) Print_Stiffness_Summary(r, label_prefix);
     Print_Final_Verdict(l, m, mode, r.joint->print_control.tolerance);
     Print_OLI_ZO318_Condition_Once(l);
     Print_Joint_Notes(m, l, 1);
@@ -853,7 +860,11 @@ int Detailed_Case(const Joint_Record* joint, const Joint_Record* model)
 void Prepare_Caller_Joint(Joint_Record* joint, Joint_Class cls)
 {
     EC3_Rule_Note_Pending = 0;
-    if (cls == SPLICE || cls == CORNER_1 || cls == LYING_CORNER || cls == CORNER_3 || cls == LYING_T) joint->common_bolt = 1;
+    // One bolt for the whole joint: every splice but the cover-plate one, every frame corner and
+    // every T-joint but variant 1, whichever variant it is.
+    const Joint_Geometry_Record& g = joint->geometry;
+    if (cls == SPLICE || g.config == JOINT_FRAME_CORNER || (g.config == JOINT_COLUMN_HEAD && g.variant != 1))
+        joint->common_bolt = 1;
     Set_Joint_Standard_Options(joint);
     int lying = 0;
     if (joint->geometry.config == JOINT_FRAME_CORNER) {
@@ -942,13 +953,17 @@ void Find_Min_Stiffness(Joint_Record* m)
 {
     if (!m->summaries) return;
     for (int s = 0; s < 2; ++s) {
-        if (!Has_Side_Results(m, s)) {
-            m->side_max_value[s] = m->side_companion_a[s] = m->side_companion_b[s] = 0.0;
-            continue;
-        }
+        m->side_max_value[s] = m->side_companion_a[s] = m->side_companion_b[s] = 0.0;
+        if (!Has_Side_Results(m, s)) continue;
+        // A case without a stiffness (no load, not in bending) has no smallest one to give: the
+        // search runs over the cases that determined theirs, so that an unloaded case does not
+        // wipe out the minimum with its 0.
+        bool found = false;
         for (int k = 0; k < m->load_cases.count; ++k) {
             const Joint_Side_Summary_Record r = m->summaries->Get_Side(k, s);
-            if (k == 0 || r.S_j < m->side_max_value[s]) {
+            if (!Is_Stiffness_Determined(r.S_j)) continue;
+            if (!found || r.S_j < m->side_max_value[s]) {
+                found = true;
                 m->side_max_value[s] = r.S_j;
                 m->side_companion_a[s] = r.S_j_ini;
                 m->side_companion_b[s] = r.phi_j_Ed;

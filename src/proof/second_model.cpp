@@ -149,9 +149,8 @@ void Take_Over_Column_Splice_Results(Joint_Record* model, const Joint_Record* se
         r.U_Stress_Column = r2.U_Stress_Column;
         r.U_CT_Column = r2.U_CT_Column;
         // A stiffness the splice did not compute (0) is no smaller stiffness; a failed one is.
-        const bool computed = r2.S_j > 0.001 || r2.S_j < U_FAILED_LIMIT;
         if (r.S_j > 0.001) {
-            if (computed && r2.S_j < r.S_j) r.S_j = r2.S_j, r.S_j_ini = r2.S_j_ini, r.phi_j_Ed = r2.phi_j_Ed;
+            if (Is_Stiffness_Determined(r2.S_j) && r2.S_j < r.S_j) r.S_j = r2.S_j, r.S_j_ini = r2.S_j_ini, r.phi_j_Ed = r2.phi_j_Ed;
         } else if (r.S_j_ini > 0.001 && r2.S_j_ini > 0.001 && r2.S_j_ini < r.S_j_ini) {
             r.S_j_ini = r2.S_j_ini;
         }

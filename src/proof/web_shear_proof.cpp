@@ -158,8 +158,11 @@ int Check_Plate_Normal_Force(const Plate_Check& c, double l_zp)
     p.Check_Shear = 0;
     p.Class = 3;
     p.B_Net = p.B;
-    int outcome = Check_GK9_Plate(&p, c.list, 1, 0);
-    if (outcome) Print_OLI_Datacheck_Error(c.list, "");
+    // A plate that fails its data check is not computed: its code is the outcome of this part.
+    if (int code = Check_GK9_Plate(&p, c.list, 1, 0)) {
+        Print_OLI_Datacheck_Error(c.list, "");
+        return code;
+    }
     const int calc_error = Calc_GK9_Plate(&p, c.depth >= 2 ? c.list : nullptr, c.depth >= 2);
     const double F_Rd = F > 0 ? p.N_C_Rd : p.N_T_Rd;
     if (verbose) Printf_OLI(c.list, "%sTragfähigkeit des Zwischenblechs:  F" OLI_SUB "zp,Rd" OLI_RST " = %.2lf kN\n", OLI_Line_Prefix, F_Rd * 0.001);
@@ -168,8 +171,7 @@ int Check_Plate_Normal_Force(const Plate_Check& c, double l_zp)
         U = Round_Utilisation(F_Ed / F_Rd);
         Print_Plate_Proof(c, "F", F_Ed, F_Rd, U);
     }
-    const int failed = Store_Plate_Utilisation(c, U, F_Rd > 0.001, calc_error);
-    return outcome ? outcome : failed;
+    return Store_Plate_Utilisation(c, U, F_Rd > 0.001, calc_error);
 }
 
 // F_w,Rd of the web welds of one member to the plate; 0 without a weld.

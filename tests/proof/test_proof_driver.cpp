@@ -81,6 +81,21 @@ TEST(ProofDriver, SmallestStiffnessWithItsCompanions)
     EXPECT_EQ(p.j.side_companion_a[0], 40e9);
     EXPECT_EQ(p.j.side_companion_b[0], 0.002);
     EXPECT_EQ(p.j.side_max_value[1], 0.0);
+    // A case without a stiffness (its 0: unloaded, or not in bending) does not take part: the
+    // smallest stiffness stays that of the cases that have one; a failed one still governs.
+    p.Summary(0)->S_j = 0.0;
+    p.Summary(1)->S_j = 0.0;
+    Find_Min_Stiffness(&p.j);
+    EXPECT_EQ(p.j.side_max_value[0], 25e9);
+    EXPECT_EQ(p.j.side_companion_a[0], 50e9);
+    EXPECT_EQ(p.j.side_companion_b[0], 0.003);
+    p.Summary(1)->S_j = -1.0;
+    Find_Min_Stiffness(&p.j);
+    EXPECT_EQ(p.j.side_max_value[0], -1.0);
+    p.Summary(1)->S_j = p.Summary(2)->S_j = 0.0;  // no case with a stiffness: none
+    Find_Min_Stiffness(&p.j);
+    EXPECT_EQ(p.j.side_max_value[0], 0.0);
+    EXPECT_EQ(p.j.side_companion_a[0], 0.0);
 }
 
 TEST(ProofDriver, VerdictWithTolerance)
@@ -138,6 +153,16 @@ struct Driver_Case {
         double* v2 = j.load_cases.section_cases[2].values;
         v2[1] = 120 * kNm;
     }
+    // A quiet run with a list; the list's text.
+    std::string Listed()
+    {
+        Refresh_Mode = 1;
+        Restart_OLI_Writer();
+        List_Capture list;
+        Init_OLI_Headings(0, 0, 1);
+        Run_Joint_Proofs(&j, list.file);
+        return list.Text();
+    }
     ~Driver_Case()
     {
         Free_Joint_Results(&j);
@@ -177,14 +202,9 @@ TEST(ProofDriver, ThreeCasesWithoutListFillTheCallersJoint)
 TEST(ProofDriver, ReportOfThreeCases)
 {
     Driver_Case d;
-    Refresh_Mode = 1;
-    Restart_OLI_Writer();
-    List_Capture list;
-    Init_OLI_Headings(0, 0, 1);
-    Run_Joint_Proofs(&d.j, list.file);
     // The case headings of cases 1 and 3 only, the sections at the cut with U = M / W_el,y f_y
     // (0.265 and 0.530, see above), each side's result and the final result of case 3.
-    const std::string text = list.Text();
+    const std::string text = d.Listed();
     EXPECT_EQ(text, Read_File(Test_Data_Path("report_three_cases.lst")));
     EXPECT_EQ(Joint_Heading_Level, 2);
 }
@@ -301,12 +321,7 @@ std::string Run_Frame_Corner(Driver_Case& d, int variant)
     d.j.print_control.result_mode = 1;
     Init_Load_Cases(&d.j.load_cases, 1, LOAD_KIND_SECTION);
     d.j.load_cases.section_cases[0].values[1] = 60 * kNm;
-    Refresh_Mode = 1;
-    Restart_OLI_Writer();
-    List_Capture list;
-    Init_OLI_Headings(0, 0, 1);
-    Run_Joint_Proofs(&d.j, list.file);
-    return list.Text();
+    return d.Listed();
 }
 
 }  // namespace
@@ -389,4 +404,66 @@ TEST(ProofDriver, FrameCorner3WithTheComponentMethodHeadsBothModels)
     EXPECT_EQ(Joint_Model.results[0].side[0].U_Second_Model, Joint_Splice_Model.results[0].side[0].U_Side);
     EXPECT_GT(Joint_Model.results[0].side[0].U_Second_Model, 0.0);
     EXPECT_EQ(d.j.results_flag, 0);
+}
+
+TEST(ProofDriver, OneBoltForTheJointByConfigurationAndVariant)
+{
+    // The joint's own bolt record serves every splice but the cover-plate one, every frame corner
+    // and every T-joint but variant 1, whatever their variant; the plain joint keeps its flag.
+    struct Row {
+        int config, variant, right_type, expected;
+    };
+    const Row rows[] = {
+        {JOINT_BEAM_TO_COLUMN, 0, JOINT_END_PLATE, 0},
+        {JOINT_BEAM_SPLICE, 0, JOINT_END_PLATE, 1},
+        {JOINT_BEAM_SPLICE, 0, JOINT_COVER_PLATES, 0},
+        {JOINT_FRAME_CORNER, 1, JOINT_END_PLATE, 1},
+        {JOINT_FRAME_CORNER, 4, JOINT_END_PLATE, 1},
+        {JOINT_COLUMN_HEAD, 1, JOINT_END_PLATE, 0},
+        {JOINT_COLUMN_HEAD, 2, JOINT_END_PLATE, 1},
+        {JOINT_COLUMN_HEAD, 3, JOINT_END_PLATE, 1},
+    };
+    Refresh_Mode = 1;
+    for (const Row& row : rows) {
+        Driver_Case d;
+        d.j.common_bolt = 0;
+        d.j.geometry.config = row.config;
+        d.j.geometry.variant = row.variant;
+        d.j.geometry.side[0].joint_type = row.right_type;
+        Run_Joint_Proofs(&d.j, nullptr);
+        EXPECT_EQ(d.j.common_bolt, row.expected) << row.config << " " << row.variant;
+    }
+}
+
+TEST(ProofDriver, TabularModeRepeatsTheCaseAskedForInDetail)
+{
+    // "tabellarisch": a silent first pass, the table section, the final result, and then the case
+    // the detail choice names (-n: case n); a choice beyond the cases repeats none.
+    struct Row {
+        int detail;
+        const char* repeated;   // heading of the repeated case, none
+    };
+    const Row rows[] = {{-2, "Lk 2\xCEr"}, {-5, nullptr}, {0, nullptr}};
+    for (const Row& row : rows) {
+        Driver_Case d;
+        d.j.print_control.result_mode = 3;
+        d.j.print_control.detail = row.detail;
+        const std::string text = d.Listed();
+        const size_t table = text.find("Ergebnistabelle");
+        const size_t result = text.find("Endergebnis");
+        ASSERT_NE(table, std::string::npos) << text;
+        ASSERT_NE(result, std::string::npos) << text;
+        EXPECT_LT(table, result);
+        // The first pass lists no case of its own.
+        EXPECT_EQ(text.find("Lk 1\xCEr"), std::string::npos) << text;
+        EXPECT_EQ(text.find("Lk 3\xCEr"), std::string::npos) << text;
+        if (row.repeated) {
+            const size_t repeated = text.find(row.repeated);
+            ASSERT_NE(repeated, std::string::npos) << text;
+            EXPECT_LT(result, repeated);
+        } else {
+            EXPECT_EQ(text.find("Lk 2\xCEr"), std::string::npos) << text;
+        }
+        EXPECT_EQ(d.j.governing_case, 3);
+    }
 }
