@@ -354,6 +354,38 @@ TEST(Design_Forces, Elastic_Tension_Zone)
     }
 }
 
+// Detail level 0: a side without a row in the elastic tension zone still says so in red, and the
+// flange forces stand as value lines without the block's heading and without their levers.
+TEST(Design_Forces, Level_Zero_List_Keeps_The_Zone_Message_And_The_Flange_Forces)
+{
+    struct Row {
+        const char* name;
+        double N, M;
+        bool no_row, flange_line;
+    } rows[] = {
+        {"compression", 200 * kN, 0, true, false},
+        // M'_d = 100 kNm (no shear), z_b = 257 mm: N_b,t = 100 / 0.257 = 389.11 kN.
+        {"bending", 0, 100 * kNm, false, true},
+    };
+    for (const Row& row : rows) {
+        Design_Case c;
+        c.j.geometry.opt_rows_from_elastic_zone = 1;
+        c.Load(row.N, row.M, 0);
+        Set_OLI_Plain_Marks(1);
+        Restart_OLI_Writer();
+        List_Capture list;
+        c.Run(list.file, 0);
+        const std::string text = list.Text();
+        Set_OLI_Plain_Marks(0);
+        EXPECT_EQ(text.find(In_List("keine Schraubenreihe in der elastischen Zugzone vorhanden")) != std::string::npos,
+                  row.no_row)
+            << row.name;
+        EXPECT_EQ(text.find(In_List("Teilschnittgrößen")), std::string::npos) << row.name;
+        EXPECT_EQ(text.find(In_List("= 389.11 kN\n")) != std::string::npos, row.flange_line) << row.name;
+        EXPECT_EQ(text.find(In_List("z\xCE\\b\xCEr = 257.0 mm")), std::string::npos) << row.name;
+    }
+}
+
 TEST(Design_Forces, Tension_Ignores_The_Row_Of_One_Overhang)
 {
     Design_Case c;
