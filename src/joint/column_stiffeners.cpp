@@ -217,7 +217,7 @@ double Horizontal_Side_Spacing(const Joint_Geometry_Record* g, int k)
     double d = col.H - (k == 0 ? col.T_FU : col.T_FO) / 2;
     const double second = (k == 0 ? col.T_FO : col.T_FU) / 2;
     if (g->config == JOINT_FRAME_CORNER && s.joint_type == JOINT_WELDED) {
-        const double t_z = g->tension_plate.T;
+        const double t_z = Tension_Plate_Thickness(g, k);
         if (t_z > 0.1) d -= t_z / 2;
     } else {
         d -= second;

@@ -236,10 +236,12 @@ void Carry_Column_End_To_Side_1(Joint_Geometry_Record* g)
             e0 = e1 = 0;
             return;
         }
-        if (e0 < eo0) e0 = eo0;
-        if (eo0 <= 0.001) {
-            e0 = e1 = 0;
-            return;
+        if (e0 < eo0) {
+            if (eo0 <= 0.001) {
+                e0 = e1 = 0;
+                return;
+            }
+            e0 = eo0;
         }
         e1 = dz - eo0 + e0 + h0;
         return;

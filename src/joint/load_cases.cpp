@@ -356,13 +356,12 @@ int Write_Load_Cases(FILE* file, Load_Cases_Record* record)
     return 0;
 }
 
-// A failed read leaves one empty case of kind 1 (the joint's default), never a half-read record.
+// A failed read keeps the arrays the header sized with what was read up to the failing field;
+// the caller resets its record.
 int Read_Load_Cases(FILE* file, Load_Cases_Record* record)
 {
     if (!file || !record) return 1;
-    if (Read_Load_Cases_Body(file, record) == 0) return 0;
-    Init_Load_Cases(record, 0, LOAD_KIND_NODE);
-    return 1;
+    return Read_Load_Cases_Body(file, record);
 }
 
 Load_Case_Row_Record* Get_Active_Load_Cases(const Load_Cases_Record* record)

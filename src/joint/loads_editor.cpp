@@ -245,6 +245,7 @@ void Take_Table_Back(int table, int table_kind, Load_Cases_Record* record)
         Load_Cases_Record taken{};
         Init_Load_Cases(&taken, n, record->kind);
         Load_Case_Row_Record* cases = Array_Of(&taken, table_kind);
+        for (int k = 0; k < taken.count; ++k) Fit_Load_Case_Label(cases[k].label, LOADS_LABEL_WIDTH);
         int i = 0;
         for (void* r = Get_First_Sheet_Table_Row(table); r != nullptr && i < n; r = Get_Next_Sheet_Table_Row(table))
             Fill_Case_From_Row(&cases[i++], *static_cast<Loads_Table_Row_Record*>(r), table_kind);

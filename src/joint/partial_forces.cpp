@@ -150,7 +150,9 @@ void Calc_Flange_Forces(const Joint_Record* joint, int s, Joint_Side_Result_Reco
     const Joint_Beam_Record* b = &r->beam_data;
     const Beam_Angles a = Angles_Of(b);
     const double indent = Get_OLI_Para_Indent();
-    if (list) {
+    // The block's space, heading and indent belong to the printed partial forces (detail level 1
+    // and above); its value lines stand in every list, the levers only from level 1 on.
+    if (list && level >= 1) {
         Add_OLI_Para_Space(0.3);
         if (std::fabs(r->M_d) < 0.1 && std::fabs(r->N_d) < 0.1 && std::fabs(r->V_d) < 0.1 &&
             (joint->bending_resistance || joint->partial_forces))
@@ -357,20 +359,23 @@ void Close_End_Plate_Side(Joint_Side_Result_Record* r)
 
 int Calc_Partial_Forces(Joint_Record* joint, int s, Joint_Side_Result_Record* r, FILE* list, int level)
 {
-    if (level < 1) list = nullptr;
+    // The rows of the elastic tension zone report into every list, also at detail level 0, where
+    // a side without a row in that zone must still say why its proofs are left out; the notes of
+    // the partial forces come from detail level 1 on.
+    FILE* notes = level >= 1 ? list : nullptr;
     const Joint_Geometry_Record* g = &joint->geometry;
     const bool end_plate = g->side[s].joint_type == JOINT_END_PLATE;
     int result = 0;
     if (end_plate && g->opt_rows_individually && g->opt_rows_from_elastic_zone)
         result = Limit_Rows_To_Elastic_Zone(r, list, level);
-    Check_Normal_Force_Limit(joint, &g->side[s], r, list, level);
+    Check_Normal_Force_Limit(joint, &g->side[s], r, notes, level);
     Calc_Flange_Forces(joint, s, r, list, level);
     r->load_kind = Load_Type(r);
     if (end_plate) {
-        Edit_Bolt_Rows(g, s, r, list);
+        Edit_Bolt_Rows(g, s, r, notes);
         Close_End_Plate_Side(r);
     }
-    if ((r->load_kind == 1 || r->load_kind == 2) && !g->opt_mnv_interaction && list)
+    if ((r->load_kind == 1 || r->load_kind == 2) && !g->opt_mnv_interaction && notes)
         Printf_OLI(list, "%sDie Komponentenmethode n. EC 3-1-8 gilt für überwiegend biegebeanspruchte Anschlüsse %s\n",
                    OLI_Line_Prefix, Get_OLI_Mark_Blue_Alert());
     return result;

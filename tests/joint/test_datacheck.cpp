@@ -197,6 +197,29 @@ TEST(DataCheck, BothSidesSeeTheSameColumnEnd)
     }
 }
 
+// Side 0 on an end plate, side 1 welded: e'_1 = dz - e_o,0 + e'_0 + h_0 with h_0 = h_p,o = 20 and
+// e'_0 first raised to e_o,0; a first row at the plate's top edge (e_o,0 = 0) keeps the column end.
+TEST(DataCheck, WeldedSecondSideSeesTheColumnEndOfTheFirst)
+{
+    struct Case {
+        double e1, e_o, dz, e1_0, e1_1;
+    } cases[] = {{60, 40, 10, 60, 10 - 40 + 60 + 20}, {30, 40, 10, 40, 10 - 40 + 40 + 20},
+                 {60, 0, 10, 60, 10 - 0 + 60 + 20}, {0, 40, 10, 0, 0}};
+    for (const Case& k : cases) {
+        Joint_Geometry_Record g;
+        Set_End_Plate_Joint(&g);
+        g.sides = JOINT_SIDES_BOTH;
+        g.side_offset = k.dz;
+        g.side[0].end_plate_overhang_top = 20;
+        g.side[0].e_top = k.e_o;
+        g.side[0].e1_column = k.e1;
+        g.side[1].joint_type = JOINT_WELDED;
+        Check_Joint_Data(&g, 0, nullptr, 0, 0);
+        EXPECT_EQ(g.side[0].e1_column, k.e1_0) << k.e1 << " " << k.e_o;
+        EXPECT_EQ(g.side[1].e1_column, k.e1_1) << k.e1 << " " << k.e_o;
+    }
+}
+
 TEST(DataCheck, PackingPlateSizesFromTheBolt)
 {
     struct Case {
@@ -453,6 +476,27 @@ TEST(DataCheck, ColumnStiffenerGeometryOfTwoSides)
         EXPECT_EQ(g.side[1].stiffener_levels, k.levels_1);
         EXPECT_EQ(g.column.inner_stiffener_top, k.inner_top);
         EXPECT_EQ(g.column.inner_stiffener_bottom, k.inner_bottom);
+    }
+}
+
+// Horizontal frame corner, welded side without haunch: the beam stiffener spacing runs from the
+// lower column flange centre to the centre of the tension plate, h_c - t_fc,u/2 - t_z/2. Without
+// its own thickness the welded tension plate is as thick as the upper column flange.
+TEST(DataCheck, BeamStiffenerSpacingOfAWeldedHorizontalCorner)
+{
+    struct Case {
+        double t_z, spacing;
+    } cases[] = {{0, 270 - 13.0 / 2 - 13.0 / 2}, {20, 270 - 13.0 / 2 - 20.0 / 2}};
+    for (const Case& k : cases) {
+        Joint_Geometry_Record g;
+        Set_End_Plate_Joint(&g);   // HE 280 A column: h_c = 270, t_fc = 13
+        g.config = JOINT_FRAME_CORNER;
+        g.variant = 2;
+        g.side[0].joint_type = JOINT_WELDED;
+        g.tension_plate.T = k.t_z;
+        Check_Joint_Data(&g, 0, nullptr, 0, 0);
+        ASSERT_FALSE(g.side[0].haunch_present);
+        EXPECT_NEAR(g.side[0].stiffener_spacing, k.spacing, 1e-5) << k.t_z;
     }
 }
 

@@ -55,6 +55,17 @@ struct Design_Case {
         return Calc_Design_Forces(&j, lc.get(), 0, 0, list, level, 0, 0, 0);
     }
     Joint_Side_Result_Record& R() { return lc->side[0]; }
+    // The list text of a run at the detail level, marks in plain text.
+    std::string Listed(int level)
+    {
+        Set_OLI_Plain_Marks(1);
+        Restart_OLI_Writer();
+        List_Capture list;
+        Run(list.file, level);
+        const std::string text = list.Text();
+        Set_OLI_Plain_Marks(0);
+        return text;
+    }
 };
 
 TEST(Side_Case_Model, Upright_Rows_Measured_From_The_Compression_Flange)
@@ -354,16 +365,38 @@ TEST(Design_Forces, Elastic_Tension_Zone)
     }
 }
 
+// Detail level 0: a side without a row in the elastic tension zone still says so in red, and the
+// flange forces stand as value lines without the block's heading and without their levers.
+TEST(Design_Forces, Level_Zero_List_Keeps_The_Zone_Message_And_The_Flange_Forces)
+{
+    struct Row {
+        const char* name;
+        double N, M;
+        bool no_row, flange_line;
+    } rows[] = {
+        {"compression", 200 * kN, 0, true, false},
+        // M'_d = 100 kNm (no shear), z_b = 257 mm: N_b,t = 100 / 0.257 = 389.11 kN.
+        {"bending", 0, 100 * kNm, false, true},
+    };
+    for (const Row& row : rows) {
+        Design_Case c;
+        c.j.geometry.opt_rows_from_elastic_zone = 1;
+        c.Load(row.N, row.M, 0);
+        const std::string text = c.Listed(0);
+        EXPECT_EQ(text.find(In_List("keine Schraubenreihe in der elastischen Zugzone vorhanden")) != std::string::npos,
+                  row.no_row)
+            << row.name;
+        EXPECT_EQ(text.find(In_List("Teilschnittgrößen")), std::string::npos) << row.name;
+        EXPECT_EQ(text.find(In_List("= 389.11 kN\n")) != std::string::npos, row.flange_line) << row.name;
+        EXPECT_EQ(text.find(In_List("z\xCE\\b\xCEr = 257.0 mm")), std::string::npos) << row.name;
+    }
+}
+
 TEST(Design_Forces, Tension_Ignores_The_Row_Of_One_Overhang)
 {
     Design_Case c;
     c.Load(-300 * kN, 0, 0);
-    Set_OLI_Plain_Marks(1);
-    Restart_OLI_Writer();
-    List_Capture list;
-    c.Run(list.file, 1);
-    const std::string text = list.Text();
-    Set_OLI_Plain_Marks(0);
+    const std::string text = c.Listed(1);
     EXPECT_EQ(c.R().load_kind, 2);
     int empty = 0;
     for (int i = 0; i < 3; i++) empty += c.R().row_bolts[i] == 0;
@@ -405,12 +438,7 @@ TEST(Design_Forces, Bending_With_Four_Bolts_Keeps_The_Inner_Bolts_At_The_Compres
     s->bolts_per_row = 4;
     for (int i = 0; i < s->rows; i++) s->row_bolts[i] = 4;
     c.Load(0, 100 * kNm, 0);
-    Set_OLI_Plain_Marks(1);
-    Restart_OLI_Writer();
-    List_Capture list;
-    c.Run(list.file, 1);
-    const std::string text = list.Text();
-    Set_OLI_Plain_Marks(0);
+    const std::string text = c.Listed(1);
     // The last tension row lies e_u = 70 mm above the plate's lower edge, beyond t_fu + h_p,u = 33:
     // it alone keeps its two inner bolts.
     EXPECT_EQ(c.R().row_bolts[0], 4);

@@ -202,25 +202,43 @@ TEST(LoadCases, NewerBlockIsRefusedWithTheInputFileMessage)
     EXPECT_EQ(Read_Load_Cases(in.file, &back.r), 1);
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("Die Eingabedatei ist aktueller als die Programmversion"), std::string::npos);
-    EXPECT_EQ(back.r.count, 1);
+    EXPECT_EQ(back.r.count, 2);
 }
 
-TEST(LoadCases, AbsurdCountAndTruncatedBlocksFailWithOneEmptyCase)
+// A refused header leaves the record as it was; a block that breaks off keeps the arrays its
+// header sized, whole, with the values read up to the failing field.
+TEST(LoadCases, AbsurdCountAndTruncatedBlocksFail)
 {
     Cases c(2, LOAD_KIND_SECTION);
     Set_Row(&c.r.section_cases[1], "Lk", 1.0);
     const std::string good = Written(&c.r);
-    std::vector<std::string> bad = {" 6\n 0 2000000000 0 0\n", " 6\n 0 10001 0 0\n", " 6\n 0 x", "", " 6 0 1 0 0 0 L 1 2 x"};
-    // Every cut before the last number (a cut inside it still reads as a shorter number).
-    for (size_t n = 0; n + 12 < good.size(); n += 7) bad.push_back(good.substr(0, n));
-    for (const std::string& text : bad) {
+    for (const char* text : {" 6\n 0 2000000000 0 0\n", " 6\n 0 10001 0 0\n", " 6\n 0 x", ""}) {
         Text_File in(text);
         Cases back(3, LOAD_KIND_SECTION);
         back.r.section_cases[0].values[0] = 99;
-        EXPECT_EQ(Read_Load_Cases(in.file, &back.r), 1) << text.size();
-        EXPECT_EQ(back.r.count, 1);
-        EXPECT_EQ(back.r.kind, LOAD_KIND_NODE);
-        EXPECT_EQ(back.r.section_cases[0].values[0], 0.0);
+        EXPECT_EQ(Read_Load_Cases(in.file, &back.r), 1) << text;
+        EXPECT_EQ(back.r.count, 3);
+        EXPECT_EQ(back.r.section_cases[0].values[0], 99.0);
+    }
+    Text_File half(" 6 0 1 0 0 0 L 1 2 x");
+    Cases back(3, LOAD_KIND_NODE);
+    EXPECT_EQ(Read_Load_Cases(half.file, &back.r), 1);
+    EXPECT_EQ(back.r.count, 1);
+    EXPECT_EQ(back.r.kind, LOAD_KIND_SECTION);
+    EXPECT_STREQ(back.r.section_cases[0].label, "L");
+    EXPECT_EQ(back.r.section_cases[0].values[0], 1.0);
+    EXPECT_EQ(back.r.section_cases[0].values[1], 2.0);
+    EXPECT_EQ(back.r.section_cases[0].values[2], 0.0);
+    // Every cut after the header (a cut inside the last number still reads as a shorter number).
+    const size_t header = good.find('\n', good.find('\n') + 1) + 1;
+    for (size_t n = header; n + 12 < good.size(); n += 7) {
+        Text_File in(good.substr(0, n));
+        Cases cut(5, LOAD_KIND_NODE);
+        EXPECT_EQ(Read_Load_Cases(in.file, &cut.r), 1) << n;
+        EXPECT_EQ(cut.r.count, 2);
+        ASSERT_NE(cut.r.section_cases, nullptr);
+        ASSERT_NE(cut.r.node_cases, nullptr);
+        ASSERT_NE(cut.r.plane_cases, nullptr);
     }
 }
 

@@ -282,7 +282,7 @@ TEST(LoadsEditor, RebuildKeepsOrTakesBackEdits)
 
 // Clearing leaves an empty table of the same layout and place (template, buttons, limit) and
 // deletes the position's import information file; taken back it gives one empty case with a
-// blank label.
+// label of 40 blanks.
 TEST(LoadsEditor, ClearRequest)
 {
     Editor_Scope s;
@@ -314,7 +314,9 @@ TEST(LoadsEditor, ClearRequest)
     EXPECT_EQ(templ->layout.typed_mode, 3);
     ASSERT_EQ(Set_Load_Cases_From_Table(&c.r), 1);
     ASSERT_EQ(c.r.count, 1);
-    EXPECT_EQ(Trimmed(c.r.plane_cases[0].label), "");
+    // The label of a taken-back case starts as the table's 40 blanks, in every array.
+    EXPECT_EQ(std::string(c.r.plane_cases[0].label), std::string(40, ' '));
+    EXPECT_EQ(std::string(c.r.section_cases[0].label), std::string(40, ' '));
     for (double v : c.r.plane_cases[0].values) EXPECT_EQ(v, 0.0);
     Set_Component_Prefix("");
 }
