@@ -527,7 +527,8 @@ void Shift_Intermediate_Stiffeners(Joint_Geometry_Record* g)
         Joint_Side_Record* s = &g->side[k];
         if (!Has_Joint_Side(g, k) || g->column.stiffeners <= 0) continue;
         if (s->intermediate_stiffener_count <= 0 || s->intermediate_stiffener_position <= 0.001) continue;
-        const double cos_a = s->beam_inclined ? std::cos(s->beam_angle * DEG) : 1.0;
+        // The beam check has not run yet: its inclination flag is still clear, the angle is read.
+        const double cos_a = std::cos(s->beam_angle * DEG);
         s->intermediate_stiffener_position -= g->head_plate_thickness / (2.0 * cos_a);
         shifted = true;
     }

@@ -3,6 +3,7 @@
 // truncated or garbled files, which leave the defaults of Init_Joint.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <sstream>
 #include <string>
@@ -35,6 +36,20 @@ std::string Join(const std::vector<std::string>& tokens, size_t n)
     std::string out;
     for (size_t i = 0; i < n && i < tokens.size(); ++i) out += " " + tokens[i];
     return out + "\n";
+}
+
+// The joint as a file of geometry version 38 to 42 holds it: the column line without the
+// inner-flange stiffener switch of version 43 (`column_line` is that line as version 43 writes it).
+std::string Write_Older_Geometry(Joint_Record* j, const std::string& column_line, int version)
+{
+    std::string text = Write_Text(j);
+    const size_t at = text.find(column_line);
+    EXPECT_NE(at, std::string::npos);
+    if (at == std::string::npos) return text;
+    const size_t switch_at = column_line.rfind(' ');
+    text.replace(at, column_line.size(), column_line.substr(0, switch_at) + "\n");
+    text.replace(text.find(" 43\n"), 4, " " + std::to_string(version) + "\n");
+    return text;
 }
 
 // A two-sided end-plate joint with values off their defaults in every group of the file.
@@ -355,13 +370,7 @@ TEST(JointFile, GeometryVersion42RemovesTwoSidedIntermediateStiffeners)
         s.intermediate_stiffener_count = 1;
         s.intermediate_stiffener_position = 120;
     }
-    std::string text = Write_Text(&h.j);
-    const std::string line = " 0 1 0.000000 5.500000 0.000000 4.500000 0\n";
-    const size_t at = text.find(line);
-    ASSERT_NE(at, std::string::npos);
-    text.replace(at, line.size(), " 0 1 0.000000 5.500000 0.000000 4.500000\n");
-    text.replace(text.find(" 43\n"), 4, " 42\n");
-    Text_File in(text);
+    Text_File in(Write_Older_Geometry(&h.j, " 0 1 0.000000 5.500000 0.000000 4.500000 0\n", 42));
     Joint_Holder back;
     testing::internal::CaptureStderr();
     ASSERT_EQ(Read_Joint(in.file, &back.j), 0);
@@ -374,4 +383,32 @@ TEST(JointFile, GeometryVersion42RemovesTwoSidedIntermediateStiffeners)
     EXPECT_EQ(back.j.geometry.side[1].intermediate_stiffener_position, 0);
     EXPECT_EQ(back.j.geometry.column.stiffener_plate.L, 0);
     EXPECT_EQ(back.j.geometry.column.stiffener_weld_web, 4.5);
+}
+
+// A frame corner of geometry version 41 with an effective head plate: the intermediate stiffener's
+// distance, measured from the upper column stiffener, moves up by half the head plate thickness
+// projected on the inclined beam. Hand value: t_pz 20 mm, alpha_b 30 deg:
+// 120 - 20 / (2 cos 30 deg) = 120 - 11.547 = 108.453 mm.
+TEST(JointFile, GeometryVersion41ShiftsIntermediateStiffenersOfAnInclinedBeam)
+{
+    Refresh_Mode = 1;
+    Joint_Holder h;
+    Joint_Geometry_Record& g = h.j.geometry;
+    Set_End_Plate_Joint(&g);
+    g.config = JOINT_FRAME_CORNER;
+    g.variant = 1;
+    g.head_plate_thickness = 20;
+    g.head_plate_effective = 1;
+    g.column.stiffeners = 1;
+    g.column.stiffener_plate.T = 10;
+    g.side[0].beam_angle = 30;
+    g.side[0].haunch_angle = 30;
+    g.side[0].intermediate_stiffener_count = 1;
+    g.side[0].intermediate_stiffener_position = 120;
+    Text_File in(Write_Older_Geometry(&h.j, " 0 1 0.000000 0.000000 0.000000 0.000000 0\n", 41));
+    Joint_Holder back;
+    ASSERT_EQ(Read_Joint(in.file, &back.j), 0);
+    EXPECT_NEAR(back.j.geometry.side[0].intermediate_stiffener_position, 120.0 - 20.0 / (2.0 * std::sqrt(3.0) / 2.0),
+                1e-6);
+    Refresh_Mode = 0;
 }

@@ -8,7 +8,8 @@
 
 namespace {
 
-std::string Print(Joint_Geometry_Record* g, int extra = 0, int* result = nullptr)
+// Everything the printout writes into the list, empty lines included.
+std::string Print_Raw(Joint_Geometry_Record* g, int extra = 0, int* result = nullptr)
 {
     Set_OLI_Plain_Marks(1);
     Restart_OLI_Writer();
@@ -19,6 +20,13 @@ std::string Print(Joint_Geometry_Record* g, int extra = 0, int* result = nullptr
     const std::string text = list.Blocks();
     testing::internal::GetCapturedStderr();
     Set_OLI_Plain_Marks(0);
+    return text;
+}
+
+// The text lines of the printout.
+std::string Print(Joint_Geometry_Record* g, int extra = 0, int* result = nullptr)
+{
+    const std::string text = Print_Raw(g, extra, result);
     std::string lines;
     for (size_t p = 0, e; (e = text.find('\n', p)) != std::string::npos; p = e + 1)
         if (text[p] == ' ') lines += text.substr(p, e - p + 1);
@@ -46,6 +54,7 @@ TEST(Joint_Print, Default_End_Plate_Joint)
                       " \xCEHNachweisparameter\n"
                       " geschraubter Stirnblechanschluss:\n"
                       " Dicke t\xCE\\p\xCEr = 20.0 mm,  Breite b\xCE\\p\xCEr = 280.0 mm,  Länge l\xCE\\p\xCEr = 370.0 mm,  Stahlgüte S235\n"
+                      " \n"
                       " Überstände h\xCE\\p,o\xCEr = 80.0 mm,  h\xCE\\p,u\xCEr = 20.0 mm\n"
                       " Schrauben im Anschluss:\n"
                       " 3 Schraubenreihen mit je 2 Schrauben\n"
@@ -121,6 +130,29 @@ TEST(Joint_Print, Derived_Web_Plate_And_Shape_Check)
     g.side[0].beam.Shape_Type = 3;
     Print(&g, 0, &result);
     EXPECT_EQ(result, 1);
+}
+
+// The packing plate shows its steel grade like every plate, only when the joint has no common
+// material; the end-plate line and the packing-plate line each close with a line end of their
+// own after the plate's, so an empty line follows either (the default joint above shows it for
+// the end plate).
+TEST(Joint_Print, Packing_Plate_Grade_And_Line_End)
+{
+    Joint_Geometry_Record g;
+    Set_End_Plate_Joint(&g);
+    g.side[0].packing_plate = 1;
+    g.side[0].packing_plate_rec.T = 6;
+    g.side[0].packing_plate_rec.B = 80;
+    g.side[0].packing_plate_rec.L = 80;
+    const std::string line = " Futterblech (Flanschverstärkung): Dicke t\xCE\\bp\xCEr = 6.0 mm,  Breite b\xCE\\bp\xCEr = "
+                             "80.0 mm,  Länge l\xCE\\bp\xCEr = 80.0 mm";
+    const std::string raw = Print_Raw(&g);
+    EXPECT_TRUE(Has(raw, line + ",  Stahlgüte S235\n \n")) << raw;
+    EXPECT_TRUE(Has(raw, " Länge l\xCE\\p\xCEr = 370.0 mm,  Stahlgüte S235\n \n Überstände")) << raw;
+    g.common_material_copy = 1;
+    const std::string text = Print(&g);
+    EXPECT_TRUE(Has(text, line + "\n")) << text;
+    EXPECT_FALSE(Has(text, "Stahlgüte")) << text;
 }
 
 }  // namespace
