@@ -715,12 +715,12 @@ int Read_Joint(FILE* file, Joint_Record* j)
         if (Check_Data_Version(version, JOINT_FILE_VERSION, Data_Kind_Input) && Read_Joint_Items(file, j, version))
             result = 0;
     }
+    // A failed read keeps what it read and the defaults for the rest; the check below brings
+    // even a half-read geometry into range (row counts within the arrays).
     if (result == 0) {
         j->column_web_panel = 1;
         Normalize_Joint_Geometry(&j->geometry);
         Show_Bolt_Group_Notice(j);
-    } else {
-        Init_Joint(j);
     }
     Check_Joint_Data(&j->geometry, 0, nullptr, 0, 0);
     return result;

@@ -1,6 +1,6 @@
 // Tests of the joint record file: round trip of every written field, the row-dependent items,
 // conversions of old joint and geometry versions, refused newer files, the default request and
-// truncated or garbled files, which leave the defaults of Init_Joint.
+// truncated or garbled files, which keep what was read and the defaults for the rest.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -149,21 +149,22 @@ TEST(JointFile, PitchesAndRowValuesFollowTheRowCount)
     EXPECT_EQ(twenty - one, 19u + 19u * 2u);
 }
 
+// A row count outside 1..20 stops the reading before any pitch is read into the arrays; the
+// count read stays until the silent check brings it into the arrays' range.
 TEST(JointFile, RowCountOutsideTheArraysIsAReadError)
 {
     Refresh_Mode = 1;
     Joint_Holder h;
     Set_End_Plate_Joint(&h.j.geometry);
-    h.j.geometry.side[0].rows = 3;
+    h.j.component_mask = 0x3FF;
     for (int rows : {0, 21, 25, -4}) {
         h.j.geometry.side[0].rows = rows;
         const std::string text = Write_Text(&h.j);
         Text_File in(text);
         Joint_Holder back;
-        back.j.component_mask = 5;
         EXPECT_EQ(Read_Joint(in.file, &back.j), 1) << rows;
-        EXPECT_EQ(back.j.component_mask, 0xC0EFF);
-        EXPECT_EQ(back.j.geometry.side[0].rows, 1);
+        EXPECT_EQ(back.j.component_mask, 0x3FF);
+        EXPECT_EQ(back.j.geometry.side[0].rows, rows < 1 ? 1 : JOINT_MAX_ROWS) << rows;
     }
     Refresh_Mode = 0;
 }
@@ -286,14 +287,18 @@ TEST(JointFile, OldestVersionsConvert)
     Refresh_Mode = 0;
 }
 
-TEST(JointFile, TruncatedAndGarbledFilesFailAndLeaveTheDefaults)
+// A file that cannot be read to its end reports 1; what was read before the failure stays, the
+// rest keeps the defaults of Init_Joint, and the silent check leaves row counts within the arrays.
+TEST(JointFile, TruncatedAndGarbledFilesFailAndKeepWhatWasRead)
 {
     Refresh_Mode = 1;
     Joint_Holder h;
     Fill_Rich_Joint(&h.j);
     const std::string good = Write_Text(&h.j);
-    std::vector<std::string> bad = {"", "x", " 18\n", " 18 1 2", " 18\n 1 0 1\n 2\n 1 x"};
-    for (size_t n = 0; n + 12 < good.size(); n += good.size() / 97) bad.push_back(good.substr(0, n));
+    const size_t after_mask = good.find(" 1023 0 1\n");
+    ASSERT_NE(after_mask, std::string::npos);
+    std::vector<std::string> bad = {" 18\n 1 0 1\n 2\n 1 x"};
+    for (size_t n = after_mask + 10; n + 12 < good.size(); n += good.size() / 97) bad.push_back(good.substr(0, n));
     std::string garbled = good;
     for (size_t i = 100; i < garbled.size(); i += 173) garbled[i] = '#';
     bad.push_back(garbled);
@@ -303,15 +308,40 @@ TEST(JointFile, TruncatedAndGarbledFilesFailAndLeaveTheDefaults)
     for (const std::string& text : bad) {
         Text_File in(text);
         Joint_Holder back;
-        back.j.component_mask = 1;
         back.j.weld_component_off = 1;
         EXPECT_EQ(Read_Joint(in.file, &back.j), 1) << text.size();
-        EXPECT_EQ(back.j.component_mask, 0xC0EFF);
-        EXPECT_EQ(back.j.weld_component_off, 0);
-        EXPECT_EQ(back.j.load_cases.count, 1);
-        EXPECT_EQ(back.j.geometry.sides, JOINT_SIDE_RIGHT);
-        EXPECT_EQ(back.j.geometry.side[0].joint_type, JOINT_WELDED);
+        // the mask line was read completely in every one of these files
+        EXPECT_EQ(back.j.component_mask, text == bad[0] ? 1 : 0x3FF) << text.size();
+        // the options come last: never reached, they keep the defaults
+        EXPECT_EQ(back.j.weld_component_off, 0) << text.size();
+        EXPECT_GE(back.j.load_cases.count, 1);
+        for (const Joint_Side_Record& s : back.j.geometry.side) {
+            EXPECT_GE(s.rows, 1);
+            EXPECT_LE(s.rows, JOINT_MAX_ROWS);
+        }
     }
+    // A load-case block that cannot be read leaves one empty case; the mask before it stays.
+    Text_File in(huge);
+    Joint_Holder back;
+    EXPECT_EQ(Read_Joint(in.file, &back.j), 1);
+    EXPECT_EQ(back.j.load_cases.count, 1);
+    EXPECT_EQ(back.j.component_mask, 0x3FF);
+    // Nothing read: the defaults.
+    for (const char* empty : {"", "x", " 18\n"}) {
+        Text_File none(empty);
+        Joint_Holder j;
+        j.j.component_mask = 1;
+        EXPECT_EQ(Read_Joint(none.file, &j.j), 1);
+        EXPECT_EQ(j.j.component_mask, 0xC0EFF);
+        EXPECT_EQ(j.j.geometry.side[0].joint_type, JOINT_WELDED);
+    }
+    // Mask and first option read, the material flag missing: the two stay, the flag keeps its default.
+    Text_File part(" 18 5 2");
+    Joint_Holder p;
+    EXPECT_EQ(Read_Joint(part.file, &p.j), 1);
+    EXPECT_EQ(p.j.component_mask, 5);
+    EXPECT_EQ(p.j.splice_shear_proof, 2);
+    EXPECT_EQ(p.j.common_material, 1);
     Refresh_Mode = 0;
 }
 
