@@ -161,7 +161,8 @@ double Flange_Weld_Clearance(const double* y, int n, double h_over, double t_f, 
 }
 
 // Washers against the welds: the washers must clear the fillet welds of the flanges and the web (a warning).
-void Check_Weld_Clearances(Datacheck_Context& c, const Joint_Side_Record& s, const double* y)
+// Returns true when the warning line was written, with its space after it.
+bool Check_Weld_Clearances(Datacheck_Context& c, const Joint_Side_Record& s, const double* y)
 {
     const int n = s.rows;
     const double h_p = s.end_plate.L, d_w = s.bolt.D_P;
@@ -179,9 +180,9 @@ void Check_Weld_Clearances(Datacheck_Context& c, const Joint_Side_Record& s, con
                 if (s.bolts_per_row == 4) e_w -= s.w2;
                 break;
             }
-    if (!(e_o < -0.001 || e_u < -0.001 || e_w < -0.001)) return;
+    if (!(e_o < -0.001 || e_u < -0.001 || e_w < -0.001)) return false;
     Show_Datacheck_Box(c, "Schraubenabstände zu den Schweißnähten überprüfen !");
-    if (!c.list) return;
+    if (!c.list) return false;
     std::string values;
     char part[80];
     const struct {
@@ -199,6 +200,7 @@ void Check_Weld_Clearances(Datacheck_Context& c, const Joint_Side_Record& s, con
     Printf_OLI(c.list, "%sSchraubenabstände zu den Schweißnähten überprüfen (%s) %s\n", OLI_Line_Prefix, values.c_str(),
                Get_OLI_Mark_Red_Alert());
     Add_OLI_Para_Space(0.3);
+    return true;
 }
 
 void Print_Distance_Heading(Datacheck_Context& c, int mode, bool after_error, const char* text)
@@ -326,8 +328,8 @@ void Check_End_Plate_Distances(Datacheck_Context& c, Side_State& st, const Joint
     Check_TStub_Rows(c, st, s);
     double y[JOINT_MAX_ROWS] = {};
     Calc_Prefix_Sums(s.rows, y, s.e_top, s.row_pitch);
-    Check_Weld_Clearances(c, s, y);
-    if (st.remark && c.list) Add_OLI_Para_Space(0.3);
+    const bool spaced = Check_Weld_Clearances(c, s, y);
+    if (st.remark && !spaced && c.list) Add_OLI_Para_Space(0.3);
     int weathering = 0;
     const double t_min = Plate_Two_Thickness(c, s, &weathering);
     const Distance_Call d{&s.bolt, t_min, weathering, mode == MODE_CHECK ? 1 : 0, c.level > 0 ? 1 : 0};

@@ -527,7 +527,8 @@ void Shift_Intermediate_Stiffeners(Joint_Geometry_Record* g)
         Joint_Side_Record* s = &g->side[k];
         if (!Has_Joint_Side(g, k) || g->column.stiffeners <= 0) continue;
         if (s->intermediate_stiffener_count <= 0 || s->intermediate_stiffener_position <= 0.001) continue;
-        const double cos_a = s->beam_inclined ? std::cos(s->beam_angle * DEG) : 1.0;
+        // The beam check has not run yet: its inclination flag is still clear, the angle is read.
+        const double cos_a = std::cos(s->beam_angle * DEG);
         s->intermediate_stiffener_position -= g->head_plate_thickness / (2.0 * cos_a);
         shifted = true;
     }
@@ -714,12 +715,12 @@ int Read_Joint(FILE* file, Joint_Record* j)
         if (Check_Data_Version(version, JOINT_FILE_VERSION, Data_Kind_Input) && Read_Joint_Items(file, j, version))
             result = 0;
     }
+    // A failed read keeps what it read and the defaults for the rest; the check below brings
+    // even a half-read geometry into range (row counts within the arrays).
     if (result == 0) {
         j->column_web_panel = 1;
         Normalize_Joint_Geometry(&j->geometry);
         Show_Bolt_Group_Notice(j);
-    } else {
-        Init_Joint(j);
     }
     Check_Joint_Data(&j->geometry, 0, nullptr, 0, 0);
     return result;

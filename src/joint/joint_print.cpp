@@ -231,7 +231,7 @@ void Print_Bolts_Heading(const Print_Context& c, const Joint_Side_Record* s)
                    slip[s->slip_class].letter, slip[s->slip_class].mu);
     if (s->packing_plate) {
         Printf_OLI(c.list, "%sFutterblech (Flanschverstärkung): ", OLI_Line_Prefix);
-        Plate(c, &s->packing_plate_rec, PLATE_T | PLATE_B | PLATE_L, 0, "bp");
+        Plate(c, &s->packing_plate_rec, PLATE_T | PLATE_B | PLATE_L, PLATE_MATERIAL, "bp");
         Printf_OLI(c.list, "\n");
     }
 }
@@ -498,6 +498,7 @@ void Print_End_Plate(const Print_Context& c, const Joint_Side_Record* s)
     Printf_OLI(c.list, "%sgeschraubter Stirnblechanschluss%s:\n", OLI_Line_Prefix, c.lying ? " (liegend)" : "");
     if (s->thermal_layer) Printf_OLI(c.list, "%sStirnblech:  ", OLI_Line_Prefix);
     Plate(c, &s->end_plate, PLATE_T | PLATE_B | PLATE_L, PLATE_MATERIAL | PLATE_BETA_W | PLATE_E, "p");
+    Printf_OLI(c.list, "\n");
     const bool corner_2 = g->config == JOINT_FRAME_CORNER && g->variant == 2;
     Printf_OLI(c.list, "%sÜberstände h╬\\p,o╬r = %.1lf mm%s,  h╬\\p,u╬r = %.1lf mm%s", OLI_Line_Prefix,
                s->end_plate_overhang_top, corner_2 ? " (links)" : "", s->end_plate_overhang_bottom,

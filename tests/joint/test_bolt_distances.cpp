@@ -117,6 +117,10 @@ TEST(BoltDistances, WasherClearOfTheWebWeldAndEdgeDistanceLimit)
     EXPECT_TRUE(Has(c.list, "   \xA3" "e\xCE\\wc\xCEr = (w - t\xCE\\wc\xCEr)/2 - r\xCE\\c\xCEr - d\xCE\\p\xCEr/2 < 0: "
                             "die Unterlegscheibe liegt auf der Ausrundung (bzw. Halsnaht) am Stützensteg\n"));
     EXPECT_NE(c.boxes.find("Schraubenabstände zu den Schweißnähten überprüfen !"), std::string::npos);
+    // The weld warning and the web remark share one space of 0.3 cm before the distances.
+    const std::string after_warning = c.list.substr(c.list.find(In_List("Schweißnähten überprüfen (")));
+    EXPECT_EQ(after_warning.find("\n2 0.6\n"), std::string::npos) << after_warning;
+    EXPECT_LT(after_warning.find("\n2 0.3\n"), after_warning.find(In_List("Schraubenabstände am Stirnblech")));
     // these are warnings; the error is the pitch across b_p - 2 e_2 = 45 mm < 2.4 d0 = 52.8 mm
     EXPECT_TRUE(Has(c.list, "p\xCE\\2\xCEr = 45.0 mm")) << c.list;
     EXPECT_EQ(c.result, 1);

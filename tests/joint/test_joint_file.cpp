@@ -1,8 +1,9 @@
 // Tests of the joint record file: round trip of every written field, the row-dependent items,
 // conversions of old joint and geometry versions, refused newer files, the default request and
-// truncated or garbled files, which leave the defaults of Init_Joint.
+// truncated or garbled files, which keep what was read and the defaults for the rest.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <sstream>
 #include <string>
@@ -35,6 +36,20 @@ std::string Join(const std::vector<std::string>& tokens, size_t n)
     std::string out;
     for (size_t i = 0; i < n && i < tokens.size(); ++i) out += " " + tokens[i];
     return out + "\n";
+}
+
+// The joint as a file of geometry version 38 to 42 holds it: the column line without the
+// inner-flange stiffener switch of version 43 (`column_line` is that line as version 43 writes it).
+std::string Write_Older_Geometry(Joint_Record* j, const std::string& column_line, int version)
+{
+    std::string text = Write_Text(j);
+    const size_t at = text.find(column_line);
+    EXPECT_NE(at, std::string::npos);
+    if (at == std::string::npos) return text;
+    const size_t switch_at = column_line.rfind(' ');
+    text.replace(at, column_line.size(), column_line.substr(0, switch_at) + "\n");
+    text.replace(text.find(" 43\n"), 4, " " + std::to_string(version) + "\n");
+    return text;
 }
 
 // A two-sided end-plate joint with values off their defaults in every group of the file.
@@ -134,21 +149,22 @@ TEST(JointFile, PitchesAndRowValuesFollowTheRowCount)
     EXPECT_EQ(twenty - one, 19u + 19u * 2u);
 }
 
+// A row count outside 1..20 stops the reading before any pitch is read into the arrays; the
+// count read stays until the silent check brings it into the arrays' range.
 TEST(JointFile, RowCountOutsideTheArraysIsAReadError)
 {
     Refresh_Mode = 1;
     Joint_Holder h;
     Set_End_Plate_Joint(&h.j.geometry);
-    h.j.geometry.side[0].rows = 3;
+    h.j.component_mask = 0x3FF;
     for (int rows : {0, 21, 25, -4}) {
         h.j.geometry.side[0].rows = rows;
         const std::string text = Write_Text(&h.j);
         Text_File in(text);
         Joint_Holder back;
-        back.j.component_mask = 5;
         EXPECT_EQ(Read_Joint(in.file, &back.j), 1) << rows;
-        EXPECT_EQ(back.j.component_mask, 0xC0EFF);
-        EXPECT_EQ(back.j.geometry.side[0].rows, 1);
+        EXPECT_EQ(back.j.component_mask, 0x3FF);
+        EXPECT_EQ(back.j.geometry.side[0].rows, rows < 1 ? 1 : JOINT_MAX_ROWS) << rows;
     }
     Refresh_Mode = 0;
 }
@@ -271,14 +287,18 @@ TEST(JointFile, OldestVersionsConvert)
     Refresh_Mode = 0;
 }
 
-TEST(JointFile, TruncatedAndGarbledFilesFailAndLeaveTheDefaults)
+// A file that cannot be read to its end reports 1; what was read before the failure stays, the
+// rest keeps the defaults of Init_Joint, and the silent check leaves row counts within the arrays.
+TEST(JointFile, TruncatedAndGarbledFilesFailAndKeepWhatWasRead)
 {
     Refresh_Mode = 1;
     Joint_Holder h;
     Fill_Rich_Joint(&h.j);
     const std::string good = Write_Text(&h.j);
-    std::vector<std::string> bad = {"", "x", " 18\n", " 18 1 2", " 18\n 1 0 1\n 2\n 1 x"};
-    for (size_t n = 0; n + 12 < good.size(); n += good.size() / 97) bad.push_back(good.substr(0, n));
+    const size_t after_mask = good.find(" 1023 0 1\n");
+    ASSERT_NE(after_mask, std::string::npos);
+    std::vector<std::string> bad = {" 18\n 1 0 1\n 2\n 1 x"};
+    for (size_t n = after_mask + 10; n + 12 < good.size(); n += good.size() / 97) bad.push_back(good.substr(0, n));
     std::string garbled = good;
     for (size_t i = 100; i < garbled.size(); i += 173) garbled[i] = '#';
     bad.push_back(garbled);
@@ -288,15 +308,40 @@ TEST(JointFile, TruncatedAndGarbledFilesFailAndLeaveTheDefaults)
     for (const std::string& text : bad) {
         Text_File in(text);
         Joint_Holder back;
-        back.j.component_mask = 1;
         back.j.weld_component_off = 1;
         EXPECT_EQ(Read_Joint(in.file, &back.j), 1) << text.size();
-        EXPECT_EQ(back.j.component_mask, 0xC0EFF);
-        EXPECT_EQ(back.j.weld_component_off, 0);
-        EXPECT_EQ(back.j.load_cases.count, 1);
-        EXPECT_EQ(back.j.geometry.sides, JOINT_SIDE_RIGHT);
-        EXPECT_EQ(back.j.geometry.side[0].joint_type, JOINT_WELDED);
+        // the mask line was read completely in every one of these files
+        EXPECT_EQ(back.j.component_mask, text == bad[0] ? 1 : 0x3FF) << text.size();
+        // the options come last: never reached, they keep the defaults
+        EXPECT_EQ(back.j.weld_component_off, 0) << text.size();
+        EXPECT_GE(back.j.load_cases.count, 1);
+        for (const Joint_Side_Record& s : back.j.geometry.side) {
+            EXPECT_GE(s.rows, 1);
+            EXPECT_LE(s.rows, JOINT_MAX_ROWS);
+        }
     }
+    // A load-case block that cannot be read leaves one empty case; the mask before it stays.
+    Text_File in(huge);
+    Joint_Holder back;
+    EXPECT_EQ(Read_Joint(in.file, &back.j), 1);
+    EXPECT_EQ(back.j.load_cases.count, 1);
+    EXPECT_EQ(back.j.component_mask, 0x3FF);
+    // Nothing read: the defaults.
+    for (const char* empty : {"", "x", " 18\n"}) {
+        Text_File none(empty);
+        Joint_Holder j;
+        j.j.component_mask = 1;
+        EXPECT_EQ(Read_Joint(none.file, &j.j), 1);
+        EXPECT_EQ(j.j.component_mask, 0xC0EFF);
+        EXPECT_EQ(j.j.geometry.side[0].joint_type, JOINT_WELDED);
+    }
+    // Mask and first option read, the material flag missing: the two stay, the flag keeps its default.
+    Text_File part(" 18 5 2");
+    Joint_Holder p;
+    EXPECT_EQ(Read_Joint(part.file, &p.j), 1);
+    EXPECT_EQ(p.j.component_mask, 5);
+    EXPECT_EQ(p.j.splice_shear_proof, 2);
+    EXPECT_EQ(p.j.common_material, 1);
     Refresh_Mode = 0;
 }
 
@@ -355,13 +400,7 @@ TEST(JointFile, GeometryVersion42RemovesTwoSidedIntermediateStiffeners)
         s.intermediate_stiffener_count = 1;
         s.intermediate_stiffener_position = 120;
     }
-    std::string text = Write_Text(&h.j);
-    const std::string line = " 0 1 0.000000 5.500000 0.000000 4.500000 0\n";
-    const size_t at = text.find(line);
-    ASSERT_NE(at, std::string::npos);
-    text.replace(at, line.size(), " 0 1 0.000000 5.500000 0.000000 4.500000\n");
-    text.replace(text.find(" 43\n"), 4, " 42\n");
-    Text_File in(text);
+    Text_File in(Write_Older_Geometry(&h.j, " 0 1 0.000000 5.500000 0.000000 4.500000 0\n", 42));
     Joint_Holder back;
     testing::internal::CaptureStderr();
     ASSERT_EQ(Read_Joint(in.file, &back.j), 0);
@@ -374,4 +413,32 @@ TEST(JointFile, GeometryVersion42RemovesTwoSidedIntermediateStiffeners)
     EXPECT_EQ(back.j.geometry.side[1].intermediate_stiffener_position, 0);
     EXPECT_EQ(back.j.geometry.column.stiffener_plate.L, 0);
     EXPECT_EQ(back.j.geometry.column.stiffener_weld_web, 4.5);
+}
+
+// A frame corner of geometry version 41 with an effective head plate: the intermediate stiffener's
+// distance, measured from the upper column stiffener, moves up by half the head plate thickness
+// projected on the inclined beam. Hand value: t_pz 20 mm, alpha_b 30 deg:
+// 120 - 20 / (2 cos 30 deg) = 120 - 11.547 = 108.453 mm.
+TEST(JointFile, GeometryVersion41ShiftsIntermediateStiffenersOfAnInclinedBeam)
+{
+    Refresh_Mode = 1;
+    Joint_Holder h;
+    Joint_Geometry_Record& g = h.j.geometry;
+    Set_End_Plate_Joint(&g);
+    g.config = JOINT_FRAME_CORNER;
+    g.variant = 1;
+    g.head_plate_thickness = 20;
+    g.head_plate_effective = 1;
+    g.column.stiffeners = 1;
+    g.column.stiffener_plate.T = 10;
+    g.side[0].beam_angle = 30;
+    g.side[0].haunch_angle = 30;
+    g.side[0].intermediate_stiffener_count = 1;
+    g.side[0].intermediate_stiffener_position = 120;
+    Text_File in(Write_Older_Geometry(&h.j, " 0 1 0.000000 0.000000 0.000000 0.000000 0\n", 41));
+    Joint_Holder back;
+    ASSERT_EQ(Read_Joint(in.file, &back.j), 0);
+    EXPECT_NEAR(back.j.geometry.side[0].intermediate_stiffener_position, 120.0 - 20.0 / (2.0 * std::sqrt(3.0) / 2.0),
+                1e-6);
+    Refresh_Mode = 0;
 }

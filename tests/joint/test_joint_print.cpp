@@ -8,7 +8,8 @@
 
 namespace {
 
-std::string Print(Joint_Geometry_Record* g, int extra = 0, int* result = nullptr)
+// Everything the printout writes into the list, empty lines included.
+std::string Print_Raw(Joint_Geometry_Record* g, int extra = 0, int* result = nullptr)
 {
     Set_OLI_Plain_Marks(1);
     Restart_OLI_Writer();
@@ -19,6 +20,13 @@ std::string Print(Joint_Geometry_Record* g, int extra = 0, int* result = nullptr
     const std::string text = list.Blocks();
     testing::internal::GetCapturedStderr();
     Set_OLI_Plain_Marks(0);
+    return text;
+}
+
+// The text lines of the printout.
+std::string Print(Joint_Geometry_Record* g, int extra = 0, int* result = nullptr)
+{
+    const std::string text = Print_Raw(g, extra, result);
     std::string lines;
     for (size_t p = 0, e; (e = text.find('\n', p)) != std::string::npos; p = e + 1)
         if (text[p] == ' ') lines += text.substr(p, e - p + 1);
@@ -46,6 +54,7 @@ TEST(Joint_Print, Default_End_Plate_Joint)
                       " \xCEHNachweisparameter\n"
                       " geschraubter Stirnblechanschluss:\n"
                       " Dicke t\xCE\\p\xCEr = 20.0 mm,  Breite b\xCE\\p\xCEr = 280.0 mm,  Länge l\xCE\\p\xCEr = 370.0 mm,  Stahlgüte S235\n"
+                      " \n"
                       " Überstände h\xCE\\p,o\xCEr = 80.0 mm,  h\xCE\\p,u\xCEr = 20.0 mm\n"
                       " Schrauben im Anschluss:\n"
                       " 3 Schraubenreihen mit je 2 Schrauben\n"
@@ -121,6 +130,110 @@ TEST(Joint_Print, Derived_Web_Plate_And_Shape_Check)
     g.side[0].beam.Shape_Type = 3;
     Print(&g, 0, &result);
     EXPECT_EQ(result, 1);
+}
+
+// The packing plate shows its steel grade like every plate, only when the joint has no common
+// material; the end-plate line and the packing-plate line each close with a line end of their
+// own after the plate's, so an empty line follows either (the default joint above shows it for
+// the end plate).
+TEST(Joint_Print, Packing_Plate_Grade_And_Line_End)
+{
+    Joint_Geometry_Record g;
+    Set_End_Plate_Joint(&g);
+    g.side[0].packing_plate = 1;
+    g.side[0].packing_plate_rec.T = 6;
+    g.side[0].packing_plate_rec.B = 80;
+    g.side[0].packing_plate_rec.L = 80;
+    const std::string line = " Futterblech (Flanschverstärkung): Dicke t\xCE\\bp\xCEr = 6.0 mm,  Breite b\xCE\\bp\xCEr = "
+                             "80.0 mm,  Länge l\xCE\\bp\xCEr = 80.0 mm";
+    const std::string raw = Print_Raw(&g);
+    EXPECT_TRUE(Has(raw, line + ",  Stahlgüte S235\n \n")) << raw;
+    EXPECT_TRUE(Has(raw, " Länge l\xCE\\p\xCEr = 370.0 mm,  Stahlgüte S235\n \n Überstände")) << raw;
+    g.common_material_copy = 1;
+    const std::string text = Print(&g);
+    EXPECT_TRUE(Has(text, line + "\n")) << text;
+    EXPECT_FALSE(Has(text, "Stahlgüte")) << text;
+}
+
+// A missing stiffener cut-out is shown derived: 1.5 r of a rolled column (HE 280 A, r = 24:
+// 36.0 mm), 1.5 sqrt 2 a of a welded one (a = 5: 10.6 mm); the record keeps its 0.
+TEST(Joint_Print, Derived_Stiffener_Cutout)
+{
+    Joint_Geometry_Record g;
+    Set_End_Plate_Joint(&g);
+    g.column.stiffeners = 1;
+    g.column.stiffener_plate.T = 10;
+    g.column.stiffener_cutout = 0;
+    EXPECT_TRUE(Has(Print(&g), " Aussparung an den Steifen c\xCE\\st\xCEr = 36.0 mm\n"));
+    Set_Welded_I(&g.column.profile, 300, 200, 8, 12);
+    g.column.profile.A_O = g.column.profile.A_U = 5;
+    EXPECT_TRUE(Has(Print(&g), " Aussparung an den Steifen c\xCE\\st\xCEr = 10.6 mm\n"));
+    EXPECT_EQ(g.column.stiffener_cutout, 0.0);
+}
+
+// Cover-plate splice: equal top and bottom plates print one flange block "Ober- und Unter",
+// the extra flag prints both; with a common bolt the layouts name no bolt.
+TEST(Joint_Print, Cover_Plate_Splice_Flanges_And_Bolts)
+{
+    Joint_Geometry_Record g;
+    Set_End_Plate_Joint(&g);
+    g.config = JOINT_BEAM_SPLICE;
+    g.side[0].joint_type = JOINT_COVER_PLATES;
+    g.common_bolt_copy = 1;
+    std::string text = Print(&g);
+    EXPECT_TRUE(Has(text, " Laschen am Ober- und Untergurt:\n")) << text;
+    EXPECT_TRUE(Has(text, " Schrauben im Ober- und Untergurt:\n 3 x 3 Schrauben je Gurthälfte\n Schaft in der Scherfuge\n"))
+        << text;
+    EXPECT_FALSE(Has(text, "Laschen am Untergurt"));
+    EXPECT_FALSE(Has(text, "Festigkeitsklasse"));
+    text = Print(&g, 1);
+    EXPECT_TRUE(Has(text, " Laschen am Obergurt:\n")) << text;
+    EXPECT_TRUE(Has(text, " Laschen am Untergurt:\n")) << text;
+    g.common_bolt_copy = 0;
+    EXPECT_TRUE(Has(Print(&g), " Schaft in der Scherfuge\n Festigkeitsklasse 10.9, Schraubengröße M20\n"));
+}
+
+// Four bolts per row name their calculation method only in a beam splice.
+TEST(Joint_Print, Four_Bolt_Method_Of_A_Beam_Splice)
+{
+    const struct {
+        int method;
+        const char* name;
+    } cases[] = {{0, "dem Schlussbericht des AIF-Projekts 15059"},
+                 {1, "B. Kramer, Dissertation, TU Dortmund"},
+                 {2, "Hallstedt, Stahlbau-Praxis nach EC 3, Bd.3"},
+                 {3, ""}};
+    for (const auto& k : cases) {
+        Joint_Geometry_Record g;
+        Set_End_Plate_Joint(&g);
+        g.config = JOINT_BEAM_SPLICE;
+        g.side[0].bolts_per_row = 4;
+        g.side[0].w2 = 60;
+        g.four_bolt_method = k.method;
+        const std::string text = Print(&g);
+        EXPECT_TRUE(Has(text, std::string(" Berechnungsmethode (4 Schrauben je Reihe) nach ") + k.name +
+                                  "\n Achsabstand zwischen Außen- und Innenschraube w\xCE\\2\xCEr = 60.0 mm\n"))
+            << text;
+    }
+}
+
+// Flange cleats: e_t and p_t only with more than one row at the beam flange.
+TEST(Joint_Print, Flange_Cleat_Rows_At_The_Beam_Flange)
+{
+    Joint_Geometry_Record g;
+    Set_End_Plate_Joint(&g);
+    g.side[0].joint_type = JOINT_FLANGE_CLEATS;
+    std::string text = Print(&g);
+    EXPECT_TRUE(Has(text, " 1 Schraubenreihe mit 2 Schrauben am Stützenflansch\n")) << text;
+    EXPECT_TRUE(Has(text, " 2 Schraubenreihen mit je 2 Schrauben am Trägerflansch\n"
+                          " Achsabstand der ersten Schraubenreihe am Trägerflansch vom Rand des Winkels e\xCE\\t\xCEr = 30.0 mm\n"
+                          " Achsabstand der Schraubenreihen am Trägerflansch voneinander p\xCE\\t\xCEr = 70.0 mm\n"))
+        << text;
+    g.side[0].cleat_rows = 1;
+    text = Print(&g);
+    EXPECT_TRUE(Has(text, " 1 Schraubenreihen mit je 2 Schrauben am Trägerflansch\n")) << text;
+    EXPECT_FALSE(Has(text, "e\xCE\\t\xCEr"));
+    EXPECT_FALSE(Has(text, "p\xCE\\t\xCEr"));
 }
 
 }  // namespace
