@@ -25,7 +25,7 @@ struct K_Context {
     const Joint_Side_Result_Record* r;
     int row;
     int i;
-    FILE* list;
+    FILE* list;   // errors go here at every level, the coefficient lines from level 1
     int level;
     bool print() const { return list != nullptr && level >= 1; }
 };
@@ -401,7 +401,7 @@ double Calc_GK_Stiffness_Coefficient(const Joint_Geometry_Record* geometry, int 
     bool has_rule = false;
     for (int k : known) has_rule = has_rule || k == i;
     if (!has_rule) return INF;
-    const K_Context c{geometry, &geometry->side[side], result, r, i, level >= 1 ? list : nullptr, level};
+    const K_Context c{geometry, &geometry->side[side], result, r, i, list, level};
     if (c.list && level >= 2) Printf_OLI(list, "%sSteifigkeitskoeffizient der Grundkomponente %d:\n", OLI_Line_Prefix, base);
     const Joint_Side_Record* s = c.s;
     const int row = r >= 0 && r < SIDE_RESULT_ROWS ? r : 0;
@@ -472,10 +472,8 @@ Row_Sum Calc_Row_Sum(const Joint_Geometry_Record* g, int side, const Joint_Side_
     const double k5 = out.k[2] = Calc_GK_Stiffness_Coefficient(g, side, row, 5, r, list, level);
     const double k10 = out.k[3] = Calc_GK_Stiffness_Coefficient(g, side, row, 10, r, list, level);
     const double k15 = out.k[4] = s->thermal_layer ? Calc_GK_Stiffness_Coefficient(g, side, row, 15, r, list, level) : INF;
-    if ((k5 <= 0.001 || k10 <= 0.001) && k15 <= 0.001) {
-        out.valid = false;
-        return out;
-    }
+    // A valid k_15 does not rescue a row whose k_5 or k_10 cannot be formed: 2/k_5 and 1/k_10
+    // stay in its sum.
     if (k5 <= 0.001 || k10 <= 0.001) {
         out.valid = false;
         return out;

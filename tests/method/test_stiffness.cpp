@@ -155,6 +155,64 @@ TEST(Stiffness, Four_Bolt_Splice_Row)
                 1e-9);
 }
 
+// EN 1993-1-8 Table 6.11 gives k_10 = 1.6 A_s / L_b for preloaded and non-preloaded bolts alike: a
+// preloaded bolt of a slip-resistant connection is not made stiffer (a factor 10 would raise
+// S_j,ini of a one-row joint by a third).
+TEST(Stiffness, Preloaded_Bolts_Keep_The_Factor_Of_Table_6_11)
+{
+    Stiffness_Case c;
+    Set_One_Row(&c);
+    c.g->side[0].bolt.Preloadable = 1;
+    c.g->side[0].bolt.HV = 1;
+    c.g->side[0].bolt.Controlled_Preload = 1;
+    // HV washers of an M20 are 4 mm thick: L_b = 15 + 20 + 2*4 + (13 + 16)/2 = 57.5
+    EXPECT_NEAR(K(c, 10), 1.6 * 245.0 / 57.5, 1e-9);
+}
+
+// A coefficient that cannot be formed says so in the list at every detail level; the value
+// itself is -1.
+TEST(Stiffness, Error_Line_Without_Detail)
+{
+    Stiffness_Case c;
+    Set_One_Row(&c);
+    Joint_Side_Record* s = &c.g->side[0];
+    s->joint_type = JOINT_FLANGE_CLEATS;
+    s->cleat_profile.H = 50.0;
+    s->cleat_profile.T_W = s->cleat_profile.T_FO = 12.0;
+    s->cleat_profile.R = 13.0;
+    s->cleat_length = 200.0;
+    s->e_top = 60.0;   // m = 50 - 12 - 10.4 - 60 < 0
+    Set_OLI_Plain_Marks(1);
+    Restart_OLI_Writer();
+    List_Capture list;
+    EXPECT_EQ(Calc_GK_Stiffness_Coefficient(c.g.get(), 0, 0, 6, c.r.get(), list.file, 0), -1.0);
+    const std::string text = list.Text();
+    Set_OLI_Plain_Marks(0);
+    EXPECT_NE(text.find("m = -32.4:  Fehler bei der Bestimmung des Steifigkeitskoeffizienten k\xCE\\6\xCEr!\n"),
+              std::string::npos)
+        << text;
+}
+
+// A splice row whose k_5 cannot be formed stays invalid even with a thermal layer: its sum would
+// hold 2/k_5.
+TEST(Stiffness, Splice_Row_Without_K5_Is_Invalid_With_A_Thermal_Layer)
+{
+    Stiffness_Case c;
+    Set_One_Row(&c);
+    c.g->config = JOINT_BEAM_SPLICE;
+    Joint_Side_Record* s = &c.g->side[0];
+    s->thermal_layer = 1;
+    s->thermal_layer_plate.T = 5.0;
+    Set_Steel(&s->thermal_layer_plate.Material, 235.0, 360.0);
+    c.r->component_flags |= 1 << 14;
+    c.r->layer_results[1] = 20000.0;
+    // k_15 = A_eff E_e / (t_e E_p) = 20000 / 5
+    EXPECT_NEAR(K(c, 15), 4000.0, 1e-9);
+    c.r->m_ep_row[0] = 0.0;
+    EXPECT_EQ(Calc_Equivalent_Lever_Arm(c.g.get(), 0, c.r.get(), nullptr, 0), -1.0);
+    EXPECT_EQ(Calc_Effective_Row_Stiffness(c.g.get(), 0, c.r.get(), nullptr, 0), 0.0);
+}
+
 TEST(Stiffness, Printed_Coefficient_And_Equivalent_Lever_Arm)
 {
     Stiffness_Case c;
