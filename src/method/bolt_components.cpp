@@ -76,26 +76,43 @@ double Calc_Row_Block_Tearing(const Joint_Record* joint, const Plate_Record* pla
     return V;
 }
 
-// Summary of component 10 at detail level 0: one value when every row of the part holds
-// bolts_per_row bolts, otherwise the value of each row.
-void Print_Bolt_Summary(FILE* list, const char* part, const int* bolts, int first, int last, int bpr, double F)
+// Summary of the bolt resistances of a row at detail level 0: one value when every row of the part
+// holds bolts_per_row bolts (or the part has no rows), otherwise the value of each row with bolts,
+// F (bolts in the row) / bolts_per_row, four to a line.
+struct Bolt_Summary_Texts {
+    const char* one_line;   // prefix, F in kN, bolts per row
+    const char* per_row;    // prefix
+    const char* row;        // row number, its F in kN
+};
+
+void Print_Bolt_Summary(FILE* list, const Bolt_Summary_Texts& texts, const int* bolts, int first, int last, int bpr,
+                        double F)
 {
     bool uniform = true;
     for (int i = first; i < last; ++i) uniform = uniform && (bolts[i] == 0 || bolts[i] == bpr);
     if (uniform) {
-        Printf_OLI(list, "%sZugtragfähigkeit einer Schraubenreihe (%s):  ▓F╬\\tp,Rd╬r = %.1lf kN\n", OLI_Line_Prefix, part,
-                   F * 0.001);
+        Printf_OLI(list, texts.one_line, OLI_Line_Prefix, F * 0.001, bpr);
         return;
     }
-    Printf_OLI(list, "%sZugtragfähigkeiten je Reihe (%s):", OLI_Line_Prefix, part);
+    Printf_OLI(list, texts.per_row, OLI_Line_Prefix);
     int k = 0;
     for (int i = first; i < last; ++i) {
         if (bolts[i] <= 0) continue;
         if (k > 0) Printf_OLI(list, k % 4 == 0 ? ",\n%s" : ",", OLI_Line_Prefix);
-        Printf_OLI(list, "%s  ▓F╬\\tp,Rd,%d╬r = %.1lf kN", "", i + 1, F * double(bolts[i]) / double(bpr) * 0.001);
+        Printf_OLI(list, texts.row, i + 1, F * double(bolts[i]) / double(bpr) * 0.001);
         ++k;
     }
     Printf_OLI(list, "\n");
+}
+
+// The bolts of the shear rows, the last rows of the side, in their places of a row array.
+int Get_Shear_Row_Bolt_Array(const Joint_Record* joint, const Joint_Side_Record* s, const Joint_Side_Result_Record* r,
+                             int* bolts, int* first)
+{
+    const int rows = s->rows < SIDE_RESULT_ROWS ? s->rows : SIDE_RESULT_ROWS;
+    *first = rows - (r->shear_rows < rows ? r->shear_rows : rows);
+    for (int i = 0; i < SIDE_RESULT_ROWS; ++i) bolts[i] = i >= *first && i < rows ? Get_Row_Shear_Bolts(joint, s, r, i) : 0;
+    return rows;
 }
 
 // A plate the bolts of a shear row bear on, with what it takes from the end plate's layout: the
@@ -234,13 +251,17 @@ int Calc_Joint_GK10(const Joint_Record* joint, int side, Joint_Side_Result_Recor
     r->F_t_Rd_row_bolts = rec.F_tp_Rd;
     r->component_flags |= GK_Bit(10);
     if (list && level == 0) {
-        const int rows = s->rows < SIDE_RESULT_ROWS ? s->rows : SIDE_RESULT_ROWS;
-        const int first_shear = rows - (r->shear_rows < rows ? r->shear_rows : rows);
-        int shear_bolts[SIDE_RESULT_ROWS] = {};
-        for (int i = first_shear; i < rows; ++i) shear_bolts[i] = Get_Row_Shear_Bolts(joint, s, r, i);
-        Print_Bolt_Summary(list, "Schub", shear_bolts, first_shear, rows, s->bolts_per_row, rec.F_tp_Rd);
+        static const Bolt_Summary_Texts shear = {
+            "%sZugtragfähigkeit einer Schraubenreihe (Schub):  ▓F╬\\tp,Rd╬r = %.1lf kN\n",
+            "%sZugtragfähigkeiten je Reihe (Schub):", "  ▓F╬\\tp,Rd,%d╬r = %.1lf kN"};
+        static const Bolt_Summary_Texts bending = {
+            "%sZugtragfähigkeit einer Schraubenreihe (Biegung):  ▓F╬\\tp,Rd╬r = %.1lf kN\n",
+            "%sZugtragfähigkeiten je Reihe (Biegung):", "  ▓F╬\\tp,Rd,%d╬r = %.1lf kN"};
+        int shear_bolts[SIDE_RESULT_ROWS], first_shear = 0;
+        const int rows = Get_Shear_Row_Bolt_Array(joint, s, r, shear_bolts, &first_shear);
+        Print_Bolt_Summary(list, shear, shear_bolts, first_shear, rows, s->bolts_per_row, rec.F_tp_Rd);
         const int n = joint->geometry.opt_rows_individually ? r->tension_rows : r->tension_group_rows;
-        Print_Bolt_Summary(list, "Biegung", r->row_bolts, 0, n, s->bolts_per_row, rec.F_tp_Rd);
+        Print_Bolt_Summary(list, bending, r->row_bolts, 0, n, s->bolts_per_row, rec.F_tp_Rd);
     }
     return failed;
 }
@@ -266,9 +287,13 @@ int Calc_Joint_GK11(const Joint_Record* joint, int side, Joint_Side_Result_Recor
     r->F_v_Rd_row_bolts = rec.F_v_Rd;
     r->component_flags |= GK_Bit(11);
     if (list && level == 0) {
-        Printf_OLI(list, "%sAbschertragfähigkeit einer Schraubenreihe:  ▓F╬\\v,Rd╬r = %.1lf kN", OLI_Line_Prefix,
-                   rec.F_v_Rd * 0.001);
-        Printf_OLI(list, "  (%d Schrauben)\n", s->bolts_per_row);
+        // A shear row of fewer bolts than bolts_per_row carries its share of the row's value.
+        static const Bolt_Summary_Texts texts = {
+            "%sAbschertragfähigkeit einer Schraubenreihe:  ▓F╬\\v,Rd╬r = %.1lf kN  (%d Schrauben)\n", "%sje Reihe:",
+            "  ▓F╬\\v,Rd,%d╬r = %.1lf kN"};
+        int shear_bolts[SIDE_RESULT_ROWS], first_shear = 0;
+        const int rows = Get_Shear_Row_Bolt_Array(joint, s, r, shear_bolts, &first_shear);
+        Print_Bolt_Summary(list, texts, shear_bolts, first_shear, rows, s->bolts_per_row, rec.F_v_Rd);
     }
     return failed;
 }

@@ -487,6 +487,44 @@ TEST(Bolt_Components, Component_12_Bearing_On_Both_Plates_By_The_Direction_Of_V)
     EXPECT_NEAR(Bearing_Row(k_ep, 1.0) / kN, 366.0, 0.1);
 }
 
+// Component 11 at detail level 0 sums its value up for a row of bolts_per_row bolts, or, when a
+// shear row holds fewer, gives each row its share. M20 10.9 with the thread in the shear plane
+// (EN 1993-1-8 Table 3.4): F_v,Rd = 0.5 * 1000 * 245 / 1.25 = 98.0 kN per bolt.
+TEST(Bolt_Components, Component_11_Summary_Per_Row)
+{
+    struct Case {
+        const char* name;
+        int bolts_per_row, bolts_row_2, bolts_row_3;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"two bolts in every row", 2, 2, 2,
+         "Abschertragf\x84higkeit einer Schraubenreihe:  \xB2" "F\xCE\\v,Rd\xCEr = 196.0 kN  (2 Schrauben)\n"},
+        // a row of four (4 * 98 = 392 kN) and a row of its two inner bolts (2/4 of it)
+        {"a row of two bolts on a side of four", 4, 4, 2,
+         "je Reihe:  \xB2" "F\xCE\\v,Rd,2\xCEr = 392.0 kN,  \xB2" "F\xCE\\v,Rd,3\xCEr = 196.0 kN\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        End_Plate_Case k;
+        Joint_Side_Record& s = k.c.g->side[0];
+        s.bolts_per_row = c.bolts_per_row;
+        s.w2 = 30.0;
+        s.thread_in_shear_plane = 1;
+        k.r->row_shear_bolts[1] = c.bolts_row_2;
+        k.r->row_shear_bolts[2] = c.bolts_row_3;
+        Set_Shear_Rows(&k, 100e3);
+        Set_OLI_Plain_Marks(1);
+        Restart_OLI_Writer();
+        List_Capture list;
+        ASSERT_EQ(Calc_Joint_GK11(k.joint.get(), 0, k.r, list.file, 0, 0), 0);
+        const std::string text = list.Text();
+        Set_OLI_Plain_Marks(0);
+        EXPECT_NEAR(k.r->F_v_Rd_row_bolts, c.bolts_per_row * 98.0 * kN, 1e-6);
+        EXPECT_NE(text.find(c.expected), std::string::npos) << text;
+    }
+}
+
 // A row without bolts takes no bearing, and the simplified rule counts no more bolts than a row
 // holds; a row of four bolts (w_2 = 30 between outer and inner bolt on a 150 mm plate with e_2 = 30:
 // w_1 = 150 - 2 * 60 = 30) has its outer bolt at e_2 = 30 with p_2 = min(w_2, w_1) = 30:
