@@ -522,16 +522,21 @@ int Calc_Joint_GK4(const Joint_Record* joint, int side, Joint_Side_Result_Record
     return result;
 }
 
-void Limit_Rows_To_Web_Group(Joint_Side_Result_Record* r, int first, int last, double G)
+void Limit_Rows_To_Group_Value(double* F_web, const double* F_plate, int first, int last, double G)
 {
     double S = 0.0;
-    for (int i = first; i <= last; ++i) S += std::min(r->F_t_wc_Rd_row[i], r->F_t_fc_Rd_row[i]);
+    for (int i = first; i <= last; ++i) S += std::min(F_web[i], F_plate[i]);
     double excess = S - G;
     for (int i = last; excess > 0.0 && i >= first; --i) {
-        const double F = r->F_t_wc_Rd_row[i] - excess;
-        r->F_t_wc_Rd_row[i] = std::max(F, 0.0);
+        const double F = F_web[i] - excess;
+        F_web[i] = std::max(F, 0.0);
         excess = F < 0.0 ? -F : 0.0;
     }
+}
+
+void Limit_Rows_To_Web_Group(Joint_Side_Result_Record* r, int first, int last, double G)
+{
+    Limit_Rows_To_Group_Value(r->F_t_wc_Rd_row, r->F_t_fc_Rd_row, first, last, G);
 }
 
 namespace {
