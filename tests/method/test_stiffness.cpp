@@ -96,7 +96,9 @@ TEST(Stiffness, Bearing_Of_A_Middle_Row_And_Cleat_Legs)
     EXPECT_NEAR(K(c, 12, 1), 24.0 * 2 * 1.25 * 1.875 * 20 * 360 / E_STEEL, 1e-9);
     Joint_Side_Record* s = &c.g->side[0];
     s->joint_type = JOINT_FLANGE_CLEATS;
-    s->cleat_profile.H = 150.0;
+    // an unequal angle: leg 1 (100 mm) on the beam flange, leg 2 (150 mm) at the column, l_a
+    s->cleat_profile.H = 100.0;
+    s->cleat_profile.B_FO = 150.0;
     s->cleat_profile.T_W = 12.0;
     s->cleat_profile.T_FO = 12.0;
     s->cleat_profile.R = 13.0;
@@ -108,6 +110,18 @@ TEST(Stiffness, Bearing_Of_A_Middle_Row_And_Cleat_Legs)
     EXPECT_NEAR(K(c, 6), 0.9 * 100.0 * 1728.0 / (67.6 * 67.6 * 67.6), 1e-9);
     s->cleat_gap = 5.0;   // m = t_a/2 - t_1 + l_a - e = 6 - 12 + 150 - 60 = 84
     EXPECT_NEAR(K(c, 6), 0.9 * 100.0 * 1728.0 / (84.0 * 84.0 * 84.0), 1e-9);
+    // A leg of 8 mm on the beam flange with its rows at e_t = 30, p_t = 70 (d_M16 = 16 mm):
+    //   row 1 in the leg at the column (t_j = 12): e_b = e_o = 40, p_b = 0: k_b = min(0.25*40/20 + 0.5,
+    //   0.375) = 0.375, k_t = 1.5*12/16 = 1.125;
+    //   row 2 on the beam flange (t_j = 8): e_b = 30, p_b = 70: k_b = min(0.875, 0.25*70/20 + 0.375 = 1.25)
+    //   = 0.875, k_t = 1.5*8/16 = 0.75; k_12 = 24 n_b k_b k_t d f_u / E with n_b = 2
+    s->cleat_profile.T_W = 8.0;
+    s->cleat_e = 30.0;
+    s->cleat_p = 70.0;
+    EXPECT_NEAR(K(c, 12, 0), 24.0 * 2 * 0.375 * 1.125 * 20 * 360 / E_STEEL, 1e-9);
+    EXPECT_NEAR(K(c, 12, 1), 24.0 * 2 * 0.875 * 0.75 * 20 * 360 / E_STEEL, 1e-9);
+    // the bolts clamp the column flange and the leg at the column: L_b = 15 + 12 + 6 + 14.5
+    EXPECT_NEAR(K(c, 10), 1.6 * 245.0 / 47.5, 1e-9);
 }
 
 TEST(Stiffness, Three_Row_Equivalent_Lever_Arm_And_Stiffness)
@@ -177,7 +191,8 @@ TEST(Stiffness, Error_Line_Without_Detail)
     Set_One_Row(&c);
     Joint_Side_Record* s = &c.g->side[0];
     s->joint_type = JOINT_FLANGE_CLEATS;
-    s->cleat_profile.H = 50.0;
+    s->cleat_profile.B_FO = 50.0;   // the leg at the column
+    s->cleat_profile.H = 100.0;
     s->cleat_profile.T_W = s->cleat_profile.T_FO = 12.0;
     s->cleat_profile.R = 13.0;
     s->cleat_length = 200.0;
