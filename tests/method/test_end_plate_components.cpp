@@ -525,6 +525,64 @@ TEST(Bolt_Components, Component_11_Summary_Per_Row)
     }
 }
 
+// A flange cleat (angle 150 x 100, leg 2 of 12 mm at the column, leg 1 of 10 mm on the beam flange,
+// b_a = 200, e_2 = 50, so p_2 = 100: k_1 = min(2.8*50/22 - 1.7, 1.4*100/22 - 1.7, 2.5) = 2.5), M20 10.9
+// (d_0 = 22), S235 (f_u 360), gamma_M2 1.25; F_b,Rd = k_1 alpha_b f_u d t / gamma_M2 per bolt (Table 3.4):
+//   leg at the column, one row at e_1 = e_o = 30: alpha_b = 30/66; 2 bolts * 2.5 * 0.4545 * 360 * 20 * 12
+//   / 1.25 = 157.1 kN (below the single-lap limit 2 * 1.5 * 360 * 20 * 12 / 1.25 = 207.4 kN);
+//   leg on the beam flange, rows at e_t = 30 and p_t = 70: alpha_b = 30/66 and 70/66 - 1/4;
+//   2 * 2.5 * (0.4545 + 0.8106) * 360 * 20 * 10 / 1.25 = 364.4 kN for two rows, 182.2 kN a row.
+TEST(Bolt_Components, Component_12_Of_A_Flange_Cleat)
+{
+    End_Plate_Case k;
+    Joint_Side_Record& s = k.c.g->side[0];
+    s.joint_type = JOINT_FLANGE_CLEATS;
+    s.cleat_profile.H = 150.0;
+    s.cleat_profile.B_FO = 100.0;
+    s.cleat_profile.T_FO = 12.0;
+    s.cleat_profile.T_W = 10.0;
+    Set_Steel(&s.cleat_profile.Material, 235.0, 360.0);
+    s.cleat_length = 200.0;
+    s.e2 = 50.0;
+    s.cleat_rows = 2;
+    s.cleat_e = 30.0;
+    s.cleat_p = 70.0;
+    k.r->e_o = 30.0;
+    k.joint->geometry = *k.c.g;
+    List_Capture list;
+    ASSERT_EQ(Calc_Joint_GK12(k.joint.get(), 0, k.r, list.file, 1), 0);
+    EXPECT_TRUE(k.r->component_flags & GK_Bit(12));
+    const double unit = 2.5 * 360.0 * 20.0 / 1.25;   // k_1 f_u d / gamma_M2 per mm of thickness
+    EXPECT_NEAR(k.r->F_b_Rd_cleat_column, 2 * unit * 12.0 * 30.0 / 66.0, 1.0);
+    EXPECT_NEAR(k.r->F_b_Rd_cleat_beam, 2 * unit * 10.0 * (30.0 / 66.0 + 70.0 / 66.0 - 0.25) / 2, 1.0);
+    const std::string text = list.Text();
+    EXPECT_NE(text.find("Schenkel am St\x81tzenflansch\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\xCEHSchenkel am Tr\x84gerflansch\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Lochleibungstragf\x84higkeit einer Schraubenreihe am Tr\x84gerflansch:  F\xCE\\b,Rd\xCEr = 182.2 kN\n"),
+              std::string::npos)
+        << text;
+}
+
+// At flange cleats the bolts punch through the cleat leg at the column, the column flange (HEB 200:
+// 15 mm) or the beam flange (IPE 300: 10.7 mm), whichever has the smallest t f_u: here the beam flange.
+TEST(Bolt_Components, Component_10_Punching_Plate_Of_A_Flange_Cleat)
+{
+    End_Plate_Case k;
+    Joint_Side_Record& s = k.c.g->side[0];
+    s.joint_type = JOINT_FLANGE_CLEATS;
+    s.cleat_profile.T_FO = s.cleat_profile.T_W = 12.0;
+    Set_Steel(&s.cleat_profile.Material, 235.0, 360.0);
+    k.joint->geometry = *k.c.g;
+    List_Capture list;
+    Calc_Joint_GK10(k.joint.get(), 0, k.r, list.file, 1);
+    const std::string text = list.Text();
+    EXPECT_NE(text.find("Durchstanzen mit dem kleinsten t" + std::string(OLI_Times_Sign) +
+                        "f\xCE\\u\xCEr: Tr\x84gerflansch t\xCE\\p\xCEr = 10.7 mm, f\xCE\\u\xCEr = 360.0 N/mm\xFD "
+                        "(Flanschwinkel: 12.0 mm, 360.0 N/mm\xFD; St\x81tzenflansch: 15.0 mm, 360.0 N/mm\xFD)\n"),
+              std::string::npos)
+        << text;
+}
+
 // A row without bolts takes no bearing, and the simplified rule counts no more bolts than a row
 // holds; a row of four bolts (w_2 = 30 between outer and inner bolt on a 150 mm plate with e_2 = 30:
 // w_1 = 150 - 2 * 60 = 30) has its outer bolt at e_2 = 30 with p_2 = min(w_2, w_1) = 30:
