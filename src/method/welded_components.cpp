@@ -11,6 +11,7 @@
 #include "component/gk19_weld.h"
 #include "component/gk20_haunch.h"
 #include "component/gk9_plate.h"
+#include "joint/joint_geometry.h"
 #include "method/beam_components.h"
 #include "method/joint_resistance.h"
 #include "method/welded_components.h"
@@ -168,6 +169,8 @@ int Calc_Joint_GK20(const Joint_Record* joint, int side, Joint_Side_Result_Recor
     if (r->haunch_proof_with_stiffeners) {
         rec.Stiffeners = 1;
         Copy_Plate(&b->stiffener_plate, &rec.Stiffener);
+        // a stiffener without a given width spans the beam flange's outstand
+        if (rec.Stiffener.B < 0.1) rec.Stiffener.B = Calc_Flange_Outstand(&b->beam);
         rec.C_St = b->stiffener_cutout;
     }
     if (Check_GK20_Haunch(&rec, list, joint->print_control.extra_information, 0)) {

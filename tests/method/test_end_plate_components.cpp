@@ -741,6 +741,28 @@ void Set_Thermal_Layer(End_Plate_Case* k)
     k->joint->geometry = *k->c.g;
 }
 
+// The haunch connection with beam stiffeners: a stiffener without a given width spans the beam
+// flange's outstand (150 - 7.1)/2 = 71.45 mm, as if that width had been entered.
+TEST(Welded_Components, Component_20_Stiffener_Width_From_The_Flange_Outstand)
+{
+    double F[2];
+    for (int given = 0; given < 2; ++given) {
+        End_Plate_Case k;
+        Set_Haunch(&k);
+        k.joint->haunch_connection_proof = 1;
+        Joint_Beam_Record* b = &k.r->beam_data;
+        b->stiffeners = 1;
+        b->stiffener_plate.T = 10.0;
+        b->stiffener_plate.B = given ? 71.45 : 0.0;
+        Set_Steel(&b->stiffener_plate.Material, 235.0, 360.0);
+        ASSERT_EQ(Calc_Joint_GK20(k.joint.get(), 0, k.r, nullptr, 0), 0) << given;
+        EXPECT_EQ(k.r->haunch_proof_with_stiffeners, 1);
+        F[given] = k.r->F_c_v_Rd_lower;
+    }
+    EXPECT_GT(F[0], 1000.0);
+    EXPECT_DOUBLE_EQ(F[0], F[1]);
+}
+
 TEST(Welded_Components, Component_15_Thermal_Layer)
 {
     End_Plate_Case k;
