@@ -47,6 +47,12 @@ void Calc_Beam_Web_Stress(Joint_Side_Result_Record* r, FILE* list, bool P)
                r->M_vd * 1e-6, W * 0.001, z_w);
 }
 
+void Calc_GK20_Prior_Values(const Joint_Record* joint, Joint_Side_Result_Record* r, FILE* list, bool P)
+{
+    Calc_Beam_Web_Stress(r, list, P);
+    r->haunch_proof_with_stiffeners = joint->haunch_connection_proof && r->beam_data.stiffeners ? 1 : 0;
+}
+
 int Calc_Joint_GK9(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level, int sketch)
 {
     const Joint_Side_Record* s = &joint->geometry.side[side];
@@ -131,8 +137,6 @@ int Calc_Joint_GK20(const Joint_Record* joint, int side, Joint_Side_Result_Recor
     const Joint_Side_Record* s = &joint->geometry.side[side];
     const Joint_Beam_Record* b = &r->beam_data;
     const bool P = list && level >= 1;
-    Calc_Beam_Web_Stress(r, list, P);
-    r->haunch_proof_with_stiffeners = joint->haunch_connection_proof && b->stiffeners ? 1 : 0;
     // The haunch is computed in the plane of the beam: its angle against the beam, its length and
     // the shear turned by the beam's slope.
     const double alpha_b = b->beam_inclined ? b->beam_angle : 0.0;

@@ -347,6 +347,34 @@ TEST(Column_Components, Web_Panel_With_Diagonal_Stiffeners)
     }
 }
 
+// Component 20 forms the beam web's compression stress before the class of the section at the
+// joint (its haunch), and the list shows them in that order.
+TEST(Column_Components, Haunch_Stress_Before_The_Class)
+{
+    Column_Case k;
+    Joint_Side_Record* s = &k.c.g->side[0];
+    s->haunch_web_thickness = 7.1;
+    s->haunch_flange_width = 150.0;
+    s->haunch_flange_thickness = 10.7;
+    s->haunch_weld = 4.0;
+    Joint_Beam_Record* b = &k.R()->beam_data;
+    b->haunch_angle = 10.0;
+    b->haunch_length = 600.0;
+    b->haunch_present = 1;
+    k.R()->N_vd = 100e3;
+    k.R()->M_vd = 50e6;
+    k.Sync();
+    List_Capture list;
+    k.GK(20, list.file, 1);
+    const std::string text = list.Text();
+    const size_t stress = text.find(In_List("Längsdruckspannung im Trägersteg"));
+    const size_t cls = text.find(In_List("Querschnittsklasse des Trägers in der Anschlussebene: "));
+    ASSERT_NE(stress, std::string::npos) << text;
+    ASSERT_NE(cls, std::string::npos) << text;
+    EXPECT_LT(stress, cls);
+    EXPECT_GT(k.Out().sigma_com_Ed_beam, 0.0);
+}
+
 // Group mode 1: group value 300 kN over rows of 200 and 150 kN (each below the flange's 400 kN):
 // the excess 50 kN comes off the last row (100 kN); a group value of 170 kN (excess 180 kN) sets the
 // last row to 0 and takes the remaining 30 kN off the row before; a group that is not exceeded

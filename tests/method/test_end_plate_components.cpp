@@ -679,6 +679,7 @@ TEST(Welded_Components, Component_20_In_The_Plane_Of_The_Beam)
     // - 15 = 124.3 mm: 100e3 / 5381 + 50e6 * 124.3 / 83.56e6 = 18.58 + 74.38 = 92.96 N/mm².
     k.r->N_vd = 100e3;
     k.r->M_vd = 50e6;
+    Calc_GK20_Prior_Values(k.joint.get(), k.r, nullptr, false);
     ASSERT_EQ(Calc_Joint_GK20(k.joint.get(), 0, k.r, nullptr, 0), 0);
     EXPECT_TRUE(k.r->component_flags & GK_Bit(20));
     EXPECT_NEAR(k.r->sigma_com_Ed_beam, 92.96, 0.5);
@@ -755,6 +756,7 @@ TEST(Welded_Components, Component_20_Stiffener_Width_From_The_Flange_Outstand)
         b->stiffener_plate.T = 10.0;
         b->stiffener_plate.B = given ? 71.45 : 0.0;
         Set_Steel(&b->stiffener_plate.Material, 235.0, 360.0);
+        Calc_GK20_Prior_Values(k.joint.get(), k.r, nullptr, false);
         ASSERT_EQ(Calc_Joint_GK20(k.joint.get(), 0, k.r, nullptr, 0), 0) << given;
         EXPECT_EQ(k.r->haunch_proof_with_stiffeners, 1);
         F[given] = k.r->F_c_v_Rd_lower;
