@@ -117,7 +117,8 @@ double Stiffener_Thickness(const Joint_Geometry_Record* g, int i, int flag, bool
 
 int Selected_Side(const Joint_Geometry_Record* g) { return g->sides == JOINT_SIDE_LEFT ? 1 : 0; }
 
-double Column_Web_Plate_Length_Corner(const Joint_Geometry_Record* g, int flag, double w)
+// The column web plate of a frame corner or column head; false where the beam-to-column rule holds.
+bool Column_Web_Plate_Length_Corner(const Joint_Geometry_Record* g, int flag, double w, double* L)
 {
     const Joint_Column_Record& col = g->column;
     const int j = Selected_Side(g);
@@ -134,17 +135,21 @@ double Column_Web_Plate_Length_Corner(const Joint_Geometry_Record* g, int flag, 
     }
     const double h_w = col.profile.H - col.profile.T_FO - col.profile.T_FU;
     if (col.stiffeners > 0) {
-        if (g->variant == 1 && flag && !col.column_flag) return col.stiffener_spacing - T_c - 2.0 * w;
+        if (g->variant == 1 && flag && !col.column_flag) return false;
         const double T_t = g->head_plate_effective ? Stiffener_Thickness(g, j, flag, true) : T_c;
-        if (col.column_flag) return col.stiffener_spacing - T_t / (2 * c) - w / c - T_c / (2 * c) - w / c;
-        return col.stiffener_spacing - T_t / (2 * c) - w / c - T_c / 2 - w - h_w * t / 2;
+        if (col.column_flag)
+            *L = col.stiffener_spacing - T_t / (2 * c) - w / c - T_c / (2 * c) - w / c;
+        else
+            *L = col.stiffener_spacing - T_t / (2 * c) - w / c - T_c / 2 - w - h_w * t / 2;
+        return true;
     }
     if (g->config == JOINT_FRAME_CORNER && (g->variant == 2 || (g->variant == 1 && !flag))) {
         const double E = g->variant == 1 && s.joint_type == JOINT_END_PLATE ? s.end_plate.T * t : 0.0;
         const double T = Stiffener_Thickness(g, j, 0, true);
-        return s.joint_section.H - E - T / c - w / c - h_w * t / 2;
+        *L = s.joint_section.H - E - T / c - w / c - h_w * t / 2;
+        return true;
     }
-    return -1.0;   // as for the beam-to-column joint
+    return false;
 }
 
 double Column_Web_Plate_Length(const Joint_Geometry_Record* g, int flag)
@@ -153,10 +158,9 @@ double Column_Web_Plate_Length(const Joint_Geometry_Record* g, int flag)
     if (col.web_plate_count < 1) return 0.0;
     const double t = col.web_plate.T >= PRESENT ? col.web_plate.T : col.profile.T_W;
     const double w = Fillet_Leg(col.web_plate_weld, t);
-    if (g->config == JOINT_FRAME_CORNER || g->config == JOINT_COLUMN_HEAD) {
-        const double L = Column_Web_Plate_Length_Corner(g, flag, w);
-        if (L >= 0.0) return L;
-    }
+    double L = 0.0;
+    if ((g->config == JOINT_FRAME_CORNER || g->config == JOINT_COLUMN_HEAD) && Column_Web_Plate_Length_Corner(g, flag, w, &L))
+        return L;
     if (col.stiffeners > 0) return col.stiffener_spacing - Stiffener_Thickness(g, Selected_Side(g), flag, false) - 2 * w;
     if (g->sides == JOINT_SIDES_BOTH) {
         const double d = g->side_offset;

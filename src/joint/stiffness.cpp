@@ -25,7 +25,7 @@ struct K_Context {
     const Joint_Side_Result_Record* r;
     int row;
     int i;
-    FILE* list;
+    FILE* list;   // errors go here at every level, the coefficient lines from level 1
     int level;
     bool print() const { return list != nullptr && level >= 1; }
 };
@@ -242,11 +242,12 @@ double K_Four_Bolt_Outer(const K_Context& c, int plain, double t, double l_eff, 
     return k;
 }
 
-// Leg of the cleat at the column (the profile's first leg) and the leg on the beam flange.
+// The cleat angle's leg 2 (b_fo, t_fo) lies at the column, its leg 1 (h, t_w) on the beam flange:
+// m runs in the leg at the column from its bolt row down to the inner face of the other leg.
 double K6_Flange_Cleat(const K_Context& c)
 {
     const Profile_Record* a = &c.s->cleat_profile;
-    const double t_a = a->T_W, t_1 = a->T_FO, l_a = a->H, r_a = a->R, e = c.s->e_top;
+    const double t_a = a->T_FO, t_1 = a->T_W, l_a = a->B_FO, r_a = a->R, e = c.s->e_top;
     const double m = c.s->cleat_gap <= 0.4 * t_a ? l_a - t_1 - 0.8 * r_a - e : t_a / 2.0 - t_1 + l_a - e;
     if (m < 0.001) {
         char detail[40];
@@ -266,7 +267,7 @@ double K6_Flange_Cleat(const K_Context& c)
 double Bolt_Grip(const Joint_Geometry_Record* g, const Joint_Side_Record* s)
 {
     double grip = g->config == JOINT_BEAM_SPLICE ? s->end_plate.T : g->column.profile.T_FU;
-    grip += s->joint_type == JOINT_FLANGE_CLEATS ? s->cleat_profile.T_W : s->end_plate.T;
+    grip += s->joint_type == JOINT_FLANGE_CLEATS ? s->cleat_profile.T_FO : s->end_plate.T;
     if (s->packing_plate) grip += s->packing_plate_rec.T;
     if (s->thermal_layer) grip += s->thermal_layer_plate.T;
     return grip;
@@ -321,14 +322,15 @@ void Bearing_Geometry(const K_Context& c, double* e_b, double* p_b, double* t_j)
     const Joint_Side_Record* s = c.s;
     const int r = c.row;
     if (s->joint_type == JOINT_FLANGE_CLEATS) {
+        // row 0 in the leg at the column (t_fo), the rows after it in the leg on the beam flange (t_w)
         if (r == 0) {
             *e_b = c.r->e_o;
             *p_b = 0.0;
-            *t_j = s->cleat_profile.T_W;
+            *t_j = s->cleat_profile.T_FO;
         } else {
             *e_b = s->cleat_e + (r - 1) * s->cleat_p;
             *p_b = s->cleat_p;
-            *t_j = s->cleat_profile.T_FO;
+            *t_j = s->cleat_profile.T_W;
         }
         return;
     }
@@ -401,7 +403,7 @@ double Calc_GK_Stiffness_Coefficient(const Joint_Geometry_Record* geometry, int 
     bool has_rule = false;
     for (int k : known) has_rule = has_rule || k == i;
     if (!has_rule) return INF;
-    const K_Context c{geometry, &geometry->side[side], result, r, i, level >= 1 ? list : nullptr, level};
+    const K_Context c{geometry, &geometry->side[side], result, r, i, list, level};
     if (c.list && level >= 2) Printf_OLI(list, "%sSteifigkeitskoeffizient der Grundkomponente %d:\n", OLI_Line_Prefix, base);
     const Joint_Side_Record* s = c.s;
     const int row = r >= 0 && r < SIDE_RESULT_ROWS ? r : 0;
@@ -472,10 +474,8 @@ Row_Sum Calc_Row_Sum(const Joint_Geometry_Record* g, int side, const Joint_Side_
     const double k5 = out.k[2] = Calc_GK_Stiffness_Coefficient(g, side, row, 5, r, list, level);
     const double k10 = out.k[3] = Calc_GK_Stiffness_Coefficient(g, side, row, 10, r, list, level);
     const double k15 = out.k[4] = s->thermal_layer ? Calc_GK_Stiffness_Coefficient(g, side, row, 15, r, list, level) : INF;
-    if ((k5 <= 0.001 || k10 <= 0.001) && k15 <= 0.001) {
-        out.valid = false;
-        return out;
-    }
+    // A valid k_15 does not rescue a row whose k_5 or k_10 cannot be formed: 2/k_5 and 1/k_10
+    // stay in its sum.
     if (k5 <= 0.001 || k10 <= 0.001) {
         out.valid = false;
         return out;

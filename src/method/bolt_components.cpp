@@ -16,36 +16,62 @@
 
 namespace {
 
-// Plate under head or nut for punching: the end plate of a splice; at a column the end plate or
-// the column flange, whichever has the smaller t f_u (the column flange when equal).
-// Returns true when the column flange is taken.
-bool Get_Punching_Plate(const Joint_Record* joint, const Joint_Side_Record* s, Plate_Record* plate)
+// Plates under head or nut for punching: the end plate of a splice; at a column the end plate and
+// the column flange; at flange cleats the cleat's leg at the column (t_fo), the column flange and
+// the beam flange.
+struct Punching_Plate {
+    const char* name;
+    double t;
+    const Material_Record* material;
+};
+
+int Get_Punching_Plates(const Joint_Record* joint, const Joint_Side_Record* s, const Joint_Side_Result_Record* r,
+                        Punching_Plate* plates)
 {
-    Copy_Plate(&s->end_plate, plate);
-    if (joint->geometry.config == JOINT_BEAM_SPLICE) return false;
     const Profile_Record* c = &joint->geometry.column.profile;
-    const double t_fc = c->T_FU;
-    if (t_fc * c->Material.Fu <= s->end_plate.T * s->end_plate.Material.Fu) {
-        Copy_Material(&c->Material, &plate->Material);
-        plate->T = t_fc;
-        return true;
+    if (s->joint_type == JOINT_FLANGE_CLEATS) {
+        const Profile_Record* js = &r->beam_data.joint_section;
+        plates[0] = {"Flanschwinkel", s->cleat_profile.T_FO, &s->cleat_profile.Material};
+        plates[1] = {"Stützenflansch", c->T_FU, &c->Material};
+        plates[2] = {"Trägerflansch", js->T_FO, &js->Material};
+        return 3;
     }
-    return false;
+    plates[0] = {"Stirnblech", s->end_plate.T, &s->end_plate.Material};
+    if (joint->geometry.config == JOINT_BEAM_SPLICE) return 1;
+    plates[1] = {"Stützenflansch", c->T_FU, &c->Material};
+    return 2;
 }
 
-// At a column the bolts punch through end plate and column flange: says which of the two the
-// punching resistance below is formed with, so that its t_p is not read as the end plate's.
-void Print_Punching_Plate(const Joint_Record* joint, const Joint_Side_Record* s, bool column_flange, FILE* list)
+// The plate of the smallest t f_u punches (the later one when equal: the column flange before the
+// end plate); it goes into the record, and its index is returned.
+int Get_Punching_Plate(const Punching_Plate* plates, int n, Plate_Record* plate)
 {
-    if (joint->geometry.config == JOINT_BEAM_SPLICE) return;
-    const Profile_Record* c = &joint->geometry.column.profile;
-    const char* names[2] = {"Stirnblech", "Stützenflansch"};
-    const double t[2] = {s->end_plate.T, c->T_FU}, f_u[2] = {s->end_plate.Material.Fu, c->Material.Fu};
-    const int k = column_flange ? 1 : 0;
+    int k = 0;
+    for (int i = 1; i < n; ++i)
+        if (plates[i].t * plates[i].material->Fu <= plates[k].t * plates[k].material->Fu) k = i;
+    Copy_Material(plates[k].material, &plate->Material);
+    plate->T = plates[k].t;
+    return k;
+}
+
+// Where the bolts punch through more than one plate: says which of them the punching resistance
+// below is formed with, so that its t_p is not read as the end plate's.
+void Print_Punching_Plate(const Punching_Plate* plates, int n, int k, FILE* list)
+{
+    if (n < 2) return;
     Printf_OLI(list,
-               "%sDurchstanzen mit dem kleineren t%sf" OLI_SUB "u" OLI_RST ": %s t" OLI_SUB "p" OLI_RST " = %.1lf mm, f" OLI_SUB
-               "u" OLI_RST " = %.1lf N/mm² (%s: %.1lf mm, %.1lf N/mm²)\n",
-               OLI_Line_Prefix, OLI_Times_Sign, names[k], t[k], f_u[k], names[1 - k], t[1 - k], f_u[1 - k]);
+               "%sDurchstanzen mit dem %s t%sf" OLI_SUB "u" OLI_RST ": %s t" OLI_SUB "p" OLI_RST " = %.1lf mm, f" OLI_SUB "u"
+               OLI_RST " = %.1lf N/mm² (",
+               OLI_Line_Prefix, n > 2 ? "kleinsten" : "kleineren", OLI_Times_Sign, plates[k].name, plates[k].t,
+               plates[k].material->Fu);
+    bool first = true;
+    for (int i = 0; i < n; ++i) {
+        if (i == k) continue;
+        Printf_OLI(list, "%s%s: %.1lf mm, %.1lf N/mm²", first ? "" : "; ", plates[i].name, plates[i].t,
+                   plates[i].material->Fu);
+        first = false;
+    }
+    Printf_OLI(list, ")\n");
 }
 
 // Block tearing of one shear row of n bolts towards the plate edge at e1 (EN 1993-1-8 3.10.2,
@@ -76,26 +102,43 @@ double Calc_Row_Block_Tearing(const Joint_Record* joint, const Plate_Record* pla
     return V;
 }
 
-// Summary of component 10 at detail level 0: one value when every row of the part holds
-// bolts_per_row bolts, otherwise the value of each row.
-void Print_Bolt_Summary(FILE* list, const char* part, const int* bolts, int first, int last, int bpr, double F)
+// Summary of the bolt resistances of a row at detail level 0: one value when every row of the part
+// holds bolts_per_row bolts (or the part has no rows), otherwise the value of each row with bolts,
+// F (bolts in the row) / bolts_per_row, four to a line.
+struct Bolt_Summary_Texts {
+    const char* one_line;   // prefix, F in kN, bolts per row
+    const char* per_row;    // prefix
+    const char* row;        // row number, its F in kN
+};
+
+void Print_Bolt_Summary(FILE* list, const Bolt_Summary_Texts& texts, const int* bolts, int first, int last, int bpr,
+                        double F)
 {
     bool uniform = true;
     for (int i = first; i < last; ++i) uniform = uniform && (bolts[i] == 0 || bolts[i] == bpr);
     if (uniform) {
-        Printf_OLI(list, "%sZugtragfähigkeit einer Schraubenreihe (%s):  ▓F╬\\tp,Rd╬r = %.1lf kN\n", OLI_Line_Prefix, part,
-                   F * 0.001);
+        Printf_OLI(list, texts.one_line, OLI_Line_Prefix, F * 0.001, bpr);
         return;
     }
-    Printf_OLI(list, "%sZugtragfähigkeiten je Reihe (%s):", OLI_Line_Prefix, part);
+    Printf_OLI(list, texts.per_row, OLI_Line_Prefix);
     int k = 0;
     for (int i = first; i < last; ++i) {
         if (bolts[i] <= 0) continue;
         if (k > 0) Printf_OLI(list, k % 4 == 0 ? ",\n%s" : ",", OLI_Line_Prefix);
-        Printf_OLI(list, "%s  ▓F╬\\tp,Rd,%d╬r = %.1lf kN", "", i + 1, F * double(bolts[i]) / double(bpr) * 0.001);
+        Printf_OLI(list, texts.row, i + 1, F * double(bolts[i]) / double(bpr) * 0.001);
         ++k;
     }
     Printf_OLI(list, "\n");
+}
+
+// The bolts of the shear rows, the last rows of the side, in their places of a row array.
+int Get_Shear_Row_Bolt_Array(const Joint_Record* joint, const Joint_Side_Record* s, const Joint_Side_Result_Record* r,
+                             int* bolts, int* first)
+{
+    const int rows = s->rows < SIDE_RESULT_ROWS ? s->rows : SIDE_RESULT_ROWS;
+    *first = rows - (r->shear_rows < rows ? r->shear_rows : rows);
+    for (int i = 0; i < SIDE_RESULT_ROWS; ++i) bolts[i] = i >= *first && i < rows ? Get_Row_Shear_Bolts(joint, s, r, i) : 0;
+    return rows;
 }
 
 // A plate the bolts of a shear row bear on, with what it takes from the end plate's layout: the
@@ -223,24 +266,31 @@ int Calc_Joint_GK10(const Joint_Record* joint, int side, Joint_Side_Result_Recor
     rec.Gamma_M7 = joint->gamma_m.Gamma_M7;
     Copy_Bolt(&s->bolt, &rec.Bolt);
     rec.N = s->bolts_per_row;
-    const bool column_flange = Get_Punching_Plate(joint, s, &rec.Plate);
+    Punching_Plate plates[3];
+    const int n_plates = Get_Punching_Plates(joint, s, r, plates);
+    if (s->joint_type != JOINT_FLANGE_CLEATS) Copy_Plate(&s->end_plate, &rec.Plate);
+    const int punching = Get_Punching_Plate(plates, n_plates, &rec.Plate);
     if (Check_GK10_Bolts_Tension(&rec, list, joint->print_control.extra_information, 0)) {
         Print_OLI_Datacheck_Error(list, "");
         return 1;
     }
     if (Open_Component_Sketch(sketch, list)) Show_GK10_Sketch(&rec, list);
-    if (list && level >= 1) Print_Punching_Plate(joint, s, column_flange, list);
+    if (list && level >= 1) Print_Punching_Plate(plates, n_plates, punching, list);
     const int failed = Calc_GK10_Bolts_Tension(&rec, level >= 1 ? list : nullptr, level);
     r->F_t_Rd_row_bolts = rec.F_tp_Rd;
     r->component_flags |= GK_Bit(10);
     if (list && level == 0) {
-        const int rows = s->rows < SIDE_RESULT_ROWS ? s->rows : SIDE_RESULT_ROWS;
-        const int first_shear = rows - (r->shear_rows < rows ? r->shear_rows : rows);
-        int shear_bolts[SIDE_RESULT_ROWS] = {};
-        for (int i = first_shear; i < rows; ++i) shear_bolts[i] = Get_Row_Shear_Bolts(joint, s, r, i);
-        Print_Bolt_Summary(list, "Schub", shear_bolts, first_shear, rows, s->bolts_per_row, rec.F_tp_Rd);
+        static const Bolt_Summary_Texts shear = {
+            "%sZugtragfähigkeit einer Schraubenreihe (Schub):  ▓F╬\\tp,Rd╬r = %.1lf kN\n",
+            "%sZugtragfähigkeiten je Reihe (Schub):", "  ▓F╬\\tp,Rd,%d╬r = %.1lf kN"};
+        static const Bolt_Summary_Texts bending = {
+            "%sZugtragfähigkeit einer Schraubenreihe (Biegung):  ▓F╬\\tp,Rd╬r = %.1lf kN\n",
+            "%sZugtragfähigkeiten je Reihe (Biegung):", "  ▓F╬\\tp,Rd,%d╬r = %.1lf kN"};
+        int shear_bolts[SIDE_RESULT_ROWS], first_shear = 0;
+        const int rows = Get_Shear_Row_Bolt_Array(joint, s, r, shear_bolts, &first_shear);
+        Print_Bolt_Summary(list, shear, shear_bolts, first_shear, rows, s->bolts_per_row, rec.F_tp_Rd);
         const int n = joint->geometry.opt_rows_individually ? r->tension_rows : r->tension_group_rows;
-        Print_Bolt_Summary(list, "Biegung", r->row_bolts, 0, n, s->bolts_per_row, rec.F_tp_Rd);
+        Print_Bolt_Summary(list, bending, r->row_bolts, 0, n, s->bolts_per_row, rec.F_tp_Rd);
     }
     return failed;
 }
@@ -266,9 +316,13 @@ int Calc_Joint_GK11(const Joint_Record* joint, int side, Joint_Side_Result_Recor
     r->F_v_Rd_row_bolts = rec.F_v_Rd;
     r->component_flags |= GK_Bit(11);
     if (list && level == 0) {
-        Printf_OLI(list, "%sAbschertragfähigkeit einer Schraubenreihe:  ▓F╬\\v,Rd╬r = %.1lf kN", OLI_Line_Prefix,
-                   rec.F_v_Rd * 0.001);
-        Printf_OLI(list, "  (%d Schrauben)\n", s->bolts_per_row);
+        // A shear row of fewer bolts than bolts_per_row carries its share of the row's value.
+        static const Bolt_Summary_Texts texts = {
+            "%sAbschertragfähigkeit einer Schraubenreihe:  ▓F╬\\v,Rd╬r = %.1lf kN  (%d Schrauben)\n", "%sje Reihe:",
+            "  ▓F╬\\v,Rd,%d╬r = %.1lf kN"};
+        int shear_bolts[SIDE_RESULT_ROWS], first_shear = 0;
+        const int rows = Get_Shear_Row_Bolt_Array(joint, s, r, shear_bolts, &first_shear);
+        Print_Bolt_Summary(list, texts, shear_bolts, first_shear, rows, s->bolts_per_row, rec.F_v_Rd);
     }
     return failed;
 }
@@ -291,8 +345,74 @@ const char* Get_Bearing_Plate_Name(int plate)
     return names[(plate & BEARING_BLOCK_TEARING) ? 1 : 0][kind >= 0 && kind <= 2 ? kind : 0];
 }
 
+namespace {
+
+// Bearing of one leg of a flange cleat (angle leg 2 with t_fo at the column, leg 1 with t_w on the
+// beam flange): its rows of bolts_per_row bolts across the cleat length b_a, the first at e_1 from
+// the leg's end, the others p_1 apart. *F receives the resistance of all its bolts (0 when the
+// check fails, what was computed when the computation fails); returns 0, 1 when the computation
+// failed, 2 when the check failed.
+int Calc_Cleat_Leg_Bearing(const Joint_Record* joint, const Joint_Side_Record* s, GK12_Plate_Bearing_Record* rec,
+                           double t, int rows, double e_1, double p_1, FILE* list, int level, int* sketch, double* F)
+{
+    const double w2 = s->bolts_per_row == 4 ? s->w2 : 0.0;
+    *F = 0.0;
+    Copy_Material(&s->cleat_profile.Material, &rec->Plate.Material);
+    rec->Plate.T = t;
+    rec->Plate.B = s->cleat_length;
+    rec->Rows = rows;
+    rec->Bolts_Per_Row = s->bolts_per_row;
+    rec->E_1 = e_1;
+    rec->P_1 = rows > 1 ? p_1 : 0.0;
+    rec->E_2 = s->e2;
+    rec->P_2 = w2 > 0.1 ? std::min(w2, s->cleat_length - 2.0 * (s->e2 + w2)) : s->cleat_length - 2.0 * s->e2;
+    if (Check_GK12_Plate_Bearing(rec, list, joint->print_control.extra_information, 0)) {
+        Print_OLI_Datacheck_Error(list, "");
+        return 2;
+    }
+    if (Open_Component_Sketch(*sketch, list)) Show_GK12_Sketch(rec, list);
+    *sketch = 0;
+    const int failed = Calc_GK12_Plate_Bearing(rec, list && level >= 1 ? list : nullptr, level);
+    *F = rec->F_b_Rd;
+    return failed ? 1 : 0;
+}
+
+// Component 12 of a flange-cleat side: the row in the leg at the column flange (e_1 = e_o) and the
+// rows in the leg on the beam flange (e_t, p_t), the latter stored as the value of one row.
+int Calc_Cleat_Bearing(const Joint_Record* joint, const Joint_Side_Record* s, Joint_Side_Result_Record* r, FILE* list,
+                       int level, int sketch)
+{
+    const bool P = list && level >= 1;
+    GK12_Plate_Bearing_Record rec;
+    Init_GK12_Plate_Bearing(&rec);
+    rec.Genormt = 0;
+    rec.Gamma_M2 = joint->gamma_m.Gamma_M2;
+    Copy_Bolt(&s->bolt, &rec.Bolt);
+    r->F_b_Rd_cleat_column = r->F_b_Rd_cleat_beam = 0.0;
+    if (P) Printf_OLI(list, "%sSchenkel am Stützenflansch\n", OLI_Line_Prefix);
+    const int column = Calc_Cleat_Leg_Bearing(joint, s, &rec, s->cleat_profile.T_FO, 1, r->e_o, 0.0, list, level,
+                                              &sketch, &r->F_b_Rd_cleat_column);
+    if (column != 2) r->component_flags |= GK_Bit(12);
+    const int rows = std::min(s->cleat_rows, SIDE_RESULT_ROWS - 1);
+    if (rows < 1) return column ? 1 : 0;
+    if (P) Printf_OLI(list, "%s╬HSchenkel am Trägerflansch\n", OLI_Line_Prefix);
+    double F = 0.0;
+    const int beam = Calc_Cleat_Leg_Bearing(joint, s, &rec, s->cleat_profile.T_W, rows, s->cleat_e, s->cleat_p, list,
+                                            level, &sketch, &F);
+    if (beam != 2) r->component_flags |= GK_Bit(12);
+    r->F_b_Rd_cleat_beam = F / rows;
+    if (P)
+        Printf_OLI(list, "%sLochleibungstragfähigkeit einer Schraubenreihe am Trägerflansch:  F╬\\b,Rd╬r = %.1lf kN\n",
+                   OLI_Line_Prefix, r->F_b_Rd_cleat_beam * 0.001);
+    return column || beam ? 1 : 0;
+}
+
+}  // namespace
+
 int Calc_Joint_GK12(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level, int sketch)
 {
+    if (joint->geometry.side[side].joint_type == JOINT_FLANGE_CLEATS)
+        return Calc_Cleat_Bearing(joint, &joint->geometry.side[side], r, list, level, sketch);
     const Joint_Geometry_Record* g = &joint->geometry;
     const Joint_Side_Record* s = &g->side[side];
     const bool P = list && level >= 1;

@@ -14,6 +14,7 @@
 #include "component/gk6_flange_cleat.h"
 #include "fastener/weld_conn.h"
 #include "method/column_components.h"
+#include "method/component_notes.h"
 #include "method/end_plate_components.h"
 #include "joint/joint_geometry.h"
 #include "method/joint_resistance.h"
@@ -39,14 +40,6 @@ void Take_Column_Web_Plate(const Joint_Geometry_Record* g, int side, const Joint
     if (g->column.web_plate_count <= 0) return;
     Get_Web_Plate(g, side, r->mirrored, &rec->N_S, nullptr, nullptr, &rec->Web_Plate, 0);
     rec->A_S = g->column.web_plate_weld;
-}
-
-// The note that a component is not needed, continuing the line of its reason.
-void Print_Not_Required(FILE* list)
-{
-    if (list)
-        Printf_OLI(list, "%sDie Berechnung der Grundkomponente ist nicht erforderlich %s\n", "",
-                   Get_OLI_Mark_Blue_Alert());
 }
 
 }  // namespace
@@ -141,7 +134,7 @@ int Calc_Joint_GK1(const Joint_Record* joint, int side, Joint_Side_Result_Record
     const double t_d = c->diagonal_plate.T;
     if (c->diagonal_stiffeners && !(t_d >= 0.001 && t_d <= 2.499)) {
         if (list) Printf_OLI(list, "%sKraftübertragung durch Diagonalsteifen  ê  ", OLI_Line_Prefix);
-        Print_Not_Required(list);
+        Print_GK_Not_Required_Note(list);
         if (P) {
             Printf_OLI(list, "%sAnforderungen an die Steifen: ", OLI_Line_Prefix);
             if (joint->web_stiffener_proof)
@@ -440,7 +433,7 @@ int Calc_Joint_GK4(const Joint_Record* joint, int side, Joint_Side_Result_Record
     // A stiffener at the tension flange of a welded side takes the flange force itself.
     if (welded && c->stiffeners && (s->stiffener_levels & (r->mirrored ? 2 : 1))) {
         if (list) Printf_OLI(list, "%sStegsteifen vorhanden  ê  ", OLI_Line_Prefix);
-        Print_Not_Required(list);
+        Print_GK_Not_Required_Note(list);
         return 0;
     }
     GK4_Column_Flange_Record rec;
@@ -529,16 +522,21 @@ int Calc_Joint_GK4(const Joint_Record* joint, int side, Joint_Side_Result_Record
     return result;
 }
 
-void Limit_Rows_To_Web_Group(Joint_Side_Result_Record* r, int first, int last, double G)
+void Limit_Rows_To_Group_Value(double* F_web, const double* F_plate, int first, int last, double G)
 {
     double S = 0.0;
-    for (int i = first; i <= last; ++i) S += std::min(r->F_t_wc_Rd_row[i], r->F_t_fc_Rd_row[i]);
+    for (int i = first; i <= last; ++i) S += std::min(F_web[i], F_plate[i]);
     double excess = S - G;
     for (int i = last; excess > 0.0 && i >= first; --i) {
-        const double F = r->F_t_wc_Rd_row[i] - excess;
-        r->F_t_wc_Rd_row[i] = std::max(F, 0.0);
+        const double F = F_web[i] - excess;
+        F_web[i] = std::max(F, 0.0);
         excess = F < 0.0 ? -F : 0.0;
     }
+}
+
+void Limit_Rows_To_Web_Group(Joint_Side_Result_Record* r, int first, int last, double G)
+{
+    Limit_Rows_To_Group_Value(r->F_t_wc_Rd_row, r->F_t_fc_Rd_row, first, last, G);
 }
 
 namespace {

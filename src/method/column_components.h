@@ -33,8 +33,10 @@ int Calc_Joint_GK3(const Joint_Record* joint, int side, Joint_Side_Result_Record
 int Calc_Joint_GK4(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level, int sketch = 0);
 int Calc_Joint_GK6(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level, int sketch = 0);
 // Rows first..last of a bolt group carry together no more than the web's group value G (group
-// mode 1): S = sum of min(F_t,wc,Rd, F_t,fc,Rd) of the rows; the excess S - G comes off the last
-// row's F_t,wc,Rd, and a row driven below 0 passes its deficit to the row before.
+// mode 1): S = sum of min(F_web, F_plate) of the rows; the excess S - G comes off the last row's
+// F_web, and a row driven below 0 passes its deficit to the row before.
+void Limit_Rows_To_Group_Value(double* F_web, const double* F_plate, int first, int last, double G);
+// The same for the column web: F_t,wc,Rd against F_t,fc,Rd.
 void Limit_Rows_To_Web_Group(Joint_Side_Result_Record* r, int first, int last, double G);
 // Dispersion length s_p through an end plate at one beam flange (EN 1993-1-8 6.2.6.2(1)):
 // s_p = t_p + min(t_p, h - sqrt2 a) with the overhang h and the flange weld a; a weld that does

@@ -9,6 +9,7 @@
 #include "base/oli_marks.h"
 #include "component/gk5_end_plate.h"
 #include "component/gk8_beam_web_tension.h"
+#include "method/column_components.h"
 #include "method/end_plate_components.h"
 #include "joint/joint_geometry.h"
 #include "method/joint_resistance.h"
@@ -216,20 +217,6 @@ int Calc_GK8_Width(GK8_Beam_Web_Tension_Record* rec, double b_eff, double* F, FI
     return failed ? 1 : 0;
 }
 
-// bolt_group_mode 1: the rows of a group carry together no more than the group, F_t,wb,Rd taken
-// off from the group's last row upwards (each row counted as min(F_t,wb,Rd, F_t,ep,Rd)).
-void Limit_Rows_To_Group(Joint_Side_Result_Record* r, int first, int last, double F_group)
-{
-    double S = 0.0;
-    for (int i = first; i <= last; ++i) S += std::min(r->F_t_wb_Rd_row[i], r->F_t_ep_Rd_row[i]);
-    double excess = S - F_group;
-    for (int i = last; i >= first && excess > 0.0; --i) {
-        const double left = r->F_t_wb_Rd_row[i] - excess;
-        excess = left < 0.0 ? -left : 0.0;
-        r->F_t_wb_Rd_row[i] = std::max(left, 0.0);
-    }
-}
-
 void Print_Row_Values(FILE* list, const Joint_Side_Result_Record* r, int n)
 {
     Printf_OLI(list,
@@ -364,7 +351,8 @@ int Calc_Joint_GK8(const Joint_Record* joint, int side, Joint_Side_Result_Record
                     r->F_t_wb_Rd = F;
                 }
                 if (g->bolt_group_mode == 1)
-                    Limit_Rows_To_Group(r, std::clamp(first, 0, n - 1), std::clamp(last, 0, n - 1), F);
+                    Limit_Rows_To_Group_Value(r->F_t_wb_Rd_row, r->F_t_ep_Rd_row, std::clamp(first, 0, n - 1),
+                                              std::clamp(last, 0, n - 1), F);
             }
             if (list && g->bolt_group_mode == 1) Print_Row_Values(list, r, n);
         } else if (!by_groups && r->l_eff_ep > 0.001) {

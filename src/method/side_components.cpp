@@ -312,6 +312,7 @@ int Calc_Joint_GK(int gk, Joint_Record* joint, int side, Load_Case_Result_Record
         Print_GK_Needed_Note(list, needed);
         return 0;
     }
+    if (gk == 20) Calc_GK20_Prior_Values(joint, r, list, P);
     if (gk == 7 && r->mirrored && r->beam_data.haunch_present && !r->beam_data.haunch_both_faces && P)
         Printf_OLI(list, "%sgespiegeltes Modell  ê  Grundkomponente 20 nicht maßgebend %s\n", OLI_Line_Prefix,
                    Get_OLI_Mark_Blue_Alert());

@@ -11,6 +11,7 @@
 #include "component/gk19_weld.h"
 #include "component/gk20_haunch.h"
 #include "component/gk9_plate.h"
+#include "joint/joint_geometry.h"
 #include "method/beam_components.h"
 #include "method/joint_resistance.h"
 #include "method/welded_components.h"
@@ -44,6 +45,12 @@ void Calc_Beam_Web_Stress(Joint_Side_Result_Record* r, FILE* list, bool P)
     Printf_OLI(list, "  N╬\\v,d╬r = %.1lf kN,  A╬\\b╬r = %.1lf cm²", r->N_vd * 0.001, b->A * 0.01);
     Printf_OLI(list, ",  M╬\\v,d╬r = %.1lf kNm,  W╬\\w,b╬r = I╬\\y,b╬r/z╬\\w,b╬r = %.1lf cm·,  z╬\\w,b╬r = %.1lf mm\n",
                r->M_vd * 1e-6, W * 0.001, z_w);
+}
+
+void Calc_GK20_Prior_Values(const Joint_Record* joint, Joint_Side_Result_Record* r, FILE* list, bool P)
+{
+    Calc_Beam_Web_Stress(r, list, P);
+    r->haunch_proof_with_stiffeners = joint->haunch_connection_proof && r->beam_data.stiffeners ? 1 : 0;
 }
 
 int Calc_Joint_GK9(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level, int sketch)
@@ -130,8 +137,6 @@ int Calc_Joint_GK20(const Joint_Record* joint, int side, Joint_Side_Result_Recor
     const Joint_Side_Record* s = &joint->geometry.side[side];
     const Joint_Beam_Record* b = &r->beam_data;
     const bool P = list && level >= 1;
-    Calc_Beam_Web_Stress(r, list, P);
-    r->haunch_proof_with_stiffeners = joint->haunch_connection_proof && b->stiffeners ? 1 : 0;
     // The haunch is computed in the plane of the beam: its angle against the beam, its length and
     // the shear turned by the beam's slope.
     const double alpha_b = b->beam_inclined ? b->beam_angle : 0.0;
@@ -168,6 +173,8 @@ int Calc_Joint_GK20(const Joint_Record* joint, int side, Joint_Side_Result_Recor
     if (r->haunch_proof_with_stiffeners) {
         rec.Stiffeners = 1;
         Copy_Plate(&b->stiffener_plate, &rec.Stiffener);
+        // a stiffener without a given width spans the beam flange's outstand
+        if (rec.Stiffener.B < 0.1) rec.Stiffener.B = Calc_Flange_Outstand(&b->beam);
         rec.C_St = b->stiffener_cutout;
     }
     if (Check_GK20_Haunch(&rec, list, joint->print_control.extra_information, 0)) {

@@ -12,6 +12,9 @@
 // sigma_com,Ed of the beam web at the haunch toe from N_v,d and M_v,d of the case, stored in the side
 // result (printed with P).
 void Calc_Beam_Web_Stress(Joint_Side_Result_Record* r, FILE* list, bool P);
+// The values component 20 takes from before its own computation, ahead of the beam's class: the
+// beam web's sigma_com,Ed and the flag of a haunch connection with beam stiffeners.
+void Calc_GK20_Prior_Values(const Joint_Record* joint, Joint_Side_Result_Record* r, FILE* list, bool P);
 
 // Each returns 0 when done or not needed, 1 when the input check or the computation failed.
 int Calc_Joint_GK9(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level, int sketch = 0);

@@ -298,6 +298,83 @@ TEST(Column_Components, Web_Components_At_Detail_0)
     }
 }
 
+// Dispersion through the end plate at a beam flange (EN 1993-1-8 6.2.6.2(1)): s_p = t_p + min(t_p,
+// h - sqrt2 a); a weld whose leg does not fit in the overhang, or that is dropped, leaves X = h.
+TEST(Column_Components, End_Plate_Dispersion_At_A_Flange)
+{
+    struct Row {
+        double t_p, h, a;
+        bool drop;
+        double s_p, a_after;
+    };
+    const Row rows[] = {
+        {15.0, 10.0, 5.0, false, 15.0 + (10.0 - 5.0 * std::sqrt(2.0)), 5.0},   // X = 2.93
+        {2.0, 10.0, 5.0, false, 4.0, 5.0},                                     // min(t_p, X) = t_p
+        {15.0, 10.0, 8.0, false, 25.0, 0.0},                                   // sqrt2 8 = 11.3 > 10
+        {15.0, 10.0, 5.0, true, 25.0, 0.0},                                    // haunch: weld dropped
+    };
+    for (const Row& row : rows) {
+        double a = row.a;
+        EXPECT_NEAR(Calc_End_Plate_Dispersion(row.t_p, row.h, &a, row.drop), row.s_p, 1e-9) << row.t_p << row.a;
+        EXPECT_EQ(a, row.a_after);
+    }
+}
+
+// Diagonal stiffeners carry the web panel's shear: component 1 is not needed and says what the
+// stiffeners must prove; a diagonal plate of 2 mm (below 2.5 mm) counts as absent.
+TEST(Column_Components, Web_Panel_With_Diagonal_Stiffeners)
+{
+    for (double t_d : {10.0, 2.0}) {
+        Column_Case k;
+        k.c.g->column.diagonal_stiffeners = 1;
+        k.c.g->column.diagonal_plate.T = t_d;
+        k.joint->web_stiffener_proof = 0;
+        k.Sync();
+        List_Capture list;
+        ASSERT_EQ(k.GK(1, list.file, 1), 0);
+        const std::string text = list.Text();
+        const bool carried = t_d > 2.5;
+        EXPECT_EQ(text.find(In_List("Kraftübertragung durch Diagonalsteifen  ê  Die Berechnung der Grundkomponente "
+                                    "ist nicht erforderlich")) != std::string::npos,
+                  carried)
+            << text;
+        EXPECT_EQ(text.find(In_List("Anforderungen an die Steifen: Nachweis der Stegsteifen erforderlich")) !=
+                      std::string::npos,
+                  carried);
+        EXPECT_EQ((k.Out().component_flags & GK_Bit(1)) != 0, !carried);
+        // the plastic shear resistance of the unstiffened panel: 0.9 * 235 * 2483 / sqrt3 = 303.2 kN
+        EXPECT_NEAR(k.Out().V_wp_Rd, carried ? 0.0 : 0.9 * 235.0 * 2483.0 / std::sqrt(3.0), carried ? 0.0 : 100.0);
+    }
+}
+
+// Component 20 forms the beam web's compression stress before the class of the section at the
+// joint (its haunch), and the list shows them in that order.
+TEST(Column_Components, Haunch_Stress_Before_The_Class)
+{
+    Column_Case k;
+    Joint_Side_Record* s = &k.c.g->side[0];
+    s->haunch_web_thickness = 7.1;
+    s->haunch_flange_width = 150.0;
+    s->haunch_flange_thickness = 10.7;
+    s->haunch_weld = 4.0;
+    Joint_Beam_Record* b = &k.R()->beam_data;
+    b->haunch_angle = 10.0;
+    b->haunch_length = 600.0;
+    b->haunch_present = 1;
+    k.R()->N_vd = 100e3;
+    k.R()->M_vd = 50e6;
+    k.Sync();
+    List_Capture list;
+    k.GK(20, list.file, 1);
+    const std::string text = list.Text();
+    const size_t stress = text.find(In_List("Längsdruckspannung im Trägersteg"));
+    const size_t cls = text.find(In_List("Querschnittsklasse des Trägers in der Anschlussebene: "));
+    ASSERT_NE(stress, std::string::npos) << text;
+    ASSERT_NE(cls, std::string::npos) << text;
+    EXPECT_LT(stress, cls);
+    EXPECT_GT(k.Out().sigma_com_Ed_beam, 0.0);
+}
+
 // Group mode 1: group value 300 kN over rows of 200 and 150 kN (each below the flange's 400 kN):
 // the excess 50 kN comes off the last row (100 kN); a group value of 170 kN (excess 180 kN) sets the
 // last row to 0 and takes the remaining 30 kN off the row before; a group that is not exceeded

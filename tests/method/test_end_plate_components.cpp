@@ -487,6 +487,102 @@ TEST(Bolt_Components, Component_12_Bearing_On_Both_Plates_By_The_Direction_Of_V)
     EXPECT_NEAR(Bearing_Row(k_ep, 1.0) / kN, 366.0, 0.1);
 }
 
+// Component 11 at detail level 0 sums its value up for a row of bolts_per_row bolts, or, when a
+// shear row holds fewer, gives each row its share. M20 10.9 with the thread in the shear plane
+// (EN 1993-1-8 Table 3.4): F_v,Rd = 0.5 * 1000 * 245 / 1.25 = 98.0 kN per bolt.
+TEST(Bolt_Components, Component_11_Summary_Per_Row)
+{
+    struct Case {
+        const char* name;
+        int bolts_per_row, bolts_row_2, bolts_row_3;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"two bolts in every row", 2, 2, 2,
+         "Abschertragf\x84higkeit einer Schraubenreihe:  \xB2" "F\xCE\\v,Rd\xCEr = 196.0 kN  (2 Schrauben)\n"},
+        // a row of four (4 * 98 = 392 kN) and a row of its two inner bolts (2/4 of it)
+        {"a row of two bolts on a side of four", 4, 4, 2,
+         "je Reihe:  \xB2" "F\xCE\\v,Rd,2\xCEr = 392.0 kN,  \xB2" "F\xCE\\v,Rd,3\xCEr = 196.0 kN\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        End_Plate_Case k;
+        Joint_Side_Record& s = k.c.g->side[0];
+        s.bolts_per_row = c.bolts_per_row;
+        s.w2 = 30.0;
+        s.thread_in_shear_plane = 1;
+        k.r->row_shear_bolts[1] = c.bolts_row_2;
+        k.r->row_shear_bolts[2] = c.bolts_row_3;
+        Set_Shear_Rows(&k, 100e3);
+        Set_OLI_Plain_Marks(1);
+        Restart_OLI_Writer();
+        List_Capture list;
+        ASSERT_EQ(Calc_Joint_GK11(k.joint.get(), 0, k.r, list.file, 0, 0), 0);
+        const std::string text = list.Text();
+        Set_OLI_Plain_Marks(0);
+        EXPECT_NEAR(k.r->F_v_Rd_row_bolts, c.bolts_per_row * 98.0 * kN, 1e-6);
+        EXPECT_NE(text.find(c.expected), std::string::npos) << text;
+    }
+}
+
+// A flange cleat (angle 150 x 100, leg 2 of 12 mm at the column, leg 1 of 10 mm on the beam flange,
+// b_a = 200, e_2 = 50, so p_2 = 100: k_1 = min(2.8*50/22 - 1.7, 1.4*100/22 - 1.7, 2.5) = 2.5), M20 10.9
+// (d_0 = 22), S235 (f_u 360), gamma_M2 1.25; F_b,Rd = k_1 alpha_b f_u d t / gamma_M2 per bolt (Table 3.4):
+//   leg at the column, one row at e_1 = e_o = 30: alpha_b = 30/66; 2 bolts * 2.5 * 0.4545 * 360 * 20 * 12
+//   / 1.25 = 157.1 kN (below the single-lap limit 2 * 1.5 * 360 * 20 * 12 / 1.25 = 207.4 kN);
+//   leg on the beam flange, rows at e_t = 30 and p_t = 70: alpha_b = 30/66 and 70/66 - 1/4;
+//   2 * 2.5 * (0.4545 + 0.8106) * 360 * 20 * 10 / 1.25 = 364.4 kN for two rows, 182.2 kN a row.
+TEST(Bolt_Components, Component_12_Of_A_Flange_Cleat)
+{
+    End_Plate_Case k;
+    Joint_Side_Record& s = k.c.g->side[0];
+    s.joint_type = JOINT_FLANGE_CLEATS;
+    s.cleat_profile.H = 150.0;
+    s.cleat_profile.B_FO = 100.0;
+    s.cleat_profile.T_FO = 12.0;
+    s.cleat_profile.T_W = 10.0;
+    Set_Steel(&s.cleat_profile.Material, 235.0, 360.0);
+    s.cleat_length = 200.0;
+    s.e2 = 50.0;
+    s.cleat_rows = 2;
+    s.cleat_e = 30.0;
+    s.cleat_p = 70.0;
+    k.r->e_o = 30.0;
+    k.joint->geometry = *k.c.g;
+    List_Capture list;
+    ASSERT_EQ(Calc_Joint_GK12(k.joint.get(), 0, k.r, list.file, 1), 0);
+    EXPECT_TRUE(k.r->component_flags & GK_Bit(12));
+    const double unit = 2.5 * 360.0 * 20.0 / 1.25;   // k_1 f_u d / gamma_M2 per mm of thickness
+    EXPECT_NEAR(k.r->F_b_Rd_cleat_column, 2 * unit * 12.0 * 30.0 / 66.0, 1.0);
+    EXPECT_NEAR(k.r->F_b_Rd_cleat_beam, 2 * unit * 10.0 * (30.0 / 66.0 + 70.0 / 66.0 - 0.25) / 2, 1.0);
+    const std::string text = list.Text();
+    EXPECT_NE(text.find("Schenkel am St\x81tzenflansch\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\xCEHSchenkel am Tr\x84gerflansch\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Lochleibungstragf\x84higkeit einer Schraubenreihe am Tr\x84gerflansch:  F\xCE\\b,Rd\xCEr = 182.2 kN\n"),
+              std::string::npos)
+        << text;
+}
+
+// At flange cleats the bolts punch through the cleat leg at the column, the column flange (HEB 200:
+// 15 mm) or the beam flange (IPE 300: 10.7 mm), whichever has the smallest t f_u: here the beam flange.
+TEST(Bolt_Components, Component_10_Punching_Plate_Of_A_Flange_Cleat)
+{
+    End_Plate_Case k;
+    Joint_Side_Record& s = k.c.g->side[0];
+    s.joint_type = JOINT_FLANGE_CLEATS;
+    s.cleat_profile.T_FO = s.cleat_profile.T_W = 12.0;
+    Set_Steel(&s.cleat_profile.Material, 235.0, 360.0);
+    k.joint->geometry = *k.c.g;
+    List_Capture list;
+    Calc_Joint_GK10(k.joint.get(), 0, k.r, list.file, 1);
+    const std::string text = list.Text();
+    EXPECT_NE(text.find("Durchstanzen mit dem kleinsten t" + std::string(OLI_Times_Sign) +
+                        "f\xCE\\u\xCEr: Tr\x84gerflansch t\xCE\\p\xCEr = 10.7 mm, f\xCE\\u\xCEr = 360.0 N/mm\xFD "
+                        "(Flanschwinkel: 12.0 mm, 360.0 N/mm\xFD; St\x81tzenflansch: 15.0 mm, 360.0 N/mm\xFD)\n"),
+              std::string::npos)
+        << text;
+}
+
 // A row without bolts takes no bearing, and the simplified rule counts no more bolts than a row
 // holds; a row of four bolts (w_2 = 30 between outer and inner bolt on a 150 mm plate with e_2 = 30:
 // w_1 = 150 - 2 * 60 = 30) has its outer bolt at e_2 = 30 with p_2 = min(w_2, w_1) = 30:
@@ -583,6 +679,7 @@ TEST(Welded_Components, Component_20_In_The_Plane_Of_The_Beam)
     // - 15 = 124.3 mm: 100e3 / 5381 + 50e6 * 124.3 / 83.56e6 = 18.58 + 74.38 = 92.96 N/mm².
     k.r->N_vd = 100e3;
     k.r->M_vd = 50e6;
+    Calc_GK20_Prior_Values(k.joint.get(), k.r, nullptr, false);
     ASSERT_EQ(Calc_Joint_GK20(k.joint.get(), 0, k.r, nullptr, 0), 0);
     EXPECT_TRUE(k.r->component_flags & GK_Bit(20));
     EXPECT_NEAR(k.r->sigma_com_Ed_beam, 92.96, 0.5);
@@ -643,6 +740,29 @@ void Set_Thermal_Layer(End_Plate_Case* k)
     k->r->shear_row_pitch[1] = 90.0;
     k->r->M_d = 80e6;
     k->joint->geometry = *k->c.g;
+}
+
+// The haunch connection with beam stiffeners: a stiffener without a given width spans the beam
+// flange's outstand (150 - 7.1)/2 = 71.45 mm, as if that width had been entered.
+TEST(Welded_Components, Component_20_Stiffener_Width_From_The_Flange_Outstand)
+{
+    double F[2];
+    for (int given = 0; given < 2; ++given) {
+        End_Plate_Case k;
+        Set_Haunch(&k);
+        k.joint->haunch_connection_proof = 1;
+        Joint_Beam_Record* b = &k.r->beam_data;
+        b->stiffeners = 1;
+        b->stiffener_plate.T = 10.0;
+        b->stiffener_plate.B = given ? 71.45 : 0.0;
+        Set_Steel(&b->stiffener_plate.Material, 235.0, 360.0);
+        Calc_GK20_Prior_Values(k.joint.get(), k.r, nullptr, false);
+        ASSERT_EQ(Calc_Joint_GK20(k.joint.get(), 0, k.r, nullptr, 0), 0) << given;
+        EXPECT_EQ(k.r->haunch_proof_with_stiffeners, 1);
+        F[given] = k.r->F_c_v_Rd_lower;
+    }
+    EXPECT_GT(F[0], 1000.0);
+    EXPECT_DOUBLE_EQ(F[0], F[1]);
 }
 
 TEST(Welded_Components, Component_15_Thermal_Layer)

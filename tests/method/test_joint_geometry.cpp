@@ -217,6 +217,28 @@ TEST(JointGeometryHelpers, WebPlateAndItsDefaultLength)
     EXPECT_EQ(present, 0);
 }
 
+// Frame corner, variant 2, column without stiffeners: l_s = h' - E - T/c - w/c - D with the beam
+// level (c = 1, t = 0: D = 0), E = 0 outside variant 1 and T the beam's own stiffener.
+TEST(JointGeometryHelpers, WebPlateLengthOfAFrameCornerIsNeverTheBeamToColumnLength)
+{
+    Geometry geo;
+    geo.g.config = JOINT_FRAME_CORNER;
+    geo.g.variant = 2;
+    Joint_Column_Record& col = geo.g.column;
+    col.web_plate_count = 1;
+    col.web_plate.T = 8;
+    col.web_plate_weld = 4;
+    const double w = 4 * std::sqrt(2.0);
+    Joint_Side_Record& s = geo.g.side[0];
+    s.stiffeners = 1;
+    s.stiffener_plate.T = 20;
+    EXPECT_NEAR(Calc_Web_Plate_Length(&geo.g, 0, 0), 300 - 20 - w, 1e-9);
+    // a stiffener thicker than the section leaves no room: length 0, not the 300 mm of the
+    // beam-to-column rule
+    s.stiffener_plate.T = 400;
+    EXPECT_EQ(Calc_Web_Plate_Length(&geo.g, 0, 0), 0);
+}
+
 TEST(JointGeometryHelpers, ColumnHeadAngle)
 {
     Geometry geo;

@@ -96,7 +96,9 @@ TEST(Stiffness, Bearing_Of_A_Middle_Row_And_Cleat_Legs)
     EXPECT_NEAR(K(c, 12, 1), 24.0 * 2 * 1.25 * 1.875 * 20 * 360 / E_STEEL, 1e-9);
     Joint_Side_Record* s = &c.g->side[0];
     s->joint_type = JOINT_FLANGE_CLEATS;
-    s->cleat_profile.H = 150.0;
+    // an unequal angle: leg 1 (100 mm) on the beam flange, leg 2 (150 mm) at the column, l_a
+    s->cleat_profile.H = 100.0;
+    s->cleat_profile.B_FO = 150.0;
     s->cleat_profile.T_W = 12.0;
     s->cleat_profile.T_FO = 12.0;
     s->cleat_profile.R = 13.0;
@@ -108,6 +110,18 @@ TEST(Stiffness, Bearing_Of_A_Middle_Row_And_Cleat_Legs)
     EXPECT_NEAR(K(c, 6), 0.9 * 100.0 * 1728.0 / (67.6 * 67.6 * 67.6), 1e-9);
     s->cleat_gap = 5.0;   // m = t_a/2 - t_1 + l_a - e = 6 - 12 + 150 - 60 = 84
     EXPECT_NEAR(K(c, 6), 0.9 * 100.0 * 1728.0 / (84.0 * 84.0 * 84.0), 1e-9);
+    // A leg of 8 mm on the beam flange with its rows at e_t = 30, p_t = 70 (d_M16 = 16 mm):
+    //   row 1 in the leg at the column (t_j = 12): e_b = e_o = 40, p_b = 0: k_b = min(0.25*40/20 + 0.5,
+    //   0.375) = 0.375, k_t = 1.5*12/16 = 1.125;
+    //   row 2 on the beam flange (t_j = 8): e_b = 30, p_b = 70: k_b = min(0.875, 0.25*70/20 + 0.375 = 1.25)
+    //   = 0.875, k_t = 1.5*8/16 = 0.75; k_12 = 24 n_b k_b k_t d f_u / E with n_b = 2
+    s->cleat_profile.T_W = 8.0;
+    s->cleat_e = 30.0;
+    s->cleat_p = 70.0;
+    EXPECT_NEAR(K(c, 12, 0), 24.0 * 2 * 0.375 * 1.125 * 20 * 360 / E_STEEL, 1e-9);
+    EXPECT_NEAR(K(c, 12, 1), 24.0 * 2 * 0.875 * 0.75 * 20 * 360 / E_STEEL, 1e-9);
+    // the bolts clamp the column flange and the leg at the column: L_b = 15 + 12 + 6 + 14.5
+    EXPECT_NEAR(K(c, 10), 1.6 * 245.0 / 47.5, 1e-9);
 }
 
 TEST(Stiffness, Three_Row_Equivalent_Lever_Arm_And_Stiffness)
@@ -153,6 +167,65 @@ TEST(Stiffness, Four_Bolt_Splice_Row)
     EXPECT_NEAR(Calc_Equivalent_Lever_Arm(c.g.get(), 0, c.r.get(), nullptr, 0), z_eq, 1e-9);
     EXPECT_NEAR(Calc_Effective_Row_Stiffness(c.g.get(), 0, c.r.get(), nullptr, 0), k_eff * (244.65 + 144.65) / z_eq,
                 1e-9);
+}
+
+// EN 1993-1-8 Table 6.11 gives k_10 = 1.6 A_s / L_b for preloaded and non-preloaded bolts alike: a
+// preloaded bolt of a slip-resistant connection is not made stiffer (a factor 10 would raise
+// S_j,ini of a one-row joint by a third).
+TEST(Stiffness, Preloaded_Bolts_Keep_The_Factor_Of_Table_6_11)
+{
+    Stiffness_Case c;
+    Set_One_Row(&c);
+    c.g->side[0].bolt.Preloadable = 1;
+    c.g->side[0].bolt.HV = 1;
+    c.g->side[0].bolt.Controlled_Preload = 1;
+    // HV washers of an M20 are 4 mm thick: L_b = 15 + 20 + 2*4 + (13 + 16)/2 = 57.5
+    EXPECT_NEAR(K(c, 10), 1.6 * 245.0 / 57.5, 1e-9);
+}
+
+// A coefficient that cannot be formed says so in the list at every detail level; the value
+// itself is -1.
+TEST(Stiffness, Error_Line_Without_Detail)
+{
+    Stiffness_Case c;
+    Set_One_Row(&c);
+    Joint_Side_Record* s = &c.g->side[0];
+    s->joint_type = JOINT_FLANGE_CLEATS;
+    s->cleat_profile.B_FO = 50.0;   // the leg at the column
+    s->cleat_profile.H = 100.0;
+    s->cleat_profile.T_W = s->cleat_profile.T_FO = 12.0;
+    s->cleat_profile.R = 13.0;
+    s->cleat_length = 200.0;
+    s->e_top = 60.0;   // m = 50 - 12 - 10.4 - 60 < 0
+    Set_OLI_Plain_Marks(1);
+    Restart_OLI_Writer();
+    List_Capture list;
+    EXPECT_EQ(Calc_GK_Stiffness_Coefficient(c.g.get(), 0, 0, 6, c.r.get(), list.file, 0), -1.0);
+    const std::string text = list.Text();
+    Set_OLI_Plain_Marks(0);
+    EXPECT_NE(text.find("m = -32.4:  Fehler bei der Bestimmung des Steifigkeitskoeffizienten k\xCE\\6\xCEr!\n"),
+              std::string::npos)
+        << text;
+}
+
+// A splice row whose k_5 cannot be formed stays invalid even with a thermal layer: its sum would
+// hold 2/k_5.
+TEST(Stiffness, Splice_Row_Without_K5_Is_Invalid_With_A_Thermal_Layer)
+{
+    Stiffness_Case c;
+    Set_One_Row(&c);
+    c.g->config = JOINT_BEAM_SPLICE;
+    Joint_Side_Record* s = &c.g->side[0];
+    s->thermal_layer = 1;
+    s->thermal_layer_plate.T = 5.0;
+    Set_Steel(&s->thermal_layer_plate.Material, 235.0, 360.0);
+    c.r->component_flags |= 1 << 14;
+    c.r->layer_results[1] = 20000.0;
+    // k_15 = A_eff E_e / (t_e E_p) = 20000 / 5
+    EXPECT_NEAR(K(c, 15), 4000.0, 1e-9);
+    c.r->m_ep_row[0] = 0.0;
+    EXPECT_EQ(Calc_Equivalent_Lever_Arm(c.g.get(), 0, c.r.get(), nullptr, 0), -1.0);
+    EXPECT_EQ(Calc_Effective_Row_Stiffness(c.g.get(), 0, c.r.get(), nullptr, 0), 0.0);
 }
 
 TEST(Stiffness, Printed_Coefficient_And_Equivalent_Lever_Arm)
