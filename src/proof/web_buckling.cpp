@@ -211,13 +211,13 @@ int Check_Web_Buckling(Joint_Record* joint, int side, Load_Case_Result_Record* c
     if (list) {
         End_OLI_Paragraph(list);
         Print_OLI_Heading(list, Joint_Heading_Level, "Beulnachweis");
-        if (detail >= 1) Add_OLI_Para_Space(0.3);
     }
     const int procedure = Opt_Section_Procedure(joint);
     const double gamma_M0 = joint->gamma_m.Gamma_M0;
     if (g->config != JOINT_BEAM_SPLICE) {
         if (list) {
             if (detail >= 1) {
+                Add_OLI_Para_Space(0.3);
                 Printf_OLI(list, "%s╬HStütze%s\n", OLI_Line_Prefix, reduced ? "nsteg" : "");
                 if (detail >= 2) Add_OLI_Para_Indent(0.3);
             } else {
