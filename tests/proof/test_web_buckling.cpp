@@ -338,31 +338,29 @@ TEST(WebBuckling, EndPlatePanelTakesTheTwoRowLeverArm)
     EXPECT_EQ(Lever_Arm_Approximate, 0);
 }
 
+// Whether the paragraph block that holds title opens with a space of 0.3 cm.
+bool Opens_With_Space(const std::string& text, const char* title)
+{
+    const size_t at = text.find(title);
+    const size_t block = at == std::string::npos ? at : text.rfind("#SHOWPARA", at);
+    EXPECT_NE(block, std::string::npos) << title << "\n" << text;
+    return block != std::string::npos && text.substr(block, at - block).find("2 0.3") != std::string::npos;
+}
+
 // The space of 0.3 cm opens the column part only: a beam splice, which has no column panel, goes
 // from the heading straight to the beam title.
 TEST(WebBuckling, SpliceHasNoColumnSpace)
 {
-    Haunch_Buckling_Joint s;
-    s.j.geometry.config = JOINT_BEAM_SPLICE;
+    Haunch_Buckling_Joint splice;
+    splice.j.geometry.config = JOINT_BEAM_SPLICE;
     Restart_OLI_Writer();
-    List_Capture list;
-    s.Run(list.file, 1);
-    const std::string text = list.Text();
-    const size_t beam = text.find("\xCEHTr\x84ger\n");
-    ASSERT_NE(beam, std::string::npos) << text;
-    const size_t block = text.rfind("#SHOWPARA", beam);
-    ASSERT_NE(block, std::string::npos);
-    EXPECT_EQ(text.substr(block, beam - block).find("2 0.3"), std::string::npos) << text.substr(0, beam);
+    List_Capture a;
+    splice.Run(a.file, 1);
+    EXPECT_FALSE(Opens_With_Space(a.Text(), "\xCEHTr\x84ger\n"));
 
-    Haunch_Buckling_Joint t;
+    Haunch_Buckling_Joint column;
     Restart_OLI_Writer();
-    List_Capture with_column;
-    t.Run(with_column.file, 1);
-    const std::string column_text = with_column.Text();
-    const size_t column = column_text.find("\xCEHSt\x81tze\n");
-    ASSERT_NE(column, std::string::npos) << column_text;
-    const size_t column_block = column_text.rfind("#SHOWPARA", column);
-    ASSERT_NE(column_block, std::string::npos);
-    EXPECT_NE(column_text.substr(column_block, column - column_block).find("2 0.3"), std::string::npos)
-        << column_text.substr(0, column);
+    List_Capture b;
+    column.Run(b.file, 1);
+    EXPECT_TRUE(Opens_With_Space(b.Text(), "\xCEHSt\x81tze\n"));
 }
