@@ -415,7 +415,7 @@ Interaction_Moments Calc_Interaction_Moments(const Profile_Record& p, const Effe
         if (p2) {
             Printf_OLI(p2,
                        "%sN╬\\Ed╬r > 0: f╬\\N,f╬r = 1 - N╬\\Ed╬r/((A╬\\f1╬r+A╬\\f2╬r)%sf╬\\y╬r/└╬\\M0╬r) = %.3lf  %s  1",
-                       OLI_Line_Prefix, OLI_Times_Sign, 1 - r_f, Get_Relation_Sign_LE((float)r_f, 1.0f));
+                       OLI_Line_Prefix, OLI_Times_Sign, 1 - r_f, Get_Relation_Sign_LE((float)(1 - r_f), 1.0f));
             Printf_OLI(p2, "  ê M╬\\f,Rd╬r = M╬\\f,Rd╬r%sf╬\\N,f╬r = %.2lf kNm\n", OLI_Times_Sign, m.M_f_Rd * 1e-6);
         }
     }

@@ -352,3 +352,12 @@ TEST_F(EffectiveAreaMethod, TwoWebPlatesCountInFullForShearBuckling)
 }
 
 } // namespace
+
+TEST_F(EffectiveAreaMethod, FlangeFactorComparesItselfWithOne)
+{
+    // N = 1300 kN on the flanges' squash load (A_f1 + A_f2) f_y / gamma_M0 = 4800 * 235 = 1128 kN:
+    // r_f = 1.1525, f_N,f = 1 - r_f = -0.152, which is below 1 (and leaves M_f,Rd = 0).
+    const Run_Result r = Run_Method(&p, 1, 1, 1300e3, 0, 150e3, 2);
+    EXPECT_TRUE(Has(r.text, "f\xCE\\N,f\xCEr = 1 - N\xCE\\Ed\xCEr/((A\xCE\\f1\xCEr+A\xCE\\f2\xCEr)")) << r.text;
+    EXPECT_TRUE(Has(r.text, ") = -0.152  <  1")) << r.text;
+}
