@@ -302,7 +302,8 @@ Plate_Buckling_Result Check_Plate_Buckling(const Profile_Record& p, double a, do
             if (v.W_y_eff > 0.001)
                 Printf_OLI(list, "%selastisches Widerstandsmoment W╬\\y,eff╬r = %.2lf cm·\n", OLI_Line_Prefix,
                            v.W_y_eff * 0.001);
-            Set_OLI_Para_Single_Tab(1, 11.0);
+            const double tab_stop = 11.0;   // cm
+            Set_OLI_Para_Tabs(2, nullptr, &tab_stop, 1);
             Printf_OLI(list, "%sTraglasten ", OLI_Line_Prefix);
         }
         const char* tab = detail >= 1 ? "╬t" : "";

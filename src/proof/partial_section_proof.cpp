@@ -256,9 +256,8 @@ int Check_Partial_Forces(Joint_Record* joint, int side, Load_Case_Result_Record*
         OLI_reserveSpaceCM(list, 3.0);
         Print_OLI_Heading(list, Joint_Heading_Level, "Nachweis der Anschlusstragfähigkeit mit Teilschnittgrößen");
         if (depth >= 1) Print_Derivations(p);
-        const int kinds[3] = {0, 0, 0};
-        const double stops[3] = {6.0, 16.0, 21.0};
-        Set_OLI_Para_Tabs(2, kinds, stops, 3);
+        const double stops[3] = {6.0, 16.0, 21.0};   // cm
+        Set_OLI_Para_Tabs(2, nullptr, stops, 3);
     }
     int result = 0;
     for (int gk : GK_ORDER) {

@@ -60,6 +60,8 @@ TEST(PartialForces, LargestPartGoverns)
     EXPECT_DOUBLE_EQ(c.p.j.results[0].U_Joint, 1.25);
     const std::string text = list.Text();
     EXPECT_NE(text.find("U = 0.600"), std::string::npos);
+    // The part lines' tab stops at 6, 16 and 21 cm (unit code 2).
+    EXPECT_NE(text.find("0x0 3\n2 6\n2 16\n2 21\n"), std::string::npos) << text;
     EXPECT_NE(text.find("Ausnutzung Teilschnittgr\x94\xE1" "en U\xCE\\Gk\xCEr = 1.250"), std::string::npos);
 }
 
