@@ -44,6 +44,7 @@ void Init_Joint_Column(Joint_Column_Record* column)
     Init_Plate(&column->web_plate);
     Init_Plate(&column->stiffener_plate);
     Init_Plate(&column->diagonal_plate);
+    column->panel_bounding = 1;
 }
 
 void Init_Joint_Beam(Joint_Beam_Record* beam)
@@ -56,6 +57,7 @@ void Init_Joint_Beam(Joint_Beam_Record* beam)
     Init_Plate(&beam->diagonal_plate);
     Init_Plate(&beam->beam_splice_plate);
     Init_Profile(&beam->joint_section);
+    beam->haunch_panel_bounding = 1;
 }
 
 void Init_Joint_Side(Joint_Side_Record* side)

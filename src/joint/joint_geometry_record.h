@@ -29,6 +29,8 @@ struct Joint_Column_Record {
     double stiffener_cutout;             // c_st
     int stiffener_full_height;           // set by the column check
     int diagonal_stiffeners;
+    int panel_bounding;                  // the transverse stiffeners bound the web panel (shear panel, buckling)
+    int stiffeners_inclined;             // the transverse stiffeners follow the beam's inclination
     int column_flag;
     double stiffener_spacing;            // d_st
     double top_stiffener_position;
@@ -51,6 +53,7 @@ struct Joint_Beam_Record {
     Plate_Record web_plate;
     double web_plate_weld;
     int stiffeners;
+    int haunch_panel_bounding;           // the beam stiffeners at the haunch end bound its web panel
     Plate_Record stiffener_plate;        // "Trägerrippe"
     Plate_Record diagonal_plate;
     double stiffener_cutout;

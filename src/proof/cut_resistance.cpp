@@ -142,7 +142,8 @@ int Check_Section_At_Cut(Joint_Record* joint, int side, Load_Case_Result_Record*
         {&r->beam_data.beam, -0.001 * r->N_vd, -1e-6 * r->M_vd, 0.001 * r->V_vd}};
     const bool selected[] = {columns, columns, true, haunch};
     if (list) {
-        Set_OLI_Para_Single_Tab(2, 8.0);
+        const double tab_stop = 8.0;   // cm
+        Set_OLI_Para_Tabs(2, nullptr, &tab_stop, 1);
         End_OLI_Paragraph(list);
         OLI_reserveSpaceCM(list, 3.0);
         Print_OLI_Heading(list, Joint_Heading_Level, "Querschnittstragfähigkeit im Anschnitt");

@@ -302,7 +302,8 @@ Plate_Buckling_Result Check_Plate_Buckling(const Profile_Record& p, double a, do
             if (v.W_y_eff > 0.001)
                 Printf_OLI(list, "%selastisches Widerstandsmoment W╬\\y,eff╬r = %.2lf cm·\n", OLI_Line_Prefix,
                            v.W_y_eff * 0.001);
-            Set_OLI_Para_Single_Tab(1, 11.0);
+            const double tab_stop = 11.0;   // cm
+            Set_OLI_Para_Tabs(2, nullptr, &tab_stop, 1);
             Printf_OLI(list, "%sTraglasten ", OLI_Line_Prefix);
         }
         const char* tab = detail >= 1 ? "╬t" : "";
@@ -415,7 +416,7 @@ Interaction_Moments Calc_Interaction_Moments(const Profile_Record& p, const Effe
         if (p2) {
             Printf_OLI(p2,
                        "%sN╬\\Ed╬r > 0: f╬\\N,f╬r = 1 - N╬\\Ed╬r/((A╬\\f1╬r+A╬\\f2╬r)%sf╬\\y╬r/└╬\\M0╬r) = %.3lf  %s  1",
-                       OLI_Line_Prefix, OLI_Times_Sign, 1 - r_f, Get_Relation_Sign_LE((float)r_f, 1.0f));
+                       OLI_Line_Prefix, OLI_Times_Sign, 1 - r_f, Get_Relation_Sign_LE((float)(1 - r_f), 1.0f));
             Printf_OLI(p2, "  ê M╬\\f,Rd╬r = M╬\\f,Rd╬r%sf╬\\N,f╬r = %.2lf kNm\n", OLI_Times_Sign, m.M_f_Rd * 1e-6);
         }
     }

@@ -134,7 +134,7 @@ void Check_Flange_Weld_Directional(Joint_Record* joint, int side, const Joint_Si
                 if (butt) Printf_OLI(list, "%sdurchgeschweißte Stumpfnaht\n", OLI_Line_Prefix);
                 else Printf_OLI(list, "%sbeidseitige Kehlnaht mit a = %.1lf mm\n", OLI_Line_Prefix, c.Weld.A);
                 Printf_OLI(list, "%sNahtlänge l╬\\w╬r = (b╬\\f╬r", OLI_Line_Prefix);
-                if (!butt) Printf_OLI(list, " + 2%sc╬\\f╬r", "·");
+                if (!butt) Printf_OLI(list, " + 2%sc╬\\f╬r", OLI_Times_Sign);
                 Printf_OLI(list, ")/2 = %.1lf mm,  Flanschwinkel ┌ = %.1lf°\n", c.Weld.L_w, c.Weld.Angle);
             }
         }

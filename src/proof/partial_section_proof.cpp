@@ -22,6 +22,8 @@ namespace {
 
 constexpr int GK_ORDER[15] = {1, 2, 4, 3, 5, 6, 7, 8, 9, 10, 11, 12, 19, 20, 15};
 constexpr double DEG = 0.017453292519943295;
+// Angles below this (rad) count as no inclination.
+constexpr double ANGLE_TOL = 0.001;
 
 struct Partial_Run {
     Joint_Record* joint;
@@ -96,7 +98,7 @@ double Partial_Force(const Partial_Run& p, int gk, int j, char* text, size_t siz
             snprintf(text, size, " = N" OLI_SUB "b,c" OLI_RST);
             return r->N_bc;
         }
-        snprintf(text, size, std::fabs(p.alpha_v) <= 0.001 ? " = N'" OLI_SUB "b,c" OLI_RST
+        snprintf(text, size, std::fabs(p.alpha_v) <= ANGLE_TOL ? " = N'" OLI_SUB "b,c" OLI_RST
                                                             : " = N'" OLI_SUB "b,c" OLI_RST "/cos(" SYM_ALPHA OLI_SUB "v" OLI_RST ")");
         return N_c() / std::cos(p.alpha_v);
     case 71: case 190:
@@ -128,13 +130,13 @@ double Partial_Force(const Partial_Run& p, int gk, int j, char* text, size_t siz
             snprintf(text, size, " = N'" OLI_SUB "b,c" OLI_RST);
             return N_c();
         }
-        if (std::fabs(dv) > 0.001 * DEG) snprintf(text, size, " = N" OLI_SUB "b,c" OLI_RST "%scos(" SYM_ALPHA OLI_SUB "v" OLI_RST ")", OLI_Times_Sign);
+        if (std::fabs(dv) > ANGLE_TOL) snprintf(text, size, " = N" OLI_SUB "b,c" OLI_RST "%scos(" SYM_ALPHA OLI_SUB "v" OLI_RST ")", OLI_Times_Sign);
         else snprintf(text, size, " = N" OLI_SUB "b,c" OLI_RST);
         return std::cos(p.alpha_v) * r->N_bc;
     case 191: snprintf(text, size, " = N" OLI_SUB "b,t" OLI_RST); return r->N_bt;
     case 192: snprintf(text, size, " = N" OLI_SUB "b,c" OLI_RST); return r->N_bc;
     case 201:
-        if (std::fabs(dv) > 0.001 * DEG)
+        if (std::fabs(dv) > ANGLE_TOL)
             snprintf(text, size, r->mirrored ? "N'" OLI_SUB "b,t" OLI_RST "%stan(" SYM_DELTA SYM_ALPHA OLI_SUB "v" OLI_RST ") = "
                                              : "N'" OLI_SUB "b,c" OLI_RST "%stan(" SYM_DELTA SYM_ALPHA OLI_SUB "v" OLI_RST ") = ",
                      OLI_Times_Sign);
@@ -229,6 +231,7 @@ int Check_Part(const Partial_Run& p, int gk, int j, bool* labelled)
                    U <= 1.0 ? Get_OLI_Mark_Ok() : Get_OLI_Mark_Not_Ok());
     }
     if (U > p.r->U_Partial_Forces) p.r->U_Partial_Forces = U;
+    if (l) Printf_OLI(l, "\n");
     return U < U_FAILED_LIMIT ? 1 : 0;
 }
 
@@ -253,9 +256,8 @@ int Check_Partial_Forces(Joint_Record* joint, int side, Load_Case_Result_Record*
         OLI_reserveSpaceCM(list, 3.0);
         Print_OLI_Heading(list, Joint_Heading_Level, "Nachweis der Anschlusstragfähigkeit mit Teilschnittgrößen");
         if (depth >= 1) Print_Derivations(p);
-        const int kinds[3] = {0, 0, 0};
-        const double stops[3] = {6.0, 16.0, 21.0};
-        Set_OLI_Para_Tabs(2, kinds, stops, 3);
+        const double stops[3] = {6.0, 16.0, 21.0};   // cm
+        Set_OLI_Para_Tabs(2, nullptr, stops, 3);
     }
     int result = 0;
     for (int gk : GK_ORDER) {

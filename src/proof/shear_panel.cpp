@@ -664,11 +664,9 @@ int Check_Elastic_Shear_Panel(Joint_Record* joint, int side, Load_Case_Result_Re
     const Profile_Record& c = col.profile;
     FILE* p1 = list && detail >= 1 ? list : nullptr;
 
-    // Decisions. The column has no separate panel-bounding or inclined-stiffener switch: its
-    // transverse stiffeners bound the panel unless diagonal stiffeners carry the forces, and they
-    // are square to the column.
+    // Decisions.
     const bool column_exists = g->config != JOINT_BEAM_SPLICE;
-    const bool column_bounded = col.stiffeners != 0 && !col.diagonal_stiffeners;
+    const bool column_bounded = Is_Column_Web_Panel_Bounded(col);
     const bool corner_1 = g->config == JOINT_FRAME_CORNER && g->variant == 1;
     const bool haunch = B.haunch_present != 0;
     const bool beam_bounded = Is_Beam_Web_Panel_Bounded(g, side, B);
@@ -683,10 +681,11 @@ int Check_Elastic_Shear_Panel(Joint_Record* joint, int side, Load_Case_Result_Re
         x.alpha_b = B.beam_inclined ? B.beam_angle * DEG : 0.0;
         x.alpha_v = haunch && !B.beam.Rolled ? B.haunch_angle * DEG : x.alpha_b;
     }
-    x.alpha_bc = 0.0;   // stiffeners square to the column
+    // The bottom edge follows the beam only with inclined stiffeners; the top edge always.
+    x.alpha_bc = col.stiffeners_inclined ? x.alpha_b : 0.0;
     x.alpha_tc = x.alpha_b;
     if (corner_1 && r->mirrored) {
-        x.alpha_tc = 0.0;
+        x.alpha_tc = col.stiffeners_inclined ? x.alpha_b : 0.0;
         x.alpha_bc = haunch ? B.haunch_angle * DEG : x.alpha_b;
     }
     {
@@ -694,6 +693,8 @@ int Check_Elastic_Shear_Panel(Joint_Record* joint, int side, Load_Case_Result_Re
         x.m4 = {-r->N_d, (r->N_d * std::tan(alpha) - r->V_d) * c.T_FU / 2 - r->M_d, r->V_d};
     }
 
+    // The end-plate side's lever arm and flange forces take two tension rows, not z_eq of all rows.
+    Lever_Arm_Approximate = 1;
     int failed = 0;
     double U = 0.0;
     if (list) {
@@ -745,5 +746,6 @@ int Check_Elastic_Shear_Panel(Joint_Record* joint, int side, Load_Case_Result_Re
     Merge_Side_Utilisation(case_results, side, r->U_Shear_Panel);
     if (r->U_Shear_Panel < U_FAILED_LIMIT) failed = 1;
     if (list) Add_OLI_Para_Space(0.3);
+    Lever_Arm_Approximate = 0;
     return failed;
 }

@@ -122,7 +122,13 @@ bool Has_Beam_Endplate_Splice_Edge(const Joint_Geometry_Record* g, int side, con
 
 bool Is_Beam_Web_Panel_Bounded(const Joint_Geometry_Record* g, int side, const Joint_Beam_Record& B)
 {
-    return Has_Beam_Endplate_Splice_Edge(g, side, B) || (B.haunch_present && B.stiffeners != 0);
+    return Has_Beam_Endplate_Splice_Edge(g, side, B) ||
+           (B.haunch_present && B.stiffeners != 0 && B.haunch_panel_bounding);
+}
+
+bool Is_Column_Web_Panel_Bounded(const Joint_Column_Record& column)
+{
+    return column.stiffeners != 0 && column.panel_bounding && !column.diagonal_stiffeners;
 }
 
 bool Is_Beam_Web_Panel_Wanted(const Joint_Record* joint, const Joint_Beam_Record& B)
@@ -198,26 +204,27 @@ int Check_Web_Buckling(Joint_Record* joint, int side, Load_Case_Result_Record* c
     const bool beam_wanted = Is_Beam_Web_Panel_Wanted(joint, B);
     const bool beam_examined = beam_wanted && beam_bounded;
     if (g->config == JOINT_BEAM_SPLICE && !beam_examined) return 0;
+    // The panel lengths take the lever arm of two tension rows, not z_eq of all rows.
+    Lever_Arm_Approximate = 1;
     int failed = 0;
     double indent = Get_OLI_Para_Indent();
     if (list) {
         End_OLI_Paragraph(list);
         Print_OLI_Heading(list, Joint_Heading_Level, "Beulnachweis");
-        if (detail >= 1) Add_OLI_Para_Space(0.3);
     }
     const int procedure = Opt_Section_Procedure(joint);
     const double gamma_M0 = joint->gamma_m.Gamma_M0;
     if (g->config != JOINT_BEAM_SPLICE) {
         if (list) {
             if (detail >= 1) {
+                Add_OLI_Para_Space(0.3);
                 Printf_OLI(list, "%s╬HStütze%s\n", OLI_Line_Prefix, reduced ? "nsteg" : "");
                 if (detail >= 2) Add_OLI_Para_Indent(0.3);
             } else {
                 Printf_OLI(list, "%sStütze%s:\n", OLI_Line_Prefix, reduced ? "nsteg" : "");
             }
         }
-        const bool bounded = col.stiffeners != 0 && !col.diagonal_stiffeners;
-        if (!bounded) {
+        if (!Is_Column_Web_Panel_Bounded(col)) {
             if (Report_Unbounded_Column_Panel(joint, list, detail, "Beulnachweis", "Beulfelds")) failed = 1;
         } else {
             const Profile_Record& c = col.profile;
@@ -242,7 +249,7 @@ int Check_Web_Buckling(Joint_Record* joint, int side, Load_Case_Result_Record* c
                 a = Calc_Inner_Lever_Arm(g, side, r, nullptr, nullptr, nullptr, 0) - t_c / 2;
             else
                 a = Calc_Column_Panel_Length(col.stiffener_spacing, c.T_FU, h_w, t_c, t_st, B.beam_angle,
-                                             B.beam_inclined, 0);
+                                             B.beam_inclined, col.stiffeners_inclined);
             const int shear = Check_Web_Shear_Buckling(h_w, c.T_W, c.Material.Fy, c.Material.E, list, detail);
             if (plate || shear) {
                 Profile_Record work = c;
@@ -281,5 +288,6 @@ int Check_Web_Buckling(Joint_Record* joint, int side, Load_Case_Result_Record* c
         Set_OLI_Para_Indent(indent);
         Add_OLI_Para_Space(0.3);
     }
+    Lever_Arm_Approximate = 0;
     return failed;
 }

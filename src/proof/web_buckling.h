@@ -36,11 +36,15 @@ double Calc_Column_Panel_Length(double d_st, double t_fu, double h_w, double t_c
 
 // The beam (haunch) web panel at the column of a side, shared by the buckling and the shear-panel
 // check. Its right edge is the end plate of a bolted beam splice at a welded frame corner 1;
-// the panel is bounded by that plate or by the beam stiffeners at the haunch end, and it is
-// examined with the beam-web-panel option at a haunch of a welded (not rolled) beam.
+// the panel is bounded by that plate or by the beam stiffeners at the haunch end (with the haunch's
+// panel-bounding switch), and it is examined with the beam-web-panel option at a haunch of a
+// welded (not rolled) beam.
 bool Has_Beam_Endplate_Splice_Edge(const Joint_Geometry_Record* g, int side, const Joint_Beam_Record& beam);
 bool Is_Beam_Web_Panel_Bounded(const Joint_Geometry_Record* g, int side, const Joint_Beam_Record& beam);
 bool Is_Beam_Web_Panel_Wanted(const Joint_Record* joint, const Joint_Beam_Record& beam);
+// The column web panel is bounded by its transverse stiffeners when its panel-bounding switch is set
+// and no diagonal stiffeners carry the forces instead.
+bool Is_Column_Web_Panel_Bounded(const Joint_Column_Record& column);
 
 // Returns 1 when a panel cannot be verified, else 0; writes U_Buckling of the side and merges it
 // into U_Side and U_Joint of the case. The sketch switch draws the effective section of the

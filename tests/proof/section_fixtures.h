@@ -56,6 +56,7 @@ inline void Set_Haunched_Beam(Joint_Beam_Record* B, double t_w, double a)
     Check_Profile(&B->joint_section, nullptr, 0, "");
     B->haunch_present = 1;
     B->stiffeners = 1;
+    B->haunch_panel_bounding = 1;
     B->haunch_length = 500;
     B->haunch_flange_width = 200;
     B->haunch_flange_thickness = 12;

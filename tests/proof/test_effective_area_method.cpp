@@ -274,8 +274,8 @@ TEST_F(EffectiveAreaMethod, Printout_Of_Bending_And_Shear_Pinned)
         "0x60\n"
         "4\n"
         "2 0.3 2 0\n"
-        "0x2\n"
-        "1 11\n"
+        "0x0 1\n"
+        "2 11\n"
         "-1\n"
         " Traglasten \xCEtN\xCE\\Rd\xCEr = (f\xCE\\y\xCEr\xCE/.\xCErA\xCE\\eff\xCEr) / \xC0\xCE\\M0\xCEr = 1637.05 kN,  \xCEtM\xCE\\Rd\xCEr = (f\xCE\\y\xCEr\xCE/.\xCErW\xCE\\eff\xCEr) / \xC0\xCE\\M0\xCEr = 367.87 kNm\n"
         " Nachweis: M\xCE\\Ed\xCEr/M\xCE\\Rd\xCEr = 0.951  <  1  \xCE{C 1 40 140 255}\xCEHok\xCE{C 768}\n"
@@ -283,8 +283,8 @@ TEST_F(EffectiveAreaMethod, Printout_Of_Bending_And_Shear_Pinned)
         "0x4\n"
         "0x40\n"
         "4\n"
-        "0x2\n"
-        "1 11\n"
+        "0x0 1\n"
+        "2 11\n"
         "-1\n"
         " \xCE_Schubbeulen\n"
         " Beitrag des Stegs:\n"
@@ -293,8 +293,8 @@ TEST_F(EffectiveAreaMethod, Printout_Of_Bending_And_Shear_Pinned)
         "0x60\n"
         "4\n"
         "2 0.3 2 0\n"
-        "0x2\n"
-        "1 11\n"
+        "0x0 1\n"
+        "2 11\n"
         "-1\n"
         " Schubbeulwert f\x81r a/h\xCE\\w\xCEr = 1.04 > 1:  k\xCE\\\xD6\xCEr = 5.34 + 4/(a/h\xCE\\w\xCEr)\xFD = 9.03\n"
         " kritische Schubbeulspannung \xD6\xCE\\cr,p\xCEr = k\xCE\\\xD6\xCEr\xCE/.\xCEr\xCC\xCE\\E\xCEr = 82.6 N/mm\xFD,   \xCC\xCE\\E\xCEr = 9.2 N/mm\xFD\n"
@@ -305,8 +305,8 @@ TEST_F(EffectiveAreaMethod, Printout_Of_Bending_And_Shear_Pinned)
         "0x4\n"
         "0x40\n"
         "4\n"
-        "0x2\n"
-        "1 11\n"
+        "0x0 1\n"
+        "2 11\n"
         "-1\n"
         " Beitrag der Flansche:\n"
         "#END_OF_TEXT\n"
@@ -314,8 +314,8 @@ TEST_F(EffectiveAreaMethod, Printout_Of_Bending_And_Shear_Pinned)
         "0x60\n"
         "4\n"
         "2 0.3 2 0\n"
-        "0x2\n"
-        "1 11\n"
+        "0x0 1\n"
+        "2 11\n"
         "-1\n"
         " aufnehmbares Moment M\xCE\\f,Rd\xCEr = M\xCE\\f,k\xCEr/\xC0\xCE\\M0\xCEr = 331.63 kNm,  M\xCE\\f,k\xCEr = 331.63 kNm\n"
         " M\xCE\\Ed\xCEr \xF2 M\xCE\\f,Rd\xCEr:  Beanspruchbarkeit V\xCE\\bf,Rd\xCEr = 0\n"
@@ -323,8 +323,8 @@ TEST_F(EffectiveAreaMethod, Printout_Of_Bending_And_Shear_Pinned)
         "0x4\n"
         "0x40\n"
         "4\n"
-        "0x2\n"
-        "1 11\n"
+        "0x0 1\n"
+        "2 11\n"
         "-1\n"
         " Bemessungswert der Beanspruchbarkeit V\xCE\\b,Rd\xCEr = V\xCE\\bw,Rd\xCEr + V\xCE\\bf,Rd\xCEr = 196.5 kN\n"
         " Nachweis: V\xCE\\Ed\xCEr/V\xCE\\b,Rd\xCEr = 0.764  <  1  \xCE{C 1 40 140 255}\xCEHok\xCE{C 768}\n"
@@ -352,3 +352,12 @@ TEST_F(EffectiveAreaMethod, TwoWebPlatesCountInFullForShearBuckling)
 }
 
 } // namespace
+
+TEST_F(EffectiveAreaMethod, FlangeFactorComparesItselfWithOne)
+{
+    // N = 1300 kN on the flanges' squash load (A_f1 + A_f2) f_y / gamma_M0 = 4800 * 235 = 1128 kN:
+    // r_f = 1.1525, f_N,f = 1 - r_f = -0.152, which is below 1 (and leaves M_f,Rd = 0).
+    const Run_Result r = Run_Method(&p, 1, 1, 1300e3, 0, 150e3, 2);
+    EXPECT_TRUE(Has(r.text, "f\xCE\\N,f\xCEr = 1 - N\xCE\\Ed\xCEr/((A\xCE\\f1\xCEr+A\xCE\\f2\xCEr)")) << r.text;
+    EXPECT_TRUE(Has(r.text, ") = -0.152  <  1")) << r.text;
+}

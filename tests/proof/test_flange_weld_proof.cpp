@@ -296,3 +296,20 @@ TEST_F(FlangeWelds, GroupValueReplacesAnEarlierLargerOne)
 }
 
 }  // namespace
+
+// Directional method, depth 2: the weld length of the fillet welds of the inclined tension flange
+// is derived as (b_f + 2·c_f)/2 = (150 + 2·15)/2 = 90.0 mm (IPE 300, root radius 15 mm), the
+// product written with the list's raised times sign.
+TEST_F(FlangeWelds, DirectionalWeldLengthUsesTheTimesSign)
+{
+    Joint_Side_Result_Record& r = pj.Side(0);
+    r.beam_data.beam_angle = 10.0;
+    r.weld_tension_flange.Angle = 80.0;
+    r.N_bt = 200.0e3;
+    r.V_bt = 34.0e3;
+    Check_Deflection_Forces(&pj.j, 0, &pj.j.results[0], nullptr, list.file, 2, 0);
+    const std::string b = list.Bytes();
+    const std::string expected = std::string("Nahtl\x84nge l\xCE\\w\xCEr = (b\xCE\\" "f\xCEr + 2") + OLI_Times_Sign +
+                                 "c\xCE\\" "f\xCEr)/2 = 90.0 mm";
+    EXPECT_NE(b.find(expected), std::string::npos) << b;
+}

@@ -8,6 +8,7 @@
 
 #include "joint/joint_geometry.h"
 #include "joint/lever_arm.h"
+#include "method/stiffness_fixtures.h"
 #include "proof/shear_panel.h"
 #include "proof_fixtures.h"
 #include "section_fixtures.h"
@@ -402,3 +403,64 @@ TEST(ShearPanel, IntermediateResultsShowTheBoundaryForceParts)
 }
 
 } // namespace
+
+// The panel-bounding switches: a column whose stiffeners do not bound the panel cannot be
+// verified (failure), a haunch whose stiffeners do not bound it is reported and not checked.
+TEST(ShearPanel, PanelBoundingSwitches)
+{
+    Panel_Joint column;
+    column.j.geometry.column.panel_bounding = 0;
+    List_Capture a;
+    EXPECT_EQ(column.Run(a.file, 1), 1);
+    EXPECT_NE(a.Text().find("keine Steifen zur Begrenzung des Schubfelds vorhanden"), std::string::npos) << a.Text();
+    EXPECT_DOUBLE_EQ(column.R().U_Shear_Panel, 0);
+
+    Haunch_Joint haunch;
+    haunch.R().beam_data.haunch_panel_bounding = 0;
+    List_Capture b;
+    EXPECT_EQ(haunch.Run(b.file, 1), 0);
+    EXPECT_NE(b.Text().find("Nachweis wird nicht gef\x81hrt"), std::string::npos) << b.Text();
+    EXPECT_DOUBLE_EQ(haunch.R().U_Shear_Panel, 0);
+}
+
+TEST(ShearPanel, FrameCornerWithInclinedStiffenersByHand)
+{
+    // As above, but the column stiffeners follow the beam: both edges at 20 deg. l_r = d_st +
+    // t_fu (tan 20 - tan 20)/2 = 300 mm, F_b4 = -M_d / l_r = -200 kN; N_b = F_b4 / cos 20 acts on
+    // h_b = h_w / cos 20, so tau_b = 200 kN / (t_w h_w) = 200000 / (8 * 376) = 66.49 N/mm²; the top
+    // edge likewise, the side edges carry no shear (N_r1 = N_r2 = 200 tan 20 kN).
+    Panel_Joint t;
+    t.j.geometry.config = JOINT_FRAME_CORNER;
+    t.j.geometry.variant = 1;
+    t.j.geometry.column.stiffeners_inclined = 1;
+    t.R().beam_data.beam_inclined = 1;
+    t.R().beam_data.beam_angle = 20;
+    t.j.web_stiffener_proof = 1;
+    List_Capture cap;
+    EXPECT_EQ(t.Run(cap.file, 2), 0);
+    EXPECT_NEAR(t.R().U_Shear_Panel, (200e3 / (8 * 376)) / Tau_Rd, 1e-6);
+    // l_b = h_cf / cos 20 = (400 - 12) / 0.93969 = 412.9 mm.
+    EXPECT_NE(cap.Text().find("l\xCE\\b\xCEr = 412.9 mm"), std::string::npos) << cap.Text();
+}
+
+// One end-plate side with three tension rows (h_p,o 90, e_o 40, p_1 100 mm, beam 300 x 10.7):
+// while the proof runs, the panel's right edge spans the lever arm of the two outer rows,
+// l_r = h + h_p,o - e_o - t_fu/2 - p_1/2 = 300 + 90 - 40 - 5.35 - 50 = 294.65 mm, not z_eq of
+// all rows. The switch is off again afterwards.
+TEST(ShearPanel, EndPlateSideTakesTheTwoRowLeverArm)
+{
+    Stiffness_Case rows;
+    Set_Three_Rows(&rows);
+    Panel_Joint t;
+    t.j.geometry.side[0] = rows.g->side[0];
+    t.j.geometry.opt_rows_individually = 1;
+    t.j.web_stiffener_proof = 1;
+    t.R() = *rows.r;
+    t.R().M_d = 60e6;
+    ASSERT_GT(std::fabs(Calc_Inner_Lever_Arm(&t.j.geometry, 0, &t.R(), nullptr, nullptr, nullptr, 0) - 294.65), 1.0);
+    List_Capture cap;
+    t.Run(cap.file, 2);
+    EXPECT_NE(cap.Text().find("geschraubter Anschluss: l\xCE\\r\xCEr = z\xCE\\eq\xCEr' = 294.6 mm"), std::string::npos)
+        << cap.Text();
+    EXPECT_EQ(Lever_Arm_Approximate, 0);
+}

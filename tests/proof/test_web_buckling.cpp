@@ -7,7 +7,9 @@
 #include <cmath>
 #include <string>
 
+#include "joint/lever_arm.h"
 #include "method/plate_buckling.h"
+#include "method/stiffness_fixtures.h"
 #include "proof/web_buckling.h"
 #include "proof_fixtures.h"
 #include "section_fixtures.h"
@@ -270,3 +272,95 @@ TEST(WebBuckling, Printout_Of_A_Haunch_Panel_Pinned)
 }
 
 } // namespace
+
+// The panel-bounding switches: a column whose stiffeners do not bound the panel cannot be
+// verified (failure), a haunch whose stiffeners do not bound it is reported and not checked.
+TEST(WebBuckling, PanelBoundingSwitches)
+{
+    Buckling_Joint column;
+    column.j.geometry.column.panel_bounding = 0;
+    List_Capture a;
+    EXPECT_EQ(column.Run(a.file, 1), 1);
+    EXPECT_NE(a.Text().find("keine Steifen zur Begrenzung des Beulfelds vorhanden"), std::string::npos) << a.Text();
+    EXPECT_DOUBLE_EQ(column.R().U_Buckling, 0);
+
+    Haunch_Buckling_Joint haunch;
+    haunch.R().beam_data.haunch_panel_bounding = 0;
+    List_Capture b;
+    EXPECT_EQ(haunch.Run(b.file, 1), 0);
+    EXPECT_NE(b.Text().find("Nachweis wird nicht gef\x81hrt"), std::string::npos) << b.Text();
+    EXPECT_DOUBLE_EQ(haunch.R().U_Buckling, 0);
+}
+
+// A welded beam inclined by 5 deg, column stiffeners 9.3 mm at d_st = 300 mm, column t_fu = 12 mm,
+// h_w = 376 mm. Square stiffeners (k_1 = tan 5, k_2 = 0, k_3 = 1): a1 = 300 + tan 5 * 12/2 -
+// (9.3 + 9.3/cos 5)/2 = 291.21, a2 = a1 - tan 5 * 376 = 258.31, a = min = 258.3 mm. Stiffeners
+// along the beam (k_1 = 0, k_2 = tan 5, k_3 = cos 5): a1 = a2 = 300 - 9.3/cos 5 = 290.66 mm.
+TEST(WebBuckling, InclinedStiffenersSetThePanelLength)
+{
+    const struct {
+        int inclined;
+        const char* length;
+    } rows[] = {{0, "a = 258.3 mm"}, {1, "a = 290.7 mm"}};
+    for (const auto& row : rows) {
+        Buckling_Joint t;
+        t.j.geometry.column.stiffener_plate.T = 9.3;
+        t.j.geometry.column.stiffeners_inclined = row.inclined;
+        t.R().beam_data.beam_inclined = 1;
+        t.R().beam_data.beam_angle = 5;
+        List_Capture list;
+        EXPECT_EQ(t.Run(list.file, 1), 0);
+        EXPECT_NE(list.Text().find(row.length), std::string::npos) << row.inclined << "\n" << list.Text();
+    }
+}
+
+// An end plate with three tension rows (h_p,o 90, e_o 40, p_1 100 mm, beam 300 x 10.7): while the
+// check runs, the lever arm is that of the two outer rows, z = h + h_p,o - e_o - t_fu/2 - p_1/2 =
+// 300 + 90 - 40 - 5.35 - 50 = 294.65 mm, not z_eq of all rows; the column panel between the
+// compression stiffener (9.3 mm) and the lever-arm point is a = z - t_c/2 = 290.0 mm. The switch is
+// off again afterwards.
+TEST(WebBuckling, EndPlatePanelTakesTheTwoRowLeverArm)
+{
+    Stiffness_Case rows;
+    Set_Three_Rows(&rows);
+    Buckling_Joint t;
+    t.j.geometry.side[0] = rows.g->side[0];
+    t.j.geometry.opt_rows_individually = 1;
+    t.j.geometry.column.stiffener_plate.T = 9.3;
+    const double V_c = t.R().V_c;
+    t.R() = *rows.r;
+    t.R().V_c = V_c;
+    // z_eq of the three rows is another length, so the panel tells which lever arm was taken.
+    ASSERT_GT(std::fabs(Calc_Inner_Lever_Arm(&t.j.geometry, 0, &t.R(), nullptr, nullptr, nullptr, 0) - 294.65), 1.0);
+    List_Capture list;
+    t.Run(list.file, 1);
+    EXPECT_NE(list.Text().find("a = 290.0 mm"), std::string::npos) << list.Text();
+    EXPECT_EQ(Lever_Arm_Approximate, 0);
+}
+
+// Whether the paragraph block that holds title opens with a space of 0.3 cm.
+bool Opens_With_Space(const std::string& text, const char* title)
+{
+    const size_t at = text.find(title);
+    const size_t block = at == std::string::npos ? at : text.rfind("#SHOWPARA", at);
+    EXPECT_NE(block, std::string::npos) << title << "\n" << text;
+    return block != std::string::npos && text.substr(block, at - block).find("2 0.3") != std::string::npos;
+}
+
+// The space of 0.3 cm opens the column part only: a beam splice, which has no column panel, goes
+// from the heading straight to the beam title.
+TEST(WebBuckling, SpliceHasNoColumnSpace)
+{
+    Haunch_Buckling_Joint splice;
+    splice.j.geometry.config = JOINT_BEAM_SPLICE;
+    Restart_OLI_Writer();
+    List_Capture a;
+    splice.Run(a.file, 1);
+    EXPECT_FALSE(Opens_With_Space(a.Text(), "\xCEHTr\x84ger\n"));
+
+    Haunch_Buckling_Joint column;
+    Restart_OLI_Writer();
+    List_Capture b;
+    column.Run(b.file, 1);
+    EXPECT_TRUE(Opens_With_Space(b.Text(), "\xCEHSt\x81tze\n"));
+}
