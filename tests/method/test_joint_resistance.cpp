@@ -1030,3 +1030,137 @@ TEST(Joint_Resistance, Component_2_From_The_Joint)
 }
 
 }  // namespace
+
+namespace {
+
+// Welded and flange-cleat sides: one tension zone, reduced by the compression side.
+void Welded_Or_Cleat(Resistance_Case* k, int joint_type, double z, Joint_Resistance_Print print = {nullptr, 2, 0, 0})
+{
+    k->c.g->side[0].joint_type = joint_type;
+    k->Sync();
+    if (joint_type == JOINT_WELDED)
+        Calc_Welded_Side_Resistance(k->joint.get(), 0, &k->lc->side[0], z, &print);
+    else
+        Calc_Cleat_Side_Resistance(k->joint.get(), 0, &k->lc->side[0], z, &print);
+}
+
+// A welded side without a tension component: F_t,Rd = 0, M_j,Rd = 0; each flange takes the
+// smallest computed compression value, component 20 among them:
+//   lower min(F_c,wc 500, F_c,fb 400, F_c,v 350) = 350 kN, upper min(450, 420, 380) = 380 kN,
+//   N_j,c,Rd = 350 + 380 = 730 kN.
+// With F_t,Rd = min(F_t,wc 600, F_t,fc 550, F_t,pl 700) = 550 kN above V_wp,Rd/beta = 400/1:
+//   F_Rd = 400 kN (F_c,wc 450 and F_c,fb 420 do not cut further), M_j,Rd = 0.3 m * 400 = 120 kNm,
+//   N_j,t,Rd keeps the unreduced 550 kN; the flanges min(400, 450, 420) = 400 and min(400, 460, 430) = 400.
+TEST(Joint_Resistance, Welded_Side)
+{
+    Resistance_Case k;
+    Joint_Side_Result_Record* r = k.R();
+    r->F_c_wc_Rd_lower = 500.0 * kN;
+    r->F_c_wc_Rd_upper = 450.0 * kN;
+    r->F_c_fb_Rd_lower = 400.0 * kN;
+    r->F_c_fb_Rd_upper = 420.0 * kN;
+    r->F_c_v_Rd_lower = 350.0 * kN;
+    r->F_c_fb_Rd_upper_haunch = 380.0 * kN;
+    k.Computed({2, 7, 20});
+    Welded_Or_Cleat(&k, JOINT_WELDED, 300.0);
+    EXPECT_EQ(k.Out().F_t_Rd_welded, 0.0);
+    EXPECT_EQ(k.Out().M_j_Rd, 0.0);
+    EXPECT_NEAR(k.Out().F_c_Rd_lower, 350.0 * kN, 1e-6);
+    EXPECT_NEAR(k.Out().F_c_Rd_upper, 380.0 * kN, 1e-6);
+    EXPECT_NEAR(k.Out().N_j_c_Rd, 730.0 * kN, 1e-6);
+
+    Resistance_Case t;
+    r = t.R();
+    r->F_t_wc_Rd = 600.0 * kN;
+    r->F_t_fc_Rd = 550.0 * kN;
+    r->F_t_pl_Rd = 700.0 * kN;
+    r->V_wp_Rd = 400.0 * kN;
+    r->beta_j = 1.0;
+    r->F_c_wc_Rd_lower = 450.0 * kN;
+    r->F_c_wc_Rd_upper = 460.0 * kN;
+    r->F_c_fb_Rd_lower = 420.0 * kN;
+    r->F_c_fb_Rd_upper = 430.0 * kN;
+    t.Computed({1, 2, 3, 4, 7, 9});
+    Welded_Or_Cleat(&t, JOINT_WELDED, 300.0);
+    EXPECT_NEAR(t.Out().F_t_Rd_welded, 550.0 * kN, 1e-6);
+    EXPECT_NEAR(t.Out().F_Rd_welded, 400.0 * kN, 1e-6);
+    EXPECT_NEAR(t.Out().M_j_Rd, 120.0e6, 1e-3);
+    EXPECT_NEAR(t.Out().N_j_t_Rd, 550.0 * kN, 1e-6);
+    EXPECT_NEAR(t.Out().N_j_c_Rd, 800.0 * kN, 1e-6);
+    // beta_j 0: component 1 neither cuts the zone nor forms a flange value: F_Rd = F_c,fb 420 kN.
+    t.R()->beta_j = 0.0;
+    Welded_Or_Cleat(&t, JOINT_WELDED, 300.0);
+    EXPECT_NEAR(t.Out().F_Rd_welded, 420.0 * kN, 1e-6);
+    EXPECT_NEAR(t.Out().F_c_Rd_lower, 420.0 * kN, 1e-6);
+}
+
+// Flange cleats: the row at the column flange F_t,Rd = min(F_t,wc 300, F_t,fc row 1 250, F_t,cleat 200)
+// = 200 kN; both cleats are copied (N_j,t,Rd = 2 * 200 = 400 kN, unreduced); V_wp,Rd/beta = 150 kN cuts
+// row 1 to 150 kN (F_c,wc 300 does not): M_j,Rd = 150 kN * h_1 0.25 m = 37.5 kNm. The flanges
+// min(150, 300) = 150 and min(150, 320) = 150 kN.
+TEST(Joint_Resistance, Flange_Cleat_Side)
+{
+    struct Row {
+        int load_kind;
+        double z, M_kNm, N_t_kN, N_c_kN;
+    };
+    const Row rows[] = {
+        {0, 300.0, 37.5, 400.0, 300.0},
+        {2, 300.0, 37.5, 400.0, 0.0},    // pure tension: no N_j,c,Rd
+        {1, 300.0, 37.5, 0.0, 300.0},    // pure compression: no copy, no N_j,t,Rd
+        {0, 0.0005, 0.0, 400.0, 300.0},  // no lever arm: no M_j,Rd
+    };
+    for (const Row& row : rows) {
+        Resistance_Case k;
+        Joint_Side_Result_Record* r = k.R();
+        r->load_kind = row.load_kind;
+        r->row_height[0] = 250.0;
+        r->F_t_wc_Rd = 300.0 * kN;
+        r->F_t_fc_Rd_row[0] = 250.0 * kN;
+        r->F_t_cleat_Rd = 200.0 * kN;
+        r->V_wp_Rd = 150.0 * kN;
+        r->beta_j = 1.0;
+        r->F_c_wc_Rd_lower = 300.0 * kN;
+        r->F_c_wc_Rd_upper = 320.0 * kN;
+        k.Computed({1, 2, 3, 4, 6});
+        Welded_Or_Cleat(&k, JOINT_FLANGE_CLEATS, row.z);
+        EXPECT_NEAR(k.Out().F_tr_Rd[0], 150.0 * kN, 1e-6) << row.load_kind;
+        EXPECT_NEAR(k.Out().F_tr_Rd_before_compression[0], row.load_kind == 1 ? 0.0 : 200.0 * kN, 1e-6);
+        EXPECT_NEAR(k.Out().M_j_Rd, row.M_kNm * 1e6, 1e-3) << row.load_kind;
+        EXPECT_NEAR(k.Out().N_j_t_Rd, row.N_t_kN * kN, 1e-6) << row.load_kind;
+        EXPECT_NEAR(k.Out().N_j_c_Rd, row.N_c_kN * kN, 1e-6) << row.load_kind;
+        EXPECT_NEAR(k.Out().F_c_Rd_lower, 150.0 * kN, 1e-6);
+    }
+}
+
+// The line naming the governing components of a side without tension zone belongs to the
+// intermediate results: printed only with them (and the standard selection).
+TEST(Joint_Resistance_Print, Welded_And_Cleat_Governing_Lines_Need_Intermediate_Results)
+{
+    struct Row {
+        int joint_type, intermediate;
+        const char* line;
+    };
+    const Row rows[] = {
+        {JOINT_WELDED, 1, "maßgebende Grundkomponenten: 1, 2, 7\n"},
+        {JOINT_WELDED, 0, nullptr},
+        {JOINT_FLANGE_CLEATS, 1, "maßgebende Grundkomponenten: 1, 2\n"},
+        {JOINT_FLANGE_CLEATS, 0, nullptr},
+    };
+    for (const Row& row : rows) {
+        Resistance_Case k;
+        k.R()->F_c_wc_Rd_lower = k.R()->F_c_wc_Rd_upper = 300.0 * kN;
+        k.Computed({2});
+        List_Capture list;
+        Welded_Or_Cleat(&k, row.joint_type, 300.0, {list.file, 1, row.intermediate, 1});
+        const std::string text = list.Text();
+        EXPECT_EQ(text.find(In_List("maßgebende")) != std::string::npos, row.line != nullptr) << text;
+        if (row.line) {
+            EXPECT_NE(text.find(In_List(row.line)), std::string::npos) << text;
+        }
+        EXPECT_NE(text.find(In_List("Tragfähigkeit der Flansche╬r (Druck)\n")), std::string::npos) << text;
+        EXPECT_NE(text.find(In_List("▓F╬\\c,Rd╬/*╬r = 600.0 kN\n")), std::string::npos) << text;
+    }
+}
+
+}  // namespace
