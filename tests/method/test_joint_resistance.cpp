@@ -6,6 +6,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "base/oli_marks.h"
 #include "joint/joint_record.h"
@@ -1160,6 +1161,95 @@ TEST(Joint_Resistance_Print, Welded_And_Cleat_Governing_Lines_Need_Intermediate_
         }
         EXPECT_NE(text.find(In_List("Tragfähigkeit der Flansche╬r (Druck)\n")), std::string::npos) << text;
         EXPECT_NE(text.find(In_List("▓F╬\\c,Rd╬/*╬r = 600.0 kN\n")), std::string::npos) << text;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The column web's and the plastic shear resistance behind their headings: the full route sets the
+// value on a line of its own (below the governing component where that is named), the shear-only
+// route keeps it on the heading's line unless the governing component comes between them.
+TEST(Joint_Resistance_Print, Shear_Values_Behind_Their_Headings)
+{
+    struct Row {
+        int full_route, intermediate;
+        std::vector<const char*> present, absent;
+    };
+    const Row rows[] = {
+        {1, 0, {"Stützenstegs  \n V╬\\wp,Rd╬r = 303.2 kN\n", "Schubtragfähigkeit  \n 0.5╬/.╬rV╬\\pl,Rd╬r = 174.2 kN"},
+         {"maßgebende"}},
+        {1, 1, {"Stützenstegs  \n", " maßgebende Grundkomponente: 1\n", " V╬\\wp,Rd╬r = 303.2 kN\n",
+                "Schubtragfähigkeit  \n", " maßgebende Grundkomponente: 7\n", " 0.5╬/.╬rV╬\\pl,Rd╬r = 174.2 kN"},
+         {"Stützenstegs  V╬", "Schubtragfähigkeit  0.5"}},
+        {0, 0, {"Stützenstegs  V╬\\wp,Rd╬r = 303.2 kN\n", "Schubtragfähigkeit  0.5╬/.╬rV╬\\pl,Rd╬r = 174.2 kN"},
+         {"maßgebende"}},
+        {0, 1, {"Stützenstegs  \n", " maßgebende Grundkomponente: 1\n", " V╬\\wp,Rd╬r = 303.2 kN\n",
+                "Schubtragfähigkeit  \n", " maßgebende Grundkomponente: 7\n", " 0.5╬/.╬rV╬\\pl,Rd╬r = 174.2 kN"},
+         {}},
+    };
+    for (const Row& row : rows) {
+        Resistance_Case k;
+        k.R()->V_wp_Rd = 303.2 * kN;
+        k.R()->V_pl_Rd = 174.2 * kN;
+        k.Computed({1, 7});
+        k.Sync();
+        List_Capture list;
+        const Joint_Resistance_Print print{list.file, 1, row.intermediate, 1};
+        Calc_Joint_Shear_Resistances(k.joint.get(), 0, &k.lc->side[0], row.full_route, 0, &print);
+        const std::string text = list.Text();
+        for (const char* part : row.present)
+            EXPECT_NE(text.find(In_List(part)), std::string::npos) << row.full_route << row.intermediate << part << text;
+        for (const char* part : row.absent)
+            EXPECT_EQ(text.find(In_List(part)), std::string::npos) << row.full_route << row.intermediate << part;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// M12 bolts in holes with 2 mm clearance (EN 1993-1-8 3.6.1(5)): F_v,Rd/beta may not exceed the
+// row's bearing. Two rows of two bolts, F_v,Rd 40 kN per bolt, no tension reduction: each row
+// F_vr,Rd = min(2 * 40, F_b,Rd) = 80 kN; F'_vr,Rd = 80 / 0.85 = 94.12 kN against F_br,Rd of row 2.
+// A side whose rows take no shear at all (sum 0) makes no check and prints no heading for it.
+TEST(Joint_Resistance, M12_Check_Of_The_Shear_Rows)
+{
+    struct Row {
+        double F_v_bolt_kN, F_b_row2_kN;
+        int failed;
+        bool heading;
+    };
+    const Row rows[] = {{40.0, 90.0, 1, true}, {40.0, 95.0, 0, true}, {0.0, 0.0, 0, false}};
+    for (const Row& row : rows) {
+        Resistance_Case k;
+        Joint_Side_Record* s = &k.c.g->side[0];
+        s->rows = 2;
+        s->bolts_per_row = 2;
+        s->bolt.Eff_Size = 4;
+        s->bolt.Eff_Class = 1;
+        s->bolt.Hole_Type = 0;
+        s->bolt.Delta_D = 2.0;
+        Joint_Side_Result_Record* r = k.R();
+        r->shear_rows = 2;
+        r->row_shear_bolts[0] = r->row_shear_bolts[1] = 2;
+        r->row_bolts[0] = r->row_bolts[1] = 2;
+        r->F_v_Rd_row_bolts = 2.0 * row.F_v_bolt_kN * kN;
+        r->F_b_Rd_row[0] = row.F_v_bolt_kN > 0.0 ? 100.0 * kN : 0.0;
+        r->F_b_Rd_row[1] = row.F_b_row2_kN * kN;
+        k.Computed({11, 12});
+        k.Sync();
+        List_Capture list;
+        const Joint_Resistance_Print print{list.file, 2, 1, 1};
+        EXPECT_EQ(Calc_Joint_Shear_Resistances(k.joint.get(), 0, &k.lc->side[0], 1, 0, &print), row.failed)
+            << row.F_b_row2_kN;
+        const std::string text = list.Text();
+        EXPECT_EQ(text.find(In_List("M12-Schraube mit vergrößertem Lochspiel")) != std::string::npos, row.heading);
+        if (row.heading) {
+            EXPECT_NE(text.find(In_List("Reihe 2: ╬tF'╬\\vr,Rd╬r = 94.12 kN")), std::string::npos) << text;
+            EXPECT_NEAR(k.Out().V_j_Rd, 160.0 * kN, 1e-6);
+        }
     }
 }
 
