@@ -1254,3 +1254,71 @@ TEST(Joint_Resistance, M12_Check_Of_The_Shear_Rows)
 }
 
 }  // namespace
+
+namespace {
+
+// The distances of the rows under the heading of the side's resistance: up to three rows on the
+// heading's line, more on lines of their own, seven to a line (a new line before rows 8, 15, ...).
+TEST(Joint_Resistance_Print, Row_Distances_Under_The_Heading)
+{
+    struct Row {
+        int rows;
+        const char* line;
+    };
+    const Row rows[] = {
+        {1, " Abstand der Zug-Schraubenreihe vom Druckpunkt: h╬\\1╬r = 400.0 mm\n"},
+        {3, " Abstand der Zug-Schraubenreihen vom Druckpunkt: h╬\\1╬r = 400.0 mm,  h╬\\2╬r = 350.0 mm,  "
+            "h╬\\3╬r = 300.0 mm\n"},
+        {8, " Abstand der Zug-Schraubenreihen vom Druckpunkt:\n"},
+    };
+    for (const Row& row : rows) {
+        Hand h;
+        Resistance_Case k;
+        Set_IPE300_HEB200(&k, h);
+        Joint_Side_Result_Record* r = k.R();
+        k.c.g->side[0].rows = row.rows;
+        r->tension_rows = r->tension_group_rows = row.rows;
+        r->shear_rows = 0;
+        for (int i = 0; i < row.rows; ++i) {
+            r->row_height[i] = 400.0 - 50.0 * i;
+            r->row_bolts[i] = 2;
+        }
+        k.joint->component_selection = 1;
+        k.joint->component_mask = GK_Bit(10);
+        List_Capture list;
+        ASSERT_EQ(k.Driver(list.file, 1), 0);
+        const std::string text = list.Text();
+        EXPECT_NE(text.find(In_List(row.line)), std::string::npos) << text;
+        EXPECT_NE(text.find(In_List("Biegetragfähigkeit")), std::string::npos);
+        if (row.rows == 8) {
+            EXPECT_NE(text.find(In_List(" h╬\\1╬r = 400.0 mm,  h╬\\2╬r = 350.0 mm,  h╬\\3╬r = 300.0 mm,  "
+                                        "h╬\\4╬r = 250.0 mm,  h╬\\5╬r = 200.0 mm,  h╬\\6╬r = 150.0 mm,  "
+                                        "h╬\\7╬r = 100.0 mm\n h╬\\8╬r = 50.0 mm\n")),
+                      std::string::npos)
+                << text;
+        }
+    }
+}
+
+// A side whose selection is empty says so at detail 2 and computes nothing: a mask naming only
+// component 15 on a side without a thermal layer.
+TEST(Joint_Resistance_Print, Empty_Selection)
+{
+    Hand h;
+    Resistance_Case k;
+    Set_IPE300_HEB200(&k, h);
+    k.c.g->config = JOINT_BEAM_SPLICE;
+    k.c.g->side[0].thermal_layer = 0;
+    k.joint->component_selection = 1;
+    k.joint->component_mask = GK_Bit(15);
+    List_Capture list;
+    k.Sync();
+    EXPECT_EQ(Calc_Joint_Resistance(k.joint.get(), 0, k.lc.get(), list.file, 2, 0, 1, 0), 0);
+    EXPECT_NE(list.Text().find(In_List(" Es werden keine Grundkomponenten berechnet ") + Get_OLI_Mark_Blue_Alert()),
+              std::string::npos)
+        << list.Text();
+    EXPECT_EQ(k.Out().M_j_Rd, 0.0);
+    EXPECT_EQ(list.Text().find(In_List("Anschlusstragfähigkeit")), std::string::npos);
+}
+
+}  // namespace
