@@ -1322,3 +1322,39 @@ TEST(Joint_Resistance_Print, Empty_Selection)
 }
 
 }  // namespace
+
+namespace {
+
+// The weld component belongs to a haunched or inclined side; on the mirrored model of a haunch on
+// one face, with a chosen selection, components 7 and 20 change places (20 for 7 + 19, 7 for 19 + 20).
+TEST(Joint_Resistance, Mask_Correction_For_Haunches)
+{
+    struct Row {
+        int haunch, inclined, mirrored, both_faces, mask, expected;
+    };
+    const Row rows[] = {
+        {0, 0, 0, 0, GK_Bit(5) | GK_Bit(19), GK_Bit(5)},
+        {0, 1, 0, 0, GK_Bit(5), GK_Bit(5) | GK_Bit(19)},
+        {1, 0, 1, 0, GK_Bit(20), GK_Bit(7) | GK_Bit(19)},
+        {1, 0, 1, 0, GK_Bit(7), GK_Bit(19) | GK_Bit(20)},
+        {1, 0, 0, 0, GK_Bit(7), GK_Bit(7) | GK_Bit(19)},
+        {1, 0, 1, 1, GK_Bit(7), GK_Bit(7) | GK_Bit(19)},
+    };
+    for (const Row& row : rows) {
+        Resistance_Case k;
+        Joint_Side_Result_Record* r = k.R();
+        r->beam_data.haunch_present = row.haunch;
+        r->beam_data.beam_inclined = row.inclined;
+        r->beam_data.haunch_both_faces = row.both_faces;
+        r->mirrored = row.mirrored;
+        k.joint->component_selection = 1;
+        k.joint->component_mask = row.mask;
+        k.joint->bending_resistance = 0;
+        k.joint->partial_forces = 0;
+        k.joint->beam_section_proof = 0;
+        k.Driver();
+        EXPECT_EQ(k.joint->component_mask, row.expected) << row.haunch << row.inclined << row.mirrored << row.mask;
+    }
+}
+
+}  // namespace
