@@ -131,7 +131,8 @@ int Calc_Bolt_Shear_Rows(const Joint_Record* joint, const Joint_Side_Record* s, 
     // resistance F_v,Rd/beta may not exceed the bearing resistance.
     int m12_failed = 0;
     double beta = 1.0;
-    if (Computed(r, 11) && Computed(r, 12) && Get_Bolt_M12_Shear_Factor(&s->bolt, &beta) == 1 && beta > 0.001) {
+    if (sum > 0.001 && Computed(r, 11) && Computed(r, 12) && Get_Bolt_M12_Shear_Factor(&s->bolt, &beta) == 1 &&
+        beta > 0.001) {
         if (full) {
             Printf_OLI(list, "%s╬HM12-Schraube mit vergrößertem Lochspiel von maximal 2 mm\n", OLI_Line_Prefix);
             if (ir && print->governing) {
@@ -347,12 +348,13 @@ void Calc_End_Plate_Shear(const Joint_Record* joint, const Joint_Side_Record* s,
     }
 }
 
+// Behind a heading of the standard list: in the full route the value starts a line of its own,
+// below the governing component where that is named; in the shear-only route the value stays on
+// the heading's line unless the governing component comes between them.
 void Print_Governing_Line(FILE* list, bool full_route, int gk, bool governing)
 {
-    if (!governing) {
-        if (!full_route) Printf_OLI(list, "\n%s", OLI_Line_Prefix);
-        return;
-    }
+    if (full_route) Printf_OLI(list, "\n%s", OLI_Line_Prefix);
+    if (!governing) return;
     Set_OLI_Para_Style(3);
     if (full_route)
         Printf_OLI(list, "maßgebende Grundkomponente: %d\n%s", gk, OLI_Line_Prefix);

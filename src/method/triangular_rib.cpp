@@ -139,3 +139,9 @@ double Calc_Triangular_Rib_Capacity(const Plate_Record* rib, FILE* list, int lev
     }
     return F;
 }
+
+void Clear_Joint_Side_Extras(Joint_Side_Record* side)
+{
+    side->intermediate_stiffener_length = side->intermediate_stiffener_thickness = 0.0;
+    side->beta_j = side->e_bottom = side->free_plate_width = 0.0;
+}

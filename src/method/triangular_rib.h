@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "joint/joint_geometry_record.h"
 #include "material/plate.h"
 
 // rib: thickness t, width b (leg along the beam flange), length l (leg along the end plate or
@@ -13,3 +14,6 @@
 // same after the call as before it.
 double Calc_Triangular_Rib_Capacity(const Plate_Record* rib, FILE* list, int level, double c_R, double a_R,
                                     double gamma_M0, double gamma_M2);
+
+// Clears the side's intermediate-stiffener length and thickness, beta_j, e_u and free plate width.
+void Clear_Joint_Side_Extras(Joint_Side_Record* side);

@@ -75,14 +75,8 @@ void Calc_Welded_Side_Resistance(const Joint_Record* joint, int side, Joint_Side
     }
     Form_Flanges(r, false);
     if (F <= 0.001) {
-        if (list && print->detail >= 1 && print->governing) {
-            Set_OLI_Para_Style(3);
-            if (splice)
-                Printf_OLI(list, "%smaßgebende Grundkomponente: %s\n", OLI_Line_Prefix, flange);
-            else
-                Printf_OLI(list, "%smaßgebende Grundkomponenten: 1, 2, %s\n", OLI_Line_Prefix, flange);
-            Set_OLI_Para_Style(4);
-        }
+        Print_Governing(print, splice ? "%smaßgebende Grundkomponente: %s\n" : "%smaßgebende Grundkomponenten: 1, 2, %s\n",
+                        flange);
         if (list) Print_Flange_Compression(list, r, print->detail, true);
     } else if (Computed(r, 1) || Computed(r, 2) || Computed(r, 7) || Computed(r, 20)) {
         const bool full = list && print->detail >= 2;
@@ -168,11 +162,7 @@ void Calc_Cleat_Side_Resistance(const Joint_Record* joint, int side, Joint_Side_
     }
     Form_Flanges(r, true);
     if (F_t <= 0.001) {
-        if (list && print->detail >= 1 && print->governing) {
-            Set_OLI_Para_Style(3);
-            Printf_OLI(list, "%smaßgebende Grundkomponenten: 1, 2\n", OLI_Line_Prefix);
-            Set_OLI_Para_Style(4);
-        }
+        Print_Governing(print, "%smaßgebende Grundkomponenten: 1, 2\n");
     } else {
         if (r->load_kind != 1) {
             r->F_tr_Rd_before_compression[0] = F_t;

@@ -338,6 +338,52 @@ TEST(Triangular_Rib, Ineffective_Ribs)
     EXPECT_NE(list.Text().find(Convert_UTF8_To_CP850("Dreieckrippe unwirksam")), std::string::npos);
 }
 
+// Every path leaves the list's indent as it found it: effective (level 0, 1, 2), weld-capped, and
+// ineffective through the rib check (the slender rib) at level 2.
+TEST(Triangular_Rib, Indent_Is_Balanced_On_Every_Path)
+{
+    struct Row {
+        double t, b, l, a_R;
+        int level;
+        bool effective;
+    };
+    const Row rows[] = {{10.0, 100.0, 100.0, 0.0, 2, true}, {10.0, 100.0, 100.0, 3.0, 2, true},
+                        {10.0, 100.0, 100.0, 3.0, 1, true}, {10.0, 100.0, 100.0, 3.0, 0, true},
+                        {4.0, 200.0, 200.0, 0.0, 2, false}};
+    for (const Row& row : rows) {
+        Restart_OLI_Writer();
+        List_Capture list;
+        Set_OLI_Para_Indent(1.2);
+        const Plate_Record rib = Rib_Plate(row.t, row.b, row.l);
+        const double F = Calc_Triangular_Rib_Capacity(&rib, list.file, row.level, 0.0, row.a_R, 1.0, 1.25);
+        EXPECT_EQ(F > 0.0, row.effective) << row.t << " " << row.level;
+        EXPECT_NEAR(Get_OLI_Para_Indent(), 1.2, 1e-9) << row.t << " " << row.level;
+    }
+}
+
+TEST(Triangular_Rib, Clear_Joint_Side_Extras)
+{
+    Joint_Side_Record side{};
+    side.intermediate_stiffener_count = 2;
+    side.intermediate_stiffener_position = 150.0;
+    side.intermediate_stiffener_length = 300.0;
+    side.intermediate_stiffener_thickness = 12.0;
+    side.beta_j = 1.0;
+    side.e_bottom = 40.0;
+    side.free_plate_width = 25.0;
+    side.rib_weld = 4.0;
+    Clear_Joint_Side_Extras(&side);
+    EXPECT_EQ(side.intermediate_stiffener_length, 0.0);
+    EXPECT_EQ(side.intermediate_stiffener_thickness, 0.0);
+    EXPECT_EQ(side.beta_j, 0.0);
+    EXPECT_EQ(side.e_bottom, 0.0);
+    EXPECT_EQ(side.free_plate_width, 0.0);
+    // Nothing else is touched.
+    EXPECT_EQ(side.intermediate_stiffener_count, 2);
+    EXPECT_EQ(side.intermediate_stiffener_position, 150.0);
+    EXPECT_EQ(side.rib_weld, 4.0);
+}
+
 // Component 7 with a rib at a flush end plate (h_p,u = 0): the cut-out of 5 mm grows to t_p = 15;
 // b = l = 100, a_R = 4: x = 57.5, y = 71.67, beam leg F_2 = 104.65 kN (S_2 = 134.16 < S_w = 141.3 kN).
 // It exceeds 20 % of F_c,fb,Rd = 510.5 kN (102.1 kN): the share is capped. At the upper flange

@@ -6,6 +6,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "base/oli_marks.h"
 #include "joint/joint_record.h"
@@ -1027,6 +1028,333 @@ TEST(Joint_Resistance, Component_2_From_The_Joint)
         EXPECT_NEAR(k.Out().F_c_wc_Rd_upper, h.F_cwc(), 0.5 * kN);
     }
     EXPECT_NEAR(Hand{}.F_cwc() / kN, 348.9, 0.05);
+}
+
+}  // namespace
+
+namespace {
+
+// Welded and flange-cleat sides: one tension zone, reduced by the compression side.
+void Welded_Or_Cleat(Resistance_Case* k, int joint_type, double z, Joint_Resistance_Print print = {nullptr, 2, 0, 0})
+{
+    k->c.g->side[0].joint_type = joint_type;
+    k->Sync();
+    if (joint_type == JOINT_WELDED)
+        Calc_Welded_Side_Resistance(k->joint.get(), 0, &k->lc->side[0], z, &print);
+    else
+        Calc_Cleat_Side_Resistance(k->joint.get(), 0, &k->lc->side[0], z, &print);
+}
+
+// A welded side without a tension component: F_t,Rd = 0, M_j,Rd = 0; each flange takes the
+// smallest computed compression value, component 20 among them:
+//   lower min(F_c,wc 500, F_c,fb 400, F_c,v 350) = 350 kN, upper min(450, 420, 380) = 380 kN,
+//   N_j,c,Rd = 350 + 380 = 730 kN.
+// With F_t,Rd = min(F_t,wc 600, F_t,fc 550, F_t,pl 700) = 550 kN above V_wp,Rd/beta = 400/1:
+//   F_Rd = 400 kN (F_c,wc 450 and F_c,fb 420 do not cut further), M_j,Rd = 0.3 m * 400 = 120 kNm,
+//   N_j,t,Rd keeps the unreduced 550 kN; the flanges min(400, 450, 420) = 400 and min(400, 460, 430) = 400.
+TEST(Joint_Resistance, Welded_Side)
+{
+    Resistance_Case k;
+    Joint_Side_Result_Record* r = k.R();
+    r->F_c_wc_Rd_lower = 500.0 * kN;
+    r->F_c_wc_Rd_upper = 450.0 * kN;
+    r->F_c_fb_Rd_lower = 400.0 * kN;
+    r->F_c_fb_Rd_upper = 420.0 * kN;
+    r->F_c_v_Rd_lower = 350.0 * kN;
+    r->F_c_fb_Rd_upper_haunch = 380.0 * kN;
+    k.Computed({2, 7, 20});
+    Welded_Or_Cleat(&k, JOINT_WELDED, 300.0);
+    EXPECT_EQ(k.Out().F_t_Rd_welded, 0.0);
+    EXPECT_EQ(k.Out().M_j_Rd, 0.0);
+    EXPECT_NEAR(k.Out().F_c_Rd_lower, 350.0 * kN, 1e-6);
+    EXPECT_NEAR(k.Out().F_c_Rd_upper, 380.0 * kN, 1e-6);
+    EXPECT_NEAR(k.Out().N_j_c_Rd, 730.0 * kN, 1e-6);
+
+    Resistance_Case t;
+    r = t.R();
+    r->F_t_wc_Rd = 600.0 * kN;
+    r->F_t_fc_Rd = 550.0 * kN;
+    r->F_t_pl_Rd = 700.0 * kN;
+    r->V_wp_Rd = 400.0 * kN;
+    r->beta_j = 1.0;
+    r->F_c_wc_Rd_lower = 450.0 * kN;
+    r->F_c_wc_Rd_upper = 460.0 * kN;
+    r->F_c_fb_Rd_lower = 420.0 * kN;
+    r->F_c_fb_Rd_upper = 430.0 * kN;
+    t.Computed({1, 2, 3, 4, 7, 9});
+    Welded_Or_Cleat(&t, JOINT_WELDED, 300.0);
+    EXPECT_NEAR(t.Out().F_t_Rd_welded, 550.0 * kN, 1e-6);
+    EXPECT_NEAR(t.Out().F_Rd_welded, 400.0 * kN, 1e-6);
+    EXPECT_NEAR(t.Out().M_j_Rd, 120.0e6, 1e-3);
+    EXPECT_NEAR(t.Out().N_j_t_Rd, 550.0 * kN, 1e-6);
+    EXPECT_NEAR(t.Out().N_j_c_Rd, 800.0 * kN, 1e-6);
+    // beta_j 0: component 1 neither cuts the zone nor forms a flange value: F_Rd = F_c,fb 420 kN.
+    t.R()->beta_j = 0.0;
+    Welded_Or_Cleat(&t, JOINT_WELDED, 300.0);
+    EXPECT_NEAR(t.Out().F_Rd_welded, 420.0 * kN, 1e-6);
+    EXPECT_NEAR(t.Out().F_c_Rd_lower, 420.0 * kN, 1e-6);
+}
+
+// Flange cleats: the row at the column flange F_t,Rd = min(F_t,wc 300, F_t,fc row 1 250, F_t,cleat 200)
+// = 200 kN; both cleats are copied (N_j,t,Rd = 2 * 200 = 400 kN, unreduced); V_wp,Rd/beta = 150 kN cuts
+// row 1 to 150 kN (F_c,wc 300 does not): M_j,Rd = 150 kN * h_1 0.25 m = 37.5 kNm. The flanges
+// min(150, 300) = 150 and min(150, 320) = 150 kN.
+TEST(Joint_Resistance, Flange_Cleat_Side)
+{
+    struct Row {
+        int load_kind;
+        double z, M_kNm, N_t_kN, N_c_kN;
+    };
+    const Row rows[] = {
+        {0, 300.0, 37.5, 400.0, 300.0},
+        {2, 300.0, 37.5, 400.0, 0.0},    // pure tension: no N_j,c,Rd
+        {1, 300.0, 37.5, 0.0, 300.0},    // pure compression: no copy, no N_j,t,Rd
+        {0, 0.0005, 0.0, 400.0, 300.0},  // no lever arm: no M_j,Rd
+    };
+    for (const Row& row : rows) {
+        Resistance_Case k;
+        Joint_Side_Result_Record* r = k.R();
+        r->load_kind = row.load_kind;
+        r->row_height[0] = 250.0;
+        r->F_t_wc_Rd = 300.0 * kN;
+        r->F_t_fc_Rd_row[0] = 250.0 * kN;
+        r->F_t_cleat_Rd = 200.0 * kN;
+        r->V_wp_Rd = 150.0 * kN;
+        r->beta_j = 1.0;
+        r->F_c_wc_Rd_lower = 300.0 * kN;
+        r->F_c_wc_Rd_upper = 320.0 * kN;
+        k.Computed({1, 2, 3, 4, 6});
+        Welded_Or_Cleat(&k, JOINT_FLANGE_CLEATS, row.z);
+        EXPECT_NEAR(k.Out().F_tr_Rd[0], 150.0 * kN, 1e-6) << row.load_kind;
+        EXPECT_NEAR(k.Out().F_tr_Rd_before_compression[0], row.load_kind == 1 ? 0.0 : 200.0 * kN, 1e-6);
+        EXPECT_NEAR(k.Out().M_j_Rd, row.M_kNm * 1e6, 1e-3) << row.load_kind;
+        EXPECT_NEAR(k.Out().N_j_t_Rd, row.N_t_kN * kN, 1e-6) << row.load_kind;
+        EXPECT_NEAR(k.Out().N_j_c_Rd, row.N_c_kN * kN, 1e-6) << row.load_kind;
+        EXPECT_NEAR(k.Out().F_c_Rd_lower, 150.0 * kN, 1e-6);
+    }
+}
+
+// The line naming the governing components of a side without tension zone belongs to the
+// intermediate results: printed only with them (and the standard selection).
+TEST(Joint_Resistance_Print, Welded_And_Cleat_Governing_Lines_Need_Intermediate_Results)
+{
+    struct Row {
+        int joint_type, intermediate;
+        const char* line;
+    };
+    const Row rows[] = {
+        {JOINT_WELDED, 1, "maßgebende Grundkomponenten: 1, 2, 7\n"},
+        {JOINT_WELDED, 0, nullptr},
+        {JOINT_FLANGE_CLEATS, 1, "maßgebende Grundkomponenten: 1, 2\n"},
+        {JOINT_FLANGE_CLEATS, 0, nullptr},
+    };
+    for (const Row& row : rows) {
+        Resistance_Case k;
+        k.R()->F_c_wc_Rd_lower = k.R()->F_c_wc_Rd_upper = 300.0 * kN;
+        k.Computed({2});
+        List_Capture list;
+        Welded_Or_Cleat(&k, row.joint_type, 300.0, {list.file, 1, row.intermediate, 1});
+        const std::string text = list.Text();
+        EXPECT_EQ(text.find(In_List("maßgebende")) != std::string::npos, row.line != nullptr) << text;
+        if (row.line) {
+            EXPECT_NE(text.find(In_List(row.line)), std::string::npos) << text;
+        }
+        EXPECT_NE(text.find(In_List("Tragfähigkeit der Flansche╬r (Druck)\n")), std::string::npos) << text;
+        EXPECT_NE(text.find(In_List("▓F╬\\c,Rd╬/*╬r = 600.0 kN\n")), std::string::npos) << text;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The column web's and the plastic shear resistance behind their headings: the full route sets the
+// value on a line of its own (below the governing component where that is named), the shear-only
+// route keeps it on the heading's line unless the governing component comes between them.
+TEST(Joint_Resistance_Print, Shear_Values_Behind_Their_Headings)
+{
+    struct Row {
+        int full_route, intermediate;
+        std::vector<const char*> present, absent;
+    };
+    const Row rows[] = {
+        {1, 0, {"Stützenstegs  \n V╬\\wp,Rd╬r = 303.2 kN\n", "Schubtragfähigkeit  \n 0.5╬/.╬rV╬\\pl,Rd╬r = 174.2 kN"},
+         {"maßgebende"}},
+        {1, 1, {"Stützenstegs  \n", " maßgebende Grundkomponente: 1\n", " V╬\\wp,Rd╬r = 303.2 kN\n",
+                "Schubtragfähigkeit  \n", " maßgebende Grundkomponente: 7\n", " 0.5╬/.╬rV╬\\pl,Rd╬r = 174.2 kN"},
+         {"Stützenstegs  V╬", "Schubtragfähigkeit  0.5"}},
+        {0, 0, {"Stützenstegs  V╬\\wp,Rd╬r = 303.2 kN\n", "Schubtragfähigkeit  0.5╬/.╬rV╬\\pl,Rd╬r = 174.2 kN"},
+         {"maßgebende"}},
+        {0, 1, {"Stützenstegs  \n", " maßgebende Grundkomponente: 1\n", " V╬\\wp,Rd╬r = 303.2 kN\n",
+                "Schubtragfähigkeit  \n", " maßgebende Grundkomponente: 7\n", " 0.5╬/.╬rV╬\\pl,Rd╬r = 174.2 kN"},
+         {}},
+    };
+    for (const Row& row : rows) {
+        Resistance_Case k;
+        k.R()->V_wp_Rd = 303.2 * kN;
+        k.R()->V_pl_Rd = 174.2 * kN;
+        k.Computed({1, 7});
+        k.Sync();
+        List_Capture list;
+        const Joint_Resistance_Print print{list.file, 1, row.intermediate, 1};
+        Calc_Joint_Shear_Resistances(k.joint.get(), 0, &k.lc->side[0], row.full_route, 0, &print);
+        const std::string text = list.Text();
+        for (const char* part : row.present)
+            EXPECT_NE(text.find(In_List(part)), std::string::npos) << row.full_route << row.intermediate << part << text;
+        for (const char* part : row.absent)
+            EXPECT_EQ(text.find(In_List(part)), std::string::npos) << row.full_route << row.intermediate << part;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// M12 bolts in holes with 2 mm clearance (EN 1993-1-8 3.6.1(5)): F_v,Rd/beta may not exceed the
+// row's bearing. Two rows of two bolts, F_v,Rd 40 kN per bolt, no tension reduction: each row
+// F_vr,Rd = min(2 * 40, F_b,Rd) = 80 kN; F'_vr,Rd = 80 / 0.85 = 94.12 kN against F_br,Rd of row 2.
+// A side whose rows take no shear at all (sum 0) makes no check and prints no heading for it.
+TEST(Joint_Resistance, M12_Check_Of_The_Shear_Rows)
+{
+    struct Row {
+        double F_v_bolt_kN, F_b_row2_kN;
+        int failed;
+        bool heading;
+    };
+    const Row rows[] = {{40.0, 90.0, 1, true}, {40.0, 95.0, 0, true}, {0.0, 0.0, 0, false}};
+    for (const Row& row : rows) {
+        Resistance_Case k;
+        Joint_Side_Record* s = &k.c.g->side[0];
+        s->rows = 2;
+        s->bolts_per_row = 2;
+        s->bolt.Eff_Size = 4;
+        s->bolt.Eff_Class = 1;
+        s->bolt.Hole_Type = 0;
+        s->bolt.Delta_D = 2.0;
+        Joint_Side_Result_Record* r = k.R();
+        r->shear_rows = 2;
+        r->row_shear_bolts[0] = r->row_shear_bolts[1] = 2;
+        r->row_bolts[0] = r->row_bolts[1] = 2;
+        r->F_v_Rd_row_bolts = 2.0 * row.F_v_bolt_kN * kN;
+        r->F_b_Rd_row[0] = row.F_v_bolt_kN > 0.0 ? 100.0 * kN : 0.0;
+        r->F_b_Rd_row[1] = row.F_b_row2_kN * kN;
+        k.Computed({11, 12});
+        k.Sync();
+        List_Capture list;
+        const Joint_Resistance_Print print{list.file, 2, 1, 1};
+        EXPECT_EQ(Calc_Joint_Shear_Resistances(k.joint.get(), 0, &k.lc->side[0], 1, 0, &print), row.failed)
+            << row.F_b_row2_kN;
+        const std::string text = list.Text();
+        EXPECT_EQ(text.find(In_List("M12-Schraube mit vergrößertem Lochspiel")) != std::string::npos, row.heading);
+        if (row.heading) {
+            EXPECT_NE(text.find(In_List("Reihe 2: ╬tF'╬\\vr,Rd╬r = 94.12 kN")), std::string::npos) << text;
+            EXPECT_NEAR(k.Out().V_j_Rd, 160.0 * kN, 1e-6);
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The distances of the rows under the heading of the side's resistance: up to three rows on the
+// heading's line, more on lines of their own, seven to a line (a new line before rows 8, 15, ...).
+TEST(Joint_Resistance_Print, Row_Distances_Under_The_Heading)
+{
+    struct Row {
+        int rows;
+        const char* line;
+    };
+    const Row rows[] = {
+        {1, " Abstand der Zug-Schraubenreihe vom Druckpunkt: h╬\\1╬r = 400.0 mm\n"},
+        {3, " Abstand der Zug-Schraubenreihen vom Druckpunkt: h╬\\1╬r = 400.0 mm,  h╬\\2╬r = 350.0 mm,  "
+            "h╬\\3╬r = 300.0 mm\n"},
+        {8, " Abstand der Zug-Schraubenreihen vom Druckpunkt:\n"},
+    };
+    for (const Row& row : rows) {
+        Hand h;
+        Resistance_Case k;
+        Set_IPE300_HEB200(&k, h);
+        Joint_Side_Result_Record* r = k.R();
+        k.c.g->side[0].rows = row.rows;
+        r->tension_rows = r->tension_group_rows = row.rows;
+        r->shear_rows = 0;
+        for (int i = 0; i < row.rows; ++i) {
+            r->row_height[i] = 400.0 - 50.0 * i;
+            r->row_bolts[i] = 2;
+        }
+        k.joint->component_selection = 1;
+        k.joint->component_mask = GK_Bit(10);
+        List_Capture list;
+        ASSERT_EQ(k.Driver(list.file, 1), 0);
+        const std::string text = list.Text();
+        EXPECT_NE(text.find(In_List(row.line)), std::string::npos) << text;
+        EXPECT_NE(text.find(In_List("Biegetragfähigkeit")), std::string::npos);
+        if (row.rows == 8) {
+            EXPECT_NE(text.find(In_List(" h╬\\1╬r = 400.0 mm,  h╬\\2╬r = 350.0 mm,  h╬\\3╬r = 300.0 mm,  "
+                                        "h╬\\4╬r = 250.0 mm,  h╬\\5╬r = 200.0 mm,  h╬\\6╬r = 150.0 mm,  "
+                                        "h╬\\7╬r = 100.0 mm\n h╬\\8╬r = 50.0 mm\n")),
+                      std::string::npos)
+                << text;
+        }
+    }
+}
+
+// A side whose selection is empty says so at detail 2 and computes nothing: a mask naming only
+// component 15 on a side without a thermal layer.
+TEST(Joint_Resistance_Print, Empty_Selection)
+{
+    Hand h;
+    Resistance_Case k;
+    Set_IPE300_HEB200(&k, h);
+    k.c.g->config = JOINT_BEAM_SPLICE;
+    k.c.g->side[0].thermal_layer = 0;
+    k.joint->component_selection = 1;
+    k.joint->component_mask = GK_Bit(15);
+    List_Capture list;
+    k.Sync();
+    EXPECT_EQ(Calc_Joint_Resistance(k.joint.get(), 0, k.lc.get(), list.file, 2, 0, 1, 0), 0);
+    EXPECT_NE(list.Text().find(In_List(" Es werden keine Grundkomponenten berechnet ") + Get_OLI_Mark_Blue_Alert()),
+              std::string::npos)
+        << list.Text();
+    EXPECT_EQ(k.Out().M_j_Rd, 0.0);
+    EXPECT_EQ(list.Text().find(In_List("Anschlusstragfähigkeit")), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The weld component belongs to a haunched or inclined side; on the mirrored model of a haunch on
+// one face, with a chosen selection, components 7 and 20 change places (20 for 7 + 19, 7 for 19 + 20).
+TEST(Joint_Resistance, Mask_Correction_For_Haunches)
+{
+    struct Row {
+        int haunch, inclined, mirrored, both_faces, mask, expected;
+    };
+    const Row rows[] = {
+        {0, 0, 0, 0, GK_Bit(5) | GK_Bit(19), GK_Bit(5)},
+        {0, 1, 0, 0, GK_Bit(5), GK_Bit(5) | GK_Bit(19)},
+        {1, 0, 1, 0, GK_Bit(20), GK_Bit(7) | GK_Bit(19)},
+        {1, 0, 1, 0, GK_Bit(7), GK_Bit(19) | GK_Bit(20)},
+        {1, 0, 0, 0, GK_Bit(7), GK_Bit(7) | GK_Bit(19)},
+        {1, 0, 1, 1, GK_Bit(7), GK_Bit(7) | GK_Bit(19)},
+    };
+    for (const Row& row : rows) {
+        Resistance_Case k;
+        Joint_Side_Result_Record* r = k.R();
+        r->beam_data.haunch_present = row.haunch;
+        r->beam_data.beam_inclined = row.inclined;
+        r->beam_data.haunch_both_faces = row.both_faces;
+        r->mirrored = row.mirrored;
+        k.joint->component_selection = 1;
+        k.joint->component_mask = row.mask;
+        k.joint->bending_resistance = 0;
+        k.joint->partial_forces = 0;
+        k.joint->beam_section_proof = 0;
+        k.Driver();
+        EXPECT_EQ(k.joint->component_mask, row.expected) << row.haunch << row.inclined << row.mirrored << row.mask;
+    }
 }
 
 }  // namespace
