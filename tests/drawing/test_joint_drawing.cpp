@@ -85,6 +85,29 @@ TEST(JointDrawingExtents, TwoSidesShareTheColumnAndTheLevel)
     EXPECT_DOUBLE_EQ(e.side[0].x_face, 515 + 200);
 }
 
+// The free space beside the section view is h_c/2 = 100 (HEB 200); a haunch of 300, not cut
+// (300 <= 2 h_c), doubles it, except at the inclined face of variant 3 of a beam-to-column joint.
+TEST(JointDrawingExtents, FreeSpaceOfAHaunchedSide)
+{
+    const struct {
+        int config, variant;
+        double s_free;
+    } cases[] = {
+        {JOINT_BEAM_TO_COLUMN, 0, 200},
+        {JOINT_FRAME_CORNER, 1, 200},
+        {JOINT_FRAME_CORNER, 2, 200},
+        {JOINT_FRAME_CORNER, 3, 100},
+    };
+    for (const auto& c : cases) {
+        Drawing_Joint d;
+        Set_Haunch_300(&d);
+        d.j.geometry.config = c.config;
+        d.j.geometry.variant = c.variant;
+        const Joint_Drawing_Extents e = Extents_Of(&d, 0);
+        EXPECT_DOUBLE_EQ(e.side[0].s_free, c.s_free) << c.config << " " << c.variant;
+    }
+}
+
 // Fitted: 100 max(W / 12.8, H / 19.6) = 100 max(715 / 12.8, 595 / 19.6) = 5585.94, A = 5586, so
 // k = 55.86 mm per cm and no caption; with 1:10 the caption and k = 100.
 TEST(JointDrawing, ScaleFittedOrGiven)
