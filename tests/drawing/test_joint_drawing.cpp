@@ -228,6 +228,32 @@ TEST(JointDrawing, TensionDetailsFollowOneSide)
     EXPECT_TRUE(Has(side_b.list, Quoted("Schnitt B-B")));
 }
 
+// The tension-side details after one side: the bolt-row view and the weld view (codes 6 and
+// 14), the bolt-row view alone where the beam runs over the column (variant 2 of a
+// beam-to-column joint or of a column head: code 18), both at the inclined face of variant 3
+// (code 22). Counted as the windows the result mode adds to the main drawing.
+TEST(JointDrawing, TensionDetailsOfTheVariants)
+{
+    const struct {
+        int config, variant, result_mode, figures;
+    } cases[] = {
+        {JOINT_BEAM_TO_COLUMN, 0, 1, 2},
+        {JOINT_BEAM_TO_COLUMN, 0, 2, 2},
+        {JOINT_FRAME_CORNER, 2, 2, 1},
+        {JOINT_COLUMN_HEAD, 2, 1, 1},
+        {JOINT_FRAME_CORNER, 3, 2, 2},
+    };
+    for (const auto& c : cases) {
+        Drawing_Joint d;
+        if (c.variant == 2) Set_Beam_Over_Column(&d, c.config);
+        else if (c.variant == 3) Set_Mitred_Corner(&d);
+        else Set_Column_Joint(&d);
+        const int base = Count(Draw(&d, 0, 10, 0).list, "#SHOWGRAFIC");
+        const int with = Count(Draw(&d, 0, 10, c.result_mode).list, "#SHOWGRAFIC");
+        EXPECT_EQ(with - base, c.figures) << c.config << " " << c.variant << " " << c.result_mode;
+    }
+}
+
 // A beam that is no I shape is shown as its profile sketch instead of the joint.
 TEST(JointDrawing, ProfileOutsideTheGroupsIsSketchedInstead)
 {
