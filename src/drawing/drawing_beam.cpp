@@ -289,8 +289,13 @@ void Draw_Drawing_Beam(const Drawing_Context* c, const Side_Frame* f, bool mirro
         b.square_end = !x.haunch_cut && s.beam_inclined;
         b.h = b.p->H;
     }
-    const bool near_end = c->e.has_column || c->g->config == JOINT_BEAM_SPLICE ||
-                          (s.joint_type == JOINT_COVER_PLATES && c->g->splice_gap > 0.001);
+    // Without a column the beam's end shows only where it stands free: at an end plate, across
+    // the gap of a cover-plate splice, or against the intermediate plate of a welded splice.
+    const bool near_end = c->e.has_column ||
+                          (c->g->config == JOINT_BEAM_SPLICE &&
+                           (s.joint_type == JOINT_END_PLATE ||
+                            (s.joint_type == JOINT_COVER_PLATES && c->g->splice_gap > 0.001) ||
+                            (s.joint_type == JOINT_WELDED && c->g->intermediate_plate.T > 0.1)));
     Draw_Stub(c, b, near_end, true);
     if (c->g->config == JOINT_FRAME_CORNER && c->g->variant == 2 && c->result_mode > 1 && !mirrored_half) {
         // Which face of the beam running over the column is its upper one, which its lower.

@@ -5,6 +5,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include "drawing/drawing_extents.h"
 #include "drawing_fixtures.h"
 #include "graphics/plot_file.h"
+#include "plot_lines.h"
 #include "plot_png.h"
 
 namespace {
@@ -430,6 +432,31 @@ TEST(JointDrawing, RenderTypedJointsToPng)
     // The flange cover plates 400 long, the web plate 300 long.
     for (const char* value : {"400", "300"}) EXPECT_TRUE(Has(cover.list, Quoted(value))) << value;
     EXPECT_GT(Render_Plot_File_PNG(plot, Scratch_Path("cover_splice.png"), 1.5), 20);
+}
+
+// The beam ends of a cover-plate splice are drawn only across a gap: without one the beams
+// meet in the joint plane and no end line stands there. IPE 300 (h = 300) at 1:10 (k = 100):
+// x_face = S = max(300, 1.5 * 400 / 2) = 300; a gap of 10 makes the splice unsymmetric, which
+// moves the elevation right by 0.6 k = 60: the second beam, drawn right of the joint plane,
+// ends at 360 + 5.
+TEST(JointDrawing, CoverSpliceBeamEndsOnlyAcrossAGap)
+{
+    const struct {
+        double gap;
+        std::vector<double> ends;
+    } cases[] = {{0, {}}, {10, {365}}};
+    for (const auto& c : cases) {
+        Drawing_Joint d;
+        Set_Cover_Splice(&d);
+        d.j.geometry.splice_gap = c.gap;
+        const std::vector<Plot_Line> lines = Plot_Lines(Plot_Of(&d, "ENDS0001.SPF"));
+        std::vector<double> ends;
+        for (const Plot_Line& l : lines)
+            if (l.Vertical() && std::fabs(l.Length() - 300) < 1e-3 && std::fabs(l.x1 - 330) < 50) ends.push_back(l.x1);
+        std::sort(ends.begin(), ends.end());
+        ASSERT_EQ(ends.size(), c.ends.size()) << c.gap;
+        for (size_t i = 0; i < ends.size(); ++i) EXPECT_NEAR(ends[i], c.ends[i], 1e-6);
+    }
 }
 
 // A figure drawn into the list, mirrored into a plot file of its own and rendered for looking;
