@@ -181,8 +181,9 @@ int Check_Bolts(Flange_Splice& c, int side)
     // Shear: one plane per bolt, two with inner plates.
     const int planes = c.rec->inner_present ? 2 : 1;
     if (c.list) Printf_OLI(c.list, "%s╬_Abscheren\n", P);
-    const double F_v_Rd = Calc_Splice_Bolt_Shear(c.rec, &L, c.g->splice_gap, planes, c.gamma_M2, c.gamma_M3, c.list,
-                                                 c.detail, c.sketches ? &c.sketch_scale : nullptr);
+    const double F_v_Rd = Calc_Splice_Bolt_Shear(c.rec, &L, c.g->splice_gap, Get_Splice_Packing(c.rec, side), planes,
+                                                 c.gamma_M2, c.gamma_M3, c.list, c.detail,
+                                                 c.sketches ? &c.sketch_scale : nullptr);
     if (F_v_Rd <= 0.001) return 1;
     const double U_v = Ratio_Utilisation(T, F_v_Rd);
     c.result->U_Bolt_Shear = U_v;
@@ -191,15 +192,15 @@ int Check_Bolts(Flange_Splice& c, int side)
         Print_Force_Proof(c.list, "F╬\\Ed╬r", T, "F╬\\v,Rd╬r", F_v_Rd, U_v);
     }
 
-    // Bearing on the outer plate, the inner plates (together) and the flange, bolt position by
-    // bolt position; every bolt carries the same force T.
+    // Bearing on the outer plate, the inner plate and the flange, bolt position by bolt
+    // position; every bolt carries the same force T.
     if (c.list) Printf_OLI(c.list, "%s╬_Lochleibung\n", P);
     Plate_Record flange{};
     Copy_Material(&c.beam->Material, &flange.Material);
     flange.T = c.top ? c.beam->T_FO : c.beam->T_FU;
     flange.B = c.top ? c.beam->B_FO : c.beam->B_FU;
-    Plate_Record inner = c.rec->inner_plate;
-    inner.T *= 2;
+    // A bolt passes through one inner plate: each bears with its own thickness t_i.
+    const Plate_Record& inner = c.rec->inner_plate;
     double F_b_min = -1;
     for (int r = 0; r < n_1; r++)
         for (int k = 0; k < n_2; k++) {
@@ -236,8 +237,16 @@ void Show_Splice_Plate_Sketch(const GK9_Plate_Record* plate, FILE* list, double*
     Keep_Splice_Sketch_Scale(scale, Show_GK9_Sketch(plate, list, *scale, 1));
 }
 
+double Get_Splice_Packing(const Splice_Plates_Record* rec, int side)
+{
+    const double v = rec->derived_values[0];
+    if (side == 1) return v > 0.001 ? v : 0.0;
+    return v < -0.001 ? -v : 0.0;
+}
+
 double Calc_Splice_Bolt_Shear(const Splice_Plates_Record* rec, const Splice_Bolt_Layout_Record* L, double gap,
-                              int planes, double gamma_M2, double gamma_M3, FILE* list, int detail, double* sketch_scale)
+                              double packing, int planes, double gamma_M2, double gamma_M3, FILE* list, int detail,
+                              double* sketch_scale)
 {
     GK11_Bolts_Shear_Record v;
     Init_GK11_Bolts_Shear(&v);
@@ -245,6 +254,7 @@ double Calc_Splice_Bolt_Shear(const Splice_Plates_Record* rec, const Splice_Bolt
     v.Gamma_M3 = gamma_M3;
     v.Bolt = L->bolt;
     v.Shear_Planes = planes;
+    v.T_P = packing;
     v.Options = L->thread_in_shear_plane ? GK11_OPT_THREAD : 0;
     v.N = 1;
     // Joint length between the outer bolts (EN 1993-1-8 3.8): half the plate less the gap and

@@ -174,7 +174,8 @@ int Check_Bolts(Web_Splice& c, int side, double M_group, double z_0, int interme
     }
 
     if (c.list) Printf_OLI(c.list, "%s╬_Abscheren\n", P);
-    const double F_v_Rd = Calc_Splice_Bolt_Shear(c.rec, &L, c.g->splice_gap, 2, c.gamma_M2, c.gamma_M3, c.list, c.detail,
+    const double F_v_Rd = Calc_Splice_Bolt_Shear(c.rec, &L, c.g->splice_gap, Get_Splice_Packing(c.rec, side), 2,
+                                                 c.gamma_M2, c.gamma_M3, c.list, c.detail,
                                                  c.sketches ? &c.sketch_scale : nullptr);
     if (F_v_Rd <= 0.001) return 1;
     const double U_v = Ratio_Utilisation(T_max, F_v_Rd);
