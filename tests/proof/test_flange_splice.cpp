@@ -80,8 +80,37 @@ TEST(Flange_Splice, IPE_300_Top_Flange_By_Hand)
     // Bearing on the 10.7 mm flange: alpha_b = e1/(3 d0) = 40/54, k1 = 2.5 (2.8*35/18 - 1.7 > 2.5):
     // F_b,Rd = 2.5*0.7407*360*16*10.7/1.25 = 91.31 kN.
     EXPECT_NEAR(f.U_Bolt_Bearing, 50.0 / 91.307, 1e-3);
-    EXPECT_NE(text.find("Maximale Beanspruchung  max T\xCE\\i\xCEr = T\xCE\\" "1\xCEr = 50.00 kN  bei 4 Schrauben"),
-              std::string::npos);
+    // In detail every bolt's force (the group's derivation once), the plates' bearing bolt by
+    // bolt, and the governing bolt named in the proofs; the flange bears least: 91.31 kN.
+    EXPECT_NE(text.find("Punktequerschnitt\n"), std::string::npos);
+    EXPECT_NE(text.find("Punkt 4: "), std::string::npos);
+    EXPECT_EQ(text.find("Maximale Beanspruchung"), std::string::npos);
+    EXPECT_NE(text.find("F\xCE\\Ed\xCEr = T\xCE\\" "1\xCEr = 50.00 kN  <  F\xCE\\v,Rd\xCEr = 60.29 kN"), std::string::npos);
+    EXPECT_NE(text.find("Au\xE1" "enlasche\n"), std::string::npos);
+    EXPECT_NE(text.find("Flansch\n"), std::string::npos);
+    EXPECT_NE(text.find("Schraube 4:  F\xCE\\b,Rd\xCEr = 91.31 kN\n"), std::string::npos);
+    EXPECT_NE(text.find("F\xCE\\Ed\xCEr = T\xCE\\" "1\xCEr = 50.00 kN  <  F\xCE\\b,Rd\xCEr = 91.31 kN"), std::string::npos);
+    EXPECT_NE(text.find("maximale Normalspannung:  \xCC\xCE\\x\xCEr = 163.96 N/mm\xFD (s.o.)\n"), std::string::npos);
+    // With gamma_M2 = 1.0: 0.9 * 1219.8 * 360 = 395.2 kN >= 377.2 kN, the gross area carries:
+    // sigma_x = N/A = 200 / 1605 = 124.61 N/mm².
+    Restart_OLI_Writer();
+    List_Capture gross;
+    Check_Flange_Splice(&p.j.geometry, sigma, &p.j.results[0], 1.0, 1.0, 1.25, 1, 1, gross.file, 1, 0, 0, 0);
+    EXPECT_NE(gross.Text().find("maximale Normalspannung:  \xCC\xCE\\x\xCEr = N/A = 124.61 N/mm\xFD\n"), std::string::npos)
+        << gross.Text();
+    // At the standard level only the largest force, with the intermediate results.
+    for (int intermediate : {0, 1}) {
+        Restart_OLI_Writer();
+        List_Capture standard;
+        Check_Flange_Splice(&p.j.geometry, sigma, &p.j.results[0], 1.0, 1.25, 1.25, 1, 1, standard.file, 1, 0, 0,
+                            intermediate);
+        const std::string t = standard.Text();
+        EXPECT_EQ(t.find("Maximale Beanspruchung  max T\xCE\\i\xCEr = T\xCE\\" "1\xCEr = 50.00 kN  bei 4 Schrauben") !=
+                      std::string::npos,
+                  intermediate == 1);
+        EXPECT_EQ(t.find("Punkt 1: "), std::string::npos);
+        EXPECT_EQ(t.find("Schraube 1:  "), std::string::npos);
+    }
 }
 
 // A packing under the cover plate (the record's signed side value: the right beam's when
