@@ -13,6 +13,7 @@
 #include "component/gk10_12_bolts.h"
 #include "component/gk9_plate.h"
 #include "listlayout/oli_layout.h"
+#include "material/plate_resistance.h"
 #include "proof/bolt_group_shear.h"
 #include "proof/flange_splice.h"
 #include "joint/joint_heading_level.h"
@@ -311,8 +312,13 @@ int Check_Bolts(Web_Splice& c, int side, double M_group, double z_0, int interme
         Copy_Material_For_Thickness(&c.beam->Material, &m_web, c.beam->T_W);
         Copy_Material_For_Thickness(&c.rec->outer_plate.Material, &m_plate, c.rec->outer_plate.T);
         const double V_max = sum_T / 2;
-        const double V_web = b_w * c.beam->T_W * m_web.Fy / (std::sqrt(3.0) * c.gamma_M0);
-        const double V_plate = b_w * c.rec->outer_plate.T * m_plate.Fy / (std::sqrt(3.0) * c.gamma_M0);
+        // Plastic shear resistances over the plates' height b_w: the beam web and one plate.
+        const double t_w = c.beam->T_W, t_p = c.rec->outer_plate.T;
+        auto V_pl = [&](const Material_Record& m, double t, FILE* list) {
+            return Print_Plate_Shear_Resistance(m.Fy, 0, t, b_w, 0, c.gamma_M0, 0, list, c.detail, nullptr);
+        };
+        const double V_web = V_pl(m_web, t_w, nullptr);
+        const double V_plate = V_pl(m_plate, t_p, nullptr);
         const double V_Rd = std::min(V_web, 2 * V_plate);
         const double U = Ratio_Utilisation(V_max, V_Rd);
         Raise(&c.result->U_Bolt_Shear, U);
@@ -323,6 +329,10 @@ int Check_Bolts(Web_Splice& c, int side, double M_group, double z_0, int interme
                 Add_OLI_Para_Indent(0.3);
                 Printf_OLI(c.list, "%smax V╬\\Ed╬r ¸ ▓(T╬\\y,i╬r²+T╬\\z,i╬r²)╬/1/2╬r/2 = %.2lf kN\n", P, V_max * 0.001);
                 Add_OLI_Para_Indent(-0.3);
+                Printf_OLI(c.list, "%s%s: ╬t", P, c.beam->Shape_Type == 1 ? "Träger" : "Steg");
+                V_pl(m_web, t_w, c.list);
+                Printf_OLI(c.list, "%s%s: ╬t", P, "je Lasche");
+                V_pl(m_plate, t_p, c.list);
             }
             Printf_OLI(c.list, "%sMinimale Schubtragfähigkeit:  min V╬\\Rd╬r = min(%.2lf, 2%s%.2lf) = %.2lf kN\n", P,
                        V_web * 0.001, OLI_Times_Sign, V_plate * 0.001, V_Rd * 0.001);

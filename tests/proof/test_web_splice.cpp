@@ -105,7 +105,8 @@ TEST(Web_Splice, List_By_Detail)
                              "Schnittgrößen: N = 0.00 kN,  M = 20.00 kNm,  V = 100.00 kN\n", "╬_Punktequerschnitt\n",
                              "Punkt 4: ", "Schraube 4:  horizontal: ╬tF╬\\Ed╬r = |T╬\\y,4╬r| = ",
                              "vertikal: ╬tF╬\\Ed╬r = |T╬\\z,4╬r| = ",
-                             "╬Splastischer Nachweis bezogen auf die Laschenbreite h = 200.0 mm\n"})
+                             "╬Splastischer Nachweis bezogen auf die Laschenbreite h = 200.0 mm\n", "Steg: ╬t",
+                             "je Lasche: ╬t"})
         EXPECT_NE(bending.find(line), std::string::npos) << line << "\n" << bending;
     EXPECT_EQ(count(bending, "horizontal: "), 4);
     const std::string standard = run(0, 20e6, 1);
