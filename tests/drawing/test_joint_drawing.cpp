@@ -459,6 +459,36 @@ TEST(JointDrawing, CoverSpliceBeamEndsOnlyAcrossAGap)
     }
 }
 
+// Section marks of the variants. The beam running over the column (variant 2): the mark "A"
+// beside the plate spans from 0.2 cm under the beam (no haunch, no ribs) to 0.2 cm above its
+// upper edge, and a second mark "B" cuts the column under the plate. The mitred corner: the
+// mark "A" runs along the plates, t_p + 0.6 cm = 15 + 60 = 75 mm off the face line, as long as
+// the plate (20 + 360.555 + 20 = 400.555 mm).
+TEST(JointDrawing, SectionMarksOfTheVariants)
+{
+    Drawing_Joint over;
+    Set_Beam_Over_Column(&over, JOINT_FRAME_CORNER);
+    const std::string list = Draw(&over, 0, 10).list;
+    EXPECT_EQ(Count(list, Quoted("A")), 2);
+    EXPECT_EQ(Count(list, Quoted("B")), 2);
+
+    Drawing_Joint mitred;
+    Set_Mitred_Corner(&mitred);
+    const std::vector<Plot_Line> lines = Plot_Lines(Plot_Of(&mitred, "MARK0001.SPF"));
+    const double g = std::atan(300.0 / 200.0), l_p = 20 + std::hypot(200.0, 300.0) + 20;
+    // Offsets of the lines along the face direction, measured on the face's normal (the plot
+    // file mirrors y, so the face there runs at -gamma).
+    std::vector<double> offsets;
+    for (const Plot_Line& l : lines) {
+        const double dx = l.x2 - l.x1, dy = l.y2 - l.y1;
+        if (std::fabs(l.Length() - l_p) > 1e-3 || std::fabs(std::fabs(dy / dx) - std::tan(g)) > 1e-6) continue;
+        offsets.push_back(l.x1 * std::sin(g) + l.y1 * std::cos(g));
+    }
+    std::sort(offsets.begin(), offsets.end());
+    ASSERT_GE(offsets.size(), 2u);
+    EXPECT_NEAR(std::fabs(offsets.back() - offsets.front()), 75 + 15, 1e-3);
+}
+
 // A figure drawn into the list, mirrored into a plot file of its own and rendered for looking;
 // the list text is given back for its checks.
 template <typename F>
