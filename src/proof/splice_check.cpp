@@ -13,6 +13,7 @@
 #include "listlayout/oli_layout.h"
 #include "proof/cut_resistance.h"
 #include "proof/flange_splice.h"
+#include "proof/proof_options.h"
 #include "joint/joint_heading_level.h"
 #include "joint/load_case_results.h"
 #include "proof/splice_stresses.h"
@@ -189,7 +190,7 @@ int Check_Beam(Splice_Run& c, int b)
         (std::fabs(pw.N_Part) >= 0.001 || std::fabs(pw.M_Part) >= 0.001 || std::fabs(pw.V_Part) >= 0.001))
         failed |= Check_Web_Splice(g, sigma, c.results, gamma_M0, gamma_M2, gamma_M3, b, c.list, c.d, c.intermediate,
                                    c.sketches);
-    if (!failed && c.joint->nonzero_case_count > 0) failed |= Check_Cut(c, b, N, M, V);
+    if (!failed && c.joint->nonzero_case_count > 0 && Opt_Section_At_Cut(c.joint)) failed |= Check_Cut(c, b, N, M, V);
     return failed;
 }
 

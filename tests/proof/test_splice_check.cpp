@@ -72,6 +72,9 @@ struct IPE_Splice : Proof_Joint {
         j.gamma_m.Gamma_M2 = 1.25;
         j.gamma_m.Gamma_M3 = 1.25;
         j.print_control.result_mode = 1;
+        // One case with forces; the section check at the cut as this program always asks it.
+        j.nonzero_case_count = 1;
+        j.section_proofs = 1;
     }
     // Forces of the right beam sit in record 0, of the left beam in record 1.
     void Load(int record, double N, double M, double V)
@@ -187,6 +190,24 @@ TEST(Splice_Check, Flat_Bar_Beam_Shifts_The_Moment_To_The_Plates)
     EXPECT_NEAR(w.M_Part, 10e6 + 100e3 * 30, 1e-3);
     EXPECT_NE(list.Text().find("Tr\x84ger: N\xCE\\w\xCEr = 100.00 kN, M\xCE\\y,w\xCEr = 13.00 kNm\n"), std::string::npos)
         << list.Text();
+}
+
+// The section check at the cut follows its option: switched off, the beams' sections at the cut
+// are not checked (no such section in the list) and only the plates count.
+TEST(Splice_Check, Section_At_The_Cut_Follows_Its_Option)
+{
+    for (int option : {1, 0}) {
+        IPE_Splice s;
+        s.j.section_proofs = option;
+        s.Load(0, 0, -50e6, 60e3);
+        s.Load(1, 0, -50e6, 60e3);
+        Restart_OLI_Writer();
+        List_Capture list;
+        s.Run(list.file);
+        EXPECT_EQ(list.Text().find("Querschnittstragf\x84higkeit im Anschnitt") != std::string::npos, option == 1)
+            << option;
+        EXPECT_GT(s.Side(0, 1).U_Splice_Plates, 0) << option;
+    }
 }
 
 } // namespace
