@@ -200,7 +200,9 @@ void Draw_Stub(const Drawing_Context* c, const Stub& b, bool near_end, bool name
     Clip_To_Cut(b, xs[0], ys[0], &xs[3], &ys[3]);
     Select_Drawing_Plot(c, 0, 2);
     Draw_Sketch_Polygon(4, xs, ys, DR_BODY, DR_BODY_PATTERN, -1, -1);
-    const double t_o = b.p->T_FO, t_u = b.p->T_FU;
+    // The flanges of an inclined beam are cut plumb: t / cos alpha_b deep in the elevation.
+    const double cos_a = std::cos(std::atan(b.tan_a));
+    const double t_o = b.p->T_FO / cos_a, t_u = b.p->T_FU / cos_a;
     if (t_o > 0.001) {
         double fx[4] = {xs[0], xs[3], xs[3], xs[0]}, fy[4] = {ys[0], ys[3], ys[3] + t_o, ys[0] + t_o};
         Draw_Sketch_Polygon(4, fx, fy, DR_FLANGE, DR_FLANGE_PATTERN, -1, -1);
@@ -289,8 +291,13 @@ void Draw_Drawing_Beam(const Drawing_Context* c, const Side_Frame* f, bool mirro
         b.square_end = !x.haunch_cut && s.beam_inclined;
         b.h = b.p->H;
     }
-    const bool near_end = c->e.has_column || c->g->config == JOINT_BEAM_SPLICE ||
-                          (s.joint_type == JOINT_COVER_PLATES && c->g->splice_gap > 0.001);
+    // Without a column the beam's end shows only where it stands free: at an end plate, across
+    // the gap of a cover-plate splice, or against the intermediate plate of a welded splice.
+    const bool near_end = c->e.has_column ||
+                          (c->g->config == JOINT_BEAM_SPLICE &&
+                           (s.joint_type == JOINT_END_PLATE ||
+                            (s.joint_type == JOINT_COVER_PLATES && c->g->splice_gap > 0.001) ||
+                            (s.joint_type == JOINT_WELDED && c->g->intermediate_plate.T > 0.1)));
     Draw_Stub(c, b, near_end, true);
     if (c->g->config == JOINT_FRAME_CORNER && c->g->variant == 2 && c->result_mode > 1 && !mirrored_half) {
         // Which face of the beam running over the column is its upper one, which its lower.

@@ -138,8 +138,10 @@ void Measure_Side(const Joint_Geometry_Record* g, int k, int selection, const Jo
     }
     x->D = D;
     x->height = y0 + D;
+    // A haunch that is not cut gets twice the room beside the section view, except in variant 3
+    // of a beam-to-column joint (the inclined face).
     x->s_free = h_c / 2;
-    if (s.haunch_present && !x->haunch_cut) x->s_free *= 2;
+    if (s.haunch_present && !x->haunch_cut && !(g->config == JOINT_FRAME_CORNER && g->variant == 3)) x->s_free *= 2;
 
     double B = Calc_Side_View_Width(g, k, false);
     if (e->cover_splice && !e->symmetric) B += B + x->s_free;

@@ -137,13 +137,13 @@ void Draw_Cover_Parts(const Drawing_Context* c, double scale, double w)
     const double gap = g->splice_gap;
     OLI_storeYPosition(list, 1);
     OLI_setMarginsCM(list, 1, w, 0);
-    if (g->splice_top.outer_present || g->splice_top.inner_present) {
+    if (g->splice_top.outer_present) {
         Draw_Sketch_Flange_Web_Parts(DR_PLATE, DR_PLATE_PATTERN, &g->splice_top, 1 / sx, L, B, gap, 0, list, 6);
         w += L * sx + 2.0;
         OLI_restoreYPosition(list, 1);
         OLI_setMarginsCM(list, 1, w, 0);
     }
-    if (g->splice_bottom.outer_present || g->splice_bottom.inner_present) {
+    if (g->splice_bottom.outer_present) {
         Draw_Sketch_Flange_Web_Parts(DR_PLATE, DR_PLATE_PATTERN, &g->splice_bottom, 1 / sx, L, B, gap, 2, list, 6);
         OLI_restoreYPosition(list, 1);
         OLI_setMarginsCM(list, 1, w + L * sx + 2.0, 0);
@@ -163,7 +163,12 @@ void Draw_Following_Figures(const Drawing_Context* c, double scale)
     const double k_fig = scale > 0.1 ? c->k : 0.0;
     double w = std::max(0.0, Draw_Sketch_Detail_Section(DR_PLATE, DR_PLATE_PATTERN, c->g, 0, 0, k_fig, k, c->list, 6));
     if (c->g->side[k].joint_type == JOINT_WELDED) w = std::max(w, Draw_Welded_Detail_Figure(c, k, k_fig));
-    const int code = c->result_mode == 1 ? 6 : 14;
+    // The variants where the beam runs over the column (2) and the inclined face (3) show the
+    // bolt-row view, the latter with its weld view; the others all the details of the mode.
+    const Joint_Geometry_Record* g = c->g;
+    int code = c->result_mode == 1 ? 6 : 14;
+    if ((g->config == JOINT_FRAME_CORNER || g->config == JOINT_COLUMN_HEAD) && g->variant == 2) code = 18;
+    else if (g->config == JOINT_FRAME_CORNER && g->variant == 3) code = 22;
     w = std::max(w, Draw_Sketch_Tension_Details(DR_PLATE, DR_PLATE_PATTERN, c->g, 0, 0, k_fig, k, nullptr, c->list,
                                                 code, nullptr));
     w = std::max(w, Draw_Endplate_Splice_Figure(c, k, k_fig, w));

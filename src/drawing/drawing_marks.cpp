@@ -14,6 +14,7 @@
 #include "graphics/plot_file.h"
 #include "graphics/plot_palette.h"
 #include "joint/joint_geometry.h"
+#include "joint/joint_part_sizes.h"
 
 namespace {
 
@@ -386,11 +387,18 @@ void Draw_Drawing_Section_Mark(const Drawing_Context* c, const Side_Frame* f)
     const Joint_Side_Record& s = *f->s;
     const double k = c->k;
     // Beside the connection: "A" for the first side, "B" for side 1 of a two-sided joint.
-    const double w = s.joint_type == JOINT_END_PLATE ? f->t_p : c->g->intermediate_plate.T / 2;
-    const bool side_b = f->k == 1 && c->g->sides == JOINT_SIDES_BOTH;
+    const Joint_Geometry_Record* g = c->g;
+    const double w = s.joint_type == JOINT_END_PLATE ? f->t_p : g->intermediate_plate.T / 2;
+    const bool side_b = f->k == 1 && g->sides == JOINT_SIDES_BOTH;
     const double x = side_b ? f->x_c - w - k : f->x_c + f->d * (w + k);
-    const double y1 = f->y_l + Overhang(s, s.end_plate_overhang_bottom) + w * std::tan(f->alpha) + 0.2 * k;
-    const double y2 = f->y_u - Overhang(s, s.end_plate_overhang_top) - 0.2 * k;
+    const double t_a = std::tan(f->alpha);
+    const bool under = Is_Plate_Under_Beam(g), ribs = c->e.side[f->k].ribs;
+    const double haunch_fall = s.haunch_present ? s.haunch_length * std::tan(s.haunch_angle * DR_DEG) : 0.0;
+    const double l_R = ribs ? s.rib_plate.L : 0.0;
+    // Beside the plate; where the beam runs over the column, from under its haunch and ribs.
+    const double y1 = under ? f->y_l + haunch_fall + l_R + w * t_a + 0.2 * k
+                            : f->y_l + Overhang(s, s.end_plate_overhang_bottom) + w * t_a + 0.2 * k;
+    const double y2 = under ? f->y_u - 0.2 * k : f->y_u - Overhang(s, s.end_plate_overhang_top) - 0.2 * k;
     // In the plot file as in the list: the letters in the list's height, and the arrowheads that
     // give the direction of view filled solid black (filling 2), though the drawing fills nothing
     // else there.
@@ -402,8 +410,30 @@ void Draw_Drawing_Section_Mark(const Drawing_Context* c, const Side_Frame* f)
         Set_Plot_Filling(2);
     }
     Set_GR_Palette_Colour(DR_PLATE);
-    if (side_b) Draw_GR_Section_Line(x, y1, x, y2, 0.2, "B", "B");
-    else Draw_GR_Section_Line(x, y1, x, y2, -0.2 * f->d, "A", "A");
+    Inclined_Face q;
+    if (Get_Inclined_Face(c, f, &q)) {
+        // Along the plates of the inclined face, t_p + 0.6 cm off their beam-side face, from the
+        // lower end to the upper one.
+        const double t = q.t_p + 0.6 * k, n = t - q.tg * q.u_u;
+        Draw_GR_Section_Line(f->x_c + f->d * (q.u_u / q.cg + q.sg * n), f->y_l - n * q.cg,
+                             f->x_c + f->d * (q.sg * t + q.cg * (q.u_u - q.l_p)),
+                             f->y_l - (q.sg * (q.l_p - q.u_u) + q.cg * t), -0.2 * f->d, "A", "A");
+    } else if (side_b) {
+        Draw_GR_Section_Line(x, y1, x, y2, 0.2, "B", "B");
+    } else {
+        Draw_GR_Section_Line(x, y1, x, y2, -0.2 * f->d, "A", "A");
+    }
+    if (under) {
+        // Below the beam running over the column: the cut through the column under the plate,
+        // from beyond the beam's haunch and rib to beyond the column's far face.
+        const double q2 = (s.haunch_present ? s.haunch_length : 0.0) + (ribs ? Get_Rib_Width(&s) : 0.0) +
+                          s.weld_flange_bottom.A * DR_SQRT2 + 0.2 * k;
+        double p2 = 0.2 * k + c->e.h_c;
+        if (g->config == JOINT_COLUMN_HEAD) p2 += l_R + haunch_fall;
+        const double H = c->e.H;
+        Draw_GR_Section_Line(f->x_c + f->d * q2, H + 0.4 * k - t_a * (p2 + q2), f->x_c - f->d * p2, H + 0.4 * k,
+                             0.2 * f->d, "B", "B");
+    }
     if (c->plot) {
         Set_Plot_Layer(0);
         Set_Plot_Pen(2);

@@ -3,7 +3,6 @@
 // M'·r_i/I_p' perpendicular to its radius about the group's centroid.
 #include "proof/bolt_group_shear.h"
 
-#include <cassert>
 #include <cmath>
 
 #include "base/oli.h"
@@ -100,8 +99,8 @@ double Calc_Bolt_Group_Eccentric_Shear(int n, const double* y, const double* z, 
         k = -1;
     if (M_not_carried) *M_not_carried = 0;
     if (std::fabs(V_y) < 0.001 && std::fabs(V_z) < 0.001 && std::fabs(M_x) < 0.001) return 0;
-    if (n < 1) return 0;
-    assert(k < n);
+    // A point index beyond the group names no bolt: nothing to give, nothing read past the arrays.
+    if (n < 1 || k >= n) return 0;
 
     Group_Values g;
     Calc_Point_Group_Centroid(n, y, z, w, &g.y_s, &g.z_s, &g.A, &g.I_y, &g.I_z, &g.I_p, 0, 0, 0);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "base/oli.h"
 #include "graphics/oli_heading.h"
@@ -139,8 +140,8 @@ void Check_Beam_Flange(Flange_Splice& c, double sigma_net)
     c.result->U_Section = U;
     if (!c.list) return;
     if (c.detail >= 1) {
-        Printf_OLI(c.list, "%smaximale Normalspannung:  ╠╬\\x╬r = %.2lf N/mm²%s\n", P, sigma_x,
-                   gross ? " = N/A" : " (s.o.)");
+        if (gross) Printf_OLI(c.list, "%smaximale Normalspannung:  ╠╬\\x╬r = N/A = %.2lf N/mm²\n", P, sigma_x);
+        else Printf_OLI(c.list, "%smaximale Normalspannung:  ╠╬\\x╬r = %.2lf N/mm² (s.o.)\n", P, sigma_x);
         if (c.detail >= 2) Printf_OLI(c.list, "%szulässige Normalspannung: ╠╬\\Rd╬r = %.2lf N/mm²\n", P, sigma_Rd);
         Printf_OLI(c.list, "%sNachweis: ╬t╠╬\\x╬r = %.2lf N/mm²  %s  ╠╬\\Rd╬r = %.2lf N/mm²  ê  U╬\\╠x╬r = %.3lf  %s  1  %s\n",
                    P, sigma_x, Get_Relation_Sign_LE(sigma_x, sigma_Rd), sigma_Rd, U, Get_Relation_Sign_LE(U, 1.0),
@@ -151,7 +152,7 @@ void Check_Beam_Flange(Flange_Splice& c, double sigma_net)
     }
 }
 
-int Check_Bolts(Flange_Splice& c, int side)
+int Check_Bolts(Flange_Splice& c, int side, int intermediate)
 {
     const char* P = OLI_Line_Prefix;
     const Splice_Bolt_Layout_Record& L = *c.layout;
@@ -164,7 +165,8 @@ int Check_Bolts(Flange_Splice& c, int side)
     }
     const double s = side == 1 ? -1.0 : 1.0;
     const double b_a = c.rec->outer_plate.B;
-    double y[SPLICE_MAX_BOLTS], z[SPLICE_MAX_BOLTS];
+    // Bolt 2 m at position m = r n_2 + k of the rows, bolt 2 m + 1 its mirror across the web.
+    double y[SPLICE_MAX_BOLTS], z[SPLICE_MAX_BOLTS], T[SPLICE_MAX_BOLTS];
     int count = 0;
     for (int r = 0; r < n_1; r++)
         for (int k = 0; k < n_2; k++) {
@@ -175,55 +177,92 @@ int Check_Bolts(Flange_Splice& c, int side)
             z[count++] = b_a - (L.e2 + k * L.p2);
         }
     if (c.list) Printf_OLI(c.list, "%s╬HSchrauben\n", P);
-    const double T = Calc_Bolt_Group_Eccentric_Shear(n, y, z, nullptr, -s * c.N_f, 0, 0, 0, b_a / 2, -1, 0, nullptr,
-                                                     nullptr, nullptr, c.list, c.detail >= 2 ? 1 : 0);
+    // In detail every bolt's force is listed (the group's derivation once), else only the
+    // largest, with the intermediate results.
+    const bool each = c.list && c.detail >= 2;
+    const double indent = Get_OLI_Para_Indent();
+    if (each) {
+        Printf_OLI(c.list, "%s╬_Punktequerschnitt\n", P);
+        const double tabs[5] = {12, 25, 38, 53, 68};
+        Set_OLI_Para_Tabs(1, nullptr, tabs, 5);
+        Add_OLI_Para_Indent(0.3);
+    }
+    double T_y = 0, T_z = 0;
+    int i_max = 0;
+    for (int i = 0; i < n; i++) {
+        T[i] = Calc_Bolt_Group_Eccentric_Shear(n, y, z, nullptr, -s * c.N_f, 0, 0, 0, b_a / 2, i, 0, &T_y, &T_z, nullptr,
+                                               each ? c.list : nullptr, each && i == 0);
+        if (T[i] > T[i_max]) i_max = i;
+    }
+    if (each) Set_OLI_Para_Indent(indent);
+    else if (c.list && intermediate)
+        Calc_Bolt_Group_Eccentric_Shear(n, y, z, nullptr, -s * c.N_f, 0, 0, 0, b_a / 2, -1, 0, nullptr, nullptr, nullptr,
+                                        c.list, 0);
+    char action[64];
 
     // Shear: one plane per bolt, two with inner plates.
     const int planes = c.rec->inner_present ? 2 : 1;
     if (c.list) Printf_OLI(c.list, "%s╬_Abscheren\n", P);
-    const double F_v_Rd = Calc_Splice_Bolt_Shear(c.rec, &L, c.g->splice_gap, planes, c.gamma_M2, c.gamma_M3, c.list,
-                                                 c.detail, c.sketches ? &c.sketch_scale : nullptr);
+    const double F_v_Rd = Calc_Splice_Bolt_Shear(c.rec, &L, c.g->splice_gap, Get_Splice_Packing(c.rec, side), planes,
+                                                 c.gamma_M2, c.gamma_M3, c.list, c.detail,
+                                                 c.sketches ? &c.sketch_scale : nullptr);
     if (F_v_Rd <= 0.001) return 1;
-    const double U_v = Ratio_Utilisation(T, F_v_Rd);
+    const double U_v = Ratio_Utilisation(T[i_max], F_v_Rd);
     c.result->U_Bolt_Shear = U_v;
     if (c.list) {
         Printf_OLI(c.list, "%sNachweis: ", P);
-        Print_Force_Proof(c.list, "F╬\\Ed╬r", T, "F╬\\v,Rd╬r", F_v_Rd, U_v);
+        std::snprintf(action, sizeof action, "F╬\\Ed╬r = T╬\\%d╬r", i_max + 1);
+        Print_Force_Proof(c.list, action, T[i_max], "F╬\\v,Rd╬r", F_v_Rd, U_v);
     }
 
-    // Bearing on the outer plate, the inner plates (together) and the flange, bolt position by
-    // bolt position; every bolt carries the same force T.
+    // Bearing on the outer plate, the inner plate and the flange, bolt by bolt with the end and
+    // edge distances of its position; a bolt's resistance is the least of its plates.
     if (c.list) Printf_OLI(c.list, "%s╬_Lochleibung\n", P);
     Plate_Record flange{};
     Copy_Material(&c.beam->Material, &flange.Material);
     flange.T = c.top ? c.beam->T_FO : c.beam->T_FU;
     flange.B = c.top ? c.beam->B_FO : c.beam->B_FU;
-    Plate_Record inner = c.rec->inner_plate;
-    inner.T *= 2;
-    double F_b_min = -1;
-    for (int r = 0; r < n_1; r++)
-        for (int k = 0; k < n_2; k++) {
+    // A bolt passes through one inner plate: each bears with its own thickness t_i.
+    const Plate_Record& inner = c.rec->inner_plate;
+    const struct {
+        const char* name;
+        const Plate_Record* plate;
+    } parts[3] = {{"Außenlasche", &c.rec->outer_plate}, {"Innenlaschen", &inner}, {"Flansch", &flange}};
+    double F_b[SPLICE_MAX_BOLTS];
+    for (int part = 0; part < 3; part++) {
+        if (part == 1 && !c.rec->inner_present) continue;
+        if (each) Printf_OLI(c.list, "%s%s\n", P, parts[part].name);
+        for (int i = 0; i < n; i++) {
+            const int r = i / 2 / n_2, k = i / 2 % n_2;
             const bool end_row = r == 0 || r == n_1 - 1;
             const bool edge_bolt = k == 0 || k == n_2 - 1;
-            for (int plate = 0; plate < 3; plate++) {
-                if (plate == 1 && !c.rec->inner_present) continue;
-                const Plate_Record& pl = plate == 0 ? c.rec->outer_plate : plate == 1 ? inner : flange;
-                // The sketch of each plate's bearing is drawn once, at the first bolt.
-                const bool sketch = c.sketches && r == 0 && k == 0;
-                const double F_b = Calc_Splice_Bolt_Bearing(&L, &pl, end_row ? L.e1 : 0, edge_bolt ? L.e2 : 0, L.p1, L.p2,
-                                                            planes, c.gamma_M2, sketch ? c.list : nullptr,
-                                                            sketch ? &c.sketch_scale : nullptr);
-                if (F_b < 0) return 1;
-                if (F_b_min < 0 || F_b < F_b_min) F_b_min = F_b;
-            }
+            // The sketch of each plate's bearing is drawn once, at the first bolt.
+            const bool sketch = c.sketches && i == 0;
+            const double F = Calc_Splice_Bolt_Bearing(&L, parts[part].plate, end_row ? L.e1 : 0, edge_bolt ? L.e2 : 0,
+                                                      L.p1, L.p2, planes, c.gamma_M2, sketch ? c.list : nullptr,
+                                                      sketch ? &c.sketch_scale : nullptr);
+            if (F < 0) return 1;
+            if (each) Printf_OLI(c.list, "%sSchraube %d:  F╬\\b,Rd╬r = %.2lf kN\n", P, i + 1, F * 0.001);
+            F_b[i] = part == 0 ? F : std::min(F_b[i], F);
         }
-    if (F_b_min <= 0.001) return 1;
-    const double U_b = Ratio_Utilisation(T, F_b_min);
+    }
+    double F_b_min = F_b[0], U_b = -1;
+    int i_gov = 0;
+    for (int i = 0; i < n; i++) {
+        F_b_min = std::min(F_b_min, F_b[i]);
+        if (F_b[i] <= 0.001) return 1;
+        const double U = Ratio_Utilisation(T[i], F_b[i]);
+        if (U > U_b) {
+            U_b = U;
+            i_gov = i;
+        }
+    }
     c.result->U_Bolt_Bearing = U_b;
     if (c.list) {
         Printf_OLI(c.list, "%sMinimale Lochleibungstragfähigkeit:  min F╬\\b,Rd╬r = %.2lf kN\n", P, F_b_min * 0.001);
         Printf_OLI(c.list, "%sNachweis: ", P);
-        Print_Force_Proof(c.list, "F╬\\Ed╬r", T, "F╬\\b,Rd╬r", F_b_min, U_b);
+        std::snprintf(action, sizeof action, "F╬\\Ed╬r = T╬\\%d╬r", i_gov + 1);
+        Print_Force_Proof(c.list, action, T[i_gov], "F╬\\b,Rd╬r", F_b[i_gov], U_b);
     }
     return 0;
 }
@@ -236,8 +275,16 @@ void Show_Splice_Plate_Sketch(const GK9_Plate_Record* plate, FILE* list, double*
     Keep_Splice_Sketch_Scale(scale, Show_GK9_Sketch(plate, list, *scale, 1));
 }
 
+double Get_Splice_Packing(const Splice_Plates_Record* rec, int side)
+{
+    const double v = rec->derived_values[0];
+    if (side == 1) return v > 0.001 ? v : 0.0;
+    return v < -0.001 ? -v : 0.0;
+}
+
 double Calc_Splice_Bolt_Shear(const Splice_Plates_Record* rec, const Splice_Bolt_Layout_Record* L, double gap,
-                              int planes, double gamma_M2, double gamma_M3, FILE* list, int detail, double* sketch_scale)
+                              double packing, int planes, double gamma_M2, double gamma_M3, FILE* list, int detail,
+                              double* sketch_scale)
 {
     GK11_Bolts_Shear_Record v;
     Init_GK11_Bolts_Shear(&v);
@@ -245,6 +292,7 @@ double Calc_Splice_Bolt_Shear(const Splice_Plates_Record* rec, const Splice_Bolt
     v.Gamma_M3 = gamma_M3;
     v.Bolt = L->bolt;
     v.Shear_Planes = planes;
+    v.T_P = packing;
     v.Options = L->thread_in_shear_plane ? GK11_OPT_THREAD : 0;
     v.N = 1;
     // Joint length between the outer bolts (EN 1993-1-8 3.8): half the plate less the gap and
@@ -309,7 +357,6 @@ int Check_Flange_Splice(const Joint_Geometry_Record* g, const double sigma[3], L
                         int sketches, int extra, int intermediate)
 {
     (void)extra;
-    (void)intermediate;
     const char* P = OLI_Line_Prefix;
     const bool top = part == 1;
     const Splice_Plates_Record* rec = top ? &g->splice_top : &g->splice_bottom;
@@ -354,7 +401,7 @@ int Check_Flange_Splice(const Joint_Geometry_Record* g, const double sigma[3], L
         const int n_2 = c.layout->columns;
         failed |= Check_Plate(c, rec->outer_plate, 1, f_a, 2.0 * n_2);
         if (!failed && rec->inner_present) failed |= Check_Plate(c, rec->inner_plate, 0, f_i, n_2);
-        if (!failed) failed |= Check_Bolts(c, side);
+        if (!failed) failed |= Check_Bolts(c, side, intermediate);
     }
     if (list) Set_OLI_Para_Indent(indent);
     return failed ? 1 : 0;

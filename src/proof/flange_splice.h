@@ -11,11 +11,17 @@
 // At most this many bolts in one cover-plate group (both sides of the web of a flange).
 constexpr int SPLICE_MAX_BOLTS = 100;
 
+// Packing under the cover plate of the beam of one side (0 left, 1 right): the record's signed
+// side value, the offset of the beams' faces at the plate, belongs to the right beam when
+// positive and, turned, to the left beam when negative; 0 where the beam bears on the plate.
+double Get_Splice_Packing(const Splice_Plates_Record* splice, int side);
+
 // Shear resistance F_v,Rd of one bolt of a splice layout (basic component 11) with the joint
-// length of the plate; -1 after a failed input check (its data-check line is printed). With a
-// sketch scale the component sketch is drawn (scale 0: the sketch chooses it and stores 0.1 × its unit).
+// length of the plate and the packing t_p (EN 1993-1-8 3.6.1(12)); -1 after a failed input check
+// (its data-check line is printed). With a sketch scale the component sketch is drawn (scale 0:
+// the sketch chooses it and stores 0.1 × its unit).
 double Calc_Splice_Bolt_Shear(const Splice_Plates_Record* splice, const Splice_Bolt_Layout_Record* layout, double gap,
-                              int planes, double gamma_M2, double gamma_M3, FILE* list, int detail,
+                              double packing, int planes, double gamma_M2, double gamma_M3, FILE* list, int detail,
                               double* sketch_scale = nullptr);
 
 // Bearing resistance of one bolt on one plate (basic component 12); an end or edge distance of 0

@@ -13,11 +13,13 @@
 #include "listlayout/oli_layout.h"
 #include "proof/cut_resistance.h"
 #include "proof/flange_splice.h"
+#include "proof/proof_options.h"
 #include "joint/joint_heading_level.h"
 #include "joint/load_case_results.h"
 #include "proof/splice_stresses.h"
 #include "proof/splice_table.h"
 #include "proof/web_splice.h"
+#include "proof/weld_group.h"
 #include "material/plate_assembly.h"
 
 namespace {
@@ -135,11 +137,22 @@ int Check_Beam(Splice_Run& c, int b)
         pw.N_Part = N_s;
         pw.M_Part = M_s + N_s * g->web_splice_position;
         pw.V_Part = V_s;
+        // The moment shifted to the plates' centre.
+        if (c.list && c.d >= 1 && std::fabs(g->web_splice_position) > 0.001) {
+            if (c.d >= 2) Printf_OLI(c.list, "%s╬HSchnittgrößenverteilung\n", P);
+            Printf_OLI(c.list, "%sTräger: ", P);
+            const char* sep = "";
+            if (std::fabs(pw.N_Part * 0.001) > 0.001) Printf_OLI(c.list, "%sN╬\\w╬r = %.2lf kN", sep, pw.N_Part * 0.001), sep = ", ";
+            if (std::fabs(pw.M_Part * 1e-6) > 0.001)
+                Printf_OLI(c.list, "%sM╬\\y,w╬r = %.2lf kNm", sep, pw.M_Part * 1e-6), sep = ", ";
+            if (std::fabs(pw.V_Part * 0.001) > 0.001) Printf_OLI(c.list, "%sV╬\\z,w╬r = %.2lf kN", sep, pw.V_Part * 0.001);
+            Printf_OLI(c.list, "\n");
+        }
     } else {
         if (c.list && c.d >= 1)
             Print_OLI_Heading(c.list, Joint_Heading_Level, "Lastaufteilung (%s) am Bruttoquerschnitt", "Profil");
         if (Calc_Splice_Load_Distribution(&beam, top, web, bottom, N_s, M_s, V_s, &pt.N_Part, &pb.N_Part, &pw.N_Part,
-                                          &pw.M_Part, &pw.V_Part)) {
+                                          &pw.M_Part, &pw.V_Part, c.list, c.d)) {
             if (c.list) Printf_OLI(c.list, "%sFehler: Lastaufteilung nicht ermittelbar %s\n", P, Get_OLI_Mark_Red_Alert());
             return 1;
         }
@@ -177,7 +190,7 @@ int Check_Beam(Splice_Run& c, int b)
         (std::fabs(pw.N_Part) >= 0.001 || std::fabs(pw.M_Part) >= 0.001 || std::fabs(pw.V_Part) >= 0.001))
         failed |= Check_Web_Splice(g, sigma, c.results, gamma_M0, gamma_M2, gamma_M3, b, c.list, c.d, c.intermediate,
                                    c.sketches);
-    if (!failed && c.joint->nonzero_case_count > 0) failed |= Check_Cut(c, b, N, M, V);
+    if (!failed && c.joint->nonzero_case_count > 0 && Opt_Section_At_Cut(c.joint)) failed |= Check_Cut(c, b, N, M, V);
     return failed;
 }
 
@@ -227,31 +240,47 @@ int Check_Splice_Bolt_Counts(const Joint_Geometry_Record* g, FILE* list)
 }
 
 int Calc_Splice_Load_Distribution(const Profile_Record* p, int top, int web, int bottom, double N, double M, double V,
-                                  double* N_fo, double* N_fu, double* N_w, double* M_w, double* V_w)
+                                  double* N_fo, double* N_fu, double* N_w, double* M_w, double* V_w, FILE* list,
+                                  int detail)
 {
     *N_fo = *N_fu = *N_w = *M_w = *V_w = 0;
     const double h_w = p->H - p->T_FO - p->T_FU;
     const double A_fo = top ? p->B_FO * p->T_FO : 0.0;
     const double A_fu = bottom ? p->B_FU * p->T_FU : 0.0;
     const double A_w = web ? h_w * p->T_W : 0.0;
-    const double z_fo = p->T_FO / 2, z_fu = p->H - p->T_FU / 2, z_w = p->T_FO + h_w / 2;
-    const double A = A_fo + A_fu + A_w;
-    if (A <= 0.001) return 1;
-    const double z_c = (A_fo * z_fo + A_fu * z_fu + A_w * z_w) / A;
-    const double I = A_fo * (z_fo - z_c) * (z_fo - z_c) + A_fu * (z_fu - z_c) * (z_fu - z_c) +
-                     (web ? p->T_W * h_w * h_w * h_w / 12 + A_w * (z_w - z_c) * (z_w - z_c) : 0.0);
-    if (I <= 0.001 && std::fabs(M) > 0.001) return 1;
+    // Nothing to carry the forces, or no web for the shear.
+    if (A_fo + A_fu + A_w <= 0.001) return 1;
     if (A_w <= 0.001 && std::fabs(V) > 0.001) return 1;
-    auto sigma = [&](double z) { return N / A + (I > 0.001 ? M * (z - z_c) / I : 0.0); };
-    *N_fo = A_fo * sigma(z_fo);
-    *N_fu = A_fu * sigma(z_fu);
+    // The parts as lines on their mid-planes (full-penetration butt welds of their thickness):
+    // the flanges at positions 0 and 3, the web over its clear height at position 2.
+    Weld_Group_Record g;
+    Init_Weld_Group(&g);
+    Copy_Profile(p, &g.profile);
+    g.line_mode = -1;
+    g.no_length_check = g.no_weld_check = 1;
+    g.weld_type = 2;
+    g.full_penetration = 1;
+    g.a[0] = top ? p->T_FO : 0.0;
+    g.a[2] = web ? p->T_W : 0.0;
+    g.l[2] = h_w;
+    g.a[3] = bottom ? p->T_FU : 0.0;
+    g.weld_no[0] = top ? 1 : 0;
+    g.weld_no[2] = web ? 2 : 0;
+    g.weld_no[3] = bottom ? 3 : 0;
+    g.N_Ed = N;
+    g.M_y_Ed = M;
+    g.V_z_Ed = V;
+    if (Check_Weld_Group(&g, detail >= 1 ? list : nullptr, detail, 0, 0, 0)) return 1;
+    auto mean = [&](int k) { return (g.sigma_max[k] + g.sigma_min[k]) / 2; };
+    *N_fo = A_fo * mean(0);
+    *N_fu = A_fu * mean(3);
     if (web) {
-        const double s_a = sigma(p->T_FO), s_b = sigma(p->H - p->T_FU);
-        *N_w = A_w * (s_a + s_b) / 2;
-        // Linear stress over the web: M_w = t_w h_w^2 (sigma_bottom - sigma_top) / 12.
-        *M_w = std::fabs(s_a - s_b) > 0.1 ? h_w * A_w * (s_b - s_a) / 12 : 0.0;
+        *N_w = A_w * mean(2);
+        // Linear stress over the web: M_w = t_w h_w^2 (sigma_a - sigma_b) / 12, turned with M.
+        const double range = g.sigma_max[2] - g.sigma_min[2];
+        *M_w = range > 0.1 ? h_w * A_w * range / 12 : 0.0;
         if (M < 0 && *M_w > 0) *M_w = -*M_w;
-        *V_w = V;
+        *V_w = A_w * g.tau_z_max[2];
     }
     return 0;
 }

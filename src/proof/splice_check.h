@@ -14,10 +14,12 @@
 int Check_Splice_Bolt_Counts(const Joint_Geometry_Record* geometry, FILE* list);
 
 // Elastic split of N, M (positive: tension at the bottom) and V of one beam over the parts that
-// carry load (flange forces, web force, web moment and web shear). Returns 1 when the line
-// section has no area or stiffness to carry the forces.
+// carry load (flange forces, web force, web moment and web shear), by the line cross-section of
+// those parts, printed into the list at detail 1 and above. Returns 1 when the line section has
+// no area or stiffness to carry the forces.
 int Calc_Splice_Load_Distribution(const Profile_Record* beam, int top, int web, int bottom, double N, double M,
-                                  double V, double* N_fo, double* N_fu, double* N_w, double* M_w, double* V_w);
+                                  double V, double* N_fo, double* N_fu, double* N_w, double* M_w, double* V_w,
+                                  FILE* list = nullptr, int detail = 0);
 
 // case_index -1 in the tabular result mode. Returns 1 when a computation failed or there are no
 // cover plates.

@@ -73,9 +73,9 @@ int Calc_Splice_Section_Stresses(const Joint_Geometry_Record* g, int side, doubl
     Plate_Section_Record rec;
     Init_Plate_Section(&rec);
     rec.Profile = p;
-    // Corner sizes at the web: root radius, or the leg of the fillet weld.
-    const double r_top = p.Rolled ? p.R : std::sqrt(2.0) * p.A_O;
-    const double r_bot = p.Rolled ? p.R : std::sqrt(2.0) * p.A_U;
+    // Corner sizes at the web: root radius, the leg of the fillet weld, none where welded through.
+    double r_top = 0, r_bot = 0, r_tips = 0;
+    Get_Profile_Corner_Sizes(&p, &r_top, &r_bot, &r_tips);
     if (I) {
         rec.Point_Count = 6;
         Set_Point(&rec, 0, SECTION_POINT_ON_WEB, 0, p.T_FO + r_top);

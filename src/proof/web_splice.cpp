@@ -13,11 +13,13 @@
 #include "component/gk10_12_bolts.h"
 #include "component/gk9_plate.h"
 #include "listlayout/oli_layout.h"
+#include "material/plate_resistance.h"
 #include "proof/bolt_group_shear.h"
 #include "proof/flange_splice.h"
 #include "joint/joint_heading_level.h"
 #include "joint/load_case_results.h"
 #include "proof/splice_stresses.h"
+#include "sectioncheck/classify.h"
 
 namespace {
 
@@ -50,9 +52,10 @@ double Raise(double* field, double U)
     return U;
 }
 
-// Stress checks of one part: sigma_x, tau and their comparison stress (EN 1993-1-1 6.2.1(5)).
-void Check_Stresses(Web_Splice& c, double sigma_x, double tau, double f_y, double* U_section, double* U_s, double* U_t,
-                    double* U_v)
+// Stress checks of one part: sigma_x, tau = |V|/area and their comparison stress (EN 1993-1-1
+// 6.2.1(5)); area names the shear area in the list.
+void Check_Stresses(Web_Splice& c, double sigma_x, double tau, const char* area, double f_y, double* U_section,
+                    double* U_s, double* U_t, double* U_v)
 {
     const char* P = OLI_Line_Prefix;
     const double sigma_v = sigma_x > 0.001 && tau > 0.001 ? std::sqrt(sigma_x * sigma_x + 3 * tau * tau) : 0.0;
@@ -63,6 +66,16 @@ void Check_Stresses(Web_Splice& c, double sigma_x, double tau, double f_y, doubl
     *U_v = Ratio_Utilisation(sigma_v, sigma_Rd);
     *U_section = std::max(*U_s, std::max(*U_t, *U_v));
     if (!c.list) return;
+    const bool shear = tau > 0.001;
+    Printf_OLI(c.list, "%smaximale Normal%sspannung:  ╠╬\\x╬r = %.2lf N/mm² (s.o.)", P, shear ? "-, Schub" : "", sigma_x);
+    if (shear) Printf_OLI(c.list, ",  Í = |V|/%s = %.2lf N/mm²", area, tau);
+    Printf_OLI(c.list, "\n");
+    if (c.detail >= 2) {
+        Printf_OLI(c.list, "%szulässige Normal%s%sspannung: ╠╬\\Rd╬r = %.2lf N/mm²", P, sigma_v > 0.001 ? "-, Vergleichs" : "",
+                   shear ? "-, Schub" : "", sigma_Rd);
+        if (shear) Printf_OLI(c.list, ", Í╬\\Rd╬r = %.2lf N/mm²", tau_Rd);
+        Printf_OLI(c.list, "\n");
+    }
     const double tabs[1] = {9};
     Set_OLI_Para_Tabs(1, nullptr, tabs, 1);
     Printf_OLI(c.list, "%sNachweis: ", P);
@@ -83,7 +96,7 @@ void Check_Stresses(Web_Splice& c, double sigma_x, double tau, double f_y, doubl
 
 // One plate of thickness t and width b as basic component 9 in the mode of the load; the
 // returned resistance is that of one plate.
-double Calc_Plate(Web_Splice& c, const Material_Record& m, double t, double b, double b_net, int load)
+double Calc_Plate(Web_Splice& c, const Material_Record& m, double t, double b, double b_net, int load, int cls)
 {
     GK9_Plate_Record p;
     Init_GK9_Plate(&p);
@@ -94,7 +107,7 @@ double Calc_Plate(Web_Splice& c, const Material_Record& m, double t, double b, d
     p.B = b;
     p.B_Net = load == WEB_TENSION ? b_net : b;
     p.B_Eff = b;
-    p.Class = 1;
+    p.Class = cls;
     p.Check_Tension = load == WEB_TENSION;
     p.Check_Compression = load == WEB_COMPRESSION;
     p.Check_Shear = load == WEB_SHEAR;
@@ -107,38 +120,71 @@ double Calc_Plate(Web_Splice& c, const Material_Record& m, double t, double b, d
     return load == WEB_TENSION ? p.N_T_Rd : load == WEB_COMPRESSION ? p.N_C_Rd : p.V_Rd;
 }
 
-void Print_Proof(FILE* list, const char* action, double E, const char* resistance, double R, double U)
+// One proof line: the first of a part after "Nachweis: ", the later ones under it.
+void Print_Proof(FILE* list, bool* first, const char* action, double E, const char* resistance, double R, double U)
 {
-    if (list)
-        Printf_OLI(list, "╬t%s = %.2lf kN  %s  %s = %.2lf kN  ê  U = %.3lf  %s  1  %s\n", action, E * 0.001,
-                   Get_Relation_Sign_LE(E, R), resistance, R * 0.001, U, Get_Relation_Sign_LE(U, 1.0), Mark(U));
+    if (!list) return;
+    Printf_OLI(list, *first ? "%sNachweis: " : "%s          ", OLI_Line_Prefix);
+    *first = false;
+    Printf_OLI(list, "╬t%s = %.2lf kN  %s  %s = %.2lf kN  ê  U = %.3lf  %s  1  %s\n", action, E * 0.001,
+               Get_Relation_Sign_LE(E, R), resistance, R * 0.001, U, Get_Relation_Sign_LE(U, 1.0), Mark(U));
 }
 
-// Plates and web as plates: n_plates 2 for the cover plates (each takes f_a = 50 %), 1 for the web.
+// Plates and web as plates: n_plates 2 for the cover plates (each takes f_a = 50 %, their net
+// width b_net), 1 for the beam web (gross, in compression with the c/t class of the web).
 int Check_As_Plates(Web_Splice& c, const Material_Record& m, double t, double b, double b_net, int n_plates)
 {
-    const double fa = n_plates == 2 ? 2.0 : 1.0;
+    const char* P = OLI_Line_Prefix;
+    const bool plates = n_plates == 2;
+    const double fa = plates ? 2.0 : 1.0;
+    const bool axial = c.N > 0.001 || c.N < -0.001, shear = std::fabs(c.V) > 0.001;
+    if (c.list) {
+        Printf_OLI(c.list, "%s╬_", P);
+        if (axial) Printf_OLI(c.list, "%s", c.N > 0 ? (plates ? "Zug" : "Zug (Brutto)") : "Druck");
+        if (axial && shear) Printf_OLI(c.list, " und ");
+        if (shear) Printf_OLI(c.list, "Schub");
+        Printf_OLI(c.list, "\n");
+        if (plates && c.detail >= 2 && c.N > 0.001 && b - b_net > 0.1)
+            Printf_OLI(c.list,
+                       "%sNettoquerschnitt b╬\\net╬r = b - úb = %.1lf mm,  t╬\\net╬r = %.1lf mm  mit  úb = "
+                       "n╬\\2╬r%sd╬\\0╬r = %.1lf mm,  d╬\\0╬r = d+úd\n",
+                       P, b_net, t, OLI_Times_Sign, b - b_net);
+    }
     double U_max = 0;
-    if (c.N > 0.001 || c.N < -0.001) {
+    bool first = true;
+    if (axial) {
         const int load = c.N > 0 ? WEB_TENSION : WEB_COMPRESSION;
-        const double R = Calc_Plate(c, m, t, b, b_net, load);
+        Material_Record mt;
+        Copy_Material_For_Thickness(&m, &mt, t);
+        const int cls = !plates && load == WEB_COMPRESSION
+                            ? Check_Plate_CT(CT_KIND_INTERNAL, b, t, mt.Fy, std::fabs(c.N), c.gamma_M0, nullptr, 0)
+                            : 1;
+        const double R = Calc_Plate(c, m, t, b, b_net, load, cls);
         if (R < 0) return 1;
         const double U = R > 0.001 ? Ratio_Utilisation(std::fabs(c.N), fa * R) : -1.0;
-        Print_Proof(c.list, "F╬\\Ed╬r", std::fabs(c.N),
-                    n_plates == 2 ? (load == WEB_TENSION ? "F╬\\t,Rd╬r/f╬\\a╬r" : "F╬\\c,Rd╬r/f╬\\a╬r")
-                                  : (load == WEB_TENSION ? "F╬\\t,Rd╬r" : "F╬\\c,Rd╬r"),
+        Print_Proof(c.list, &first, "F╬\\Ed╬r", std::fabs(c.N),
+                    plates ? (load == WEB_TENSION ? "F╬\\t,Rd╬r/f╬\\a╬r" : "F╬\\c,Rd╬r/f╬\\a╬r")
+                           : (load == WEB_TENSION ? "F╬\\t,Rd╬r" : "F╬\\c,Rd╬r"),
                     fa * R, U);
         Merge_Utilisation(&U_max, U);
     }
-    if (std::fabs(c.V) > 0.001) {
-        const double R = Calc_Plate(c, m, t, b, b, WEB_SHEAR);
+    if (shear) {
+        const double R = Calc_Plate(c, m, t, b, b, WEB_SHEAR, 1);
         if (R < 0) return 1;
         const double U = R > 0.001 ? Ratio_Utilisation(std::fabs(c.V), fa * R) : -1.0;
-        Print_Proof(c.list, "V╬\\Ed╬r", std::fabs(c.V), n_plates == 2 ? "V╬\\Rd╬r/f╬\\a╬r" : "V╬\\Rd╬r", fa * R, U);
+        Print_Proof(c.list, &first, "V╬\\Ed╬r", std::fabs(c.V), plates ? "V╬\\Rd╬r/f╬\\a╬r" : "V╬\\Rd╬r", fa * R, U);
         Merge_Utilisation(&U_max, U);
     }
     Raise(&c.result->U_Outer_Plate, U_max);
     return U_max < -0.001 ? 1 : 0;
+}
+
+// "Schnittgrößen: N = .., M = .., V = .." of the web plates (V a force, in kN).
+void Print_Web_Forces(FILE* list, double N, double M, double V)
+{
+    Printf_OLI(list, "%sSchnittgrößen: N = %.2lf kN", OLI_Line_Prefix, N * 0.001);
+    Printf_OLI(list, ",  M = %.2lf kNm", M * 1e-6);
+    Printf_OLI(list, ",  V = %.2lf kN\n", V * 0.001);
 }
 
 int Check_Bolts(Web_Splice& c, int side, double M_group, double z_0, int intermediate)
@@ -160,12 +206,18 @@ int Check_Bolts(Web_Splice& c, int side, double M_group, double z_0, int interme
         }
     if (c.list) Printf_OLI(c.list, "%s╬HSchrauben\n", P);
     const bool print = c.list && c.detail >= 1 && intermediate;
-    if (print) Printf_OLI(c.list, "%s╬_Punktequerschnitt\n", P);
+    if (print) {
+        Printf_OLI(c.list, "%s╬_Punktequerschnitt\n", P);
+        const double tabs[5] = {12, 25, 38, 53, 68};
+        Set_OLI_Para_Tabs(1, nullptr, tabs, 5);
+        if (c.detail >= 2) Print_Web_Forces(c.list, c.N, M_group, c.V);
+    }
     double T_max = 0, sum_T = 0;
     int i_max = 0;
+    // Every bolt's forces, the derivation of the group printed with the first.
     for (int i = 0; i < n; i++) {
         T[i] = Calc_Bolt_Group_Eccentric_Shear(n, y, z, nullptr, -s * c.N, s * c.V, s * M_group, 0, z_0, i, 0, &T_y[i],
-                                               &T_z[i], nullptr, print && i == 0 ? c.list : nullptr, print && i == 0);
+                                               &T_z[i], nullptr, print ? c.list : nullptr, print && i == 0);
         sum_T += T[i];
         if (T[i] > T_max) {
             T_max = T[i];
@@ -174,7 +226,8 @@ int Check_Bolts(Web_Splice& c, int side, double M_group, double z_0, int interme
     }
 
     if (c.list) Printf_OLI(c.list, "%s╬_Abscheren\n", P);
-    const double F_v_Rd = Calc_Splice_Bolt_Shear(c.rec, &L, c.g->splice_gap, 2, c.gamma_M2, c.gamma_M3, c.list, c.detail,
+    const double F_v_Rd = Calc_Splice_Bolt_Shear(c.rec, &L, c.g->splice_gap, Get_Splice_Packing(c.rec, side), 2,
+                                                 c.gamma_M2, c.gamma_M3, c.list, c.detail,
                                                  c.sketches ? &c.sketch_scale : nullptr);
     if (F_v_Rd <= 0.001) return 1;
     const double U_v = Ratio_Utilisation(T_max, F_v_Rd);
@@ -200,6 +253,7 @@ int Check_Bolts(Web_Splice& c, int side, double M_group, double z_0, int interme
     Plate_Record plates = c.rec->outer_plate;
     plates.T *= 2;
     double F_h_min = -1, F_v_min = -1, U_b = 0;
+    double F_h_i[SPLICE_MAX_BOLTS], F_v_i[SPLICE_MAX_BOLTS];
     int i_gov = 0;
     for (int r = 0; r < n_1; r++)
         for (int k = 0; k < n_2; k++) {
@@ -219,6 +273,8 @@ int Check_Bolts(Web_Splice& c, int side, double M_group, double z_0, int interme
                 F_v = F_v < 0 ? w : std::min(F_v, w);
             }
             const int i = r * n_2 + k;
+            F_h_i[i] = F_h;
+            F_v_i[i] = F_v;
             const double U = std::max(Ratio_Utilisation(std::fabs(T_y[i]), F_h), Ratio_Utilisation(std::fabs(T_z[i]), F_v));
             if (U > U_b) {
                 U_b = U;
@@ -232,8 +288,21 @@ int Check_Bolts(Web_Splice& c, int side, double M_group, double z_0, int interme
         Printf_OLI(c.list,
                    "%sMinimale Lochleibungstragfähigkeit:  min F╬\\b,h,Rd╬r = %.2lf kN,  min F╬\\b,v,Rd╬r = %.2lf kN\n", P,
                    F_h_min * 0.001, F_v_min * 0.001);
-        Printf_OLI(c.list, "%sSchraube %d:  Nachweis: U = %.3lf  %s  1  %s\n", P, i_gov + 1, U_b,
-                   Get_Relation_Sign_LE(U_b, 1.0), Mark(U_b));
+        // Every bolt by direction in detail, else the governing bolt alone.
+        for (int i = c.detail >= 2 ? 0 : i_gov; i < (c.detail >= 2 ? n : i_gov + 1); i++) {
+            Printf_OLI(c.list, "%sSchraube %d:  ", P, i + 1);
+            const struct {
+                const char *prefix, *name, *component;
+                double T, F;
+            } directions[2] = {{"", "horizontal", "y", T_y[i], F_h_i[i]}, {P, "vertikal", "z", T_z[i], F_v_i[i]}};
+            for (const auto& d : directions) {
+                const double U = Ratio_Utilisation(std::fabs(d.T), d.F);
+                Printf_OLI(c.list, "%s%s: ╬tF╬\\Ed╬r = |T╬\\%s,%d╬r| = %.2lf kN  %s  F╬\\b,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n",
+                           d.prefix, d.name, d.component, i + 1, std::fabs(d.T) * 0.001,
+                           Get_Relation_Sign_LE(std::fabs(d.T), d.F), d.F * 0.001, U, Get_Relation_Sign_LE(U, 1.0),
+                           Mark(U));
+            }
+        }
     }
 
     // Shear at the centre of the pattern: half the bolt forces cross it.
@@ -243,15 +312,28 @@ int Check_Bolts(Web_Splice& c, int side, double M_group, double z_0, int interme
         Copy_Material_For_Thickness(&c.beam->Material, &m_web, c.beam->T_W);
         Copy_Material_For_Thickness(&c.rec->outer_plate.Material, &m_plate, c.rec->outer_plate.T);
         const double V_max = sum_T / 2;
-        const double V_web = b_w * c.beam->T_W * m_web.Fy / (std::sqrt(3.0) * c.gamma_M0);
-        const double V_plate = b_w * c.rec->outer_plate.T * m_plate.Fy / (std::sqrt(3.0) * c.gamma_M0);
+        // Plastic shear resistances over the plates' height b_w: the beam web and one plate.
+        const double t_w = c.beam->T_W, t_p = c.rec->outer_plate.T;
+        auto V_pl = [&](const Material_Record& m, double t, FILE* list) {
+            return Print_Plate_Shear_Resistance(m.Fy, 0, t, b_w, 0, c.gamma_M0, 0, list, c.detail, nullptr);
+        };
+        const double V_web = V_pl(m_web, t_w, nullptr);
+        const double V_plate = V_pl(m_plate, t_p, nullptr);
         const double V_Rd = std::min(V_web, 2 * V_plate);
         const double U = Ratio_Utilisation(V_max, V_Rd);
         Raise(&c.result->U_Bolt_Shear, U);
         if (c.list) {
             Printf_OLI(c.list, "%s╬_max. Schubbeanspruchung in Mitte des Schraubenbilds\n", P);
-            if (c.detail >= 2)
+            if (c.detail >= 2) {
+                Printf_OLI(c.list, "%s╬Splastischer Nachweis bezogen auf die Laschenbreite h = %.1lf mm\n", P, b_w);
+                Add_OLI_Para_Indent(0.3);
                 Printf_OLI(c.list, "%smax V╬\\Ed╬r ¸ ▓(T╬\\y,i╬r²+T╬\\z,i╬r²)╬/1/2╬r/2 = %.2lf kN\n", P, V_max * 0.001);
+                Add_OLI_Para_Indent(-0.3);
+                Printf_OLI(c.list, "%s%s: ╬t", P, c.beam->Shape_Type == 1 ? "Träger" : "Steg");
+                V_pl(m_web, t_w, c.list);
+                Printf_OLI(c.list, "%s%s: ╬t", P, "je Lasche");
+                V_pl(m_plate, t_p, c.list);
+            }
             Printf_OLI(c.list, "%sMinimale Schubtragfähigkeit:  min V╬\\Rd╬r = min(%.2lf, 2%s%.2lf) = %.2lf kN\n", P,
                        V_web * 0.001, OLI_Times_Sign, V_plate * 0.001, V_Rd * 0.001);
             Printf_OLI(c.list, "%sNachweis: ╬tmax V╬\\Ed╬r = %.2lf kN  %s  min V╬\\Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n",
@@ -295,11 +377,11 @@ int Check_Web_Splice(const Joint_Geometry_Record* g, const double sigma[3], Load
             const char* sep = "";
             if (std::fabs(c.N) > 0.001) {
                 Printf_OLI(list, "%s N = N╬\\w╬r = %.2lf kN", sep, c.N * 0.001);
-                sep = ",";
+                sep = ", ";
             }
             if (std::fabs(c.M) > 0.001) {
                 Printf_OLI(list, "%s M = M╬\\y,w╬r = %.2lf kNm", sep, c.M * 1e-6);
-                sep = ",";
+                sep = ", ";
             }
             // The shear force is a force: kN, not kNm.
             if (std::fabs(c.V) > 0.001) Printf_OLI(list, "%s V = V╬\\z,w╬r = %.2lf kN", sep, c.V * 0.001);
@@ -318,9 +400,14 @@ int Check_Web_Splice(const Joint_Geometry_Record* g, const double sigma[3], Load
         const double tau = p.A_Vz > 0.001 ? std::fabs(c.V) / p.A_Vz : 0.0;
         if (list) {
             Printf_OLI(list, "%s╬HTräger\n", P);
+            if (detail >= 2)
+                Printf_OLI(list, "%s╬_%s%s\n", P,
+                           load == WEB_BENDING ? "Biegung" : load == WEB_TENSION ? "Zug (Netto)" : "Druck",
+                           std::fabs(c.V) > 0.001 ? " und Schub" : "");
             if (load != WEB_COMPRESSION) Printf_OLI(list, "%sLochabzug wird berücksichtigt.\n", P);
         }
-        Check_Stresses(c, sigma_x, tau, m_web.Fy, &result->U_Section, &result->U_Sigma, &result->U_Tau, &result->U_SigmaV);
+        Check_Stresses(c, sigma_x, tau, "A╬\\vz╬r", m_web.Fy, &result->U_Section, &result->U_Sigma, &result->U_Tau,
+                       &result->U_SigmaV);
     }
 
     int failed = 0;
@@ -330,9 +417,12 @@ int Check_Web_Splice(const Joint_Geometry_Record* g, const double sigma[3], Load
     if (load == WEB_BENDING) {
         const double a_r = (side == 1 ? 1.0 : -1.0) * rec->w1 / 2;
         const double M_r = M_plates + a_r * c.V;
-        if (list)
+        if (list) {
+            Printf_OLI(list, "%sLochabzug wird berücksichtigt.\n", P);
+            if (detail >= 2 && intermediate) Print_Web_Forces(list, c.N, M_plates, c.V);
             Printf_OLI(list, "%skritische Risslinie bei a╬\\r╬r = %.1lf mm  ê  M╬\\r╬r = M+a╬\\r╬r%sV = %.2lf kNm\n", P, a_r,
                        OLI_Times_Sign, M_r * 1e-6);
+        }
         double s_plate[3];
         if (Calc_Splice_Section_Stresses(g, side, s_plate, c.N / 2, M_r / 2, 1, list, detail, 0)) {
             if (list) Printf_OLI(list, "%sQuerschnittsspannungen nicht ermittelbar %s\n", P, Get_OLI_Mark_Red_Alert());
@@ -342,7 +432,7 @@ int Check_Web_Splice(const Joint_Geometry_Record* g, const double sigma[3], Load
             Copy_Material_For_Thickness(&rec->outer_plate.Material, &m_plate, t_p);
             const double tau = b_w * t_p > 0.001 ? std::fabs(c.V / 2) / (b_w * t_p) : 0.0;
             double U, U_s, U_t, U_v;
-            Check_Stresses(c, std::fabs(s_plate[0]), tau, m_plate.Fy, &U, &U_s, &U_t, &U_v);
+            Check_Stresses(c, std::fabs(s_plate[0]), tau, "A", m_plate.Fy, &U, &U_s, &U_t, &U_v);
             Raise(&result->U_Outer_Plate, U);
         }
     } else {

@@ -302,6 +302,30 @@ TEST(HaunchCut, InclinedBeamEndsSquareToItsAxis)
     EXPECT_EQ(plumb, 1);
 }
 
+// The flanges of an inclined beam (5 deg, IPE 300 with t_f = 10.7) are cut plumb by the
+// elevation: each flange's inner face runs parallel to its edge 10.7 / cos 5 deg = 10.741 from it.
+TEST(HaunchCut, InclinedBeamFlangesPlumbDeep)
+{
+    Drawing_Joint d;
+    Set_Column_Joint(&d);
+    d.side().beam_angle = 5;
+    Check_Joint_Data(&d.j.geometry, 0, nullptr, 0, 0);
+    ASSERT_TRUE(d.side().beam_inclined);
+    const std::vector<Plot_Line> lines = Plot_Lines(Plot_Of(&d, "CUT00006.SPF"));
+    const double tan_a = std::tan(5 * 3.14159265358979323846 / 180), deep = 10.7 / std::cos(std::atan(tan_a));
+    int pairs = 0;
+    for (const Plot_Line& a : lines) {
+        if (std::fabs(a.x2 - a.x1) < 100 || std::fabs(std::fabs((a.y2 - a.y1) / (a.x2 - a.x1)) - tan_a) > 1e-6) continue;
+        for (const Plot_Line& b : lines)
+            if (std::fabs(b.x1 - a.x1) < 1e-6 && std::fabs(b.x2 - a.x2) < 1e-6 && std::fabs(b.y1 - a.y1 - deep) < 1e-3 &&
+                std::fabs(b.y2 - a.y2 - deep) < 1e-3)
+                ++pairs;
+    }
+    // The lower flange's inner face above the lower edge, the upper edge above the upper
+    // flange's inner face (the plot file mirrors y).
+    EXPECT_EQ(pairs, 2);
+}
+
 // A welded IPE 300 splice through an intermediate plate 20 x 180 x 420 standing 60 above the
 // beams: the cut shows the plate face-on, its length 420 beside it and its width 180 below it;
 // its long edges at 90 either side of the cut's centre line.

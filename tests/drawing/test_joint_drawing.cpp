@@ -5,6 +5,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include "drawing/drawing_extents.h"
 #include "drawing_fixtures.h"
 #include "graphics/plot_file.h"
+#include "plot_lines.h"
 #include "plot_png.h"
 
 namespace {
@@ -83,6 +85,29 @@ TEST(JointDrawingExtents, TwoSidesShareTheColumnAndTheLevel)
     // Side 1 left of the column: its view, free space and width, then the column.
     EXPECT_DOUBLE_EQ(e.side[1].x_face, 200 + 100 + 215);
     EXPECT_DOUBLE_EQ(e.side[0].x_face, 515 + 200);
+}
+
+// The free space beside the section view is h_c/2 = 100 (HEB 200); a haunch of 300, not cut
+// (300 <= 2 h_c), doubles it, except at the inclined face of variant 3 of a beam-to-column joint.
+TEST(JointDrawingExtents, FreeSpaceOfAHaunchedSide)
+{
+    const struct {
+        int config, variant;
+        double s_free;
+    } cases[] = {
+        {JOINT_BEAM_TO_COLUMN, 0, 200},
+        {JOINT_FRAME_CORNER, 1, 200},
+        {JOINT_FRAME_CORNER, 2, 200},
+        {JOINT_FRAME_CORNER, 3, 100},
+    };
+    for (const auto& c : cases) {
+        Drawing_Joint d;
+        Set_Haunch_300(&d);
+        d.j.geometry.config = c.config;
+        d.j.geometry.variant = c.variant;
+        const Joint_Drawing_Extents e = Extents_Of(&d, 0);
+        EXPECT_DOUBLE_EQ(e.side[0].s_free, c.s_free) << c.config << " " << c.variant;
+    }
 }
 
 // Fitted: 100 max(W / 12.8, H / 19.6) = 100 max(715 / 12.8, 595 / 19.6) = 5585.94, A = 5586, so
@@ -203,6 +228,32 @@ TEST(JointDrawing, TensionDetailsFollowOneSide)
     const Drawn side_b = Draw(&d, 1, 10, 2);
     EXPECT_TRUE(Has(side_b.list, "Details \xCES(Schnitt B - B)"));
     EXPECT_TRUE(Has(side_b.list, Quoted("Schnitt B-B")));
+}
+
+// The tension-side details after one side: the bolt-row view and the weld view (codes 6 and
+// 14), the bolt-row view alone where the beam runs over the column (variant 2 of a
+// beam-to-column joint or of a column head: code 18), both at the inclined face of variant 3
+// (code 22). Counted as the windows the result mode adds to the main drawing.
+TEST(JointDrawing, TensionDetailsOfTheVariants)
+{
+    const struct {
+        int config, variant, result_mode, figures;
+    } cases[] = {
+        {JOINT_BEAM_TO_COLUMN, 0, 1, 2},
+        {JOINT_BEAM_TO_COLUMN, 0, 2, 2},
+        {JOINT_FRAME_CORNER, 2, 2, 1},
+        {JOINT_COLUMN_HEAD, 2, 1, 1},
+        {JOINT_FRAME_CORNER, 3, 2, 2},
+    };
+    for (const auto& c : cases) {
+        Drawing_Joint d;
+        if (c.variant == 2) Set_Beam_Over_Column(&d, c.config);
+        else if (c.variant == 3) Set_Mitred_Corner(&d);
+        else Set_Column_Joint(&d);
+        const int base = Count(Draw(&d, 0, 10, 0).list, "#SHOWGRAFIC");
+        const int with = Count(Draw(&d, 0, 10, c.result_mode).list, "#SHOWGRAFIC");
+        EXPECT_EQ(with - base, c.figures) << c.config << " " << c.variant << " " << c.result_mode;
+    }
 }
 
 // A beam that is no I shape is shown as its profile sketch instead of the joint.
@@ -381,6 +432,61 @@ TEST(JointDrawing, RenderTypedJointsToPng)
     // The flange cover plates 400 long, the web plate 300 long.
     for (const char* value : {"400", "300"}) EXPECT_TRUE(Has(cover.list, Quoted(value))) << value;
     EXPECT_GT(Render_Plot_File_PNG(plot, Scratch_Path("cover_splice.png"), 1.5), 20);
+}
+
+// The beam ends of a cover-plate splice are drawn only across a gap: without one the beams
+// meet in the joint plane and no end line stands there. IPE 300 (h = 300) at 1:10 (k = 100):
+// x_face = S = max(300, 1.5 * 400 / 2) = 300; a gap of 10 makes the splice unsymmetric, which
+// moves the elevation right by 0.6 k = 60: the second beam, drawn right of the joint plane,
+// ends at 360 + 5.
+TEST(JointDrawing, CoverSpliceBeamEndsOnlyAcrossAGap)
+{
+    const struct {
+        double gap;
+        std::vector<double> ends;
+    } cases[] = {{0, {}}, {10, {365}}};
+    for (const auto& c : cases) {
+        Drawing_Joint d;
+        Set_Cover_Splice(&d);
+        d.j.geometry.splice_gap = c.gap;
+        const std::vector<Plot_Line> lines = Plot_Lines(Plot_Of(&d, "ENDS0001.SPF"));
+        std::vector<double> ends;
+        for (const Plot_Line& l : lines)
+            if (l.Vertical() && std::fabs(l.Length() - 300) < 1e-3 && std::fabs(l.x1 - 330) < 50) ends.push_back(l.x1);
+        std::sort(ends.begin(), ends.end());
+        ASSERT_EQ(ends.size(), c.ends.size()) << c.gap;
+        for (size_t i = 0; i < ends.size(); ++i) EXPECT_NEAR(ends[i], c.ends[i], 1e-6);
+    }
+}
+
+// Section marks of the variants. The beam running over the column (variant 2): the mark "A"
+// beside the plate spans from 0.2 cm under the beam (no haunch, no ribs) to 0.2 cm above its
+// upper edge, and a second mark "B" cuts the column under the plate. The mitred corner: the
+// mark "A" runs along the plates, t_p + 0.6 cm = 15 + 60 = 75 mm off the face line, as long as
+// the plate (20 + 360.555 + 20 = 400.555 mm).
+TEST(JointDrawing, SectionMarksOfTheVariants)
+{
+    Drawing_Joint over;
+    Set_Beam_Over_Column(&over, JOINT_FRAME_CORNER);
+    const std::string list = Draw(&over, 0, 10).list;
+    EXPECT_EQ(Count(list, Quoted("A")), 2);
+    EXPECT_EQ(Count(list, Quoted("B")), 2);
+
+    Drawing_Joint mitred;
+    Set_Mitred_Corner(&mitred);
+    const std::vector<Plot_Line> lines = Plot_Lines(Plot_Of(&mitred, "MARK0001.SPF"));
+    const double g = std::atan(300.0 / 200.0), l_p = 20 + std::hypot(200.0, 300.0) + 20;
+    // Offsets of the lines along the face direction, measured on the face's normal (the plot
+    // file mirrors y, so the face there runs at -gamma).
+    std::vector<double> offsets;
+    for (const Plot_Line& l : lines) {
+        const double dx = l.x2 - l.x1, dy = l.y2 - l.y1;
+        if (std::fabs(l.Length() - l_p) > 1e-3 || std::fabs(std::fabs(dy / dx) - std::tan(g)) > 1e-6) continue;
+        offsets.push_back(l.x1 * std::sin(g) + l.y1 * std::cos(g));
+    }
+    std::sort(offsets.begin(), offsets.end());
+    ASSERT_GE(offsets.size(), 2u);
+    EXPECT_NEAR(std::fabs(offsets.back() - offsets.front()), 75 + 15, 1e-3);
 }
 
 // A figure drawn into the list, mirrored into a plot file of its own and rendered for looking;

@@ -165,6 +165,23 @@ TEST(Bolt_Group, Zero_Load_Is_Silent)
               0);
 }
 
+// A point index at or beyond the count names no bolt: 0 comes back and nothing is printed,
+// nothing is read beyond the four points (the arrays end there).
+TEST(Bolt_Group, Index_Beyond_The_Group_Gives_Nothing)
+{
+    for (int k : {4, 7}) {
+        Restart_OLI_Writer();
+        List_Capture list;
+        double Ty = 3, Tz = 4;
+        EXPECT_EQ(Calc_Bolt_Group_Eccentric_Shear(4, Y4, Z4, nullptr, 0, 100 * kN, 0, 0, 0, k, 0, &Ty, &Tz, nullptr,
+                                                  list.file, 1),
+                  0);
+        EXPECT_EQ(Ty, 0);
+        EXPECT_EQ(Tz, 0);
+        EXPECT_EQ(list.Text(), "");
+    }
+}
+
 TEST(Bolt_Group, Derivation_And_Point_Line_Printed)
 {
     Restart_OLI_Writer();

@@ -80,8 +80,76 @@ TEST(Flange_Splice, IPE_300_Top_Flange_By_Hand)
     // Bearing on the 10.7 mm flange: alpha_b = e1/(3 d0) = 40/54, k1 = 2.5 (2.8*35/18 - 1.7 > 2.5):
     // F_b,Rd = 2.5*0.7407*360*16*10.7/1.25 = 91.31 kN.
     EXPECT_NEAR(f.U_Bolt_Bearing, 50.0 / 91.307, 1e-3);
-    EXPECT_NE(text.find("Maximale Beanspruchung  max T\xCE\\i\xCEr = T\xCE\\" "1\xCEr = 50.00 kN  bei 4 Schrauben"),
-              std::string::npos);
+    // In detail every bolt's force (the group's derivation once), the plates' bearing bolt by
+    // bolt, and the governing bolt named in the proofs; the flange bears least: 91.31 kN.
+    EXPECT_NE(text.find("Punktequerschnitt\n"), std::string::npos);
+    EXPECT_NE(text.find("Punkt 4: "), std::string::npos);
+    EXPECT_EQ(text.find("Maximale Beanspruchung"), std::string::npos);
+    EXPECT_NE(text.find("F\xCE\\Ed\xCEr = T\xCE\\" "1\xCEr = 50.00 kN  <  F\xCE\\v,Rd\xCEr = 60.29 kN"), std::string::npos);
+    EXPECT_NE(text.find("Au\xE1" "enlasche\n"), std::string::npos);
+    EXPECT_NE(text.find("Flansch\n"), std::string::npos);
+    EXPECT_NE(text.find("Schraube 4:  F\xCE\\b,Rd\xCEr = 91.31 kN\n"), std::string::npos);
+    EXPECT_NE(text.find("F\xCE\\Ed\xCEr = T\xCE\\" "1\xCEr = 50.00 kN  <  F\xCE\\b,Rd\xCEr = 91.31 kN"), std::string::npos);
+    EXPECT_NE(text.find("maximale Normalspannung:  \xCC\xCE\\x\xCEr = 163.96 N/mm\xFD (s.o.)\n"), std::string::npos);
+    // With gamma_M2 = 1.0: 0.9 * 1219.8 * 360 = 395.2 kN >= 377.2 kN, the gross area carries:
+    // sigma_x = N/A = 200 / 1605 = 124.61 N/mm².
+    Restart_OLI_Writer();
+    List_Capture gross;
+    Check_Flange_Splice(&p.j.geometry, sigma, &p.j.results[0], 1.0, 1.0, 1.25, 1, 1, gross.file, 1, 0, 0, 0);
+    EXPECT_NE(gross.Text().find("maximale Normalspannung:  \xCC\xCE\\x\xCEr = N/A = 124.61 N/mm\xFD\n"), std::string::npos)
+        << gross.Text();
+    // At the standard level only the largest force, with the intermediate results.
+    for (int intermediate : {0, 1}) {
+        Restart_OLI_Writer();
+        List_Capture standard;
+        Check_Flange_Splice(&p.j.geometry, sigma, &p.j.results[0], 1.0, 1.25, 1.25, 1, 1, standard.file, 1, 0, 0,
+                            intermediate);
+        const std::string t = standard.Text();
+        EXPECT_EQ(t.find("Maximale Beanspruchung  max T\xCE\\i\xCEr = T\xCE\\" "1\xCEr = 50.00 kN  bei 4 Schrauben") !=
+                      std::string::npos,
+                  intermediate == 1);
+        EXPECT_EQ(t.find("Punkt 1: "), std::string::npos);
+        EXPECT_EQ(t.find("Schraube 1:  "), std::string::npos);
+    }
+}
+
+// A packing under the cover plate (the record's signed side value: the right beam's when
+// positive, the left beam's turned when negative) reduces the bolts' shear resistance by
+// beta_p = 9 d / (8 d + 3 t_p) (EN 1993-1-8 3.6.1(12)): M16 with t_p = 8 > d/3 = 5.33:
+// beta_p = 144 / 152 = 0.94737, F_v,Rd = 60.288 * 0.94737 = 57.115 kN for the 50 kN per bolt.
+TEST(Flange_Splice, Packing_Reduces_The_Bolt_Shear_Of_Its_Beam)
+{
+    const struct {
+        int side;
+        double value, beta_p;
+    } cases[] = {{1, 8, 144.0 / 152}, {1, -8, 1}, {0, -8, 144.0 / 152}, {0, 8, 1}, {1, 4, 1}};
+    for (const auto& c : cases) {
+        IPE_Splice p;
+        p.j.geometry.splice_top.derived_values[0] = c.value;
+        Splice_Part_Result& f = p.Side(0, c.side).Splice_Top_Flange;
+        f.N_Part = 200e3;
+        const double sigma[3] = {0, 200e3 / 1219.8, 0};
+        ASSERT_EQ(Check_Flange_Splice(&p.j.geometry, sigma, &p.j.results[0], 1.0, 1.25, 1.25, c.side, 1, nullptr, 1, 0,
+                                      0, 0),
+                  0);
+        EXPECT_NEAR(f.U_Bolt_Shear, 50.0 / (60.288 * c.beta_p), 1e-4) << c.side << " " << c.value;
+    }
+}
+
+// With inner plates each bolt passes through the outer plate, the flange and one inner plate
+// (double shear): the 8 mm inner plate bears least. alpha_b = 40/54 = 0.7407, k_1 = 2.5:
+// F_b,Rd = 2.5 * 0.7407 * 360 * 16 * 8 / 1.25 = 68.27 kN (flange 10.7: 91.31 kN, outer 12: 102.4 kN).
+TEST(Flange_Splice, Each_Inner_Plate_Bears_With_Its_Own_Thickness)
+{
+    IPE_Splice p;
+    Splice_Plates_Record& s = p.j.geometry.splice_top;
+    s.inner_present = 1;
+    s.inner_plate = Make_Plate(8, 60, 300);
+    Splice_Part_Result& f = p.Side(0, 1).Splice_Top_Flange;
+    f.N_Part = 200e3;
+    const double sigma[3] = {0, 200e3 / 1219.8, 0};
+    ASSERT_EQ(Check_Flange_Splice(&p.j.geometry, sigma, &p.j.results[0], 1.0, 1.25, 1.25, 1, 1, nullptr, 1, 0, 0, 0), 0);
+    EXPECT_NEAR(f.U_Bolt_Bearing, 50.0 / (2.5 * (40.0 / 54) * 360 * 16 * 8 / 1.25 * 0.001), 1e-3);
 }
 
 TEST(Flange_Splice, Tiny_Force_And_Missing_Plates_Are_Not_Checked)

@@ -71,6 +71,33 @@ TEST(Splice_Stresses, Compressed_Top_Flange_Keeps_Its_Area)
     EXPECT_GT(r[2], gross);
 }
 
+// The web points lie below the upper and above the lower corner of the web: a welded I 400
+// (flanges 12) with fillet welds a = 5 has the corner leg 5 sqrt 2 = 7.07, z = 19.1 and 380.9;
+// welded through (full penetration) it has none, z = 12.0 and 388.0.
+TEST(Splice_Stresses, Web_Points_Below_The_Corner_Sizes)
+{
+    const struct {
+        int full_penetration;
+        const char *point_1, *point_2;
+    } cases[] = {{0, "z = 19.1 mm", "z = 380.9 mm"}, {1, "z = 12.0 mm", "z = 388.0 mm"}};
+    for (const auto& c : cases) {
+        Splice_Geometry s;
+        Profile_Record& b = s.g.side[0].beam;
+        Set_Welded_I_400(&b);
+        b.Full_Pen_O = b.Full_Pen_U = c.full_penetration;
+        double r[3];
+        Restart_OLI_Writer();
+        List_Capture list;
+        ASSERT_EQ(Calc_Splice_Section_Stresses(&s.g, 0, r, 100e3, 0, 0, list.file, 1, 1), 0);
+        const std::string text = list.Text();
+        const size_t p1 = text.find("Pkt.  1: "), p2 = text.find("Pkt.  2: ");
+        ASSERT_NE(p1, std::string::npos);
+        ASSERT_NE(p2, std::string::npos);
+        EXPECT_NE(text.substr(p1, p2 - p1).find(c.point_1), std::string::npos) << text;
+        EXPECT_NE(text.substr(p2, 80).find(c.point_2), std::string::npos) << text;
+    }
+}
+
 TEST(Splice_Stresses, Web_Plate_As_Flat_Bar)
 {
     Splice_Geometry s;

@@ -10,6 +10,7 @@
 #include "proof_fixtures.h"
 #include "section_fixtures.h"
 #include "support/oli_capture.h"
+#include "text/cp850.h"
 
 namespace {
 
@@ -71,6 +72,50 @@ TEST(Web_Splice, Pure_Shear_By_Hand)
     EXPECT_NEAR(r.U_Bolt_Shear, 0.5337, 1e-3);
     EXPECT_GT(r.U_Bolt_Bearing, 0);
     EXPECT_GT(r.U_Outer_Plate, 0);
+}
+
+// What the list shows of the web splice by detail: a moment with shear (M/N unbounded: bending)
+// names its kind, both stresses with their limits (sigma_Rd = 235, tau_Rd = 235 / sqrt 3 =
+// 135.68 N/mm²), the plates' forces, every bolt's forces and bearing by direction in detail (2),
+// the governing bolt alone at the standard level (1). Tension with shear checks the plates and
+// the web as plates: the plates' net width 200 - 2 * 18 = 164 mm, one "Nachweis" line and its
+// continuation.
+TEST(Web_Splice, List_By_Detail)
+{
+    auto run = [](double N, double M, int detail) {
+        Web_Joint w;
+        Splice_Part_Result& r = w.Side(0, 1).Splice_Web;
+        r.N_Part = N;
+        r.M_Part = M;
+        r.V_Part = 100e3;
+        Restart_OLI_Writer();
+        List_Capture list;
+        EXPECT_EQ(w.Run(1, list.file, detail, 1), 0);
+        return Convert_CP850_To_UTF8(list.Text());
+    };
+    auto count = [](const std::string& text, const std::string& what) {
+        int n = 0;
+        for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+        return n;
+    };
+    const std::string bending = run(0, 20e6, 2);
+    for (const char* line : {"╬_Biegung und Schub\n", "maximale Normal-, Schubspannung:  ╠╬\\x╬r = ",
+                             ",  Í = |V|/A╬\\vz╬r = ",
+                             "zulässige Normal-, Vergleichs-, Schubspannung: ╠╬\\Rd╬r = 235.00 N/mm², Í╬\\Rd╬r = 135.68 N/mm²\n",
+                             "Schnittgrößen: N = 0.00 kN,  M = 20.00 kNm,  V = 100.00 kN\n", "╬_Punktequerschnitt\n",
+                             "Punkt 4: ", "Schraube 4:  horizontal: ╬tF╬\\Ed╬r = |T╬\\y,4╬r| = ",
+                             "vertikal: ╬tF╬\\Ed╬r = |T╬\\z,4╬r| = ",
+                             "╬Splastischer Nachweis bezogen auf die Laschenbreite h = 200.0 mm\n", "Steg: ╬t",
+                             "je Lasche: ╬t"})
+        EXPECT_NE(bending.find(line), std::string::npos) << line << "\n" << bending;
+    EXPECT_EQ(count(bending, "horizontal: "), 4);
+    const std::string standard = run(0, 20e6, 1);
+    EXPECT_EQ(count(standard, "horizontal: "), 1);
+    EXPECT_EQ(standard.find("zulässige"), std::string::npos);
+    const std::string tension = run(50e3, 0, 2);
+    for (const char* line : {"╬_Zug und Schub\n", "Nettoquerschnitt b╬\\net╬r = b - úb = 164.0 mm",
+                             "╬_Zug (Brutto) und Schub\n", "Nachweis: ╬tF╬\\Ed╬r = 50.00 kN", "          ╬tV╬\\Ed╬r = 100.00 kN"})
+        EXPECT_NE(tension.find(line), std::string::npos) << line << "\n" << tension;
 }
 
 TEST(Web_Splice, Left_Beam_Mirrors_The_Bolts)
