@@ -336,3 +336,76 @@ TEST(WeldedSpliceCut, IntermediatePlateFaceOn)
         EXPECT_EQ(edges, 2);
     }
 }
+
+// The typed column joint with triangular ribs 10 thick and 100 along the end plate, welded a 4.
+// Seen along the beam each rib is a strip 10 wide on the cut's centre line (above the beam and
+// below it); its welds to the end plate are bands of the leg a sqrt 2 = 4 * 1.41421 = 5.657 on
+// both faces, from the rib's snipe out to its end: the cope of 15 when given, so 100 - 15 = 85
+// long; without a cope 1.5 sqrt 2 times the flange weld's throat a_f = 7, 1.5 * 1.41421 * 7 =
+// 14.849, so 100 - 14.849 = 85.151 long, starting 14.849 from the rib's foot.
+TEST(SectionRibs, WeldBandsFromTheSnipeToTheRibEnd)
+{
+    const double leg = 4 * std::sqrt(2.0);
+    for (double cope : {15.0, 0.0}) {
+        Drawing_Joint d;
+        Set_Column_Joint(&d);
+        Joint_Side_Record& s = d.side();
+        s.rib = 1;
+        s.rib_plate.T = 10;
+        s.rib_plate.B = 80;
+        s.rib_plate.L = 100;
+        s.rib_cutout = cope;
+        s.rib_weld = 4;
+        Joint_Drawing_Extents e;
+        ASSERT_TRUE(Calc_Joint_Drawing_Extents(&d.j.geometry, 0, &e));
+        const double x_v = e.W - e.side[0].B / 2;
+        const std::vector<Plot_Line> lines = Plot_Lines(Plot_Of(&d, "RIB00001.SPF"));
+        // The strips' faces: plot y ranges of the lines 100 long at x_v - 5.
+        std::vector<std::pair<double, double>> strips;
+        for (const Plot_Line& l : lines)
+            if (l.Vertical() && std::fabs(l.x1 - (x_v - 5)) < 1e-6 && std::fabs(l.Length() - 100) < 1e-6)
+                strips.push_back({std::min(l.y1, l.y2), std::max(l.y1, l.y2)});
+        ASSERT_EQ(strips.size(), 2u) << cope;
+        std::sort(strips.begin(), strips.end());
+        const double c = cope > 0 ? cope : 1.5 * std::sqrt(2.0) * 7;
+        // The file mirrors y: the lower rib (smaller y) has its foot at its top, the upper rib at
+        // its bottom; each band ends at the rib's free end.
+        const double lower_foot = strips[0].second, upper_foot = strips[1].first;
+        for (double x : {x_v - 5 - leg, x_v + 5 + leg}) {
+            EXPECT_TRUE(Has_Plot_Line(lines, x, lower_foot - c, x, lower_foot - 100)) << cope << " " << x;
+            EXPECT_TRUE(Has_Plot_Line(lines, x, upper_foot + c, x, upper_foot + 100)) << cope << " " << x;
+        }
+    }
+}
+
+// The flange cleats L 120 x 10, 150 long, on the HEB 200 (flange 200 wide, web 9), seen along
+// the beam: the flange in three parts 25 | 150 | 25 (not the web's 9), the cleats' legs of 120
+// against the column flange above and below the beam (the elevation dimensions the leg once
+// more). With the column ending c_o = 30 above the cleat's bolt, which stands e_1 = 60 below the
+// leg's end: the column strip starts y_t - 120 + 60 - 30 = y_t - 90, so its long edges are
+// H - y_t + 90 long, and the 30 from the column's end down to the bolt is dimensioned.
+TEST(SectionCleats, FlangePartsLegsAndColumnEnd)
+{
+    for (double c_o : {0.0, 30.0}) {
+        Drawing_Joint d;
+        Set_Cleat_Joint(&d);
+        d.side().e1_column = c_o;
+        const std::string list = Draw(&d, 0, 10).list;
+        EXPECT_EQ(Count(list, Quoted("25")), 2) << c_o;
+        EXPECT_EQ(Count(list, Quoted("150")), 1) << c_o;
+        EXPECT_EQ(Count(list, Quoted("9")), 0) << c_o;
+        EXPECT_EQ(Count(list, Quoted("120")), 3) << c_o;
+        EXPECT_EQ(Count(list, Quoted("30")), c_o > 0 ? 1 : 0) << c_o;
+        Joint_Drawing_Extents e;
+        ASSERT_TRUE(Calc_Joint_Drawing_Extents(&d.j.geometry, 0, &e));
+        const double x_v = e.W - e.side[0].B / 2;
+        const double length = c_o > 0 ? e.H - e.side[0].y0 + 90 : e.H;
+        const std::vector<Plot_Line> lines = Plot_Lines(Plot_Of(&d, "CLT00001.SPF"));
+        int edges = 0;
+        for (const Plot_Line& l : lines)
+            if (l.Vertical() && std::fabs(l.Length() - length) < 1e-6 &&
+                (std::fabs(l.x1 - (x_v - 100)) < 1e-6 || std::fabs(l.x1 - (x_v + 100)) < 1e-6))
+                ++edges;
+        EXPECT_EQ(edges, 2) << c_o;
+    }
+}
