@@ -272,13 +272,15 @@ void Draw_Section_Tension_Plate(const Drawing_Context* c, const Side_Frame* f, c
     }
 }
 
-// The intermediate plate of a welded splice seen face-on in the cut: as wide as the plate,
-// from its overhang above the beam down its length, with its length and width dimensioned.
+// The intermediate plate of a welded splice or of the inclined face seen face-on in the cut: as
+// wide as the plate, from its overhang above the beam down its length, with its length and width
+// dimensioned.
 void Draw_Section_Intermediate_Plate(const Drawing_Context* c, const Side_Frame* f, const View& v)
 {
     const Joint_Geometry_Record* g = c->g;
     const Plate_Record& p = g->intermediate_plate;
-    if (f->s->joint_type != JOINT_WELDED || g->config != JOINT_BEAM_SPLICE || p.T <= 0.1) return;
+    if (f->s->joint_type != JOINT_WELDED || (g->config != JOINT_BEAM_SPLICE && !Is_Inclined_Face(g)) || p.T <= 0.1)
+        return;
     const double w = p.B > 0.1 ? p.B : std::max(v.p->B_FO, v.p->B_FU), l = p.L, k = c->k;
     const double y1 = v.y_t - g->intermediate_overhang_top, y2 = y1 + l;
     double xs[4] = {v.x_v - w / 2, v.x_v + w / 2, v.x_v + w / 2, v.x_v - w / 2}, ys[4] = {y1, y1, y2, y2};

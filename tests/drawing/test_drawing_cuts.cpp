@@ -304,37 +304,44 @@ TEST(HaunchCut, InclinedBeamEndsSquareToItsAxis)
 
 // A welded IPE 300 splice through an intermediate plate 20 x 180 x 420 standing 60 above the
 // beams: the cut shows the plate face-on, its length 420 beside it and its width 180 below it;
-// its long edges at 90 either side of the cut's centre line.
+// its long edges at 90 either side of the cut's centre line. The welded mitred frame corner
+// (the beam welded to the column through the plate on the inclined face) shows it the same way.
 TEST(WeldedSpliceCut, IntermediatePlateFaceOn)
 {
-    for (double t : {0.0, 20.0}) {
-        Drawing_Joint d;
-        Joint_Geometry_Record& g = d.j.geometry;
-        g.config = JOINT_BEAM_SPLICE;
-        g.sides = JOINT_SIDE_RIGHT;
-        ASSERT_EQ(Set_Profile_By_Name(&g.side[0].beam, "IPE300"), 0);
-        g.side[0].joint_type = JOINT_WELDED;
-        g.side[0].weld_flange_top.A = g.side[0].weld_flange_bottom.A = 7;
-        g.side[0].weld_web.A = 4;
-        Check_Joint_Data(&g, 0, nullptr, 0, 0);
-        g.intermediate_plate.T = t;
-        g.intermediate_plate.B = 180;
-        g.intermediate_plate.L = 420;
-        g.intermediate_overhang_top = g.intermediate_overhang_bottom = 60;
-        const std::string list = Draw(&d, 0, 10).list;
-        EXPECT_EQ(Count(list, Quoted("420")) > 0, t > 0) << t;
-        EXPECT_EQ(Count(list, Quoted("180")) > 0, t > 0) << t;
-        if (t == 0) continue;
-        Joint_Drawing_Extents e;
-        ASSERT_TRUE(Calc_Joint_Drawing_Extents(&g, 0, &e));
-        const double x_v = e.W - e.side[0].B / 2;
-        int edges = 0;
-        for (const Plot_Line& l : Plot_Lines(Plot_Of(&d, "WSP00001.SPF")))
-            if (l.Vertical() && std::fabs(l.Length() - 420) < 1e-3 &&
-                (std::fabs(l.x1 - (x_v - 90)) < 1e-6 || std::fabs(l.x1 - (x_v + 90)) < 1e-6))
-                ++edges;
-        EXPECT_EQ(edges, 2);
-    }
+    for (int mitred : {0, 1})
+        for (double t : {0.0, 20.0}) {
+            Drawing_Joint d;
+            Joint_Geometry_Record& g = d.j.geometry;
+            if (mitred) {
+                Set_Mitred_Corner(&d);
+                g.side[0].joint_type = JOINT_WELDED;
+            } else {
+                g.config = JOINT_BEAM_SPLICE;
+                g.sides = JOINT_SIDE_RIGHT;
+                ASSERT_EQ(Set_Profile_By_Name(&g.side[0].beam, "IPE300"), 0);
+                g.side[0].joint_type = JOINT_WELDED;
+                g.side[0].weld_flange_top.A = g.side[0].weld_flange_bottom.A = 7;
+                g.side[0].weld_web.A = 4;
+                Check_Joint_Data(&g, 0, nullptr, 0, 0);
+            }
+            g.intermediate_plate.T = t;
+            g.intermediate_plate.B = 180;
+            g.intermediate_plate.L = 420;
+            g.intermediate_overhang_top = g.intermediate_overhang_bottom = 60;
+            const std::string list = Draw(&d, 0, 10).list;
+            EXPECT_EQ(Count(list, Quoted("420")) > 0, t > 0) << mitred << " " << t;
+            EXPECT_EQ(Count(list, Quoted("180")) > 0, t > 0) << mitred << " " << t;
+            if (t == 0) continue;
+            Joint_Drawing_Extents e;
+            ASSERT_TRUE(Calc_Joint_Drawing_Extents(&g, 0, &e));
+            const double x_v = e.W - e.side[0].B / 2;
+            int edges = 0;
+            for (const Plot_Line& l : Plot_Lines(Plot_Of(&d, "WSP00001.SPF")))
+                if (l.Vertical() && std::fabs(l.Length() - 420) < 1e-3 &&
+                    (std::fabs(l.x1 - (x_v - 90)) < 1e-6 || std::fabs(l.x1 - (x_v + 90)) < 1e-6))
+                    ++edges;
+            EXPECT_EQ(edges, 2) << mitred;
+        }
 }
 
 // The typed column joint with triangular ribs 10 thick and 100 along the end plate, welded a 4.
