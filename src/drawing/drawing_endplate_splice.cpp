@@ -89,10 +89,11 @@ void Draw_Drawing_Endplate_Splice(const Drawing_Context* c, const Side_Frame* f)
     const double h = P.H, k = c->k;
 
     Select_Drawing_Plot(c, 0, 2);
-    // Distance of the splice from the column face, along an inclined beam only.
+    // Distance of the splice from the column face, along an inclined beam only: from the beam's
+    // other corner at the face (its lower edge there, u = (y_l - y_u) u_y along the beam).
     if (s.beam_inclined && s.beam_angle > 5.0) {
         double x1, y1, x2, y2;
-        B.At(0, l_ps + 0.2 * k, &x1, &y1);
+        B.At((f->y_l - f->y_u) * B.uy, l_ps + 0.2 * k, &x1, &y1);
         B.At(L_s + t_ps, l_ps + 0.2 * k, &x2, &y2);
         Select_Drawing_Plot(c, 2, 0);
         Set_GR_Palette_Colour(DR_WELD);

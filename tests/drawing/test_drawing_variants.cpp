@@ -107,8 +107,11 @@ TEST(EndplateSplice, BoltsWeldsAndDistanceByTheirSwitches)
         }
         EXPECT_EQ(Count(with.list, Quoted("a6")) - Count(without.list, Quoted("a6")), t.a6_labels) << t.p << t.a1;
         EXPECT_EQ(Count(with.list, Quoted("a4")) - Count(without.list, Quoted("a4")), t.a3 > 0 ? 1 : 0);
-        // The distance L_s + t_ps = 420 along the beam, written as a dimension text.
-        EXPECT_EQ(Count(with.list, Quoted("420")) > Count(without.list, Quoted("420")), t.distance) << t.angle;
+        // The distance along the beam from the beam's lower corner at the column face to plate
+        // 1's far face: that corner lies h / cos a below the upper one, h tan a back along the
+        // beam, so 400 + 20 + 300 tan 10 deg = 420 + 52.898 = 472.9, written 472 with a raised 9.
+        EXPECT_EQ(Count(with.list, Quoted("472")) > Count(without.list, Quoted("472")), t.distance) << t.angle;
+        EXPECT_EQ(Count(with.list, Quoted("420")), Count(without.list, Quoted("420"))) << t.angle;
     }
 }
 
