@@ -24,6 +24,31 @@ TEST(CoverSpliceCut, RenderToPng)
     EXPECT_GT(Render_Plot_Of(&d, "CUT00001.SPF", "cover_cut.png"), 20);
 }
 
+// The left beam's bolts in the web cover plate (300 long, no gap) dimensioned below the
+// elevation from the joint line outwards: with two rows e1 = 40 from the plate's end and p1 =
+// 70 apart the innermost bolt stands 150 - 40 - 70 = 40 from the joint line, so 40 | 70 | 40;
+// with one row 150 - 40 = 110 | 40; without rows nothing. The plate's length 300 above the
+// drawing only with bolts, beside the beam depth 300 of the one cut (both beams bolted alike);
+// the flange plates' length 400 below, under the chain.
+TEST(CoverSpliceChains, WebBoltsFromTheJointLine)
+{
+    struct Case {
+        int rows;
+        int n40, n70, n110, n300;
+    };
+    for (const Case& t : {Case{0, 0, 0, 0, 1}, Case{1, 1, 0, 1, 2}, Case{2, 2, 1, 0, 2}}) {
+        Drawing_Joint d;
+        Set_Cover_Splice(&d);
+        d.j.geometry.splice_web.layout_left.rows = d.j.geometry.splice_web.layout_right.rows = t.rows;
+        const std::string list = Draw(&d, 0, 10).list;
+        EXPECT_EQ(Count(list, Quoted("40")), t.n40) << t.rows;
+        EXPECT_EQ(Count(list, Quoted("70")), t.n70) << t.rows;
+        EXPECT_EQ(Count(list, Quoted("110")), t.n110) << t.rows;
+        EXPECT_EQ(Count(list, Quoted("300")), t.n300) << t.rows;
+        EXPECT_EQ(Count(list, Quoted("400")), 1) << t.rows;
+    }
+}
+
 // The cut through the symmetric IPE 300 cover splice at x_v = W - B/2. Each flange package is
 // the outer plate 10, the flange 10.7 and the inner plate 10 = 30.7 thick; its bolts stand
 // 75 - e2 = 40 either side of the web, so the shank edges (radius 10) lie at x_v -/+ 30 and 50,
