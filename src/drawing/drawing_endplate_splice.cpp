@@ -196,7 +196,10 @@ double Draw_Endplate_Splice_Figure(const Drawing_Context* c, int side, double k_
     welds->weld_web.A = Splice_Weld_Throat(s, 2);
     const double alpha = s.beam_inclined ? s.beam_angle * DR_DEG : 0.0;
     // Seen along the beam every outer and inner band lies on the plate's face.
-    const Weld_Band_View bands{x_m, 0.0, b_s, 1e9, 1e9, 1e9, true, k};
+    // Its labels: below the lower flange down to the right, one on each face of the web.
+    Weld_Band_View bands{x_m, 0.0, b_s, 1e9, 1e9, 1e9, true, k};
+    bands.lower_direction = 3;
+    bands.web_label_each_face = true;
     Draw_Beam_Weld_Bands(*welds, P, alpha, bands);
     Draw_Section_Cut(&P, x_m, 0.0, k, DR_BODY);
     Fprintf_If_Open(GR_Stream, " 7 %d\n", 9);

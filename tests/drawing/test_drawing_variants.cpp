@@ -52,6 +52,12 @@ TEST(EndplateSplice, FigureWithItsChains)
     EXPECT_GE(Count(r.list, Quoted("180")), 1);
     EXPECT_GE(Count(r.list, Quoted("300")), 1);
     EXPECT_GE(Count(r.list, Quoted("a6")), 4);
+    // The splice's web weld a4: one double label in the elevation, and in the figure a single
+    // label on each face of the web; the list without the splice has none of these.
+    Drawing_Joint plain;
+    Set_Welded_With_Splice(&plain);
+    plain.side().beam_endplate_splice = 0;
+    EXPECT_EQ(Count(r.list, Quoted("a4")) - Count(Draw(&plain, 0, 10, 2).list, Quoted("a4")), 3);
 
     // Without the flag, in another variant or without a list: no figure.
     d.side().beam_endplate_splice = 0;
@@ -318,4 +324,18 @@ TEST(CoverSpliceChains, WebPlateOffTheMiddle)
     EXPECT_EQ(Count(off.list, Quoted("70")) - Count(middle.list, Quoted("70")), 2);
     EXPECT_EQ(Count(off.list, Quoted("30")) - Count(middle.list, Quoted("30")), 2);
     EXPECT_EQ(Count(off.list, Quoted("200")) - Count(middle.list, Quoted("200")), 2);
+}
+
+// The detail figure of the welded side in variant 1 of the frame corner: the column runs on above
+// the beam, so the figure starts at the tension plate that continues the upper flange through
+// the column (the joint check's plate, as thick as the flange, 10.7), not a quarter of the
+// column flange above it. At 1:10: H = 300 + 10.7 + 200 / 4 = 360.7 mm, reserved H / 100 + 3.0 =
+// 6.607 cm; the plate 10.7 high across its width on top of the section.
+TEST(WeldedDetail, VariantOneStartsAtTheTensionPlate)
+{
+    Drawing_Joint d;
+    Set_Welded_With_Splice(&d);
+    const std::string list = Draw(&d, 0, 10, 2).list;
+    EXPECT_EQ(Count(list, "#LAYOUT reserveSpaceCM 6.607\n"), 1);
+    EXPECT_EQ(Count(list, "#LAYOUT reserveSpaceCM 7\n"), 0);
 }
