@@ -124,8 +124,12 @@ double Draw_Cleat_View_1(int fill_slot, int fill_pattern, const Joint_Geometry_R
     Fprintf_If_Open(GR_Stream, " 7 %d\n", 9);
     Set_GR_Palette_Colour(DR_LAYER);
     Draw_GR_Text_Printf(x_f + dx * c.t_b, c.e_c, 4, 1, "%d", 1);
+    // The cleat is mirrored for the lower flange of side 0 and the upper flange of side 1: its
+    // row numbers then end at the bolt instead of starting there.
+    const bool mirrored = (side == 1) != ((code & 8) != 0);
     for (int i = 0; i < c.n; ++i)
-        Draw_GR_Text_Printf(x_f + dx * (c.a - c.first - i * c.p), y_0 - c.t_a, 0, 4, "%d", c.n + 1 - i);
+        Draw_GR_Text_Printf(x_f + dx * (c.a - c.first - i * c.p), y_0 - c.t_a, mirrored ? 2 : 0, 4, "%d",
+                            c.n + 1 - i);
     Set_GR_Palette_Colour(0);
     Close_Drawing_Figure();
     return W * sx + 2.0;

@@ -240,6 +240,31 @@ TEST(CleatView2, AloneOrBesideTheSection)
     EXPECT_TRUE(list.Text().empty());
 }
 
+// The bolt rows of leg a numbered 3 and 2 (n = 2 rows, the bolt of leg b is 1). Side 0's upper
+// cleat: each number starts at its bolt (horizontal code 0 with vertical code 4: 192 + 8 + 2 =
+// 202). Side 1's upper cleat is the mirrored one: each number ends at its bolt (horizontal code 2:
+// 192 + 32 + 2 = 226).
+TEST(CleatView1, RowNumbersFollowTheMirroredCleat)
+{
+    for (int side : {0, 1}) {
+        Drawing_Joint d;
+        Set_Cleat_Joint(&d);
+        Joint_Geometry_Record& g = d.j.geometry;
+        if (side == 1) {
+            Copy_Joint_Side(&g.side[0], &g.side[1]);
+            g.sides = JOINT_SIDE_LEFT;
+        }
+        Restart_OLI_Writer();
+        List_Capture list;
+        Draw_Sketch_Detail_Section(16, 43, &g, 0, 0, 100, side, list.file, 2);
+        const std::string text = list.Text();
+        for (const char* n : {"3", "2"}) {
+            EXPECT_EQ(Count(text, " 202 " + Quoted(n)), side == 0 ? 1 : 0) << side << n;
+            EXPECT_EQ(Count(text, " 226 " + Quoted(n)), side == 1 ? 1 : 0) << side << n;
+        }
+    }
+}
+
 // A cleat longer than the flange: the flange width with the cleat's projections (200 = 25 + 150 + 25).
 TEST(CleatView2, CleatWiderThanTheFlange)
 {
