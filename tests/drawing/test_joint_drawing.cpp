@@ -455,3 +455,24 @@ TEST(SpliceParts, InnerPlatesBelowTheOuterOrInItsPlace)
     EXPECT_EQ(Count(inner, rect(0.0, 1.2)), 1);
     EXPECT_EQ(Count(inner, rect(1.8, 3.0)), 1);
 }
+
+// The weld view of the column joint with triangular ribs 100 long: the plate stands 80 above and
+// 15 below the beam, so the ribs need no room beyond it, yet the view draws them and dimensions
+// their length above and below the beam (the typed beam-to-column joint has both ribs).
+TEST(WeldView, RibLengthDimensionedWheneverTheRibsAreDrawn)
+{
+    for (int rib : {0, 1}) {
+        Drawing_Joint d;
+        Set_Column_Joint(&d);
+        Joint_Side_Record& s = d.side();
+        s.rib = rib;
+        s.rib_plate.T = 10;
+        s.rib_plate.B = 80;
+        s.rib_plate.L = 100;
+        s.rib_weld = 4;
+        Restart_OLI_Writer();
+        List_Capture list;
+        Draw_Sketch_Tension_Details(16, 43, &d.j.geometry, 0, 0, 100, 0, nullptr, list.file, 4, nullptr);
+        EXPECT_EQ(Count(list.Text(), Quoted("100")), rib ? 2 : 0) << rib;
+    }
+}
