@@ -265,6 +265,29 @@ TEST(CleatView1, RowNumbersFollowTheMirroredCleat)
     }
 }
 
+// The chains along leg a of side 1's cleat run toward the column on the right: their texts read
+// upright as on side 0 (text angle -360), none turned upside down (-180); the five dimensions
+// along x (first row 40, pitch 50, rest 120 - 40 - 50 = 30, leg a 120 less the gap 10 = 110,
+// the gap 10) on either side.
+TEST(CleatView1, ChainTextsUprightOnEitherSide)
+{
+    for (int side : {0, 1}) {
+        Drawing_Joint d;
+        Set_Cleat_Joint(&d);
+        Joint_Geometry_Record& g = d.j.geometry;
+        if (side == 1) {
+            Copy_Joint_Side(&g.side[0], &g.side[1]);
+            g.sides = JOINT_SIDE_LEFT;
+        }
+        Restart_OLI_Writer();
+        List_Capture list;
+        Draw_Sketch_Detail_Section(16, 43, &g, 0, 0, 100, side, list.file, 2);
+        const std::string text = list.Text();
+        EXPECT_EQ(Count(text, " 14 -180.000000 0\n"), 0) << side;
+        for (const char* value : {"40", "50", "30", "110", "10"}) EXPECT_EQ(Count(text, Quoted(value)), 1) << side << value;
+    }
+}
+
 // A cleat longer than the flange: the flange width with the cleat's projections (200 = 25 + 150 + 25).
 TEST(CleatView2, CleatWiderThanTheFlange)
 {
