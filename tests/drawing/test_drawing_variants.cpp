@@ -240,6 +240,26 @@ TEST(CleatView2, AloneOrBesideTheSection)
     EXPECT_TRUE(list.Text().empty());
 }
 
+namespace {
+
+// View 1 of the cleat joint at 1:10 as a figure, for side 0 or for the same side as side 1.
+std::string Cleat_View_1_Of_Side(int side)
+{
+    Drawing_Joint d;
+    Set_Cleat_Joint(&d);
+    Joint_Geometry_Record& g = d.j.geometry;
+    if (side == 1) {
+        Copy_Joint_Side(&g.side[0], &g.side[1]);
+        g.sides = JOINT_SIDE_LEFT;
+    }
+    Restart_OLI_Writer();
+    List_Capture list;
+    Draw_Sketch_Detail_Section(16, 43, &g, 0, 0, 100, side, list.file, 2);
+    return list.Text();
+}
+
+}  // namespace
+
 // The bolt rows of leg a numbered 3 and 2 (n = 2 rows, the bolt of leg b is 1). Side 0's upper
 // cleat: each number starts at its bolt (horizontal code 0 with vertical code 4: 192 + 8 + 2 =
 // 202). Side 1's upper cleat is the mirrored one: each number ends at its bolt (horizontal code 2:
@@ -247,17 +267,7 @@ TEST(CleatView2, AloneOrBesideTheSection)
 TEST(CleatView1, RowNumbersFollowTheMirroredCleat)
 {
     for (int side : {0, 1}) {
-        Drawing_Joint d;
-        Set_Cleat_Joint(&d);
-        Joint_Geometry_Record& g = d.j.geometry;
-        if (side == 1) {
-            Copy_Joint_Side(&g.side[0], &g.side[1]);
-            g.sides = JOINT_SIDE_LEFT;
-        }
-        Restart_OLI_Writer();
-        List_Capture list;
-        Draw_Sketch_Detail_Section(16, 43, &g, 0, 0, 100, side, list.file, 2);
-        const std::string text = list.Text();
+        const std::string text = Cleat_View_1_Of_Side(side);
         for (const char* n : {"3", "2"}) {
             EXPECT_EQ(Count(text, " 202 " + Quoted(n)), side == 0 ? 1 : 0) << side << n;
             EXPECT_EQ(Count(text, " 226 " + Quoted(n)), side == 1 ? 1 : 0) << side << n;
@@ -272,17 +282,7 @@ TEST(CleatView1, RowNumbersFollowTheMirroredCleat)
 TEST(CleatView1, ChainTextsUprightOnEitherSide)
 {
     for (int side : {0, 1}) {
-        Drawing_Joint d;
-        Set_Cleat_Joint(&d);
-        Joint_Geometry_Record& g = d.j.geometry;
-        if (side == 1) {
-            Copy_Joint_Side(&g.side[0], &g.side[1]);
-            g.sides = JOINT_SIDE_LEFT;
-        }
-        Restart_OLI_Writer();
-        List_Capture list;
-        Draw_Sketch_Detail_Section(16, 43, &g, 0, 0, 100, side, list.file, 2);
-        const std::string text = list.Text();
+        const std::string text = Cleat_View_1_Of_Side(side);
         EXPECT_EQ(Count(text, " 14 -180.000000 0\n"), 0) << side;
         for (const char* value : {"40", "50", "30", "110", "10"}) EXPECT_EQ(Count(text, Quoted(value)), 1) << side << value;
     }
