@@ -16,6 +16,7 @@
 #include "graphics/gr_text.h"
 #include "graphics/plot_palette.h"
 #include "listlayout/oli_layout.h"
+#include "material/profile_check.h"
 #include "sketch/profile_sketch.h"
 #include "sketch/sketch_bolts.h"
 #include "sketch/sketch_primitives.h"
@@ -179,10 +180,20 @@ bool Draw_Cleat_View_2(int fill_slot, int fill_pattern, const Joint_Geometry_Rec
         // The beam near the cleat as a T: flange under leg a, web down to the cut.
         const Profile_Record& P = s.beam;
         const double b_T = std::min((code & 8) ? P.B_FU : P.B_FO, l_c), t_w = P.T_W, depth = H - c.b;
-        double xs[8] = {x_m - b_T / 2, x_m + b_T / 2, x_m + b_T / 2, x_m + t_w / 2,
-                              x_m + t_w / 2, x_m - t_w / 2, x_m - t_w / 2, x_m - b_T / 2};
-        double ys[8] = {y_0, y_0, y_0 + t_fb, y_0 + t_fb, y_0 + depth, y_0 + depth, y_0 + t_fb, y_0 + t_fb};
-        Draw_Sketch_Polygon(8, xs, ys, DR_BODY, DR_BODY_PATTERN, 2, 0);
+        Profile_Record tee;
+        Init_Profile(&tee);
+        tee.Kind = 0;
+        tee.Shape_Type = 11;
+        tee.H = depth;
+        tee.T_W = t_w;
+        tee.B_FO = tee.B_FU = b_T;
+        tee.T_FO = t_fb;
+        tee.Rolled = P.Rolled;
+        tee.R = P.R;
+        Check_Profile(&tee, nullptr, 0, "");
+        Sketch_Options_Record options = Get_Section_Cut_Options(x_m, y_0, k, DR_BODY);
+        options.profile = &tee;
+        Draw_Sketch_Profile_Section(&options, nullptr, 0, 0, 0);
         // The cut edges in white.
         Draw_GR_Line_Styled(x_m - t_w / 2, y_0 + depth, x_m + t_w / 2, y_0 + depth, 1, 2);
         if (std::max(P.B_FO, P.B_FU) > l_c + 0.001 && ((code & 8) ? P.B_FU : P.B_FO) > l_c + 0.001) {
