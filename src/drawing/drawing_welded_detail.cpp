@@ -15,6 +15,9 @@
 #include "graphics/gr_text.h"
 #include "graphics/plot_palette.h"
 #include "listlayout/oli_layout.h"
+#include "material/profile_check.h"
+#include "material/profile_library.h"
+#include "sketch/profile_sketch.h"
 #include "sketch/sketch_primitives.h"
 
 namespace {
@@ -106,6 +109,23 @@ double Draw_Welded_Detail_Figure(const Drawing_Context* c, int side, double k_gi
     // The welds to the column flange: no plate, so every outer and inner flange weld fits.
     const Weld_Band_View bands{x_m, y_t, std::max(P.B_FO, P.B_FU), 1e9, 1e9, 1e9, true, k};
     Draw_Beam_Weld_Bands(s, P, alpha, bands);
+    if (over && g->config == JOINT_COLUMN_HEAD && s.haunch_present) {
+        // The haunches at the column head's two faces, seen along the beam: a T of the haunch's
+        // flange and web, L_v long, standing on the section's top and hanging from its bottom.
+        Profile_Record tee;
+        Set_Profile_Default_T100(&tee);
+        tee.B_FO = tee.B_FU = s.haunch_flange_width;
+        tee.T_W = s.haunch_web_thickness;
+        tee.T_FO = s.haunch_flange_thickness;
+        tee.H = s.haunch_length;
+        Check_Profile(&tee, nullptr, 0, "");
+        Sketch_Options_Record options = Get_Section_Cut_Options(x_m, y_t - s.haunch_length, k, DR_BODY);
+        options.profile = &tee;
+        Draw_Sketch_Profile_Section(&options, nullptr, 0, 0, 0);
+        options.ref_y = y_b + s.haunch_length;
+        options.mirror_y = 1;
+        Draw_Sketch_Profile_Section(&options, nullptr, 0, 0, 0);
+    }
     Draw_Section_Cut(&P, x_m, y_t, k, DR_BODY);
     Set_GR_Palette_Colour(0);
     Draw_GR_Dimension(x_m + P.T_W / 2, y_t + 0.75 * P.H / ca, x_m - P.T_W / 2, y_t + 0.75 * P.H / ca, DR_TEXT, -2);

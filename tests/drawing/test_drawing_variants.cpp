@@ -387,3 +387,33 @@ TEST(WeldedDetail, VariantOneStartsAtTheTensionPlate)
     EXPECT_EQ(Count(list, "#LAYOUT reserveSpaceCM 6.607\n"), 1);
     EXPECT_EQ(Count(list, "#LAYOUT reserveSpaceCM 7\n"), 0);
 }
+
+// The welded beam over a column head (variant 2): the detail figure cuts the HEB 200 column under
+// the beam, with the beam's flange width 150 as reference. Without a haunch the margins are
+// 0.1 * 150 = 15 above and below: H = 200 + 2 * 15 = 230 mm, reserved 2.3 + 3.0 = 5.3 cm at 1:10.
+// With haunches 300 long at both faces the margins grow by L_v: H = 200 + 2 * 315 = 830 mm,
+// 8.3 + 3.0 = 11.3 cm, and the two haunch Ts (flange 150 x 10, web 7) stand on the section's top
+// and hang from its bottom: two more filled outlines than without.
+TEST(WeldedDetail, ColumnHeadOverTheColumnWithItsHaunches)
+{
+    int polygons[2] = {0, 0};
+    for (int haunch : {0, 1}) {
+        Drawing_Joint d;
+        Set_Welded_Joint(&d);
+        d.j.geometry.config = JOINT_COLUMN_HEAD;
+        d.j.geometry.variant = 2;
+        Joint_Side_Record& s = d.side();
+        if (haunch) {
+            Set_Haunch_300_Plates(&s);
+            s.haunch_present = 1;
+        }
+        const std::string list = Draw(&d, 0, 10, 2).list;
+        const size_t at = list.find("Details \xCES(Schnitt");
+        ASSERT_NE(at, std::string::npos) << haunch;
+        const std::string figure = list.substr(list.rfind("#LAYOUT reserveSpaceCM", at));
+        EXPECT_EQ(figure.rfind(haunch ? "#LAYOUT reserveSpaceCM 11.3\n" : "#LAYOUT reserveSpaceCM 5.3\n", 0), 0u)
+            << haunch;
+        polygons[haunch] = Count(figure.substr(0, figure.find("\n -1\n")), "\n 18 ");
+    }
+    EXPECT_EQ(polygons[1] - polygons[0], 2);
+}
