@@ -356,6 +356,20 @@ void Draw_Drawing_Section(const Drawing_Context* c, const Side_Frame* f)
     v.p = Get_Drawing_Profile(&s);
     v.y_t = f->y_u;
     v.y_u = f->y_l;
+    // The cut along the inclined face of the mitred corner meets the beam at an angle: its depth
+    // and flanges show stretched by 1 / cos(pi/2 - alpha_b - gamma), as long as the face.
+    Profile_Record oblique;
+    const double c_face = std::cos(DR_PI / 2 - f->alpha - s.end_plate_angle * DR_DEG);
+    if (Is_Inclined_Face(g) && c_face > 1e-3) {
+        Copy_Profile(&s.beam, &oblique);
+        oblique.Kind = 0;
+        oblique.H /= c_face;
+        oblique.T_FO /= c_face;
+        oblique.T_FU /= c_face;
+        Check_Profile(&oblique, nullptr, 0, "");
+        v.p = &oblique;
+        v.y_u = v.y_t + oblique.H;
+    }
     v.c_o = c->e.has_column ? s.e1_column : 0.0;
     v.b_c = c->e.has_column ? g->column.profile.B_FU : g->side[0].end_plate.B;
     if (!c->e.has_column && s.joint_type == JOINT_WELDED) v.b_c = std::max(v.p->B_FO, v.p->B_FU);

@@ -417,3 +417,20 @@ TEST(WeldedDetail, ColumnHeadOverTheColumnWithItsHaunches)
     }
     EXPECT_EQ(polygons[1] - polygons[0], 2);
 }
+
+// The section view of the mitred corner cuts the IPE 300 along the inclined face (gamma =
+// atan(300 / 200), sin gamma = 300 / 360.555 = 0.83205, horizontal beam): the beam shows 300 /
+// 0.83205 = 360.555 deep, as long as the face, and its flanges 10.7 / 0.83205 = 12.860 thick.
+// The chain of the bolt rows (plate 20 beyond the face's ends, rows 60, 200 and 340 below its
+// top): 20 | 12.9 | 60 - 20 - 12.86 = 27.1 | 140 | 140 | 20 + 360.555 - 12.86 - 340 = 27.7 |
+// 12.9 | 20, so 12 (raised 9) and 27 twice, and no flange of 10.7.
+TEST(MitredSection, BeamCutAlongTheInclinedFace)
+{
+    Drawing_Joint d;
+    Set_Mitred_Corner(&d);
+    const std::string list = Draw(&d, 0, 10, 0).list;
+    EXPECT_EQ(Count(list, Quoted("12")), 2);
+    EXPECT_EQ(Count(list, Quoted("27")), 2);
+    EXPECT_EQ(Count(list, Quoted("140")), 2);
+    EXPECT_EQ(Count(list, Quoted("10")), 0);
+}
