@@ -148,14 +148,15 @@ void Draw_Joint_Line_Chain(const Drawing_Context* c, const Side_Frame* f)
     }
     if (s.joint_type == JOINT_FLANGE_CLEATS) Dimension_Step(c, f, &x, s.cleat_profile.H, y_j);
     if (s.joint_type == JOINT_COVER_PLATES) {
-        // The left beam's bolts in the web cover plate at y_1, from its end outwards: to the
-        // innermost bolt, the pitches and the end distance; the plate's length above the drawing.
+        // The left beam's bolts in the web cover plate, from its end outwards: to the innermost
+        // bolt, the pitches and the end distance; the plate's length above the drawing. The
+        // chain stands at y_1 beside the gap; without a gap the flange plates' length takes y_1
+        // and the chain the line below it, so that the two do not run over each other.
         const Splice_Plates_Record& web = g->splice_web;
         const Splice_Bolt_Layout_Record& lay = web.layout_left;
         const int n = std::clamp(lay.rows, 0, JOINT_MAX_ROWS);
-        const bool web_bolts = web.outer_present && web.outer_plate.T > 0.001 && n > 0;
-        if (web_bolts) {
-            const double L_w = web.outer_plate.L, y1 = c->e.H + 0.6 * k;
+        if (web.outer_present && web.outer_plate.T > 0.001 && n > 0) {
+            const double L_w = web.outer_plate.L, y1 = c->e.H + (g->splice_gap > 0.001 ? 0.6 : 1.2) * k;
             const double x_end = X - L_w / 2;
             double x_b = x_end + lay.e1 + (n - 1) * lay.p1;
             Draw_Drawing_Dimension(c, X - g->splice_gap / 2, y1, x_b, y1, 0);
@@ -166,9 +167,6 @@ void Draw_Joint_Line_Chain(const Drawing_Context* c, const Side_Frame* f)
         double y = y_j;
         if (g->splice_gap > 0.001) {
             Draw_Drawing_Dimension(c, x + g->splice_gap / 2, y, x - g->splice_gap / 2, y, -2);
-            y += 0.6 * k;
-        } else if (web_bolts) {
-            // Not over the bolt chain on the same line.
             y += 0.6 * k;
         }
         const double L_o = g->splice_top.outer_present ? g->splice_top.outer_plate.L : 0.0;

@@ -29,7 +29,7 @@ TEST(CoverSpliceCut, RenderToPng)
 // 70 apart the innermost bolt stands 150 - 40 - 70 = 40 from the joint line, so 40 | 70 | 40;
 // with one row 150 - 40 = 110 | 40; without rows nothing. The plate's length 300 above the
 // drawing only with bolts, beside the beam depth 300 of the one cut (both beams bolted alike);
-// the flange plates' length 400 below, under the chain.
+// the flange plates' length 400 below the drawing, the chain on the line under it.
 TEST(CoverSpliceChains, WebBoltsFromTheJointLine)
 {
     struct Case {
