@@ -16,6 +16,8 @@
 #include "graphics/gr_text.h"
 #include "graphics/plot_palette.h"
 #include "listlayout/oli_layout.h"
+#include "material/profile_check.h"
+#include "sketch/profile_sketch.h"
 #include "sketch/sketch_bolts.h"
 #include "sketch/sketch_primitives.h"
 
@@ -35,12 +37,24 @@ Cleat Get_Cleat(const Joint_Side_Record& s)
     return {L.H, L.T_W, L.B_FO, L.T_FO, s.e_top, s.cleat_e, s.cleat_p, std::clamp(s.cleat_rows, 0, JOINT_MAX_ROWS)};
 }
 
-// The angle with its heel at (x_f, y_0); dx away from the column, dy away from the beam flange.
-void Draw_Angle(const Cleat& c, double x_f, double y_0, double dx, double dy, int fill_slot, int fill_pattern)
+// A dimension along x from x1 to x2 whose label is placed by code (beyond x1 for -2, beyond x2
+// for 2), always passed from right to left so that its text reads upright; mirrored for side 1.
+void Draw_Horizontal_Dimension(double x1, double x2, double y, int code)
 {
-    double xs[6] = {x_f, x_f + dx * c.a, x_f + dx * c.a, x_f + dx * c.t_b, x_f + dx * c.t_b, x_f};
-    double ys[6] = {y_0, y_0, y_0 - dy * c.t_a, y_0 - dy * c.t_a, y_0 - dy * c.b, y_0 - dy * c.b};
-    Draw_Sketch_Polygon(6, xs, ys, fill_slot, fill_pattern, 2, 0);
+    if (x1 >= x2) Draw_GR_Dimension(x1, y, x2, y, DR_TEXT, code);
+    else Draw_GR_Dimension(x2, y, x1, y, DR_TEXT, -code);
+}
+
+// The cleat angle as a profile cut with its heel at (x_f, y_0): leg a along the beam flange, leg
+// b up the column face. Side 1 turns it by 180 degrees; it is mirrored for the lower flange of
+// side 0 and the upper flange of side 1, so that leg b always stands against the column.
+void Draw_Angle(const Joint_Side_Record& s, double x_f, double y_0, double k, int side, bool lower, int fill_slot)
+{
+    Sketch_Options_Record options = Get_Section_Cut_Options(x_f, y_0, k, fill_slot);
+    options.profile = &s.cleat_profile;
+    options.mirror_y = (side == 1) != lower;
+    options.rotation_deg = side == 0 ? 0.0 : 180.0;
+    Draw_Sketch_Profile_Section(&options, nullptr, 0, 0, 0);
 }
 
 void Draw_Cleat_Bolts(const Joint_Side_Record& s, const Cleat& c, double x_f, double y_0, double dx, double dy,
@@ -59,7 +73,7 @@ void Draw_Cleat_Bolts(const Joint_Side_Record& s, const Cleat& c, double x_f, do
 }
 
 // View 1: the cut along the beam. Returns the figure's width in cm + 2.0 (0 embedded or not drawn).
-double Draw_Cleat_View_1(int fill_slot, int fill_pattern, const Joint_Geometry_Record* g, double x0, double y0,
+double Draw_Cleat_View_1(int fill_slot, const Joint_Geometry_Record* g, double x0, double y0,
                          double k, int side, FILE* list, int code)
 {
     const Joint_Side_Record& s = g->side[side];
@@ -70,7 +84,7 @@ double Draw_Cleat_View_1(int fill_slot, int fill_pattern, const Joint_Geometry_R
     const double t_fb = (code & 8) ? s.beam.T_FU : s.beam.T_FO;
     if (!list) {
         if (k < 0.001) return 0.0;
-        Draw_Angle(c, x0, y0, dx, dy, fill_slot, fill_pattern);
+        Draw_Angle(s, x0, y0, k, side, dy < 0, fill_slot);
         Draw_Cleat_Bolts(s, c, x0, y0, dx, dy, t_c, t_fill, t_fb);
         return 0.0;
     }
@@ -101,7 +115,7 @@ double Draw_Cleat_View_1(int fill_slot, int fill_pattern, const Joint_Geometry_R
     double x = x_f + dx * c.a;
     const double y = H + 0.6 * k;
     auto step = [&](double d, int code_) {
-        Draw_GR_Dimension(x, y, x - dx * d, y, DR_TEXT, dx > 0 ? code_ : -code_);
+        Draw_Horizontal_Dimension(x, x - dx * d, y, dx > 0 ? code_ : -code_);
         x -= dx * d;
     };
     if (c.n > 0) {
@@ -110,12 +124,12 @@ double Draw_Cleat_View_1(int fill_slot, int fill_pattern, const Joint_Geometry_R
         step(c.a - c.first - (c.n - 1) * c.p, 2);
     }
     const double y2 = c.n > 0 ? y + 0.6 * k : y;
-    Draw_GR_Dimension(x_f + dx * c.a, y2, x_beam, y2, DR_TEXT, 0);
-    Draw_GR_Dimension(x_beam, y2, x_f, y2, DR_TEXT, 2);
+    Draw_Horizontal_Dimension(x_f + dx * c.a, x_beam, y2, 0);
+    Draw_Horizontal_Dimension(x_beam, x_f, y2, 2);
     Draw_GR_Dimension(W + 0.6 * k, 0, W + 0.6 * k, c.e_c, DR_TEXT, -2);
     Draw_GR_Dimension(W + 0.6 * k, c.e_c, W + 0.6 * k, c.b, DR_TEXT, -2);
     Draw_GR_Dimension(W + 1.2 * k, 0, W + 1.2 * k, c.b, DR_TEXT, -2);
-    Draw_Angle(c, x_f, y_0, dx, 1.0, fill_slot, fill_pattern);
+    Draw_Angle(s, x_f, y_0, k, side, false, fill_slot);
     if (t_fill > 0.001) {
         const double l = s.packing_plate_rec.L, y_c = c.e_c;
         Draw_Sketch_Rect(x_f - dx * t_c, y_c - l / 2, x_f - dx * (t_c + t_fill), y_c + l / 2, DR_WELD, 59, 1, 0);
@@ -124,8 +138,12 @@ double Draw_Cleat_View_1(int fill_slot, int fill_pattern, const Joint_Geometry_R
     Fprintf_If_Open(GR_Stream, " 7 %d\n", 9);
     Set_GR_Palette_Colour(DR_LAYER);
     Draw_GR_Text_Printf(x_f + dx * c.t_b, c.e_c, 4, 1, "%d", 1);
+    // The cleat is mirrored for the lower flange of side 0 and the upper flange of side 1: its
+    // row numbers then end at the bolt instead of starting there.
+    const bool mirrored = (side == 1) != ((code & 8) != 0);
     for (int i = 0; i < c.n; ++i)
-        Draw_GR_Text_Printf(x_f + dx * (c.a - c.first - i * c.p), y_0 - c.t_a, 0, 4, "%d", c.n + 1 - i);
+        Draw_GR_Text_Printf(x_f + dx * (c.a - c.first - i * c.p), y_0 - c.t_a, mirrored ? 2 : 0, 4, "%d",
+                            c.n + 1 - i);
     Set_GR_Palette_Colour(0);
     Close_Drawing_Figure();
     return W * sx + 2.0;
@@ -162,10 +180,20 @@ bool Draw_Cleat_View_2(int fill_slot, int fill_pattern, const Joint_Geometry_Rec
         // The beam near the cleat as a T: flange under leg a, web down to the cut.
         const Profile_Record& P = s.beam;
         const double b_T = std::min((code & 8) ? P.B_FU : P.B_FO, l_c), t_w = P.T_W, depth = H - c.b;
-        double xs[8] = {x_m - b_T / 2, x_m + b_T / 2, x_m + b_T / 2, x_m + t_w / 2,
-                              x_m + t_w / 2, x_m - t_w / 2, x_m - t_w / 2, x_m - b_T / 2};
-        double ys[8] = {y_0, y_0, y_0 + t_fb, y_0 + t_fb, y_0 + depth, y_0 + depth, y_0 + t_fb, y_0 + t_fb};
-        Draw_Sketch_Polygon(8, xs, ys, DR_BODY, DR_BODY_PATTERN, 2, 0);
+        Profile_Record tee;
+        Init_Profile(&tee);
+        tee.Kind = 0;
+        tee.Shape_Type = 11;
+        tee.H = depth;
+        tee.T_W = t_w;
+        tee.B_FO = tee.B_FU = b_T;
+        tee.T_FO = t_fb;
+        tee.Rolled = P.Rolled;
+        tee.R = P.R;
+        Check_Profile(&tee, nullptr, 0, "");
+        Sketch_Options_Record options = Get_Section_Cut_Options(x_m, y_0, k, DR_BODY);
+        options.profile = &tee;
+        Draw_Sketch_Profile_Section(&options, nullptr, 0, 0, 0);
         // The cut edges in white.
         Draw_GR_Line_Styled(x_m - t_w / 2, y_0 + depth, x_m + t_w / 2, y_0 + depth, 1, 2);
         if (std::max(P.B_FO, P.B_FU) > l_c + 0.001 && ((code & 8) ? P.B_FU : P.B_FO) > l_c + 0.001) {
@@ -226,7 +254,7 @@ double Draw_Sketch_Detail_Section(int fill_slot, int fill_pattern, const Joint_G
     Init_Plot_Palette();
     double result = 0.0;
     bool drawn = false;
-    if (code & 2) result = Draw_Cleat_View_1(fill_slot, fill_pattern, g, x0, y0, k, side, list, code);
+    if (code & 2) result = Draw_Cleat_View_1(fill_slot, g, x0, y0, k, side, list, code);
     if (code & 4) drawn = Draw_Cleat_View_2(fill_slot, fill_pattern, g, x0, y0, k, side, list, code, result);
     if (list && (result > 0 || drawn)) End_Figure_Block(list);
     return result;

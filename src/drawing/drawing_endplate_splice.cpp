@@ -89,10 +89,11 @@ void Draw_Drawing_Endplate_Splice(const Drawing_Context* c, const Side_Frame* f)
     const double h = P.H, k = c->k;
 
     Select_Drawing_Plot(c, 0, 2);
-    // Distance of the splice from the column face, along an inclined beam only.
+    // Distance of the splice from the column face, along an inclined beam only: from the beam's
+    // other corner at the face (its lower edge there, u = (y_l - y_u) u_y along the beam).
     if (s.beam_inclined && s.beam_angle > 5.0) {
         double x1, y1, x2, y2;
-        B.At(0, l_ps + 0.2 * k, &x1, &y1);
+        B.At((f->y_l - f->y_u) * B.uy, l_ps + 0.2 * k, &x1, &y1);
         B.At(L_s + t_ps, l_ps + 0.2 * k, &x2, &y2);
         Select_Drawing_Plot(c, 2, 0);
         Set_GR_Palette_Colour(DR_WELD);
@@ -195,7 +196,10 @@ double Draw_Endplate_Splice_Figure(const Drawing_Context* c, int side, double k_
     welds->weld_web.A = Splice_Weld_Throat(s, 2);
     const double alpha = s.beam_inclined ? s.beam_angle * DR_DEG : 0.0;
     // Seen along the beam every outer and inner band lies on the plate's face.
-    const Weld_Band_View bands{x_m, 0.0, b_s, 1e9, 1e9, 1e9, true, k};
+    // Its labels: below the lower flange down to the right, one on each face of the web.
+    Weld_Band_View bands{x_m, 0.0, b_s, 1e9, 1e9, 1e9, true, k};
+    bands.lower_direction = 3;
+    bands.web_label_each_face = true;
     Draw_Beam_Weld_Bands(*welds, P, alpha, bands);
     Draw_Section_Cut(&P, x_m, 0.0, k, DR_BODY);
     Fprintf_If_Open(GR_Stream, " 7 %d\n", 9);

@@ -174,6 +174,8 @@ struct Weld_Band_View {
     bool labels;
     double k;            // label size
     Drawing_Labels* queue = nullptr;   // the labels wait there to be placed last (none: drawn at once)
+    int lower_direction = 2;           // label direction of the outer weld below the lower flange
+    bool web_label_each_face = false;  // a single label on each web face instead of one double one
 };
 void Draw_Beam_Weld_Bands(const Joint_Side_Record& s, const Profile_Record& p, double alpha, const Weld_Band_View& v);
 // The same with the lower flange's welds at their own angle (a haunch's flange at alpha_v).

@@ -149,6 +149,22 @@ void Draw_Joint_Line_Chain(const Drawing_Context* c, const Side_Frame* f)
     }
     if (s.joint_type == JOINT_FLANGE_CLEATS) Dimension_Step(c, f, &x, s.cleat_profile.H, y_j);
     if (s.joint_type == JOINT_COVER_PLATES) {
+        // The left beam's bolts in the web cover plate, from its end outwards: to the innermost
+        // bolt, the pitches and the end distance; the plate's length above the drawing. The
+        // chain stands at y_1 beside the gap; without a gap the flange plates' length takes y_1
+        // and the chain the line below it, so that the two do not run over each other.
+        const Splice_Plates_Record& web = g->splice_web;
+        const Splice_Bolt_Layout_Record& lay = web.layout_left;
+        const int n = std::clamp(lay.rows, 0, JOINT_MAX_ROWS);
+        if (web.outer_present && web.outer_plate.T > 0.001 && n > 0) {
+            const double L_w = web.outer_plate.L, y1 = c->e.H + (g->splice_gap > 0.001 ? 0.6 : 1.2) * k;
+            const double x_end = X - L_w / 2;
+            double x_b = x_end + lay.e1 + (n - 1) * lay.p1;
+            Draw_Drawing_Dimension(c, X - g->splice_gap / 2, y1, x_b, y1, 0);
+            for (int j = 1; j < n; ++j, x_b -= lay.p1) Draw_Drawing_Dimension(c, x_b, y1, x_b - lay.p1, y1, 0);
+            Draw_Drawing_Dimension(c, x_b, y1, x_end, y1, 2);
+            Draw_Drawing_Dimension(c, X + L_w / 2, -0.3 * k, X - L_w / 2, -0.3 * k, 0);
+        }
         double y = y_j;
         if (g->splice_gap > 0.001) {
             Draw_Drawing_Dimension(c, x + g->splice_gap / 2, y, x - g->splice_gap / 2, y, -2);
@@ -161,7 +177,6 @@ void Draw_Joint_Line_Chain(const Drawing_Context* c, const Side_Frame* f)
         if (L_o > 0.001 && L_u > 0.001 && std::fabs(L_o - L_u) > 0.1)
             Draw_Drawing_Dimension(c, x + L_o / 2, -0.3 * k, x - L_o / 2, -0.3 * k, -2);
         // The web cover plate off the middle or between two different beams: its place in each beam.
-        const Splice_Plates_Record& web = g->splice_web;
         if (web.outer_present && web.outer_plate.T > 0.001 &&
             (std::fabs(g->web_splice_position) > 0.1 || !c->e.symmetric)) {
             double top, upper[2];

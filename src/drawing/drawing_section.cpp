@@ -17,6 +17,7 @@
 #include "graphics/plot_palette.h"
 #include "material/profile_check.h"
 #include "joint/joint_geometry.h"
+#include "joint/joint_part_sizes.h"
 #include "sketch/profile_sketch.h"
 #include "sketch/sketch_bolts.h"
 #include "sketch/sketch_primitives.h"
@@ -39,6 +40,8 @@ void Draw_Column_Strip(const Drawing_Context* c, const Side_Frame* f, const View
         y_c = v.y_t - v.c_o;
         if (s.joint_type == JOINT_END_PLATE)
             y_c += s.e_top - (s.end_plate_overhang_top > 0.1 ? s.end_plate_overhang_top : 0.0);
+        else if (s.joint_type == JOINT_FLANGE_CLEATS)
+            y_c += s.e_top - s.cleat_profile.B_FO;
     }
     // Under a beam that runs over it the column ends at its end plate's lower face.
     const bool under = Is_Plate_Under_Beam(c->g);
@@ -166,9 +169,10 @@ void Draw_Section_Dimensions(const Drawing_Context* c, const Side_Frame* f, cons
     const Joint_Side_Record& s = *f->s;
     const Profile_Record& p = *v.p;
     const double k = c->k, H = c->e.H, y1 = H + 0.6 * k, y2 = H + 1.2 * k;
-    const bool ep = s.joint_type == JOINT_END_PLATE;
-    const double b_p = s.end_plate.B;
-    if (ep && v.b_c > b_p) {
+    const bool ep = s.joint_type == JOINT_END_PLATE, cleats = s.joint_type == JOINT_FLANGE_CLEATS;
+    // The end plate, or the cleats, narrower than the column flange: the flange in three parts.
+    const double b_p = ep ? s.end_plate.B : s.cleat_length;
+    if ((ep || cleats) && v.b_c > b_p) {
         Draw_Drawing_Dimension(c, v.x_v - b_p / 2, y1, v.x_v - v.b_c / 2, y1, 2);
         Draw_Drawing_Dimension(c, v.x_v + b_p / 2, y1, v.x_v - b_p / 2, y1, 0);
         Draw_Drawing_Dimension(c, v.x_v + v.b_c / 2, y1, v.x_v + b_p / 2, y1, -2);
@@ -200,6 +204,13 @@ void Draw_Section_Dimensions(const Drawing_Context* c, const Side_Frame* f, cons
     const bool face = ep && !Is_Plate_Under_Beam(c->g);
     if (face) x = Draw_Row_Chain(c, f, v, x);
     if (column) Draw_Drawing_Dimension(c, x, v.y_t, x, v.y_u, -2);
+    if (cleats) {
+        // The cleats' legs against the column flange, and the column end above the first row.
+        const double h_L = s.cleat_profile.B_FO, y_r = v.y_t - h_L + s.e_top;
+        Draw_Drawing_Dimension(c, x, v.y_t - h_L, x, v.y_t, -2);
+        Draw_Drawing_Dimension(c, x, v.y_u, x, v.y_u + h_L, 2);
+        if (v.c_o > 0.1) Draw_Drawing_Dimension(c, x + 0.6 * k, y_r - v.c_o, x + 0.6 * k, y_r, -2);
+    }
     if (!face) return;
     const double u_o = s.end_plate_overhang_top, u_u = s.end_plate_overhang_bottom;
     const double y_e = v.y_t - u_o, l_p = s.end_plate.L;
@@ -261,13 +272,15 @@ void Draw_Section_Tension_Plate(const Drawing_Context* c, const Side_Frame* f, c
     }
 }
 
-// The intermediate plate of a welded splice seen face-on in the cut: as wide as the plate,
-// from its overhang above the beam down its length, with its length and width dimensioned.
+// The intermediate plate of a welded splice or of the inclined face seen face-on in the cut: as
+// wide as the plate, from its overhang above the beam down its length, with its length and width
+// dimensioned.
 void Draw_Section_Intermediate_Plate(const Drawing_Context* c, const Side_Frame* f, const View& v)
 {
     const Joint_Geometry_Record* g = c->g;
     const Plate_Record& p = g->intermediate_plate;
-    if (f->s->joint_type != JOINT_WELDED || g->config != JOINT_BEAM_SPLICE || p.T <= 0.1) return;
+    if (f->s->joint_type != JOINT_WELDED || (g->config != JOINT_BEAM_SPLICE && !Is_Inclined_Face(g)) || p.T <= 0.1)
+        return;
     const double w = p.B > 0.1 ? p.B : std::max(v.p->B_FO, v.p->B_FU), l = p.L, k = c->k;
     const double y1 = v.y_t - g->intermediate_overhang_top, y2 = y1 + l;
     double xs[4] = {v.x_v - w / 2, v.x_v + w / 2, v.x_v + w / 2, v.x_v - w / 2}, ys[4] = {y1, y1, y2, y2};
@@ -298,7 +311,8 @@ void Draw_Section_Ribs(const Drawing_Context* c, const Side_Frame* f, const View
     if (!c->e.side[f->k].ribs) return;
     const double t = s.rib_plate.T, l = s.rib_plate.L, a = s.rib_weld;
     const double leg = a * DR_SQRT2;
-    const double band = s.weld_flange_top.L_w >= 0.1 ? leg : 1.5 * DR_SQRT2 * s.weld_flange_top.A;
+    // The rib's welds to the end plate start beyond its snipe, which lets the flange weld pass.
+    const double c_R = Get_Rib_Snipe(&s, s.weld_flange_top.A);
     auto rib = [&](double y_foot, double dir) {
         const double y_end = y_foot + dir * l;
         Draw_Sketch_Rect(v.x_v - t / 2, std::min(y_foot, y_end), v.x_v + t / 2, std::max(y_foot, y_end),
@@ -306,9 +320,10 @@ void Draw_Section_Ribs(const Drawing_Context* c, const Side_Frame* f, const View
         if (a > 0.1) {
             Draw_Sketch_Weld_Triangle(v.x_v - t / 2, y_foot, leg, dir < 0 ? 1 : 2, DR_WELD, 1, 0);
             Draw_Sketch_Weld_Triangle(v.x_v + t / 2, y_foot, leg, dir < 0 ? 0 : 3, DR_WELD, 1, 0);
-            const double y1 = std::min(y_foot, y_end), y2 = std::max(y_foot, y_end);
-            Draw_Sketch_Rect(v.x_v - t / 2 - band, y1, v.x_v - t / 2, y2, DR_WELD, 59, 1, DR_WELD);
-            Draw_Sketch_Rect(v.x_v + t / 2, y1, v.x_v + t / 2 + band, y2, DR_WELD, 59, 1, DR_WELD);
+            const double y_c = y_foot + dir * c_R;
+            const double y1 = std::min(y_c, y_end), y2 = std::max(y_c, y_end);
+            Draw_Sketch_Rect(v.x_v - t / 2 - leg, y1, v.x_v - t / 2, y2, DR_WELD, 59, 1, DR_WELD);
+            Draw_Sketch_Rect(v.x_v + t / 2, y1, v.x_v + t / 2 + leg, y2, DR_WELD, 59, 1, DR_WELD);
         }
     };
     // Under the beam running over a column head the lower rib stands below the end plate.
@@ -341,6 +356,20 @@ void Draw_Drawing_Section(const Drawing_Context* c, const Side_Frame* f)
     v.p = Get_Drawing_Profile(&s);
     v.y_t = f->y_u;
     v.y_u = f->y_l;
+    // The cut along the inclined face of the mitred corner meets the beam at an angle: its depth
+    // and flanges show stretched by 1 / cos(pi/2 - alpha_b - gamma), as long as the face.
+    Profile_Record oblique;
+    const double c_face = std::cos(DR_PI / 2 - f->alpha - s.end_plate_angle * DR_DEG);
+    if (Is_Inclined_Face(g) && c_face > 1e-3) {
+        Copy_Profile(&s.beam, &oblique);
+        oblique.Kind = 0;
+        oblique.H /= c_face;
+        oblique.T_FO /= c_face;
+        oblique.T_FU /= c_face;
+        Check_Profile(&oblique, nullptr, 0, "");
+        v.p = &oblique;
+        v.y_u = v.y_t + oblique.H;
+    }
     v.c_o = c->e.has_column ? s.e1_column : 0.0;
     v.b_c = c->e.has_column ? g->column.profile.B_FU : g->side[0].end_plate.B;
     if (!c->e.has_column && s.joint_type == JOINT_WELDED) v.b_c = std::max(v.p->B_FO, v.p->B_FU);

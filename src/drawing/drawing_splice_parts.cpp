@@ -18,8 +18,10 @@ namespace {
 
 int Bounded(int n) { return std::clamp(n, 0, JOINT_MAX_ROWS); }
 
-// A chain down the plate edge x through e2, the pitches across, and the rest to the width.
-void Draw_Edge_Chain(const Splice_Bolt_Layout_Record& lay, double x, double y0, double width, bool flange)
+// A chain down the plate edge x through e2, the pitches across, and the rest to the width (its
+// label placed by last_code).
+void Draw_Edge_Chain(const Splice_Bolt_Layout_Record& lay, double x, double y0, double width, bool flange,
+                     int last_code = 2)
 {
     double y = y0;
     auto step = [&](double d, int code) {
@@ -34,7 +36,7 @@ void Draw_Edge_Chain(const Splice_Bolt_Layout_Record& lay, double x, double y0, 
         step(width - 2 * lay.e2 - 2 * spread, 0);
         for (int j = 1; j < ny; ++j) step(lay.p2, 0);
     }
-    if (y0 + width - y > 0.001) Draw_GR_Dimension(x, y, x, y0 + width, DR_TEXT, 2);
+    if (y0 + width - y > 0.001) Draw_GR_Dimension(x, y, x, y0 + width, DR_TEXT, last_code);
 }
 
 // Bolts of one layout from its plate end; a flange has each bolt's twin across the web.
@@ -106,17 +108,21 @@ void Draw_Sketch_Flange_Web_Parts(int fill_slot, int fill_pattern, const Splice_
     }
     Draw_Edge_Chain(l2, m + L / 2 + 0.8 * k, 0, W, flange);
 
-    if (!(flags & 2) || !r->outer_present) {
+    if (!r->outer_present) {
         Close_Drawing_Figure();
         return;
     }
-    double xs[4] = {m - L / 2, m + L / 2, m + L / 2, m - L / 2}, ys[4] = {0, 0, W, W};
-    Draw_Sketch_Polygon(4, xs, ys, fill_slot, fill_pattern, 2, outline);
-    Draw_Beam_Ends(m, gap, 0, W);
-    Draw_Plate_Bolts(l1, m - L / 2, 1.0, 0, W, flange);
-    Draw_Plate_Bolts(l2, m + L / 2, -1.0, 0, W, flange);
+    const bool outer = flags & 2;
+    if (outer) {
+        double xs[4] = {m - L / 2, m + L / 2, m + L / 2, m - L / 2}, ys[4] = {0, 0, W, W};
+        Draw_Sketch_Polygon(4, xs, ys, fill_slot, fill_pattern, 2, outline);
+        Draw_Beam_Ends(m, gap, 0, W);
+        Draw_Plate_Bolts(l1, m - L / 2, 1.0, 0, W, flange);
+        Draw_Plate_Bolts(l2, m + L / 2, -1.0, 0, W, flange);
+    }
     if (inner) {
-        const double y0 = W + k, Li = r->inner_plate.L, Wi = r->inner_plate.B;
+        // Below the outer plate, or in its place when it is not drawn.
+        const double y0 = outer ? W + k : 0.0, Li = r->inner_plate.L, Wi = r->inner_plate.B;
         for (double y1 : {y0, y0 + W - Wi}) {
             double ix[4] = {m - Li / 2, m + Li / 2, m + Li / 2, m - Li / 2}, iy[4] = {y1, y1, y1 + Wi, y1 + Wi};
             Draw_Sketch_Polygon(4, ix, iy, fill_slot, fill_pattern, 2, 0);
@@ -128,7 +134,7 @@ void Draw_Sketch_Flange_Web_Parts(int fill_slot, int fill_pattern, const Splice_
         const double xl = m - Li / 2 - 0.4 * k;
         Draw_GR_Dimension(xl, y0 + Wi, xl, y0 + W - Wi, DR_TEXT, 2);
         if (Is_Equal_Bolt_Layout(&l1, &l2)) Draw_GR_Dimension(xl, y0, xl, y0 + Wi, DR_TEXT, -2);
-        else Draw_Edge_Chain(l1, xl, y0, Wi, false);
+        else Draw_Edge_Chain(l1, xl, y0, Wi, false, 0);
     }
     Close_Drawing_Figure();
 }

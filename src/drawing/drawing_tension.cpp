@@ -166,12 +166,15 @@ void Draw_Width_Chain(double f, double b_p, double x_c, double y)
     }
 }
 
+// The triangular ribs the weld view shows: a side neither haunched nor inclined.
+bool Has_View_Ribs(const Joint_Side_Record& s) { return s.rib && !s.haunch_present && !s.beam_inclined; }
+
 // Triangular ribs seen edge-on on the plate's face, with their welds; the upper one only at a
 // typed beam-to-column joint.
 void Draw_View_Ribs(const Joint_Geometry_Record* g, const Joint_Side_Record& s, double x_c, double y_t, double y_b,
                     double k)
 {
-    if (!s.rib || s.haunch_present || s.beam_inclined) return;
+    if (!Has_View_Ribs(s)) return;
     const double t = s.rib_plate.T, l = s.rib_plate.L, a = s.rib_weld, w = a * DR_SQRT2;
     const double c = s.rib_cutout >= 0.1 ? s.rib_cutout : 2.1213 * s.weld_flange_top.A;
     auto rib = [&](double edge, double dir, bool upper) {
@@ -228,9 +231,11 @@ double Draw_Weld_View(int fill_slot, int fill_pattern, const Joint_Geometry_Reco
         Draw_GR_Dimension(x, y_m, x, y_b, DR_TEXT, 2);
         x += 0.6 * k;
     }
-    if (v.rib_below > 0) {
-        if (g->config == JOINT_BEAM_TO_COLUMN) Draw_GR_Dimension(x, y_t, x, y_t - v.rib_above, DR_TEXT, -2);
-        Draw_GR_Dimension(x, y_b, x, y_b + v.rib_below, DR_TEXT, -2);
+    // The ribs' length wherever the view draws them, whether or not they stand beyond the plate.
+    if (!splice && Has_View_Ribs(s)) {
+        const double l_R = std::max(s.rib_plate.L, 0.0);
+        if (g->config == JOINT_BEAM_TO_COLUMN) Draw_GR_Dimension(x, y_t, x, y_t - l_R, DR_TEXT, -2);
+        Draw_GR_Dimension(x, y_b, x, y_b + l_R, DR_TEXT, -2);
         x += 0.6 * k;
     }
     if (v.o_top > 0.1) Draw_GR_Dimension(x, y_top, x, y_t, DR_TEXT, -2);

@@ -67,7 +67,7 @@ void Draw_Beam_Weld_Bands(const Joint_Side_Record& s, const Profile_Record& p, d
         const double s_out = wu.A / cos_in_u, s_in = wu.A / cos_out_u;
         if (s_out <= v.u_u + 0.001) {
             Band(x - L_u / 2, y_b, x + L_u / 2, y_b + s_out);
-            Label(v, x, y_b + s_out, wu.A, 2, false);
+            Label(v, x, y_b + s_out, wu.A, v.lower_direction, false);
         }
         if (v.u_u > -p.T_FU && L_u / 2 > tw + c_u) {
             const double y1 = y_b - p.T_FU - s_in, y2 = y_b - p.T_FU;
@@ -90,6 +90,11 @@ void Draw_Beam_Weld_Bands(const Joint_Side_Record& s, const Profile_Record& p, d
         const double w = ww.A * DR_SQRT2;
         Band(x - tw - w, y_m - length / 2, x - tw, y_m + length / 2);
         Band(x + tw, y_m - length / 2, x + tw + w, y_m + length / 2);
-        Label(v, x + tw + w, y_m, ww.A, 0, true);
+        if (v.web_label_each_face) {
+            Label(v, x - tw - w, y_m, ww.A, 1, false);
+            Label(v, x + tw + w, y_m, ww.A, 0, false);
+        } else {
+            Label(v, x + tw + w, y_m, ww.A, 0, true);
+        }
     }
 }

@@ -103,6 +103,6 @@ void Draw_Sketch_Footnote(FILE* list)
     End_OLI_Paragraph(list);
     Set_OLI_Para_Style(4);
     OLI_restoreYPosition(list, 1);
-    // The margin goes back to the page edge, the reset of the layout library.
-    OLI_setMarginsCM(list, 1, 0.0, 0.0);
+    // The margin goes back by a full 8 cm: the layout library stops any margin at the page edge.
+    OLI_setMarginsCM(list, 1, -8.0, 0.0);
 }

@@ -24,6 +24,31 @@ TEST(CoverSpliceCut, RenderToPng)
     EXPECT_GT(Render_Plot_Of(&d, "CUT00001.SPF", "cover_cut.png"), 20);
 }
 
+// The left beam's bolts in the web cover plate (300 long, no gap) dimensioned below the
+// elevation from the joint line outwards: with two rows e1 = 40 from the plate's end and p1 =
+// 70 apart the innermost bolt stands 150 - 40 - 70 = 40 from the joint line, so 40 | 70 | 40;
+// with one row 150 - 40 = 110 | 40; without rows nothing. The plate's length 300 above the
+// drawing only with bolts, beside the beam depth 300 of the one cut (both beams bolted alike);
+// the flange plates' length 400 below the drawing, the chain on the line under it.
+TEST(CoverSpliceChains, WebBoltsFromTheJointLine)
+{
+    struct Case {
+        int rows;
+        int n40, n70, n110, n300;
+    };
+    for (const Case& t : {Case{0, 0, 0, 0, 1}, Case{1, 1, 0, 1, 2}, Case{2, 2, 1, 0, 2}}) {
+        Drawing_Joint d;
+        Set_Cover_Splice(&d);
+        d.j.geometry.splice_web.layout_left.rows = d.j.geometry.splice_web.layout_right.rows = t.rows;
+        const std::string list = Draw(&d, 0, 10).list;
+        EXPECT_EQ(Count(list, Quoted("40")), t.n40) << t.rows;
+        EXPECT_EQ(Count(list, Quoted("70")), t.n70) << t.rows;
+        EXPECT_EQ(Count(list, Quoted("110")), t.n110) << t.rows;
+        EXPECT_EQ(Count(list, Quoted("300")), t.n300) << t.rows;
+        EXPECT_EQ(Count(list, Quoted("400")), 1) << t.rows;
+    }
+}
+
 // The cut through the symmetric IPE 300 cover splice at x_v = W - B/2. Each flange package is
 // the outer plate 10, the flange 10.7 and the inner plate 10 = 30.7 thick; its bolts stand
 // 75 - e2 = 40 either side of the web, so the shank edges (radius 10) lie at x_v -/+ 30 and 50,
@@ -328,35 +353,115 @@ TEST(HaunchCut, InclinedBeamFlangesPlumbDeep)
 
 // A welded IPE 300 splice through an intermediate plate 20 x 180 x 420 standing 60 above the
 // beams: the cut shows the plate face-on, its length 420 beside it and its width 180 below it;
-// its long edges at 90 either side of the cut's centre line.
+// its long edges at 90 either side of the cut's centre line. The welded mitred frame corner
+// (the beam welded to the column through the plate on the inclined face) shows it the same way.
 TEST(WeldedSpliceCut, IntermediatePlateFaceOn)
 {
-    for (double t : {0.0, 20.0}) {
+    for (int mitred : {0, 1})
+        for (double t : {0.0, 20.0}) {
+            Drawing_Joint d;
+            Joint_Geometry_Record& g = d.j.geometry;
+            if (mitred) {
+                Set_Mitred_Corner(&d);
+                g.side[0].joint_type = JOINT_WELDED;
+            } else {
+                g.config = JOINT_BEAM_SPLICE;
+                g.sides = JOINT_SIDE_RIGHT;
+                ASSERT_EQ(Set_Profile_By_Name(&g.side[0].beam, "IPE300"), 0);
+                g.side[0].joint_type = JOINT_WELDED;
+                g.side[0].weld_flange_top.A = g.side[0].weld_flange_bottom.A = 7;
+                g.side[0].weld_web.A = 4;
+                Check_Joint_Data(&g, 0, nullptr, 0, 0);
+            }
+            g.intermediate_plate.T = t;
+            g.intermediate_plate.B = 180;
+            g.intermediate_plate.L = 420;
+            g.intermediate_overhang_top = g.intermediate_overhang_bottom = 60;
+            const std::string list = Draw(&d, 0, 10).list;
+            EXPECT_EQ(Count(list, Quoted("420")) > 0, t > 0) << mitred << " " << t;
+            EXPECT_EQ(Count(list, Quoted("180")) > 0, t > 0) << mitred << " " << t;
+            if (t == 0) continue;
+            Joint_Drawing_Extents e;
+            ASSERT_TRUE(Calc_Joint_Drawing_Extents(&g, 0, &e));
+            const double x_v = e.W - e.side[0].B / 2;
+            int edges = 0;
+            for (const Plot_Line& l : Plot_Lines(Plot_Of(&d, "WSP00001.SPF")))
+                if (l.Vertical() && std::fabs(l.Length() - 420) < 1e-3 &&
+                    (std::fabs(l.x1 - (x_v - 90)) < 1e-6 || std::fabs(l.x1 - (x_v + 90)) < 1e-6))
+                    ++edges;
+            EXPECT_EQ(edges, 2) << mitred;
+        }
+}
+
+// The typed column joint with triangular ribs 10 thick and 100 along the end plate, welded a 4.
+// Seen along the beam each rib is a strip 10 wide on the cut's centre line (above the beam and
+// below it); its welds to the end plate are bands of the leg a sqrt 2 = 4 * 1.41421 = 5.657 on
+// both faces, from the rib's snipe out to its end: the cope of 15 when given, so 100 - 15 = 85
+// long; without a cope 1.5 sqrt 2 times the flange weld's throat a_f = 7, 1.5 * 1.41421 * 7 =
+// 14.849, so 100 - 14.849 = 85.151 long, starting 14.849 from the rib's foot.
+TEST(SectionRibs, WeldBandsFromTheSnipeToTheRibEnd)
+{
+    const double leg = 4 * std::sqrt(2.0);
+    for (double cope : {15.0, 0.0}) {
         Drawing_Joint d;
-        Joint_Geometry_Record& g = d.j.geometry;
-        g.config = JOINT_BEAM_SPLICE;
-        g.sides = JOINT_SIDE_RIGHT;
-        ASSERT_EQ(Set_Profile_By_Name(&g.side[0].beam, "IPE300"), 0);
-        g.side[0].joint_type = JOINT_WELDED;
-        g.side[0].weld_flange_top.A = g.side[0].weld_flange_bottom.A = 7;
-        g.side[0].weld_web.A = 4;
-        Check_Joint_Data(&g, 0, nullptr, 0, 0);
-        g.intermediate_plate.T = t;
-        g.intermediate_plate.B = 180;
-        g.intermediate_plate.L = 420;
-        g.intermediate_overhang_top = g.intermediate_overhang_bottom = 60;
-        const std::string list = Draw(&d, 0, 10).list;
-        EXPECT_EQ(Count(list, Quoted("420")) > 0, t > 0) << t;
-        EXPECT_EQ(Count(list, Quoted("180")) > 0, t > 0) << t;
-        if (t == 0) continue;
+        Set_Column_Joint(&d);
+        Joint_Side_Record& s = d.side();
+        s.rib = 1;
+        s.rib_plate.T = 10;
+        s.rib_plate.B = 80;
+        s.rib_plate.L = 100;
+        s.rib_cutout = cope;
+        s.rib_weld = 4;
         Joint_Drawing_Extents e;
-        ASSERT_TRUE(Calc_Joint_Drawing_Extents(&g, 0, &e));
+        ASSERT_TRUE(Calc_Joint_Drawing_Extents(&d.j.geometry, 0, &e));
         const double x_v = e.W - e.side[0].B / 2;
+        const std::vector<Plot_Line> lines = Plot_Lines(Plot_Of(&d, "RIB00001.SPF"));
+        // The strips' faces: plot y ranges of the lines 100 long at x_v - 5.
+        std::vector<std::pair<double, double>> strips;
+        for (const Plot_Line& l : lines)
+            if (l.Vertical() && std::fabs(l.x1 - (x_v - 5)) < 1e-6 && std::fabs(l.Length() - 100) < 1e-6)
+                strips.push_back({std::min(l.y1, l.y2), std::max(l.y1, l.y2)});
+        ASSERT_EQ(strips.size(), 2u) << cope;
+        std::sort(strips.begin(), strips.end());
+        const double c = cope > 0 ? cope : 1.5 * std::sqrt(2.0) * 7;
+        // The file mirrors y: the lower rib (smaller y) has its foot at its top, the upper rib at
+        // its bottom; each band ends at the rib's free end.
+        const double lower_foot = strips[0].second, upper_foot = strips[1].first;
+        for (double x : {x_v - 5 - leg, x_v + 5 + leg}) {
+            EXPECT_TRUE(Has_Plot_Line(lines, x, lower_foot - c, x, lower_foot - 100)) << cope << " " << x;
+            EXPECT_TRUE(Has_Plot_Line(lines, x, upper_foot + c, x, upper_foot + 100)) << cope << " " << x;
+        }
+    }
+}
+
+// The flange cleats L 120 x 10, 150 long, on the HEB 200 (flange 200 wide, web 9), seen along
+// the beam: the flange in three parts 25 | 150 | 25 (not the web's 9), the cleats' legs of 120
+// against the column flange above and below the beam (the elevation dimensions the leg once
+// more). With the column ending c_o = 30 above the cleat's bolt, which stands e_1 = 60 below the
+// leg's end: the column strip starts y_t - 120 + 60 - 30 = y_t - 90, so its long edges are
+// H - y_t + 90 long, and the 30 from the column's end down to the bolt is dimensioned.
+TEST(SectionCleats, FlangePartsLegsAndColumnEnd)
+{
+    for (double c_o : {0.0, 30.0}) {
+        Drawing_Joint d;
+        Set_Cleat_Joint(&d);
+        d.side().e1_column = c_o;
+        const std::string list = Draw(&d, 0, 10).list;
+        EXPECT_EQ(Count(list, Quoted("25")), 2) << c_o;
+        EXPECT_EQ(Count(list, Quoted("150")), 1) << c_o;
+        EXPECT_EQ(Count(list, Quoted("9")), 0) << c_o;
+        EXPECT_EQ(Count(list, Quoted("120")), 3) << c_o;
+        EXPECT_EQ(Count(list, Quoted("30")), c_o > 0 ? 1 : 0) << c_o;
+        Joint_Drawing_Extents e;
+        ASSERT_TRUE(Calc_Joint_Drawing_Extents(&d.j.geometry, 0, &e));
+        const double x_v = e.W - e.side[0].B / 2;
+        const double length = c_o > 0 ? e.H - e.side[0].y0 + 90 : e.H;
+        const std::vector<Plot_Line> lines = Plot_Lines(Plot_Of(&d, "CLT00001.SPF"));
         int edges = 0;
-        for (const Plot_Line& l : Plot_Lines(Plot_Of(&d, "WSP00001.SPF")))
-            if (l.Vertical() && std::fabs(l.Length() - 420) < 1e-3 &&
-                (std::fabs(l.x1 - (x_v - 90)) < 1e-6 || std::fabs(l.x1 - (x_v + 90)) < 1e-6))
+        for (const Plot_Line& l : lines)
+            if (l.Vertical() && std::fabs(l.Length() - length) < 1e-6 &&
+                (std::fabs(l.x1 - (x_v - 100)) < 1e-6 || std::fabs(l.x1 - (x_v + 100)) < 1e-6))
                 ++edges;
-        EXPECT_EQ(edges, 2);
+        EXPECT_EQ(edges, 2) << c_o;
     }
 }

@@ -52,6 +52,12 @@ TEST(EndplateSplice, FigureWithItsChains)
     EXPECT_GE(Count(r.list, Quoted("180")), 1);
     EXPECT_GE(Count(r.list, Quoted("300")), 1);
     EXPECT_GE(Count(r.list, Quoted("a6")), 4);
+    // The splice's web weld a4: one double label in the elevation, and in the figure a single
+    // label on each face of the web; the list without the splice has none of these.
+    Drawing_Joint plain;
+    Set_Welded_With_Splice(&plain);
+    plain.side().beam_endplate_splice = 0;
+    EXPECT_EQ(Count(r.list, Quoted("a4")) - Count(Draw(&plain, 0, 10, 2).list, Quoted("a4")), 3);
 
     // Without the flag, in another variant or without a list: no figure.
     d.side().beam_endplate_splice = 0;
@@ -107,8 +113,11 @@ TEST(EndplateSplice, BoltsWeldsAndDistanceByTheirSwitches)
         }
         EXPECT_EQ(Count(with.list, Quoted("a6")) - Count(without.list, Quoted("a6")), t.a6_labels) << t.p << t.a1;
         EXPECT_EQ(Count(with.list, Quoted("a4")) - Count(without.list, Quoted("a4")), t.a3 > 0 ? 1 : 0);
-        // The distance L_s + t_ps = 420 along the beam, written as a dimension text.
-        EXPECT_EQ(Count(with.list, Quoted("420")) > Count(without.list, Quoted("420")), t.distance) << t.angle;
+        // The distance along the beam from the beam's lower corner at the column face to plate
+        // 1's far face: that corner lies h / cos a below the upper one, h tan a back along the
+        // beam, so 400 + 20 + 300 tan 10 deg = 420 + 52.898 = 472.9, written 472 with a raised 9.
+        EXPECT_EQ(Count(with.list, Quoted("472")) > Count(without.list, Quoted("472")), t.distance) << t.angle;
+        EXPECT_EQ(Count(with.list, Quoted("420")), Count(without.list, Quoted("420"))) << t.angle;
     }
 }
 
@@ -231,6 +240,54 @@ TEST(CleatView2, AloneOrBesideTheSection)
     EXPECT_TRUE(list.Text().empty());
 }
 
+namespace {
+
+// View 1 of the cleat joint at 1:10 as a figure, for side 0 or for the same side as side 1.
+std::string Cleat_View_1_Of_Side(int side)
+{
+    Drawing_Joint d;
+    Set_Cleat_Joint(&d);
+    Joint_Geometry_Record& g = d.j.geometry;
+    if (side == 1) {
+        Copy_Joint_Side(&g.side[0], &g.side[1]);
+        g.sides = JOINT_SIDE_LEFT;
+    }
+    Restart_OLI_Writer();
+    List_Capture list;
+    Draw_Sketch_Detail_Section(16, 43, &g, 0, 0, 100, side, list.file, 2);
+    return list.Text();
+}
+
+}  // namespace
+
+// The bolt rows of leg a numbered 3 and 2 (n = 2 rows, the bolt of leg b is 1). Side 0's upper
+// cleat: each number starts at its bolt (horizontal code 0 with vertical code 4: 192 + 8 + 2 =
+// 202). Side 1's upper cleat is the mirrored one: each number ends at its bolt (horizontal code 2:
+// 192 + 32 + 2 = 226).
+TEST(CleatView1, RowNumbersFollowTheMirroredCleat)
+{
+    for (int side : {0, 1}) {
+        const std::string text = Cleat_View_1_Of_Side(side);
+        for (const char* n : {"3", "2"}) {
+            EXPECT_EQ(Count(text, " 202 " + Quoted(n)), side == 0 ? 1 : 0) << side << n;
+            EXPECT_EQ(Count(text, " 226 " + Quoted(n)), side == 1 ? 1 : 0) << side << n;
+        }
+    }
+}
+
+// The chains along leg a of side 1's cleat run toward the column on the right: their texts read
+// upright as on side 0 (text angle -360), none turned upside down (-180); the five dimensions
+// along x (first row 40, pitch 50, rest 120 - 40 - 50 = 30, leg a 120 less the gap 10 = 110,
+// the gap 10) on either side.
+TEST(CleatView1, ChainTextsUprightOnEitherSide)
+{
+    for (int side : {0, 1}) {
+        const std::string text = Cleat_View_1_Of_Side(side);
+        EXPECT_EQ(Count(text, " 14 -180.000000 0\n"), 0) << side;
+        for (const char* value : {"40", "50", "30", "110", "10"}) EXPECT_EQ(Count(text, Quoted(value)), 1) << side << value;
+    }
+}
+
 // A cleat longer than the flange: the flange width with the cleat's projections (200 = 25 + 150 + 25).
 TEST(CleatView2, CleatWiderThanTheFlange)
 {
@@ -315,4 +372,65 @@ TEST(CoverSpliceChains, WebPlateOffTheMiddle)
     EXPECT_EQ(Count(off.list, Quoted("70")) - Count(middle.list, Quoted("70")), 2);
     EXPECT_EQ(Count(off.list, Quoted("30")) - Count(middle.list, Quoted("30")), 2);
     EXPECT_EQ(Count(off.list, Quoted("200")) - Count(middle.list, Quoted("200")), 2);
+}
+
+// The detail figure of the welded side in variant 1 of the frame corner: the column runs on above
+// the beam, so the figure starts at the tension plate that continues the upper flange through
+// the column (the joint check's plate, as thick as the flange, 10.7), not a quarter of the
+// column flange above it. At 1:10: H = 300 + 10.7 + 200 / 4 = 360.7 mm, reserved H / 100 + 3.0 =
+// 6.607 cm; the plate 10.7 high across its width on top of the section.
+TEST(WeldedDetail, VariantOneStartsAtTheTensionPlate)
+{
+    Drawing_Joint d;
+    Set_Welded_With_Splice(&d);
+    const std::string list = Draw(&d, 0, 10, 2).list;
+    EXPECT_EQ(Count(list, "#LAYOUT reserveSpaceCM 6.607\n"), 1);
+    EXPECT_EQ(Count(list, "#LAYOUT reserveSpaceCM 7\n"), 0);
+}
+
+// The welded beam over a column head (variant 2): the detail figure cuts the HEB 200 column under
+// the beam, with the beam's flange width 150 as reference. Without a haunch the margins are
+// 0.1 * 150 = 15 above and below: H = 200 + 2 * 15 = 230 mm, reserved 2.3 + 3.0 = 5.3 cm at 1:10.
+// With haunches 300 long at both faces the margins grow by L_v: H = 200 + 2 * 315 = 830 mm,
+// 8.3 + 3.0 = 11.3 cm, and the two haunch Ts (flange 150 x 10, web 7) stand on the section's top
+// and hang from its bottom: two more filled outlines than without.
+TEST(WeldedDetail, ColumnHeadOverTheColumnWithItsHaunches)
+{
+    int polygons[2] = {0, 0};
+    for (int haunch : {0, 1}) {
+        Drawing_Joint d;
+        Set_Welded_Joint(&d);
+        d.j.geometry.config = JOINT_COLUMN_HEAD;
+        d.j.geometry.variant = 2;
+        Joint_Side_Record& s = d.side();
+        if (haunch) {
+            Set_Haunch_300_Plates(&s);
+            s.haunch_present = 1;
+        }
+        const std::string list = Draw(&d, 0, 10, 2).list;
+        const size_t at = list.find("Details \xCES(Schnitt");
+        ASSERT_NE(at, std::string::npos) << haunch;
+        const std::string figure = list.substr(list.rfind("#LAYOUT reserveSpaceCM", at));
+        EXPECT_EQ(figure.rfind(haunch ? "#LAYOUT reserveSpaceCM 11.3\n" : "#LAYOUT reserveSpaceCM 5.3\n", 0), 0u)
+            << haunch;
+        polygons[haunch] = Count(figure.substr(0, figure.find("\n -1\n")), "\n 18 ");
+    }
+    EXPECT_EQ(polygons[1] - polygons[0], 2);
+}
+
+// The section view of the mitred corner cuts the IPE 300 along the inclined face (gamma =
+// atan(300 / 200), sin gamma = 300 / 360.555 = 0.83205, horizontal beam): the beam shows 300 /
+// 0.83205 = 360.555 deep, as long as the face, and its flanges 10.7 / 0.83205 = 12.860 thick.
+// The chain of the bolt rows (plate 20 beyond the face's ends, rows 60, 200 and 340 below its
+// top): 20 | 12.9 | 60 - 20 - 12.86 = 27.1 | 140 | 140 | 20 + 360.555 - 12.86 - 340 = 27.7 |
+// 12.9 | 20, so 12 (raised 9) and 27 twice, and no flange of 10.7.
+TEST(MitredSection, BeamCutAlongTheInclinedFace)
+{
+    Drawing_Joint d;
+    Set_Mitred_Corner(&d);
+    const std::string list = Draw(&d, 0, 10, 0).list;
+    EXPECT_EQ(Count(list, Quoted("12")), 2);
+    EXPECT_EQ(Count(list, Quoted("27")), 2);
+    EXPECT_EQ(Count(list, Quoted("140")), 2);
+    EXPECT_EQ(Count(list, Quoted("10")), 0);
 }

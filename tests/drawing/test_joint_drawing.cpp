@@ -531,3 +531,54 @@ TEST(JointDrawing, RenderFiguresToPng)
         for (const char* value : f.values) EXPECT_TRUE(Has(text, Quoted(value))) << f.plot << " " << value;
     }
 }
+
+// The top cover plates (outer 150 wide, inner 60) of the splice at 1:50 (0.02 cm per mm), 400
+// long (0 to 8 cm). With the outer plate (flags 6) the inner plates lie below it, from W + k =
+// 150 + 50 = 200 mm: 200..260 and 200 + 150 - 60 = 290..350, that is 4.0..5.2 and 5.8..7.0 cm.
+// Asked for the inner plates alone (flags 4) they take the outer plate's place: 0..60 and
+// 90..150 mm, 0..1.2 and 1.8..3.0 cm, and no outer plate is drawn.
+TEST(SpliceParts, InnerPlatesBelowTheOuterOrInItsPlace)
+{
+    Drawing_Joint c;
+    Set_Cover_Splice(&c);
+    auto plates = [&](int flags) {
+        Restart_OLI_Writer();
+        List_Capture list;
+        Draw_Sketch_Flange_Web_Parts(16, 43, &c.j.geometry.splice_top, 50, 400, 300, 0, 0, list.file, flags);
+        return list.Text();
+    };
+    auto rect = [](double y1, double y2) {
+        char line[160];
+        std::snprintf(line, sizeof line, " 18 4 0.000000 %.6f 8.000000 %.6f 8.000000 %.6f 0.000000 %.6f \n", y1, y1, y2,
+                      y2);
+        return std::string(line);
+    };
+    const std::string both = plates(6), inner = plates(4);
+    EXPECT_EQ(Count(both, rect(0.0, 3.0)), 1);
+    EXPECT_EQ(Count(both, rect(4.0, 5.2)), 1);
+    EXPECT_EQ(Count(both, rect(5.8, 7.0)), 1);
+    EXPECT_EQ(Count(inner, rect(0.0, 3.0)), 0);
+    EXPECT_EQ(Count(inner, rect(0.0, 1.2)), 1);
+    EXPECT_EQ(Count(inner, rect(1.8, 3.0)), 1);
+}
+
+// The weld view of the column joint with triangular ribs 100 long: the plate stands 80 above and
+// 15 below the beam, so the ribs need no room beyond it, yet the view draws them and dimensions
+// their length above and below the beam (the typed beam-to-column joint has both ribs).
+TEST(WeldView, RibLengthDimensionedWheneverTheRibsAreDrawn)
+{
+    for (int rib : {0, 1}) {
+        Drawing_Joint d;
+        Set_Column_Joint(&d);
+        Joint_Side_Record& s = d.side();
+        s.rib = rib;
+        s.rib_plate.T = 10;
+        s.rib_plate.B = 80;
+        s.rib_plate.L = 100;
+        s.rib_weld = 4;
+        Restart_OLI_Writer();
+        List_Capture list;
+        Draw_Sketch_Tension_Details(16, 43, &d.j.geometry, 0, 0, 100, 0, nullptr, list.file, 4, nullptr);
+        EXPECT_EQ(Count(list.Text(), Quoted("100")), rib ? 2 : 0) << rib;
+    }
+}

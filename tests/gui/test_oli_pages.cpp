@@ -243,6 +243,19 @@ TEST(OliPages, StoredPositionAndSideBlock)
     EXPECT_GT(text->y, banner->y + 0.8);
 }
 
+// A margin moved back further than the page edge (the component sketches' footnote moves it back
+// by 8 cm) stops at the edge: the text after it starts there, as after a margin of 0.
+TEST(OliPages, MarginBackBeyondThePageEdgeStopsThere)
+{
+    const OLI_Pages pages = Lay_Out("#LAYOUT setMarginsCM 0x1 3.1 0\n" + Paragraph(" Beside\n") +
+                                    "#LAYOUT setMarginsCM 0x1 -8 0\n" + Paragraph(" Text\n"));
+    const Page_Item* beside = Find_Text(pages, 0, "Beside");
+    const Page_Item* text = Find_Text(pages, 0, "Text");
+    ASSERT_TRUE(beside && text);
+    EXPECT_NEAR(beside->x, 2.5 + 3.1, 1e-9);
+    EXPECT_NEAR(text->x, 2.5, 1e-9);
+}
+
 // Text set beside a figure by tab stops comes right after the restore (no margin of its own): it
 // starts level with the figure, and mode 4 then puts what follows below the lower of the two.
 TEST(OliPages, RestoredTextBesideFigureAndModeFourEndsTheBlock)

@@ -44,7 +44,7 @@ TEST(Sketch_Frame, WantedScaleThatFitsWritesCaptionAtLowerRightCorner)
     EXPECT_NE(std::string::npos, bytes.find("In der Skizze sind nur die wesentlichen Abmessungen ma\xE1st\x84" "blich"));
     EXPECT_NE(std::string::npos, bytes.find("setMarginsCM 0x1 3.1 0"));
     EXPECT_NE(std::string::npos, bytes.find("restoreYPosition 1"));
-    EXPECT_NE(std::string::npos, bytes.find("setMarginsCM 0x1 0 0"));
+    EXPECT_NE(std::string::npos, bytes.find("setMarginsCM 0x1 -8 0"));
     EXPECT_FALSE(Is_Sketch_Window_Open());
 }
 
