@@ -97,6 +97,13 @@ void Get_Stiffener_Levels(const Drawing_Context* c, const Side_Frame* f, double*
     *s_2 = *s_1 + col.stiffener_spacing;
 }
 
+// Variant 1 of the frame corner under an inclined beam: the column's web plate is a
+// parallelogram whose lower edge runs parallel to its tilted upper edge.
+bool Is_Web_Plate_Parallelogram(const Joint_Geometry_Record* g, const Side_Frame* f)
+{
+    return g->config == JOINT_FRAME_CORNER && g->variant == 1 && f->s->beam_inclined;
+}
+
 // The column's web plate in variant 1: below the tension stiffener at the beam's upper flange,
 // its upper edge following the tilt of the column's end, its lower edge l_s below the upper
 // edge's middle, horizontal, or parallel to the upper edge under an inclined beam of the frame
@@ -111,7 +118,7 @@ double Draw_Tilted_Web_Plate(const Drawing_Context* c, const Side_Frame* f, cons
     auto upper = [&](double x) {
         return f->y_u + f->b->T_FO / (2 * std::cos(f->alpha)) + m * std::fabs(x - o.x_f) + tension.T / (2 * cos_t);
     };
-    const bool parallel = g->config == JOINT_FRAME_CORNER && f->s->beam_inclined;
+    const bool parallel = Is_Web_Plate_Parallelogram(g, f);
     const double xa = x_c + b_s / 2, xb = x_c - b_s / 2, y_mid = upper(x_c);
     auto lower = [&](double x) { return parallel ? upper(x) + l_s : y_mid + l_s; };
     auto polygon = [&](double grow, int slot, int pattern, int code) {
@@ -156,8 +163,11 @@ void Draw_Column_Web_Plate(const Drawing_Context* c, const Side_Frame* f, const 
     const double xd = x_c - 0.3 * b_s;
     Draw_Drawing_Dimension(c, xd, y_c - l_s / 2 + 0.3 * b_s * tan_b, xd, y_c + l_s / 2, -2);
     Draw_Drawing_Dimension(c, x_c + b_s / 2, y_c + 0.3 * l_s, x_c - b_s / 2, y_c + 0.3 * l_s, -2);
+    // On the lower edge; a parallelogram's rises toward the column face by tan(alpha_b) per mm.
+    double y_label = y_c + l_s / 2;
+    if (Is_Web_Plate_Parallelogram(g, f)) y_label -= f->d * 0.3 * b_s * tan_b;
     Select_Drawing_Plot(c, 1, 1);
-    Draw_Drawing_Label(c, x_c + 0.3 * b_s, y_c + l_s / 2, a_s, 1, false);
+    Draw_Drawing_Label(c, x_c + 0.3 * b_s, y_label, a_s, 1, false);
     Select_Drawing_Plot(c, 0, 2);
 }
 

@@ -1,6 +1,6 @@
-// Tests of the column's web stiffeners in the elevation: stiffeners that follow the beam's
-// inclination, the far-end weld label of a full-depth stiffener, and the dimension of an
-// intermediate stiffener. Places are read from the plot file at 1:10 (mm of the joint; the file
+// Tests of the column in the elevation: web stiffeners that follow the beam's inclination, the
+// far-end weld label of a full-depth stiffener, the dimension of an intermediate stiffener, and
+// the weld label of the web plate. Places are read from the plot file at 1:10 (mm of the joint; the file
 // mirrors y, so a line lower on the paper has the smaller y).
 #include <gtest/gtest.h>
 
@@ -170,4 +170,57 @@ TEST(ColumnStiffeners, InclinedStiffenersRenderToPng)
     g.column.stiffener_full_height = 1;
     g.column.stiffeners_inclined = 1;
     EXPECT_GT(Render_Plot_Of(&d, "STF00004.SPF", "inclined_stiffeners.png"), 20);
+}
+
+// The column's web plate of the stiffened frame corner (variant 1; 10 x 150 x 250, welds a 4)
+// under the beam inclined by 10 deg: a parallelogram centred across the clear web at
+// x_c = x_f - 100 d, its lower edge falling away from the column face by tan 10 per mm. The weld
+// label stands at x_c + 0.3 * 150 = x_c + 45 on that edge: for side 0 (x_c + 45 toward the face)
+// 45 tan 10 = 7.934714 above the edge's middle, for side 1 (away from the face) as far below it.
+TEST(ColumnWebPlate, WeldLabelOnTheParallelogramsLowerEdge)
+{
+    const double rise = 45 * std::tan(10 * DEG), slope = 150 * std::tan(10 * DEG);
+    EXPECT_NEAR(rise, 7.934714, 1e-6);
+    for (int k : {0, 1}) {
+        Drawing_Joint d;
+        Set_Stiffened_Corner(&d, 0);
+        Joint_Geometry_Record& g = d.j.geometry;
+        g.side[0].beam_inclined = 1;
+        g.side[0].beam_angle = 10;
+        if (k == 1) {
+            g.side[1] = g.side[0];
+            g.sides = JOINT_SIDE_LEFT;
+        }
+        Joint_Column_Record& col = g.column;
+        col.web_plate_count = 1;
+        col.web_plate.T = 10;
+        col.web_plate.B = 150;
+        col.web_plate.L = 250;
+        col.web_plate_weld = 4;
+        Joint_Drawing_Extents e;
+        ASSERT_TRUE(Calc_Joint_Drawing_Extents(&g, k, &e));
+        const double dd = k == 0 ? 1.0 : -1.0, x_c = e.side[k].x_face - 100 * dd;
+        const std::string path = Use_Plot_File("STF00005.SPF");
+        Draw(&d, k, 10, 0, 1);
+        const std::vector<Plot_Line> lines = Plot_Lines(Read_File(path));
+        // The plate's lower edge: the lower of its two sloped long edges, from x_c + 75 (the
+        // plot y there) to x_c - 75, 150 tan 10 higher toward the face.
+        double y_a = 1e9;
+        for (const Plot_Line& s : lines)
+            if (std::fabs(std::fabs(s.x2 - s.x1) - 150) < 1e-6 && std::fabs(s.x1 + s.x2 - 2 * x_c) < 1e-6 &&
+                std::fabs(std::fabs(s.y2 - s.y1) - slope) < 1e-3)
+                y_a = std::min(y_a, s.x1 > s.x2 ? s.y1 : s.y2);
+        ASSERT_LT(y_a, 1e8) << k;
+        const double y_mid = y_a - dd * slope / 2, y_label = y_mid + dd * rise;
+        bool at_label = false, at_middle = false;
+        for (const Plot_Line& s : lines) {
+            if (s.Length() < 1) continue;
+            for (const auto& [x, y] : {std::pair{s.x1, s.y1}, std::pair{s.x2, s.y2}}) {
+                at_label = at_label || (std::fabs(x - (x_c + 45)) < 1e-3 && std::fabs(y - y_label) < 1e-3);
+                at_middle = at_middle || (std::fabs(x - (x_c + 45)) < 1e-3 && std::fabs(y - y_mid) < 1e-3);
+            }
+        }
+        EXPECT_TRUE(at_label) << k;
+        EXPECT_FALSE(at_middle) << k;
+    }
 }
