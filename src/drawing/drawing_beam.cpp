@@ -251,7 +251,7 @@ void Draw_Drawing_Beam(const Drawing_Context* c, const Side_Frame* f, bool mirro
     b.p = &s.beam;
     // A haunch on both flanges lies on top of the beam as well: the beam starts h_v lower.
     b.y_b = f->y_u + Upper_Haunch_Height(c->g, s);
-    b.y_t = b.y_b + Calc_Member_Height_Inclined(&s);
+    b.y_t = Calc_Stub_Lower_Edge(c->g, f);
     b.L = x.L_s;
     b.tan_a = -std::tan(f->alpha);
     b.x_cut = f->x_c + b.d * 1e9;

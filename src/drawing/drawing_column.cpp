@@ -8,6 +8,7 @@
 #include "base/basic_tools.h"
 #include "base/datafile.h"
 #include "drawing/drawing_internal.h"
+#include "graphics/gr_dimension.h"
 #include "graphics/gr_shapes.h"
 #include "graphics/gr_stream.h"
 #include "graphics/gr_text.h"
@@ -96,6 +97,13 @@ void Get_Stiffener_Levels(const Drawing_Context* c, const Side_Frame* f, double*
     *s_2 = *s_1 + col.stiffener_spacing;
 }
 
+// Variant 1 of the frame corner under an inclined beam: the column's web plate is a
+// parallelogram whose lower edge runs parallel to its tilted upper edge.
+bool Is_Web_Plate_Parallelogram(const Joint_Geometry_Record* g, const Side_Frame* f)
+{
+    return g->config == JOINT_FRAME_CORNER && g->variant == 1 && f->s->beam_inclined;
+}
+
 // The column's web plate in variant 1: below the tension stiffener at the beam's upper flange,
 // its upper edge following the tilt of the column's end, its lower edge l_s below the upper
 // edge's middle, horizontal, or parallel to the upper edge under an inclined beam of the frame
@@ -110,7 +118,7 @@ double Draw_Tilted_Web_Plate(const Drawing_Context* c, const Side_Frame* f, cons
     auto upper = [&](double x) {
         return f->y_u + f->b->T_FO / (2 * std::cos(f->alpha)) + m * std::fabs(x - o.x_f) + tension.T / (2 * cos_t);
     };
-    const bool parallel = g->config == JOINT_FRAME_CORNER && f->s->beam_inclined;
+    const bool parallel = Is_Web_Plate_Parallelogram(g, f);
     const double xa = x_c + b_s / 2, xb = x_c - b_s / 2, y_mid = upper(x_c);
     auto lower = [&](double x) { return parallel ? upper(x) + l_s : y_mid + l_s; };
     auto polygon = [&](double grow, int slot, int pattern, int code) {
@@ -155,8 +163,11 @@ void Draw_Column_Web_Plate(const Drawing_Context* c, const Side_Frame* f, const 
     const double xd = x_c - 0.3 * b_s;
     Draw_Drawing_Dimension(c, xd, y_c - l_s / 2 + 0.3 * b_s * tan_b, xd, y_c + l_s / 2, -2);
     Draw_Drawing_Dimension(c, x_c + b_s / 2, y_c + 0.3 * l_s, x_c - b_s / 2, y_c + 0.3 * l_s, -2);
+    // On the lower edge; a parallelogram's rises toward the column face by tan(alpha_b) per mm.
+    double y_label = y_c + l_s / 2;
+    if (Is_Web_Plate_Parallelogram(g, f)) y_label -= f->d * 0.3 * b_s * tan_b;
     Select_Drawing_Plot(c, 1, 1);
-    Draw_Drawing_Label(c, x_c + 0.3 * b_s, y_c + l_s / 2, a_s, 1, false);
+    Draw_Drawing_Label(c, x_c + 0.3 * b_s, y_label, a_s, 1, false);
     Select_Drawing_Plot(c, 0, 2);
 }
 
@@ -167,6 +178,37 @@ struct Stiffener_Draw {
     int full_depth;
     int near_lower, near_upper, far_lower, far_upper;   // weld quadrants
 };
+
+// A stiffener at level y (at the near flange) that follows the beam's inclination alpha through
+// the column, in line with the beam's flange: across the web it falls by tan(alpha) per mm as the
+// beam rises away from the column on either side; t / cos(alpha) high, plumb. Its welds at the
+// near flange (and, full-depth, at the far one) are legs w in the two acute and obtuse corners
+// between the plumb flange face and the sloping faces; side 1 draws them mirrored.
+void Draw_Inclined_Stiffener_At(const Drawing_Context* c, const Side_Frame* f, const Stiffener_Draw& st, double y)
+{
+    const double a = f->alpha, h = st.t / std::cos(a) / 2;
+    const double L = std::fabs(st.x_n - st.x_s), y_s = y + L * std::tan(a);
+    Select_Drawing_Plot(c, 0, 2);
+    Draw_Sketch_Thick_Segment(st.x_n, y, st.x_s, y_s, 0, 2 * h, DR_STIFFENER, DR_STIFFENER_PATTERN, 1, 0);
+    Select_Drawing_Plot(c, 1, 1);
+    auto weld = [&](double x, double yw, double t1, double dt) {
+        if (f->k == 1) Draw_Drawing_Weld(x, yw, st.w, DR_PI - t1, -dt);
+        else Draw_Drawing_Weld(x, yw, st.w, t1, dt);
+    };
+    const int near_label = f->k == 0 ? 2 : 3;
+    if (st.w > 0.1) {
+        weld(st.x_n, y - h, DR_PI / 2, a + DR_PI / 2);
+        weld(st.x_n, y + h, a + DR_PI, DR_PI / 2 - a);
+        Draw_Drawing_Label(c, st.x_n - f->d * st.w / 2, y + h + st.w / 2, st.a_f, near_label, true);
+        if (st.full_depth) {
+            weld(st.x_s, y_s - h, a, DR_PI / 2 - a);
+            weld(st.x_s, y_s + h, -DR_PI / 2, DR_PI / 2 + a);
+            Draw_Drawing_Label(c, st.x_s + f->d * st.w / 2, y_s + h + st.w / 2, st.a_f, 3, true);
+        }
+    }
+    if (st.a_w > 0.1)
+        Draw_Drawing_Label(c, st.x_n - 0.4 * f->d * L, y + h + 0.4 * L * std::tan(a), st.a_w, near_label, true);
+}
 
 // One straight stiffener at level y, with the near-flange welds and, full-depth, the far ones.
 void Draw_Stiffener_At(const Drawing_Context* c, const Side_Frame* f, const Stiffener_Draw& st, double y,
@@ -224,8 +266,8 @@ void Draw_First_Stiffener(const Drawing_Context* c, const Side_Frame* f, Stiffen
             const bool far_replaced = sticks_out(leg);
             if (far_replaced) Draw_Sketch_Weld_Triangle(st.x_s, y_1 - st.t / 2, st.a_f, st.far_lower, DR_WELD, 1, 0);
             else Draw_Sketch_Weld_Triangle(st.x_s, y_1 - st.t / 2, leg, st.far_upper, DR_WELD, 1, 0);
-            Draw_Drawing_Label(c, st.x_s + f->d * leg / 2, y_1 - st.t / 2 - (far_replaced ? 0.0 : leg / 2), st.a_f, 1,
-                               true);
+            Draw_Drawing_Label(c, st.x_s + f->d * st.w / 2, y_1 - st.t / 2 - (far_replaced ? 0.0 : st.w / 2), st.a_f,
+                               1, true);
         }
     }
     if (st.a_w > 0.1)
@@ -415,6 +457,11 @@ void Draw_Drawing_Stiffeners(const Drawing_Context* c, const Side_Frame* f)
         bool intermediate = s.intermediate_stiffener_count > 0;
         double p = intermediate ? s.intermediate_stiffener_position : delta;
         double y = y_1;
+        // Straight, or following the beam's inclination through the column.
+        auto level = [&](const Stiffener_Draw& here) {
+            if (col.stiffeners_inclined) Draw_Inclined_Stiffener_At(c, f, here, y);
+            else Draw_Stiffener_At(c, f, here, y, true, col.diagonal_stiffeners != 0);
+        };
         // At most the intermediate stiffener and the one at the second level.
         for (int i = 0; i < 2 && p > 0.001; ++i) {
             if (y + p >= y_2 + 0.001) break;
@@ -424,13 +471,16 @@ void Draw_Drawing_Stiffeners(const Drawing_Context* c, const Side_Frame* f)
                 if (s.intermediate_stiffener_length > 0.1) here.x_s = o.x_n - f->d * s.intermediate_stiffener_length;
                 if (s.intermediate_stiffener_thickness > 0.1) here.t = s.intermediate_stiffener_thickness;
                 here.full_depth = st.full_depth && s.intermediate_stiffener_length <= 0.1;
-                Draw_Stiffener_At(c, f, here, y, true, col.diagonal_stiffeners != 0);
-                Draw_Drawing_Dimension(c, o.x_f - 0.6 * o.h_c * f->d, y - p, o.x_f - 0.6 * o.h_c * f->d, y, -2);
+                level(here);
+                // On the members' layer with their pen, as the stiffener it places.
+                Select_Drawing_Plot(c, 0, 2);
+                Set_GR_Palette_Colour(0);
+                Draw_GR_Dimension(o.x_f - 0.6 * o.h_c * f->d, y - p, o.x_f - 0.6 * o.h_c * f->d, y, DR_TEXT, -2);
                 p = delta - p;
                 intermediate = false;
             } else if (column_pass && !variant_1) {
                 // Variant 1 drew its stiffeners at the flange levels itself.
-                Draw_Stiffener_At(c, f, here, y, true, col.diagonal_stiffeners != 0);
+                level(here);
             }
             if (y + p > y_2 + st.t / 2) break;
         }

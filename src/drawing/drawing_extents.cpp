@@ -234,9 +234,17 @@ bool Is_Side_Drawn(const Joint_Geometry_Record* g, int selection, int k)
 double Calc_Side_Stiffener_Offset(const Joint_Geometry_Record* g, int k)
 {
     if (k != 1 || g->sides != JOINT_SIDES_BOTH) return 0.0;
-    if (g->config == JOINT_COLUMN_HEAD && g->variant == 1)
-        return std::tan(Calc_Column_Head_Angle(g, 0)) * g->column.profile.H;
-    return g->side_offset;
+    double offset = g->side_offset;
+    if (g->config == JOINT_COLUMN_HEAD && g->variant == 1) {
+        // The beams' seats on the tilted head: each inclined beam's end plate shifts its seat by
+        // t_p tan(alpha_b), side 0's up the column, side 1's down it.
+        auto rise = [](const Joint_Side_Record& s) {
+            return s.joint_type == JOINT_END_PLATE && s.beam_inclined ? s.end_plate.T * std::tan(s.beam_angle * DEG)
+                                                                      : 0.0;
+        };
+        offset += rise(g->side[1]) - rise(g->side[0]);
+    }
+    return offset;
 }
 
 bool Has_Far_Face_Haunch(const Joint_Geometry_Record* g, int k)

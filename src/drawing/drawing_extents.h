@@ -50,7 +50,7 @@ bool Has_Far_Face_Haunch(const Joint_Geometry_Record* g, int k);
 // reduced for side k: for side 1 of a joint with both sides the offset between the beams, in the
 // column head with the tilted end (variant 1) the offset of the beams' seats on the column, that
 // is also less side 0's and plus side 1's end-plate thickness times the tangent of its
-// inclination (the rise of the column-head angle over the column depth). 0 otherwise.
+// inclination. 0 otherwise.
 double Calc_Side_Stiffener_Offset(const Joint_Geometry_Record* g, int k);
 // How far the end plate under a beam running over the column (variant 2 of the frame corner and
 // the column head) stands beyond the column's far face, mm: its length less its overhang u_u

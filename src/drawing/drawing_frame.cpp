@@ -267,6 +267,11 @@ double Upper_Haunch_Height(const Joint_Geometry_Record* g, const Joint_Side_Reco
     return Has_Upper_Haunch(g, s) ? Calc_Haunch_Height(s.haunch_length, s.beam_angle, s.haunch_angle, nullptr, 0) : 0.0;
 }
 
+double Calc_Stub_Lower_Edge(const Joint_Geometry_Record* g, const Side_Frame* f)
+{
+    return f->y_u + Upper_Haunch_Height(g, *f->s) + Calc_Member_Height_Inclined(f->s);
+}
+
 // The haunch's cut as a T: height h_v at the joint, the haunch web, and its flange as cut by
 // the joint plane (t_v / cos alpha_v).
 void Build_Haunch_Section(const Joint_Side_Record& s, Profile_Record* t)

@@ -139,6 +139,9 @@ inline bool Has_Upper_Haunch(const Joint_Geometry_Record* g, const Joint_Side_Re
 }
 // How far the beam's upper edge lies below the connection's upper edge: the upper haunch's height.
 double Upper_Haunch_Height(const Joint_Geometry_Record* g, const Joint_Side_Record& s);
+// The beam stub's lower edge at the connection face as drawn: the beam's plumb depth below its
+// upper edge (under an upper haunch); a haunch of the lower flange hangs h_v further down.
+double Calc_Stub_Lower_Edge(const Joint_Geometry_Record* g, const Side_Frame* f);
 void Draw_Haunched_Beam_Cut(const Joint_Geometry_Record* g, const Joint_Side_Record& s, double y_low,
                             Sketch_Options_Record options);
 // A connection plate's four corners: filled, then outlined heavy in black in one element.

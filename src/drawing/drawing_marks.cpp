@@ -334,12 +334,36 @@ void Draw_Force_Mark(const Drawing_Context* c, const Side_Frame* f)
     Select_Drawing_Plot(c, 0, 2);
 }
 
+// The inclined face's plates hide the column's faces and the beam's edges behind them: both
+// drawn over everything in a fine dash, the column's faces from the connection d_f down (the
+// side's depth in the frame below the beam's lower edge), the far one up to the mitre, the
+// beam's upper edge from the far face and its lower edge from the near face on to its end.
+void Draw_Hidden_Edges(const Drawing_Context* c, const Side_Frame* f)
+{
+    const Drawing_Side_Extent& x = c->e.side[f->k];
+    const double h_c = c->e.h_c, t_g = std::tan(f->s->end_plate_angle * DR_DEG), t_a = std::tan(f->alpha);
+    const double d_f = f->y_u + x.D - f->y_l, L_b = x.S, h_b = Calc_Member_Height_Inclined(f->s);
+    const double x_b = f->x_c - f->d * h_c, x_e = f->x_c + f->d * L_b;
+    Fprintf_If_Open(GR_Stream, " 38 %d %s %d\n", 2, "0.03 0.05", 0);
+    if (c->plot) {
+        Set_Plot_Layer(0);
+        Set_Plot_Pen(6);
+        Set_Plot_Linetype(3);
+    }
+    Draw_GR_Line_Styled(f->x_c, f->y_l, f->x_c, f->y_l + d_f, 0, 1);
+    Draw_GR_Line_Styled(x_b, f->y_l + d_f, x_b, f->y_l - h_c * t_g, 0, 1);
+    Draw_GR_Line_Styled(x_b, f->y_u + h_c * t_a, x_e, f->y_u - L_b * t_a, 0, 1);
+    Draw_GR_Line_Styled(f->x_c, f->y_u + h_b, x_e, f->y_u + h_b - L_b * t_a, 0, 1);
+    Fprintf_If_Open(GR_Stream, " 38 %d %s %d\n", 0, " ", 0);
+}
+
 }  // namespace
 
 void Draw_Drawing_Axes(const Drawing_Context* c, const Side_Frame* f)
 {
     const Joint_Side_Record& s = *f->s;
     const bool one_side = c->selection != 2 || c->g->sides != JOINT_SIDES_BOTH;
+    if (c->e.has_column && Is_Inclined_Face(c->g)) Draw_Hidden_Edges(c, f);
     Set_GR_Palette_Colour(0);
     if (c->e.has_column) {
         const double offset = Calc_Beam_Axis_Offset(c->g);

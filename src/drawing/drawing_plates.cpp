@@ -42,57 +42,84 @@ double Lower_Flange_Angle(const Side_Frame* f)
     return f->s->haunch_present ? f->s->haunch_angle * DR_DEG : f->alpha;
 }
 
+// One flange's end at the end plate as its welds see it: the edge's y at the plate face, the
+// angle of its outer face, its depth there, the plate's overhang beyond it and whether its outer
+// weld takes the short form at a steep haunch flange.
+struct Flange_End {
+    double y, angle, t, overhang;
+    bool steep;
+};
+
+// A haunch's flange takes the beam flange's place at the plate: alpha_v (the upper one -alpha_v)
+// and t_v / cos alpha_v deep. Steeper than 18 deg its outer weld takes the short form. The lower
+// one stands at the drawn haunch corner, h_v below the stub's lower edge.
+void Get_Flange_Ends(const Drawing_Context* c, const Side_Frame* f, Flange_End* upper, Flange_End* lower)
+{
+    const Joint_Side_Record& s = *f->s;
+    *upper = {f->y_u, f->alpha, f->b->T_FO, s.end_plate_overhang_top, false};
+    *lower = {f->y_l, f->alpha, f->b->T_FU, s.end_plate_overhang_bottom, false};
+    if (!s.haunch_present) return;
+    const double a_v = s.haunch_angle * DR_DEG, t_v = s.haunch_flange_thickness / std::cos(a_v);
+    const bool steep = a_v > PI / 10;
+    const double h_v = Calc_Haunch_Height(s.haunch_length, s.beam_angle, s.haunch_angle, nullptr, 0);
+    *lower = {Calc_Stub_Lower_Edge(c->g, f) + h_v, a_v, t_v, s.end_plate_overhang_bottom, steep};
+    if (Has_Upper_Haunch(c->g, s)) *upper = {f->y_u, -a_v, t_v, s.end_plate_overhang_top, steep};
+}
+
 // The flange and web welds of an end plate whose beam-side face is x_f; the left-hand plate
 // draws them mirrored, with the label directions 0 -> 1 and 3 -> 2.
 void Draw_End_Plate_Welds(const Drawing_Context* c, const Side_Frame* f, double x_f, bool mirror)
 {
     const Joint_Side_Record& s = *f->s;
-    const double a = f->alpha, ca = std::cos(a);
-    const double o_u = s.end_plate_overhang_top, o_l = s.end_plate_overhang_bottom;
+    const double ca = std::cos(f->alpha);
     const double a_1 = s.weld_flange_top.A, a_2 = s.weld_web.A, a_3 = s.weld_flange_bottom.A;
     const double t_fo = f->b->T_FO, t_fu = f->b->T_FU, h = f->b->H;
     const double sx = mirror ? -1.0 : 1.0;
     auto dir = [&](int d) { return !mirror ? d : (d == 0 ? 1 : 2); };
+    Flange_End up, lo;
+    Get_Flange_Ends(c, f, &up, &lo);
     Select_Drawing_Plot(c, 1, 1);
 
+    double a = up.angle;
     double phi = PI / 2 - a;
     double L = Corner_Leg(a_1, phi);
-    if (L <= o_u + 0.001) {
-        Draw_Corner({x_f, f->y_u, a, phi, L}, mirror);
-        Draw_Drawing_Label(c, x_f + sx * L / 2, f->y_u - L / 2, a_1, dir(0), false);
-    } else if (o_u <= -0.001) {
-        const double y = f->y_u - o_u;
+    if (L <= up.overhang + 0.001 && !up.steep) {
+        Draw_Corner({x_f, up.y, a, phi, L}, mirror);
+        Draw_Drawing_Label(c, x_f + sx * L / 2, up.y - L / 2, a_1, dir(0), false);
+    } else if (up.overhang <= -0.001) {
+        const double y = up.y - up.overhang;
         if (mirror) Draw_Drawing_Weld(x_f, y, a_1, PI / 2, -PI / 2);
         else Draw_Drawing_Weld(x_f, y, a_1, 3 * PI / 2, PI / 2);
         Draw_Drawing_Label(c, x_f, y, a_1, dir(0), false);
     } else {
-        Draw_Corner({x_f, f->y_u, 3 * PI / 2, PI / 2 + a, a_1}, mirror);
-        Draw_Drawing_Label(c, x_f, f->y_u, a_1, dir(0), false);
+        Draw_Corner({x_f, up.y, 3 * PI / 2, PI / 2 + a, a_1}, mirror);
+        Draw_Drawing_Label(c, x_f, up.y, a_1, dir(0), false);
     }
-    if (-t_fo < o_u) {
+    if (-up.t < up.overhang) {
         phi = a + PI / 2;
         L = Corner_Leg(a_1, phi);
-        Draw_Corner({x_f, f->y_u + t_fo, 3 * PI / 2, phi, L}, mirror);
-        Draw_Drawing_Label(c, x_f + sx * L / 2, f->y_u + t_fo + L / 2, a_1, dir(3), false);
+        Draw_Corner({x_f, up.y + up.t, 3 * PI / 2, phi, L}, mirror);
+        Draw_Drawing_Label(c, x_f + sx * L / 2, up.y + up.t + L / 2, a_1, dir(3), false);
     }
 
+    a = lo.angle;
     phi = a + PI / 2;
     L = Corner_Leg(a_3, phi);
-    if (L <= o_l + 0.001) {
-        Draw_Corner({x_f, f->y_l, 3 * PI / 2, phi, L}, mirror);
-        Draw_Drawing_Label(c, x_f + sx * L / 2, f->y_l + L / 2, a_3, dir(3), false);
-    } else if (o_l <= -0.001) {
-        Draw_Corner({x_f, f->y_l + o_l, -PI / 2, -PI / 2, a_3}, mirror);
-        Draw_Drawing_Label(c, x_f, f->y_l + o_l, a_3, dir(3), false);
+    if (L <= lo.overhang + 0.001 && !lo.steep) {
+        Draw_Corner({x_f, lo.y, 3 * PI / 2, phi, L}, mirror);
+        Draw_Drawing_Label(c, x_f + sx * L / 2, lo.y + L / 2, a_3, dir(3), false);
+    } else if (lo.overhang <= -0.001) {
+        Draw_Corner({x_f, lo.y + lo.overhang, -PI / 2, -PI / 2, a_3}, mirror);
+        Draw_Drawing_Label(c, x_f, lo.y + lo.overhang, a_3, dir(3), false);
     } else {
-        Draw_Corner({x_f, f->y_l, a, PI / 2 - a, a_3}, mirror);
-        Draw_Drawing_Label(c, x_f, f->y_l, a_3, dir(3), false);
+        Draw_Corner({x_f, lo.y, a, PI / 2 - a, a_3}, mirror);
+        Draw_Drawing_Label(c, x_f, lo.y, a_3, dir(3), false);
     }
-    if (-t_fu < o_l) {
+    if (-lo.t < lo.overhang) {
         phi = PI / 2 - a;
         L = Corner_Leg(a_3, phi);
-        Draw_Corner({x_f, f->y_l - t_fu, a, phi, L}, mirror);
-        Draw_Drawing_Label(c, x_f + sx * L / 2, f->y_l - t_fu - L / 2, a_3, dir(0), false);
+        Draw_Corner({x_f, lo.y - lo.t, a, phi, L}, mirror);
+        Draw_Drawing_Label(c, x_f + sx * L / 2, lo.y - lo.t - L / 2, a_3, dir(0), false);
     }
     // The web weld runs down the plate between the flanges: its label stands where it is clear.
     Draw_Drawing_Label_Along(c, x_f, f->y_u + (t_fo + 0.2 * (h - t_fo - t_fu)) / ca, x_f,

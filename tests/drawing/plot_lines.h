@@ -1,5 +1,6 @@
 // The line records of a plot file ("-line" with its "-point"), in mm of the joint as the file
-// holds them (y mirrored), and a search for one segment either way round.
+// holds them (y mirrored), with the layer, pen and line type they are drawn with, and a search
+// for one segment either way round.
 #pragma once
 
 #include <algorithm>
@@ -11,6 +12,8 @@
 
 struct Plot_Line {
     double x1, y1, x2, y2;
+    int layer = -1;   // the plot layer selected before it (-1: none)
+    int pen = -1, linetype = -1;
     double Length() const { return std::hypot(x2 - x1, y2 - y1); }
     bool Vertical() const { return std::fabs(x2 - x1) < 1e-6; }
     bool Horizontal() const { return std::fabs(y2 - y1) < 1e-6; }
@@ -20,10 +23,15 @@ inline std::vector<Plot_Line> Plot_Lines(const std::string& bytes)
 {
     std::vector<Plot_Line> out;
     std::istringstream in(bytes);
+    int layer = -1;
     for (std::string line, point; std::getline(in, line);) {
         Plot_Line l{};
+        l.layer = layer;
         int a, b, q;
-        if (std::sscanf(line.c_str(), "-line @%d ( @%d %lf %lf ) #%d", &a, &b, &l.x1, &l.y1, &q) != 5) continue;
+        if (std::sscanf(line.c_str(), "-setlayer %d", &a) == 1) layer = a;
+        if (std::sscanf(line.c_str(), "-line @%d ( @%d %lf %lf ) #%d %d %d", &a, &b, &l.x1, &l.y1, &q, &l.pen,
+                        &l.linetype) < 5)
+            continue;
         if (!std::getline(in, point) || std::sscanf(point.c_str(), "-point @%d %lf %lf", &a, &l.x2, &l.y2) != 3)
             continue;
         out.push_back(l);

@@ -362,3 +362,33 @@ TEST(VariantGeometry, UpperAndLowerFaceNamedOverTheColumn)
     Set_Beam_Over_Column(&h, JOINT_COLUMN_HEAD);
     EXPECT_EQ(Count(Draw(&h, 0, 10, 2).list, Quoted("oben")), 0);
 }
+
+// The mitred corner (variant 3; HEB 200, IPE 300, the face at tan gamma = 300 / 200, end plates
+// 15 with 20 below the beam) shows the edges its plates hide in a fine dash (plot pen 6, line
+// type 3, the members' layer 0, as the column's open ends). The column's faces go down from the connection by
+// the side's depth in the frame below the beam's lower edge: t_b + r = 20 + 200 / 2 = 120; the
+// near one from the beam's lower edge, the far one (x_c - 200) up to the mitre, 200 * 1.5 = 300
+// above that edge, where the beam's upper edge meets it: 420 long. The beam's upper edge runs
+// from the far face to the end of the drawn beam, x_c + L_s = x_c + 200 (400 long), its lower edge
+// from the near face, 300 below (200 long).
+TEST(VariantGeometry, MitredCornerHiddenEdges)
+{
+    Drawing_Joint d;
+    Set_Mitred_Corner(&d);
+    Joint_Drawing_Extents e;
+    ASSERT_TRUE(Calc_Joint_Drawing_Extents(&d.j.geometry, 0, &e));
+    const double x_c = e.side[0].x_face;
+    EXPECT_DOUBLE_EQ(e.side[0].D - 300, 120);
+    EXPECT_DOUBLE_EQ(e.side[0].S, 200);
+    std::vector<Plot_Line> hidden;
+    EXPECT_GT(Render_Plot_Of(&d, "VAR00020.SPF", "mitred_corner.png"), 20);
+    for (const Plot_Line& l : Plot_Lines(Read_File(Scratch_Path("VAR00020.SPF"))))
+        if (l.linetype == 3 && l.pen == 6 && l.layer == 0) hidden.push_back(l);
+    // The plot file mirrors y: the beam's lower edge lies 300 below its upper edge.
+    const double y_u = Plot_Y_Of_Horizontal(hidden, x_c - 200, x_c + 200);
+    ASSERT_GT(y_u, -1e8);
+    const double y_l = y_u - 300;
+    EXPECT_TRUE(Has_Plot_Line(hidden, x_c, y_l, x_c + 200, y_l));
+    EXPECT_TRUE(Has_Plot_Line(hidden, x_c, y_l, x_c, y_l - 120));
+    EXPECT_TRUE(Has_Plot_Line(hidden, x_c - 200, y_l - 120, x_c - 200, y_u));
+}

@@ -1,6 +1,7 @@
 // The welds of welded joints in the elevation: a welded splice without a column in each weld
 // kind, the lower flange's welds at a haunch's flange angle (and beyond 18 degrees from the acute
-// side), and the depth chain of a two-sided welded splice.
+// side), and the depth chain of a two-sided welded splice; and the end plate's welds to a
+// haunch's flange.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -8,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "drawing/drawing_extents.h"
 #include "drawing_fixtures.h"
+#include "plot_lines.h"
 
 namespace {
 
@@ -162,6 +165,73 @@ TEST(DrawingWelds, WeldedSpliceLowerFlangeAtTheHaunchAngle)
     EXPECT_NEAR(w[0].Opening(), 90, 0.01);
     EXPECT_NEAR(w[3].Opening(), 70, 0.01);
     EXPECT_NEAR(w[2].Opening(), 70, 0.01);
+}
+
+// The end plate (15 thick, 15 below the beam) of the IPE 300 on the HEB 200 with a haunch of
+// L_v = 300 and flange 10 under it, welds a_3 = 7: the lower flange's welds are those of the
+// haunch flange, at its corner with the plate's face x_f = x_c + 15, which the elevation draws
+// h_v = L_v (tan alpha_v - tan alpha_b) below the beam's plumb depth 300 / cos alpha_b.
+//   alpha_b = 10, alpha_v = 20: h_v = 300 (tan 20 - tan 10) = 56.292976. Steeper than 18 deg the
+//     outer weld takes the short form: legs a = 7 from the corner along the haunch flange (20 deg:
+//     6.577848 across, 2.394141 up) and up the plate. The inner face lies 10 / cos 20 = 10.641778
+//     above, its weld opening 90 - 20 = 70 deg with legs 7 / cos 35 = 8.545422 (8.030070 across,
+//     2.922706 up; and up the plate). Nothing stands at the depth of the section at the joint
+//     taken plumb once more, (300 / cos 10 + h_v) / cos 10, 5.567788 further down.
+//   alpha_b = 0, alpha_v = 15: h_v = 300 tan 15 = 80.384758; the outer weld in the corner of
+//     90 + 15 deg, legs 7 / cos 52.5 = 11.498757 down the plate and along the flange (11.106947
+//     across, 2.976097 up); the inner face 10 / cos 15 = 10.352762 above, opening 75 deg, legs
+//     7 / cos 37.5 = 8.823307.
+TEST(DrawingWelds, EndPlateWeldsAtTheHaunchFlange)
+{
+    const double r = M_PI / 180;
+    EXPECT_NEAR(300 * (std::tan(20 * r) - std::tan(10 * r)), 56.292976, 1e-6);
+    EXPECT_NEAR(300 * std::tan(15 * r), 80.384758, 1e-6);
+    EXPECT_NEAR(10 / std::cos(20 * r), 10.641778, 1e-6);
+    EXPECT_NEAR(7 / std::cos(35 * r), 8.545422, 1e-6);
+    EXPECT_NEAR(7 / std::cos(52.5 * r), 11.498757, 1e-6);
+    EXPECT_NEAR((300 / std::cos(10 * r) + 56.292976) / std::cos(10 * r) - (300 / std::cos(10 * r) + 56.292976),
+                5.567788, 1e-6);
+    const struct {
+        double alpha_b, alpha_v, h_v;
+        double outer_leg, outer_first, outer_opening;   // degrees, counter-clockwise on paper
+        double inner_rise, inner_leg;
+    } rows[] = {
+        {10, 20, 56.292976, 7, 20, 70, 10.641778, 8.545422},
+        {0, 15, 80.384758, 11.498757, -90, 105, 10.352762, 8.823307},
+    };
+    for (const auto& row : rows) {
+        Drawing_Joint d;
+        Set_Column_Joint(&d);
+        Set_Haunch_300_Plates(&d.side());
+        d.side().haunch_angle = row.alpha_v;
+        d.side().beam_angle = row.alpha_b;
+        Check_Joint_Data(&d.j.geometry, 0, nullptr, 0, 0);
+        ASSERT_TRUE(d.side().haunch_present);
+        ASSERT_EQ(d.side().beam_inclined != 0, row.alpha_b > 0);
+        Joint_Drawing_Extents e;
+        ASSERT_TRUE(Calc_Joint_Drawing_Extents(&d.j.geometry, 0, &e));
+        const double x_f = e.side[0].x_face + 15;
+        const std::vector<Plot_Line> lines = Plot_Lines(Plot_Of(&d, "EPW00001.SPF"));
+        // The haunch's face edge, h_v down the plate's face; its lower end is the corner.
+        double y_c = 1e9;
+        for (const Plot_Line& l : lines)
+            if (l.Vertical() && std::fabs(l.x1 - x_f) < 1e-6 && std::fabs(l.Length() - row.h_v) < 1e-4)
+                y_c = std::min(l.y1, l.y2);
+        ASSERT_LT(y_c, 1e8) << row.alpha_v;
+        auto leg = [&](double y, double L, double deg) {
+            return Has_Plot_Line(lines, x_f, y, x_f + L * std::cos(deg * r), y + L * std::sin(deg * r));
+        };
+        const double o1 = row.outer_first, o2 = o1 + row.outer_opening;
+        EXPECT_TRUE(leg(y_c, row.outer_leg, o1)) << row.alpha_v;
+        EXPECT_TRUE(leg(y_c, row.outer_leg, o2)) << row.alpha_v;
+        const double y_i = y_c + row.inner_rise;
+        EXPECT_TRUE(leg(y_i, row.inner_leg, row.alpha_v)) << row.alpha_v;
+        EXPECT_TRUE(leg(y_i, row.inner_leg, 90)) << row.alpha_v;
+        if (row.alpha_b > 0) {
+            EXPECT_FALSE(leg(y_c - 5.567788, 7, 20));
+            EXPECT_FALSE(leg(y_c - 5.567788, 7, 90));
+        }
+    }
 }
 
 }  // namespace
