@@ -188,7 +188,10 @@ void Set_Side_Frame(const Drawing_Context* c, int k, Side_Frame* f)
     f->b = Get_Drawing_Profile(&s);
     f->alpha = s.beam_inclined ? s.beam_angle * DR_DEG : 0.0;
     f->y_u = c->e.side[k].y0;
-    f->y_l = f->y_u + (s.beam_inclined ? f->b->H / std::cos(f->alpha) : f->b->H);
+    // The section at the joint is plumb already (the data check divides its depth by cos alpha_b);
+    // only the plain beam profile, drawn when that section is missing, is measured across the beam.
+    const bool plumb = f->b == &s.joint_section;
+    f->y_l = f->y_u + (s.beam_inclined && !plumb ? f->b->H / std::cos(f->alpha) : f->b->H);
     f->t_sep = c->e.side[k].t_sep;
     f->t_p = c->e.side[k].t_p;
 }

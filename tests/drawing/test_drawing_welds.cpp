@@ -236,3 +236,32 @@ TEST(DrawingWelds, EndPlateWeldsAtTheHaunchFlange)
 
 }  // namespace
 
+
+namespace {
+
+// An IPE 300 inclined by 10 degrees on the column, its end plate welded a 7 to both flanges: the
+// data check has made the section at the joint plumb, 300 / cos 10 = 304.627984 mm deep, so the
+// outer flange welds' apexes at the plate face stand that far apart, not once more divided by
+// cos 10 (309.327 mm).
+TEST(DrawingWelds, InclinedBeamsFlangeWeldsSpanThePlumbDepth)
+{
+    const double r = M_PI / 180;
+    EXPECT_NEAR(300 / std::cos(10 * r), 304.627984, 1e-6);
+    Drawing_Joint d;
+    Set_Column_Joint(&d);
+    d.side().beam_angle = 10;
+    Check_Joint_Data(&d.j.geometry, 0, nullptr, 0, 0);
+    ASSERT_TRUE(d.side().beam_inclined);
+    Joint_Drawing_Extents e;
+    ASSERT_TRUE(Calc_Joint_Drawing_Extents(&d.j.geometry, 0, &e));
+    const double x_f = e.side[0].x_face + 15;
+    double top = 1e9, bottom = -1e9;
+    for (const Triangle& t : Welds_Of(Draw(&d, 0, 10, 0).list))
+        if (std::fabs(t.x - x_f) < 1e-3) {
+            top = std::min(top, t.y);
+            bottom = std::max(bottom, t.y);
+        }
+    EXPECT_NEAR(bottom - top, 304.627984, 1e-3);
+}
+
+}  // namespace
