@@ -362,10 +362,7 @@ void Draw_Drawing_Section(const Drawing_Context* c, const Side_Frame* f)
     const double c_face = std::cos(DR_PI / 2 - f->alpha - s.end_plate_angle * DR_DEG);
     if (Is_Inclined_Face(g) && c_face > 1e-3) {
         Copy_Profile(&s.beam, &oblique);
-        oblique.Kind = 0;
-        oblique.H /= c_face;
-        oblique.T_FO /= c_face;
-        oblique.T_FU /= c_face;
+        Stretch_Profile_Section(&oblique, c_face);
         Check_Profile(&oblique, nullptr, 0, "");
         v.p = &oblique;
         v.y_u = v.y_t + oblique.H;

@@ -18,6 +18,7 @@
 #include "graphics/plot_palette.h"
 #include "listlayout/oli_layout.h"
 #include "joint/joint_geometry.h"
+#include "joint/joint_part_sizes.h"
 #include "sketch/sketch_bolts.h"
 #include "sketch/sketch_primitives.h"
 
@@ -176,7 +177,7 @@ void Draw_View_Ribs(const Joint_Geometry_Record* g, const Joint_Side_Record& s, 
 {
     if (!Has_View_Ribs(s)) return;
     const double t = s.rib_plate.T, l = s.rib_plate.L, a = s.rib_weld, w = a * DR_SQRT2;
-    const double c = s.rib_cutout >= 0.1 ? s.rib_cutout : 2.1213 * s.weld_flange_top.A;
+    const double c = Get_Rib_Snipe(&s, s.weld_flange_top.A);
     auto rib = [&](double edge, double dir, bool upper) {
         if (a > 0.1) {
             Draw_Sketch_Weld_Triangle(x_c - t / 2, edge, w, upper ? 1 : 2, DR_WELD, 1, 0);

@@ -52,9 +52,7 @@ double Draw_Welded_Detail_Figure(const Drawing_Context* c, int side, double k_gi
     Profile_Record column_cut;
     if (over) {
         Copy_Profile(&g->column.profile, &column_cut);
-        column_cut.H /= ca;
-        column_cut.T_FO /= ca;
-        column_cut.T_FU /= ca;
+        Stretch_Profile_Section(&column_cut, ca);
     }
     const Profile_Record& P = over ? column_cut : *Get_Drawing_Profile(&s);
     const bool corner_1 = g->config == JOINT_FRAME_CORNER && g->variant == 1;

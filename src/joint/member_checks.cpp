@@ -214,15 +214,6 @@ void Set_Joint_Angle(Joint_Side_Record* s)
         s->joint_angle = s->beam_angle;
 }
 
-void Incline_Section(Profile_Record* j, double alpha_b)
-{
-    const double c = std::cos(alpha_b * DEG);
-    j->Kind = PROFILE_KIND_PARAMETRISED;
-    j->H /= c;
-    j->T_FO /= c;
-    j->T_FU /= c;
-}
-
 // The section in the joint: the beam, inclined by alpha_b and deepened by the haunch.
 void Derive_Joint_Section(Joint_Side_Record* s, int column_mode)
 {
@@ -232,12 +223,12 @@ void Derive_Joint_Section(Joint_Side_Record* s, int column_mode)
     const bool haunch = s->haunch_present && !column_mode;
     if (!haunch) {
         if (!s->beam_inclined) return;
-        Incline_Section(j, s->beam_angle);
+        Stretch_Profile_Section(j, std::cos(s->beam_angle * DEG));
         Check_Profile_Kept(j, nullptr, 0, "Träger: ");
         return;
     }
     j->Kind = PROFILE_KIND_PARAMETRISED;
-    if (s->beam_inclined) Incline_Section(j, s->beam_angle);
+    if (s->beam_inclined) Stretch_Profile_Section(j, std::cos(s->beam_angle * DEG));
     const bool both = s->haunch_both_faces != 0;
     const double h_v = Calc_Haunch_Height(s->haunch_length, s->beam_angle, s->haunch_angle, nullptr, 0);
     j->H += both ? 2.0 * h_v : h_v;

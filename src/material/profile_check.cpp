@@ -777,3 +777,10 @@ int Set_Profile_Default_Flat(Profile_Record* p) {
   Check_Profile(p, nullptr, 0, nullptr);
   return 1;
 }
+
+void Stretch_Profile_Section(Profile_Record* p, double c) {
+  p->Kind = 0;
+  p->H /= c;
+  p->T_FO /= c;
+  p->T_FU /= c;
+}

@@ -48,3 +48,7 @@ double Calc_Profile_I_Z(const Profile_Record* p);
 double Calc_Torsion_Constant_Rect(double a, double b, double* w_t);
 int Set_Profile_Default_Flat(Profile_Record* p);
 double Calc_Trapezoid_Area(double a, double b, double c);
+// The section a cut meets at an angle: depth and flange thicknesses divided by c, the cosine
+// between the cut and the member's normal section, as a parametrised section (kind 0), so that a
+// rolled profile is not read back from its table; its derived values are the caller's to check.
+void Stretch_Profile_Section(Profile_Record* p, double c);

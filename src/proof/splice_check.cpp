@@ -141,11 +141,20 @@ int Check_Beam(Splice_Run& c, int b)
         if (c.list && c.d >= 1 && std::fabs(g->web_splice_position) > 0.001) {
             if (c.d >= 2) Printf_OLI(c.list, "%s╬HSchnittgrößenverteilung\n", P);
             Printf_OLI(c.list, "%sTräger: ", P);
+            // The forces that print other than 0.00, in kN and kNm, joined by ", ".
+            const struct {
+                const char* format;
+                double value;
+            } forces[3] = {{"N╬\\w╬r = %.2lf kN", pw.N_Part * 0.001},
+                           {"M╬\\y,w╬r = %.2lf kNm", pw.M_Part * 1e-6},
+                           {"V╬\\z,w╬r = %.2lf kN", pw.V_Part * 0.001}};
             const char* sep = "";
-            if (std::fabs(pw.N_Part * 0.001) > 0.001) Printf_OLI(c.list, "%sN╬\\w╬r = %.2lf kN", sep, pw.N_Part * 0.001), sep = ", ";
-            if (std::fabs(pw.M_Part * 1e-6) > 0.001)
-                Printf_OLI(c.list, "%sM╬\\y,w╬r = %.2lf kNm", sep, pw.M_Part * 1e-6), sep = ", ";
-            if (std::fabs(pw.V_Part * 0.001) > 0.001) Printf_OLI(c.list, "%sV╬\\z,w╬r = %.2lf kN", sep, pw.V_Part * 0.001);
+            for (const auto& f : forces) {
+                if (std::fabs(f.value) <= 0.001) continue;
+                Printf_OLI(c.list, "%s", sep);
+                Printf_OLI(c.list, f.format, f.value);
+                sep = ", ";
+            }
             Printf_OLI(c.list, "\n");
         }
     } else {

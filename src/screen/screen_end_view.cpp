@@ -363,10 +363,7 @@ void Get_Screen_End_View_Section(const Screen_Frame* f, const Screen_Side* side,
     if (!f->corner_diagonal) return;
     const double c = std::cos(PI / 2 - (side->alpha_b + s.end_plate_angle * DEG));
     if (std::fabs(c) < 1e-6) return;
-    p->T_FO /= c;
-    p->T_FU /= c;
-    p->H /= c;
-    p->Kind = 0;
+    Stretch_Profile_Section(p, c);
     Check_Profile(p, nullptr, 0, "");
 }
 
