@@ -5,7 +5,8 @@
 # make window - check the sample, install what is missing, build the program and its window module
 #             (progress as above), open the program's sheet in a window on a copy of sample FILE_ID
 #             in run/TV01_NN/
-# make test - install what is missing, build, run every test
+# make test - install what is missing, build (progress as above), run every test (progress, failures and
+#             the summary on the terminal, the whole output in $(BUILD)/test.log)
 # make asan - the same tests under AddressSanitizer and UndefinedBehaviorSanitizer
 # make fuzz - fuzz every file reader for FUZZ_SECONDS (default 60) each, in parallel (FUZZ_JOBS at once, 0: all)
 # make bench - timings of the typed-connection program (joints, whole refresh runs, search), each
@@ -51,8 +52,11 @@ bench: build
 
 # The unit tests and every fuzz target once over its committed corpus (a regression run, no fuzzing,
 # built with the ordinary compiler); `make fuzz-regress` runs the same corpora through the libFuzzer build.
-test: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+# The terminal shows the build's and the tests' progress, failures and the summary; the build's
+# lines go to $(BUILD)/build-run.log, the tests' output to $(BUILD)/test.log.
+test: setup
+	@bash scripts/build-progress.sh $(BUILD) $(JOBS) all
+	@bash scripts/run-tests.sh $(BUILD) $(JOBS)
 
 fuzz-regress: setup
 	@JOBS=$(JOBS) bash scripts/fuzz.sh build $(FUZZ_BUILD)

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Builds the given targets for `make run` and `make window`: the build's lines go to the log
-# BUILD/build-run.log, and the terminal shows that the build is working: its percentage whenever
-# it has grown by 10 since the last line shown, and a line at least once a minute, also while one
-# long step (a link) prints nothing. A failed build shows its error lines (with a parallel build
-# they need not be the last ones), or the log's end when it has none, and ends with 1.
+# BUILD/build-run.log, and the terminal shows that the build is working: once the build compiles
+# or links something, its percentage whenever it has grown by 10 since the last line shown, and a
+# line at least once a minute, also while one long step (a link) prints nothing. A build that finds
+# everything current says so instead, without percentages. A failed build shows its error lines
+# (with a parallel build they need not be the last ones), or the log's end when it has none, and
+# ends with 1.
 #
 #   scripts/build-progress.sh BUILD JOBS TARGET...
 #
@@ -22,8 +24,10 @@ log="$build/build-run.log"
 elapsed() { printf '%d:%02d min' $((SECONDS / 60)) $((SECONDS % 60)); }
 
 # Reads the build's lines and shows its progress. Make prints "[ 42%] ...", Ninja "[12/345] ...".
+# Only a step that compiles or links is work: a current build walks its targets from 0 to 100 %
+# ("Built target ...") without doing any. The last line says whether the build did work.
 progress() {
-    local line percent=0 shown=-10 last=$SECONDS status
+    local line percent=0 shown=-10 last=$SECONDS status worked=0
     while :; do
         if IFS= read -r -t "$interval" line; then
             if [[ $line =~ ^\[\ *([0-9]+)%\] ]]; then
@@ -31,10 +35,15 @@ progress() {
             elif [[ $line =~ ^\[([0-9]+)/([0-9]+)\] ]] && [ "${BASH_REMATCH[2]}" -gt 0 ]; then
                 percent=$((100 * BASH_REMATCH[1] / BASH_REMATCH[2]))
             fi
+            [[ $line =~ (Building|Linking|Generating) ]] && worked=1
+            [ $worked -eq 1 ] || continue
             [ $percent -ge $((shown + 10)) ] || [ $((SECONDS - last)) -ge "$interval" ] || continue
         else
             status=$?
-            [ $status -gt 128 ] || return 0    # the end of the build's output
+            if [ $status -le 128 ]; then    # the end of the build's output
+                echo $worked > "$worked_file"
+                return 0
+            fi
         fi
         printf 'make: Bau bei %3d %% (%s)\n' "$percent" "$(elapsed)"
         shown=$percent
@@ -42,7 +51,14 @@ progress() {
     done
 }
 
-echo "make: baue ${*} in $build (der erste Bau dauert einige Minuten, jeder weitere Sekunden; Protokoll: $log)"
+what="$*"
+[ "$what" != all ] || what="alles (Programm, Werkzeuge und Tests)"
+if [ -f "$build/CMakeCache.txt" ]; then
+    echo "make: prüfe, ob $what in $build aktuell ist, und baue, was fehlt (Protokoll: $log)"
+else
+    echo "make: baue $what in $build (der erste Bau dauert einige Minuten, jeder weitere Sekunden; Protokoll: $log)"
+fi
+worked_file="$build/build-run.worked"
 { cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo && cmake --build "$build" -j "$jobs" --target "$@"; } 2>&1 |
     tee -a "$log" | progress
 if [ "${PIPESTATUS[0]}" -ne 0 ]; then
@@ -50,4 +66,10 @@ if [ "${PIPESTATUS[0]}" -ne 0 ]; then
     echo "make: der Bau ist gescheitert ($(elapsed)); das ganze Protokoll steht in $log" >&2
     exit 1
 fi
-echo "make: gebaut ($(elapsed))"
+if [ "$(cat "$worked_file" 2>/dev/null)" = 1 ]; then
+    echo "make: gebaut ($(elapsed))"
+else
+    echo "make: der Bau ist aktuell, nichts war zu übersetzen ($(elapsed))"
+fi
+rm -f "$worked_file"
+

@@ -22,8 +22,10 @@ constexpr const char* GAMMA = "\xC0", *LAMBDA = "\xC5", *BETA = "\xBB", *ETA = "
 
 const NAD_Page_Colours& Colours() { return Get_NAD_Page_Colours(); }
 
-// Groups stay open or closed from one building of the page to the next.
-int EC3_1_Open = 1, EC3_8_Open = 1, EC5_Open = 1, EC6_Open = 1, EC9_Open = 1;
+// Groups stay open or closed from one building of the page to the next, each on its own flag: the
+// groups of EN 1993-1-5, -1-9 and -6 below EN 1993-1-8 open and close apart from it.
+int EC3_1_Open = 1, EC3_8_Open = 1, EC3_1_5_Open = 1, EC3_1_9_Open = 1, EC3_6_Open = 1;
+int EC5_Open = 1, EC6_Open = 1, EC9_Open = 1;
 int Editable = 0;
 int F_Field_Active = 0, Kc_Field_Active = 0, Kc_Radio_Active = 0, Kcr_Field_Active = 0;
 
@@ -111,12 +113,50 @@ int Build_EC3_1(int area, int y, NAD_EC3_1_Record* s)
     return y;
 }
 
+// The rows of the groups below EN 1993-1-8 that share its block; each returns the next y.
+int EC3_1_5_Rows(int area, int y, NAD_EC3_8_Record* s)
+{
+    Add_Radio_Button_to_View_Area(area, 87, y, "Anmerkung 2", FONT, Colours().black, 2, &s->shear_lag_note, &Editable);
+    y = Add_NAD_Sheet_Row(area, y, 20, 5, Colours().row, "3.1(1)", nullptr, "zur Berücksichtigung der", SMALL);
+    Add_Radio_Button_to_View_Area(area, 87, y, "Anmerkung 3", FONT, Colours().black, 3, &s->shear_lag_note, &Editable);
+    y = Add_NAD_Sheet_Row(area, y, 20, 5, Colours().row, nullptr, nullptr, "Schubverzerrungen", SMALL);
+    return Factor_Row(area, y, "5.1(2)", ETA, "", &s->eta, "%5.2f", "Beiwert zum Schubbeulen") + 8;
+}
+
+int EC3_1_9_Rows(int area, int y, NAD_EC3_8_Record* s)
+{
+    Add_Text_to_View_Area(area, 76, y, "niedrig", SMALL, Colours().black, 0);
+    Add_Text_to_View_Area(area, 136, y, "hoch", SMALL, Colours().black, 0);
+    y = Add_NAD_Sheet_Row(area, y, 16, 5, Colours().row, "3(7)", nullptr, "Schadensfolgen:", SMALL);
+    double* grid[2][2] = {{&s->gamma_Mf_dt_low, &s->gamma_Mf_dt_high}, {&s->gamma_Mf_sl_low, &s->gamma_Mf_sl_high}};
+    const char* meaning[2] = {"Schadenstoleranz", "Versagen ohne Vorankündigung"};
+    for (int r = 0; r < 2; r++) {
+        Symbol(area, 40, y, GAMMA, "Mf");
+        Add_Float_Edit_to_View_Area(area, 76, y, grid[r][0], "%5.2f", FONT, Colours().black, &Editable);
+        Add_Float_Edit_to_View_Area(area, FIELD_X, y, grid[r][1], "%5.2f", FONT, Colours().black, &Editable);
+        y = Add_NAD_Sheet_Row(area, y, 20, 5, Colours().row, nullptr, nullptr, meaning[r], SMALL);
+    }
+    return y + 8;
+}
+
+int EC3_6_Rows(int area, int y, NAD_EC3_8_Record* s)
+{
+    return Factor_Row(area, y, "7.5(1)", GAMMA, "M,ser", &s->gamma_M_ser, "%5.2f", "Teilsicherheitsbeiwert (GZG)") + 8;
+}
+
+// A group's heading with its own open flag, and its rows only while it is open.
+int EC3_Group(int area, int y, const char* title, int* open, NAD_EC3_8_Record* s,
+              int (*rows)(int, int, NAD_EC3_8_Record*))
+{
+    y = Group_Heading(area, y + 8, title, open);
+    return *open ? rows(area, y, s) : y;
+}
+
 int Build_EC3_8(int area, int y, NAD_EC3_8_Record* s)
 {
     y = Group_Heading(area, y, "EN 1993-1-8 (Eurocode 3, Anschlüsse)", &EC3_8_Open);
-    if (!EC3_8_Open) return y;
-    y = Column_Heads(area, y + 10);
-    if (Get_NAD_EC3_Print_Part(0) && Get_NAD_EC3_Print_Part(3)) {
+    if (EC3_8_Open) y = Column_Heads(area, y + 10);
+    if (EC3_8_Open && Get_NAD_EC3_Print_Part(0) && Get_NAD_EC3_Print_Part(3)) {
         y = Factor_Row(area, y, "2.2(2)", GAMMA, "M3", &s->gamma_M3, "%5.2f", "Gleitfestigkeit (Kat.C, GZT)");
         y = Factor_Row(area, y, nullptr, GAMMA, "M3,ser", &s->gamma_M3_ser, "%5.2f", "Gleitfestigkeit (Kat.B, GZG)");
         y = Factor_Row(area, y, nullptr, GAMMA, "M4", &s->gamma_M4, "%5.2f", "Injektionsschrauben");
@@ -124,33 +164,12 @@ int Build_EC3_8(int area, int y, NAD_EC3_8_Record* s)
         y = Factor_Row(area, y, nullptr, GAMMA, "M6,ser", &s->gamma_M6_ser, "%5.2f", "Bolzen (GZG)");
         y = Factor_Row(area, y, nullptr, GAMMA, "M7", &s->gamma_M7, "%5.2f", "Vorspannung hochfester\nSchrauben") + 8;
     }
-    if (Get_NAD_EC3_Print_Part(6)) {
-        y = Group_Heading(area, y + 8, "EN 1993-1-5 (Eurocode 3, Plattenbeulen)", &EC3_8_Open);
-        Add_Radio_Button_to_View_Area(area, 87, y, "Anmerkung 2", FONT, Colours().black, 2, &s->shear_lag_note, &Editable);
-        y = Add_NAD_Sheet_Row(area, y, 20, 5, Colours().row, "3.1(1)", nullptr, "zur Berücksichtigung der", SMALL);
-        Add_Radio_Button_to_View_Area(area, 87, y, "Anmerkung 3", FONT, Colours().black, 3, &s->shear_lag_note, &Editable);
-        y = Add_NAD_Sheet_Row(area, y, 20, 5, Colours().row, nullptr, nullptr, "Schubverzerrungen", SMALL);
-        y = Factor_Row(area, y, "5.1(2)", ETA, "", &s->eta, "%5.2f", "Beiwert zum Schubbeulen") + 8;
-    }
-    if (Get_NAD_EC3_Print_Part(7)) {
-        y = Group_Heading(area, y + 8, "EN 1993-1-9 (Eurocode 3, Ermüdung)", &EC3_8_Open);
-        Add_Text_to_View_Area(area, 76, y, "niedrig", SMALL, Colours().black, 0);
-        Add_Text_to_View_Area(area, 136, y, "hoch", SMALL, Colours().black, 0);
-        y = Add_NAD_Sheet_Row(area, y, 16, 5, Colours().row, "3(7)", nullptr, "Schadensfolgen:", SMALL);
-        double* grid[2][2] = {{&s->gamma_Mf_dt_low, &s->gamma_Mf_dt_high}, {&s->gamma_Mf_sl_low, &s->gamma_Mf_sl_high}};
-        const char* meaning[2] = {"Schadenstoleranz", "Versagen ohne Vorankündigung"};
-        for (int r = 0; r < 2; r++) {
-            Symbol(area, 40, y, GAMMA, "Mf");
-            Add_Float_Edit_to_View_Area(area, 76, y, grid[r][0], "%5.2f", FONT, Colours().black, &Editable);
-            Add_Float_Edit_to_View_Area(area, FIELD_X, y, grid[r][1], "%5.2f", FONT, Colours().black, &Editable);
-            y = Add_NAD_Sheet_Row(area, y, 20, 5, Colours().row, nullptr, nullptr, meaning[r], SMALL);
-        }
-        y += 8;
-    }
-    if (Get_NAD_EC3_Print_Part(8)) {
-        y = Group_Heading(area, y + 8, "EN 1993-6 (Eurocode 3, Kranbahnen)", &EC3_8_Open);
-        y = Factor_Row(area, y, "7.5(1)", GAMMA, "M,ser", &s->gamma_M_ser, "%5.2f", "Teilsicherheitsbeiwert (GZG)") + 8;
-    }
+    if (Get_NAD_EC3_Print_Part(6))
+        y = EC3_Group(area, y, "EN 1993-1-5 (Eurocode 3, Plattenbeulen)", &EC3_1_5_Open, s, EC3_1_5_Rows);
+    if (Get_NAD_EC3_Print_Part(7))
+        y = EC3_Group(area, y, "EN 1993-1-9 (Eurocode 3, Ermüdung)", &EC3_1_9_Open, s, EC3_1_9_Rows);
+    if (Get_NAD_EC3_Print_Part(8))
+        y = EC3_Group(area, y, "EN 1993-6 (Eurocode 3, Kranbahnen)", &EC3_6_Open, s, EC3_6_Rows);
     return y;
 }
 

@@ -505,7 +505,7 @@ std::vector<int> EC2_Compared_Ints(const NAD_EC2_Record* b)
 
 }  // namespace
 
-int Compare_NAD_EC2(const NAD_EC2_Record* a, const NAD_EC2_Record* b)
+int Equal_NAD_EC2(const NAD_EC2_Record* a, const NAD_EC2_Record* b)
 {
     if (!a || !b) return 1;
     if (a->version < 1 || b->version < 1) return 0;

@@ -120,7 +120,7 @@ int Read_NAD_EC2(FILE* file, NAD_EC2_Record* block);
 // block's option, as the reader gives them to sets of older data versions.
 void Preset_NAD_EC2_Option_Values(NAD_EC2_Record* block);
 int Check_NAD_EC2_Switches(NAD_EC2_Record* block, int repair);
-int Compare_NAD_EC2(const NAD_EC2_Record* a, const NAD_EC2_Record* b);  // 0 equal, 1 differ
+int Equal_NAD_EC2(const NAD_EC2_Record* a, const NAD_EC2_Record* b);  // 0 equal, 1 differ
 void Copy_NAD_EC2(NAD_EC2_Record* dest, const NAD_EC2_Record* src);
 void Init_EC2_Params_For_Norm(int type, NAD_EC2_Record* block);
 void Init_EC2_Params_Default(NAD_EC2_Record* block);

@@ -69,7 +69,7 @@ bool Equal_Load_Factors(const Load_Factors_Record& a, const Load_Factors_Record&
 
 bool Legacy_Entries_Match(const Legacy_NAD_Record* entry, const Legacy_NAD_Record* local)
 {
-    if (Compare_NAD_EC2(&entry->ec2, &local->ec2) == 0 && Compare_NAD_EC3(&entry->ec3, &local->ec3) == 0 &&
+    if (Equal_NAD_EC2(&entry->ec2, &local->ec2) == 0 && Compare_NAD_EC3(&entry->ec3, &local->ec3) == 0 &&
         Compare_NAD_EC5(&entry->ec5, &local->ec5) == 0 &&
         Equal_Load_Factors(entry->load_factors, local->load_factors))
         return true;

@@ -176,7 +176,7 @@ TEST(NadEc2, RoundTripGivesVersion18)
     NAD_EC2_Record r;
     EXPECT_EQ(Read_NAD_EC2(in.file, &r), 0);
     EXPECT_EQ(r.version, 18);
-    EXPECT_EQ(Compare_NAD_EC2(&b, &r), 0);
+    EXPECT_EQ(Equal_NAD_EC2(&b, &r), 0);
     EXPECT_DOUBLE_EQ(r.theta_0_denominator, 150);
 }
 

@@ -4,9 +4,11 @@
 // the display options, which choose the parts the pages show.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "annex/nad_active.h"
 #include "annex/nad_apps.h"
@@ -389,4 +391,62 @@ TEST_F(NadEc3Page, Ec5CrackFactorByAnnexGreysTheFields)
     EXPECT_EQ(Get_NAD_EC5()->k_cr_mode, 2);
     EXPECT_DOUBLE_EQ(Get_NAD_EC5()->k_cr_solid, 0.67);
     EXPECT_NE(Printed_EC5().find(" = 0,67 f\x81r Laubvollholz"), std::string::npos) << Printed_EC5();
+}
+
+namespace {
+
+// The texts of an area's items, and the state of the check box whose label begins with a text.
+std::vector<std::string> Item_Texts(int area)
+{
+    std::vector<std::string> texts;
+    for (const View_Area_Item_Record* item = Get_View_Area_Record(area)->first_item; item; item = item->next)
+        if (item->text) texts.emplace_back(item->text);
+    return texts;
+}
+
+int* Heading_State(int area, const std::string& begin)
+{
+    for (const View_Area_Item_Record* item = Get_View_Area_Record(area)->first_item; item; item = item->next)
+        if (item->state && item->text && std::string(item->text).rfind(begin, 0) == 0) return item->state;
+    return nullptr;
+}
+
+bool Has_Text(const std::vector<std::string>& texts, const std::string& text)
+{
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+}  // namespace
+
+// Every rule shown: the four groups of EN 1993-1-8, -1-5, -1-9 and -6 open and close each by its
+// own heading. Closing -1-5 leaves -1-8, -1-9 and -6 open with their rows; closing -1-8 leaves the
+// three other headings and their rows on the page.
+TEST_F(NadEc3Page, Ec3GroupsBelowTheJointsGroupOpenAndCloseOnTheirOwn)
+{
+    int governs = 0, index = 0;
+    Get_NAD_Governing_Choice(&governs, &index);
+    Set_NAD_Governing_Choice(0, 0);
+    const int area = Create_View_Area(30, 40, 430, 425, 0, 1);
+    NAD_EC3_Record block = *Get_NAD_EC3();
+    Build_NAD_EC3_Sheet(area, &block, 1);
+    const char* headings[4] = {"EN 1993-1-8", "EN 1993-1-5", "EN 1993-1-9", "EN 1993-6 "};
+    const char* rows[4] = {"Gleitfestigkeit (Kat.C, GZT)", "Schubverzerrungen", "Schadensfolgen:",
+                           "Teilsicherheitsbeiwert (GZG)"};
+    for (int closed = 0; closed < 4; closed++) {
+        for (const char* heading : headings) {
+            ASSERT_NE(Heading_State(area, heading), nullptr) << heading;
+            *Heading_State(area, heading) = 1;
+        }
+        *Heading_State(area, headings[closed]) = 0;
+        Build_NAD_EC3_Sheet(area, &block, 1);
+        const std::vector<std::string> texts = Item_Texts(area);
+        for (int g = 0; g < 4; g++) {
+            ASSERT_NE(Heading_State(area, headings[g]), nullptr) << headings[closed] << " closed: " << headings[g];
+            EXPECT_EQ(*Heading_State(area, headings[g]), g == closed ? 0 : 1) << headings[closed] << " closed";
+            EXPECT_EQ(Has_Text(texts, rows[g]), g != closed) << headings[closed] << " closed: " << rows[g];
+        }
+    }
+    for (const char* heading : headings) *Heading_State(area, heading) = 1;
+    Delete_View_Area(area);
+    Set_NAD_Governing_Choice(governs, index);
 }

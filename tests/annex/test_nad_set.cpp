@@ -59,7 +59,7 @@ TEST_F(NadSet, WholeSetRoundTrip)
     EXPECT_EQ(Set_B.country_code, 5);
     EXPECT_EQ(Set_B.option, 1);
     EXPECT_EQ(Equal_NAD_EC0(&Set_A.ec0, &Set_B.ec0), 0);
-    EXPECT_EQ(Compare_NAD_EC2(&Set_A.ec2, &Set_B.ec2), 0);
+    EXPECT_EQ(Equal_NAD_EC2(&Set_A.ec2, &Set_B.ec2), 0);
     Set_A.ec3.option = 0;  // the option comes from the header through the loader
     EXPECT_EQ(Compare_NAD_EC3(&Set_A.ec3, &Set_B.ec3), 0);
     EXPECT_EQ(Compare_NAD_EC5(&Set_A.ec5, &Set_B.ec5), 0);

@@ -2,7 +2,8 @@
 // list renderer's PDF and plot output (its text output is the renderer itself): what it says
 // first is what happened, then the program's code; after a run that ended with 2 it shows a list
 // only when that run wrote it; a sample that does not exist is named with those there are, before
-// anything runs. And scripts/build-progress.sh, which builds for it, with a stand-in of cmake.
+// anything runs. And scripts/build-progress.sh, which builds for it, with a stand-in of cmake, and
+// scripts/run-tests.sh, which runs the tests for make test, with a stand-in of ctest.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -89,7 +90,7 @@ protected:
         fs::remove_all(root);
         fs::create_directories(root + "/scripts");
         fs::create_directories(root + "/data");
-        for (const char *script : {"run-sample.sh", "build-progress.sh"})
+        for (const char *script : {"run-sample.sh", "build-progress.sh", "run-tests.sh"})
             fs::copy_file(PROJECT_DATA_DIR "/../scripts/" + std::string(script), root + "/scripts/" + script);
         for (const char *folder : {"exec", "data", "private"})
             fs::create_directory_symlink(std::string(PROJECT_DATA_DIR "/") + folder, root + "/data/" + folder);
@@ -244,9 +245,15 @@ TEST_F(Run_Sample, BuildShowsItsProgress)
 {
     // A stand-in of cmake: the configuration prints a line; the build prints its steps, is silent
     // for SLEEP seconds (a long link) and ends with STATUS.
+    // A current build (CURRENT=1) only walks its targets.
     Write_Program(root + "/bin/cmake", "[ \"$1\" = -S ] && { echo '-- Configuring done'; exit 0; }\n"
-                                       "printf '[  5%%] a\\n[  8%%] b\\n[ 12%%] c\\n'\nsleep $SLEEP\n"
-                                       "printf '[ 13%%] d\\n'\n[ \"$STATUS\" = 0 ] || echo 'x.cpp:1:2: error: kaputt'\n"
+                                       "printf '[  0%%] Built target gui\\n'\n"
+                                       "[ \"$CURRENT\" = 1 ] && { printf '[ 50%%] Built target base\\n"
+                                       "[100%%] Built target typverb_im\\n'; exit 0; }\n"
+                                       "printf '[  5%%] Building CXX object a.o\\n[  8%%] Building CXX object b.o\\n"
+                                       "[ 12%%] Building CXX object c.o\\n'\nsleep $SLEEP\n"
+                                       "printf '[ 13%%] Linking CXX executable d\\n'\n"
+                                       "[ \"$STATUS\" = 0 ] || echo 'x.cpp:1:2: error: kaputt'\n"
                                        "printf '[100%%] Built target typverb_im\\n'\nexit $STATUS\n");
     const std::string path = "PATH=" + root + "/bin:" + std::getenv("PATH");
     // The percentages shown, in order.
@@ -257,25 +264,82 @@ TEST_F(Run_Sample, BuildShowsItsProgress)
             percentages.push_back(std::stoi((*m)[1]));
         return percentages;
     };
-    // Without a silence: the start, 12 when it has grown by ten (5, 8 and 13 not), and 100.
+    // Without a silence: the first step that compiles (5), 100 when it has grown by ten (8, 12 and
+    // 13 not); the walk through a current target before it (0 %) is no work and not shown.
     Script_Run r = Run_Bash(root, "build-progress.sh", {"b", "2", "typverb_im"},
-                            {path, "PROGRESS_SECONDS=30", "SLEEP=0", "STATUS=0"});
+                            {path, "PROGRESS_SECONDS=30", "SLEEP=0", "STATUS=0", "CURRENT=0"});
     EXPECT_EQ(r.exit_code, 0) << r.out;
     EXPECT_EQ(r.out.rfind("make: baue typverb_im in b (der erste Bau dauert einige Minuten, jeder weitere Sekunden; "
                           "Protokoll: b/build-run.log)\n", 0),
               0u)
         << r.out;
-    EXPECT_EQ(shown(r.out), (std::vector<int>{0, 12, 100})) << r.out;
+    EXPECT_EQ(shown(r.out), (std::vector<int>{5, 100})) << r.out;
     EXPECT_NE(r.out.find("\nmake: gebaut (0:"), std::string::npos) << r.out;
-    EXPECT_NE(Read_File(root + "/b/build-run.log").find("[ 13%] d\n"), std::string::npos);
+    EXPECT_NE(Read_File(root + "/b/build-run.log").find("[ 13%] Linking CXX executable d\n"), std::string::npos);
+    // A build folder that was configured before: the build is checked, and when it finds every
+    // target current it says so, without a ladder of percentages.
+    Write_File(root + "/b/CMakeCache.txt", "");
+    r = Run_Bash(root, "build-progress.sh", {"b", "2", "typverb_im"},
+                 {path, "PROGRESS_SECONDS=30", "SLEEP=0", "STATUS=0", "CURRENT=1"});
+    EXPECT_EQ(r.exit_code, 0) << r.out;
+    EXPECT_EQ(r.out.rfind("make: prüfe, ob typverb_im in b aktuell ist, und baue, was fehlt (Protokoll: b/build-run.log)\n", 0),
+              0u)
+        << r.out;
+    EXPECT_EQ(shown(r.out), std::vector<int>{}) << r.out;
+    EXPECT_NE(r.out.find("\nmake: der Bau ist aktuell, nichts war zu übersetzen (0:"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("gebaut"), std::string::npos) << r.out;
+    EXPECT_FALSE(fs::exists(root + "/b/build-run.worked"));
     // A silence of 4 s at 12 % is told at least twice more: every second.
-    r = Run_Bash(root, "build-progress.sh", {"b", "2", "typverb_im"}, {path, "PROGRESS_SECONDS=1", "SLEEP=4", "STATUS=0"});
+    r = Run_Bash(root, "build-progress.sh", {"b", "2", "typverb_im"},
+                 {path, "PROGRESS_SECONDS=1", "SLEEP=4", "STATUS=0", "CURRENT=0"});
     EXPECT_EQ(r.exit_code, 0) << r.out;
     const std::vector<int> silent = shown(r.out);
     EXPECT_GE(std::count(silent.begin(), silent.end(), 12), 3) << r.out;
-    r = Run_Bash(root, "build-progress.sh", {"b", "2", "typverb_im"}, {path, "PROGRESS_SECONDS=30", "SLEEP=0", "STATUS=2"});
+    r = Run_Bash(root, "build-progress.sh", {"b", "2", "typverb_im"},
+                 {path, "PROGRESS_SECONDS=30", "SLEEP=0", "STATUS=2", "CURRENT=0"});
     EXPECT_EQ(r.exit_code, 1) << r.out;
     EXPECT_NE(r.out.find("\nx.cpp:1:2: error: kaputt\n"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("make: der Bau ist gescheitert (0:"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("das ganze Protokoll steht in b/build-run.log"), std::string::npos) << r.out;
+}
+
+// make test's terminal: the tests' progress by tenths, a failed test with its output, and CTest's
+// summary; the passed tests' lines and their output only in the log.
+TEST_F(Run_Sample, TestRunShowsProgressFailuresAndTheSummary)
+{
+    std::string lines;
+    for (int i = 1; i <= 20; i++) {
+        if (i == 7) {
+            lines += "  7/20 Test  #9: joint ..........***Failed    1.50 sec\n"
+                     "test_joint.cpp:12: Failure\nExpected equality\n";
+            continue;
+        }
+        lines += "  " + std::to_string(i) + "/20 Test #" + std::to_string(i + 20) + ": t" + std::to_string(i) +
+                 " ....   Passed    0.10 sec\nausgabe eines Tests\n";
+    }
+    lines += "\n95% tests passed, 1 tests failed out of 20\n\nTotal Test time (real) =   3.00 sec\n\n"
+             "The following tests FAILED:\n\t  9 - joint (Failed)\n";
+    Write_File(root + "/ctest.out", lines);
+    Write_Program(root + "/bin/ctest", "cat '" + root + "/ctest.out'\nexit 8\n");
+    fs::create_directories(build);
+    const std::string path = "PATH=" + root + "/bin:" + std::getenv("PATH");
+    const Script_Run r = Run_Bash(root, "run-tests.sh", {build, "2"}, {path, "PROGRESS_SECONDS=30"});
+    EXPECT_EQ(r.exit_code, 8) << r.out;
+    const std::string said = "make test: die Tests laufen mit 2 Jobs (Protokoll: " + build + "/test.log)\n"
+                             "make test: 2 von 20 Tests gelaufen";
+    EXPECT_EQ(r.out.rfind(said, 0), 0u) << r.out;
+    for (const char *shown : {"  7/20 Test  #9: joint ..........***Failed    1.50 sec\ntest_joint.cpp:12: Failure\n"
+                              "Expected equality\n",
+                              "make test: 20 von 20 Tests gelaufen", "\n95% tests passed, 1 tests failed out of 20\n",
+                              "The following tests FAILED:\n\t  9 - joint (Failed)\n",
+                              "die ganze Ausgabe steht in " })
+        EXPECT_NE(r.out.find(shown), std::string::npos) << shown << "\n" << r.out;
+    EXPECT_EQ(r.out.find("Passed"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("ausgabe eines Tests"), std::string::npos) << r.out;
+    // one line a tenth: 2, 4, ..., 20 of 20, and the line before the summary
+    size_t progress = 0;
+    for (size_t at = r.out.find("Tests gelaufen"); at != std::string::npos; at = r.out.find("Tests gelaufen", at + 1))
+        progress++;
+    EXPECT_EQ(progress, 11u) << r.out;
+    EXPECT_EQ(Read_File(build + "/test.log"), lines);
 }

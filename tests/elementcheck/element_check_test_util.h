@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include "annex/nad_active.h"
+#include "annex/nad_apps.h"
 #include "annex/nad_ec3.h"
 #include "text/cp850.h"
 #include "base/datafile.h"
@@ -26,6 +27,14 @@ struct Element_Check_Test : public ::testing::Test {
   Element_Check_Record r{};
   void SetUp() override
   {
+    // The set of the recommended values (EN 1992-1-1: alpha_cc = 1.0 for a base plate's concrete),
+    // chosen anew by its name, whatever set a test before this one made active.
+    Reset_NAD_Module();
+    Reset_NAD_Applications();
+    ASSERT_EQ(Select_NAD_By_Name("EC-Standardparameter"), 0);
+    // The list's layout lines (bookmarks) are written in cp850 once the program has handed its
+    // stdio table over, as it does when it starts; a test that ran before may have done so.
+    Init_ZEB_Stdio();
     Refresh_Mode = 1;
     Set_NAD_EC3_Option(Get_NAD_EC3(), 0);
     Restart_OLI_Writer();

@@ -283,6 +283,7 @@ TEST(WindowSource, ChosenBySettings)
     const char* display = std::getenv("DISPLAY");
     const std::string saved = display ? display : "";
     setenv("DISPLAY", ":99", 1);
+    Exit_Grafik_Mode();  // whatever graphics mode a test before this one left on
     Set_Event_Source(nullptr);
     EXPECT_STREQ(Current_Event_Source().name(), "none");  // no graphics mode yet
     Init_Grafik_Mode();

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "base/oli_marks.h"
 #include "joint/joint_record.h"
 #include "joint/side_result.h"
 #include "joint/load_case_results.h"
@@ -13,6 +14,9 @@ struct Proof_Joint {
     Joint_Record j{};
     explicit Proof_Joint(int cases = 1)
     {
+        // A proof computed alone starts as the proof driver starts every run: without the pending
+        // note on the rules of EN 1993-1-8 that an earlier computation may have left.
+        EC3_Rule_Note_Pending = 0;
         Init_Joint(&j);
         Init_Load_Cases(&j.load_cases, cases, LOAD_KIND_SECTION);
         Alloc_Joint_Results(&j);

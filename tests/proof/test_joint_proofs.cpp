@@ -11,6 +11,7 @@
 #include "joint/joint_heading_level.h"
 #include "proof/joint_proofs.h"
 #include "proof_fixtures.h"
+#include "graphics/oli_heading.h"
 #include "support/oli_capture.h"
 
 namespace {
@@ -187,20 +188,23 @@ TEST(JointProofs, ResultSectionListsFailuresAtDepthZero)
     Proof_Case c;
     c.r.M_d = 250 * kNm;
     Restart_OLI_Writer();
+    Init_OLI_Headings(0, 0, 1);  // numbered headings with the number before the text, as the program sets them
     List_Capture list;
     c.Run(list.file, 0);
     EXPECT_EQ(Joint_Heading_Level, 1);
     list.Text();
     const std::string not_ok = "\xCE{C 1 230 0 0}\xCEHnicht ok !!\xCE{C 768}";
-    EXPECT_NE(list.Blocks().find("\xCEtNachweis der Anschlusstragf\x84higkeit\n#END_OF_TEXT\n0x0\n-1\n\n"
+    EXPECT_NE(list.Blocks().find(". Nachweis der Anschlusstragf\x84higkeit\n#END_OF_TEXT\n0x0\n-1\n\n"
                                  "#SHOWPARA\n0x40\n4\n0x2\n2 13\n-1\n"
                                  " M\xCE\\Ed\xCEr = M\xCE\\d\xCEr = 250.00 kNm\n"
                                  " M\xCE\\Ed\xCEr/M\xCE\\j,Rd\xCEr = 1.250  >  1  " + not_ok +
                                  "\xCEr  (DIN EN 1993-1-8, 6.2.7.1(1), Gl. (6.22))\n"),
-              std::string::npos);
-    EXPECT_NE(list.Blocks().find("\xCEtNachweisergebnis\n#END_OF_TEXT\n0x0\n-1\n\n#SHOWPARA\n0x0\n4\n-1\n"
+              std::string::npos)
+        << list.Blocks();
+    EXPECT_NE(list.Blocks().find(". Nachweisergebnis\n#END_OF_TEXT\n0x0\n-1\n\n#SHOWPARA\n0x0\n4\n-1\n"
                                  " Maximale Ausnutzung: max U = 1.250  >  1  " + not_ok + "\n#END_OF_TEXT\n"),
-              std::string::npos);
+              std::string::npos)
+        << list.Blocks();
 }
 
 TEST(JointProofs, ResultSectionListsFailuresAndErrors)

@@ -379,7 +379,7 @@ TEST(RCMaterialSet, CopyCarriesEverything)
     EXPECT_EQ(g.set.option_b, -3);
     EXPECT_DOUBLE_EQ(g.set.xi_limit, 0.42);
     EXPECT_EQ(g.set.design_law, RC_LAW_NONLINEAR);
-    EXPECT_EQ(Compare_NAD_EC2(g.set.ec2_block, f.set.ec2_block), 0);
+    EXPECT_EQ(Equal_NAD_EC2(g.set.ec2_block, f.set.ec2_block), 0);
     EXPECT_NE(g.set.ec2_block, f.set.ec2_block);
     EXPECT_STREQ(g.Class(1).name, " frei");
     EXPECT_DOUBLE_EQ(g.Class(1).f_cd, f.Class(1).f_cd);

@@ -36,10 +36,17 @@ TEST(UnpackArchive, ExtractsWithAnArgumentVector)
     const std::string target = dirs.temp + "/ziel dir";
     std::filesystem::create_directories(target);
     setMouseCursor(18);
+    // A shell would run the name's "$(touch x)" in the working folder: an empty folder of this
+    // test's own, so that a file x there can only come from this call.
+    const std::string here = dirs.temp + "/arbeitsordner";
+    std::filesystem::create_directories(here);
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(here);
     EXPECT_EQ(Unpack_Archive_File(archive.c_str(), "AAAA.EX2", target.c_str()), UNPACK_OK);
+    std::filesystem::current_path(before);
     EXPECT_EQ(currentMouseCursor(), 18);
     EXPECT_TRUE(std::filesystem::exists(target + "/AAAA.EX2"));
-    EXPECT_FALSE(std::filesystem::exists("x"));
+    EXPECT_FALSE(std::filesystem::exists(here + "/x"));
     EXPECT_EQ(Read_File(dirs.temp + "/7zprot.txt"), "e\n" + archive + "\nAAAA.EX2\n-o" + target + "\n-y\n");
     setMouseCursor(0);
 }

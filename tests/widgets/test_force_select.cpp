@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -63,18 +64,28 @@ void Expect_Two_Cut_Answer()
 
 } // namespace
 
-// Runs first in this program, before any import has chosen a component: without a component and
-// without a former one, the selection tool starts at once and no question is asked.
+// The first import of a session, before any import has chosen a component: without a component
+// and without a former one, the selection tool starts at once and no question is asked. The import
+// keeps its last component for the whole session, so the check runs in a process of its own (this
+// test program started again for this test alone), whatever the tests before it chose.
 TEST(ForceImport, FirstImportWithoutComponentStartsTheSelection)
 {
-    Tool_Dirs dirs("force_first");
-    dirs.Fake_Tool("Objpick", "Objpick.tmp");  // cancelled: no answer
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(Import_BeamCut_Results_Ask(1, 2, 3, 4), 0);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-    EXPECT_EQ(dirs.Args("Objpick"), "3\n");
-    EXPECT_EQ(Get_BeamCut_Component_File(), nullptr);
-    Free_BeamCut_Results();
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            Tool_Dirs dirs("force_first");
+            dirs.Fake_Tool("Objpick", "Objpick.tmp");  // cancelled: no answer
+            testing::internal::CaptureStderr();
+            const int imported = Import_BeamCut_Results_Ask(1, 2, 3, 4);
+            const std::string asked = testing::internal::GetCapturedStderr();
+            const std::string arguments = dirs.Args("Objpick");
+            const bool chosen = Get_BeamCut_Component_File() != nullptr;
+            Free_BeamCut_Results();
+            std::fprintf(stderr, "imported %d, asked \"%s\", Objpick %s, chosen %d\n", imported, asked.c_str(),
+                         arguments == "3\n" ? "3" : arguments.c_str(), chosen ? 1 : 0);
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "imported 0, asked \"\", Objpick 3, chosen 0");
 }
 
 TEST(ForceAnswer, MultiCutAnswer)
