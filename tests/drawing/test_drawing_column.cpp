@@ -224,3 +224,64 @@ TEST(ColumnWebPlate, WeldLabelOnTheParallelogramsLowerEdge)
         EXPECT_FALSE(at_middle) << k;
     }
 }
+
+// The column's web plate (10 x 150 x 250, welds a 4) under an IPE 300 inclined by 10 deg, on
+// either side: a rectangle in the typed beam-to-column joint, a parallelogram in variant 1 of the
+// frame corner (its edges falling away from the column face by tan 10 per mm). Its length is
+// dimensioned along x_d = x_c - 0.3 * 150 = x_c - 45 (x_c = x_f - 100 d), from the upper edge
+// there to the lower edge there: 250 in every case, the line 250 + 2 * 10 long (0.1 cm of text
+// height beyond either end at 1:10), its upper end 10 above the upper edge at x_d. On the
+// parallelogram that edge lies 45 tan 10 = 7.934714 below its middle for side 0 (x_d away from
+// the face) and as much above it for side 1. Starting 7.93 lower but ending at the lower edge's
+// middle measured 250 - 7.93 = 242.07.
+TEST(ColumnWebPlate, LengthDimensionMeasuresThePlate)
+{
+    EXPECT_NEAR(45 * std::tan(10 * DEG), 7.934714, 1e-6);
+    for (int corner : {0, 1})
+        for (int k : {0, 1}) {
+            Drawing_Joint d;
+            if (corner) Set_Stiffened_Corner(&d, 0);
+            else Set_Stiffened_Column(&d, 0);
+            Joint_Geometry_Record& g = d.j.geometry;
+            g.side[0].beam_inclined = 1;
+            g.side[0].beam_angle = 10;
+            if (k == 1) {
+                g.side[1] = g.side[0];
+                g.sides = JOINT_SIDE_LEFT;
+            }
+            Joint_Column_Record& col = g.column;
+            col.web_plate_count = 1;
+            col.web_plate.T = 10;
+            col.web_plate.B = 150;
+            col.web_plate.L = 250;
+            col.web_plate_weld = 4;
+            Joint_Drawing_Extents e;
+            ASSERT_TRUE(Calc_Joint_Drawing_Extents(&g, k, &e));
+            const double dd = k == 0 ? 1.0 : -1.0, x_c = e.side[k].x_face - 100 * dd, x_d = x_c - 45;
+            const std::string path = Use_Plot_File("STF00006.SPF");
+            const Drawn drawn = Draw(&d, k, 10, 0, 1);
+            EXPECT_EQ(Count(drawn.list, Quoted("250")), 1) << corner << k;
+            EXPECT_EQ(Count(drawn.list, Quoted("242")), 0) << corner << k;
+            const std::vector<Plot_Line> lines = Plot_Lines(Read_File(path));
+            // The plate's upper edge: the higher (plot y mirrored) of its two long edges, 150
+            // across and centred on x_c; its plot y at x_d.
+            double y_up = -1e9;
+            for (const Plot_Line& s : lines)
+                if (std::fabs(std::fabs(s.x2 - s.x1) - 150) < 1e-6 && std::fabs(s.x1 + s.x2 - 2 * x_c) < 1e-6 &&
+                    s.layer == 0)
+                    y_up = std::max(y_up, s.y1 + (s.y2 - s.y1) * (x_d - s.x1) / (s.x2 - s.x1));
+            ASSERT_GT(y_up, -1e8) << corner << k;
+            if (corner) {
+                double y_mid = -1e9;
+                for (const Plot_Line& s : lines)
+                    if (std::fabs(std::fabs(s.x2 - s.x1) - 150) < 1e-6 && std::fabs(s.x1 + s.x2 - 2 * x_c) < 1e-6 &&
+                        s.layer == 0)
+                        y_mid = std::max(y_mid, (s.y1 + s.y2) / 2);
+                EXPECT_NEAR(y_mid - y_up, dd * 7.934714, 1e-5) << k;
+            }
+            EXPECT_TRUE(Has_Plot_Line(lines, x_d, y_up + 10, x_d, y_up - 260)) << corner << k;
+            const std::string name = "web_plate_length_" + std::to_string(corner) + std::to_string(k);
+            Write_File(Scratch_Path(name + ".lst"), drawn.list);
+            EXPECT_GT(Render_Plot_File_PNG(path, Scratch_Path(name + ".png"), 2.0), 20);
+        }
+}
