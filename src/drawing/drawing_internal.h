@@ -116,8 +116,10 @@ void Write_Drawing_Preamble();
 // A figure window of its own (scale sx cm per mm) with that set-up, and its end.
 void Open_Drawing_Figure(FILE* list, double x1, double y1, double x2, double y2, double sx);
 void Close_Drawing_Figure();
-// "Details (Schnitt A - A)" ("B - B" for side 1 of a two-sided joint) after reserving the space.
-void Write_Details_Heading(FILE* list, const Joint_Geometry_Record* g, int side, double reserve_cm);
+// "Details (Schnitt A - A)" ("B - B" for side 1 of a two-sided joint) after reserving the space;
+// with cut_b the fixed "(Schnitt B-B)" of the cut marked B under the beam.
+void Write_Details_Heading(FILE* list, const Joint_Geometry_Record* g, int side, double reserve_cm,
+                           bool cut_b = false);
 // Back to the full width and below the figures printed side by side.
 void End_Figure_Block(FILE* list);
 // The open cut of a member: thin in the body colour, in the plot file pen 6 line type 3.
