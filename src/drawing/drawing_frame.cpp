@@ -100,6 +100,8 @@ void Draw_Side_Elevation(const Drawing_Context* c, int k)
         Draw_Welded_Splice_Depth_Chain(c, &f);
         Draw_Drawing_Beam(c, &f, true);
     }
+    // The cover-plate splice's left beam, side 0's own, left of the joint plane.
+    if (s.joint_type == JOINT_COVER_PLATES) Draw_Drawing_Beam(c, &f, true);
     Draw_Drawing_Beam_Web_Plate(c, &f);
     if (s.joint_type == JOINT_END_PLATE) {
         Draw_Drawing_End_Plates(c, &f);

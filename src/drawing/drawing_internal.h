@@ -213,6 +213,9 @@ void Draw_Drawing_Welded(const Drawing_Context* c, const Side_Frame* f);
 // far end of the side's beam before its mirrored half is drawn; nothing with a column.
 void Draw_Welded_Splice_Depth_Chain(const Drawing_Context* c, const Side_Frame* f);
 void Draw_Drawing_Cover_Splice(const Drawing_Context* c, const Side_Frame* f);
+// The fillers in the cover-plate splice's left beam between its flanges and the plates that lie
+// off them, drawn with that beam after its body and before its flanges.
+void Draw_Drawing_Cover_Fillers(const Drawing_Context* c, const Side_Frame* f);
 // The edge distances and gauges across an end plate (e2, p2, w, p2, e2 for four bolts a row),
 // right to left at height y, the plate's middle at x_c.
 void Draw_Plate_Gauge_Chain(const End_Plate_Layout& v, double x_c, double y);
