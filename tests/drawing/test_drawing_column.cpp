@@ -17,6 +17,13 @@ namespace {
 
 constexpr double DEG = 3.14159265358979323846 / 180.0;
 
+// The joint's one side drawn as side 1, left of the column.
+void Move_To_Left_Side(Joint_Geometry_Record* g)
+{
+    g->side[1] = g->side[0];
+    g->sides = JOINT_SIDE_LEFT;
+}
+
 // The typed joint of the fixtures (IPE 300 with its end plate on HEB 200, flanges 15, clear web
 // 170) with the column stiffened at both beam flanges: plates 12 thick across the clear web,
 // welds a 5 to the flanges and a 4 to the web, levels 5.35 and 5.35 + 289.3 below the beam's
@@ -25,10 +32,7 @@ Joint_Geometry_Record& Set_Stiffened_Column(Drawing_Joint* d, int k)
 {
     Set_Column_Joint(d);
     Joint_Geometry_Record& g = d->j.geometry;
-    if (k == 1) {
-        g.side[1] = g.side[0];
-        g.sides = JOINT_SIDE_LEFT;
-    }
+    if (k == 1) Move_To_Left_Side(&g);
     Joint_Column_Record& col = g.column;
     col.stiffeners = 1;
     col.stiffener_plate.T = 12;
@@ -51,6 +55,31 @@ std::vector<double> Sloped_Lines_From(const std::vector<Plot_Line>& lines, doubl
             ys.push_back(s.y2);
     }
     return ys;
+}
+
+// The column's web plate 10 x 150 x 250 (welds a 4) on side k under the IPE 300 inclined by
+// 10 deg: in variant 1 of the stiffened frame corner (corner 1) or in the typed joint (0).
+Joint_Geometry_Record& Set_Inclined_Web_Plate(Drawing_Joint* d, int corner, int k)
+{
+    if (corner) Set_Stiffened_Corner(d, 0);
+    else Set_Stiffened_Column(d, 0);
+    Joint_Geometry_Record& g = d->j.geometry;
+    g.side[0].beam_inclined = 1;
+    g.side[0].beam_angle = 10;
+    if (k == 1) Move_To_Left_Side(&g);
+    Joint_Column_Record& col = g.column;
+    col.web_plate_count = 1;
+    col.web_plate.T = 10;
+    col.web_plate.B = 150;
+    col.web_plate.L = 250;
+    col.web_plate_weld = 4;
+    return g;
+}
+
+// A long edge of that plate: 150 across, centred on x_c.
+bool Is_Plate_Long_Edge(const Plot_Line& s, double x_c)
+{
+    return std::fabs(std::fabs(s.x2 - s.x1) - 150) < 1e-6 && std::fabs(s.x1 + s.x2 - 2 * x_c) < 1e-6;
 }
 
 }  // namespace
@@ -183,20 +212,7 @@ TEST(ColumnWebPlate, WeldLabelOnTheParallelogramsLowerEdge)
     EXPECT_NEAR(rise, 7.934714, 1e-6);
     for (int k : {0, 1}) {
         Drawing_Joint d;
-        Set_Stiffened_Corner(&d, 0);
-        Joint_Geometry_Record& g = d.j.geometry;
-        g.side[0].beam_inclined = 1;
-        g.side[0].beam_angle = 10;
-        if (k == 1) {
-            g.side[1] = g.side[0];
-            g.sides = JOINT_SIDE_LEFT;
-        }
-        Joint_Column_Record& col = g.column;
-        col.web_plate_count = 1;
-        col.web_plate.T = 10;
-        col.web_plate.B = 150;
-        col.web_plate.L = 250;
-        col.web_plate_weld = 4;
+        Joint_Geometry_Record& g = Set_Inclined_Web_Plate(&d, 1, k);
         Joint_Drawing_Extents e;
         ASSERT_TRUE(Calc_Joint_Drawing_Extents(&g, k, &e));
         const double dd = k == 0 ? 1.0 : -1.0, x_c = e.side[k].x_face - 100 * dd;
@@ -207,8 +223,7 @@ TEST(ColumnWebPlate, WeldLabelOnTheParallelogramsLowerEdge)
         // plot y there) to x_c - 75, 150 tan 10 higher toward the face.
         double y_a = 1e9;
         for (const Plot_Line& s : lines)
-            if (std::fabs(std::fabs(s.x2 - s.x1) - 150) < 1e-6 && std::fabs(s.x1 + s.x2 - 2 * x_c) < 1e-6 &&
-                std::fabs(std::fabs(s.y2 - s.y1) - slope) < 1e-3)
+            if (Is_Plate_Long_Edge(s, x_c) && std::fabs(std::fabs(s.y2 - s.y1) - slope) < 1e-3)
                 y_a = std::min(y_a, s.x1 > s.x2 ? s.y1 : s.y2);
         ASSERT_LT(y_a, 1e8) << k;
         const double y_mid = y_a - dd * slope / 2, y_label = y_mid + dd * rise;
@@ -240,21 +255,7 @@ TEST(ColumnWebPlate, LengthDimensionMeasuresThePlate)
     for (int corner : {0, 1})
         for (int k : {0, 1}) {
             Drawing_Joint d;
-            if (corner) Set_Stiffened_Corner(&d, 0);
-            else Set_Stiffened_Column(&d, 0);
-            Joint_Geometry_Record& g = d.j.geometry;
-            g.side[0].beam_inclined = 1;
-            g.side[0].beam_angle = 10;
-            if (k == 1) {
-                g.side[1] = g.side[0];
-                g.sides = JOINT_SIDE_LEFT;
-            }
-            Joint_Column_Record& col = g.column;
-            col.web_plate_count = 1;
-            col.web_plate.T = 10;
-            col.web_plate.B = 150;
-            col.web_plate.L = 250;
-            col.web_plate_weld = 4;
+            Joint_Geometry_Record& g = Set_Inclined_Web_Plate(&d, corner, k);
             Joint_Drawing_Extents e;
             ASSERT_TRUE(Calc_Joint_Drawing_Extents(&g, k, &e));
             const double dd = k == 0 ? 1.0 : -1.0, x_c = e.side[k].x_face - 100 * dd, x_d = x_c - 45;
@@ -265,20 +266,14 @@ TEST(ColumnWebPlate, LengthDimensionMeasuresThePlate)
             const std::vector<Plot_Line> lines = Plot_Lines(Read_File(path));
             // The plate's upper edge: the higher (plot y mirrored) of its two long edges, 150
             // across and centred on x_c; its plot y at x_d.
-            double y_up = -1e9;
+            double y_up = -1e9, y_mid = -1e9;
             for (const Plot_Line& s : lines)
-                if (std::fabs(std::fabs(s.x2 - s.x1) - 150) < 1e-6 && std::fabs(s.x1 + s.x2 - 2 * x_c) < 1e-6 &&
-                    s.layer == 0)
+                if (Is_Plate_Long_Edge(s, x_c) && s.layer == 0) {
                     y_up = std::max(y_up, s.y1 + (s.y2 - s.y1) * (x_d - s.x1) / (s.x2 - s.x1));
+                    y_mid = std::max(y_mid, (s.y1 + s.y2) / 2);
+                }
             ASSERT_GT(y_up, -1e8) << corner << k;
-            if (corner) {
-                double y_mid = -1e9;
-                for (const Plot_Line& s : lines)
-                    if (std::fabs(std::fabs(s.x2 - s.x1) - 150) < 1e-6 && std::fabs(s.x1 + s.x2 - 2 * x_c) < 1e-6 &&
-                        s.layer == 0)
-                        y_mid = std::max(y_mid, (s.y1 + s.y2) / 2);
-                EXPECT_NEAR(y_mid - y_up, dd * 7.934714, 1e-5) << k;
-            }
+            EXPECT_NEAR(y_mid - y_up, corner ? dd * 7.934714 : 0.0, 1e-5) << corner << k;
             EXPECT_TRUE(Has_Plot_Line(lines, x_d, y_up + 10, x_d, y_up - 260)) << corner << k;
             const std::string name = "web_plate_length_" + std::to_string(corner) + std::to_string(k);
             Write_File(Scratch_Path(name + ".lst"), drawn.list);
