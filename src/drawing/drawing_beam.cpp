@@ -180,7 +180,9 @@ void Draw_Haunch_Rib(const Drawing_Context* c, const Stub& b, const Side_Frame* 
     Select_Drawing_Plot(c, 0, 2);
 }
 
-void Draw_Stub(const Drawing_Context* c, const Stub& b, bool near_end, bool name)
+// The stub's body, then (the cover-plate splice's left beam) the fillers between its flanges and
+// the plates, then its flanges, edges and name, so that the fillers stand behind the flanges.
+void Draw_Stub(const Drawing_Context* c, const Stub& b, bool near_end, bool name, const Side_Frame* fillers)
 {
     const double x_f = b.x_e + b.d * b.L;
     const double dy = b.L * b.tan_a;
@@ -200,6 +202,7 @@ void Draw_Stub(const Drawing_Context* c, const Stub& b, bool near_end, bool name
     Clip_To_Cut(b, xs[0], ys[0], &xs[3], &ys[3]);
     Select_Drawing_Plot(c, 0, 2);
     Draw_Sketch_Polygon(4, xs, ys, DR_BODY, DR_BODY_PATTERN, -1, -1);
+    if (fillers) Draw_Drawing_Cover_Fillers(c, fillers);
     // The flanges of an inclined beam are cut plumb: t / cos alpha_b deep in the elevation.
     const double cos_a = std::cos(std::atan(b.tan_a));
     const double t_o = b.p->T_FO / cos_a, t_u = b.p->T_FU / cos_a;
@@ -298,7 +301,9 @@ void Draw_Drawing_Beam(const Drawing_Context* c, const Side_Frame* f, bool mirro
                            (s.joint_type == JOINT_END_PLATE ||
                             (s.joint_type == JOINT_COVER_PLATES && c->g->splice_gap > 0.001) ||
                             (s.joint_type == JOINT_WELDED && c->g->intermediate_plate.T > 0.1)));
-    Draw_Stub(c, b, near_end, true);
+    // The cover-plate splice names its second beam only.
+    const bool left_cover_beam = mirrored_half && s.joint_type == JOINT_COVER_PLATES;
+    Draw_Stub(c, b, near_end, !left_cover_beam, left_cover_beam ? f : nullptr);
     if (c->g->config == JOINT_FRAME_CORNER && c->g->variant == 2 && c->result_mode > 1 && !mirrored_half) {
         // Which face of the beam running over the column is its upper one, which its lower.
         const double x_near = b.x_e - b.d * b.back, x_far = b.x_e + b.d * b.L, H = c->e.H, k = c->k;

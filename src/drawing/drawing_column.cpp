@@ -104,6 +104,13 @@ bool Is_Web_Plate_Parallelogram(const Joint_Geometry_Record* g, const Side_Frame
     return g->config == JOINT_FRAME_CORNER && g->variant == 1 && f->s->beam_inclined;
 }
 
+// How far a web plate's edges lie below their middle at dx from it (x toward larger x): a
+// parallelogram's rise toward the column face by tan(alpha_b) per mm, a rectangle's none.
+double Get_Web_Plate_Edge_Shift(const Joint_Geometry_Record* g, const Side_Frame* f, double dx)
+{
+    return Is_Web_Plate_Parallelogram(g, f) ? -f->d * dx * std::tan(f->alpha) : 0.0;
+}
+
 // The column's web plate in variant 1: below the tension stiffener at the beam's upper flange,
 // its upper edge following the tilt of the column's end, its lower edge l_s below the upper
 // edge's middle, horizontal, or parallel to the upper edge under an inclined beam of the frame
@@ -159,15 +166,14 @@ void Draw_Column_Web_Plate(const Drawing_Context* c, const Side_Frame* f, const 
     Select_Drawing_Plot(c, 0, 2);
     if (!(Is_Variant_Config(g) && g->variant == 1))
         Draw_Sketch_Rect(x_c - b_s / 2, y_c - l_s / 2, x_c + b_s / 2, y_c + l_s / 2, DR_WELD, 59, 1, 0);
-    const double tan_b = std::tan(f->alpha);
+    // The length l_s is dimensioned across the plate 0.3 b_s from its middle, on a parallelogram
+    // between its two sloping edges there, so that the text reads l_s.
+    const double dy = Get_Web_Plate_Edge_Shift(g, f, -0.3 * b_s);
     const double xd = x_c - 0.3 * b_s;
-    Draw_Drawing_Dimension(c, xd, y_c - l_s / 2 + 0.3 * b_s * tan_b, xd, y_c + l_s / 2, -2);
+    Draw_Drawing_Dimension(c, xd, y_c - l_s / 2 + dy, xd, y_c + l_s / 2 + dy, -2);
     Draw_Drawing_Dimension(c, x_c + b_s / 2, y_c + 0.3 * l_s, x_c - b_s / 2, y_c + 0.3 * l_s, -2);
-    // On the lower edge; a parallelogram's rises toward the column face by tan(alpha_b) per mm.
-    double y_label = y_c + l_s / 2;
-    if (Is_Web_Plate_Parallelogram(g, f)) y_label -= f->d * 0.3 * b_s * tan_b;
     Select_Drawing_Plot(c, 1, 1);
-    Draw_Drawing_Label(c, x_c + 0.3 * b_s, y_label, a_s, 1, false);
+    Draw_Drawing_Label(c, x_c + 0.3 * b_s, y_c + l_s / 2 + Get_Web_Plate_Edge_Shift(g, f, 0.3 * b_s), a_s, 1, false);
     Select_Drawing_Plot(c, 0, 2);
 }
 

@@ -123,6 +123,24 @@ double Get_Cover_Web_Plate_Centre(const Drawing_Context* c)
     return Calc_Cover_Web_Plate_Centre(c->g, y_u);
 }
 
+void Draw_Drawing_Cover_Fillers(const Drawing_Context* c, const Side_Frame* f)
+{
+    const Joint_Geometry_Record* g = c->g;
+    const Profile_Record& L = g->side[0].beam;
+    const Plates F1 = Get_Plates(g->splice_top), F2 = Get_Plates(g->splice_bottom);
+    const double x_c = f->x_c, gap = g->splice_gap;
+    double y_u, up_L, up_R;
+    Get_Cover_Splice_Levels(c, &y_u, &up_L, &up_R);
+    auto filler = [&](double y1, double y2, double l) {
+        Draw_Sketch_Rect(x_c - gap / 2, y1, x_c - l / 2, y2, DR_STIFFENER, DR_STIFFENER_PATTERN, 1, 2);
+    };
+    const double U = up_L, D = up_L + L.H;
+    if (F1.t_o > 0.001 && F1.o < -0.001) filler(U, U + F1.o, F1.l_o);
+    if (F1.t_i > 0.001 && F1.o_i < -0.001) filler(U + L.T_FO, U + L.T_FO - F1.o_i, F1.l_o);
+    if (F2.t_o > 0.001 && F2.o < -0.001) filler(D, D - F2.o, F2.l_o);
+    if (F2.t_i > 0.001 && F2.o_i < -0.001) filler(D - L.T_FU, D - L.T_FU + F2.o_i, F2.l_o);
+}
+
 void Draw_Drawing_Cover_Splice(const Drawing_Context* c, const Side_Frame* f)
 {
     const Joint_Geometry_Record* g = c->g;
@@ -134,17 +152,6 @@ void Draw_Drawing_Cover_Splice(const Drawing_Context* c, const Side_Frame* f)
     Get_Cover_Splice_Levels(c, &y_u, &up_L, &up_R);
     const double delta = L.Z_S + g->splice_offset - R.Z_S;
     Select_Drawing_Plot(c, 0, 2);
-
-    // Fillers in the left beam where a plate lies off its flange.
-    auto filler = [&](double y1, double y2, double l) {
-        Draw_Sketch_Rect(x_c - gap / 2, y1, x_c - l / 2, y2, DR_STIFFENER, DR_STIFFENER_PATTERN, 1, 2);
-    };
-    const double U = up_L, D = up_L + L.H;
-    if (F1.t_o > 0.001 && F1.o < -0.001) filler(U, U + F1.o, F1.l_o);
-    if (F1.t_i > 0.001 && F1.o_i < -0.001) filler(U + L.T_FO, U + L.T_FO - F1.o_i, F1.l_o);
-    if (F2.t_o > 0.001 && F2.o < -0.001) filler(D, D - F2.o, F2.l_o);
-    if (F2.t_i > 0.001 && F2.o_i < -0.001) filler(D - L.T_FU, D - L.T_FU + F2.o_i, F2.l_o);
-
     if (Wb.t_o > 0.001) {
         const double y_w = Get_Cover_Web_Plate_Centre(c);
         const double l_w = Wb.l_o, b_w = Wb.b_o;

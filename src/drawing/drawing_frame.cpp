@@ -100,6 +100,8 @@ void Draw_Side_Elevation(const Drawing_Context* c, int k)
         Draw_Welded_Splice_Depth_Chain(c, &f);
         Draw_Drawing_Beam(c, &f, true);
     }
+    // The cover-plate splice's left beam, side 0's own, left of the joint plane.
+    if (s.joint_type == JOINT_COVER_PLATES) Draw_Drawing_Beam(c, &f, true);
     Draw_Drawing_Beam_Web_Plate(c, &f);
     if (s.joint_type == JOINT_END_PLATE) {
         Draw_Drawing_End_Plates(c, &f);
@@ -220,11 +222,12 @@ void Close_Drawing_Figure()
     Fprintf_If_Open(GR_Stream, " -1\n");
 }
 
-void Write_Details_Heading(FILE* list, const Joint_Geometry_Record* g, int side, double reserve_cm)
+void Write_Details_Heading(FILE* list, const Joint_Geometry_Record* g, int side, double reserve_cm, bool cut_b)
 {
     OLI_reserveSpaceCM(list, reserve_cm);
     const bool side_b = side == 1 && g->sides == JOINT_SIDES_BOTH;
-    Printf_OLI(list, "%sDetails \xCE" "S(Schnitt %s)\n", OLI_Line_Prefix, side_b ? "B - B" : "A - A");
+    const char* cut = cut_b ? "B-B" : side_b ? "B - B" : "A - A";
+    Printf_OLI(list, "%sDetails \xCE" "S(Schnitt %s)\n", OLI_Line_Prefix, cut);
     End_OLI_Paragraph(list);
     OLI_storeYPosition(list, 1);
 }

@@ -116,8 +116,10 @@ void Write_Drawing_Preamble();
 // A figure window of its own (scale sx cm per mm) with that set-up, and its end.
 void Open_Drawing_Figure(FILE* list, double x1, double y1, double x2, double y2, double sx);
 void Close_Drawing_Figure();
-// "Details (Schnitt A - A)" ("B - B" for side 1 of a two-sided joint) after reserving the space.
-void Write_Details_Heading(FILE* list, const Joint_Geometry_Record* g, int side, double reserve_cm);
+// "Details (Schnitt A - A)" ("B - B" for side 1 of a two-sided joint) after reserving the space;
+// with cut_b the fixed "(Schnitt B-B)" of the cut marked B under the beam.
+void Write_Details_Heading(FILE* list, const Joint_Geometry_Record* g, int side, double reserve_cm,
+                           bool cut_b = false);
 // Back to the full width and below the figures printed side by side.
 void End_Figure_Block(FILE* list);
 // The open cut of a member: thin in the body colour, in the plot file pen 6 line type 3.
@@ -211,6 +213,9 @@ void Draw_Drawing_Welded(const Drawing_Context* c, const Side_Frame* f);
 // far end of the side's beam before its mirrored half is drawn; nothing with a column.
 void Draw_Welded_Splice_Depth_Chain(const Drawing_Context* c, const Side_Frame* f);
 void Draw_Drawing_Cover_Splice(const Drawing_Context* c, const Side_Frame* f);
+// The fillers in the cover-plate splice's left beam between its flanges and the plates that lie
+// off them, drawn with that beam after its body and before its flanges.
+void Draw_Drawing_Cover_Fillers(const Drawing_Context* c, const Side_Frame* f);
 // The edge distances and gauges across an end plate (e2, p2, w, p2, e2 for four bolts a row),
 // right to left at height y, the plate's middle at x_c.
 void Draw_Plate_Gauge_Chain(const End_Plate_Layout& v, double x_c, double y);

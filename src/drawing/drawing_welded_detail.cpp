@@ -75,7 +75,9 @@ double Draw_Welded_Detail_Figure(const Drawing_Context* c, int side, double k_gi
     const double k = k_given > 0.001 ? k_given : 1 / Calc_Sketch_Scale(W, H, 10.0 / 3, 9.0, 1);
     FILE* list = c->list;
     Init_Plot_Palette();
-    Write_Details_Heading(list, g, side, H / k + 3.0);
+    // The beam running over the column of the frame corner: the figure is the cut marked B-B
+    // under the beam.
+    Write_Details_Heading(list, g, side, H / k + 3.0, g->config == JOINT_FRAME_CORNER && g->variant == 2);
     Open_Drawing_Figure(list, -0.4 * k, H + 1.6 * k, W + 1.6 * k, -0.4 * k, 1 / k);
 
     const double x_m = W / 2, y_t = m_t, y_b = m_t + P.H / ca;

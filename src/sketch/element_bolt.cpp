@@ -138,9 +138,9 @@ void Draw_Rivet_Side(double x, double y, const Bolt_Record* b, double p1, double
 {
     const double d0 = b->Hole_D;
     Write_Sketch_Line_Width(2);
-    Set_GR_Fill_Pattern(STEEL_PATTERN);
+    // The shank filled and outlined as every filled shape of these views, then the heads.
+    Rect(x - d0 / 2, y - p1, x + d0 / 2, y + pm + p2, STEEL_PATTERN, STEEL_SLOT);
     Set_GR_Palette_Colour(STEEL_SLOT);
-    Draw_GR_Box(x - d0 / 2, y - p1, x + d0 / 2, y + pm + p2);
     Draw_GR_Sector(x, y - p1, 1.4 * d0, 180, 180);
     Draw_GR_Sector(x, y + pm + p2, 1.4 * d0, 0, 180);
     Black_Line(x - d0 / 2, y - p1, x - d0 / 2, y + pm + p2);

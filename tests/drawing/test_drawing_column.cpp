@@ -17,6 +17,13 @@ namespace {
 
 constexpr double DEG = 3.14159265358979323846 / 180.0;
 
+// The joint's one side drawn as side 1, left of the column.
+void Move_To_Left_Side(Joint_Geometry_Record* g)
+{
+    g->side[1] = g->side[0];
+    g->sides = JOINT_SIDE_LEFT;
+}
+
 // The typed joint of the fixtures (IPE 300 with its end plate on HEB 200, flanges 15, clear web
 // 170) with the column stiffened at both beam flanges: plates 12 thick across the clear web,
 // welds a 5 to the flanges and a 4 to the web, levels 5.35 and 5.35 + 289.3 below the beam's
@@ -25,10 +32,7 @@ Joint_Geometry_Record& Set_Stiffened_Column(Drawing_Joint* d, int k)
 {
     Set_Column_Joint(d);
     Joint_Geometry_Record& g = d->j.geometry;
-    if (k == 1) {
-        g.side[1] = g.side[0];
-        g.sides = JOINT_SIDE_LEFT;
-    }
+    if (k == 1) Move_To_Left_Side(&g);
     Joint_Column_Record& col = g.column;
     col.stiffeners = 1;
     col.stiffener_plate.T = 12;
@@ -51,6 +55,31 @@ std::vector<double> Sloped_Lines_From(const std::vector<Plot_Line>& lines, doubl
             ys.push_back(s.y2);
     }
     return ys;
+}
+
+// The column's web plate 10 x 150 x 250 (welds a 4) on side k under the IPE 300 inclined by
+// 10 deg: in variant 1 of the stiffened frame corner (corner 1) or in the typed joint (0).
+Joint_Geometry_Record& Set_Inclined_Web_Plate(Drawing_Joint* d, int corner, int k)
+{
+    if (corner) Set_Stiffened_Corner(d, 0);
+    else Set_Stiffened_Column(d, 0);
+    Joint_Geometry_Record& g = d->j.geometry;
+    g.side[0].beam_inclined = 1;
+    g.side[0].beam_angle = 10;
+    if (k == 1) Move_To_Left_Side(&g);
+    Joint_Column_Record& col = g.column;
+    col.web_plate_count = 1;
+    col.web_plate.T = 10;
+    col.web_plate.B = 150;
+    col.web_plate.L = 250;
+    col.web_plate_weld = 4;
+    return g;
+}
+
+// A long edge of that plate: 150 across, centred on x_c.
+bool Is_Plate_Long_Edge(const Plot_Line& s, double x_c)
+{
+    return std::fabs(std::fabs(s.x2 - s.x1) - 150) < 1e-6 && std::fabs(s.x1 + s.x2 - 2 * x_c) < 1e-6;
 }
 
 }  // namespace
@@ -183,20 +212,7 @@ TEST(ColumnWebPlate, WeldLabelOnTheParallelogramsLowerEdge)
     EXPECT_NEAR(rise, 7.934714, 1e-6);
     for (int k : {0, 1}) {
         Drawing_Joint d;
-        Set_Stiffened_Corner(&d, 0);
-        Joint_Geometry_Record& g = d.j.geometry;
-        g.side[0].beam_inclined = 1;
-        g.side[0].beam_angle = 10;
-        if (k == 1) {
-            g.side[1] = g.side[0];
-            g.sides = JOINT_SIDE_LEFT;
-        }
-        Joint_Column_Record& col = g.column;
-        col.web_plate_count = 1;
-        col.web_plate.T = 10;
-        col.web_plate.B = 150;
-        col.web_plate.L = 250;
-        col.web_plate_weld = 4;
+        Joint_Geometry_Record& g = Set_Inclined_Web_Plate(&d, 1, k);
         Joint_Drawing_Extents e;
         ASSERT_TRUE(Calc_Joint_Drawing_Extents(&g, k, &e));
         const double dd = k == 0 ? 1.0 : -1.0, x_c = e.side[k].x_face - 100 * dd;
@@ -207,8 +223,7 @@ TEST(ColumnWebPlate, WeldLabelOnTheParallelogramsLowerEdge)
         // plot y there) to x_c - 75, 150 tan 10 higher toward the face.
         double y_a = 1e9;
         for (const Plot_Line& s : lines)
-            if (std::fabs(std::fabs(s.x2 - s.x1) - 150) < 1e-6 && std::fabs(s.x1 + s.x2 - 2 * x_c) < 1e-6 &&
-                std::fabs(std::fabs(s.y2 - s.y1) - slope) < 1e-3)
+            if (Is_Plate_Long_Edge(s, x_c) && std::fabs(std::fabs(s.y2 - s.y1) - slope) < 1e-3)
                 y_a = std::min(y_a, s.x1 > s.x2 ? s.y1 : s.y2);
         ASSERT_LT(y_a, 1e8) << k;
         const double y_mid = y_a - dd * slope / 2, y_label = y_mid + dd * rise;
@@ -223,4 +238,45 @@ TEST(ColumnWebPlate, WeldLabelOnTheParallelogramsLowerEdge)
         EXPECT_TRUE(at_label) << k;
         EXPECT_FALSE(at_middle) << k;
     }
+}
+
+// The column's web plate (10 x 150 x 250, welds a 4) under an IPE 300 inclined by 10 deg, on
+// either side: a rectangle in the typed beam-to-column joint, a parallelogram in variant 1 of the
+// frame corner (its edges falling away from the column face by tan 10 per mm). Its length is
+// dimensioned along x_d = x_c - 0.3 * 150 = x_c - 45 (x_c = x_f - 100 d), from the upper edge
+// there to the lower edge there: 250 in every case, the line 250 + 2 * 10 long (0.1 cm of text
+// height beyond either end at 1:10), its upper end 10 above the upper edge at x_d. On the
+// parallelogram that edge lies 45 tan 10 = 7.934714 below its middle for side 0 (x_d away from
+// the face) and as much above it for side 1. Starting 7.93 lower but ending at the lower edge's
+// middle measured 250 - 7.93 = 242.07.
+TEST(ColumnWebPlate, LengthDimensionMeasuresThePlate)
+{
+    EXPECT_NEAR(45 * std::tan(10 * DEG), 7.934714, 1e-6);
+    for (int corner : {0, 1})
+        for (int k : {0, 1}) {
+            Drawing_Joint d;
+            Joint_Geometry_Record& g = Set_Inclined_Web_Plate(&d, corner, k);
+            Joint_Drawing_Extents e;
+            ASSERT_TRUE(Calc_Joint_Drawing_Extents(&g, k, &e));
+            const double dd = k == 0 ? 1.0 : -1.0, x_c = e.side[k].x_face - 100 * dd, x_d = x_c - 45;
+            const std::string path = Use_Plot_File("STF00006.SPF");
+            const Drawn drawn = Draw(&d, k, 10, 0, 1);
+            EXPECT_EQ(Count(drawn.list, Quoted("250")), 1) << corner << k;
+            EXPECT_EQ(Count(drawn.list, Quoted("242")), 0) << corner << k;
+            const std::vector<Plot_Line> lines = Plot_Lines(Read_File(path));
+            // The plate's upper edge: the higher (plot y mirrored) of its two long edges, 150
+            // across and centred on x_c; its plot y at x_d.
+            double y_up = -1e9, y_mid = -1e9;
+            for (const Plot_Line& s : lines)
+                if (Is_Plate_Long_Edge(s, x_c) && s.layer == 0) {
+                    y_up = std::max(y_up, s.y1 + (s.y2 - s.y1) * (x_d - s.x1) / (s.x2 - s.x1));
+                    y_mid = std::max(y_mid, (s.y1 + s.y2) / 2);
+                }
+            ASSERT_GT(y_up, -1e8) << corner << k;
+            EXPECT_NEAR(y_mid - y_up, corner ? dd * 7.934714 : 0.0, 1e-5) << corner << k;
+            EXPECT_TRUE(Has_Plot_Line(lines, x_d, y_up + 10, x_d, y_up - 260)) << corner << k;
+            const std::string name = "web_plate_length_" + std::to_string(corner) + std::to_string(k);
+            Write_File(Scratch_Path(name + ".lst"), drawn.list);
+            EXPECT_GT(Render_Plot_File_PNG(path, Scratch_Path(name + ".png"), 2.0), 20);
+        }
 }

@@ -434,3 +434,27 @@ TEST(MitredSection, BeamCutAlongTheInclinedFace)
     EXPECT_EQ(Count(list, Quoted("140")), 2);
     EXPECT_EQ(Count(list, Quoted("10")), 0);
 }
+
+// The heading of the welded side's detail figure names the cut it shows: "A - A", the mark
+// beside the connection, except where the welded beam runs over the column of the frame corner
+// (variant 2): there the figure is the cut through the column under the beam, marked "B" below
+// it, and the heading is the fixed "(Schnitt B-B)".
+TEST(WeldedDetail, HeadingNamesTheCut)
+{
+    const struct {
+        int config, variant;
+        const char* heading;
+    } cases[] = {{JOINT_BEAM_TO_COLUMN, 0, "Details \xCES(Schnitt A - A)\n"},
+                 {JOINT_FRAME_CORNER, 1, "Details \xCES(Schnitt A - A)\n"},
+                 {JOINT_FRAME_CORNER, 2, "Details \xCES(Schnitt B-B)\n"},
+                 {JOINT_COLUMN_HEAD, 2, "Details \xCES(Schnitt A - A)\n"}};
+    for (const auto& c : cases) {
+        Drawing_Joint d;
+        Set_Welded_Joint(&d);
+        d.j.geometry.config = c.config;
+        d.j.geometry.variant = c.variant;
+        const std::string list = Draw(&d, 0, 10, 2).list;
+        EXPECT_EQ(Count(list, "Details \xCES(Schnitt"), 1) << c.config << c.variant;
+        EXPECT_EQ(Count(list, c.heading), 1) << c.config << c.variant;
+    }
+}

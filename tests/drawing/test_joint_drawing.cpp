@@ -438,13 +438,13 @@ TEST(JointDrawing, RenderTypedJointsToPng)
 // meet in the joint plane and no end line stands there. IPE 300 (h = 300) at 1:10 (k = 100):
 // x_face = S = max(300, 1.5 * 400 / 2) = 300; a gap of 10 makes the splice unsymmetric, which
 // moves the elevation right by 0.6 k = 60: the second beam, drawn right of the joint plane,
-// ends at 360 + 5.
+// ends at 360 + 5, the first, left of it, at 360 - 5.
 TEST(JointDrawing, CoverSpliceBeamEndsOnlyAcrossAGap)
 {
     const struct {
         double gap;
         std::vector<double> ends;
-    } cases[] = {{0, {}}, {10, {365}}};
+    } cases[] = {{0, {}}, {10, {355, 365}}};
     for (const auto& c : cases) {
         Drawing_Joint d;
         Set_Cover_Splice(&d);
@@ -457,6 +457,35 @@ TEST(JointDrawing, CoverSpliceBeamEndsOnlyAcrossAGap)
         ASSERT_EQ(ends.size(), c.ends.size()) << c.gap;
         for (size_t i = 0; i < ends.size(); ++i) EXPECT_NEAR(ends[i], c.ends[i], 1e-6);
     }
+}
+
+// The cover-plate splice draws both beams: side 0's IPE 300 left of the joint plane x_c = 300,
+// over its stub of 300 (to x = 0), the second one right of it. With the top cover plates lying
+// off the left beam's flange (outer filler 4, inner filler 3 thick) the left beam's upper face
+// lies t_o + 4 = 14 below the stack's top (y 0), the right one's 10. The fillers, 200 long from
+// the joint plane (half the plates' 400), stand between the beam's body and its flanges: the
+// body (300, 14) .. (0, 314), the outer filler from y 14 up to 10, the inner one under the
+// upper flange (14 + 10.7 = 24.7) down to 27.7, then the upper flange from 14 to 24.7; at 1:10
+// the stream holds cm.
+TEST(JointDrawing, CoverSpliceFillersBetweenTheLeftBeamAndItsFlanges)
+{
+    Drawing_Joint d;
+    Set_Cover_Splice(&d);
+    d.j.geometry.splice_top.derived_values[0] = -4;
+    d.j.geometry.splice_top.derived_values[1] = -3;
+    const std::string plot = Use_Plot_File("FILL0001.SPF");
+    const std::string list = Draw(&d, 0, 10, 0, 1).list;
+    const size_t body = list.find(" 18 4 3.000000 0.140000 3.000000 3.140000 0.000000 3.140000 0.000000 0.140000 \n");
+    const size_t outer = list.find(" 18 4 3.000000 0.140000 3.000000 0.100000 1.000000 0.100000 1.000000 0.140000 \n");
+    const size_t inner = list.find(" 18 4 3.000000 0.247000 3.000000 0.277000 1.000000 0.277000 1.000000 0.247000 \n");
+    const size_t flange = list.find(" 18 4 3.000000 0.140000 0.000000 0.140000 0.000000 0.247000 3.000000 0.247000 \n");
+    for (size_t at : {body, outer, inner, flange}) ASSERT_NE(at, std::string::npos);
+    EXPECT_LT(body, outer);
+    EXPECT_LT(outer, inner);
+    EXPECT_LT(inner, flange);
+    // For looking: the list (olirender draws its areas) and the plot file's lines.
+    Write_File(Scratch_Path("cover_splice_fillers.lst"), list);
+    EXPECT_GT(Render_Plot_File_PNG(plot, Scratch_Path("cover_splice_fillers.png"), 2.0), 20);
 }
 
 // Section marks of the variants. The beam running over the column (variant 2): the mark "A"
