@@ -603,6 +603,26 @@ TEST(Sample_Lists, ChecksThatTakeTheColumnForcesAsZeroSaySo)
     }
 }
 
+// Bearing of sample 1's first row (EN 1993-1-8 Table 3.4): its bolts bear on the end plate towards
+// the upper edge (V > 0), e_1 = 55 mm away, with the beam flange in between: alpha_b = min(e_1/(3 d_0)
+// = 55/66, f_ub/f_u, 1) = 0.833, k_1 = min(2.8 e_2/d_0 - 1.7 = 2.8 * 27.5/22 - 1.7, 2.5) = 1.8:
+// F_b,Rd = 1.8 * 0.833 * 360 * 20 * 20 / 1.25 = 172.80 kN a bolt, 345.60 kN the row (without e_1,
+// alpha_b = 1, it was 207.36 kN).
+TEST(Sample_Lists, EndRowBearsWithItsDistanceToThePlateEnd)
+{
+    for (const Sample &s : Sample_Positions()) {
+        if (s.stem != "TV01_01") continue;
+        const std::string text = std::regex_replace(Run_Sample(s).text, std::regex(R"(\s+)"), " ");
+        const double F = 1.8 * (55.0 / 66.0) * 360.0 * 20.0 * 20.0 / 1.25 / 1000.0;
+        EXPECT_NEAR(F, 172.80, 0.005);
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(text, m, std::regex(R"(Reihe 1 Stirnblech \(für Vb > 0\): e1 = 55.0 mm \(bis zum Blechrand in Kraftrichtung\), e ?2 = 27.5 mm, p2 = 105.0 mm Lochleibungstragfähigkeit Fb,Rd = \(k1.αb.fu.d.t\) / γM2 = ([\d.]+) kN, k1 = 1.80, αb = 0.83)")));
+        EXPECT_NEAR(std::stod(m[1]), F, 0.005);
+        EXPECT_NE(text.find("Fb,Rd,1 = 345.60 kN (Stirnblech maßgebend)"), std::string::npos);
+        EXPECT_EQ(text.find("kein Überstand"), std::string::npos);
+    }
+}
+
 // Every section printed has content: no heading of the outline is followed by another of its own
 // level or above (an empty weld section of a unit case, say) or ends the list.
 TEST(Sample_Lists, NoSectionIsPrintedEmpty)
