@@ -586,8 +586,9 @@ TEST(Sample_Lists, PunchedPlateIsNamedWithItsThicknessAndStrength)
 }
 
 // Sample 4 gives the column no forces of its own (a typed position has no field for them): each check
-// that takes them as zero says so at its line, the lower column cut of the joint's equilibrium, the
-// longitudinal stress sigma_com,Ed behind k_wc of the column web, and V_c1 in the web panel's shear.
+// that takes them as zero says so at its line, the lower column cut of the joint's equilibrium and
+// V_c1 in the web panel's shear; the longitudinal stress sigma_com,Ed behind k_wc of the column web
+// takes the upper cut that the equilibrium derives instead, and says so.
 TEST(Sample_Lists, ChecksThatTakeTheColumnForcesAsZeroSaySo)
 {
     for (const Sample &s : Sample_Positions()) {
@@ -596,11 +597,52 @@ TEST(Sample_Lists, ChecksThatTakeTheColumnForcesAsZeroSaySo)
         text = std::regex_replace(text, std::regex(R"(\s+)"), " ");
         const std::string note = "Stützenschnittgrößen in der Position nicht angegeben: zu 0 angenommen";
         EXPECT_NE(text.find("Mc = 0.00 kNm (Anschnitt Stütze unten) Nc, Vc, Mc: " + note), std::string::npos);
-        EXPECT_NE(text.find("Längsdruckspannung im Stützensteg σcom,Ed = 0: " + note), std::string::npos);
+        EXPECT_NE(text.find("Nc2, Mc2 aus dem Gleichgewicht am Knoten (s. Bemessungsgrößen; Stützenschnittgrößen in der "
+                            "Position nicht angegeben): Normalkraft als Druck angesetzt"),
+                  std::string::npos);
         EXPECT_NE(text.find("z = 344.3 mm mit Md = 245.00 kNm, Vc1 = Vc = 0.00 kN, Vc2 = 0.00 kN (Stütze unten, oben; "
                             "s. Bemessungsgrößen) Vc1 = 0: " + note),
                   std::string::npos);
     }
+}
+
+// sigma_com,Ed of k_wc (EN 1993-1-8 6.2.6.2(2)) is the largest compressive stress at the column web's
+// root. The positions give the column no forces; the joint's equilibrium puts the beam's into the
+// upper cut, and since the column may as well carry them from below, their normal force counts as
+// compression: sigma = |N_c2|/A_c + |M_c2| (h_c/2 - t_fc - r_c) / I_y,c.
+//   sample 1, HEB 300 (A 149.1 cm2, I_y 25170 cm4, z 150 - 19 - 27 = 104): N_c2 = -95 kN, M_c2 =
+//   -96.36 kNm: 6.37 + 39.81 = 46.19 N/mm2
+//   sample 4, HEB 400 (A 197.8 cm2, I_y 57680 cm4, z 200 - 24 - 27 = 149): N_c2 = -130 kN, M_c2 =
+//   -271 kNm: 6.57 + 70.00 = 76.58 N/mm2
+// Both lie below 0.7 f_y = 164.5 N/mm2 (S235): k_wc = 1, F_c,wc,Rd and M_j,Rd stay as they were.
+TEST(Sample_Lists, ColumnWebStressTakesTheColumnCutTheEquilibriumDerives)
+{
+    struct Hand {
+        const char *stem;
+        double N, M, A, I, z;
+    };
+    const Hand hands[] = {{"TV01_01", 95e3, 96.36e6, 14910.0, 25170e4, 104.0},
+                          {"TV01_04", 130e3, 271e6, 19780.0, 57680e4, 149.0}};
+    int seen = 0;
+    for (const Sample &s : Sample_Positions()) {
+        for (const Hand &h : hands) {
+            if (s.stem != h.stem) continue;
+            ++seen;
+            SCOPED_TRACE(h.stem);
+            const std::string text = std::regex_replace(Run_Sample(s).text, std::regex(R"(\s+)"), " ");
+            const double sigma = h.N / h.A + h.M * h.z / h.I;
+            std::smatch m;
+            ASSERT_TRUE(std::regex_search(text, m, std::regex(R"(Längsdruckspannung im Stützensteg σcom,Ed = \|Nc2\|/Ac \+ \|Mc2\|/Ww,c = ([\d.]+) N/mm²)")));
+            EXPECT_NEAR(std::stod(m[1]), sigma, 0.05);
+            // k_w = 1 where sigma_com,Ed is at most 0.7 f_y,wc.
+            ASSERT_TRUE(std::regex_search(text, m, std::regex(R"(kw = 1.0 für σcom,Ed = ([\d.]+) N/mm² ≤ 0.7.fy,w = 164.5 N/mm²)")));
+            EXPECT_NEAR(std::stod(m[1]), sigma, 0.05);
+            EXPECT_EQ(text.find("σcom,Ed = 0"), std::string::npos);
+        }
+    }
+    EXPECT_EQ(seen, 2);
+    EXPECT_NEAR(95e3 / 14910.0 + 96.36e6 * 104.0 / 25170e4, 46.19, 0.01);
+    EXPECT_NEAR(130e3 / 19780.0 + 271e6 * 149.0 / 57680e4, 76.58, 0.01);
 }
 
 // Bearing of sample 1's first row (EN 1993-1-8 Table 3.4): its bolts bear on the end plate towards

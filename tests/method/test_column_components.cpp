@@ -298,6 +298,55 @@ TEST(Column_Components, Web_Components_At_Detail_0)
     }
 }
 
+// sigma_com,Ed of k_wc (EN 1993-1-8 6.2.6.2(2)) is the largest compressive stress at the web root of
+// the two column cuts: N/A_c + |M|/W_w,c, whichever root the moment compresses. HEB 200: A_c = 78.08
+// cm2, I_y = 5696 cm4, z_w,c = d_wc/2 = 67 mm, W_w,c = 850.1 cm3. Where the position gives the
+// column no forces (one cut zero), the other cut's forces come from the joint's equilibrium and
+// their normal force counts as compression.
+//   forces at both cuts: N_c = 100, M_c = -60 / N_c2 = 50, M_c2 = 20: 12.81 + 70.58 = 83.39 N/mm2
+//   (above 23.53 + 6.40 = 29.93); N/A + M/W with the sign of M gave 0
+//   lower cut none, N_c2 = -130, M_c2 = -60: 16.65 + 70.58 = 87.23 N/mm2
+//   lower cut none, N_c2 = -400, M_c2 = -100: 51.23 + 117.63 = 168.86 > 0.7 f_y = 164.5 N/mm2:
+//   k_wc = 1.7 - 168.86/235 = 0.981, F_c,wc,Rd = 0.981 * 348.92 = 342.41 kN (k_wc = 1: 348.92 kN)
+TEST(Column_Components, Column_Web_Stress_Of_The_Larger_Column_Cut)
+{
+    const double A = 7808.1, W = 5696e4 / 67.0, F_c_wc = 348.92 * kN;
+    struct Row {
+        double N_c, M_c, N_c2, M_c2;
+        double sigma;
+        const char* formula;
+    };
+    const Row rows[] = {
+        {100e3, -60e6, 50e3, 20e6, 100e3 / A + 60e6 / W,
+         "Längsdruckspannung im Stützensteg ╠╬\\com,Ed╬r = N╬\\c╬r/A╬\\c╬r + |M╬\\c╬r|/W╬\\w,c╬r = 83.3"},
+        {0.0, 0.0, -130e3, -60e6, 130e3 / A + 60e6 / W,
+         "Längsdruckspannung im Stützensteg ╠╬\\com,Ed╬r = |N╬\\c2╬r|/A╬\\c╬r + |M╬\\c2╬r|/W╬\\w,c╬r = 87.2"},
+        {0.0, 0.0, -400e3, -100e6, 400e3 / A + 100e6 / W,
+         "Längsdruckspannung im Stützensteg ╠╬\\com,Ed╬r = |N╬\\c2╬r|/A╬\\c╬r + |M╬\\c2╬r|/W╬\\w,c╬r = 168.8"},
+    };
+    EXPECT_NEAR(rows[0].sigma, 83.39, 0.01);
+    EXPECT_NEAR(rows[1].sigma, 87.23, 0.01);
+    EXPECT_NEAR(rows[2].sigma, 168.86, 0.01);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.formula);
+        Column_Case k;
+        k.joint->typed_connection = 1;   // the upper cut from the joint's equilibrium where the lower has none
+        k.R()->N_c = row.N_c;
+        k.R()->M_c = row.M_c;
+        k.R()->N_c2 = row.N_c2;
+        k.R()->M_c2 = row.M_c2;
+        k.Sync();
+        List_Capture list;
+        ASSERT_EQ(k.GK(2, list.file, 1), 0);
+        EXPECT_NEAR(k.Out().sigma_com_Ed_column, row.sigma, 0.05);
+        const double k_wc = row.sigma <= 0.7 * 235.0 ? 1.0 : 1.7 - row.sigma / 235.0;
+        EXPECT_NEAR(k.Out().F_c_wc_Rd_lower, k_wc * F_c_wc, 0.05 * kN);
+        const std::string text = list.Text();
+        EXPECT_NE(text.find(In_List(row.formula)), std::string::npos) << text;
+    }
+    EXPECT_NEAR(1.7 - rows[2].sigma / 235.0, 0.981, 0.0005);
+}
+
 // Dispersion through the end plate at a beam flange (EN 1993-1-8 6.2.6.2(1)): s_p = t_p + min(t_p,
 // h - sqrt2 a); a weld whose leg does not fit in the overhang, or that is dropped, leaves X = h.
 TEST(Column_Components, End_Plate_Dispersion_At_A_Flange)
