@@ -665,6 +665,36 @@ TEST(Sample_Lists, EndRowBearsWithItsDistanceToThePlateEnd)
     }
 }
 
+// Sample 4's column (HEB 400, S235) has stiffeners at the beam flanges, each of two plates welded to
+// the flange on both faces over b_1 = b_R - r_R = 127.25 - 40.5 = 86.75 mm (a = 8 mm). A T-stub of
+// the column flange checks those welds where a stiffener lies beside it, with their own length
+// l_w = 2 b_1 = 173.5 mm a stiffener and the directional method (EN 1993-1-8 4.5.3.2):
+// F_T,w,Rd = sqrt2 f_1w,d a l_w = sqrt2 * 360/(0.8 * 1.25) * 8 * 173.5 = 706.65 kN; the group of rows
+// 2 to 4 between both stiffeners 2 * 706.65 = 1413.31 kN. Row 3, away from both, checks none.
+TEST(Sample_Lists, ColumnFlangeChecksTheStiffenerWeldsBesideIt)
+{
+    for (const Sample &s : Sample_Positions()) {
+        if (s.stem != "TV01_04") continue;
+        // The text without the page heads, which a page break puts between two lines.
+        const std::string body = std::regex_replace(Run_Sample(s).text, std::regex(R"(POS\. \d+:[^\n]*Seite \d+ von \d+)"), "");
+        const std::string text = std::regex_replace(body, std::regex(R"(\s+)"), " ");
+        const double F_w = std::sqrt(2.0) * 360.0 / (0.8 * 1.25) * 8.0 * 2.0 * 86.75 / 1000.0;
+        EXPECT_NEAR(F_w, 706.65, 0.01);
+        const std::regex weld(R"(Schweißnähte der Steifen am Stützenflansch: a = 8.0 mm, l ?(\S+) = (\d).b ?1 = ([\d.]+) mm Zugtragfähigkeit der Schweißnähte: F ?T,w,Rd = 2 ?1/2.f ?1w,d.a.l ?w = ([\d.]+) kN)");
+        int ones = 0, twos = 0;
+        for (auto i = std::sregex_iterator(text.begin(), text.end(), weld); i != std::sregex_iterator(); ++i) {
+            const int stiffeners = std::stoi((*i)[2]) / 2;
+            EXPECT_EQ((*i)[1], "w");
+            EXPECT_NEAR(std::stod((*i)[3]), stiffeners * 173.5, 0.05);
+            EXPECT_NEAR(std::stod((*i)[4]), stiffeners * F_w, 0.01);
+            (stiffeners == 1 ? ones : twos) += 1;
+        }
+        EXPECT_EQ(ones, 5);   // rows 1, 2 and 4, the groups of rows 2-3 and 3-4
+        EXPECT_EQ(twos, 1);   // the group of rows 2 to 4
+        EXPECT_EQ(text.find("Schweißnähte der Steifen am Stützenflansch: a = 8.0 mm, l eff"), std::string::npos);
+    }
+}
+
 // Every section printed has content: no heading of the outline is followed by another of its own
 // level or above (an empty weld section of a unit case, say) or ends the list.
 TEST(Sample_Lists, NoSectionIsPrintedEmpty)

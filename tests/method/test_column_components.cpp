@@ -502,6 +502,56 @@ TEST(Column_Components, Column_Flange_Stiffeners_Outside_The_Bolts)
     }
 }
 
+// The stiffeners of the HEB 200 at both beam flanges (full outstand b_R = (200 - 9)/2 = 95.5, snipe
+// r_R = 1.5 r = 27: b_1 = 68.5 mm) are welded to the flange on both faces, each of the two over b_1:
+// l_w = 2 b_1 = 137.0 mm a stiffener. A T-stub checks the welds of a stiffener beside it (EN 1993-1-8
+// 4.5.3.2, directional: F_T,w,Rd = sqrt2 f_1w,d a l_w, f_1w,d = 360/(0.8 * 1.25) = 360 N/mm2):
+//   a = 3 mm: sqrt2 * 360 * 3 * 137.0 = 209.25 kN caps rows 1 and 2 beside the upper stiffener
+//   (m_2 = 34.7 and 44.0 mm < 2m = 52.2) and the group of rows 2 and 3 between the stiffeners;
+//   row 3 (144.7 mm from either stiffener) has no stiffener weld in its pattern: a throat of 3 or of
+//   10 mm leaves it alike.
+TEST(Column_Components, Column_Flange_Checks_The_Stiffener_Welds_Beside_It)
+{
+    const double F_w = std::sqrt(2.0) * 360.0 * 3.0 * 137.0;
+    EXPECT_NEAR(F_w / kN, 209.25, 0.01);
+    double row_3[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        const double a = i == 0 ? 3.0 : 10.0;
+        Column_Case k;
+        k.joint->simplified_weld_method = 0;
+        Joint_Column_Record* c = &k.c.g->column;
+        c->stiffeners = 1;
+        c->stiffener_plate.T = 10.0;
+        Set_Steel(&c->stiffener_plate.Material, 235.0, 360.0);
+        c->stiffener_weld_flange = a;
+        c->top_stiffener_position = 10.7 / 2.0;
+        c->stiffener_spacing = 300.0 - 10.7;
+        c->stiffener_full_height = 1;
+        k.Sync();
+        List_Capture list;
+        ASSERT_EQ(k.GK(4, list.file, 1), 0) << list.Text();
+        row_3[i] = k.Out().F_t_fc_Rd_row[2];
+        if (i == 1) continue;
+        EXPECT_NEAR(k.Out().F_t_fc_Rd_row[0], F_w, 0.05 * kN);
+        EXPECT_NEAR(k.Out().F_t_fc_Rd_row[1], F_w, 0.05 * kN);
+        EXPECT_GT(row_3[0], F_w + 10.0 * kN);
+        EXPECT_NEAR(k.Out().F_t_fc_Rd_group[0], F_w, 0.05 * kN);
+        const std::string text = list.Text();
+        const std::string weld = In_List("Schweißnähte der Steifen am Stützenflansch:  a = 3.0 mm,  l╬\\w╬r = 2╬/.╬rb╬\\1╬r = 137.0 mm\n");
+        int welds = 0;
+        for (size_t at = text.find(weld); at != std::string::npos; at = text.find(weld, at + 1)) ++welds;
+        EXPECT_EQ(welds, 3) << text;   // rows 1 and 2, the group of rows 2 and 3
+        EXPECT_NE(text.find(In_List("F╬\\T,w,Rd╬r = 2╬/1/2╬r╬/.╬rf╬\\1w,d╬r╬/.╬ra╬/.╬rl╬\\w╬r = 209.2")), std::string::npos) << text;
+        EXPECT_EQ(text.find(In_List("Schweißnähte der Steifen am Stützenflansch:  a = 3.0 mm,  l╬\\eff")), std::string::npos);
+        // Row 3's section lists no weld.
+        const size_t from = text.find("Reihe 3");
+        const size_t to = text.find("Tragf", from);
+        ASSERT_NE(from, std::string::npos);
+        EXPECT_EQ(text.substr(from, to - from).find(In_List("Schweißnähte")), std::string::npos) << text.substr(from, to - from);
+    }
+    EXPECT_NEAR(row_3[0], row_3[1], 1e-6);
+}
+
 // Welded side (IPE 300 flange on the HEB 200, EN 1993-1-8 6.2.6.4.3 and 6.2.6.3):
 //   component 4: k = min(15/10.7, 1) = 1, b_eff = 9 + 2 * 18 + 7 * 15 = 150 = b_fb,
 //     F_t,fc,Rd = 150 * 10.7 * 235 = 377.2 kN (no weld given: the weld check is left out);
