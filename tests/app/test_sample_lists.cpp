@@ -695,6 +695,30 @@ TEST(Sample_Lists, ColumnFlangeChecksTheStiffenerWeldsBesideIt)
     }
 }
 
+// Sample 4's stiffeners fail in load case 5. Their design force is the beam flange's force over the
+// inner lever arm (EN 1993-1-8 6.2.7): with N_d = 0, F_c,Ed = F_t,Ed = M_d / z_eq = 245 kNm / 344.3
+// mm = 711.6 kN, z_eq as the rotational stiffness takes it. The list gives the force with its terms
+// and where they stand, and names the model of the check: three-sided rib connection, directional
+// weld method.
+TEST(Sample_Lists, StiffenerForceIsTracedToItsSource)
+{
+    for (const Sample &s : Sample_Positions()) {
+        if (s.stem != "TV01_04") continue;
+        const std::string text = std::regex_replace(Run_Sample(s).text, std::regex(R"(\s+)"), " ");
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(text, m, std::regex(R"(Sj,ini = [^,]+, z = zeq = ([\d.]+) mm)")));
+        const double z_eq = std::stod(m[1]);
+        EXPECT_NEAR(z_eq, 344.3, 1e-9);
+        for (const char *flange : {R"(Fc,Ed = NR,c = \(Nd.zbo \+ Md\) / z)", R"(Ft,Ed = NR,t = \(-Nd.zbu \+ Md\) / z)"}) {
+            SCOPED_TRACE(flange);
+            ASSERT_TRUE(std::regex_search(text, m, std::regex(std::string(flange) +
+                                                               R"( = ([\d.]+) kN mit Nd = 0.00 kN, Md = 245.00 kNm \(Anschnitt Träger, s. Bemessungsgrößen\) z = zeq = 344.3 mm \(innerer Hebelarm, s. Rotationssteifigkeit\), z ?b[ou] = [\d.]+ mm Die Schweißnähte werden mit dem richtungsbezogenen Verfahren nachgewiesen. Kräfte je Rippe F = [^\n]*? dreiseitiger Rippenanschluss: b1 = bR - rR)")));
+            EXPECT_NEAR(std::stod(m[1]), 245e3 / z_eq, 0.15);
+        }
+        EXPECT_NEAR(245e3 / 344.3, 711.6, 0.05);
+    }
+}
+
 // Every section printed has content: no heading of the outline is followed by another of its own
 // level or above (an empty weld section of a unit case, say) or ends the list.
 TEST(Sample_Lists, NoSectionIsPrintedEmpty)
