@@ -175,10 +175,20 @@ void Set_Column_TStub(Calc &c, int ih2)
     Copy_Material(&r.Stiffener_Plate.Material, &T.Stiffener.Material);
   }
   T.Part = TSTUB_PART_COLUMN_FLANGE;
+  T.Weld_Method = r.Weld_Method;
   T.Table62_Method = r.N_SR == 4 ? 1 : r.Alternative_Method;
   T.Loads_Given = 0;
   T.Ultimate = r.Limit_Force;
   T.Gamma = &c.gamma;
+}
+
+// Welded length b_1 of one stiffener at the flange: as the joint gives it, else the flange's outstand
+// less a corner snipe of 1.5 s_c that clears the root radius or the web weld.
+double Get_Stiffener_Weld_Width(const GK4_Column_Flange_Record &r)
+{
+  if (r.B_1_ST > 0.1) return r.B_1_ST;
+  const double b_R = r.Stiffener_Plate.B >= 0.1 ? r.Stiffener_Plate.B : (r.Column_Flange.B - r.T_WC) / 2.0;
+  return std::max(0.0, b_R - 1.5 * r.S_C);
 }
 
 // G1: the rows above the first stiffener form one group (EN 1993-1-8 Table 6.4, rows beside a stiffener).
@@ -402,7 +412,10 @@ int Calc_GK4_Column_Flange(GK4_Column_Flange_Record *rec, FILE *out, int level)
   e.t_w = r.T_WC;
   e.c_w = 0.8 * r.S_C;
   e.b_st = r.Column_Flange.B;
-  e.a_st = r.A_ST;
+  // The stiffeners at both sides of the web, each welded to the flange on both faces over b_1: a
+  // row or group beside them checks these welds with the smaller throat of the first and the others.
+  e.a_st = r.Stiffener ? (r.A_ST1 > 0.1 ? std::min(r.A_ST1, r.A_ST) : r.A_ST) : 0.0;
+  e.l_w = r.Stiffener ? 2.0 * Get_Stiffener_Weld_Width(r) : 0.0;
   e.d_p = r.Bolt.D_P;
   e.top_e1 = r.E_1S;
   const int failed = Run_Bolted(c);
@@ -433,6 +446,7 @@ int Init_GK4_Column_Flange(GK4_Column_Flange_Record *rec)
   Reset_Results(rec);
   rec->Limit_Force = 0;
   rec->Row_Selector = -1;
+  rec->Weld_Method = 1;
   return 1;
 }
 

@@ -55,6 +55,9 @@ struct GK4_Column_Flange_Record {
   double L_Eff_Group[GK4_MAX_GROUPS], F_Group[GK4_MAX_GROUPS];
   int Group_First[GK4_MAX_GROUPS], Group_Last[GK4_MAX_GROUPS];
   int Limit_Force;              // T-stub limit-force switch; welded: f_u instead of f_y
+  double B_1_ST;                // welded length of one stiffener at the flange (its width less the
+                                // corner snipe); 0: the outstand less 1.5 s_c
+  int Weld_Method;              // the stiffeners' welds: 1 with f_vw,d, 0 with f_1w,d (directional)
   int Row_Selector;             // -1 all rows; k >= 0 only row k+1
 };
 

@@ -41,6 +41,17 @@ bool Get_Row_Bolts(Plate_Bending &c, int k, Row_Bolts &b)
   return false;
 }
 
+// The welds of the flange or stiffener that the T-stub checks: at an end plate the beam flange's,
+// along the T-stub; at a column flange those of the stiffeners that lie in the T-stub's pattern (a
+// row beside one, a group's end rows beside theirs), each with its own length, none elsewhere.
+void Set_TStub_Welds(Plate_Bending &c, int stiffeners)
+{
+  const bool column = c.part == TSTUB_PART_COLUMN_FLANGE;
+  c.T.A_St = !column || stiffeners > 0 ? c.a_st : 0.0;
+  c.T.Weld_Stiffeners = column ? stiffeners : 0;
+  c.T.L_Weld = column ? stiffeners * c.l_w : 0.0;
+}
+
 // Row k of a series ending at last, prepared in the T-stub: 0 ready, 1 left out, -1 failed.
 int Prepare_Row(Plate_Bending &c, int k, int last, bool single, const char *four_text)
 {
@@ -101,7 +112,7 @@ int Prepare_Row(Plate_Bending &c, int k, int last, bool single, const char *four
   T.M = T.M_Mode = m;
   T.B_St = c.b_st;
   T.Distance_Check_Mode = c.distance_mode;
-  T.A_St = c.a_st;
+  Set_TStub_Welds(c, T.Adjacent ? 1 : 0);
   return 0;
 }
 
@@ -198,12 +209,16 @@ Group_Outcome Calc_Group(Plate_Bending &c, int pass, int first, int last, const 
   if (c.out && (pass == 0 || Detailed(c))) Add_OLI_Para_Space(0.3);
   if (Printing(c)) Print_Group_Heading(c, pass, first, last, suffix);
   double sum_cp = 0.0, sum_nc = 0.0, e_min = 0.0, m = 0.0;
+  // A group holds no stiffener between its rows: its first row can lie beside the one above it, its
+  // last row beside the one below.
+  int stiffeners = 0;
   for (int k = first; k <= last; ++k) {
     if (c.bolts_per_row[k] == 0) continue;
     if (Detailed(c)) Begin_Row_Heading(c, k, true);
     const int prepared = Prepare_Row(c, k, last, false, "%s4 Schraube je Reihe: Es werden nur die beiden %sschrauben berücksichtigt.\n");
     if (prepared < 0) g.failed = true;
     if (prepared == 0) {
+      if ((k == first || k == last) && T.Adjacent) ++stiffeners;
       T.P = Get_Group_Spacing(c, k, first, last);
       const bool top_row = k == first && T.Inner && !T.Adjacent && T.N_Sr == 2;
       if (top_row ? Calc_Group_Top_Row_Lengths(c, k) : Calc_Lengths(c, k, 1)) g.failed = true;
@@ -236,6 +251,7 @@ Group_Outcome Calc_Group(Plate_Bending &c, int pass, int first, int last, const 
     Add_OLI_Para_Indent(-0.3);
   }
   T.N_B = last - first + 1;
+  Set_TStub_Welds(c, stiffeners);
   T.E_Min = e_min;
   T.M = T.M_Mode = m;
   if (Calc_TStub(&T, c.out, c.level, 1)) {

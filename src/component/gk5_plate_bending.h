@@ -46,6 +46,7 @@ struct Plate_Bending {
   int n_eff;                 // rows computed
   double b, b_other;         // plate width for m, the other plate's width for e_min
   double e_2, w_2, t_w, c_w, b_st, a_st, d_p;
+  double l_w;                // column flange: length of one stiffener's welds at the flange (2 b_1)
   double top_e1;             // free end before the first row (column end), 0: none
   int bottom_free;           // last row at a free edge at bottom_edge
   double bottom_edge;

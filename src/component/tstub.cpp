@@ -49,7 +49,8 @@ TStub_Record *Clear_TStub(TStub_Record *record)
   record->Four_Bolt_Method = TSTUB_METHOD_HANDBOOK;
   record->Distance_Check_Mode = 1;
   record->E = record->P = record->M = record->M2 = record->E1 = record->M1 = 0.0;
-  record->W_Ext = record->B_P = record->W = record->B_St = record->A_St = 0.0;
+  record->W_Ext = record->B_P = record->W = record->B_St = record->A_St = record->L_Weld = 0.0;
+  record->Weld_Stiffeners = 0;
   record->L_Eff_1 = record->L_Eff_2 = 0.0;
   return record;
 }

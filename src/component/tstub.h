@@ -39,6 +39,8 @@ struct TStub_Record {
   double W;                 // bolt distance; four bolts per row: w2 (inner to outer bolt), mm
   double B_St;              // width of the beam tension flange or tension stiffener, mm
   double A_St;              // throat of the weld at that flange or stiffener, mm
+  double L_Weld;            // length of those welds, mm; 0: l_eff (a flange along the T-stub)
+  int Weld_Stiffeners;      // column flange: stiffeners beside the T-stub, each welded over 2 b_1
   int Four_Bolt_Method;     // TSTUB_METHOD_*
   int Lengths_Given;        // 1: l_eff,1 and l_eff,2 are the user's
   int Distance_Check_Mode;  // 0 none, 1 a violation is an error, 2 reported only

@@ -235,27 +235,35 @@ void Print_Summary(TStub_Record &r, FILE *out, int level)
   Print_OLI_ZO318_Condition_Once(out);
 }
 
-// The welds at the beam flange or stiffener: F_T,w,Rd = 2 f_vw,d a l_eff (or sqrt 2 f_1w,d a l_eff).
+// The double fillet welds at the beam flange or stiffener, pulled across their axis (EN 1993-1-8
+// 4.5.3.2: sigma_perp = tau_perp = F / (sqrt 2 * 2 a l), (4.1) gives F_T,w,Rd = sqrt 2 f_1w,d a l; the
+// simplified method 4.5.3.3 2 f_vw,d a l). The beam flange runs along the T-stub: l = l_eff. A
+// column flange's stiffeners run across it: their welds have their own length L_Weld.
 void Check_TStub_Welds(TStub_Record &r, FILE *out, int level, int print_result)
 {
   if (r.Weld_Check_Off || r.A_St <= 0.1) return;
   const double gamma_M2 = r.Gamma->Gamma_M2;
+  const bool own_length = r.L_Weld > 0.1;
+  const double l = own_length ? r.L_Weld : r.L_Eff_Used;
+  const char *l_symbol = own_length ? "l" SUB("w") : "l" SUB("eff");
   FILE *wout = print_result ? out : nullptr;
   double F_w;
   if (r.Weld_Method == 1)
-    F_w = 2.0 * Calc_Weld_Shear_Strength(&r.Flange, &r.Stiffener, gamma_M2, wout, level) * r.A_St * r.L_Eff_Used;
+    F_w = 2.0 * Calc_Weld_Shear_Strength(&r.Flange, &r.Stiffener, gamma_M2, wout, level) * r.A_St * l;
   else
-    F_w = std::sqrt(2.0) * Calc_Weld_Strength_Cond1(&r.Flange, &r.Stiffener, gamma_M2, wout, level) * r.A_St * r.L_Eff_Used;
+    F_w = std::sqrt(2.0) * Calc_Weld_Strength_Cond1(&r.Flange, &r.Stiffener, gamma_M2, wout, level) * r.A_St * l;
   if (wout) {
-    // Which welds: at a column flange those of its stiffeners, at an end plate the beam's
-    // tension flange (or stiffener) to the plate; with their throat and length.
-    Printf_OLI(out, "%sSchweißnähte %s:  a = %.1lf mm,  l" SUB("eff") " = %.1lf mm\n", OLI_Line_Prefix,
-               r.Part == TSTUB_PART_COLUMN_FLANGE ? "der Steifen am Stützenflansch" : "des Trägerzugflanschs am Stirnblech",
-               r.A_St, r.L_Eff_Used);
+    // Which welds: at a column flange those of its stiffeners (two, each b_1 long at the flange),
+    // at an end plate the beam's tension flange (or stiffener) to the plate; with throat and length.
+    const bool column = r.Part == TSTUB_PART_COLUMN_FLANGE;
+    Printf_OLI(out, "%sSchweißnähte %s:  a = %.1lf mm,  %s", OLI_Line_Prefix,
+               column ? "der Steifen am Stützenflansch" : "des Trägerzugflanschs am Stirnblech", r.A_St, l_symbol);
+    if (column && own_length) Printf_OLI(out, " = %d%sb" SUB("1"), 2 * r.Weld_Stiffeners, OLI_Times_Sign);
+    Printf_OLI(out, " = %.1lf mm\n", l);
     Printf_OLI(out, "%sZugtragfähigkeit der Schweißnähte:  F" SUB("T,w,Rd"), OLI_Line_Prefix);
     if (level >= 1)
-      Printf_OLI(out, r.Weld_Method == 1 ? " = 2%sf" SUB("vw,d") "%sa%sl" SUB("eff") : " = 2" OLI_SUP "1/2" OLI_RST "%sf" SUB("1w,d") "%sa%sl" SUB("eff"),
-                 OLI_Times_Sign, OLI_Times_Sign, OLI_Times_Sign);
+      Printf_OLI(out, r.Weld_Method == 1 ? " = 2%sf" SUB("vw,d") "%sa%s%s" : " = 2" OLI_SUP "1/2" OLI_RST "%sf" SUB("1w,d") "%sa%s%s",
+                 OLI_Times_Sign, OLI_Times_Sign, OLI_Times_Sign, l_symbol);
     Printf_OLI(out, " = %.2lf kN", F_w * 0.001);
     if (F_w >= r.F_T_Rd - 0.01) {
       Printf_OLI(out, "  (" SYM_GE " %.2lf kN, nicht maßgebend)\n", r.F_T_Rd * 0.001);

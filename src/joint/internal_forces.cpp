@@ -19,6 +19,12 @@ bool Are_Column_Forces_Zero(double N_c, double V_c, double M_c)
     return std::fabs(N_c) <= 0.001 && std::fabs(V_c) <= 0.001 && std::fabs(M_c) <= 0.001;
 }
 
+bool Is_Upper_Column_From_Equilibrium(const Joint_Record* joint)
+{
+    const Joint_Geometry_Record* g = &joint->geometry;
+    return g->config == JOINT_BEAM_TO_COLUMN && g->sides != JOINT_SIDES_BOTH && joint->typed_connection;
+}
+
 void Clear_Joint_Design_Forces()
 {
     Joint_Design_Forces = Joint_Design_Forces_Record{};
@@ -292,8 +298,7 @@ bool Step_Computed_Lower_Column(const Joint_Record* joint, const Transform_Geome
 // equilibrium of the joint panel, whatever the row holds for the column above.
 bool Step_Upper_Column_Equilibrium(const Joint_Record* joint, const Transform_Geometry& t)
 {
-    const Joint_Geometry_Record* g = &joint->geometry;
-    if (!(g->config == JOINT_BEAM_TO_COLUMN && g->sides != JOINT_SIDES_BOTH && joint->typed_connection)) return false;
+    if (!Is_Upper_Column_From_Equilibrium(joint)) return false;
     Joint_Design_Forces_Record& f = Joint_Design_Forces;
     f.N_c2 = f.M_c2 = f.V_c2 = 0.0;
     f.N_c2 = f.N_c - f.V_d - f.V_d2;

@@ -30,6 +30,11 @@ void Clear_Joint_Design_Forces();
 bool Are_Column_Forces_Zero(double N_c, double V_c, double M_c);
 extern const char Column_Forces_Zero_Note[];
 
+// One-sided beam-to-column joint of a typed connection: the upper column cut takes its forces from
+// the equilibrium of the joint panel with the lower cut's (on the mirrored model the two cuts are
+// exchanged), not from the position.
+bool Is_Upper_Column_From_Equilibrium(const Joint_Record* joint);
+
 // Whether side s has a haunch cut (haunch connection proof, beam end-plate splice of a frame
 // corner, or the stiffener proof of a haunch with full-height stiffeners).
 bool Has_Haunch_Cut(const Joint_Record* joint, int s);

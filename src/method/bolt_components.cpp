@@ -142,49 +142,68 @@ int Get_Shear_Row_Bolt_Array(const Joint_Record* joint, const Joint_Side_Record*
 }
 
 // A plate the bolts of a shear row bear on, with what it takes from the end plate's layout: the
-// widening of its edge distances across the load and whether it has ends in the load direction.
+// widening of its edge distances across the load and where it ends in the load direction.
 struct Bearing_Plate_View {
     int kind;            // Bearing_Plate
     const char* name;
     Plate_Record plate;
     double widening;     // its edge distance less the end plate's
     int direction;       // 1: the bolts bear on it as on the end plate, -1: the other way
-    bool ends;           // an end of the plate in the load direction limits the end row
+    double end_up;       // first row to the plate's upper end (0: the plate goes on)
+    double end_down;     // last row to the plate's lower end (0: the plate goes on)
+    const char* end_name;
 };
 
 struct Bearing_Plates {
     Bearing_Plate_View view[2];
-    bool column_ends;    // a column that ends: its flange keeps the end plate's distances
 };
 
+// The end plate's end distances in the load direction, EN 1993-1-8 Table 3.4: e_1 is measured to
+// the plate's end whatever lies between, the beam flange welded to it too. The upper one is e_o; the
+// lower one follows from the plate's length and the rows' pitches (the side result's e_u belongs to
+// the rows left in tension).
+void Get_End_Plate_Ends(const Joint_Side_Record* s, const Joint_Side_Result_Record* r, int rows, double* up,
+                        double* down)
+{
+    const double l_p = s->end_plate.L > 0.1 ? s->end_plate.L : r->hp_o + r->beam_data.joint_section.H + r->hp_u;
+    double e_u = l_p - r->e_o;
+    for (int k = 0; k + 1 < rows; ++k) e_u -= r->shear_row_pitch[k];
+    *up = r->e_o > 0.001 ? r->e_o : 0.0;
+    *down = e_u > 0.001 ? e_u : 0.0;
+}
+
 // The end plate, and the plate the bolts pass on to: the other end plate of a splice (its own
-// plate record when the splice has both sides), or the column flange with its own thickness,
-// strength and edge distance (b_fc - b_p)/2 wider than the end plate's. The bolts bear on either
-// the other way than on the end plate. A continuous column has no end in the load direction; at
-// a column that ends (head, frame corner) its flange keeps the end plate's distances and direction.
-Bearing_Plates Get_Bearing_Plates(const Joint_Record* joint, const Joint_Side_Record* s)
+// plate record when the splice has both sides, laid out as this one), or the column flange with its
+// own thickness, strength and edge distance (b_fc - b_p)/2 wider than the end plate's. The bolts
+// bear on either the other way than on the end plate. The column flange ends only at a free column
+// end above the first row, e_1' away (below it in the mirrored model); elsewhere the column goes on.
+Bearing_Plates Get_Bearing_Plates(const Joint_Record* joint, const Joint_Side_Record* s,
+                                  const Joint_Side_Result_Record* r, int rows)
 {
     const Joint_Geometry_Record* g = &joint->geometry;
+    static const char plate_end[] = "bis zum Blechrand in Kraftrichtung";
     Bearing_Plates b{};
-    b.view[0] = {BEARING_END_PLATE, Get_Bearing_Plate_Name(BEARING_END_PLATE), {}, 0.0, 1, true};
+    double up = 0.0, down = 0.0;
+    Get_End_Plate_Ends(s, r, rows, &up, &down);
+    b.view[0] = {BEARING_END_PLATE, Get_Bearing_Plate_Name(BEARING_END_PLATE), {}, 0.0, 1, up, down, plate_end};
     Copy_Plate(&s->end_plate, &b.view[0].plate);
     Bearing_Plate_View& other = b.view[1];
     if (g->config == JOINT_BEAM_SPLICE) {
         const int k = s == &g->side[0] ? 1 : 0;
         const bool both = g->sides == JOINT_SIDES_BOTH && g->side[k].joint_type == JOINT_END_PLATE;
-        other = {BEARING_OTHER_END_PLATE, Get_Bearing_Plate_Name(BEARING_OTHER_END_PLATE), {}, 0.0, -1, true};
+        other = {BEARING_OTHER_END_PLATE, Get_Bearing_Plate_Name(BEARING_OTHER_END_PLATE), {}, 0.0, -1, up, down,
+                 plate_end};
         Copy_Plate(both ? &g->side[k].end_plate : &s->end_plate, &other.plate);
         return b;
     }
     const Profile_Record* c = &g->column.profile;
-    const bool continuous = g->config == JOINT_BEAM_TO_COLUMN;
-    other = {BEARING_COLUMN_FLANGE, Get_Bearing_Plate_Name(BEARING_COLUMN_FLANGE), {}, 0.0, continuous ? -1 : 1,
-             !continuous};
+    const double e_1c = s->e1_column > 0.001 ? s->e1_column : 0.0;
+    other = {BEARING_COLUMN_FLANGE, Get_Bearing_Plate_Name(BEARING_COLUMN_FLANGE), {}, 0.0, -1,
+             r->mirrored ? 0.0 : e_1c, r->mirrored ? e_1c : 0.0, "bis zum freien Stützenende"};
     Copy_Material(&c->Material, &other.plate.Material);
     other.plate.T = c->T_FU;
     other.plate.B = c->B_FU > 0.1 ? c->B_FU : s->end_plate.B;
     other.widening = (other.plate.B - s->end_plate.B) / 2.0;
-    b.column_ends = !continuous;
     return b;
 }
 
@@ -209,27 +228,19 @@ Row_Gauge Get_Row_Gauge(const Joint_Side_Record* s, const Joint_Side_Result_Reco
     return {e2 + widening, std::max(p2, 0.0)};
 }
 
-// End and pitch distance of row i in the direction the bolts bear (1 towards the upper edge, -1
-// towards the lower, 0 no shear): the end row on that side has the plate's end distance when it
-// lies in the overhang and the plate has an end there; every other row the pitch to its neighbour
-// on that side. The last row's end distance is taken from the plate and the rows' pitches: the
-// side result's e_u belongs to the rows left in tension.
-void Get_Row_Load_Distances(const Joint_Side_Record* s, const Joint_Side_Result_Record* r, int i, int rows,
-                            int direction, bool ends, double* e1, double* p1)
+// End and pitch distance of row i of the plate v in the direction the bolts bear (1 towards the
+// upper edge, -1 towards the lower, 0 no shear): the end row on that side has the plate's end
+// distance where the plate ends there; every other row the pitch to its neighbour on that side.
+void Get_Row_Load_Distances(const Joint_Side_Result_Record* r, const Bearing_Plate_View& v, int i, int rows,
+                            int direction, double* e1, double* p1)
 {
     *e1 = *p1 = 0.0;
     if (direction > 0) {
         if (i > 0) *p1 = r->shear_row_pitch[i - 1];
-        else if (ends && r->hp_o > r->e_o) *e1 = r->e_o;
+        else *e1 = v.end_up;
     } else if (direction < 0) {
-        if (i < rows - 1) {
-            *p1 = r->shear_row_pitch[i];
-            return;
-        }
-        const double l_p = s->end_plate.L > 0.1 ? s->end_plate.L : r->hp_o + r->beam_data.joint_section.H + r->hp_u;
-        double e_u = l_p - r->e_o;
-        for (int k = 0; k + 1 < rows; ++k) e_u -= r->shear_row_pitch[k];
-        if (ends && r->hp_u > e_u && e_u > 0.001) *e1 = e_u;
+        if (i < rows - 1) *p1 = r->shear_row_pitch[i];
+        else *e1 = v.end_down;
     }
 }
 
@@ -239,19 +250,13 @@ void Print_Row_Plate(FILE* list, const Bearing_Plate_View& v, double V, double e
     Printf_OLI(list, "%s%s", OLI_Line_Prefix, v.name);
     if (std::fabs(V) > 0.001) Printf_OLI(list, " ╬S(für V╬\\b╬r╬S %s 0)╬r", V > 0.0 ? ">" : "<");
     Printf_OLI(list, ":  ");
-    if (e1 > 0.001) Printf_OLI(list, "e╬\\1╬r = %.1lf mm,  ", e1);
+    if (e1 > 0.001) Printf_OLI(list, "e╬\\1╬r = %.1lf mm (%s),  ", e1, v.end_name);
     else if (p1 > 0.001) Printf_OLI(list, "p╬\\1╬r = %.1lf mm,  ", p1);
     else if (std::fabs(V) > 0.001)
-        Printf_OLI(list, "ohne e╬\\1╬r (%s),  ", v.ends ? "kein Überstand" : "durchlaufende Stütze");
+        Printf_OLI(list, "ohne e╬\\1╬r%s,  ", v.kind == BEARING_COLUMN_FLANGE ? " (durchlaufende Stütze)" : "");
     Printf_OLI(list, "e╬\\2╬r = %.1lf mm", gauge.e2);
     if (gauge.p2 > 0.001) Printf_OLI(list, ",  p╬\\2╬r = %.1lf mm", gauge.p2);
     Printf_OLI(list, "\n");
-}
-
-void Print_Column_End_Note(FILE* list)
-{
-    Printf_OLI(list, "%sStützenflansch: Abstände in Kraftrichtung wie am Stirnblech angesetzt (Stützenende)\n",
-               OLI_Line_Prefix);
 }
 
 }  // namespace
@@ -416,7 +421,6 @@ int Calc_Joint_GK12(const Joint_Record* joint, int side, Joint_Side_Result_Recor
     const Joint_Geometry_Record* g = &joint->geometry;
     const Joint_Side_Record* s = &g->side[side];
     const bool P = list && level >= 1;
-    const Bearing_Plates plates = Get_Bearing_Plates(joint, s);
     GK12_Plate_Bearing_Record rec;
     Init_GK12_Plate_Bearing(&rec);
     rec.Genormt = 0;
@@ -434,6 +438,7 @@ int Calc_Joint_GK12(const Joint_Record* joint, int side, Joint_Side_Result_Recor
     rec.Single_Lap = 0;
     const int rows = std::min(s->rows, SIDE_RESULT_ROWS);
     const int first = rows - std::clamp(r->shear_rows, 0, rows);
+    const Bearing_Plates plates = Get_Bearing_Plates(joint, s, r, rows);
     const double V = r->V_d;
     // The bolts bear on the end plate towards the edge the shear force points to (upwards for
     // V > 0), on the column flange and on the other end plate of a splice the other way.
@@ -441,7 +446,6 @@ int Calc_Joint_GK12(const Joint_Record* joint, int side, Joint_Side_Result_Recor
     if (P) {
         Printf_OLI(list, "%sLochleibungstragfähigkeit (je Schraubenreihe)\n", OLI_Line_Prefix);
         Add_OLI_Para_Indent(0.3);
-        if (plates.column_ends) Print_Column_End_Note(list);
     }
     int result = 0;
     for (int i = first; i < rows; ++i) {
@@ -458,7 +462,7 @@ int Calc_Joint_GK12(const Joint_Record* joint, int side, Joint_Side_Result_Recor
             if (n_r <= 0) break;
             const Row_Gauge gauge = Get_Row_Gauge(s, r, i, v.widening);
             double e1 = 0.0, p1 = 0.0;
-            Get_Row_Load_Distances(s, r, i, rows, v.direction * upward, v.ends, &e1, &p1);
+            Get_Row_Load_Distances(r, v, i, rows, v.direction * upward, &e1, &p1);
             Copy_Plate(&v.plate, &rec.Plate);
             rec.E_1 = e1;
             rec.P_1 = p1;

@@ -18,6 +18,7 @@
 #include "method/end_plate_components.h"
 #include "joint/joint_geometry.h"
 #include "method/joint_resistance.h"
+#include "method/rib_proof.h"
 #include "sketch/component_sketch.h"
 
 namespace {
@@ -325,6 +326,10 @@ void Set_Flange_Stiffeners(const Joint_Geometry_Record* g, int side, const Joint
     rec->D_ST = rec->P_ST[0] = d_st;
     rec->E_ST = e_st;
     rec->A_ST = rec->A_ST1 = a_f;
+    // Each stiffener meets the flange over b_1 = b_R - r_R, as the stiffener proof takes it.
+    Rib_Dimensions_Record d;
+    Calc_Rib_Dimensions(c, &plate, cutout, &d);
+    rec->B_1_ST = d.b_1;
 }
 
 // The stiffener of a row in the lower overhang, computed alone: on a two-sided joint only one at
@@ -442,6 +447,7 @@ int Calc_Joint_GK4(const Joint_Record* joint, int side, Joint_Side_Result_Record
     rec.Gamma_M0 = joint->gamma_m.Gamma_M0;
     rec.Gamma_M2 = joint->gamma_m.Gamma_M2;
     rec.Gamma_M7 = joint->gamma_m.Gamma_M7;
+    rec.Weld_Method = joint->simplified_weld_method;
     rec.Column_As_Profile = 1;
     Copy_Profile(&c->profile, &rec.Column);
     int n = 0, n_t = 0;

@@ -264,7 +264,8 @@ int Check_Rib_Connection(const Profile_Record* profile, int kind, int weld_metho
 
     const double indent = Get_OLI_Para_Indent();
     if (list) {
-        if (detail >= 2 && (a_f > 0.1 || a_w > 0.1))
+        // The model of the check: the weld method, and (with the dimensions) how the rib is connected.
+        if (detail >= 1 && (a_f > 0.1 || a_w > 0.1))
             Printf_OLI(list, "%sDie Schweißnähte werden mit dem %s Verfahren nachgewiesen.\n", P,
                        weld_method == 1 ? "richtungsbezogenen" : "vereinfachten");
         Printf_OLI(list, "%s", P);
@@ -303,6 +304,7 @@ int Check_Rib_Connection(const Profile_Record* profile, int kind, int weld_metho
             Printf_OLI(list, "%sSteglastanteil F╬\\%s,Ed╬r - %d%sF = %.2lf kN\n", P, sym, n, X, web_share * 0.001);
         // The widths the checks below take, with the snipe that the width at the flange loses.
         if (detail < 2) {
+            Printf_OLI(list, "%s%s Rippenanschluss:\n", P, d.three_sided ? "dreiseitiger" : "zweiseitiger");
             Printf_OLI(list, "%sb╬\\1╬r = b╬\\R╬r - r╬\\R╬r = %.2lf - %.2lf = %.2lf mm,  l╬\\1╬r = l╬\\R╬r - %s%sr╬\\R╬r = %.1lf mm\n",
                        P, d.b_R, d.r_R, d.b_1, d.three_sided ? "2" : "", d.three_sided ? X : "", d.l_1);
             Printf_OLI(list, "%smit  ", P);

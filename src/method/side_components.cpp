@@ -80,28 +80,64 @@ void Calc_Interaction_Shear(Joint_Side_Result_Record* r, bool P, FILE* list)
                    OLI_Line_Prefix, V * 0.001);
 }
 
+// One cut of the column beside the joint: its forces with their symbols in the list.
+struct Column_Cut {
+    double N, M, V;
+    const char *N_symbol, *M_symbol;
+};
+
+bool Has_No_Forces(const Column_Cut& c)
+{
+    return Are_Column_Forces_Zero(c.N, c.V, c.M);
+}
+
 // Longitudinal compression stress of the column web at the root (EN 1993-1-8 6.2.6.2(2), k_wc):
-// sigma_com,Ed = N_c/A_c + M_c/W_w,c with W_w,c = I_y,c / (d_wc/2).
+// the largest compressive stress of the two column cuts, N/A_c + |M|/W_w,c with W_w,c = I_y,c /
+// (d_wc/2): the moment compresses one root or the other, whichever way it turns. Where the position
+// gives the column no forces and the joint's equilibrium puts the beam's forces into the other cut,
+// how the column shares them above and below the joint is not known: that cut's normal force counts
+// as compression too (a safe reading).
 void Calc_Column_Web_Stress(const Joint_Record* joint, Joint_Side_Result_Record* r, bool P, FILE* list)
 {
     const Profile_Record* c = &joint->geometry.column.profile;
     const double z_w = c->D_W / 2.0;
     const double W = z_w > 0.001 ? c->I_Y / z_w : 0.0;
+    const Column_Cut cuts[2] = {{r->N_c, r->M_c, r->V_c, "N╬\\c╬r", "M╬\\c╬r"},
+                                {r->N_c2, r->M_c2, r->V_c2, "N╬\\c2╬r", "M╬\\c2╬r"}};
+    const int given = r->mirrored ? 1 : 0;
+    const bool derived = Is_Upper_Column_From_Equilibrium(joint) && Has_No_Forces(cuts[given]);
     double sigma = 0.0;
-    if (c->A > 0.001) sigma += r->N_c / c->A;
-    if (W > 0.001) sigma += r->M_c / W;
+    int k = 0;
+    for (int i = 0; i < 2; ++i) {
+        const double N = derived && i != given ? std::fabs(cuts[i].N) : cuts[i].N;
+        double s_i = 0.0;
+        if (c->A > 0.001) s_i += N / c->A;
+        if (W > 0.001) s_i += std::fabs(cuts[i].M) / W;
+        if (i == 0 || s_i > sigma) {
+            sigma = s_i;
+            k = i;
+        }
+    }
     r->sigma_com_Ed_column = sigma > 0.001 ? sigma : 0.0;
-    if (P && Are_Column_Forces_Zero(r->N_c, r->V_c, r->M_c))
+    if (P && Has_No_Forces(cuts[0]) && Has_No_Forces(cuts[1]))
         Printf_OLI(list, "%sLängsdruckspannung im Stützensteg ╠╬\\com,Ed╬r = 0:  %s\n", OLI_Line_Prefix,
                    Column_Forces_Zero_Note);
     if (!P || sigma <= 0.001) return;
+    const Column_Cut& g = cuts[k];
+    const char* bar = derived ? "|" : "";
     Printf_OLI(list, "%sLängsdruckspannung im Stützensteg ╠╬\\com,Ed╬r", OLI_Line_Prefix);
-    Printf_OLI(list, " = N╬\\c╬r/A╬\\c╬r + M╬\\c╬r/W╬\\w,c╬r");
+    Printf_OLI(list, " = %s%s%s/A╬\\c╬r + |%s|/W╬\\w,c╬r", bar, g.N_symbol, bar, g.M_symbol);
     Printf_OLI(list, " = %.2lf N/mm²", sigma);
     Printf_OLI(list, "\n");
-    Printf_OLI(list, "  N╬\\c╬r = %.1lf kN,  A╬\\c╬r = %.1lf cm²", r->N_c * 0.001, c->A * 0.01);
-    Printf_OLI(list, ",  M╬\\c╬r = %.1lf kNm,  W╬\\w,c╬r = I╬\\y,c╬r/z╬\\w,c╬r = %.1lf cm·,  z╬\\w,c╬r = %.1lf mm\n",
-               r->M_c * 1e-6, W * 0.001, z_w);
+    Printf_OLI(list, "  %s = %.1lf kN,  A╬\\c╬r = %.1lf cm²", g.N_symbol, g.N * 0.001, c->A * 0.01);
+    Printf_OLI(list, ",  %s = %.1lf kNm,  W╬\\w,c╬r = I╬\\y,c╬r/z╬\\w,c╬r = %.1lf cm·,  z╬\\w,c╬r = %.1lf mm\n",
+               g.M_symbol, g.M * 1e-6, W * 0.001, z_w);
+    if (derived)
+        Printf_OLI(list, "  %s, %s aus dem Gleichgewicht am Knoten (s. Bemessungsgrößen; Stützenschnittgrößen in der "
+                         "Position nicht angegeben): Normalkraft als Druck angesetzt\n",
+                   g.N_symbol, g.M_symbol);
+    else if (!Has_No_Forces(cuts[0]) && !Has_No_Forces(cuts[1]))
+        Printf_OLI(list, "  größerer Wert der Anschnitte Stütze unten (N╬\\c╬r, M╬\\c╬r) und oben (N╬\\c2╬r, M╬\\c2╬r)\n");
 }
 
 // Refusals common to all components; returns -1 when the component goes on, else the result.

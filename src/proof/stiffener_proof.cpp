@@ -78,6 +78,41 @@ void Print_Force(Stiffener_Context& c, const char* symbol, const char* source, d
     Printf_OLI(c.list, "\n");
 }
 
+// The force of the stiffener at a beam flange with where it comes from. From detail 2 on the design
+// quantities above derive it; at detail 1, where they are not listed, the line gives the flange
+// force over the lever arm with its terms (EN 1993-1-8 6.2.7): the beam's N_d and M_d at the
+// connection over z_eq as the rotational stiffness takes it, or z_b between a welded beam's flange
+// centres; without a lever arm the tension flange's force of the partial forces.
+void Print_Flange_Force(Stiffener_Context& c, const Stiffener_Forces_Record& f, bool compression, double F)
+{
+    if (!c.list || c.detail < 1) return;
+    FILE* list = c.list;
+    const Joint_Side_Result_Record* r = c.r;
+    const char* P = OLI_Line_Prefix;
+    const char* X = OLI_Times_Sign;
+    Printf_OLI(list, "%s%s = %s", P, compression ? "F╬\\c,Ed╬r" : "F╬\\t,Ed╬r", compression ? "N╬\\R,c╬r" : "N╬\\R,t╬r");
+    if (c.detail == 1 && f.z < 0.001) {
+        Printf_OLI(list, " = N╬\\t╬r = %.2lf kN  (Kraft im Zugflansch, s. Teilschnittgrößen)\n", F * 0.001);
+        return;
+    }
+    if (c.detail == 1) {
+        Printf_OLI(list, compression ? " = (N╬\\d╬r%sz╬\\bo╬r + M╬\\d╬r" : " = (-N╬\\d╬r%sz╬\\bu╬r + M╬\\d╬r", X);
+        if (f.ds > 0.1) Printf_OLI(list, " + V╬\\d╬r%sús", X);
+        Printf_OLI(list, ") / z");
+        if (!compression && std::fabs(f.N_R_z) > 0.001) Printf_OLI(list, " - N╬\\R,z╬r");
+    }
+    Printf_OLI(list, " = %.2lf kN\n", F * 0.001);
+    if (c.detail != 1) return;
+    Printf_OLI(list, "%s  mit  N╬\\d╬r = %.2lf kN,  M╬\\d╬r = %.2lf kNm", P, r->N_d * 0.001, r->M_d * 1e-6);
+    if (f.ds > 0.1) Printf_OLI(list, ",  V╬\\d╬r = %.2lf kN,  ús = t╬\\fc╬r/2 = %.1lf mm", r->V_d * 0.001, f.ds);
+    Printf_OLI(list, "  (Anschnitt Träger, s. Bemessungsgrößen)");
+    if (!compression && std::fabs(f.N_R_z) > 0.001)
+        Printf_OLI(list, ",  N╬\\R,z╬r = %.2lf kN (Zwischensteife)", f.N_R_z * 0.001);
+    Printf_OLI(list, "\n%s  z = %s = %.1lf mm  (%s),  %s = %.1lf mm\n", P, f.welded ? "z╬\\b╬r" : "z╬\\eq╬r", f.z,
+               f.welded ? "Abstand der Trägerflanschmitten" : "innerer Hebelarm, s. Rotationssteifigkeit",
+               compression ? "z╬\\bo╬r" : "z╬\\bu╬r", compression ? f.z_bo : f.z_bu);
+}
+
 // One rib check; a failure marks the stiffener as not verifiable.
 void Check_Rib(Stiffener_Context& c, const Profile_Record* profile, int kind, int method, double F, int n,
                const Plate_Record* plate, double r_st, double a_f, double a_w, const char* failure)
@@ -149,6 +184,10 @@ void Calc_Stiffener_Forces(const Joint_Record* joint, int side, const Joint_Side
             z_bo += shift;
         }
     }
+    f->z = z;
+    f->z_bu = z_bu;
+    f->z_bo = z_bo;
+    f->welded = welded;
     if (z < 0.001) {
         // No lever arm to divide by: the tension force is the flange force itself.
         f->N_R_t = Zero_Small(r->N_bt);
@@ -156,6 +195,7 @@ void Calc_Stiffener_Forces(const Joint_Record* joint, int side, const Joint_Side
             Printf_OLI(dq, "%sN╬\\R,t╬r = N╬\\t╬r = %.2lf kN\n", P, f->N_R_t * 0.001);
     } else {
         const double ds = welded ? col.profile.T_FO / 2 : 0.0;
+        f->ds = ds;
         f->N_R_t = Zero_Small((r->M_d - r->N_d * z_bu + r->V_d * ds) / z);
         if (dq && std::fabs(f->N_R_t) > 0.001) {
             Printf_OLI(dq, "%sN╬\\R,t╬r = (-N╬\\d╬r%sz╬\\bu╬r + M╬\\d╬r", P, X);
@@ -297,7 +337,7 @@ void Check_Column_Stiffeners(Stiffener_Context& c, const Stiffener_Forces_Record
         if (!c_present) {
             Fail(c, "keine Drucksteifen vorhanden");
         } else {
-            Print_Force(c, "F╬\\c,Ed╬r", " = N╬\\R,c╬r", sc.F, "");
+            Print_Flange_Force(c, f, true, sc.F);
             const bool negative = sc.F < -0.001;
             if (negative && c.list && c.detail >= 1)
                 Printf_OLI(c.list, "%sF╬\\c,Ed╬r < 0  ê  Nachweis als Zugsteife mit F╬\\t,Ed╬r = %.2lf kN %s\n", P,
@@ -315,7 +355,7 @@ void Check_Column_Stiffeners(Stiffener_Context& c, const Stiffener_Forces_Record
         if (!t_present) {
             Fail(c, "keine Zugsteifen vorhanden");
         } else {
-            Print_Force(c, "F╬\\t,Ed╬r", " = N╬\\R,t╬r", st.F, "");
+            Print_Flange_Force(c, f, false, st.F);
             if (!mirrored && cap) {
                 Check_Cap_Plate(c, 0, st.F, &t_plate, t_af, t_aw, "Fehler beim Nachweis der Zugsteife");
             } else {

@@ -586,8 +586,9 @@ TEST(Sample_Lists, PunchedPlateIsNamedWithItsThicknessAndStrength)
 }
 
 // Sample 4 gives the column no forces of its own (a typed position has no field for them): each check
-// that takes them as zero says so at its line, the lower column cut of the joint's equilibrium, the
-// longitudinal stress sigma_com,Ed behind k_wc of the column web, and V_c1 in the web panel's shear.
+// that takes them as zero says so at its line, the lower column cut of the joint's equilibrium and
+// V_c1 in the web panel's shear; the longitudinal stress sigma_com,Ed behind k_wc of the column web
+// takes the upper cut that the equilibrium derives instead, and says so.
 TEST(Sample_Lists, ChecksThatTakeTheColumnForcesAsZeroSaySo)
 {
     for (const Sample &s : Sample_Positions()) {
@@ -596,10 +597,125 @@ TEST(Sample_Lists, ChecksThatTakeTheColumnForcesAsZeroSaySo)
         text = std::regex_replace(text, std::regex(R"(\s+)"), " ");
         const std::string note = "Stützenschnittgrößen in der Position nicht angegeben: zu 0 angenommen";
         EXPECT_NE(text.find("Mc = 0.00 kNm (Anschnitt Stütze unten) Nc, Vc, Mc: " + note), std::string::npos);
-        EXPECT_NE(text.find("Längsdruckspannung im Stützensteg σcom,Ed = 0: " + note), std::string::npos);
+        EXPECT_NE(text.find("Nc2, Mc2 aus dem Gleichgewicht am Knoten (s. Bemessungsgrößen; Stützenschnittgrößen in der "
+                            "Position nicht angegeben): Normalkraft als Druck angesetzt"),
+                  std::string::npos);
         EXPECT_NE(text.find("z = 344.3 mm mit Md = 245.00 kNm, Vc1 = Vc = 0.00 kN, Vc2 = 0.00 kN (Stütze unten, oben; "
                             "s. Bemessungsgrößen) Vc1 = 0: " + note),
                   std::string::npos);
+    }
+}
+
+// sigma_com,Ed of k_wc (EN 1993-1-8 6.2.6.2(2)) is the largest compressive stress at the column web's
+// root. The positions give the column no forces; the joint's equilibrium puts the beam's into the
+// upper cut, and since the column may as well carry them from below, their normal force counts as
+// compression: sigma = |N_c2|/A_c + |M_c2| (h_c/2 - t_fc - r_c) / I_y,c.
+//   sample 1, HEB 300 (A 149.1 cm2, I_y 25170 cm4, z 150 - 19 - 27 = 104): N_c2 = -95 kN, M_c2 =
+//   -96.36 kNm: 6.37 + 39.81 = 46.19 N/mm2
+//   sample 4, HEB 400 (A 197.8 cm2, I_y 57680 cm4, z 200 - 24 - 27 = 149): N_c2 = -130 kN, M_c2 =
+//   -271 kNm: 6.57 + 70.00 = 76.58 N/mm2
+// Both lie below 0.7 f_y = 164.5 N/mm2 (S235): k_wc = 1, F_c,wc,Rd and M_j,Rd stay as they were.
+TEST(Sample_Lists, ColumnWebStressTakesTheColumnCutTheEquilibriumDerives)
+{
+    struct Hand {
+        const char *stem;
+        double N, M, A, I, z;
+    };
+    const Hand hands[] = {{"TV01_01", 95e3, 96.36e6, 14910.0, 25170e4, 104.0},
+                          {"TV01_04", 130e3, 271e6, 19780.0, 57680e4, 149.0}};
+    int seen = 0;
+    for (const Sample &s : Sample_Positions()) {
+        for (const Hand &h : hands) {
+            if (s.stem != h.stem) continue;
+            ++seen;
+            SCOPED_TRACE(h.stem);
+            const std::string text = std::regex_replace(Run_Sample(s).text, std::regex(R"(\s+)"), " ");
+            const double sigma = h.N / h.A + h.M * h.z / h.I;
+            std::smatch m;
+            ASSERT_TRUE(std::regex_search(text, m, std::regex(R"(Längsdruckspannung im Stützensteg σcom,Ed = \|Nc2\|/Ac \+ \|Mc2\|/Ww,c = ([\d.]+) N/mm²)")));
+            EXPECT_NEAR(std::stod(m[1]), sigma, 0.05);
+            // k_w = 1 where sigma_com,Ed is at most 0.7 f_y,wc.
+            ASSERT_TRUE(std::regex_search(text, m, std::regex(R"(kw = 1.0 für σcom,Ed = ([\d.]+) N/mm² ≤ 0.7.fy,w = 164.5 N/mm²)")));
+            EXPECT_NEAR(std::stod(m[1]), sigma, 0.05);
+            EXPECT_EQ(text.find("σcom,Ed = 0"), std::string::npos);
+        }
+    }
+    EXPECT_EQ(seen, 2);
+    EXPECT_NEAR(95e3 / 14910.0 + 96.36e6 * 104.0 / 25170e4, 46.19, 0.01);
+    EXPECT_NEAR(130e3 / 19780.0 + 271e6 * 149.0 / 57680e4, 76.58, 0.01);
+}
+
+// Bearing of sample 1's first row (EN 1993-1-8 Table 3.4): its bolts bear on the end plate towards
+// the upper edge (V > 0), e_1 = 55 mm away, with the beam flange in between: alpha_b = min(e_1/(3 d_0)
+// = 55/66, f_ub/f_u, 1) = 0.833, k_1 = min(2.8 e_2/d_0 - 1.7 = 2.8 * 27.5/22 - 1.7, 2.5) = 1.8:
+// F_b,Rd = 1.8 * 0.833 * 360 * 20 * 20 / 1.25 = 172.80 kN a bolt, 345.60 kN the row (without e_1,
+// alpha_b = 1, it was 207.36 kN).
+TEST(Sample_Lists, EndRowBearsWithItsDistanceToThePlateEnd)
+{
+    for (const Sample &s : Sample_Positions()) {
+        if (s.stem != "TV01_01") continue;
+        const std::string text = std::regex_replace(Run_Sample(s).text, std::regex(R"(\s+)"), " ");
+        const double F = 1.8 * (55.0 / 66.0) * 360.0 * 20.0 * 20.0 / 1.25 / 1000.0;
+        EXPECT_NEAR(F, 172.80, 0.005);
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(text, m, std::regex(R"(Reihe 1 Stirnblech \(für Vb > 0\): e1 = 55.0 mm \(bis zum Blechrand in Kraftrichtung\), e ?2 = 27.5 mm, p2 = 105.0 mm Lochleibungstragfähigkeit Fb,Rd = \(k1.αb.fu.d.t\) / γM2 = ([\d.]+) kN, k1 = 1.80, αb = 0.83)")));
+        EXPECT_NEAR(std::stod(m[1]), F, 0.005);
+        EXPECT_NE(text.find("Fb,Rd,1 = 345.60 kN (Stirnblech maßgebend)"), std::string::npos);
+        EXPECT_EQ(text.find("kein Überstand"), std::string::npos);
+    }
+}
+
+// Sample 4's column (HEB 400, S235) has stiffeners at the beam flanges, each of two plates welded to
+// the flange on both faces over b_1 = b_R - r_R = 127.25 - 40.5 = 86.75 mm (a = 8 mm). A T-stub of
+// the column flange checks those welds where a stiffener lies beside it, with their own length
+// l_w = 2 b_1 = 173.5 mm a stiffener and the directional method (EN 1993-1-8 4.5.3.2):
+// F_T,w,Rd = sqrt2 f_1w,d a l_w = sqrt2 * 360/(0.8 * 1.25) * 8 * 173.5 = 706.65 kN; the group of rows
+// 2 to 4 between both stiffeners 2 * 706.65 = 1413.31 kN. Row 3, away from both, checks none.
+TEST(Sample_Lists, ColumnFlangeChecksTheStiffenerWeldsBesideIt)
+{
+    for (const Sample &s : Sample_Positions()) {
+        if (s.stem != "TV01_04") continue;
+        // The text without the page heads, which a page break puts between two lines.
+        const std::string body = std::regex_replace(Run_Sample(s).text, std::regex(R"(POS\. \d+:[^\n]*Seite \d+ von \d+)"), "");
+        const std::string text = std::regex_replace(body, std::regex(R"(\s+)"), " ");
+        const double F_w = std::sqrt(2.0) * 360.0 / (0.8 * 1.25) * 8.0 * 2.0 * 86.75 / 1000.0;
+        EXPECT_NEAR(F_w, 706.65, 0.01);
+        const std::regex weld(R"(Schweißnähte der Steifen am Stützenflansch: a = 8.0 mm, l ?(\S+) = (\d).b ?1 = ([\d.]+) mm Zugtragfähigkeit der Schweißnähte: F ?T,w,Rd = 2 ?1/2.f ?1w,d.a.l ?w = ([\d.]+) kN)");
+        int ones = 0, twos = 0;
+        for (auto i = std::sregex_iterator(text.begin(), text.end(), weld); i != std::sregex_iterator(); ++i) {
+            const int stiffeners = std::stoi((*i)[2]) / 2;
+            EXPECT_EQ((*i)[1], "w");
+            EXPECT_NEAR(std::stod((*i)[3]), stiffeners * 173.5, 0.05);
+            EXPECT_NEAR(std::stod((*i)[4]), stiffeners * F_w, 0.01);
+            (stiffeners == 1 ? ones : twos) += 1;
+        }
+        EXPECT_EQ(ones, 5);   // rows 1, 2 and 4, the groups of rows 2-3 and 3-4
+        EXPECT_EQ(twos, 1);   // the group of rows 2 to 4
+        EXPECT_EQ(text.find("Schweißnähte der Steifen am Stützenflansch: a = 8.0 mm, l eff"), std::string::npos);
+    }
+}
+
+// Sample 4's stiffeners fail in load case 5. Their design force is the beam flange's force over the
+// inner lever arm (EN 1993-1-8 6.2.7): with N_d = 0, F_c,Ed = F_t,Ed = M_d / z_eq = 245 kNm / 344.3
+// mm = 711.6 kN, z_eq as the rotational stiffness takes it. The list gives the force with its terms
+// and where they stand, and names the model of the check: three-sided rib connection, directional
+// weld method.
+TEST(Sample_Lists, StiffenerForceIsTracedToItsSource)
+{
+    for (const Sample &s : Sample_Positions()) {
+        if (s.stem != "TV01_04") continue;
+        const std::string text = std::regex_replace(Run_Sample(s).text, std::regex(R"(\s+)"), " ");
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(text, m, std::regex(R"(Sj,ini = [^,]+, z = zeq = ([\d.]+) mm)")));
+        const double z_eq = std::stod(m[1]);
+        EXPECT_NEAR(z_eq, 344.3, 1e-9);
+        for (const char *flange : {R"(Fc,Ed = NR,c = \(Nd.zbo \+ Md\) / z)", R"(Ft,Ed = NR,t = \(-Nd.zbu \+ Md\) / z)"}) {
+            SCOPED_TRACE(flange);
+            ASSERT_TRUE(std::regex_search(text, m, std::regex(std::string(flange) +
+                                                               R"( = ([\d.]+) kN mit Nd = 0.00 kN, Md = 245.00 kNm \(Anschnitt Träger, s. Bemessungsgrößen\) z = zeq = 344.3 mm \(innerer Hebelarm, s. Rotationssteifigkeit\), z ?b[ou] = [\d.]+ mm Die Schweißnähte werden mit dem richtungsbezogenen Verfahren nachgewiesen. Kräfte je Rippe F = [^\n]*? dreiseitiger Rippenanschluss: b1 = bR - rR)")));
+            EXPECT_NEAR(std::stod(m[1]), 245e3 / z_eq, 0.15);
+        }
+        EXPECT_NEAR(245e3 / 344.3, 711.6, 0.05);
     }
 }
 

@@ -178,7 +178,11 @@ TEST_F(Column_Flange, StiffenerBetweenTheRowsSplitsTheGroup)
 }
 
 // Rows 1 and 2 above the first stiffener form one group (EN 1993-1-8 Table 6.5): row 1 with a
-// neighbour (2p, p), row 2 beside the stiffener (pi m + p, 0.5 p + alpha m - (2m + 0.625 e)).
+// neighbour (2p, p), row 2 beside the stiffener (pi m + p, 0.5 p + alpha m - (2m + 0.625 e)). The
+// stiffener beside row 2 lies in the group's pattern: its welds to the flange (a = 5, two plates of
+// b_1 = (200 - 9)/2 - 1.5 * 18 = 68.5 mm, welded on both faces) carry 2 f_vw,d a 2 b_1 = 2 * 207.85
+// * 5 * 137 = 284.75 kN (EN 1993-1-8 4.5.3.3, f_vw,d = 360/(sqrt3 * 0.8 * 1.25)), less than the
+// group's T-stub.
 TEST_F(Column_Flange, GroupAboveTheFirstStiffener)
 {
   r.N = r.N_G = 3;
@@ -203,7 +207,11 @@ TEST_F(Column_Flange, GroupAboveTheFirstStiffener)
   EXPECT_NEAR(r.M_2[1], m_2, 1e-9);
   const double alpha = Calc_Alpha_Factor(nullptr, 0, m, e, m_2);
   const double cp = 2 * 80 + (M_PI * m + 80), nc = 80 + (40 + alpha * m - (2 * m + 0.625 * e));
-  EXPECT_NEAR(r.F_First, T_Stub(std::min(cp, nc), nc, 2), 1e-3);
+  EXPECT_NEAR(r.L_Eff_First, std::min(cp, nc), 1e-9);
+  const double F_w = 2 * 360 / (std::sqrt(3.0) * 0.8 * 1.25) * 5 * 2 * (95.5 - 27);
+  EXPECT_NEAR(F_w, 284749, 1);
+  EXPECT_LT(F_w, T_Stub(std::min(cp, nc), nc, 2));
+  EXPECT_NEAR(r.F_First, F_w, 1e-3);
   EXPECT_NE(list.Text().find(Cp850_Text("eines Stützenflanschs mit Biegung (Schraubengruppe, 2 Reihen)\n")), std::string::npos);
 }
 

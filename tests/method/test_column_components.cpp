@@ -298,6 +298,55 @@ TEST(Column_Components, Web_Components_At_Detail_0)
     }
 }
 
+// sigma_com,Ed of k_wc (EN 1993-1-8 6.2.6.2(2)) is the largest compressive stress at the web root of
+// the two column cuts: N/A_c + |M|/W_w,c, whichever root the moment compresses. HEB 200: A_c = 78.08
+// cm2, I_y = 5696 cm4, z_w,c = d_wc/2 = 67 mm, W_w,c = 850.1 cm3. Where the position gives the
+// column no forces (one cut zero), the other cut's forces come from the joint's equilibrium and
+// their normal force counts as compression.
+//   forces at both cuts: N_c = 100, M_c = -60 / N_c2 = 50, M_c2 = 20: 12.81 + 70.58 = 83.39 N/mm2
+//   (above 23.53 + 6.40 = 29.93); N/A + M/W with the sign of M gave 0
+//   lower cut none, N_c2 = -130, M_c2 = -60: 16.65 + 70.58 = 87.23 N/mm2
+//   lower cut none, N_c2 = -400, M_c2 = -100: 51.23 + 117.63 = 168.86 > 0.7 f_y = 164.5 N/mm2:
+//   k_wc = 1.7 - 168.86/235 = 0.981, F_c,wc,Rd = 0.981 * 348.92 = 342.41 kN (k_wc = 1: 348.92 kN)
+TEST(Column_Components, Column_Web_Stress_Of_The_Larger_Column_Cut)
+{
+    const double A = 7808.1, W = 5696e4 / 67.0, F_c_wc = 348.92 * kN;
+    struct Row {
+        double N_c, M_c, N_c2, M_c2;
+        double sigma;
+        const char* formula;
+    };
+    const Row rows[] = {
+        {100e3, -60e6, 50e3, 20e6, 100e3 / A + 60e6 / W,
+         "Längsdruckspannung im Stützensteg ╠╬\\com,Ed╬r = N╬\\c╬r/A╬\\c╬r + |M╬\\c╬r|/W╬\\w,c╬r = 83.3"},
+        {0.0, 0.0, -130e3, -60e6, 130e3 / A + 60e6 / W,
+         "Längsdruckspannung im Stützensteg ╠╬\\com,Ed╬r = |N╬\\c2╬r|/A╬\\c╬r + |M╬\\c2╬r|/W╬\\w,c╬r = 87.2"},
+        {0.0, 0.0, -400e3, -100e6, 400e3 / A + 100e6 / W,
+         "Längsdruckspannung im Stützensteg ╠╬\\com,Ed╬r = |N╬\\c2╬r|/A╬\\c╬r + |M╬\\c2╬r|/W╬\\w,c╬r = 168.8"},
+    };
+    EXPECT_NEAR(rows[0].sigma, 83.39, 0.01);
+    EXPECT_NEAR(rows[1].sigma, 87.23, 0.01);
+    EXPECT_NEAR(rows[2].sigma, 168.86, 0.01);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.formula);
+        Column_Case k;
+        k.joint->typed_connection = 1;   // the upper cut from the joint's equilibrium where the lower has none
+        k.R()->N_c = row.N_c;
+        k.R()->M_c = row.M_c;
+        k.R()->N_c2 = row.N_c2;
+        k.R()->M_c2 = row.M_c2;
+        k.Sync();
+        List_Capture list;
+        ASSERT_EQ(k.GK(2, list.file, 1), 0);
+        EXPECT_NEAR(k.Out().sigma_com_Ed_column, row.sigma, 0.05);
+        const double k_wc = row.sigma <= 0.7 * 235.0 ? 1.0 : 1.7 - row.sigma / 235.0;
+        EXPECT_NEAR(k.Out().F_c_wc_Rd_lower, k_wc * F_c_wc, 0.05 * kN);
+        const std::string text = list.Text();
+        EXPECT_NE(text.find(In_List(row.formula)), std::string::npos) << text;
+    }
+    EXPECT_NEAR(1.7 - rows[2].sigma / 235.0, 0.981, 0.0005);
+}
+
 // Dispersion through the end plate at a beam flange (EN 1993-1-8 6.2.6.2(1)): s_p = t_p + min(t_p,
 // h - sqrt2 a); a weld whose leg does not fit in the overhang, or that is dropped, leaves X = h.
 TEST(Column_Components, End_Plate_Dispersion_At_A_Flange)
@@ -451,6 +500,56 @@ TEST(Column_Components, Column_Flange_Stiffeners_Outside_The_Bolts)
             EXPECT_NEAR(k.Out().m2_fc_row[0], 45.35 - 5.0 - 0.8 * std::sqrt(2.0) * 5.0, 0.05);
         }
     }
+}
+
+// The stiffeners of the HEB 200 at both beam flanges (full outstand b_R = (200 - 9)/2 = 95.5, snipe
+// r_R = 1.5 r = 27: b_1 = 68.5 mm) are welded to the flange on both faces, each of the two over b_1:
+// l_w = 2 b_1 = 137.0 mm a stiffener. A T-stub checks the welds of a stiffener beside it (EN 1993-1-8
+// 4.5.3.2, directional: F_T,w,Rd = sqrt2 f_1w,d a l_w, f_1w,d = 360/(0.8 * 1.25) = 360 N/mm2):
+//   a = 3 mm: sqrt2 * 360 * 3 * 137.0 = 209.25 kN caps rows 1 and 2 beside the upper stiffener
+//   (m_2 = 34.7 and 44.0 mm < 2m = 52.2) and the group of rows 2 and 3 between the stiffeners;
+//   row 3 (144.7 mm from either stiffener) has no stiffener weld in its pattern: a throat of 3 or of
+//   10 mm leaves it alike.
+TEST(Column_Components, Column_Flange_Checks_The_Stiffener_Welds_Beside_It)
+{
+    const double F_w = std::sqrt(2.0) * 360.0 * 3.0 * 137.0;
+    EXPECT_NEAR(F_w / kN, 209.25, 0.01);
+    double row_3[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        const double a = i == 0 ? 3.0 : 10.0;
+        Column_Case k;
+        k.joint->simplified_weld_method = 0;
+        Joint_Column_Record* c = &k.c.g->column;
+        c->stiffeners = 1;
+        c->stiffener_plate.T = 10.0;
+        Set_Steel(&c->stiffener_plate.Material, 235.0, 360.0);
+        c->stiffener_weld_flange = a;
+        c->top_stiffener_position = 10.7 / 2.0;
+        c->stiffener_spacing = 300.0 - 10.7;
+        c->stiffener_full_height = 1;
+        k.Sync();
+        List_Capture list;
+        ASSERT_EQ(k.GK(4, list.file, 1), 0) << list.Text();
+        row_3[i] = k.Out().F_t_fc_Rd_row[2];
+        if (i == 1) continue;
+        EXPECT_NEAR(k.Out().F_t_fc_Rd_row[0], F_w, 0.05 * kN);
+        EXPECT_NEAR(k.Out().F_t_fc_Rd_row[1], F_w, 0.05 * kN);
+        EXPECT_GT(row_3[0], F_w + 10.0 * kN);
+        EXPECT_NEAR(k.Out().F_t_fc_Rd_group[0], F_w, 0.05 * kN);
+        const std::string text = list.Text();
+        const std::string weld = In_List("Schweißnähte der Steifen am Stützenflansch:  a = 3.0 mm,  l╬\\w╬r = 2╬/.╬rb╬\\1╬r = 137.0 mm\n");
+        int welds = 0;
+        for (size_t at = text.find(weld); at != std::string::npos; at = text.find(weld, at + 1)) ++welds;
+        EXPECT_EQ(welds, 3) << text;   // rows 1 and 2, the group of rows 2 and 3
+        EXPECT_NE(text.find(In_List("F╬\\T,w,Rd╬r = 2╬/1/2╬r╬/.╬rf╬\\1w,d╬r╬/.╬ra╬/.╬rl╬\\w╬r = 209.2")), std::string::npos) << text;
+        EXPECT_EQ(text.find(In_List("Schweißnähte der Steifen am Stützenflansch:  a = 3.0 mm,  l╬\\eff")), std::string::npos);
+        // Row 3's section lists no weld.
+        const size_t from = text.find("Reihe 3");
+        const size_t to = text.find("Tragf", from);
+        ASSERT_NE(from, std::string::npos);
+        EXPECT_EQ(text.substr(from, to - from).find(In_List("Schweißnähte")), std::string::npos) << text.substr(from, to - from);
+    }
+    EXPECT_NEAR(row_3[0], row_3[1], 1e-6);
 }
 
 // Welded side (IPE 300 flange on the HEB 200, EN 1993-1-8 6.2.6.4.3 and 6.2.6.3):

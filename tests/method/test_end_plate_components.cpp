@@ -533,6 +533,63 @@ TEST(Bolt_Components, Component_12_Bearing_On_Both_Plates_By_The_Direction_Of_V)
     EXPECT_NEAR(Bearing_Row(k_ep, 1.0) / kN, 366.0, 0.1);
 }
 
+// EN 1993-1-8 Table 3.4 measures e_1 to the plate's end in the direction of the load, whatever lies
+// between (here the beam flange welded to the plate). A plate 330 long with h_p,o = h_p,u = 15: its
+// first row lies under the upper flange at e_o = 55, its last row (pitches 100 and 120) at
+// e_u = 330 - 55 - 220 = 55 above the lower edge; every row in shear. End plate k_1 = 2.118 (above),
+// alpha_d = e_1/(3 d_0) = 55/66 = 0.833 at an end row, 1 at the inner rows (p_1/(3 d_0) - 1/4 > 1):
+//   end row  2 * 2.118 * 0.833 * 86.4 = 305.0 kN,  inner row  2 * 2.118 * 86.4 = 366.0 kN
+// The column flange (k_1 = 2.5) bears the other way: towards a continuing column without alpha_d
+// (432.0 kN); a column ending e_1' = 40 above the first row gives that row alpha_d = 40/66 when the
+// bolts bear on the column flange upwards (V < 0): 2 * 2.5 * 0.606 * 86.4 = 261.8 kN.
+//   V > 0: row 1 end plate e_1 = 55 (305.0), rows 2 and 3 366.0
+//   V < 0: row 3 end plate e_1 = 55 (305.0), rows 1 and 2 366.0; with e_1' = 40 row 1 261.8
+TEST(Bolt_Components, Component_12_End_Rows_Bear_Towards_The_Plate_End)
+{
+    const double k_ep = 2.8 * 30.0 / 22.0 - 1.7, unit = 360.0 * 20.0 * 15.0 / 1.25;
+    const double end_row = 2.0 * k_ep * (55.0 / 66.0) * unit, inner = 2.0 * k_ep * unit;
+    const double column_end = 2.0 * 2.5 * (40.0 / 66.0) * unit;
+    EXPECT_NEAR(end_row / kN, 305.0, 0.05);
+    EXPECT_NEAR(inner / kN, 366.0, 0.05);
+    EXPECT_NEAR(column_end / kN, 261.8, 0.05);
+    struct Case {
+        double V, e1_column;
+        double F[3];
+        const char* line;
+    };
+    const Case cases[] = {
+        {100e3, 0.0, {end_row, inner, inner},
+         "Stirnblech \xCES(f\x81r V\xCE\\b\xCEr\xCES > 0)\xCEr:  e\xCE\\1\xCEr = 55.0 mm (bis zum Blechrand in Kraftrichtung),  "
+         "e\xCE\\2\xCEr = 30.0 mm,  p\xCE\\2\xCEr = 90.0 mm\n"},
+        {-100e3, 0.0, {inner, inner, end_row},
+         "Stirnblech \xCES(f\x81r V\xCE\\b\xCEr\xCES < 0)\xCEr:  e\xCE\\1\xCEr = 55.0 mm (bis zum Blechrand in Kraftrichtung),  "
+         "e\xCE\\2\xCEr = 30.0 mm,  p\xCE\\2\xCEr = 90.0 mm\n"},
+        {-100e3, 40.0, {column_end, inner, end_row},
+         "St\x81tzenflansch \xCES(f\x81r V\xCE\\b\xCEr\xCES < 0)\xCEr:  e\xCE\\1\xCEr = 40.0 mm (bis zum freien St\x81tzenende),  "
+         "e\xCE\\2\xCEr = 55.0 mm,  p\xCE\\2\xCEr = 90.0 mm\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "V = " << c.V << ", e_1' = " << c.e1_column);
+        End_Plate_Case k;
+        Joint_Side_Record& s = k.c.g->side[0];
+        s.end_plate.L = 330.0;
+        s.e1_column = c.e1_column;
+        k.r->hp_o = k.r->hp_u = 15.0;
+        k.r->e_o = 55.0;
+        k.r->shear_rows = 3;
+        k.r->shear_row_pitch[0] = 100.0;
+        k.r->shear_row_pitch[1] = 120.0;
+        k.r->V_d = c.V;
+        k.c.g->block_tearing = 1;
+        k.joint->geometry = *k.c.g;
+        List_Capture list;
+        ASSERT_EQ(Calc_Joint_GK12(k.joint.get(), 0, k.r, list.file, 1), 0);
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(k.r->F_b_Rd_row[i], c.F[i], 1.0) << "row " << i + 1;
+        const std::string text = list.Text();
+        EXPECT_NE(text.find(c.line), std::string::npos) << text;
+    }
+}
+
 // Component 11 at detail level 0 sums its value up for a row of bolts_per_row bolts, or, when a
 // shear row holds fewer, gives each row its share. M20 10.9 with the thread in the shear plane
 // (EN 1993-1-8 Table 3.4): F_v,Rd = 0.5 * 1000 * 245 / 1.25 = 98.0 kN per bolt.
@@ -679,7 +736,8 @@ TEST(Bolt_Components, Component_12_Block_Tearing_Of_The_Overhang_Row)
     const std::string text = list.Text();
     EXPECT_NE(text.find(Convert_UTF8_To_CP850("Lochleibungstragfähigkeit einschl. Blockversagen:  min(▓F╬\\b,Rd╬r,V╬\\eff,Rd╬r) = 236.1 kN\n")),
               std::string::npos) << text;
-    EXPECT_NE(text.find(Convert_UTF8_To_CP850("Stirnblech ╬S(für V╬\\b╬r╬S > 0)╬r:  e╬\\1╬r = 40.0 mm,  e╬\\2╬r = 40.0 mm,  p╬\\2╬r = 90.0 mm\n")),
+    EXPECT_NE(text.find(Convert_UTF8_To_CP850("Stirnblech ╬S(für V╬\\b╬r╬S > 0)╬r:  e╬\\1╬r = 40.0 mm (bis zum Blechrand in Kraftrichtung),  "
+                                                    "e╬\\2╬r = 40.0 mm,  p╬\\2╬r = 90.0 mm\n")),
               std::string::npos) << text;
     EXPECT_NE(text.find(Convert_UTF8_To_CP850("Stützenflansch ╬S(für V╬\\b╬r╬S > 0)╬r:  p╬\\1╬r = 100.0 mm,  e╬\\2╬r = 55.0 mm,  p╬\\2╬r = 90.0 mm\n")),
               std::string::npos) << text;

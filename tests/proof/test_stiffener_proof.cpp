@@ -194,8 +194,10 @@ TEST(Stiffener_Proof, Triangular_Rib_Takes_A_Fifth_Of_The_Compression_Force)
 } // namespace
 namespace {
 
-// The printout of the -20 kN case at detail 1: both stiffeners with their sign notes, forces per
-// rib, cross-sections and simplified welds.
+// The printout of the -20 kN case at detail 1: both stiffeners with their flange force over the lever
+// arm z_b = 289.3 mm (M_d = -20 kN * 289.3 mm = -5.79 kNm, so N_R,c = N_R,t = -20 kN) and its
+// terms, the sign notes, the weld method and the rib's connection, forces per rib, cross-sections
+// and simplified welds.
 TEST(Stiffener_Proof, Printout_Of_A_Stiffener_Pair_Under_Tension_Pinned)
 {
     Stiffener_Joint s;
@@ -208,11 +210,15 @@ TEST(Stiffener_Proof, Printout_Of_A_Stiffener_Pair_Under_Tension_Pinned)
     s.Run(list.file, 1);
     const std::string expected =
         " \xCEHDrucksteife (unten)\n"
-        " F\xCE\\c,Ed\xCEr = -20.00 kN\n"
+        " F\xCE\\c,Ed\xCEr = N\xCE\\R,c\xCEr = (N\xCE\\d\xCEr\xCE/.\xCErz\xCE\\bo\xCEr + M\xCE\\d\xCEr + V\xCE\\d\xCEr\xCE/.\xCEr\xA3s) / z = -20.00 kN\n"
+        "   mit  N\xCE\\d\xCEr = 0.00 kN,  M\xCE\\d\xCEr = -5.79 kNm,  V\xCE\\d\xCEr = 0.00 kN,  \xA3s = t\xCE\\fc\xCEr/2 = 6.0 mm  (Anschnitt Tr\x84ger, s. Bemessungsgr\x94\xE1" "en)\n"
+        "   z = z\xCE\\b\xCEr = 289.3 mm  (Abstand der Tr\x84gerflanschmitten),  z\xCE\\bo\xCEr = 144.6 mm\n"
         " F\xCE\\c,Ed\xCEr < 0  \x88  Nachweis als Zugsteife mit F\xCE\\t,Ed\xCEr = 20.00 kN \xCE{C 1 40 140 255}\xCEH!!\xCE{C 768}\n"
+        " Die Schwei\xE1n\x84hte werden mit dem vereinfachten Verfahren nachgewiesen.\n"
         " \xCE_Kr\x84" "fte je Rippe\n"
         " F = 0.5\xCE/.\xCErF\xCE\\t,Ed\xCEr = 10.00 kN,  H = F \xCE/.\xCEr e\xCE\\F\xCEr/e\xCE\\H\xCEr = 1.42 kN,"
         "  e\xCE\\F\xCEr = 53.3 mm,  e\xCE\\H\xCEr = 376.0 mm\n"
+        " dreiseitiger Rippenanschluss:\n"
         " b\xCE\\1\xCEr = b\xCE\\R\xCEr - r\xCE\\R\xCEr = 96.00 - 10.61 = 85.39 mm,  l\xCE\\1\xCEr = l\xCE\\R\xCEr - 2\xCE/.\xCErr\xCE\\R\xCEr = 354.8 mm\n"
         " mit  r\xCE\\R\xCEr = 1.5\xCE/.\xCEr2\xCE/1/2\xCEr\xCE/.\xCEra = 10.6 mm (Eckausschnitt zum Freihalten der Halsnaht a = 5.0 mm)\n"
         " \xCE_Querschnitt am Flansch\xCEr  (Breite b = b\xCE\\1\xCEr = 85.4 mm)\n"
@@ -235,11 +241,15 @@ TEST(Stiffener_Proof, Printout_Of_A_Stiffener_Pair_Under_Tension_Pinned)
         " Tragf\x84higkeit einer Schwei\xE1naht:  F\xCE\\w,Rd\xCEr = 10.39 kN/cm\n"
         " F\xCE\\Ed\xCEr = 0.14 kN/cm  <  F\xCE\\Rd\xCEr = 10.39 kN/cm  \x88  U = 0.014  <  1  \xCE{C 1 40 140 255}\xCEHok\xCE{C 768}\n"
         " \xCEHZugsteife (oben)\n"
-        " F\xCE\\t,Ed\xCEr = -20.00 kN\n"
+        " F\xCE\\t,Ed\xCEr = N\xCE\\R,t\xCEr = (-N\xCE\\d\xCEr\xCE/.\xCErz\xCE\\bu\xCEr + M\xCE\\d\xCEr + V\xCE\\d\xCEr\xCE/.\xCEr\xA3s) / z = -20.00 kN\n"
+        "   mit  N\xCE\\d\xCEr = 0.00 kN,  M\xCE\\d\xCEr = -5.79 kNm,  V\xCE\\d\xCEr = 0.00 kN,  \xA3s = t\xCE\\fc\xCEr/2 = 6.0 mm  (Anschnitt Tr\x84ger, s. Bemessungsgr\x94\xE1" "en)\n"
+        "   z = z\xCE\\b\xCEr = 289.3 mm  (Abstand der Tr\x84gerflanschmitten),  z\xCE\\bu\xCEr = 144.7 mm\n"
         " F\xCE\\t,Ed\xCEr < 0  \x88  Nachweis als Drucksteife mit F\xCE\\c,Ed\xCEr = 20.00 kN \xCE{C 1 40 140 255}\xCEH!!\xCE{C 768}\n"
+        " Die Schwei\xE1n\x84hte werden mit dem vereinfachten Verfahren nachgewiesen.\n"
         " \xCE_Kr\x84" "fte je Rippe\n"
         " F = 0.5\xCE/.\xCErF\xCE\\c,Ed\xCEr = 10.00 kN,  H = F \xCE/.\xCEr e\xCE\\F\xCEr/e\xCE\\H\xCEr = 1.42 kN,"
         "  e\xCE\\F\xCEr = 53.3 mm,  e\xCE\\H\xCEr = 376.0 mm\n"
+        " dreiseitiger Rippenanschluss:\n"
         " b\xCE\\1\xCEr = b\xCE\\R\xCEr - r\xCE\\R\xCEr = 96.00 - 10.61 = 85.39 mm,  l\xCE\\1\xCEr = l\xCE\\R\xCEr - 2\xCE/.\xCErr\xCE\\R\xCEr = 354.8 mm\n"
         " mit  r\xCE\\R\xCEr = 1.5\xCE/.\xCEr2\xCE/1/2\xCEr\xCE/.\xCEra = 10.6 mm (Eckausschnitt zum Freihalten der Halsnaht a = 5.0 mm)\n"
         " Voraussetzung: Steifen nicht beulgef\x84hrdet:  Q-Klasse 2 \xF3 3  \xCE{C 1 40 140 255}\xCEHok\xCE{C 768}\n"
