@@ -304,7 +304,9 @@ int Check_Rib_Connection(const Profile_Record* profile, int kind, int weld_metho
             Printf_OLI(list, "%sSteglastanteil F╬\\%s,Ed╬r - %d%sF = %.2lf kN\n", P, sym, n, X, web_share * 0.001);
         // The widths the checks below take, with the snipe that the width at the flange loses.
         if (detail < 2) {
-            Printf_OLI(list, "%s%s Rippenanschluss:\n", P, d.three_sided ? "dreiseitiger" : "zweiseitiger");
+            // The simplified method names the connection over its own weld forces below.
+            if (weld_method == 1)
+                Printf_OLI(list, "%s%s Rippenanschluss:\n", P, d.three_sided ? "dreiseitiger" : "zweiseitiger");
             Printf_OLI(list, "%sb╬\\1╬r = b╬\\R╬r - r╬\\R╬r = %.2lf - %.2lf = %.2lf mm,  l╬\\1╬r = l╬\\R╬r - %s%sr╬\\R╬r = %.1lf mm\n",
                        P, d.b_R, d.r_R, d.b_1, d.three_sided ? "2" : "", d.three_sided ? X : "", d.l_1);
             Printf_OLI(list, "%smit  ", P);

@@ -286,6 +286,29 @@ TEST_P(Sample_4_Stiffener, Width_At_The_Flange_Less_The_Snipe)
 
 INSTANTIATE_TEST_SUITE_P(Detail, Sample_4_Stiffener, ::testing::Values(1, 2));
 
+// At detail 1 the list names how sample 4's rib is connected (three-sided) once, by either weld
+// method: the directional method with the widths, the simplified one over its own weld forces.
+TEST(Rib_Connection, Detail_One_Names_The_Connection_Once_By_Either_Method)
+{
+    for (int weld_method : {0, 1}) {
+        Restart_OLI_Writer();
+        List_Capture list;
+        Profile_Record p;
+        Set_Rolled_I(&p, 400, 300, 13.5, 24, 27);
+        Set_EN_Grade(&p.Material, 2, 24);
+        Plate_Record plate = Make_Plate(13.5, 127.25, 0);
+        Set_EN_Grade(&plate.Material, 2, 13.5);
+        double U = 0;
+        Check_Rib_Connection(&p, RIB_COMPRESSION, weld_method, 711.57e3, 2, &plate, 0, 8, 5, 0, 1.0, 1.25, &U, nullptr,
+                             list.file, 1);
+        const std::string text = Convert_CP850_To_UTF8(list.Text());
+        const size_t first = text.find("dreiseitiger Rippenanschluss:");
+        ASSERT_NE(first, std::string::npos) << weld_method << "\n" << text;
+        EXPECT_EQ(text.find("dreiseitiger Rippenanschluss:", first + 1), std::string::npos) << weld_method << "\n" << text;
+        EXPECT_EQ(text.find("zweiseitiger"), std::string::npos) << text;
+    }
+}
+
 // Every other fillet weld of a rib or cap plate that carries a force normal to its axis, by hand
 // (S235: f_1w,d = 360/(0.8*1.25) = 360 N/mm², f_2w,d = 0.9*360/1.25 = 259.2 N/mm²), IPE 300:
 // - two-sided tension rib (t 10, b_R = 71.45, r_R = 22.5, l_R = 150 mm), F = 100 kN on two ribs,
