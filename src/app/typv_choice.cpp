@@ -135,6 +135,18 @@ void Tell_Height_Corrected(int series, int chosen, int taken)
     TypV_IM_Choice_Tell(text);
 }
 
+// The catalogue has no row of the profile with the chosen bolt: the bolt of its first row is
+// taken, and the message says so, as it does for a corrected height.
+void Tell_Bolt_Corrected(const char *profile, const char *chosen, const char *taken)
+{
+    char text[200];
+    std::snprintf(text, sizeof text,
+                  "Der Katalog enthält für das Profil %s keine Verbindung mit der Schraube M %d.\n"
+                  "Die Schraube wurde auf M %d gesetzt.",
+                  profile, Diameter_Of(chosen), Diameter_Of(taken));
+    TypV_IM_Choice_Tell(text);
+}
+
 void Rebuild_Row(TypV_IM_Record *r)
 {
     TypV_IM_Choice &c = TypV_IM_Choice_State;
@@ -235,7 +247,12 @@ void Run_Search(TypV_IM_Record *r, const int *list, const TypV_IM_Row_Record &be
 {
     TypV_IM_Choice &c = TypV_IM_Choice_State;
     c.search_requested = 0;
-    if (!r->loads_given) return;
+    // The search compares utilisations under the entered loads: a position for its resistances
+    // alone has none, and nothing is searched; the engineer is told why.
+    if (!r->loads_given) {
+        TypV_IM_Choice_Tell(TYPV_IM_SEARCH_WITHOUT_LOADS);
+        return;
+    }
     int ids[TYPV_IM_FILTER_SIZE] = {};
     const int n = Count_Ids(list);
     for (int i = 0; i < n; ++i) ids[i] = list[i];
@@ -275,6 +292,11 @@ void Run_Search(TypV_IM_Record *r, const int *list, const TypV_IM_Row_Record &be
 
 void (*TypV_IM_Search_Compute)(TypV_IM_Record *record) = Default_Search_Compute;
 void (*TypV_IM_Choice_Tell)(const char *text) = PrintMessage;
+const char *const TYPV_IM_SEARCH_WITHOUT_LOADS =
+    "Es wurde keine effiziente Verbindung gesucht:\n"
+    "Die Position hat keine Schnittgrößen (nur Tragfähigkeiten ermitteln).\n"
+    "Die Suche vergleicht die Ausnutzungen unter den Lastkombinationen\n"
+    "des Registers Belastung.";
 
 void Init_TypV_IM_Choice()
 {
@@ -385,6 +407,7 @@ void Find_TypV_IM_Efficient_Row(TypV_IM_Record *r)
             TypV_IM_Row_Record first;
             first.id = ids[0];
             Load_TypV_IM_Row(&first, g, b);
+            Tell_Bolt_Corrected(r->row.profile, r->row.bolt, first.bolt);
             std::snprintf(r->row.bolt, sizeof r->row.bolt, "%s", first.bolt);
         }
     }

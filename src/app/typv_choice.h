@@ -67,7 +67,10 @@ int Choose_TypV_IM_Efficient(const double *u, int n, double accepted);
 // Computation used by the search (the compute driver without a list); replaceable by tests.
 extern void (*TypV_IM_Search_Compute)(TypV_IM_Record *record);
 // How the choice tells the engineer what it did on its own: the search's outcome ("Effiziente
-// Verbindung wurde gefunden." or "... konnte nicht gefunden werden.") and a nominal height that
-// the chosen series does not roll, set to the nearest it does: a message box at once; the sheet
-// takes the text and shows it once its page shows the choice.
+// Verbindung wurde gefunden." or "... konnte nicht gefunden werden.", or why nothing was
+// searched), a nominal height that the chosen series does not roll, set to the nearest it does,
+// and a bolt the catalogue lacks for the profile, set to its first row's: a message box at once;
+// the sheet takes the text and shows it once its page shows the choice.
 extern void (*TypV_IM_Choice_Tell)(const char *text);
+// Why a requested search ran no computation: the position has no loads (resistances only).
+extern const char *const TYPV_IM_SEARCH_WITHOUT_LOADS;

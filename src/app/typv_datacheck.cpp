@@ -108,6 +108,47 @@ bool Check_Column(const Profile_Record &c, std::string *problem)
                        problem);
 }
 
+// One limit of a section, sum of coefficient × dimension < 0, with its text (lengths in mm).
+struct Section_Term {
+    double coefficient;
+    double Profile_Record::*field;
+    const char *name;   // the page's label and symbol
+};
+struct Section_Rule {
+    std::vector<Section_Term> terms;
+    size_t named;        // the term a message names unless another one was changed
+    const char *text;
+};
+
+std::vector<Section_Rule> Column_Section_Rules(const Profile_Record &c)
+{
+    const Section_Term t_f = {2.0, &Profile_Record::T_FO, "Flanschdicke t_f"},
+                       h = {-1.0, &Profile_Record::H, "Profilhöhe h"},
+                       t_w = {1.0, &Profile_Record::T_W, "Stegdicke t_w"},
+                       b_f = {-1.0, &Profile_Record::B_FO, "Flanschbreite b_f"};
+    std::vector<Section_Rule> rules = {{{t_f, h}, 0, "2·t_f < h"}, {{t_w, b_f}, 0, "t_w < b_f"}};
+    if (c.Rolled) {
+        const Section_Term r = {2.0, &Profile_Record::R, "Ausrundungsradius r"};
+        rules.push_back({{r, t_f, h}, 0, "2·t_f + 2·r < h"});
+        rules.push_back({{r, t_w, b_f}, 0, "t_w + 2·r < b_f"});
+    } else if (!c.Full_Pen_O) {
+        const Section_Term a = {2.0 * std::sqrt(2.0), &Profile_Record::A_O, "Halsnaht a"};
+        rules.push_back({{a, t_f, h}, 0, "2·t_f + 2·√2·a < h"});
+        rules.push_back({{a, t_w, b_f}, 0, "t_w + 2·√2·a < b_f"});
+    }
+    return rules;
+}
+
+// The limit of one term of a rule that does not hold: the value the term's dimension must stay
+// under (or above, for a negative coefficient) while the others stay as they are.
+std::string Section_Problem(const Profile_Record &c, const Section_Rule &rule, size_t named, double sum)
+{
+    const Section_Term &t = rule.terms[named];
+    const double value = c.*t.field, bound = value - sum / t.coefficient;
+    return std::string("Stütze: ") + t.name + " = " + Shown(value) + " mm (zulässig: " +
+           (t.coefficient > 0 ? "unter " : "über ") + Shown(bound) + " mm, damit " + rule.text + ")";
+}
+
 // The engineer's own grade of the column is computed with as given (Get_TypV_IM_Column_Grade):
 // f_y and f_u for t <= 40 mm (the stiffeners) and for the column's thickest wall, E and beta_w
 // (EN 1993-1-8 Table 4.1; it divides the fillet welds' strength) within the bounds of a steel.
@@ -241,6 +282,28 @@ bool Check_Catalogue_Row(const TypV_IM_Record *r, TypV_IM_Row_Record *found, std
 }
 }
 
+bool Check_TypV_IM_Column_Section(const Profile_Record &column, const Profile_Record *before, std::string *problem)
+{
+    if (column.Kind != 0 || !Is_I_Profile_Type(column.Shape_Type)) return true;
+    Profile_Record c = column;
+    Set_Profile_Symmetric(&c);
+    for (const Section_Rule &rule : Column_Section_Rules(c)) {
+        double sum = 0.0;
+        for (const Section_Term &t : rule.terms) sum += t.coefficient * (c.*t.field);
+        // Geometric limits hold with 0.001 mm to spare: a web or outstand of no width is none.
+        if (sum <= -0.001) continue;
+        size_t named = rule.named;
+        for (size_t i = 0; before && i < rule.terms.size(); ++i)
+            if (c.*rule.terms[i].field != before->*rule.terms[i].field) {
+                named = i;
+                break;
+            }
+        *problem = Section_Problem(c, rule, named, sum);
+        return false;
+    }
+    return true;
+}
+
 int Check_TypV_IM_Input(const TypV_IM_Record *r, std::string *problem)
 {
     TypV_IM_Row_Record found{};
@@ -249,6 +312,7 @@ int Check_TypV_IM_Input(const TypV_IM_Record *r, std::string *problem)
                     Check_Catalogue_Row(r, &found, problem) && Check_Sizes(Row_Sizes(r->row), problem) &&
                     Check_Row_Fields(r->row, found, problem) &&
                     (r->connection_type != 0 || (Check_Column_Shape(r->column, problem) && Check_Column(r->column, problem) &&
+                                                 Check_TypV_IM_Column_Section(r->column, nullptr, problem) &&
                                                  Check_Column_Grade(*r, problem))) &&
                     Check_Loads(r->loads, problem) && Check_Detail_Case(*r, problem);
     return ok ? 0 : 1;

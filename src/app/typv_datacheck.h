@@ -31,5 +31,14 @@ extern const Value_Range TypV_IM_Bounds[TYPV_IM_BOUNDS];
 // another row's (mm).
 constexpr double TYPV_IM_ROW_TOLERANCE = 0.001;
 
+// The section that a parametrised I column makes (doubly symmetric, as the sheet and the
+// computation take it): the web keeps room between the flanges and their root radii or fillet
+// welds (2·t_f + 2·r < h), and the flanges room beside the web and them (t_w + 2·r < b_f); a fillet
+// weld's leg is a·√2. Outside these, no section is built. true when the column holds them (a
+// column from the profile tables always does); else problem names a field and its limit, "Stütze:
+// Flanschdicke t_f = 160 mm (zulässig: unter 150 mm, damit 2·t_f < h)". before (may be null): the
+// column as it was; a field changed since is the one named.
+bool Check_TypV_IM_Column_Section(const Profile_Record &column, const Profile_Record *before, std::string *problem);
+
 // 0 when the position can be computed; else 1 and problem names the first wrong field and its value.
 int Check_TypV_IM_Input(const TypV_IM_Record *record, std::string *problem);

@@ -5,15 +5,18 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "frame/sheet_widgets.h"
 #include "app/startup.h"
 #include "app/typv_choice.h"
+#include "app/typv_datacheck.h"
 #include "app/typv_input.h"
 #include "app/typv_page_common.h"
 #include "app/typv_sheet.h"
 #include "graphics/screen_draw.h"
 #include "gui/px.h"
+#include "gui/zeb.h"
 #include "material/steel_grade_rows.h"
 #include "base/text_time.h"
 #include "widgets/view_area.h"
@@ -201,6 +204,46 @@ void Add_Section_Head(int area, int x, int* y, int gap, int right, const char* h
     *y += 22;
 }
 
+void Show_Column_Refusal(const std::string& problem, const char* outcome)
+{
+    Init_Message();
+    Set_Message_Title("Eingabefehler");
+    Fill_Message("Die Stütze ergibt so keinen Querschnitt:");
+    Fill_Message(problem.c_str());
+    Fill_Message(outcome);
+    Draw_Message();
+}
+
+// The column as the engineer last left it computable, and the problem last told of a column
+// that came in impossible (read from the position, not typed).
+Profile_Record Accepted_Column{};
+bool Column_Accepted = false;
+std::string Told_Column_Problem;
+
+// A dimension of the parametrised column that leaves no section (a flange as thick as half the
+// height, a web wider than the flanges, a root radius or weld without room) is refused where it
+// was typed, as a value outside a field's range is: the message names the limit, and the column
+// in use comes back before anything is computed or saved with it.
+void Refuse_Impossible_Column()
+{
+    Profile_Record& column = TypV_IM_Input.column;
+    std::string problem;
+    if (TypV_IM_Radios.connection != 1 ||
+        Check_TypV_IM_Column_Section(column, Column_Accepted ? &Accepted_Column : nullptr, &problem)) {
+        Accepted_Column = column;
+        Column_Accepted = true;
+        Told_Column_Problem.clear();
+        return;
+    }
+    if (Column_Accepted) {
+        Show_Column_Refusal(problem, "Der bisherige Wert bleibt erhalten.");
+        column = Accepted_Column;
+    } else if (problem != Told_Column_Problem) {
+        Show_Column_Refusal(problem, "Die Position kann so weder berechnet noch gespeichert werden.");
+        Told_Column_Problem = problem;
+    }
+}
+
 } // namespace
 
 const View_Choice_Entry* Get_TypV_IM_Series_Choices()
@@ -259,6 +302,7 @@ void Draw_TypV_IM_Connection_Page(int area, int x, int y, int right)
     // The table's y lies one pitch below its last line already: the line 27 px below that.
     Add_Section_Head(area, x, &line, 5, right, column ? "Stütze" : nullptr);
     // The column's profile input (beam-to-column only) and the joint sketch beside it.
+    Refuse_Impossible_Column();
     Add_TypV_IM_Column_Block(area, x + 30, &line, COLUMN_BLOCK_TOP, COLUMN_BLOCK_BOTTOM, right, 1);
     line += 20;
     Add_Grey_Line(area, x, line, right);

@@ -72,9 +72,10 @@ void Add_Display_Number(int area, int x, int y, double* value, const char* forma
     Add_Float_Edit_to_View_Area(area, x, y, value, format, TYPV_FONT_NORMAL, colour, inactive);
 }
 
-// A resistance or stiffness of a combination; one the computation has not determined (the M-N-V
-// interaction gives a utilisation but no single M_j,Rd, N_j,Rd, V_j,Rd or S_j: they are stored as
-// 0) shows "---", never a resistance of 0.0.
+// A resistance or stiffness of a combination; one the computation has not determined shows "---",
+// never a resistance of 0.0. The M-N-V interaction proves a combination as a whole: it gives no
+// single N_jt,Rd, N_jc,Rd or V_j,Rd (its row forces are a distribution, no resistances), and as
+// M_j,Rd the bending resistance without normal force, where the list states it for the stiffness.
 void Add_Determined_Number(int area, int x, int y, double* value, const char* format, int* inactive)
 {
     if (std::abs(*value) <= 0.001) Add_Text_to_View_Area(area, x + 12, y, "---", TYPV_FONT_NORMAL, TypV_Black(), 0);

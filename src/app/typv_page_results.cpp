@@ -97,11 +97,12 @@ void Add_Column_Lines(int area, int y_top, int y_bottom)
 
 void Add_Breakdown_Line(int area, int* y, const char* label, int x, double u)
 {
+    const double tolerance = TypV_IM_Input.print_control.tolerance;
     *y += 17;
     Add_Column_Lines(area, *y - 17, *y);
     Add_Text_to_View_Area(area, x, *y, label, TYPV_FONT_NORMAL, TypV_Black(), 0);
     Add_Percent(area, *y, u, TYPV_FONT_NORMAL);
-    Draw_Utilisation_Bar(area, BAR_X, *y, u);
+    Draw_Utilisation_Bar(area, BAR_X, *y, u, tolerance);
 }
 
 // A section check with its c/t line under it (the c/t line only when its own value is known).
@@ -172,10 +173,10 @@ void Add_Preview_Button(int area, int y, int k, double u)
 void Add_Total(int area, int y, bool failed)
 {
     const TypV_IM_Record& r = TypV_IM_Input;
-    Add_Percent(area, y, failed ? -1.0 : r.max_utilisation, TYPV_FONT_BOLD);
-    Draw_Utilisation_Bar(area, BAR_X, y, failed ? -1.0 : r.max_utilisation);
-    if (r.min_stiffness > 0.001) Add_Stiffness_And_Rotation(area, y, r.min_stiffness, r.rotation, TYPV_FONT_BOLD);
     const double tolerance = r.print_control.tolerance;
+    Add_Percent(area, y, failed ? -1.0 : r.max_utilisation, TYPV_FONT_BOLD);
+    Draw_Utilisation_Bar(area, BAR_X, y, failed ? -1.0 : r.max_utilisation, tolerance);
+    if (r.min_stiffness > 0.001) Add_Stiffness_And_Rotation(area, y, r.min_stiffness, r.rotation, TYPV_FONT_BOLD);
     if (!Is_Utilisation_Carried(r.max_utilisation, tolerance) || r.error_flag || failed) {
         Add_Text_to_View_Area(area, LEFT, y + 70, "Tragfähigkeit nicht gewährleistet (s. Druckliste) !!", TYPV_FONT_BOLD,
                               TypV_Red(), 0);
@@ -188,7 +189,7 @@ void Add_Total(int area, int y, bool failed)
 
 } // namespace
 
-void Draw_Utilisation_Bar(int area, int x, int y, double u)
+void Draw_Utilisation_Bar(int area, int x, int y, double u, double tolerance)
 {
     const Bar_Colours& c = Get_Bar_Colours();
     Add_Filled_Rect_to_View_Area(area, x, y - 9, x + 100, y, c.background);
@@ -196,13 +197,18 @@ void Draw_Utilisation_Bar(int area, int x, int y, double u)
     Add_Line_to_View_Area(area, x, y + 1, x + 100, y + 1, c.frame);
     Add_Line_to_View_Area(area, x + 101, y - 10, x + 101, y + 1, c.frame);
     Add_Line_to_View_Area(area, x - 1, y - 10, x - 1, y + 1, c.frame);
-    if (u < 0.0 || u > 1.0) {
+    // Above 1 the final result's rule decides, as it does for U_max in the heading: a value the
+    // tolerance carries is a full green bar that names the tolerance, neither the red of a failure
+    // nor the crosses of a missing result.
+    const bool carried = u > 1.0 && Is_Utilisation_Carried(u, tolerance);
+    if (u < 0.0 || (u > 1.0 && !carried)) {
         Add_Filled_Rect_to_View_Area(area, x, y - 8, x + 100, y - 1, c.red);
         Add_Text_to_View_Area(area, x + 2, y - 2, "xxxxxxxxxxxx", TYPV_FONT_SMALL, c.white, 0);
         return;
     }
-    const int f = Round_To_Int_Bias(100.0 * u);
+    const int f = carried ? 100 : Round_To_Int_Bias(100.0 * u);
     for (int row = 0; row < 10; ++row) Add_Line_to_View_Area(area, x, y - 9 + row, x + f, y - 9 + row, c.green[row]);
+    if (carried) Add_Text_to_View_Area(area, x + 2, y - 2, TYPV_IM_BAR_TOLERANCE_TEXT, TYPV_FONT_SMALL, c.white, 0);
 }
 
 double Get_TypV_IM_Combination_Utilisation(const double* v)
@@ -247,7 +253,7 @@ void Draw_TypV_IM_Results_Page(int area)
         any_combination = true;
         failed = failed || u < -0.01;
         Add_Percent(area, y, u, TYPV_FONT_NORMAL);
-        Draw_Utilisation_Bar(area, BAR_X, y, u);
+        Draw_Utilisation_Bar(area, BAR_X, y, u, r.print_control.tolerance);
         Add_Stiffness_And_Rotation(area, y, v[R_STIFFNESS], v[R_ROTATION], TYPV_FONT_NORMAL);
         if (!button_placed && (u < -0.01 || std::abs(u - r.max_utilisation) < 0.0001)) {
             Add_Preview_Button(area, y, k, u);

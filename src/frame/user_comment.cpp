@@ -178,7 +178,7 @@ char* Edit_User_Comment(char* text, const char* title)
     const int black = Nearest_Color_Index(0, 0, 0);
     Clear_View_Area(area);
     Add_Bitmap_to_View_Area(area, "UComment.bmp", 14, 5, 75, 70, Picture_Key);
-    Add_Text_to_View_Area(area, 85, 20, "Geben Sie hier ihre Anmerkungen ein.", 0x41003, black, 0);
+    Add_Text_to_View_Area(area, 85, 20, "Geben Sie hier Ihre Anmerkungen ein.", 0x41003, black, 0);
     Add_Text_to_View_Area(area, 85, 35, "Diese werden an geeigneter Stelle", 0x41003, black, 0);
     Add_Text_to_View_Area(area, 85, 50, "in der Druckliste ausgegeben.", 0x41003, black, 0);
     const char* hints[3] = {"abbrechen", "Hilfe", "bestätigen"};

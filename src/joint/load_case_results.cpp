@@ -169,6 +169,7 @@ void Copy_Returned_Side_Results(const Joint_Side_Summary_Record* m, Joint_Side_S
     c->U_Thermal_Layer = m->U_Thermal_Layer;
     c->U_Thermal_Layer_Bolts = m->U_Thermal_Layer_Bolts;
     c->M_j_Rd = m->M_j_Rd;
+    c->M_j_Rd_bending = m->M_j_Rd_bending;
     c->N_j_t_Rd = m->N_j_t_Rd;
     c->U_Bending = m->U_Bending;
     // The caller sees the smaller of the bolt shear and the end-plate shear resistance.
@@ -245,11 +246,24 @@ void Copy_Back_Joint_Results(const Joint_Record* model, Joint_Record* caller)
     }
 }
 
+namespace {
+
+// M_j,Rd of a case as its list proves it: the M-N-V interaction gives none, and where the normal
+// force leaves the stiffness model valid (6.3.1(4): a determined S_j) the list states the rows'
+// bending resistance without normal force instead, which the stiffness takes.
+double Typed_M_j_Rd(const Joint_Side_Summary_Record* r)
+{
+    if (r->M_j_Rd > 0.001) return r->M_j_Rd;
+    return r->S_j > 0.001 ? r->M_j_Rd_bending : 0.0;
+}
+
+}  // namespace
+
 void Get_Typed_Result_Values(const Joint_Side_Summary_Record* r, double v[TYPED_RESULT_VALUES])
 {
     const double list[TYPED_RESULT_VALUES] = {
         r->U_Stress_Beam, r->U_CT_Beam, r->U_Stress_Column, r->U_CT_Column, r->U_Stress_Haunch,
-        r->U_CT_Haunch, r->M_j_Rd, r->N_j_t_Rd, r->N_j_c_Rd, std::min(r->V_j_Rd, r->V_pl_Rd),
+        r->U_CT_Haunch, Typed_M_j_Rd(r), r->N_j_t_Rd, r->N_j_c_Rd, std::min(r->V_j_Rd, r->V_pl_Rd),
         r->M_c_Rd_Beam, r->U_Bending, r->U_Bolt_Shear, r->U_Bolt_Shear_Leg2, r->U_Column_Web_Shear,
         r->U_Shear_Plastic, r->U_Welds, r->U_Stiffeners, r->U_Partial_Forces, r->U_Buckling,
         r->U_Shear_Panel, r->U_Second_Model, r->U_Side, r->S_j, r->phi_j_Ed};

@@ -68,6 +68,9 @@ struct Joint_Side_Summary_Record {
     double N_j_c_Rd;
     double V_pl_Rd;
     double V_ep_Rd;
+    // M_j,Rd of the plate by the rows in bending alone (EN 1993-1-8 6.2.7.2, no normal force) where
+    // the M-N-V interaction gives none: the stiffness's mu takes it (6.3.1(4)); 0 otherwise.
+    double M_j_Rd_bending;
 };
 
 struct Joint_Side_Result_Record : Joint_Side_Summary_Record {
@@ -78,9 +81,6 @@ struct Joint_Side_Result_Record : Joint_Side_Summary_Record {
     double V_wp_Rd_joint;
     double mnv_z_compression, mnv_z_tension;
     double mnv_F_compression, mnv_F_tension;
-    // M_j,Rd of the plate by the rows in bending alone (EN 1993-1-8 6.2.7.2, no normal force) where
-    // the M-N-V interaction gives none: the stiffness's mu takes it (6.3.1(4)); 0 otherwise.
-    double M_j_Rd_bending;
 
     // Design forces (EC3 sign convention, turned over on the mirrored model).
     double N_d, M_d, V_d;

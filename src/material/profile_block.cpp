@@ -37,6 +37,8 @@ struct Block_Instance {
   // The library profile's name while the block shows the profile parametrised: a look at the
   // parametrised form and back gives the named profile back, not an empty name.
   char kept_name[PROFILE_NAME_WIDTH];
+  // A name the tables do not hold, told once while no profile of the block is in use.
+  char refused_name[PROFILE_NAME_WIDTH];
 };
 
 Block_Instance Instances[PROFILE_BLOCK_INSTANCES];
@@ -373,6 +375,48 @@ void Run_Manager(Block_Instance* b, const int* types)
   b->button = 0;
 }
 
+// A name the tables do not hold: the engineer is told so, with the names near it, and the
+// profile in use (in_use, may be empty) stays.
+void Show_Unknown_Name_Message(const char* typed, const char* in_use)
+{
+  const std::string near = Find_Near_Profile_Names(typed, 3);
+  Init_Message();
+  Set_Message_Title("Eingabefehler");
+  Fill_Message((std::string("Das Profil „") + Trim_Text_Static(typed) + "“ steht nicht in der Profiltabelle.").c_str());
+  Fill_Message(near.empty() ? "Ähnliche Namen stehen dort nicht (Schreibweise z. B. HE300B, HEB300, HE 300 B, IPE300)."
+                            : ("Ähnliche Namen: " + near).c_str());
+  if (*in_use) Fill_Message((std::string("Das bisherige Profil ") + in_use + " bleibt erhalten.").c_str());
+  Draw_Message();
+}
+
+// The typed name in the tables' spelling ("HE 500 B" and "heb500" become HE500B); a name they do
+// not hold is refused, the name of the profile in use coming back into the field: false then, and
+// nothing is looked up.
+bool Take_Typed_Name(Block_Instance* b, Profile_Record* p)
+{
+  char spelled[PROFILE_NAME_WIDTH];
+  if (Find_Profile_Name_Spelling(p->Name, spelled, sizeof spelled)) {
+    std::snprintf(p->Name, sizeof p->Name, "%s", spelled);
+    Pad_String_To_Width(p->Name, PROFILE_NAME_WIDTH);
+    b->refused_name[0] = '\0';
+    return true;
+  }
+  char in_use[PROFILE_NAME_WIDTH];
+  std::snprintf(in_use, sizeof in_use, "%s", Trim_Text_Static(b->handle.Name));
+  if (*in_use) {
+    Show_Unknown_Name_Message(p->Name, in_use);
+    std::snprintf(p->Name, sizeof p->Name, "%s", in_use);
+    Pad_String_To_Width(p->Name, PROFILE_NAME_WIDTH);
+    return true;
+  }
+  // No profile of the block in use yet (the name came so from the position): told once.
+  if (std::strcmp(b->refused_name, p->Name) != 0) {
+    Show_Unknown_Name_Message(p->Name, "");
+    std::snprintf(b->refused_name, sizeof b->refused_name, "%s", p->Name);
+  }
+  return false;
+}
+
 void Add_By_Name(const Block_Style& s, int* y, Profile_Record* p, Block_Instance* b, const int* types, int count,
                  int name_width, int layout, const char* heading, int radio_top)
 {
@@ -391,7 +435,7 @@ void Add_By_Name(const Block_Style& s, int* y, Profile_Record* p, Block_Instance
     std::snprintf(p->Name, sizeof p->Name, "%s", b->kept_name);
   b->kept_name[0] = '\0';
   const bool by_button = b->button != 0;
-  const bool by_name = !by_button && Trim_Text_Static(p->Name)[0] != '\0';
+  const bool by_name = !by_button && Trim_Text_Static(p->Name)[0] != '\0' && Take_Typed_Name(b, p);
   if (by_button) Run_Manager(b, types);
   if (by_name) Find_Profile_By_Name(&b->handle, p->Name);
   if ((by_button || by_name) && !Take_Library_Type(b, p, types, count)) {

@@ -3,12 +3,19 @@
 // default profiles of the program.
 #include "material/profile_library.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "base/datafile.h"
+#include "base/filenames.h"
+#include "files/regular_file.h"
+#include "gui/zeb.h"
 #include "material/profile_check.h"
+#include "material/profil_table.h"
 #include "material/profman.h"
 #include "material/qimport.h"
 #include "material/section_sel.h"
@@ -102,7 +109,121 @@ int Set_Default_Named(Profile_Record* p, int shape, const char* name_manager, co
   return 1;
 }
 
+// A name as the tables write theirs: upper case, no blanks, an HE name with its letters behind
+// the digits.
+std::string Table_Spelling(const char* typed) {
+  std::string key;
+  for (const char* c = typed; *c && key.size() < PROFILE_NAME_WIDTH - 1; ++c)
+    if (*c != ' ') key += char(std::toupper(static_cast<unsigned char>(*c)));
+  char name[PROFILE_NAME_WIDTH];
+  std::snprintf(name, sizeof name, "%s", key.c_str());
+  Normalize_HE_Profile_Name(name);
+  return name;
+}
+
+// The names of the profile table PROFIL, read record by record (16 bytes of each 160): empty
+// when the table cannot be read.
+std::vector<std::string> Read_Profile_Table_Names() {
+  std::vector<std::string> names;
+  const char* data = ZEBGetEnv("DATA");
+  if (!data) return names;
+  FILE* file = Open_Regular_File(Join_Path(data, "PROFIL").c_str());
+  if (!file) return names;
+  const int n = Count_Profile_Table_Records(file);
+  char raw[PROFIL_NAME_BYTES + 1] = {};
+  for (int i = 0; i < n; ++i) {
+    if (std::fseek(file, long(i) * PROFIL_RECORD_SIZE, SEEK_SET) != 0 ||
+        std::fread(raw, 1, PROFIL_NAME_BYTES, file) != PROFIL_NAME_BYTES)
+      break;
+    std::string name(raw, PROFIL_NAME_BYTES);
+    name.erase(name.find_last_not_of(' ') + 1);
+    name.erase(0, name.find_first_not_of(' '));
+    if (!name.empty()) names.push_back(name);
+  }
+  std::fclose(file);
+  return names;
+}
+
+// A name split at its first run of digits: the letters before it, its number and the rest.
+struct Name_Parts {
+  std::string before, after;
+  double number = 0.0;
+  bool has_number = false;
+};
+
+Name_Parts Split_Name(const std::string& name) {
+  Name_Parts p;
+  const size_t digit = name.find_first_of("0123456789");
+  if (digit == std::string::npos) {
+    p.before = name;
+    return p;
+  }
+  size_t end = name.find_first_not_of("0123456789", digit);
+  if (end == std::string::npos) end = name.size();
+  p.before = name.substr(0, digit);
+  p.after = name.substr(end);
+  p.number = std::atof(name.substr(digit, end - digit).c_str());
+  p.has_number = true;
+  return p;
+}
+
+// Characters to insert, delete or replace to turn a into b.
+size_t Edit_Distance(const std::string& a, const std::string& b) {
+  std::vector<size_t> row(b.size() + 1);
+  for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
+  for (size_t i = 1; i <= a.size(); ++i) {
+    size_t diagonal = row[0];
+    row[0] = i;
+    for (size_t j = 1; j <= b.size(); ++j) {
+      const size_t above = row[j];
+      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      diagonal = above;
+    }
+  }
+  return row[b.size()];
+}
+
+// The nearest first, ties in the table's order; at most count, joined by ", ".
+std::string Join_Nearest(std::vector<std::pair<double, std::string>> found, int count) {
+  std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::string text;
+  for (int i = 0; i < count && i < int(found.size()); ++i) text += (i ? ", " : "") + found[size_t(i)].second;
+  return text;
+}
+
 }  // namespace
+
+int Find_Profile_Name_Spelling(const char* typed, char* name, int size) {
+  if (!typed || !name || size < 1) return 0;
+  std::string trimmed = typed;
+  trimmed.erase(trimmed.find_last_not_of(' ') + 1);
+  trimmed.erase(0, trimmed.find_first_not_of(' '));
+  if (trimmed.empty()) return 0;
+  // The table's spelling first, then as typed: the profile manager names some profiles with
+  // blanks ("L 150 X 100 X 10").
+  for (const std::string& candidate : {Table_Spelling(trimmed.c_str()), trimmed}) {
+    if (!Find_Profile_Data(candidate.c_str())) continue;
+    std::snprintf(name, size_t(size), "%s", candidate.c_str());
+    return 1;
+  }
+  return 0;
+}
+
+std::string Find_Near_Profile_Names(const char* typed, int count) {
+  if (!typed) return "";
+  const std::string key = Table_Spelling(typed);
+  const Name_Parts parts = Split_Name(key);
+  const std::vector<std::string> names = Read_Profile_Table_Names();
+  std::vector<std::pair<double, std::string>> same_series, similar;
+  for (const std::string& name : names) {
+    const Name_Parts p = Split_Name(name);
+    if (parts.has_number && p.has_number && p.before == parts.before && p.after == parts.after)
+      same_series.emplace_back(std::fabs(p.number - parts.number), name);
+    const size_t d = Edit_Distance(key, name);
+    if (d <= 2) similar.emplace_back(double(d), name);
+  }
+  return Join_Nearest(same_series.empty() ? similar : same_series, count);
+}
 
 int Init_Profile_Library(Profile_Library_Handle* handle) {
   if (!Library_Initialised) {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "frame/print_control.h"
 #include "frame/sheet_widgets.h"
@@ -127,6 +128,22 @@ TEST_F(Print_Control_Dialog, CommentSheetCancelConfirmAndShortRemarks)
     ASSERT_NE(copy, nullptr);
     EXPECT_STREQ(copy, "Vorbemerkung");
     std::free(copy);
+}
+
+// The comment sheet asks in the polite form, as every text of the program addresses the engineer:
+// "Geben Sie hier Ihre Anmerkungen ein." (the sheet as drawn is looked at in user_comment_prompt).
+TEST_F(Print_Control_Dialog, CommentSheetAsksPolitely)
+{
+    Start("screenshot user_comment_prompt\nclick 593 167\n");
+    std::vector<std::string> trace;
+    Set_Px_Trace(&trace);
+    char* text = Edit_User_Comment(nullptr, "Vorbemerkungen");
+    Set_Px_Trace(nullptr);
+    EXPECT_EQ(text, nullptr);   // cancelled: the text passed in
+    std::string drawn;
+    for (const std::string& call : trace) drawn += call + "\n";
+    EXPECT_NE(drawn.find("\"Geben Sie hier Ihre Anmerkungen ein.\""), std::string::npos) << drawn.substr(0, 2000);
+    EXPECT_EQ(drawn.find("ihre Anmerkungen"), std::string::npos);
 }
 
 // "Nei" and the final line feed are four characters: no remarks.

@@ -223,6 +223,56 @@ TEST_F(Choice, SearchPicksTheRowAndFallsBack)
     TypV_IM_Search_Compute = saved;
 }
 
+// A search asked for a position without loads (resistances only) computes nothing and says why.
+TEST_F(Choice, SearchThatRunsNothingSaysWhy)
+{
+    void (*saved)(TypV_IM_Record *) = TypV_IM_Search_Compute;
+    TypV_IM_Search_Compute = Fake_Compute;
+    Choose_Row(10049);
+    Decode_TypV_IM_Choice(&record.row, 0, 6, 3);
+    record.loads_given = 0;
+    Search_Computations = 0;
+    testing::internal::CaptureStderr();
+    TypV_IM_Choice_State.search_requested = 1;
+    Find_TypV_IM_Efficient_Row(&record);
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Search_Computations, 0);
+    EXPECT_EQ(TypV_IM_Choice_State.search_requested, 0);
+    EXPECT_NE(told.find("Es wurde keine effiziente Verbindung gesucht:"), std::string::npos) << told;
+    EXPECT_NE(told.find("Die Position hat keine Schnittgrößen (nur Tragfähigkeiten ermitteln)."), std::string::npos)
+        << told;
+    // Without a request nothing is said.
+    testing::internal::CaptureStderr();
+    Find_TypV_IM_Efficient_Row(&record);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    TypV_IM_Search_Compute = saved;
+}
+
+// The catalogue (S 235, 10.9) has IPE300 with M16, M20 and M22, HEA300 only from M22 up: the
+// series HEA for row 10049 (IPE300, M20) takes the bolt of HEA300's first row, M22, and says so;
+// a bolt the profile has is kept without a word.
+TEST_F(Choice, BoltTheProfileLacksIsTold)
+{
+    Choose_Row(10049);
+    Decode_TypV_IM_Choice(&record.row, 0, 6, 3);
+    testing::internal::CaptureStderr();
+    TypV_IM_Choice_State.series = 2;   // HEA
+    Find_TypV_IM_Efficient_Row(&record);
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_STREQ(record.row.profile, "HEA300");
+    EXPECT_STREQ(record.row.bolt, "M22");
+    EXPECT_NE(told.find("Der Katalog enthält für das Profil HEA300 keine Verbindung mit der Schraube M 20.\n"
+                        "  Die Schraube wurde auf M 22 gesetzt."),
+              std::string::npos)
+        << told;
+    Decode_TypV_IM_Choice(&record.row, 0, 6, 3);
+    testing::internal::CaptureStderr();
+    TypV_IM_Choice_State.series = 0;   // IPE300 has M22
+    Find_TypV_IM_Efficient_Row(&record);
+    EXPECT_STREQ(record.row.bolt, "M22");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
 // IPE300 / M20 of kind 0 has the rows 10049 (no overhang), 10050 (overhang at the top) and 10051
 // (at both ends). With an overhang filter the search chooses among the rows the filter offers, and
 // the row found is the one the sheet then takes from the display list.

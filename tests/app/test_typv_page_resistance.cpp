@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <vector>
 #include <fstream>
 
 #include "app/typv_page_resistance.h"
@@ -81,11 +82,14 @@ TEST_F(Resistance_Page, CombinationLines)
 
 // Resistances only: exactly one line, that of the chosen row, with the record's resistances; none
 // when the chosen row is not in the display list.
-// Under the M-N-V interaction the computation determines a utilisation but no single M_j,Rd,
-// N_jt,Rd, N_jc,Rd or V_j,Rd (stored as 0): those cells show "---", never 0.0; M_c,Rd, the
-// utilisation and S_j are shown (S_j of a combination whose normal force stays within 5 % of the
-// beam's N_pl,Rd, EN 1993-1-8 6.3.1(4): sample 1's three combinations carry at most 20 kN of
-// 0.05 * 5381 * 235 = 63.2 kN).
+// Under the M-N-V interaction the computation determines a utilisation but no single N_jt,Rd,
+// N_jc,Rd or V_j,Rd (stored as 0; the list says "Maximal aufnehmbare Größen (M_j,Rd, V_j,Rd etc.)
+// werden nicht ermittelt."): those cells show "---", never 0.0. M_c,Rd, the utilisation, S_j and
+// M_j,Rd are shown: as M_j,Rd the bending resistance without normal force that the list of each
+// combination states for its stiffness ("Biegetragfähigkeit ohne Normalkraft (Komponentenmethode):
+// M_j,Rd = 102.3 kNm" in the lists of sample 1's three combinations, its flush plate's rows lying
+// alike from both flanges), where the normal force stays within 5 % of the beam's N_pl,Rd
+// (EN 1993-1-8 6.3.1(4): sample 1's combinations carry at most 20 kN of 0.05 * 5381 * 235 = 63.2 kN).
 TEST_F(Resistance_Page, UndeterminedResistancesShowDashes)
 {
     Open_Plain_Area();
@@ -94,16 +98,40 @@ TEST_F(Resistance_Page, UndeterminedResistancesShowDashes)
     ASSERT_EQ(r.loads_given, 1);
     ASSERT_EQ(r.loads.count, 3);
     Table(1);
-    EXPECT_EQ(Count_Texts("---"), 3 * 4);
+    EXPECT_EQ(Count_Texts("---"), 3 * 3);
     int zero_fields = 0, fields = 0;
     for (const View_Area_Item_Record* f : Items(VIEW_ITEM_FLOAT_EDIT)) {
         ++fields;
         if (std::abs(*f->number) <= 0.001) ++zero_fields;
     }
     EXPECT_EQ(zero_fields, 0);
-    EXPECT_EQ(fields, 3 * 4);  // number, M_c,Rd, U and S_j of each combination
+    EXPECT_EQ(fields, 3 * 5);  // number, M_c,Rd, M_j,Rd, U and S_j of each combination
     const double* M_c = Get_TypV_IM_Resistance_Values(RESISTANCE_M_C);
     EXPECT_GT(M_c[0], 100.0);
+}
+
+// The M_j,Rd of every combination of samples 1, 2 and 4 as the list of that combination alone
+// states it (kNm, to the list's 0.1): sample 2's extended plate 147.3; sample 4's plate extended at
+// the top 273.0 with tension at the top and 159.7 in combination 3, whose moment puts the bottom
+// in tension. The other resistances of the interaction stay "---".
+TEST_F(Resistance_Page, MomentResistancesAsTheListsStateThem)
+{
+    const struct {
+        int sample;
+        std::vector<double> M_j;
+    } samples[] = {{1, {102.3, 102.3, 102.3}},
+                   {2, {147.3, 147.3, 147.3}},
+                   {4, {273.0, 273.0, 159.7, 273.0, 273.0, 273.0}}};
+    Open_Plain_Area();
+    for (const auto& s : samples) {
+        SCOPED_TRACE(s.sample);
+        Load_Sample(s.sample);
+        ASSERT_EQ(TypV_IM_Input.loads.count, static_cast<int>(s.M_j.size()));
+        Table(1);
+        const double* M_j = Get_TypV_IM_Resistance_Values(RESISTANCE_M_J);
+        for (size_t k = 0; k < s.M_j.size(); ++k) EXPECT_NEAR(M_j[k], s.M_j[k], 0.05) << "Lk " << k + 1;
+        EXPECT_EQ(Count_Texts("---"), 3 * static_cast<int>(s.M_j.size()));
+    }
 }
 
 TEST_F(Resistance_Page, ResistancesOnlyLine)

@@ -80,6 +80,52 @@ TEST_F(Results_Page, UtilisationBarWidthsAndColours)
     EXPECT_EQ(row, 10);
 }
 
+// A utilisation above 1 that the tolerance of the final result carries (1.006 with 1 %, 1.02 with
+// 3 %: at most 1 + tolerance/100) is the full green bar of 100 px with "Toleranz", not the red bar
+// with "xxxxxxxxxxxx" of a failure or a missing result; beyond it (1.02 with 1 %) the bar is red.
+TEST_F(Results_Page, ToleranceCarriesTheBarGreen)
+{
+    Open_Plain_Area();
+    const struct {
+        double u, tolerance;
+        bool carried;
+    } cases[] = {{1.006, 1.0, true}, {1.02, 3.0, true}, {1.02, 1.0, false}, {1.006, 0.0, false}, {-1.0, 10.0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.u << " with " << c.tolerance << " %");
+        Clear_View_Area(area);
+        Draw_Utilisation_Bar(area, 340, 70, c.u, c.tolerance);
+        EXPECT_EQ(Has_Red_Bar(340, 70), !c.carried);
+        EXPECT_EQ(Text("xxxxxxxxxxxx") == nullptr, c.carried);
+        EXPECT_EQ(Text("Toleranz") != nullptr, c.carried);
+        const std::vector<int> rows = Green_Rows(340, 70);
+        EXPECT_EQ(rows.size(), c.carried ? 10u : 0u);
+        for (int end : rows) EXPECT_EQ(end, 440);
+    }
+}
+
+// The page of a combination with U = 1.006 and 1 % tolerance: the heading says "ok (1 % Toleranz)"
+// in green, and the bars of the combination, of its check and of the total look the same: green
+// with "Toleranz", none red.
+TEST_F(Results_Page, OneUtilisationOneLookWithTheTolerance)
+{
+    Open_Plain_Area();
+    Set_Results(1);
+    Set_Combination(0, 1.006, 25.4e9, 0.004);
+    TypV_IM_Input.results[0].v[11] = 1.006;
+    TypV_IM_Input.max_utilisation = 1.006;
+    TypV_IM_Input.min_stiffness = 25.4e9;
+    TypV_IM_Input.rotation = 0.004;
+    TypV_IM_Input.print_control.tolerance = 1.0;
+    Draw_TypV_IM_Results_Page(area);
+    const View_Area_Item_Record* heading = Text("1.006  > 1  ok (1 % Toleranz)");
+    ASSERT_NE(heading, nullptr);
+    EXPECT_EQ(heading->colour, Nearest_Color_Index(0, 128, 0));
+    EXPECT_EQ(Count_Texts("Toleranz"), 3);   // the combination, "Biegung" and the total
+    EXPECT_EQ(Text("xxxxxxxxxxxx"), nullptr);
+    for (const View_Area_Item_Record* i : Items(VIEW_ITEM_FILLED_RECT))
+        EXPECT_NE(i->colour, Nearest_Color_Index(255, 0, 0)) << i->y1;
+}
+
 // The combination's utilisation is the largest of slots 0, 2, 4, 22 and 21 when all five are
 // known (above -0.1), else -1.
 TEST_F(Results_Page, CombinationUtilisation)

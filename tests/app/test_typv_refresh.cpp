@@ -350,6 +350,7 @@ const char *const Plate = " 20.000000 160.000000 320.000000 55.000000\n";
 const char *const Pitches = " 105.000000 105.000000 0.000000";
 const char *const Welds = " 10.000000 105.000000 0.000000 5.000000 4.000000\n";
 const char *const Column = " 1 5 300.000000 11.000000 300.000000";
+const char *const Column_Sizes = " 1 5 300.000000 11.000000 300.000000 19.000000 300.000000 19.000000 1 27.000000";
 const char *const Column_Grade = " 0 0 0.000000 0.000000 0.800000 210000.000000 0.300000 80769.230769 1.200000 235.000000"
                                  " 360.000000 215.000000 360.000000 215.000000 360.000000\n";
 const char *const Load_1 = " -20000.000000 85000000.000000 95000.000000";
@@ -405,6 +406,14 @@ TEST_F(Refresh, PositionThatCannotBeComputedFailsAndNamesTheField)
          "parametrisiert, 1 = Walzprofil)"},
         {"column of an angle", Column, " 1 3 300.000000 11.000000 300.000000",
          "Eingabefehler: Stütze: Profilform = 3 (zulässig: die Doppel-T-Profile 4 = I, 5 = H, 7 = DIL, 10 = S, 13 = W)"},
+        // A parametrised column whose sizes leave no section: 2 · 160 mm of flanges on h = 300 mm.
+        {"column's flanges fill its height", Column_Sizes,
+         " 0 5 300.000000 11.000000 300.000000 160.000000 300.000000 160.000000 1 27.000000",
+         "Eingabefehler: Stütze: Flanschdicke t_f = 160 mm (zulässig: unter 150 mm, damit 2·t_f < h)"},
+        // Its root radius without room in the web: r < (300 − 2 · 19) / 2 = 131 mm.
+        {"column's radius beyond the web", Column_Sizes,
+         " 0 5 300.000000 11.000000 300.000000 19.000000 300.000000 19.000000 1 150.000000",
+         "Eingabefehler: Stütze: Ausrundungsradius r = 150 mm (zulässig: unter 131 mm, damit 2·t_f + 2·r < h)"},
         // The tabular list would leave out the detail of a combination the position does not have.
         {"detail of a combination the position lacks", Print_Control,
          " 1 1 1 1 3 0.000000 0 1 1 1 0 -9 0 0 0.000000\n",

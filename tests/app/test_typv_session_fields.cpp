@@ -22,18 +22,6 @@ const std::string Column_Parametrised = "click 44 423\n", Column_Flange = "click
 // The print settings (from 1280 x 1024): the scale after "Grafik", the tolerance, OK.
 const std::string Print_Scale = "click 683 326\n", Print_Tolerance = "click 683 736\n", Print_Ok = "click 799 785\n";
 
-std::string Typed(const std::string &field, const std::string &text)
-{
-    return field + "type \"" + text + "\"\nkey Enter\n";
-}
-
-std::string Trimmed(const char *text)
-{
-    std::string t = text;
-    t.erase(t.find_last_not_of(' ') + 1);
-    return t;
-}
-
 }  // namespace
 
 // A load of 99 999 999 999 kN is refused where it is typed: the message names the value and the

@@ -31,6 +31,20 @@ inline const std::string Plot_Box_Ok = "answer ok\n";
 inline const std::string Finish_Save = "click 729 571\n";
 inline const std::string Finish_Without_Saving = "click 564 527\nclick 729 571\n";
 
+// A field clicked, the text typed into it and Enter.
+inline std::string Typed(const std::string &field, const std::string &text)
+{
+    return field + "type \"" + text + "\"\nkey Enter\n";
+}
+
+// A name field of the record without the blanks that pad it.
+inline std::string Trimmed(const char *text)
+{
+    std::string t = text;
+    t.erase(t.find_last_not_of(' ') + 1);
+    return t;
+}
+
 // A written file compared with its golden under data/golden (UPDATE_GOLDEN=1 writes it anew; a
 // person reads it before committing).
 inline testing::AssertionResult Matches_Golden_Text(const std::string &text, const std::string &name)

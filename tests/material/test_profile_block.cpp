@@ -322,6 +322,52 @@ TEST_F(Block_Rules, NameComesBackAfterALookAtTheParametrisedForm)
   EXPECT_STREQ(Trim_Text_Static(p.Name), "");
 }
 
+// A name typed in a usual spelling is taken in the table's; one the table does not hold is refused
+// with the names near it, and the profile in use (HE 300 B) stays with its name and sizes. A name
+// that comes so with the record, no profile in use yet, is told once, not at every build.
+TEST_F(Block_Rules, UnknownNameIsRefusedWithTheNamesNearIt)
+{
+  Profile_Record p = Named("HE300B");
+  Build(&p, I_Group);
+  ASSERT_NEAR(p.H, 300, 1e-3);
+  std::snprintf(p.Name, sizeof p.Name, "%s", "HEB455");
+  testing::internal::CaptureStderr();
+  Build(&p, I_Group);
+  Build(&p, I_Group);
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("[Meldung] Eingabefehler\n  Das Profil „HEB455“ steht nicht in der Profiltabelle.\n"
+                      "  Ähnliche Namen: HE450B, HE500B, HE400B\n  Das bisherige Profil HE300B bleibt erhalten.\n"),
+            std::string::npos)
+      << said;
+  EXPECT_EQ(said.find("Das Profil"), said.rfind("Das Profil"));
+  EXPECT_STREQ(Trim_Text_Static(p.Name), "HE300B");
+  EXPECT_NEAR(p.H, 300, 1e-3);
+  EXPECT_NEAR(p.T_FO, 19, 1e-3);
+  // The usual spelling of HE 500 B: 500 × 300, web 14.5, flanges 28 (table values).
+  std::snprintf(p.Name, sizeof p.Name, "%s", "he 500 b");
+  testing::internal::CaptureStderr();
+  Build(&p, I_Group);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_STREQ(Trim_Text_Static(p.Name), "HE500B");
+  EXPECT_NEAR(p.H, 500, 1e-3);
+  EXPECT_NEAR(p.T_W, 14.5, 1e-3);
+  EXPECT_NEAR(p.T_FO, 28, 1e-3);
+  // A block of its own (instance 7), which has shown no profile yet.
+  Profile_Record unknown = Named("XYZ");
+  testing::internal::CaptureStderr();
+  for (int pass = 0; pass < 2; ++pass) {
+    Clear_View_Area(area);
+    int y = BLOCK_Y;
+    Add_Profile_Block_to_PS(&unknown, area, BLOCK_X, &y, ROW, RADIO_ROW, 100, 1, I_Group, 0, 7, 0, 12, 0, "");
+  }
+  const std::string once = testing::internal::GetCapturedStderr();
+  EXPECT_NE(once.find("  Das Profil „XYZ“ steht nicht in der Profiltabelle.\n  Ähnliche Namen stehen dort nicht"),
+            std::string::npos)
+      << once;
+  EXPECT_EQ(once.find("Das Profil"), once.rfind("Das Profil"));
+  EXPECT_EQ(once.find("bisherige"), std::string::npos);
+}
+
 TEST_F(Block_Rules, NamedProfileOfAnotherTypeIsRefusedOnce)
 {
   Profile_Record p = Named("L100X10");

@@ -113,6 +113,32 @@ TEST_F(Profile_Library_Test, HE_Names_Are_Rewritten) {
   }
 }
 
+// A name typed in a usual spelling is the table's name: blanks and case do not matter, and an HE
+// name may carry its series letters before the digits. A name the table does not hold has none.
+TEST_F(Profile_Library_Test, Usual_Spellings_Find_The_Table_Name) {
+  struct Case {
+    const char* Typed;
+    const char* Found;   // null: not in the table
+  } cases[] = {{"HE500B", "HE500B"},  {"HE 500 B", "HE500B"}, {"heb500", "HE500B"}, {"HEB 500", "HE500B"},
+               {" ipe 300 ", "IPE300"}, {"L 100 X 10", "L100X10"}, {"HEB455", nullptr}, {"XYZ", nullptr},
+               {"   ", nullptr}};
+  for (const Case& c : cases) {
+    char name[PROFILE_NAME_WIDTH] = "unchanged";
+    EXPECT_EQ(Find_Profile_Name_Spelling(c.Typed, name, sizeof name), c.Found ? 1 : 0) << c.Typed;
+    EXPECT_STREQ(name, c.Found ? c.Found : "unchanged") << c.Typed;
+  }
+}
+
+// The names near one the table does not hold: of the same series those with the nearest numbers
+// (HEB455: HE450B 5 away, HE500B 45, HE400B 55; IPE 310: IPE300 10, IPE330 20, IPE270 40), else
+// none for a name like no other.
+TEST_F(Profile_Library_Test, Near_Names_Of_An_Unknown_Name) {
+  EXPECT_EQ(Find_Near_Profile_Names("HEB455", 3), "HE450B, HE500B, HE400B");
+  EXPECT_EQ(Find_Near_Profile_Names("ipe 310", 3), "IPE300, IPE330, IPE270");
+  EXPECT_EQ(Find_Near_Profile_Names("HE455B", 1), "HE450B");
+  EXPECT_EQ(Find_Near_Profile_Names("XYZ", 3), "");
+}
+
 TEST_F(Profile_Library_Test, Default_Profiles_Without_Manager) {
   Profile_Record p;
   Set_Profile_Default_HE280A(&p);
