@@ -31,7 +31,7 @@ int Built_Variant = -1;
 // The engine's key and stress mode of that build, kept while the selection record holds its
 // section: a further case on the same profile takes the model without the selection record and
 // the key being made anew from the profile tables.
-Section_Model_Key Built_Key = {SECTION_KEY_NONE, 0, 0, {}, {}, {}, ' ', 0, 0, nullptr};
+Section_Model_Key Built_Key = No_Section_Key();
 int Built_Mode = 0;
 bool Built_Key_Held = false;
 

@@ -3,6 +3,7 @@
 #include "material/profile_outline.h"
 
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -171,8 +172,19 @@ void Solve_Ellipse_Arc_Point(double A, double B, double* out) {
   out[3] = A - y;
 }
 
+// A semi-axis of the wall's centre line must be a positive length: with none (a wall as thick as
+// the section is high or wide) the arc search divides by 0 and every point is NaN.
+static bool Is_Ellipse_Semi_Axis(const char* label, double axis, const char* side, double size, double t) {
+  if (axis > 0 && std::isfinite(axis)) return true;
+  std::fprintf(stderr, "Elliptisches Hohlprofil: Halbachse %s = (%s - t)/2 = %g ist nicht größer als 0 (%s = %g, t = %g), "
+               "das Profil hat keinen Umriss\n",
+               label, side, axis, side, size, t);
+  return false;
+}
+
 Section_Sketch_Record* Build_Ellipse_Tube_Outline(double h, double b, double t) {
   double A = (h - t) / 2, B = (b - t) / 2, p[4];
+  if (!Is_Ellipse_Semi_Axis("A", A, "h", h, t) || !Is_Ellipse_Semi_Axis("B", B, "b", b, t)) return nullptr;
   Solve_Ellipse_Arc_Point(A, B, p);
   double x = p[0], y = p[1];
   E* m = New_Section_Sketch(4, 4);

@@ -82,6 +82,29 @@ void Set_Bar_Key(Section_Model_Key* key, int kind, double d1, double d2, int* mo
   else if (*mode == 2) *mode = 6;
 }
 
+// A section given by values gets four corner points (both bending axes, both shears, torsion)
+// under these modes, else two points on the z axis.
+bool Four_Stress_Points(int mode) { return mode == 1 || mode == 2 || mode == 5 || mode == 6 || mode == 7; }
+
+// The stress points of a section given by values under a mode: 0 two points (modes 0, 3, 4),
+// 1 four corners with the given shear areas (1, 2), 2 four corners with the resultant shear
+// 1.5/A (5, 6, 7).
+int Values_Layout(int mode) {
+  if (!Four_Stress_Points(mode)) return 0;
+  return mode >= 5 ? 2 : 1;
+}
+
+// The part of a key that the request's name and numbers do not hold: what the mode and the
+// program's switches make of the section (see Section_Model_Key).
+void Set_Key_Context(Section_Model_Key* key, int mode) {
+  key->Key_Layout = key->Key_Type < 0 ? Values_Layout(mode) : 0;
+  if (key->Key_Type == 0 && key->Key_Profile > 0) key->Key_Value_Mask = Section_Value_Mask & 0x1E;
+  else if (key->Key_Type >= 1 && key->Key_Type <= 98) key->Key_Value_Mask = Section_Value_Mask & 0x1E000;
+  else key->Key_Value_Mask = 0;
+  key->Key_Extended = DWQB_Enabled ? 1 : 0;
+  key->Key_Manager = key->Key_Type == 0 && key->Key_Profile > 0 && Is_Profile_Manager_Active() ? 1 : 0;
+}
+
 // Composes the key of a request; returns false when a named bar is unknown (the build fails).
 bool Compose_Key(Section_Model_Key* key, const double* tr, const Section_Code_Record* code,
                  const Section_Name_Record* name, const Section_Numbers_Record* numbers, int* mode, FILE* msg) {
@@ -161,10 +184,6 @@ void Set_Stress_Point(int p, double y, double z, double t) {
 
 double Inv(double d) { return d != 0.0 ? 1.0 / d : 0.0; }
 
-// A section given by values gets four corner points (both bending axes, both shears, torsion)
-// under these modes, else two points on the z axis.
-bool Four_Stress_Points(int mode) { return mode == 1 || mode == 2 || mode == 5 || mode == 6 || mode == 7; }
-
 // Stage 1: a section given by its values: no plate model, two or four stress points.
 int Build_From_Values(const Section_Model_Key& key, int mode) {
   const float* k = key.Key_Numbers;
@@ -226,23 +245,57 @@ int Build_From_Values(const Section_Model_Key& key, int mode) {
   return 0;
 }
 
-// Reads one line of at most `size` - 1 characters; false at the end of the file.
-bool Read_Import_Line(FILE* f, char* buffer, int size) {
-  if (!std::fgets(buffer, size, f)) return false;
-  if (!std::strchr(buffer, '\n')) {
-    int c;
-    while ((c = std::fgetc(f)) != EOF && c != '\n') {
+// The largest magnitude of a length in an imported section: 1e14 cm (1e15 mm). The engine
+// forms squares and higher powers of coordinates, thicknesses and arc rises (a chord's c², the
+// sixth powers of the warping constant); a bound far beyond any member keeps them inside the
+// double range, where a value such as 1e308 gives inf - inf = NaN and a NaN count of arc steps.
+constexpr double IMPORT_LENGTH_LIMIT_CM = 1e14;
+
+// The section input file from the section's marker on: lines counted from the marker (the line
+// after it is 1), so that a refusal can name the line, and the messages of the build.
+struct Import_Reader {
+  FILE* File;
+  FILE* Msg;
+  const char* Marker;
+  int Line = 0;
+
+  // Reads one line of at most `size` - 1 characters; false at the end of the file.
+  bool Next(char* buffer, int size) {
+    if (!std::fgets(buffer, size, File)) return false;
+    ++Line;
+    if (!std::strchr(buffer, '\n')) {
+      int c;
+      while ((c = std::fgetc(File)) != EOF && c != '\n') {
+      }
     }
+    return true;
   }
-  return true;
-}
+
+  // A finite value of the dimension cm^power within the bound; otherwise the message names the
+  // section, the line and the value, and the section is refused.
+  bool In_Range(double value, int power) {
+    const double limit = std::pow(IMPORT_LENGTH_LIMIT_CM, power);
+    if (std::fabs(value) <= limit) return true;
+    char text[200];
+    std::snprintf(text, sizeof text, "V6-PLAX-Profil %.36s, Zeile %d: der Wert %g liegt außerhalb von ±%g%s.", Marker,
+                  Line, value, limit, power == 1 ? " cm" : "");
+    Message(Msg, text);
+    return false;
+  }
+
+  bool Lengths_In_Range(std::initializer_list<double> values) {
+    for (double v : values)
+      if (!In_Range(v, 1)) return false;
+    return true;
+  }
+};
 
 // Reads the count line of the node or line table; a count beyond the model's tables gets the
 // message too_many. False when the count cannot be used.
-bool Read_Import_Count(FILE* f, char* line, FILE* msg, const char* too_many, int* count) {
-  if (!Read_Import_Line(f, line, LINE_BUFFER) || std::sscanf(line, " %d", count) != 1 || *count < 0) return false;
+bool Read_Import_Count(Import_Reader& in, char* line, const char* too_many, int* count) {
+  if (!in.Next(line, LINE_BUFFER) || std::sscanf(line, " %d", count) != 1 || *count < 0) return false;
   if (*count > DWQB_TABLE_SIZE) {
-    Message(msg, too_many);
+    Message(in.Msg, too_many);
     return false;
   }
   return true;
@@ -253,27 +306,31 @@ bool Read_Import_Count(FILE* f, char* line, FILE* msg, const char* too_many, int
 // radians), then the values the cross-section program computed, by the bits of a flag word:
 // 4 I_T, 8 I_w, 0x20 the warping values about the centroid and the shear centre. Both kinds of
 // line are read with the wide buffer: eight values in "%f" do not fit into the narrow one.
-bool Read_Import_Extension(FILE* f, int lines, int* kinds, DWQB_Plate_Values* plates) {
+bool Read_Import_Extension(Import_Reader& in, int lines, int* kinds, DWQB_Plate_Values* plates) {
   char line[WIDE_LINE_BUFFER];
   int k = 0;
-  if (!Read_Import_Line(f, line, LINE_BUFFER) || std::sscanf(line, " %d", &k) != 1 || k < 0 || k > lines) return false;
+  if (!in.Next(line, LINE_BUFFER) || std::sscanf(line, " %d", &k) != 1 || k < 0 || k > lines) return false;
   for (int i = 0; i < k; ++i) {
     int kind, unused[3];
     double d[9];
-    if (!Read_Import_Line(f, line, WIDE_LINE_BUFFER) ||
+    if (!in.Next(line, WIDE_LINE_BUFFER) ||
         std::sscanf(line, " %d %d %d %d %lf %lf %lf %lf %lf %lf %lf %lf %lf", &kind, &unused[0], &unused[1],
                     &unused[2], &d[0], &d[1], &d[2], &d[3], &d[4], &d[5], &d[6], &d[7], &d[8]) != 13 ||
-        !Are_Finite({d[0], d[1], d[2], d[3], d[4], d[5], d[6], d[7], d[8]}))
+        !in.Lengths_In_Range({d[0], d[1], d[2], d[3], d[4], d[5], d[6]}) || !Are_Finite({d[7], d[8]}))
       return false;
     kinds[i] = kind;
     plates[i] = DWQB_Plate_Values{d[0], d[1], d[2], d[7], d[8], d[3], d[4], d[5], d[6]};
   }
   int flags = 0;
   double w[8] = {0};
-  if (!Read_Import_Line(f, line, WIDE_LINE_BUFFER)) return false;
+  if (!in.Next(line, WIDE_LINE_BUFFER)) return false;
   int got = std::sscanf(line, " %d %lf %lf %lf %lf %lf %lf %lf %lf", &flags, &w[0], &w[1], &w[2], &w[3], &w[4], &w[5],
                         &w[6], &w[7]);
-  if (got < 1 || !Are_Finite({w[0], w[1], w[2], w[3], w[4], w[5], w[6], w[7]})) return false;
+  if (got < 1) return false;
+  // I_T in cm⁴, the warping constants in cm⁶, y_M, z_M and r_w in cm, the sectorial products in cm⁵.
+  const int power[8] = {4, 6, 6, 1, 1, 1, 5, 5};
+  for (int i = 0; i < 8; ++i)
+    if (!in.In_Range(w[i], power[i])) return false;
   double* r = DWQB_Exchange.DWQB_Section_Result;
   int& opt = DWQB_Exchange.Options;
   if ((flags & 4) && got >= 2) opt |= DWQB_OPT_GIVEN_IT, r[DWQB_I_T] = w[0];
@@ -293,6 +350,7 @@ bool Read_Import_Extension(FILE* f, int lines, int* kinds, DWQB_Plate_Values* pl
 // Stage 2: the imported section from the section input file (nodes and lines in cm).
 int Read_Imported_Section(const Section_Model_Key& key, FILE* f, FILE* msg) {
   if (!f || !Seek_File_Marker(f, key.Key_Name, 1)) return SECTION_BUILD_IMPORT_FAILED;
+  Import_Reader in{f, msg, key.Key_Name};
   DWQB_Exchange_Block& x = DWQB_Exchange;
   x.Node_Count = x.Line_Count = 0;
   x.Section_Kind = 1;
@@ -301,13 +359,13 @@ int Read_Imported_Section(const Section_Model_Key& key, FILE* f, FILE* msg) {
   std::snprintf(x.Name, sizeof x.Name, " ?????");
   char line[WIDE_LINE_BUFFER];
   int kind = 0, extended = 0;
-  if (!Read_Import_Line(f, line, LINE_BUFFER)) return SECTION_BUILD_IMPORT_FAILED;
+  if (!in.Next(line, LINE_BUFFER)) return SECTION_BUILD_IMPORT_FAILED;
   int got = std::sscanf(line, " %i %i", &kind, &extended);
   if (got < 1) return SECTION_BUILD_IMPORT_FAILED;
   x.Section_Kind = kind;
   const bool import_available = Is_QImport_Available() != 0;
   x.Header[0] = x.Header[1] = 0;
-  if (!Read_Import_Line(f, line, LINE_BUFFER)) return SECTION_BUILD_IMPORT_FAILED;
+  if (!in.Next(line, LINE_BUFFER)) return SECTION_BUILD_IMPORT_FAILED;
   if (const char* q1 = std::strchr(line, '\'')) {
     if (const char* q2 = std::strchr(q1 + 1, '\'')) {
       size_t n = std::min<size_t>(size_t(q2 - q1 - 1), 27);
@@ -316,29 +374,31 @@ int Read_Imported_Section(const Section_Model_Key& key, FILE* f, FILE* msg) {
     }
   }
   int nodes = 0;
-  if (!Read_Import_Count(f, line, msg, "Es sind zuviele Knoten im V6-PLAX-Profil vorhanden.", &nodes))
+  if (!Read_Import_Count(in, line, "Es sind zuviele Knoten im V6-PLAX-Profil vorhanden.", &nodes))
     return SECTION_BUILD_IMPORT_FAILED;
   for (int i = 0; i < nodes; ++i) {
     int id;
-    float y, z;
-    // A coordinate that is no finite number (or none within float) refuses the section.
-    if (!Read_Import_Line(f, line, LINE_BUFFER) || std::sscanf(line, " %d%f%f", &id, &y, &z) != 3 || !Are_Finite({y, z}))
+    double y, z;
+    // A coordinate that is no finite number or lies beyond the bound refuses the section.
+    if (!in.Next(line, LINE_BUFFER) || std::sscanf(line, " %d%lf%lf", &id, &y, &z) != 3 ||
+        !in.Lengths_In_Range({y, z}))
       return SECTION_BUILD_IMPORT_FAILED;
     x.Node_Id[i] = id;
-    x.Node_Y[i] = y;
-    x.Node_Z[i] = z;
+    x.Node_Y[i] = float(y);
+    x.Node_Z[i] = float(z);
   }
   int lines = 0;
-  if (!Read_Import_Count(f, line, msg, "Es sind zuviele Kanten im V6-PLAX-Profil vorhanden.", &lines))
+  if (!Read_Import_Count(in, line, "Es sind zuviele Kanten im V6-PLAX-Profil vorhanden.", &lines))
     return SECTION_BUILD_IMPORT_FAILED;
   DWQB_Plate_Values plates[DWQB_TABLE_SIZE];
   int node_a[DWQB_TABLE_SIZE], node_b[DWQB_TABLE_SIZE];
   for (int i = 0; i < lines; ++i) {
     int id, a, b;
-    float t;
-    if (!Read_Import_Line(f, line, LINE_BUFFER) || std::sscanf(line, " %d%d%d%f", &id, &a, &b, &t) != 4 ||
-        !Are_Finite({t}))
+    double thickness;
+    if (!in.Next(line, LINE_BUFFER) || std::sscanf(line, " %d%d%d%lf", &id, &a, &b, &thickness) != 4 ||
+        !in.Lengths_In_Range({thickness}))
       return SECTION_BUILD_IMPORT_FAILED;
+    const float t = float(thickness);  // the file's thicknesses are single precision
     int ia = -1, ib = -1;
     for (int k = 0; k < nodes; ++k) {
       if (x.Node_Id[k] == a && ia < 0) ia = k;
@@ -355,7 +415,7 @@ int Read_Imported_Section(const Section_Model_Key& key, FILE* f, FILE* msg) {
     plates[i].T_A = plates[i].T_B = t;
   }
   int kinds[DWQB_TABLE_SIZE] = {0};
-  if (import_available && extended > 0 && !Read_Import_Extension(f, lines, kinds, plates))
+  if (import_available && extended > 0 && !Read_Import_Extension(in, lines, kinds, plates))
     return SECTION_BUILD_IMPORT_FAILED;
   x.Node_Count = nodes;
   x.Line_Count = lines;
@@ -405,8 +465,11 @@ void Set_Table_Values(const Section_Model_Key& key, double y_c, double z_c) {
     r[DWQB_I_V] = k[18];
     r[DWQB_W_U_VMAX] = std::fabs(k[15]);
     r[DWQB_W_U_VMIN] = -std::fabs(k[14]);
-    r[DWQB_W_V_UMAX] = std::fabs(k[20]);
-    r[DWQB_W_V_UMIN] = -std::fabs(k[19]);
+    // The table gives W_z at the back of a channel or an angle (k19) and at its toes (k20); the
+    // standard shapes are laid with their backs at the largest y, so the back's modulus belongs
+    // to the fibre of largest u. Symmetric shapes have k19 = k20.
+    r[DWQB_W_V_UMAX] = std::fabs(k[19]);
+    r[DWQB_W_V_UMIN] = -std::fabs(k[20]);
   }
   if ((Section_Value_Mask & 0x10) && k[17] > 0 && k[22] > 0) {
     opt |= DWQB_OPT_GIVEN_WPL;
@@ -423,15 +486,18 @@ void Set_Table_Values(const Section_Model_Key& key, double y_c, double z_c) {
   }
   if (key.Key_Sign != '-') return;
   if (opt & DWQB_OPT_GIVEN_ELASTIC) {
+    // The model was turned by +90° (Centre_Model): (y, z) -> (-z, y), so u' = -v and v' = u.
+    // The fibre of largest v' is the old fibre of largest u, and the fibre of largest u' the
+    // old fibre of smallest v: the moduli follow their fibres, the signs the new axes.
     double y = r[DWQB_Y_S];
     r[DWQB_Y_S] = -r[DWQB_Z_S];
     r[DWQB_Z_S] = y;
     std::swap(r[DWQB_I_U], r[DWQB_I_V]);
     double w[4] = {r[DWQB_W_U_VMAX], r[DWQB_W_U_VMIN], r[DWQB_W_V_UMAX], r[DWQB_W_V_UMIN]};
-    r[DWQB_W_U_VMAX] = -w[3];
-    r[DWQB_W_U_VMIN] = -w[2];
-    r[DWQB_W_V_UMAX] = w[0];
-    r[DWQB_W_V_UMIN] = w[1];
+    r[DWQB_W_U_VMAX] = w[2];
+    r[DWQB_W_U_VMIN] = w[3];
+    r[DWQB_W_V_UMAX] = -w[1];
+    r[DWQB_W_V_UMIN] = -w[0];
   }
   if ((opt & DWQB_OPT_GIVEN_WPL) && (!key.Key_Transformed || key.Key_Transformation[2] == 0.0))
     std::swap(r[DWQB_W_PL_Y], r[DWQB_W_PL_Z]);
@@ -593,12 +659,8 @@ int Build_Plate_Model(const Section_Model_Key& key, int mode, FILE* file, FILE* 
 }
 
 // The cached model answers for a key equal to its own when it is still the model built for it.
-// The mode is no part of the key, but the points of a section given by values depend on it: two
-// points laid for a plane proof would lose V_y, M_z and torsion in a spatial one.
-bool Cached_Model_Valid(const Section_Model_Key& key, int mode) {
-  return Section_Stress.Stress_Mode != 0 &&
-         (key.Key_Type < 0 ? Four_Stress_Points(mode) == Four_Stress_Points(Section_Stress.Stress_Mode)
-                           : Same_Signature(Built_Signature, Current_Signature()));
+bool Cached_Model_Valid() {
+  return Section_Stress.Stress_Mode != 0 && Same_Signature(Built_Signature, Current_Signature());
 }
 
 }  // namespace
@@ -606,7 +668,11 @@ bool Cached_Model_Valid(const Section_Model_Key& key, int mode) {
 const Section_Model_Key* Get_Cached_Section_Key() { return &Cached_Key; }
 
 int Reuse_Cached_Section_Model(const Section_Model_Key* key, int mode) {
-  if (!key || Compare_Section_Key(key, &Cached_Key) != 0 || !Cached_Model_Valid(*key, mode)) return 0;
+  if (!key) return 0;
+  // The key as it would be composed now: the mode and the switches may have changed since.
+  Section_Model_Key now = *key;
+  Set_Key_Context(&now, mode);
+  if (Compare_Section_Key(&now, &Cached_Key) != 0 || !Cached_Model_Valid()) return 0;
   Section_Stress.Stress_Mode = mode;
   return 1;
 }
@@ -617,8 +683,9 @@ int Build_Section_Model(const double* transformation, const Section_Code_Record*
   if (!code) return 1;
   Section_Model_Key key;
   bool known = Compose_Key(&key, transformation, code, name, numbers, &mode, message_file);
+  Set_Key_Context(&key, mode);
   if (Compare_Section_Key(&key, &Cached_Key) == 0) {
-    if (Cached_Model_Valid(key, mode)) {
+    if (Cached_Model_Valid()) {
       Section_Stress.Stress_Mode = mode;
       return 0;
     }

@@ -547,7 +547,7 @@ void Reduce_Plate_Section(Check& c, Normal_Reduction& ry, Normal_Reduction& rz, 
     c.Out("%sAbminderung M" OLI_SUB "z" OLI_RST ":  ", OLI_Line_Prefix);
     if (c.I) {
       c.Out("N" OLI_SUB "c,lim" OLI_RST " = A" OLI_SUB "w" OLI_RST "%sf" OLI_SUB "y" OLI_RST "/" GAMMA_M0 ") = %.2lf kN", c.T(), Nc_z * 0.001);
-      Print_Area(c, (",  " + Aw).c_str(), "y", c.rho_y, hw * p->T_W * (1 - c.rho_y));
+      Print_Area(c, (",  " + Aw).c_str(), "z", c.rho_z, hw * p->T_W * (1 - c.rho_z));
       c.Out("\n");
       if (std::fabs(c.N) <= Nc_z + 0.001 || n <= a + 0.001) {
         c.Out("%sN" OLI_SUB "Ed" OLI_RST " " SYM_LE " N" OLI_SUB "c,lim" OLI_RST " oder n " SYM_LE " a:  f" OLI_SUB "N,z" OLI_RST
@@ -593,9 +593,13 @@ void Bending_With_Normal(Check& c) {
   const double a = c.A_red > 0 ? std::min((c.A_red - Af_red) / c.A_red, 0.5) : 0;
   double a_w = 0, Nc_y = 0, Nc_z = 0;
   if (c.I) {
-    Nc_y = std::min(0.25 * c.N_Rd, 0.5 * hw * p->T_W * (1 - c.rho_z) * c.f_y / c.g);
+    // 6.2.9.1(4), (5): the limits come from the web's h_w t_w f_y / γ_M0, its yield strength
+    // reduced by the shear that the web carries, V_z (6.2.8(3), (6.29)); V_y lies in the flanges
+    // and leaves the web's limit as it is, about either axis.
+    const double N_web = hw * p->T_W * (1 - c.rho_z) * c.f_y / c.g;
+    Nc_y = std::min(0.25 * c.N_Rd, 0.5 * N_web);
     ry.f = std::fabs(c.N) <= Nc_y + 0.001 ? 1 : std::clamp((1 - n) / (1 - 0.5 * a), 0.0, 1.0);
-    Nc_z = hw * p->T_W * (1 - c.rho_y) * c.f_y / c.g;
+    Nc_z = N_web;
     if (std::fabs(c.N) > Nc_z + 0.001 && n > a + 0.001) {
       const double s = std::pow((n - a) / (1 - a), 2);
       rz.f = s > 1 ? 0 : 1 - s;

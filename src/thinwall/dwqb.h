@@ -255,12 +255,29 @@ struct Section_Model_Key {
   double Key_Transformation[3];
   char Key_Name[36];
   char Key_Sign;
+  // What else shapes the model of a request, so that a cached model answers only the requests it
+  // was built for: the stress-point layout that the mode gives a section given by its values
+  // (0 for every other section, whose model the mode leaves as it is), the bits of the value mask
+  // by which the section takes given values, the extended computation (outlines, warping, the
+  // plastic model) and, for a named profile, the profile manager's outline.
+  int Key_Layout;
+  int Key_Value_Mask;
+  int Key_Extended;
+  int Key_Manager;
   int Blob_Length;  // last field of the fixed block
   int Blob_Capacity;
   unsigned char* Blob;
 };
 
 constexpr int SECTION_KEY_NONE = 99999;
+
+// The template of a key: no section (type SECTION_KEY_NONE), everything else 0, the sign a blank.
+inline Section_Model_Key No_Section_Key() {
+  Section_Model_Key key{};
+  key.Key_Type = SECTION_KEY_NONE;
+  key.Key_Sign = ' ';
+  return key;
+}
 
 // The key of the section the builder made the current model for (type SECTION_KEY_NONE: none),
 // kept beside the model so that a computation of the model forgets it.

@@ -30,6 +30,9 @@ void Init_DWQB_Line_Geometry(double y_a, double z_a, double y_b, double z_b, dou
   g->U_Z = dz / c;
   if (c * tol < std::fabs(rise)) {
     const double c2 = c * c, r2 = 4.0 * rise * rise;
+    // A chord or rise whose square leaves the double range (beyond some 1e154) has no arc
+    // either: (c² - 4f²)/(c² + 4f²) would be inf/inf = NaN, and so the count of arc steps.
+    if (!std::isfinite(c2 + r2)) return;
     g->Radius = (c2 + r2) / (8.0 * rise);
     g->Alpha = std::acos((c2 - r2) / (c2 + r2));
     if (rise < 0.0) g->Alpha = -g->Alpha;

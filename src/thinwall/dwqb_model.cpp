@@ -247,6 +247,10 @@ static int Compare_Key_Fixed(const Section_Model_Key* a, const Section_Model_Key
       {offsetof(Section_Model_Key, Key_Transformation), sizeof a->Key_Transformation},
       {offsetof(Section_Model_Key, Key_Name), sizeof a->Key_Name},
       {offsetof(Section_Model_Key, Key_Sign), sizeof(char)},
+      {offsetof(Section_Model_Key, Key_Layout), sizeof(int)},
+      {offsetof(Section_Model_Key, Key_Value_Mask), sizeof(int)},
+      {offsetof(Section_Model_Key, Key_Extended), sizeof(int)},
+      {offsetof(Section_Model_Key, Key_Manager), sizeof(int)},
       {offsetof(Section_Model_Key, Blob_Length), sizeof(int)},
   };
   const auto* pa = reinterpret_cast<const unsigned char*>(a);
@@ -259,7 +263,7 @@ static int Compare_Key_Fixed(const Section_Model_Key* a, const Section_Model_Key
 }
 
 namespace {
-Section_Model_Key Section_Cache_Key = {SECTION_KEY_NONE, 0, 0, {}, {}, {}, ' ', 0, 0, nullptr};
+Section_Model_Key Section_Cache_Key = No_Section_Key();
 }
 
 Section_Model_Key* Get_Section_Cache_Key() { return &Section_Cache_Key; }

@@ -345,7 +345,10 @@ int Calc_DWQB_PLO_Limit_State(const Plastic_Force_Record* forces, const PLO_Mate
         result->Axis_Angle = axis[0], result->Y_0 = axis[1] * 100, result->Z_0 = axis[2] * 100;
         double F[4] = {accepted.R.Forces[0], accepted.R.Forces[1], accepted.R.Forces[2], accepted.R.Forces[3]};
         if (without) {
-          // The bimoment of the limit stresses: the same plane with the warping term in play.
+          // The bimoment of the limit stresses: the same plane with the warping ordinates in play.
+          // Its warping term is 0, so its strains, and N, M_y and M_z with them, stay those of the
+          // accepted trial; the warping ordinates add B = ∫ σ ω dA, the bimoment that the limit
+          // stresses carry, against which the printout sets the bimoment of the loads.
           XMASQUE_Options_Record w = so;
           w.Flags |= XMASQUE_OPT_OFFSETS;
           Set_XMASQUE_Options(fs, &w);

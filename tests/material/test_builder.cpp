@@ -14,6 +14,7 @@
 #include "support/files.h"
 #include "support/shipped_profiles.h"
 #include "thinwall/dwqb.h"
+#include "thinwall/dwqb_internal.h"
 #include "thinwall/dwqb_outline.h"
 #include "material/section_builder.h"
 #include "thinwall/stress_tables.h"
@@ -43,6 +44,9 @@ class Builder_Test : public ::testing::Test {
     Invalidate_Section_Cache();
     Section_Value_Mask = 0x1E;
     saved_enabled = DWQB_Enabled;
+    // The plain computation unless a test asks for the extended one: tests before may have left
+    // it switched on.
+    DWQB_Enabled = 0;
   }
   // The engine-wide switches go back to what the other tests of the engine expect.
   void TearDown() override {
@@ -172,6 +176,51 @@ TEST_F(Builder_Test, Section_Given_By_Values_Lays_The_Points_Of_Its_Mode) {
   EXPECT_EQ(Section_Stress.Point_Count, 4);  // still four: taken from the cache
 }
 
+// The cache answers only the request its model was built for. A section given by values
+// (A = 100 cm², no shear area) for a spatial proof with the resultant shear (mode 5: τ = 1.5 V/A,
+// 0.15 kN/cm² under V_z = 10 kN) is laid anew after the same section for mode 1, whose corners take
+// V_z by the shear area given (none: τ = 0); mode 6 then takes mode 5's model from the cache.
+TEST_F(Builder_Test, Cached_Model_Of_Another_Mode_Is_Not_Taken) {
+  Section_Code_Record code = Code_Of(0, -1);
+  Section_Numbers_Record n{{0.01f, 1e-4f, 1e-3f, 1e-3f}};
+  Section_Name_Record name = Name_Of("");
+  ASSERT_EQ(Build_Section_Model_Default(&code, &name, &n, 1, nullptr, nullptr), 0);
+  Calc_Section_Part_Stresses(0, 0, 10, 0, 0, 0, 0, 0);
+  EXPECT_NEAR(Section_Stress.Extremes[3], 0.0, 1e-12);
+  ASSERT_EQ(Build_Section_Model_Default(&code, &name, &n, 5, nullptr, nullptr), 0);
+  Calc_Section_Part_Stresses(0, 0, 10, 0, 0, 0, 0, 0);
+  EXPECT_NEAR(Section_Stress.Extremes[3], 1.5 * 10 / 100.0, 1e-6);
+  ASSERT_EQ(Build_Section_Model_Default(&code, &name, &n, 6, nullptr, nullptr), 0);
+  EXPECT_EQ(Section_Stress.Stress_Mode, 6);
+  EXPECT_NEAR(Section_Stress.Coef_Vz[0], 1.5 / 100.0, 1e-9);
+}
+
+// The switches that shape a model are part of its key: a standard shape built before the value
+// mask asks for the shape's own values takes them when built after (I-section h = 30, b = 15,
+// t_w = 0.71, t_f = 1.07 cm: W_y = I_y/(h/2) of its thin rectangles), and a model computed
+// without the extended computation (outlines, warping,
+// plastic model) is computed again with it.
+TEST_F(Builder_Test, Cached_Model_Of_Other_Switches_Is_Not_Taken) {
+  const double h = 30, b = 15, t_w = 0.71, t_f = 1.07, h_w = h - 2 * t_f, e = (h - t_f) / 2;
+  const double I_y = 2 * (b * t_f * t_f * t_f / 12 + b * t_f * e * e) + t_w * h_w * h_w * h_w / 12;
+  Section_Code_Record code = Code_Of(0, 1);
+  Section_Numbers_Record n{{30, 15, 0.71f, 1.07f}};
+  Section_Name_Record name = Name_Of("");
+  ASSERT_EQ(Build_Section_Model_Default(&code, &name, &n, 1, nullptr, nullptr), 0);
+  EXPECT_EQ(DWQB_Exchange.Options & DWQB_OPT_GIVEN_ELASTIC, 0);
+  Section_Value_Mask = 0x1E01E;
+  ASSERT_EQ(Build_Section_Model_Default(&code, &name, &n, 1, nullptr, nullptr), 0);
+  EXPECT_EQ(DWQB_Exchange.Options & DWQB_OPT_GIVEN_ELASTIC, DWQB_OPT_GIVEN_ELASTIC);
+  EXPECT_NEAR(DWQB_Exchange.DWQB_Section_Result[DWQB_W_U_VMAX], I_y / (h / 2), 1e-5 * I_y);
+  Section_Value_Mask = 0x1E;
+  DWQB_Enabled = 0;
+  ASSERT_EQ(Build_Section_Model_Default(&code, &name, &n, 1, nullptr, nullptr), 0);
+  EXPECT_EQ(DWQB_Model.Extended, 0);
+  DWQB_Enabled = 1;
+  ASSERT_EQ(Build_Section_Model_Default(&code, &name, &n, 1, nullptr, nullptr), 0);
+  EXPECT_EQ(DWQB_Model.Extended, 1);
+}
+
 TEST_F(Builder_Test, Imported_Section_From_The_Input_File) {
   FILE* f = std::tmpfile();
   std::fputs("#Q000001\n 1 0\n 'Blechträger'\n 4\n 1 0 0\n 2 0 -20\n 3 -10 -20\n 4 10 -20\n 3\n"
@@ -255,6 +304,49 @@ TEST_F(Builder_Test, Standard_Shape_Takes_The_Closed_Form_Values) {
   ASSERT_EQ(Build_Section_Model_Default(&turned, &name, &t, 1, nullptr, nullptr), 0);
   EXPECT_EQ(DWQB_Exchange.Options & (DWQB_OPT_GIVEN_ELASTIC | DWQB_OPT_GIVEN_IT), 0);
   EXPECT_GT(std::fabs(r[DWQB_I_T] - I_T), 0.01 * I_T);
+}
+
+// A named profile, as laid and turned by 90° ('-', the model turned (y, z) -> (-z, y)): each
+// given modulus belongs to its fibre, W = I / (distance of the fibre from the centroid), read off
+// the model's extents, and is the published one: UPE 200 I_z = 187.3 cm⁴, centroid 2.56 cm from
+// the back of the web, b = 8 cm: 73.2 cm³ at the back, 34.4 cm³ at the flange tips, W_y = 190.9
+// cm³; T 100 e = 2.74 cm from the flange's outer face, h = 10 cm, I_y = 179 cm⁴: 65.3 cm³ at the
+// flange, 24.7 cm³ at the stem's tip, W_z = 88.3/5 = 17.7 cm³. Laid, the channel's back is at
+// the largest y and the T's stem points up; turned, the back is on top and the stem to the left.
+TEST_F(Builder_Test, Named_Profile_Keeps_Each_Modulus_At_Its_Fibre) {
+  struct Case {
+    const char* name;
+    char sign;
+    double W_up, W_low, W_right, W_left;  // |W| at v max, v min, u max, u min of the model
+  };
+  const double back = 187.3 / 2.56, tips = 187.3 / (8 - 2.56), flange = 179 / 2.74, stem = 179 / (10 - 2.74);
+  const Case cases[] = {
+      {"UPE200", ' ', 190.9, 190.9, back, tips},
+      {"UPE200", '-', back, tips, 190.9, 190.9},
+      {"T100", ' ', stem, flange, 88.3 / 5, 88.3 / 5},
+      {"T100", '-', 88.3 / 5, 88.3 / 5, flange, stem},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " '" + c.sign + "'");
+    Invalidate_Section_Cache();
+    Section_Code_Record code = Code_Of(1, 0);
+    Section_Name_Record name = Name_Of(c.name, c.sign);
+    ASSERT_EQ(Build_Section_Model_Default(&code, &name, nullptr, 1, nullptr, nullptr), 0);
+    const double* r = DWQB_Exchange.DWQB_Section_Result;
+    ASSERT_TRUE(DWQB_Exchange.Options & DWQB_OPT_GIVEN_ELASTIC);
+    ASSERT_NEAR(r[DWQB_ALPHA], 0.0, 1e-9);
+    const double up = r[DWQB_Z_MAX] - r[DWQB_Z_S], low = r[DWQB_Z_S] - r[DWQB_Z_MIN];
+    const double right = r[DWQB_Y_MAX] - r[DWQB_Y_S], left = r[DWQB_Y_S] - r[DWQB_Y_MIN];
+    EXPECT_NEAR(r[DWQB_W_U_VMAX], r[DWQB_I_U] / up, 0.005 * r[DWQB_W_U_VMAX]);
+    EXPECT_NEAR(r[DWQB_W_U_VMIN], -r[DWQB_I_U] / low, 0.005 * std::fabs(r[DWQB_W_U_VMIN]));
+    EXPECT_NEAR(r[DWQB_W_V_UMAX], r[DWQB_I_V] / right, 0.005 * r[DWQB_W_V_UMAX]);
+    EXPECT_NEAR(r[DWQB_W_V_UMIN], -r[DWQB_I_V] / left, 0.005 * std::fabs(r[DWQB_W_V_UMIN]));
+    // the published values (the table's T 100 has 1.3 % less I_y than the rolled shape)
+    EXPECT_NEAR(r[DWQB_W_U_VMAX], c.W_up, 0.015 * c.W_up);
+    EXPECT_NEAR(r[DWQB_W_U_VMIN], -c.W_low, 0.015 * c.W_low);
+    EXPECT_NEAR(r[DWQB_W_V_UMAX], c.W_right, 0.015 * c.W_right);
+    EXPECT_NEAR(r[DWQB_W_V_UMIN], -c.W_left, 0.015 * c.W_left);
+  }
 }
 
 // A small section built after a large one leaves no entry of the large one behind its counts, and
@@ -353,5 +445,6 @@ TEST_F(Builder_Test, Manager_Profile_Is_Laid_From_Its_Outline) {
   unsetenv("EXEC");
   Reset_Profile_Manager_State();
 }
+
 
 }  // namespace

@@ -3,10 +3,12 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "material/profile_outline.h"
 #include "material/section_sketch.h"
+#include "material/section_sketch_shapes.h"
 #include "thinwall/dwqb.h"
 
 namespace {
@@ -277,3 +279,34 @@ TEST(Profile_Outline, Elliptical_Hollow_And_Flat) {
 }
 
 }  // namespace
+
+// An elliptical hollow section whose wall is as thick as the section is wide (B = (b - t)/2 = 0)
+// or high (A = 0) has no centre line to lay arcs on: it gets no outline, and standard error names
+// the semi-axis and its value, instead of a model whose points are all NaN.
+TEST(Profile_Outline, Degenerate_Elliptical_Hollow_Is_Refused) {
+  struct Case {
+    float h, b, t;
+    const char* text;
+  };
+  const Case cases[] = {
+      {20, 1, 1, "Halbachse B = (b - t)/2 = 0 ist nicht größer als 0 (b = 1, t = 1)"},
+      {20, 0, 1, "Halbachse B = (b - t)/2 = -0.5 ist nicht größer als 0 (b = 0, t = 1)"},
+      {2, 10, 2, "Halbachse A = (h - t)/2 = 0 ist nicht größer als 0 (h = 2, t = 2)"},
+  };
+  for (const Case& c : cases) {
+    Profile_Manager_Record r = Record('E', c.h, c.b, 0, c.t);
+    testing::internal::CaptureStderr();
+    Section_Sketch_Record* m = Build_Profile_Outline(&r);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(m, nullptr) << c.text;
+    Free_Section_Sketch(m);
+    EXPECT_NE(err.find(std::string("Elliptisches Hohlprofil: ") + c.text), std::string::npos) << err;
+  }
+  // The parametrised tube takes the same way for b != h.
+  testing::internal::CaptureStderr();
+  Section_Sketch_Record* m = New_Tube_Sketch(20, 1, 1);
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(m, nullptr);
+  Free_Section_Sketch(m);
+  EXPECT_NE(err.find("Halbachse B = (b - t)/2 = 0 "), std::string::npos) << err;
+}

@@ -482,15 +482,16 @@ TEST_F(QImport_Test, ConversionTextEndsAtWhatWasRead) {
 
 namespace {
 
-// Builds the imported section "#Q000001" of an open input file into the thin-walled model.
-int Build_Imported(FILE* f) {
+// Builds the imported section "#Q000001" of an open input file into the thin-walled model, its
+// messages into the message file when one is given.
+int Build_Imported(FILE* f, FILE* messages = nullptr) {
   Section_Code_Record code{};
   code.Shape_Code = 99;
   Section_Name_Record name;
   std::memset(&name, ' ', sizeof name);
   std::memcpy(name.Name, "#Q000001", 8);
   Invalidate_Section_Cache();
-  return Build_Section_Model_Default(&code, &name, nullptr, 1, f, nullptr);
+  return Build_Section_Model_Default(&code, &name, nullptr, 1, f, messages);
 }
 
 // The program files a test needs for the import to count as installed.
@@ -582,6 +583,49 @@ TEST_F(QImport_Test, ExtendedPartOfTheInputFile) {
       EXPECT_NEAR(DWQB_Exchange.DWQB_Section_Result[DWQB_I_T], 5.5, 1e-9);
     }
   }
+}
+
+// Lengths beyond 1e14 cm (1e15 mm) refuse the section with a message that names the section, the
+// line after its marker and the value: the engine squares coordinates, thicknesses and arc rises,
+// and a square beyond the double range gives NaN. The given section values are bounded by the
+// same length to their power (I_w in cm⁶: 1e84).
+TEST_F(QImport_Test, ValuesBeyondTheLengthBoundRefuseTheSection) {
+  const std::string nodes = " 2\n 1 0 -10\n 2 0 10\n";
+  const std::string line = " 1\n 1 1 2 1.0\n";
+  const std::string element = " 1\n 0 1 1 2 1.2 0.8 0 0 0 0 0 0 0\n";
+  struct Case {
+    std::string record;
+    const char* message;  // cp850
+  } cases[] = {
+      {" 1 0\n 'x'\n 2\n 1 0 1e308\n 2 0 10\n" + line,
+       " V6-PLAX-Profil #Q000001, Zeile 4: der Wert 1e+308 liegt au\xE1" "erhalb von \xF1" "1e+14 cm.\n"},
+      {" 1 0\n 'x'\n" + nodes + " 1\n 1 1 2 -1e308\n",
+       " V6-PLAX-Profil #Q000001, Zeile 7: der Wert -1e+308 liegt au\xE1" "erhalb von \xF1" "1e+14 cm.\n"},
+      {" 1 1\n 'x'\n" + nodes + line + " 1\n 0 1 1 2 1.2 0.8 1e300 0 0 0 0 0 0\n 4 5.5\n",
+       " V6-PLAX-Profil #Q000001, Zeile 9: der Wert 1e+300 liegt au\xE1" "erhalb von \xF1" "1e+14 cm.\n"},
+      {" 1 1\n 'x'\n" + nodes + line + element + " 12 5.5 1e90\n",
+       " V6-PLAX-Profil #Q000001, Zeile 10: der Wert 1e+90 liegt au\xE1" "erhalb von \xF1" "1e+84.\n"},
+  };
+  Install_Program(dir_);
+  Enable_QImport();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.record);
+    FILE* f = std::tmpfile();
+    FILE* msg = std::tmpfile();
+    ASSERT_NE(f, nullptr);
+    ASSERT_NE(msg, nullptr);
+    std::fputs(("#Q000001\n" + c.record).c_str(), f);
+    EXPECT_EQ(Build_Imported(f, msg), SECTION_BUILD_IMPORT_FAILED);
+    EXPECT_EQ(File_Bytes(msg), c.message);
+    std::fclose(f);
+    std::fclose(msg);
+  }
+  // A member as long as 1e14 cm is still read.
+  FILE* f = std::tmpfile();
+  ASSERT_NE(f, nullptr);
+  std::fputs(("#Q000001\n 1 0\n 'x'\n 2\n 1 0 0\n 2 0 1e14\n" + line).c_str(), f);
+  EXPECT_EQ(Build_Imported(f), 0);
+  std::fclose(f);
 }
 
 // A name of 24 bytes as the cross-section program writes it (cp850) whose last byte is 0xC2 ("┬"):

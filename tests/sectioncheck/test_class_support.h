@@ -9,6 +9,19 @@
 #include "material/profile.h"
 #include "material/profile_check.h"
 #include "support/oli_capture.h"
+#include "thinwall/dwqb.h"
+
+// The thin-walled engine as the program runs it after start-up: the profile library switches the
+// extended computation on the real plate outlines on for the whole run, once. A fixture holding one
+// has that state whatever the tests before it left (one that restored its own saved state after
+// the library's start leaves the library started and the computation off), and gives theirs back.
+struct Engine_As_Run {
+  int saved_enabled = DWQB_Enabled, saved_inertia = DWQB_Plate_Inertia;
+  Engine_As_Run() { DWQB_Enabled = 1, DWQB_Plate_Inertia = 1; }
+  ~Engine_As_Run() { DWQB_Enabled = saved_enabled, DWQB_Plate_Inertia = saved_inertia; }
+  Engine_As_Run(const Engine_As_Run&) = delete;
+  Engine_As_Run& operator=(const Engine_As_Run&) = delete;
+};
 
 // A rolled I-profile (shape 4 or 5) of the given catalogue dimensions in grade index `grade`
 // of the EN table (0 S235, 2 S355, 7 S460 N/NL), checked so that its section values are filled.

@@ -11,6 +11,7 @@
 #include "material/plate_assembly.h"
 #include "material/stiffener_plates.h"
 #include "thinwall/dwqb.h"
+#include "test_class_support.h"
 
 namespace {
 
@@ -56,6 +57,7 @@ class Plate_Assembly_Test : public ::testing::Test {
   // on the real plate outlines on for the whole run.
   void SetUp() override { Init_Profile_Library(nullptr); }
   void TearDown() override { Set_Section_Wpl_Switch(0); }
+  Engine_As_Run engine;
 };
 
 TEST_F(Plate_Assembly_Test, Rolled_I_Is_Laid_With_Fillets_At_The_Web_Junctions) {

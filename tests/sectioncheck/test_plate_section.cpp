@@ -26,6 +26,7 @@ protected:
     Section_Point_Record& p = rec.Points[rec.Point_Count++];
     p = Section_Point_Record{id, flags, 0, y, z, 0.0, 0.0, 0.0};
   }
+  Engine_As_Run engine;
   Plate_Section_Record rec;
   Profile_Record gross;
   List_Capture list;

@@ -213,3 +213,30 @@ TEST_F(Plastic_EC3_Test, FlatBarNormalForceReductionOneMinusNSquared) {
   const std::string text = Printed(flat, {-300e3, 20e6, 0, 0, 0, 0, 0, 0}, 1);
   EXPECT_NE(text.find(line), std::string::npos) << text;
 }
+
+TEST_F(Plastic_EC3_Test, WeakAxisLimitOfNormalForceTakesTheWebsShearReduction) {
+  // HEB 200 (r = 18) under V_z = 0.9 V_pl,z,Rd, N = -350 kN and M_z = 68 kNm, no V_y:
+  // A = 2 b t_f + (h - 2 t_f) t_w + (4 - pi) r² = 7808.09 mm², A_vz = A - 2 b t_f + (t_w + 2 r) t_f
+  // (6.2.6(3)a) = 2483.09 mm², rho_z = (2 x 0.9 - 1)² = 0.64 and rho_y = 0 (6.2.8(3)).
+  // V_z lies in the web: its yield strength is (1 - rho_z) f_y, so 6.2.9.1(5) gives for z-z
+  // N_c,lim = h_w t_w (1 - rho_z) f_y = 170 x 9 x 0.36 x 235 = 129.44 kN < N_Ed, and with
+  // A_red = A - rho_z (A - A_f) = 6650.91 mm², N_V,Rd = 1562.96 kN, n = 0.22393 and
+  // a = (A_red - A_f)/A_red = 0.09787 < n, (6.38): f_N,z = 1 - ((n - a)/(1 - a))² = 0.98047.
+  // M_pl,z,Rd = W_pl,z f_y = 305.8 cm³ x 235 = 71.863 kNm; U = 68/(0.98047 x 71.863) = 0.9651.
+  const Profile_Record heb = Make_Rolled_I(5, 200, 200, 9, 15, 18, 0);
+  const double A = 2 * 200 * 15 + 170 * 9 + (4 - M_PI) * 18 * 18, A_f = 2 * 200 * 15;
+  const double A_vz = A - A_f + (9 + 2 * 18) * 15, V_z = 0.9 * A_vz * F_Y / std::sqrt(3.0);
+  const double rho = 0.64, A_red = A - rho * (A - A_f), n = 350e3 / (A_red * F_Y), a = (A_red - A_f) / A_red;
+  const double f_N = 1 - std::pow((n - a) / (1 - a), 2), M_z = 68e6, M_pl_z = 305.8e3 * F_Y;
+  double U_pl = 0;
+  const std::string text = Printed(heb, {-350e3, 0, M_z, 0, V_z, 0, 0, 0}, 2, &U_pl);
+  EXPECT_NEAR(U_pl, M_z / (f_N * M_pl_z), 0.003 * M_z / (f_N * M_pl_z)) << text;
+  const std::string T = OLI_Times_Sign;
+  EXPECT_NE(text.find(" Abminderung M\xCE\\z\xCEr:  N\xCE\\c,lim\xCEr = A\xCE\\w\xCEr" + T + "f\xCE\\y\xCEr/\xC0\xCE\\M0\xCEr) = 129.44 kN,  A\xCE\\w\xCEr = h\xCE\\w\xCEr" +
+                      T + "t\xCE\\w\xCEr" + T + "(1-\xCB\xCE\\z\xCEr) = 5.51 cm\xFD\n"),
+            std::string::npos)
+      << text;
+  char line[200];
+  std::snprintf(line, sizeof line, "   N\xCE\\Ed\xCEr > N\xCE\\c,lim\xCEr und n > a:  f\xCE\\N,z\xCEr = 1-((n-a)/(1-a))\xFD = %.3lf", f_N);
+  EXPECT_NE(text.find(line), std::string::npos) << text;
+}

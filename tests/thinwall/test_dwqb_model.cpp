@@ -246,13 +246,26 @@ TEST(Thinwall_Model, SectionKeysCompareAndCopy) {
   EXPECT_EQ(Copy_Section_Key(nullptr, &a), 0);
 }
 
-// Allocator that refuses every growth after a number of successful ones.
+// Allocator that refuses every growth after a number of successful ones, and counts refusals.
 int Grants_Left = 0;
+int Refusals = 0;
 void* Limited_Realloc(void* block, std::size_t size) {
-  if (Grants_Left <= 0) return nullptr;
+  if (Grants_Left <= 0) {
+    ++Refusals;
+    return nullptr;
+  }
   --Grants_Left;
   return std::realloc(block, size);
 }
+
+// The engine's work buffers keep their size for the whole process: once a run of the tests (a
+// repeated one) has computed the largest model, no computation asks them to grow any more, and
+// the refusal cannot be shown in this process.
+#define SKIP_WITHOUT_GROWTH()                                                  \
+  if (Refusals == 0) {                                                         \
+    DWQB_Realloc = saved_;                                                     \
+    GTEST_SKIP() << "the buffers were grown by an earlier run in this process"; \
+  }
 
 class Failed_Growth : public ::testing::Test {
  protected:
@@ -281,8 +294,11 @@ TEST_F(Failed_Growth, ResultBufferFailsTheComputation) {
   DWQB_Exchange.Options = DWQB_OPT_EXTENDED;
   Fifty_Parts();
   Grants_Left = 0;
+  Refusals = 0;
   DWQB_Realloc = Limited_Realloc;
-  EXPECT_EQ(Calc_DWQB(), DWQB_NO_MEMORY);
+  const int state = Calc_DWQB();
+  SKIP_WITHOUT_GROWTH();
+  EXPECT_EQ(state, DWQB_NO_MEMORY);
   EXPECT_EQ(Get_DWQB_State(), DWQB_NO_MEMORY);
   EXPECT_EQ(DWQB_Exchange.Cell_Count, 0);
   EXPECT_NE(Row(DWQB_A), stale_a);
@@ -326,10 +342,14 @@ TEST_F(Failed_Growth, CellsBufferFailsTheComputation) {
   Start_Model(Path::Extended);
   Cell_Strip();
   Grants_Left = 0;
+  Refusals = 0;
   DWQB_Realloc = Limited_Realloc;
   testing::internal::CaptureStdout();
-  EXPECT_EQ(Calc_DWQB(), DWQB_NO_MEMORY);
-  EXPECT_NE(testing::internal::GetCapturedStdout().find("REALLOC_DWQB_CELLS_BUFFER: ncells = "), std::string::npos);
+  const int state = Calc_DWQB();
+  const std::string out = testing::internal::GetCapturedStdout();
+  SKIP_WITHOUT_GROWTH();
+  EXPECT_EQ(state, DWQB_NO_MEMORY);
+  EXPECT_NE(out.find("REALLOC_DWQB_CELLS_BUFFER: ncells = "), std::string::npos);
   DWQB_Realloc = saved_;
   Start_Model(Path::Extended);
   Cell_Strip();

@@ -239,3 +239,19 @@ TEST(Thinwall_Outline, ChordBeyondTheDoubleRangeStaysStraight) {
   EXPECT_NEAR(arc.Radius, 13.0, 1e-12);
   EXPECT_NEAR(arc.Alpha, std::acos(96.0 / 104.0), 1e-12);
 }
+
+// A finite chord and rise whose squares overflow (a rise of 1e200 over a chord of 10, or chord and
+// rise of 1e160) have no arc either: c² + 4f² is inf and (c² − 4f²)/(c² + 4f²) would be NaN.
+TEST(Thinwall_Outline, ArcWhoseSquaresOverflowStaysStraight) {
+  struct Case {
+    double y_b, rise;
+  } cases[] = {{10.0, 1e200}, {10.0, -1e200}, {1e160, 1e160}};
+  for (const Case& k : cases) {
+    DWQB_Line_Geometry_Record g;
+    Init_DWQB_Line_Geometry(0, 0, k.y_b, 0, k.rise, 1, 1, 0.001, &g);
+    EXPECT_EQ(g.Alpha, 0.0) << k.y_b << " " << k.rise;
+    EXPECT_EQ(g.Radius, 0.0);
+    EXPECT_EQ(g.U_Y, 1.0);
+    EXPECT_TRUE(std::isfinite(g.Chord_Angle));
+  }
+}

@@ -233,3 +233,26 @@ TEST(PLO, PrintoutOfBendingWithLineStresses) {
   EXPECT_NE(text.find("Ausnutzung:  U\xCE\\\xCC,pl\xCEr = 0.70"), std::string::npos) << text;
   Free_PLO_Line_Results(lines);
 }
+
+// A run without warping equilibrium states the bimoment that its limit stresses carry. The accepted
+// strain plane has no warping term, so the warping ordinates leave its strains, and with them N,
+// M_y and M_z, as they are; switched on, they only add B = ∫ σ ω dA. Channel of centre lines
+// h = 20, b = 8, t = 0.2 cm under M_y: fully plastic, σ = ±f_y above and below the axis of
+// symmetry (M_pl = f_y t (h²/4 + b h) = 1222 kNcm). Shear centre e = 3 b² t / (6 b t + h t) =
+// 2.8235 cm behind the web; ω about it: web e·z, flanges ±(e − y)·h/2, so
+// B = f_y [e t h²/4 + 2 t (e h b/2 − h b²/4)] = f_y h t b (b − 2 e)/4 = 442.4 kNcm².
+TEST(PLO, RunWithoutWarpingStatesTheBimomentOfItsLimitStresses) {
+  const double h = 20, b = 8, t = 0.2, e = 3 * b * b * t / (6 * b * t + h * t);
+  Start_Model(Path::Extended);
+  Lay_Channel(b, h, t, t);
+  ASSERT_EQ(Calc_DWQB(), 0);
+  const double M_pl = F_Y * t * (h * h / 4 + b * h), B_pl = F_Y * h * t * b * (b - 2 * e) / 4;
+  PLO_Result_Record r = Run_PLO({0, 0, 0, 0, 1000, 0, 0, 0}, PLO_WITHOUT_WARPING);
+  ASSERT_TRUE(r.Flags & PLO_NO_WARPING);
+  EXPECT_NEAR(r.F_Sigma * 1000, M_pl, 0.01 * M_pl);
+  // the plane's own forces: the limit moment is the target times the limit factor
+  EXPECT_NEAR(r.M_y, r.F_Sigma * 1000, 1e-6 * M_pl);
+  EXPECT_NEAR(r.M_z, 0, 1e-6 * M_pl);
+  EXPECT_NEAR(r.N, 0, 1e-6 * M_pl / h);
+  EXPECT_NEAR(std::fabs(r.B), B_pl, 0.005 * B_pl);
+}

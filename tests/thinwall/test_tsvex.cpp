@@ -62,6 +62,7 @@ TEST(TSVEX, NoSolverComputesNothing) {
 }
 
 TEST(TSVEX, InstalledSolverAndPrintout) {
+  Created = 0;  // counted afresh: a repeated run of the tests has counted before
   int saved = DWQB_Enabled;
   DWQB_Enabled = 1;
   TSVEX_Solver_Ops ops{Create, Solve, Release, nullptr};
