@@ -117,7 +117,7 @@ void Print_Result_Table(const Joint_Record* j, FILE* list)
         Print_Case_Number_Cell(list, k + 1);
         if (R0) Print_Rotation_Cells(list, c.side[0]);
         if (R1) Print_Rotation_Cells(list, c.side[1]);
-        if (U) Print_Governing_Cell(list, c.U_Joint, gov, 1);
+        if (U) Print_Governing_Cell(list, c.U_Joint, gov, 1, j->print_control.tolerance);
         if (E) {
             double sums[3];
             Calc_Node_Equilibrium(j, k, sums);
