@@ -5,6 +5,7 @@
 #include "proof/joint_proofs.h"
 
 #include <cmath>
+#include <string>
 
 #include "base/oli.h"
 #include "graphics/oli_heading.h"
@@ -273,15 +274,16 @@ int Check_Bending(const Proof_Run& p, Proof_Forces& f)
     if (p.Verbose()) Printf_OLI(p.list, "%s" OLI_HEAD "%s\n", OLI_Line_Prefix, title);
     const double U = r->U_Bending, N_part = U_t > 0.001 ? U_t : U_c;
     const char* mark = Get_Utilisation_Mark(U);
+    // The tension resistance of the case is the sum of its rows' F_tr,Rd*, as its resistance lines name it.
+    const std::string N_ratio = std::string("N" OLI_SUB "Ed" OLI_RST "/") + (U_t > 0.001 ? SYM_F_TR_RD_SUM : "N" OLI_SUB "j,c,Rd" OLI_RST);
     if (N_part > 0.001 && U_M > 0.001)
-        Printf_OLI(p.list, "%sN" OLI_SUB "Ed" OLI_RST "/N" OLI_SUB "%s" OLI_RST " + M" OLI_SUB "Ed" OLI_RST "/M" OLI_SUB "j,Rd" OLI_RST
-                   " = %.3lf + %.3lf = %.3lf  %s  1  %s%s\n", OLI_Line_Prefix, U_t > 0.001 ? "j,t,Rd" : "j,c,Rd", N_part, U_M, U,
-                   Get_Relation_Sign_LE(U, 1), mark, Get_Proof_Clause(p.joint, CLAUSE_BENDING_NORMAL));
+        Printf_OLI(p.list, "%s%s + M" OLI_SUB "Ed" OLI_RST "/M" OLI_SUB "j,Rd" OLI_RST " = %.3lf + %.3lf = %.3lf  %s  1  %s%s\n",
+                   OLI_Line_Prefix, N_ratio.c_str(), N_part, U_M, U, Get_Relation_Sign_LE(U, 1), mark,
+                   Get_Proof_Clause(p.joint, CLAUSE_BENDING_NORMAL));
     else if (U_M > 0.001)
         Print_Ratio_Line(p, "M" OLI_SUB "Ed" OLI_RST "/M" OLI_SUB "j,Rd" OLI_RST, U, CLAUSE_BENDING);
     else
-        Print_Ratio_Line(p, U_t > 0.001 ? "N" OLI_SUB "Ed" OLI_RST "/N" OLI_SUB "j,t,Rd" OLI_RST : "N" OLI_SUB "Ed" OLI_RST "/N" OLI_SUB "j,c,Rd" OLI_RST, U,
-                         CLAUSE_BENDING_NORMAL);
+        Print_Ratio_Line(p, N_ratio.c_str(), U, CLAUSE_BENDING_NORMAL);
     return 0;
 }
 
@@ -539,7 +541,7 @@ void Print_Unit_Case_Result(const Proof_Run& p)
         unit = "kNm";
         value = r->M_j_Rd * 1e-6;
     } else if (p.unit_case <= 4) {
-        symbol = "N" OLI_SUB "j,t,Rd" OLI_RST;
+        symbol = SYM_F_TR_RD_SUM;
         final_symbol = UNIT_SYMBOL_N_JT_RD;
         value = r->N_j_t_Rd * 1e-3;
     }
