@@ -98,8 +98,15 @@ const char* Get_OLI_Mark_Not_Ok()
     return Mark(mark, Get_OLI_Colour_Red(), "\xCEHnicht ok !!", true);
 }
 
+namespace {
+const char* (*Utilisation_Mark_Rule)(double U) = nullptr;
+}
+
+void Set_Utilisation_Mark_Rule(const char* (*rule)(double U)) { Utilisation_Mark_Rule = rule; }
+
 const char* Get_Utilisation_Mark(double U)
 {
+    if (Utilisation_Mark_Rule) return Utilisation_Mark_Rule(U);
     return U > 1.0 ? Get_OLI_Mark_Not_Ok() : Get_OLI_Mark_Ok();
 }
 

@@ -19,8 +19,10 @@ const char* Get_OLI_Colour_Red();
 const char* Get_OLI_Colour_Reset();
 const char* Get_OLI_Mark_Ok();
 const char* Get_OLI_Mark_Not_Ok();
-// Mark of a utilisation: ok up to 1, not ok above.
+// Mark of a utilisation: ok up to 1, not ok above; while a computation has set a rule of its own
+// (the engineer's tolerance of its final result), that rule's mark. A null rule restores the plain one.
 const char* Get_Utilisation_Mark(double U);
+void Set_Utilisation_Mark_Rule(const char* (*rule)(double U));
 const char* Get_OLI_Mark_EC3_Condition();
 const char* Get_OLI_Mark_Red_Alert();
 const char* Get_OLI_Mark_Blue_Alert();

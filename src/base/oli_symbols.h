@@ -52,6 +52,9 @@
 #define SYM_TIMES OLI_SUP "." OLI_RST
 // Half the plastic shear resistance of the beam web, the limit the typed connections set on V_Ed.
 #define SYM_HALF_V_PL "0.5" SYM_TIMES "V" OLI_SUB "pl,Rd" OLI_RST
+// A load case's sum of its bolt rows' tension resistances F_tr,Rd*: the component method's value of
+// that case, named apart from the joint's tension resistance (which the final result names).
+#define SYM_F_TR_RD_SUM SYM_SUM "F" OLI_SUB "tr,Rd" OLI_SUP "*" OLI_RST
 #define SYM_LE "\xF3"
 #define SYM_GE "\xF2"
 #define SYM_CUBED "\xFA"

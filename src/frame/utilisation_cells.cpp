@@ -15,9 +15,9 @@
 
 namespace {
 // One cell of eight characters, its number with the given decimals: unmarked below a governing value of
-// -1.1; else underlined when equal to the governing value, red above 1.001 when asked for, the
-// zero text within 0.0001 of zero and the red "  Fehler" for a failed (negative) check.
-void Print_Cell(FILE* list, double governing, double value, int decimals, bool red_above_one, const char* zero)
+// -1.1; else underlined when equal to the governing value, red when asked for, the zero text within
+// 0.0001 of zero and the red "  Fehler" for a failed (negative) check.
+void Print_Cell(FILE* list, double governing, double value, int decimals, bool red, const char* zero)
 {
     if (!list) return;
     ZEB_Stdio_Functions* io = Get_ZEB_Stdio();
@@ -25,7 +25,6 @@ void Print_Cell(FILE* list, double governing, double value, int decimals, bool r
     if (governing < -1.1) {
         io->fprintf(list, " %s", Format_Fixed(number, value, 7, decimals));
     } else if (value > 0.0001) {
-        const bool red = red_above_one && value > 1.001;
         const bool governs = std::fabs(value - governing) < 0.0001;
         std::string cell = " ";
         if (red) cell += Get_OLI_Colour_Red();
@@ -48,9 +47,9 @@ void Print_Case_Number_Cell(FILE* list, int number)
     Get_ZEB_Stdio()->fprintf(list, " %s", Format_Int_Left(text, number, 4));
 }
 
-void Print_Utilisation_Cell(FILE* list, double governing, double value)
+void Print_Utilisation_Cell(FILE* list, double governing, double value, bool red)
 {
-    Print_Cell(list, governing, value, 3, true, "   ---  ");
+    Print_Cell(list, governing, value, 3, red, "   ---  ");
 }
 
 void Print_Utilisation_Cell_2(FILE* list, double governing, double value)

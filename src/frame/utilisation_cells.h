@@ -7,9 +7,9 @@
 // The number of a load case that opens a row of a table, as " %-4d" writes it.
 void Print_Case_Number_Cell(FILE* list, int number);
 // One cell: a failed check (negative) is the red "  Fehler", zero "   ---  ", a value equal to
-// the governing one (within 0.0001) is underlined, a value above 1.001 red. A governing value
-// below -1.1 turns the marking off.
-void Print_Utilisation_Cell(FILE* list, double governing, double value);
+// the governing one (within 0.0001) is underlined, a positive value red where the caller's verdict
+// does not carry it. A governing value below -1.1 turns the marking off.
+void Print_Utilisation_Cell(FILE* list, double governing, double value, bool red);
 // The same cell with "%7.2lf", never red, and "    --- " for zero.
 void Print_Utilisation_Cell_2(FILE* list, double governing, double value);
 // Item i of a running list, n items a line (n < 1 counts as 3): ";  " before every item but the

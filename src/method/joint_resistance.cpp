@@ -181,7 +181,7 @@ void Print_Summary(FILE* list, const Joint_Side_Result_Record* r, int detail)
         double value;
     };
     const Item items[8] = {
-        {"M╬\\j,Rd╬r = %.1lf kNm  ", r->M_j_Rd * 1e-6},  {"N╬\\j,t,Rd╬r = %.1lf kN  ", r->N_j_t_Rd * 0.001},
+        {"M╬\\j,Rd╬r = %.1lf kNm  ", r->M_j_Rd * 1e-6},  {SYM_F_TR_RD_SUM " = %.1lf kN  ", r->N_j_t_Rd * 0.001},
         {"N╬\\j,c,Rd╬r = %.1lf kN  ", r->N_j_c_Rd * 0.001}, {"V╬\\j,Rd╬r = %.1lf kN  ", r->V_j_Rd * 0.001},
         {"V╬\\j,b,Rd╬r = %.1lf kN  ", r->V_j_b_Rd * 0.001}, {"V╬\\wp,Rd╬r = %.1lf kN  ", r->V_wp_Rd_joint * 0.001},
         {SYM_HALF_V_PL " = %.1lf kN  ", r->V_pl_Rd * 0.001},  {"V╬\\ep,Rd╬r = %.1lf kN  ", r->V_ep_Rd * 0.001},

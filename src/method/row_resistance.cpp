@@ -7,6 +7,7 @@
 #include "base/oli.h"
 #include "graphics/oli_heading.h"
 #include "base/oli_marks.h"
+#include "base/oli_symbols.h"
 #include "method/joint_resistance.h"
 #include "joint/joint_heading_level.h"
 
@@ -414,7 +415,7 @@ int Check_Linear_Rule(Row_Pass* p)
     return 0;
 }
 
-// The starred row values F_tr,Rd* of N_j,t,Rd = ΣF_tr,Rd* in one line, for the short list: the sum
+// The starred row values F_tr,Rd* and their sum ΣF_tr,Rd* in one line, for the short list: the sum
 // printed later can be traced to its rows.
 void Print_Tension_Copy_Line(const Row_Pass* p)
 {
@@ -557,8 +558,8 @@ void Print_Side_Results(FILE* list, const Joint_Side_Result_Record* r, int detai
     }
     if (r->N_j_t_Rd > 0.001) {
         if (detail >= 1) Printf_OLI(list, "%s%sZugtragfähigkeit\n", OLI_Line_Prefix, "╬H");
-        Printf_OLI(list, "%sN╬\\j,t,Rd╬r = ▓F╬\\tr,Rd%s╬r = %.1lf kN  (Komponentenmethode, Zugreihen dieses Lastfalls)\n",
-                   OLI_Line_Prefix, "╬/*", r->N_j_t_Rd * 0.001);
+        Printf_OLI(list, "%s" SYM_F_TR_RD_SUM " = %.1lf kN  (Komponentenmethode, Zugreihen dieses Lastfalls)\n",
+                   OLI_Line_Prefix, r->N_j_t_Rd * 0.001);
     }
     if (r->N_j_c_Rd > 0.001) {
         if (detail >= 1) Printf_OLI(list, "%s%sDrucktragfähigkeit\n", OLI_Line_Prefix, "╬H");

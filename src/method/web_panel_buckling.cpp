@@ -311,16 +311,22 @@ double Calc_Shear_Buckling_Resistance(const Plate_Record* web, const Plate_Recor
   // an axial force of either sign reduces M_f,Rd, EN 1993-1-5 5.4(2)
   const double N = std::fabs(N_Ed);
   if (N > 0.001) {
-    const double f = N * gamma_M0 / (A_f1 * f_yf1 + A_f2 * f_yf2);
-    M_f_Rd = f <= 1.0 ? M_f_Rd * (1.0 - f) : 0.0;
+    // The factor f_N,f = 1 - N_Ed/N_f,Rd itself decides: from N_Ed = N_f,Rd on (f_N,f below 0) the
+    // flanges have no moment left, and the line compares f_N,f with 0, the bound it is held to.
+    const double f_N_f = 1.0 - N * gamma_M0 / (A_f1 * f_yf1 + A_f2 * f_yf2);
+    const bool reduced = f_N_f >= 0.0;
+    M_f_Rd = reduced ? M_f_Rd * f_N_f : 0.0;
     if (detail && level >= 2) {
       Printf_OLI(detail,
                  "%sN" OLI_SUB "Ed" OLI_RST " > 0:  f" OLI_SUB "N,f" OLI_RST " = 1 - N" OLI_SUB "Ed" OLI_RST "/((A" OLI_SUB "f1" OLI_RST
-                 "+A" OLI_SUB "f2" OLI_RST ")%sf" OLI_SUB "y" OLI_RST "/" SYM_GAMMA OLI_SUB "M0" OLI_RST ") = %.3lf  %s  1",
-                 OLI_Line_Prefix, OLI_Times_Sign, 1.0 - f, Get_Relation_Sign_LE((float)f, 1.0f));
-      Printf_OLI(detail, "  " SYM_ARROW "  M" OLI_SUB "f,Rd" OLI_RST " = M" OLI_SUB "f,Rd" OLI_RST "%sf" OLI_SUB "N,f" OLI_RST
-                 " = %.2lf kNm\n",
-                 OLI_Times_Sign, M_f_Rd * 1e-6);
+                 "+A" OLI_SUB "f2" OLI_RST ")%sf" OLI_SUB "y" OLI_RST "/" SYM_GAMMA OLI_SUB "M0" OLI_RST ") = %.3lf  %s  0",
+                 OLI_Line_Prefix, OLI_Times_Sign, f_N_f, reduced ? (f_N_f > 0.0 ? ">" : SYM_GE) : "<");
+      if (reduced)
+        Printf_OLI(detail, "  " SYM_ARROW "  M" OLI_SUB "f,Rd" OLI_RST " = M" OLI_SUB "f,Rd" OLI_RST "%sf" OLI_SUB "N,f" OLI_RST
+                   " = %.2lf kNm\n",
+                   OLI_Times_Sign, M_f_Rd * 1e-6);
+      else
+        Printf_OLI(detail, "  " SYM_ARROW "  M" OLI_SUB "f,Rd" OLI_RST " = 0\n");
     }
   }
   const double limit = Get_Shear_Buckling_Eta() * f_yw * h_w * t_w / (SQRT3 * gamma_M1);

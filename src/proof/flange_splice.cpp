@@ -20,17 +20,12 @@
 
 namespace {
 
-const char* Mark(double U)
-{
-    return U > 1.0 ? Get_OLI_Mark_Not_Ok() : Get_OLI_Mark_Ok();
-}
-
 // "╬tF_Ed = ... kN  <=  <resistance> = ... kN  ê  U = ...  <=  1  ok"
 void Print_Force_Proof(FILE* list, const char* action, double E, const char* resistance, double R, double U)
 {
     if (!list) return;
     Printf_OLI(list, "╬t%s = %.2lf kN  %s  %s = %.2lf kN  ê  U = %.3lf  %s  1  %s\n", action, E * 0.001,
-               Get_Relation_Sign_LE(E, R), resistance, R * 0.001, U, Get_Relation_Sign_LE(U, 1.0), Mark(U));
+               Get_Relation_Sign_LE(E, R), resistance, R * 0.001, U, Get_Relation_Sign_LE(U, 1.0), Get_Utilisation_Mark(U));
 }
 
 struct Flange_Splice {
@@ -145,10 +140,10 @@ void Check_Beam_Flange(Flange_Splice& c, double sigma_net)
         if (c.detail >= 2) Printf_OLI(c.list, "%szulässige Normalspannung: ╠╬\\Rd╬r = %.2lf N/mm²\n", P, sigma_Rd);
         Printf_OLI(c.list, "%sNachweis: ╬t╠╬\\x╬r = %.2lf N/mm²  %s  ╠╬\\Rd╬r = %.2lf N/mm²  ê  U╬\\╠x╬r = %.3lf  %s  1  %s\n",
                    P, sigma_x, Get_Relation_Sign_LE(sigma_x, sigma_Rd), sigma_Rd, U, Get_Relation_Sign_LE(U, 1.0),
-                   Mark(U));
+                   Get_Utilisation_Mark(U));
     } else {
         Printf_OLI(c.list, "%sNachweis: ╬tGesamt: max U = %.3lf  %s  1  %s\n", P, U, Get_Relation_Sign_LE(U, 1.0),
-                   Mark(U));
+                   Get_Utilisation_Mark(U));
     }
 }
 

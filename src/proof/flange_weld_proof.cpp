@@ -318,7 +318,7 @@ int Check_Deflection_Forces(Joint_Record* joint, int side, Load_Case_Result_Reco
                     }
                     Printf_OLI(list, "F╬\\Ed╬r = %.1lf kN  %s  F╬\\Rd╬r = %.1lf kN  ê  U╬\\w,f╬r = %.3lf  %s  1  %s\n",
                                F / 1000.0, Get_Relation_Sign_LE((float)F, (float)F_Rd), F_Rd / 1000.0, U,
-                               Get_Relation_Sign_LE((float)U, 1.0f), U <= 1.0 ? Get_OLI_Mark_Ok() : Get_OLI_Mark_Not_Ok());
+                               Get_Relation_Sign_LE((float)U, 1.0f), Get_Utilisation_Mark(U));
                 }
                 Merge_Weld(&r->U_Welds, U);
                 checked = true;

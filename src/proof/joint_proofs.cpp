@@ -5,6 +5,7 @@
 #include "proof/joint_proofs.h"
 
 #include <cmath>
+#include <string>
 
 #include "base/oli.h"
 #include "graphics/oli_heading.h"
@@ -18,6 +19,7 @@
 #include "joint/joint_heading_level.h"
 #include "joint/load_case_results.h"
 #include "proof/proof_options.h"
+#include "proof/utilisation_verdict.h"
 #include "proof/web_shear_proof.h"
 
 namespace {
@@ -44,7 +46,7 @@ void Print_Ratio_Line(const Proof_Run& p, const char* symbols, double U, const c
 {
     if (!p.list) return;
     Printf_OLI(p.list, "%s%s = %.3lf  %s  1  %s%s\n", OLI_Line_Prefix, symbols, U, Get_Relation_Sign_LE(U, 1),
-               U <= 1.0 ? Get_OLI_Mark_Ok() : Get_OLI_Mark_Not_Ok(), Get_Proof_Clause(p.joint, clause));
+               Get_Utilisation_Mark(U), Get_Proof_Clause(p.joint, clause));
 }
 
 // The design forces of the resistance proof.
@@ -271,16 +273,17 @@ int Check_Bending(const Proof_Run& p, Proof_Forces& f)
     if (!title || !p.list) return 0;
     if (p.Verbose()) Printf_OLI(p.list, "%s" OLI_HEAD "%s\n", OLI_Line_Prefix, title);
     const double U = r->U_Bending, N_part = U_t > 0.001 ? U_t : U_c;
-    const char* mark = U <= 1.0 ? Get_OLI_Mark_Ok() : Get_OLI_Mark_Not_Ok();
+    const char* mark = Get_Utilisation_Mark(U);
+    // The tension resistance of the case is the sum of its rows' F_tr,Rd*, as its resistance lines name it.
+    const std::string N_ratio = std::string("N" OLI_SUB "Ed" OLI_RST "/") + (U_t > 0.001 ? SYM_F_TR_RD_SUM : "N" OLI_SUB "j,c,Rd" OLI_RST);
     if (N_part > 0.001 && U_M > 0.001)
-        Printf_OLI(p.list, "%sN" OLI_SUB "Ed" OLI_RST "/N" OLI_SUB "%s" OLI_RST " + M" OLI_SUB "Ed" OLI_RST "/M" OLI_SUB "j,Rd" OLI_RST
-                   " = %.3lf + %.3lf = %.3lf  %s  1  %s%s\n", OLI_Line_Prefix, U_t > 0.001 ? "j,t,Rd" : "j,c,Rd", N_part, U_M, U,
-                   Get_Relation_Sign_LE(U, 1), mark, Get_Proof_Clause(p.joint, CLAUSE_BENDING_NORMAL));
+        Printf_OLI(p.list, "%s%s + M" OLI_SUB "Ed" OLI_RST "/M" OLI_SUB "j,Rd" OLI_RST " = %.3lf + %.3lf = %.3lf  %s  1  %s%s\n",
+                   OLI_Line_Prefix, N_ratio.c_str(), N_part, U_M, U, Get_Relation_Sign_LE(U, 1), mark,
+                   Get_Proof_Clause(p.joint, CLAUSE_BENDING_NORMAL));
     else if (U_M > 0.001)
         Print_Ratio_Line(p, "M" OLI_SUB "Ed" OLI_RST "/M" OLI_SUB "j,Rd" OLI_RST, U, CLAUSE_BENDING);
     else
-        Print_Ratio_Line(p, U_t > 0.001 ? "N" OLI_SUB "Ed" OLI_RST "/N" OLI_SUB "j,t,Rd" OLI_RST : "N" OLI_SUB "Ed" OLI_RST "/N" OLI_SUB "j,c,Rd" OLI_RST, U,
-                         CLAUSE_BENDING_NORMAL);
+        Print_Ratio_Line(p, N_ratio.c_str(), U, CLAUSE_BENDING_NORMAL);
     return 0;
 }
 
@@ -460,9 +463,12 @@ void Print_Failure(const Proof_Run& p, const char* text, double U)
     Printf_OLI(p.list, "%sVersagen beim Nachweis %s: U = %.3lf\n", OLI_Line_Prefix, text, U);
 }
 
+// A check fails where the verdict does not carry its U (with the engineer's tolerance).
+bool Exceeds(const Proof_Run& p, double U) { return Is_Utilisation_Exceeded(U, p.joint->print_control.tolerance); }
+
 void Print_Section_Failure(const Proof_Run& p, const char* what, double U, double U_ct)
 {
-    if (U > 1.0 || U_ct > 1.0)
+    if (Exceeds(p, U) || Exceeds(p, U_ct))
         Printf_OLI(p.list, "%sVersagen beim Nachweis des %s: U = %.3lf,  U" OLI_SUB "c/t" OLI_RST " = %.3lf\n", OLI_Line_Prefix, what, U, U_ct);
 }
 
@@ -487,12 +493,12 @@ void Print_Failure_List(const Proof_Run& p, int errors)
     if (errors & PROOF_ERR_RESISTANCE) {
         Print_OLI_Red_Line(p.list, ERROR_TEXTS[0]);
     } else {
-        if (r->U_Bending > 1.0) Print_Failure(p, "für Biegung", r->U_Bending);
-        if (r->U_Bolt_Shear > 1.0 || r->U_Bolt_Shear_Leg2 > 1.0)
+        if (Exceeds(p, r->U_Bending)) Print_Failure(p, "für Biegung", r->U_Bending);
+        if (Exceeds(p, r->U_Bolt_Shear) || Exceeds(p, r->U_Bolt_Shear_Leg2))
             Print_Failure(p, "für Abscheren/Lochleibung", std::fmax(r->U_Bolt_Shear, r->U_Bolt_Shear_Leg2));
-        if (r->U_Shear_Plastic > 1.0) Print_Failure(p, "für Schub im Trägersteg", r->U_Shear_Plastic);
-        if (r->U_End_Plate_Shear > 1.0) Print_Failure(p, "für Schub im Stirnblech", r->U_End_Plate_Shear);
-        if (r->U_Column_Web_Shear > 1.0)
+        if (Exceeds(p, r->U_Shear_Plastic)) Print_Failure(p, "für Schub im Trägersteg", r->U_Shear_Plastic);
+        if (Exceeds(p, r->U_End_Plate_Shear)) Print_Failure(p, "für Schub im Stirnblech", r->U_End_Plate_Shear);
+        if (Exceeds(p, r->U_Column_Web_Shear))
             Printf_OLI(p.list, "%sVersagen beim Nachweis Schub im Stützensteg: U = %.3lf\n", OLI_Line_Prefix, r->U_Column_Web_Shear);
     }
     struct Further { int flag; double U; const char* text; bool plain; } further[] = {
@@ -504,8 +510,8 @@ void Print_Failure_List(const Proof_Run& p, int errors)
     for (int i = 0; i < 5; ++i) {
         const Further& x = further[i];
         if (errors & x.flag) Print_OLI_Red_Line(p.list, ERROR_TEXTS[i + 1]);
-        else if (x.U > 1.0 && x.plain) Printf_OLI(p.list, "%sVersagen beim %s: U = %.3lf\n", OLI_Line_Prefix, x.text, x.U);
-        else if (x.U > 1.0) Print_Failure(p, x.text, x.U);
+        else if (Exceeds(p, x.U) && x.plain) Printf_OLI(p.list, "%sVersagen beim %s: U = %.3lf\n", OLI_Line_Prefix, x.text, x.U);
+        else if (Exceeds(p, x.U)) Print_Failure(p, x.text, x.U);
     }
     if (errors & PROOF_ERR_THERMAL_LAYER) Print_OLI_Red_Line(p.list, ERROR_TEXTS[6]);
     if (errors & PROOF_ERR_INTERMEDIATE_PLATE) Print_OLI_Red_Line(p.list, ERROR_TEXTS[7]);
@@ -515,7 +521,7 @@ void Print_Max_U(const Proof_Run& p)
 {
     const double U = p.r->U_Side;
     Printf_OLI(p.list, "%sMaximale Ausnutzung: max U = %.3lf", OLI_Line_Prefix, U);
-    Printf_OLI(p.list, "  %s  1  %s\n", Get_Relation_Sign_LE(U, 1), U <= 1.0 ? Get_OLI_Mark_Ok() : Get_OLI_Mark_Not_Ok());
+    Printf_OLI(p.list, "  %s  1  %s\n", Get_Relation_Sign_LE(U, 1), Get_Utilisation_Mark(U));
 }
 
 // A unit case of a resistance run carries a unit load whose utilisations mean nothing: it ends with
@@ -535,7 +541,7 @@ void Print_Unit_Case_Result(const Proof_Run& p)
         unit = "kNm";
         value = r->M_j_Rd * 1e-6;
     } else if (p.unit_case <= 4) {
-        symbol = "N" OLI_SUB "j,t,Rd" OLI_RST;
+        symbol = SYM_F_TR_RD_SUM;
         final_symbol = UNIT_SYMBOL_N_JT_RD;
         value = r->N_j_t_Rd * 1e-3;
     }

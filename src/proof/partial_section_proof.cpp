@@ -228,7 +228,7 @@ int Check_Part(const Partial_Run& p, int gk, int j, bool* labelled)
         if (p.depth >= 1) Printf_OLI(l, "\n%s " OLI_TAB "%s", OLI_Line_Prefix, (gk == 12 && p.cleats) ? OLI_TAB OLI_TAB : (gk == 7 || gk == 19) ? OLI_TAB : "");
         Printf_OLI(l, "F" OLI_SUB "Ed" OLI_RST " = %.1lf kN  %s  F" OLI_SUB "Rd" OLI_RST " = %.1lf kN  " SYM_ARROW "  U = %.3lf  %s  1  %s\n",
                    E * 0.001, Get_Relation_Sign_LE(E, R), R * 0.001, U, Get_Relation_Sign_LE(U, 1),
-                   U <= 1.0 ? Get_OLI_Mark_Ok() : Get_OLI_Mark_Not_Ok());
+                   Get_Utilisation_Mark(U));
     }
     if (U > p.r->U_Partial_Forces) p.r->U_Partial_Forces = U;
     if (l) Printf_OLI(l, "\n");
@@ -278,7 +278,7 @@ int Check_Partial_Forces(Joint_Record* joint, int side, Load_Case_Result_Record*
             if (depth >= 1) Add_OLI_Para_Space(0.3);
             Printf_OLI(list, "%sAusnutzung Teilschnittgrößen U" OLI_SUB "Gk" OLI_RST " = %.3lf  %s  1  %s\n", OLI_Line_Prefix,
                        r->U_Partial_Forces, Get_Relation_Sign_LE(r->U_Partial_Forces, 1),
-                       r->U_Partial_Forces <= 1.0 ? Get_OLI_Mark_Ok() : Get_OLI_Mark_Not_Ok());
+                       Get_Utilisation_Mark(r->U_Partial_Forces));
         }
         Add_OLI_Para_Space(0.3);
     }

@@ -36,13 +36,13 @@
 #include "joint/side_result.h"
 #include "proof/cut_resistance.h"
 #include "proof/proof_clauses.h"
-#include "text/value_range.h"
 #include "joint/joint_heading_level.h"
 #include "proof/joint_proofs.h"
 #include "joint/load_case_results.h"
 #include "proof/proof_options.h"
 #include "proof/result_table.h"
 #include "proof/second_model.h"
+#include "proof/utilisation_verdict.h"
 #include "joint/side_models.h"
 #include "proof/splice_check.h"
 #include "proof/splice_table.h"
@@ -729,10 +729,6 @@ const char* Final_Result_Title(const Joint_Record* joint)
     return Is_Unit_Case_Run(joint) ? "Ergebnis der Einheitslastfälle" : "Endergebnis";
 }
 
-// The tolerance of the final result that carries a utilisation above 1, as it is given ("2.5",
-// not a whole per cent that was not applied).
-std::string Tolerance_Note(double tolerance) { return "  (" + Value_Range_Number(tolerance) + "% Toleranz)"; }
-
 void Print_Final_Result(Run_State& r)
 {
     Joint_Record* m = r.model;
@@ -750,13 +746,9 @@ void Print_Final_Result(Run_State& r)
         Printf_OLI(l, "%s%sMaximale Ausnutzung", OLI_Line_Prefix, label_prefix);
         if (m->load_cases.count > 1 && m->governing_case > 0) Printf_OLI(l, " [Lk %d]", m->governing_case);
         Printf_OLI(l, ":" OLI_RST " " OLI_TAB);
-        // Above 1 and carried within the tolerance of the final result: "ok" with the tolerance, as
-        // the verdict below says it, never "nicht ok" beside it.
-        const double U = m->max_utilisation, tolerance = r.joint->print_control.tolerance;
-        const bool within = !m->results_flag && U > 1.0 && Is_Utilisation_Carried(U, tolerance);
-        Printf_OLI(l, "max U = %.3lf  %s  1  %s%s\n", U, Get_Relation_Sign_LE(U, 1),
-                   U <= 1.0 || within ? Get_OLI_Mark_Ok() : Get_OLI_Mark_Not_Ok(),
-                   within ? Tolerance_Note(tolerance).c_str() : "");
+        const double U = m->max_utilisation;
+        Printf_OLI(l, "max U = %.3lf  %s  1  %s\n", U, Get_Relation_Sign_LE(U, 1),
+                   Get_Utilisation_Verdict(U, r.joint->print_control.tolerance).mark.c_str());
     } else if (m->max_utilisation < -0.1) {
         Print_OLI_Calc_Error(l, "der maximalen Ausnutzung");
     }
@@ -975,8 +967,8 @@ void Find_Min_Stiffness(Joint_Record* m)
 
 void Print_Final_Verdict(FILE* list, const Joint_Record* m, int result_mode, double tolerance)
 {
-    const double U = m->max_utilisation;
-    if (U >= -0.001 && U <= 1.0 && !m->results_flag) {
+    const Utilisation_Verdict v = Get_Utilisation_Verdict(m->max_utilisation, tolerance);
+    if (v.carried && !v.by_tolerance && !m->results_flag) {
         if (result_mode >= 1) {
             Add_OLI_Para_Space(0.3);
             Printf_OLI(list, "%s" OLI_BOLD_B "%s\n", OLI_Line_Prefix, Get_OLI_Proof_Ok_Text());
@@ -984,9 +976,9 @@ void Print_Final_Verdict(FILE* list, const Joint_Record* m, int result_mode, dou
         return;
     }
     Add_OLI_Para_Space(0.3);
-    if (!m->results_flag && Is_Utilisation_Carried(U, tolerance))
-        Printf_OLI(list, "%s" OLI_BOLD_B "%s" OLI_RST "%s\n", OLI_Line_Prefix, Get_OLI_Proof_Ok_Text(),
-                   Tolerance_Note(tolerance).c_str());
+    if (v.by_tolerance && !m->results_flag)
+        Printf_OLI(list, "%s" OLI_BOLD_B "%s" OLI_RST "  %s\n", OLI_Line_Prefix, Get_OLI_Proof_Ok_Text(),
+                   v.note.c_str());
     else
         Printf_OLI(list, "%s" OLI_BOLD_B "%s\n", OLI_Line_Prefix, Get_OLI_Capacity_Failed_Text());
 }
@@ -994,6 +986,8 @@ void Print_Final_Verdict(FILE* list, const Joint_Record* m, int result_mode, dou
 void Run_Joint_Proofs(Joint_Record* joint, FILE* list)
 {
     if (!joint) return;
+    // Every proof line of the list judges its U as the final result does, with its tolerance.
+    const Utilisation_Tolerance_Scope tolerance_marks(joint->print_control.tolerance);
     // Every load case takes the same column and beam values: their section values are computed
     // once per run.
     Kept_Profile_Values_Scope kept_profiles;

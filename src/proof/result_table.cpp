@@ -2,6 +2,7 @@
 
 #include "proof/result_table.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/oli.h"
@@ -39,29 +40,99 @@ void Print_Equilibrium_Cells(FILE* list, const double sums[3])
     io->fprintf(list, " %s ", ok ? Get_OLI_Mark_Ok() : Get_OLI_Mark_Blue_Alert());
 }
 
+// Where the member ends act and how their forces lie, in the plane of the joint: x to the right,
+// y up, from the node (the column axis on the system line of the right beam, or of the left one
+// where it stands alone).
+struct Node_Geometry {
+    double alpha[2];       // right and left beam: inclination of the system line, rising away from the column (rad)
+    double beam[2][2];     // (x, y) of the right and the left beam end
+    double column[2][2];   // (x, y) of the column end below and above
+    double alpha_c;        // column head: inclination of the column's cuts (rad)
+};
+
+// The beam of side s at the column face: the height of its system line there above the lower column
+// cut (the top edge at d_st, the member axis distance below it, for an end plate t_p tan(alpha)
+// less), as the transformation of the internal forces places it.
+double Beam_Axis_Height(const Joint_Geometry_Record& g, int s)
+{
+    const Joint_Side_Record& side = g.side[s];
+    double y = g.column.stiffener_spacing + g.column.top_stiffener_position - Calc_Member_Axis_Distance(&side, 0);
+    if (s == 1) y -= g.side_offset;
+    if (side.joint_type == JOINT_END_PLATE) y -= side.end_plate.T * std::tan(side.joint_angle * DEG);
+    return y;
+}
+
+// The node geometry of a beam-to-column joint or a column head. The side that stands alone (or the
+// right one of two) sets the node; its column face lies h_c - z_c from the column axis, the other
+// face z_c. Where one side stands alone, the other beam end is the cantilever arm, in line with the
+// beam. With two sides, the left beam's system line meets the column axis the beam axis offset
+// lower. Section forces act at the column faces and at the column cuts (d_st apart); node forces
+// at the node, the left beam's where its own system line meets the column axis.
+Node_Geometry Make_Node_Geometry(const Joint_Record* j)
+{
+    const Joint_Geometry_Record& g = j->geometry;
+    const int ref = g.sides == JOINT_SIDE_LEFT ? 1 : 0, other = 1 - ref;
+    const double sign = ref == 0 ? 1.0 : -1.0;   // x of the reference side's face
+    const double face[2] = {g.column.profile.H - g.column.profile.Z_S, g.column.profile.Z_S};
+    Node_Geometry n{};
+    n.alpha[ref] = g.side[ref].joint_angle * DEG;
+    n.alpha[other] = g.sides == JOINT_SIDES_BOTH ? g.side[other].joint_angle * DEG : -n.alpha[ref];
+    n.alpha_c = Calc_Column_Head_Angle(&g, 0);
+    const double y_node = Beam_Axis_Height(g, ref) - face[0] * std::tan(n.alpha[ref]);
+    const double offset = Calc_Beam_Axis_Offset(&g);
+    if (j->load_cases.kind == LOAD_KIND_NODE) {
+        n.beam[other][1] = -offset;
+        return n;
+    }
+    n.beam[ref][0] = sign * face[0];
+    n.beam[ref][1] = face[0] * std::tan(n.alpha[ref]);
+    n.beam[other][0] = -sign * face[1];
+    n.beam[other][1] = -offset + face[1] * std::tan(n.alpha[other]);
+    n.column[0][1] = -y_node;
+    n.column[1][1] = g.column.stiffener_spacing - y_node;
+    return n;
+}
+
 }  // namespace
 
-// Member ends b1 (right beam), b2 (left beam), c1 (column below), c2 (column above); each end's
-// N acts along the member axis pointing away from the node (tension positive), V across it, M
-// about the node; the beams' inclinations turn their forces, and the offset e between the
-// beams' system lines gives the left beam's forces a lever arm about the node.
+// The forces the member ends exert on the node, in the sign convention of EC 3-1-8 (positive N
+// compression, positive M tension at the top; statics changes N and M at every end and V at the
+// left beam and the column below): a beam's N pushes the node away from it and its V pulls it down,
+// M acts clockwise at the right beam and counter-clockwise at the left one; the column below pushes
+// it up by N and to the right by V with M counter-clockwise, the column above down, to the right,
+// clockwise. Forces on the system axes (section and node forces) are turned by each beam's
+// inclination, the column standing upright; forces perpendicular to the connection planes are
+// normal and tangential to them: the beams' column faces stand upright, and the column's cuts lie
+// at the column head's inclination. H to the right, V up, M counter-clockwise about the node.
 void Calc_Node_Equilibrium(const Joint_Record* j, int k, double sums[3])
 {
     sums[0] = sums[1] = sums[2] = 0.0;
     const Load_Case_Row_Record* rows = Get_Active_Load_Cases(&j->load_cases);
     if (!rows || k < 0 || k >= j->load_cases.count) return;
-    const double* v = rows[k].values;
-    const double a1 = j->geometry.side[0].beam_angle * DEG, a2 = j->geometry.side[1].beam_angle * DEG;
-    // Directions from the node: right beam, left beam, column below, column above.
-    const double dir[4][2] = {{std::cos(a1), std::sin(a1)}, {-std::cos(a2), std::sin(a2)}, {0, -1}, {0, 1}};
-    const double e = j->geometry.sides == JOINT_SIDES_BOTH ? Calc_Beam_Axis_Offset(&j->geometry) : 0.0;
-    for (int end = 0; end < 4; ++end) {
-        const double N = v[3 * end], M = v[3 * end + 1], V = v[3 * end + 2];
-        const double Fx = N * dir[end][0] - V * dir[end][1], Fy = N * dir[end][1] + V * dir[end][0];
-        sums[0] += Fx;
-        sums[1] += Fy;
-        sums[2] += M;
-        if (end == 1) sums[2] += -Fx * e;
+    double v[12];
+    std::copy(rows[k].values, rows[k].values + 12, v);
+    const int kind = j->load_cases.kind;
+    if (kind == LOAD_KIND_NODE || kind == LOAD_KIND_SECTION_STATICS) {
+        for (int end = 0; end < 4; ++end) v[3 * end] = -v[3 * end], v[3 * end + 1] = -v[3 * end + 1];
+        v[5] = -v[5];
+        v[8] = -v[8];
+    }
+    const Node_Geometry n = Make_Node_Geometry(j);
+    const bool plane = kind == LOAD_KIND_PLANE;
+    auto add = [sums](const double at[2], double F_x, double F_y, double M) {
+        sums[0] += F_x;
+        sums[1] += F_y;
+        sums[2] += at[0] * F_y - at[1] * F_x + M;
+    };
+    for (int b = 0; b < 2; ++b) {
+        const double N = v[3 * b], M = v[3 * b + 1], V = v[3 * b + 2], a = plane ? 0.0 : n.alpha[b];
+        const double N_d = N * std::cos(a) - V * std::sin(a), V_d = N * std::sin(a) + V * std::cos(a);
+        add(n.beam[b], b == 0 ? -N_d : N_d, -V_d, b == 0 ? -M : M);
+    }
+    const double a_c = plane ? n.alpha_c : 0.0, c = std::cos(a_c), s = std::sin(a_c);
+    for (int e = 0; e < 2; ++e) {
+        const double N = v[6 + 3 * e], M = v[7 + 3 * e], V = v[8 + 3 * e], toward = e == 0 ? 1.0 : -1.0;
+        add(n.column[e], -toward * N * s + V * c, toward * N * c + V * s, toward * M);
     }
 }
 
@@ -117,7 +188,7 @@ void Print_Result_Table(const Joint_Record* j, FILE* list)
         Print_Case_Number_Cell(list, k + 1);
         if (R0) Print_Rotation_Cells(list, c.side[0]);
         if (R1) Print_Rotation_Cells(list, c.side[1]);
-        if (U) Print_Governing_Cell(list, c.U_Joint, gov, 1);
+        if (U) Print_Governing_Cell(list, c.U_Joint, gov, 1, j->print_control.tolerance);
         if (E) {
             double sums[3];
             Calc_Node_Equilibrium(j, k, sums);

@@ -8,5 +8,7 @@
 
 void Print_Result_Table(const Joint_Record* joint, FILE* list);
 
-// Sums of the member-end forces of load case k about the joint node: H, V (N) and M (N mm).
+// Sums of the forces the member ends of load case k exert on the joint node: H (to the right), V (up)
+// in N and M (counter-clockwise, about the node) in N mm, with the members' inclinations, the column
+// head's angle, the member axis distances and the offset of the beams' system lines.
 void Calc_Node_Equilibrium(const Joint_Record* joint, int k, double sums[3]);

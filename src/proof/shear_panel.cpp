@@ -117,7 +117,7 @@ void Print_Verification(FILE* list, int detail, const char* title, const char* s
     if (detail >= 1) Printf_OLI(list, "%s%s\n", OLI_Line_Prefix, title);
     Printf_OLI(list, "%smax %s╬\\Ed╬r = %.1lf N/mm²  %s  %s╬\\Rd╬r = %.1lf N/mm²  ê  U = %.3lf  %s  1  %s\n",
                OLI_Line_Prefix, symbol, E, Get_Relation_Sign_LE(E, R), symbol, R, U, Get_Relation_Sign_LE(U, 1),
-               U <= 1 ? Get_OLI_Mark_Ok() : Get_OLI_Mark_Not_Ok());
+               Get_Utilisation_Mark(U));
 }
 
 double Stress(double F, double A) { return A > 0.001 ? std::fabs(F) / A : -1.0; }

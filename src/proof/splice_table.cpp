@@ -12,6 +12,8 @@
 #include "base/stdio_table.h"
 #include "listlayout/oli_layout.h"
 #include "joint/case_summary_store.h"
+#include "proof/utilisation_table.h"
+#include "proof/utilisation_verdict.h"
 
 namespace {
 
@@ -69,19 +71,6 @@ double Find_Governing_Value(const Joint_Record* joint, const Splice_Table& t)
     return joint->results_flag ? -1.0 : g;
 }
 
-void Print_Joint_Cell(FILE* list, double U, double g)
-{
-    ZEB_Stdio_Functions* io = Get_ZEB_Stdio();
-    if (U <= 0.001) {
-        io->fprintf(list, "  ---   ");
-        return;
-    }
-    const bool governing = std::fabs(U - g) < 0.0001;
-    const char* colour = U > 1.001 ? Get_OLI_Colour_Red() : governing ? Get_OLI_Colour_Blue() : "";
-    const char* mark = governing ? OLI_HEAD "*" OLI_RST : U <= 1.001 ? " " : OLI_HEAD "!" OLI_RST;
-    io->fprintf(list, "%s%7.3lf%s%s", colour, U, mark, Get_OLI_Colour_Reset());
-}
-
 void Print_Splice_Block(const Joint_Record* joint, FILE* list, const Splice_Table& t, double g)
 {
     ZEB_Stdio_Functions* io = Get_ZEB_Stdio();
@@ -102,8 +91,11 @@ void Print_Splice_Block(const Joint_Record* joint, FILE* list, const Splice_Tabl
         Print_Case_Number_Cell(list, k + 1);
         for (int side = 0; side < 2 && !one_column; side++)
             for (int kind = 0; kind < KINDS; kind++)
-                if (t.shown[side][kind]) Print_Utilisation_Cell(list, U, Splice_Value(Column_Side(joint, t, k, side), kind));
-        Print_Joint_Cell(list, U, g);
+                if (t.shown[side][kind]) {
+                    const double v = Splice_Value(Column_Side(joint, t, k, side), kind);
+                    Print_Utilisation_Cell(list, U, v, Is_Utilisation_Exceeded(v, joint->print_control.tolerance));
+                }
+        Print_Governing_Cell(list, U, g, 1, joint->print_control.tolerance);
         io->fprintf(list, "\n");
     }
     io->fprintf(list, "#END_OF_TEXT\n");

@@ -15,6 +15,7 @@
 #include "listlayout/oli_layout.h"
 #include "joint/side_result.h"
 #include "joint/load_case_results.h"
+#include "proof/utilisation_verdict.h"
 
 namespace {
 
@@ -102,6 +103,9 @@ Table_Layout Choose_Columns(const Joint_Record* joint, int side)
     return t;
 }
 
+// A check's cell is red where the verdict with the engineer's tolerance does not carry it.
+bool Exceeded(const Joint_Record* joint, double U) { return Is_Utilisation_Exceeded(U, joint->print_control.tolerance); }
+
 bool Is_MNV_Column(const Joint_Record* joint, int side)
 {
     return joint->geometry.side[side].joint_type == JOINT_END_PLATE && joint->geometry.opt_mnv_interaction;
@@ -134,16 +138,18 @@ void Print_Table_Block(const Joint_Record* joint, FILE* list, int side, const Ta
     for (int k = 0; k < n; ++k) {
         const Joint_Side_Summary_Record r = joint->summaries->Get_Side(k, side);
         Print_Case_Number_Cell(list, k + 1);
-        for (int c = 0; c < N_CHECKS; ++c)
-            if (t.shown[c]) Print_Utilisation_Cell(list, r.U_Side, r.*CHECK_COLUMNS[c].field);
-        Print_Governing_Cell(list, r.U_Side, maximum, !both);
+        for (int c = 0; c < N_CHECKS; ++c) {
+            const double v = r.*CHECK_COLUMNS[c].field;
+            if (t.shown[c]) Print_Utilisation_Cell(list, r.U_Side, v, Exceeded(joint, v));
+        }
+        Print_Governing_Cell(list, r.U_Side, maximum, !both, joint->print_control.tolerance);
         for (int c = N_CHECKS; c < N_COLUMNS; ++c) {
             if (!t.shown[c]) continue;
             double v = r.*CHECK_COLUMNS[c].field;
-            if (v > 1.001)
+            if (Exceeded(joint, v))
                 io->fprintf(list, "%s %7.3lf%s", Get_OLI_Colour_Red(), v, Get_OLI_Colour_Reset());
             else
-                Print_Utilisation_Cell(list, r.U_Side, v);
+                Print_Utilisation_Cell(list, r.U_Side, v, false);
         }
         if (t.rotation) Print_Rotation_Cells(list, r);
         io->fprintf(list, "\n");
@@ -206,16 +212,16 @@ void Print_Rotation_Cells(FILE* list, const Joint_Side_Summary_Record& r)
     else io->fprintf(list, "%s ", Format_Fixed(text, r.phi_j_Ed * RAD_TO_DEG, 7, 3));
 }
 
-void Print_Governing_Cell(FILE* list, double U, double maximum, int star)
+void Print_Governing_Cell(FILE* list, double U, double maximum, int star, double tolerance)
 {
     ZEB_Stdio_Functions* io = Get_ZEB_Stdio();
     if (U <= 0.001) {
         io->fprintf(list, "  ---   ");
         return;
     }
-    const bool at_max = std::fabs(U - maximum) < 0.0001;
-    const char* colour = U > 1.001 ? Get_OLI_Colour_Red() : at_max ? Get_OLI_Colour_Blue() : "";
-    const char* marker = at_max && star ? OLI_HEAD "*" OLI_RST : U > 1.001 ? OLI_HEAD "!" OLI_RST : " ";
+    const bool at_max = std::fabs(U - maximum) < 0.0001, red = Is_Utilisation_Exceeded(U, tolerance);
+    const char* colour = red ? Get_OLI_Colour_Red() : at_max ? Get_OLI_Colour_Blue() : "";
+    const char* marker = at_max && star ? OLI_HEAD "*" OLI_RST : red ? OLI_HEAD "!" OLI_RST : " ";
     io->fprintf(list, "%s%7.3lf%s%s", colour, U, marker, Get_OLI_Colour_Reset());
 }
 

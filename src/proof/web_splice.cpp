@@ -25,11 +25,6 @@ namespace {
 
 enum Web_Load { WEB_SHEAR, WEB_BENDING, WEB_TENSION, WEB_COMPRESSION };
 
-const char* Mark(double U)
-{
-    return U > 1.0 ? Get_OLI_Mark_Not_Ok() : Get_OLI_Mark_Ok();
-}
-
 struct Web_Splice {
     const Joint_Geometry_Record* g;
     const Splice_Plates_Record* rec;
@@ -81,17 +76,17 @@ void Check_Stresses(Web_Splice& c, double sigma_x, double tau, const char* area,
     Printf_OLI(c.list, "%sNachweis: ", P);
     if (sigma_x > 0.001)
         Printf_OLI(c.list, "╬t╠╬\\x╬r = %.2lf N/mm²  %s  ╠╬\\Rd╬r = %.2lf N/mm²  ê  U╬\\╠x╬r = %.3lf  %s  1  %s\n", sigma_x,
-                   Get_Relation_Sign_LE(sigma_x, sigma_Rd), sigma_Rd, *U_s, Get_Relation_Sign_LE(*U_s, 1.0), Mark(*U_s));
+                   Get_Relation_Sign_LE(sigma_x, sigma_Rd), sigma_Rd, *U_s, Get_Relation_Sign_LE(*U_s, 1.0), Get_Utilisation_Mark(*U_s));
     if (tau > 0.001)
         Printf_OLI(c.list, "╬tÍ = %.2lf N/mm²  %s  Í╬\\Rd╬r = %.2lf N/mm²  ê  U╬\\Í╬r = %.3lf  %s  1  %s\n", tau,
-                   Get_Relation_Sign_LE(tau, tau_Rd), tau_Rd, *U_t, Get_Relation_Sign_LE(*U_t, 1.0), Mark(*U_t));
+                   Get_Relation_Sign_LE(tau, tau_Rd), tau_Rd, *U_t, Get_Relation_Sign_LE(*U_t, 1.0), Get_Utilisation_Mark(*U_t));
     if (sigma_v > 0.001)
         Printf_OLI(c.list, "╬t╠╬\\v╬r = %.2lf N/mm²  %s  ╠╬\\Rd╬r = %.2lf N/mm²  ê  U%s = %.3lf  %s  1  %s\n", sigma_v,
                    Get_Relation_Sign_LE(sigma_v, sigma_Rd), sigma_Rd, c.detail > 1 ? "╬\\╠v╬r" : "", *U_v,
-                   Get_Relation_Sign_LE(*U_v, 1.0), Mark(*U_v));
+                   Get_Relation_Sign_LE(*U_v, 1.0), Get_Utilisation_Mark(*U_v));
     if ((sigma_v > 0.001 && c.detail >= 2) || c.detail == 0)
         Printf_OLI(c.list, "╬tGesamt: max U = %.3lf  %s  1  %s\n", *U_section, Get_Relation_Sign_LE(*U_section, 1.0),
-                   Mark(*U_section));
+                   Get_Utilisation_Mark(*U_section));
 }
 
 // One plate of thickness t and width b as basic component 9 in the mode of the load; the
@@ -127,7 +122,7 @@ void Print_Proof(FILE* list, bool* first, const char* action, double E, const ch
     Printf_OLI(list, *first ? "%sNachweis: " : "%s          ", OLI_Line_Prefix);
     *first = false;
     Printf_OLI(list, "╬t%s = %.2lf kN  %s  %s = %.2lf kN  ê  U = %.3lf  %s  1  %s\n", action, E * 0.001,
-               Get_Relation_Sign_LE(E, R), resistance, R * 0.001, U, Get_Relation_Sign_LE(U, 1.0), Mark(U));
+               Get_Relation_Sign_LE(E, R), resistance, R * 0.001, U, Get_Relation_Sign_LE(U, 1.0), Get_Utilisation_Mark(U));
 }
 
 // Plates and web as plates: n_plates 2 for the cover plates (each takes f_a = 50 %, their net
@@ -237,7 +232,7 @@ int Check_Bolts(Web_Splice& c, int side, double M_group, double z_0, int interme
         if (intermediate) Printf_OLI(c.list, " = T╬\\%d╬r", i_max + 1);
         Printf_OLI(c.list, " = %.2lf kN  %s  F╬\\v,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n", T_max * 0.001,
                    Get_Relation_Sign_LE(T_max, F_v_Rd), F_v_Rd * 0.001, U_v, Get_Relation_Sign_LE(U_v, 1.0),
-                   Mark(U_v));
+                   Get_Utilisation_Mark(U_v));
     }
 
     // Bearing by direction: horizontally the layout's e_1/p_1 are end distances and e_2/p_2 edge
@@ -300,7 +295,7 @@ int Check_Bolts(Web_Splice& c, int side, double M_group, double z_0, int interme
                 Printf_OLI(c.list, "%s%s: ╬tF╬\\Ed╬r = |T╬\\%s,%d╬r| = %.2lf kN  %s  F╬\\b,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n",
                            d.prefix, d.name, d.component, i + 1, std::fabs(d.T) * 0.001,
                            Get_Relation_Sign_LE(std::fabs(d.T), d.F), d.F * 0.001, U, Get_Relation_Sign_LE(U, 1.0),
-                           Mark(U));
+                           Get_Utilisation_Mark(U));
             }
         }
     }
@@ -338,7 +333,7 @@ int Check_Bolts(Web_Splice& c, int side, double M_group, double z_0, int interme
                        V_web * 0.001, OLI_Times_Sign, V_plate * 0.001, V_Rd * 0.001);
             Printf_OLI(c.list, "%sNachweis: ╬tmax V╬\\Ed╬r = %.2lf kN  %s  min V╬\\Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n",
                        P, V_max * 0.001, Get_Relation_Sign_LE(V_max, V_Rd), V_Rd * 0.001, U,
-                       Get_Relation_Sign_LE(U, 1.0), Mark(U));
+                       Get_Relation_Sign_LE(U, 1.0), Get_Utilisation_Mark(U));
         }
     }
     return 0;

@@ -218,5 +218,5 @@ TEST(PositionText, SamplePositionOfTheDataFolder)
     std::string path = std::string(PROJECT_DATA_DIR) + "/sample/TV01_01.TXT";
     EXPECT_EQ(Read_Position_Text_File(path.c_str()), 0);
     EXPECT_STREQ(Position_Text.number, "1");
-    EXPECT_STREQ(Position_Text.title, "Rahmenecke Riegel IPE 300 an St\x81tze HEB 300");
+    EXPECT_STREQ(Position_Text.title, "IPE 300 b\x81ndig an durchlaufender St\x81tze HEB 300");
 }

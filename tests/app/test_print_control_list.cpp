@@ -20,11 +20,19 @@ std::string Cell(void (*writer)(FILE *, double, double), double governing, doubl
     return list.Bytes();
 }
 
+// The three-decimal cell, red where the caller's verdict does not carry the value.
+std::string Cell(void (*writer)(FILE *, double, double, bool), double governing, double value, bool red = false)
+{
+    List_Capture list;
+    writer(list.file, governing, value, red);
+    return list.Bytes();
+}
+
 TEST(PrintControlList, UtilisationCells)
 {
     const std::string red = Get_OLI_Colour_Red(), reset = Get_OLI_Colour_Reset();
-    EXPECT_EQ(Cell(Print_Utilisation_Cell, 0.5, 1.0005), "   1.000");   // 1.0005 is not red
-    EXPECT_EQ(Cell(Print_Utilisation_Cell, 1.002, 1.002), " " + red + "\xCEu  1.002\xCEr" + reset);
+    EXPECT_EQ(Cell(Print_Utilisation_Cell, 0.5, 1.0005), "   1.000");   // red only where the verdict says so
+    EXPECT_EQ(Cell(Print_Utilisation_Cell, 1.002, 1.002, true), " " + red + "\xCEu  1.002\xCEr" + reset);
     EXPECT_EQ(Cell(Print_Utilisation_Cell, 0.5, 0.00005), "   ---  ");
     EXPECT_EQ(Cell(Print_Utilisation_Cell, 0.5, -0.5), red + "  Fehler" + reset);
     EXPECT_EQ(Cell(Print_Utilisation_Cell, -2.0, 0.25), "   0.250");
@@ -36,7 +44,7 @@ TEST(PrintControlList, UtilisationCells)
     // -0.0001 is no longer zero: the check failed.
     EXPECT_EQ(Cell(Print_Utilisation_Cell, 0.5, -0.0001), red + "  Fehler" + reset);
     // Without a list nothing happens.
-    Print_Utilisation_Cell(nullptr, 0.5, 0.5);
+    Print_Utilisation_Cell(nullptr, 0.5, 0.5, false);
     Print_Utilisation_Cell_2(nullptr, 0.5, 0.5);
 }
 

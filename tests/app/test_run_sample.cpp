@@ -197,7 +197,7 @@ TEST_F(Run_Sample, SampleFourFailsOnPurpose)
 TEST_F(Run_Sample, MissingSampleNamesTheSamples)
 {
     Write_Program(build + "/app/typverb_im/typverb_im", "touch ../../ran\nexit 1\n");
-    const std::string listing = "Die Beispiele sind:\n  FILE_ID=1   Rahmenecke Riegel IPE 300 an Stütze HEB 300\n";
+    const std::string listing = "Die Beispiele sind:\n  FILE_ID=1   IPE 300 bündig an durchlaufender Stütze HEB 300\n";
     struct Case {
         std::vector<std::string> arguments;
         const char *file_id;

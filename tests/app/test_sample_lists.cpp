@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -463,10 +464,10 @@ TEST(Sample_Lists, ResistanceRunListsWhatItComputes)
             ++none;
         }
         EXPECT_EQ(none, 4);
-        // N_j,t,Rd = ΣF_tr,Rd* of each case follows from its starred rows printed before it, and the
-        // final result names the case whose value it gives.
+        // ΣF_tr,Rd* of each case follows from its starred rows printed before it, and the final
+        // result names the case whose value it gives.
         const std::regex starred(R"(\(Zug\): Ftr,Rd\* = ([\d. +]+) = ([\d.]+) kN)");
-        const std::regex sum_line(R"(Nj,t,Rd = ΣFtr,Rd\* = ([\d.]+) kN)");
+        const std::regex sum_line(R"(ΣFtr,Rd\* = ([\d.]+) kN \(Komponentenmethode, Zugreihen dieses Lastfalls\))");
         std::vector<double> sums;
         for (std::sregex_iterator i(text.begin(), text.end(), starred), end; i != end; ++i) {
             std::istringstream parts(std::regex_replace((*i)[1].str(), std::regex(R"(\+)"), " "));
@@ -482,7 +483,7 @@ TEST(Sample_Lists, ResistanceRunListsWhatItComputes)
         const int named = std::stoi(m[2]);
         ASSERT_GE(named, 3);
         ASSERT_LE(static_cast<std::size_t>(named), stated.size() + 2);
-        // Cases 1 to 4 state N_j,t,Rd in order; the named case's is the final one's component value.
+        // Cases 1 to 4 state ΣF_tr,Rd* in order; the named case's is the final one's component value.
         ASSERT_GE(stated.size(), 4u);
         EXPECT_DOUBLE_EQ(std::stod(m[1]), stated[static_cast<std::size_t>(named) - 1]);
         // Each unit case ends with the resistance it determines, the component method's value under
@@ -493,7 +494,7 @@ TEST(Sample_Lists, ResistanceRunListsWhatItComputes)
         EXPECT_EQ(text.find("max U ="), std::string::npos);
         EXPECT_NE(text.find("Die Einheitslastfälle dienen nur der Ermittlung der Tragfähigkeiten"), std::string::npos);
         const std::regex result(R"(Ergebnis Lk (\d): (\S+) = ([\d.]+) kNm? \(Komponentenmethode; im Endergebnis neben ([^)]+)\))");
-        const char *const symbols[] = {"Mj,Rd", "Mj,Rd", "Nj,t,Rd", "Nj,t,Rd", "Nj,c,Rd", "Nj,c,Rd"};
+        const char *const symbols[] = {"Mj,Rd", "Mj,Rd", "ΣFtr,Rd*", "ΣFtr,Rd*", "Nj,c,Rd", "Nj,c,Rd"};
         const char *const final_symbols[] = {"Mj1,Rd", "Mj2,Rd", "Njt,Rd", "Njt,Rd", "Njc,Rd", "Njc,Rd"};
         std::vector<double> results;
         for (std::sregex_iterator i(text.begin(), text.end(), result), end; i != end; ++i) {
@@ -520,16 +521,17 @@ TEST(Sample_Lists, ResistanceRunListsWhatItComputes)
 
 // Sample 3's unit cases list no utilisation (they carry a unit load): each says so under its
 // proofs and ends with the resistance it gives, under the component method's symbol, a name apart
-// from the accepted resistance of the final result; each N_j,t,Rd and N_j,c,Rd says it is the component sum of its case's rows or
-// flanges; V_ep,Rd shows the plate's and the welds' resistance it is the smaller of; S_j,ini
+// from the accepted resistance of the final result; each case's ΣF_tr,Rd* and N_j,c,Rd says it is the component sum of its
+// case's rows or flanges; V_ep,Rd shows the plate's and the welds' resistance it is the smaller of; S_j,ini
 // follows from E z² / Σ(1/k_i) as printed (E = 210000 N/mm²); M+ and M- are defined.
 TEST(Sample_Lists, UnitCasesGiveTheirResistancesTraceably)
 {
     for (const Sample &s : Sample_Positions()) {
         if (s.stem != "TV01_03") continue;
         const std::string &text = Run_Sample(s).text;
-        // The headings of the body, after those of the contents.
-        const std::size_t first = text.rfind("\n1. Lk 1"), summary = text.rfind("\n7. Ergebnis der Einheitslastfälle");
+        // The headings of the body, after those of the contents (their numbers follow the sections
+        // the print control puts before them).
+        const std::size_t first = text.rfind(". Lk 1: "), summary = text.rfind(". Ergebnis der Einheitslastfälle");
         ASSERT_NE(first, std::string::npos);
         ASSERT_NE(summary, std::string::npos);
         const std::string cases = text.substr(first, summary - first);
@@ -540,10 +542,10 @@ TEST(Sample_Lists, UnitCasesGiveTheirResistancesTraceably)
              at != std::string::npos; at = cases.find("Mit der Einheitslast gerechnet", at + 1))
             ++said;
         EXPECT_EQ(said, 6u);
-        const std::regex component(R"(Nj,[tc],Rd = Σ\S+ = [\d.]+ kN( \(Komponentenmethode, (Zugreihen|Flansche) dieses Lastfalls\))?)");
+        const std::regex component(R"((^|\n)(ΣFtr,Rd\*|Nj,c,Rd = ΣFc,Rd\*) = [\d.]+ kN( \(Komponentenmethode, (Zugreihen|Flansche) dieses Lastfalls\))?)");
         int sums = 0;
         for (std::sregex_iterator i(cases.begin(), cases.end(), component), end; i != end; ++i, ++sums)
-            EXPECT_TRUE((*i)[1].matched) << (*i)[0];
+            EXPECT_TRUE((*i)[3].matched) << (*i)[0];
         EXPECT_GE(sums, 8);
         const std::regex result(R"(Ergebnis Lk \d: \S+ = [\d.]+ kNm? \(Komponentenmethode; im Endergebnis neben [^)]+\))");
         EXPECT_EQ(std::distance(std::sregex_iterator(cases.begin(), cases.end(), result), std::sregex_iterator()), 6);
@@ -743,6 +745,77 @@ TEST(Sample_Lists, NoSectionIsPrintedEmpty)
             open = is_heading ? m[1].str() : "";
         }
         EXPECT_TRUE(open.empty()) << s.stem << ": the list ends with the heading " << open;
+    }
+}
+
+
+// What the samples file as an engineer files a calculation: every sample the partial factors and
+// the code list, and every proof line its clause (samples 1, 2 and 4: the unit cases of sample 3
+// print no proof lines).
+TEST(Sample_Lists, EverySamplePrintsItsFactorsCodesAndClauses)
+{
+    for (const Sample &s : Sample_Positions()) {
+        const std::string &text = Run_Sample(s).text;
+        for (const char *shown : {"Materialsicherheitsbeiwerte", "Beanspruchbarkeit von Querschnitten γM0 = ",
+                                  "\nVorschriften\n", "DIN EN 1993-1-8, Eurocode 3: Bemessung und Konstruktion von Stahlbauten"})
+            EXPECT_NE(std::regex_replace(text, std::regex(R"(\n\d+(\.\d+)*\. )"), "\n").find(shown), std::string::npos)
+                << s.stem << ": " << shown;
+        if (s.stem != "TV01_03") {
+            EXPECT_NE(text.find("< 1 ok (DIN EN 1993-1-8, 6.2.7"), std::string::npos) << s.stem;
+        }
+    }
+}
+
+// A title says what the sample computes: the kind of joint the list names (a beam at a column or a
+// beam splice; the program computes no frame corner), the beam and the column by their profiles.
+TEST(Sample_Lists, TitlesSayWhatTheSamplesCompute)
+{
+    const std::regex title(R"(POS\. \d+: (.*?)\s{2,}Seite)"), beam(R"(Trägerprofil (IPE|HEAA|HEA|HEB|HEM)(\d+))"),
+        column(R"(Stütze: Profil HE(\d+)(A|AA|B|M))");
+    for (const Sample &s : Sample_Positions()) {
+        const std::string &text = Run_Sample(s).text;
+        std::smatch t, b, c;
+        ASSERT_TRUE(std::regex_search(text, t, title)) << s.stem;
+        const std::string name = t[1];
+        EXPECT_EQ(name.find("Rahmenecke"), std::string::npos) << s.stem << ": " << name;
+        // The title file's title whole, as the position's title takes it: at most 50 characters
+        // (cp850, one byte each).
+        std::istringstream file(Read_File(PROJECT_DATA_DIR "/sample/" + s.stem + ".TXT"));
+        std::string line;
+        for (int i = 0; i < 3; ++i) std::getline(file, line);
+        EXPECT_LE(line.size(), 50u) << s.stem << ": " << line;
+        ASSERT_TRUE(std::regex_search(text, b, beam)) << s.stem;
+        EXPECT_NE(name.find(b[1].str() + " " + b[2].str()), std::string::npos) << s.stem << ": " << name;
+        if (text.find("Träger-Stützenverbindung") != std::string::npos) {
+            ASSERT_TRUE(std::regex_search(text, c, column)) << s.stem;
+            EXPECT_NE(name.find("Stütze HE" + c[2].str() + " " + c[1].str()), std::string::npos) << s.stem << ": " << name;
+            EXPECT_EQ(name.find("stoß"), std::string::npos) << s.stem << ": " << name;
+        } else {
+            EXPECT_NE(text.find("Trägerstoß, Stahlgüte"), std::string::npos) << s.stem;
+            EXPECT_NE(name.find("Trägerstoß"), std::string::npos) << s.stem << ": " << name;
+        }
+    }
+}
+
+// One symbol, one figure: a case's sum of its bolt rows' tension resistances is named ΣF_tr,Rd*, and
+// only the joint's tension resistance of the final result carries its name N_jt,Rd (sample 3, a
+// resistance run whose unit cases give 2300.2, 1833.0 and 2267.1 kN as their sums).
+TEST(Sample_Lists, OneTensionSymbolNamesOneFigure)
+{
+    for (const Sample &s : Sample_Positions()) {
+        const std::string &text = Run_Sample(s).text;
+        EXPECT_EQ(text.find("Nj,t,Rd"), std::string::npos) << s.stem;
+        std::set<std::string> figures;
+        const std::regex named(R"(N ?jt,Rd\s*= ([\d.]+) kN)");
+        for (std::sregex_iterator i(text.begin(), text.end(), named), end; i != end; ++i) figures.insert((*i)[1]);
+        EXPECT_LE(figures.size(), 1u) << s.stem;
+        if (s.stem == "TV01_03") {
+            EXPECT_EQ(figures.size(), 1u);
+            std::set<std::string> sums;
+            const std::regex sum(R"(ΣFtr,Rd\* = ([\d.]+) kN \(Komponentenmethode, Zugreihen dieses Lastfalls\))");
+            for (std::sregex_iterator i(text.begin(), text.end(), sum), end; i != end; ++i) sums.insert((*i)[1]);
+            EXPECT_EQ(sums, (std::set<std::string>{"2300.2", "1833.0", "2267.1"}));
+        }
     }
 }
 

@@ -127,7 +127,7 @@ TEST_F(Refresh, WritesTheListOfThePosition)
     EXPECT_EQ(Temporaries_In(dir), std::vector<std::string>{});
     const std::string list = List();
     Expect_Honest_Exit(r, list);
-    for (const char *line : {"#CONTENTS\n POS. 1: Rahmenecke Riegel IPE 300 an Stütze HEB 300\n",
+    for (const char *line : {"#CONTENTS\n POS. 1: IPE 300 bündig an durchlaufender Stütze HEB 300\n",
                              " ╬HTypisierter IM-Anschluss\n",
                              " Träger-Stützenverbindung,  Stahlgüte S235,  Festigkeitsklasse der Schrauben 10.9\n",
                              " 10049: ╬tTrägerprofil IPE300,  Schraubengröße M20,  Anschluss mit 2 Schrauben je Reihe\n",
@@ -203,7 +203,7 @@ TEST_F(Refresh, PlotFileFollowsTheGraphicsSwitch)
         EXPECT_EQ(Temporaries_In(dir), std::vector<std::string>{});
         if (c.written) {
             const std::string content = Read_File(plot);
-            EXPECT_EQ(content.rfind("kest-DrawShow (1.0)A\n1: Rahmenecke Riegel IPE 300 an St", 0), 0u);
+            EXPECT_EQ(content.rfind("kest-DrawShow (1.0)A\n1: IPE 300 b", 0), 0u);
             EXPECT_NE(content.find("\n*TABLES\n"), std::string::npos);
             EXPECT_NE(content.find("\n*ENTITIES\n"), std::string::npos);
         }
@@ -779,7 +779,7 @@ TEST_F(Refresh, TemporaryOfAnotherRunIsLeftAlone)
     const Run_Result r = Run_Program(dir, PROJECT_DATA_DIR "/private", "1");
     EXPECT_EQ(r.exit_code, TYPV_IM_REFRESH_DONE) << r.err;
     EXPECT_EQ(Read_File(dir + "/TV01_01.OLI~"), "anderer Lauf\n");
-    EXPECT_NE(List().find(" POS. 1: Rahmenecke"), std::string::npos);
+    EXPECT_NE(List().find(" POS. 1: IPE 300 b"), std::string::npos);
 }
 
 // Symlinks planted beside the list and plot file (at the names the temporaries once had) or at

@@ -28,7 +28,7 @@ TEST_F(Sheet_Session, EveryRegisterAndMenuCommandThenSave)
             "screenshot sheet_annex\nkey Esc\n" + Menu_End + "screenshot sheet_finish\n" + Finish_Save);
     EXPECT_EQ(r.status, 1) << r.err << r.transcript;
     EXPECT_TRUE(Matches_Golden_Text(Read_File(Input()), "sheet_walk_TV01_01.INP"));
-    EXPECT_NE(r.transcript.find("title Position 1: Rahmenecke Riegel IPE 300 an St\xFCtze HEB 300\n"),
+    EXPECT_NE(r.transcript.find("title Position 1: IPE 300 b\xFCndig an durchlaufender St\xFCtze HEB 300\n"),
               std::string::npos)
         << r.transcript;
     EXPECT_NE(r.transcript.find("view TV01_01.pdf"), std::string::npos) << r.transcript;

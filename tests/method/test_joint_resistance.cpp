@@ -755,7 +755,7 @@ TEST(Joint_Resistance_Print, Worked_Splice_Rows_Detail_1)
                          std::string(OLI_Times_Sign) +
                      In_List("h╬\\r╬r) = 125.0 kNm\n"
                              " ╬HZugtragfähigkeit\n"
-                             " N╬\\j,t,Rd╬r = ▓F╬\\tr,Rd╬/*╬r = 380.0 kN  (Komponentenmethode, Zugreihen dieses Lastfalls)\n"
+                             " ▓F╬\\tr,Rd╬/*╬r = 380.0 kN  (Komponentenmethode, Zugreihen dieses Lastfalls)\n"
                              " ╬HDrucktragfähigkeit\n"
                              " N╬\\j,c,Rd╬r = ▓F╬\\c,Rd╬/*╬r = 700.0 kN  (Komponentenmethode, Flansche dieses Lastfalls)\n"));
 }
@@ -853,7 +853,7 @@ TEST(Joint_Resistance_Print, Summary_Line)
     List_Capture list;
     ASSERT_EQ(k.Driver(list.file, 1), 0);
     const std::string text = list.Text();
-    const std::string summary = In_List(" M╬\\j,Rd╬r = 83.5 kNm  N╬\\j,t,Rd╬r = 411.2 kN  N╬\\j,c,Rd╬r = 606.4 kN  "
+    const std::string summary = In_List(" M╬\\j,Rd╬r = 83.5 kNm  ▓F╬\\tr,Rd╬/*╬r = 411.2 kN  N╬\\j,c,Rd╬r = 606.4 kN  "
                                         "V╬\\j,Rd╬r = 320.7 kN  V╬\\wp,Rd╬r = 303.2 kN  0.5╬/.╬rV╬\\pl,Rd╬r = 174.2 kN  \n"
                                         " V╬\\ep,Rd╬r = 505.9 kN  \n");
     EXPECT_NE(text.find(summary), std::string::npos) << text;

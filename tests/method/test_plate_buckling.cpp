@@ -470,3 +470,34 @@ TEST_F(ShearResistance, PrintoutOfWebAndFlanges)
   // equal flanges: no governing flange named
   EXPECT_FALSE(Has(text, "ma\xE1geb."));
 }
+
+TEST_F(ShearResistance, AxialForceFactorLineComparesTheFactorWithZero)
+{
+  // Flanges 300 x 20, S235, gamma_M0 1.0: N_f,Rd = (A_f1 + A_f2) f_y / gamma_M0 = 2 * 6000 * 235 = 2820 kN;
+  // M_f,Rd = 1438.20 kNm (above). EN 1993-1-5 5.4(2) reduces M_f,Rd by f_N,f = 1 - N_Ed/N_f,Rd, which
+  // leaves nothing once f_N,f falls below 0.
+  const Plate_Record web = Make_Plate(8, 1000, 2000);
+  const Plate_Record flange = Make_Plate(20, 300, 2000);
+  const std::string x = OLI_Times_Sign;
+  const std::string head = " N\xCE\\Ed\xCEr > 0:  f\xCE\\N,f\xCEr = 1 - N\xCE\\Ed\xCEr/((A\xCE\\f1\xCEr+A\xCE\\f2\xCEr)" + x +
+                           "f\xCE\\y\xCEr/\xC0\xCE\\M0\xCEr) = ";
+  const struct {
+    double N_Ed;
+    std::string line;
+  } cases[] = {
+      // 1410 kN: f_N,f = 1 - 1410/2820 = 0.500, M_f,Rd = 0.5 * 1438.20 = 719.10 kNm
+      {1410e3, head + "0.500  >  0  \x88  M\xCE\\f,Rd\xCEr = M\xCE\\f,Rd\xCEr" + x + "f\xCE\\N,f\xCEr = 719.10 kNm\n"},
+      // 3000 kN: f_N,f = 1 - 3000/2820 = -0.064: below 0, M_f,Rd = 0
+      {3000e3, head + "-0.064  <  0  \x88  M\xCE\\f,Rd\xCEr = 0\n"},
+      // 2820 kN: f_N,f = 0 exactly, M_f,Rd = 0 from the product
+      {2820e3, head + "0.000  \xF2  0  \x88  M\xCE\\f,Rd\xCEr = M\xCE\\f,Rd\xCEr" + x + "f\xCE\\N,f\xCEr = 0.00 kNm\n"},
+  };
+  for (const auto& c : cases) {
+    Restart_OLI_Writer();
+    List_Capture capture;
+    Calc_Shear_Buckling_Resistance(&web, &flange, &flange, 1, c.N_Ed, 0.0, 1.0, 1.1, nullptr, capture.file, 2);
+    const std::string text = capture.Text();
+    EXPECT_TRUE(Has(text, c.line)) << c.N_Ed << "\n" << text;
+    EXPECT_FALSE(Has(text, "  >  1  \x88")) << text;
+  }
+}

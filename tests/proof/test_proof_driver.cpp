@@ -9,6 +9,7 @@
 #include "app/startup.h"
 #include "text/cp850.h"
 #include "base/datafile.h"
+#include "base/oli_marks.h"
 #include "graphics/oli_heading.h"
 #include "support/files.h"
 #include "joint/joint_datacheck.h"
@@ -465,5 +466,34 @@ TEST(ProofDriver, TabularModeRepeatsTheCaseAskedForInDetail)
             EXPECT_EQ(text.find("Lk 2\xCEr"), std::string::npos) << text;
         }
         EXPECT_EQ(d.j.governing_case, 3);
+    }
+}
+
+// One utilisation, one verdict: with the engineer's tolerance of 1 %, case 3's U = 1.006 is "ok"
+// with the tolerance named at every place of the list, in the colour of ok (no red anywhere).
+// U = sigma / f_y = M / (W_el,y f_y) = 227.64e6 / (962.9e3 * 235) = 1.00600 (W_el,y as above).
+TEST(ProofDriver, UtilisationWithinTheToleranceIsOkEverywhere)
+{
+    const std::string ok_note = std::string(Get_OLI_Mark_Ok()) + "  (1% Toleranz)";
+    for (int mode : {0, 3}) {
+        Driver_Case d;
+        d.j.print_control.result_mode = mode;
+        d.j.print_control.tolerance = 1.0;
+        d.j.load_cases.section_cases[2].values[1] = 227.64 * kNm;
+        const std::string text = d.Listed();
+        EXPECT_EQ(text.find("nicht ok"), std::string::npos) << mode << "\n" << text;
+        EXPECT_EQ(text.find(Get_OLI_Colour_Red()), std::string::npos) << mode << "\n" << text;
+        int verdicts = 0;
+        for (size_t at = text.find("1.006  >  1  "); at != std::string::npos; at = text.find("1.006  >  1  ", at + 1)) {
+            EXPECT_EQ(text.compare(at + 13, ok_note.size(), ok_note), 0) << mode << ": " << text.substr(at, 80);
+            ++verdicts;
+        }
+        // The section at the cut, the case's result and the final result (the tabular mode repeats
+        // the governing case in detail); its table marks the largest U blue with "*".
+        EXPECT_EQ(verdicts, 3) << text;
+        if (mode == 3) {
+            EXPECT_NE(text.find(" 3   \xCE{C 1 40 140 255}  1.006\xCEH*\xCEr\xCE{C 768}"), std::string::npos) << text;
+        }
+        EXPECT_NE(text.find("Nachweis erbracht\xCE{C 768}\xCEr  (1% Toleranz)\n"), std::string::npos) << text;
     }
 }

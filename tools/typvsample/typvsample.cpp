@@ -20,13 +20,12 @@ struct Sample_Load {
     double N_kN, M_kNm, V_kN;
 };
 
-// What a sample's list prints besides the defaults of a new position.
+// What a sample's list prints besides the defaults of a new position (bits).
 enum Sample_Print {
-    PRINT_DEFAULT,
-    PRINT_INPUT,              // the input parameters with the strengths of the materials (f_y, f_ub), the
-                              // material safety factors and the code references
-    PRINT_DETAILED,           // the governing combination in detail, with the basic components
-    PRINT_INPUT_DETAILED,     // both: a column chosen outside the catalogue shows its components
+    PRINT_FILED = 1,          // as an engineer files it: the material safety factors, the code list
+                              // ("Vorschriften") and each check's clause
+    PRINT_INPUT = 2,          // the input parameters with the strengths of the materials (f_y, f_ub)
+    PRINT_DETAILED = 4,       // the governing combination in detail, with the basic components
 };
 
 struct Sample {
@@ -39,14 +38,14 @@ struct Sample {
     int stiffeners;
     int load_kind;
     std::vector<Sample_Load> loads;
-    Sample_Print print;
+    int print;                // Sample_Print bits
 };
 
-void Set_Sample_Print(Print_Control_Record *pc, Sample_Print print)
+void Set_Sample_Print(Print_Control_Record *pc, int print)
 {
-    if (print == PRINT_INPUT || print == PRINT_INPUT_DETAILED)
-        pc->input = pc->extra_information = pc->material_factors = pc->rules = 1;
-    if (print == PRINT_DETAILED || print == PRINT_INPUT_DETAILED) pc->intermediate_results = 1;
+    if (print & PRINT_FILED) pc->material_factors = pc->rules = 1;
+    if (print & PRINT_INPUT) pc->input = pc->extra_information = 1;
+    if (print & PRINT_DETAILED) pc->intermediate_results = 1;
 }
 
 // The path of a sample's file: the folder's name is used whole, however long it is.
@@ -131,17 +130,18 @@ int Write_Samples(const char *private_dir, const char *output_dir)
         return 1;
     }
     const std::vector<Sample> samples = {
-        {1, "Rahmenecke Riegel IPE 300 an Stütze HEB 300", 0, 0, 6, 10049, "HE300B", 0, LOAD_KIND_PLANE,
+        // A beam on a flush end plate (row 10049: no overhang) at a column that runs through.
+        {1, "IPE 300 bündig an durchlaufender Stütze HEB 300", 0, 0, 6, 10049, "HE300B", 0, LOAD_KIND_PLANE,
          {{"Eigengewicht + Schnee", -20, 85, 95}, {"Eigengewicht + Wind", 10, -40, 45}, {"Montage", 0, 30, 25}},
-         PRINT_INPUT_DETAILED},
+         PRINT_FILED | PRINT_INPUT | PRINT_DETAILED},
         {2, "Trägerstoß IPE 300, beidseitig überstehend", 1, 0, 6, 10051, nullptr, 0, LOAD_KIND_PLANE,
-         {{"Volllast", 0, 95, 60}, {"Teillast", 15, 70, 35}, {"Wind von links", -10, -40, 25}}, PRINT_INPUT},
+         {{"Volllast", 0, 95, 60}, {"Teillast", 15, 70, 35}, {"Wind von links", -10, -40, 25}}, PRINT_FILED | PRINT_INPUT},
         {3, "Trägerstoß HEB 400, 4 und 2 Schrauben je Reihe", 1, 0, 6, 11491, nullptr, 0,
-         LOAD_KIND_NONE, {}, PRINT_DEFAULT},
+         LOAD_KIND_NONE, {}, PRINT_FILED},
         {4, "Riegel IPE 400 an Stütze HEB 400, überstehend", 0, 2, 5, 0, "HE400B", 1, LOAD_KIND_PLANE,
          {{"LK 1", 0, 215, 120}, {"LK 2", -30, 150, 100}, {"LK 3", 0, -60, 40}, {"LK 4", 20, 90, 80},
           {"LK 5", 0, 245, 130}, {"LK 6", 0, 0, 50}},
-         PRINT_DETAILED},
+         PRINT_FILED | PRINT_DETAILED},
     };
     for (Sample s : samples) {
         if (s.row_id == 0) {
