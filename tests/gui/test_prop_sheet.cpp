@@ -10,6 +10,7 @@
 #include "render/palette.h"
 #include "render/screen_fonts.h"
 #include "script_fixture.h"
+#include "support/screen_pixels.h"
 
 #include <gtest/gtest.h>
 
@@ -372,6 +373,79 @@ TEST_F(Sheet_Session, ShortEditTextLengthsAndEditing)
     EXPECT_EQ(Short_Edit_Text(10, 10, buffer, 5, 0), 1);  // cut to 5 and full: the S does not fit
     EXPECT_STREQ(buffer, "Kopfp");
     EXPECT_EQ(LAST_SHEET_EDIT_KEY, 9);
+}
+
+// A text kept padded with blanks to its field's length (a profile name of 20 characters, 10 of
+// them shown) is edited as its text: "HE450B" shows from its first character, marked alone (the
+// band ends after its 6 characters of 8 px, at x 100 + 4 + 48 = 152); End goes behind the B, and
+// what is typed there fits as long as the padding leaves room; the text goes back padded to its 20
+// characters. Esc gives the padded text back untouched.
+TEST_F(Sheet_Session, TextFieldEditsItsTextNotItsPadding)
+{
+    Start("screenshot padded_marked\nkey End\ntype \"-1\"\nscreenshot padded_typed\nkey Enter\n"
+          "type \"IPE 300\"\nkey Esc\n");
+    char name[24] = "HE450B              ";
+    Set_Short_Edit_Text_Scrollmode(20);
+    EXPECT_EQ(Short_Edit_Text(100, 100, name, 10, 0), 1);
+    EXPECT_STREQ(name, "HE450B-1            ");
+    Set_Short_Edit_Text_Scrollmode(20);
+    EXPECT_EQ(Short_Edit_Text(100, 100, name, 10, 0), 0);
+    EXPECT_STREQ(name, "HE450B-1            ");
+    const std::uint32_t band = Rgb_Of(PS_TITLE_COLOUR), white = 0xFFFFFF;
+    cairo_surface_t* marked = cairo_image_surface_create_from_png((Tmp_Dir() + "/padded_marked.png").c_str());
+    cairo_surface_t* typed = cairo_image_surface_create_from_png((Tmp_Dir() + "/padded_typed.png").c_str());
+    ASSERT_EQ(cairo_surface_status(marked), CAIRO_STATUS_SUCCESS);
+    ASSERT_EQ(cairo_surface_status(typed), CAIRO_STATUS_SUCCESS);
+    // The band's top row (y 103) over the first and the last character (the caret stands on its
+    // last column, x 151), then the white after it.
+    EXPECT_EQ(Surface_Pixel(marked, 104, 103), band);
+    EXPECT_EQ(Surface_Pixel(marked, 150, 103), band);
+    EXPECT_EQ(Surface_Pixel(marked, 153, 103), white);
+    // Typed after the B: nothing marked, the text unscrolled (its first character still at 104).
+    EXPECT_EQ(Surface_Pixel(typed, 104, 103), white);
+    int ink = 0;  // the H's dark pixels in its cell (x 104 … 111, above the baseline 114)
+    for (int y = 104; y <= 114; ++y)
+        for (int x = 104; x <= 111; ++x) ink += (Surface_Pixel(typed, x, y) & 0xFF) < 128 ? 1 : 0;
+    EXPECT_GT(ink, 5);
+    cairo_surface_destroy(marked);
+    cairo_surface_destroy(typed);
+}
+
+// Shift with End, Home, Left and Right marks from the caret; what is typed replaces the mark, BS
+// and Del take it away, Ctrl+C copies it. The field holds "Lk 1 Wind" (20 characters).
+TEST_F(Sheet_Session, ShiftKeysMarkTextInAField)
+{
+    struct Case { const char* keys; const char* text; };
+    const Case cases[] = {
+        {"key Home\nkey Right x3\nkey Shift+End\ntype \"2\"\nkey Enter\n", "Lk 2"},
+        {"key End\nkey Shift+Left x5\nkey BS\nkey Enter\n", "Lk 1"},
+        {"key Right\nkey Shift+Home\ntype \"Lastfall\"\nkey Enter\n", "Lastfall"},
+        {"key Home\nkey Shift+Right x2\nkey Del\nkey Enter\n", " 1 Wind"},
+        {"key Home\nkey Shift+Right x2\nkey Ctrl+C\nkey End\nkey Ctrl+V\nkey Enter\n", "Lk 1 WindLk"},
+    };
+    for (const Case& c : cases) {
+        Start(c.keys);
+        char label[24] = "Lk 1 Wind";
+        Set_Short_Edit_Text_Scrollmode(20);
+        EXPECT_EQ(Short_Edit_Text(100, 100, label, 20, 0), 1) << c.keys;
+        EXPECT_STREQ(label, c.text) << c.keys;
+    }
+}
+
+// Keys typed ahead, already waiting in the queue when a field's editor opens (a wait of the
+// program took them in, as the walk to the next field leaves them), are the editor's: the first
+// of "xy" waits in the queue, the editor takes it before the y that comes after it.
+TEST_F(Sheet_Session, EditorTakesTheKeysTypedAhead)
+{
+    Start("type \"xy\"\nkey Enter\n");
+    ZEB_Message m;
+    InitZEBMessage(&m);
+    EXPECT_EQ(GetZEBMessage(ZEB_MSG_TIMER, &m), ZEB_MSG_TIMER);
+    ASSERT_EQ(hitkey(), 'x');
+    char buffer[8] = "alt";
+    EXPECT_EQ(Short_Edit_Text(100, 100, buffer, 5, 0), 1);
+    EXPECT_STREQ(buffer, "xy");
+    EXPECT_EQ(hitkey(), -1);
 }
 
 // What a field cannot take is refused with a message, never dropped without a word: a text that
