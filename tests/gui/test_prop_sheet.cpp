@@ -71,12 +71,14 @@ int Leave_Close_Fct(void) { ++Close_Calls; return 0x8000; }
 
 struct Area_Draws {
     int calls = 0, sx = -1, sy = -1, x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    std::vector<int> sys;  // every scroll y drawn, in order
 };
 void Record_Area(int, int sx, int sy, int x1, int y1, int x2, int y2, void* data)
 {
     Area_Draws& d = *static_cast<Area_Draws*>(data);
     ++d.calls;
     d.sx = sx, d.sy = sy, d.x1 = x1, d.y1 = y1, d.x2 = x2, d.y2 = y2;
+    d.sys.push_back(sy);
 }
 
 } // namespace
@@ -315,6 +317,64 @@ TEST_F(Sheet_Session, WheelAndSliderClamping)
     EXPECT_EQ(sy, 160);
     EXPECT_EQ(M_SCROLL, 0);
     Set_MouseWheel_Activity(0);
+}
+
+// The scroll keys of a sheet whose area takes them, wherever the pointer is: Down and Up step by
+// the slider's 10 % of the view, PgDn and PgUp by the view, End and Home go to the ends. Area
+// (50, 50)-(149, 149): a view of 100, extent 400, so positions 0 … 300. A sheet that gives no
+// area the keys leaves them (PgDn there scrolls nothing).
+TEST_F(Sheet_Session, ScrollKeysMoveTheAreaThatTakesThem)
+{
+    Start("move 400 400\nkey PgDn\nclick 10 10\n"
+          "key Down\nkey PgDn\nkey End\nkey Down\nkey Up\nkey PgUp\nkey Home\nkey Up\nclick 10 10\n");
+    Area_Draws draws;
+    Define_Prop_Sheet(0, 0, 639, 479, 0, 0, "", 10, 1);
+    const int area = Add_Scrollable_Area_to_PS(50, 50, 149, 149, 1, 0, 10, 10, Record_Area, &draws, 1);
+    Set_VSlider_Speed(Add_VSlider_to_Scrollable_Area(area, 5, 10, -1, 0), 0.1, 0.0);
+    Resize_Origin_of_Scrollable_Area_PS(area, 100, 400);
+    Add_Escape_Area_to_PS(0, 0, 20, 20, 1, 55);
+    Activate_Prop_Sheet();
+    draws.sys.clear();
+    EXPECT_EQ(Edit_Prop_Sheet(), 55);
+    int sx = -1, sy = -1;
+    Inquire_Scrollable_Area_PS(area, &sx, &sy);
+    EXPECT_EQ(sy, 0);
+    Set_Key_Scrolled_Area_PS(area);
+    EXPECT_EQ(Edit_Prop_Sheet(), 55);
+    Inquire_Scrollable_Area_PS(area, &sx, &sy);
+    EXPECT_EQ(sy, 0);
+    std::vector<int> moved;  // the positions drawn, each once
+    for (int y : draws.sys)
+        if (moved.empty() || moved.back() != y) moved.push_back(y);
+    EXPECT_EQ(moved, (std::vector<int>{10, 110, 300, 290, 190, 0})) << ::testing::PrintToString(draws.sys);
+}
+
+// The help viewer reads on with the keys: PgDn shows another part of a long topic, Home the start
+// again, wherever the pointer is.
+TEST_F(Sheet_Session, HelpScrollsWithTheKeys)
+{
+    std::ofstream help(Tmp_Dir() + "/long.hlp");
+    help << "@topic L Lang\n";
+    for (int i = 1; i <= 80; ++i) help << "Absatz " << i << " der langen Hilfe.\n\n";
+    help.close();
+    Start("move 5 5\nscreenshot help_top\nkey PgDn\nscreenshot help_paged\nkey Down\nkey Home\n"
+          "screenshot help_home\nkey Esc\n");
+    Init_Helpview(Tmp_Dir().c_str(), "long.hlp");
+    Helpview("L");
+    cairo_surface_t* top = cairo_image_surface_create_from_png((Tmp_Dir() + "/help_top.png").c_str());
+    cairo_surface_t* paged = cairo_image_surface_create_from_png((Tmp_Dir() + "/help_paged.png").c_str());
+    cairo_surface_t* home = cairo_image_surface_create_from_png((Tmp_Dir() + "/help_home.png").c_str());
+    ASSERT_EQ(cairo_surface_status(paged), CAIRO_STATUS_SUCCESS);
+    ASSERT_EQ(cairo_surface_status(home), CAIRO_STATUS_SUCCESS);
+    int paged_differs = 0, home_differs = 0;
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x) {
+            paged_differs += Surface_Pixel(paged, x, y) != Surface_Pixel(top, x, y) ? 1 : 0;
+            home_differs += Surface_Pixel(home, x, y) != Surface_Pixel(top, x, y) ? 1 : 0;
+        }
+    EXPECT_GT(paged_differs, 1000);
+    EXPECT_EQ(home_differs, 0);
+    for (cairo_surface_t* shot : {top, paged, home}) cairo_surface_destroy(shot);
 }
 
 // The field editors: the text is marked at first (typing replaces it); each ending key gives its
