@@ -262,7 +262,7 @@ bool Scroll_Key(Sheet& s, int key)
         if (slider.kind != Elem_Kind::VSlider || slider.parent != s.key_scrolled || !Usable(slider)) continue;
         const Slider_Parts p = Slider_Layout(s, slider);
         const Element& area = s.elems[static_cast<std::size_t>(s.key_scrolled)];
-        switch (key) {
+        switch (Unshifted_Key(key)) {
         case ZEB_KEY_UP: Scroll_By(s, slider, -Step_Of(p, slider)); return true;
         case ZEB_KEY_DOWN: Scroll_By(s, slider, Step_Of(p, slider)); return true;
         case ZEB_KEY_PGUP: Scroll_By(s, slider, -p.view); return true;
