@@ -12,6 +12,8 @@
 #   scripts/run-sample.sh --check-window  the same and whether there is a display for the window
 #
 # The sample is FILE_ID (default 1); one that does not exist is named with the samples there are.
+# A position saved into the run folder (in the window) is kept aside before the copy, under a name
+# the run gives.
 set -euo pipefail
 mode=run
 case ${1:-} in
@@ -48,7 +50,11 @@ if [ -n "$missing" ]; then
   exit 2
 fi
 if [ "${mode%window}" != "$mode" ] && [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-  echo "run-sample: kein Bildschirm (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt): das Fenster kann nicht aufgehen" >&2
+  {
+    echo "run-sample: kein Bildschirm (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt): das Fenster kann nicht aufgehen."
+    echo "  Ohne Bildschirm rechnet \"make run FILE_ID=$id\" das Beispiel und schreibt seine Ausgabeliste als PDF."
+    [ "$mode" != check-window ] || echo "  \"make window\" endet hier, ohne zu bauen (make meldet den Abbruch und endet mit Code 2)."
+  } >&2
   exit 1
 fi
 [ "${mode#check}" = "$mode" ] || exit 0
@@ -62,7 +68,17 @@ for tool in "${tools[@]}"; do
   [ -x "$tool" ] || { echo "run-sample: $tool fehlt; erst bauen (make run baut es)" >&2; exit 1; }
 done
 
+# A run starts from the sample. A position the engineer saved into the run folder (in the window:
+# its input file is no longer the sample's) is kept aside under the first free name
+# run/TV01_NN.gespeichert-K, never overwritten, and the run says where it went.
 run="$root/run/TV01_$nn"
+kept=
+if [ -f "$run/TV01_$nn.INP" ] && ! cmp -s "$run/TV01_$nn.INP" "$root/data/sample/TV01_$nn.INP"; then
+  k=1
+  while [ -e "$run.gespeichert-$k" ]; do k=$((k + 1)); done
+  mv "$run" "$run.gespeichert-$k"
+  kept="run/TV01_$nn.gespeichert-$k"
+fi
 rm -rf "$run"
 mkdir -p "$run/private" "$run/temp"
 cp "$root/data/sample/TV01_$nn".* "$run/"
@@ -79,6 +95,8 @@ export ZEB_OBJECT_ID="1"
 export ZEB_PROGRAM_NAME="typverb_im"
 
 echo "Beispiel $id: $(title_of "$run/TV01_$nn.TXT")  (Ordner run/TV01_$nn)"
+[ -z "$kept" ] || echo "Die in run/TV01_$nn gespeicherte Position (sie weicht vom Beispiel ab) liegt jetzt in $kept;" \
+  "dieser Lauf beginnt wieder mit dem Beispiel."
 # Samples that show on purpose a joint that does not carry its loads.
 purpose=
 [ "$id" -eq 4 ] && purpose="Beispiel 4 zeigt mit Absicht einen Anschluss, der nicht trägt: die Steifen der Stütze (S235) tragen Lk 5 nicht."

@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <tuple>
 
 int LAST_SHEET_EDIT_KEY = 0;
 
@@ -31,18 +32,34 @@ std::string Next_Range_Unit;
 
 constexpr int Char_W = 8, Box_H = 19;
 
+// The marked text runs from the anchor to the caret (either way round); none while they meet.
+// At the start the whole text is marked, so that the first character typed replaces it.
 struct Editor {
     Pixel_Rect box;
     int chars;          // visible
     std::size_t max;    // bytes
     bool numeric;
     std::string text;
-    std::size_t caret = 0, first = 0;
-    bool marked = true; // the whole text, replaced by the first character typed
+    std::size_t caret = 0, anchor = 0, first = 0;
     int code_page = 0;  // of the file the text goes to; 0 any
     bool told_full = false, told_character = false;
     bool clicked_out = false;  // a click outside ended the edit: ending_click
     Input_Event ending_click;
+
+    bool Marked() const { return anchor != caret; }
+    std::size_t Mark_Begin() const { return std::min(anchor, caret); }
+    std::size_t Mark_End() const { return std::max(anchor, caret); }
+    void Move_Caret(std::size_t to, bool marking)
+    {
+        caret = std::min(to, text.size());
+        if (!marking) anchor = caret;
+    }
+    void Erase_Marked()
+    {
+        const std::size_t begin = Mark_Begin();
+        text.erase(begin, Mark_End() - begin);
+        Move_Caret(begin, false);
+    }
 };
 
 // Printable characters; a number field takes them all, so that what was typed is seen and refused
@@ -79,15 +96,13 @@ void Insert_Key(Editor& ed, int key)
         ed.told_character = true;
         return;
     }
-    if (ed.marked) ed.text.clear(), ed.caret = 0;
-    ed.marked = false;
-    // A text padded with blanks to the field's length gives a trailing blank for a character.
-    if (ed.text.size() >= ed.max && ed.caret < ed.text.size() && ed.text.back() == ' ') ed.text.pop_back();
+    ed.Erase_Marked();
     if (ed.text.size() >= ed.max) {
         Tell_Field_Full(ed);
         return;
     }
-    ed.text.insert(ed.caret++, 1, static_cast<char>(key));
+    ed.text.insert(ed.caret, 1, static_cast<char>(key));
+    ed.Move_Caret(ed.caret + 1, false);
 }
 
 void Draw_Editor(Editor& ed)
@@ -98,16 +113,22 @@ void Draw_Editor(Editor& ed)
     pxFgc(15);
     pxRect(ed.box.x1, ed.box.y1, ed.box.x2, ed.box.y2);
     Draw_Sunken(ed.box);
-    const std::string shown = ed.text.substr(ed.first, static_cast<std::size_t>(ed.chars));
+    // The part that shows, in three pieces: before the mark, the mark (white on the title colour),
+    // after it; each piece stands at its characters' place in the fixed font.
+    const std::size_t last = std::min(ed.text.size(), ed.first + static_cast<std::size_t>(ed.chars));
+    const std::size_t begin = std::clamp(ed.Mark_Begin(), ed.first, last), end = std::clamp(ed.Mark_End(), begin, last);
+    const auto x_of = [&](std::size_t i) { return ed.box.x1 + 4 + Char_W * static_cast<int>(i - ed.first); };
     Pop_RFont(0);
-    if (ed.marked && !shown.empty()) {
+    if (begin < end) {
         pxFgc(PS_TITLE_COLOUR);
-        pxRect(ed.box.x1 + 4, ed.box.y1 + 3, ed.box.x1 + 3 + Char_W * static_cast<int>(shown.size()), ed.box.y2 - 3);
-        pxFgc(15);
-    } else {
-        pxFgc(BLACK_CI);
+        pxRect(x_of(begin), ed.box.y1 + 3, x_of(end) - 1, ed.box.y2 - 3);
     }
-    pxText(ed.box.x1 + 4, ed.box.y1 + 14, shown.c_str());
+    for (const auto& [from, to, colour] : {std::tuple{ed.first, begin, BLACK_CI}, std::tuple{begin, end, 15},
+                                           std::tuple{end, last, BLACK_CI}}) {
+        if (from >= to) continue;
+        pxFgc(colour);
+        pxText(x_of(from), ed.box.y1 + 14, ed.text.substr(from, to - from).c_str());
+    }
     Push_RFont();
     const int cx = ed.box.x1 + 3 + Char_W * static_cast<int>(ed.caret - ed.first);
     pxFgc(BLACK_CI);
@@ -124,48 +145,58 @@ bool Key(Editor& ed, int key, const std::string& old, int* result)
     case ZEB_KEY_UP:
     case ZEB_KEY_DOWN: *result = 0; LAST_SHEET_EDIT_KEY = key; return false;
     case ZEB_KEY_ESC: ed.text = old; *result = 0; LAST_SHEET_EDIT_KEY = key; return false;
-    case ZEB_KEY_LEFT: if (ed.caret > 0) --ed.caret; break;
-    case ZEB_KEY_RIGHT: if (ed.caret < ed.text.size()) ++ed.caret; break;
-    case ZEB_KEY_HOME: ed.caret = 0; break;
-    case ZEB_KEY_END: ed.caret = ed.text.size(); break;
+    case ZEB_KEY_LEFT:
+    case ZEB_KEY_SHIFT_LEFT: ed.Move_Caret(ed.caret > 0 ? ed.caret - 1 : 0, key == ZEB_KEY_SHIFT_LEFT); break;
+    case ZEB_KEY_RIGHT:
+    case ZEB_KEY_SHIFT_RIGHT: ed.Move_Caret(ed.caret + 1, key == ZEB_KEY_SHIFT_RIGHT); break;
+    case ZEB_KEY_HOME:
+    case ZEB_KEY_SHIFT_HOME: ed.Move_Caret(0, key == ZEB_KEY_SHIFT_HOME); break;
+    case ZEB_KEY_END:
+    case ZEB_KEY_SHIFT_END: ed.Move_Caret(ed.text.size(), key == ZEB_KEY_SHIFT_END); break;
     // The help of the sheet the field is on; the edit goes on where it was.
-    case ZEB_KEY_F1: Show_Sheet_Help(); return true;
+    case ZEB_KEY_F1: Show_Sheet_Help(); break;
     case ZEB_KEY_BS:
-        if (ed.marked) ed.text.clear(), ed.caret = 0;
-        else if (ed.caret > 0) ed.text.erase(--ed.caret, 1);
+        if (ed.Marked()) ed.Erase_Marked();
+        else if (ed.caret > 0) ed.text.erase(ed.caret - 1, 1), ed.Move_Caret(ed.caret - 1, false);
         break;
     case ZEB_KEY_DEL:
-        if (ed.marked) ed.text.clear(), ed.caret = 0;
+        if (ed.Marked()) ed.Erase_Marked();
         else if (ed.caret < ed.text.size()) ed.text.erase(ed.caret, 1);
         break;
-    case 3: ZEBSetClipboardText(ed.text.c_str()); return true;  // Ctrl+C keeps the mark
-    case 22: {  // Ctrl+V: the clipboard's first line, as far as the field takes it
+    case 3:  // Ctrl+C: the marked text (all of it when nothing is marked); the mark stays
+        ZEBSetClipboardText(ed.Marked() ? ed.text.substr(ed.Mark_Begin(), ed.Mark_End() - ed.Mark_Begin()).c_str()
+                                        : ed.text.c_str());
+        break;
+    case 22: {  // Ctrl+V: the clipboard's first line in place of the mark, as far as the field takes it
         char clip[5000];
         const int n = ZEBGetClipboardText(clip, sizeof clip);
-        if (ed.marked) ed.text.clear(), ed.caret = 0;
-        ed.marked = false;
+        ed.Erase_Marked();
         for (int i = 0; i < n && clip[i] != '\n' && clip[i] != '\r'; ++i) Insert_Key(ed, static_cast<unsigned char>(clip[i]));
         break;
     }
-    default:
-        if (!Accepts(key)) return true;
-        Insert_Key(ed, key);
-        break;
+    default: Insert_Key(ed, key); break;
     }
-    ed.marked = false;
     return true;
 }
 
-// Runs an editor until a key or a click ends it; the result as Short_Edit_Text.
+// Runs an editor until a key or a click ends it; the result as Short_Edit_Text. Keys typed ahead
+// (already waiting in the queue when the editor opens, as for the next field after Enter) are
+// taken first, in the order they were typed.
 int Run_Editor(Editor& ed)
 {
     const std::string old = ed.text;
+    ed.anchor = 0;
     ed.caret = ed.text.size();
     Pixel_Block under = Screen_Canvas().save(ed.box.x1, ed.box.y1, ed.box.x2, ed.box.y2);
     LAST_SHEET_EDIT_KEY = 0;
     int result = 0;
     for (bool going = true; going;) {
         Draw_Editor(ed);
+        int typed = 0;
+        if (Take_Queued_Key(&typed)) {
+            going = Key(ed, typed, old, &result);
+            continue;
+        }
         Input_Event e;
         const int kind = Wait_Input(&e, -1);
         if (kind == ZEB_MSG_SYSTEM) {  // a close: as Esc, and the close stays for the sheet
@@ -177,8 +208,7 @@ int Run_Editor(Editor& ed)
             going = Key(ed, e.key, old, &result);
         } else if (kind == ZEB_MSG_LEFT_DOWN || kind == ZEB_MSG_RIGHT_DOWN) {
             if (Inside(ed.box, e.x, e.y)) {
-                ed.marked = false;
-                ed.caret = std::min(ed.text.size(), ed.first + static_cast<std::size_t>(std::max(0, (e.x - ed.box.x1 - 4 + Char_W / 2) / Char_W)));
+                ed.Move_Caret(ed.first + static_cast<std::size_t>(std::max(0, (e.x - ed.box.x1 - 4 + Char_W / 2) / Char_W)), false);
             } else {
                 ed.clicked_out = true;  // the sheet takes the click when the edit is kept
                 ed.ending_click = e;
@@ -318,11 +348,18 @@ int Short_Edit_Text(int x, int y, char* buffer, int visible, int)
     Scroll_Max = 0;
     Next_Code_Page = 0;
     if (buffer == nullptr || max <= 0) return 0;
-    Editor ed = Make_Editor(x, y, visible, static_cast<std::size_t>(max), false,
-                            std::string(buffer, strnlen(buffer, static_cast<std::size_t>(max))));
+    // A record that keeps its texts padded with blanks to the field's length (a load's label, a
+    // profile's name) hands over text and padding: the editor edits the text, the padding is room
+    // to type into, and the text goes back padded to the length it came with.
+    const std::string held(buffer, strnlen(buffer, static_cast<std::size_t>(max)));
+    Editor ed = Make_Editor(x, y, visible, static_cast<std::size_t>(max), false, held.substr(0, held.find_last_not_of(' ') + 1));
     ed.code_page = code_page;
     const int result = Run_Editor(ed);
-    if (LAST_SHEET_EDIT_KEY != ZEB_KEY_ESC) std::memcpy(buffer, ed.text.c_str(), ed.text.size() + 1);
+    if (LAST_SHEET_EDIT_KEY != ZEB_KEY_ESC) {
+        std::string text = ed.text;
+        if (held.size() > text.size() && held.back() == ' ') text.resize(held.size(), ' ');
+        std::memcpy(buffer, text.c_str(), text.size() + 1);
+    }
     Hand_On_Click(ed);
     return result;
 }

@@ -1,6 +1,7 @@
 // The help viewer: the program's help file (UTF-8, "@topic NAME Title" sections, paragraphs
 // between blank lines, "* " bullets, [[topic|text]] links) shown topic by topic in a 640 × 480
-// sheet, wrapped by the screen font's measured widths, with links, Back, Close and Esc.
+// sheet, wrapped by the screen font's measured widths, with links, Back, Close and Esc; the text
+// scrolls with the wheel, the slider and the keys Up, Down, PgUp, PgDn, Home and End.
 #include "gui/help_view.h"
 
 #include "gui/bounded_file.h"
@@ -239,6 +240,7 @@ void Helpview(const char* topic)
         const int area = Add_Scrollable_Area_to_PS(tx1, ty1, tx2, ty2, 1, 0, 10, 10, Draw_Help_Text, &page, 1);
         Resize_Origin_of_Scrollable_Area_PS(area, tx2 - tx1 + 1, static_cast<int>(page.lines.size()) * Line_H + 2 * Margin);
         Set_VSlider_Speed(Add_VSlider_to_Scrollable_Area(area, 5, 10, -1, 0), 0.1, 0.0);
+        Set_Key_Scrolled_Area_PS(area);  // read on with PgDn and the arrows, as with the wheel
         Add_Escape_Area_to_PS(tx1, ty1, tx2, ty2, 1, Code_Text);
         Add_Single_Button_to_PS(x1 + 8, y2 - 30, history.size() > 1 ? 1 : 0, Code_Back, 0, &Back_Face, 0);
         Add_Single_Button_to_PS(x2 - 40, y2 - 30, 1, Code_Close, 0, SYMBOLIC_BREAK_RASTER, 0);

@@ -217,6 +217,14 @@ void Drop_Key(void)
     if (!Keys.empty()) Keys.pop_back();
 }
 
+bool Take_Queued_Key(int* key)
+{
+    if (Keys.empty()) return false;
+    *key = Keys.front();
+    Keys.pop_front();
+    return true;
+}
+
 bool Close_Requested(void) { return Close_Pending; }
 void Refuse_Close(void) { Close_Pending = false; }
 

@@ -9,6 +9,9 @@
 // pending. A key stays queued: Drop_Key takes the newest one off again.
 int Wait_Input(Input_Event* event, int timeout_ms);
 void Drop_Key(void);
+// Takes the oldest key waiting in the queue (typed ahead, taken in by an earlier wait); false
+// when none waits.
+bool Take_Queued_Key(int* key);
 // The event comes again at the next wait; a press given back releases its button meanwhile.
 void Give_Back_Input(const Input_Event& event);
 bool Close_Requested(void);

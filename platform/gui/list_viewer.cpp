@@ -138,7 +138,7 @@ Viewer_Action Viewer_Button(List_Viewer_State* s, int button)
 
 Viewer_Action Viewer_Key(List_Viewer_State* s, int key)
 {
-    switch (key) {
+    switch (Unshifted_Key(key)) {
     case ZEB_KEY_PGUP: Go_To(s, s->page - 1); break;
     case ZEB_KEY_PGDN: Go_To(s, s->page + 1); break;
     case ZEB_KEY_HOME: Go_To(s, 0); break;

@@ -21,6 +21,12 @@ constexpr int ZEB_KEY_BS = 8, ZEB_KEY_TAB = 9, ZEB_KEY_ENTER = 13, ZEB_KEY_ESC =
 constexpr int ZEB_KEY_F1 = 315, ZEB_KEY_HOME = 327, ZEB_KEY_UP = 328, ZEB_KEY_PGUP = 329;
 constexpr int ZEB_KEY_LEFT = 331, ZEB_KEY_RIGHT = 333, ZEB_KEY_END = 335, ZEB_KEY_DOWN = 336;
 constexpr int ZEB_KEY_PGDN = 337, ZEB_KEY_DEL = 339, ZEB_KEY_CTRL_END = 373, ZEB_KEY_CTRL_HOME = 375;
+// With Shift held, the keys that move a field editor's caret mark the text they pass over: 512 +
+// the scan code (the PC's keyboard gives these keys no codes of their own).
+constexpr int ZEB_KEY_SHIFT_HOME = 512 + 0x47, ZEB_KEY_SHIFT_LEFT = 512 + 0x4B, ZEB_KEY_SHIFT_RIGHT = 512 + 0x4D,
+              ZEB_KEY_SHIFT_END = 512 + 0x4F;
+// The key without Shift, for what does not mark text (a viewer's Home and End).
+constexpr int Unshifted_Key(int key) { return key >= 512 + 0x47 && key <= 512 + 0x4F ? key - 256 : key; }
 
 struct ZEB_Message {
     int kind;      // one ZEB_MSG_* bit, 0 none

@@ -96,6 +96,10 @@ void Set_VSlider_Speed(int slider, double speed, double unused);
 void Set_HSlider_Speed(int slider, double speed, double unused);
 void Resize_Origin_of_Scrollable_Area_PS(int area, int extent_w, int extent_h);
 void Set_Scrollable_Area_PS(int area, int scroll_x, int scroll_y);   // clamped, redrawn
+// The sheet's keys Up and Down scroll the area by a step of its vertical slider, PgUp and PgDn by
+// a view, Home and End to its start and end, wherever the pointer is (a text to read: the help).
+// The sheet's buttons and help take their keys first.
+void Set_Key_Scrolled_Area_PS(int area);
 void Inquire_Scrollable_Area_PS(int area, int* scroll_x, int* scroll_y);
 void Reshape_Scrollable_Area_PS(int area, int x1, int y1, int x2, int y2, int a, int b, int c, int d);
 // 1: the library draws a sunken frame 2 px outside the area (before the area's own drawing, at

@@ -19,7 +19,8 @@ const Key_Name Key_Names[] = {
     {"F6", 320},     {"F7", 321},       {"F8", 322},       {"F9", 323},      {"F10", 324},
     {"Home", 327},   {"Up", 328},       {"PgUp", 329},     {"Left", 331},    {"Right", 333},
     {"End", 335},    {"Down", 336},     {"PgDn", 337},     {"Ins", 338},     {"Del", 339},
-    {"Ctrl+End", 373}, {"Ctrl+Home", 375}};
+    {"Ctrl+End", 373}, {"Ctrl+Home", 375}, {"Shift+Home", 583}, {"Shift+Left", 587}, {"Shift+Right", 589},
+    {"Shift+End", 591}};
 
 bool Int_Word(std::istringstream& in, int* v)
 {

@@ -338,6 +338,13 @@ void Set_Help_Topic_of_PS(const char* topic)
     if (Sheet* s = Top_Sheet()) s->help_topic = topic ? topic : "";
 }
 
+void Set_Key_Scrolled_Area_PS(int area)
+{
+    Sheet* s = nullptr;
+    const Element* e = Element_Of(area, &s);
+    if (e != nullptr && e->kind == Elem_Kind::Scroll) s->key_scrolled = Index_Of(area);
+}
+
 void Move_Mouse_Cursor_to_Button_of_PS(int button, int dx, int dy)
 {
     Sheet* s = nullptr;

@@ -252,9 +252,33 @@ std::string Help_Topic_Of(const Sheet& s)
 
 // The sheet's own answer to a key: Esc presses its break button, Enter its OK button, F1 opens
 // its help.
-enum class Sheet_Answer { None, Help, Button };
-Sheet_Answer Sheet_Key(const Sheet& s, int key, std::string* topic, int* result)
+// A scroll key on a sheet whose area takes them (Set_Key_Scrolled_Area_PS): its vertical slider
+// steps, pages or goes to an end, as a click on the slider's arrows or track does. False when the
+// key is no scroll key or the area has no usable slider.
+bool Scroll_Key(Sheet& s, int key)
 {
+    if (s.key_scrolled < 0) return false;
+    for (const Element& slider : s.elems) {
+        if (slider.kind != Elem_Kind::VSlider || slider.parent != s.key_scrolled || !Usable(slider)) continue;
+        const Slider_Parts p = Slider_Layout(s, slider);
+        const Element& area = s.elems[static_cast<std::size_t>(s.key_scrolled)];
+        switch (Unshifted_Key(key)) {
+        case ZEB_KEY_UP: Scroll_By(s, slider, -Step_Of(p, slider)); return true;
+        case ZEB_KEY_DOWN: Scroll_By(s, slider, Step_Of(p, slider)); return true;
+        case ZEB_KEY_PGUP: Scroll_By(s, slider, -p.view); return true;
+        case ZEB_KEY_PGDN: Scroll_By(s, slider, p.view); return true;
+        case ZEB_KEY_HOME: Scroll_Area_To(s, s.key_scrolled, area.sx, 0); return true;
+        case ZEB_KEY_END: Scroll_Area_To(s, s.key_scrolled, area.sx, p.extent); return true;
+        default: return false;
+        }
+    }
+    return false;
+}
+
+enum class Sheet_Answer { None, Help, Button, Scrolled };
+Sheet_Answer Sheet_Key(Sheet& s, int key, std::string* topic, int* result)
+{
+    if (Scroll_Key(s, key)) return Sheet_Answer::Scrolled;
     if (key == ZEB_KEY_F1) {
         *topic = Help_Topic_Of(s);
         return topic->empty() ? Sheet_Answer::None : Sheet_Answer::Help;
@@ -266,9 +290,10 @@ Sheet_Answer Sheet_Key(const Sheet& s, int key, std::string* topic, int* result)
     return Sheet_Answer::Button;
 }
 
-// A key acts on the sheet wherever the pointer is: its buttons and help first. A key the sheet
-// has nothing for goes to the move-reporting escape area under the pointer and stays queued for
-// the caller's hitkey and getkey; Esc on a popup without a cancel button counts as a click outside.
+// A key acts on the sheet wherever the pointer is: its buttons, help and scroll keys first. A key
+// the sheet has nothing for goes to the move-reporting escape area under the pointer and stays
+// queued for the caller's hitkey and getkey; Esc on a popup without a cancel button counts as a
+// click outside.
 bool Key(Sheet& s, int key, int* result)
 {
     std::string topic;

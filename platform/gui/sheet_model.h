@@ -54,6 +54,7 @@ struct Sheet {
     bool float_auto = false;
     bool active = false;
     std::string help_topic;    // F1 on a sheet without a help button
+    int key_scrolled = -1;     // the scrollable area the scroll keys move (index), -1 none
     long serial = 0;           // one number for each sheet defined in the run
     Pixel_Block underlay;
 };

@@ -40,6 +40,9 @@ void Draw_Many_Combinations_Question(int view_area, int x, int *y, void *data);
 void Preview_TypV_IM_Combination(int n);
 // The stem of the import information file name: this program has none.
 const char *Get_TypV_IM_Exchange_Name();
+// Keeps a message for the sheet: shown in a box once the page has been drawn again (after the
+// event that caused it, so that the page shows what it tells of).
+void Keep_TypV_IM_Sheet_Message(const char *text);
 // The column block (with bit 0 of flags, on a beam-to-column joint) and the joint sketch beside
 // it, from *y; *y moves below both.
 void Add_TypV_IM_Column_Block(int view_area, int x, int *y, int a, int b, int w, int flags);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "frame/sheet_widgets.h"
 #include "app/typv_input.h"
@@ -37,6 +38,30 @@ struct Loads_Radio {
     const char* tag;
     int tag_x;
 };
+
+// The radios of the load kinds, in the page's order; kind 0 has none and shows as kind 4 does,
+// with the sign rule of EC 3-1-8.
+const Loads_Radio Node_Radio = {LOAD_KIND_NODE, "Schnittgrößen im Schnittpunkt der Systemachsen", Statics_Note,
+                                "(Statik-KoS)", 320};
+const Loads_Radio Section_Statics_Radio = {LOAD_KIND_SECTION_STATICS,
+                                           "Schnittgrößen im Anschnitt der Verbindung bezogen auf die Systemachsen",
+                                           Statics_Note, "(Statik-KoS)", 467};
+const Loads_Radio Plane_Radio = {LOAD_KIND_PLANE, "Schnittgrößen im Anschnitt der Verbindung senkrecht zur Anschlussebene",
+                                 EC3_Note, "(EC3-KoS)", 467};
+const Loads_Radio None_Radio = {LOAD_KIND_NONE, "keine Schnittgrößen, nur Tragfähigkeiten ermitteln", nullptr, nullptr, 0};
+const Loads_Radio Section_EC3 = {LOAD_KIND_SECTION, Section_Statics_Radio.label, EC3_Note, "(EC3-KoS)", 0};
+
+// The radio of a load kind that has a table; nullptr for kind 3 and unknown kinds.
+const Loads_Radio* Radio_Of_Table_Kind(int kind)
+{
+    switch (kind) {
+    case LOAD_KIND_NODE: return &Node_Radio;
+    case LOAD_KIND_SECTION_STATICS: return &Section_Statics_Radio;
+    case LOAD_KIND_PLANE: return &Plane_Radio;
+    case LOAD_KIND_SECTION: return &Section_EC3;
+    default: return nullptr;
+    }
+}
 
 // One radio line and, while it is chosen, its note; y moves to the last line drawn.
 void Add_Kind_Radio(int area, int x, int* y, const Loads_Radio& r, int* active)
@@ -147,9 +172,7 @@ int Draw_TypV_IM_Loads_Page(int area, int x, int y, int)
     const TypV_IM_Record& r = TypV_IM_Input;
     const bool splice = r.connection_type == 1;
     int line = y + 20;
-    Add_Kind_Radio(area, x, &line, {LOAD_KIND_NODE, "Schnittgrößen im Schnittpunkt der Systemachsen", Statics_Note,
-                                    "(Statik-KoS)", 320},
-                   active);
+    Add_Kind_Radio(area, x, &line, Node_Radio, active);
     if (splice && r.loads.kind == LOAD_KIND_NODE) {
         line += 12;
         const char* note = "Das Vorzeichen der Trägerquerkraft ist bei negativem Schnittufer zu invertieren";
@@ -160,22 +183,26 @@ int Draw_TypV_IM_Loads_Page(int area, int x, int y, int)
     }
     if (!splice && Force_Tool_Present > 0) {
         line += RADIO_STEP;
-        Add_Kind_Radio(area, x, &line,
-                       {LOAD_KIND_SECTION_STATICS, "Schnittgrößen im Anschnitt der Verbindung bezogen auf die Systemachsen",
-                        Statics_Note, "(Statik-KoS)", 467},
-                       active);
+        Add_Kind_Radio(area, x, &line, Section_Statics_Radio, active);
     }
     line += RADIO_STEP;
-    Add_Kind_Radio(area, x, &line,
-                   {LOAD_KIND_PLANE, "Schnittgrößen im Anschnitt der Verbindung senkrecht zur Anschlussebene", EC3_Note,
-                    "(EC3-KoS)", 467},
-                   active);
+    Add_Kind_Radio(area, x, &line, Plane_Radio, active);
     line += RADIO_STEP;
-    Add_Kind_Radio(area, x, &line, {LOAD_KIND_NONE, "keine Schnittgrößen, nur Tragfähigkeiten ermitteln", nullptr, nullptr, 0},
-                   active);
+    Add_Kind_Radio(area, x, &line, None_Radio, active);
     line += 30;
     if (!Add_Load_Buttons(area, x, line)) return line;
     line += 20;
     Add_Loads_Table(area, x, line);
     return line;
+}
+
+std::string Get_Load_Kind_Change_Text(int from, int to)
+{
+    const Loads_Radio* before = Radio_Of_Table_Kind(from);
+    const Loads_Radio* now = Radio_Of_Table_Kind(to);
+    if (before == nullptr || now == nullptr || from == to) return "";
+    std::string text = "Die Zahlen der Lasttabelle werden unverändert übernommen, sie gelten jetzt als\n";
+    text += std::string(now->label) + " " + now->tag + ".\n";
+    if (before->note != now->note) text += std::string("Es gilt jetzt die ") + now->note + ".\n";
+    return text + "Bitte prüfen Sie die Werte: sie werden nicht umgerechnet.";
 }

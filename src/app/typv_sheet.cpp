@@ -22,6 +22,7 @@
 #include "app/typv_export.h"
 #include "app/typv_input.h"
 #include "app/typv_joint.h"
+#include "app/typv_page_loads.h"
 #include "app/typv_page_resistance.h"
 #include "app/typv_sheet.h"
 #include "base/datafile.h"
@@ -94,21 +95,27 @@ struct Sheet_Handles {
 Sheet_Handles Sheet = {};
 int Sheet_Dx = 0, Sheet_Dy = 0;
 
-// The choice's messages (the efficient-connection search's outcome, a nominal height set to one
-// the series rolls), shown once the page shows the connection they tell of.
-std::string Choice_Message;
-void Keep_Choice_Message(const char *text)
+// Messages kept for the page: shown once the page shows what they tell of.
+std::string Sheet_Message;
+
+void Show_Sheet_Message()
 {
-    if (!Choice_Message.empty()) Choice_Message += "\n";
-    Choice_Message += text;
+    if (Sheet_Message.empty()) return;
+    const std::string text = Sheet_Message;
+    Sheet_Message.clear();
+    PrintMessage(text.c_str());
 }
 
-void Show_Choice_Message()
+// The load kind whose table the loads were last shown or computed with (-1 none yet, kind 3 has
+// no table and leaves it): a change of kind keeps the numbers, which the engineer is told.
+int Loads_Table_Kind = -1;
+
+void Tell_Load_Kind_Change(const Load_Cases_Record &loads)
 {
-    if (Choice_Message.empty()) return;
-    const std::string text = Choice_Message;
-    Choice_Message.clear();
-    PrintMessage(text.c_str());
+    if (loads.kind == LOAD_KIND_NONE) return;
+    const std::string text = Get_Load_Kind_Change_Text(Loads_Table_Kind, loads.kind);
+    Loads_Table_Kind = loads.kind;
+    if (!text.empty() && Count_Nonzero_Load_Cases(&loads) > 0) Keep_TypV_IM_Sheet_Message(text.c_str());
 }
 
 // The joint of the on-screen sketch, built again at every drawing, and the height it took.
@@ -318,7 +325,7 @@ void Set_Up_Screen()
     Init_NAD(4);
     ZEBSetCloseFct(Ask_Close_Request);
     Init_Helpview(TypV_IM_Start.private_dir, "ZADA_168.HLP");
-    TypV_IM_Choice_Tell = Keep_Choice_Message;
+    TypV_IM_Choice_Tell = Keep_TypV_IM_Sheet_Message;
     // The fields take what the position file can hold and a refresh run can compute: the input
     // check's bounds and the file's code page, refused where they are typed.
     Set_Loads_Table_Ranges(&TypV_IM_Bounds[TYPV_IM_BOUND_FORCE], &TypV_IM_Bounds[TYPV_IM_BOUND_MOMENT]);
@@ -352,6 +359,7 @@ void Set_Up_Screen()
     Init_Screen_Colours();
     Keep_Session_Outputs();
     Load_TypV_IM_Input_File();
+    Loads_Table_Kind = -1;  // the kind read is the one the loads were typed for
     // The pages show the record as read.
     Copy_TypV_IM_Record_To_Radios(&TypV_IM_Input);
     Sync_TypV_IM_Record(&TypV_IM_Input);
@@ -376,6 +384,12 @@ int Ask_Close_Request()
 
 const char *Get_TypV_IM_Exchange_Name() { return ""; }
 
+void Keep_TypV_IM_Sheet_Message(const char *text)
+{
+    if (!Sheet_Message.empty()) Sheet_Message += "\n";
+    Sheet_Message += text;
+}
+
 int Run_TypV_IM_Sheet()
 {
     Set_Up_Screen();
@@ -386,7 +400,7 @@ int Run_TypV_IM_Sheet()
         Build_Page(TypV_IM_Page);
         Change_Activity_PS(Sheet.page_area, 1);
         Update_View_Area(Sheet.view);
-        Show_Choice_Message();
+        Show_Sheet_Message();
         // F1 opens the help of the page shown, wherever the pointer is.
         Set_Help_Topic_of_PS(Help_Topic_Of_Page(TypV_IM_Page));
         const int r = Edit_Prop_Sheet();
@@ -527,13 +541,14 @@ void Add_TypV_IM_Column_Block(int view_area, int x, int *y, int a, int b, int w,
     const int drawn_below = TypV_IM_Radios.connection == 0 ? SKETCH_SPLICE_BELOW_BOX : 0;
     Add_Draw_Callback_to_View_Area(view_area, x + 320, top - 10, box_right, top - 10 + box_height + drawn_below,
                                    &TypV_IM_Input, Draw_TypV_IM_Sketch);
-    // The sketch is drawn after the page is laid out and fills its whole box: the box (or a taller
-    // drawing, as last drawn) holds the place, so that nothing below is laid over it; the room of
-    // a splice's taller box is kept from the first build on, before the splice has ever been drawn.
-    // A height drawn into another box does not hold: a click on the other kind of joint draws the
-    // new joint at once into the box laid out for the old one (a splice's is 40 px taller).
+    // The new y lies the sketch's height below the y of the block (the sketch starts 10 px above
+    // it). The sketch is drawn after the page is laid out and fills its whole box: the box (or a
+    // taller drawing, as last drawn) holds the place, so that nothing below is laid over it; the
+    // room of a splice's taller box is kept from the first build on, before the splice has ever
+    // been drawn. A height drawn into another box does not hold: a click on the other kind of joint
+    // draws the new joint at once into the box laid out for the old one (a splice's is 40 px taller).
     const int drawn = Sketch_Box_Height == box_height + drawn_below ? Sketch_Height : 0;
-    *y = std::max(below, top - 10 + std::max(drawn, box_height + drawn_below));
+    *y = std::max(below, top + std::max(drawn, box_height + drawn_below));
 }
 
 void Draw_TypV_IM_Sketch(int x1, int y1, int x2, int y2, void *data)
@@ -586,6 +601,7 @@ void Sync_TypV_IM_Record(TypV_IM_Record *record)
     // Forces at the connection face related to the system axes have no meaning in a splice.
     if (record->connection_type == 1 && record->loads.kind == LOAD_KIND_SECTION_STATICS)
         record->loads.kind = LOAD_KIND_NODE;
+    Tell_Load_Kind_Change(record->loads);
     Find_TypV_IM_Efficient_Row(record);
     Decode_TypV_IM_Choice(&record->row, record->grade_index, record->bolt_class_index, record->overhang_filter);
 }

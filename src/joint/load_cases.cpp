@@ -58,13 +58,6 @@ void Copy_Load_Case_Rows(const Load_Case_Row_Record* src, Load_Case_Row_Record* 
     for (int i = 0; i < count; ++i) dst[i] = src[i];
 }
 
-bool Is_Row_Empty(const Load_Case_Row_Record& row)
-{
-    for (double v : row.values)
-        if (std::fabs(v) > FORCE_TOLERANCE) return false;
-    return true;
-}
-
 
 int Write_Load_Case_Row(FILE* file, Load_Case_Row_Record* row)
 {
@@ -380,7 +373,7 @@ int Is_Load_Case_Nonzero(const Load_Cases_Record* record, int i)
 {
     const Load_Case_Row_Record* rows = Get_Active_Load_Cases(record);
     if (!rows || i < 0 || i >= record->count) return 0;
-    return Is_Row_Empty(rows[i]) ? 0 : 1;
+    return Is_Load_Case_Row_Empty(rows[i]) ? 0 : 1;
 }
 
 int Count_Nonzero_Load_Cases(const Load_Cases_Record* record)
@@ -396,7 +389,7 @@ void Compact_Load_Cases(Load_Cases_Record* record)
     if (!rows) return;
     int i = 0;
     while (i < record->count) {
-        if (!Is_Row_Empty(rows[i]) || record->count == 1) {
+        if (!Is_Load_Case_Row_Empty(rows[i]) || record->count == 1) {
             ++i;
             continue;
         }
@@ -410,4 +403,11 @@ const char* Get_Load_Kind_Sign_Picture(int kind)
     return kind == LOAD_KIND_NODE             ? "schnittgr_statik_1"
            : kind == LOAD_KIND_SECTION_STATICS ? "schnittgr_statik_2"
                                                : "schnittgr_ec3";
+}
+
+bool Is_Load_Case_Row_Empty(const Load_Case_Row_Record& row)
+{
+    for (double v : row.values)
+        if (std::fabs(v) > FORCE_TOLERANCE) return false;
+    return true;
 }

@@ -59,6 +59,8 @@ void Free_Load_Cases(Load_Cases_Record* record);
 int Write_Load_Cases(FILE* file, Load_Cases_Record* record);
 int Read_Load_Cases(FILE* file, Load_Cases_Record* record);
 int Is_Load_Case_Nonzero(const Load_Cases_Record* record, int i);
+// Whether none of the case's twelve values exceeds 0.001 in magnitude (N, N mm): an empty case.
+bool Is_Load_Case_Row_Empty(const Load_Case_Row_Record& row);
 // The cases of the active array that carry a load (Is_Load_Case_Nonzero); 0 for kind 3.
 int Count_Nonzero_Load_Cases(const Load_Cases_Record* record);
 void Compact_Load_Cases(Load_Cases_Record* record);

@@ -36,6 +36,10 @@ constexpr int N = 0, M = 1, V = 2;
 
 // The layout each table was last built for.
 Loads_Page_Layout Table_Layout[4] = {};
+// The record a table without rows (cleared, or every row deleted) was last taken back into: the
+// one empty case that leaves (the count never falls below 1) is shown as that empty table again,
+// not as a row. The next table built uses it up; a new position's empty case is a row to type in.
+const Load_Cases_Record* Emptied_Record = nullptr;
 // The ranges of the force and moment fields.
 const Value_Range* Force_Range = nullptr;
 const Value_Range* Moment_Range = nullptr;
@@ -91,6 +95,12 @@ bool Same_Layout(const Loads_Page_Layout& a, const Loads_Page_Layout& b)
 }
 
 bool Two_Line_Rows(const Loads_Page_Layout* layout) { return layout->sides == 2 || layout->cantilever != 0; }
+
+// An empty case without a label: what a table without rows leaves in the record.
+bool Is_Blank_Load_Case(const Load_Case_Row_Record& c)
+{
+    return Is_Load_Case_Row_Empty(c) && std::strspn(c.label, " ") == strnlen(c.label, sizeof c.label);
+}
 
 int Table_Top(const Loads_Page_Layout* layout, int y) { return y + Get_Loads_Table_Offset(layout); }
 
@@ -218,6 +228,11 @@ int Create_Loads_Table(int table_kind)
 void Build_Loads_Table(Load_Cases_Record* record, const Loads_Page_Layout* layout, int table_kind, int view_area,
                        int x, int y)
 {
+    // The table of another load kind still current (the page changed the kind before its rows
+    // were taken back): its rows go back first, so that the new table starts from them and not
+    // from what the record held before they were typed.
+    const int current_kind = Get_Loads_Table_Kind(Current_Loads_Table);
+    if (current_kind >= 0 && current_kind != table_kind) Take_Table_Back(Current_Loads_Table, current_kind, record);
     int* slot = Slot_Of_Kind(table_kind);
     if (*slot >= 0 && Same_Layout(Table_Layout[table_kind], *layout)) return;
     if (*slot >= 0) Take_Table_Back(*slot, table_kind, record);
@@ -227,10 +242,13 @@ void Build_Loads_Table(Load_Cases_Record* record, const Loads_Page_Layout* layou
     Loads_Current_Top = Table_Top(layout, y);
     const int table = Create_Loads_Table(table_kind);
     if (table < 0 || record == nullptr) return;
+    const bool emptied = record == Emptied_Record;
+    Emptied_Record = nullptr;
     const Load_Case_Row_Record* cases = Array_Of(record, table_kind);
+    if (cases == nullptr || (emptied && record->count == 1 && Is_Blank_Load_Case(cases[0]))) return;
     Loads_Table_Row_Record row{};
     row.layout = *layout;
-    for (int i = 0; cases != nullptr && i < record->count; ++i) {
+    for (int i = 0; i < record->count; ++i) {
         Fill_Row_From_Case(&row, cases[i], table_kind);
         Add_Sheet_Table_Row(table, &row);
     }
@@ -259,6 +277,7 @@ void Take_Table_Back(int table, int table_kind, Load_Cases_Record* record)
         *theirs = old;
         record->count = taken.count;
         Free_Load_Cases(&taken);
+        Emptied_Record = n == 0 ? record : nullptr;
         for (int to = 0; to < 3; ++to)
             if (to != index) Convert_Load_Cases(record, index, to);
     }

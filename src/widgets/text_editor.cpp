@@ -468,6 +468,8 @@ void Handle_Editor_Key(Text_Editor_State *s, int key)
     if (s == nullptr)
         return;
     char *last = s->text + std::max(0, s->length - 1);
+    // Shift with Home, End and the arrows moves the caret as the key alone does.
+    key = Unshifted_Key(key);
     switch (key) {
     case Key_Ctrl_A:
         s->sel_start = s->text;

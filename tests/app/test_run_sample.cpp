@@ -221,21 +221,69 @@ TEST_F(Run_Sample, MissingSampleNamesTheSamples)
 }
 
 // The window needs a display: without one the run folder is left alone, and make window asks
-// before it builds (--check-window).
+// before it builds (--check-window). The message points to make run, which needs none, and, for
+// make window, says that make ends there (make's own code for a failed step is 2).
 TEST_F(Run_Sample, WindowWithoutDisplayIsRefused)
 {
     Write_Program(build + "/app/typverb_im/typverb_im", "touch ../../ran\nexit 0\n");
     const std::string said =
-        "run-sample: kein Bildschirm (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt): das Fenster kann nicht aufgehen\n";
-    for (const std::vector<std::string> &arguments : {std::vector<std::string>{"--check-window"},
-                                                      std::vector<std::string>{"--window", build}}) {
-        const Script_Run r = Run_Bash(root, "run-sample.sh", arguments, {"FILE_ID=1", "DISPLAY", "WAYLAND_DISPLAY"});
+        "run-sample: kein Bildschirm (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt): das Fenster kann nicht aufgehen.\n"
+        "  Ohne Bildschirm rechnet \"make run FILE_ID=1\" das Beispiel und schreibt seine Ausgabeliste als PDF.\n";
+    const std::string by_make =
+        "  \"make window\" endet hier, ohne zu bauen (make meldet den Abbruch und endet mit Code 2).\n";
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string said;
+    };
+    const Case cases[] = {{{"--check-window"}, said + by_make}, {{"--window", build}, said}};
+    for (const Case &c : cases) {
+        const Script_Run r = Run_Bash(root, "run-sample.sh", c.arguments, {"FILE_ID=1", "DISPLAY", "WAYLAND_DISPLAY"});
         EXPECT_EQ(r.exit_code, 1) << r.out;
-        EXPECT_EQ(r.out, said);
+        EXPECT_EQ(r.out, c.said);
     }
     EXPECT_FALSE(fs::exists(root + "/ran"));
     EXPECT_FALSE(fs::exists(root + "/run"));
     EXPECT_EQ(Run_Bash(root, "run-sample.sh", {"--check-window"}, {"FILE_ID=1", "DISPLAY=:99"}).exit_code, 0);
+}
+
+// A position the engineer saved in the run folder (in the window: its input file differs from
+// the sample's) is kept aside before the next run copies the sample afresh, under the first free
+// name run/TV01_01.gespeichert-K, which the run names; an unchanged copy is simply replaced. The
+// stand-in "saves" (rewrites the input file) while the file save exists in the tree.
+TEST_F(Run_Sample, KeepsAPositionSavedInTheRunFolder)
+{
+    Write_Program(build + "/app/typverb_im/typverb_im",
+                  "[ ! -f ../../save ] || cp ../../save TV01_01.INP\nexit 1\n");
+    const std::string sample = Read_File(root + "/data/sample/TV01_01.INP");
+    const std::string run = root + "/run/TV01_01";
+    struct Case {
+        std::vector<std::string> arguments;
+    };
+    const Case cases[] = {{{"--window", build}}, {{build}}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.arguments.size());
+        fs::remove_all(root + "/run");
+        // A first session saves, the next run keeps it aside and starts from the sample.
+        Write_File(root + "/save", "Position 1\n");
+        Run_Bash(root, "run-sample.sh", c.arguments, {"FILE_ID=1", "DISPLAY=:99"});
+        fs::remove(root + "/save");
+        Script_Run r = Run_Bash(root, "run-sample.sh", c.arguments, {"FILE_ID=1", "DISPLAY=:99"});
+        EXPECT_NE(r.out.find("\nDie in run/TV01_01 gespeicherte Position (sie weicht vom Beispiel ab) liegt jetzt in "
+                             "run/TV01_01.gespeichert-1; dieser Lauf beginnt wieder mit dem Beispiel.\n"),
+                  std::string::npos)
+            << r.out;
+        EXPECT_EQ(Read_File(run + ".gespeichert-1/TV01_01.INP"), "Position 1\n");
+        EXPECT_EQ(Read_File(run + "/TV01_01.INP"), sample);
+        // An unchanged copy goes without a word; a second saved position does not overwrite the first.
+        r = Run_Bash(root, "run-sample.sh", c.arguments, {"FILE_ID=1", "DISPLAY=:99"});
+        EXPECT_EQ(r.out.find("gespeichert"), std::string::npos) << r.out;
+        EXPECT_FALSE(fs::exists(run + ".gespeichert-2"));
+        Write_File(run + "/TV01_01.INP", "Position 2\n");
+        r = Run_Bash(root, "run-sample.sh", c.arguments, {"FILE_ID=1", "DISPLAY=:99"});
+        EXPECT_NE(r.out.find("liegt jetzt in run/TV01_01.gespeichert-2;"), std::string::npos) << r.out;
+        EXPECT_EQ(Read_File(run + ".gespeichert-1/TV01_01.INP"), "Position 1\n");
+        EXPECT_EQ(Read_File(run + ".gespeichert-2/TV01_01.INP"), "Position 2\n");
+    }
 }
 
 // The build of make run shows its percentage when it has grown by ten, and a line whenever the

@@ -325,6 +325,10 @@ TEST_F(Sheet_Steps, ColumnBlockAndSketch)
         }
         if (c.block) {
             EXPECT_GT(y, 100 + 22 + 18);
+        } else {
+            // The new y is y + the sketch's height, at least its box's (300 px; a splice's 340):
+            // not y - 10 + that height, where the box ends.
+            EXPECT_EQ(y, c.connection == 0 ? 100 + 300 + 40 : 100 + 300);
         }
     }
     Delete_View_Area(area);

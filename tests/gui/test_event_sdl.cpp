@@ -21,7 +21,8 @@ struct Key_Case {
 
 // Codes of the program (256 + PC scan code for keys without a character): F1 0x3B, Home 0x47,
 // Up 0x48, PgUp 0x49, Left 0x4B, Right 0x4D, End 0x4F, Down 0x50, PgDn 0x51, Ins 0x52, Del 0x53,
-// Ctrl+End 0x75, Ctrl+Home 0x77, Shift+Tab 0x0F, F11 0x85, F12 0x86.
+// Ctrl+End 0x75, Ctrl+Home 0x77, Shift+Tab 0x0F, F11 0x85, F12 0x86; Shift with Home, Left, Right
+// and End (which mark text in a field) 512 + the scan code.
 const Key_Case Key_Cases[] = {
     {SDLK_BACKSPACE, KMOD_NONE, 8},
     {SDLK_TAB, KMOD_NONE, 9},
@@ -45,6 +46,11 @@ const Key_Case Key_Cases[] = {
     {SDLK_DELETE, KMOD_NONE, 339},
     {SDLK_END, KMOD_LCTRL, 373},
     {SDLK_HOME, KMOD_RCTRL, 375},
+    {SDLK_HOME, KMOD_LSHIFT, 512 + 0x47},
+    {SDLK_LEFT, KMOD_RSHIFT, 512 + 0x4B},
+    {SDLK_RIGHT, KMOD_LSHIFT, 512 + 0x4D},
+    {SDLK_END, KMOD_LSHIFT, 512 + 0x4F},
+    {SDLK_KP_1, KMOD_LSHIFT, 512 + 0x4F},         // the keypad's End with Shift, NumLock off
     {SDLK_a, KMOD_LCTRL, 1},
     {SDLK_c, KMOD_LCTRL, 3},
     {SDLK_v, KMOD_RCTRL, 22},

@@ -46,6 +46,9 @@ TEST(ListViewer, KeysTurnAndScroll)
         {State(1, 3, false, 20, 500), ZEB_KEY_UP, 1, 0, Viewer_Action::None},
         {State(1, 3, true), ZEB_KEY_ESC, 1, 0, Viewer_Action::Close},
         {State(1, 3, true), 'x', 1, 0, Viewer_Action::None},
+        // Shift, which marks text in a field, leaves Home and End what they are here.
+        {State(0, 3, true), ZEB_KEY_SHIFT_END, 2, 0, Viewer_Action::None},
+        {State(2, 3, true), ZEB_KEY_SHIFT_HOME, 0, 0, Viewer_Action::None},
     };
     for (const Key_Case& c : cases) {
         List_Viewer_State s = c.before;

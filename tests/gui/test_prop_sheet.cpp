@@ -10,6 +10,7 @@
 #include "render/palette.h"
 #include "render/screen_fonts.h"
 #include "script_fixture.h"
+#include "support/screen_pixels.h"
 
 #include <gtest/gtest.h>
 
@@ -70,12 +71,14 @@ int Leave_Close_Fct(void) { ++Close_Calls; return 0x8000; }
 
 struct Area_Draws {
     int calls = 0, sx = -1, sy = -1, x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    std::vector<int> sys;  // every scroll y drawn, in order
 };
 void Record_Area(int, int sx, int sy, int x1, int y1, int x2, int y2, void* data)
 {
     Area_Draws& d = *static_cast<Area_Draws*>(data);
     ++d.calls;
     d.sx = sx, d.sy = sy, d.x1 = x1, d.y1 = y1, d.x2 = x2, d.y2 = y2;
+    d.sys.push_back(sy);
 }
 
 } // namespace
@@ -316,6 +319,64 @@ TEST_F(Sheet_Session, WheelAndSliderClamping)
     Set_MouseWheel_Activity(0);
 }
 
+// The scroll keys of a sheet whose area takes them, wherever the pointer is: Down and Up step by
+// the slider's 10 % of the view, PgDn and PgUp by the view, End and Home go to the ends. Area
+// (50, 50)-(149, 149): a view of 100, extent 400, so positions 0 … 300. A sheet that gives no
+// area the keys leaves them (PgDn there scrolls nothing).
+TEST_F(Sheet_Session, ScrollKeysMoveTheAreaThatTakesThem)
+{
+    Start("move 400 400\nkey PgDn\nclick 10 10\n"
+          "key Down\nkey PgDn\nkey End\nkey Down\nkey Up\nkey PgUp\nkey Home\nkey Up\nclick 10 10\n");
+    Area_Draws draws;
+    Define_Prop_Sheet(0, 0, 639, 479, 0, 0, "", 10, 1);
+    const int area = Add_Scrollable_Area_to_PS(50, 50, 149, 149, 1, 0, 10, 10, Record_Area, &draws, 1);
+    Set_VSlider_Speed(Add_VSlider_to_Scrollable_Area(area, 5, 10, -1, 0), 0.1, 0.0);
+    Resize_Origin_of_Scrollable_Area_PS(area, 100, 400);
+    Add_Escape_Area_to_PS(0, 0, 20, 20, 1, 55);
+    Activate_Prop_Sheet();
+    draws.sys.clear();
+    EXPECT_EQ(Edit_Prop_Sheet(), 55);
+    int sx = -1, sy = -1;
+    Inquire_Scrollable_Area_PS(area, &sx, &sy);
+    EXPECT_EQ(sy, 0);
+    Set_Key_Scrolled_Area_PS(area);
+    EXPECT_EQ(Edit_Prop_Sheet(), 55);
+    Inquire_Scrollable_Area_PS(area, &sx, &sy);
+    EXPECT_EQ(sy, 0);
+    std::vector<int> moved;  // the positions drawn, each once
+    for (int y : draws.sys)
+        if (moved.empty() || moved.back() != y) moved.push_back(y);
+    EXPECT_EQ(moved, (std::vector<int>{10, 110, 300, 290, 190, 0})) << ::testing::PrintToString(draws.sys);
+}
+
+// The help viewer reads on with the keys: PgDn shows another part of a long topic, Home the start
+// again, wherever the pointer is.
+TEST_F(Sheet_Session, HelpScrollsWithTheKeys)
+{
+    std::ofstream help(Tmp_Dir() + "/long.hlp");
+    help << "@topic L Lang\n";
+    for (int i = 1; i <= 80; ++i) help << "Absatz " << i << " der langen Hilfe.\n\n";
+    help.close();
+    Start("move 5 5\nscreenshot help_top\nkey PgDn\nscreenshot help_paged\nkey Down\nkey Home\n"
+          "screenshot help_home\nkey Esc\n");
+    Init_Helpview(Tmp_Dir().c_str(), "long.hlp");
+    Helpview("L");
+    cairo_surface_t* top = cairo_image_surface_create_from_png((Tmp_Dir() + "/help_top.png").c_str());
+    cairo_surface_t* paged = cairo_image_surface_create_from_png((Tmp_Dir() + "/help_paged.png").c_str());
+    cairo_surface_t* home = cairo_image_surface_create_from_png((Tmp_Dir() + "/help_home.png").c_str());
+    ASSERT_EQ(cairo_surface_status(paged), CAIRO_STATUS_SUCCESS);
+    ASSERT_EQ(cairo_surface_status(home), CAIRO_STATUS_SUCCESS);
+    int paged_differs = 0, home_differs = 0;
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x) {
+            paged_differs += Surface_Pixel(paged, x, y) != Surface_Pixel(top, x, y) ? 1 : 0;
+            home_differs += Surface_Pixel(home, x, y) != Surface_Pixel(top, x, y) ? 1 : 0;
+        }
+    EXPECT_GT(paged_differs, 1000);
+    EXPECT_EQ(home_differs, 0);
+    for (cairo_surface_t* shot : {top, paged, home}) cairo_surface_destroy(shot);
+}
+
 // The field editors: the text is marked at first (typing replaces it); each ending key gives its
 // result and LAST_SHEET_EDIT_KEY; Esc and a text that is no number keep the old value.
 TEST_F(Sheet_Session, ShortEditFloatResultsAndKeys)
@@ -372,6 +433,79 @@ TEST_F(Sheet_Session, ShortEditTextLengthsAndEditing)
     EXPECT_EQ(Short_Edit_Text(10, 10, buffer, 5, 0), 1);  // cut to 5 and full: the S does not fit
     EXPECT_STREQ(buffer, "Kopfp");
     EXPECT_EQ(LAST_SHEET_EDIT_KEY, 9);
+}
+
+// A text kept padded with blanks to its field's length (a profile name of 20 characters, 10 of
+// them shown) is edited as its text: "HE450B" shows from its first character, marked alone (the
+// band ends after its 6 characters of 8 px, at x 100 + 4 + 48 = 152); End goes behind the B, and
+// what is typed there fits as long as the padding leaves room; the text goes back padded to its 20
+// characters. Esc gives the padded text back untouched.
+TEST_F(Sheet_Session, TextFieldEditsItsTextNotItsPadding)
+{
+    Start("screenshot padded_marked\nkey End\ntype \"-1\"\nscreenshot padded_typed\nkey Enter\n"
+          "type \"IPE 300\"\nkey Esc\n");
+    char name[24] = "HE450B              ";
+    Set_Short_Edit_Text_Scrollmode(20);
+    EXPECT_EQ(Short_Edit_Text(100, 100, name, 10, 0), 1);
+    EXPECT_STREQ(name, "HE450B-1            ");
+    Set_Short_Edit_Text_Scrollmode(20);
+    EXPECT_EQ(Short_Edit_Text(100, 100, name, 10, 0), 0);
+    EXPECT_STREQ(name, "HE450B-1            ");
+    const std::uint32_t band = Rgb_Of(PS_TITLE_COLOUR), white = 0xFFFFFF;
+    cairo_surface_t* marked = cairo_image_surface_create_from_png((Tmp_Dir() + "/padded_marked.png").c_str());
+    cairo_surface_t* typed = cairo_image_surface_create_from_png((Tmp_Dir() + "/padded_typed.png").c_str());
+    ASSERT_EQ(cairo_surface_status(marked), CAIRO_STATUS_SUCCESS);
+    ASSERT_EQ(cairo_surface_status(typed), CAIRO_STATUS_SUCCESS);
+    // The band's top row (y 103) over the first and the last character (the caret stands on its
+    // last column, x 151), then the white after it.
+    EXPECT_EQ(Surface_Pixel(marked, 104, 103), band);
+    EXPECT_EQ(Surface_Pixel(marked, 150, 103), band);
+    EXPECT_EQ(Surface_Pixel(marked, 153, 103), white);
+    // Typed after the B: nothing marked, the text unscrolled (its first character still at 104).
+    EXPECT_EQ(Surface_Pixel(typed, 104, 103), white);
+    int ink = 0;  // the H's dark pixels in its cell (x 104 … 111, above the baseline 114)
+    for (int y = 104; y <= 114; ++y)
+        for (int x = 104; x <= 111; ++x) ink += (Surface_Pixel(typed, x, y) & 0xFF) < 128 ? 1 : 0;
+    EXPECT_GT(ink, 5);
+    cairo_surface_destroy(marked);
+    cairo_surface_destroy(typed);
+}
+
+// Shift with End, Home, Left and Right marks from the caret; what is typed replaces the mark, BS
+// and Del take it away, Ctrl+C copies it. The field holds "Lk 1 Wind" (20 characters).
+TEST_F(Sheet_Session, ShiftKeysMarkTextInAField)
+{
+    struct Case { const char* keys; const char* text; };
+    const Case cases[] = {
+        {"key Home\nkey Right x3\nkey Shift+End\ntype \"2\"\nkey Enter\n", "Lk 2"},
+        {"key End\nkey Shift+Left x5\nkey BS\nkey Enter\n", "Lk 1"},
+        {"key Right\nkey Shift+Home\ntype \"Lastfall\"\nkey Enter\n", "Lastfall"},
+        {"key Home\nkey Shift+Right x2\nkey Del\nkey Enter\n", " 1 Wind"},
+        {"key Home\nkey Shift+Right x2\nkey Ctrl+C\nkey End\nkey Ctrl+V\nkey Enter\n", "Lk 1 WindLk"},
+    };
+    for (const Case& c : cases) {
+        Start(c.keys);
+        char label[24] = "Lk 1 Wind";
+        Set_Short_Edit_Text_Scrollmode(20);
+        EXPECT_EQ(Short_Edit_Text(100, 100, label, 20, 0), 1) << c.keys;
+        EXPECT_STREQ(label, c.text) << c.keys;
+    }
+}
+
+// Keys typed ahead, already waiting in the queue when a field's editor opens (a wait of the
+// program took them in, as the walk to the next field leaves them), are the editor's: the first
+// of "xy" waits in the queue, the editor takes it before the y that comes after it.
+TEST_F(Sheet_Session, EditorTakesTheKeysTypedAhead)
+{
+    Start("type \"xy\"\nkey Enter\n");
+    ZEB_Message m;
+    InitZEBMessage(&m);
+    EXPECT_EQ(GetZEBMessage(ZEB_MSG_TIMER, &m), ZEB_MSG_TIMER);
+    ASSERT_EQ(hitkey(), 'x');
+    char buffer[8] = "alt";
+    EXPECT_EQ(Short_Edit_Text(100, 100, buffer, 5, 0), 1);
+    EXPECT_STREQ(buffer, "xy");
+    EXPECT_EQ(hitkey(), -1);
 }
 
 // What a field cannot take is refused with a message, never dropped without a word: a text that

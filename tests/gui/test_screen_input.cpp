@@ -69,7 +69,9 @@ TEST(ScriptParse, KeyCodes)
     const Case cases[] = {{"BS", 8}, {"Enter", 13}, {"Esc", 27}, {"F1", 315}, {"Home", 327}, {"Up", 328},
                           {"PgUp", 329}, {"Left", 331}, {"Right", 333}, {"End", 335}, {"Down", 336},
                           {"PgDn", 337}, {"Del", 339}, {"Ctrl+End", 373}, {"Ctrl+Home", 375},
-                          {"Ctrl+A", 1}, {"Ctrl+V", 22}, {"Ctrl+X", 24}, {"Tab", 9}, {"q", 'q'}};
+                          {"Ctrl+A", 1}, {"Ctrl+V", 22}, {"Ctrl+X", 24}, {"Tab", 9}, {"q", 'q'},
+                          {"Shift+Home", 512 + 0x47}, {"Shift+Left", 512 + 0x4B}, {"Shift+Right", 512 + 0x4D},
+                          {"Shift+End", 512 + 0x4F}};
     for (const Case& c : cases) EXPECT_EQ(Script_Key_Code(c.name), c.code) << c.name;
 }
 

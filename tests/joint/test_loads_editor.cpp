@@ -280,6 +280,32 @@ TEST(LoadsEditor, RebuildKeepsOrTakesBackEdits)
     EXPECT_EQ(Row(Loads_Table_Node, 0)->layout.splice_kind, 1);
 }
 
+// A page of another load kind built while a table is current (the kind changed on the page
+// before the table was taken back): the current table's rows, with the edit typed into them, go
+// back into the record first, and the new kind's table shows them, not the record's older cases
+// of that kind (here none: a plane-kind file keeps its node cases empty).
+TEST(LoadsEditor, AnotherKindStartsFromTheCurrentTable)
+{
+    Editor_Scope s;
+    Cases c(2, LOAD_KIND_PLANE);
+    c.r.plane_cases[0].values[1] = 85.0e6;
+    c.r.plane_cases[1].values[2] = 45.0e3;
+    Show_Loads_Page_Joint_Plane(&c.r, &TYPED_JOINT, s.area, 10, 40);
+    ASSERT_GE(Activate_Loads_Table_Joint_Plane(), 0);
+    Row(Loads_Table_Joint_Plane, 0)->values[0] = -20.0;  // N = -20 kN typed in
+    c.r.kind = LOAD_KIND_NODE;
+    Show_Loads_Page_Node(&c.r, &TYPED_JOINT, s.area, 10, 40);
+    EXPECT_EQ(Loads_Table_Joint_Plane, -1);
+    ASSERT_GE(Activate_Loads_Table_Node(), 0);
+    ASSERT_EQ(Get_Sheet_Table_Row_Count(Loads_Table_Node), 2);
+    EXPECT_DOUBLE_EQ(Row(Loads_Table_Node, 0)->values[0], -20.0);
+    EXPECT_DOUBLE_EQ(Row(Loads_Table_Node, 0)->values[1], 85.0);
+    EXPECT_DOUBLE_EQ(Row(Loads_Table_Node, 1)->values[2], 45.0);
+    ASSERT_EQ(Set_Load_Cases_From_Table(&c.r), 1);
+    EXPECT_DOUBLE_EQ(c.r.node_cases[0].values[0], -20.0e3);
+    EXPECT_DOUBLE_EQ(c.r.plane_cases[1].values[2], 45.0e3);
+}
+
 // Clearing leaves an empty table of the same layout and place (template, buttons, limit) and
 // deletes the position's import information file; taken back it gives one empty case with a
 // label of 40 blanks.
@@ -318,6 +344,40 @@ TEST(LoadsEditor, ClearRequest)
     EXPECT_EQ(std::string(c.r.plane_cases[0].label), std::string(40, ' '));
     EXPECT_EQ(std::string(c.r.section_cases[0].label), std::string(40, ' '));
     for (double v : c.r.plane_cases[0].values) EXPECT_EQ(v, 0.0);
+    Set_Component_Prefix("");
+}
+
+// A cleared table, taken back, is shown again as it was left: without a row (the record keeps the
+// one empty case its count needs). A single empty case that has a label, or a load, is a row; so
+// is one that a table with a row left (as a new position's empty case is a row to type into).
+TEST(LoadsEditor, ClearedTableShowsAgainWithoutRows)
+{
+    Editor_Scope s;
+    Set_Component_Prefix(Scratch_Path("loads_cleared").c_str());
+    Cases c(2, LOAD_KIND_PLANE);
+    c.r.plane_cases[0].values[1] = 85.0e6;
+    Show_Loads_Page_Joint_Plane(&c.r, &TYPED_JOINT, s.area, 10, 40);
+    ASSERT_GE(Activate_Loads_Table_Joint_Plane(), 0);
+    Loads_Clear_Request = 1;
+    EXPECT_EQ(Handle_Loads_Page_Result(), -1);
+    ASSERT_EQ(Set_Load_Cases_From_Table(&c.r), 1);
+    ASSERT_EQ(c.r.count, 1);
+    Show_Loads_Page_Joint_Plane(&c.r, &TYPED_JOINT, s.area, 10, 40);
+    ASSERT_GE(Loads_Table_Joint_Plane, 0);
+    EXPECT_EQ(Get_Sheet_Table_Row_Count(Loads_Table_Joint_Plane), 0);
+    struct Case {
+        const char* label;
+        double moment;
+        int rows;
+    };
+    for (const Case k : {Case{"", 0.0, 0}, Case{"Montage", 0.0, 1}, Case{"", 1.0e6, 1}, Case{"", 0.0, 1}}) {
+        Current_Loads_Table = Loads_Table_Joint_Plane;
+        Set_Load_Cases_From_Table(&c.r);
+        Set_Load_Case_Label(c.r.plane_cases[0].label, k.label);
+        c.r.plane_cases[0].values[1] = k.moment;
+        Show_Loads_Page_Joint_Plane(&c.r, &TYPED_JOINT, s.area, 10, 40);
+        EXPECT_EQ(Get_Sheet_Table_Row_Count(Loads_Table_Joint_Plane), k.rows) << k.label << " " << k.moment;
+    }
     Set_Component_Prefix("");
 }
 

@@ -203,6 +203,13 @@ TEST(TextEditor, CaretKeys)
     Editor_Fixture w("aaaa bbbb cccc\n", 40);
     w.Keys({ZEB_KEY_END});  // a wrapped line: before the blank where it wraps
     EXPECT_EQ(w.Caret(), 9);
+    // Shift with the keys (which marks text in a field) moves the caret as the key alone.
+    w.Keys({ZEB_KEY_SHIFT_HOME});
+    EXPECT_EQ(w.Caret(), 0);
+    w.Keys({ZEB_KEY_SHIFT_RIGHT, ZEB_KEY_SHIFT_RIGHT});
+    EXPECT_EQ(w.Caret(), 2);
+    w.Keys({ZEB_KEY_SHIFT_END, ZEB_KEY_SHIFT_LEFT});
+    EXPECT_EQ(w.Caret(), 8);
 }
 
 // Boundaries of line 0 at x1 + 7 + width(k) + 2: 19, 24, 32, 40 for k = 0 … 3.

@@ -167,9 +167,9 @@ TEST(ViewEvent, NumberFieldThenNextTextField)
 }
 
 // A key typed ahead while the first field is left is not dropped by the walk to the next field
-// (only a click drops the keys pressed before it). The number field's callback takes the next
-// input event, the "x", into the key queue before the walk goes on; the text field is left with
-// Esc, and the "x" is still pending afterwards.
+// (only a click drops the keys pressed before it): it is the next field's. The number field's
+// callback takes the next input event, the "x", into the key queue before the walk goes on; the
+// text field's editor takes it from there, and Enter leaves it with "x".
 static void Queue_Next_Key(int, double*)
 {
     ZEB_Message m;
@@ -180,7 +180,7 @@ static void Queue_Next_Key(int, double*)
 
 TEST(ViewEvent, WalkToTheNextFieldKeepsAKeyTypedAhead)
 {
-    Event_Scope s("click 160 195\ntype \"2,5\"\nkey Enter\ntype \"x\"\nkey Esc\n");
+    Event_Scope s("click 160 195\ntype \"2,5\"\nkey Enter\ntype \"x\"\nkey Enter\n");
     double v = 3.14159;
     char buffer[8] = "abcd";
     Add_Number_Then_Text_Field(s.n, &v, buffer, Queue_Next_Key);
@@ -188,8 +188,8 @@ TEST(ViewEvent, WalkToTheNextFieldKeepsAKeyTypedAhead)
     EXPECT_EQ(Handle_View_Area_Event(s.n), 1);
     EXPECT_DOUBLE_EQ(v, 2.5);
     EXPECT_EQ(Calls, std::vector<int>{'x'});
-    EXPECT_EQ(hitkey(), 'x');
-    EXPECT_STREQ(buffer, "abcd");
+    EXPECT_EQ(hitkey(), -1);
+    EXPECT_STREQ(buffer, "x");
 }
 
 // The next field is brought into view from where it stands at the current scroll position. Area

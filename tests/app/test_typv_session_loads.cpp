@@ -1,0 +1,137 @@
+// The loads page in whole sessions on the first sample: a label is edited as its text (End goes
+// behind it, what is typed there goes in), a cleared table shows without rows, and a change of the
+// load kind keeps the numbers of the table and says so, the saved position holding them unchanged
+// under the new kind.
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <string>
+
+#include "support/golden.h"
+#include "typv_session_fixture.h"
+
+namespace {
+
+// The loads table of the first sample (kind 2, one line a row): the label of its first row.
+const std::string Label_1 = "click 450 251\n";
+// The radios of the load kind without the force selection tool: node forces; with the node
+// forces chosen (their note below them) resistances only; with that chosen, plane forces.
+const std::string Kind_Node = "click 100 70\n", Kind_None_Below_Note = "click 100 120\n", Kind_Plane = "click 100 88\n";
+// "Tabelle löschen" without the force selection tool.
+const std::string Clear_Table = "click 470 151\n";
+
+}  // namespace
+
+namespace {
+
+// The width of the marked band (the desktop's title colour 10, 36, 106) in its first row inside
+// the rectangle of a screenshot: the band runs over the marked characters, 8 px each, the caret
+// behind them drawn on its last column. 0 none.
+int Band_Width(const std::string &png, int x1, int y1, int x2, int y2)
+{
+    cairo_surface_t *s = cairo_image_surface_create_from_png(png.c_str());
+    int width = 0;
+    if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS)
+        for (int y = y1; y <= y2 && width == 0; ++y) {
+            int first = -1, last = -1;
+            for (int x = x1; x <= x2; ++x)
+                if (Surface_Pixel(s, x, y) == 0x0A246A) {
+                    if (first < 0) first = x;
+                    last = x;
+                }
+            if (first >= 0) width = last - first + 1;
+        }
+    cairo_surface_destroy(s);
+    return width;
+}
+
+}  // namespace
+
+// A label is edited as its text, not as the 40 characters the table pads it to: clicked, the
+// band marks "Eigengewicht + Schnee" alone (21 characters of 8 px: 168 px, the last column under
+// the caret); End goes behind it and " (Dach)" goes in without a word, and the position is saved
+// with the longer label.
+TEST_F(Sheet_Session, LabelIsEditedAsItsText)
+{
+    Prepare(1);
+    const Gui_Session_Result r = Run(Tab_Loads + Label_1 + "screenshot label_marked\nkey End\ntype \" (Dach)\"\n" +
+                                     "screenshot label_typed\nkey Enter\nkey Esc\n" + Menu_End + Finish_Save);
+    EXPECT_EQ(r.status, 1) << r.err << r.transcript;
+    EXPECT_EQ(r.err.find("höchstens"), std::string::npos) << r.err;
+    EXPECT_EQ(Band_Width(Shot("label_marked"), 330, 240, 700, 262), 21 * 8 - 1);
+    EXPECT_EQ(Band_Width(Shot("label_typed"), 330, 240, 700, 262), 0);
+    const Saved_Record saved(Input());
+    ASSERT_TRUE(saved.read);
+    EXPECT_EQ(Trimmed(saved.Case(0).label), "Eigengewicht + Schnee (Dach)");
+}
+
+// The column's profile name (padded to its field) shows from its first character when clicked,
+// marked alone: "HE300B", 6 characters of 8 px (the last column under the caret).
+TEST_F(Sheet_Session, ColumnNameIsMarkedAsItsText)
+{
+    Prepare(1);
+    const Gui_Session_Result r =
+        Run(Tab_Connection + "click 200 511\nscreenshot column_name_marked\nkey Esc\n" + Menu_End + Finish_Without_Saving);
+    EXPECT_EQ(r.status, 0) << r.err << r.transcript;
+    EXPECT_EQ(Band_Width(Shot("column_name_marked"), 100, 500, 370, 525), 6 * 8 - 1);
+}
+
+// "Tabelle löschen" leaves the table without rows, as it was cleared (before the first row was
+// drawn again from the one empty case the cleared table leaves in the position): no field of a
+// first row at (210, 251) shows its white, only the page's table band; the position is saved with
+// that one empty case.
+TEST_F(Sheet_Session, ClearedTableShowsNoRow)
+{
+    Prepare(1);
+    const Gui_Session_Result r =
+        Run(Tab_Loads + Clear_Table + "screenshot loads_cleared\n" + Label_1 + Menu_End + Finish_Save);
+    EXPECT_EQ(r.status, 1) << r.err << r.transcript;
+    cairo_surface_t *s = cairo_image_surface_create_from_png(Shot("loads_cleared").c_str());
+    ASSERT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS);
+    int white = 0;
+    for (int x = 100; x <= 660; ++x) white += Surface_Pixel(s, x, 251) == 0xFFFFFF ? 1 : 0;
+    cairo_surface_destroy(s);
+    EXPECT_EQ(white, 0);
+    EXPECT_EQ(r.transcript.find("edit \""), std::string::npos) << r.transcript;  // no field to click into
+    const Saved_Record saved(Input());
+    ASSERT_TRUE(saved.read);
+    EXPECT_EQ(saved.r.loads.count, 1);
+    EXPECT_EQ(Count_Nonzero_Load_Cases(&saved.r.loads), 0);
+}
+
+// Switching the load kind keeps the numbers of the table, as the loads editor keeps every kind's
+// cases the same, and says so: from plane forces (EC 3-1-8 signs) to node forces, whose sign rule
+// differs; to resistances only, without a word (the numbers stay for a table to come); and to
+// plane forces again, which is told as a change from the node forces they were last. The saved
+// position holds the numbers typed, unchanged (a first click right on the radio, with no event
+// before it, lost them all).
+TEST_F(Sheet_Session, LoadKindSwitchKeepsTheNumbersAndSaysSo)
+{
+    Prepare(1);
+    const Gui_Session_Result r = Run(Tab_Loads + Kind_Node + "screenshot kind_node\n" + Kind_None_Below_Note +
+                                     Kind_Plane + Menu_End + Finish_Save);
+    EXPECT_EQ(r.status, 1) << r.err << r.transcript;
+    const std::string kept = "[Meldung]\n  Die Zahlen der Lasttabelle werden unverändert übernommen, sie gelten jetzt als\n";
+    const std::string checked = "  Bitte prüfen Sie die Werte: sie werden nicht umgerechnet.\n";
+    const size_t node = r.err.find(kept + "  Schnittgrößen im Schnittpunkt der Systemachsen (Statik-KoS).\n"
+                                          "  Es gilt jetzt die Vorzeichendefinition der Statik (positive Normalkraft "
+                                          "bedeutet Zug, positives Biegemoment erzeugt unten Zug).\n" + checked);
+    const size_t plane = r.err.find(kept + "  Schnittgrößen im Anschnitt der Verbindung senkrecht zur Anschlussebene "
+                                           "(EC3-KoS).\n  Es gilt jetzt die Vorzeichendefinition des EC 3-1-8 (positive "
+                                           "Normalkraft bedeutet Druck, positives Biegemoment erzeugt oben Zug).\n" +
+                                    checked);
+    ASSERT_NE(node, std::string::npos) << r.err;
+    ASSERT_NE(plane, std::string::npos) << r.err;
+    EXPECT_LT(node, plane);
+    EXPECT_EQ(r.err.find("[Meldung]", node + 1), plane) << r.err;  // none for resistances only
+    const Saved_Record saved(Input());
+    ASSERT_TRUE(saved.read);
+    EXPECT_EQ(saved.r.loads.kind, LOAD_KIND_PLANE);
+    ASSERT_EQ(saved.r.loads.count, 3);
+    // The first sample's combinations: N -20 kN, M 85 kNm, V 95 kN; N 10, M -40, V 45; M 30, V 25.
+    const double expected[3][3] = {{-20e3, 85e6, 95e3}, {10e3, -40e6, 45e3}, {0.0, 30e6, 25e3}};
+    for (int k = 0; k < 3; ++k)
+        for (int i = 0; i < 3; ++i) EXPECT_DOUBLE_EQ(saved.Case(k).values[i], expected[k][i]) << k << " " << i;
+    EXPECT_EQ(Trimmed(saved.Case(2).label), "Montage");
+}
