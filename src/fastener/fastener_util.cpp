@@ -9,6 +9,9 @@
 #include "base/numeric.h"
 #include "gui/zeb.h"
 
+const Value_Range Fastener_Length_Range = {0.0, HUGE_VAL, 0, "mm"};
+const Value_Range Fastener_Area_Range = {0.0, HUGE_VAL, 0, "mm²"};
+
 int Is_NA_DE_Active()
 {
   const NAD_EC3_Record *block = Get_NAD_EC3();
