@@ -279,12 +279,9 @@ int Read_Bolt_Conn_Values(FILE *file, Bolt_Conn_Record &r)
 int Read_Bolt_Conn_Body(FILE *file, Bolt_Conn_Record *rec, int version, int notice)
 {
   Bolt_Conn_Record &r = *rec;
-  if (Read_Bolt(file, &r.Bolt) || Read_Plate(file, &r.Plate_1) || Read_Plate(file, &r.Plate_2)) return 1;
-  Plate_Record packing;
-  Init_Plate(&packing);
-  if (Read_Plate(file, &packing)) return 1;
-  r.T_Packing = packing.T;
-  if (Read_Bolt_Conn_Values(file, r)) return 1;
+  if (Read_Bolt(file, &r.Bolt) || Read_Plate(file, &r.Plate_1) || Read_Plate(file, &r.Plate_2) ||
+      Read_Packing_Plate(file, &r.T_Packing) || Read_Bolt_Conn_Values(file, r))
+    return 1;
   if (version >= 1) {
     if (Read_Flag_Token(file, &r.Distances_Unchecked, BC_FIELD "Rand-/Lochabstände nicht überprüfen")) return 1;
   } else {
@@ -359,11 +356,9 @@ int Write_Bolt_Conn(FILE *file, Bolt_Conn_Record *rec)
   ZEB_Stdio_Functions *io = Get_ZEB_Stdio();
   const Bolt_Conn_Record &r = *rec;
   if (io->fprintf(file, " %d\n", BOLT_CONN_VERSION) < 0) return 1;
-  if (Write_Bolt(file, &rec->Bolt) || Write_Plate(file, &r.Plate_1) || Write_Plate(file, &r.Plate_2)) return 1;
-  Plate_Record packing;
-  Init_Plate(&packing);
-  packing.T = r.T_Packing;
-  if (Write_Plate(file, &packing)) return 1;
+  if (Write_Bolt(file, &rec->Bolt) || Write_Plate(file, &r.Plate_1) || Write_Plate(file, &r.Plate_2) ||
+      Write_Packing_Plate(file, r.T_Packing))
+    return 1;
   if (io->fprintf(file, " %d %d %lf %lf %lf %lf %lf %lf %d %lf %lf %lf %lf\n %d %lf %d %d %d %lf %lf %d %d %lf %lf %lf %d %d",
                   r.Shear_Cat, r.Tension_Cat, r.F_v_Ed, r.F_v_Ed_ser, r.Sum_F_v_Ed, r.F_t_Ed, r.F_t_Ed_ser, r.V_eff_Ed,
                   r.Options, r.E1_1, r.E2, r.P1, r.P2, 0, r.A_Net, r.Shear_Planes, r.Slip_Class, r.Check_Block, r.A_nt,

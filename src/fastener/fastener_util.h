@@ -20,6 +20,11 @@ void Show_Fastener_Message(int messages, const char *format, ...) __attribute__(
 // as 1000 (failed). Raises *U_max.
 double Rate_Utilisation(double E, double R, double *U_max);
 
+// The packing plate of a connection block: a whole plate block (a plate as Init_Plate leaves it)
+// of which only the thickness t_p counts. 0 on success, 1 on failure.
+int Write_Packing_Plate(FILE *file, double t_p);
+int Read_Packing_Plate(FILE *file, double *t_p);
+
 // Lengths and areas of the connection blocks read from a file: a size is never negative.
 extern const Value_Range Fastener_Length_Range;  // mm
 extern const Value_Range Fastener_Area_Range;    // mm²

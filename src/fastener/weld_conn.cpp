@@ -245,11 +245,9 @@ void Print_Weld_Conn_Plates(const Weld_Conn_Record *rec, FILE *out, int level)
 int Read_Weld_Conn_Body(FILE *file, Weld_Conn_Record *rec, int version)
 {
   Weld_Conn_Record &r = *rec;
-  if (Read_Weld(file, &r.Weld) || Read_Plate(file, &r.Plate_1) || Read_Plate(file, &r.Plate_2)) return 1;
-  Plate_Record packing;
-  Init_Plate(&packing);
-  if (Read_Plate(file, &packing)) return 1;
-  r.T_Packing = packing.T;
+  if (Read_Weld(file, &r.Weld) || Read_Plate(file, &r.Plate_1) || Read_Plate(file, &r.Plate_2) ||
+      Read_Packing_Plate(file, &r.T_Packing))
+    return 1;
   double *const plate_forces[] = {&r.N, &r.V_Par, &r.M_Perp};
   if (Read_Int_Token(file, &r.Options) ||
       Read_Code_Token(file, &r.Load_Kind, WC_FIELD "Art der Belastung", {0, 1, 2},
@@ -381,11 +379,9 @@ int Write_Weld_Conn(FILE *file, const Weld_Conn_Record *rec)
   if (!file || !rec) return 1;
   ZEB_Stdio_Functions *io = Get_ZEB_Stdio();
   if (io->fprintf(file, " %d\n", WELD_CONN_VERSION) < 0) return 1;
-  if (Write_Weld(file, &rec->Weld) || Write_Plate(file, &rec->Plate_1) || Write_Plate(file, &rec->Plate_2)) return 1;
-  Plate_Record packing;
-  Init_Plate(&packing);
-  packing.T = rec->T_Packing;
-  if (Write_Plate(file, &packing)) return 1;
+  if (Write_Weld(file, &rec->Weld) || Write_Plate(file, &rec->Plate_1) || Write_Plate(file, &rec->Plate_2) ||
+      Write_Packing_Plate(file, rec->T_Packing))
+    return 1;
   if (io->fprintf(file, " %d %d %lf %lf %lf %lf %lf %lf %lf", rec->Options, rec->Load_Kind, rec->N, rec->V_Par,
                   rec->M_Perp, rec->V_Perp, rec->F_Sigma_Perp, rec->F_Tau_Perp, rec->F_Tau_Par) < 0)
     return 1;

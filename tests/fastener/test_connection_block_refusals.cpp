@@ -86,17 +86,20 @@ protected:
     {
         return Written_Bytes([&](FILE *f) { EXPECT_EQ(Write_Weld_Conn(f, &c), 0); });
     }
-    // Reads the damaged block and expects the refusal of the case at its line.
-    template <typename Read>
-    void Expect_Refused(const std::string &block, const Bad_Word &bad, Read read)
+    // Reads the damaged block into the target and expects the refusal of the case at its line, and
+    // the target as it was: its block, written before and after, is the same.
+    template <typename Record, typename Read, typename Block>
+    void Expect_Refused(const std::string &block, const Bad_Word &bad, Record *target, Read read, Block block_of)
     {
         int line = 0;
         const std::string text = bad.from_end ? Replace_Word_From_End(block, bad.place, bad.word, &line)
                                               : Replace_Word_From_Start(block, bad.place, bad.word, &line);
+        const std::string before = block_of(*target);
         Text_File in(text);
         Clear_Read_Error();
-        EXPECT_EQ(read(in.file), 1);
+        EXPECT_EQ(read(in.file, target), 1);
         EXPECT_EQ(std::string(Get_Read_Error()), "Zeile " + std::to_string(line) + ": " + bad.message);
+        EXPECT_EQ(block_of(*target), before);
     }
 };
 
@@ -137,9 +140,8 @@ TEST_F(Connection_Block_Refusals, BoltConnectionNamesLineAndField)
         Bolt_Conn_Record target = Bolt_Connection();
         target.Shear_Cat = BC_CAT_C;
         target.Slip_Class = 3;
-        const std::string before = Bolt_Block(target);
-        Expect_Refused(block, bad, [&](FILE *f) { return Read_Bolt_Conn(f, &target, 0); });
-        EXPECT_EQ(Bolt_Block(target), before);
+        Expect_Refused(block, bad, &target, [](FILE *f, Bolt_Conn_Record *r) { return Read_Bolt_Conn(f, r, 0); },
+                       Bolt_Block);
     }
     // The undamaged block reads back.
     Text_File in(block);
@@ -177,9 +179,7 @@ TEST_F(Connection_Block_Refusals, WeldConnectionNamesLineAndField)
         Set_Test_Weld_Conn(&target, &g);
         target.Load_Kind = 2;
         target.Sigma_w_Ed = 150;
-        const std::string before = Weld_Block(target);
-        Expect_Refused(block, bad, [&](FILE *f) { return Read_Weld_Conn(f, &target); });
-        EXPECT_EQ(Weld_Block(target), before);
+        Expect_Refused(block, bad, &target, Read_Weld_Conn, Weld_Block);
         EXPECT_EQ(target.Gamma_M, &g);
     }
     Text_File in(block);
@@ -196,7 +196,7 @@ TEST_F(Connection_Block_Refusals, OldWeldBlockSideIsAFlag)
     const Bad_Word bad = {true, 3, "2", "Schweißverbindung: beidseitige Naht = 2 (zulässig: 0, 1)"};
     Weld_Conn_Record target;
     Init_Weld_Conn(&target);
-    Expect_Refused(block, bad, [&](FILE *f) { return Read_Weld_Conn(f, &target); });
+    Expect_Refused(block, bad, &target, Read_Weld_Conn, Weld_Block);
 }
 
 }  // namespace
