@@ -22,13 +22,14 @@ std::string Special_Kind(mode_t mode)
     return "eine Sonderdatei";
 }
 
-std::string Limit_Text()
+// "32 MiB", or the bytes of a limit that is no whole number of MiB.
+std::string Limit_Text(long long limit)
 {
-    return std::to_string(Regular_File_Limit / (1024 * 1024)) + " MiB";
+    return limit % (1024 * 1024) == 0 ? std::to_string(limit / (1024 * 1024)) + " MiB" : std::to_string(limit) + " Bytes";
 }
 
 // The state of what a stat found: a regular file of its size goes on to be opened.
-bool Accept_Status(const struct stat& status, Regular_File_Refusal* r)
+bool Accept_Status(const struct stat& status, long long limit, Regular_File_Refusal* r)
 {
     if (S_ISDIR(status.st_mode)) {
         *r = {REGULAR_FILE_FOLDER, "ist ein Ordner"};
@@ -38,8 +39,8 @@ bool Accept_Status(const struct stat& status, Regular_File_Refusal* r)
         *r = {REGULAR_FILE_SPECIAL, "ist keine gewöhnliche Datei, sondern " + Special_Kind(status.st_mode)};
         return false;
     }
-    if (status.st_size > Regular_File_Limit) {
-        *r = {REGULAR_FILE_TOO_LARGE, "ist größer als " + Limit_Text()};
+    if (status.st_size > limit) {
+        *r = {REGULAR_FILE_TOO_LARGE, "ist größer als " + Limit_Text(limit)};
         return false;
     }
     return true;
@@ -55,7 +56,7 @@ void Refuse_Errno(int error, Regular_File_Refusal* r)
 
 // Every byte of the open file up to the limit and one more: a file that grew past the limit since
 // its size was looked at is refused as well.
-bool Read_All(int fd, std::string* bytes, Regular_File_Refusal* r)
+bool Read_All(int fd, long long limit, std::string* bytes, Regular_File_Refusal* r)
 {
     char block[65536];
     for (;;) {
@@ -66,8 +67,8 @@ bool Read_All(int fd, std::string* bytes, Regular_File_Refusal* r)
             Refuse_Errno(errno, r);
             return false;
         }
-        if (static_cast<long long>(bytes->size()) + n > Regular_File_Limit) {
-            *r = {REGULAR_FILE_TOO_LARGE, "ist größer als " + Limit_Text()};
+        if (static_cast<long long>(bytes->size()) + n > limit) {
+            *r = {REGULAR_FILE_TOO_LARGE, "ist größer als " + Limit_Text(limit)};
             return false;
         }
         bytes->append(block, static_cast<size_t>(n));
@@ -123,33 +124,32 @@ FILE* Open_Memory_File(Memory_File* m, Regular_File_Refusal* r)
 
 } // namespace
 
-FILE* Open_Regular_File(const char* path, Regular_File_Refusal* refusal)
+int Read_Regular_File(const char* path, long long limit, std::string* bytes, Regular_File_Refusal* refusal)
 {
     Regular_File_Refusal local;
     Regular_File_Refusal* r = refusal ? refusal : &local;
     *r = {};
+    bytes->clear();
     struct stat named;
     if (path == nullptr || ::stat(path, &named) != 0) {
         Refuse_Errno(path ? errno : ENOENT, r);
-        return nullptr;
+        return 1;
     }
-    if (!Accept_Status(named, r)) return nullptr;
+    if (!Accept_Status(named, limit, r)) return 1;
     // O_NONBLOCK: should a pipe or a device have taken the name since it was looked at, the open
     // returns at once and the check below refuses it.
     const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         Refuse_Errno(errno, r);
-        return nullptr;
+        return 1;
     }
     struct stat opened;
-    Memory_File* m = new (std::nothrow) Memory_File;
-    bool ok = m != nullptr;
-    if (!ok) Refuse_Errno(ENOMEM, r);
-    if (ok && ::fstat(fd, &opened) != 0) {
+    bool ok = true;
+    if (::fstat(fd, &opened) != 0) {
         Refuse_Errno(errno, r);
         ok = false;
     }
-    ok = ok && Accept_Status(opened, r);
+    ok = ok && Accept_Status(opened, limit, r);
     if (ok && (opened.st_dev != named.st_dev || opened.st_ino != named.st_ino)) {
         *r = {REGULAR_FILE_UNREADABLE, "wurde beim Öffnen ersetzt"};
         ok = false;
@@ -157,14 +157,28 @@ FILE* Open_Regular_File(const char* path, Regular_File_Refusal* refusal)
     try {
         // Room for the size looked at, so that the bytes are held once: growing by doubling would
         // hold up to three times a large position's bytes at the moment of a reallocation.
-        if (ok) m->bytes.reserve(static_cast<size_t>(opened.st_size) + 1);
-        ok = ok && Read_All(fd, &m->bytes, r);
+        if (ok) bytes->reserve(static_cast<size_t>(opened.st_size) + 1);
+        ok = ok && Read_All(fd, limit, bytes, r);
     } catch (const std::bad_alloc&) {
         Refuse_Errno(ENOMEM, r);
         ok = false;
     }
     ::close(fd);
-    if (!ok) {
+    if (!ok) bytes->clear();
+    return ok ? 0 : 1;
+}
+
+FILE* Open_Regular_File(const char* path, Regular_File_Refusal* refusal)
+{
+    Regular_File_Refusal local;
+    Regular_File_Refusal* r = refusal ? refusal : &local;
+    Memory_File* m = new (std::nothrow) Memory_File;
+    if (m == nullptr) {
+        *r = {};
+        Refuse_Errno(ENOMEM, r);
+        return nullptr;
+    }
+    if (Read_Regular_File(path, Regular_File_Limit, &m->bytes, r) != 0) {
         delete m;
         return nullptr;
     }

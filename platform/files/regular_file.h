@@ -31,3 +31,8 @@ struct Regular_File_Refusal {
 // closed, and the stream reads them from memory (seeks and ftell work as on the file); a file
 // that grows past the limit meanwhile is refused. Null with the refusal otherwise.
 FILE* Open_Regular_File(const char* path, Regular_File_Refusal* refusal = nullptr);
+
+// The same for a reader that takes the bytes whole (the list and plot viewers, the help viewer):
+// the bytes of the regular file of at most limit bytes. 0 on success; 1 with the refusal and no
+// bytes, where a file beyond the limit is REGULAR_FILE_TOO_LARGE.
+int Read_Regular_File(const char* path, long long limit, std::string* bytes, Regular_File_Refusal* refusal = nullptr);

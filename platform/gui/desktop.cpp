@@ -6,6 +6,7 @@
 #include "render/file_names.h"
 
 #include "files/file_beside.h"
+#include "files/regular_file.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -206,7 +207,7 @@ int ZEBCopyFile(const char* from, const char* to, int flag)
 {
     if (!from || !to) return 0;
     if (flag && ::access(to, F_OK) == 0) return 0;
-    FILE* in = std::fopen(from, "rb");
+    FILE* in = Open_Regular_File(from);
     if (!in) return 0;
     std::string temp;
     FILE* out = Create_File_Beside(to, &temp);

@@ -1,6 +1,7 @@
 // The none and script event sources, the choice between them and the transcript.
 #include "gui/event_source.h"
 
+#include "files/regular_file.h"
 #include "gui/key_map.h"
 #include "gui/px.h"
 #include "gui/script_parse.h"
@@ -12,7 +13,6 @@
 #include <cstdlib>
 #include <ctime>
 #include <deque>
-#include <fstream>
 #include <vector>
 
 namespace {
@@ -230,13 +230,10 @@ std::unique_ptr<Event_Source> Source_From_Settings()
             std::fprintf(stderr, "ZEB_GUI=script ohne ZEB_GUI_SCRIPT\n");
             std::exit(2);
         }
-        std::ifstream in(script, std::ios::binary);
-        std::string text, error = in ? "" : "nicht lesbar";
-        char chunk[4096];
-        while (in && text.size() < (4u << 20)) {  // a script is small: bounded read
-            in.read(chunk, sizeof chunk);
-            text.append(chunk, static_cast<std::size_t>(in.gcount()));
-        }
+        // A script is small, and a regular file: a pipe under its name is refused at once.
+        std::string text, error;
+        Regular_File_Refusal refusal;
+        if (Read_Regular_File(script, 4LL << 20, &text, &refusal) != 0) error = refusal.reason;
         const char* shots = ZEBGetEnv("ZEB_GUI_SHOTS");
         std::unique_ptr<Event_Source> source =
             error.empty() ? Make_Script_Source(text, shots ? shots : Folder_Of(script), &error) : nullptr;

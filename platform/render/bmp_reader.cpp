@@ -1,10 +1,10 @@
 // BMP decoding with bounds checks on every header field, and the cache of loaded pictures.
 #include "render/bmp_reader.h"
 
+#include "files/regular_file.h"
 #include "render/file_names.h"
 
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <memory>
 
@@ -119,16 +119,12 @@ const Bitmap* Load_Bitmap(const std::string& path)
     std::string error = "Bilddatei nicht gefunden";
     const std::string file = Find_File_Case_Insensitive(path);
     if (!file.empty()) {
-        std::ifstream in(file, std::ios::binary);
+        // Only a regular file: a pipe under a picture's name would wait for a writer.
         std::string bytes;
-        char chunk[65536];
-        while (in && bytes.size() <= Max_BMP_Bytes) {
-            in.read(chunk, sizeof chunk);
-            bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
-        }
+        Regular_File_Refusal refusal;
         bitmap = std::make_unique<Bitmap>();
-        if (bytes.size() > Max_BMP_Bytes) {
-            error = "Bilddatei zu groß";
+        if (Read_Regular_File(file.c_str(), static_cast<long long>(Max_BMP_Bytes), &bytes, &refusal) != 0) {
+            error = refusal.state == REGULAR_FILE_TOO_LARGE ? "Bilddatei zu groß" : "Bilddatei " + refusal.reason;
             bitmap.reset();
         } else if (!Decode_BMP(bytes, bitmap.get(), &error)) {
             bitmap.reset();

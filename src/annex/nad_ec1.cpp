@@ -242,7 +242,7 @@ int Write_NAD_EC1_File(int append, const char* set_name, const NAD_EC1_Record* b
     std::string temp;
     FILE* out = Create_File_Beside(path, &temp);
     if (!out) return 0;
-    FILE* old = append ? fopen(path.c_str(), "rb") : nullptr;
+    FILE* old = append ? Open_Regular_File(path.c_str()) : nullptr;
     if (old) {
         char buffer[4096];
         size_t n;

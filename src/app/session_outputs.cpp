@@ -1,12 +1,15 @@
 // The position's list and plot file as the sheet session found them, and putting them back.
 #include "app/session_outputs.h"
 
-#include <cerrno>
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
 #include "app/startup.h"
 #include "base/filenames.h"
+#include "files/regular_file.h"
+#include "gui/oli_reader.h"
+#include "gui/plot_reader.h"
 
 namespace {
 
@@ -19,17 +22,16 @@ Kept_File Kept[2];
 
 enum class Found { Bytes, Nothing, Unreadable };
 
-// The whole file; a file that is there but cannot be read is left as it is.
+// The largest list or plot file the viewers read.
+constexpr long long Kept_File_Limit = std::max(OLI_READ_FILE_MAX, PLOT_READ_FILE_MAX);
+
+// The whole file; a file that is there but cannot be read is left as it is, and so is anything
+// under the name that is no regular file (a pipe would wait for a writer).
 Found Read_Whole_File(const std::string &name, std::string *bytes)
 {
-    FILE *file = std::fopen(name.c_str(), "rb");
-    if (!file) return errno == ENOENT ? Found::Nothing : Found::Unreadable;
-    bytes->clear();
-    char buffer[1 << 16];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) bytes->append(buffer, n);
-    const bool read = !std::ferror(file);
-    std::fclose(file);
-    return read ? Found::Bytes : Found::Unreadable;
+    Regular_File_Refusal refusal;
+    if (Read_Regular_File(name.c_str(), Kept_File_Limit, bytes, &refusal) == 0) return Found::Bytes;
+    return refusal.state == REGULAR_FILE_MISSING ? Found::Nothing : Found::Unreadable;
 }
 
 bool Restore(const Kept_File &kept)

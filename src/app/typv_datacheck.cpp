@@ -220,8 +220,11 @@ bool Check_Profile_Name(const TypV_IM_Row_Record &row, std::string *problem)
     std::snprintf(name, sizeof name, "%s", Trimmed(row.profile).c_str());
     Normalize_HE_Profile_Name(name);
     if (name[0] && Get_Profile_Values(name, nullptr, nullptr) > 0) return true;
+    // A profile the table holds with impossible values is named with the file and the value.
+    const std::string refusal = name[0] ? Get_Profile_Refusal() : "";
     *problem = "Trägerprofil \"" + Trimmed(row.profile) +
-               "\" steht nicht in der Profiltabelle (fehlt die Datei PROFIL, ist sie leer?)";
+               (refusal.empty() ? "\" steht nicht in der Profiltabelle (fehlt die Datei PROFIL, ist sie leer?)"
+                                : "\" kann nicht verwendet werden: " + refusal);
     return false;
 }
 

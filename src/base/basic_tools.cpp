@@ -81,7 +81,7 @@ int Replace_In_Text_File(const char *path, const char *pattern, const char *repl
     if (path == nullptr || pattern == nullptr || *pattern == '\0' || replacement == nullptr)
         return 0;
     std::string source_name = Join_Path("", path);
-    FILE *source = std::fopen(source_name.c_str(), "r");
+    FILE *source = Open_Regular_File(source_name.c_str());
     if (source == nullptr)
         return 0;
     std::string copy_name;

@@ -68,7 +68,7 @@ const char* Path_Text(const char* path, int flags)
 // The picture file's bytes as lines of 64 bytes in lowercase hex, framed by "{" and "}".
 int Write_Embedded_Picture(FILE* file, const char* path)
 {
-    FILE* picture = path != nullptr ? fopen(path, "rb") : nullptr;
+    FILE* picture = path != nullptr ? Open_Regular_File(path) : nullptr;
     if (picture == nullptr)
         return 0;
     int ok = Put(file, "{\n");
@@ -245,7 +245,7 @@ int Fetch_OLI_Picture_Info(const char* picture, OLI_Picture_Info_Record* info)
         remove(temp_name);
         return 0;
     }
-    FILE* answer = fopen(temp_name, "r");
+    FILE* answer = Open_Regular_File(temp_name);
     int ok = answer != nullptr && Read_OLI_Picture_Info(answer, info);
     if (answer != nullptr)
         fclose(answer);

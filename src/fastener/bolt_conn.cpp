@@ -1,6 +1,7 @@
 // Bolted-connection record: defaults, link to the owner's partial factors, copy, the data-file block
 // (version 5 with the conversions of older blocks) and the printed input of the connection.
 #include "fastener/bolt_conn.h"
+#include <climits>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -8,12 +9,16 @@
 #include "base/oli.h"
 #include "base/oli_marks.h"
 #include "base/oli_symbols.h"
+#include "base/readers.h"
 #include "base/stdio_table.h"
 #include "fastener/bolt_calc.h"
 #include "fastener/bolt_tables.h"
 #include "fastener/fastener_util.h"
 
 namespace {
+
+// Fields of the block are named in a refusal after the record they belong to.
+#define BC_FIELD "Schraubenverbindung: "
 
 const char *Get_Kind_Word(const Bolt_Conn_Record *rec)
 {
@@ -237,6 +242,70 @@ void Print_Proofs(const Bolt_Conn_Record *rec, FILE *out)
   Add_OLI_Para_Indent(-0.3);
 }
 
+// The fields of the block after its version, each refused with its line and name when it is no
+// number or lies outside what the field can take.
+int Read_Bolt_Conn_Values(FILE *file, Bolt_Conn_Record &r)
+{
+  const Value_Range &L = Fastener_Length_Range, &A = Fastener_Area_Range;
+  double *const forces[] = {&r.F_v_Ed, &r.F_v_Ed_ser, &r.Sum_F_v_Ed, &r.F_t_Ed, &r.F_t_Ed_ser, &r.V_eff_Ed};
+  int constant = 0;
+  return Read_Code_Token(file, &r.Shear_Cat, BC_FIELD "Kategorie der Scherverbindung", {0, 1, 2, 3},
+                         "0 = keine, 1 = A, 2 = B, 3 = C") ||
+         Read_Code_Token(file, &r.Tension_Cat, BC_FIELD "Kategorie der Zugverbindung", {0, 4, 5},
+                         "0 = keine, 4 = D, 5 = E") ||
+         Read_Double_Tokens(file, forces, 6) || Read_Int_Token(file, &r.Options) ||
+         Read_Double_Token_Field(file, &r.E1_1, BC_FIELD "Randabstand e_1,1", L) ||
+         Read_Double_Token_Field(file, &r.E2, BC_FIELD "Randabstand e_2", L) ||
+         Read_Double_Token_Field(file, &r.P1, BC_FIELD "Lochabstand p_1", L) ||
+         Read_Double_Token_Field(file, &r.P2, BC_FIELD "Lochabstand p_2", L) || Read_Int_Token(file, &constant) ||
+         Read_Double_Token_Field(file, &r.A_Net, BC_FIELD "Nettofläche A_net", A) ||
+         Read_Code_Token(file, &r.Shear_Planes, BC_FIELD "Scherfugen", {1, 2}, "1 = einschnittig, 2 = zweischnittig") ||
+         Read_Int_Token_Field(file, &r.Slip_Class, BC_FIELD "Gleitflächenklasse", 0, SLIP_CLASS_COUNT - 1,
+                              "0 = A, 1 = B, 2 = C, 3 = D") ||
+         Read_Flag_Token(file, &r.Check_Block, BC_FIELD "Blockversagen") ||
+         Read_Double_Token_Field(file, &r.A_nt, BC_FIELD "Nettofläche A_nt", A) ||
+         Read_Double_Token_Field(file, &r.A_nv, BC_FIELD "Nettofläche A_nv", A) ||
+         Read_Flag_Token(file, &r.Angle, BC_FIELD "einseitig angeschlossener Winkel") ||
+         Read_Int_Token_Field(file, &r.Bolts_Per_Row, BC_FIELD "Schrauben je Schraubenreihe", 0, INT_MAX, "ab 0") ||
+         Read_Double_Token(file, &r.N_Ed) ||
+         Read_Double_Token_Field(file, &r.A_Net_L, BC_FIELD "Nettofläche A_net,L", A) ||
+         Read_Double_Token_Field(file, &r.Eye_Clearance, BC_FIELD "Lochspiel zwischen den Augenstäben", L) ||
+         Read_Code_Token(file, &r.Eye_Option, BC_FIELD "Geometrie der Augenstäbe", {0, 1, 2},
+                         "0 = keine, 1 = Möglichkeit A, 2 = Möglichkeit B") ||
+         Read_Flag_Token(file, &r.Check_Punching, BC_FIELD "Durchstanzen");
+}
+
+// Everything after the version: the fastener, the plates and the values, completed by version.
+int Read_Bolt_Conn_Body(FILE *file, Bolt_Conn_Record *rec, int version, int notice)
+{
+  Bolt_Conn_Record &r = *rec;
+  if (Read_Bolt(file, &r.Bolt) || Read_Plate(file, &r.Plate_1) || Read_Plate(file, &r.Plate_2) ||
+      Read_Packing_Plate(file, &r.T_Packing) || Read_Bolt_Conn_Values(file, r))
+    return 1;
+  if (version >= 1) {
+    if (Read_Flag_Token(file, &r.Distances_Unchecked, BC_FIELD "Rand-/Lochabstände nicht überprüfen")) return 1;
+  } else {
+    Convert_Version_0(rec, notice);
+  }
+  if (version >= 2 && (Read_Flag_Token(file, &r.Check_Shear, BC_FIELD "Abscheren") ||
+                       Read_Flag_Token(file, &r.Check_Bearing, BC_FIELD "Lochleibungsversagen") ||
+                       Read_Flag_Token(file, &r.Check_Slip, BC_FIELD "Gleiten") ||
+                       Read_Flag_Token(file, &r.Check_Net, BC_FIELD "Querschnittsversagen") ||
+                       Read_Flag_Token(file, &r.Check_Tension, BC_FIELD "Zug")))
+    return 1;
+  if (version >= 3) {
+    if (Read_Flag_Token(file, &r.Packing, BC_FIELD "Futterblech")) return 1;
+  } else {
+    r.Packing = r.T_Packing > 0.1;
+  }
+  if (version >= 4) {
+    if (Read_Double_Token_Field(file, &r.E1_2, BC_FIELD "Randabstand e_1,2", Fastener_Length_Range)) return 1;
+  } else {
+    r.E1_2 = r.E1_1;
+  }
+  return version >= 5 && Read_Double_Token_Field(file, &r.L_j, BC_FIELD "Anschlusslänge L_j", Fastener_Length_Range);
+}
+
 }  // namespace
 
 Bolt_Conn_Record *Init_Bolt_Conn(Bolt_Conn_Record *rec)
@@ -287,11 +356,9 @@ int Write_Bolt_Conn(FILE *file, Bolt_Conn_Record *rec)
   ZEB_Stdio_Functions *io = Get_ZEB_Stdio();
   const Bolt_Conn_Record &r = *rec;
   if (io->fprintf(file, " %d\n", BOLT_CONN_VERSION) < 0) return 1;
-  if (Write_Bolt(file, &rec->Bolt) || Write_Plate(file, &r.Plate_1) || Write_Plate(file, &r.Plate_2)) return 1;
-  Plate_Record packing;
-  Init_Plate(&packing);
-  packing.T = r.T_Packing;
-  if (Write_Plate(file, &packing)) return 1;
+  if (Write_Bolt(file, &rec->Bolt) || Write_Plate(file, &r.Plate_1) || Write_Plate(file, &r.Plate_2) ||
+      Write_Packing_Plate(file, r.T_Packing))
+    return 1;
   if (io->fprintf(file, " %d %d %lf %lf %lf %lf %lf %lf %d %lf %lf %lf %lf\n %d %lf %d %d %d %lf %lf %d %d %lf %lf %lf %d %d",
                   r.Shear_Cat, r.Tension_Cat, r.F_v_Ed, r.F_v_Ed_ser, r.Sum_F_v_Ed, r.F_t_Ed, r.F_t_Ed_ser, r.V_eff_Ed,
                   r.Options, r.E1_1, r.E2, r.P1, r.P2, 0, r.A_Net, r.Shear_Planes, r.Slip_Class, r.Check_Block, r.A_nt,
@@ -309,41 +376,14 @@ int Read_Bolt_Conn(FILE *file, Bolt_Conn_Record *rec, int notice)
 {
   if (!file || !rec) return 1;
   int version = 0;
-  if (fscanf(file, "%d", &version) != 1) return 1;
-  if (!Check_Data_Version(version, BOLT_CONN_VERSION, Data_Kind_Input)) return 1;
-  Init_Bolt_Conn(rec);
-  Bolt_Conn_Record &r = *rec;
-  if (Read_Bolt(file, &r.Bolt) || Read_Plate(file, &r.Plate_1) || Read_Plate(file, &r.Plate_2)) return 1;
-  Plate_Record packing;
-  Init_Plate(&packing);
-  if (Read_Plate(file, &packing)) return 1;
-  r.T_Packing = packing.T;
-  int constant = 0;
-  if (fscanf(file, "%d%d%lf%lf%lf%lf%lf%lf%d%lf%lf%lf%lf%d%lf%d%d%d%lf%lf%d%d%lf%lf%lf%d%d", &r.Shear_Cat,
-             &r.Tension_Cat, &r.F_v_Ed, &r.F_v_Ed_ser, &r.Sum_F_v_Ed, &r.F_t_Ed, &r.F_t_Ed_ser, &r.V_eff_Ed, &r.Options,
-             &r.E1_1, &r.E2, &r.P1, &r.P2, &constant, &r.A_Net, &r.Shear_Planes, &r.Slip_Class, &r.Check_Block, &r.A_nt,
-             &r.A_nv, &r.Angle, &r.Bolts_Per_Row, &r.N_Ed, &r.A_Net_L, &r.Eye_Clearance, &r.Eye_Option,
-             &r.Check_Punching) != 27)
+  if (Read_Int_Token(file, &version) ||
+      !Check_Block_Version(file, version, BOLT_CONN_VERSION, Data_Kind_Input, "der Schraubenverbindung"))
     return 1;
-  if (version >= 1) {
-    if (fscanf(file, "%d", &r.Distances_Unchecked) != 1) return 1;
-  } else {
-    Convert_Version_0(rec, notice);
-  }
-  if (version >= 2 &&
-      fscanf(file, "%d%d%d%d%d", &r.Check_Shear, &r.Check_Bearing, &r.Check_Slip, &r.Check_Net, &r.Check_Tension) != 5)
-    return 1;
-  if (version >= 3) {
-    if (fscanf(file, "%d", &r.Packing) != 1) return 1;
-  } else {
-    r.Packing = r.T_Packing > 0.1;
-  }
-  if (version >= 4) {
-    if (fscanf(file, "%lf", &r.E1_2) != 1) return 1;
-  } else {
-    r.E1_2 = r.E1_1;
-  }
-  if (version >= 5 && fscanf(file, "%lf", &r.L_j) != 1) return 1;
+  // Read into a record of its own: a block that fails half-way leaves the caller's record as it was.
+  Bolt_Conn_Record read;
+  Init_Bolt_Conn(&read);
+  if (Read_Bolt_Conn_Body(file, &read, version, notice)) return 1;
+  *rec = read;
   return 0;
 }
 

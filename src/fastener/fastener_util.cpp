@@ -8,6 +8,27 @@
 #include "base/datafile.h"
 #include "base/numeric.h"
 #include "gui/zeb.h"
+#include "material/plate.h"
+
+const Value_Range Fastener_Length_Range = {0.0, HUGE_VAL, 0, "mm"};
+const Value_Range Fastener_Area_Range = {0.0, HUGE_VAL, 0, "mm²"};
+
+int Write_Packing_Plate(FILE *file, double t_p)
+{
+  Plate_Record packing;
+  Init_Plate(&packing);
+  packing.T = t_p;
+  return Write_Plate(file, &packing);
+}
+
+int Read_Packing_Plate(FILE *file, double *t_p)
+{
+  Plate_Record packing;
+  Init_Plate(&packing);
+  if (Read_Plate(file, &packing)) return 1;
+  *t_p = packing.T;
+  return 0;
+}
 
 int Is_NA_DE_Active()
 {

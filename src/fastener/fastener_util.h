@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdio>
 
+#include "text/value_range.h"
+
 // Nonzero when the active national-annex set asks for the rules of the German annex (NA-DE).
 int Is_NA_DE_Active();
 
@@ -17,3 +19,12 @@ void Show_Fastener_Message(int messages, const char *format, ...) __attribute__(
 // U = E / R with the rule shared by all proofs: 1 < U < 1.001 counts as 1, an undeterminable U (NaN)
 // as 1000 (failed). Raises *U_max.
 double Rate_Utilisation(double E, double R, double *U_max);
+
+// The packing plate of a connection block: a whole plate block (a plate as Init_Plate leaves it)
+// of which only the thickness t_p counts. 0 on success, 1 on failure.
+int Write_Packing_Plate(FILE *file, double t_p);
+int Read_Packing_Plate(FILE *file, double *t_p);
+
+// Lengths and areas of the connection blocks read from a file: a size is never negative.
+extern const Value_Range Fastener_Length_Range;  // mm
+extern const Value_Range Fastener_Area_Range;    // mm²

@@ -305,7 +305,10 @@ int Read_Weld(FILE *file, Weld_Record *weld)
   if (!Check_Data_Version(version, WELD_VERSION, Data_Kind_Input)) return 1;
   double *const sizes[] = {&weld->A, &weld->Hole_D, &weld->Hole_L};
   int *const flags[] = {&weld->Full_Penetration, &dropped};
-  if (Read_Int_Token(file, &weld->Type) || Read_Double_Tokens(file, sizes, 3) || Read_Int_Tokens(file, flags, 2) ||
+  // A weld of another type would pass no check and print no title: the type is one of the four.
+  if (Read_Code_Token(file, &weld->Type, "Schweißnaht: Nahtart", {WELD_FILLET, WELD_SLOT, WELD_BUTT, WELD_PLUG},
+                      "0 = Kehlnaht, 1 = Schlitznaht, 2 = Stumpfnaht, 3 = Lochschweißung") ||
+      Read_Double_Tokens(file, sizes, 3) || Read_Int_Tokens(file, flags, 2) ||
       Read_Double_Token(file, &weld->Angle))
     return 1;
   weld->Penetration = 0.0;

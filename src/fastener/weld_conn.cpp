@@ -7,6 +7,7 @@
 #include "base/oli.h"
 #include "base/oli_marks.h"
 #include "base/oli_symbols.h"
+#include "base/readers.h"
 #include "base/stdio_table.h"
 #include "fastener/fastener_util.h"
 #include "fastener/weld_conn.h"
@@ -14,6 +15,9 @@
 namespace {
 
 constexpr double EPS = 0.001;
+
+// Fields of the block are named in a refusal after the record they belong to.
+#define WC_FIELD "Schweißverbindung: "
 
 bool Is_Partial_Butt(const Weld_Record &w) { return w.Type == WELD_BUTT && !w.Full_Penetration; }
 
@@ -236,6 +240,57 @@ void Print_Weld_Conn_Plates(const Weld_Conn_Record *rec, FILE *out, int level)
   Add_OLI_Para_Indent(-0.3);
 }
 
+// Everything after the version, completed by version; each field is refused with its line and name
+// when it is no number or lies outside what it can take.
+int Read_Weld_Conn_Body(FILE *file, Weld_Conn_Record *rec, int version)
+{
+  Weld_Conn_Record &r = *rec;
+  if (Read_Weld(file, &r.Weld) || Read_Plate(file, &r.Plate_1) || Read_Plate(file, &r.Plate_2) ||
+      Read_Packing_Plate(file, &r.T_Packing))
+    return 1;
+  double *const plate_forces[] = {&r.N, &r.V_Par, &r.M_Perp};
+  if (Read_Int_Token(file, &r.Options) ||
+      Read_Code_Token(file, &r.Load_Kind, WC_FIELD "Art der Belastung", {0, 1, 2},
+                      "0 = Schnittgrößen im Blech 2, 1 = Kräfte je Länge, 2 = Spannungen") ||
+      Read_Double_Tokens(file, plate_forces, 3))
+    return 1;
+  // Version 0 stored the weld length in the place of V perpendicular.
+  if (version == 0) {
+    if (Read_Double_Token_Field(file, &r.Weld.L_w, WC_FIELD "Nahtlänge l_w", Fastener_Length_Range)) return 1;
+    r.V_Perp = 0.0;
+  } else if (Read_Double_Token(file, &r.V_Perp)) {
+    return 1;
+  }
+  double *const weld_loads[] = {&r.F_Sigma_Perp, &r.F_Tau_Perp, &r.F_Tau_Par, &r.Sigma_Perp,
+                                &r.Tau_Perp,     &r.Tau_Par,    &r.F_w_Ed,    &r.Sigma_w_Ed};
+  if (Read_Double_Tokens(file, weld_loads, 8)) return 1;
+  r.Side = 0;
+  if (version >= 6) {
+    if (Read_Code_Token(file, &r.Side, WC_FIELD "Nahtseite", {0, 1, 2}, "0 = beidseitig, 1 = links, 2 = rechts"))
+      return 1;
+  } else if (version >= 2) {
+    // Versions 2 to 5 stored whether there are welds on both sides: the opposite sense.
+    int both = 0;
+    if (Read_Flag_Token(file, &both, WC_FIELD "beidseitige Naht")) return 1;
+    r.Side = both ? 0 : 1;
+  }
+  if (version >= 3) {
+    if (Read_Flag_Token(file, &r.Packing, WC_FIELD "Futterblech")) return 1;
+  } else {
+    r.Packing = r.T_Packing > 0.1;
+  }
+  if (version >= 4 && Read_Double_Token(file, &r.M_Par)) return 1;
+  // Up to version 4 the line forces of two welds referred to one weld; now to both.
+  if (version <= 4 && r.Side == 0 && r.Load_Kind == 1) {
+    r.F_Sigma_Perp *= 2.0;
+    r.F_Tau_Perp *= 2.0;
+    r.F_Tau_Par *= 2.0;
+    r.F_w_Ed *= 2.0;
+    Show_Fastener_Message(1, "*** Die Bemessungskräfte in der Nahtwurzel werden nun auf die gesamte Nahtlänge bezogen. ***");
+  }
+  return 0;
+}
+
 }  // namespace
 
 Weld_Conn_Record *Init_Weld_Conn(Weld_Conn_Record *rec)
@@ -324,11 +379,9 @@ int Write_Weld_Conn(FILE *file, const Weld_Conn_Record *rec)
   if (!file || !rec) return 1;
   ZEB_Stdio_Functions *io = Get_ZEB_Stdio();
   if (io->fprintf(file, " %d\n", WELD_CONN_VERSION) < 0) return 1;
-  if (Write_Weld(file, &rec->Weld) || Write_Plate(file, &rec->Plate_1) || Write_Plate(file, &rec->Plate_2)) return 1;
-  Plate_Record packing;
-  Init_Plate(&packing);
-  packing.T = rec->T_Packing;
-  if (Write_Plate(file, &packing)) return 1;
+  if (Write_Weld(file, &rec->Weld) || Write_Plate(file, &rec->Plate_1) || Write_Plate(file, &rec->Plate_2) ||
+      Write_Packing_Plate(file, rec->T_Packing))
+    return 1;
   if (io->fprintf(file, " %d %d %lf %lf %lf %lf %lf %lf %lf", rec->Options, rec->Load_Kind, rec->N, rec->V_Par,
                   rec->M_Perp, rec->V_Perp, rec->F_Sigma_Perp, rec->F_Tau_Perp, rec->F_Tau_Par) < 0)
     return 1;
@@ -342,42 +395,14 @@ int Read_Weld_Conn(FILE *file, Weld_Conn_Record *rec)
 {
   if (!file || !rec) return 1;
   int version = 0;
-  if (fscanf(file, "%d", &version) != 1) return 1;
-  if (!Check_Data_Version(version, WELD_CONN_VERSION, Data_Kind_Input)) return 1;
-  if (Read_Weld(file, &rec->Weld) || Read_Plate(file, &rec->Plate_1) || Read_Plate(file, &rec->Plate_2)) return 1;
-  Plate_Record packing;
-  Init_Plate(&packing);
-  if (Read_Plate(file, &packing)) return 1;
-  rec->T_Packing = packing.T;
-  if (fscanf(file, "%d%d%lf%lf%lf", &rec->Options, &rec->Load_Kind, &rec->N, &rec->V_Par, &rec->M_Perp) != 5) return 1;
-  if (fscanf(file, "%lf", &rec->V_Perp) != 1) return 1;
-  // Version 0 stored the weld length in this place.
-  if (version == 0) {
-    rec->Weld.L_w = rec->V_Perp;
-    rec->V_Perp = 0.0;
-  }
-  if (fscanf(file, "%lf%lf%lf", &rec->F_Sigma_Perp, &rec->F_Tau_Perp, &rec->F_Tau_Par) != 3) return 1;
-  if (fscanf(file, "%lf%lf%lf%lf%lf", &rec->Sigma_Perp, &rec->Tau_Perp, &rec->Tau_Par, &rec->F_w_Ed, &rec->Sigma_w_Ed) != 5)
+  if (Read_Int_Token(file, &version) ||
+      !Check_Block_Version(file, version, WELD_CONN_VERSION, Data_Kind_Input, "der Schweißverbindung"))
     return 1;
-  rec->Side = 0;
-  if (version >= 2) {
-    if (fscanf(file, "%d", &rec->Side) != 1) return 1;
-    if (version <= 5) rec->Side = rec->Side == 0 ? 1 : 0;   // versions 2 to 5 stored the opposite sense
-  }
-  if (version >= 3) {
-    if (fscanf(file, "%d", &rec->Packing) != 1) return 1;
-  } else {
-    rec->Packing = rec->T_Packing > 0.1;
-  }
-  if (version >= 4 && fscanf(file, "%lf", &rec->M_Par) != 1) return 1;
-  // Up to version 4 the line forces of two welds referred to one weld; now to both.
-  if (version <= 4 && rec->Side == 0 && rec->Load_Kind == 1) {
-    rec->F_Sigma_Perp *= 2.0;
-    rec->F_Tau_Perp *= 2.0;
-    rec->F_Tau_Par *= 2.0;
-    rec->F_w_Ed *= 2.0;
-    Show_Fastener_Message(1, "*** Die Bemessungskräfte in der Nahtwurzel werden nun auf die gesamte Nahtlänge bezogen. ***");
-  }
+  // Read over a copy: a block that fails half-way leaves the caller's record as it was, and the
+  // fields the block does not hold (options of the owner, results) keep their values.
+  Weld_Conn_Record read = *rec;
+  if (Read_Weld_Conn_Body(file, &read, version)) return 1;
+  *rec = read;
   return 0;
 }
 

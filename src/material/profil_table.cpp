@@ -2,11 +2,13 @@
 // holds, a one-entry cache of the last name, tube names, and the registered-profile table.
 #include "material/profil_table.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 
 #include "base/filenames.h"
@@ -16,6 +18,7 @@
 #include "gui/string_list.h"
 #include "gui/zeb.h"
 #include "material/profman.h"
+#include "text/value_range.h"
 
 const Tube_Size_Row Tube_Size_Table[TUBE_DIAMETER_COUNT] = {
   {"  10.2", 0, 7},   {"  13.5", 0, 10},  {"  16.0", 0, 11},  {"  17.2", 0, 12},  {"  19.0", 0, 13},
@@ -85,15 +88,9 @@ bool Read_Record_Values(FILE* file, int record, float* values, char* code) {
   unsigned char raw[PROFIL_RECORD_SIZE - PROFIL_NAME_BYTES];
   if (std::fseek(file, long(record - 1) * PROFIL_RECORD_SIZE + PROFIL_NAME_BYTES, SEEK_SET) != 0) return false;
   if (std::fread(raw, 1, sizeof raw, file) != sizeof raw) return false;
-  // A record with a value that is no finite number is damaged: no profile is better than NaN sizes.
-  for (int i = 0; i < PROFILE_VALUE_COUNT; ++i)
-    if (!std::isfinite(Get_Float_LE(raw + 4 * i))) return false;
-  if (values)
-    for (int i = 0; i < PROFILE_VALUE_COUNT; ++i) values[i] = Get_Float_LE(raw + 4 * i);
-  if (code) {
-    std::memcpy(code, raw + 4 * PROFILE_VALUE_COUNT, 4);
-    code[4] = '\0';
-  }
+  for (int i = 0; i < PROFILE_VALUE_COUNT; ++i) values[i] = Get_Float_LE(raw + 4 * i);
+  std::memcpy(code, raw + 4 * PROFILE_VALUE_COUNT, 4);
+  code[4] = '\0';
   return true;
 }
 
@@ -137,15 +134,9 @@ void Store_In_Cache(const char* key, int result, const float* values, const char
   std::snprintf(Profile_Values_Cache.Code, sizeof Profile_Values_Cache.Code, "%s", code);
 }
 
-// Manager numbers 0-8, 10-27, 29, 30-34 become the table's values 0-8, 9-26, 27, 29-33;
-// negative values from index 24 on are not meaningful there and read as 0.
+// Negative values from index 24 on are not meaningful in the table's values and read as 0.
 void Fill_Values_From_Manager(const Profile_Manager_Record* rec, float* values) {
-  for (int i = 0; i <= 8; ++i) values[i] = rec->Numbers[i];
-  for (int i = 9; i <= 26; ++i) values[i] = rec->Numbers[i + 1];
-  values[27] = rec->Numbers[29];
-  values[28] = 0.0f;
-  for (int i = 29; i <= 33; ++i) values[i] = rec->Numbers[i + 1];
-  values[34] = 0.0f;
+  Map_Profile_Manager_Numbers(rec, values);
   for (int i = 24; i < PROFILE_VALUE_COUNT; ++i)
     if (values[i] < 0.0f) values[i] = 0.0f;
 }
@@ -226,7 +217,171 @@ std::string Ref_Name(const char* name, int length) {
   return std::string(name, std::min(length, 35));
 }
 
+// The refusal of the last look-up (Get_Profile_Refusal).
+std::string Profile_Refusal;
+
+constexpr int H = 0, B = 1, T_W = 2, T_F = 3, AREA = 4, I_Y = 9, I_Z = 10, I_T = 23, R = 25, R_2 = 26;
+
+// The values of a table record that a refusal names, in the unit it shows them in and its factor
+// from the table's cm; any other value is named by its index.
+struct Named_Value {
+  int index;
+  const char* name;
+  const char* unit;
+  double factor;
+};
+constexpr Named_Value Named_Values[] = {
+    {H, "Höhe h", " mm", 10.0},
+    {B, "Breite b", " mm", 10.0},
+    {T_W, "Stegdicke t_w", " mm", 10.0},
+    {T_F, "Flanschdicke t_f", " mm", 10.0},
+    {AREA, "Fläche A", " mm²", 100.0},
+    {I_Y, "Flächenmoment I_y", " mm⁴", 1e4},
+    {I_Z, "Flächenmoment I_z", " mm⁴", 1e4},
+    {I_T, "Torsionsflächenmoment I_T", " mm⁴", 1e4},
+    {R, "Ausrundungsradius r", " mm", 10.0},
+    {R_2, "Ausrundungsradius r_2", " mm", 10.0},
+};
+
+// "Breite b = 150 mm" of a value in the table's cm.
+std::string Shown_Value(const float* v, int index) {
+  for (const Named_Value& n : Named_Values)
+    if (n.index == index) return std::string(n.name) + " = " + Value_Range_Number(double(v[index]) * n.factor) + n.unit;
+  return "Tabellenwert " + std::to_string(index) + " = " + Value_Range_Number(v[index]);
+}
+
+std::string Shown_Length(double cm) { return Value_Range_Number(10.0 * cm) + " mm"; }
+
+// "Flanschdicke t_f = 160 mm passt nicht in den Querschnitt: 2·t_f = 320 mm ist nicht kleiner als
+// h = 300 mm": the value that breaks a relation of two sizes (cm) and the relation.
+std::string Misfit(const float* v, int index, const char* what, double a, const char* than, double b) {
+  return Shown_Value(v, index) + " passt nicht in den Querschnitt: " + what + " = " + Shown_Length(a) +
+         " ist nicht kleiner als " + than + " = " + Shown_Length(b);
+}
+
+// The same for a toe or corner radius that must not exceed a size: "... ist größer als t_f = 10.7 mm".
+std::string Too_Large(const float* v, int index, const char* than, double b) {
+  return Shown_Value(v, index) + " passt nicht in den Querschnitt: er ist größer als " + than + " = " + Shown_Length(b);
+}
+
+// 5 m is beyond every rolled profile: a damaged size (1e30) never reaches the section model.
+const Value_Range Table_Size_Range = {0.0, 5000.0, 1, "mm"};
+const Value_Range Table_Size_Or_None_Range = {0.0, 5000.0, 0, "mm"};
+
+// The sizes a shape needs above 0 (-1 ends the list) and whether its root radius r must be above 0:
+// every rolled open section has its root fillet (EN 10365), which the shear area and the width of
+// the flat web and flange parts (EN 1993-1-1 6.2.6, Table 5.2) take in. Hollow sections may have
+// sharp corners (r = 0 of a welded box); the radii of tubes, flats and bars are not used.
+struct Shape_Rule {
+  char letter;
+  int needed[5];
+  int root_radius;      // 1: r above 0; 0: r at least 0; -1: r not used
+};
+constexpr Shape_Rule Shape_Rules[] = {
+    {'D', {H, B, T_W, T_F, -1}, 1}, {'U', {H, B, T_W, T_F, -1}, 1}, {'T', {H, B, T_W, T_F, -1}, 1},
+    {'Z', {H, B, T_W, T_F, -1}, 1}, {'L', {H, B, T_W, -1}, 1},      {'R', {H, B, T_W, -1}, 0},
+    {'K', {H, T_W, -1}, -1},        {'E', {H, B, T_F, -1}, -1},     {'F', {H, B, -1}, -1},
+    {'O', {H, -1}, -1},
+};
+constexpr Shape_Rule Other_Shape = {'?', {H, -1}, -1};
+
+const Shape_Rule& Rule_Of(int letter) {
+  for (const Shape_Rule& rule : Shape_Rules)
+    if (rule.letter == letter) return rule;
+  return Other_Shape;
+}
+
+// Flanges within the height, the web within the width, the root radius between web and flange edge
+// and between the flanges, the toe radius within the flange: the outline the section model lays.
+std::string Find_Impossible_Relation(const float* v, int letter) {
+  const double h = v[H], b = v[B], t_w = v[T_W], t_f = v[T_F], r = v[R];
+  const double r_2 = std::max(0.0, double(v[R_2]));   // a negative toe radius reads as none
+  switch (letter) {
+    case 'D': case 'U': case 'Z': case 'T': {
+      // A T has one flange; a channel's root radius lies on one side of its web.
+      const bool tee = letter == 'T', channel = letter == 'U';
+      const double flanges = tee ? t_f : 2.0 * t_f, along = flanges + (tee ? r : 2.0 * r);
+      const double across = channel ? t_w + r : t_w + 2.0 * r;
+      if (flanges >= h) return Misfit(v, T_F, tee ? "t_f" : "2·t_f", flanges, "h", h);
+      if (t_w >= b) return Misfit(v, T_W, "t_w", t_w, "b", b);
+      if (across >= b) return Misfit(v, R, channel ? "t_w + r" : "t_w + 2·r", across, "b", b);
+      if (along >= h) return Misfit(v, R, tee ? "t_f + r" : "2·t_f + 2·r", along, "h", h);
+      if (r_2 > t_f) return Too_Large(v, R_2, "t_f", t_f);
+      return "";
+    }
+    case 'L': {
+      // Leg 1 (t_w) stands along the height, leg 2 lies along the width; the manager gives one t.
+      const double t_2 = t_f > 0.0 ? t_f : t_w;
+      if (t_w + r >= b) return Misfit(v, R, "t_w + r", t_w + r, "b", b);
+      if (t_2 + r >= h) return Misfit(v, R, "t + r", t_2 + r, "h", h);
+      if (r_2 > std::min(t_w, t_2)) return Too_Large(v, R_2, "t", std::min(t_w, t_2));
+      return "";
+    }
+    case 'R': {
+      const double side = std::min(h, b);
+      if (2.0 * t_w >= side) return Misfit(v, T_W, "2·t_w", 2.0 * t_w, "die kleinere Seite", side);
+      if (2.0 * t_f >= h) return Misfit(v, T_F, "2·t_f", 2.0 * t_f, "h", h);
+      if (2.0 * r > side) return Too_Large(v, R, "die halbe kleinere Seite", side / 2);
+      if (2.0 * r_2 > side) return Too_Large(v, R_2, "die halbe kleinere Seite", side / 2);
+      return "";
+    }
+    case 'K':
+      return 2.0 * t_w >= h ? Misfit(v, T_W, "2·t", 2.0 * t_w, "D", h) : "";
+    case 'E': {
+      const double axis = std::min(h, b);
+      return 2.0 * t_f >= axis ? Misfit(v, T_F, "2·t", 2.0 * t_f, "die kleinere Achse", axis) : "";
+    }
+    default:
+      return "";
+  }
+}
+
+std::string Refused_Range(const float* v, int index, const Value_Range& range) {
+  return Shown_Value(v, index) + " (zulässig: " + Value_Range_Text(range) + ")";
+}
+
 }  // namespace
+
+std::string Find_Impossible_Profile_Value(const float* v, int letter) {
+  for (int i = 0; i < PROFILE_VALUE_COUNT; ++i)
+    if (!std::isfinite(v[i])) return Shown_Value(v, i) + " ist keine Zahl";
+  const Shape_Rule& rule = Rule_Of(letter);
+  for (const int* i = rule.needed; *i >= 0; ++i)
+    if (!Is_In_Value_Range(Table_Size_Range, 10.0 * v[*i])) return Refused_Range(v, *i, Table_Size_Range);
+  for (int i : {B, T_W, T_F})
+    if (!Is_In_Value_Range(Table_Size_Or_None_Range, 10.0 * v[i])) return Refused_Range(v, i, Table_Size_Or_None_Range);
+  if (rule.root_radius >= 0) {
+    const Value_Range& radius = rule.root_radius ? Table_Size_Range : Table_Size_Or_None_Range;
+    if (!Is_In_Value_Range(radius, 10.0 * v[R])) return Refused_Range(v, R, radius);
+  }
+  // No section has a negative area or second moment, nor more area than the square of its larger side.
+  for (int i : {AREA, I_Y, I_Z, I_T})
+    if (v[i] < 0.0f) return Shown_Value(v, i) + " ist negativ";
+  const double largest = std::max(v[H], v[B]);
+  if (v[AREA] > 1.01 * largest * largest)
+    return Shown_Value(v, AREA) + " ist größer als das Quadrat der größeren Seite " +
+           Value_Range_Number(100.0 * largest * largest) + " mm²";
+  return Find_Impossible_Relation(v, letter);
+}
+
+void Map_Profile_Manager_Numbers(const Profile_Manager_Record* rec, float* values) {
+  for (int i = 0; i <= 8; ++i) values[i] = rec->Numbers[i];
+  for (int i = 9; i <= 26; ++i) values[i] = rec->Numbers[i + 1];
+  values[27] = rec->Numbers[29];
+  values[28] = 0.0f;
+  for (int i = 29; i <= 33; ++i) values[i] = rec->Numbers[i + 1];
+  values[34] = 0.0f;
+}
+
+void Note_Profile_Refusal(const std::string& file, const char* name, const std::string& what) {
+  Set_Profile_Refusal(file + ": Profil \"" + (name ? name : "") + "\": " + what);
+}
+
+void Set_Profile_Refusal(const std::string& text) { Profile_Refusal = text; }
+
+void Clear_Profile_Refusal() { Profile_Refusal.clear(); }
+
+const char* Get_Profile_Refusal() { return Profile_Refusal.c_str(); }
 
 void Clear_Profile_Values_Cache() { Forget_Cached_Key(); }
 
@@ -236,7 +391,7 @@ int Count_Profile_Table_Records(FILE* file) {
   return size > 0 ? int(size / PROFIL_RECORD_SIZE) : 0;
 }
 
-int Search_Profile_Table(char* name, FILE* file, int count, float* values, char* code) {
+int Search_Profile_Table(char* name, FILE* file, int count, float* values, char* code, const char* path) {
   if (!name || !file) {
     Set_Values_Unknown(values, code);
     return 0;
@@ -248,7 +403,17 @@ int Search_Profile_Table(char* name, FILE* file, int count, float* values, char*
     int mid = lo + (hi - lo) / 2;
     if (!Read_Record_Name(file, mid, stored)) break;
     if (Is_Name_Equal(name, stored)) {
-      if (!Read_Record_Values(file, mid, values, code)) break;
+      float found[PROFILE_VALUE_COUNT];
+      char found_code[5];
+      if (!Read_Record_Values(file, mid, found, found_code)) break;
+      // A record whose sizes no section of its shape can have is refused: nothing is computed from it.
+      const std::string impossible = Find_Impossible_Profile_Value(found, found_code[3]);
+      if (!impossible.empty()) {
+        Note_Profile_Refusal(path ? path : "PROFIL", stored, impossible);
+        break;
+      }
+      if (values) std::memcpy(values, found, sizeof found);
+      if (code) std::memcpy(code, found_code, sizeof found_code);
       return mid;
     }
     if (Compare_Profile_Names(name, stored) < 0) hi = mid - 1;
@@ -265,6 +430,7 @@ int Is_Profile_Not_In_Table(char* name, FILE* file, int count, float* values, ch
 int Get_Profile_Values(const char* name, float* values, char* code) {
   char key[KEY_SIZE];
   Make_Key(name, key, KEY_SIZE);
+  Clear_Profile_Refusal();
   if (key[0] && std::strcmp(key, Profile_Values_Cache.Key) == 0) {
     if (values) std::memcpy(values, Profile_Values_Cache.Values, sizeof Profile_Values_Cache.Values);
     if (code) std::strcpy(code, Profile_Values_Cache.Code);
@@ -273,7 +439,8 @@ int Get_Profile_Values(const char* name, float* values, char* code) {
   if (Is_Profile_Manager_Active()) return Get_Profile_Values_From_Manager(key, values, code);
   // A failed look-up never leaves the values of an earlier call behind.
   Set_Values_Unknown(values, code);
-  FILE* file = Open_Profile_Table(std::getenv("DATA"));
+  const char* data = std::getenv("DATA");
+  FILE* file = Open_Profile_Table(data);
   if (!file) {
     Forget_Cached_Key();
     return 0;
@@ -282,7 +449,8 @@ int Get_Profile_Values(const char* name, float* values, char* code) {
   char found_code[5];
   char searched[KEY_SIZE];
   std::strcpy(searched, key);
-  int result = Search_Profile_Table(searched, file, Count_Profile_Table_Records(file), found, found_code);
+  int result = Search_Profile_Table(searched, file, Count_Profile_Table_Records(file), found, found_code,
+                                    Join_Path(data, "PROFIL").c_str());
   std::fclose(file);
   if (result < 1) {
     Forget_Cached_Key();

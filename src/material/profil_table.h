@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 struct PS_String_List;
 
@@ -37,8 +38,32 @@ extern const Tube_Size_Row Tube_Size_Table[TUBE_DIAMETER_COUNT];
 extern const char* const Tube_Thickness_Texts[TUBE_THICKNESS_COUNT];
 
 int Get_Profile_Values(const char* name, float* values, char* code);
+// Whether a profile of the tables (PROFIL or the profile manager's file) can be a section of its
+// shape, before anything is computed from it. values: the 35 table values in cm; letter: the shape
+// letter of its record (D I-section, U channel, T, L angle, R rectangular and K circular hollow
+// section, Z, E elliptical hollow section, F flat, O round bar). Every value is a finite number; the
+// sizes the shape needs lie above 0 and within 5 m, the others are not negative; no area or second
+// moment is negative; flanges, web and radii fit the section (2 t_f < h, t_w < b, the root radius
+// between web and flange edge and above 0 for the rolled open shapes, the toe radius within the
+// flange). "" when it can, otherwise the first value that cannot be, named with its value in mm:
+// "Ausrundungsradius r = -10 mm (zulässig: über 0 bis 5000 mm)".
+std::string Find_Impossible_Profile_Value(const float* values, int letter);
+// The refusal of the last look-up whose profile was found but could not be taken: file, profile and
+// value ("/data/PROFIL: Profil \"IPE300\": Breite b = nan mm ist keine Zahl"); empty when the last
+// look-up took its profile or found none. Every look-up by name starts by clearing it.
+const char* Get_Profile_Refusal();
+// Notes "file: Profil \"name\": what" as the refusal; Set_Profile_Refusal notes a text kept from before.
+void Note_Profile_Refusal(const std::string& file, const char* name, const std::string& what);
+void Set_Profile_Refusal(const std::string& text);
+void Clear_Profile_Refusal();
+
+struct Profile_Manager_Record;
+// The profile manager's numbers 0-8, 10-27, 29, 30-34 as the table's values 0-8, 9-26, 27, 29-33
+// (28 and 34 are 0), as the record holds them.
+void Map_Profile_Manager_Numbers(const Profile_Manager_Record* record, float* values);
 int Get_Profile_Type_Of_Name(const char* name);
-int Search_Profile_Table(char* name, FILE* file, int count, float* values, char* code);
+// path names the file in the refusal of a record whose values are impossible.
+int Search_Profile_Table(char* name, FILE* file, int count, float* values, char* code, const char* path = "PROFIL");
 int Is_Profile_Not_In_Table(char* name, FILE* file, int count, float* values, char* code);
 // Number of whole records of an open PROFIL (from its size); 0 for a null or empty file.
 int Count_Profile_Table_Records(FILE* file);

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
@@ -21,6 +22,7 @@
 #include "gui/zeb.h"
 #include "material/profil_table.h"
 #include "material/profile_check.h"
+#include "text/value_range.h"
 #include "thinwall/dwqb.h"
 
 int Profile_Manager_Enabled = 0;
@@ -79,10 +81,31 @@ bool Test_File_In_Exec(const char* sub_path) {
   return access(Join_Path(exec, sub_path).c_str(), F_OK) == 0;
 }
 
-FILE* Open_Manager_File() {
+std::string Manager_File_Path() {
   const char* data = ZEBGetEnv("DATA");
-  if (!data) return nullptr;
-  return std::fopen(Join_Path(data, "ProfilData.bin").c_str(), "rb");
+  return data ? Join_Path(data, "ProfilData.bin") : std::string();
+}
+
+// Only a regular file is read, and whole: a pipe under the name would wait for a writer for ever.
+FILE* Open_Manager_File() {
+  const std::string path = Manager_File_Path();
+  return path.empty() ? nullptr : Open_Regular_File(path.c_str());
+}
+
+// The numbers the table's values have no place for, by their number in the record.
+std::string Shown_Manager_Number(const Profile_Manager_Record* r, int i) {
+  const char* name = i == 28 ? "Ausrundungsradius r_3" : i == 37 ? "Flanschneigung" : i == 38 ? "Stegneigung" : nullptr;
+  return (name ? std::string(name) : "Zahl " + std::to_string(i)) + " = " + Value_Range_Number(r->Numbers[i]);
+}
+
+// A record is taken only when every one of its numbers is finite and its sizes can be a section of
+// its shape (the rule of the profile table's records); "" then, else what cannot be.
+std::string Find_Impossible_Manager_Value(const Profile_Manager_Record* r) {
+  for (int i : {9, 28, 35, 36, 37, 38})
+    if (!std::isfinite(r->Numbers[i])) return Shown_Manager_Number(r, i) + " ist keine Zahl";
+  float values[PROFILE_VALUE_COUNT];
+  Map_Profile_Manager_Numbers(r, values);
+  return Find_Impossible_Profile_Value(values, r->Shape_Letter);
 }
 
 bool Read_At(FILE* file, long index, Profile_Manager_Record* r) {
@@ -122,6 +145,7 @@ Profile_Manager_Record* Search_By_Name(FILE* file, Profile_Manager_Record* r, co
 struct Table_Entry {
   bool found;
   Profile_Data_Entry entry;
+  std::string refusal;   // a record found but refused (Get_Profile_Refusal)
 };
 
 bool Read_Table_Entry(const std::string& path, const char* key, Table_Entry* out) {
@@ -132,10 +156,12 @@ bool Read_Table_Entry(const std::string& path, const char* key, Table_Entry* out
   char code[5];
   char searched[16];
   std::snprintf(searched, sizeof searched, "%s", key);
-  const int found = Search_Profile_Table(searched, file, Count_Profile_Table_Records(file), values, code);
+  Clear_Profile_Refusal();
+  const int found = Search_Profile_Table(searched, file, Count_Profile_Table_Records(file), values, code, path.c_str());
   std::fclose(file);
   out->found = found >= 1;
   out->entry = Profile_Data_Entry{};
+  out->refusal = Get_Profile_Refusal();
   if (!out->found) return true;
   std::snprintf(out->entry.Name, sizeof out->entry.Name, "%-15s", key);
   out->entry.Shape_Letter = code[3];
@@ -183,6 +209,7 @@ const Table_Entry* Find_Table_Entry(const std::string& path, const char* key) {
     if (!Read_Table_Entry(path, key, &fresh)) return nullptr;
     kept = Kept_Profil.entries.emplace(key, fresh).first;
   }
+  if (!kept->second.refusal.empty()) Set_Profile_Refusal(kept->second.refusal);
   return kept->second.found ? &kept->second : nullptr;
 }
 
@@ -264,11 +291,19 @@ Profile_Manager_Record* Read_Profile_Manager_Record(const char* name) {
 }
 
 Profile_Manager_Record* Find_Profile_Manager_Record(const char* name) {
+  Clear_Profile_Refusal();
   if (!name) return nullptr;
   for (Profile_Manager_Record* r = Cache_Head; r; r = r->Next)
     if (Has_Name(r, name)) return r;
   Profile_Manager_Record* r = Read_Profile_Manager_Record(name);
   if (!r) return nullptr;
+  // A record of impossible sizes is refused and not kept: each look-up names it again.
+  const std::string impossible = Find_Impossible_Manager_Value(r);
+  if (!impossible.empty()) {
+    Note_Profile_Refusal(Manager_File_Path(), r->Name ? r->Name : name, impossible);
+    Free_Record(r);
+    return nullptr;
+  }
   r->Next = nullptr;
   if (Cache_Tail) Cache_Tail->Next = r;
   else Cache_Head = r;
@@ -287,6 +322,7 @@ int Fill_Profile_Data_From_Manager(const char* name, Profile_Data_Entry* entry) 
 }
 
 const Profile_Data_Entry* Find_Profile_Data(const char* name) {
+  Clear_Profile_Refusal();
   if (!name) return nullptr;
   if (Profile_Manager_Enabled) {
     if (Profile_Manager_Present < 0) Test_Profile_Manager_Program();

@@ -81,7 +81,7 @@ void Wait_For_Window(const char* title, int title_length)
 // name and -2 for a line longer than the buffer, both said in a box. The file is removed.
 int Read_Answer(const std::string& path)
 {
-  FILE* file = std::fopen(path.c_str(), "rb");
+  FILE* file = Open_Regular_File(path.c_str());
   if (file == nullptr) return 0;
   char line[PROFILE_MANAGER_ANSWER_SIZE + 2] = "";
   const bool read = std::fgets(line, sizeof line, file) != nullptr;

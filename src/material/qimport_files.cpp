@@ -1,7 +1,6 @@
 // Exchange files of the section import: the exchange file of one section, the conversion file
 // that saves the whole list with the component, and the section input file PLAX.EIN read by the
 // thin-walled engine. Texts are kept as the cross-section program wrote them (cp850 bytes).
-#include <sys/stat.h>
 
 #include <climits>
 #include <cstdlib>
@@ -49,10 +48,13 @@ void Clear_Entry(QImport_Section_Record* e) {
 }
 
 // Size of an open file, -1 when it cannot be told.
+// The size of a file read whole (Open_Regular_File serves its bytes from memory: no descriptor).
 long File_Size(FILE* f) {
-  struct stat st;
-  if (fstat(fileno(f), &st) != 0 || st.st_size < 0 || st.st_size > INT_MAX - 2) return -1;
-  return long(st.st_size);
+  const long here = std::ftell(f);
+  if (here < 0 || std::fseek(f, 0, SEEK_END) != 0) return -1;
+  const long size = std::ftell(f);
+  if (std::fseek(f, here, SEEK_SET) != 0 || size < 0 || size > INT_MAX - 2) return -1;
+  return size;
 }
 
 // A quoted name of exactly 24 characters; a NUL byte inside could not be written back.
@@ -292,7 +294,7 @@ QImport_Section_Record* Export_QImport_Section(const char* name, int object_numb
 int Read_QImport_Exchange_File(QImport_Section_Record* entry) {
   if (!entry) return 0;
   Clear_Entry(entry);
-  FILE* f = std::fopen(Get_QImport_Exchange_Path(), "rb");
+  FILE* f = Open_Regular_File(Get_QImport_Exchange_Path());
   if (!f) return 0;
   int kind = 0;
   char name[QIMPORT_NAME_SIZE + 1];
@@ -357,7 +359,7 @@ int Write_QImport_Conversion_File(int number) {
 
 int Read_QImport_Conversion_File(int number) {
   Free_All_QImport_Sections();
-  FILE* f = std::fopen(Get_QImport_Conversion_Path(number), "rb");
+  FILE* f = Open_Regular_File(Get_QImport_Conversion_Path(number));
   if (!f) return 0;
   long size = File_Size(f);
   char marker[32];

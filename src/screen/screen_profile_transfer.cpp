@@ -34,7 +34,7 @@ std::string Make_Exchange_Folder()
 // The one word of the answer: 1 when it fits the name buffer, 0 for an empty or garbled answer.
 int Read_Transfer_Answer(const std::string& answer)
 {
-    FILE* file = std::fopen(answer.c_str(), "r");
+    FILE* file = Open_Regular_File(answer.c_str());
     if (file == nullptr) return 0;
     char word[PROFILE_NAME_WIDTH + 1] = "";
     const int read = std::fscanf(file, "%40s", word);

@@ -38,10 +38,11 @@ std::string Path_Of(const char *directory, const char *name, const char *suffix)
     return Join_Path(directory, std::string(name) + suffix);
 }
 
-// Backup files are bytes: opened in binary mode, so that a comparison or copy sees every byte.
+// Backup files are bytes, read whole: only a regular file, so that a pipe under a backup's name
+// is refused at once instead of waiting for a writer.
 FILE *Open_For_Reading(const std::string &path)
 {
-    return path.empty() ? nullptr : std::fopen(path.c_str(), "rb");
+    return path.empty() ? nullptr : Open_Regular_File(path.c_str());
 }
 
 void Remove_If_Named(const std::string &path)

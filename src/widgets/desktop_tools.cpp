@@ -231,7 +231,7 @@ ZEB_Component_Record *Select_ZEB_Component(int mode)
 
     if (temp == nullptr)
         return nullptr;
-    FILE *file = std::fopen(answer.c_str(), "r");
+    FILE *file = Open_Regular_File(answer.c_str());
     if (file == nullptr)
         return nullptr;
     Read_ZEB_Component_Answer(file, &Component);

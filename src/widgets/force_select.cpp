@@ -187,7 +187,7 @@ FILE *Run_Tool(ZEB_Component_Record *component, const std::vector<std::string> &
     const int ran = Run_Tool_And_Wait(arguments.data(), Tool_Caption, Tool_Caption_Length, TOOL_CAPTION_X_SELECT,
                                       Tool_Title, Tool_Title_Length);
     drop_exchange();
-    return ran ? std::fopen(answer.c_str(), "r") : nullptr;
+    return ran ? Open_Regular_File(answer.c_str()) : nullptr;
 }
 
 std::vector<std::string> Decimal_Texts(std::initializer_list<int> values)

@@ -4,6 +4,7 @@
 #include <string>
 #include "annex/nad_ec1.h"
 #include "nad_test_env.h"
+#include "support/special_files.h"
 
 namespace {
 
@@ -89,6 +90,18 @@ TEST_F(NadEc1, WithoutDefinitionsOnlyTheScalarsLoad)
     EXPECT_EQ(Load_NAD_EC1_Values(0, "A", &block), 1);
     EXPECT_EQ(block.tables[0], nullptr);
     EXPECT_EQ(block.data_a, 5);
+}
+
+// Appending to the user's table file copies its old blocks only from a regular file: a named pipe
+// under its name is not waited on, and the new file replaces it.
+TEST_F(NadEc1, AppendToAPipeDoesNotWaitOnIt)
+{
+    std::string dram = Scratch_Dir("ec1_dram_pipe");
+    setenv("DRAM", dram.c_str(), 1);
+    Read_NAD_EC1_Table_Defs(&block);
+    Load_NAD_EC1_Values(0, "A", &block);
+    Make_Named_Pipe(dram + "/ZUZO-NADs.def");
+    EXPECT_EQ(Exit_Code_Within(20, [&] { return Write_NAD_EC1_File(1, "Zweiter", &block); }), 1);
 }
 
 TEST_F(NadEc1, UserFileRoundTripCompareAndCopy)

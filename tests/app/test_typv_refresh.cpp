@@ -18,6 +18,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <regex>
 #include <string>
 #include <vector>
@@ -31,24 +32,28 @@ namespace fs = std::filesystem;
 namespace {
 struct Run_Result {
     int exit_code = -1;
-    std::string err;
+    std::string err, out;
 };
 
 // Starts the program in `dir` with the desktop's environment; standard error goes to a file
 // beside the test folder.
 // A traced start stops the program at its first instruction for the test to trace it.
+// Standard output goes to a file beside it too: the program writes nothing there but its own messages.
 pid_t Start_Program(const std::string &dir, const std::string &private_dir, const char *file_id,
                     const std::string &data_dir = PROJECT_DATA_DIR "/data", const char *prefix = "TV01",
-                    const char *position_id = "1", bool traced = false)
+                    const char *position_id = "1", bool traced = false,
+                    const std::string &exec_dir = PROJECT_DATA_DIR "/exec")
 {
-    const std::string err_path = dir + ".stderr";
+    const std::string err_path = dir + ".stderr", out_path = dir + ".stdout";
     const pid_t pid = fork();
     if (pid == 0) {
         if (traced && ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) _exit(97);
         if (chdir(dir.c_str()) != 0) _exit(99);
         const int fd = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (fd >= 0) dup2(fd, 2);
-        setenv("EXEC", PROJECT_DATA_DIR "/exec", 1);
+        const int out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (out >= 0) dup2(out, 1);
+        setenv("EXEC", exec_dir.c_str(), 1);
         setenv("DATA", data_dir.c_str(), 1);
         setenv("DRAM", dir.c_str(), 1);
         setenv("TEMP", dir.c_str(), 1);
@@ -66,6 +71,7 @@ Run_Result Wait_Program(const std::string &dir, pid_t pid)
     Run_Result r;
     if (WIFEXITED(status)) r.exit_code = WEXITSTATUS(status);
     r.err = Read_File(dir + ".stderr");
+    r.out = Read_File(dir + ".stdout");
     return r;
 }
 
@@ -112,6 +118,7 @@ protected:
         fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
         fs::remove_all(dir);
         fs::remove(dir + ".stderr");
+        fs::remove(dir + ".stdout");
     }
     std::string List(const char *name = "TV01_01.OLI") const
     {
@@ -1157,4 +1164,126 @@ TEST_F(Refresh, CatalogueCutOffAfterTheRowIsRefused)
     EXPECT_EQ(r.exit_code, TYPV_IM_REFRESH_DONE) << r.err;
     EXPECT_NE(List().find(" Die Katalogdatei nennt keine Quelle ihrer Abmessungen.\n"), std::string::npos);
     EXPECT_EQ(List().find("Quelle laut Katalogdatei"), std::string::npos);
+}
+
+namespace {
+// The shipped profile table with one value (cm) of one profile's record changed.
+std::string Table_With(const std::string &table, const char *name, int index, float value)
+{
+    std::string bytes = table;
+    const std::string padded = (name + std::string(16, ' ')).substr(0, 16);
+    for (size_t at = 0; at + 160 <= bytes.size(); at += 160)
+        if (bytes.compare(at, 16, padded) == 0) std::memcpy(&bytes[at + 16 + 4 * index], &value, 4);
+    return bytes;
+}
+
+// The shipped profile table as the profile manager's file ProfilData.bin holds it: records of 200
+// bytes in the same order, the name unscrambled, the table's values at the manager's numbers (0-8,
+// 10-27, 29, 30-34; 12 and 13 ten times larger, a Z's number 1 its flange width) and, where the
+// damaged profile is given, one number of its record changed.
+std::string Manager_File_Of(const std::string &table, const char *damaged = "", int number = 0, float value = 0)
+{
+    static const std::string letters = "DUTLRKZEFO";
+    std::string file;
+    for (size_t at = 0; at + 160 <= table.size(); at += 160) {
+        const std::string name = table.substr(at, 15).substr(0, table.substr(at, 15).find(' '));
+        float v[35];
+        std::memcpy(v, table.data() + at + 16, sizeof v);
+        float n[39] = {};
+        for (int i = 0; i <= 8; ++i) n[i] = v[i];
+        for (int i = 9; i <= 26; ++i) n[i + 1] = v[i];
+        n[29] = v[27];
+        for (int i = 29; i <= 33; ++i) n[i + 1] = v[i];
+        n[12] *= 10.0f;
+        n[13] *= 10.0f;
+        const char letter = table[at + 159];
+        if (letter == 'Z') n[1] = (v[1] + v[2]) / 2.0f;
+        if (name == damaged) n[number] = value;
+        char record[200] = {};
+        record[0] = static_cast<char>(letters.find(letter) << 4);
+        record[1] = static_cast<char>(name.size());
+        std::memcpy(record + 5, name.data(), name.size());
+        std::memcpy(record + 44, n, sizeof n);
+        file.append(record, sizeof record);
+    }
+    return file;
+}
+
+// A program folder with the profile manager installed: the shipped one, linked, and Shapeman.exe.
+std::string Exec_With_Profile_Manager(const std::string &dir)
+{
+    const std::string exec = dir + "/exec";
+    fs::create_directories(exec);
+    for (const auto &entry : fs::directory_iterator(PROJECT_DATA_DIR "/exec"))
+        fs::create_symlink(entry.path(), exec + "/" + entry.path().filename().string());
+    Write_File(exec + "/Shapeman.exe", "");
+    return exec;
+}
+
+struct Impossible_Value {
+    int index;       // the table's value, or the manager's number
+    float value;
+    const char *what;
+};
+}
+
+// The beam's profile in the profile table with a value no section can have (NaN, a radius below
+// 0 or far beyond the section, a flange of 1e30): the run refuses the profile before anything is
+// computed, names the table, the profile and the value, leaves no list, and writes nothing on
+// standard output (no outline of an absurd section is attempted).
+TEST_F(Refresh, ImpossibleProfileOfTheTableIsRefused)
+{
+    const Position_Copy copy(dir);
+    const std::string table = Read_File(PROJECT_DATA_DIR "/data/PROFIL");
+    const Impossible_Value cases[] = {
+        {1, std::numeric_limits<float>::quiet_NaN(), "Breite b = nan mm ist keine Zahl"},
+        {25, -1.0f, "Ausrundungsradius r = -10 mm (zulässig: über 0 bis 5000 mm)"},
+        {25, 1e30f, "Ausrundungsradius r = 1e+31 mm (zulässig: über 0 bis 5000 mm)"},
+        {1, 1e30f, "Breite b = 1e+31 mm (zulässig: über 0 bis 5000 mm)"},
+        // 2 t_f = 2 x 160 = 320 mm > h = 300 mm
+        {3, 16.0f, "Flanschdicke t_f = 160 mm passt nicht in den Querschnitt: 2·t_f = 320 mm ist nicht kleiner als h = "
+                   "300 mm"},
+    };
+    for (const Impossible_Value &c : cases) {
+        SCOPED_TRACE(c.what);
+        Write_File(copy.data + "/PROFIL", Table_With(table, "IPE300", c.index, c.value));
+        Write_File(dir + "/TV01_01.OLI", "old list\n");
+        const Run_Result r = Run_Program(dir, copy.private_dir, "1", copy.data);
+        EXPECT_EQ(r.exit_code, TYPV_IM_REFRESH_FAILED);
+        EXPECT_EQ(r.err, "typverb_im: Eingabefehler: Trägerprofil \"IPE300\" kann nicht verwendet werden: " + copy.data +
+                             "/PROFIL: Profil \"IPE300\": " + c.what + "; es wurde keine Liste geschrieben\n");
+        EXPECT_EQ(r.out, "");
+        EXPECT_FALSE(fs::exists(dir + "/TV01_01.OLI"));
+    }
+}
+
+// With the profile manager installed the beam's section comes from its file ProfilData.bin. The
+// shipped profiles in it give the list; a record of impossible sizes is refused as the table's
+// are, naming the manager's file: r = 0 or below is no rolled I-section (every one has its root
+// fillet), r = inf and b = NaN no size at all.
+TEST_F(Refresh, ImpossibleProfileOfTheProfileManagerIsRefused)
+{
+    const Position_Copy copy(dir);
+    const std::string exec = Exec_With_Profile_Manager(dir);
+    const std::string table = Read_File(PROJECT_DATA_DIR "/data/PROFIL");
+    Write_File(copy.data + "/ProfilData.bin", Manager_File_Of(table));
+    Run_Result r = Wait_Program(dir, Start_Program(dir, copy.private_dir, "1", copy.data, "TV01", "1", false, exec));
+    EXPECT_EQ(r.exit_code, TYPV_IM_REFRESH_DONE) << r.err;
+    EXPECT_NE(List().find("IPE 300"), std::string::npos);
+    const Impossible_Value cases[] = {
+        {1, std::numeric_limits<float>::quiet_NaN(), "Breite b = nan mm ist keine Zahl"},
+        {26, std::numeric_limits<float>::infinity(), "Ausrundungsradius r = inf mm ist keine Zahl"},
+        {26, -1.0f, "Ausrundungsradius r = -10 mm (zulässig: über 0 bis 5000 mm)"},
+        {26, 0.0f, "Ausrundungsradius r = 0 mm (zulässig: über 0 bis 5000 mm)"},
+    };
+    for (const Impossible_Value &c : cases) {
+        SCOPED_TRACE(c.what);
+        Write_File(copy.data + "/ProfilData.bin", Manager_File_Of(table, "IPE300", c.index, c.value));
+        r = Wait_Program(dir, Start_Program(dir, copy.private_dir, "1", copy.data, "TV01", "1", false, exec));
+        EXPECT_EQ(r.exit_code, TYPV_IM_REFRESH_FAILED);
+        EXPECT_EQ(r.err, "typverb_im: Eingabefehler: Trägerprofil \"IPE300\" kann nicht verwendet werden: " + copy.data +
+                             "/ProfilData.bin: Profil \"IPE300\": " + c.what + "; es wurde keine Liste geschrieben\n");
+        EXPECT_EQ(r.out, "");
+        EXPECT_FALSE(fs::exists(dir + "/TV01_01.OLI"));
+    }
 }

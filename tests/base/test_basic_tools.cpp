@@ -3,10 +3,12 @@
 #include "base/basic_tools.h"
 #include "gui/zeb.h"
 #include "support/files.h"
+#include "support/special_files.h"
 
 #include <gtest/gtest.h>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <cstring>
 #include <sys/stat.h>
@@ -264,6 +266,16 @@ TEST(TextFile, ReplaceInTextFile)
     EXPECT_EQ(Read_File(path), "HEB 300 und HEB 400\nHEA 200\n");
     EXPECT_NE(access(Scratch_Path("_replace.txt").c_str(), F_OK), 0);
     EXPECT_EQ(Replace_In_Text_File(Scratch_Path("fehlt.txt").c_str(), "a", "b"), 0);
+}
+
+// A named pipe under the text file's name is no text file: refused at once, and left as it is.
+TEST(TextFile, ReplaceInAPipeIsRefusedAtOnce)
+{
+    const std::string path = Scratch_Path("replace_pipe.txt");
+    Make_Named_Pipe(path);
+    EXPECT_EQ(Exit_Code_Within(20, [&] { return Replace_In_Text_File(path.c_str(), "IPE", "HEB"); }), 0);
+    EXPECT_TRUE(std::filesystem::is_fifo(path));
+    std::filesystem::remove(path);
 }
 
 namespace {

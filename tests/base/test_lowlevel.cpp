@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "base/oli.h"
 #include "base/oli_lowlevel.h"
 #include "support/oli_capture.h"
+#include "support/files.h"
+#include "support/special_files.h"
 
 TEST(LowLevel, TrailersAndHeaders)
 {
@@ -90,6 +93,41 @@ TEST(LowLevel, PictureLines)
     EXPECT_EQ("75 4096 0 0 \xAE.bin\xAF\n{\n}\n", empty.Bytes());
     remove(path.c_str());
     EXPECT_EQ(-1, Write_OLI_Picture_Line(embedded.file, 0, 0, path.c_str(), &inline_bytes));
+}
+
+// A named pipe under the picture's name is no picture: the embedded line fails at once.
+TEST(LowLevel, EmbeddedPictureThatIsAPipeFailsAtOnce)
+{
+    const std::string path = Scratch_Path("oli_picture_pipe.bmp");
+    Make_Named_Pipe(path);
+    const OLI_Picture_Line_Record inline_bytes = {0x1000, 300, {1, 1}, {10, 10}};
+    EXPECT_EQ(Exit_Code_Within(20,
+                               [&] {
+                                   List_Capture embedded;
+                                   return -Write_OLI_Picture_Line(embedded.file, 0, 0, path.c_str(), &inline_bytes);
+                               }),
+              1);
+    std::filesystem::remove(path);
+}
+
+// The picture converter that leaves a named pipe as its answer has told nothing: the defaults stay,
+// at once.
+TEST(LowLevel, PictureInfoAnswerThatIsAPipeGivesTheDefaults)
+{
+    const std::string exec = Scratch_Path("xlatmeta_pipe");
+    std::filesystem::create_directories(exec);
+    Write_File(exec + "/xlatmeta.exe", "#!/bin/sh\nrm -f \"$2\"\nmkfifo \"$2\"\n");
+    std::filesystem::permissions(exec + "/xlatmeta.exe", std::filesystem::perms::owner_all);
+    setenv("EXEC", exec.c_str(), 1);
+    EXPECT_EQ(Exit_Code_Within(20,
+                               [] {
+                                   OLI_Picture_Info_Record info;
+                                   const int told = Fetch_OLI_Picture_Info("logo.bmp", &info);
+                                   return told == 0 && info.resolution == 300 ? 0 : 1;
+                               }),
+              0);
+    unsetenv("EXEC");
+    std::filesystem::remove_all(exec);
 }
 
 TEST(LowLevel, PictureInfoRoundTrip)

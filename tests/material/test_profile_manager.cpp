@@ -174,7 +174,9 @@ void Write_Profil(const std::string& dir, const std::vector<std::pair<const char
     unsigned char rec[PROFIL_RECORD_SIZE];
     std::memset(rec, ' ', PROFIL_NAME_BYTES);
     std::memcpy(rec, name, std::strlen(name));
-    float values[PROFILE_VALUE_COUNT] = {h};
+    // An IPE-like section of the height: the table takes no I-section without width, web and flanges.
+    float values[PROFILE_VALUE_COUNT] = {h, 15.0f, 0.71f, 1.07f};
+    values[25] = 1.5f;
     std::memcpy(rec + PROFIL_NAME_BYTES, values, sizeof values);
     std::memcpy(rec + PROFIL_NAME_BYTES + sizeof values, "0  D", 4);
     std::fwrite(rec, 1, sizeof rec, f);

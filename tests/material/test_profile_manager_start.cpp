@@ -11,6 +11,7 @@
 #include "material/profman.h"
 #include "material/profman_start.h"
 #include "support/files.h"
+#include "support/special_files.h"
 #include "widgets/tool_session.h"
 
 namespace {
@@ -151,6 +152,17 @@ TEST_F(Profile_Manager_Start, StaleAnswerIsRemovedBeforeTheStart)
   unsetenv("FAKE_ANSWER");
   Manager(nullptr);
   EXPECT_EQ(Start_Profile_Manager(1), nullptr);
+}
+
+// A program that leaves a named pipe as its answer has chosen nothing: the pipe is refused at once
+// instead of waiting for a writer.
+TEST_F(Profile_Manager_Start, AnswerThatIsAPipeIsNoChoice)
+{
+  Manager(nullptr);
+  unsetenv("FAKE_ANSWER");
+  Write_File(dirs->exec + "/Shapeman.exe", "#!/bin/sh\nmkfifo \"$TEMP/PROFIL\"\ntouch \"$TEMP/done\"\n");
+  std::filesystem::permissions(dirs->exec + "/Shapeman.exe", std::filesystem::perms::owner_all);
+  EXPECT_EQ(Exit_Code_Within(20, [] { return Start_Profile_Manager(1) == nullptr ? 0 : 1; }), 0);
 }
 
 TEST_F(Profile_Manager_Start, OpenWindowStartsNothing)

@@ -243,8 +243,11 @@ TEST_F(Profile_Table_Test, Short_And_Garbled_Tables_Are_Read_Within_Bounds) {
     unsigned char rec[PROFIL_RECORD_SIZE] = {};
     std::memset(rec, ' ', PROFIL_NAME_BYTES);
     std::memcpy(rec, n, 3);
-    float h = 1.5f;
-    std::memcpy(rec + PROFIL_NAME_BYTES, &h, 4);
+    // h = 15 mm, b = 10 mm, t_w = t_f = r = 1 mm: a small I-section the table can hold.
+    const float values[] = {1.5f, 1.0f, 0.1f, 0.1f};
+    std::memcpy(rec + PROFIL_NAME_BYTES, values, sizeof values);
+    const float r = 0.1f;
+    std::memcpy(rec + PROFIL_NAME_BYTES + 4 * 25, &r, 4);
     std::memcpy(rec + PROFIL_RECORD_SIZE - 4, "   D", 4);
     std::fwrite(rec, 1, sizeof rec, f);
   }

@@ -19,6 +19,7 @@
 #include "material/qimport_geometry.h"
 #include "support/files.h"
 #include "support/file_limits.h"
+#include "support/special_files.h"
 #include "thinwall/dwqb.h"
 #include "material/section_builder.h"
 #include "thinwall/section_code.h"
@@ -225,6 +226,19 @@ TEST_F(QImport_Test, ConversionFileRoundTrip) {
   EXPECT_EQ(Get_QImport_Section(1)->References, 0);
   EXPECT_STREQ(Get_QImport_Section(2)->Name, "Vollquerschnitt         ");
   EXPECT_EQ(Read_QImport_Conversion_File(4), 0);  // no file: an empty list
+}
+
+// The cross-section program's exchange file and the component's conversion file are read only as
+// regular files: a named pipe under their names gives no section at once.
+TEST_F(QImport_Test, PipeAsExchangeOrConversionFileGivesNothingAtOnce) {
+  Make_Named_Pipe(Get_QImport_Exchange_Path());
+  EXPECT_EQ(Exit_Code_Within(20, [] {
+              QImport_Section_Record* e = New_QImport_Section();
+              return Read_QImport_Exchange_File(e);
+            }),
+            0);
+  Make_Named_Pipe(Get_QImport_Conversion_Path(5));
+  EXPECT_EQ(Exit_Code_Within(20, [] { return Read_QImport_Conversion_File(5); }), 0);
 }
 
 TEST_F(QImport_Test, ConversionFixtures) {

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include "support/special_files.h"
+
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -191,4 +194,18 @@ TEST(BmpReader, CaseInsensitiveCachedMissingOnce)
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(said.find("fehlt.bmp"), said.rfind("fehlt.bmp"));  // told once
     EXPECT_NE(said.find("fehlt.bmp"), std::string::npos);
+}
+
+// A named pipe under a picture's name is no picture: refused at once with what it is, instead of
+// the screen waiting for a writer.
+TEST(BmpReader, PipeIsRefusedAtOnce)
+{
+    const std::string dir = std::getenv("TEST_TMP_DIR") ? std::getenv("TEST_TMP_DIR") : ".";
+    const std::string path = dir + "/Rohr.bmp";
+    Make_Named_Pipe(path);
+    Clear_Bitmap_Cache();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Exit_Code_Within(20, [&] { return Load_Bitmap(path) == nullptr ? 0 : 1; }), 0);
+    testing::internal::GetCapturedStderr();
+    std::filesystem::remove(path);
 }

@@ -12,6 +12,7 @@
 
 #include "screen/screen_joint.h"
 #include "support/files.h"
+#include "support/special_files.h"
 
 namespace {
 
@@ -75,6 +76,15 @@ TEST_F(Profile_Transfer, TakesOverTheAnsweredName)
     EXPECT_EQ(Leftovers(), 0);
     EXPECT_TRUE(Exists(exec + "/PROFIL"));
     EXPECT_TRUE(Exists(temp + "/PROFIL"));
+}
+
+// A manager that leaves a named pipe as its answer has transferred nothing: the pipe is refused at
+// once instead of waiting for a writer, and the exchange folder goes with it.
+TEST_F(Profile_Transfer, AnswerThatIsAPipeIsNoName)
+{
+    std::ofstream(exec + "/PROFILE") << "#!/bin/sh\nmkfifo \"$2/PROFIL\"\n";
+    EXPECT_EQ(Exit_Code_Within(20, [] { return Run_Profile_Manager_Transfer(); }), 0);
+    EXPECT_EQ(Leftovers(), 0);
 }
 
 // Failures leave the name of the last transfer as it was.

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "support/files.h"
+#include "support/special_files.h"
 #include "widgets/sheet_script.h"
 
 #include <filesystem>
@@ -159,6 +160,15 @@ TEST_F(PositionBackup, CompareFilesByteByByte)
     Write_File(Path("b"), big);
     EXPECT_EQ(Compare_Files(Path("a").c_str(), Path("b").c_str()), 0);
     EXPECT_EQ(Compare_Files(Path("a").c_str(), Path("fehlt").c_str()), 1);
+}
+
+// A named pipe under a backup's name is no backup: it differs from every file at once, instead of
+// the comparison waiting for a writer.
+TEST_F(PositionBackup, PipeUnderABackupsNameDiffersAtOnce)
+{
+    Write_File(Path("a"), "aktuell");
+    Make_Named_Pipe(Path("b"));
+    EXPECT_EQ(Exit_Code_Within(20, [&] { return Compare_Files(Path("a").c_str(), Path("b").c_str()); }), 1);
 }
 
 TEST_F(PositionBackup, DataDifferFromCalcBackupNeedsTheResult)

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "support/files.h"
+#include "support/special_files.h"
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -126,6 +127,15 @@ TEST(SelectComponent, StaleAnswerIsNotReadAsNew)
     EXPECT_EQ(Select_ZEB_Component(3), nullptr);
     EXPECT_EQ(dirs.Args("Objpick"), "3\n");
     EXPECT_FALSE(std::filesystem::exists(answer));
+}
+
+// A tool that leaves a named pipe as its answer has selected nothing: the pipe is refused at once.
+TEST(SelectComponent, AnswerThatIsAPipeSelectsNothing)
+{
+    Tool_Dirs dirs("select_pipe");
+    dirs.Fake_Tool("Objpick", "Objpick.tmp");
+    Write_File(dirs.exec + "/Objpick", "#!/bin/sh\nmkfifo \"$TEMP/Objpick.tmp\"\ntouch \"$TEMP/done\"\n");
+    EXPECT_EQ(Exit_Code_Within(20, [] { return Select_ZEB_Component(3) == nullptr ? 0 : 1; }), 0);
 }
 
 TEST(SelectComponent, StartsTheToolAndReadsItsAnswer)

@@ -4,6 +4,7 @@
 #include "widgets/desktop_tools.h"
 #include "base/zebexport.h"
 #include "tool_session.h"
+#include "support/special_files.h"
 
 #include <gtest/gtest.h>
 #include <cstdio>
@@ -340,6 +341,18 @@ TEST(ForceImport, StaleAnswerIsNotReadAsNew)
     EXPECT_EQ(dirs.Args("Forcepick"), "/proj/T4.EX2\n1\n2\n3\n4\n");
     EXPECT_FALSE(std::filesystem::exists(answer));
     Free_BeamCut_Results();
+}
+
+// A tool that leaves a named pipe as its answer hands over nothing: the pipe is refused at once
+// instead of waiting for a writer.
+TEST(ForceImport, AnswerThatIsAPipeGivesNothing)
+{
+    Tool_Dirs dirs("force_pipe");
+    dirs.Fake_Tool("Forcepick", "Forcepick.res");
+    Write_File(dirs.exec + "/Forcepick", "#!/bin/sh\nmkfifo \"$TEMP/Forcepick.res\"\ntouch \"$TEMP/done\"\n");
+    ZEB_Component_Record component = {};
+    std::strcpy(component.file_base_path, "/proj/T4");
+    EXPECT_EQ(Exit_Code_Within(20, [&] { return Import_BeamCut_Results(&component, 1, 2, 3, 4); }), 0);
 }
 
 TEST(ForceImport, OpenToolOrUnreadableArchiveStartsNothing)

@@ -1,0 +1,99 @@
+// The bolted-connection and weld-connection blocks read strictly: a block read as good holds only
+// finite numbers and codes within their values, and a refused block leaves the record it was read
+// into as it was. The first byte chooses the block (even: bolted, odd: welded).
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "fastener/bolt_conn.h"
+#include "fastener/bolt_tables.h"
+#include "fastener/weld_conn.h"
+#include "fuzz_support.h"
+
+namespace {
+
+// What the writer makes of a record: the record's fields as the block holds them.
+template <typename Write>
+std::string Block_Of(Write write)
+{
+    char* bytes = nullptr;
+    size_t size = 0;
+    FILE* file = open_memstream(&bytes, &size);
+    FUZZ_ASSERT(file != nullptr);
+    write(file);
+    std::fclose(file);
+    std::string block(bytes, size);
+    std::free(bytes);
+    return block;
+}
+
+bool Finite(std::initializer_list<double> values)
+{
+    for (double v : values)
+        if (!std::isfinite(v)) return false;
+    return true;
+}
+
+void Check_Bolt_Connection(FILE* file)
+{
+    // A record that holds something else than the initial values: a failed read must keep it.
+    static Bolt_Conn_Record rec;
+    Init_Bolt_Conn(&rec);
+    rec.Shear_Cat = BC_CAT_C;
+    rec.Shear_Planes = 2;
+    rec.E1_1 = 12.5;
+    const std::string before = Block_Of([](FILE* f) { Write_Bolt_Conn(f, &rec); });
+    if (Read_Bolt_Conn(file, &rec, 0) != 0) {
+        FUZZ_ASSERT(Block_Of([](FILE* f) { Write_Bolt_Conn(f, &rec); }) == before);
+        return;
+    }
+    const Bolt_Conn_Record& r = rec;
+    FUZZ_ASSERT(r.Shear_Cat >= BC_CAT_NONE && r.Shear_Cat <= BC_CAT_C);
+    FUZZ_ASSERT(r.Tension_Cat == BC_CAT_NONE || r.Tension_Cat == BC_CAT_D || r.Tension_Cat == BC_CAT_E);
+    FUZZ_ASSERT(r.Shear_Planes == 1 || r.Shear_Planes == 2);
+    FUZZ_ASSERT(r.Slip_Class >= 0 && r.Slip_Class < SLIP_CLASS_COUNT);
+    FUZZ_ASSERT(r.Eye_Option >= 0 && r.Eye_Option <= 2);
+    FUZZ_ASSERT(r.Bolts_Per_Row >= 0);
+    FUZZ_ASSERT(Finite({r.F_v_Ed, r.F_v_Ed_ser, r.Sum_F_v_Ed, r.F_t_Ed, r.F_t_Ed_ser, r.V_eff_Ed, r.N_Ed}));
+    for (double size : {r.E1_1, r.E1_2, r.E2, r.P1, r.P2, r.A_Net, r.A_nt, r.A_nv, r.A_Net_L, r.Eye_Clearance, r.L_j})
+        FUZZ_ASSERT(std::isfinite(size) && size >= 0.0);
+    FUZZ_ASSERT(r.Gamma_M == nullptr);
+}
+
+void Check_Weld_Connection(FILE* file)
+{
+    static Weld_Conn_Record rec;
+    Init_Weld_Conn(&rec);
+    rec.Side = 2;
+    rec.Load_Kind = 1;
+    rec.F_w_Ed = 4.5;
+    const std::string before = Block_Of([](FILE* f) { Write_Weld_Conn(f, &rec); });
+    if (Read_Weld_Conn(file, &rec) != 0) {
+        FUZZ_ASSERT(Block_Of([](FILE* f) { Write_Weld_Conn(f, &rec); }) == before);
+        return;
+    }
+    const Weld_Conn_Record& r = rec;
+    FUZZ_ASSERT(r.Weld.Type >= WELD_FILLET && r.Weld.Type <= WELD_PLUG);
+    FUZZ_ASSERT(r.Side >= 0 && r.Side <= 2);
+    FUZZ_ASSERT(r.Load_Kind >= 0 && r.Load_Kind <= 2);
+    FUZZ_ASSERT(r.Packing == 0 || r.Packing == 1);
+    FUZZ_ASSERT(Finite({r.N, r.M_Par, r.M_Perp, r.V_Par, r.V_Perp, r.F_Sigma_Perp, r.F_Tau_Perp, r.F_Tau_Par,
+                        r.Sigma_Perp, r.Tau_Perp, r.Tau_Par, r.F_w_Ed, r.Sigma_w_Ed, r.Weld.L_w}));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    int choice = 0;
+    FILE* file = Fuzz_Open_Selected(data, size, 2, &choice);
+    if (file == nullptr)
+        return 0;
+    if (choice == 0)
+        Check_Bolt_Connection(file);
+    else
+        Check_Weld_Connection(file);
+    std::fclose(file);
+    return 0;
+}
