@@ -7,6 +7,7 @@
 
 #include <cairo-pdf.h>
 #include <cairo-svg.h>
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -98,9 +99,17 @@ void Fill_With_Pattern(cairo_t* cr, int pattern, const Page_Colour& colour)
         return;
     }
     // Hatches: the direction turns with the pattern number, the spacing widens with it.
-    double x1, y1, x2, y2;
+    double x1, y1, x2, y2, seen_x1, seen_y1, seen_x2, seen_y2;
     cairo_save(cr);
     cairo_fill_extents(cr, &x1, &y1, &x2, &y2);
+    // The lines cover the part of the area that can be seen (the clip before the area joins it
+    // lies within the page): an area of a damaged plot can reach 1e300 cm, and lines 0.08 cm apart
+    // over its own extents would never end.
+    cairo_clip_extents(cr, &seen_x1, &seen_y1, &seen_x2, &seen_y2);
+    x1 = std::max(x1, seen_x1);
+    y1 = std::max(y1, seen_y1);
+    x2 = std::min(x2, seen_x2);
+    y2 = std::min(y2, seen_y2);
     cairo_clip_preserve(cr);
     cairo_set_source_rgba(cr, colour.r, colour.g, colour.b, 0.15);
     cairo_fill(cr);
@@ -108,8 +117,8 @@ void Fill_With_Pattern(cairo_t* cr, int pattern, const Page_Colour& colour)
     cairo_set_line_width(cr, 0.008);
     const double spacing = 0.08 + 0.04 * ((pattern / 4) % 4);
     const int kind = pattern % 4;
-    const double size = (x2 - x1) + (y2 - y1);
-    for (int direction = 0; direction < 2; ++direction) {
+    const double size = x2 > x1 && y2 > y1 ? (x2 - x1) + (y2 - y1) : 0.0;
+    for (int direction = 0; direction < 2 && size > 0; ++direction) {
         if ((kind == 0 && direction == 1) || (kind == 1 && direction == 0)) continue;
         if (kind == 3 && direction == 1) continue;
         const double slope = kind == 3 ? 0.0 : direction == 0 ? 1.0 : -1.0;

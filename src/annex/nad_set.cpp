@@ -203,7 +203,10 @@ void Convert_Old_NAD_File(const char* dram)
     if (!old) return;
     int n = 1;
     char line[NAD_SECTION_LINE + 2];
-    while (fgets(line, sizeof line, old)) {
+    // The list of sets offers the files 1 to NAD_SET_LIST_SIZE - 2 and refuses the next with a
+    // message; further files would never be read: a damaged file of a million "#NAD" lines must
+    // not fill DRAM with them.
+    while (n < NAD_SET_LIST_SIZE && fgets(line, sizeof line, old)) {
         if (strncmp(line, "#NAD", 4) != 0) continue;
         Read_Old_NAD_Block(old, &NAD_Conversion_Record);
         Write_NAD_File(n, &NAD_Conversion_Record);

@@ -76,10 +76,12 @@ void Wait_For_Window(const char* title, int title_length)
   Restore_Screen_Rectangle(cx - 120, cy - 45, cx + 130, cy + 55);
 }
 
+} // namespace
+
 // The first line of the answer file without its line end (CR and LF only), blanks around it
 // removed, into the answer buffer. 1 with a name; 0 for a missing file; -1 for a file without a
 // name and -2 for a line longer than the buffer, both said in a box. The file is removed.
-int Read_Answer(const std::string& path)
+int Read_Profile_Manager_Answer(const std::string& path)
 {
   FILE* file = Open_Regular_File(path.c_str());
   if (file == nullptr) return 0;
@@ -100,8 +102,6 @@ int Read_Answer(const std::string& path)
   }
   return 1;
 }
-
-} // namespace
 
 void Set_Profile_Manager_Default(const char* name)
 {
@@ -157,5 +157,5 @@ const char* Start_Profile_Manager(int transfer)
   }
   if (!transfer) return nullptr;
   Wait_For_Window(title, title_length);
-  return Read_Answer(answer) == 1 ? Profile_Manager_Answer : nullptr;
+  return Read_Profile_Manager_Answer(answer) == 1 ? Profile_Manager_Answer : nullptr;
 }

@@ -3,6 +3,8 @@
 // and the chosen name read back from the answer file PROFIL in TEMP.
 #pragma once
 
+#include <string>
+
 constexpr int PROFILE_MANAGER_ANSWER_SIZE = 101;   // 100 characters and the terminator
 
 // The name to preselect (blanks passed as '~'); nullptr clears it.
@@ -18,3 +20,7 @@ const char* Get_Profile_Manager_Filter();
 // program open already or not startable (both said in a box), no answer file, or an answer
 // without a name or longer than 100 characters (said in a box).
 const char* Start_Profile_Manager(int transfer);
+// The answer file alone (the step after the program's window has gone): its first line, trimmed,
+// as the chosen name. 1 with a name, 0 for no file, -1 for no name, -2 for a line over 100
+// characters (both said in a box); the file is removed.
+int Read_Profile_Manager_Answer(const std::string& path);

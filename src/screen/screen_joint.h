@@ -3,6 +3,8 @@
 // end view of each side. Works on the geometry only.
 #pragma once
 
+#include <string>
+
 struct Joint_Geometry_Record;
 
 extern int Sketch_Elevation_Only;    // non-zero: elevation only
@@ -27,3 +29,6 @@ int Draw_Joint_Sketch_Screen(int x1, int y1, int x2, int y2, double scale, const
 // no, an empty or an over-long answer, the name then stays as it was.
 int Run_Profile_Manager_Transfer();
 const char* Get_Profile_Manager_Transfer_Name();
+// The answer file alone (the step after the manager has ended): its one word taken over as the
+// transfer name, 1; 0 for a missing, empty or garbled answer or a word too long for the name.
+int Read_Transfer_Answer(const std::string& answer);

@@ -31,18 +31,27 @@ std::string Make_Exchange_Folder()
     return folder;
 }
 
+}  // namespace
+
 // The one word of the answer: 1 when it fits the name buffer, 0 for an empty or garbled answer.
 int Read_Transfer_Answer(const std::string& answer)
 {
     FILE* file = Open_Regular_File(answer.c_str());
     if (file == nullptr) return 0;
     char word[PROFILE_NAME_WIDTH + 1] = "";
-    const int read = std::fscanf(file, "%40s", word);
+    int start = 0, end = 0;
+    const int read = std::fscanf(file, " %n%40s%n", &start, word, &end);
     std::fclose(file);
-    if (read != 1 || std::strlen(word) >= sizeof Transfer_Name) return 0;
-    std::memcpy(Transfer_Name, word, std::strlen(word) + 1);
+    // A zero byte is no blank to fscanf: it ends the word it stands in as a C string, so a word
+    // shorter than the bytes read is garbled, and one that begins with it is no name at all.
+    const size_t length = std::strlen(word);
+    if (read != 1 || length == 0 || length != static_cast<size_t>(end - start) || length >= sizeof Transfer_Name)
+        return 0;
+    std::memcpy(Transfer_Name, word, length + 1);
     return 1;
 }
+
+namespace {
 
 // Starts the manager (waiting for it to end) under the wait box; 0 when it could not start.
 int Start_Profile_Manager(const std::string& program, const std::string& folder)

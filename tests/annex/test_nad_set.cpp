@@ -180,6 +180,21 @@ TEST_F(NadSet, ConversionOfTheOldCombinedFile)
     EXPECT_FALSE(std::filesystem::exists(dram + "/NADS/3.NAD"));
 }
 
+// An old file of more blocks than the list of sets can offer is converted as far as the list
+// reaches, with the first set it refuses (so that the engineer is told): no further files.
+TEST_F(NadSet, ConversionStopsAtTheFirstSetTheListRefuses)
+{
+    std::string dram = Scratch_Dir("convert_many");
+    Restart_NAD_Module("", dram);
+    std::string old;
+    for (int i = 0; i < 305; i++) old += "#NAD\n 16 \xAESatz " + std::to_string(i + 1) + "\xAF\n";
+    Write_File(dram + "/NADs-EC2.DEF", old);
+    Safeguard_Proper_Version();
+    EXPECT_TRUE(std::filesystem::exists(dram + "/NADS/1.NAD"));
+    EXPECT_TRUE(std::filesystem::exists(dram + "/NADS/299.NAD"));
+    EXPECT_FALSE(std::filesystem::exists(dram + "/NADS/300.NAD"));
+}
+
 // The conversion reports its failures on standard output only and goes on.
 TEST_F(NadSet, ConversionFailuresAreReportedOnStandardOutput)
 {

@@ -56,17 +56,10 @@ const Family_Reader Readers[] = {
     Read_TStub_Rows,
     Read_Family<TStub_Compr_Record, Init_TStub_Compr, Read_TStub_Compr>,
 };
-constexpr int Reader_Count = sizeof Readers / sizeof Readers[0];
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    int choice = 0;
-    FILE* file = Fuzz_Open_Selected(data, size, Reader_Count, &choice);
-    if (file == nullptr)
-        return 0;
-    Readers[choice](file);
-    std::fclose(file);
-    return 0;
+    return Fuzz_Read_Selected(Readers, data, size);
 }

@@ -11,6 +11,7 @@
 #include "base/zeb_mem.h"
 #include "fuzz_support.h"
 #include "material/profil_table.h"
+#include "material/profile_library.h"
 #include "material/profman.h"
 
 namespace {
@@ -90,8 +91,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::remove(Join_Path(dir, "Shapeman.exe").c_str());
     Fuzz_Write_File(Join_Path(dir, manager ? "ProfilData.bin" : "PROFIL"), body, length);
     if (manager) Enable_Profile_Manager();
-    for (const std::string& name : {First_Name(body, length, manager), std::string("IPE300"), std::string("HEA200")})
+    const std::string first = First_Name(body, length, manager);
+    for (const std::string& name : {first, std::string("IPE300"), std::string("HEA200")})
         if (!name.empty()) Look_Up(name, manager);
+    if (!manager) {
+        // The tube choice finds its names in PROFIL's run of "R<d>X<t>" records, and reads a stored
+        // name back into its indices.
+        char tube[64];
+        const int d = data[0] / 2 % TUBE_DIAMETER_COUNT;
+        Get_Tube_Profile_Name(d, Tube_Size_Table[d].First, tube);
+        FUZZ_TERMINATED(tube);
+        // An unknown name is answered with the table's names near it.
+        const std::string near = Find_Near_Profile_Names(first.c_str(), 3);
+        FUZZ_ASSERT(near.find('\0') == std::string::npos);
+        int diameter = 0, position = 0, thickness = 0;
+        if (Parse_Tube_Profile_Name(first.c_str(), &diameter, &position, &thickness)) {
+            FUZZ_ASSERT(diameter >= 0 && diameter < TUBE_DIAMETER_COUNT);
+            FUZZ_ASSERT(thickness >= Tube_Size_Table[diameter].First && thickness <= Tube_Size_Table[diameter].Last);
+        }
+    }
     Reset_Profile_Manager_State();
     return 0;
 }

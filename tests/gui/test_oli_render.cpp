@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <regex>
+#include <vector>
 
 namespace {
 
@@ -275,4 +277,32 @@ TEST(PlotRender, UnknownRecordsAreSkipped)
     EXPECT_DOUBLE_EQ(plot.entities[0].x2, 10);
     EXPECT_DOUBLE_EQ(plot.entities[0].y2, 5);
     EXPECT_EQ(Parse_Plot_File("kest-DrawShow (1.0)A\nT\n0 5\n", &plot, &error), 1);
+}
+
+// A hatched area of a damaged plot can reach far beyond the paper: its hatch is drawn where the
+// area can be seen, a light tint with lines over it. Lines laid over the area's own extents missed
+// the paper at 1e9 cm and never came to an end at 1e300 cm.
+TEST(PlotRender, HatchedAreaFarBeyondThePaperIsHatchedWhereSeen)
+{
+    std::string error;
+    const Paint_Functions* paint = Paint_Module(&error);
+    ASSERT_NE(paint, nullptr) << error;
+    Page page;
+    Page_Item area;
+    area.kind = Page_Item_Kind::Fill;
+    area.points = {-1e9, -1e9, 1e9, -1e9, 1e9, 1e9, -1e9, 1e9};
+    area.pattern = 5;  // lines one way, 0.12 cm apart
+    page.items.push_back(area);
+    constexpr int size = 40;
+    std::vector<std::uint32_t> pixels(size * size, 0);
+    paint->draw_page(Pixel_Image{reinterpret_cast<unsigned char*>(pixels.data()), size, size, size * 4}, 100.0, page);
+    int tinted = 0, lined = 0;
+    for (const std::uint32_t pixel : pixels) {
+        const unsigned grey = pixel & 0xFF;
+        tinted += grey < 0xFF ? 1 : 0;
+        lined += grey < 0xD0 ? 1 : 0;  // darker than the tint of 15 % black (0xD9)
+    }
+    EXPECT_EQ(tinted, size * size);
+    EXPECT_GT(lined, 0);
+    EXPECT_LT(lined, size * size);
 }

@@ -114,6 +114,24 @@ TEST_F(Profile_Transfer, FailuresKeepTheName)
     EXPECT_TRUE(Exists(temp + "/PROFIL"));
 }
 
+// A zero byte in the answer file is no blank: an answer holding one is garbled and gives no name,
+// neither an empty one nor the part before the zero byte.
+TEST_F(Profile_Transfer, AnswerWithAZeroByteGivesNoName)
+{
+    setenv("PROFILE_ANSWER", "HEB200", 1);
+    ASSERT_EQ(Run_Profile_Manager_Transfer(), 1);
+    const std::string answer = temp + "/answer";
+    for (const std::string& bytes : {std::string("\0 1\n", 4), std::string("IPE\0" "300\n", 8),
+                                     std::string("  \0IPE300", 9)}) {
+        Write_File(answer, bytes);
+        EXPECT_EQ(Read_Transfer_Answer(answer), 0);
+        EXPECT_STREQ(Get_Profile_Manager_Transfer_Name(), "HEB200");
+    }
+    Write_File(answer, "  HEA300  \n");
+    EXPECT_EQ(Read_Transfer_Answer(answer), 1);
+    EXPECT_STREQ(Get_Profile_Manager_Transfer_Name(), "HEA300");
+}
+
 TEST_F(Profile_Transfer, NameOfThirtyNineCharactersFits)
 {
     const std::string name(39, 'Q');
