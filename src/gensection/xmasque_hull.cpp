@@ -103,7 +103,7 @@ double Joining_Slope(const XMASQUE_Hull_Point& c, const XMASQUE_Hull_Point& t) {
 void Find_Diagonal(XMASQUE_Hull_Record* h) {
   int top_c = h->Compression_Top, top_t = h->Tension_Top;
   if (top_c >= 0 && h->Compression[top_c].Strain > h->Tension[top_t].Strain)
-    std::printf("Convex_Hull: Druck > Zug !!!\n");
+    std::fprintf(stderr, "Convex_Hull: Druck > Zug !!!\n");
   for (int i = 0; i <= top_c; ++i) {
     for (int j = h->Tension_Count - 1; j >= top_t; --j) {
       const XMASQUE_Hull_Point &c = h->Compression[i], &t = h->Tension[j];
@@ -118,7 +118,7 @@ void Find_Diagonal(XMASQUE_Hull_Record* h) {
       }
     }
   }
-  std::printf("Convex_Hull: Keine Diagonale gefunden !!!\n");
+  std::fprintf(stderr, "Convex_Hull: Keine Diagonale gefunden !!!\n");
   int i = std::max(top_c, 0), j = top_t;
   h->Diagonal_Compression = i, h->Diagonal_Tension = j;
   h->Diagonal_Slope = Joining_Slope(h->Compression[i], h->Tension[j]);

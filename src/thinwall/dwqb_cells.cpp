@@ -46,7 +46,7 @@ int REALLOC_DWQB_CELLS_BUFFER(DWQB_Line_Record* face, int flags) {
                              sizeof(double);
     void* p = Grow_DWQB_Block(Cells.Block, size);
     if (!p) {
-      std::printf("REALLOC_DWQB_CELLS_BUFFER: ncells = %d, Speicherfehler !!!\n", n);
+      std::fprintf(stderr, "REALLOC_DWQB_CELLS_BUFFER: ncells = %d, Speicherfehler !!!\n", n);
       return 0;
     }
     // the table moves with the capacity: keep the registered entries in front
@@ -214,7 +214,7 @@ void _Calc_Part_Warping(DWQB_Result_Group_Record* part) {
       progress = true;
     }
   }
-  if (finished != count) std::printf("_Calc_Part_Warping: mlines(=%d) != nlines(=%d)\n", finished, count);
+  if (finished != count) std::fprintf(stderr, "_Calc_Part_Warping: mlines(=%d) != nlines(=%d)\n", finished, count);
 }
 
 int Shift_DWQB_Line_Warping(DWQB_Shear_Group_Entry* e, void* shift) {

@@ -69,7 +69,7 @@ DWQB_Line_Record* Line_Between(const DWQB_Node_Record* p, const DWQB_Node_Record
 
 void Add_Cell_Edge(std::vector<DWQB_Cell_Edge>& cell, DWQB_Node_Record* s, DWQB_Node_Record* e) {
   DWQB_Line_Record* l = Line_Between(s, e);
-  if (!l) std::printf("Chaos: keine (Zell)-Linie gefunden!\n");
+  if (!l) std::fprintf(stderr, "Chaos: keine (Zell)-Linie gefunden!\n");
   cell.push_back({s, e, l});
 }
 

@@ -163,7 +163,7 @@ bool Place_Chain(Group_Builder& b, int index, DWQB_Node_Record* from, int start_
   for (;;) {
     DWQB_Line_Record* l = part->Children[index]->Line;
     if (b.Used >= static_cast<int>(Buffer.Entry_Capacity) || l->Node_A->Index <= 0 || l->Node_B->Index <= 0) {
-      std::printf("_Init_Result_Buffer: Linie %d kann nicht in Schub-Gruppe eingefuegt werden\n", l->Id);
+      std::fprintf(stderr, "_Init_Result_Buffer: Linie %d kann nicht in Schub-Gruppe eingefuegt werden\n", l->Id);
       return false;
     }
     l->Node_A->Index--;
@@ -251,7 +251,7 @@ bool Build_Shear_Groups(int parts, int lines) {
       if (!Place_Chain(b, index, node, flag)) return false;
   }
   if (root->Child_Count != parts || DWQB_Model.All_Lines->Child_Count != lines || b.Used != lines) {
-    std::printf("_Init_Result_Buffer: (%d Teile, %d Linien, %d Schub-Linien) != (%d Teile, %d Linien, %d "
+    std::fprintf(stderr, "_Init_Result_Buffer: (%d Teile, %d Linien, %d Schub-Linien) != (%d Teile, %d Linien, %d "
                 "Schub-Linien)\n",
                 root->Child_Count, DWQB_Model.All_Lines->Child_Count, b.Used, parts, lines, lines);
     return false;

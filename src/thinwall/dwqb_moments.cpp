@@ -82,7 +82,7 @@ int Apply_Init_Line_Shear_Constants(DWQB_Shear_Constants_Record* r, double y1, d
   if (r->Has_Segment) {
     const double jump = std::fabs(y1 - r->Y_Last) + std::fabs(z1 - r->Z_Last);
     if (jump > 1e-6)
-      std::printf("Apply_Init_Line_Shear_Constants(%d, %.2f): Sprung (%.2e)\n    vor (%.2f: %.2f,%.2f) --> (%.2f: "
+      std::fprintf(stderr, "Apply_Init_Line_Shear_Constants(%d, %.2f): Sprung (%.2e)\n    vor (%.2f: %.2f,%.2f) --> (%.2f: "
                   "%.2f,%.2f)\n",
                   r->Line_Id, r->Parameter, jump, r->X_Last, r->Y_Last, r->Z_Last, x1, y1, z1);
   }

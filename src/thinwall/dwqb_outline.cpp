@@ -198,7 +198,7 @@ int _Calc_Line_Node_Rot_Outline(const DWQB_Node_Record* node, double* x, const D
     *x = xb;
     return 1;
   }
-  std::printf("_Calc_Line_Node_Rot_Outline: Schnittpunkt nicht gefunden: Knoten %d, Rot = %.3f, Linie %d\n", node->Id,
+  std::fprintf(stderr, "_Calc_Line_Node_Rot_Outline: Schnittpunkt nicht gefunden: Knoten %d, Rot = %.3f, Linie %d\n", node->Id,
               theta, line->Id);
   return 0;
 }
@@ -219,7 +219,7 @@ void Free_End(const DWQB_Node_Record* node, const Pair& p) {
     const double theta = at_b ? rot + l->Geometry.Chord_Angle - l->Geometry.Alpha
                               : rot + l->Geometry.Chord_Angle + l->Geometry.Alpha;
     if (!_Calc_Line_Node_Rot_Outline(node, &x, l, theta, p.C)) {
-      std::printf("_Line_Node_Outline: Schnittpunkt nicht gefunden: Linie %d\n", l->Id);
+      std::fprintf(stderr, "_Line_Node_Outline: Schnittpunkt nicht gefunden: Linie %d\n", l->Id);
       Plain_Corner(p, p.X_End);
       return;
     }
@@ -244,9 +244,9 @@ void Free_End(const DWQB_Node_Record* node, const Pair& p) {
   double xa = p.Arriving ? -1.0 : 1.0, xb = x;
   if (!Intersect_DWQB_Curves(&xa, &xb, INTERSECT_TOL)) {
     if (p.Arriving)
-      std::printf("_Line_Outline (Ausrundung): Schnittpunkt nicht gefunden: Linie %d, Knoten %d\n", l->Id, node->Id);
+      std::fprintf(stderr, "_Line_Outline (Ausrundung): Schnittpunkt nicht gefunden: Linie %d, Knoten %d\n", l->Id, node->Id);
     else
-      std::printf("_Line_Outline (Ausrundung): Schnittpunkt nicht gefunden: Knoten %d, Linie %d\n", node->Id, l->Id);
+      std::fprintf(stderr, "_Line_Outline (Ausrundung): Schnittpunkt nicht gefunden: Knoten %d, Linie %d\n", node->Id, l->Id);
     Plain_Corner(p, x);
     return;
   }
@@ -292,7 +292,7 @@ void Two_Line_Corner(const DWQB_Node_Record* node, const Pair& l, const Pair& r)
   Cut.C_B = r.C;
   double xl = l.X_End, xr = r.X_End;
   if (!Intersect_DWQB_Curves(&xl, &xr, INTERSECT_TOL)) {
-    std::printf("_Line_Outline: Schnittpunkt nicht gefunden: Knoten %d, Linien %d und %d\n", node->Id, l.Line->Id,
+    std::fprintf(stderr, "_Line_Outline: Schnittpunkt nicht gefunden: Knoten %d, Linien %d und %d\n", node->Id, l.Line->Id,
                 r.Line->Id);
     Collinear_Cut(node, l, r, tl_y, tl_z, tr_y, tr_z);
     return;
@@ -301,7 +301,7 @@ void Two_Line_Corner(const DWQB_Node_Record* node, const Pair& l, const Pair& r)
   const double r_r = r.Code == FACE_LEFT_CODE ? r.Line->R_B_Left : r.Line->R_A_Right;
   double rad = r_r;
   if (std::fabs(r_l - r_r) > 1e-6) {
-    std::printf("_Line_Outline(%d->%d): rad_l = %.3f != rad_r = %.3f\n", l.Line->Id, r.Line->Id, r_l, r_r);
+    std::fprintf(stderr, "_Line_Outline(%d->%d): rad_l = %.3f != rad_r = %.3f\n", l.Line->Id, r.Line->Id, r_l, r_r);
     rad = (r_l + r_r) / 2.0;
   }
   if (rad <= 1e-6) {
@@ -314,7 +314,7 @@ void Two_Line_Corner(const DWQB_Node_Record* node, const Pair& l, const Pair& r)
   Cut.B = Shifted(r.Line->Geometry, r.Code == FACE_RIGHT_CODE ? rho : -rho);
   double xl2 = xl, xr2 = xr;
   if (!Intersect_DWQB_Curves(&xl2, &xr2, INTERSECT_TOL)) {
-    std::printf("_Line_Outline (Ausrundung): Schnittpunkt nicht gefunden: Knoten %d, Linien %d und %d\n", node->Id,
+    std::fprintf(stderr, "_Line_Outline (Ausrundung): Schnittpunkt nicht gefunden: Knoten %d, Linien %d und %d\n", node->Id,
                 l.Line->Id, r.Line->Id);
     Plain_Corner(l, xl);
     Plain_Corner(r, xr);
@@ -358,7 +358,7 @@ bool Find_Partner(DWQB_Line_Record* x, DWQB_Node_Record* node, DWQB_Line_Record*
   for (int guard = 0; link && link != x && guard <= DWQB_TABLE_SIZE; ++guard) {
     const bool at_b = link->Node_B == node, at_a = link->Node_A == node;
     if (!at_a && !at_b) {
-      std::printf("Fehler in _Set_Line_Outlines: line %d\n", x->Id);
+      std::fprintf(stderr, "Fehler in _Set_Line_Outlines: line %d\n", x->Id);
       return false;
     }
     if (link->Kind != 1) {
@@ -391,7 +391,7 @@ bool Line_Corner(DWQB_Line_Record* x, DWQB_Node_Record* node, DWQB_Line_Record* 
 bool Face_Segment(DWQB_Line_Record* l, int face, int before, int after, const int needed[4]) {
   for (int k = 0; k < 4; ++k)
     if (!Is_Set(l->Segments[needed[k]])) {
-      std::printf("Fehler in _Set_Line_Outlines: line %d\n", l->Id);
+      std::fprintf(stderr, "Fehler in _Set_Line_Outlines: line %d\n", l->Id);
       return false;
     }
   const DWQB_Outline_Segment& b = l->Segments[before];

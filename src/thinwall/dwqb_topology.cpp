@@ -43,7 +43,7 @@ void Link_Node(DWQB_Node_Record* node) {
       l->Link_B_Left = prev;
       l->Link_B_Right = next;
     } else {
-      std::printf("Fehler in _Winged_Edge_Structure: node %d, line %d\n", node->Id, l->Id);
+      std::fprintf(stderr, "Fehler in _Winged_Edge_Structure: node %d, line %d\n", node->Id, l->Id);
     }
   }
 }
@@ -113,7 +113,7 @@ bool Next_Side(DWQB_Line_Record*& line, int& state) {
   else if (cand->Node_B == arrival)
     side = SIDE_RIGHT;
   else {
-    std::printf("Fehler in _Next_Winged_Outline_Line: line %d, flags = 0x%x\n", line->Id, state);
+    std::fprintf(stderr, "Fehler in _Next_Winged_Outline_Line: line %d, flags = 0x%x\n", line->Id, state);
     return false;
   }
   const bool same = (side == SIDE_LEFT) == left;
@@ -139,7 +139,7 @@ void _Winged_Edge_Outline(DWQB_Line_Record* start, int flags) {
   do {
     const bool left = state & SIDE_LEFT;
     if (left ? line->Face_Left != nullptr : (!(state & SIDE_RIGHT) || line->Face_Right != nullptr)) {
-      std::printf("Fehler in _Winged_Edge_Outline: line %d\n", start->Id);
+      std::fprintf(stderr, "Fehler in _Winged_Edge_Outline: line %d\n", start->Id);
       return;
     }
     const DWQB_Line_Record* other_face = left ? line->Face_Right : line->Face_Left;
@@ -155,7 +155,7 @@ void _Winged_Edge_Outline(DWQB_Line_Record* start, int flags) {
     count += twice ? -1 : 1;
     area += left ? Swept_Area(line) : -Swept_Area(line);
     if (!Next_Side(line, state)) {
-      std::printf("Fehler in _Winged_Edge_Outline: line %d\n", start->Id);
+      std::fprintf(stderr, "Fehler in _Winged_Edge_Outline: line %d\n", start->Id);
       return;
     }
   } while (line != start || state != flags);
@@ -170,7 +170,7 @@ static void Copy_Face_Class(DWQB_Line_Record* l, bool left) {
   DWQB_Line_Record* face = left ? l->Face_Left : l->Face_Right;
   int& flags = left ? l->Side_Flags_Left : l->Side_Flags_Right;
   if (!face) {
-    std::printf(left ? "_Winged_Edge_Structure: Line[%d,links] nicht verknuepft.\n"
+    std::fprintf(stderr, left ? "_Winged_Edge_Structure: Line[%d,links] nicht verknuepft.\n"
                      : "_Winged_Edge_Structure: Line[%d,rechts] nicht verknuepft.\n",
                 l->Id);
     return;
@@ -211,7 +211,7 @@ void _Winged_Edge_Structure() {
   }
   const int d = n_nodes + N_Cells - n_lines - n_parts;
   if (d != 0)
-    std::printf("_Winged_Edge_Structure: n_nodes + n_cells - n_lines - n_parts = %d + %d - %d - %d = %d != 0\n",
+    std::fprintf(stderr, "_Winged_Edge_Structure: n_nodes + n_cells - n_lines - n_parts = %d + %d - %d - %d = %d != 0\n",
                 n_nodes, N_Cells, n_lines, n_parts, d);
 }
 

@@ -26,7 +26,7 @@ bool PLO_Extremes(const DWQB_Triangulation* t, const PLO_Result_Record* r, const
     if (!take(n)) continue;
     double v[4];
     if (!Calc_DWQB_OUTLINE_TRIANGULATION_NODE_PLO_Result(&n, r, list, &v[0], &v[1])) {
-      std::printf("Fehler in Calc_DWQB_OUTLINE_TRIANGULATION_NODE_PLO_Result\n");
+      std::fprintf(stderr, "Fehler in Calc_DWQB_OUTLINE_TRIANGULATION_NODE_PLO_Result\n");
       ok = false;
       continue;
     }

@@ -114,9 +114,9 @@ TEST(XmasqueHull, OneBarJoinsItsLimitsVertically) {
   Add_XMASQUE_Node(s, n);
   Add_XMASQUE_Group_Point(g, n, 0.0005);
   Update_XMASQUE_Section(s, 0);
-  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
   ASSERT_EQ(Convex_Hull(s), 1);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   const XMASQUE_Hull_Record* h = s->Hull;
   EXPECT_EQ(h->Diagonal_Compression, 0);
   EXPECT_EQ(h->Diagonal_Tension, 0);

@@ -199,27 +199,30 @@ TEST(Rib_Welds, Cap_Plate_In_Tension_By_Hand)
 //   (The whole f_perp/a = 198.66 N/mm² taken as sigma_perp gave sigma_1 = 214.91, U = 0.563.)
 //   Web welds, three-sided: f_par = F/(2 l_1), l_1 = 352 - 2*40.5 = 271 mm: 508.73 N/mm,
 //   tau_par = 101.75 N/mm², sigma_1 = sqrt3 * 101.75 = 176.23 N/mm², U = 0.405.
+// Sample 4's stiffener checked by the weld method (1 directional, 0 simplified) at the detail: the
+// result, the utilisation U and the list as UTF-8 text.
+std::string Check_Sample_4_Stiffener(int weld_method, int detail, int* result, double* U)
+{
+    Restart_OLI_Writer();
+    List_Capture list;
+    Profile_Record p;
+    Set_Rolled_I(&p, 400, 300, 13.5, 24, 27);
+    Set_EN_Grade(&p.Material, 2, 24);
+    Plate_Record plate = Make_Plate(13.5, 127.25, 0);
+    Set_EN_Grade(&plate.Material, 2, 13.5);
+    EXPECT_NEAR(p.Material.Fu, 490, 1e-9);
+    EXPECT_NEAR(p.Material.Beta_W, 0.9, 1e-9);
+    *result = Check_Rib_Connection(&p, RIB_COMPRESSION, weld_method, 711.57e3, 2, &plate, 0, 8, 5, 0, 1.0, 1.25, U,
+                                   nullptr, list.file, detail);
+    return Convert_CP850_To_UTF8(list.Text());
+}
+
 class Sample_4_Stiffener : public ::testing::TestWithParam<int> {
 protected:
-    // The stiffener checked at the parameter's detail: the result, the utilisation U and the list
-    // as UTF-8 text.
+    // The stiffener checked at the parameter's detail by the directional method.
     int result = -1;
     double U = 0;
-    std::string Check()
-    {
-        Restart_OLI_Writer();
-        List_Capture list;
-        Profile_Record p;
-        Set_Rolled_I(&p, 400, 300, 13.5, 24, 27);
-        Set_EN_Grade(&p.Material, 2, 24);
-        Plate_Record plate = Make_Plate(13.5, 127.25, 0);
-        Set_EN_Grade(&plate.Material, 2, 13.5);
-        EXPECT_NEAR(p.Material.Fu, 490, 1e-9);
-        EXPECT_NEAR(p.Material.Beta_W, 0.9, 1e-9);
-        result = Check_Rib_Connection(&p, RIB_COMPRESSION, 1, 711.57e3, 2, &plate, 0, 8, 5, 0, 1.0, 1.25, &U, nullptr,
-                                      list.file, GetParam());
-        return Convert_CP850_To_UTF8(list.Text());
-    }
+    std::string Check() { return Check_Sample_4_Stiffener(1, GetParam(), &result, &U); }
 };
 
 TEST_P(Sample_4_Stiffener, Flange_Welds_Take_The_Normal_Force_On_The_Throat_At_45_Degrees)
@@ -291,17 +294,9 @@ INSTANTIATE_TEST_SUITE_P(Detail, Sample_4_Stiffener, ::testing::Values(1, 2));
 TEST(Rib_Connection, Detail_One_Names_The_Connection_Once_By_Either_Method)
 {
     for (int weld_method : {0, 1}) {
-        Restart_OLI_Writer();
-        List_Capture list;
-        Profile_Record p;
-        Set_Rolled_I(&p, 400, 300, 13.5, 24, 27);
-        Set_EN_Grade(&p.Material, 2, 24);
-        Plate_Record plate = Make_Plate(13.5, 127.25, 0);
-        Set_EN_Grade(&plate.Material, 2, 13.5);
+        int result = -1;
         double U = 0;
-        Check_Rib_Connection(&p, RIB_COMPRESSION, weld_method, 711.57e3, 2, &plate, 0, 8, 5, 0, 1.0, 1.25, &U, nullptr,
-                             list.file, 1);
-        const std::string text = Convert_CP850_To_UTF8(list.Text());
+        const std::string text = Check_Sample_4_Stiffener(weld_method, 1, &result, &U);
         const size_t first = text.find("dreiseitiger Rippenanschluss:");
         ASSERT_NE(first, std::string::npos) << weld_method << "\n" << text;
         EXPECT_EQ(text.find("dreiseitiger Rippenanschluss:", first + 1), std::string::npos) << weld_method << "\n" << text;

@@ -344,9 +344,9 @@ TEST_F(Failed_Growth, CellsBufferFailsTheComputation) {
   Grants_Left = 0;
   Refusals = 0;
   DWQB_Realloc = Limited_Realloc;
-  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
   const int state = Calc_DWQB();
-  const std::string out = testing::internal::GetCapturedStdout();
+  const std::string out = testing::internal::GetCapturedStderr();
   SKIP_WITHOUT_GROWTH();
   EXPECT_EQ(state, DWQB_NO_MEMORY);
   EXPECT_NE(out.find("REALLOC_DWQB_CELLS_BUFFER: ncells = "), std::string::npos);

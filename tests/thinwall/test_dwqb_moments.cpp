@@ -72,13 +72,13 @@ TEST(Thinwall_Moments, ShearConstantsReportAJump) {
   DWQB_Shear_Constants_Record r{};
   r.Line_Id = 7;
   r.Parameter = 0.5;
-  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
   Apply_Init_Line_Shear_Constants(&r, 0, 0, 1, 0, -1, 0);
   Apply_Init_Line_Shear_Constants(&r, 1, 0, 1, 1, 0, 1);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
-  testing::internal::CaptureStdout();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  testing::internal::CaptureStderr();
   Apply_Init_Line_Shear_Constants(&r, 2, 1, 0, 1, 0.5, 1);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "Apply_Init_Line_Shear_Constants(7, 0.50): Sprung (1.00e+00)\n"
             "    vor (1.00: 1.00,1.00) --> (0.50: 2.00,1.00)\n");
   EXPECT_NEAR(r.A, 0.5 + 1.0, 1e-15);  // (y1 z2 - y2 z1)/2 of the three pieces

@@ -61,9 +61,9 @@ TEST_P(Angle_Corners, AreaOfTheOutline) {
   const Angle_Case& c = GetParam();
   Start_Model(Path::Extended);
   Lay_Angle(c.R_Outer, c.R_Inner, c.R_Inner);
-  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
   ASSERT_EQ(Calc_DWQB(), 0);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   EXPECT_NEAR(Row(DWQB_A), c.Area, 2e-4);
 }
 
@@ -98,9 +98,12 @@ TEST(Thinwall_Outline, FilletHalvesMeetAtTheApex) {
 TEST(Thinwall_Outline, DifferentRadiiGiveTheMean) {
   Start_Model(Path::Extended);
   Lay_Angle(0, 1.0, 2.0);
+  // The engine's notes go to standard error, the program's log: standard output stays the program's.
   testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
   ASSERT_EQ(Calc_DWQB(), 0);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "_Line_Outline(2->1): rad_l = 2.000 != rad_r = 1.000\n");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "_Line_Outline(2->1): rad_l = 2.000 != rad_r = 1.000\n");
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
   EXPECT_NEAR(Row(DWQB_A), 20.0 + Spandrel(1.5), 2e-4);
 }
 

@@ -255,9 +255,9 @@ TEST(Thinwall_Topology, TwoSeparateSectionsSatisfyEulerTogether) {
   Add_DWQB_Node(3, 10, 0);
   Add_DWQB_Node(4, 10, 5);
   Add_DWQB_Plate_Line(2, 3, 4, 1);
-  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
   _Winged_Edge_Structure();
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   EXPECT_EQ(Find_DWQB_Line(1)->Part_Line, Find_DWQB_Line(1));
   EXPECT_EQ(Find_DWQB_Line(2)->Part_Line, Find_DWQB_Line(2));
 }
@@ -268,9 +268,9 @@ TEST(Thinwall_Model, FailedShearGroupFailsTheComputation) {
   Start_Model(Path::Extended);
   Lay_Channel(10, 20, 1, 0.5);
   First_DWQB_Node()->Next->Use_Count = 0;
-  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
   const int state = Calc_DWQB();
-  const std::string out = testing::internal::GetCapturedStdout();
+  const std::string out = testing::internal::GetCapturedStderr();
   EXPECT_EQ(state, DWQB_NO_SHEAR_GROUPS);
   EXPECT_NE(out.find("kann nicht in Schub-Gruppe eingefuegt werden\n"), std::string::npos);
   EXPECT_EQ(DWQB_Exchange.Cell_Count, 0);
@@ -326,10 +326,10 @@ TEST(Thinwall_Outline, LineFoldingBackKeepsSquareEnds) {
   Add_DWQB_Node(3, 5, 0);
   Add_DWQB_Plate_Line(1, 1, 2, 1.0);
   Add_DWQB_Plate_Line(2, 2, 3, 1.0);
-  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
   _Winged_Edge_Structure();
   _Set_Line_Outlines();
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   const DWQB_Outline_Segment* s1 = Find_DWQB_Line_Result(1);
   const DWQB_Outline_Segment* s2 = Find_DWQB_Line_Result(2);
   EXPECT_DOUBLE_EQ(s1[2].X_E, 1.0);

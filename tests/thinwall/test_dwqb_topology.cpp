@@ -12,9 +12,9 @@
 namespace {
 
 std::string Topology_Output() {
-  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
   _Winged_Edge_Structure();
-  return testing::internal::GetCapturedStdout();
+  return testing::internal::GetCapturedStderr();
 }
 
 int Count_Closed_Sides() {
