@@ -38,7 +38,8 @@ filter() {
                 fi
             elif [[ $line =~ ^[0-9]+%\ tests\ passed ]]; then
                 summary=1
-                printf 'make test: %d von %d Tests gelaufen (%s)\n' "$done" "$total" "$(elapsed)"
+                # The count once, also where the last tenth was just shown.
+                [ "$shown" -eq "$done" ] || printf 'make test: %d von %d Tests gelaufen (%s)\n' "$done" "$total" "$(elapsed)"
                 printf '%s\n' "$line"
                 continue
             elif [ $failing -eq 1 ]; then

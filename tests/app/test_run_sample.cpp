@@ -384,10 +384,11 @@ TEST_F(Run_Sample, TestRunShowsProgressFailuresAndTheSummary)
         EXPECT_NE(r.out.find(shown), std::string::npos) << shown << "\n" << r.out;
     EXPECT_EQ(r.out.find("Passed"), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find("ausgabe eines Tests"), std::string::npos) << r.out;
-    // one line a tenth: 2, 4, ..., 20 of 20, and the line before the summary
+    // one line a tenth: 2, 4, ..., 20 of 20; the count of the last tenth is not said again before
+    // the summary
     size_t progress = 0;
     for (size_t at = r.out.find("Tests gelaufen"); at != std::string::npos; at = r.out.find("Tests gelaufen", at + 1))
         progress++;
-    EXPECT_EQ(progress, 11u) << r.out;
+    EXPECT_EQ(progress, 10u) << r.out;
     EXPECT_EQ(Read_File(build + "/test.log"), lines);
 }
