@@ -21,6 +21,15 @@ namespace {
 
 class Picture_Menu_Session : public Scripted {
 protected:
+    // The main menu laid at the right edge of the test's 640-pixel screen before a test copies it
+    // for a menu of its own, whichever test ran first.
+    void SetUp() override
+    {
+        saved_x1_ = Main_Picture_Menu.x1;
+        saved_x2_ = Main_Picture_Menu.x2;
+        Main_Picture_Menu.x1 = 640 - 321;
+        Main_Picture_Menu.x2 = 640 - 6;
+    }
     void Start(const std::string& script)
     {
         setenv("EXEC", PROJECT_DATA_DIR "/exec", 1);
@@ -28,8 +37,6 @@ protected:
         Init_Screen_Colours();
         Reset_Screen(640, 480);
         Use(script);
-        Main_Picture_Menu.x1 = 640 - 321;
-        Main_Picture_Menu.x2 = 640 - 6;
         pxFgc(GetZEBColor(-1));
         pxRect(0, 0, 639, 479);
         Draw_Picture_Menu(&Main_Picture_Menu);
@@ -40,7 +47,10 @@ protected:
         Set_Px_Trace(nullptr);
         Scripted::TearDown();
         Reset_Screen(1280, 1024);
+        Main_Picture_Menu.x1 = saved_x1_;
+        Main_Picture_Menu.x2 = saved_x2_;
     }
+    int saved_x1_ = 0, saved_x2_ = 0;
     // Hint boxes drawn so far: each writes its text once.
     int Hints_Drawn(const char* text) const
     {
