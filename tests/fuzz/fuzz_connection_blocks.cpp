@@ -82,18 +82,11 @@ void Check_Weld_Connection(FILE* file)
                         r.Sigma_Perp, r.Tau_Perp, r.Tau_Par, r.F_w_Ed, r.Sigma_w_Ed, r.Weld.L_w}));
 }
 
+void (*const Readers[])(FILE*) = {Check_Bolt_Connection, Check_Weld_Connection};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    int choice = 0;
-    FILE* file = Fuzz_Open_Selected(data, size, 2, &choice);
-    if (file == nullptr)
-        return 0;
-    if (choice == 0)
-        Check_Bolt_Connection(file);
-    else
-        Check_Weld_Connection(file);
-    std::fclose(file);
-    return 0;
+    return Fuzz_Read_Selected(Readers, data, size);
 }
