@@ -35,7 +35,9 @@ progress() {
             elif [[ $line =~ ^\[([0-9]+)/([0-9]+)\] ]] && [ "${BASH_REMATCH[2]}" -gt 0 ]; then
                 percent=$((100 * BASH_REMATCH[1] / BASH_REMATCH[2]))
             fi
-            [[ $line =~ (Building|Linking|Generating) ]] && worked=1
+            # A step of the build itself, "[ 42%] Building ..." or "[12/345] Linking ...": CMake's
+            # own "-- Generating done" of the configuration is none.
+            [[ $line =~ ^\[[^]]*\]\ (Building|Linking|Generating) ]] && worked=1
             [ $worked -eq 1 ] || continue
             [ $percent -ge $((shown + 10)) ] || [ $((SECONDS - last)) -ge "$interval" ] || continue
         else

@@ -291,10 +291,10 @@ TEST_F(Run_Sample, KeepsAPositionSavedInTheRunFolder)
 // long step shows it is working; a failed build shows its error line and the log and ends with 1.
 TEST_F(Run_Sample, BuildShowsItsProgress)
 {
-    // A stand-in of cmake: the configuration prints a line; the build prints its steps, is silent
-    // for SLEEP seconds (a long link) and ends with STATUS.
-    // A current build (CURRENT=1) only walks its targets.
-    Write_Program(root + "/bin/cmake", "[ \"$1\" = -S ] && { echo '-- Configuring done'; exit 0; }\n"
+    // A stand-in of cmake: the configuration prints its lines as CMake does ("-- Generating done" is
+    // no build step); the build prints its steps, is silent for SLEEP seconds (a long link) and ends
+    // with STATUS. A current build (CURRENT=1) only walks its targets.
+    Write_Program(root + "/bin/cmake", "[ \"$1\" = -S ] && { printf -- '-- Configuring done\\n-- Generating done\\n'; exit 0; }\n"
                                        "printf '[  0%%] Built target gui\\n'\n"
                                        "[ \"$CURRENT\" = 1 ] && { printf '[ 50%%] Built target base\\n"
                                        "[100%%] Built target typverb_im\\n'; exit 0; }\n"
