@@ -114,9 +114,9 @@ struct Section_Term {
     double Profile_Record::*field;
     const char *name;   // the page's label and symbol
 };
+// The message names the rule's first term unless the engineer changed another one.
 struct Section_Rule {
     std::vector<Section_Term> terms;
-    size_t named;        // the term a message names unless another one was changed
     const char *text;
 };
 
@@ -126,15 +126,15 @@ std::vector<Section_Rule> Column_Section_Rules(const Profile_Record &c)
                        h = {-1.0, &Profile_Record::H, "Profilhöhe h"},
                        t_w = {1.0, &Profile_Record::T_W, "Stegdicke t_w"},
                        b_f = {-1.0, &Profile_Record::B_FO, "Flanschbreite b_f"};
-    std::vector<Section_Rule> rules = {{{t_f, h}, 0, "2·t_f < h"}, {{t_w, b_f}, 0, "t_w < b_f"}};
+    std::vector<Section_Rule> rules = {{{t_f, h}, "2·t_f < h"}, {{t_w, b_f}, "t_w < b_f"}};
     if (c.Rolled) {
         const Section_Term r = {2.0, &Profile_Record::R, "Ausrundungsradius r"};
-        rules.push_back({{r, t_f, h}, 0, "2·t_f + 2·r < h"});
-        rules.push_back({{r, t_w, b_f}, 0, "t_w + 2·r < b_f"});
+        rules.push_back({{r, t_f, h}, "2·t_f + 2·r < h"});
+        rules.push_back({{r, t_w, b_f}, "t_w + 2·r < b_f"});
     } else if (!c.Full_Pen_O) {
         const Section_Term a = {2.0 * std::sqrt(2.0), &Profile_Record::A_O, "Halsnaht a"};
-        rules.push_back({{a, t_f, h}, 0, "2·t_f + 2·√2·a < h"});
-        rules.push_back({{a, t_w, b_f}, 0, "t_w + 2·√2·a < b_f"});
+        rules.push_back({{a, t_f, h}, "2·t_f + 2·√2·a < h"});
+        rules.push_back({{a, t_w, b_f}, "t_w + 2·√2·a < b_f"});
     }
     return rules;
 }
@@ -295,7 +295,7 @@ bool Check_TypV_IM_Column_Section(const Profile_Record &column, const Profile_Re
         for (const Section_Term &t : rule.terms) sum += t.coefficient * (c.*t.field);
         // Geometric limits hold with 0.001 mm to spare: a web or outstand of no width is none.
         if (sum <= -0.001) continue;
-        size_t named = rule.named;
+        size_t named = 0;
         for (size_t i = 0; before && i < rule.terms.size(); ++i)
             if (c.*rule.terms[i].field != before->*rule.terms[i].field) {
                 named = i;

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "base/filenames.h"
 #include "files/regular_file.h"
@@ -468,6 +469,18 @@ int Get_Profile_Type_Of_Name(const char* name) {
   Make_Key(name, key, sizeof key);
   int by_letter = Manager_Type_Of_Key(key);
   return by_letter ? by_letter : Type_Of_First_Letter(name);
+}
+
+std::vector<std::string> Read_Profile_Table_Names() {
+  std::vector<std::string> names;
+  FILE* file = Open_Profile_Table(ZEBGetEnv("DATA"));
+  if (!file) return names;
+  const int count = Count_Profile_Table_Records(file);
+  char stored[NAME_SIGNIFICANT + 1];
+  for (int rec = 1; rec <= count && Read_Record_Name(file, rec, stored); ++rec)
+    if (stored[0]) names.emplace_back(stored);
+  std::fclose(file);
+  return names;
 }
 
 void Get_Tube_Profile_Name(int d, int t, char* name) {

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 struct PS_String_List;
 
@@ -70,6 +71,8 @@ int Count_Profile_Table_Records(FILE* file);
 // Forgets the cached look-up (tests, and a change of the DATA directory).
 void Clear_Profile_Values_Cache();
 
+// The names of the profile table PROFIL in DATA, in the table's order; empty when it cannot be read.
+std::vector<std::string> Read_Profile_Table_Names();
 void Get_Tube_Profile_Name(int diameter_index, int thickness_index, char* name_out);
 int Parse_Tube_Profile_Name(const char* name, int* diameter_index_out, int* thickness_position_out,
                             int* thickness_index_out);

@@ -11,9 +11,6 @@
 #include <vector>
 
 #include "base/datafile.h"
-#include "base/filenames.h"
-#include "files/regular_file.h"
-#include "gui/zeb.h"
 #include "material/profile_check.h"
 #include "material/profil_table.h"
 #include "material/profman.h"
@@ -119,29 +116,6 @@ std::string Table_Spelling(const char* typed) {
   std::snprintf(name, sizeof name, "%s", key.c_str());
   Normalize_HE_Profile_Name(name);
   return name;
-}
-
-// The names of the profile table PROFIL, read record by record (16 bytes of each 160): empty
-// when the table cannot be read.
-std::vector<std::string> Read_Profile_Table_Names() {
-  std::vector<std::string> names;
-  const char* data = ZEBGetEnv("DATA");
-  if (!data) return names;
-  FILE* file = Open_Regular_File(Join_Path(data, "PROFIL").c_str());
-  if (!file) return names;
-  const int n = Count_Profile_Table_Records(file);
-  char raw[PROFIL_NAME_BYTES + 1] = {};
-  for (int i = 0; i < n; ++i) {
-    if (std::fseek(file, long(i) * PROFIL_RECORD_SIZE, SEEK_SET) != 0 ||
-        std::fread(raw, 1, PROFIL_NAME_BYTES, file) != PROFIL_NAME_BYTES)
-      break;
-    std::string name(raw, PROFIL_NAME_BYTES);
-    name.erase(name.find_last_not_of(' ') + 1);
-    name.erase(0, name.find_first_not_of(' '));
-    if (!name.empty()) names.push_back(name);
-  }
-  std::fclose(file);
-  return names;
 }
 
 // A name split at its first run of digits: the letters before it, its number and the rest.
