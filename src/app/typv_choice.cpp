@@ -7,6 +7,7 @@
 
 #include "app/typv_calc.h"
 #include "base/datafile.h"
+#include "base/utilisation_rule.h"
 #include "frame/print_control.h"
 #include "gui/px.h"
 #include "gui/zeb.h"

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "base/utilisation_rule.h"
 #include "frame/print_control.h"
 #include "gui/px.h"
 #include "base/text_time.h"

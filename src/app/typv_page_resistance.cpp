@@ -18,6 +18,7 @@
 #include "base/datafile.h"
 #include "base/oli_symbols.h"
 #include "base/zeb_mem.h"
+#include "base/utilisation_rule.h"
 #include "frame/print_control.h"
 #include "graphics/screen_draw.h"
 #include "gui/event_source.h"

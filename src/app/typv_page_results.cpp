@@ -9,6 +9,7 @@
 #include <iterator>
 #include <string>
 
+#include "base/utilisation_rule.h"
 #include "frame/print_control.h"
 #include "frame/sheet_widgets.h"
 #include "app/startup.h"

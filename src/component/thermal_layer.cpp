@@ -8,6 +8,7 @@
 #include "base/oli.h"
 #include "base/oli_marks.h"
 #include "base/oli_symbols.h"
+#include "base/utilisation_rule.h"
 #include "fastener/bolt_conn.h"
 #include "fastener/bolt_proof.h"
 #include "material/gamma_m.h"
@@ -242,7 +243,7 @@ void Print_Layer_Proof(const GK15_Thermal_Layer_Record *rec, const Layer_State &
   } else {
     Printf_OLI(out, " " SYM_SIGMA OLI_SUB "m" OLI_RST "/" SYM_SIGMA OLI_SUB "m,zul" OLI_RST " =");
   }
-  Printf_OLI(out, " %.3lf  %s  1  %s\n", eta, Get_Relation_Sign_LE((float)eta, 1.0f), eta > 1.0 ? Get_OLI_Mark_Not_Ok() : Get_OLI_Mark_Ok());
+  Printf_OLI(out, " %.3lf  %s  1  %s\n", eta, Get_Relation_Sign_LE((float)eta, 1.0f), Get_Utilisation_Mark(eta));
   if (level >= 2) Add_OLI_Para_Indent(-0.3);
 }
 
@@ -403,6 +404,6 @@ double Calc_GK15_Layer_Bolts(GK15_Thermal_Layer_Record *rec, FILE *out, int leve
   }
   rec->Eta = Round_Utilisation(s.sigma_m / rec->Sigma_m_zul);
   if (out) Print_Layer_Proof(rec, s, out, level);
-  if (rec->Eta > 1.0) return -1.0;
+  if (!Is_Utilisation_Ok(rec->Eta)) return -1.0;
   return Prove_Layer_Bolts(rec, out, level, s.n_d, s.h_m);
 }

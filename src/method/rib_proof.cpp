@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/numeric.h"
 #include "base/oli.h"
 #include "base/oli_marks.h"
 #include "component/gk19_weld.h"
@@ -21,12 +22,6 @@ const char* Force_Symbol(int kind)
     return kind == RIB_TENSION ? "t" : kind == RIB_DIAGONAL ? "d" : "c";
 }
 
-// A utilisation just above 1 is a rounding of an exact fit.
-double Round_Utilisation(double U)
-{
-    return U > 1.0 && U < 1.001 ? 1.0 : U;
-}
-
 // The proof line of one cross-section or weld; unit "kN" or "kN/cm" with its scale.
 double Print_Proof_Line(FILE* list, double F_Ed, double F_Rd, const char* unit, double scale)
 {
@@ -35,7 +30,7 @@ double Print_Proof_Line(FILE* list, double F_Ed, double F_Rd, const char* unit, 
     if (list)
         Printf_OLI(list, "%sF╬\\Ed╬r = %.2lf %s  %s  F╬\\Rd╬r = %.2lf %s  ê  U = %.3lf  %s  1  %s\n", OLI_Line_Prefix,
                    F_Ed * scale, unit, Get_Relation_Sign_LE(F_Ed, F_Rd), F_Rd * scale, unit, U,
-                   Get_Relation_Sign_LE(U, 1.0), U >= 1.001 ? Get_OLI_Mark_Not_Ok() : Get_OLI_Mark_Ok());
+                   Get_Relation_Sign_LE(U, 1.0), Get_Utilisation_Mark(U));
     return U;
 }
 

@@ -7,7 +7,9 @@
 #include <string>
 #include "component/gk15_thermal_layer.h"
 #include "component/thermal_layer.h"
+#include "base/utilisation_rule.h"
 #include "component_test_util.h"
+#include "support/verdict_lines.h"
 #include "support/files.h"
 
 namespace {
@@ -131,6 +133,26 @@ TEST_F(Thermal_Layer, LayerUtilisationRule)
     r.F_p_C = 80000 * k.eta * r.Sigma_m_zul / sigma_m;
     const double h = Calc_GK15_Layer_Bolts(&r, nullptr, 0);
     EXPECT_EQ(h > 0 ? 1 : -1, k.result_sign) << k.eta;
+  }
+}
+
+// The layer's utilisation sigma_m/sigma_m,zul asks the rule of the final result: with a lent
+// tolerance of 1 %, eta = 1.006 (the preload scaled as above) is "ok  (1% Toleranz)" and the layer
+// carries on to its bolts; 1.02, and 1.006 without a tolerance, are "nicht ok !!" and overload it.
+TEST_F(Thermal_Layer, LayerUtilisationWithinTheLentTolerance)
+{
+  r.N = r.M = 0;
+  Calc_GK15_Layer_Bolts(&r, nullptr, 0);
+  const double sigma_m = r.Eta * r.Sigma_m_zul;
+  for (const Tolerance_Case &k : Tolerance_Cases) {
+    SCOPED_TRACE(testing::Message() << k.U << " with " << k.tolerance << " %");
+    const Utilisation_Tolerance_Scope run(k.tolerance);
+    r.F_p_C = 80000 * k.U * r.Sigma_m_zul / sigma_m;
+    Component_List list;
+    const double h = Calc_GK15_Layer_Bolts(&r, list.file, 1);
+    EXPECT_NEAR(r.Eta, k.U, 1e-9);
+    EXPECT_EQ(h > 0, k.carried);
+    EXPECT_TRUE(Every_Line_Says(list.Text(), Cp850_Text("Auslastung der Trennschicht"), Listed_Mark(k))) << list.Text();
   }
 }
 

@@ -8,7 +8,9 @@
 
 #include "base/oli_marks.h"
 #include "sectioncheck/section_plastic_ec3.h"
+#include "base/utilisation_rule.h"
 #include "support/oli_capture.h"
+#include "support/verdict_lines.h"
 #include "test_class_support.h"
 #include "thinwall/dwqb.h"
 
@@ -288,4 +290,27 @@ TEST_F(Plastic_EC3_Test, TubeTorsionBesideAMomentIsChecked) {
   const std::string text = Printed(tube, {0, 20e6, 0, 0, 0, T_t, 0, 0}, 1, &U_pl);
   EXPECT_NEAR(U_pl, 2.0, 0.002) << text;
   EXPECT_NE(text.find("Nachweis: \xD6\xCE\\t,Ed\xCEr/\xD6\xCE\\Rd\xCEr = 2.000  >  1"), std::string::npos) << text;
+}
+
+// A check of the plastic proof that its utilisation does not carry ends the proof; whether it
+// carries asks the rule of the final result. IPE 300 under V_z = U V_pl,z,Rd with V_pl,z,Rd =
+// A_vz f_y / (3^1/2 gamma_M0), A_vz = A - 2 b t_f + (t_w + 2 r) t_f = 2568.0 mm² (348.4 kN), and
+// N = -100 kN: with a lent tolerance of 1 %, U = 1.006 is "ok  (1% Toleranz)" and the normal force
+// is checked on the area the shear leaves; 1.02, and 1.006 without a tolerance, are "nicht ok !!"
+// and end the proof there.
+TEST_F(Plastic_EC3_Test, ShearWithinTheLentToleranceGoesOnToTheNormalForce) {
+  const Profile_Record ipe = Make_Rolled_I(4, 300, 150, 7.1, 10.7, 15, 0);
+  const double A_vz = 5381 - 2 * 150 * 10.7 + (7.1 + 30) * 10.7, V_pl = A_vz * F_Y / std::sqrt(3.0);
+  for (const Tolerance_Case &k : Tolerance_Cases) {
+    SCOPED_TRACE(testing::Message() << k.U << " with " << k.tolerance << " %");
+    const Utilisation_Tolerance_Scope run(k.tolerance);
+    Restart_OLI_Writer();
+    List_Capture list;
+    const Run_Result r = Check(ipe, -100e3, 0, k.U * V_pl, list.file, 1);
+    EXPECT_EQ(r.result, 0);
+    EXPECT_NEAR(r.U_pl, k.U, 0.0005);
+    const std::string text = list.Blocks();
+    EXPECT_TRUE(Every_Line_Judges(text, k)) << text;
+    EXPECT_EQ(text.find("Normalkraft und Querkraft") != std::string::npos, k.carried) << text;
+  }
 }
