@@ -225,21 +225,18 @@ std::string Profile_Refusal;
 
 constexpr int H = 0, B = 1, T_W = 2, T_F = 3, AREA = 4, I_Y = 9, I_Z = 10, I_T = 23, R = 25, R_2 = 26;
 
-// "Breite b = 150 mm" of a value in the table's cm.
-std::string Shown_Value(const float* v, int index) { return Show_Profile_Value(v, index); }
-
 std::string Shown_Length(double cm) { return Value_Range_Number(10.0 * cm) + " mm"; }
 
 // "Flanschdicke t_f = 160 mm passt nicht in den Querschnitt: 2·t_f = 320 mm ist nicht kleiner als
 // h = 300 mm": the value that breaks a relation of two sizes (cm) and the relation.
 std::string Misfit(const float* v, int index, const char* what, double a, const char* than, double b) {
-  return Shown_Value(v, index) + " passt nicht in den Querschnitt: " + what + " = " + Shown_Length(a) +
+  return Show_Profile_Value(v, index) + " passt nicht in den Querschnitt: " + what + " = " + Shown_Length(a) +
          " ist nicht kleiner als " + than + " = " + Shown_Length(b);
 }
 
 // The same for a toe or corner radius that must not exceed a size: "... ist größer als t_f = 10.7 mm".
 std::string Too_Large(const float* v, int index, const char* than, double b) {
-  return Shown_Value(v, index) + " passt nicht in den Querschnitt: er ist größer als " + than + " = " + Shown_Length(b);
+  return Show_Profile_Value(v, index) + " passt nicht in den Querschnitt: er ist größer als " + than + " = " + Shown_Length(b);
 }
 
 // 5 m is beyond every rolled profile: a damaged size (1e30) never reaches the section model.
@@ -279,7 +276,8 @@ std::string Shown_Letter(int letter) {
 }
 
 // Flanges within the height, the web within the width, the root radius between web and flange edge
-// and between the flanges, the toe radius within the flange: the outline the section model lays.
+// and between the flanges, the toe radius within the flange and beside the root fillet, a hollow
+// section's inner corners within its void: the outline the section model and the check lay.
 std::string Find_Impossible_Relation(const float* v, int letter) {
   const double h = v[H], b = v[B], t_w = v[T_W], t_f = v[T_F], r = v[R];
   const double r_2 = std::max(0.0, double(v[R_2]));   // a negative toe radius reads as none
@@ -337,7 +335,7 @@ std::string Find_Impossible_Relation(const float* v, int letter) {
 }
 
 std::string Refused_Range(const float* v, int index, const Value_Range& range) {
-  return Shown_Value(v, index) + " (zulässig: " + Value_Range_Text(range) + ")";
+  return Show_Profile_Value(v, index) + " (zulässig: " + Value_Range_Text(range) + ")";
 }
 
 // The slopes (%) of sloping flanges and stems: 0 for parallel faces, up to 20 % (DIN 1025-1 IPN has
@@ -373,7 +371,7 @@ std::string Find_Impossible_Slope(const float* v, int letter, const float* slope
 
 std::string Find_Impossible_Profile_Value(const float* v, int letter, const float* slopes) {
   for (int i = 0; i < PROFILE_VALUE_COUNT; ++i)
-    if (!std::isfinite(v[i])) return Shown_Value(v, i) + " ist keine Zahl";
+    if (!std::isfinite(v[i])) return Show_Profile_Value(v, i) + " ist keine Zahl";
   // Only a shape whose outline is known can be held to what its sizes give.
   if (!Is_Profile_Shape_Letter(letter))
     return Shown_Letter(letter) + " ist keine der Profilformen D, U, T, L, Z, R, K, E, F, O";
@@ -388,10 +386,10 @@ std::string Find_Impossible_Profile_Value(const float* v, int letter, const floa
   }
   // No section has a negative area or second moment, nor more area than the square of its larger side.
   for (int i : {AREA, I_Y, I_Z, I_T})
-    if (v[i] < 0.0f) return Shown_Value(v, i) + " ist negativ";
+    if (v[i] < 0.0f) return Show_Profile_Value(v, i) + " ist negativ";
   const double largest = std::max(v[H], v[B]);
   if (v[AREA] > 1.01 * largest * largest)
-    return Shown_Value(v, AREA) + " ist größer als das Quadrat der größeren Seite " +
+    return Show_Profile_Value(v, AREA) + " ist größer als das Quadrat der größeren Seite " +
            Value_Range_Number(100.0 * largest * largest) + " mm²";
   const std::string relation = Find_Impossible_Relation(v, letter);
   if (!relation.empty()) return relation;

@@ -105,6 +105,24 @@ const Bad_Value Bad_Values[] = {
      "Stegdicke t_w = 50 mm passt nicht in den Querschnitt: 2·t = 100 mm ist nicht kleiner als D = 88.9 mm"},
     {"QR100X100X5", 'R', 25, 5.1f,
      "Ausrundungsradius r = 51 mm passt nicht in den Querschnitt: er ist größer als die halbe kleinere Seite = 50 mm"},
+    // The toe roundings beside the root fillets: T 100 with r = 40 mm keeps 11 + 80 = 91 mm < b for
+    // its fillets, but its flange tips of r_2 = 5.5 mm add 11 mm; L 100 x 10 with r = 89 mm keeps
+    // 10 + 89 = 99 mm, with the toe of 6 mm 105 mm; a tee's stem end takes two toe roundings.
+    {"T100", 'T', 25, 4.0f,
+     "Ausrundungsradius r_2 = 5.5 mm passt nicht in den Querschnitt: t_w + 2·r + 2·r_2 = 102 mm ist nicht kleiner als "
+     "b = 100 mm"},
+    {"T100", 'T', 26, 0.6f, "Ausrundungsradius r_2 = 6 mm passt nicht in den Querschnitt: er ist größer als t_w/2 = 5.5 mm"},
+    {"L100X10", 'L', 25, 8.9f,
+     "Ausrundungsradius r_2 = 6 mm passt nicht in den Querschnitt: t_w + r + r_2 = 105 mm ist nicht kleiner als b = 100 "
+     "mm"},
+    // The inner corners of a hollow section round its void of 100 - 2·5 = 90 mm; along the diagonal an
+    // outer rounding of 30 mm cuts into the inner one of 5 mm: (30 - 5)·0.4142 = 10.36 mm > √2·5 = 7.07 mm.
+    {"QR100X100X5", 'R', 26, 4.6f,
+     "Ausrundungsradius r_2 = 46 mm passt nicht in den Querschnitt: er ist größer als die halbe kleinere lichte Seite = "
+     "45 mm"},
+    {"QR100X100X5", 'R', 25, 3.0f,
+     "Ausrundungsradius r = 30 mm passt nicht in den Querschnitt: (r - r_2)·(√2 - 1) = 10.3553 mm ist nicht kleiner als "
+     "√2·t_w = 7.07107 mm"},
 };
 
 TEST(Profile_Plausibility, Impossible_Values_Are_Named) {
