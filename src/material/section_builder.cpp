@@ -158,8 +158,12 @@ bool Compose_Key(Section_Model_Key* key, const double* tr, const Section_Code_Re
       std::memcpy(key->Key_Numbers, Cached_Key.Key_Numbers, sizeof key->Key_Numbers);
       return true;
     }
-    Get_Profile_Values(key->Key_Name, v, found);
-    if (found[0] == 'E') Message(msg, "Profil nicht bekannt.");
+    // A profile the tables do not give (unknown, or refused for impossible values) is not built
+    // with zero values either.
+    if (Get_Profile_Values(key->Key_Name, v, found) == 0 || found[0] == 'E') {
+      Message(msg, "Profil nicht bekannt.");
+      return false;
+    }
     for (int i = 0; i < PROFILE_VALUE_COUNT; ++i) key->Key_Numbers[i] = v[i];
     return true;
   }
@@ -481,6 +485,10 @@ void Set_Table_Values(const Section_Model_Key& key, double y_c, double z_c) {
     r[DWQB_W_V_UMAX] = std::fabs(k[19]);
     r[DWQB_W_V_UMIN] = -std::fabs(k[20]);
   }
+  // A record the look-up takes has W_pl,y, W_pl,z and I_T above 0, and so I_w of its I sections,
+  // channels and Z sections (Find_Impossible_Profile_Value): the tests below fail only for the I_w
+  // of a shape whose thin walls give none (tees, angles, hollow sections, flats, bars), which PROFIL
+  // writes as 0 and ProfilData.bin may mark as not given (below 0); the model computes it then.
   if ((Section_Value_Mask & 0x10) && k[17] > 0 && k[22] > 0) {
     opt |= DWQB_OPT_GIVEN_WPL;
     r[DWQB_W_PL_Y] = k[17];

@@ -12,6 +12,7 @@
 #include "material/profil_table.h"
 #include "material/profman.h"
 #include "support/files.h"
+#include "support/profile_records.h"
 #include "support/shipped_profiles.h"
 #include "thinwall/dwqb.h"
 #include "thinwall/dwqb_internal.h"
@@ -441,13 +442,11 @@ TEST_F(Builder_Test, Manager_Profile_Is_Laid_From_Its_Outline) {
   std::fclose(std::fopen((dir + "/Shapeman.exe").c_str(), "wb"));
   FILE* f = std::fopen((dir + "/ProfilData.bin").c_str(), "wb");
   ASSERT_NE(f, nullptr);
-  unsigned char rec[PROFMAN_RECORD_SIZE] = {};
-  rec[1] = 6;   // shape index 0 (D), no rotation of the text
-  std::memcpy(rec + 5, "IPE300", 6);
-  float numbers[PROFMAN_NUMBER_COUNT] = {30, 15, 0.71f, 1.07f, 53.81f};
-  numbers[26] = 1.5f;
-  std::memcpy(rec + 44, numbers, sizeof numbers);
-  std::fwrite(rec, 1, sizeof rec, f);
+  // IPE 300 of EN 10365 (shape index 0, D): h = 300, b = 150, t_w = 7.1, t_f = 10.7, r = 15 mm.
+  float numbers[PROFMAN_NUMBER_COUNT];
+  Put_Manager_Numbers(Table_Values_Of(TABLE_SHAPE_I, {300, 150, 7.1, 10.7, 15, 0, 0, 0}).data(), 'D', numbers);
+  const std::string rec = Manager_Record(0, "IPE300", numbers);
+  std::fwrite(rec.data(), 1, rec.size(), f);
   std::fclose(f);
   setenv("EXEC", dir.c_str(), 1);
   setenv("DATA", dir.c_str(), 1);
