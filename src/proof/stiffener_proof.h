@@ -13,9 +13,10 @@ struct Stiffener_Forces_Record {
     double N_R_t, N_R_c, N_R_z, N_R_dg, N_R_b;
     int failed;   // the intermediate stiffener's share could not be formed
     // Where N_R,t and N_R,c come from: the lever arm z (0: none, N_R,t is the tension flange's
-    // force), the centroid's distances to the tension and compression points, the welded side's
-    // lever of V_d, and whether z is the beam's z_b (welded side) or z_eq of the stiffness.
-    double z, z_bu, z_bo, ds;
+    // force), the centroid's distances to the compression point (z_bu) and to the tension point
+    // (z_t = z - z_bu, the upper flange's z_bo where z is z_b), the welded side's lever of V_d,
+    // and whether z is the beam's z_b (welded side) or z_eq of the stiffness.
+    double z, z_bu, z_t, ds;
     int welded;
 };
 
