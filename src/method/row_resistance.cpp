@@ -556,12 +556,12 @@ void Print_Resistance_Star_Note(FILE* list, int star)
     if (!list || (Star_Notes_Said & star)) return;
     Star_Notes_Said |= star;
     if (star == RESISTANCE_STAR_TENSION)
-        Printf_OLI(list, "%s" SYM_F_TR_RD_STAR ": Zugtragfähigkeit der Reihe bei reinem Zug, einzeln und in Gruppen nach "
-                         "EC 3-1-8, 6.2.7.2(6) und (8), ohne Abminderung durch die Druckseite nach 6.2.7.2(7)\n",
+        Printf_OLI(list, "%s" SYM_F_TR_RD_STAR ": Tragfähigkeit der Reihe bei reinem Zug (EC 3-1-8, 6.2.7.2(6), (8); ohne "
+                         "Abminderung durch die Druckseite, (7))\n",
                    OLI_Line_Prefix);
     else
-        Printf_OLI(list, "%s" SYM_F_C_RD_STAR ": Drucktragfähigkeit an einem Trägerflansch, der kleinste Wert der "
-                         "berechneten Gk 1, 2, 7, 15, 20; " SYM_F_C_RD_SUM ": Summe beider Flansche bei reinem Druck\n",
+        Printf_OLI(list, "%s" SYM_F_C_RD_STAR ": Drucktragfähigkeit eines Flanschs, kleinster Wert aus Gk 1, 2, 7, 15, 20; "
+                         SYM_F_C_RD_SUM ": beide Flansche, reiner Druck\n",
                    OLI_Line_Prefix);
 }
 

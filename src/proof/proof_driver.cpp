@@ -42,6 +42,7 @@
 #include "proof/proof_options.h"
 #include "proof/result_table.h"
 #include "proof/second_model.h"
+#include "proof/stiffener_proof.h"
 #include "proof/utilisation_verdict.h"
 #include "joint/side_models.h"
 #include "proof/splice_check.h"
@@ -842,8 +843,10 @@ void Print_Closing_Sections(const Run_State& r)
     }
     if (pc.rules) {
         Open_Heading(l, 0, "Vorschriften", true);
+        // EN 1993-1-5 where the list cites it: a frame corner's panels and the stiffeners' ribs.
+        const bool plates = corner || Joint_Stiffeners_Checked(r.model);
         for (int type : {11, 12, 13, 24}) {
-            if (type == 24 && !corner) continue;
+            if (type == 24 && !plates) continue;
             char (*lines)[NAD_TITLE_LINE_SIZE] = nullptr;
             const int n = Get_Norm_Title_Lines(type, &lines);
             for (int i = 0; i < n; ++i) Printf_OLI(l, "%s%s\n", OLI_Line_Prefix, lines[i]);

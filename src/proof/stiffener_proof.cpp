@@ -17,6 +17,7 @@
 #include "joint/lever_arm.h"
 #include "joint/joint_heading_level.h"
 #include "joint/load_case_results.h"
+#include "joint/side_models.h"
 #include "proof/proof_options.h"
 #include "method/joint_resistance.h"
 #include "method/rib_proof.h"
@@ -491,7 +492,26 @@ void Check_Triangular_Rib(Stiffener_Context& c, const Stiffener_Forces_Record& f
     Check_Rib(c, &substitute, RIB_TRIANGULAR, 0, F, 1, &rib, r_st, sd.rib_weld, sd.rib_weld, nullptr, nullptr);
 }
 
+// The column part takes part: transverse web stiffeners of a column beside a beam.
+bool Has_Column_Stiffeners(const Joint_Geometry_Record* g)
+{
+    return g->config != JOINT_BEAM_SPLICE && g->column.stiffeners != 0;
+}
+
 } // namespace
+
+bool Joint_Stiffeners_Checked(const Joint_Record* joint)
+{
+    const Joint_Geometry_Record* g = &joint->geometry;
+    if (!Opt_Stiffener_Proof(joint)) return false;
+    if (Has_Column_Stiffeners(g)) return true;
+    for (int s = 0; s < 2; ++s) {
+        if (!Is_Side_Present(g, s)) continue;
+        const Joint_Side_Record& sd = g->side[s];
+        if (sd.rib || (Opt_Beam_Web_Panels(joint) && sd.haunch_present && sd.stiffeners >= 1)) return true;
+    }
+    return false;
+}
 
 int Check_Joint_Stiffeners(Joint_Record* joint, int side, Load_Case_Result_Record* case_results, int frame_corner,
                            FILE* list, int detail)
@@ -499,7 +519,7 @@ int Check_Joint_Stiffeners(Joint_Record* joint, int side, Load_Case_Result_Recor
     (void)frame_corner;
     const Joint_Geometry_Record* g = &joint->geometry;
     Joint_Side_Result_Record* r = &case_results->side[side];
-    const bool K = g->config != JOINT_BEAM_SPLICE && g->column.stiffeners != 0;
+    const bool K = Has_Column_Stiffeners(g);
     const bool B = Opt_Beam_Web_Panels(joint) && r->beam_data.haunch_present && r->beam_data.stiffeners >= 1;
     const bool rib = r->rib_active != 0;
     if (!K && !B && !rib) return 0;

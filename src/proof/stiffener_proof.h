@@ -24,6 +24,11 @@ struct Stiffener_Forces_Record {
 void Calc_Stiffener_Forces(const Joint_Record* joint, int side, const Joint_Side_Result_Record* r, int beam_part,
                            Stiffener_Forces_Record* f, FILE* list, int detail);
 
+// The stiffener proof is asked for and finds something to check in the joint's cases: column
+// stiffeners beside a beam, a beam's stiffeners at its haunch, or a triangular rib. Its checks cite
+// EN 1993-1-5, which the list's references then name.
+bool Joint_Stiffeners_Checked(const Joint_Record* joint);
+
 // Returns 1 when a stiffener could not be verified or is missing, else 0. Writes U_Stiffeners
 // and merges it into U_Side and U_Joint of the case.
 int Check_Joint_Stiffeners(Joint_Record* joint, int side, Load_Case_Result_Record* case_results, int frame_corner,

@@ -882,8 +882,8 @@ TEST(Sample_Lists, StarredSumsAreNamedAsSumsAndTheirStarSaid)
         const char *symbol, *note;
     };
     const Star stars[] = {
-        {"Ftr,Rd*", R"(F ?tr,Rd\*: Zugtragfähigkeit der Reihe bei reinem Zug, einzeln und in Gruppen nach EC 3-1-8, 6.2.7.2\(6\) und \(8\), ohne Abminderung durch die Druckseite nach 6.2.7.2\(7\))"},
-        {"Fc,Rd*", R"(F ?c,Rd\*: Drucktragfähigkeit an einem Trägerflansch, der kleinste Wert der berechneten Gk 1, 2, 7, 15, 20; ΣF ?c,Rd\*: Summe beider Flansche bei reinem Druck)"}};
+        {"Ftr,Rd*", R"(F ?tr,Rd\*: Tragfähigkeit der Reihe bei reinem Zug \(EC 3-1-8, 6.2.7.2\(6\), \(8\); ohne Abminderung durch die Druckseite, \(7\)\))"},
+        {"Fc,Rd*", R"(F ?c,Rd\*: Drucktragfähigkeit eines Flanschs, kleinster Wert aus Gk 1, 2, 7, 15, 20; ΣF ?c,Rd\*: beide Flansche, reiner Druck)"}};
     int sums = 0;
     for (const Sample &s : Sample_Positions()) {
         const std::string text = Flowing_Text(Run_Sample(s).text);
@@ -918,7 +918,8 @@ TEST(Sample_Lists, StarredSumsAreNamedAsSumsAndTheirStarSaid)
 // its loaded end with the corner snipe) and says where the flange force's share beside the ribs
 // goes: F_c,Ed - 2 F = 711.57 * (2 r + t_w)/b_f = 711.57 * (54 + 13.5)/300 = 160.10 kN into the column
 // web, whose transverse compression (component 2, F_c,w,Rd = 772.9 kN with the stiffeners) and tension
-// (component 3) the joint's resistance takes; 772.9 kN >= 711.57 kN, the whole flange force.
+// (component 3) the joint's resistance takes; 772.9 kN >= 711.57 kN, the whole flange force. The
+// references name EN 1993-1-5, which the check cites.
 TEST(Sample_Lists, StiffenerCheckCitesItsModelAndCarriesTheWebShare)
 {
     int seen = 0;
@@ -943,6 +944,11 @@ TEST(Sample_Lists, StiffenerCheckCitesItsModelAndCarriesTheWebShare)
         for (std::sregex_iterator i(text.begin(), text.end(), maximum), end; i != end; ++i, ++resistances)
             EXPECT_GE(std::stod((*i)[1]), 711.57);
         EXPECT_EQ(resistances, 2);
+        // The references name the code the check cites.
+        const std::size_t codes = text.find("4. Vorschriften DIN EN 1990"), governing = text.find("5. Lk ", codes);
+        ASSERT_NE(codes, std::string::npos);
+        ASSERT_NE(governing, std::string::npos);
+        EXPECT_NE(text.substr(codes, governing - codes).find("DIN EN 1993-1-5, Eurocode 3"), std::string::npos);
     }
     EXPECT_EQ(seen, 1);
 }

@@ -750,11 +750,11 @@ TEST(Joint_Resistance_Print, Worked_Splice_Rows_Detail_1)
     Joint_Resistance_Print print{list.file, 1, 0, 1};
     Calc_End_Plate_Row_Resistances(k.joint.get(), 0, &k.lc->side[0], 300.0, &print);
     const std::string tension_star =
-        " F╬\\tr,Rd╬/*╬r: Zugtragfähigkeit der Reihe bei reinem Zug, einzeln und in Gruppen nach EC 3-1-8, "
-        "6.2.7.2(6) und (8), ohne Abminderung durch die Druckseite nach 6.2.7.2(7)\n";
+        " F╬\\tr,Rd╬/*╬r: Tragfähigkeit der Reihe bei reinem Zug (EC 3-1-8, 6.2.7.2(6), (8); ohne Abminderung durch "
+        "die Druckseite, (7))\n";
     const std::string compression_star =
-        " F╬\\c,Rd╬/*╬r: Drucktragfähigkeit an einem Trägerflansch, der kleinste Wert der berechneten Gk 1, 2, 7, 15, "
-        "20; ▓F╬\\c,Rd╬/*╬r: Summe beider Flansche bei reinem Druck\n";
+        " F╬\\c,Rd╬/*╬r: Drucktragfähigkeit eines Flanschs, kleinster Wert aus Gk 1, 2, 7, 15, 20; ▓F╬\\c,Rd╬/*╬r: "
+        "beide Flansche, reiner Druck\n";
     EXPECT_EQ(Text_Lines(list.Text()), In_List(" ╬HTragfähigkeit je Schraubenreihe╬r (Zug)\n"
                              " Reihe 1: ╬tF╬\\tr,Rd╬/*╬r = 200.0 kN\n"
                              " Reihe 2: ╬tF╬\\tr,Rd╬/*╬r = 180.0 kN\n"
@@ -778,8 +778,8 @@ TEST(Joint_Resistance_Print, Worked_Splice_Rows_Detail_1)
     List_Capture again;
     Joint_Resistance_Print next{again.file, 1, 0, 1};
     Calc_End_Plate_Row_Resistances(k.joint.get(), 0, &k.lc->side[0], 300.0, &next);
-    EXPECT_EQ(again.Text().find(In_List("Zugtragfähigkeit der Reihe bei reinem Zug")), std::string::npos);
-    EXPECT_EQ(again.Text().find(In_List("Drucktragfähigkeit an einem Trägerflansch")), std::string::npos);
+    EXPECT_EQ(again.Text().find(In_List("Tragfähigkeit der Reihe bei reinem Zug")), std::string::npos);
+    EXPECT_EQ(again.Text().find(In_List("Drucktragfähigkeit eines Flanschs")), std::string::npos);
     Reset_Resistance_Star_Notes();
     List_Capture run;
     Joint_Resistance_Print fresh{run.file, 1, 0, 1};
