@@ -564,8 +564,12 @@ void Calc_TypV_IM_Connection(TypV_IM_Record *r, FILE *list, bool every_result_ro
     // Built before the head, which states the grade each part is computed with and sizes the
     // column's stiffeners as the joint takes them; the build is silent.
     const bool built = r->row.id != 0 && Build_TypV_IM_Joint(r, j) == 0;
+    // The position's summary below the title is the first part of the input protocol: its heading
+    // stands above it, and the run's own input follows under the same heading.
+    const bool input_heading = list && (r->print_control.input || r->print_control.material_factors);
     if (list) {
         Print_Title(list);
+        if (input_heading) Open_Joint_Input_Heading(list);
         Print_Notes(list, r);
         if (r->row.id >= 1) Print_Row(list, r);
         if (r->connection_type == 0) Print_Column(list, r, built ? j : nullptr);
@@ -581,7 +585,9 @@ void Calc_TypV_IM_Connection(TypV_IM_Record *r, FILE *list, bool every_result_ro
     Refresh_Mode = 1;
     const int table = Get_TypV_IM_Table_Index(r->grade_index, r->bolt_class_index);
     Joint_Catalogue_Source = table >= 0 ? Get_TypV_IM_Table_Source(table) : nullptr;
+    Joint_Input_Heading_Open = input_heading ? 1 : 0;
     TypV_IM_Run_Proofs(j, list);
+    Joint_Input_Heading_Open = 0;
     Refresh_Mode = refresh ? 1 : 0;
     if (j->splice_shear_proof) {
         Copy_Results_With_Loads(r, j);
