@@ -29,13 +29,17 @@ string(SHA1 build_hash "${CMAKE_BINARY_DIR}")
 string(SUBSTRING "${build_hash}" 0 12 build_hash)
 set(PROJECT_TEST_SCRATCH "${PROJECT_TEST_TEMP}/typverb-tests-${build_hash}")
 
-# project_tests(<name> [DEPS <lib>...])
+# project_tests(<name> [DEPS <lib>...] [SHARDS <n>])
 # Builds every .cpp of the calling tests folder into test_<name>, linked with
 # library <name>, and registers it with CTest. Tests run with the tests folder's
 # data/ directory in TEST_DATA_DIR and a scratch directory in TEST_TMP_DIR
-# (PROJECT_TEST_SCRATCH/<name>, made when the test program starts).
+# (PROJECT_TEST_SCRATCH/<name>, made when the test program starts). With SHARDS,
+# the program is registered as n entries <name>_1 … <name>_n, each running every
+# n-th test (GoogleTest's sharding) in a scratch directory of its own, so that a
+# folder of long whole-program tests runs in parallel and each entry stays well
+# inside the timeout on a machine of two cores.
 function(project_tests name)
-  cmake_parse_arguments(PT "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(PT "" "SHARDS" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()
@@ -54,9 +58,19 @@ function(project_tests name)
   target_compile_definitions(test_${name} PRIVATE
     TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
     PROJECT_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
-  add_test(NAME ${name} COMMAND test_${name})
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "TEST_TMP_DIR=${PROJECT_TEST_SCRATCH}/${name}")
+  if(PT_SHARDS)
+    math(EXPR last "${PT_SHARDS} - 1")
+    foreach(index RANGE ${last})
+      math(EXPR number "${index} + 1")
+      add_test(NAME ${name}_${number} COMMAND test_${name})
+      set_tests_properties(${name}_${number} PROPERTIES ENVIRONMENT
+        "TEST_TMP_DIR=${PROJECT_TEST_SCRATCH}/${name}_${number};GTEST_TOTAL_SHARDS=${PT_SHARDS};GTEST_SHARD_INDEX=${index}")
+    endforeach()
+  else()
+    add_test(NAME ${name} COMMAND test_${name})
+    set_tests_properties(${name} PROPERTIES
+      ENVIRONMENT "TEST_TMP_DIR=${PROJECT_TEST_SCRATCH}/${name}")
+  endif()
   project_test_timeouts()
 endfunction()
 

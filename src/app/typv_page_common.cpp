@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "app/typv_input.h"
+#include "base/numeric.h"
 #include "base/utilisation_rule.h"
 #include "frame/print_control.h"
 #include "gui/px.h"
@@ -45,9 +46,10 @@ void Add_TypV_IM_Max_Utilisation(int area, int x, int y, const char* heading, do
         Add_Text_to_View_Area(area, value_x, y + 30, "XXXXXX", TYPV_FONT_BOLD, TypV_Grey(), 0);
         return;
     }
-    const bool carried = Is_Utilisation_Carried(u, tolerance);
+    // The list's rule: U counted as 1 below 1.001, carried up to 1 + tolerance/100.
+    const bool carried = Is_Utilisation_Ok_For(u, tolerance);
     char text[96];
-    std::snprintf(text, sizeof text, "%.3lf%s%s", u, u > 1.0 ? "  > 1  " : "  ≤ 1  ",
+    std::snprintf(text, sizeof text, "%.3lf%s%s", u, Round_Utilisation(u) > 1.0 ? "  > 1  " : "  ≤ 1  ",
                   carried ? Get_TypV_IM_Verdict_Ok(u, tolerance).c_str() : "nicht ok !!");
     Add_Text_to_View_Area(area, value_x, y + 30, text, TYPV_FONT_BOLD, carried ? TypV_Green() : TypV_Red(), 0);
 }
@@ -63,7 +65,7 @@ bool Add_TypV_IM_Not_Computed(const TypV_IM_Record& record, int area, int x, int
 
 std::string Get_TypV_IM_Verdict_Ok(double u, double tolerance)
 {
-    if (u <= 1.0) return "ok";
+    if (Round_Utilisation(u) <= 1.0) return "ok";
     return "ok (" + Value_Range_Number(tolerance) + " % Toleranz)";
 }
 

@@ -130,7 +130,7 @@ void Add_Combination_Lines(const TypV_IM_Record* r, int area, int x, int* y, int
         // and the other pages count it as carried.
         const double tolerance = r->print_control.tolerance;
         if (u > 0.001) {
-            const bool carried = Is_Utilisation_Carried(u, tolerance);
+            const bool carried = Is_Utilisation_Ok_For(u, tolerance);
             const int colour = carried ? TypV_Green() : TypV_Red();
             Add_Display_Number(area, x + col[7], *y, &Values[RESISTANCE_U][i], "%6.3f", colour, inactive);
             if (!carried) Add_Text_to_View_Area(area, verdict_x, *y, "nicht ok", TYPV_FONT_BOLD, TypV_Red(), 0);

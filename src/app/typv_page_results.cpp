@@ -10,6 +10,7 @@
 #include <iterator>
 #include <string>
 
+#include "base/numeric.h"
 #include "base/utilisation_rule.h"
 #include "frame/print_control.h"
 #include "frame/sheet_widgets.h"
@@ -177,10 +178,10 @@ void Add_Total(int area, int y, bool failed)
     Add_Percent(area, y, failed ? -1.0 : r.max_utilisation, TYPV_FONT_BOLD);
     Draw_Utilisation_Bar(area, BAR_X, y, failed ? -1.0 : r.max_utilisation, tolerance);
     if (r.min_stiffness > 0.001) Add_Stiffness_And_Rotation(area, y, r.min_stiffness, r.rotation, TYPV_FONT_BOLD);
-    if (!Is_Utilisation_Carried(r.max_utilisation, tolerance) || r.error_flag || failed) {
+    if (!Is_Utilisation_Ok_For(r.max_utilisation, tolerance) || r.error_flag || failed) {
         Add_Text_to_View_Area(area, LEFT, y + 70, "Tragfähigkeit nicht gewährleistet (s. Druckliste) !!", TYPV_FONT_BOLD,
                               TypV_Red(), 0);
-    } else if (r.max_utilisation > 1.0) {
+    } else if (Round_Utilisation(r.max_utilisation) > 1.0) {
         const std::string text =
             "Nachweis erbracht mit " + Value_Range_Number(tolerance) + " % Toleranz im Endergebnis (s. Druckliste)";
         Add_Text_to_View_Area(area, LEFT, y + 70, text.c_str(), TYPV_FONT_BOLD, TypV_Green(), 0);
@@ -200,7 +201,9 @@ void Draw_Utilisation_Bar(int area, int x, int y, double u, double tolerance)
     // Above 1 the final result's rule decides, as it does for U_max in the heading: a value the
     // tolerance carries is a full green bar that names the tolerance, neither the red of a failure
     // nor the crosses of a missing result.
-    const bool carried = u > 1.0 && Is_Utilisation_Carried(u, tolerance);
+    // U below 1.001 counts as 1, as in the list: a full bar without the tolerance's name.
+    if (u > 0.0) u = Round_Utilisation(u);
+    const bool carried = u > 1.0 && Is_Utilisation_Ok_For(u, tolerance);
     if (u < 0.0 || (u > 1.0 && !carried)) {
         Add_Filled_Rect_to_View_Area(area, x, y - 8, x + 100, y - 1, c.red);
         Add_Text_to_View_Area(area, x + 2, y - 2, "xxxxxxxxxxxx", TYPV_FONT_SMALL, c.white, 0);
@@ -214,7 +217,9 @@ void Draw_Utilisation_Bar(int area, int x, int y, double u, double tolerance)
 std::string Get_TypV_IM_Percent_Text(double u)
 {
     // Whole per cent, but a U above 1 never reads "100%", which would say that it is carried
-    // exactly: it keeps as many decimals (up to three) as show it above 100.
+    // exactly: it keeps as many decimals (up to three) as show it above 100. Below 1.001 it counts
+    // as 1, as in the list, and reads "100%".
+    u = Round_Utilisation(u);
     char text[32] = "";
     for (int decimals = 0; decimals <= 3; ++decimals) {
         std::snprintf(text, sizeof text, "%.*lf%%", decimals, 100.0 * u);

@@ -113,6 +113,7 @@ TEST_F(Sheet_Computes, OneVerdictForOneUtilisationOnEveryPageAndInTheList)
 // The resistance table's verdict of a combination is that of the final result: 1.006 without a
 // tolerance is red "nicht ok" (not the green "ok" of a fixed 1.01), 1.006 with 1 % and 1.02 with
 // 3 % are green and name the tolerance, 1.0 is "ok" without one, 1.02 with 1 % is "nicht ok".
+// 1.0005 counts as 1 (the list prints "U = 1.000 <= 1 ok" for it): "ok" in green without a tolerance.
 TEST_F(Sheet_Computes, CombinationVerdictOfTheResistanceTable)
 {
     Open_Plain_Area();
@@ -122,7 +123,7 @@ TEST_F(Sheet_Computes, CombinationVerdictOfTheResistanceTable)
         int colour;
     } cases[] = {{1.006, 0.0, "nicht ok", Red}, {1.006, 1.0, "ok (1 % Toleranz)", Green},
                  {1.02, 3.0, "ok (3 % Toleranz)", Green}, {1.0, 0.0, "ok", Green}, {1.02, 1.0, "nicht ok", Red},
-                 {1.02, 2.5, "ok (2.5 % Toleranz)", Green}};
+                 {1.02, 2.5, "ok (2.5 % Toleranz)", Green}, {1.0005, 0.0, "ok", Green}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.u << " " << c.tolerance);
         Set_Results(1, 0.0);
@@ -155,7 +156,8 @@ TEST_F(Sheet_Computes, TotalLineStatesTheToleranceThatCarriesIt)
                  {1.02, 1.0, failed, Red},
                  {1.0, 5.0, nullptr, Green},
                  {1.05, 5.0, "Nachweis erbracht mit 5 % Toleranz im Endergebnis (s. Druckliste)", Green},
-                 {1.02, 0.0, failed, Red}};
+                 {1.02, 0.0, failed, Red},
+                 {1.0005, 0.0, nullptr, Green}};   // counted as 1, as in the list: carried, no tolerance
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.u << " " << c.tolerance);
         Set_Results(1, 0.0);
