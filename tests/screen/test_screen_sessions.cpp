@@ -374,3 +374,31 @@ TEST_F(Screen_Session, TiltedColumnHeadMarksTheColumnNode)
 }
 
 }  // namespace
+
+namespace {
+
+// The end plate lying under the beam that runs over the column (horizontal frame corner, with
+// the haunch of 300 at 20 degrees hanging at the column's face): its thickness is the plate's
+// depth there, so the bottom chain (plate overhangs, rows) stands alone without the "tp" stops
+// across the connection face, which would measure t_p along the beam, and the haunch's length
+// is chained once, from the face, where the haunch starts (not from the back of a plate
+// standing at the face).
+TEST_F(Screen_Session, PlateUnderTheBeamChainsWithoutTheFacePlateSteps)
+{
+    Set_Beam_Over_Column(&joint, JOINT_FRAME_CORNER);
+    Set_Haunch_300_Plates(&joint.side());
+    Check_Joint_Data(&joint.j.geometry, 0, nullptr, 0, 0);
+    ASSERT_TRUE(joint.side().haunch_present);
+    ASSERT_GT(Draw_Screen(), 0);
+    EXPECT_EQ(Count("hpo"), 1);
+    EXPECT_EQ(Count("hpu"), 1);
+    EXPECT_EQ(Count("tp"), 0);
+    EXPECT_EQ(Count("hp"), 0);
+    ASSERT_EQ(Count("Lv"), 1);
+    // 300 mm at the fitted scale, read from the plate's overhang u_u = 25 under the near face.
+    const double s = Scale_Of("hpu", 25);
+    ASSERT_GT(s, 0.1);
+    EXPECT_TRUE(Chain_Is("Lv", 0, 300, s, 2.0));
+}
+
+}  // namespace
