@@ -185,3 +185,36 @@ TEST(DrawingVariantPlates, HeadPlateAndStiffenersOfTheTiltedEnd)
             EXPECT_NEAR(y.back() - y[y.size() - 1 - i], k.below_top[i], 1e-4) << k.effective << " " << i;
     }
 }
+
+// The haunch of 300 at 20 deg under the horizontal IPE 300 at the column face (end plate 15:
+// the haunch starts at x_e = x_f + 15, its tip at x_e + 300 on the beam's lower edge). Its
+// flange 10 thick is 10 / cos 20 = 10.641778 deep plumb; its inner face meets the beam's lower
+// edge 10 / sin 20 = 29.238044 before the tip. A rolled beam's haunch flange ends there; a
+// welded profile's goes on to the tip with the triangle whose third corner lies on the inner
+// face over the tip, 10.641778 above the beam's lower edge.
+TEST(DrawingHaunchTip, FlangeTriangleOnlyForAWeldedProfile)
+{
+    for (int rolled : {1, 0}) {
+        Drawing_Joint d;
+        Set_Haunch_300(&d);
+        d.side().beam.Rolled = rolled;
+        Joint_Drawing_Extents e;
+        ASSERT_TRUE(Calc_Joint_Drawing_Extents(&d.j.geometry, 0, &e));
+        const double x_tip = e.side[0].x_face + 15 + 300, x_p = x_tip - 29.238044;
+        ASSERT_GT(Render_Plot_Of(&d, "HTP00001.SPF", rolled ? "haunch_tip_rolled.png" : "haunch_tip_welded.png"), 20);
+        const std::vector<Plot_Line> lines = Plot_Lines(Read_File(Scratch_Path("HTP00001.SPF")));
+        // The inner face's line ends at P (rising to the face at 20 deg); from P the triangle's
+        // edge runs up to the point over the tip.
+        int inner = 0, triangle = 0;
+        for (const Plot_Line& l : lines) {
+            if (l.pen != 2 || l.linetype != 0) continue;
+            const bool p1 = std::fabs(l.x1 - x_p) < 1e-4, p2 = std::fabs(l.x2 - x_p) < 1e-4;
+            if (!p1 && !p2) continue;
+            const double ox = p1 ? l.x2 : l.x1, oy = p1 ? l.y2 : l.y1, py = p1 ? l.y1 : l.y2;
+            if (ox < x_p - 1 && std::fabs((oy - py) / (x_p - ox) + std::tan(20 * DEG)) < 1e-6) ++inner;
+            if (std::fabs(ox - x_tip) < 1e-4 && std::fabs(oy - py - 10.641778) < 1e-4) ++triangle;
+        }
+        EXPECT_EQ(inner, 1) << rolled;
+        EXPECT_EQ(triangle, rolled ? 0 : 1) << rolled;
+    }
+}
