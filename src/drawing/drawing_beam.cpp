@@ -7,6 +7,7 @@
 
 #include "base/basic_tools.h"
 #include "base/datafile.h"
+#include "base/geometry.h"
 #include "drawing/drawing_internal.h"
 #include "joint/cover_splice_geometry.h"
 #include "joint/joint_part_sizes.h"
@@ -59,11 +60,24 @@ void Draw_Haunch(const Drawing_Context* c, const Stub& b, const Joint_Side_Recor
     Select_Drawing_Plot(c, 0, 2);
     Draw_Sketch_Polygon(4, xs, ys, DR_BODY, DR_BODY_PATTERN, -1, -1);
     if (s.haunch_flange_thickness > 0.001) {
+        // The flange along the sloping edge, t_v / cos alpha_v deep at the face. At the tip its
+        // inner face meets the beam's edge at P, t_v / sin(alpha_v - alpha_b) before the tip: a
+        // rolled beam's flange ends there; a welded profile's haunch flange fills the triangle
+        // P, tip and the point of its inner face over the tip as well. A cut haunch ends square
+        // at the cut.
         const double t = out * s.haunch_flange_thickness / std::cos(a_v);
-        double ix = tx, iy = ty - t;
-        double fl[4] = {fx, tx, ix, fx}, fly[4] = {fy, ty, iy, fy - t};
+        const double ix = tx, iy = ty - t;
+        const bool tip = std::fabs(tx - (b.x_e + b.d * L_v)) < 1e-9;
+        double px = ix, py = iy;
+        if (tip) Intersect_Lines(fx, fy - t, ix, iy, b.x_e, y_e, tx, ty, &px, &py);
+        double fl[4] = {fx, tx, px, fx}, fly[4] = {fy, ty, py, fy - t};
         Draw_Sketch_Polygon(4, fl, fly, DR_FLANGE, DR_FLANGE_PATTERN, -1, -1);
-        Draw_GR_Line_Styled(fx, fy - t, ix, iy, 0, 2);
+        Draw_GR_Line_Styled(fx, fy - t, px, py, 0, 2);
+        if (tip && !s.beam.Rolled) {
+            double tr[3] = {px, tx, ix}, try_[3] = {py, ty, iy};
+            Draw_Sketch_Polygon(3, tr, try_, DR_FLANGE, DR_FLANGE_PATTERN, -1, -1);
+            Draw_GR_Line_Styled(px, py, ix, iy, 0, 2);
+        }
     }
     Draw_GR_Line_Styled(b.x_e, y_e, fx, fy, 0, 2);
     Draw_GR_Line_Styled(fx, fy, tx, ty, 0, 2);

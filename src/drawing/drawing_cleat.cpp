@@ -72,6 +72,16 @@ void Draw_Cleat_Bolts(const Joint_Side_Record& s, const Cleat& c, double x_f, do
     }
 }
 
+// The backing plate behind the column flange: t_fill thick on the flange's inner face, as long as
+// the plate and centred on the bolt through leg b, which passes through it.
+void Draw_Backing_Plate(const Joint_Side_Record& s, const Cleat& c, double x_f, double y_0, double dx, double dy,
+                        double t_c, double t_fill)
+{
+    if (t_fill <= 0.001) return;
+    const double l = s.packing_plate_rec.L, y_c = y_0 - dy * (c.b - c.e_c);
+    Draw_Sketch_Rect(x_f - dx * t_c, y_c - l / 2, x_f - dx * (t_c + t_fill), y_c + l / 2, DR_WELD, 59, 1, 0);
+}
+
 // View 1: the cut along the beam. Returns the figure's width in cm + 2.0 (0 embedded or not drawn).
 double Draw_Cleat_View_1(int fill_slot, const Joint_Geometry_Record* g, double x0, double y0,
                          double k, int side, FILE* list, int code)
@@ -85,6 +95,7 @@ double Draw_Cleat_View_1(int fill_slot, const Joint_Geometry_Record* g, double x
     if (!list) {
         if (k < 0.001) return 0.0;
         Draw_Angle(s, x0, y0, k, side, dy < 0, fill_slot);
+        Draw_Backing_Plate(s, c, x0, y0, dx, dy, t_c, t_fill);
         Draw_Cleat_Bolts(s, c, x0, y0, dx, dy, t_c, t_fill, t_fb);
         return 0.0;
     }
@@ -130,10 +141,7 @@ double Draw_Cleat_View_1(int fill_slot, const Joint_Geometry_Record* g, double x
     Draw_GR_Dimension(W + 0.6 * k, c.e_c, W + 0.6 * k, c.b, DR_TEXT, -2);
     Draw_GR_Dimension(W + 1.2 * k, 0, W + 1.2 * k, c.b, DR_TEXT, -2);
     Draw_Angle(s, x_f, y_0, k, side, false, fill_slot);
-    if (t_fill > 0.001) {
-        const double l = s.packing_plate_rec.L, y_c = c.e_c;
-        Draw_Sketch_Rect(x_f - dx * t_c, y_c - l / 2, x_f - dx * (t_c + t_fill), y_c + l / 2, DR_WELD, 59, 1, 0);
-    }
+    Draw_Backing_Plate(s, c, x_f, y_0, dx, 1.0, t_c, t_fill);
     Draw_Cleat_Bolts(s, c, x_f, y_0, dx, 1.0, t_c, t_fill, t_fb);
     Fprintf_If_Open(GR_Stream, " 7 %d\n", 9);
     Set_GR_Palette_Colour(DR_LAYER);

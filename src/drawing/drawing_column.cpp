@@ -282,9 +282,10 @@ void Draw_First_Stiffener(const Drawing_Context* c, const Side_Frame* f, Stiffen
 
 // A stiffener of the variants across the clear web at a beam flange's level y (at the near
 // face), following the tilt of the column's upper end: t / cos(tau) high, its fillet welds in
-// the four corners and their labels, and the web weld's label at 0.4 of its length.
+// the four corners and their labels, and the web weld's label at 0.4 of its length. A plate
+// flush with the column's end (the head plate) has no flange face above it: welded below only.
 void Draw_Tilted_Stiffener(const Drawing_Context* c, const Side_Frame* f, const Column_Faces& o, double y, double t,
-                           int slot, int width, double a_f, double a_w)
+                           int slot, int width, double a_f, double a_w, bool flush_top = false)
 {
     if (t <= 0.1) return;
     const double m = (o.y_top_far - o.y_top) / o.h_c, tau = std::atan(m);
@@ -296,13 +297,14 @@ void Draw_Tilted_Stiffener(const Drawing_Context* c, const Side_Frame* f, const 
     Draw_Sketch_Polygon(4, xs, ys, slot, DR_STIFFENER_PATTERN, width, 0);
     Select_Drawing_Plot(c, 1, 1);
     if (a_f > 0.1) {
-        Draw_Drawing_Corner_Weld(o.x_n, y_n - h, a_f, DR_PI / 2, DR_PI / 2 + tau, f->k == 1);
+        const bool top = !flush_top;
+        if (top) Draw_Drawing_Corner_Weld(o.x_n, y_n - h, a_f, DR_PI / 2, DR_PI / 2 + tau, f->k == 1);
         Draw_Drawing_Corner_Weld(o.x_n, y_n + h, a_f, DR_PI + tau, DR_PI / 2 - tau, f->k == 1);
-        Draw_Drawing_Corner_Weld(x_fi, y_f - h, a_f, tau, DR_PI / 2 - tau, f->k == 1);
+        if (top) Draw_Drawing_Corner_Weld(x_fi, y_f - h, a_f, tau, DR_PI / 2 - tau, f->k == 1);
         Draw_Drawing_Corner_Weld(x_fi, y_f + h, a_f, -DR_PI / 2, DR_PI / 2 + tau, f->k == 1);
-        Draw_Drawing_Label(c, o.x_n, y_n - h, a_f, Side_Direction(f, 1), true);
+        if (top) Draw_Drawing_Label(c, o.x_n, y_n - h, a_f, Side_Direction(f, 1), true);
         Draw_Drawing_Label(c, o.x_n, y_n + h, a_f, Side_Direction(f, 2), true);
-        Draw_Drawing_Label(c, x_fi, y_f - h, a_f, Side_Direction(f, 0), true);
+        if (top) Draw_Drawing_Label(c, x_fi, y_f - h, a_f, Side_Direction(f, 0), true);
         Draw_Drawing_Label(c, x_fi, y_f + h, a_f, Side_Direction(f, 3), true);
     }
     if (a_w > 0.1) {
@@ -445,15 +447,23 @@ void Draw_Drawing_Stiffeners(const Drawing_Context* c, const Side_Frame* f)
     if (s.joint_type == JOINT_WELDED && tension.T > 0.1) first.t = tension.T;
     if (column_pass && !variant_1) Draw_First_Stiffener(c, f, first, y_1);
     if (column_pass && variant_1) {
-        // At the beam's flanges: the tension stiffener at the upper one (on a welded side the
-        // plate continuing the flange through the column), the compression stiffener at the
-        // lower one, both following the tilt of the column's end.
+        // At the beam's upper flange the tension stiffener (on a welded side the plate
+        // continuing the flange through the column) and, with an end plate, the head plate on
+        // the column's end, both following the tilt of the column's end; the compression
+        // stiffener is the one at the second level below. A statically effective head plate is
+        // the tension stiffener itself (the getter hands it out as such): drawn once, as the
+        // head plate.
         const bool head = g->config == JOINT_COLUMN_HEAD, welded = s.joint_type == JOINT_WELDED;
-        const double ca = std::cos(f->alpha);
+        const double ca = std::cos(f->alpha), t_pk = Get_Drawing_Head_Plate_Thickness(g, f->k);
         const int slot = welded && head ? DR_FLANGE : DR_STIFFENER;
         const int width = welded && !head ? 2 : 1;
-        Draw_Tilted_Stiffener(c, f, o, f->y_u + f->b->T_FO / (2 * ca), tension.T, slot, width, t_fw, t_ww);
-        Draw_Tilted_Stiffener(c, f, o, f->y_l - f->b->T_FU / (2 * ca), st.t, DR_STIFFENER, 1, st.a_f, st.a_w);
+        if (!(t_pk > 0 && g->head_plate_effective))
+            Draw_Tilted_Stiffener(c, f, o, f->y_u + f->b->T_FO / (2 * ca), tension.T, slot, width, t_fw, t_ww);
+        if (t_pk > 0) {
+            const double tilt = std::atan((o.y_top_far - o.y_top) / o.h_c);
+            Draw_Tilted_Stiffener(c, f, o, o.y_top + t_pk / (2 * std::cos(tilt)), t_pk, DR_FLANGE, 1,
+                                  g->plate_weld_flange, g->plate_weld_web, true);
+        }
         if (g->config == JOINT_FRAME_CORNER && col.diagonal_stiffeners)
             Draw_Diagonal_Stiffener(c, f, o.x_n, st.x_s, y_1, y_2, st.a_f, st.a_w);
     }
@@ -484,8 +494,7 @@ void Draw_Drawing_Stiffeners(const Drawing_Context* c, const Side_Frame* f)
                 Draw_GR_Dimension(o.x_f - 0.6 * o.h_c * f->d, y - p, o.x_f - 0.6 * o.h_c * f->d, y, DR_TEXT, -2);
                 p = delta - p;
                 intermediate = false;
-            } else if (column_pass && !variant_1) {
-                // Variant 1 drew its stiffeners at the flange levels itself.
+            } else if (column_pass) {
                 level(here);
             }
             if (y + p > y_2 + st.t / 2) break;

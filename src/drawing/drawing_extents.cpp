@@ -254,6 +254,16 @@ bool Has_Far_Face_Haunch(const Joint_Geometry_Record* g, int k)
            s.haunch_length > 0.001;
 }
 
+double Get_Drawing_Head_Plate_Thickness(const Joint_Geometry_Record* g, int k)
+{
+    const double t_pk = g->head_plate_thickness;
+    if (g->side[k].joint_type != JOINT_END_PLATE || t_pk <= 0.1) return 0.0;
+    if (g->config == JOINT_FRAME_CORNER && (g->variant == 1 || g->variant == 2)) return t_pk;
+    const bool both_plates = g->sides == JOINT_SIDES_BOTH && g->side[0].joint_type == JOINT_END_PLATE &&
+                             g->side[1].joint_type == JOINT_END_PLATE;
+    return g->config == JOINT_COLUMN_HEAD && g->variant == 1 && both_plates ? t_pk : 0.0;
+}
+
 bool Has_Drawing_Ribs(const Joint_Geometry_Record* g, int k)
 {
     const Joint_Side_Record& s = g->side[k];

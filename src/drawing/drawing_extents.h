@@ -46,6 +46,11 @@ bool Has_Drawing_Ribs(const Joint_Geometry_Record* g, int k);
 // symmetric under the beam, the second haunch hangs mirrored at the column's far face (a welded
 // beam's lower flange is welded to it at its tip, L_v beyond that face).
 bool Has_Far_Face_Haunch(const Joint_Geometry_Record* g, int k);
+// The head plate ("Kopfplatte") on the column's end, as the printed and the screen drawing show
+// it for side k: the joint's head-plate thickness above 0.1 mm on an end-plate side of the
+// vertical or horizontal frame corner, and of the column head with the tilted end when both its
+// sides have end plates; 0 otherwise.
+double Get_Drawing_Head_Plate_Thickness(const Joint_Geometry_Record* g, int k);
 // How far the column's stiffener levels, measured from side 0's reference level, are to be
 // reduced for side k: for side 1 of a joint with both sides the offset between the beams, in the
 // column head with the tilted end (variant 1) the offset of the beams' seats on the column, that

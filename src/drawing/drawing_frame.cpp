@@ -94,6 +94,8 @@ void Draw_Side_Elevation(const Drawing_Context* c, int k)
     const bool column_pass = c->e.has_column && !(k == 1 && c->e.side[0].drawn);
     if (column_pass) Draw_Drawing_Column(c, &f);
     if (c->e.has_column) Draw_Drawing_Stiffeners(c, &f);
+    // A welded side 1 of a splice gets the depth chain of its section before its beam.
+    if (k == 1) Draw_Welded_Splice_Depth_Chain(c, &f);
     Draw_Drawing_Beam(c, &f, false);
     if (!c->e.has_column && (s.joint_type == JOINT_END_PLATE || s.joint_type == JOINT_WELDED) &&
         c->g->sides != JOINT_SIDES_BOTH) {

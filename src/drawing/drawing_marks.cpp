@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "base/basic_tools.h"
+#include "base/geometry.h"
 #include "drawing/drawing_internal.h"
 #include "graphics/gr_chain.h"
 #include "graphics/gr_marks.h"
@@ -47,17 +48,24 @@ double Column_Axis_X(const Drawing_Context* c, const Side_Frame* f)
 // The variants: the general beam-to-column joint and the column head with a variant.
 bool Has_Variant(const Joint_Geometry_Record* g) { return Is_Variant_Config(g) && g->variant > 0; }
 
+// Over the column (variant 2 of the general joint) with a haunch.
+bool Is_Haunch_Over_Column(const Drawing_Context* c, const Side_Frame* f)
+{
+    return c->g->config == JOINT_FRAME_CORNER && c->g->variant == 2 && f->s->haunch_present;
+}
+
 // y of the node at x_a on the column's system line, where the beam's system line meets it: z_s
 // below the beam's upper edge (which a haunch on top lowers by h_v) at its end, and toward the
 // column tan(theta) lower per unit length, through the end plate too where asked. Over the
-// column (variant 2 of the general joint) with a haunch the force enters at the haunch flange's
-// middle at the face.
+// column with a haunch the column's line starts level with the haunch flange's middle at the
+// face, whatever the beam's slope: that depth already holds the inclination, and the node
+// itself is found by the haunch's construction (Draw_Haunch_Node_Line).
 double Node_Y(const Drawing_Context* c, const Side_Frame* f, double x_a, bool through_plate)
 {
     const Joint_Side_Record& s = *f->s;
     const double tau = std::tan(f->alpha), run = tau * std::fabs(x_a - f->x_c);
-    if (c->g->config == JOINT_FRAME_CORNER && c->g->variant == 2 && s.haunch_present)
-        return f->y_u + Calc_Member_Depth_At_Face(&s, s.joint_type == JOINT_END_PLATE ? f->t_p : 0.0) + run;
+    if (Is_Haunch_Over_Column(c, f))
+        return f->y_u + Calc_Member_Depth_At_Face(&s, s.joint_type == JOINT_END_PLATE ? f->t_p : 0.0);
     const double y = f->y_u + Upper_Haunch_Height(c->g, s) + Calc_Member_Axis_Distance(&s, 0) + run;
     return through_plate ? y + tau * f->t_p : y;
 }
@@ -357,6 +365,20 @@ void Draw_Hidden_Edges(const Drawing_Context* c, const Side_Frame* f)
     Fprintf_If_Open(GR_Stream, " 38 %d %s %d\n", 0, " ", 0);
 }
 
+// Over the column with a haunch the column's system line goes on from its start (x, y_0), the
+// haunch's corner at the face, to where it meets the line through that corner at half the angle
+// pi/2 - alpha_v (mirrored for side 1): the node of the haunched corner. Both lines are given
+// by a second point 100 mm away.
+void Draw_Haunch_Node_Line(const Side_Frame* f, double x, double y_0)
+{
+    const double theta = (DR_PI / 2 - f->s->haunch_angle * DR_DEG) / 2;
+    double x_i = 0, y_i = 0;
+    if (Intersect_Lines(x, y_0, x, y_0 + 100, f->x_c, y_0, f->x_c + f->d * 100 * std::cos(theta),
+                        y_0 + 100 * std::sin(theta), &x_i, &y_i) != 0)
+        return;
+    Draw_GR_Line_Styled(x, y_0, x_i, y_i, 0, 2);
+}
+
 }  // namespace
 
 void Draw_Drawing_Axes(const Drawing_Context* c, const Side_Frame* f)
@@ -383,6 +405,7 @@ void Draw_Drawing_Axes(const Drawing_Context* c, const Side_Frame* f)
             }
             Begin_System_Line(c);
             Draw_GR_Line_Styled(x, y0, x, c->e.H, 0, 2);
+            if (Is_Haunch_Over_Column(c, f)) Draw_Haunch_Node_Line(f, x, y0);
             End_System_Line(c);
         }
     }

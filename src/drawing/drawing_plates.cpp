@@ -127,9 +127,12 @@ void Draw_End_Plate_Welds(const Drawing_Context* c, const Side_Frame* f, double 
     Select_Drawing_Plot(c, 0, 2);
 }
 
-void Draw_Plate_Rect(const Drawing_Context* c, double x1, double y1, double x2, double y2, int slot, int pattern)
+// A plate drawn filled and outlined with the plot pen its Part gives it (3 the end plates and the
+// thermal layer, 2 the intermediate plate of a welded splice), then back to the members' pen.
+void Draw_Plate_Rect(const Drawing_Context* c, double x1, double y1, double x2, double y2, int slot, int pattern,
+                     int pen)
 {
-    Select_Drawing_Plot(c, 0, 3);
+    Select_Drawing_Plot(c, 0, pen);
     double xs[4] = {x1, x2, x2, x1}, ys[4] = {y1, y1, y2, y2};
     Draw_Sketch_Polygon(4, xs, ys, slot, pattern, 2, 0);
     Select_Drawing_Plot(c, 0, 2);
@@ -349,19 +352,19 @@ void Draw_Drawing_End_Plates(const Drawing_Context* c, const Side_Frame* f)
     }
     if (f->k == 0) {
         const double x0 = f->x_c + cgap / 2;
-        Draw_Plate_Rect(c, x0, y_top, x0 + f->t_p, y_top + l_p, DR_PLATE, DR_PLATE_PATTERN);
+        Draw_Plate_Rect(c, x0, y_top, x0 + f->t_p, y_top + l_p, DR_PLATE, DR_PLATE_PATTERN, 3);
         Draw_End_Plate_Welds(c, f, x0 + f->t_p, false);
     }
     if (!c->e.has_column || f->k == 1) {
         const double x0 = f->x_c - cgap / 2;
-        Draw_Plate_Rect(c, x0 - f->t_p, y_top, x0, y_top + l_p, DR_PLATE, DR_PLATE_PATTERN);
+        Draw_Plate_Rect(c, x0 - f->t_p, y_top, x0, y_top + l_p, DR_PLATE, DR_PLATE_PATTERN, 3);
         Draw_End_Plate_Welds(c, f, x0 - f->t_p, true);
     }
     if (cgap > 0.1 && c->g->config == JOINT_BEAM_SPLICE) {
         const double e_t = s.thermal_layer_edge;
         const double l_t = Get_Thermal_Layer_Length(&s);
         Draw_Plate_Rect(c, f->x_c - cgap / 2, f->y_u + e_t - s.end_plate_overhang_top, f->x_c + cgap / 2,
-                        f->y_u + e_t - s.end_plate_overhang_top + l_t, DR_LAYER, DR_LAYER_PATTERN);
+                        f->y_u + e_t - s.end_plate_overhang_top + l_t, DR_LAYER, DR_LAYER_PATTERN, 3);
     }
 }
 
@@ -514,6 +517,35 @@ void Draw_Welds_On_Column_End(const Drawing_Context* c, const Side_Frame* f)
     Select_Drawing_Plot(c, 0, 2);
 }
 
+// The tension plate of the welded horizontal frame corner: the column's far flange continued up
+// through the beam running over it, the plate the joint check takes for its tension side (its
+// thickness, when none is given, the column flange's). It stands at the column's far face from
+// below the beam's upper flange, whose underside lies at its inner side (h_c - t_z) tan(alpha_b)
+// lower than at the near face, down to the beam's lower edge, which falls t_z tan(alpha_b) across it.
+void Draw_Welded_Tension_Plate(const Drawing_Context* c, const Side_Frame* f)
+{
+    int present = 0;
+    double cutout = 0, a_z1 = 0, a_z2 = 0;
+    Plate_Record plate;
+    Get_Tension_Stiffener_Plate(c->g, f->k, 0, &present, &cutout, &a_z1, &a_z2, &plate);
+    const double t_z = plate.T;
+    if (!present || t_z <= 0.1) return;
+    const double a = f->alpha, d = f->d, h_c = c->g->column.profile.H, t_fo = f->b->T_FO;
+    const double x1 = f->x_c + d * (t_z - h_c), x2 = x1 - d * t_z;
+    const double y_t = f->y_u + t_fo + (h_c - t_z) * std::tan(a), drop = f->b->H - t_fo;
+    double xs[4] = {x1, x2, x2, x1}, ys[4] = {y_t, y_t, y_t + drop + t_z * std::tan(a), y_t + drop};
+    Select_Drawing_Plot(c, 0, 2);
+    Draw_Sketch_Polygon(4, xs, ys, DR_FLANGE, DR_FLANGE_PATTERN, 2, 0);
+    Select_Drawing_Plot(c, 1, 1);
+    if (a_z1 > 0.1) {
+        Draw_Drawing_Weld(x1, y_t, a_z1 * DR_SQRT2, d > 0 ? PI / 2 : 0.0, PI / 2);
+        Draw_Drawing_Label(c, x1 - a_z1 / DR_SQRT2, y_t - a_z1 / DR_SQRT2, a_z1, 1, true);
+        Draw_Drawing_Weld(x1, y_t + drop, Corner_Leg(a_z1, a + PI / 2), d > 0 ? 3 * PI / 2 : PI - a, a + PI / 2);
+    }
+    if (a_z2 > 0.1) Draw_Drawing_Label(c, x1, y_t + drop / 2, a_z2, 0, true);
+    Select_Drawing_Plot(c, 0, 2);
+}
+
 }  // namespace
 
 void Draw_Drawing_Welded(const Drawing_Context* c, const Side_Frame* f)
@@ -531,7 +563,7 @@ void Draw_Drawing_Welded(const Drawing_Context* c, const Side_Frame* f)
         if (cp > 0.1) {
             const double y0 = f->y_u - g->intermediate_overhang_top;
             Draw_Plate_Rect(c, f->x_c - cp / 2, y0, f->x_c + cp / 2, y0 + g->intermediate_plate.L, DR_PLATE,
-                            DR_PLATE_PATTERN);
+                            DR_PLATE_PATTERN, 2);
         }
         // Butt welds through the flanges are drawn at half size on both faces, without label.
         const double fct = kind == 1 ? 0.5 : 1.0;
@@ -558,25 +590,9 @@ void Draw_Drawing_Welded(const Drawing_Context* c, const Side_Frame* f)
     // onto the column's end.
     if (Is_Inclined_Face(g)) return;
     if (Is_Plate_Under_Beam(g)) {
+        if (g->config == JOINT_FRAME_CORNER) Draw_Welded_Tension_Plate(c, f);
         Draw_Welds_On_Column_End(c, f);
         return;
-    }
-    // The tension plate of a welded joint at the column's far face, beside the tension flange.
-    const double t_z = g->tension_plate.T, h_c = g->column.profile.H;
-    if (t_z > 0.1) {
-        const double x1 = f->x_c + d * (t_z - h_c), x2 = x1 - d * t_z, y_t = f->y_u + t_fo;
-        const double drop = h - t_fo;
-        double xs[4] = {x1, x2, x2, x1}, ys[4] = {y_t, y_t, y_t + drop + t_z * std::tan(a), y_t + drop};
-        Select_Drawing_Plot(c, 0, 2);
-        Draw_Sketch_Polygon(4, xs, ys, DR_FLANGE, DR_FLANGE_PATTERN, 2, 0);
-        Select_Drawing_Plot(c, 1, 1);
-        const double a_z1 = g->plate_weld_flange, a_z2 = g->plate_weld_web;
-        if (a_z1 > 0.1) {
-            Draw_Drawing_Weld(x1, y_t, a_z1 * DR_SQRT2, d > 0 ? PI / 2 : 0.0, PI / 2);
-            Draw_Drawing_Label(c, x1 - a_z1 / DR_SQRT2, y_t - a_z1 / DR_SQRT2, a_z1, 1, true);
-            Draw_Drawing_Weld(x1, y_t + drop, Corner_Leg(a_z1, a + PI / 2), d > 0 ? 3 * PI / 2 : PI - a, a + PI / 2);
-        }
-        if (a_z2 > 0.1) Draw_Drawing_Label(c, x1, y_t + drop / 2, a_z2, 0, true);
     }
     Select_Drawing_Plot(c, 1, 1);
     const double L = Corner_Leg(a_1, PI / 2 - a);

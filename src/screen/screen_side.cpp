@@ -149,14 +149,7 @@ void Set_Side_Column_Plates(const Screen_Frame* f, Screen_Side* x)
     x->compression_weld = x->compression_values[1];
 
     const Joint_Side_Record& s = *x->s;
-    x->t_head = 0;
-    if ((f->corner_vertical || f->corner_horizontal || f->head_inclined) && s.joint_type == JOINT_END_PLATE &&
-        g->head_plate_thickness > 0.1) {
-        const bool both_plates =
-            g->sides == JOINT_SIDES_BOTH && g->side[0].joint_type == JOINT_END_PLATE &&
-            g->side[1].joint_type == JOINT_END_PLATE;
-        if (!f->head_inclined || both_plates) x->t_head = g->head_plate_thickness;
-    }
+    x->t_head = Get_Drawing_Head_Plate_Thickness(g, x->k);
     // A statically effective head plate takes the place of the tension stiffener.
     if (x->t_head > 0 && g->head_plate_effective) x->tension_present = 0;
     x->t_tension = x->tension_present ? x->tension.T : 0.0;

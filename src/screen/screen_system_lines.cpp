@@ -140,9 +140,12 @@ bool Draws_Column_Line(const Line_View& v)
     return v.side->k == 0 ? offset >= -0.001 : offset < -0.001;
 }
 
+// x of the column's system line: the centroid distance z_c from the column's left face.
+int Column_Line_X(const Line_View& v) { return v.side->d > 0 ? v.x_f - Px(v, v.h_c - v.z_c) : v.x_f + Px(v, v.z_c); }
+
 void Draw_Column_Line(const Line_View& v)
 {
-    const int x_c = v.side->d > 0 ? v.x_f - Px(v, v.h_c - v.z_c) : v.x_f + Px(v, v.z_c);
+    const int x_c = Column_Line_X(v);
     const int y_0 = Get_Screen_Column_Top(v.f, v.side);
     pxFgc(v.f->c_black);
     pxSLn(5);
@@ -272,4 +275,7 @@ void Draw_Screen_Node_Markers(const Screen_Frame* f, const Screen_Side* side)
     Draw_Dot(x_b, y_b);
     pxFgc(f->c_red);
     Draw_Dot(x, y);
+    // The column with the tilted head ends in a node of its own: where its system line starts,
+    // at the height the side's beam gives it (marked by the side that draws that line).
+    if (f->head_inclined && f->has_column && Draws_Column_Line(v)) Draw_Dot(Column_Line_X(v), Get_Screen_Column_Top(f, side));
 }

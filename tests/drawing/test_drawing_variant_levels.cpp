@@ -80,8 +80,9 @@ Joint_Geometry_Record& Set_Both_Over_Column(Drawing_Joint* d, double l_0, double
 
 }  // namespace
 
-// Side 0 draws the column and its further stiffener 5.35 + 150 = 155.35 below its upper edge
-// y_0; side 1 draws its intermediate stiffener 100 below its own first level. Side 1's reference
+// Side 0 draws the column, its further stiffener 5.35 + 150 = 155.35 below its upper edge y_0
+// and the one at its second level 5.35 + 289.3 = 294.65 below it; side 1 draws its
+// intermediate stiffener 100 below its own first level. Side 1's reference
 // lies 20 lower (y_0 + 20); its first level is 5.35 less the offset of the beams' seats:
 //   frame corner, variant 1: the offset between the beams, 20, so the intermediate stiffener
 //     lies at y_0 + 20 + 5.35 - 20 + 100 = y_0 + 105.35, 50 above the further one;
@@ -106,9 +107,12 @@ TEST(VariantLevels, SideOneKeepsTheStiffenersOnTheColumn)
         const std::vector<Plot_Line> lines = Plot_Lines(Read_File(path));
         const std::vector<double> further = Stiffener_Middles(lines, x_f - 185, x_f - 15, 12);
         const std::vector<double> middle = Stiffener_Middles(lines, x_f - 185, x_f - 15, 8);
-        ASSERT_EQ(further.size(), 1u) << k.config;
+        // Besides the further level, the stiffener at the second level y_1 + 289.3 (the lower
+        // flange) is drawn straight across the web, 289.3 - 150 = 139.3 below the further one.
+        ASSERT_EQ(further.size(), 2u) << k.config;
         ASSERT_EQ(middle.size(), 1u) << k.config;
-        EXPECT_NEAR(middle[0] - further[0], k.above, 2e-5) << k.config;
+        EXPECT_NEAR(further[1] - further[0], 139.3, 2e-5) << k.config;
+        EXPECT_NEAR(middle[0] - further[1], k.above, 2e-5) << k.config;
     }
 }
 

@@ -12,6 +12,7 @@
 #include "drawing/drawing_extents.h"
 #include "drawing_fixtures.h"
 #include "plot_lines.h"
+#include "plot_png.h"
 
 namespace {
 
@@ -102,6 +103,64 @@ TEST(DrawingWelds, WeldedSpliceDepthChain)
     Drawing_Joint e;
     Set_Splice_Joint(&e);
     EXPECT_EQ(Count(Draw(&e, 0, 10, 0).list, Quoted("278")), 0);
+    // With both sides welded the chain comes with side 1, before its beam: once in the figure
+    // of both sides, and with side 1 drawn alone.
+    for (int selection : {1, 2}) {
+        Drawing_Joint b;
+        Set_Welded_Splice(&b, 0);
+        b.j.geometry.side[1] = b.j.geometry.side[0];
+        b.j.geometry.sides = JOINT_SIDES_BOTH;
+        EXPECT_EQ(Count(Draw(&b, selection, 10, 0).list, Quoted("278")), 1) << selection;
+    }
+}
+
+// The welded splice's intermediate plate 20 thick and 420 long (60 beyond both flanges) stands
+// centred on the joint plane x_c, its long edges at x_c -+ 10, drawn with the members' pen 2
+// (the end plates and the thermal layer keep pen 3).
+TEST(DrawingWelds, IntermediatePlateOnTheMembersPen)
+{
+    Drawing_Joint d;
+    Set_Welded_Splice(&d, 0);
+    Joint_Geometry_Record& g = d.j.geometry;
+    g.intermediate_plate.T = 20;
+    g.intermediate_plate.B = 180;
+    g.intermediate_plate.L = 420;
+    g.intermediate_overhang_top = g.intermediate_overhang_bottom = 60;
+    Joint_Drawing_Extents e;
+    ASSERT_TRUE(Calc_Joint_Drawing_Extents(&g, 0, &e));
+    const double x_c = e.side[0].x_face;
+    int pen_2 = 0, other = 0;
+    for (const Plot_Line& l : Plot_Lines(Plot_Of(&d, "IPL00001.SPF")))
+        if (l.Vertical() && std::fabs(l.Length() - 420) < 1e-4 &&
+            (std::fabs(l.x1 - (x_c - 10)) < 1e-6 || std::fabs(l.x1 - (x_c + 10)) < 1e-6))
+            ++(l.pen == 2 ? pen_2 : other);
+    EXPECT_EQ(pen_2, 2);
+    EXPECT_EQ(other, 0);
+}
+
+// The IPE 300 welded over the HEB 200 (variant 2 of the frame corner), its tension plate given
+// without a thickness: it takes the column flange's, t_f = 15, and stands at the column's far
+// face (x_c - 200) inside the beam, from the upper flange's underside down to the beam's lower
+// edge, 300 - 10.7 = 289.3 long; its inner face at x_c - 200 + 15 = x_c - 185.
+TEST(DrawingWelds, TensionPlateOfTheWeldedBeamOverTheColumn)
+{
+    Drawing_Joint d;
+    Set_Beam_Over_Column(&d, JOINT_FRAME_CORNER);
+    Joint_Side_Record& s = d.side();
+    s.joint_type = JOINT_WELDED;
+    s.weld_flange_top.A = s.weld_flange_bottom.A = 7;
+    s.weld_web.A = 4;
+    Check_Joint_Data(&d.j.geometry, 0, nullptr, 0, 0);
+    d.j.geometry.tension_plate.T = 0;
+    Joint_Drawing_Extents e;
+    ASSERT_TRUE(Calc_Joint_Drawing_Extents(&d.j.geometry, 0, &e));
+    const double x_c = e.side[0].x_face;
+    const std::vector<Plot_Line> lines = Plot_Lines(Plot_Of(&d, "TPL00001.SPF"));
+    EXPECT_GT(Render_Plot_File_PNG(Scratch_Path("TPL00001.SPF"), Scratch_Path("tension_plate.png"), 2.0), 20);
+    int inner = 0;
+    for (const Plot_Line& l : lines)
+        if (l.Vertical() && std::fabs(l.x1 - (x_c - 185)) < 1e-6 && std::fabs(l.Length() - 289.3) < 1e-4) ++inner;
+    EXPECT_EQ(inner, 1);
 }
 
 // The IPE 300 welded to the HEB 200 with a haunch below it (flange 10 thick): the lower flange's

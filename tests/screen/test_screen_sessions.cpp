@@ -333,3 +333,72 @@ TEST_F(Screen_Session, TiltedColumnHeadEndsAtItsPlate)
 }
 
 }  // namespace
+
+namespace {
+
+// The column head with the tilted end: besides the node where the beam's system line meets the
+// column's, a further red marker stands on the column's own node, where the column's system
+// line (dash-dotted, vertical) starts: the side's beam gives its height. Each side draws its
+// own, since each draws the column's line (sides drawn one at a time).
+TEST_F(Screen_Session, TiltedColumnHeadMarksTheColumnNode)
+{
+    Set_Inclined_Column_Head(&joint);
+    ASSERT_GT(Draw_Screen(), 0);
+    {
+        const Pixel_Image image = Screen_Canvas().surface();
+        cairo_surface_t* shot = cairo_image_surface_create_for_data(image.data, CAIRO_FORMAT_RGB24, image.width,
+                                                                    image.height, image.stride);
+        EXPECT_EQ(cairo_surface_write_to_png(shot, Scratch_Path("screen_tilted_head_nodes.png").c_str()),
+                  CAIRO_STATUS_SUCCESS);
+        cairo_surface_destroy(shot);
+    }
+    int colour = -1, style = 0, x_col = -1, y_col = -1;
+    std::vector<std::pair<int, int>> red;
+    for (const std::string& line : trace) {
+        int x1, y1, x2, y2, w;
+        if (std::sscanf(line.c_str(), "pxFgc %d", &colour) == 1) continue;
+        if (std::sscanf(line.c_str(), "pxSLn %d", &w) == 1) style = w;
+        if (style == 5 && std::sscanf(line.c_str(), "pxTkLn %d,%d %d,%d %d", &x1, &y1, &x2, &y2, &w) == 5 &&
+            x1 == x2 && x_col < 0) {
+            x_col = x1;
+            y_col = std::min(y1, y2);
+        }
+        if (std::sscanf(line.c_str(), "pxMask %d,%d %d,%d", &x1, &y1, &x2, &y2) == 4 && colour == Screen_Red)
+            red.push_back({(x1 + x2) / 2, (y1 + y2) / 2});
+    }
+    ASSERT_GE(x_col, 0);
+    ASSERT_EQ(red.size(), 2u);
+    EXPECT_EQ(red[1].first, x_col);
+    EXPECT_EQ(red[1].second, y_col);
+    EXPECT_EQ(Screen_At(x_col, y_col), Rgb_Of(Screen_Red));
+}
+
+}  // namespace
+
+namespace {
+
+// The end plate lying under the beam that runs over the column (horizontal frame corner, with
+// the haunch of 300 at 20 degrees hanging at the column's face): its thickness is the plate's
+// depth there, so the bottom chain (plate overhangs, rows) stands alone without the "tp" stops
+// across the connection face, which would measure t_p along the beam, and the haunch's length
+// is chained once, from the face, where the haunch starts (not from the back of a plate
+// standing at the face).
+TEST_F(Screen_Session, PlateUnderTheBeamChainsWithoutTheFacePlateSteps)
+{
+    Set_Beam_Over_Column(&joint, JOINT_FRAME_CORNER);
+    Set_Haunch_300_Plates(&joint.side());
+    Check_Joint_Data(&joint.j.geometry, 0, nullptr, 0, 0);
+    ASSERT_TRUE(joint.side().haunch_present);
+    ASSERT_GT(Draw_Screen(), 0);
+    EXPECT_EQ(Count("hpo"), 1);
+    EXPECT_EQ(Count("hpu"), 1);
+    EXPECT_EQ(Count("tp"), 0);
+    EXPECT_EQ(Count("hp"), 0);
+    ASSERT_EQ(Count("Lv"), 1);
+    // 300 mm at the fitted scale, read from the plate's overhang u_u = 25 under the near face.
+    const double s = Scale_Of("hpu", 25);
+    ASSERT_GT(s, 0.1);
+    EXPECT_TRUE(Chain_Is("Lv", 0, 300, s, 2.0));
+}
+
+}  // namespace
