@@ -161,6 +161,17 @@ TEST(Wizard, PageAreaGetsTheClick)
     EXPECT_EQ(Ticked, 1);
 }
 
+// A page's table takes the hovering pointer and refuses the move (no button is down): the move
+// does not go on to the page's area, whose handler would follow the pointer again and take the
+// next event, the click on the check box, for its own.
+TEST(Wizard, HoverOverAPageDoesNotSwallowTheNextClick)
+{
+    Three_Pages w;
+    Wizard_Session s("move 205 215\nmove 210 220\nclick 210 220\n" + Ok);
+    EXPECT_EQ(Run_Wizard_Sheet(&w.d, 3, w.p), 1);
+    EXPECT_EQ(Ticked, 1);
+}
+
 namespace {
 int Refusals = 0;
 int Refuse_Change(int, int)
