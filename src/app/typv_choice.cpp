@@ -297,7 +297,7 @@ const char *const TYPV_IM_SEARCH_WITHOUT_LOADS =
     "Es wurde keine effiziente Verbindung gesucht:\n"
     "Die Position hat keine Schnittgrößen (nur Tragfähigkeiten ermitteln).\n"
     "Die Suche vergleicht die Ausnutzungen unter den Lastkombinationen\n"
-    "des Registers Belastung.";
+    "des Registers Lasten.";
 
 void Init_TypV_IM_Choice()
 {

@@ -339,11 +339,22 @@ void Print_No_Compression(FILE *out, int level, const char *why)
 
 }  // namespace
 
+bool Has_GK15_Layer_Pressure(const GK15_Thermal_Layer_Record *rec)
+{
+  return std::fabs(rec->N) >= 0.001 || std::fabs(rec->M) >= 0.001 || rec->F_p_C >= 0.001;
+}
+
+bool Has_GK15_Layer_Load(const GK15_Thermal_Layer_Record *rec)
+{
+  return Has_GK15_Layer_Pressure(rec) || std::fabs(rec->V_Ed) > 0.001;
+}
+
 double Calc_GK15_Layer_Bolts(GK15_Thermal_Layer_Record *rec, FILE *out, int level)
 {
   if (!rec) return -1.0;
-  if (std::fabs(rec->N) < 0.001 && std::fabs(rec->M) < 0.001 && rec->F_p_C < 0.001) return 0.0;
   Indent_Keeper keeper(out);
+  // Without N, M and preload the layer carries no pressure; a shear force still loads its bolts.
+  if (!Has_GK15_Layer_Pressure(rec)) return No_Compression(rec, out, level, Row_Count(rec));
   Layer_State s{};
   const int n = Row_Count(rec);
   const double b_e = rec->Layer.B, l_e = rec->Layer.L, t_e = rec->Layer.T;

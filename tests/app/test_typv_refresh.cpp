@@ -414,10 +414,15 @@ TEST_F(Refresh, PositionThatCannotBeComputedFailsAndNamesTheField)
          "parametrisiert, 1 = Walzprofil)"},
         {"column of an angle", Column, " 1 3 300.000000 11.000000 300.000000",
          "Eingabefehler: Stütze: Profilform = 3 (zulässig: die Doppel-T-Profile 4 = I, 5 = H, 7 = DIL, 10 = S, 13 = W)"},
-        // A parametrised column whose sizes leave no section: 2 · 160 mm of flanges on h = 300 mm.
+        // A parametrised column whose sizes leave no section: 2 · 160 mm of flanges on h = 300 mm;
+        // its limit is the one all rules give, t_f < (300 − 2 · 27) / 2 = 123 mm with its radii.
         {"column's flanges fill its height", Column_Sizes,
          " 0 5 300.000000 11.000000 300.000000 160.000000 300.000000 160.000000 1 27.000000",
-         "Eingabefehler: Stütze: Flanschdicke t_f = 160 mm (zulässig: unter 150 mm, damit 2·t_f < h)"},
+         "Eingabefehler: Stütze: Flanschdicke t_f = 160 mm (zulässig: unter 123 mm, damit 2·t_f + 2·r < h)"},
+        // A welded column whose fillet neck welds have no throat: its flanges hold to nothing.
+        {"column's neck welds without throat", Column_Sizes,
+         " 0 5 300.000000 11.000000 300.000000 19.000000 300.000000 19.000000 0 27.000000",
+         "Eingabefehler: Stütze: Halsnaht a = 0 mm (zulässig: über 0 bis 100 mm)"},
         // Its root radius without room in the web: r < (300 − 2 · 19) / 2 = 131 mm.
         {"column's radius beyond the web", Column_Sizes,
          " 0 5 300.000000 11.000000 300.000000 19.000000 300.000000 19.000000 1 150.000000",
