@@ -161,9 +161,8 @@ TEST(Wizard, PageAreaGetsTheClick)
     EXPECT_EQ(Ticked, 1);
 }
 
-// A page's table takes the hovering pointer and refuses the move (no button is down): the move
-// does not go on to the page's area, whose handler would follow the pointer again and take the
-// next event, the click on the check box, for its own.
+// The pointer hovers over the first page (its table follows it and refuses the moves, no button
+// being down) and then clicks the check box: the click still reaches the box.
 TEST(Wizard, HoverOverAPageDoesNotSwallowTheNextClick)
 {
     Three_Pages w;
