@@ -64,6 +64,9 @@ int Value(int y, const char* paragraph, const char* letter, const char* subscrip
     return Row(y, 20, paragraph, explanation);
 }
 
+// "/gamma_c" after a coefficient given over the partial factor of concrete.
+void Over_Gamma_c_Symbol(int x, int y) { Add_NAD_Symbol(A, x, y, "/\xC0", "c"); }
+
 void Picture(int y, const char* file)
 {
     if (file) Add_Bitmap_to_View_Area(A, file, 206, y - 13, 375, y + 22, Colours().white);
@@ -84,7 +87,7 @@ struct Switch_Row {
     int* buttons_active = &Editable;
     bool national_rule = false;  // the German annex gives this one itself
     const char* fixed_suffix = nullptr;
-    const char* function_suffix = nullptr;
+    bool function_over_gamma_c = false;  // the function's coefficient is given over gamma_c
 };
 
 int Switch(int y, const Switch_Row& s)
@@ -98,7 +101,6 @@ int Switch(int y, const Switch_Row& s)
     const bool national = s.national_rule && B->option != 0;
     if (*s.sw == 1) {
         Add_NAD_Symbol(A, 67, y, s.letter, s.subscript);
-        Text(118, y, "=");
         Field(136, y, s.value, s.fixed_format);
         if (s.fixed_suffix) Text(176, y, s.fixed_suffix, SMALL);
         if (!national) Text(55, y + 18, "   x", FONT);
@@ -112,7 +114,7 @@ int Switch(int y, const Switch_Row& s)
         Text(110, y, "= Funktion von x", SMALL);
         Text(55, y + 18, "   mit x =", SMALL);
         Field(136, y + 18, s.value, s.function_format);
-        if (s.function_suffix) Text(176, y + 18, s.function_suffix, SMALL);
+        if (s.function_over_gamma_c) Over_Gamma_c_Symbol(176, y + 18);
     }
     Picture(y, s.picture);
     return y + 36;
@@ -141,7 +143,7 @@ int Over_Gamma_c(int y, const char* paragraph, const char* subscript, double* va
 {
     Add_NAD_Symbol(A, 67, y, "C", subscript);
     Field(121, y, value);
-    Add_NAD_Symbol(A, 162, y, "/\xC0", "c");
+    Over_Gamma_c_Symbol(162, y);
     return Row(y, 20, paragraph, explanation);
 }
 
@@ -151,7 +153,7 @@ int Shear_Without_Reinforcement(int y, const char* paragraph, double* C_Rd_c, in
 {
     y = Over_Gamma_c(y, paragraph, "Rd,c", C_Rd_c, "Beiwerte zur Ermittlung des\nQuerkraftwiderstandes");
     y = Switch(y, {nullptr, NU, "min", sw_v_min, v_min, "%5.3f", "%6.4f", "NAD\\NAD_Func2a.bmp", nullptr, &Editable,
-                   false, nullptr, "/\xC0"});
+                   false, nullptr, true});
     return Value(y, nullptr, "k", "1", k1, nullptr);
 }
 
@@ -273,12 +275,14 @@ int Buildings(int y)
     if (Group[7]) {
         const int s = y;
         Heading(y, "5.5", "Linear-elastische Berechnung mit\nbegrenzter Umlagerung");
+        // The fixed coefficients first, with the explanation they share, then the two that may be
+        // functions of the standard.
         y = Value(y + 34, "(4)", "k", "1", &b.k1_redist, "Linear-elastische Berechnung mit\nbegrenzter Umlagerung: Beiwerte");
-        y = Switch(y, {nullptr, "k", "2", &b.sw_k2_redist, &b.k2_redist, "%5.2f", "%5.2f", "NAD\\NAD_Func1.bmp", nullptr});
         y = Value(y, nullptr, "k", "3", &b.k3_redist, "zur Ermittlung des erlaubten\nUmlagerungsverhältnisses");
-        y = Switch(y, {nullptr, "k", "4", &b.sw_k4_redist, &b.k4_redist, "%5.2f", "%5.2f", "NAD\\NAD_Func1.bmp", nullptr});
         y = Value(y, nullptr, "k", "5", &b.k5_redist, nullptr);
         y = Value(y, nullptr, "k", "6", &b.k6_redist, nullptr);
+        y = Switch(y, {nullptr, "k", "2", &b.sw_k2_redist, &b.k2_redist, "%5.2f", "%5.2f", "NAD\\NAD_Func1.bmp", nullptr});
+        y = Switch(y, {nullptr, "k", "4", &b.sw_k4_redist, &b.k4_redist, "%5.2f", "%5.2f", "NAD\\NAD_Func1.bmp", nullptr});
         y = Fixed_Height(s, 204, y);
     }
     if (Group[8]) {

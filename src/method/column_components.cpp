@@ -294,9 +294,24 @@ bool Get_Two_Sided_Flange_Levels(const Joint_Geometry_Record* g, int side, const
     return true;
 }
 
+// A one-sided joint's intermediate column stiffener, d_st,z below the upper stiffener (the data
+// check keeps it 3 t from the others), is a third level between the two: the rows beside it are
+// stiffened rows, and no group of rows reaches across it (EN 1993-1-8 6.2.6.4.2 and Figure 6.9:
+// the groups of rows either side of a stiffener are separate T-stubs). Seen from the lower flange (the
+// mirrored model, or a row in the lower overhang) it lies d_st - d_st,z from the first level.
+void Set_Intermediate_Flange_Stiffener(const Joint_Side_Record* s, bool from_lower, GK4_Column_Flange_Record* rec)
+{
+    if (!s->intermediate_stiffeners) return;
+    const double d_st = rec->D_ST, d_z = s->intermediate_stiffener_position;
+    rec->N_St = 3;
+    rec->P_ST[0] = from_lower ? d_st - d_z : d_z;
+    rec->P_ST[1] = d_st - rec->P_ST[0];
+    rec->T_ST_Z = s->intermediate_stiffener_thickness;
+}
+
 // Column stiffeners of the flange in bending (EN 1993-1-8 Table 6.4, rows beside a stiffener): bolts
 // outside the stiffener's width are not stiffened by it. A one-sided joint has them at both beam
-// flanges, d_st apart, the upper z_1 below the first row.
+// flanges, d_st apart, the upper z_1 below the first row, and its intermediate stiffener between.
 void Set_Flange_Stiffeners(const Joint_Geometry_Record* g, int side, const Joint_Side_Result_Record* r, double z_1,
                            GK4_Column_Flange_Record* rec, bool P, FILE* list)
 {
@@ -329,6 +344,7 @@ void Set_Flange_Stiffeners(const Joint_Geometry_Record* g, int side, const Joint
     Rib_Dimensions_Record d;
     Calc_Rib_Dimensions(c, &plate, cutout, &d);
     rec->B_1_ST = d.b_1;
+    if (!Is_Two_Sided(g)) Set_Intermediate_Flange_Stiffener(&g->side[side], r->mirrored != 0, rec);
 }
 
 // The stiffener of a row in the lower overhang, computed alone: on a two-sided joint only one at
@@ -340,6 +356,8 @@ void Set_Lower_Overhang_Stiffener(const Joint_Geometry_Record* g, int side, cons
     const Profile_Record* section = &r->beam_data.joint_section;
     if (!Is_Two_Sided(g)) {
         rec->E_ST = r->hp_u - r->e_u + section->T_FU / 2.0;
+        // From the lower flange the stiffeners follow in the other order.
+        std::reverse(rec->P_ST, rec->P_ST + std::max(rec->N_St - 1, 0));
         return;
     }
     const Side_Column_Stiffeners s = Find_Side_Column_Stiffeners(g, side, r);

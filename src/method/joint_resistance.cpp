@@ -340,15 +340,20 @@ int Calc_Side_Route(Joint_Record* joint, int side, Joint_Side_Result_Record* r, 
         else if (!mnv)
             heading = r->load_kind == 1 ? "Biege-/Drucktragfähigkeit"
                                         : r->load_kind == 2 ? "Biege-/Zugtragfähigkeit" : "Biegetragfähigkeit";
-        Bending_In_Compression_State = r->load_kind == 1 && heading && heading[0] == 'B';
-        Bending_In_Tension_State = r->load_kind == 2 && heading && heading[0] == 'B';
+        const bool bending = heading && heading[0] == 'B';
+        Bending_In_Compression_State = r->load_kind == 1 && bending;
+        Bending_In_Tension_State = r->load_kind == 2 && bending;
         if (!no_rows) {
             if (list && heading) {
                 End_OLI_Paragraph(list);
                 Print_OLI_Heading(list, Joint_Heading_Level, "%s", heading);
                 if (detail >= 1) Add_OLI_Para_Space(0.3);
             }
-            if (list && detail >= 1 && (heading || mnv)) Print_Row_Distances(list, s, r, n_rows, z);
+            // The distances belong to a bending resistance, or to the interaction's rows: a side in
+            // pure compression or tension has no lever arm to state, and a list without its rows
+            // would be an empty line.
+            const bool distances = bending || (mnv && n_rows >= 1);
+            if (list && detail >= 1 && distances) Print_Row_Distances(list, s, r, n_rows, z);
             if (end_plate && mnv) {
                 const int fail = Calc_Joint_NMV_Resistance(joint, side, r, z, print);
                 failed |= fail;

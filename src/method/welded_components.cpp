@@ -168,6 +168,9 @@ int Calc_Joint_GK20(const Joint_Record* joint, int side, Joint_Side_Result_Recor
     rec.From_Profile = 1;
     Copy_Profile(&b->beam, &rec.Profile);
     rec.Class = r->section_class;
+    // The joint's data check has judged the haunch's plates and angle against the beam (a thinner
+    // haunch web with a note); the component does not refuse them again.
+    rec.Comparisons = 0;
     rec.V_Ed_V = V_Ed;
     rec.Sigma_Com_Ed = r->sigma_com_Ed_beam;
     if (r->haunch_proof_with_stiffeners) {

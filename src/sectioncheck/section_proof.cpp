@@ -315,7 +315,8 @@ void Fail_Plastic_Method(Proof& p, int bit, const char* method) {
 
 // A computed plastic result: procedure level, plastic bits and the limit moment (kNcm to kNm).
 void Accept_Plastic_Result(Proof& p, double U, double M_y) {
-  if (U > 990000) std::printf("  pl: U > 0.99e6\n");
+  // A diagnostic of the method, not a message of the program: standard error, as the engine's others.
+  if (U > 990000) std::fputs("  pl: U > 0.99e6\n", stderr);
   Update_Level(p, U);
   p.result |= 0x4800;
   p.O[5] = std::fabs(M_y) * 0.01;

@@ -172,6 +172,7 @@ int Solve_TSV(const double* forces, const double* strength, const TSV_Input_Reco
   if (outcome == LOWER_POINT) s.lam = s.lam_lo;
   Calc_TSV_Utilisation(forces, strength, input, result, nullptr);
   Merge(result, outcome, s.lam);
-  if (result->U > 990000) std::fputs("tsv: result->U > 0.99e6\n", stdout);
+  // A diagnostic of the method, not a message of the program: standard error, as the engine's others.
+  if (result->U > 990000) std::fputs("tsv: result->U > 0.99e6\n", stderr);
   return 1;
 }

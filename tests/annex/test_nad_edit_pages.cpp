@@ -239,6 +239,46 @@ TEST_F(NadEc3Page, Ec2SheetOptionAndReadOnlyRows)
     }
 }
 
+// Group 5.5 of the EN 1992 sheet: the fixed coefficients k1, k3, k5, k6 stand one under the other
+// with their explanation, the switch rows k2 and k4 follow them; a switch row at its fixed value
+// shows the symbol and the field without an "="; a coefficient given over gamma_c shows the
+// partial factor with its subscript c, as C_Rd,c does (the function of v_min included).
+TEST_F(NadEc3Page, Ec2SheetRedistributionRowsAndGammaC)
+{
+    Restart_NAD_Module(Shipped_Data_Dir(), dram);
+    NAD_EC2_Record b;
+    Init_NAD_EC2(&b);
+    b.sw_k2_redist = b.sw_k4_redist = 1;
+    b.sw_v_min = b.sw_v_min_bridge = 2;
+    const int area = Create_View_Area(30, 40, 430, 425, 0, 1);
+    Fill_NAD_EC2_Sheet(area, &b, 1);
+    const double* k[6] = {&b.k1_redist, &b.k3_redist, &b.k5_redist, &b.k6_redist, &b.k2_redist, &b.k4_redist};
+    int y[6] = {-1, -1, -1, -1, -1, -1};
+    int equals = 0, over_gamma = 0, over_gamma_c = 0;
+    const View_Area_Item_Record* first = Get_View_Area_Record(area)->first_item;
+    for (const View_Area_Item_Record* item = first; item; item = item->next) {
+        if (item->type == VIEW_ITEM_FLOAT_EDIT)
+            for (int i = 0; i < 6; ++i)
+                if (item->number == k[i]) y[i] = item->y1;
+        if (item->type != VIEW_ITEM_TEXT || !item->text) continue;
+        if (std::string(item->text) == "=") ++equals;
+        if (std::string(item->text) != "/\xC0") continue;
+        ++over_gamma;
+        // Its subscript c: the next text item, two pixels lower.
+        const View_Area_Item_Record* next = item->next;
+        if (next && next->type == VIEW_ITEM_TEXT && next->text && std::string(next->text) == "c" &&
+            next->y1 == item->y1 + 2)
+            ++over_gamma_c;
+    }
+    Delete_View_Area(area);
+    for (int i = 0; i < 6; ++i) ASSERT_GE(y[i], 0) << i;
+    for (int i = 0; i + 1 < 6; ++i) EXPECT_LT(y[i], y[i + 1]) << "row " << i << " of k1, k3, k5, k6, k2, k4";
+    EXPECT_EQ(equals, 0);
+    // C_Rd,c and v_min of buildings and bridges, C_lRd,c of lightweight concrete.
+    EXPECT_GE(over_gamma, 5);
+    EXPECT_EQ(over_gamma_c, over_gamma);
+}
+
 // The EN 1990 page: the tables of buildings with a field over every cell. psi_0 of "Wohn-,
 // Büroräume" typed from 0.70 to 0.75 and gamma_F,sup of the permanent loads from 1.35 to 1.40:
 // OK takes both into the set, its file and the printed tables; break leaves them.

@@ -16,8 +16,8 @@ std::string Ec2_Body(double gamma_c)
     return Written(b, Write_NAD_EC2);
 }
 
-// Blocks of one old set: EC2 body, old EC3 block, old EC5 block, load factors.
-std::string Old_Blocks(double gamma_c, const char* gamma_M1, double psi0_wind)
+// Blocks of one old set: EC2 body, old EC3 block, old EC5 block and, unless left out, load factors.
+std::string Old_Blocks(double gamma_c, const char* gamma_M1, double psi0_wind, bool load_factors = true)
 {
     std::string text = Ec2_Body(gamma_c);
     text += " EC3 Parameter\n 0\n EC3-1 Parameter\n 4 1.0 " + std::string(gamma_M1) +
@@ -28,6 +28,7 @@ std::string Old_Blocks(double gamma_c, const char* gamma_M1, double psi0_wind)
             " 0.60 0.70 0.80 0.90 1.10\n 0.60 0.70 0.80 0.90 1.10\n 0.50 0.55 0.65 0.70 0.90\n"
             " 0.60 0.80 2.00\n 300 200 300 150 100 150 1 0.67 1.00 1 1 1.00\n 0  \n 0  \n 0  \n 0  \n"
             " 0.150000 2.000000 1.000000\n 1.300000 \n";
+    if (!load_factors) return text;
     text += " Lastfaktoren 0\n";
     for (int i = 0; i < 7; i++) text += " 1.35 1.00\n";
     const double triples[12][3] = {{0.7, 0.5, 0.3}, {0.7, 0.7, 0.6}, {1.0, 0.9, 0.8}, {0.7, 0.7, 0.6},
@@ -107,4 +108,24 @@ TEST_F(NadLegacy, WithoutOldFileOnlyTheBuiltInSet)
     Legacy_NAD_Record* current = Read_Legacy_NAD_List();
     EXPECT_EQ(Legacy_NAD_List.count, 1);
     EXPECT_STREQ(current->name, "EC-Standardparameter");
+}
+
+// The load factors are optional: a set without them keeps the default factors, and the word that
+// follows its blocks (here the next set's "#NAD") is left for the reader of the file, so the set
+// after it is still found.
+TEST_F(NadLegacy, SetWithoutLoadFactorsKeepsTheNextSet)
+{
+    Write_File(dram + "/NADs-EC2.DEF", "#NAD\n 5 \xAE" "Ohne Lastfaktoren\xAF\n" + Old_Blocks(1.4, "1.0", 0.6, false) +
+                                          "#NAD\n 18 \xAE" "Deutschland\xAF\n" + Old_Blocks(1.5, "1.1", 0.6));
+    Legacy_NAD_Record* current = Read_Legacy_NAD_List();
+    ASSERT_EQ(Legacy_NAD_List.count, 3);
+    Legacy_NAD_Record* first = Legacy_NAD_List.head->next;
+    EXPECT_STREQ(first->name, "Ohne Lastfaktoren");
+    EXPECT_DOUBLE_EQ(first->ec2.gamma_c[0], 1.4);
+    // The default factors of the persistent situation: (1.35, 1.0), (1.5, 0).
+    EXPECT_DOUBLE_EQ(first->load_factors.pairs[1][0], 1.5);
+    EXPECT_DOUBLE_EQ(first->load_factors.pairs[1][1], 0.0);
+    EXPECT_EQ(current->country_code, 18);
+    EXPECT_STREQ(current->name, "Deutschland");
+    EXPECT_DOUBLE_EQ(current->load_factors.pairs[1][0], 1.35);
 }

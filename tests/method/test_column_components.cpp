@@ -552,6 +552,70 @@ TEST(Column_Components, Column_Flange_Checks_The_Stiffener_Welds_Beside_It)
     EXPECT_NEAR(row_3[0], row_3[1], 1e-6);
 }
 
+// An intermediate column stiffener d_st,z below the upper one is a third stiffener of the flange in
+// bending (EN 1993-1-8 6.2.6.4.2, Figure 6.9: the rows either side of a stiffener are separate
+// T-stubs). The HEB 200 stiffened at both beam flanges as above (a_st = 3 mm); rows at 0, 100 and
+// 190 mm below row 1, the upper stiffener 45.35 mm below row 1, the lower one 289.3 mm further.
+// A level's zone for m_2 (Figure 6.11) is z = t_st/2 + 0.8 sqrt2 a_st = 5 + 3.394 = 8.394 mm.
+//   d_st,z = 100 (at 145.35): row 2 lies 45.35 above it, m_2 = 45.35 - 8.394 = 36.96 (from the
+//     upper stiffener it would be 54.65 - 8.394 = 46.26); row 3 lies 44.65 below it, m_2 = 36.26
+//     < 2m = 52.2, so row 3 is a stiffened row whose stiffener welds cap it at
+//     F_T,w,Rd = sqrt2 * 360 * 3 * 137.0 = 209.25 kN; rows 2 and 3 lie on either side of the
+//     stiffener: no group of rows between the stiffeners.
+//   Without it row 3 has no stiffener near (144.65 mm to the lower one: m_2 > 2m, taken as 0) and
+//   carries more than 219 kN, and rows 2 and 3 form the group between the stiffeners.
+//   The mirrored model sees the stiffeners from the lower flange: d_st,z = 100 lies 189.3 below
+//   the first level (at 234.65), so row 2 keeps 46.26, row 3 gets 234.65 - 190 - 8.394 = 36.26,
+//   and rows 2 and 3 both lie above it: their group stands.
+TEST(Column_Components, Column_Flange_With_An_Intermediate_Stiffener)
+{
+    const double F_w = std::sqrt(2.0) * 360.0 * 3.0 * 137.0;
+    const double z = 5.0 + 0.8 * std::sqrt(2.0) * 3.0;
+    struct Row {
+        int intermediate, mirrored;
+        double m2_row2, m2_row3;
+        bool group;
+    };
+    const Row rows[] = {
+        {1, 0, 145.35 - 100.0 - z, 190.0 - 145.35 - z, false},
+        {1, 1, 100.0 - 45.35 - z, 234.65 - 190.0 - z, true},
+        {0, 0, 100.0 - 45.35 - z, 0.0, true},
+    };
+    for (const Row& row : rows) {
+        Column_Case k;
+        k.joint->simplified_weld_method = 0;
+        Joint_Column_Record* c = &k.c.g->column;
+        c->stiffeners = 1;
+        c->stiffener_plate.T = 10.0;
+        Set_Steel(&c->stiffener_plate.Material, 235.0, 360.0);
+        c->stiffener_weld_flange = 3.0;
+        c->top_stiffener_position = 10.7 / 2.0;
+        c->stiffener_spacing = 300.0 - 10.7;
+        c->stiffener_full_height = 1;
+        Joint_Side_Record* s = &k.c.g->side[0];
+        s->intermediate_stiffener_count = row.intermediate;
+        s->intermediate_stiffeners = row.intermediate;
+        s->intermediate_stiffener_position = 100.0;
+        k.R()->mirrored = row.mirrored;
+        k.Sync();
+        List_Capture list;
+        const std::string label = "intermediate " + std::to_string(row.intermediate) + " mirrored " +
+                                  std::to_string(row.mirrored);
+        ASSERT_EQ(k.GK(4, list.file, 2), 0) << label << list.Text();
+        const Joint_Side_Result_Record& r = k.Out();
+        EXPECT_NEAR(r.m2_fc_row[1], row.m2_row2, 0.01) << label;
+        EXPECT_NEAR(r.m2_fc_row[2], row.m2_row3, 0.01) << label;
+        if (row.m2_row3 > 0.0)
+            EXPECT_NEAR(r.F_t_fc_Rd_row[2], F_w, 0.05 * kN) << label;
+        else
+            EXPECT_GT(r.F_t_fc_Rd_row[2], F_w + 10.0 * kN) << label;
+        bool group_2_3 = false;
+        for (int g = 0; g < r.fc_group_count; ++g)
+            group_2_3 |= r.fc_group_first[g] == 1 && r.fc_group_last[g] == 2;
+        EXPECT_EQ(group_2_3, row.group) << label;
+    }
+}
+
 // Welded side (IPE 300 flange on the HEB 200, EN 1993-1-8 6.2.6.4.3 and 6.2.6.3):
 //   component 4: k = min(15/10.7, 1) = 1, b_eff = 9 + 2 * 18 + 7 * 15 = 150 = b_fb,
 //     F_t,fc,Rd = 150 * 10.7 * 235 = 377.2 kN (no weld given: the weld check is left out);

@@ -822,6 +822,29 @@ TEST(Welded_Components, Component_20_In_The_Plane_Of_The_Beam)
 
 namespace {
 
+// A haunch web thinner than the beam's (6.0 < 7.1 mm) passes the joint's data check with a note;
+// component 20 then computes it (its own geometric comparisons are off in the component method)
+// instead of refusing the joint with a data-check error. In the plane of the beam (alpha_v,Gk20 =
+// 7 degrees, L_v = 600 cos 3 = 599.18 mm): h_v = 599.18 tan 7 = 73.57 mm, h = 373.57 mm < 600,
+// the web counts whole with min(7.1, 6.0) = 6.0 mm. Welded flanges 150 x 10.7 at both ends
+// (no fillets in the section values), centroid at mid-depth (EN 1993-1-1 6.2.5, class 1):
+//   W_pl = 2 * 150 * 10.7 * (h/2 - 5.35) + 6.0 * (h - 21.4)^2 / 4 = 768441 mm3,
+//   F_c,f,Rd = W_pl f_y / gamma_M0 / (h - t_f) = 768441 * 235 / 362.87 = 497.65 kN (EN 1993-1-8
+//   6.2.6.7(1)); F_c,v,Rd = 497.65 cos 7 and, turned back, 497.65 cos 7 * cos 10 / cos 7 = 490.09 kN.
+TEST(Welded_Components, Component_20_With_A_Thinner_Haunch_Web)
+{
+    End_Plate_Case k;
+    Set_Haunch(&k);
+    k.c.g->side[0].haunch_web_thickness = 6.0;
+    k.joint->haunch_connection_proof = 0;
+    k.joint->geometry = *k.c.g;
+    List_Capture list;
+    ASSERT_EQ(Calc_Joint_GK20(k.joint.get(), 0, k.r, list.file, 1), 0) << list.Text();
+    EXPECT_TRUE(k.r->component_flags & GK_Bit(20));
+    EXPECT_EQ(list.Text().find(Convert_UTF8_To_CP850("Stegblechdicke der Voute")), std::string::npos) << list.Text();
+    EXPECT_NEAR(k.r->F_c_v_Rd_lower / 1000.0, 490.09, 0.5);
+}
+
 // A beam splice with a preloaded thermal layer 10 mm thick, 150 wide, inset e_e = 10 mm at both
 // ends of the 410 mm plate (l_e = 390), under M = 80 kNm. Effective width under the compressed
 // flange: m = sqrt2 a_p + 1.25 t_p + t_e/2 = 9.90 + 18.75 + 5 = 33.65, the layer projects

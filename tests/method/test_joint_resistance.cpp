@@ -1328,6 +1328,26 @@ TEST(Joint_Resistance_Print, Row_Distances_Under_The_Heading)
     }
 }
 
+// A side in pure compression without tension rows gets the heading "Drucktragfähigkeit" and no
+// distances of tension rows from the centre of compression: it has none to list (before, the line
+// "Abstand der Zug-Schraubenreihe vom Druckpunkt:" stood there empty), also with the interaction.
+TEST(Joint_Resistance_Print, Pure_Compression_Lists_No_Row_Distances)
+{
+    for (int mnv : {0, 1}) {
+        Hand h;
+        Resistance_Case k;
+        Set_IPE300_HEB200(&k, h);
+        k.R()->load_kind = 1;
+        k.R()->tension_rows = k.R()->tension_group_rows = 0;
+        k.c.g->opt_mnv_interaction = mnv;
+        List_Capture list;
+        k.Driver(list.file, 2);
+        const std::string text = list.Text();
+        EXPECT_NE(text.find(In_List("Drucktragfähigkeit")), std::string::npos) << mnv << text;
+        EXPECT_EQ(text.find(In_List("Abstand der Zug-Schraubenreihe")), std::string::npos) << mnv << text;
+    }
+}
+
 // A side whose selection is empty says so at detail 2 and computes nothing: a mask naming only
 // component 15 on a side without a thermal layer.
 TEST(Joint_Resistance_Print, Empty_Selection)

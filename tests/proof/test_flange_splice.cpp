@@ -259,6 +259,37 @@ TEST(Flange_Splice, Tiny_Force_And_Missing_Plates_Are_Not_Checked)
     EXPECT_EQ(b.U_Bolt_Shear, 0);
 }
 
+// A compressed bottom flange without cover plates, its compression carried by contact: the
+// heading, the flange force (the force the contact carries, as every checked flange states it),
+// the contact line and the stress proof of the flange (sigma_x = 10 N/mm2 of the net section
+// against 235: U = 0.043); no plate, no bolt.
+TEST(Flange_Splice, Contact_Only_States_Its_Force_And_Proves_The_Flange)
+{
+    IPE_Splice p;
+    p.j.geometry.splice_contact = 1;
+    const double sigma[3] = {0, -10, -10};
+    Splice_Part_Result& b = p.Side(0, 1).Splice_Bottom_Flange;
+    b.N_Part = -100e3;
+    Restart_OLI_Writer();
+    List_Capture list;
+    ASSERT_EQ(Check_Flange_Splice(&p.j.geometry, sigma, &p.j.results[0], 1.0, 1.25, 1.25, 1, 3, list.file, 1, 0, 0, 0), 0);
+    const std::string text = list.Text();
+    const size_t heading = text.find("Untergurt");
+    const size_t force = text.find("Schnittgr\x94\xE1" "en im Flansch: N = N\xCE\\fu\xCEr = -100.00 kN\n");
+    const size_t contact = text.find("Druckkraft\x81" "bertragung \x81" "ber Kontakt\n");
+    const size_t proof = text.find("Nachweis: ");
+    ASSERT_NE(heading, std::string::npos) << text;
+    ASSERT_NE(force, std::string::npos) << text;
+    ASSERT_NE(contact, std::string::npos) << text;
+    ASSERT_NE(proof, std::string::npos) << text;
+    EXPECT_LT(heading, force);
+    EXPECT_LT(force, contact);
+    EXPECT_LT(contact, proof);
+    EXPECT_EQ(text.find("Lasche"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Schrauben"), std::string::npos) << text;
+    EXPECT_NEAR(b.U_Section, 10.0 / 235, 1e-6);
+}
+
 TEST(Flange_Splice, More_Than_100_Bolts_Is_A_Data_Error)
 {
     IPE_Splice p;

@@ -109,3 +109,30 @@ TEST_F(PLO_Proof_Test, DataSlotNeedsTheEngine) {
   DWQB_Enabled = 1;
   EXPECT_EQ(Check_PLO_Applicable(&code, &data, name), 1);
 }
+
+// A utilisation above 990000 (M_y = 2 * 10^8 kNm on the plates' M_pl of about 147 kNm: U about
+// 1.36 * 10^6) is named on standard error; standard output, which holds the program's messages,
+// stays empty.
+TEST_F(PLO_Proof_Test, HugeUtilisationIsNamedOnStandardError) {
+  Section_Code_Record code{};
+  Section_Proof_Data_Record data{};
+  char name[SECTION_NAME_SIZE + 1] = {};
+  ASSERT_NO_FATAL_FAILURE(Load_Ipe300_For_PLO(&code, &data, name));
+  data.Elastic_Word = Make_Control_Word(4 * 65536 + 4);
+  ASSERT_EQ(Init_PLO_Data(nullptr, &code, &data, name), 4);
+  Section_Proof_Options o = {{1, 0}};
+  double O[10] = {};
+  Section_Proof_Result_Record record{};
+  const double M_y = 2e8;
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  Check_Section_Proof(&o, 0, 0, 0, 0, M_y, 0, 0, 0, &code, name, &data, 1.0, &O[0], &O[1], &O[2], &O[3], &O[4], &O[5],
+                      &O[6], &O[7], &O[8], 1.0, &O[9], 0, 0, nullptr, 0, &record);
+  const std::string err = testing::internal::GetCapturedStderr();
+  const std::string out = testing::internal::GetCapturedStdout();
+  const double W_plates = 15 * 1.07 * (30 - 1.07) + 0.71 * (30 - 2 * 1.07) * (30 - 2 * 1.07) / 4;
+  const double M_pl = W_plates * 23.5 * 0.01;  // kNm
+  EXPECT_NEAR(record.PLO.U, M_y / M_pl, 0.005 * M_y / M_pl);
+  EXPECT_NE(err.find("  pl: U > 0.99e6\n"), std::string::npos) << err;
+  EXPECT_EQ(out, "");
+}

@@ -309,6 +309,25 @@ TEST(TSVLoadIncrease, DecreasingLoopWithoutAnUpperPointIncreasesFromItsLowerPoin
   EXPECT_NEAR(r.U, 1 / l7, 1e-9);
 }
 
+// A utilisation above 990000 (a web shear of 2 * 10^6 V_pl,s: U = 1/lambda with U(lambda) in
+// 0.995 .. 1, so 2 * 10^6 .. 2.01 * 10^6) is named on standard error; standard output, which holds
+// the program's messages, stays empty.
+TEST(TSVLoadIncrease, HugeUtilisationIsNamedOnStandardError) {
+  TSV_Input_Record in = I_Section();
+  double V_pl = 28.93 * 0.71 * FY / std::sqrt(3.0);
+  double f[8] = {0, 0, 2e6 * V_pl, 0, 0, 0, 0, 0};
+  TSV_Result_Record r;
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  Solve_TSV(f, STRENGTH, &in, &r);
+  const std::string err = testing::internal::GetCapturedStderr();
+  const std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_GT(r.U, 2e6 * 0.999);
+  EXPECT_LT(r.U, 2.01e6);
+  EXPECT_NE(err.find("tsv: result->U > 0.99e6\n"), std::string::npos) << err;
+  EXPECT_EQ(out, "");
+}
+
 TEST(TSVLoadIncrease, RectangleIsNeverSearchedAndMissingRecordFails) {
   TSV_Input_Record in{};
   in.Kind = TSV_KIND_RECTANGLE;

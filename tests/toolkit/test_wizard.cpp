@@ -161,6 +161,16 @@ TEST(Wizard, PageAreaGetsTheClick)
     EXPECT_EQ(Ticked, 1);
 }
 
+// The pointer hovers over the first page (its table follows it and refuses the moves, no button
+// being down) and then clicks the check box: the click still reaches the box.
+TEST(Wizard, HoverOverAPageDoesNotSwallowTheNextClick)
+{
+    Three_Pages w;
+    Wizard_Session s("move 205 215\nmove 210 220\nclick 210 220\n" + Ok);
+    EXPECT_EQ(Run_Wizard_Sheet(&w.d, 3, w.p), 1);
+    EXPECT_EQ(Ticked, 1);
+}
+
 namespace {
 int Refusals = 0;
 int Refuse_Change(int, int)
