@@ -546,7 +546,7 @@ int Read_Material(FILE* file, Material_Record* m) {
   double a = 0.0;
   double b = 0.0;
   if (Read_Int_Token_Named(file, &m->Grade_Index, "Material: Güte") ||
-      Read_Flag_Token(file, &m->User_Values, "Material: eigene Materialwerte") ||
+      Read_Flag_Token(file, &m->User_Values, "eigene Materialwerte") ||
       Read_Double_Token_Named(file, &a, "Material: f_y") || Read_Double_Token_Named(file, &b, "Material: f_u") ||
       Read_Double_Token_Named(file, &m->Beta_W, "Material: beta_w") ||
       Read_Double_Token_Named(file, &m->E, "Material: E-Modul E") ||
