@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(g++ make cmake pkg-config libgtest-dev googletest libsdl2-dev
           liblpsolve55-dev libcminpack-dev libcairo2-dev fonts-dejavu-core fonts-dejavu-extra
-          poppler-utils clang xvfb xdotool x11-apps imagemagick
+          poppler-utils clang gdb xvfb xdotool x11-apps imagemagick
           libx11-dev x11-xkb-utils)
 missing=()
 for p in "${packages[@]}"; do

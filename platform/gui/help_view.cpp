@@ -206,6 +206,8 @@ std::string Link_At(const Help_Page& page, int x, int y, int sy)
     return "";
 }
 
+} // namespace
+
 std::vector<Help_Topic> Load_Help(void)
 {
     std::string bytes, error;
@@ -213,8 +215,6 @@ std::vector<Help_Topic> Load_Help(void)
     if (path.empty() || Read_Bounded_File(path.c_str(), Help_File_Limit, "Hilfedatei", &bytes, &error) != 0) return {};
     return Parse_Help_File(bytes);
 }
-
-} // namespace
 
 void Init_Helpview(const char* directory, const char* file)
 {

@@ -15,6 +15,9 @@ struct Help_Run {
 };
 
 std::vector<Help_Topic> Parse_Help_File(const std::string& text);
+// The topics of the help file that Init_Helpview named, its name found without regard to case; none
+// when it is missing or refused (no regular file, larger than 4 MiB).
+std::vector<Help_Topic> Load_Help(void);
 const Help_Topic* Find_Help_Topic(const std::vector<Help_Topic>& topics, const std::string& name);
 // What an unknown topic shows: its name and the list of topics as links.
 Help_Topic Unknown_Help_Topic(const std::vector<Help_Topic>& topics, const std::string& name);

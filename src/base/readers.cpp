@@ -207,18 +207,25 @@ long Token_Offset(FILE* file, long length)
     return here < 0 ? -1 : here - length;
 }
 
-// The token of the next number, or 1 with the failure noted.
-int Next_Token(FILE* file, char* token, long* length)
+// What a note says of a word that is no value of the field: "Abstand = \"1e\" ist keine Zahl", or
+// without a field "\"1e\" ist keine Zahl".
+std::string Word_Note(const char* field, const std::string& what)
+{
+    return field ? std::string(field) + " = " + what : what;
+}
+
+// The token of the next number, or 1 with the failure noted (naming the field when there is one).
+int Next_Token(FILE* file, char* token, long* length, const char* field)
 {
     if (file == nullptr)
         return 1;
     bool too_long = false;
     if (!Read_Token(file, token, length, &too_long)) {
-        Note_At(file, ftell(file), "Zahl fehlt (Dateiende)");
+        Note_At(file, ftell(file), field ? std::string(field) + " fehlt (Dateiende)" : "Zahl fehlt (Dateiende)");
         return 1;
     }
     if (too_long) {
-        Note_At(file, Token_Offset(file, *length), Shown_Token(token) + "... ist zu lang für eine Zahl");
+        Note_At(file, Token_Offset(file, *length), Word_Note(field, Shown_Token(token) + "... ist zu lang für eine Zahl"));
         return 1;
     }
     return 0;
@@ -300,12 +307,12 @@ int Parse_Double_Token(const char* token, double* value)
 
 namespace {
 
-// The next token as an int within min and max, or 1 with a read error noted; `length` gives the
-// place of the token for a later note of its value.
-int Read_Int_Within(FILE* file, int* value, long long min, long long max, long* length)
+// The next token as an int within min and max, or 1 with a read error noted (naming the field
+// when there is one); `length` gives the place of the token for a later note of its value.
+int Read_Int_Within(FILE* file, int* value, long long min, long long max, long* length, const char* field = nullptr)
 {
     char token[TOKEN_ROOM];
-    if (Next_Token(file, token, length))
+    if (Next_Token(file, token, length, field))
         return 1;
     long long v = 0;
     if (Parse_Int_Token(token, min, max, &v) == 0) {
@@ -314,20 +321,22 @@ int Read_Int_Within(FILE* file, int* value, long long min, long long max, long* 
     }
     const bool integer = Is_Decimal(token, true);
     Note_At(file, Token_Offset(file, *length),
-            Shown_Token(token) + (integer ? " liegt nicht zwischen " + std::to_string(min) + " und " + std::to_string(max)
-                                          : " ist keine ganze Zahl"));
+            Word_Note(field, Shown_Token(token) + (integer ? " liegt nicht zwischen " + std::to_string(min) + " und " +
+                                                                 std::to_string(max)
+                                                           : " ist keine ganze Zahl")));
     return 1;
 }
 
-int Read_Double_At(FILE* file, double* value, long* length)
+int Read_Double_At(FILE* file, double* value, long* length, const char* field = nullptr)
 {
     char token[TOKEN_ROOM];
-    if (Next_Token(file, token, length))
+    if (Next_Token(file, token, length, field))
         return 1;
     if (Parse_Double_Token(token, value) == 0)
         return 0;
     Note_At(file, Token_Offset(file, *length),
-            Shown_Token(token) + (Is_Decimal(token, false) ? " liegt außerhalb des Zahlenbereichs" : " ist keine Zahl"));
+            Word_Note(field, Shown_Token(token) + (Is_Decimal(token, false) ? " liegt außerhalb des Zahlenbereichs"
+                                                                             : " ist keine Zahl")));
     return 1;
 }
 
@@ -350,7 +359,7 @@ int Read_Code_Token(FILE* file, int* value, const char* field, std::initializer_
 {
     int v = 0;
     long length = 0;
-    if (Read_Int_Within(file, &v, INT_MIN, INT_MAX, &length))
+    if (Read_Int_Within(file, &v, INT_MIN, INT_MAX, &length, field))
         return 1;
     for (int code : codes)
         if (v == code) {
@@ -369,7 +378,7 @@ int Read_Int_Token_Field(FILE* file, int* value, const char* field, int min, int
 {
     int v = 0;
     long length = 0;
-    if (Read_Int_Within(file, &v, INT_MIN, INT_MAX, &length))
+    if (Read_Int_Within(file, &v, INT_MIN, INT_MAX, &length, field))
         return 1;
     if (v >= min && v <= max) {
         *value = v;
@@ -383,7 +392,7 @@ int Read_Double_Token_Field(FILE* file, double* value, const char* field, const 
 {
     double v = 0;
     long length = 0;
-    if (Read_Double_At(file, &v, &length))
+    if (Read_Double_At(file, &v, &length, field))
         return 1;
     if (Is_In_Value_Range(range, v)) {
         *value = v;
@@ -408,6 +417,18 @@ int Read_Double_Token(FILE* file, double* value)
 {
     long length = 0;
     return Read_Double_At(file, value, &length);
+}
+
+int Read_Int_Token_Named(FILE* file, int* value, const char* field)
+{
+    long length = 0;
+    return Read_Int_Within(file, value, INT_MIN, INT_MAX, &length, field);
+}
+
+int Read_Double_Token_Named(FILE* file, double* value, const char* field)
+{
+    long length = 0;
+    return Read_Double_At(file, value, &length, field);
 }
 
 int Read_Int_Tokens(FILE* file, int* const* fields, int n)
@@ -459,6 +480,15 @@ void Note_Read_Error_At(FILE* file, long offset, const char* format, ...)
     const std::string text = Format_Note(format, args);
     va_end(args);
     Note_At(file, offset, text);
+}
+
+void Note_Input_Error_At(FILE* file, long offset, const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    const std::string text = Format_Note(format, args);
+    va_end(args);
+    Note_At(file, offset, text, true);
 }
 
 // Unlocked like the word reader: a file is read by one thread at a time.

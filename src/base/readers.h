@@ -37,11 +37,18 @@ int Read_Double_Tokens(FILE* file, double* const* fields, int n);
 int Read_Code_Token(FILE* file, int* value, const char* field, std::initializer_list<int> codes, const char* allowed);
 // A switch: 0 or 1.
 int Read_Flag_Token(FILE* file, int* value, const char* field);
+// Any int, or any finite number, of a field: a word that is none is noted with the field's name
+// ("Zeile 3: Schweißverbindung: Normalkraft N = \"1e\" ist keine Zahl"), as every field reader
+// below notes it.
+int Read_Int_Token_Named(FILE* file, int* value, const char* field);
+int Read_Double_Token_Named(FILE* file, double* value, const char* field);
 // allowed: how the message names the values ("min bis max" when none is given).
 int Read_Int_Token_Field(FILE* file, int* value, const char* field, int min, int max, const char* allowed = nullptr);
 int Read_Double_Token_Field(FILE* file, double* value, const char* field, const Value_Range& range);
-// Notes an input error (a value the field may not take) at the line of the file's position.
+// Notes an input error (a value the field may not take) at the line of the file's position, or
+// at the line of a byte offset of the file (ftell) that the reader passed earlier.
 void Note_Input_Error(FILE* file, const char* format, ...) __attribute__((format(printf, 2, 3)));
+void Note_Input_Error_At(FILE* file, long offset, const char* format, ...) __attribute__((format(printf, 3, 4)));
 // Whether the first failure noted is an input error rather than a file that cannot be read.
 bool Is_Read_Error_An_Input_Error();
 

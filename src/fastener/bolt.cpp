@@ -347,37 +347,71 @@ int Write_Bolt(FILE *file, Bolt_Record *bolt)
   return Write_Material(file, &bolt->Material) ? 1 : 0;
 }
 
-// Indices read from a file must address the tables (the token reader refuses non-finite sizes).
-static bool Is_Bolt_Read_Sound(const Bolt_Record &b)
+namespace {
+
+#define BOLT_FIELD "Verbindungsmittel: "
+
+// A size of the fastener read from a file: never negative.
+int Read_Bolt_Size(FILE *file, double *value, const char *field)
 {
-  return b.Kind >= BOLT_KIND_BOLT && b.Kind <= BOLT_KIND_PIN && b.Size_Index >= 0 && b.Size_Index < BOLT_SIZE_COUNT &&
-         b.Class_Index >= 0 && b.Class_Index < BOLT_CLASS_COUNT && b.Hole_Type >= 0 && b.Hole_Type <= 5 &&
-         b.Material_Index >= 0 && b.Material_Index <= 2;
+  return Read_Double_Token_Field(file, value, field, Fastener_Length_Range);
 }
+
+// The fields of the block after its version, each refused with its line and name when it is no
+// number or lies outside what the field can take: codes and indices address the tables, sizes
+// and strengths are never negative. Version 0 counted the sizes from M12 (eight sizes).
+int Read_Bolt_Values(FILE *file, Bolt_Record &b, int version)
+{
+  const int first_size = version == 0 ? 4 : 0;
+  if (Read_Code_Token(file, &b.Kind, BOLT_FIELD "Art", {BOLT_KIND_BOLT, BOLT_KIND_RIVET, BOLT_KIND_INJECTION, BOLT_KIND_PIN},
+                      "0 = Schraube, 1 = Niet, 2 = Injektionsschraube, 3 = Bolzen") ||
+      Read_Int_Token_Field(file, &b.Class_Index, BOLT_FIELD "Festigkeitsklasse", 0, BOLT_CLASS_COUNT - 1) ||
+      Read_Flag_Token(file, &b.Controlled_Preload, BOLT_FIELD "planmäßig vorgespannt") ||
+      Read_Int_Token_Field(file, &b.Hole_Type, BOLT_FIELD "Lochart", 0, 5) ||
+      Read_Bolt_Size(file, &b.T_K_S, BOLT_FIELD "Kopfhöhe der Senkschraube") ||
+      Read_Flag_Token(file, &b.HV, BOLT_FIELD "HV-Garnitur") || Read_Flag_Token(file, &b.Fitted, BOLT_FIELD "Passschraube") ||
+      Read_Int_Token_Field(file, &b.Size_Index, BOLT_FIELD "Größe", 0, BOLT_SIZE_COUNT - 1 - first_size) ||
+      Read_Flag_Token(file, &b.User_Strengths, BOLT_FIELD "eigene Festigkeiten") ||
+      Read_Flag_Token(file, &b.User_Dimensions, BOLT_FIELD "eigene Abmessungen") ||
+      Read_Double_Token_Field(file, &b.F_yb, BOLT_FIELD "Streckgrenze f_yb", Fastener_Strength_Range) ||
+      Read_Double_Token_Field(file, &b.F_ub, BOLT_FIELD "Zugfestigkeit f_ub", Fastener_Strength_Range) ||
+      Read_Bolt_Size(file, &b.D, BOLT_FIELD "Durchmesser d") || Read_Bolt_Size(file, &b.Delta_D, BOLT_FIELD "Lochspiel") ||
+      Read_Bolt_Size(file, &b.Hole_D, BOLT_FIELD "Lochdurchmesser d_0") ||
+      Read_Double_Token_Field(file, &b.A, BOLT_FIELD "Schaftquerschnitt A", Fastener_Area_Range) ||
+      Read_Double_Token_Field(file, &b.A_s, BOLT_FIELD "Spannungsquerschnitt A_s", Fastener_Area_Range) ||
+      Read_Bolt_Size(file, &b.S, BOLT_FIELD "Schlüsselweite s") || Read_Bolt_Size(file, &b.E, BOLT_FIELD "Eckmaß e") ||
+      Read_Bolt_Size(file, &b.T_P, BOLT_FIELD "Scheibendicke") ||
+      Read_Bolt_Size(file, &b.D_P, BOLT_FIELD "Scheibendurchmesser") || Read_Bolt_Size(file, &b.T_K, BOLT_FIELD "Kopfhöhe k") ||
+      Read_Bolt_Size(file, &b.T_M, BOLT_FIELD "Mutterhöhe m") ||
+      Read_Double_Token_Field(file, &b.F_B_Resin, BOLT_FIELD "Lochleibungsfestigkeit f_b,resin", Fastener_Strength_Range) ||
+      Read_Bolt_Size(file, &b.Hole_Extra, BOLT_FIELD "Übermaß oder Langlochlänge") ||
+      Read_Bolt_Size(file, &b.Pin_D, BOLT_FIELD "Bolzendurchmesser d") ||
+      Read_Flag_Token(file, &b.Replaceable, BOLT_FIELD "austauschbarer Bolzen") ||
+      Read_Int_Token_Field(file, &b.Material_Index, BOLT_FIELD "Werkstoff", 0, 2))
+    return 1;
+  if (version == 0) b.Size_Index += first_size;
+  if (version >= 2 && (Read_Flag_Token(file, &b.Countersunk, BOLT_FIELD "Senkschraube") ||
+                       Read_Bolt_Size(file, &b.T_M_S, BOLT_FIELD "Mutterhöhe der Senkmutter") ||
+                       Read_Bolt_Size(file, &b.Countersunk_Head_D, BOLT_FIELD "Senkkopfdurchmesser")))
+    return 1;
+  if (version >= 3 && Read_Double_Token_Field(file, &b.Elongation, BOLT_FIELD "Bruchdehnung", Fastener_Percent_Range))
+    return 1;
+  // A given preload of 0.1 N or less stands for the computed one.
+  if (version >= 4 && Read_Double_Token_Named(file, &b.Given_Preload, BOLT_FIELD "Vorspannkraft F_p,C")) return 1;
+  return version >= 5 && Read_Code_Token(file, &b.Washers, BOLT_FIELD "Scheiben", {0, 1, 2},
+                                         "0 = keine Angabe, 1 = einseitig, 2 = beidseitig");
+}
+
+}  // namespace
 
 int Read_Bolt(FILE *file, Bolt_Record *bolt)
 {
   if (!file || !bolt) return 1;
-  Bolt_Record &b = *bolt;
   int version = 0;
-  if (Read_Int_Token(file, &version)) return 1;
-  if (!Check_Data_Version(version, BOLT_VERSION, Data_Kind_Input)) return 1;
-  int *const kind[] = {&b.Kind, &b.Class_Index, &b.Controlled_Preload, &b.Hole_Type};
-  int *const flags[] = {&b.HV, &b.Fitted, &b.Size_Index, &b.User_Strengths, &b.User_Dimensions};
-  double *const sizes[] = {&b.F_yb, &b.F_ub, &b.D,   &b.Delta_D, &b.Hole_D,    &b.A,        &b.A_s, &b.S,
-                           &b.E,    &b.T_P,  &b.D_P, &b.T_K,     &b.T_M,       &b.F_B_Resin, &b.Hole_Extra, &b.Pin_D};
-  int *const material[] = {&b.Replaceable, &b.Material_Index};
-  if (Read_Int_Tokens(file, kind, 4) || Read_Double_Token(file, &b.T_K_S) || Read_Int_Tokens(file, flags, 5) ||
-      Read_Double_Tokens(file, sizes, 16) || Read_Int_Tokens(file, material, 2))
+  if (Read_Int_Token_Named(file, &version, "Version des Verbindungsmittels") ||
+      !Check_Block_Version(file, version, BOLT_VERSION, Data_Kind_Input, "des Verbindungsmittels"))
     return 1;
-  // Version 0 counted the sizes from M12 (eight sizes): a shifted index beyond M36 is refused below.
-  if (version == 0 && b.Size_Index >= 0 && b.Size_Index < BOLT_SIZE_COUNT) b.Size_Index += 4;
-  if (!Is_Bolt_Read_Sound(b)) return 1;
-  double *const countersunk[] = {&b.T_M_S, &b.Countersunk_Head_D};
-  if (version >= 2 && (Read_Int_Token(file, &b.Countersunk) || Read_Double_Tokens(file, countersunk, 2))) return 1;
-  if (version >= 3 && Read_Double_Token(file, &b.Elongation)) return 1;
-  if (version >= 4 && Read_Double_Token(file, &b.Given_Preload)) return 1;
-  if (version >= 5 && Read_Int_Token(file, &b.Washers)) return 1;
+  if (Read_Bolt_Values(file, *bolt, version)) return 1;
   return Read_Material(file, &bolt->Material) ? 1 : 0;
 }
 

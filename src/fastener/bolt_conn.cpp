@@ -247,17 +247,23 @@ void Print_Proofs(const Bolt_Conn_Record *rec, FILE *out)
 int Read_Bolt_Conn_Values(FILE *file, Bolt_Conn_Record &r)
 {
   const Value_Range &L = Fastener_Length_Range, &A = Fastener_Area_Range;
-  double *const forces[] = {&r.F_v_Ed, &r.F_v_Ed_ser, &r.Sum_F_v_Ed, &r.F_t_Ed, &r.F_t_Ed_ser, &r.V_eff_Ed};
   int constant = 0;
   return Read_Code_Token(file, &r.Shear_Cat, BC_FIELD "Kategorie der Scherverbindung", {0, 1, 2, 3},
                          "0 = keine, 1 = A, 2 = B, 3 = C") ||
          Read_Code_Token(file, &r.Tension_Cat, BC_FIELD "Kategorie der Zugverbindung", {0, 4, 5},
                          "0 = keine, 4 = D, 5 = E") ||
-         Read_Double_Tokens(file, forces, 6) || Read_Int_Token(file, &r.Options) ||
+         Read_Double_Token_Named(file, &r.F_v_Ed, BC_FIELD "Scherkraft F_v,Ed") ||
+         Read_Double_Token_Named(file, &r.F_v_Ed_ser, BC_FIELD "Scherkraft F_v,Ed,ser") ||
+         Read_Double_Token_Named(file, &r.Sum_F_v_Ed, BC_FIELD "Summe der Scherkräfte") ||
+         Read_Double_Token_Named(file, &r.F_t_Ed, BC_FIELD "Zugkraft F_t,Ed") ||
+         Read_Double_Token_Named(file, &r.F_t_Ed_ser, BC_FIELD "Zugkraft F_t,Ed,ser") ||
+         Read_Double_Token_Named(file, &r.V_eff_Ed, BC_FIELD "Schubkraft V_eff,Ed") ||
+         Read_Int_Token_Named(file, &r.Options, BC_FIELD "Optionen") ||
          Read_Double_Token_Field(file, &r.E1_1, BC_FIELD "Randabstand e_1,1", L) ||
          Read_Double_Token_Field(file, &r.E2, BC_FIELD "Randabstand e_2", L) ||
          Read_Double_Token_Field(file, &r.P1, BC_FIELD "Lochabstand p_1", L) ||
-         Read_Double_Token_Field(file, &r.P2, BC_FIELD "Lochabstand p_2", L) || Read_Int_Token(file, &constant) ||
+         Read_Double_Token_Field(file, &r.P2, BC_FIELD "Lochabstand p_2", L) ||
+         Read_Int_Token_Named(file, &constant, BC_FIELD "unbenutzter Wert") ||
          Read_Double_Token_Field(file, &r.A_Net, BC_FIELD "Nettofläche A_net", A) ||
          Read_Code_Token(file, &r.Shear_Planes, BC_FIELD "Scherfugen", {1, 2}, "1 = einschnittig, 2 = zweischnittig") ||
          Read_Int_Token_Field(file, &r.Slip_Class, BC_FIELD "Gleitflächenklasse", 0, SLIP_CLASS_COUNT - 1,
@@ -267,7 +273,7 @@ int Read_Bolt_Conn_Values(FILE *file, Bolt_Conn_Record &r)
          Read_Double_Token_Field(file, &r.A_nv, BC_FIELD "Nettofläche A_nv", A) ||
          Read_Flag_Token(file, &r.Angle, BC_FIELD "einseitig angeschlossener Winkel") ||
          Read_Int_Token_Field(file, &r.Bolts_Per_Row, BC_FIELD "Schrauben je Schraubenreihe", 0, INT_MAX, "ab 0") ||
-         Read_Double_Token(file, &r.N_Ed) ||
+         Read_Double_Token_Named(file, &r.N_Ed, BC_FIELD "Normalkraft N_Ed") ||
          Read_Double_Token_Field(file, &r.A_Net_L, BC_FIELD "Nettofläche A_net,L", A) ||
          Read_Double_Token_Field(file, &r.Eye_Clearance, BC_FIELD "Lochspiel zwischen den Augenstäben", L) ||
          Read_Code_Token(file, &r.Eye_Option, BC_FIELD "Geometrie der Augenstäbe", {0, 1, 2},
@@ -376,7 +382,7 @@ int Read_Bolt_Conn(FILE *file, Bolt_Conn_Record *rec, int notice)
 {
   if (!file || !rec) return 1;
   int version = 0;
-  if (Read_Int_Token(file, &version) ||
+  if (Read_Int_Token_Named(file, &version, "Version der Schraubenverbindung") ||
       !Check_Block_Version(file, version, BOLT_CONN_VERSION, Data_Kind_Input, "der Schraubenverbindung"))
     return 1;
   // Read into a record of its own: a block that fails half-way leaves the caller's record as it was.

@@ -25,6 +25,10 @@ double Rate_Utilisation(double E, double R, double *U_max);
 int Write_Packing_Plate(FILE *file, double t_p);
 int Read_Packing_Plate(FILE *file, double *t_p);
 
-// Lengths and areas of the connection blocks read from a file: a size is never negative.
-extern const Value_Range Fastener_Length_Range;  // mm
-extern const Value_Range Fastener_Area_Range;    // mm²
+// Lengths, areas and strengths of the connection blocks read from a file: a size is never
+// negative, its lengths as those of the plates (Plate_Size_Range); an elongation at fracture in
+// per cent neither.
+extern const Value_Range &Fastener_Length_Range;  // mm
+extern const Value_Range Fastener_Area_Range;     // mm²
+extern const Value_Range Fastener_Strength_Range; // N/mm²
+extern const Value_Range Fastener_Percent_Range;  // %

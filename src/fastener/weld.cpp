@@ -297,19 +297,26 @@ int Write_Weld(FILE *file, const Weld_Record *weld)
              : 0;
 }
 
+// The angle between the welded parts in degrees: 0 (in line) to 180.
+const Value_Range Weld_Angle_Range = {0.0, 180.0, 0, "°"};
+
 int Read_Weld(FILE *file, Weld_Record *weld)
 {
   if (!file || !weld) return 1;
   int version = 0, dropped = 0;
-  if (Read_Int_Token(file, &version)) return 1;
-  if (!Check_Data_Version(version, WELD_VERSION, Data_Kind_Input)) return 1;
-  double *const sizes[] = {&weld->A, &weld->Hole_D, &weld->Hole_L};
-  int *const flags[] = {&weld->Full_Penetration, &dropped};
+  if (Read_Int_Token_Named(file, &version, "Version der Schweißnaht") ||
+      !Check_Block_Version(file, version, WELD_VERSION, Data_Kind_Input, "der Schweißnaht"))
+    return 1;
   // A weld of another type would pass no check and print no title: the type is one of the four.
+  // Sizes are never negative; the angle between the parts lies between 0° (in line) and 180°.
   if (Read_Code_Token(file, &weld->Type, "Schweißnaht: Nahtart", {WELD_FILLET, WELD_SLOT, WELD_BUTT, WELD_PLUG},
                       "0 = Kehlnaht, 1 = Schlitznaht, 2 = Stumpfnaht, 3 = Lochschweißung") ||
-      Read_Double_Tokens(file, sizes, 3) || Read_Int_Tokens(file, flags, 2) ||
-      Read_Double_Token(file, &weld->Angle))
+      Read_Double_Token_Field(file, &weld->A, "Schweißnaht: Nahtdicke a", Fastener_Length_Range) ||
+      Read_Double_Token_Field(file, &weld->Hole_D, "Schweißnaht: Lochdurchmesser d", Fastener_Length_Range) ||
+      Read_Double_Token_Field(file, &weld->Hole_L, "Schweißnaht: Lochlänge l", Fastener_Length_Range) ||
+      Read_Flag_Token(file, &weld->Full_Penetration, "Schweißnaht: voll durchgeschweißt") ||
+      Read_Int_Token_Named(file, &dropped, "Schweißnaht: unbenutzter Wert") ||
+      Read_Double_Token_Field(file, &weld->Angle, "Schweißnaht: Winkel", Weld_Angle_Range))
     return 1;
   weld->Penetration = 0.0;
   if (version == 0) {
@@ -317,9 +324,11 @@ int Read_Weld(FILE *file, Weld_Record *weld)
     weld->Full_Length = 0;
     return 0;
   }
-  if (Read_Double_Token(file, &weld->L_w) || Read_Int_Token(file, &weld->Full_Length)) return 1;
+  if (Read_Double_Token_Field(file, &weld->L_w, "Schweißnaht: Nahtlänge l_w", Fastener_Length_Range) ||
+      Read_Flag_Token(file, &weld->Full_Length, "Schweißnaht: volle Nahtlänge"))
+    return 1;
   if (version == 1) return 0;
-  return Read_Double_Token(file, &weld->Penetration);
+  return Read_Double_Token_Field(file, &weld->Penetration, "Schweißnaht: Einbrandtiefe e", Fastener_Length_Range);
 }
 
 double Calc_Weld_Effective_Length(const Weld_Record *weld, FILE *out)

@@ -1,7 +1,9 @@
 // Weld-connection record: defaults, copy, input check (EN 1993-1-8 4.3 to 4.5, 4.7), data-file block
 // (version 6 with the conversions of older blocks) and the printed input of the connection.
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include "base/datafile.h"
 #include "base/oli.h"
@@ -240,6 +242,15 @@ void Print_Weld_Conn_Plates(const Weld_Conn_Record *rec, FILE *out, int level)
   Add_OLI_Para_Indent(-0.3);
 }
 
+// A line force of the block with the name its refusal gives.
+struct Line_Force {
+  double *value;
+  const char *field;
+};
+
+// Line forces of older blocks that stay finite when doubled (N/m).
+const Value_Range Doubled_Line_Force_Range = {-DBL_MAX / 2.0, DBL_MAX / 2.0, 0, "N/m"};
+
 // Everything after the version, completed by version; each field is refused with its line and name
 // when it is no number or lies outside what it can take.
 int Read_Weld_Conn_Body(FILE *file, Weld_Conn_Record *rec, int version)
@@ -248,22 +259,38 @@ int Read_Weld_Conn_Body(FILE *file, Weld_Conn_Record *rec, int version)
   if (Read_Weld(file, &r.Weld) || Read_Plate(file, &r.Plate_1) || Read_Plate(file, &r.Plate_2) ||
       Read_Packing_Plate(file, &r.T_Packing))
     return 1;
-  double *const plate_forces[] = {&r.N, &r.V_Par, &r.M_Perp};
-  if (Read_Int_Token(file, &r.Options) ||
+  if (Read_Int_Token_Named(file, &r.Options, WC_FIELD "Optionen") ||
       Read_Code_Token(file, &r.Load_Kind, WC_FIELD "Art der Belastung", {0, 1, 2},
                       "0 = Schnittgrößen im Blech 2, 1 = Kräfte je Länge, 2 = Spannungen") ||
-      Read_Double_Tokens(file, plate_forces, 3))
+      Read_Double_Token_Named(file, &r.N, WC_FIELD "Normalkraft N") ||
+      Read_Double_Token_Named(file, &r.V_Par, WC_FIELD "Querkraft parallel zur Nahtachse") ||
+      Read_Double_Token_Named(file, &r.M_Perp, WC_FIELD "Biegemoment senkrecht zur Nahtachse"))
     return 1;
   // Version 0 stored the weld length in the place of V perpendicular.
   if (version == 0) {
     if (Read_Double_Token_Field(file, &r.Weld.L_w, WC_FIELD "Nahtlänge l_w", Fastener_Length_Range)) return 1;
     r.V_Perp = 0.0;
-  } else if (Read_Double_Token(file, &r.V_Perp)) {
+  } else if (Read_Double_Token_Named(file, &r.V_Perp, WC_FIELD "Querkraft senkrecht zur Nahtachse")) {
     return 1;
   }
-  double *const weld_loads[] = {&r.F_Sigma_Perp, &r.F_Tau_Perp, &r.F_Tau_Par, &r.Sigma_Perp,
-                                &r.Tau_Perp,     &r.Tau_Par,    &r.F_w_Ed,    &r.Sigma_w_Ed};
-  if (Read_Double_Tokens(file, weld_loads, 8)) return 1;
+  // The line forces that older blocks of two welds gave for one weld, with where each ends in the
+  // file, for the refusal of a value that the conversion below would take beyond the double range.
+  const Line_Force line_forces[] = {{&r.F_Sigma_Perp, WC_FIELD "Linienkraft senkrecht zur Nahtebene"},
+                                    {&r.F_Tau_Perp, WC_FIELD "Linienkraft senkrecht zur Nahtachse"},
+                                    {&r.F_Tau_Par, WC_FIELD "Linienkraft parallel zur Nahtachse"},
+                                    {&r.F_w_Ed, WC_FIELD "Linienkraft F_w,Ed"}};
+  long ends[4] = {};
+  for (int i = 0; i < 3; ++i) {
+    if (Read_Double_Token_Named(file, line_forces[i].value, line_forces[i].field)) return 1;
+    ends[i] = std::ftell(file);
+  }
+  if (Read_Double_Token_Named(file, &r.Sigma_Perp, WC_FIELD "Spannung senkrecht zur Nahtebene") ||
+      Read_Double_Token_Named(file, &r.Tau_Perp, WC_FIELD "Schubspannung senkrecht zur Nahtachse") ||
+      Read_Double_Token_Named(file, &r.Tau_Par, WC_FIELD "Schubspannung parallel zur Nahtachse") ||
+      Read_Double_Token_Named(file, &r.F_w_Ed, line_forces[3].field))
+    return 1;
+  ends[3] = std::ftell(file);
+  if (Read_Double_Token_Named(file, &r.Sigma_w_Ed, WC_FIELD "Bemessungsspannung sigma_w,Ed")) return 1;
   r.Side = 0;
   if (version >= 6) {
     if (Read_Code_Token(file, &r.Side, WC_FIELD "Nahtseite", {0, 1, 2}, "0 = beidseitig, 1 = links, 2 = rechts"))
@@ -279,13 +306,19 @@ int Read_Weld_Conn_Body(FILE *file, Weld_Conn_Record *rec, int version)
   } else {
     r.Packing = r.T_Packing > 0.1;
   }
-  if (version >= 4 && Read_Double_Token(file, &r.M_Par)) return 1;
-  // Up to version 4 the line forces of two welds referred to one weld; now to both.
+  if (version >= 4 && Read_Double_Token_Named(file, &r.M_Par, WC_FIELD "Biegemoment parallel zur Nahtachse")) return 1;
+  // Up to version 4 the line forces of two welds referred to one weld; now to both. A force that
+  // doubled leaves the double range is refused at its place, as a value the field cannot take.
   if (version <= 4 && r.Side == 0 && r.Load_Kind == 1) {
-    r.F_Sigma_Perp *= 2.0;
-    r.F_Tau_Perp *= 2.0;
-    r.F_Tau_Par *= 2.0;
-    r.F_w_Ed *= 2.0;
+    for (int i = 0; i < 4; ++i) {
+      if (!Is_In_Value_Range(Doubled_Line_Force_Range, *line_forces[i].value)) {
+        Note_Input_Error_At(file, ends[i], "%s = %s N/m (zulässig: %s, verdoppelt auf beide Nähte)", line_forces[i].field,
+                            Value_Range_Number(*line_forces[i].value).c_str(),
+                            Value_Range_Text(Doubled_Line_Force_Range).c_str());
+        return 1;
+      }
+    }
+    for (const Line_Force &f : line_forces) *f.value *= 2.0;
     Show_Fastener_Message(1, "*** Die Bemessungskräfte in der Nahtwurzel werden nun auf die gesamte Nahtlänge bezogen. ***");
   }
   return 0;
@@ -395,7 +428,7 @@ int Read_Weld_Conn(FILE *file, Weld_Conn_Record *rec)
 {
   if (!file || !rec) return 1;
   int version = 0;
-  if (Read_Int_Token(file, &version) ||
+  if (Read_Int_Token_Named(file, &version, "Version der Schweißverbindung") ||
       !Check_Block_Version(file, version, WELD_CONN_VERSION, Data_Kind_Input, "der Schweißverbindung"))
     return 1;
   // Read over a copy: a block that fails half-way leaves the caller's record as it was, and the

@@ -540,26 +540,38 @@ int Write_Material(FILE* file, const Material_Record* m) {
 int Read_Material(FILE* file, Material_Record* m) {
   if (file == nullptr || m == nullptr) return 1;
   int version = 0;
-  if (Read_Int_Token(file, &version) ||
+  if (Read_Int_Token_Named(file, &version, "Version des Materials") ||
       !Check_Block_Version(file, version, MATERIAL_VERSION, Data_Kind_Input, "des Materials"))
     return 1;
   double a = 0.0;
   double b = 0.0;
-  double* const values[] = {&a, &b, &m->Beta_W, &m->E, &m->Nu, &m->G, &m->Alpha_T};
-  if (Read_Int_Token(file, &m->Grade_Index) || Read_Flag_Token(file, &m->User_Values, "eigene Materialwerte") ||
-      Read_Double_Tokens(file, values, 7))
+  if (Read_Int_Token_Named(file, &m->Grade_Index, "Material: Güte") ||
+      Read_Flag_Token(file, &m->User_Values, "eigene Materialwerte") ||
+      Read_Double_Token_Named(file, &a, "Material: f_y") || Read_Double_Token_Named(file, &b, "Material: f_u") ||
+      Read_Double_Token_Named(file, &m->Beta_W, "Material: beta_w") ||
+      Read_Double_Token_Named(file, &m->E, "Material: E-Modul E") ||
+      Read_Double_Token_Named(file, &m->Nu, "Material: Querdehnzahl nu") ||
+      Read_Double_Token_Named(file, &m->G, "Material: Schubmodul G") ||
+      Read_Double_Token_Named(file, &m->Alpha_T, "Material: Temperaturausdehnungskoeffizient alpha_T"))
     return 1;
-  double* const strengths[] = {&m->Fy_40, &m->Fu_40, &m->Fy_80, &m->Fu_80, &m->Fy_Over_80, &m->Fu_Over_80};
   if (version == 0) {
     m->Fy_40 = m->Fy_80 = m->Fy_Over_80 = a;
     m->Fu_40 = m->Fu_80 = m->Fu_Over_80 = b;
-  } else if (Read_Double_Tokens(file, strengths, 6)) {
+  } else if (Read_Double_Token_Named(file, &m->Fy_40, "Material: f_y (t <= 40 mm)") ||
+             Read_Double_Token_Named(file, &m->Fu_40, "Material: f_u (t <= 40 mm)") ||
+             Read_Double_Token_Named(file, &m->Fy_80, "Material: f_y (40 < t <= 80 mm)") ||
+             Read_Double_Token_Named(file, &m->Fu_80, "Material: f_u (40 < t <= 80 mm)") ||
+             Read_Double_Token_Named(file, &m->Fy_Over_80, "Material: f_y (t > 80 mm)") ||
+             Read_Double_Token_Named(file, &m->Fu_Over_80, "Material: f_u (t > 80 mm)")) {
     return 1;
   }
   if (version >= 2) {
     // The name field holds 25 characters; the rest of a longer word is dropped.
     char name[NAME_WIDTH];
-    if (fscanf(file, "%25s%*[^ \t\r\n]", name) < 1) return 1;
+    if (fscanf(file, "%25s%*[^ \t\r\n]", name) < 1) {
+      Note_Read_Error(file, "Material: Name fehlt (Dateiende)");
+      return 1;
+    }
     Replace_Tilde_By_Blank(name);
     std::memcpy(m->Name, name, NAME_WIDTH);
   }

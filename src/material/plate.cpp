@@ -2,6 +2,7 @@
 // (version 0, followed by the material block) and the printed plate line.
 #include "material/plate.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "base/datafile.h"
@@ -79,13 +80,18 @@ int Write_Plate(FILE* file, const Plate_Record* p) {
   return Write_Material(file, &p->Material);
 }
 
+const Value_Range Plate_Size_Range = {0.0, HUGE_VAL, 0, "mm"};
+
 int Read_Plate(FILE* file, Plate_Record* p) {
   if (file == nullptr || p == nullptr) return 1;
   int version = 0;
-  if (Read_Int_Token(file, &version)) return 1;
-  if (!Check_Data_Version(version, PLATE_VERSION, Data_Kind_Input)) return 1;
-  double* const sizes[] = {&p->T, &p->B, &p->L};
-  if (Read_Double_Tokens(file, sizes, 3)) return 1;
+  if (Read_Int_Token_Named(file, &version, "Version des Blechs") ||
+      !Check_Block_Version(file, version, PLATE_VERSION, Data_Kind_Input, "des Blechs"))
+    return 1;
+  if (Read_Double_Token_Field(file, &p->T, "Blech: Dicke t", Plate_Size_Range) ||
+      Read_Double_Token_Field(file, &p->B, "Blech: Breite b", Plate_Size_Range) ||
+      Read_Double_Token_Field(file, &p->L, "Blech: Länge l", Plate_Size_Range))
+    return 1;
   if (Read_Material(file, &p->Material) != 0) return 1;
   Check_Material(&p->Material, 0.0, nullptr, 0, nullptr);
   return 0;

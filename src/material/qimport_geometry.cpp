@@ -1,10 +1,11 @@
 // Geometry of imported sections for sketch and dimensioning code: the nodes and plate strips of a
 // thin-walled section and the contours of a thick-walled one, with arcs replaced by points. One
 // entry is kept at a time; every query answers only for the entry last loaded. Lengths in cm,
-// coordinates relative to the centroid.
+// coordinates relative to the centroid; a length beyond the thin-walled engine's bound is refused
+// as the engine refuses it.
 #include "material/qimport_geometry.h"
 
-#include "base/readers.h"
+#include "thinwall/dwqb.h"
 
 #include <cmath>
 #include <cstdio>
@@ -60,7 +61,7 @@ const std::vector<Polygon_Point>* Loaded_Polygon(const QImport_Section_Record* e
 void Append_Arc_Points(const Polygon_Point& p, const Polygon_Point& q, std::vector<Polygon_Point>& out) {
   double dy = q.Y - p.Y, dz = q.Z - p.Z, c = std::hypot(dy, dz);
   double h = p.S * c;
-  if (!(c > 0) || !std::isfinite(h) || !(std::fabs(h) >= 1e-5 * c)) return;
+  if (!(c > 0) || !Is_DWQB_Length(h) || !(std::fabs(h) >= 1e-5 * c)) return;
   double angle = 4 * std::atan(2 * std::fabs(h) / c);  // whole arc angle from the rise
   double R = (c * c / 4 + h * h) / (2 * std::fabs(h));
   double ly = -dz / c, lz = dy / c;  // left normal of the chord
@@ -94,7 +95,7 @@ bool Read_QImport_Thin_Geometry(const QImport_Section_Record* e, std::vector<QIm
   for (int i = 0; i < n; ++i) {
     QImport_Thin_Node x{};
     if (!Read_QImport_Line(text, sizeof text) || std::sscanf(text, "%d%lf%lf", &x.Number, &x.Y, &x.Z) != 3 ||
-        !Are_Finite({x.Y, x.Z}))
+        !Are_DWQB_Lengths({x.Y, x.Z}))
       return false;
     nodes.push_back(x);
   }
@@ -103,7 +104,7 @@ bool Read_QImport_Thin_Geometry(const QImport_Section_Record* e, std::vector<QIm
     int a, b;
     QImport_Thin_Line l{};
     if (!Read_QImport_Line(text, sizeof text) || std::sscanf(text, "%d%d%d%lf", &l.Number, &a, &b, &l.T) != 4 ||
-        !Are_Finite({l.T}))
+        !Is_DWQB_Length(l.T))
       return false;
     l.A = Find_QImport_Thin_Node(nodes, a), l.B = Find_QImport_Thin_Node(nodes, b);
     if (l.A < 0 || l.B < 0) return false;
@@ -182,7 +183,7 @@ int Load_QImport_Polygons(const QImport_Section_Record* entry) {
       int number;
       Polygon_Point x{};
       if (!Read_QImport_Line(text, sizeof text) || std::sscanf(text, "%d%lf%lf%lf", &number, &x.Y, &x.Z, &x.S) != 4 ||
-          !Are_Finite({x.Y, x.Z, x.S})) {
+          !Are_DWQB_Lengths({x.Y, x.Z}) || !std::isfinite(x.S)) {
         complete = false;
         break;
       }

@@ -15,8 +15,9 @@ struct QImport_Thin_Line {
   int A, B;  // node indices
 };
 
-// Reads the "NODES" and "LINES" blocks; false when a block is missing, a line is short or a line
-// names an unknown node.
+// Reads the "NODES" and "LINES" blocks; false when a block is missing, a line is short, a
+// coordinate or thickness lies beyond the engine's bound (Is_DWQB_Length) or a line names an
+// unknown node.
 bool Read_QImport_Thin_Geometry(const QImport_Section_Record* entry, std::vector<QImport_Thin_Node>& nodes,
                                 std::vector<QImport_Thin_Line>& lines);
 // Index of the node with the given number, -1 when there is none.

@@ -12,6 +12,7 @@
 #include "material/qimport_geometry.h"
 #include "material/section_sketch.h"
 #include "material/section_sketch_draw.h"
+#include "thinwall/dwqb.h"
 
 namespace {
 
@@ -90,9 +91,6 @@ void Sketch(FILE* f, const QImport_Section_Record* e, const std::vector<Node>& n
   // The margin makes the framed area 1.5 times the bare one.
   double Z = std::sqrt((E + D) * (E + D) / 4 + E * D / 2) - (E + D) / 2;
   D += Z, E += Z;
-  // Extents whose square leaves the double range (coordinates or a line thickness of 1e154 and
-  // more) give no frame rather than a size that no int holds.
-  if (!Are_Finite({D, E})) D = E = 0;
   double width, height;
   if (E > 0 && D / E > 0.7777777777777778) {
     width = 7, height = 7 * E / D, *left_margin = 8.5;
@@ -271,7 +269,9 @@ Section_Sketch_Record* Make_Sketch_Model(const QImport_Section_Record* e) {
     int got = std::sscanf(text, "%d%d%d%d%d%lf%lf%lf%d%lf%lf%lf%lf%d%lf%lf%d", &number, &a, &b, &i1, &i2, &x.t_a,
                           &x.t_b, &x.v, &k, &x.w[0], &x.w[1], &x.w[2], &x.w[3], &i3, &x.alpha[0], &x.alpha[1], &i4);
     if (got < 1 || number < 0) break;
-    if (got < 16 || !Are_Finite({x.t_a, x.t_b, x.v, x.w[0], x.w[1], x.w[2], x.w[3], x.alpha[0], x.alpha[1]}))
+    // Thicknesses, sagitta and fillet radii are lengths of the outline: the engine's bound holds.
+    if (got < 16 || !Are_DWQB_Lengths({x.t_a, x.t_b, x.v, x.w[0], x.w[1], x.w[2], x.w[3]}) ||
+        !Are_Finite({x.alpha[0], x.alpha[1]}))
       return nullptr;
     if (k != 0) continue;
     x.a = Find_Node(nodes, a), x.b = Find_Node(nodes, b);

@@ -259,11 +259,9 @@ int Build_From_Values(const Section_Model_Key& key, int mode) {
   return 0;
 }
 
-// The largest magnitude of a length in an imported section: 1e14 cm (1e15 mm). The engine
-// forms squares and higher powers of coordinates, thicknesses and arc rises (a chord's c², the
-// sixth powers of the warping constant); a bound far beyond any member keeps them inside the
-// double range, where a value such as 1e308 gives inf - inf = NaN and a NaN count of arc steps.
-constexpr double IMPORT_LENGTH_LIMIT_CM = 1e14;
+// The largest magnitude of a length in an imported section: the engine's own bound (section
+// texts are in cm, as the engine is), so that what the reader takes the engine computes.
+constexpr double IMPORT_LENGTH_LIMIT_CM = DWQB_LENGTH_LIMIT;
 
 // The section input file from the section's marker on: lines counted from the marker (the line
 // after it is 1), so that a refusal can name the line, and the messages of the build.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 
 // ---------------------------------------------------------------------------------------------
 // Model records
@@ -203,9 +204,27 @@ enum DWQB_State {
   DWQB_NO_MEMORY = 8,
   // The lines of a part could not all be ordered into shear groups.
   DWQB_NO_SHEAR_GROUPS = 9,
-  // A node coordinate or a plate thickness is not a finite number (nan, inf): no geometry to compute.
+  // A length of the model (node coordinate, plate thickness, sagitta, fillet radius) is no number
+  // within the engine's bound (Is_DWQB_Length), or an end-cut rotation no finite number: no
+  // geometry to compute.
   DWQB_NOT_FINITE = 10
 };
+
+// The largest magnitude of a length the engine takes: 1e14 cm. It forms squares and higher powers
+// of coordinates, thicknesses and radii (a chord's c², a fillet's rise from ρ² - d²/4, the sixth
+// powers of the warping constant); a bound far beyond any member keeps them inside the double
+// range, where a radius of 1e154 gives inf - inf = NaN and a NaN count of arc points. Readers of
+// section geometry refuse by the same rule. The bound is 1e14 as a float (100000000376832): the
+// section files give single-precision values, and a length read as 1e14 stays within once stored.
+constexpr double DWQB_LENGTH_LIMIT = static_cast<double>(1e14f);
+
+// A length within ±DWQB_LENGTH_LIMIT (NaN is none); every value of a list is one.
+inline bool Is_DWQB_Length(double value) { return value >= -DWQB_LENGTH_LIMIT && value <= DWQB_LENGTH_LIMIT; }
+inline bool Are_DWQB_Lengths(std::initializer_list<double> values) {
+  for (double v : values)
+    if (!Is_DWQB_Length(v)) return false;
+  return true;
+}
 
 // Eight plastic-limit halves of the model (filled by the plastic analysis of the model).
 struct DWQB_Plastic_Limit_Half {

@@ -32,6 +32,18 @@ static void Save_Given_Values() {
   g.W_Pl_Z = r[DWQB_W_PL_Z];
 }
 
+static bool Are_DWQB_Line_Lengths(const DWQB_Line_Record* l) {
+  return Are_DWQB_Lengths({l->Node_A->Y, l->Node_A->Z, l->Node_B->Y, l->Node_B->Z, l->T_A, l->T_B, l->Geometry.Rise,
+                           l->R_A_Left, l->R_A_Right, l->R_B_Left, l->R_B_Right}) &&
+         std::isfinite(l->Rot_A) && std::isfinite(l->Rot_B);
+}
+
+int Check_DWQB_Lengths() {
+  for (const DWQB_Line_Record* l = DWQB_Model.Lines; l; l = l->Next)
+    if (l->Node_A && l->Node_B && !Are_DWQB_Line_Lengths(l)) return DWQB_NOT_FINITE;
+  return DWQB_OK;
+}
+
 // Checks every line: a line of zero length or of no thickness cannot be computed.
 static int Check_DWQB_Lines() {
   int lines = 0, nodes = 0;
@@ -41,10 +53,10 @@ static int Check_DWQB_Lines() {
   // The compact tables and the links at a node hold 100 entries: a larger model would be
   // computed on truncated tables and handed to the callers without notice.
   if (nodes > DWQB_TABLE_SIZE || lines > DWQB_TABLE_SIZE) return DWQB_TOO_LARGE;
+  if (Check_DWQB_Lengths() != DWQB_OK) return DWQB_NOT_FINITE;
   for (DWQB_Line_Record* l = DWQB_Model.Lines; l; l = l->Next) {
     const double dy = l->Node_B->Y - l->Node_A->Y, dz = l->Node_B->Z - l->Node_A->Z;
     const double l2 = dy * dy + dz * dz;
-    if (!std::isfinite(l2) || !std::isfinite(l->T)) return DWQB_NOT_FINITE;
     if (l2 == 0.0) return DWQB_ZERO_LENGTH;
     if (l->T <= 0.0) return DWQB_ZERO_THICKNESS;
     l->L = std::sqrt(l2);

@@ -116,6 +116,11 @@ extern const double DWQB_Gauss_X[5];
 extern const double DWQB_Gauss_W[5];
 int DWQB_Gauss_Intervals(const DWQB_Line_Record* line);
 
+// DWQB_OK when every length of every line lies within the engine's bound (Is_DWQB_Length) and
+// its end-cut rotations are finite, else DWQB_NOT_FINITE: the one rule of the section computation
+// and of every outline built.
+int Check_DWQB_Lengths();
+
 // Classic computation (centre lines).
 int Calc_DWQB_Classic();
 void Calc_DWQB_Line_Inertia();

@@ -445,6 +445,8 @@ void Trim_End(DWQB_Line_Record* l, int out, int in, const DWQB_Node_Record* far)
 int _Set_Line_Outlines() {
   for (DWQB_Line_Record* l = DWQB_Model.Lines; l; l = l->Next)
     for (DWQB_Outline_Segment& s : l->Segments) s.Flags = DWQB_SEG_EMPTY;
+  // A length beyond the engine's bound gives no outline: its corners and fillets would be NaN.
+  if (Check_DWQB_Lengths() != DWQB_OK) return 0;
   for (DWQB_Line_Record* l = DWQB_Model.Lines; l; l = l->Next) Outline_Line(l);
   for (DWQB_Line_Record* l = DWQB_Model.Lines; l; l = l->Next) {
     for (unsigned i = 0; i < 10; ++i) l->Segments[i].Flags = (l->Segments[i].Flags & ~0xFu) | i;

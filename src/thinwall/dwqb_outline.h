@@ -15,7 +15,8 @@ void Get_DWQB_Geometry_Local(double y, double z, const DWQB_Line_Geometry_Record
 void Get_DWQB_Geometry_Tangent(double x, double c, const DWQB_Line_Geometry_Record* g, double* dy, double* dz);
 void Get_DWQB_Geometry_Centre_Point(const DWQB_Line_Geometry_Record* g, double x, double* y, double* z);
 
-// Computes the outlines of all lines of the current model (after the topology).
+// Computes the outlines of all lines of the current model (after the topology); 0, with every
+// segment empty, when a length of the model lies beyond the engine's bound (Check_DWQB_Lengths).
 int _Set_Line_Outlines();
 
 void Get_DWQB_Line_Point(double x, const DWQB_Outline_Segment* seg, double* y, double* z);

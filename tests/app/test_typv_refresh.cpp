@@ -65,15 +65,23 @@ pid_t Start_Program(const std::string &dir, const std::string &private_dir, cons
     return pid;
 }
 
-Run_Result Wait_Program(const std::string &dir, pid_t pid)
+// The result of a program that has ended with the wait status `status`.
+Run_Result Result_Of(const std::string &dir, int status)
 {
-    int status = 0;
-    waitpid(pid, &status, 0);
     Run_Result r;
     if (WIFEXITED(status)) r.exit_code = WEXITSTATUS(status);
     r.err = Read_File(dir + ".stderr");
     r.out = Read_File(dir + ".stdout");
     return r;
+}
+
+// Waits for the program to end; exit_code -1 when it has no status to give (it is no child of
+// this process, or was reaped before: a status of 0 left unset would read as success).
+Run_Result Wait_Program(const std::string &dir, pid_t pid)
+{
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid) return Run_Result{};
+    return Result_Of(dir, status);
 }
 
 // The exit code agrees with the list: success only when the list holds a result for every load
@@ -854,18 +862,28 @@ std::string Path_Of_Call(pid_t pid, const __ptrace_syscall_info &call)
     return "";
 }
 
-// Runs the program traced, stops it where it first looks at the file `name`, runs `meanwhile`
-// there and lets it go on; its result. exit_code 97 when the program cannot be traced here.
-Run_Result Run_Program_Stopped_At(const std::string &dir, const char *name, const std::function<void()> &meanwhile)
+pid_t Start_Traced_Program(const std::string &dir)
 {
-    const pid_t pid = Start_Program(dir, PROJECT_DATA_DIR "/private", "1", PROJECT_DATA_DIR "/data", "TV01", "1", true);
+    return Start_Program(dir, PROJECT_DATA_DIR "/private", "1", PROJECT_DATA_DIR "/data", "TV01", "1", true);
+}
+
+// Runs the program traced (started by `start`), stops it where it first looks at the file `name`,
+// runs `meanwhile` there and lets it go on; its result. exit_code 97 when the program cannot be
+// traced here: the traced start then ends before its first stop, and the wait that sees this has
+// taken its status.
+Run_Result Run_Program_Stopped_At(const std::string &dir, const char *name, const std::function<void()> &meanwhile,
+                                  const std::function<pid_t(const std::string &)> &start = Start_Traced_Program)
+{
+    const pid_t pid = start(dir);
     int status = 0;
-    if (waitpid(pid, &status, 0) != pid || !WIFSTOPPED(status)) return Wait_Program(dir, pid);
+    if (waitpid(pid, &status, 0) != pid) return Run_Result{};
+    if (!WIFSTOPPED(status)) return Result_Of(dir, status);
     ptrace(PTRACE_SETOPTIONS, pid, nullptr, reinterpret_cast<void *>(PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL));
     int signal = 0;
     for (bool seen = false; !seen;) {
         if (ptrace(PTRACE_SYSCALL, pid, nullptr, reinterpret_cast<void *>(static_cast<long>(signal))) != 0) break;
-        if (waitpid(pid, &status, 0) != pid || !WIFSTOPPED(status)) return Wait_Program(dir, pid);
+        if (waitpid(pid, &status, 0) != pid) return Run_Result{};
+        if (!WIFSTOPPED(status)) return Result_Of(dir, status);
         signal = WSTOPSIG(status) == (SIGTRAP | 0x80) || WSTOPSIG(status) == SIGTRAP ? 0 : WSTOPSIG(status);
         __ptrace_syscall_info call{};
         if (WSTOPSIG(status) != (SIGTRAP | 0x80) ||
@@ -897,6 +915,22 @@ TEST_F(Refresh, FailedRunKeepsTheListAnotherRunCommitted)
     EXPECT_EQ(r.exit_code, TYPV_IM_REFRESH_FAILED) << r.err;
     EXPECT_EQ(Read_File(dir + "/TV01_01.OLI"), "Liste des anderen Laufs\n");
     EXPECT_FALSE(fs::exists(dir + "/TV010001.SPF"));
+}
+
+// Where the program cannot be traced (under a debugger, in a restricted container) its traced
+// start ends at once with 97, before the stop the test waits for: the stopped run gives that exit
+// code, so that the test above is skipped, and `meanwhile` never runs. The start here ends as the
+// traced start does when PTRACE_TRACEME is refused.
+TEST_F(Refresh, StoppedRunOfAProgramThatCannotBeTracedGivesItsExitCode)
+{
+    bool ran = false;
+    const Run_Result r = Run_Program_Stopped_At(dir, "TV01_01.INP", [&ran] { ran = true; }, [](const std::string &) {
+        const pid_t pid = fork();
+        if (pid == 0) _exit(97);
+        return pid;
+    });
+    EXPECT_EQ(r.exit_code, 97);
+    EXPECT_FALSE(ran);
 }
 
 // A failed run in a folder where nothing can be removed says that the old list and plot file stay

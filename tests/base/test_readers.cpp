@@ -261,7 +261,8 @@ TEST(Readers, TokensArePartedByEveryBlankOfTheCLocale)
 }
 
 // A coded field takes only its values: another is an input error that names the line, the field
-// and the values allowed; a word that is no number stays a read error, as in every number field.
+// and the values allowed; a word that is no number stays a read error, as in every number field,
+// and names the field as well (so does a field that takes any number or any int).
 TEST(Readers, CodedFieldOutsideItsValuesIsAnInputError)
 {
     struct Case {
@@ -278,7 +279,7 @@ TEST(Readers, CodedFieldOutsideItsValuesIsAnInputError)
         {" 1\n 1\n", [](FILE* f) { int v = -999; return Read_Code_Token(f, &v, "Verbindungsart", {0, 1}, "0 = A, 1 = B") ? -999 : v; },
          1, "", false},
         {" 1\n x\n", [](FILE* f) { int v = -999; return Read_Code_Token(f, &v, "Verbindungsart", {0, 1}, "0 = A, 1 = B") ? -999 : v; },
-         -999, "Zeile 2: \"x\" ist keine ganze Zahl", false},
+         -999, "Zeile 2: Verbindungsart = \"x\" ist keine ganze Zahl", false},
         {" 1 2\n", [](FILE* f) { int v = -999; return Read_Flag_Token(f, &v, "Grafik") ? -999 : v; }, -999,
          "Zeile 1: Grafik = 2 (zulässig: 0, 1)", true},
         {" 1\n\n -11\n", [](FILE* f) { int v = -999; return Read_Int_Token_Field(f, &v, "Detail", -10, 1) ? -999 : v; }, -999,
@@ -290,7 +291,16 @@ TEST(Readers, CodedFieldOutsideItsValuesIsAnInputError)
         {" 1 10.000000\n", [](FILE* f) { double v = -999; return Read_Double_Token_Field(f, &v, "Toleranz", percent) ? -999 : int(v); },
          10, "", false},
         {" 1 nan\n", [](FILE* f) { double v = -999; return Read_Double_Token_Field(f, &v, "Toleranz", percent) ? -999 : int(v); },
-         -999, "Zeile 1: \"nan\" ist keine Zahl", false},
+         -999, "Zeile 1: Toleranz = \"nan\" ist keine Zahl", false},
+        {" 1 1e\n", [](FILE* f) { double v = -999; return Read_Double_Token_Named(f, &v, "Normalkraft N") ? -999 : int(v); },
+         -999, "Zeile 1: Normalkraft N = \"1e\" ist keine Zahl", false},
+        {" 1 -1e300\n", [](FILE* f) { double v = 0; return Read_Double_Token_Named(f, &v, "Normalkraft N") ? -999 : int(v < -1e299); },
+         1, "", false},
+        {" 1\n", [](FILE* f) { int v = -999; return Read_Int_Token_Named(f, &v, "Optionen") ? -999 : v; }, -999,
+         "Zeile 2: Optionen fehlt (Dateiende)", false},
+        {" 1 4294967299\n", [](FILE* f) { int v = -999; return Read_Int_Token_Named(f, &v, "Optionen") ? -999 : v; }, -999,
+         "Zeile 1: Optionen = \"4294967299\" liegt nicht zwischen -2147483648 und 2147483647", false},
+        {" 1 -7\n", [](FILE* f) { int v = -999; return Read_Int_Token_Named(f, &v, "Optionen") ? -999 : v; }, -7, "", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -1,9 +1,12 @@
 # Check of the reader inventory readers.txt (run as a CTest entry with cmake -P): every line names
 # a reader, the source file that defines it and what feeds it outside input. The check fails when
 # the source file is gone or no longer names the reader, when a line names a fuzz target that has
-# no source in tests/fuzz or no seed corpus, or when a line gives neither a target nor a reason,
-# so that the list cannot silently rot as readers move or targets are renamed.
+# no source in tests/fuzz or no seed corpus, a reader after "via" that the list does not hold, or
+# when a line gives neither a target nor a reason, so that the list cannot silently rot as readers
+# move or targets are renamed. Whether each target's corpus reaches its readers is checked by the
+# entries fuzz_<name>_reaches_readers (reach_readers.py).
 #   cmake -DSOURCE_DIR=<repository> -P check_readers.cmake
+cmake_minimum_required(VERSION 3.20)
 if(NOT SOURCE_DIR)
   message(FATAL_ERROR "SOURCE_DIR is not set")
 endif()
@@ -12,6 +15,13 @@ file(STRINGS ${fuzz_dir}/readers.txt lines)
 
 set(faults 0)
 set(readers 0)
+# Every reader listed, for the readers named after "via".
+set(listed)
+foreach(line IN LISTS lines)
+  if(line MATCHES "^([A-Za-z_][A-Za-z0-9_]*) +\\|")
+    list(APPEND listed ${CMAKE_MATCH_1})
+  endif()
+endforeach()
 set(covered 0)
 set(pending 0)
 set(outside 0)
@@ -52,6 +62,13 @@ foreach(line IN LISTS lines)
     elseif(NOT inputs)
       message(SEND_ERROR "readers.txt: ${reader}: fuzz target ${target} has no corpus in tests/fuzz/corpus/${corpus}")
       math(EXPR faults "${faults} + 1")
+    endif()
+    # A reader reached through another names a listed one.
+    if(feed MATCHES "^[^(]* via ([A-Za-z_][A-Za-z0-9_]*)")
+      if(NOT CMAKE_MATCH_1 IN_LIST listed)
+        message(SEND_ERROR "readers.txt: ${reader}: ${CMAKE_MATCH_1} after \"via\" is no reader of the list")
+        math(EXPR faults "${faults} + 1")
+      endif()
     endif()
     math(EXPR covered "${covered} + 1")
   elseif(feed MATCHES "^pending: .+")

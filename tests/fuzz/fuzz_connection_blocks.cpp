@@ -1,6 +1,8 @@
 // The bolted-connection and weld-connection blocks read strictly: a block read as good holds only
-// finite numbers and codes within their values, and a refused block leaves the record it was read
-// into as it was. The first byte chooses the block (even: bolted, odd: welded).
+// finite numbers, codes within their values and no negative size (its bolt, plates and weld
+// included, and after the conversions of older blocks), a refused block names its line and field
+// and leaves the record it was read into as it was. The first byte chooses the block (even:
+// bolted, odd: welded).
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -8,6 +10,7 @@
 
 #include "fastener/bolt_conn.h"
 #include "fastener/bolt_tables.h"
+#include "base/readers.h"
 #include "fastener/weld_conn.h"
 #include "fuzz_support.h"
 
@@ -35,6 +38,42 @@ bool Finite(std::initializer_list<double> values)
     return true;
 }
 
+// Sizes read as good are finite and never negative.
+bool Sizes(std::initializer_list<double> values)
+{
+    for (double v : values)
+        if (!std::isfinite(v) || v < 0.0) return false;
+    return true;
+}
+
+bool Plate_Read_Sound(const Plate_Record& p) { return Sizes({p.T, p.B, p.L}); }
+
+bool Bolt_Read_Sound(const Bolt_Record& b)
+{
+    return b.Kind >= BOLT_KIND_BOLT && b.Kind <= BOLT_KIND_PIN && b.Size_Index >= 0 && b.Size_Index < BOLT_SIZE_COUNT &&
+           b.Class_Index >= 0 && b.Class_Index < BOLT_CLASS_COUNT && b.Hole_Type >= 0 && b.Hole_Type <= 5 &&
+           b.Material_Index >= 0 && b.Material_Index <= 2 && b.Washers >= 0 && b.Washers <= 2 &&
+           Sizes({b.T_K_S, b.T_M_S, b.Countersunk_Head_D, b.Hole_D, b.Pin_D, b.F_B_Resin, b.F_yb, b.F_ub, b.Elongation, b.D,
+                  b.Delta_D, b.A, b.A_s, b.S, b.E, b.T_P, b.D_P, b.T_K, b.T_M, b.Hole_Extra}) &&
+           std::isfinite(b.Given_Preload);
+}
+
+bool Weld_Read_Sound(const Weld_Record& w)
+{
+    return Sizes({w.A, w.Hole_D, w.Hole_L, w.L_w, w.Penetration}) && w.Angle >= 0.0 && w.Angle <= 180.0;
+}
+
+// A refusal says where and what: "Zeile 7: Schweißverbindung: Normalkraft N = \"1e\" ist keine
+// Zahl", never only the line and the word ("Zeile 7: \"1e\" ist keine Zahl") nor nothing.
+bool Refusal_Names_Its_Field()
+{
+    const std::string error = Get_Read_Error();
+    const size_t colon = error.find(": ");
+    if (error.rfind("Zeile ", 0) != 0 || colon == std::string::npos) return false;
+    const std::string what = error.substr(colon + 2);
+    return what[0] != '"' && what.rfind("Zahl fehlt", 0) != 0;
+}
+
 void Check_Bolt_Connection(FILE* file)
 {
     // A record that holds something else than the initial values: a failed read must keep it.
@@ -44,7 +83,9 @@ void Check_Bolt_Connection(FILE* file)
     rec.Shear_Planes = 2;
     rec.E1_1 = 12.5;
     const std::string before = Block_Of([](FILE* f) { Write_Bolt_Conn(f, &rec); });
+    Clear_Read_Error();
     if (Read_Bolt_Conn(file, &rec, 0) != 0) {
+        FUZZ_ASSERT(Refusal_Names_Its_Field());
         FUZZ_ASSERT(Block_Of([](FILE* f) { Write_Bolt_Conn(f, &rec); }) == before);
         return;
     }
@@ -56,8 +97,9 @@ void Check_Bolt_Connection(FILE* file)
     FUZZ_ASSERT(r.Eye_Option >= 0 && r.Eye_Option <= 2);
     FUZZ_ASSERT(r.Bolts_Per_Row >= 0);
     FUZZ_ASSERT(Finite({r.F_v_Ed, r.F_v_Ed_ser, r.Sum_F_v_Ed, r.F_t_Ed, r.F_t_Ed_ser, r.V_eff_Ed, r.N_Ed}));
-    for (double size : {r.E1_1, r.E1_2, r.E2, r.P1, r.P2, r.A_Net, r.A_nt, r.A_nv, r.A_Net_L, r.Eye_Clearance, r.L_j})
-        FUZZ_ASSERT(std::isfinite(size) && size >= 0.0);
+    FUZZ_ASSERT(Sizes({r.E1_1, r.E1_2, r.E2, r.P1, r.P2, r.A_Net, r.A_nt, r.A_nv, r.A_Net_L, r.Eye_Clearance, r.L_j,
+                       r.T_Packing}));
+    FUZZ_ASSERT(Bolt_Read_Sound(r.Bolt) && Plate_Read_Sound(r.Plate_1) && Plate_Read_Sound(r.Plate_2));
     FUZZ_ASSERT(r.Gamma_M == nullptr);
 }
 
@@ -69,7 +111,9 @@ void Check_Weld_Connection(FILE* file)
     rec.Load_Kind = 1;
     rec.F_w_Ed = 4.5;
     const std::string before = Block_Of([](FILE* f) { Write_Weld_Conn(f, &rec); });
+    Clear_Read_Error();
     if (Read_Weld_Conn(file, &rec) != 0) {
+        FUZZ_ASSERT(Refusal_Names_Its_Field());
         FUZZ_ASSERT(Block_Of([](FILE* f) { Write_Weld_Conn(f, &rec); }) == before);
         return;
     }
@@ -80,6 +124,8 @@ void Check_Weld_Connection(FILE* file)
     FUZZ_ASSERT(r.Packing == 0 || r.Packing == 1);
     FUZZ_ASSERT(Finite({r.N, r.M_Par, r.M_Perp, r.V_Par, r.V_Perp, r.F_Sigma_Perp, r.F_Tau_Perp, r.F_Tau_Par,
                         r.Sigma_Perp, r.Tau_Perp, r.Tau_Par, r.F_w_Ed, r.Sigma_w_Ed, r.Weld.L_w}));
+    FUZZ_ASSERT(Weld_Read_Sound(r.Weld) && Plate_Read_Sound(r.Plate_1) && Plate_Read_Sound(r.Plate_2) &&
+                Sizes({r.T_Packing}));
 }
 
 void (*const Readers[])(FILE*) = {Check_Bolt_Connection, Check_Weld_Connection};

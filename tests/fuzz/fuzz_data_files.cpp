@@ -50,6 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Clear_Profile_Values_Cache();
         Get_Profile_Values("RO 88.9x5", values, code);
         FUZZ_TERMINATED(code);
+        // The same table as the profile functions look a name up in it (no manager here).
+        if (const Profile_Data_Entry* entry = Find_Profile_Data("IPE300")) FUZZ_TERMINATED(entry->Name);
         break;
     }
     case 1: {

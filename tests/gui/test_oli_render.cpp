@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <sys/stat.h>
 #include <regex>
 #include <vector>
 
@@ -251,6 +253,45 @@ TEST(OliRenderCommand, TextShowsTheCharactersOfTheListFont)
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "olirender: " + Scratch_Path("no-such-lines.txt") + " kann nicht gelesen werden\n");
     EXPECT_EQ(Run_Program({OLIRENDER_PATH, "--text", "-o", "x.pdf", lines}).status, 2);
+}
+
+// The renderer reads its inputs as the program reads its own: a named pipe or a device under the
+// name of the text file or of the title file (named, or beside the list) is refused at once, where
+// a pipe made it wait for a writer for ever and /dev/zero grew its line without end, and standard
+// input beyond the list's bound of 64 MiB is refused too. Nothing is written for a refused input.
+TEST(OliRenderCommand, InputsAreRegularFilesWithinTheBound)
+{
+    const std::string pipe = Scratch_Path("render_input.fifo");
+    const std::string list = Scratch_Path("render_pipe_title.OLI"), beside = Scratch_Path("render_pipe_title.TXT");
+    for (const std::string& fifo : {pipe, beside}) {
+        std::remove(fifo.c_str());
+        ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    }
+    Write_File(list, Read_File(Test_Data_Path("small.OLI")));
+    const std::string pdf = Scratch_Path("render_pipe_title.pdf");
+    const std::string is_pipe = " ist keine gewöhnliche Datei, sondern eine benannte Pipe\n";
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* input;  // standard input
+        std::string err;
+    };
+    const Case cases[] = {
+        {{OLIRENDER_PATH, "--text", pipe}, nullptr, "olirender: " + pipe + is_pipe},
+        {{OLIRENDER_PATH, "--text", "/dev/zero"}, nullptr,
+         "olirender: /dev/zero ist keine gewöhnliche Datei, sondern ein Zeichengerät\n"},
+        {{OLIRENDER_PATH, "--text"}, "/dev/zero", "olirender: die Eingabe ist größer als 64 MiB\n"},
+        {{OLIRENDER_PATH, "-o", pdf, "--title-file", pipe, Test_Data_Path("small.OLI")}, nullptr,
+         "olirender: die Titeldatei " + pipe + is_pipe},
+        {{OLIRENDER_PATH, "-o", pdf, list}, nullptr, "olirender: die Titeldatei " + beside + is_pipe},
+    };
+    for (const Case& c : cases) {
+        std::remove(pdf.c_str());
+        const Program_Result r = Run_Program(c.arguments, 10, c.input);
+        EXPECT_EQ(r.status, 1) << c.err;
+        EXPECT_EQ(r.err, c.err);
+        EXPECT_EQ(r.out, "");
+        EXPECT_FALSE(std::filesystem::exists(pdf)) << c.err;
+    }
 }
 
 // A PDF that cannot be written is reported, and no temporary file is left.

@@ -395,19 +395,69 @@ TEST_F(QImport_Test, SketchSizeFollowsTheAspect) {
   std::fclose(f);
 }
 
-// A line thickness of 1e154 cm squares the sketch's extent beyond the double range: the sketch gets
-// no frame (size 0) instead of a size that no int holds.
-TEST_F(QImport_Test, SketchOfAnAbsurdThicknessHasNoFrame) {
-  for (const char* thickness : {"1e154", "1e300"}) {
-    SCOPED_TRACE(thickness);
+// Every length that reaches a printed outline lies within the thin-walled engine's bound of 1e14 cm,
+// the bound the section's readers hold: a line thickness or a coordinate beyond it (whose square
+// left the double range and gave the sketch a size no int holds) ends the print without output, as
+// a missing block does; at the bound the sketch is drawn.
+TEST_F(QImport_Test, SketchOfLengthsBeyondTheBoundIsNotDrawn) {
+  const struct {
+    const char* Nodes;
+    const char* Thickness;
+    int Printed;
+  } cases[] = {{"1 0 0\n2 10 0\n", "1e154", 0},
+               {"1 0 0\n2 10 0\n", "1e300", 0},
+               {"1 0 0\n2 10 0\n", "1.0000001e14", 0},
+               {"1 0 0\n2 -2e14 0\n", "1", 0},
+               {"1 0 0\n2 1e14 0\n", "1e14", 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.Nodes) + c.Thickness);
     QImport_Section_Record* e = New_QImport_Section();
-    const std::string text = std::string("\nNODES 2\n1 0 0\n2 10 0\n\nLINES 1\n1 1 2 ") + thickness + "\n";
+    const std::string text = std::string("\nNODES 2\n") + c.Nodes + "\nLINES 1\n1 1 2 " + c.Thickness + "\n";
     Set_QImport_Section_Text(e, text.c_str(), int(text.size()));
     FILE* f = std::tmpfile();
-    ASSERT_EQ(Print_QImport_Thin_Section(f, e, QIMPORT_PRINT_NO_HEADING), 1);
+    EXPECT_EQ(Print_QImport_Thin_Section(f, e, QIMPORT_PRINT_NO_HEADING), c.Printed);
     const std::string out = File_Bytes(f);
     std::fclose(f);
-    EXPECT_NE(out.find("#SHOWGRAFIC\n0 0 0\n0 0 0\n0\n"), std::string::npos) << out.substr(0, 200);
+    EXPECT_EQ(out.empty(), c.Printed == 0);
+    EXPECT_EQ(out.find("nan"), std::string::npos);
+    EXPECT_EQ(out.find("inf"), std::string::npos);
+  }
+}
+
+// The values variant draws the outline the engine computes from the element lines: a fillet radius
+// of 1e154 to 1e300 there made the engine's fillet NaN (inf - inf) and its count of arc points an
+// int of NaN. Radii beyond the bound give no outline model; the print falls back to the sketch of
+// nodes and lines, which holds only finite numbers.
+TEST_F(QImport_Test, FilletRadiiBeyondTheBoundFallBackToTheSketch) {
+  Enable_QImport();
+  const std::string plate = Fixture("qimport_plate.xprt");
+  for (const char* radius : {"1e154", "1e200", "1e300", "1.0000001e14"}) {
+    SCOPED_TRACE(radius);
+    Free_All_QImport_Sections();
+    const size_t at = plate.find("NEWLINES\n");
+    ASSERT_NE(at, std::string::npos);
+    const size_t first = plate.find('\n', at) + 1, end = plate.find('\n', first);
+    std::vector<std::string> words;
+    for (size_t i = first; i < end;) {
+      const size_t blank = std::min(plate.find(' ', i), end);
+      words.push_back(plate.substr(i, blank - i));
+      i = blank + 1;
+    }
+    ASSERT_GE(words.size(), 13u);
+    words[9] = radius;  // the first fillet radius of the element line
+    std::string line;
+    for (const std::string& w : words) line += (line.empty() ? "" : " ") + w;
+    Write_File(Get_QImport_Exchange_Path(), plate.substr(0, first) + line + plate.substr(end));
+    QImport_Section_Record* e = New_QImport_Section();
+    ASSERT_EQ(Read_QImport_Exchange_File(e), 1);
+    FILE* f = std::tmpfile();
+    ASSERT_EQ(Print_QImport_Thin_Section_Values(f, e, QIMPORT_PRINT_MM | QIMPORT_PRINT_SHEAR_CENTRE), 1);
+    const std::string out = File_Bytes(f);
+    std::fclose(f);
+    EXPECT_NE(out.find("Punktkoordinaten"), std::string::npos);
+    EXPECT_EQ(out.find("Querschnittsbreite"), std::string::npos);
+    EXPECT_EQ(out.find("nan"), std::string::npos);
+    EXPECT_EQ(out.find("inf"), std::string::npos);
   }
 }
 

@@ -222,6 +222,58 @@ TEST(Thinwall_Outline, ExtentsAndTransform) {
   EXPECT_NEAR(Find_DWQB_Line(1)->Geometry.Chord_Angle, M_PI / 2, 1e-12);
 }
 
+// Every length that reaches the outline lies within the engine's bound of 1e14 cm. A fillet radius
+// of 1e154 made the fillet's rise from ρ² - d²/4 = inf - inf and its count of arc points an int of
+// NaN; a radius, sagitta or coordinate beyond the bound now leaves the model uncomputed
+// (DWQB_NOT_FINITE) and its outline empty, on the computation's path and on the extents' path
+// (Get_DWQB_Extents builds the outline without computing the section). At the bound the angle is
+// outlined: 1e14 is a length the engine takes.
+TEST(Thinwall_Outline, LengthsBeyondTheBoundGiveNoOutline) {
+  struct Case {
+    const char* Name;
+    double R_Outer, R_Inner, Sagitta, Far_Y;
+    int Expected;
+  };
+  const Case cases[] = {
+      {"FilletRadius1e154", 1e154, 0, 0, 10, DWQB_NOT_FINITE},
+      {"InnerRadius1e300", 0, 1e300, 0, 10, DWQB_NOT_FINITE},
+      {"FilletRadiusJustBeyond", 1.0000001e14, 0, 0, 10, DWQB_NOT_FINITE},
+      {"Sagitta1e200", 0, 0, 1e200, 10, DWQB_NOT_FINITE},
+      {"CoordinateBeyond", 0, 0, 0, -2e14, DWQB_NOT_FINITE},
+      {"FilletRadiusAtTheBound", 1e14, 0, 0, 10, DWQB_OK},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    for (int extents = 0; extents < 2; ++extents) {
+      Start_Model(Path::Extended);
+      Add_DWQB_Node(1, 0, 10);
+      Add_DWQB_Node(2, 0, 0);
+      Add_DWQB_Node(3, c.Far_Y, 0);
+      const DWQB_Plate_Values leg1{1, 1, c.Sagitta, 0, 0, 0, 0, c.R_Inner, c.R_Outer};
+      const DWQB_Plate_Values leg2{1, 1, 0, 0, 0, c.R_Inner, c.R_Outer, 0, 0};
+      Add_DWQB_Line(1, 0, 1, 2, &leg1);
+      Add_DWQB_Line(2, 0, 2, 3, &leg2);
+      if (extents) {
+        double y_min, z_min, y_max, z_max;
+        Get_DWQB_Extents(&y_min, &z_min, &y_max, &z_max);
+      } else {
+        EXPECT_EQ(Calc_DWQB(), c.Expected);
+      }
+      int valid = 0;
+      for (int id = 1; id <= 2; ++id) {
+        const DWQB_Outline_Segment* s = Find_DWQB_Line_Result(id);
+        for (int i = 0; i < 10; ++i) {
+          if (!Is_DWQB_Segment_Valid(&s[i])) continue;
+          ++valid;
+          EXPECT_TRUE(std::isfinite(s[i].Y_S) && std::isfinite(s[i].Z_S) && std::isfinite(s[i].Y_E) &&
+                      std::isfinite(s[i].Z_E) && std::isfinite(s[i].Rise));
+        }
+      }
+      EXPECT_EQ(valid > 0, c.Expected == DWQB_OK) << (extents ? "extents" : "computation");
+    }
+  }
+}
+
 }  // namespace
 
 // A chord or rise beyond the double range (coordinates near ±1.8e308) has no arc: the line stays

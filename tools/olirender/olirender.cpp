@@ -12,8 +12,14 @@
 // --text turns text lines of a list (cp850 with the list's escapes and symbol bytes, from the file
 // or standard input) into the text the viewer shows, in UTF-8: the escapes taken out, each byte as
 // the character of the list font (the bytes of Greek letters and relation signs as those).
+//
+// Every input is read as the program reads its own: a named file only when it is a regular file
+// (a pipe would wait for a writer, a device such as /dev/zero never ends), and no input beyond the
+// list's bound.
+#include "files/regular_file.h"
 #include "frame/position_text.h"
 #include "text/cp850.h"
+#include "gui/oli_reader.h"
 #include "gui/oli_render.h"
 #include "gui/oli_runs.h"
 #include "gui/plot_render.h"
@@ -58,38 +64,36 @@ bool Parse_Options(int argc, char** argv, Options* o)
     return !o->input.empty() && o->dpi >= 10 && o->dpi <= 1200;
 }
 
-bool File_Exists(const std::string& path)
+// The page head names the position as the title file does: " POS. number: title"; empty
+// without a title file (none named and none beside the list). False when something stands under
+// the title file's name that is no regular file within the bound, as the program refuses it.
+bool Head_Title(const Options& o, std::string* head)
 {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (f) std::fclose(f);
-    return f != nullptr;
-}
-
-// The page head names the position as the title file does: " POS. number: title".
-std::string Head_Title(const Options& o)
-{
-    std::string file = o.title_file;
-    if (file.empty()) {
-        const std::string beside = Replace_File_Extension(o.input, ".TXT");
-        if (File_Exists(beside)) file = beside;
+    head->clear();
+    const std::string file = o.title_file.empty() ? Replace_File_Extension(o.input, ".TXT") : o.title_file;
+    if (Read_Position_Text_File(file.c_str()) != 0) {
+        if (!*Get_Position_Text_Refusal()) return true;
+        std::fprintf(stderr, "olirender: die Titeldatei %s\n", Get_Position_Text_Refusal());
+        return false;
     }
-    if (file.empty() || Read_Position_Text_File(file.c_str()) != 0) return std::string();
-    std::string head = std::string("POS. ") + Position_Text.number;
-    if (Position_Text.title[0]) head += std::string(Position_Text.number[0] ? ": " : "") + Position_Text.title;
-    if (!Position_Text.number[0]) head = Position_Text.title;
-    return Convert_CP850_To_UTF8(head);
+    std::string title = std::string("POS. ") + Position_Text.number;
+    if (Position_Text.title[0]) title += std::string(Position_Text.number[0] ? ": " : "") + Position_Text.title;
+    if (!Position_Text.number[0]) title = Position_Text.title;
+    *head = Convert_CP850_To_UTF8(title);
+    return true;
 }
 
 int Render_List(const Options& o)
 {
     OLI_Document document;
-    std::string error;
+    std::string error, head;
     if (Read_OLI_Document(o.input.c_str(), &document, &error) != 0) {
         std::fprintf(stderr, "olirender: %s\n", error.c_str());
         return 1;
     }
+    if (!Head_Title(o, &head)) return 1;
     OLI_Pages pages;
-    Layout_OLI_Pages(document, Head_Title(o), &pages);
+    Layout_OLI_Pages(document, head, &pages);
     if (!o.png_prefix.empty()) {
         std::vector<std::string> files;
         if (Render_OLI_Pages_PNG(pages, o.png_prefix, o.dpi, &files, &error) != 0) {
@@ -126,32 +130,56 @@ int Render_Plot(const Options& o)
     return 0;
 }
 
+// The bytes of standard input up to the list's bound; false with the reason when it cannot be
+// read or holds more.
+bool Read_Standard_Input(std::string* bytes, std::string* reason)
+{
+    char block[65536];
+    for (;;) {
+        const std::size_t n = std::fread(block, 1, sizeof block, stdin);
+        if (bytes->size() + n > static_cast<std::size_t>(OLI_READ_FILE_MAX)) {
+            *reason = "ist größer als " + std::to_string(OLI_READ_FILE_MAX / (1024 * 1024)) + " MiB";
+            return false;
+        }
+        bytes->append(block, n);
+        if (n < sizeof block) break;
+    }
+    if (!std::ferror(stdin)) return true;
+    *reason = "kann nicht gelesen werden";
+    return false;
+}
+
+// The text lines of the file named, or of standard input; false with the message written.
+bool Read_Text_Input(const Options& o, std::string* bytes)
+{
+    std::string reason;
+    if (o.input.empty()) {
+        if (Read_Standard_Input(bytes, &reason)) return true;
+        std::fprintf(stderr, "olirender: die Eingabe %s\n", reason.c_str());
+        return false;
+    }
+    Regular_File_Refusal refusal;
+    if (Read_Regular_File(o.input.c_str(), OLI_READ_FILE_MAX, bytes, &refusal) == 0) return true;
+    reason = refusal.state == REGULAR_FILE_MISSING ? "kann nicht gelesen werden" : refusal.reason;
+    std::fprintf(stderr, "olirender: %s %s\n", o.input.c_str(), reason.c_str());
+    return false;
+}
+
 int Render_Text(const Options& o)
 {
-    const std::string name = o.input.empty() ? "die Eingabe" : o.input;
-    std::FILE* in = o.input.empty() ? stdin : std::fopen(o.input.c_str(), "rb");
-    if (!in) {
-        std::fprintf(stderr, "olirender: %s kann nicht gelesen werden\n", name.c_str());
-        return 1;
-    }
-    std::string line;
+    std::string bytes;
+    if (!Read_Text_Input(o, &bytes)) return 1;
     bool written = true;
-    for (int c = 0; c != EOF;) {
-        c = std::fgetc(in);
-        if (c != '\n' && c != EOF) {
-            line += static_cast<char>(c);
-            continue;
-        }
-        if (c == '\n' || !line.empty())
-            written = std::printf("%s\n", OLI_Text_To_UTF8(Strip_OLI_Text(line)).c_str()) >= 0 && written;
-        line.clear();
+    for (std::size_t start = 0; start < bytes.size();) {
+        std::size_t end = bytes.find('\n', start);
+        if (end == std::string::npos) end = bytes.size();
+        const std::string line = bytes.substr(start, end - start);
+        written = std::printf("%s\n", OLI_Text_To_UTF8(Strip_OLI_Text(line)).c_str()) >= 0 && written;
+        start = end + 1;
     }
-    const bool read = !std::ferror(in);
-    if (in != stdin) std::fclose(in);
     written = std::fflush(stdout) == 0 && written;
-    if (!read) std::fprintf(stderr, "olirender: %s kann nicht gelesen werden\n", name.c_str());
     if (!written) std::fprintf(stderr, "olirender: der Text kann nicht ausgegeben werden\n");
-    return read && written ? 0 : 1;
+    return written ? 0 : 1;
 }
 
 } // namespace
