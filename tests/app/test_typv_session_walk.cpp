@@ -65,7 +65,7 @@ std::string Edit_First_Moment(int table_y, const std::string &value)
 std::string Import_Text(int button_y)
 {
     return "click 638 " + std::to_string(button_y) + "\nkey Enter\nclick 819 505\nanswer file " +
-           Test_Data_Path("session_loads.txt") + "\nkey Enter\n";
+           Scratch_Copy_Of_Test_Data("session_loads.txt") + "\nkey Enter\n";
 }
 
 struct Walk_Case {
@@ -260,7 +260,7 @@ TEST_F(Session_Walk, EachSamplePositionWorkedThroughAndSaved)
         const Gui_Session_Result r = Run(script);
         EXPECT_EQ(r.status, 1) << r.err << r.transcript;
         EXPECT_EQ(r.transcript.find("not asked for"), std::string::npos) << r.transcript;
-        EXPECT_NE(r.transcript.find("file -> " + Test_Data_Path("session_loads.txt")), std::string::npos);
+        EXPECT_NE(r.transcript.find("file -> " + Scratch_Path("session_loads.txt")), std::string::npos);
         EXPECT_NE(r.transcript.find("box Meldung Effiziente Verbindung"), std::string::npos) << r.transcript;
         EXPECT_NE(r.transcript.find("view TV01_0" + id + ".pdf"), std::string::npos) << r.transcript;
         EXPECT_NE(r.transcript.find("print file TV01_0" + id + ".pdf"), std::string::npos) << r.transcript;
