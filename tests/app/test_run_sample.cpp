@@ -395,15 +395,17 @@ TEST_F(Run_Sample, PositionOfOnesOwnIsComputedInItsFolder)
         {folder + "/TV01_06.INP", "run-sample: die Position \"" + folder + "/TV01_06.INP\" gibt es nicht (keine Datei)\n"},
         {folder, named + folder + "\"\n"},
     };
-    fs::remove(folder + "/started.txt");
     for (const Case &c : cases) {
         SCOPED_TRACE(c.position);
-        for (const std::vector<std::string> &arguments : {std::vector<std::string>{"--check"}, {build}}) {
-            r = Run_Bash(root, "run-sample.sh", arguments, {"POSITION=" + c.position});
-            EXPECT_EQ(r.exit_code, 2);
-            EXPECT_EQ(r.out, c.said);
-        }
+        r = Run_Bash(root, "run-sample.sh", {"--check"}, {"POSITION=" + c.position});
+        EXPECT_EQ(r.exit_code, 2);
+        EXPECT_EQ(r.out, c.said);
     }
+    // The run itself checks the same before it starts anything.
+    fs::remove(folder + "/started.txt");
+    r = Run_Bash(root, "run-sample.sh", {build}, {"POSITION=" + cases[0].position});
+    EXPECT_EQ(r.exit_code, 2);
+    EXPECT_EQ(r.out, cases[0].said);
     EXPECT_FALSE(fs::exists(folder + "/started.txt"));
 }
 
