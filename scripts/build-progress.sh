@@ -61,8 +61,11 @@ else
     echo "make: baue $what in $build (der erste Bau dauert einige Minuten, jeder weitere Sekunden; Protokoll: $log)"
 fi
 worked_file="$build/build-run.worked"
+# Under a terminal make exports MAKE_TERMOUT, and CMake then colours its step lines although they
+# go into this pipe ("[ 42%] ESC[32mBuilding ..."): the colour codes are taken out before the log
+# and the progress read the lines (sed -u passes each line on at once).
 { cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo && cmake --build "$build" -j "$jobs" --target "$@"; } 2>&1 |
-    tee -a "$log" | progress
+    sed -u 's/\x1b\[[0-9;]*m//g' | tee -a "$log" | progress
 if [ "${PIPESTATUS[0]}" -ne 0 ]; then
     grep -E -A4 -m 20 '(error|Error)[: ]|undefined reference' "$log" || tail -n 40 "$log"
     echo "make: der Bau ist gescheitert ($(elapsed)); das ganze Protokoll steht in $log" >&2

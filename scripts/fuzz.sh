@@ -5,7 +5,7 @@
 #   fuzz.sh run    BUILD SECONDS    fuzz every target for SECONDS in parallel; findings are kept
 #                                   (FUZZ_JOBS=N: at most N targets at once, the others wait)
 set -uo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/.." || exit 1
 mode=${1:?mode}
 build=${2:?build folder}
 corpus_root=tests/fuzz/corpus

@@ -1,19 +1,25 @@
 #!/usr/bin/env bash
-# Runs the program for a sample position as the desktop would start it: copies the sample into a
-# run folder of its own (./run/TV01_NN/, so that the other samples' outputs stay), sets EXEC, DATA,
-# DRAM, TEMP and the desktop stand-in's settings and starts typverb_im.
+# Runs the program for a sample position, or for a position of one's own, as the desktop would
+# start it: sets EXEC, DATA, DRAM, TEMP and the desktop stand-in's settings and starts typverb_im
+# in the position's folder. A sample is copied first into a run folder of its own (./run/TV01_NN/,
+# so that the other samples' outputs stay); a position of one's own (POSITION) is computed where
+# it lies.
 #
 #   scripts/run-sample.sh BUILD           a refresh run: says what happened (the list written and the
 #                                         verdict, then the program's exit code), shows the position's
 #                                         final result, renders the output list to PDF and the plot
 #                                         file to SVG and prints their paths
-#   scripts/run-sample.sh --window BUILD  the program's sheet in a window on the copy
-#   scripts/run-sample.sh --check         only whether the sample exists (before a build)
+#   scripts/run-sample.sh --window BUILD  the program's sheet in a window on the position
+#   scripts/run-sample.sh --check         only whether the position exists (before a build)
 #   scripts/run-sample.sh --check-window  the same and whether there is a display for the window
 #
 # The sample is FILE_ID (default 1); one that does not exist is named with the samples there are.
-# A position saved into the run folder (in the window) is kept aside before the copy, under a name
-# the run gives.
+# A position saved into a sample's run folder (in the window) is kept aside before the copy, under
+# a name the run gives.
+# POSITION names the input file of a position of one's own, FOLDER/PREFIX_NN.INP (PREFIX the
+# component identifier, NN the file id, which also numbers the plot file): the program runs in
+# FOLDER on the files there; FOLDER/private (the private data directory, made from data/private
+# where it is missing) and FOLDER/temp belong to the run.
 set -euo pipefail
 mode=run
 case ${1:-} in
@@ -24,35 +30,72 @@ arguments=1
 [ $# -eq $arguments ] || { echo "Aufruf: $0 [--window] BAUORDNER | $0 --check | $0 --check-window" >&2; exit 2; }
 root=$(cd "$(dirname "$0")/.." && pwd)
 
-# The title of a sample position: the third line of its title file (cp850).
-title_of() { iconv -f CP850 -t UTF-8 "$1" | sed -n 3p; }
+# The title of a position: the third line of its title file (cp850); nothing without the file.
+title_of() { [ ! -f "$1" ] || iconv -f CP850 -t UTF-8 "$1" | sed -n 3p; }
 
-# The sample position: component identifier TV01, icon id 0, file id FILE_ID (default 1) and the
+# A position of one's own: FOLDER/PREFIX_NN.INP, its file id NN as the desktop writes it ("%02d");
+# the position id is the same number. Its title file is named by the prefix's first four
+# characters, as the program names it.
+position_of_own() {
+  local name=${POSITION##*/}
+  local stem=${name%.INP}
+  prefix=${stem%_*}
+  nn=${stem##*_}
+  if [ "$stem" = "$name" ] || [ -z "$prefix" ] || [ "$prefix" = "$stem" ] || [[ ! $nn =~ ^[0-9]{2,9}$ ]] ||
+     [ "$(printf '%02d' $((10#$nn)))" != "$nn" ]; then
+    echo "run-sample: POSITION muss eine Eingabedatei KENNUNG_NN.INP nennen (NN die File-Id, mindestens zwei Ziffern), nicht \"$POSITION\"" >&2
+    exit 2
+  fi
+  [ -f "$POSITION" ] || { echo "run-sample: die Position \"$POSITION\" gibt es nicht (keine Datei)" >&2; exit 2; }
+  id=$((10#$nn))
+  run=$(cd "$(dirname "$POSITION")" && pwd)
+  shown="Position $stem"
+  folder=$run
+  title_file="$run/${prefix:0:4}_$nn.TXT"
+  without_screen="\"make run POSITION=$POSITION\" die Position und schreibt ihre"
+}
+
+# A sample position: component identifier TV01, icon id 0, file id FILE_ID (default 1) and the
 # same number as position id, so that its plot file TV01NNNN.SPF is named after it.
-id=${FILE_ID:-1}
-case $id in
-  ''|*[!0-9]*) missing="FILE_ID muss eine ganze Zahl sein, nicht \"$id\"" ;;
-  *) id=$((10#$id)); missing= ;;
-esac
-if [ -z "$missing" ]; then
-  nn=$(printf '%02d' "$id")
-  pos=$(printf '%04d' "$id")
-  [ -f "$root/data/sample/TV01_$nn.INP" ] || missing="es gibt kein Beispiel $id (data/sample/TV01_$nn.INP fehlt)"
+position_of_sample() {
+  local missing input n
+  id=${FILE_ID:-1}
+  case $id in
+    ''|*[!0-9]*) missing="FILE_ID muss eine ganze Zahl sein, nicht \"$id\"" ;;
+    *) id=$((10#$id)); missing= ;;
+  esac
+  if [ -z "$missing" ]; then
+    nn=$(printf '%02d' "$id")
+    [ -f "$root/data/sample/TV01_$nn.INP" ] || missing="es gibt kein Beispiel $id (data/sample/TV01_$nn.INP fehlt)"
+  fi
+  if [ -n "$missing" ]; then
+    echo "run-sample: $missing. Die Beispiele sind:" >&2
+    for input in "$root"/data/sample/TV01_[0-9][0-9].INP; do
+      [ -f "$input" ] || continue
+      n=${input##*/TV01_}
+      n=$((10#${n%.INP}))
+      echo "  FILE_ID=$n   $(title_of "${input%.INP}.TXT")" >&2
+    done
+    exit 2
+  fi
+  prefix=TV01
+  run="$root/run/TV01_$nn"
+  shown="Beispiel $id"
+  folder="run/TV01_$nn"
+  title_file="$run/TV01_$nn.TXT"
+  without_screen="\"make run FILE_ID=$id\" das Beispiel und schreibt seine"
+}
+
+if [ -n "${POSITION:-}" ]; then
+  position_of_own
+else
+  position_of_sample
 fi
-if [ -n "$missing" ]; then
-  echo "run-sample: $missing. Die Beispiele sind:" >&2
-  for input in "$root"/data/sample/TV01_[0-9][0-9].INP; do
-    [ -f "$input" ] || continue
-    n=${input##*/TV01_}
-    n=$((10#${n%.INP}))
-    echo "  FILE_ID=$n   $(title_of "${input%.INP}.TXT")" >&2
-  done
-  exit 2
-fi
+pos=$(printf '%04d' "$id")
 if [ "${mode%window}" != "$mode" ] && [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   {
     echo "run-sample: kein Bildschirm (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt): das Fenster kann nicht aufgehen."
-    echo "  Ohne Bildschirm rechnet \"make run FILE_ID=$id\" das Beispiel und schreibt seine Ausgabeliste als PDF."
+    echo "  Ohne Bildschirm rechnet $without_screen Ausgabeliste als PDF."
     [ "$mode" != check-window ] || echo "  \"make window\" endet hier, ohne zu bauen (make meldet den Abbruch und endet mit Code 2)."
   } >&2
   exit 1
@@ -68,21 +111,30 @@ for tool in "${tools[@]}"; do
   [ -x "$tool" ] || { echo "run-sample: $tool fehlt; erst bauen (make run baut es)" >&2; exit 1; }
 done
 
-# A run starts from the sample. A position the engineer saved into the run folder (in the window:
-# its input file is no longer the sample's) is kept aside under the first free name
-# run/TV01_NN.gespeichert-K, never overwritten, and the run says where it went.
-run="$root/run/TV01_$nn"
 kept=
-if [ -f "$run/TV01_$nn.INP" ] && ! cmp -s "$run/TV01_$nn.INP" "$root/data/sample/TV01_$nn.INP"; then
-  k=1
-  while [ -e "$run.gespeichert-$k" ]; do k=$((k + 1)); done
-  mv "$run" "$run.gespeichert-$k"
-  kept="run/TV01_$nn.gespeichert-$k"
+if [ -n "${POSITION:-}" ]; then
+  # The position's own folder keeps its private data directory (the user's annex sets in NADS/);
+  # the first run makes it from the shipped one.
+  if [ ! -d "$run/private" ]; then
+    mkdir "$run/private"
+    cp -R "$root/data/private/." "$run/private/"
+  fi
+  mkdir -p "$run/temp"
+else
+  # A run starts from the sample. A position the engineer saved into the run folder (in the
+  # window: its input file is no longer the sample's) is kept aside under the first free name
+  # run/TV01_NN.gespeichert-K, never overwritten, and the run says where it went.
+  if [ -f "$run/TV01_$nn.INP" ] && ! cmp -s "$run/TV01_$nn.INP" "$root/data/sample/TV01_$nn.INP"; then
+    k=1
+    while [ -e "$run.gespeichert-$k" ]; do k=$((k + 1)); done
+    mv "$run" "$run.gespeichert-$k"
+    kept="run/TV01_$nn.gespeichert-$k"
+  fi
+  rm -rf "$run"
+  mkdir -p "$run/private" "$run/temp"
+  cp "$root/data/sample/TV01_$nn".* "$run/"
+  cp -R "$root/data/private/." "$run/private/"
 fi
-rm -rf "$run"
-mkdir -p "$run/private" "$run/temp"
-cp "$root/data/sample/TV01_$nn".* "$run/"
-cp -R "$root/data/private/." "$run/private/"
 
 # The desktop's environment and its current object (see README).
 export EXEC="$root/data/exec"
@@ -90,23 +142,24 @@ export DATA="$root/data/data"
 export DRAM="$run/private"
 export TEMP="$run/temp"
 export ZEB_PRIVATE_DATAPATH="$run/private"
-export ZEB_OBJECT_NAME="TV01"
+export ZEB_OBJECT_NAME="$prefix"
 export ZEB_OBJECT_ID="1"
 export ZEB_PROGRAM_NAME="typverb_im"
 
-echo "Beispiel $id: $(title_of "$run/TV01_$nn.TXT")  (Ordner run/TV01_$nn)"
+echo "$shown: $(title_of "$title_file")  (Ordner $folder)"
 [ -z "$kept" ] || echo "Die in run/TV01_$nn gespeicherte Position (sie weicht vom Beispiel ab) liegt jetzt in $kept;" \
   "dieser Lauf beginnt wieder mit dem Beispiel."
 # Samples that show on purpose a joint that does not carry its loads.
 purpose=
-[ "$id" -eq 4 ] && purpose="Beispiel 4 zeigt mit Absicht einen Anschluss, der nicht trägt: die Steifen der Stütze (S235) tragen Lk 5 nicht."
+[ -n "${POSITION:-}" ] || [ "$id" -ne 4 ] ||
+  purpose="Beispiel 4 zeigt mit Absicht einen Anschluss, der nicht trägt: die Steifen der Stütze (S235) tragen Lk 5 nicht."
 cd "$run"
 
 if [ "$mode" = window ]; then
   [ -z "$purpose" ] || echo "$purpose"
   echo "Das Blatt öffnet sich im Fenster; es endet mit \"Ende\" im Bildmenü oben rechts oder mit dem Schließen des Fensters."
   status=0
-  ZEB_GUI=window "$program" TV01 0 "$id" "$id" || status=$?
+  ZEB_GUI=window "$program" "$prefix" 0 "$id" "$id" || status=$?
   case $status in
     0) echo "Beendet ohne zu speichern (Code 0)." ;;
     1) echo "Gespeichert: Ausgabeliste und Eingabedatei in $run (Code 1)." ;;
@@ -120,13 +173,13 @@ fi
 # What stands under a name (device, inode, size, time of change): a list or plot file is shown only
 # when this run wrote it, never one that was there before it.
 stamp() { stat -c '%d %i %s %y' "$1" 2>/dev/null || echo none; }
-list="$run/TV01_$nn.OLI"
-plot="$run/TV01$pos.SPF"
+list="$run/${prefix}_$nn.OLI"
+plot="$run/$prefix$pos.SPF"
 list_before=$(stamp "$list")
 plot_before=$(stamp "$plot")
 written_by_run() { [ -f "$1" ] && [ "$(stamp "$1")" != "$2" ]; }
 status=0
-"$program" TV01 0 "$id" "$id" -refresh 2>"$run/stderr.txt" || status=$?
+"$program" "$prefix" 0 "$id" "$id" -refresh 2>"$run/stderr.txt" || status=$?
 list_written=false
 written_by_run "$list" "$list_before" && list_written=true
 
@@ -164,7 +217,7 @@ case $status in
   *) what="Das Programm endete unerwartet"; meaning="unerwartet" ;;
 esac
 echo "$what"
-echo "  (typverb_im TV01 0 $id $id -refresh endete mit Code $status: $meaning)"
+echo "  (typverb_im $prefix 0 $id $id -refresh endete mit Code $status: $meaning)"
 [ "$status" -ne 1 ] || [ -z "$purpose" ] || echo "  ($purpose)"
 if [ -s "$run/stderr.txt" ]; then
   echo "Meldungen des Programms:"
@@ -178,10 +231,10 @@ printf '%s\n' "$final" | sed 's/^./  &/'
 # The list as the engineer reads it (list viewer of the desktop stand-in) and the plot file as
 # the plot viewer shows it: <prefix>_NN.OLI -> .pdf, <prefix>NNNN.SPF -> .svg.
 echo "Ausgabeliste:       $list"
-echo "Ausgabeliste (PDF): $("$olirender" -o "$run/TV01_$nn.pdf" "$list")"
+echo "Ausgabeliste (PDF): $("$olirender" -o "$run/${prefix}_$nn.pdf" "$list")"
 if written_by_run "$plot" "$plot_before"; then
-  echo "Zeichnung (SVG):    $("$olirender" --plot -o "$run/TV01$pos.svg" "$plot")"
+  echo "Zeichnung (SVG):    $("$olirender" --plot -o "$run/$prefix$pos.svg" "$plot")"
 else
-  echo "(keine Zeichnung TV01$pos.SPF: der Schalter \"Grafik\" der Position ist aus)"
+  echo "(keine Zeichnung $prefix$pos.SPF: der Schalter \"Grafik\" der Position ist aus)"
 fi
 [ "$status" -eq 1 ] || exit "$status"

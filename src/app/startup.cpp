@@ -37,6 +37,20 @@ bool Read_Id_Argument(const char *text, const char *name, int *value, std::strin
     return false;
 }
 
+// The desktop always hands over its program directory and the object's private data directory;
+// a start without them (by hand, outside the desktop) ends with 0 as the desktop expects, and says
+// on standard error what is missing, so that it does not end in silence.
+void Report_Missing_Environment(bool exec_missing, bool private_missing)
+{
+    if (exec_missing)
+        std::fprintf(stderr, "typverb_im: EXEC ist nicht gesetzt (das Programmverzeichnis des Desktops)\n");
+    if (private_missing)
+        std::fprintf(stderr, "typverb_im: kein privates Datenverzeichnis (%s ist nicht gesetzt: Katalogdateien und Hilfe)\n",
+                     ZEB_ENV_PRIVATE_DATAPATH);
+    std::fprintf(stderr, "typverb_im: ohne sie endet das Programm, ohne zu rechnen (Code 0); "
+                         "\"make run POSITION=ORDNER/KENNUNG_NN.INP\" startet es mit der Umgebung des Desktops\n");
+}
+
 // A start for the sheet that is refused is also shown where the engineer looks for the sheet: in a
 // box on the desktop's background (without a screen the box goes to standard error as well).
 void Show_Start_Refusal(const std::string &refusal)
@@ -93,11 +107,11 @@ int Start_TypV_IM_Program(int argc, const char *const *argv, int *result)
     Make_TypV_IM_File_Names(&start, prefix);
     Read_Position_Text(argv[1]);
     start.exec_dir = ZEBGetEnv("EXEC");
-    if (start.exec_dir == nullptr)
-        return 0;
     start.private_dir = CurOb_Privat_Datapath();
-    if (start.private_dir == nullptr)
+    if (start.exec_dir == nullptr || start.private_dir == nullptr) {
+        Report_Missing_Environment(start.exec_dir == nullptr, start.private_dir == nullptr);
         return 0;
+    }
     Init_ZEB_Stdio();
     Keep_ZEB_Heap();
     Init_RFont();

@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -34,33 +37,82 @@ struct Script_Run {
     std::string out;
 };
 
+// In a child process: the program with its arguments, started in the tree with the variables set
+// ("NAME=value") or taken away ("NAME"). Never returns.
+[[noreturn]] void Exec_In_Tree(const std::string &root, const std::vector<std::string> &arguments,
+                               const std::vector<std::string> &variables)
+{
+    std::vector<const char *> argv;
+    for (const std::string &a : arguments) argv.push_back(a.c_str());
+    argv.push_back(nullptr);
+    if (chdir(root.c_str()) != 0) _exit(99);
+    for (const std::string &v : variables)
+        if (v.find('=') == std::string::npos) unsetenv(v.c_str());
+        else putenv(const_cast<char *>(v.c_str()));
+    execvp(argv[0], const_cast<char *const *>(argv.data()));
+    _exit(98);
+}
+
+// Starts the program in the tree as above, its output (standard output and error) into the file.
+pid_t Start_In_Tree(const std::string &root, const std::vector<std::string> &arguments,
+                    const std::vector<std::string> &variables, const std::string &out_path)
+{
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int fd = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd < 0) _exit(99);
+        dup2(fd, 1);
+        dup2(fd, 2);
+        Exec_In_Tree(root, arguments, variables);
+    }
+    return pid;
+}
+
+int Exit_Code(pid_t pid)
+{
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 // bash SCRIPT ARGUMENTS (a script of the tree's scripts/) run in the tree with the variables set
-// ("NAME=value") or taken away ("NAME"), its output (standard output and error) kept.
+// or taken away, its output kept.
 Script_Run Run_Bash(const std::string &root, const std::string &script, const std::vector<std::string> &arguments,
                     const std::vector<std::string> &variables)
 {
     const std::string out_path = root + ".out";
-    const std::string path = root + "/scripts/" + script;
-    std::vector<const char *> argv = {"bash", path.c_str()};
-    for (const std::string &a : arguments) argv.push_back(a.c_str());
-    argv.push_back(nullptr);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const int fd = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (fd < 0 || chdir(root.c_str()) != 0) _exit(99);
-        dup2(fd, 1);
-        dup2(fd, 2);
-        for (const std::string &v : variables)
-            if (v.find('=') == std::string::npos) unsetenv(v.c_str());
-            else putenv(const_cast<char *>(v.c_str()));
-        execvp("bash", const_cast<char *const *>(argv.data()));
-        _exit(98);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
+    std::vector<std::string> argv = {"bash", root + "/scripts/" + script};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
     Script_Run r;
-    if (WIFEXITED(status)) r.exit_code = WEXITSTATUS(status);
+    r.exit_code = Exit_Code(Start_In_Tree(root, argv, variables, out_path));
     r.out = Read_File(out_path);
+    return r;
+}
+
+// The program run in the tree on a pseudo-terminal, as a person at a terminal starts it: what the
+// terminal shows (its line ends are "\r\n") and the exit code. A run that outlasts a minute is
+// stopped and fails.
+Script_Run Run_In_Terminal(const std::string &root, const std::vector<std::string> &arguments,
+                           const std::vector<std::string> &variables)
+{
+    int terminal = -1;
+    const pid_t pid = forkpty(&terminal, nullptr, nullptr, nullptr);
+    if (pid == 0) Exec_In_Tree(root, arguments, variables);
+    Script_Run r;
+    if (pid < 0) return r;
+    char buffer[4096];
+    for (;;) {
+        pollfd ready = {terminal, POLLIN, 0};
+        if (poll(&ready, 1, 60000) <= 0) {
+            kill(pid, SIGKILL);
+            break;
+        }
+        const ssize_t n = read(terminal, buffer, sizeof buffer);
+        if (n <= 0) break;    // EIO: the program and everything it started have closed the terminal
+        r.out.append(buffer, static_cast<size_t>(n));
+    }
+    close(terminal);
+    r.exit_code = Exit_Code(pid);
     return r;
 }
 
@@ -85,23 +137,30 @@ class Run_Sample : public testing::Test {
 protected:
     void SetUp() override
     {
-        root = Scratch_Path("run_sample_tree");
+        // A folder name with blanks: every path the scripts hand on must reach its program whole.
+        root = Scratch_Path("run sample tree");
         build = root + "/build";
         fs::remove_all(root);
         fs::create_directories(root + "/scripts");
         fs::create_directories(root + "/data");
-        for (const char *script : {"run-sample.sh", "build-progress.sh", "run-tests.sh"})
+        for (const char *script : {"run-sample.sh", "build-progress.sh", "run-tests.sh", "build-lock.sh"})
             fs::copy_file(PROJECT_DATA_DIR "/../scripts/" + std::string(script), root + "/scripts/" + script);
+        fs::copy_file(PROJECT_DATA_DIR "/../Makefile", root + "/Makefile");
+        // make's first step installs what is missing: here nothing.
+        Write_File(root + "/scripts/setup.sh", "exit 0\n");
         for (const char *folder : {"exec", "data", "private"})
             fs::create_directory_symlink(std::string(PROJECT_DATA_DIR "/") + folder, root + "/data/" + folder);
         for (const char *name : {"TV01_01.INP", "TV01_01.TXT"})
             Write_File(root + "/data/sample/" + name, Read_File(std::string(PROJECT_DATA_DIR "/sample/") + name));
-        // The renderer stand-in names the file it would write; its text output is the renderer's own.
+        // The renderer stand-in names the file it would write; its text output is the renderer's
+        // own, whose path the stand-in takes from the environment (never written into its text).
+        setenv("REAL_OLIRENDER", OLIRENDER_PATH, 1);
         Write_Program(build + "/tools/olirender/olirender",
-                      "[ \"$1\" != --text ] || exec " OLIRENDER_PATH " \"$@\"\necho \"$2\"\n");
+                      "[ \"$1\" != --text ] || exec \"$REAL_OLIRENDER\" \"$@\"\necho \"$2\"\n");
     }
     void TearDown() override
     {
+        unsetenv("REAL_OLIRENDER");
         fs::remove_all(root);
         fs::remove(root + ".out");
     }
@@ -286,6 +345,70 @@ TEST_F(Run_Sample, KeepsAPositionSavedInTheRunFolder)
     }
 }
 
+// A position of one's own (POSITION=FOLDER/PREFIX_NN.INP) is computed where it lies, started as
+// the desktop starts it: in its folder, with file id and position id NN, the shipped EXEC and
+// DATA and the folder's own private data directory (made from the shipped one on the first run,
+// kept after it) and temp folder. Nothing of the samples is touched. A name that is no position's
+// input file, or a file that is not there, is refused before anything is built or run.
+TEST_F(Run_Sample, PositionOfOnesOwnIsComputedInItsFolder)
+{
+    const std::string folder = root + "/Eigene Positionen/Halle 3";
+    for (const char *extension : {".INP", ".TXT"})
+        Write_File(folder + "/TV01_05" + extension, Read_File(root + "/data/sample/TV01_01" + extension));
+    Write_File(root + "/ok.OLI", Final_Result_List("Nachweis erbracht"));
+    // The stand-in keeps where and how it was started and writes the list its arguments name.
+    Write_Program(build + "/app/typverb_im/typverb_im",
+                  "printf '%s\\n' \"$PWD\" \"$*\" \"$EXEC\" \"$ZEB_PRIVATE_DATAPATH\" \"$DRAM\" \"$TEMP\" > started.txt\n"
+                  "cp ../../ok.OLI \"$1_05.OLI\"\nexit 1\n");
+    const std::vector<std::string> own = {"POSITION=" + folder + "/TV01_05.INP", "FILE_ID=3"};
+    Script_Run r = Run_Bash(root, "run-sample.sh", {build}, own);
+    EXPECT_EQ(r.exit_code, 0) << r.out;
+    EXPECT_EQ(r.out.rfind("Position TV01_05: IPE 300 bündig an durchlaufender Stütze HEB 300  (Ordner " + folder +
+                              ")\nAusgabeliste geschrieben. Ergebnis: Nachweis erbracht\n"
+                              "  (typverb_im TV01 0 5 5 -refresh endete mit Code 1: Liste geschrieben)\n",
+                          0),
+              0u)
+        << r.out;
+    EXPECT_EQ(Read_File(folder + "/started.txt"), folder + "\nTV01 0 5 5 -refresh\n" + root + "/data/exec\n" + folder +
+                                                      "/private\n" + folder + "/private\n" + folder + "/temp\n");
+    EXPECT_TRUE(fs::is_regular_file(folder + "/private/EC3_TypV_IM_S235_88.dat"));
+    EXPECT_FALSE(fs::is_symlink(folder + "/private"));
+    for (const char *shown : {"\nAusgabeliste:       ", "\nAusgabeliste (PDF): "})
+        EXPECT_NE(r.out.find(shown + folder + "/TV01_05."), std::string::npos) << shown << r.out;
+    EXPECT_FALSE(fs::exists(root + "/run"));
+    // The folder's own private data directory stays as it is (the engineer's annex sets).
+    Write_File(folder + "/private/NADS/1.NAD", "eigener Satz\n");
+    r = Run_Bash(root, "run-sample.sh", {build}, own);
+    EXPECT_EQ(r.exit_code, 0) << r.out;
+    EXPECT_EQ(Read_File(folder + "/private/NADS/1.NAD"), "eigener Satz\n");
+
+    const std::string named = "run-sample: POSITION muss eine Eingabedatei KENNUNG_NN.INP nennen (NN die File-Id, "
+                              "mindestens zwei Ziffern), nicht \"";
+    struct Case {
+        std::string position, said;
+    };
+    const Case cases[] = {
+        {folder + "/TV01_5.INP", named + folder + "/TV01_5.INP\"\n"},
+        {folder + "/TV01_05.inp", named + folder + "/TV01_05.inp\"\n"},
+        {folder + "/TV01.INP", named + folder + "/TV01.INP\"\n"},
+        {folder + "/_05.INP", named + folder + "/_05.INP\"\n"},
+        {folder + "/TV01_06.INP", "run-sample: die Position \"" + folder + "/TV01_06.INP\" gibt es nicht (keine Datei)\n"},
+        {folder, named + folder + "\"\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.position);
+        r = Run_Bash(root, "run-sample.sh", {"--check"}, {"POSITION=" + c.position});
+        EXPECT_EQ(r.exit_code, 2);
+        EXPECT_EQ(r.out, c.said);
+    }
+    // The run itself checks the same before it starts anything.
+    fs::remove(folder + "/started.txt");
+    r = Run_Bash(root, "run-sample.sh", {build}, {"POSITION=" + cases[0].position});
+    EXPECT_EQ(r.exit_code, 2);
+    EXPECT_EQ(r.out, cases[0].said);
+    EXPECT_FALSE(fs::exists(folder + "/started.txt"));
+}
+
 // The build of make run shows its percentage when it has grown by ten, and a line whenever the
 // build has printed nothing for the longest interval (here 1 s instead of a minute), so that a
 // long step shows it is working; a failed build shows its error line and the log and ends with 1.
@@ -368,7 +491,7 @@ TEST_F(Run_Sample, TestRunShowsProgressFailuresAndTheSummary)
     lines += "\n95% tests passed, 1 tests failed out of 20\n\nTotal Test time (real) =   3.00 sec\n\n"
              "The following tests FAILED:\n\t  9 - joint (Failed)\n";
     Write_File(root + "/ctest.out", lines);
-    Write_Program(root + "/bin/ctest", "cat '" + root + "/ctest.out'\nexit 8\n");
+    Write_Program(root + "/bin/ctest", "cat ../ctest.out\nexit 8\n");  // started in the build folder
     fs::create_directories(build);
     const std::string path = "PATH=" + root + "/bin:" + std::getenv("PATH");
     const Script_Run r = Run_Bash(root, "run-tests.sh", {build, "2"}, {path, "PROGRESS_SECONDS=30"});
@@ -391,4 +514,102 @@ TEST_F(Run_Sample, TestRunShowsProgressFailuresAndTheSummary)
         progress++;
     EXPECT_EQ(progress, 10u) << r.out;
     EXPECT_EQ(Read_File(build + "/test.log"), lines);
+}
+
+namespace {
+
+// make run and make test in the tree, with stand-ins of cmake and ctest: the build journals its
+// start ("start PID", with "farbig" when it colours its lines) and its end into the tree's file
+// journal, and waits before its steps until the file gate exists. Under a terminal it colours its
+// step lines as CMake does (make exports MAKE_TERMOUT there): "[ 40%] ESC[32mBuilding ...".
+class Make_In_Tree : public Run_Sample {
+protected:
+    void SetUp() override
+    {
+        Run_Sample::SetUp();
+        Write_Program(root + "/bin/cmake",
+                      "[ \"$1\" = -S ] && { printf -- '-- Configuring done\\n-- Generating done\\n'; exit 0; }\n"
+                      "g= b= n=\n"
+                      "[ -z \"$MAKE_TERMOUT\" ] || { g=$(printf '\\033[32m'); b=$(printf '\\033[1m'); n=$(printf '\\033[0m'); }\n"
+                      "echo \"start $$ ${MAKE_TERMOUT:+farbig}\" >> journal\n"
+                      "while [ ! -e gate ]; do sleep 0.1; done\n"
+                      "printf '[ 40%%] %sBuilding CXX object a.o%s\\n' \"$g\" \"$n\"\n"
+                      "printf '[ 80%%] %s%sLinking CXX executable typverb_im%s\\n' \"$g\" \"$b\" \"$n\"\n"
+                      "printf '[100%%] %s%sBuilt target typverb_im%s\\n' \"$g\" \"$b\" \"$n\"\n"
+                      "echo \"end $$\" >> journal\n");
+        Write_Program(root + "/bin/ctest", "echo '  1/1 Test  #1: app ....   Passed    0.10 sec'\n"
+                                           "echo '100% tests passed, 0 tests failed out of 1'\n");
+        Write_File(root + "/ok.OLI", Final_Result_List("Nachweis erbracht"));
+        Write_Program(build + "/app/typverb_im/typverb_im", "cp ../../ok.OLI TV01_01.OLI\nexit 1\n");
+    }
+    // make's environment: the stand-ins first on the path, nothing of a make that runs this test.
+    std::vector<std::string> Variables() const
+    {
+        return {"PATH=" + root + "/bin:" + std::getenv("PATH"), "MAKEFLAGS", "MFLAGS", "MAKELEVEL", "MAKE_TERMOUT",
+                "MAKE_TERMERR"};
+    }
+    std::string Journal() const { return Read_File(root + "/journal"); }
+};
+
+// Waits up to 20 s until the file holds the text.
+bool Shows_Within(const std::string &path, const std::string &text)
+{
+    for (int i = 0; i < 200; ++i) {
+        if (Read_File(path).find(text) != std::string::npos) return true;
+        usleep(100000);
+    }
+    return false;
+}
+
+}  // namespace
+
+// At a terminal CMake colours the build's step lines, although they go into the progress's pipe:
+// make test shows the build's percentages all the same, and says that it built; the log holds
+// the lines without colour codes.
+TEST_F(Make_In_Tree, BuildProgressShowsInATerminal)
+{
+    Write_File(root + "/gate", "");
+    Script_Run r = Run_In_Terminal(root, {"make", "test", "JOBS=2"}, Variables());
+    r.out.erase(std::remove(r.out.begin(), r.out.end(), '\r'), r.out.end());
+    EXPECT_EQ(r.exit_code, 0) << r.out;
+    EXPECT_NE(Journal().find("farbig"), std::string::npos) << "the stand-in did not colour: " << Journal();
+    // the steps' percentages (each ten more than the last shown), then that it built
+    const std::regex progress("\nmake: Bau bei +40 % \\(0:[0-9]{2} min\\)\nmake: Bau bei +80 % \\(0:[0-9]{2} min\\)\n"
+                              "make: Bau bei 100 % \\(0:[0-9]{2} min\\)\nmake: gebaut \\(0:[0-9]{2} min\\)\n");
+    EXPECT_TRUE(std::regex_search(r.out, progress)) << r.out;
+    EXPECT_EQ(r.out.find("aktuell"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\n100% tests passed, 0 tests failed out of 1\n"), std::string::npos) << r.out;
+    const std::string log = Read_File(build + "/build-run.log");
+    EXPECT_NE(log.find("[ 80%] Linking CXX executable typverb_im\n"), std::string::npos) << log;
+    EXPECT_EQ(log.find('\x1b'), std::string::npos) << log;
+}
+
+// A second make in the same build folder (make run while make test builds) waits until the first
+// has ended and says so: the two builds never run at once, and the first one's build is told as
+// built (its log and its marker are not taken from it).
+TEST_F(Make_In_Tree, SecondMakeWaitsForTheFirst)
+{
+    const pid_t first = Start_In_Tree(root, {"make", "test", "JOBS=2"}, Variables(), root + "/first.out");
+    EXPECT_TRUE(Shows_Within(root + "/journal", "start")) << Read_File(root + "/first.out");
+    const pid_t second = Start_In_Tree(root, {"make", "run", "JOBS=2"}, Variables(), root + "/second.out");
+    EXPECT_TRUE(Shows_Within(root + "/second.out", "wartet")) << Read_File(root + "/second.out");
+    usleep(300000);
+    const std::string while_first = Journal();
+    Write_File(root + "/gate", "");
+    EXPECT_EQ(Exit_Code(first), 0) << Read_File(root + "/first.out");
+    EXPECT_EQ(Exit_Code(second), 0) << Read_File(root + "/second.out");
+    EXPECT_EQ(std::count(while_first.begin(), while_first.end(), '\n'), 1) << while_first;
+    // start and end of the first build, then of the second
+    const std::regex in_turn("start ([0-9]+) \nend \\1\nstart ([0-9]+) \nend \\2\n");
+    EXPECT_TRUE(std::regex_match(Journal(), in_turn)) << Journal();
+    const std::string first_out = Read_File(root + "/first.out"), second_out = Read_File(root + "/second.out");
+    EXPECT_NE(first_out.find("\nmake: gebaut ("), std::string::npos) << first_out;
+    EXPECT_NE(first_out.find("\n100% tests passed"), std::string::npos) << first_out;
+    EXPECT_EQ(second_out.rfind("make: ein anderer Bau läuft in build; dieser wartet, bis er endet "
+                               "(Sperre: build/make.lock) …\nmake: der andere Bau ist zu Ende (nach 0:",
+                               0),
+              0u)
+        << second_out;
+    EXPECT_NE(second_out.find("\nAusgabeliste geschrieben. Ergebnis: Nachweis erbracht\n"), std::string::npos)
+        << second_out;
 }

@@ -1,5 +1,6 @@
 // Start-up: usage line (also from the program itself, started as a child), file names from the
-// arguments, the refresh option, and the environment checks that end the start quietly.
+// arguments, the refresh option, and the environment checks that end the start with 0 and say
+// what is missing.
 #include "app/startup.h"
 #include "frame/position_text.h"
 #include "app/refresh_run.h"
@@ -146,23 +147,46 @@ TEST_F(StartupTest, LongIdentifierIsCutToThePrefixLimit)
     EXPECT_EQ(std::string(TypV_IM_Start.plot_file_name), std::string(260, 'P') + "0007.SPF");
 }
 
-TEST_F(StartupTest, MissingExecEndsBeforeTheStdioIsInstalled)
+// A start without the desktop's environment ends with 0 before the stdio is installed, as the
+// desktop expects, and says on standard error what is missing (a refresh run too: it must not end
+// in silence as though it had computed).
+TEST_F(StartupTest, MissingEnvironmentEndsWithZeroAndSaysWhatIsMissing)
 {
+    const std::string exec = "typverb_im: EXEC ist nicht gesetzt (das Programmverzeichnis des Desktops)\n";
+    const std::string private_dir =
+        "typverb_im: kein privates Datenverzeichnis (ZEB_PRIVATE_DATAPATH ist nicht gesetzt: Katalogdateien und Hilfe)\n";
+    const std::string end = "typverb_im: ohne sie endet das Programm, ohne zu rechnen (Code 0); \"make run "
+                            "POSITION=ORDNER/KENNUNG_NN.INP\" startet es mit der Umgebung des Desktops\n";
+    struct Case {
+        std::vector<const char *> unset;
+        const char *option;
+        std::string said;
+    };
+    const Case cases[] = {
+        {{"EXEC"}, "-refresh", exec + end},
+        {{"ZEB_PRIVATE_DATAPATH"}, "-refresh", private_dir + end},
+        {{"EXEC", "ZEB_PRIVATE_DATAPATH"}, "-refresh", exec + private_dir + end},
+        {{"EXEC"}, "", exec + end},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.said + c.option);
+        setenv("EXEC", scratch.c_str(), 1);
+        setenv("ZEB_PRIVATE_DATAPATH", scratch.c_str(), 1);
+        for (const char *name : c.unset) unsetenv(name);
+        int result = -1;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Start({"typverb_im", "ID", "1", "3", "7", c.option}, &result), 0);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.said);
+        EXPECT_EQ(result, 0);
+        EXPECT_EQ(ZEB_STDIO_FCT, nullptr);
+        EXPECT_EQ(Get_MouseWheel_Activity(), 0);
+    }
+    // The program itself, started as by hand: code 0, nothing on standard output.
     unsetenv("EXEC");
-    int result = -1;
-    EXPECT_EQ(Start({"typverb_im", "ID", "1", "3", "7"}, &result), 0);
-    EXPECT_EQ(result, 0);
-    EXPECT_EQ(ZEB_STDIO_FCT, nullptr);
-    EXPECT_EQ(Get_MouseWheel_Activity(), 0);
-}
-
-TEST_F(StartupTest, MissingPrivateDataPathEndsBeforeTheStdioIsInstalled)
-{
-    unsetenv("ZEB_PRIVATE_DATAPATH");
-    int result = -1;
-    EXPECT_EQ(Start({"typverb_im", "ID", "1", "3", "7"}, &result), 0);
-    EXPECT_EQ(result, 0);
-    EXPECT_EQ(ZEB_STDIO_FCT, nullptr);
+    int status = -1;
+    EXPECT_EQ(Run_Child({"typverb_im", "ID", "1", "3", "7", "-refresh"}, &status), "");
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 TEST_F(StartupTest, CompleteStartInstallsStdioAndReadsTheTitle)

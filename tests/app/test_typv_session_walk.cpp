@@ -62,10 +62,12 @@ std::string Edit_First_Moment(int table_y, const std::string &value)
     return "click " + std::to_string(172 + Get_Text_Pixel_Width_In_Font("10000:", 0x1000)) + " " +
            std::to_string(table_y) + "\nkey End\nkey BS\nkey BS\nkey BS\nkey BS\nkey BS\nkey BS\ntype \"" + value + "\"\nkey Enter\nkey Esc\n";
 }
+// The file is the fixture's copy in the scratch folder, which the test makes before it starts: the
+// fixture's own path in a clone that lies deep would not fit the file dialog's 260 characters.
 std::string Import_Text(int button_y)
 {
     return "click 638 " + std::to_string(button_y) + "\nkey Enter\nclick 819 505\nanswer file " +
-           Test_Data_Path("session_loads.txt") + "\nkey Enter\n";
+           Scratch_Path("session_loads.txt") + "\nkey Enter\n";
 }
 
 struct Walk_Case {
@@ -245,6 +247,7 @@ using Session_Walk = Sheet_Session;
 
 TEST_F(Session_Walk, EachSamplePositionWorkedThroughAndSaved)
 {
+    Scratch_Copy_Of_Test_Data("session_loads.txt");
     for (const Walk_Case &c : Cases) {
         SCOPED_TRACE("TV01_0" + std::to_string(c.file_id));
         Prepare_With_Tools(c.file_id);
@@ -260,7 +263,7 @@ TEST_F(Session_Walk, EachSamplePositionWorkedThroughAndSaved)
         const Gui_Session_Result r = Run(script);
         EXPECT_EQ(r.status, 1) << r.err << r.transcript;
         EXPECT_EQ(r.transcript.find("not asked for"), std::string::npos) << r.transcript;
-        EXPECT_NE(r.transcript.find("file -> " + Test_Data_Path("session_loads.txt")), std::string::npos);
+        EXPECT_NE(r.transcript.find("file -> " + Scratch_Path("session_loads.txt")), std::string::npos);
         EXPECT_NE(r.transcript.find("box Meldung Effiziente Verbindung"), std::string::npos) << r.transcript;
         EXPECT_NE(r.transcript.find("view TV01_0" + id + ".pdf"), std::string::npos) << r.transcript;
         EXPECT_NE(r.transcript.find("print file TV01_0" + id + ".pdf"), std::string::npos) << r.transcript;

@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "end_plate_joint_hand.h"
@@ -131,9 +132,11 @@ class Whole_Positions : public TypV_Unit_Case_Test {
 protected:
     void Read_Sample(int n)
     {
-        char path[256];
-        std::snprintf(path, sizeof path, "%s/sample/TV01_%02d.INP", PROJECT_DATA_DIR, n);
-        FILE *f = std::fopen(path, "r");
+        // The name alone in a small buffer: the path is kept whole, however deep the clone lies.
+        char name[32];
+        std::snprintf(name, sizeof name, "TV01_%02d.INP", n);
+        const std::string path = PROJECT_DATA_DIR "/sample/" + std::string(name);
+        FILE *f = std::fopen(path.c_str(), "r");
         ASSERT_NE(f, nullptr);
         const int read = Read_TypV_IM_Input(f, &record);
         std::fclose(f);

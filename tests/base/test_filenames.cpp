@@ -81,10 +81,15 @@ TEST(ComponentPrefix, DirectoryIsDerivedFromThePrefix)
         EXPECT_STREQ(Get_Component_Prefix(), c.prefix);
         EXPECT_STREQ(Get_Component_Dir(), c.dir);
     }
+    // A prefix without a folder names the working folder. The test works in its scratch folder:
+    // the build folder of a clone that lies deep is longer than the desktop's 260 characters.
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(Scratch_Dir());
     char cwd[300];
     ASSERT_NE(::getcwd(cwd, sizeof cwd), nullptr);
     Set_Component_Prefix("TYPV0001");
     EXPECT_STREQ(Get_Component_Dir(), cwd);
+    std::filesystem::current_path(before);
     Set_Component_Prefix(nullptr);
     EXPECT_STREQ(Get_Component_Prefix(), "");
 }

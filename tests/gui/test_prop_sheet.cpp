@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <vector>
 
@@ -697,7 +698,7 @@ TEST_F(Sheet_Session, SpecialCharacterPicker)
 TEST_F(Sheet_Session, FileDialog)
 {
     const std::string dir = Tmp_Dir() + "/dialog";
-    std::system(("mkdir -p '" + dir + "'").c_str());
+    std::filesystem::create_directories(dir);
     std::ofstream(dir + "/Anschluss.key") << "x";
     const std::string long_name(300, 'a');
     Start("answer file \"" + dir + "/Anschluss.key\"\nanswer file \"" + dir + "/fehlt.key\"\nanswer file \"" + dir +
@@ -860,7 +861,14 @@ TEST_F(Sheet_Session, GoldenScreensOfEachElementKind)
     EXPECT_EQ(Menue_Manager(&menu), 0);
     msStCu(100, 100);
     EXPECT_EQ(Get_UserSelected_SpecialCharacter(), -1);
-    char path[261] = TEST_DATA_DIR "/help";
+    // The dialog lists a folder holding the help file alone, copied into the scratch folder: the
+    // fixture's own folder inside a clone that lies deep would not fit the name's 260 characters.
+    const std::string listed = Tmp_Dir() + "/listed";
+    std::filesystem::create_directories(listed);
+    std::filesystem::copy_file(TEST_DATA_DIR "/help/zada_168.hlp", listed + "/zada_168.hlp",
+                               std::filesystem::copy_options::overwrite_existing);
+    char path[261];
+    std::snprintf(path, sizeof path, "%s", listed.c_str());
     InitZEBGetFileNameEx("Dateiname", path, "alle Dateien (*.*)", 261, 0x1009);
     EXPECT_EQ(ZEBGetFileNameEx(), 1);
     for (const char* shot : {"sheet_dialog", "sheet_editor", "sheet_menu", "sheet_picker", "sheet_file"})

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -276,7 +277,7 @@ TEST(ScreenCalls, ShapesTextAndSavedRectangles)
 TEST(Desktop, FileFindsClipboardUserStrings)
 {
     const std::string dir = Tmp_Dir() + "/finds";
-    std::system(("mkdir -p '" + dir + "'").c_str());
+    std::filesystem::create_directories(dir);
     std::ofstream(dir + "/ZADA_168.NAD") << "x";
     std::ofstream(dir + "/zada_168.nad2") << "x";
     std::ofstream(dir + "/other.txt") << "x";

@@ -514,8 +514,8 @@ class Text_Import_Session : public Keyword_Dialog_Session {};
 
 TEST_F(Text_Import_Session, QuestionFileDialogAndRows)
 {
-    Start("screenshot loads_text_question_shot\nkey Enter\nclick 200 232\ntype \"" + Test_Data_Path("loads_good.txt") +
-          "\"\nkey Enter\nclick 505 280\n");
+    Start("screenshot loads_text_question_shot\nkey Enter\nclick 200 232\ntype \"" +
+          Scratch_Copy_Of_Test_Data("loads_good.txt") + "\"\nkey Enter\nclick 505 280\n");
     Table t(TYPED_JOINT);
     EXPECT_EQ(Import_Loads_From_Text_File(t.table, &TYPED_JOINT, 0), 1);
     // The question box (looked at by a person): the eight lines in their paragraphs, the two
@@ -523,6 +523,27 @@ TEST_F(Text_Import_Session, QuestionFileDialogAndRows)
     EXPECT_TRUE(Matches_Golden_File(Tmp_Dir() + "/loads_text_question_shot.png", "loads_text_question"));
     ASSERT_EQ(t.Rows().size(), 3u);
     EXPECT_EQ(Trimmed(t.Rows()[0].label), "Wind links");
+}
+
+// The dialog's field holds 260 characters: a path beyond it is cut where it is typed, and the
+// file of the cut name cannot be opened. The message names the name as it was cut (the first 260
+// characters) and the table stays empty: nothing of another file is read.
+TEST_F(Text_Import_Session, PathBeyondTheFieldIsCutAndSaidSo)
+{
+    std::string folder = Tmp_Dir() + "/";
+    while (folder.size() < 280) folder += "Ordner mit Leerzeichen 0123456789/";
+    std::filesystem::create_directories(folder);
+    const std::string path = folder + "loads_good.txt";
+    std::filesystem::copy_file(Test_Data_Path("loads_good.txt"), path, std::filesystem::copy_options::overwrite_existing);
+    ASSERT_GT(path.size(), 260u);
+    Start("key Enter\nclick 200 232\ntype \"" + path + "\"\nkey Enter\nclick 505 280\nanswer ok\n");
+    Table t(TYPED_JOINT);
+    Import_Loads_From_Text_File(t.table, &TYPED_JOINT, 0);
+    const std::string log = Read_All(log_);
+    EXPECT_NE(log.find("Die Datei: " + path.substr(0, 260) + " kann nicht ge\xC3\xB6" "ffnet werden."), std::string::npos)
+        << log;
+    EXPECT_TRUE(t.Rows().empty());
+    std::filesystem::remove_all(Tmp_Dir() + "/Ordner mit Leerzeichen 0123456789");
 }
 
 // Cancel in the question box ends the import without a message; cancel in the file dialog gives

@@ -141,7 +141,7 @@ TEST_F(Loads_Session, EditCopyDeleteImportAndTakeBack)
     for (int to = 1; to < 3; ++to) Convert_Load_Cases(&record, 0, to);
     Build_Page();
 
-    const std::string fixture = Test_Data_Path("loads_good.txt");
+    const std::string fixture = Scratch_Copy_Of_Test_Data("loads_good.txt");
     Run({
         "screenshot loads_filled\n" + Type_Into(1, 1, "175"),  // M of row 1: 150 → 175 kNm
         Append_After(2),                                      // row 3, blank

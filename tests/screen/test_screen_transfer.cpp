@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <dirent.h>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <sys/stat.h>
@@ -25,7 +26,7 @@ protected:
         root = Scratch_Path("transfer");
         exec = root + "/exec";
         temp = root + "/temp";
-        std::system(("rm -rf '" + root + "'").c_str());
+        std::filesystem::remove_all(root);
         mkdir(root.c_str(), 0700);
         mkdir(exec.c_str(), 0700);
         mkdir(temp.c_str(), 0700);

@@ -29,6 +29,16 @@ inline std::string Test_Data_Path(const std::string& name)
     return std::string(TEST_DATA_DIR) + "/" + name;
 }
 
+// A fixture copied into the scratch directory, for a test that types or chooses its path in a file
+// dialog: the dialog's field holds 260 characters, which the fixture's own path inside a clone
+// that lies deep would exceed (and be cut).
+inline std::string Scratch_Copy_Of_Test_Data(const std::string& name)
+{
+    const std::string path = Scratch_Path(name);
+    std::filesystem::copy_file(Test_Data_Path(name), path, std::filesystem::copy_options::overwrite_existing);
+    return path;
+}
+
 inline std::string Read_File(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);

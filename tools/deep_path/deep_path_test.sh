@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The project's generators and its sample run, in a copy of data/ and scripts/ whose folder path
-# has more than 200 characters (as in a clone that lies deep): each generator writes there exactly
+# has more than 230 characters and folder names with blanks (as in a clone that lies deep, in a
+# folder such as "Typisierte Anschluesse 2026"): each generator writes there exactly
 # what is shipped, and scripts/run-sample.sh computes sample 1 there, says what happened and
 # leaves the PDF and the plot file. Then each generator asked to write where it cannot ends with a
 # code other than 0 and says why on standard error.
@@ -15,7 +16,7 @@ failed=0
 fail() { echo "FEHLER: $*" >&2; failed=1; }
 
 deep=$scratch
-while [ ${#deep} -le 200 ]; do deep="$deep/tief-0123456789"; done
+while [ ${#deep} -le 230 ]; do deep="$deep/Typisierte Anschluesse 2026"; done
 rm -rf "$scratch"
 mkdir -p "$deep/out" || exit 1
 cp -R "$source/data" "$source/scripts" "$deep/" || exit 1
