@@ -642,12 +642,12 @@ void Begin_Scratch_Case(const Run_State& r, int k)
     }
 }
 
-// The summary the model keeps of case k once it is computed.
-void Keep_Case_Summary(const Run_State& r, int k)
+// The summary a model (the joint model or the second model) keeps of case k once it is computed.
+void Keep_Case_Summary(const Run_State& r, Joint_Record* m, int k)
 {
     Load_Case_Summary_Record summary;
-    Copy_Case_Summary(Case_Record(r, r.model, k), &summary);
-    r.model->summaries->Put(k, summary);
+    Copy_Case_Summary(Case_Record(r, m, k), &summary);
+    m->summaries->Put(k, summary);
 }
 
 // Whether case k, just computed, settles that the joint does not carry its loads, for a run that
@@ -673,7 +673,10 @@ void Run_Load_Cases(Run_State& r)
         if (k > 0 && n > 1 && !Is_Load_Case_Nonzero(&r.model->load_cases, k)) continue;
         if (r.scratch) Begin_Scratch_Case(r, k);
         Compute_Case(r, k, true);
-        Keep_Case_Summary(r, k);
+        Keep_Case_Summary(r, r.model, k);
+        // The second model's cases have a table of their own, and the column splice's results
+        // go over to the model's cases after the last one.
+        if (r.second) Keep_Case_Summary(r, r.second, k);
         if (Case_Ends_Run(r, k)) {
             r.stopped = k + 1 < n;
             break;

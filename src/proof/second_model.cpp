@@ -141,11 +141,11 @@ void Merge_Second_Model_Case(int kind, Load_Case_Result_Record* model_case, Load
 
 void Take_Over_Column_Splice_Results(Joint_Record* model, const Joint_Record* second)
 {
-    if (!model->summaries || !second->results) return;
+    if (!model->summaries || !second->summaries) return;
     const int n = std::min(model->load_cases.count, second->load_cases.count);
     for (int k = 0; k < n; ++k) {
         Joint_Side_Summary_Record r = model->summaries->Get_Side(k, 0);
-        const Joint_Side_Result_Record& r2 = second->results[k].side[0];
+        const Joint_Side_Summary_Record r2 = second->summaries->Get_Side(k, 0);
         r.U_Stress_Column = r2.U_Stress_Column;
         r.U_CT_Column = r2.U_CT_Column;
         // A stiffness the splice did not compute (0) is no smaller stiffness; a failed one is.

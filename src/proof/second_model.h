@@ -30,7 +30,7 @@ void Merge_Second_Model_Case(int kind, Load_Case_Result_Record* model_case, Load
                              int s, bool resistance_failed);
 
 // Column splice: the model takes over, for every case, the column stresses of the second model's
-// right side and the smaller rotational stiffness.
+// right side and the smaller rotational stiffness, from the summaries both models keep.
 void Take_Over_Column_Splice_Results(Joint_Record* model, const Joint_Record* second);
 
 // Titles of the utilisation tables and the headings of the two models; the column splice is

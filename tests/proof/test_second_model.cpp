@@ -227,9 +227,11 @@ TEST(SecondModel, ModelTakesOverTheColumnStressesAndTheSmallerStiffness)
             Side_Summary_Edit r = model.Summary(0);
             r.S_j = c.S, r.S_j_ini = c.S_ini, r.phi_j_Ed = 0.001;
         }
-        Joint_Side_Result_Record& r2 = second.Side(0);
-        r2.S_j = c.S2, r2.S_j_ini = c.S2_ini, r2.phi_j_Ed = c.phi2;
-        r2.U_Stress_Column = 0.55, r2.U_CT_Column = 0.35;
+        {
+            Side_Summary_Edit r2 = second.Summary(0);
+            r2.S_j = c.S2, r2.S_j_ini = c.S2_ini, r2.phi_j_Ed = c.phi2;
+            r2.U_Stress_Column = 0.55, r2.U_CT_Column = 0.35;
+        }
         Take_Over_Column_Splice_Results(&model.j, &second.j);
         const Joint_Side_Summary_Record r = model.j.summaries->Get_Side(0, 0);
         EXPECT_EQ(r.S_j, c.S_exp) << c.S << " " << c.S2;
